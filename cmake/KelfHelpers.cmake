@@ -1,0 +1,87 @@
+# Build helpers shared by every folder.
+#
+#   kelf_add_library(name SOURCES ... [DEPS ...])   static library, includes from the project root
+#   kelf_add_executable(name SOURCES ... [DEPS ...])
+#   kelf_add_test(name LABEL label SOURCES ... [DEPS ...] [ENV VAR=value ...])
+#   kelf_add_benchmark(name SOURCES ... [DEPS ...])  built, never run by ctest
+#
+# Sources include headers by their path from the project root:
+#   #include "platform/qxdom/qxdom.h"
+
+set(KELF_WARNINGS -Wall -Wextra)
+
+function(kelf_add_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${KELF_WARNINGS})
+  if(A_DEPS)
+    target_link_libraries(${name} PUBLIC ${A_DEPS})
+  endif()
+endfunction()
+
+function(kelf_add_executable name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${KELF_WARNINGS})
+  if(A_DEPS)
+    target_link_libraries(${name} PRIVATE ${A_DEPS})
+  endif()
+endfunction()
+
+# One ctest entry per test executable; each test gets its own configuration
+# home so that registry writes never touch the developer's settings.
+function(kelf_add_test name)
+  if(NOT KELF_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "LABEL;TIMEOUT" "SOURCES;DEPS;ENV" ${ARGN})
+  if(NOT A_LABEL)
+    message(FATAL_ERROR "kelf_add_test(${name}) needs a LABEL")
+  endif()
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${KELF_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
+  set(home ${CMAKE_BINARY_DIR}/testhome/${name})
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 600)
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    LABELS "${A_LABEL}"
+    TIMEOUT ${A_TIMEOUT}
+    ENVIRONMENT "KELF_CONFIG_HOME=${home};KELF_SOURCE_DIR=${PROJECT_SOURCE_DIR};KELF_BINARY_DIR=${CMAKE_BINARY_DIR};${A_ENV}")
+endfunction()
+
+function(kelf_add_benchmark name)
+  if(NOT KELF_BUILD_BENCHMARKS)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${KELF_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# Adds every folder below `dir` that has a CMakeLists.txt; such a folder owns
+# its own subfolders.
+function(kelf_add_tree dir)
+  file(GLOB children LIST_DIRECTORIES true ${dir}/*)
+  foreach(child ${children})
+    get_filename_component(leaf ${child} NAME)
+    if(NOT IS_DIRECTORY ${child})
+      continue()
+    endif()
+    if(leaf MATCHES "^(\\..*|build.*|cmake|scripts|data|examples|docs)$")
+      continue()
+    endif()
+    if(EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    else()
+      kelf_add_tree(${child})
+    endif()
+  endforeach()
+endfunction()
