@@ -1,0 +1,19 @@
+#pragma once
+// Base64 (RFC 4648, standard alphabet, with padding) for binary attributes.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qxdom {
+
+// Appends the Base64 form of `size` bytes at `data` to `out`.
+void AppendBase64(std::string& out, const std::uint8_t* data, std::size_t size);
+// Strict decoding: the length must be a multiple of four, only the alphabet is
+// allowed and "=" only as the final one or two characters. nullopt otherwise.
+std::optional<std::vector<std::uint8_t>> DecodeBase64(std::string_view text);
+
+}  // namespace qxdom

@@ -1,0 +1,1192 @@
+#include "platform/qxdom/qxdom.h"
+
+#include <openssl/evp.h>
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+
+#include "platform/qxdom/base64.h"
+#include "platform/qxdom/file_io.h"
+#include "platform/qxdom/zpack.h"
+#include "platform/ui/message_service.h"
+
+namespace {
+
+// Limits of what a file may ask of the reader.
+constexpr std::size_t kMaxFileBytes = std::size_t{1} << 31;    // 2 GiB
+constexpr std::size_t kMaxBinaryBytes = std::size_t{1} << 30;  // 1 GiB per binary attribute
+constexpr std::uint32_t kMaxDepth = 256;                      // element nesting
+
+// Attribute carrying the kinds of an element's attributes in the file; the ":"
+// keeps it apart from every name a caller can give.
+constexpr const char* kKindsAttr = "qx:kinds";
+constexpr const char* kNamespaceAttr = "xmlns:qx";
+constexpr const char* kNamespaceUri = "urn:kelf:qxdom";
+
+enum class Kind : std::uint8_t { Int, Double, Text, Binary };
+
+struct Attr {
+    QXDOM_HANDLE id = 0;
+    std::string name;
+    Kind kind = Kind::Text;
+    bool packed = false;
+    std::int32_t i = 0;
+    double d = 0.0;
+    std::string s;
+    std::vector<std::uint8_t> bin;
+};
+
+struct Element {
+    QXDOM_HANDLE id = 0;
+    QXDOM_HANDLE doc = 0;
+    QXDOM_HANDLE parent = 0;
+    std::uint32_t depth = 0;
+    std::size_t indexInParent = 0;
+    std::string name;
+    std::vector<Attr> attrs;
+    std::vector<QXDOM_HANDLE> children;
+};
+
+struct Document {
+    std::string path;
+    QXDOM_HANDLE root = 0;
+};
+
+struct Library {
+    std::mutex mutex;
+    QXDOM_HANDLE lastId = 0;
+    std::unordered_map<QXDOM_HANDLE, Document> docs;
+    std::unordered_map<QXDOM_HANDLE, Element> elements;
+    std::unordered_map<QXDOM_HANDLE, QXDOM_HANDLE> attrOwner;
+    std::string lastError;
+
+    QXDOM_HANDLE newId() {
+        if (lastId == std::numeric_limits<QXDOM_HANDLE>::max()) return 0;
+        return ++lastId;
+    }
+    Element* element(QXDOM_HANDLE h) {
+        auto it = elements.find(h);
+        return it == elements.end() ? nullptr : &it->second;
+    }
+    Document* doc(QXDOM_HANDLE h) {
+        auto it = docs.find(h);
+        return it == docs.end() ? nullptr : &it->second;
+    }
+    Attr* attrByHandle(QXDOM_HANDLE h) {
+        auto it = attrOwner.find(h);
+        if (it == attrOwner.end()) return nullptr;
+        Element* e = element(it->second);
+        if (!e) return nullptr;
+        for (auto& a : e->attrs)
+            if (a.id == h) return &a;
+        return nullptr;
+    }
+};
+
+Library& Lib() {
+    static Library lib;
+    return lib;
+}
+
+// Runs `f` under the library lock; no exception leaves the library.
+template <class R, class F>
+R Locked(R fallback, F&& f) {
+    try {
+        std::lock_guard lock(Lib().mutex);
+        return f(Lib());
+    } catch (...) {
+        return fallback;
+    }
+}
+
+Attr* FindAttr(Element* e, std::string_view name) {
+    if (!e) return nullptr;
+    for (auto& a : e->attrs)
+        if (a.name == name) return &a;
+    return nullptr;
+}
+
+// ---- numbers as text, locale-independent ----------------------------------
+
+std::string FormatInt(std::int32_t v) {
+    char buf[16];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+std::string FormatDouble(double v) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+std::string_view SkipSpace(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r'))
+        s.remove_prefix(1);
+    return s;
+}
+
+// Leading integer of a text, like atoi but clamped; nullopt when there is none.
+std::optional<std::int32_t> LeadingInt(std::string_view s) {
+    s = SkipSpace(s);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    long long v = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec == std::errc::invalid_argument) return std::nullopt;
+    if (r.ec == std::errc::result_out_of_range)
+        return (!s.empty() && s.front() == '-') ? std::numeric_limits<std::int32_t>::min()
+                                                : std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp<long long>(v, std::numeric_limits<std::int32_t>::min(),
+                                                           std::numeric_limits<std::int32_t>::max()));
+}
+
+std::optional<double> LeadingDouble(std::string_view s) {
+    s = SkipSpace(s);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    double v = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec == std::errc::invalid_argument) return std::nullopt;
+    if (r.ec == std::errc::result_out_of_range) return std::nullopt;
+    return v;
+}
+
+std::int32_t DoubleToInt(double d) {
+    if (std::isnan(d)) return 0;
+    if (d >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
+    if (d <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(d);  // toward zero, as the text form reads
+}
+
+std::optional<std::int32_t> AttrAsInt(const Attr& a) {
+    switch (a.kind) {
+        case Kind::Int: return a.i;
+        case Kind::Double: return DoubleToInt(a.d);
+        case Kind::Text: return LeadingInt(a.s);
+        case Kind::Binary: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> AttrAsDouble(const Attr& a) {
+    switch (a.kind) {
+        case Kind::Int: return a.i;
+        case Kind::Double: return a.d;
+        case Kind::Text: return LeadingDouble(a.s);
+        case Kind::Binary: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::string AttrAsString(const Attr& a) {
+    switch (a.kind) {
+        case Kind::Int: return FormatInt(a.i);
+        case Kind::Double: return FormatDouble(a.d);
+        case Kind::Text: return a.s;
+        case Kind::Binary: return {};
+    }
+    return {};
+}
+
+int KindCode(const Attr& a) {
+    switch (a.kind) {
+        case Kind::Int: return QXDOM_ATTR_INT;
+        case Kind::Double: return QXDOM_ATTR_DOUBLE;
+        case Kind::Text: return QXDOM_ATTR_STRING;
+        case Kind::Binary: return QXDOM_ATTR_BINARY;
+    }
+    return QXDOM_ATTR_NONE;
+}
+
+// ---- names ------------------------------------------------------------------
+
+bool IsAsciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsNameStart(unsigned char c) { return IsAsciiLetter(c) || c == '_' || c >= 0x80; }
+bool IsNameChar(unsigned char c) { return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+
+bool ValidName(std::string_view name) {
+    if (name.empty() || !IsNameStart(static_cast<unsigned char>(name.front()))) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) { return IsNameChar(static_cast<unsigned char>(c)); });
+}
+
+// ---- tree edits ---------------------------------------------------------------
+
+QXDOM_HANDLE AddChild(Library& lib, Element& parent, std::string name) {
+    if (parent.depth + 1 > kMaxDepth) return 0;
+    const QXDOM_HANDLE id = lib.newId();
+    if (!id) return 0;
+    Element child;
+    child.id = id;
+    child.doc = parent.doc;
+    child.parent = parent.id;
+    child.depth = parent.depth + 1;
+    child.indexInParent = parent.children.size();
+    child.name = std::move(name);
+    parent.children.push_back(id);
+    lib.elements.emplace(id, std::move(child));
+    return id;
+}
+
+void ForgetSubtree(Library& lib, QXDOM_HANDLE root) {
+    std::vector<QXDOM_HANDLE> stack{root};
+    while (!stack.empty()) {
+        const QXDOM_HANDLE h = stack.back();
+        stack.pop_back();
+        auto it = lib.elements.find(h);
+        if (it == lib.elements.end()) continue;
+        for (const auto& a : it->second.attrs) lib.attrOwner.erase(a.id);
+        stack.insert(stack.end(), it->second.children.begin(), it->second.children.end());
+        lib.elements.erase(it);
+    }
+}
+
+bool IsRootName(const Element& e, std::string_view attr) {
+    return e.parent == 0 && (attr == "progname" || attr == "modulename");
+}
+
+// Creates or returns the attribute `name`. The root's "progname" and "modulename"
+// always lead its attributes, so every saved file shows them in its head.
+Attr* SetAttr(Library& lib, Element& e, std::string_view name) {
+    if (Attr* a = FindAttr(&e, name)) return a;
+    if (!ValidName(name)) return nullptr;
+    const QXDOM_HANDLE id = lib.newId();
+    if (!id) return nullptr;
+    Attr a;
+    a.id = id;
+    a.name = std::string(name);
+    std::size_t pos = e.attrs.size();
+    if (IsRootName(e, name)) {
+        pos = 0;
+        if (name == "modulename" && !e.attrs.empty() && e.attrs.front().name == "progname") pos = 1;
+    } else {
+        // after any leading progname/modulename
+        pos = e.attrs.size();
+    }
+    lib.attrOwner.emplace(id, e.id);
+    return &*e.attrs.insert(e.attrs.begin() + static_cast<std::ptrdiff_t>(pos), std::move(a));
+}
+
+std::string CutAtNul(std::string_view v) {
+    const auto nul = v.find('\0');
+    return std::string(nul == std::string_view::npos ? v : v.substr(0, nul));
+}
+
+// ---- messages ------------------------------------------------------------------
+
+void ShowError(const std::string& text) {
+    try {
+        ui::MessageService::instance().show(text, "Fehler", ui::MsgButtons::Ok, ui::MsgIcon::Error);
+    } catch (...) {
+    }
+}
+
+std::string AbsolutePath(std::string_view path) {
+    if (path.empty()) return {};
+    std::error_code ec;
+    auto abs = std::filesystem::absolute(std::filesystem::path(path), ec);
+    if (ec) return std::string(path);
+    return abs.lexically_normal().string();
+}
+
+// ---- writing the file form --------------------------------------------------
+
+void AppendEscaped(std::string& out, std::string_view s) {
+    for (char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default:
+                if (c < 0x20) {
+                    // Escaped so that attribute-value normalisation keeps tabs and line breaks.
+                    out += "&#";
+                    out += FormatInt(c);
+                    out += ';';
+                } else {
+                    out += ch;
+                }
+        }
+    }
+}
+
+char KindLetter(const Attr& a) {
+    switch (a.kind) {
+        case Kind::Int: return 'i';
+        case Kind::Double: return 'd';
+        case Kind::Text: return 't';
+        case Kind::Binary: return a.packed ? 'z' : 'b';
+    }
+    return 't';
+}
+
+void AppendAttrValue(std::string& out, const Attr& a) {
+    switch (a.kind) {
+        case Kind::Int: out += FormatInt(a.i); break;
+        case Kind::Double: out += FormatDouble(a.d); break;
+        case Kind::Text: AppendEscaped(out, a.s); break;
+        case Kind::Binary:
+            if (a.packed) {
+                const auto packed = qxdom::Pack(a.bin.data(), a.bin.size());
+                qxdom::AppendBase64(out, packed.data(), packed.size());
+            } else {
+                qxdom::AppendBase64(out, a.bin.data(), a.bin.size());
+            }
+            break;
+    }
+}
+
+bool AnyNonText(const Library& lib, const Element& root) {
+    std::vector<QXDOM_HANDLE> stack{root.id};
+    while (!stack.empty()) {
+        const Element& e = lib.elements.at(stack.back());
+        stack.pop_back();
+        for (const auto& a : e.attrs)
+            if (a.kind != Kind::Text) return true;
+        stack.insert(stack.end(), e.children.begin(), e.children.end());
+    }
+    return false;
+}
+
+std::string Serialise(const Library& lib, const Document& doc) {
+    std::string out;
+    const Element& root = lib.elements.at(doc.root);
+    const bool declareNs = AnyNonText(lib, root);
+
+    struct Frame {
+        QXDOM_HANDLE id;
+        std::size_t next;  // next child to write
+    };
+    std::vector<Frame> stack;
+    auto open = [&](const Element& e) {
+        out.append(e.depth, '\t');
+        out += '<';
+        out += e.name;
+        std::string kinds;
+        for (const auto& a : e.attrs) {
+            out += ' ';
+            out += a.name;
+            out += "=\"";
+            AppendAttrValue(out, a);
+            out += '"';
+            kinds += KindLetter(a);
+        }
+        while (!kinds.empty() && kinds.back() == 't') kinds.pop_back();
+        if (!kinds.empty()) {
+            out += ' ';
+            out += kKindsAttr;
+            out += "=\"" + kinds + '"';
+        }
+        if (e.parent == 0 && declareNs) {
+            out += ' ';
+            out += kNamespaceAttr;
+            out += "=\"";
+            out += kNamespaceUri;
+            out += '"';
+        }
+        if (e.children.empty()) {
+            out += "/>\n";
+        } else {
+            out += ">\n";
+            stack.push_back({e.id, 0});
+        }
+    };
+    open(root);
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        const Element& e = lib.elements.at(f.id);
+        if (f.next < e.children.size()) {
+            const QXDOM_HANDLE child = e.children[f.next++];
+            open(lib.elements.at(child));  // may grow the stack; `f` is not used after this
+        } else {
+            out.append(e.depth, '\t');
+            out += "</";
+            out += e.name;
+            out += ">\n";
+            stack.pop_back();
+        }
+    }
+    return out;
+}
+
+// ---- reading the file form --------------------------------------------------
+
+bool ReadAttr(const pugi::xml_attribute& xa, char kind, Attr& a, std::string& error) {
+    const std::string_view v = xa.value();
+    switch (kind) {
+        case 't':
+            a.kind = Kind::Text;
+            a.s = std::string(v);
+            return true;
+        case 'i': {
+            a.kind = Kind::Int;
+            auto r = std::from_chars(v.data(), v.data() + v.size(), a.i);
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size()) break;
+            return true;
+        }
+        case 'd': {
+            a.kind = Kind::Double;
+            auto r = std::from_chars(v.data(), v.data() + v.size(), a.d);
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size()) break;
+            return true;
+        }
+        case 'b':
+        case 'z': {
+            a.kind = Kind::Binary;
+            a.packed = kind == 'z';
+            if (v.size() / 4 * 3 > kMaxBinaryBytes + 16) {
+                error = "Binärattribut \"" + a.name + "\" ist zu groß";
+                return false;
+            }
+            auto raw = qxdom::DecodeBase64(v);
+            if (!raw) {
+                error = "Binärattribut \"" + a.name + "\" ist kein gültiges Base64";
+                return false;
+            }
+            if (!a.packed) {
+                a.bin = std::move(*raw);
+                return true;
+            }
+            auto unpacked = qxdom::Unpack(raw->data(), raw->size(), kMaxBinaryBytes);
+            if (!unpacked) {
+                error = "Gepacktes Binärattribut \"" + a.name + "\" ist beschädigt oder zu groß";
+                return false;
+            }
+            a.bin = std::move(*unpacked);
+            return true;
+        }
+        default:
+            error = "unbekannte Attributart '" + std::string(1, kind) + "'";
+            return false;
+    }
+    error = "Attribut \"" + a.name + "\" hat keinen gültigen Zahlenwert";
+    return false;
+}
+
+// Builds the tree of one document from a parsed file into `lib`; on failure
+// removes what it built and returns 0.
+QXDOM_HANDLE BuildDocument(Library& lib, const pugi::xml_node& xroot, const std::string& path, std::string& error) {
+    const QXDOM_HANDLE docId = lib.newId();
+    const QXDOM_HANDLE rootId = lib.newId();
+    if (!docId || !rootId) {
+        error = "zu viele Dokumente";
+        return 0;
+    }
+    {
+        Element root;
+        root.id = rootId;
+        root.doc = docId;
+        root.name = xroot.name();
+        lib.elements.emplace(rootId, std::move(root));
+    }
+    lib.docs.emplace(docId, Document{path, rootId});
+
+    auto fail = [&](std::string why) -> QXDOM_HANDLE {
+        error = std::move(why);
+        ForgetSubtree(lib, rootId);
+        lib.docs.erase(docId);
+        return 0;
+    };
+
+    struct Item {
+        pugi::xml_node node;
+        QXDOM_HANDLE id;
+    };
+    std::vector<Item> stack{{xroot, rootId}};
+    while (!stack.empty()) {
+        const Item item = stack.back();
+        stack.pop_back();
+        Element& e = lib.elements.at(item.id);
+        const std::string_view kinds = item.node.attribute(kKindsAttr).value();
+        std::size_t index = 0;
+        for (const pugi::xml_attribute& xa : item.node.attributes()) {
+            const std::string_view name = xa.name();
+            if (name == kKindsAttr) continue;
+            if (e.parent == 0 && name == kNamespaceAttr) continue;
+            const char kind = index < kinds.size() ? kinds[index] : 't';
+            ++index;
+            const QXDOM_HANDLE aid = lib.newId();
+            if (!aid) return fail("zu viele Attribute");
+            Attr a;
+            a.id = aid;
+            a.name = std::string(name);
+            if (FindAttr(&e, a.name)) return fail("Attribut \"" + a.name + "\" doppelt");
+            if (!ReadAttr(xa, kind, a, error)) return fail(error);
+            lib.attrOwner.emplace(aid, e.id);
+            e.attrs.push_back(std::move(a));
+        }
+        if (kinds.size() > index) return fail("Attributarten passen nicht zu den Attributen");
+
+        std::vector<Item> kids;
+        for (const pugi::xml_node& xc : item.node.children()) {
+            if (xc.type() != pugi::node_element) continue;
+            Element& parent = lib.elements.at(item.id);
+            if (parent.depth + 1 > kMaxDepth)
+                return fail("Elemente zu tief verschachtelt (mehr als " + std::to_string(kMaxDepth) + " Ebenen)");
+            const QXDOM_HANDLE cid = AddChild(lib, parent, xc.name());
+            if (!cid) return fail("zu viele Elemente");
+            kids.push_back({xc, cid});
+        }
+        stack.insert(stack.end(), kids.rbegin(), kids.rend());
+    }
+    return docId;
+}
+
+const char* ParseStatusText(pugi::xml_parse_status status) {
+    switch (status) {
+        case pugi::status_no_document_element: return "kein Dokumentelement (leere oder abgeschnittene Datei)";
+        case pugi::status_end_element_mismatch: return "Elemente nicht geschlossen (abgeschnittene Datei?)";
+        case pugi::status_unrecognized_tag: return "ungültiges Element";
+        case pugi::status_bad_attribute: return "ungültiges Attribut";
+        case pugi::status_bad_start_element: return "ungültiges Start-Element";
+        case pugi::status_bad_end_element: return "ungültiges End-Element";
+        default: return "kein gültiges XML";
+    }
+}
+
+// ---- fingerprints -------------------------------------------------------------
+
+class Md5 {
+public:
+    Md5() : ctx_(EVP_MD_CTX_new()) { ok_ = ctx_ && EVP_DigestInit_ex(ctx_, EVP_md5(), nullptr) == 1; }
+    ~Md5() { EVP_MD_CTX_free(ctx_); }
+    Md5(const Md5&) = delete;
+    Md5& operator=(const Md5&) = delete;
+    void add(const void* p, std::size_t n) {
+        if (ok_ && n) ok_ = EVP_DigestUpdate(ctx_, p, n) == 1;
+    }
+    void addU64(std::uint64_t v) {
+        std::uint8_t b[8];
+        for (int i = 0; i < 8; ++i) b[i] = static_cast<std::uint8_t>(v >> (8 * i));
+        add(b, 8);
+    }
+    void addText(std::string_view s) {
+        addU64(s.size());
+        add(s.data(), s.size());
+    }
+    bool finish(void* out16) {
+        unsigned int len = 0;
+        unsigned char md[EVP_MAX_MD_SIZE];
+        if (!ok_ || EVP_DigestFinal_ex(ctx_, md, &len) != 1 || len != 16) return false;
+        std::memcpy(out16, md, 16);
+        return true;
+    }
+
+private:
+    EVP_MD_CTX* ctx_;
+    bool ok_ = false;
+};
+
+void HashElement(const Library& lib, QXDOM_HANDLE root, Md5& md5) {
+    std::vector<QXDOM_HANDLE> stack{root};
+    while (!stack.empty()) {
+        const Element& e = lib.elements.at(stack.back());
+        stack.pop_back();
+        md5.add("E", 1);
+        md5.addText(e.name);
+        md5.addU64(e.attrs.size());
+        for (const auto& a : e.attrs) {
+            md5.addText(a.name);
+            const char kind = KindLetter(a) == 'z' ? 'b' : KindLetter(a);  // packing is storage only
+            md5.add(&kind, 1);
+            switch (a.kind) {
+                case Kind::Int: md5.addU64(static_cast<std::uint32_t>(a.i)); break;
+                case Kind::Double: {
+                    std::uint64_t bits = 0;
+                    std::memcpy(&bits, &a.d, sizeof bits);
+                    md5.addU64(bits);
+                    break;
+                }
+                case Kind::Text: md5.addText(a.s); break;
+                case Kind::Binary:
+                    md5.addU64(a.bin.size());
+                    md5.add(a.bin.data(), a.bin.size());
+                    break;
+            }
+        }
+        md5.addU64(e.children.size());
+        stack.insert(stack.end(), e.children.rbegin(), e.children.rend());
+    }
+}
+
+bool SaveLocked(Library& lib, QXDOM_HANDLE docId, const std::string& path, std::string& error) {
+    Document* d = lib.doc(docId);
+    if (!d) {
+        error = "ungültiges Dokument";
+        return false;
+    }
+    if (path.empty()) {
+        error = "Das Dokument hat keinen Dateinamen";
+        return false;
+    }
+    const std::string text = Serialise(lib, *d);
+    if (!qxdom::ReplaceFileAtomically(path, text.data(), text.size(), error)) return false;
+    d->path = path;
+    return true;
+}
+
+int SaveImpl(QXDOM_HANDLE doc, std::optional<std::string_view> newPath) {
+    std::string error;
+    std::string path;
+    const bool ok = Locked(false, [&](Library& lib) {
+        const Document* d = lib.doc(doc);
+        path = newPath ? AbsolutePath(*newPath) : (d ? d->path : std::string());
+        bool r = false;
+        try {
+            r = SaveLocked(lib, doc, path, error);
+        } catch (const std::bad_alloc&) {
+            error = "nicht genug Speicher";
+        }
+        lib.lastError = r ? std::string() : error;
+        return r;
+    });
+    if (!ok) {
+        if (error.empty()) error = "unerwarteter Fehler";
+        ShowError("Die Datei \"" + path + "\" konnte nicht gespeichert werden:\n" + error);
+    }
+    return ok ? 1 : 0;
+}
+
+}  // namespace
+
+// ============================================================================
+// documents
+
+QXDOM_HANDLE QXDOM_OpenDoc(std::string_view pathIn) {
+    const std::string path = AbsolutePath(pathIn);
+    std::string error;
+    QXDOM_HANDLE result = 0;
+    try {
+        std::vector<char> buffer;
+        if (path.empty()) {
+            error = "kein Dateiname";
+        } else if (qxdom::ReadWholeFile(path, kMaxFileBytes, buffer, error)) {
+            pugi::xml_document xdoc;
+            const pugi::xml_parse_result parsed =
+                xdoc.load_buffer_inplace(buffer.data(), buffer.size(), pugi::parse_default, pugi::encoding_auto);
+            if (!parsed) {
+                error = std::string(ParseStatusText(parsed.status)) + " bei Byte " + std::to_string(parsed.offset);
+            } else {
+                pugi::xml_node xroot;
+                int roots = 0;
+                for (const auto& n : xdoc.children())
+                    if (n.type() == pugi::node_element) {
+                        xroot = n;
+                        ++roots;
+                    }
+                if (roots != 1) {
+                    error = roots == 0 ? "kein Dokumentelement" : "mehr als ein Dokumentelement";
+                } else {
+                    std::lock_guard lock(Lib().mutex);
+                    result = BuildDocument(Lib(), xroot, path, error);
+                }
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        error = "nicht genug Speicher";
+        result = 0;
+    } catch (...) {
+        error = "unerwarteter Fehler";
+        result = 0;
+    }
+    {
+        std::lock_guard lock(Lib().mutex);
+        Lib().lastError = result ? std::string() : error;
+    }
+    if (!result) ShowError("Die Datei \"" + path + "\" kann nicht geöffnet werden:\n" + error);
+    return result;
+}
+
+QXDOM_HANDLE QXDOM_CreateDoc(std::string_view path) {
+    const std::string abs = AbsolutePath(path);
+    return Locked(QXDOM_HANDLE{0}, [&](Library& lib) -> QXDOM_HANDLE {
+        const QXDOM_HANDLE docId = lib.newId();
+        const QXDOM_HANDLE rootId = lib.newId();
+        if (!docId || !rootId) return 0;
+        Element root;
+        root.id = rootId;
+        root.doc = docId;
+        root.name = "root";
+        lib.elements.emplace(rootId, std::move(root));
+        lib.docs.emplace(docId, Document{abs, rootId});
+        return docId;
+    });
+}
+
+int QXDOM_SaveDoc(QXDOM_HANDLE doc) {
+    if (!Locked(false, [&](Library& lib) { return lib.doc(doc) != nullptr; })) return 0;
+    return SaveImpl(doc, std::nullopt);
+}
+
+int QXDOM_SaveDocAs(QXDOM_HANDLE doc, std::string_view path) {
+    if (!Locked(false, [&](Library& lib) { return lib.doc(doc) != nullptr; })) return 0;
+    return SaveImpl(doc, path);
+}
+
+int QXDOM_CloseDoc(QXDOM_HANDLE doc) {
+    return Locked(0, [&](Library& lib) {
+        Document* d = lib.doc(doc);
+        if (!d) return 0;
+        ForgetSubtree(lib, d->root);
+        lib.docs.erase(doc);
+        return 1;
+    });
+}
+
+std::string QXDOM_GetCompleteFileName(QXDOM_HANDLE doc) {
+    return Locked(std::string(), [&](Library& lib) {
+        const Document* d = lib.doc(doc);
+        return d ? d->path : std::string();
+    });
+}
+
+QXDOM_HANDLE QXDOM_GetRootElement(QXDOM_HANDLE doc) {
+    return Locked(QXDOM_HANDLE{0}, [&](Library& lib) {
+        const Document* d = lib.doc(doc);
+        return d ? d->root : QXDOM_HANDLE{0};
+    });
+}
+
+QXDOM_HANDLE QXDOM_GetDocOfElement(QXDOM_HANDLE element) {
+    return Locked(QXDOM_HANDLE{0}, [&](Library& lib) {
+        const Element* e = lib.element(element);
+        return e ? e->doc : QXDOM_HANDLE{0};
+    });
+}
+
+std::string QXDOM_GetLastError() {
+    return Locked(std::string(), [](Library& lib) { return lib.lastError; });
+}
+
+// ============================================================================
+// elements
+
+std::string QXDOM_GetElementName(QXDOM_HANDLE element) {
+    return Locked(std::string(), [&](Library& lib) {
+        const Element* e = lib.element(element);
+        return e ? e->name : std::string();
+    });
+}
+
+QXDOM_HANDLE QXDOM_GetParentElement(QXDOM_HANDLE element) {
+    return Locked(QXDOM_HANDLE{0}, [&](Library& lib) {
+        const Element* e = lib.element(element);
+        return e ? e->parent : QXDOM_HANDLE{0};
+    });
+}
+
+namespace {
+
+template <class Pred>
+QXDOM_HANDLE ScanChildren(Library& lib, const Element& parent, std::size_t from, Pred pred) {
+    for (std::size_t i = from; i < parent.children.size(); ++i) {
+        const Element& c = lib.elements.at(parent.children[i]);
+        if (pred(c)) return c.id;
+    }
+    return 0;
+}
+
+template <class Pred>
+QXDOM_HANDLE ScanSiblings(Library& lib, QXDOM_HANDLE element, Pred pred) {
+    const Element* e = lib.element(element);
+    if (!e || !e->parent) return 0;
+    const Element* parent = lib.element(e->parent);
+    if (!parent) return 0;
+    return ScanChildren(lib, *parent, e->indexInParent + 1, pred);
+}
+
+auto NameIs(std::string_view name) {
+    return [name](const Element& c) { return name.empty() || c.name == name; };
+}
+
+auto AttrTextIs(std::string_view attr, std::string_view text) {
+    return [attr, text](const Element& c) {
+        for (const auto& a : c.attrs)
+            if (a.name == attr) return AttrAsString(a) == text;
+        return false;
+    };
+}
+
+}  // namespace
+
+QXDOM_HANDLE QXDOM_FindFirstChild(QXDOM_HANDLE element, std::string_view name) {
+    return Locked(QXDOM_HANDLE{0}, [&](Library& lib) {
+        const Element* e = lib.element(element);
+        return e ? ScanChildren(lib, *e, 0, NameIs(name)) : QXDOM_HANDLE{0};
+    });
+}
+
+QXDOM_HANDLE QXDOM_FindNextChild(QXDOM_HANDLE element, std::string_view name) {
+    return Locked(QXDOM_HANDLE{0}, [&](Library& lib) { return ScanSiblings(lib, element, NameIs(name)); });
+}
+
+QXDOM_HANDLE QXDOM_FindFirstChildWithAttr(QXDOM_HANDLE element, std::string_view attr, std::string_view text) {
+    return Locked(QXDOM_HANDLE{0}, [&](Library& lib) {
+        const Element* e = lib.element(element);
+        return e ? ScanChildren(lib, *e, 0, AttrTextIs(attr, text)) : QXDOM_HANDLE{0};
+    });
+}
+
+QXDOM_HANDLE QXDOM_FindNextChildWithAttr(QXDOM_HANDLE element, std::string_view attr, std::string_view text) {
+    return Locked(QXDOM_HANDLE{0},
+                  [&](Library& lib) { return ScanSiblings(lib, element, AttrTextIs(attr, text)); });
+}
+
+std::size_t QXDOM_GetChildCount(QXDOM_HANDLE element) {
+    return Locked(std::size_t{0}, [&](Library& lib) {
+        const Element* e = lib.element(element);
+        return e ? e->children.size() : std::size_t{0};
+    });
+}
+
+QXDOM_HANDLE QXDOM_AddChildElement(QXDOM_HANDLE parent, std::string_view name) {
+    return Locked(QXDOM_HANDLE{0}, [&](Library& lib) -> QXDOM_HANDLE {
+        Element* p = lib.element(parent);
+        if (!p || !ValidName(name)) return 0;
+        return AddChild(lib, *p, std::string(name));
+    });
+}
+
+int QXDOM_DeleteElement(QXDOM_HANDLE element) {
+    return Locked(0, [&](Library& lib) {
+        Element* e = lib.element(element);
+        if (!e || e->parent == 0) return 0;
+        Element* parent = lib.element(e->parent);
+        if (!parent) return 0;
+        const std::size_t index = e->indexInParent;
+        parent->children.erase(parent->children.begin() + static_cast<std::ptrdiff_t>(index));
+        for (std::size_t i = index; i < parent->children.size(); ++i)
+            lib.elements.at(parent->children[i]).indexInParent = i;
+        ForgetSubtree(lib, element);
+        return 1;
+    });
+}
+
+int QXDOM_IsValidElementName(std::string_view name) { return ValidName(name) ? 1 : 0; }
+
+std::string QXDOM_MakeValidElementName(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 1);
+    for (char ch : text) out += IsNameChar(static_cast<unsigned char>(ch)) ? ch : '_';
+    if (out.empty() || !IsNameStart(static_cast<unsigned char>(out.front()))) out.insert(out.begin(), '_');
+    return out;
+}
+
+// ============================================================================
+// scalar attributes
+
+int QXDOM_HasAttr(QXDOM_HANDLE element, std::string_view attr) {
+    return Locked(0, [&](Library& lib) { return FindAttr(lib.element(element), attr) ? 1 : 0; });
+}
+
+int QXDOM_GetAttrKind(QXDOM_HANDLE element, std::string_view attr) {
+    return Locked(0, [&](Library& lib) {
+        const Attr* a = FindAttr(lib.element(element), attr);
+        return a ? KindCode(*a) : int{QXDOM_ATTR_NONE};
+    });
+}
+
+int QXDOM_GetInt(QXDOM_HANDLE element, std::string_view attr) {
+    return QXDOM_GetIntWithDefault(element, attr, 0, 0);
+}
+
+int QXDOM_GetIntWithDefault(QXDOM_HANDLE element, std::string_view attr, int def, int flags) {
+    return Locked(def, [&](Library& lib) {
+        const Attr* a = FindAttr(lib.element(element), attr);
+        if (!a) return def;
+        const auto v = AttrAsInt(*a);
+        if (v) return *v;
+        return (flags & 1) ? def : 0;
+    });
+}
+
+double QXDOM_GetDouble(QXDOM_HANDLE element, std::string_view attr) {
+    return QXDOM_GetDoubleWithDefault(element, attr, 0.0, 0);
+}
+
+double QXDOM_GetDoubleWithDefault(QXDOM_HANDLE element, std::string_view attr, double def, int flags) {
+    return Locked(def, [&](Library& lib) {
+        const Attr* a = FindAttr(lib.element(element), attr);
+        if (!a) return def;
+        const auto v = AttrAsDouble(*a);
+        if (v) return *v;
+        return (flags & 1) ? def : 0.0;
+    });
+}
+
+std::string QXDOM_GetString(QXDOM_HANDLE element, std::string_view attr) {
+    return QXDOM_GetStringWithDefault(element, attr, {});
+}
+
+std::string QXDOM_GetStringWithDefault(QXDOM_HANDLE element, std::string_view attr, std::string_view def) {
+    return Locked(std::string(def), [&](Library& lib) {
+        const Attr* a = FindAttr(lib.element(element), attr);
+        return a ? AttrAsString(*a) : std::string(def);
+    });
+}
+
+namespace {
+template <class F>
+int SetWith(QXDOM_HANDLE element, std::string_view attr, F&& assign) {
+    return Locked(0, [&](Library& lib) {
+        Element* e = lib.element(element);
+        if (!e) return 0;
+        Attr* a = SetAttr(lib, *e, attr);
+        if (!a) return 0;
+        a->s.clear();
+        a->s.shrink_to_fit();
+        a->bin.clear();
+        a->bin.shrink_to_fit();
+        a->i = 0;
+        a->d = 0.0;
+        a->packed = false;
+        assign(*a);
+        return 1;
+    });
+}
+}  // namespace
+
+int QXDOM_SetInt(QXDOM_HANDLE element, std::string_view attr, int value) {
+    return SetWith(element, attr, [&](Attr& a) {
+        a.kind = Kind::Int;
+        a.i = value;
+    });
+}
+
+int QXDOM_SetDouble(QXDOM_HANDLE element, std::string_view attr, double value) {
+    return SetWith(element, attr, [&](Attr& a) {
+        a.kind = Kind::Double;
+        a.d = value;
+    });
+}
+
+int QXDOM_SetString(QXDOM_HANDLE element, std::string_view attr, std::string_view value) {
+    std::string text = CutAtNul(value);
+    return SetWith(element, attr, [&](Attr& a) {
+        a.kind = Kind::Text;
+        a.s = std::move(text);
+    });
+}
+
+int QXDOM_DeleteAttr(QXDOM_HANDLE element, std::string_view attr) {
+    return Locked(0, [&](Library& lib) {
+        Element* e = lib.element(element);
+        if (!e) return 0;
+        for (auto it = e->attrs.begin(); it != e->attrs.end(); ++it) {
+            if (it->name == attr) {
+                lib.attrOwner.erase(it->id);
+                e->attrs.erase(it);
+                return 1;
+            }
+        }
+        return 0;
+    });
+}
+
+double QXDOM_GetDoubleByPath(QXDOM_HANDLE doc, std::string_view path, std::string_view attr, double def) {
+    return Locked(def, [&](Library& lib) {
+        const Document* d = lib.doc(doc);
+        if (!d) return def;
+        const Element* e = lib.element(d->root);
+        std::string_view rest = path;
+        while (e && !rest.empty()) {
+            const auto cut = rest.find('\\');
+            const std::string_view step = rest.substr(0, cut);
+            rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
+            if (step.empty()) continue;
+            const QXDOM_HANDLE next = ScanChildren(lib, *e, 0, [step](const Element& c) { return c.name == step; });
+            e = next ? lib.element(next) : nullptr;
+        }
+        if (!e) return def;
+        const Attr* a = FindAttr(const_cast<Element*>(e), attr);
+        if (!a) return def;
+        return AttrAsDouble(*a).value_or(def);
+    });
+}
+
+// ============================================================================
+// binary attributes
+
+std::size_t QXDOM_GetBinDataLength(QXDOM_HANDLE element, std::string_view attr) {
+    return Locked(std::size_t{0}, [&](Library& lib) {
+        const Attr* a = FindAttr(lib.element(element), attr);
+        return (a && a->kind == Kind::Binary) ? a->bin.size() : std::size_t{0};
+    });
+}
+
+namespace {
+std::size_t CopyBin(const Attr* a, void* buffer, std::size_t capacity) {
+    if (!a || a->kind != Kind::Binary || !buffer) return 0;
+    const std::size_t n = std::min(capacity, a->bin.size());
+    if (n) std::memcpy(buffer, a->bin.data(), n);
+    return n;
+}
+}  // namespace
+
+std::size_t QXDOM_GetBinData(QXDOM_HANDLE element, std::string_view attr, void* buffer, std::size_t capacity) {
+    return Locked(std::size_t{0},
+                  [&](Library& lib) { return CopyBin(FindAttr(lib.element(element), attr), buffer, capacity); });
+}
+
+std::vector<std::uint8_t> QXDOM_GetBinDataVector(QXDOM_HANDLE element, std::string_view attr) {
+    return Locked(std::vector<std::uint8_t>(), [&](Library& lib) {
+        const Attr* a = FindAttr(lib.element(element), attr);
+        return (a && a->kind == Kind::Binary) ? a->bin : std::vector<std::uint8_t>();
+    });
+}
+
+int QXDOM_SetBinData(QXDOM_HANDLE element, std::string_view attr, std::size_t length, const void* data, int pack) {
+    if (length > 0 && !data) return 0;
+    if (length > kMaxBinaryBytes) return 0;  // the reader would refuse the saved file
+    std::vector<std::uint8_t> bytes;
+    try {
+        const auto* p = static_cast<const std::uint8_t*>(data);
+        bytes.assign(p, p + length);
+    } catch (...) {
+        return 0;
+    }
+    return SetWith(element, attr, [&](Attr& a) {
+        a.kind = Kind::Binary;
+        a.packed = pack != 0;
+        a.bin = std::move(bytes);
+    });
+}
+
+int QXDOM_StoreFileInAttr(QXDOM_HANDLE element, std::string_view attr, std::string_view path, int pack) {
+    std::vector<char> bytes;
+    std::string error;
+    bool ok = false;
+    try {
+        ok = qxdom::ReadWholeFile(std::string(path), kMaxBinaryBytes, bytes, error);
+    } catch (...) {
+        error = "nicht genug Speicher";
+    }
+    if (!ok) {
+        Locked(0, [&](Library& lib) {
+            lib.lastError = "\"" + std::string(path) + "\": " + error;
+            return 0;
+        });
+        return 0;
+    }
+    return QXDOM_SetBinData(element, attr, bytes.size(), bytes.data(), pack);
+}
+
+int QXDOM_LoadFileFromAttr(QXDOM_HANDLE element, std::string_view attr, std::string_view path) {
+    return Locked(0, [&](Library& lib) {
+        const Attr* a = FindAttr(lib.element(element), attr);
+        if (!a || a->kind != Kind::Binary) return 0;
+        std::string error;
+        if (!qxdom::ReplaceFileAtomically(std::string(path), a->bin.data(), a->bin.size(), error)) {
+            lib.lastError = "\"" + std::string(path) + "\": " + error;
+            return 0;
+        }
+        return 1;
+    });
+}
+
+// ============================================================================
+// walking attributes
+
+QXDOM_HANDLE QXDOM_GetFirstAttrHandle(QXDOM_HANDLE element) {
+    return Locked(QXDOM_HANDLE{0}, [&](Library& lib) {
+        const Element* e = lib.element(element);
+        return (e && !e->attrs.empty()) ? e->attrs.front().id : QXDOM_HANDLE{0};
+    });
+}
+
+QXDOM_HANDLE QXDOM_GetNextAttrHandle(QXDOM_HANDLE attrHandle) {
+    return Locked(QXDOM_HANDLE{0}, [&](Library& lib) -> QXDOM_HANDLE {
+        auto it = lib.attrOwner.find(attrHandle);
+        if (it == lib.attrOwner.end()) return 0;
+        const Element* e = lib.element(it->second);
+        if (!e) return 0;
+        for (std::size_t i = 0; i + 1 < e->attrs.size(); ++i)
+            if (e->attrs[i].id == attrHandle) return e->attrs[i + 1].id;
+        return 0;
+    });
+}
+
+std::string QXDOM_GetAttrNameByHandle(QXDOM_HANDLE attrHandle) {
+    return Locked(std::string(), [&](Library& lib) {
+        const Attr* a = lib.attrByHandle(attrHandle);
+        return a ? a->name : std::string();
+    });
+}
+
+int QXDOM_GetAttrKindByHandle(QXDOM_HANDLE attrHandle) {
+    return Locked(0, [&](Library& lib) {
+        const Attr* a = lib.attrByHandle(attrHandle);
+        return a ? KindCode(*a) : int{QXDOM_ATTR_NONE};
+    });
+}
+
+int QXDOM_GetIntByHandle(QXDOM_HANDLE attrHandle) {
+    return Locked(0, [&](Library& lib) {
+        const Attr* a = lib.attrByHandle(attrHandle);
+        return a ? AttrAsInt(*a).value_or(0) : 0;
+    });
+}
+
+double QXDOM_GetDoubleByHandle(QXDOM_HANDLE attrHandle) {
+    return Locked(0.0, [&](Library& lib) {
+        const Attr* a = lib.attrByHandle(attrHandle);
+        return a ? AttrAsDouble(*a).value_or(0.0) : 0.0;
+    });
+}
+
+std::string QXDOM_GetStringByHandle(QXDOM_HANDLE attrHandle) {
+    return Locked(std::string(), [&](Library& lib) {
+        const Attr* a = lib.attrByHandle(attrHandle);
+        return a ? AttrAsString(*a) : std::string();
+    });
+}
+
+std::size_t QXDOM_GetBinDataLengthByHandle(QXDOM_HANDLE attrHandle) {
+    return Locked(std::size_t{0}, [&](Library& lib) {
+        const Attr* a = lib.attrByHandle(attrHandle);
+        return (a && a->kind == Kind::Binary) ? a->bin.size() : std::size_t{0};
+    });
+}
+
+std::size_t QXDOM_GetBinDataByHandle(QXDOM_HANDLE attrHandle, void* buffer, std::size_t capacity) {
+    return Locked(std::size_t{0},
+                  [&](Library& lib) { return CopyBin(lib.attrByHandle(attrHandle), buffer, capacity); });
+}
+
+// ============================================================================
+// fingerprints
+
+int QXDOM_GetFingerPrint(QXDOM_HANDLE element, void* digest16) {
+    if (!digest16) return 0;
+    std::memset(digest16, 0, 16);
+    return Locked(0, [&](Library& lib) {
+        if (!lib.element(element)) return 0;
+        Md5 md5;
+        HashElement(lib, element, md5);
+        return md5.finish(digest16) ? 1 : 0;
+    });
+}
+
+int QXDOM_GetFingerPrintOfFile(std::string_view path, void* digest16) {
+    if (!digest16) return 0;
+    std::memset(digest16, 0, 16);
+    try {
+        std::vector<char> bytes;
+        std::string error;
+        if (!qxdom::ReadWholeFile(std::string(path), kMaxFileBytes, bytes, error)) return 0;
+        Md5 md5;
+        md5.add(bytes.data(), bytes.size());
+        return md5.finish(digest16) ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
+}
