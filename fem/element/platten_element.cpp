@@ -178,6 +178,19 @@ int CPlattenElement::RechneAbleitungen(int schema, int punkt, std::span<const do
     return 0;
 }
 
+bool CPlattenElement::EckenKonvex(int art, std::span<const double, 8> xy) const {
+    // det J at a corner is a quarter of the cross product of its two edges: positive at all four
+    // corners exactly when the element is convex and counter-clockwise. The Gauss points alone
+    // accept re-entrant elements whose mapping folds over.
+    const int schema = m_artTabelle[art - 1][kArtSchemaKraft];
+    std::array<double, 2 * kEcken> g{};
+    for (int k = 0; k < kEcken; ++k) {
+        double detJ = 0.0;
+        if (RechneAbleitungen(schema, k, xy, false, g.data(), detJ) != 0) return false;
+    }
+    return true;
+}
+
 int CPlattenElement::RechneTransformation(std::span<const double, 8> xy) {
     m_transformation = {};
     auto t = [this](int zeile, int spalte) -> double& { return m_transformation[zeile + kFeld * spalte]; };
@@ -293,7 +306,7 @@ void CPlattenElement::TransformiereSteifigkeit(std::span<double, kPackedGroesse>
 
 int CPlattenElement::CalcSteifigkeit(int art, std::span<const double, 8> xy, std::span<const double, 4> material,
                                      std::span<double, kPackedGroesse> out, int /*speicherart*/) {
-    if (!ArtGueltig(art)) return 1;
+    if (!ArtGueltig(art) || !EckenKonvex(art, xy)) return 1;
     const int schema = m_artTabelle[art - 1][kArtSchemaSteif];
     const auto& z = m_schemaTabelle[schema - 1];
     const int punkte = z[kSchemaPunkte];
@@ -388,7 +401,8 @@ int CPlattenElement::CalcTemperaturLast(int art, std::span<const double, 8> xy, 
                                         std::span<double, 12> last) {
     if (art < 1 || art > kAnzahlArten) return 1;
     if (material[3] == 0.0) return 0;
-    if (!ArtGueltig(art) || tempStride < 1 || temperatur.size() < static_cast<std::size_t>(3 * tempStride + 1))
+    if (!ArtGueltig(art) || tempStride < 1 || temperatur.size() < static_cast<std::size_t>(3 * tempStride + 1) ||
+        !EckenKonvex(art, xy))
         return 1;
     const int schema = m_artTabelle[art - 1][kArtSchemaTemp];
     const auto& z = m_schemaTabelle[schema - 1];

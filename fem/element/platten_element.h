@@ -76,7 +76,8 @@ public:
 
     // Packed 12 × 12 stiffness (lower triangle column by column; (i, j), i ≥ j, at j·12 − j(j+1)/2 + i).
     // The storage flag is 0 (packed); it selects no other form. Returns 1 (output untouched) for an
-    // unsupported kind, a Jacobian determinant not positive at a Gauss point or an edge of zero length.
+    // unsupported kind, a Jacobian determinant not positive at a Gauss point or at a corner (clockwise,
+    // re-entrant or degenerate element) or an edge of zero length.
     int CalcSteifigkeit(int art, std::span<const double, 8> xy, std::span<const double, 4> material,
                         std::span<double, kPackedGroesse> out, int speicherart = 0);
 
@@ -88,7 +89,8 @@ public:
 
     // Adds the equivalent nodal loads of a temperature difference (bottom minus top, one value per
     // corner at k·tempStride) to `last`. Returns 0 without change when αT is 0; 1 for an unsupported
-    // kind, a failed Jacobian or edge (load vector untouched).
+    // kind, a Jacobian determinant not positive at a Gauss point or a corner, or an edge of zero
+    // length (load vector untouched).
     int CalcTemperaturLast(int art, std::span<const double, 8> xy, std::span<const double, 4> material,
                            std::span<const double> temperatur, int tempStride, std::span<double, 12> last);
 
@@ -104,6 +106,8 @@ public:
 
 private:
     bool ArtGueltig(int art) const;
+    // True when det J is positive at all four corners (convex, counter-clockwise).
+    bool EckenKonvex(int art, std::span<const double, 8> xy) const;
     // Jacobian at point `punkt` of `schema`; global derivatives of the 8 interpolation functions
     // (interpol = true) or of the 4 geometry functions into `ziel`. Returns 1 when det J ≤ 0.
     int RechneAbleitungen(int schema, int punkt, std::span<const double, 8> xy, bool interpol, double* ziel,

@@ -225,6 +225,27 @@ TEST(PlattenElementSchnittgroessen, LinearMomentsGiveConstantShearOnRectangle) {
     }
 }
 
+TEST(PlattenElementSchnittgroessen, ShearIsTheBilinearGradientOfTheCornerMoments) {
+    // Rectangle a × b: at corner 1 the bilinear functions have ∂N1/∂x = −1/a, ∂N2/∂x = 1/a,
+    // ∂N1/∂y = −1/b, ∂N4/∂y = 1/b, so vx1 = (mxx2 − mxx1)/a + (mxy4 − mxy1)/b and
+    // vy1 = (mxy2 − mxy1)/a + (myy4 − myy1)/b; at corner 3 likewise with corners 4, 3, 2.
+    CPlattenElement el;
+    const Corners xy = kFormen[1];
+    const double a = 1.5, b = 0.8;
+    // Any displacements will do; these give a twist that varies over the element.
+    const std::array<double, 12> u = {0.01, 0.02, -0.03, -0.02, 0.01, 0.04, 0.03, -0.01, 0.02, 0.0, 0.05, -0.02};
+    const auto m = Forces(el, xy, u);
+    auto mxx = [&](int k) { return m[5 * (k - 1)]; };
+    auto myy = [&](int k) { return m[5 * (k - 1) + 1]; };
+    auto mxy = [&](int k) { return m[5 * (k - 1) + 2]; };
+    const double tol = 1e-9 * PlateD(kBeton);
+    ASSERT_GT(std::fabs(mxy(4) - mxy(1)), 1e3 * tol);
+    EXPECT_NEAR(m[3], (mxx(2) - mxx(1)) / a + (mxy(4) - mxy(1)) / b, tol);
+    EXPECT_NEAR(m[4], (mxy(2) - mxy(1)) / a + (myy(4) - myy(1)) / b, tol);
+    EXPECT_NEAR(m[13], (mxx(3) - mxx(4)) / a + (mxy(3) - mxy(2)) / b, tol);
+    EXPECT_NEAR(m[14], (mxy(3) - mxy(4)) / a + (myy(3) - myy(2)) / b, tol);
+}
+
 TEST(PlattenElementSchnittgroessen, StrideSpacesTheCornerBlocks) {
     CPlattenElement el;
     const Corners xy = kFormen[3];
@@ -281,7 +302,8 @@ TEST(PlattenElementFehler, BadGeometryOrKindGivesCodeAndLeavesOutputUntouched) {
     const Corners ok = kFormen[3];
     const Corners uhrzeiger = {0, 0, 0.4, 1.5, 2.4, 1.9, 2.0, 0.3};
     const Corners nullkante = {0, 0, 0, 0, 2.4, 1.9, 0.4, 1.5};
-    const Corners gerade = {0, 0, 1, 0, 2, 0, 1, 1};  // corner 2 on a straight edge 1–3
+    const Corners gerade = {0, 0, 1, 0, 2, 0, 1, 1};    // corner 2 on a straight edge 1–3
+    const Corners einspringend = {0, 0, 2, 0, 0.5, 0.5, 0, 2};  // corner 3 re-entrant
     struct Fall {
         const char* name;
         int art;
@@ -294,8 +316,9 @@ TEST(PlattenElementFehler, BadGeometryOrKindGivesCodeAndLeavesOutputUntouched) {
         {"kind 3", 3, ok, 1, 1, 1},
         {"kind 5", 5, ok, 1, 1, 1},
         {"kind 0", 0, ok, 1, 1, 1},
-        // Positive at the Gauss points but zero at corner 2: stiffness accepts, recovery refuses.
-        {"straight angle", 4, gerade, 0, 2, 0},
+        // det J positive at the Gauss points but not at a corner: the element folds or degenerates.
+        {"straight angle", 4, gerade, 1, 2, 1},
+        {"re-entrant", 4, einspringend, 1, 2, 1},
     };
     const auto u = Nodal({{0, 0, 0, 0.5}}, ok);
     const std::array<double, 4> temps = {1, 1, 1, 1};
