@@ -7,7 +7,9 @@ namespace fem {
 
 namespace {
 constexpr double kDetMin = 1e-10;
-bool Akzeptiert(double l) { return l >= -kDreieckToleranz && l <= 1.0 + kDreieckToleranz; }
+bool Akzeptiert(double l) {
+    return l >= -kDreieckToleranz && l <= 1.0 + kDreieckToleranz;
+}
 }  // namespace
 
 bool RechneDreieckGewichte(double x, double y, const double p0[2], const double p1[2], const double p2[2],

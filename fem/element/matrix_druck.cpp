@@ -6,7 +6,9 @@ namespace fem {
 
 namespace {
 
-std::size_t Dreieck(int n) { return static_cast<std::size_t>(n) * static_cast<std::size_t>(n + 1) / 2; }
+std::size_t Dreieck(int n) {
+    return static_cast<std::size_t>(n) * static_cast<std::size_t>(n + 1) / 2;
+}
 
 bool Druckbar(std::FILE* datei, int n, std::size_t benoetigt, std::size_t vorhanden) {
     return datei != nullptr && n >= 0 && vorhanden >= benoetigt;
@@ -52,16 +54,19 @@ void DruckeOberesDreieck(std::FILE* datei, const char* titel, std::span<const do
     }
 }
 
-void DruckeVolleMatrix(std::FILE* datei, const char* titel, std::span<const double> a, int zeilen, int spalten) {
+void DruckeVolleMatrix(std::FILE* datei, const char* titel, std::span<const double> a, int zeilen,
+                       int spalten) {
     if (spalten < 0 ||
-        !Druckbar(datei, zeilen, static_cast<std::size_t>(zeilen < 0 ? 0 : zeilen) * static_cast<std::size_t>(spalten),
+        !Druckbar(datei, zeilen,
+                  static_cast<std::size_t>(zeilen < 0 ? 0 : zeilen) * static_cast<std::size_t>(spalten),
                   a.size()))
         return;
     std::fprintf(datei, "****** %s *****\n", titel);
     for (int r = 0; r < zeilen; ++r) {
         std::fprintf(datei, "zeil = %d", r);
         for (int c = 0; c < spalten; ++c)
-            std::fprintf(datei, " (%d) = %e", c, a[static_cast<std::size_t>(r) + static_cast<std::size_t>(c) * zeilen]);
+            std::fprintf(datei, " (%d) = %e", c,
+                         a[static_cast<std::size_t>(r) + static_cast<std::size_t>(c) * zeilen]);
         std::fputc('\n', datei);
     }
 }

@@ -17,6 +17,7 @@ void DruckeDreieckMatrixInt(std::FILE* datei, const char* titel, std::span<const
 // Upper triangle of order n stored row by row; row r prints columns r..n−1.
 void DruckeOberesDreieck(std::FILE* datei, const char* titel, std::span<const double> a, int n);
 // Full matrix of `zeilen` × `spalten` stored column by column.
-void DruckeVolleMatrix(std::FILE* datei, const char* titel, std::span<const double> a, int zeilen, int spalten);
+void DruckeVolleMatrix(std::FILE* datei, const char* titel, std::span<const double> a, int zeilen,
+                       int spalten);
 
 }  // namespace fem

@@ -26,8 +26,12 @@ constexpr int kSchemaKraefte = 2;
 constexpr int kSchemaTemperatur = 3;
 
 // Packed position of (r, c), c ≤ r, in a lower triangle stored row by row.
-constexpr int Zeilenweise(int r, int c) { return r * (r + 1) / 2 + c; }
-constexpr int SymIndex(int r, int c) { return r >= c ? Zeilenweise(r, c) : Zeilenweise(c, r); }
+constexpr int Zeilenweise(int r, int c) {
+    return r * (r + 1) / 2 + c;
+}
+constexpr int SymIndex(int r, int c) {
+    return r >= c ? Zeilenweise(r, c) : Zeilenweise(c, r);
+}
 
 // Bilinear geometry function k and its natural derivatives.
 void Geometrie(int k, double xi, double eta, double& n, double& dxi, double& deta) {
@@ -71,7 +75,9 @@ Biegung Koeffizienten(std::span<const double, 4> material) {
     return b;
 }
 
-bool DrillWeich(double f) { return f > 0.0 && f < 1.0; }
+bool DrillWeich(double f) {
+    return f > 0.0 && f < 1.0;
+}
 
 // Thermal moment per unit temperature difference (bottom minus top).
 double ThermischesMoment(std::span<const double, 4> material) {
@@ -93,7 +99,9 @@ void MultSymMatrixVektor(const double* a, const double* x, double* y, int n) {
 
 }  // namespace
 
-CPlattenElement::CPlattenElement() { Init(); }
+CPlattenElement::CPlattenElement() {
+    Init();
+}
 
 CPlattenElement& CPlattenElement::instance() {
     static CPlattenElement element;
@@ -107,8 +115,8 @@ void CPlattenElement::Init() {
     m_drillfakt = 1.0;
     m_trace = nullptr;
 
-    m_artTabelle[kArtViereck - 1] = {kEcken, 1, kSchemaSteifigkeit, kSchemaKraefte, kSchemaTemperatur,
-                                     kPunkteFeld, 3, kEcken, 2};
+    m_artTabelle[kArtViereck - 1] = {
+        kEcken, 1, kSchemaSteifigkeit, kSchemaKraefte, kSchemaTemperatur, kPunkteFeld, 3, kEcken, 2};
 
     const double g = 1.0 / std::sqrt(3.0);
     const double gaussXi[4] = {-g, g, -g, g};
@@ -251,7 +259,8 @@ void CPlattenElement::iso120(double lambda, double mu) {
         const int ie = nfwkn * j;
         if (m_trace != nullptr) std::fprintf(m_trace, "(j=%d) ie = %d ip = %d\n", j, ie, ihilf[ie]);
         for (int k = 0; k < nfwkn; ++k)
-            if (m_trace != nullptr) std::fprintf(m_trace, "**** (k=%d) ia = %d ip = %d\n", k, ie + k, ihilf[ie + k]);
+            if (m_trace != nullptr)
+                std::fprintf(m_trace, "**** (k=%d) ia = %d ip = %d\n", k, ie + k, ihilf[ie + k]);
         for (int i = 0; i <= j; ++i) {
             const int ib = nfwkn * i;
             const double spur = p(ie, ib) + p(ie + 1, ib + 1);
@@ -267,7 +276,7 @@ void CPlattenElement::iso120(double lambda, double mu) {
                 const int ia = ie + l;
                 if (m_trace != nullptr) std::fprintf(m_trace, "=====> l = %d k = %d ia = %d\n", l, i, ia);
                 const int kEnde = (i == j) ? l : nfwkn - 1;  // within the diagonal block only its lower half
-                for (int k = 0; k <= kEnde; ++k) {  // β, the column component
+                for (int k = 0; k <= kEnde; ++k) {           // β, the column component
                     const int ic = ib + k;
                     double wert = lambda * p(ie + l, ib + k) + mu * p(ie + k, ib + l);
                     if (l == k) wert += mu * spur;
@@ -276,8 +285,8 @@ void CPlattenElement::iso120(double lambda, double mu) {
                         if (i == j)
                             std::fprintf(m_trace, "(i==j) l = %d k = %d ia = %d ib = %d\n", l, k, ia, ic);
                         else
-                            std::fprintf(m_trace, "(i!=j) l = %d k = %d ia = %d ib = %d ic = %d\n", l, k, ia, ib,
-                                         ic);
+                            std::fprintf(m_trace, "(i!=j) l = %d k = %d ia = %d ib = %d ic = %d\n", l, k, ia,
+                                         ib, ic);
                     }
                 }
             }
@@ -304,7 +313,8 @@ void CPlattenElement::TransformiereSteifigkeit(std::span<double, kPackedGroesse>
     }
 }
 
-int CPlattenElement::CalcSteifigkeit(int art, std::span<const double, 8> xy, std::span<const double, 4> material,
+int CPlattenElement::CalcSteifigkeit(int art, std::span<const double, 8> xy,
+                                     std::span<const double, 4> material,
                                      std::span<double, kPackedGroesse> out, int /*speicherart*/) {
     if (!ArtGueltig(art) || !EckenKonvex(art, xy)) return 1;
     const int schema = m_artTabelle[art - 1][kArtSchemaSteif];
@@ -349,8 +359,9 @@ int CPlattenElement::CalcSteifigkeit(int art, std::span<const double, 8> xy, std
     return 0;
 }
 
-int CPlattenElement::CalcSchnittgroessen(int art, std::span<const double, 8> xy, std::span<const double, 4> material,
-                                         std::span<const double, 12> u, int stride, std::span<double> out) {
+int CPlattenElement::CalcSchnittgroessen(int art, std::span<const double, 8> xy,
+                                         std::span<const double, 4> material, std::span<const double, 12> u,
+                                         int stride, std::span<double> out) {
     if (!ArtGueltig(art) || stride < 5 || out.size() < static_cast<std::size_t>(3 * stride + 5)) return 1;
     if (RechneTransformation(xy) != 0) return 1;
     for (int r = 0; r < kFeld; ++r) {
@@ -396,13 +407,14 @@ int CPlattenElement::CalcSchnittgroessen(int art, std::span<const double, 8> xy,
     return 0;
 }
 
-int CPlattenElement::CalcTemperaturLast(int art, std::span<const double, 8> xy, std::span<const double, 4> material,
+int CPlattenElement::CalcTemperaturLast(int art, std::span<const double, 8> xy,
+                                        std::span<const double, 4> material,
                                         std::span<const double> temperatur, int tempStride,
                                         std::span<double, 12> last) {
     if (art < 1 || art > kAnzahlArten) return 1;
     if (material[3] == 0.0) return 0;
-    if (!ArtGueltig(art) || tempStride < 1 || temperatur.size() < static_cast<std::size_t>(3 * tempStride + 1) ||
-        !EckenKonvex(art, xy))
+    if (!ArtGueltig(art) || tempStride < 1 ||
+        temperatur.size() < static_cast<std::size_t>(3 * tempStride + 1) || !EckenKonvex(art, xy))
         return 1;
     const int schema = m_artTabelle[art - 1][kArtSchemaTemp];
     const auto& z = m_schemaTabelle[schema - 1];
@@ -413,7 +425,8 @@ int CPlattenElement::CalcTemperaturLast(int art, std::span<const double, 8> xy, 
         double* g = &m_gabl[static_cast<std::size_t>(kFeld) * q];
         if (RechneAbleitungen(schema, q, xy, true, g, detJ) != 0) return 1;
         double dT = 0.0;
-        for (int k = 0; k < kEcken; ++k) dT += Isokon(z[kSchemaForm] + kEcken * q + k) * temperatur[k * tempStride];
+        for (int k = 0; k < kEcken; ++k)
+            dT += Isokon(z[kSchemaForm] + kEcken * q + k) * temperatur[k * tempStride];
         const double f = mT * dT * detJ * Isokon(z[kSchemaGewicht] + q);
         for (int r = 0; r < kFeld; ++r) m_beta[r] += f * g[r];
     }

@@ -29,7 +29,7 @@ namespace fem {
 
 class CPlattenElement {
 public:
-    static constexpr int kArtViereck = 4;     // the quadrilateral plate kind the calculation uses
+    static constexpr int kArtViereck = 4;  // the quadrilateral plate kind the calculation uses
     static constexpr int kAnzahlArten = 4;
     static constexpr int kAnzahlSchemata = 26;
     static constexpr int kIsokonGroesse = 1545;
@@ -38,23 +38,23 @@ public:
 
     // Kind table columns.
     enum ArtSpalte {
-        kArtKnoten = 0,        // node count
-        kArtTyp = 1,           // element type (1: plate bending, three DOFs per node)
-        kArtSchemaSteif = 2,   // scheme of the stiffness
-        kArtSchemaKraft = 3,   // scheme of the force recovery
-        kArtSchemaTemp = 4,    // scheme of the temperature load
-        kArtInterpol = 5,      // interpolation functions of the slope field
-        kArtFreiheiten = 6,    // DOFs per node
-        kArtGeometrie = 7,     // geometry functions
-        kArtFeldKomp = 8,      // components per interpolation point (βx, βy)
+        kArtKnoten = 0,       // node count
+        kArtTyp = 1,          // element type (1: plate bending, three DOFs per node)
+        kArtSchemaSteif = 2,  // scheme of the stiffness
+        kArtSchemaKraft = 3,  // scheme of the force recovery
+        kArtSchemaTemp = 4,   // scheme of the temperature load
+        kArtInterpol = 5,     // interpolation functions of the slope field
+        kArtFreiheiten = 6,   // DOFs per node
+        kArtGeometrie = 7,    // geometry functions
+        kArtFeldKomp = 8,     // components per interpolation point (βx, βy)
     };
     // Scheme table columns: point count and 1-based positions in m_isokon.
     enum SchemaSpalte {
         kSchemaPunkte = 0,
-        kSchemaGewicht = 1,     // weight per point
-        kSchemaForm = 2,        // bilinear geometry function values, 4 per point
-        kSchemaInterpol = 3,    // (∂/∂ξ, ∂/∂η) of the 8 interpolation functions, 16 per point
-        kSchemaGeometrie = 4,   // (∂/∂ξ, ∂/∂η) of the 4 geometry functions, 8 per point
+        kSchemaGewicht = 1,    // weight per point
+        kSchemaForm = 2,       // bilinear geometry function values, 4 per point
+        kSchemaInterpol = 3,   // (∂/∂ξ, ∂/∂η) of the 8 interpolation functions, 16 per point
+        kSchemaGeometrie = 4,  // (∂/∂ξ, ∂/∂η) of the 4 geometry functions, 8 per point
     };
 
     CPlattenElement();
@@ -125,15 +125,15 @@ private:
     double m_drillfakt = 1.0;
     std::FILE* m_trace = nullptr;
 
-    std::array<double, 4 * 16> m_gabl{};        // global interpolation derivatives per point
-    std::array<double, 4> m_ifakt{};            // weight × det J per point
-    std::array<double, 136> m_produkt{};        // P, 16 × 16 lower triangle row by row
-    std::array<double, 136> m_kbeta{};          // rotation-field stiffness, same storage
+    std::array<double, 4 * 16> m_gabl{};             // global interpolation derivatives per point
+    std::array<double, 4> m_ifakt{};                 // weight × det J per point
+    std::array<double, 136> m_produkt{};             // P, 16 × 16 lower triangle row by row
+    std::array<double, 136> m_kbeta{};               // rotation-field stiffness, same storage
     std::array<double, 16 * 12> m_transformation{};  // T, column by column
-    std::array<double, 16 * 12> m_kt{};         // K_β·T, column by column
-    std::array<double, 16> m_beta{};            // slopes at the interpolation points / load terms
-    std::array<double, 4 * 8> m_gabl0{};        // geometry derivatives at the corners
-    std::array<double, 20> m_kraefte{};         // corner forces before they are written
+    std::array<double, 16 * 12> m_kt{};              // K_β·T, column by column
+    std::array<double, 16> m_beta{};                 // slopes at the interpolation points / load terms
+    std::array<double, 4 * 8> m_gabl0{};             // geometry derivatives at the corners
+    std::array<double, 20> m_kraefte{};              // corner forces before they are written
 };
 
 }  // namespace fem

@@ -15,7 +15,9 @@ using Corners = std::array<double, 8>;
 using Material = std::array<double, 4>;
 using Dense = std::vector<std::vector<double>>;
 
-inline Dense Zeros(std::size_t n) { return Dense(n, std::vector<double>(n, 0.0)); }
+inline Dense Zeros(std::size_t n) {
+    return Dense(n, std::vector<double>(n, 0.0));
+}
 
 // Full 12 × 12 from the packed lower triangle (column by column).
 inline Dense Unpack(const std::array<double, 78>& p) {
@@ -25,7 +27,9 @@ inline Dense Unpack(const std::array<double, 78>& p) {
     return k;
 }
 
-inline double PlateD(const Material& m) { return m[0] * m[2] * m[2] * m[2] / (12.0 * (1.0 - m[1] * m[1])); }
+inline double PlateD(const Material& m) {
+    return m[0] * m[2] * m[2] * m[2] / (12.0 * (1.0 - m[1] * m[1]));
+}
 
 // Nodal values (w, ∂w/∂x, ∂w/∂y) of w = c0 + c1·x + c2·y + c3·x² + c4·x·y + c5·y² + c6·x³ + c7·y³.
 struct Field {
@@ -93,7 +97,8 @@ inline std::vector<double> JacobiEigenvalues(Dense a) {
             for (std::size_t q = p + 1; q < n; ++q) {
                 if (a[p][q] == 0.0) continue;
                 const double theta = (a[q][q] - a[p][p]) / (2.0 * a[p][q]);
-                const double t = (theta >= 0 ? 1.0 : -1.0) / (std::fabs(theta) + std::sqrt(theta * theta + 1.0));
+                const double t =
+                    (theta >= 0 ? 1.0 : -1.0) / (std::fabs(theta) + std::sqrt(theta * theta + 1.0));
                 const double c = 1.0 / std::sqrt(t * t + 1.0), s = t * c;
                 for (std::size_t k = 0; k < n; ++k) {  // columns p, q
                     const double akp = a[k][p], akq = a[k][q];

@@ -233,7 +233,8 @@ TEST(PlattenElementSchnittgroessen, ShearIsTheBilinearGradientOfTheCornerMoments
     const Corners xy = kFormen[1];
     const double a = 1.5, b = 0.8;
     // Any displacements will do; these give a twist that varies over the element.
-    const std::array<double, 12> u = {0.01, 0.02, -0.03, -0.02, 0.01, 0.04, 0.03, -0.01, 0.02, 0.0, 0.05, -0.02};
+    const std::array<double, 12> u = {0.01, 0.02,  -0.03, -0.02, 0.01, 0.04,
+                                      0.03, -0.01, 0.02,  0.0,   0.05, -0.02};
     const auto m = Forces(el, xy, u);
     auto mxx = [&](int k) { return m[5 * (k - 1)]; };
     auto myy = [&](int k) { return m[5 * (k - 1) + 1]; };
@@ -264,7 +265,8 @@ TEST(PlattenElementDrillweich, FactorScalesLambdaInStiffnessAndTwistInRecovery) 
     const double d = PlateD(kBeton);
     const Corners xy = kFormen[3];
     double area = 0.0;
-    for (int n = 0; n < 4; ++n) area += 0.5 * (xy[2 * n] * xy[(2 * n + 3) % 8] - xy[(2 * n + 2) % 8] * xy[2 * n + 1]);
+    for (int n = 0; n < 4; ++n)
+        area += 0.5 * (xy[2 * n] * xy[(2 * n + 3) % 8] - xy[(2 * n + 2) % 8] * xy[2 * n + 1]);
 
     // Twist recovers as −0.01·D·(1 − ν); bending moments keep λ = ν·D.
     const auto twist = Forces(el, xy, Nodal({{0, 0, 0, 0, 1.0}}, xy));
@@ -302,7 +304,7 @@ TEST(PlattenElementFehler, BadGeometryOrKindGivesCodeAndLeavesOutputUntouched) {
     const Corners ok = kFormen[3];
     const Corners uhrzeiger = {0, 0, 0.4, 1.5, 2.4, 1.9, 2.0, 0.3};
     const Corners nullkante = {0, 0, 0, 0, 2.4, 1.9, 0.4, 1.5};
-    const Corners gerade = {0, 0, 1, 0, 2, 0, 1, 1};    // corner 2 on a straight edge 1–3
+    const Corners gerade = {0, 0, 1, 0, 2, 0, 1, 1};            // corner 2 on a straight edge 1–3
     const Corners einspringend = {0, 0, 2, 0, 0.5, 0.5, 0, 2};  // corner 3 re-entrant
     struct Fall {
         const char* name;
@@ -344,7 +346,8 @@ TEST(PlattenElementFehler, BadGeometryOrKindGivesCodeAndLeavesOutputUntouched) {
     std::array<double, 20> m{};
     EXPECT_EQ(el.AddTemperaturMomente(5, kBeton, temps, 1, 5, m), 1);
     EXPECT_EQ(el.AddTemperaturMomente(0, kBeton, temps, 1, 5, m), 1);
-    EXPECT_EQ(el.CalcSchnittgroessen(4, ok, kBeton, u, 5, std::span<double>(m.data(), 19)), 1) << "short output";
+    EXPECT_EQ(el.CalcSchnittgroessen(4, ok, kBeton, u, 5, std::span<double>(m.data(), 19)), 1)
+        << "short output";
 }
 
 TEST(PlattenElementTemperatur, ZeroCoefficientChangesNothing) {
@@ -601,9 +604,10 @@ TEST(PlattenElementTrace, StiffnessTraceWritesItsMatricesAndKeepsTheResult) {
     char buf[4096];
     while (std::size_t n = std::fread(buf, 1, sizeof buf, datei)) text.append(buf, n);
     std::fclose(datei);
-    for (const char* titel : {"(i=0) ia = ", "****** m_gabl: Ableitungen *****", " m_isokon[ic] = ", "****** m_ifakt *****",
-                              "****** iso110: Ableitungen *****", "****** Biegung *****", "******* iso120 ********",
-                              "nkoor = 2 nknot = 8 nfwkn = 2 fw1 = 1", "(i!=j) l = ", "****** ihilf *****",
-                              "****** matrix *****", "****** Steifigkeitsmatrix ***** nzeil = 12"})
+    for (const char* titel :
+         {"(i=0) ia = ", "****** m_gabl: Ableitungen *****", " m_isokon[ic] = ", "****** m_ifakt *****",
+          "****** iso110: Ableitungen *****", "****** Biegung *****", "******* iso120 ********",
+          "nkoor = 2 nknot = 8 nfwkn = 2 fw1 = 1", "(i!=j) l = ", "****** ihilf *****", "****** matrix *****",
+          "****** Steifigkeitsmatrix ***** nzeil = 12"})
         EXPECT_NE(text.find(titel), std::string::npos) << titel;
 }
