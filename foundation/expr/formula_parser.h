@@ -1,0 +1,89 @@
+#pragma once
+// Recursive-descent parser that evaluates one expression text while it reads it.
+//
+// Grammar, loosest binding first (all binary levels associate to the left):
+//   entry      list END
+//   list       expr { ";" expr }                 value of the last expr
+//   expr       comparison { ("&&" | "||") comparison }
+//   comparison sum { ("<" | ">" | "<=" | ">=" | "==" | "!=") sum }
+//   sum        term { ("+" | "-") term }
+//   term       power { ("*" | "/") power }
+//   power      primary { "^" primary }           so 2^3^2 = 64
+//   primary    NUMBER | "-" power | "!" primary | "(" list ")"
+//              | NAME "(" expr { ";" expr } ")"  built-in function
+//              | NAME [ ("=" | "+=" | "-=" | "*=" | "/=") expr ]
+// so that a leading minus binds looser than "^": -2^2 = -4.
+//
+// Every error records a German message with its code (formula_error.h) and
+// then aborts with CFormulaAbort carrying an English message; an undefined
+// name is recorded without an abort and counts as 0. The caller fills the
+// symbol table first and reads the messages after Evaluate returns or aborts.
+// One parser serves one evaluation; assignments change only its own symbols.
+//
+// The text is expected as CVariableTable::Evaluate rewrites it (blanks around
+// "+" and "-", decimal points, symbols for the dotted operators).
+
+#include <map>
+#include <string>
+#include <vector>
+
+class CFormulaParser {
+public:
+    enum TokenType : int {
+        NONE = 0,
+        NAME = 1,
+        NUMBER = 2,
+        END = 3,
+        LESS_EQUAL = 63,
+        GREATER_EQUAL = 64,
+        EQUAL = 65,
+        NOT_EQUAL = 66,
+        AND = 67,
+        OR = 68,
+        ADD_ASSIGN = 69,
+        SUBTRACT_ASSIGN = 70,
+        MULTIPLY_ASSIGN = 71,
+        DIVIDE_ASSIGN = 72,
+    };
+
+    // Deeper nesting of parentheses, signs or function calls aborts the
+    // evaluation ("Formel zu tief verschachtelt") instead of exhausting the stack.
+    static constexpr int kMaxNesting = 200;
+
+    explicit CFormulaParser(std::string program);
+
+    // Parses and evaluates the whole text. Throws CFormulaAbort when it is wrong.
+    double Evaluate();
+
+    std::map<std::string, double, std::less<>>& Symbols() { return symbols_; }
+    const std::map<std::string, double, std::less<>>& Symbols() const { return symbols_; }
+    const std::vector<std::string>& Messages() const { return messages_; }
+    const std::vector<int>& Codes() const { return codes_; }
+
+private:
+    void GetToken(bool ignoreSign);
+    double List(bool get);
+    double Expr(bool get);
+    double Comparison(bool get);
+    double Sum(bool get);
+    double Term(bool get);
+    double Power(bool get);
+    double Primary(bool get);
+    double CallFunction(const std::string& name);
+    void Expect(char expected);
+
+    void Record(int code, std::string message);
+    [[noreturn]] void Fail(int code, std::string message, const std::string& abortMessage);
+    void UnexpectedCharacter();
+
+    std::string program_;
+    size_t position_ = 0;
+    size_t tokenStart_ = 0;
+    int tokenType_ = NONE;
+    std::string word_;
+    double number_ = 0.0;
+    int nesting_ = 0;
+    std::vector<std::string> messages_;
+    std::vector<int> codes_;
+    std::map<std::string, double, std::less<>> symbols_;
+};

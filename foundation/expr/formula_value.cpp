@@ -1,0 +1,78 @@
+#include "foundation/expr/formula_value.h"
+
+#include <algorithm>
+
+#include "foundation/expr/formula_abort.h"
+#include "foundation/expr/number_text.h"
+#include "foundation/expr/variable_table.h"
+
+CFormulaValue::CFormulaValue() : variables_(&g_defaultVariableTable) {}
+
+CFormulaValue::CFormulaValue(const double& number) : value_(number), variables_(&g_defaultVariableTable) {}
+
+CFormulaValue::~CFormulaValue() = default;
+
+CFormulaValue& CFormulaValue::operator=(double number) {
+    isNumber_ = true;
+    text_.clear();
+    value_ = number;
+    return *this;
+}
+
+CFormulaValue& CFormulaValue::operator=(int number) { return *this = static_cast<double>(number); }
+
+void CFormulaValue::Init() {
+    isNumber_ = true;
+    text_.clear();
+    value_ = 0.0;
+}
+
+void CFormulaValue::SetText(std::string_view input) {
+    Init();
+    std::string copy(input);
+    std::replace(copy.begin(), copy.end(), ',', '.');
+
+    const auto number = ReadNumberPrefix(copy);
+    if (!number) {
+        isNumber_ = false;
+        text_ = std::move(copy);
+        return;
+    }
+    double result = 0.0;
+    if (!variables_->Evaluate(copy, result)) {
+        // The rest of the input is dropped.
+        value_ = *number;
+        return;
+    }
+    value_ = result;
+    if (result != *number) {
+        isNumber_ = false;
+        text_ = std::string(input);
+    }
+}
+
+const std::string& CFormulaValue::GetText() {
+    if (isNumber_) text_ = FormatNumberG(value_);
+    return text_;
+}
+
+double CFormulaValue::GetValue() const {
+    if (!isNumber_) {
+        double result = 0.0;
+        if (variables_->Evaluate(text_, result)) value_ = result;
+    }
+    return value_;
+}
+
+double CFormulaValue::operator/(double right) const {
+    const double left = GetValue();
+    if (right == 0.0) {
+        variables_->AddError(formula_code::kDivisionByZero, "Division durch Null.");
+        throw CFormulaAbort("Divide by zero");
+    }
+    return left / right;
+}
+
+CFormulaValue& CFormulaValue::operator+=(double right) { return *this = GetValue() + right; }
+
+CFormulaValue& CFormulaValue::operator*=(double right) { return *this = GetValue() * right; }

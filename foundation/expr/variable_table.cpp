@@ -1,0 +1,159 @@
+#include "foundation/expr/variable_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <utility>
+
+#include "foundation/expr/formula_abort.h"
+#include "foundation/expr/formula_operators.h"
+#include "foundation/expr/formula_parser.h"
+#include "foundation/expr/number_text.h"
+
+CVariableTable g_defaultVariableTable;
+
+namespace {
+
+constexpr double kOverwriteTolerance = 1e-8;
+constexpr double kPi = 3.141592653589793;
+constexpr double kEuler = 2.718281828459045;
+
+std::string ShortName(std::string_view fullName) {
+    const size_t slash = fullName.rfind('\\');
+    return std::string(slash == std::string_view::npos ? fullName : fullName.substr(slash + 1));
+}
+
+}  // namespace
+
+CVariableTable::~CVariableTable() { RemoveAll(); }
+
+void CVariableTable::RemoveAll() { variables_.clear(); }
+
+void CVariableTable::SetVariable(std::string_view fullName, std::string_view description, std::string_view unit,
+                                 double value) {
+    std::string shortName = ShortName(fullName);
+    auto existing = variables_.find(shortName);
+    if (existing != variables_.end() && std::fabs(existing->second.value - value) > kOverwriteTolerance) {
+        AddError(formula_code::kOverwritten, shortName + " wird überschrieben mit " + FormatNumberFixed2(value));
+    }
+    CFormulaVariable& variable = variables_[shortName];
+    variable.shortName = shortName;
+    variable.fullName = std::string(fullName);
+    variable.description = std::string(description);
+    variable.unit = std::string(unit);
+    variable.value = value;
+}
+
+int CVariableTable::CollectVariables(std::vector<std::string>& fullNames, std::vector<std::string>& shortNames,
+                                     std::vector<std::string>& units, std::vector<double>& values) const {
+    std::vector<const CVariableTable*> visited;
+    return CollectVariables(fullNames, shortNames, units, values, visited);
+}
+
+int CVariableTable::CollectVariables(std::vector<std::string>& fullNames, std::vector<std::string>& shortNames,
+                                     std::vector<std::string>& units, std::vector<double>& values,
+                                     std::vector<const CVariableTable*>& visited) const {
+    if (std::find(visited.begin(), visited.end(), this) != visited.end()) return 0;
+    visited.push_back(this);
+    int count = 0;
+    if (parent_ != nullptr) {
+        std::vector<std::string> parentFull, parentShort, parentUnits;
+        std::vector<double> parentValues;
+        count = parent_->GetSortedVariables(parentFull, parentShort, parentUnits, parentValues, visited);
+        fullNames.insert(fullNames.end(), parentFull.begin(), parentFull.end());
+        shortNames.insert(shortNames.end(), parentShort.begin(), parentShort.end());
+        units.insert(units.end(), parentUnits.begin(), parentUnits.end());
+        values.insert(values.end(), parentValues.begin(), parentValues.end());
+    }
+    for (const auto& [key, variable] : variables_) {
+        fullNames.push_back(variable.fullName);
+        shortNames.push_back(variable.shortName);
+        units.push_back(variable.unit);
+        values.push_back(variable.value);
+        ++count;
+    }
+    return count;
+}
+
+int CVariableTable::GetSortedVariables(std::vector<std::string>& fullNames, std::vector<std::string>& shortNames,
+                                       std::vector<std::string>& units, std::vector<double>& values) const {
+    std::vector<const CVariableTable*> visited;
+    return GetSortedVariables(fullNames, shortNames, units, values, visited);
+}
+
+int CVariableTable::GetSortedVariables(std::vector<std::string>& fullNames, std::vector<std::string>& shortNames,
+                                       std::vector<std::string>& units, std::vector<double>& values,
+                                       std::vector<const CVariableTable*>& visited) const {
+    std::vector<std::string> full, brief, unit;
+    std::vector<double> value;
+    const int count = CollectVariables(full, brief, unit, value, visited);
+
+    // The order is that of the keys "full|short|unit|%16.16le"; the entries are
+    // moved by index rather than split back from the key, so a "|" in a name
+    // cannot garble them.
+    std::vector<std::string> keys(full.size());
+    for (size_t i = 0; i < full.size(); ++i) {
+        keys[i] = full[i] + '|' + brief[i] + '|' + unit[i] + '|' + FormatNumberSortKey(value[i]);
+    }
+    std::vector<size_t> order(full.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&keys](size_t a, size_t b) { return keys[a] < keys[b]; });
+
+    for (size_t index : order) {
+        fullNames.push_back(std::move(full[index]));
+        shortNames.push_back(std::move(brief[index]));
+        units.push_back(std::move(unit[index]));
+        values.push_back(value[index]);
+    }
+    return count;
+}
+
+void CVariableTable::GetVariableList(std::vector<std::string>& lines, std::vector<std::string>& names) const {
+    std::vector<std::string> full, brief, unit;
+    std::vector<double> value;
+    GetSortedVariables(full, brief, unit, value);
+    for (size_t i = 0; i < full.size(); ++i) {
+        if (std::find(names.begin(), names.end(), brief[i]) != names.end()) continue;
+        names.push_back(brief[i]);
+        lines.push_back(full[i] + "\t(" + brief[i] + "=" + FormatNumberG(value[i]) + " " + unit[i] + ")");
+    }
+}
+
+bool CVariableTable::Evaluate(std::string_view expression, double& result) {
+    try {
+        std::vector<std::string> full, brief, unit;
+        std::vector<double> value;
+        GetSortedVariables(full, brief, unit, value);
+
+        std::string program(expression);
+        ConvertFormulaOperators(program);
+
+        CFormulaParser parser(std::move(program));
+        auto& symbols = parser.Symbols();
+        symbols["pi"] = kPi;
+        symbols["e"] = kEuler;
+        for (size_t i = 0; i < full.size(); ++i) symbols[ShortName(full[i])] = value[i];
+
+        errors_.clear();
+        auto takeMessages = [this, &parser]() {
+            for (size_t i = 0; i < parser.Messages().size(); ++i) {
+                AddError(parser.Codes()[i], parser.Messages()[i]);
+            }
+        };
+        try {
+            const double value = parser.Evaluate();
+            takeMessages();
+            result = value;
+            return true;
+        } catch (const CFormulaAbort& abort) {
+            takeMessages();
+            if (parser.Messages().empty()) AddError(formula_code::kBadNumber, abort.what());
+            return false;
+        }
+    } catch (const std::exception& failure) {
+        // Only running out of memory gets here.
+        errors_.clear();
+        AddError(formula_code::kBadNumber, failure.what());
+        return false;
+    }
+}
