@@ -1,0 +1,139 @@
+// Processes, program folder and private temporary folders.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/os/folders.h"
+#include "platform/os/process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+TEST(Process, ExitCodesComeBack) {
+    for (int code : {0, 1, 3, 255}) {
+        SCOPED_TRACE(code);
+        const auto r = os::RunProcess({"/bin/sh", "-c", "exit " + std::to_string(code)});
+        EXPECT_EQ(r.exitCode, code);
+        EXPECT_TRUE(r.started());
+        EXPECT_EQ(r.message, "");
+    }
+    // A program ended by a signal reports minus the signal number.
+    EXPECT_EQ(os::RunProcess({"/bin/sh", "-c", "kill -TERM $$"}).exitCode, -15);
+}
+
+TEST(Process, MissingProgramIsDistinctFromEveryExitCode) {
+    struct Case {
+        std::vector<std::string> argv;
+    };
+    const Case cases[] = {{{"/nonexistent/tulvar"}}, {{"kelf-no-such-program-on-path"}}, {{}}, {{""}}};
+    for (const auto& c : cases) {
+        const auto r = os::RunProcess(c.argv);
+        EXPECT_EQ(r.exitCode, os::kNotStarted);
+        EXPECT_FALSE(r.started());
+        EXPECT_FALSE(r.message.empty());  // the system's message for the box
+    }
+    static_assert(os::kNotStarted < -255 && os::kTimedOut < -255 && os::kNotStarted != os::kTimedOut);
+}
+
+TEST(Process, ArgumentsArriveLiterally) {
+    os::PrivateTempFolder tmp;
+    ASSERT_TRUE(tmp.valid());
+    const fs::path victim = tmp.path() / "victim";
+    std::ofstream(victim) << "x";
+    const std::string hostile = "a; rm -rf " + victim.string() + " $(touch pwned) `id` \"q\" 'q' *";
+    const fs::path out = tmp.path() / "out.txt";
+    os::RunOptions opt;
+    opt.stdoutFile = out.string();
+    opt.workingFolder = tmp.path().string();
+    const auto r = os::RunProcess({"/usr/bin/printf", "%s|%s", hostile, "two words"}, opt);
+    ASSERT_EQ(r.exitCode, 0) << r.message;
+    EXPECT_EQ(ReadFile(out), hostile + "|two words");
+    EXPECT_TRUE(fs::exists(victim));
+    EXPECT_FALSE(fs::exists(tmp.path() / "pwned"));
+}
+
+TEST(Process, WorkingFolderAndPathSearch) {
+    os::PrivateTempFolder tmp;
+    const fs::path out = tmp.path() / "pwd.txt";
+    os::RunOptions opt;
+    opt.workingFolder = tmp.path().string();
+    opt.stdoutFile = out.string();
+    const auto r = os::RunProcess({"pwd"}, opt);
+    ASSERT_EQ(r.exitCode, 0) << r.message;
+    EXPECT_EQ(ReadFile(out), tmp.path().string() + "\n");
+    // A working folder that does not exist means the program cannot start.
+    opt.workingFolder = (tmp.path() / "nope").string();
+    EXPECT_EQ(os::RunProcess({"pwd"}, opt).exitCode, os::kNotStarted);
+}
+
+TEST(Process, TimeOutKillsTheProgram) {
+    const auto start = std::chrono::steady_clock::now();
+    os::RunOptions opt;
+    opt.timeout = std::chrono::milliseconds(100);
+    const auto r = os::RunProcess({"/bin/sleep", "10"}, opt);
+    EXPECT_EQ(r.exitCode, os::kTimedOut);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    // A quick program is not affected by a time-out.
+    opt.timeout = std::chrono::seconds(20);
+    EXPECT_EQ(os::RunProcess({"/bin/sh", "-c", "exit 3"}, opt).exitCode, 3);
+}
+
+TEST(Folders, ProgramFolderIsTheExecutablesOrTheOverride) {
+    const char* old = std::getenv("KELF_PROGRAM_DIR");
+    const std::string saved = old ? old : "";
+    unsetenv("KELF_PROGRAM_DIR");
+    EXPECT_EQ(os::ProgramFolder(), fs::read_symlink("/proc/self/exe").parent_path());
+    setenv("KELF_PROGRAM_DIR", "/opt/kelf/bin", 1);
+    EXPECT_EQ(os::ProgramFolder(), fs::path("/opt/kelf/bin"));
+    if (old)
+        setenv("KELF_PROGRAM_DIR", saved.c_str(), 1);
+    else
+        unsetenv("KELF_PROGRAM_DIR");
+}
+
+TEST(Folders, PrivateTempFolderIsOwnAndRemoved) {
+    fs::path kept;
+    {
+        os::PrivateTempFolder a("kelf-test");
+        os::PrivateTempFolder b("kelf-test");
+        ASSERT_TRUE(a.valid() && b.valid());
+        EXPECT_NE(a.path(), b.path());
+        EXPECT_EQ(fs::status(a.path()).permissions() & fs::perms::all, fs::perms::owner_all);
+        fs::create_directories(a.path() / "sub");
+        std::ofstream(a.path() / "sub" / "Mesh.geo") << "x";
+        kept = a.path();
+        os::PrivateTempFolder moved(std::move(a));
+        EXPECT_FALSE(a.valid());
+        EXPECT_EQ(moved.path(), kept);
+    }
+    EXPECT_FALSE(fs::exists(kept));
+    // A $TMPDIR that does not exist falls back to the system's folder.
+    const char* old = std::getenv("TMPDIR");
+    const std::string saved = old ? old : "";
+    setenv("TMPDIR", "/nonexistent-kelf-tmp", 1);
+    {
+        os::PrivateTempFolder fallback;
+        EXPECT_TRUE(fallback.valid()) << fallback.error();
+    }
+    if (old)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    // A folder that cannot be made is a clear failure, not a crash.
+    os::PrivateTempFolder bad("no-such-folder/kelf");
+    EXPECT_FALSE(bad.valid());
+    EXPECT_FALSE(bad.error().empty());
+}
+
+}  // namespace

@@ -1,0 +1,432 @@
+// The file form of the document library: round trips, the file head,
+// fingerprints, hostile and broken files, and saves that fail part-way.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "platform/os/folders.h"
+#include "platform/qxdom/base64.h"
+#include "platform/qxdom/qxdom.h"
+#include "platform/qxdom/qxdom_testing.h"
+#include "platform/ui/message_service.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Digest = std::array<std::uint8_t, 16>;
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void WriteFile(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+}
+
+Digest Fingerprint(QXDOM_HANDLE element) {
+    Digest d{};
+    EXPECT_EQ(QXDOM_GetFingerPrint(element, d.data()), 1);
+    return d;
+}
+
+std::uint64_t Bits(double v) {
+    std::uint64_t b = 0;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+const double kDoubles[] = {0.1,
+                           1.0 / 3.0,
+                           -0.0,
+                           2.5,
+                           123456789.123456789,
+                           1e22,
+                           std::numeric_limits<double>::denorm_min(),
+                           std::numeric_limits<double>::min(),
+                           std::numeric_limits<double>::max(),
+                           -std::numeric_limits<double>::infinity()};
+
+const char* const kTexts[] = {"", "a<b>&\"c'd", "Zeile 1\nZeile 2\r\n\tTab", "Übergang rot/blau µ ²",
+                              "  vorn und hinten  ", "Steuer\x01zeichen", "%d %s %lf"};
+
+std::vector<std::uint8_t> Pattern(std::size_t n, unsigned seed) {
+    std::vector<std::uint8_t> v(n);
+    std::uint32_t x = seed * 2654435761u + 1;
+    for (auto& b : v) {
+        x = x * 1664525u + 1013904223u;
+        b = static_cast<std::uint8_t>(x >> 24);
+    }
+    return v;
+}
+
+std::string Numbered(char letter, std::size_t i) {
+    std::string name(1, letter);
+    name += std::to_string(i);
+    return name;
+}
+
+// A document with every attribute kind, repeated and nested children.
+void Fill(QXDOM_HANDLE doc) {
+    const auto root = QXDOM_GetRootElement(doc);
+    QXDOM_SetString(root, "progname", "KELF");
+    QXDOM_SetString(root, "modulename", "Platte");
+    QXDOM_SetString(root, "version", "2.50");
+    const auto input = QXDOM_AddChildElement(root, "input");
+    for (int i = 0; i < 3; ++i) {
+        const auto p = QXDOM_AddChildElement(input, "PunktDaten");
+        QXDOM_SetInt(p, "nr", i - 1);
+        QXDOM_SetDouble(p, "x", kDoubles[i]);
+        const auto sub = QXDOM_AddChildElement(p, "sub");
+        QXDOM_SetString(sub, "t", kTexts[i]);
+    }
+    QXDOM_AddChildElement(input, "LinienDaten");
+    QXDOM_AddChildElement(input, "PunktDaten");  // a repeated name after another name
+    const auto vals = QXDOM_AddChildElement(root, "werte");
+    for (std::size_t i = 0; i < std::size(kDoubles); ++i) QXDOM_SetDouble(vals, Numbered('d', i), kDoubles[i]);
+    for (std::size_t i = 0; i < std::size(kTexts); ++i) QXDOM_SetString(vals, Numbered('t', i), kTexts[i]);
+    QXDOM_SetInt(vals, "imin", std::numeric_limits<int>::min());
+    QXDOM_SetInt(vals, "imax", std::numeric_limits<int>::max());
+    const auto res = QXDOM_AddChildElement(root, "result");
+    const auto packed = Pattern(10000, 1);
+    const auto plain = Pattern(4097, 2);
+    QXDOM_SetBinData(res, "packed", packed.size(), packed.data(), 1);
+    QXDOM_SetBinData(res, "plain", plain.size(), plain.data(), 0);
+    QXDOM_SetBinData(res, "empty", 0, nullptr, 1);
+    QXDOM_SetBinData(res, "emptyPlain", 0, nullptr, 0);
+    std::vector<std::uint8_t> zeros(100000, 0);
+    QXDOM_SetBinData(res, "zeros", zeros.size(), zeros.data(), 1);
+}
+
+// Compares two subtrees node by node: names, attribute names, kinds and exact values.
+void ExpectSameTree(QXDOM_HANDLE a, QXDOM_HANDLE b) {
+    ASSERT_EQ(QXDOM_GetElementName(a), QXDOM_GetElementName(b));
+    auto ha = QXDOM_GetFirstAttrHandle(a);
+    auto hb = QXDOM_GetFirstAttrHandle(b);
+    for (; ha && hb; ha = QXDOM_GetNextAttrHandle(ha), hb = QXDOM_GetNextAttrHandle(hb)) {
+        const std::string name = QXDOM_GetAttrNameByHandle(ha);
+        SCOPED_TRACE(QXDOM_GetElementName(a) + "/" + name);
+        ASSERT_EQ(name, QXDOM_GetAttrNameByHandle(hb));
+        const int kind = QXDOM_GetAttrKindByHandle(ha);
+        ASSERT_EQ(kind, QXDOM_GetAttrKindByHandle(hb));
+        switch (kind) {
+            case QXDOM_ATTR_INT: EXPECT_EQ(QXDOM_GetIntByHandle(ha), QXDOM_GetIntByHandle(hb)); break;
+            case QXDOM_ATTR_DOUBLE:
+                EXPECT_EQ(Bits(QXDOM_GetDoubleByHandle(ha)), Bits(QXDOM_GetDoubleByHandle(hb)));
+                break;
+            case QXDOM_ATTR_STRING: EXPECT_EQ(QXDOM_GetStringByHandle(ha), QXDOM_GetStringByHandle(hb)); break;
+            case QXDOM_ATTR_BINARY: {
+                const std::size_t n = QXDOM_GetBinDataLengthByHandle(ha);
+                ASSERT_EQ(n, QXDOM_GetBinDataLengthByHandle(hb));
+                std::vector<std::uint8_t> va(n), vb(n);
+                QXDOM_GetBinDataByHandle(ha, va.data(), n);
+                QXDOM_GetBinDataByHandle(hb, vb.data(), n);
+                EXPECT_EQ(va, vb);
+                break;
+            }
+            default: ADD_FAILURE() << "unknown kind " << kind;
+        }
+    }
+    EXPECT_EQ(ha, 0u);
+    EXPECT_EQ(hb, 0u);
+    ASSERT_EQ(QXDOM_GetChildCount(a), QXDOM_GetChildCount(b));
+    for (auto ca = QXDOM_FindFirstChild(a, ""), cb = QXDOM_FindFirstChild(b, ""); ca && cb;
+         ca = QXDOM_FindNextChild(ca, ""), cb = QXDOM_FindNextChild(cb, ""))
+        ExpectSameTree(ca, cb);
+}
+
+const std::vector<ui::MessageRecord>& Boxes() { return ui::MessageService::instance().records(); }
+
+class QxdomFile : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(tmp.valid()) << tmp.error(); }
+    fs::path file(const std::string& name) const { return tmp.path() / name; }
+    os::PrivateTempFolder tmp{"qxdom-test"};
+    ui::ScopedScriptedMessages messages;
+};
+
+TEST_F(QxdomFile, RoundTripKeepsEveryKindOrderAndValue) {
+    const auto doc = QXDOM_CreateDoc(file("a.qxx").string());
+    Fill(doc);
+    ASSERT_EQ(QXDOM_SaveDoc(doc), 1) << QXDOM_GetLastError();
+    const auto back = QXDOM_OpenDoc(file("a.qxx").string());
+    ASSERT_NE(back, 0u) << QXDOM_GetLastError();
+    ExpectSameTree(QXDOM_GetRootElement(doc), QXDOM_GetRootElement(back));
+    EXPECT_EQ(Fingerprint(QXDOM_GetRootElement(doc)), Fingerprint(QXDOM_GetRootElement(back)));
+    // Saving what was read gives the same bytes.
+    ASSERT_EQ(QXDOM_SaveDocAs(back, file("b.qxx").string()), 1);
+    EXPECT_EQ(ReadFile(file("a.qxx")), ReadFile(file("b.qxx")));
+    EXPECT_EQ(QXDOM_GetCompleteFileName(back), file("b.qxx").string());
+    QXDOM_CloseDoc(doc);
+    QXDOM_CloseDoc(back);
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(QxdomFile, HeadHoldsProgramAndModuleInFirst128Bytes) {
+    const auto doc = QXDOM_CreateDoc(file("h.qxx").string());
+    const auto root = QXDOM_GetRootElement(doc);
+    QXDOM_SetDouble(root, "version", 2.5);  // set before the head attributes on purpose
+    QXDOM_AddChildElement(root, "input");
+    QXDOM_SetString(root, "modulename", "Platte");
+    QXDOM_SetString(root, "progname", "KELF");
+    ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
+    QXDOM_CloseDoc(doc);
+    const std::string head = ReadFile(file("h.qxx")).substr(0, 128);
+    EXPECT_EQ(head.find("<root progname=\"KELF\" modulename=\"Platte\""), 0u) << head;
+}
+
+TEST_F(QxdomFile, RelativePathBecomesComplete) {
+    const fs::path old = fs::current_path();
+    fs::current_path(tmp.path());
+    const auto doc = QXDOM_CreateDoc("pos.qxx");
+    fs::current_path(old);
+    EXPECT_EQ(QXDOM_GetCompleteFileName(doc), (tmp.path() / "pos.qxx").string());
+    ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
+    EXPECT_TRUE(fs::exists(tmp.path() / "pos.qxx"));
+    QXDOM_CloseDoc(doc);
+}
+
+TEST_F(QxdomFile, UnnamedDocumentNeedsSaveAs) {
+    const auto doc = QXDOM_CreateDoc("");
+    EXPECT_EQ(QXDOM_SaveDoc(doc), 0);
+    EXPECT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(QXDOM_SaveDocAs(doc, file("named.qxx").string()), 1);
+    EXPECT_EQ(QXDOM_GetCompleteFileName(doc), file("named.qxx").string());
+    QXDOM_CloseDoc(doc);
+}
+
+TEST_F(QxdomFile, HandWrittenFileReadsAsText) {
+    WriteFile(file("hand.qxx"),
+              "<?xml version=\"1.0\"?>\n<root progname=\"KELF\" modulename=\"Platte\" version=\"2.50\">\n"
+              "  <!-- comment --><input nPage=\"3\" freeText=\"Decke &amp; Dach\">text is ignored</input>\n"
+              "</root>\n");
+    const auto doc = QXDOM_OpenDoc(file("hand.qxx").string());
+    ASSERT_NE(doc, 0u) << QXDOM_GetLastError();
+    const auto root = QXDOM_GetRootElement(doc);
+    EXPECT_EQ(QXDOM_GetDouble(root, "version"), 2.5);
+    const auto input = QXDOM_FindFirstChild(root, "input");
+    EXPECT_EQ(QXDOM_GetInt(input, "nPage"), 3);
+    EXPECT_EQ(QXDOM_GetString(input, "freeText"), "Decke & Dach");
+    EXPECT_EQ(QXDOM_GetAttrKind(input, "nPage"), QXDOM_ATTR_STRING);
+    QXDOM_CloseDoc(doc);
+}
+
+TEST_F(QxdomFile, FingerprintChangesWithAnyChangeAndNotWithout) {
+    // Each mutation is applied to a fresh copy of the same document.
+    using Mutation = void (*)(QXDOM_HANDLE root);
+    const std::pair<const char*, Mutation> mutations[] = {
+        {"int value", [](QXDOM_HANDLE r) { QXDOM_SetInt(QXDOM_FindFirstChild(QXDOM_FindFirstChild(r, "input"), "PunktDaten"), "nr", 5); }},
+        {"int to equal double", [](QXDOM_HANDLE r) { QXDOM_SetDouble(QXDOM_FindFirstChild(QXDOM_FindFirstChild(r, "input"), "PunktDaten"), "nr", -1.0); }},
+        {"last bit of a double", [](QXDOM_HANDLE r) { QXDOM_SetDouble(QXDOM_FindFirstChild(r, "werte"), "d0", std::nextafter(0.1, 1.0)); }},
+        {"text", [](QXDOM_HANDLE r) { QXDOM_SetString(r, "version", "2.51"); }},
+        {"one binary byte", [](QXDOM_HANDLE r) {
+             const auto res = QXDOM_FindFirstChild(r, "result");
+             auto v = QXDOM_GetBinDataVector(res, "packed");
+             v[5000] ^= 1;
+             QXDOM_SetBinData(res, "packed", v.size(), v.data(), 1);
+         }},
+        {"attribute added", [](QXDOM_HANDLE r) { QXDOM_SetString(r, "neu", ""); }},
+        {"attribute deleted", [](QXDOM_HANDLE r) { QXDOM_DeleteAttr(QXDOM_FindFirstChild(r, "werte"), "t0"); }},
+        {"empty child added", [](QXDOM_HANDLE r) { QXDOM_AddChildElement(QXDOM_FindFirstChild(r, "input"), "x"); }},
+        {"child deleted", [](QXDOM_HANDLE r) { QXDOM_DeleteElement(QXDOM_FindFirstChild(QXDOM_FindFirstChild(r, "input"), "LinienDaten")); }},
+        {"deep text", [](QXDOM_HANDLE r) { QXDOM_SetString(QXDOM_FindFirstChild(QXDOM_FindFirstChild(QXDOM_FindFirstChild(r, "input"), "PunktDaten"), "sub"), "t", " "); }},
+    };
+    const auto base = QXDOM_CreateDoc("");
+    Fill(base);
+    const Digest baseDigest = Fingerprint(QXDOM_GetRootElement(base));
+    {
+        const auto same = QXDOM_CreateDoc("");
+        Fill(same);
+        EXPECT_EQ(Fingerprint(QXDOM_GetRootElement(same)), baseDigest);
+        // Packing is storage only: the same bytes stored plain give the same fingerprint.
+        const auto res = QXDOM_FindFirstChild(QXDOM_GetRootElement(same), "result");
+        const auto v = QXDOM_GetBinDataVector(res, "packed");
+        QXDOM_SetBinData(res, "packed", v.size(), v.data(), 0);
+        EXPECT_EQ(Fingerprint(QXDOM_GetRootElement(same)), baseDigest);
+        QXDOM_CloseDoc(same);
+    }
+    for (const auto& [what, mutate] : mutations) {
+        SCOPED_TRACE(what);
+        const auto doc = QXDOM_CreateDoc("");
+        Fill(doc);
+        mutate(QXDOM_GetRootElement(doc));
+        EXPECT_NE(Fingerprint(QXDOM_GetRootElement(doc)), baseDigest);
+        QXDOM_CloseDoc(doc);
+    }
+    // Children in another order differ.
+    const auto a = QXDOM_CreateDoc("");
+    const auto b = QXDOM_CreateDoc("");
+    QXDOM_AddChildElement(QXDOM_GetRootElement(a), "x");
+    QXDOM_AddChildElement(QXDOM_GetRootElement(a), "y");
+    QXDOM_AddChildElement(QXDOM_GetRootElement(b), "y");
+    QXDOM_AddChildElement(QXDOM_GetRootElement(b), "x");
+    EXPECT_NE(Fingerprint(QXDOM_GetRootElement(a)), Fingerprint(QXDOM_GetRootElement(b)));
+    // Nesting is part of the content: <x><y/></x> is not <x/><y/>.
+    const auto c = QXDOM_CreateDoc("");
+    QXDOM_AddChildElement(QXDOM_AddChildElement(QXDOM_GetRootElement(c), "x"), "y");
+    EXPECT_NE(Fingerprint(QXDOM_GetRootElement(a)), Fingerprint(QXDOM_GetRootElement(c)));
+    for (auto h : {base, a, b, c}) QXDOM_CloseDoc(h);
+
+    Digest none{};
+    none.fill(0xAB);
+    EXPECT_EQ(QXDOM_GetFingerPrint(0, none.data()), 0);
+    EXPECT_EQ(none, Digest{});
+}
+
+TEST_F(QxdomFile, FileFingerprintIsMd5OfTheBytes) {
+    WriteFile(file("abc.txt"), "abc");
+    Digest d{};
+    ASSERT_EQ(QXDOM_GetFingerPrintOfFile(file("abc.txt").string(), d.data()), 1);
+    // RFC 1321, test suite: MD5("abc") = 900150983cd24fb0d6963f7d28e17f72
+    const Digest expected = {0x90, 0x01, 0x50, 0x98, 0x3c, 0xd2, 0x4f, 0xb0,
+                             0xd6, 0x96, 0x3f, 0x7d, 0x28, 0xe1, 0x7f, 0x72};
+    EXPECT_EQ(d, expected);
+    WriteFile(file("abc.txt"), "abd");
+    ASSERT_EQ(QXDOM_GetFingerPrintOfFile(file("abc.txt").string(), d.data()), 1);
+    EXPECT_NE(d, expected);
+    EXPECT_EQ(QXDOM_GetFingerPrintOfFile(file("missing").string(), d.data()), 0);
+    EXPECT_EQ(d, Digest{});
+}
+
+std::string PackedBase64(const std::vector<std::uint8_t>& data, std::uint64_t declared) {
+    uLongf size = compressBound(data.size());
+    std::vector<std::uint8_t> out(8 + size);
+    for (int i = 0; i < 8; ++i) out[i] = static_cast<std::uint8_t>(declared >> (8 * i));
+    compress(out.data() + 8, &size, data.data(), data.size());
+    out.resize(8 + size);
+    std::string text;
+    qxdom::AppendBase64(text, out.data(), out.size());
+    return text;
+}
+
+TEST_F(QxdomFile, BrokenAndHostileFilesOpenAsZeroWithAMessage) {
+    // A good file to cut short.
+    const auto good = QXDOM_CreateDoc(file("good.qxx").string());
+    Fill(good);
+    ASSERT_EQ(QXDOM_SaveDoc(good), 1);
+    QXDOM_CloseDoc(good);
+    const std::string whole = ReadFile(file("good.qxx"));
+
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += "<a>";
+    for (int i = 0; i < 100000; ++i) deep += "</a>";
+
+    const std::vector<std::uint8_t> tenMegZeros(10 << 20, 0);
+    struct Case {
+        const char* name;
+        std::string content;  // nullopt-like: "<missing>" means no file
+    };
+    const Case cases[] = {
+        {"missing", "<missing>"},
+        {"empty", ""},
+        {"truncated", whole.substr(0, whole.size() / 2)},
+        {"cut in the head", whole.substr(0, 20)},
+        {"not xml", "Dies ist keine Position.\n"},
+        {"binary junk", std::string("\x00\x01\xff\xfe<\x00", 6)},
+        {"two roots", "<root/><root/>"},
+        {"deep nesting", "<root>" + deep + "</root>"},
+        {"invalid base64", "<root data=\"!!!!\" qx:kinds=\"b\"/>"},
+        {"base64 with bad length", "<root data=\"QUJD=\" qx:kinds=\"b\"/>"},
+        {"packed length lies high", "<root data=\"" + PackedBase64({1, 2, 3}, 1ull << 40) + "\" qx:kinds=\"z\"/>"},
+        {"packed bomb", "<root data=\"" + PackedBase64(tenMegZeros, 10) + "\" qx:kinds=\"z\"/>"},
+        {"packed damaged", "<root data=\"AwAAAAAAAAB4nAAAAA==\" qx:kinds=\"z\"/>"},
+        {"bad int", "<root n=\"12x\" qx:kinds=\"i\"/>"},
+        {"bad double", "<root n=\"\" qx:kinds=\"d\"/>"},
+        {"more kinds than attributes", "<root n=\"1\" qx:kinds=\"ii\"/>"},
+        {"unknown kind", "<root n=\"1\" qx:kinds=\"q\"/>"},
+        {"duplicate attribute", "<root a=\"1\" a=\"2\"/>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path p = file(std::string(c.name) + ".qxx");
+        if (c.content != "<missing>") WriteFile(p, c.content);
+        ui::MessageService::instance().clear();
+        EXPECT_EQ(QXDOM_OpenDoc(p.string()), 0u);
+        ASSERT_EQ(Boxes().size(), 1u);
+        const auto& box = Boxes().front();
+        EXPECT_NE(box.text.find(p.string()), std::string::npos) << box.text;
+        EXPECT_EQ(box.icon, ui::MsgIcon::Error);
+        EXPECT_FALSE(QXDOM_GetLastError().empty());
+    }
+    // A packed attribute that is exactly as long as it says is fine.
+    WriteFile(file("ok.qxx"), "<root data=\"" + PackedBase64({1, 2, 3}, 3) + "\" qx:kinds=\"z\"/>");
+    const auto ok = QXDOM_OpenDoc(file("ok.qxx").string());
+    ASSERT_NE(ok, 0u) << QXDOM_GetLastError();
+    EXPECT_EQ(QXDOM_GetBinDataVector(QXDOM_GetRootElement(ok), "data"), (std::vector<std::uint8_t>{1, 2, 3}));
+    QXDOM_CloseDoc(ok);
+}
+
+TEST_F(QxdomFile, FailedSaveLeavesTheOldFileWhole) {
+    const fs::path p = file("pos.qxx");
+    const auto doc = QXDOM_CreateDoc(p.string());
+    Fill(doc);
+    ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
+    const std::string before = ReadFile(p);
+
+    QXDOM_SetString(QXDOM_GetRootElement(doc), "version", "9.99");
+    const std::vector<std::uint8_t> big(1 << 20, 7);
+    QXDOM_SetBinData(QXDOM_GetRootElement(doc), "big", big.size(), big.data(), 0);
+    for (std::int64_t failAfter : {std::int64_t{0}, std::int64_t{100}, std::int64_t(before.size())}) {
+        SCOPED_TRACE(failAfter);
+        ui::MessageService::instance().clear();
+        qxdom::testing::FailWritesAfter(failAfter);
+        EXPECT_EQ(QXDOM_SaveDoc(doc), 0);
+        qxdom::testing::FailWritesAfter(-1);
+        EXPECT_EQ(ReadFile(p), before);
+        EXPECT_EQ(Boxes().size(), 1u);
+        // No temporary file is left behind.
+        int files = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(tmp.path())) ++files;
+        EXPECT_EQ(files, 1);
+    }
+    // Without the fault the save goes through.
+    ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
+    const auto back = QXDOM_OpenDoc(p.string());
+    EXPECT_EQ(QXDOM_GetString(QXDOM_GetRootElement(back), "version"), "9.99");
+    QXDOM_CloseDoc(back);
+    QXDOM_CloseDoc(doc);
+}
+
+TEST_F(QxdomFile, SaveIntoMissingFolderFailsCleanly) {
+    const auto doc = QXDOM_CreateDoc((tmp.path() / "nicht" / "da.qxx").string());
+    EXPECT_EQ(QXDOM_SaveDoc(doc), 0);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes().front().text.find("da.qxx"), std::string::npos);
+    QXDOM_CloseDoc(doc);
+}
+
+TEST_F(QxdomFile, FilesMoveIntoAndOutOfAttributes) {
+    const auto bytes = Pattern(70000, 3);
+    WriteFile(file("bild.emf"), std::string(bytes.begin(), bytes.end()));
+    const auto doc = QXDOM_CreateDoc(file("pos.qxx").string());
+    const auto e = QXDOM_AddChildElement(QXDOM_GetRootElement(doc), "BildVerform");
+    ASSERT_EQ(QXDOM_StoreFileInAttr(e, "Bild", file("bild.emf").string(), 1), 1);
+    EXPECT_EQ(QXDOM_GetBinDataVector(e, "Bild"), bytes);
+    ASSERT_EQ(QXDOM_LoadFileFromAttr(e, "Bild", file("copy.emf").string()), 1);
+    EXPECT_EQ(ReadFile(file("copy.emf")), ReadFile(file("bild.emf")));
+    // A missing source leaves the attribute as it was; a non-binary attribute writes nothing.
+    EXPECT_EQ(QXDOM_StoreFileInAttr(e, "Bild", file("fehlt.emf").string(), 1), 0);
+    EXPECT_EQ(QXDOM_GetBinDataLength(e, "Bild"), bytes.size());
+    QXDOM_SetString(e, "text", "x");
+    EXPECT_EQ(QXDOM_LoadFileFromAttr(e, "text", file("t.bin").string()), 0);
+    EXPECT_FALSE(fs::exists(file("t.bin")));
+    // An empty file gives an empty binary and back.
+    WriteFile(file("leer"), "");
+    ASSERT_EQ(QXDOM_StoreFileInAttr(e, "leer", file("leer").string(), 1), 1);
+    EXPECT_EQ(QXDOM_GetAttrKind(e, "leer"), QXDOM_ATTR_BINARY);
+    ASSERT_EQ(QXDOM_LoadFileFromAttr(e, "leer", file("leer2").string()), 1);
+    EXPECT_EQ(fs::file_size(file("leer2")), 0u);
+    QXDOM_CloseDoc(doc);
+}
+
+}  // namespace
