@@ -55,7 +55,11 @@ void ConvertFormulaOperators(std::string& text) {
     spaced.reserve(text.size() * 2);
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if ((c == '+' || c == '-') && !IsExponentSign(text, i)) {
+        if ((c == '+' || c == '-') && i + 1 < text.size() && text[i + 1] == '=') {
+            // "+=" and "-=" stay whole, or the assignments could never be typed.
+            spaced += ' ';
+            spaced += c;
+        } else if ((c == '+' || c == '-') && !IsExponentSign(text, i)) {
             spaced += ' ';
             spaced += c;
             spaced += ' ';

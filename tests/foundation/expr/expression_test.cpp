@@ -60,6 +60,7 @@ TEST_F(ExpressionTest, ValuesFollowPrecedenceAndAssociativity) {
         {"a = 3; a * 2", 6},
         {"a = 2; a *= 5", 10},
         {"a = 9; a /= 3; a + 1", 4},
+        {"a = 1; a += 2; a -= 0,5; a", 2.5},
         {"1 + (b = 4) * b", 17},
         {"1; 2; 3", 3},
         {"pi*2", 6.283185307179586},
@@ -126,6 +127,7 @@ TEST_F(ExpressionTest, ErrorsGiveTheirCodesAndTexts) {
         {"", false, {{128, "Unerwartetes Symbol: <end of expression>"}}},
         {"+3", false, {{128, "Unerwartetes Symbol: +"}}},
         {"1 +", false, {{128, "Unerwartetes Symbol: <end of expression>"}}},
+        {"1 += 2", false, {{256, "Unerwartete Zeichen: += 2"}}},
         {"2 $ 3", false, {{8, "Unerlaubtes Zeichen ('$')"}}},
         {"a & b", false, {{8, "Unerlaubtes Zeichen ('&')"}}},
         {"3#", false, {{8, "Unerlaubtes Zeichen ('#')"}}},  // never read as "30."
@@ -199,7 +201,7 @@ TEST(FormulaParserTest, ReadsTextThatWasNotRewritten) {
         {"-2^2", 4},  // unrewritten, "-2" is one signed number
         {"2-1", 1},   // after a number the sign is an operator
         {"1e-5", 1e-5},
-        {"x+=2", 3},  // "+=" exists only where the rewrite does not split it
+        {"x+=2", 3},
         {"x-=2", -1},
     };
     for (const auto& c : cases) {
@@ -231,6 +233,7 @@ TEST(ConvertFormulaOperatorsTest, RewritesTypedInputForTheParser) {
         {"2e-x", "2e - x"},    // no digit after the sign: no exponent
         {"e-1", "e - 1"},
         {"3#", "3#"},
+        {"a+=1-=2", "a +=1 -=2"},
     };
     for (const auto& c : cases) {
         std::string text = c.input;
