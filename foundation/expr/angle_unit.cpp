@@ -47,20 +47,28 @@ int GetAngleUnit() {
     return g_angleUnit;
 }
 
-void ReloadAngleUnit() { g_angleUnit = -1; }
+void ReloadAngleUnit() {
+    g_angleUnit = -1;
+}
 
 double AngleArgumentToRadians(double angle) {
     switch (GetAngleUnit()) {
-        case kAngleDegrees: return angle * kDegreesToRadians;
-        case kAngleGon: return angle * kGonToRadians;
-        default: return angle;
+        case kAngleDegrees:
+            return angle * kDegreesToRadians;
+        case kAngleGon:
+            return angle * kGonToRadians;
+        default:
+            return angle;
     }
 }
 
 double RadiansToAngleResult(double radians) {
     switch (GetAngleUnit()) {
-        case kAngleDegrees: return radians * kRadiansToDegrees;
-        case kAngleGon: return radians * kRadiansToGon;
-        default: return radians;
+        case kAngleDegrees:
+            return radians * kRadiansToDegrees;
+        case kAngleGon:
+            return radians * kRadiansToGon;
+        default:
+            return radians;
     }
 }

@@ -13,10 +13,14 @@ constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kDegreesToRadians = 0.017453292519943295;
 constexpr double kRadiansToDegrees = 57.29577951308232;
 
-[[noreturn]] void Fail(const char* function) { throw CFormulaAbort(std::string("Fehler in ") + function); }
+[[noreturn]] void Fail(const char* function) {
+    throw CFormulaAbort(std::string("Fehler in ") + function);
+}
 
 // Floor division, so that the century rule also counts right below year 0.
-long long FloorDiv(long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+long long FloorDiv(long long a, long long b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 double Acos(double x) {
     if (std::fabs(x) > 1.0) Fail("acos");

@@ -4,7 +4,9 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 bool IsNameCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '_';
 }
@@ -37,7 +39,7 @@ bool IsExponentSign(const std::string& text, size_t pos) {
 
 void ConvertFormulaOperators(std::string& text) {
     static constexpr std::string_view kDotted[][2] = {
-        {".LT.", "<"},  {".LE.", "<="}, {".EQ.", "=="},   {".NE.", "!="},   {".GT.", ">"},
+        {".LT.", "<"},  {".LE.", "<="},  {".EQ.", "=="}, {".NE.", "!="},   {".GT.", ">"},
         {".GE.", ">="}, {".AND.", "&&"}, {".OR.", "||"}, {".FALSE.", "0"}, {".TRUE.", "1"},
     };
     for (const auto& [from, to] : kDotted) {

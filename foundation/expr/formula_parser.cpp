@@ -10,18 +10,27 @@
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // Length of the UTF-8 sequence that starts at `pos`, or 0 when the bytes there
 // are no valid sequence of two to four bytes.
 size_t Utf8SequenceLength(const std::string& text, size_t pos) {
     const auto lead = static_cast<unsigned char>(text[pos]);
     size_t length = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4;
     if (length == 0 || pos + length > text.size()) return 0;
     for (size_t i = 1; i < length; ++i) {
         if ((static_cast<unsigned char>(text[pos + i]) & 0xC0) != 0x80) return 0;
@@ -87,7 +96,8 @@ void CFormulaParser::GetToken(bool ignoreSign) {
 
     if (position_ >= program_.size()) {
         if (tokenType_ == END) {
-            Fail(formula_code::kUnexpectedEnd, "Unerwartetes Ende der Formel", "Unexpected end of expression.");
+            Fail(formula_code::kUnexpectedEnd, "Unerwartetes Ende der Formel",
+                 "Unexpected end of expression.");
         }
         word_ = "<end of expression>";
         tokenType_ = END;
@@ -121,15 +131,32 @@ void CFormulaParser::GetToken(bool ignoreSign) {
     if (next == '=') {
         int pair = NONE;
         switch (c) {
-            case '!': pair = NOT_EQUAL; break;
-            case '*': pair = MULTIPLY_ASSIGN; break;
-            case '+': pair = ADD_ASSIGN; break;
-            case '-': pair = SUBTRACT_ASSIGN; break;
-            case '/': pair = DIVIDE_ASSIGN; break;
-            case '<': pair = LESS_EQUAL; break;
-            case '=': pair = EQUAL; break;
-            case '>': pair = GREATER_EQUAL; break;
-            default: break;
+            case '!':
+                pair = NOT_EQUAL;
+                break;
+            case '*':
+                pair = MULTIPLY_ASSIGN;
+                break;
+            case '+':
+                pair = ADD_ASSIGN;
+                break;
+            case '-':
+                pair = SUBTRACT_ASSIGN;
+                break;
+            case '/':
+                pair = DIVIDE_ASSIGN;
+                break;
+            case '<':
+                pair = LESS_EQUAL;
+                break;
+            case '=':
+                pair = EQUAL;
+                break;
+            case '>':
+                pair = GREATER_EQUAL;
+                break;
+            default:
+                break;
         }
         if (pair != NONE) {
             word_ = program_.substr(position_, 2);
@@ -140,13 +167,24 @@ void CFormulaParser::GetToken(bool ignoreSign) {
     }
 
     switch (c) {
-        case '!': case '(': case ')': case '*': case '+': case '-':
-        case '/': case ';': case '<': case '=': case '>': case '^':
+        case '!':
+        case '(':
+        case ')':
+        case '*':
+        case '+':
+        case '-':
+        case '/':
+        case ';':
+        case '<':
+        case '=':
+        case '>':
+        case '^':
             word_ = std::string(1, c);
             ++position_;
             tokenType_ = c;
             return;
-        default: break;
+        default:
+            break;
     }
 
     if ((c == '&' || c == '|') && next == c) {
@@ -159,7 +197,8 @@ void CFormulaParser::GetToken(bool ignoreSign) {
     if (!IsLetter(c)) UnexpectedCharacter();
 
     size_t end = position_ + 1;
-    while (end < program_.size() && (IsLetter(program_[end]) || IsDigit(program_[end]) || program_[end] == '_')) {
+    while (end < program_.size() &&
+           (IsLetter(program_[end]) || IsDigit(program_[end]) || program_[end] == '_')) {
         ++end;
     }
     word_ = program_.substr(position_, end - position_);
@@ -202,18 +241,31 @@ double CFormulaParser::Comparison(bool get) {
     double left = Sum(get);
     for (;;) {
         const int op = tokenType_;
-        if (op != '<' && op != '>' && op != LESS_EQUAL && op != GREATER_EQUAL && op != EQUAL && op != NOT_EQUAL) {
+        if (op != '<' && op != '>' && op != LESS_EQUAL && op != GREATER_EQUAL && op != EQUAL &&
+            op != NOT_EQUAL) {
             return left;
         }
         const double right = Sum(true);
         bool result = false;
         switch (op) {
-            case '<': result = left < right; break;
-            case '>': result = left > right; break;
-            case LESS_EQUAL: result = left <= right; break;
-            case GREATER_EQUAL: result = left >= right; break;
-            case EQUAL: result = left == right; break;
-            default: result = left != right; break;
+            case '<':
+                result = left < right;
+                break;
+            case '>':
+                result = left > right;
+                break;
+            case LESS_EQUAL:
+                result = left <= right;
+                break;
+            case GREATER_EQUAL:
+                result = left >= right;
+                break;
+            case EQUAL:
+                result = left == right;
+                break;
+            default:
+                result = left != right;
+                break;
         }
         left = result ? 1.0 : 0.0;
     }
@@ -270,8 +322,10 @@ double CFormulaParser::Primary(bool get) {
             GetToken(true);
             return value;
         }
-        case '-': return -Power(true);
-        case '!': return Primary(true) == 0.0 ? 1.0 : 0.0;
+        case '-':
+            return -Power(true);
+        case '!':
+            return Primary(true) == 0.0 ? 1.0 : 0.0;
         case '(': {
             const double value = List(true);
             Expect(')');
@@ -289,10 +343,18 @@ double CFormulaParser::Primary(bool get) {
                 symbol = symbols_.emplace(name, 0.0).first;
             }
             switch (tokenType_) {
-                case '=': symbol->second = Expr(true); break;
-                case ADD_ASSIGN: symbol->second += Expr(true); break;
-                case SUBTRACT_ASSIGN: symbol->second -= Expr(true); break;
-                case MULTIPLY_ASSIGN: symbol->second *= Expr(true); break;
+                case '=':
+                    symbol->second = Expr(true);
+                    break;
+                case ADD_ASSIGN:
+                    symbol->second += Expr(true);
+                    break;
+                case SUBTRACT_ASSIGN:
+                    symbol->second -= Expr(true);
+                    break;
+                case MULTIPLY_ASSIGN:
+                    symbol->second *= Expr(true);
+                    break;
                 case DIVIDE_ASSIGN: {
                     const double divisor = Expr(true);
                     if (divisor == 0.0) {
@@ -301,13 +363,15 @@ double CFormulaParser::Primary(bool get) {
                     symbol->second /= divisor;
                     break;
                 }
-                default: break;
+                default:
+                    break;
             }
             // The map node stays put while the right-hand side adds new symbols.
             return symbol->second;
         }
         default:
-            Fail(formula_code::kUnexpectedToken, "Unerwartetes Symbol: " + word_, "Unexpected token: " + word_);
+            Fail(formula_code::kUnexpectedToken, "Unerwartetes Symbol: " + word_,
+                 "Unexpected token: " + word_);
     }
 }
 
@@ -337,8 +401,11 @@ double CFormulaParser::CallFunction(const std::string& name) {
     }
     GetToken(true);
     switch (arity) {
-        case 1: return f1(args[0]);
-        case 2: return f2(args[0], args[1]);
-        default: return f3(args[0], args[1], args[2]);
+        case 1:
+            return f1(args[0]);
+        case 2:
+            return f2(args[0], args[1]);
+        default:
+            return f3(args[0], args[1], args[2]);
     }
 }

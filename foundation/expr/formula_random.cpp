@@ -31,6 +31,10 @@ bool PercentChanceHit(int p, int draw) {
     return draw < p;
 }
 
-bool PercentChance(int p) { return PercentChanceHit(p, RandomInt(100)); }
+bool PercentChance(int p) {
+    return PercentChanceHit(p, RandomInt(100));
+}
 
-void SeedFormulaRandom(unsigned seed) { Generator().seed(seed); }
+void SeedFormulaRandom(unsigned seed) {
+    Generator().seed(seed);
+}

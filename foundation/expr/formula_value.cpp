@@ -19,7 +19,9 @@ CFormulaValue& CFormulaValue::operator=(double number) {
     return *this;
 }
 
-CFormulaValue& CFormulaValue::operator=(int number) { return *this = static_cast<double>(number); }
+CFormulaValue& CFormulaValue::operator=(int number) {
+    return *this = static_cast<double>(number);
+}
 
 void CFormulaValue::Init() {
     isNumber_ = true;
@@ -73,6 +75,10 @@ double CFormulaValue::operator/(double right) const {
     return left / right;
 }
 
-CFormulaValue& CFormulaValue::operator+=(double right) { return *this = GetValue() + right; }
+CFormulaValue& CFormulaValue::operator+=(double right) {
+    return *this = GetValue() + right;
+}
 
-CFormulaValue& CFormulaValue::operator*=(double right) { return *this = GetValue() * right; }
+CFormulaValue& CFormulaValue::operator*=(double right) {
+    return *this = GetValue() * right;
+}

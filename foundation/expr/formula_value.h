@@ -64,12 +64,23 @@ public:
     CVariableTable* GetVariableTable() const { return variables_; }
     void SetVariableTable(CVariableTable& table) { variables_ = &table; }
 
-    // Arithmetic on the current values; the result is a plain double.
-    double operator+(const CFormulaValue& right) const { return GetValue() + right.GetValue(); }
+    // Arithmetic on the current values; the result is a plain double. The left
+    // operand is evaluated first, so with one table the right one's messages
+    // are the ones left in its error list.
+    double operator+(const CFormulaValue& right) const {
+        const double left = GetValue();
+        return left + right.GetValue();
+    }
     double operator+(double right) const { return GetValue() + right; }
-    double operator-(const CFormulaValue& right) const { return GetValue() - right.GetValue(); }
+    double operator-(const CFormulaValue& right) const {
+        const double left = GetValue();
+        return left - right.GetValue();
+    }
     double operator-(double right) const { return GetValue() - right; }
-    double operator*(const CFormulaValue& right) const { return GetValue() * right.GetValue(); }
+    double operator*(const CFormulaValue& right) const {
+        const double left = GetValue();
+        return left * right.GetValue();
+    }
     double operator*(double right) const { return GetValue() * right; }
     // A divisor of exactly 0 appends "Division durch Null." (code 64) to the
     // table's error list and throws CFormulaAbort("Divide by zero"), as the
@@ -88,10 +99,22 @@ public:
     bool operator>(double right) const { return GetValue() > right; }
     bool operator<=(double right) const { return GetValue() <= right; }
     bool operator>=(double right) const { return GetValue() >= right; }
-    bool operator<(const CFormulaValue& right) const { return GetValue() < right.GetValue(); }
-    bool operator>(const CFormulaValue& right) const { return GetValue() > right.GetValue(); }
-    bool operator<=(const CFormulaValue& right) const { return GetValue() <= right.GetValue(); }
-    bool operator>=(const CFormulaValue& right) const { return GetValue() >= right.GetValue(); }
+    bool operator<(const CFormulaValue& right) const {
+        const double left = GetValue();
+        return left < right.GetValue();
+    }
+    bool operator>(const CFormulaValue& right) const {
+        const double left = GetValue();
+        return left > right.GetValue();
+    }
+    bool operator<=(const CFormulaValue& right) const {
+        const double left = GetValue();
+        return left <= right.GetValue();
+    }
+    bool operator>=(const CFormulaValue& right) const {
+        const double left = GetValue();
+        return left >= right.GetValue();
+    }
 
     // Document form (see above). ReadDom evaluates nothing: an expression keeps
     // the stored number until GetValue; a "," in a stored expression is read as

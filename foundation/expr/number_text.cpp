@@ -12,13 +12,19 @@ std::string ToChars(double value, std::chars_format format, int precision) {
     return std::string(buffer.data(), end);
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 }  // namespace
 
-std::string FormatNumberG(double value) { return ToChars(value, std::chars_format::general, 6); }
+std::string FormatNumberG(double value) {
+    return ToChars(value, std::chars_format::general, 6);
+}
 
-std::string FormatNumberFixed2(double value) { return ToChars(value, std::chars_format::fixed, 2); }
+std::string FormatNumberFixed2(double value) {
+    return ToChars(value, std::chars_format::fixed, 2);
+}
 
 std::string FormatNumberSortKey(double value) {
     std::string text = ToChars(value, std::chars_format::scientific, 16);
@@ -55,7 +61,8 @@ std::optional<double> ReadWholeNumber(std::string_view text) {
         pos = 1;
     }
     // Only plain decimal forms: no "inf", "nan" or hexadecimal words.
-    if (pos >= text.size() || !((text[pos] >= '0' && text[pos] <= '9') || text[pos] == '.')) return std::nullopt;
+    if (pos >= text.size() || !((text[pos] >= '0' && text[pos] <= '9') || text[pos] == '.'))
+        return std::nullopt;
     double value = 0.0;
     const char* first = text.data() + pos;
     const char* last = text.data() + text.size();

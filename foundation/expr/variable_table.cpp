@@ -25,16 +25,21 @@ std::string ShortName(std::string_view fullName) {
 
 }  // namespace
 
-CVariableTable::~CVariableTable() { RemoveAll(); }
+CVariableTable::~CVariableTable() {
+    RemoveAll();
+}
 
-void CVariableTable::RemoveAll() { variables_.clear(); }
+void CVariableTable::RemoveAll() {
+    variables_.clear();
+}
 
-void CVariableTable::SetVariable(std::string_view fullName, std::string_view description, std::string_view unit,
-                                 double value) {
+void CVariableTable::SetVariable(std::string_view fullName, std::string_view description,
+                                 std::string_view unit, double value) {
     std::string shortName = ShortName(fullName);
     auto existing = variables_.find(shortName);
     if (existing != variables_.end() && std::fabs(existing->second.value - value) > kOverwriteTolerance) {
-        AddError(formula_code::kOverwritten, shortName + " wird überschrieben mit " + FormatNumberFixed2(value));
+        AddError(formula_code::kOverwritten,
+                 shortName + " wird überschrieben mit " + FormatNumberFixed2(value));
     }
     CFormulaVariable& variable = variables_[shortName];
     variable.shortName = shortName;
@@ -44,14 +49,16 @@ void CVariableTable::SetVariable(std::string_view fullName, std::string_view des
     variable.value = value;
 }
 
-int CVariableTable::CollectVariables(std::vector<std::string>& fullNames, std::vector<std::string>& shortNames,
-                                     std::vector<std::string>& units, std::vector<double>& values) const {
+int CVariableTable::CollectVariables(std::vector<std::string>& fullNames,
+                                     std::vector<std::string>& shortNames, std::vector<std::string>& units,
+                                     std::vector<double>& values) const {
     std::vector<const CVariableTable*> visited;
     return CollectVariables(fullNames, shortNames, units, values, visited);
 }
 
-int CVariableTable::CollectVariables(std::vector<std::string>& fullNames, std::vector<std::string>& shortNames,
-                                     std::vector<std::string>& units, std::vector<double>& values,
+int CVariableTable::CollectVariables(std::vector<std::string>& fullNames,
+                                     std::vector<std::string>& shortNames, std::vector<std::string>& units,
+                                     std::vector<double>& values,
                                      std::vector<const CVariableTable*>& visited) const {
     if (std::find(visited.begin(), visited.end(), this) != visited.end()) return 0;
     visited.push_back(this);
@@ -75,14 +82,16 @@ int CVariableTable::CollectVariables(std::vector<std::string>& fullNames, std::v
     return count;
 }
 
-int CVariableTable::GetSortedVariables(std::vector<std::string>& fullNames, std::vector<std::string>& shortNames,
-                                       std::vector<std::string>& units, std::vector<double>& values) const {
+int CVariableTable::GetSortedVariables(std::vector<std::string>& fullNames,
+                                       std::vector<std::string>& shortNames, std::vector<std::string>& units,
+                                       std::vector<double>& values) const {
     std::vector<const CVariableTable*> visited;
     return GetSortedVariables(fullNames, shortNames, units, values, visited);
 }
 
-int CVariableTable::GetSortedVariables(std::vector<std::string>& fullNames, std::vector<std::string>& shortNames,
-                                       std::vector<std::string>& units, std::vector<double>& values,
+int CVariableTable::GetSortedVariables(std::vector<std::string>& fullNames,
+                                       std::vector<std::string>& shortNames, std::vector<std::string>& units,
+                                       std::vector<double>& values,
                                        std::vector<const CVariableTable*>& visited) const {
     std::vector<std::string> full, brief, unit;
     std::vector<double> value;

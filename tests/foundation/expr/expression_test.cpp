@@ -23,8 +23,8 @@ class ExpressionTest : public ::testing::Test {
 protected:
     double Eval(const std::string& expression) {
         double result = -12345.0;
-        EXPECT_TRUE(table.Evaluate(expression, result)) << expression << ": "
-                                                        << (table.GetErrors().empty() ? "" : table.GetErrors()[0].text);
+        EXPECT_TRUE(table.Evaluate(expression, result))
+            << expression << ": " << (table.GetErrors().empty() ? "" : table.GetErrors()[0].text);
         return result;
     }
     CVariableTable table;
@@ -55,7 +55,7 @@ TEST_F(ExpressionTest, ValuesFollowPrecedenceAndAssociativity) {
         {"1 != 1", 0},
         {"2 <= 2", 1},
         {"3 >= 4", 0},
-        {"3 > 2 > 1", 0},  // (3 > 2) > 1
+        {"3 > 2 > 1", 0},       // (3 > 2) > 1
         {"0.1+0.2 == 0.3", 0},  // exact comparison
         {"a = 3; a * 2", 6},
         {"a = 2; a *= 5", 10},
@@ -200,9 +200,7 @@ TEST(FormulaParserTest, ReadsTextThatWasNotRewritten) {
     } cases[] = {
         {"-2^2", 4},  // unrewritten, "-2" is one signed number
         {"2-1", 1},   // after a number the sign is an operator
-        {"1e-5", 1e-5},
-        {"x+=2", 3},
-        {"x-=2", -1},
+        {"1e-5", 1e-5}, {"x+=2", 3}, {"x-=2", -1},
     };
     for (const auto& c : cases) {
         CFormulaParser parser(c.program);

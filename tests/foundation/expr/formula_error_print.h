@@ -4,4 +4,6 @@
 
 #include "foundation/expr/formula_error.h"
 
-inline void PrintTo(const CFormulaError& error, std::ostream* os) { *os << "{" << error.code << ", \"" << error.text << "\"}"; }
+inline void PrintTo(const CFormulaError& error, std::ostream* os) {
+    *os << "{" << error.code << ", \"" << error.text << "\"}";
+}

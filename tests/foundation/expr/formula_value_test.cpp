@@ -1,15 +1,16 @@
 // Formula values: typed input, display text, operators and the document form.
+#include "foundation/expr/formula_value.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cmath>
 #include <filesystem>
 #include <locale>
 #include <string>
-#include <unistd.h>
 
 #include "foundation/expr/formula_abort.h"
-#include "foundation/expr/formula_value.h"
 #include "foundation/expr/variable_table.h"
 #include "platform/qxdom/qxdom.h"
 #include "tests/foundation/expr/formula_error_print.h"
@@ -36,9 +37,9 @@ TEST_F(FormulaValueTest, SetTextDecidesBetweenNumberAndExpression) {
     const struct {
         const char* input;
         bool isNumber;
-        const char* text;    // kept text (GetExpression)
-        double cached;       // the number right after SetText
-        double evaluated;    // after GetValue
+        const char* text;  // kept text (GetExpression)
+        double cached;     // the number right after SetText
+        double evaluated;  // after GetValue
     } cases[] = {
         {"2,5", true, "", 2.5, 2.5},
         {"2,5*2", false, "2,5*2", 5, 5},  // kept as typed
@@ -60,9 +61,9 @@ TEST_F(FormulaValueTest, SetTextDecidesBetweenNumberAndExpression) {
         {"2,5E3", true, "", 2500, 2500},
         {"1.5e+2", true, "", 150, 150},
         {"1e-5*2", false, "1e-5*2", 2e-5, 2e-5},
-        {"2e", true, "", 2, 2},             // an exponent without digits: 2 was read
+        {"2e", true, "", 2, 2},           // an exponent without digits: 2 was read
         {"1e999", false, "1e999", 0, 0},  // no double: an expression that fails
-        {"inf", false, "inf", 0, 0},        // a name, not infinity
+        {"inf", false, "inf", 0, 0},      // a name, not infinity
     };
     for (const auto& c : cases) {
         CFormulaValue value = Typed(c.input);
@@ -93,7 +94,7 @@ TEST_F(FormulaValueTest, GetTextShowsSixSignificantDigits) {
         double number;
         const char* text;
     } cases[] = {
-        {0.1234567, "0.123457"}, {2.5, "2.5"},       {-3, "-3"},      {1e-5, "1e-05"},
+        {0.1234567, "0.123457"},    {2.5, "2.5"},         {-3, "-3"}, {1e-5, "1e-05"},
         {1234567.0, "1.23457e+06"}, {100000.0, "100000"}, {0.0, "0"},
     };
     for (const auto& c : cases) {
@@ -210,7 +211,8 @@ protected:
     void TearDown() override { QXDOM_CloseDoc(doc); }
     int ChildCount(const char* name) const {
         int count = 0;
-        for (QXDOM_HANDLE c = QXDOM_FindFirstChild(element, name); c != 0; c = QXDOM_FindNextChild(c, name)) ++count;
+        for (QXDOM_HANDLE c = QXDOM_FindFirstChild(element, name); c != 0; c = QXDOM_FindNextChild(c, name))
+            ++count;
         return count;
     }
     QXDOM_HANDLE doc = 0;
@@ -289,8 +291,8 @@ TEST_F(FormulaValueDocumentTest, FailingExpressionStoresItsLastNumber) {
 }
 
 TEST_F(FormulaValueDocumentTest, SurvivesAFile) {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("kelf_expr_formula_" + std::to_string(::getpid()) + ".qxx");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("kelf_expr_formula_" + std::to_string(::getpid()) + ".qxx");
     WriteFormulaValue(element, "n", CFormulaValue(1.0 / 3.0));
     WriteFormulaValue(element, "f", Typed("a/3"));
     ASSERT_EQ(QXDOM_SaveDocAs(doc, path.string()), 1);

@@ -1,13 +1,13 @@
 // The built-in functions: values against libm and the calendar, the angle
 // unit from the registry, and the random functions.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "foundation/expr/angle_unit.h"
 #include "foundation/expr/formula_random.h"

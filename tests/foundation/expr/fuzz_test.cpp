@@ -21,10 +21,12 @@ std::string RandomBytes(std::mt19937& rng) {
 // Pieces of real expressions, so that the parser gets past its first token.
 std::string RandomExpression(std::mt19937& rng) {
     static const char* const pieces[] = {
-        "0", "1", "2", "9", ".", ",", "e", "E", "+", "-", "*", "/", "^", "(", ")", "(", ")", "!", ";",
-        "<", ">", "=", "==", "<=", "&&", "||", "&", "|", " ", "a", "b", "pi", "x_1", "sin(", "max(",
-        "if(", "ndate(", "mod(", "roll(", "sqrt(", "log(", "int(", "percent(", "1e-5", "1e999", ".GT.",
-        ".and.", ".TRUE.", "#", "\t", "\xC3\xA4", "a=", "a*=", "a/=", "-2^2", "9999999999",
+        "0",        "1",    "2",        "9",    ".",     ",",          "e",      "E",      "+",     "-",
+        "*",        "/",    "^",        "(",    ")",     "(",          ")",      "!",      ";",     "<",
+        ">",        "=",    "==",       "<=",   "&&",    "||",         "&",      "|",      " ",     "a",
+        "b",        "pi",   "x_1",      "sin(", "max(",  "if(",        "ndate(", "mod(",   "roll(", "sqrt(",
+        "log(",     "int(", "percent(", "1e-5", "1e999", ".GT.",       ".and.",  ".TRUE.", "#",     "\t",
+        "\xC3\xA4", "a=",   "a*=",      "a/=",  "-2^2",  "9999999999",
     };
     std::uniform_int_distribution<int> count(0, 24);
     std::uniform_int_distribution<size_t> pick(0, std::size(pieces) - 1);

@@ -1,11 +1,12 @@
 // Variables, their parent table, overwrite messages and the pick list.
+#include "foundation/expr/variable_table.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "foundation/expr/variable_table.h"
 #include "tests/foundation/expr/formula_error_print.h"
 
 namespace {
