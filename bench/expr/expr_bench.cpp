@@ -26,6 +26,20 @@ void BM_EvaluateExpression(benchmark::State& state) {
 }
 BENCHMARK(BM_EvaluateExpression)->Arg(0)->Arg(10)->Arg(100)->Arg(1000);
 
+// A long text full of operators: the rewrite and the parse stay linear.
+void BM_LongExpression(benchmark::State& state) {
+    CVariableTable table;
+    std::string text = "0";
+    for (int64_t i = 0; i < state.range(0); ++i) text += " .GT. -1 .OR. 1";
+    double result = 0.0;
+    for (auto _ : state) {
+        table.Evaluate(text, result);
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LongExpression)->Range(1000, 100000)->Complexity();
+
 void BM_PlainNumberGetValue(benchmark::State& state) {
     CFormulaValue value(2.5);
     for (auto _ : state) benchmark::DoNotOptimize(value.GetValue());

@@ -1,6 +1,7 @@
 #include "foundation/expr/formula_operators.h"
 
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -11,12 +12,20 @@ bool IsNameCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '_';
 }
 
+// One pass into a new string, so that a long text full of operators costs linear time.
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    size_t pos = 0;
-    while ((pos = text.find(from, pos)) != std::string::npos) {
-        text.replace(pos, from.size(), to);
-        pos += to.size();
+    size_t pos = text.find(from);
+    if (pos == std::string::npos) return;
+    std::string result;
+    result.reserve(text.size());
+    size_t done = 0;
+    for (; pos != std::string::npos; pos = text.find(from, done)) {
+        result.append(text, done, pos - done);
+        result.append(to);
+        done = pos + from.size();
     }
+    result.append(text, done, std::string::npos);
+    text = std::move(result);
 }
 
 // True when the sign at `pos` belongs to the exponent of a number literal: it
