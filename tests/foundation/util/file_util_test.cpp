@@ -1,0 +1,126 @@
+#include "foundation/util/file_util.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "foundation/util/program_folders.h"
+#include "foundation/util/shell_documents.h"
+#include "platform/os/folders.h"
+#include "platform/ui/message_service.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(GetFileExtension, Cases) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/a/Plan.QXX", "qxx"},
+        {"C:\\a\\Plan.QXX", "qxx"},
+        {".profile", ""},
+        {"/a/name.", ""},
+        {"/home/u/.profile", ""},
+        {"/dir.old/file", ""},
+        {"C:\\dir.old\\file", ""},
+        {"archive.tar.GZ", "gz"},
+        {"", ""},
+    };
+    for (const auto& [path, ext] : cases) EXPECT_EQ(util::GetFileExtension(path), ext) << path;
+}
+
+TEST(SortStringList, CaseFlagDecidesOrderOfLetters) {
+    std::vector<std::string> list{"C", "b", "a", "B"};
+    util::SortStringList(list, false);
+    EXPECT_EQ(list[0], "a");
+    EXPECT_TRUE((list[1] == "b" && list[2] == "B") || (list[1] == "B" && list[2] == "b"));
+    EXPECT_EQ(list[3], "C");
+    util::SortStringList(list, true);
+    EXPECT_EQ(list, (std::vector<std::string>{"B", "C", "a", "b"}));
+    std::vector<std::string> one{"x"};
+    util::SortStringList(one, true);
+    EXPECT_EQ(one, std::vector<std::string>{"x"});
+}
+
+class FolderFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(temp_.valid());
+        root_ = temp_.path();
+        fs::create_directories(root_ / "Prog" / "bin");
+        fs::create_directories(root_ / "pi" / "sub");
+        std::ofstream(root_ / "pi" / "a.pi") << "x";
+        std::ofstream(root_ / "pi" / "b.pi") << "x";
+        std::ofstream(root_ / "pi" / "c.txt") << "x";
+    }
+    os::PrivateTempFolder temp_{"kelf-util-files"};
+    fs::path root_;
+};
+
+TEST_F(FolderFixture, ListFilesGivesFullPathsAndHonoursTheMask) {
+    util::CFileUtil files;
+    const std::string folder = (root_ / "pi").string() + "/";
+    std::vector<std::string> pis = files.ListFiles(folder + "*.pi");
+    util::SortStringList(pis, true);
+    EXPECT_EQ(pis, (std::vector<std::string>{folder + "a.pi", folder + "b.pi"}));
+
+    EXPECT_EQ(files.ListFiles(folder + "*", util::kFileAttributeDirectory), std::vector<std::string>{folder + "sub"});
+    EXPECT_EQ(files.ListFiles(folder + "*", 0).size(), 4u);
+    EXPECT_TRUE(files.ListFiles((root_ / "missing").string() + "/*.pi").empty());
+}
+
+TEST_F(FolderFixture, FileStatusHelpers) {
+    const std::string a = (root_ / "pi" / "a.pi").string();
+    EXPECT_TRUE(util::CFileUtil::FileExists(a));
+    EXPECT_TRUE(util::FileCanBeOpened(a));
+    std::time_t t = 0;
+    EXPECT_TRUE(util::CFileUtil::GetModifiedTime(a, t));
+    EXPECT_GT(t, 0);
+    const std::string missing = (root_ / "none").string();
+    EXPECT_FALSE(util::CFileUtil::FileExists(missing));
+    EXPECT_FALSE(util::FileCanBeOpened(missing));
+    t = 7;
+    EXPECT_FALSE(util::CFileUtil::GetModifiedTime(missing, t));
+    EXPECT_EQ(t, 7);
+    EXPECT_EQ(util::CFileUtil::GetFolder("C:/pi/*.pi", true), "C:/pi/");
+    EXPECT_EQ(util::CFileUtil::GetFolder("C:/pi/*.pi", false), "/pi/");
+}
+
+TEST_F(FolderFixture, ProgramFoldersFollowTheProgramDirVariable) {
+    const std::string bin = (root_ / "Prog" / "bin").string();
+    ASSERT_EQ(setenv("KELF_PROGRAM_DIR", (bin + "/").c_str(), 1), 0);
+    EXPECT_EQ(util::GetProgramExeDir(), bin);
+    EXPECT_EQ(util::GetProgramRootDir(), (root_ / "Prog").string());
+
+    // Common data folder: <common>/vomo when it exists, else the program root.
+    ASSERT_EQ(setenv("KELF_COMMON_DATA_DIR", root_.c_str(), 1), 0);
+    EXPECT_EQ(util::GetCommonDataDir(), (root_ / "Prog").string());
+    fs::create_directory(root_ / "vomo");
+    EXPECT_EQ(util::GetCommonDataDir(), (root_ / "vomo").string());
+    unsetenv("KELF_COMMON_DATA_DIR");
+    unsetenv("KELF_PROGRAM_DIR");
+}
+
+TEST_F(FolderFixture, CurrentDirGuardRestoresTheFolder) {
+    const std::string before = util::GetCurrentDir();
+    {
+        util::CCurrentDirGuard guard;
+        fs::current_path(root_ / "pi");
+        EXPECT_EQ(util::GetCurrentDir(), (root_ / "pi").string());
+    }
+    EXPECT_EQ(util::GetCurrentDir(), before);
+}
+
+TEST(Documents, MissingFilesAreReportedWithTheirTexts) {
+    ui::ScopedScriptedMessages messages;
+    EXPECT_FALSE(util::OpenInViewerWith("/bin/true", "/no/such/file.rtf"));
+    EXPECT_FALSE(util::PrintFile("/no/such/file.rtf"));
+    const auto& records = ui::MessageService::instance().records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].text, "Fehler beim Öffnen der Datei /no/such/file.rtf");
+    EXPECT_EQ(records[1].text, "Datei '/no/such/file.rtf' nicht gefunden!");
+}
+
+}  // namespace
