@@ -1,0 +1,491 @@
+#include "platform/rtfx/rtf_document.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "platform/rtfx/rtf_picture.h"
+#include "platform/rtfx/rtf_text.h"
+
+namespace rtfx {
+namespace {
+
+// A4 portrait with 2 cm margins, in twips.
+constexpr long kPaperWidth = 11906;
+constexpr long kPaperHeight = 16838;
+constexpr long kMargin = 1134;
+constexpr long kHeaderDistance = 567;
+constexpr long kTextWidth = kPaperWidth - 2 * kMargin;
+constexpr long kCellGap = 57;  // 0.1 cm padding on each side of a cell's text
+constexpr double kCellGapCm = 0.1;
+constexpr double kDefaultColumnCm = 2.0;
+
+struct StyleDef {
+    int number;
+    const char* name;
+    const char* props;  // paragraph and character formatting, repeated on each paragraph
+};
+
+constexpr StyleDef kStyles[] = {
+    {0, "Normal", "\\sa60\\f0\\fs20"},
+    {1, "heading 1", "\\keepn\\sb360\\sa120\\outlinelevel0\\b\\f0\\fs28"},
+    {2, "heading 2", "\\keepn\\sb240\\sa120\\outlinelevel1\\b\\f0\\fs24"},
+    {3, "heading 3", "\\keepn\\sb240\\sa60\\outlinelevel2\\b\\f0\\fs22"},
+    {4, "heading 4", "\\keepn\\sb120\\sa60\\outlinelevel3\\b\\f0\\fs20"},
+    {5, "caption", "\\qc\\sb60\\sa240\\i\\f0\\fs18"},
+    {6, "header", "\\f0\\fs16"},
+};
+constexpr int kStyleCaption = 5;
+constexpr int kStyleHeader = 6;
+constexpr const char* kCellProps = "\\f0\\fs18";
+
+const StyleDef& StyleForLevel(int level) {
+    if (level >= 0) return kStyles[0];
+    if (level >= -2) return kStyles[1];
+    if (level == -3) return kStyles[2];
+    if (level == -4) return kStyles[3];
+    if (level > -12) return kStyles[4];
+    return kStyles[kStyleCaption];
+}
+
+std::string ParagraphStart(const StyleDef& style) {
+    return "\\pard\\plain\\s" + std::to_string(style.number) + style.props + ' ';
+}
+
+std::string Lower(std::string_view s) {
+    std::string r(s);
+    for (char& c : r) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return r;
+}
+
+std::string FontEntryText(const RtfFontEntry& f) {
+    std::string out = "{\\f" + std::to_string(f.number) + '\\' + f.family + "\\fcharset" + std::to_string(f.charset);
+    if (f.pitch >= 0) out += "\\fprq" + std::to_string(f.pitch);
+    out += ' ' + f.name + ";}";
+    return out;
+}
+
+}  // namespace
+
+HeaderFields ParseHeaderBlock(std::string_view block) {
+    HeaderFields h;
+    std::size_t pos = 0;
+    while (pos < block.size()) {
+        std::size_t end = block.find('\0', pos);
+        if (end == std::string_view::npos) end = block.size();
+        const std::string_view entry = block.substr(pos, end - pos);
+        if (entry.empty()) break;  // the empty entry closes the block
+        if (entry.substr(0, 5) == "Name=") h.name = entry.substr(5);
+        else if (entry.substr(0, 6) == "Titel=") h.title = entry.substr(6);
+        else if (entry.substr(0, 8) == "Version=") h.version = entry.substr(8);
+        else if (entry.substr(0, 3) == "@T=") h.freeText = entry.substr(3);
+        else if (entry == "nologo") h.noLogo = true;
+        pos = end + 1;
+    }
+    return h;
+}
+
+std::string FormatNumber(std::string_view format, double value, int defaultDecimals) {
+    std::string_view prefix = format, suffix;
+    int decimals = defaultDecimals;
+    const auto at = format.find('@');
+    if (at != std::string_view::npos) {
+        prefix = format.substr(0, at);
+        std::size_t k = at + 1;
+        int d = 0;
+        bool any = false;
+        while (k < format.size() && format[k] >= '0' && format[k] <= '9') {
+            d = std::min(d * 10 + (format[k] - '0'), 100);
+            ++k;
+            any = true;
+        }
+        if (any) decimals = d;
+        suffix = format.substr(k);
+    }
+    decimals = std::clamp(decimals, 0, 15);
+    char buf[400];
+    std::string number;
+    if (std::isfinite(value) && std::fabs(value) < 1e300) {
+        const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+        number.assign(buf, r.ptr);
+        // "-0.00" is a zero: engineers read the sign as a direction.
+        if (number.front() == '-' && number.find_first_not_of("-0.") == std::string::npos) number.erase(0, 1);
+    } else {
+        number = std::isnan(value) ? "NaN" : (value < 0 ? "-\\u8734?" : "\\u8734?");
+    }
+    std::string out(prefix);
+    if (at == std::string_view::npos && !out.empty() && out.back() != ' ') out += ' ';
+    out += number;
+    out += suffix;
+    return out;
+}
+
+RtfDocument::RtfDocument(std::filesystem::path target, int startPage, HeaderFields header)
+    : target_(std::move(target)), startPage_(startPage > 0 ? startPage : 1), header_(std::move(header)) {
+    fonts_ = {{0, "fswiss", 0, 2, "Arial"},
+              {1, "froman", 0, 2, "Times New Roman"},
+              {2, "ftech", 2, 2, "Symbol"},
+              {3, "fmodern", 0, 1, "Courier New"}};
+    colours_ = {{true, 0, 0, 0},     {false, 0, 0, 0},     {false, 0, 0, 255},
+                {false, 255, 0, 0},  {false, 0, 128, 0},   {false, 128, 128, 128}};
+    for (const StyleDef& s : kStyles) {
+        RtfStyleEntry e;
+        e.kind = "s";
+        e.number = s.number;
+        e.name = s.name;
+        e.text = "{\\s" + std::to_string(s.number) + (s.number ? "\\sbasedon0\\snext0" : "") + s.props + ' ' +
+                 s.name + ";}";
+        styles_.push_back(std::move(e));
+    }
+}
+
+Status RtfDocument::appendText(std::string_view text) {
+    const ConvertResult r = AppendRtfText(body_, text, true);
+    if (!r.balanced) {
+        error_ = "unbalanced braces in the text \"" + std::string(text.substr(0, 80)) + "\"";
+        return Status::BadRtf;
+    }
+    return Status::Ok;
+}
+
+void RtfDocument::leaveTable() {
+    if (inTable()) endTable();
+}
+
+Status RtfDocument::paragraph(int level, std::string_view text) {
+    leaveTable();
+    tableJustEnded_ = false;
+    body_ += ParagraphStart(StyleForLevel(level));
+    const Status s = appendText(text);
+    body_ += "\\par\n";
+    return s;
+}
+
+Status RtfDocument::raw(std::string_view rtf) {
+    if (!IsBalancedRtf(rtf)) {
+        error_ = "raw RTF with unbalanced braces was not written: \"" + std::string(rtf.substr(0, 80)) + "\"";
+        return Status::BadRtf;
+    }
+    // Raw RTF is the caller's own: only its non-ASCII characters are encoded.
+    AppendRtfText(body_, rtf, false);
+    body_ += '\n';
+    tableJustEnded_ = false;
+    return Status::Ok;
+}
+
+Status RtfDocument::pageBreak() {
+    leaveTable();
+    tableJustEnded_ = false;
+    body_ += "\\pard\\plain\\page\n";
+    return Status::Ok;
+}
+
+Status RtfDocument::beginTable(std::span<const double> widthsCm) {
+    if (widthsCm.empty()) {
+        error_ = "a table needs at least one column";
+        return Status::BadArgument;
+    }
+    Status status = Status::Ok;
+    if (inTable()) {
+        padRow();  // a new layout inside the table: the unfinished row is closed first
+    } else {
+        if (tableJustEnded_) {
+            // Two tables back to back would be read as one; a tiny paragraph keeps them apart.
+            body_ += "\\pard\\plain\\sa0\\fs4\\par\n";
+        }
+        headerRows_ = false;
+    }
+    columnsCm_.clear();
+    columnsTwips_.clear();
+    double right = 0.0;
+    for (double w : widthsCm) {
+        if (!std::isfinite(w) || w == 0.0) {
+            error_ = "column width of 0 or not a number; " + std::to_string(kDefaultColumnCm) + " cm used";
+            status = Status::BadArgument;
+            w = kDefaultColumnCm;
+        }
+        w = std::fabs(w);
+        columnsCm_.push_back(w);
+        right += w;
+        columnsTwips_.push_back(std::max(CmToTwips(right), (columnsTwips_.empty() ? 0 : columnsTwips_.back()) + 1));
+    }
+    cellInRow_ = 0;
+    tableJustEnded_ = false;
+    return status;
+}
+
+Status RtfDocument::endTable() {
+    if (!inTable()) return Status::Ok;
+    padRow();
+    columnsTwips_.clear();
+    columnsCm_.clear();
+    headerRows_ = false;
+    body_ += "\\pard\\plain\n";
+    tableJustEnded_ = true;
+    return Status::Ok;
+}
+
+void RtfDocument::startCell() {
+    if (cellInRow_ == 0) {
+        body_ += "\\trowd\\trgaph" + std::to_string(kCellGap) + "\\trleft0";
+        if (headerRows_) body_ += "\\trhdr";
+        for (long right : columnsTwips_) {
+            body_ += "\\clvertalc\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10"
+                     "\\clbrdrr\\brdrs\\brdrw10\\cellx" +
+                     std::to_string(right);
+        }
+        body_ += '\n';
+    }
+    body_ += "\\pard\\plain\\intbl\\s0\\qc";
+    body_ += kCellProps;
+    body_ += ' ';
+}
+
+void RtfDocument::endCell() {
+    body_ += "\\cell\n";
+    if (++cellInRow_ == columnsTwips_.size()) {
+        body_ += "\\row\n";
+        cellInRow_ = 0;
+    }
+}
+
+void RtfDocument::padRow() {
+    while (cellInRow_ != 0) emptyCell();
+}
+
+void RtfDocument::emptyCell() {
+    startCell();
+    endCell();
+}
+
+Status RtfDocument::cellText(std::string_view text) {
+    if (!inTable()) {
+        paragraph(0, text);
+        error_ = "a cell outside a table was written as a paragraph";
+        return Status::NoTable;
+    }
+    startCell();
+    const Status s = appendText(text);
+    endCell();
+    return s;
+}
+
+Status RtfDocument::cellNumber(std::string_view format, double value, int defaultDecimals) {
+    return cellText(FormatNumber(format, value, defaultDecimals));
+}
+
+Status RtfDocument::pictureGroup(std::span<const std::uint8_t> bytes, double widthCm, double heightCm,
+                                 double maxWidthCm, std::string& group) {
+    std::string why;
+    const auto info = ProbePicture(bytes, why);
+    if (!info) {
+        error_ = why;
+        return Status::BadPicture;
+    }
+    const SizeCm size = FitPicture({info->widthCm, info->heightCm}, widthCm, heightCm, maxWidthCm);
+    group = PictureGroup(bytes, *info, size);
+    return Status::Ok;
+}
+
+Status RtfDocument::cellPicture(std::span<const std::uint8_t> bytes, double widthCm, double heightCm) {
+    if (!inTable()) {
+        const Status s = picture(bytes, widthCm, heightCm);
+        if (s != Status::Ok) return s;
+        error_ = "a picture cell outside a table was written as a paragraph";
+        return Status::NoTable;
+    }
+    const double cellWidth = std::max(columnsCm_[cellInRow_] - 2.0 * kCellGapCm, 0.1);
+    std::string group;
+    const Status s = pictureGroup(bytes, widthCm, heightCm, cellWidth, group);
+    startCell();
+    body_ += group;  // empty when the picture failed: the cell stays, so the columns keep in step
+    endCell();
+    return s;
+}
+
+Status RtfDocument::picture(std::span<const std::uint8_t> bytes, double widthCm, double heightCm) {
+    std::string group;
+    const Status s = pictureGroup(bytes, widthCm, heightCm, kTextWidthCm, group);
+    if (s != Status::Ok) return s;
+    leaveTable();
+    tableJustEnded_ = false;
+    body_ += "\\pard\\plain\\s0\\qc\\sb60\\sa60\\keepn ";
+    body_ += group;
+    body_ += "\\par\n";
+    return Status::Ok;
+}
+
+int RtfDocument::colourIndex(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    for (std::size_t i = 1; i < colours_.size(); ++i) {
+        const auto& c = colours_[i];
+        if (!c.isAuto && c.red == red && c.green == green && c.blue == blue) return static_cast<int>(i);
+    }
+    colours_.push_back({false, red, green, blue});
+    return static_cast<int>(colours_.size() - 1);
+}
+
+Status RtfDocument::insertPiece(const RtfPiece& piece) {
+    leaveTable();
+    RenumberMaps maps;
+    for (const RtfFontEntry& f : piece.fonts) {
+        const std::string key = Lower(f.name);
+        int number = -1;
+        int highest = -1;
+        for (const RtfFontEntry& ours : fonts_) {
+            highest = std::max(highest, ours.number);
+            if (number < 0 && Lower(ours.name) == key && ours.charset == f.charset) number = ours.number;
+        }
+        if (number < 0) {
+            RtfFontEntry added = f;
+            added.number = number = highest + 1;
+            fonts_.push_back(added);
+        }
+        maps.fonts[f.number] = number;
+    }
+    for (std::size_t i = 0; i < piece.colours.size(); ++i) {
+        const RtfColourEntry& c = piece.colours[i];
+        maps.colours[static_cast<int>(i)] = c.isAuto ? 0 : colourIndex(c.red, c.green, c.blue);
+    }
+    int nextStyle = 0;
+    for (const RtfStyleEntry& s : styles_) nextStyle = std::max(nextStyle, s.number + 1);
+    std::vector<const RtfStyleEntry*> added;
+    for (const RtfStyleEntry& s : piece.styles) {
+        const std::string key = Lower(s.name);
+        const auto same = std::find_if(styles_.begin(), styles_.end(), [&](const RtfStyleEntry& ours) {
+            return ours.kind == s.kind && Lower(ours.name) == key;
+        });
+        if (same != styles_.end() && !key.empty()) {
+            maps.styles[s.number] = same->number;
+        } else {
+            maps.styles[s.number] = nextStyle++;
+            added.push_back(&s);
+        }
+    }
+    bool unused = false;
+    for (const RtfStyleEntry* s : added) {
+        RtfStyleEntry e = *s;
+        e.number = maps.styles[s->number];
+        e.text = RenumberRtf(s->text, maps, unused);
+        styles_.push_back(std::move(e));
+    }
+    const int pieceDefault = piece.defaultFont.value_or(0);
+    if (maps.fonts.count(pieceDefault)) maps.fontAfterPlain = maps.fonts[pieceDefault];
+    bool open = false;
+    const std::string body = RenumberRtf(piece.body, maps, open);
+    // A group of its own keeps the piece's character state from leaking into ours.
+    body_ += '{';
+    if (maps.fontAfterPlain) body_ += "\\f" + std::to_string(*maps.fontAfterPlain) + ' ';
+    body_ += body;
+    if (open) body_ += "\\par";
+    body_ += "}\n";
+    tableJustEnded_ = false;
+    return Status::Ok;
+}
+
+std::string RtfDocument::render() const {
+    std::string out;
+    out.reserve(body_.size() + 4096);
+    out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031\\uc1\n{\\fonttbl";
+    for (const RtfFontEntry& f : fonts_) out += FontEntryText(f);
+    out += "}\n{\\colortbl";
+    for (const RtfColourEntry& c : colours_) {
+        if (!c.isAuto) {
+            out += "\\red" + std::to_string(c.red) + "\\green" + std::to_string(c.green) + "\\blue" +
+                   std::to_string(c.blue);
+        }
+        out += ';';
+    }
+    out += "}\n{\\stylesheet\n";
+    for (const RtfStyleEntry& s : styles_) out += s.text + '\n';
+    out += "}\n";
+    const std::string paper = "\\paperw" + std::to_string(kPaperWidth) + "\\paperh" + std::to_string(kPaperHeight) +
+                              "\\margl" + std::to_string(kMargin) + "\\margr" + std::to_string(kMargin) + "\\margt" +
+                              std::to_string(kMargin) + "\\margb" + std::to_string(kMargin);
+    out += paper + "\\deftab709\\widowctrl\n";
+    out += "\\sectd\\pgwsxn" + std::to_string(kPaperWidth) + "\\pghsxn" + std::to_string(kPaperHeight) +
+           "\\marglsxn" + std::to_string(kMargin) + "\\margrsxn" + std::to_string(kMargin) + "\\margtsxn" +
+           std::to_string(kMargin) + "\\margbsxn" + std::to_string(kMargin) + "\\headery" +
+           std::to_string(kHeaderDistance) + "\\footery" + std::to_string(kHeaderDistance) + "\\pgnstarts" +
+           std::to_string(startPage_) + "\\pgnrestart\\pgndec\n";
+    const std::string headerStart = "\\pard\\plain\\s" + std::to_string(kStyleHeader) + kStyles[kStyleHeader].props;
+    const bool hasHead =
+        !header_.name.empty() || !header_.title.empty() || !header_.version.empty() || !header_.freeText.empty();
+    if (hasHead) {
+        out += "{\\header";
+        const std::string rule = "\\brdrb\\brdrs\\brdrw10\\brsp20";
+        const bool freeLine = !header_.freeText.empty();
+        out += headerStart + (freeLine ? "" : rule) + "\\tqc\\tx" + std::to_string(kTextWidth / 2) + "\\tqr\\tx" +
+               std::to_string(kTextWidth) + ' ';
+        AppendRtfText(out, header_.name, true);
+        out += "\\tab ";
+        AppendRtfText(out, header_.title, true);
+        out += "\\tab ";
+        AppendRtfText(out, header_.version, true);
+        out += "\\par";
+        if (freeLine) {
+            out += headerStart + rule + ' ';
+            AppendLiteralText(out, header_.freeText);  // the user's own text
+            out += "\\par";
+        }
+        out += "}\n";
+    }
+    out += "{\\footer" + headerStart + "\\qc Seite {\\field{\\*\\fldinst PAGE}{\\fldrslt " +
+           std::to_string(startPage_) + "}}\\par}\n";
+    out += body_;
+    out += "}\n";
+    return out;
+}
+
+Status WriteFileAtomically(const std::filesystem::path& target, std::string_view content, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, ec)) {
+        error = "cannot write \"" + target.string() + "\": the folder \"" + folder.string() + "\" does not exist";
+        return Status::WriteFailed;
+    }
+    static std::atomic<unsigned> counter{0};
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = target.string() + ".~" + std::to_string(::getpid()) + '-' + std::to_string(counter++) + ".tmp";
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        error = "cannot create a file beside \"" + target.string() + "\": " + std::strerror(errno);
+        return Status::WriteFailed;
+    }
+    auto fail = [&](const char* what, int err) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(temp.c_str());
+        error = std::string("cannot write \"") + target.string() + "\" (" + what + "): " + std::strerror(err);
+        return Status::WriteFailed;
+    };
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail("write", errno);
+        }
+        if (n == 0) return fail("write", ENOSPC);
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) return fail("flush", errno);
+    const int fdClosed = fd;
+    fd = -1;
+    if (::close(fdClosed) != 0) return fail("close", errno);
+    if (::rename(temp.c_str(), target.c_str()) != 0) return fail("rename", errno);
+    return Status::Ok;
+}
+
+}  // namespace rtfx

@@ -1,0 +1,104 @@
+#pragma once
+// One RTF document being written: its font, colour and style tables, the page
+// head, and the body, assembled in memory until it is rendered.
+//
+// Page: A4 portrait, margins 2 cm, so the text column is 17 cm wide. Body text
+// is 10 pt, table cells 9 pt, in font 0 (sans serif). Colour and font numbers
+// are those of rtfx.h. Tables have thin borders on every cell; a row begun in
+// header mode is a header row (repeated on each page). Lengths are centimetres.
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/rtfx/rtf_piece.h"
+#include "platform/rtfx/rtfx_status.h"
+
+namespace rtfx {
+
+// The entries of a header block ("Name=…", "Titel=…", "Version=…", "@T=…", "nologo").
+struct HeaderFields {
+    std::string name;
+    std::string title;
+    std::string version;
+    std::string freeText;
+    bool noLogo = false;
+};
+
+// Reads a header block: entries ended by NUL, closed by an empty entry (a block
+// without the closing NUL ends at its last character). Unknown entries are ignored.
+HeaderFields ParseHeaderBlock(std::string_view block);
+
+// The text of a number cell: "@N" in `format` stands for the number with N
+// decimals (the format's other text is kept); without "@N" the number (with
+// `defaultDecimals`) follows the format. A result that rounds to zero has no sign.
+std::string FormatNumber(std::string_view format, double value, int defaultDecimals);
+
+class RtfDocument {
+public:
+    static constexpr double kTextWidthCm = 17.0;
+
+    RtfDocument(std::filesystem::path target, int startPage, HeaderFields header);
+
+    const std::filesystem::path& target() const { return target_; }
+    const std::string& error() const { return error_; }
+
+    Status paragraph(int level, std::string_view text);
+    Status raw(std::string_view rtf);
+    Status pageBreak();
+
+    Status beginTable(std::span<const double> widthsCm);
+    void setHeaderRows(bool on) { headerRows_ = on; }
+    Status endTable();
+    bool inTable() const { return !columnsTwips_.empty(); }
+
+    Status cellText(std::string_view text);
+    Status cellNumber(std::string_view format, double value, int defaultDecimals);
+    Status cellPicture(std::span<const std::uint8_t> bytes, double widthCm, double heightCm);
+    // An empty cell (keeps the columns in step when a cell's content fails).
+    void emptyCell();
+
+    Status picture(std::span<const std::uint8_t> bytes, double widthCm, double heightCm);
+    Status insertPiece(const RtfPiece& piece);
+
+    int colourIndex(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+
+    // The complete document.
+    std::string render() const;
+
+private:
+    void startCell();
+    void endCell();
+    void padRow();
+    void leaveTable();
+    Status appendText(std::string_view text);
+    Status pictureGroup(std::span<const std::uint8_t> bytes, double widthCm, double heightCm, double maxWidthCm,
+                        std::string& group);
+
+    std::filesystem::path target_;
+    int startPage_;
+    HeaderFields header_;
+    std::string error_;
+
+    std::vector<RtfFontEntry> fonts_;
+    std::vector<RtfColourEntry> colours_;
+    std::vector<RtfStyleEntry> styles_;
+    std::string body_;
+
+    // Table state: widths of the current layout (twips, cumulative right edges),
+    // the cell within the row, and whether the last output was a table.
+    std::vector<long> columnsTwips_;
+    std::vector<double> columnsCm_;
+    std::size_t cellInRow_ = 0;
+    bool headerRows_ = false;
+    bool tableJustEnded_ = false;
+};
+
+// Writes `content` to a new file beside `target` and renames it to `target`;
+// on failure nothing is left under either name and an older `target` stays.
+Status WriteFileAtomically(const std::filesystem::path& target, std::string_view content, std::string& error);
+
+}  // namespace rtfx

@@ -1,0 +1,323 @@
+#include "platform/rtfx/rtfx.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <sstream>
+
+#include "platform/rtfx/rtf_document.h"
+#include "platform/rtfx/rtf_piece.h"
+
+namespace fs = std::filesystem;
+using rtfx::RtfDocument;
+using rtfx::Status;
+
+namespace rtfx {
+
+const char* ToString(Status status) {
+    switch (status) {
+        case Status::Ok: return "Ok";
+        case Status::NoDocument: return "NoDocument";
+        case Status::DocumentOpen: return "DocumentOpen";
+        case Status::NoTable: return "NoTable";
+        case Status::BadArgument: return "BadArgument";
+        case Status::BadRtf: return "BadRtf";
+        case Status::NotFound: return "NotFound";
+        case Status::BadPicture: return "BadPicture";
+        case Status::ReadFailed: return "ReadFailed";
+        case Status::WriteFailed: return "WriteFailed";
+    }
+    return "?";
+}
+
+// Setting store behind RTFX_Setting (rtf_settings.cpp).
+Status QuerySetting(std::string_view query, std::string& value, std::string& error);
+
+}  // namespace rtfx
+
+namespace {
+
+// The writer holds one document per process, like the library it stands in for.
+struct Writer {
+    std::mutex mutex;
+    std::optional<RtfDocument> doc;
+    std::string outputFile;
+    std::map<std::pair<int, int>, std::vector<std::uint8_t>> bitmaps;
+    std::string lastError;
+};
+
+Writer& TheWriter() {
+    static Writer w;
+    return w;
+}
+
+// Files named the Windows way ("folder\Purn_1.rtf") are found all the same.
+fs::path NativePath(std::string path) {
+    for (char& c : path) {
+        if (c == '\\') c = '/';
+    }
+    return fs::path(path);
+}
+
+Status ReadWholeFile(const fs::path& path, std::string& content, std::string& error) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        error = "file not found: \"" + path.string() + "\"";
+        return Status::NotFound;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    if (!in.good() && !in.eof()) {
+        error = "cannot read \"" + path.string() + "\"";
+        return Status::ReadFailed;
+    }
+    content = std::move(buf).str();
+    return Status::Ok;
+}
+
+std::span<const std::uint8_t> Bytes(const std::string& s) {
+    return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+// Runs `op` on the open document under the lock, recording the error text.
+template <class Op>
+Status WithDocument(Op op) {
+    Writer& w = TheWriter();
+    std::lock_guard lock(w.mutex);
+    w.lastError.clear();
+    if (!w.doc) {
+        w.lastError = "no RTF document is open";
+        return Status::NoDocument;
+    }
+    const Status s = op(*w.doc, w);
+    if (s != Status::Ok && w.lastError.empty()) w.lastError = w.doc->error();
+    return s;
+}
+
+}  // namespace
+
+RtfxStatus RTFX_Reset() {
+    Writer& w = TheWriter();
+    std::lock_guard lock(w.mutex);
+    w.doc.reset();
+    w.outputFile.clear();
+    w.lastError.clear();
+    return Status::Ok;
+}
+
+RtfxStatus RTFX_SetOutputFile(const std::string& path) {
+    Writer& w = TheWriter();
+    std::lock_guard lock(w.mutex);
+    w.lastError.clear();
+    w.outputFile = path;
+    return Status::Ok;
+}
+
+RtfxStatus RTFX_BeginDocument(const std::string& path, int /*reserved*/, int /*option*/, int startPage,
+                              std::string_view headerBlock) {
+    Writer& w = TheWriter();
+    std::lock_guard lock(w.mutex);
+    w.lastError.clear();
+    if (w.doc) {
+        w.lastError = "an RTF document is already open (\"" + w.doc->target().string() + "\")";
+        return Status::DocumentOpen;
+    }
+    const std::string& chosen = path.empty() ? w.outputFile : path;
+    if (chosen.empty()) {
+        w.lastError = "no output file for the RTF document";
+        return Status::BadArgument;
+    }
+    const fs::path target = NativePath(chosen);
+    w.doc.emplace(target, startPage, rtfx::ParseHeaderBlock(headerBlock));
+    // The document stays open so that the calls that follow keep their order;
+    // the missing folder is reported now and again by RTFX_EndDocument.
+    std::error_code ec;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, ec)) {
+        w.lastError = "the folder \"" + folder.string() + "\" of \"" + target.string() + "\" does not exist";
+        return Status::WriteFailed;
+    }
+    return Status::Ok;
+}
+
+RtfxStatus RTFX_BeginDocument(const std::string& path, int startPage, std::string_view headerBlock) {
+    return RTFX_BeginDocument(path, 0, 1, startPage, headerBlock);
+}
+
+RtfxStatus RTFX_EndDocument(int /*reserved*/) {
+    Writer& w = TheWriter();
+    std::lock_guard lock(w.mutex);
+    w.lastError.clear();
+    if (!w.doc) {
+        w.lastError = "no RTF document is open";
+        return Status::NoDocument;
+    }
+    w.doc->endTable();
+    const std::string content = w.doc->render();
+    const fs::path target = w.doc->target();
+    w.doc.reset();
+    return rtfx::WriteFileAtomically(target, content, w.lastError);
+}
+
+std::string RTFX_HeaderBlock(std::initializer_list<std::string_view> entries) {
+    std::string block;
+    for (std::string_view e : entries) {
+        block += e;
+        block += '\0';
+    }
+    block += '\0';
+    return block;
+}
+
+RtfxStatus RTFX_WriteParagraph(int level, std::string_view text) {
+    return WithDocument([&](RtfDocument& d, Writer&) { return d.paragraph(level, text); });
+}
+
+RtfxStatus RTFX_WriteRtf(std::string_view rtf) {
+    return WithDocument([&](RtfDocument& d, Writer&) { return d.raw(rtf); });
+}
+
+RtfxStatus RTFX_PageBreak() {
+    return WithDocument([&](RtfDocument& d, Writer&) { return d.pageBreak(); });
+}
+
+RtfxStatus RTFX_BeginTable(std::span<const double> widthsCm) {
+    return WithDocument([&](RtfDocument& d, Writer&) { return d.beginTable(widthsCm); });
+}
+
+RtfxStatus RTFX_BeginTable(int columns, const double* widthsCm) {
+    if (columns <= 0 || widthsCm == nullptr) {
+        Writer& w = TheWriter();
+        std::lock_guard lock(w.mutex);
+        w.lastError = "a table needs at least one column and its widths";
+        return Status::BadArgument;
+    }
+    return RTFX_BeginTable(std::span<const double>(widthsCm, static_cast<std::size_t>(columns)));
+}
+
+RtfxStatus RTFX_SetHeaderRows(int on) {
+    return WithDocument([&](RtfDocument& d, Writer&) {
+        d.setHeaderRows(on != 0);
+        return Status::Ok;
+    });
+}
+
+RtfxStatus RTFX_EndTable() {
+    return WithDocument([&](RtfDocument& d, Writer&) { return d.endTable(); });
+}
+
+RtfxStatus RTFX_CellText(std::string_view text) {
+    return WithDocument([&](RtfDocument& d, Writer&) { return d.cellText(text); });
+}
+
+RtfxStatus RTFX_CellInt(std::string_view format, long value) {
+    return WithDocument(
+        [&](RtfDocument& d, Writer&) { return d.cellNumber(format, static_cast<double>(value), 0); });
+}
+
+RtfxStatus RTFX_CellFloat(std::string_view format, float value) {
+    return WithDocument([&](RtfDocument& d, Writer&) { return d.cellNumber(format, value, 2); });
+}
+
+RtfxStatus RTFX_CellDouble(std::string_view format, double value) {
+    return WithDocument([&](RtfDocument& d, Writer&) { return d.cellNumber(format, value, 2); });
+}
+
+RtfxStatus RTFX_CellPicture(const std::string& file, int /*flag*/, double widthCm, double heightCm) {
+    return WithDocument([&](RtfDocument& d, Writer& w) {
+        std::string bytes;
+        const Status read = ReadWholeFile(NativePath(file), bytes, w.lastError);
+        if (read != Status::Ok) {
+            if (d.inTable()) d.emptyCell();  // the columns keep in step
+            return read;
+        }
+        return d.cellPicture(Bytes(bytes), widthCm, heightCm);
+    });
+}
+
+RtfxStatus RTFX_CellBitmap(int module, int bitmapId, double widthCm, double heightCm, double /*reserved*/,
+                           int /*flag*/) {
+    return WithDocument([&](RtfDocument& d, Writer& w) {
+        const auto it = w.bitmaps.find({module, bitmapId});
+        if (it == w.bitmaps.end()) {
+            if (d.inTable()) d.emptyCell();
+            w.lastError = "no bitmap " + std::to_string(bitmapId) + " registered for module " + std::to_string(module);
+            return Status::NotFound;
+        }
+        return d.cellPicture(it->second, widthCm, heightCm);
+    });
+}
+
+RtfxStatus RTFX_RegisterBitmap(int module, int bitmapId, std::vector<std::uint8_t> pictureBytes) {
+    Writer& w = TheWriter();
+    std::lock_guard lock(w.mutex);
+    w.lastError.clear();
+    w.bitmaps[{module, bitmapId}] = std::move(pictureBytes);
+    return Status::Ok;
+}
+
+RtfxStatus RTFX_InsertPicture(const std::string& file, int /*flag*/, double widthCm, double heightCm) {
+    return WithDocument([&](RtfDocument& d, Writer& w) {
+        std::string bytes;
+        const Status read = ReadWholeFile(NativePath(file), bytes, w.lastError);
+        if (read != Status::Ok) return read;
+        return d.picture(Bytes(bytes), widthCm, heightCm);
+    });
+}
+
+RtfxStatus RTFX_InsertRtfFile(const std::string& file, std::string_view /*name*/, int /*mode*/, int /*flags*/) {
+    return WithDocument([&](RtfDocument& d, Writer& w) {
+        std::string content;
+        const fs::path path = NativePath(file);
+        const Status read = ReadWholeFile(path, content, w.lastError);
+        if (read != Status::Ok) return read;
+        std::string why;
+        const auto piece = rtfx::ParseRtfPiece(content, why);
+        if (!piece) {
+            w.lastError = std::string("not inserted: ") + why + " (\"" + path.string() + "\")";
+            return Status::BadRtf;
+        }
+        return d.insertPiece(*piece);
+    });
+}
+
+RtfxStatus RTFX_ColourIndex(std::uint8_t red, std::uint8_t green, std::uint8_t blue, int& index) {
+    return WithDocument([&](RtfDocument& d, Writer&) {
+        index = d.colourIndex(red, green, blue);
+        return Status::Ok;
+    });
+}
+
+RtfxStatus RTFX_Setting(std::string_view query, std::string& value) {
+    Writer& w = TheWriter();
+    std::string error;
+    const Status s = rtfx::QuerySetting(query, value, error);
+    std::lock_guard lock(w.mutex);
+    w.lastError = error;
+    return s;
+}
+
+std::string RTFX_Escape(std::string_view userText) {
+    std::string out;
+    out.reserve(userText.size() + 8);
+    for (char c : userText) {
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '{': out += "\\{"; break;
+            case '}': out += "\\}"; break;
+            case '\n': out += "\\line "; break;
+            case '\r': break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string RTFX_LastError() {
+    Writer& w = TheWriter();
+    std::lock_guard lock(w.mutex);
+    return w.lastError;
+}

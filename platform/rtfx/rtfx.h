@@ -1,0 +1,130 @@
+#pragma once
+// The report's RTF writer: one document at a time, written strictly in sequence.
+//
+//   RTFX_Reset();                                  forget any earlier document
+//   RTFX_SetOutputFile(path);                      where the next document goes
+//   RTFX_BeginDocument("", 0, 1, startPage, RTFX_HeaderBlock({"Name=…", "Titel=…", "nologo"}));
+//   RTFX_WriteParagraph(-2, "Kapitel");            headings by level, 0 body text
+//   RTFX_BeginTable(2, widths); RTFX_SetHeaderRows(1); RTFX_CellText(…); … RTFX_EndTable();
+//   RTFX_InsertPicture("bild.png", 1, 16.0, 22.7);
+//   RTFX_EndDocument(0);                           writes the file
+//
+// Lengths are centimetres. Texts are UTF-8 and may hold RTF control words
+// ("\b ", "\ql ", "\sub ", "{\f2 t}" for a Greek tau); text typed by users must
+// go through RTFX_Escape first so that its braces and backslashes stay text.
+// Non-ASCII characters are encoded for code page 1252 with Unicode escapes
+// where the code page has no character.
+//
+// Headings by level: -1 and -2 chapter, -3 section, -4 subsection, -5 … -11 a
+// minor heading, -12 and below a picture caption, 0 and above body text. An
+// empty text gives an empty paragraph of that kind.
+//
+// Tables: RTFX_BeginTable(n, widths) opens a table (or, inside an open table,
+// changes the column layout of the rows that follow). Cells fill a row left to
+// right; after n cells a new row begins. Rows begun while RTFX_SetHeaderRows(1)
+// is in force form the table head and repeat on every page. An unfinished row
+// is filled with empty cells when the layout changes or the table ends.
+// Number cells take a format in which "@N" stands for the number with N
+// decimals, the rest being RTF ("\b @0" is a bold integer).
+//
+// Pictures: PNG, JPEG and BMP are embedded as they are, EMF and placeable WMF
+// pass through as metafiles. A positive width or height is a size the picture
+// is fitted into (keeping its aspect ratio); a negative one is an upper limit;
+// 0 leaves that side to the picture's own size. A picture never gets wider
+// than the text column (or its table cell) unless a positive width asks for it.
+//
+// The document is assembled in memory and written by RTFX_EndDocument into a
+// temporary file beside the target, which then replaces the target; a failed
+// write leaves no file under the target's name (and an older file there intact).
+//
+// Every operation returns a status; RTFX_LastError() explains the last failure.
+// Paths may use backslashes (they are turned into slashes). Thread-safe; the
+// document is one per process.
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/rtfx/rtfx_status.h"
+
+using RtfxStatus = rtfx::Status;
+
+// Colour numbers of every document's colour table ("\cf2" is blue).
+inline constexpr int kRtfxColourAuto = 0;
+inline constexpr int kRtfxColourBlack = 1;
+inline constexpr int kRtfxColourBlue = 2;  // exactly \red0\green0\blue255
+inline constexpr int kRtfxColourRed = 3;
+inline constexpr int kRtfxColourGreen = 4;
+inline constexpr int kRtfxColourGrey = 5;
+// Font numbers of every document's font table.
+inline constexpr int kRtfxFontText = 0;    // sans serif body text
+inline constexpr int kRtfxFontSerif = 1;
+inline constexpr int kRtfxFontGreek = 2;   // "{\f2 a}" is alpha
+inline constexpr int kRtfxFontFixed = 3;
+
+RtfxStatus RTFX_Reset();
+RtfxStatus RTFX_SetOutputFile(const std::string& path);
+
+// Opens a document at `path` (empty: the path of RTFX_SetOutputFile). `reserved`
+// and `option` are accepted and have no effect. Pages are numbered from
+// `startPage` (0 or below: from 1). The header block is a run of entries, each
+// ended by a NUL, closed by an empty entry: "Name=…", "Titel=…", "Version=…"
+// (RTF text, shown in the page head), "@T=…" (the position's free text, shown
+// literally) and "nologo" (accepted; the writer has no logo).
+RtfxStatus RTFX_BeginDocument(const std::string& path, int reserved, int option, int startPage,
+                              std::string_view headerBlock);
+// The short form: path, start page, header block.
+RtfxStatus RTFX_BeginDocument(const std::string& path, int startPage, std::string_view headerBlock);
+// Finishes the document (closing an open table) and writes the file. `reserved`
+// has no effect. The document is closed afterwards whatever the result.
+RtfxStatus RTFX_EndDocument(int reserved = 0);
+
+// Builds a header block from its entries (each gets its NUL, the block its end).
+std::string RTFX_HeaderBlock(std::initializer_list<std::string_view> entries);
+
+RtfxStatus RTFX_WriteParagraph(int level, std::string_view text);
+// Raw RTF at the current place; refused (BadRtf) when its braces do not balance.
+RtfxStatus RTFX_WriteRtf(std::string_view rtf);
+RtfxStatus RTFX_PageBreak();
+
+RtfxStatus RTFX_BeginTable(int columns, const double* widthsCm);
+RtfxStatus RTFX_BeginTable(std::span<const double> widthsCm);
+RtfxStatus RTFX_SetHeaderRows(int on);
+RtfxStatus RTFX_EndTable();
+RtfxStatus RTFX_CellText(std::string_view text);
+RtfxStatus RTFX_CellInt(std::string_view format, long value);
+RtfxStatus RTFX_CellFloat(std::string_view format, float value);
+RtfxStatus RTFX_CellDouble(std::string_view format, double value);
+// `flag` is accepted and has no effect.
+RtfxStatus RTFX_CellPicture(const std::string& file, int flag, double widthCm, double heightCm);
+// A picture registered with RTFX_RegisterBitmap under (module, id).
+RtfxStatus RTFX_CellBitmap(int module, int bitmapId, double widthCm, double heightCm, double reserved, int flag);
+RtfxStatus RTFX_RegisterBitmap(int module, int bitmapId, std::vector<std::uint8_t> pictureBytes);
+
+// The picture as a paragraph of its own (an open table is closed first).
+RtfxStatus RTFX_InsertPicture(const std::string& file, int flag, double widthCm, double heightCm);
+
+// Inserts the body of another RTF file here. Its fonts, colours and styles join
+// this document's tables (same font, colour or style name: the existing entry),
+// so its text keeps its look; its page set-up, page heads and list tables are
+// left out. `name`, `mode` and `flags` are accepted and have no effect.
+RtfxStatus RTFX_InsertRtfFile(const std::string& file, std::string_view name = "", int mode = 10, int flags = 0);
+
+// The number of a colour in the document's colour table (added when missing).
+RtfxStatus RTFX_ColourIndex(std::uint8_t red, std::uint8_t green, std::uint8_t blue, int& index);
+
+// Key/value store of the report settings. "gets/Key" sets `value` to the stored
+// text and leaves it (the caller's default) untouched when nothing is stored
+// (status NotFound); "sets/Key" stores `value`. Keys are compared without regard
+// to letter case. No document needs to be open.
+RtfxStatus RTFX_Setting(std::string_view query, std::string& value);
+
+// User text made safe to embed in the texts above: "{", "}" and "\" stay
+// characters, a line feed becomes a line break.
+std::string RTFX_Escape(std::string_view userText);
+
+// Explanation of the last failure ("" after a success).
+std::string RTFX_LastError();

@@ -1,0 +1,243 @@
+// The writer's operations as callers use them: document life, tables, failures
+// of the write, inserted pieces and the report settings.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <cstdlib>
+#include <regex>
+
+#include "platform/os/folders.h"
+#include "platform/rtfx/rtfx.h"
+#include "tests/platform/rtfx/picture_fixtures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using rtfx_test::ReadFile;
+using rtfx_test::WriteFile;
+
+std::size_t Count(const std::string& s, const std::string& what) {
+    std::size_t n = 0;
+    for (auto p = s.find(what); p != std::string::npos; p = s.find(what, p + what.size())) ++n;
+    return n;
+}
+
+class RtfxDocument : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.valid()) << dir_.error();
+        RTFX_Reset();
+    }
+    void TearDown() override { RTFX_Reset(); }
+    std::string Path(const std::string& name) const { return (dir_.path() / name).string(); }
+    // Files of the folder other than `keep`.
+    std::vector<std::string> Others(const std::string& keep) const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_.path())) {
+            if (e.path().filename() != keep) names.push_back(e.path().filename().string());
+        }
+        return names;
+    }
+
+    os::PrivateTempFolder dir_{"rtfx-test"};
+};
+
+TEST_F(RtfxDocument, OperationsNeedAnOpenDocumentAndOneAtATime) {
+    EXPECT_EQ(RTFX_WriteParagraph(0, "x"), RtfxStatus::NoDocument);
+    EXPECT_EQ(RTFX_CellText("x"), RtfxStatus::NoDocument);
+    EXPECT_EQ(RTFX_EndDocument(0), RtfxStatus::NoDocument);
+    EXPECT_FALSE(RTFX_LastError().empty());
+    EXPECT_EQ(RTFX_BeginDocument("", 0, RTFX_HeaderBlock({"nologo"})), RtfxStatus::BadArgument);  // no path at all
+
+    // The output file of RTFX_SetOutputFile serves an empty path; backslashes are folder separators.
+    ASSERT_EQ(RTFX_SetOutputFile(dir_.path().string() + "\\erst.rtf"), RtfxStatus::Ok);
+    ASSERT_EQ(RTFX_BeginDocument("", 0, RTFX_HeaderBlock({"nologo"})), RtfxStatus::Ok);
+    EXPECT_EQ(RTFX_BeginDocument(Path("zweit.rtf"), 0, RTFX_HeaderBlock({})), RtfxStatus::DocumentOpen);
+    EXPECT_EQ(RTFX_WriteParagraph(0, "Inhalt"), RtfxStatus::Ok);
+    ASSERT_EQ(RTFX_EndDocument(0), RtfxStatus::Ok) << RTFX_LastError();
+    EXPECT_TRUE(fs::exists(Path("erst.rtf")));
+    EXPECT_EQ(RTFX_WriteParagraph(0, "x"), RtfxStatus::NoDocument);  // closed
+
+    // Reset forgets an open document: nothing is written.
+    ASSERT_EQ(RTFX_BeginDocument(Path("verworfen.rtf"), 0, RTFX_HeaderBlock({})), RtfxStatus::Ok);
+    RTFX_Reset();
+    EXPECT_EQ(RTFX_EndDocument(0), RtfxStatus::NoDocument);
+    EXPECT_FALSE(fs::exists(Path("verworfen.rtf")));
+}
+
+TEST_F(RtfxDocument, TableRowsFillAndCloseCleanly) {
+    ASSERT_EQ(RTFX_BeginDocument(Path("t.rtf"), 0, 1, 5, RTFX_HeaderBlock({"Name=N", "nologo"})), RtfxStatus::Ok);
+    const double head[] = {2.4, 1.3};
+    const double body[] = {1.2, 1.2, 1.3};
+    ASSERT_EQ(RTFX_BeginTable(2, head), RtfxStatus::Ok);
+    RTFX_SetHeaderRows(1);
+    RTFX_CellText("Koordinaten");
+    RTFX_CellText("Platte");
+    RTFX_BeginTable(3, body);  // the layout changes inside the table
+    RTFX_SetHeaderRows(1);
+    RTFX_CellText("X");
+    RTFX_CellText("Y");
+    RTFX_CellText("Nr.");
+    RTFX_SetHeaderRows(0);
+    for (int i = 0; i < 7; ++i) RTFX_CellInt("@0", i);  // 2 full rows and one begun
+    EXPECT_EQ(RTFX_EndTable(), RtfxStatus::Ok);
+    EXPECT_EQ(RTFX_EndTable(), RtfxStatus::Ok);  // nothing open: nothing to do
+    RTFX_BeginTable(3, body);                     // a second table right after the first
+    RTFX_CellText("a");
+    RTFX_WriteParagraph(0, "nach der Tabelle");  // closes the table, its row filled up
+    EXPECT_EQ(RTFX_CellText("lose"), RtfxStatus::NoTable);
+    ASSERT_EQ(RTFX_EndDocument(0), RtfxStatus::Ok) << RTFX_LastError();
+
+    const std::string rtf = ReadFile(Path("t.rtf"));
+    EXPECT_EQ(Count(rtf, "\\trowd"), 2u + 3u + 1u);
+    EXPECT_EQ(Count(rtf, "\\trhdr"), 2u);
+    EXPECT_EQ(Count(rtf, "\\row"), 6u);
+    EXPECT_EQ(Count(rtf, "\\cell\n"), 2u + 3u + 9u + 3u);  // begun rows filled with empty cells
+    // Widths are cumulative right edges in twips: 1.2 cm = 680, 2.4 cm = 1361, 3.7 cm = 2098.
+    EXPECT_NE(rtf.find("\\cellx680\\"), std::string::npos);
+    EXPECT_NE(rtf.find("\\cellx1361\\"), std::string::npos);
+    EXPECT_NE(rtf.find("\\cellx2098\n"), std::string::npos);
+    // The second table is kept apart from the first by a paragraph.
+    const auto secondTable = rtf.rfind("\\trowd");
+    const auto lastRowOfFirst = rtf.rfind("\\row", secondTable);
+    EXPECT_NE(rtf.substr(lastRowOfFirst, secondTable - lastRowOfFirst).find("\\par"), std::string::npos);
+    EXPECT_NE(rtf.find("\\pgnstarts5\\pgnrestart"), std::string::npos);
+    EXPECT_EQ(rtf.find("\\trowd", rtf.find("nach der Tabelle")), std::string::npos);
+    EXPECT_NE(rtf.find("lose"), std::string::npos);  // written as a paragraph, not lost
+}
+
+TEST_F(RtfxDocument, FailedWritesLeaveNoFileAndKeepTheOldOne) {
+    // A missing folder is reported when the document begins and when it ends.
+    const std::string missing = Path("fehlt/bericht.rtf");
+    EXPECT_EQ(RTFX_BeginDocument(missing, 0, RTFX_HeaderBlock({})), RtfxStatus::WriteFailed);
+    EXPECT_NE(RTFX_LastError().find("fehlt"), std::string::npos);
+    EXPECT_EQ(RTFX_WriteParagraph(0, "x"), RtfxStatus::Ok);
+    EXPECT_EQ(RTFX_EndDocument(0), RtfxStatus::WriteFailed);
+    EXPECT_FALSE(fs::exists(missing));
+
+    // A full disk: the file size limit makes the write fail half-way.
+    const std::string target = Path("bericht.rtf");
+    WriteFile(target, std::string("alter Bericht"));
+    ASSERT_EQ(RTFX_BeginDocument(target, 0, RTFX_HeaderBlock({})), RtfxStatus::Ok);
+    for (int i = 0; i < 200; ++i) RTFX_WriteParagraph(0, "eine Zeile Text, die den Bericht lang macht");
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    auto* previous = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const RtfxStatus status = RTFX_EndDocument(0);
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, previous);
+    EXPECT_EQ(status, RtfxStatus::WriteFailed);
+    EXPECT_NE(RTFX_LastError().find("bericht.rtf"), std::string::npos) << RTFX_LastError();
+    EXPECT_EQ(ReadFile(target), "alter Bericht");
+    EXPECT_TRUE(Others("bericht.rtf").empty());  // no temporary file left beside it
+
+    // The same document written without a limit replaces the old file.
+    ASSERT_EQ(RTFX_BeginDocument(target, 0, RTFX_HeaderBlock({})), RtfxStatus::Ok);
+    RTFX_WriteParagraph(0, "neu");
+    ASSERT_EQ(RTFX_EndDocument(0), RtfxStatus::Ok) << RTFX_LastError();
+    EXPECT_EQ(ReadFile(target).rfind("{\\rtf1", 0), 0u);
+    EXPECT_TRUE(Others("bericht.rtf").empty());
+}
+
+TEST_F(RtfxDocument, RawRtfAndPicturesThatCannotBeUsedAreRefused) {
+    ASSERT_EQ(RTFX_BeginDocument(Path("r.rtf"), 0, RTFX_HeaderBlock({})), RtfxStatus::Ok);
+    EXPECT_EQ(RTFX_WriteRtf("{\\page}"), RtfxStatus::Ok);
+    EXPECT_EQ(RTFX_WriteRtf("}\\b x{"), RtfxStatus::BadRtf);  // would close the document early
+    EXPECT_EQ(RTFX_CellText("{\\b offen"), RtfxStatus::NoTable);
+    WriteFile(Path("kaputt.png"), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(RTFX_InsertPicture(Path("kaputt.png"), 1, 5.0, 0.0), RtfxStatus::BadPicture);
+    EXPECT_EQ(RTFX_InsertPicture(Path("fehlt.emf"), 1, 5.0, 0.0), RtfxStatus::NotFound);
+    EXPECT_EQ(RTFX_InsertRtfFile(Path("fehlt.rtf")), RtfxStatus::NotFound);
+    const double w[] = {3.0, 3.0};
+    RTFX_BeginTable(2, w);
+    EXPECT_EQ(RTFX_CellPicture(Path("fehlt.emf"), 1, 2.0, 2.0), RtfxStatus::NotFound);
+    EXPECT_EQ(RTFX_CellBitmap(1, 2068, 2.0, 0.7, 0.0, 1), RtfxStatus::NotFound);
+    RTFX_RegisterBitmap(1, 2068, rtfx_test::MakePng(20, 7, 0, 0, 0));
+    EXPECT_EQ(RTFX_CellBitmap(1, 2068, 2.0, 0.7, 0.0, 1), RtfxStatus::Ok);
+    RTFX_EndTable();
+    ASSERT_EQ(RTFX_EndDocument(0), RtfxStatus::Ok);
+    const std::string rtf = ReadFile(Path("r.rtf"));
+    EXPECT_EQ(rtf.find("}\\b x{"), std::string::npos);
+    EXPECT_EQ(Count(rtf, "\\cell\n"), 4u);  // failed cells stay as empty cells: the columns keep in step
+    EXPECT_EQ(Count(rtf, "\\pngblip"), 1u);
+    // The document as a whole still balances.
+    long depth = 0;
+    for (std::size_t i = 0; i < rtf.size(); ++i) {
+        if (rtf[i] == '\\') {
+            ++i;
+        } else if (rtf[i] == '{') {
+            ++depth;
+        } else if (rtf[i] == '}') {
+            ASSERT_GE(--depth, 0);
+        }
+    }
+    EXPECT_EQ(depth, 0);
+}
+
+TEST_F(RtfxDocument, InsertedPieceKeepsItsFontsColoursAndStyles) {
+    WriteFile(Path("stueck.rtf"),
+              std::string("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman\\fcharset0 "
+                          "DejaVu Serif;}}{\\colortbl;\\red0\\green0\\blue255;\\red18\\green52\\blue86;}"
+                          "{\\stylesheet{\\s0 Normal;}{\\s3 Zitat;}}\\paperw5000\\sectd{\\footer F}"
+                          "\\pard\\plain\\s3\\f1\\cf2 fremd\\cf1 blau\\par}"));
+    ASSERT_EQ(RTFX_BeginDocument(Path("d.rtf"), 0, RTFX_HeaderBlock({})), RtfxStatus::Ok);
+    ASSERT_EQ(RTFX_InsertRtfFile(Path("stueck.rtf"), "", 10, 0), RtfxStatus::Ok) << RTFX_LastError();
+    int idx = -1;
+    ASSERT_EQ(RTFX_ColourIndex(18, 52, 86, idx), RtfxStatus::Ok);
+    ASSERT_EQ(RTFX_EndDocument(0), RtfxStatus::Ok);
+    const std::string rtf = ReadFile(Path("d.rtf"));
+
+    // Arial and blue are ours already; DejaVu Serif, the new colour and the style join our tables.
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(rtf, m, std::regex(R"(\{\\f(\d+)\\froman\\fcharset0 DejaVu Serif;\})")));
+    const std::string font = m[1];
+    EXPECT_NE(font, "1");
+    ASSERT_TRUE(std::regex_search(rtf, m, std::regex(R"(\{\\s(\d+) Zitat;\})")));
+    const std::string style = m[1];
+    const std::string table = rtf.substr(rtf.find("{\\colortbl"), rtf.find('}', rtf.find("{\\colortbl")) - rtf.find("{\\colortbl"));
+    EXPECT_EQ(Count(table, "\\red0\\green0\\blue255"), 1u);
+    EXPECT_EQ(Count(table, ";") - 1, static_cast<std::size_t>(idx));  // the new colour is the last one
+    EXPECT_NE(rtf.find("\\s" + style + "\\f" + font + "\\cf" + std::to_string(idx) + " fremd\\cf" +
+                       std::to_string(kRtfxColourBlue) + " blau"),
+              std::string::npos)
+        << rtf;
+    EXPECT_EQ(rtf.find("paperw5000"), std::string::npos);
+    EXPECT_EQ(rtf.find("F}"), std::string::npos);  // its page foot stays behind
+}
+
+TEST(RtfxSetting, GetLeavesTheDefaultUntilSetStoresAValue) {
+    // A settings store of its own, so that a second run starts empty as well.
+    os::PrivateTempFolder home("rtfx-settings");
+    ASSERT_TRUE(home.valid());
+    const char* before = std::getenv("KELF_CONFIG_HOME");
+    const std::string previous = before ? before : "";
+    setenv("KELF_CONFIG_HOME", home.path().c_str(), 1);
+    struct Restore {
+        std::string value;
+        bool had;
+        ~Restore() { had ? setenv("KELF_CONFIG_HOME", value.c_str(), 1) : unsetenv("KELF_CONFIG_HOME"); }
+    } restore{previous, before != nullptr};
+
+    std::string value = "Standard Vorlage.rtf";
+    EXPECT_EQ(RTFX_Setting("gets/Vorlage", value), RtfxStatus::NotFound);
+    EXPECT_EQ(value, "Standard Vorlage.rtf");
+    std::string stored = "/daten/Meine Vorlage \xC3\xA4.rtf";
+    ASSERT_EQ(RTFX_Setting("sets/Vorlage", stored), RtfxStatus::Ok) << RTFX_LastError();
+    EXPECT_EQ(RTFX_Setting("gets/vorlage", value), RtfxStatus::Ok);  // letter case does not matter
+    EXPECT_EQ(value, stored);
+    std::string empty;
+    ASSERT_EQ(RTFX_Setting("sets/Customer0", empty), RtfxStatus::Ok);
+    std::string customer = "Vorgabe";
+    EXPECT_EQ(RTFX_Setting("gets/Customer0", customer), RtfxStatus::Ok);
+    EXPECT_EQ(customer, "");  // an empty text stored is a value
+    EXPECT_EQ(RTFX_Setting("Lister", value), RtfxStatus::BadArgument);
+    EXPECT_EQ(RTFX_Setting("gets/", value), RtfxStatus::BadArgument);
+}
+
+}  // namespace
