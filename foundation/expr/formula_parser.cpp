@@ -1,6 +1,7 @@
 #include "foundation/expr/formula_parser.h"
 
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "foundation/expr/formula_abort.h"
@@ -36,6 +37,30 @@ size_t Utf8SequenceLength(const std::string& text, size_t pos) {
         if ((static_cast<unsigned char>(text[pos + i]) & 0xC0) != 0x80) return 0;
     }
     return length;
+}
+
+// The token of a character followed by "=", or NONE.
+int AssignOrCompareToken(char c) {
+    switch (c) {
+        case '!':
+            return CFormulaParser::NOT_EQUAL;
+        case '*':
+            return CFormulaParser::MULTIPLY_ASSIGN;
+        case '+':
+            return CFormulaParser::ADD_ASSIGN;
+        case '-':
+            return CFormulaParser::SUBTRACT_ASSIGN;
+        case '/':
+            return CFormulaParser::DIVIDE_ASSIGN;
+        case '<':
+            return CFormulaParser::LESS_EQUAL;
+        case '=':
+            return CFormulaParser::EQUAL;
+        case '>':
+            return CFormulaParser::GREATER_EQUAL;
+        default:
+            return CFormulaParser::NONE;
+    }
 }
 
 // Depth counter of the primaries on the current path.
@@ -129,35 +154,7 @@ void CFormulaParser::GetToken(bool ignoreSign) {
     }
 
     if (next == '=') {
-        int pair = NONE;
-        switch (c) {
-            case '!':
-                pair = NOT_EQUAL;
-                break;
-            case '*':
-                pair = MULTIPLY_ASSIGN;
-                break;
-            case '+':
-                pair = ADD_ASSIGN;
-                break;
-            case '-':
-                pair = SUBTRACT_ASSIGN;
-                break;
-            case '/':
-                pair = DIVIDE_ASSIGN;
-                break;
-            case '<':
-                pair = LESS_EQUAL;
-                break;
-            case '=':
-                pair = EQUAL;
-                break;
-            case '>':
-                pair = GREATER_EQUAL;
-                break;
-            default:
-                break;
-        }
+        const int pair = AssignOrCompareToken(c);
         if (pair != NONE) {
             word_ = program_.substr(position_, 2);
             position_ += 2;
@@ -166,25 +163,11 @@ void CFormulaParser::GetToken(bool ignoreSign) {
         }
     }
 
-    switch (c) {
-        case '!':
-        case '(':
-        case ')':
-        case '*':
-        case '+':
-        case '-':
-        case '/':
-        case ';':
-        case '<':
-        case '=':
-        case '>':
-        case '^':
-            word_ = std::string(1, c);
-            ++position_;
-            tokenType_ = c;
-            return;
-        default:
-            break;
+    if (std::string_view("!()*+-/;<=>^").find(c) != std::string_view::npos) {
+        word_ = std::string(1, c);
+        ++position_;
+        tokenType_ = c;
+        return;
     }
 
     if ((c == '&' || c == '|') && next == c) {
