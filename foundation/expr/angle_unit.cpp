@@ -40,15 +40,22 @@ int LeadingInteger(const std::string& text) {
     return ec == std::errc() ? value : 0;
 }
 
+// Apart from g_angleUnit, so that a stored "-1" is read once like any other value.
+bool angleUnitRead = false;
+
 }  // namespace
 
 int GetAngleUnit() {
-    if (g_angleUnit == -1) g_angleUnit = LeadingInteger(ReadAngleUnitText());
+    if (!angleUnitRead) {
+        g_angleUnit = LeadingInteger(ReadAngleUnitText());
+        angleUnitRead = true;
+    }
     return g_angleUnit;
 }
 
 void ReloadAngleUnit() {
     g_angleUnit = -1;
+    angleUnitRead = false;
 }
 
 double AngleArgumentToRadians(double angle) {

@@ -121,9 +121,11 @@ TEST_F(FunctionsTest, AngleUnitComesFromTheRegistry) {
     UseAngleUnit("0");  // radians
     EXPECT_NEAR(Eval("atan(1)"), M_PI / 4, 1e-15);
 
-    UseAngleUnit("7");  // unknown units act as radians
-    EXPECT_EQ(GetAngleUnit(), 7);
-    EXPECT_NEAR(Eval("sin(1.5707963267948966)"), 1.0, 1e-15);
+    for (const char* unknown : {"7", "-1"}) {  // unknown units act as radians
+        UseAngleUnit(unknown);
+        EXPECT_EQ(GetAngleUnit(), std::atoi(unknown));
+        EXPECT_NEAR(Eval("sin(1.5707963267948966)"), 1.0, 1e-15);
+    }
 
     UseAngleUnit(" 1 Grad");  // read from its leading digits
     EXPECT_EQ(GetAngleUnit(), kAngleDegrees);
