@@ -99,9 +99,9 @@ int CGeoLine::Project(const CGeoPoint& q, double& t, double* pDistance) const {
 
 int CGeoLine::GetFootPoint(const CGeoPoint& q, CGeoPoint& foot, double* pDistance) const {
     double t = 0.0;
-    const int result = Project(q, t, pDistance);
-    if (!IsNull()) foot = GetPointAt(t);
-    return result;
+    if (!Project(q, t, pDistance)) return 0;
+    foot = GetPointAt(t);
+    return 1;
 }
 
 int CGeoLine::IsNearerToEnd(const CGeoPoint& q, int& flag) const {

@@ -78,8 +78,9 @@ void CGeoPoint::ProjectDimetric() {
     constexpr double kDepth = 0.7;
     const double a = -7.0 * kDegree;
     const double b = -42.0 * kDegree;
+    // With a = −7° and b = −42°: x' = x cos 7° + 0.7 y cos 42°, y' = z − x sin 7° + 0.7 y sin 42°.
     const double nx = x * std::cos(a) + kDepth * y * std::cos(b);
-    const double ny = z - x * std::sin(a) + kDepth * y * std::sin(b);
+    const double ny = z + x * std::sin(a) - kDepth * y * std::sin(b);
     Set(nx, ny, 0.0);
 }
 

@@ -82,6 +82,9 @@ void CGeoPolygon::Validate() {
     m_nValid = 0;
     int n = GetVertexCount();
     if (IsPlaneDegenerate() || n < 3) return;
+    // Coordinates that are no numbers would slip through every comparison below.
+    for (double c : m_Coords)
+        if (!std::isfinite(c)) return;
 
     // Consecutive duplicates (the last vertex compared with the first).
     for (int i = 0; i < n;) {

@@ -216,15 +216,23 @@ TEST(GeoContour, ArcsFromBulges) {
 
 // Independent reference for a bulge: with half chord c and sagitta s = |w| c,
 // the radius is (s² + c²) / (2 s); the arc's midpoint lies s from the chord's
-// midpoint, to the right of the chord direction for w > 0.
+// midpoint, to the right of the chord direction for w > 0. The reference is
+// worked in the contour's local coordinates and carried to global ones by the
+// plane, in a horizontal and in a vertical plane.
 TEST(GeoContour, PolygonisedBulgesStayWithinTheirChordTolerance) {
     std::mt19937 rng(5);
     std::uniform_real_distribution<double> coord(-4, 4);
     std::uniform_real_distribution<double> bulge(-2.5, 2.5);
-    const CGeoPlane shifted(0, CGeoPoint(100, -50, 3));
+    const CGeoPlane planes[] = {CGeoPlane(0, CGeoPoint(100, -50, 3)), CGeoPlane(2, CGeoPoint(-7, 2, 11))};
     for (int trial = 0; trial < 60; ++trial) {
+        const CGeoPlane& plane = planes[trial % 2];
+        auto global = [&plane](double x, double y) {
+            CGeoPoint g;
+            plane.LocalToGlobal(CGeoPoint(x, y, 0), g);
+            return g;
+        };
         const int n = 8 + 8 * (trial % 4);
-        CGeoContour c(shifted);
+        CGeoContour c(plane);
         for (int k = 0; k < 4; ++k) {
             double w = bulge(rng);
             if (k == 1 || std::fabs(w) < 0.05) w = 0.0;  // some straight segments
@@ -237,21 +245,22 @@ TEST(GeoContour, PolygonisedBulgesStayWithinTheirChordTolerance) {
         for (int i = 0; i < c.GetLastIndex(); ++i) {
             const CGeoValuePoint& a = c.m_Vertices[i];
             const CGeoValuePoint& b = c.m_Vertices[i + 1];
-            const CGeoPoint A = CGeoPoint(a.x, a.y, 0) + shifted.GetOrigin();
-            const CGeoPoint B = CGeoPoint(b.x, b.y, 0) + shifted.GetOrigin();
+            const CGeoPoint A = global(a.x, a.y);
+            const CGeoPoint B = global(b.x, b.y);
             ASSERT_EQ(pts[cursor], A) << trial << " segment " << i;
             if (std::fabs(a.w) <= 1e-6) {
                 ASSERT_EQ(pts[cursor + 1], B);
                 ++cursor;
                 continue;
             }
-            const double half = 0.5 * A.GetDistance(B);
+            const double half = 0.5 * std::hypot(b.x - a.x, b.y - a.y);
             const double s = std::fabs(a.w) * half;
             const double radius = (s * s + half * half) / (2 * s);
-            const double dx = (B.x - A.x) / (2 * half), dy = (B.y - A.y) / (2 * half);
+            const double dx = (b.x - a.x) / (2 * half), dy = (b.y - a.y) / (2 * half);
             const double side = a.w > 0 ? 1.0 : -1.0;  // right of the chord for w > 0
-            const CGeoPoint M((A.x + B.x) / 2 + side * s * dy, (A.y + B.y) / 2 - side * s * dx, 3.0);
-            const CGeoPoint centre = M + CGeoPoint(-side * dy, side * dx, 0) * radius;
+            const double mx = (a.x + b.x) / 2 + side * s * dy, my = (a.y + b.y) / 2 - side * s * dx;
+            const CGeoPoint M = global(mx, my);
+            const CGeoPoint centre = global(mx - side * dy * radius, my + side * dx * radius);
             // The run from A to B: points on the circle, chords within the sagitta
             // tolerance, and the arc's midpoint reached within that tolerance.
             const double allowed = radius * (1 - std::cos(pi / n)) + 1e-9;
@@ -265,7 +274,14 @@ TEST(GeoContour, PolygonisedBulgesStayWithinTheirChordTolerance) {
                 nearestToM = std::min(nearestToM, std::min(pts[j].GetDistance(M), mid.GetDistance(M)));
             }
             EXPECT_LE(nearestToM, std::sqrt(2 * radius * allowed) + 1e-9) << trial;
-            ASSERT_EQ(c.GetPointOnSegment(i, 0.5, pts[0] = CGeoPoint()), 1);
+            CGeoPoint onSegment;
+            ASSERT_EQ(c.GetPointOnSegment(i, 0.5, onSegment), 1);
+            EXPECT_EQ(onSegment, M) << trial;
+            ASSERT_EQ(c.GetPointOnSegment(i, 0.0, onSegment), 1);
+            EXPECT_EQ(onSegment, A) << trial;
+            CGeoArc arc;
+            ASSERT_EQ(c.GetArc(i, arc), 1);
+            EXPECT_NEAR(c.GetSegmentLength(i), radius * 4 * std::atan(std::fabs(a.w)), 1e-9) << trial;
             cursor = j;
         }
         EXPECT_EQ(cursor + 1, pts.size());

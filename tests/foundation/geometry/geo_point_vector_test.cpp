@@ -41,9 +41,20 @@ TEST(GeoPoint, HelpersSortProjectAndSegmentTest) {
     EXPECT_EQ(lo, CGeoPoint(1, 2, 0));
     EXPECT_EQ(hi, CGeoPoint(3, 5, 0));
 
-    CGeoPoint d(0, 0, 1);
-    d.ProjectDimetric();
-    EXPECT_EQ(d, CGeoPoint(0, 1, 0));
+    // x' = x cos 7° + 0.7 y cos 42°, y' = z − x sin 7° + 0.7 y sin 42°, z' = 0.
+    const double deg = pi / 180;
+    struct Case {
+        CGeoPoint p, expected;
+    } dimetric[] = {
+        {{0, 0, 1}, {0, 1, 0}},
+        {{1, 0, 0}, {std::cos(7 * deg), -std::sin(7 * deg), 0}},
+        {{0, 1, 0}, {0.7 * std::cos(42 * deg), 0.7 * std::sin(42 * deg), 0}},
+    };
+    for (const Case& c : dimetric) {
+        CGeoPoint d = c.p;
+        d.ProjectDimetric();
+        EXPECT_EQ(d, c.expected) << c.p.x << "," << c.p.y << "," << c.p.z;
+    }
 
     std::vector<CGeoPoint> pts = {{3, 0, 9}, {1, 5, 8}, {2, 4, 7}, {0, 3, 6}, {5, 1, 5}};
     SortByCoordinate(pts.data(), 5, 1);

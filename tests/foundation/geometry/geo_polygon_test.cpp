@@ -110,9 +110,12 @@ TEST(GeoPolygon, Validation) {
             EXPECT_EQ(p.IntersectLine(CGeoLine(CGeoPoint(-1, 0.5, 0), CGeoPoint(5, 0.5, 0)), pts), 0) << c.name;
         }
     }
-    // A degenerate plane makes every outline invalid.
+    // A degenerate plane makes every outline invalid, and so do coordinates
+    // that are no numbers.
     const Outline square{{0, 2, 2, 0}, {0, 0, 2, 2}};
     EXPECT_EQ(Make(square, theGeoNullPlane).IsValid(), 0);
+    EXPECT_EQ(Make({{0, 2, 2, NAN}, {0, 0, 2, 2}}).IsValid(), 0);
+    EXPECT_EQ(Make({{0, 2, INFINITY, 0}, {0, 0, 2, 2}}).IsValid(), 0);
 }
 
 TEST(GeoPolygon, OrientationAreaAndCentroid) {
