@@ -73,6 +73,7 @@ public:
     int GetChordAngle(double chord, double& angle) const;
 
     int IntersectLine(const CGeoLine& line, CGeoPointArray& points) const override;
+    using CGeoPlane::IntersectLine;
     // Meeting points of a line with the circle (0, 1 or 2; the sweep is not tested).
     int IntersectLineCircle(const CGeoLine& line, std::array<CGeoPoint, 2>& points) const;
     // Meeting points of two coplanar circles.

@@ -59,6 +59,7 @@ public:
     // pParam receives the parameter on the first edge found (0 at its first vertex).
     int IsOnBorder(const CGeoPoint& p, double* pParam = nullptr, int flag = 0) const override;
     int IntersectLine(const CGeoLine& line, CGeoPointArray& points) const override;
+    using CGeoPlane::IntersectLine;
     int Contains(const CGeoPoint& p) const override;
     // Area centroid in global coordinates; (0, 0, 0) for an area within GEO_TOL of 0.
     CGeoPoint GetCenter() const override;

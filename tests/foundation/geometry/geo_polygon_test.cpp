@@ -250,3 +250,16 @@ TEST(GeoPolygon, LineCutAndCopies) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GeoPolygon, PlaneOperationsStayReachable) {
+    CGeoPolygon p;
+    p.SetVertices(theGeoPlaneXY, std::vector<double>{0, 1, 0}, std::vector<double>{0, 0, 1});
+    CGeoPoint meet;
+    ASSERT_EQ(p.IntersectLine(CGeoLine(CGeoPoint(0.2, 0.2, 1), CGeoPoint(0.2, 0.2, -1)), meet), 1);
+    EXPECT_EQ(meet, CGeoPoint(0.2, 0.2, 0));
+    EXPECT_EQ(p.IsPlaneDegenerate(), 0);
+}
+
+}  // namespace
