@@ -29,8 +29,8 @@ void CGeoArc::SetInPlane(const CGeoPlane& plane, double radius, double start, do
     SetArc(radius, start, sweep);
 }
 
-int CGeoArc::SetByPoints(const CGeoPoint& o, const CGeoPoint& p1, const CGeoPoint& p2, double radius, double start,
-                         double sweep) {
+int CGeoArc::SetByPoints(const CGeoPoint& o, const CGeoPoint& p1, const CGeoPoint& p2, double radius,
+                         double start, double sweep) {
     const int ok = Set3Points(o, p1, p2);
     SetArc(radius, start, sweep);
     return ok;
@@ -43,7 +43,8 @@ void CGeoArc::SetArc(double radius, double start, double sweep) {
     if (std::fabs(m_dSweep) <= GEO_TOL) m_dSweep = kTwoPi;
 }
 
-int CGeoArc::SetThroughPoints(const CGeoPlane& plane, const CGeoPoint& p, const CGeoPoint& q, const CGeoPoint& r) {
+int CGeoArc::SetThroughPoints(const CGeoPlane& plane, const CGeoPoint& p, const CGeoPoint& q,
+                              const CGeoPoint& r) {
     CGeoPlane frame;
     CGeoPoint pp = p;
     CGeoPoint qq = q;
@@ -76,9 +77,13 @@ int CGeoArc::SetThroughPoints(const CGeoPlane& plane, const CGeoPoint& p, const 
     return 1;
 }
 
-int CGeoArc::IsDegenerate() const { return (IsPlaneDegenerate() || m_dRadius <= GEO_TOL) ? 1 : 0; }
+int CGeoArc::IsDegenerate() const {
+    return (IsPlaneDegenerate() || m_dRadius <= GEO_TOL) ? 1 : 0;
+}
 
-int CGeoArc::IsFullCircle() const { return (m_dSweep <= GEO_TOL || m_dSweep + GEO_TOL >= kTwoPi) ? 1 : 0; }
+int CGeoArc::IsFullCircle() const {
+    return (m_dSweep <= GEO_TOL || m_dSweep + GEO_TOL >= kTwoPi) ? 1 : 0;
+}
 
 CGeoPoint CGeoArc::GetPointAtAngle(double a) const {
     const CGeoPoint local(m_dRadius * std::cos(a + m_dStart), m_dRadius * std::sin(a + m_dStart), 0.0);
@@ -216,7 +221,8 @@ int CGeoArc::IntersectLineCircle(const CGeoLine& line, std::array<CGeoPoint, 2>&
 int CGeoArc::IntersectCircle(const CGeoArc& other, std::array<CGeoPoint, 2>& points) const {
     if (IsDegenerate() || other.IsDegenerate()) return 0;
     const CGeoPoint o2 = other.m_Origin;
-    if (!ContainsPoint(o2) || !ContainsPoint(o2 + other.m_Axis1) || !ContainsPoint(o2 + other.m_Axis2)) return 0;
+    if (!ContainsPoint(o2) || !ContainsPoint(o2 + other.m_Axis1) || !ContainsPoint(o2 + other.m_Axis2))
+        return 0;
     CGeoPoint c1;
     CGeoPoint c2;
     if (!GlobalToLocal(m_Origin, c1) || !GlobalToLocal(o2, c2)) return 0;

@@ -17,7 +17,8 @@
 class CGeoArc : public CGeoPlanarObject {
 public:
     CGeoArc() : CGeoPlanarObject(GEO_ARC) {}
-    CGeoArc(const CGeoPoint& o, const CGeoPoint& p1, const CGeoPoint& p2, double radius, double start, double sweep)
+    CGeoArc(const CGeoPoint& o, const CGeoPoint& p1, const CGeoPoint& p2, double radius, double start,
+            double sweep)
         : CGeoPlanarObject(GEO_ARC) {
         SetByPoints(o, p1, p2, radius, start, sweep);
     }

@@ -19,7 +19,9 @@ std::uint64_t DecodeU64(const std::uint8_t* in) {
 
 }  // namespace
 
-bool CGeoInput::ReadDouble(double& value) { return ReadDoubles(&value, 1); }
+bool CGeoInput::ReadDouble(double& value) {
+    return ReadDoubles(&value, 1);
+}
 
 bool CGeoInput::ReadDoubles(double* values, std::size_t n) {
     std::uint8_t buf[8];
@@ -42,7 +44,9 @@ bool CGeoInput::ReadInt32(std::int32_t& value) {
     return true;
 }
 
-bool CGeoOutput::WriteDouble(double value) { return WriteDoubles(&value, 1); }
+bool CGeoOutput::WriteDouble(double value) {
+    return WriteDoubles(&value, 1);
+}
 
 bool CGeoOutput::WriteDoubles(const double* values, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {

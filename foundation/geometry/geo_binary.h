@@ -17,7 +17,10 @@ public:
     // True when exactly n bytes were delivered.
     virtual bool ReadBytes(std::uint8_t* dst, std::size_t n) = 0;
     // Upper bound of bytes still available, when known (memory files).
-    virtual bool KnowsRemaining(std::size_t& remaining) const { (void)remaining; return false; }
+    virtual bool KnowsRemaining(std::size_t& remaining) const {
+        (void)remaining;
+        return false;
+    }
 
     bool ReadDouble(double& value);
     bool ReadDoubles(double* values, std::size_t n);

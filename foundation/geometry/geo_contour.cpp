@@ -6,7 +6,9 @@
 
 #include "foundation/geometry/geo_binary.h"
 
-int CGeoContour::IsArcSegment(int i) const { return std::fabs(m_Vertices[i].w) > GEO_TOL ? 1 : 0; }
+int CGeoContour::IsArcSegment(int i) const {
+    return std::fabs(m_Vertices[i].w) > GEO_TOL ? 1 : 0;
+}
 
 CGeoPoint CGeoContour::GlobalVertex(int i) const {
     CGeoPoint global;
@@ -41,7 +43,8 @@ int CGeoContour::GetArc(int i, CGeoArc& arc) const {
     result.SetByPoints(centreGlobal, axis1End, axis2End, radius, 0.0, 0.0);
     double aEnd = 0.0;
     double aStart = 0.0;
-    if (!result.IsOnBorder(GlobalVertex(i + 1), &aEnd, 0) || !result.IsOnBorder(GlobalVertex(i), &aStart, 0)) return 0;
+    if (!result.IsOnBorder(GlobalVertex(i + 1), &aEnd, 0) || !result.IsOnBorder(GlobalVertex(i), &aStart, 0))
+        return 0;
     result.SetArc(radius, aEnd, aStart - aEnd);
     arc = result;
     return 1;
@@ -85,7 +88,8 @@ int CGeoContour::GetPointOnSegment(int i, double t, CGeoPoint& point) const {
         point = arc.GetPointAtAngle(arc.GetSweep() * tt);
         return 1;
     }
-    return LocalToGlobal(CGeoLine(CGeoPoint(m_Vertices[i]), CGeoPoint(m_Vertices[i + 1])).GetPointAt(t), point);
+    return LocalToGlobal(CGeoLine(CGeoPoint(m_Vertices[i]), CGeoPoint(m_Vertices[i + 1])).GetPointAt(t),
+                         point);
 }
 
 int CGeoContour::GetPoints(CGeoPointArray& points, int n) const {

@@ -21,9 +21,13 @@ CGeoPoint CGeoLine::GetPointAt(double t) const {
     return CGeoPoint(m_Base.x + t * m_Dir.x, m_Base.y + t * m_Dir.y, m_Base.z + t * m_Dir.z);
 }
 
-CGeoLine CGeoLine::GetReversed() const { return CGeoLine(GetEndPoint(), GetStartPoint()); }
+CGeoLine CGeoLine::GetReversed() const {
+    return CGeoLine(GetEndPoint(), GetStartPoint());
+}
 
-void CGeoLine::Reverse() { *this = GetReversed(); }
+void CGeoLine::Reverse() {
+    *this = GetReversed();
+}
 
 int CGeoLine::IntersectParam(const CGeoLine& other, double& t) const {
     if (IsNull() || other.IsNull()) return 0;

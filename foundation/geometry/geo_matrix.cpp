@@ -73,10 +73,10 @@ int CGeoMatrix::Invert(CGeoMatrix& out) const {
             x[i][j] = i == j ? 1.0 : 0.0;
         }
     }
-    auto swapRows = [](double (&a)[4][4], int r1, int r2) {
+    auto swapRows = [](double(&a)[4][4], int r1, int r2) {
         for (int j = 0; j < 4; ++j) std::swap(a[r1][j], a[r2][j]);
     };
-    auto swapCols = [](double (&a)[4][4], int c1, int c2) {
+    auto swapCols = [](double(&a)[4][4], int c1, int c2) {
         for (int i = 0; i < 4; ++i) std::swap(a[i][c1], a[i][c2]);
     };
     for (int s = 0; s < 4; ++s) {

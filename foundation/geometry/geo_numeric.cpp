@@ -68,9 +68,13 @@ double NormaliseAngle(double a) {
     return angle;
 }
 
-int IsReadableAngle(double a) { return (a >= -kPi / 3.0 && (a <= 2.0 * kPi / 3.0 || a >= 5.0 * kPi / 3.0)) ? 1 : 0; }
+int IsReadableAngle(double a) {
+    return (a >= -kPi / 3.0 && (a <= 2.0 * kPi / 3.0 || a >= 5.0 * kPi / 3.0)) ? 1 : 0;
+}
 
-double GetReadableAngle(double a) { return NormaliseAngle(IsReadableAngle(a) ? a : a + kPi); }
+double GetReadableAngle(double a) {
+    return NormaliseAngle(IsReadableAngle(a) ? a : a + kPi);
+}
 
 int GetQuadrant(double a) {
     const double b = NormaliseAngle(a);
@@ -88,9 +92,15 @@ int SegmentCount(double angle, int n) {
     return k;
 }
 
-void SwapValues(double& a, double& b) { std::swap(a, b); }
-void SwapValues(int& a, int& b) { std::swap(a, b); }
-void SwapValues(char& a, char& b) { std::swap(a, b); }
+void SwapValues(double& a, double& b) {
+    std::swap(a, b);
+}
+void SwapValues(int& a, int& b) {
+    std::swap(a, b);
+}
+void SwapValues(char& a, char& b) {
+    std::swap(a, b);
+}
 void OrderAscending(double& a, double& b) {
     if (a > b) std::swap(a, b);
 }
@@ -104,10 +114,18 @@ void OrderDescending(int& a, int& b) {
     if (a < b) std::swap(a, b);
 }
 
-int ShellSort(int* a, int n, int ascending) { return ShellSortImpl(a, n, ascending); }
-int ShellSort(double* a, int n, int ascending) { return ShellSortImpl(a, n, ascending); }
-int ShellSort(int* a, int n) { return ShellSortImpl(a, n, 0); }
-int ShellSort(double* a, int n) { return ShellSortImpl(a, n, 0); }
+int ShellSort(int* a, int n, int ascending) {
+    return ShellSortImpl(a, n, ascending);
+}
+int ShellSort(double* a, int n, int ascending) {
+    return ShellSortImpl(a, n, ascending);
+}
+int ShellSort(int* a, int n) {
+    return ShellSortImpl(a, n, 0);
+}
+int ShellSort(double* a, int n) {
+    return ShellSortImpl(a, n, 0);
+}
 
 int SolveCubic(double a3, double a2, double a1, double a0, double roots[3]) {
     if (std::fabs(a3) > GEO_TOL) {

@@ -24,6 +24,10 @@ int CGeoObject::Write(CGeoMemFile& file) const {
     return WriteFields(out);
 }
 
-int CGeoObject::ReadFields(CGeoInput&) { return 1; }
+int CGeoObject::ReadFields(CGeoInput&) {
+    return 1;
+}
 
-int CGeoObject::WriteFields(CGeoOutput&) const { return 1; }
+int CGeoObject::WriteFields(CGeoOutput&) const {
+    return 1;
+}

@@ -72,7 +72,9 @@ int CGeoPlane::LocalToGlobal(const CGeoPoint& local, CGeoPoint& global) const {
     return 1;
 }
 
-int CGeoPlane::LocalToGlobal(CGeoPoint& point) const { return LocalToGlobal(CGeoPoint(point), point); }
+int CGeoPlane::LocalToGlobal(CGeoPoint& point) const {
+    return LocalToGlobal(CGeoPoint(point), point);
+}
 
 int CGeoPlane::GlobalToLocal(const CGeoPoint& global, CGeoPoint& local) const {
     if (IsDegenerate()) return 0;
@@ -80,7 +82,9 @@ int CGeoPlane::GlobalToLocal(const CGeoPoint& global, CGeoPoint& local) const {
     return 1;
 }
 
-int CGeoPlane::GlobalToLocal(CGeoPoint& point) const { return GlobalToLocal(CGeoPoint(point), point); }
+int CGeoPlane::GlobalToLocal(CGeoPoint& point) const {
+    return GlobalToLocal(CGeoPoint(point), point);
+}
 
 CGeoPoint CGeoPlane::GetPoint(double s, double t) const {
     return CGeoPoint(m_Origin.x + s * m_Axis1.x + t * m_Axis2.x, m_Origin.y + s * m_Axis1.y + t * m_Axis2.y,

@@ -26,7 +26,8 @@ public:
     CGeoPlane(const CGeoPoint& o, const CGeoPoint& p1, const CGeoPoint& p2) : CGeoObject(GEO_PLANE) {
         Set3Points(o, p1, p2);
     }
-    CGeoPlane(const CGeoVector& origin, const CGeoVector& axis1, const CGeoVector& axis2) : CGeoObject(GEO_PLANE) {
+    CGeoPlane(const CGeoVector& origin, const CGeoVector& axis1, const CGeoVector& axis2)
+        : CGeoObject(GEO_PLANE) {
         Set(origin, axis1, axis2);
     }
     // Kind 0: XY plane, 1: ZX plane, any other: YZ plane, through origin.

@@ -41,7 +41,9 @@ CGeoPoint& CGeoPoint::Set(double nx, double ny, double nz) {
     return *this;
 }
 
-CGeoPoint& CGeoPoint::Set(const double xyz[3]) { return Set(xyz[0], xyz[1], xyz[2]); }
+CGeoPoint& CGeoPoint::Set(const double xyz[3]) {
+    return Set(xyz[0], xyz[1], xyz[2]);
+}
 
 void CGeoPoint::Get(double xyz[3]) const {
     xyz[0] = x;
@@ -49,9 +51,13 @@ void CGeoPoint::Get(double xyz[3]) const {
     xyz[2] = z;
 }
 
-double CGeoPoint::GetLength() const { return std::sqrt(x * x + y * y + z * z); }
+double CGeoPoint::GetLength() const {
+    return std::sqrt(x * x + y * y + z * z);
+}
 
-double CGeoPoint::GetDistance(const CGeoPoint& p) const { return (*this - p).GetLength(); }
+double CGeoPoint::GetDistance(const CGeoPoint& p) const {
+    return (*this - p).GetLength();
+}
 
 void CGeoPoint::Rotate(double angle, const CGeoPlane& plane) {
     CGeoPoint local;
@@ -100,7 +106,9 @@ int CGeoPoint::IsOnSegment(const CGeoLine& segment) const {
     return IsOnSegment(segment.GetStartPoint(), segment.GetEndPoint());
 }
 
-int CGeoPoint::IsInPolygon(const CGeoPolygon& polygon) const { return polygon.Contains(*this); }
+int CGeoPoint::IsInPolygon(const CGeoPolygon& polygon) const {
+    return polygon.Contains(*this);
+}
 
 int CGeoPoint::ReadFields(CGeoInput& in) {
     double v[3];

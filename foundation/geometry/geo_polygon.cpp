@@ -34,7 +34,8 @@ void CGeoPolygon::SetVertices(const CGeoPlane& plane, const double* u, const dou
     SetLocal(plane, std::move(coords));
 }
 
-void CGeoPolygon::SetVertices(const CGeoPlane& plane, const std::vector<double>& u, const std::vector<double>& v) {
+void CGeoPolygon::SetVertices(const CGeoPlane& plane, const std::vector<double>& u,
+                              const std::vector<double>& v) {
     const std::size_t n = std::min(u.size(), v.size());
     SetVertices(plane, u.data(), v.data(), static_cast<int>(n));
 }
@@ -76,7 +77,9 @@ CGeoPoint CGeoPolygon::GetVertexGlobal(int i) const {
     return global;
 }
 
-CGeoLine CGeoPolygon::LocalEdge(int k) const { return CGeoLine(GetVertex(k), GetVertex(k + 1)); }
+CGeoLine CGeoPolygon::LocalEdge(int k) const {
+    return CGeoLine(GetVertex(k), GetVertex(k + 1));
+}
 
 void CGeoPolygon::Validate() {
     m_nValid = 0;

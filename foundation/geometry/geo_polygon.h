@@ -20,7 +20,8 @@
 class CGeoPolygon : public CGeoPlanarObject {
 public:
     CGeoPolygon() : CGeoPlanarObject(GEO_POLYGON) {}
-    CGeoPolygon(const CGeoPlane& plane, const double* u, const double* v, int n) : CGeoPlanarObject(GEO_POLYGON) {
+    CGeoPolygon(const CGeoPlane& plane, const double* u, const double* v, int n)
+        : CGeoPlanarObject(GEO_POLYGON) {
         SetVertices(plane, u, v, n);
     }
     CGeoPolygon(const CGeoPlane& plane, const CGeoPointArray& points) : CGeoPlanarObject(GEO_POLYGON) {

@@ -14,9 +14,13 @@ CGeoValuePoint& CGeoValuePoint::Set(double nx, double ny, double nz, double nw) 
     return *this;
 }
 
-CGeoValuePoint& CGeoValuePoint::Set(const double xyz[3], double nw) { return Set(xyz[0], xyz[1], xyz[2], nw); }
+CGeoValuePoint& CGeoValuePoint::Set(const double xyz[3], double nw) {
+    return Set(xyz[0], xyz[1], xyz[2], nw);
+}
 
-CGeoValuePoint& CGeoValuePoint::Set(const CGeoPoint& p, double nw) { return Set(p.x, p.y, p.z, nw); }
+CGeoValuePoint& CGeoValuePoint::Set(const CGeoPoint& p, double nw) {
+    return Set(p.x, p.y, p.z, nw);
+}
 
 int CGeoValuePoint::ReadFields(CGeoInput& in) {
     double v[4];

@@ -33,8 +33,12 @@ public:
         CGeoPoint::operator-=(p);
         return *this;
     }
-    CGeoValuePoint operator+(const CGeoPoint& p) const { return CGeoValuePoint(x + p.x, y + p.y, z + p.z, w); }
-    CGeoValuePoint operator-(const CGeoPoint& p) const { return CGeoValuePoint(x - p.x, y - p.y, z - p.z, w); }
+    CGeoValuePoint operator+(const CGeoPoint& p) const {
+        return CGeoValuePoint(x + p.x, y + p.y, z + p.z, w);
+    }
+    CGeoValuePoint operator-(const CGeoPoint& p) const {
+        return CGeoValuePoint(x - p.x, y - p.y, z - p.z, w);
+    }
 
     using CGeoPoint::Set;
     CGeoValuePoint& Set(double nx, double ny, double nz, double nw);

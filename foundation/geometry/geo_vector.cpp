@@ -10,9 +10,13 @@ CGeoVector CGeoVector::Cross(const CGeoVector& v) const {
     return CGeoVector(y * v.z - v.y * z, z * v.x - v.z * x, x * v.y - y * v.x);
 }
 
-double CGeoVector::GetLength(double f) const { return std::fabs(f) * CGeoPoint::GetLength(); }
+double CGeoVector::GetLength(double f) const {
+    return std::fabs(f) * CGeoPoint::GetLength();
+}
 
-int CGeoVector::IsNull() const { return GetLength() <= GEO_TOL ? 1 : 0; }
+int CGeoVector::IsNull() const {
+    return GetLength() <= GEO_TOL ? 1 : 0;
+}
 
 int CGeoVector::SetLength(double length) {
     if (IsNull() || length <= GEO_TOL) return 0;
@@ -119,4 +123,6 @@ int CGeoVector::GetPerpendicular(CGeoVector& out, double s, const CGeoPlane& pla
     return 1;
 }
 
-double TripleProduct(const CGeoVector& a, const CGeoVector& b, const CGeoVector& c) { return a.Dot(b.Cross(c)); }
+double TripleProduct(const CGeoVector& a, const CGeoVector& b, const CGeoVector& c) {
+    return a.Dot(b.Cross(c));
+}

@@ -57,7 +57,9 @@ private:
     int FactorOf(const CGeoVector& other, double& factor) const;
 };
 
-inline CGeoVector operator*(double f, const CGeoVector& v) { return v * f; }
+inline CGeoVector operator*(double f, const CGeoVector& v) {
+    return v * f;
+}
 
 // a · (b × c): the determinant of the rows a, b, c.
 double TripleProduct(const CGeoVector& a, const CGeoVector& b, const CGeoVector& c);

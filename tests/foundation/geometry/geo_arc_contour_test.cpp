@@ -14,7 +14,9 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-CGeoArc UnitArc(double start, double sweep) { return CGeoArc(theGeoPlaneXY, 1.0, start, sweep); }
+CGeoArc UnitArc(double start, double sweep) {
+    return CGeoArc(theGeoPlaneXY, 1.0, start, sweep);
+}
 
 TEST(GeoArc, SetUpNormalisesAndDefaultIsInitialised) {
     CGeoArc arc;
@@ -46,7 +48,8 @@ TEST(GeoArc, BorderContainmentAndDistances) {
         int onArc;
         double angle;
     } cases[] = {
-        {{0, 1, 0}, 1, pi / 2}, {{-1, 0, 0}, 0, pi}, {{1, 0, 0}, 1, 0}, {{1.5, 0, 0}, 0, 0}, {{0, 1, 0.1}, 0, 0},
+        {{0, 1, 0}, 1, pi / 2}, {{-1, 0, 0}, 0, pi}, {{1, 0, 0}, 1, 0},
+        {{1.5, 0, 0}, 0, 0},    {{0, 1, 0.1}, 0, 0},
     };
     for (const Case& c : cases) {
         double a = -1;
@@ -137,18 +140,21 @@ TEST(GeoArc, LineAndCircleIntersections) {
 
 TEST(GeoArc, ThroughThreePointsAndPolygonisation) {
     CGeoArc arc;
-    ASSERT_EQ(arc.SetThroughPoints(theGeoPlaneXY, CGeoPoint(1, 0, 0), CGeoPoint(0, 1, 0), CGeoPoint(-1, 0, 0)), 1);
+    ASSERT_EQ(
+        arc.SetThroughPoints(theGeoPlaneXY, CGeoPoint(1, 0, 0), CGeoPoint(0, 1, 0), CGeoPoint(-1, 0, 0)), 1);
     EXPECT_EQ(arc.GetCenter(), CGeoPoint(0, 0, 0));
     EXPECT_NEAR(arc.GetRadius(), 1.0, 1e-12);
     EXPECT_NEAR(arc.GetStartAngle(), 0.0, 1e-12);
     EXPECT_NEAR(arc.GetSweep(), pi, 1e-12);
     // Off-centre circle through three points, given with a degenerate plane.
-    ASSERT_EQ(arc.SetThroughPoints(theGeoNullPlane, CGeoPoint(5, 2, 1), CGeoPoint(3, 4, 1), CGeoPoint(1, 2, 1)), 1);
+    ASSERT_EQ(
+        arc.SetThroughPoints(theGeoNullPlane, CGeoPoint(5, 2, 1), CGeoPoint(3, 4, 1), CGeoPoint(1, 2, 1)), 1);
     EXPECT_EQ(arc.GetCenter(), CGeoPoint(3, 2, 1));
     EXPECT_NEAR(arc.GetRadius(), 2.0, 1e-12);
     EXPECT_EQ(arc.GetStartPoint(), CGeoPoint(5, 2, 1));
     // Collinear points have no circle: the arc is left as it was.
-    EXPECT_EQ(arc.SetThroughPoints(theGeoPlaneXY, CGeoPoint(0, 0, 0), CGeoPoint(1, 0, 0), CGeoPoint(2, 0, 0)), 0);
+    EXPECT_EQ(arc.SetThroughPoints(theGeoPlaneXY, CGeoPoint(0, 0, 0), CGeoPoint(1, 0, 0), CGeoPoint(2, 0, 0)),
+              0);
     EXPECT_NEAR(arc.GetRadius(), 2.0, 1e-12);
 
     CGeoPointArray pts;

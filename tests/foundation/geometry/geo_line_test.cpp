@@ -1,9 +1,10 @@
+#include "foundation/geometry/geo_line.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
-#include "foundation/geometry/geo_line.h"
 #include "foundation/geometry/geo_plane.h"
 #include "foundation/geometry/geo_reference.h"
 
@@ -22,7 +23,11 @@ TEST(GeoLine, PointOnSegmentWithParameterSlack) {
         int onSegment;
         double t;
     } cases[] = {
-        {2.0000015, 1, 1.00000075}, {2.000003, 0, 1.0000015}, {-2e-6, 1, -1e-6}, {-4e-6, 0, -2e-6}, {1.0, 1, 0.5},
+        {2.0000015, 1, 1.00000075},
+        {2.000003, 0, 1.0000015},
+        {-2e-6, 1, -1e-6},
+        {-4e-6, 0, -2e-6},
+        {1.0, 1, 0.5},
     };
     for (const Case& c : cases) {
         double t = 99;
@@ -144,7 +149,7 @@ TEST(GeoLine, MergeAndExtension) {
     ASSERT_EQ(wall.GetExtension(beam, 1, out, 1), 1);
     EXPECT_EQ(out.GetStartPoint(), CGeoPoint(1, 1, 0));
     EXPECT_EQ(out.GetEndPoint(), CGeoPoint(3, 1, 0));
-    EXPECT_EQ(wall.GetExtension(beam, 0, out, 1), 0);  // the wall lies beyond the end
+    EXPECT_EQ(wall.GetExtension(beam, 0, out, 1), 0);                   // the wall lies beyond the end
     EXPECT_EQ(Seg(3, 2, 0, 3, 5, 0).GetExtension(beam, 1, out, 1), 0);  // misses the wall piece
     EXPECT_EQ(Seg(3, 2, 0, 3, 5, 0).GetExtension(beam, 1, out, 0), 1);
     EXPECT_EQ(Seg(0.5, -1, 0, 0.5, 5, 0).GetExtension(beam, 1, out, 1), 0);  // meets within the beam

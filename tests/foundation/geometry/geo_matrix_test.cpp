@@ -1,11 +1,11 @@
+#include "foundation/geometry/geo_matrix.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
-
-#include "foundation/geometry/geo_matrix.h"
 
 namespace {
 

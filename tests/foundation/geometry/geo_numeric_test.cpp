@@ -1,11 +1,11 @@
+#include "foundation/geometry/geo_numeric.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
-
-#include "foundation/geometry/geo_numeric.h"
 
 namespace {
 
@@ -90,9 +90,12 @@ TEST(GeoNumeric, ShellSortBothWaysAndOrderHelpers) {
     EXPECT_EQ(a, 3);
 }
 
-std::vector<double> Sorted(const double* r, int n) { return std::vector<double>(r, r + n); }
+std::vector<double> Sorted(const double* r, int n) {
+    return std::vector<double>(r, r + n);
+}
 
-void ExpectRoots(double a3, double a2, double a1, double a0, std::vector<double> expected, double tol = 1e-7) {
+void ExpectRoots(double a3, double a2, double a1, double a0, std::vector<double> expected,
+                 double tol = 1e-7) {
     double roots[3] = {NAN, NAN, NAN};
     const int n = SolveCubic(a3, a2, a1, a0, roots);
     ASSERT_EQ(n, static_cast<int>(expected.size())) << a3 << " " << a2 << " " << a1 << " " << a0;
@@ -120,15 +123,15 @@ TEST(GeoNumeric, SolveCubicDistinctRootsAndLowerDegrees) {
     EXPECT_NEAR(roots[0], 2, 1e-12);
     EXPECT_EQ(SolveCubic(0, 1, 0, 1, roots), 0);
     EXPECT_EQ(SolveCubic(0, 0, 0, 1, roots), 0);
-    ExpectRoots(1, 0, 0, -8, {2});      // one real root, Cardano
-    ExpectRoots(2, 0, 2, 0, {0});       // x (x² + 1)
+    ExpectRoots(1, 0, 0, -8, {2});  // one real root, Cardano
+    ExpectRoots(2, 0, 2, 0, {0});   // x (x² + 1)
 }
 
 TEST(GeoNumeric, SolveCubicKeepsMultipleRoots) {
     // The discriminant of a multiple root is zero only up to rounding; each
     // case below used to come back with a single root.
-    ExpectRoots(1, -2, 1, 0, {0, 1, 1});                  // x (x − 1)²
-    ExpectRoots(1, -3, 3, -1, {1, 1, 1});                 // (x − 1)³
+    ExpectRoots(1, -2, 1, 0, {0, 1, 1});   // x (x − 1)²
+    ExpectRoots(1, -3, 3, -1, {1, 1, 1});  // (x − 1)³
     // (x − 0.2)³ with coefficients that binary cannot hold exactly: a triple
     // root moves by the cube root of that rounding, about 1e-6.
     ExpectRoots(1, -0.6, 0.12, -0.008, {0.2, 0.2, 0.2}, 1e-5);

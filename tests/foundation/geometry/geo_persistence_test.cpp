@@ -38,7 +38,8 @@ void PutInt(std::vector<std::uint8_t>& out, std::int32_t v) {
 
 TEST(GeoPersistence, TypeTagsAndBinarySizes) {
     CGeoContour contour(0, theGeoOrigin);
-    contour.m_Vertices = {CGeoValuePoint(0, 0, 0, 0), CGeoValuePoint(1, 0, 0, 0.5), CGeoValuePoint(1, 1, 0, 0)};
+    contour.m_Vertices = {CGeoValuePoint(0, 0, 0, 0), CGeoValuePoint(1, 0, 0, 0.5),
+                          CGeoValuePoint(1, 1, 0, 0)};
     struct Case {
         const CGeoObject* object;
         std::int32_t tag;
@@ -53,9 +54,9 @@ TEST(GeoPersistence, TypeTagsAndBinarySizes) {
     const CGeoArc arc;
     const CGeoPolygon polygon;
     const Case cases[] = {
-        {&point, GEO_POINT, 24},   {&valuePoint, GEO_VALUEPOINT, 32},   {&vector, GEO_VECTOR, 24},
-        {&line, GEO_LINE, 48},     {&plane, GEO_PLANE, 72},             {&planar, GEO_PLANAROBJECT, 72},
-        {&arc, GEO_ARC, 96},       {&polygon, GEO_POLYGON, 72},         {&contour, GEO_CONTOUR, 76 + 3 * 32},
+        {&point, GEO_POINT, 24}, {&valuePoint, GEO_VALUEPOINT, 32}, {&vector, GEO_VECTOR, 24},
+        {&line, GEO_LINE, 48},   {&plane, GEO_PLANE, 72},           {&planar, GEO_PLANAROBJECT, 72},
+        {&arc, GEO_ARC, 96},     {&polygon, GEO_POLYGON, 72},       {&contour, GEO_CONTOUR, 76 + 3 * 32},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.object->GetType(), c.tag);
@@ -164,7 +165,7 @@ TEST(GeoPersistence, PolygonPersistsOnlyItsPlane) {
     f.SeekToBegin();
     ASSERT_EQ(other.Read(f), 1);
     EXPECT_EQ(other.GetOrigin(), CGeoVector(0, 0, 0));  // the plane came across
-    EXPECT_EQ(other.GetVertexCount(), 3);                // the vertices did not
+    EXPECT_EQ(other.GetVertexCount(), 3);               // the vertices did not
     EXPECT_EQ(other.IsValid(), 1);
 }
 

@@ -1,3 +1,5 @@
+#include "foundation/geometry/geo_plane.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include <random>
 #include <vector>
 
-#include "foundation/geometry/geo_plane.h"
 #include "foundation/geometry/geo_reference.h"
 
 namespace {
@@ -115,12 +116,14 @@ TEST(GeoPlane, ProjectLinesMergesOnlyOverlaps) {
     EXPECT_EQ(lines[0].GetStartPoint(), CGeoPoint(0, 0, 0));
     EXPECT_EQ(lines[0].GetEndPoint(), CGeoPoint(3, 0, 0));
 
-    lines = {CGeoLine(CGeoPoint(0, 0, 0), CGeoPoint(1, 0, 0)), CGeoLine(CGeoPoint(2, 0, 0), CGeoPoint(3, 0, 0))};
+    lines = {CGeoLine(CGeoPoint(0, 0, 0), CGeoPoint(1, 0, 0)),
+             CGeoLine(CGeoPoint(2, 0, 0), CGeoPoint(3, 0, 0))};
     theGeoPlaneXY.ProjectLines(lines);
     EXPECT_EQ(lines.size(), 2u);
 
     // A chain that merges only once the first hull has grown.
-    lines = {CGeoLine(CGeoPoint(0, 0, 0), CGeoPoint(1, 0, 0)), CGeoLine(CGeoPoint(1.5, 0, 0), CGeoPoint(2, 0, 0)),
+    lines = {CGeoLine(CGeoPoint(0, 0, 0), CGeoPoint(1, 0, 0)),
+             CGeoLine(CGeoPoint(1.5, 0, 0), CGeoPoint(2, 0, 0)),
              CGeoLine(CGeoPoint(1, 0, 0), CGeoPoint(1.5, 0, 0))};
     theGeoPlaneXY.ProjectLines(lines);
     ASSERT_EQ(lines.size(), 1u);

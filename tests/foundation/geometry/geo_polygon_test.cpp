@@ -1,3 +1,5 @@
+#include "foundation/geometry/geo_polygon.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <random>
 #include <vector>
 
-#include "foundation/geometry/geo_polygon.h"
 #include "foundation/geometry/geo_reference.h"
 
 namespace {
@@ -107,7 +108,8 @@ TEST(GeoPolygon, Validation) {
             EXPECT_EQ(p.ContainsLocal(0.5, 0.1), 0) << c.name;
             EXPECT_EQ(p.IsOnBorder(CGeoPoint(0, 0, 0)), 0) << c.name;
             CGeoPointArray pts;
-            EXPECT_EQ(p.IntersectLine(CGeoLine(CGeoPoint(-1, 0.5, 0), CGeoPoint(5, 0.5, 0)), pts), 0) << c.name;
+            EXPECT_EQ(p.IntersectLine(CGeoLine(CGeoPoint(-1, 0.5, 0), CGeoPoint(5, 0.5, 0)), pts), 0)
+                << c.name;
         }
     }
     // A degenerate plane makes every outline invalid, and so do coordinates
@@ -150,8 +152,8 @@ TEST(GeoPolygon, OrientationAreaAndCentroid) {
         // The centroid from the triangle fan about vertex 0, weighted by area.
         double sa = 0, sx = 0, sy = 0;
         for (std::size_t i = 1; i + 1 < o.x.size(); ++i) {
-            const double a = 0.5 * ((o.x[i] - o.x[0]) * (o.y[i + 1] - o.y[0]) -
-                                    (o.x[i + 1] - o.x[0]) * (o.y[i] - o.y[0]));
+            const double a =
+                0.5 * ((o.x[i] - o.x[0]) * (o.y[i + 1] - o.y[0]) - (o.x[i + 1] - o.x[0]) * (o.y[i] - o.y[0]));
             sa += a;
             sx += a * (o.x[0] + o.x[i] + o.x[i + 1]) / 3;
             sy += a * (o.y[0] + o.y[i] + o.y[i + 1]) / 3;
@@ -176,8 +178,8 @@ TEST(GeoPolygon, ContainmentOfTheSquare) {
     EXPECT_EQ(square.Contains(CGeoPoint(0, 0, 0)), 1);  // a corner
 
     const CGeoPolygon triangle = Make({{0, 2, 1}, {0, 0, 2}});
-    EXPECT_EQ(triangle.ContainsLocal(1, 2), 1);     // level with the apex
-    EXPECT_EQ(triangle.ContainsLocal(0.2, 2), 0);   // level with the apex, outside
+    EXPECT_EQ(triangle.ContainsLocal(1, 2), 1);    // level with the apex
+    EXPECT_EQ(triangle.ContainsLocal(0.2, 2), 0);  // level with the apex, outside
     EXPECT_EQ(triangle.ContainsLocal(1, 0.5), 1);
 
     // A polygon in a vertical plane: global points are tested in their plane.
