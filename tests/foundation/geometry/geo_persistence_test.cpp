@@ -227,6 +227,12 @@ TEST(GeoPersistence, ShortOrCorruptRecordsFailAndLeaveTheObjectUnchanged) {
     EXPECT_EQ(m.Read(mf), 0);
     EXPECT_EQ(m.m[0][0], 1.0);
 
+    // A stream that refuses writes reports the failure.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> readOnly(std::fopen("/dev/null", "r"), &std::fclose);
+    ASSERT_NE(readOnly, nullptr);
+    EXPECT_EQ(CGeoLine().Write(readOnly.get()), 0);
+    EXPECT_EQ(CGeoMatrix().Write(readOnly.get()), 0);
+
     EXPECT_EQ(p.Read(static_cast<std::FILE*>(nullptr)), 0);
     EXPECT_EQ(p.Write(static_cast<std::FILE*>(nullptr)), 0);
 }
