@@ -1,0 +1,245 @@
+#include "tools/tulvar/quad_mesh.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <unordered_map>
+
+namespace kelf::tulvar {
+namespace {
+
+std::uint64_t edgeKey(int a, int b) {
+    const auto lo = static_cast<std::uint32_t>(std::min(a, b));
+    const auto hi = static_cast<std::uint32_t>(std::max(a, b));
+    return (std::uint64_t{hi} << 32) | lo;
+}
+
+// Every element split through its edge midpoints and centroid: a quadrilateral
+// into four, a triangle into three quadrilaterals. Splitting all elements keeps
+// the mesh conforming.
+void splitAll(RawMesh& raw) {
+    std::unordered_map<std::uint64_t, int> midpoint;
+    auto mid = [&](int a, int b) {
+        auto [it, fresh] = midpoint.try_emplace(edgeKey(a, b), static_cast<int>(raw.nodes.size()));
+        if (fresh) {
+            raw.nodes.push_back({0.5 * (raw.nodes[a].x + raw.nodes[b].x), 0.5 * (raw.nodes[a].y + raw.nodes[b].y), 0});
+        }
+        return it->second;
+    };
+    std::vector<RawElement> split;
+    for (const RawElement& e : raw.elements) {
+        const std::size_t n = e.corners.size();
+        RawNode c{0.0, 0.0, 0};
+        for (int k : e.corners) {
+            c.x += raw.nodes[k].x / static_cast<double>(n);
+            c.y += raw.nodes[k].y / static_cast<double>(n);
+        }
+        const int centre = static_cast<int>(raw.nodes.size());
+        raw.nodes.push_back(c);
+        for (std::size_t i = 0; i < n; ++i) {
+            const int prev = e.corners[(i + n - 1) % n], here = e.corners[i], next = e.corners[(i + 1) % n];
+            split.push_back({e.plate, {here, mid(here, next), centre, mid(prev, here)}});
+        }
+    }
+    raw.elements = std::move(split);
+    std::vector<RawLineEdge> edges;
+    for (const RawLineEdge& le : raw.lineEdges) {
+        const int m = mid(le.a, le.b);
+        edges.push_back({le.a, m, le.line});
+        edges.push_back({m, le.b, le.line});
+    }
+    raw.lineEdges = std::move(edges);
+}
+
+double cornerCross(const RawNode& prev, const RawNode& here, const RawNode& next) {
+    return (next.x - here.x) * (prev.y - here.y) - (next.y - here.y) * (prev.x - here.x);
+}
+
+void appendFixed(std::string& out, double v) {
+    char buf[64];
+    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
+    out.append(buf, ec == std::errc() ? ptr : buf);
+}
+
+}  // namespace
+
+bool RawMesh::hasTriangles() const {
+    return std::any_of(elements.begin(), elements.end(), [](const RawElement& e) { return e.corners.size() != 4; });
+}
+
+MeshError assembleQuadMesh(RawMesh raw, const SlabGeometry& geometry, QuadMesh& out) {
+    out = QuadMesh{};
+    const int nodeCount = static_cast<int>(raw.nodes.size());
+    for (const RawElement& e : raw.elements) {
+        if (e.corners.size() != 3 && e.corners.size() != 4) {
+            return {err::kLinkListsWrong, "Element mit " + std::to_string(e.corners.size()) + " Ecken"};
+        }
+        for (int k : e.corners) {
+            if (k < 0 || k >= nodeCount) return {err::kLinkListsWrong, "Elementecke ohne Knoten"};
+        }
+    }
+    for (const RawLineEdge& le : raw.lineEdges) {
+        if (le.a < 0 || le.a >= nodeCount || le.b < 0 || le.b >= nodeCount) {
+            return {err::kLinkListsWrong, "Linienkante ohne Knoten"};
+        }
+    }
+    if (raw.elements.empty()) return {err::kLinkListsWrong, "keine Elemente"};
+    if (raw.hasTriangles()) splitAll(raw);
+
+    // Counter-clockwise and strictly convex.
+    const double cosLimit = std::cos(kMaxCornerAngle * std::numbers::pi / 180.0);
+    for (RawElement& e : raw.elements) {
+        auto& c = e.corners;
+        double area2 = 0.0;
+        for (int i = 0; i < 4; ++i) {
+            const RawNode& a = raw.nodes[c[i]];
+            const RawNode& b = raw.nodes[c[(i + 1) % 4]];
+            area2 += a.x * b.y - b.x * a.y;
+        }
+        if (area2 < 0.0) std::reverse(c.begin(), c.end());
+        for (int i = 0; i < 4; ++i) {
+            const RawNode& prev = raw.nodes[c[(i + 3) % 4]];
+            const RawNode& here = raw.nodes[c[i]];
+            const RawNode& next = raw.nodes[c[(i + 1) % 4]];
+            const double ux = next.x - here.x, uy = next.y - here.y;
+            const double vx = prev.x - here.x, vy = prev.y - here.y;
+            const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+            const double cr = cornerCross(prev, here, next);
+            const bool bad = !(lu > 0.0 && lv > 0.0 && cr > 0.0) || (ux * vx + uy * vy) / (lu * lv) < cosLimit;
+            if (bad) {
+                return {err::kBadAngle, "Element bei x=" + std::to_string(here.x) + " y=" + std::to_string(here.y)};
+            }
+        }
+    }
+
+    // Element edges: at most two elements, which run through the edge in
+    // opposite directions.
+    struct Side {
+        int element = -1;
+        int edge = -1;
+    };
+    std::unordered_map<std::uint64_t, std::array<Side, 2>> sides;
+    sides.reserve(raw.elements.size() * 3);
+    for (int k = 0; k < static_cast<int>(raw.elements.size()); ++k) {
+        const auto& c = raw.elements[k].corners;
+        for (int i = 0; i < 4; ++i) {
+            auto& s = sides[edgeKey(c[i], c[(i + 1) % 4])];
+            if (s[0].element < 0) {
+                s[0] = {k, i};
+            } else if (s[1].element < 0) {
+                const auto& o = raw.elements[s[0].element].corners;
+                if (o[s[0].edge] == c[i]) return {err::kLinkListsWrong, "Elemente ueberlappen"};
+                s[1] = {k, i};
+            } else {
+                return {err::kLinkListsWrong, "Kante an mehr als zwei Elementen"};
+            }
+        }
+    }
+    std::unordered_map<std::uint64_t, int> onLine;
+    std::map<int, double> lineLength;
+    for (const RawLineEdge& le : raw.lineEdges) {
+        if (!sides.count(edgeKey(le.a, le.b))) return {err::kLinkListsWrong, "Linie " + std::to_string(le.line)};
+        onLine[edgeKey(le.a, le.b)] = le.line;
+        lineLength[le.line] += std::hypot(raw.nodes[le.b].x - raw.nodes[le.a].x, raw.nodes[le.b].y - raw.nodes[le.a].y);
+    }
+    for (const auto& [number, line] : geometry.lines) {
+        const GeoPoint& a = geometry.points.at(line.startPoint);
+        const GeoPoint& b = geometry.points.at(line.endPoint);
+        const double len = std::hypot(b.x - a.x, b.y - a.y);
+        if (std::abs(lineLength[number] - len) > 1.0e-6 * std::max(1.0, len)) {
+            return {err::kLinkListsWrong, "Linie " + std::to_string(number) + " nicht vernetzt"};
+        }
+    }
+
+    // Node numbers: input points keep theirs, the others follow the highest.
+    std::vector<int> numberOf(raw.nodes.size(), 0);
+    for (const RawElement& e : raw.elements) {
+        for (int k : e.corners) numberOf[k] = -1;  // used
+    }
+    std::map<int, int> pointNode;
+    for (int k = 0; k < nodeCount; ++k) {
+        if (raw.nodes[k].inputPoint != 0 && numberOf[k] == -1) {
+            if (!pointNode.emplace(raw.nodes[k].inputPoint, k).second) {
+                return {err::kLinkListsWrong, "Punkt " + std::to_string(raw.nodes[k].inputPoint) + " doppelt"};
+            }
+            numberOf[k] = raw.nodes[k].inputPoint;
+        }
+    }
+    for (const auto& [number, p] : geometry.points) {
+        auto it = pointNode.find(number);
+        if (it == pointNode.end() || std::abs(raw.nodes[it->second].x - p.x) > kSamePointTolerance ||
+            std::abs(raw.nodes[it->second].y - p.y) > kSamePointTolerance) {
+            return {err::kLinkListsWrong, "Punkt " + std::to_string(number) + " ist kein Knoten"};
+        }
+    }
+    int next = geometry.highestPointNumber;
+    for (int k = 0; k < static_cast<int>(raw.nodes.size()); ++k) {
+        if (numberOf[k] == -1) numberOf[k] = ++next;
+        if (numberOf[k] > 0) out.nodes.push_back({numberOf[k], raw.nodes[k].x, raw.nodes[k].y});
+    }
+    std::sort(out.nodes.begin(), out.nodes.end(), [](const QuadNode& a, const QuadNode& b) { return a.number < b.number; });
+
+    for (int k = 0; k < static_cast<int>(raw.elements.size()); ++k) {
+        const auto& c = raw.elements[k].corners;
+        QuadElement q;
+        q.number = k + 1;
+        q.region = raw.elements[k].plate;
+        for (int i = 0; i < 4; ++i) {
+            q.corners[i] = numberOf[c[i]];
+            const std::uint64_t key = edgeKey(c[i], c[(i + 1) % 4]);
+            if (auto line = onLine.find(key); line != onLine.end()) {
+                q.codes[i] = line->second - kEdgeCodeBase;
+                continue;
+            }
+            const auto& s = sides.at(key);
+            if (s[1].element < 0) return {err::kLinkListsWrong, "freier Elementrand ohne Linie"};
+            q.codes[i] = s[0].element == k ? s[1].element : s[0].element;
+        }
+        out.elements.push_back(q);
+    }
+    out.edgeCount = static_cast<int>(sides.size());
+    out.regionCount = static_cast<int>(geometry.plates.size());
+    return {};
+}
+
+std::string formatQuadMesh(const QuadMesh& mesh) {
+    std::string out;
+    out.reserve(64 * mesh.nodes.size() + 64 * mesh.elements.size() + 256);
+    out += "tulvar Vierecksnetz Format 1 0\n";
+    out += "Einheit Meter 2D\n";
+    out += "Anzahl c " + std::to_string(mesh.nodes.size()) + "\n";
+    out += "Anzahl e " + std::to_string(mesh.edgeCount) + "\n";
+    out += "Anzahl r " + std::to_string(mesh.regionCount) + "\n";
+    out += "Anzahl q " + std::to_string(mesh.elements.size()) + "\n";
+    out += "Knoten Nummer x y z\n";
+    out += "Daten folgen\n";
+    for (const QuadNode& n : mesh.nodes) {
+        out += "c ";
+        out += std::to_string(n.number);
+        out += ' ';
+        appendFixed(out, n.x);
+        out += " ";
+        appendFixed(out, n.y);
+        out += " 0.000000\n";
+    }
+    for (const QuadElement& e : mesh.elements) {
+        out += "q ";
+        out += std::to_string(e.number);
+        out += ' ';
+        out += std::to_string(e.region);
+        for (int c : e.corners) {
+            out += ' ';
+            out += std::to_string(c);
+        }
+        for (int c : e.codes) {
+            out += ' ';
+            out += std::to_string(c);
+        }
+        out += " 0\n";
+    }
+    return out;
+}
+
+}  // namespace kelf::tulvar
