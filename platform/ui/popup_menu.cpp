@@ -49,12 +49,9 @@ MenuService& MenuService::instance() {
 int MenuService::Track(const PopupMenu& menu, Point screen) {
     int chosen = 0;
     if (!queue_.empty()) {
-        auto choice = queue_.front();
+        Choice choice = queue_.front();
         queue_.pop_front();
-        if (auto* id = std::get_if<int>(&choice))
-            chosen = *id;
-        else
-            chosen = menu.FindCommand(std::get<std::string>(choice));
+        chosen = choice.byPath ? menu.FindCommand(choice.path) : choice.id;
         if (!menu.HasCommand(chosen)) chosen = 0;
     }
     history_.push_back({menu, screen, chosen});

@@ -11,7 +11,6 @@
 
 #include <deque>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "platform/ui/ui_types.h"
@@ -49,8 +48,8 @@ struct PopupMenu {
 class MenuService {
 public:
     static MenuService& instance();
-    void QueueChoice(int id) { queue_.push_back(id); }
-    void QueueChoice(const std::string& path) { queue_.push_back(path); }
+    void QueueChoice(int id) { queue_.push_back({id, {}, false}); }
+    void QueueChoice(const std::string& path) { queue_.push_back({0, path, true}); }
     std::size_t Pending() const { return queue_.size(); }
     // Menus shown so far, with the point they were shown at (screen coordinates).
     struct Shown {
@@ -67,7 +66,12 @@ public:
     int Track(const PopupMenu& menu, Point screen);
 
 private:
-    std::deque<std::variant<int, std::string>> queue_;
+    struct Choice {
+        int id;
+        std::string path;
+        bool byPath;
+    };
+    std::deque<Choice> queue_;
     std::vector<Shown> history_;
 };
 

@@ -37,25 +37,23 @@ bool PropertySheet::Create(int, Window* parent) {
 bool PropertySheet::OnInitDialog() {
     auto* tab = GetControl<TabCtrl>(kTabId);
     for (PropertyPage* p : pages_) tab->InsertItem(tab->GetItemCount(), p->GetCaption());
-    tab->On(kSelf, EventType::MouseDown, [](Event&) {});
-    On(kTabId, EventType::TabChanging, [this](Event& e) {
+        On(kTabId, EventType::TabChanging, [this](Event& e) {
         if (PropertyPage* p = GetActivePage(); p && !p->OnKillActive()) e.result = 1;
     });
-    On(kTabId, EventType::TabChanged, [this](Event& e) {
-        int old = active_;
-        active_ = -1;
-        if (!SetActivePage(e.index)) active_ = old;
-    });
+    // The current page already agreed to leave in TabChanging.
+    On(kTabId, EventType::TabChanged, [this](Event& e) { ActivatePage(e.index, false); });
     On(ID_APPLY_NOW, EventType::Click, [this](Event&) { Apply(); });
     if (!pages_.empty()) SetActivePage(0);
     return true;
 }
 
-bool PropertySheet::SetActivePage(int index) {
+bool PropertySheet::SetActivePage(int index) { return ActivatePage(index, true); }
+
+bool PropertySheet::ActivatePage(int index, bool askCurrent) {
     if (index < 0 || index >= GetPageCount()) return false;
     if (active_ == index) return true;
     if (PropertyPage* cur = GetActivePage()) {
-        if (!cur->OnKillActive()) return false;
+        if (askCurrent && !cur->OnKillActive()) return false;
         cur->ShowWindow(false);
     }
     PropertyPage* p = GetPage(index);

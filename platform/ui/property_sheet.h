@@ -66,6 +66,8 @@ public:
     void OnCancel() override;
 
 private:
+    bool ActivatePage(int index, bool askCurrent);
+
     std::string caption_;
     Size clientSize_;
     std::vector<PropertyPage*> pages_;
