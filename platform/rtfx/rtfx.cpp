@@ -1,5 +1,8 @@
 #include "platform/rtfx/rtfx.h"
 
+#include <string.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -145,6 +148,29 @@ RtfxStatus RTFX_BeginDocument(const std::string& path, int /*reserved*/, int /*o
 
 RtfxStatus RTFX_BeginDocument(const std::string& path, int startPage, std::string_view headerBlock) {
     return RTFX_BeginDocument(path, 0, 1, startPage, headerBlock);
+}
+
+namespace {
+
+// A C header block ends with two NULs in a row (or a NUL at its very start).
+std::string_view CHeaderBlock(const char* block) {
+    if (block == nullptr) return {};
+    std::size_t n = 0;
+    while (n + 1 < kRtfxHeaderBlockMax && block[n] != '\0') {
+        n += ::strnlen(block + n, kRtfxHeaderBlockMax - n) + 1;  // one entry with its NUL
+    }
+    return std::string_view(block, std::min(n, kRtfxHeaderBlockMax));
+}
+
+}  // namespace
+
+RtfxStatus RTFX_BeginDocument(const std::string& path, int reserved, int option, int startPage,
+                              const char* headerBlock) {
+    return RTFX_BeginDocument(path, reserved, option, startPage, CHeaderBlock(headerBlock));
+}
+
+RtfxStatus RTFX_BeginDocument(const std::string& path, int startPage, const char* headerBlock) {
+    return RTFX_BeginDocument(path, 0, 1, startPage, CHeaderBlock(headerBlock));
 }
 
 RtfxStatus RTFX_EndDocument(int /*reserved*/) {

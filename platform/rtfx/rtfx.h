@@ -78,6 +78,12 @@ RtfxStatus RTFX_BeginDocument(const std::string& path, int reserved, int option,
                               std::string_view headerBlock);
 // The short form: path, start page, header block.
 RtfxStatus RTFX_BeginDocument(const std::string& path, int startPage, std::string_view headerBlock);
+// The header block as a C buffer filled with NULs between the entries: read up
+// to its closing empty entry (at most kRtfxHeaderBlockMax characters).
+inline constexpr std::size_t kRtfxHeaderBlockMax = 4096;
+RtfxStatus RTFX_BeginDocument(const std::string& path, int reserved, int option, int startPage,
+                              const char* headerBlock);
+RtfxStatus RTFX_BeginDocument(const std::string& path, int startPage, const char* headerBlock);
 // Finishes the document (closing an open table) and writes the file. `reserved`
 // has no effect. The document is closed afterwards whatever the result.
 RtfxStatus RTFX_EndDocument(int reserved = 0);

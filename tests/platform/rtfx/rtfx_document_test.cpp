@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <cstdio>
 #include <cstdlib>
 #include <regex>
 
@@ -23,6 +24,15 @@ std::size_t Count(const std::string& s, const std::string& what) {
     std::size_t n = 0;
     for (auto p = s.find(what); p != std::string::npos; p = s.find(what, p + what.size())) ++n;
     return n;
+}
+
+void ExpectInOrder(const std::string& text, const std::vector<std::string>& wanted) {
+    std::size_t at = 0;
+    for (const std::string& w : wanted) {
+        const auto p = text.find(w, at);
+        ASSERT_NE(p, std::string::npos) << "\"" << w << "\" missing or out of order in:\n" << text;
+        at = p + w.size();
+    }
 }
 
 class RtfxDocument : public ::testing::Test {
@@ -66,6 +76,19 @@ TEST_F(RtfxDocument, OperationsNeedAnOpenDocumentAndOneAtATime) {
     RTFX_Reset();
     EXPECT_EQ(RTFX_EndDocument(0), RtfxStatus::NoDocument);
     EXPECT_FALSE(fs::exists(Path("verworfen.rtf")));
+}
+
+TEST_F(RtfxDocument, HeaderBlockFromACBufferIsReadToItsEnd) {
+    // Built the way the report and the punching pieces build it: one buffer, NULs between the entries.
+    char block[256];
+    std::snprintf(block, sizeof block, "Name=%s%cTitel=%s%cVersion=%s%c%s%cnologo%c%c", "QX-Kelf", 0,
+                  "Durchstanznachweis", 0, "V 2.10", 0, "@T={frei}", 0, 0, 0);
+    ASSERT_EQ(RTFX_BeginDocument(Path("k.rtf"), 7, block), RtfxStatus::Ok);
+    ASSERT_EQ(RTFX_EndDocument(0), RtfxStatus::Ok);
+    const std::string rtf = ReadFile(Path("k.rtf"));
+    const std::string head = rtf.substr(rtf.find("{\\header"));
+    ExpectInOrder(head, {"QX-Kelf", "Durchstanznachweis", "V 2.10", "\\{frei\\}"});
+    EXPECT_NE(rtf.find("\\pgnstarts7\\pgnrestart"), std::string::npos);
 }
 
 TEST_F(RtfxDocument, TableRowsFillAndCloseCleanly) {
