@@ -234,6 +234,38 @@ TEST_F(RtfxDocument, InsertedPieceKeepsItsFontsColoursAndStyles) {
     EXPECT_EQ(rtf.find("F}"), std::string::npos);  // its page foot stays behind
 }
 
+TEST_F(RtfxDocument, OurOwnPieceGoesInWithoutItsPageHead) {
+    // The punching pieces are documents of this writer, inserted into the report.
+    ASSERT_EQ(RTFX_BeginDocument(Path("Purn_7.rtf"), 1, RTFX_HeaderBlock({"Name=QX-Kelf", "Titel=Durchstanz", "nologo"})),
+              RtfxStatus::Ok);
+    RTFX_WriteParagraph(-3, "Eingabedaten am Plattenpunkt 7");
+    const double w[] = {10.0, 6.0};
+    RTFX_BeginTable(2, w);
+    RTFX_CellText("\\ql{Summe:\\tab {\\f2 D} u{\\sub i} = 3.0 cm}\\par");
+    RTFX_CellText("rechts");
+    ASSERT_EQ(RTFX_EndDocument(0), RtfxStatus::Ok);
+
+    ASSERT_EQ(RTFX_BeginDocument(Path("bericht.rtf"), 1, RTFX_HeaderBlock({"Name=QX-Kelf", "Titel=Bericht"})),
+              RtfxStatus::Ok);
+    RTFX_WriteParagraph(-2, "Durchstanznachweise");
+    ASSERT_EQ(RTFX_InsertRtfFile(dir_.path().string() + "\\Purn_7.rtf", "", 10, 0), RtfxStatus::Ok)
+        << RTFX_LastError();
+    RTFX_WriteParagraph(0, "danach");
+    ASSERT_EQ(RTFX_EndDocument(0), RtfxStatus::Ok);
+    const std::string rtf = ReadFile(Path("bericht.rtf"));
+    EXPECT_EQ(Count(rtf, "{\\header"), 1u);
+    EXPECT_EQ(Count(rtf, "{\\footer"), 1u);
+    EXPECT_EQ(Count(rtf, "\\sectd"), 1u);
+    EXPECT_EQ(Count(rtf, "{\\fonttbl"), 1u);
+    EXPECT_EQ(rtf.find("Durchstanz\\tab"), std::string::npos);  // the piece's page head stays behind
+    ExpectInOrder(rtf, {"Durchstanznachweise", "Eingabedaten am Plattenpunkt 7", "{\\u916?} u{\\sub i}", "\\cell",
+                        "rechts", "\\row", "danach"});
+    // The fonts and styles of the piece are ours already: nothing joins the tables.
+    const auto tables = rtf.substr(0, rtf.find("\\paperw"));
+    EXPECT_EQ(Count(tables, "{\\f"), 1u + 4u);  // the table and its four fonts
+    EXPECT_EQ(Count(tables, "{\\s"), 1u + 7u);  // the sheet and its seven styles
+}
+
 TEST(RtfxSetting, GetLeavesTheDefaultUntilSetStoresAValue) {
     // A settings store of its own, so that a second run starts empty as well.
     os::PrivateTempFolder home("rtfx-settings");
