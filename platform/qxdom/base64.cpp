@@ -45,11 +45,11 @@ void AppendBase64(std::string& out, const std::uint8_t* data, std::size_t size) 
     }
 }
 
-std::optional<std::vector<std::uint8_t>> DecodeBase64(std::string_view text) {
+std::optional<ByteBuffer> DecodeBase64(std::string_view text) {
     if (text.size() % 4 != 0) return std::nullopt;
     std::size_t pad = 0;
     if (!text.empty() && text.back() == '=') pad = (text.size() >= 2 && text[text.size() - 2] == '=') ? 2 : 1;
-    std::vector<std::uint8_t> out(text.size() / 4 * 3 - pad);
+    ByteBuffer out(text.size() / 4 * 3 - pad);
     std::size_t o = 0;
     for (std::size_t i = 0; i < text.size(); i += 4) {
         const bool last = i + 4 == text.size();

@@ -8,12 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/qxdom/byte_buffer.h"
+
 namespace qxdom {
 
 // Appends the Base64 form of `size` bytes at `data` to `out`.
 void AppendBase64(std::string& out, const std::uint8_t* data, std::size_t size);
 // Strict decoding: the length must be a multiple of four, only the alphabet is
 // allowed and "=" only as the final one or two characters. nullopt otherwise.
-std::optional<std::vector<std::uint8_t>> DecodeBase64(std::string_view text);
+std::optional<ByteBuffer> DecodeBase64(std::string_view text);
 
 }  // namespace qxdom

@@ -78,8 +78,54 @@ bool ReadWholeFile(const std::string& path, std::size_t maxBytes, std::vector<ch
     return true;
 }
 
-bool ReplaceFileAtomically(const std::string& pathIn, const void* data, std::size_t size, std::string& error) {
+bool LoadedFile::load(const std::string& path, std::size_t maxBytes, std::string& error) {
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        error = SystemMessage(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+        error = SystemMessage(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = "keine reguläre Datei";
+        return false;
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+        error = "Datei zu groß (" + std::to_string(st.st_size) + " Bytes)";
+        return false;
+    }
+    const auto size = static_cast<std::size_t>(st.st_size);
+    data_.resize(size);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::read(fd.get(), data_.data() + done, size - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = SystemMessage(errno);
+            return false;
+        }
+        if (n == 0) break;  // shrank while reading: take what is there
+        done += static_cast<std::size_t>(n);
+    }
+    size_ = done;
+    return true;
+}
+
+AtomicFileWriter::~AtomicFileWriter() { abort(); }
+
+void AtomicFileWriter::abort() noexcept {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!tmpPath_.empty()) ::unlink(tmpPath_.c_str());
+    tmpPath_.clear();
+}
+
+bool AtomicFileWriter::open(const std::string& pathIn, std::string& error) {
     namespace fs = std::filesystem;
+    abort();
     std::error_code ec;
     fs::path target(pathIn);
     if (fs::is_symlink(target, ec)) {
@@ -91,29 +137,39 @@ bool ReplaceFileAtomically(const std::string& pathIn, const void* data, std::siz
     leaf += target.filename().string();
     leaf += ".tmp-XXXXXX";
     std::string tmpl = (folder / leaf).string();
-    Fd fd(::mkostemp(tmpl.data(), O_CLOEXEC));
-    if (fd.get() < 0) {
+    const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+    if (fd < 0) {
         error = SystemMessage(errno);
         return false;
     }
-    const std::string tmpPath = tmpl;
-    auto fail = [&](const std::string& why) {
-        ::unlink(tmpPath.c_str());
-        error = why;
-        return false;
-    };
+    fd_ = fd;
+    tmpPath_ = tmpl;
+    target_ = target.string();
+    folder_ = folder.string();
+    written_ = 0;
 
     struct stat st {};
     mode_t mode = 0;
-    if (::stat(target.c_str(), &st) == 0) {
+    if (::stat(target_.c_str(), &st) == 0) {
         mode = st.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    if (::fchmod(fd.get(), mode) != 0) return fail(SystemMessage(errno));
+    if (::fchmod(fd_, mode) != 0) {
+        error = SystemMessage(errno);
+        abort();
+        return false;
+    }
+    return true;
+}
 
+bool AtomicFileWriter::write(const void* data, std::size_t size, std::string& error) {
+    if (fd_ < 0) {
+        error = SystemMessage(EBADF);
+        return false;
+    }
     const auto* bytes = static_cast<const char*>(data);
     const std::int64_t failAfter = g_failAfter.load();
     std::size_t done = 0;
@@ -121,26 +177,57 @@ bool ReplaceFileAtomically(const std::string& pathIn, const void* data, std::siz
         std::size_t chunk = std::min<std::size_t>(size - done, std::size_t{1} << 24);
         if (failAfter >= 0) {
             const auto allowed = static_cast<std::size_t>(failAfter);
-            if (done >= allowed) return fail(SystemMessage(ENOSPC));
-            chunk = std::min(chunk, allowed - done);
+            if (written_ >= allowed) {
+                error = SystemMessage(ENOSPC);
+                abort();
+                return false;
+            }
+            chunk = std::min(chunk, allowed - written_);
         }
-        const ssize_t n = ::write(fd.get(), bytes + done, chunk);
+        const ssize_t n = ::write(fd_, bytes + done, chunk);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return fail(SystemMessage(errno));
+            error = SystemMessage(errno);
+            abort();
+            return false;
         }
         done += static_cast<std::size_t>(n);
+        written_ += static_cast<std::size_t>(n);
     }
-    if (failAfter >= 0 && done >= static_cast<std::size_t>(failAfter) && size > 0 &&
-        static_cast<std::size_t>(failAfter) < size)
-        return fail(SystemMessage(ENOSPC));
-    if (::fsync(fd.get()) != 0) return fail(SystemMessage(errno));
-    if (::close(fd.release()) != 0) return fail(SystemMessage(errno));
-    if (::rename(tmpPath.c_str(), target.c_str()) != 0) return fail(SystemMessage(errno));
+    return true;
+}
 
-    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+bool AtomicFileWriter::commit(std::string& error) {
+    if (fd_ < 0) {
+        error = SystemMessage(EBADF);
+        return false;
+    }
+    if (::fsync(fd_) != 0) {
+        error = SystemMessage(errno);
+        abort();
+        return false;
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) {
+        error = SystemMessage(errno);
+        abort();
+        return false;
+    }
+    if (::rename(tmpPath_.c_str(), target_.c_str()) != 0) {
+        error = SystemMessage(errno);
+        abort();
+        return false;
+    }
+    tmpPath_.clear();
+    Fd dir(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());  // best effort: the data itself is already safe
     return true;
+}
+
+bool ReplaceFileAtomically(const std::string& path, const void* data, std::size_t size, std::string& error) {
+    AtomicFileWriter w;
+    return w.open(path, error) && w.write(data, size, error) && w.commit(error);
 }
 
 }  // namespace qxdom

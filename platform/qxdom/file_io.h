@@ -3,15 +3,61 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/qxdom/byte_buffer.h"
 
 namespace qxdom {
 
 // Reads a regular file of at most `maxBytes`. On failure returns false with a
 // reason in `error` (the system's message where there is one).
 bool ReadWholeFile(const std::string& path, std::size_t maxBytes, std::vector<char>& out, std::string& error);
+
+// A file read into memory for parsing in place. Read, not mapped: a file cut
+// short by another process while it is parsed must not bring the reader down.
+class LoadedFile {
+public:
+    LoadedFile() = default;
+    LoadedFile(const LoadedFile&) = delete;
+    LoadedFile& operator=(const LoadedFile&) = delete;
+    // Reads a regular file of at most `maxBytes`; false with a reason in `error`.
+    bool load(const std::string& path, std::size_t maxBytes, std::string& error);
+    char* data() { return reinterpret_cast<char*>(data_.data()); }
+    std::size_t size() const { return size_; }
+
+private:
+    ByteBuffer data_;
+    std::size_t size_ = 0;
+};
+
+// Writes a file under a temporary name beside the target and renames it over
+// the target on commit(); ending without commit() removes the temporary file, so
+// an existing target stays untouched. An existing target keeps its permission
+// bits; a symbolic link is followed.
+class AtomicFileWriter {
+public:
+    AtomicFileWriter() = default;
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    bool open(const std::string& path, std::string& error);
+    bool write(const void* data, std::size_t size, std::string& error);
+    // Syncs the data, renames it over the target and syncs the folder.
+    bool commit(std::string& error);
+
+private:
+    void abort() noexcept;
+
+    int fd_ = -1;
+    std::string tmpPath_;
+    std::string target_;
+    std::string folder_;
+    std::size_t written_ = 0;
+};
 
 // Replaces `path` by `size` bytes: writes a temporary file in the same folder,
 // syncs it, renames it over the target and syncs the folder. A failure at any

@@ -42,7 +42,7 @@ struct Attr {
     std::int32_t i = 0;
     double d = 0.0;
     std::string s;
-    std::vector<std::uint8_t> bin;
+    qxdom::ByteBuffer bin;
 };
 
 struct Element {
@@ -298,25 +298,81 @@ std::string AbsolutePath(std::string_view path) {
 
 // ---- writing the file form --------------------------------------------------
 
-void AppendEscaped(std::string& out, std::string_view s) {
+// Buffered output into the temporary file of a save; after the first failure
+// everything else is dropped and the error kept.
+class Out {
+public:
+    explicit Out(qxdom::AtomicFileWriter& file) : file_(file) { buf_.reserve(kFlushAt + kChunk); }
+    void put(std::string_view s) {
+        buf_.append(s);
+        if (buf_.size() >= kFlushAt) flush();
+    }
+    void put(char c) { buf_ += c; }
+    void base64(const std::uint8_t* data, std::size_t size) {
+        for (std::size_t i = 0; i < size; i += kChunk) {
+            qxdom::AppendBase64(buf_, data + i, std::min(kChunk, size - i));
+            if (buf_.size() >= kFlushAt) flush();
+        }
+    }
+    bool finish(std::string& error) {
+        flush();
+        if (!ok_) error = error_;
+        return ok_;
+    }
+
+private:
+    static constexpr std::size_t kFlushAt = std::size_t{1} << 20;
+    static constexpr std::size_t kChunk = 3 * 16384;  // whole Base64 groups
+    void flush() {
+        if (ok_ && !buf_.empty()) ok_ = file_.write(buf_.data(), buf_.size(), error_);
+        buf_.clear();
+    }
+    qxdom::AtomicFileWriter& file_;
+    std::string buf_;
+    bool ok_ = true;
+    std::string error_;
+};
+
+void PutEscaped(Out& out, std::string_view s) {
+    std::string esc;
+    esc.reserve(s.size());
     for (char ch : s) {
         const auto c = static_cast<unsigned char>(ch);
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
+            case '&': esc += "&amp;"; break;
+            case '<': esc += "&lt;"; break;
+            case '>': esc += "&gt;"; break;
+            case '"': esc += "&quot;"; break;
             default:
                 if (c < 0x20) {
                     // Escaped so that attribute-value normalisation keeps tabs and line breaks.
-                    out += "&#";
-                    out += FormatInt(c);
-                    out += ';';
+                    esc += "&#";
+                    esc += FormatInt(c);
+                    esc += ';';
                 } else {
-                    out += ch;
+                    esc += ch;
                 }
         }
     }
+    out.put(esc);
+}
+
+// Whether zlib packing pays for these bytes. Large result arrays of doubles
+// barely pack (their mantissas are noise) and deflating them costs far more
+// than it saves, so a sample of a large array decides.
+bool WorthPacking(const qxdom::ByteBuffer& bytes) {
+    constexpr std::size_t kSmall = 64 * 1024;
+    constexpr std::size_t kSlices = 4;
+    if (bytes.size() <= kSmall) return true;  // the caller keeps the smaller form
+    std::size_t in = 0;
+    std::size_t out = 0;
+    for (std::size_t k = 0; k < kSlices; ++k) {
+        const std::size_t start = (bytes.size() - kSmall) / (kSlices - 1) * k;
+        const auto packed = qxdom::Pack(bytes.data() + start, kSmall);
+        in += kSmall;
+        out += packed.size();
+    }
+    return out * 10 < in * 9;  // at least 10 % smaller
 }
 
 char KindLetter(const Attr& a) {
@@ -329,20 +385,24 @@ char KindLetter(const Attr& a) {
     return 't';
 }
 
-void AppendAttrValue(std::string& out, const Attr& a) {
+// The value as written, with its kind letter ('z' only where packing pays).
+char PutAttrValue(Out& out, const Attr& a) {
     switch (a.kind) {
-        case Kind::Int: out += FormatInt(a.i); break;
-        case Kind::Double: out += FormatDouble(a.d); break;
-        case Kind::Text: AppendEscaped(out, a.s); break;
+        case Kind::Int: out.put(FormatInt(a.i)); return 'i';
+        case Kind::Double: out.put(FormatDouble(a.d)); return 'd';
+        case Kind::Text: PutEscaped(out, a.s); return 't';
         case Kind::Binary:
-            if (a.packed) {
+            if (a.packed && WorthPacking(a.bin)) {
                 const auto packed = qxdom::Pack(a.bin.data(), a.bin.size());
-                qxdom::AppendBase64(out, packed.data(), packed.size());
-            } else {
-                qxdom::AppendBase64(out, a.bin.data(), a.bin.size());
+                if (!packed.empty() && packed.size() < a.bin.size() + 8) {
+                    out.base64(packed.data(), packed.size());
+                    return 'z';
+                }
             }
-            break;
+            out.base64(a.bin.data(), a.bin.size());
+            return 'b';
     }
+    return 't';
 }
 
 bool AnyNonText(const Library& lib, const Element& root) {
@@ -357,8 +417,7 @@ bool AnyNonText(const Library& lib, const Element& root) {
     return false;
 }
 
-std::string Serialise(const Library& lib, const Document& doc) {
-    std::string out;
+void Serialise(const Library& lib, const Document& doc, Out& out) {
     const Element& root = lib.elements.at(doc.root);
     const bool declareNs = AnyNonText(lib, root);
 
@@ -368,35 +427,34 @@ std::string Serialise(const Library& lib, const Document& doc) {
     };
     std::vector<Frame> stack;
     auto open = [&](const Element& e) {
-        out.append(e.depth, '\t');
-        out += '<';
-        out += e.name;
+        out.put(std::string(e.depth, '\t'));
+        out.put('<');
+        out.put(e.name);
         std::string kinds;
         for (const auto& a : e.attrs) {
-            out += ' ';
-            out += a.name;
-            out += "=\"";
-            AppendAttrValue(out, a);
-            out += '"';
-            kinds += KindLetter(a);
+            out.put(' ');
+            out.put(a.name);
+            out.put("=\"");
+            kinds += PutAttrValue(out, a);
+            out.put('"');
         }
         while (!kinds.empty() && kinds.back() == 't') kinds.pop_back();
         if (!kinds.empty()) {
-            out += ' ';
-            out += kKindsAttr;
-            out += "=\"" + kinds + '"';
+            out.put(' ');
+            out.put(kKindsAttr);
+            out.put("=\"" + kinds + '"');
         }
         if (e.parent == 0 && declareNs) {
-            out += ' ';
-            out += kNamespaceAttr;
-            out += "=\"";
-            out += kNamespaceUri;
-            out += '"';
+            out.put(' ');
+            out.put(kNamespaceAttr);
+            out.put("=\"");
+            out.put(kNamespaceUri);
+            out.put('"');
         }
         if (e.children.empty()) {
-            out += "/>\n";
+            out.put("/>\n");
         } else {
-            out += ">\n";
+            out.put(">\n");
             stack.push_back({e.id, 0});
         }
     };
@@ -408,14 +466,13 @@ std::string Serialise(const Library& lib, const Document& doc) {
             const QXDOM_HANDLE child = e.children[f.next++];
             open(lib.elements.at(child));  // may grow the stack; `f` is not used after this
         } else {
-            out.append(e.depth, '\t');
-            out += "</";
-            out += e.name;
-            out += ">\n";
+            out.put(std::string(e.depth, '\t'));
+            out.put("</");
+            out.put(e.name);
+            out.put(">\n");
             stack.pop_back();
         }
     }
-    return out;
 }
 
 // ---- reading the file form --------------------------------------------------
@@ -628,8 +685,11 @@ bool SaveLocked(Library& lib, QXDOM_HANDLE docId, const std::string& path, std::
         error = "Das Dokument hat keinen Dateinamen";
         return false;
     }
-    const std::string text = Serialise(lib, *d);
-    if (!qxdom::ReplaceFileAtomically(path, text.data(), text.size(), error)) return false;
+    qxdom::AtomicFileWriter file;
+    if (!file.open(path, error)) return false;
+    Out out(file);
+    Serialise(lib, *d, out);
+    if (!out.finish(error) || !file.commit(error)) return false;
     d->path = path;
     return true;
 }
@@ -666,10 +726,10 @@ QXDOM_HANDLE QXDOM_OpenDoc(std::string_view pathIn) {
     std::string error;
     QXDOM_HANDLE result = 0;
     try {
-        std::vector<char> buffer;
+        qxdom::LoadedFile buffer;
         if (path.empty()) {
             error = "kein Dateiname";
-        } else if (qxdom::ReadWholeFile(path, kMaxFileBytes, buffer, error)) {
+        } else if (buffer.load(path, kMaxFileBytes, error)) {
             pugi::xml_document xdoc;
             const pugi::xml_parse_result parsed =
                 xdoc.load_buffer_inplace(buffer.data(), buffer.size(), pugi::parse_default, pugi::encoding_auto);
@@ -1040,14 +1100,15 @@ std::size_t QXDOM_GetBinData(QXDOM_HANDLE element, std::string_view attr, void* 
 std::vector<std::uint8_t> QXDOM_GetBinDataVector(QXDOM_HANDLE element, std::string_view attr) {
     return Locked(std::vector<std::uint8_t>(), [&](Library& lib) {
         const Attr* a = FindAttr(lib.element(element), attr);
-        return (a && a->kind == Kind::Binary) ? a->bin : std::vector<std::uint8_t>();
+        if (!a || a->kind != Kind::Binary) return std::vector<std::uint8_t>();
+        return std::vector<std::uint8_t>(a->bin.begin(), a->bin.end());
     });
 }
 
 int QXDOM_SetBinData(QXDOM_HANDLE element, std::string_view attr, std::size_t length, const void* data, int pack) {
     if (length > 0 && !data) return 0;
     if (length > kMaxBinaryBytes) return 0;  // the reader would refuse the saved file
-    std::vector<std::uint8_t> bytes;
+    qxdom::ByteBuffer bytes;
     try {
         const auto* p = static_cast<const std::uint8_t*>(data);
         bytes.assign(p, p + length);

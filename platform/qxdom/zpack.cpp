@@ -12,8 +12,8 @@ constexpr std::size_t kHeaderBytes = 8;
 constexpr std::size_t kSlice = std::size_t{1} << 30;
 }  // namespace
 
-std::vector<std::uint8_t> Pack(const std::uint8_t* data, std::size_t size) {
-    std::vector<std::uint8_t> out(kHeaderBytes + compressBound(static_cast<uLong>(std::min(size, kSlice))) +
+ByteBuffer Pack(const std::uint8_t* data, std::size_t size) {
+    ByteBuffer out(kHeaderBytes + compressBound(static_cast<uLong>(std::min(size, kSlice))) +
                                   (size / kSlice + 1) * 1024 + size / 1000);
     std::uint64_t len = size;
     for (std::size_t i = 0; i < kHeaderBytes; ++i) out[i] = static_cast<std::uint8_t>(len >> (8 * i));
@@ -45,13 +45,13 @@ std::vector<std::uint8_t> Pack(const std::uint8_t* data, std::size_t size) {
     return out;
 }
 
-std::optional<std::vector<std::uint8_t>> Unpack(const std::uint8_t* data, std::size_t size, std::size_t maxSize) {
+std::optional<ByteBuffer> Unpack(const std::uint8_t* data, std::size_t size, std::size_t maxSize) {
     if (size < kHeaderBytes) return std::nullopt;
     std::uint64_t len = 0;
     for (std::size_t i = 0; i < kHeaderBytes; ++i) len |= std::uint64_t{data[i]} << (8 * i);
     if (len > maxSize) return std::nullopt;
 
-    std::vector<std::uint8_t> out(static_cast<std::size_t>(len));
+    ByteBuffer out(static_cast<std::size_t>(len));
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK) return std::nullopt;
     std::size_t inPos = kHeaderBytes;

@@ -8,11 +8,13 @@
 #include <optional>
 #include <vector>
 
+#include "platform/qxdom/byte_buffer.h"
+
 namespace qxdom {
 
-std::vector<std::uint8_t> Pack(const std::uint8_t* data, std::size_t size);
+ByteBuffer Pack(const std::uint8_t* data, std::size_t size);
 // nullopt when the form is damaged, the declared length exceeds `maxSize`, or the
 // stream does not unpack to exactly the declared length.
-std::optional<std::vector<std::uint8_t>> Unpack(const std::uint8_t* data, std::size_t size, std::size_t maxSize);
+std::optional<ByteBuffer> Unpack(const std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
 }  // namespace qxdom

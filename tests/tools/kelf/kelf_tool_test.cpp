@@ -1,0 +1,80 @@
+// The command-line host: describing a position document, and its exit codes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/os/folders.h"
+#include "platform/os/process.h"
+#include "platform/ui/message_service.h"
+#include "tools/kelf/describe.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path SourceDir() {
+    const char* dir = std::getenv("KELF_SOURCE_DIR");
+    return dir ? fs::path(dir) : fs::path(".");
+}
+
+TEST(KelfDescribe, BundledExampleShowsItsHead) {
+    const fs::path example = SourceDir() / "examples" / "platte.qxx";
+    // The head lies in the first 128 bytes, as position files are identified by it.
+    std::ifstream in(example, std::ios::binary);
+    std::string head(128, '\0');
+    in.read(head.data(), 128);
+    EXPECT_EQ(head.find("<root progname=\"KELF\" modulename=\"\""), 0u);
+
+    std::ostringstream out;
+    ASSERT_EQ(kelf::Describe(example.string(), out), 0);
+    const std::string text = out.str();
+    EXPECT_NE(text.find("Programm: KELF\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Version:  13.64\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Teile:    info input\n"), std::string::npos) << text;
+}
+
+TEST(KelfDescribe, RepeatedPartsAreCounted) {
+    os::PrivateTempFolder tmp;
+    const fs::path p = tmp.path() / "x.qxx";
+    std::ofstream(p) << "<root progname=\"KELF\"><a/><b/><a/></root>";
+    std::ostringstream out;
+    ASSERT_EQ(kelf::Describe(p.string(), out), 0);
+    EXPECT_NE(out.str().find("Teile:    a (2) b\n"), std::string::npos) << out.str();
+}
+
+TEST(KelfTool, ExitCodes) {
+    os::PrivateTempFolder tmp;
+    const fs::path err = tmp.path() / "err.txt";
+    const fs::path out = tmp.path() / "out.txt";
+    os::RunOptions opt;
+    opt.stdoutFile = out.string();
+    opt.stderrFile = err.string();
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {{"describe", (SourceDir() / "examples" / "platte.qxx").string()}, 0},
+        {{"describe", (tmp.path() / "fehlt.qxx").string()}, 1},
+        {{"describe"}, 2},
+        {{}, 2},
+        {{"frobnicate", "x"}, 2},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> argv{KELF_TOOL_PATH};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        const auto r = os::RunProcess(argv, opt);
+        EXPECT_EQ(r.exitCode, c.exitCode) << (c.args.empty() ? "" : c.args.front());
+    }
+    // The failed open explains itself on standard error.
+    os::RunProcess({KELF_TOOL_PATH, "describe", (tmp.path() / "fehlt.qxx").string()}, opt);
+    std::ifstream in(err);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    EXPECT_NE(ss.str().find("fehlt.qxx"), std::string::npos) << ss.str();
+}
+
+}  // namespace

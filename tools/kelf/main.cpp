@@ -1,0 +1,37 @@
+// kelf: command-line host of the slab module.
+//
+//   kelf describe FILE.qxx   prints the head of a position document
+//
+// Exit codes: 0 done, 1 the command failed (message on standard error),
+// 2 wrong usage.
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "tools/kelf/describe.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+int Usage() {
+    std::cerr << "Aufruf: kelf describe DATEI.qxx\n";
+    return kUsageError;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return Usage();
+    const std::string_view command = argv[1];
+    if (command == "describe") {
+        if (argc != 3) return Usage();
+        return kelf::Describe(argv[2], std::cout);
+    }
+    if (command == "--help" || command == "-h" || command == "help") {
+        Usage();
+        return 0;
+    }
+    std::cerr << "kelf: unbekannter Befehl \"" << command << "\"\n";
+    return Usage();
+}
