@@ -341,6 +341,8 @@ CRegSettings& theRegSettings() {
     return instance;
 }
 
+bool IsDeveloperUser() { return theRegSettings().IsDeveloperUser(); }
+
 bool OpenInViewer(const std::string& path) { return util::OpenInViewerWith(theRegSettings().GetLister(), path); }
 
 }  // namespace settings

@@ -117,6 +117,9 @@ private:
 // The settings object of the library, built on first use.
 CRegSettings& theRegSettings();
 
+// Whether the developer logs are on (the settings object's IsDeveloperUser).
+bool IsDeveloperUser();
+
 // Starts the viewer program of the settings with the file (see OpenInViewerWith).
 bool OpenInViewer(const std::string& path);
 

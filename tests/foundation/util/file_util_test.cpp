@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "foundation/util/program_folders.h"
+#include "foundation/util/rich_text.h"
 #include "foundation/util/shell_documents.h"
 #include "platform/os/folders.h"
 #include "platform/ui/message_service.h"
@@ -121,6 +122,22 @@ TEST(Documents, MissingFilesAreReportedWithTheirTexts) {
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].text, "Fehler beim Öffnen der Datei /no/such/file.rtf");
     EXPECT_EQ(records[1].text, "Datei '/no/such/file.rtf' nicht gefunden!");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FolderFixture, RichTextLoadsTheFileOrKeepsItsText) {
+    ui::RichEditCtrl control;
+    util::CRichText box(control);
+    const std::string rtf = "{\\rtf1\\ansi Bericht\\par}";
+    std::ofstream(root_ / "b.rtf") << rtf;
+    control.StreamInRtf("{\\rtf1 alt}");
+    EXPECT_FALSE(box.LoadRtfFile((root_ / "missing.rtf").string()));
+    EXPECT_EQ(control.GetRtf(), "{\\rtf1 alt}");
+    EXPECT_TRUE(box.LoadRtfFile((root_ / "b.rtf").string()));
+    EXPECT_EQ(control.GetRtf(), rtf);
 }
 
 }  // namespace
