@@ -22,8 +22,12 @@ constexpr long kPaperHeight = 16838;
 constexpr long kMargin = 1134;
 constexpr long kHeaderDistance = 567;
 constexpr long kTextWidth = kPaperWidth - 2 * kMargin;
-constexpr long kCellGap = 57;  // 0.1 cm padding on each side of a cell's text
-constexpr double kCellGapCm = 0.1;
+// Padding on each side of a cell's text: 0.05 cm, so a picture of the column
+// width less 0.1 cm fits its cell.
+constexpr long kCellGap = 28;
+constexpr double kCellGapCm = 0.05;
+// The tallest picture: the text height of the page less room for its caption.
+constexpr double kMaxPictureHeightCm = 24.0;
 constexpr double kDefaultColumnCm = 2.0;
 
 struct StyleDef {
@@ -290,7 +294,8 @@ Status RtfDocument::pictureGroup(std::span<const std::uint8_t> bytes, double wid
         error_ = why;
         return Status::BadPicture;
     }
-    const SizeCm size = FitPicture({info->widthCm, info->heightCm}, widthCm, heightCm, maxWidthCm);
+    const SizeCm size =
+        FitPicture({info->widthCm, info->heightCm}, widthCm, heightCm, maxWidthCm, kMaxPictureHeightCm);
     group = PictureGroup(bytes, *info, size);
     return Status::Ok;
 }
@@ -302,7 +307,7 @@ Status RtfDocument::cellPicture(std::span<const std::uint8_t> bytes, double widt
         error_ = "a picture cell outside a table was written as a paragraph";
         return Status::NoTable;
     }
-    const double cellWidth = std::max(columnsCm_[cellInRow_] - 2.0 * kCellGapCm, 0.1);
+    const double cellWidth = std::max(columnsCm_[cellInRow_] - 2.0 * kCellGapCm, 0.05);
     std::string group;
     const Status s = pictureGroup(bytes, widthCm, heightCm, cellWidth, group);
     startCell();

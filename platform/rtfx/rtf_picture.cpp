@@ -226,7 +226,7 @@ std::optional<PictureInfo> ProbePicture(std::span<const std::uint8_t> b, std::st
     return std::nullopt;
 }
 
-SizeCm FitPicture(SizeCm own, double widthCm, double heightCm, double maxWidthCm) {
+SizeCm FitPicture(SizeCm own, double widthCm, double heightCm, double maxWidthCm, double maxHeightCm) {
     widthCm = Sanitised(widthCm);
     heightCm = Sanitised(heightCm);
     if (!(own.width > 0.0) || !(own.height > 0.0)) return own;
@@ -241,7 +241,8 @@ SizeCm FitPicture(SizeCm own, double widthCm, double heightCm, double maxWidthCm
     if (heightCm > 0.0) fit(heightCm, own.height);
     if (widthCm < 0.0) scale = std::min(scale, -widthCm / own.width);
     if (heightCm < 0.0) scale = std::min(scale, -heightCm / own.height);
-    if (!(widthCm > 0.0) && maxWidthCm > 0.0) scale = std::min(scale, maxWidthCm / own.width);
+    if (maxWidthCm > 0.0) scale = std::min(scale, maxWidthCm / own.width);
+    if (maxHeightCm > 0.0) scale = std::min(scale, maxHeightCm / own.height);
     return {own.width * scale, own.height * scale};
 }
 

@@ -37,8 +37,9 @@ struct SizeCm {
 };
 
 // The size a picture of own size `own` gets for the requested width and height
-// (rules in rtfx.h); `maxWidthCm` bounds it unless a positive width is asked for.
-SizeCm FitPicture(SizeCm own, double widthCm, double heightCm, double maxWidthCm);
+// (rules in rtfx.h), never wider than `maxWidthCm` nor taller than `maxHeightCm`
+// (limits of 0 or below do not apply).
+SizeCm FitPicture(SizeCm own, double widthCm, double heightCm, double maxWidthCm, double maxHeightCm = 0.0);
 
 // "{\pict…}" with the bytes in hexadecimal, shown at `size`.
 std::string PictureGroup(std::span<const std::uint8_t> bytes, const PictureInfo& info, SizeCm size);

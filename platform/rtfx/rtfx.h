@@ -31,7 +31,7 @@
 // pass through as metafiles. A positive width or height is a size the picture
 // is fitted into (keeping its aspect ratio); a negative one is an upper limit;
 // 0 leaves that side to the picture's own size. A picture never gets wider
-// than the text column (or its table cell) unless a positive width asks for it.
+// than the text column (17 cm) or its table cell, nor taller than 24 cm.
 //
 // The document is assembled in memory and written by RTFX_EndDocument into a
 // temporary file beside the target, which then replaces the target; a failed

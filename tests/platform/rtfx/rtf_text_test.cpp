@@ -159,15 +159,18 @@ TEST(RtfPicture, FittingToTheRequestedSize) {
         {4.0, 0.0, 17.0, 4.0, 2.0},      // width given: height follows the aspect ratio
         {0.0, 2.0, 17.0, 4.0, 2.0},      // height given
         {16.0, 22.7, 17.0, 16.0, 8.0},   // box: the narrower side decides
-        {30.0, 0.0, 17.0, 30.0, 15.0},   // a positive width may exceed the column
+        {0.0, 22.7, 17.0, 17.0, 8.5},    // ... and the column width bounds it
+        {30.0, 0.0, 17.0, 17.0, 8.5},    // never wider than the column or cell
+        {5.9, 5.9, 5.9, 5.9, 2.95},      // a cell picture of the cell's inner width
         {0.0, 0.0, 17.0, 10.0, 5.0},     // own size
-        {0.0, 0.0, 6.0, 6.0, 3.0},       // own size, but not wider than the column or cell
+        {0.0, 0.0, 6.0, 6.0, 3.0},       // own size, but not wider than the cell
+        {0.0, 60.0, 0.0, 48.0, 24.0},    // never taller than a page holds
         {-1.5, 8.0, 17.0, 1.5, 0.75},    // negative: an upper limit
         {-20.0, 0.0, 17.0, 10.0, 5.0},   // a limit that is not reached changes nothing
         {std::nan(""), 0.0, 17.0, 10.0, 5.0},
     };
     for (const auto& c : cases) {
-        const SizeCm s = FitPicture(own, c.w, c.h, c.maxWidth);
+        const SizeCm s = FitPicture(own, c.w, c.h, c.maxWidth, 24.0);
         EXPECT_NEAR(s.width, c.outW, 1e-9) << c.w << " x " << c.h;
         EXPECT_NEAR(s.height, c.outH, 1e-9) << c.w << " x " << c.h;
     }
