@@ -29,7 +29,9 @@ PrivateTempFolder::PrivateTempFolder(const std::string& prefix) {
     }
 }
 
-PrivateTempFolder::~PrivateTempFolder() { remove(); }
+PrivateTempFolder::~PrivateTempFolder() {
+    remove();
+}
 
 PrivateTempFolder::PrivateTempFolder(PrivateTempFolder&& other) noexcept
     : path_(std::move(other.path_)), error_(std::move(other.error_)) {

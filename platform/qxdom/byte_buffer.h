@@ -22,7 +22,9 @@ struct LargeBufferAllocator {
     static constexpr std::size_t kMapFrom = std::size_t{1} << 20;
     static constexpr std::size_t kPageSize = 4096;
     static constexpr std::size_t kHugePage = std::size_t{2} << 20;
-    static constexpr std::uintptr_t RoundUp(std::uintptr_t v, std::uintptr_t to) { return (v + to - 1) / to * to; }
+    static constexpr std::uintptr_t RoundUp(std::uintptr_t v, std::uintptr_t to) {
+        return (v + to - 1) / to * to;
+    }
 
     LargeBufferAllocator() noexcept = default;
     template <class U>
@@ -40,7 +42,8 @@ struct LargeBufferAllocator {
         const std::uintptr_t aligned = RoundUp(start, kHugePage);
         if (aligned > start) ::munmap(p, aligned - start);
         const std::uintptr_t end = start + length + spare;
-        if (end > aligned + length) ::munmap(reinterpret_cast<void*>(aligned + length), end - (aligned + length));
+        if (end > aligned + length)
+            ::munmap(reinterpret_cast<void*>(aligned + length), end - (aligned + length));
         ::madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);
         return reinterpret_cast<T*>(aligned);
     }

@@ -16,7 +16,9 @@ namespace {
 
 std::atomic<std::int64_t> g_failAfter{-1};
 
-std::string SystemMessage(int err) { return std::strerror(err); }
+std::string SystemMessage(int err) {
+    return std::strerror(err);
+}
 
 class Fd {
 public:
@@ -40,10 +42,13 @@ private:
 }  // namespace
 
 namespace testing {
-void FailWritesAfter(std::int64_t bytes) { g_failAfter = bytes; }
+void FailWritesAfter(std::int64_t bytes) {
+    g_failAfter = bytes;
+}
 }  // namespace testing
 
-bool ReadWholeFile(const std::string& path, std::size_t maxBytes, std::vector<char>& out, std::string& error) {
+bool ReadWholeFile(const std::string& path, std::size_t maxBytes, std::vector<char>& out,
+                   std::string& error) {
     Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) {
         error = SystemMessage(errno);
@@ -114,7 +119,9 @@ bool LoadedFile::load(const std::string& path, std::size_t maxBytes, std::string
     return true;
 }
 
-AtomicFileWriter::~AtomicFileWriter() { abort(); }
+AtomicFileWriter::~AtomicFileWriter() {
+    abort();
+}
 
 void AtomicFileWriter::abort() noexcept {
     if (fd_ >= 0) ::close(fd_);

@@ -2,8 +2,6 @@
 
 #include <openssl/evp.h>
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -12,7 +10,9 @@
 #include <limits>
 #include <mutex>
 #include <optional>
+#include <pugixml.hpp>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/qxdom/base64.h"
 #include "platform/qxdom/file_io.h"
@@ -24,7 +24,7 @@ namespace {
 // Limits of what a file may ask of the reader.
 constexpr std::size_t kMaxFileBytes = std::size_t{1} << 31;    // 2 GiB
 constexpr std::size_t kMaxBinaryBytes = std::size_t{1} << 30;  // 1 GiB per binary attribute
-constexpr std::uint32_t kMaxDepth = 256;                      // element nesting
+constexpr std::uint32_t kMaxDepth = 256;                       // element nesting
 
 // Attribute carrying the kinds of an element's attributes in the file; the ":"
 // keeps it apart from every name a caller can give.
@@ -168,53 +168,76 @@ std::int32_t DoubleToInt(double d) {
 
 std::optional<std::int32_t> AttrAsInt(const Attr& a) {
     switch (a.kind) {
-        case Kind::Int: return a.i;
-        case Kind::Double: return DoubleToInt(a.d);
-        case Kind::Text: return LeadingInt(a.s);
-        case Kind::Binary: return std::nullopt;
+        case Kind::Int:
+            return a.i;
+        case Kind::Double:
+            return DoubleToInt(a.d);
+        case Kind::Text:
+            return LeadingInt(a.s);
+        case Kind::Binary:
+            return std::nullopt;
     }
     return std::nullopt;
 }
 
 std::optional<double> AttrAsDouble(const Attr& a) {
     switch (a.kind) {
-        case Kind::Int: return a.i;
-        case Kind::Double: return a.d;
-        case Kind::Text: return LeadingDouble(a.s);
-        case Kind::Binary: return std::nullopt;
+        case Kind::Int:
+            return a.i;
+        case Kind::Double:
+            return a.d;
+        case Kind::Text:
+            return LeadingDouble(a.s);
+        case Kind::Binary:
+            return std::nullopt;
     }
     return std::nullopt;
 }
 
 std::string AttrAsString(const Attr& a) {
     switch (a.kind) {
-        case Kind::Int: return FormatInt(a.i);
-        case Kind::Double: return FormatDouble(a.d);
-        case Kind::Text: return a.s;
-        case Kind::Binary: return {};
+        case Kind::Int:
+            return FormatInt(a.i);
+        case Kind::Double:
+            return FormatDouble(a.d);
+        case Kind::Text:
+            return a.s;
+        case Kind::Binary:
+            return {};
     }
     return {};
 }
 
 int KindCode(const Attr& a) {
     switch (a.kind) {
-        case Kind::Int: return QXDOM_ATTR_INT;
-        case Kind::Double: return QXDOM_ATTR_DOUBLE;
-        case Kind::Text: return QXDOM_ATTR_STRING;
-        case Kind::Binary: return QXDOM_ATTR_BINARY;
+        case Kind::Int:
+            return QXDOM_ATTR_INT;
+        case Kind::Double:
+            return QXDOM_ATTR_DOUBLE;
+        case Kind::Text:
+            return QXDOM_ATTR_STRING;
+        case Kind::Binary:
+            return QXDOM_ATTR_BINARY;
     }
     return QXDOM_ATTR_NONE;
 }
 
 // ---- names ------------------------------------------------------------------
 
-bool IsAsciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsNameStart(unsigned char c) { return IsAsciiLetter(c) || c == '_' || c >= 0x80; }
-bool IsNameChar(unsigned char c) { return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+bool IsAsciiLetter(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool IsNameStart(unsigned char c) {
+    return IsAsciiLetter(c) || c == '_' || c >= 0x80;
+}
+bool IsNameChar(unsigned char c) {
+    return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
 
 bool ValidName(std::string_view name) {
     if (name.empty() || !IsNameStart(static_cast<unsigned char>(name.front()))) return false;
-    return std::all_of(name.begin(), name.end(), [](char c) { return IsNameChar(static_cast<unsigned char>(c)); });
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return IsNameChar(static_cast<unsigned char>(c)); });
 }
 
 // ---- tree edits ---------------------------------------------------------------
@@ -339,10 +362,18 @@ void PutEscaped(Out& out, std::string_view s) {
     for (char ch : s) {
         const auto c = static_cast<unsigned char>(ch);
         switch (c) {
-            case '&': esc += "&amp;"; break;
-            case '<': esc += "&lt;"; break;
-            case '>': esc += "&gt;"; break;
-            case '"': esc += "&quot;"; break;
+            case '&':
+                esc += "&amp;";
+                break;
+            case '<':
+                esc += "&lt;";
+                break;
+            case '>':
+                esc += "&gt;";
+                break;
+            case '"':
+                esc += "&quot;";
+                break;
             default:
                 if (c < 0x20) {
                     // Escaped so that attribute-value normalisation keeps tabs and line breaks.
@@ -377,10 +408,14 @@ bool WorthPacking(const qxdom::ByteBuffer& bytes) {
 
 char KindLetter(const Attr& a) {
     switch (a.kind) {
-        case Kind::Int: return 'i';
-        case Kind::Double: return 'd';
-        case Kind::Text: return 't';
-        case Kind::Binary: return a.packed ? 'z' : 'b';
+        case Kind::Int:
+            return 'i';
+        case Kind::Double:
+            return 'd';
+        case Kind::Text:
+            return 't';
+        case Kind::Binary:
+            return a.packed ? 'z' : 'b';
     }
     return 't';
 }
@@ -388,9 +423,15 @@ char KindLetter(const Attr& a) {
 // The value as written, with its kind letter ('z' only where packing pays).
 char PutAttrValue(Out& out, const Attr& a) {
     switch (a.kind) {
-        case Kind::Int: out.put(FormatInt(a.i)); return 'i';
-        case Kind::Double: out.put(FormatDouble(a.d)); return 'd';
-        case Kind::Text: PutEscaped(out, a.s); return 't';
+        case Kind::Int:
+            out.put(FormatInt(a.i));
+            return 'i';
+        case Kind::Double:
+            out.put(FormatDouble(a.d));
+            return 'd';
+        case Kind::Text:
+            PutEscaped(out, a.s);
+            return 't';
         case Kind::Binary:
             if (a.packed && WorthPacking(a.bin)) {
                 const auto packed = qxdom::Pack(a.bin.data(), a.bin.size());
@@ -531,7 +572,8 @@ bool ReadAttr(const pugi::xml_attribute& xa, char kind, Attr& a, std::string& er
 
 // Builds the tree of one document from a parsed file into `lib`; on failure
 // removes what it built and returns 0.
-QXDOM_HANDLE BuildDocument(Library& lib, const pugi::xml_node& xroot, const std::string& path, std::string& error) {
+QXDOM_HANDLE BuildDocument(Library& lib, const pugi::xml_node& xroot, const std::string& path,
+                           std::string& error) {
     const QXDOM_HANDLE docId = lib.newId();
     const QXDOM_HANDLE rootId = lib.newId();
     if (!docId || !rootId) {
@@ -565,6 +607,7 @@ QXDOM_HANDLE BuildDocument(Library& lib, const pugi::xml_node& xroot, const std:
         Element& e = lib.elements.at(item.id);
         const std::string_view kinds = item.node.attribute(kKindsAttr).value();
         std::size_t index = 0;
+        std::unordered_set<std::string_view> seen;  // a set: a hostile file may carry millions
         for (const pugi::xml_attribute& xa : item.node.attributes()) {
             const std::string_view name = xa.name();
             if (name == kKindsAttr) continue;
@@ -576,19 +619,28 @@ QXDOM_HANDLE BuildDocument(Library& lib, const pugi::xml_node& xroot, const std:
             Attr a;
             a.id = aid;
             a.name = std::string(name);
-            if (FindAttr(&e, a.name)) return fail("Attribut \"" + a.name + "\" doppelt");
+            if (!seen.insert(name).second) return fail("Attribut \"" + a.name + "\" doppelt");
             if (!ReadAttr(xa, kind, a, error)) return fail(error);
             lib.attrOwner.emplace(aid, e.id);
             e.attrs.push_back(std::move(a));
         }
         if (kinds.size() > index) return fail("Attributarten passen nicht zu den Attributen");
+        if (e.parent == 0) {
+            // Files written elsewhere may carry the head attributes later; in memory
+            // (and so in every file saved from here) they lead.
+            std::stable_partition(e.attrs.begin(), e.attrs.end(),
+                                  [](const Attr& a) { return a.name == "progname"; });
+            std::stable_partition(e.attrs.begin() + (!e.attrs.empty() && e.attrs.front().name == "progname"),
+                                  e.attrs.end(), [](const Attr& a) { return a.name == "modulename"; });
+        }
 
         std::vector<Item> kids;
         for (const pugi::xml_node& xc : item.node.children()) {
             if (xc.type() != pugi::node_element) continue;
             Element& parent = lib.elements.at(item.id);
             if (parent.depth + 1 > kMaxDepth)
-                return fail("Elemente zu tief verschachtelt (mehr als " + std::to_string(kMaxDepth) + " Ebenen)");
+                return fail("Elemente zu tief verschachtelt (mehr als " + std::to_string(kMaxDepth) +
+                            " Ebenen)");
             const QXDOM_HANDLE cid = AddChild(lib, parent, xc.name());
             if (!cid) return fail("zu viele Elemente");
             kids.push_back({xc, cid});
@@ -600,13 +652,20 @@ QXDOM_HANDLE BuildDocument(Library& lib, const pugi::xml_node& xroot, const std:
 
 const char* ParseStatusText(pugi::xml_parse_status status) {
     switch (status) {
-        case pugi::status_no_document_element: return "kein Dokumentelement (leere oder abgeschnittene Datei)";
-        case pugi::status_end_element_mismatch: return "Elemente nicht geschlossen (abgeschnittene Datei?)";
-        case pugi::status_unrecognized_tag: return "ungültiges Element";
-        case pugi::status_bad_attribute: return "ungültiges Attribut";
-        case pugi::status_bad_start_element: return "ungültiges Start-Element";
-        case pugi::status_bad_end_element: return "ungültiges End-Element";
-        default: return "kein gültiges XML";
+        case pugi::status_no_document_element:
+            return "kein Dokumentelement (leere oder abgeschnittene Datei)";
+        case pugi::status_end_element_mismatch:
+            return "Elemente nicht geschlossen (abgeschnittene Datei?)";
+        case pugi::status_unrecognized_tag:
+            return "ungültiges Element";
+        case pugi::status_bad_attribute:
+            return "ungültiges Attribut";
+        case pugi::status_bad_start_element:
+            return "ungültiges Start-Element";
+        case pugi::status_bad_end_element:
+            return "ungültiges End-Element";
+        default:
+            return "kein gültiges XML";
     }
 }
 
@@ -656,14 +715,18 @@ void HashElement(const Library& lib, QXDOM_HANDLE root, Md5& md5) {
             const char kind = KindLetter(a) == 'z' ? 'b' : KindLetter(a);  // packing is storage only
             md5.add(&kind, 1);
             switch (a.kind) {
-                case Kind::Int: md5.addU64(static_cast<std::uint32_t>(a.i)); break;
+                case Kind::Int:
+                    md5.addU64(static_cast<std::uint32_t>(a.i));
+                    break;
                 case Kind::Double: {
                     std::uint64_t bits = 0;
                     std::memcpy(&bits, &a.d, sizeof bits);
                     md5.addU64(bits);
                     break;
                 }
-                case Kind::Text: md5.addText(a.s); break;
+                case Kind::Text:
+                    md5.addText(a.s);
+                    break;
                 case Kind::Binary:
                     md5.addU64(a.bin.size());
                     md5.add(a.bin.data(), a.bin.size());
@@ -731,10 +794,11 @@ QXDOM_HANDLE QXDOM_OpenDoc(std::string_view pathIn) {
             error = "kein Dateiname";
         } else if (buffer.load(path, kMaxFileBytes, error)) {
             pugi::xml_document xdoc;
-            const pugi::xml_parse_result parsed =
-                xdoc.load_buffer_inplace(buffer.data(), buffer.size(), pugi::parse_default, pugi::encoding_auto);
+            const pugi::xml_parse_result parsed = xdoc.load_buffer_inplace(
+                buffer.data(), buffer.size(), pugi::parse_default, pugi::encoding_auto);
             if (!parsed) {
-                error = std::string(ParseStatusText(parsed.status)) + " bei Byte " + std::to_string(parsed.offset);
+                error = std::string(ParseStatusText(parsed.status)) + " bei Byte " +
+                        std::to_string(parsed.offset);
             } else {
                 pugi::xml_node xroot;
                 int roots = 0;
@@ -889,7 +953,8 @@ QXDOM_HANDLE QXDOM_FindNextChild(QXDOM_HANDLE element, std::string_view name) {
     return Locked(QXDOM_HANDLE{0}, [&](Library& lib) { return ScanSiblings(lib, element, NameIs(name)); });
 }
 
-QXDOM_HANDLE QXDOM_FindFirstChildWithAttr(QXDOM_HANDLE element, std::string_view attr, std::string_view text) {
+QXDOM_HANDLE QXDOM_FindFirstChildWithAttr(QXDOM_HANDLE element, std::string_view attr,
+                                          std::string_view text) {
     return Locked(QXDOM_HANDLE{0}, [&](Library& lib) {
         const Element* e = lib.element(element);
         return e ? ScanChildren(lib, *e, 0, AttrTextIs(attr, text)) : QXDOM_HANDLE{0};
@@ -931,7 +996,9 @@ int QXDOM_DeleteElement(QXDOM_HANDLE element) {
     });
 }
 
-int QXDOM_IsValidElementName(std::string_view name) { return ValidName(name) ? 1 : 0; }
+int QXDOM_IsValidElementName(std::string_view name) {
+    return ValidName(name) ? 1 : 0;
+}
 
 std::string QXDOM_MakeValidElementName(std::string_view text) {
     std::string out;
@@ -1063,7 +1130,8 @@ double QXDOM_GetDoubleByPath(QXDOM_HANDLE doc, std::string_view path, std::strin
             const std::string_view step = rest.substr(0, cut);
             rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
             if (step.empty()) continue;
-            const QXDOM_HANDLE next = ScanChildren(lib, *e, 0, [step](const Element& c) { return c.name == step; });
+            const QXDOM_HANDLE next =
+                ScanChildren(lib, *e, 0, [step](const Element& c) { return c.name == step; });
             e = next ? lib.element(next) : nullptr;
         }
         if (!e) return def;
@@ -1092,9 +1160,11 @@ std::size_t CopyBin(const Attr* a, void* buffer, std::size_t capacity) {
 }
 }  // namespace
 
-std::size_t QXDOM_GetBinData(QXDOM_HANDLE element, std::string_view attr, void* buffer, std::size_t capacity) {
-    return Locked(std::size_t{0},
-                  [&](Library& lib) { return CopyBin(FindAttr(lib.element(element), attr), buffer, capacity); });
+std::size_t QXDOM_GetBinData(QXDOM_HANDLE element, std::string_view attr, void* buffer,
+                             std::size_t capacity) {
+    return Locked(std::size_t{0}, [&](Library& lib) {
+        return CopyBin(FindAttr(lib.element(element), attr), buffer, capacity);
+    });
 }
 
 std::vector<std::uint8_t> QXDOM_GetBinDataVector(QXDOM_HANDLE element, std::string_view attr) {
@@ -1105,7 +1175,8 @@ std::vector<std::uint8_t> QXDOM_GetBinDataVector(QXDOM_HANDLE element, std::stri
     });
 }
 
-int QXDOM_SetBinData(QXDOM_HANDLE element, std::string_view attr, std::size_t length, const void* data, int pack) {
+int QXDOM_SetBinData(QXDOM_HANDLE element, std::string_view attr, std::size_t length, const void* data,
+                     int pack) {
     if (length > 0 && !data) return 0;
     if (length > kMaxBinaryBytes) return 0;  // the reader would refuse the saved file
     qxdom::ByteBuffer bytes;

@@ -131,7 +131,8 @@ std::vector<std::uint8_t> QXDOM_GetBinDataVector(QXDOM_HANDLE element, std::stri
 // Creates or replaces a binary attribute of `length` bytes (0 allowed; `data` may
 // then be null). `pack` 1: stored zlib-packed in the file; 0: stored plain.
 // The bytes read back exactly either way.
-int QXDOM_SetBinData(QXDOM_HANDLE element, std::string_view attr, std::size_t length, const void* data, int pack);
+int QXDOM_SetBinData(QXDOM_HANDLE element, std::string_view attr, std::size_t length, const void* data,
+                     int pack);
 // The bytes of a file become a binary attribute; 0 (attribute unchanged) when the
 // file cannot be read.
 int QXDOM_StoreFileInAttr(QXDOM_HANDLE element, std::string_view attr, std::string_view path, int pack);

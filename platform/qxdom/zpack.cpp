@@ -14,7 +14,7 @@ constexpr std::size_t kSlice = std::size_t{1} << 30;
 
 ByteBuffer Pack(const std::uint8_t* data, std::size_t size) {
     ByteBuffer out(kHeaderBytes + compressBound(static_cast<uLong>(std::min(size, kSlice))) +
-                                  (size / kSlice + 1) * 1024 + size / 1000);
+                   (size / kSlice + 1) * 1024 + size / 1000);
     std::uint64_t len = size;
     for (std::size_t i = 0; i < kHeaderBytes; ++i) out[i] = static_cast<std::uint8_t>(len >> (8 * i));
 

@@ -4,14 +4,13 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <pugixml.hpp>
 #include <sstream>
 
 namespace registry {
@@ -25,10 +24,13 @@ thread_local std::string t_lastError;
 // <number name="n" value="5"/><list name="l"><item value="x"/></list></key></key></registry>
 constexpr const char* kRootName = "registry";
 
-char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Fold(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Fold(x) == Fold(y); });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Fold(x) == Fold(y); });
 }
 
 std::vector<std::string_view> SplitPath(std::string_view path) {
@@ -89,7 +91,8 @@ LoadResult LoadHive(Hive hive, pugi::xml_document& doc) {
     const std::string text = ss.str();
     const auto parsed = doc.load_buffer(text.data(), text.size());
     if (!parsed || !doc.child(kRootName)) {
-        t_lastError = "Die Einstellungsdatei \"" + file.string() + "\" ist beschädigt: " + parsed.description();
+        t_lastError =
+            "Die Einstellungsdatei \"" + file.string() + "\" ist beschädigt: " + parsed.description();
         return LoadResult::Error;
     }
     return LoadResult::Ok;
@@ -153,7 +156,8 @@ Status Modify(Hive hive, F&& change) {
         std::error_code ec;
         fs::create_directories(folder, ec);
         if (ec) {
-            t_lastError = "Der Einstellungsordner \"" + folder.string() + "\" kann nicht angelegt werden: " + ec.message();
+            t_lastError = "Der Einstellungsordner \"" + folder.string() +
+                          "\" kann nicht angelegt werden: " + ec.message();
             return Status::StorageError;
         }
         const fs::path lockPath = folder / "registry.lock";
@@ -170,9 +174,13 @@ Status Modify(Hive hive, F&& change) {
         }
         pugi::xml_document doc;
         switch (LoadHive(hive, doc)) {
-            case LoadResult::Error: return Status::StorageError;  // never overwrite a file we cannot read
-            case LoadResult::Missing: doc.append_child(kRootName); break;
-            case LoadResult::Ok: break;
+            case LoadResult::Error:
+                return Status::StorageError;  // never overwrite a file we cannot read
+            case LoadResult::Missing:
+                doc.append_child(kRootName);
+                break;
+            case LoadResult::Ok:
+                break;
         }
         const Status st = change(doc);
         if (st != Status::Ok) return st;
@@ -190,9 +198,12 @@ Status Read(std::string_view keyPath, Hive hive, F&& read) {
         t_lastError.clear();
         pugi::xml_document doc;
         switch (LoadHive(hive, doc)) {
-            case LoadResult::Error: return Status::StorageError;
-            case LoadResult::Missing: return Status::NotFound;
-            case LoadResult::Ok: break;
+            case LoadResult::Error:
+                return Status::StorageError;
+            case LoadResult::Missing:
+                return Status::NotFound;
+            case LoadResult::Ok:
+                break;
         }
         const pugi::xml_node key = FindKey(doc, keyPath);
         if (!key) return Status::NotFound;
@@ -223,7 +234,8 @@ std::string NoNul(std::string_view s) {
 
 // Replaces the value `name` of the key by a fresh node of `kind`, in the old
 // value's place when there was one.
-pugi::xml_node PutValue(pugi::xml_document& doc, std::string_view keyPath, std::string_view name, const char* kind) {
+pugi::xml_node PutValue(pugi::xml_document& doc, std::string_view keyPath, std::string_view name,
+                        const char* kind) {
     pugi::xml_node key = EnsureKey(doc, keyPath);
     pugi::xml_node old = FindValue(key, name);
     pugi::xml_node v = old ? key.insert_child_before(kind, old) : key.append_child(kind);
@@ -290,7 +302,10 @@ ValueKind GetValueKind(std::string_view keyPath, std::string_view name, Hive hiv
     Read(keyPath, hive, [&](const pugi::xml_node& key) {
         const pugi::xml_node v = FindValue(key, name);
         const std::string_view t = v.name();
-        kind = t == "text" ? ValueKind::Text : t == "number" ? ValueKind::Number : t == "list" ? ValueKind::TextList : ValueKind::None;
+        kind = t == "text"     ? ValueKind::Text
+               : t == "number" ? ValueKind::Number
+               : t == "list"   ? ValueKind::TextList
+                               : ValueKind::None;
         return Status::Ok;
     });
     return kind;
@@ -323,7 +338,8 @@ Status ReadNumber(std::string_view keyPath, std::string_view name, std::int32_t&
     });
 }
 
-Status ReadTextList(std::string_view keyPath, std::string_view name, std::vector<std::string>& out, Hive hive) {
+Status ReadTextList(std::string_view keyPath, std::string_view name, std::vector<std::string>& out,
+                    Hive hive) {
     return Read(keyPath, hive, [&](const pugi::xml_node& key) {
         const pugi::xml_node v = FindValue(key, name);
         if (!v) return Status::NotFound;
@@ -365,7 +381,9 @@ Status WriteNumber(std::string_view keyPath, std::string_view name, std::int32_t
     return Modify(hive, [&](pugi::xml_document& doc) {
         char buf[16];
         const auto r = std::to_chars(buf, buf + sizeof buf, value);
-        PutValue(doc, keyPath, name, "number").append_attribute("value").set_value(std::string(buf, r.ptr).c_str());
+        PutValue(doc, keyPath, name, "number")
+            .append_attribute("value")
+            .set_value(std::string(buf, r.ptr).c_str());
         return Status::Ok;
     });
 }
@@ -374,7 +392,8 @@ Status WriteTextList(std::string_view keyPath, std::string_view name, const std:
                      Hive hive) {
     return Modify(hive, [&](pugi::xml_document& doc) {
         pugi::xml_node v = PutValue(doc, keyPath, name, "list");
-        for (const auto& item : value) v.append_child("item").append_attribute("value").set_value(NoNul(item).c_str());
+        for (const auto& item : value)
+            v.append_child("item").append_attribute("value").set_value(NoNul(item).c_str());
         return Status::Ok;
     });
 }
@@ -390,6 +409,8 @@ Status DeleteValue(std::string_view keyPath, std::string_view name, Hive hive) {
     });
 }
 
-std::string LastError() { return t_lastError; }
+std::string LastError() {
+    return t_lastError;
+}
 
 }  // namespace registry

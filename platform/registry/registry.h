@@ -54,7 +54,8 @@ std::vector<std::string> ValueNames(std::string_view keyPath, Hive hive = Hive::
 
 // Values: reads with status (the output is untouched unless Ok).
 ValueKind GetValueKind(std::string_view keyPath, std::string_view name, Hive hive = Hive::CurrentUser);
-Status ReadText(std::string_view keyPath, std::string_view name, std::string& out, Hive hive = Hive::CurrentUser);
+Status ReadText(std::string_view keyPath, std::string_view name, std::string& out,
+                Hive hive = Hive::CurrentUser);
 Status ReadNumber(std::string_view keyPath, std::string_view name, std::int32_t& out,
                   Hive hive = Hive::CurrentUser);
 Status ReadTextList(std::string_view keyPath, std::string_view name, std::vector<std::string>& out,

@@ -52,7 +52,9 @@ std::string TRAMO_Translate(std::string_view category, std::string_view module, 
                             std::string_view text) {
     auto& s = tramo::S();
     std::lock_guard lock(s.mutex);
-    if (s.recording) s.calls.push_back({false, std::string(category), std::string(module), std::string(className), std::string(text)});
+    if (s.recording)
+        s.calls.push_back(
+            {false, std::string(category), std::string(module), std::string(className), std::string(text)});
     if (!s.catalogue.empty()) {
         auto it = s.catalogue.find(std::pair{std::string(module), std::string(text)});
         if (it == s.catalogue.end()) it = s.catalogue.find(std::pair{std::string(), std::string(text)});
@@ -65,5 +67,6 @@ void TRAMO_HWNDTranslate(std::string_view category, std::string_view module, std
                          const void* /*dialog*/) {
     auto& s = tramo::S();
     std::lock_guard lock(s.mutex);
-    if (s.recording) s.calls.push_back({true, std::string(category), std::string(module), std::string(className), {}});
+    if (s.recording)
+        s.calls.push_back({true, std::string(category), std::string(module), std::string(className), {}});
 }

@@ -145,12 +145,12 @@ TEST(QxdomModel, CrossKindReads) {
     QXDOM_SetString(e, "word", "Platte");
     QXDOM_SetString(e, "huge", "99999999999");
     const Case cases[] = {
-        {"int", -42, -42.0, "-42"},          // "%d" form
-        {"dbl", 2, 2.75, "2.75"},            // int truncates toward zero
+        {"int", -42, -42.0, "-42"},  // "%d" form
+        {"dbl", 2, 2.75, "2.75"},    // int truncates toward zero
         {"neg", -2, -2.75, "-2.75"},
         {"whole", 3, 3.0, "3"},
-        {"ver", 2, 2.5, "2.5"},              // a version written as text reads as a double
-        {"lead", 12, 12.0, "  12abc"},       // leading number, like atoi/atof
+        {"ver", 2, 2.5, "2.5"},         // a version written as text reads as a double
+        {"lead", 12, 12.0, "  12abc"},  // leading number, like atoi/atof
         {"word", 0, 0.0, "Platte"},
         {"huge", std::numeric_limits<int>::max(), 99999999999.0, "99999999999"},
     };
@@ -242,11 +242,12 @@ TEST(QxdomModel, FindChildWithAttrComparesTextForms) {
     QXDOM_SetString(e, "desc", "");
     EXPECT_EQ(QXDOM_FindFirstChildWithAttr(d.root(), "desc", "Auflager"), a);
     EXPECT_EQ(QXDOM_FindFirstChildWithAttr(d.root(), "desc", "auflager"), 0u);  // exact text
-    EXPECT_EQ(QXDOM_FindFirstChildWithAttr(d.root(), "nr", "12"), b);          // int in "%d" form
-    EXPECT_EQ(QXDOM_FindNextChildWithAttr(b, "nr", "12"), c);                  // any element name
+    EXPECT_EQ(QXDOM_FindFirstChildWithAttr(d.root(), "nr", "12"), b);           // int in "%d" form
+    EXPECT_EQ(QXDOM_FindNextChildWithAttr(b, "nr", "12"), c);                   // any element name
     EXPECT_EQ(QXDOM_FindNextChildWithAttr(c, "nr", "12"), 0u);
     EXPECT_EQ(QXDOM_FindFirstChildWithAttr(d.root(), "nr", "012"), 0u);
-    EXPECT_EQ(QXDOM_FindFirstChildWithAttr(d.root(), "desc", ""), e);  // present but empty; missing never matches
+    EXPECT_EQ(QXDOM_FindFirstChildWithAttr(d.root(), "desc", ""),
+              e);  // present but empty; missing never matches
 }
 
 TEST(QxdomModel, BinaryDataByteExact) {
@@ -287,7 +288,7 @@ TEST(QxdomModel, ElementNames) {
         const char* valid;
     };
     const Case cases[] = {
-        {"Stahlbeton", "Stahlbeton"}, {"IPE 200", "IPE_200"}, {"200x10", "_200x10"}, {"", "_"},
+        {"Stahlbeton", "Stahlbeton"}, {"IPE 200", "IPE_200"},   {"200x10", "_200x10"},  {"", "_"},
         {"a<b>&\"c", "a_b___c"},      {"Übergang", "Übergang"}, {"ns:name", "ns_name"}, {"-x", "_-x"},
         {"a.b-c_d", "a.b-c_d"},
     };

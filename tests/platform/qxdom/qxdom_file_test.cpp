@@ -57,8 +57,13 @@ const double kDoubles[] = {0.1,
                            std::numeric_limits<double>::max(),
                            -std::numeric_limits<double>::infinity()};
 
-const char* const kTexts[] = {"", "a<b>&\"c'd", "Zeile 1\nZeile 2\r\n\tTab", "Übergang rot/blau µ ²",
-                              "  vorn und hinten  ", "Steuer\x01zeichen", "%d %s %lf"};
+const char* const kTexts[] = {"",
+                              "a<b>&\"c'd",
+                              "Zeile 1\nZeile 2\r\n\tTab",
+                              "Übergang rot/blau µ ²",
+                              "  vorn und hinten  ",
+                              "Steuer\x01zeichen",
+                              "%d %s %lf"};
 
 std::vector<std::uint8_t> Pattern(std::size_t n, unsigned seed) {
     std::vector<std::uint8_t> v(n);
@@ -93,7 +98,8 @@ void Fill(QXDOM_HANDLE doc) {
     QXDOM_AddChildElement(input, "LinienDaten");
     QXDOM_AddChildElement(input, "PunktDaten");  // a repeated name after another name
     const auto vals = QXDOM_AddChildElement(root, "werte");
-    for (std::size_t i = 0; i < std::size(kDoubles); ++i) QXDOM_SetDouble(vals, Numbered('d', i), kDoubles[i]);
+    for (std::size_t i = 0; i < std::size(kDoubles); ++i)
+        QXDOM_SetDouble(vals, Numbered('d', i), kDoubles[i]);
     for (std::size_t i = 0; i < std::size(kTexts); ++i) QXDOM_SetString(vals, Numbered('t', i), kTexts[i]);
     QXDOM_SetInt(vals, "imin", std::numeric_limits<int>::min());
     QXDOM_SetInt(vals, "imax", std::numeric_limits<int>::max());
@@ -120,11 +126,15 @@ void ExpectSameTree(QXDOM_HANDLE a, QXDOM_HANDLE b) {
         const int kind = QXDOM_GetAttrKindByHandle(ha);
         ASSERT_EQ(kind, QXDOM_GetAttrKindByHandle(hb));
         switch (kind) {
-            case QXDOM_ATTR_INT: EXPECT_EQ(QXDOM_GetIntByHandle(ha), QXDOM_GetIntByHandle(hb)); break;
+            case QXDOM_ATTR_INT:
+                EXPECT_EQ(QXDOM_GetIntByHandle(ha), QXDOM_GetIntByHandle(hb));
+                break;
             case QXDOM_ATTR_DOUBLE:
                 EXPECT_EQ(Bits(QXDOM_GetDoubleByHandle(ha)), Bits(QXDOM_GetDoubleByHandle(hb)));
                 break;
-            case QXDOM_ATTR_STRING: EXPECT_EQ(QXDOM_GetStringByHandle(ha), QXDOM_GetStringByHandle(hb)); break;
+            case QXDOM_ATTR_STRING:
+                EXPECT_EQ(QXDOM_GetStringByHandle(ha), QXDOM_GetStringByHandle(hb));
+                break;
             case QXDOM_ATTR_BINARY: {
                 const std::size_t n = QXDOM_GetBinDataLengthByHandle(ha);
                 ASSERT_EQ(n, QXDOM_GetBinDataLengthByHandle(hb));
@@ -134,7 +144,8 @@ void ExpectSameTree(QXDOM_HANDLE a, QXDOM_HANDLE b) {
                 EXPECT_EQ(va, vb);
                 break;
             }
-            default: ADD_FAILURE() << "unknown kind " << kind;
+            default:
+                ADD_FAILURE() << "unknown kind " << kind;
         }
     }
     EXPECT_EQ(ha, 0u);
@@ -145,7 +156,9 @@ void ExpectSameTree(QXDOM_HANDLE a, QXDOM_HANDLE b) {
         ExpectSameTree(ca, cb);
 }
 
-const std::vector<ui::MessageRecord>& Boxes() { return ui::MessageService::instance().records(); }
+const std::vector<ui::MessageRecord>& Boxes() {
+    return ui::MessageService::instance().records();
+}
 
 class QxdomFile : public ::testing::Test {
 protected:
@@ -170,6 +183,41 @@ TEST_F(QxdomFile, RoundTripKeepsEveryKindOrderAndValue) {
     QXDOM_CloseDoc(doc);
     QXDOM_CloseDoc(back);
     EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(QxdomFile, PackingFlagPacksWhereItPays) {
+    // Base64 makes 4 characters of 3 bytes; packed zeros shrink to almost nothing;
+    // noise cannot be packed and is stored plain (still byte-exact).
+    constexpr std::size_t kBytes = 3u << 20;
+    const std::vector<std::uint8_t> zeros(kBytes, 0);
+    const auto noise = Pattern(kBytes, 9);
+    struct Case {
+        const char* name;
+        const std::vector<std::uint8_t>* data;
+        int pack;
+        bool small;  // file far below the Base64 size of the data
+    };
+    const Case cases[] = {
+        {"zeros packed", &zeros, 1, true},
+        {"zeros plain", &zeros, 0, false},
+        {"noise packed", &noise, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path p = file(std::string(c.name) + ".qxx");
+        const auto doc = QXDOM_CreateDoc(p.string());
+        QXDOM_SetBinData(QXDOM_GetRootElement(doc), "data", c.data->size(), c.data->data(), c.pack);
+        ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
+        QXDOM_CloseDoc(doc);
+        const auto size = fs::file_size(p);
+        if (c.small)
+            EXPECT_LT(size, kBytes / 100);
+        else
+            EXPECT_GE(size, kBytes / 3 * 4);
+        const auto back = QXDOM_OpenDoc(p.string());
+        EXPECT_EQ(QXDOM_GetBinDataVector(QXDOM_GetRootElement(back), "data"), *c.data);
+        QXDOM_CloseDoc(back);
+    }
 }
 
 TEST_F(QxdomFile, HeadHoldsProgramAndModuleInFirst128Bytes) {
@@ -207,7 +255,7 @@ TEST_F(QxdomFile, UnnamedDocumentNeedsSaveAs) {
 
 TEST_F(QxdomFile, HandWrittenFileReadsAsText) {
     WriteFile(file("hand.qxx"),
-              "<?xml version=\"1.0\"?>\n<root progname=\"KELF\" modulename=\"Platte\" version=\"2.50\">\n"
+              "<?xml version=\"1.0\"?>\n<root version=\"2.50\" modulename=\"Platte\" progname=\"KELF\">\n"
               "  <!-- comment --><input nPage=\"3\" freeText=\"Decke &amp; Dach\">text is ignored</input>\n"
               "</root>\n");
     const auto doc = QXDOM_OpenDoc(file("hand.qxx").string());
@@ -218,6 +266,11 @@ TEST_F(QxdomFile, HandWrittenFileReadsAsText) {
     EXPECT_EQ(QXDOM_GetInt(input, "nPage"), 3);
     EXPECT_EQ(QXDOM_GetString(input, "freeText"), "Decke & Dach");
     EXPECT_EQ(QXDOM_GetAttrKind(input, "nPage"), QXDOM_ATTR_STRING);
+    // Saved again, the head attributes lead.
+    ASSERT_EQ(QXDOM_SaveDocAs(doc, file("again.qxx").string()), 1);
+    EXPECT_EQ(
+        ReadFile(file("again.qxx")).find("<root progname=\"KELF\" modulename=\"Platte\" version=\"2.50\""),
+        0u);
     QXDOM_CloseDoc(doc);
 }
 
@@ -225,21 +278,42 @@ TEST_F(QxdomFile, FingerprintChangesWithAnyChangeAndNotWithout) {
     // Each mutation is applied to a fresh copy of the same document.
     using Mutation = void (*)(QXDOM_HANDLE root);
     const std::pair<const char*, Mutation> mutations[] = {
-        {"int value", [](QXDOM_HANDLE r) { QXDOM_SetInt(QXDOM_FindFirstChild(QXDOM_FindFirstChild(r, "input"), "PunktDaten"), "nr", 5); }},
-        {"int to equal double", [](QXDOM_HANDLE r) { QXDOM_SetDouble(QXDOM_FindFirstChild(QXDOM_FindFirstChild(r, "input"), "PunktDaten"), "nr", -1.0); }},
-        {"last bit of a double", [](QXDOM_HANDLE r) { QXDOM_SetDouble(QXDOM_FindFirstChild(r, "werte"), "d0", std::nextafter(0.1, 1.0)); }},
+        {"int value",
+         [](QXDOM_HANDLE r) {
+             QXDOM_SetInt(QXDOM_FindFirstChild(QXDOM_FindFirstChild(r, "input"), "PunktDaten"), "nr", 5);
+         }},
+        {"int to equal double",
+         [](QXDOM_HANDLE r) {
+             QXDOM_SetDouble(QXDOM_FindFirstChild(QXDOM_FindFirstChild(r, "input"), "PunktDaten"), "nr",
+                             -1.0);
+         }},
+        {"last bit of a double",
+         [](QXDOM_HANDLE r) {
+             QXDOM_SetDouble(QXDOM_FindFirstChild(r, "werte"), "d0", std::nextafter(0.1, 1.0));
+         }},
         {"text", [](QXDOM_HANDLE r) { QXDOM_SetString(r, "version", "2.51"); }},
-        {"one binary byte", [](QXDOM_HANDLE r) {
+        {"one binary byte",
+         [](QXDOM_HANDLE r) {
              const auto res = QXDOM_FindFirstChild(r, "result");
              auto v = QXDOM_GetBinDataVector(res, "packed");
              v[5000] ^= 1;
              QXDOM_SetBinData(res, "packed", v.size(), v.data(), 1);
          }},
         {"attribute added", [](QXDOM_HANDLE r) { QXDOM_SetString(r, "neu", ""); }},
-        {"attribute deleted", [](QXDOM_HANDLE r) { QXDOM_DeleteAttr(QXDOM_FindFirstChild(r, "werte"), "t0"); }},
-        {"empty child added", [](QXDOM_HANDLE r) { QXDOM_AddChildElement(QXDOM_FindFirstChild(r, "input"), "x"); }},
-        {"child deleted", [](QXDOM_HANDLE r) { QXDOM_DeleteElement(QXDOM_FindFirstChild(QXDOM_FindFirstChild(r, "input"), "LinienDaten")); }},
-        {"deep text", [](QXDOM_HANDLE r) { QXDOM_SetString(QXDOM_FindFirstChild(QXDOM_FindFirstChild(QXDOM_FindFirstChild(r, "input"), "PunktDaten"), "sub"), "t", " "); }},
+        {"attribute deleted",
+         [](QXDOM_HANDLE r) { QXDOM_DeleteAttr(QXDOM_FindFirstChild(r, "werte"), "t0"); }},
+        {"empty child added",
+         [](QXDOM_HANDLE r) { QXDOM_AddChildElement(QXDOM_FindFirstChild(r, "input"), "x"); }},
+        {"child deleted",
+         [](QXDOM_HANDLE r) {
+             QXDOM_DeleteElement(QXDOM_FindFirstChild(QXDOM_FindFirstChild(r, "input"), "LinienDaten"));
+         }},
+        {"deep text",
+         [](QXDOM_HANDLE r) {
+             QXDOM_SetString(QXDOM_FindFirstChild(
+                                 QXDOM_FindFirstChild(QXDOM_FindFirstChild(r, "input"), "PunktDaten"), "sub"),
+                             "t", " ");
+         }},
     };
     const auto base = QXDOM_CreateDoc("");
     Fill(base);
@@ -337,7 +411,8 @@ TEST_F(QxdomFile, BrokenAndHostileFilesOpenAsZeroWithAMessage) {
         {"deep nesting", "<root>" + deep + "</root>"},
         {"invalid base64", "<root data=\"!!!!\" qx:kinds=\"b\"/>"},
         {"base64 with bad length", "<root data=\"QUJD=\" qx:kinds=\"b\"/>"},
-        {"packed length lies high", "<root data=\"" + PackedBase64({1, 2, 3}, 1ull << 40) + "\" qx:kinds=\"z\"/>"},
+        {"packed length lies high",
+         "<root data=\"" + PackedBase64({1, 2, 3}, 1ull << 40) + "\" qx:kinds=\"z\"/>"},
         {"packed bomb", "<root data=\"" + PackedBase64(tenMegZeros, 10) + "\" qx:kinds=\"z\"/>"},
         {"packed damaged", "<root data=\"AwAAAAAAAAB4nAAAAA==\" qx:kinds=\"z\"/>"},
         {"bad int", "<root n=\"12x\" qx:kinds=\"i\"/>"},

@@ -1,5 +1,7 @@
 // Per-user settings store: case-insensitive keys, value kinds, defaults,
 // persistence across processes, and storage failures.
+#include "platform/registry/registry.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,7 +10,6 @@
 
 #include "platform/os/folders.h"
 #include "platform/os/process.h"
-#include "platform/registry/registry.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST_F(RegistryTest, KeysAndNamesIgnoreLetterCase) {
 
 TEST_F(RegistryTest, ValueKindsAndDefaults) {
     const std::string key = "software\\Vomo\\Morv2005\\DlgCoord";
-    EXPECT_EQ(registry::GetNumber(key, "x", 17), 17);  // no file yet
+    EXPECT_EQ(registry::GetNumber(key, "x", 17), 17);                           // no file yet
     EXPECT_FALSE(fs::exists(registry::HiveFile(registry::Hive::CurrentUser)));  // reading creates nothing
 
     ASSERT_EQ(registry::WriteNumber(key, "x", -120), Status::Ok);
@@ -58,7 +59,8 @@ TEST_F(RegistryTest, ValueKindsAndDefaults) {
 
     EXPECT_EQ(registry::GetNumber(key, "x", 0), -120);
     EXPECT_EQ(registry::GetText(key, "name", ""), "Zeile 1\nÜbergang <&> \"q\"\t");
-    EXPECT_EQ(registry::GetTextList(key, "projectLRU", {}), (std::vector<std::string>{"C:\\a.qxx", "", "b b"}));
+    EXPECT_EQ(registry::GetTextList(key, "projectLRU", {}),
+              (std::vector<std::string>{"C:\\a.qxx", "", "b b"}));
     EXPECT_EQ(registry::GetTextList(key, "leer", {"d"}), std::vector<std::string>{});
     EXPECT_EQ(registry::GetValueKind(key, "x"), registry::ValueKind::Number);
     EXPECT_EQ(registry::GetValueKind(key, "name"), registry::ValueKind::Text);
@@ -125,7 +127,8 @@ TEST_F(RegistryTest, DamagedFileIsReportedAndNeverOverwritten) {
 
 // Runs in a second process, started by the test below.
 TEST(RegistryChildProcess, ReadsParentValueAndWritesOwn) {
-    if (!std::getenv("REGISTRY_TEST_CHILD")) GTEST_SKIP() << "runs only as the child of SurvivesAnotherProcess";
+    if (!std::getenv("REGISTRY_TEST_CHILD"))
+        GTEST_SKIP() << "runs only as the child of SurvivesAnotherProcess";
     EXPECT_EQ(registry::GetNumber("software\\vomo\\morv2005", "FROMPARENT", 0), 4711);
     EXPECT_EQ(registry::WriteText("Software\\Vomo\\Morv2005", "fromChild", "hallo"), Status::Ok);
 }

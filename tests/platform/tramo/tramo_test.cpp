@@ -1,18 +1,20 @@
 // Localisation: the German text is the identity; calls can be recorded.
-#include <gtest/gtest.h>
-
 #include "platform/tramo/tramo.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
 TEST(Tramo, IdentityRecordingAndCatalogue) {
     tramo::ClearRecordedCalls();
     tramo::SetRecording(true);
-    EXPECT_EQ(TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CSystemDlg", "Lastfall %d: %s"), "Lastfall %d: %s");
+    EXPECT_EQ(TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CSystemDlg", "Lastfall %d: %s"),
+              "Lastfall %d: %s");
     int dialog = 0;
     TRAMO_HWNDTranslate("Vomo Eingabe", "morv_i_kelf", "CSystemDlg", &dialog);
     tramo::SetRecording(false);
-    EXPECT_EQ(TRAMO_Translate("Vomo Ausgabe", "morv_o_kelf", "X", "nicht aufgezeichnet"), "nicht aufgezeichnet");
+    EXPECT_EQ(TRAMO_Translate("Vomo Ausgabe", "morv_o_kelf", "X", "nicht aufgezeichnet"),
+              "nicht aufgezeichnet");
 
     const auto calls = tramo::RecordedCalls();
     ASSERT_EQ(calls.size(), 2u);
