@@ -64,21 +64,25 @@ struct IconName {
 
 // Module icons of the suite's module libraries and the classic programs.
 constexpr std::array<IconName, 44> kIconNames{{
-    {"IDI_KELF", 104},    {"IDI_VORTEXT", 105}, {"IDI_RTFPOS", 106},  {"IDI_PLUGIN", 107},  {"IDI_PURN", 163},
-    {"IDI_LAST", 165},    {"IDI_MATE", 169},    {"IDI_PROFIL", 174},  {"IDI_ALLG", 101},    {"IDI_DT10", 108},
-    {"IDI_EF10", 109},    {"IDI_SF10", 110},    {"IDI_ST10", 111},    {"IDI_KS10", 112},    {"IDI_PB10", 113},
-    {"IDI_RB10", 114},    {"IDI_TR10", 115},    {"IDI_WS10", 116},    {"IDI_KO10", 117},    {"IDI_RA10", 118},
-    {"IDI_FW10", 119},    {"IDI_HT10", 120},    {"IDI_HS10", 121},    {"IDI_SS10", 122},    {"IDI_SU10", 123},
-    {"IDI_MW10", 124},    {"IDI_SM10", 125},    {"IDI_BG10", 126},    {"IDI_GB10", 127},    {"IDI_SE10", 128},
-    {"IDI_PF10", 129},    {"IDI_DE10", 130},    {"IDI_LA10", 131},    {"IDI_QW10", 132},    {"IDI_BL10", 133},
-    {"IDI_WL10", 134},    {"IDI_SN10", 134},    {"IDI_TRDE", 108},    {"IDI_TRUZ", 113},    {"IDI_STRU", 111},
-    {"IDI_STEK", 112},    {"IDI_FUKO", 109},    {"IDI_WAAU", 124},    {"IDI_PLDU", 130},
+    {"IDI_KELF", 104}, {"IDI_VORTEXT", 105}, {"IDI_RTFPOS", 106}, {"IDI_PLUGIN", 107}, {"IDI_PURN", 163},
+    {"IDI_LAST", 165}, {"IDI_MATE", 169},    {"IDI_PROFIL", 174}, {"IDI_ALLG", 101},   {"IDI_DT10", 108},
+    {"IDI_EF10", 109}, {"IDI_SF10", 110},    {"IDI_ST10", 111},   {"IDI_KS10", 112},   {"IDI_PB10", 113},
+    {"IDI_RB10", 114}, {"IDI_TR10", 115},    {"IDI_WS10", 116},   {"IDI_KO10", 117},   {"IDI_RA10", 118},
+    {"IDI_FW10", 119}, {"IDI_HT10", 120},    {"IDI_HS10", 121},   {"IDI_SS10", 122},   {"IDI_SU10", 123},
+    {"IDI_MW10", 124}, {"IDI_SM10", 125},    {"IDI_BG10", 126},   {"IDI_GB10", 127},   {"IDI_SE10", 128},
+    {"IDI_PF10", 129}, {"IDI_DE10", 130},    {"IDI_LA10", 131},   {"IDI_QW10", 132},   {"IDI_BL10", 133},
+    {"IDI_WL10", 134}, {"IDI_SN10", 134},    {"IDI_TRDE", 108},   {"IDI_TRUZ", 113},   {"IDI_STRU", 111},
+    {"IDI_STEK", 112}, {"IDI_FUKO", 109},    {"IDI_WAAU", 124},   {"IDI_PLDU", 130},
 }};
 
 }  // namespace
 
-std::span<const ClassicProgram> ClassicPrograms() { return kClassicPrograms; }
-std::span<const CompositeCode> CompositeCodes() { return kCompositeCodes; }
+std::span<const ClassicProgram> ClassicPrograms() {
+    return kClassicPrograms;
+}
+std::span<const CompositeCode> CompositeCodes() {
+    return kCompositeCodes;
+}
 
 std::string ClassicExecutableName(std::string_view code) {
     std::string name(code);
@@ -102,12 +106,18 @@ int GetIconIdByName(std::string_view iconName) {
 
 std::string ZipContainerProgramId(int moduleType) {
     switch (moduleType) {
-        case 100: return "QZBETON";
-        case 101: return "QZSTAHL";
-        case 102: return "QZHOLZ";
-        case 200: return "QZMAUER";
-        case 600: return "QZGRUND";
-        default: return {};
+        case 100:
+            return "QZBETON";
+        case 101:
+            return "QZSTAHL";
+        case 102:
+            return "QZHOLZ";
+        case 200:
+            return "QZMAUER";
+        case 600:
+            return "QZGRUND";
+        default:
+            return {};
     }
 }
 

@@ -25,7 +25,9 @@ bool ReadHead(const std::string& path, std::size_t limit, std::string& bytes) {
 }
 
 // The text up to the first NUL byte, as a C string would see it.
-std::string_view AsCString(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
+std::string_view AsCString(std::string_view bytes) {
+    return bytes.substr(0, bytes.find('\0'));
+}
 
 std::string_view SafeSub(std::string_view text, std::size_t start, std::size_t count) {
     if (start >= text.size()) return {};
@@ -49,7 +51,8 @@ std::string GetHeaderAttr(std::string_view text, std::string_view attrName) {
     return std::string(text.substr(start, end - start));
 }
 
-bool ReadPositionHeader(const std::string& path, std::string& progId, std::string& moduleName, std::string* version) {
+bool ReadPositionHeader(const std::string& path, std::string& progId, std::string& moduleName,
+                        std::string* version) {
     std::string bytes;
     if (!ReadHead(path, kPositionHeaderBytes, bytes)) return false;
     // The last byte of the head is its terminator.
@@ -59,7 +62,8 @@ bool ReadPositionHeader(const std::string& path, std::string& progId, std::strin
     moduleName = GetHeaderAttr(text, "modulename");
     if (version) {
         const std::size_t root = text.find("root");
-        *version = root == std::string_view::npos ? std::string() : GetHeaderAttr(text.substr(root), "version");
+        *version =
+            root == std::string_view::npos ? std::string() : GetHeaderAttr(text.substr(root), "version");
     }
     return true;
 }
@@ -98,19 +102,23 @@ int ReadZipModuleType(const std::string& path) {
 
     const std::string_view tag = kZipContainerTag;
     int rc = unzGoToFirstFile(zf.get());
-    for (unsigned long walked = 0; rc == UNZ_OK && walked < kZipMaxEntries; ++walked, rc = unzGoToNextFile(zf.get())) {
+    for (unsigned long walked = 0; rc == UNZ_OK && walked < kZipMaxEntries;
+         ++walked, rc = unzGoToNextFile(zf.get())) {
         unz_file_info64 info{};
         std::array<char, 256> name{};
-        if (unzGetCurrentFileInfo64(zf.get(), &info, name.data(), name.size() - 1, nullptr, 0, nullptr, 0) != UNZ_OK)
+        if (unzGetCurrentFileInfo64(zf.get(), &info, name.data(), name.size() - 1, nullptr, 0, nullptr, 0) !=
+            UNZ_OK)
             return 0;
-        const std::string_view entryName(name.data(), std::min<std::size_t>(info.size_filename, name.size() - 1));
+        const std::string_view entryName(name.data(),
+                                         std::min<std::size_t>(info.size_filename, name.size() - 1));
         if (info.size_filename < 10 || entryName.substr(0, tag.size()) != tag) continue;
 
         if (unzOpenCurrentFile(zf.get()) != UNZ_OK) return 0;
         std::vector<char> buffer(kZipDescriptionBytes);
         std::size_t got = 0;
         while (got < buffer.size()) {
-            const int n = unzReadCurrentFile(zf.get(), buffer.data() + got, static_cast<unsigned>(buffer.size() - got));
+            const int n =
+                unzReadCurrentFile(zf.get(), buffer.data() + got, static_cast<unsigned>(buffer.size() - got));
             if (n < 0) {
                 unzCloseCurrentFile(zf.get());
                 return 0;

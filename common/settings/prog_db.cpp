@@ -64,14 +64,16 @@ bool ProgDBEntry::IsInstalled() const {
             const fs::path library = InsideFolder(hostFolder, dllName);
             return !library.empty() && IsPlainFile(library);
         }
-        case kProgTypeClassic: return IsPlainFile(hostFolder / (ClassicExecutableName(progId) + ".EXE"));
+        case kProgTypeClassic:
+            return IsPlainFile(hostFolder / (ClassicExecutableName(progId) + ".EXE"));
         case kProgTypePlugIn: {
             if (plugInExe.empty()) return false;
             const std::string exe = util::ToNativePath(plugInExe);
             const bool absolute = (exe.size() > 1 && exe[1] == ':') || exe.front() == '/';
             return IsPlainFile(absolute ? fs::path(exe) : hostFolder / exe);
         }
-        default: return true;
+        default:
+            return true;
     }
 }
 
@@ -136,7 +138,8 @@ bool ReadProgramInfo(const std::string& path, ProgDBEntry& entry) {
     }
     const int count = std::clamp(QXDOM_GetInt(files, "num"), 0, kMaxFileMasks);
     entry.fileMasks.assign(static_cast<std::size_t>(count), std::string());
-    for (int i = 0; i < count; ++i) entry.fileMasks[static_cast<std::size_t>(i)] = text(files, ("mask_" + std::to_string(i)).c_str());
+    for (int i = 0; i < count; ++i)
+        entry.fileMasks[static_cast<std::size_t>(i)] = text(files, ("mask_" + std::to_string(i)).c_str());
 
     QXDOM_CloseDoc(doc);
     return true;

@@ -22,17 +22,21 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kCustomerDefaults[5] = {
-    "Ingenieurbüro Mustermann", "Musterstraße 1", "12345 Musterstadt", "Tel. 01234 567890", "info@example.com",
+    "Ingenieurbüro Mustermann", "Musterstraße 1",   "12345 Musterstadt",
+    "Tel. 01234 567890",        "info@example.com",
 };
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 std::string_view SkipSpaceAndPlus(std::string_view text, bool allowPlus) {
     std::size_t i = 0;
     while (i < text.size() && IsSpace(text[i])) ++i;
     text.remove_prefix(i);
     // from_chars takes a minus but no plus sign; "%ld" and "%lg" take both.
-    if (allowPlus && !text.empty() && text.front() == '+' && text.size() > 1 && text[1] != '-' && text[1] != '+')
+    if (allowPlus && !text.empty() && text.front() == '+' && text.size() > 1 && text[1] != '-' &&
+        text[1] != '+')
         text.remove_prefix(1);
     return text;
 }
@@ -58,11 +62,14 @@ bool ParseDouble(std::string_view text, double& value) {
     return true;
 }
 
-std::string FormatLong(std::int32_t value) { return std::to_string(value); }
+std::string FormatLong(std::int32_t value) {
+    return std::to_string(value);
+}
 
 std::string FormatDouble(double value) {
     char buffer[64];
-    const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    const auto [ptr, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
     return ec == std::errc() ? std::string(buffer, ptr) : std::string("0");
 }
 
@@ -81,7 +88,8 @@ std::string FillFormat(std::string format, std::initializer_list<std::string_vie
 
 void ReadTextInto(const char* key, const char* name, std::string& member, bool isPath = false) {
     std::string value;
-    if (registry::ReadText(key, name, value) == registry::Status::Ok) member = isPath ? util::ToNativePath(value) : value;
+    if (registry::ReadText(key, name, value) == registry::Status::Ok)
+        member = isPath ? util::ToNativePath(value) : value;
 }
 
 void ReadNumberInto(const char* key, const char* name, std::int32_t& member) {
@@ -102,7 +110,9 @@ std::string DefaultProjectDir() {
 
 }  // namespace
 
-CRegSettings::CRegSettings() { Load(); }
+CRegSettings::CRegSettings() {
+    Load();
+}
 
 CRegSettings::~CRegSettings() {
     if (changed) Save();
@@ -174,7 +184,8 @@ void CRegSettings::Load() {
     WriteStartupLog(logFile_, "CRegSettings():86");
 
     ReportInto("Lister", lister);
-    for (std::size_t i = 0; i < customer.size(); ++i) ReportInto(("Customer" + std::to_string(i)).c_str(), customer[i]);
+    for (std::size_t i = 0; i < customer.size(); ++i)
+        ReportInto(("Customer" + std::to_string(i)).c_str(), customer[i]);
     vorlage = util::GetCommonDataDir() + "/Standard Vorlage.rtf";
     ReportInto("Vorlage", vorlage);
     WriteStartupLog(logFile_, "CRegSettings():121");
@@ -238,8 +249,8 @@ std::string CRegSettings::KeyPath(std::string_view subkey, const char* otherBase
     return path;
 }
 
-bool CRegSettings::WriteStringChecked(std::string_view subkey, std::string_view valueName, std::string_view text,
-                                      const char* otherBase) const {
+bool CRegSettings::WriteStringChecked(std::string_view subkey, std::string_view valueName,
+                                      std::string_view text, const char* otherBase) const {
     const std::string key = KeyPath(subkey, otherBase);
     if (registry::WriteText(key, valueName, text) == registry::Status::Ok) return true;
     const std::string format = TRAMO_Translate("Vomo Eingabe", "morv_i_common", "RegSettings",
@@ -266,7 +277,8 @@ void CRegSettings::ReadString(std::string_view subkey, std::string_view valueNam
     if (!out) return;
     *out = std::string(def);
     std::string value;
-    if (registry::ReadText(KeyPath(subkey, otherBase), valueName, value) == registry::Status::Ok) *out = value;
+    if (registry::ReadText(KeyPath(subkey, otherBase), valueName, value) == registry::Status::Ok)
+        *out = value;
 }
 
 void CRegSettings::ReadLong(std::string_view subkey, std::string_view valueName, std::int32_t* out,
@@ -274,10 +286,12 @@ void CRegSettings::ReadLong(std::string_view subkey, std::string_view valueName,
     if (!out) return;
     *out = def;
     std::string value;
-    if (registry::ReadText(KeyPath(subkey, nullptr), valueName, value) == registry::Status::Ok) ParseLong(value, *out);
+    if (registry::ReadText(KeyPath(subkey, nullptr), valueName, value) == registry::Status::Ok)
+        ParseLong(value, *out);
 }
 
-void CRegSettings::ReadDouble(std::string_view subkey, std::string_view valueName, double* out, double def) const {
+void CRegSettings::ReadDouble(std::string_view subkey, std::string_view valueName, double* out,
+                              double def) const {
     if (!out) return;
     *out = def;
     std::string value;
@@ -341,8 +355,12 @@ CRegSettings& theRegSettings() {
     return instance;
 }
 
-bool IsDeveloperUser() { return theRegSettings().IsDeveloperUser(); }
+bool IsDeveloperUser() {
+    return theRegSettings().IsDeveloperUser();
+}
 
-bool OpenInViewer(const std::string& path) { return util::OpenInViewerWith(theRegSettings().GetLister(), path); }
+bool OpenInViewer(const std::string& path) {
+    return util::OpenInViewerWith(theRegSettings().GetLister(), path);
+}
 
 }  // namespace settings

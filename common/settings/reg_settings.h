@@ -61,9 +61,10 @@ public:
                      const char* otherBase = nullptr) const;
     void WriteLong(std::string_view subkey, std::string_view valueName, std::int32_t value) const;
     void WriteDouble(std::string_view subkey, std::string_view valueName, double value) const;
-    void ReadString(std::string_view subkey, std::string_view valueName, std::string* out, std::string_view def,
-                    const char* otherBase = nullptr) const;
-    void ReadLong(std::string_view subkey, std::string_view valueName, std::int32_t* out, std::int32_t def) const;
+    void ReadString(std::string_view subkey, std::string_view valueName, std::string* out,
+                    std::string_view def, const char* otherBase = nullptr) const;
+    void ReadLong(std::string_view subkey, std::string_view valueName, std::int32_t* out,
+                  std::int32_t def) const;
     void ReadDouble(std::string_view subkey, std::string_view valueName, double* out, double def) const;
 
     // Replaces the first registry reference "[$…]" of `text` by the text value it

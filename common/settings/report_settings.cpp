@@ -34,7 +34,9 @@ ReportSettingStore& CurrentStore() {
 
 }  // namespace
 
-void SetReportSettingStore(ReportSettingStore store) { CurrentStore() = std::move(store); }
+void SetReportSettingStore(ReportSettingStore store) {
+    CurrentStore() = std::move(store);
+}
 
 bool ReportSetting(std::string_view query, std::string& value) {
     const ReportSettingStore& store = CurrentStore();

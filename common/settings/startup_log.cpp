@@ -28,7 +28,9 @@ bool PassingFailure(int error) {
 
 }  // namespace
 
-void SetStartupLogClock(StartupLogClock clock) { CurrentClock() = std::move(clock); }
+void SetStartupLogClock(StartupLogClock clock) {
+    CurrentClock() = std::move(clock);
+}
 
 std::string FormatStartupLogStamp(std::chrono::system_clock::time_point when) {
     using namespace std::chrono;
@@ -37,13 +39,16 @@ std::string FormatStartupLogStamp(std::chrono::system_clock::time_point when) {
     const hh_mm_ss<milliseconds> time{floor<milliseconds>(when - day)};
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "[%02u.%02u.%04d / %02ld:%02ld:%02ld:%04ld]",
-                  static_cast<unsigned>(ymd.day()), static_cast<unsigned>(ymd.month()), static_cast<int>(ymd.year()),
-                  static_cast<long>(time.hours().count()), static_cast<long>(time.minutes().count()),
-                  static_cast<long>(time.seconds().count()), static_cast<long>(time.subseconds().count()));
+                  static_cast<unsigned>(ymd.day()), static_cast<unsigned>(ymd.month()),
+                  static_cast<int>(ymd.year()), static_cast<long>(time.hours().count()),
+                  static_cast<long>(time.minutes().count()), static_cast<long>(time.seconds().count()),
+                  static_cast<long>(time.subseconds().count()));
     return buffer;
 }
 
-std::string StartupLogPath() { return util::GetProgramRootDir() + "/startup.log"; }
+std::string StartupLogPath() {
+    return util::GetProgramRootDir() + "/startup.log";
+}
 
 bool WriteStartupLog(const std::string& path, std::string_view text) {
     int fd = -1;

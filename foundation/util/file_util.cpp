@@ -12,7 +12,9 @@ namespace util {
 
 namespace {
 
-unsigned char LowerAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c; }
+unsigned char LowerAscii(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c;
+}
 
 int CompareBytes(const std::string& a, const std::string& b, bool caseSensitive) {
     const std::size_t n = std::min(a.size(), b.size());

@@ -18,7 +18,8 @@ namespace {
 constexpr const char* kErrorCaption = "Error";
 
 void ShowStartFailure(const std::string& systemText) {
-    ui::MessageService::instance().show(systemText, kErrorCaption, ui::MsgButtons::Ok, ui::MsgIcon::Information);
+    ui::MessageService::instance().show(systemText, kErrorCaption, ui::MsgButtons::Ok,
+                                        ui::MsgIcon::Information);
 }
 
 // Splits a command line; shows why it is refused and returns an empty vector then.

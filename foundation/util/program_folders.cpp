@@ -19,7 +19,9 @@ std::string WithoutTrailingSlash(std::string path) {
 
 }  // namespace
 
-std::string GetProgramExeDir() { return WithoutTrailingSlash(os::ProgramFolder().lexically_normal().string()); }
+std::string GetProgramExeDir() {
+    return WithoutTrailingSlash(os::ProgramFolder().lexically_normal().string());
+}
 
 std::string GetProgramRootDir() {
     const fs::path exeDir = GetProgramExeDir();

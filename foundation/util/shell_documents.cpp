@@ -20,7 +20,8 @@ std::string ProgramOfVerb(const std::string& verb) {
 }  // namespace
 
 bool ShellOpenDocument(const std::string& verb, const std::string& path) {
-    return StartProcess(std::vector<std::string>{ProgramOfVerb(verb), path}, verb == "print" ? kShowHide : kShowNormal);
+    return StartProcess(std::vector<std::string>{ProgramOfVerb(verb), path},
+                        verb == "print" ? kShowHide : kShowNormal);
 }
 
 bool ShowHtmlHelp(const std::string& fileName, const std::string& topic) {

@@ -30,8 +30,8 @@ protected:
 
     // A program-info document <root>/pi/<file> with root attributes, "interface"
     // attributes and `masks` companion-file masks.
-    void WritePi(const std::string& file, const std::vector<Attr>& rootAttrs, const std::vector<Attr>& iface = {},
-                 int masks = 1, bool withIcon = true) {
+    void WritePi(const std::string& file, const std::vector<Attr>& rootAttrs,
+                 const std::vector<Attr>& iface = {}, int masks = 1, bool withIcon = true) {
         const QXDOM_HANDLE doc = QXDOM_CreateDoc("");
         const QXDOM_HANDLE root = QXDOM_GetRootElement(doc);
         for (const Attr& a : rootAttrs) QXDOM_SetString(root, a.name, a.value);
@@ -40,7 +40,8 @@ protected:
         if (withIcon) QXDOM_AddChildElement(root, "icon");
         const QXDOM_HANDLE files = QXDOM_AddChildElement(root, "additionalFiles");
         QXDOM_SetInt(files, "num", masks);
-        for (int m = 0; m < masks; ++m) QXDOM_SetString(files, "mask_" + std::to_string(m), "%s.m" + std::to_string(m));
+        for (int m = 0; m < masks; ++m)
+            QXDOM_SetString(files, "mask_" + std::to_string(m), "%s.m" + std::to_string(m));
         const QXDOM_HANDLE menu = QXDOM_AddChildElement(root, "contextmenue");
         QXDOM_SetString(menu, "desc", "Öffnen");
         QXDOM_SetString(menu, "command", "open");
@@ -48,9 +49,11 @@ protected:
         QXDOM_CloseDoc(doc);
     }
 
-    static std::vector<Attr> Module(const std::string& id, const std::string& module, const std::string& version) {
-        return {{"shortProgName", id}, {"shortModuleName", module}, {"progName", id + " Programm"},
-                {"progVersion", version}, {"bModularisieren", "1"}, {"progType", "0"}, {"iconName", "IDI_KELF"}};
+    static std::vector<Attr> Module(const std::string& id, const std::string& module,
+                                    const std::string& version) {
+        return {{"shortProgName", id},    {"shortModuleName", module}, {"progName", id + " Programm"},
+                {"progVersion", version}, {"bModularisieren", "1"},    {"progType", "0"},
+                {"iconName", "IDI_KELF"}};
     }
 
     void Touch(const std::string& relative, const std::string& content = "x") {
@@ -59,12 +62,13 @@ protected:
     }
 
     // A zip container with the given entries (name, contents).
-    void WriteZip(const std::string& relative, const std::vector<std::pair<std::string, std::string>>& entries) {
+    void WriteZip(const std::string& relative,
+                  const std::vector<std::pair<std::string, std::string>>& entries) {
         zipFile zf = zipOpen64(Path(relative).c_str(), APPEND_STATUS_CREATE);
         ASSERT_NE(zf, nullptr);
         for (const auto& [name, data] : entries) {
-            ASSERT_EQ(zipOpenNewFileInZip64(zf, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                            Z_DEFAULT_COMPRESSION, 0),
+            ASSERT_EQ(zipOpenNewFileInZip64(zf, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr,
+                                            Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0),
                       ZIP_OK);
             ASSERT_EQ(zipWriteInFileInZip(zf, data.data(), static_cast<unsigned>(data.size())), ZIP_OK);
             zipCloseFileInZip(zf);
@@ -79,8 +83,11 @@ TEST_F(ProgDBTest, ProgramInfoDocumentsFillEntriesAndOnlyInstalledModularOnesCou
     auto kelf = Module("KELF", "Decke", "2.5");
     kelf.push_back({"moduleName", "Hochbaudecke"});
     WritePi("kelf.pi", kelf,
-            {{"DLLName", "libkelf.so"}, {"calcDLLName", "libkelf.so"}, {"calcProcName", "kelfCalc"},
-             {"rtfDLLName", "libkelf.so"}, {"rtfProcName", "kelfCreateRTF"}},
+            {{"DLLName", "libkelf.so"},
+             {"calcDLLName", "libkelf.so"},
+             {"calcProcName", "kelfCalc"},
+             {"rtfDLLName", "libkelf.so"},
+             {"rtfProcName", "kelfCreateRTF"}},
             2);
     WritePi("notmodular.pi", {{"shortProgName", "NOMOD"}, {"bModularisieren", "0"}});
     WritePi("missinglib.pi", Module("NOLIB", "", "1"), {{"DLLName", "libmissing.so"}});
@@ -104,7 +111,7 @@ TEST_F(ProgDBTest, ProgramInfoDocumentsFillEntriesAndOnlyInstalledModularOnesCou
     EXPECT_EQ(e->contextMenuCommands, std::vector<std::string>{"open"});
     EXPECT_GT(e->modifiedTime, 0);
     EXPECT_EQ(db.Find("KELF", "decke"), nullptr);  // keys are case-sensitive
-    EXPECT_EQ(db.Find("KELFDecke", ""), e);         // the key is id + module name
+    EXPECT_EQ(db.Find("KELFDecke", ""), e);        // the key is id + module name
 
     EXPECT_EQ(db.Find("NOMOD", ""), nullptr);
     EXPECT_EQ(db.Find("NOLIB", ""), nullptr);
@@ -273,7 +280,8 @@ TEST_F(ProgDBTest, ZipContainersAreFoundByTheirModuleType) {
     // The description lies compressed in the archive: flip bytes of its data.
     std::string flipped = bytes;
     const std::size_t data = flipped.find(desc) + desc.size();
-    for (std::size_t i = data; i < data + 10 && i < flipped.size(); ++i) flipped[i] = static_cast<char>(~flipped[i]);
+    for (std::size_t i = data; i < data + 10 && i < flipped.size(); ++i)
+        flipped[i] = static_cast<char>(~flipped[i]);
     Touch("flipped.qzp", flipped);
     EXPECT_EQ(settings::ReadZipModuleType(Path("flipped.qzp")), 0);
     EXPECT_EQ(settings::ReadZipModuleType(Path("missing.qzp")), 0);

@@ -83,9 +83,9 @@ TEST_F(RegSettingsTest, FreshProfileGivesDefaultsCreatesKeysAndLogsMarkers) {
     EXPECT_EQ(s.developerUser, settings::kDefaultDeveloperUser);
 
     const std::string stamp = "[04.03.2026 / 09:05:03:0007] ";
-    EXPECT_EQ(ReadAll(Path("startup.log")), stamp + "CRegSettings():29\n" + stamp + "CRegSettings():50\n" + stamp +
-                                                 "CRegSettings():66\n" + stamp + "CRegSettings():86\n" + stamp +
-                                                 "CRegSettings():121\n");
+    EXPECT_EQ(ReadAll(Path("startup.log")), stamp + "CRegSettings():29\n" + stamp + "CRegSettings():50\n" +
+                                                stamp + "CRegSettings():66\n" + stamp +
+                                                "CRegSettings():86\n" + stamp + "CRegSettings():121\n");
     EXPECT_TRUE(ui::MessageService::instance().records().empty());
 }
 
@@ -130,9 +130,9 @@ TEST_F(RegSettingsTest, SaveWritesBackWhatTheNextStartReads) {
 
 TEST_F(RegSettingsTest, StoredValuesOfTheWrongKindOrEmptyGiveDefaultsAndPathsBecomeNative) {
     registry::WriteText(settings::kPavexKey, "defaultNorm", "");
-    registry::WriteNumber(settings::kPavexKey, "Name", 7);                    // text expected
-    registry::WriteText(settings::kSuiteKey, "dispFlags", "12");              // number expected
-    registry::WriteText(settings::kSuiteKey, "projectLRU", "C:\\a.qxx");      // list expected
+    registry::WriteNumber(settings::kPavexKey, "Name", 7);                // text expected
+    registry::WriteText(settings::kSuiteKey, "dispFlags", "12");          // number expected
+    registry::WriteText(settings::kSuiteKey, "projectLRU", "C:\\a.qxx");  // list expected
     registry::WriteText(settings::kPavexKey, "ProjectDir", "C:\\Projekte\\Haus");
     registry::WriteNumber(settings::kSuiteKey, "leftTopSplitterPos", 99);
     registry::WriteNumber(settings::kSuiteKey, "mainSplitterPos", 111);
@@ -146,7 +146,8 @@ TEST_F(RegSettingsTest, StoredValuesOfTheWrongKindOrEmptyGiveDefaultsAndPathsBec
     EXPECT_EQ(s.leftTopSplitterPos, 99);
     EXPECT_EQ(s.mainSplitterPos, 111);  // kept: the layout has a left top splitter
     EXPECT_FALSE(s.showInfoScreen);
-    EXPECT_EQ(registry::GetValueKind(settings::kSuiteKey, "bLeftSplitterVertical"), registry::ValueKind::None);
+    EXPECT_EQ(registry::GetValueKind(settings::kSuiteKey, "bLeftSplitterVertical"),
+              registry::ValueKind::None);
 }
 
 TEST_F(RegSettingsTest, HostProgramInfoGivesTheProgramVersion) {
@@ -170,7 +171,8 @@ TEST_F(RegSettingsTest, HelpersStoreTextsAndParseLeadingNumbers) {
         const char* stored;
         std::int32_t expected;
     };
-    const LongCase longs[] = {{"12abc", 12}, {"abc", 77}, {"  -7", -7}, {"+3", 3}, {"", 77}, {"99999999999", 77}};
+    const LongCase longs[] = {{"12abc", 12}, {"abc", 77}, {"  -7", -7},
+                              {"+3", 3},     {"", 77},    {"99999999999", 77}};
     for (const LongCase& c : longs) {
         registry::WriteText(settings::kSuiteKey, "n", c.stored);
         std::int32_t value = 0;
@@ -208,7 +210,8 @@ TEST_F(RegSettingsTest, WriteThatCannotBeStoredShowsTheKeyAndValue) {
     s.WriteLong("sub", "v", 1);
     const auto& records = ui::MessageService::instance().records();
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].text, "Fehler beim Anlegen des Registry-Schlüssels 'v' in 'software\\Vomo\\Morv2005\\sub'");
+    EXPECT_EQ(records[0].text,
+              "Fehler beim Anlegen des Registry-Schlüssels 'v' in 'software\\Vomo\\Morv2005\\sub'");
 }
 
 TEST_F(RegSettingsTest, ResolveRegistryRefs) {
@@ -247,7 +250,8 @@ TEST(StartupLog, LineFormatAndUnwritableLog) {
 
 TEST_F(RegSettingsTest, DeveloperModeFollowsTheConfiguredAccountName) {
     CRegSettings s;
-    const std::pair<const char*, bool> cases[] = {{"KELFDEV", true}, {"Kelfdev", true}, {"kelfdev", false}, {"", false}};
+    const std::pair<const char*, bool> cases[] = {
+        {"KELFDEV", true}, {"Kelfdev", true}, {"kelfdev", false}, {"", false}};
     for (const auto& [env, expected] : cases) {
         Set("DUDIRIVA", env);
         EXPECT_EQ(s.IsDeveloperUser(), expected) << env;

@@ -19,15 +19,9 @@ namespace fs = std::filesystem;
 
 TEST(GetFileExtension, Cases) {
     const std::pair<const char*, const char*> cases[] = {
-        {"/a/Plan.QXX", "qxx"},
-        {"C:\\a\\Plan.QXX", "qxx"},
-        {".profile", ""},
-        {"/a/name.", ""},
-        {"/home/u/.profile", ""},
-        {"/dir.old/file", ""},
-        {"C:\\dir.old\\file", ""},
-        {"archive.tar.GZ", "gz"},
-        {"", ""},
+        {"/a/Plan.QXX", "qxx"},    {"C:\\a\\Plan.QXX", "qxx"}, {".profile", ""},
+        {"/a/name.", ""},          {"/home/u/.profile", ""},   {"/dir.old/file", ""},
+        {"C:\\dir.old\\file", ""}, {"archive.tar.GZ", "gz"},   {"", ""},
     };
     for (const auto& [path, ext] : cases) EXPECT_EQ(util::GetFileExtension(path), ext) << path;
 }
@@ -67,7 +61,8 @@ TEST_F(FolderFixture, ListFilesGivesFullPathsAndHonoursTheMask) {
     util::SortStringList(pis, true);
     EXPECT_EQ(pis, (std::vector<std::string>{folder + "a.pi", folder + "b.pi"}));
 
-    EXPECT_EQ(files.ListFiles(folder + "*", util::kFileAttributeDirectory), std::vector<std::string>{folder + "sub"});
+    EXPECT_EQ(files.ListFiles(folder + "*", util::kFileAttributeDirectory),
+              std::vector<std::string>{folder + "sub"});
     EXPECT_EQ(files.ListFiles(folder + "*", 0).size(), 4u);
     EXPECT_TRUE(files.ListFiles((root_ / "missing").string() + "/*.pi").empty());
 }

@@ -93,7 +93,8 @@ TEST_F(FakeProgram, CommandLineOfMaximumLengthRunsLongerIsRefused) {
 TEST_F(FakeProgram, StartProcessDoesNotWait) {
     const std::string marker = (temp_.path() / "started").string();
     ASSERT_TRUE(util::StartProcess(std::vector<std::string>{"/bin/sh", "-c", "touch \"$1\"", "sh", marker}));
-    for (int i = 0; i < 200 && !fs::exists(marker); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 200 && !fs::exists(marker); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(fs::exists(marker));
 }
 
@@ -105,7 +106,9 @@ TEST(SplitCommandLine, Cases) {
     };
     const Case cases[] = {
         {"prog a  b\tc", true, {"prog", "a", "b", "c"}},
-        {"\"C:\\Program Files\\v.exe\" \"C:\\my docs\\a.pdf\"", true, {"C:\\Program Files\\v.exe", "C:\\my docs\\a.pdf"}},
+        {"\"C:\\Program Files\\v.exe\" \"C:\\my docs\\a.pdf\"",
+         true,
+         {"C:\\Program Files\\v.exe", "C:\\my docs\\a.pdf"}},
         {"p a\"b c\"d", true, {"p", "ab cd"}},
         {"p \"\"", true, {"p", ""}},
         {"p say\\\"hi\\\"", true, {"p", "say\"hi\""}},
