@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/rtfx/rtf_lexer.h"
+#include "platform/rtfx/rtf_text.h"
 
 namespace rtfx {
 namespace {
@@ -286,7 +287,11 @@ std::string RenumberRtf(std::string_view src, const RenumberMaps& maps, bool& en
         if (t.kind == TokenKind::Text) {
             const std::string_view txt = lex.text(t);
             if (txt.find_first_not_of(" \r\n\t") != std::string_view::npos) open = true;
-        } else if (t.kind == TokenKind::Hex || (t.kind == TokenKind::Symbol && t.word != "*")) {
+            AppendSevenBit(out, txt);
+            lastBare = false;
+            continue;
+        }
+        if (t.kind == TokenKind::Hex || (t.kind == TokenKind::Symbol && t.word != "*")) {
             open = true;
         }
         out.append(src.substr(t.begin, t.end - t.begin));

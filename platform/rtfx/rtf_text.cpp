@@ -298,6 +298,17 @@ void AppendLiteralText(std::string& out, std::string_view s) {
     }
 }
 
+void AppendSevenBit(std::string& out, std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            out += s[i++];
+        } else {
+            i += AppendNonAscii(out, s, i);
+        }
+    }
+}
+
 bool IsBalancedRtf(std::string_view s) {
     long depth = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {

@@ -41,6 +41,11 @@ void AppendLiteralText(std::string& out, std::string_view text);
 // outside it (escaped braces and "\binN" data are skipped).
 bool IsBalancedRtf(std::string_view rtf);
 
+// Appends RTF source as it is, except that bytes beyond ASCII (which RTF does
+// not allow raw) are encoded like text: UTF-8 as characters, other bytes as
+// code-page-1252 bytes.
+void AppendSevenBit(std::string& out, std::string_view rtf);
+
 // Code-page-1252 byte of a code point, if it has one (ASCII included).
 std::optional<std::uint8_t> ToCp1252(char32_t cp);
 // Unicode character that a byte of the Symbol font stands for.

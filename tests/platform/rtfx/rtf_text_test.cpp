@@ -213,6 +213,9 @@ TEST(RtfPiece, TablesAreReadAndReferencesRenumbered) {
     EXPECT_EQ(out, "\\pard\\plain\\f0\\s8\\f4\\cf6 Text\\par \\pard\\plain\\f0 letzte Zeile");
     EXPECT_TRUE(open);  // the last paragraph has no end of its own
 
+    // Raw 8-bit text in a piece (not allowed in RTF, written all the same) is encoded on the way in.
+    EXPECT_EQ(RenumberRtf("gr\xC3\xBC\xC3\x9F \xFC\\par", {}, open), "gr\\'fc\\'df \\'fc\\par");
+
     EXPECT_FALSE(ParseRtfPiece("<html>", error));
 }
 

@@ -80,6 +80,8 @@ TEST_F(OfficeRoundTrip, EveryTextTableAndPictureArrives) {
     ASSERT_TRUE(fs::exists(Path("stueck.rtf"))) << ReadFile(Path("soffice.out")) << ReadFile(Path("soffice.err"));
     WriteFile(Path("bild.png"), rtfx_test::MakePng(40, 20, 255, 0, 0));
     WriteFile(Path("grafik.emf"), rtfx_test::MakeEmf(8, 30));
+    WriteFile(Path("raster.bmp"), rtfx_test::MakeBmp(30, 30, 0, 160, 0));
+    WriteFile(Path("legende.png"), rtfx_test::MakePng(12, 12, 0, 0, 0));
 
     const std::string report = Path("bericht.rtf");
     ASSERT_EQ(RTFX_BeginDocument(report, 0, 1, 3,
@@ -128,6 +130,12 @@ TEST_F(OfficeRoundTrip, EveryTextTableAndPictureArrives) {
     RTFX_WriteParagraph(-12, "Bild 1 PNG");
     ASSERT_EQ(RTFX_InsertPicture(Path("grafik.emf"), 1, 0.0, 0.0), RtfxStatus::Ok) << RTFX_LastError();
     RTFX_WriteParagraph(-12, "Bild 2 EMF");
+    // A picture beside its legend: two pictures in the cells of a table.
+    const double beside[] = {12.0, 1.5};
+    RTFX_BeginTable(2, beside);
+    ASSERT_EQ(RTFX_CellPicture(Path("raster.bmp"), 1, 12.0 - 0.1, 22.7), RtfxStatus::Ok) << RTFX_LastError();
+    ASSERT_EQ(RTFX_CellPicture(Path("legende.png"), 1, -1.5, 8.0), RtfxStatus::Ok) << RTFX_LastError();
+    RTFX_EndTable();
     ASSERT_EQ(RTFX_InsertRtfFile(Path("stueck.rtf"), "", 10, 0), RtfxStatus::Ok) << RTFX_LastError();
     RTFX_WriteParagraph(0, "Ende des Berichts");
     ASSERT_EQ(RTFX_EndDocument(0), RtfxStatus::Ok) << RTFX_LastError();
@@ -163,10 +171,10 @@ TEST_F(OfficeRoundTrip, EveryTextTableAndPictureArrives) {
     const std::string page2 = Run({"pdftotext", "-layout", "-enc", "UTF-8", "-f", "2", "-l", "2", pdf, "-"});
     ExpectInOrder(page2, {"Hochbaudeckenplatte", "1070"});
 
-    // Both pictures: the PNG and the bitmap inside the EMF (a metafile draws
+    // Every picture: the PNG, the BMP, the legend and the bitmap inside the EMF (a metafile draws
     // itself, so its bitmap is what a PDF shows as an image).
     const std::string images = Run({"pdfimages", "-list", pdf});
-    bool png = false, emf = false;
+    bool png = false, emf = false, bmp = false, legend = false;
     std::istringstream lines(images);
     std::string line;
     while (std::getline(lines, line)) {
@@ -176,9 +184,13 @@ TEST_F(OfficeRoundTrip, EveryTextTableAndPictureArrives) {
         if (!(f >> page >> num >> type >> width >> height) || type != "image") continue;
         png = png || (width == 40 && height == 20);
         emf = emf || (width == 8 && height == 8);
+        bmp = bmp || (width == 30 && height == 30);
+        legend = legend || (width == 12 && height == 12);
     }
     EXPECT_TRUE(png) << images;
     EXPECT_TRUE(emf) << images;
+    EXPECT_TRUE(bmp) << images;
+    EXPECT_TRUE(legend) << images;
 
     // The piece kept its own font.
     EXPECT_NE(Run({"pdffonts", pdf}).find("DejaVuSerif"), std::string::npos);
