@@ -285,14 +285,9 @@ Attr* SetAttr(Library& lib, Element& e, std::string_view name) {
     Attr a;
     a.id = id;
     a.name = std::string(name);
-    std::size_t pos = e.attrs.size();
-    if (IsRootName(e, name)) {
-        pos = 0;
-        if (name == "modulename" && !e.attrs.empty() && e.attrs.front().name == "progname") pos = 1;
-    } else {
-        // after any leading progname/modulename
-        pos = e.attrs.size();
-    }
+    std::size_t pos = e.attrs.size();  // appended
+    if (IsRootName(e, name))
+        pos = (name == "modulename" && !e.attrs.empty() && e.attrs.front().name == "progname") ? 1 : 0;
     lib.attrOwner.emplace(id, e.id);
     return &*e.attrs.insert(e.attrs.begin() + static_cast<std::ptrdiff_t>(pos), std::move(a));
 }
@@ -435,7 +430,7 @@ char PutAttrValue(Out& out, const Attr& a) {
         case Kind::Binary:
             if (a.packed && WorthPacking(a.bin)) {
                 const auto packed = qxdom::Pack(a.bin.data(), a.bin.size());
-                if (!packed.empty() && packed.size() < a.bin.size() + 8) {
+                if (!packed.empty() && packed.size() < a.bin.size()) {
                     out.base64(packed.data(), packed.size());
                     return 'z';
                 }
