@@ -64,6 +64,8 @@ struct Event {
     Size size;
     int command = 0;
     std::uintptr_t item = 0;
+    int row = -1;     // grid notifications: the cell
+    int column = -1;
     Window* other = nullptr;
     long result = 0;
 };
