@@ -20,6 +20,8 @@ inline constexpr int kNotStarted = INT_MIN;
 // Exit code when the time-out passed and the program was killed.
 inline constexpr int kTimedOut = INT_MIN + 1;
 
+// Set the fields one by one (g++ 12 with -Wextra warns on designated
+// initialisers that leave fields out).
 struct RunOptions {
     std::optional<std::chrono::milliseconds> timeout;  // none: wait as long as it runs
     std::string workingFolder;                         // empty: the caller's current folder
