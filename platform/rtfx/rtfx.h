@@ -22,7 +22,8 @@
 // Tables: RTFX_BeginTable(n, widths) opens a table (or, inside an open table,
 // changes the column layout of the rows that follow). Cells fill a row left to
 // right; after n cells a new row begins. Rows begun while RTFX_SetHeaderRows(1)
-// is in force form the table head and repeat on every page. An unfinished row
+// is in force form the table head, marked to repeat on every page (Word does;
+// LibreOffice's RTF import ignores the mark, as it ignores the start page). An unfinished row
 // is filled with empty cells when the layout changes or the table ends.
 // Number cells take a format in which "@N" stands for the number with N
 // decimals, the rest being RTF ("\b @0" is a bold integer).
@@ -73,7 +74,10 @@ RtfxStatus RTFX_SetOutputFile(const std::string& path);
 // `startPage` (0 or below: from 1). The header block is a run of entries, each
 // ended by a NUL, closed by an empty entry: "Name=…", "Titel=…", "Version=…"
 // (RTF text, shown in the page head), "@T=…" (the position's free text, shown
-// literally) and "nologo" (accepted; the writer has no logo).
+// literally) and "nologo" (accepted; the writer has no logo). A folder that does
+// not exist is reported here already (WriteFailed); the document is open all
+// the same, so the calls that follow keep their order, and RTFX_EndDocument
+// reports the failure again.
 RtfxStatus RTFX_BeginDocument(const std::string& path, int reserved, int option, int startPage,
                               std::string_view headerBlock);
 // The short form: path, start page, header block.

@@ -114,6 +114,29 @@ TEST(RtfText, HeaderBlock) {
     EXPECT_EQ(cut.name, "");
 }
 
+// The head of a JPEG file: start, JFIF marker at `dpi`, frame header, end.
+rtfx_test::Bytes JpegHead(std::uint16_t width, std::uint16_t height, std::uint16_t dpi) {
+    const auto hi = [](std::uint16_t v) { return static_cast<std::uint8_t>(v >> 8); };
+    const auto lo = [](std::uint16_t v) { return static_cast<std::uint8_t>(v); };
+    return {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0, 1, 1, 1, hi(dpi), lo(dpi), hi(dpi), lo(dpi), 0, 0,
+            0xFF, 0xC0, 0, 11, 8, hi(height), lo(height), hi(width), lo(width), 1, 1, 0x11, 0, 0xFF, 0xD9};
+}
+
+// A placeable metafile: its 22-byte head (box in units of `unitsPerInch`) and an empty metafile.
+rtfx_test::Bytes PlaceableWmf(std::int16_t right, std::int16_t bottom, std::uint16_t unitsPerInch) {
+    rtfx_test::Bytes b;
+    rtfx_test::PutLe32(b, 0x9AC6CDD7);
+    rtfx_test::PutLe16(b, 0);
+    for (std::int16_t v : {std::int16_t{0}, std::int16_t{0}, right, bottom}) rtfx_test::PutLe16(b, static_cast<std::uint16_t>(v));
+    rtfx_test::PutLe16(b, unitsPerInch);
+    rtfx_test::PutLe32(b, 0);
+    rtfx_test::PutLe16(b, 0);  // checksum (not checked)
+    for (std::uint16_t v : {1, 9, 0x300, 12, 0, 0, 3, 0, 0}) rtfx_test::PutLe16(b, v);  // header; end record follows
+    rtfx_test::PutLe32(b, 3);
+    rtfx_test::PutLe16(b, 0);
+    return b;
+}
+
 TEST(RtfPicture, KindsAndOwnSizes) {
     using rtfx_test::MakeBmp;
     using rtfx_test::MakeEmf;
@@ -129,6 +152,8 @@ TEST(RtfPicture, KindsAndOwnSizes) {
         {"BMP at 3780 px/m", MakeBmp(96, 96, 1, 2, 3), PictureKind::Bmp, 96 / (3780 * 0.0254) * 2.54,
          96 / (3780 * 0.0254) * 2.54},
         {"EMF with a 50 mm frame", MakeEmf(8, 50), PictureKind::Emf, 5.0, 5.0},
+        {"JPEG at 72 dpi", JpegHead(144, 72, 72), PictureKind::Jpeg, 5.08, 2.54},
+        {"WMF of 2 × 1 inch", PlaceableWmf(2880, 1440, 1440), PictureKind::Wmf, 5.08, 2.54},
     };
     for (const auto& c : cases) {
         std::string error;
