@@ -1,0 +1,5 @@
+#include "host/module_exports.h"
+
+extern "C" __attribute__((visibility("default"))) const char* kelfModuleVersion() {
+    return "0.1";
+}
