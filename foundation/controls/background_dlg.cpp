@@ -46,8 +46,12 @@ bool CBackgroundDlg::OnEraseBkgnd(ui::PaintDC& dc) {
             for (int y = 0; y < h; y += bh)
                 for (int x = 0; x < w; x += bw) put(x, y);
             break;
-        case 1: put((w - bw) / 2, (h - bh) / 2); break;
-        case 2: dc.DrawBitmap(client, backgroundBitmap); break;
+        case 1:
+            put((w - bw) / 2, (h - bh) / 2);
+            break;
+        case 2:
+            dc.DrawBitmap(client, backgroundBitmap);
+            break;
         case 3:
             for (int x = 0; x < w; x += bw) put(x, 0);
             break;
@@ -60,13 +64,26 @@ bool CBackgroundDlg::OnEraseBkgnd(ui::PaintDC& dc) {
         case 6:
             for (int y = 0; y < h; y += bh) put(w - bw, y);
             break;
-        case 7: put(0, 0); break;
-        case 8: put(w - bw, 0); break;
-        case 9: put((w - bw) / 2, 0); break;
-        case 10: put(0, h - bh); break;
-        case 11: put(w - bw, h - bh); break;
-        case 12: put((w - bw) / 2, h - bh); break;
-        default: break;
+        case 7:
+            put(0, 0);
+            break;
+        case 8:
+            put(w - bw, 0);
+            break;
+        case 9:
+            put((w - bw) / 2, 0);
+            break;
+        case 10:
+            put(0, h - bh);
+            break;
+        case 11:
+            put(w - bw, h - bh);
+            break;
+        case 12:
+            put((w - bw) / 2, h - bh);
+            break;
+        default:
+            break;
     }
     OnAfterPaintBackground(dc);
     return true;

@@ -4,8 +4,12 @@
 
 CColorButton::CColorButton() : framePen(ui::RGB(128, 128, 128)) {}
 
-void CColorButton::OnCreate() { SetButtonStyle(ui::BS_OWNERDRAW, false); }
-void CColorButton::PreSubclassWindow() { SetButtonStyle(ui::BS_OWNERDRAW, false); }
+void CColorButton::OnCreate() {
+    SetButtonStyle(ui::BS_OWNERDRAW, false);
+}
+void CColorButton::PreSubclassWindow() {
+    SetButtonStyle(ui::BS_OWNERDRAW, false);
+}
 
 void CColorButton::DrawItem(ui::PaintDC& dc, const ui::DrawItemStruct& dis) {
     const int l = dis.rect.left, t = dis.rect.top, r = dis.rect.right, b = dis.rect.bottom;

@@ -7,10 +7,16 @@ constexpr ui::Colour kBlack = 0;
 constexpr ui::Colour kLinkBlue = ui::RGB(0, 0, 255);
 }  // namespace
 
-CFlatButton::CFlatButton() { SetDefaultColors(false); }
+CFlatButton::CFlatButton() {
+    SetDefaultColors(false);
+}
 
-void CFlatButton::OnCreate() { Attach(); }
-void CFlatButton::PreSubclassWindow() { Attach(); }
+void CFlatButton::OnCreate() {
+    Attach();
+}
+void CFlatButton::PreSubclassWindow() {
+    Attach();
+}
 
 void CFlatButton::Attach() {
     unsigned style = GetStyle();
@@ -135,9 +141,14 @@ int CFlatButton::SetColor(int index, ui::Colour colour, bool repaint) {
 
 int CFlatButton::SetPressedStyle(int style, bool repaint) {
     switch (style) {
-        case 0: pressedOffsetX = 1, pressedOffsetY = 1; break;
-        case 1: pressedOffsetX = 0, pressedOffsetY = 2; break;
-        default: return BTNST_INVALIDPRESSEDSTYLE;
+        case 0:
+            pressedOffsetX = 1, pressedOffsetY = 1;
+            break;
+        case 1:
+            pressedOffsetX = 0, pressedOffsetY = 2;
+            break;
+        default:
+            return BTNST_INVALIDPRESSEDSTYLE;
     }
     if (repaint) Invalidate();
     return BTNST_OK;
@@ -224,7 +235,9 @@ void CFlatButton::OnLButtonUp(unsigned flags, ui::Point p) {
     ui::Button::OnLButtonUp(flags, p);
 }
 
-void CFlatButton::OnLButtonDblClk(unsigned flags, ui::Point p) { OnLButtonDown(flags, p); }
+void CFlatButton::OnLButtonDblClk(unsigned flags, ui::Point p) {
+    OnLButtonDown(flags, p);
+}
 
 void CFlatButton::OnMouseMove(unsigned flags, ui::Point p) {
     RelayToTip();
@@ -249,7 +262,9 @@ void CFlatButton::EndHover() {
     Invalidate();
 }
 
-void CFlatButton::OnMouseLeave() { EndHover(); }
+void CFlatButton::OnMouseLeave() {
+    EndHover();
+}
 
 void CFlatButton::OnKillFocus(ui::Window* newFocus) {
     ui::Button::OnKillFocus(newFocus);
@@ -269,7 +284,8 @@ void CFlatButton::OnEnable(bool enable) {
     }
 }
 
-void CFlatButton::PlaceImage(bool hasCaption, const ui::Rect& item, ui::Rect& image, ui::Rect& caption) const {
+void CFlatButton::PlaceImage(bool hasCaption, const ui::Rect& item, ui::Rect& image,
+                             ui::Rect& caption) const {
     const Image& img = bitmapIn;
     int counted = hasCaption ? static_cast<int>(img.width * 1.5) : img.width;
     int x = hasCaption ? item.left + marginX : item.left + (item.Width() - img.width) / 2;
@@ -301,8 +317,8 @@ void CFlatButton::DrawBitmap(ui::PaintDC& dc, bool hasCaption, const ui::Rect& i
     dc.DrawBitmap(image, img.bitmap, (disabled && grayDisabled) ? ui::BitmapGrayed : ui::BitmapTransparent);
 }
 
-void CFlatButton::DrawCaption(ui::PaintDC& dc, const std::string& text, const ui::Rect&, const ui::Rect& caption,
-                              bool pressed, bool disabled) {
+void CFlatButton::DrawCaption(ui::PaintDC& dc, const std::string& text, const ui::Rect&,
+                              const ui::Rect& caption, bool pressed, bool disabled) {
     ui::Rect r = caption;
     if (pressed && !isCheckBox) r = r.Offset(pressedOffsetX, pressedOffsetY);
     if (isLinkStyle && normalFont) dc.SelectFont(isHovering ? underlinedFont : normalFont);
@@ -338,8 +354,8 @@ void CFlatButton::DrawItem(ui::PaintDC& dc, const ui::DrawItemStruct& dis) {
     if (isTransparent) {
         if (!background) {
             // The parent's client area under the button, captured at the first paint.
-            background = std::make_shared<ui::Bitmap>(item.Width(), item.Height(),
-                                                      ui::GetSysColor(ui::COLOR_BTNFACE));
+            background =
+                std::make_shared<ui::Bitmap>(item.Width(), item.Height(), ui::GetSysColor(ui::COLOR_BTNFACE));
         }
         dc.DrawBitmap(item, background, ui::BitmapCopy);
     } else {

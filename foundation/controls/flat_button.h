@@ -19,8 +19,15 @@
 
 class CFlatButton : public ui::Button {
 public:
-    enum ColourIndex { BTNST_COLOR_BK_IN, BTNST_COLOR_FG_IN, BTNST_COLOR_BK_OUT, BTNST_COLOR_FG_OUT,
-                       BTNST_COLOR_BK_FOCUS, BTNST_COLOR_FG_FOCUS, BTNST_MAX_COLORS };
+    enum ColourIndex {
+        BTNST_COLOR_BK_IN,
+        BTNST_COLOR_FG_IN,
+        BTNST_COLOR_BK_OUT,
+        BTNST_COLOR_FG_OUT,
+        BTNST_COLOR_BK_FOCUS,
+        BTNST_COLOR_FG_FOCUS,
+        BTNST_MAX_COLORS
+    };
     // Results of the setters.
     static constexpr int BTNST_OK = 0;
     static constexpr int BTNST_INVALIDRESOURCE = 1;

@@ -4,12 +4,14 @@
 
 CFontCache g_fontCache;
 
-std::string CFontCache::MakeKey(const std::string& face, bool italic, bool underline, int height, int weight) {
+std::string CFontCache::MakeKey(const std::string& face, bool italic, bool underline, int height,
+                                int weight) {
     return face + "-" + std::to_string(italic ? 1 : 0) + "-" + std::to_string(underline ? 1 : 0) + "-" +
            std::to_string(height) + "-" + std::to_string(weight);
 }
 
-ui::FontPtr CFontCache::GetFont(const std::string& face, bool italic, bool underline, int height, int weight) {
+ui::FontPtr CFontCache::GetFont(const std::string& face, bool italic, bool underline, int height,
+                                int weight) {
     std::string key = MakeKey(face, italic, underline, height, weight);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
@@ -30,5 +32,6 @@ void CFontCache::SetBoldFont(ui::Window* window) {
     if (!ui::IsWindow(window)) return;
     ui::FontPtr current = window->GetFont();
     if (!current) return;
-    window->SetFont(GetFont(current->face, current->italic, current->underline, current->height, ui::FW_BOLD), true);
+    window->SetFont(GetFont(current->face, current->italic, current->underline, current->height, ui::FW_BOLD),
+                    true);
 }

@@ -1,6 +1,7 @@
 #include "foundation/controls/layout_anchors.h"
 
-void CLayoutAnchors::Add(ui::Window* window, int pl, int pt, int pr, int pb, int ol, int ot, int orr, int ob) {
+void CLayoutAnchors::Add(ui::Window* window, int pl, int pt, int pr, int pb, int ol, int ot, int orr,
+                         int ob) {
     windows.push_back(window);
     percentLeft.push_back(pl);
     percentTop.push_back(pt);
@@ -13,8 +14,8 @@ void CLayoutAnchors::Add(ui::Window* window, int pl, int pt, int pr, int pb, int
 }
 
 void CLayoutAnchors::RemoveAll() {
-    for (auto* v : {&offsetLeft, &offsetTop, &offsetRight, &offsetBottom, &percentLeft, &percentTop, &percentRight,
-                    &percentBottom})
+    for (auto* v : {&offsetLeft, &offsetTop, &offsetRight, &offsetBottom, &percentLeft, &percentTop,
+                    &percentRight, &percentBottom})
         v->clear();
     windows.clear();
 }

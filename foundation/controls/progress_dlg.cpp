@@ -14,25 +14,30 @@ constexpr const char* kCategory = "Vomo Eingabe";
 constexpr const char* kModule = "morv_i_common";
 constexpr const char* kClass = "ProgressDlg";
 
-void DefineTemplate() {
+}  // namespace
+
+void ProgressDlg::RegisterTemplate() {
     ui::DialogTemplate t;
     t.clientSize = {260, 90};
     t.controls = {
         {ui::ControlKind::Progress, ProgressDlg::IDC_PROGRESS, "", {10, 10, 250, 28}, ui::WS_VISIBLE},
         {ui::ControlKind::Static, ProgressDlg::IDC_PERCENT, " 0 %", {10, 34, 60, 48}, ui::WS_VISIBLE},
         {ui::ControlKind::Static, ProgressDlg::IDC_STATUS, "", {64, 34, 250, 48}, ui::WS_VISIBLE},
-        {ui::ControlKind::Button, ui::IDCANCEL, "Abbrechen", {95, 58, 165, 82},
+        {ui::ControlKind::Button,
+         ui::IDCANCEL,
+         "Abbrechen",
+         {95, 58, 165, 82},
          ui::WS_VISIBLE | ui::WS_TABSTOP | ui::BS_PUSHBUTTON},
     };
     ui::DialogTemplates::instance().Define(ProgressDlg::kTemplateId, std::move(t));
 }
 
-}  // namespace
-
 std::string LoadProgressTitle(int id) {
     switch (id) {
-        case 41004: return "Fortschrittsanzeige";
-        default: return "";
+        case 41004:
+            return "Fortschrittsanzeige";
+        default:
+            return "";
     }
 }
 
@@ -43,12 +48,14 @@ ProgressDlg::~ProgressDlg() {
 }
 
 bool ProgressDlg::Create(ui::Window* parent) {
+    if (IsWindow()) return false;
     owner = ui::GetSafeOwner(parent);
     if (owner && owner->IsWindowEnabled()) {
         owner->EnableWindow(false);
         ownerDisabled = true;
     }
-    if (!ui::DialogTemplates::instance().Find(kTemplateId)) DefineTemplate();
+    static const bool registered = (RegisterTemplate(), true);
+    (void)registered;
     if (!ui::Dialog::Create(kTemplateId, parent)) {
         if (ownerDisabled && ui::IsWindow(owner)) owner->EnableWindow(true);
         ownerDisabled = false;
@@ -58,7 +65,9 @@ bool ProgressDlg::Create(ui::Window* parent) {
     return true;
 }
 
-void ProgressDlg::DoDataExchange(ui::DataExchange& dx) { ui::DDX_Control(dx, IDC_PROGRESS, progressBar); }
+void ProgressDlg::DoDataExchange(ui::DataExchange& dx) {
+    ui::DDX_Control(dx, IDC_PROGRESS, progressBar);
+}
 
 bool ProgressDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
@@ -117,7 +126,9 @@ void ProgressDlg::SetText(const std::string& text) {
     }
 }
 
-void ProgressDlg::OnCancel() { cancelled = true; }
+void ProgressDlg::OnCancel() {
+    cancelled = true;
+}
 
 bool ProgressDlg::DestroyWindow() {
     if (ownerDisabled) {

@@ -59,6 +59,9 @@ public:
     void OnCancel() override;
     void OnOK() override {}
 
+    // Defines the dialog resource 504 (done by the first Create).
+    static void RegisterTemplate();
+
     // The percentage text of a position (after the clamp to 0..100 %).
     std::string PercentText(int position) const;
 

@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/ui/window.h"
-
 std::string IntToString(int value, int radix) {
     if (radix < 2 || radix > 36) return "";
     const char* digits = "0123456789abcdefghijklmnopqrstuvwxyz";
@@ -43,10 +41,6 @@ void SplitString(const std::string& text, char delimiter, std::vector<std::strin
         pieces.push_back(rest.substr(0, cut));
         rest = TrimBoth(rest.substr(cut + 1));
     }
-}
-
-bool IsKindOfByName(const ui::Window* object, const std::string& className) {
-    return object && className == object->GetRuntimeClassName();
 }
 
 bool IsDeveloperUser() {

@@ -4,10 +4,6 @@
 #include <string>
 #include <vector>
 
-namespace ui {
-class Window;
-}
-
 // The integer's digits in `radix` (2 to 36, lower-case letters), as the
 // standard integer-to-text conversion gives them: a negative number carries a
 // minus sign in radix 10 and is written as its 32-bit two's complement in
@@ -22,8 +18,12 @@ std::string IntToString(int value, int radix);
 void SplitString(const std::string& text, char delimiter, std::vector<std::string>& pieces);
 
 // True when the object's run-time class name is exactly `className` (base
-// classes are not considered). False for a null object.
-bool IsKindOfByName(const ui::Window* object, const std::string& className);
+// classes are not considered). False for a null object. Works for windows and
+// grid cells, everything with GetRuntimeClassName().
+template <class Object>
+bool IsKindOfByName(const Object* object, const std::string& className) {
+    return object && className == object->GetRuntimeClassName();
+}
 
 // The account that the environment variable "DUDIRIVA" must name for the
 // developer logs of the load take-over.

@@ -4,7 +4,9 @@
 
 namespace {
 
-bool Usable(const ui::TreeCtrl* tree) { return tree && tree->IsWindow(); }
+bool Usable(const ui::TreeCtrl* tree) {
+    return tree && tree->IsWindow();
+}
 
 bool SameText(const std::string& a, const std::string& b, bool ignoreCase) {
     if (!ignoreCase) return a == b;

@@ -31,7 +31,8 @@ ui::Colour CGridCellBase::EffectiveBackClr() const {
     if (bk_ != ui::kDefaultColour) return bk_;
     bool fixed = grid_ && (row_ < grid_->GetFixedRowCount() || col_ < grid_->GetFixedColumnCount());
     if (grid_) {
-        CGridCellBase* def = grid_->GetDefaultCell(row_ < grid_->GetFixedRowCount(), col_ < grid_->GetFixedColumnCount());
+        CGridCellBase* def =
+            grid_->GetDefaultCell(row_ < grid_->GetFixedRowCount(), col_ < grid_->GetFixedColumnCount());
         if (def && def != this && def->bk_ != ui::kDefaultColour) return def->bk_;
     }
     return ui::GetSysColor(fixed ? ui::COLOR_BTNFACE : ui::COLOR_WINDOW);
@@ -40,7 +41,8 @@ ui::Colour CGridCellBase::EffectiveBackClr() const {
 ui::Colour CGridCellBase::EffectiveTextClr() const {
     if (fg_ != ui::kDefaultColour) return fg_;
     if (grid_) {
-        CGridCellBase* def = grid_->GetDefaultCell(row_ < grid_->GetFixedRowCount(), col_ < grid_->GetFixedColumnCount());
+        CGridCellBase* def =
+            grid_->GetDefaultCell(row_ < grid_->GetFixedRowCount(), col_ < grid_->GetFixedColumnCount());
         if (def && def != this && def->fg_ != ui::kDefaultColour) return def->fg_;
     }
     return ui::GetSysColor(ui::COLOR_WINDOWTEXT);
@@ -79,7 +81,9 @@ bool CGridCellBase::Edit(int row, int col, ui::Rect rect, ui::Point, int key) {
     return true;
 }
 
-void CGridCellBase::EndEdit() { editing_ = false; }
+void CGridCellBase::EndEdit() {
+    editing_ = false;
+}
 
 bool CGridCellCombo::Edit(int row, int col, ui::Rect rect, ui::Point, int key) {
     if (!GetGrid() || !GetGrid()->OpenListEditor(row, col, rect, options_, style_, key)) return false;

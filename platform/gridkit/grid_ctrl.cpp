@@ -44,7 +44,9 @@ void CGridCtrl::OnDestroy() {
     if (editor_) retired_.push_back(std::move(editor_));
 }
 
-std::unique_ptr<CGridCellBase> CGridCtrl::CreateCell(int, int) { return std::make_unique<CGridCell>(); }
+std::unique_ptr<CGridCellBase> CGridCtrl::CreateCell(int, int) {
+    return std::make_unique<CGridCell>();
+}
 
 bool CGridCtrl::SetRowCount(int rows) {
     if (rows < 0) return false;
@@ -199,46 +201,46 @@ bool CGridCtrl::IsCellEditable(int row, int col) const {
     return cell && editable_ && !IsCellFixed(row, col) && !cell->IsReadOnly();
 }
 
-#define CELL_SETTER(Name, Call)                                 \
-    {                                                           \
-        CGridCellBase* cell = GetCell(row, col);                \
-        if (!cell) return false;                                \
-        cell->Call;                                             \
-        return true;                                            \
+#define CELL_SETTER(Name, Call)                  \
+    {                                            \
+        CGridCellBase* cell = GetCell(row, col); \
+        if (!cell) return false;                 \
+        cell->Call;                              \
+        return true;                             \
     }
 
-bool CGridCtrl::SetItemText(int row, int col, const std::string& text) CELL_SETTER(Text, SetText(text))
-std::string CGridCtrl::GetItemText(int row, int col) const {
+bool CGridCtrl::SetItemText(int row, int col, const std::string& text)
+    CELL_SETTER(Text, SetText(text)) std::string CGridCtrl::GetItemText(int row, int col) const {
     const CGridCellBase* cell = GetCell(row, col);
     return cell ? cell->GetText() : "";
 }
-bool CGridCtrl::SetItemState(int row, int col, unsigned state) CELL_SETTER(State, SetState(state))
-unsigned CGridCtrl::GetItemState(int row, int col) const {
+bool CGridCtrl::SetItemState(int row, int col, unsigned state)
+    CELL_SETTER(State, SetState(state)) unsigned CGridCtrl::GetItemState(int row, int col) const {
     const CGridCellBase* cell = GetCell(row, col);
     return cell ? cell->GetState() : 0;
 }
-bool CGridCtrl::SetItemFormat(int row, int col, unsigned format) CELL_SETTER(Format, SetFormat(format))
-unsigned CGridCtrl::GetItemFormat(int row, int col) const {
+bool CGridCtrl::SetItemFormat(int row, int col, unsigned format)
+    CELL_SETTER(Format, SetFormat(format)) unsigned CGridCtrl::GetItemFormat(int row, int col) const {
     const CGridCellBase* cell = GetCell(row, col);
     return cell ? cell->GetFormat() : 0;
 }
-bool CGridCtrl::SetItemBkColour(int row, int col, ui::Colour c) CELL_SETTER(Bk, SetBackClr(c))
-ui::Colour CGridCtrl::GetItemBkColour(int row, int col) const {
+bool CGridCtrl::SetItemBkColour(int row, int col, ui::Colour c)
+    CELL_SETTER(Bk, SetBackClr(c)) ui::Colour CGridCtrl::GetItemBkColour(int row, int col) const {
     const CGridCellBase* cell = GetCell(row, col);
     return cell ? cell->GetBackClr() : ui::kDefaultColour;
 }
-bool CGridCtrl::SetItemFgColour(int row, int col, ui::Colour c) CELL_SETTER(Fg, SetTextClr(c))
-ui::Colour CGridCtrl::GetItemFgColour(int row, int col) const {
+bool CGridCtrl::SetItemFgColour(int row, int col, ui::Colour c)
+    CELL_SETTER(Fg, SetTextClr(c)) ui::Colour CGridCtrl::GetItemFgColour(int row, int col) const {
     const CGridCellBase* cell = GetCell(row, col);
     return cell ? cell->GetTextClr() : ui::kDefaultColour;
 }
-bool CGridCtrl::SetItemFont(int row, int col, ui::FontPtr font) CELL_SETTER(Font, SetFont(std::move(font)))
-ui::FontPtr CGridCtrl::GetItemFont(int row, int col) const {
+bool CGridCtrl::SetItemFont(int row, int col, ui::FontPtr font)
+    CELL_SETTER(Font, SetFont(std::move(font))) ui::FontPtr CGridCtrl::GetItemFont(int row, int col) const {
     const CGridCellBase* cell = GetCell(row, col);
     return cell ? cell->GetFont() : nullptr;
 }
-bool CGridCtrl::SetItemData(int row, int col, std::uintptr_t data) CELL_SETTER(Data, SetData(data))
-std::uintptr_t CGridCtrl::GetItemData(int row, int col) const {
+bool CGridCtrl::SetItemData(int row, int col, std::uintptr_t data)
+    CELL_SETTER(Data, SetData(data)) std::uintptr_t CGridCtrl::GetItemData(int row, int col) const {
     const CGridCellBase* cell = GetCell(row, col);
     return cell ? cell->GetData() : 0;
 }
@@ -368,7 +370,9 @@ void CGridCtrl::OnEditCell(int row, int col, ui::Point p, int key) {
     cell->Edit(row, col, rect, p, key);
 }
 
-bool CGridCtrl::ValidateEdit(int, int, const std::string&) { return true; }
+bool CGridCtrl::ValidateEdit(int, int, const std::string&) {
+    return true;
+}
 
 void CGridCtrl::OnEndEditCell(int row, int col, const std::string& text) {
     CGridCellBase* cell = GetCell(row, col);
@@ -382,8 +386,10 @@ void CGridCtrl::OnEndEditCell(int row, int col, const std::string& text) {
 }
 
 void CGridCtrl::EndEditing() {
-    if (auto* e = GetInPlaceEdit()) e->EndEdit(0);
-    else if (auto* l = GetInPlaceList()) l->EndEdit(0);
+    if (auto* e = GetInPlaceEdit())
+        e->EndEdit(0);
+    else if (auto* l = GetInPlaceList())
+        l->EndEdit(0);
 }
 
 bool CGridCtrl::OpenTextEditor(int row, int col, const ui::Rect& rect, int key) {
@@ -401,8 +407,8 @@ bool CGridCtrl::OpenTextEditor(int row, int col, const ui::Rect& rect, int key) 
     return true;
 }
 
-bool CGridCtrl::OpenListEditor(int row, int col, const ui::Rect& rect, const std::vector<std::string>& options,
-                               unsigned style, int) {
+bool CGridCtrl::OpenListEditor(int row, int col, const ui::Rect& rect,
+                               const std::vector<std::string>& options, unsigned style, int) {
     if (IsEditing()) EndEditing();
     std::string original = GetItemText(row, col);
     auto list = std::make_unique<CInPlaceList>(this, row, col, original);
@@ -455,14 +461,16 @@ void CGridCtrl::OnEndInPlaceEdit(int row, int col, const std::string& text, int 
             HandleKeyDown(enterSubstitute_, {});
             OnEditCell(focus_.row, focus_.col, {-1, -1}, enterSubstitute_);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 // ---- Clipboard
 
 void CGridCtrl::OnEditCopy() {
-    CCellRange r = selection_.IsValid() ? selection_ : CCellRange{focus_.row, focus_.col, focus_.row, focus_.col};
+    CCellRange r =
+        selection_.IsValid() ? selection_ : CCellRange{focus_.row, focus_.col, focus_.row, focus_.col};
     if (!r.IsValid()) return;
     std::string text;
     for (int row = r.minRow; row <= r.maxRow; ++row) {
@@ -476,7 +484,8 @@ void CGridCtrl::OnEditCopy() {
 }
 
 void CGridCtrl::CutSelectedText() {
-    CCellRange r = selection_.IsValid() ? selection_ : CCellRange{focus_.row, focus_.col, focus_.row, focus_.col};
+    CCellRange r =
+        selection_.IsValid() ? selection_ : CCellRange{focus_.row, focus_.col, focus_.row, focus_.col};
     if (!r.IsValid()) return;
     for (int row = r.minRow; row <= r.maxRow; ++row)
         for (int col = r.minCol; col <= r.maxCol; ++col)
@@ -532,7 +541,9 @@ int CGridCtrl::FirstVisibleDataCol(bool last) const {
     return -1;
 }
 
-void CGridCtrl::OnKeyDown(int key, ui::Modifiers mods) { HandleKeyDown(key, mods); }
+void CGridCtrl::OnKeyDown(int key, ui::Modifiers mods) {
+    HandleKeyDown(key, mods);
+}
 
 void CGridCtrl::HandleKeyDown(int key, ui::Modifiers mods) {
     if (!IsValid(focus_)) {
@@ -541,12 +552,21 @@ void CGridCtrl::HandleKeyDown(int key, ui::Modifiers mods) {
     }
     if (mods.ctrl) {
         switch (key) {
-            case 'A': SelectAllCells(); break;
-            case 'X': OnEditCut(); break;
+            case 'A':
+                SelectAllCells();
+                break;
+            case 'X':
+                OnEditCut();
+                break;
             case 'C':
-            case ui::VK_INSERT: OnEditCopy(); break;
-            case 'V': OnEditPaste(); break;
-            default: break;
+            case ui::VK_INSERT:
+                OnEditCopy();
+                break;
+            case 'V':
+                OnEditPaste();
+                break;
+            default:
+                break;
         }
     } else if (mods.shift && key == ui::VK_INSERT) {
         OnEditPaste();
@@ -562,7 +582,8 @@ void CGridCtrl::HandleKeyDown(int key, ui::Modifiers mods) {
         case ui::VK_TAB: {
             bool back = mods.shift;
             if (handleTab_ && OnTabOut(focus_.row, focus_.col, back)) return;
-            if (!FindNextCell(focus_, 0, back ? -1 : 1, true, next)) FindNextCell(focus_, 0, back ? -1 : 1, false, next);
+            if (!FindNextCell(focus_, 0, back ? -1 : 1, true, next))
+                FindNextCell(focus_, 0, back ? -1 : 1, false, next);
             break;
         }
         case ui::VK_RIGHT:
@@ -600,8 +621,12 @@ void CGridCtrl::HandleKeyDown(int key, ui::Modifiers mods) {
             }
             break;
         }
-        case ui::VK_DELETE: CutSelectedText(); break;
-        case ui::VK_F2: OnEditCell(focus_.row, focus_.col, {-1, -1}, ui::VK_F2); break;
+        case ui::VK_DELETE:
+            CutSelectedText();
+            break;
+        case ui::VK_F2:
+            OnEditCell(focus_.row, focus_.col, {-1, -1}, ui::VK_F2);
+            break;
         default:
             if (!mods.ctrl) ui::Window::OnKeyDown(key, mods);
             return;
@@ -709,7 +734,8 @@ void CGridCtrl::OnMouseMove(unsigned flags, ui::Point p) {
     std::string text = GetTitleTipText(cell.row, cell.col);
     if (text.empty()) text = c->GetTipText();
     ui::Rect rect;
-    if (text.empty() || (flags & ui::MK_RBUTTON) || c->IsEditing() || !GetCellRect(cell.row, cell.col, rect)) return;
+    if (text.empty() || (flags & ui::MK_RBUTTON) || c->IsEditing() || !GetCellRect(cell.row, cell.col, rect))
+        return;
     titleTip_ = {cell, text};
 }
 
@@ -720,7 +746,9 @@ bool CGridCtrl::OnEraseBkgnd(ui::PaintDC& dc) {
     return true;
 }
 
-void CGridCtrl::OnPaint(ui::PaintDC& dc) { OnDraw(dc); }
+void CGridCtrl::OnPaint(ui::PaintDC& dc) {
+    OnDraw(dc);
+}
 
 void CGridCtrl::OnDraw(ui::PaintDC& dc) {
     for (int r = 0; r < GetRowCount(); ++r)

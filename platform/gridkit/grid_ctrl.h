@@ -94,7 +94,9 @@ public:
     void ExpandLastColumn();
 
     // Cells.
-    bool IsValid(int row, int col) const { return row >= 0 && row < GetRowCount() && col >= 0 && col < cols_; }
+    bool IsValid(int row, int col) const {
+        return row >= 0 && row < GetRowCount() && col >= 0 && col < cols_;
+    }
     bool IsValid(const CCellID& c) const { return IsValid(c.row, c.col); }
     CGridCellBase* GetCell(int row, int col) const;
     // Defaults of the four kinds of cells (data, fixed row, fixed column, both).
@@ -160,7 +162,8 @@ public:
     // The walk of Tab and the arrows: from `start` by the steps over the data
     // cells with wrap-around, passing hidden cells and, with `tabStopsOnly`,
     // cells that are no tab stops. False when nothing else was found.
-    bool FindNextCell(const CCellID& start, int rowStep, int colStep, bool tabStopsOnly, CCellID& found) const;
+    bool FindNextCell(const CCellID& start, int rowStep, int colStep, bool tabStopsOnly,
+                      CCellID& found) const;
 
     // Geometry (client pixels).
     bool GetCellRect(int row, int col, ui::Rect& rect) const;

@@ -17,7 +17,9 @@ void CInPlaceEdit::EndEdit(int key) {
 void CInPlaceEdit::OnKeyDown(int key, ui::Modifiers mods) {
     switch (key) {
         case ui::VK_UP:
-        case ui::VK_DOWN: EndEdit(key); return;
+        case ui::VK_DOWN:
+            EndEdit(key);
+            return;
         case ui::VK_LEFT:
         case ui::VK_RIGHT:
         case ui::VK_PRIOR:
@@ -27,7 +29,8 @@ void CInPlaceEdit::OnKeyDown(int key, ui::Modifiers mods) {
                 return;
             }
             break;
-        default: break;
+        default:
+            break;
     }
     ui::Edit::OnKeyDown(key, mods);
 }
@@ -80,15 +83,21 @@ void CInPlaceList::OnChar(int ch) {
             EndEdit(ui::VK_ESCAPE);
             return;
         }
-        case ui::VK_TAB: EndEdit(ui::VK_RETURN); return;
-        case ui::VK_RETURN: EndEdit(ui::VK_RETURN); return;
-        default: ui::ComboBox::OnChar(ch);
+        case ui::VK_TAB:
+            EndEdit(ui::VK_RETURN);
+            return;
+        case ui::VK_RETURN:
+            EndEdit(ui::VK_RETURN);
+            return;
+        default:
+            ui::ComboBox::OnChar(ch);
     }
 }
 
 void CInPlaceList::OnKeyDown(int key, ui::Modifiers mods) {
     // Arrows move within the list while it is open, and end the edit otherwise.
-    if (!GetDroppedState() && (key == ui::VK_UP || key == ui::VK_DOWN || key == ui::VK_PRIOR || key == ui::VK_NEXT)) {
+    if (!GetDroppedState() &&
+        (key == ui::VK_UP || key == ui::VK_DOWN || key == ui::VK_PRIOR || key == ui::VK_NEXT)) {
         EndEdit(key);
         return;
     }

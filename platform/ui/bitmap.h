@@ -19,10 +19,13 @@ struct Bitmap {
     std::vector<Colour> pixels;  // width * height entries
 
     Bitmap() = default;
-    Bitmap(int w, int h, Colour fill = 0) : width(w), height(h), pixels(static_cast<std::size_t>(w * h), fill) {}
+    Bitmap(int w, int h, Colour fill = 0)
+        : width(w), height(h), pixels(static_cast<std::size_t>(w * h), fill) {}
     Colour At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
     void Set(int x, int y, Colour c) { pixels[static_cast<std::size_t>(y * width + x)] = c; }
-    bool IsValid() const { return width > 0 && height > 0 && pixels.size() == static_cast<std::size_t>(width * height); }
+    bool IsValid() const {
+        return width > 0 && height > 0 && pixels.size() == static_cast<std::size_t>(width * height);
+    }
 };
 
 using BitmapPtr = std::shared_ptr<Bitmap>;

@@ -26,7 +26,8 @@ bool LessNoCase(const std::string& a, const std::string& b) {
 template <class Items>
 int SortedInsertPos(const Items& items, const std::string& text) {
     int i = 0;
-    while (i < static_cast<int>(items.size()) && !LessNoCase(text, items[static_cast<std::size_t>(i)].text)) ++i;
+    while (i < static_cast<int>(items.size()) && !LessNoCase(text, items[static_cast<std::size_t>(i)].text))
+        ++i;
     return i;
 }
 
@@ -146,8 +147,12 @@ void Button::OnKeyDown(int key, Modifiers mods) {
 
 void Button::Clicked() {
     switch (GetButtonStyle()) {
-        case BS_AUTOCHECKBOX: SetCheck(check_ == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED); break;
-        case BS_AUTO3STATE: SetCheck((check_ + 1) % 3); break;
+        case BS_AUTOCHECKBOX:
+            SetCheck(check_ == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
+            break;
+        case BS_AUTO3STATE:
+            SetCheck((check_ + 1) % 3);
+            break;
         case BS_AUTORADIOBUTTON: {
             // Uncheck the other automatic radio buttons of the group.
             if (Window* p = GetParent()) {
@@ -158,14 +163,17 @@ void Button::Clicked() {
                 for (auto it = first; it != sib.end(); ++it) {
                     if (it != first && ((*it)->GetStyle() & WS_GROUP)) break;
                     auto* b = dynamic_cast<Button*>(*it);
-                    if (b && b != this && b->GetButtonStyle() == BS_AUTORADIOBUTTON) b->SetCheck(BST_UNCHECKED);
+                    if (b && b != this && b->GetButtonStyle() == BS_AUTORADIOBUTTON)
+                        b->SetCheck(BST_UNCHECKED);
                 }
             }
             SetCheck(BST_CHECKED);
             break;
         }
-        case BS_GROUPBOX: return;
-        default: break;
+        case BS_GROUPBOX:
+            return;
+        default:
+            break;
     }
     NotifyParent(Ev(EventType::Click));
 }
@@ -197,7 +205,8 @@ void Button::OnPaint(PaintDC& dc) {
             int box = 13;
             int state = (radio ? DFCS_BUTTONRADIO : DFCS_BUTTONCHECK) | (check_ ? DFCS_CHECKED : 0) |
                         (IsWindowEnabled() ? 0 : DFCS_INACTIVE);
-            dc.DrawFrameControl({0, (r.Height() - box) / 2, box, (r.Height() - box) / 2 + box}, DFC_BUTTON, state);
+            dc.DrawFrameControl({0, (r.Height() - box) / 2, box, (r.Height() - box) / 2 + box}, DFC_BUTTON,
+                                state);
             Rect t{box + 4, 0, r.right, r.bottom};
             dc.DrawText(GetWindowText(), t, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
             break;
@@ -332,7 +341,9 @@ int ListBox::DeleteString(int index) {
     return GetCount();
 }
 
-void ListBox::ResetContent() { items_.clear(); }
+void ListBox::ResetContent() {
+    items_.clear();
+}
 
 std::string ListBox::GetText(int index) const {
     return index >= 0 && index < GetCount() ? items_[static_cast<std::size_t>(index)].text : "";
@@ -378,7 +389,8 @@ bool ListBox::GetSel(int index) const {
 }
 
 int ListBox::GetSelCount() const {
-    return static_cast<int>(std::count_if(items_.begin(), items_.end(), [](const Item& i) { return i.selected; }));
+    return static_cast<int>(
+        std::count_if(items_.begin(), items_.end(), [](const Item& i) { return i.selected; }));
 }
 
 std::vector<int> ListBox::GetSelItems() const {
@@ -505,8 +517,8 @@ int ListCtrl::GetNextItem(int start, int flags) const {
 }
 
 int ListCtrl::GetSelectedCount() const {
-    return static_cast<int>(
-        std::count_if(items_.begin(), items_.end(), [](const Item& i) { return (i.state & LVIS_SELECTED) != 0; }));
+    return static_cast<int>(std::count_if(items_.begin(), items_.end(),
+                                          [](const Item& i) { return (i.state & LVIS_SELECTED) != 0; }));
 }
 
 bool ListCtrl::SetCheck(int index, bool check) {
@@ -554,7 +566,9 @@ void SpinButtonCtrl::Step(int delta) {
 
 // ---- SliderCtrl
 
-void SliderCtrl::SetPos(int pos) { pos_ = std::clamp(pos, std::min(lower_, upper_), std::max(lower_, upper_)); }
+void SliderCtrl::SetPos(int pos) {
+    pos_ = std::clamp(pos, std::min(lower_, upper_), std::max(lower_, upper_));
+}
 
 void SliderCtrl::SlideTo(int pos) {
     if (!AcceptsInput()) return;
@@ -618,7 +632,9 @@ void RichEditCtrl::SetWindowText(const std::string& text) {
 
 // ---- ToolTipCtrl
 
-bool ToolTipCtrl::Create(Window* owner) { return CreateWindow(owner, 0, "", {}, 0); }
+bool ToolTipCtrl::Create(Window* owner) {
+    return CreateWindow(owner, 0, "", {}, 0);
+}
 
 void ToolTipCtrl::AddTool(Window* w, const std::string& text, const Rect& rect, int toolId) {
     tools_.push_back({w, toolId, rect, text});

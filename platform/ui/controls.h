@@ -132,7 +132,7 @@ public:
 
     // User actions.
     void ShowDropDown(bool show = true);
-    void SelectByUser(int index);  // selection in the open or closed list
+    void SelectByUser(int index);            // selection in the open or closed list
     void TypeText(const std::string& text);  // drop-down style only
 
 private:

@@ -198,8 +198,8 @@ void DDV_MinMaxInt(DataExchange& dx, int value, int minValue, int maxValue) {
 void DDV_MinMaxDouble(DataExchange& dx, double value, double minValue, double maxValue) {
     if (dx.Failed() || !dx.IsSaving()) return;
     if (value < minValue || value > maxValue)
-        dx.Fail("Bitte geben Sie eine Zahl zwischen " + FormatDouble(minValue) + " und " + FormatDouble(maxValue) +
-                " ein.");
+        dx.Fail("Bitte geben Sie eine Zahl zwischen " + FormatDouble(minValue) + " und " +
+                FormatDouble(maxValue) + " ein.");
 }
 
 }  // namespace ui

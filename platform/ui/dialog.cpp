@@ -28,19 +28,32 @@ const DialogTemplate* DialogTemplates::Find(int id) const {
 std::unique_ptr<Window> MakeControl(ControlKind kind) {
     switch (kind) {
         case ControlKind::Static:
-        case ControlKind::Picture: return std::make_unique<Static>();
-        case ControlKind::Edit: return std::make_unique<Edit>();
-        case ControlKind::Button: return std::make_unique<Button>();
-        case ControlKind::ComboBox: return std::make_unique<ComboBox>();
-        case ControlKind::ListBox: return std::make_unique<ListBox>();
-        case ControlKind::ListCtrl: return std::make_unique<ListCtrl>();
-        case ControlKind::TreeCtrl: return std::make_unique<TreeCtrl>();
-        case ControlKind::TabCtrl: return std::make_unique<TabCtrl>();
-        case ControlKind::Spin: return std::make_unique<SpinButtonCtrl>();
-        case ControlKind::Slider: return std::make_unique<SliderCtrl>();
-        case ControlKind::Progress: return std::make_unique<ProgressCtrl>();
-        case ControlKind::RichEdit: return std::make_unique<RichEditCtrl>();
-        case ControlKind::Custom: return std::make_unique<Window>();
+        case ControlKind::Picture:
+            return std::make_unique<Static>();
+        case ControlKind::Edit:
+            return std::make_unique<Edit>();
+        case ControlKind::Button:
+            return std::make_unique<Button>();
+        case ControlKind::ComboBox:
+            return std::make_unique<ComboBox>();
+        case ControlKind::ListBox:
+            return std::make_unique<ListBox>();
+        case ControlKind::ListCtrl:
+            return std::make_unique<ListCtrl>();
+        case ControlKind::TreeCtrl:
+            return std::make_unique<TreeCtrl>();
+        case ControlKind::TabCtrl:
+            return std::make_unique<TabCtrl>();
+        case ControlKind::Spin:
+            return std::make_unique<SpinButtonCtrl>();
+        case ControlKind::Slider:
+            return std::make_unique<SliderCtrl>();
+        case ControlKind::Progress:
+            return std::make_unique<ProgressCtrl>();
+        case ControlKind::RichEdit:
+            return std::make_unique<RichEditCtrl>();
+        case ControlKind::Custom:
+            return std::make_unique<Window>();
     }
     return std::make_unique<Window>();
 }
@@ -87,7 +100,9 @@ bool Dialog::Build(const DialogTemplate& t, Window* parent) {
     return true;
 }
 
-bool Dialog::DestroyWindow() { return Window::DestroyWindow(); }
+bool Dialog::DestroyWindow() {
+    return Window::DestroyWindow();
+}
 
 void Dialog::OnDestroy() {}
 
@@ -165,7 +180,9 @@ std::string Dialog::GetDlgItemText(int id) const {
     return w ? w->GetWindowText() : "";
 }
 
-void Dialog::SetDlgItemInt(int id, int value) { SetDlgItemText(id, std::to_string(value)); }
+void Dialog::SetDlgItemInt(int id, int value) {
+    SetDlgItemText(id, std::to_string(value));
+}
 
 int Dialog::GetDlgItemInt(int id, bool* ok) const {
     int v = 0;
@@ -184,7 +201,8 @@ int Dialog::IsDlgButtonChecked(int id) const {
 }
 
 void Dialog::CheckRadioButton(int firstId, int lastId, int checkId) {
-    for (int id = firstId; id <= lastId; ++id) CheckDlgButton(id, id == checkId ? BST_CHECKED : BST_UNCHECKED);
+    for (int id = firstId; id <= lastId; ++id)
+        CheckDlgButton(id, id == checkId ? BST_CHECKED : BST_UNCHECKED);
 }
 
 int Dialog::GetCheckedRadioButton(int firstId, int lastId) const {
@@ -230,15 +248,17 @@ void Dialog::OnOK() {
     EndDialog(IDOK);
 }
 
-void Dialog::OnCancel() { EndDialog(IDCANCEL); }
+void Dialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
 void Dialog::OnKeyDown(int key, Modifiers mods) {
     switch (key) {
         case VK_RETURN: {
             Window* f = GetFocus();
             auto* fb = dynamic_cast<Button*>(f);
-            if (fb && fb->GetParent() == this && (fb->GetButtonStyle() == BS_PUSHBUTTON ||
-                                                  fb->GetButtonStyle() == BS_DEFPUSHBUTTON)) {
+            if (fb && fb->GetParent() == this &&
+                (fb->GetButtonStyle() == BS_PUSHBUTTON || fb->GetButtonStyle() == BS_DEFPUSHBUTTON)) {
                 fb->Click();
                 return;
             }
@@ -252,9 +272,14 @@ void Dialog::OnKeyDown(int key, Modifiers mods) {
             OnOK();
             return;
         }
-        case VK_ESCAPE: OnCancel(); return;
-        case VK_TAB: mods.shift ? PrevDlgCtrl() : NextDlgCtrl(); return;
-        default: Window::OnKeyDown(key, mods);
+        case VK_ESCAPE:
+            OnCancel();
+            return;
+        case VK_TAB:
+            mods.shift ? PrevDlgCtrl() : NextDlgCtrl();
+            return;
+        default:
+            Window::OnKeyDown(key, mods);
     }
 }
 

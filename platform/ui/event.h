@@ -23,32 +23,32 @@ class Window;
 constexpr int kSelf = INT_MIN;
 
 enum class EventType {
-    Click,          // button pressed, list item clicked
+    Click,  // button pressed, list item clicked
     DoubleClick,
-    Change,         // text or value changed by the user (edit, spin, slider, check state of a tree item)
+    Change,  // text or value changed by the user (edit, spin, slider, check state of a tree item)
     SetFocus,
-    KillFocus,      // other = the window that receives the focus
-    SelChange,      // selection of a list, combo, tree, list control changed
-    DropDown,       // a combo's list opened
-    CloseUp,        // a combo's list closed
-    TabChanging,    // before a tab control changes its tab; result != 0 refuses
-    TabChanged,     // after it changed
-    ItemChecked,    // a tree item's check box toggled; item = handle
-    ItemExpanded,   // a tree item expanded or collapsed; item = handle
-    DeltaPos,       // a spin control is about to step; index = delta, result != 0 refuses
-    KeyDown,        // key, mods
-    Char,           // key = character
-    Timer,          // timerId
-    Size,           // size = new client size
+    KillFocus,     // other = the window that receives the focus
+    SelChange,     // selection of a list, combo, tree, list control changed
+    DropDown,      // a combo's list opened
+    CloseUp,       // a combo's list closed
+    TabChanging,   // before a tab control changes its tab; result != 0 refuses
+    TabChanged,    // after it changed
+    ItemChecked,   // a tree item's check box toggled; item = handle
+    ItemExpanded,  // a tree item expanded or collapsed; item = handle
+    DeltaPos,      // a spin control is about to step; index = delta, result != 0 refuses
+    KeyDown,       // key, mods
+    Char,          // key = character
+    Timer,         // timerId
+    Size,          // size = new client size
     Help,
-    ContextMenu,    // point in screen coordinates
-    MouseDown,      // point in the window's client coordinates, flags = MK_*
+    ContextMenu,  // point in screen coordinates
+    MouseDown,    // point in the window's client coordinates, flags = MK_*
     MouseUp,
     MouseMove,
     RButtonDown,
     RButtonUp,
-    Command,        // a menu command; command = id
-    Apply,          // property sheet Apply
+    Command,  // a menu command; command = id
+    Apply,    // property sheet Apply
 };
 
 struct Event {
@@ -64,7 +64,7 @@ struct Event {
     Size size;
     int command = 0;
     std::uintptr_t item = 0;
-    int row = -1;     // grid notifications: the cell
+    int row = -1;  // grid notifications: the cell
     int column = -1;
     Window* other = nullptr;
     long result = 0;

@@ -25,7 +25,11 @@ private:
     std::deque<std::function<void()>> queue_;
 };
 
-inline void PostTask(std::function<void()> task) { MessagePump::instance().Post(std::move(task)); }
-inline int PumpMessages() { return MessagePump::instance().Pump(); }
+inline void PostTask(std::function<void()> task) {
+    MessagePump::instance().Post(std::move(task));
+}
+inline int PumpMessages() {
+    return MessagePump::instance().Pump();
+}
 
 }  // namespace ui

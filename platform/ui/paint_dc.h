@@ -18,15 +18,15 @@
 namespace ui {
 
 enum class DrawKind {
-    FillRect,       // rect filled with colour
-    Gradient,       // rect, horizontal gradient colour -> colour2
-    Frame,          // one-pixel outline of rect in colour
-    Line,           // from -> to in colour
-    Text,           // text in rect, colour, format flags, font
-    Bitmap,         // bitmap with its top-left at rect (stretched to rect), mode
-    Edge,           // 3-D edge of rect, flags = EdgeRaised/EdgeSunken, colour = outer light, colour2 = outer dark
-    FrameControl,   // a standard control face, flags = type, mode = state
-    FocusRect,      // dotted focus rectangle
+    FillRect,  // rect filled with colour
+    Gradient,  // rect, horizontal gradient colour -> colour2
+    Frame,     // one-pixel outline of rect in colour
+    Line,      // from -> to in colour
+    Text,      // text in rect, colour, format flags, font
+    Bitmap,    // bitmap with its top-left at rect (stretched to rect), mode
+    Edge,      // 3-D edge of rect, flags = EdgeRaised/EdgeSunken, colour = outer light, colour2 = outer dark
+    FrameControl,  // a standard control face, flags = type, mode = state
+    FocusRect,     // dotted focus rectangle
 };
 
 enum BitmapMode : int { BitmapCopy = 0, BitmapTransparent = 1, BitmapGrayed = 2 };

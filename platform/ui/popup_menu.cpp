@@ -39,7 +39,9 @@ int PopupMenu::FindCommand(const std::string& path) const {
     }
 }
 
-bool PopupMenu::HasCommand(int id) const { return HasCommandIn(items, id); }
+bool PopupMenu::HasCommand(int id) const {
+    return HasCommandIn(items, id);
+}
 
 MenuService& MenuService::instance() {
     static MenuService s;

@@ -34,7 +34,9 @@ struct PopupMenu {
     };
     std::vector<Item> items;
 
-    void AppendMenu(unsigned flags, int id, const std::string& text) { items.push_back({text, id, flags, {}}); }
+    void AppendMenu(unsigned flags, int id, const std::string& text) {
+        items.push_back({text, id, flags, {}});
+    }
     void AppendPopup(const std::string& text, PopupMenu sub) {
         items.push_back({text, 0, MF_POPUP, std::move(sub.items)});
     }

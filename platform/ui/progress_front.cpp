@@ -8,8 +8,12 @@ namespace {
 ProgressFront* g_front = nullptr;
 }
 
-ProgressFront* ProgressFront::Current() { return g_front; }
-void ProgressFront::SetCurrent(ProgressFront* front) { g_front = front; }
+ProgressFront* ProgressFront::Current() {
+    return g_front;
+}
+void ProgressFront::SetCurrent(ProgressFront* front) {
+    g_front = front;
+}
 
 std::string TerminalProgressFront::RenderLine(int percent, const std::string& status, int barWidth) {
     int p = std::clamp(percent, 0, 100);

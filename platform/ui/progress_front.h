@@ -27,7 +27,8 @@ public:
 
 class TerminalProgressFront : public ProgressFront {
 public:
-    explicit TerminalProgressFront(std::FILE* out = stderr, int barWidth = 20) : out_(out), width_(barWidth) {}
+    explicit TerminalProgressFront(std::FILE* out = stderr, int barWidth = 20)
+        : out_(out), width_(barWidth) {}
     void Begin(const std::string& title) override;
     void Update(int percent, const std::string& status) override;
     void End() override;

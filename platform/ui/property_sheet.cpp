@@ -2,7 +2,8 @@
 
 namespace ui {
 
-PropertyPage::PropertyPage(int templateId, const std::string& caption) : Dialog(templateId), caption_(caption) {}
+PropertyPage::PropertyPage(int templateId, const std::string& caption)
+    : Dialog(templateId), caption_(caption) {}
 
 void PropertyPage::SetModified(bool modified) {
     modified_ = modified;
@@ -25,9 +26,20 @@ bool PropertySheet::Create(int, Window* parent) {
     int w = clientSize_.cx, h = clientSize_.cy;
     t.controls = {
         {ControlKind::TabCtrl, kTabId, "", {6, 6, w - 6, h - 36}, WS_VISIBLE | WS_TABSTOP},
-        {ControlKind::Button, IDOK, "OK", {w - 240, h - 30, w - 165, h - 7}, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},
-        {ControlKind::Button, IDCANCEL, "Abbrechen", {w - 160, h - 30, w - 85, h - 7}, WS_VISIBLE | WS_TABSTOP},
-        {ControlKind::Button, ID_APPLY_NOW, "Übernehmen", {w - 80, h - 30, w - 5, h - 7},
+        {ControlKind::Button,
+         IDOK,
+         "OK",
+         {w - 240, h - 30, w - 165, h - 7},
+         WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},
+        {ControlKind::Button,
+         IDCANCEL,
+         "Abbrechen",
+         {w - 160, h - 30, w - 85, h - 7},
+         WS_VISIBLE | WS_TABSTOP},
+        {ControlKind::Button,
+         ID_APPLY_NOW,
+         "Übernehmen",
+         {w - 80, h - 30, w - 5, h - 7},
          WS_VISIBLE | WS_TABSTOP | WS_DISABLED},
     };
     active_ = -1;
@@ -37,7 +49,7 @@ bool PropertySheet::Create(int, Window* parent) {
 bool PropertySheet::OnInitDialog() {
     auto* tab = GetControl<TabCtrl>(kTabId);
     for (PropertyPage* p : pages_) tab->InsertItem(tab->GetItemCount(), p->GetCaption());
-        On(kTabId, EventType::TabChanging, [this](Event& e) {
+    On(kTabId, EventType::TabChanging, [this](Event& e) {
         if (PropertyPage* p = GetActivePage(); p && !p->OnKillActive()) e.result = 1;
     });
     // The current page already agreed to leave in TabChanging.
@@ -47,7 +59,9 @@ bool PropertySheet::OnInitDialog() {
     return true;
 }
 
-bool PropertySheet::SetActivePage(int index) { return ActivatePage(index, true); }
+bool PropertySheet::SetActivePage(int index) {
+    return ActivatePage(index, true);
+}
 
 bool PropertySheet::ActivatePage(int index, bool askCurrent) {
     if (index < 0 || index >= GetPageCount()) return false;
@@ -92,6 +106,8 @@ void PropertySheet::OnOK() {
     if (Apply()) EndDialog(IDOK);
 }
 
-void PropertySheet::OnCancel() { EndDialog(IDCANCEL); }
+void PropertySheet::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
 }  // namespace ui

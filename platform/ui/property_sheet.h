@@ -46,7 +46,8 @@ class PropertySheet : public Dialog {
 public:
     static constexpr int kTabId = 0x3020;
 
-    explicit PropertySheet(const std::string& caption, Window* parent = nullptr, Size clientSize = {300, 240});
+    explicit PropertySheet(const std::string& caption, Window* parent = nullptr,
+                           Size clientSize = {300, 240});
     const char* GetRuntimeClassName() const override { return "CPropertySheet"; }
 
     void AddPage(PropertyPage* page);

@@ -4,9 +4,15 @@
 
 namespace ui {
 
-int CharHeight(const Font& font) { return font.height == 0 ? 11 : std::abs(font.height); }
-int LineHeight(const Font& font) { return CharHeight(font) + 2; }
-int CharAdvance(const Font& font) { return (CharHeight(font) + 1) / 2 + (font.weight >= 600 ? 1 : 0); }
+int CharHeight(const Font& font) {
+    return font.height == 0 ? 11 : std::abs(font.height);
+}
+int LineHeight(const Font& font) {
+    return CharHeight(font) + 2;
+}
+int CharAdvance(const Font& font) {
+    return (CharHeight(font) + 1) / 2 + (font.weight >= 600 ? 1 : 0);
+}
 
 int CodePointCount(const std::string& text) {
     int n = 0;

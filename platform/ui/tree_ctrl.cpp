@@ -157,7 +157,9 @@ bool TreeCtrl::ItemHasChildren(HTREEITEM item) const {
     return it != items_.end() && !it->second.children.empty();
 }
 
-HTREEITEM TreeCtrl::GetFirstVisibleItem() const { return roots_.empty() ? 0 : roots_.front(); }
+HTREEITEM TreeCtrl::GetFirstVisibleItem() const {
+    return roots_.empty() ? 0 : roots_.front();
+}
 
 bool TreeCtrl::Expand(HTREEITEM item, TreeExpand code) {
     auto it = items_.find(item);
@@ -265,8 +267,7 @@ HTREEITEM TreeCtrl::HitTest(Point p, unsigned* flags) const {
                 f = TVHT_ONITEMICON;
             else if (p.x >= x0)
                 f = TVHT_ONITEMSTATEICON;
-            else if (p.x >= x0 - kIndent && (GetStyle() & TVS_HASBUTTONS) && ItemHasChildren(hit) &&
-                     (x0 > 0))
+            else if (p.x >= x0 - kIndent && (GetStyle() & TVS_HASBUTTONS) && ItemHasChildren(hit) && (x0 > 0))
                 f = TVHT_ONITEMBUTTON;
             else
                 f = TVHT_ONITEMINDENT;

@@ -15,9 +15,15 @@ using Colour = std::uint32_t;
 constexpr Colour RGB(int r, int g, int b) {
     return static_cast<Colour>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int GetRValue(Colour c) { return static_cast<int>(c & 0xFF); }
-constexpr int GetGValue(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int GetBValue(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int GetRValue(Colour c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int GetGValue(Colour c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int GetBValue(Colour c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 // "No colour of its own": the grid kit's default and a button's automatic colour.
 constexpr Colour kDefaultColour = 0xFF000000u;

@@ -19,14 +19,20 @@ Window* g_mainWindow = nullptr;
 
 }  // namespace
 
-bool IsWindow(const Window* w) { return w && LiveWindows().count(w) && w->IsWindow(); }
+bool IsWindow(const Window* w) {
+    return w && LiveWindows().count(w) && w->IsWindow();
+}
 
 Window* GetSafeOwner(Window* parent) {
     if (!parent) return IsWindow(g_mainWindow) ? g_mainWindow : nullptr;
     return parent->GetTopLevelParent();
 }
-void SetMainWindow(Window* w) { g_mainWindow = w; }
-Window* GetMainWindow() { return g_mainWindow; }
+void SetMainWindow(Window* w) {
+    g_mainWindow = w;
+}
+Window* GetMainWindow() {
+    return g_mainWindow;
+}
 
 Window::~Window() {
     if (created_) {
@@ -117,8 +123,6 @@ Window* Window::GetTopLevelParent() {
 Window* Window::GetDlgItem(int id) const {
     for (Window* c : children_)
         if (c->id_ == id) return c;
-    for (Window* c : children_)
-        if (Window* w = c->GetDlgItem(id)) return w;
     return nullptr;
 }
 
@@ -159,7 +163,9 @@ Point Window::ScreenToClient(Point p) const {
     return {p.x - w.left - ncInsets_.left, p.y - w.top - ncInsets_.top};
 }
 
-void Window::ModifyStyle(unsigned remove, unsigned add) { style_ = (style_ & ~remove) | add; }
+void Window::ModifyStyle(unsigned remove, unsigned add) {
+    style_ = (style_ & ~remove) | add;
+}
 
 void Window::ShowWindow(bool show) {
     bool was = (style_ & WS_VISIBLE) != 0;
@@ -205,7 +211,9 @@ Window* Window::SetFocus() {
     return old;
 }
 
-Window* Window::GetFocus() { return g_focus; }
+Window* Window::GetFocus() {
+    return g_focus;
+}
 
 void Window::Invalidate(bool) {
     if (redraw_) ++invalidateCount_;
@@ -220,8 +228,12 @@ const std::vector<DrawRecord>& Window::Paint() {
     return lastPaint_;
 }
 
-void Window::SetTimer(int timerId, int elapseMs) { TimerService::instance().SetTimer(this, timerId, elapseMs); }
-void Window::KillTimer(int timerId) { TimerService::instance().KillTimer(this, timerId); }
+void Window::SetTimer(int timerId, int elapseMs) {
+    TimerService::instance().SetTimer(this, timerId, elapseMs);
+}
+void Window::KillTimer(int timerId) {
+    TimerService::instance().KillTimer(this, timerId);
+}
 
 Window* Window::GetNextDlgTabItem(Window* from, bool previous) const {
     std::vector<Window*> stops;
@@ -262,7 +274,9 @@ bool Window::NotifyParent(Event& e) {
     return parent_->OnNotify(e);
 }
 
-bool Window::OnNotify(Event& e) { return Dispatch(e); }
+bool Window::OnNotify(Event& e) {
+    return Dispatch(e);
+}
 
 namespace {
 Event MouseEvent(EventType t, unsigned flags, Point p) {

@@ -64,7 +64,7 @@ public:
     void SetParent(Window* parent);
     const std::vector<Window*>& Children() const { return children_; }
     Window* GetTopLevelParent();
-    // The child with the id (direct children first, then deeper); null if none.
+    // The direct child with the id; null if none (pages of a dialog reuse ids).
     Window* GetDlgItem(int id) const;
 
     virtual void SetWindowText(const std::string& text);

@@ -2,8 +2,8 @@
 
 #include "foundation/controls/ausgabe_tree_ctrl.h"
 #include "foundation/controls/dlg_kelf_app.h"
-#include "platform/ui/message_service.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/message_service.h"
 
 namespace {
 
@@ -18,9 +18,9 @@ class AusgabeTree : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(parent.CreateIndirect(ui::DialogTemplate{}, nullptr));
-        ASSERT_TRUE(tree.CreateWindow(&parent, 100, "", {0, 0, 300, 200},
-                                      ui::WS_VISIBLE | ui::TVS_HASBUTTONS | ui::TVS_LINESATROOT |
-                                          ui::TVS_CHECKBOXES));
+        ASSERT_TRUE(tree.CreateWindow(
+            &parent, 100, "", {0, 0, 300, 200},
+            ui::WS_VISIBLE | ui::TVS_HASBUTTONS | ui::TVS_LINESATROOT | ui::TVS_CHECKBOXES));
         root = tree.InsertItem("Systemdaten");
         child = tree.InsertItem("Punkte", root);
         tree.Expand(root, ui::TreeExpand::Expand);
@@ -52,7 +52,7 @@ TEST_F(AusgabeTree, ClickTenPixelsLeftOfTextCallsOwnerOnceAfterTheCheckChanged) 
 TEST_F(AusgabeTree, ClicksOutsideTheCheckZoneCallNobody) {
     tree.SendLButtonDown(LeftOfText(child, 20));  // further left: indent / expand button
     tree.SendLButtonDown(LeftOfText(child, -3));  // on the text
-    tree.SendLButtonDown({50, 16 * 5});            // below the last item
+    tree.SendLButtonDown({50, 16 * 5});           // below the last item
     EXPECT_TRUE(owner.calls.empty());
     EXPECT_FALSE(tree.GetCheck(child));
 }

@@ -120,8 +120,9 @@ TEST(BackgroundDlg, BitmapPlacements) {
         std::size_t count;
         ui::Point first;
     };
-    for (Case c : {Case{11, 1, {268, 168}}, Case{1, 1, {134, 84}}, Case{12, 1, {134, 168}}, Case{8, 1, {268, 0}},
-                   Case{0, 10 * 7, {0, 0}}, Case{4, 10, {0, 168}}, Case{6, 7, {268, 0}}}) {
+    for (Case c :
+         {Case{11, 1, {268, 168}}, Case{1, 1, {134, 84}}, Case{12, 1, {134, 168}}, Case{8, 1, {268, 0}},
+          Case{0, 10 * 7, {0, 0}}, Case{4, 10, {0, 168}}, Case{6, 7, {268, 0}}}) {
         dlg.bitmapMode = c.mode;
         auto bitmaps = ui::PaintDC().OfKind(ui::DrawKind::Bitmap);
         for (const auto& r : dlg.Paint())

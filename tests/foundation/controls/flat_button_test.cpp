@@ -1,8 +1,9 @@
+#include "foundation/controls/flat_button.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "foundation/controls/flat_button.h"
 #include "platform/ui/dialog.h"
 
 namespace {
@@ -19,9 +20,13 @@ protected:
     void Build(unsigned type, const std::string& caption = "Übernehmen") {
         ui::DialogTemplate t;
         t.clientSize = {200, 100};
-        t.controls = {{ui::ControlKind::Button, kButtonId, caption, {10, 10, 110, 40},
-                       ui::WS_VISIBLE | ui::WS_TABSTOP | type},
-                      {ui::ControlKind::Edit, kNextId, "", {10, 50, 110, 70}, ui::WS_VISIBLE | ui::WS_TABSTOP}};
+        t.controls = {
+            {ui::ControlKind::Button,
+             kButtonId,
+             caption,
+             {10, 10, 110, 40},
+             ui::WS_VISIBLE | ui::WS_TABSTOP | type},
+            {ui::ControlKind::Edit, kNextId, "", {10, 50, 110, 70}, ui::WS_VISIBLE | ui::WS_TABSTOP}};
         ASSERT_TRUE(dlg.CreateIndirect(t, nullptr));
         ASSERT_TRUE(dlg.SubclassDlgItem(kButtonId, button));
     }
@@ -110,7 +115,7 @@ TEST_F(FlatButtonTest, SetterResults) {
     EXPECT_EQ(button.SetColor(6, 0x123456), 3);
     EXPECT_EQ(button.SetColor(3, 0x123456), 0);
     EXPECT_EQ(button.SetBitmaps(4711, ui::RGB(0, 255, 0)), 1);  // no such resource
-    button.SetCheck(true, true);  // not a check box: ignored
+    button.SetCheck(true, true);                                // not a check box: ignored
     EXPECT_FALSE(button.isChecked);
     button.SetColor(1, 0x00FF00);
     button.OnSysColorChange();

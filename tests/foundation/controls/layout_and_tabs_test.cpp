@@ -86,13 +86,13 @@ TEST_P(SelectTabTable, SelectsAndCallsTheHook) {
 
 INSTANTIATE_TEST_SUITE_P(
     MainDlgBase, SelectTabTable,
-    ::testing::Values(TabCase{false, 2, 2, 0, 2},   // already selected: nothing
-                      TabCase{false, 0, 0, 1, 0},   // tab 0 always calls the hook
-                      TabCase{false, 1, 3, 1, 3},   // plain control: by index
-                      TabCase{true, 2, 30, 0, 2},   // page id of the selected tab: nothing
-                      TabCase{true, 0, 0, 1, 0},    // page id 0: hook even when selected
-                      TabCase{true, 0, 40, 1, 3},   // by page id
-                      TabCase{true, 1, 99, 1, 1})); // unknown id: selection stays, hook runs
+    ::testing::Values(TabCase{false, 2, 2, 0, 2},    // already selected: nothing
+                      TabCase{false, 0, 0, 1, 0},    // tab 0 always calls the hook
+                      TabCase{false, 1, 3, 1, 3},    // plain control: by index
+                      TabCase{true, 2, 30, 0, 2},    // page id of the selected tab: nothing
+                      TabCase{true, 0, 0, 1, 0},     // page id 0: hook even when selected
+                      TabCase{true, 0, 40, 1, 3},    // by page id
+                      TabCase{true, 1, 99, 1, 1}));  // unknown id: selection stays, hook runs
 
 TEST(VomoTabCtrl, PageIdsMapToTabs) {
     ui::Window parent;
@@ -108,7 +108,7 @@ TEST(VomoTabCtrl, PageIdsMapToTabs) {
     EXPECT_EQ(tab.GetCurSel(), 1);
     EXPECT_EQ(tab.SetCurSelById(8), -1);  // no such page: nothing changes
     EXPECT_EQ(tab.GetCurSel(), 1);
-    tab.entries.pop_back();               // the selected tab has no entry
+    tab.entries.pop_back();  // the selected tab has no entry
     EXPECT_EQ(tab.GetCurSelId(), -1);
 }
 

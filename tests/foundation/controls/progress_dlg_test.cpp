@@ -1,8 +1,9 @@
+#include "foundation/controls/progress_dlg.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
-#include "foundation/controls/progress_dlg.h"
 #include "platform/ui/message_pump.h"
 #include "platform/ui/progress_front.h"
 
@@ -84,9 +85,17 @@ TEST(ProgressDlg, FailedCreationLeavesTheOwnerEnabled) {
     ASSERT_TRUE(host.CreateIndirect(ui::DialogTemplate{}, nullptr));
     ProgressDlg dlg;
     ASSERT_TRUE(dlg.Create(&host));
-    EXPECT_FALSE(dlg.Create(&host));  // the window exists already: creation fails
+    EXPECT_FALSE(dlg.Create(&host));       // the window exists already
+    EXPECT_FALSE(host.IsWindowEnabled());  // and the open dialog keeps its owner disabled
     dlg.DestroyWindow();
     EXPECT_TRUE(host.IsWindowEnabled());
+
+    ui::DialogTemplates::instance().Remove(ProgressDlg::kTemplateId);  // the resource is missing
+    ProgressDlg broken;
+    EXPECT_FALSE(broken.Create(&host));
+    EXPECT_FALSE(broken.ownerDisabled);
+    EXPECT_TRUE(host.IsWindowEnabled());
+    ProgressDlg::RegisterTemplate();
 }
 
 TEST(ProgressDlg, CancelDuringStepsOnlyRaisesTheFlag) {
@@ -124,8 +133,8 @@ TEST(ProgressDlg, ReportsToTheInstalledFront) {
         dlg.StepIt();
         dlg.StepIt();
     }
-    EXPECT_EQ(front.log,
-              (std::vector<std::string>{"begin Fortschrittsanzeige", "0 Netz", "50 Netz", "100 Netz", "end"}));
+    EXPECT_EQ(front.log, (std::vector<std::string>{"begin Fortschrittsanzeige", "0 Netz", "50 Netz",
+                                                   "100 Netz", "end"}));
 }
 
 TEST(TerminalProgressFront, DrawsABarWithPercentageAndStatus) {

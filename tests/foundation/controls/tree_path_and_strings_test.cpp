@@ -121,7 +121,7 @@ TEST(IsKindOfByName, ExactClassOnly) {
     ui::TreeCtrl tree;
     EXPECT_TRUE(IsKindOfByName(&tree, "CTreeCtrl"));
     EXPECT_FALSE(IsKindOfByName(&tree, "CWnd"));  // base classes do not count
-    EXPECT_FALSE(IsKindOfByName(nullptr, "CTreeCtrl"));
+    EXPECT_FALSE(IsKindOfByName(static_cast<ui::TreeCtrl*>(nullptr), "CTreeCtrl"));
 }
 
 TEST(IsDeveloperUser, TwoSpellingsOfTheAccount) {

@@ -1,6 +1,7 @@
+#include "platform/gridkit/grid_ctrl.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/gridkit/grid_ctrl.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/dialog.h"
 
@@ -14,7 +15,8 @@ public:
     std::vector<std::string> log;
     bool tabOutResult = false;
     bool OnTabOut(int row, int col, bool backwards) override {
-        log.push_back("tabout " + std::to_string(row) + "," + std::to_string(col) + (backwards ? " back" : ""));
+        log.push_back("tabout " + std::to_string(row) + "," + std::to_string(col) +
+                      (backwards ? " back" : ""));
         return tabOutResult;
     }
     void OnSelecting(const CCellID& c) override {
@@ -22,14 +24,16 @@ public:
         CGridCtrl::OnSelecting(c);
     }
     void OnKeyMoved(int row, int col, int key) override {
-        log.push_back("moved " + std::to_string(row) + "," + std::to_string(col) + " key " + std::to_string(key));
+        log.push_back("moved " + std::to_string(row) + "," + std::to_string(col) + " key " +
+                      std::to_string(key));
     }
     void OnEndEditCell(int row, int col, const std::string& text) override {
         log.push_back("end " + std::to_string(row) + "," + std::to_string(col) + " '" + text + "'");
         CGridCtrl::OnEndEditCell(row, col, text);
     }
     void OnComboClosed(int row, int col, int index) override {
-        log.push_back("closed " + std::to_string(row) + "," + std::to_string(col) + " " + std::to_string(index));
+        log.push_back("closed " + std::to_string(row) + "," + std::to_string(col) + " " +
+                      std::to_string(index));
     }
     std::string GetTitleTipText(int row, int) override { return row == 1 ? "Zeile eins" : ""; }
 };

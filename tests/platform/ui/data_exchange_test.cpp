@@ -1,7 +1,8 @@
+#include "platform/ui/data_exchange.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/ui/controls.h"
-#include "platform/ui/data_exchange.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/modal_runner.h"
 

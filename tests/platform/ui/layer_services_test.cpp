@@ -26,7 +26,7 @@ TEST(TimerService, TimersFireOnlyWhenAsked) {
     w.SetTimer(2, 500);
     EXPECT_TRUE(w.fired.empty());
     EXPECT_TRUE(timers.Fire(&w, 2));
-    EXPECT_FALSE(timers.Fire(&w, 3));  // never started
+    EXPECT_FALSE(timers.Fire(&w, 3));   // never started
     EXPECT_EQ(timers.Advance(250), 1);  // only the 200 ms timer is due
     EXPECT_EQ(w.fired, (std::vector<int>{2, 1}));
     EXPECT_EQ(timers.Advance(250), 2);  // timer 1 again, and 500 ms have passed for timer 2

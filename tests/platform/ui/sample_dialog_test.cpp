@@ -45,7 +45,11 @@ enum : int {
     IDC_RICH,
     IDC_VIEW,
     IDC_BUDDY,
+    IDC_SETTINGS,
     IDC_DETAIL_TEXT = 200,
+    IDD_PAGE_COLOUR = 9002,
+    IDD_PAGE_FILE = 9003,
+    IDC_PICK = 300,
     ID_MENU_COPY = 500,
     ID_MENU_DELETE = 501,
     kRefreshTimer = 7,
@@ -65,12 +69,20 @@ void DefineTemplates() {
         {ControlKind::Button, IDC_MODE0, "linear", {10, 60, 100, 74}, T | WS_GROUP | BS_AUTORADIOBUTTON},
         {ControlKind::Button, IDC_MODE1, "nichtlinear", {10, 76, 100, 90}, V | BS_AUTORADIOBUTTON},
         {ControlKind::Button, IDC_MODE2, "Zugfedern", {10, 92, 100, 106}, V | BS_AUTORADIOBUTTON},
-        {ControlKind::ComboBox, IDC_CODE, "", {120, 60, 220, 160}, T | WS_GROUP | CBS_DROPDOWNLIST | CBS_SORT},
+        {ControlKind::ComboBox,
+         IDC_CODE,
+         "",
+         {120, 60, 220, 160},
+         T | WS_GROUP | CBS_DROPDOWNLIST | CBS_SORT},
         {ControlKind::ComboBox, IDC_NAME, "", {230, 60, 330, 160}, T | CBS_DROPDOWN},
         {ControlKind::ListBox, IDC_LIST, "", {10, 120, 100, 200}, T},
         {ControlKind::ListBox, IDC_MULTI, "", {110, 120, 200, 200}, T | LBS_MULTIPLESEL},
         {ControlKind::ListCtrl, IDC_TABLE, "", {210, 120, 490, 200}, T},
-        {ControlKind::TreeCtrl, IDC_TREE, "", {10, 210, 200, 390}, T | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_CHECKBOXES},
+        {ControlKind::TreeCtrl,
+         IDC_TREE,
+         "",
+         {10, 210, 200, 390},
+         T | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_CHECKBOXES},
         {ControlKind::TabCtrl, IDC_TABS, "", {210, 210, 490, 300}, T},
         {ControlKind::Edit, IDC_BUDDY, "", {260, 310, 298, 330}, V},
         {ControlKind::Spin, IDC_SPIN, "", {300, 310, 316, 330}, V},
@@ -80,6 +92,7 @@ void DefineTemplates() {
         {ControlKind::Button, IDC_GROUP, "Werte", {5, 2, 305, 110}, V | BS_GROUPBOX},
         {ControlKind::RichEdit, IDC_RICH, "", {210, 360, 490, 390}, V},
         {ControlKind::Custom, IDC_VIEW, "", {340, 40, 440, 110}, V},
+        {ControlKind::Button, IDC_SETTINGS, "Darstellung...", {340, 340, 410, 364}, T},
         {ControlKind::Button, IDOK, "OK", {420, 370, 490, 394}, T | BS_DEFPUSHBUTTON},
         {ControlKind::Button, IDCANCEL, "Abbrechen", {340, 370, 410, 394}, T},
     };
@@ -91,7 +104,69 @@ void DefineTemplates() {
                   {ControlKind::Button, IDOK, "OK", {10, 60, 80, 84}, T | BS_DEFPUSHBUTTON},
                   {ControlKind::Button, IDCANCEL, "Abbrechen", {90, 60, 160, 84}, T}};
     DialogTemplates::instance().Define(IDD_DETAIL, d);
+
+    DialogTemplate page;
+    page.child = true;
+    page.hasCaption = false;
+    page.clientSize = {280, 150};
+    page.controls = {{ControlKind::Button, IDC_PICK, "Wählen...", {10, 10, 90, 34}, T}};
+    DialogTemplates::instance().Define(IDD_PAGE_COLOUR, page);
+    DialogTemplates::instance().Define(IDD_PAGE_FILE, page);
 }
+
+// Display settings: a colour chosen in the colour dialog, a template file chosen
+// in the file dialog; both taken over on Apply.
+struct Settings {
+    Colour colour = RGB(255, 0, 0);
+    std::string templateFile;
+};
+
+class CColourPage : public PropertyPage {
+public:
+    explicit CColourPage(Settings& s)
+        : PropertyPage(IDD_PAGE_COLOUR, "Farben"), settings_(s), colour_(s.colour) {}
+    bool OnInitDialog() override {
+        On(IDC_PICK, EventType::Click, [this](Event&) {
+            ColorDialog dlg(colour_, CC_FULLOPEN, this);
+            if (dlg.DoModal() == IDOK) {
+                colour_ = dlg.GetColor();
+                SetModified();
+            }
+        });
+        return PropertyPage::OnInitDialog();
+    }
+    bool OnApply() override {
+        settings_.colour = colour_;
+        return true;
+    }
+
+private:
+    Settings& settings_;
+    Colour colour_;
+};
+
+class CFilePage : public PropertyPage {
+public:
+    explicit CFilePage(Settings& s) : PropertyPage(IDD_PAGE_FILE, "Vorlage"), settings_(s) {}
+    bool OnInitDialog() override {
+        On(IDC_PICK, EventType::Click, [this](Event&) {
+            FileDialog dlg(true, "vor", "", "Vorlagen (*.vor)|*.vor||", this);
+            if (dlg.DoModal() == IDOK) {
+                file_ = dlg.GetPathName();
+                SetModified();
+            }
+        });
+        return PropertyPage::OnInitDialog();
+    }
+    bool OnApply() override {
+        if (!file_.empty()) settings_.templateFile = file_;
+        return true;
+    }
+
+private:
+    Settings& settings_;
+    std::string file_;
+};
 
 class CDetailDlg : public Dialog {
 public:
@@ -115,6 +190,7 @@ public:
     int mode = 1;
     int code = 0;
     std::string detail = "Deckenplatte";
+    Settings settings;
 
     // Bound control members.
     Edit countEdit;
@@ -151,7 +227,8 @@ public:
         auto* table = GetControl<ListCtrl>(IDC_TABLE);
         table->InsertColumn(0, "Nr", 0, 40);
         table->InsertColumn(1, "Last", 0, 100);
-        for (int i = 0; i < 3; ++i) table->SetItemText(table->InsertItem(i, std::to_string(i + 1)), 1, "g" + std::to_string(i));
+        for (int i = 0; i < 3; ++i)
+            table->SetItemText(table->InsertItem(i, std::to_string(i + 1)), 1, "g" + std::to_string(i));
         auto* tabs = GetControl<TabCtrl>(IDC_TABS);
         tabs->InsertItem(0, "System");
         tabs->InsertItem(1, "Lasten");
@@ -170,7 +247,9 @@ public:
         toolTip.AddTool(GetDlgItem(IDC_DETAIL), "Details bearbeiten", {}, IDC_DETAIL);
         SetTimer(kRefreshTimer, 200);
 
-        auto note = [this](const std::string& s) { return [this, s](Event& e) { log.push_back(s + Describe(e)); }; };
+        auto note = [this](const std::string& s) {
+            return [this, s](Event& e) { log.push_back(s + Describe(e)); };
+        };
         On(IDC_COUNT, EventType::Change, note("change count"));
         On(IDC_COUNT, EventType::KillFocus, note("killfocus count"));
         On(IDC_ACTIVE, EventType::Click, note("click active"));
@@ -206,9 +285,17 @@ public:
             menu.AppendMenu(MF_STRING, ID_MENU_DELETE, "Löschen");
             int cmd = TrackPopupMenu(menu, e.point, this);
             if (cmd == ID_MENU_COPY) Clipboard::instance().SetText(GetDlgItemText(IDC_COUNT));
-            if (cmd == ID_MENU_DELETE &&
-                MessageBox("Alle Lasten löschen?", "Frage", MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes)
+            if (cmd == ID_MENU_DELETE && MessageBox("Alle Lasten löschen?", "Frage", MsgButtons::YesNo,
+                                                    MsgIcon::Question) == MsgAnswer::Yes)
                 GetControl<ListBox>(IDC_LIST)->ResetContent();
+        });
+        On(IDC_SETTINGS, EventType::Click, [this](Event&) {
+            CColourPage colours(settings);
+            CFilePage file(settings);
+            PropertySheet sheet("Darstellung", this);
+            sheet.AddPage(&colours);
+            sheet.AddPage(&file);
+            sheet.DoModal();
         });
         On(IDC_DETAIL, EventType::Click, [this](Event&) {
             CDetailDlg d(this);
@@ -225,7 +312,8 @@ private:
         std::string s;
         if (e.index >= 0) s += " " + std::to_string(e.index);
         if (e.type == EventType::Timer) s += " " + std::to_string(e.timerId);
-        if (e.type == EventType::KeyDown) s += std::string(" key ") + std::to_string(e.key) + (e.mods.ctrl ? " ctrl" : "");
+        if (e.type == EventType::KeyDown)
+            s += std::string(" key ") + std::to_string(e.key) + (e.mods.ctrl ? " ctrl" : "");
         if (e.type == EventType::MouseDown || e.type == EventType::MouseUp || e.type == EventType::MouseMove)
             s += " (" + std::to_string(e.point.x) + "," + std::to_string(e.point.y) + ")";
         if (e.type == EventType::Size) s += " " + std::to_string(e.size.cx) + "x" + std::to_string(e.size.cy);
@@ -253,6 +341,16 @@ TEST_F(SampleDialog, ScriptWorksEveryControlAndEndsWithOK) {
     ModalRunner::instance().SetScript("CDetailDlg", [](Dialog& d) {
         d.GetControl<Edit>(IDC_DETAIL_TEXT)->TypeText("Decke über EG");
         d.ClickOK();
+    });
+    ModalRunner::instance().SetScript("CPropertySheet", [](Dialog& d) {
+        auto& sheet = static_cast<PropertySheet&>(d);
+        QueueColorChoice(RGB(0, 0, 255));
+        sheet.GetActivePage()->GetControl<Button>(IDC_PICK)->Click();  // nested two levels deep
+        sheet.GetControl<Button>(ID_APPLY_NOW)->Click();
+        sheet.GetControl<TabCtrl>(PropertySheet::kTabId)->ClickTab(1);
+        QueueFileChoice(std::string("Vorlagen/Standard.KELF.vor"));
+        sheet.GetActivePage()->GetControl<Button>(IDC_PICK)->Click();
+        sheet.ClickOK();
     });
     ModalRunner::instance().SetScript("CSampleDlg", [&](Dialog& base) {
         auto& d = static_cast<CSampleDlg&>(base);
@@ -316,9 +414,12 @@ TEST_F(SampleDialog, ScriptWorksEveryControlAndEndsWithOK) {
         EXPECT_TRUE(TimerService::instance().Fire(&d, kRefreshTimer));
         d.MoveWindow({0, 0, 606, 429});
         d.SendHelp();
-        d.SendContextMenu({50, 60});  // copy
-        d.SendContextMenu({50, 60});  // delete, confirmed by the queued Yes
-        d.GetControl<Button>(IDC_DETAIL)->Click();  // nested modal
+        d.SendContextMenu({50, 60});                  // copy
+        d.SendContextMenu({50, 60});                  // delete, confirmed by the queued Yes
+        d.GetControl<Button>(IDC_DETAIL)->Click();    // nested modal
+        d.GetControl<Button>(IDC_SETTINGS)->Click();  // property sheet with colour and file dialogs
+        EXPECT_EQ(d.settings.colour, RGB(0, 0, 255));
+        EXPECT_EQ(d.settings.templateFile, "Vorlagen/Standard.KELF.vor");
         EXPECT_EQ(d.GetControl<RichEditCtrl>(IDC_RICH)->GetRtf(), "{\\rtf1 Hinweis}");
         EXPECT_EQ(d.GetControl<Static>(IDC_PICTURE)->GetBitmap()->width, 32);
         EXPECT_EQ(d.toolTip.GetText(d.GetDlgItem(IDC_DETAIL), IDC_DETAIL), "Details bearbeiten");
@@ -348,15 +449,24 @@ TEST_F(SampleDialog, ScriptWorksEveryControlAndEndsWithOK) {
     EXPECT_EQ(TimerService::instance().IsActive(&modal, kRefreshTimer), false);  // gone with the window
 
     auto has = [&](const std::string& s) { return std::find(log.begin(), log.end(), s) != log.end(); };
-    for (const char* s : {"change count", "killfocus count", "click active", "selchange code 2", "change name",
-                          "closeup name", "selchange list 1", "dblclk list 1", "selchange table 2",
-                          "key table key 46 ctrl", "checked tree", "selchange tree", "tabchanging 0",
-                          "tabchanged 2", "deltapos 1", "slider 10", "down view (5,6)", "move view (7,8)",
-                          "up view (9,10)", "timer 7", "size 600x400", "help"})
+    for (const char* s : {"change count",      "killfocus count",
+                          "click active",      "selchange code 2",
+                          "change name",       "closeup name",
+                          "selchange list 1",  "dblclk list 1",
+                          "selchange table 2", "key table key 46 ctrl",
+                          "checked tree",      "selchange tree",
+                          "tabchanging 0",     "tabchanged 2",
+                          "deltapos 1",        "slider 10",
+                          "down view (5,6)",   "move view (7,8)",
+                          "up view (9,10)",    "timer 7",
+                          "size 600x400",      "help"})
         EXPECT_TRUE(has(s)) << s;
-    ASSERT_EQ(ModalRunner::instance().Records().size(), 2u);
-    EXPECT_EQ(ModalRunner::instance().Records()[0].className, "CDetailDlg");  // the nested one ends first
-    EXPECT_EQ(ModalRunner::instance().Records()[1].result, IDOK);
+    std::vector<std::string> runs;
+    for (const auto& r : ModalRunner::instance().Records()) runs.push_back(r.className);
+    // Nested dialogs end before the dialog that opened them.
+    EXPECT_EQ(runs, (std::vector<std::string>{"CDetailDlg", "CColorDialog", "CFileDialog", "CPropertySheet",
+                                              "CSampleDlg"}));
+    EXPECT_EQ(ModalRunner::instance().Records().back().result, IDOK);
 }
 
 TEST_F(SampleDialog, TabChangingHandlerKeepsTheTab) {
