@@ -310,4 +310,42 @@ TEST_F(GridTest, PaintingDrawsVisibleCellsWithTheirColours) {
     EXPECT_TRUE(coloured);
 }
 
+// A cell class of the kind a grid built on the kit adds (a check box).
+class BoxCell : public CGridCell {
+public:
+    const char* GetRuntimeClassName() const override { return "BoxCell"; }
+    bool disabled = false;
+    int toggles = 0;
+    ui::Point lastClick{-1, -1};
+    bool IsTabStop() const override { return !disabled; }
+    int KeyboardActivate() override {
+        if (!disabled) ++toggles;
+        return 1;
+    }
+    void OnClick(ui::Point p) override { lastClick = p; }
+};
+
+TEST_F(GridTest, CellClassesGetSpaceClicksAndDecideTabStops) {
+    for (int c = 1; c < 4; ++c) ASSERT_TRUE(grid.SetCellType<BoxCell>(2, c));
+    auto* box = static_cast<BoxCell*>(grid.GetCell(2, 2));
+    EXPECT_EQ(box->GetText(), "22");  // attributes survive the class change
+    static_cast<BoxCell*>(grid.GetCell(2, 1))->disabled = true;
+    grid.SetFocusCell(1, 3);
+    grid.SendKeyDown(ui::VK_TAB);
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(2, 2));  // the disabled box is no tab stop
+    grid.SendKeyDown(ui::VK_SPACE);
+    EXPECT_EQ(box->toggles, 1);
+    ui::Rect r;
+    grid.GetCellRect(2, 2, r);
+    grid.SendLButtonDown({r.left + 4, r.top + 5});
+    grid.SendLButtonUp({r.left + 4, r.top + 5});  // on the focus cell: the editor opens instead
+    EXPECT_TRUE(grid.IsEditing());
+    grid.EndEditing();
+    grid.GetCellRect(2, 3, r);
+    grid.Click({r.left + 7, r.top + 2});
+    EXPECT_EQ(static_cast<BoxCell*>(grid.GetCell(2, 3))->lastClick, (ui::Point{7, 2}));
+    EXPECT_EQ(grid.GetCell(2, 3)->GetRow(), 2);
+    EXPECT_EQ(grid.GetCell(2, 3)->GetColumn(), 3);
+}
+
 }  // namespace
