@@ -1,0 +1,320 @@
+#pragma once
+// CSTB3D: a reinforced-concrete cross-section under axial force and biaxial
+// bending, integrated with the stress-strain laws of its materials.
+//
+// Coordinates: y across, z = 0 at the bottom edge and negative upward; entered
+// in cm, held in m. Areas in m² (bar areas are entered in m²). Strains in per
+// mille, tension positive. Stresses and forces in the units of the material
+// strengths (the callers use kN/m², so forces are kN and moments kNm).
+// A positive My puts the bottom face (large z) in tension; Mz = -sum(F * y).
+// Moments are taken about the reference point (the centroid of the concrete
+// section for the first run after a reset).
+//
+// Strain plane: eps(y, z) = eps0 + ky * y + kz * z (+ prestrain of the material).
+// Stress-strain law of a material (f, eps_c, eps_t, n):
+//   eps < 0: sigma = -f * (1 - (1 - min(eps / eps_c, 1))^n)
+//   eps >= 0: sigma = ft * (1 - (1 - min(eps / eps_t, 1))^n),
+// ft = f for steel; concrete with n = 2 and eps_c = -2 per mille is the
+// parabola-rectangle law, steel with n = 1 and eps_c = -eps_t = eps_yd the
+// bilinear law.
+//
+// Use: reset (SetzeMaterial(-1)), enter materials, check them
+// (SetzeMaterial(-2)), enter the partial sections in order, set the design
+// parameters, run stbm3d; read the results (ErgebnisBlock, Modus, ...).
+// One object serves one design at a time; nothing is allocated during a run.
+
+#include <array>
+#include <span>
+
+#include "design/section/trace.h"
+
+namespace design {
+
+// Material record of the section: strength f (> 0), peak strain on the compression
+// side eps_c (< 0 for concrete), limit strain eps_u, prestrain eps_p, peak strain
+// on the tension side eps_t, exponent n, modulus E (kept for material 1 only).
+struct QuerschnittsMaterial {
+    double f = 0.0;
+    double eps_c = 0.0;
+    double eps_u = 0.0;
+    double eps_p = 0.0;
+    double eps_t = 0.0;
+    double n = 1.0;
+    double E = 0.0;
+};
+
+// Status of stbm3d.
+enum StbStatus : int {
+    STB_OK = 0,
+    STB_UNGUELTIGE_ART = -1,          // mode 1 with a kind other than 1 or 2
+    STB_UNGUELTIGE_EINGABE = -2,      // unknown mode, record too short, or section without concrete or steel
+    STB_GRENZDEHNUNG = 1,             // mode 2: no strain state within the strain limits
+    STB_QUERSCHNITT_ZU_KLEIN = 2,     // mode 4: the maximum ratio does not reach the required safety
+    STB_NICHT_KONVERGIERT = 3,        // an iteration gave up; the results hold its last values
+};
+
+const char* StbStatusText(int status);
+
+// Status of the iterations (the former `iab`).
+enum IterStatus : int { ITER_OK = 0, ITER_GRENZDEHNUNG = 1, ITER_NICHT_KONVERGIERT = 2 };
+
+// One row of the mode table.
+struct ModusZeile {
+    double N = 0, My = 0, Mz = 0;
+    double alfM = 0, alfK = 0;  // [°]
+    double sicherheit = 0;      // gamma (modes 3, 4), 7th load value (modes 1, 2)
+    double alf0 = 0, y0 = 0, z0 = 0;
+    double eps1b = 0, eps2b = 0, eps2s = 0;
+    double bwf = 0, mue = 0;                     // mode 4
+    double zugzone = 0, asZug = 0, sigSmax = 0;  // mode 2
+};
+
+// Layers of the slab reinforcement (bottom first, then top), for the shear design.
+struct BewehrungsLagen {
+    double d1[2] = {0, 0};          // [cm]
+    double durchmesser[2] = {0, 0}; // [cm]
+    double deckung[2] = {0, 0};     // clear cover [cm]
+    double abstand[2] = {0, 0};     // bar spacing [cm]
+    double druckstrebe[2] = {0, 0}; // compression-chord angles [rad]
+};
+
+// One step of the Pegasus method toward f = ziel (kind 3: plain secant step,
+// kind 1: Pegasus). Updates the retained point (xr, fr), the previous point
+// (xp, fp) and returns the new trial in x.
+void RegulaFalsiSchritt(int art, double& xr, double& xp, double& x, double& fr, double& fp, double f, double ziel);
+
+class CSTB3D {
+public:
+    static constexpr int kMaxTeilquerschnitte = 100;
+    static constexpr int kMaxPunkte = 100;
+    static constexpr int kMaxMaterialien = 30;
+    static constexpr int kErgebnisAnzahl = 30;
+
+    CSTB3D();
+
+    // ---- set-up -----------------------------------------------------------
+    // index -1 reset, -2 check (0 or -2), 1 ... 30 store (0), above 30: -1.
+    int SetzeMaterial(int index, const QuerschnittsMaterial& m = {});
+    void Zuruecksetzen() { SetzeMaterial(-1); }
+    int PruefeMaterialien() { return SetzeMaterial(-2); }
+    // Partial section iqgr (1 ... 100, entered in order): npkt points y, z [cm], bar areas [m²]
+    // (first area 0: polygon; an area below -1e8 is stored as 0). Result 0, or 1 when the
+    // points do not fit (nothing stored) or the arguments are invalid.
+    int SetzeTeilquerschnitt(int iqgr, int npkt, int mat, int typ, std::span<const double> y,
+                             std::span<const double> z, std::span<const double> as, int exbemgr);
+    int SetzeBetongrad(int grad, double wert);
+    // Section values of the concrete partial sections [m, m², m⁴] about the centroid.
+    void Querschnittswerte(double& ey, double& ez, double& A, double& Iy, double& Iz) const;
+    // npkt and the 0-based first point of the partial section (0-based index) when its typ matches; else -1.
+    int HoleTeilquerschnitt(int typ, int& ersterPunkt, int iqgr0) const;
+
+    // ---- design parameters -------------------------------------------------
+    void SetzeNorm(int norm) { m_norm = norm; }
+    void SetzeQuerschnittstyp(int typ) { m_querschnittstyp = typ; }
+    void SetzeStuetze(bool stuetze) { m_stuetze = stuetze; }
+    // Distances of the upper and the lower reinforcement from their edges [cm].
+    void SetzeRandabstaende(double d1Oben, double d1Unten) {
+        m_d1oben = d1Oben;
+        m_d1unten = d1Unten;
+    }
+    // Layer record from its element 2 on: d1 (2), diameters (2), covers (2), spacings (2), angles [°] (2).
+    void SetzeLagen(std::span<const double, 10> lagen);
+    const BewehrungsLagen& Lagen() const { return m_lagen; }
+
+    // ---- entry --------------------------------------------------------------
+    // mode 1 forces of a strain state, 2 strain state of forces, 3 safety, 4 design;
+    // a negative mode only computes the reference point. parameter: [0] kind of
+    // mode 1, [3] concrete grade index (at least 4 ints). last: N, -, -, -, My, Mz, gamma
+    // (mode 1: alpha [°], EPS.1B, EPS.2S in places 0 ... 2); at least 7 doubles.
+    int stbm3d(int modus, std::span<const int> parameter, std::span<const double> last);
+
+    // Internal forces of a strain state: quelle 2 takes the current plane, any other
+    // builds it from alpha [°], EPS.1B and EPS.2S; dkz 0 ... 33 rescales the plane onto
+    // the ultimate-strain domain, other values (99) leave it.
+    void spareq(int quelle, double alphaGrad, double dkz, double& N, double& My, double& Mz);
+
+    // Ultimate resistance in the direction of (N, My, Mz): forces in/out, gamma out.
+    IterStatus Sicher(double alpha0, double dkz0, double& N, double& My, double& Mz, double& gamma);
+    // Strain state of the forces (in/out), from the start plane; "DM/DK" out.
+    IterStatus DEHNZU(double& N, double& My, double& Mz, double eps0, double ky, double kz, double& dmdk);
+
+    // ---- reinforcement design ----------------------------------------------
+    void Vorbemessung(double N, double My, double Mz);
+    enum class BewehrungsErgebnis { Ok, ZuKlein, NichtKonvergiert };
+    BewehrungsErgebnis IteriereBewehrung(double as, double& N, double& My, double& Mz, double& mue,
+                                         double& gamma);
+    // Designed area per group [cm²] (five sums) and the pattern.
+    int AsBewehrung(std::array<double, 5>& as);
+    void SetzeAsMinNorm(int norm, double N);
+    void SetzeAsMin(double flaeche);
+    double AsErhoeheung(double faktor);
+    // DIN 1045 (1988) safety factor from the largest steel strain [‰].
+    static double GammaDin1045(double eps2s);
+
+    // ---- results --------------------------------------------------------------
+    const std::array<double, kErgebnisAnzahl>& ErgebnisBlock() const { return m_erg; }
+    const ModusZeile& Modus(int modus) const { return m_modi[static_cast<std::size_t>(modus)]; }
+    double Eps0() const { return m_eps0; }
+    double Ky() const { return m_ky; }
+    double Kz() const { return m_kz; }
+    double Eps1b() const { return m_eps1b; }
+    double Eps2b() const { return m_eps2b; }
+    double Eps2s() const { return m_eps2s; }
+    double Bwf() const { return m_bwf; }
+    double Mue() const { return m_mue; }
+    int Bewehrungsbild() const { return m_bwbild; }
+    int Druckbewehrung() const { return m_druckbew; }
+    double MinMue() const { return m_minmue; }
+    double MaxMue() const { return m_maxmue; }
+    double Hebelarm() const { return m_hebelarm; }  // [m]
+    void SetzeHebelarm(double z) { m_hebelarm = z; }
+    double By() const { return m_By; }
+    double Bz() const { return m_Bz; }
+    double Betonflaeche() const { return m_betonflaeche; }
+    double Hoehe() const { return m_hoehe; }
+    double EModul() const { return m_emodul1; }
+    int Betongrad() const { return m_betongrad; }
+    double BetongradWert() const { return m_betongradWert; }
+    int Norm() const { return m_norm; }
+    int Querschnittstyp() const { return m_querschnittstyp; }
+    bool Stuetze() const { return m_stuetze; }
+    double EpsC2() const { return m_epsc2; }
+    double EpsCu() const { return m_epscu; }
+    double EpsSu() const { return m_epssu; }
+
+    // Evaluations of the current state.
+    void Punktspannungen();                 // stresses and strains at all points, extremes
+    void Nulllinie();                       // b0 and tension-zone area
+    int Rand() const;                       // tension edge (0, 1, 2)
+    double StahlspannungAussen() const;     // stress of the outermost bar [N/mm² if f in kN/m²]
+    void sigeps(double& asZug, double& sigMax) const;
+    double B0() const { return m_b0; }                // [m]
+    double Zugzone() const { return m_zugzone; }      // [m²]
+    double SigBetonMax() const { return m_nlSigMax; } // corner stresses x 0.001
+    double SigBetonMin() const { return m_nlSigMin; }
+
+    // Read access to the tables (0-based partial sections and points).
+    int AnzahlTeilquerschnitte() const { return m_nqgr; }
+    int AnzahlMaterialien() const { return m_nmat; }
+    int PunkteVon(int iq) const { return m_tq[iq].npkt; }
+    int ErsterPunkt(int iq) const { return m_tq[iq].ipa; }
+    int MaterialVon(int iq) const { return m_tq[iq].mat; }
+    int TypVon(int iq) const { return m_tq[iq].typ; }
+    int GruppeVon(int iq) const { return m_tq[iq].exbemgr; }
+    bool IstPolygon(int iq) const { return m_tq[iq].polygon; }
+    bool IstBemessungsgruppe(int iq) const { return m_tq[iq].bemgr != 0; }
+    double FlaecheVon(int iq) const { return m_tq[iq].agr; }
+    bool IstBeton(int mat) const { return m_mat[mat - 1].beton; }
+    const QuerschnittsMaterial& Material(int mat) const { return m_mat[mat - 1].m; }
+    double PunktY(int p) const { return m_pkt[p].y; }
+    double PunktZ(int p) const { return m_pkt[p].z; }
+    double PunktAs(int p) const { return m_pkt[p].as; }
+    double PunktSpannung(int p) const { return m_pkt[p].sig; }
+    double PunktDehnung(int p) const { return m_pkt[p].eps; }
+    void SetzePunktAs(int p, double as) { m_pkt[p].as = as; }
+    void SetzeFlaeche(int iq, double agr) { m_tq[iq].agr = agr; }
+
+    // Copies the partial sections (count, points, first points, kinds) and all
+    // point coordinates and bar areas into another section object.
+    void HoleQuerschnitt(CSTB3D& ziel) const;
+
+private:
+    struct Teilquerschnitt {
+        int mat = 0;  // 1-based material number, 0 = none
+        int npkt = 0;
+        int ipa = 0;  // 0-based first point
+        int typ = 0;
+        int exbemgr = 0;
+        bool polygon = false;
+        double agr = 0.0;
+        int bemgr = 0;
+    };
+    struct Punktdaten {
+        double y = 0, z = 0, as = 0, sig = 0, eps = 0;
+    };
+    struct Materialdaten {
+        QuerschnittsMaterial m;
+        bool beton = false;
+    };
+    struct Kraefte {
+        double N = 0, My = 0, Mz = 0;
+    };
+    // Sums of an integration: all stresses and the compressive ones.
+    struct Summen {
+        double gN = 0, gMy = 0, gMz = 0, dN = 0, dMy = 0, dMz = 0;
+        void Addiere(double n, double my, double mz, double cn, double cmy, double cmz) {
+            gN += n;
+            gMy += my;
+            gMz += mz;
+            dN += cn;
+            dMy += cmy;
+            dMz += cmz;
+        }
+    };
+
+    double Gesetz(const QuerschnittsMaterial& m, double eps, double ft) const;
+    double Zugspitze(const QuerschnittsMaterial& m, double epsp) const;
+    void Ebene(double alphaRad);
+    void dehn12(double dkz);
+    void Integriere(Kraefte& gesamt);
+    void IntegrierePolygon(const Teilquerschnitt& tq, const QuerschnittsMaterial& m, double epsp, double ft,
+                           Summen& summen) const;
+    void Bezugspunkt();
+    void UltimativeKraefte(double alpha, double dkz, double& N, double& My, double& Mz);
+    double Abstand(double alpha, double dkz, double zielL, double zielP, double& n, double& my, double& mz,
+                   double& dL, double& dP);
+    void Normiere(double N, double My, double Mz, double& n, double& my, double& mz) const;
+    void SpeichereErgebnisse(int modus, double sicherheit);
+    void SchreibeEingabe(int modus, int art, const double* last);
+    void SchreibeErgebnis(int modus, double sicherheit);
+    void FuelleZeile(int modus, double sicherheit);
+    double BwfAusMue(double mue, double as) const { return m_betonflaeche / as * mue * 0.01; }
+    Trace* trace() const { return m_trace; }
+
+    std::array<Teilquerschnitt, kMaxTeilquerschnitte> m_tq{};
+    std::array<Punktdaten, kMaxPunkte> m_pkt{};
+    std::array<Materialdaten, kMaxMaterialien> m_mat{};
+    int m_nqgr = 0;
+    int m_nmat = 0;
+    double m_emodul1 = 34000.0;
+
+    double m_betonflaeche = 0.0, m_hoehe = 0.0, m_ymax = 0.0, m_zmax = 0.0;
+    double m_epsc2 = -2.0, m_epscu = -3.5, m_epssu = 10.0;
+
+    // strain state
+    double m_eps0 = 0.0, m_ky = 0.0, m_kz = 0.0;
+    double m_eps1b = 0.0, m_eps2b = 0.0, m_eps2s = 0.0;
+    bool m_geschlossen = false;  // closed-form inner rule (set by dehn12)
+    int m_auswertung = 1;        // 0 full, 1 concrete only, 2 all without prestrain
+    double m_y0ref = 0.0, m_z0ref = 0.0;
+    double m_hebelarm = 0.0;
+
+    // design parameters
+    int m_norm = 2;
+    int m_querschnittstyp = 1;
+    int m_betongrad = 0;
+    double m_betongradWert = 0.0;
+    bool m_stuetze = false;
+    double m_d1oben = 3.0, m_d1unten = 3.0;
+    BewehrungsLagen m_lagen;
+    double m_minmue = 0.0, m_maxmue = 10.0;
+    double m_bwf = 1.0;
+    double m_mue = 0.0;
+    int m_bwbild = 0;
+    int m_druckbew = 0;
+
+    // iterations
+    double m_nn = 1.0, m_myn = 1.0, m_mzn = 1.0, m_ezn = 0.0, m_eyn = 0.0;
+    double m_By = 0.0, m_Bz = 0.0;
+    double m_dmdk = 0.0;
+
+    // results
+    std::array<double, kErgebnisAnzahl> m_erg{};
+    std::array<ModusZeile, 5> m_modi{};
+    double m_last[6] = {};
+    double m_sigBmax = 0.0, m_sigBmin = 0.0, m_sigSmax = 0.0, m_asZugPunkte = 0.0;
+    double m_b0 = 0.0, m_zugzone = 0.0, m_nlSigMax = 0.0, m_nlSigMin = 0.0;
+    Trace* m_trace = nullptr;
+};
+
+}  // namespace design

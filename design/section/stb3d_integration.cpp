@@ -1,0 +1,354 @@
+// Stress-strain law, strain plane, ultimate-strain domain and the integration of
+// the stresses over the section.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "design/section/stb3d.h"
+
+namespace design {
+
+namespace {
+
+constexpr double kGradZuRad = 0.017453292520882225;
+constexpr double kMinSpitze = 1e-9;  // strain peaks are raised to this magnitude
+constexpr double kUnendlich = std::numeric_limits<double>::infinity();
+
+// Three-point Gauss-Legendre rule on [0, 1]; the middle weight as the tables carry it.
+constexpr double kGaussXi[3] = {0.11270166537925831, 0.5, 0.8872983346207417};
+constexpr double kGaussW[3] = {0.2777777777777778, 0.444444444444444, 0.2777777777777778};
+constexpr double kMitteXi[1] = {0.5};
+constexpr double kMitteW[1] = {1.0};
+
+double MitVorzeichenMin(double v) {
+    if (std::fabs(v) >= kMinSpitze) return v;
+    return v < 0.0 ? -kMinSpitze : kMinSpitze;
+}
+
+// 1 - (1 - t)^n for 0 <= t <= 1.
+double Verlauf(double t, double n) {
+    if (n == 2.0) return t * (2.0 - t);
+    if (n == 1.0) return t;
+    return -std::expm1(n * std::log1p(-t));
+}
+
+// Stress block 1 - (1 - t)^n over t = 0 ... x (value 1 beyond t = 1):
+// alpha = mean value (fullness), kappa such that the centroid lies at x * (1 - kappa)
+// from t = 0, i.e. kappa * x from the end t = x.
+void Spannungsblock(double x, double n, double& alpha, double& kappa) {
+    if (x <= 0.0) {
+        alpha = 0.0;
+        kappa = 0.0;
+        return;
+    }
+    double A, B;  // A = int_0^x law dt, B = int_0^x t law dt
+    const double xe = std::min(x, 1.0);
+    if (n == 2.0) {
+        A = xe * xe - xe * xe * xe / 3.0;
+        B = 2.0 * xe * xe * xe / 3.0 - xe * xe * xe * xe / 4.0;
+    } else if (n == 1.0) {
+        A = xe * xe / 2.0;
+        B = xe * xe * xe / 3.0;
+    } else if (xe * n < 0.3) {
+        // Series of the binomial expansion; avoids the cancellation of the closed form.
+        A = 0.0;
+        B = 0.0;
+        double c = n;  // generalised binomial coefficient C(n, k)
+        double p = xe; // xe^k
+        for (int k = 1; k <= 40; ++k) {
+            const double vz = (k % 2 == 1) ? 1.0 : -1.0;
+            const double ta = vz * c * p * xe / (k + 1);
+            const double tb = vz * c * p * xe * xe / (k + 2);
+            A += ta;
+            B += tb;
+            if (std::fabs(ta) <= 1e-17 * std::fabs(A) && std::fabs(tb) <= 1e-17 * std::fabs(B)) break;
+            c *= (n - k) / (k + 1);
+            p *= xe;
+            if (c == 0.0) break;
+        }
+    } else {
+        const double u = 1.0 - xe;
+        const double u1 = std::pow(u, n + 1.0);
+        const double u2 = u1 * u;
+        A = xe - (1.0 - u1) / (n + 1.0);
+        B = xe * xe / 2.0 - (1.0 / (n + 1.0) - 1.0 / (n + 2.0) - u1 / (n + 1.0) + u2 / (n + 2.0));
+    }
+    if (x > 1.0) {
+        A += x - 1.0;
+        B += (x * x - 1.0) / 2.0;
+    }
+    alpha = A / x;
+    kappa = A > 0.0 ? 1.0 - B / (x * A) : 0.0;
+}
+
+}  // namespace
+
+double CSTB3D::Zugspitze(const QuerschnittsMaterial& m, double epsp) const {
+    if (!(std::fabs(m.eps_c) > m.eps_t)) return m.f;  // steel
+    double beta = (2.0 - m_eps2b - epsp) / (2.0 - m.eps_t);
+    beta = std::clamp(beta, 0.0, 1.0);
+    return -m.f * m.eps_t / MitVorzeichenMin(m.eps_c) * beta;
+}
+
+double CSTB3D::Gesetz(const QuerschnittsMaterial& m, double eps, double ft) const {
+    if (eps >= 0.0) {
+        const double t = std::min(eps / MitVorzeichenMin(m.eps_t), 1.0);
+        return ft * Verlauf(t, m.n);
+    }
+    const double t = std::min(eps / MitVorzeichenMin(m.eps_c), 1.0);
+    return -m.f * Verlauf(t, m.n);
+}
+
+void CSTB3D::Ebene(double alpha) {
+    const double c = std::cos(alpha);
+    const double s = std::sin(alpha);
+    const bool zweiterAmBeton = std::fabs(m_eps2b - m_eps2s) < 1e-9;
+    double a1 = -1e9, a2 = -1e9, a2s = -1e9;
+    for (int i = 0; i < m_nqgr; ++i) {
+        const auto& tq = m_tq[static_cast<std::size_t>(i)];
+        if (tq.mat < 1) continue;
+        const bool beton = m_mat[static_cast<std::size_t>(tq.mat - 1)].beton;
+        for (int k = 0; k < tq.npkt; ++k) {
+            const auto& p = m_pkt[static_cast<std::size_t>(tq.ipa + k)];
+            const double v = p.y * c + p.z * s;
+            if (beton) {
+                a1 = std::max(a1, -v);
+                a2 = std::max(a2, v);
+            } else {
+                a2s = std::max(a2s, v);
+            }
+        }
+    }
+    if (!zweiterAmBeton) a2 = a2s;
+    const double nenner = a1 + a2;
+    const double k = std::fabs(nenner) > 1e-12 ? (m_eps2s - m_eps1b) / nenner : 0.0;
+    m_eps0 = m_eps2s - k * a2;
+    m_ky = k * c;
+    m_kz = k * s;
+}
+
+void CSTB3D::dehn12(double dkz) {
+    double e1b = 1e9, e2b = -1e9, e2s = -1e9;
+    for (int i = 0; i < m_nqgr; ++i) {
+        const auto& tq = m_tq[static_cast<std::size_t>(i)];
+        if (tq.mat < 1) continue;
+        const bool beton = m_mat[static_cast<std::size_t>(tq.mat - 1)].beton;
+        for (int k = 0; k < tq.npkt; ++k) {
+            const auto& p = m_pkt[static_cast<std::size_t>(tq.ipa + k)];
+            const double e = m_eps0 + m_ky * p.y + m_kz * p.z;
+            if (beton) {
+                e1b = std::min(e1b, e);
+                e2b = std::max(e2b, e);
+            } else {
+                e2s = std::max(e2s, e);
+            }
+        }
+    }
+    if (dkz >= 0.0 && dkz <= 33.0) {
+        double e, d, r;
+        if (dkz < 5.0) {
+            e = m_epsc2 + (m_epscu - m_epsc2) * 0.2 * dkz;
+            d = (1.0 - 0.2 * dkz) * m_epsc2;
+            r = e2b;
+        } else if (dkz < 6.0) {
+            e = m_epscu;
+            d = 0.0;
+            r = (6.0 - dkz) * e2b + (dkz - 5.0) * e2s;
+        } else if (dkz < 16.0) {
+            e = m_epscu;
+            d = m_epssu * (dkz - 6.0) * 0.1;
+            r = e2s;
+        } else {
+            e = m_epscu + (m_epssu - m_epscu) * (dkz - 16.0) * 0.058823529411764705;
+            d = m_epssu;
+            r = e2s;
+        }
+        const double nenner = e1b - r;
+        const double k = std::fabs(nenner) > 1e-300 ? (e - d) / nenner : 0.0;
+        const double a = std::fabs(nenner) > 1e-300 ? (d * e1b - e * r) / nenner : e;
+        m_ky *= k;
+        m_kz *= k;
+        m_eps0 = a + k * m_eps0;
+        e1b = k * e1b + a;
+        e2b = k * e2b + a;
+        e2s = k * e2s + a;
+    }
+    m_eps1b = e1b;
+    m_eps2b = e2b;
+    m_eps2s = e2s;
+    m_geschlossen = std::fabs(m_eps0) < 5.0 * std::fabs(m_hoehe * m_kz);
+}
+
+void CSTB3D::spareq(int quelle, double alphaGrad, double dkz, double& N, double& My, double& Mz) {
+    if (quelle != 2) Ebene(alphaGrad * kGradZuRad);
+    dehn12(dkz);
+    Kraefte k;
+    Integriere(k);
+    N = k.N;
+    My = k.My;
+    Mz = k.Mz;
+}
+
+void CSTB3D::Integriere(Kraefte& ges) {
+    Summen sum;
+    const bool ohneVordehnung = m_auswertung == 1 || m_auswertung == 2;
+    // Prestrain and tensile peak per material for this state.
+    double epspMat[kMaxMaterialien];
+    double ftMat[kMaxMaterialien];
+    for (int i = 0; i < m_nmat; ++i) {
+        const auto& md = m_mat[static_cast<std::size_t>(i)];
+        epspMat[i] = ohneVordehnung ? 0.0 : md.m.eps_p;
+        ftMat[i] = Zugspitze(md.m, epspMat[i]);
+    }
+    for (int i = 0; i < m_nqgr; ++i) {
+        const auto& tq = m_tq[static_cast<std::size_t>(i)];
+        if (tq.mat < 1 || tq.npkt < 1) continue;
+        const auto& md = m_mat[static_cast<std::size_t>(tq.mat - 1)];
+        if (m_auswertung == 1 && !md.beton) continue;
+        const double epsp = epspMat[tq.mat - 1];
+        const double ft = ftMat[tq.mat - 1];
+        if (tq.polygon) {
+            IntegrierePolygon(tq, md.m, epsp, ft, sum);
+            continue;
+        }
+        const double faktor = tq.bemgr != 0 ? m_bwf : 1.0;
+        double gN = 0, gMy = 0, gMz = 0, dN = 0, dMy = 0, dMz = 0;
+        for (int k = 0; k < tq.npkt; ++k) {
+            const auto& p = m_pkt[static_cast<std::size_t>(tq.ipa + k)];
+            const double eps = m_eps0 + m_ky * p.y + m_kz * p.z + epsp;
+            const double F = Gesetz(md.m, eps, ft) * faktor * p.as;
+            gN += F;
+            gMy += F * p.z;
+            gMz -= F * p.y;
+            if (F < 0.0) {
+                dN += F;
+                dMy += F * p.z;
+                dMz -= F * p.y;
+            }
+        }
+        sum.Addiere(gN, gMy, gMz, dN, dMy, dMz);
+    }
+    double dN = sum.dN, zN = sum.gN - sum.dN;
+    const double zMy = sum.gMy - sum.dMy, zMz = sum.gMz - sum.dMz;
+    if (std::fabs(dN) < 1.0) dN = 1.0;
+    if (std::fabs(zN) < 1.0) zN = 1.0;
+    const double dz = sum.dMy / dN - zMy / zN;
+    const double dy = sum.dMz / dN - zMz / zN;
+    m_hebelarm = std::sqrt(dz * dz + dy * dy);
+    ges.N = sum.gN;
+    ges.My = sum.gMy;
+    ges.Mz = sum.gMz;
+    if (!ohneVordehnung) {
+        ges.My -= ges.N * m_z0ref;
+        ges.Mz += ges.N * m_y0ref;
+    }
+}
+
+void CSTB3D::IntegrierePolygon(const Teilquerschnitt& tq, const QuerschnittsMaterial& m, double epsp, double ft,
+                               Summen& sum) const {
+    if (m_eps1b + epsp >= 0.0 && ft <= 0.0) return;
+    const bool geschlossen = m_geschlossen && std::fabs(m_kz) >= 1e-9;
+    const bool innenMitte = std::fabs(m_kz) < 1e-9;
+    const double* innenXi = innenMitte ? kMitteXi : kGaussXi;
+    const double* innenW = innenMitte ? kMitteW : kGaussW;
+    const int innenN = innenMitte ? 1 : 3;
+    const double epsc = MitVorzeichenMin(m.eps_c);
+    const double epst = MitVorzeichenMin(m.eps_t);
+    double gN = 0, gMy = 0, gMz = 0, dN = 0, dMy = 0, dMz = 0;
+
+    auto beitrag = [&](double X, double hebel, double yg) {
+        gN += X;
+        gMy += X * hebel;
+        gMz -= X * yg;
+        if (X < 0.0) {
+            dN += X;
+            dMy += X * hebel;
+            dMz -= X * yg;
+        }
+    };
+
+    for (int k = 0; k < tq.npkt; ++k) {
+        const auto& P = m_pkt[static_cast<std::size_t>(tq.ipa + k)];
+        const auto& Q = m_pkt[static_cast<std::size_t>(tq.ipa + (k + 1) % tq.npkt)];
+        if (std::fabs(Q.y - P.y) < 1e-9) continue;
+        double y1 = P.y, z1 = P.z, y2 = Q.y, z2 = Q.z;
+        double e1 = m_eps0 + m_ky * y1 + m_kz * z1 + epsp;
+        double e2 = m_eps0 + m_ky * y2 + m_kz * z2 + epsp;
+        if (std::fabs(e1) < 1e-9 && std::fabs(e2) < 1e-9) continue;
+        double s = -1.0;
+        if (e1 > e2) {
+            std::swap(y1, y2);
+            std::swap(z1, z2);
+            std::swap(e1, e2);
+            s = 1.0;
+        }
+        const bool gauss = (e2 - e1 >= 1e-9) || (m_kz == 0.0 && std::fabs(z2 - z1) >= 1e-9);
+        const double* xi = gauss ? kGaussXi : kMitteXi;
+        const double* w = gauss ? kGaussW : kMitteW;
+        const int ng = gauss ? 3 : 1;
+
+        double t0 = 0.0;
+        double ea = e1;
+        while (t0 < 1.0) {
+            double obere, skala, spitze;
+            if (ea < epsc) {
+                obere = epsc;
+                skala = -m.f;
+                spitze = epsc;
+            } else if (ea < 0.0) {
+                obere = 0.0;
+                skala = -m.f;
+                spitze = epsc;
+            } else {
+                if (ft <= 0.0) break;
+                obere = kUnendlich;
+                skala = ft;
+                spitze = epst;
+            }
+            double t1 = 1.0;
+            if (e2 > obere) t1 = std::max(t0, (obere - e1) / (e2 - e1));
+            const double dyp = (t1 - t0) * (y2 - y1);
+            if (dyp != 0.0) {
+                for (int g = 0; g < ng; ++g) {
+                    const double t = t0 + xi[g] * (t1 - t0);
+                    const double yg = y1 + t * (y2 - y1);
+                    const double zg = z1 + t * (z2 - z1);
+                    const double faktor = dyp * s * w[g];
+                    if (geschlossen) {
+                        const double eg = e1 + t * (e2 - e1);
+                        const double ausdehnung = eg / m_kz;
+                        double alpha, kappa;
+                        Spannungsblock(eg / spitze, m.n, alpha, kappa);
+                        beitrag(alpha * ausdehnung * skala * faktor, zg - kappa * ausdehnung, yg);
+                    } else {
+                        const double ebase = m_eps0 + m_ky * yg + epsp;
+                        for (int q = 0; q < innenN; ++q) {
+                            const double zq = innenXi[q] * zg;
+                            const double sig = Gesetz(m, ebase + m_kz * zq, ft);
+                            beitrag(sig * innenW[q] * zg * faktor, zq, yg);
+                        }
+                    }
+                }
+            }
+            t0 = t1;
+            ea = obere;
+        }
+    }
+    sum.Addiere(gN, gMy, gMz, dN, dMy, dMz);
+}
+
+void CSTB3D::Bezugspunkt() {
+    m_y0ref = 0.0;
+    m_z0ref = 0.0;
+    m_eps0 = -0.01;
+    m_ky = 0.0;
+    m_kz = 0.0;
+    double N, My, Mz;
+    spareq(2, 0.0, 99.0, N, My, Mz);
+    if (std::fabs(N) > 1e-300) {
+        m_y0ref = -(Mz / N);
+        m_z0ref = My / N;
+    }
+}
+
+}  // namespace design

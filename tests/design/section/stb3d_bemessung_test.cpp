@@ -1,0 +1,244 @@
+// Ultimate safety, bending design of slab strips and the design state.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "design/material/bem_norm.h"
+#include "design/section/stb3d.h"
+#include "tests/design/section/querschnitt_fixture.h"
+
+namespace design {
+namespace {
+
+using namespace design::test;
+
+// Parabola-rectangle block (EN 1992-1-1, 3.1.7) with eps_cu2 = 3.5 per mille:
+// alpha_R = 17/21, k_a = 99/238.
+constexpr double kAlphaR = 17.0 / 21.0;
+constexpr double kKa = 99.0 / 238.0;
+
+// Slab strip 1.0 m wide, h = 28 cm, bottom bars at d = 25 cm (group 2), top bars of
+// negligible area (group 1): a singly reinforced section.
+void BaueStreifen(CSTB3D& q, double fcd, int norm) {
+    ASSERT_EQ(BaueRechteck(q, 100, 28,
+                           {{-45, -3, 1.13e-4, 2}, {45, -3, 1.13e-4, 2}, {-45, -25, 1e-9, 1}, {45, -25, 1e-9, 1}},
+                           Beton(fcd)),
+              0);
+    q.SetzeNorm(norm);
+}
+
+// Required area of a singly reinforced rectangle in domain 3 (steel yields, eps_c = 3.5):
+// mu = M / (b d² fcd) = alpha_R xi (1 - k_a xi)  ->  xi; As = alpha_R xi b d fcd / fyd [cm²].
+double AsHand(double M, double b, double d, double fcd, double fyd) {
+    const double mu = M / (b * d * d * fcd);
+    const double xi = (kAlphaR - std::sqrt(kAlphaR * kAlphaR - 4.0 * kKa * kAlphaR * mu)) / (2.0 * kKa * kAlphaR);
+    return kAlphaR * xi * b * d * fcd / fyd * 1e4;
+}
+
+TEST(Sicher, SinglyReinforcedRectangleAgainstHandValue) {
+    // b = 1.0 m, h = 0.30 m, As = 20 cm² at d = 0.27 m, fcd = 20 N/mm², fyd = 434.8 N/mm²:
+    // x = As fyd / (alpha_R b fcd) = 869.57 / 16190.5 = 0.05371 m (eps_s = 14.1 <= 25),
+    // M_Rd = As fyd (d - k_a x) = 869.57 * 0.24766 = 215.36 kNm; gamma = M_Rd / 100.
+    const double x = 20e-4 * kFyd / (kAlphaR * 1.0 * kFcd);
+    const double mrd = 20e-4 * kFyd * (0.27 - kKa * x);
+    CSTB3D q;
+    ASSERT_EQ(BaueRechteck(q, 100, 30, {{-40, -3, 10e-4, 2}, {40, -3, 10e-4, 2}}), 0);
+    ASSERT_EQ(q.stbm3d(3, kParameter, Last(0.0, 100.0, 0.0)), STB_OK);
+    const auto& e = q.ErgebnisBlock();
+    EXPECT_NEAR(e[12], mrd / 100.0, 2e-3 * mrd / 100.0);
+    EXPECT_NEAR(e[1], mrd, 2e-3 * mrd);
+    EXPECT_NEAR(q.Eps1b(), -3.5, 1e-3);
+    EXPECT_NEAR(q.Eps2s(), 3.5 * (0.27 - x) / x, 0.05);
+    EXPECT_DOUBLE_EQ(q.Modus(3).sicherheit, e[12]);
+}
+
+TEST(Sicher, SkewBendingOfASquareIsSymmetric) {
+    // Square 40 x 40 cm with four equal corner bars: reflecting the section about its
+    // diagonal maps (My, Mz) to (-Mz, -My), so both give the same safety.
+    auto gamma = [](double N, double My, double Mz) {
+        CSTB3D q;
+        EXPECT_EQ(BaueRechteck(q, 40, 40, {{-15, -5, 5e-4, 2}, {15, -5, 5e-4, 2}, {-15, -35, 5e-4, 1}, {15, -35, 5e-4, 1}}),
+                  0);
+        EXPECT_EQ(q.stbm3d(3, kParameter, Last(N, My, Mz)), STB_OK);
+        return q.ErgebnisBlock()[12];
+    };
+    for (const auto& [n, a, b] : {std::array<double, 3>{0, 40, 15}, {-500, 30, -20}, {-1500, 10, 25}}) {
+        const double g1 = gamma(n, a, b);
+        EXPECT_NEAR(gamma(n, -b, -a), g1, 2e-3 * g1) << n << " " << a << " " << b;
+    }
+    EXPECT_NEAR(gamma(0, 50, 0), gamma(0, 0, -50), 2e-3 * gamma(0, 50, 0));
+}
+
+TEST(Bemessung, SlabStripPerDesignCode) {
+    // C30/37, B500, b = 1.0 m, d = 0.25 m; mu_Eds = 0.15 in both cases:
+    // EC2 fcd = 30/1.5 = 20 N/mm², M = 187.5 kNm/m -> 18.8 cm²/m;
+    // EC2 with the German annex fcd = 0.85*30/1.5 = 17 N/mm², M = 159.4 kNm/m -> 16.0 cm²/m.
+    struct Fall {
+        int norm;
+        double fcd;
+        double M;
+        double asIssue;
+    };
+    const Fall faelle[] = {{NORM_EC2, 20000.0, 187.5, 18.8}, {NORM_EC2_NA_DE, 17000.0, 159.375, 16.0}};
+    for (const auto& f : faelle) {
+        const double hand = AsHand(f.M, 1.0, 0.25, f.fcd, kFyd);
+        for (double vorzeichen : {1.0, -1.0}) {
+            CSTB3D q;
+            // A hogging moment is designed on the mirrored strip (bars at the top are group 1).
+            BaueStreifen(q, f.fcd, f.norm);
+            if (vorzeichen < 0) {
+                ASSERT_EQ(BaueRechteck(q, 100, 28,
+                                       {{-45, -3, 1e-9, 2}, {45, -3, 1e-9, 2}, {-45, -25, 1.13e-4, 1}, {45, -25, 1.13e-4, 1}},
+                                       Beton(f.fcd)),
+                          0);
+            }
+            ASSERT_EQ(q.stbm3d(4, kParameter, Last(0.0, vorzeichen * f.M, 0.0)), STB_OK);
+            std::array<double, 5> as;
+            const int bild = q.AsBewehrung(as);
+            EXPECT_EQ(bild, vorzeichen > 0 ? 1 : 2);
+            const double a = as[static_cast<std::size_t>(bild)];
+            EXPECT_NEAR(a, hand, 3e-3 * hand) << f.norm;
+            EXPECT_NEAR(a, f.asIssue, 0.01 * f.asIssue) << f.norm;
+            EXPECT_NEAR(q.ErgebnisBlock()[12], 1.0, 1e-4);
+            EXPECT_NEAR(q.ErgebnisBlock()[1], vorzeichen * f.M, 1e-3 * f.M);
+            EXPECT_DOUBLE_EQ(q.MinMue(), f.norm == NORM_EC2 ? 0.2 : 0.4);
+        }
+    }
+}
+
+TEST(Bemessung, SectionTooSmallIsAFailure) {
+    // 1.0 m x 0.28 m strip under 1000 kNm/m: even 10 % reinforcement does not suffice.
+    CSTB3D q;
+    BaueStreifen(q, kFcd, NORM_EC2);
+    EXPECT_EQ(q.stbm3d(4, kParameter, Last(0.0, 1000.0, 0.0)), STB_QUERSCHNITT_ZU_KLEIN);
+    EXPECT_DOUBLE_EQ(q.Mue(), 10.0);
+    EXPECT_LT(q.ErgebnisBlock()[12], 1.0);
+    EXPECT_GT(q.ErgebnisBlock()[12], 0.0);
+}
+
+TEST(Bemessung, MinimumRatioSufficesAndIsScaledDown) {
+    // M = 10 kNm/m: the minimum ratio gives gamma > 1 and the design reports mu_min / gamma.
+    CSTB3D q;
+    BaueStreifen(q, kFcd, NORM_EC2);
+    ASSERT_EQ(q.stbm3d(4, kParameter, Last(0.0, 10.0, 0.0)), STB_OK);
+    EXPECT_LT(q.Mue(), q.MinMue());
+    EXPECT_GT(q.Mue(), 0.0);
+    // Lever arm at least 0.9 d: As <= M / (0.9 d fyd), and not below M / (d fyd).
+    std::array<double, 5> as;
+    q.AsBewehrung(as);
+    EXPECT_LT(as[1], 10.0 / (0.9 * 0.25 * kFyd) * 1e4);
+    EXPECT_GT(as[1], 10.0 / (0.25 * kFyd) * 1e4);
+}
+
+TEST(Bemessung, Din1045SafetyFollowsTheSteelStrain) {
+    // DIN 1045 (1988), 17.2.2: gamma = 1.75 for eps_s >= 3, 2.1 for eps_s <= 0, linear between.
+    EXPECT_DOUBLE_EQ(CSTB3D::GammaDin1045(-1.0), 2.1);
+    EXPECT_DOUBLE_EQ(CSTB3D::GammaDin1045(0.0), 2.1);
+    EXPECT_NEAR(CSTB3D::GammaDin1045(1.5), 1.925, 1e-12);
+    EXPECT_DOUBLE_EQ(CSTB3D::GammaDin1045(3.0), 1.75);
+    EXPECT_DOUBLE_EQ(CSTB3D::GammaDin1045(20.0), 1.75);
+    // A bending design with gamma given as 0 ends at the rule's value of its steel strain.
+    CSTB3D q;
+    BaueStreifen(q, 17500.0, NORM_DIN1045);
+    ASSERT_EQ(q.stbm3d(4, kParameter, Last(0.0, 150.0, 0.0, 0.0)), STB_OK);
+    EXPECT_GT(q.Mue(), q.MinMue());  // designed by the iteration, not by the minimum
+    EXPECT_GE(q.Eps2s(), 3.0);
+    EXPECT_NEAR(q.ErgebnisBlock()[12], 1.75, 1e-3);
+    EXPECT_DOUBLE_EQ(q.MinMue(), 0.4);
+}
+
+TEST(Bemessung, CompressionMemberMinimumPerCode) {
+    // Column 30 x 30 cm, N = -2000 kN, fyd = 434.8 N/mm² = 43.48 kN/cm²:
+    // EN 1992-1-1, 9.5.2: As,min = max(0.10 N / fyd, 0.002 Ac) = max(4.60, 1.80) = 4.60 cm² -> 0.511 %.
+    // DIN 1045-1: max(0.15 N / fyd, 0.003 Ac) = max(6.90, 2.70) = 6.90 cm² -> 0.767 %.
+    struct Fall {
+        int norm;
+        double as, maxmue;
+    };
+    for (const auto& f : {Fall{NORM_EC2, 0.1 * 2000 / 43.478261, 8.0}, Fall{NORM_DIN1045_1, 0.15 * 2000 / 43.478261, 9.0}}) {
+        CSTB3D q;
+        ASSERT_EQ(BaueRechteck(q, 30, 30, {{-10, -5, 1e-4, 2}, {10, -5, 1e-4, 2}, {-10, -25, 1e-4, 1}, {10, -25, 1e-4, 1}}), 0);
+        q.SetzeAsMinNorm(f.norm, -2000.0);
+        EXPECT_TRUE(q.Stuetze());
+        EXPECT_NEAR(q.MinMue(), 100.0 * f.as / 900.0, 1e-6);
+        EXPECT_DOUBLE_EQ(q.MaxMue(), f.maxmue);
+        double summe = 0.0;
+        for (int i = 1; i < q.AnzahlTeilquerschnitte(); ++i) summe += q.PunktAs(q.ErsterPunkt(i));
+        EXPECT_NEAR(summe * 1e4, f.as, 1e-6);
+    }
+    // A compression member is designed with all groups; under N = -1000 kN (Ac fcd = 1800 kN)
+    // its minimum suffices and is kept.
+    CSTB3D q;
+    ASSERT_EQ(BaueRechteck(q, 30, 30, {{-10, -5, 1e-4, 2}, {10, -5, 1e-4, 2}, {-10, -25, 1e-4, 1}, {10, -25, 1e-4, 1}}), 0);
+    q.SetzeStuetze(true);
+    ASSERT_EQ(q.stbm3d(4, kParameter, Last(-1000.0, 20.0, 0.0)), STB_OK);
+    EXPECT_EQ(q.Bewehrungsbild(), -1);
+    EXPECT_NEAR(q.MinMue(), 100.0 * (0.1 * 1000 / 43.478261) / 900.0, 1e-6);
+    EXPECT_NEAR(q.Mue(), q.MinMue(), 1e-12);
+    EXPECT_GT(q.ErgebnisBlock()[12], 1.0);
+}
+
+TEST(RegulaFalsi, PegasusFindsTheRoot) {
+    // f(x) = x², target 2: the root sqrt(2) from the bracket [1, 2].
+    double xr = 1, fr = 1, xp = 1, fp = 1, x = 2, f = 4;
+    int art = 3;
+    for (int i = 0; i < 20 && std::fabs(f - 2.0) > 1e-12; ++i) {
+        RegulaFalsiSchritt(art, xr, xp, x, fr, fp, f, 2.0);
+        art = 1;
+        f = x * x;
+    }
+    EXPECT_NEAR(x, std::sqrt(2.0), 1e-10);
+}
+
+TEST(Zustand, SameInputGivesTheSameResultWhateverRanBefore) {
+    auto bemesse = [](CSTB3D& q, double M) {
+        BaueStreifen(q, kFcd, NORM_EC2);
+        EXPECT_EQ(q.stbm3d(4, kParameter, Last(0.0, M, 0.0)), STB_OK);
+        return q.ErgebnisBlock();
+    };
+    CSTB3D q;
+    const auto erst = bemesse(q, 80.0);
+    bemesse(q, -120.0);
+    {
+        BemessungsLauf lauf(nullptr, true);  // a beam design in between
+        bemesse(q, 150.0);
+    }
+    EXPECT_FALSE(BalkenBemessungAktiv());
+    EXPECT_EQ(bemesse(q, 80.0), erst);
+
+    // Tracing writes the trace and changes no result.
+    TextTrace trace;
+    {
+        BemessungsLauf lauf(&trace, false);
+        EXPECT_EQ(bemesse(q, 80.0), erst);
+    }
+    EXPECT_EQ(TraceDatei(), nullptr);
+    EXPECT_NE(trace.Text().find("->Sicher("), std::string::npos);
+    EXPECT_NE(trace.Text().find("***** ENDGUELTIGE BEWEHRUNG *******\n"), std::string::npos);
+    EXPECT_NE(trace.Text().find("GAMMA   : "), std::string::npos);
+    SetzeTraceDatei(&trace);
+    SetzeBalkenBemessungAktiv(true);
+    ResetBemessungsZustand();
+    EXPECT_EQ(TraceDatei(), nullptr);
+    EXPECT_FALSE(BalkenBemessungAktiv());
+}
+
+TEST(Trace, RowWriterFormats) {
+    TextTrace t;
+    SchreibeZeile(true, &t, "N      ", "M.Y    ", "M.Z    ", ":", 1.0, 2.0, 3.0);
+    SchreibeZeile(true, &t, "EPS.1B ", "EPS.2B ", "EPS.2S ", "=", 1.5, 1e9, 2e9);
+    SchreibeZeile(true, &t, "       ", "ALF.M  ", "ALF.K  ", ":", 1e9, 4.0, 5.0);
+    SchreibeZeile(true, &t, "1", "FAKTOR ", "MUE (%)", "=", 1.0, 2.0, 0.5);
+    SchreibeZeile(true, &t, "0", "FAKTOR ", "MUE (%)", "=", 0.0, 2.0, 0.5);
+    SchreibeZeile(false, &t, "N      ", "M.Y    ", "M.Z    ", ":", 1.0, 2.0, 3.0);
+    SchreibeZeile(true, nullptr, "N      ", "M.Y    ", "M.Z    ", ":", 1.0, 2.0, 3.0);
+    EXPECT_EQ(t.Text(),
+              "N       : 1.000000e+00 M.Y     : 2.000000e+00 M.Z     : 3.000000e+00\n"
+              "EPS.1B  = 1.500000e+00\n"
+              "ALF.M   : 4.000000e+00 ALF.K   : 5.000000e+00\n"
+              "GRUPPE = 1 FAKTOR  = 2.000000e+00 MUE (%) = 5.000000e-01\n"
+              "GRUPPEN = 0 FAKTOR  = 2.000000e+00 MUE (%) = 5.000000e-01\n");
+}
+
+}  // namespace
+}  // namespace design
