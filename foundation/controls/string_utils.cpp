@@ -1,5 +1,7 @@
 #include "foundation/controls/string_utils.h"
 
+#include "common/settings/reg_settings.h"
+
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -43,12 +45,4 @@ void SplitString(const std::string& text, char delimiter, std::vector<std::strin
     }
 }
 
-bool IsDeveloperUser() {
-    const char* v = std::getenv("DUDIRIVA");
-    if (!v) return false;
-    std::string name = v;
-    std::string capitalised = kDeveloperAccount;
-    for (std::size_t i = 1; i < capitalised.size(); ++i)
-        capitalised[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(capitalised[i])));
-    return name == kDeveloperAccount || name == capitalised;
-}
+bool IsDeveloperUser() { return settings::IsDeveloperUser(); }

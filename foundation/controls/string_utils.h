@@ -25,9 +25,7 @@ bool IsKindOfByName(const Object* object, const std::string& className) {
     return object && className == object->GetRuntimeClassName();
 }
 
-// The account that the environment variable "DUDIRIVA" must name for the
-// developer logs of the load take-over.
-inline constexpr const char* kDeveloperAccount = "KELFDEV";
-// True when "DUDIRIVA" holds the developer account, all upper case ("KELFDEV")
-// or capitalised ("Kelfdev").
+// True when "DUDIRIVA" holds the developer account of the host settings
+// (setting "developerUser"), all upper case or capitalised. One rule for the
+// whole module: this forwards to the settings.
 bool IsDeveloperUser();
