@@ -11,10 +11,14 @@ namespace kelf::tulvar {
 namespace {
 
 // Gmsh recombination algorithms.
+constexpr int kSimple = 0;
 constexpr int kBlossom = 1;
-constexpr int kFullQuadSimple = 2;
-constexpr int kFullQuadBlossom = 3;
 constexpr int kFrontalDelaunay = 6;
+
+struct Attempt {
+    int recombination = kBlossom;
+    bool fullQuad = false;  // mesh at twice the size and split every element
+};
 
 // One Gmsh session; Gmsh keeps global state, so one at a time per process.
 class GmshSession {
@@ -55,13 +59,15 @@ std::map<int, double> pointSizes(const SlabGeometry& g, double size) {
     return sizes;
 }
 
-Model buildModel(const SlabGeometry& g, const ControlInput& control) {
+Model buildModel(const SlabGeometry& g, const ControlInput& control, double sizeFactor) {
     namespace geo = gmsh::model::geo;
     gmsh::model::add("slab");
     Model m;
     const auto sizes = pointSizes(g, control.maxSize);
     int tag = 0;
-    for (const auto& [n, p] : g.points) m.pointTag[n] = geo::addPoint(p.x, p.y, 0.0, sizes.at(n), ++tag);
+    for (const auto& [n, p] : g.points) {
+        m.pointTag[n] = geo::addPoint(p.x, p.y, 0.0, sizeFactor * sizes.at(n), ++tag);
+    }
     tag = 0;
     for (const auto& [n, l] : g.lines) m.lineTag[n] = geo::addLine(m.pointTag.at(l.startPoint), m.pointTag.at(l.endPoint), ++tag);
     auto loop = [&](const SlabLoop& s) {
@@ -118,38 +124,52 @@ RawMesh extract(const SlabGeometry& g, const Model& m) {
             }
         }
     }
+    // The line edges from the nodes on each curve, sorted along it: the
+    // curve's own line elements are not split with the surface in the
+    // full-quad subdivision.
     for (const auto& [number, tag] : m.lineTag) {
-        gmsh::model::mesh::getElements(types, elementTags, nodeTags, 1, tag);
-        for (std::size_t t = 0; t < types.size(); ++t) {
-            if (types[t] != 1) continue;
-            for (std::size_t e = 0; e < elementTags[t].size(); ++e) {
-                raw.lineEdges.push_back({index.at(nodeTags[t][2 * e]), index.at(nodeTags[t][2 * e + 1]), number});
-            }
+        gmsh::model::mesh::getNodes(tags, coords, params, 1, tag, true, false);
+        const GeoLine& line = g.lines.at(number);
+        const GeoPoint& a = g.points.at(line.startPoint);
+        const GeoPoint& b = g.points.at(line.endPoint);
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        std::vector<std::pair<double, int>> along;
+        for (std::size_t i = 0; i < tags.size(); ++i) {
+            const double t = ((coords[3 * i] - a.x) * dx + (coords[3 * i + 1] - a.y) * dy) / (dx * dx + dy * dy);
+            along.push_back({t, index.at(tags[i])});
+        }
+        std::sort(along.begin(), along.end());
+        for (std::size_t i = 1; i < along.size(); ++i) {
+            if (along[i].second != along[i - 1].second) raw.lineEdges.push_back({along[i - 1].second, along[i].second, number});
         }
     }
     return raw;
 }
 
-RawMesh meshOnce(const MeshJob& job, int recombination) {
+RawMesh meshOnce(const MeshJob& job, Attempt attempt) {
     gmsh::model::remove();
-    const Model model = buildModel(job.geometry, job.control);
+    const double factor = attempt.fullQuad ? 2.0 : 1.0;
+    const Model model = buildModel(job.geometry, job.control, factor);
     gmsh::option::setNumber("Mesh.Algorithm", kFrontalDelaunay);
     gmsh::option::setNumber("Mesh.RecombineAll", 1);
-    gmsh::option::setNumber("Mesh.RecombinationAlgorithm", recombination);
-    gmsh::option::setNumber("Mesh.MeshSizeMax", job.control.maxSize);
+    gmsh::option::setNumber("Mesh.RecombinationAlgorithm", attempt.recombination);
+    gmsh::option::setNumber("Mesh.MeshSizeMax", factor * job.control.maxSize);
     gmsh::option::setNumber("Mesh.MeshSizeFromPoints", 1);
     gmsh::option::setNumber("Mesh.Smoothing", std::min(job.control.relaxations, 10));
     gmsh::model::mesh::generate(2);
-    return extract(job.geometry, model);
+    RawMesh raw = extract(job.geometry, model);
+    raw.splitAll = attempt.fullQuad;
+    return raw;
 }
 
 }  // namespace
 
 MeshError generateWithGmsh(const MeshJob& job, QuadMesh& mesh) {
     GmshSession session;
-    const std::vector<int> attempts = job.estimatedNodes <= kBlossomNodeLimit
-                                          ? std::vector<int>{kBlossom, kFullQuadBlossom, kFullQuadSimple}
-                                          : std::vector<int>{kFullQuadBlossom, kFullQuadSimple};
+    const Attempt fullQuad{job.estimatedNodes <= kBlossomNodeLimit ? kBlossom : kSimple, true};
+    const std::vector<Attempt> attempts = job.estimatedNodes <= kBlossomNodeLimit
+                                              ? std::vector<Attempt>{{kBlossom, false}, fullQuad}
+                                              : std::vector<Attempt>{fullQuad, {kBlossom, true}};
     MeshError last{err::kInternal, "kein Netz erzeugt"};
     for (std::size_t i = 0; i < attempts.size(); ++i) {
         RawMesh raw;
@@ -166,8 +186,8 @@ MeshError generateWithGmsh(const MeshJob& job, QuadMesh& mesh) {
         }
         const bool lastAttempt = i + 1 == attempts.size();
         // A triangle left by the recombination costs a global split, which
-        // halves the element size; another recombination is tried first.
-        if (raw.hasTriangles() && !lastAttempt) continue;
+        // halves the element size; the full-quad way is tried first.
+        if (!raw.splitAll && raw.hasTriangles() && !lastAttempt) continue;
         last = assembleQuadMesh(std::move(raw), job.geometry, mesh);
         if (!last.failed()) return last;
     }

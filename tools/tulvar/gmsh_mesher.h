@@ -1,8 +1,11 @@
 // Meshes a checked slab geometry with Gmsh: Frontal-Delaunay triangulation
-// (2D algorithm 6) recombined into quadrilaterals, Blossom recombination for
-// small meshes and the full-quad Blossom variant for large ones (plain Blossom
-// grows too slow beyond a few thousand nodes). Shared lines are one Gmsh curve,
-// interior lines and points are embedded, so the mesh conforms to them.
+// (2D algorithm 6) recombined into quadrilaterals. Small meshes use Blossom
+// recombination at the element size. Large meshes (Blossom grows too slow
+// beyond a few thousand nodes) use the full-quad way: a mesh at twice the size,
+// recombined, then every element split into quadrilaterals. The split is done
+// here, not by Gmsh: Gmsh 4.8's own full-quad subdivision loses the conformity
+// to embedded interior lines. Shared lines are one Gmsh curve, interior lines
+// and points are embedded, so the mesh conforms to them.
 #pragma once
 
 #include "tools/tulvar/mesher_run.h"

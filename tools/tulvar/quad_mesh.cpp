@@ -86,7 +86,7 @@ MeshError assembleQuadMesh(RawMesh raw, const SlabGeometry& geometry, QuadMesh& 
         }
     }
     if (raw.elements.empty()) return {err::kLinkListsWrong, "keine Elemente"};
-    if (raw.hasTriangles()) splitAll(raw);
+    if (raw.splitAll || raw.hasTriangles()) splitAll(raw);
 
     // Counter-clockwise and strictly convex.
     const double cosLimit = std::cos(kMaxCornerAngle * std::numbers::pi / 180.0);

@@ -44,6 +44,9 @@ struct RawMesh {
     std::vector<RawNode> nodes;
     std::vector<RawElement> elements;
     std::vector<RawLineEdge> lineEdges;
+    // Meshed at twice the element size: every element is split, as a
+    // triangle would be, to reach the size.
+    bool splitAll = false;
 
     bool hasTriangles() const;
 };
@@ -70,7 +73,7 @@ struct QuadMesh {
 
 // Turns a generator's mesh into the written mesh. Triangles are split, with
 // every other element, into quadrilaterals through the edge midpoints so that
-// the mesh stays conforming. Fails with kBadAngle for a non-convex element and
+// the mesh stays conforming (also done when splitAll is set). Fails with kBadAngle for a non-convex element and
 // with kLinkListsWrong when the mesh does not conform to the input lines.
 MeshError assembleQuadMesh(RawMesh raw, const SlabGeometry& geometry, QuadMesh& out);
 

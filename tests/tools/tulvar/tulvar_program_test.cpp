@@ -267,10 +267,13 @@ TEST_F(TulvarProgram, PlateFillingAHoleOfAnotherPlate) {
 }
 
 TEST_F(TulvarProgram, LargerSlabTakesTheFullQuadPath) {
-    // About 8 000 nodes: above the limit for plain Blossom recombination.
+    // About 8 000 nodes: above the limit for Blossom at the element size, so
+    // the slab is meshed at twice the size and every element split; the
+    // interior line and point must stay conforming through the split.
     const std::string geo =
-        "c 1 0 0 0.00\nc 2 12 0 0.00\nc 3 12 8 0.00\nc 4 0 8 0.00\n"
-        "e 1 1 2 1 0 0\ne 2 2 3 2 0 0\ne 3 3 4 3 0 0\ne 4 4 1 4 0 0\nr 1 1\nb 1\nb 2\nb 3\nb 4\n";
+        "c 1 0 0 0.00\nc 2 12 0 0.00\nc 3 12 8 0.00\nc 4 0 8 0.00\nc 5 2 2 0.00\nc 6 9.5 6.3 0.00\nc 7 8 1.5 0.00\n"
+        "e 1 1 2 1 0 0\ne 2 2 3 2 0 0\ne 3 3 4 3 0 0\ne 4 4 1 4 0 0\ne 5 5 6 5 0 0\n"
+        "r 1 1\nb 1\nb 2\nb 3\nb 4\nl 1 1\nb 5\np 7 1\n";
     const QuaFile mesh = meshAndCheck(geo, 0.11);
     EXPECT_GT(mesh.nodes.size(), 6000u);
 }
