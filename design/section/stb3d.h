@@ -218,6 +218,17 @@ public:
     // point coordinates and bar areas into another section object.
     void HoleQuerschnitt(CSTB3D& ziel) const;
 
+    // Point results for the beam design's result search: request j asks for partial
+    // section j when art[j] != 0 or erster[j] >= 1; the stresses (x 0.001) and strains
+    // of its points go to spannung / dehnung from position erster[j] - 1 on (if art[j]
+    // matches the partial section's kind). Copies the result block. Result 0, or -1
+    // (outputs cleared) when the object holds no stored run.
+    int HolePunktergebnisse(std::span<double, kMaxPunkte> spannung, std::span<double, kMaxPunkte> dehnung,
+                            std::span<double, kErgebnisAnzahl> ergebnisse, std::span<const int, kMaxPunkte> erster,
+                            std::span<const int, kMaxPunkte> art) const;
+    // True after a run that stored its results, until the next reset.
+    bool HatErgebnis() const { return m_hatErgebnis; }
+
 private:
     struct Teilquerschnitt {
         int mat = 0;  // 1-based material number, 0 = none
@@ -254,6 +265,7 @@ private:
 
     double Gesetz(const QuerschnittsMaterial& m, double eps, double ft) const;
     double Zugspitze(const QuerschnittsMaterial& m, double epsp) const;
+    static double Zugspitze(const QuerschnittsMaterial& m, double epsp, double eps2b);
     void Ebene(double alphaRad);
     void dehn12(double dkz);
     void Integriere(Kraefte& gesamt);
@@ -285,6 +297,11 @@ private:
     double m_eps0 = 0.0, m_ky = 0.0, m_kz = 0.0;
     double m_eps1b = 0.0, m_eps2b = 0.0, m_eps2s = 0.0;
     bool m_geschlossen = false;  // closed-form inner rule (set by dehn12)
+    // Strain extremes of the last unscaled plane (cleared whenever the points change).
+    struct Extremwerte {
+        bool gueltig = false;
+        double eps0 = 0, ky = 0, kz = 0, e1b = 0, e2b = 0, e2s = 0;
+    } m_extrem;
     int m_auswertung = 1;        // 0 full, 1 concrete only, 2 all without prestrain
     double m_y0ref = 0.0, m_z0ref = 0.0;
     double m_hebelarm = 0.0;
@@ -306,6 +323,7 @@ private:
     // iterations
     double m_nn = 1.0, m_myn = 1.0, m_mzn = 1.0, m_ezn = 0.0, m_eyn = 0.0;
     double m_By = 0.0, m_Bz = 0.0;
+    double m_alphaZuletzt = 0.0, m_cosZuletzt = 1.0, m_sinZuletzt = 0.0;
     double m_dmdk = 0.0;
 
     // results
@@ -315,6 +333,7 @@ private:
     double m_sigBmax = 0.0, m_sigBmin = 0.0, m_sigSmax = 0.0, m_asZugPunkte = 0.0;
     double m_b0 = 0.0, m_zugzone = 0.0, m_nlSigMax = 0.0, m_nlSigMin = 0.0;
     Trace* m_trace = nullptr;
+    bool m_hatErgebnis = false;
 };
 
 }  // namespace design

@@ -210,6 +210,32 @@ void CSTB3D::SpeichereErgebnisse(int modus, double sicherheit) {
     m_erg[27] = m_zugzone;
     FuelleZeile(modus, sicherheit);
     SchreibeErgebnis(modus, sicherheit);
+    m_hatErgebnis = true;
+}
+
+int CSTB3D::HolePunktergebnisse(std::span<double, kMaxPunkte> spannung, std::span<double, kMaxPunkte> dehnung,
+                                std::span<double, kErgebnisAnzahl> ergebnisse, std::span<const int, kMaxPunkte> erster,
+                                std::span<const int, kMaxPunkte> art) const {
+    std::fill(spannung.begin(), spannung.end(), 0.0);
+    std::fill(dehnung.begin(), dehnung.end(), 0.0);
+    std::fill(ergebnisse.begin(), ergebnisse.end(), 0.0);
+    if (!m_hatErgebnis) return -1;
+    for (int j = 0; j < kMaxPunkte; ++j) {
+        const auto uj = static_cast<std::size_t>(j);
+        if (art[uj] == 0 && erster[uj] < 1) continue;
+        int ipa = 0;
+        const int n = HoleTeilquerschnitt(art[uj], ipa, j);
+        if (n < 0) continue;
+        for (int k = 0; k < n; ++k) {
+            const int ziel = erster[uj] - 1 + k;
+            if (ziel < 0 || ziel >= kMaxPunkte) break;
+            const auto& p = m_pkt[static_cast<std::size_t>(ipa + k)];
+            spannung[static_cast<std::size_t>(ziel)] = p.sig * 0.001;
+            dehnung[static_cast<std::size_t>(ziel)] = p.eps;
+        }
+    }
+    std::copy(m_erg.begin(), m_erg.end(), ergebnisse.begin());
+    return 0;
 }
 
 void CSTB3D::SchreibeEingabe(int modus, int art, const double* last) {

@@ -26,29 +26,30 @@ double MitVorzeichenMin(double v) {
 }
 
 // 1 - (1 - t)^n for 0 <= t <= 1.
-double Verlauf(double t, double n) {
+inline double Verlauf(double t, double n) {
     if (n == 2.0) return t * (2.0 - t);
     if (n == 1.0) return t;
     return -std::expm1(n * std::log1p(-t));
 }
 
 // Stress block 1 - (1 - t)^n over t = 0 ... x (value 1 beyond t = 1):
-// alpha = mean value (fullness), kappa such that the centroid lies at x * (1 - kappa)
-// from t = 0, i.e. kappa * x from the end t = x.
-void Spannungsblock(double x, double n, double& alpha, double& kappa) {
+// A = int_0^x law dt and B = int_0^x t law dt. The fullness factor is alpha = A / x
+// and the centroid lies at B / A from t = 0, i.e. kappa = 1 - B / (x A) of x from
+// the end t = x.
+inline void Spannungsblock(double x, double n, double& A, double& B) {
     if (x <= 0.0) {
-        alpha = 0.0;
-        kappa = 0.0;
+        A = 0.0;
+        B = 0.0;
         return;
     }
-    double A, B;  // A = int_0^x law dt, B = int_0^x t law dt
     const double xe = std::min(x, 1.0);
     if (n == 2.0) {
-        A = xe * xe - xe * xe * xe / 3.0;
-        B = 2.0 * xe * xe * xe / 3.0 - xe * xe * xe * xe / 4.0;
+        const double x2 = xe * xe;
+        A = x2 - x2 * xe * (1.0 / 3.0);
+        B = x2 * xe * (2.0 / 3.0) - x2 * x2 * 0.25;
     } else if (n == 1.0) {
-        A = xe * xe / 2.0;
-        B = xe * xe * xe / 3.0;
+        A = xe * xe * 0.5;
+        B = xe * xe * xe * (1.0 / 3.0);
     } else if (xe * n < 0.3) {
         // Series of the binomial expansion; avoids the cancellation of the closed form.
         A = 0.0;
@@ -75,22 +76,12 @@ void Spannungsblock(double x, double n, double& alpha, double& kappa) {
     }
     if (x > 1.0) {
         A += x - 1.0;
-        B += (x * x - 1.0) / 2.0;
+        B += (x * x - 1.0) * 0.5;
     }
-    alpha = A / x;
-    kappa = A > 0.0 ? 1.0 - B / (x * A) : 0.0;
 }
 
-}  // namespace
-
-double CSTB3D::Zugspitze(const QuerschnittsMaterial& m, double epsp) const {
-    if (!(std::fabs(m.eps_c) > m.eps_t)) return m.f;  // steel
-    double beta = (2.0 - m_eps2b - epsp) / (2.0 - m.eps_t);
-    beta = std::clamp(beta, 0.0, 1.0);
-    return -m.f * m.eps_t / MitVorzeichenMin(m.eps_c) * beta;
-}
-
-double CSTB3D::Gesetz(const QuerschnittsMaterial& m, double eps, double ft) const {
+// The stress-strain law (see stb3d.h); inline for the integration loops.
+inline double Spannung(const QuerschnittsMaterial& m, double eps, double ft) {
     if (eps >= 0.0) {
         const double t = std::min(eps / MitVorzeichenMin(m.eps_t), 1.0);
         return ft * Verlauf(t, m.n);
@@ -98,6 +89,21 @@ double CSTB3D::Gesetz(const QuerschnittsMaterial& m, double eps, double ft) cons
     const double t = std::min(eps / MitVorzeichenMin(m.eps_c), 1.0);
     return -m.f * Verlauf(t, m.n);
 }
+
+}  // namespace
+
+// Tensile peak: f for steel; for concrete -f eps_t / eps_c * beta with
+// beta = (2 - EPS.2B - eps_p) / (2 - eps_t) limited to 0 ... 1.
+inline double CSTB3D::Zugspitze(const QuerschnittsMaterial& m, double epsp, double eps2b) {
+    if (!(std::fabs(m.eps_c) > m.eps_t)) return m.f;  // steel
+    double beta = (2.0 - eps2b - epsp) / (2.0 - m.eps_t);
+    beta = std::clamp(beta, 0.0, 1.0);
+    return -m.f * m.eps_t / MitVorzeichenMin(m.eps_c) * beta;
+}
+
+double CSTB3D::Zugspitze(const QuerschnittsMaterial& m, double epsp) const { return Zugspitze(m, epsp, m_eps2b); }
+
+double CSTB3D::Gesetz(const QuerschnittsMaterial& m, double eps, double ft) const { return Spannung(m, eps, ft); }
 
 void CSTB3D::Ebene(double alpha) {
     const double c = std::cos(alpha);
@@ -128,21 +134,32 @@ void CSTB3D::Ebene(double alpha) {
 }
 
 void CSTB3D::dehn12(double dkz) {
-    double e1b = 1e9, e2b = -1e9, e2s = -1e9;
-    for (int i = 0; i < m_nqgr; ++i) {
-        const auto& tq = m_tq[static_cast<std::size_t>(i)];
-        if (tq.mat < 1) continue;
-        const bool beton = m_mat[static_cast<std::size_t>(tq.mat - 1)].beton;
-        for (int k = 0; k < tq.npkt; ++k) {
-            const auto& p = m_pkt[static_cast<std::size_t>(tq.ipa + k)];
-            const double e = m_eps0 + m_ky * p.y + m_kz * p.z;
-            if (beton) {
-                e1b = std::min(e1b, e);
-                e2b = std::max(e2b, e);
-            } else {
-                e2s = std::max(e2s, e);
+    double e1b, e2b, e2s;
+    if (m_extrem.gueltig && m_extrem.eps0 == m_eps0 && m_extrem.ky == m_ky && m_extrem.kz == m_kz) {
+        // The iterations evaluate the same unscaled plane for many domain parameters.
+        e1b = m_extrem.e1b;
+        e2b = m_extrem.e2b;
+        e2s = m_extrem.e2s;
+    } else {
+        e1b = 1e9;
+        e2b = -1e9;
+        e2s = -1e9;
+        for (int i = 0; i < m_nqgr; ++i) {
+            const auto& tq = m_tq[static_cast<std::size_t>(i)];
+            if (tq.mat < 1) continue;
+            const bool beton = m_mat[static_cast<std::size_t>(tq.mat - 1)].beton;
+            for (int k = 0; k < tq.npkt; ++k) {
+                const auto& p = m_pkt[static_cast<std::size_t>(tq.ipa + k)];
+                const double e = m_eps0 + m_ky * p.y + m_kz * p.z;
+                if (beton) {
+                    e1b = std::min(e1b, e);
+                    e2b = std::max(e2b, e);
+                } else {
+                    e2s = std::max(e2s, e);
+                }
             }
         }
+        m_extrem = {true, m_eps0, m_ky, m_kz, e1b, e2b, e2s};
     }
     if (dkz >= 0.0 && dkz <= 33.0) {
         double e, d, r;
@@ -198,7 +215,7 @@ void CSTB3D::Integriere(Kraefte& ges) {
     for (int i = 0; i < m_nmat; ++i) {
         const auto& md = m_mat[static_cast<std::size_t>(i)];
         epspMat[i] = ohneVordehnung ? 0.0 : md.m.eps_p;
-        ftMat[i] = Zugspitze(md.m, epspMat[i]);
+        ftMat[i] = Zugspitze(md.m, epspMat[i], m_eps2b);
     }
     for (int i = 0; i < m_nqgr; ++i) {
         const auto& tq = m_tq[static_cast<std::size_t>(i)];
@@ -216,7 +233,7 @@ void CSTB3D::Integriere(Kraefte& ges) {
         for (int k = 0; k < tq.npkt; ++k) {
             const auto& p = m_pkt[static_cast<std::size_t>(tq.ipa + k)];
             const double eps = m_eps0 + m_ky * p.y + m_kz * p.z + epsp;
-            const double F = Gesetz(md.m, eps, ft) * faktor * p.as;
+            const double F = Spannung(md.m, eps, ft) * faktor * p.as;
             gN += F;
             gMy += F * p.z;
             gMz -= F * p.y;
@@ -254,6 +271,7 @@ void CSTB3D::IntegrierePolygon(const Teilquerschnitt& tq, const QuerschnittsMate
     const int innenN = innenMitte ? 1 : 3;
     const double epsc = MitVorzeichenMin(m.eps_c);
     const double epst = MitVorzeichenMin(m.eps_t);
+    const double einsDurchKz = geschlossen ? 1.0 / m_kz : 0.0;
     double gN = 0, gMy = 0, gMz = 0, dN = 0, dMy = 0, dMz = 0;
 
     auto beitrag = [&](double X, double hebel, double yg) {
@@ -305,6 +323,8 @@ void CSTB3D::IntegrierePolygon(const Teilquerschnitt& tq, const QuerschnittsMate
                 skala = ft;
                 spitze = epst;
             }
+            const double einsDurchSpitze = 1.0 / spitze;
+            const double spitzeDurchKz = spitze * einsDurchKz;
             double t1 = 1.0;
             if (e2 > obere) t1 = std::max(t0, (obere - e1) / (e2 - e1));
             const double dyp = (t1 - t0) * (y2 - y1);
@@ -315,16 +335,27 @@ void CSTB3D::IntegrierePolygon(const Teilquerschnitt& tq, const QuerschnittsMate
                     const double zg = z1 + t * (z2 - z1);
                     const double faktor = dyp * s * w[g];
                     if (geschlossen) {
+                        // Block from the zero-strain line to the point: extent e = eg / kz,
+                        // x = eg / peak; force alpha e = A peak / kz, lever zg - kappa e with
+                        // alpha e kappa e = (A e - B peak / kz) peak / kz. Written without
+                        // divisions by eg so that a point on the zero line contributes 0.
                         const double eg = e1 + t * (e2 - e1);
-                        const double ausdehnung = eg / m_kz;
-                        double alpha, kappa;
-                        Spannungsblock(eg / spitze, m.n, alpha, kappa);
-                        beitrag(alpha * ausdehnung * skala * faktor, zg - kappa * ausdehnung, yg);
+                        double A, B;
+                        Spannungsblock(eg * einsDurchSpitze, m.n, A, B);
+                        const double X = A * spitzeDurchKz * skala * faktor;
+                        gN += X;
+                        gMy += X * zg - (A * eg * einsDurchKz - B * spitzeDurchKz) * spitzeDurchKz * skala * faktor;
+                        gMz -= X * yg;
+                        if (X < 0.0) {
+                            dN += X;
+                            dMy += X * zg - (A * eg * einsDurchKz - B * spitzeDurchKz) * spitzeDurchKz * skala * faktor;
+                            dMz -= X * yg;
+                        }
                     } else {
                         const double ebase = m_eps0 + m_ky * yg + epsp;
                         for (int q = 0; q < innenN; ++q) {
                             const double zq = innenXi[q] * zg;
-                            const double sig = Gesetz(m, ebase + m_kz * zq, ft);
+                            const double sig = Spannung(m, ebase + m_kz * zq, ft);
                             beitrag(sig * innenW[q] * zg * faktor, zq, yg);
                         }
                     }

@@ -46,9 +46,14 @@ void Cramer(const double a[3][3], double D, const double b[3], double x[3]) {
 }  // namespace
 
 void CSTB3D::UltimativeKraefte(double alpha, double dkz, double& N, double& My, double& Mz) {
+    if (alpha != m_alphaZuletzt) {  // the iterations ask many times for the same direction
+        m_alphaZuletzt = alpha;
+        m_cosZuletzt = std::cos(alpha);
+        m_sinZuletzt = std::sin(alpha);
+    }
     m_eps0 = 0.0;
-    m_ky = std::cos(alpha);
-    m_kz = std::sin(alpha);
+    m_ky = m_cosZuletzt;
+    m_kz = m_sinZuletzt;
     spareq(2, 0.0, dkz, N, My, Mz);
 }
 

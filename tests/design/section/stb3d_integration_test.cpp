@@ -164,6 +164,27 @@ TEST(Ergebnisse, NeutralAxisTensionZoneAndEdges) {
     EXPECT_EQ(q.B0(), 0.0);
 }
 
+TEST(Ergebnisse, PointResultsOfAPartialSectionByKind) {
+    CSTB3D q;
+    ASSERT_EQ(BaueRechteck(q, 100, 30, {{-40, -3, 10e-4, 2}, {40, -3, 10e-4, 2}}), 0);
+    std::array<double, 100> sig{}, eps{};
+    std::array<double, 30> erg{};
+    std::array<int, 100> erster{}, art{};
+    erster[0] = 1;
+    art[0] = -1;  // the outline: corners (-50, 0), (-50, -30), (50, -30), (50, 0)
+    erster[2] = 5;
+    art[2] = 1;   // the second bar, to position 5
+    EXPECT_EQ(q.HolePunktergebnisse(sig, eps, erg, erster, art), -1);  // nothing computed yet
+    Kraefte(q, 90.0, -3.5, 10.0, 2);
+    ASSERT_EQ(q.HolePunktergebnisse(sig, eps, erg, erster, art), 0);
+    EXPECT_NEAR(sig[1], -20.0, 1e-9);  // top corner at fcd
+    EXPECT_NEAR(eps[1], -3.5, 1e-7);  // the degree factor 0.017453292520882225 tilts the plane by 1e-10
+    EXPECT_NEAR(sig[0], 0.0, 1e-12);   // bottom corner in tension: no concrete stress
+    EXPECT_NEAR(sig[4], kFyd * 0.001, 1e-9);
+    EXPECT_NEAR(eps[4], 10.0, 1e-7);
+    EXPECT_EQ(erg, q.ErgebnisBlock());
+}
+
 TEST(Eingang, InvalidCallsAreRejected) {
     CSTB3D q;
     ASSERT_EQ(BaueRechteck(q, 100, 30, {{0, -3, 5e-4, 2}}), 0);
