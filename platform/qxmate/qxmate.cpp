@@ -59,9 +59,13 @@ std::filesystem::path QXMATE_DataFolder() {
     return os::ProgramFolder() / "data";
 }
 
-std::filesystem::path QXMATE_StandardPath() { return QXMATE_DataFolder() / kMaterialsFolder / kStandardFile; }
+std::filesystem::path QXMATE_StandardPath() {
+    return QXMATE_DataFolder() / kMaterialsFolder / kStandardFile;
+}
 
-std::filesystem::path QXMATE_UserPath() { return registry::ConfigFolder() / kMaterialsFolder / kUserFile; }
+std::filesystem::path QXMATE_UserPath() {
+    return registry::ConfigFolder() / kMaterialsFolder / kUserFile;
+}
 
 QXDOM_HANDLE QXMATE_OpenStandard() {
     const std::filesystem::path path = QXMATE_StandardPath();

@@ -55,4 +55,5 @@ QXDOM_HANDLE QXMATE_AddObjekt(QXDOM_HANDLE root, std::string_view kategorie, std
                               std::string_view norm, std::string_view name, int prioritaet);
 // Sets (or adds) the property `kurzname` of an element of any level; 1 on success.
 int QXMATE_SetEigenschaft(QXDOM_HANDLE element, std::string_view kurzname, std::string_view wert,
-                          std::string_view formel = {}, std::string_view name = {}, std::string_view einheit = {});
+                          std::string_view formel = {}, std::string_view name = {},
+                          std::string_view einheit = {});

@@ -61,7 +61,8 @@ TEST(QxMate, MissingOrDamagedStandardDatabaseIsNotOpen) {
     EXPECT_NE(QXMATE_GetLastError().find("materials.xml"), std::string::npos);
 
     std::filesystem::create_directories(folders.path() / "data" / "materials");
-    std::ofstream(folders.path() / "data" / "materials" / "materials.xml") << "<root><Kategorie Name=\"Beton\"";
+    std::ofstream(folders.path() / "data" / "materials" / "materials.xml")
+        << "<root><Kategorie Name=\"Beton\"";
     EXPECT_EQ(QXMATE_OpenStandard(), 0u);
     EXPECT_FALSE(QXMATE_GetLastError().empty());
 }
