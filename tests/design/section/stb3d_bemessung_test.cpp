@@ -178,6 +178,31 @@ TEST(Bemessung, CompressionMemberMinimumPerCode) {
     EXPECT_GT(q.ErgebnisBlock()[12], 1.0);
 }
 
+TEST(Bemessung, IterationsConvergeWhereTheStrainDomainHasAKink) {
+    // Slab strips (four bars of 1.13 cm² trial area, EC2) whose safety checks used to jump
+    // back and forth across the kink of the strain domain at dkz = 6 (zero strain moves
+    // from the concrete edge to the bar) or whose ratio stood still with gamma a few 1e-4
+    // off the target: each must now end as a converged design.
+    struct Fall {
+        double h, N, M;
+    };
+    for (const auto& f : {Fall{28.3855, -90.1365, 4.1767}, Fall{29.5121, -92.5223, 243.8367},
+                          Fall{19.3607, 0.0, 43.5174}, Fall{26.4354, 0.0, -92.2076}}) {
+        CSTB3D q;
+        ASSERT_EQ(BaueRechteck(q, 100, f.h,
+                               {{-47, -3, 1.13e-4, 2}, {47, -3, 1.13e-4, 2}, {-47, 3 - f.h, 1.13e-4, 1}, {47, 3 - f.h, 1.13e-4, 1}}),
+                  0);
+        q.SetzeNorm(NORM_EC2);
+        ASSERT_EQ(q.stbm3d(4, std::vector<int>{0, 1, 0, 5}, Last(f.N, f.M, 0.0)), STB_OK) << f.h << " " << f.M;
+        if (q.Mue() >= q.MinMue()) {
+            EXPECT_NEAR(q.ErgebnisBlock()[12], 1.0, 1e-3);
+        }
+        std::array<double, 5> as;
+        q.AsBewehrung(as);
+        EXPECT_GT(as[0] + as[1] + as[2], 0.0);
+    }
+}
+
 TEST(RegulaFalsi, PegasusFindsTheRoot) {
     // f(x) = x², target 2: the root sqrt(2) from the bracket [1, 2].
     double xr = 1, fr = 1, xp = 1, fp = 1, x = 2, f = 4;
