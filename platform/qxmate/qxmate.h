@@ -12,8 +12,10 @@
 // Where the files are:
 //   standard  <data folder>/materials/materials.xml, where the data folder is
 //             $KELF_DATA_DIR when set, else "data" in the program folder
-//             (os::ProgramFolder: the executable's folder or $KELF_PROGRAM_DIR).
-//             Tests and runs from the build tree set KELF_DATA_DIR=<repo>/data.
+//             (os::ProgramFolder: the executable's folder or $KELF_PROGRAM_DIR);
+//             when that holds no database and $KELF_SOURCE_DIR is set (every
+//             test gets it; a developer may set it for runs from the build tree),
+//             the repository's "data" folder.
 //   user      <configuration folder>/materials/user-materials.xml, the folder of
 //             the per-user settings (registry::ConfigFolder).
 // The standard database is read-only for this system: QXMATE_SaveUser refuses it.

@@ -43,7 +43,11 @@ private:
 };
 
 TEST(QxMate, StandardDatabaseIsFoundThroughTheDataFolder) {
-    EXPECT_EQ(QXMATE_StandardPath().filename(), "materials.xml");
+    // Run from the build tree: no data beside the test program, so the
+    // repository's data folder named by KELF_SOURCE_DIR serves.
+    ASSERT_NE(std::getenv("KELF_SOURCE_DIR"), nullptr);
+    EXPECT_EQ(QXMATE_StandardPath(),
+              std::filesystem::path(std::getenv("KELF_SOURCE_DIR")) / "data" / "materials" / "materials.xml");
     const QXDOM_HANDLE root = QXMATE_OpenStandard();
     ASSERT_NE(root, 0u) << QXMATE_GetLastError();
     const QXDOM_HANDLE beton = QXDOM_FindFirstChildWithAttr(root, "Name", "Beton");
