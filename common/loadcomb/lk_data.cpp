@@ -15,46 +15,66 @@ constexpr const char* kNormNames[CLKData::kNumNormen] = {"DIN 1055-100", "DIN 18
 constexpr int kDinToEc[12] = {1, 3, 4, 5, 6, 7, 8, 11, 10, 12, 15, 16};
 constexpr int kEcToDin[17] = {0, 0, 1, 1, 2, 3, 4, 5, 6, 8, 8, 7, 9, 11, 11, 10, 11};
 
-bool SharesDinNumbering(int code) { return code == 0 || code == 4 || code == 5; }
+bool SharesDinNumbering(int code) {
+    return code == 0 || code == 4 || code == 5;
+}
 
 std::string Translate(std::string_view text) {
     return TRAMO_Translate("Vomo Eingabe", "morv_i_common", "LKDlg", text);
 }
 
 std::string ReplaceAll(std::string text, std::string_view mark, std::string_view value) {
-    for (std::size_t pos = text.find(mark); pos != std::string::npos; pos = text.find(mark, pos + value.size()))
+    for (std::size_t pos = text.find(mark); pos != std::string::npos;
+         pos = text.find(mark, pos + value.size()))
         text.replace(pos, mark.size(), value);
     return text;
 }
 
 std::string At(const std::vector<std::string>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)] : std::string();
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)]
+                                                               : std::string();
 }
 
-bool GetBool(QXDOM_HANDLE e, const char* name, bool def) { return QXDOM_GetIntWithDefault(e, name, def ? 1 : 0) != 0; }
+bool GetBool(QXDOM_HANDLE e, const char* name, bool def) {
+    return QXDOM_GetIntWithDefault(e, name, def ? 1 : 0) != 0;
+}
 
 }  // namespace
 
 const std::array<CLKData::SafetyFactor, 25>& CLKData::SafetyFactors() {
     static const std::array<SafetyFactor, 25> kFactors = {{
-        {"gamma_g_guenstig", &CLKData::gamma_g_guenstig}, {"gamma_g_unguenstig", &CLKData::gamma_g_unguenstig},
-        {"gamma_q_guenstig", &CLKData::gamma_q_guenstig}, {"gamma_q_unguenstig", &CLKData::gamma_q_unguenstig},
-        {"gamma_g_sup", &CLKData::gamma_g_sup},           {"gamma_g_inf", &CLKData::gamma_g_inf},
-        {"gamma_a", &CLKData::gamma_a},                   {"gamma_g_stb1", &CLKData::gamma_g_stb1},
-        {"gamma_g_stb2", &CLKData::gamma_g_stb2},         {"gamma_g_stb3", &CLKData::gamma_g_stb3},
-        {"gamma_g_dst1", &CLKData::gamma_g_dst1},         {"gamma_g_dst2", &CLKData::gamma_g_dst2},
-        {"gamma_g_dst3", &CLKData::gamma_g_dst3},         {"gamma_q_dst1", &CLKData::gamma_q_dst1},
-        {"gamma_q_dst2", &CLKData::gamma_q_dst2},         {"gamma_q_dst3", &CLKData::gamma_q_dst3},
-        {"gamma_g_1", &CLKData::gamma_g_1},               {"gamma_g_2", &CLKData::gamma_g_2},
-        {"gamma_g_3", &CLKData::gamma_g_3},               {"gamma_q_1", &CLKData::gamma_q_1},
-        {"gamma_q_2", &CLKData::gamma_q_2},               {"gamma_q_3", &CLKData::gamma_q_3},
-        {"gamma_e0g_1", &CLKData::gamma_e0g_1},           {"gamma_e0g_2", &CLKData::gamma_e0g_2},
+        {"gamma_g_guenstig", &CLKData::gamma_g_guenstig},
+        {"gamma_g_unguenstig", &CLKData::gamma_g_unguenstig},
+        {"gamma_q_guenstig", &CLKData::gamma_q_guenstig},
+        {"gamma_q_unguenstig", &CLKData::gamma_q_unguenstig},
+        {"gamma_g_sup", &CLKData::gamma_g_sup},
+        {"gamma_g_inf", &CLKData::gamma_g_inf},
+        {"gamma_a", &CLKData::gamma_a},
+        {"gamma_g_stb1", &CLKData::gamma_g_stb1},
+        {"gamma_g_stb2", &CLKData::gamma_g_stb2},
+        {"gamma_g_stb3", &CLKData::gamma_g_stb3},
+        {"gamma_g_dst1", &CLKData::gamma_g_dst1},
+        {"gamma_g_dst2", &CLKData::gamma_g_dst2},
+        {"gamma_g_dst3", &CLKData::gamma_g_dst3},
+        {"gamma_q_dst1", &CLKData::gamma_q_dst1},
+        {"gamma_q_dst2", &CLKData::gamma_q_dst2},
+        {"gamma_q_dst3", &CLKData::gamma_q_dst3},
+        {"gamma_g_1", &CLKData::gamma_g_1},
+        {"gamma_g_2", &CLKData::gamma_g_2},
+        {"gamma_g_3", &CLKData::gamma_g_3},
+        {"gamma_q_1", &CLKData::gamma_q_1},
+        {"gamma_q_2", &CLKData::gamma_q_2},
+        {"gamma_q_3", &CLKData::gamma_q_3},
+        {"gamma_e0g_1", &CLKData::gamma_e0g_1},
+        {"gamma_e0g_2", &CLKData::gamma_e0g_2},
         {"gamma_e0g_3", &CLKData::gamma_e0g_3},
     }};
     return kFactors;
 }
 
-const char* CLKData::NormName(int code) { return code >= 0 && code < kNumNormen ? kNormNames[code] : ""; }
+const char* CLKData::NormName(int code) {
+    return code >= 0 && code < kNumNormen ? kNormNames[code] : "";
+}
 
 CLKData::CLKData() : session(TESMO_StartSession()) {
     // The initial code's factors, so that no factor is undefined before the
@@ -64,9 +84,13 @@ CLKData::CLKData() : session(TESMO_StartSession()) {
     FetchFactors();
 }
 
-CLKData::~CLKData() { TESMO_CloseSession(session); }
+CLKData::~CLKData() {
+    TESMO_CloseSession(session);
+}
 
-CLKData::CLKData(const CLKData& other) : session(TESMO_StartSession()) { *this = other; }
+CLKData::CLKData(const CLKData& other) : session(TESMO_StartSession()) {
+    *this = other;
+}
 
 CLKData& CLKData::operator=(const CLKData& other) {
     if (this == &other) return *this;
@@ -151,8 +175,8 @@ void CLKData::ReadData(QXDOM_HANDLE parent) {
         beiwerte.clear();
         for (QXDOM_HANDLE k = QXDOM_FindFirstChild(sb, "kombinationsbeiwerte"); k;
              k = QXDOM_FindNextChild(k, "kombinationsbeiwerte"))
-            beiwerte.push_back({QXDOM_GetString(k, "name"), QXDOM_GetDouble(k, "psi0"), QXDOM_GetDouble(k, "psi1"),
-                                QXDOM_GetDouble(k, "psi2")});
+            beiwerte.push_back({QXDOM_GetString(k, "name"), QXDOM_GetDouble(k, "psi0"),
+                                QXDOM_GetDouble(k, "psi1"), QXDOM_GetDouble(k, "psi2")});
         for (const SafetyFactor& f : SafetyFactors()) this->*f.member = QXDOM_GetDouble(sb, f.name);
     }
 
@@ -163,7 +187,8 @@ void CLKData::ReadData(QXDOM_HANDLE parent) {
 
     einwirkungen.clear();
     const QXDOM_HANDLE ews = QXDOM_FindFirstChild(lu, "einwirkungen");
-    for (QXDOM_HANDLE e = QXDOM_FindFirstChild(ews, "einwirkung"); e; e = QXDOM_FindNextChild(e, "einwirkung")) {
+    for (QXDOM_HANDLE e = QXDOM_FindFirstChild(ews, "einwirkung"); e;
+         e = QXDOM_FindNextChild(e, "einwirkung")) {
         LKEinwirkung a;
         a.einw = QXDOM_GetInt(e, "einw");
         a.title = QXDOM_GetString(e, "title");
@@ -186,26 +211,41 @@ void CLKData::ReadData(QXDOM_HANDLE parent) {
             // Old layout: 15 action groups and a shorter category list.
             const int g = a.indexGruppeHHHH;
             int n = g;
-            if (g <= 0) n = 0;
-            else if (g <= 5) n = 1;
-            else if (g <= 12) n = 2;
-            else if (g == 13) n = 3;
-            else if (g == 14) n = 4;
+            if (g <= 0)
+                n = 0;
+            else if (g <= 5)
+                n = 1;
+            else if (g <= 12)
+                n = 2;
+            else if (g == 13)
+                n = 3;
+            else if (g == 14)
+                n = 4;
             a.indexGruppeHHHH = n;
             if (mitAlternativLasten) {
                 a.indexGruppe = n;
             } else {
                 switch (n) {
-                case 0: a.indexGruppe = 0; break;
-                case 1: a.indexGruppe = 1; break;
-                case 3: a.indexGruppe = 2; break;
-                case 4: a.indexGruppe = 3; break;
-                case 2:
-                    ui::MessageBox("Beim Konvertieren der Einwirkungen ist ein Fehler mit einer alternativen "
-                                   "Einwirkung aufgetreten",
-                                   "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
-                    break;
-                default: break;
+                    case 0:
+                        a.indexGruppe = 0;
+                        break;
+                    case 1:
+                        a.indexGruppe = 1;
+                        break;
+                    case 3:
+                        a.indexGruppe = 2;
+                        break;
+                    case 4:
+                        a.indexGruppe = 3;
+                        break;
+                    case 2:
+                        ui::MessageBox(
+                            "Beim Konvertieren der Einwirkungen ist ein Fehler mit einer alternativen "
+                            "Einwirkung aufgetreten",
+                            "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+                        break;
+                    default:
+                        break;
                 }
             }
             if (lknorm == 1) {
@@ -229,8 +269,8 @@ void CLKData::ReadData(QXDOM_HANDLE parent) {
     results.clear();
     const QXDOM_HANDLE rs = QXDOM_FindFirstChild(lu, "results");
     for (QXDOM_HANDLE r = QXDOM_FindFirstChild(rs, "result"); r; r = QXDOM_FindNextChild(r, "result"))
-        results.push_back({QXDOM_GetString(r, "art"), QXDOM_GetString(r, "regel"), QXDOM_GetString(r, "regelUser"),
-                           QXDOM_GetString(r, "desc")});
+        results.push_back({QXDOM_GetString(r, "art"), QXDOM_GetString(r, "regel"),
+                           QXDOM_GetString(r, "regelUser"), QXDOM_GetString(r, "desc")});
 }
 
 void CLKData::WriteData(QXDOM_HANDLE parent) {
@@ -256,7 +296,8 @@ void CLKData::WriteData(QXDOM_HANDLE parent) {
 
     std::vector<std::string> titles;
     GetEinwirkungTitel(titles);
-    for (std::size_t i = 0; i < einwirkungen.size() && i < titles.size(); ++i) einwirkungen[i].title = titles[i];
+    for (std::size_t i = 0; i < einwirkungen.size() && i < titles.size(); ++i)
+        einwirkungen[i].title = titles[i];
 
     UpdateBeiwerte();
 
@@ -282,9 +323,12 @@ void CLKData::WriteData(QXDOM_HANDLE parent) {
             text = At(cats, a.indexKategorie);
         }
         if (text.empty()) {
-            if (a.indexGruppeHHHH == 0 || a.indexGruppeHHHH == 4) text = "ständig";
-            else if (a.indexGruppeHHHH == 1 || a.indexGruppeHHHH == 2) text = "veränderlich";
-            else if (a.indexGruppeHHHH == 3) text = "außergewöhnlich";
+            if (a.indexGruppeHHHH == 0 || a.indexGruppeHHHH == 4)
+                text = "ständig";
+            else if (a.indexGruppeHHHH == 1 || a.indexGruppeHHHH == 2)
+                text = "veränderlich";
+            else if (a.indexGruppeHHHH == 3)
+                text = "außergewöhnlich";
         }
         a.desc = text.empty() ? std::to_string(a.einw) : std::to_string(a.einw) + ": " + text;
     }
@@ -344,8 +388,10 @@ void CLKData::SetNorm(int code) {
     for (LKEinwirkung& a : einwirkungen) {
         if (a.indexGruppe != 1 && a.indexGruppe != 2) continue;
         const int c = a.indexKategorie;
-        if (SharesDinNumbering(old) && code == 3 && c >= 0 && c <= 11) a.indexKategorie = kDinToEc[c];
-        else if (old == 3 && SharesDinNumbering(code) && c >= 0 && c <= 16) a.indexKategorie = kEcToDin[c];
+        if (SharesDinNumbering(old) && code == 3 && c >= 0 && c <= 11)
+            a.indexKategorie = kDinToEc[c];
+        else if (old == 3 && SharesDinNumbering(code) && c >= 0 && c <= 16)
+            a.indexKategorie = kEcToDin[c];
     }
     modified = true;
     if (code >= 0 && code < kNumNormen) TESMO_SetNorm(session, kNormNames[code]);
@@ -384,8 +430,9 @@ bool CLKData::SetVereinfachteEinwirkungen() {
     if (modus != 1 && !einwirkungen.empty()) return false;
     for (const LKLastfall& l : lastfaelle)
         if (l.einw > 3) {
-            ShowMessage("vereinfachte Kombinationsregeln können nicht generiert werden, da EinwirkungsNr. > 3 "
-                        "vorhanden");
+            ShowMessage(
+                "vereinfachte Kombinationsregeln können nicht generiert werden, da EinwirkungsNr. > 3 "
+                "vorhanden");
             return false;
         }
     einwirkungen.clear();
@@ -461,14 +508,16 @@ void CLKData::GetEinwirkungTitel(std::vector<std::string>& out) {
             GetLastKategorien(group, cats);
             category = At(cats, a.indexKategorie);
         }
-        std::string title = std::to_string(a.einw) + ": " + (group.empty() ? std::string() : Translate(group));
+        std::string title =
+            std::to_string(a.einw) + ": " + (group.empty() ? std::string() : Translate(group));
         if (!category.empty()) title += ", " + Translate(category);
         out.push_back(std::move(title));
     }
 }
 
 int CLKData::GetDefaultKLED(int groupIndex, int category) {
-    if (lknorm == 1 || category >= TESMO_GetNumOfLastKat(session) || groupIndex == 0 || groupIndex == 4) return 0;
+    if (lknorm == 1 || category >= TESMO_GetNumOfLastKat(session) || groupIndex == 0 || groupIndex == 4)
+        return 0;
     if (groupIndex == 3) return 4;
     if (lknorm == 0 || lknorm == 2 || lknorm == 4 || lknorm == 5) {
         if (category == 2) return 1;
@@ -534,8 +583,9 @@ void CLKData::UpdateBeiwerte() {
 }
 
 std::string CLKData::GetLastfallText(int action) const {
-    return action > 0 && action < static_cast<int>(loadCaseTexts.size()) ? loadCaseTexts[static_cast<std::size_t>(action)]
-                                                                           : std::string();
+    return action > 0 && action < static_cast<int>(loadCaseTexts.size())
+               ? loadCaseTexts[static_cast<std::size_t>(action)]
+               : std::string();
 }
 
 LKEinwirkung CLKData::GetEinwirkung(int action) const {
@@ -545,7 +595,8 @@ LKEinwirkung CLKData::GetEinwirkung(int action) const {
 }
 
 int CLKData::GetGruppenIndex(int entry) const {
-    return entry >= 0 && entry < static_cast<int>(groupMap.size()) ? groupMap[static_cast<std::size_t>(entry)] : -1;
+    return entry >= 0 && entry < static_cast<int>(groupMap.size()) ? groupMap[static_cast<std::size_t>(entry)]
+                                                                   : -1;
 }
 
 int CLKData::GetGruppenEintrag(int groupIndex) const {

@@ -16,7 +16,9 @@ std::string Translate(std::string_view text) {
     return TRAMO_Translate("Vomo Eingabe", "morv_i_common", "LKDlg", text);
 }
 
-void Show(const std::string& text) { ui::MessageBox(text, "", ui::MsgButtons::Ok, ui::MsgIcon::Warning); }
+void Show(const std::string& text) {
+    ui::MessageBox(text, "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+}
 
 // Check number -> switch, per code; the table's row count is the code's number of checks.
 constexpr int kSwitchesDinEc[16] = {0, kAccidentalSwitch, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 14, 15};
@@ -26,10 +28,17 @@ constexpr int kSwitchesDin18800[6] = {0, kAccidentalSwitch, 3, 14, 14, 15};
 
 int NumChecks(int code) {
     switch (code) {
-    case 0: case 4: case 5: return 16;
-    case 3: case 2: return 15;
-    case 1: return 6;
-    default: return 0;
+        case 0:
+        case 4:
+        case 5:
+            return 16;
+        case 3:
+        case 2:
+            return 15;
+        case 1:
+            return 6;
+        default:
+            return 0;
     }
 }
 
@@ -61,11 +70,18 @@ std::string PutInSlotNames(const std::string& rule, const std::vector<std::strin
 int CLKData::CheckSwitchForCheck(int code, int check) {
     if (check < 0 || check >= NumChecks(code)) return kNoSwitch;
     switch (code) {
-    case 0: case 4: case 5: return kSwitchesDinEc[check];
-    case 3: return kSwitchesEc[check];
-    case 2: return kSwitchesSia[check];
-    case 1: return kSwitchesDin18800[check];
-    default: return kNoSwitch;
+        case 0:
+        case 4:
+        case 5:
+            return kSwitchesDinEc[check];
+        case 3:
+            return kSwitchesEc[check];
+        case 2:
+            return kSwitchesSia[check];
+        case 1:
+            return kSwitchesDin18800[check];
+        default:
+            return kNoSwitch;
     }
 }
 
@@ -134,14 +150,19 @@ bool CLKData::CalcKombinationen(int /*unused*/) {
         for (const LKEinwirkung& a : einwirkungen) {
             if (a.einw <= 0 || a.indexGruppeHHHH < 0) continue;
             switch (a.indexGruppeHHHH) {
-            case 0: TESMO_DefEinw(session, a.einw, 0, 0, nachweisMitGammaInf ? 1 : 0); break;
-            case 1:
-            case 2: TESMO_DefEinw(session, a.einw, 2, a.indexKategorie, 0); break;
-            case 3:
-                TESMO_DefEinw(session, a.einw, 3, a.indexKategorie, 0);
-                accidentalPresent = true;
-                break;
-            default: continue;
+                case 0:
+                    TESMO_DefEinw(session, a.einw, 0, 0, nachweisMitGammaInf ? 1 : 0);
+                    break;
+                case 1:
+                case 2:
+                    TESMO_DefEinw(session, a.einw, 2, a.indexKategorie, 0);
+                    break;
+                case 3:
+                    TESMO_DefEinw(session, a.einw, 3, a.indexKategorie, 0);
+                    accidentalPresent = true;
+                    break;
+                default:
+                    continue;
             }
             defineAlternative(a);
         }
@@ -156,9 +177,11 @@ bool CLKData::CalcKombinationen(int /*unused*/) {
     if (lknorm < 0 || lknorm >= kNumNormen) {
         // No rules exist for this code: none of the old combinations may pass as new.
         results.clear();
-        std::string text = Translate("Für die gewählte Norm (%d) gibt es keine Kombinationsregeln; es wurden "
-                                     "keine Lastkombinationen erzeugt.");
-        if (const auto pos = text.find("%d"); pos != std::string::npos) text.replace(pos, 2, std::to_string(lknorm));
+        std::string text = Translate(
+            "Für die gewählte Norm (%d) gibt es keine Kombinationsregeln; es wurden "
+            "keine Lastkombinationen erzeugt.");
+        if (const auto pos = text.find("%d"); pos != std::string::npos)
+            text.replace(pos, 2, std::to_string(lknorm));
         Show(text);
         return false;
     }
@@ -178,7 +201,8 @@ bool CLKData::CalcKombinationen(int /*unused*/) {
 
     if (!TESMO_Calc(session)) {
         results.clear();
-        Show(Translate("Die Lastkombinationen konnten nicht erzeugt werden:") + "\n" + TESMO_GetLastError(session));
+        Show(Translate("Die Lastkombinationen konnten nicht erzeugt werden:") + "\n" +
+             TESMO_GetLastError(session));
         return false;
     }
 

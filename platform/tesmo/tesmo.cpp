@@ -46,7 +46,8 @@ int TESMO_SetNorm(TESMO_SESSION session, std::string_view codeName) {
 }
 
 std::string TESMO_GetNorm(TESMO_SESSION session) {
-    return With(session, std::string(), [](tesmo::Session& s) { return std::string(s.code() ? s.code()->name : ""); });
+    return With(session, std::string(),
+                [](tesmo::Session& s) { return std::string(s.code() ? s.code()->name : ""); });
 }
 
 int TESMO_SetVariable(TESMO_SESSION session, std::string_view name, double value) {
@@ -57,9 +58,8 @@ int TESMO_SetVariable(TESMO_SESSION session, std::string_view name, double value
 }
 
 int TESMO_GetNumOfLastGruppen(TESMO_SESSION session) {
-    return With(session, 0, [](tesmo::Session& s) {
-        return s.code() ? static_cast<int>(s.code()->groups.size()) : 0;
-    });
+    return With(session, 0,
+                [](tesmo::Session& s) { return s.code() ? static_cast<int>(s.code()->groups.size()) : 0; });
 }
 
 std::string TESMO_GetLastGruppe(TESMO_SESSION session, int index) {
@@ -183,8 +183,8 @@ int TESMO_SetKombiStr(TESMO_SESSION session, int index, std::string_view formula
     return With(session, 0, [&](tesmo::Session& s) {
         if (index < 0 || index >= static_cast<int>(s.combinations().size())) return 0;
         if (!tesmo::ParseFormula(formula)) {
-            s.SetError("Lastkombination " + std::to_string(index + 1) + ": die Formel \"" + std::string(formula) +
-                       "\" ist nicht lesbar (erwartet z. B. 1,35*(1)+1,50*(2)).");
+            s.SetError("Lastkombination " + std::to_string(index + 1) + ": die Formel \"" +
+                       std::string(formula) + "\" ist nicht lesbar (erwartet z. B. 1,35*(1)+1,50*(2)).");
             return 0;
         }
         s.combinations()[static_cast<std::size_t>(index)].formula = std::string(formula);
@@ -203,9 +203,12 @@ int TESMO_SetKombiTypStr(TESMO_SESSION session, int index, std::string_view type
 int TESMO_Protokoll(TESMO_SESSION session, int gammaPsi, int rules, const std::string& path) {
     return With(session, 0, [&](tesmo::Session& s) {
         bool ok = true;
-        if (gammaPsi) ok = s.WriteGammaPsiProtocol(path);
-        else if (rules) ok = s.WriteRulesProtocol(path);
-        else ok = false;
+        if (gammaPsi)
+            ok = s.WriteGammaPsiProtocol(path);
+        else if (rules)
+            ok = s.WriteRulesProtocol(path);
+        else
+            ok = false;
         return ok ? 1 : 0;
     });
 }

@@ -107,32 +107,42 @@ std::vector<Group> Groups(const std::vector<Category>* variable, bool prestress)
 // ---- rules -----------------------------------------------------------------------
 
 Rule Uls610(const char* type, int situation, const char* clause) {
-    return {type, situation, true, QFactor::GammaQ, QFactor::GammaQPsi0, false, clause,
+    return {type,
+            situation,
+            true,
+            QFactor::GammaQ,
+            QFactor::GammaQPsi0,
+            false,
+            clause,
             "Σ γG,j·Gk,j + γP·P + γQ,1·Qk,1 + Σ γQ,i·ψ0,i·Qk,i"};
 }
 Rule Accidental611(const char* clause) {
-    return {"Ed,A", kSitAccidental, true, QFactor::Psi1, QFactor::Psi2, true, clause,
-            "Σ Gk,j + P + Ad + ψ1,1·Qk,1 + Σ ψ2,i·Qk,i"};
+    return {"Ed,A",        kSitAccidental, true,   QFactor::Psi1,
+            QFactor::Psi2, true,           clause, "Σ Gk,j + P + Ad + ψ1,1·Qk,1 + Σ ψ2,i·Qk,i"};
 }
 Rule Characteristic(const char* type, const char* clause) {
-    return {type, kSitCharacteristic, true, QFactor::One, QFactor::Psi0, false, clause,
-            "Σ Gk,j + P + Qk,1 + Σ ψ0,i·Qk,i"};
+    return {type,          kSitCharacteristic,
+            true,          QFactor::One,
+            QFactor::Psi0, false,
+            clause,        "Σ Gk,j + P + Qk,1 + Σ ψ0,i·Qk,i"};
 }
 Rule Frequent(const char* clause) {
-    return {"Ed,frequ", kSitFrequent, true, QFactor::Psi1, QFactor::Psi2, false, clause,
-            "Σ Gk,j + P + ψ1,1·Qk,1 + Σ ψ2,i·Qk,i"};
+    return {"Ed,frequ",    kSitFrequent, true,   QFactor::Psi1,
+            QFactor::Psi2, false,        clause, "Σ Gk,j + P + ψ1,1·Qk,1 + Σ ψ2,i·Qk,i"};
 }
 Rule QuasiPermanent(const char* clause) {
-    return {"Ed,perm", kSitQuasiPermanent, false, QFactor::None, QFactor::Psi2, false, clause,
-            "Σ Gk,j + P + Σ ψ2,i·Qk,i"};
+    return {"Ed,perm", kSitQuasiPermanent,        false, QFactor::None, QFactor::Psi2, false,
+            clause,    "Σ Gk,j + P + Σ ψ2,i·Qk,i"};
 }
 // The codes give no infrequent value psi1,infq for buildings; the leading action
 // is taken with its characteristic value, which bounds every psi1,infq <= 1.
 Rule Infrequent(const char* clause) {
-    return {"Ed,rel r", kSitInfrequent, true, QFactor::One, QFactor::Psi1, false, clause,
-            "Σ Gk,j + P + 1,0·Qk,1 + Σ ψ1,i·Qk,i"};
+    return {"Ed,rel r",    kSitInfrequent, true,   QFactor::One,
+            QFactor::Psi1, false,          clause, "Σ Gk,j + P + 1,0·Qk,1 + Σ ψ1,i·Qk,i"};
 }
-Check Reserved() { return {"", {}}; }
+Check Reserved() {
+    return {"", {}};
+}
 
 void SetGamma(Code& c, int kind, int situation, double inf, double sup) {
     c.gamma[kind][situation] = {inf, sup};
@@ -152,8 +162,9 @@ void SetCommonGamma(Code& c, double gInf, double gSup, double gammaQ) {
     SetGamma(c, kVariable, kSitPersistent, 0.0, gammaQ);
 }
 // Loss of equilibrium (stb, dst) and soil STR/GEO per situation P, T, A.
-void SetSoilGamma(Code& c, const std::array<std::array<double, 2>, 3>& equG, const std::array<double, 3>& equQ,
-                  const std::array<std::array<double, 2>, 3>& geoG, const std::array<double, 3>& geoQ) {
+void SetSoilGamma(Code& c, const std::array<std::array<double, 2>, 3>& equG,
+                  const std::array<double, 3>& equQ, const std::array<std::array<double, 2>, 3>& geoG,
+                  const std::array<double, 3>& geoQ) {
     for (int i = 0; i < 3; ++i) {
         SetGamma(c, kPermanent, kSitEquP + i, equG[i][0], equG[i][1]);
         SetGamma(c, kVariable, kSitEquP + i, 0.0, equQ[i]);
@@ -173,9 +184,12 @@ Code MakeDin1055() {
                  {{{1.00, 1.35}, {1.00, 1.20}, {1.00, 1.10}}}, {1.50, 1.30, 1.10});
     c.checks = {
         {"Tragfähigkeit, ständige und vorübergehende Situation",
-         {Uls610("Ed", kSitPersistent, "DIN 1055-100, 9.4, ständige und vorübergehende Situation; Tabelle A.3")}},
-        {"Tragfähigkeit, außergewöhnliche Situation", {Accidental611("DIN 1055-100, 9.4, außergewöhnliche Situation")}},
-        {"Gebrauchstauglichkeit, quasi-ständig", {QuasiPermanent("DIN 1055-100, 10.4, quasi-ständige Kombination")}},
+         {Uls610("Ed", kSitPersistent,
+                 "DIN 1055-100, 9.4, ständige und vorübergehende Situation; Tabelle A.3")}},
+        {"Tragfähigkeit, außergewöhnliche Situation",
+         {Accidental611("DIN 1055-100, 9.4, außergewöhnliche Situation")}},
+        {"Gebrauchstauglichkeit, quasi-ständig",
+         {QuasiPermanent("DIN 1055-100, 10.4, quasi-ständige Kombination")}},
         {"Gebrauchstauglichkeit, häufig", {Frequent("DIN 1055-100, 10.4, häufige Kombination")}},
         {"Gebrauchstauglichkeit, nicht häufig", {Infrequent("DIN 1055-100, 10.4, mit ψ'1,1 = 1,0")}},
         {"Gebrauchstauglichkeit, selten (charakteristisch)",
@@ -226,8 +240,14 @@ Code MakeSia() {
     SetCommonGamma(c, 0.80, 1.35, 1.5);
     SetSoilGamma(c, {{{0.90, 1.10}, {0.90, 1.10}, {1.00, 1.00}}}, {1.50, 1.50, 1.00},
                  {{{0.80, 1.35}, {0.80, 1.35}, {1.00, 1.00}}}, {1.50, 1.50, 1.00});
-    const Rule ed = {"Ed", kSitPersistent, true, QFactor::GammaQ, QFactor::Psi0, false,
-                     "SIA 260, 4.4.3.4, Gl. (16); Tabelle 1, Typ 2", "γG·Gk + γP·P + γQ,1·Qk,1 + Σ ψ0,i·Qk,i"};
+    const Rule ed = {"Ed",
+                     kSitPersistent,
+                     true,
+                     QFactor::GammaQ,
+                     QFactor::Psi0,
+                     false,
+                     "SIA 260, 4.4.3.4, Gl. (16); Tabelle 1, Typ 2",
+                     "γG·Gk + γP·P + γQ,1·Qk,1 + Σ ψ0,i·Qk,i"};
     Rule geo = ed;
     geo.type = "STR,GEO 1";
     geo.situation = kSitGeoP;
@@ -237,7 +257,8 @@ Code MakeSia() {
         {"Tragsicherheit, außergewöhnliche Situation",
          {{"Ed,A", kSitAccidental, false, QFactor::None, QFactor::Psi2, true, "SIA 260, 4.4.3.5, Gl. (17)",
            "Gk + P + Ad + Σ ψ2,i·Qk,i"}}},
-        {"Gebrauchstauglichkeit, quasi-ständig", {QuasiPermanent("SIA 260, 4.4.4, quasi-ständige Situation")}},
+        {"Gebrauchstauglichkeit, quasi-ständig",
+         {QuasiPermanent("SIA 260, 4.4.4, quasi-ständige Situation")}},
         {"Gebrauchstauglichkeit, häufig", {Frequent("SIA 260, 4.4.4, häufige Situation")}},
         {"Gebrauchstauglichkeit, selten (charakteristisch)",
          {Characteristic("Ed,rare", "SIA 260, 4.4.4, seltene Situation")}},
@@ -278,14 +299,17 @@ Code MakeEc(int which) {
          {Accidental611("EN 1990, 6.4.3.3, Gl. (6.11b); Tabelle A1.3")}},
         {"Gebrauchstauglichkeit, quasi-ständig", {QuasiPermanent("EN 1990, 6.5.3, Gl. (6.16b)")}},
         {"Gebrauchstauglichkeit, häufig", {Frequent("EN 1990, 6.5.3, Gl. (6.15b)")}},
-        {"Gebrauchstauglichkeit, nicht häufig", {Infrequent("EN 1990, A2.4.1 (nicht häufig), mit ψ1,infq = 1,0")}},
-        {"Gebrauchstauglichkeit, charakteristisch", {Characteristic("Ed,rare", "EN 1990, 6.5.3, Gl. (6.14b)")}},
+        {"Gebrauchstauglichkeit, nicht häufig",
+         {Infrequent("EN 1990, A2.4.1 (nicht häufig), mit ψ1,infq = 1,0")}},
+        {"Gebrauchstauglichkeit, charakteristisch",
+         {Characteristic("Ed,rare", "EN 1990, 6.5.3, Gl. (6.14b)")}},
     };
     if (which == 0) {
         c.checks.push_back(Reserved());
     } else {
         c.checks.push_back(
-            {"Baugrund, GZ 2", {Characteristic("GZ 2", "DIN 1054:2010 / EN 1997-1, 2.4.8, charakteristische Kombination")}});
+            {"Baugrund, GZ 2",
+             {Characteristic("GZ 2", "DIN 1054:2010 / EN 1997-1, 2.4.8, charakteristische Kombination")}});
     }
     c.checks.push_back({"Baugrund, STR/GEO, ständige Situation", {Uls610("STR,GEO 1", kSitGeoP, geoClause)}});
     while (c.checks.size() < 16) c.checks.push_back(Reserved());

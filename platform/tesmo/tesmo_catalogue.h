@@ -25,18 +25,18 @@ namespace tesmo {
 
 // Partial-factor situations of TESMO_GetGamma.
 enum Situation : int {
-    kSitPersistent = 0,     // persistent and transient, STR
-    kSitAccidental = 1,     // accidental
-    kSitQuasiPermanent = 2, // serviceability (all factors 1.0)
+    kSitPersistent = 0,      // persistent and transient, STR
+    kSitAccidental = 1,      // accidental
+    kSitQuasiPermanent = 2,  // serviceability (all factors 1.0)
     kSitFrequent = 3,
     kSitInfrequent = 4,
     kSitCharacteristic = 5,
-    kSitEquP = 6,           // loss of equilibrium (EQU / GZ 1A), persistent (LF 1)
-    kSitEquT = 7,           // ... transient (LF 2)
-    kSitEquA = 8,           // ... accidental (LF 3)
-    kSitGeoP = 9,           // soil STR/GEO (GZ 1B), persistent (LF 1)
-    kSitGeoT = 10,          // ... transient (LF 2)
-    kSitGeoA = 11,          // ... accidental (LF 3)
+    kSitEquP = 6,   // loss of equilibrium (EQU / GZ 1A), persistent (LF 1)
+    kSitEquT = 7,   // ... transient (LF 2)
+    kSitEquA = 8,   // ... accidental (LF 3)
+    kSitGeoP = 9,   // soil STR/GEO (GZ 1B), persistent (LF 1)
+    kSitGeoT = 10,  // ... transient (LF 2)
+    kSitGeoA = 11,  // ... accidental (LF 3)
     kSitCount = 12,
 };
 
@@ -66,7 +66,7 @@ enum class QFactor {
     Psi0,        // psi0 (characteristic accompanying; SIA 260 Eq. (16) accompanying)
     Psi1,
     Psi2,
-    One,         // 1.0
+    One,  // 1.0
 };
 
 // One combination rule (one equation of a code).

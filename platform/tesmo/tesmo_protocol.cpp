@@ -16,7 +16,8 @@ class ProtocolWriter {
 public:
     explicit ProtocolWriter(std::string& error) : error_(error) {}
     bool Begin(const std::string& path, const std::string& title) {
-        return Ok(RTFX_BeginDocument(path, 1, RTFX_HeaderBlock({kHeaderName, "Titel=" + title, "nologo"})), true);
+        return Ok(RTFX_BeginDocument(path, 1, RTFX_HeaderBlock({kHeaderName, "Titel=" + title, "nologo"})),
+                  true);
     }
     bool End() { return Ok(RTFX_EndDocument(0), true); }  // closes whatever the result
     void Heading(int level, const std::string& text) { Ok(RTFX_WriteParagraph(level, RTFX_Escape(text))); }
@@ -128,7 +129,8 @@ bool Session::WriteRulesProtocol(const std::string& path) {
     if (!w.Begin(path, "Kombinationsregeln")) return false;
     w.Heading(-3, std::string("Kombinationsregeln nach ") + code_->title);
     bool any = false;
-    for (std::size_t c = 0; c < code_->checks.size(); ++c) any = any || (CheckEnabled(static_cast<int>(c)) && !code_->checks[c].rules.empty());
+    for (std::size_t c = 0; c < code_->checks.size(); ++c)
+        any = any || (CheckEnabled(static_cast<int>(c)) && !code_->checks[c].rules.empty());
     for (std::size_t c = 0; c < code_->checks.size(); ++c) {
         const Check& check = code_->checks[c];
         if (check.rules.empty() || (any && !CheckEnabled(static_cast<int>(c)))) continue;

@@ -12,7 +12,9 @@ std::string ReplaceFirst(std::string text, std::string_view mark, std::string_vi
     if (pos != std::string::npos) text.replace(pos, mark.size(), value);
     return text;
 }
-std::string WithNumber(std::string text, int n) { return ReplaceFirst(std::move(text), "%d", std::to_string(n)); }
+std::string WithNumber(std::string text, int n) {
+    return ReplaceFirst(std::move(text), "%d", std::to_string(n));
+}
 
 // Steps through every index tuple below `sizes` (each size >= 1), last index fastest.
 bool NextTuple(std::vector<std::size_t>& index, const std::vector<std::size_t>& sizes) {
@@ -65,8 +67,14 @@ std::optional<Factors> ParseFormula(std::string_view text) {
             if (ec2 != std::errc() || lc < 1) return std::nullopt;
             i = static_cast<std::size_t>(q - s.data());
             out[lc] = f;
-            if (i < s.size() && s[i] == '+') { ++i; continue; }
-            if (i < s.size() && s[i] == ')') { ++i; break; }
+            if (i < s.size() && s[i] == '+') {
+                ++i;
+                continue;
+            }
+            if (i < s.size() && s[i] == ')') {
+                ++i;
+                break;
+            }
             return std::nullopt;
         }
         if (i == s.size()) break;
@@ -97,7 +105,8 @@ bool Session::SelectGroup(std::string_view name) {
 }
 
 const Group* Session::SelectedGroup() const {
-    if (!code_ || selectedGroup_ < 0 || selectedGroup_ >= static_cast<int>(code_->groups.size())) return nullptr;
+    if (!code_ || selectedGroup_ < 0 || selectedGroup_ >= static_cast<int>(code_->groups.size()))
+        return nullptr;
     return &code_->groups[static_cast<std::size_t>(selectedGroup_)];
 }
 
@@ -156,9 +165,13 @@ void Session::DefineAction(int action, int kind, int category, bool favourableTo
     actions_.push_back({action, kind, category, favourableToo, 0, {}});
 }
 
-void Session::SetAlternativeGroup(int action, int group) { alternativeGroups_[action] = group > 0 ? group : 0; }
+void Session::SetAlternativeGroup(int action, int group) {
+    alternativeGroups_[action] = group > 0 ? group : 0;
+}
 
-void Session::EnableCheck(int check, bool on) { checks_[check] = on; }
+void Session::EnableCheck(int check, bool on) {
+    checks_[check] = on;
+}
 
 bool Session::CheckEnabled(int check) const {
     const auto it = checks_.find(check);
@@ -166,36 +179,49 @@ bool Session::CheckEnabled(int check) const {
 }
 
 double Session::VariableFactor(const ActionDef& a, QFactor f, int situation) const {
+    if (noGammaPsi_) return f == QFactor::None ? 0.0 : 1.0;
     double psi[3];
     Psi(a.kind, a.category, psi);
     double gamma[2];
     Gamma(kVariable, situation, gamma);
     switch (f) {
-    case QFactor::None: return 0.0;
-    case QFactor::GammaQ: return gamma[1];
-    case QFactor::GammaQPsi0: return gamma[1] * psi[0];
-    case QFactor::Psi0: return psi[0];
-    case QFactor::Psi1: return psi[1];
-    case QFactor::Psi2: return psi[2];
-    case QFactor::One: return 1.0;
+        case QFactor::None:
+            return 0.0;
+        case QFactor::GammaQ:
+            return gamma[1];
+        case QFactor::GammaQPsi0:
+            return gamma[1] * psi[0];
+        case QFactor::Psi0:
+            return psi[0];
+        case QFactor::Psi1:
+            return psi[1];
+        case QFactor::Psi2:
+            return psi[2];
+        case QFactor::One:
+            return 1.0;
     }
     return 0.0;
 }
 
-bool Session::FormRule(const Rule& rule, const std::vector<ActionDef>& actions, std::vector<Combination>& out,
-                       std::vector<Factors>& /*unused*/) {
+bool Session::FormRule(const Rule& rule, const std::vector<ActionDef>& actions,
+                       std::vector<Combination>& out) {
     std::vector<const ActionDef*> permanent, prestress, variable;
     std::vector<int> accidentalCases;  // each load case of an accidental action is one event
     for (const ActionDef& a : actions) {
-        if (a.kind == kPermanent) permanent.push_back(&a);
-        else if (a.kind == kPrestress) prestress.push_back(&a);
-        else if (a.kind == kVariable || a.kind == kVariableAlternative) variable.push_back(&a);
-        else if (a.kind == kAccidental) accidentalCases.insert(accidentalCases.end(), a.loadCases.begin(), a.loadCases.end());
+        if (a.kind == kPermanent)
+            permanent.push_back(&a);
+        else if (a.kind == kPrestress)
+            prestress.push_back(&a);
+        else if (a.kind == kVariable || a.kind == kVariableAlternative)
+            variable.push_back(&a);
+        else if (a.kind == kAccidental)
+            accidentalCases.insert(accidentalCases.end(), a.loadCases.begin(), a.loadCases.end());
     }
     // Options of a variable action: kind 1 all load cases together, kind 2 one at a time.
     auto options = [](const ActionDef& a) {
         std::vector<std::vector<int>> o;
-        if (a.kind == kVariable) o.push_back(a.loadCases);
+        if (a.kind == kVariable)
+            o.push_back(a.loadCases);
         else
             for (int lc : a.loadCases) o.push_back({lc});
         return o;
@@ -204,30 +230,39 @@ bool Session::FormRule(const Rule& rule, const std::vector<ActionDef>& actions, 
     Gamma(kPermanent, rule.situation, gG);
     Gamma(kAccidental, rule.situation, gA);
     Gamma(kPrestress, rule.situation, gP);
+    if (noGammaPsi_) gG[0] = gG[1] = gA[1] = gP[1] = 1.0;
     std::vector<const ActionDef*> varying;  // permanent actions also taken favourable
     for (const ActionDef* p : permanent)
-        if (p->favourableToo && !noGammaPsi_ && std::abs(gG[0] - gG[1]) > 1e-12) varying.push_back(p);
+        if (p->favourableToo && std::abs(gG[0] - gG[1]) > 1e-12) varying.push_back(p);
+    auto tooMany = [&]() {
+        lastError_ = WithNumber(
+            "Es entstehen mehr als %d Lastkombinationen; bitte Einwirkungen "
+            "zusammenfassen oder Alternativgruppen bilden.",
+            static_cast<int>(kMaxCombinations));
+        return false;
+    };
+    // Each permanent action taken both ways doubles the count: 2^14 > kMaxCombinations.
+    if (varying.size() >= 14) return tooMany();
 
     std::set<std::string> seen;
     for (const Combination& c : out)
         if (c.type == rule.type) seen.insert(c.formula);
 
+    // Bounds the work as well as the result: choices among actions that add nothing
+    // repeat a combination without forming a new one.
+    std::size_t attempts = 0;
     auto emit = [&](const Factors& f) {
+        if (++attempts > 50 * kMaxCombinations) return tooMany();
         if (f.empty()) return true;
         std::string text = FormatFormula(f);
         if (!seen.insert(text).second) return true;
-        if (out.size() >= kMaxCombinations) {
-            lastError_ = WithNumber("Es entstehen mehr als %d Lastkombinationen; bitte Einwirkungen "
-                                    "zusammenfassen oder Alternativgruppen bilden.",
-                                    static_cast<int>(kMaxCombinations));
-            return false;
-        }
+        if (out.size() >= kMaxCombinations) return tooMany();
         out.push_back({rule.type, std::move(text)});
         return true;
     };
     auto put = [&](Factors& f, const std::vector<int>& cases, double factor) {
         if (factor <= 0.0) return;
-        for (int lc : cases) f[lc] = noGammaPsi_ ? 1.0 : factor;
+        for (int lc : cases) f[lc] = factor;
     };
 
     // One combination body: the leading action (may be null) with its option and the
@@ -258,7 +293,7 @@ bool Session::FormRule(const Rule& rule, const std::vector<ActionDef>& actions, 
             std::vector<const ActionDef*> contributing;
             std::vector<std::vector<std::vector<int>>> accOptions;
             for (const ActionDef* a : acc)
-                if (VariableFactor(*a, rule.accompanying, rule.situation) > 0.0 || noGammaPsi_) {
+                if (VariableFactor(*a, rule.accompanying, rule.situation) > 0.0) {
                     contributing.push_back(a);
                     accOptions.push_back(options(*a));
                 }
@@ -287,14 +322,17 @@ bool Session::FormRule(const Rule& rule, const std::vector<ActionDef>& actions, 
     };
 
     std::vector<int> accidentalChoices;
-    if (rule.accidental && !accidentalCases.empty()) accidentalChoices = accidentalCases;
-    else accidentalChoices.push_back(0);
+    if (rule.accidental && !accidentalCases.empty())
+        accidentalChoices = accidentalCases;
+    else
+        accidentalChoices.push_back(0);
     for (int accCase : accidentalChoices) {
         if (rule.leading && !variable.empty()) {
             for (const ActionDef* lead : variable) {
                 std::vector<const ActionDef*> others;
                 for (const ActionDef* a : variable)
-                    if (a != lead && (lead->alternativeGroup <= 0 || a->alternativeGroup != lead->alternativeGroup))
+                    if (a != lead &&
+                        (lead->alternativeGroup <= 0 || a->alternativeGroup != lead->alternativeGroup))
                         others.push_back(a);
                 for (const std::vector<int>& leadCases : options(*lead))
                     if (!formWith(accCase, lead, &leadCases, others)) return false;
@@ -315,12 +353,14 @@ bool Session::Calc() {
     }
     std::vector<ActionDef> actions;
     for (ActionDef a : actions_) {
-        if (a.kind < 0 || a.kind >= static_cast<int>(code_->groups.size())) continue;  // not a kind of this code
+        if (a.kind < 0 || a.kind >= static_cast<int>(code_->groups.size()))
+            continue;  // not a kind of this code
         const Group& g = code_->groups[static_cast<std::size_t>(a.kind)];
         const int nCat = g.categories ? static_cast<int>(g.categories->size()) : 0;
         if (nCat > 0 && (a.category < 0 || a.category >= nCat)) {
-            lastError_ = WithNumber(WithNumber("Einwirkung %d: die Kategorie %d gibt es in dieser Norm nicht.", a.number),
-                                    a.category);
+            lastError_ = WithNumber(
+                WithNumber("Einwirkung %d: die Kategorie %d gibt es in dieser Norm nicht.", a.number),
+                a.category);
             return false;
         }
         const auto alt = alternativeGroups_.find(a.number);
@@ -334,11 +374,10 @@ bool Session::Calc() {
         actions.push_back(std::move(a));
     }
     std::vector<Combination> out;
-    std::vector<Factors> unused;
     for (std::size_t check = 0; check < code_->checks.size(); ++check) {
         if (!CheckEnabled(static_cast<int>(check))) continue;
         for (const Rule& rule : code_->checks[check].rules)
-            if (!FormRule(rule, actions, out, unused)) return false;
+            if (!FormRule(rule, actions, out)) return false;
     }
     combinations_ = std::move(out);
     return true;

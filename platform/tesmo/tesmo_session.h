@@ -76,8 +76,7 @@ private:
     struct Generation;  // working data of one Calc
 
     double VariableFactor(const ActionDef& a, QFactor f, int situation) const;
-    bool FormRule(const Rule& rule, const std::vector<ActionDef>& actions, std::vector<Combination>& out,
-                  std::vector<Factors>& seen);
+    bool FormRule(const Rule& rule, const std::vector<ActionDef>& actions, std::vector<Combination>& out);
 
     const Code* code_ = nullptr;
     std::map<std::string, double, std::less<>> variables_;

@@ -129,7 +129,8 @@ TEST_F(LKData, MissingPartsTakeTheirDefaults) {
 
 TEST_F(LKData, OldLayoutIsConverted) {
     auto write = [&](int mitAlternativLasten) {
-        for (QXDOM_HANDLE old; (old = QXDOM_FindFirstChild(input, "lastUeberlagerung"));) QXDOM_DeleteElement(old);
+        for (QXDOM_HANDLE old; (old = QXDOM_FindFirstChild(input, "lastUeberlagerung"));)
+            QXDOM_DeleteElement(old);
         const QXDOM_HANDLE lu = QXDOM_AddChildElement(input, "lastUeberlagerung");
         QXDOM_SetInt(lu, "modus", 3);
         QXDOM_SetInt(lu, "lknorm", 0);

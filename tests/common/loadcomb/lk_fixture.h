@@ -15,7 +15,9 @@ protected:
     }
     void TearDown() override { QXDOM_CloseDoc(doc); }
 
-    static const std::vector<ui::MessageRecord>& Messages() { return ui::MessageService::instance().records(); }
+    static const std::vector<ui::MessageRecord>& Messages() {
+        return ui::MessageService::instance().records();
+    }
     static bool Shown(const std::string& part) {
         for (const auto& r : Messages())
             if (r.text.find(part) != std::string::npos) return true;

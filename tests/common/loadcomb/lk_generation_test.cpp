@@ -23,7 +23,8 @@ TEST_F(LKGeneration, SwitchToCheckMappingPerCode) {
     for (int code = 0; code < 6; ++code) {
         const auto& t = *tables[code];
         for (int check = 0; check < 17; ++check)
-            EXPECT_EQ(CLKData::CheckSwitchForCheck(code, check), check < static_cast<int>(t.size()) ? t[check] : -1)
+            EXPECT_EQ(CLKData::CheckSwitchForCheck(code, check),
+                      check < static_cast<int>(t.size()) ? t[check] : -1)
                 << "code " << code << " check " << check;
     }
     for (int check = 0; check < 16; ++check) EXPECT_EQ(CLKData::CheckSwitchForCheck(6, check), -1);
@@ -37,11 +38,21 @@ TEST_F(LKGeneration, SwitchesSelectTheChecksOfTheCode) {
         std::vector<std::string> types;
     };
     const Case cases[] = {
-        {0, 0, false, {"Ed"}},        {0, 5, false, {"Ed,rel r"}}, {0, 7, false, {"GZ 2"}},
-        {0, 8, false, {"GZ 1B1"}},    {4, 8, false, {"STR,GEO 1"}}, {3, 7, false, {}},
-        {3, 8, false, {"STR,GEO 1"}}, {3, 6, false, {"Ed,rare"}},  {2, 5, false, {}},
-        {2, 6, false, {"Ed,rare"}},   {2, 3, false, {"Ed,perm"}},  {1, 14, false, {"GZ 2", "GZ 1B1"}},
-        {3, 1, false, {}},            {3, 1, true, {"Ed,A"}},      {3, 2, false, {"Ed,A"}},
+        {0, 0, false, {"Ed"}},
+        {0, 5, false, {"Ed,rel r"}},
+        {0, 7, false, {"GZ 2"}},
+        {0, 8, false, {"GZ 1B1"}},
+        {4, 8, false, {"STR,GEO 1"}},
+        {3, 7, false, {}},
+        {3, 8, false, {"STR,GEO 1"}},
+        {3, 6, false, {"Ed,rare"}},
+        {2, 5, false, {}},
+        {2, 6, false, {"Ed,rare"}},
+        {2, 3, false, {"Ed,perm"}},
+        {1, 14, false, {"GZ 2", "GZ 1B1"}},
+        {3, 1, false, {}},
+        {3, 1, true, {"Ed,A"}},
+        {3, 2, false, {"Ed,A"}},
     };
     for (const Case& c : cases) {
         CLKData lk;
@@ -200,8 +211,10 @@ public:
         setenv("TMPDIR", p.c_str(), 1);
     }
     ~ScopedTmpDir() {
-        if (had_) setenv("TMPDIR", old_.c_str(), 1);
-        else unsetenv("TMPDIR");
+        if (had_)
+            setenv("TMPDIR", old_.c_str(), 1);
+        else
+            unsetenv("TMPDIR");
     }
 
 private:

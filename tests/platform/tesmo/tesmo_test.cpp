@@ -1,6 +1,8 @@
 // Combination generator: catalogue values, worked combinations per code, bad
 // input and protocols. Expected factors are worked by hand from the code tables.
 
+#include "platform/tesmo/tesmo.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,7 +11,6 @@
 #include <sstream>
 
 #include "platform/os/folders.h"
-#include "platform/tesmo/tesmo.h"
 #include "platform/tesmo/tesmo_session.h"
 
 namespace {
@@ -42,12 +43,12 @@ TEST(TesmoCatalogue, PsiAndGammaFromTheCodeTables) {
     };
     // EN 1990 Table A1.1; DIN 1055-100 Table A.2; DIN EN 1990/NA Table NA.A.1.1; SIA 260 Table 2.
     const Case cases[] = {
-        {"EC", 1, 0, 0.7, 0.5, 0.3},       // category A
-        {"EC", 1, 4, 1.0, 0.9, 0.8},       // category E
-        {"EC", 1, 7, 0.0, 0.0, 0.0},       // category H, roofs
-        {"EC", 1, 8, 0.5, 0.2, 0.0},       // snow, H <= 1000 m
-        {"EC", 1, 11, 0.6, 0.2, 0.0},      // wind
-        {"EC", 1, 12, 0.6, 0.5, 0.0},      // temperature
+        {"EC", 1, 0, 0.7, 0.5, 0.3},            // category A
+        {"EC", 1, 4, 1.0, 0.9, 0.8},            // category E
+        {"EC", 1, 7, 0.0, 0.0, 0.0},            // category H, roofs
+        {"EC", 1, 8, 0.5, 0.2, 0.0},            // snow, H <= 1000 m
+        {"EC", 1, 11, 0.6, 0.2, 0.0},           // wind
+        {"EC", 1, 12, 0.6, 0.5, 0.0},           // temperature
         {"DIN 1055-100", 1, 7, 0.6, 0.5, 0.0},  // wind: psi1 0.5 in DIN 1055-100
         {"DIN 1055-100", 2, 8, 0.7, 0.5, 0.2},  // snow above NN + 1000 m, alternative group
         {"EC_NAD", 1, 7, 0.6, 0.2, 0.0},        // wind: psi1 0.2 in the German annex
@@ -133,7 +134,8 @@ TEST(TesmoCombinations, En1990Eq610WorkedExample) {
     std::vector<std::string> expected;
     const char* variable[] = {"+1,50*(3)+0,75*(4)+0,90*(5)", "+1,05*(3)+1,50*(4)+0,90*(5)",
                               "+1,05*(3)+0,75*(4)+1,50*(5)"};
-    const char* permanent[] = {"1,35*(1)+1,35*(2)", "1,35*(1)+1,00*(2)", "1,00*(1)+1,35*(2)", "1,00*(1)+1,00*(2)"};
+    const char* permanent[] = {"1,35*(1)+1,35*(2)", "1,35*(1)+1,00*(2)", "1,00*(1)+1,35*(2)",
+                               "1,00*(1)+1,00*(2)"};
     for (const char* q : variable)
         for (const char* g : permanent) expected.push_back(std::string(g) + q);
     EXPECT_EQ(s.Formulas(), expected);
@@ -151,7 +153,8 @@ TEST(TesmoCombinations, Din1055WorkedExample) {
     s.Action(3, 1, 7, false, {3});
     for (int c = 0; c < 16; ++c) TESMO_EnableNachweis(s.id, c, c == 0 || c == 3);
     ASSERT_EQ(TESMO_Calc(s.id), 1) << TESMO_GetLastError(s.id);
-    EXPECT_EQ(s.Formulas("Ed"), (std::vector<std::string>{"1,35*(1)+1,50*(2)+0,90*(3)", "1,35*(1)+1,05*(2)+1,50*(3)"}));
+    EXPECT_EQ(s.Formulas("Ed"),
+              (std::vector<std::string>{"1,35*(1)+1,50*(2)+0,90*(3)", "1,35*(1)+1,05*(2)+1,50*(3)"}));
     EXPECT_EQ(s.Formulas("Ed,frequ"),
               (std::vector<std::string>{"1,00*(1)+0,50*(2)", "1,00*(1)+0,30*(2)+0,50*(3)"}));
     EXPECT_EQ(TESMO_GetNumOfKombi(s.id), 4);
@@ -168,8 +171,9 @@ TEST(TesmoCombinations, Sia260Eq16WorkedExample) {
     s.Action(3, 1, 6, false, {3});
     s.OnlyCheck(0);
     ASSERT_EQ(TESMO_Calc(s.id), 1) << TESMO_GetLastError(s.id);
-    EXPECT_EQ(s.Formulas(), (std::vector<std::string>{"1,35*(1)+1,50*(2)+0,60*(3)", "0,80*(1)+1,50*(2)+0,60*(3)",
-                                                      "1,35*(1)+0,70*(2)+1,50*(3)", "0,80*(1)+0,70*(2)+1,50*(3)"}));
+    EXPECT_EQ(s.Formulas(),
+              (std::vector<std::string>{"1,35*(1)+1,50*(2)+0,60*(3)", "0,80*(1)+1,50*(2)+0,60*(3)",
+                                        "1,35*(1)+0,70*(2)+1,50*(3)", "0,80*(1)+0,70*(2)+1,50*(3)"}));
 }
 
 // Accidental situation, EN 1990 Eq. (6.11b): one accidental load case at a time,
@@ -183,10 +187,9 @@ TEST(TesmoCombinations, AccidentalOneEventAtATime) {
     s.Action(4, 3, 0, false, {4, 5});
     s.OnlyCheck(1);
     ASSERT_EQ(TESMO_Calc(s.id), 1);
-    EXPECT_EQ(s.Formulas("Ed,A"), (std::vector<std::string>{"1,00*(1)+0,50*(2)+1,00*(4)",
-                                                            "1,00*(1)+0,30*(2)+0,20*(3)+1,00*(4)",
-                                                            "1,00*(1)+0,50*(2)+1,00*(5)",
-                                                            "1,00*(1)+0,30*(2)+0,20*(3)+1,00*(5)"}));
+    EXPECT_EQ(s.Formulas("Ed,A"), (std::vector<std::string>{
+                                      "1,00*(1)+0,50*(2)+1,00*(4)", "1,00*(1)+0,30*(2)+0,20*(3)+1,00*(4)",
+                                      "1,00*(1)+0,50*(2)+1,00*(5)", "1,00*(1)+0,30*(2)+0,20*(3)+1,00*(5)"}));
 }
 
 TEST(TesmoCombinations, AlternativesNeverActTogether) {
@@ -228,6 +231,31 @@ TEST(TesmoCombinations, DuplicatesAreFormedOnce) {
     EXPECT_EQ(s.Formulas(), std::vector<std::string>{"1,00*(1)"});
 }
 
+TEST(TesmoCombinations, WithoutFactorsEveryLoadCaseCountsOnce) {
+    Session s("EC");
+    s.Action(1, 0, 0, true, {1});
+    s.Action(2, 1, 7, false, {2});  // roofs: psi2 = 0, still present without factors
+    s.OnlyCheck(2);
+    TESMO_SetNoGammaPsi(s.id, 1);
+    ASSERT_EQ(TESMO_Calc(s.id), 1);
+    EXPECT_EQ(s.Formulas(), std::vector<std::string>{"1,00*(1)+1,00*(2)"});
+}
+
+TEST(TesmoBadInput, TooManyCombinationsAreRefused) {
+    // Fourteen permanent actions, each favourable or unfavourable: 2^14 > 10000.
+    Session s("EC");
+    for (int i = 1; i <= 14; ++i) s.Action(i, 0, 0, true, {i});
+    s.OnlyCheck(0);
+    EXPECT_EQ(TESMO_Calc(s.id), 0);
+    EXPECT_EQ(TESMO_GetNumOfKombi(s.id), 0);
+    EXPECT_NE(TESMO_GetLastError(s.id).find("mehr als 10000"), std::string::npos);
+    // Thirteen give 2^13 = 8192 combinations.
+    TESMO_ClearLFEW(s.id);
+    for (int i = 1; i <= 13; ++i) s.Action(i, 0, 0, true, {i});
+    EXPECT_EQ(TESMO_Calc(s.id), 1);
+    EXPECT_EQ(TESMO_GetNumOfKombi(s.id), 8192);
+}
+
 TEST(TesmoBadInput, FailuresLeaveNoCombinations) {
     Session s("EC");
     s.Action(1, 0, 0, false, {1});
@@ -260,7 +288,8 @@ TEST(TesmoFormula, UserRulesMustParse) {
     ASSERT_EQ(TESMO_SetNumOfKombi(s.id, 1), 1);
     for (const char* good : {"1,35*(1)+1,5*(3)", "1.35*(1+2) + 1.50*(3)"})
         EXPECT_EQ(TESMO_SetKombiStr(s.id, 0, good), 1) << good;
-    for (const char* bad : {"", "1,35*(1", "1,35*1", "abc", "0*(1)", "1,35*(1)+0*(2)", "-1*(1)", "1*(0)", "1*(1)+"})
+    for (const char* bad :
+         {"", "1,35*(1", "1,35*1", "abc", "0*(1)", "1,35*(1)+0*(2)", "-1*(1)", "1*(0)", "1*(1)+"})
         EXPECT_EQ(TESMO_SetKombiStr(s.id, 0, bad), 0) << bad;
     EXPECT_EQ(TESMO_GetKombiStr(s.id, 0), "1.35*(1+2) + 1.50*(3)");
     EXPECT_EQ(tesmo::FormatFactor(1.5 * 0.7), "1,05");
