@@ -40,7 +40,16 @@ void BM_MeshSlab(benchmark::State& state) {
     std::ofstream(dir / "tulvar.in") << control;
     for (auto _ : state) {
         const int rc = kelf::tulvar::runMesher(dir, "tulvar", kelf::tulvar::generateWithGmsh);
-        if (rc != 0) state.SkipWithError("mesher failed");
+        if (rc != 0) {
+            std::ifstream err(dir / "mesh.err");
+            static std::string message;
+            std::getline(err, message);
+            std::string text;
+            std::getline(err, text);
+            message += ": " + text;
+            state.SkipWithError(message.c_str());
+            break;
+        }
     }
     std::ifstream qua(dir / "Mesh.qua");
     std::string w, key;
@@ -51,8 +60,8 @@ void BM_MeshSlab(benchmark::State& state) {
     fs::remove_all(dir);
 }
 
-// 0.170 m: about 20 000 nodes; 0.055 m: about 200 000 nodes.
-BENCHMARK(BM_MeshSlab)->Arg(170)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_MeshSlab)->Arg(55)->Unit(benchmark::kMillisecond)->Iterations(1);
+// 0.19 m: about 20 000 nodes; 0.06 m: about 200 000 nodes.
+BENCHMARK(BM_MeshSlab)->Arg(190)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MeshSlab)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -266,6 +266,17 @@ TEST_F(TulvarProgram, PlateFillingAHoleOfAnotherPlate) {
     meshAndCheck(geo, 0.4);
 }
 
+TEST_F(TulvarProgram, HoleAndPlateTouchingAtCorners) {
+    // Hole 2 touches the outline of plate 1 at point 5; triangle plate 3
+    // touches plate 1 at point 3 only.
+    const std::string geo =
+        "c 1 0 0 0\nc 2 3 0 0\nc 3 3 3 0\nc 4 0 3 0\nc 5 1.5 0 0\nc 6 2 1 0\nc 7 1 1 0\nc 8 5 3 0\nc 9 4 5 0\n"
+        "e 1 1 5 1 0 0\ne 2 5 2 2 0 0\ne 3 2 3 3 0 0\ne 4 3 4 4 0 0\ne 5 4 1 5 0 0\ne 6 5 7 6 0 0\n"
+        "e 7 7 6 7 0 0\ne 8 6 5 8 0 0\ne 9 3 8 9 0 0\ne 10 8 9 10 0 0\ne 11 9 3 11 0 0\n"
+        "r 1 1\nb 1\nb 2\nb 3\nb 4\nb 5\nh 2 1\nb 6\nb 7\nb 8\nr 3 3\nb 9\nb 10\nb 11\n";
+    meshAndCheck(geo, 0.3);
+}
+
 TEST_F(TulvarProgram, LargerSlabTakesTheFullQuadPath) {
     // About 8 000 nodes: above the limit for Blossom at the element size, so
     // the slab is meshed at twice the size and every element split; the
