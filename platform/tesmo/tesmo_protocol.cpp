@@ -2,6 +2,7 @@
 // rules with the combinations formed, written through the RTF writer.
 
 #include <array>
+#include <filesystem>
 
 #include "platform/rtfx/rtfx.h"
 #include "platform/tesmo/tesmo_session.h"
@@ -16,10 +17,11 @@ class ProtocolWriter {
 public:
     explicit ProtocolWriter(std::string& error) : error_(error) {}
     bool Begin(const std::string& path, const std::string& title) {
+        path_ = path;
         return Ok(RTFX_BeginDocument(path, 1, RTFX_HeaderBlock({kHeaderName, "Titel=" + title, "nologo"})),
-                  true);
+                  false);
     }
-    bool End() { return Ok(RTFX_EndDocument(0), true); }  // closes whatever the result
+    bool End() { return Ok(RTFX_EndDocument(0), false); }  // closes whatever the result
     void Heading(int level, const std::string& text) { Ok(RTFX_WriteParagraph(level, RTFX_Escape(text))); }
     void Text(const std::string& text) { Ok(RTFX_WriteParagraph(0, RTFX_Escape(text))); }
     void Table(std::initializer_list<double> widths) {
@@ -33,14 +35,20 @@ public:
     bool failed() const { return failed_; }
 
 private:
-    bool Ok(RtfxStatus status, bool opening = false) {
+    bool Ok(RtfxStatus status, bool closeOnFailure = true) {
         if (status == RtfxStatus::Ok || failed_) return !failed_ && status == RtfxStatus::Ok;
         failed_ = true;
         error_ = "Das Protokoll der Lastkombinationen konnte nicht geschrieben werden: " + RTFX_LastError();
-        if (!opening) RTFX_EndDocument(0);  // closes the document; nothing is kept of it
+        if (closeOnFailure) {
+            // Closes the document; a partial protocol is not left behind.
+            RTFX_EndDocument(0);
+            std::error_code ec;
+            std::filesystem::remove(path_, ec);
+        }
         return false;
     }
     std::string& error_;
+    std::string path_;
     bool failed_ = false;
 };
 

@@ -136,6 +136,21 @@ TEST_F(LKGeneration, Mode1SlotsAndNames) {
     EXPECT_EQ(lk.results[2].regelUser, "1,35*(1 )+1,50*(min 2 )");
 }
 
+TEST_F(LKGeneration, ActionOfAnUnknownGroupTakesSlotsOnly) {
+    CLKData lk;
+    lk.SetNorm(3);
+    lk.SetModus(2);
+    lk.checkSwitches.fill(false);
+    lk.checkSwitches[0] = true;
+    lk.einwirkungen = {Action(1, 0, 0, 0), Action(2, 9, 5, 0)};  // entry 9 is outside the visible list
+    ASSERT_TRUE(lk.CalcKombinationen(0));
+    EXPECT_EQ(lk.einwirkungen[1].lastfallMax, 2);
+    EXPECT_EQ(lk.einwirkungen[1].lastfallMin, 3);
+    ASSERT_EQ(lk.results.size(), 2u);  // G with gammaG,sup and gammaG,inf; load cases 2 and 3 in none
+    EXPECT_EQ(lk.results[0].regel, "1,35*(1)");
+    EXPECT_EQ(lk.results[1].regel, "1,00*(1)");
+}
+
 TEST_F(LKGeneration, ManyActionsGrowTheSlots) {
     CLKData lk;
     lk.SetNorm(3);

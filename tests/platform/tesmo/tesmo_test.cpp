@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/os/folders.h"
+#include "platform/rtfx/rtfx.h"
 #include "platform/tesmo/tesmo_session.h"
 
 namespace {
@@ -322,6 +323,14 @@ TEST(TesmoProtocol, WritesFactorTableAndRules) {
     EXPECT_NE(g.find("1.35"), std::string::npos);
     EXPECT_NE(r.find("6.10"), std::string::npos);
     EXPECT_NE(r.find("1,35*(1)+1,50*(2)"), std::string::npos);
+
+    // Another document of the writer is open: refused, and that document stays open.
+    const auto other = dir.path() / "other.rtf";
+    ASSERT_EQ(RTFX_BeginDocument(other.string(), 1, RTFX_HeaderBlock({"nologo"})), RtfxStatus::Ok);
+    EXPECT_EQ(TESMO_Protokoll(s.id, 1, 0, (dir.path() / "busy.rtf").string()), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "busy.rtf"));
+    EXPECT_EQ(RTFX_EndDocument(0), RtfxStatus::Ok);
+    EXPECT_TRUE(std::filesystem::exists(other));
 
     Session none("EC");
     TESMO_SetNorm(none.id, "unbekannt");
