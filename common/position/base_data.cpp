@@ -1,0 +1,115 @@
+#include "common/position/base_data.h"
+
+#include "common/settings/reg_settings.h"
+#include "common/vardef/wert_uebernahme.h"
+#include "platform/tramo/tramo.h"
+
+namespace {
+
+std::int32_t ReadRegistryFlag(const char* name) {
+    std::int32_t value = 0;
+    settings::theRegSettings().ReadLong("", name, &value, 0);
+    return value;
+}
+
+}  // namespace
+
+CBaseData::CBaseData() {
+    m_varTable.SetParent(&g_defaultVariableTable);
+    m_lastUebernahme.Clear();
+    m_lkData.owner = this;
+    m_calcDoc.owner = this;
+    m_calcDoc.varDefs = &m_varDefs;
+    m_varDefs.calcDocument = &m_calcDoc;
+    // Calculated take-overs change this position's actions, so the list
+    // writes the position's settings after itself.
+    m_lastUebernahme.SetOwnerSettingsWriter([this](QXDOM_HANDLE input) {
+        if (m_hasLKData) m_lkData.WriteData(input);
+    });
+}
+
+CBaseData::~CBaseData() = default;
+
+void CBaseData::UpdateVariables() {
+    m_varTable.RemoveAll();
+    const std::int32_t wemo = ReadRegistryFlag("bWemo");
+    std::vector<std::string> names, descriptions, units;
+    std::vector<double> values;
+    m_varDefs.GetVariables(names, descriptions, units, values, false);
+    for (std::size_t i = 0; i < names.size(); ++i) m_varTable.SetVariable(names[i], descriptions[i], units[i], values[i]);
+    // With "bWemo" the calculation document recalculates here; its formula
+    // evaluation comes with the calculation document's own build.
+    (void)wemo;
+}
+
+RecalcResult CBaseData::Recalc(RecalcResult* result, int withOutput, int redraw) {
+    (void)withOutput;
+    (void)redraw;
+    // The calculation driver is not part of this build: the call returns at
+    // once, as a busy driver does, and nothing is calculated.
+    RecalcResult answer;
+    answer.plausible = 1;
+    if (result != nullptr) *result = answer;
+    return answer;
+}
+
+void CBaseData::SilentCalc() {}
+
+void CBaseData::ShowOutput(ui::Window* richTextControl) { (void)richTextControl; }
+
+void CBaseData::OpenOutput() {}
+
+void CBaseData::RecalcOpenOutput() {}
+
+void CBaseData::ReadResults(QXDOM_HANDLE doc) { (void)doc; }
+
+bool CBaseData::CheckPlausibilityV2(PlausiMessages& messages, int flag) {
+    (void)messages;
+    (void)flag;
+    return true;
+}
+
+void CBaseData::Clear() {
+    m_selectedResult = -1;
+    m_resultMessage.clear();
+    m_varTable.RemoveAll();
+    m_varTable.SetParent(&g_defaultVariableTable);
+    m_varDefs.RemoveAll();
+    m_calcDoc.Clear();
+    m_nPage = 1;
+    m_freeText.clear();
+}
+
+void CBaseData::StoreCurrentTab(int tab) { m_startTabs[m_hDoc] = tab; }
+
+int CBaseData::GetStartTab(int def) {
+    const QXDOM_HANDLE root = QXDOM_GetRootElement(m_hDoc);
+    if (ReadRegistryFlag("bAlwaysWemoTab") != 0) return 0;
+    if (QXDOM_GetInt(root, "bJustLoaded") != 0) {
+        QXDOM_DeleteAttr(root, "bJustLoaded");
+        return def;
+    }
+    const auto it = m_startTabs.find(m_hDoc);
+    return it == m_startTabs.end() ? def : it->second;
+}
+
+std::string CBaseData::GetVortextTitle() const {
+    return TRAMO_Translate("Vomo Eingabe", "morv_i_common", "BaseData",
+                           ReadRegistryFlag("bWemo") != 0 ? "Wemo Vortext" : "Vortexttabelle");
+}
+
+void CBaseData::AddWertUebernahme(const ImportData& record) {
+    ::AddWertUebernahme(m_varDefs, record);
+    UpdateVariables();
+}
+
+void CBaseData::MergeWertUebernahmen(const std::vector<ImportData>& chosen) {
+    ::MergeWertUebernahmen(m_varDefs, chosen);
+    UpdateVariables();
+}
+
+std::filesystem::path CBaseData::GetProjectFolder() const {
+    if (!m_projectFolder.empty()) return m_projectFolder;
+    const std::string file = QXDOM_GetCompleteFileName(m_hDoc);
+    return file.empty() ? std::filesystem::path() : std::filesystem::path(file).parent_path();
+}

@@ -1,0 +1,152 @@
+// Reading and writing the common part of the position document.
+
+#include "common/position/base_data.h"
+#include "common/settings/prog_db.h"
+#include "common/settings/reg_settings.h"
+#include "common/vardef/text_format.h"
+#include "platform/tramo/tramo.h"
+#include "platform/ui/message_service.h"
+
+namespace {
+
+// A program id whose version 12.0 files are version 7.0 files.
+constexpr const char* kRenumberedProgram = "ZUNK";
+constexpr double kRenumberedVersion = 12.0;
+constexpr double kRenumberedAs = 7.0;
+
+QXDOM_HANDLE FindOrAdd(QXDOM_HANDLE parent, const char* name) {
+    const QXDOM_HANDLE found = QXDOM_FindFirstChild(parent, name);
+    return found != 0 ? found : QXDOM_AddChildElement(parent, name);
+}
+
+std::filesystem::path FolderOfDocument(QXDOM_HANDLE doc) {
+    const std::string file = QXDOM_GetCompleteFileName(doc);
+    return file.empty() ? std::filesystem::path() : std::filesystem::path(file).parent_path();
+}
+
+}  // namespace
+
+void CBaseData::WarnNewerVersion(QXDOM_HANDLE doc, double registryVersion) {
+    // Once per document: the host reads a document again on every refresh.
+    if (!m_versionWarned.insert(doc).second) return;
+    const std::string format = TRAMO_Translate(
+        "Vomo Eingabe", "morv_i_common", "BaseData",
+        "Die einzulesende Datei ist mit der Version %.2lf\ndes Programms QX-%s erstellt worden.\nDas Programm "
+        "liegt jedoch in Version %.2lf vor.\n\nEs wird versucht, die Datei einzulesen, Sie sollten jedoch "
+        "alle\nanderen geöffneten Positionen sichern und die Eingaben dieser\nPosition überprüfen!");
+    ui::MessageBox(FormatText(format, {m_version, m_progName, registryVersion}), "", ui::MsgButtons::Ok,
+                   ui::MsgIcon::Warning);
+}
+
+int CBaseData::ReadData(QXDOM_HANDLE doc) {
+    const QXDOM_HANDLE root = QXDOM_GetRootElement(doc);
+    if (root == 0) return 0;
+    m_progName = QXDOM_GetString(root, "progname");
+    m_moduleName = QXDOM_GetString(root, "modulename");
+    m_version = QXDOM_GetDouble(root, "version");
+    if (m_progName == kRenumberedProgram && m_version == kRenumberedVersion) m_version = kRenumberedAs;
+    if (const settings::ProgDBEntry* entry = settings::theProgDB().Find(m_progName, m_moduleName);
+        entry != nullptr && entry->progVersion < m_version)
+        WarnNewerVersion(doc, entry->progVersion);
+
+    const QXDOM_HANDLE info = QXDOM_FindFirstChild(root, "info");
+    if (info == 0) return 0;
+    const QXDOM_HANDLE input = QXDOM_FindFirstChild(root, "input");
+    if (input != 0) {
+        m_nPage = QXDOM_GetInt(input, "nPage");
+        m_freeText = QXDOM_GetString(input, "freeText");
+        m_posDesc = QXDOM_GetString(input, "posDesc");
+        m_dickeLinie = QXDOM_GetInt(input, "dickeLinie") != 0;
+    }
+    m_info.comment = QXDOM_GetString(info, "comment");
+    m_info.owner = QXDOM_GetString(info, "owner");
+    m_info.creationDate = QXDOM_GetString(info, "creationdate");
+    m_info.lastUser = QXDOM_GetString(info, "lastuser");
+    m_info.errors = QXDOM_GetInt(info, "errors");
+    m_info.materialGroup = QXDOM_GetInt(info, "materialgroup");
+    m_info.norm = QXDOM_GetInt(info, "norm");
+    m_info.laenderCode = QXDOM_GetInt(info, "laendercode");
+    m_info.lkNorm = QXDOM_GetInt(info, "lknorm");
+    m_info.bIsTemplate = QXDOM_GetInt(info, "bIsTemplate");
+    m_info.brelox = QXDOM_GetInt(info, "Brelox") != 0;
+
+    const std::filesystem::path folder = m_projectFolder.empty() ? FolderOfDocument(doc) : m_projectFolder;
+    m_varDefs.SetProjectFolder(folder);
+    m_varDefs.ReadData(input);
+    if (const QXDOM_HANDLE wemo = QXDOM_FindFirstChild(input, "Wemo")) {
+        // Reading appends a block: a document read before must not stay in
+        // front of this one, or the text would never be written again.
+        m_calcDoc.Clear();
+        m_calcDoc.ReadData(wemo);
+    }
+    // With "bWemo" an empty calculation document shown in its editor takes
+    // the variable definitions over; that transfer comes with the editor.
+
+    if (m_hasLKData) {
+        m_lkData.ReadData(input);
+        m_lkData.SetNorm(m_info.lkNorm);
+    }
+    m_lastUebernahme.ReadData(input);
+    m_lastUebernahme.SetOwner(this);
+    // The take-overs are recalculated by the take-over engine, not part of this build.
+
+    ReadResults(doc);
+    ReadAnnotations(input);
+    // Taken-over values whose source is gone keep their old numbers; the
+    // user hears of it once per position.
+    m_varDefs.ReportUnavailableValues();
+    return 1;
+}
+
+void CBaseData::WriteData(QXDOM_HANDLE doc) {
+    const QXDOM_HANDLE root = QXDOM_GetRootElement(doc);
+    if (root == 0) return;
+    QXDOM_SetString(root, "progname", m_progName);
+    QXDOM_SetString(root, "modulename", m_moduleName);
+    const settings::ProgDBEntry* entry = settings::theProgDB().Find(m_progName, m_moduleName);
+    if (entry != nullptr) m_version = entry->progVersion;
+    QXDOM_SetString(root, "version", FormatFixed(m_version, 2));
+
+    const QXDOM_HANDLE info = FindOrAdd(root, "info");
+    QXDOM_SetString(info, "comment", m_info.comment);
+    QXDOM_SetString(info, "owner", m_info.owner);
+    QXDOM_SetString(info, "creationdate", m_info.creationDate);
+    QXDOM_SetString(info, "lastuser", m_info.lastUser);
+    QXDOM_SetInt(info, "errors", m_info.errors);
+    QXDOM_SetInt(info, "materialgroup", m_info.materialGroup);
+    QXDOM_SetInt(info, "norm", m_info.norm);
+    QXDOM_SetInt(info, "laendercode", m_info.laenderCode);
+    QXDOM_SetInt(info, "lknorm", m_info.lkNorm);
+    QXDOM_SetInt(info, "bModularisieren", 1);
+    QXDOM_SetInt(info, "bIsTemplate", 0);
+    QXDOM_SetInt(info, "Brelox", 0);
+    m_info.brelox = false;
+    if (entry != nullptr) QXDOM_SetString(info, "progDesc", entry->progName);
+
+    const QXDOM_HANDLE input = FindOrAdd(root, "input");
+    m_varDefs.WriteData(input);
+    const QXDOM_HANDLE exports = FindOrAdd(root, "exports");
+    m_varDefs.WriteExports(exports);
+    if (m_calcDoc.rtfData.GetCount() == 1) m_calcDoc.WriteData(FindOrAdd(input, "Wemo"), exports);
+
+    QXDOM_SetInt(input, "nPage", m_nPage);
+    QXDOM_SetString(input, "freeText", m_freeText);
+    QXDOM_SetString(input, "posDesc", m_posDesc);
+    QXDOM_SetInt(input, "dickeLinie", m_dickeLinie ? 1 : 0);
+    if (m_hasLKData) m_lkData.WriteData(input);
+    m_lastUebernahme.WriteData(input);
+    WriteAnnotations(input);
+}
+
+void CBaseData::ReadAnnotations(QXDOM_HANDLE element) {
+    const QXDOM_HANDLE annotations = QXDOM_FindFirstChild(element, "annotations");
+    if (annotations == 0) return;
+    for (CAnnotation& annotation : m_annotations) annotation.value = QXDOM_GetString(annotations, annotation.name);
+}
+
+void CBaseData::WriteAnnotations(QXDOM_HANDLE element) {
+    if (m_annotations.empty()) return;
+    const QXDOM_HANDLE annotations = FindOrAdd(element, "annotations");
+    for (const CAnnotation& annotation : m_annotations)
+        if (QXDOM_SetString(annotations, annotation.name, annotation.value) == 0) break;
+}

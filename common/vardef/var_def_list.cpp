@@ -1,0 +1,266 @@
+#include "common/vardef/var_def_list.h"
+
+#include "platform/ui/message_service.h"
+
+namespace {
+
+constexpr double kVarDefVersion = 1.1;
+
+// Empties an element in place (attributes and children), so that it keeps its
+// place among its siblings.
+void EmptyElement(QXDOM_HANDLE element) {
+    std::vector<std::string> names;
+    for (QXDOM_HANDLE attr = QXDOM_GetFirstAttrHandle(element); attr != 0; attr = QXDOM_GetNextAttrHandle(attr))
+        names.push_back(QXDOM_GetAttrNameByHandle(attr));
+    for (const std::string& name : names) QXDOM_DeleteAttr(element, name);
+    for (QXDOM_HANDLE child = QXDOM_FindFirstChild(element, ""); child != 0; child = QXDOM_FindFirstChild(element, ""))
+        if (QXDOM_DeleteElement(child) == 0) break;
+}
+
+}  // namespace
+
+CVarDefList::CVarDefList() { table_.SetParent(&g_defaultVariableTable); }
+
+CVarDefList::~CVarDefList() = default;
+
+CVarDefEntry* CVarDefList::GetAt(int index) const {
+    if (index < 0 || index >= GetSize()) return nullptr;
+    return rows_[static_cast<std::size_t>(index)].get();
+}
+
+void CVarDefList::SetAt(int index, std::unique_ptr<CVarDefEntry> row) {
+    if (index < 0 || index >= GetSize()) return;
+    rows_[static_cast<std::size_t>(index)] = std::move(row);
+}
+
+void CVarDefList::InsertAt(int index, std::unique_ptr<CVarDefEntry> row) {
+    index = std::clamp(index, 0, GetSize());
+    rows_.insert(rows_.begin() + index, std::move(row));
+}
+
+void CVarDefList::RemoveAt(int index) {
+    if (index < 0 || index >= GetSize()) return;
+    rows_.erase(rows_.begin() + index);
+}
+
+void CVarDefList::SetEntryType(int index, int kind) {
+    if (index < 0 || index >= GetSize()) return;
+    const CVarDefEntry* old = GetAt(index);
+    if (old != nullptr && old->GetKind() == kind) return;
+    SetAt(index, CreateVarDefEntry(kind));
+}
+
+void CVarDefList::SetSize(int n) { rows_.resize(static_cast<std::size_t>(std::max(n, 0))); }
+
+void CVarDefList::RemoveAll() {
+    rows_.clear();
+    bPageBreak = 0;
+    warned = 0;
+}
+
+void CVarDefList::ReadData(QXDOM_HANDLE input) {
+    const QXDOM_HANDLE vardef = QXDOM_FindFirstChild(input, "vardef");
+    if (vardef == 0) return;
+    if (QXDOM_FindNextChild(vardef, "vardef") != 0) {
+        ui::MessageBox(
+            "Die Vortexttabelle ist im Dokument mehrfach vorhanden. Es wird die erste gelesen; die weiteren "
+            "bleiben unverändert im Dokument.",
+            "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+    }
+    if (QXDOM_GetDouble(vardef, "version") == 0.0) {
+        ReadDataOld(vardef);
+    } else {
+        const int count = std::max(QXDOM_GetInt(vardef, "numOfEntries"), 0);
+        rows_.clear();
+        rows_.resize(static_cast<std::size_t>(count));
+        for (QXDOM_HANDLE entry = QXDOM_FindFirstChild(vardef, "entry"); entry != 0;
+             entry = QXDOM_FindNextChild(entry, "entry")) {
+            const int index = QXDOM_GetInt(entry, "idx");
+            if (index < 0 || index >= count) continue;
+            std::unique_ptr<CVarDefEntry> row = CreateVarDefEntry(QXDOM_GetInt(entry, "type"));
+            if (row) row->ReadData(entry);
+            rows_[static_cast<std::size_t>(index)] = std::move(row);
+        }
+        bPageBreak = QXDOM_GetInt(vardef, "bPageBreak");
+    }
+    for (auto& row : rows_)
+        if (auto* taken = dynamic_cast<CVarDefWertUebernahme*>(row.get())) taken->data.Update(projectFolder_);
+}
+
+void CVarDefList::ReadDataOld(QXDOM_HANDLE vardef) {
+    const int count = std::max(QXDOM_GetInt(vardef, "numOfVars"), 0);
+    rows_.clear();
+    rows_.resize(static_cast<std::size_t>(count));
+    for (QXDOM_HANDLE var = QXDOM_FindFirstChild(vardef, "var"); var != 0; var = QXDOM_FindNextChild(var, "var")) {
+        const int index = QXDOM_GetInt(var, "idx");
+        if (index < 0 || index >= count) continue;
+        if (QXDOM_GetInt(var, "bHeader") != 0) {
+            auto heading = std::make_unique<CVarDefUeberschrift>();
+            heading->title = QXDOM_GetString(var, "name");
+            rows_[static_cast<std::size_t>(index)] = std::move(heading);
+        } else {
+            auto variable = std::make_unique<CVarDefVariable>();
+            variable->desc = QXDOM_GetString(var, "name");
+            variable->varName = QXDOM_GetString(var, "shortName");
+            variable->value.ReadDom(var, "val");
+            variable->unit = QXDOM_GetString(var, "unit");
+            rows_[static_cast<std::size_t>(index)] = std::move(variable);
+        }
+    }
+}
+
+void CVarDefList::WriteData(QXDOM_HANDLE input) const {
+    if (input == 0) return;
+    QXDOM_HANDLE vardef = QXDOM_FindFirstChild(input, "vardef");
+    const bool othersKept = vardef != 0 && QXDOM_FindNextChild(vardef, "vardef") != 0;
+    if (rows_.empty() && !othersKept) {
+        if (vardef != 0) QXDOM_DeleteElement(vardef);
+        return;
+    }
+    // The element that was read is rewritten in place; with duplicates an
+    // empty list is written as an empty table so that a duplicate left in the
+    // document does not come back as the first one.
+    if (vardef != 0)
+        EmptyElement(vardef);
+    else
+        vardef = QXDOM_AddChildElement(input, "vardef");
+    QXDOM_SetDouble(vardef, "version", kVarDefVersion);
+    QXDOM_SetInt(vardef, "numOfEntries", GetSize());
+    for (int i = 0; i < GetSize(); ++i) {
+        const CVarDefEntry* row = GetAt(i);
+        if (row == nullptr) continue;
+        const QXDOM_HANDLE entry = QXDOM_AddChildElement(vardef, "entry");
+        QXDOM_SetInt(entry, "idx", i);
+        QXDOM_SetInt(entry, "type", row->GetKind());
+        row->WriteData(entry);
+    }
+    QXDOM_SetInt(vardef, "bPageBreak", bPageBreak);
+}
+
+void CVarDefList::WriteExports(QXDOM_HANDLE exports) const {
+    if (exports == 0) return;
+    const auto writeValue = [exports](const std::string& desc, const std::string& varName, double value,
+                                      const std::string& unit) {
+        // A value written by an earlier save is replaced, not repeated: a
+        // stale first copy would be what other positions take over.
+        QXDOM_HANDLE element = QXDOM_FindFirstChildWithAttr(exports, "desc", desc);
+        while (element != 0 && QXDOM_GetElementName(element) != "value")
+            element = QXDOM_FindNextChildWithAttr(element, "desc", desc);
+        if (element == 0) element = QXDOM_AddChildElement(exports, "value");
+        QXDOM_SetString(element, "desc", desc);
+        QXDOM_SetString(element, "varName", varName);
+        QXDOM_SetDouble(element, "val", value);
+        QXDOM_SetString(element, "unit", unit);
+    };
+    for (const auto& row : rows_) {
+        if (const auto* variable = dynamic_cast<const CVarDefVariable*>(row.get())) {
+            if (variable->bExported == 1) {
+                // The number cached by the last UpdateVarTable, not a fresh evaluation.
+                const auto it = variable->table.GetVariables().begin();
+                const double value =
+                    variable->table.GetVariables().empty() ? variable->value.GetValue() : it->second.value;
+                writeValue(variable->desc, variable->varName, value, variable->unit);
+            }
+        } else if (const auto* sum = dynamic_cast<const CVarDefSummeTabelle*>(row.get())) {
+            if (sum->bExported == 1) writeValue(sum->desc, sum->varName, sum->value, sum->unit);
+        }
+    }
+}
+
+void CVarDefList::UpdateVarTable() {
+    for (auto& row : rows_) {
+        if (auto* variable = dynamic_cast<CVarDefVariable*>(row.get())) variable->table.RemoveAll();
+        if (auto* sum = dynamic_cast<CVarDefSummeTabelle*>(row.get())) sum->table.RemoveAll();
+    }
+    table_.RemoveAll();
+    table_.SetParent(&g_defaultVariableTable);
+    for (auto& row : rows_) {
+        if (const auto* taken = dynamic_cast<const CVarDefWertUebernahme*>(row.get())) {
+            const ImportData& data = taken->data;
+            const std::size_t slash = data.varPath.rfind('\\');
+            const std::string fullName =
+                slash == std::string::npos ? data.varName : data.varPath.substr(0, slash + 1) + data.varName;
+            table_.SetVariable(fullName, data.desc, data.unit, data.value);
+        }
+    }
+
+    double sum = 0.0;
+    CVariableTable* provider = &table_;
+    for (auto& row : rows_) {
+        if (!row) continue;
+        switch (row->GetKind()) {
+            case kVarDefVariable: {
+                auto& variable = static_cast<CVarDefVariable&>(*row);
+                variable.value.SetVariableTable(*provider);
+                variable.table.SetParent(provider);
+                const double value = variable.value.GetValue();
+                variable.table.SetVariable(variable.varName, variable.desc, variable.unit, value);
+                sum += value;
+                provider = &variable.table;
+                break;
+            }
+            case kVarDefBerechnung: {
+                auto& calculation = static_cast<CVarDefBerechnung&>(*row);
+                calculation.value.SetVariableTable(*provider);
+                sum += calculation.value.GetValue();
+                break;
+            }
+            case kVarDefWertUebernahme:
+                sum += static_cast<CVarDefWertUebernahme&>(*row).data.value;
+                break;
+            case kVarDefSummeTabelle: {
+                auto& total = static_cast<CVarDefSummeTabelle&>(*row);
+                total.value = sum;
+                total.table.SetParent(provider);
+                total.table.SetVariable(total.varName, total.desc, total.unit, sum);
+                provider = &total.table;
+                break;
+            }
+            default:  // heading, text, picture, sketch: a new group starts
+                sum = 0.0;
+                break;
+        }
+    }
+}
+
+void CVarDefList::GetVariables(std::vector<std::string>& names, std::vector<std::string>& descriptions,
+                               std::vector<std::string>& units, std::vector<double>& values, bool onlyExported) {
+    UpdateVarTable();
+    names.clear();
+    descriptions.clear();
+    units.clear();
+    values.clear();
+    const auto append = [&](const std::string& name, const std::string& desc, const std::string& unit, double value) {
+        names.push_back(name);
+        descriptions.push_back(desc);
+        units.push_back(unit);
+        values.push_back(value);
+    };
+    for (const auto& row : rows_) {
+        if (const auto* variable = dynamic_cast<const CVarDefVariable*>(row.get())) {
+            if (onlyExported && variable->bExported != 1) continue;
+            const auto& own = variable->table.GetVariables();
+            append(variable->varName, variable->desc, variable->unit, own.empty() ? 0.0 : own.begin()->second.value);
+        } else if (const auto* sum = dynamic_cast<const CVarDefSummeTabelle*>(row.get())) {
+            if (onlyExported && sum->bExported != 1) continue;
+            append(sum->varName, sum->desc, sum->unit, sum->value);
+        } else if (const auto* taken = dynamic_cast<const CVarDefWertUebernahme*>(row.get())) {
+            const ImportData& data = taken->data;
+            const std::size_t slash = data.varPath.rfind('\\');
+            append(slash == std::string::npos ? data.varName : data.varPath.substr(0, slash + 1) + data.varName,
+                   data.desc, data.unit, data.value);
+        }
+    }
+}
+
+void CVarDefList::GetWertUebernahmen(std::vector<ImportData>& records) const {
+    records.clear();
+    for (const auto& row : rows_)
+        if (const auto* taken = dynamic_cast<const CVarDefWertUebernahme*>(row.get())) records.push_back(taken->data);
+}
+
+bool CVarDefList::HasUnavailableValues() const {
+    for (const auto& row : rows_)
+        if (row && !row->GetFehlerText().empty()) return true;
+    return false;
+}
