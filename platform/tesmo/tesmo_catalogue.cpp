@@ -79,6 +79,8 @@ const std::vector<Category> kSiaCategories = {
     {"Schnee", 0.6, 0.2, 0.0, PsiRule::SnowByHeight},
     {"Wind", 0.6, 0.5, 0.0},
     {"Temperatur", 0.6, 0.5, 0.0},
+    {"Erddruck", 0.7, 0.7, 0.7},
+    {"Wasserdruck", 0.7, 0.7, 0.7},
 };
 
 // DIN 18800-1:1990-11, 7.2.2: one kind of variable action; psi = 0.9 in basic

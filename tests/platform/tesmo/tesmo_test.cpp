@@ -55,6 +55,8 @@ TEST(TesmoCatalogue, PsiAndGammaFromTheCodeTables) {
         {"EC_NAD", 1, 7, 0.6, 0.2, 0.0},        // wind: psi1 0.2 in the German annex
         {"EC_NAD", 1, 11, 0.8, 0.7, 0.5},       // other actions
         {"SIA 260:2003", 1, 2, 1.0, 0.9, 0.8},
+        {"SIA 260:2003", 1, 7, 0.6, 0.5, 0.0},  // wind
+        {"SIA 260:2003", 1, 9, 0.7, 0.7, 0.7},  // earth pressure
     };
     for (const Case& c : cases) {
         Session s(c.code);
