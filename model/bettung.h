@@ -1,0 +1,49 @@
+#pragma once
+// CBettung: the elastic bedding of the slab: the bedding switches, the value
+// sets, the per-node work arrays of the calculation (modulus in kN/m³, lumped
+// spring in kN/m) and the soil-pressure result (4 components, see
+// fem/results/ergebnis_komponenten.h).
+//
+// This is the part of the bedding that the slab model owns, clears and reads;
+// its document form, equivalent rectangle, modulus from soil layers and
+// combination set-up join with the bedding's own calculation code.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fem/results/ergebnis_feld.h"
+#include "model/bettungs_werte.h"
+
+class CBettung {
+public:
+    CBettung() = default;
+    virtual ~CBettung() = default;
+
+    // 0 no bedding, 1 bedding, 2 bedding with exclusion of tension springs.
+    std::int32_t BettungsID = 0;
+    // Limit state the combinations of the bedded slab follow: 0 "GZ 2",
+    // 1 "STR/GEO 1".
+    std::int32_t m_id_GZ2 = 0;
+    std::int32_t AnzeigeKomponente = -1;
+    std::string ZugMsg;
+    std::vector<double> KnotenBettungsziffer;
+    std::vector<double> KnotenFedern;
+    std::vector<CBettungsWerte> Werte;
+    CErgebnisFeld Ergebnis;
+    std::vector<std::int32_t> BerichtIndizes;  // work member of the report writer
+
+    // The state without bedding: switches 0, display component -1, no message,
+    // no result storage, no node values, no value sets.
+    void Clear() {
+        BettungsID = 0;
+        m_id_GZ2 = 0;
+        AnzeigeKomponente = -1;
+        ZugMsg.clear();
+        Ergebnis.Free();
+        BerichtIndizes.clear();
+        KnotenBettungsziffer.clear();
+        KnotenFedern.clear();
+        Werte.clear();
+    }
+};

@@ -1,0 +1,261 @@
+#pragma once
+// CKelfData: the data model of one slab position: geometry (points, lines,
+// plates and holes), supports, loads, beams, the imported background drawing,
+// the FE mesh, every calculation result and check record, the display settings
+// and the interactive edit state.
+//
+// Units: coordinates and lengths in m; plate thickness, covers, beam sizes in
+// cm; moduli in MN/m². Record numbers are 1-based; supports, loads, beams and
+// bedding value sets name points, lines and regions by number lists (Liste);
+// FE node numbers are 0-based positions in the node array.
+//
+// Load cases and combinations. A load names its load case (LastFallnummer,
+// 1-based). Combination entry j has a formula, a name and a type; entry 0 is
+// the load-case extremum case. In the result array the load cases come first
+// (slot k-1 for load case k), then one slot per combination entry, then the
+// combination extremum case and a spare slot.
+//
+// Ownership: the model owns every record by value; clearing or destroying it
+// destroys them all. It is not copyable (records refer to each other by list
+// position). Single-threaded: the user-interface thread only.
+//
+// The document form (ReadData, WriteData, ReadResults) and the editing
+// operations are built on this class elsewhere.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fem/results/ergebnis_feld.h"
+#include "model/bettung.h"
+#include "model/kelf_anbindung.h"
+#include "model/kelf_auflager.h"
+#include "model/kelf_balken.h"
+#include "model/kelf_balken_class.h"
+#include "model/kelf_basis.h"
+#include "model/kelf_darstellung.h"
+#include "model/kelf_dxf_linie.h"
+#include "model/kelf_dxf_punkt.h"
+#include "model/kelf_fe_element.h"
+#include "model/kelf_fe_knoten.h"
+#include "model/kelf_grundbewehrung.h"
+#include "model/kelf_lager_linie.h"
+#include "model/kelf_last.h"
+#include "model/kelf_linie.h"
+#include "model/kelf_list.h"
+#include "model/kelf_lk_schalter.h"
+#include "model/kelf_masskette.h"
+#include "model/kelf_punkt.h"
+#include "model/kelf_purn_fall.h"
+#include "model/kelf_region.h"
+#include "model/kelf_robustheit.h"
+#include "model/kelf_schnittlinie.h"
+#include "model/kelf_verformung.h"
+#include "model/kelf_verlegebereich.h"
+#include "model/kollektiv_formel.h"
+
+// One load combination entry.
+struct CKelfKollektiv {
+    std::string Formel;  // see kelf::ParseKollektivFormel
+    std::string Name;
+    std::int32_t Typ = 0;
+};
+
+// One entry of the load-case table filled from the actions: Typ is the group of
+// the action the load case belongs to; the first entries, one per action, also
+// carry the action's title and the comma list of its load cases.
+struct CKelfLastfall {
+    std::int32_t Typ = 0;
+    std::string Titel;
+    std::string Text;
+};
+
+class CKelfData : public CKelfBasisTeil {
+public:
+    static constexpr int kAnmerkungen = 10;
+    static constexpr int kErgebnisKomponenten = 36;
+    // Documents older than this version switch off the check with the
+    // favourable permanent factor.
+    static constexpr double kVersionAltesDokument = 13.1;
+    // Default element size per cm of the thinnest plate: 0.03 m, three times
+    // the plate thickness.
+    static constexpr double kNetzFaktor = 0.03;
+
+    CKelfData();
+    ~CKelfData() override;
+    CKelfData(const CKelfData&) = delete;
+    CKelfData& operator=(const CKelfData&) = delete;
+
+    // ---- virtual operations ----
+    void Clear() override;
+    // The base part, then every formula value that may name variables is bound
+    // to the position's table: point coordinates, load values and the punching
+    // cases (beam and drawing values keep theirs).
+    void UpdateVariables() override;
+    // Draw the model into the preview's 2D / 3D graph (through the attached
+    // subsystems; nothing without them).
+    virtual void Redraw2D(int unused = 0);
+    virtual void Redraw3D(int unused = 0);
+    virtual bool CheckPlausibility(std::vector<std::string>& messages, int flag);
+
+    // ---- connections to later subsystems ----
+    // Not owned; null detaches. Without one, the calls do nothing.
+    void SetAnbindung(IKelfAnbindung* anbindung) { m_anbindung = anbindung; }
+    IKelfAnbindung& Anbindung();
+
+    // ---- small services ----
+    // Prepares the load-combination switches for the combination code and
+    // applies them to the position's load-combination settings; returns them.
+    CKelfLKSchalter UpdateLKData(int code);
+    // The switches for a code from the model's action flags, old-document flag
+    // and bedding, without touching the settings.
+    CKelfLKSchalter BerechneLKSchalter(int code) const;
+
+    // Removes every calculation result and keeps the input.
+    void DeleteErgebnisse();
+    bool HatErgebnisse() const { return maxNode > 0 && Ergebnis.HasData(); }
+
+    static std::vector<int> ParseListe(std::string_view text);
+    static kelf::KollektivFaktoren ParseKollektivFormel(std::string_view formel);
+
+    // Number of distinct load-case numbers over all loads (0 without loads),
+    // stored as the number of load cases.
+    void CountLastfaelle();
+    // Netzgroesse = 0.03 × the smallest plate thickness (cm) over the plates;
+    // unchanged when there is no plate.
+    void CalcDefaultNetzgroesse();
+    // AnzAnfang / AnzEnde of every support line: 1 plus the other support lines
+    // whose line starts or ends at this line's start / end point.
+    void CountLagerLinienAnschluesse();
+    // 1 when the point carries only geometric loads and nothing that needs a
+    // mesh node: 0 when a point load or a point support names it.
+    int IsGeomLastPunkt(int punkt) const;
+
+    // Records by number (first match), nullptr when none.
+    CKelfPunkt* GetPunkt(int nummer);
+    CKelfLinie* GetLinie(int nummer);
+    CKelfRegion* GetRegion(int nummer);
+    const CKelfPunkt* GetPunkt(int nummer) const;
+    const CKelfLinie* GetLinie(int nummer) const;
+    const CKelfRegion* GetRegion(int nummer) const;
+
+    // Number of the first point within 0.0001 m of (x, y) in x and in y; 0 when
+    // none.
+    int FindPunkt(double x, double y) const;
+    // Appends a point at (x, y) unless one lies within 0.0001 m there; returns
+    // the number of the point at (x, y).
+    int AddPunkt(double x, double y);
+    // Number for a new point: one above the highest point number and the highest
+    // point number that a point support or a point, geometric point or
+    // geometric line load names; 1 when there is none. A deleted point's number
+    // is never given again while a support or load still names it.
+    int NeuePunktNummer() const;
+    // The same for lines, over the lines and the line numbers named by line
+    // supports, line loads and beams.
+    int NeueLinienNummer() const;
+
+    int AnzahlKollektive() const { return static_cast<int>(Kollektive.size()); }
+    static bool IstAltesDokument(double version) { return version < kVersionAltesDokument; }
+
+    // ---- input records ----
+    CKelfList<CKelfPunkt> Punkte;
+    CKelfList<CKelfLinie> Linien;
+    CKelfList<CKelfRegion> Regionen;
+    CKelfList<CKelfAuflager> Auflager;
+    CKelfList<CKelfLast> Lasten;
+    CKelfList<CKelfDXFPunkt> DXFPunkte;
+    CKelfList<CKelfDXFLinie> DXFLinien;
+
+    // ---- mesh and results ----
+    std::vector<CKelfFEKnoten> FEKnoten;
+    std::vector<CKelfFEElement> FEElemente;
+    std::vector<CKelfFEElement> FEElementeVernetzt;  // elements before the split along line supports
+    std::vector<CKelfRobustheit> Robustheit;
+    std::vector<CKelfLagerLinie> LagerLinien;
+    CKelfList<CKelfBalken> Balken;
+    std::vector<CKelfBalkenClass> BalkenClass;
+    CKelfList<CKelfSchnittlinie> Schnittlinien;
+    CKelfList<CKelfMasskette> Massketten;
+    CKelfList<CKelfVerformung> Verformungen;
+    CKelfList<CKelfVerlegebereich> Verlegebereiche;
+    CErgebnisFeld Ergebnis;  // kErgebnisKomponenten per node and case
+    std::vector<std::int32_t> AusgabeCodes;
+    CKelfDarstellung Darstellung;
+    double Raster_x = 1.0;
+    double Raster_y = 1.0;
+    std::array<double, 4> RasterBereich{};  // max x, max y, min x, min y
+    std::int32_t SystemGrafikFrei = 0;
+
+    // ---- actions and combinations ----
+    // Design situations the combinations are built for. Neither construction
+    // nor Clear sets them; a model never read builds the persistent and
+    // transient ultimate limit state only.
+    std::int32_t TragSV = 1;
+    std::int32_t TragA = 0;
+    std::int32_t staendig = 0;
+    std::int32_t haeufig = 0;
+    std::int32_t nichthaeufig = 0;
+    std::int32_t selten = 0;
+    std::int32_t BettungsKombination = 0;  // set by the bedding set-up, cleared by the actions dialog
+    std::int32_t AltesDokument = 0;        // document older than 13.1
+    std::vector<CKelfGrundbewehrung> Grundbewehrung;
+    std::vector<std::unique_ptr<IKelfPurnFall>> PurnDaten;
+    std::vector<std::int32_t> PurnAZmaxLK;
+    CBettung Bettung;
+
+    // ---- options ----
+    std::int32_t ProgressDlg = 0;  // not 0: calculate silently
+    std::int32_t Drillweich = 0;
+    std::int32_t Nachkommastellen = 2;
+    double Netzgroesse = -1.0;  // m; not above 0 = automatic
+    std::int32_t AnzahlLastfaelle = 1;
+    std::int32_t maxNode = 0;
+    std::int32_t AuflagerSchriftAnz = 3;
+    // 0 DIN 1045-1, 1 EC2, 2 SIA 262, 10/11/12 EC2 with German/French/British
+    // annex; the design library takes Norm + 1.
+    std::int32_t Norm = 0;
+    std::int32_t Bildungsart = 2;  // 0 simplified, 1 group extremes, 2 exact
+    std::int32_t Lastverhaeltnisfaktor = 1;
+    std::int32_t BildBreiteSetzen = 0;
+    std::int32_t AusgabeSchubMitVed = 0;
+    std::int32_t AusgabeRasterUV = 0;
+    double BildBreite = 10.0;  // cm, picture width in the report
+    std::vector<CKelfKollektiv> Kollektive;
+    std::vector<CKelfLastfall> Lastfaelle;
+    std::vector<double> RasterWerteX;
+    std::vector<double> RasterWerteY;
+    std::vector<double> VedAusLast;
+    std::vector<std::int32_t> MultiSelektion;
+    std::vector<std::int32_t> GrafikSelektion;
+    std::int32_t IDLagerMatte = 0;
+    std::vector<std::string> Anmerkungen;
+    std::string ListeAusKnoten;
+    std::map<std::int32_t, CKelfDarstellung> Ausgabe2D;
+    std::map<std::int32_t, CKelfDarstellung> Ausgabe3D;
+
+    // ---- interactive state (values after Clear) ----
+    std::int32_t RasterGueltig = 0;
+    std::int32_t Mittelungstyp = 1;   // averaging type of new support lines
+    std::int32_t PlattenFilter = 0;   // result graphics; below 1 = all plates
+    std::int32_t BewehrungsText = 0;  // 0 "as,max.req.", otherwise "as,riss"
+    std::int32_t PurnLochGesetzt = 0;
+    double ZeichenFaktor = 1.0;
+    double ZeichenGroesse = 5.0;
+    double ZeichenTeiler = 1.0;
+    std::int32_t ErgebnisKomponente = -1;
+    std::int32_t ErgebnisFall = -1;
+    std::int32_t ErgebnisObjekt = -1;
+    std::int32_t PickId = 0;
+    std::array<double, 4> Ziehen{};  // drag accumulators
+    std::int32_t EditModus = 0;
+    std::int32_t AuswahlEintrag = 0;
+    std::int32_t ErgebnisDarstellung = -1;
+    std::int32_t NachweiseVorhanden = 0;  // 100 laying areas + 10 deflection + 1 robustness
+
+private:
+    IKelfAnbindung* m_anbindung = nullptr;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// Object ids of the selectable objects in the graph controls:
+// id = number × 9 + type, so id mod 9 gives the type and id / 9 the number.
+
+namespace kelf {
+
+enum KelfObjektTyp : int {
+    kObjektPunkt = 0,
+    kObjektLinie = 1,
+    kObjektRegion = 2,
+    kObjektAuflager = 3,
+    kObjektLast = 4,
+    kObjektSchnittlinie = 5,
+    kObjektMasskette = 6,
+    kObjektDXFPunkt = 7,
+};
+
+inline constexpr int kObjektTypen = 9;
+
+constexpr int ObjektId(int nummer, int typ) {
+    return nummer * kObjektTypen + typ;
+}
+// The type of an id; -1 for a negative id, which names no object.
+constexpr int ObjektTyp(int id) {
+    return id < 0 ? -1 : id % kObjektTypen;
+}
+// The record number of an id; 0 for a negative id.
+constexpr int ObjektNummer(int id) {
+    return id < 0 ? 0 : id / kObjektTypen;
+}
+
+}  // namespace kelf
