@@ -166,8 +166,13 @@ public:
     int Druckbewehrung() const { return m_druckbew; }
     double MinMue() const { return m_minmue; }
     double MaxMue() const { return m_maxmue; }
-    double Hebelarm() const { return m_hebelarm; }  // [m]
-    void SetzeHebelarm(double z) { m_hebelarm = z; }
+    // Distance of the compression and the tension resultant of the last evaluation [m];
+    // the shear design may overwrite it until the next evaluation.
+    double Hebelarm() const;
+    void SetzeHebelarm(double z) {
+        m_hebelarm = z;
+        m_hebelarmGesetzt = true;
+    }
     double By() const { return m_By; }
     double Bz() const { return m_Bz; }
     double Betonflaeche() const { return m_betonflaeche; }
@@ -297,14 +302,18 @@ private:
     double m_eps0 = 0.0, m_ky = 0.0, m_kz = 0.0;
     double m_eps1b = 0.0, m_eps2b = 0.0, m_eps2s = 0.0;
     bool m_geschlossen = false;  // closed-form inner rule (set by dehn12)
-    // Strain extremes of the last unscaled plane (cleared whenever the points change).
+    // Strain extremes of the last two unscaled planes (cleared whenever the points change).
     struct Extremwerte {
         bool gueltig = false;
         double eps0 = 0, ky = 0, kz = 0, e1b = 0, e2b = 0, e2s = 0;
-    } m_extrem;
+    };
+    std::array<Extremwerte, 2> m_extrem{};
+    int m_extremNaechster = 0;
+    void VergissExtremwerte() { m_extrem = {}; }
     int m_auswertung = 1;        // 0 full, 1 concrete only, 2 all without prestrain
     double m_y0ref = 0.0, m_z0ref = 0.0;
     double m_hebelarm = 0.0;
+    bool m_hebelarmGesetzt = false;
 
     // design parameters
     int m_norm = 2;
@@ -334,6 +343,7 @@ private:
     double m_b0 = 0.0, m_zugzone = 0.0, m_nlSigMax = 0.0, m_nlSigMin = 0.0;
     Trace* m_trace = nullptr;
     bool m_hatErgebnis = false;
+    Summen m_hebel;  // resultant sums of the last evaluation, for the lever arm
 };
 
 }  // namespace design

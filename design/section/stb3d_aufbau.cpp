@@ -43,13 +43,13 @@ int CSTB3D::SetzeMaterial(int index, const QuerschnittsMaterial& m) {
         m_nqgr = 0;
         m_nmat = 0;
         m_auswertung = 1;
-        m_extrem.gueltig = false;
+        VergissExtremwerte();
         m_hatErgebnis = false;
         m_emodul1 = kEModulNachReset;
         return 0;
     }
     if (index == -2) {
-        m_extrem.gueltig = false;
+        VergissExtremwerte();
         if (m_nmat == 0) return -2;
         bool beton = false, stahl = false;
         for (int i = 0; i < m_nmat; ++i) {
@@ -70,7 +70,7 @@ int CSTB3D::SetzeMaterial(int index, const QuerschnittsMaterial& m) {
     m_mat[static_cast<std::size_t>(index - 1)].m = m;
     m_nmat = std::max(m_nmat, index);
     if (index == 1) m_emodul1 = m.E;
-    m_extrem.gueltig = false;
+    VergissExtremwerte();
     return 0;
 }
 
@@ -84,7 +84,7 @@ int CSTB3D::SetzeTeilquerschnitt(int iqgr, int npkt, int mat, int typ, std::span
     if (ipa + npkt > kMaxPunkte) return 1;  // the caller reports "Mehr als 100 Eckpunkte"
 
     auto& tq = m_tq[static_cast<std::size_t>(i)];
-    m_extrem.gueltig = false;
+    VergissExtremwerte();
     double zmin = 1e300, zmax = -1e300;
     for (int k = 0; k < npkt; ++k) {
         auto& p = m_pkt[static_cast<std::size_t>(ipa + k)];
@@ -166,7 +166,7 @@ void CSTB3D::SetzeLagen(std::span<const double, 10> l) {
 }
 
 void CSTB3D::HoleQuerschnitt(CSTB3D& ziel) const {
-    ziel.m_extrem.gueltig = false;
+    ziel.VergissExtremwerte();
     ziel.m_nqgr = m_nqgr;
     for (std::size_t i = 0; i < m_tq.size(); ++i) {
         ziel.m_tq[i].npkt = m_tq[i].npkt;

@@ -204,7 +204,7 @@ void CSTB3D::SpeichereErgebnisse(int modus, double sicherheit) {
     m_erg[22] = m_sigBmin;
     m_erg[23] = m_sigSmax;
     m_erg[24] = 0.0;
-    m_erg[25] = m_hebelarm * 100.0;
+    m_erg[25] = Hebelarm() * 100.0;
     Nulllinie();
     m_erg[26] = m_b0 * 100.0;
     m_erg[27] = m_zugzone;

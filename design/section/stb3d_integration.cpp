@@ -135,11 +135,14 @@ void CSTB3D::Ebene(double alpha) {
 
 void CSTB3D::dehn12(double dkz) {
     double e1b, e2b, e2s;
-    if (m_extrem.gueltig && m_extrem.eps0 == m_eps0 && m_extrem.ky == m_ky && m_extrem.kz == m_kz) {
-        // The iterations evaluate the same unscaled plane for many domain parameters.
-        e1b = m_extrem.e1b;
-        e2b = m_extrem.e2b;
-        e2s = m_extrem.e2s;
+    // The iterations evaluate the same unscaled planes for many domain parameters.
+    const Extremwerte* treffer = nullptr;
+    for (const auto& c : m_extrem)
+        if (c.gueltig && c.eps0 == m_eps0 && c.ky == m_ky && c.kz == m_kz) treffer = &c;
+    if (treffer != nullptr) {
+        e1b = treffer->e1b;
+        e2b = treffer->e2b;
+        e2s = treffer->e2s;
     } else {
         e1b = 1e9;
         e2b = -1e9;
@@ -159,7 +162,8 @@ void CSTB3D::dehn12(double dkz) {
                 }
             }
         }
-        m_extrem = {true, m_eps0, m_ky, m_kz, e1b, e2b, e2s};
+        m_extremNaechster ^= 1;
+        m_extrem[m_extremNaechster] = {true, m_eps0, m_ky, m_kz, e1b, e2b, e2s};
     }
     if (dkz >= 0.0 && dkz <= 33.0) {
         double e, d, r;
@@ -245,13 +249,9 @@ void CSTB3D::Integriere(Kraefte& ges) {
         }
         sum.Addiere(gN, gMy, gMz, dN, dMy, dMz);
     }
-    double dN = sum.dN, zN = sum.gN - sum.dN;
-    const double zMy = sum.gMy - sum.dMy, zMz = sum.gMz - sum.dMz;
-    if (std::fabs(dN) < 1.0) dN = 1.0;
-    if (std::fabs(zN) < 1.0) zN = 1.0;
-    const double dz = sum.dMy / dN - zMy / zN;
-    const double dy = sum.dMz / dN - zMz / zN;
-    m_hebelarm = std::sqrt(dz * dz + dy * dy);
+    // The lever arm of the resultants is evaluated when asked for (Hebelarm()).
+    m_hebel = sum;
+    m_hebelarmGesetzt = false;
     ges.N = sum.gN;
     ges.My = sum.gMy;
     ges.Mz = sum.gMz;
@@ -366,6 +366,18 @@ void CSTB3D::IntegrierePolygon(const Teilquerschnitt& tq, const QuerschnittsMate
         }
     }
     sum.Addiere(gN, gMy, gMz, dN, dMy, dMz);
+}
+
+double CSTB3D::Hebelarm() const {
+    if (m_hebelarmGesetzt) return m_hebelarm;
+    // Resultants smaller than 1 in magnitude count as 1 (a zone without force).
+    double dN = m_hebel.dN, zN = m_hebel.gN - m_hebel.dN;
+    const double zMy = m_hebel.gMy - m_hebel.dMy, zMz = m_hebel.gMz - m_hebel.dMz;
+    if (std::fabs(dN) < 1.0) dN = 1.0;
+    if (std::fabs(zN) < 1.0) zN = 1.0;
+    const double dz = m_hebel.dMy / dN - zMy / zN;
+    const double dy = m_hebel.dMz / dN - zMz / zN;
+    return std::sqrt(dz * dz + dy * dy);
 }
 
 void CSTB3D::Bezugspunkt() {

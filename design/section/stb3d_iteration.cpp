@@ -17,6 +17,7 @@ constexpr int kMaxHalbierungen = 4;
 
 // Wraps an angle into -pi ... pi.
 double Wickle(double x) {
+    if (x >= -kPi && x < kPi) return x;  // already wrapped (the common case)
     const double v = x / (2.0 * kPi) + 5.5;
     return (v - std::floor(v)) * 2.0 * kPi - kPi;
 }
