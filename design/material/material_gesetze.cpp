@@ -131,7 +131,8 @@ MaterialStatus HoleBetonwert(const MaterialQuelle& quelle, int norm, int beton, 
         switch (wert) {
             case BETONWERT_FCK:
             case BETONWERT_FCD: out = b.beta_r; return MaterialStatus::Ok;
-            case BETONWERT_FCTM: out = 0.0; return MaterialStatus::Ok;
+            case BETONWERT_FCTM:
+            case BETONWERT_GAMMA: out = 0.0; return MaterialStatus::Ok;  // no partial factor in this code
             default: return MaterialStatus::UnbekannterWert;
         }
     }

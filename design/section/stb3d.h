@@ -43,7 +43,10 @@ struct QuerschnittsMaterial {
     double E = 0.0;
 };
 
-// Status of stbm3d.
+// Status of stbm3d. With STB_QUERSCHNITT_ZU_KLEIN and STB_NICHT_KONVERGIERT the
+// results of the run are stored (the last values reached), so that a caller can
+// show them beside its warning; with STB_GRENZDEHNUNG only the safety check that
+// failed is stored (mode row 3).
 enum StbStatus : int {
     STB_OK = 0,
     STB_UNGUELTIGE_ART = -1,          // mode 1 with a kind other than 1 or 2
@@ -152,6 +155,14 @@ public:
     static double GammaDin1045(double eps2s);
 
     // ---- results --------------------------------------------------------------
+    // Result block of the last stored run (cleared at every entry):
+    //  0-2 N, My, Mz (modes 3, 4: the resistance in the direction of the forces)
+    //  4-7 group 1 (m_exbemgr 1, mode 4): trial area [cm²], 0, m_bwf, required area [cm²]
+    //  8-11 group 2: the same with 1; a group's values stay 0 without a flagged row
+    //  12 mode value: 7th load value (mode 1), DM/DK (mode 2), gamma (modes 3, 4)
+    //  13, 14 ALF.M, ALF.K [°]; 15-17 EPS.0, DEPS/DY, DEPS/DZ; 18-20 EPS.1B, EPS.2B, EPS.2S
+    //  21, 22 largest and smallest concrete stress, 23 largest steel stress increment (x 0.001)
+    //  25 lever arm [cm]; 26 neutral-axis length b0 [cm]; 27 tension-zone area [m²]
     const std::array<double, kErgebnisAnzahl>& ErgebnisBlock() const { return m_erg; }
     const ModusZeile& Modus(int modus) const { return m_modi[static_cast<std::size_t>(modus)]; }
     double Eps0() const { return m_eps0; }

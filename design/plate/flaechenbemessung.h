@@ -1,0 +1,102 @@
+#pragma once
+// CFLAECHENBEMESSUNG: one design step of the node area design as a run of the
+// section core on a slab strip 100 cm wide with four bars (two at the bottom,
+// two at the top): bending design, shear design or crack design.
+//
+// Units: section record in cm (width, height, two override distances); layer
+// record: base reinforcement [cm²/m], d1 [cm], diameters [cm], clear covers [cm],
+// spacings [cm], compression-chord angles [°]; forces N, Vy, Vz, Mx, My, Mz in kN
+// and kNm per metre of strip, N tension positive, a positive My puts the bottom
+// face ("unten", z = 0) in tension. Results in cm²/m.
+//
+// The object owns its section object and everything it needs; a design step
+// overwrites section, materials, load and results. Only the bar-grouping flag
+// survives between steps. The material values come from the source set with
+// SetzeMaterialQuelle; without one every step fails.
+
+#include <array>
+#include <span>
+
+#include "design/crack/riss.h"
+#include "design/material/material_kennwerte.h"
+#include "design/section/stb3d.h"
+#include "design/shear/schub.h"
+
+namespace design {
+
+// Status of a design step.
+enum PlattenStatus : int {
+    PLATTE_OK = 0,
+    PLATTE_FEHLER = 1,               // no load case, material missing, or the section design failed
+    PLATTE_RISS_NICHT_ERFUELLT = 2,  // crack check not met: the bars reached 10 % of the section or the step limit
+};
+
+// Layer record of a strip (40 doubles, elements 0 ... 11 used).
+using Lagensatz = std::array<double, 40>;
+// Section record: width b [cm], height h [cm], two override distances [cm].
+using Querschnittssatz = std::array<double, 4>;
+// Crack result of one step (nine doubles, see Riss).
+using Rissresultat = std::array<double, 9>;
+
+class CFLAECHENBEMESSUNG {
+public:
+    // Upper bound of the raising steps of the crack design (1.02^250 = 141).
+    static constexpr int kMaxRissSchritte = 250;
+    // The raising stops once the bars exceed this share of the concrete area.
+    static constexpr double kMaxBewehrungsgrad = 0.10;
+
+    void SetzeMaterialQuelle(const MaterialQuelle* quelle) { quelle_ = quelle; }
+    const MaterialQuelle* Quelle() const { return quelle_; }
+
+    // Load factors (g1 on gamma_c, g2 on gamma_s; 0 means 1.0), DIN 1045-1 crack method,
+    // strip depth, a reserved value, `risswahl` (the crack-width class is risswahl - 1)
+    // and the design situation.
+    int Init(double g1, double g2, double g3, int methode, int streifentiefe, int reserviert, int risswahl,
+             int situation);
+
+    // Bending design; as[0] bottom, as[1] top [cm²/m], as[2] = as[3] = 0. Outputs untouched on failure.
+    int Biegung(int norm, int beton, int stahl, const Querschnittssatz& qs, int anzahlLf,
+                std::span<const double, 6> kraefte, std::array<double, 4>& as, const Lagensatz& lagen);
+
+    // Shear design of a slab strip; writes the node's shear results into erg (elements 0-10,
+    // 12-17; see the node area design). For codes 2, 11, 12, 13 elements 10 and 11 of erg are read
+    // on entry as bottom and top longitudinal reinforcement.
+    int Schub(int norm, int beton, int stahl, const Querschnittssatz& qs, int anzahlLf,
+              std::span<const double, 6> kraefte, std::span<double> erg, const Lagensatz& lagen);
+
+    // Crack design: raises the bars by 2 % per step until the crack check of the code passes.
+    // ergebnis: 0 tension edge + 0.1; 1 required reinforcement of the first tension edge; 2 its
+    // permissible spacing [mm]; 3 Asu; 4 sigma_s2; 5 spacing of the bottom edge; 6 sigma_s;
+    // 7 limit diameter of the bottom edge; 8 limit diameter of the first edge.
+    int Riss(int norm, int beton, int stahl, const Querschnittssatz& qs, int anzahlLf,
+             std::span<const double, 6> kraefte, Rissresultat& ergebnis, const Lagensatz& lagen);
+
+    void SetzeStabgruppierung(bool an) { stabgruppierung_ = an; }
+    bool Stabgruppierung() const { return stabgruppierung_; }
+    int Risswahl() const { return iwk_ + 1; }
+    const CSTB3D& Querschnitt() const { return q_; }
+    // Number of raising steps of the last crack design.
+    int Rissschritte() const { return rissSchritte_; }
+
+private:
+    int Aufbau(int norm, int beton, int stahl, const Querschnittssatz& qs, const Lagensatz& lagen);
+    int SetzeQuerschnitt();  // materials, outline and bars into the section object
+    int Rechne(int modus);
+    void HoleAsuAso(double& asu, double& aso) const;
+
+    const MaterialQuelle* quelle_ = nullptr;
+    int norm_ = 2, beton_ = 0, stahl_ = 0;
+    int methode_ = 0, streifentiefe_ = 0, reserviert_ = 0, iwk_ = 0, situation_ = 0;
+    double g_[3] = {0, 0, 0};
+    bool stabgruppierung_ = false;
+    double b_ = 100.0, h_ = 0.0;  // [cm]
+    std::array<double, 4> stabY_{}, stabZ_{}, stabAs_{};  // [cm, cm, m²]
+    std::array<double, 7> last_{};
+    int rissSchritte_ = 0;
+    CSTB3D q_;
+};
+
+// The one plate design object of the library.
+CFLAECHENBEMESSUNG& Flaechenbemessung();
+
+}  // namespace design

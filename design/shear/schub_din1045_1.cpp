@@ -1,0 +1,344 @@
+// Shear design after DIN 1045-1 (code 1) and EN 1992-1-1 with the German
+// national annex (code 11).
+#include <algorithm>
+#include <cmath>
+
+#include "design/shear/schub.h"
+#include "design/shear/schub_gemeinsam.h"
+
+namespace design {
+
+using namespace schub_intern;
+
+namespace {
+
+// DIN 1045-1, 13.2.3 (5): rho_w,min x 10^4 [cm²/m per m of width] by concrete grade index 0 ... 14.
+constexpr double kRhoWMin[15] = {5.1, 6.1, 7.0, 8.3, 9.3, 10.2, 11.2, 12.1, 13.1, 13.4, 14.1, 14.7, 15.4, 16.0, 16.6};
+
+// A grade index outside the table takes its nearest end.
+double RhoWMinTabelle(int grad) { return kRhoWMin[std::clamp(grad, 0, 14)]; }
+
+double Kappa(double d) { return std::min(1.0 + std::sqrt(0.2 / d), 2.0); }
+
+// DIN 1045-1, Eq. (73): cot(theta) from the concrete contribution VRd,c.
+double CotFormel(double sigmaCd, double fcd, double vrdc, double v, double grenze) {
+    if (vrdc > v) return grenze;
+    const double nenner = 1.0 - vrdc / v;
+    if (nenner == 0.0) return grenze;
+    return (1.2 - 1.4 * sigmaCd / fcd) / nenner;
+}
+
+}  // namespace
+
+double Kappa1(double d) {
+    if (d < 0.6) return 0.0525;
+    if (d <= 0.8) return 0.0525 - 0.075 * (d - 0.6);
+    return 0.0375;
+}
+
+int Schub1045N(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
+    r.fill(0.0);
+    Vorbereitung v = BereiteBauteilVor(e);
+    const double NEd = v.k.N + e.zusatzN;
+    const double VEd = v.k.VEd, TEd = v.k.TEd, MEd = v.k.MEd;
+    const double bw = v.bw, d = v.d;
+    const double sigmaCd = e.Ac != 0.0 ? NEd / e.Ac : 0.0;  // tension positive
+    const double cv = MEd >= 0.0 ? e.cvOben : e.cvUnten;
+    const double z = HebelarmCvGrenze(e.z0, d, cv);
+    const double fck = m.fck, fcd = 0.85 * fck / m.gammaC, fyd = m.fyd;
+    const double kappa = Kappa(d);
+    const double rho = std::min(v.Asl / (d * bw), 0.02);
+    const double k1 = Kappa1(d);
+    // DIN 1045-1, Eq. (70) and (70a).
+    const double vrdctMin = (k1 / m.gammaC * std::pow(kappa, 1.5) * std::sqrt(fck) - 0.12 * sigmaCd) * d * bw;
+    const double vrdctRho = (0.15 / m.gammaC * std::pow(100.0 * rho * fck, 0.3333) * kappa - 0.12 * sigmaCd) * d * bw;
+    const double vrdct = std::max(vrdctRho, vrdctMin);
+    const double vrdc = 0.24 * std::cbrt(fck) * (1.0 + 1.2 * sigmaCd / fcd) * bw * z;
+    const double vrdcT = 0.24 * std::cbrt(fck) * (1.0 + 1.2 * sigmaCd / fcd) * v.tef * z;
+    const bool mitV = VEd != 0.0 && bw != 0.0;
+    int it = 0;
+    if (mitV && (TEd > VEd * bw / 4.5 || VEd * (1.0 + 4.5 * TEd / (VEd * bw)) > vrdct)) it = 1;
+    if (!mitV && TEd > 0.0) it = 1;
+    const double VEdT = z * TEd / (2.0 * v.Ak);
+    const double VEdTV = v.tef * VEd / bw + VEdT;
+    const double grenze = e.strebenGrenze == 0 ? 3.0 : 1.75;
+    const double cotV = VEd > 0.0 ? CotFormel(sigmaCd, fcd, vrdc, VEd, grenze) : grenze;
+    const double cotT = VEdTV > 0.0 ? CotFormel(sigmaCd, fcd, vrdcT, VEdTV, grenze) : grenze;
+    double cot = std::min(cotV, cotT);
+    if (e.ctgtheta != 0.0) cot = e.ctgtheta;
+    cot = std::clamp(cot, 0.58, grenze);
+    const double vrdmax = 0.75 * z * bw * fcd / (cot + 1.0 / cot);
+    const double trdmax = 1.05 * v.Ak * v.tef * fcd / (cot + 1.0 / cot);
+    double asw = 0, aswT = 0, aslT = 0, rr = 0;
+    if (it == 1) {
+        asw = VEd / (cot * z * fyd) * 1e4;
+        aswT = TEd / (2.0 * cot * v.Ak * fyd) * 1e4;
+        aslT = cot * v.uk * TEd / (2.0 * v.Ak * fyd) * 1e4;
+        rr = std::pow(TEd / trdmax, 2) + std::pow(VEd / vrdmax, 2);
+    }
+    const double rhoTab = RhoWMinTabelle(e.betongrad);
+    const double bwT = (std::fabs(e.torsionYmax) + std::fabs(e.torsionYmin)) / 100.0 + v.tef;
+    double aswmin = rhoTab * bwT;
+    double aswminT = rhoTab * v.tef;
+    const double tGrenz = std::max(TEd, 1e-6);
+    double aslminT = aswminT * cot * cot / (1.0 + 2.0 * (VEd / tGrenz) * (bwT - v.tef) * v.tef / bwT);
+    if (e.bauteil == BAUTEIL_PLATTE) {
+        aswT = aslT = aslminT = aswminT = 0.0;
+        if (VEd < vrdctMin) asw = aswmin = 0.0;
+    } else if (e.bauteil == BAUTEIL_BALKEN_OHNE_MIN) {
+        aswmin = aslminT = aswminT = 0.0;
+    }
+    r[0] = it + 0.1;
+    r[1] = cot;
+    r[2] = fyd;
+    r[4] = std::max(asw, aswmin);
+    r[5] = vrdct * 1000.0;
+    r[6] = vrdc * 1000.0;
+    r[7] = vrdmax * 1000.0;
+    r[8] = e.tef;
+    r[9] = vrdctMin * 1000.0;
+    r[10] = bwT;
+    r[11] = kappa;
+    r[12] = rho;
+    r[13] = 0.525;
+    r[14] = 2.4;
+    r[15] = VEd * 1000.0;
+    r[16] = sigmaCd;
+    r[17] = e.Ak;
+    r[18] = e.uk;
+    r[19] = std::max(aswT, aswminT);
+    r[20] = std::max(aslT, aslminT);
+    r[21] = trdmax * 1000.0;
+    r[22] = rr;
+    r[24] = z;
+    r[26] = 0.1;
+    r[27] = aswmin;
+    r[28] = aswminT;
+    r[29] = aslminT;
+    return 0;
+}
+
+int Schub1045NPlatte(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
+    r.fill(0.0);
+    const double vx = e.kraefte[1] / 1000.0, vy = e.kraefte[2] / 1000.0;
+    const double v = std::hypot(vx, vy);
+    const double MEd = e.kraefte[4] / 1000.0;
+    const double NEd = e.kraefte[0] / 1000.0 + e.zusatzN;
+    const double Asl = e.Asl * 1e4;  // cm²/m of the 1 m strip
+    const double d = MEd >= 0.0 ? e.h - e.d1Unten / 100.0 : e.h - e.d1Oben / 100.0;
+    double z0 = e.z0;
+    if (std::fabs(z0) < 0.5 * d) z0 = d;
+    const double vccd = z0 != 0.0 ? std::sin(e.druckgurtwinkel) * std::fabs(MEd / z0) : 0.0;
+    const double cv = MEd >= 0.0 ? e.cvOben : e.cvUnten;
+    const double z = HebelarmCvGrenze(z0, d, cv);
+    const double sigmaCd = e.Ac != 0.0 ? NEd / e.Ac : 0.0;
+    const double grenze = e.strebenGrenze == 0 ? 3.0 : 1.75;
+    if (v == 0.0) return 0;
+    const double fck = m.fck, fcd = 0.85 * fck / m.gammaC, fyd = m.fyd;
+    const double k1 = Kappa1(d);
+    const double vrdc = 0.24 * std::cbrt(fck) * (1.0 + 1.2 * sigmaCd / fcd) * z;
+    double cot = CotFormel(sigmaCd, fcd, vrdc, v, grenze);
+    if (e.ctgtheta != 0.0) cot = e.ctgtheta;
+    cot = std::clamp(cot, 0.58, grenze);
+    const double kappa = Kappa(d);
+    const double rho = std::min(Asl / d * 1e-4, 0.02);
+    const double vrdctMin = (k1 / m.gammaC * std::pow(kappa, 1.5) * std::sqrt(fck) - 0.12 * sigmaCd) * d;
+    const double vrdctRho = (0.15 / m.gammaC * kappa * std::pow(100.0 * rho * fck, 0.3333) - 0.12 * sigmaCd) * d;
+    const double vrdct = std::max(vrdctRho, vrdctMin);
+    const double vrdmax = 0.75 * z * fcd / (cot + 1.0 / cot);
+    int marker = 0;
+    double asw = 0, aswmin = 0, aslAlt = -1.0, verhaeltnis = rho, vrdctAnzeige = vrdctRho;
+    if (vrdct < v) {
+        marker = 1;
+        asw = (v - vccd) / (cot * z * fyd) * 1e4;
+        aswmin = RhoWMinTabelle(e.betongrad);
+        aslAlt = 0.0;
+        verhaeltnis = 0.0;
+        for (int i = 0; i < 200; ++i) {
+            vrdctAnzeige = (0.15 / m.gammaC * kappa * std::pow(0.01 * i * fck, 0.3333) - 0.12 * sigmaCd) * d;
+            if (vrdctAnzeige > v) {
+                aslAlt = i * d;
+                verhaeltnis = i * 1e-4;
+                break;
+            }
+        }
+    }
+    r[0] = marker + 0.1;
+    r[1] = d;
+    r[2] = z;
+    r[3] = MEd * 1000.0;
+    r[4] = asw;
+    r[5] = vrdctMin * 1000.0;
+    r[6] = vrdctAnzeige * 1000.0;
+    r[7] = vrdmax * 1000.0;
+    r[8] = Anteil(aslAlt, vx, v);
+    r[9] = vrdctMin * 1000.0;
+    r[10] = 1.0;
+    r[11] = kappa;
+    r[12] = verhaeltnis;
+    r[13] = cot;
+    r[14] = 2.4;
+    r[15] = v * 1000.0;
+    r[16] = sigmaCd;
+    r[17] = Anteil(asw, vy, v);
+    r[18] = Anteil(aslAlt, vy, v);
+    r[19] = NEd * 1000.0;
+    r[20] = z0;
+    r[26] = 0.1;
+    r[27] = aswmin;
+    return 0;
+}
+
+int SchubEC2NAD(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
+    r.fill(0.0);
+    const Vorbereitung v = BereiteBauteilVor(e);
+    const double d = v.d, bw = v.bw;
+    const double cv = v.k.MEd >= 0.0 ? e.cvOben : e.cvUnten;
+    const double z = HebelarmCvGrenze(std::min(e.z0, 0.9 * d), d, cv);
+    const double fck = m.fck, fcd = 0.85 * fck / m.gammaC, fyd = m.fyd;
+    const double sigmaCp = v.sigmaCp;
+    const double k = std::min(1.0 + std::sqrt(0.2 / d), 2.0);
+    const double rho = std::min(v.Asl / (d * bw), 0.02);
+    const double k1 = Kappa1(d);
+    // EN 1992-1-1 with NA Germany, Eq. (6.2a), (6.3aDE/bDE).
+    const double vrdc1 = (0.15 / m.gammaC * k * std::pow(100.0 * rho * fck, 0.3333) + 0.12 * sigmaCp) * bw * d;
+    const double vrdcMin = (k1 / m.gammaC * std::pow(k, 1.5) * std::sqrt(fck) + 0.12 * sigmaCp) * bw * d;
+    const double vrdc = std::max(vrdc1, vrdcMin);
+    const double VEd = v.k.VEd, TEd = v.k.TEd;
+    // Eq. (6.7aDE) and (6.7bDE).
+    const double vrdcc = 0.24 * std::cbrt(fck) * (1.0 - 1.2 * sigmaCp / fcd) * z * bw;
+    auto cotAus = [&](double vcc, double ved) {
+        if (ved < vcc) return 3.0;
+        const double nenner = 1.0 - vcc / ved;
+        return nenner == 0.0 ? 3.0 : std::min((1.2 + 1.4 * sigmaCp / fcd) / nenner, 3.0);
+    };
+    const double cotRechnung = cotAus(vrdcc, VEd);
+    double cot = e.ctgtheta != 0.0 ? e.ctgtheta : cotRechnung;
+    cot = std::max(cot, 1.0);
+    cot = std::min(cot, cotRechnung);
+    int marker = 0;
+    if (std::fabs(VEd) > std::fabs(vrdc)) marker = 1;
+    const double wechsel = VEd != 0.0 && bw != 0.0 ? VEd * (1.0 + 4.5 * TEd / (VEd * bw)) : 0.0;
+    if (TEd > VEd * bw / 4.5 || wechsel > vrdc) {
+        marker = 2;
+        const double vedTV = v.tef * VEd / bw + z * TEd / (2.0 * v.Ak);
+        const double vrdccT = 0.24 * std::cbrt(fck) * (1.0 - 1.2 * sigmaCp / fcd) * z * v.tef;
+        const double cotT = cotAus(vrdccT, vedTV);
+        cot = e.ctgtheta != 0.0 ? e.ctgtheta : cotRechnung;
+        cot = std::min(std::max(cot, 1.0), cotT);
+    }
+    const double theta = std::atan(1.0 / cot);
+    const double nu2 = std::min(1.1 - 0.002 * fck, 1.0);
+    const double vrdmax = nu2 * 0.75 * z * bw * fcd / (cot + 1.0 / cot);
+    const double trdmax = 1.05 * fcd * v.Ak * v.tef * std::sin(theta) * std::cos(theta);
+    if (std::fabs(VEd) > std::fabs(vrdmax)) marker = 3;
+    if (std::fabs(VEd / vrdmax) + std::fabs(TEd / trdmax) > 1.0) marker = 4;
+    double asw = 0, aswT = 0, aslT = 0, rr = 0;
+    if (marker != 0) {
+        asw = VEd / (cot * z * fyd) * 1e4;
+        aswT = TEd / (2.0 * cot * fyd * v.Ak) * 1e4;
+        aslT = TEd * cot / (2.0 * fyd * v.Ak) * v.uk * 1e4;
+        rr = std::pow(TEd / trdmax, 2) + std::pow(VEd / vrdmax, 2);
+    }
+    const double bwT = 2.0 * v.tef + (std::fabs(e.torsionYmax) + std::fabs(e.torsionYmin)) / 100.0;
+    const double rhoMin = 0.16 * m.fctm / m.fyk;  // Eq. (9.5aDE)
+    double aswmin = rhoMin * bwT * 1e4;
+    double aswminT = rhoMin * v.tef * 1e4;
+    double aslminT = std::max(0.26 * m.fctm / m.fyk * d * v.tef, 0.0013 * d * v.tef) * 1e4;
+    if (e.bauteil == BAUTEIL_PLATTE) {
+        aswT = aslT = aswminT = aslminT = 0.0;
+        if (VEd < vrdcMin) aswmin = asw = 0.0;
+    } else if (e.bauteil == BAUTEIL_BALKEN_OHNE_MIN) {
+        aswmin = aswminT = aslminT = 0.0;
+    }
+    r[0] = marker + 0.1;
+    r[1] = cot;
+    r[2] = fyd;
+    r[4] = std::max(aswmin, asw);
+    r[5] = r[6] = vrdc * 1000.0;
+    r[7] = vrdmax * 1000.0;
+    r[8] = e.tef;
+    r[9] = vrdcMin * 1000.0;
+    r[10] = bwT;
+    r[11] = k;
+    r[12] = rho;
+    r[13] = 1.0;
+    r[15] = VEd * 1000.0;
+    r[16] = sigmaCp;
+    r[17] = e.Ak;
+    r[18] = e.uk;
+    r[19] = std::max(aswminT, aswT);
+    r[20] = std::max(aslminT, aslT);
+    r[21] = trdmax * 1000.0;
+    r[22] = marker != 0 ? rr : 0.0;
+    r[24] = z;
+    r[26] = 0.1;
+    r[27] = aswmin;
+    r[28] = aswminT;
+    r[29] = aslminT;
+    return 0;
+}
+
+int SchubEC2NADPlatte(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
+    r.fill(0.0);
+    const double N = e.kraefte[0] / 1000.0;
+    const double vx = e.kraefte[1] / 1000.0, vy = e.kraefte[2] / 1000.0;
+    const double v = std::hypot(vx, vy);
+    const double fck = m.fck, fcd = 0.85 * fck / m.gammaC, fyd = m.fyd;
+    const double As = e.asLaengsPlatte;
+    const double d = As >= 0.0 ? e.h - e.d1Unten / 100.0 : e.h - e.d1Oben / 100.0;
+    const double z = 0.9 * d;
+    const double sigmaCp = e.Ac != 0.0 ? -N / e.Ac : 0.0;
+    if (v == 0.0) return 0;
+    const double cRdc = 0.15 / m.gammaC;
+    const double k = std::min(1.0 + std::sqrt(0.2 / d), 2.0);
+    const double rho = std::min(std::fabs(As) / d * 1e-4, 0.02);
+    const double vrdc1 = (cRdc * k * std::pow(100.0 * rho * fck, 0.3333) + 0.12 * sigmaCp) * d;
+    const double vrdcMin = (Kappa1(d) / m.gammaC * std::pow(k, 1.5) * std::sqrt(fck) + 0.12 * sigmaCp) * d;
+    const double vrdc = std::max(vrdc1, vrdcMin);
+    const double vrdcc = 0.24 * std::cbrt(fck) * (1.0 - 1.2 * sigmaCp / fcd) * z;
+    double cotRechnung = 3.0;
+    if (v >= vrdcc && 1.0 - vrdcc / v != 0.0)
+        cotRechnung = std::min((1.2 + 1.4 * sigmaCp / fcd) / (1.0 - vrdcc / v), 3.0);
+    double cot = e.ctgtheta != 0.0 ? e.ctgtheta : cotRechnung;
+    cot = std::min(std::max(cot, 1.0), cotRechnung);
+    const double vrdmax = 0.675 * z * fcd / (cot + 1.0 / cot);
+    int marker = 0;
+    double asw = 0.0, aslAlt = 0.0, verhaeltnis = rho, vrdcAnzeige = vrdc;
+    if (vrdc < v) {
+        marker = 1;
+        asw = v / (cot * z * fyd) * 1e4;
+        verhaeltnis = 0.0;
+        for (int i = 0; i < 200; ++i) {
+            vrdcAnzeige = (cRdc * k * std::pow(0.01 * i * fck, 0.3333) + 0.12 * sigmaCp) * d;
+            if (vrdcAnzeige > v) {
+                aslAlt = i * d;
+                verhaeltnis = i * 1e-4;
+                break;
+            }
+        }
+    }
+    r[0] = marker + 0.1;
+    r[1] = d;
+    r[2] = z;
+    r[4] = asw;
+    r[5] = vrdcMin * 1000.0;
+    r[6] = vrdcAnzeige * 1000.0;
+    r[7] = vrdmax * 1000.0;
+    r[8] = Anteil(aslAlt, vx, v);
+    r[9] = vrdcMin * 1000.0;
+    r[10] = 1.0;
+    r[11] = k;
+    r[12] = verhaeltnis;
+    r[13] = cot;
+    r[15] = v * 1000.0;
+    r[16] = sigmaCp;
+    r[17] = Anteil(asw, vy, v);
+    r[18] = Anteil(aslAlt, vy, v);
+    r[19] = N * 1000.0;
+    r[20] = e.z0;
+    r[26] = 0.1;
+    return 0;
+}
+
+}  // namespace design

@@ -1,0 +1,167 @@
+// Shear design after EN 1992-1-1 with the recommended values (code 2) and the
+// French and British annex variants (codes 12, 13).
+#include <algorithm>
+#include <cmath>
+
+#include "design/shear/schub.h"
+#include "design/shear/schub_gemeinsam.h"
+
+namespace design {
+
+using namespace schub_intern;
+
+namespace {
+
+// EN 1992-1-1, 6.2.2 (1): k = 1 + sqrt(200 / d) <= 2.0, d in m.
+double FaktorK(double d) { return std::min(1.0 + std::sqrt(0.2 / d), 2.0); }
+
+// cot(theta) within 1.0 ... 2.5 (EN 1992-1-1, 6.2.3 (2), recommended values).
+double CotTheta(double nutzer) { return std::clamp(nutzer != 0.0 ? nutzer : 2.5, 1.0, 2.5); }
+
+// EN 1992-1-1, Eq. (6.2a): VRd,c per unit width [MN/m²·m]; the exponent is 0.3333.
+double VRdc1(double cRdc, double k, double rho, double fck, double sigmaCp) {
+    return cRdc * k * std::pow(100.0 * rho * fck, 0.3333) + 0.15 * sigmaCp;
+}
+
+// EN 1992-1-1, Eq. (6.3N): v_min + k1 sigma_cp.
+double VRdcMin(double k, double fck, double sigmaCp) { return 0.035 * std::pow(k, 1.5) * std::sqrt(fck) + 0.15 * sigmaCp; }
+
+// EN 1992-1-1, Eq. (6.6N): strength reduction factor of cracked concrete.
+double Nu(double fck) { return 0.6 * (1.0 - fck / 250.0); }
+
+}  // namespace
+
+int SchubEC2(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
+    r.fill(0.0);
+    const Vorbereitung v = BereiteBauteilVor(e);
+    const double d = v.d, bw = v.bw;
+    const double z = std::min(e.z0, 0.9 * d);
+    const double fck = m.fck, fcd = fck / m.gammaC, fyd = m.fyd;
+    const double cRdc = 0.18 / m.gammaC;
+    const double k = FaktorK(d);
+    const double rho = std::min(v.Asl / (bw * d), 0.02);
+    const double cot = CotTheta(e.ctgtheta);
+    const double nu = Nu(fck);
+    const double vrdc1 = VRdc1(cRdc, k, rho, fck, v.sigmaCp) * bw * d;
+    const double vrdcMin = VRdcMin(k, fck, v.sigmaCp) * bw * d;
+    const double vrdc = std::max(vrdc1, vrdcMin);
+    const double fctd = 0.7 * m.fctm / m.gammaC;
+    const double trdc = 2.0 * fctd * v.Ak * v.tef;
+    // EN 1992-1-1, Eq. (6.9) and (6.30).
+    const double vrdmax = nu * z * bw * fcd / (cot + 1.0 / cot);
+    const double theta = std::atan(1.0 / cot);
+    const double trdmax = 2.0 * nu * fcd * v.Ak * v.tef * std::sin(theta) * std::cos(theta);
+    const double VEd = v.k.VEd, TEd = v.k.TEd;
+
+    int marker = 0;
+    if (std::fabs(VEd) > std::fabs(vrdc)) marker = 1;
+    if (std::fabs(VEd / vrdc) + std::fabs(TEd / trdc) > 1.0) marker = 2;
+    if (std::fabs(VEd) > std::fabs(vrdmax)) marker = 3;
+    if (std::fabs(VEd / vrdmax) + std::fabs(TEd / trdmax) > 1.0) marker = 4;
+
+    double asw = 0, aswT = 0, aslT = 0;
+    if (marker != 0) {
+        asw = VEd / (cot * z * fyd) * 1e4;                    // Eq. (6.8)
+        aswT = TEd / (2.0 * cot * fyd * v.Ak) * 1e4;          // Eq. (6.28), one wall
+        aslT = TEd * cot / (2.0 * fyd * v.Ak) * v.uk * 1e4;   // total longitudinal
+    }
+    const double bwT = 2.0 * v.tef + (std::fabs(e.torsionYmax) + std::fabs(e.torsionYmin)) / 100.0;
+    const double rhoMin = 0.08 * std::sqrt(fck) / m.fyk;      // Eq. (9.5N)
+    double aswmin = rhoMin * bwT * 1e4;
+    double aswminT = rhoMin * v.tef * 1e4;
+    double aslminT = std::max(0.26 * m.fctm / m.fyk * d * v.tef, 0.0013 * d * v.tef) * 1e4;
+    if (e.bauteil == BAUTEIL_PLATTE) {
+        aswT = aslT = aswminT = aslminT = 0.0;
+        if (VEd < vrdcMin) aswmin = asw = 0.0;
+    } else if (e.bauteil == BAUTEIL_BALKEN_OHNE_MIN) {
+        aswmin = aswminT = aslminT = 0.0;
+    }
+
+    r[0] = marker + 0.1;
+    r[1] = cot;
+    r[2] = fyd;
+    r[4] = std::max(aswmin, asw);
+    r[5] = r[6] = vrdc * 1000.0;
+    r[7] = vrdmax * 1000.0;
+    r[8] = e.tef;
+    r[9] = vrdcMin * 1000.0;
+    r[10] = bwT;
+    r[11] = k;
+    r[12] = rho;
+    r[13] = 1.0;
+    r[15] = VEd * 1000.0;
+    r[16] = e.norm == NORM_EC2 ? -v.sigmaCp : v.sigmaCp;
+    r[17] = e.Ak;
+    r[18] = e.uk;
+    r[19] = std::max(aswminT, aswT);
+    r[20] = std::max(aslminT, aslT);
+    r[21] = trdmax * 1000.0;
+    r[22] = marker;
+    r[24] = z;
+    r[26] = 0.1;
+    r[27] = aswmin;
+    r[28] = aswminT;
+    r[29] = aslminT;
+    return 0;
+}
+
+int SchubEC2Platte(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
+    r.fill(0.0);
+    const double N = e.kraefte[0] / 1000.0;
+    const double vx = e.kraefte[1] / 1000.0, vy = e.kraefte[2] / 1000.0;
+    const double v = std::hypot(vx, vy);
+    const double fck = m.fck, fcd = fck / m.gammaC, fyd = m.fyd;
+    const double As = e.asLaengsPlatte;
+    const double d = As >= 0.0 ? e.h - e.d1Unten / 100.0 : e.h - e.d1Oben / 100.0;
+    const double z = 0.9 * d;
+    const double sigmaCp = e.Ac != 0.0 ? -N / e.Ac : 0.0;
+    if (v == 0.0) return 0;
+    const double cRdc = 0.18 / m.gammaC;
+    const double k = FaktorK(d);
+    const double rho = std::min(std::fabs(As) / d * 1e-4, 0.02);
+    const double cot = CotTheta(e.ctgtheta);
+    const double vrdc1 = VRdc1(cRdc, k, rho, fck, sigmaCp) * d;
+    const double vrdcMin = VRdcMin(k, fck, sigmaCp) * d;
+    const double vrdc = std::max(vrdc1, vrdcMin);
+    const double vrdmax = Nu(fck) * z * fcd / (cot + 1.0 / cot);
+
+    int marker = 0;
+    double asw = 0.0, aslAlt = 0.0, verhaeltnis = rho, vrdcAnzeige = vrdc;
+    if (vrdc < v) {
+        marker = 1;
+        asw = v / (cot * z * fyd) * 1e4;
+        verhaeltnis = 0.0;
+        // The longitudinal ratio at which no shear reinforcement would be needed.
+        for (int i = 0; i < 200; ++i) {
+            vrdcAnzeige = (cRdc * k * std::pow(0.01 * i * fck, 0.3333) + 0.15 * sigmaCp) * d;
+            if (vrdcAnzeige > v) {
+                aslAlt = i * d;
+                verhaeltnis = i * 1e-4;
+                break;
+            }
+        }
+    }
+    r[0] = marker + 0.1;
+    r[1] = d;
+    r[2] = z;
+    r[4] = asw;
+    r[5] = vrdcMin * 1000.0;
+    r[6] = vrdcAnzeige * 1000.0;
+    r[7] = vrdmax * 1000.0;
+    r[8] = Anteil(aslAlt, vx, v);
+    r[9] = vrdcMin * 1000.0;
+    r[10] = 1.0;
+    r[11] = k;
+    r[12] = verhaeltnis;
+    r[13] = cot;
+    r[15] = v * 1000.0;
+    r[16] = e.norm == NORM_EC2 ? -sigmaCp : sigmaCp;
+    r[17] = Anteil(asw, vy, v);
+    r[18] = Anteil(aslAlt, vy, v);
+    r[19] = N * 1000.0;
+    r[20] = e.z0;
+    r[26] = 0.1;
+    return 0;
+}
+
+}  // namespace design

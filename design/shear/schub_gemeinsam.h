@@ -1,0 +1,41 @@
+#pragma once
+// Internal helpers shared by the shear operations of the codes.
+#include <cmath>
+
+#include "design/shear/schub.h"
+
+namespace design::schub_intern {
+
+inline constexpr double kKlein = 1e-10;
+
+// Forces of a member in MN and MNm (step 1 of the common preparation).
+struct Bauteilkraefte {
+    double N = 0, VEd = 0, MEd = 0, TEd = 0;
+};
+
+// Common preparation of the member operations: forces, Asl, torsion floors,
+// web width, d, lever arm. Writes bw, z0 and (with a zero web width) the four
+// distances back into the input, as the section object kept them.
+struct Vorbereitung {
+    Bauteilkraefte k;
+    double Asl = 0, Ak = 0, tef = 0, uk = 0;  // tef in m
+    double bw = 0, d = 0, sigmaCp = 0;
+};
+Vorbereitung BereiteBauteilVor(SchubEingabe& e);
+
+inline double Boden(double x) { return std::fabs(x) < kKlein ? kKlein : x; }
+
+// Effective depth of a slab from the signed longitudinal reinforcement or the moment sign.
+inline double NutzhoeheAusVorzeichen(const SchubEingabe& e, bool unten) {
+    return unten ? e.h - e.d1Unten / 100.0 : e.h - e.d1Oben / 100.0;
+}
+
+// Lever arm limited by the compression-side cover (DIN 1045-1, German annex).
+inline double HebelarmCvGrenze(double z, double d, double cv) {
+    return std::min(z, std::max(d - 2.0 * cv / 100.0, d - cv / 100.0 - 0.03));
+}
+
+// Split of a slab quantity by the squared shear components.
+inline double Anteil(double wert, double komp, double v) { return v != 0.0 ? wert * komp * komp / (v * v) : 0.0; }
+
+}  // namespace design::schub_intern

@@ -1,0 +1,116 @@
+// Frame of the shear design: material values, inputs from the section, the common
+// preparation of the member operations and the dispatch by code.
+#include <algorithm>
+#include <cmath>
+
+#include "design/section/stb3d.h"
+#include "design/shear/schub.h"
+#include "design/shear/schub_gemeinsam.h"
+
+namespace design {
+
+MaterialStatus HoleSchubMaterial(const MaterialQuelle& quelle, int norm, int beton, int stahl, int situation,
+                                 SchubMaterial& out) {
+    SchubMaterial m;
+    MaterialStatus st = HoleBetonwert(quelle, norm, beton, BETONWERT_FCK, 1.0, situation, m.fck);
+    if (st != MaterialStatus::Ok) return st;
+    if ((st = HoleStahlwert(quelle, norm, stahl, STAHLWERT_FYD, situation, m.fyd)) != MaterialStatus::Ok) return st;
+    if ((st = HoleStahlwert(quelle, norm, stahl, STAHLWERT_FYK, situation, m.fyk)) != MaterialStatus::Ok) return st;
+    if (norm != NORM_DIN1045) {
+        if ((st = HoleBetonwert(quelle, norm, beton, BETONWERT_FCTM, 1.0, situation, m.fctm)) != MaterialStatus::Ok)
+            return st;
+        if ((st = HoleBetonwert(quelle, norm, beton, BETONWERT_GAMMA, 1.0, situation, m.gammaC)) !=
+            MaterialStatus::Ok)
+            return st;
+    }
+    if (norm == NORM_SIA262) {
+        if ((st = HoleBetonwert(quelle, norm, beton, BETONWERT_FCD, 1.0, situation, m.fcd)) != MaterialStatus::Ok)
+            return st;
+        if ((st = HoleBetonwert(quelle, norm, beton, BETONWERT_TAU_CD, 1.0, situation, m.tauCd)) !=
+            MaterialStatus::Ok)
+            return st;
+    }
+    out = m;
+    return MaterialStatus::Ok;
+}
+
+double AsZugzone(const CSTB3D& q) {
+    double zmax = 0.0;
+    for (int iq = 0; iq < q.AnzahlTeilquerschnitte(); ++iq)
+        for (int k = 0; k < q.PunkteVon(iq); ++k) zmax = std::max(zmax, std::fabs(q.PunktZ(q.ErsterPunkt(iq) + k)));
+    double zug = 0.0, mitte = 0.0;
+    int gruppen = 0;
+    for (int iq = 0; iq < q.AnzahlTeilquerschnitte() && gruppen < 100; ++iq) {
+        if (q.IstPolygon(iq) || q.GruppeVon(iq) <= 0) continue;
+        ++gruppen;
+        for (int k = 0; k < q.PunkteVon(iq); ++k) {
+            const int p = q.ErsterPunkt(iq) + k;
+            if (q.PunktSpannung(p) > 0.0) zug += q.PunktAs(p);
+            if (std::fabs(q.PunktZ(p)) < 0.25 * zmax) mitte += q.PunktAs(p);
+        }
+    }
+    return zug != 0.0 ? zug : mitte;
+}
+
+void SchubEingabeAusQuerschnitt(const CSTB3D& q, SchubEingabe& e) {
+    double zmax = 0.0;
+    for (int iq = 0; iq < q.AnzahlTeilquerschnitte(); ++iq)
+        for (int k = 0; k < q.PunkteVon(iq); ++k) zmax = std::max(zmax, std::fabs(q.PunktZ(q.ErsterPunkt(iq) + k)));
+    e.Ac = q.Betonflaeche();
+    e.h = zmax;
+    e.Asl = AsZugzone(q);
+    e.b0 = q.B0();
+    e.zugzone = q.Zugzone();
+    e.sigBetonMax = q.SigBetonMax();
+    e.sigBetonMin = q.SigBetonMin();
+    e.z0 = q.Hebelarm();
+    e.bwf = q.Bwf();
+    const auto& l = q.Lagen();
+    e.d1Unten = l.d1[0];
+    e.d1Oben = l.d1[1];
+    e.cvUnten = l.deckung[0];
+    e.cvOben = l.deckung[1];
+    e.druckgurtwinkel = l.druckstrebe[0];
+}
+
+namespace schub_intern {
+
+Vorbereitung BereiteBauteilVor(SchubEingabe& e) {
+    Vorbereitung v;
+    const auto& f = e.kraefte;
+    v.k.N = f[0] / 1000.0;
+    v.k.VEd = std::hypot(f[1], f[2]) / 1000.0;
+    v.k.MEd = e.querschnittstyp == 3 ? std::hypot(f[4], f[5]) / 1000.0 : f[4] / 1000.0;
+    v.k.TEd = std::fabs(f[3]) / 1000.0;
+    v.Asl = e.bwf > 1.0 ? e.Asl * e.bwf : e.Asl;
+    v.Ak = Boden(e.Ak);
+    v.tef = Boden(e.tef / 100.0);
+    v.uk = Boden(e.uk);
+    if (e.b0 > 0.0) e.bw = e.b0;
+    v.bw = e.bw;
+    if (v.bw == 0.0) {
+        v.bw = 0.65 * e.h;
+        e.d1Unten = e.d1Oben = e.cvUnten = e.cvOben = 0.0;
+    }
+    v.d = v.k.MEd >= 0.0 ? e.h - e.d1Unten / 100.0 : e.h - e.d1Oben / 100.0;
+    if (std::fabs(e.z0) < 0.5 * v.d) e.z0 = v.d;
+    v.sigmaCp = e.Ac != 0.0 ? -v.k.N / e.Ac : 0.0;
+    return v;
+}
+
+}  // namespace schub_intern
+
+int RechneSchub(SchubEingabe& e, const SchubMaterial& m, bool platte, SchubErgebnis& r) {
+    switch (e.norm) {
+        case NORM_DIN1045: return Schub1045(e, m, r);
+        case NORM_DIN1045_1: return platte ? Schub1045NPlatte(e, m, r) : Schub1045N(e, m, r);
+        case NORM_EC2:
+        case NORM_EC2_NA_F:
+        case NORM_EC2_NA_GB: return platte ? SchubEC2Platte(e, m, r) : SchubEC2(e, m, r);
+        case NORM_SIA262: return platte ? SchubSIA262Platte(e, m, r) : SchubSIA262(e, m, r);
+        case NORM_EC2_NA_DE: return platte ? SchubEC2NADPlatte(e, m, r) : SchubEC2NAD(e, m, r);
+        default: r.fill(0.0); return -2;
+    }
+}
+
+}  // namespace design
