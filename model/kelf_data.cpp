@@ -52,7 +52,7 @@ IKelfAnbindung& CKelfData::Anbindung() {
 }
 
 void CKelfData::Clear() {
-    CKelfBasisTeil::Clear();
+    CBaseData::Clear();
     Bettung.Clear();
     Massketten.RemoveAll();
 
@@ -132,7 +132,7 @@ void CKelfData::Clear() {
 }
 
 void CKelfData::UpdateVariables() {
-    CKelfBasisTeil::UpdateVariables();
+    CBaseData::UpdateVariables();
     for (CKelfPunkt& p : Punkte) {
         p.X.SetVariableTable(m_varTable);
         p.Y.SetVariableTable(m_varTable);
@@ -176,6 +176,23 @@ CKelfLKSchalter CKelfData::BerechneLKSchalter(int code) const {
     }
     s.Modus = 3;
     return s;
+}
+
+int CKelfData::LKCodeAusNorm(int norm) {
+    switch (norm) {
+        case 0:
+            return 0;
+        case 1:
+        case 11:
+        case 12:
+            return 3;
+        case 2:
+            return 2;
+        case 10:
+            return 4;
+        default:
+            return -1;
+    }
 }
 
 CKelfLKSchalter CKelfData::UpdateLKData(int code) {

@@ -19,8 +19,10 @@
 // destroys them all. It is not copyable (records refer to each other by list
 // position). Single-threaded: the user-interface thread only.
 //
-// The document form (ReadData, WriteData, ReadResults) and the editing
-// operations are built on this class elsewhere.
+// The base part (header, variable table, calculation document, load-combination
+// settings) is the suite's position-document base. The slab's document form
+// (ReadData, WriteData, ReadResults) and the editing operations are built on
+// this class elsewhere; until then the base versions run.
 
 #include <array>
 #include <cstdint>
@@ -30,13 +32,14 @@
 #include <string_view>
 #include <vector>
 
+#include "common/materials/expositions_klassen.h"
+#include "common/position/base_data.h"
 #include "fem/results/ergebnis_feld.h"
 #include "model/bettung.h"
 #include "model/kelf_anbindung.h"
 #include "model/kelf_auflager.h"
 #include "model/kelf_balken.h"
 #include "model/kelf_balken_class.h"
-#include "model/kelf_basis.h"
 #include "model/kelf_darstellung.h"
 #include "model/kelf_dxf_linie.h"
 #include "model/kelf_dxf_punkt.h"
@@ -74,7 +77,7 @@ struct CKelfLastfall {
     std::string Text;
 };
 
-class CKelfData : public CKelfBasisTeil {
+class CKelfData : public CBaseData {
 public:
     static constexpr int kAnmerkungen = 10;
     static constexpr int kErgebnisKomponenten = 36;
@@ -98,9 +101,10 @@ public:
     void UpdateVariables() override;
     // Draw the model into the preview's 2D / 3D graph (through the attached
     // subsystems; nothing without them).
-    virtual void Redraw2D(int unused = 0);
-    virtual void Redraw3D(int unused = 0);
-    virtual bool CheckPlausibility(std::vector<std::string>& messages, int flag);
+    void Redraw2D(int unused = 0) override;
+    void Redraw3D(int unused = 0) override;
+    // No further checks of the slab: always true.
+    bool CheckPlausibility(std::vector<std::string>& messages, int flag) override;
 
     // ---- connections to later subsystems ----
     // Not owned; null detaches. Without one, the calls do nothing.
@@ -111,6 +115,11 @@ public:
     // Prepares the load-combination switches for the combination code and
     // applies them to the position's load-combination settings; returns them.
     CKelfLKSchalter UpdateLKData(int code);
+    // The combination code that belongs to a design code: 0 for DIN 1045-1,
+    // 3 (EC) for EC2 and EC2 with French or British annex, 2 for SIA 262, 4
+    // (EC with national annex) for EC2 with German annex; -1 for any other code,
+    // for which nothing is prepared.
+    static int LKCodeAusNorm(int norm);
     // The switches for a code from the model's action flags, old-document flag
     // and bedding, without touching the settings.
     CKelfLKSchalter BerechneLKSchalter(int code) const;
@@ -236,6 +245,7 @@ public:
     std::string ListeAusKnoten;
     std::map<std::int32_t, CKelfDarstellung> Ausgabe2D;
     std::map<std::int32_t, CKelfDarstellung> Ausgabe3D;
+    CExpositionsKlassen ExpositionsKlassen;
 
     // ---- interactive state (values after Clear) ----
     std::int32_t RasterGueltig = 0;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "common/vardef/var_def_entry.h"
+
 namespace {
 
 CKelfPunkt Punkt(int nr, double x, double y) {
@@ -327,7 +331,12 @@ TEST(KelfData, NewPointNumbersNeverReuseANamedNumber) {
 
 TEST(KelfData, UpdateVariablesBindsPointAndLoadValuesToThePositionTable) {
     CKelfData d;
-    d.m_varTable.SetVariable("Geometrie\\a", "Spannweite", "m", 3.0);
+    auto a = std::make_unique<CVarDefVariable>();
+    a->varName = "a";
+    a->desc = "Spannweite";
+    a->unit = "m";
+    a->value = 3.0;
+    d.m_varDefs.Add(std::move(a));
     CKelfPunkt p = Punkt(1, 0, 0);
     p.X.SetText("a*2");
     d.Punkte.AddTail(p);
@@ -343,6 +352,31 @@ TEST(KelfData, UpdateVariablesBindsPointAndLoadValuesToThePositionTable) {
     EXPECT_DOUBLE_EQ(d.Punkte.GetHead()->X.GetValue(), 6.0);
     EXPECT_DOUBLE_EQ(d.Lasten.GetHead()->Pza.GetValue(), 4.0);
     EXPECT_NE(d.Balken.GetHead()->Breite.GetVariableTable(), &d.m_varTable);  // beams keep theirs
+}
+
+// A punching case with one formula value.
+struct FakePurnFall : IKelfPurnFall {
+    std::unique_ptr<IKelfPurnFall> Clone() const override { return std::make_unique<FakePurnFall>(*this); }
+    void BindVariables(CVariableTable& table) override { wert.SetVariableTable(table); }
+    CFormulaValue wert;
+};
+
+TEST(KelfData, UpdateVariablesBindsPunchingCasesAndClearEmptiesTheTable) {
+    CKelfData d;
+    auto a = std::make_unique<CVarDefVariable>();
+    a->varName = "d";
+    a->value = 0.25;
+    d.m_varDefs.Add(std::move(a));
+    auto fall = std::make_unique<FakePurnFall>();
+    fall->wert.SetText("d*4");
+    d.PurnDaten.push_back(std::move(fall));
+    d.UpdateVariables();
+    EXPECT_DOUBLE_EQ(static_cast<FakePurnFall&>(*d.PurnDaten[0]).wert.GetValue(), 1.0);
+
+    d.Clear();
+    EXPECT_TRUE(d.PurnDaten.empty());
+    EXPECT_EQ(d.m_varDefs.GetSize(), 0);
+    EXPECT_TRUE(d.m_varTable.GetVariables().empty());
 }
 
 struct LKCase {
@@ -444,6 +478,12 @@ TEST(KelfData, LoadCombinationSwitches) {
         EXPECT_EQ(lk.checkSwitches[14], s.BettungGZ2);
         EXPECT_EQ(lk.checkSwitches[15], s.BettungSTRGEO);
     }
+}
+
+TEST(KelfData, CombinationCodeOfEachDesignCode) {
+    const std::pair<int, int> cases[] = {{0, 0},  {1, 3},  {2, 2},  {10, 4},
+                                         {11, 3}, {12, 3}, {3, -1}, {-1, -1}};
+    for (const auto& [norm, code] : cases) EXPECT_EQ(CKelfData::LKCodeAusNorm(norm), code) << norm;
 }
 
 TEST(KelfData, OldDocumentFlagFollowsVersion) {
