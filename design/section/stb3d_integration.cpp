@@ -287,7 +287,7 @@ void CSTB3D::IntegrierePolygon(const Teilquerschnitt& tq, const QuerschnittsMate
 
     for (int k = 0; k < tq.npkt; ++k) {
         const auto& P = m_pkt[static_cast<std::size_t>(tq.ipa + k)];
-        const auto& Q = m_pkt[static_cast<std::size_t>(tq.ipa + (k + 1) % tq.npkt)];
+        const auto& Q = m_pkt[static_cast<std::size_t>(tq.ipa + (k + 1 < tq.npkt ? k + 1 : 0))];
         if (std::fabs(Q.y - P.y) < 1e-9) continue;
         double y1 = P.y, z1 = P.z, y2 = Q.y, z2 = Q.z;
         double e1 = m_eps0 + m_ky * y1 + m_kz * z1 + epsp;
