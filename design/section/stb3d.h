@@ -342,6 +342,7 @@ private:
 
     // iterations
     double m_nn = 1.0, m_myn = 1.0, m_mzn = 1.0, m_ezn = 0.0, m_eyn = 0.0;
+    double m_durchNn = 1.0, m_durchMyn = 1.0, m_durchMzn = 1.0;
     double m_By = 0.0, m_Bz = 0.0;
     double m_alphaZuletzt = 0.0, m_cosZuletzt = 1.0, m_sinZuletzt = 0.0;
     double m_dmdk = 0.0;

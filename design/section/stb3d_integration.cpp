@@ -216,10 +216,14 @@ void CSTB3D::Integriere(Kraefte& ges) {
     // Prestrain and tensile peak per material for this state.
     double epspMat[kMaxMaterialien];
     double ftMat[kMaxMaterialien];
+    double durchEpsT[kMaxMaterialien];
+    double durchEpsC[kMaxMaterialien];
     for (int i = 0; i < m_nmat; ++i) {
         const auto& md = m_mat[static_cast<std::size_t>(i)];
         epspMat[i] = ohneVordehnung ? 0.0 : md.m.eps_p;
         ftMat[i] = Zugspitze(md.m, epspMat[i], m_eps2b);
+        durchEpsT[i] = 1.0 / MitVorzeichenMin(md.m.eps_t);
+        durchEpsC[i] = 1.0 / MitVorzeichenMin(md.m.eps_c);
     }
     for (int i = 0; i < m_nqgr; ++i) {
         const auto& tq = m_tq[static_cast<std::size_t>(i)];
@@ -233,11 +237,14 @@ void CSTB3D::Integriere(Kraefte& ges) {
             continue;
         }
         const double faktor = tq.bemgr != 0 ? m_bwf : 1.0;
+        const double dT = durchEpsT[tq.mat - 1], dC = durchEpsC[tq.mat - 1];
         double gN = 0, gMy = 0, gMz = 0, dN = 0, dMy = 0, dMz = 0;
         for (int k = 0; k < tq.npkt; ++k) {
             const auto& p = m_pkt[static_cast<std::size_t>(tq.ipa + k)];
             const double eps = m_eps0 + m_ky * p.y + m_kz * p.z + epsp;
-            const double F = Spannung(md.m, eps, ft) * faktor * p.as;
+            const double sig = eps >= 0.0 ? ft * Verlauf(std::min(eps * dT, 1.0), md.m.n)
+                                          : -md.m.f * Verlauf(std::min(eps * dC, 1.0), md.m.n);
+            const double F = sig * faktor * p.as;
             gN += F;
             gMy += F * p.z;
             gMz -= F * p.y;

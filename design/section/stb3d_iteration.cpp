@@ -59,9 +59,9 @@ void CSTB3D::UltimativeKraefte(double alpha, double dkz, double& N, double& My, 
 }
 
 void CSTB3D::Normiere(double N, double My, double Mz, double& n, double& my, double& mz) const {
-    my = (My - m_ezn * N) / m_myn;
-    mz = (m_eyn * N + Mz) / m_mzn;
-    n = N / m_nn;
+    my = (My - m_ezn * N) * m_durchMyn;
+    mz = (m_eyn * N + Mz) * m_durchMzn;
+    n = N * m_durchNn;
 }
 
 double CSTB3D::Abstand(double alpha, double dkz, double zielL, double zielP, double& n, double& my, double& mz,
@@ -102,6 +102,9 @@ IterStatus CSTB3D::Sicher(double alpha0, double dkz0, double& N, double& My, dou
         if (m_myn < 1e-300) m_myn = 1.0;
         if (m_mzn < 1e-300) m_mzn = 1.0;
     }
+    m_durchNn = 1.0 / m_nn;
+    m_durchMyn = 1.0 / m_myn;
+    m_durchMzn = 1.0 / m_mzn;
 
     double ne, mye, mze;
     Normiere(N, My, Mz, ne, mye, mze);
