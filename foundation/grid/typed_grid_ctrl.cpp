@@ -451,9 +451,20 @@ void CTypedGridCtrl::Init(int rows, int columns, int fixedRows, int fixedColumns
     for (int r = 0; r < GetFixedRowCount(); ++r) SetRowHeight(r, GetRowHeight(r));
     for (int r = 0; r < GetRowCount(); ++r) rowHeights_[static_cast<std::size_t>(r)] = GetRowHeight(r);
     for (int r = GetFixedRowCount(); r < GetRowCount(); ++r) InitRow(r);
+    ScrollToFirstDataCell();
     groupTitles_.assign(static_cast<std::size_t>(std::max(columns, 0)), "");
     if (m_bGroupHeader) CreateGroupHeader();
     initialised_ = true;
+}
+
+void CTypedGridCtrl::ScrollToFirstDataCell() {
+    // The kit starts scrolled to row and column 0; while that lies in the
+    // fixed cells, its EnsureVisible would put the target cell at the top-left
+    // and scroll the data rows above it out of view.
+    CCellID top = GetTopLeftNonFixedCell();
+    if (GetFixedRowCount() < GetRowCount() && GetFixedColumnCount() < GetColumnCount() &&
+        (top.row < GetFixedRowCount() || top.col < GetFixedColumnCount()))
+        EnsureVisible(GetFixedRowCount(), GetFixedColumnCount());
 }
 
 // ---- Editing

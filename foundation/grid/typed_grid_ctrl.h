@@ -172,6 +172,7 @@ protected:
     std::string GetTitleTipText(int row, int col) override { return GetCellTipText(row, col); }
     void OnSetFocus(ui::Window* old) override;
     void OnKillFocus(ui::Window* newFocus) override;
+    void OnEndInPlaceEdit(int row, int col, const std::string& text, int key) override;
     void OnLButtonDown(unsigned flags, ui::Point p) override;
     void OnLButtonUp(unsigned flags, ui::Point p) override;
     void OnRButtonDown(unsigned flags, ui::Point p) override;
@@ -189,6 +190,10 @@ private:
     void SetUnderline(int row, int col, bool underline);
     bool IsHidden(int row, int col) const { return !IsCellVisible(row, col); }
     void CreateGroupHeader();
+    // What the focus moving to `newFocus` does to the grid.
+    void FocusLeft(ui::Window* newFocus);
+    // Moves a scroll position that lies in the fixed cells to the first data cell.
+    void ScrollToFirstDataCell();
     void LayoutGroupHeader();
 
     std::unordered_map<std::uint32_t, CCellTypeInfo> records_;

@@ -1,7 +1,6 @@
 // Typed grid: hooks of the kit, focus, Tab-out and mouse handling.
 #include "foundation/grid/typed_grid_ctrl.h"
 
-#include "platform/ui/controls.h"
 
 namespace {
 
@@ -140,17 +139,26 @@ void CTypedGridCtrl::OnSetFocus(ui::Window* old) {
 
 void CTypedGridCtrl::OnKillFocus(ui::Window* newFocus) {
     CGridCtrl::OnKillFocus(newFocus);
+    FocusLeft(newFocus);
+}
+
+void CTypedGridCtrl::FocusLeft(ui::Window* newFocus) {
     ui::Window* parent = GetParent();
     if (!hasFocus_ || !newFocus || !parent) return;
-    // The grid's own editors and an edit control keep the highlight while the
-    // user works in them.
-    if (!IsDescendantOf(newFocus, parent) || newFocus == this || IsDescendantOf(newFocus, this) ||
-        dynamic_cast<ui::Edit*>(newFocus))
-        return;
+    // The grid's own in-place editors keep the highlight while the user works
+    // in them; so does a window outside the dialog.
+    if (!IsDescendantOf(newFocus, parent) || newFocus == this || IsDescendantOf(newFocus, this)) return;
     hasFocus_ = false;
     HighlightRow(-1);
     SetFocusCell(-1, -1);
     Redraw(true);
+}
+
+void CTypedGridCtrl::OnEndInPlaceEdit(int row, int col, const std::string& text, int key) {
+    CGridCtrl::OnEndInPlaceEdit(row, col, text, key);
+    // The focus may have gone from the editor straight to another control,
+    // without passing the grid.
+    if (ui::Window* focus = GetFocus(); focus && focus != this && !IsDescendantOf(focus, this)) FocusLeft(focus);
 }
 
 void CTypedGridCtrl::OnLButtonDown(unsigned flags, ui::Point p) {

@@ -82,6 +82,7 @@ void CTypedGridCtrl::ChangeRowCount(int rows) {
         rowHeights_[static_cast<std::size_t>(r)] = GetRowHeight(r);
         InitRow(r);
     }
+    ScrollToFirstDataCell();
     if (rows != oldRows) FitColumns();
 }
 
