@@ -21,6 +21,7 @@ CBaseData::CBaseData() {
     m_calcDoc.owner = this;
     m_calcDoc.varDefs = &m_varDefs;
     m_varDefs.calcDocument = &m_calcDoc;
+    m_varDefs.SetProjectFolderSource([this] { return GetProjectFolder(); });
     // Calculated take-overs change this position's actions, so the list
     // writes the position's settings after itself.
     m_lastUebernahme.SetOwnerSettingsWriter([this](QXDOM_HANDLE input) {
@@ -110,6 +111,6 @@ void CBaseData::MergeWertUebernahmen(const std::vector<ImportData>& chosen) {
 
 std::filesystem::path CBaseData::GetProjectFolder() const {
     if (!m_projectFolder.empty()) return m_projectFolder;
-    const std::string file = QXDOM_GetCompleteFileName(m_hDoc);
+    const std::string file = QXDOM_GetCompleteFileName(m_readingDoc != 0 ? m_readingDoc : m_hDoc);
     return file.empty() ? std::filesystem::path() : std::filesystem::path(file).parent_path();
 }

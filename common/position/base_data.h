@@ -140,6 +140,8 @@ public:
 
     // ---- project folder ----
     void SetProjectFolder(std::filesystem::path folder) { m_projectFolder = std::move(folder); }
+    // The folder set, else the folder of the file of the document being read
+    // or of m_hDoc; empty when none is known.
     std::filesystem::path GetProjectFolder() const;
 
     // LKDocumentOwner: the settings store their protocols into the position document.
@@ -174,5 +176,6 @@ private:
     bool StoredFingerprint(const char* name, CFingerprint& out) const;
 
     std::filesystem::path m_projectFolder;
+    QXDOM_HANDLE m_readingDoc = 0;  // the document ReadData reads, while it runs
     std::set<QXDOM_HANDLE> m_versionWarned;  // documents already warned about their newer version
 };

@@ -19,11 +19,6 @@ QXDOM_HANDLE FindOrAdd(QXDOM_HANDLE parent, const char* name) {
     return found != 0 ? found : QXDOM_AddChildElement(parent, name);
 }
 
-std::filesystem::path FolderOfDocument(QXDOM_HANDLE doc) {
-    const std::string file = QXDOM_GetCompleteFileName(doc);
-    return file.empty() ? std::filesystem::path() : std::filesystem::path(file).parent_path();
-}
-
 }  // namespace
 
 void CBaseData::WarnNewerVersion(QXDOM_HANDLE doc, double registryVersion) {
@@ -70,8 +65,7 @@ int CBaseData::ReadData(QXDOM_HANDLE doc) {
     m_info.bIsTemplate = QXDOM_GetInt(info, "bIsTemplate");
     m_info.brelox = QXDOM_GetInt(info, "Brelox") != 0;
 
-    const std::filesystem::path folder = m_projectFolder.empty() ? FolderOfDocument(doc) : m_projectFolder;
-    m_varDefs.SetProjectFolder(folder);
+    m_readingDoc = doc;
     m_varDefs.ReadData(input);
     if (const QXDOM_HANDLE wemo = QXDOM_FindFirstChild(input, "Wemo")) {
         // Reading appends a block: a document read before must not stay in
@@ -95,6 +89,7 @@ int CBaseData::ReadData(QXDOM_HANDLE doc) {
     // Taken-over values whose source is gone keep their old numbers; the
     // user hears of it once per position.
     m_varDefs.ReportUnavailableValues();
+    m_readingDoc = 0;
     return 1;
 }
 

@@ -84,7 +84,7 @@ void CVarDefList::ReadData(QXDOM_HANDLE input) {
         bPageBreak = QXDOM_GetInt(vardef, "bPageBreak");
     }
     for (auto& row : rows_)
-        if (auto* taken = dynamic_cast<CVarDefWertUebernahme*>(row.get())) taken->data.Update(projectFolder_);
+        if (auto* taken = dynamic_cast<CVarDefWertUebernahme*>(row.get())) taken->data.Update(GetProjectFolder());
 }
 
 void CVarDefList::ReadDataOld(QXDOM_HANDLE vardef) {

@@ -91,8 +91,11 @@ public:
     bool HasUnavailableValues() const;
 
     CVariableTable& GetVarTable() { return table_; }
-    const std::filesystem::path& GetProjectFolder() const { return projectFolder_; }
+    // The folder set last, or the one the owner's folder source gives.
+    std::filesystem::path GetProjectFolder() const { return folderSource_ ? folderSource_() : projectFolder_; }
     void SetProjectFolder(std::filesystem::path folder) { projectFolder_ = std::move(folder); }
+    // The owner names its project folder at the time of use (it follows the owner's document).
+    void SetProjectFolderSource(std::function<std::filesystem::path()> source) { folderSource_ = std::move(source); }
 
     // The dialog of unavailable values; the default shows the lines in a
     // message box and removes nothing.
@@ -106,4 +109,5 @@ private:
     std::vector<std::unique_ptr<CVarDefEntry>> rows_;
     CVariableTable table_;
     std::filesystem::path projectFolder_;
+    std::function<std::filesystem::path()> folderSource_;
 };

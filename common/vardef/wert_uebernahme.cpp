@@ -90,7 +90,7 @@ bool CVarDefList::ReportUnavailableValues() {
 
 void CVarDefList::CheckWertUebernahmen() {
     for (int i = 0; i < GetSize(); ++i)
-        if (auto* taken = TakenAt(*this, i)) taken->data.Update(projectFolder_);
+        if (auto* taken = TakenAt(*this, i)) taken->data.Update(GetProjectFolder());
     ReportUnavailableValues();
     UpdateVarTable();
 }
