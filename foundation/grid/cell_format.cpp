@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -276,7 +276,10 @@ std::string FormatCellDouble(std::string_view format, double value) {
     return FormatWith(format, [value](const ConversionSpec& s) {
         if (IsIntConversion(s.conversion)) {
             double t = std::trunc(value);
-            long v = std::isnan(t) ? 0 : t >= 9.2e18 ? LONG_MAX : t <= -9.2e18 ? LONG_MIN : static_cast<long>(t);
+            long v = std::isnan(t)  ? 0
+                     : t >= 9.2e18  ? LONG_MAX
+                     : t <= -9.2e18 ? LONG_MIN
+                                    : static_cast<long>(t);
             return FormatInteger(s, v);
         }
         return FormatFloat(s, value);

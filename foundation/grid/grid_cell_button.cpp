@@ -36,6 +36,7 @@ void CGridCellButton::OnClick(ui::Point p) {
 }
 
 int CGridCellButton::KeyboardActivate() {
-    if (auto* typed = dynamic_cast<CTypedGridCtrl*>(GetGrid())) typed->OnCellButtonClicked(GetRow(), GetColumn());
+    if (auto* typed = dynamic_cast<CTypedGridCtrl*>(GetGrid()))
+        typed->OnCellButtonClicked(GetRow(), GetColumn());
     return 1;
 }

@@ -67,12 +67,14 @@ void CGridCellCheck::OnClick(ui::Point p) {
     if (!GetCheckPlacement(CurrentCellRect()).PtInRect(p)) return;
     checked_ = !checked_;
     if (GetGrid()) GetGrid()->Invalidate(true);
-    if (auto* typed = dynamic_cast<CTypedGridCtrl*>(GetGrid())) typed->OnCellCheckChanged(GetRow(), GetColumn());
+    if (auto* typed = dynamic_cast<CTypedGridCtrl*>(GetGrid()))
+        typed->OnCellCheckChanged(GetRow(), GetColumn());
 }
 
 int CGridCellCheck::KeyboardActivate() {
     if (disabled_) return 1;
     SetCheck(!GetCheck());
-    if (auto* typed = dynamic_cast<CTypedGridCtrl*>(GetGrid())) typed->OnCellCheckChanged(GetRow(), GetColumn());
+    if (auto* typed = dynamic_cast<CTypedGridCtrl*>(GetGrid()))
+        typed->OnCellCheckChanged(GetRow(), GetColumn());
     return 1;
 }

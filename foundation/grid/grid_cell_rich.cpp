@@ -54,8 +54,8 @@ constexpr std::pair<std::string_view, std::string_view> kMarkup[] = {
 };
 
 std::string ColourEntry(ui::Colour c) {
-    return "\\red" + std::to_string(ui::GetRValue(c)) + "\\green" + std::to_string(ui::GetGValue(c)) + "\\blue" +
-           std::to_string(ui::GetBValue(c)) + ";";
+    return "\\red" + std::to_string(ui::GetRValue(c)) + "\\green" + std::to_string(ui::GetGValue(c)) +
+           "\\blue" + std::to_string(ui::GetBValue(c)) + ";";
 }
 
 }  // namespace
@@ -65,7 +65,8 @@ void CVomoRichEditChild::OnLButtonDown(unsigned flags, ui::Point p) {
 }
 
 void CVomoRichEditChild::OnLButtonDblClk(unsigned flags, ui::Point p) {
-    if (ui::Window* grid = GetParent()) grid->SendLButtonDblClk(grid->ScreenToClient(ClientToScreen(p)), flags);
+    if (ui::Window* grid = GetParent())
+        grid->SendLButtonDblClk(grid->ScreenToClient(ClientToScreen(p)), flags);
 }
 
 CVomoGridCellRich::CVomoGridCellRich() = default;
@@ -96,7 +97,8 @@ std::string CVomoGridCellRich::BuildRtf(const std::string& text) const {
         "02020603050405020304}";
     rtf += face;
     rtf +=
-        ";}{\\f1\\fswiss\\fcharset0\\fprq2{\\*\\panose 020b0604020202020204}Arial;}{\\f2\\froman\\fcharset2\\fprq2{"
+        ";}{\\f1\\fswiss\\fcharset0\\fprq2{\\*\\panose "
+        "020b0604020202020204}Arial;}{\\f2\\froman\\fcharset2\\fprq2{"
         "\\*\\panose 05050102010706020507}Symbol;}{\\f3\\fswiss\\fcharset0\\fprq2{\\*\\panose "
         "020b0604020202020204}Times New Roman;}}{\\colortbl;";
     rtf += ColourEntry(t);

@@ -54,7 +54,8 @@ bool EditCell(CTypedGridCtrl& grid, int row, int col, const std::string& text, i
     grid.Click(CellCentre(grid, row, col));
     if (CInPlaceEdit* edit = grid.GetInPlaceEdit(); edit && edit->GetRow() == row && edit->GetColumn() == col)
         edit->TypeText(text);
-    else if (CInPlaceList* list = grid.GetInPlaceList(); list && list->GetRow() == row && list->GetColumn() == col)
+    else if (CInPlaceList* list = grid.GetInPlaceList();
+             list && list->GetRow() == row && list->GetColumn() == col)
         list->TypeText(text);
     else
         return false;

@@ -1,7 +1,7 @@
 #include "foundation/grid/param_list_grid_ctrl.h"
 
-int CParamListGridCtrl::Add(std::string name, Variable variable, int type, std::string displayFormat, double factor,
-                            const std::vector<std::string>* entries) {
+int CParamListGridCtrl::Add(std::string name, Variable variable, int type, std::string displayFormat,
+                            double factor, const std::vector<std::string>* entries) {
     Param p;
     p.name = std::move(name);
     p.variable = variable;
@@ -30,20 +30,23 @@ int CParamListGridCtrl::AddCombo(const std::string& name, std::string* value,
                                  const std::vector<std::string>& entries) {
     return Add(name, value, GRIDCELL_COMBO, "", 0.0, &entries);
 }
-int CParamListGridCtrl::AddDropList(const std::string& name, int* value, const std::vector<std::string>& entries) {
+int CParamListGridCtrl::AddDropList(const std::string& name, int* value,
+                                    const std::vector<std::string>& entries) {
     return Add(name, value, GRIDCELL_DROPLIST, "", 0.0, &entries);
 }
 int CParamListGridCtrl::AddButton(const std::string& name, std::string* caption) {
     return Add(name, caption, GRIDCELL_BUTTON);
 }
-int CParamListGridCtrl::AddFormula(const std::string& name, CFormulaValue* value, const std::string& displayFormat) {
+int CParamListGridCtrl::AddFormula(const std::string& name, CFormulaValue* value,
+                                   const std::string& displayFormat) {
     return Add(name, value, GRIDCELL_FORMULA, displayFormat);
 }
 int CParamListGridCtrl::AddHeader(const std::string& name) {
     return Add(name, std::monostate{}, GRIDCELL_HEADER);
 }
 
-void CParamListGridCtrl::GetCellPos(int index, int& nameRow, int& nameCol, int& valueRow, int& valueCol) const {
+void CParamListGridCtrl::GetCellPos(int index, int& nameRow, int& nameCol, int& valueRow,
+                                    int& valueCol) const {
     if (horizontal_) {
         nameRow = 0, nameCol = index, valueRow = 1, valueCol = index;
     } else {
@@ -113,11 +116,11 @@ int CParamListGridCtrl::ExchangeValues(bool save) {
             case GRIDCELL_DROPLIST:
                 if (auto* x = std::get_if<int*>(&v); x && *x) {
                     if (p.type == GRIDCELL_INT)
-                        save ? void(**x = GetCellInt(r, c)) : void(SetCellInt(r, c, **x));
+                        save ? void(** x = GetCellInt(r, c)) : void(SetCellInt(r, c, **x));
                     else if (p.type == GRIDCELL_CHECK)
-                        save ? void(**x = GetCellCheck(r, c)) : void(SetCellCheck(r, c, **x));
+                        save ? void(** x = GetCellCheck(r, c)) : void(SetCellCheck(r, c, **x));
                     else
-                        save ? void(**x = GetCellComboIndex(r, c)) : void(SetCellComboIndex(r, c, **x));
+                        save ? void(** x = GetCellComboIndex(r, c)) : void(SetCellComboIndex(r, c, **x));
                 }
                 break;
             case GRIDCELL_DOUBLE:

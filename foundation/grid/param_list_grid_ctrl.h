@@ -57,8 +57,8 @@ private:
         double factor = 0.0;
         std::unique_ptr<std::vector<std::string>> entries;
     };
-    int Add(std::string name, Variable variable, int type, std::string displayFormat = "", double factor = 0.0,
-            const std::vector<std::string>* entries = nullptr);
+    int Add(std::string name, Variable variable, int type, std::string displayFormat = "",
+            double factor = 0.0, const std::vector<std::string>* entries = nullptr);
 
     std::vector<Param> params_;
     std::string groupTitle_;

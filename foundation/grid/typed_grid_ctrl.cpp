@@ -439,7 +439,8 @@ void CTypedGridCtrl::Init(int rows, int columns, int fixedRows, int fixedColumns
     rowHeights_.resize(static_cast<std::size_t>(std::max(rows, 0)), 0);
     // Records of cells the new size leaves out would describe cells that no
     // longer exist.
-    std::erase_if(records_, [&](const auto& kv) { return kv.second.row >= rows || kv.second.col >= columns; });
+    std::erase_if(records_,
+                  [&](const auto& kv) { return kv.second.row >= rows || kv.second.col >= columns; });
     SetRowCount(rows);
     SetColumnCount(columns);
     SetFixedRowCount(fixedRows);
@@ -476,8 +477,10 @@ void CTypedGridCtrl::OnEditCell(int row, int col, ui::Point p, int key) {
     if (!cell) return;
     // Only a cell whose editor can open gets its text changed for editing.
     bool opens = IsCellEditable(row, col) && IsCellVisible(row, col) && !cell->IsEditing();
-    if ((type == GRIDCELL_COMBO || type == GRIDCELL_DROPLIST || type == GRIDCELL_RICH) && key == ui::VK_TAB) return;
-    if (opens && (type == GRIDCELL_DOUBLE || (type == GRIDCELL_FORMULA && rec->formula && rec->formula->IsNumber()))) {
+    if ((type == GRIDCELL_COMBO || type == GRIDCELL_DROPLIST || type == GRIDCELL_RICH) && key == ui::VK_TAB)
+        return;
+    if (opens &&
+        (type == GRIDCELL_DOUBLE || (type == GRIDCELL_FORMULA && rec->formula && rec->formula->IsNumber()))) {
         // The editor shows the bare number, without the units of the display format.
         if (std::optional<double> v = ScanCellDouble(rec->scanFormat, GetItemText(row, col)))
             SetItemText(row, col, FormatCellDouble("%lg", *v));
@@ -531,6 +534,7 @@ void CTypedGridCtrl::OnCellEditStart(int row, int col, int /*type*/) {
 void CTypedGridCtrl::OnDraw(ui::PaintDC& dc) {
     for (auto& [key, rec] : records_)
         if (rec.type == GRIDCELL_RICH)
-            if (auto* cell = dynamic_cast<CVomoGridCellRich*>(GetCell(rec.row, rec.col))) cell->DestroyChild();
+            if (auto* cell = dynamic_cast<CVomoGridCellRich*>(GetCell(rec.row, rec.col)))
+                cell->DestroyChild();
     CGridCtrl::OnDraw(dc);
 }

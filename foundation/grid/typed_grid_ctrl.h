@@ -118,8 +118,8 @@ public:
 
     // ---- Context menu
     void AddContextMenuItem(const CCellMenuEntry& entry) { menuEntries_.push_back(entry); }
-    void AddContextMenuItem(int firstRow, int firstCol, int lastRow, int lastCol, const std::string& text, int id,
-                            bool checked = false);
+    void AddContextMenuItem(int firstRow, int firstCol, int lastRow, int lastCol, const std::string& text,
+                            int id, bool checked = false);
     void RemoveContextMenuItems() { menuEntries_.clear(); }
     const std::vector<CCellMenuEntry>& GetContextMenuItems() const { return menuEntries_; }
 

@@ -1,7 +1,6 @@
 // Typed grid: hooks of the kit, focus, Tab-out and mouse handling.
 #include "foundation/grid/typed_grid_ctrl.h"
 
-
 namespace {
 
 bool IsDescendantOf(const ui::Window* w, const ui::Window* ancestor) {
@@ -128,8 +127,8 @@ void CTypedGridCtrl::OnSetFocus(ui::Window* old) {
     if (ui::Window* parent = GetParent()) {
         ui::Window* following = parent->GetNextDlgTabItem(this, false);
         if (following == &groupHeader_) following = parent->GetNextDlgTabItem(following, false);
-        bool fromFollowing = following && following != this && following == old &&
-                             dynamic_cast<CGridCtrl*>(old) == nullptr;
+        bool fromFollowing =
+            following && following != this && following == old && dynamic_cast<CGridCtrl*>(old) == nullptr;
         CCellID entry = fromFollowing || enteredBackwards_ ? FindLastTabCell(true) : FindFirstTabCell(true);
         enteredBackwards_ = false;
         GotoCell(entry.row, entry.col);
@@ -158,7 +157,8 @@ void CTypedGridCtrl::OnEndInPlaceEdit(int row, int col, const std::string& text,
     CGridCtrl::OnEndInPlaceEdit(row, col, text, key);
     // The focus may have gone from the editor straight to another control,
     // without passing the grid.
-    if (ui::Window* focus = GetFocus(); focus && focus != this && !IsDescendantOf(focus, this)) FocusLeft(focus);
+    if (ui::Window* focus = GetFocus(); focus && focus != this && !IsDescendantOf(focus, this))
+        FocusLeft(focus);
 }
 
 void CTypedGridCtrl::OnLButtonDown(unsigned flags, ui::Point p) {

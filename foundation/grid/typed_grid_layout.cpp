@@ -1,7 +1,7 @@
 // Typed grid: column weights, hidden rows and columns, row count, group header.
-#include "foundation/grid/typed_grid_ctrl.h"
-
 #include <cmath>
+
+#include "foundation/grid/typed_grid_ctrl.h"
 
 namespace {
 
@@ -10,16 +10,19 @@ constexpr unsigned kCentredSingleLine = ui::DT_CENTER | ui::DT_VCENTER | ui::DT_
 }  // namespace
 
 void CTypedGridCtrl::SetColumnWeight(int col, int weight) {
-    if (col >= 0 && col < static_cast<int>(columnWeights_.size())) columnWeights_[static_cast<std::size_t>(col)] = weight;
+    if (col >= 0 && col < static_cast<int>(columnWeights_.size()))
+        columnWeights_[static_cast<std::size_t>(col)] = weight;
 }
 
 int CTypedGridCtrl::GetColumnWeight(int col) const {
-    return col >= 0 && col < static_cast<int>(columnWeights_.size()) ? columnWeights_[static_cast<std::size_t>(col)]
-                                                                     : 0;
+    return col >= 0 && col < static_cast<int>(columnWeights_.size())
+               ? columnWeights_[static_cast<std::size_t>(col)]
+               : 0;
 }
 
 bool CTypedGridCtrl::IsColumnVisible(int col) const {
-    return col >= 0 && col < static_cast<int>(columnVisible_.size()) && columnVisible_[static_cast<std::size_t>(col)];
+    return col >= 0 && col < static_cast<int>(columnVisible_.size()) &&
+           columnVisible_[static_cast<std::size_t>(col)];
 }
 
 void CTypedGridCtrl::FitColumns() {
@@ -39,7 +42,8 @@ void CTypedGridCtrl::FitColumns() {
         else if (!IsColumnVisible(j))
             SetColumnWidth(j, 0);
         else if (sum > 0.0)
-            SetColumnWidth(j, static_cast<int>(std::trunc(GetColumnWeight(j) * static_cast<double>(width) / sum + 0.5)));
+            SetColumnWidth(
+                j, static_cast<int>(std::trunc(GetColumnWeight(j) * static_cast<double>(width) / sum + 0.5)));
     }
     // The last visible column takes what the others leave, column 0 included
     // (the kit's own widening never widens column 0).
@@ -87,7 +91,8 @@ void CTypedGridCtrl::ChangeRowCount(int rows) {
 }
 
 void CTypedGridCtrl::SetGroupTitle(int col, const std::string& text) {
-    if (col >= 0 && col < static_cast<int>(groupTitles_.size())) groupTitles_[static_cast<std::size_t>(col)] = text;
+    if (col >= 0 && col < static_cast<int>(groupTitles_.size()))
+        groupTitles_[static_cast<std::size_t>(col)] = text;
 }
 
 void CTypedGridCtrl::SetGroupHeaderText(int group, const std::string& text) {
@@ -110,7 +115,8 @@ void CTypedGridCtrl::CreateGroupHeader() {
     int fixedHeight = GetFixedRowHeight();
     ui::Rect header{r.left, r.top, r.right, r.top + fixedHeight};
     ui::Rect grid{r.left, r.top + fixedHeight + 1, r.right, r.bottom};
-    if (!groupHeader_.Create(header, parent, 0, ui::WS_CHILD | ui::WS_VISIBLE | ui::WS_BORDER | ui::WS_TABSTOP))
+    if (!groupHeader_.Create(header, parent, 0,
+                             ui::WS_CHILD | ui::WS_VISIBLE | ui::WS_BORDER | ui::WS_TABSTOP))
         return;
     groupHeader_.SetFont(parent->GetEffectiveFont(), true);
     groupHeader_.ModifyStyle(ui::WS_BORDER, 0);
@@ -132,7 +138,8 @@ void CTypedGridCtrl::LayoutGroupHeader() {
     if (firstVisible < 0) return;
     int h = GetFixedRowHeight();
     if (h == 0) h = GetRowHeight(firstVisible);
-    groupHeader_.MoveWindow({windowRect_.left, windowRect_.top - (h + 1), windowRect_.right, windowRect_.top}, false);
+    groupHeader_.MoveWindow({windowRect_.left, windowRect_.top - (h + 1), windowRect_.right, windowRect_.top},
+                            false);
 
     struct Group {
         std::string title;
@@ -140,8 +147,9 @@ void CTypedGridCtrl::LayoutGroupHeader() {
     };
     std::vector<Group> groups;
     for (int c = 0; c < GetColumnCount(); ++c) {
-        const std::string title = c < static_cast<int>(groupTitles_.size()) ? groupTitles_[static_cast<std::size_t>(c)]
-                                                                           : std::string();
+        const std::string title = c < static_cast<int>(groupTitles_.size())
+                                      ? groupTitles_[static_cast<std::size_t>(c)]
+                                      : std::string();
         if (c == 0 || !title.empty())
             groups.push_back({title, GetColumnWidth(c)});
         else

@@ -1,9 +1,8 @@
 // Typed grid: the context menu with the variables of formula cells.
-#include "foundation/grid/typed_grid_ctrl.h"
-
 #include <map>
 
 #include "foundation/expr/variable_table.h"
+#include "foundation/grid/typed_grid_ctrl.h"
 
 void CTypedGridCtrl::AddContextMenuItem(int firstRow, int firstCol, int lastRow, int lastCol,
                                         const std::string& text, int id, bool checked) {
@@ -58,7 +57,8 @@ void CTypedGridCtrl::OnRButtonUp(unsigned flags, ui::Point p) {
         // extend; closing the editor first would read "2*" as the number 2.
         std::string text;
         bool fromEditor = false;
-        if (CInPlaceEdit* edit = GetInPlaceEdit(); edit && edit->GetRow() == row && edit->GetColumn() == col) {
+        if (CInPlaceEdit* edit = GetInPlaceEdit();
+            edit && edit->GetRow() == row && edit->GetColumn() == col) {
             text = edit->GetWindowText();
             fromEditor = true;
         }

@@ -17,7 +17,7 @@ inline std::string At(int row, int col) {
 class RecordingGrid : public CTypedGridCtrl {
 public:
     std::vector<std::string> log;
-    std::function<void(RecordingGrid&)> build;       // InitGrid
+    std::function<void(RecordingGrid&)> build;         // InitGrid
     std::function<void(RecordingGrid&, int)> rowInit;  // InitRow
 
     void InitGrid() override {

@@ -27,11 +27,10 @@ class DialogWithGrids : public ::testing::Test {
 protected:
     void SetUp() override {
         using namespace gridfixture;
-        ASSERT_TRUE(MakeDialog(dlg, {EditSpec(kEditFront, "vorn", {0, 0, 100, 20}),
-                                     GridSpec(kGrid1, "Grid1", {0, 30, 300, 130}),
-                                     EditSpec(kEditEmpty, "", {0, 140, 100, 160}),
-                                     GridSpec(kGrid2, "Grid2", {0, 170, 300, 230}),
-                                     EditSpec(kEditBack, "hinten", {0, 240, 100, 260})}));
+        ASSERT_TRUE(MakeDialog(
+            dlg, {EditSpec(kEditFront, "vorn", {0, 0, 100, 20}), GridSpec(kGrid1, "Grid1", {0, 30, 300, 130}),
+                  EditSpec(kEditEmpty, "", {0, 140, 100, 160}), GridSpec(kGrid2, "Grid2", {0, 170, 300, 230}),
+                  EditSpec(kEditBack, "hinten", {0, 240, 100, 260})}));
         g1.m_bHighlightRow = 1;
         g1.build = [](RecordingGrid& g) {
             g.Init(4, 3, 1, 0);
@@ -186,8 +185,8 @@ TEST_F(DialogWithGrids, HookOrderOfAClickEditAndEnter) {
     Item(kEditFront)->SetFocus();
     g1.log.clear();
     ASSERT_TRUE(gridtest::EditCell(g1, 2, 1, "7,5"));
-    EXPECT_EQ(g1.log, (std::vector<std::string>{"selecting 2,1", "editstart 2,1 2", "clicked 2,1", "edited 2,1 2",
-                                                 "selecting 2,2", "keymove 2,2 9"}));
+    EXPECT_EQ(g1.log, (std::vector<std::string>{"selecting 2,1", "editstart 2,1 2", "clicked 2,1",
+                                                "edited 2,1 2", "selecting 2,2", "keymove 2,2 9"}));
     EXPECT_EQ(g1.GetCellDouble(2, 1), 7.5);
     // Enter moved on like Tab; the next cell is a check box, so no editor opened.
     EXPECT_EQ(g1.GetFocusCell(), CCellID(2, 2));
@@ -269,7 +268,8 @@ protected:
         v.SetVariableTable(table);
         v.SetText("12");
         g2.SetCellFormula(1, 1, v);
-        dlg.On(kGrid2, ui::EventType::RButtonUp, [this](ui::Event& e) { notified.push_back(gridfixture::At(e.row, e.column)); });
+        dlg.On(kGrid2, ui::EventType::RButtonUp,
+               [this](ui::Event& e) { notified.push_back(gridfixture::At(e.row, e.column)); });
         g2.log.clear();
     }
     void TearDown() override { ui::MenuService::instance().Clear(); }

@@ -70,7 +70,7 @@ TEST_F(TypedGridTest, IntegerCellShowsItsFormatAndReadsTheNumberBack) {
     EXPECT_EQ(grid.GetItemText(1, 1), "5 %");
     EXPECT_EQ(grid.GetCellInt(1, 1), 5);
     EXPECT_EQ(grid.SetCellInt(1, 1, -3), 5);  // the previous value
-    EXPECT_EQ(grid.GetCellText(1, 1), "");   // a typed cell has no plain text
+    EXPECT_EQ(grid.GetCellText(1, 1), "");    // a typed cell has no plain text
     grid.SetItemText(1, 1, "keine Zahl");
     EXPECT_EQ(grid.GetCellInt(1, 1), 0);
 }
@@ -140,7 +140,8 @@ TEST_F(TypedGridTest, FormulaCellHoldsExpressionsUnderlinedAndNumbersPlain) {
     EXPECT_TRUE(zero.IsNumber());
     EXPECT_EQ(zero.GetValue(), 0.0);
     // Enter moved on to (1,3) each time; the hook saw every edit of the formula cell.
-    EXPECT_EQ(grid.Only("edited 1,2"), (std::vector<std::string>{"edited 1,2 7", "edited 1,2 7", "edited 1,2 7"}));
+    EXPECT_EQ(grid.Only("edited 1,2"),
+              (std::vector<std::string>{"edited 1,2 7", "edited 1,2 7", "edited 1,2 7"}));
 }
 
 TEST_F(TypedGridTest, CellTypeChangesFollowTheRules) {
@@ -208,10 +209,10 @@ TEST_F(TypedGridTest, ListCellIndexAndText) {
     EXPECT_EQ(grid.SetCellComboIndex(1, 1, 1), -1);
     EXPECT_EQ(grid.GetCellComboText(1, 1), "B");
     EXPECT_EQ(grid.SetCellComboIndex(1, 1, 0), 1);
-    EXPECT_EQ(grid.GetCellComboIndex(1, 1), 2);       // the later of two equal entries
-    EXPECT_EQ(grid.SetCellComboIndex(1, 1, 3), 2);    // out of range: unchanged
+    EXPECT_EQ(grid.GetCellComboIndex(1, 1), 2);     // the later of two equal entries
+    EXPECT_EQ(grid.SetCellComboIndex(1, 1, 3), 2);  // out of range: unchanged
     EXPECT_EQ(grid.GetCellComboText(1, 1), "A");
-    grid.SetCellComboText(1, 1, "a");                  // case-sensitive
+    grid.SetCellComboText(1, 1, "a");  // case-sensitive
     EXPECT_EQ(grid.GetCellComboIndex(1, 1), -1);
     grid.SetCellComboIndex(1, 1, -1);
     EXPECT_EQ(grid.GetCellComboText(1, 1), "");
@@ -320,8 +321,9 @@ TEST_F(TypedGridTest, CheckBoxPlacementCentresAndClampsAtTheLeftEdge) {
     const int w = ui::GetSystemMetrics(ui::SM_CXHSCROLL);
     const int m = cell->GetMargin();
     // Wide cell: centred, (width - w) / 2 from the moved left edge.
-    EXPECT_EQ(cell->GetCheckPlacement({100, 40, 164, 59}),
-              (ui::Rect{100 + m - 1 + (64 - w) / 2, 40 + m - 1, 100 + m - 1 + (64 - w) / 2 + w, 40 + m - 1 + w}));
+    EXPECT_EQ(
+        cell->GetCheckPlacement({100, 40, 164, 59}),
+        (ui::Rect{100 + m - 1 + (64 - w) / 2, 40 + m - 1, 100 + m - 1 + (64 - w) / 2 + w, 40 + m - 1 + w}));
     // A cell narrower than the box: the box starts at the moved left edge and overhangs.
     EXPECT_EQ(cell->GetCheckPlacement({0, 0, w - 4, 19}), (ui::Rect{m - 1, m - 1, m - 1 + w, m - 1 + w}));
 }
@@ -366,10 +368,13 @@ TEST_F(TypedGridTest, RichCellDrawsItsChildFromTheSameMarkupEveryTime) {
     auto* cell = static_cast<CVomoGridCellRich*>(grid.GetCell(1, 3));
     ASSERT_NE(cell->GetChild(), nullptr);
     const std::string first = cell->GetChild()->GetRtf();
-    EXPECT_NE(first.find("\\cb2\\qr A\\sub \\fs20 s\\nosupersub\\fs16 und m\\super \\fs20 2\\nosupersub\\fs16 \\par }"),
-              std::string::npos);
+    EXPECT_NE(
+        first.find(
+            "\\cb2\\qr A\\sub \\fs20 s\\nosupersub\\fs16 und m\\super \\fs20 2\\nosupersub\\fs16 \\par }"),
+        std::string::npos);
     // Background: the kit's default colour is drawn on white.
-    EXPECT_NE(first.find("{\\colortbl;\\red0\\green0\\blue0;\\red255\\green255\\blue255;"), std::string::npos);
+    EXPECT_NE(first.find("{\\colortbl;\\red0\\green0\\blue0;\\red255\\green255\\blue255;"),
+              std::string::npos);
     EXPECT_NE(first.find("Symbol;}"), std::string::npos);
     EXPECT_TRUE(cell->GetChild()->IsReadOnly());
     grid.Paint();
