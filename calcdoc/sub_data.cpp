@@ -6,21 +6,25 @@
 namespace {
 
 QXDOM_HANDLE ReplaceChild(QXDOM_HANDLE element, const char* name) {
-    for (QXDOM_HANDLE old = QXDOM_FindFirstChild(element, name); old != 0; old = QXDOM_FindFirstChild(element, name))
+    for (QXDOM_HANDLE old = QXDOM_FindFirstChild(element, name); old != 0;
+         old = QXDOM_FindFirstChild(element, name))
         if (QXDOM_DeleteElement(old) == 0) break;
     return QXDOM_AddChildElement(element, name);
 }
 
-void ReadValues(QXDOM_HANDLE parent, const char* listName, const char* itemName, std::vector<ValueEntry>& out) {
+void ReadValues(QXDOM_HANDLE parent, const char* listName, const char* itemName,
+                std::vector<ValueEntry>& out) {
     const QXDOM_HANDLE list = QXDOM_FindFirstChild(parent, listName);
-    for (QXDOM_HANDLE item = QXDOM_FindFirstChild(list, itemName); item != 0; item = QXDOM_FindNextChild(item, itemName)) {
+    for (QXDOM_HANDLE item = QXDOM_FindFirstChild(list, itemName); item != 0;
+         item = QXDOM_FindNextChild(item, itemName)) {
         ValueEntry value;
         value.ReadData(item);
         out.push_back(value);
     }
 }
 
-void WriteValues(QXDOM_HANDLE parent, const char* listName, const char* itemName, const std::vector<ValueEntry>& values) {
+void WriteValues(QXDOM_HANDLE parent, const char* listName, const char* itemName,
+                 const std::vector<ValueEntry>& values) {
     const QXDOM_HANDLE list = ReplaceChild(parent, listName);
     for (const ValueEntry& value : values) value.WriteData(QXDOM_AddChildElement(list, itemName));
 }
@@ -115,7 +119,8 @@ void SubData::WriteData(QXDOM_HANDLE element, QXDOM_HANDLE exports) const {
     WriteValues(element, "inputValues", "inputValue", inputValues);
     if (!pendingImportValues.empty()) {
         const QXDOM_HANDLE imports = ReplaceChild(element, "importValues");
-        for (const ImportData& record : pendingImportValues) record.WriteData(QXDOM_AddChildElement(imports, "importValue"));
+        for (const ImportData& record : pendingImportValues)
+            record.WriteData(QXDOM_AddChildElement(imports, "importValue"));
     } else if (varDefs != nullptr) {
         // Handed to the variable definitions when read; they are written there.
         for (QXDOM_HANDLE old = QXDOM_FindFirstChild(element, "importValues"); old != 0;
@@ -124,6 +129,7 @@ void SubData::WriteData(QXDOM_HANDLE element, QXDOM_HANDLE exports) const {
     }
 
     for (const ValueEntry& value : exportValues)
-        WriteExportValue(exports, QXDOM_MakeValidElementName(value.desc), value.desc.empty() ? value.varName : value.desc,
-                         value.varName, value.val, value.unit);
+        WriteExportValue(exports, QXDOM_MakeValidElementName(value.desc),
+                         value.desc.empty() ? value.varName : value.desc, value.varName, value.val,
+                         value.unit);
 }

@@ -8,7 +8,9 @@ namespace {
 // must not allocate gigabytes of empty columns.
 constexpr int kMaxStoredCount = 4096;
 
-std::string IndexedName(const char* prefix, std::size_t i) { return prefix + std::to_string(i); }
+std::string IndexedName(const char* prefix, std::size_t i) {
+    return prefix + std::to_string(i);
+}
 
 }  // namespace
 

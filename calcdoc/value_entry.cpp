@@ -1,7 +1,5 @@
 #include "calcdoc/value_entry.h"
 
-
-
 void ValueEntry::ReadData(QXDOM_HANDLE element) {
     desc = QXDOM_GetString(element, "desc");
     varName = QXDOM_GetString(element, "varName");

@@ -37,7 +37,8 @@ void CBaseData::UpdateVariables() {
     std::vector<std::string> names, descriptions, units;
     std::vector<double> values;
     m_varDefs.GetVariables(names, descriptions, units, values, false);
-    for (std::size_t i = 0; i < names.size(); ++i) m_varTable.SetVariable(names[i], descriptions[i], units[i], values[i]);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        m_varTable.SetVariable(names[i], descriptions[i], units[i], values[i]);
     // With "bWemo" the calculation document recalculates here; its formula
     // evaluation comes with the calculation document's own build.
     (void)wemo;
@@ -56,13 +57,17 @@ RecalcResult CBaseData::Recalc(RecalcResult* result, int withOutput, int redraw)
 
 void CBaseData::SilentCalc() {}
 
-void CBaseData::ShowOutput(ui::Window* richTextControl) { (void)richTextControl; }
+void CBaseData::ShowOutput(ui::Window* richTextControl) {
+    (void)richTextControl;
+}
 
 void CBaseData::OpenOutput() {}
 
 void CBaseData::RecalcOpenOutput() {}
 
-void CBaseData::ReadResults(QXDOM_HANDLE doc) { (void)doc; }
+void CBaseData::ReadResults(QXDOM_HANDLE doc) {
+    (void)doc;
+}
 
 bool CBaseData::CheckPlausibilityV2(PlausiMessages& messages, int flag) {
     (void)messages;
@@ -81,7 +86,9 @@ void CBaseData::Clear() {
     m_freeText.clear();
 }
 
-void CBaseData::StoreCurrentTab(int tab) { m_startTabs[m_hDoc] = tab; }
+void CBaseData::StoreCurrentTab(int tab) {
+    m_startTabs[m_hDoc] = tab;
+}
 
 int CBaseData::GetStartTab(int def) {
     const QXDOM_HANDLE root = QXDOM_GetRootElement(m_hDoc);

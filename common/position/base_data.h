@@ -176,6 +176,7 @@ private:
     bool StoredFingerprint(const char* name, CFingerprint& out) const;
 
     std::filesystem::path m_projectFolder;
-    QXDOM_HANDLE m_readingDoc = 0;  // the document ReadData reads, while it runs
-    std::set<QXDOM_HANDLE> m_versionWarned;  // documents already warned about their newer version
+    QXDOM_HANDLE m_readingDoc = 0;               // the document ReadData reads, while it runs
+    std::set<QXDOM_HANDLE> m_versionWarned;      // documents already warned about their newer version
+    std::set<QXDOM_HANDLE> m_takenValuesWarned;  // documents whose unavailable taken values were reported
 };

@@ -26,7 +26,8 @@ void CBaseData::WarnNewerVersion(QXDOM_HANDLE doc, double registryVersion) {
     if (!m_versionWarned.insert(doc).second) return;
     const std::string format = TRAMO_Translate(
         "Vomo Eingabe", "morv_i_common", "BaseData",
-        "Die einzulesende Datei ist mit der Version %.2lf\ndes Programms QX-%s erstellt worden.\nDas Programm "
+        "Die einzulesende Datei ist mit der Version %.2lf\ndes Programms QX-%s erstellt worden.\nDas "
+        "Programm "
         "liegt jedoch in Version %.2lf vor.\n\nEs wird versucht, die Datei einzulesen, Sie sollten jedoch "
         "alle\nanderen geöffneten Positionen sichern und die Eingaben dieser\nPosition überprüfen!");
     ui::MessageBox(FormatText(format, {m_version, m_progName, registryVersion}), "", ui::MsgButtons::Ok,
@@ -87,8 +88,11 @@ int CBaseData::ReadData(QXDOM_HANDLE doc) {
     ReadResults(doc);
     ReadAnnotations(input);
     // Taken-over values whose source is gone keep their old numbers; the
-    // user hears of it once per position.
+    // user hears of it once per document, also when a module clears its data
+    // before every read.
+    if (m_takenValuesWarned.contains(doc)) m_varDefs.warned = 1;
     m_varDefs.ReportUnavailableValues();
+    if (m_varDefs.warned != 0) m_takenValuesWarned.insert(doc);
     m_readingDoc = 0;
     return 1;
 }
@@ -136,7 +140,8 @@ void CBaseData::WriteData(QXDOM_HANDLE doc) {
 void CBaseData::ReadAnnotations(QXDOM_HANDLE element) {
     const QXDOM_HANDLE annotations = QXDOM_FindFirstChild(element, "annotations");
     if (annotations == 0) return;
-    for (CAnnotation& annotation : m_annotations) annotation.value = QXDOM_GetString(annotations, annotation.name);
+    for (CAnnotation& annotation : m_annotations)
+        annotation.value = QXDOM_GetString(annotations, annotation.name);
 }
 
 void CBaseData::WriteAnnotations(QXDOM_HANDLE element) {

@@ -8,7 +8,9 @@
 
 namespace {
 
-QXDOM_HANDLE Info(QXDOM_HANDLE doc) { return QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "info"); }
+QXDOM_HANDLE Info(QXDOM_HANDLE doc) {
+    return QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "info");
+}
 
 }  // namespace
 
@@ -16,7 +18,8 @@ bool CBaseData::StoredFingerprint(const char* name, CFingerprint& out) const {
     out.Clear();
     const QXDOM_HANDLE info = Info(m_hDoc);
     // Anything but 16 binary bytes is no fingerprint at all.
-    if (QXDOM_GetAttrKind(info, name) != QXDOM_ATTR_BINARY || QXDOM_GetBinDataLength(info, name) != CFingerprint::kBytes)
+    if (QXDOM_GetAttrKind(info, name) != QXDOM_ATTR_BINARY ||
+        QXDOM_GetBinDataLength(info, name) != CFingerprint::kBytes)
         return false;
     std::uint8_t bytes[CFingerprint::kBytes] = {};
     QXDOM_GetBinData(info, name, bytes, sizeof bytes);
@@ -54,7 +57,9 @@ void CBaseData::StoreInputFingerprint() {
     StoreFingerprint("input_fingerprint", current);
 }
 
-void CBaseData::ClearInputFingerprint() { StoreFingerprint("input_fingerprint", CFingerprint()); }
+void CBaseData::ClearInputFingerprint() {
+    StoreFingerprint("input_fingerprint", CFingerprint());
+}
 
 std::string CBaseData::GetRtfFileName() const {
     std::string name = QXDOM_GetCompleteFileName(m_hDoc);
@@ -97,4 +102,6 @@ void CBaseData::StoreOutputFingerprint() {
     StoreFingerprint("output_fingerprint", current);
 }
 
-void CBaseData::ClearOutputFingerprint() { StoreFingerprint("output_fingerprint", CFingerprint()); }
+void CBaseData::ClearOutputFingerprint() {
+    StoreFingerprint("output_fingerprint", CFingerprint());
+}

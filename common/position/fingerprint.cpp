@@ -10,5 +10,6 @@ void CFingerprint::SetBytes(const std::uint8_t (&digest)[kBytes]) {
 
 void CFingerprint::GetBytes(std::uint8_t (&digest)[kBytes]) const {
     for (std::size_t w = 0; w < words_.size(); ++w)
-        for (std::size_t b = 0; b < 4; ++b) digest[w * 4 + b] = static_cast<std::uint8_t>(words_[w] >> (8 * b));
+        for (std::size_t b = 0; b < 4; ++b)
+            digest[w * 4 + b] = static_cast<std::uint8_t>(words_[w] >> (8 * b));
 }

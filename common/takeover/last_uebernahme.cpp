@@ -3,7 +3,8 @@
 namespace {
 
 void DeleteAll(QXDOM_HANDLE input, const char* name) {
-    for (QXDOM_HANDLE old = QXDOM_FindFirstChild(input, name); old != 0; old = QXDOM_FindFirstChild(input, name))
+    for (QXDOM_HANDLE old = QXDOM_FindFirstChild(input, name); old != 0;
+         old = QXDOM_FindFirstChild(input, name))
         if (QXDOM_DeleteElement(old) == 0) break;
 }
 

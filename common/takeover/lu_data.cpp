@@ -27,7 +27,8 @@ void ReadMap(QXDOM_HANDLE lu, const char* name, std::vector<std::int32_t>& map, 
     const QXDOM_HANDLE child = QXDOM_FindFirstChild(lu, name);
     if (child == 0) return;
     std::int64_t n = 0;
-    for (QXDOM_HANDLE attr = QXDOM_GetFirstAttrHandle(child); attr != 0; attr = QXDOM_GetNextAttrHandle(attr)) {
+    for (QXDOM_HANDLE attr = QXDOM_GetFirstAttrHandle(child); attr != 0;
+         attr = QXDOM_GetNextAttrHandle(attr)) {
         const std::string attrName = QXDOM_GetAttrNameByHandle(attr);
         if (attrName == "dataLength") {
             n = std::max(QXDOM_GetIntByHandle(attr), 0);
@@ -121,7 +122,8 @@ void LUData::Reset() {
 }
 
 bool LUData::ReadData(QXDOM_HANDLE parent, bool first) {
-    const QXDOM_HANDLE lu = first ? QXDOM_FindFirstChild(parent, "lu") : QXDOM_FindNextChild(m_luElement, "lu");
+    const QXDOM_HANDLE lu =
+        first ? QXDOM_FindFirstChild(parent, "lu") : QXDOM_FindNextChild(m_luElement, "lu");
     if (lu == 0) return false;
     m_luElement = lu;
     version = QXDOM_GetInt(lu, "version");
@@ -213,7 +215,8 @@ bool LUData::OpenSource(const std::filesystem::path& projectFolder) {
     const std::string caption = TRAMO_Translate("Vomo Eingabe", "morv_i_common", "LUDlg", "Lastübernahme");
     const PositionFile file = ResolvePositionFile(projectFolder, position + ".qxx");
     if (!file.accepted) {
-        if (refusedSource_ != position) ui::MessageBox(file.reason, caption, ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+        if (refusedSource_ != position)
+            ui::MessageBox(file.reason, caption, ui::MsgButtons::Ok, ui::MsgIcon::Warning);
         refusedSource_ = position;
         return false;
     }

@@ -35,7 +35,8 @@ void CollectExportValues(QXDOM_HANDLE element, const std::string& basePath, std:
         record.varName = QXDOM_GetString(value, "varName");
         record.unit = QXDOM_GetString(value, "unit");
         record.value = QXDOM_GetDouble(value, "val");
-        lines.push_back(FormatText("%s\\%s [%s] = %6.2lf", {basePath, record.desc, record.unit, record.value}));
+        lines.push_back(
+            FormatText("%s\\%s [%s] = %6.2lf", {basePath, record.desc, record.unit, record.value}));
         records.push_back(record);
     }
     for (QXDOM_HANDLE folder = QXDOM_FindFirstChild(element, "folder"); folder != 0;

@@ -14,7 +14,11 @@ std::string Translate(std::string_view text) {
 }  // namespace
 
 ImportData::ImportData(const ImportData& other)
-    : varPath(other.varPath), desc(other.desc), varName(other.varName), value(other.value), unit(other.unit) {}
+    : varPath(other.varPath),
+      desc(other.desc),
+      varName(other.varName),
+      value(other.value),
+      unit(other.unit) {}
 
 ImportData& ImportData::operator=(const ImportData& other) {
     if (this == &other) return *this;
@@ -88,7 +92,8 @@ void SplitVarPath(std::string_view varPath, std::string& fileName, std::vector<s
     while (pos != std::string_view::npos) {
         const std::size_t start = pos + 1;
         pos = varPath.find('\\', start);
-        names.emplace_back(varPath.substr(start, pos == std::string_view::npos ? std::string_view::npos : pos - start));
+        names.emplace_back(
+            varPath.substr(start, pos == std::string_view::npos ? std::string_view::npos : pos - start));
     }
 }
 
@@ -104,7 +109,8 @@ std::string MakeImportVarName(std::string_view sourcePath, std::string_view expo
     std::string out;
     for (std::size_t i = 0; i < raw.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(raw[i]);
-        const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+        const bool plain =
+            (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
         if (plain) {
             out += static_cast<char>(c);
             continue;

@@ -56,12 +56,14 @@ std::string FormatText(std::string_view format, std::initializer_list<TextArg> a
             continue;
         }
         bool left = false;
-        while (j < format.size() && (format[j] == '-' || format[j] == '+' || format[j] == ' ' || format[j] == '0')) {
+        while (j < format.size() &&
+               (format[j] == '-' || format[j] == '+' || format[j] == ' ' || format[j] == '0')) {
             if (format[j] == '-') left = true;
             ++j;
         }
         int width = 0;
-        while (j < format.size() && format[j] >= '0' && format[j] <= '9') width = width * 10 + (format[j++] - '0');
+        while (j < format.size() && format[j] >= '0' && format[j] <= '9')
+            width = width * 10 + (format[j++] - '0');
         int precision = -1;
         if (j < format.size() && format[j] == '.') {
             precision = 0;
@@ -101,7 +103,9 @@ std::string FormatText(std::string_view format, std::initializer_list<TextArg> a
                 }
                 break;
             case 'g':
-                if (arg) piece = std::holds_alternative<std::string>(*arg) ? AsText(*arg) : FormatNumberG(AsDouble(*arg));
+                if (arg)
+                    piece = std::holds_alternative<std::string>(*arg) ? AsText(*arg)
+                                                                      : FormatNumberG(AsDouble(*arg));
                 break;
             default:
                 // Not a conversion this filler knows: keep the text as written.

@@ -1,25 +1,47 @@
 #include "common/vardef/var_def_list.h"
 
+#include <algorithm>
+
 #include "platform/ui/message_service.h"
 
 namespace {
 
 constexpr double kVarDefVersion = 1.1;
+// A slot count beyond this is not believed from the document alone: a corrupt
+// count must not allocate gigabytes of empty slots. The list is then as long
+// as its highest stored index needs.
+constexpr int kMaxTrustedSlots = 1 << 16;
+
+int TrustedSlotCount(QXDOM_HANDLE vardef, const char* countName, const char* childName) {
+    const int stored = std::max(QXDOM_GetInt(vardef, countName), 0);
+    if (stored <= kMaxTrustedSlots) return stored;
+    int needed = 0;
+    for (QXDOM_HANDLE child = QXDOM_FindFirstChild(vardef, childName); child != 0;
+         child = QXDOM_FindNextChild(child, childName)) {
+        const int index = QXDOM_GetInt(child, "idx");
+        if (index >= 0 && index < stored) needed = std::max(needed, index + 1);
+    }
+    return std::min(needed, stored);
+}
 
 // Empties an element in place (attributes and children), so that it keeps its
 // place among its siblings.
 void EmptyElement(QXDOM_HANDLE element) {
     std::vector<std::string> names;
-    for (QXDOM_HANDLE attr = QXDOM_GetFirstAttrHandle(element); attr != 0; attr = QXDOM_GetNextAttrHandle(attr))
+    for (QXDOM_HANDLE attr = QXDOM_GetFirstAttrHandle(element); attr != 0;
+         attr = QXDOM_GetNextAttrHandle(attr))
         names.push_back(QXDOM_GetAttrNameByHandle(attr));
     for (const std::string& name : names) QXDOM_DeleteAttr(element, name);
-    for (QXDOM_HANDLE child = QXDOM_FindFirstChild(element, ""); child != 0; child = QXDOM_FindFirstChild(element, ""))
+    for (QXDOM_HANDLE child = QXDOM_FindFirstChild(element, ""); child != 0;
+         child = QXDOM_FindFirstChild(element, ""))
         if (QXDOM_DeleteElement(child) == 0) break;
 }
 
 }  // namespace
 
-CVarDefList::CVarDefList() { table_.SetParent(&g_defaultVariableTable); }
+CVarDefList::CVarDefList() {
+    table_.SetParent(&g_defaultVariableTable);
+}
 
 CVarDefList::~CVarDefList() = default;
 
@@ -50,7 +72,9 @@ void CVarDefList::SetEntryType(int index, int kind) {
     SetAt(index, CreateVarDefEntry(kind));
 }
 
-void CVarDefList::SetSize(int n) { rows_.resize(static_cast<std::size_t>(std::max(n, 0))); }
+void CVarDefList::SetSize(int n) {
+    rows_.resize(static_cast<std::size_t>(std::max(n, 0)));
+}
 
 void CVarDefList::RemoveAll() {
     rows_.clear();
@@ -70,7 +94,7 @@ void CVarDefList::ReadData(QXDOM_HANDLE input) {
     if (QXDOM_GetDouble(vardef, "version") == 0.0) {
         ReadDataOld(vardef);
     } else {
-        const int count = std::max(QXDOM_GetInt(vardef, "numOfEntries"), 0);
+        const int count = TrustedSlotCount(vardef, "numOfEntries", "entry");
         rows_.clear();
         rows_.resize(static_cast<std::size_t>(count));
         for (QXDOM_HANDLE entry = QXDOM_FindFirstChild(vardef, "entry"); entry != 0;
@@ -84,14 +108,16 @@ void CVarDefList::ReadData(QXDOM_HANDLE input) {
         bPageBreak = QXDOM_GetInt(vardef, "bPageBreak");
     }
     for (auto& row : rows_)
-        if (auto* taken = dynamic_cast<CVarDefWertUebernahme*>(row.get())) taken->data.Update(GetProjectFolder());
+        if (auto* taken = dynamic_cast<CVarDefWertUebernahme*>(row.get()))
+            taken->data.Update(GetProjectFolder());
 }
 
 void CVarDefList::ReadDataOld(QXDOM_HANDLE vardef) {
-    const int count = std::max(QXDOM_GetInt(vardef, "numOfVars"), 0);
+    const int count = TrustedSlotCount(vardef, "numOfVars", "var");
     rows_.clear();
     rows_.resize(static_cast<std::size_t>(count));
-    for (QXDOM_HANDLE var = QXDOM_FindFirstChild(vardef, "var"); var != 0; var = QXDOM_FindNextChild(var, "var")) {
+    for (QXDOM_HANDLE var = QXDOM_FindFirstChild(vardef, "var"); var != 0;
+         var = QXDOM_FindNextChild(var, "var")) {
         const int index = QXDOM_GetInt(var, "idx");
         if (index < 0 || index >= count) continue;
         if (QXDOM_GetInt(var, "bHeader") != 0) {
@@ -224,13 +250,15 @@ void CVarDefList::UpdateVarTable() {
 }
 
 void CVarDefList::GetVariables(std::vector<std::string>& names, std::vector<std::string>& descriptions,
-                               std::vector<std::string>& units, std::vector<double>& values, bool onlyExported) {
+                               std::vector<std::string>& units, std::vector<double>& values,
+                               bool onlyExported) {
     UpdateVarTable();
     names.clear();
     descriptions.clear();
     units.clear();
     values.clear();
-    const auto append = [&](const std::string& name, const std::string& desc, const std::string& unit, double value) {
+    const auto append = [&](const std::string& name, const std::string& desc, const std::string& unit,
+                            double value) {
         names.push_back(name);
         descriptions.push_back(desc);
         units.push_back(unit);
@@ -240,15 +268,17 @@ void CVarDefList::GetVariables(std::vector<std::string>& names, std::vector<std:
         if (const auto* variable = dynamic_cast<const CVarDefVariable*>(row.get())) {
             if (onlyExported && variable->bExported != 1) continue;
             const auto& own = variable->table.GetVariables();
-            append(variable->varName, variable->desc, variable->unit, own.empty() ? 0.0 : own.begin()->second.value);
+            append(variable->varName, variable->desc, variable->unit,
+                   own.empty() ? 0.0 : own.begin()->second.value);
         } else if (const auto* sum = dynamic_cast<const CVarDefSummeTabelle*>(row.get())) {
             if (onlyExported && sum->bExported != 1) continue;
             append(sum->varName, sum->desc, sum->unit, sum->value);
         } else if (const auto* taken = dynamic_cast<const CVarDefWertUebernahme*>(row.get())) {
             const ImportData& data = taken->data;
             const std::size_t slash = data.varPath.rfind('\\');
-            append(slash == std::string::npos ? data.varName : data.varPath.substr(0, slash + 1) + data.varName,
-                   data.desc, data.unit, data.value);
+            append(
+                slash == std::string::npos ? data.varName : data.varPath.substr(0, slash + 1) + data.varName,
+                data.desc, data.unit, data.value);
         }
     }
 }
@@ -256,7 +286,8 @@ void CVarDefList::GetVariables(std::vector<std::string>& names, std::vector<std:
 void CVarDefList::GetWertUebernahmen(std::vector<ImportData>& records) const {
     records.clear();
     for (const auto& row : rows_)
-        if (const auto* taken = dynamic_cast<const CVarDefWertUebernahme*>(row.get())) records.push_back(taken->data);
+        if (const auto* taken = dynamic_cast<const CVarDefWertUebernahme*>(row.get()))
+            records.push_back(taken->data);
 }
 
 bool CVarDefList::HasUnavailableValues() const {

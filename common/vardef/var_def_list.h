@@ -92,10 +92,14 @@ public:
 
     CVariableTable& GetVarTable() { return table_; }
     // The folder set last, or the one the owner's folder source gives.
-    std::filesystem::path GetProjectFolder() const { return folderSource_ ? folderSource_() : projectFolder_; }
+    std::filesystem::path GetProjectFolder() const {
+        return folderSource_ ? folderSource_() : projectFolder_;
+    }
     void SetProjectFolder(std::filesystem::path folder) { projectFolder_ = std::move(folder); }
     // The owner names its project folder at the time of use (it follows the owner's document).
-    void SetProjectFolderSource(std::function<std::filesystem::path()> source) { folderSource_ = std::move(source); }
+    void SetProjectFolderSource(std::function<std::filesystem::path()> source) {
+        folderSource_ = std::move(source);
+    }
 
     // The dialog of unavailable values; the default shows the lines in a
     // message box and removes nothing.

@@ -64,7 +64,9 @@ bool SameVarPath(const std::string& a, const std::string& b) {
     });
 }
 
-void CVarDefList::SetUnavailableValuesDialog(UnavailableValuesDialog dialog) { Dialog() = std::move(dialog); }
+void CVarDefList::SetUnavailableValuesDialog(UnavailableValuesDialog dialog) {
+    Dialog() = std::move(dialog);
+}
 
 bool CVarDefList::ReportUnavailableValues() {
     std::vector<std::string> lines;
@@ -104,7 +106,8 @@ void AddWertUebernahme(CVarDefList& list, const ImportData& record) {
         }
     }
     if (matched) return;
-    if (!HasTakenRow(list) && list.GetSize() > 0 && !BeginsWithHeading(list)) list.Add(Heading("DlgSimpleImportVal"));
+    if (!HasTakenRow(list) && list.GetSize() > 0 && !BeginsWithHeading(list))
+        list.Add(Heading("DlgSimpleImportVal"));
     list.Add(TakenRow(record));
 }
 

@@ -1,9 +1,9 @@
+#include "calcdoc/rtf_data.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
-
-#include "calcdoc/rtf_data.h"
 
 TEST(CRtfData, MergeKeepsTheBytesInOrder) {
     CRtfData data;

@@ -1,13 +1,14 @@
 // The calculation document's document form: a "Wemo" element survives a read
 // and a write unchanged.
 
+#include "calcdoc/sub_data.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstring>
 #include <string>
 
-#include "calcdoc/sub_data.h"
 #include "common/vardef/var_def_list.h"
 #include "platform/os/folders.h"
 #include "platform/qxdom/qxdom.h"
@@ -71,7 +72,8 @@ TEST(SubData, EveryFieldSurvivesAWriteAndAReadIntoAClearedDocument) {
     back.ReadData(wemo);
     ASSERT_EQ(back.rtfData.GetCount(), 1);
     ASSERT_EQ(back.rtfData.GetBlockSize(0), original.rtfData.GetBlockSize(0));
-    EXPECT_EQ(0, std::memcmp(back.rtfData.GetBlock(0), original.rtfData.GetBlock(0), back.rtfData.GetBlockSize(0)));
+    EXPECT_EQ(
+        0, std::memcmp(back.rtfData.GetBlock(0), original.rtfData.GetBlock(0), back.rtfData.GetBlockSize(0)));
     EXPECT_EQ(back.VBScript, original.VBScript);
     EXPECT_EQ(back.isEmpty, 0);
     EXPECT_EQ(back.iPage, 4);
@@ -114,7 +116,8 @@ TEST(SubData, WemoElementIsUnchangedByAReadAndAWrite) {
     ASSERT_EQ(QXDOM_SaveDocAs(doc.doc, path), 1);
     const QXDOM_HANDLE reopened = QXDOM_OpenDoc(path);
     ASSERT_NE(reopened, 0u);
-    const QXDOM_HANDLE stored = QXDOM_FindFirstChild(QXDOM_FindFirstChild(QXDOM_GetRootElement(reopened), "input"), "Wemo");
+    const QXDOM_HANDLE stored =
+        QXDOM_FindFirstChild(QXDOM_FindFirstChild(QXDOM_GetRootElement(reopened), "input"), "Wemo");
     const auto storedBefore = Fingerprint(stored);
     SubData again;
     again.ReadData(stored);
@@ -135,7 +138,7 @@ TEST(SubData, TablePropertiesWithoutColumnsWriteNoWidths) {
     EXPECT_TRUE(data.tableProp.colWidths.empty());
     EXPECT_EQ(data.rtfData.GetCount(), 1);  // an empty "rtfData" gives one empty block
     EXPECT_EQ(data.rtfData.GetBlockSize(0), 0u);
-    EXPECT_EQ(data.iPage, 1);               // missing: the default
+    EXPECT_EQ(data.iPage, 1);  // missing: the default
     data.WriteData(wemo, doc.exports);
     const QXDOM_HANDLE written = QXDOM_FindFirstChild(wemo, "tableProp");
     EXPECT_EQ(QXDOM_GetInt(written, "nCol"), 0);

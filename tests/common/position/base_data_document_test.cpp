@@ -1,11 +1,15 @@
 // The common part of the position document: header, info, page fields,
 // annotations, preamble, take-overs and exports.
 
+#include <cstring>
+
 #include "tests/common/position/position_fixture.h"
 
 namespace {
 
-QXDOM_HANDLE Child(QXDOM_HANDLE parent, const char* name) { return QXDOM_FindFirstChild(parent, name); }
+QXDOM_HANDLE Child(QXDOM_HANDLE parent, const char* name) {
+    return QXDOM_FindFirstChild(parent, name);
+}
 
 }  // namespace
 
@@ -104,9 +108,16 @@ TEST_F(PositionTest, CommonPartRoundTrip) {
     ASSERT_EQ(back.m_calcDoc.rtfData.GetCount(), 1);
     EXPECT_EQ(back.m_calcDoc.exportValues[0].desc, "Breite");
 
-    // Reading the same document again keeps one text block, so the text is written again.
+    // Reading the same document again keeps one text block, so the text is
+    // written again, and the "Wemo" element comes back unchanged.
     back.ReadData(reopened);
     EXPECT_EQ(back.m_calcDoc.rtfData.GetCount(), 1);
+    const QXDOM_HANDLE wemo = Child(Child(QXDOM_GetRootElement(reopened), "input"), "Wemo");
+    std::uint8_t before[16], after[16];
+    QXDOM_GetFingerPrint(wemo, before);
+    back.WriteData(reopened);
+    QXDOM_GetFingerPrint(wemo, after);
+    EXPECT_EQ(0, std::memcmp(before, after, 16));
 
     back.UpdateVariables();
     ASSERT_TRUE(back.m_varTable.GetVariables().contains("l"));
@@ -163,7 +174,9 @@ TEST_F(PositionTest, NewerDocumentVersionIsWarnedAboutOncePerDocument) {
     pos.ReadData(newer);
     pos.ReadData(newer);
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].text.rfind("Die einzulesende Datei ist mit der Version 13.64\ndes Programms QX-KELF erstellt", 0), 0u);
+    EXPECT_EQ(Messages()[0].text.rfind(
+                  "Die einzulesende Datei ist mit der Version 13.64\ndes Programms QX-KELF erstellt", 0),
+              0u);
     EXPECT_NE(Messages()[0].text.find("in Version 13.00 vor."), std::string::npos);
     EXPECT_EQ(pos.m_nPage, 0);  // reading went on: a missing "nPage" reads as 0
     QXDOM_CloseDoc(same);

@@ -6,8 +6,12 @@
 
 namespace {
 
-QXDOM_HANDLE Info(QXDOM_HANDLE doc) { return QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "info"); }
-QXDOM_HANDLE Input(QXDOM_HANDLE doc) { return QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "input"); }
+QXDOM_HANDLE Info(QXDOM_HANDLE doc) {
+    return QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "info");
+}
+QXDOM_HANDLE Input(QXDOM_HANDLE doc) {
+    return QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "input");
+}
 
 }  // namespace
 
@@ -20,6 +24,12 @@ TEST_F(PositionTest, InputFingerprintFollowsEveryInputChangeButNotAPureResave) {
     variable->varName = std::string("a");  // move-assigned: g++ 12 warns wrongly on a literal here
     variable->value.SetText("2*3");
     pos.m_varDefs.Add(std::move(variable));
+    LUData takeOver;
+    takeOver.position = "Dach1";
+    takeOver.m_load.resize(1);
+    pos.m_lastUebernahme.Records() = {takeOver};
+    const std::string rtf = "{\\rtf1 Vortext}";
+    pos.m_calcDoc.rtfData.AddCopy(rtf.c_str(), rtf.size() + 1);
     pos.WriteData(doc);
 
     EXPECT_EQ(pos.IsInputChanged(), 1);  // no "result" yet

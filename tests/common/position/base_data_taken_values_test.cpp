@@ -69,6 +69,7 @@ TEST_F(PositionTest, TakenValueWhoseSourceIsGoneKeepsItsNumberAndIsReportedOnce)
     TestPosition later;
     later.m_hDoc = doc;
     later.ReadData(doc);
+    later.Clear();        // a module clears its data before every read
     later.ReadData(doc);  // the host reads again: no second report
     later.m_varDefs.CheckWertUebernahmen();
     ASSERT_EQ(Messages().size(), 1u);
@@ -84,7 +85,8 @@ TEST_F(PositionTest, TakenValueWhoseSourceIsGoneKeepsItsNumberAndIsReportedOnce)
 }
 
 TEST_F(PositionTest, TakenValueNamingAPathOutsideTheProjectIsRefused) {
-    const std::filesystem::path outside = project_.path().parent_path() / (project_.path().filename().string() + "-x");
+    const std::filesystem::path outside =
+        project_.path().parent_path() / (project_.path().filename().string() + "-x");
     std::filesystem::create_directories(outside);
     WriteSource((outside / "P1.qxx").string(), 99.0);
     const QXDOM_HANDLE doc = NewDocument("P2.qxx");

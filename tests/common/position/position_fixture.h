@@ -42,7 +42,9 @@ protected:
     }
     void TearDown() override { CVarDefList::SetUnavailableValuesDialog(nullptr); }
 
-    static void SetFlag(const char* name, int value) { settings::theRegSettings().WriteLong("", name, value); }
+    static void SetFlag(const char* name, int value) {
+        settings::theRegSettings().WriteLong("", name, value);
+    }
 
     // A new position document in the project folder with the common elements.
     QXDOM_HANDLE NewDocument(const std::string& name) {
@@ -56,7 +58,9 @@ protected:
         return doc;
     }
     std::string Path(const std::string& name) const { return (project_.path() / name).string(); }
-    static const std::vector<ui::MessageRecord>& Messages() { return ui::MessageService::instance().records(); }
+    static const std::vector<ui::MessageRecord>& Messages() {
+        return ui::MessageService::instance().records();
+    }
 
     static constexpr double kModuleVersion = 13.0;
     os::PrivateTempFolder project_{"kelf-position-test"};

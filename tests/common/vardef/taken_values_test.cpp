@@ -47,7 +47,8 @@ ImportData Taken(const std::string& varPath, double oldValue = 7.0) {
 
 int CountValues(QXDOM_HANDLE parent) {
     int n = 0;
-    for (QXDOM_HANDLE c = QXDOM_FindFirstChild(parent, "value"); c != 0; c = QXDOM_FindNextChild(c, "value")) ++n;
+    for (QXDOM_HANDLE c = QXDOM_FindFirstChild(parent, "value"); c != 0; c = QXDOM_FindNextChild(c, "value"))
+        ++n;
     return n;
 }
 
@@ -116,7 +117,8 @@ TEST_F(Project, UpdateReportsFoundMissingFileAndMissingValue) {
 
     ImportData empty;
     EXPECT_EQ(empty.Update(folder()), ImportData::kFound);
-    EXPECT_TRUE(ui::MessageService::instance().records().empty());  // a missing source is no message box of its own
+    EXPECT_TRUE(
+        ui::MessageService::instance().records().empty());  // a missing source is no message box of its own
 }
 
 TEST_F(Project, SourcesOutsideTheProjectFolderAreRefused) {
@@ -130,8 +132,8 @@ TEST_F(Project, SourcesOutsideTheProjectFolderAreRefused) {
     fs::create_symlink(outside, folder() / "link");
 
     const std::string relativeOut = "../" + outside.filename().string() + "/X";
-    for (const std::string& varPath : {relativeOut, (outside / "X").string(), std::string("link/X"),
-                                       std::string("C:/Proj/X")}) {
+    for (const std::string& varPath :
+         {relativeOut, (outside / "X").string(), std::string("link/X"), std::string("C:/Proj/X")}) {
         ImportData record = Taken(varPath + "\\v");
         EXPECT_EQ(record.Update(folder()), ImportData::kFileNotFound) << varPath;
         EXPECT_NE(record.error.find("wird nicht geöffnet"), std::string::npos) << varPath;
@@ -217,11 +219,13 @@ TEST_F(Project, UnavailableValuesAreReportedOnceAndKeepTheirNumbers) {
     list.CheckWertUebernahmen();
     list.CheckWertUebernahmen();
     ASSERT_EQ(shown.size(), 1u);  // once per loaded position
-    EXPECT_EQ(shown[0], (std::vector<std::string>{"P8\\Auflager\\A1 [kN] = 3.00", "P9\\Auflager\\A1 [kN] = 4.00"}));
+    EXPECT_EQ(shown[0],
+              (std::vector<std::string>{"P8\\Auflager\\A1 [kN] = 3.00", "P9\\Auflager\\A1 [kN] = 4.00"}));
     ASSERT_EQ(list.GetSize(), 2);
     const auto* stale = dynamic_cast<CVarDefWertUebernahme*>(list.GetAt(1));
     EXPECT_FALSE(stale->data.IsCurrent());
-    EXPECT_DOUBLE_EQ(list.GetVarTable().GetVariables().at("P1_Ay").value, 3.0);  // same name: the later row wins
+    EXPECT_DOUBLE_EQ(list.GetVarTable().GetVariables().at("P1_Ay").value,
+                     3.0);  // same name: the later row wins
     EXPECT_TRUE(list.HasUnavailableValues());
 
     list.RemoveAll();  // a new position warns again

@@ -1,9 +1,10 @@
 // The preamble table: document form in both layouts, chained visibility of
 // variables, running sums, and row kinds.
 
+#include "common/vardef/var_def_list.h"
+
 #include <gtest/gtest.h>
 
-#include "common/vardef/var_def_list.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/ui/message_service.h"
 
@@ -117,7 +118,9 @@ TEST(VarDefList, EveryKindAndAnEmptySlotSurviveAWriteAndARead) {
     EXPECT_FALSE(taken2->data.IsCurrent());
     // The sum of the group since the text row: the taken value 12.5 (picture and sketch reset it first).
     EXPECT_DOUBLE_EQ(dynamic_cast<CVarDefSummeTabelle*>(back.GetAt(8))->value, 12.5);
-    EXPECT_TRUE(ui::MessageService::instance().records().empty());  // reading re-validates silently; the report is separate
+    EXPECT_TRUE(ui::MessageService::instance()
+                    .records()
+                    .empty());  // reading re-validates silently; the report is separate
 }
 
 TEST(VarDefList, EmptyListWritesNoElementAndRemovesAnOldOne) {
@@ -161,6 +164,21 @@ TEST(VarDefList, OldLayoutWithoutVersionIsRead) {
     EXPECT_EQ(l->desc, "Spannweite");
     EXPECT_EQ(l->varName, "l");
     EXPECT_DOUBLE_EQ(l->value.GetValue(), 6.0);
+}
+
+TEST(VarDefList, CorruptSlotCountIsNotBelievedBeyondTheStoredRows) {
+    Doc doc;
+    const QXDOM_HANDLE vardef = QXDOM_AddChildElement(doc.input, "vardef");
+    QXDOM_SetDouble(vardef, "version", 1.1);
+    QXDOM_SetInt(vardef, "numOfEntries", 2000000000);
+    const QXDOM_HANDLE entry = QXDOM_AddChildElement(vardef, "entry");
+    QXDOM_SetInt(entry, "idx", 3);
+    QXDOM_SetInt(entry, "type", kVarDefText);
+    QXDOM_SetString(entry, "text", "bleibt");
+    CVarDefList list;
+    list.ReadData(doc.input);
+    ASSERT_EQ(list.GetSize(), 4);
+    EXPECT_EQ(dynamic_cast<CVarDefText*>(list.GetAt(3))->text, "bleibt");
 }
 
 TEST(VarDefList, DuplicatedElementReadsTheFirstWithAWarningAndKeepsTheOthers) {
