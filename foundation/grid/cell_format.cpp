@@ -73,7 +73,7 @@ std::string FormatFloat(const ConversionSpec& s, double value) {
     if (std::isnan(value)) return "nan";
     if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
     int precision = s.precision < 0 ? 6 : std::min(s.precision, 300);
-    char buf[512];
+    char buf[1024];
     std::to_chars_result r;
     switch (s.conversion) {
         case 'e':

@@ -493,7 +493,7 @@ void CTypedGridCtrl::OnEditCell(int row, int col, ui::Point p, int key) {
         opened = e->GetRow() == row && e->GetColumn() == col;
     else if (CInPlaceList* l = GetInPlaceList())
         opened = l->GetRow() == row && l->GetColumn() == col;
-    if (opened) OnCellEditStart(row, col, type);
+    if (opens && opened) OnCellEditStart(row, col, type);
 }
 
 void CTypedGridCtrl::OnEndEditCell(int row, int col, const std::string& text) {

@@ -62,7 +62,8 @@ void CTypedGridCtrl::OnRButtonUp(unsigned flags, ui::Point p) {
             text = edit->GetWindowText();
             fromEditor = true;
         }
-        if (GetCell(row, col)->IsEditing()) EndEditing();
+        if (CGridCellBase* c = GetCell(row, col); c && c->IsEditing()) EndEditing();
+        if (!RecordOf(row, col, {GRIDCELL_FORMULA})) return;  // a hook changed the grid meanwhile
         CFormulaValue value = GetCellFormula(row, col);
         if (!fromEditor) text = value.GetText();
         const std::string& name = it->second;
@@ -73,7 +74,8 @@ void CTypedGridCtrl::OnRButtonUp(unsigned flags, ui::Point p) {
         value.SetText(text);
         SetCellFormula(row, col, value);
         OnCellEdited(row, col, GRIDCELL_FORMULA);
-        if (!GetCell(row, col)->IsEditing()) OnEditCell(row, col, {-1, -1}, ui::VK_LBUTTON);
+        if (CGridCellBase* c = GetCell(row, col); c && !c->IsEditing())
+            OnEditCell(row, col, {-1, -1}, ui::VK_LBUTTON);
         return;
     }
     bool saved = clickInProgress_;
