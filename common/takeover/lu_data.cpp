@@ -4,6 +4,7 @@
 
 #include "common/takeover/module_family.h"
 #include "common/vardef/position_file.h"
+#include "common/vardef/text_format.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/message_service.h"
 
@@ -223,8 +224,11 @@ bool LUData::OpenSource(const std::filesystem::path& projectFolder) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file.path, ec)) {
         if (refusedSource_ != position)
-            ui::MessageBox("Die Position '" + position + "' wurde im Projektordner nicht gefunden.", caption,
-                           ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+            ui::MessageBox(
+                FormatText(TRAMO_Translate("Vomo Eingabe", "morv_i_common", "LUDlg",
+                                           "Die Position '%s' wurde im Projektordner nicht gefunden."),
+                           {position}),
+                caption, ui::MsgButtons::Ok, ui::MsgIcon::Warning);
         refusedSource_ = position;
         return false;
     }

@@ -2,13 +2,21 @@
 
 #include <system_error>
 
+#include "common/vardef/text_format.h"
+#include "platform/tramo/tramo.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
+std::string Translate(std::string_view text) {
+    return TRAMO_Translate("Vomo Eingabe", "morv_i_common", "ImportData", text);
+}
+
 PositionFile Refuse(std::string_view fileName, std::string_view why) {
     PositionFile result;
-    result.reason = "Die Position '" + std::string(fileName) + "' wird nicht geöffnet: " + std::string(why);
+    result.reason = FormatText(Translate("Die Position '%s' wird nicht geöffnet: %s"),
+                               {std::string(fileName), Translate(why)});
     return result;
 }
 

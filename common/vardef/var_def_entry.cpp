@@ -8,6 +8,14 @@ std::vector<std::uint8_t> ReadBinary(QXDOM_HANDLE element, std::string_view name
     return QXDOM_GetBinDataVector(element, name);
 }
 
+// A copied formula keeps the variable table of the row it is copied into:
+// the other row's table belongs to another place in the chain.
+void CopyKeepingTable(CFormulaValue& target, const CFormulaValue& source) {
+    CVariableTable* table = target.GetVariableTable();
+    target = source;
+    target.SetVariableTable(*table);
+}
+
 void WriteBinary(QXDOM_HANDLE element, std::string_view name, const std::vector<std::uint8_t>& bytes) {
     QXDOM_SetBinData(element, name, bytes.size(), bytes.empty() ? nullptr : bytes.data(), 1);
 }
@@ -37,7 +45,7 @@ void CVarDefVariable::Copy(const CVarDefEntry& other) {
     desc = row->desc;
     varName = row->varName;
     unit = row->unit;
-    value = row->value;
+    CopyKeepingTable(value, row->value);
     bExported = row->bExported;
 }
 
@@ -82,7 +90,7 @@ void CVarDefBerechnung::Copy(const CVarDefEntry& other) {
     if (row == nullptr || row == this) return;
     desc = row->desc;
     unit = row->unit;
-    value = row->value;
+    CopyKeepingTable(value, row->value);
 }
 
 void CVarDefBerechnung::ReadData(QXDOM_HANDLE element) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/tramo/tramo.h"
 #include "platform/ui/message_service.h"
 
 namespace {
@@ -53,16 +54,19 @@ CVarDefEntry* CVarDefList::GetAt(int index) const {
 void CVarDefList::SetAt(int index, std::unique_ptr<CVarDefEntry> row) {
     if (index < 0 || index >= GetSize()) return;
     rows_[static_cast<std::size_t>(index)] = std::move(row);
+    Rechain();
 }
 
 void CVarDefList::InsertAt(int index, std::unique_ptr<CVarDefEntry> row) {
     index = std::clamp(index, 0, GetSize());
     rows_.insert(rows_.begin() + index, std::move(row));
+    Rechain();
 }
 
 void CVarDefList::RemoveAt(int index) {
     if (index < 0 || index >= GetSize()) return;
     rows_.erase(rows_.begin() + index);
+    Rechain();
 }
 
 void CVarDefList::SetEntryType(int index, int kind) {
@@ -74,6 +78,7 @@ void CVarDefList::SetEntryType(int index, int kind) {
 
 void CVarDefList::SetSize(int n) {
     rows_.resize(static_cast<std::size_t>(std::max(n, 0)));
+    Rechain();
 }
 
 void CVarDefList::RemoveAll() {
@@ -87,8 +92,10 @@ void CVarDefList::ReadData(QXDOM_HANDLE input) {
     if (vardef == 0) return;
     if (QXDOM_FindNextChild(vardef, "vardef") != 0) {
         ui::MessageBox(
-            "Die Vortexttabelle ist im Dokument mehrfach vorhanden. Es wird die erste gelesen; die weiteren "
-            "bleiben unverändert im Dokument.",
+            TRAMO_Translate(
+                "Vomo Eingabe", "morv_i_common", "DlgVarDef",
+                "Die Vortexttabelle ist im Dokument mehrfach vorhanden. Es wird die erste gelesen; "
+                "die weiteren bleiben unverändert im Dokument."),
             "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
     }
     if (QXDOM_GetDouble(vardef, "version") == 0.0) {
@@ -189,6 +196,22 @@ void CVarDefList::WriteExports(QXDOM_HANDLE exports) const {
             }
         } else if (const auto* sum = dynamic_cast<const CVarDefSummeTabelle*>(row.get())) {
             if (sum->bExported == 1) writeValue(sum->desc, sum->varName, sum->value, sum->unit);
+        }
+    }
+}
+
+void CVarDefList::Rechain() {
+    CVariableTable* provider = &table_;
+    for (auto& row : rows_) {
+        if (auto* variable = dynamic_cast<CVarDefVariable*>(row.get())) {
+            variable->value.SetVariableTable(*provider);
+            variable->table.SetParent(provider);
+            provider = &variable->table;
+        } else if (auto* calculation = dynamic_cast<CVarDefBerechnung*>(row.get())) {
+            calculation->value.SetVariableTable(*provider);
+        } else if (auto* sum = dynamic_cast<CVarDefSummeTabelle*>(row.get())) {
+            sum->table.SetParent(provider);
+            provider = &sum->table;
         }
     }
 }

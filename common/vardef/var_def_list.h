@@ -110,6 +110,11 @@ public:
     SubData* calcDocument = nullptr;  // not owned; set by the position data
 
 private:
+    // Points every row's formula and table at the rows above it again, without
+    // evaluating: after a row was removed or moved no formula may keep
+    // pointing at a table that is gone.
+    void Rechain();
+
     std::vector<std::unique_ptr<CVarDefEntry>> rows_;
     CVariableTable table_;
     std::filesystem::path projectFolder_;

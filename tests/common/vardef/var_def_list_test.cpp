@@ -258,6 +258,20 @@ TEST(VarDefList, FormulasSeeTheRowsAboveAndSumsRestartAfterHeadings) {
     EXPECT_DOUBLE_EQ(values[2], 3.0);
 }
 
+TEST(VarDefList, RemovingARowLeavesNoFormulaPointingAtItsTable) {
+    CVarDefList list;
+    AddVariable(list, "a", "2");
+    auto& b = AddVariable(list, "b", "a+1");
+    list.UpdateVarTable();
+    list.RemoveAt(0);
+    EXPECT_EQ(b.value.GetVariableTable(), &list.GetVarTable());
+    EXPECT_EQ(b.table.GetParent(), &list.GetVarTable());
+    Doc doc;
+    list.WriteData(doc.input);  // writing evaluates the formula against the table it points at
+    list.SetEntryType(0, kVarDefText);
+    list.SetSize(0);
+}
+
 TEST(VarDefList, TakenValueDefinesAVariableUnderItsPathUsedByItsShortName) {
     CVarDefList list;
     auto& taken = Add<CVarDefWertUebernahme>(list);
