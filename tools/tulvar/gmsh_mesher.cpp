@@ -5,19 +5,25 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <unordered_map>
 
 namespace kelf::tulvar {
 namespace {
 
-// Gmsh recombination algorithms.
+// Gmsh recombination algorithms; kNone keeps the triangles, which are then
+// all split into quadrilaterals.
+constexpr int kNone = -1;
 constexpr int kSimple = 0;
 constexpr int kBlossom = 1;
+constexpr int kDelaunay = 5;
 constexpr int kFrontalDelaunay = 6;
 
 struct Attempt {
     int recombination = kBlossom;
     bool fullQuad = false;  // mesh at twice the size and split every element
+    int algorithm = kFrontalDelaunay;
+    bool smoothing = true;  // the relaxation passes of the control file
 };
 
 // One Gmsh session; Gmsh keeps global state, so one at a time per process.
@@ -44,8 +50,23 @@ struct Model {
     std::vector<int> surfaceTag;        // per plate
 };
 
-// Mesh size at a point: the element size, or the shortest line at the point
-// when that is shorter, so that the mesh follows short lines.
+// Below this angle of the material at a corner of a plate or hole, the mesh
+// is refined towards the corner: quadrilaterals in a sharp wedge come out as
+// kites with an angle near 180° unless they are small against the wedge.
+constexpr double kSharpCornerAngle = 45.0;  // degrees
+constexpr double kSharpCornerMinFactor = 0.1;
+
+double pointLineDistance(const GeoPoint& p, const GeoPoint& a, const GeoPoint& b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy);
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+// Mesh size at a point: the element size, or the local feature size when that
+// is smaller (the shortest line at the point, the distance to the nearest line
+// not at the point), so that the mesh follows short lines and narrow gaps;
+// smaller again at sharp corners.
 std::map<int, double> pointSizes(const SlabGeometry& g, double size) {
     std::map<int, double> sizes;
     for (const auto& [n, p] : g.points) sizes[n] = size;
@@ -55,6 +76,36 @@ std::map<int, double> pointSizes(const SlabGeometry& g, double size) {
         const double len = std::hypot(b.x - a.x, b.y - a.y);
         sizes[l.startPoint] = std::min(sizes[l.startPoint], len);
         sizes[l.endPoint] = std::min(sizes[l.endPoint], len);
+    }
+    for (auto& [n, s] : sizes) {
+        const GeoPoint& p = g.points.at(n);
+        for (const auto& [ln, l] : g.lines) {
+            if (l.startPoint == n || l.endPoint == n) continue;
+            const double d = pointLineDistance(p, g.points.at(l.startPoint), g.points.at(l.endPoint));
+            s = std::min(s, d);
+        }
+    }
+    auto sharpen = [&](const SlabLoop& loop) {
+        const std::size_t n = loop.vertices.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const GeoPoint& prev = g.points.at(loop.vertices[(i + n - 1) % n]);
+            const GeoPoint& here = g.points.at(loop.vertices[i]);
+            const GeoPoint& next = g.points.at(loop.vertices[(i + 1) % n]);
+            // Material lies left of the walk for outlines and holes alike.
+            const double ux = next.x - here.x, uy = next.y - here.y;
+            const double vx = prev.x - here.x, vy = prev.y - here.y;
+            double angle = std::atan2(ux * vy - uy * vx, ux * vx + uy * vy) * 180.0 / std::numbers::pi;
+            if (angle < 0.0) angle += 360.0;
+            if (angle < kSharpCornerAngle) {
+                const double factor = std::max(kSharpCornerMinFactor, angle / kSharpCornerAngle);
+                double& s = sizes[loop.vertices[i]];
+                s = std::min(s, factor * size);
+            }
+        }
+    };
+    for (const SlabPlate& plate : g.plates) {
+        sharpen(plate.outline);
+        for (const SlabLoop& hole : plate.holes) sharpen(hole);
     }
     return sizes;
 }
@@ -150,12 +201,12 @@ RawMesh meshOnce(const MeshJob& job, Attempt attempt) {
     gmsh::model::remove();
     const double factor = attempt.fullQuad ? 2.0 : 1.0;
     const Model model = buildModel(job.geometry, job.control, factor);
-    gmsh::option::setNumber("Mesh.Algorithm", kFrontalDelaunay);
-    gmsh::option::setNumber("Mesh.RecombineAll", 1);
-    gmsh::option::setNumber("Mesh.RecombinationAlgorithm", attempt.recombination);
+    gmsh::option::setNumber("Mesh.Algorithm", attempt.algorithm);
+    gmsh::option::setNumber("Mesh.RecombineAll", attempt.recombination == kNone ? 0 : 1);
+    if (attempt.recombination != kNone) gmsh::option::setNumber("Mesh.RecombinationAlgorithm", attempt.recombination);
     gmsh::option::setNumber("Mesh.MeshSizeMax", factor * job.control.maxSize);
     gmsh::option::setNumber("Mesh.MeshSizeFromPoints", 1);
-    gmsh::option::setNumber("Mesh.Smoothing", std::min(job.control.relaxations, 10));
+    gmsh::option::setNumber("Mesh.Smoothing", attempt.smoothing ? std::min(job.control.relaxations, 10) : 0);
     gmsh::model::mesh::generate(2);
     RawMesh raw = extract(job.geometry, model);
     raw.splitAll = attempt.fullQuad;
@@ -166,10 +217,21 @@ RawMesh meshOnce(const MeshJob& job, Attempt attempt) {
 
 MeshError generateWithGmsh(const MeshJob& job, QuadMesh& mesh) {
     GmshSession session;
-    const Attempt fullQuad{job.estimatedNodes <= kBlossomNodeLimit ? kBlossom : kSimple, true};
-    const std::vector<Attempt> attempts = job.estimatedNodes <= kBlossomNodeLimit
-                                              ? std::vector<Attempt>{{kBlossom, false}, fullQuad}
-                                              : std::vector<Attempt>{fullQuad, {kBlossom, true}};
+    // The first attempt serves nearly every slab; the others differ in what
+    // can go wrong: a recombination that leaves triangles, smoothing or
+    // recombination that tangles elements at the end of an interior line, a
+    // triangulation that gives a kite at a sharp corner.
+    const bool small = job.estimatedNodes <= kBlossomNodeLimit;
+    const int fullQuadRecombination = small ? kBlossom : kSimple;
+    std::vector<Attempt> attempts;
+    if (small) attempts.push_back({kBlossom, false, kFrontalDelaunay, true});
+    attempts.push_back({fullQuadRecombination, true, kFrontalDelaunay, true});
+    attempts.push_back({fullQuadRecombination, true, kFrontalDelaunay, false});
+    attempts.push_back({fullQuadRecombination, true, kDelaunay, false});
+    if (small) attempts.push_back({kBlossom, false, kDelaunay, false});
+    // Triangles split into three quadrilaterals each are convex whatever the
+    // triangulation: the last resort for crowded geometry.
+    attempts.push_back({kNone, true, kFrontalDelaunay, false});
     MeshError last{err::kInternal, "kein Netz erzeugt"};
     for (std::size_t i = 0; i < attempts.size(); ++i) {
         RawMesh raw;

@@ -57,6 +57,50 @@ double cornerCross(const RawNode& prev, const RawNode& here, const RawNode& next
     return (next.x - here.x) * (prev.y - here.y) - (next.y - here.y) * (prev.x - here.x);
 }
 
+// A corner of a counter-clockwise element is sound when it turns left and its
+// angle is at most kMaxCornerAngle.
+bool cornerSound(const RawNode& prev, const RawNode& here, const RawNode& next) {
+    static const double cosLimit = std::cos(kMaxCornerAngle * std::numbers::pi / 180.0);
+    const double ux = next.x - here.x, uy = next.y - here.y;
+    const double vx = prev.x - here.x, vy = prev.y - here.y;
+    const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+    return lu > 0.0 && lv > 0.0 && cornerCross(prev, here, next) > 0.0 && (ux * vx + uy * vy) / (lu * lv) >= cosLimit;
+}
+
+void orientCounterClockwise(const RawMesh& raw, std::vector<int>& c) {
+    double area2 = 0.0;
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        const RawNode& a = raw.nodes[c[i]];
+        const RawNode& b = raw.nodes[c[(i + 1) % c.size()]];
+        area2 += a.x * b.y - b.x * a.y;
+    }
+    if (area2 < 0.0) std::reverse(c.begin(), c.end());
+}
+
+// Before the global split: a quadrilateral with an unsound corner (a
+// recombination at a nearly straight or reflex input corner) becomes two
+// triangles along the diagonal from that corner, which halves the angle.
+void divideUnsoundQuads(RawMesh& raw) {
+    std::vector<RawElement> out;
+    out.reserve(raw.elements.size() + 16);
+    for (RawElement& e : raw.elements) {
+        if (e.corners.size() == 4) {
+            orientCounterClockwise(raw, e.corners);
+            const auto& c = e.corners;
+            for (int i = 0; i < 4; ++i) {
+                if (!cornerSound(raw.nodes[c[(i + 3) % 4]], raw.nodes[c[i]], raw.nodes[c[(i + 1) % 4]])) {
+                    out.push_back({e.plate, {c[i], c[(i + 1) % 4], c[(i + 2) % 4]}});
+                    out.push_back({e.plate, {c[i], c[(i + 2) % 4], c[(i + 3) % 4]}});
+                    e.corners.clear();
+                    break;
+                }
+            }
+        }
+        if (!e.corners.empty()) out.push_back(std::move(e));
+    }
+    raw.elements = std::move(out);
+}
+
 void appendFixed(std::string& out, double v) {
     char buf[64];
     auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
@@ -86,32 +130,35 @@ MeshError assembleQuadMesh(RawMesh raw, const SlabGeometry& geometry, QuadMesh& 
         }
     }
     if (raw.elements.empty()) return {err::kLinkListsWrong, "keine Elemente"};
-    if (raw.splitAll || raw.hasTriangles()) splitAll(raw);
+    if (raw.splitAll || raw.hasTriangles()) {
+        divideUnsoundQuads(raw);
+        splitAll(raw);
+    }
 
     // Counter-clockwise and strictly convex.
-    const double cosLimit = std::cos(kMaxCornerAngle * std::numbers::pi / 180.0);
     for (RawElement& e : raw.elements) {
-        auto& c = e.corners;
-        double area2 = 0.0;
+        orientCounterClockwise(raw, e.corners);
+        const auto& c = e.corners;
         for (int i = 0; i < 4; ++i) {
-            const RawNode& a = raw.nodes[c[i]];
-            const RawNode& b = raw.nodes[c[(i + 1) % 4]];
-            area2 += a.x * b.y - b.x * a.y;
-        }
-        if (area2 < 0.0) std::reverse(c.begin(), c.end());
-        for (int i = 0; i < 4; ++i) {
-            const RawNode& prev = raw.nodes[c[(i + 3) % 4]];
             const RawNode& here = raw.nodes[c[i]];
-            const RawNode& next = raw.nodes[c[(i + 1) % 4]];
-            const double ux = next.x - here.x, uy = next.y - here.y;
-            const double vx = prev.x - here.x, vy = prev.y - here.y;
-            const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
-            const double cr = cornerCross(prev, here, next);
-            const bool bad = !(lu > 0.0 && lv > 0.0 && cr > 0.0) || (ux * vx + uy * vy) / (lu * lv) < cosLimit;
-            if (bad) {
+            if (!cornerSound(raw.nodes[c[(i + 3) % 4]], here, raw.nodes[c[(i + 1) % 4]])) {
                 return {err::kBadAngle, "Element bei x=" + std::to_string(here.x) + " y=" + std::to_string(here.y)};
             }
         }
+    }
+
+    // The elements cover the slab once: a tangled mesh covers some of it twice.
+    double covered = 0.0;
+    for (const RawElement& e : raw.elements) {
+        const auto& c = e.corners;
+        for (int i = 0; i < 4; ++i) {
+            const RawNode& a = raw.nodes[c[i]];
+            const RawNode& b = raw.nodes[c[(i + 1) % 4]];
+            covered += 0.5 * (a.x * b.y - b.x * a.y);
+        }
+    }
+    if (std::abs(covered - geometry.area) > 1.0e-9 * std::max(1.0, std::abs(geometry.area))) {
+        return {err::kLinkListsWrong, "Elemente ueberlappen"};
     }
 
     // Element edges: at most two elements, which run through the edge in

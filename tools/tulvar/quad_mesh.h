@@ -20,7 +20,7 @@
 
 namespace kelf::tulvar {
 
-inline constexpr double kMaxCornerAngle = 170.0;  // degrees
+inline constexpr double kMaxCornerAngle = 175.0;  // degrees
 
 struct RawNode {
     double x = 0.0;  // m
