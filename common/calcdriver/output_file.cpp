@@ -1,0 +1,81 @@
+#include "common/calcdriver/output_file.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+
+#include "common/settings/reg_settings.h"
+#include "foundation/util/file_util.h"
+#include "foundation/util/shell_documents.h"
+#include "platform/tramo/tramo.h"
+#include "platform/ui/message_service.h"
+
+namespace {
+
+std::string Translate(std::string_view text) {
+    return TRAMO_Translate("Vomo Eingabe", "morv_i_common", "BaseData", text);
+}
+
+bool IsExecutableFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec) && ::access(path.c_str(), X_OK) == 0;
+}
+
+}  // namespace
+
+std::string MakeOutputFileName(const std::string& documentPath) {
+    if (documentPath.empty()) return {};
+    const std::size_t nameStart = documentPath.find_last_of("/\\") == std::string::npos
+                                      ? 0
+                                      : documentPath.find_last_of("/\\") + 1;
+    const std::size_t dot = documentPath.rfind('.');
+    // A dot that starts the name (".qxx" alone) is no extension.
+    if (dot == std::string::npos || dot <= nameStart) return documentPath + ".rtf";
+    return documentPath.substr(0, dot) + ".rtf";
+}
+
+std::string FindProgram(const std::string& program) {
+    if (program.empty()) return {};
+    if (program.find('/') != std::string::npos) return IsExecutableFile(program) ? program : std::string();
+    const char* pathVar = std::getenv("PATH");
+    std::string_view rest = pathVar != nullptr ? pathVar : "";
+    while (true) {
+        const std::size_t colon = rest.find(':');
+        const std::string_view dir = rest.substr(0, colon);
+        // An empty entry of PATH names the current folder.
+        const std::string candidate = (dir.empty() ? std::string(".") : std::string(dir)) + "/" + program;
+        if (IsExecutableFile(candidate)) return program;
+        if (colon == std::string_view::npos) break;
+        rest.remove_prefix(colon + 1);
+    }
+    return {};
+}
+
+bool OpenOutputInViewer(const std::string& path) {
+    // The viewer of the settings may be a program of another system (a Windows
+    // path); then the desktop's opener takes over.
+    std::string viewer = FindProgram(util::ToNativePath(settings::theRegSettings().GetLister()));
+    if (viewer.empty()) viewer = FindProgram("xdg-open");
+    if (viewer.empty()) {
+        ui::MessageService::instance().show(
+            Translate("Kein Programm zum Anzeigen der Ausgabe gefunden.\nBitte tragen Sie in den Einstellungen "
+                      "ein Anzeigeprogramm ein."),
+            "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+        return false;
+    }
+    return util::OpenInViewerWith(viewer, path);
+}
+
+bool PrintOutputFile(const std::string& path) {
+    const char* configured = std::getenv("KELF_PRINT_PROGRAM");
+    const std::string program = configured != nullptr && *configured != '\0' ? configured : "lp";
+    if (FindProgram(program).empty()) {
+        ui::MessageService::instance().show(
+            Translate("Kein Programm zum Drucken der Ausgabe gefunden."), "", ui::MsgButtons::Ok,
+            ui::MsgIcon::Warning);
+        return false;
+    }
+    return util::PrintFile(path);
+}

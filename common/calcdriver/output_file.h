@@ -1,0 +1,25 @@
+#pragma once
+// The output file of a position and the programs that show or print it.
+//
+// The output file is the position file with its final extension replaced by
+// ".rtf" ("/Projekte/Bau.QXX/Decke 1.qxx" -> "/Projekte/Bau.QXX/Decke 1.rtf");
+// folder names and letter case stay as they are. Showing goes to the viewer
+// program of the settings when it can be found, else to "xdg-open"; printing
+// to $KELF_PRINT_PROGRAM or "lp". When no such program is present the user is
+// told so.
+
+#include <string>
+
+// The output file of the position file `documentPath`; empty for an empty path.
+std::string MakeOutputFileName(const std::string& documentPath);
+
+// The program as it would be started (a name searched along $PATH, or a
+// path), when it exists and is executable; empty otherwise.
+std::string FindProgram(const std::string& program);
+
+// Opens the file in the viewer; false (with a message) when none is present or
+// it could not be started.
+bool OpenOutputInViewer(const std::string& path);
+// Prints the file; false (with a message) when no print program is present or
+// it could not be started.
+bool PrintOutputFile(const std::string& path);

@@ -1,0 +1,64 @@
+// The output file's name and the programs that show and print it.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "common/calcdriver/output_file.h"
+#include "platform/ui/message_service.h"
+
+namespace {
+
+TEST(OutputFileName, ReplacesOnlyTheFinalExtensionAndKeepsCase) {
+    const struct {
+        std::string document, output;
+    } cases[] = {
+        {"/Projekte/Bau/Decke EG.qxx", "/Projekte/Bau/Decke EG.rtf"},
+        {"/PROJEKTE/BAU/DECKE.QXX", "/PROJEKTE/BAU/DECKE.rtf"},
+        {"/Projekte/Alt.qxx/Decke.qxx", "/Projekte/Alt.qxx/Decke.rtf"},  // a folder keeps its ".qxx"
+        {"/Projekte/Decke.qxx.qxx", "/Projekte/Decke.qxx.rtf"},
+        {"/Projekte/Alt.qxx/Decke", "/Projekte/Alt.qxx/Decke.rtf"},      // no extension: one is added
+        {"/Projekte/.qxx", "/Projekte/.qxx.rtf"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MakeOutputFileName(c.document), c.output) << c.document;
+}
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old, had_ = true;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (had_)
+            setenv(name_, old_.c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::string old_;
+    bool had_ = false;
+};
+
+TEST(OutputViewer, SaysSoWhenNoProgramIsPresent) {
+    ui::ScopedScriptedMessages messages;
+    {
+        ScopedEnv path("PATH", "/nonexistent-kelf-path");
+        EXPECT_EQ(FindProgram("xdg-open"), "");
+        EXPECT_FALSE(OpenOutputInViewer("/tmp/bericht.rtf"));
+        EXPECT_FALSE(PrintOutputFile("/tmp/bericht.rtf"));
+    }
+    const auto& records = ui::MessageService::instance().records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_NE(records[0].text.find("Kein Programm zum Anzeigen"), std::string::npos);
+    EXPECT_NE(records[1].text.find("Kein Programm zum Drucken"), std::string::npos);
+    EXPECT_EQ(FindProgram("sh"), "sh");  // found along PATH
+    EXPECT_EQ(FindProgram("/bin/sh"), "/bin/sh");
+}
+
+}  // namespace
