@@ -1,0 +1,248 @@
+// Node area design.
+#include "design/plate/flaebem.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "design/material/material_gesetze.h"
+#include "design/plate/flaechenbemessung.h"
+#include "design/plate/minbewehrung.h"
+#include "design/plate/schiefe_bewehrung.h"
+#include "design/section/trace.h"
+
+namespace design {
+
+namespace {
+
+constexpr int kSchichten = 16;
+constexpr double kKleinsterWert = 0.01;    // principal values below this count as +0.01
+constexpr double kKleinsterWinkel = 0.01;  // [°]
+constexpr double kErsatzWinkel = 0.0001;   // [°]
+constexpr double kStreifenbreite = 100.0;  // [cm]
+
+using Block = std::array<double, 12>;
+
+// Layer block of a direction: layers `u` (bottom) and `o` (top) of the four.
+Block Lagenblock(const MaterialQuelle& quelle, const double abstand[4], const int stabNr[4],
+                 const double stabAbstand[4], int u, int o) {
+    Block b{};
+    const int lage[2] = {u, o};
+    for (int k = 0; k < 2; ++k) {
+        const int l = lage[k];
+        const double flaeche = HoleStabflaeche(quelle, stabNr[l]);
+        const double ds = HoleStabdurchmesser(quelle, stabNr[l], true);
+        const auto i = static_cast<std::size_t>(k);
+        b[i] = stabAbstand[l] > 0.0 ? flaeche * 100.0 / stabAbstand[l] : 0.0;
+        b[2 + i] = abstand[l];
+        b[4 + i] = ds;
+        b[6 + i] = abstand[l] - 0.5 * ds;
+        b[8 + i] = stabAbstand[l];
+    }
+    return b;
+}
+
+Lagensatz Lagen40(const Block& b) {
+    Lagensatz l{};
+    std::copy(b.begin(), b.end(), l.begin());
+    return l;
+}
+
+// Slot of load case lf (0-based) and direction r (0 xi, 1 eta) in the work array.
+std::size_t Slot(int lf, int r) { return static_cast<std::size_t>(9 + 12 * lf + 6 * r); }
+
+// Principal values and skew transformation of one case; modes 0 and 3 store the forces.
+int Transformiere(std::span<double> pool, std::span<const double> schnitt, int lf, double dicke,
+                  const double alpha00[2], bool speichern, double nOut[3], double mOut[3]) {
+    const auto s = schnitt.subspan(static_cast<std::size_t>(lf * 8), 8);
+    for (int k = 0; k < 6; ++k) pool[static_cast<std::size_t>(1 + k)] = s[static_cast<std::size_t>(k)];
+    for (int r = 0; r < 2; ++r)
+        for (int k = 0; k < 6; ++k) pool[Slot(lf, r) + static_cast<std::size_t>(k)] = 0.0;
+    RechneHauptwerte(pool, 1, 1);
+    RechneHauptwerte(pool, 4, 4);
+    double n12[2] = {pool[1], pool[2]}, m12[2] = {pool[4], pool[5]};
+    double delta[2] = {pool[6] * 180.0 / std::numbers::pi, pool[3] * 180.0 / std::numbers::pi};
+    // A vanishing principal value takes the sign of its partner (+ when both vanish), so that
+    // pure bending keeps one sign over the thickness and the layers stay in one regime.
+    auto boden = [](double& w, double partner) {
+        if (std::fabs(w) < kKleinsterWert) w = partner < -kKleinsterWert ? -kKleinsterWert : kKleinsterWert;
+    };
+    boden(m12[0], m12[1]);
+    boden(m12[1], m12[0]);
+    boden(n12[0], n12[1]);
+    boden(n12[1], n12[0]);
+    for (double& w : delta)
+        if (std::fabs(w) < kKleinsterWinkel) w = kErsatzWinkel;
+    const int st = SchiefeBewehrung(dicke * 0.01, kSchichten, m12, delta, n12, alpha00, nOut, mOut);
+    if (st == SCHIEF_OK && speichern) {
+        pool[Slot(lf, 0)] = nOut[0];
+        pool[Slot(lf, 0) + 4] = mOut[0];
+        pool[Slot(lf, 1)] = nOut[1];
+        pool[Slot(lf, 1) + 4] = mOut[1];
+    }
+    return st;
+}
+
+int FlaeBemBiegung(int norm, int beton, int stahl, double dicke, const Block& block, std::span<const double, 6> f,
+                   double out[2]) {
+    CFLAECHENBEMESSUNG& fb = Flaechenbemessung();
+    fb.SetzeStabgruppierung(true);
+    std::array<double, 4> as{};
+    const int st = fb.Biegung(norm, beton, stahl, {kStreifenbreite, dicke, 0.0, 0.0}, 1, f, as, Lagen40(block));
+    if (st == PLATTE_OK) {
+        out[0] = as[0];
+        out[1] = as[1];
+    }
+    return st;
+}
+
+struct Kandidat {
+    double N = 0.0, M = 0.0;
+    int lf = -1;  // 1-based
+};
+
+}  // namespace
+
+int RechneHauptwerte(std::span<double> pool, int i, int j) {
+    const auto a = static_cast<std::size_t>(i), z = static_cast<std::size_t>(j);
+    const double xx = pool[a], yy = pool[a + 1], xy = pool[a + 2];
+    if (std::fabs(xy) <= 1e-5 * std::max(std::fabs(xx), std::fabs(yy))) {
+        pool[z] = xx;
+        pool[z + 1] = yy;
+        pool[z + 2] = 0.0;
+        return 0;
+    }
+    // tan 2phi = 2 xy / (xx - yy) with |phi| <= pi/4; at cos 2phi = 0 (xx = yy) the
+    // sign of xy (xx - yy) decides, +pi/4 when it is 0.
+    const double nenner = xx - yy;
+    double phi;
+    if (std::fabs(nenner) <= 1e-8 * std::hypot(nenner, 2.0 * xy)) {
+        phi = xy * nenner < 0.0 ? -std::numbers::pi / 4.0 : std::numbers::pi / 4.0;
+    } else {
+        phi = 0.5 * std::atan(2.0 * xy / nenner);
+    }
+    const double c = std::cos(phi), s = std::sin(phi);
+    const double v1 = xx * c * c + yy * s * s + 2.0 * xy * s * c;
+    const double v2 = xx * s * s + yy * c * c - 2.0 * xy * s * c;
+    pool[z] = v1;
+    pool[z + 1] = v2;
+    pool[z + 2] = phi;
+    return 0;
+}
+
+int FlaeBem(const MaterialQuelle& quelle, std::span<double> pool, int norm, int beton, int stahl, double dicke,
+            const double abstand[4], const double alpha00[2], int anzLf, std::span<const double> schnitt,
+            std::span<double> erg, int masslf[4], int modus, int /*ausgabe*/, const int stabNr[4],
+            const double stabAbstand[4], int risswahl, int situation) {
+    // No trace of the slab design, whatever a caller set before.
+    BemessungsLauf lauf(nullptr, false);
+    for (int k = 0; k < 4; ++k) masslf[k] = -1;
+    if (erg.size() < 31) return FLAEBEM_ARBEITSFELD;
+    for (std::size_t k = 0; k < 6; ++k) erg[k] = 0.0;
+    auto ende = [&](int status) {
+        erg[kFlaeBemStatusIndex] = status;
+        return status;
+    };
+    if (anzLf < 0 || 12 * anzLf + 9 > kFlaeBemArbeitsfeld || pool.size() < static_cast<std::size_t>(12 * anzLf + 9) ||
+        schnitt.size() < static_cast<std::size_t>(anzLf) * 8)
+        return ende(FLAEBEM_ARBEITSFELD);
+
+    const Block xi = Lagenblock(quelle, abstand, stabNr, stabAbstand, 0, 1);
+    const Block eta = Lagenblock(quelle, abstand, stabNr, stabAbstand, 2, 3);
+    CFLAECHENBEMESSUNG& fb = Flaechenbemessung();
+    fb.SetzeMaterialQuelle(&quelle);
+    fb.Init(0.0, 0.0, 0.0, 0, 0, 0, risswahl, situation);
+
+    double nOut[3], mOut[3];
+    if (modus == 0 || modus == 3) {
+        for (int lf = 0; lf < anzLf; ++lf)
+            if (Transformiere(pool, schnitt, lf, dicke, alpha00, true, nOut, mOut) != SCHIEF_OK)
+                return ende(FLAEBEM_NICHT_BEMESSBAR);
+    }
+
+    if (modus == 0) {
+        int status = FLAEBEM_OK;
+        for (int r = 0; r < 2; ++r) {
+            std::array<Kandidat, 4> ext{Kandidat{-100000.0, 0.0}, Kandidat{100000.0, 0.0}, Kandidat{0.0, -100000.0},
+                                        Kandidat{0.0, 100000.0}};
+            std::vector<Kandidat> kandidaten;
+            for (int lf = 0; lf < anzLf; ++lf) {
+                const Kandidat k{pool[Slot(lf, r)], pool[Slot(lf, r) + 4], lf + 1};
+                if (anzLf < 4) kandidaten.push_back(k);
+                if (k.N > ext[0].N) ext[0] = k;
+                if (k.N < ext[1].N) ext[1] = k;
+                if (k.M > ext[2].M) ext[2] = k;
+                if (k.M < ext[3].M) ext[3] = k;
+            }
+            if (anzLf >= 4) kandidaten.assign(ext.begin(), ext.end());
+            const Block& block = r == 0 ? xi : eta;
+            const auto i0 = static_cast<std::size_t>(2 * r);
+            for (const Kandidat& k : kandidaten) {
+                double out[2] = {0.0, 0.0};  // cleared per candidate
+                const double f[6] = {k.N, 0.0, 0.0, 0.0, k.M, 0.0};
+                if (FlaeBemBiegung(norm, beton, stahl, dicke, block, f, out) != PLATTE_OK) {
+                    status = FLAEBEM_FEHLER;
+                    continue;
+                }
+                if (out[0] > erg[i0]) {
+                    erg[i0] = out[0];
+                    masslf[i0] = k.lf;
+                }
+                if (out[1] > erg[i0 + 1]) {
+                    erg[i0 + 1] = out[1];
+                    masslf[i0 + 1] = k.lf;
+                }
+            }
+        }
+        return ende(status);
+    }
+
+    if (modus == 1) {
+        masslf[0] = 1;
+        double vmax = -1.0;
+        for (int lf = 0; lf < anzLf; ++lf) {
+            const double v = std::hypot(schnitt[static_cast<std::size_t>(lf * 8 + 6)],
+                                        schnitt[static_cast<std::size_t>(lf * 8 + 7)]);
+            if (v > vmax) {
+                vmax = v;
+                masslf[0] = lf + 1;
+            }
+        }
+        double N = 0.0;
+        for (int lf = 0; lf < anzLf; ++lf) {
+            const auto s = schnitt.subspan(static_cast<std::size_t>(lf * 8), 8);
+            if (std::fabs(s[0]) + std::fabs(s[1]) + std::fabs(s[2]) <= 0.0001) continue;
+            if (Transformiere(pool, schnitt, lf, dicke, alpha00, false, nOut, mOut) != SCHIEF_OK)
+                return ende(FLAEBEM_NICHT_BEMESSBAR);
+            N = std::max(nOut[0], nOut[1]);
+        }
+        if (anzLf < 1) return ende(FLAEBEM_FEHLER);
+        const auto s = schnitt.subspan(static_cast<std::size_t>((masslf[0] - 1) * 8), 8);
+        const double f[6] = {N, s[6], s[7], 0.0, 0.0, 0.0};
+        const int st = fb.Schub(norm, beton, stahl, {kStreifenbreite, dicke, 0.0, 0.0}, 1, f, erg, Lagen40(xi));
+        if (st != PLATTE_OK) return ende(FLAEBEM_FEHLER);
+        erg[11] = masslf[0] + 1.1;
+        return ende(FLAEBEM_OK);
+    }
+
+    if (modus == 3) {
+        if (anzLf < 1) return ende(FLAEBEM_FEHLER);
+        const int letzter = anzLf - 1;
+        int status = FLAEBEM_OK;
+        for (int r = 0; r < 2; ++r) {
+            const double f[6] = {pool[Slot(letzter, r)], 0.0, 0.0, 0.0, pool[Slot(letzter, r) + 4], 0.0};
+            const Block& block = r == 0 ? xi : eta;
+            const int st = HoleMinbewehrung(norm, beton, stahl, dicke, block, 1, f,
+                                            Minbewehrungsergebnis(erg.subspan(r == 0 ? 0 : 20, 11)), risswahl);
+            if (st == MINBEW_UNTEN_NICHT_IN_LISTE || st == MINBEW_OBEN_NICHT_IN_LISTE) return ende(FLAEBEM_STAB_NICHT_IN_LISTE);
+            if (st == MINBEW_KEINE_TABELLE) return ende(FLAEBEM_KEINE_TABELLE);
+            if (st == MINBEW_RISS_NICHT_ERFUELLT) status = FLAEBEM_RISS_NICHT_ERFUELLT;
+            if (st == MINBEW_FEHLER && status == FLAEBEM_OK) status = FLAEBEM_FEHLER;
+        }
+        return ende(status);
+    }
+    return ende(FLAEBEM_UNBEKANNTER_MODUS);
+}
+
+}  // namespace design
