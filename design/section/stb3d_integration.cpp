@@ -12,6 +12,10 @@ namespace {
 
 constexpr double kGradZuRad = 0.017453292520882225;
 constexpr double kMinSpitze = 1e-9;  // strain peaks are raised to this magnitude
+// The closed-form rule divides by kz: it is used while the strain change over the
+// height is at least this fraction of the largest strain: the lever term loses
+// digits with the square of the inverse ratio, the Gauss rule errs with its square.
+constexpr double kGeschlossenAb = 1e-3;
 constexpr double kUnendlich = std::numeric_limits<double>::infinity();
 
 // Three-point Gauss-Legendre rule on [0, 1]; the middle weight as the tables carry it.
@@ -197,7 +201,13 @@ void CSTB3D::dehn12(double dkz) {
     m_eps1b = e1b;
     m_eps2b = e2b;
     m_eps2s = e2s;
-    m_geschlossen = std::fabs(m_eps0) < 5.0 * std::fabs(m_hoehe * m_kz);
+    // Closed-form rule across z whenever the strain changes over the height enough to
+    // divide by kz without losing digits; the Gauss rule across z is kept for planes
+    // (nearly) constant in z. Switching at |eps0| = 5 |h kz| instead let the Gauss rule
+    // integrate across the kink of the law at eps_c where the strain varies along y,
+    // with errors of several per cent in the moments of biaxial states.
+    const double dehnungMax = std::fabs(m_eps0) + std::fabs(m_ky) * m_ymax + std::fabs(m_kz) * m_zmax;
+    m_geschlossen = std::fabs(m_hoehe * m_kz) >= kGeschlossenAb * dehnungMax && m_kz != 0.0;
 }
 
 void CSTB3D::spareq(int quelle, double alphaGrad, double dkz, double& N, double& My, double& Mz) {

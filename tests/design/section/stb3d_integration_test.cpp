@@ -69,6 +69,52 @@ TEST(Spannungsblock, ConcreteCarriesNoTensionAndBarsAreBilinear) {
     EXPECT_NEAR(k[1], 20e-4 * kFyd * 0.12, 1e-6);
 }
 
+// Parabola-rectangle law (EN 1992-1-1, 3.1.7), fcd = 20 N/mm², no tension.
+double ParabelRechteck(double eps) {
+    if (eps >= 0.0) return 0.0;
+    const double x = std::min(eps / -2.0, 1.0);
+    return -kFcd * (2.0 * x - x * x);
+}
+
+TEST(Spannungsblock, BiaxialStatesAgainstAFineGrid) {
+    // 100 x 30 cm concrete under skew strain planes that vary mostly along y and cross
+    // eps_c = -2 there (the rule across z must not integrate over that kink).
+    // Reference: midpoint rule on 2000 x 600 cells of the same plane (error well below
+    // 1e-4 of the values).
+    struct Fall {
+        double alpha, eps1, eps2;
+    };
+    for (const auto& f : {Fall{188.9, -5.17, 0.27}, Fall{185.0, -4.5, -0.5}, Fall{170.0, -4.0, 0.5}, Fall{100.0, -3.5, -1.0}}) {
+        CSTB3D q;
+        ASSERT_EQ(BaueRechteck(q, 100, 30, {}), 0);
+        const auto k = Kraefte(q, f.alpha, f.eps1, f.eps2);
+        const double e0 = q.Eps0(), ky = q.Ky(), kz = q.Kz();
+        double lo = 1e9, hi = -1e9;
+        for (double y : {-0.5, 0.5})
+            for (double z : {-0.3, 0.0}) {
+                lo = std::min(lo, e0 + ky * y + kz * z);
+                hi = std::max(hi, e0 + ky * y + kz * z);
+            }
+        EXPECT_NEAR(lo, f.eps1, 1e-9);
+        EXPECT_NEAR(hi, f.eps2, 1e-9);
+        const int ny = 2000, nz = 600;
+        const double dy = 1.0 / ny, dz = 0.3 / nz;
+        double N = 0, My = 0, Mz = 0;
+        for (int i = 0; i < ny; ++i)
+            for (int j = 0; j < nz; ++j) {
+                const double y = -0.5 + (i + 0.5) * dy, z = -0.3 + (j + 0.5) * dz;
+                const double s = ParabelRechteck(e0 + ky * y + kz * z) * dy * dz;
+                N += s;
+                My += s * (z + 0.15);  // about the centroid
+                Mz -= s * y;
+            }
+        const double tol = 1e-4 * std::fabs(N) * 0.3;
+        EXPECT_NEAR(k[0], N, 1e-4 * std::fabs(N)) << f.alpha;
+        EXPECT_NEAR(k[1], My, tol) << f.alpha;
+        EXPECT_NEAR(k[2], Mz, tol) << f.alpha;
+    }
+}
+
 TEST(Grenzdehnungen, DomainEndsAreUniformForAnyDirection) {
     // dkz 0: uniform eps_c2 = -2; dkz 33: uniform eps_su = 25 (EN 1992-1-1, Fig. 6.1 limits).
     for (double alpha : {0.0, 37.0, 90.0, 200.0}) {
