@@ -4,9 +4,10 @@
 // spring in kN/m) and the soil-pressure result (4 components, see
 // fem/results/ergebnis_komponenten.h).
 //
-// This is the part of the bedding that the slab model owns, clears and reads;
-// its document form, equivalent rectangle, modulus from soil layers and
-// combination set-up join with the bedding's own calculation code.
+// This is the part of the bedding that the slab model owns, clears, reads and
+// writes (document form in model/document/bettung_document.cpp); the
+// equivalent rectangle, modulus from soil layers and combination set-up join
+// with the bedding's own calculation code.
 
 #include <cstdint>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "fem/results/ergebnis_feld.h"
 #include "model/bettungs_werte.h"
+#include "platform/qxdom/qxdom.h"
 
 class CBettung {
 public:
@@ -32,6 +34,18 @@ public:
     std::vector<CBettungsWerte> Werte;
     CErgebnisFeld Ergebnis;
     std::vector<std::int32_t> BerichtIndizes;  // work member of the report writer
+
+    // "Bettung" below the input element. Reading needs the document version:
+    // below 13.22 a value set holds one unnumbered soil layer. A duplicated
+    // "Bettung" or "BettungsDaten" is not read.
+    void ReadData(QXDOM_HANDLE input, double version);
+    // Without value sets every "Bettung" is removed. False (with the message,
+    // nothing written) when "Bettung" occurs twice.
+    bool WriteData(QXDOM_HANDLE input) const;
+    // "ErgebnisBettung" below the result element, read only while value sets
+    // exist; the result keeps the counts it was calculated with.
+    void ReadErgebnis(QXDOM_HANDLE result);
+    void WriteErgebnis(QXDOM_HANDLE result) const;
 
     // The state without bedding: switches 0, display component -1, no message,
     // no result storage, no node values, no value sets.

@@ -6,6 +6,10 @@
 // CKelfData::SetAnbindung. Until then a redraw or a refill shows nothing,
 // which is all there is to show without them.
 
+#include <memory>
+
+#include "model/kelf_purn_fall.h"
+
 class CKelfData;
 
 class IKelfAnbindung {
@@ -24,4 +28,9 @@ public:
     // Sets the current punching-point index of an open punching chapter (Clear
     // passes -1). Waits for the punching chapter.
     virtual void SetPurnPunktIndex(int index) { (void)index; }
+
+    // A new, empty punching case to read a stored one into. Waits for the
+    // punching library; without it (nullptr) the model keeps each stored case
+    // as it stands in the document and writes it back unchanged.
+    virtual std::unique_ptr<IKelfPurnFall> NeuerPurnFall() { return nullptr; }
 };

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "foundation/expr/formula_value.h"
+#include "platform/qxdom/qxdom.h"
+
+class CKelfData;
 
 struct CKelfBalkenClass {
     std::vector<std::int32_t> KnotenArray;
@@ -44,4 +47,17 @@ struct CKelfBalkenClass {
     std::int32_t Torsion = 0;
 
     void Clear() { *this = CKelfBalkenClass{}; }
+
+    // Appends the node unless it is already there.
+    void AddKnoten(std::int32_t knoten);
+    // Orders KnotenArray along the beam's line from its start point, sets
+    // AbstandArray to the tributary lengths and adds the segments to the
+    // model's beam-element count. 0 (record unchanged) when the model has no
+    // line LinienNummer, else 1.
+    int SortKnoten(CKelfData& model);
+
+    // Document element "BalkenClassDaten". Reading starts from a record whose
+    // defaults are not applied: attributes missing from the element read as 0.
+    void WriteData(QXDOM_HANDLE element) const;
+    void ReadData(QXDOM_HANDLE element);
 };

@@ -4,12 +4,19 @@
 // the current block; the output keeps one per output picture. Colours are
 // red + 256 green + 65536 blue. Picture size in pixels, view window in m.
 // Members are in block order (the stored 368-byte layout follows it).
+//
+// Binary form, 368 bytes little-endian: the 58 int32 from DrawTyp to
+// BildHoehe in member order (offsets 0 .. 259), int32 reserved (260), the
+// doubles ErgFaktor, Zoom_xmin_2D, Zoom_ymin_2D, Zoom_xmax_2D, Zoom_ymax_2D
+// (264 .. 303), the 60-byte 3D view block (304) and int32 reserved (364).
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 struct CKelfDarstellung {
     static constexpr int kGrafik3DBytes = 60;
+    static constexpr int kByteSize = 368;
 
     std::int32_t DrawTyp = 0;
     std::int32_t DrawAnzColor = 0;
@@ -101,6 +108,10 @@ struct CKelfDarstellung {
 
     // The values of a cleared model (LKManuell untouched).
     void Clear();
+
+    void AppendBytes(std::vector<std::uint8_t>& out) const;
+    // Reads one block from kByteSize bytes.
+    static CKelfDarstellung FromBytes(const std::uint8_t* in);
 
     bool operator==(const CKelfDarstellung&) const = default;
 };

@@ -88,6 +88,8 @@ void CKelfData::Clear() {
     AuflagerSchriftAnz = 3;
     ErgebnisDarstellung = -1;
     NachweiseVorhanden = 0;
+    ErgebnisVeraltet = 0;
+    AnzahlBalkenElemente = 0;
     Norm = 0;
     Bildungsart = 2;
     Lastverhaeltnisfaktor = 1;
@@ -215,6 +217,7 @@ CKelfLKSchalter CKelfData::UpdateLKData(int code) {
 
 void CKelfData::DeleteErgebnisse() {
     NachweiseVorhanden = 0;
+    ErgebnisVeraltet = 0;
     FEKnoten.clear();
     FEElemente.clear();
     ListeAusKnoten.clear();

@@ -21,8 +21,8 @@
 //
 // The base part (header, variable table, calculation document, load-combination
 // settings) is the suite's position-document base. The slab's document form
-// (ReadData, WriteData, ReadResults) and the editing operations are built on
-// this class elsewhere; until then the base versions run.
+// (ReadData, WriteData, ReadResults, in model/document) writes every part of the
+// model into the position document and reads it back.
 
 #include <array>
 #include <cstdint>
@@ -59,6 +59,7 @@
 #include "model/kelf_schnittlinie.h"
 #include "model/kelf_verformung.h"
 #include "model/kelf_verlegebereich.h"
+#include "model/kelf_dokument_status.h"
 #include "model/kollektiv_formel.h"
 
 // One load combination entry.
@@ -93,8 +94,31 @@ public:
     CKelfData(const CKelfData&) = delete;
     CKelfData& operator=(const CKelfData&) = delete;
 
+    // Version of the document form this model writes. Readers gate older
+    // forms by the stored version; the writer never stamps less than this.
+    static constexpr double kDatenVersion = 13.64;
+
     // ---- virtual operations ----
     void Clear() override;
+    // ---- position document (model/document) ----
+    // Writes the whole model (common part, settings, input, results, bedding,
+    // exports) into the document. Every element that must occur once is checked
+    // first; a document that holds one twice is left untouched and the status
+    // names the element (its message was shown).
+    KelfDokumentStatus WriteDokument(QXDOM_HANDLE doc);
+    // The virtual form of WriteDokument for the base's callers; the status of
+    // the last call stays in LetzterSchreibStatus.
+    void WriteData(QXDOM_HANDLE doc) override;
+    // Clears the model, reads settings and input, then the common part (which
+    // reads the results through ReadResults), then fits the load-combination
+    // settings to the design code. 0 when the document has no root or "info".
+    int ReadData(QXDOM_HANDLE doc) override;
+    // Reads the stored results; results of documents older than 13.19 are
+    // dropped with a message.
+    void ReadResults(QXDOM_HANDLE doc) override;
+    // The load-transfer values ("exports").
+    void WriteExports(QXDOM_HANDLE doc);
+
     // The base part, then every formula value that may name variables is bound
     // to the position's table: point coordinates, load values and the punching
     // cases (beam and drawing values keep theirs).
@@ -265,6 +289,13 @@ public:
     std::int32_t AuswahlEintrag = 0;
     std::int32_t ErgebnisDarstellung = -1;
     std::int32_t NachweiseVorhanden = 0;  // 100 laying areas + 10 deflection + 1 robustness
+    // 1 when the stored results were calculated with other load-case or
+    // combination counts than the input now holds: they are kept and shown,
+    // but a calculation request recalculates.
+    std::int32_t ErgebnisVeraltet = 0;
+    // Beam elements of the calculation (segments between neighbouring beam nodes).
+    std::int32_t AnzahlBalkenElemente = 0;
+    KelfDokumentStatus LetzterSchreibStatus;
 
 private:
     IKelfAnbindung* m_anbindung = nullptr;

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+class CKelfData;
+
 struct CKelfLagerLinie {
     std::vector<std::int32_t> Knotendaten;
     std::vector<double> Laengendaten;
@@ -25,4 +27,20 @@ struct CKelfLagerLinie {
         if (std::find(Knotendaten.begin(), Knotendaten.end(), knoten) == Knotendaten.end())
             Knotendaten.push_back(knoten);
     }
+
+    // Orders the nodes along the model line LinienNummer from its start point,
+    // sets LinienLaenge and gives every node half of the gap to each neighbour
+    // as its length. Nodes at equal distance keep their order. 0 (record
+    // unchanged) when the model has no such line, else 1.
+    int SortKnoten(const CKelfData& model);
 };
+
+namespace kelf {
+
+// The common part of the two SortKnoten: reorders `knoten` by distance from the
+// start of the model line `linie` and sets one tributary length per node;
+// `laenge` receives the line's length. False when the line does not exist.
+bool SortiereKnotenEntlangLinie(const CKelfData& model, int linie, std::vector<std::int32_t>& knoten,
+                                std::vector<double>& laengen, double& laenge);
+
+}  // namespace kelf

@@ -1,11 +1,17 @@
 #pragma once
 // IKelfPurnFall: one punching-shear case of the slab as the model sees it. The
-// model stores the cases, copies them and binds their formula values to the
-// position's variable table; the record itself (its inputs, results and
-// document form) belongs to the punching library, which implements this
-// interface when it joins.
+// model stores the cases, copies them, binds their formula values to the
+// position's variable table and moves them in and out of the position
+// document; the record itself (its inputs, results and document form) belongs
+// to the punching library, which implements this interface when it joins.
+//
+// Document form: one element "PurnDaten" per case. WriteData writes the whole
+// case, its numeric results included, so that a case read back shows the same
+// results without a new check.
 
 #include <memory>
+
+#include "platform/qxdom/qxdom.h"
 
 class CVariableTable;
 
@@ -15,4 +21,8 @@ public:
     virtual std::unique_ptr<IKelfPurnFall> Clone() const = 0;
     // Binds every formula value of the case to the table.
     virtual void BindVariables(CVariableTable& table) = 0;
+    // Writes the case into its (new, empty) "PurnDaten" element.
+    virtual void WriteData(QXDOM_HANDLE element) const = 0;
+    // Reads the case from its "PurnDaten" element.
+    virtual void ReadData(QXDOM_HANDLE element) = 0;
 };

@@ -358,6 +358,8 @@ TEST(KelfData, UpdateVariablesBindsPointAndLoadValuesToThePositionTable) {
 struct FakePurnFall : IKelfPurnFall {
     std::unique_ptr<IKelfPurnFall> Clone() const override { return std::make_unique<FakePurnFall>(*this); }
     void BindVariables(CVariableTable& table) override { wert.SetVariableTable(table); }
+    void WriteData(QXDOM_HANDLE element) const override { WriteFormulaValue(element, "wert", wert); }
+    void ReadData(QXDOM_HANDLE element) override { wert.ReadDom(element, "wert"); }
     CFormulaValue wert;
 };
 

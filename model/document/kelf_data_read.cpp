@@ -1,0 +1,91 @@
+// CKelfData::ReadData and CKelfData::ReadResults: the slab model from the
+// position document.
+
+#include "common/settings/reg_settings.h"
+#include "model/document/kelf_document_parts.h"
+#include "model/document/kelf_dom.h"
+#include "model/kelf_data.h"
+
+using namespace kelf::dom;
+
+namespace {
+
+// The design code of a template after the host's default norm; -1 keeps the
+// stored code.
+int NormAusVorgabe(const std::string& vorgabe) {
+    if (vorgabe == "DIN") return 0;
+    if (vorgabe == "EC") return 1;
+    if (vorgabe == "SIA") return 2;
+    if (vorgabe == "ECNA") return 10;  // EC2 with the German annex
+    return -1;
+}
+
+double Version(QXDOM_HANDLE root) {
+    return QXDOM_GetDouble(root, "version");
+}
+
+}  // namespace
+
+int CKelfData::ReadData(QXDOM_HANDLE doc) {
+    Clear();
+    const QXDOM_HANDLE root = QXDOM_GetRootElement(doc);
+    if (root != 0) {
+        const double version = Version(root);
+        if (IstAltesDokument(version)) AltesDokument = 1;
+
+        const bool anmerkungenInEinstellungen = version >= kelf::doc::kVersionAnmerkungenInEinstellungen;
+        if (const QXDOM_HANDLE e = FindUnique(root, "Einstellungen"))
+            kelf::doc::LeseEinstellungen(*this, e, anmerkungenInEinstellungen);
+
+        if (const QXDOM_HANDLE input = FindUnique(root, "input")) {
+            ExpositionsKlassen.ReadData(input);
+            if (!anmerkungenInEinstellungen) kelf::doc::LeseAnmerkungen(*this, input);
+            if (const QXDOM_HANDLE e = FindUnique(input, "system")) kelf::doc::LeseSystem(*this, e, version);
+            if (const QXDOM_HANDLE e = FindUnique(input, "Auflager")) kelf::doc::LeseAuflager(*this, e);
+            if (const QXDOM_HANDLE e = FindUnique(input, "Balken")) kelf::doc::LeseBalken(*this, e);
+            if (const QXDOM_HANDLE e = FindUnique(input, "Belastung")) kelf::doc::LeseBelastung(*this, e);
+            if (const QXDOM_HANDLE e = FindUnique(input, "Einwirkungen")) kelf::doc::LeseEinwirkungen(*this, e);
+            Bettung.ReadData(input, version);
+        }
+    }
+
+    // The common part; it reads the results through ReadResults.
+    const int gelesen = CBaseData::ReadData(doc);
+    UpdateVariables();
+
+    if (m_info.bIsTemplate != 0) {
+        const int norm = NormAusVorgabe(settings::theRegSettings().GetDefaultNorm());
+        if (norm >= 0) Norm = norm;
+    }
+    if (const int code = LKCodeAusNorm(Norm); code >= 0) UpdateLKData(code);
+    return gelesen;
+}
+
+void CKelfData::ReadResults(QXDOM_HANDLE doc) {
+    const QXDOM_HANDLE root = QXDOM_GetRootElement(doc);
+    if (root == 0) return;
+    const double version = Version(root);
+    auto fingerabdruckLoeschen = [this, doc] {
+        const QXDOM_HANDLE alt = m_hDoc;
+        m_hDoc = doc;
+        ClearInputFingerprint();
+        m_hDoc = alt;
+    };
+    if (version < kelf::doc::kVersionErgebnisse) {
+        Meldung("Versionsbedingt werden Ihre alten Ergebnisdaten gelöscht.");
+        fingerabdruckLoeschen();
+        return;
+    }
+    const QXDOM_HANDLE result = FindUnique(root, "result");
+    if (result == 0) return;
+    NachweiseVorhanden = 0;
+    ErgebnisVeraltet = 0;
+    FEKnoten.clear();
+    FEElemente.clear();
+    ListeAusKnoten.clear();
+    kelf::doc::LeseErgebnisse(*this, result, version);
+    Bettung.ReadErgebnis(result);
+    // Results of other load-case or combination counts are kept, but the next
+    // calculation request recalculates.
+    if (ErgebnisVeraltet != 0) fingerabdruckLoeschen();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The parts of the slab's document form (internal to model/document): each
+// writes or reads one element of the position document for CKelfData.
+
+#include "platform/qxdom/qxdom.h"
+
+class CKelfData;
+
+namespace kelf::doc {
+
+// Version gates of the stored "version".
+inline constexpr double kVersionAnmerkungenInEinstellungen = 13.64;
+inline constexpr double kVersionWinkel = 13.24;
+inline constexpr double kVersionErgebnisse = 13.19;
+inline constexpr double kVersionVerlegebereiche = 13.29;  // read above this version only
+inline constexpr double kVersionGrundbewehrung = 13.24;
+inline constexpr double kVersionErgebnisdaten = 13.07;  // read above this version only
+
+// "Einstellungen" (display settings and the ten remarks).
+void SchreibeEinstellungen(const CKelfData& model, QXDOM_HANDLE einstellungen);
+void LeseEinstellungen(CKelfData& model, QXDOM_HANDLE einstellungen, bool mitAnmerkungen);
+// The ten remarks "Anmerkung_0" .. "Anmerkung_9" of an element.
+void LeseAnmerkungen(CKelfData& model, QXDOM_HANDLE element);
+
+// "system" with its lists; the children of "input" named after their element.
+void SchreibeSystem(CKelfData& model, QXDOM_HANDLE system);
+void LeseSystem(CKelfData& model, QXDOM_HANDLE system, double version);
+void SchreibeAuflager(const CKelfData& model, QXDOM_HANDLE auflager);
+void LeseAuflager(CKelfData& model, QXDOM_HANDLE auflager);
+void SchreibeBalken(const CKelfData& model, QXDOM_HANDLE balken);
+void LeseBalken(CKelfData& model, QXDOM_HANDLE balken);
+void SchreibeBelastung(const CKelfData& model, QXDOM_HANDLE belastung);
+void LeseBelastung(CKelfData& model, QXDOM_HANDLE belastung);
+void SchreibeEinwirkungen(const CKelfData& model, QXDOM_HANDLE einwirkungen);
+void LeseEinwirkungen(CKelfData& model, QXDOM_HANDLE einwirkungen);
+
+// The children of "result" (everything but "ErgebnisBettung").
+void SchreibeErgebnisse(const CKelfData& model, QXDOM_HANDLE result);
+void LeseErgebnisse(CKelfData& model, QXDOM_HANDLE result, double version);
+
+}  // namespace kelf::doc

@@ -1,0 +1,470 @@
+// "system" with its lists, and "Auflager", "Balken", "Belastung",
+// "Einwirkungen" below "input".
+
+#include <algorithm>
+#include <string>
+
+#include "model/document/kelf_document_parts.h"
+#include "model/document/kelf_dom.h"
+#include "model/kelf_data.h"
+#include "model/kelf_objekt_id.h"
+
+using namespace kelf::dom;
+
+namespace {
+
+void SchreibeFormel(QXDOM_HANDLE e, const char* name, const CFormulaValue& v) {
+    WriteFormulaValue(e, name, v);
+}
+
+void LeseFormel(QXDOM_HANDLE e, const char* name, CFormulaValue& v) {
+    v.ReadDom(e, name);
+}
+
+// Deletes every list element of that name below `parent` and adds a new one
+// when there is something to write; 0 when there is not.
+QXDOM_HANDLE NeueListe(QXDOM_HANDLE parent, const char* name, bool leer) {
+    DeleteAll(parent, name);
+    return leer ? 0 : QXDOM_AddChildElement(parent, name);
+}
+
+void SchreibePunkte(const CKelfData& m, QXDOM_HANDLE system) {
+    const QXDOM_HANDLE liste = NeueListe(system, "PunktDaten", m.Punkte.IsEmpty());
+    for (const CKelfPunkt& p : m.Punkte) {
+        const QXDOM_HANDLE e = QXDOM_AddChildElement(liste, "Punkt");
+        QXDOM_SetInt(e, "PunktNummer", p.PunktNummer);
+        QXDOM_SetInt(e, "PunktUID", p.PunktUID);
+        SchreibeFormel(e, "XKoord", p.X);
+        SchreibeFormel(e, "YKoord", p.Y);
+    }
+}
+
+void SchreibeLinien(const CKelfData& m, QXDOM_HANDLE system) {
+    const QXDOM_HANDLE liste = NeueListe(system, "LinienDaten", m.Linien.IsEmpty());
+    for (const CKelfLinie& l : m.Linien) {
+        const QXDOM_HANDLE e = QXDOM_AddChildElement(liste, "Linie");
+        const CKelfPunkt* a = l.StartPunkt.Get();
+        const CKelfPunkt* b = l.EndPunkt.Get();
+        QXDOM_SetInt(e, "LinienNummer", l.LinienNummer);
+        QXDOM_SetInt(e, "LinienUID", l.LinienUID);
+        QXDOM_SetInt(e, "StartPunkt", a != nullptr ? a->PunktNummer : 0);
+        QXDOM_SetInt(e, "EndPunkt", b != nullptr ? b->PunktNummer : 0);
+        QXDOM_SetDouble(e, "Laenge", l.Laenge);
+        QXDOM_SetDouble(e, "Winkel", l.Winkel);
+        QXDOM_SetInt(e, "Region1", l.Region1);
+        QXDOM_SetInt(e, "Region2", l.Region2);
+    }
+}
+
+void SchreibeDXF(const CKelfData& m, QXDOM_HANDLE system) {
+    const QXDOM_HANDLE punkte = NeueListe(system, "DXFPunktDaten", m.DXFPunkte.IsEmpty());
+    for (const CKelfDXFPunkt& p : m.DXFPunkte) {
+        const QXDOM_HANDLE e = QXDOM_AddChildElement(punkte, "DXFPunkt");
+        QXDOM_SetInt(e, "DXFPunktNummer", p.DXFPunktNummer);
+        QXDOM_SetInt(e, "DXFPunktUID", p.DXFPunktUID);
+        QXDOM_SetInt(e, "DXFPunktColor", p.DXFPunktColor);
+        SchreibeFormel(e, "XKoord", p.X);
+        SchreibeFormel(e, "YKoord", p.Y);
+    }
+    const QXDOM_HANDLE linien = NeueListe(system, "DXFLinienDaten", m.DXFLinien.IsEmpty());
+    for (const CKelfDXFLinie& l : m.DXFLinien) {
+        const QXDOM_HANDLE e = QXDOM_AddChildElement(linien, "DXFLinie");
+        const CKelfDXFPunkt* a = l.StartDXFPunkt.Get();
+        const CKelfDXFPunkt* b = l.EndDXFPunkt.Get();
+        QXDOM_SetInt(e, "DXFLinienNummer", l.DXFLinienNummer);
+        QXDOM_SetInt(e, "DXFLinienColor", l.DXFLinienColor);
+        QXDOM_SetInt(e, "StartDXFPunkt", a != nullptr ? a->DXFPunktNummer : 0);
+        QXDOM_SetInt(e, "EndDXFPunkt", b != nullptr ? b->DXFPunktNummer : 0);
+    }
+}
+
+void SchreibeMassketten(const CKelfData& m, QXDOM_HANDLE system) {
+    const QXDOM_HANDLE liste = NeueListe(system, "BemassungsDaten", m.Massketten.IsEmpty());
+    for (const CKelfMasskette& k : m.Massketten) {
+        const QXDOM_HANDLE e = QXDOM_AddChildElement(liste, "Masskette");
+        QXDOM_SetInt(e, "Nummer", k.Nummer);
+        QXDOM_SetInt(e, "UID", k.UID);
+        QXDOM_SetInt(e, "BinX", k.BinX);
+        QXDOM_SetDouble(e, "vx", k.vx);
+        QXDOM_SetDouble(e, "vy", k.vy);
+        SetDoubleArray(e, "XArray", k.XArray);
+        SetDoubleArray(e, "YArray", k.YArray);
+        SetInt32Array(e, "PktArray", k.PktArray);
+    }
+}
+
+void SchreibeRegionen(const CKelfData& m, QXDOM_HANDLE system) {
+    // Deleted and rewritten also when the list is empty: deleting the last
+    // plate must not bring the old plates back on the next read.
+    const QXDOM_HANDLE liste = NeueListe(system, "RegionsDaten", m.Regionen.IsEmpty());
+    for (const CKelfRegion& r : m.Regionen) {
+        const QXDOM_HANDLE e = QXDOM_AddChildElement(liste, "Region");
+        const CKelfRegion* platte = r.LochinRegion.Get();
+        QXDOM_SetInt(e, "RegionsNummer", r.RegionsNummer);
+        QXDOM_SetInt(e, "RegionsUID", r.RegionsUID);
+        QXDOM_SetInt(e, "RegionGeschlossen", r.RegionGeschlossen);
+        QXDOM_SetInt(e, "LochinRegion", platte != nullptr ? platte->RegionsNummer : 0);
+        QXDOM_SetInt(e, "RegionHatLoch", r.RegionHatLoch);
+        QXDOM_SetInt(e, "RegionBetonID", r.RegionBetonID);
+        QXDOM_SetInt(e, "RegionStahlID", r.RegionStahlID);
+        QXDOM_SetDouble(e, "RegionDicke", r.RegionDicke);
+        QXDOM_SetDouble(e, "RegionCox", r.RegionCox);
+        QXDOM_SetDouble(e, "RegionCoy", r.RegionCoy);
+        QXDOM_SetDouble(e, "RegionCux", r.RegionCux);
+        QXDOM_SetDouble(e, "RegionCuy", r.RegionCuy);
+        QXDOM_SetDouble(e, "Winkel_xu", r.Winkel_xu);
+        QXDOM_SetDouble(e, "Winkel_xv", r.Winkel_xv);
+        const int anzahl = std::clamp(static_cast<int>(r.RegionMaxLinien), 0, CKelfRegion::kMaxLinien);
+        QXDOM_SetInt(e, "RegionMaxLinien", anzahl);
+        const QXDOM_HANDLE mat = QXDOM_AddChildElement(e, "Material");
+        QXDOM_SetDouble(mat, "EModulBeton", r.Material.EModulBeton);
+        QXDOM_SetDouble(mat, "EModulStahl", r.Material.EModulStahl);
+        QXDOM_SetDouble(mat, "fck", r.Material.fck);
+        QXDOM_SetDouble(mat, "fyk", r.Material.fyk);
+        QXDOM_SetDouble(mat, "GammaC", r.Material.GammaC);
+        QXDOM_SetDouble(mat, "GammaS", r.Material.GammaS);
+        QXDOM_SetDouble(mat, "nue", r.Material.nue);
+        QXDOM_SetDouble(mat, "alfat", r.Material.alfat);
+        const QXDOM_HANDLE linien = QXDOM_AddChildElement(e, "RegionsLinien");
+        for (int i = 0; i < anzahl; ++i)
+            QXDOM_SetInt(QXDOM_AddChildElement(linien, "LinienNr"), "RegLinienNummer",
+                         r.RegLinienNummer[static_cast<std::size_t>(i)]);
+    }
+}
+
+// The first point of the list with that number; a message collects the
+// references that name no point.
+template <class Record, class Pred>
+CKelfListPos<Record> Verweis(CKelfList<Record>& liste, Pred pred) {
+    return liste.PosOf(liste.Find(pred));
+}
+
+void LesePunkte(CKelfData& m, QXDOM_HANDLE system) {
+    m.Punkte.RemoveAll();
+    const QXDOM_HANDLE liste = FindUnique(system, "PunktDaten");
+    for (const QXDOM_HANDLE e : Children(liste, "Punkt")) {
+        CKelfPunkt p;
+        p.PunktNummer = QXDOM_GetInt(e, "PunktNummer");
+        p.PunktUID = QXDOM_GetInt(e, "PunktUID");
+        LeseFormel(e, "XKoord", p.X);
+        LeseFormel(e, "YKoord", p.Y);
+        m.Punkte.AddTail(std::move(p));
+    }
+}
+
+void LeseLinien(CKelfData& m, QXDOM_HANDLE system, std::string& fehlend) {
+    m.Linien.RemoveAll();
+    const QXDOM_HANDLE liste = FindUnique(system, "LinienDaten");
+    for (const QXDOM_HANDLE e : Children(liste, "Linie")) {
+        CKelfLinie l;
+        l.LinienNummer = QXDOM_GetInt(e, "LinienNummer");
+        l.LinienUID = QXDOM_GetInt(e, "LinienUID");
+        for (auto [attr, pos] : {std::pair{"StartPunkt", &l.StartPunkt}, std::pair{"EndPunkt", &l.EndPunkt}}) {
+            const int nr = QXDOM_GetInt(e, attr);
+            *pos = Verweis(m.Punkte, [nr](const CKelfPunkt& p) { return p.PunktNummer == nr; });
+            if (pos->IsNull())
+                fehlend += "\nLinie " + std::to_string(l.LinienNummer) + ": Punkt " + std::to_string(nr);
+        }
+        l.Laenge = QXDOM_GetDouble(e, "Laenge");
+        l.Winkel = QXDOM_GetDouble(e, "Winkel");
+        l.Region1 = QXDOM_GetInt(e, "Region1");
+        l.Region2 = QXDOM_GetInt(e, "Region2");
+        m.Linien.AddTail(std::move(l));
+    }
+}
+
+void LeseDXF(CKelfData& m, QXDOM_HANDLE system, std::string& fehlend) {
+    m.DXFPunkte.RemoveAll();
+    for (const QXDOM_HANDLE e : Children(FindUnique(system, "DXFPunktDaten"), "DXFPunkt")) {
+        CKelfDXFPunkt p;
+        p.DXFPunktNummer = QXDOM_GetInt(e, "DXFPunktNummer");
+        p.DXFPunktUID = QXDOM_GetInt(e, "DXFPunktUID");
+        if (p.DXFPunktUID < 1) p.DXFPunktUID = kelf::ObjektId(p.DXFPunktNummer, kelf::kObjektDXFPunkt);
+        p.DXFPunktColor = QXDOM_GetInt(e, "DXFPunktColor");
+        LeseFormel(e, "XKoord", p.X);
+        LeseFormel(e, "YKoord", p.Y);
+        m.DXFPunkte.AddTail(std::move(p));
+    }
+    m.DXFLinien.RemoveAll();
+    for (const QXDOM_HANDLE e : Children(FindUnique(system, "DXFLinienDaten"), "DXFLinie")) {
+        CKelfDXFLinie l;
+        l.DXFLinienNummer = QXDOM_GetInt(e, "DXFLinienNummer");
+        l.DXFLinienColor = QXDOM_GetInt(e, "DXFLinienColor");
+        for (auto [attr, pos] :
+             {std::pair{"StartDXFPunkt", &l.StartDXFPunkt}, std::pair{"EndDXFPunkt", &l.EndDXFPunkt}}) {
+            const int nr = QXDOM_GetInt(e, attr);
+            *pos = Verweis(m.DXFPunkte, [nr](const CKelfDXFPunkt& p) { return p.DXFPunktNummer == nr; });
+            if (pos->IsNull())
+                fehlend += "\nDXF-Linie " + std::to_string(l.DXFLinienNummer) + ": DXF-Punkt " + std::to_string(nr);
+        }
+        m.DXFLinien.AddTail(std::move(l));
+    }
+}
+
+void LeseMassketten(CKelfData& m, QXDOM_HANDLE system) {
+    m.Massketten.RemoveAll();
+    for (const QXDOM_HANDLE e : Children(FindUnique(system, "BemassungsDaten"), "Masskette")) {
+        CKelfMasskette k;
+        k.Nummer = QXDOM_GetInt(e, "Nummer");
+        k.UID = QXDOM_GetInt(e, "UID");
+        k.BinX = QXDOM_GetInt(e, "BinX");
+        k.vx = QXDOM_GetDouble(e, "vx");
+        k.vy = QXDOM_GetDouble(e, "vy");
+        k.XArray = GetDoubleArray(e, "XArray");
+        k.YArray = GetDoubleArray(e, "YArray");
+        k.PktArray = GetInt32Array(e, "PktArray");
+        m.Massketten.AddTail(std::move(k));
+    }
+}
+
+void LeseRegionen(CKelfData& m, QXDOM_HANDLE system, double version) {
+    m.Regionen.RemoveAll();
+    for (const QXDOM_HANDLE e : Children(FindUnique(system, "RegionsDaten"), "Region")) {
+        CKelfRegion r;
+        r.RegionsNummer = QXDOM_GetInt(e, "RegionsNummer");
+        r.RegionsUID = QXDOM_GetInt(e, "RegionsUID");
+        r.RegionGeschlossen = QXDOM_GetInt(e, "RegionGeschlossen");
+        // A hole names a plate stored before it.
+        const int platte = QXDOM_GetInt(e, "LochinRegion");
+        if (platte != 0)
+            r.LochinRegion =
+                Verweis(m.Regionen, [platte](const CKelfRegion& p) { return p.RegionsNummer == platte; });
+        r.RegionHatLoch = QXDOM_GetInt(e, "RegionHatLoch");
+        r.RegionBetonID = QXDOM_GetInt(e, "RegionBetonID");
+        r.RegionStahlID = QXDOM_GetInt(e, "RegionStahlID");
+        r.RegionDicke = static_cast<float>(QXDOM_GetDouble(e, "RegionDicke"));
+        r.RegionCox = static_cast<float>(QXDOM_GetDouble(e, "RegionCox"));
+        r.RegionCoy = static_cast<float>(QXDOM_GetDouble(e, "RegionCoy"));
+        r.RegionCux = static_cast<float>(QXDOM_GetDouble(e, "RegionCux"));
+        r.RegionCuy = static_cast<float>(QXDOM_GetDouble(e, "RegionCuy"));
+        if (version < kelf::doc::kVersionWinkel) {
+            r.Winkel_xu = 0.0;
+            r.Winkel_xv = 90.0;
+        } else {
+            r.Winkel_xu = QXDOM_GetDouble(e, "Winkel_xu");
+            r.Winkel_xv = QXDOM_GetDouble(e, "Winkel_xv");
+        }
+        const QXDOM_HANDLE mat = QXDOM_FindFirstChild(e, "Material");
+        r.Material.EModulBeton = static_cast<float>(QXDOM_GetDouble(mat, "EModulBeton"));
+        r.Material.EModulStahl = static_cast<float>(QXDOM_GetDouble(mat, "EModulStahl"));
+        r.Material.fck = static_cast<float>(QXDOM_GetDouble(mat, "fck"));
+        r.Material.fyk = static_cast<float>(QXDOM_GetDouble(mat, "fyk"));
+        r.Material.GammaC = static_cast<float>(QXDOM_GetDouble(mat, "GammaC"));
+        r.Material.GammaS = static_cast<float>(QXDOM_GetDouble(mat, "GammaS"));
+        r.Material.nue = static_cast<float>(QXDOM_GetDouble(mat, "nue"));
+        r.Material.alfat = static_cast<float>(QXDOM_GetDouble(mat, "alfat"));
+        int anzahl = 0;
+        for (const QXDOM_HANDLE l : Children(QXDOM_FindFirstChild(e, "RegionsLinien"), "LinienNr")) {
+            if (anzahl >= CKelfRegion::kMaxLinien) break;
+            r.RegLinienNummer[static_cast<std::size_t>(anzahl++)] = QXDOM_GetInt(l, "RegLinienNummer");
+        }
+        r.RegionMaxLinien = anzahl;
+        m.Regionen.AddTail(std::move(r));
+    }
+}
+
+}  // namespace
+
+namespace kelf::doc {
+
+void SchreibeSystem(CKelfData& m, QXDOM_HANDLE system) {
+    if (m.Netzgroesse < 0.0) m.CalcDefaultNetzgroesse();
+    QXDOM_SetDouble(system, "Netzgroesse", m.Netzgroesse);
+    QXDOM_SetInt(system, "Norm", m.Norm);
+    QXDOM_SetInt(system, "Bildungsart", m.Bildungsart);
+    QXDOM_SetInt(system, "IDLagerMatte", m.IDLagerMatte);
+    QXDOM_SetInt(system, "ProgressDlg", m.ProgressDlg);
+    QXDOM_SetInt(system, "Drillweich", m.Drillweich);
+    SchreibePunkte(m, system);
+    SchreibeLinien(m, system);
+    SchreibeDXF(m, system);
+    SchreibeMassketten(m, system);
+    SchreibeRegionen(m, system);
+}
+
+void LeseSystem(CKelfData& m, QXDOM_HANDLE system, double version) {
+    m.Netzgroesse = QXDOM_GetDouble(system, "Netzgroesse");
+    m.Norm = QXDOM_GetInt(system, "Norm");
+    m.Bildungsart = QXDOM_GetInt(system, "Bildungsart");
+    m.IDLagerMatte = QXDOM_GetInt(system, "IDLagerMatte");
+    m.ProgressDlg = QXDOM_GetInt(system, "ProgressDlg");
+    m.Drillweich = QXDOM_GetInt(system, "Drillweich");
+    std::string fehlend;
+    LesePunkte(m, system);
+    LeseLinien(m, system, fehlend);
+    LeseDXF(m, system, fehlend);
+    LeseMassketten(m, system);
+    LeseRegionen(m, system, version);
+    if (!fehlend.empty())
+        Meldung("Folgende Linien verweisen auf Punkte, die es nicht gibt; sie werden ohne diesen Punkt gelesen:" +
+                fehlend);
+}
+
+void SchreibeAuflager(const CKelfData& m, QXDOM_HANDLE auflager) {
+    DeleteAll(auflager, "AuflagerDaten");
+    for (const CKelfAuflager& a : m.Auflager) {
+        const QXDOM_HANDLE e = QXDOM_AddChildElement(auflager, "AuflagerDaten");
+        QXDOM_SetInt(e, "AuflagerNummer", a.AuflagerNummer);
+        QXDOM_SetInt(e, "AuflagerUID", a.AuflagerUID);
+        QXDOM_SetInt(e, "AuflagerTyp", a.AuflagerTyp);
+        QXDOM_SetInt(e, "AuflagerExport", a.AuflagerExport);
+        QXDOM_SetDouble(e, "vz", a.vz);
+        QXDOM_SetDouble(e, "rx", a.rx);
+        QXDOM_SetDouble(e, "ry", a.ry);
+        QXDOM_SetString(e, "Liste", a.Liste);
+    }
+}
+
+void LeseAuflager(CKelfData& m, QXDOM_HANDLE auflager) {
+    m.Auflager.RemoveAll();
+    for (const QXDOM_HANDLE e : Children(auflager, "AuflagerDaten")) {
+        CKelfAuflager a;
+        a.AuflagerNummer = QXDOM_GetInt(e, "AuflagerNummer");
+        a.AuflagerUID = QXDOM_GetInt(e, "AuflagerUID");
+        a.AuflagerTyp = QXDOM_GetInt(e, "AuflagerTyp");
+        a.AuflagerExport = QXDOM_GetInt(e, "AuflagerExport");
+        a.vz = QXDOM_GetDouble(e, "vz");
+        a.rx = QXDOM_GetDouble(e, "rx");
+        a.ry = QXDOM_GetDouble(e, "ry");
+        a.Liste = QXDOM_GetString(e, "Liste");
+        m.Auflager.AddTail(std::move(a));
+    }
+}
+
+void SchreibeBalken(const CKelfData& m, QXDOM_HANDLE balken) {
+    DeleteAll(balken, "BalkenDaten");
+    for (const CKelfBalken& b : m.Balken) {
+        const QXDOM_HANDLE e = QXDOM_AddChildElement(balken, "BalkenDaten");
+        QXDOM_SetInt(e, "bFertig", b.bFertig);
+        QXDOM_SetInt(e, "bGeom", b.bGeom);
+        QXDOM_SetInt(e, "bTorsion", b.bTorsion);
+        QXDOM_SetInt(e, "BetonID", b.BetonID);
+        SchreibeFormel(e, "Breite", b.Breite);
+        SchreibeFormel(e, "Co", b.Co);
+        SchreibeFormel(e, "Cu", b.Cu);
+        QXDOM_SetDouble(e, "Emod", b.Emod);
+        QXDOM_SetDouble(e, "alfat", b.alfat);
+        QXDOM_SetDouble(e, "Gmod", b.Gmod);
+        SchreibeFormel(e, "Hoehe", b.Hoehe);
+        SchreibeFormel(e, "IyFakt", b.IyFakt);
+        QXDOM_SetDouble(e, "It", b.It);
+        QXDOM_SetDouble(e, "Iz", b.Iz);
+        QXDOM_SetInt(e, "Lage", b.Lage);
+        QXDOM_SetInt(e, "Nummer", b.Nummer);
+        QXDOM_SetString(e, "Liste", b.Liste);
+        QXDOM_SetInt(e, "StahlID", b.StahlID);
+        SchreibeFormel(e, "Teff", b.Teff);
+        SchreibeFormel(e, "Theta", b.Theta);
+        QXDOM_SetInt(e, "UID", b.UID);
+    }
+}
+
+void LeseBalken(CKelfData& m, QXDOM_HANDLE balken) {
+    m.Balken.RemoveAll();
+    for (const QXDOM_HANDLE e : Children(balken, "BalkenDaten")) {
+        CKelfBalken b;
+        b.bFertig = QXDOM_GetInt(e, "bFertig");
+        b.bGeom = QXDOM_GetInt(e, "bGeom");
+        b.bTorsion = QXDOM_GetInt(e, "bTorsion");
+        b.BetonID = QXDOM_GetInt(e, "BetonID");
+        LeseFormel(e, "Breite", b.Breite);
+        LeseFormel(e, "Co", b.Co);
+        LeseFormel(e, "Cu", b.Cu);
+        b.Emod = QXDOM_GetDouble(e, "Emod");
+        b.alfat = QXDOM_GetDouble(e, "alfat");
+        b.Gmod = QXDOM_GetDouble(e, "Gmod");
+        LeseFormel(e, "Hoehe", b.Hoehe);
+        LeseFormel(e, "IyFakt", b.IyFakt);
+        b.It = QXDOM_GetDouble(e, "It");
+        b.Iz = QXDOM_GetDouble(e, "Iz");
+        b.Lage = QXDOM_GetInt(e, "Lage");
+        b.Nummer = QXDOM_GetInt(e, "Nummer");
+        b.Liste = QXDOM_GetString(e, "Liste");
+        b.StahlID = QXDOM_GetInt(e, "StahlID");
+        LeseFormel(e, "Teff", b.Teff);
+        LeseFormel(e, "Theta", b.Theta);
+        b.UID = QXDOM_GetInt(e, "UID");
+        m.Balken.AddTail(std::move(b));
+    }
+}
+
+void SchreibeBelastung(const CKelfData& m, QXDOM_HANDLE belastung) {
+    // Always deleted and rewritten: deleting the last load or load case must
+    // not bring the old ones back on the next read.
+    DeleteAll(belastung, "LastDaten");
+    for (const CKelfLast& l : m.Lasten) {
+        const QXDOM_HANDLE e = QXDOM_AddChildElement(belastung, "LastDaten");
+        QXDOM_SetInt(e, "LastNummer", l.LastNummer);
+        QXDOM_SetInt(e, "LastFallnummer", l.LastFallnummer);
+        QXDOM_SetString(e, "Lasttext", l.Lasttext);
+        QXDOM_SetInt(e, "LastTyp", l.LastTyp);
+        QXDOM_SetInt(e, "LastUID", l.LastUID);
+        SchreibeFormel(e, "Pza", l.Pza);
+        SchreibeFormel(e, "Pze", l.Pze);
+        QXDOM_SetString(e, "Liste", l.Liste);
+    }
+    DeleteAll(belastung, "LastFaelle");
+    if (!m.Lastfaelle.empty()) {
+        const QXDOM_HANDLE faelle = QXDOM_AddChildElement(belastung, "LastFaelle");
+        for (const CKelfLastfall& f : m.Lastfaelle) {
+            const QXDOM_HANDLE e = QXDOM_AddChildElement(faelle, "Lastfall");
+            QXDOM_SetInt(e, "Typ", f.Typ);
+            QXDOM_SetString(e, "Titel", f.Titel);
+            QXDOM_SetString(e, "Text", f.Text);
+        }
+    }
+    DeleteAll(belastung, "LastKollektive");
+    if (!m.Kollektive.empty()) {
+        const QXDOM_HANDLE kollektive = QXDOM_AddChildElement(belastung, "LastKollektive");
+        for (const CKelfKollektiv& k : m.Kollektive) {
+            const QXDOM_HANDLE e = QXDOM_AddChildElement(kollektive, "Kollektiv");
+            QXDOM_SetString(e, "Formel", k.Formel);
+            QXDOM_SetString(e, "Name", k.Name);
+            QXDOM_SetInt(e, "Typ", k.Typ);
+        }
+    }
+}
+
+void LeseBelastung(CKelfData& m, QXDOM_HANDLE belastung) {
+    m.Lasten.RemoveAll();
+    for (const QXDOM_HANDLE e : Children(belastung, "LastDaten")) {
+        CKelfLast l;
+        l.LastNummer = QXDOM_GetInt(e, "LastNummer");
+        l.LastFallnummer = QXDOM_GetInt(e, "LastFallnummer");
+        l.Lasttext = QXDOM_GetString(e, "Lasttext");
+        l.LastTyp = QXDOM_GetInt(e, "LastTyp");
+        l.LastUID = QXDOM_GetInt(e, "LastUID");
+        LeseFormel(e, "Pza", l.Pza);
+        LeseFormel(e, "Pze", l.Pze);
+        l.Liste = QXDOM_GetString(e, "Liste");
+        m.Lasten.AddTail(std::move(l));
+    }
+    m.Lastfaelle.clear();
+    for (const QXDOM_HANDLE e : Children(FindUnique(belastung, "LastFaelle"), "Lastfall"))
+        m.Lastfaelle.push_back({QXDOM_GetInt(e, "Typ"), QXDOM_GetString(e, "Titel"), QXDOM_GetString(e, "Text")});
+    m.AnzahlLastfaelle = static_cast<std::int32_t>(m.Lastfaelle.size());
+    m.Kollektive.clear();
+    for (const QXDOM_HANDLE e : Children(FindUnique(belastung, "LastKollektive"), "Kollektiv"))
+        m.Kollektive.push_back(
+            {QXDOM_GetString(e, "Formel"), QXDOM_GetString(e, "Name"), QXDOM_GetInt(e, "Typ")});
+}
+
+void SchreibeEinwirkungen(const CKelfData& m, QXDOM_HANDLE e) {
+    QXDOM_SetInt(e, "TragSV", m.TragSV);
+    QXDOM_SetInt(e, "TragA", m.TragA);
+    QXDOM_SetInt(e, "staendig", m.staendig);
+    QXDOM_SetInt(e, "haeufig", m.haeufig);
+    QXDOM_SetInt(e, "nichthaeufig", m.nichthaeufig);
+    QXDOM_SetInt(e, "selten", m.selten);
+}
+
+void LeseEinwirkungen(CKelfData& m, QXDOM_HANDLE e) {
+    m.TragSV = QXDOM_GetInt(e, "TragSV");
+    m.TragA = QXDOM_GetInt(e, "TragA");
+    m.staendig = QXDOM_GetInt(e, "staendig");
+    m.haeufig = QXDOM_GetInt(e, "haeufig");
+    m.nichthaeufig = QXDOM_GetInt(e, "nichthaeufig");
+    m.selten = QXDOM_GetInt(e, "selten");
+}
+
+}  // namespace kelf::doc

@@ -1,0 +1,410 @@
+// The children of "result": mesh, support lines, beam results, section lines,
+// laying areas, checks, output choices, basic reinforcement, the result array
+// and the punching-shear cases.
+
+#include <algorithm>
+#include <string>
+
+#include "model/document/kelf_document_parts.h"
+#include "model/document/kelf_dom.h"
+#include "model/document/kelf_purn_roh.h"
+#include "model/kelf_data.h"
+
+using namespace kelf::dom;
+
+namespace {
+
+// Children of "result" that are deleted and rewritten; one is added only when
+// there is something to write.
+QXDOM_HANDLE NeuesElement(QXDOM_HANDLE result, const char* name, bool schreiben) {
+    DeleteAll(result, name);
+    return schreiben ? QXDOM_AddChildElement(result, name) : 0;
+}
+
+void SetInt32ArrayWennDa(QXDOM_HANDLE e, const char* attr, const std::vector<std::int32_t>& v, int flag = 1) {
+    if (!v.empty()) SetInt32Array(e, attr, v, flag);
+}
+void SetDoubleArrayWennDa(QXDOM_HANDLE e, const char* attr, const std::vector<double>& v, int flag = 1) {
+    if (!v.empty()) SetDoubleArray(e, attr, v, flag);
+}
+
+// The four attributes of one reinforcement group and direction of a laying area.
+struct BereichGruppe {
+    const char* gruppe;
+    const char* richtung;
+    double CKelfVerlegebereich::*gew;
+    double CKelfVerlegebereich::*req;
+    std::int32_t CKelfVerlegebereich::*idDurch;
+    std::int32_t CKelfVerlegebereich::*abst;
+};
+
+using V = CKelfVerlegebereich;
+constexpr BereichGruppe kGruppen[] = {
+    {"aso", "u", &V::aso_gew_u, &V::aso_req_u, &V::aso_idDurch_u, &V::aso_abst_u},
+    {"asu", "u", &V::asu_gew_u, &V::asu_req_u, &V::asu_idDurch_u, &V::asu_abst_u},
+    {"ass", "u", &V::ass_gew_u, &V::ass_req_u, &V::ass_idDurch_u, &V::ass_abst_u},
+    {"aso", "v", &V::aso_gew_v, &V::aso_req_v, &V::aso_idDurch_v, &V::aso_abst_v},
+    {"asu", "v", &V::asu_gew_v, &V::asu_req_v, &V::asu_idDurch_v, &V::asu_abst_v},
+    {"ass", "v", &V::ass_gew_v, &V::ass_req_v, &V::ass_idDurch_v, &V::ass_abst_v},
+};
+
+std::string GruppenName(const BereichGruppe& g, const char* teil) {
+    return std::string(g.gruppe) + "_" + teil + "_" + g.richtung;
+}
+
+using IntFeldV = std::pair<const char*, std::int32_t V::*>;
+constexpr IntFeldV kBereichInts[] = {
+    {"Nummer", &V::Nummer}, {"LKNummer", &V::LKNummer},   {"wkid", &V::wkid},
+    {"UID", &V::UID},       {"Typ", &V::Typ},             {"Draw", &V::Draw},
+    {"Fertig", &V::Fertig}, {"Gerechnet", &V::Gerechnet}, {"Nachweis", &V::Nachweis},
+    {"Risstext", &V::Risstext},
+};
+using DoubleFeldV = std::pair<const char*, double V::*>;
+constexpr DoubleFeldV kBereichDoubles[] = {
+    {"StartX", &V::StartX}, {"StartY", &V::StartY}, {"DeltaX", &V::DeltaX}, {"DeltaY", &V::DeltaY}};
+
+void SchreibeBereich(QXDOM_HANDLE e, const CKelfVerlegebereich& b) {
+    for (const auto& [name, feld] : kBereichInts) QXDOM_SetInt(e, name, b.*feld);
+    for (const auto& [name, feld] : kBereichDoubles) QXDOM_SetDouble(e, name, b.*feld);
+    for (const BereichGruppe& g : kGruppen) {
+        QXDOM_SetDouble(e, GruppenName(g, "gew"), b.*g.gew);
+        QXDOM_SetDouble(e, GruppenName(g, "req"), b.*g.req);
+        QXDOM_SetInt(e, GruppenName(g, "idDurch"), b.*g.idDurch);
+        QXDOM_SetInt(e, GruppenName(g, "abst"), b.*g.abst);
+    }
+    if (!b.Knotendaten.empty()) SetRecords<CKelfVerlegeKnoten>(e, "Knotendaten", b.Knotendaten);
+}
+
+CKelfVerlegebereich LeseBereich(QXDOM_HANDLE e) {
+    CKelfVerlegebereich b;
+    for (const auto& [name, feld] : kBereichInts) b.*feld = QXDOM_GetInt(e, name);
+    for (const auto& [name, feld] : kBereichDoubles) b.*feld = QXDOM_GetDouble(e, name);
+    for (const BereichGruppe& g : kGruppen) {
+        b.*g.gew = QXDOM_GetDouble(e, GruppenName(g, "gew"));
+        b.*g.req = QXDOM_GetDouble(e, GruppenName(g, "req"));
+        b.*g.idDurch = QXDOM_GetInt(e, GruppenName(g, "idDurch"));
+        b.*g.abst = QXDOM_GetInt(e, GruppenName(g, "abst"));
+    }
+    b.Knotendaten = GetRecords<CKelfVerlegeKnoten>(e, "Knotendaten");
+    return b;
+}
+
+void SchreibeDarstellungen(QXDOM_HANDLE e, const char* kind, const std::map<std::int32_t, CKelfDarstellung>& map) {
+    for (const auto& [nummer, block] : map) {
+        const QXDOM_HANDLE c = QXDOM_AddChildElement(e, kind);
+        QXDOM_SetInt(c, "Nummer", nummer);
+        QXDOM_SetInt(c, "Laenge", CKelfDarstellung::kByteSize);
+        std::vector<std::uint8_t> bytes;
+        block.AppendBytes(bytes);
+        QXDOM_SetBinData(c, "Werte", bytes.size(), bytes.data(), 1);
+    }
+}
+
+void LeseDarstellungen(QXDOM_HANDLE e, const char* kind, std::map<std::int32_t, CKelfDarstellung>& map) {
+    map.clear();
+    for (const QXDOM_HANDLE c : Children(e, kind)) {
+        if (QXDOM_GetInt(c, "Laenge") <= 0) continue;
+        if (QXDOM_GetBinDataLength(c, "Werte") != CKelfDarstellung::kByteSize) continue;
+        const std::vector<std::uint8_t> bytes = QXDOM_GetBinDataVector(c, "Werte");
+        map[QXDOM_GetInt(c, "Nummer")] = CKelfDarstellung::FromBytes(bytes.data());
+    }
+}
+
+// Basic reinforcement of a document older than the stored form: the defaults,
+// one entry per region number up to the highest (entries are indexed by
+// region number, which can have gaps).
+std::vector<CKelfGrundbewehrung> StandardGrundbewehrung(const CKelfData& m) {
+    int hoechste = 0;
+    for (const CKelfRegion& r : m.Regionen) hoechste = std::max(hoechste, static_cast<int>(r.RegionsNummer));
+    return std::vector<CKelfGrundbewehrung>(static_cast<std::size_t>(hoechste) + 1);
+}
+
+void LeseErgebnisdaten(CKelfData& m, QXDOM_HANDLE e) {
+    m.Raster_x = QXDOM_GetDouble(e, "Raster_x");
+    m.Raster_y = QXDOM_GetDouble(e, "Raster_y");
+    m.SystemGrafikFrei = QXDOM_GetInt(e, "SystemGrafikFrei");
+    m.maxNode = QXDOM_GetInt(e, "maxNode");
+    m.PurnAZmaxLK = GetInt32Array(e, "PurnAZmaxLK");
+    if (m.maxNode < 1) {
+        m.Ergebnis.Free();
+        return;
+    }
+    const int maxLF = QXDOM_GetInt(e, "maxLF");
+    // The counts the results were calculated with are stored beside them;
+    // older documents lack "maxLK" and were made with the input's count.
+    const int maxLK = QXDOM_HasAttr(e, "maxLK") != 0 ? QXDOM_GetInt(e, "maxLK") : m.AnzahlKollektive();
+    const std::int64_t erwartet =
+        CErgebnisFeld::ByteSizeFor(m.maxNode, maxLF, maxLK, CKelfData::kErgebnisKomponenten);
+    const std::size_t laenge = QXDOM_GetBinDataLength(e, "Ergebnis");
+    if (erwartet <= 0 || static_cast<std::int64_t>(laenge) != erwartet ||
+        !m.Ergebnis.Alloc(m.maxNode, maxLF, maxLK, CKelfData::kErgebnisKomponenten)) {
+        Meldung("Ergebnisdaten können nicht gelesen werden.\n Ergebnisdaten werden gelöscht.");
+        m.Ergebnis.Free();
+        return;
+    }
+    m.Ergebnis.FromBytes(QXDOM_GetBinDataVector(e, "Ergebnis"));
+    if (maxLK != m.AnzahlKollektive() || maxLF != m.AnzahlLastfaelle) m.ErgebnisVeraltet = 1;
+}
+
+void LeseDurchstanz(CKelfData& m, QXDOM_HANDLE e) {
+    m.PurnLochGesetzt = QXDOM_GetInt(e, "PurnLochGesetzt");
+    const int anz = QXDOM_GetInt(e, "AnzVedAusLast");
+    if (anz > 0 && anz % 8 == 0 && QXDOM_GetBinDataLength(e, "VedAusLast") == static_cast<std::size_t>(anz))
+        m.VedAusLast = GetDoubleArray(e, "VedAusLast");
+    for (const QXDOM_HANDLE c : Children(e, "PurnDaten")) {
+        std::unique_ptr<IKelfPurnFall> fall = m.Anbindung().NeuerPurnFall();
+        if (!fall) fall = std::make_unique<CKelfPurnFallRoh>();
+        fall->ReadData(c);
+        m.PurnDaten.push_back(std::move(fall));
+    }
+    m.Anbindung().SetPurnPunktIndex(0);
+}
+
+}  // namespace
+
+namespace kelf::doc {
+
+void SchreibeErgebnisse(const CKelfData& m, QXDOM_HANDLE result) {
+    // "Netzdaten": found or added, never deleted.
+    const QXDOM_HANDLE netz = FindOrAdd(result, "Netzdaten");
+    if (!m.FEKnoten.empty() && !m.FEElemente.empty()) {
+        QXDOM_SetString(netz, "ListeAusKnoten", m.ListeAusKnoten);
+        SetRecords<CKelfFEKnoten>(netz, "Knotendaten", m.FEKnoten);
+        SetRecords<CKelfFEElement>(netz, "Elementdaten", m.FEElemente);
+    } else {
+        QXDOM_DeleteAttr(netz, "Knotendaten");
+        QXDOM_DeleteAttr(netz, "Elementdaten");
+    }
+
+    if (const QXDOM_HANDLE e =
+            NeuesElement(result, "Lagerkraefte", !m.LagerLinien.empty() || !m.Auflager.IsEmpty())) {
+        for (const CKelfLagerLinie& l : m.LagerLinien) {
+            const QXDOM_HANDLE c = QXDOM_AddChildElement(e, "Linie");
+            QXDOM_SetInt(c, "LinienNummer", l.LinienNummer);
+            QXDOM_SetInt(c, "Mittelungstyp", l.Mittelungstyp);
+            QXDOM_SetInt(c, "AnzAnfang", l.AnzAnfang);
+            QXDOM_SetInt(c, "AnzEnde", l.AnzEnde);
+            QXDOM_SetDouble(c, "LinienLaenge", l.LinienLaenge);
+            SetInt32ArrayWennDa(c, "Knotendaten", l.Knotendaten);
+            SetDoubleArrayWennDa(c, "Laengendaten", l.Laengendaten);
+        }
+        for (const CKelfAuflager& a : m.Auflager) {
+            const QXDOM_HANDLE c = QXDOM_AddChildElement(e, "Knoten");
+            QXDOM_SetInt(c, "AuflagerNummer", a.AuflagerNummer);
+            QXDOM_SetString(c, "Liste", a.FEKnotenListe);
+        }
+    }
+
+    if (const QXDOM_HANDLE e = NeuesElement(result, "BalkenClass", !m.BalkenClass.empty()))
+        for (const CKelfBalkenClass& b : m.BalkenClass) b.WriteData(QXDOM_AddChildElement(e, "BalkenClassDaten"));
+
+    if (const QXDOM_HANDLE e = NeuesElement(result, "Schnittlinien", !m.Schnittlinien.IsEmpty())) {
+        for (const CKelfSchnittlinie& s : m.Schnittlinien) {
+            const QXDOM_HANDLE c = QXDOM_AddChildElement(e, "Linie");
+            QXDOM_SetInt(c, "Nummer", s.Nummer);
+            QXDOM_SetInt(c, "UID", s.UID);
+            QXDOM_SetDouble(c, "StartX", s.StartX);
+            QXDOM_SetDouble(c, "StartY", s.StartY);
+            QXDOM_SetDouble(c, "EndeX", s.EndeX);
+            QXDOM_SetDouble(c, "EndeY", s.EndeY);
+            SetInt32ArrayWennDa(c, "Knoten1daten", s.Knoten1daten);
+            SetInt32ArrayWennDa(c, "Knoten2daten", s.Knoten2daten);
+            SetDoubleArrayWennDa(c, "Laengendaten", s.Laengendaten);
+            SetDoubleArrayWennDa(c, "Ergebnisdaten", s.Ergebnisdaten);
+        }
+    }
+
+    if (const QXDOM_HANDLE e = NeuesElement(result, "Verlegebereiche", !m.Verlegebereiche.IsEmpty()))
+        for (const CKelfVerlegebereich& b : m.Verlegebereiche) SchreibeBereich(QXDOM_AddChildElement(e, "Bereich"), b);
+
+    if (const QXDOM_HANDLE e = NeuesElement(result, "NachweisVerformung", !m.Verformungen.IsEmpty())) {
+        for (const CKelfVerformung& v : m.Verformungen) {
+            const QXDOM_HANDLE c = QXDOM_AddChildElement(e, "Platte");
+            QXDOM_SetDouble(c, "dicke", v.dicke);
+            QXDOM_SetDouble(c, "li", v.li);
+            QXDOM_SetDouble(c, "moflaeche", v.moflaeche);
+            QXDOM_SetInt(c, "Typ", v.Typ);
+            QXDOM_SetInt(c, "Nummer", v.Nummer);
+        }
+    }
+
+    if (const QXDOM_HANDLE e = NeuesElement(result, "NachweisRobustheit", !m.Robustheit.empty())) {
+        for (const CKelfRobustheit& r : m.Robustheit) {
+            const QXDOM_HANDLE c = QXDOM_AddChildElement(e, "Platte");
+            QXDOM_SetDouble(c, "as", r.as);
+            QXDOM_SetInt(c, "nummer", r.nummer);
+        }
+    }
+
+    if (const QXDOM_HANDLE e = NeuesElement(result, "Ausgabedaten", !m.AusgabeCodes.empty())) {
+        QXDOM_SetDouble(e, "BildBreite", m.BildBreite);
+        QXDOM_SetInt(e, "BildBreiteSetzen", m.BildBreiteSetzen);
+        QXDOM_SetInt(e, "AusgabeSchubMitVed", m.AusgabeSchubMitVed);
+        QXDOM_SetInt(e, "AusgabeRasterUV", m.AusgabeRasterUV);
+        SetInt32Array(e, "Ausgabe", m.AusgabeCodes);
+    }
+
+    if (const QXDOM_HANDLE e = NeuesElement(result, "Ausgabe2Ddaten", !m.Ausgabe2D.empty()))
+        SchreibeDarstellungen(e, "Ausgabe2D", m.Ausgabe2D);
+    if (const QXDOM_HANDLE e = NeuesElement(result, "Ausgabe3Ddaten", !m.Ausgabe3D.empty()))
+        SchreibeDarstellungen(e, "Ausgabe3D", m.Ausgabe3D);
+
+    if (const QXDOM_HANDLE e = NeuesElement(result, "Grundbewehrung", !m.Grundbewehrung.empty()))
+        SetRecords<CKelfGrundbewehrung>(e, "Grundbewehrung", m.Grundbewehrung);
+
+    // "Ergebnisdaten": found or added, never deleted. The raster and the
+    // picture switch are written also without results, since the reader
+    // always reads them.
+    const QXDOM_HANDLE erg = FindOrAdd(result, "Ergebnisdaten");
+    QXDOM_SetDouble(erg, "Raster_x", m.Raster_x);
+    QXDOM_SetDouble(erg, "Raster_y", m.Raster_y);
+    if (m.Ergebnis.HasData()) {
+        QXDOM_SetInt(erg, "maxNode", m.Ergebnis.GetNodeCount());
+        QXDOM_SetInt(erg, "SystemGrafikFrei", m.SystemGrafikFrei);
+        if (!m.PurnAZmaxLK.empty())
+            SetInt32Array(erg, "PurnAZmaxLK", m.PurnAZmaxLK, 0);
+        else
+            QXDOM_DeleteAttr(erg, "PurnAZmaxLK");
+        QXDOM_SetInt(erg, "maxLF", m.Ergebnis.GetLoadCaseCount());
+        QXDOM_SetInt(erg, "maxLK", m.Ergebnis.GetCombinationCount());
+        const std::vector<std::uint8_t> bytes = m.Ergebnis.ToBytes();
+        QXDOM_SetBinData(erg, "Ergebnis", bytes.size(), bytes.data(), 1);
+    } else {
+        QXDOM_SetInt(erg, "SystemGrafikFrei", m.SystemGrafikFrei);
+        QXDOM_SetInt(erg, "maxNode", 0);
+        QXDOM_SetInt(erg, "maxLF", 0);
+        QXDOM_DeleteAttr(erg, "maxLK");
+        QXDOM_DeleteAttr(erg, "PurnAZmaxLK");
+        QXDOM_DeleteAttr(erg, "Ergebnis");
+    }
+
+    if (const QXDOM_HANDLE e = NeuesElement(result, "Durchstanznachweis", !m.PurnDaten.empty())) {
+        QXDOM_SetInt(e, "PurnLochGesetzt", m.PurnLochGesetzt);
+        if (!m.VedAusLast.empty()) {
+            QXDOM_SetInt(e, "AnzVedAusLast", static_cast<int>(8 * m.VedAusLast.size()));
+            SetDoubleArray(e, "VedAusLast", m.VedAusLast, 0);
+        }
+        for (const auto& fall : m.PurnDaten)
+            if (fall) fall->WriteData(QXDOM_AddChildElement(e, "PurnDaten"));
+    }
+}
+
+void LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
+    if (const QXDOM_HANDLE e = FindUnique(result, "Netzdaten")) {
+        m.ListeAusKnoten = QXDOM_GetString(e, "ListeAusKnoten");
+        m.FEKnoten = GetRecords<CKelfFEKnoten>(e, "Knotendaten");
+        m.FEElemente = GetRecords<CKelfFEElement>(e, "Elementdaten");
+    }
+
+    m.LagerLinien.clear();
+    if (const QXDOM_HANDLE e = FindUnique(result, "Lagerkraefte")) {
+        for (const QXDOM_HANDLE c : Children(e, "Linie")) {
+            CKelfLagerLinie l;
+            l.LinienNummer = QXDOM_GetInt(c, "LinienNummer");
+            l.Mittelungstyp = QXDOM_GetInt(c, "Mittelungstyp");
+            l.AnzAnfang = QXDOM_GetInt(c, "AnzAnfang");
+            l.AnzEnde = QXDOM_GetInt(c, "AnzEnde");
+            l.LinienLaenge = QXDOM_GetDouble(c, "LinienLaenge");
+            l.Knotendaten = GetInt32Array(c, "Knotendaten");
+            l.Laengendaten = GetDoubleArray(c, "Laengendaten");
+            m.LagerLinien.push_back(std::move(l));
+        }
+        for (CKelfAuflager& a : m.Auflager) {
+            const QXDOM_HANDLE c =
+                QXDOM_FindFirstChildWithAttr(e, "AuflagerNummer", std::to_string(a.AuflagerNummer));
+            if (c != 0) a.FEKnotenListe = QXDOM_GetString(c, "Liste");
+        }
+    }
+
+    if (const QXDOM_HANDLE e = FindUnique(result, "BalkenClass")) {
+        m.BalkenClass.clear();
+        for (const QXDOM_HANDLE c : Children(e, "BalkenClassDaten")) {
+            CKelfBalkenClass b;
+            b.ReadData(c);
+            m.BalkenClass.push_back(std::move(b));
+        }
+    }
+
+    m.Schnittlinien.RemoveAll();
+    if (const QXDOM_HANDLE e = FindUnique(result, "Schnittlinien")) {
+        for (const QXDOM_HANDLE c : Children(e, "Linie")) {
+            CKelfSchnittlinie s;
+            s.Nummer = QXDOM_GetInt(c, "Nummer");
+            s.UID = QXDOM_GetInt(c, "UID");
+            s.StartX = QXDOM_GetDouble(c, "StartX");
+            s.StartY = QXDOM_GetDouble(c, "StartY");
+            s.EndeX = QXDOM_GetDouble(c, "EndeX");
+            s.EndeY = QXDOM_GetDouble(c, "EndeY");
+            s.Knoten1daten = GetInt32Array(c, "Knoten1daten");
+            s.Knoten2daten = GetInt32Array(c, "Knoten2daten");
+            s.Laengendaten = GetDoubleArray(c, "Laengendaten");
+            s.Ergebnisdaten = GetDoubleArray(c, "Ergebnisdaten");
+            m.Schnittlinien.AddTail(std::move(s));
+        }
+    }
+
+    m.Verlegebereiche.RemoveAll();
+    if (const QXDOM_HANDLE e = FindUnique(result, "Verlegebereiche")) {
+        if (version > kVersionVerlegebereiche) {
+            for (const QXDOM_HANDLE c : Children(e, "Bereich")) m.Verlegebereiche.AddTail(LeseBereich(c));
+            if (!m.Verlegebereiche.IsEmpty()) m.NachweiseVorhanden += 100;
+        } else {
+            QXDOM_DeleteElement(e);
+            Meldung("Versionsbedingt werden Ihre Rissnachweise gelöscht!");
+        }
+    }
+
+    m.Verformungen.RemoveAll();
+    if (const QXDOM_HANDLE e = FindUnique(result, "NachweisVerformung")) {
+        for (const QXDOM_HANDLE c : Children(e, "Platte")) {
+            CKelfVerformung v;
+            v.dicke = QXDOM_GetDouble(c, "dicke");
+            v.li = QXDOM_GetDouble(c, "li");
+            v.moflaeche = QXDOM_GetDouble(c, "moflaeche");
+            v.Typ = QXDOM_GetInt(c, "Typ");
+            v.Nummer = QXDOM_GetInt(c, "Nummer");
+            m.Verformungen.AddTail(std::move(v));
+        }
+        if (!m.Verformungen.IsEmpty()) m.NachweiseVorhanden += 10;
+    }
+
+    if (const QXDOM_HANDLE e = FindUnique(result, "NachweisRobustheit")) {
+        m.Robustheit.clear();
+        for (const QXDOM_HANDLE c : Children(e, "Platte"))
+            m.Robustheit.push_back({QXDOM_GetInt(c, "nummer"), QXDOM_GetDouble(c, "as")});
+        if (!m.Robustheit.empty()) m.NachweiseVorhanden += 1;
+    }
+
+    m.AusgabeCodes.clear();
+    if (const QXDOM_HANDLE e = FindUnique(result, "Ausgabedaten")) {
+        m.BildBreite = QXDOM_GetDouble(e, "BildBreite");
+        m.BildBreiteSetzen = QXDOM_GetInt(e, "BildBreiteSetzen");
+        m.AusgabeSchubMitVed = QXDOM_GetInt(e, "AusgabeSchubMitVed");
+        m.AusgabeRasterUV = QXDOM_GetInt(e, "AusgabeRasterUV");
+        m.AusgabeCodes = GetInt32Array(e, "Ausgabe");
+    }
+
+    m.Ausgabe2D.clear();
+    m.Ausgabe3D.clear();
+    if (const QXDOM_HANDLE e = FindUnique(result, "Ausgabe2Ddaten")) LeseDarstellungen(e, "Ausgabe2D", m.Ausgabe2D);
+    if (const QXDOM_HANDLE e = FindUnique(result, "Ausgabe3Ddaten")) LeseDarstellungen(e, "Ausgabe3D", m.Ausgabe3D);
+
+    m.Grundbewehrung.clear();
+    if (const QXDOM_HANDLE e = FindUnique(result, "Grundbewehrung")) {
+        if (version >= kVersionGrundbewehrung) {
+            m.Grundbewehrung = GetRecords<CKelfGrundbewehrung>(e, "Grundbewehrung");
+        } else {
+            Meldung("Versionsbedingt werden Ihre alten Grundbewehrungsdaten gelöscht.");
+            m.Grundbewehrung = StandardGrundbewehrung(m);
+        }
+    }
+
+    if (version > kVersionErgebnisdaten)
+        if (const QXDOM_HANDLE e = FindUnique(result, "Ergebnisdaten")) LeseErgebnisdaten(m, e);
+
+    m.PurnDaten.clear();
+    m.VedAusLast.clear();
+    if (const QXDOM_HANDLE e = FindUnique(result, "Durchstanznachweis")) LeseDurchstanz(m, e);
+}
+
+}  // namespace kelf::doc
