@@ -84,6 +84,22 @@ TEST(QuadMesh, TrianglesAreSplitWithTheWholeMeshStayingConforming) {
     EXPECT_EQ(numbers.size(), m.nodes.size());
 }
 
+TEST(QuadMesh, SplitDividesAQuadrilateralWithAStraightCorner) {
+    // Meshed at twice the size: the lower right half of the rectangle as one
+    // element on points 1, 2, 3 and the midpoint of line 1 (a corner of 180°),
+    // the upper left half as a triangle. Before the split the element is cut
+    // along the diagonal from its straight corner, so that every element after
+    // the split is sound.
+    RawMesh raw;
+    raw.nodes = {{0, 0, 1}, {2, 0, 2}, {2, 1, 3}, {0, 1, 4}, {1, 0, 0}};
+    raw.elements = {{1, {0, 4, 1, 2}}, {1, {0, 2, 3}}};
+    raw.lineEdges = {{0, 4, 1}, {4, 1, 1}, {1, 2, 2}, {2, 3, 3}, {3, 0, 4}};
+    raw.splitAll = true;
+    QuadMesh m;
+    ASSERT_FALSE(assembleQuadMesh(raw, rectangle(), m).failed());
+    EXPECT_EQ(m.elements.size(), 9u);  // three triangles, three quadrilaterals each
+}
+
 TEST(QuadMesh, RefusesNonConvexAndNonConformingMeshes) {
     // Corner 5 pushed into the element: a dart.
     RawMesh dart = twoSquares();
@@ -95,6 +111,12 @@ TEST(QuadMesh, RefusesNonConvexAndNonConformingMeshes) {
     RawMesh gap = twoSquares();
     gap.lineEdges.erase(gap.lineEdges.begin() + 3);
     EXPECT_EQ(assembleQuadMesh(gap, rectangle(), m).number, err::kLinkListsWrong);
+
+    // A folded mesh: the second element's corners pulled across the first, so
+    // both cover the left square (after each is oriented counter-clockwise).
+    RawMesh folded = twoSquares();
+    folded.elements[1].corners = {4, 5, 3, 0};
+    EXPECT_EQ(assembleQuadMesh(folded, rectangle(), m).number, err::kLinkListsWrong);
 
     // An input point that is no node.
     RawMesh lost = twoSquares();

@@ -277,6 +277,19 @@ TEST_F(TulvarProgram, HoleAndPlateTouchingAtCorners) {
     meshAndCheck(geo, 0.3);
 }
 
+TEST_F(TulvarProgram, SharpCornerAndNarrowNotch) {
+    // A corner of 20° at point 2 and a notch 0.15 m wide at an element size
+    // of 0.5 m: the mesh is refined there and stays convex.
+    const std::string geo =
+        "c 1 0 0 0\nc 2 6 0 0\nc 3 1.5 1.638 0\nc 4 1.5 3 0\nc 5 1.35 3 0\nc 6 1.35 1 0\nc 7 0 1 0\n"
+        "e 1 1 2 1 0 0\ne 2 2 3 2 0 0\ne 3 3 4 3 0 0\ne 4 4 5 4 0 0\ne 5 5 6 5 0 0\ne 6 6 7 6 0 0\ne 7 7 1 7 0 0\n"
+        "r 1 1\nb 1\nb 2\nb 3\nb 4\nb 5\nb 6\nb 7\n";
+    writeText(dir_ / "Mesh.geo", geo);
+    writeText(dir_ / "tulvar.in", control(0.5));
+    ASSERT_EQ(run(), 0) << readText(dir_ / "mesh.err");
+    for (const auto& p : checkMesh(readQua(readText(dir_ / "Mesh.qua")), slabFromGeo(geo, 0.0))) ADD_FAILURE() << p;
+}
+
 TEST_F(TulvarProgram, LargerSlabTakesTheFullQuadPath) {
     // About 8 000 nodes: above the limit for Blossom at the element size, so
     // the slab is meshed at twice the size and every element split; the
