@@ -104,6 +104,19 @@ struct Kandidat {
 
 }  // namespace
 
+const char* FlaeBemStatusText(int status) {
+    switch (status) {
+        case FLAEBEM_OK: return "";
+        case FLAEBEM_FEHLER: return "Bemessung nicht möglich";
+        case FLAEBEM_RISS_NICHT_ERFUELLT: return "Rissnachweis nicht erfüllt";
+        case FLAEBEM_ARBEITSFELD: return "Zu viele Lastfälle für die Knotenbemessung";
+        case FLAEBEM_NICHT_BEMESSBAR: return "Knoten nicht bemessbar";
+        case FLAEBEM_STAB_NICHT_IN_LISTE: return "Stabdurchmesser ohne Mindestbewehrungstabelle";
+        case FLAEBEM_KEINE_TABELLE: return "Keine Tabelle für die gewählte Rissbreite";
+        default: return "Unbekannter Bemessungsmodus";
+    }
+}
+
 int RechneHauptwerte(std::span<double> pool, int i, int j) {
     const auto a = static_cast<std::size_t>(i), z = static_cast<std::size_t>(j);
     const double xx = pool[a], yy = pool[a + 1], xy = pool[a + 2];
@@ -166,19 +179,20 @@ int FlaeBem(const MaterialQuelle& quelle, std::span<double> pool, int norm, int 
         for (int r = 0; r < 2; ++r) {
             std::array<Kandidat, 4> ext{Kandidat{-100000.0, 0.0}, Kandidat{100000.0, 0.0}, Kandidat{0.0, -100000.0},
                                         Kandidat{0.0, 100000.0}};
-            std::vector<Kandidat> kandidaten;
+            std::array<Kandidat, 4> kandidaten{};
             for (int lf = 0; lf < anzLf; ++lf) {
                 const Kandidat k{pool[Slot(lf, r)], pool[Slot(lf, r) + 4], lf + 1};
-                if (anzLf < 4) kandidaten.push_back(k);
+                if (anzLf < 4) kandidaten[static_cast<std::size_t>(lf)] = k;
                 if (k.N > ext[0].N) ext[0] = k;
                 if (k.N < ext[1].N) ext[1] = k;
                 if (k.M > ext[2].M) ext[2] = k;
                 if (k.M < ext[3].M) ext[3] = k;
             }
-            if (anzLf >= 4) kandidaten.assign(ext.begin(), ext.end());
+            if (anzLf >= 4) kandidaten = ext;
             const Block& block = r == 0 ? xi : eta;
             const auto i0 = static_cast<std::size_t>(2 * r);
-            for (const Kandidat& k : kandidaten) {
+            for (int c = 0; c < std::min(anzLf, 4); ++c) {
+                const Kandidat& k = kandidaten[static_cast<std::size_t>(c)];
                 double out[2] = {0.0, 0.0};  // cleared per candidate
                 const double f[6] = {k.N, 0.0, 0.0, 0.0, k.M, 0.0};
                 if (FlaeBemBiegung(norm, beton, stahl, dicke, block, f, out) != PLATTE_OK) {

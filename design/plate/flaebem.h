@@ -42,6 +42,9 @@ inline constexpr int kFlaeBemStatusIndex = 19;
 inline constexpr double kFlaeBemNichtBemessbar = FLAEBEM_NICHT_BEMESSBAR;
 inline constexpr int kFlaeBemArbeitsfeld = 10000;
 
+// German text of a status for the caller's messages ("" for FLAEBEM_OK).
+const char* FlaeBemStatusText(int status);
+
 // Principal values of the plane tensor in pool[i .. i+2] (xx, yy, xy) into pool[j .. j+2]:
 // value along phi, value along phi + 90°, phi [rad] with |phi| <= pi/4.
 int RechneHauptwerte(std::span<double> pool, int i, int j);

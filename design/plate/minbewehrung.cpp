@@ -69,10 +69,13 @@ int HoleMinbewehrung(int norm, int beton, int stahl, double dicke, std::span<con
         const double n0 = anzahlLf > 0 ? kraefte[0] : 0.0;
         if (RissMinbewehrung(norm, n0, fct, dicke * 0.01, tabelle, risswahl) != 0) return MINBEW_KEINE_TABELLE;
     }
-    // Codes 0 and 3 have no minimum-reinforcement table: the base reinforcement stays.
+    // Codes 0 and 3 have no minimum-reinforcement table: the base reinforcement stays, whatever
+    // the bar diameter.
     double minU = 0.0, minO = 0.0;
-    const int wahl = WaehleMinbewehrung(dsU, dsO, tabelle, minU, minO);
-    if (wahl < 0) return wahl;
+    if (norm != NORM_DIN1045 && norm != NORM_SIA262) {
+        const int wahl = WaehleMinbewehrung(dsU, dsO, tabelle, minU, minO);
+        if (wahl < 0) return wahl;
+    }
 
     bool untenReisst = false, obenReisst = false;
     for (int lf = 0; lf < anzahlLf; ++lf) {

@@ -254,6 +254,35 @@ TEST(CFLAECHENBEMESSUNG, RissschleifeEndetBeiZehnProzent) {
     EXPECT_LT(fb.Rissschritte(), CFLAECHENBEMESSUNG::kMaxRissSchritte);
 }
 
+// Base reinforcement below the crack-control minimum is raised first (23 cm slab, phi6 / 15 cm =
+// 1.885 cm²/m, wk = 0.3 mm, M = 5 kNm/m: both faces can crack, sigma_b = 60 M / h² = 0.57 < 1 N/mm²;
+// kc = 0.4, fct = 2.9, Act = 0.5 * 0.23 = 0.115 m²):
+//  EC2, French annex: ds* = 6 mm -> 400 N/mm²: 0.4 * 1.0 * 2.9 * 0.115 / 400 * 1e4 = 3.335 cm²/m
+//  NA Germany: ds* = 6 between 7 (400) and 5 (450) -> 425 N/mm²: 0.1334 / 425 * 1e4 = 3.139 cm²/m
+//  DIN 1045-1: k = 0.8, ds* = 6 * 3.0 / 2.9 = 6.207 -> 400 + 50 * (7 - 6.207) / 2 = 419.8 N/mm²:
+//             0.4 * 0.8 * 2.9 * 0.115 / 419.8 * 1e4 = 2.542 cm²/m
+//  SIA 262: no minimum table, the base stays.
+TEST(FlaeBem, MindestbewehrungJeNorm) {
+    const double basis = std::numbers::pi * 0.36 / 4.0 * 100.0 / 15.0;
+    const double dsDin = 6.0 * 3.0 / 2.9;
+    struct Code {
+        int norm;
+        double minimum;
+    } faelle[] = {{2, 0.1334 / 400.0 * 1e4},
+                  {12, 0.1334 / 400.0 * 1e4},
+                  {11, 0.1334 / 425.0 * 1e4},
+                  {1, 0.4 * 0.8 * 2.9 * 0.115 / (400.0 + 50.0 * (7.0 - dsDin) / 2.0) * 1e4},
+                  {3, basis}};
+    for (const auto& f : faelle) {
+        Knoten k = Rissknoten();
+        for (int i = 0; i < 4; ++i) k.stabNr[i] = 0;  // phi6
+        EXPECT_EQ(k.Rechne(f.norm, 3, Fall(5.0)), FLAEBEM_OK) << f.norm;
+        EXPECT_NEAR(k.erg[9], f.minimum, 0.005) << f.norm;
+        EXPECT_NEAR(k.erg[10], f.minimum, 0.005) << f.norm;
+        EXPECT_GE(k.erg[0], k.erg[9]);
+    }
+}
+
 TEST(FlaeBem, StabNichtInDerListe) {
     Knoten k = Rissknoten();
     k.stabNr[0] = 20;  // outside the bar list: diameter 0
