@@ -44,27 +44,6 @@ void CBaseData::UpdateVariables() {
     (void)wemo;
 }
 
-RecalcResult CBaseData::Recalc(RecalcResult* result, int withOutput, int redraw) {
-    (void)withOutput;
-    (void)redraw;
-    // The calculation driver is not part of this build: the call returns at
-    // once, as a busy driver does, and nothing is calculated.
-    RecalcResult answer;
-    answer.plausible = 1;
-    if (result != nullptr) *result = answer;
-    return answer;
-}
-
-void CBaseData::SilentCalc() {}
-
-void CBaseData::ShowOutput(ui::Window* richTextControl) {
-    (void)richTextControl;
-}
-
-void CBaseData::OpenOutput() {}
-
-void CBaseData::RecalcOpenOutput() {}
-
 void CBaseData::ReadResults(QXDOM_HANDLE doc) {
     (void)doc;
 }

@@ -36,10 +36,10 @@
 // (calling the base first), Redraw2D/3D and CheckPlausibility. Slots 11 and
 // 14 to 21 are spare hooks without callers here.
 //
-// Not built here yet: the calculation driver (Recalc, SilentCalc), the output
-// helpers (ShowOutput, OpenOutput, RecalcOpenOutput, PrintPreamble) and the
-// generic result reader (ReadResults); their base versions return at once
-// without touching the document.
+// The calculation driver (Recalc, SilentCalc), the output helpers (ShowOutput,
+// OpenOutput, RecalcOpenOutput, PrintPreamble, GetRtfFileName) are defined in
+// common/calcdriver/recalc.cpp. Not built here yet: the generic result reader
+// (ReadResults); its base version reads nothing.
 
 #include <filesystem>
 #include <map>
@@ -75,11 +75,14 @@ public:
     virtual void UpdateVariables();
     // 1
     ~CBaseData() override;
-    // 2: the calculation driver (not built yet: returns at once, plausible 1).
+    // 2: the calculation driver: calculates when the input changed (or the
+    // output is due and the calculation writes it), keeps the fingerprints; a
+    // failure is reported and leaves results and fingerprints as they were.
     virtual RecalcResult Recalc(RecalcResult* result, int withOutput, int redraw);
-    // 3: calculation without dialog (not built yet: does nothing).
+    // 3: calculation with output, then the exports are written.
     virtual void SilentCalc();
-    // 4-6: output display (not built yet: do nothing).
+    // 4-6: output display: show in a rich-text control, open in the viewer,
+    // open after a forced calculation.
     virtual void ShowOutput(ui::Window* richTextControl);
     virtual void OpenOutput();
     virtual void RecalcOpenOutput();
@@ -124,9 +127,12 @@ public:
     int IsOutputChanged() const;
     void StoreOutputFingerprint();
     void ClearOutputFingerprint();
-    // The output file: the document's file name in lower case with every
-    // ".qxx" replaced by ".rtf"; empty without a document file.
+    // The output file: the document's file name with its final extension
+    // replaced by ".rtf", case kept; empty without a document file.
     std::string GetRtfFileName() const;
+    // Prints the preamble (variable definitions) into "rtfFiles"/"vardef" for
+    // the module's output function.
+    void PrintPreamble();
 
     // ---- annotations ----
     void ReadAnnotations(QXDOM_HANDLE element);

@@ -61,15 +61,6 @@ void CBaseData::ClearInputFingerprint() {
     StoreFingerprint("input_fingerprint", CFingerprint());
 }
 
-std::string CBaseData::GetRtfFileName() const {
-    std::string name = QXDOM_GetCompleteFileName(m_hDoc);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (std::size_t at = name.find(".qxx"); at != std::string::npos; at = name.find(".qxx", at + 4))
-        name.replace(at, 4, ".rtf");
-    return name;
-}
-
 void CBaseData::CalcOutputFingerprint(CFingerprint& out) const {
     out.Clear();
     const std::string file = GetRtfFileName();

@@ -1,0 +1,328 @@
+// The calculation driver of a position (CBaseData::Recalc), the silent
+// calculation, the output file and its display, and the printed preamble.
+//
+// The driver leaves the document as it was whenever it cannot finish: a
+// module whose function is not bound, a calculation that throws, leaves no
+// result or reports "abbruch" get their previous "result", "results" and
+// "exports" back, and the input fingerprint is stored only after a calculation
+// that succeeded. An exception anywhere in the driver restores the whole
+// document and is reported.
+
+#include <exception>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/calcdriver/calc_function_table.h"
+#include "common/calcdriver/document_backup.h"
+#include "common/calcdriver/output_file.h"
+#include "common/calcdriver/plau_ctrl.h"
+#include "common/calcdriver/plausi_messages.h"
+#include "common/calcdriver/var_def_rtf.h"
+#include "common/position/base_data.h"
+#include "common/settings/prog_db.h"
+#include "common/settings/reg_settings.h"
+#include "common/vardef/text_format.h"
+#include "foundation/util/rich_text.h"
+#include "platform/os/folders.h"
+#include "platform/tramo/tramo.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/message_service.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Translate(std::string_view text) {
+    return TRAMO_Translate("Vomo Eingabe", "morv_i_common", "BaseData", text);
+}
+
+void ShowError(const std::string& text) {
+    ui::MessageService::instance().show(text, "", ui::MsgButtons::Ok, ui::MsgIcon::Error);
+}
+
+std::int32_t RegistryFlag(const char* name) {
+    std::int32_t value = 0;
+    settings::theRegSettings().ReadLong("", name, &value, 0);
+    return value;
+}
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::exists(path, ec);
+}
+
+QXDOM_HANDLE FindOrAdd(QXDOM_HANDLE parent, const char* name) {
+    const QXDOM_HANDLE found = QXDOM_FindFirstChild(parent, name);
+    return found != 0 ? found : QXDOM_AddChildElement(parent, name);
+}
+
+void DeleteChildren(QXDOM_HANDLE parent, const char* name) {
+    for (QXDOM_HANDLE c = QXDOM_FindFirstChild(parent, name); c != 0; c = QXDOM_FindFirstChild(parent, name))
+        if (QXDOM_DeleteElement(c) == 0) break;
+}
+
+// The module's registry entry, copied: the driver may run dialogs and module
+// code that touch the registry.
+struct ModuleFunctions {
+    std::string calcLibrary, calcProc, outputLibrary, outputProc;
+    // The output is written by a function of its own; otherwise by the calculation.
+    bool HasOutputFunction() const { return !outputProc.empty(); }
+};
+
+// What the plausibility check decided.
+struct Plausibility {
+    int plausible = 0;
+    int cancelled = 0;
+};
+
+Plausibility CheckInput(CBaseData& data) {
+    Plausibility p;
+    if (data.m_plausiVersion2) {
+        PlausiMessages list;
+        p.plausible = data.CheckPlausibilityV2(list, 0) ? 1 : 0;
+        if (p.plausible == 0 || list.CountWarnings() > 0) {
+            PlauCtrlV2 dlg(nullptr);
+            dlg.SetMessages(&list);
+            const int answer = dlg.DoModal();
+            if (answer == PlauCtrlV2::kJump) {
+                list.JumpToField(dlg.GetSelectedMessage());
+                p.plausible = 0;
+            } else if (answer != PlauCtrlV2::kStart) {
+                p.cancelled = 1;  // "Abbrechen", Escape, or a dialog that did not open
+            }
+            data.ClearInputFingerprint();
+        }
+        return p;
+    }
+    std::vector<std::string> messages;
+    p.plausible = data.CheckPlausibility(messages, 0) ? 1 : 0;
+    if (p.plausible == 0) {
+        if (!messages.empty()) {
+            PlauCtrl dlg(nullptr);
+            dlg.SetMessages(messages);
+            dlg.DoModal();
+        }
+        data.ClearInputFingerprint();
+    }
+    return p;
+}
+
+enum class CalcOutcome { Succeeded, NotRun };
+
+// Binds and runs the calculation; on any failure the previous results come back.
+CalcOutcome Calculate(CBaseData& data, const ModuleFunctions& module, int withOutput, RecalcResult& r) {
+    const CalcDLL calc(module.calcLibrary, module.calcProc);
+    if (!calc.IsBound()) return CalcOutcome::NotRun;  // the binding said why; nothing was deleted
+
+    const QXDOM_HANDLE root = QXDOM_GetRootElement(data.m_hDoc);
+    DocumentBackup previous;
+    if (!previous.Save(root, {"result", "results", "exports"})) {
+        ShowError(Translate("Die bisherigen Ergebnisse können nicht gesichert werden; die Position wird nicht "
+                            "gerechnet."));
+        return CalcOutcome::NotRun;
+    }
+    DeleteChildren(root, "result");
+    DeleteChildren(root, "results");
+    DeleteChildren(root, "exports");
+
+    const int flag = withOutput != 0 && !module.HasOutputFunction() ? 1 : 0;
+    const CalcDLL::CallStatus status = calc.Call(data.m_hDoc, flag);
+
+    QXDOM_HANDLE result = QXDOM_FindFirstChild(root, "result");
+    if (result == 0) result = QXDOM_FindFirstChild(root, "results");
+    const bool aborted = result != 0 && QXDOM_GetIntWithDefault(result, "abbruch", 0, 1) != 0;
+    r.noResult = result == 0 ? 1 : 0;
+
+    if (status == CalcDLL::CallStatus::Done && result != 0 && !aborted) {
+        r.calculated = 1;
+        data.StoreInputFingerprint();
+        return CalcOutcome::Succeeded;
+    }
+    if (status == CalcDLL::CallStatus::Done) {
+        ShowError(Translate(aborted ? "Die Berechnung wurde abgebrochen.\nDie bisherigen Ergebnisse bleiben erhalten."
+                                    : "Die Berechnung hat keine Ergebnisse geliefert.\nDie bisherigen Ergebnisse "
+                                      "bleiben erhalten."));
+    }
+    previous.Restore();
+    return CalcOutcome::NotRun;
+}
+
+RecalcResult RunDriver(CBaseData& data, int withOutput, int redraw) {
+    RecalcResult r;
+    const QXDOM_HANDLE doc = data.m_hDoc;
+    const std::int32_t saveAlways = RegistryFlag("bSaveAlways");
+
+    data.WriteData(doc);
+
+    const settings::ProgDBEntry* entry = settings::theProgDB().Find(data.m_progName, data.m_moduleName);
+    if (entry == nullptr) {
+        ui::MessageService::instance().show(
+            FormatText(Translate("Unbekannte Programm-Kennung %s/%s"), {data.m_progName, data.m_moduleName}));
+        return r;
+    }
+    const ModuleFunctions module{entry->calcDLLName, entry->calcProcName, entry->rtfDLLName, entry->rtfProcName};
+
+    int inputChanged = data.IsInputChanged();
+    int outputChanged = 0;
+    const std::string outputFile = withOutput != 0 ? data.GetRtfFileName() : std::string();
+    if (withOutput != 0) {
+        outputChanged = inputChanged != 0 || !FileExists(outputFile) ? 1 : data.IsOutputChanged();
+        if (outputChanged != 0 && FileExists(outputFile)) {
+            std::error_code ec;
+            fs::remove(outputFile, ec);
+        }
+    }
+    if (!module.HasOutputFunction()) inputChanged = inputChanged != 0 || outputChanged != 0 ? 1 : 0;
+
+    if (outputChanged != 0) {
+        data.m_lkData.SchreibeProtokolle();
+        data.PrintPreamble();
+    }
+
+    bool failed = false;  // reported already; fingerprints stay as they were
+    if (inputChanged != 0) {
+        if (saveAlways != 0) QXDOM_SaveDoc(doc);
+        const Plausibility p = CheckInput(data);
+        r.plausible = p.plausible;
+        r.cancelled = p.cancelled;
+        if (p.plausible != 0 && p.cancelled == 0) {
+            failed = Calculate(data, module, withOutput, r) != CalcOutcome::Succeeded;
+        } else {
+            // Nothing was calculated, so no output is made for the old results.
+            outputChanged = 0;
+            r.calculated = 0;
+        }
+    }
+
+    bool outputAttempted = false;
+    if (outputChanged != 0 && !failed) {
+        outputAttempted = true;
+        if (module.HasOutputFunction()) {
+            const CalcDLL output(module.outputLibrary, module.outputProc);
+            if (!output.IsBound() || output.Call(doc, 1) != CalcDLL::CallStatus::Done) failed = true;
+        }
+    }
+
+    if (withOutput != 0) {
+        if (outputAttempted && !failed && !outputFile.empty() && !FileExists(outputFile)) {
+            ShowError(FormatText(Translate("Die Ausgabedatei '%s' konnte nicht geschrieben werden."), {outputFile}));
+            failed = true;
+        }
+        if (!failed) data.StoreOutputFingerprint();
+    } else if (inputChanged != 0 && !failed) {
+        data.ClearOutputFingerprint();
+    }
+
+    data.ReadResults(doc);
+    if (withOutput == 0 && redraw != 0) data.Redraw2D(0);
+    DeleteChildren(QXDOM_GetRootElement(doc), "rtfFiles");
+    if (saveAlways != 0) QXDOM_SaveDoc(doc);
+    return r;
+}
+
+}  // namespace
+
+RecalcResult CBaseData::Recalc(RecalcResult* result, int withOutput, int redraw) {
+    RecalcResult r;
+    r.plausible = 1;
+    if (m_busy != 0) {  // a nested call from a dialog's or the calculation's message loop
+        if (result != nullptr) *result = r;
+        return r;
+    }
+    if (m_hDoc == 0) {
+        m_busy = 0;
+        if (result != nullptr) *result = r;
+        return r;
+    }
+    m_busy = 1;
+    DocumentBackup whole;
+    std::string failure;
+    try {
+        if (!whole.Save(QXDOM_GetRootElement(m_hDoc), {})) throw std::runtime_error("Keine Sicherungskopie möglich.");
+        r = RunDriver(*this, withOutput, redraw);
+    } catch (const std::exception& e) {
+        failure = e.what();
+        if (failure.empty()) failure = "?";
+    } catch (...) {
+        failure = "?";
+    }
+    if (!failure.empty()) {
+        // Nothing of the failed run stays in the document.
+        try {
+            whole.Restore();
+        } catch (...) {
+        }
+        r = RecalcResult{};
+        ShowError(FormatText(
+            Translate("Bei der Berechnung ist ein Fehler aufgetreten:\n%s\nDie Position bleibt unverändert."),
+            {failure}));
+    }
+    m_busy = 0;
+    if (result != nullptr) *result = r;
+    return r;
+}
+
+void CBaseData::SilentCalc() {
+    m_varDefs.CheckWertUebernahmen();
+    UpdateVariables();
+    Recalc(nullptr, 1, 1);
+    const QXDOM_HANDLE root = QXDOM_GetRootElement(m_hDoc);
+    const QXDOM_HANDLE input = QXDOM_FindFirstChild(root, "input");
+    if (root == 0 || input == 0) return;
+    const QXDOM_HANDLE exports = FindOrAdd(root, "exports");
+    m_varDefs.WriteExports(exports);
+    if (m_calcDoc.rtfData.GetCount() == 1) m_calcDoc.WriteData(FindOrAdd(input, "Wemo"), exports);
+}
+
+std::string CBaseData::GetRtfFileName() const { return MakeOutputFileName(QXDOM_GetCompleteFileName(m_hDoc)); }
+
+void CBaseData::ShowOutput(ui::Window* richTextControl) {
+    if (richTextControl == nullptr || !richTextControl->IsWindow()) return;
+    Recalc(nullptr, 1, 1);
+    const std::string file = GetRtfFileName();
+    auto* rich = dynamic_cast<ui::RichEditCtrl*>(richTextControl);
+    if (FileExists(file) && rich != nullptr && util::CRichText(*rich).LoadRtfFile(file)) return;
+    richTextControl->SetWindowText(Translate("\n\nAusgabedatei nicht vorhanden!"));
+}
+
+void CBaseData::OpenOutput() {
+    Recalc(nullptr, 1, 1);
+    const std::string file = GetRtfFileName();
+    if (FileExists(file)) OpenOutputInViewer(file);
+}
+
+void CBaseData::RecalcOpenOutput() {
+    ClearInputFingerprint();
+    OpenOutput();
+}
+
+void CBaseData::PrintPreamble() {
+    if (m_progName == "Wemo") return;
+    const QXDOM_HANDLE root = QXDOM_GetRootElement(m_hDoc);
+    if (root == 0) return;
+    if (RegistryFlag("bWemo") != 0 && m_progName != "OLMA") {
+        if (m_calcDoc.isEmpty != 0 || m_calcDoc.rtfData.GetCount() != 1) return;
+        // The calculation document's formulas cannot be evaluated in this
+        // build, so it is not printed: an unevaluated preamble would show
+        // numbers that were never calculated.
+        QXDOM_DeleteAttr(FindOrAdd(root, "rtfFiles"), "vardef");
+        return;
+    }
+    bool hasRows = false;
+    for (int i = 0; i < m_varDefs.GetSize() && !hasRows; ++i) hasRows = m_varDefs.GetAt(i) != nullptr;
+    if (!hasRows) return;
+
+    // The printed numbers and sums are those of the current formulas.
+    m_varDefs.UpdateVarTable();
+    os::PrivateTempFolder temp("kelf-preamble");
+    const QXDOM_HANDLE rtfFiles = FindOrAdd(root, "rtfFiles");
+    std::string error = temp.error();
+    const std::string file = temp.valid() ? (temp.path() / "vardef.tmp.rtf").string() : std::string();
+    if (!file.empty() && WriteVarDefRtf(m_varDefs, file, kVarDefRtfPrint, &error) &&
+        QXDOM_StoreFileInAttr(rtfFiles, "vardef", file, 1) != 0)
+        return;
+    QXDOM_DeleteAttr(rtfFiles, "vardef");
+    ShowError(FormatText(Translate("Der Vortext konnte nicht gedruckt werden.\n%s"), {error}));
+}
