@@ -32,7 +32,9 @@ std::string_view NormAbrufName(int norm);
 
 // Slab model numbering (0 DIN 1045-1, 1 EC2, 2 SIA 262, 10, 11, 12 annexes) to
 // `BemNorm`: the model value + 1.
-inline int BemNormAusModellNorm(int modellNorm) { return modellNorm + 1; }
+inline int BemNormAusModellNorm(int modellNorm) {
+    return modellNorm + 1;
+}
 
 // True for the codes of the EC2 family (EC2 and its three annexes).
 inline bool IstEc2Familie(int norm) {

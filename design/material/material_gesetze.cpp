@@ -16,8 +16,12 @@ constexpr double kAlphaCc = 0.85;
 constexpr double kAlphaCcWertNaDe = 0.8;
 constexpr double kFcmZuschlag = 8.0;  // EN 1992-1-1, Table 3.1: fcm = fck + 8 N/mm²
 
-double Lastfaktor(double g) { return g >= 0.1 ? g : 1.0; }
-double LastfaktorStahl(double g) { return std::fabs(g) >= 0.1 ? g : 1.0; }
+double Lastfaktor(double g) {
+    return g >= 0.1 ? g : 1.0;
+}
+double LastfaktorStahl(double g) {
+    return std::fabs(g) >= 0.1 ? g : 1.0;
+}
 
 // Name at the list position, an index at or beyond the end selecting the last one.
 std::optional<std::string> NameBei(const std::vector<std::string>& liste, int index) {
@@ -46,8 +50,12 @@ MaterialStatus LadeStahl(const MaterialQuelle& q, int norm, int index, StahlKenn
     return MaterialStatus::Ok;
 }
 
-double GammaC(const BetonKennwerte& b, int situation) { return situation == 1 ? b.gamma_ca : b.gamma_cg; }
-double GammaS(const StahlKennwerte& s, int situation) { return situation == 1 ? s.gamma_sa : s.gamma_sg; }
+double GammaC(const BetonKennwerte& b, int situation) {
+    return situation == 1 ? b.gamma_ca : b.gamma_cg;
+}
+double GammaS(const StahlKennwerte& s, int situation) {
+    return situation == 1 ? s.gamma_sa : s.gamma_sg;
+}
 
 // The values every concrete law of the partial-factor codes needs.
 bool BetonVollstaendig(const BetonKennwerte& b, double gammaMalG) {
@@ -65,9 +73,12 @@ double FcdGesetz(int norm, const BetonKennwerte& b, double gammaMalG) {
     const double fcd = b.fck / gammaMalG;
     switch (norm) {
         case NORM_DIN1045_1:
-        case NORM_EC2_NA_DE: return kAlphaCc * fcd;
-        case NORM_SIA262: return SiaEtaFc(b.fck) * fcd;
-        default: return fcd;
+        case NORM_EC2_NA_DE:
+            return kAlphaCc * fcd;
+        case NORM_SIA262:
+            return SiaEtaFc(b.fck) * fcd;
+        default:
+            return fcd;
     }
 }
 
@@ -75,11 +86,16 @@ double FcdGesetz(int norm, const BetonKennwerte& b, double gammaMalG) {
 
 const char* MaterialStatusText(MaterialStatus status) {
     switch (status) {
-        case MaterialStatus::Ok: return "ok";
-        case MaterialStatus::UnbekannteNorm: return "design code without materials";
-        case MaterialStatus::KeinMaterial: return "no such material in the database";
-        case MaterialStatus::UnvollstaendigerDatensatz: return "material record incomplete";
-        case MaterialStatus::UnbekannterWert: return "value not defined for this design code";
+        case MaterialStatus::Ok:
+            return "ok";
+        case MaterialStatus::UnbekannteNorm:
+            return "design code without materials";
+        case MaterialStatus::KeinMaterial:
+            return "no such material in the database";
+        case MaterialStatus::UnvollstaendigerDatensatz:
+            return "material record incomplete";
+        case MaterialStatus::UnbekannterWert:
+            return "value not defined for this design code";
     }
     return "?";
 }
@@ -95,7 +111,8 @@ MaterialStatus HoleBetondaten(const MaterialQuelle& quelle, int norm, int art, i
     if (auto st = LadeBeton(quelle, norm, beton, b); st != MaterialStatus::Ok) return st;
     BetonGesetz r;
     if (norm == NORM_DIN1045) {
-        if (!(b.beta_r > 0.0 && b.E > 0.0 && b.epsilon_u < 0.0)) return MaterialStatus::UnvollstaendigerDatensatz;
+        if (!(b.beta_r > 0.0 && b.E > 0.0 && b.epsilon_u < 0.0))
+            return MaterialStatus::UnvollstaendigerDatensatz;
         if (art != 1 && !(b.epsilon_d < 0.0)) return MaterialStatus::UnvollstaendigerDatensatz;
         r.fck = b.beta_r * kKiloProMega;
         r.fcd = r.fck;
@@ -130,20 +147,30 @@ MaterialStatus HoleBetonwert(const MaterialQuelle& quelle, int norm, int beton, 
         if (!(b.beta_r > 0.0)) return MaterialStatus::UnvollstaendigerDatensatz;
         switch (wert) {
             case BETONWERT_FCK:
-            case BETONWERT_FCD: out = b.beta_r; return MaterialStatus::Ok;
+            case BETONWERT_FCD:
+                out = b.beta_r;
+                return MaterialStatus::Ok;
             case BETONWERT_FCTM:
-            case BETONWERT_GAMMA: out = 0.0; return MaterialStatus::Ok;  // no partial factor in this code
-            default: return MaterialStatus::UnbekannterWert;
+            case BETONWERT_GAMMA:
+                out = 0.0;
+                return MaterialStatus::Ok;  // no partial factor in this code
+            default:
+                return MaterialStatus::UnbekannterWert;
         }
     }
     const double gammaMalG = GammaC(b, situation) * Lastfaktor(g);
     if (!(b.fck > 0.0 && gammaMalG > 0.0)) return MaterialStatus::UnvollstaendigerDatensatz;
     switch (wert) {
-        case BETONWERT_FCK: out = b.fck; return MaterialStatus::Ok;
-        case BETONWERT_FCD:
-            out = norm == NORM_EC2_NA_DE ? kAlphaCcWertNaDe * b.fck / gammaMalG : FcdGesetz(norm, b, gammaMalG);
+        case BETONWERT_FCK:
+            out = b.fck;
             return MaterialStatus::Ok;
-        case BETONWERT_FCM: out = b.fck + kFcmZuschlag; return MaterialStatus::Ok;
+        case BETONWERT_FCD:
+            out =
+                norm == NORM_EC2_NA_DE ? kAlphaCcWertNaDe * b.fck / gammaMalG : FcdGesetz(norm, b, gammaMalG);
+            return MaterialStatus::Ok;
+        case BETONWERT_FCM:
+            out = b.fck + kFcmZuschlag;
+            return MaterialStatus::Ok;
         case BETONWERT_FCTM:
             if (!(b.fctm > 0.0)) return MaterialStatus::UnvollstaendigerDatensatz;
             out = b.fctm;
@@ -152,8 +179,11 @@ MaterialStatus HoleBetonwert(const MaterialQuelle& quelle, int norm, int beton, 
             if (norm != NORM_SIA262) return MaterialStatus::UnbekannterWert;
             out = b.tau_cd < 0.0001 ? 1.0 : b.tau_cd;
             return MaterialStatus::Ok;
-        case BETONWERT_GAMMA: out = gammaMalG; return MaterialStatus::Ok;
-        default: return MaterialStatus::UnbekannterWert;
+        case BETONWERT_GAMMA:
+            out = gammaMalG;
+            return MaterialStatus::Ok;
+        default:
+            return MaterialStatus::UnbekannterWert;
     }
 }
 

@@ -37,21 +37,21 @@ const char* MaterialStatusText(MaterialStatus status);
 
 // Concrete law of the section design.
 struct BetonGesetz {
-    double fck = 0.0;    // characteristic strength [kN/m²]
-    double fcd = 0.0;    // design strength [kN/m²]
-    double eps_c2 = 0.0; // strain at the peak [‰, < 0]
-    double eps_cu = 0.0; // ultimate strain [‰, < 0]
-    double E = 0.0;      // modulus [N/mm²]
-    double n = 2.0;      // exponent of the parabola
+    double fck = 0.0;     // characteristic strength [kN/m²]
+    double fcd = 0.0;     // design strength [kN/m²]
+    double eps_c2 = 0.0;  // strain at the peak [‰, < 0]
+    double eps_cu = 0.0;  // ultimate strain [‰, < 0]
+    double E = 0.0;       // modulus [N/mm²]
+    double n = 2.0;       // exponent of the parabola
 };
 
 // Steel law of the section design (bilinear, no hardening).
 struct StahlGesetz {
-    double fyd = 0.0;    // design yield strength [kN/m²]
-    double eps_yd = 0.0; // yield strain [‰, negative]
-    double eps_su = 0.0; // ultimate strain [‰, > 0]
-    double E = 0.0;      // modulus [N/mm²]
-    double fyk = 0.0;    // characteristic yield strength [N/mm²]; 0 for DIN 1045 (1988)
+    double fyd = 0.0;     // design yield strength [kN/m²]
+    double eps_yd = 0.0;  // yield strain [‰, negative]
+    double eps_su = 0.0;  // ultimate strain [‰, > 0]
+    double E = 0.0;       // modulus [N/mm²]
+    double fyk = 0.0;     // characteristic yield strength [N/mm²]; 0 for DIN 1045 (1988)
 };
 
 // Selector of HoleBetonwert.

@@ -64,11 +64,13 @@ std::vector<std::string> MaterialTabelle::StahlNamen(std::string_view listenNorm
     return Namen(staehle_, listenNorm);
 }
 
-std::optional<BetonKennwerte> MaterialTabelle::Beton(std::string_view abrufNorm, std::string_view name) const {
+std::optional<BetonKennwerte> MaterialTabelle::Beton(std::string_view abrufNorm,
+                                                     std::string_view name) const {
     return Suche(betone_, abrufNorm, name);
 }
 
-std::optional<StahlKennwerte> MaterialTabelle::Stahl(std::string_view abrufNorm, std::string_view name) const {
+std::optional<StahlKennwerte> MaterialTabelle::Stahl(std::string_view abrufNorm,
+                                                     std::string_view name) const {
     return Suche(staehle_, abrufNorm, name);
 }
 

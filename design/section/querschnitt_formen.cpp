@@ -108,7 +108,8 @@ QuerschnittsPunkte QuerschnittProfilB(std::span<const double, 15> d, double t, b
     return q;
 }
 
-void Kreispunkte(int richtung, double yc, double zc, double r, std::vector<double>& y, std::vector<double>& z) {
+void Kreispunkte(int richtung, double yc, double zc, double r, std::vector<double>& y,
+                 std::vector<double>& z) {
     const double vorzeichen = richtung == 1 ? 1.0 : -1.0;
     for (int i = 0; i < 20; ++i) {
         const double theta = vorzeichen * 0.1 * std::numbers::pi * i;
@@ -133,7 +134,8 @@ QuerschnittsPunkte QuerschnittPolygon(std::span<const double> y, std::span<const
     return q;
 }
 
-QuerschnittsPunkte QuerschnittZusammengesetzt(std::span<const TeilPolygon> polygone, std::vector<int>* anzahl) {
+QuerschnittsPunkte QuerschnittZusammengesetzt(std::span<const TeilPolygon> polygone,
+                                              std::vector<int>* anzahl) {
     QuerschnittsPunkte q;
     if (anzahl != nullptr) anzahl->clear();
     for (const auto& pg : polygone) {
@@ -141,7 +143,9 @@ QuerschnittsPunkte QuerschnittZusammengesetzt(std::span<const TeilPolygon> polyg
         std::vector<double> y, z;
         const double* p = pg.p;
         switch (pg.art) {
-            case 0: Kreispunkte(1, p[0], p[1], p[2], y, z); break;
+            case 0:
+                Kreispunkte(1, p[0], p[1], p[2], y, z);
+                break;
             case 1:
                 y = {p[0] + p[2] / 2, p[0] + p[2] / 2, p[0] - p[2] / 2, p[0] - p[2] / 2};
                 z = {p[1] + p[3] / 2, p[1] - p[3] / 2, p[1] - p[3] / 2, p[1] + p[3] / 2};
@@ -163,7 +167,8 @@ QuerschnittsPunkte QuerschnittZusammengesetzt(std::span<const TeilPolygon> polyg
                 }
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         if (anzahl != nullptr) anzahl->push_back(static_cast<int>(y.size()));
         y.resize(20, 0.0);
@@ -175,7 +180,8 @@ QuerschnittsPunkte QuerschnittZusammengesetzt(std::span<const TeilPolygon> polyg
     return q;
 }
 
-int TrafoKante(double y1, double z1, double y2, double z2, double g, double s, bool umkehren, KantenReihe& out) {
+int TrafoKante(double y1, double z1, double y2, double z2, double g, double s, bool umkehren,
+               KantenReihe& out) {
     Trace* trace = TraceDatei();
     if (trace != nullptr) trace->Printf("---> TrafoKante\n");
     double gs = g;

@@ -18,9 +18,9 @@ namespace design {
 struct QuerschnittsPunkte {
     std::vector<double> y;
     std::vector<double> z;
-    int umrissAnzahl = 0;     // points of the outline (the first umrissAnzahl of y/z)
-    int streifenStart = -1;   // first point of the strip polygon, -1 without strip
-    int streifenAnzahl = 0;   // 4 with strip, else 0
+    int umrissAnzahl = 0;    // points of the outline (the first umrissAnzahl of y/z)
+    int streifenStart = -1;  // first point of the strip polygon, -1 without strip
+    int streifenAnzahl = 0;  // 4 with strip, else 0
 };
 
 // Signed shoelace area (edge i -> i + 1, the last edge closing to the first
@@ -44,7 +44,8 @@ QuerschnittsPunkte QuerschnittPolygon(std::span<const double> y, std::span<const
 
 // 20 points of a circle at angles +-0.1*pi*i (richtung 1: +, else -):
 // y = yc + r sin(theta), z = zc + r cos(theta).
-void Kreispunkte(int richtung, double yc, double zc, double r, std::vector<double>& y, std::vector<double>& z);
+void Kreispunkte(int richtung, double yc, double zc, double r, std::vector<double>& y,
+                 std::vector<double>& z);
 
 // One polygon of a composite section: kind 0 circle (p1, p2 centre, p3 radius),
 // 1 rectangle (p1, p2 centre, p3 width, p4 height), 2 point pairs (p1, p2),
@@ -59,7 +60,7 @@ struct TeilPolygon {
 // Composite section: each polygon occupies 20 places of y/z (unused places 0).
 // `anzahlProPolygon` receives the point count of each polygon.
 QuerschnittsPunkte QuerschnittZusammengesetzt(std::span<const TeilPolygon> polygone,
-                                             std::vector<int>* anzahlProPolygon = nullptr);
+                                              std::vector<int>* anzahlProPolygon = nullptr);
 
 // Bar row along the edge P1 -> P2 at distance g from both ends and g to the
 // side (mirrored with `umkehren`), bars at spacing s. y values come back with
@@ -69,6 +70,7 @@ struct KantenReihe {
     double ys = 0, zs = 0, ye = 0, ze = 0;  // first and last bar
     double dy = 0, dz = 0;                  // step between bars
 };
-int TrafoKante(double y1, double z1, double y2, double z2, double g, double s, bool umkehren, KantenReihe& out);
+int TrafoKante(double y1, double z1, double y2, double z2, double g, double s, bool umkehren,
+               KantenReihe& out);
 
 }  // namespace design

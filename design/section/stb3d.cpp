@@ -72,8 +72,8 @@ int CSTB3D::stbm3d(int modus, std::span<const int> parameter, std::span<const do
                 const auto& tq = m_tq[static_cast<std::size_t>(i)];
                 if (tq.bemgr) as += tq.agr;
                 if (m_trace)
-                    m_trace->Printf("m_bemgr[%d] = %d m_agr[i] = %.3f ->as = %.3f\n", i, tq.bemgr, tq.agr * 1e4,
-                                    as * 1e4);
+                    m_trace->Printf("m_bemgr[%d] = %d m_agr[i] = %.3f ->as = %.3f\n", i, tq.bemgr,
+                                    tq.agr * 1e4, as * 1e4);
             }
             if (m_trace) m_trace->Printf("-> stbm3d: as = %.3f <-\n", as * 1e4);
             SchreibeEingabe(4, 0, l);
@@ -89,9 +89,12 @@ int CSTB3D::stbm3d(int modus, std::span<const int> parameter, std::span<const do
             std::array<double, 5> summen;
             AsBewehrung(summen);
             switch (e) {
-                case BewehrungsErgebnis::Ok: return STB_OK;
-                case BewehrungsErgebnis::ZuKlein: return STB_QUERSCHNITT_ZU_KLEIN;
-                default: return STB_NICHT_KONVERGIERT;
+                case BewehrungsErgebnis::Ok:
+                    return STB_OK;
+                case BewehrungsErgebnis::ZuKlein:
+                    return STB_QUERSCHNITT_ZU_KLEIN;
+                default:
+                    return STB_NICHT_KONVERGIERT;
             }
         }
     }

@@ -49,11 +49,11 @@ struct QuerschnittsMaterial {
 // failed is stored (mode row 3).
 enum StbStatus : int {
     STB_OK = 0,
-    STB_UNGUELTIGE_ART = -1,          // mode 1 with a kind other than 1 or 2
-    STB_UNGUELTIGE_EINGABE = -2,      // unknown mode, record too short, or section without concrete or steel
-    STB_GRENZDEHNUNG = 1,             // mode 2: no strain state within the strain limits
-    STB_QUERSCHNITT_ZU_KLEIN = 2,     // mode 4: the maximum ratio does not reach the required safety
-    STB_NICHT_KONVERGIERT = 3,        // an iteration gave up; the results hold its last values
+    STB_UNGUELTIGE_ART = -1,       // mode 1 with a kind other than 1 or 2
+    STB_UNGUELTIGE_EINGABE = -2,   // unknown mode, record too short, or section without concrete or steel
+    STB_GRENZDEHNUNG = 1,          // mode 2: no strain state within the strain limits
+    STB_QUERSCHNITT_ZU_KLEIN = 2,  // mode 4: the maximum ratio does not reach the required safety
+    STB_NICHT_KONVERGIERT = 3,     // an iteration gave up; the results hold its last values
 };
 
 const char* StbStatusText(int status);
@@ -74,17 +74,18 @@ struct ModusZeile {
 
 // Layers of the slab reinforcement (bottom first, then top), for the shear design.
 struct BewehrungsLagen {
-    double d1[2] = {0, 0};          // [cm]
-    double durchmesser[2] = {0, 0}; // [cm]
-    double deckung[2] = {0, 0};     // clear cover [cm]
-    double abstand[2] = {0, 0};     // bar spacing [cm]
-    double druckstrebe[2] = {0, 0}; // compression-chord angles [rad]
+    double d1[2] = {0, 0};           // [cm]
+    double durchmesser[2] = {0, 0};  // [cm]
+    double deckung[2] = {0, 0};      // clear cover [cm]
+    double abstand[2] = {0, 0};      // bar spacing [cm]
+    double druckstrebe[2] = {0, 0};  // compression-chord angles [rad]
 };
 
 // One step of the Pegasus method toward f = ziel (kind 3: plain secant step,
 // kind 1: Pegasus). Updates the retained point (xr, fr), the previous point
 // (xp, fp) and returns the new trial in x.
-void RegulaFalsiSchritt(int art, double& xr, double& xp, double& x, double& fr, double& fp, double f, double ziel);
+void RegulaFalsiSchritt(int art, double& xr, double& xp, double& x, double& fr, double& fp, double f,
+                        double ziel);
 
 class CSTB3D {
 public:
@@ -199,14 +200,14 @@ public:
     double EpsSu() const { return m_epssu; }
 
     // Evaluations of the current state.
-    void Punktspannungen();                 // stresses and strains at all points, extremes
-    void Nulllinie();                       // b0 and tension-zone area
-    int Rand() const;                       // tension edge (0, 1, 2)
-    double StahlspannungAussen() const;     // stress of the outermost bar [N/mm² if f in kN/m²]
+    void Punktspannungen();              // stresses and strains at all points, extremes
+    void Nulllinie();                    // b0 and tension-zone area
+    int Rand() const;                    // tension edge (0, 1, 2)
+    double StahlspannungAussen() const;  // stress of the outermost bar [N/mm² if f in kN/m²]
     void sigeps(double& asZug, double& sigMax) const;
-    double B0() const { return m_b0; }                // [m]
-    double Zugzone() const { return m_zugzone; }      // [m²]
-    double SigBetonMax() const { return m_nlSigMax; } // corner stresses x 0.001
+    double B0() const { return m_b0; }                 // [m]
+    double Zugzone() const { return m_zugzone; }       // [m²]
+    double SigBetonMax() const { return m_nlSigMax; }  // corner stresses x 0.001
     double SigBetonMin() const { return m_nlSigMin; }
 
     // Read access to the tables (0-based partial sections and points).
@@ -240,7 +241,8 @@ public:
     // matches the partial section's kind). Copies the result block. Result 0, or -1
     // (outputs cleared) when the object holds no stored run.
     int HolePunktergebnisse(std::span<double, kMaxPunkte> spannung, std::span<double, kMaxPunkte> dehnung,
-                            std::span<double, kErgebnisAnzahl> ergebnisse, std::span<const int, kMaxPunkte> erster,
+                            std::span<double, kErgebnisAnzahl> ergebnisse,
+                            std::span<const int, kMaxPunkte> erster,
                             std::span<const int, kMaxPunkte> art) const;
     // True after a run that stored its results, until the next reset.
     bool HatErgebnis() const { return m_hatErgebnis; }
@@ -321,7 +323,7 @@ private:
     std::array<Extremwerte, 2> m_extrem{};
     int m_extremNaechster = 0;
     void VergissExtremwerte() { m_extrem = {}; }
-    int m_auswertung = 1;        // 0 full, 1 concrete only, 2 all without prestrain
+    int m_auswertung = 1;  // 0 full, 1 concrete only, 2 all without prestrain
     double m_y0ref = 0.0, m_z0ref = 0.0;
     double m_hebelarm = 0.0;
     bool m_hebelarmGesetzt = false;

@@ -17,17 +17,26 @@ constexpr double kEModulNachReset = 34000.0;
 
 const char* StbStatusText(int status) {
     switch (status) {
-        case STB_OK: return "ok";
-        case STB_UNGUELTIGE_ART: return "mode 1 needs kind 1 or 2";
-        case STB_UNGUELTIGE_EINGABE: return "invalid section or call";
-        case STB_GRENZDEHNUNG: return "no strain state within the strain limits";
-        case STB_QUERSCHNITT_ZU_KLEIN: return "section too small: maximum reinforcement ratio not sufficient";
-        case STB_NICHT_KONVERGIERT: return "iteration did not converge";
-        default: return "?";
+        case STB_OK:
+            return "ok";
+        case STB_UNGUELTIGE_ART:
+            return "mode 1 needs kind 1 or 2";
+        case STB_UNGUELTIGE_EINGABE:
+            return "invalid section or call";
+        case STB_GRENZDEHNUNG:
+            return "no strain state within the strain limits";
+        case STB_QUERSCHNITT_ZU_KLEIN:
+            return "section too small: maximum reinforcement ratio not sufficient";
+        case STB_NICHT_KONVERGIERT:
+            return "iteration did not converge";
+        default:
+            return "?";
     }
 }
 
-CSTB3D::CSTB3D() { Zuruecksetzen(); }
+CSTB3D::CSTB3D() {
+    Zuruecksetzen();
+}
 
 int CSTB3D::SetzeMaterial(int index, const QuerschnittsMaterial& m) {
     if (index == -1) {
@@ -80,7 +89,8 @@ int CSTB3D::SetzeTeilquerschnitt(int iqgr, int npkt, int mat, int typ, std::span
     const auto n = static_cast<std::size_t>(npkt);
     if (y.size() < n || z.size() < n || as.size() < n) return 1;
     const int i = iqgr - 1;
-    const int ipa = i == 0 ? 0 : m_tq[static_cast<std::size_t>(i - 1)].ipa + m_tq[static_cast<std::size_t>(i - 1)].npkt;
+    const int ipa =
+        i == 0 ? 0 : m_tq[static_cast<std::size_t>(i - 1)].ipa + m_tq[static_cast<std::size_t>(i - 1)].npkt;
     if (ipa + npkt > kMaxPunkte) return 1;  // the caller reports "Mehr als 100 Eckpunkte"
 
     auto& tq = m_tq[static_cast<std::size_t>(i)];

@@ -41,7 +41,9 @@ void RegulaFalsiSchritt(int art, double& xr, double& xp, double& x, double& fr, 
     if (d != 0.0) x = xp - (xp - xr) * (f - ziel) / d;
 }
 
-double CSTB3D::GammaDin1045(double eps2s) { return std::clamp(2.1 - 0.11666666666666665 * eps2s, 1.75, 2.1); }
+double CSTB3D::GammaDin1045(double eps2s) {
+    return std::clamp(2.1 - 0.11666666666666665 * eps2s, 1.75, 2.1);
+}
 
 void CSTB3D::Vorbemessung(double N, double My0, double Mz0) {
     Trace* tr = trace();
@@ -212,11 +214,15 @@ void CSTB3D::Vorbemessung(double N, double My0, double Mz0) {
                     unten += tq.agr;
                 }
                 if (tr)
-                    tr->Printf("danach ***** iqgr = %d --> rz = %.4f mit m_agr[iqgr] = %.4f m_exbemgr[iqgr-1] = %d\n",
-                               i + 1, p.z - ez, tq.agr, tq.exbemgr);
+                    tr->Printf(
+                        "danach ***** iqgr = %d --> rz = %.4f mit m_agr[iqgr] = %.4f m_exbemgr[iqgr-1] = "
+                        "%d\n",
+                        i + 1, p.z - ez, tq.agr, tq.exbemgr);
             }
         }
-        if (tr) tr->Printf("obere Bewehrung as[0] = %.4f untere Bewehrung as[1] = %.4f \n", oben * 1e4, unten * 1e4);
+        if (tr)
+            tr->Printf("obere Bewehrung as[0] = %.4f untere Bewehrung as[1] = %.4f \n", oben * 1e4,
+                       unten * 1e4);
         if (unten > oben) {
             if (unten > 0.0) f2 *= oben / unten;
         } else if (oben > 0.0) {
@@ -241,7 +247,9 @@ void CSTB3D::Vorbemessung(double N, double My0, double Mz0) {
         for (int k = 0; k < tq.npkt; ++k) {
             const auto& p = m_pkt[static_cast<std::size_t>(tq.ipa + k)];
             const double s = navier(p.y, p.z, My, Mz);
-            if (tr) tr->Printf("sig[%d] = %e m_y = %e m_z = %e ry = %e rz = %e\n", k, s, My, Mz, p.y - ey, p.z - ez);
+            if (tr)
+                tr->Printf("sig[%d] = %e m_y = %e m_z = %e ry = %e rz = %e\n", k, s, My, Mz, p.y - ey,
+                           p.z - ez);
             tq.bemgr = (s > -100.0 || nurdruck) ? 1 : 0;
             if (m_bwbild == -2) {
                 if (p.z - ez > 0.0) {
@@ -253,13 +261,15 @@ void CSTB3D::Vorbemessung(double N, double My0, double Mz0) {
                 }
                 m_pkt[static_cast<std::size_t>(tq.ipa + tq.npkt - 1)].as = tq.agr;
                 if (tr)
-                    tr->Printf("danach ***** iqgr = %d --> rz = %.4f mit m_agr[iqgr] = %.4f m_exbemgr[iqgr-1] = %d\n",
-                               i + 1, p.z - ez, tq.agr, tq.exbemgr);
+                    tr->Printf(
+                        "danach ***** iqgr = %d --> rz = %.4f mit m_agr[iqgr] = %.4f m_exbemgr[iqgr-1] = "
+                        "%d\n",
+                        i + 1, p.z - ez, tq.agr, tq.exbemgr);
             }
         }
         if (tr) {
-            tr->Printf("iqgr = %d == Stahlquerschnitt bemessungsgruppe = %d ---> bemgr = %d\n", i + 1, tq.exbemgr,
-                       tq.bemgr);
+            tr->Printf("iqgr = %d == Stahlquerschnitt bemessungsgruppe = %d ---> bemgr = %d\n", i + 1,
+                       tq.exbemgr, tq.bemgr);
             tr->Printf("bemgr = %d -----> m_bemgr[iqgr-1] = %d\n", tq.bemgr, tq.bemgr);
             tr->Printf("iqgr = %d --> rz = %.4f mit m_agr[iqgr] = %.4f\n", i + 1,
                        m_pkt[static_cast<std::size_t>(tq.ipa)].z - ez, tq.agr);
@@ -298,17 +308,19 @@ void CSTB3D::Vorbemessung(double N, double My0, double Mz0) {
                 m_minmue = 0.2;
                 m_maxmue = 10.0;
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     if (tr) {
         tr->Printf("m_minmue = %.4f  m_maxmue = %.4f\n", m_minmue, m_maxmue);
-        tr->Printf("m_bwbild = %d mins = %.3f maxs = %.3f --> nurdruck = %d\n", m_bwbild, sigmin, sigmax, nurdruck);
+        tr->Printf("m_bwbild = %d mins = %.3f maxs = %.3f --> nurdruck = %d\n", m_bwbild, sigmin, sigmax,
+                   nurdruck);
     }
 }
 
-CSTB3D::BewehrungsErgebnis CSTB3D::IteriereBewehrung(double as, double& N, double& My, double& Mz, double& mue,
-                                                     double& gamma) {
+CSTB3D::BewehrungsErgebnis CSTB3D::IteriereBewehrung(double as, double& N, double& My, double& Mz,
+                                                     double& mue, double& gamma) {
     Trace* tr = trace();
     const bool regel = gamma == 0.0;
     double gammaReq = gamma;
@@ -373,7 +385,8 @@ CSTB3D::BewehrungsErgebnis CSTB3D::IteriereBewehrung(double as, double& N, doubl
         if (std::fabs(x - vorher) <= kRatioStillstand * x && std::fabs(f - 1.0) < kGammaGenauigkeit)
             return ergebnis(BewehrungsErgebnis::Ok);
     }
-    if (tr) tr->Printf("ITERATION DES  BEW.-VERHAELTNISSES NACH %d ITERATIONEN ABGEBROCHEN\n", kMaxRatioSchritte);
+    if (tr)
+        tr->Printf("ITERATION DES  BEW.-VERHAELTNISSES NACH %d ITERATIONEN ABGEBROCHEN\n", kMaxRatioSchritte);
     return ergebnis(std::fabs(f - 1.0) < kGammaGenauigkeit ? BewehrungsErgebnis::Ok
                                                            : BewehrungsErgebnis::NichtKonvergiert);
 }
@@ -403,7 +416,8 @@ int CSTB3D::AsBewehrung(std::array<double, 5>& as) {
                 if (tq.exbemgr >= 1 && tq.exbemgr <= 5) as[static_cast<std::size_t>(tq.exbemgr - 1)] += A;
                 if (tr) tr->Printf("(-2) ------> As in der gruppe %d = %e \n", 2, tq.agr);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     if (tr) {
@@ -414,7 +428,7 @@ int CSTB3D::AsBewehrung(std::array<double, 5>& as) {
 }
 
 void CSTB3D::SetzeAsMinNorm(int norm, double N) {
-    const double ac = m_betonflaeche * 1e4;  // cm²
+    const double ac = m_betonflaeche * 1e4;                     // cm²
     const double fy = m_nmat >= 2 ? m_mat[1].m.f * 1e-4 : 0.0;  // kN/cm²
     const double nd = N > 0.0 ? 0.0 : std::fabs(N);
     double flaeche = 0.0;
@@ -444,7 +458,9 @@ void CSTB3D::SetzeAsMinNorm(int norm, double N) {
             flaeche = std::max(ausN(0.15), 0.002 * ac);
             m_maxmue = 9.0;
             break;
-        default: regel = false; break;
+        default:
+            regel = false;
+            break;
     }
     if (regel && ac > 0.0) m_minmue = 100.0 * flaeche / ac;
     m_stuetze = true;

@@ -113,7 +113,8 @@ int CSTB3D::Rand() const {
     }
     int rand = zr < -0.5 * m_zmax ? 1 : 0;
     if ((smax >= 0.0 && smin >= 0.0) || (smax < 0.0 && smin < 0.0)) rand = 2;
-    if (m_trace) m_trace->Printf("maxsig = %.1f minsig = %.1f zr = %.2f ---> rand = %d\n", smax, smin, zr, rand);
+    if (m_trace)
+        m_trace->Printf("maxsig = %.1f minsig = %.1f zr = %.2f ---> rand = %d\n", smax, smin, zr, rand);
     return rand;
 }
 
@@ -214,7 +215,8 @@ void CSTB3D::SpeichereErgebnisse(int modus, double sicherheit) {
 }
 
 int CSTB3D::HolePunktergebnisse(std::span<double, kMaxPunkte> spannung, std::span<double, kMaxPunkte> dehnung,
-                                std::span<double, kErgebnisAnzahl> ergebnisse, std::span<const int, kMaxPunkte> erster,
+                                std::span<double, kErgebnisAnzahl> ergebnisse,
+                                std::span<const int, kMaxPunkte> erster,
                                 std::span<const int, kMaxPunkte> art) const {
     std::fill(spannung.begin(), spannung.end(), 0.0);
     std::fill(dehnung.begin(), dehnung.end(), 0.0);
@@ -242,8 +244,8 @@ void CSTB3D::SchreibeEingabe(int modus, int art, const double* last) {
     auto& z = m_modi[static_cast<std::size_t>(modus)];
     if (modus == 1) {
         if (m_trace) m_trace->Printf("\n\nSpannungsresultierende\n");
-        SchreibeZeile(true, m_trace, "EPS.1B ", art == 1 ? "EPS.2B " : "EPS.2S ", "ALF.K  ", ":", last[1], last[2],
-                      last[0]);
+        SchreibeZeile(true, m_trace, "EPS.1B ", art == 1 ? "EPS.2B " : "EPS.2S ", "ALF.K  ", ":", last[1],
+                      last[2], last[0]);
         return;
     }
     if (modus == 2 && m_trace) m_trace->Printf("\n\nDehnungszustand\n");
@@ -257,8 +259,8 @@ void CSTB3D::SchreibeErgebnis(int modus, double sicherheit) {
     Trace* tr = m_trace;
     if (!tr) return;
     const bool grenz = modus >= 3;
-    SchreibeZeile(true, tr, grenz ? "N.U    " : "N      ", grenz ? "M.YU   " : "M.Y    ", grenz ? "M.ZU   " : "M.Z    ",
-                  ":", m_erg[0], m_erg[1], m_erg[2]);
+    SchreibeZeile(true, tr, grenz ? "N.U    " : "N      ", grenz ? "M.YU   " : "M.Y    ",
+                  grenz ? "M.ZU   " : "M.Z    ", ":", m_erg[0], m_erg[1], m_erg[2]);
     if (modus == 4) {
         tr->Printf("*********** bewehrungsbild = %d m_druckbew = %d *******\n", m_bwbild, m_druckbew);
         double laufend[2] = {0.0, 0.0};
@@ -278,7 +280,9 @@ void CSTB3D::SchreibeErgebnis(int modus, double sicherheit) {
     }
     const auto& z = m_modi[static_cast<std::size_t>(modus)];
     switch (modus) {
-        case 1: SchreibeZeile(true, tr, "       ", "ALF.M  ", "ALF.K  ", ":", kLeer, z.alfM, z.alfK); break;
+        case 1:
+            SchreibeZeile(true, tr, "       ", "ALF.M  ", "ALF.K  ", ":", kLeer, z.alfM, z.alfK);
+            break;
         case 2: {
             SchreibeZeile(true, tr, "DM/DK  ", "ALF.M  ", "ALF.K  ", ":", sicherheit, z.alfM, z.alfK);
             const double kappa = sicherheit != 0.0 ? 1.0 / sicherheit : 0.0;
@@ -288,12 +292,16 @@ void CSTB3D::SchreibeErgebnis(int modus, double sicherheit) {
             SchreibeZeile(true, tr, "kappa  ", "By     ", "Bz     ", ":", kappa, by, bz);
             break;
         }
-        case 3: SchreibeZeile(true, tr, "R.U/R  ", "ALF.M  ", "ALF.K  ", ":", sicherheit, z.alfM, z.alfK); break;
-        default: SchreibeZeile(true, tr, "GAMMA  ", "ALF.M  ", "ALF.K  ", ":", sicherheit, z.alfM, z.alfK); break;
+        case 3:
+            SchreibeZeile(true, tr, "R.U/R  ", "ALF.M  ", "ALF.K  ", ":", sicherheit, z.alfM, z.alfK);
+            break;
+        default:
+            SchreibeZeile(true, tr, "GAMMA  ", "ALF.M  ", "ALF.K  ", ":", sicherheit, z.alfM, z.alfK);
+            break;
     }
     const bool yDef = std::fabs(m_ky) > 0.001, zDef = std::fabs(m_kz) > 0.001;
-    SchreibeZeile(true, tr, "ALF.0  ", yDef ? "Y.0    " : "       ", zDef ? "Z.0    " : "       ", "=", z.alf0,
-                  yDef ? z.y0 : kLeer, zDef ? z.z0 : kLeer);
+    SchreibeZeile(true, tr, "ALF.0  ", yDef ? "Y.0    " : "       ", zDef ? "Z.0    " : "       ", "=",
+                  z.alf0, yDef ? z.y0 : kLeer, zDef ? z.z0 : kLeer);
     SchreibeZeile(true, tr, "EPS.0  ", "DEPS/DY", "DEPS/DZ", "=", m_eps0, m_ky, m_kz);
     SchreibeZeile(true, tr, "EPS.1B ", "EPS.2B ", "EPS.2SZ", "=", m_eps1b, m_eps2b, m_eps2s);
 }

@@ -58,8 +58,8 @@ inline void Spannungsblock(double x, double n, double& A, double& B) {
         // Series of the binomial expansion; avoids the cancellation of the closed form.
         A = 0.0;
         B = 0.0;
-        double c = n;  // generalised binomial coefficient C(n, k)
-        double p = xe; // xe^k
+        double c = n;   // generalised binomial coefficient C(n, k)
+        double p = xe;  // xe^k
         for (int k = 1; k <= 40; ++k) {
             const double vz = (k % 2 == 1) ? 1.0 : -1.0;
             const double ta = vz * c * p * xe / (k + 1);
@@ -105,9 +105,13 @@ inline double CSTB3D::Zugspitze(const QuerschnittsMaterial& m, double epsp, doub
     return -m.f * m.eps_t / MitVorzeichenMin(m.eps_c) * beta;
 }
 
-double CSTB3D::Zugspitze(const QuerschnittsMaterial& m, double epsp) const { return Zugspitze(m, epsp, m_eps2b); }
+double CSTB3D::Zugspitze(const QuerschnittsMaterial& m, double epsp) const {
+    return Zugspitze(m, epsp, m_eps2b);
+}
 
-double CSTB3D::Gesetz(const QuerschnittsMaterial& m, double eps, double ft) const { return Spannung(m, eps, ft); }
+double CSTB3D::Gesetz(const QuerschnittsMaterial& m, double eps, double ft) const {
+    return Spannung(m, eps, ft);
+}
 
 void CSTB3D::Ebene(double alpha) {
     const double c = std::cos(alpha);
@@ -278,8 +282,8 @@ void CSTB3D::Integriere(Kraefte& ges) {
     }
 }
 
-void CSTB3D::IntegrierePolygon(const Teilquerschnitt& tq, const QuerschnittsMaterial& m, double epsp, double ft,
-                               Summen& sum) const {
+void CSTB3D::IntegrierePolygon(const Teilquerschnitt& tq, const QuerschnittsMaterial& m, double epsp,
+                               double ft, Summen& sum) const {
     if (m_eps1b + epsp >= 0.0 && ft <= 0.0) return;
     const bool geschlossen = m_geschlossen && std::fabs(m_kz) >= 1e-9;
     const bool innenMitte = std::fabs(m_kz) < 1e-9;
@@ -361,11 +365,13 @@ void CSTB3D::IntegrierePolygon(const Teilquerschnitt& tq, const QuerschnittsMate
                         Spannungsblock(eg * einsDurchSpitze, m.n, A, B);
                         const double X = A * spitzeDurchKz * skala * faktor;
                         gN += X;
-                        gMy += X * zg - (A * eg * einsDurchKz - B * spitzeDurchKz) * spitzeDurchKz * skala * faktor;
+                        gMy += X * zg -
+                               (A * eg * einsDurchKz - B * spitzeDurchKz) * spitzeDurchKz * skala * faktor;
                         gMz -= X * yg;
                         if (X < 0.0) {
                             dN += X;
-                            dMy += X * zg - (A * eg * einsDurchKz - B * spitzeDurchKz) * spitzeDurchKz * skala * faktor;
+                            dMy += X * zg - (A * eg * einsDurchKz - B * spitzeDurchKz) * spitzeDurchKz *
+                                                skala * faktor;
                             dMz -= X * yg;
                         }
                     } else {

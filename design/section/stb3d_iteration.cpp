@@ -22,7 +22,9 @@ double Wickle(double x) {
     return (v - std::floor(v)) * 2.0 * kPi - kPi;
 }
 
-double Atan2(double y, double x) { return (y == 0.0 && x == 0.0) ? kPi / 2.0 : std::atan2(y, x); }
+double Atan2(double y, double x) {
+    return (y == 0.0 && x == 0.0) ? kPi / 2.0 : std::atan2(y, x);
+}
 
 double MinBetrag(double v, double min) {
     if (std::fabs(v) >= min) return v;
@@ -30,7 +32,8 @@ double MinBetrag(double v, double min) {
 }
 
 double Det3(const double a[3][3]) {
-    return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+    return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
+           a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
            a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
 }
 
@@ -64,8 +67,8 @@ void CSTB3D::Normiere(double N, double My, double Mz, double& n, double& my, dou
     n = N * m_durchNn;
 }
 
-double CSTB3D::Abstand(double alpha, double dkz, double zielL, double zielP, double& n, double& my, double& mz,
-                       double& dL, double& dP) {
+double CSTB3D::Abstand(double alpha, double dkz, double zielL, double zielP, double& n, double& my,
+                       double& mz, double& dL, double& dP) {
     double N, My, Mz;
     UltimativeKraefte(alpha, dkz, N, My, Mz);
     Normiere(N, My, Mz, n, my, mz);
@@ -224,14 +227,15 @@ IterStatus CSTB3D::Sicher(double alpha0, double dkz0, double& N, double& My, dou
     const double rhoU = std::sqrt(n * n + my * my + mz * mz);
     gamma = rhoE > 0.0 ? rhoU / rhoE : 0.0;
     if (tr) {
-        tr->Printf("Sicher(*gam = %.3f *iab = %d) : *n = %5f *my = %5f *mz = %5f\n", gamma, static_cast<int>(status),
-                   N, My, Mz);
+        tr->Printf("Sicher(*gam = %.3f *iab = %d) : *n = %5f *my = %5f *mz = %5f\n", gamma,
+                   static_cast<int>(status), N, My, Mz);
         tr->Printf("m_nn = %5f m_myn = %5f m_mzn = %5f ru = %5f r = %5f\n", m_nn, m_myn, m_mzn, rhoU, rhoE);
     }
     return status;
 }
 
-IterStatus CSTB3D::DEHNZU(double& N, double& My, double& Mz, double eps0, double ky, double kz, double& dmdk) {
+IterStatus CSTB3D::DEHNZU(double& N, double& My, double& Mz, double eps0, double ky, double kz,
+                          double& dmdk) {
     Trace* tr = trace();
     const double ziel[3] = {N, Mz, My};
     {
@@ -319,8 +323,8 @@ IterStatus CSTB3D::DEHNZU(double& N, double& My, double& Mz, double eps0, double
             bool klein = true;
             const double ab[3][2] = {{1, 0}, {2, 1}, {3, 2}};
             for (const auto& p : ab) {
-                const double e = std::cos(0.2 * kPi * p[0]) * m_zmax * dx[2] + std::cos(kPi * p[1]) * m_ymax * dx[1] +
-                                 dx[0];
+                const double e = std::cos(0.2 * kPi * p[0]) * m_zmax * dx[2] +
+                                 std::cos(kPi * p[1]) * m_ymax * dx[1] + dx[0];
                 if (std::fabs(e) >= 1e-4) klein = false;
             }
             if (klein || norm < 1e-4) {
@@ -328,7 +332,9 @@ IterStatus CSTB3D::DEHNZU(double& N, double& My, double& Mz, double eps0, double
                 break;
             }
             if (++schritte > kMaxDehnSchritte) {
-                if (tr) tr->Printf("* (2)ITERATION DES DEHNUNGSZUSTANDES NACH %d SCHRITTEN ABGEBROCHEN *\n", schritte);
+                if (tr)
+                    tr->Printf("* (2)ITERATION DES DEHNUNGSZUSTANDES NACH %d SCHRITTEN ABGEBROCHEN *\n",
+                               schritte);
                 auswerten(x, F);
                 N = F[0];
                 Mz = F[1];

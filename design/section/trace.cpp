@@ -48,12 +48,22 @@ void DateiTrace::Schreibe(std::string_view text) {
     if (datei_ != nullptr) std::fwrite(text.data(), 1, text.size(), datei_);
 }
 
-Trace* TraceDatei() { return GlobalerZustand().trace; }
-void SetzeTraceDatei(Trace* trace) { GlobalerZustand().trace = trace; }
-bool BalkenBemessungAktiv() { return GlobalerZustand().balkenBemessung; }
-void SetzeBalkenBemessungAktiv(bool aktiv) { GlobalerZustand().balkenBemessung = aktiv; }
+Trace* TraceDatei() {
+    return GlobalerZustand().trace;
+}
+void SetzeTraceDatei(Trace* trace) {
+    GlobalerZustand().trace = trace;
+}
+bool BalkenBemessungAktiv() {
+    return GlobalerZustand().balkenBemessung;
+}
+void SetzeBalkenBemessungAktiv(bool aktiv) {
+    GlobalerZustand().balkenBemessung = aktiv;
+}
 
-void ResetBemessungsZustand() { GlobalerZustand() = Zustand{}; }
+void ResetBemessungsZustand() {
+    GlobalerZustand() = Zustand{};
+}
 
 BemessungsLauf::BemessungsLauf(Trace* trace, bool balkenBemessung)
     : alteTrace_(TraceDatei()), alteBalkenBemessung_(BalkenBemessungAktiv()) {

@@ -85,15 +85,15 @@ TEST(Betondaten, DesignStrengthPerCodeAndSituation) {
         int beton = 1;
     };
     const Fall faelle[] = {
-        {NORM_EC2, 0, 1.0, 30.0 / 1.5},                 // 20.0
-        {NORM_EC2, 1, 1.0, 30.0 / 1.2},                 // accidental: gamma_ca
-        {NORM_EC2_NA_F, 0, 1.0, 30.0 / 1.5},            // reads the German-annex list
+        {NORM_EC2, 0, 1.0, 30.0 / 1.5},       // 20.0
+        {NORM_EC2, 1, 1.0, 30.0 / 1.2},       // accidental: gamma_ca
+        {NORM_EC2_NA_F, 0, 1.0, 30.0 / 1.5},  // reads the German-annex list
         {NORM_EC2_NA_GB, 0, 1.0, 30.0 / 1.5},
-        {NORM_EC2_NA_DE, 0, 1.0, 0.85 * 30.0 / 1.5},    // alpha_cc = 0.85: 17.0
+        {NORM_EC2_NA_DE, 0, 1.0, 0.85 * 30.0 / 1.5},  // alpha_cc = 0.85: 17.0
         {NORM_DIN1045_1, 0, 1.0, 0.85 * 30.0 / 1.5},
-        {NORM_EC2, 0, 0.05, 30.0 / 1.5},                // a load factor below 0.1 counts as 1.0
-        {NORM_EC2, 0, 1.5, 30.0 / (1.5 * 1.5)},         // a load factor multiplies gamma_c
-        {NORM_SIA262, 0, 1.0, 30.0 / 1.5, 0},           // eta_fc = 1 up to fck = 30
+        {NORM_EC2, 0, 0.05, 30.0 / 1.5},         // a load factor below 0.1 counts as 1.0
+        {NORM_EC2, 0, 1.5, 30.0 / (1.5 * 1.5)},  // a load factor multiplies gamma_c
+        {NORM_SIA262, 0, 1.0, 30.0 / 1.5, 0},    // eta_fc = 1 up to fck = 30
     };
     for (const auto& f : faelle) {
         BetonGesetz b;
@@ -144,17 +144,18 @@ TEST(Betonwert, SingleValuesPerCode) {
         {NORM_EC2, 1, BETONWERT_FCD, 20.0},
         {NORM_EC2_NA_DE, 1, BETONWERT_FCD, 0.8 * 30.0 / 1.5},  // 16.0, the annex's single value
         {NORM_DIN1045_1, 1, BETONWERT_FCD, 0.85 * 30.0 / 1.5},
-        {NORM_EC2, 1, BETONWERT_FCM, 38.0},                    // fck + 8
+        {NORM_EC2, 1, BETONWERT_FCM, 38.0},  // fck + 8
         {NORM_EC2, 0, BETONWERT_FCTM, 2.2},
         {NORM_EC2, 1, BETONWERT_GAMMA, 1.5},
         {NORM_SIA262, 0, BETONWERT_TAU_CD, 1.1},
-        {NORM_SIA262, 1, BETONWERT_TAU_CD, 1.0},               // missing tau_cd reads 1.0
+        {NORM_SIA262, 1, BETONWERT_TAU_CD, 1.0},  // missing tau_cd reads 1.0
         {NORM_DIN1045, 0, BETONWERT_FCD, 17.5},
-        {NORM_EC2, 99, BETONWERT_FCK, 50.0},                   // index beyond the list: the last concrete
+        {NORM_EC2, 99, BETONWERT_FCK, 50.0},  // index beyond the list: the last concrete
     };
     for (const auto& f : faelle) {
         double w = -1;
-        ASSERT_EQ(HoleBetonwert(db, f.norm, f.beton, f.wert, 1.0, 0, w), MaterialStatus::Ok) << f.norm << "/" << f.wert;
+        ASSERT_EQ(HoleBetonwert(db, f.norm, f.beton, f.wert, 1.0, 0, w), MaterialStatus::Ok)
+            << f.norm << "/" << f.wert;
         EXPECT_NEAR(w, f.erwartet, 1e-9) << f.norm << "/" << f.wert;
     }
     double w = 0;

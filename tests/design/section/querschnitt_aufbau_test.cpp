@@ -27,7 +27,8 @@ Werte WerteVon(const std::vector<QuerschnittsPunkte>& polygone) {
     int iq = 1;
     for (const auto& p : polygone) {
         std::vector<double> as(p.y.size(), 0.0);
-        EXPECT_EQ(q.SetzeTeilquerschnitt(iq, p.umrissAnzahl, 1, iq == 1 ? -1 : -10 - iq, p.y, p.z, as, -1), 0);
+        EXPECT_EQ(q.SetzeTeilquerschnitt(iq, p.umrissAnzahl, 1, iq == 1 ? -1 : -10 - iq, p.y, p.z, as, -1),
+                  0);
         ++iq;
     }
     Werte w{};
@@ -46,8 +47,8 @@ void ErwarteWerte(const Werte& w, const Werte& soll, double tol) {
 
 TEST(Querschnittswerte, RectangleClosedForm) {
     // b = 0.30 m, h = 0.50 m: A = b h, centroid at z = -h/2, Iy = b h³/12, Iz = h b³/12.
-    ErwarteWerte(WerteVon({QuerschnittRechteck(30, 50, 0)}), {0.0, -0.25, 0.15, 0.3 * 0.125 / 12, 0.5 * 0.027 / 12},
-                 1e-12);
+    ErwarteWerte(WerteVon({QuerschnittRechteck(30, 50, 0)}),
+                 {0.0, -0.25, 0.15, 0.3 * 0.125 / 12, 0.5 * 0.027 / 12}, 1e-12);
     // The extra point on the top edge changes nothing.
     ErwarteWerte(WerteVon({QuerschnittRechteck(30, 50, 0, true)}),
                  {0.0, -0.25, 0.15, 0.3 * 0.125 / 12, 0.5 * 0.027 / 12}, 1e-12);
@@ -59,18 +60,21 @@ TEST(Querschnittswerte, FlangedSectionClosedForm) {
     const QuerschnittsPunkte t = QuerschnittProfilA(std::span<const double, 12>(d), 0.0);
     EXPECT_EQ(t.umrissAnzahl, 10);
     // A = 110*15 + 30*45 = 3000 cm²; ez = (1650*(-52.5) + 1350*(-22.5)) / 3000 = -39 cm;
-    // Iy = 110*15³/12 + 1650*13.5² + 30*45³/12 + 1350*16.5² = 927000 cm⁴; Iz = 15*110³/12 + 45*30³/12 = 1765000 cm⁴.
+    // Iy = 110*15³/12 + 1650*13.5² + 30*45³/12 + 1350*16.5² = 927000 cm⁴; Iz = 15*110³/12 + 45*30³/12 =
+    // 1765000 cm⁴.
     ErwarteWerte(WerteVon({t}), {0.0, -0.39, 0.30, 927000e-8, 1765000e-8}, 1e-12);
 }
 
 TEST(Querschnittswerte, CircleIsTheRegularTwentyGon) {
     // Regular polygon, n = 20, circumradius R = 0.2 m: A = n/2 R² sin(2 pi/n),
     // I = n R⁴/24 sin(2 pi/n) (2 + cos(2 pi/n)) about every centroidal axis.
-    const double n = 20, R = 0.2, s = std::sin(2 * std::numbers::pi / n), c = std::cos(2 * std::numbers::pi / n);
+    const double n = 20, R = 0.2, s = std::sin(2 * std::numbers::pi / n),
+                 c = std::cos(2 * std::numbers::pi / n);
     const double I = n * std::pow(R, 4) / 24 * s * (2 + c);
     const Werte w = WerteVon({QuerschnittKreis(40)});
     ErwarteWerte(w, {0.0, 0.0, n / 2 * R * R * s, I, I}, 1e-12);
-    EXPECT_NEAR(w.A, std::numbers::pi * R * R, 0.017 * std::numbers::pi * R * R);  // within 1.7 % of the circle
+    EXPECT_NEAR(w.A, std::numbers::pi * R * R,
+                0.017 * std::numbers::pi * R * R);  // within 1.7 % of the circle
 }
 
 TEST(Querschnittswerte, ClockwiseHoleIsSubtracted) {

@@ -9,9 +9,9 @@
 
 namespace design::test {
 
-inline constexpr double kFcd = 20000.0;            // C30/37 under EN 1992-1-1: 30 / 1.5 N/mm² in kN/m²
-inline constexpr double kFyd = 500000.0 / 1.15;    // B500: 434783 kN/m²
-inline constexpr double kEpsYd = -kFyd / 200000.0; // -2.174 per mille
+inline constexpr double kFcd = 20000.0;             // C30/37 under EN 1992-1-1: 30 / 1.5 N/mm² in kN/m²
+inline constexpr double kFyd = 500000.0 / 1.15;     // B500: 434783 kN/m²
+inline constexpr double kEpsYd = -kFyd / 200000.0;  // -2.174 per mille
 
 inline QuerschnittsMaterial Beton(double fcd = kFcd) {
     return QuerschnittsMaterial{fcd, -2.0, -3.5, 0.0, 0.0, 2.0, 33000.0};

@@ -20,10 +20,11 @@ constexpr double kKa = 99.0 / 238.0;
 // Slab strip 1.0 m wide, h = 28 cm, bottom bars at d = 25 cm (group 2), top bars of
 // negligible area (group 1): a singly reinforced section.
 void BaueStreifen(CSTB3D& q, double fcd, int norm) {
-    ASSERT_EQ(BaueRechteck(q, 100, 28,
-                           {{-45, -3, 1.13e-4, 2}, {45, -3, 1.13e-4, 2}, {-45, -25, 1e-9, 1}, {45, -25, 1e-9, 1}},
-                           Beton(fcd)),
-              0);
+    ASSERT_EQ(
+        BaueRechteck(q, 100, 28,
+                     {{-45, -3, 1.13e-4, 2}, {45, -3, 1.13e-4, 2}, {-45, -25, 1e-9, 1}, {45, -25, 1e-9, 1}},
+                     Beton(fcd)),
+        0);
     q.SetzeNorm(norm);
 }
 
@@ -31,7 +32,8 @@ void BaueStreifen(CSTB3D& q, double fcd, int norm) {
 // mu = M / (b d² fcd) = alpha_R xi (1 - k_a xi)  ->  xi; As = alpha_R xi b d fcd / fyd [cm²].
 double AsHand(double M, double b, double d, double fcd, double fyd) {
     const double mu = M / (b * d * d * fcd);
-    const double xi = (kAlphaR - std::sqrt(kAlphaR * kAlphaR - 4.0 * kKa * kAlphaR * mu)) / (2.0 * kKa * kAlphaR);
+    const double xi =
+        (kAlphaR - std::sqrt(kAlphaR * kAlphaR - 4.0 * kKa * kAlphaR * mu)) / (2.0 * kKa * kAlphaR);
     return kAlphaR * xi * b * d * fcd / fyd * 1e4;
 }
 
@@ -57,8 +59,10 @@ TEST(Sicher, SkewBendingOfASquareIsSymmetric) {
     // diagonal maps (My, Mz) to (-Mz, -My), so both give the same safety.
     auto gamma = [](double N, double My, double Mz) {
         CSTB3D q;
-        EXPECT_EQ(BaueRechteck(q, 40, 40, {{-15, -5, 5e-4, 2}, {15, -5, 5e-4, 2}, {-15, -35, 5e-4, 1}, {15, -35, 5e-4, 1}}),
-                  0);
+        EXPECT_EQ(
+            BaueRechteck(q, 40, 40,
+                         {{-15, -5, 5e-4, 2}, {15, -5, 5e-4, 2}, {-15, -35, 5e-4, 1}, {15, -35, 5e-4, 1}}),
+            0);
         EXPECT_EQ(q.stbm3d(3, kParameter, Last(N, My, Mz)), STB_OK);
         return q.ErgebnisBlock()[12];
     };
@@ -88,7 +92,10 @@ TEST(Bemessung, SlabStripPerDesignCode) {
             BaueStreifen(q, f.fcd, f.norm);
             if (vorzeichen < 0) {
                 ASSERT_EQ(BaueRechteck(q, 100, 28,
-                                       {{-45, -3, 1e-9, 2}, {45, -3, 1e-9, 2}, {-45, -25, 1.13e-4, 1}, {45, -25, 1.13e-4, 1}},
+                                       {{-45, -3, 1e-9, 2},
+                                        {45, -3, 1e-9, 2},
+                                        {-45, -25, 1.13e-4, 1},
+                                        {45, -25, 1.13e-4, 1}},
                                        Beton(f.fcd)),
                           0);
             }
@@ -155,9 +162,13 @@ TEST(Bemessung, CompressionMemberMinimumPerCode) {
         int norm;
         double as, maxmue;
     };
-    for (const auto& f : {Fall{NORM_EC2, 0.1 * 2000 / 43.478261, 8.0}, Fall{NORM_DIN1045_1, 0.15 * 2000 / 43.478261, 9.0}}) {
+    for (const auto& f :
+         {Fall{NORM_EC2, 0.1 * 2000 / 43.478261, 8.0}, Fall{NORM_DIN1045_1, 0.15 * 2000 / 43.478261, 9.0}}) {
         CSTB3D q;
-        ASSERT_EQ(BaueRechteck(q, 30, 30, {{-10, -5, 1e-4, 2}, {10, -5, 1e-4, 2}, {-10, -25, 1e-4, 1}, {10, -25, 1e-4, 1}}), 0);
+        ASSERT_EQ(
+            BaueRechteck(q, 30, 30,
+                         {{-10, -5, 1e-4, 2}, {10, -5, 1e-4, 2}, {-10, -25, 1e-4, 1}, {10, -25, 1e-4, 1}}),
+            0);
         q.SetzeAsMinNorm(f.norm, -2000.0);
         EXPECT_TRUE(q.Stuetze());
         EXPECT_NEAR(q.MinMue(), 100.0 * f.as / 900.0, 1e-6);
@@ -169,7 +180,9 @@ TEST(Bemessung, CompressionMemberMinimumPerCode) {
     // A compression member is designed with all groups; under N = -1000 kN (Ac fcd = 1800 kN)
     // its minimum suffices and is kept.
     CSTB3D q;
-    ASSERT_EQ(BaueRechteck(q, 30, 30, {{-10, -5, 1e-4, 2}, {10, -5, 1e-4, 2}, {-10, -25, 1e-4, 1}, {10, -25, 1e-4, 1}}), 0);
+    ASSERT_EQ(BaueRechteck(q, 30, 30,
+                           {{-10, -5, 1e-4, 2}, {10, -5, 1e-4, 2}, {-10, -25, 1e-4, 1}, {10, -25, 1e-4, 1}}),
+              0);
     q.SetzeStuetze(true);
     ASSERT_EQ(q.stbm3d(4, kParameter, Last(-1000.0, 20.0, 0.0)), STB_OK);
     EXPECT_EQ(q.Bewehrungsbild(), -1);
@@ -190,10 +203,14 @@ TEST(Bemessung, IterationsConvergeWhereTheStrainDomainHasAKink) {
                           Fall{19.3607, 0.0, 43.5174}, Fall{26.4354, 0.0, -92.2076}}) {
         CSTB3D q;
         ASSERT_EQ(BaueRechteck(q, 100, f.h,
-                               {{-47, -3, 1.13e-4, 2}, {47, -3, 1.13e-4, 2}, {-47, 3 - f.h, 1.13e-4, 1}, {47, 3 - f.h, 1.13e-4, 1}}),
+                               {{-47, -3, 1.13e-4, 2},
+                                {47, -3, 1.13e-4, 2},
+                                {-47, 3 - f.h, 1.13e-4, 1},
+                                {47, 3 - f.h, 1.13e-4, 1}}),
                   0);
         q.SetzeNorm(NORM_EC2);
-        ASSERT_EQ(q.stbm3d(4, std::vector<int>{0, 1, 0, 5}, Last(f.N, f.M, 0.0)), STB_OK) << f.h << " " << f.M;
+        ASSERT_EQ(q.stbm3d(4, std::vector<int>{0, 1, 0, 5}, Last(f.N, f.M, 0.0)), STB_OK)
+            << f.h << " " << f.M;
         if (q.Mue() >= q.MinMue()) {
             EXPECT_NEAR(q.ErgebnisBlock()[12], 1.0, 1e-3);
         }

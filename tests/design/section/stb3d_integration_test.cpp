@@ -31,7 +31,8 @@ TEST(Spannungsblock, ConcreteRectangleAgainstClosedForms) {
     const Fall faelle[] = {
         // -3.5 / 0: alpha_R = 17/21, k_a = 99/238; N = -alpha_R b h fcd = -4047.62 kN,
         // M = |N| (h/2 - k_a h) = 4047.62 * 0.021008 = 85.03 kNm (closed-form rule across z).
-        {"full block", -3.5, 0.0, -17.0 / 21.0 * 0.25 * 20000.0, 17.0 / 21.0 * 0.25 * 20000.0 * (0.125 - 99.0 / 238.0 * 0.25)},
+        {"full block", -3.5, 0.0, -17.0 / 21.0 * 0.25 * 20000.0,
+         17.0 / 21.0 * 0.25 * 20000.0 * (0.125 - 99.0 / 238.0 * 0.25)},
         // uniform strain beyond eps_c2: N = -b h fcd.
         {"uniform -3.5", -3.5, -3.5, -5000.0, 0.0},
         // uniform -1.0 (x = 0.5 on the parabola, 2x - x² = 0.75): N = -0.75 b h fcd.
@@ -84,7 +85,8 @@ TEST(Spannungsblock, BiaxialStatesAgainstAFineGrid) {
     struct Fall {
         double alpha, eps1, eps2;
     };
-    for (const auto& f : {Fall{188.9, -5.17, 0.27}, Fall{185.0, -4.5, -0.5}, Fall{170.0, -4.0, 0.5}, Fall{100.0, -3.5, -1.0}}) {
+    for (const auto& f : {Fall{188.9, -5.17, 0.27}, Fall{185.0, -4.5, -0.5}, Fall{170.0, -4.0, 0.5},
+                          Fall{100.0, -3.5, -1.0}}) {
         CSTB3D q;
         ASSERT_EQ(BaueRechteck(q, 100, 30, {}), 0);
         const auto k = Kraefte(q, f.alpha, f.eps1, f.eps2);
@@ -150,7 +152,9 @@ TEST(Grenzdehnungen, DomainFiveAndSixteen) {
 
 TEST(Symmetrie, UniaxialBendingOfASymmetricSectionHasNoOtherMoment) {
     CSTB3D q;
-    ASSERT_EQ(BaueRechteck(q, 100, 30, {{-40, -3, 5e-4, 2}, {40, -3, 5e-4, 2}, {-40, -27, 5e-4, 1}, {40, -27, 5e-4, 1}}), 0);
+    ASSERT_EQ(BaueRechteck(q, 100, 30,
+                           {{-40, -3, 5e-4, 2}, {40, -3, 5e-4, 2}, {-40, -27, 5e-4, 1}, {40, -27, 5e-4, 1}}),
+              0);
     for (double eps2 : {0.0, 2.0, 10.0}) {
         const auto k = Kraefte(q, 90.0, -3.5, eps2, 2);
         EXPECT_NEAR(k[2], 0.0, 1e-8 * std::fabs(k[1]));
@@ -162,12 +166,16 @@ TEST(Symmetrie, UniaxialBendingOfASymmetricSectionHasNoOtherMoment) {
 TEST(Dehnungszustand, RoundTripForcesStrainStateForces) {
     for (double alpha : {90.0, 60.0, 250.0}) {
         CSTB3D a;
-        ASSERT_EQ(BaueRechteck(a, 60, 60, {{-25, -5, 8e-4, 2}, {25, -5, 8e-4, 2}, {-25, -55, 8e-4, 1}, {25, -55, 8e-4, 1}}), 0);
+        ASSERT_EQ(
+            BaueRechteck(a, 60, 60,
+                         {{-25, -5, 8e-4, 2}, {25, -5, 8e-4, 2}, {-25, -55, 8e-4, 1}, {25, -55, 8e-4, 1}}),
+            0);
         const auto k = Kraefte(a, alpha, -1.2, 0.8, 2);
         const double eps0 = a.Eps0(), ky = a.Ky(), kz = a.Kz();
 
         CSTB3D b;
-        BaueRechteck(b, 60, 60, {{-25, -5, 8e-4, 2}, {25, -5, 8e-4, 2}, {-25, -55, 8e-4, 1}, {25, -55, 8e-4, 1}});
+        BaueRechteck(b, 60, 60,
+                     {{-25, -5, 8e-4, 2}, {25, -5, 8e-4, 2}, {-25, -55, 8e-4, 1}, {25, -55, 8e-4, 1}});
         ASSERT_EQ(b.stbm3d(2, kParameter, Last(k[0], k[1], k[2])), STB_OK) << alpha;
         EXPECT_NEAR(b.Eps0(), eps0, 1e-3) << alpha;
         EXPECT_NEAR(b.Ky(), ky, 1e-2) << alpha;
@@ -219,12 +227,12 @@ TEST(Ergebnisse, PointResultsOfAPartialSectionByKind) {
     erster[0] = 1;
     art[0] = -1;  // the outline: corners (-50, 0), (-50, -30), (50, -30), (50, 0)
     erster[2] = 5;
-    art[2] = 1;   // the second bar, to position 5
+    art[2] = 1;                                                        // the second bar, to position 5
     EXPECT_EQ(q.HolePunktergebnisse(sig, eps, erg, erster, art), -1);  // nothing computed yet
     Kraefte(q, 90.0, -3.5, 10.0, 2);
     ASSERT_EQ(q.HolePunktergebnisse(sig, eps, erg, erster, art), 0);
     EXPECT_NEAR(sig[1], -20.0, 1e-9);  // top corner at fcd
-    EXPECT_NEAR(eps[1], -3.5, 1e-7);  // the degree factor 0.017453292520882225 tilts the plane by 1e-10
+    EXPECT_NEAR(eps[1], -3.5, 1e-7);   // the degree factor 0.017453292520882225 tilts the plane by 1e-10
     EXPECT_NEAR(sig[0], 0.0, 1e-12);   // bottom corner in tension: no concrete stress
     EXPECT_NEAR(sig[4], kFyd * 0.001, 1e-9);
     EXPECT_NEAR(eps[4], 10.0, 1e-7);
