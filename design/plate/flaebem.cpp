@@ -164,6 +164,12 @@ int FlaeBem(const MaterialQuelle& quelle, std::span<double> pool, int norm, int 
     const Block xi = Lagenblock(quelle, abstand, stabNr, stabAbstand, 0, 1);
     const Block eta = Lagenblock(quelle, abstand, stabNr, stabAbstand, 2, 3);
     CFLAECHENBEMESSUNG& fb = Flaechenbemessung();
+    // The plate design object uses the caller's source for this call only.
+    struct QuellenWahl {
+        CFLAECHENBEMESSUNG& fb;
+        const MaterialQuelle* alt;
+        ~QuellenWahl() { fb.SetzeMaterialQuelle(alt); }
+    } wahl{fb, fb.Quelle()};
     fb.SetzeMaterialQuelle(&quelle);
     fb.Init(0.0, 0.0, 0.0, 0, 0, 0, risswahl, situation);
 
