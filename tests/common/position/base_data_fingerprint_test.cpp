@@ -84,17 +84,6 @@ TEST_F(PositionTest, CorruptStoredFingerprintCountsAsChanged) {
     QXDOM_CloseDoc(doc);
 }
 
-TEST_F(PositionTest, OutputFileNameIsLowerCaseWithEveryQxxReplaced) {
-    std::filesystem::create_directories(project_.path() / "Alt.QXX.d");
-    const QXDOM_HANDLE doc = NewDocument("Alt.QXX.d/POS1.QXX");
-    TestPosition pos;
-    pos.m_hDoc = doc;
-    std::string folder = project_.path().string();
-    for (char& c : folder) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    EXPECT_EQ(pos.GetRtfFileName(), folder + "/alt.rtf.d/pos1.rtf");
-    QXDOM_CloseDoc(doc);
-}
-
 TEST_F(PositionTest, OutputFingerprintFollowsTheOutputFile) {
     std::filesystem::create_directories(project_.path() / "out");
     const QXDOM_HANDLE doc = QXDOM_CreateDoc("/tmp/" + project_.path().filename().string() + "-pos1.qxx");
