@@ -70,7 +70,9 @@ struct SchubEingabe {
     double Ak = 0.0;          // [m²]
     double tef = 0.0;         // [cm]
     double uk = 0.0;          // [m]
-    double torsionYmin = 1e6, torsionYmax = -1e6;  // extent of the torsion polygon [cm]
+    // Extent of the torsion polygon [cm]; with the start values (no points) the minimum shear
+    // reinforcement is taken over the web width.
+    double torsionYmin = 1e6, torsionYmax = -1e6;
     double ctgtheta = 0.0;    // user's cot(theta), 0 = automatic (SIA 262 members store 25° here)
     double bwf = 1.0;         // reinforcement factor of the bending design
     double Asl = 0.0;         // longitudinal tension reinforcement (AsZugzone) [m²]

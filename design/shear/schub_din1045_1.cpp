@@ -77,7 +77,7 @@ int Schub1045N(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
         rr = std::pow(TEd / trdmax, 2) + std::pow(VEd / vrdmax, 2);
     }
     const double rhoTab = RhoWMinTabelle(e.betongrad);
-    const double bwT = (std::fabs(e.torsionYmax) + std::fabs(e.torsionYmin)) / 100.0 + v.tef;
+    const double bwT = MindestBreite(e, bw, v.tef, 1.0);
     double aswmin = rhoTab * bwT;
     double aswminT = rhoTab * v.tef;
     const double tGrenz = std::max(TEd, 1e-6);
@@ -240,7 +240,7 @@ int SchubEC2NAD(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
         aslT = TEd * cot / (2.0 * fyd * v.Ak) * v.uk * 1e4;
         rr = std::pow(TEd / trdmax, 2) + std::pow(VEd / vrdmax, 2);
     }
-    const double bwT = 2.0 * v.tef + (std::fabs(e.torsionYmax) + std::fabs(e.torsionYmin)) / 100.0;
+    const double bwT = MindestBreite(e, bw, v.tef, 2.0);
     const double rhoMin = 0.16 * m.fctm / m.fyk;  // Eq. (9.5aDE)
     double aswmin = rhoMin * bwT * 1e4;
     double aswminT = rhoMin * v.tef * 1e4;

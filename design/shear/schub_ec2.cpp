@@ -65,7 +65,7 @@ int SchubEC2(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
         aswT = TEd / (2.0 * cot * fyd * v.Ak) * 1e4;          // Eq. (6.28), one wall
         aslT = TEd * cot / (2.0 * fyd * v.Ak) * v.uk * 1e4;   // total longitudinal
     }
-    const double bwT = 2.0 * v.tef + (std::fabs(e.torsionYmax) + std::fabs(e.torsionYmin)) / 100.0;
+    const double bwT = MindestBreite(e, bw, v.tef, 2.0);
     const double rhoMin = 0.08 * std::sqrt(fck) / m.fyk;      // Eq. (9.5N)
     double aswmin = rhoMin * bwT * 1e4;
     double aswminT = rhoMin * v.tef * 1e4;

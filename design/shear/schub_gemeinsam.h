@@ -23,6 +23,13 @@ struct Vorbereitung {
 };
 Vorbereitung BereiteBauteilVor(SchubEingabe& e);
 
+// Width of the minimum shear reinforcement [m]: the extent of the torsion polygon plus `waende`
+// wall thicknesses; without polygon points the web width (EN 1992-1-1, Eq. (9.4)).
+inline double MindestBreite(const SchubEingabe& e, double bw, double tef, double waende) {
+    if (e.torsionYmax < e.torsionYmin) return bw;
+    return waende * tef + (std::fabs(e.torsionYmax) + std::fabs(e.torsionYmin)) / 100.0;
+}
+
 inline double Boden(double x) { return std::fabs(x) < kKlein ? kKlein : x; }
 
 // Effective depth of a slab from the signed longitudinal reinforcement or the moment sign.

@@ -146,6 +146,59 @@ TEST(SchubEC2, DruckstrebeUndBuegel) {
     EXPECT_EQ(static_cast<int>(r[0]), 4);
 }
 
+// DIN 1045-1, Eq. (73)-(78) and EC2 with NA Germany, Eq. (6.7aDE), (6.9): beam bw = 0.30 m, h = 0.55 m,
+// d = 0.50 m, cover 3 cm: z = min(0.45, max(d - 2 cv, d - cv - 0.03)) = 0.44 m; VEd = 300 kN, T = 0,
+// sigma = 0; fcd = 0.85 * 30 / 1.5 = 17:
+//   VRd,c = 0.24 * 30^(1/3) * 0.30 * 0.44 = 0.09844 MN; cot = 1.2 / (1 - 0.09844 / 0.300) = 1.786
+//   VRd,max = 0.75 * 0.44 * 0.30 * 17 / (1.786 + 1 / 1.786) = 717.4 kN (nu2 = 1.04 -> 1.0 for NA Germany)
+//   asw = 0.300 / (1.786 * 0.44 * 434.78) * 1e4 = 8.78 cm²/m.
+TEST(SchubDin1045_1, BalkenMitStrebenneigung) {
+    for (int norm : {NORM_DIN1045_1, NORM_EC2_NA_DE}) {
+        SchubEingabe e;
+        e.norm = norm;
+        e.bauteil = BAUTEIL_BALKEN;
+        e.kraefte = {0.0, 0.0, 300.0, 0.0, 100.0, 0.0};
+        e.h = 0.55;
+        e.Ac = 0.165;
+        e.bw = 0.30;
+        e.d1Unten = e.d1Oben = 5.0;
+        e.cvUnten = e.cvOben = 3.0;
+        e.z0 = 0.45;
+        e.Asl = 10e-4;
+        e.tef = 1e-8;
+        SchubErgebnis r;
+        ASSERT_EQ(RechneSchub(e, Material(norm), false, r), 0);
+        const double vrdc = 0.24 * std::cbrt(30.0) * 0.30 * 0.44;
+        const double cot = 1.2 / (1.0 - vrdc / 0.300);
+        EXPECT_NEAR(r[1], cot, 1e-9) << norm;
+        EXPECT_NEAR(r[24], 0.44, 1e-12);
+        EXPECT_NEAR(r[7], 0.75 * 0.44 * 0.30 * 17.0 / (cot + 1.0 / cot) * 1000.0, 1e-6) << norm;
+        EXPECT_NEAR(r[4], 0.300 / (cot * 0.44 * 500.0 / 1.15) * 1e4, 1e-9) << norm;
+        EXPECT_NEAR(r[4], 8.78, 0.01);
+        // Without torsion polygon the minimum stirrups are taken over bw (EC2 NA DE:
+        // 0.16 fctm / fyk * 0.30 = 2.78 cm²/m; DIN 1045-1 table row 0: 5.1 * 0.30 = 1.53 cm²/m).
+        EXPECT_NEAR(r[27], norm == NORM_EC2_NA_DE ? 0.16 * 2.9 / 500.0 * 0.30 * 1e4 : 5.1 * 0.30, 1e-9);
+    }
+    // DIN 1045-1 with the strut limit: cot <= 1.75, a user value of 0.3 becomes 0.58.
+    SchubEingabe e;
+    e.norm = NORM_DIN1045_1;
+    e.bauteil = BAUTEIL_BALKEN;
+    e.kraefte = {0.0, 0.0, 50.0, 0.0, 100.0, 0.0};
+    e.h = 0.55;
+    e.Ac = 0.165;
+    e.bw = 0.30;
+    e.d1Unten = e.d1Oben = 5.0;
+    e.z0 = 0.45;
+    e.Asl = 10e-4;
+    e.strebenGrenze = 1;
+    SchubErgebnis r;
+    Schub1045N(e, Material(NORM_DIN1045_1), r);
+    EXPECT_DOUBLE_EQ(r[1], 1.75);
+    e.ctgtheta = 0.3;
+    Schub1045N(e, Material(NORM_DIN1045_1), r);
+    EXPECT_DOUBLE_EQ(r[1], 0.58);
+}
+
 TEST(SchubEC2, CotThetaGrenzen) {
     for (auto [nutzer, erwartet] : {std::pair{0.0, 2.5}, {0.5, 1.0}, {3.0, 2.5}, {1.7, 1.7}}) {
         SchubEingabe e = Platte(NORM_EC2, 300.0, 0.0);
