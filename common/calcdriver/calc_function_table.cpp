@@ -24,24 +24,35 @@ void CalcFunctionTable::Register(const std::string& procName, CalcFunction funct
     functions_[procName] = std::move(function);
 }
 
-void CalcFunctionTable::Unregister(const std::string& procName) { functions_.erase(procName); }
+void CalcFunctionTable::Unregister(const std::string& procName) {
+    functions_.erase(procName);
+}
 
 const CalcFunction* CalcFunctionTable::Find(const std::string& procName) const {
     const auto it = functions_.find(procName);
     return it == functions_.end() ? nullptr : &it->second;
 }
 
-ScopedCalcFunction::ScopedCalcFunction(std::string procName, CalcFunction function) : name_(std::move(procName)) {
+ScopedCalcFunction::ScopedCalcFunction(std::string procName, CalcFunction function)
+    : name_(std::move(procName)) {
     CalcFunctionTable::instance().Register(name_, std::move(function));
 }
 
-ScopedCalcFunction::~ScopedCalcFunction() { CalcFunctionTable::instance().Unregister(name_); }
+ScopedCalcFunction::~ScopedCalcFunction() {
+    CalcFunctionTable::instance().Unregister(name_);
+}
 
 CalcDLL::CalcDLL(const std::string& libraryName, const std::string& procName) {
     if (const CalcFunction* found = CalcFunctionTable::instance().Find(procName)) function_ = *found;
-    if (!function_) {
+    if (!function_ && procName.empty()) {
+        // The module names no function at all.
         ui::MessageService::instance().show(
-            FormatText(Translate("Die Funktion '%s' in der dll '%s' wurde nicht gefunden!"), {procName, libraryName}),
+            Translate("Fehler beim Aufruf der Berechnungsroutine.\nPosition kann nicht gerechnet werden!"),
+            "", ui::MsgButtons::Ok, ui::MsgIcon::Error);
+    } else if (!function_) {
+        ui::MessageService::instance().show(
+            FormatText(Translate("Die Funktion '%s' in der dll '%s' wurde nicht gefunden!"),
+                       {procName, libraryName}),
             "", ui::MsgButtons::Ok, ui::MsgIcon::Error);
     }
 }
@@ -49,8 +60,8 @@ CalcDLL::CalcDLL(const std::string& libraryName, const std::string& procName) {
 CalcDLL::CallStatus CalcDLL::Call(QXDOM_HANDLE doc, int flag, int* returned) const {
     if (!function_) {
         ui::MessageService::instance().show(
-            Translate("Fehler beim Aufruf der Berechnungsroutine.\nPosition kann nicht gerechnet werden!"), "",
-            ui::MsgButtons::Ok, ui::MsgIcon::Error);
+            Translate("Fehler beim Aufruf der Berechnungsroutine.\nPosition kann nicht gerechnet werden!"),
+            "", ui::MsgButtons::Ok, ui::MsgIcon::Error);
         return CallStatus::NotBound;
     }
     try {

@@ -54,9 +54,11 @@ private:
 // The binding of one function of the table.
 class CalcDLL {
 public:
-    // Looks the function up; an empty or unknown name shows the translated
-    // "Die Funktion '%s' in der dll '%s' wurde nicht gefunden!" (function and
-    // library name). The library name is only shown, never loaded.
+    // Looks the function up; an unknown name shows the translated "Die
+    // Funktion '%s' in der dll '%s' wurde nicht gefunden!" (function and
+    // library name), an empty one "Fehler beim Aufruf der
+    // Berechnungsroutine.\nPosition kann nicht gerechnet werden!". The library
+    // name is only shown, never loaded.
     CalcDLL(const std::string& libraryName, const std::string& procName);
     virtual ~CalcDLL() = default;
     CalcDLL(const CalcDLL&) = delete;

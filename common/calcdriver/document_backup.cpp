@@ -47,7 +47,9 @@ void CopyElementContent(QXDOM_HANDLE source, QXDOM_HANDLE target) {
     }
 }
 
-DocumentBackup::~DocumentBackup() { Discard(); }
+DocumentBackup::~DocumentBackup() {
+    Discard();
+}
 
 bool DocumentBackup::Save(QXDOM_HANDLE root, std::vector<std::string> names) {
     Discard();

@@ -27,9 +27,8 @@ bool IsExecutableFile(const std::string& path) {
 
 std::string MakeOutputFileName(const std::string& documentPath) {
     if (documentPath.empty()) return {};
-    const std::size_t nameStart = documentPath.find_last_of("/\\") == std::string::npos
-                                      ? 0
-                                      : documentPath.find_last_of("/\\") + 1;
+    const std::size_t nameStart =
+        documentPath.find_last_of("/\\") == std::string::npos ? 0 : documentPath.find_last_of("/\\") + 1;
     const std::size_t dot = documentPath.rfind('.');
     // A dot that starts the name (".qxx" alone) is no extension.
     if (dot == std::string::npos || dot <= nameStart) return documentPath + ".rtf";
@@ -60,8 +59,9 @@ bool OpenOutputInViewer(const std::string& path) {
     if (viewer.empty()) viewer = FindProgram("xdg-open");
     if (viewer.empty()) {
         ui::MessageService::instance().show(
-            Translate("Kein Programm zum Anzeigen der Ausgabe gefunden.\nBitte tragen Sie in den Einstellungen "
-                      "ein Anzeigeprogramm ein."),
+            Translate(
+                "Kein Programm zum Anzeigen der Ausgabe gefunden.\nBitte tragen Sie in den Einstellungen "
+                "ein Anzeigeprogramm ein."),
             "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
         return false;
     }
@@ -72,9 +72,8 @@ bool PrintOutputFile(const std::string& path) {
     const char* configured = std::getenv("KELF_PRINT_PROGRAM");
     const std::string program = configured != nullptr && *configured != '\0' ? configured : "lp";
     if (FindProgram(program).empty()) {
-        ui::MessageService::instance().show(
-            Translate("Kein Programm zum Drucken der Ausgabe gefunden."), "", ui::MsgButtons::Ok,
-            ui::MsgIcon::Warning);
+        ui::MessageService::instance().show(Translate("Kein Programm zum Drucken der Ausgabe gefunden."), "",
+                                            ui::MsgButtons::Ok, ui::MsgIcon::Warning);
         return false;
     }
     return util::PrintFile(path);

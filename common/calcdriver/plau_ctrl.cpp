@@ -30,12 +30,27 @@ void RegisterPlauTemplate() {
         t.clientSize = {420, 300};
         t.controls = {
             {ui::ControlKind::Static, IDC_PLAU_MELDUNGEN, "Meldung(en)", {10, 8, 200, 22}, ui::WS_VISIBLE},
-            {ui::ControlKind::TreeCtrl, IDC_PLAU_TREE, "", {10, 26, 410, 220},
+            {ui::ControlKind::TreeCtrl,
+             IDC_PLAU_TREE,
+             "",
+             {10, 26, 410, 220},
              ui::WS_VISIBLE | ui::WS_TABSTOP | ui::TVS_HASBUTTONS | ui::TVS_HASLINES | ui::TVS_LINESATROOT},
-            {ui::ControlKind::Edit, IDC_PLAU_NUM_ERRORS, "", {10, 230, 50, 250}, ui::WS_VISIBLE | ui::ES_READONLY},
+            {ui::ControlKind::Edit,
+             IDC_PLAU_NUM_ERRORS,
+             "",
+             {10, 230, 50, 250},
+             ui::WS_VISIBLE | ui::ES_READONLY},
             {ui::ControlKind::Static, IDC_PLAU_ERRORS_LABEL, "Fehler", {55, 232, 130, 250}, ui::WS_VISIBLE},
-            {ui::ControlKind::Edit, IDC_PLAU_NUM_WARNINGS, "", {140, 230, 180, 250}, ui::WS_VISIBLE | ui::ES_READONLY},
-            {ui::ControlKind::Static, IDC_PLAU_WARNINGS_LABEL, "Warnung(en)", {185, 232, 280, 250}, ui::WS_VISIBLE},
+            {ui::ControlKind::Edit,
+             IDC_PLAU_NUM_WARNINGS,
+             "",
+             {140, 230, 180, 250},
+             ui::WS_VISIBLE | ui::ES_READONLY},
+            {ui::ControlKind::Static,
+             IDC_PLAU_WARNINGS_LABEL,
+             "Warnung(en)",
+             {185, 232, 280, 250},
+             ui::WS_VISIBLE},
             ButtonSpec(IDC_PLAU_JUMP, "Zum Eingabefeld springen", {10, 262, 170, 290}),
             ButtonSpec(IDC_PLAU_START, "Berechnung starten", {180, 262, 300, 290}),
             ButtonSpec(ui::IDOK, "OK", {310, 262, 410, 290}),
@@ -59,7 +74,9 @@ void PlauCtrl::SetMessages(const std::vector<std::string>& messages) {
     for (const std::string& m : messages) records.push_back({1, m, kErrorIcon});
 }
 
-void PlauCtrl::DoDataExchange(ui::DataExchange& dx) { ui::DDX_Control(dx, IDC_PLAU_TREE, tree); }
+void PlauCtrl::DoDataExchange(ui::DataExchange& dx) {
+    ui::DDX_Control(dx, IDC_PLAU_TREE, tree);
+}
 
 bool PlauCtrl::OnInitDialog() {
     ui::Dialog::OnInitDialog();
@@ -100,7 +117,9 @@ PlauCtrlV2::PlauCtrlV2(ui::Window* parent) : CBackgroundDlg(kPlauTemplateId, par
     bottomBandFraction = 0.14;
 }
 
-void PlauCtrlV2::DoDataExchange(ui::DataExchange& dx) { ui::DDX_Control(dx, IDC_PLAU_TREE, tree); }
+void PlauCtrlV2::DoDataExchange(ui::DataExchange& dx) {
+    ui::DDX_Control(dx, IDC_PLAU_TREE, tree);
+}
 
 const PlausiMessage* PlauCtrlV2::MessageOf(ui::HTREEITEM item) const {
     if (messages_ == nullptr || item == 0 || !tree.IsItem(item)) return nullptr;

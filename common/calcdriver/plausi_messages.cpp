@@ -7,8 +7,8 @@
 #include "platform/ui/window.h"
 
 int PlausiMessages::CountType(int type) const {
-    return static_cast<int>(
-        std::count_if(messages.begin(), messages.end(), [type](const PlausiMessage& m) { return m.type == type; }));
+    return static_cast<int>(std::count_if(messages.begin(), messages.end(),
+                                          [type](const PlausiMessage& m) { return m.type == type; }));
 }
 
 bool PlausiMessages::HasLocation(const PlausiMessage& m) {

@@ -8,8 +8,8 @@
 // the list and sets the main dialog and its tab control; the driver shows the
 // list and jumps to the field the user chose.
 
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace ui {
 class Window;
@@ -28,15 +28,15 @@ public:
 };
 
 struct PlausiMessage {
-    int kind = 0;                        // icon: even the error icon, odd the warning icon
-    int type = kPlausiError;             // kPlausiError or kPlausiWarning; the counters use it
-    std::string text;                    // backslash path
-    int tab = -1;                        // chapter tab to show
-    PlausiGridTarget* grid = nullptr;    // grid whose cell to show (not owned)
+    int kind = 0;                      // icon: even the error icon, odd the warning icon
+    int type = kPlausiError;           // kPlausiError or kPlausiWarning; the counters use it
+    std::string text;                  // backslash path
+    int tab = -1;                      // chapter tab to show
+    PlausiGridTarget* grid = nullptr;  // grid whose cell to show (not owned)
     int row = -1;
     int col = -1;
-    ui::Window* control = nullptr;       // control to focus (not owned)
-    bool sendCommand = false;            // after focusing, send the control's command to its parent
+    ui::Window* control = nullptr;  // control to focus (not owned)
+    bool sendCommand = false;       // after focusing, send the control's command to its parent
 };
 
 class PlausiMessages {

@@ -119,8 +119,9 @@ CalcOutcome Calculate(CBaseData& data, const ModuleFunctions& module, int withOu
     const QXDOM_HANDLE root = QXDOM_GetRootElement(data.m_hDoc);
     DocumentBackup previous;
     if (!previous.Save(root, {"result", "results", "exports"})) {
-        ShowError(Translate("Die bisherigen Ergebnisse können nicht gesichert werden; die Position wird nicht "
-                            "gerechnet."));
+        ShowError(
+            Translate("Die bisherigen Ergebnisse können nicht gesichert werden; die Position wird nicht "
+                      "gerechnet."));
         return CalcOutcome::NotRun;
     }
     DeleteChildren(root, "result");
@@ -141,9 +142,10 @@ CalcOutcome Calculate(CBaseData& data, const ModuleFunctions& module, int withOu
         return CalcOutcome::Succeeded;
     }
     if (status == CalcDLL::CallStatus::Done) {
-        ShowError(Translate(aborted ? "Die Berechnung wurde abgebrochen.\nDie bisherigen Ergebnisse bleiben erhalten."
-                                    : "Die Berechnung hat keine Ergebnisse geliefert.\nDie bisherigen Ergebnisse "
-                                      "bleiben erhalten."));
+        ShowError(Translate(
+            aborted ? "Die Berechnung wurde abgebrochen.\nDie bisherigen Ergebnisse bleiben erhalten."
+                    : "Die Berechnung hat keine Ergebnisse geliefert.\nDie bisherigen Ergebnisse "
+                      "bleiben erhalten."));
     }
     previous.Restore();
     return CalcOutcome::NotRun;
@@ -162,7 +164,8 @@ RecalcResult RunDriver(CBaseData& data, int withOutput, int redraw) {
             FormatText(Translate("Unbekannte Programm-Kennung %s/%s"), {data.m_progName, data.m_moduleName}));
         return r;
     }
-    const ModuleFunctions module{entry->calcDLLName, entry->calcProcName, entry->rtfDLLName, entry->rtfProcName};
+    const ModuleFunctions module{entry->calcDLLName, entry->calcProcName, entry->rtfDLLName,
+                                 entry->rtfProcName};
 
     int inputChanged = data.IsInputChanged();
     int outputChanged = 0;
@@ -207,7 +210,8 @@ RecalcResult RunDriver(CBaseData& data, int withOutput, int redraw) {
 
     if (withOutput != 0) {
         if (outputAttempted && !failed && !outputFile.empty() && !FileExists(outputFile)) {
-            ShowError(FormatText(Translate("Die Ausgabedatei '%s' konnte nicht geschrieben werden."), {outputFile}));
+            ShowError(FormatText(Translate("Die Ausgabedatei '%s' konnte nicht geschrieben werden."),
+                                 {outputFile}));
             failed = true;
         }
         if (!failed) data.StoreOutputFingerprint();
@@ -240,7 +244,8 @@ RecalcResult CBaseData::Recalc(RecalcResult* result, int withOutput, int redraw)
     DocumentBackup whole;
     std::string failure;
     try {
-        if (!whole.Save(QXDOM_GetRootElement(m_hDoc), {})) throw std::runtime_error("Keine Sicherungskopie möglich.");
+        if (!whole.Save(QXDOM_GetRootElement(m_hDoc), {}))
+            throw std::runtime_error("Keine Sicherungskopie möglich.");
         r = RunDriver(*this, withOutput, redraw);
     } catch (const std::exception& e) {
         failure = e.what();
@@ -276,7 +281,9 @@ void CBaseData::SilentCalc() {
     if (m_calcDoc.rtfData.GetCount() == 1) m_calcDoc.WriteData(FindOrAdd(input, "Wemo"), exports);
 }
 
-std::string CBaseData::GetRtfFileName() const { return MakeOutputFileName(QXDOM_GetCompleteFileName(m_hDoc)); }
+std::string CBaseData::GetRtfFileName() const {
+    return MakeOutputFileName(QXDOM_GetCompleteFileName(m_hDoc));
+}
 
 void CBaseData::ShowOutput(ui::Window* richTextControl) {
     if (richTextControl == nullptr || !richTextControl->IsWindow()) return;

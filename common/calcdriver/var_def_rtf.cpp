@@ -21,9 +21,13 @@ constexpr int kHeadingLevel = -2;
 constexpr int kBodyLevel = 0;
 constexpr int kMaxDigits = 15;
 
-std::string Fixed(double value, int digits) { return FormatFixed(value, std::clamp(digits, 0, kMaxDigits)); }
+std::string Fixed(double value, int digits) {
+    return FormatFixed(value, std::clamp(digits, 0, kMaxDigits));
+}
 
-std::string Esc(const std::string& text) { return RTFX_Escape(text); }
+std::string Esc(const std::string& text) {
+    return RTFX_Escape(text);
+}
 
 // The taken value's source path as shown: folders joined by " - ".
 std::string ShownPath(const std::string& varPath) {
@@ -44,7 +48,8 @@ std::string PictureExtension(const std::string& fileName) {
     const std::string base = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
     const std::size_t dot = base.rfind('.');
     std::string ext = dot == std::string::npos ? "" : base.substr(dot + 1);
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (const char* known : {"emf", "bmp", "png", "jpg", "jpeg", "wmf"})
         if (ext == known) return ext;
     return "bin";
@@ -85,7 +90,8 @@ public:
     }
 
     // One table row; in the calculation-document style a table of its own.
-    void Row(const CVarDefEntry& row, const double* widths, const std::string& first, const std::string& second) {
+    void Row(const CVarDefEntry& row, const double* widths, const std::string& first,
+             const std::string& second) {
         if (style_ == kVarDefRtfCalcDocument) {
             Track(RTFX_BeginTable(2, widths));
             Track(RTFX_SetHeaderRows(0));
@@ -100,7 +106,8 @@ public:
         Track(RTFX_WriteParagraph(level, ApplyVarDefFormat(Esc(text), row.format, row.textHeight)));
     }
 
-    void Picture(const std::vector<std::uint8_t>& bytes, const std::string& extension, double width, double height) {
+    void Picture(const std::vector<std::uint8_t>& bytes, const std::string& extension, double width,
+                 double height) {
         if (bytes.empty()) return;
         CloseTable();
         if (!temp_) temp_.emplace("kelf-vardef");
@@ -111,7 +118,8 @@ public:
         const std::filesystem::path file = temp_->path() / ("temp." + extension);
         {
             std::ofstream out(file, std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
             if (!out) {
                 Track(RtfxStatus::WriteFailed);
                 return;
@@ -184,7 +192,8 @@ bool WriteVarDefRtf(const CVarDefList& list, const std::string& path, int style,
                 const auto& r = static_cast<const CVarDefSummeTabelle&>(*row);
                 if (print) w.OpenValueTable();
                 w.Row(r, kValueWidths, "\\ql " + Esc(r.desc),
-                      "\\ql" + valueOn + " " + Esc(r.varName) + " = " + Fixed(r.value, r.digits) + unitOn + Esc(r.unit));
+                      "\\ql" + valueOn + " " + Esc(r.varName) + " = " + Fixed(r.value, r.digits) + unitOn +
+                          Esc(r.unit));
                 break;
             }
             case kVarDefWertUebernahme: {
@@ -192,8 +201,8 @@ bool WriteVarDefRtf(const CVarDefList& list, const std::string& path, int style,
                 if (print) w.OpenTakeOverTable();
                 const std::string equals = print ? " = " : " == ";
                 w.Row(r, kTakeOverWidths, "\\ql " + Esc(ShownPath(r.data.varPath)),
-                      "\\ql" + valueOn + " " + Esc(r.data.varName) + equals + Fixed(r.data.value, r.digits) + unitOn +
-                          Esc(r.data.unit));
+                      "\\ql" + valueOn + " " + Esc(r.data.varName) + equals + Fixed(r.data.value, r.digits) +
+                          unitOn + Esc(r.data.unit));
                 break;
             }
             case kVarDefUeberschrift:
@@ -233,7 +242,8 @@ bool AppendVarDefsToCalcDocument(const CVarDefList& list, SubData& document) {
     if (!in.good() && !in.eof()) return false;
     const std::string blue = "\\red0\\green0\\blue255";
     const std::string darkBlue = "\\red7\\green13\\blue255";
-    for (std::size_t at = text.find(blue); at != std::string::npos; at = text.find(blue, at + darkBlue.size()))
+    for (std::size_t at = text.find(blue); at != std::string::npos;
+         at = text.find(blue, at + darkBlue.size()))
         text.replace(at, blue.size(), darkBlue);
     document.rtfData.RemoveAll();
     document.rtfData.AddCopy(text.c_str(), text.size() + 1);  // with its terminating NUL

@@ -30,7 +30,8 @@ std::string ApplyVarDefFormat(const std::string& text, int format, int textHeigh
 // Writes the whole list as an RTF document to `path`; false (reason in
 // `error`) when the writer failed. Picture bytes pass through a private
 // temporary folder; nothing is written beside `path` but the document.
-bool WriteVarDefRtf(const CVarDefList& list, const std::string& path, int style, std::string* error = nullptr);
+bool WriteVarDefRtf(const CVarDefList& list, const std::string& path, int style,
+                    std::string* error = nullptr);
 
 // Replaces the calculation document's text by the list in calculation-document
 // style (pure blue becomes the document's dark blue 7/13/255), marks it not

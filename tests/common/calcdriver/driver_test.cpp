@@ -18,6 +18,7 @@
 #include "common/calcdriver/plau_ctrl.h"
 #include "common/position/base_data.h"
 #include "common/settings/prog_db.h"
+#include "common/settings/reg_settings.h"
 #include "platform/os/folders.h"
 #include "platform/ui/ui.h"
 
@@ -141,7 +142,8 @@ public:
             if (r.text.find(part) != std::string::npos) return true;
         return false;
     }
-    static void ExpectResult(const RecalcResult& r, int calculated, int plausible, int noResult, int cancelled) {
+    static void ExpectResult(const RecalcResult& r, int calculated, int plausible, int noResult,
+                             int cancelled) {
         EXPECT_EQ(r.calculated, calculated);
         EXPECT_EQ(r.plausible, plausible);
         EXPECT_EQ(r.noResult, noResult);
@@ -281,13 +283,38 @@ TEST_F(Driver, SecondCheckDialogAnswers) {
         std::function<void(ui::Dialog&)> answer;
         int calculated, plausibleOut, cancelled, calls;
     } cases[] = {
-        {"errors, Abbrechen", false, {error, warning},
-         [](ui::Dialog& d) { d.GetControl<ui::Button>(ui::IDCANCEL)->Click(); }, 0, 0, 1, 0},
-        {"warnings, Berechnung starten", true, {warning},
-         [](ui::Dialog& d) { d.GetControl<ui::Button>(IDC_PLAU_START)->Click(); }, 1, 1, 0, 1},
-        {"warnings, Escape", true, {warning}, [](ui::Dialog& d) { d.SendKeyDown(ui::VK_ESCAPE); }, 0, 1, 1, 0},
-        {"errors, jump", false, {error},
-         [](ui::Dialog& d) { d.GetControl<ui::Button>(IDC_PLAU_JUMP)->Click(); }, 0, 0, 0, 0},
+        {"errors, Abbrechen",
+         false,
+         {error, warning},
+         [](ui::Dialog& d) { d.GetControl<ui::Button>(ui::IDCANCEL)->Click(); },
+         0,
+         0,
+         1,
+         0},
+        {"warnings, Berechnung starten",
+         true,
+         {warning},
+         [](ui::Dialog& d) { d.GetControl<ui::Button>(IDC_PLAU_START)->Click(); },
+         1,
+         1,
+         0,
+         1},
+        {"warnings, Escape",
+         true,
+         {warning},
+         [](ui::Dialog& d) { d.SendKeyDown(ui::VK_ESCAPE); },
+         0,
+         1,
+         1,
+         0},
+        {"errors, jump",
+         false,
+         {error},
+         [](ui::Dialog& d) { d.GetControl<ui::Button>(IDC_PLAU_JUMP)->Click(); },
+         0,
+         0,
+         0,
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -338,8 +365,8 @@ TEST_F(Driver, FailedCalculationsKeepPreviousResults) {
     } cases[] = {
         {"no calculation function", [](Driver& t) { t.Register(true, "fehlt"); },
          "Die Funktion 'fehlt' in der dll 'test.dll' wurde nicht gefunden!", 0},
-        {"exception in the function", [](Driver& t) { t.module_.throwInCalc = true; }, "Fehler in der Rechenroutine.",
-         1},
+        {"exception in the function", [](Driver& t) { t.module_.throwInCalc = true; },
+         "Fehler in der Rechenroutine.", 1},
         {"no result", [](Driver& t) { t.module_.writeResult = false; }, "keine Ergebnisse", 1},
     };
     for (const auto& c : cases) {
@@ -393,7 +420,8 @@ TEST_F(Driver, UnknownModuleAndUnwritableOutputAreReported) {
     const auto outputBefore = Fingerprint("output_fingerprint");
     pos_.Recalc(nullptr, 1, 0);
     EXPECT_EQ(module_.outputCalls, 1);
-    EXPECT_TRUE(HasMessage("Die Ausgabedatei '" + pos_.GetRtfFileName() + "' konnte nicht geschrieben werden."));
+    EXPECT_TRUE(
+        HasMessage("Die Ausgabedatei '" + pos_.GetRtfFileName() + "' konnte nicht geschrieben werden."));
     EXPECT_EQ(Fingerprint("output_fingerprint"), outputBefore);
 }
 
@@ -416,8 +444,51 @@ TEST_F(Driver, SilentCalcWritesExportsAndOpenOutputCalculatesAgain) {
     pos_.RecalcOpenOutput();
     setenv("PATH", oldPath.c_str(), 1);
     EXPECT_EQ(module_.calcCalls, 2);  // forced, though nothing changed
-    for (int i = 0; i < 100 && !fs::exists(noted); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int i = 0; i < 100 && !fs::exists(noted); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(ReadText(noted), pos_.GetRtfFileName());
+}
+
+TEST_F(Driver, PreamblePrintedFromTheVariableDefinitionsOnly) {
+    // With the calculation-document editor in use the document would be
+    // printed; it cannot be evaluated here, so nothing is printed for it.
+    // Program "OLMA" always prints its variable definitions.
+    settings::theRegSettings().WriteLong("", "bWemo", 1);
+    pos_.m_calcDoc.isEmpty = 0;
+    pos_.m_calcDoc.rtfData.AddCopy("{\\rtf1 x}", 11);
+    const struct {
+        const char* progId;
+        bool printed;
+    } cases[] = {{"TEST", false}, {"OLMA", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.progId);
+        pos_.m_progName = c.progId;
+        settings::ProgDBEntry entry;
+        entry.calcProcName = "testCalc";
+        entry.rtfProcName = "testRtf";
+        settings::theProgDB().Add(c.progId, "Platte", entry);
+        module_.preambleSeen = !c.printed;
+        pos_.Recalc(nullptr, 1, 0);
+        EXPECT_EQ(module_.preambleSeen, c.printed);
+        fs::remove(pos_.GetRtfFileName());
+    }
+    settings::theRegSettings().WriteLong("", "bWemo", 0);
+}
+
+TEST_F(Driver, ShowOutputLoadsTheReportOrSaysItIsMissing) {
+    ui::RichEditCtrl control;
+    pos_.ShowOutput(&control);  // no window: nothing happens
+    EXPECT_EQ(module_.calcCalls, 0);
+
+    ASSERT_TRUE(control.CreateWindow(nullptr, 1, "", ui::Rect{0, 0, 100, 100}, ui::WS_VISIBLE));
+    pos_.ShowOutput(&control);
+    EXPECT_EQ(module_.calcCalls, 1);
+    EXPECT_EQ(control.GetRtf(), "{\\rtf1 Ausgabe 1}");
+
+    module_.writeOutput = false;
+    fs::remove(pos_.GetRtfFileName());
+    pos_.ShowOutput(&control);
+    EXPECT_EQ(control.GetWindowText(), "\n\nAusgabedatei nicht vorhanden!");
 }
 
 }  // namespace

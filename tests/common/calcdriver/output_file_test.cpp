@@ -1,11 +1,12 @@
 // The output file's name and the programs that show and print it.
 
+#include "common/calcdriver/output_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
-#include "common/calcdriver/output_file.h"
 #include "platform/ui/message_service.h"
 
 namespace {
@@ -18,7 +19,7 @@ TEST(OutputFileName, ReplacesOnlyTheFinalExtensionAndKeepsCase) {
         {"/PROJEKTE/BAU/DECKE.QXX", "/PROJEKTE/BAU/DECKE.rtf"},
         {"/Projekte/Alt.qxx/Decke.qxx", "/Projekte/Alt.qxx/Decke.rtf"},  // a folder keeps its ".qxx"
         {"/Projekte/Decke.qxx.qxx", "/Projekte/Decke.qxx.rtf"},
-        {"/Projekte/Alt.qxx/Decke", "/Projekte/Alt.qxx/Decke.rtf"},      // no extension: one is added
+        {"/Projekte/Alt.qxx/Decke", "/Projekte/Alt.qxx/Decke.rtf"},  // no extension: one is added
         {"/Projekte/.qxx", "/Projekte/.qxx.rtf"},
         {"", ""},
     };

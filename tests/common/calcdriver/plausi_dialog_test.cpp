@@ -10,8 +10,12 @@
 
 namespace {
 
-bool Visible(ui::Dialog& d, int id) { return d.GetDlgItem(id) != nullptr && d.GetDlgItem(id)->IsWindowVisible(); }
-bool Enabled(ui::Dialog& d, int id) { return d.GetDlgItem(id) != nullptr && d.GetDlgItem(id)->IsWindowEnabled(); }
+bool Visible(ui::Dialog& d, int id) {
+    return d.GetDlgItem(id) != nullptr && d.GetDlgItem(id)->IsWindowVisible();
+}
+bool Enabled(ui::Dialog& d, int id) {
+    return d.GetDlgItem(id) != nullptr && d.GetDlgItem(id)->IsWindowEnabled();
+}
 
 PlausiMessage Message(int type, const std::string& text, int tab = -1) {
     PlausiMessage m;
@@ -46,11 +50,13 @@ TEST_F(PlausiDialogs, FirstVersionListsPathsAndOffersOnlyOk) {
         ASSERT_NE(platte, 0u);
         EXPECT_EQ(dlg.tree.GetCount(), 4);  // Platte, Dicke fehlt, Beton fehlt, Lasten
         int children = 0;
-        for (ui::HTREEITEM c = dlg.tree.GetChildItem(platte); c != 0; c = dlg.tree.GetNextSiblingItem(c)) ++children;
+        for (ui::HTREEITEM c = dlg.tree.GetChildItem(platte); c != 0; c = dlg.tree.GetNextSiblingItem(c))
+            ++children;
         EXPECT_EQ(children, 2);
         EXPECT_TRUE(Visible(d, ui::IDOK));
         // "Berechnung starten" would do nothing after this dialog: it is not offered.
-        for (int id : {IDC_PLAU_START, ui::IDCANCEL, IDC_PLAU_JUMP, IDC_PLAU_NUM_ERRORS, IDC_PLAU_WARNINGS_LABEL})
+        for (int id :
+             {IDC_PLAU_START, ui::IDCANCEL, IDC_PLAU_JUMP, IDC_PLAU_NUM_ERRORS, IDC_PLAU_WARNINGS_LABEL})
             EXPECT_FALSE(Visible(d, id)) << id;
         checked = true;
         d.ClickOK();
@@ -68,8 +74,16 @@ TEST_F(PlausiDialogs, SecondVersionButtonsFollowErrorsAndWarnings) {
         std::string errors, warnings;
     };
     const std::vector<Case> cases = {
-        {{Message(kPlausiWarning, "Platte\\dünn"), Message(kPlausiWarning, "Last klein")}, true, false, "0", "2"},
-        {{Message(kPlausiWarning, "Platte\\dünn"), Message(kPlausiError, "Beton fehlt")}, false, true, "1", "1"},
+        {{Message(kPlausiWarning, "Platte\\dünn"), Message(kPlausiWarning, "Last klein")},
+         true,
+         false,
+         "0",
+         "2"},
+        {{Message(kPlausiWarning, "Platte\\dünn"), Message(kPlausiError, "Beton fehlt")},
+         false,
+         true,
+         "1",
+         "1"},
     };
     for (const Case& c : cases) {
         PlausiMessages list;

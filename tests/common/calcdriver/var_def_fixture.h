@@ -37,7 +37,8 @@ inline void Put32(std::vector<std::uint8_t>& b, unsigned v) {
 }
 
 // A 24-bit bottom-up BMP of one colour.
-inline std::vector<std::uint8_t> MakeBmp(unsigned w, unsigned h, std::uint8_t r, std::uint8_t g, std::uint8_t bl) {
+inline std::vector<std::uint8_t> MakeBmp(unsigned w, unsigned h, std::uint8_t r, std::uint8_t g,
+                                         std::uint8_t bl) {
     const unsigned stride = (w * 3 + 3) / 4 * 4;
     std::vector<std::uint8_t> b{'B', 'M'};
     Put32(b, 54 + stride * h);

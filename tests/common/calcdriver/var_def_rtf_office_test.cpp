@@ -24,17 +24,19 @@ TEST_F(VarDefRtf, PrintedPreambleReadByOfficeHasEveryText) {
     options.timeout = std::chrono::seconds(240);
     options.stdoutFile = Path("soffice.out").string();
     options.stderrFile = Path("soffice.err").string();
-    const os::RunResult converted =
-        os::RunProcess({"soffice", "--headless", "--norestore", "-env:UserInstallation=file://" + Path("profile").string(),
-                        "--convert-to", "pdf", "--outdir", dir_.path().string(), file.string()},
-                       options);
-    ASSERT_TRUE(converted.started()) << "LibreOffice (soffice) is needed for this test: " << converted.message;
+    const os::RunResult converted = os::RunProcess(
+        {"soffice", "--headless", "--norestore", "-env:UserInstallation=file://" + Path("profile").string(),
+         "--convert-to", "pdf", "--outdir", dir_.path().string(), file.string()},
+        options);
+    ASSERT_TRUE(converted.started()) << "LibreOffice (soffice) is needed for this test: "
+                                     << converted.message;
     ASSERT_EQ(converted.exitCode, 0) << ReadText(Path("soffice.err"));
     ASSERT_TRUE(fs::exists(Path("vortext.pdf"))) << ReadText(Path("soffice.out"));
 
     options.timeout = std::chrono::seconds(60);
     options.stdoutFile = Path("text.out").string();
-    ASSERT_EQ(os::RunProcess({"pdftotext", "-layout", Path("vortext.pdf").string(), "-"}, options).exitCode, 0);
+    ASSERT_EQ(os::RunProcess({"pdftotext", "-layout", Path("vortext.pdf").string(), "-"}, options).exitCode,
+              0);
     const std::string text = ReadText(Path("text.out"));
     for (const char* wanted :
          {"Geometrie der Decke", "Spannweite", "a = 2.00 m", "Kragarm", "b = a+1.5 = 3.500 m", "Flaeche",

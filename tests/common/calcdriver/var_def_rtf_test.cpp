@@ -1,6 +1,8 @@
 // The RTF of a position's variable definitions: the row format, the two
 // styles and pictures kept to a private folder.
 
+#include "common/calcdriver/var_def_rtf.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,12 +15,11 @@
 #include <vector>
 
 #include "calcdoc/sub_data.h"
-#include "common/calcdriver/var_def_rtf.h"
 #include "common/vardef/var_def_list.h"
-#include "tests/common/calcdriver/var_def_fixture.h"
 #include "platform/os/folders.h"
 #include "platform/os/process.h"
 #include "platform/rtfx/rtfx.h"
+#include "tests/common/calcdriver/var_def_fixture.h"
 
 namespace {
 
@@ -49,8 +50,9 @@ TEST_F(VarDefRtf, PrintStyleTablesValuesAndPageBreak) {
     ASSERT_TRUE(WriteVarDefRtf(list, file.string(), kVarDefRtfPrint, &error)) << error;
     const std::string rtf = ReadText(file);
     // b = a + 1,5 = 3.5 with three decimals; the calculation a*b = 7 with two.
-    for (const char* wanted : {"a = 2.00 m", "b = a+1.5 = 3.500 m", "a*b = 7.00 m2", "S = 12.50 -",
-                               "P1 - Auflager - A1", "P1_Ay = 12.50 kN", "{\\page}", "\\b Geometrie der Decke"})
+    for (const char* wanted :
+         {"a = 2.00 m", "b = a+1.5 = 3.500 m", "a*b = 7.00 m2", "S = 12.50 -", "P1 - Auflager - A1",
+          "P1_Ay = 12.50 kN", "{\\page}", "\\b Geometrie der Decke"})
         EXPECT_NE(rtf.find(wanted), std::string::npos) << wanted;
     // The sum: a + b + calculation = 2 + 3.5 + 7 = 12.5 since the heading.
     EXPECT_DOUBLE_EQ(static_cast<const CVarDefSummeTabelle*>(list.GetAt(4))->value, 12.5);
@@ -73,7 +75,8 @@ TEST_F(VarDefRtf, CalculationDocumentStyleColoursValuesAndLeavesPicturesOut) {
     ASSERT_EQ(document.rtfData.GetCount(), 1);
     const std::string text(reinterpret_cast<const char*>(document.rtfData.GetBlock(0)));
     EXPECT_EQ(document.rtfData.GetBlockSize(0), text.size() + 1);
-    for (const char* wanted : {"\\cf2 a = 2.00\\cf1  m", "\\cf2 P1_Ay == 12.50\\cf1  kN", "\\red7\\green13\\blue255"})
+    for (const char* wanted :
+         {"\\cf2 a = 2.00\\cf1  m", "\\cf2 P1_Ay == 12.50\\cf1  kN", "\\red7\\green13\\blue255"})
         EXPECT_NE(text.find(wanted), std::string::npos) << wanted;
     EXPECT_EQ(text.find("\\red0\\green0\\blue255"), std::string::npos);
     EXPECT_EQ(text.find("\\pict"), std::string::npos);
