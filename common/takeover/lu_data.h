@@ -16,6 +16,10 @@
 // Sources are positions inside the project folder; a source opened by the
 // record is closed when the last copy of the record that holds it lets go
 // (CloseSource, Reset of the source, destruction).
+//
+// Reading the source's reactions, turning them into loads, mapping the
+// actions and calculating the record belong to the take-over engine, which
+// is not part of this build; the working state it needs is here.
 
 #include <array>
 #include <cstdint>
