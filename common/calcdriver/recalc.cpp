@@ -170,11 +170,18 @@ RecalcResult RunDriver(CBaseData& data, int withOutput, int redraw) {
     int inputChanged = data.IsInputChanged();
     int outputChanged = 0;
     const std::string outputFile = withOutput != 0 ? data.GetRtfFileName() : std::string();
+    bool outputBlocked = false;  // the old output file cannot be replaced
     if (withOutput != 0) {
         outputChanged = inputChanged != 0 || !FileExists(outputFile) ? 1 : data.IsOutputChanged();
         if (outputChanged != 0 && FileExists(outputFile)) {
             std::error_code ec;
             fs::remove(outputFile, ec);
+            // A report that stays would later pass for the new one.
+            if (FileExists(outputFile)) {
+                ShowError(FormatText(Translate("Die Ausgabedatei '%s' konnte nicht geschrieben werden."),
+                                     {outputFile}));
+                outputBlocked = true;
+            }
         }
     }
     if (!module.HasOutputFunction()) inputChanged = inputChanged != 0 || outputChanged != 0 ? 1 : 0;
@@ -200,7 +207,7 @@ RecalcResult RunDriver(CBaseData& data, int withOutput, int redraw) {
     }
 
     bool outputAttempted = false;
-    if (outputChanged != 0 && !failed) {
+    if (outputChanged != 0 && !failed && !outputBlocked) {
         outputAttempted = true;
         if (module.HasOutputFunction()) {
             const CalcDLL output(module.outputLibrary, module.outputProc);
@@ -214,7 +221,7 @@ RecalcResult RunDriver(CBaseData& data, int withOutput, int redraw) {
                                  {outputFile}));
             failed = true;
         }
-        if (!failed) data.StoreOutputFingerprint();
+        if (!failed && !outputBlocked) data.StoreOutputFingerprint();
     } else if (inputChanged != 0 && !failed) {
         data.ClearOutputFingerprint();
     }

@@ -423,6 +423,15 @@ TEST_F(Driver, UnknownModuleAndUnwritableOutputAreReported) {
     EXPECT_TRUE(
         HasMessage("Die Ausgabedatei '" + pos_.GetRtfFileName() + "' konnte nicht geschrieben werden."));
     EXPECT_EQ(Fingerprint("output_fingerprint"), outputBefore);
+
+    // An old output that cannot be removed is not run over, nor taken for new.
+    ui::MessageService::instance().clear();
+    module_.writeOutput = true;
+    fs::create_directories(fs::path(pos_.GetRtfFileName()) / "inhalt");
+    pos_.Recalc(nullptr, 1, 0);
+    EXPECT_EQ(module_.outputCalls, 1);
+    EXPECT_TRUE(HasMessage("konnte nicht geschrieben werden"));
+    EXPECT_EQ(Fingerprint("output_fingerprint"), outputBefore);
 }
 
 TEST_F(Driver, SilentCalcWritesExportsAndOpenOutputCalculatesAgain) {
