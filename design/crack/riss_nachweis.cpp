@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "design/crack/riss.h"
+#include "design/section/trace.h"
 
 namespace design {
 
@@ -108,6 +109,12 @@ int Sia262(const RissEingabe& e, double maxsig, RissErgebnis& erg) {
 
 int RissFb102(const RissEingabe& e, double maxsig, double minsig, double act, RissErgebnis& erg) {
     erg.fill(0.0);
+    Trace* tr = TraceDatei();
+    if (tr) {
+        tr->Printf("------ CSTB3D::RissFb102 ----\n");
+        tr->Printf("m_Norm = %d\n", e.norm);
+        tr->Printf("sigzuw = %.3f\n", e.sigmaS);
+    }
     if (e.norm == 0) return Din1045(e, maxsig, minsig, act, erg);
     if (e.norm == 3) return Sia262(e, maxsig, erg);
     const double* dsTab = Grenzdurchmesser(e.norm, e.iwk);
@@ -129,6 +136,7 @@ int RissFb102(const RissEingabe& e, double maxsig, double minsig, double act, Ri
     auto pruefe = [&](const Rand& r, bool ersterRand, double& dss, double& grenzdm) {
         if (r.sigma > zulSpannung) {
             dss = 0.0;
+            if (tr) tr->Printf("******************** dss = %e ***************\n", dss);
             return false;
         }
         dss = InterpoliereLinear(sTab, achse, 8, r.sigma);
@@ -146,6 +154,10 @@ int RissFb102(const RissEingabe& e, double maxsig, double minsig, double act, Ri
                 }
                 break;
             default: grenzdm = dsStern * kc * hcr / (2.0 * d1) * fct / 2.9; break;  // EN 1992-1-1, Eq. (7.6N)
+        }
+        if (tr) {
+            tr->Printf("****** bemabstand = %.2f\n", r.s);
+            tr->Printf("grenzdm[4.130]   = %.3f  <? vorh dm = %.3f\n", grenzdm, r.ds);
         }
         const bool abstandVerletzt = dss < r.s;
         const bool durchmesserVerletzt = grenzdm < r.ds;
@@ -166,6 +178,7 @@ int RissFb102(const RissEingabe& e, double maxsig, double minsig, double act, Ri
         default: erg[5] = maxsig; break;
     }
     erg[6] = grenzdm;
+    if (tr) tr->Printf("m_brissErg[0] = sigzuw   = %e\n", erg[0]);
     if (e.rand == 2) {
         double dss2 = 0.0, grenzdm2 = 0.0;
         const Rand unten{e.sigmaS2, e.sU * 10.0, e.dsU * 10.0, e.d1U * 0.01};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/section/trace.h"
 #include "design/shear/schub.h"
 #include "design/shear/schub_gemeinsam.h"
 
@@ -69,12 +70,31 @@ int Schub1045N(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
     cot = std::clamp(cot, 0.58, grenze);
     const double vrdmax = 0.75 * z * bw * fcd / (cot + 1.0 / cot);
     const double trdmax = 1.05 * v.Ak * v.tef * fcd / (cot + 1.0 / cot);
+    Trace* tr = TraceDatei();
+    if (tr) {
+        tr->Printf(" ***** SCHUB 1045N ******\n id = %d\n an = %.5f\n qr = %.5f\n my = %.5f\n tm = %.5f\n", 2, NEd,
+                   VEd, MEd, TEd);
+        tr->Printf(" teff = %.3f\n bw   = %e\n uk   = %.3f\n ak   = %.3f\n hg   = %.3f\n", v.tef, bw, v.uk, v.Ak, e.h);
+        tr->Printf(" fck  = %.3f\n fcd  = %.3f\n fyd  = %.3f\n Ac   = %e\n Asl  = %e\n", fck, fcd, fyd, e.Ac, v.Asl);
+        tr->Printf(" nue        = %.3f\n alfac= %.3f\n sigcd = %.3f\n hebelarm   = %e\n", 0.75, 0.525, sigmaCd, z);
+        tr->Printf(" eta1  = %.5f\n kappa = %.5f\n rhol  = %.5f\n ***** Bemessungswerte ******\n", 1.0, kappa, rho);
+        tr->Printf("Bedingung tm >= qr*bw/4.5: tm = %.3f >? r = %.3f\n", TEd, VEd * bw / 4.5);
+        tr->Printf("Bedingung qr*(1.+4.5*tm/(qr*bw)) = %.3f >? Vrdct: Vrdct = %.3f\n",
+                   mitV ? VEd * (1.0 + 4.5 * TEd / (VEd * bw)) : 0.0, vrdct);
+        tr->Printf(" it       = %d\n VRdctmin = %.3f Vrd1 = %.3f VRdc = %.3f --------> Vrdct = %.3f\n", it, vrdctMin,
+                   vrdctRho, vrdc, vrdct);
+        tr->Printf(" ctv      = %.3f\n VedT = %.3f VedTV = %.3f ctt      = %.3f\n", cotV, VEdT, VEdTV, cotT);
+        tr->Printf(" -----> ctgth    = %.3f\n Vrdmax = %.3f\n Trdmax = %.3f\n", cot, vrdmax, trdmax);
+    }
     double asw = 0, aswT = 0, aslT = 0, rr = 0;
     if (it == 1) {
         asw = VEd / (cot * z * fyd) * 1e4;
         aswT = TEd / (2.0 * cot * v.Ak * fyd) * 1e4;
         aslT = cot * v.uk * TEd / (2.0 * v.Ak * fyd) * 1e4;
         rr = std::pow(TEd / trdmax, 2) + std::pow(VEd / vrdmax, 2);
+        if (tr)
+            tr->Printf(" schubbewehrung: it = %d\n - aus Q- Asw = %e\n - aus T- Aswb = %e\n - aus T- Aswl = %e\n r = %e\n",
+                       it, asw, aswT, aslT, rr);
     }
     const double rhoTab = RhoWMinTabelle(e.betongrad);
     const double bwT = MindestBreite(e, bw, v.tef, 1.0);
@@ -82,6 +102,7 @@ int Schub1045N(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
     double aswminT = rhoTab * v.tef;
     const double tGrenz = std::max(TEd, 1e-6);
     double aslminT = aswminT * cot * cot / (1.0 + 2.0 * (VEd / tGrenz) * (bwT - v.tef) * v.tef / bwT);
+    if (tr) tr->Printf(" asminS  = %.3f\n asminT  = %.3f\n asminTl = %.3f\n", aswmin, aswminT, aslminT);
     if (e.bauteil == BAUTEIL_PLATTE) {
         aswT = aslT = aslminT = aswminT = 0.0;
         if (VEd < vrdctMin) asw = aswmin = 0.0;
@@ -146,6 +167,17 @@ int Schub1045NPlatte(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) 
     const double vrdctRho = (0.15 / m.gammaC * kappa * std::pow(100.0 * rho * fck, 0.3333) - 0.12 * sigmaCd) * d;
     const double vrdct = std::max(vrdctRho, vrdctMin);
     const double vrdmax = 0.75 * z * fcd / (cot + 1.0 / cot);
+    Trace* tr = TraceDatei();
+    if (tr) {
+        tr->Printf(" ***** SCHUB 1045N-Platte ******\n VRdc    = %.3f\n ctgth   = %.3f\n m_ctgtheta   = %.3f\n", vrdc, cot,
+                   e.ctgtheta);
+        tr->Printf(" id   = %d\n an   = %.5f\n qr   = %.5f\n bw   = %.3f\n hg   = %.3f\n d    = %.4f\n", 2, NEd, v, 1.0,
+                   e.h, d);
+        tr->Printf(" fck  = %.3f\n fcd  = %.3f\n fyd  = %.3f\n Ac   = %e\n Asl  = %e\n ctgth   = %.3f\n", fck, fcd, fyd,
+                   e.Ac, e.Asl, cot);
+        tr->Printf(" alfac   = %.3f\n Vgr     = %.3f\n kappa   = %.5f\n rhol    = %.5f\n sigcd   = %.3f\n Vccd    = %.3f\n",
+                   0.75, vrdct, kappa, rho, sigmaCd, vccd);
+    }
     int marker = 0;
     double asw = 0, aswmin = 0, aslAlt = -1.0, verhaeltnis = rho, vrdctAnzeige = vrdctRho;
     if (vrdct < v) {
@@ -162,6 +194,15 @@ int Schub1045NPlatte(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) 
                 break;
             }
         }
+    }
+    if (tr) {
+        tr->Printf(" --------> rhol = %.4f\n --------> VRdctmin = %.4f\n --------> VRdmax   = %.4f\n", verhaeltnis, vrdct,
+                   vrdmax);
+        tr->Printf(" --------> Vgr      = %.4f\n --------> VRdct    = %.4f\n", vrdctAnzeige, cot * d * asw * fyd * 1e-4);
+        tr->Printf(" schubbewehrung: it = %d\n - aus Q -> Asw = %.3f\n - laengs-> Aswr= %.3f\n asminS  = %.3f\n", marker,
+                   asw, aslAlt, aswmin);
+        tr->Printf(" - aus Q  -> asxq = %.3f asyq = %.3f\n - laengs -> asxl = %.3f asyl = %.3f\n", asw,
+                   Anteil(asw, vy, v), Anteil(aslAlt, vx, v), Anteil(aslAlt, vy, v));
     }
     r[0] = marker + 0.1;
     r[1] = d;

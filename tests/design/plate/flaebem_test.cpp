@@ -10,6 +10,7 @@
 
 #include "design/plate/flaechenbemessung.h"
 #include "design/plate/minbewehrung.h"
+#include "design/section/trace.h"
 #include "tests/design/plate/test_materialien.h"
 
 namespace design {
@@ -281,6 +282,17 @@ TEST(FlaeBem, MindestbewehrungJeNorm) {
         EXPECT_NEAR(k.erg[10], f.minimum, 0.005) << f.norm;
         EXPECT_GE(k.erg[0], k.erg[9]);
     }
+}
+
+// The slab design writes no trace, whatever trace a caller has open, and leaves it in place.
+TEST(FlaeBem, OhneTrace) {
+    TextTrace trace;
+    BemessungsLauf lauf(&trace, false);
+    Knoten k = Rissknoten();
+    ASSERT_EQ(k.Rechne(NORM_EC2, 3, Fall(30.0)), FLAEBEM_OK);
+    ASSERT_EQ(k.Rechne(NORM_DIN1045_1, 1, Fall(0.0, 0.0, 150.0)), FLAEBEM_OK);
+    EXPECT_TRUE(trace.Text().empty());
+    EXPECT_EQ(TraceDatei(), &trace);
 }
 
 TEST(FlaeBem, StabNichtInDerListe) {

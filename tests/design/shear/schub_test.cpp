@@ -1,5 +1,6 @@
 // Shear design per code, against hand calculations of the code formulas.
 #include "design/shear/schub.h"
+#include "design/section/trace.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,21 @@ TEST(SchubDin1045_1Platte, VRdctNachBeidenNormen) {
             }
         }
     }
+}
+
+// With the trace open the slab operation writes its trace and the results stay the same.
+TEST(SchubDin1045_1Platte, TraceAendertNichts) {
+    SchubEingabe e = Platte(NORM_DIN1045_1, 150.0, 10.0);
+    SchubErgebnis ohne, mit;
+    Schub1045NPlatte(e, Material(NORM_DIN1045_1), ohne);
+    TextTrace trace;
+    {
+        BemessungsLauf lauf(&trace, false);
+        Schub1045NPlatte(e, Material(NORM_DIN1045_1), mit);
+    }
+    EXPECT_EQ(ohne, mit);
+    EXPECT_NE(trace.Text().find(" ***** SCHUB 1045N-Platte ******\n"), std::string::npos);
+    EXPECT_NE(trace.Text().find(" schubbewehrung: it = 1\n"), std::string::npos);
 }
 
 TEST(Kappa1, NachNutzhoehe) {
