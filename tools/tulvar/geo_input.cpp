@@ -183,7 +183,7 @@ MeshError parseControl(std::string_view text, ControlInput& out) {
         return {err::kInputFile, "Steuerdatei: Anzahl der Relaxationen"};
     }
     if (!(out.maxSize > 0.0) || !(out.minSize > 0.0) || out.maxSize > kMaxCoordinate) {
-        return {err::kUserInput, "Elementgroesse muss groesser als 0 sein"};
+        return {err::kUserInput, "Elementgroesse muss groesser als 0 und hoechstens 1000000 m sein"};
     }
     if (out.minSize > out.maxSize) return {err::kUserInput, "kleinste Elementgroesse ueber der groessten"};
     return MeshError::none();
