@@ -35,30 +35,30 @@ using RissErgebnis = std::array<double, 10>;
 // Status of RissFb102.
 enum RissStatus : int {
     RISS_OK = 0,
-    RISS_NICHT_ERFUELLT = -1,     // check not met
+    RISS_NICHT_ERFUELLT = -1,       // check not met
     RISS_SPANNUNG_AUSSERHALB = -2,  // DIN 1045 (1988): sigma_s outside 160 ... 400 N/mm²
-    RISS_KEINE_TABELLE = -3,      // crack-width class without a table
-    RISS_NICHTS_ZU_PRUEFEN = 1,   // DIN 1045 (1988): no tension
+    RISS_KEINE_TABELLE = -3,        // crack-width class without a table
+    RISS_NICHTS_ZU_PRUEFEN = 1,     // DIN 1045 (1988): no tension
 };
 
 struct RissEingabe {
     int norm = 2;
     int iwk = 1;
-    int methode = 1;        // DIN 1045-1: method 0 or 1
-    int zwang = 0;          // DIN 1045 (1988): 0 bending restraint, 1 central restraint
-    int betongrad = 0;      // DIN 1045 (1988): grade index B 15 ... B 55
-    double A = 0.0;         // concrete area [m²]
-    double h = 0.0;         // height [m]
-    double tiefe = 0.0;     // DIN 1045 (1988): section depth [m]
-    double N = 0.0;         // [kN], tension positive
-    double sigmaS = 0.0;    // steel stress of the governing state [N/mm²]
-    double sigmaS2 = 0.0;   // steel stress of the outermost bar (bottom edge when both edges are in tension)
+    int methode = 1;       // DIN 1045-1: method 0 or 1
+    int zwang = 0;         // DIN 1045 (1988): 0 bending restraint, 1 central restraint
+    int betongrad = 0;     // DIN 1045 (1988): grade index B 15 ... B 55
+    double A = 0.0;        // concrete area [m²]
+    double h = 0.0;        // height [m]
+    double tiefe = 0.0;    // DIN 1045 (1988): section depth [m]
+    double N = 0.0;        // [kN], tension positive
+    double sigmaS = 0.0;   // steel stress of the governing state [N/mm²]
+    double sigmaS2 = 0.0;  // steel stress of the outermost bar (bottom edge when both edges are in tension)
     double sU = 0.0, sO = 0.0;    // bar spacings [cm]
     double dsU = 0.0, dsO = 0.0;  // bar diameters [cm]
     double d1U = 0.0, d1O = 0.0;  // distances of the bars from their edge [cm]
-    int rand = 0;           // tension edge: 0 bottom, 1 top, 2 both
-    double fct = 0.0;       // fctm [N/mm²]
-    double fsd = 0.0;       // design yield strength (SIA 262) or beta_s (DIN 1045 (1988)) [N/mm²]
+    int rand = 0;                 // tension edge: 0 bottom, 1 top, 2 both
+    double fct = 0.0;             // fctm [N/mm²]
+    double fsd = 0.0;             // design yield strength (SIA 262) or beta_s (DIN 1045 (1988)) [N/mm²]
 };
 
 // y at xv on the polyline (x, y) of n points, x ascending or descending; outside
@@ -99,9 +99,12 @@ int RechneRissesicherung(const CSTB3D& q, int norm, int iwk, double N, double fc
 // Slab strip 1 m wide, h [m], N [kN/m]: minimum reinforcement [cm²/m] per diameter of
 // kMinbewehrungDurchmesser with the tension zone 0.5 h x 1 m (EN 1992-1-1, Eq. (7.1)).
 // `risswahl` 1, 2, 3 selects the class 0, 1, 2. Returns 0, or -3 without table.
-int RissMinbewehrung1045_1(int norm, double N, double fct, double h, std::array<double, 9>& tabelle, int risswahl);
-int RissMinbewehrungEC2(int norm, double N, double fct, double h, std::array<double, 9>& tabelle, int risswahl);
-int RissMinbewehrungEC2NAD(int norm, double N, double fct, double h, std::array<double, 9>& tabelle, int risswahl);
+int RissMinbewehrung1045_1(int norm, double N, double fct, double h, std::array<double, 9>& tabelle,
+                           int risswahl);
+int RissMinbewehrungEC2(int norm, double N, double fct, double h, std::array<double, 9>& tabelle,
+                        int risswahl);
+int RissMinbewehrungEC2NAD(int norm, double N, double fct, double h, std::array<double, 9>& tabelle,
+                           int risswahl);
 // Dispatch by code; -3 for codes 0 and 3, which have no table routine.
 int RissMinbewehrung(int norm, double N, double fct, double h, std::array<double, 9>& tabelle, int risswahl);
 

@@ -143,7 +143,9 @@ int RissFb102(const RissEingabe& e, double maxsig, double minsig, double act, Ri
         const double dsStern = InterpoliereLinear(dsTab, achse, 8, r.sigma);
         const double d1 = r.d1 > 0.0 ? r.d1 : 1e-10;
         switch (e.norm) {
-            case 11: grenzdm = dsStern * std::max(kc * k * hcr / (4.0 * d1), 1.0) * fct / 2.9; break;
+            case 11:
+                grenzdm = dsStern * std::max(kc * k * hcr / (4.0 * d1), 1.0) * fct / 2.9;
+                break;
             case 1:
                 if (methode1) {
                     // DIN 1045-1, Eq. (131) and (132): ds = ds* fct,eff / 3.0.
@@ -153,7 +155,9 @@ int RissFb102(const RissEingabe& e, double maxsig, double minsig, double act, Ri
                     grenzdm = dsStern * std::max(kc * k * hcr / (4.0 * d1), 1.0) * fct / 3.0;
                 }
                 break;
-            default: grenzdm = dsStern * kc * hcr / (2.0 * d1) * fct / 2.9; break;  // EN 1992-1-1, Eq. (7.6N)
+            default:
+                grenzdm = dsStern * kc * hcr / (2.0 * d1) * fct / 2.9;
+                break;  // EN 1992-1-1, Eq. (7.6N)
         }
         if (tr) {
             tr->Printf("****** bemabstand = %.2f\n", r.s);
@@ -173,9 +177,14 @@ int RissFb102(const RissEingabe& e, double maxsig, double minsig, double act, Ri
     erg[1] = dss;
     erg[3] = e.rand + 0.1;
     switch (e.norm) {
-        case 11: break;  // sigma_s stays in index 5
-        case 2: erg[5] = e.sigmaS > 0.0 ? kc * k * fct * act / e.sigmaS : 0.0; break;
-        default: erg[5] = maxsig; break;
+        case 11:
+            break;  // sigma_s stays in index 5
+        case 2:
+            erg[5] = e.sigmaS > 0.0 ? kc * k * fct * act / e.sigmaS : 0.0;
+            break;
+        default:
+            erg[5] = maxsig;
+            break;
     }
     erg[6] = grenzdm;
     if (tr) tr->Printf("m_brissErg[0] = sigzuw   = %e\n", erg[0]);

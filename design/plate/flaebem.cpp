@@ -50,7 +50,9 @@ Lagensatz Lagen40(const Block& b) {
 }
 
 // Slot of load case lf (0-based) and direction r (0 xi, 1 eta) in the work array.
-std::size_t Slot(int lf, int r) { return static_cast<std::size_t>(9 + 12 * lf + 6 * r); }
+std::size_t Slot(int lf, int r) {
+    return static_cast<std::size_t>(9 + 12 * lf + 6 * r);
+}
 
 // Principal values and skew transformation of one case; modes 0 and 3 store the forces.
 int Transformiere(std::span<double> pool, std::span<const double> schnitt, int lf, double dicke,
@@ -84,12 +86,13 @@ int Transformiere(std::span<double> pool, std::span<const double> schnitt, int l
     return st;
 }
 
-int FlaeBemBiegung(int norm, int beton, int stahl, double dicke, const Block& block, std::span<const double, 6> f,
-                   double out[2]) {
+int FlaeBemBiegung(int norm, int beton, int stahl, double dicke, const Block& block,
+                   std::span<const double, 6> f, double out[2]) {
     CFLAECHENBEMESSUNG& fb = Flaechenbemessung();
     fb.SetzeStabgruppierung(true);
     std::array<double, 4> as{};
-    const int st = fb.Biegung(norm, beton, stahl, {kStreifenbreite, dicke, 0.0, 0.0}, 1, f, as, Lagen40(block));
+    const int st =
+        fb.Biegung(norm, beton, stahl, {kStreifenbreite, dicke, 0.0, 0.0}, 1, f, as, Lagen40(block));
     if (st == PLATTE_OK) {
         out[0] = as[0];
         out[1] = as[1];
@@ -106,14 +109,22 @@ struct Kandidat {
 
 const char* FlaeBemStatusText(int status) {
     switch (status) {
-        case FLAEBEM_OK: return "";
-        case FLAEBEM_FEHLER: return "Bemessung nicht möglich";
-        case FLAEBEM_RISS_NICHT_ERFUELLT: return "Rissnachweis nicht erfüllt";
-        case FLAEBEM_ARBEITSFELD: return "Zu viele Lastfälle für die Knotenbemessung";
-        case FLAEBEM_NICHT_BEMESSBAR: return "Knoten nicht bemessbar";
-        case FLAEBEM_STAB_NICHT_IN_LISTE: return "Stabdurchmesser ohne Mindestbewehrungstabelle";
-        case FLAEBEM_KEINE_TABELLE: return "Keine Tabelle für die gewählte Rissbreite";
-        default: return "Unbekannter Bemessungsmodus";
+        case FLAEBEM_OK:
+            return "";
+        case FLAEBEM_FEHLER:
+            return "Bemessung nicht möglich";
+        case FLAEBEM_RISS_NICHT_ERFUELLT:
+            return "Rissnachweis nicht erfüllt";
+        case FLAEBEM_ARBEITSFELD:
+            return "Zu viele Lastfälle für die Knotenbemessung";
+        case FLAEBEM_NICHT_BEMESSBAR:
+            return "Knoten nicht bemessbar";
+        case FLAEBEM_STAB_NICHT_IN_LISTE:
+            return "Stabdurchmesser ohne Mindestbewehrungstabelle";
+        case FLAEBEM_KEINE_TABELLE:
+            return "Keine Tabelle für die gewählte Rissbreite";
+        default:
+            return "Unbekannter Bemessungsmodus";
     }
 }
 
@@ -144,10 +155,10 @@ int RechneHauptwerte(std::span<double> pool, int i, int j) {
     return 0;
 }
 
-int FlaeBem(const MaterialQuelle& quelle, std::span<double> pool, int norm, int beton, int stahl, double dicke,
-            const double abstand[4], const double alpha00[2], int anzLf, std::span<const double> schnitt,
-            std::span<double> erg, int masslf[4], int modus, int /*ausgabe*/, const int stabNr[4],
-            const double stabAbstand[4], int risswahl, int situation) {
+int FlaeBem(const MaterialQuelle& quelle, std::span<double> pool, int norm, int beton, int stahl,
+            double dicke, const double abstand[4], const double alpha00[2], int anzLf,
+            std::span<const double> schnitt, std::span<double> erg, int masslf[4], int modus, int /*ausgabe*/,
+            const int stabNr[4], const double stabAbstand[4], int risswahl, int situation) {
     // No trace of the slab design, whatever a caller set before.
     BemessungsLauf lauf(nullptr, false);
     for (int k = 0; k < 4; ++k) masslf[k] = -1;
@@ -157,7 +168,8 @@ int FlaeBem(const MaterialQuelle& quelle, std::span<double> pool, int norm, int 
         erg[kFlaeBemStatusIndex] = status;
         return status;
     };
-    if (anzLf < 0 || 12 * anzLf + 9 > kFlaeBemArbeitsfeld || pool.size() < static_cast<std::size_t>(12 * anzLf + 9) ||
+    if (anzLf < 0 || 12 * anzLf + 9 > kFlaeBemArbeitsfeld ||
+        pool.size() < static_cast<std::size_t>(12 * anzLf + 9) ||
         schnitt.size() < static_cast<std::size_t>(anzLf) * 8)
         return ende(FLAEBEM_ARBEITSFELD);
 
@@ -183,8 +195,8 @@ int FlaeBem(const MaterialQuelle& quelle, std::span<double> pool, int norm, int 
     if (modus == 0) {
         int status = FLAEBEM_OK;
         for (int r = 0; r < 2; ++r) {
-            std::array<Kandidat, 4> ext{Kandidat{-100000.0, 0.0}, Kandidat{100000.0, 0.0}, Kandidat{0.0, -100000.0},
-                                        Kandidat{0.0, 100000.0}};
+            std::array<Kandidat, 4> ext{Kandidat{-100000.0, 0.0}, Kandidat{100000.0, 0.0},
+                                        Kandidat{0.0, -100000.0}, Kandidat{0.0, 100000.0}};
             std::array<Kandidat, 4> kandidaten{};
             for (int lf = 0; lf < anzLf; ++lf) {
                 const Kandidat k{pool[Slot(lf, r)], pool[Slot(lf, r) + 4], lf + 1};
@@ -240,7 +252,8 @@ int FlaeBem(const MaterialQuelle& quelle, std::span<double> pool, int norm, int 
         if (anzLf < 1) return ende(FLAEBEM_FEHLER);
         const auto s = schnitt.subspan(static_cast<std::size_t>((masslf[0] - 1) * 8), 8);
         const double f[6] = {N, s[6], s[7], 0.0, 0.0, 0.0};
-        const int st = fb.Schub(norm, beton, stahl, {kStreifenbreite, dicke, 0.0, 0.0}, 1, f, erg, Lagen40(xi));
+        const int st =
+            fb.Schub(norm, beton, stahl, {kStreifenbreite, dicke, 0.0, 0.0}, 1, f, erg, Lagen40(xi));
         if (st != PLATTE_OK) return ende(FLAEBEM_FEHLER);
         erg[11] = masslf[0] + 1.1;
         return ende(FLAEBEM_OK);
@@ -253,9 +266,11 @@ int FlaeBem(const MaterialQuelle& quelle, std::span<double> pool, int norm, int 
         for (int r = 0; r < 2; ++r) {
             const double f[6] = {pool[Slot(letzter, r)], 0.0, 0.0, 0.0, pool[Slot(letzter, r) + 4], 0.0};
             const Block& block = r == 0 ? xi : eta;
-            const int st = HoleMinbewehrung(norm, beton, stahl, dicke, block, 1, f,
-                                            Minbewehrungsergebnis(erg.subspan(r == 0 ? 0 : 20, 11)), risswahl);
-            if (st == MINBEW_UNTEN_NICHT_IN_LISTE || st == MINBEW_OBEN_NICHT_IN_LISTE) return ende(FLAEBEM_STAB_NICHT_IN_LISTE);
+            const int st =
+                HoleMinbewehrung(norm, beton, stahl, dicke, block, 1, f,
+                                 Minbewehrungsergebnis(erg.subspan(r == 0 ? 0 : 20, 11)), risswahl);
+            if (st == MINBEW_UNTEN_NICHT_IN_LISTE || st == MINBEW_OBEN_NICHT_IN_LISTE)
+                return ende(FLAEBEM_STAB_NICHT_IN_LISTE);
             if (st == MINBEW_KEINE_TABELLE) return ende(FLAEBEM_KEINE_TABELLE);
             if (st == MINBEW_RISS_NICHT_ERFUELLT) status = FLAEBEM_RISS_NICHT_ERFUELLT;
             if (st == MINBEW_FEHLER && status == FLAEBEM_OK) status = FLAEBEM_FEHLER;

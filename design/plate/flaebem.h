@@ -29,11 +29,11 @@ namespace design {
 
 enum FlaeBemStatus : int {
     FLAEBEM_OK = 0,
-    FLAEBEM_FEHLER = 1,                // a design step failed (any step fails the node)
-    FLAEBEM_RISS_NICHT_ERFUELLT = 2,   // mode 3: crack check not met within the reinforcement limit
-    FLAEBEM_ARBEITSFELD = -2,          // 12 anzLf + 9 > 10000 or the work array is smaller
-    FLAEBEM_NICHT_BEMESSBAR = -3,      // skew transformation impossible (slab 7 cm or less, invalid directions)
-    FLAEBEM_UNBEKANNTER_MODUS = -4,    // mode other than 0, 1, 3: nothing designed
+    FLAEBEM_FEHLER = 1,               // a design step failed (any step fails the node)
+    FLAEBEM_RISS_NICHT_ERFUELLT = 2,  // mode 3: crack check not met within the reinforcement limit
+    FLAEBEM_ARBEITSFELD = -2,         // 12 anzLf + 9 > 10000 or the work array is smaller
+    FLAEBEM_NICHT_BEMESSBAR = -3,    // skew transformation impossible (slab 7 cm or less, invalid directions)
+    FLAEBEM_UNBEKANNTER_MODUS = -4,  // mode other than 0, 1, 3: nothing designed
     FLAEBEM_STAB_NICHT_IN_LISTE = -5,  // mode 3: a bar diameter outside the minimum-reinforcement list
     FLAEBEM_KEINE_TABELLE = -6,        // mode 3: crack-width class without table, or a record too short
 };
@@ -49,9 +49,9 @@ const char* FlaeBemStatusText(int status);
 // value along phi, value along phi + 90°, phi [rad] with |phi| <= pi/4.
 int RechneHauptwerte(std::span<double> pool, int i, int j);
 
-int FlaeBem(const MaterialQuelle& quelle, std::span<double> pool, int norm, int beton, int stahl, double dicke,
-            const double abstand[4], const double alpha00[2], int anzLf, std::span<const double> schnitt,
-            std::span<double> erg, int masslf[4], int modus, int ausgabe, const int stabNr[4],
-            const double stabAbstand[4], int risswahl, int situation);
+int FlaeBem(const MaterialQuelle& quelle, std::span<double> pool, int norm, int beton, int stahl,
+            double dicke, const double abstand[4], const double alpha00[2], int anzLf,
+            std::span<const double> schnitt, std::span<double> erg, int masslf[4], int modus, int ausgabe,
+            const int stabNr[4], const double stabAbstand[4], int risswahl, int situation);
 
 }  // namespace design

@@ -10,8 +10,8 @@
 namespace design {
 
 namespace {
-constexpr double kStandardAbstand = 3.0;     // d1 of a layer without distance [cm]
-constexpr double kStandardStab = 0.000113;   // bar area without base reinforcement [m²]
+constexpr double kStandardAbstand = 3.0;    // d1 of a layer without distance [cm]
+constexpr double kStandardStab = 0.000113;  // bar area without base reinforcement [m²]
 constexpr double kRissFaktor = 1.02;
 }  // namespace
 
@@ -33,7 +33,8 @@ int CFLAECHENBEMESSUNG::Init(double g1, double g2, double g3, int methode, int s
     return 0;
 }
 
-int CFLAECHENBEMESSUNG::Aufbau(int norm, int beton, int stahl, const Querschnittssatz& qs, const Lagensatz& lagen) {
+int CFLAECHENBEMESSUNG::Aufbau(int norm, int beton, int stahl, const Querschnittssatz& qs,
+                               const Lagensatz& lagen) {
     norm_ = norm;
     beton_ = beton;
     stahl_ = stahl;
@@ -66,8 +67,10 @@ int CFLAECHENBEMESSUNG::SetzeQuerschnitt() {
     if (!quelle_) return PLATTE_FEHLER;
     BetonGesetz bg;
     StahlGesetz sg;
-    if (HoleBetondaten(*quelle_, norm_, 0, beton_, g_[0], situation_, bg) != MaterialStatus::Ok) return PLATTE_FEHLER;
-    if (HoleStahldaten(*quelle_, norm_, stahl_, g_[1], situation_, sg) != MaterialStatus::Ok) return PLATTE_FEHLER;
+    if (HoleBetondaten(*quelle_, norm_, 0, beton_, g_[0], situation_, bg) != MaterialStatus::Ok)
+        return PLATTE_FEHLER;
+    if (HoleStahldaten(*quelle_, norm_, stahl_, g_[1], situation_, sg) != MaterialStatus::Ok)
+        return PLATTE_FEHLER;
     q_.Zuruecksetzen();
     q_.SetzeMaterial(1, QuerschnittsMaterial{bg.fcd, bg.eps_c2, bg.eps_cu, 0.0, 0.0, bg.n, bg.E});
     q_.SetzeMaterial(2, QuerschnittsMaterial{sg.fyd, sg.eps_yd, sg.eps_su, 0.0, -sg.eps_yd, 1.0, sg.E});
@@ -120,9 +123,11 @@ int CFLAECHENBEMESSUNG::Biegung(int norm, int beton, int stahl, const Querschnit
 }
 
 int CFLAECHENBEMESSUNG::Schub(int norm, int beton, int stahl, const Querschnittssatz& qs, int anzahlLf,
-                              std::span<const double, 6> kraefte, std::span<double> erg, const Lagensatz& lagen) {
+                              std::span<const double, 6> kraefte, std::span<double> erg,
+                              const Lagensatz& lagen) {
     Aufbau(norm, beton, stahl, qs, lagen);
     if (anzahlLf < 1 || erg.size() < 18 || !quelle_) return PLATTE_FEHLER;
+    if (norm == NORM_DIN1045) return PLATTE_OK;  // slabs get no shear design under DIN 1045 (1988)
     SchubEingabe e;
     e.norm = norm;
     e.betongrad = beton;
@@ -132,7 +137,8 @@ int CFLAECHENBEMESSUNG::Schub(int norm, int beton, int stahl, const Querschnitts
     last_[6] = norm == NORM_DIN1045 ? 0.0 : 1.0;
     if (Rechne(2) != PLATTE_OK) return PLATTE_FEHLER;
     SchubMaterial m;
-    if (HoleSchubMaterial(*quelle_, norm, beton, stahl, situation_, m) != MaterialStatus::Ok) return PLATTE_FEHLER;
+    if (HoleSchubMaterial(*quelle_, norm, beton, stahl, situation_, m) != MaterialStatus::Ok)
+        return PLATTE_FEHLER;
     std::copy(kraefte.begin(), kraefte.end(), e.kraefte.begin());
     SchubEingabeAusQuerschnitt(q_, e);
     // Torsion core of the strip (not read by the slab operations).
@@ -142,16 +148,25 @@ int CFLAECHENBEMESSUNG::Schub(int norm, int beton, int stahl, const Querschnitts
     e.uk = 2.0 * ((b_ - 2.0 * t) + (h_ - 2.0 * t)) * 0.01;
     SchubErgebnis r;
     switch (norm) {
-        case NORM_DIN1045_1: Schub1045NPlatte(e, m, r); break;
+        case NORM_DIN1045_1:
+            Schub1045NPlatte(e, m, r);
+            break;
         case NORM_EC2:
         case NORM_EC2_NA_F:
-        case NORM_EC2_NA_GB: SchubEC2Platte(e, m, r); break;
-        case NORM_SIA262: SchubSIA262Platte(e, m, r); break;
-        case NORM_EC2_NA_DE: SchubEC2NADPlatte(e, m, r); break;
-        default: return PLATTE_OK;  // DIN 1045 (1988): slabs get no shear design here, erg stays as it is
+        case NORM_EC2_NA_GB:
+            SchubEC2Platte(e, m, r);
+            break;
+        case NORM_SIA262:
+            SchubSIA262Platte(e, m, r);
+            break;
+        case NORM_EC2_NA_DE:
+            SchubEC2NADPlatte(e, m, r);
+            break;
+        default:
+            return PLATTE_FEHLER;  // a code without slab shear design
     }
-    constexpr std::pair<int, int> kZuordnung[] = {{0, 0},  {1, 4},  {2, 8},  {3, 13},  {4, 5},   {5, 6},
-                                                  {6, 7},  {7, 15}, {8, 17}, {9, 18},  {10, 1},  {12, 2},
+    constexpr std::pair<int, int> kZuordnung[] = {{0, 0},  {1, 4},   {2, 8},   {3, 13},  {4, 5},  {5, 6},
+                                                  {6, 7},  {7, 15},  {8, 17},  {9, 18},  {10, 1}, {12, 2},
                                                   {13, 3}, {14, 12}, {15, 16}, {16, 19}, {17, 20}};
     for (const auto& [ziel, quelle] : kZuordnung)
         erg[static_cast<std::size_t>(ziel)] = r[static_cast<std::size_t>(quelle)];
@@ -159,7 +174,8 @@ int CFLAECHENBEMESSUNG::Schub(int norm, int beton, int stahl, const Querschnitts
 }
 
 int CFLAECHENBEMESSUNG::Riss(int norm, int beton, int stahl, const Querschnittssatz& qs, int anzahlLf,
-                             std::span<const double, 6> kraefte, Rissresultat& ergebnis, const Lagensatz& lagen) {
+                             std::span<const double, 6> kraefte, Rissresultat& ergebnis,
+                             const Lagensatz& lagen) {
     Aufbau(norm, beton, stahl, qs, lagen);
     rissSchritte_ = 0;
     if (anzahlLf < 1 || !quelle_) return PLATTE_FEHLER;
@@ -184,7 +200,8 @@ int CFLAECHENBEMESSUNG::Riss(int norm, int beton, int stahl, const Querschnittss
     if (mitVariante) {
         double wert = 0.0;
         if (norm != NORM_SIA262) {
-            if (HoleBetonwert(*quelle_, norm, beton, BETONWERT_FCTM, 1.0, situation_, wert) != MaterialStatus::Ok)
+            if (HoleBetonwert(*quelle_, norm, beton, BETONWERT_FCTM, 1.0, situation_, wert) !=
+                MaterialStatus::Ok)
                 return PLATTE_FEHLER;
             e.fct = wert;
         }
@@ -221,7 +238,8 @@ int CFLAECHENBEMESSUNG::Riss(int norm, int beton, int stahl, const Querschnittss
             summe += stabAs_[i];
         }
         ++rissSchritte_;
-        if (summe > kMaxBewehrungsgrad * e.A || rissSchritte_ >= kMaxRissSchritte) return PLATTE_RISS_NICHT_ERFUELLT;
+        if (summe > kMaxBewehrungsgrad * e.A || rissSchritte_ >= kMaxRissSchritte)
+            return PLATTE_RISS_NICHT_ERFUELLT;
     }
     double asu, aso;
     HoleAsuAso(asu, aso);

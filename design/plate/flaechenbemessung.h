@@ -27,8 +27,9 @@ namespace design {
 // Status of a design step.
 enum PlattenStatus : int {
     PLATTE_OK = 0,
-    PLATTE_FEHLER = 1,               // no load case, material missing, or the section design failed
-    PLATTE_RISS_NICHT_ERFUELLT = 2,  // crack check not met: the bars reached 10 % of the section or the step limit
+    PLATTE_FEHLER = 1,  // no load case, material missing, or the section design failed
+    PLATTE_RISS_NICHT_ERFUELLT =
+        2,  // crack check not met: the bars reached 10 % of the section or the step limit
 };
 
 // Layer record of a strip (40 doubles, elements 0 ... 11 used).
@@ -89,7 +90,7 @@ private:
     int methode_ = 0, streifentiefe_ = 0, reserviert_ = 0, iwk_ = 0, situation_ = 0;
     double g_[3] = {0, 0, 0};
     bool stabgruppierung_ = false;
-    double b_ = 100.0, h_ = 0.0;  // [cm]
+    double b_ = 100.0, h_ = 0.0;                          // [cm]
     std::array<double, 4> stabY_{}, stabZ_{}, stabAs_{};  // [cm, cm, m²]
     std::array<double, 7> last_{};
     int rissSchritte_ = 0;

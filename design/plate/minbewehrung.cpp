@@ -52,7 +52,8 @@ int WaehleMinbewehrung(int ds1, int ds2, const std::array<double, 9>& tabelle, d
 }
 
 int HoleMinbewehrung(int norm, int beton, int stahl, double dicke, std::span<const double, 12> lagen,
-                     int anzahlLf, std::span<const double> kraefte, Minbewehrungsergebnis ergebnis, int risswahl) {
+                     int anzahlLf, std::span<const double> kraefte, Minbewehrungsergebnis ergebnis,
+                     int risswahl) {
     CFLAECHENBEMESSUNG& fb = Flaechenbemessung();
     if (anzahlLf < 0 || kraefte.size() < static_cast<std::size_t>(anzahlLf) * 6) return MINBEW_KEINE_TABELLE;
     Lagensatz lagensatz{};
@@ -64,10 +65,12 @@ int HoleMinbewehrung(int norm, int beton, int stahl, double dicke, std::span<con
     std::array<double, 9> tabelle{};
     if (norm != NORM_DIN1045 && norm != NORM_SIA262) {
         double fct = 0.0;
-        if (!fb.Quelle() || HoleBetonwert(*fb.Quelle(), norm, beton, BETONWERT_FCTM, 0.0, 0, fct) != MaterialStatus::Ok)
+        if (!fb.Quelle() ||
+            HoleBetonwert(*fb.Quelle(), norm, beton, BETONWERT_FCTM, 0.0, 0, fct) != MaterialStatus::Ok)
             return MINBEW_KEINE_TABELLE;
         const double n0 = anzahlLf > 0 ? kraefte[0] : 0.0;
-        if (RissMinbewehrung(norm, n0, fct, dicke * 0.01, tabelle, risswahl) != 0) return MINBEW_KEINE_TABELLE;
+        if (RissMinbewehrung(norm, n0, fct, dicke * 0.01, tabelle, risswahl) != 0)
+            return MINBEW_KEINE_TABELLE;
     }
     // Codes 0 and 3 have no minimum-reinforcement table: the base reinforcement stays, whatever
     // the bar diameter.
@@ -79,7 +82,8 @@ int HoleMinbewehrung(int norm, int beton, int stahl, double dicke, std::span<con
 
     bool untenReisst = false, obenReisst = false;
     for (int lf = 0; lf < anzahlLf; ++lf) {
-        const double N = kraefte[static_cast<std::size_t>(lf * 6)], M = kraefte[static_cast<std::size_t>(lf * 6 + 4)];
+        const double N = kraefte[static_cast<std::size_t>(lf * 6)],
+                     M = kraefte[static_cast<std::size_t>(lf * 6 + 4)];
         const double sigM = 0.1 * N / dicke, sigB = 60.0 * M / (dicke * dicke);
         untenReisst = untenReisst || sigM + sigB > kRissGrenze;
         obenReisst = obenReisst || sigM - sigB > kRissGrenze;
@@ -98,7 +102,8 @@ int HoleMinbewehrung(int norm, int beton, int stahl, double dicke, std::span<con
         const auto f = kraefte.subspan(static_cast<std::size_t>(lf * 6), 6);
         if (std::fabs(f[4]) < 0.001 && std::fabs(f[0]) < 0.001) continue;
         Rissresultat r{};
-        const int st = fb.Riss(norm, beton, stahl, qs, 1, std::span<const double, 6>(f.data(), 6), r, lagensatz);
+        const int st =
+            fb.Riss(norm, beton, stahl, qs, 1, std::span<const double, 6>(f.data(), 6), r, lagensatz);
         if (st != PLATTE_OK) {
             status = std::max(status, st == PLATTE_RISS_NICHT_ERFUELLT ? int{MINBEW_RISS_NICHT_ERFUELLT}
                                                                        : int{MINBEW_FEHLER});

@@ -23,7 +23,7 @@ enum MinbewehrungStatus : int {
     MINBEW_RISS_NICHT_ERFUELLT = 2,  // a crack design stopped at its limit without meeting the check
     MINBEW_UNTEN_NICHT_IN_LISTE = -1,
     MINBEW_OBEN_NICHT_IN_LISTE = -2,
-    MINBEW_KEINE_TABELLE = -3,       // crack-width class without table, or no material value
+    MINBEW_KEINE_TABELLE = -3,  // crack-width class without table, or no material value
 };
 
 // Picks the table values of two diameters [mm] from the list 6 ... 28 mm: 0; -1 when
@@ -36,6 +36,7 @@ int WaehleMinbewehrung(int ds1, int ds2, const std::array<double, 9>& tabelle, d
 // of any load case fails the direction) or a negative status, in which case nothing
 // is written.
 int HoleMinbewehrung(int norm, int beton, int stahl, double dicke, std::span<const double, 12> lagen,
-                     int anzahlLf, std::span<const double> kraefte, Minbewehrungsergebnis ergebnis, int risswahl);
+                     int anzahlLf, std::span<const double> kraefte, Minbewehrungsergebnis ergebnis,
+                     int risswahl);
 
 }  // namespace design

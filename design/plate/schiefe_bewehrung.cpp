@@ -10,7 +10,9 @@ namespace design {
 namespace {
 constexpr double kPi = std::numbers::pi;
 
-double NachNullBis180(double grad) { return grad < 0.0 ? grad + 180.0 : grad; }
+double NachNullBis180(double grad) {
+    return grad < 0.0 ? grad + 180.0 : grad;
+}
 }  // namespace
 
 void Hauptwerte(double a, double b, double c, double& winkel, double& p1, double& p2) {

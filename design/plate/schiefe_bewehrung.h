@@ -13,11 +13,11 @@ namespace design {
 
 enum SchiefStatus : int {
     SCHIEF_OK = 0,
-    SCHIEF_ZU_DUENN = -1,          // thickness 0.07 m or less
-    SCHIEF_WINKEL_XI = -2,         // |alpha_xi| >= 180
-    SCHIEF_WINKEL_ETA = -3,        // |alpha_eta| >= 180, or both directions equal
-    SCHIEF_KEINE_KRAEFTE = -4,     // all four principal values exactly 0
-    SCHIEF_SCHICHTEN = -5,         // layer count outside 1 ... kMaxSchichten
+    SCHIEF_ZU_DUENN = -1,       // thickness 0.07 m or less
+    SCHIEF_WINKEL_XI = -2,      // |alpha_xi| >= 180
+    SCHIEF_WINKEL_ETA = -3,     // |alpha_eta| >= 180, or both directions equal
+    SCHIEF_KEINE_KRAEFTE = -4,  // all four principal values exactly 0
+    SCHIEF_SCHICHTEN = -5,      // layer count outside 1 ... kMaxSchichten
 };
 
 inline constexpr double kMindestdicke = 0.07;  // [m]

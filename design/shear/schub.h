@@ -37,13 +37,13 @@ enum SchubBauteil : int {
 
 // Material values of the shear design [N/mm²].
 struct SchubMaterial {
-    double fck = 0.0;     // DIN 1045 (1988): beta_R
+    double fck = 0.0;  // DIN 1045 (1988): beta_R
     double fctm = 0.0;
     double gammaC = 1.5;  // plain factor
     double fyd = 0.0;     // DIN 1045 (1988): beta_s
     double fyk = 0.0;
-    double fcd = 0.0;     // SIA 262 design compressive strength
-    double tauCd = 0.0;   // SIA 262
+    double fcd = 0.0;    // SIA 262 design compressive strength
+    double tauCd = 0.0;  // SIA 262
 };
 
 // Fetches the values the code needs (fck, fctm, gamma_c, fyd, fyk; SIA 262 also fcd
@@ -54,32 +54,33 @@ MaterialStatus HoleSchubMaterial(const MaterialQuelle& quelle, int norm, int bet
 struct SchubEingabe {
     int norm = NORM_EC2;
     int betongrad = 0;  // concrete index; indexes the DIN tables
-    // N (tension positive), Vy, Vz, T, My, Mz [kN, kNm]; a slab strip: N, vx, vy, 0, 0, 0 (My for DIN 1045-1).
+    // N (tension positive), Vy, Vz, T, My, Mz [kN, kNm]; a slab strip: N, vx, vy, 0, 0, 0 (My for DIN
+    // 1045-1).
     std::array<double, 6> kraefte{};
     int querschnittstyp = 1;  // 3 = biaxial: sqrt(My² + Mz²) selects the face
     int bauteil = BAUTEIL_PLATTE;
-    double Ac = 0.0;          // [m²]
-    double h = 0.0;           // [m]
+    double Ac = 0.0;  // [m²]
+    double h = 0.0;   // [m]
     // In/out: the operations may set the web width (to b0), the lever arm (to d) and
     // clear the four distances when the web width is 0 (as the section object did).
-    double bw = 0.0;          // [m], 0 = not given
-    double z0 = 0.0;          // lever arm of the bending design [m]
+    double bw = 0.0;                     // [m], 0 = not given
+    double z0 = 0.0;                     // lever arm of the bending design [m]
     double d1Unten = 0.0, d1Oben = 0.0;  // [cm]
     double cvUnten = 0.0, cvOben = 0.0;  // [cm]
     double druckgurtwinkel = 0.0;        // [rad]
-    double Ak = 0.0;          // [m²]
-    double tef = 0.0;         // [cm]
-    double uk = 0.0;          // [m]
+    double Ak = 0.0;                     // [m²]
+    double tef = 0.0;                    // [cm]
+    double uk = 0.0;                     // [m]
     // Extent of the torsion polygon [cm]; with the start values (no points) the minimum shear
     // reinforcement is taken over the web width.
     double torsionYmin = 1e6, torsionYmax = -1e6;
-    double ctgtheta = 0.0;    // user's cot(theta), 0 = automatic (SIA 262 members store 25° here)
-    double bwf = 1.0;         // reinforcement factor of the bending design
-    double Asl = 0.0;         // longitudinal tension reinforcement (AsZugzone) [m²]
-    double b0 = 0.0;          // width of the neutral axis inside the concrete [m]
+    double ctgtheta = 0.0;        // user's cot(theta), 0 = automatic (SIA 262 members store 25° here)
+    double bwf = 1.0;             // reinforcement factor of the bending design
+    double Asl = 0.0;             // longitudinal tension reinforcement (AsZugzone) [m²]
+    double b0 = 0.0;              // width of the neutral axis inside the concrete [m]
     double asLaengsPlatte = 0.0;  // slab: signed longitudinal reinforcement [cm²/m], + bottom, - top
-    double zusatzN = 0.0;     // additional normal force of DIN 1045-1 [MN]
-    int strebenGrenze = 0;    // DIN 1045-1: 0 -> cot(theta) <= 3.0, else <= 1.75
+    double zusatzN = 0.0;         // additional normal force of DIN 1045-1 [MN]
+    int strebenGrenze = 0;        // DIN 1045-1: 0 -> cot(theta) <= 3.0, else <= 1.75
     // SIA 262 members: safety of the last bending design and its resisting moments [kNm].
     double sicherheit = 1.0, MyR = 0.0, MzR = 0.0;
     // DIN 1045 (1988): tension-zone area [m²] and extreme concrete stresses of the bending state.

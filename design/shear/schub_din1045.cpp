@@ -15,13 +15,15 @@ constexpr double kTau012[5] = {0.50, 0.75, 1.00, 1.10, 1.25};   // members, rang
 constexpr double kTau011a[5] = {0.25, 0.35, 0.40, 0.50, 0.55};  // slabs
 constexpr double kTau011b[5] = {0.35, 0.50, 0.60, 0.70, 0.80};  // slabs
 constexpr double kTau02[5] = {1.20, 1.80, 2.40, 2.70, 3.00};
-constexpr double kTau03[5] = {2.00, 3.00, 4.00, 4.50, 5.00};    // members
+constexpr double kTau03[5] = {2.00, 3.00, 4.00, 4.50, 5.00};  // members
 // Permissible steel stress beta_s / 1.75.
 constexpr double kSicherheitStahl = 1.75;
 
 }  // namespace
 
-int Din1045Art(int bauteil) { return bauteil == BAUTEIL_PLATTE ? 2 : 1; }
+int Din1045Art(int bauteil) {
+    return bauteil == BAUTEIL_PLATTE ? 2 : 1;
+}
 
 bool Schub1045Grenzwerte(int grad, int reduziert, int art, double h, GrenzwerteDin1045& out) {
     out = {};
@@ -34,14 +36,26 @@ bool Schub1045Grenzwerte(int grad, int reduziert, int art, double h, GrenzwerteD
         const double k1 = h > 0.0 ? std::clamp(0.2 / h + 0.33, 0.5, 1.0) : 1.0;
         const double k2 = h > 0.0 ? std::clamp(0.12 / h + 0.6, 0.7, 1.0) : 1.0;
         switch (art) {
-            case 2: taugr = a; break;
+            case 2:
+                taugr = a;
+                break;
             case 3:
-            case 7: taugr = k1 * a; break;
+            case 7:
+                taugr = k1 * a;
+                break;
             case 4:
-            case 8: taugr = k2 * a; break;
-            case 5: taugr = k1 * b; break;
-            case 6: taugr = k2 * b; break;
-            default: taugr = a; break;
+            case 8:
+                taugr = k2 * a;
+                break;
+            case 5:
+                taugr = k1 * b;
+                break;
+            case 6:
+                taugr = k2 * b;
+                break;
+            default:
+                taugr = a;
+                break;
         }
     }
     out.tau012 = taugr * 1000.0;
@@ -72,9 +86,8 @@ int Schub1045(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
     // Without a cracked web (no neutral axis in the concrete) the width of the web
     // and the lever arm of the section stand in for the neutral axis.
     double b0 = e.b0, z = e.z0;
-    const bool gerissen =
-        !(e.sigBetonMax < 0.0 && e.sigBetonMin < 0.0) && !(e.sigBetonMax > 0.0 && e.sigBetonMin > 0.0) &&
-        e.zugzone > 0.0;
+    const bool gerissen = !(e.sigBetonMax < 0.0 && e.sigBetonMin < 0.0) &&
+                          !(e.sigBetonMax > 0.0 && e.sigBetonMin > 0.0) && e.zugzone > 0.0;
     if (!gerissen || b0 <= 0.0) {
         b0 = e.bw > 0.0 ? e.bw : (h > 0.0 ? e.Ac / h : 0.0);
         if (!(z > 0.0)) z = 0.9 * h;

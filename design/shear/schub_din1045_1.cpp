@@ -14,12 +14,17 @@ using namespace schub_intern;
 namespace {
 
 // DIN 1045-1, 13.2.3 (5): rho_w,min x 10^4 [cm²/m per m of width] by concrete grade index 0 ... 14.
-constexpr double kRhoWMin[15] = {5.1, 6.1, 7.0, 8.3, 9.3, 10.2, 11.2, 12.1, 13.1, 13.4, 14.1, 14.7, 15.4, 16.0, 16.6};
+constexpr double kRhoWMin[15] = {5.1,  6.1,  7.0,  8.3,  9.3,  10.2, 11.2, 12.1,
+                                 13.1, 13.4, 14.1, 14.7, 15.4, 16.0, 16.6};
 
 // A grade index outside the table takes its nearest end.
-double RhoWMinTabelle(int grad) { return kRhoWMin[std::clamp(grad, 0, 14)]; }
+double RhoWMinTabelle(int grad) {
+    return kRhoWMin[std::clamp(grad, 0, 14)];
+}
 
-double Kappa(double d) { return std::min(1.0 + std::sqrt(0.2 / d), 2.0); }
+double Kappa(double d) {
+    return std::min(1.0 + std::sqrt(0.2 / d), 2.0);
+}
 
 // DIN 1045-1, Eq. (73): cot(theta) from the concrete contribution VRd,c.
 double CotFormel(double sigmaCd, double fcd, double vrdc, double v, double grenze) {
@@ -52,7 +57,8 @@ int Schub1045N(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
     const double k1 = Kappa1(d);
     // DIN 1045-1, Eq. (70) and (70a).
     const double vrdctMin = (k1 / m.gammaC * std::pow(kappa, 1.5) * std::sqrt(fck) - 0.12 * sigmaCd) * d * bw;
-    const double vrdctRho = (0.15 / m.gammaC * std::pow(100.0 * rho * fck, 0.3333) * kappa - 0.12 * sigmaCd) * d * bw;
+    const double vrdctRho =
+        (0.15 / m.gammaC * std::pow(100.0 * rho * fck, 0.3333) * kappa - 0.12 * sigmaCd) * d * bw;
     const double vrdct = std::max(vrdctRho, vrdctMin);
     const double vrdc = 0.24 * std::cbrt(fck) * (1.0 + 1.2 * sigmaCd / fcd) * bw * z;
     const double vrdcT = 0.24 * std::cbrt(fck) * (1.0 + 1.2 * sigmaCd / fcd) * v.tef * z;
@@ -72,17 +78,21 @@ int Schub1045N(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
     const double trdmax = 1.05 * v.Ak * v.tef * fcd / (cot + 1.0 / cot);
     Trace* tr = TraceDatei();
     if (tr) {
-        tr->Printf(" ***** SCHUB 1045N ******\n id = %d\n an = %.5f\n qr = %.5f\n my = %.5f\n tm = %.5f\n", 2, NEd,
-                   VEd, MEd, TEd);
-        tr->Printf(" teff = %.3f\n bw   = %e\n uk   = %.3f\n ak   = %.3f\n hg   = %.3f\n", v.tef, bw, v.uk, v.Ak, e.h);
-        tr->Printf(" fck  = %.3f\n fcd  = %.3f\n fyd  = %.3f\n Ac   = %e\n Asl  = %e\n", fck, fcd, fyd, e.Ac, v.Asl);
-        tr->Printf(" nue        = %.3f\n alfac= %.3f\n sigcd = %.3f\n hebelarm   = %e\n", 0.75, 0.525, sigmaCd, z);
-        tr->Printf(" eta1  = %.5f\n kappa = %.5f\n rhol  = %.5f\n ***** Bemessungswerte ******\n", 1.0, kappa, rho);
+        tr->Printf(" ***** SCHUB 1045N ******\n id = %d\n an = %.5f\n qr = %.5f\n my = %.5f\n tm = %.5f\n", 2,
+                   NEd, VEd, MEd, TEd);
+        tr->Printf(" teff = %.3f\n bw   = %e\n uk   = %.3f\n ak   = %.3f\n hg   = %.3f\n", v.tef, bw, v.uk,
+                   v.Ak, e.h);
+        tr->Printf(" fck  = %.3f\n fcd  = %.3f\n fyd  = %.3f\n Ac   = %e\n Asl  = %e\n", fck, fcd, fyd, e.Ac,
+                   v.Asl);
+        tr->Printf(" nue        = %.3f\n alfac= %.3f\n sigcd = %.3f\n hebelarm   = %e\n", 0.75, 0.525,
+                   sigmaCd, z);
+        tr->Printf(" eta1  = %.5f\n kappa = %.5f\n rhol  = %.5f\n ***** Bemessungswerte ******\n", 1.0, kappa,
+                   rho);
         tr->Printf("Bedingung tm >= qr*bw/4.5: tm = %.3f >? r = %.3f\n", TEd, VEd * bw / 4.5);
         tr->Printf("Bedingung qr*(1.+4.5*tm/(qr*bw)) = %.3f >? Vrdct: Vrdct = %.3f\n",
                    mitV ? VEd * (1.0 + 4.5 * TEd / (VEd * bw)) : 0.0, vrdct);
-        tr->Printf(" it       = %d\n VRdctmin = %.3f Vrd1 = %.3f VRdc = %.3f --------> Vrdct = %.3f\n", it, vrdctMin,
-                   vrdctRho, vrdc, vrdct);
+        tr->Printf(" it       = %d\n VRdctmin = %.3f Vrd1 = %.3f VRdc = %.3f --------> Vrdct = %.3f\n", it,
+                   vrdctMin, vrdctRho, vrdc, vrdct);
         tr->Printf(" ctv      = %.3f\n VedT = %.3f VedTV = %.3f ctt      = %.3f\n", cotV, VEdT, VEdTV, cotT);
         tr->Printf(" -----> ctgth    = %.3f\n Vrdmax = %.3f\n Trdmax = %.3f\n", cot, vrdmax, trdmax);
     }
@@ -93,8 +103,10 @@ int Schub1045N(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
         aslT = cot * v.uk * TEd / (2.0 * v.Ak * fyd) * 1e4;
         rr = std::pow(TEd / trdmax, 2) + std::pow(VEd / vrdmax, 2);
         if (tr)
-            tr->Printf(" schubbewehrung: it = %d\n - aus Q- Asw = %e\n - aus T- Aswb = %e\n - aus T- Aswl = %e\n r = %e\n",
-                       it, asw, aswT, aslT, rr);
+            tr->Printf(
+                " schubbewehrung: it = %d\n - aus Q- Asw = %e\n - aus T- Aswb = %e\n - aus T- Aswl = %e\n r "
+                "= %e\n",
+                it, asw, aswT, aslT, rr);
     }
     const double rhoTab = RhoWMinTabelle(e.betongrad);
     const double bwT = MindestBreite(e, bw, v.tef, 1.0);
@@ -164,19 +176,23 @@ int Schub1045NPlatte(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) 
     const double kappa = Kappa(d);
     const double rho = std::min(Asl / d * 1e-4, 0.02);
     const double vrdctMin = (k1 / m.gammaC * std::pow(kappa, 1.5) * std::sqrt(fck) - 0.12 * sigmaCd) * d;
-    const double vrdctRho = (0.15 / m.gammaC * kappa * std::pow(100.0 * rho * fck, 0.3333) - 0.12 * sigmaCd) * d;
+    const double vrdctRho =
+        (0.15 / m.gammaC * kappa * std::pow(100.0 * rho * fck, 0.3333) - 0.12 * sigmaCd) * d;
     const double vrdct = std::max(vrdctRho, vrdctMin);
     const double vrdmax = 0.75 * z * fcd / (cot + 1.0 / cot);
     Trace* tr = TraceDatei();
     if (tr) {
-        tr->Printf(" ***** SCHUB 1045N-Platte ******\n VRdc    = %.3f\n ctgth   = %.3f\n m_ctgtheta   = %.3f\n", vrdc, cot,
-                   e.ctgtheta);
-        tr->Printf(" id   = %d\n an   = %.5f\n qr   = %.5f\n bw   = %.3f\n hg   = %.3f\n d    = %.4f\n", 2, NEd, v, 1.0,
-                   e.h, d);
-        tr->Printf(" fck  = %.3f\n fcd  = %.3f\n fyd  = %.3f\n Ac   = %e\n Asl  = %e\n ctgth   = %.3f\n", fck, fcd, fyd,
-                   e.Ac, e.Asl, cot);
-        tr->Printf(" alfac   = %.3f\n Vgr     = %.3f\n kappa   = %.5f\n rhol    = %.5f\n sigcd   = %.3f\n Vccd    = %.3f\n",
-                   0.75, vrdct, kappa, rho, sigmaCd, vccd);
+        tr->Printf(
+            " ***** SCHUB 1045N-Platte ******\n VRdc    = %.3f\n ctgth   = %.3f\n m_ctgtheta   = %.3f\n",
+            vrdc, cot, e.ctgtheta);
+        tr->Printf(" id   = %d\n an   = %.5f\n qr   = %.5f\n bw   = %.3f\n hg   = %.3f\n d    = %.4f\n", 2,
+                   NEd, v, 1.0, e.h, d);
+        tr->Printf(" fck  = %.3f\n fcd  = %.3f\n fyd  = %.3f\n Ac   = %e\n Asl  = %e\n ctgth   = %.3f\n", fck,
+                   fcd, fyd, e.Ac, e.Asl, cot);
+        tr->Printf(
+            " alfac   = %.3f\n Vgr     = %.3f\n kappa   = %.5f\n rhol    = %.5f\n sigcd   = %.3f\n Vccd    = "
+            "%.3f\n",
+            0.75, vrdct, kappa, rho, sigmaCd, vccd);
     }
     int marker = 0;
     double asw = 0, aswmin = 0, aslAlt = -1.0, verhaeltnis = rho, vrdctAnzeige = vrdctRho;
@@ -196,11 +212,13 @@ int Schub1045NPlatte(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) 
         }
     }
     if (tr) {
-        tr->Printf(" --------> rhol = %.4f\n --------> VRdctmin = %.4f\n --------> VRdmax   = %.4f\n", verhaeltnis, vrdct,
-                   vrdmax);
-        tr->Printf(" --------> Vgr      = %.4f\n --------> VRdct    = %.4f\n", vrdctAnzeige, cot * d * asw * fyd * 1e-4);
-        tr->Printf(" schubbewehrung: it = %d\n - aus Q -> Asw = %.3f\n - laengs-> Aswr= %.3f\n asminS  = %.3f\n", marker,
-                   asw, aslAlt, aswmin);
+        tr->Printf(" --------> rhol = %.4f\n --------> VRdctmin = %.4f\n --------> VRdmax   = %.4f\n",
+                   verhaeltnis, vrdct, vrdmax);
+        tr->Printf(" --------> Vgr      = %.4f\n --------> VRdct    = %.4f\n", vrdctAnzeige,
+                   cot * d * asw * fyd * 1e-4);
+        tr->Printf(
+            " schubbewehrung: it = %d\n - aus Q -> Asw = %.3f\n - laengs-> Aswr= %.3f\n asminS  = %.3f\n",
+            marker, asw, aslAlt, aswmin);
         tr->Printf(" - aus Q  -> asxq = %.3f asyq = %.3f\n - laengs -> asxl = %.3f asyl = %.3f\n", asw,
                    Anteil(asw, vy, v), Anteil(aslAlt, vx, v), Anteil(aslAlt, vy, v));
     }
@@ -242,7 +260,8 @@ int SchubEC2NAD(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
     const double rho = std::min(v.Asl / (d * bw), 0.02);
     const double k1 = Kappa1(d);
     // EN 1992-1-1 with NA Germany, Eq. (6.2a), (6.3aDE/bDE).
-    const double vrdc1 = (0.15 / m.gammaC * k * std::pow(100.0 * rho * fck, 0.3333) + 0.12 * sigmaCp) * bw * d;
+    const double vrdc1 =
+        (0.15 / m.gammaC * k * std::pow(100.0 * rho * fck, 0.3333) + 0.12 * sigmaCp) * bw * d;
     const double vrdcMin = (k1 / m.gammaC * std::pow(k, 1.5) * std::sqrt(fck) + 0.12 * sigmaCp) * bw * d;
     const double vrdc = std::max(vrdc1, vrdcMin);
     const double VEd = v.k.VEd, TEd = v.k.TEd;

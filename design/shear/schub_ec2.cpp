@@ -13,10 +13,14 @@ using namespace schub_intern;
 namespace {
 
 // EN 1992-1-1, 6.2.2 (1): k = 1 + sqrt(200 / d) <= 2.0, d in m.
-double FaktorK(double d) { return std::min(1.0 + std::sqrt(0.2 / d), 2.0); }
+double FaktorK(double d) {
+    return std::min(1.0 + std::sqrt(0.2 / d), 2.0);
+}
 
 // cot(theta) within 1.0 ... 2.5 (EN 1992-1-1, 6.2.3 (2), recommended values).
-double CotTheta(double nutzer) { return std::clamp(nutzer != 0.0 ? nutzer : 2.5, 1.0, 2.5); }
+double CotTheta(double nutzer) {
+    return std::clamp(nutzer != 0.0 ? nutzer : 2.5, 1.0, 2.5);
+}
 
 // EN 1992-1-1, Eq. (6.2a): VRd,c per unit width [MN/m²·m]; the exponent is 0.3333.
 double VRdc1(double cRdc, double k, double rho, double fck, double sigmaCp) {
@@ -24,10 +28,14 @@ double VRdc1(double cRdc, double k, double rho, double fck, double sigmaCp) {
 }
 
 // EN 1992-1-1, Eq. (6.3N): v_min + k1 sigma_cp.
-double VRdcMin(double k, double fck, double sigmaCp) { return 0.035 * std::pow(k, 1.5) * std::sqrt(fck) + 0.15 * sigmaCp; }
+double VRdcMin(double k, double fck, double sigmaCp) {
+    return 0.035 * std::pow(k, 1.5) * std::sqrt(fck) + 0.15 * sigmaCp;
+}
 
 // EN 1992-1-1, Eq. (6.6N): strength reduction factor of cracked concrete.
-double Nu(double fck) { return 0.6 * (1.0 - fck / 250.0); }
+double Nu(double fck) {
+    return 0.6 * (1.0 - fck / 250.0);
+}
 
 }  // namespace
 
@@ -61,12 +69,12 @@ int SchubEC2(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
 
     double asw = 0, aswT = 0, aslT = 0;
     if (marker != 0) {
-        asw = VEd / (cot * z * fyd) * 1e4;                    // Eq. (6.8)
-        aswT = TEd / (2.0 * cot * fyd * v.Ak) * 1e4;          // Eq. (6.28), one wall
-        aslT = TEd * cot / (2.0 * fyd * v.Ak) * v.uk * 1e4;   // total longitudinal
+        asw = VEd / (cot * z * fyd) * 1e4;                   // Eq. (6.8)
+        aswT = TEd / (2.0 * cot * fyd * v.Ak) * 1e4;         // Eq. (6.28), one wall
+        aslT = TEd * cot / (2.0 * fyd * v.Ak) * v.uk * 1e4;  // total longitudinal
     }
     const double bwT = MindestBreite(e, bw, v.tef, 2.0);
-    const double rhoMin = 0.08 * std::sqrt(fck) / m.fyk;      // Eq. (9.5N)
+    const double rhoMin = 0.08 * std::sqrt(fck) / m.fyk;  // Eq. (9.5N)
     double aswmin = rhoMin * bwT * 1e4;
     double aswminT = rhoMin * v.tef * 1e4;
     double aslminT = std::max(0.26 * m.fctm / m.fyk * d * v.tef, 0.0013 * d * v.tef) * 1e4;

@@ -30,7 +30,9 @@ inline double MindestBreite(const SchubEingabe& e, double bw, double tef, double
     return waende * tef + (std::fabs(e.torsionYmax) + std::fabs(e.torsionYmin)) / 100.0;
 }
 
-inline double Boden(double x) { return std::fabs(x) < kKlein ? kKlein : x; }
+inline double Boden(double x) {
+    return std::fabs(x) < kKlein ? kKlein : x;
+}
 
 // Effective depth of a slab from the signed longitudinal reinforcement or the moment sign.
 inline double NutzhoeheAusVorzeichen(const SchubEingabe& e, bool unten) {
@@ -43,6 +45,8 @@ inline double HebelarmCvGrenze(double z, double d, double cv) {
 }
 
 // Split of a slab quantity by the squared shear components.
-inline double Anteil(double wert, double komp, double v) { return v != 0.0 ? wert * komp * komp / (v * v) : 0.0; }
+inline double Anteil(double wert, double komp, double v) {
+    return v != 0.0 ? wert * komp * komp / (v * v) : 0.0;
+}
 
 }  // namespace design::schub_intern

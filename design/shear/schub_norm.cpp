@@ -14,17 +14,21 @@ MaterialStatus HoleSchubMaterial(const MaterialQuelle& quelle, int norm, int bet
     SchubMaterial m;
     MaterialStatus st = HoleBetonwert(quelle, norm, beton, BETONWERT_FCK, 1.0, situation, m.fck);
     if (st != MaterialStatus::Ok) return st;
-    if ((st = HoleStahlwert(quelle, norm, stahl, STAHLWERT_FYD, situation, m.fyd)) != MaterialStatus::Ok) return st;
-    if ((st = HoleStahlwert(quelle, norm, stahl, STAHLWERT_FYK, situation, m.fyk)) != MaterialStatus::Ok) return st;
+    if ((st = HoleStahlwert(quelle, norm, stahl, STAHLWERT_FYD, situation, m.fyd)) != MaterialStatus::Ok)
+        return st;
+    if ((st = HoleStahlwert(quelle, norm, stahl, STAHLWERT_FYK, situation, m.fyk)) != MaterialStatus::Ok)
+        return st;
     if (norm != NORM_DIN1045) {
-        if ((st = HoleBetonwert(quelle, norm, beton, BETONWERT_FCTM, 1.0, situation, m.fctm)) != MaterialStatus::Ok)
+        if ((st = HoleBetonwert(quelle, norm, beton, BETONWERT_FCTM, 1.0, situation, m.fctm)) !=
+            MaterialStatus::Ok)
             return st;
         if ((st = HoleBetonwert(quelle, norm, beton, BETONWERT_GAMMA, 1.0, situation, m.gammaC)) !=
             MaterialStatus::Ok)
             return st;
     }
     if (norm == NORM_SIA262) {
-        if ((st = HoleBetonwert(quelle, norm, beton, BETONWERT_FCD, 1.0, situation, m.fcd)) != MaterialStatus::Ok)
+        if ((st = HoleBetonwert(quelle, norm, beton, BETONWERT_FCD, 1.0, situation, m.fcd)) !=
+            MaterialStatus::Ok)
             return st;
         if ((st = HoleBetonwert(quelle, norm, beton, BETONWERT_TAU_CD, 1.0, situation, m.tauCd)) !=
             MaterialStatus::Ok)
@@ -37,7 +41,8 @@ MaterialStatus HoleSchubMaterial(const MaterialQuelle& quelle, int norm, int bet
 double AsZugzone(const CSTB3D& q) {
     double zmax = 0.0;
     for (int iq = 0; iq < q.AnzahlTeilquerschnitte(); ++iq)
-        for (int k = 0; k < q.PunkteVon(iq); ++k) zmax = std::max(zmax, std::fabs(q.PunktZ(q.ErsterPunkt(iq) + k)));
+        for (int k = 0; k < q.PunkteVon(iq); ++k)
+            zmax = std::max(zmax, std::fabs(q.PunktZ(q.ErsterPunkt(iq) + k)));
     double zug = 0.0, mitte = 0.0;
     int gruppen = 0;
     for (int iq = 0; iq < q.AnzahlTeilquerschnitte() && gruppen < 100; ++iq) {
@@ -55,7 +60,8 @@ double AsZugzone(const CSTB3D& q) {
 void SchubEingabeAusQuerschnitt(const CSTB3D& q, SchubEingabe& e) {
     double zmax = 0.0;
     for (int iq = 0; iq < q.AnzahlTeilquerschnitte(); ++iq)
-        for (int k = 0; k < q.PunkteVon(iq); ++k) zmax = std::max(zmax, std::fabs(q.PunktZ(q.ErsterPunkt(iq) + k)));
+        for (int k = 0; k < q.PunkteVon(iq); ++k)
+            zmax = std::max(zmax, std::fabs(q.PunktZ(q.ErsterPunkt(iq) + k)));
     e.Ac = q.Betonflaeche();
     e.h = zmax;
     e.Asl = AsZugzone(q);
@@ -102,14 +108,21 @@ Vorbereitung BereiteBauteilVor(SchubEingabe& e) {
 
 int RechneSchub(SchubEingabe& e, const SchubMaterial& m, bool platte, SchubErgebnis& r) {
     switch (e.norm) {
-        case NORM_DIN1045: return Schub1045(e, m, r);
-        case NORM_DIN1045_1: return platte ? Schub1045NPlatte(e, m, r) : Schub1045N(e, m, r);
+        case NORM_DIN1045:
+            return Schub1045(e, m, r);
+        case NORM_DIN1045_1:
+            return platte ? Schub1045NPlatte(e, m, r) : Schub1045N(e, m, r);
         case NORM_EC2:
         case NORM_EC2_NA_F:
-        case NORM_EC2_NA_GB: return platte ? SchubEC2Platte(e, m, r) : SchubEC2(e, m, r);
-        case NORM_SIA262: return platte ? SchubSIA262Platte(e, m, r) : SchubSIA262(e, m, r);
-        case NORM_EC2_NA_DE: return platte ? SchubEC2NADPlatte(e, m, r) : SchubEC2NAD(e, m, r);
-        default: r.fill(0.0); return -2;
+        case NORM_EC2_NA_GB:
+            return platte ? SchubEC2Platte(e, m, r) : SchubEC2(e, m, r);
+        case NORM_SIA262:
+            return platte ? SchubSIA262Platte(e, m, r) : SchubSIA262(e, m, r);
+        case NORM_EC2_NA_DE:
+            return platte ? SchubEC2NADPlatte(e, m, r) : SchubEC2NAD(e, m, r);
+        default:
+            r.fill(0.0);
+            return -2;
     }
 }
 

@@ -43,8 +43,8 @@ int SchubSIA262(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
     const double vrd = d * m.tauCd * bw / (1.0 + kv * d);
     double asw = 0.0, bwReq = 0.0;
     if (VEd > vrd) {
-        asw = VEd / (z * cot * m.fyd) * 1e4;              // SIA 262, Eq. (43)
-        bwReq = VEd / (sc * z * m.fcd * 0.6);             // Eq. (45) with kc = 0.6
+        asw = VEd / (z * cot * m.fyd) * 1e4;   // SIA 262, Eq. (43)
+        bwReq = VEd / (sc * z * m.fcd * 0.6);  // Eq. (45) with kc = 0.6
     } else if (e.bauteil != BAUTEIL_BALKEN_OHNE_MIN) {
         // SIA 262, 5.5.2.2: rho_w,min = 0.001 sqrt(fck / 30) 500 / fsk.
         const double rhoMin = m.fyk > 0.0 ? 0.001 * std::sqrt(m.fck / 30.0) * 500.0 / m.fyk : 0.0;

@@ -1,12 +1,13 @@
 // Crack checks per code: tables, factors, the checks and the minimum reinforcement.
 #include "design/crack/riss.h"
-#include "design/section/querschnitt_formen.h"
-#include "design/section/stb3d.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+
+#include "design/section/querschnitt_formen.h"
+#include "design/section/stb3d.h"
 
 namespace design {
 namespace {
@@ -120,7 +121,8 @@ TEST(RissFb102, BritischerAnhangEinKriterium) {
     EXPECT_EQ(RissFb102(Eingabe(13, 2, 200.0, 35.0, 0.6), 0, 0, 0.03, erg), RISS_NICHT_ERFUELLT);
     EXPECT_EQ(RissFb102(Eingabe(12, 2, 200.0, 20.0, 0.6), 0, 0, 0.03, erg), RISS_OK);
     // EN 1992-1-1, Eq. (7.6N): ds = ds* kc hcr / (2 (h - d)) fct / 2.9,
-    //   ds*(200, wk 0.4) = 32, kc = 0.4, hcr = 0.03 * 0.25 / 0.25 = 0.03, h - d = 0.03: 32 * 0.4 * 0.5 = 6.4 mm.
+    //   ds*(200, wk 0.4) = 32, kc = 0.4, hcr = 0.03 * 0.25 / 0.25 = 0.03, h - d = 0.03: 32 * 0.4 * 0.5 = 6.4
+    //   mm.
     EXPECT_NEAR(erg[6], 6.4, 1e-9);
     EXPECT_DOUBLE_EQ(erg[1], 300.0);
 }
@@ -155,9 +157,9 @@ TEST(RissFb102, Sia262Abstaende) {
         double sigma, sCm;
         int status;
         double zul;
-    } faelle[] = {{1, 254.0, 30.0, RISS_OK, 300.0},   {1, 255.0, 30.0, RISS_OK, 300.0},
-                  {1, 435.0, 13.0, RISS_OK, 130.0},   {1, 435.0, 14.0, RISS_NICHT_ERFUELLT, 130.0},
-                  {2, 195.0, 20.0, RISS_OK, 200.0},   {0, 300.0, 31.0, RISS_NICHT_ERFUELLT, 300.0},
+    } faelle[] = {{1, 254.0, 30.0, RISS_OK, 300.0},         {1, 255.0, 30.0, RISS_OK, 300.0},
+                  {1, 435.0, 13.0, RISS_OK, 130.0},         {1, 435.0, 14.0, RISS_NICHT_ERFUELLT, 130.0},
+                  {2, 195.0, 20.0, RISS_OK, 200.0},         {0, 300.0, 31.0, RISS_NICHT_ERFUELLT, 300.0},
                   {2, 436.0, 5.0, RISS_NICHT_ERFUELLT, 0.0}};
     for (const auto& f : faelle) {
         RissEingabe e = Eingabe(3, f.iwk, f.sigma, f.sCm, 1.0);
@@ -167,7 +169,8 @@ TEST(RissFb102, Sia262Abstaende) {
 }
 
 // DIN 1045 (1988), 17.6: no tension -> 1; sigma_s below 160 N/mm² -> -2; B 25 counts as B 35:
-//   beta_bZ = 0.25 * 35^(2/3) = 2.675 N/mm²; mu = beta_bZ k0 100 / sigma_s = 2.675 * 0.4 * 100 / 200 = 0.535 %.
+//   beta_bZ = 0.25 * 35^(2/3) = 2.675 N/mm²; mu = beta_bZ k0 100 / sigma_s = 2.675 * 0.4 * 100 / 200 = 0.535
+//   %.
 TEST(RissFb102, Din1045) {
     RissEingabe e = Eingabe(0, 1, 200.0, 10.0, 1.0);
     e.fsd = 420.0;

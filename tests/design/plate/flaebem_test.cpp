@@ -29,8 +29,9 @@ struct Knoten {
     int risswahl = 2;
 
     int Rechne(int norm, int modus, const std::vector<double>& schnitt, int beton = 0) {
-        return FlaeBem(material, pool, norm, beton, 0, dicke, abstand, alpha, static_cast<int>(schnitt.size() / 8),
-                       schnitt, erg, masslf, modus, -1, stabNr, stabAbstand, risswahl, 0);
+        return FlaeBem(material, pool, norm, beton, 0, dicke, abstand, alpha,
+                       static_cast<int>(schnitt.size() / 8), schnitt, erg, masslf, modus, -1, stabNr,
+                       stabAbstand, risswahl, 0);
     }
 };
 
@@ -165,7 +166,7 @@ TEST(FlaeBem, SchubJeNorm) {
         int norm;
         double asw, vrd;
     } faelle[] = {{2, 6.133, 108.4}, {12, 6.133, 108.4}, {13, 6.133, 108.4}, {11, 5.111, 108.4},
-                  {1, 6.301, 108.4}, {3, 0.0, 1.1},       {0, 0.0, 0.0}};
+                  {1, 6.301, 108.4}, {3, 0.0, 1.1},      {0, 0.0, 0.0}};
     for (const auto& f : faelle) {
         Knoten k;
         ASSERT_EQ(k.Rechne(f.norm, 1, Fall(0.0, 0.0, 120.0, 0.0), f.norm == 0 ? 2 : 0), FLAEBEM_OK) << f.norm;
@@ -314,8 +315,9 @@ TEST(HoleMinbewehrung, GroessteFlaecheBleibt) {
     std::array<double, 11> erg{};
     ASSERT_EQ(HoleMinbewehrung(NORM_EC2, 0, 0, 23.0, lagen, 2, kraefte, erg, 2), MINBEW_OK);
     std::array<double, 11> allein{};
-    ASSERT_EQ(HoleMinbewehrung(NORM_EC2, 0, 0, 23.0, lagen, 1, std::span<const double>(kraefte, 6), allein, 2),
-              MINBEW_OK);
+    ASSERT_EQ(
+        HoleMinbewehrung(NORM_EC2, 0, 0, 23.0, lagen, 1, std::span<const double>(kraefte, 6), allein, 2),
+        MINBEW_OK);
     EXPECT_DOUBLE_EQ(erg[0], allein[0]);
     EXPECT_GT(erg[0], basis);
 }

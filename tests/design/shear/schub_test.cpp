@@ -1,11 +1,11 @@
 // Shear design per code, against hand calculations of the code formulas.
 #include "design/shear/schub.h"
-#include "design/section/trace.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "design/section/trace.h"
 #include "tests/design/plate/test_materialien.h"
 
 namespace design {
@@ -238,7 +238,8 @@ TEST(SchubSIA262Platte, WiderstandOhneQuerkraftbewehrung) {
 }
 
 // A strut capacity below VRd stays as computed and the failure is reported:
-//   z = d - 2 cv = 0.25 - 0.22 = 0.03 m; VRd,max = sin25 cos25 * 0.03 * 20 * 0.6 = 0.1379 MN/m < vRd = 0.1774.
+//   z = d - 2 cv = 0.25 - 0.22 = 0.03 m; VRd,max = sin25 cos25 * 0.03 * 20 * 0.6 = 0.1379 MN/m < vRd =
+//   0.1774.
 TEST(SchubSIA262Platte, DruckstrebenversagenBleibtSichtbar) {
     SchubEingabe e = Platte(NORM_SIA262, 200.0, 0.0);
     e.h = e.Ac = 0.28;
@@ -333,7 +334,10 @@ TEST(Schub1045, GrenzwerteMitDickenfaktoren) {
     struct Fall {
         int art;
         double h, tau012;
-    } faelle[] = {{3, 0.2, 400.0}, {3, 0.5, 0.73 * 400.0}, {4, 0.5, 0.84 * 400.0}, {5, 0.5, 0.73 * 600.0},
+    } faelle[] = {{3, 0.2, 400.0},
+                  {3, 0.5, 0.73 * 400.0},
+                  {4, 0.5, 0.84 * 400.0},
+                  {5, 0.5, 0.73 * 600.0},
                   {1, 0.5, 1000.0}};
     for (const auto& f : faelle) {
         GrenzwerteDin1045 g;
