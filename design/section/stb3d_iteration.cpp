@@ -14,6 +14,8 @@ constexpr int kMaxSicherSchritte = 125;
 constexpr int kMaxJacobi = 25;
 constexpr int kMaxDehnSchritte = 100;
 constexpr int kMaxHalbierungen = 4;
+// Largest remaining distance with which a vanishing Newton step ends the safety iteration.
+constexpr double kRestBeiKleinemSchritt = 1e-3;
 
 // Wraps an angle into -pi ... pi.
 double Wickle(double x) {
@@ -179,11 +181,15 @@ IterStatus CSTB3D::Sicher(double alpha0, double dkz0, double& N, double& My, dou
             jacobiDa = true;
         }
         double ddkz, dalpha;
-        if (schief) {
-            const double D = MinBetrag(jLk * jPa - jLa * jPk, 1e-9);
+        const double det = jLk * jPa - jLa * jPk;
+        if (schief && std::fabs(det) > 0.0) {
+            const double D = MinBetrag(det, 1e-9);
             ddkz = (-dL * jPa + dP * jLa) / D;
             dalpha = (-dP * jLk + dL * jPk) / D;
         } else {
+            // Uniaxial, or no change at all with dkz and alpha: near the pure-tension end of the
+            // domain every bar has yielded and the cracked concrete carries nothing, so every
+            // state gives the same forces; the one-dimensional step leads out of that plateau.
             dalpha = 0.0;
             ddkz = -dP / MinBetrag(jPk, 1e-9);
         }
@@ -210,7 +216,11 @@ IterStatus CSTB3D::Sicher(double alpha0, double dkz0, double& N, double& My, dou
             teil *= 0.5;
         }
         ++i;
-        if ((std::fabs(dalpha) < 1e-4 && std::fabs(ddkz) <= 1e-4) || dist < 1e-4) {
+        // The step test uses the Newton step before its limits: a step cut to nothing at
+        // the end of the domain (dkz 32) is no convergence.
+        // A small step counts only near the target (a vanishing step on a plateau does not).
+        const double rest = schief ? dist : std::fabs(dP);
+        if ((std::fabs(ua) < 1e-4 && std::fabs(uk) <= 1e-4 && rest < kRestBeiKleinemSchritt) || dist < 1e-4) {
             if (tr) tr->Printf("(ITERATION DES SICHERHEITSNACHWEISES hat wohl geklappt mit iter = %d)\n", j);
             break;
         }

@@ -54,6 +54,35 @@ TEST(Sicher, SinglyReinforcedRectangleAgainstHandValue) {
     EXPECT_DOUBLE_EQ(q.Modus(3).sicherheit, e[12]);
 }
 
+TEST(Sicher, FindsTheUltimateStateItWasGiven) {
+    // Square 40 x 40 cm with unequal corner bars. A state with eps_cu = -3.5 at the most
+    // compressed corner and eps_s <= eps_su at the outermost bar lies on the ultimate-strain
+    // domain; half of its forces must give gamma = 2 and those forces back as resistance.
+    // Covers skew directions and tension-dominated states (eps_s = 20: the concrete of most
+    // neighbouring states is cracked through, all bars yield).
+    const std::vector<Stab> staebe{
+        {-15, -5, 5e-4, 2}, {15, -5, 5e-4, 2}, {-15, -35, 5e-4, 1}, {15, -35, 8e-4, 1}};
+    for (double alpha : {90.0, 135.0, 160.0, 200.0, 300.0}) {
+        for (double epsS : {3.0, 10.0, 20.0}) {
+            CSTB3D a;
+            ASSERT_EQ(BaueRechteck(a, 40, 40, staebe), 0);
+            ASSERT_EQ(
+                a.stbm3d(1, std::vector<int>{2, 0, 0, 5}, std::vector<double>{alpha, -3.5, epsS, 0, 0, 0, 0}),
+                STB_OK);
+            const double N = a.ErgebnisBlock()[0], My = a.ErgebnisBlock()[1], Mz = a.ErgebnisBlock()[2];
+            CSTB3D b;
+            ASSERT_EQ(BaueRechteck(b, 40, 40, staebe), 0);
+            ASSERT_EQ(b.stbm3d(3, kParameter, Last(N / 2, My / 2, Mz / 2)), STB_OK) << alpha << " " << epsS;
+            const auto& e = b.ErgebnisBlock();
+            const double groesse = std::fabs(N) * 0.4 + std::hypot(My, Mz);
+            EXPECT_NEAR(e[12], 2.0, 1e-3) << alpha << " " << epsS;
+            EXPECT_NEAR(e[0] * 0.4, N * 0.4, 1e-3 * groesse) << alpha << " " << epsS;
+            EXPECT_NEAR(e[1], My, 1e-3 * groesse) << alpha << " " << epsS;
+            EXPECT_NEAR(e[2], Mz, 1e-3 * groesse) << alpha << " " << epsS;
+        }
+    }
+}
+
 TEST(Sicher, SkewBendingOfASquareIsSymmetric) {
     // Square 40 x 40 cm with four equal corner bars: reflecting the section about its
     // diagonal maps (My, Mz) to (-Mz, -My), so both give the same safety.
