@@ -111,13 +111,14 @@ Plausibility CheckInput(CBaseData& data) {
 
 enum class CalcOutcome { Succeeded, NotRun };
 
-// Binds and runs the calculation; on any failure the previous results come back.
-CalcOutcome Calculate(CBaseData& data, const ModuleFunctions& module, int withOutput, RecalcResult& r) {
+// Binds and runs the calculation; on any failure the previous results come
+// back. After a success `previous` still holds them until the driver is done.
+CalcOutcome Calculate(CBaseData& data, const ModuleFunctions& module, int withOutput, RecalcResult& r,
+                      DocumentBackup& previous) {
     const CalcDLL calc(module.calcLibrary, module.calcProc);
     if (!calc.IsBound()) return CalcOutcome::NotRun;  // the binding said why; nothing was deleted
 
     const QXDOM_HANDLE root = QXDOM_GetRootElement(data.m_hDoc);
-    DocumentBackup previous;
     if (!previous.Save(root, {"result", "results", "exports"})) {
         ShowError(
             Translate("Die bisherigen Ergebnisse können nicht gesichert werden; die Position wird nicht "
@@ -151,7 +152,7 @@ CalcOutcome Calculate(CBaseData& data, const ModuleFunctions& module, int withOu
     return CalcOutcome::NotRun;
 }
 
-RecalcResult RunDriver(CBaseData& data, int withOutput, int redraw) {
+RecalcResult RunDriver(CBaseData& data, int withOutput, int redraw, DocumentBackup& previousResults) {
     RecalcResult r;
     const QXDOM_HANDLE doc = data.m_hDoc;
     const std::int32_t saveAlways = RegistryFlag("bSaveAlways");
@@ -198,7 +199,7 @@ RecalcResult RunDriver(CBaseData& data, int withOutput, int redraw) {
         r.plausible = p.plausible;
         r.cancelled = p.cancelled;
         if (p.plausible != 0 && p.cancelled == 0) {
-            failed = Calculate(data, module, withOutput, r) != CalcOutcome::Succeeded;
+            failed = Calculate(data, module, withOutput, r, previousResults) != CalcOutcome::Succeeded;
         } else {
             // Nothing was calculated, so no output is made for the old results.
             outputChanged = 0;
@@ -248,12 +249,16 @@ RecalcResult CBaseData::Recalc(RecalcResult* result, int withOutput, int redraw)
         return r;
     }
     m_busy = 1;
-    DocumentBackup whole;
+    // The results, the bulk of a document, are copied only when a calculation
+    // is about to replace them; everything else is copied here.
+    DocumentBackup rest;
+    DocumentBackup previousResults;
     std::string failure;
     try {
-        if (!whole.Save(QXDOM_GetRootElement(m_hDoc), {}))
+        if (!rest.Save(QXDOM_GetRootElement(m_hDoc), {"result", "results"},
+                       DocumentBackup::Selection::AllExcept))
             throw std::runtime_error("Keine Sicherungskopie möglich.");
-        r = RunDriver(*this, withOutput, redraw);
+        r = RunDriver(*this, withOutput, redraw, previousResults);
     } catch (const std::exception& e) {
         failure = e.what();
         if (failure.empty()) failure = "?";
@@ -263,7 +268,8 @@ RecalcResult CBaseData::Recalc(RecalcResult* result, int withOutput, int redraw)
     if (!failure.empty()) {
         // Nothing of the failed run stays in the document.
         try {
-            whole.Restore();
+            previousResults.Restore();
+            rest.Restore();  // after the results: "exports" as before the driver wrote it
         } catch (...) {
         }
         r = RecalcResult{};
