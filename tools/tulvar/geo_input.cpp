@@ -156,7 +156,7 @@ MeshError parseControl(std::string_view text, ControlInput& out) {
     if (text.size() > kMaxInputBytes) return {err::kInputFile, "Steuerdatei zu gross"};
     std::vector<std::vector<std::string_view>> lines;
     MeshError e = forEachLine(text, [&](int, const std::vector<std::string_view>& w) {
-        if (lines.size() < 5) lines.push_back(w);
+        if (lines.size() < 6) lines.push_back(w);
         return MeshError::none();
     });
     if (e.failed()) return e;
@@ -186,6 +186,10 @@ MeshError parseControl(std::string_view text, ControlInput& out) {
         return {err::kUserInput, "Elementgroesse muss groesser als 0 und hoechstens 1000000 m sein"};
     }
     if (out.minSize > out.maxSize) return {err::kUserInput, "kleinste Elementgroesse ueber der groessten"};
+    if (lines.size() > 5 && (lines[5].size() != 1 || !parseInt(lines[5][0], out.highestPointNumber) ||
+                             out.highestPointNumber < 0)) {
+        return {err::kInputFile, "Steuerdatei: hoechste Punktnummer"};
+    }
     return MeshError::none();
 }
 

@@ -1,5 +1,6 @@
 #include "tools/tulvar/mesher_run.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -66,6 +67,7 @@ MeshError prepare(const fs::path& folder, const std::string& controlName, MeshJo
     GeoInput input;
     if (MeshError e = parseGeo(text, input); e.failed()) return e;
     if (MeshError e = validateGeometry(input, job.geometry); e.failed()) return e;
+    job.geometry.highestPointNumber = std::max(job.geometry.highestPointNumber, job.control.highestPointNumber);
     job.estimatedNodes = estimateNodeCount(job.geometry, job.control.maxSize);
     if (!(job.estimatedNodes <= kMaxEstimatedNodes)) {
         return {err::kTooManyNodes, "Elementgroesse " + std::to_string(job.control.maxSize) + " m zu klein"};

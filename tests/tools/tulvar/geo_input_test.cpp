@@ -74,6 +74,9 @@ TEST(ControlInput, ReadsTheFiveLines) {
     EXPECT_DOUBLE_EQ(c.maxSize, 0.6);
     EXPECT_DOUBLE_EQ(c.minSize, 0.6);
     EXPECT_EQ(c.relaxations, 3);
+    EXPECT_EQ(c.highestPointNumber, 0);
+    ASSERT_FALSE(parseControl("Mesh\n1\n0.60\n0.60\n3\n57\n", c).failed());
+    EXPECT_EQ(c.highestPointNumber, 57);
 
     struct Case {
         const char* text;
@@ -89,6 +92,7 @@ TEST(ControlInput, ReadsTheFiveLines) {
         {"Mesh\n1\n0.00\n0.00\n3\n", 39},
         {"Mesh\n1\n-0.5\n-0.5\n3\n", 39},
         {"Mesh\n1\n0.50\n0.70\n3\n", 39},
+        {"Mesh\n1\n0.50\n0.50\n3\n-4\n", 41},
     };
     for (const Case& k : cases) EXPECT_EQ(parseControl(k.text, c).number, k.number) << k.text;
 }

@@ -221,6 +221,13 @@ TEST_F(TulvarProgram, PointWithOnlyGeometricLoadIsLeftOutAndNumbersStayApart) {
             EXPECT_GT(n.number, 9) << "generated nodes follow the highest input point";
         }
     }
+    // With the model's highest point number in the control file, generated
+    // nodes stay clear of points left out of the geometry as well.
+    writeText(dir_ / "tulvar.in", "Mesh\n1\n0.50\n0.50\n3\n20\n");
+    ASSERT_EQ(run(), 0);
+    for (const auto& n : readQua(readText(dir_ / "Mesh.qua")).nodes) {
+        EXPECT_TRUE(n.number <= 6 || n.number > 20) << n.number;
+    }
 }
 
 TEST_F(TulvarProgram, MeshFollowsTheShortestLine) {
