@@ -41,6 +41,7 @@
 #include "model/kelf_balken.h"
 #include "model/kelf_balken_class.h"
 #include "model/kelf_darstellung.h"
+#include "model/kelf_dokument_status.h"
 #include "model/kelf_dxf_linie.h"
 #include "model/kelf_dxf_punkt.h"
 #include "model/kelf_fe_element.h"
@@ -59,7 +60,6 @@
 #include "model/kelf_schnittlinie.h"
 #include "model/kelf_verformung.h"
 #include "model/kelf_verlegebereich.h"
-#include "model/kelf_dokument_status.h"
 #include "model/kollektiv_formel.h"
 
 // One load combination entry.

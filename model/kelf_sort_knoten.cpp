@@ -26,7 +26,8 @@ bool kelf::SortiereKnotenEntlangLinie(const CKelfData& model, int linie, std::ve
             x = model.FEKnoten[static_cast<std::size_t>(k)].x;
             y = model.FEKnoten[static_cast<std::size_t>(k)].y;
         }
-        const double t = std::fabs(xb - xa) > 1e-6 ? (x - xa) / (xb - xa) : (yb != ya ? (y - ya) / (yb - ya) : 0.0);
+        const double t =
+            std::fabs(xb - xa) > 1e-6 ? (x - xa) / (xb - xa) : (yb != ya ? (y - ya) / (yb - ya) : 0.0);
         abstand[j] = t * laenge;
     }
     // A stable order: nodes at one distance keep their order, and every slot

@@ -101,7 +101,8 @@ void CBettung::ReadErgebnis(QXDOM_HANDLE result) {
     const int maxLK = QXDOM_GetInt(e, "maxLK");
     const std::vector<std::uint8_t> bytes = QXDOM_GetBinDataVector(e, "Ergebnis");
     if (maxNode >= 1 && maxLF >= 1 && maxLK >= 1 &&
-        static_cast<std::int64_t>(bytes.size()) == CErgebnisFeld::ByteSizeFor(maxNode, maxLF, maxLK, kKomponenten) &&
+        static_cast<std::int64_t>(bytes.size()) ==
+            CErgebnisFeld::ByteSizeFor(maxNode, maxLF, maxLK, kKomponenten) &&
         Ergebnis.Alloc(maxNode, maxLF, maxLK, kKomponenten)) {
         Ergebnis.FromBytes(bytes);
     } else {

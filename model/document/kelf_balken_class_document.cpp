@@ -12,22 +12,28 @@ namespace {
 
 using B = CKelfBalkenClass;
 
-constexpr std::array kIntsVorne{std::pair{"LinienNummer", &B::LinienNummer}, std::pair{"BetonID", &B::BetonID},
-                                std::pair{"StahlID", &B::StahlID}, std::pair{"Ueberzug", &B::Ueberzug}};
+constexpr std::array kIntsVorne{std::pair{"LinienNummer", &B::LinienNummer},
+                                std::pair{"BetonID", &B::BetonID}, std::pair{"StahlID", &B::StahlID},
+                                std::pair{"Ueberzug", &B::Ueberzug}};
 constexpr std::array kFormeln{std::pair{"Breite", &B::Breite}, std::pair{"Hoehe", &B::Hoehe},
                               std::pair{"IyFakt", &B::IyFakt}, std::pair{"Co", &B::Co},
                               std::pair{"Cu", &B::Cu},         std::pair{"Theta", &B::Theta},
                               std::pair{"Teff", &B::Teff}};
 constexpr std::array kDoubles{std::pair{"Emod", &B::Emod}, std::pair{"alfat", &B::alfat},
                               std::pair{"Gmod", &B::Gmod}, std::pair{"Iz", &B::Iz}, std::pair{"It", &B::It}};
-constexpr std::array kArrays{
-    std::pair{"AbstandArray", &B::AbstandArray}, std::pair{"MxArray", &B::MxArray},
-    std::pair{"MyArray", &B::MyArray},           std::pair{"QArray", &B::QArray},
-    std::pair{"vArray", &B::vArray},             std::pair{"AsuArray", &B::AsuArray},
-    std::pair{"AsoArray", &B::AsoArray},         std::pair{"AssArray", &B::AssArray},
-    std::pair{"Eps1bArray", &B::Eps1bArray},     std::pair{"Eps2bArray", &B::Eps2bArray},
-    std::pair{"VrdctArray", &B::VrdctArray},     std::pair{"VrdmaxArray", &B::VrdmaxArray},
-    std::pair{"AstArray", &B::AstArray}};
+constexpr std::array kArrays{std::pair{"AbstandArray", &B::AbstandArray},
+                             std::pair{"MxArray", &B::MxArray},
+                             std::pair{"MyArray", &B::MyArray},
+                             std::pair{"QArray", &B::QArray},
+                             std::pair{"vArray", &B::vArray},
+                             std::pair{"AsuArray", &B::AsuArray},
+                             std::pair{"AsoArray", &B::AsoArray},
+                             std::pair{"AssArray", &B::AssArray},
+                             std::pair{"Eps1bArray", &B::Eps1bArray},
+                             std::pair{"Eps2bArray", &B::Eps2bArray},
+                             std::pair{"VrdctArray", &B::VrdctArray},
+                             std::pair{"VrdmaxArray", &B::VrdmaxArray},
+                             std::pair{"AstArray", &B::AstArray}};
 
 }  // namespace
 

@@ -44,7 +44,8 @@ int CKelfData::ReadData(QXDOM_HANDLE doc) {
             if (const QXDOM_HANDLE e = FindUnique(input, "Auflager")) kelf::doc::LeseAuflager(*this, e);
             if (const QXDOM_HANDLE e = FindUnique(input, "Balken")) kelf::doc::LeseBalken(*this, e);
             if (const QXDOM_HANDLE e = FindUnique(input, "Belastung")) kelf::doc::LeseBelastung(*this, e);
-            if (const QXDOM_HANDLE e = FindUnique(input, "Einwirkungen")) kelf::doc::LeseEinwirkungen(*this, e);
+            if (const QXDOM_HANDLE e = FindUnique(input, "Einwirkungen"))
+                kelf::doc::LeseEinwirkungen(*this, e);
             Bettung.ReadData(input, version);
         }
     }

@@ -15,8 +15,8 @@ namespace {
 // Elements that must occur once and that the writer fills where it finds
 // them (elements it deletes and adds anew need no check).
 constexpr std::array<const char*, 2> kEindeutigImRoot{"input", "result"};
-constexpr std::array<const char*, 6> kEindeutigImInput{"system",       "Auflager", "Balken", "Belastung",
-                                                       "Einwirkungen", "Bettung"};
+constexpr std::array<const char*, 6> kEindeutigImInput{"system",    "Auflager",     "Balken",
+                                                       "Belastung", "Einwirkungen", "Bettung"};
 constexpr std::array<const char*, 2> kEindeutigImResult{"Netzdaten", "Ergebnisdaten"};
 
 // The first element that occurs twice, in writing order; empty when none.

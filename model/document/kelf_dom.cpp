@@ -41,14 +41,16 @@ std::vector<QXDOM_HANDLE> Children(QXDOM_HANDLE parent, std::string_view name) {
     return out;
 }
 
-void SetInt32Array(QXDOM_HANDLE element, std::string_view attr, const std::vector<std::int32_t>& values, int flag) {
+void SetInt32Array(QXDOM_HANDLE element, std::string_view attr, const std::vector<std::int32_t>& values,
+                   int flag) {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(values.size() * 4);
     for (const std::int32_t v : values) bytes::PutInt32(bytes, v);
     QXDOM_SetBinData(element, attr, bytes.size(), bytes.data(), flag);
 }
 
-void SetDoubleArray(QXDOM_HANDLE element, std::string_view attr, const std::vector<double>& values, int flag) {
+void SetDoubleArray(QXDOM_HANDLE element, std::string_view attr, const std::vector<double>& values,
+                    int flag) {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(values.size() * 8);
     for (const double v : values) bytes::PutDouble(bytes, v);

@@ -36,7 +36,8 @@ std::vector<QXDOM_HANDLE> Children(QXDOM_HANDLE parent, std::string_view name);
 // the attribute when `leerLoeschen` is set, otherwise writes length 0.
 void SetInt32Array(QXDOM_HANDLE element, std::string_view attr, const std::vector<std::int32_t>& values,
                    int flag = 1);
-void SetDoubleArray(QXDOM_HANDLE element, std::string_view attr, const std::vector<double>& values, int flag = 1);
+void SetDoubleArray(QXDOM_HANDLE element, std::string_view attr, const std::vector<double>& values,
+                    int flag = 1);
 
 // The number of whole records of `size` bytes in a binary attribute. When the
 // length is not a whole number of records a message names the attribute and

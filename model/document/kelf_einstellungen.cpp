@@ -91,7 +91,8 @@ namespace kelf::doc {
 void SchreibeEinstellungen(const CKelfData& model, QXDOM_HANDLE e) {
     for (int i = 0; i < CKelfData::kAnmerkungen; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
-        QXDOM_SetString(e, AnmerkungName(i), k < model.Anmerkungen.size() ? model.Anmerkungen[k] : std::string());
+        QXDOM_SetString(e, AnmerkungName(i),
+                        k < model.Anmerkungen.size() ? model.Anmerkungen[k] : std::string());
     }
     QXDOM_SetInt(e, "Nachkommastellen", model.Nachkommastellen);
     QXDOM_SetInt(e, "AuflagerSchriftAnz", model.AuflagerSchriftAnz);

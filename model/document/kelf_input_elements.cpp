@@ -159,7 +159,8 @@ void LeseLinien(CKelfData& m, QXDOM_HANDLE system, std::string& fehlend) {
         CKelfLinie l;
         l.LinienNummer = QXDOM_GetInt(e, "LinienNummer");
         l.LinienUID = QXDOM_GetInt(e, "LinienUID");
-        for (auto [attr, pos] : {std::pair{"StartPunkt", &l.StartPunkt}, std::pair{"EndPunkt", &l.EndPunkt}}) {
+        for (auto [attr, pos] :
+             {std::pair{"StartPunkt", &l.StartPunkt}, std::pair{"EndPunkt", &l.EndPunkt}}) {
             const int nr = QXDOM_GetInt(e, attr);
             *pos = Verweis(m.Punkte, [nr](const CKelfPunkt& p) { return p.PunktNummer == nr; });
             if (pos->IsNull())
@@ -195,7 +196,8 @@ void LeseDXF(CKelfData& m, QXDOM_HANDLE system, std::string& fehlend) {
             const int nr = QXDOM_GetInt(e, attr);
             *pos = Verweis(m.DXFPunkte, [nr](const CKelfDXFPunkt& p) { return p.DXFPunktNummer == nr; });
             if (pos->IsNull())
-                fehlend += "\nDXF-Linie " + std::to_string(l.DXFLinienNummer) + ": DXF-Punkt " + std::to_string(nr);
+                fehlend +=
+                    "\nDXF-Linie " + std::to_string(l.DXFLinienNummer) + ": DXF-Punkt " + std::to_string(nr);
         }
         m.DXFLinien.AddTail(std::move(l));
     }
@@ -296,8 +298,9 @@ void LeseSystem(CKelfData& m, QXDOM_HANDLE system, double version) {
     LeseMassketten(m, system);
     LeseRegionen(m, system, version);
     if (!fehlend.empty())
-        Meldung("Folgende Linien verweisen auf Punkte, die es nicht gibt; sie werden ohne diesen Punkt gelesen:" +
-                fehlend);
+        Meldung(
+            "Folgende Linien verweisen auf Punkte, die es nicht gibt; sie werden ohne diesen Punkt gelesen:" +
+            fehlend);
 }
 
 void SchreibeAuflager(const CKelfData& m, QXDOM_HANDLE auflager) {
@@ -441,7 +444,8 @@ void LeseBelastung(CKelfData& m, QXDOM_HANDLE belastung) {
     }
     m.Lastfaelle.clear();
     for (const QXDOM_HANDLE e : Children(FindUnique(belastung, "LastFaelle"), "Lastfall"))
-        m.Lastfaelle.push_back({QXDOM_GetInt(e, "Typ"), QXDOM_GetString(e, "Titel"), QXDOM_GetString(e, "Text")});
+        m.Lastfaelle.push_back(
+            {QXDOM_GetInt(e, "Typ"), QXDOM_GetString(e, "Titel"), QXDOM_GetString(e, "Text")});
     m.AnzahlLastfaelle = static_cast<std::int32_t>(m.Lastfaelle.size());
     m.Kollektive.clear();
     for (const QXDOM_HANDLE e : Children(FindUnique(belastung, "LastKollektive"), "Kollektiv"))

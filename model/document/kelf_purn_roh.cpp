@@ -51,7 +51,8 @@ void Schreiben(QXDOM_HANDLE e, const CKelfPurnFallRoh::Knoten& k) {
                 break;
         }
     }
-    for (const CKelfPurnFallRoh::Knoten& kind : k.kinder) Schreiben(QXDOM_AddChildElement(e, kind.name), kind);
+    for (const CKelfPurnFallRoh::Knoten& kind : k.kinder)
+        Schreiben(QXDOM_AddChildElement(e, kind.name), kind);
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ public:
         std::vector<Knoten> kinder;
     };
 
-    std::unique_ptr<IKelfPurnFall> Clone() const override { return std::make_unique<CKelfPurnFallRoh>(*this); }
+    std::unique_ptr<IKelfPurnFall> Clone() const override {
+        return std::make_unique<CKelfPurnFallRoh>(*this);
+    }
     // A stored case holds the numbers its expressions gave; nothing to bind.
     void BindVariables(CVariableTable&) override {}
     void WriteData(QXDOM_HANDLE element) const override;

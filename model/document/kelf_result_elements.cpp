@@ -54,10 +54,11 @@ std::string GruppenName(const BereichGruppe& g, const char* teil) {
 
 using IntFeldV = std::pair<const char*, std::int32_t V::*>;
 constexpr IntFeldV kBereichInts[] = {
-    {"Nummer", &V::Nummer}, {"LKNummer", &V::LKNummer},   {"wkid", &V::wkid},
-    {"UID", &V::UID},       {"Typ", &V::Typ},             {"Draw", &V::Draw},
-    {"Fertig", &V::Fertig}, {"Gerechnet", &V::Gerechnet}, {"Nachweis", &V::Nachweis},
-    {"Risstext", &V::Risstext},
+    {"Nummer", &V::Nummer},     {"LKNummer", &V::LKNummer},
+    {"wkid", &V::wkid},         {"UID", &V::UID},
+    {"Typ", &V::Typ},           {"Draw", &V::Draw},
+    {"Fertig", &V::Fertig},     {"Gerechnet", &V::Gerechnet},
+    {"Nachweis", &V::Nachweis}, {"Risstext", &V::Risstext},
 };
 using DoubleFeldV = std::pair<const char*, double V::*>;
 constexpr DoubleFeldV kBereichDoubles[] = {
@@ -89,7 +90,8 @@ CKelfVerlegebereich LeseBereich(QXDOM_HANDLE e) {
     return b;
 }
 
-void SchreibeDarstellungen(QXDOM_HANDLE e, const char* kind, const std::map<std::int32_t, CKelfDarstellung>& map) {
+void SchreibeDarstellungen(QXDOM_HANDLE e, const char* kind,
+                           const std::map<std::int32_t, CKelfDarstellung>& map) {
     for (const auto& [nummer, block] : map) {
         const QXDOM_HANDLE c = QXDOM_AddChildElement(e, kind);
         QXDOM_SetInt(c, "Nummer", nummer);
@@ -196,7 +198,8 @@ void SchreibeErgebnisse(const CKelfData& m, QXDOM_HANDLE result) {
     }
 
     if (const QXDOM_HANDLE e = NeuesElement(result, "BalkenClass", !m.BalkenClass.empty()))
-        for (const CKelfBalkenClass& b : m.BalkenClass) b.WriteData(QXDOM_AddChildElement(e, "BalkenClassDaten"));
+        for (const CKelfBalkenClass& b : m.BalkenClass)
+            b.WriteData(QXDOM_AddChildElement(e, "BalkenClassDaten"));
 
     if (const QXDOM_HANDLE e = NeuesElement(result, "Schnittlinien", !m.Schnittlinien.IsEmpty())) {
         for (const CKelfSchnittlinie& s : m.Schnittlinien) {
@@ -215,7 +218,8 @@ void SchreibeErgebnisse(const CKelfData& m, QXDOM_HANDLE result) {
     }
 
     if (const QXDOM_HANDLE e = NeuesElement(result, "Verlegebereiche", !m.Verlegebereiche.IsEmpty()))
-        for (const CKelfVerlegebereich& b : m.Verlegebereiche) SchreibeBereich(QXDOM_AddChildElement(e, "Bereich"), b);
+        for (const CKelfVerlegebereich& b : m.Verlegebereiche)
+            SchreibeBereich(QXDOM_AddChildElement(e, "Bereich"), b);
 
     if (const QXDOM_HANDLE e = NeuesElement(result, "NachweisVerformung", !m.Verformungen.IsEmpty())) {
         for (const CKelfVerformung& v : m.Verformungen) {
@@ -386,8 +390,10 @@ void LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
 
     m.Ausgabe2D.clear();
     m.Ausgabe3D.clear();
-    if (const QXDOM_HANDLE e = FindUnique(result, "Ausgabe2Ddaten")) LeseDarstellungen(e, "Ausgabe2D", m.Ausgabe2D);
-    if (const QXDOM_HANDLE e = FindUnique(result, "Ausgabe3Ddaten")) LeseDarstellungen(e, "Ausgabe3D", m.Ausgabe3D);
+    if (const QXDOM_HANDLE e = FindUnique(result, "Ausgabe2Ddaten"))
+        LeseDarstellungen(e, "Ausgabe2D", m.Ausgabe2D);
+    if (const QXDOM_HANDLE e = FindUnique(result, "Ausgabe3Ddaten"))
+        LeseDarstellungen(e, "Ausgabe3D", m.Ausgabe3D);
 
     m.Grundbewehrung.clear();
     if (const QXDOM_HANDLE e = FindUnique(result, "Grundbewehrung")) {

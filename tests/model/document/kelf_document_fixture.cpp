@@ -9,7 +9,8 @@ QXDOM_HANDLE Dokument::Element(const std::string& pfad) const {
     std::size_t start = 0;
     while (e != 0 && start <= pfad.size()) {
         const std::size_t ende = pfad.find('/', start);
-        const std::string teil = pfad.substr(start, ende == std::string::npos ? std::string::npos : ende - start);
+        const std::string teil =
+            pfad.substr(start, ende == std::string::npos ? std::string::npos : ende - start);
         e = QXDOM_FindFirstChild(e, teil);
         if (ende == std::string::npos) break;
         start = ende + 1;
@@ -281,8 +282,9 @@ void FuelleModell(CKelfData& m) {
     bc.Torsion = 1;
     bc.KnotenArray = {1, 2};
     bc.AbstandArray = {2.0, 2.0};
-    for (auto* a : {&bc.MxArray, &bc.MyArray, &bc.QArray, &bc.vArray, &bc.AsuArray, &bc.AsoArray, &bc.AssArray,
-                    &bc.Eps1bArray, &bc.Eps2bArray, &bc.VrdctArray, &bc.VrdmaxArray, &bc.AstArray})
+    for (auto* a :
+         {&bc.MxArray, &bc.MyArray, &bc.QArray, &bc.vArray, &bc.AsuArray, &bc.AsoArray, &bc.AssArray,
+          &bc.Eps1bArray, &bc.Eps2bArray, &bc.VrdctArray, &bc.VrdmaxArray, &bc.AstArray})
         for (int i = 0; i < 14; ++i) a->push_back(0.125 * i - static_cast<double>(a->size()));
     m.BalkenClass.push_back(bc);
 
@@ -646,48 +648,51 @@ void ErwarteGleich(const CKelfData& a, const CKelfData& b) {
         EXPECT_EQ(x.It, y.It);
         EXPECT_EQ(x.Torsion, y.Torsion);
     }
-    ErwarteListe(a.Schnittlinien, b.Schnittlinien, [](const CKelfSchnittlinie& x, const CKelfSchnittlinie& y) {
-        EXPECT_EQ(x.Nummer, y.Nummer);
-        EXPECT_EQ(x.UID, y.UID);
-        EXPECT_EQ(x.StartX, y.StartX);
-        EXPECT_EQ(x.StartY, y.StartY);
-        EXPECT_EQ(x.EndeX, y.EndeX);
-        EXPECT_EQ(x.EndeY, y.EndeY);
-        EXPECT_EQ(x.Knoten1daten, y.Knoten1daten);
-        EXPECT_EQ(x.Knoten2daten, y.Knoten2daten);
-        EXPECT_EQ(x.Laengendaten, y.Laengendaten);
-        EXPECT_EQ(x.Ergebnisdaten, y.Ergebnisdaten);
-    });
-    ErwarteListe(a.Verlegebereiche, b.Verlegebereiche,
-                 [](const CKelfVerlegebereich& x, const CKelfVerlegebereich& y) {
-                     for (auto f : {&CKelfVerlegebereich::Nummer, &CKelfVerlegebereich::LKNummer,
-                                    &CKelfVerlegebereich::wkid, &CKelfVerlegebereich::UID,
-                                    &CKelfVerlegebereich::Typ, &CKelfVerlegebereich::Draw,
-                                    &CKelfVerlegebereich::Fertig, &CKelfVerlegebereich::Gerechnet,
-                                    &CKelfVerlegebereich::Nachweis, &CKelfVerlegebereich::Risstext,
-                                    &CKelfVerlegebereich::aso_abst_u, &CKelfVerlegebereich::aso_abst_v,
-                                    &CKelfVerlegebereich::aso_idDurch_u, &CKelfVerlegebereich::aso_idDurch_v,
-                                    &CKelfVerlegebereich::asu_abst_u, &CKelfVerlegebereich::asu_abst_v,
-                                    &CKelfVerlegebereich::asu_idDurch_u, &CKelfVerlegebereich::asu_idDurch_v,
-                                    &CKelfVerlegebereich::ass_abst_u, &CKelfVerlegebereich::ass_abst_v,
-                                    &CKelfVerlegebereich::ass_idDurch_u, &CKelfVerlegebereich::ass_idDurch_v})
-                         { EXPECT_EQ(x.*f, y.*f); }
-                     for (auto f : {&CKelfVerlegebereich::StartX, &CKelfVerlegebereich::StartY,
-                                    &CKelfVerlegebereich::DeltaX, &CKelfVerlegebereich::DeltaY,
-                                    &CKelfVerlegebereich::aso_req_u, &CKelfVerlegebereich::aso_req_v,
-                                    &CKelfVerlegebereich::asu_req_u, &CKelfVerlegebereich::asu_req_v,
-                                    &CKelfVerlegebereich::ass_req_u, &CKelfVerlegebereich::ass_req_v,
-                                    &CKelfVerlegebereich::aso_gew_u, &CKelfVerlegebereich::aso_gew_v,
-                                    &CKelfVerlegebereich::asu_gew_u, &CKelfVerlegebereich::asu_gew_v,
-                                    &CKelfVerlegebereich::ass_gew_u, &CKelfVerlegebereich::ass_gew_v})
-                         { EXPECT_EQ(x.*f, y.*f); }
-                     ASSERT_EQ(x.Knotendaten.size(), y.Knotendaten.size());
-                     for (std::size_t i = 0; i < x.Knotendaten.size(); ++i) {
-                         EXPECT_EQ(x.Knotendaten[i].Knoten, y.Knotendaten[i].Knoten);
-                         EXPECT_EQ(x.Knotendaten[i].Werte, y.Knotendaten[i].Werte);
-                         EXPECT_EQ(x.Knotendaten[i].IntWerte, y.Knotendaten[i].IntWerte);
-                     }
+    ErwarteListe(a.Schnittlinien, b.Schnittlinien,
+                 [](const CKelfSchnittlinie& x, const CKelfSchnittlinie& y) {
+                     EXPECT_EQ(x.Nummer, y.Nummer);
+                     EXPECT_EQ(x.UID, y.UID);
+                     EXPECT_EQ(x.StartX, y.StartX);
+                     EXPECT_EQ(x.StartY, y.StartY);
+                     EXPECT_EQ(x.EndeX, y.EndeX);
+                     EXPECT_EQ(x.EndeY, y.EndeY);
+                     EXPECT_EQ(x.Knoten1daten, y.Knoten1daten);
+                     EXPECT_EQ(x.Knoten2daten, y.Knoten2daten);
+                     EXPECT_EQ(x.Laengendaten, y.Laengendaten);
+                     EXPECT_EQ(x.Ergebnisdaten, y.Ergebnisdaten);
                  });
+    ErwarteListe(
+        a.Verlegebereiche, b.Verlegebereiche, [](const CKelfVerlegebereich& x, const CKelfVerlegebereich& y) {
+            for (auto f : {&CKelfVerlegebereich::Nummer,        &CKelfVerlegebereich::LKNummer,
+                           &CKelfVerlegebereich::wkid,          &CKelfVerlegebereich::UID,
+                           &CKelfVerlegebereich::Typ,           &CKelfVerlegebereich::Draw,
+                           &CKelfVerlegebereich::Fertig,        &CKelfVerlegebereich::Gerechnet,
+                           &CKelfVerlegebereich::Nachweis,      &CKelfVerlegebereich::Risstext,
+                           &CKelfVerlegebereich::aso_abst_u,    &CKelfVerlegebereich::aso_abst_v,
+                           &CKelfVerlegebereich::aso_idDurch_u, &CKelfVerlegebereich::aso_idDurch_v,
+                           &CKelfVerlegebereich::asu_abst_u,    &CKelfVerlegebereich::asu_abst_v,
+                           &CKelfVerlegebereich::asu_idDurch_u, &CKelfVerlegebereich::asu_idDurch_v,
+                           &CKelfVerlegebereich::ass_abst_u,    &CKelfVerlegebereich::ass_abst_v,
+                           &CKelfVerlegebereich::ass_idDurch_u, &CKelfVerlegebereich::ass_idDurch_v}) {
+                EXPECT_EQ(x.*f, y.*f);
+            }
+            for (auto f : {&CKelfVerlegebereich::StartX, &CKelfVerlegebereich::StartY,
+                           &CKelfVerlegebereich::DeltaX, &CKelfVerlegebereich::DeltaY,
+                           &CKelfVerlegebereich::aso_req_u, &CKelfVerlegebereich::aso_req_v,
+                           &CKelfVerlegebereich::asu_req_u, &CKelfVerlegebereich::asu_req_v,
+                           &CKelfVerlegebereich::ass_req_u, &CKelfVerlegebereich::ass_req_v,
+                           &CKelfVerlegebereich::aso_gew_u, &CKelfVerlegebereich::aso_gew_v,
+                           &CKelfVerlegebereich::asu_gew_u, &CKelfVerlegebereich::asu_gew_v,
+                           &CKelfVerlegebereich::ass_gew_u, &CKelfVerlegebereich::ass_gew_v}) {
+                EXPECT_EQ(x.*f, y.*f);
+            }
+            ASSERT_EQ(x.Knotendaten.size(), y.Knotendaten.size());
+            for (std::size_t i = 0; i < x.Knotendaten.size(); ++i) {
+                EXPECT_EQ(x.Knotendaten[i].Knoten, y.Knotendaten[i].Knoten);
+                EXPECT_EQ(x.Knotendaten[i].Werte, y.Knotendaten[i].Werte);
+                EXPECT_EQ(x.Knotendaten[i].IntWerte, y.Knotendaten[i].IntWerte);
+            }
+        });
     ErwarteListe(a.Verformungen, b.Verformungen, [](const CKelfVerformung& x, const CKelfVerformung& y) {
         EXPECT_EQ(x.Typ, y.Typ);
         EXPECT_EQ(x.Nummer, y.Nummer);

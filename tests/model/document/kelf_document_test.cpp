@@ -20,12 +20,6 @@ std::vector<std::string> Meldungen() {
     return out;
 }
 
-bool HatMeldung(const std::string& text) {
-    for (const std::string& m : Meldungen())
-        if (m == text) return true;
-    return false;
-}
-
 // A model with every kind of record, written into `doc`.
 void SchreibeVolles(Dokument& doc, kelftest::TestAnbindung& anbindung) {
     CKelfData m;
@@ -56,8 +50,8 @@ TEST(KelfDocument, EveryKindOfRecordReadsBackEqual) {
     // Writing what was read gives the same document parts.
     Dokument doc2;
     ASSERT_TRUE(b.WriteDokument(doc2.handle()).Ok());
-    for (const char* pfad : {"Einstellungen", "input/system", "input/Auflager", "input/Balken", "input/Belastung",
-                             "input/Einwirkungen", "input/Bettung", "result"})
+    for (const char* pfad : {"Einstellungen", "input/system", "input/Auflager", "input/Balken",
+                             "input/Belastung", "input/Einwirkungen", "input/Bettung", "result"})
         EXPECT_EQ(doc.Fingerabdruck(doc.Element(pfad)), doc2.Fingerabdruck(doc2.Element(pfad))) << pfad;
 }
 
@@ -85,12 +79,12 @@ TEST(KelfDocument, NewModelIsStampedWithTheFormItWrites) {
 struct VersionFall {
     double version;  // below 0: no "version" attribute
     bool altesDokument;
-    bool ergebnisse;          // results read at all
-    bool winkel;              // stored region angles kept
-    bool anmerkungenAusInput; // remarks taken from "input"
-    bool zehnSchichten;       // bedding layers numbered 0 .. 9
-    bool verlegebereiche;     // laying areas read (else removed when results are read)
-    bool grundbewehrung;      // stored basic reinforcement read (else defaults when results are read)
+    bool ergebnisse;           // results read at all
+    bool winkel;               // stored region angles kept
+    bool anmerkungenAusInput;  // remarks taken from "input"
+    bool zehnSchichten;        // bedding layers numbered 0 .. 9
+    bool verlegebereiche;      // laying areas read (else removed when results are read)
+    bool grundbewehrung;       // stored basic reinforcement read (else defaults when results are read)
     std::vector<std::string> meldungen;
 };
 
@@ -169,7 +163,8 @@ TEST(KelfDocument, DuplicatedElementsStopWritingBeforeAnythingIsWritten) {
         {"input", "Belastung", [](const CKelfData& m) { return m.Lasten.IsEmpty() && m.Kollektive.empty(); }},
         {"input", "Einwirkungen", [](const CKelfData& m) { return m.TragA == 0 && !m.Lasten.IsEmpty(); }},
         {"input", "Bettung", [](const CKelfData& m) { return m.Bettung.Werte.empty(); }},
-        {"result", "Netzdaten", [](const CKelfData& m) { return m.FEKnoten.empty() && m.Ergebnis.HasData(); }},
+        {"result", "Netzdaten",
+         [](const CKelfData& m) { return m.FEKnoten.empty() && m.Ergebnis.HasData(); }},
         {"result", "Ergebnisdaten",
          [](const CKelfData& m) { return !m.Ergebnis.HasData() && !m.FEKnoten.empty(); }},
     };
@@ -191,7 +186,8 @@ TEST(KelfDocument, DuplicatedElementsStopWritingBeforeAnythingIsWritten) {
         const KelfDokumentStatus status = m.WriteDokument(doc.handle());
         EXPECT_EQ(status.code, KelfDokumentStatus::Code::NichtEindeutig);
         EXPECT_EQ(status.element, f.name);
-        EXPECT_EQ(Meldungen(), std::vector<std::string>{"Kein eindeutiger '" + std::string(f.name) + "' - Knoten!"});
+        EXPECT_EQ(Meldungen(),
+                  std::vector<std::string>{"Kein eindeutiger '" + std::string(f.name) + "' - Knoten!"});
         EXPECT_EQ(doc.Fingerabdruck(doc.root()), vorher) << "the document must stay untouched";
         // The virtual form keeps the status for callers of the base class.
         m.WriteData(doc.handle());

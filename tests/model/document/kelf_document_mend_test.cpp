@@ -1,0 +1,408 @@
+// Repaired behaviours of the slab document and the edge cases of its readers.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/settings/reg_settings.h"
+#include "model/document/kelf_purn_roh.h"
+#include "platform/ui/message_service.h"
+#include "tests/model/document/kelf_document_fixture.h"
+
+using kelftest::Dokument;
+
+namespace {
+
+std::vector<std::string> Meldungen() {
+    std::vector<std::string> out;
+    for (const ui::MessageRecord& r : ui::MessageService::instance().records()) out.push_back(r.text);
+    return out;
+}
+
+struct Volles {
+    kelftest::TestAnbindung anbindung;
+    Dokument doc;
+    Volles() {
+        CKelfData m;
+        m.SetAnbindung(&anbindung);
+        kelftest::FuelleModell(m);
+        EXPECT_TRUE(m.WriteDokument(doc.handle()).Ok());
+    }
+    void Lies(CKelfData& m) {
+        m.SetAnbindung(&anbindung);
+        m.ReadData(doc.handle());
+    }
+};
+
+TEST(KelfDocumentMend, DeletingTheLastPlateOrLoadClearsTheDocument) {
+    ui::ScopedScriptedMessages messages;
+    Volles v;
+    CKelfData m;
+    v.Lies(m);
+    m.Regionen.RemoveAll();
+    m.Lasten.RemoveAll();
+    m.Lastfaelle.clear();
+    m.Kollektive.clear();
+    m.Ergebnis.Free();
+    ASSERT_TRUE(m.WriteDokument(v.doc.handle()).Ok());
+    EXPECT_EQ(v.doc.Element("input/system/RegionsDaten"), 0u);
+    EXPECT_EQ(v.doc.Element("input/Belastung/LastDaten"), 0u);
+    EXPECT_EQ(v.doc.Element("input/Belastung/LastFaelle"), 0u);
+    EXPECT_EQ(v.doc.Element("input/Belastung/LastKollektive"), 0u);
+
+    CKelfData gelesen;
+    v.Lies(gelesen);
+    EXPECT_TRUE(gelesen.Regionen.IsEmpty());
+    EXPECT_TRUE(gelesen.Lasten.IsEmpty());
+    EXPECT_TRUE(gelesen.Kollektive.empty());
+    EXPECT_EQ(gelesen.AnzahlLastfaelle, 0);
+    EXPECT_FALSE(gelesen.Punkte.IsEmpty());
+}
+
+TEST(KelfDocumentMend, ResultScaleFactorIsWritten) {
+    ui::ScopedScriptedMessages messages;
+    CKelfData m;
+    m.Darstellung.ErgFaktor = 2.5;
+    Dokument doc;
+    ASSERT_TRUE(m.WriteDokument(doc.handle()).Ok());
+    EXPECT_EQ(QXDOM_GetDouble(doc.Element("Einstellungen"), "ErgFaktor"), 2.5);
+    CKelfData gelesen;
+    gelesen.ReadData(doc.handle());
+    EXPECT_EQ(gelesen.Darstellung.ErgFaktor, 2.5);
+}
+
+TEST(KelfDocumentMend, TemplateTakesTheHostsDefaultNorm) {
+    struct Fall {
+        const char* vorgabe;
+        int norm;
+        int lkNorm;
+    };
+    // EC2 with the German annex is design code 10, combination code 4.
+    const Fall faelle[] = {{"DIN", 0, 0}, {"EC", 1, 3}, {"SIA", 2, 2}, {"ECNA", 10, 4}, {"USA", 12, 3}};
+    settings::CRegSettings& reg = settings::theRegSettings();
+    const std::string alt = reg.defaultNorm;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.vorgabe);
+        ui::ScopedScriptedMessages messages;
+        CKelfData m;
+        m.Norm = 12;
+        Dokument doc;
+        ASSERT_TRUE(m.WriteDokument(doc.handle()).Ok());
+        QXDOM_SetInt(doc.Element("info"), "bIsTemplate", 1);
+        reg.defaultNorm = f.vorgabe;
+        CKelfData gelesen;
+        gelesen.ReadData(doc.handle());
+        EXPECT_EQ(gelesen.Norm, f.norm);
+        EXPECT_EQ(gelesen.m_lkData.lknorm, f.lkNorm);
+    }
+    reg.defaultNorm = alt;
+}
+
+TEST(KelfDocumentMend, ResultsOfOtherCombinationCountsAreKeptAndMarkedStale) {
+    ui::ScopedScriptedMessages messages;
+    Volles v;
+    // One combination deleted after the calculation.
+    const QXDOM_HANDLE kollektive = v.doc.Element("input/Belastung/LastKollektive");
+    QXDOM_DeleteElement(QXDOM_FindFirstChild(kollektive, "Kollektiv"));
+    const std::vector<std::uint8_t> abdruck(16, 7);
+    QXDOM_SetBinData(v.doc.Element("info"), "input_fingerprint", 16, abdruck.data(), 0);
+
+    CKelfData m;
+    v.Lies(m);
+    EXPECT_EQ(m.AnzahlKollektive(), 2);
+    ASSERT_TRUE(m.Ergebnis.HasData());
+    EXPECT_EQ(m.Ergebnis.GetCombinationCount(), 3);
+    EXPECT_EQ(m.Ergebnis.Get(2, 2, 4), 202.5);
+    EXPECT_EQ(m.ErgebnisVeraltet, 1);
+    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_EQ(QXDOM_GetBinDataVector(v.doc.Element("info"), "input_fingerprint"),
+              std::vector<std::uint8_t>(16, 0))
+        << "the next calculation request must recalculate";
+
+    // A document of an older writer has no stored count: the input's count is
+    // used, and a wrong length is refused with the message.
+    QXDOM_DeleteAttr(v.doc.Element("result/Ergebnisdaten"), "maxLK");
+    CKelfData alt;
+    v.Lies(alt);
+    EXPECT_FALSE(alt.Ergebnis.HasData());
+    EXPECT_EQ(Meldungen(),
+              std::vector<std::string>{
+                  "Ergebnisdaten können nicht gelesen werden.\n Ergebnisdaten werden gelöscht."});
+}
+
+TEST(KelfDocumentMend, PunchingCasesKeepTheirNumericResults) {
+    ui::ScopedScriptedMessages messages;
+    Volles v;
+    CKelfData m;
+    v.Lies(m);
+    ASSERT_EQ(m.PurnDaten.size(), 1u);
+    const auto& fall = dynamic_cast<const kelftest::TestPurnFall&>(*m.PurnDaten[0]);
+    EXPECT_EQ(fall.vRd, 0.612);
+    EXPECT_EQ(fall.text, "Nachweis erfüllt");
+
+    // Without the punching library the stored cases are kept as they stand and
+    // written back unchanged.
+    const std::string vorher = v.doc.Fingerabdruck(v.doc.Element("result/Durchstanznachweis"));
+    CKelfData ohne;
+    ohne.ReadData(v.doc.handle());
+    ASSERT_EQ(ohne.PurnDaten.size(), 1u);
+    EXPECT_NE(dynamic_cast<const CKelfPurnFallRoh*>(ohne.PurnDaten[0].get()), nullptr);
+    Dokument neu;
+    ASSERT_TRUE(ohne.WriteDokument(neu.handle()).Ok());
+    EXPECT_EQ(neu.Fingerabdruck(neu.Element("result/Durchstanznachweis")), vorher);
+}
+
+TEST(KelfDocumentMend, SupportLineNodesInStableOrder) {
+    struct Fall {
+        const char* was;
+        std::vector<std::int32_t> knoten;
+        std::vector<std::int32_t> geordnet;
+        std::vector<double> laengen;
+    };
+    // Line 1 runs from (0, 0) to (2, 0); nodes 0 .. 3 at x = 0, 1, 2, 1.
+    const Fall faelle[] = {
+        {"start and end", {0, 2}, {0, 2}, {1.0, 1.0}},
+        {"three equally spaced", {0, 1, 2}, {0, 1, 2}, {0.5, 1.0, 0.5}},
+        {"reverse order", {2, 1, 0}, {0, 1, 2}, {0.5, 1.0, 0.5}},
+        {"two nodes at one place", {2, 3, 1, 0}, {0, 3, 1, 2}, {0.5, 0.5, 0.5, 0.5}},
+    };
+    CKelfData m;
+    for (const auto& [nr, x] : {std::pair{1, 0.0}, std::pair{2, 2.0}}) {
+        CKelfPunkt p;
+        p.PunktNummer = nr;
+        p.X = x;
+        m.Punkte.AddTail(p);
+    }
+    CKelfLinie l;
+    l.LinienNummer = 1;
+    l.StartPunkt = m.Punkte.PosOf(m.GetPunkt(1));
+    l.EndPunkt = m.Punkte.PosOf(m.GetPunkt(2));
+    m.Linien.AddTail(l);
+    for (int i = 0; i < 4; ++i)
+        m.FEKnoten.push_back({i, 1, i, 0, i == 3 ? 1.0 : static_cast<double>(i), 0.0});
+
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        CKelfLagerLinie ll;
+        ll.LinienNummer = 1;
+        ll.Knotendaten = f.knoten;
+        EXPECT_EQ(ll.SortKnoten(m), 1);
+        EXPECT_EQ(ll.Knotendaten, f.geordnet);
+        EXPECT_EQ(ll.Laengendaten, f.laengen);
+        EXPECT_EQ(ll.LinienLaenge, 2.0);
+
+        CKelfBalkenClass b;
+        b.LinienNummer = 1;
+        b.KnotenArray = f.knoten;
+        m.AnzahlBalkenElemente = 0;
+        EXPECT_EQ(b.SortKnoten(m), 1);
+        EXPECT_EQ(b.KnotenArray, f.geordnet);
+        EXPECT_EQ(b.AbstandArray, f.laengen);
+        EXPECT_EQ(m.AnzahlBalkenElemente, static_cast<int>(f.knoten.size()) - 1);
+    }
+    CKelfLagerLinie ohneLinie;
+    ohneLinie.LinienNummer = 9;
+    ohneLinie.Knotendaten = {2, 0};
+    EXPECT_EQ(ohneLinie.SortKnoten(m), 0);
+    EXPECT_EQ(ohneLinie.Knotendaten, (std::vector<std::int32_t>{2, 0}));
+}
+
+// ---- bad input ----
+
+TEST(KelfDocumentBadInput, BinaryLengthsThatAreNoWholeNumberOfRecords) {
+    ui::ScopedScriptedMessages messages;
+    Volles v;
+    const std::vector<std::uint8_t> kaputt(33, 1);
+    QXDOM_SetBinData(v.doc.Element("result/Netzdaten"), "Knotendaten", kaputt.size(), kaputt.data(), 1);
+    QXDOM_SetBinData(v.doc.Element("result/Grundbewehrung"), "Grundbewehrung", 151, kaputt.data(), 1);
+    CKelfData m;
+    v.Lies(m);
+    EXPECT_TRUE(m.FEKnoten.empty());
+    EXPECT_EQ(m.FEElemente.size(), 1u);
+    EXPECT_TRUE(m.Grundbewehrung.empty());
+    EXPECT_EQ(
+        Meldungen(),
+        (std::vector<std::string>{
+            "Die Daten 'Knotendaten' sind beschädigt (33 Bytes sind kein Vielfaches von 32) und werden nicht "
+            "gelesen.",
+            "Die Daten 'Grundbewehrung' sind beschädigt (151 Bytes sind kein Vielfaches von 152) und werden "
+            "nicht gelesen."}));
+}
+
+TEST(KelfDocumentBadInput, LineNamingAPointThatDoesNotExist) {
+    ui::ScopedScriptedMessages messages;
+    Volles v;
+    QXDOM_SetInt(v.doc.Element("input/system/LinienDaten/Linie"), "StartPunkt", 99);
+    CKelfData m;
+    v.Lies(m);
+    ASSERT_EQ(m.Linien.GetCount(), 4u);
+    EXPECT_TRUE(m.Linien.GetHead()->StartPunkt.IsNull());
+    EXPECT_FALSE(m.Linien.GetHead()->EndPunkt.IsNull());
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_NE(Meldungen()[0].find("Linie 1: Punkt 99"), std::string::npos);
+}
+
+// ---- edge cases of the readers ----
+
+TEST(KelfDocumentEdges, SettingsDefaults) {
+    struct Fall {
+        const char* attr;
+        int gespeichert;  // below -100: attribute missing
+        int gelesen;
+    };
+    const Fall faelle[] = {
+        {"AuflagerSchriftAnz", 0, 3},       {"AuflagerSchriftAnz", -2, 3},
+        {"AuflagerSchriftAnz", 1, 1},       {"Lastverhaeltnisfaktor", 0, 1},
+        {"Lastverhaeltnisfaktor", -999, 1}, {"Lastverhaeltnisfaktor", -3, -3},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.attr) + " " + std::to_string(f.gespeichert));
+        CKelfData m;
+        Dokument doc;
+        ASSERT_TRUE(m.WriteDokument(doc.handle()).Ok());
+        const QXDOM_HANDLE e = doc.Element("Einstellungen");
+        if (f.gespeichert < -100)
+            QXDOM_DeleteAttr(e, f.attr);
+        else
+            QXDOM_SetInt(e, f.attr, f.gespeichert);
+        CKelfData gelesen;
+        gelesen.ReadData(doc.handle());
+        const int wert = std::string(f.attr) == "AuflagerSchriftAnz" ? gelesen.AuflagerSchriftAnz
+                                                                     : gelesen.Lastverhaeltnisfaktor;
+        EXPECT_EQ(wert, f.gelesen);
+    }
+
+    // Without "Einstellungen" the cleared values stay.
+    CKelfData m;
+    m.Darstellung.BildBreite = 1;
+    m.Darstellung.ErgFaktor = 3.0;
+    Dokument doc;
+    ASSERT_TRUE(m.WriteDokument(doc.handle()).Ok());
+    QXDOM_DeleteElement(doc.Element("Einstellungen"));
+    CKelfData gelesen;
+    gelesen.ReadData(doc.handle());
+    CKelfDarstellung leer;
+    leer.Clear();
+    EXPECT_EQ(gelesen.Darstellung, leer);
+    EXPECT_EQ(gelesen.Darstellung.ErgFaktor, -1.0);
+}
+
+TEST(KelfDocumentEdges, InputReaders) {
+    ui::ScopedScriptedMessages messages;
+    Volles v;
+    const QXDOM_HANDLE dxf = v.doc.Element("input/system/DXFPunktDaten/DXFPunkt");
+    QXDOM_DeleteAttr(dxf, "DXFPunktUID");
+    QXDOM_SetInt(dxf, "DXFPunktNummer", 3);
+    QXDOM_DeleteAttr(v.doc.Element("input/Belastung/LastFaelle/Lastfall"), "Titel");
+    // The hole moved in front of its plate.
+    const QXDOM_HANDLE regionen = v.doc.Element("input/system/RegionsDaten");
+    const QXDOM_HANDLE platte = QXDOM_FindFirstChild(regionen, "Region");
+    QXDOM_SetInt(QXDOM_FindNextChild(platte, "Region"), "RegionsNummer", 3);
+    QXDOM_SetInt(platte, "LochinRegion", 3);
+    QXDOM_SetInt(QXDOM_FindNextChild(platte, "Region"), "LochinRegion", 0);
+
+    CKelfData m;
+    v.Lies(m);
+    EXPECT_EQ(m.DXFPunkte.GetHead()->DXFPunktUID, 34);
+    ASSERT_EQ(m.Lastfaelle.size(), 2u);
+    EXPECT_TRUE(m.Lastfaelle[0].Titel.empty());
+    EXPECT_EQ(m.AnzahlLastfaelle, 2);
+    EXPECT_FALSE(m.Regionen.GetHead()->IstLoch()) << "a hole stored before its plate has none";
+}
+
+TEST(KelfDocumentEdges, ResultReaders) {
+    ui::ScopedScriptedMessages messages;
+    Volles v;
+    // Two settings blocks with one key (the second wins), one with length 0
+    // and one of the wrong size (both skipped).
+    const QXDOM_HANDLE zwei = v.doc.Element("result/Ausgabe2Ddaten");
+    const QXDOM_HANDLE erste = QXDOM_FindFirstChild(zwei, "Ausgabe2D");
+    const std::vector<std::uint8_t> werte = QXDOM_GetBinDataVector(erste, "Werte");
+    std::vector<std::uint8_t> anders = werte;
+    anders[0] = 9;  // DrawTyp 9
+    QXDOM_SetInt(erste, "Nummer", 7);
+    const QXDOM_HANDLE zweite = QXDOM_AddChildElement(zwei, "Ausgabe2D");
+    QXDOM_SetInt(zweite, "Nummer", 7);
+    QXDOM_SetInt(zweite, "Laenge", 368);
+    QXDOM_SetBinData(zweite, "Werte", anders.size(), anders.data(), 1);
+    const QXDOM_HANDLE null = QXDOM_AddChildElement(zwei, "Ausgabe2D");
+    QXDOM_SetInt(null, "Nummer", 8);
+    QXDOM_SetInt(null, "Laenge", 0);
+    QXDOM_SetBinData(null, "Werte", werte.size(), werte.data(), 1);
+    const QXDOM_HANDLE kurz = QXDOM_AddChildElement(zwei, "Ausgabe2D");
+    QXDOM_SetInt(kurz, "Nummer", 9);
+    QXDOM_SetInt(kurz, "Laenge", 368);
+    QXDOM_SetBinData(kurz, "Werte", 367, werte.data(), 1);
+
+    CKelfData m;
+    v.Lies(m);
+    ASSERT_EQ(m.Ausgabe2D.size(), 1u);
+    EXPECT_EQ(m.Ausgabe2D[7].DrawTyp, 9);
+    // A support without its "Knoten" child keeps an empty node list.
+    EXPECT_EQ(m.Auflager.GetHead()->FEKnotenListe, "3");
+
+    // "maxNode" 0 frees the result array without looking at "Ergebnis".
+    QXDOM_SetInt(v.doc.Element("result/Ergebnisdaten"), "maxNode", 0);
+    QXDOM_DeleteElement(
+        QXDOM_FindFirstChildWithAttr(v.doc.Element("result/Lagerkraefte"), "AuflagerNummer", "1"));
+    CKelfData ohne;
+    v.Lies(ohne);
+    EXPECT_FALSE(ohne.Ergebnis.HasData());
+    EXPECT_TRUE(ohne.Auflager.GetHead()->FEKnotenListe.empty());
+    EXPECT_TRUE(Meldungen().empty());
+}
+
+TEST(KelfDocumentEdges, ResultWriters) {
+    ui::ScopedScriptedMessages messages;
+    Volles v;
+    // A model without mesh keeps the older node list, drops the mesh; with
+    // supports but no support lines "Lagerkraefte" holds only "Knoten".
+    CKelfData m;
+    CKelfAuflager a;
+    a.AuflagerNummer = 4;
+    a.FEKnotenListe = "8";
+    m.Auflager.AddTail(a);
+    ASSERT_TRUE(m.WriteDokument(v.doc.handle()).Ok());
+    const QXDOM_HANDLE netz = v.doc.Element("result/Netzdaten");
+    EXPECT_EQ(QXDOM_GetString(netz, "ListeAusKnoten"), "1,3");
+    EXPECT_EQ(QXDOM_GetBinDataLength(netz, "Knotendaten"), 0u);
+    EXPECT_EQ(QXDOM_GetBinDataLength(netz, "Elementdaten"), 0u);
+    const QXDOM_HANDLE lager = v.doc.Element("result/Lagerkraefte");
+    EXPECT_EQ(QXDOM_FindFirstChild(lager, "Linie"), 0u);
+    EXPECT_EQ(QXDOM_GetString(QXDOM_FindFirstChild(lager, "Knoten"), "Liste"), "8");
+    const QXDOM_HANDLE erg = v.doc.Element("result/Ergebnisdaten");
+    EXPECT_EQ(QXDOM_GetInt(erg, "maxNode"), 0);
+    EXPECT_EQ(QXDOM_GetInt(erg, "maxLF"), 0);
+    EXPECT_EQ(QXDOM_GetBinDataLength(erg, "Ergebnis"), 0u);
+    for (const char* weg :
+         {"BalkenClass", "Schnittlinien", "Verlegebereiche", "NachweisVerformung", "NachweisRobustheit",
+          "Ausgabedaten", "Ausgabe2Ddaten", "Ausgabe3Ddaten", "Grundbewehrung", "Durchstanznachweis"})
+        EXPECT_EQ(v.doc.Element(std::string("result/") + weg), 0u) << weg;
+    // No value sets: no "Bettung"; the bedding result is still written, empty.
+    EXPECT_EQ(v.doc.Element("input/Bettung"), 0u);
+    EXPECT_EQ(QXDOM_GetInt(v.doc.Element("result/ErgebnisBettung"), "maxNode"), 0);
+}
+
+TEST(KelfDocumentEdges, BeamResultRecordWithoutNodesOrDefaults) {
+    Dokument doc;
+    const QXDOM_HANDLE e = QXDOM_AddChildElement(doc.root(), "BalkenClassDaten");
+    CKelfBalkenClass leer;
+    leer.WriteData(e);
+    for (QXDOM_HANDLE a = QXDOM_GetFirstAttrHandle(e); a != 0; a = QXDOM_GetNextAttrHandle(a))
+        EXPECT_NE(QXDOM_GetAttrKindByHandle(a), QXDOM_ATTR_BINARY) << QXDOM_GetAttrNameByHandle(a);
+    CKelfBalkenClass gelesen;
+    gelesen.ReadData(e);
+    EXPECT_TRUE(gelesen.KnotenArray.empty());
+    EXPECT_TRUE(gelesen.MxArray.empty());
+    EXPECT_EQ(gelesen.IyFakt.GetValue(), 100.0);
+
+    // Reading does not apply the defaults.
+    const QXDOM_HANDLE ohne = QXDOM_AddChildElement(doc.root(), "BalkenClassDaten");
+    CKelfBalkenClass b;
+    b.ReadData(ohne);
+    EXPECT_EQ(b.IyFakt.GetValue(), 0.0);
+    EXPECT_EQ(b.alfat, 0.0);
+}
+
+}  // namespace
