@@ -55,7 +55,7 @@ void BM_MeshSlab(benchmark::State& state) {
     std::string w, key;
     long count = 0;
     for (int i = 0; i < 8; ++i) qua >> w;  // 5 words, 3 words
-    qua >> w >> key >> count;               // node count
+    qua >> w >> key >> count;              // node count
     state.counters["nodes"] = static_cast<double>(count);
     fs::remove_all(dir);
 }

@@ -100,7 +100,8 @@ MeshError parseGeo(std::string_view text, GeoInput& out) {
             case 'e': {
                 int v[4];
                 int zero1 = 0, zero2 = 0;
-                if (!expect(6) || !positiveInts(1, 4, v) || !parseInt(w[5], zero1) || !parseInt(w[6], zero2)) {
+                if (!expect(6) || !positiveInts(1, 4, v) || !parseInt(w[5], zero1) ||
+                    !parseInt(w[6], zero2)) {
                     return malformed(ln, "Kante erwartet: e Nummer Punkt Punkt Nummer 0 0");
                 }
                 if (v[3] != v[0]) return malformed(ln, "Kantennummer nicht zweimal gleich");
@@ -114,7 +115,8 @@ MeshError parseGeo(std::string_view text, GeoInput& out) {
             case 'r':
             case 'h': {
                 int v[2];
-                if (!expect(2) || !positiveInts(1, 2, v)) return malformed(ln, "Region erwartet: r|h Nummer Nummer");
+                if (!expect(2) || !positiveInts(1, 2, v))
+                    return malformed(ln, "Region erwartet: r|h Nummer Nummer");
                 if (key[0] == 'r' && v[1] != v[0]) return malformed(ln, "Regionsnummer nicht zweimal gleich");
                 if (!regionNumbers.insert(v[0]).second) {
                     return {err::kRegionExists, "Region " + std::to_string(v[0]) + " doppelt"};
@@ -126,21 +128,24 @@ MeshError parseGeo(std::string_view text, GeoInput& out) {
             }
             case 'l': {
                 int v[2];
-                if (!expect(2) || !positiveInts(1, 2, v)) return malformed(ln, "Innenlinie erwartet: l Nummer Region");
+                if (!expect(2) || !positiveInts(1, 2, v))
+                    return malformed(ln, "Innenlinie erwartet: l Nummer Region");
                 out.interiorLines.push_back({v[0], v[1], {}});
                 current = &out.interiorLines.back();
                 return {};
             }
             case 'b': {
                 int v[1];
-                if (!expect(1) || !positiveInts(1, 1, v)) return malformed(ln, "Randlinie erwartet: b Nummer");
+                if (!expect(1) || !positiveInts(1, 1, v))
+                    return malformed(ln, "Randlinie erwartet: b Nummer");
                 if (current == nullptr) return {err::kNoRegion, "Zeile " + std::to_string(ln)};
                 current->lines.push_back(v[0]);
                 return {};
             }
             case 'p': {
                 int v[2];
-                if (!expect(2) || !positiveInts(1, 2, v)) return malformed(ln, "Innenpunkt erwartet: p Punkt Region");
+                if (!expect(2) || !positiveInts(1, 2, v))
+                    return malformed(ln, "Innenpunkt erwartet: p Punkt Region");
                 out.interiorPoints.push_back({v[0], v[1]});
                 current = nullptr;
                 return {};

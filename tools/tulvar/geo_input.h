@@ -58,11 +58,11 @@ MeshError parseGeo(std::string_view text, GeoInput& out);
 // sixth line may give the highest point number of the model, so that
 // generated nodes stay clear of points left out of the geometry file.
 struct ControlInput {
-    std::string baseName;      // "Mesh": files "Mesh.geo" and "Mesh.qua"
-    int mode = 1;              // read and kept; this mesher has one mode
-    double maxSize = 0.0;      // m, target edge length of the elements
-    double minSize = 0.0;      // m, written equal to maxSize by the calculation
-    int relaxations = 3;       // smoothing passes over the mesh
+    std::string baseName;        // "Mesh": files "Mesh.geo" and "Mesh.qua"
+    int mode = 1;                // read and kept; this mesher has one mode
+    double maxSize = 0.0;        // m, target edge length of the elements
+    double minSize = 0.0;        // m, written equal to maxSize by the calculation
+    int relaxations = 3;         // smoothing passes over the mesh
     int highestPointNumber = 0;  // optional sixth line; 0 when absent
 };
 

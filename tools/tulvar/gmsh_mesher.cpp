@@ -45,9 +45,9 @@ public:
 };
 
 struct Model {
-    std::map<int, int> pointTag;        // input point number -> Gmsh point tag
-    std::map<int, int> lineTag;         // input line number -> Gmsh curve tag
-    std::vector<int> surfaceTag;        // per plate
+    std::map<int, int> pointTag;  // input point number -> Gmsh point tag
+    std::map<int, int> lineTag;   // input line number -> Gmsh curve tag
+    std::vector<int> surfaceTag;  // per plate
 };
 
 // Below this angle of the material at a corner of a plate or hole, the mesh
@@ -120,7 +120,8 @@ Model buildModel(const SlabGeometry& g, const ControlInput& control, double size
         m.pointTag[n] = geo::addPoint(p.x, p.y, 0.0, sizeFactor * sizes.at(n), ++tag);
     }
     tag = 0;
-    for (const auto& [n, l] : g.lines) m.lineTag[n] = geo::addLine(m.pointTag.at(l.startPoint), m.pointTag.at(l.endPoint), ++tag);
+    for (const auto& [n, l] : g.lines)
+        m.lineTag[n] = geo::addLine(m.pointTag.at(l.startPoint), m.pointTag.at(l.endPoint), ++tag);
     auto loop = [&](const SlabLoop& s) {
         std::vector<int> curves;
         for (std::size_t i = 0; i < s.lines.size(); ++i) {
@@ -186,12 +187,14 @@ RawMesh extract(const SlabGeometry& g, const Model& m) {
         const double dx = b.x - a.x, dy = b.y - a.y;
         std::vector<std::pair<double, int>> along;
         for (std::size_t i = 0; i < tags.size(); ++i) {
-            const double t = ((coords[3 * i] - a.x) * dx + (coords[3 * i + 1] - a.y) * dy) / (dx * dx + dy * dy);
+            const double t =
+                ((coords[3 * i] - a.x) * dx + (coords[3 * i + 1] - a.y) * dy) / (dx * dx + dy * dy);
             along.push_back({t, index.at(tags[i])});
         }
         std::sort(along.begin(), along.end());
         for (std::size_t i = 1; i < along.size(); ++i) {
-            if (along[i].second != along[i - 1].second) raw.lineEdges.push_back({along[i - 1].second, along[i].second, number});
+            if (along[i].second != along[i - 1].second)
+                raw.lineEdges.push_back({along[i - 1].second, along[i].second, number});
         }
     }
     return raw;
@@ -203,7 +206,8 @@ RawMesh meshOnce(const MeshJob& job, Attempt attempt) {
     const Model model = buildModel(job.geometry, job.control, factor);
     gmsh::option::setNumber("Mesh.Algorithm", attempt.algorithm);
     gmsh::option::setNumber("Mesh.RecombineAll", attempt.recombination == kNone ? 0 : 1);
-    if (attempt.recombination != kNone) gmsh::option::setNumber("Mesh.RecombinationAlgorithm", attempt.recombination);
+    if (attempt.recombination != kNone)
+        gmsh::option::setNumber("Mesh.RecombinationAlgorithm", attempt.recombination);
     gmsh::option::setNumber("Mesh.MeshSizeMax", factor * job.control.maxSize);
     gmsh::option::setNumber("Mesh.MeshSizeFromPoints", 1);
     gmsh::option::setNumber("Mesh.Smoothing", attempt.smoothing ? std::min(job.control.relaxations, 10) : 0);
@@ -243,7 +247,8 @@ MeshError generateWithGmsh(const MeshJob& job, QuadMesh& mesh) {
                 gmsh::logger::getLastError(message);
             } catch (...) {
             }
-            last = {err::kInternal, "Netzgenerierung fehlgeschlagen" + (message.empty() ? "" : ": " + message)};
+            last = {err::kInternal,
+                    "Netzgenerierung fehlgeschlagen" + (message.empty() ? "" : ": " + message)};
             continue;
         }
         const bool lastAttempt = i + 1 == attempts.size();

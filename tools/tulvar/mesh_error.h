@@ -27,15 +27,15 @@ inline constexpr int kEdgeInRegionWrong = 24;  // overlapping regions, hole outs
 inline constexpr int kNotCounterClockwise = 26;
 inline constexpr int kEdgesCross = 27;
 inline constexpr int kRegionNotClosed = 28;
-inline constexpr int kLinkListsWrong = 30;     // mesh failed its own conformity check
-inline constexpr int kUserInput = 39;          // element size, interior point outside every plate
-inline constexpr int kInputFile = 41;          // malformed file
+inline constexpr int kLinkListsWrong = 30;  // mesh failed its own conformity check
+inline constexpr int kUserInput = 39;       // element size, interior point outside every plate
+inline constexpr int kInputFile = 41;       // malformed file
 inline constexpr int kCannotOpenFile = 45;
 inline constexpr int kNoRegion = 46;
 inline constexpr int kWrongKeyLetter = 47;
-inline constexpr int kEdgeNotInRegion = 53;    // interior line outside its plate or in a hole
-inline constexpr int kBadAngle = 64;           // no strictly convex quadrilateral mesh found
-inline constexpr int kInternal = 100;          // mesh generation failed or the program stopped
+inline constexpr int kEdgeNotInRegion = 53;  // interior line outside its plate or in a hole
+inline constexpr int kBadAngle = 64;         // no strictly convex quadrilateral mesh found
+inline constexpr int kInternal = 100;        // mesh generation failed or the program stopped
 }  // namespace err
 
 struct MeshError {

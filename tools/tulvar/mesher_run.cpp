@@ -67,7 +67,8 @@ MeshError prepare(const fs::path& folder, const std::string& controlName, MeshJo
     GeoInput input;
     if (MeshError e = parseGeo(text, input); e.failed()) return e;
     if (MeshError e = validateGeometry(input, job.geometry); e.failed()) return e;
-    job.geometry.highestPointNumber = std::max(job.geometry.highestPointNumber, job.control.highestPointNumber);
+    job.geometry.highestPointNumber =
+        std::max(job.geometry.highestPointNumber, job.control.highestPointNumber);
     job.estimatedNodes = estimateNodeCount(job.geometry, job.control.maxSize);
     if (!(job.estimatedNodes <= kMaxEstimatedNodes)) {
         return {err::kTooManyNodes, "Elementgroesse " + std::to_string(job.control.maxSize) + " m zu klein"};
@@ -137,7 +138,8 @@ int runMesher(const fs::path& folder, const std::string& controlName, const Mesh
             return kExitNoFileWritten;
         }
     }
-    return writeFileAtomically(errorFile, formatErrorFile(error)) ? kExitErrorFileWritten : kExitNoFileWritten;
+    return writeFileAtomically(errorFile, formatErrorFile(error)) ? kExitErrorFileWritten
+                                                                  : kExitNoFileWritten;
 }
 
 }  // namespace kelf::tulvar

@@ -42,7 +42,8 @@ using MeshGenerator = std::function<MeshError(const MeshJob& job, QuadMesh& mesh
 // Work folder and control-file name from the program's arguments (without the
 // program name): none, a control name ("tulvar", "tulvar.in", "dir/tulvar") or
 // a folder. Returns false for more than one argument.
-bool resolveArguments(const std::vector<std::string>& args, std::filesystem::path& folder, std::string& controlName);
+bool resolveArguments(const std::vector<std::string>& args, std::filesystem::path& folder,
+                      std::string& controlName);
 
 // Nodes a mesh of the given geometry and element size will roughly have.
 double estimateNodeCount(const SlabGeometry& geometry, double elementSize);
@@ -50,6 +51,7 @@ double estimateNodeCount(const SlabGeometry& geometry, double elementSize);
 // Runs the mesher; returns the exit code. Before anything is read, "mesh.err"
 // is written with error 100 and any old mesh file is removed, so that a run
 // that stops half-way never leaves an old mesh to be taken for the new one.
-int runMesher(const std::filesystem::path& folder, const std::string& controlName, const MeshGenerator& generate);
+int runMesher(const std::filesystem::path& folder, const std::string& controlName,
+              const MeshGenerator& generate);
 
 }  // namespace kelf::tulvar

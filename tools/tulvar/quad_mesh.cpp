@@ -24,7 +24,8 @@ void splitAll(RawMesh& raw) {
     auto mid = [&](int a, int b) {
         auto [it, fresh] = midpoint.try_emplace(edgeKey(a, b), static_cast<int>(raw.nodes.size()));
         if (fresh) {
-            raw.nodes.push_back({0.5 * (raw.nodes[a].x + raw.nodes[b].x), 0.5 * (raw.nodes[a].y + raw.nodes[b].y), 0});
+            raw.nodes.push_back(
+                {0.5 * (raw.nodes[a].x + raw.nodes[b].x), 0.5 * (raw.nodes[a].y + raw.nodes[b].y), 0});
         }
         return it->second;
     };
@@ -64,7 +65,8 @@ bool cornerSound(const RawNode& prev, const RawNode& here, const RawNode& next) 
     const double ux = next.x - here.x, uy = next.y - here.y;
     const double vx = prev.x - here.x, vy = prev.y - here.y;
     const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
-    return lu > 0.0 && lv > 0.0 && cornerCross(prev, here, next) > 0.0 && (ux * vx + uy * vy) / (lu * lv) >= cosLimit;
+    return lu > 0.0 && lv > 0.0 && cornerCross(prev, here, next) > 0.0 &&
+           (ux * vx + uy * vy) / (lu * lv) >= cosLimit;
 }
 
 void orientCounterClockwise(const RawMesh& raw, std::vector<int>& c) {
@@ -110,7 +112,8 @@ void appendFixed(std::string& out, double v) {
 }  // namespace
 
 bool RawMesh::hasTriangles() const {
-    return std::any_of(elements.begin(), elements.end(), [](const RawElement& e) { return e.corners.size() != 4; });
+    return std::any_of(elements.begin(), elements.end(),
+                       [](const RawElement& e) { return e.corners.size() != 4; });
 }
 
 MeshError assembleQuadMesh(RawMesh raw, const SlabGeometry& geometry, QuadMesh& out) {
@@ -142,7 +145,8 @@ MeshError assembleQuadMesh(RawMesh raw, const SlabGeometry& geometry, QuadMesh& 
         for (int i = 0; i < 4; ++i) {
             const RawNode& here = raw.nodes[c[i]];
             if (!cornerSound(raw.nodes[c[(i + 3) % 4]], here, raw.nodes[c[(i + 1) % 4]])) {
-                return {err::kBadAngle, "Element bei x=" + std::to_string(here.x) + " y=" + std::to_string(here.y)};
+                return {err::kBadAngle,
+                        "Element bei x=" + std::to_string(here.x) + " y=" + std::to_string(here.y)};
             }
         }
     }
@@ -187,9 +191,11 @@ MeshError assembleQuadMesh(RawMesh raw, const SlabGeometry& geometry, QuadMesh& 
     std::unordered_map<std::uint64_t, int> onLine;
     std::map<int, double> lineLength;
     for (const RawLineEdge& le : raw.lineEdges) {
-        if (!sides.count(edgeKey(le.a, le.b))) return {err::kLinkListsWrong, "Linie " + std::to_string(le.line)};
+        if (!sides.count(edgeKey(le.a, le.b)))
+            return {err::kLinkListsWrong, "Linie " + std::to_string(le.line)};
         onLine[edgeKey(le.a, le.b)] = le.line;
-        lineLength[le.line] += std::hypot(raw.nodes[le.b].x - raw.nodes[le.a].x, raw.nodes[le.b].y - raw.nodes[le.a].y);
+        lineLength[le.line] +=
+            std::hypot(raw.nodes[le.b].x - raw.nodes[le.a].x, raw.nodes[le.b].y - raw.nodes[le.a].y);
     }
     for (const auto& [number, line] : geometry.lines) {
         const GeoPoint& a = geometry.points.at(line.startPoint);
@@ -209,7 +215,8 @@ MeshError assembleQuadMesh(RawMesh raw, const SlabGeometry& geometry, QuadMesh& 
     for (int k = 0; k < nodeCount; ++k) {
         if (raw.nodes[k].inputPoint != 0 && numberOf[k] == -1) {
             if (!pointNode.emplace(raw.nodes[k].inputPoint, k).second) {
-                return {err::kLinkListsWrong, "Punkt " + std::to_string(raw.nodes[k].inputPoint) + " doppelt"};
+                return {err::kLinkListsWrong,
+                        "Punkt " + std::to_string(raw.nodes[k].inputPoint) + " doppelt"};
             }
             numberOf[k] = raw.nodes[k].inputPoint;
         }
@@ -226,7 +233,8 @@ MeshError assembleQuadMesh(RawMesh raw, const SlabGeometry& geometry, QuadMesh& 
         if (numberOf[k] == -1) numberOf[k] = ++next;
         if (numberOf[k] > 0) out.nodes.push_back({numberOf[k], raw.nodes[k].x, raw.nodes[k].y});
     }
-    std::sort(out.nodes.begin(), out.nodes.end(), [](const QuadNode& a, const QuadNode& b) { return a.number < b.number; });
+    std::sort(out.nodes.begin(), out.nodes.end(),
+              [](const QuadNode& a, const QuadNode& b) { return a.number < b.number; });
 
     for (int k = 0; k < static_cast<int>(raw.elements.size()); ++k) {
         const auto& c = raw.elements[k].corners;

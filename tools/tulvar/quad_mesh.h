@@ -23,8 +23,8 @@ namespace kelf::tulvar {
 inline constexpr double kMaxCornerAngle = 175.0;  // degrees
 
 struct RawNode {
-    double x = 0.0;  // m
-    double y = 0.0;  // m
+    double x = 0.0;      // m
+    double y = 0.0;      // m
     int inputPoint = 0;  // number of the input point at this node; 0 for a generated node
 };
 
@@ -58,23 +58,23 @@ struct QuadNode {
 };
 
 struct QuadElement {
-    int number = 0;  // 1-based, in file order
-    int region = 0;  // plate number
+    int number = 0;                // 1-based, in file order
+    int region = 0;                // plate number
     std::array<int, 4> corners{};  // node numbers, counter-clockwise
     std::array<int, 4> codes{};    // edge codes of edges 1-2, 2-3, 3-4, 4-1
 };
 
 struct QuadMesh {
-    std::vector<QuadNode> nodes;        // ascending number
+    std::vector<QuadNode> nodes;  // ascending number
     std::vector<QuadElement> elements;
-    int edgeCount = 0;                  // distinct element edges
-    int regionCount = 0;                // plates
+    int edgeCount = 0;    // distinct element edges
+    int regionCount = 0;  // plates
 };
 
 // Turns a generator's mesh into the written mesh. Triangles are split, with
 // every other element, into quadrilaterals through the edge midpoints so that
-// the mesh stays conforming (also done when splitAll is set). Fails with kBadAngle for a non-convex element and
-// with kLinkListsWrong when the mesh does not conform to the input lines.
+// the mesh stays conforming (also done when splitAll is set). Fails with kBadAngle for a non-convex element
+// and with kLinkListsWrong when the mesh does not conform to the input lines.
 MeshError assembleQuadMesh(RawMesh raw, const SlabGeometry& geometry, QuadMesh& out);
 
 // The text of "Mesh.qua": header of 5 words, 3 words, four lines "word key

@@ -13,9 +13,15 @@ struct Vec {
     double y = 0.0;
 };
 
-Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
-double cross(Vec a, Vec b) { return a.x * b.y - a.y * b.x; }
-double dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
+Vec operator-(Vec a, Vec b) {
+    return {a.x - b.x, a.y - b.y};
+}
+double cross(Vec a, Vec b) {
+    return a.x * b.y - a.y * b.x;
+}
+double dot(Vec a, Vec b) {
+    return a.x * b.x + a.y * b.y;
+}
 
 double pointSegmentDistance(Vec p, Vec a, Vec b) {
     const Vec ab = b - a;
@@ -26,7 +32,9 @@ double pointSegmentDistance(Vec p, Vec a, Vec b) {
     return std::hypot(p.x - q.x, p.y - q.y);
 }
 
-int sign(double v) { return (v > 0.0) - (v < 0.0); }
+int sign(double v) {
+    return (v > 0.0) - (v < 0.0);
+}
 
 // 0 when the closed segments meet, otherwise their smallest distance.
 double segmentDistance(Vec a, Vec b, Vec c, Vec d) {
@@ -35,8 +43,8 @@ double segmentDistance(Vec a, Vec b, Vec c, Vec d) {
     const int o3 = sign(cross(d - c, a - c));
     const int o4 = sign(cross(d - c, b - c));
     if (o1 * o2 < 0 && o3 * o4 < 0) return 0.0;
-    return std::min({pointSegmentDistance(a, c, d), pointSegmentDistance(b, c, d), pointSegmentDistance(c, a, b),
-                     pointSegmentDistance(d, a, b)});
+    return std::min({pointSegmentDistance(a, c, d), pointSegmentDistance(b, c, d),
+                     pointSegmentDistance(c, a, b), pointSegmentDistance(d, a, b)});
 }
 
 enum class Where { Outside, Border, Inside };
@@ -79,7 +87,9 @@ double signedArea(const std::vector<Vec>& v) {
     return 0.5 * s;
 }
 
-std::string num(int n) { return std::to_string(n); }
+std::string num(int n) {
+    return std::to_string(n);
+}
 
 class Validator {
 public:
@@ -107,8 +117,8 @@ private:
     SlabGeometry& out_;
     std::map<int, const GeoPoint*> allPoints_;
     std::map<int, const GeoLine*> allLines_;
-    std::vector<Polygon> outlinePoly_;              // per plate
-    std::vector<std::vector<Polygon>> holePoly_;    // per plate
+    std::vector<Polygon> outlinePoly_;            // per plate
+    std::vector<std::vector<Polygon>> holePoly_;  // per plate
 };
 
 MeshError Validator::checkLineRefs(const GeoLoop& loop) {
@@ -122,7 +132,8 @@ MeshError Validator::checkLineRefs(const GeoLoop& loop) {
         for (int p : {line.startPoint, line.endPoint}) {
             auto pt = allPoints_.find(p);
             if (pt == allPoints_.end()) {
-                return {err::kEdgeWithNode, "Linie " + num(number) + ", Punkt " + num(p) + " nicht definiert"};
+                return {err::kEdgeWithNode,
+                        "Linie " + num(number) + ", Punkt " + num(p) + " nicht definiert"};
             }
             out_.points[p] = *pt->second;
         }
@@ -234,7 +245,8 @@ MeshError Validator::run() {
     }
     for (const GeoInteriorPoint& ip : in_.interiorPoints) {
         auto pt = allPoints_.find(ip.point);
-        if (pt == allPoints_.end()) return {err::kInputFile, "Innenpunkt " + num(ip.point) + " nicht definiert"};
+        if (pt == allPoints_.end())
+            return {err::kInputFile, "Innenpunkt " + num(ip.point) + " nicht definiert"};
         if (!regionKnown(ip.region)) {
             return {err::kWrongRegionIndex, "Punkt " + num(ip.point) + " in Region " + num(ip.region)};
         }
@@ -247,11 +259,12 @@ MeshError Validator::run() {
         for (const auto& [n, p] : out_.points) sorted.push_back(&p);
         std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->x < b->x; });
         for (std::size_t i = 0; i < sorted.size(); ++i) {
-            for (std::size_t j = i + 1; j < sorted.size() && sorted[j]->x - sorted[i]->x < kSamePointTolerance; ++j) {
+            for (std::size_t j = i + 1;
+                 j < sorted.size() && sorted[j]->x - sorted[i]->x < kSamePointTolerance; ++j) {
                 if (std::abs(sorted[j]->y - sorted[i]->y) < kSamePointTolerance) {
-                    return {err::kNodeExists, "Punkte " + num(std::min(sorted[i]->number, sorted[j]->number)) +
-                                                  " und " + num(std::max(sorted[i]->number, sorted[j]->number)) +
-                                                  " liegen aufeinander"};
+                    return {err::kNodeExists,
+                            "Punkte " + num(std::min(sorted[i]->number, sorted[j]->number)) + " und " +
+                                num(std::max(sorted[i]->number, sorted[j]->number)) + " liegen aufeinander"};
                 }
             }
         }
@@ -288,7 +301,8 @@ MeshError Validator::run() {
                     // Straight lines from one point meet again only when they overlap.
                     const int sp = (ls[0] == lt[0] || ls[0] == lt[1]) ? ls[1] : ls[0];
                     const int tp = (lt[0] == ls[0] || lt[0] == ls[1]) ? lt[1] : lt[0];
-                    bad = pointSegmentDistance(pos(sp), t.a, t.b) < tol || pointSegmentDistance(pos(tp), s.a, s.b) < tol;
+                    bad = pointSegmentDistance(pos(sp), t.a, t.b) < tol ||
+                          pointSegmentDistance(pos(tp), s.a, s.b) < tol;
                 } else {
                     bad = true;
                 }
@@ -332,7 +346,8 @@ MeshError Validator::run() {
         std::map<int, std::vector<Use>> uses;
         for (const SlabPlate& plate : out_.plates) {
             for (std::size_t i = 0; i < plate.outline.lines.size(); ++i) {
-                uses[plate.outline.lines[i]].push_back({plate.outline.number, false, plate.outline.reversed[i]});
+                uses[plate.outline.lines[i]].push_back(
+                    {plate.outline.number, false, plate.outline.reversed[i]});
             }
             for (const SlabLoop& hole : plate.holes) {
                 for (std::size_t i = 0; i < hole.lines.size(); ++i) {
@@ -342,7 +357,8 @@ MeshError Validator::run() {
         }
         for (const GeoLoop& g : in_.interiorLines) {
             for (int l : g.lines) {
-                if (uses.count(l)) return {err::kEdgeInRegionWrong, "Innenlinie " + num(l) + " ist Randlinie"};
+                if (uses.count(l))
+                    return {err::kEdgeInRegionWrong, "Innenlinie " + num(l) + " ist Randlinie"};
                 uses[l].push_back({0, false, false});
                 uses[l].push_back({0, false, false});  // an interior line takes both sides
             }
@@ -351,12 +367,13 @@ MeshError Validator::run() {
             if (u.size() > 2) return {err::kEdgeInManyRegions, "Linie " + num(line)};
             if (u.size() == 2 && u[0].region != 0) {
                 if (u[0].hole && u[1].hole) {
-                    return {err::kEdgeInRegionWrong,
-                            "Linie " + num(line) + " trennt Loecher " + num(u[0].region) + " und " + num(u[1].region)};
+                    return {err::kEdgeInRegionWrong, "Linie " + num(line) + " trennt Loecher " +
+                                                         num(u[0].region) + " und " + num(u[1].region)};
                 }
                 if (u[0].reversed == u[1].reversed) {
-                    return {err::kEdgeInRegionWrong, "Regionen " + num(u[0].region) + " und " + num(u[1].region) +
-                                                         " ueberlappen an Linie " + num(line)};
+                    return {err::kEdgeInRegionWrong, "Regionen " + num(u[0].region) + " und " +
+                                                         num(u[1].region) + " ueberlappen an Linie " +
+                                                         num(line)};
                 }
             }
         }
@@ -387,7 +404,8 @@ MeshError Validator::run() {
             for (const auto& [p, vertex] : probes(plate.holes[h])) {
                 const Where w = locate(p, outlinePoly_[i]);
                 if (w == Where::Outside || (!vertex && w != Where::Inside)) {
-                    return {err::kEdgeInRegionWrong, "Loch " + num(plate.holes[h].number) + " liegt nicht in Platte " +
+                    return {err::kEdgeInRegionWrong, "Loch " + num(plate.holes[h].number) +
+                                                         " liegt nicht in Platte " +
                                                          num(plate.outline.number)};
                 }
                 for (std::size_t k = 0; k < plate.holes.size(); ++k) {
@@ -411,7 +429,8 @@ MeshError Validator::run() {
                 if (inMaterial(i, p)) {
                     const int n1 = std::min(out_.plates[i].outline.number, out_.plates[j].outline.number);
                     const int n2 = std::max(out_.plates[i].outline.number, out_.plates[j].outline.number);
-                    return {err::kEdgeInRegionWrong, "Platten " + num(n1) + " und " + num(n2) + " ueberlappen"};
+                    return {err::kEdgeInRegionWrong,
+                            "Platten " + num(n1) + " und " + num(n2) + " ueberlappen"};
                 }
             }
         }
@@ -427,8 +446,9 @@ MeshError Validator::run() {
             const Vec mid{0.5 * (a.x + b.x), 0.5 * (a.y + b.y)};
             const int plate = plateHolding(mid);
             if (plate < 0 || !inMaterial(plate, a) || !inMaterial(plate, b)) {
-                return {err::kEdgeNotInRegion, "Linie " + num(l) + " liegt nicht im Innern einer Platte (Region " +
-                                                   num(g.region) + ")"};
+                return {
+                    err::kEdgeNotInRegion,
+                    "Linie " + num(l) + " liegt nicht im Innern einer Platte (Region " + num(g.region) + ")"};
             }
             out_.plates[plate].interiorLines.push_back(l);
         }
@@ -442,8 +462,9 @@ MeshError Validator::run() {
         if (linePoints.count(ip.point)) continue;  // already a node of the mesh
         const int plate = plateHolding(pos(ip.point));
         if (plate < 0) {
-            return {err::kUserInput, "Punkt " + num(ip.point) + " liegt nicht im Innern einer Platte (Region " +
-                                         num(ip.region) + ")"};
+            return {err::kUserInput, "Punkt " + num(ip.point) +
+                                         " liegt nicht im Innern einer Platte (Region " + num(ip.region) +
+                                         ")"};
         }
         auto& list = out_.plates[plate].interiorPoints;
         if (std::find(list.begin(), list.end(), ip.point) == list.end()) list.push_back(ip.point);
@@ -468,6 +489,8 @@ MeshError Validator::run() {
 
 }  // namespace
 
-MeshError validateGeometry(const GeoInput& input, SlabGeometry& out) { return Validator(input, out).run(); }
+MeshError validateGeometry(const GeoInput& input, SlabGeometry& out) {
+    return Validator(input, out).run();
+}
 
 }  // namespace kelf::tulvar

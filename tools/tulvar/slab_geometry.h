@@ -25,10 +25,10 @@ inline constexpr int kEdgeCodeBase = 1024;
 
 // A closed chain of lines in walking order.
 struct SlabLoop {
-    int number = 0;               // plate or hole number
-    std::vector<int> lines;       // line numbers in walking order
-    std::vector<bool> reversed;   // line walked from its end to its start
-    std::vector<int> vertices;    // point numbers; vertex i is where line i starts
+    int number = 0;              // plate or hole number
+    std::vector<int> lines;      // line numbers in walking order
+    std::vector<bool> reversed;  // line walked from its end to its start
+    std::vector<int> vertices;   // point numbers; vertex i is where line i starts
 };
 
 struct SlabPlate {

@@ -41,17 +41,17 @@ TEST(GeoInput, MalformedLinesGiveTheFittingError) {
         int number;
     };
     const Case cases[] = {
-        {"c 1 0 0\n", 41},                           // field missing
-        {"c 1 0 0 0 5\n", 41},                       // field too many
-        {"c 1 0x10 0 0\n", 41},                      // not a number
-        {"c 1 1e400 0 0\n", 41},                     // overflow
-        {"c 1 2e6 0 0\n", 41},                       // beyond any slab
-        {"c 0 0 0 0\n", 41},                         // numbers start at 1
+        {"c 1 0 0\n", 41},        // field missing
+        {"c 1 0 0 0 5\n", 41},    // field too many
+        {"c 1 0x10 0 0\n", 41},   // not a number
+        {"c 1 1e400 0 0\n", 41},  // overflow
+        {"c 1 2e6 0 0\n", 41},    // beyond any slab
+        {"c 0 0 0 0\n", 41},      // numbers start at 1
         {"c -3 0 0 0\n", 41},
-        {"c 3000000000 0 0 0\n", 41},                // beyond int
-        {"e 1 1 2 3 0 0\n", 41},                     // line number not repeated
-        {"r 1 2\n", 41},                             // plate number not repeated
-        {"b 1\n", 46},                               // boundary line before any region
+        {"c 3000000000 0 0 0\n", 41},  // beyond int
+        {"e 1 1 2 3 0 0\n", 41},       // line number not repeated
+        {"r 1 2\n", 41},               // plate number not repeated
+        {"b 1\n", 46},                 // boundary line before any region
         {"c 1 0 0 0\nb 1\n", 46},
         {"x 1 2\n", 47},
         {"cc 1 0 0 0\n", 47},
@@ -85,13 +85,10 @@ TEST(ControlInput, ReadsTheFiveLines) {
     const Case cases[] = {
         {"Mesh\n1\n0.60\n0.60\n", 41},          // line missing
         {"Mesh\n1\n0.60 0.60\n0.60\n3\n", 41},  // two values on a line
-        {"Mesh\n1\nabc\n0.60\n3\n", 41},
-        {"Mesh\n1\n0.60\n0.60\n-1\n", 41},
-        {"../Mesh\n1\n0.60\n0.60\n3\n", 41},    // must stay in the work folder
-        {"/tmp/Mesh\n1\n0.60\n0.60\n3\n", 41},
-        {"Mesh\n1\n0.00\n0.00\n3\n", 39},
-        {"Mesh\n1\n-0.5\n-0.5\n3\n", 39},
-        {"Mesh\n1\n0.50\n0.70\n3\n", 39},
+        {"Mesh\n1\nabc\n0.60\n3\n", 41},       {"Mesh\n1\n0.60\n0.60\n-1\n", 41},
+        {"../Mesh\n1\n0.60\n0.60\n3\n", 41},  // must stay in the work folder
+        {"/tmp/Mesh\n1\n0.60\n0.60\n3\n", 41}, {"Mesh\n1\n0.00\n0.00\n3\n", 39},
+        {"Mesh\n1\n-0.5\n-0.5\n3\n", 39},      {"Mesh\n1\n0.50\n0.70\n3\n", 39},
         {"Mesh\n1\n0.50\n0.50\n3\n-4\n", 41},
     };
     for (const Case& k : cases) EXPECT_EQ(parseControl(k.text, c).number, k.number) << k.text;

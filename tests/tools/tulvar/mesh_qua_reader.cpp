@@ -11,11 +11,14 @@ namespace {
 
 using Pt = std::array<double, 2>;
 
-double cross(Pt o, Pt a, Pt b) { return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]); }
+double cross(Pt o, Pt a, Pt b) {
+    return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]);
+}
 
 double polygonArea(const std::vector<Pt>& v) {
     double s = 0.0;
-    for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) s += v[j][0] * v[i][1] - v[i][0] * v[j][1];
+    for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++)
+        s += v[j][0] * v[i][1] - v[i][0] * v[j][1];
     return 0.5 * s;
 }
 
@@ -102,7 +105,8 @@ std::vector<std::string> checkMesh(const QuaFile& m, const Slab& slab) {
     }
     for (const auto& [number, p] : slab.points) {
         auto it = node.find(number);
-        if (it == node.end() || std::abs(it->second[0] - p[0]) > 1e-6 || std::abs(it->second[1] - p[1]) > 1e-6) {
+        if (it == node.end() || std::abs(it->second[0] - p[0]) > 1e-6 ||
+            std::abs(it->second[1] - p[1]) > 1e-6) {
             fail("input point " + std::to_string(number) + " is not its node");
         }
     }
@@ -135,16 +139,20 @@ std::vector<std::string> checkMesh(const QuaFile& m, const Slab& slab) {
         for (int i = 0; i < 4; ++i) {
             const Pt here = c[i], next = c[(i + 1) % 4], prev = c[(i + 3) % 4];
             const double detJ = cross(here, next, prev) / 4.0;
-            const double cosAngle = ((next[0] - here[0]) * (prev[0] - here[0]) + (next[1] - here[1]) * (prev[1] - here[1])) /
-                                    (std::hypot(next[0] - here[0], next[1] - here[1]) * std::hypot(prev[0] - here[0], prev[1] - here[1]));
-            if (!(detJ > 0.0) || cosAngle < std::cos(175.0 * M_PI / 180.0)) fail(name + " not convex counter-clockwise");
+            const double cosAngle =
+                ((next[0] - here[0]) * (prev[0] - here[0]) + (next[1] - here[1]) * (prev[1] - here[1])) /
+                (std::hypot(next[0] - here[0], next[1] - here[1]) *
+                 std::hypot(prev[0] - here[0], prev[1] - here[1]));
+            if (!(detJ > 0.0) || cosAngle < std::cos(175.0 * M_PI / 180.0))
+                fail(name + " not convex counter-clockwise");
             edgeSum += std::hypot(next[0] - here[0], next[1] - here[1]);
             ++edgeCountTotal;
             sides[key(e.corner(i), e.corner((i + 1) % 4))].push_back({static_cast<int>(k), i});
         }
         const std::vector<Pt> quad{c[0], c[1], c[2], c[3]};
         plateArea[e.region()] += polygonArea(quad);
-        const Pt centre{(c[0][0] + c[1][0] + c[2][0] + c[3][0]) / 4, (c[0][1] + c[1][1] + c[2][1] + c[3][1]) / 4};
+        const Pt centre{(c[0][0] + c[1][0] + c[2][0] + c[3][0]) / 4,
+                        (c[0][1] + c[1][1] + c[2][1] + c[3][1]) / 4};
         bool inPlate = false;
         for (const Slab::Region& r : slab.plates) {
             if (r.plate != e.region()) continue;
@@ -170,7 +178,8 @@ std::vector<std::string> checkMesh(const QuaFile& m, const Slab& slab) {
         const int a = e0.corner(s[0].second), b = e0.corner((s[0].second + 1) % 4);
         if (s.size() == 2) {
             const QuaElement& e1 = m.elements[s[1].first];
-            if (e1.corner(s[1].second) != b || e1.corner((s[1].second + 1) % 4) != a) fail("shared edge not in opposite order");
+            if (e1.corner(s[1].second) != b || e1.corner((s[1].second + 1) % 4) != a)
+                fail("shared edge not in opposite order");
             const int code1 = e1.code(s[1].second);
             if (code0 < 0 || code1 < 0) {
                 if (code0 != code1) fail("two sides of a line edge carry different codes");
@@ -211,8 +220,8 @@ std::vector<std::string> checkMesh(const QuaFile& m, const Slab& slab) {
             area += std::abs(polygonArea(v)) * (&loop == &r.outline.front() ? 1.0 : -1.0);
         }
         if (std::abs(plateArea[r.plate] - area) > 1e-6 * std::max(1.0, area)) {
-            fail("plate " + std::to_string(r.plate) + " area " + std::to_string(plateArea[r.plate]) + " instead of " +
-                 std::to_string(area));
+            fail("plate " + std::to_string(r.plate) + " area " + std::to_string(plateArea[r.plate]) +
+                 " instead of " + std::to_string(area));
         }
     }
     for (int p : slab.interiorPoints) {
@@ -221,7 +230,8 @@ std::vector<std::string> checkMesh(const QuaFile& m, const Slab& slab) {
     if (edgeCountTotal > 0 && slab.elementSize > 0.0) {
         const double mean = edgeSum / edgeCountTotal;
         if (mean > 1.2 * slab.elementSize || mean < 0.4 * slab.elementSize) {
-            fail("mean edge length " + std::to_string(mean) + " far from " + std::to_string(slab.elementSize));
+            fail("mean edge length " + std::to_string(mean) + " far from " +
+                 std::to_string(slab.elementSize));
         }
     }
     return bad;

@@ -37,7 +37,8 @@ struct Slab {
     std::map<int, std::array<int, 2>> lines;      // used input lines
     struct Region {
         int plate = 0;
-        std::vector<std::vector<int>> outline;  // per loop (outline first, then holes): point numbers in order
+        std::vector<std::vector<int>>
+            outline;  // per loop (outline first, then holes): point numbers in order
     };
     std::vector<Region> plates;
     std::vector<int> interiorPoints;

@@ -18,7 +18,9 @@ std::string readText(const fs::path& p) {
     return s.str();
 }
 
-void writeText(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+void writeText(const fs::path& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
+}
 
 const char* kSquare =
     "c 1 0 0 0\nc 2 2 0 0\nc 3 2 2 0\nc 4 0 2 0\n"
@@ -27,7 +29,8 @@ const char* kSquare =
 class MesherRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::current_path() / "tulvar_run" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        dir_ = fs::current_path() / "tulvar_run" /
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         writeText(dir_ / "tulvar.in", "Mesh\n1\n0.50\n0.50\n3\n");
@@ -50,7 +53,8 @@ TEST_F(MesherRun, WritesTheMeshAndRemovesAnOldErrorFile) {
     EXPECT_EQ(runMesher(dir_, "tulvar", oneQuad), kExitMeshWritten);
     EXPECT_FALSE(fs::exists(dir_ / "mesh.err"));
     EXPECT_FALSE(fs::exists(dir_ / "Mesh.qua.tmp"));
-    EXPECT_NE(readText(dir_ / "Mesh.qua").find("\nq 1 1 1 2 3 4 -1023 -1022 -1021 -1020 0\n"), std::string::npos);
+    EXPECT_NE(readText(dir_ / "Mesh.qua").find("\nq 1 1 1 2 3 4 -1023 -1022 -1021 -1020 0\n"),
+              std::string::npos);
 }
 
 TEST_F(MesherRun, GeneratorFailureLeavesOnlyTheErrorFile) {
@@ -58,7 +62,8 @@ TEST_F(MesherRun, GeneratorFailureLeavesOnlyTheErrorFile) {
     auto failing = [](const MeshJob&, QuadMesh&) { return MeshError{err::kBadAngle, "Element bei x=1 y=2"}; };
     EXPECT_EQ(runMesher(dir_, "tulvar", failing), kExitErrorFileWritten);
     EXPECT_FALSE(fs::exists(dir_ / "Mesh.qua"));
-    EXPECT_EQ(readText(dir_ / "mesh.err"), "Fehler 64\nElement weist einen unzulaessigen Winkel auf: Element bei x=1 y=2\n");
+    EXPECT_EQ(readText(dir_ / "mesh.err"),
+              "Fehler 64\nElement weist einen unzulaessigen Winkel auf: Element bei x=1 y=2\n");
 
     auto throwing = [](const MeshJob&, QuadMesh&) -> MeshError { throw std::runtime_error("out of memory"); };
     EXPECT_EQ(runMesher(dir_, "tulvar", throwing), kExitErrorFileWritten);
@@ -87,7 +92,8 @@ TEST_F(MesherRun, InputErrorsNeverReachTheGenerator) {
     EXPECT_EQ(readText(dir_ / "mesh.err").rfind("Fehler 46\n", 0), 0u);
     fs::remove(dir_ / "Mesh.geo");
     EXPECT_EQ(runMesher(dir_, "tulvar", never), kExitErrorFileWritten);
-    EXPECT_EQ(readText(dir_ / "mesh.err"), "Fehler 45\nAngegebenes File kann nicht geoeffnet werden: Mesh.geo\n");
+    EXPECT_EQ(readText(dir_ / "mesh.err"),
+              "Fehler 45\nAngegebenes File kann nicht geoeffnet werden: Mesh.geo\n");
     EXPECT_EQ(runMesher(dir_ / "missing", "tulvar", never), kExitNoFileWritten);
 }
 

@@ -203,9 +203,10 @@ TEST_F(TulvarProgram, TwoPlatesSharingALine) {
 
 TEST_F(TulvarProgram, InteriorLineAndPointAreMeshedIn) {
     // Line 5 from point 5 to 6 and point 7 inside the rectangle.
-    const std::string geo = std::string(kRectangle) +
-                            "c 5 1.000000 1.000000 0.00\nc 6 2.700000 2.100000 0.00\nc 7 3.300000 0.700000 0.00\n"
-                            "e 5 5 6 5 0 0\nl 1 1\nb 5\np 7 1\n";
+    const std::string geo =
+        std::string(kRectangle) +
+        "c 5 1.000000 1.000000 0.00\nc 6 2.700000 2.100000 0.00\nc 7 3.300000 0.700000 0.00\n"
+        "e 5 5 6 5 0 0\nl 1 1\nb 5\np 7 1\n";
     meshAndCheck(geo, 0.5);
 }
 
@@ -277,7 +278,8 @@ TEST_F(TulvarProgram, HoleAndPlateTouchingAtCorners) {
     // Hole 2 touches the outline of plate 1 at point 5; triangle plate 3
     // touches plate 1 at point 3 only.
     const std::string geo =
-        "c 1 0 0 0\nc 2 3 0 0\nc 3 3 3 0\nc 4 0 3 0\nc 5 1.5 0 0\nc 6 2 1 0\nc 7 1 1 0\nc 8 5 3 0\nc 9 4 5 0\n"
+        "c 1 0 0 0\nc 2 3 0 0\nc 3 3 3 0\nc 4 0 3 0\nc 5 1.5 0 0\nc 6 2 1 0\nc 7 1 1 0\nc 8 5 3 0\nc 9 4 5 "
+        "0\n"
         "e 1 1 5 1 0 0\ne 2 5 2 2 0 0\ne 3 2 3 3 0 0\ne 4 3 4 4 0 0\ne 5 4 1 5 0 0\ne 6 5 7 6 0 0\n"
         "e 7 7 6 7 0 0\ne 8 6 5 8 0 0\ne 9 3 8 9 0 0\ne 10 8 9 10 0 0\ne 11 9 3 11 0 0\n"
         "r 1 1\nb 1\nb 2\nb 3\nb 4\nb 5\nh 2 1\nb 6\nb 7\nb 8\nr 3 3\nb 9\nb 10\nb 11\n";
@@ -289,12 +291,14 @@ TEST_F(TulvarProgram, SharpCornerAndNarrowNotch) {
     // of 0.5 m: the mesh is refined there and stays convex.
     const std::string geo =
         "c 1 0 0 0\nc 2 6 0 0\nc 3 1.5 1.638 0\nc 4 1.5 3 0\nc 5 1.35 3 0\nc 6 1.35 1 0\nc 7 0 1 0\n"
-        "e 1 1 2 1 0 0\ne 2 2 3 2 0 0\ne 3 3 4 3 0 0\ne 4 4 5 4 0 0\ne 5 5 6 5 0 0\ne 6 6 7 6 0 0\ne 7 7 1 7 0 0\n"
+        "e 1 1 2 1 0 0\ne 2 2 3 2 0 0\ne 3 3 4 3 0 0\ne 4 4 5 4 0 0\ne 5 5 6 5 0 0\ne 6 6 7 6 0 0\ne 7 7 1 7 "
+        "0 0\n"
         "r 1 1\nb 1\nb 2\nb 3\nb 4\nb 5\nb 6\nb 7\n";
     writeText(dir_ / "Mesh.geo", geo);
     writeText(dir_ / "tulvar.in", control(0.5));
     ASSERT_EQ(run(), 0) << readText(dir_ / "mesh.err");
-    for (const auto& p : checkMesh(readQua(readText(dir_ / "Mesh.qua")), slabFromGeo(geo, 0.0))) ADD_FAILURE() << p;
+    for (const auto& p : checkMesh(readQua(readText(dir_ / "Mesh.qua")), slabFromGeo(geo, 0.0)))
+        ADD_FAILURE() << p;
 }
 
 TEST_F(TulvarProgram, LargerSlabTakesTheFullQuadPath) {
@@ -302,7 +306,8 @@ TEST_F(TulvarProgram, LargerSlabTakesTheFullQuadPath) {
     // the slab is meshed at twice the size and every element split; the
     // interior line and point must stay conforming through the split.
     const std::string geo =
-        "c 1 0 0 0.00\nc 2 12 0 0.00\nc 3 12 8 0.00\nc 4 0 8 0.00\nc 5 2 2 0.00\nc 6 9.5 6.3 0.00\nc 7 8 1.5 0.00\n"
+        "c 1 0 0 0.00\nc 2 12 0 0.00\nc 3 12 8 0.00\nc 4 0 8 0.00\nc 5 2 2 0.00\nc 6 9.5 6.3 0.00\nc 7 8 1.5 "
+        "0.00\n"
         "e 1 1 2 1 0 0\ne 2 2 3 2 0 0\ne 3 3 4 3 0 0\ne 4 4 1 4 0 0\ne 5 5 6 5 0 0\n"
         "r 1 1\nb 1\nb 2\nb 3\nb 4\nl 1 1\nb 5\np 7 1\n";
     const QuaFile mesh = meshAndCheck(geo, 0.11);
@@ -341,22 +346,28 @@ TEST_P(TulvarErrors, WritesErrorFileAndNoMesh) {
 INSTANTIATE_TEST_SUITE_P(
     InvalidInput, TulvarErrors,
     ::testing::Values(
-        ErrorCase{"FewerThanThreeEdges", "c 1 0 0 0\nc 2 1 0 0\ne 1 1 2 1 0 0\ne 2 2 1 2 0 0\nr 1 1\nb 1\nb 2\n", 20},
+        ErrorCase{"FewerThanThreeEdges",
+                  "c 1 0 0 0\nc 2 1 0 0\ne 1 1 2 1 0 0\ne 2 2 1 2 0 0\nr 1 1\nb 1\nb 2\n", 20},
         ErrorCase{"Clockwise", kSquarePoints + kSquareLines + "r 1 1\nb 4\nb 3\nb 2\nb 1\n", 26},
         ErrorCase{"CrossingEdges",
                   "c 1 0 0 0\nc 2 2 0 0\nc 3 0 2 0\nc 4 2 2 0\n"  // bow tie 1-2-3-4
                   "e 1 1 2 1 0 0\ne 2 2 3 2 0 0\ne 3 3 4 3 0 0\ne 4 4 1 4 0 0\nr 1 1\nb 1\nb 2\nb 3\nb 4\n",
                   27},
         ErrorCase{"InteriorLineCrossesOutline",
-                  kSquarePoints + "c 5 1 1 0\nc 6 3 1 0\n" + kSquareLines + "e 5 5 6 5 0 0\nr 1 1\nb 1\nb 2\nb 3\nb 4\nl 1 1\nb 5\n", 27},
+                  kSquarePoints + "c 5 1 1 0\nc 6 3 1 0\n" + kSquareLines +
+                      "e 5 5 6 5 0 0\nr 1 1\nb 1\nb 2\nb 3\nb 4\nl 1 1\nb 5\n",
+                  27},
         ErrorCase{"RegionNotClosed",
-                  kSquarePoints + "c 5 0 1 0\ne 1 1 2 1 0 0\ne 2 2 3 2 0 0\ne 3 3 4 3 0 0\ne 4 4 5 4 0 0\nr 1 1\nb 1\nb 2\nb 3\nb 4\n",
+                  kSquarePoints + "c 5 0 1 0\ne 1 1 2 1 0 0\ne 2 2 3 2 0 0\ne 3 3 4 3 0 0\ne 4 4 5 4 0 0\nr "
+                                  "1 1\nb 1\nb 2\nb 3\nb 4\n",
                   28},
         ErrorCase{"EdgeTwiceInRegion", kSquarePoints + kSquareLines + "r 1 1\nb 1\nb 2\nb 3\nb 4\nb 2\n", 17},
-        ErrorCase{"SameNodeAtBothEnds", kSquarePoints + kSquareLines + "e 5 3 3 5 0 0\nr 1 1\nb 1\nb 2\nb 5\nb 3\nb 4\n", 10},
+        ErrorCase{"SameNodeAtBothEnds",
+                  kSquarePoints + kSquareLines + "e 5 3 3 5 0 0\nr 1 1\nb 1\nb 2\nb 5\nb 3\nb 4\n", 10},
         ErrorCase{"HoleOutsideItsPlate",
                   kSquarePoints + "c 5 3 0.5 0\nc 6 4 0.5 0\nc 7 4 1 0\n" + kSquareLines +
-                      "e 5 5 6 5 0 0\ne 6 6 7 6 0 0\ne 7 7 5 7 0 0\nr 1 1\nb 1\nb 2\nb 3\nb 4\nh 2 1\nb 7\nb 6\nb 5\n",
+                      "e 5 5 6 5 0 0\ne 6 6 7 6 0 0\ne 7 7 5 7 0 0\nr 1 1\nb 1\nb 2\nb 3\nb 4\nh 2 1\nb 7\nb "
+                      "6\nb 5\n",
                   24},
         ErrorCase{"OverlappingPlates",
                   kSquarePoints + "c 5 1 1 0\nc 6 3 1 0\nc 7 3 3 0\nc 8 1 3 0\n" + kSquareLines +
@@ -364,26 +375,33 @@ INSTANTIATE_TEST_SUITE_P(
                       "r 1 1\nb 1\nb 2\nb 3\nb 4\nr 2 2\nb 5\nb 6\nb 7\nb 8\n",
                   27},
         ErrorCase{"PlateInsidePlate",
-                  kSquarePoints + "c 5 0.5 0.5 0\nc 6 1.5 0.5 0\nc 7 1.5 1.5 0\nc 8 0.5 1.5 0\n" + kSquareLines +
+                  kSquarePoints + "c 5 0.5 0.5 0\nc 6 1.5 0.5 0\nc 7 1.5 1.5 0\nc 8 0.5 1.5 0\n" +
+                      kSquareLines +
                       "e 5 5 6 5 0 0\ne 6 6 7 6 0 0\ne 7 7 8 7 0 0\ne 8 8 5 8 0 0\n"
                       "r 1 1\nb 1\nb 2\nb 3\nb 4\nr 2 2\nb 5\nb 6\nb 7\nb 8\n",
                   24},
-        ErrorCase{"InteriorLineInHole",
-                  kSquarePoints + "c 5 0.5 0.5 0\nc 6 1.5 0.5 0\nc 7 1.5 1.5 0\nc 8 0.5 1.5 0\nc 9 0.8 1 0\nc 10 1.2 1 0\n" +
-                      kSquareLines + "e 5 5 6 5 0 0\ne 6 6 7 6 0 0\ne 7 7 8 7 0 0\ne 8 8 5 8 0 0\ne 9 9 10 9 0 0\n"
-                      "r 1 1\nb 1\nb 2\nb 3\nb 4\nh 2 1\nb 8\nb 7\nb 6\nb 5\nl 1 1\nb 9\n",
-                  53},
+        ErrorCase{
+            "InteriorLineInHole",
+            kSquarePoints +
+                "c 5 0.5 0.5 0\nc 6 1.5 0.5 0\nc 7 1.5 1.5 0\nc 8 0.5 1.5 0\nc 9 0.8 1 0\nc 10 1.2 1 0\n" +
+                kSquareLines +
+                "e 5 5 6 5 0 0\ne 6 6 7 6 0 0\ne 7 7 8 7 0 0\ne 8 8 5 8 0 0\ne 9 9 10 9 0 0\n"
+                "r 1 1\nb 1\nb 2\nb 3\nb 4\nh 2 1\nb 8\nb 7\nb 6\nb 5\nl 1 1\nb 9\n",
+            53},
         ErrorCase{"InteriorPointInHole",
-                  kSquarePoints + "c 5 0.5 0.5 0\nc 6 1.5 0.5 0\nc 7 1.5 1.5 0\nc 8 0.5 1.5 0\nc 9 1 1 0\n" + kSquareLines +
+                  kSquarePoints + "c 5 0.5 0.5 0\nc 6 1.5 0.5 0\nc 7 1.5 1.5 0\nc 8 0.5 1.5 0\nc 9 1 1 0\n" +
+                      kSquareLines +
                       "e 5 5 6 5 0 0\ne 6 6 7 6 0 0\ne 7 7 8 7 0 0\ne 8 8 5 8 0 0\n"
                       "r 1 1\nb 1\nb 2\nb 3\nb 4\nh 2 1\nb 8\nb 7\nb 6\nb 5\np 9 1\n",
                   39},
-        ErrorCase{"InteriorPointOnOutline", kSquarePoints + "c 5 1 0 0\n" + kSquareLines + "r 1 1\nb 1\nb 2\nb 3\nb 4\np 5 1\n", 1},
+        ErrorCase{"InteriorPointOnOutline",
+                  kSquarePoints + "c 5 1 0 0\n" + kSquareLines + "r 1 1\nb 1\nb 2\nb 3\nb 4\np 5 1\n", 1},
         ErrorCase{"PointsOnTopOfEachOther",
-                  kSquarePoints + "c 5 1 1 0\nc 6 1.00001 1 0\n" + kSquareLines + "r 1 1\nb 1\nb 2\nb 3\nb 4\np 5 1\np 6 1\n", 5},
+                  kSquarePoints + "c 5 1 1 0\nc 6 1.00001 1 0\n" + kSquareLines +
+                      "r 1 1\nb 1\nb 2\nb 3\nb 4\np 5 1\np 6 1\n",
+                  5},
         ErrorCase{"WrongFieldCount", "c 1 0 0\n", 41},
-        ErrorCase{"HugeNumber", "c 99999999999999999999 0 0 0\n", 41},
-        ErrorCase{"EmptyFile", "", 46}),
+        ErrorCase{"HugeNumber", "c 99999999999999999999 0 0 0\n", 41}, ErrorCase{"EmptyFile", "", 46}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TulvarProgram, CrlfLineEndsAreRead) {
