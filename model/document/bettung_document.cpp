@@ -100,7 +100,9 @@ void CBettung::ReadErgebnis(QXDOM_HANDLE result) {
     const int maxLF = QXDOM_GetInt(e, "maxLF");
     const int maxLK = QXDOM_GetInt(e, "maxLK");
     const std::vector<std::uint8_t> bytes = QXDOM_GetBinDataVector(e, "Ergebnis");
-    if (maxNode >= 1 && maxLF >= 1 && maxLK >= 1 &&
+    // A slab without combinations stores maxLK 0; its soil pressures are
+    // still valid, the stored length decides.
+    if (maxNode >= 1 && maxLF >= 1 && maxLK >= 0 &&
         static_cast<std::int64_t>(bytes.size()) ==
             CErgebnisFeld::ByteSizeFor(maxNode, maxLF, maxLK, kKomponenten) &&
         Ergebnis.Alloc(maxNode, maxLF, maxLK, kKomponenten)) {

@@ -1,12 +1,21 @@
 #include "model/document/kelf_dom.h"
 
+#include "common/vardef/text_format.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/message_service.h"
 
 namespace kelf::dom {
 
-void Meldung(std::string_view text) {
-    ui::MessageBox(TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", kKlasse, text), "", ui::MsgButtons::Ok);
+std::string Text(std::string_view deutsch) {
+    return TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", kKlasse, deutsch);
+}
+
+void Zeige(const std::string& text) {
+    ui::MessageBox(text, "", ui::MsgButtons::Ok);
+}
+
+void Meldung(std::string_view deutsch) {
+    Zeige(Text(deutsch));
 }
 
 std::string NichtEindeutigText(std::string_view element) {
@@ -60,8 +69,9 @@ void SetDoubleArray(QXDOM_HANDLE element, std::string_view attr, const std::vect
 long RecordCount(QXDOM_HANDLE element, std::string_view attr, std::size_t size) {
     const std::size_t length = QXDOM_GetBinDataLength(element, attr);
     if (length % size != 0) {
-        Meldung("Die Daten '" + std::string(attr) + "' sind beschädigt (" + std::to_string(length) +
-                " Bytes sind kein Vielfaches von " + std::to_string(size) + ") und werden nicht gelesen.");
+        Zeige(FormatText(Text("Die Daten '%s' sind beschädigt (%ld Bytes sind kein Vielfaches von %ld) und "
+                              "werden nicht gelesen."),
+                         {std::string(attr), static_cast<long>(length), static_cast<long>(size)}));
         return -1;
     }
     return static_cast<long>(length / size);

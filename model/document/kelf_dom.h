@@ -17,8 +17,12 @@ namespace kelf::dom {
 // Class name of the model's messages.
 inline constexpr const char* kKlasse = "CKelfData";
 
-// Shows a translated message of the model in a box with an OK button.
-void Meldung(std::string_view text);
+// The translated text of a message of the model.
+std::string Text(std::string_view deutsch);
+// Shows a message text (already translated) in a box with an OK button.
+void Zeige(const std::string& text);
+// Shows a translated message of the model.
+void Meldung(std::string_view deutsch);
 // The message of an element that must occur once but occurs twice.
 std::string NichtEindeutigText(std::string_view element);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/vardef/text_format.h"
 #include "model/document/kelf_document_parts.h"
 #include "model/document/kelf_dom.h"
 #include "model/kelf_data.h"
@@ -132,8 +133,7 @@ void SchreibeRegionen(const CKelfData& m, QXDOM_HANDLE system) {
     }
 }
 
-// The first point of the list with that number; a message collects the
-// references that name no point.
+// The position of the first record for which pred holds; null when none.
 template <class Record, class Pred>
 CKelfListPos<Record> Verweis(CKelfList<Record>& liste, Pred pred) {
     return liste.PosOf(liste.Find(pred));
@@ -164,7 +164,7 @@ void LeseLinien(CKelfData& m, QXDOM_HANDLE system, std::string& fehlend) {
             const int nr = QXDOM_GetInt(e, attr);
             *pos = Verweis(m.Punkte, [nr](const CKelfPunkt& p) { return p.PunktNummer == nr; });
             if (pos->IsNull())
-                fehlend += "\nLinie " + std::to_string(l.LinienNummer) + ": Punkt " + std::to_string(nr);
+                fehlend += FormatText(Text("\nLinie %d: Punkt %d"), {long{l.LinienNummer}, long{nr}});
         }
         l.Laenge = QXDOM_GetDouble(e, "Laenge");
         l.Winkel = QXDOM_GetDouble(e, "Winkel");
@@ -197,7 +197,7 @@ void LeseDXF(CKelfData& m, QXDOM_HANDLE system, std::string& fehlend) {
             *pos = Verweis(m.DXFPunkte, [nr](const CKelfDXFPunkt& p) { return p.DXFPunktNummer == nr; });
             if (pos->IsNull())
                 fehlend +=
-                    "\nDXF-Linie " + std::to_string(l.DXFLinienNummer) + ": DXF-Punkt " + std::to_string(nr);
+                    FormatText(Text("\nDXF-Linie %d: DXF-Punkt %d"), {long{l.DXFLinienNummer}, long{nr}});
         }
         m.DXFLinien.AddTail(std::move(l));
     }

@@ -208,6 +208,20 @@ TEST(KelfDocumentMend, SupportLineNodesInStableOrder) {
     EXPECT_EQ(ohneLinie.Knotendaten, (std::vector<std::int32_t>{2, 0}));
 }
 
+TEST(KelfDocumentMend, SoilPressureOfASlabWithoutCombinationsIsKept) {
+    ui::ScopedScriptedMessages messages;
+    CKelfData m;
+    m.Bettung.Werte.resize(1);
+    ASSERT_TRUE(m.Bettung.Ergebnis.Alloc(3, 1, 0, 4));
+    m.Bettung.Ergebnis.Set(1, 0, 0, 12.5);
+    Dokument doc;
+    ASSERT_TRUE(m.WriteDokument(doc.handle()).Ok());
+    CKelfData gelesen;
+    gelesen.ReadData(doc.handle());
+    ASSERT_TRUE(gelesen.Bettung.Ergebnis.HasData());
+    EXPECT_EQ(gelesen.Bettung.Ergebnis.Get(1, 0, 0), 12.5);
+}
+
 // ---- bad input ----
 
 TEST(KelfDocumentBadInput, BinaryLengthsThatAreNoWholeNumberOfRecords) {
