@@ -244,6 +244,22 @@ TEST(KelfDocumentBadInput, BinaryLengthsThatAreNoWholeNumberOfRecords) {
             "nicht gelesen."}));
 }
 
+TEST(KelfDocumentBadInput, ResultCountsThatDoNotFitTheStoredArray) {
+    const int faelle[][2] = {{2000000000, 2}, {4, -1}, {4, 3}};  // maxNode, maxLF
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f[0]);
+        ui::ScopedScriptedMessages messages;
+        Volles v;
+        QXDOM_SetInt(v.doc.Element("result/Ergebnisdaten"), "maxNode", f[0]);
+        QXDOM_SetInt(v.doc.Element("result/Ergebnisdaten"), "maxLF", f[1]);
+        CKelfData m;
+        v.Lies(m);
+        EXPECT_FALSE(m.Ergebnis.HasData());
+        EXPECT_EQ(Meldungen(), std::vector<std::string>{
+                                   "Ergebnisdaten können nicht gelesen werden.\n Ergebnisdaten werden gelöscht."});
+    }
+}
+
 TEST(KelfDocumentBadInput, LineNamingAPointThatDoesNotExist) {
     ui::ScopedScriptedMessages messages;
     Volles v;
@@ -316,9 +332,14 @@ TEST(KelfDocumentEdges, InputReaders) {
     QXDOM_SetInt(platte, "LochinRegion", 3);
     QXDOM_SetInt(QXDOM_FindNextChild(platte, "Region"), "LochinRegion", 0);
 
+    // A region holds at most 100 boundary lines.
+    const QXDOM_HANDLE linien = QXDOM_FindFirstChild(platte, "RegionsLinien");
+    for (int i = 0; i < 101; ++i) QXDOM_SetInt(QXDOM_AddChildElement(linien, "LinienNr"), "RegLinienNummer", 5);
+
     CKelfData m;
     v.Lies(m);
     EXPECT_EQ(m.DXFPunkte.GetHead()->DXFPunktUID, 34);
+    EXPECT_EQ(m.Regionen.GetHead()->RegionMaxLinien, 100);
     ASSERT_EQ(m.Lastfaelle.size(), 2u);
     EXPECT_TRUE(m.Lastfaelle[0].Titel.empty());
     EXPECT_EQ(m.AnzahlLastfaelle, 2);
