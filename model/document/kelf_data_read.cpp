@@ -1,7 +1,9 @@
 // CKelfData::ReadData and CKelfData::ReadResults: the slab model from the
 // position document.
 
+#include "common/settings/prog_db.h"
 #include "common/settings/reg_settings.h"
+#include "common/vardef/text_format.h"
 #include "model/document/kelf_document_parts.h"
 #include "model/document/kelf_dom.h"
 #include "model/kelf_data.h"
@@ -24,6 +26,19 @@ double Version(QXDOM_HANDLE root) {
     return QXDOM_GetDouble(root, "version");
 }
 
+// A document of a newer form than this module writes. The base part warns
+// when the module registry knows the module; without an entry it cannot, so
+// the slab warns itself: parts it does not know may be lost on writing.
+void WarneNeuereVersion(const CKelfData& m, double version) {
+    if (version <= CKelfData::kDatenVersion) return;
+    if (settings::theProgDB().Find(m.m_progName, m.m_moduleName) != nullptr) return;
+    Zeige(FormatText(
+        Text("Die Datei ist mit der Version %.2lf geschrieben worden, dieses Programm kennt Daten bis "
+             "zur Version %.2lf.\nEs wird versucht, die Datei einzulesen; bitte prüfen Sie die "
+             "Eingaben dieser Position."),
+        {version, CKelfData::kDatenVersion}));
+}
+
 }  // namespace
 
 int CKelfData::ReadData(QXDOM_HANDLE doc) {
@@ -31,6 +46,7 @@ int CKelfData::ReadData(QXDOM_HANDLE doc) {
     const QXDOM_HANDLE root = QXDOM_GetRootElement(doc);
     if (root != 0) {
         const double version = Version(root);
+        WarneNeuereVersion(*this, version);
         if (IstAltesDokument(version)) AltesDokument = 1;
 
         const bool anmerkungenInEinstellungen = version >= kelf::doc::kVersionAnmerkungenInEinstellungen;

@@ -255,9 +255,22 @@ TEST(KelfDocumentBadInput, ResultCountsThatDoNotFitTheStoredArray) {
         CKelfData m;
         v.Lies(m);
         EXPECT_FALSE(m.Ergebnis.HasData());
-        EXPECT_EQ(Meldungen(), std::vector<std::string>{
-                                   "Ergebnisdaten können nicht gelesen werden.\n Ergebnisdaten werden gelöscht."});
+        EXPECT_EQ(Meldungen(),
+                  std::vector<std::string>{
+                      "Ergebnisdaten können nicht gelesen werden.\n Ergebnisdaten werden gelöscht."});
     }
+}
+
+TEST(KelfDocumentBadInput, DocumentOfANewerVersionIsReadWithAWarning) {
+    ui::ScopedScriptedMessages messages;
+    Volles v;
+    QXDOM_SetString(v.doc.root(), "version", "14.50");
+    CKelfData m;
+    v.Lies(m);
+    EXPECT_EQ(m.Punkte.GetCount(), 5u);
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_NE(Meldungen()[0].find("14.50"), std::string::npos);
+    EXPECT_NE(Meldungen()[0].find("13.64"), std::string::npos);
 }
 
 TEST(KelfDocumentBadInput, LineNamingAPointThatDoesNotExist) {
@@ -334,7 +347,8 @@ TEST(KelfDocumentEdges, InputReaders) {
 
     // A region holds at most 100 boundary lines.
     const QXDOM_HANDLE linien = QXDOM_FindFirstChild(platte, "RegionsLinien");
-    for (int i = 0; i < 101; ++i) QXDOM_SetInt(QXDOM_AddChildElement(linien, "LinienNr"), "RegLinienNummer", 5);
+    for (int i = 0; i < 101; ++i)
+        QXDOM_SetInt(QXDOM_AddChildElement(linien, "LinienNr"), "RegLinienNummer", 5);
 
     CKelfData m;
     v.Lies(m);
