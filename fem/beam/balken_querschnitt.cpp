@@ -1,0 +1,29 @@
+#include "fem/beam/balken_querschnitt.h"
+
+#include <cmath>
+
+namespace fem {
+
+namespace {
+constexpr double kVollProzent = 100.0;
+constexpr double kMindestProzent = 1.0;
+}  // namespace
+
+BalkenQuerschnitt QuerschnittAus(const CKelfBalkenClass& b) {
+    BalkenQuerschnitt q;
+    q.Emod = b.Emod;
+    q.Gmod = b.Gmod;
+    q.IzA = q.IzE = b.Iz;
+    q.ItA = q.ItE = b.It;
+    q.alfat = b.alfat;
+    q.Hoehe = b.Hoehe.GetValue();
+    q.IyFakt = b.IyFakt.GetValue();
+    return q;
+}
+
+double BiegeFaktor(double iyFaktProzent) {
+    if (!(std::abs(iyFaktProzent) >= kMindestProzent)) return 1.0;  // also NaN
+    return iyFaktProzent / kVollProzent;
+}
+
+}  // namespace fem
