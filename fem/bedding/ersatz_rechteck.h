@@ -1,0 +1,49 @@
+#pragma once
+// Equivalent rectangle of the slab outline for the bedding modulus from layered
+// soil: the rectangle with the same area and the same ratio of principal second
+// moments as the plates (holes subtracted). For a rectangle b × l with
+// I_min = l·b³/12 and I_max = b·l³/12:  b = √(A·√(I_min/I_max)), l = A / b.
+//
+// Area, centroid and second moments come from the outlines (the chain of each
+// region's boundary lines, point coordinates in m); plates count positive,
+// holes negative, whatever the direction of their outline.
+
+#include <optional>
+#include <vector>
+
+class CKelfData;
+struct CKelfRegion;
+
+namespace bedding {
+
+struct ErsatzRechteck {
+    double Breite = 0.0;   // b, the smaller side, m
+    double Laenge = 0.0;   // l, the larger side, m
+    double Flaeche = 0.0;  // b·l = net area of the plates, m²
+    double xs = 0.0;       // centroid of the net area, m
+    double ys = 0.0;
+};
+
+// Area and second moments of one closed polygon (vertex list without repeating
+// the first), about its own centroid. Area positive for any orientation.
+struct PolygonWerte {
+    double A = 0.0;
+    double xc = 0.0, yc = 0.0;
+    double Ix = 0.0, Iy = 0.0, Ixy = 0.0;  // ∫y², ∫x², ∫xy about the centroid
+};
+struct Eckpunkt {
+    double x = 0.0, y = 0.0;
+};
+PolygonWerte PolygonMomente(const std::vector<Eckpunkt>& ecken);
+
+// The outline of a region from its boundary lines: the first vertex is the end
+// of the first line that the second line does not share, then the shared
+// points along the chain. Lines that are not found add nothing.
+std::vector<Eckpunkt> RegionUmriss(const CKelfData& model, const CKelfRegion& region);
+
+// Nothing (after the message "Keine Flächen vorhanden. Berechnung nicht
+// möglich!") for a model without regions, and nothing (with a message) when
+// the net area or a principal moment does not come out above 0.
+std::optional<ErsatzRechteck> CalcErsatzRechteck(const CKelfData& model);
+
+}  // namespace bedding

@@ -1,0 +1,32 @@
+#include "fem/bedding/lastkollektive.h"
+
+#include <algorithm>
+
+#include "fem/bedding/bettung_meldung.h"
+#include "model/kelf_data.h"
+
+namespace bedding {
+
+LastkollektiveStatus UpdateLastkollektive(CKelfData& model, int& anzahl) {
+    if (model.AnzahlLastfaelle < 1) {
+        BettungMeldung("Bitte zuerst im Kapitel Belastung Lastfälle definieren.");
+        return LastkollektiveStatus::KeineLastfaelle;
+    }
+    model.BettungsKombination = 1;
+    const int code = CKelfData::LKCodeAusNorm(model.Norm);
+    if (code >= 0) model.UpdateLKData(code);
+    CLKData& lk = model.m_lkData;
+    const bool zugeordnet = std::any_of(lk.lastfaelle.begin(), lk.lastfaelle.end(),
+                                        [](const LKLastfall& l) { return l.einw > 0; });
+    if (!zugeordnet) {
+        BettungMeldung("Bitte alle Lastfälle zu Einwikrungen zuordnen");
+        return LastkollektiveStatus::KeineZuordnung;
+    }
+    lk.results.clear();
+    lk.SetVereinfachteEinwirkungen();
+    lk.CalcKombinationen(1);
+    anzahl = static_cast<int>(lk.results.size());
+    return LastkollektiveStatus::Ok;
+}
+
+}  // namespace bedding

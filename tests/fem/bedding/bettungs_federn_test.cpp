@@ -1,0 +1,119 @@
+// Node springs of the bedding: each element spreads ks·A onto its corners, so
+// the springs of a plate sum to ks times its area.
+
+#include "fem/bedding/bettungs_federn.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "platform/ui/message_service.h"
+#include "tests/fem/bedding/bettung_modell.h"
+
+using namespace bettungtest;
+
+namespace {
+
+void AddSatz(CKelfData& m, double ks, const char* platten) {
+    CBettungsWerte w;
+    w.Bettungsziffer = ks;
+    w.RegionsListe = platten;
+    w.Nummer = static_cast<int>(m.Bettung.Werte.size()) + 1;
+    m.Bettung.Werte.push_back(w);
+}
+
+double Summe(const std::vector<double>& v) {
+    return std::accumulate(v.begin(), v.end(), 0.0);
+}
+
+int KnotenBei(const CKelfData& m, double x, double y) {
+    for (std::size_t k = 0; k < m.FEKnoten.size(); ++k)
+        if (std::abs(m.FEKnoten[k].x - x) < 1e-9 && std::abs(m.FEKnoten[k].y - y) < 1e-9)
+            return static_cast<int>(k);
+    return -1;
+}
+
+}  // namespace
+
+TEST(BettungsFedern, UniformBedSumsToKTimesAreaWithTributaryShares) {
+    ui::ScopedScriptedMessages msgs;
+    CKelfData m;
+    AddNetz(m, 1, 0.0, 0.0, 4, 3, 1.0, 1.0);
+    AddSatz(m, 5000.0, "1");
+    ASSERT_TRUE(bedding::SetzeBettungsFedern(m));
+    const CBettung& b = m.Bettung;
+    ASSERT_EQ(b.KnotenFedern.size(), m.FEKnoten.size());
+    EXPECT_NEAR(Summe(b.KnotenFedern), 5000.0 * 12.0, 1e-6);
+    // Tributary areas of a 1 m grid: corner 1/4, edge 1/2, interior 1 m².
+    EXPECT_NEAR(b.KnotenFedern[static_cast<std::size_t>(KnotenBei(m, 0, 0))], 1250.0, 1e-9);
+    EXPECT_NEAR(b.KnotenFedern[static_cast<std::size_t>(KnotenBei(m, 2, 0))], 2500.0, 1e-9);
+    EXPECT_NEAR(b.KnotenFedern[static_cast<std::size_t>(KnotenBei(m, 2, 1))], 5000.0, 1e-9);
+    for (double k : b.KnotenBettungsziffer) EXPECT_NEAR(k, 5000.0, 1e-9);
+    EXPECT_TRUE(ui::MessageService::instance().records().empty());
+}
+
+TEST(BettungsFedern, DistortedElementStillSumsToKTimesArea) {
+    CKelfData m;
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {3.0, 0.0}, {4.0, 2.0}, {0.0, 1.5}}) {
+        CKelfFEKnoten n;
+        n.x = x;
+        n.y = y;
+        m.FEKnoten.push_back(n);
+    }
+    CKelfFEElement e;
+    e.RegionsNummer = 1;
+    e.Knoten = {0, 1, 2, 3};
+    m.FEElemente.push_back(e);
+    AddSatz(m, 2000.0, "1");
+    ASSERT_TRUE(bedding::SetzeBettungsFedern(m));
+    // Shoelace: ½·|0·0−3·0 + 3·2−4·0 + 4·1.5−0·2 + 0·0−0·1.5| = ½·12 = 6 m².
+    EXPECT_NEAR(Summe(m.Bettung.KnotenFedern), 2000.0 * 6.0, 1e-9);
+    for (double k : m.Bettung.KnotenBettungsziffer) EXPECT_NEAR(k, 2000.0, 1e-9);
+}
+
+TEST(BettungsFedern, TwoModuliMeetAtAPlateBorder) {
+    CKelfData m;
+    AddNetz(m, 1, 0.0, 0.0, 2, 2, 1.0, 1.0);
+    AddNetz(m, 2, 2.0, 0.0, 2, 2, 1.0, 1.0);
+    AddSatz(m, 1000.0, "1");
+    AddSatz(m, 3000.0, "2,7");  // plate 7 does not exist and adds nothing
+    ASSERT_TRUE(bedding::SetzeBettungsFedern(m));
+    const CBettung& b = m.Bettung;
+    EXPECT_NEAR(Summe(b.KnotenFedern), 1000.0 * 4.0 + 3000.0 * 4.0, 1e-9);
+    const auto k = static_cast<std::size_t>(KnotenBei(m, 2, 1));
+    // Half the tributary square on each side: 1000·0.5 + 3000·0.5.
+    EXPECT_NEAR(b.KnotenFedern[k], 2000.0, 1e-9);
+    // The modulus is the one the spring stands for: spring / tributary area,
+    // so p·A at the node equals the spring force.
+    EXPECT_NEAR(b.KnotenBettungsziffer[k], 2000.0, 1e-9);
+    EXPECT_NEAR(b.KnotenBettungsziffer[static_cast<std::size_t>(KnotenBei(m, 1, 1))], 1000.0, 1e-9);
+    EXPECT_NEAR(b.KnotenBettungsziffer[static_cast<std::size_t>(KnotenBei(m, 3, 1))], 3000.0, 1e-9);
+}
+
+TEST(BettungsFedern, PlateInTwoSetsIsRefusedInTheSecond) {
+    ui::ScopedScriptedMessages msgs;
+    CKelfData m;
+    AddNetz(m, 1, 0.0, 0.0, 2, 2, 1.0, 1.0);
+    AddNetz(m, 2, 2.0, 0.0, 2, 2, 1.0, 1.0);
+    AddSatz(m, 1000.0, "1");
+    AddSatz(m, 3000.0, "1,2");
+    EXPECT_FALSE(bedding::SetzeBettungsFedern(m));
+    ASSERT_EQ(ui::MessageService::instance().records().size(), 1u);
+    EXPECT_EQ(ui::MessageService::instance().records()[0].text,
+              "Die Fläche 1 ist den Bettungswerten 1 und 2 zugeordnet. Es gilt nur der erste.");
+    // Plate 1 has one spring per node from set 1 only; plate 2 takes set 2.
+    EXPECT_NEAR(Summe(m.Bettung.KnotenFedern), 1000.0 * 4.0 + 3000.0 * 4.0, 1e-9);
+    EXPECT_NEAR(m.Bettung.KnotenFedern[static_cast<std::size_t>(KnotenBei(m, 1, 1))], 1000.0, 1e-9);
+}
+
+TEST(BettungsFedern, NegativeModulusGivesNoSpringAndArraysAreRebuilt) {
+    ui::ScopedScriptedMessages msgs;
+    CKelfData m;
+    AddNetz(m, 1, 0.0, 0.0, 1, 1, 1.0, 1.0);
+    m.Bettung.KnotenFedern = {9.0, 9.0, 9.0, 9.0, 9.0, 9.0};  // stale values of an earlier run
+    AddSatz(m, -100.0, "1");
+    EXPECT_FALSE(bedding::SetzeBettungsFedern(m));
+    EXPECT_EQ(m.Bettung.KnotenFedern, std::vector<double>(4, 0.0));
+    EXPECT_EQ(m.Bettung.KnotenBettungsziffer, std::vector<double>(4, 0.0));
+    EXPECT_EQ(ui::MessageService::instance().records().size(), 1u);
+}
