@@ -5,9 +5,15 @@
 // fem/results/ergebnis_komponenten.h).
 //
 // This is the part of the bedding that the slab model owns, clears, reads and
-// writes (document form in model/document/bettung_document.cpp); the
-// equivalent rectangle, modulus from soil layers and combination set-up join
-// with the bedding's own calculation code.
+// writes (document form in model/document/bettung_document.cpp). The
+// calculation on these members lives in fem/bedding: the node springs and
+// moduli before the assembly, the soil pressure after the solution, the
+// equivalent rectangle, the modulus from soil layers and the combination
+// set-up.
+//
+// KnotenBettungsziffer is the modulus that a node's spring stands for (spring
+// divided by its bedded tributary area), so that KnotenBettungsziffer · w is
+// the soil pressure under the force that the spring carries.
 
 #include <cstdint>
 #include <string>
