@@ -45,9 +45,9 @@ public:
 };
 
 struct Model {
-    std::map<int, int> pointTag;  // input point number -> Gmsh point tag
-    std::map<int, int> lineTag;   // input line number -> Gmsh curve tag
-    std::vector<int> surfaceTag;  // per plate
+    std::map<int, int> pointTag;                 // input point number -> Gmsh point tag
+    std::map<int, std::vector<int>> lineCurves;  // input line -> Gmsh curves from its start to its end
+    std::vector<int> surfaceTag;                 // per plate
 };
 
 // Below this angle of the material at a corner of a plate or hole, the mesh
@@ -110,6 +110,45 @@ std::map<int, double> pointSizes(const SlabGeometry& g, double size) {
     return sizes;
 }
 
+// Where a point comes closer to a line than the element size, the line gets
+// a split point at the foot of the perpendicular with the distance as mesh
+// size: the mesh of the line is then refined across the gap, not only at the
+// point. Returns per line the parameters (0 … 1) and sizes of its splits.
+std::map<int, std::vector<std::pair<double, double>>> gapSplits(const SlabGeometry& g,
+                                                                const std::map<int, double>& sizes,
+                                                                double size) {
+    std::map<int, std::vector<std::pair<double, double>>> splits;
+    for (const auto& [ln, l] : g.lines) {
+        const GeoPoint& a = g.points.at(l.startPoint);
+        const GeoPoint& b = g.points.at(l.endPoint);
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double len = std::hypot(dx, dy);
+        std::vector<std::pair<double, double>> found;
+        for (const auto& [n, p] : g.points) {
+            if (n == l.startPoint || n == l.endPoint) continue;
+            const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / (len * len);
+            if (t <= 0.0 || t >= 1.0) continue;
+            const double d = std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+            if (d >= size) continue;
+            // Close to an end point of the line, that point's size serves.
+            if (t * len < sizes.at(l.startPoint) + d || (1.0 - t) * len < sizes.at(l.endPoint) + d) continue;
+            found.push_back({t, d});
+        }
+        std::sort(found.begin(), found.end());
+        std::vector<std::pair<double, double>> kept;
+        for (const auto& f : found) {
+            if (!kept.empty() &&
+                (f.first - kept.back().first) * len < std::max(f.second, kept.back().second)) {
+                kept.back().second = std::min(kept.back().second, f.second);
+                continue;
+            }
+            kept.push_back(f);
+        }
+        if (!kept.empty()) splits[ln] = std::move(kept);
+    }
+    return splits;
+}
+
 Model buildModel(const SlabGeometry& g, const ControlInput& control, double sizeFactor) {
     namespace geo = gmsh::model::geo;
     gmsh::model::add("slab");
@@ -119,14 +158,32 @@ Model buildModel(const SlabGeometry& g, const ControlInput& control, double size
     for (const auto& [n, p] : g.points) {
         m.pointTag[n] = geo::addPoint(p.x, p.y, 0.0, sizeFactor * sizes.at(n), ++tag);
     }
-    tag = 0;
-    for (const auto& [n, l] : g.lines)
-        m.lineTag[n] = geo::addLine(m.pointTag.at(l.startPoint), m.pointTag.at(l.endPoint), ++tag);
+    const auto splits = gapSplits(g, sizes, control.maxSize);
+    int curveTag = 0;
+    for (const auto& [n, l] : g.lines) {
+        std::vector<int> points{m.pointTag.at(l.startPoint)};
+        if (auto it = splits.find(n); it != splits.end()) {
+            const GeoPoint& a = g.points.at(l.startPoint);
+            const GeoPoint& b = g.points.at(l.endPoint);
+            for (const auto& [t, d] : it->second) {
+                points.push_back(
+                    geo::addPoint(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), 0.0, sizeFactor * d, ++tag));
+            }
+        }
+        points.push_back(m.pointTag.at(l.endPoint));
+        auto& curves = m.lineCurves[n];
+        for (std::size_t i = 1; i < points.size(); ++i)
+            curves.push_back(geo::addLine(points[i - 1], points[i], ++curveTag));
+    }
     auto loop = [&](const SlabLoop& s) {
         std::vector<int> curves;
         for (std::size_t i = 0; i < s.lines.size(); ++i) {
-            const int t = m.lineTag.at(s.lines[i]);
-            curves.push_back(s.reversed[i] ? -t : t);
+            const auto& pieces = m.lineCurves.at(s.lines[i]);
+            if (s.reversed[i]) {
+                for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) curves.push_back(-*it);
+            } else {
+                curves.insert(curves.end(), pieces.begin(), pieces.end());
+            }
         }
         return geo::addCurveLoop(curves);
     };
@@ -138,7 +195,10 @@ Model buildModel(const SlabGeometry& g, const ControlInput& control, double size
     geo::synchronize();
     for (std::size_t i = 0; i < g.plates.size(); ++i) {
         std::vector<int> curves, points;
-        for (int l : g.plates[i].interiorLines) curves.push_back(m.lineTag.at(l));
+        for (int l : g.plates[i].interiorLines) {
+            const auto& pieces = m.lineCurves.at(l);
+            curves.insert(curves.end(), pieces.begin(), pieces.end());
+        }
         for (int p : g.plates[i].interiorPoints) points.push_back(m.pointTag.at(p));
         if (!curves.empty()) gmsh::model::mesh::embed(1, curves, 2, m.surfaceTag[i]);
         if (!points.empty()) gmsh::model::mesh::embed(0, points, 2, m.surfaceTag[i]);
@@ -179,17 +239,19 @@ RawMesh extract(const SlabGeometry& g, const Model& m) {
     // The line edges from the nodes on each curve, sorted along it: the
     // curve's own line elements are not split with the surface in the
     // full-quad subdivision.
-    for (const auto& [number, tag] : m.lineTag) {
-        gmsh::model::mesh::getNodes(tags, coords, params, 1, tag, true, false);
+    for (const auto& [number, curves] : m.lineCurves) {
         const GeoLine& line = g.lines.at(number);
         const GeoPoint& a = g.points.at(line.startPoint);
         const GeoPoint& b = g.points.at(line.endPoint);
         const double dx = b.x - a.x, dy = b.y - a.y;
         std::vector<std::pair<double, int>> along;
-        for (std::size_t i = 0; i < tags.size(); ++i) {
-            const double t =
-                ((coords[3 * i] - a.x) * dx + (coords[3 * i + 1] - a.y) * dy) / (dx * dx + dy * dy);
-            along.push_back({t, index.at(tags[i])});
+        for (int tag : curves) {
+            gmsh::model::mesh::getNodes(tags, coords, params, 1, tag, true, false);
+            for (std::size_t i = 0; i < tags.size(); ++i) {
+                const double t =
+                    ((coords[3 * i] - a.x) * dx + (coords[3 * i + 1] - a.y) * dy) / (dx * dx + dy * dy);
+                along.push_back({t, index.at(tags[i])});
+            }
         }
         std::sort(along.begin(), along.end());
         for (std::size_t i = 1; i < along.size(); ++i) {

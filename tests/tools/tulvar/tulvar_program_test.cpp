@@ -301,6 +301,20 @@ TEST_F(TulvarProgram, SharpCornerAndNarrowNotch) {
         ADD_FAILURE() << p;
 }
 
+TEST_F(TulvarProgram, InteriorLineAndPointCloseToTheEdge) {
+    // Line 5 ends 0.02 m from the right edge, point 7 lies 0.02 m above the
+    // bottom edge: the edges are refined across the gaps.
+    const std::string geo =
+        "c 1 0 0 0\nc 2 6 0 0\nc 3 6 4 0\nc 4 0 4 0\nc 5 1 2 0\nc 6 5.98 2.3 0\nc 7 3 0.02 0\n"
+        "e 1 1 2 1 0 0\ne 2 2 3 2 0 0\ne 3 3 4 3 0 0\ne 4 4 1 4 0 0\ne 5 5 6 5 0 0\n"
+        "r 1 1\nb 1\nb 2\nb 3\nb 4\nl 1 1\nb 5\np 7 1\n";
+    writeText(dir_ / "Mesh.geo", geo);
+    writeText(dir_ / "tulvar.in", control(0.5));
+    ASSERT_EQ(run(), 0) << readText(dir_ / "mesh.err");
+    for (const auto& p : checkMesh(readQua(readText(dir_ / "Mesh.qua")), slabFromGeo(geo, 0.0)))
+        ADD_FAILURE() << p;
+}
+
 TEST_F(TulvarProgram, LargerSlabTakesTheFullQuadPath) {
     // About 8 000 nodes: above the limit for Blossom at the element size, so
     // the slab is meshed at twice the size and every element split; the
