@@ -4,8 +4,10 @@
 // beyond a few thousand nodes) use the full-quad way: a mesh at twice the size,
 // recombined, then every element split into quadrilaterals. The split is done
 // here, not by Gmsh: Gmsh 4.8's own full-quad subdivision loses the conformity
-// to embedded interior lines. Shared lines are one Gmsh curve, interior lines
-// and points are embedded, so the mesh conforms to them.
+// to embedded interior lines. Shared lines are one Gmsh curve (split where a
+// point comes close to it), interior lines and points are embedded, so the
+// mesh conforms to them. A mesh that fails the checks of assembleQuadMesh is
+// tried again with other settings; the last failure is returned.
 #pragma once
 
 #include "tools/tulvar/mesher_run.h"
