@@ -1,0 +1,24 @@
+#pragma once
+// Node renumbering for a small profile of the stiffness matrix (reverse Cuthill–McKee trials),
+// on the IntPool.
+//
+// Neighbour table of N nodes at T: T+i holds the neighbour count of node i (from 0), T+i+k·N
+// (k = 1 …) its k-th neighbour. The renumbering needs T + (D+5)·N positions (D = largest count).
+// Result of NummeriereKnoten: T+o holds the new number of old node o, T+N+l the old node of new
+// number l. A graph of several parts is numbered part by part (each trial continues from the next
+// unnumbered node with the fewest neighbours); nodes without neighbours get the numbers after
+// all others, in their order. When no trial beats the incoming numbering, it is kept.
+
+namespace fem {
+
+// Adds the node pairs of `anzahlElemente` elements (node table at K, `knotenJeElement` entries
+// per element, node numbers from 0) to the table at T. A start maximum ≤ 0 clears the counts
+// first. Returns the largest count (at least the start maximum), −2 / −3 when the earlier /
+// later node of a pair lies outside 0 … N−1, kPoolGrenze when the table does not fit.
+int RechneNachbarn(int N, int K, int anzahlElemente, int knotenJeElement, int T, int startMaximum);
+
+// New numbering from the table at T with largest count D; `versuche` breadth-first trials,
+// criterion > 0 minimises the profile, ≤ 0 the band. Returns 0 or kPoolGrenze.
+int NummeriereKnoten(int T, int D, int N, int versuche, int kriterium);
+
+}  // namespace fem

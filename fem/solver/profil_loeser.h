@@ -1,0 +1,64 @@
+#pragma once
+// Active-column (profile, skyline) solver of symmetric systems K·x = f on the work pools.
+//
+// Storage: column j of the NEQ × NEQ matrix at A (DoublePool) keeps its diagonal and the entries
+// above it up to the highest row coupled to j, contiguously from the diagonal upward. MAXA at M
+// (IntPool, NEQ+1 entries, the diagonal addresses) places the diagonal of column j at
+// A + MAXA(j) − 1 and the entry of row j−m at A + MAXA(j) − 1 + m. DOFs are numbered from 1.
+//
+// Support vector at S (DoublePool, one value per DOF): negative restrains the DOF rigidly, 0
+// leaves it free, positive is a spring stiffness added to its diagonal. A DOF whose diagonal is
+// exactly 0 before factorising (restrained, or never assembled) is absent from the system: it
+// costs nothing and its solution is 0.
+//
+// Positivity test of a pivot: relative to the column's own diagonal before its reduction. A pivot
+// d with d ≤ kRelativeMindestPivot · |K(n,n)| marks column n as failing (the system is unstable
+// or not positive definite there); stiffness entries of a slab range over several decades, so an
+// absolute bound would miss mechanisms of stiff plates and flag sound soft springs.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace fem {
+
+inline constexpr double kRelativeMindestPivot = 1e-12;
+
+// Raises the column heights at H (IntPool, DOF j at H + j − 1) with one element's location
+// vector at L (ND entries): height(L(i)) := max(height(L(i)), L(i) − min L). Entries ≤ 0 (no DOF)
+// take no part.
+int RechneSpaltenhoehen(int H, int ND, int L);
+
+// MAXA at M from the column heights at H (heights of 0 become 1); out: largest band and NWK.
+int RechneDiagonaladressen(int M, int H, int NEQ, int& maxBand, int& NWK);
+
+// Adds the packed upper triangle E (ND(ND+1)/2 doubles) of an element matrix with location
+// vector L (ND ints) into the profile matrix. Pairs with a DOF ≤ 0 are skipped.
+int AddiereElementmatrix(int A, int M, int E, int L, int ND);
+
+// Supports: for every DOF i = 1 … |n|: S(i) < 0 zeroes row i and column i with the diagonal;
+// S(i) > 0 with n ≥ 0 adds S(i) to the diagonal.
+int SetzeLagerung(int A, int S, int M, int n);
+
+// K = LDLᵀ in place. failure := the last column whose pivot fails the test (0 = none); no test
+// when noCheck is not 0. Returns 0, or kPoolGrenze when the arrays do not fit the pools.
+int Zerlege(int A, int M, int NEQ, int noCheck, int& failure);
+// V := L⁻¹·V (V at DoublePool position V, NEQ entries).
+int Vorwaertsreduktion(int A, int M, int V, int NEQ);
+// V := L⁻ᵀ·D⁻¹·V; a DOF with d = 0 gets 0.
+int Rueckwaertseinsetzen(int A, int M, int V, int NEQ);
+// mode ≥ 0 factorises first (mode 0 only factorises); mode < 0 or > 0 then solves for V.
+// Returns the failure number of the factorisation (0 = none), or kPoolGrenze.
+int LoeseProfil(int A, int M, int V, int NEQ, int mode, int noCheck);
+
+// y := K·x for the profile matrix; NWK == NEQ takes the matrix as a diagonal.
+int ProfilMalVektor(int A, int x, int y, int M, int NEQ, int NWK);
+
+// DOFs that have no stiffness at all (diagonal exactly 0 before factorising) although they are
+// not restrained (support value ≥ 0; S = 0 for no support vector) and belong to a node that owns
+// its DOFs (dofKnoten[k] == k for node k; n DOFs per node; an empty span counts every node as
+// owning). Such DOFs are silently absent from the solution: the caller reports them.
+std::vector<int> FreiheitsgradeOhneSteifigkeit(int A, int M, int NEQ, int S, int n,
+                                               std::span<const std::int32_t> dofKnoten);
+
+}  // namespace fem

@@ -1,0 +1,69 @@
+#pragma once
+// Work pools of the finite-element core: one array of 32-bit ints (`IntPool`) and one of
+// doubles (`DoublePool`), process-wide, addressed by positions counted from 1 (position 0
+// exists and is never used). An array "at S" with n entries occupies S .. S+n−1.
+//
+// The routine that uses the matrix utilities allocates the pools (zero-filled) for one run and
+// frees them afterwards; only one user holds them at a time. The pools are sized by their user
+// from the problem at hand, and every utility checks that the arrays it is given lie inside the
+// allocated positions before it touches them (kPoolGrenze otherwise).
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace fem {
+
+// Return code of a utility whose arrays reach outside the allocated pool.
+inline constexpr int kPoolGrenze = -9;
+
+template <typename T>
+class WorkPool {
+public:
+    // Allocates positions 0 .. count, all zero. False (pool left empty) when memory is short.
+    bool Allocate(std::size_t count) {
+        try {
+            std::vector<T> fresh(count + 1, T{});
+            data_.swap(fresh);
+            return true;
+        } catch (const std::bad_alloc&) {
+            data_.clear();
+            data_.shrink_to_fit();
+            return false;
+        }
+    }
+    void Free() {
+        data_.clear();
+        data_.shrink_to_fit();
+    }
+    // Number of usable positions (1 .. Size()).
+    std::size_t Size() const { return data_.empty() ? 0 : data_.size() - 1; }
+    // True when positions start .. start+count−1 are allocated (an empty run always is).
+    bool Enthaelt(std::int64_t start, std::int64_t count) const {
+        if (count <= 0) return true;
+        return start >= 1 && start + count - 1 <= static_cast<std::int64_t>(Size());
+    }
+    // Base pointer: p[pos] is position pos. Only valid after a range check.
+    T* Daten() { return data_.data(); }
+    T& operator[](std::int64_t pos) { return data_[static_cast<std::size_t>(pos)]; }
+
+private:
+    std::vector<T> data_;
+};
+
+WorkPool<std::int32_t>& IntPool();
+WorkPool<double>& DoublePool();
+
+// Frees both pools when it goes out of scope: a run that returns early leaves nothing behind.
+class ScopedWorkPools {
+public:
+    ScopedWorkPools() = default;
+    ScopedWorkPools(const ScopedWorkPools&) = delete;
+    ScopedWorkPools& operator=(const ScopedWorkPools&) = delete;
+    ~ScopedWorkPools() {
+        IntPool().Free();
+        DoublePool().Free();
+    }
+};
+
+}  // namespace fem

@@ -1,0 +1,233 @@
+// Vector and dense-matrix helpers, principal values and the node renumbering.
+#include "fem/solver/matrix_utils.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <vector>
+
+#include "fem/solver/knoten_nummerierung.h"
+#include "fem/solver/work_pool.h"
+
+namespace fem {
+namespace {
+
+void Setze(int start, std::vector<double> werte) {
+    for (std::size_t i = 0; i < werte.size(); ++i) DoublePool()[start + static_cast<int>(i)] = werte[i];
+}
+std::vector<double> Lies(int start, int n) {
+    std::vector<double> v(n);
+    for (int i = 0; i < n; ++i) v[i] = DoublePool()[start + i];
+    return v;
+}
+
+TEST(MatrixUtils, VectorOperationCodes) {
+    struct Fall {
+        int op;
+        std::vector<double> ziel, quelle;  // after the operation, source (1, 2) and dest (10, 20), s = 2
+    };
+    const Fall faelle[] = {
+        {kSetzen, {2, 4}, {1, 2}},     {kTauschen, {2, 4}, {10, 20}},   {kAddieren, {12, 24}, {1, 2}},
+        {kSubtrahieren, {8, 16}, {1, 2}}, {kUmkehren, {-8, -16}, {1, 2}}, {kKehrwert, {2, 1}, {1, 2}},
+        {3, {10, 20}, {1, 2}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.op);
+        ScopedWorkPools pools;
+        ASSERT_TRUE(DoublePool().Allocate(4));
+        Setze(1, {1, 2, 10, 20});
+        ASSERT_EQ(VektorOperation(1, 1, 3, 1, 2, 2.0, f.op), 0);
+        EXPECT_EQ(Lies(3, 2), f.ziel);
+        EXPECT_EQ(Lies(1, 2), f.quelle);
+    }
+}
+
+TEST(MatrixUtils, OverlappingCopyRunsBackwardsAndBoundsAreChecked) {
+    ScopedWorkPools pools;
+    ASSERT_TRUE(DoublePool().Allocate(5));
+    Setze(1, {1, 2, 3, 4, 5});
+    ASSERT_EQ(KopiereVektor(1, 2, 4), 0);  // shift up by one without smearing
+    EXPECT_EQ(Lies(1, 5), (std::vector<double>{1, 1, 2, 3, 4}));
+    EXPECT_EQ(KopiereVektor(1, 3, 4), kPoolGrenze);
+    EXPECT_EQ(FuelleVektor(1, 2, 3, 9.0), 0);
+    EXPECT_EQ(Lies(1, 5), (std::vector<double>{9, 1, 9, 3, 9}));
+    EXPECT_DOUBLE_EQ(Skalarprodukt(1, 2, 2, 2, 2), 9 * 1 + 9 * 3);
+}
+
+TEST(MatrixUtils, ProductsTransformationAndPacking) {
+    ScopedWorkPools pools;
+    ASSERT_TRUE(DoublePool().Allocate(60));
+    // A = [[1,2],[3,4]] column by column at 1; B = [[5,6],[7,8]] at 5.
+    Setze(1, {1, 3, 2, 4});
+    Setze(5, {5, 7, 6, 8});
+    ASSERT_EQ(MatrixProdukt(1, 5, 9, 2, 2, 2, 0, 0, 0), 0);
+    EXPECT_EQ(Lies(9, 4), (std::vector<double>{19, 43, 22, 50}));  // A·B
+    ASSERT_EQ(MatrixProdukt(1, 5, 9, 2, 2, 2, 4, 1, 0), 0);       // −= Aᵀ·B = [[26,30],[38,44]]
+    EXPECT_EQ(Lies(9, 4), (std::vector<double>{19 - 26, 43 - 38, 22 - 30, 50 - 44}));
+    ASSERT_EQ(MatrixProdukt(1, 5, 5, 2, 2, 2, 0, 0, 13), 0);  // B := A·B through the scratch
+    EXPECT_EQ(Lies(5, 4), (std::vector<double>{19, 43, 22, 50}));
+    // Tᵀ·K·T with a rotation by 90°: K = diag(1, 2) becomes diag(2, 1).
+    Setze(20, {0, -1, 1, 0});
+    Setze(24, {1, 0, 0, 2});
+    ASSERT_EQ(TransformiereMatrix(20, 24, 2, 28), 0);
+    EXPECT_EQ(Lies(24, 4), (std::vector<double>{2, 0, 0, 1}));
+    // Packing the upper triangle of [[1,2,3],[2,4,5],[3,5,6]] row by row.
+    Setze(32, {1, 2, 3, 2, 4, 5, 3, 5, 6});
+    ASSERT_EQ(PackeElementmatrix(32, 41, 3), 0);
+    EXPECT_EQ(Lies(41, 6), (std::vector<double>{1, 2, 3, 4, 5, 6}));
+    // A 2 × 1 block into the 3 × 3 zero matrix at 47, at row 1, column 0, then transposed.
+    Setze(1, {7, 8});
+    ASSERT_EQ(KopiereTeilmatrix(1, 2, 1, 47, 3, 1, 0, kSetzen, 0), 0);
+    ASSERT_EQ(KopiereTeilmatrix(1, 2, 1, 47, 3, 0, 1, kAddieren, 1), 0);
+    EXPECT_EQ(Lies(47, 9), (std::vector<double>{0, 7, 8, 7, 0, 0, 8, 0, 0}));
+}
+
+TEST(MatrixUtils, LocationVectorAndScatterGather) {
+    ScopedWorkPools pools;
+    ASSERT_TRUE(IntPool().Allocate(20));
+    ASSERT_TRUE(DoublePool().Allocate(20));
+    IntPool()[1] = 4;
+    IntPool()[2] = 0;
+    ASSERT_EQ(RechneLmVektor(5, 1, 2, 3), 0);
+    std::vector<int> lm;
+    for (int i = 0; i < 6; ++i) lm.push_back(IntPool()[5 + i]);
+    EXPECT_EQ(lm, (std::vector<int>{13, 14, 15, 1, 2, 3}));
+    Setze(1, {1, 2, 3, 4, 5, 6});
+    ASSERT_EQ(VerteileLokalGlobal(5, 1, 6, 7, 1), kPoolGrenze);  // DOF 15 beyond the pool
+    ASSERT_EQ(VerteileLokalGlobal(5, 1, 6, 1, 1), 0);
+    EXPECT_EQ(DoublePool()[15], 3.0);
+}
+
+TEST(MatrixUtils, PrincipalValues) {
+    struct Fall {
+        double xx, yy, xy, erster, zweiter, winkel;
+    };
+    const double r = std::sqrt(2.0 * 2.0 + 1.5 * 1.5);  // Mohr: radius of (xx−yy)/2 = 2, xy = 1.5
+    const Fall faelle[] = {
+        {1.0, 3.0, 0.0, 1.0, 3.0, 0.0},                                  // no shear: order kept
+        {2.0, 2.0, 5.0, 7.0, -3.0, std::numbers::pi / 4},                // pure shear
+        {2.0, 2.0, -5.0, -3.0, 7.0, std::numbers::pi / 4},
+        {5.0, 1.0, 1.5, 3.0 + r, 3.0 - r, 0.5 * std::atan(2 * 1.5 / 4.0)},
+        {1.0, 5.0, 1.5, 3.0 - r, 3.0 + r, 0.5 * std::atan(2 * 1.5 / -4.0)},
+    };
+    for (const Fall& f : faelle) {
+        ScopedWorkPools pools;
+        ASSERT_TRUE(DoublePool().Allocate(6));
+        Setze(1, {f.xx, f.yy, f.xy});
+        ASSERT_EQ(RechneHauptwerte(1, 4), 0);
+        EXPECT_NEAR(DoublePool()[4], f.erster, 1e-12);
+        EXPECT_NEAR(DoublePool()[5], f.zweiter, 1e-12);
+        EXPECT_NEAR(DoublePool()[6], f.winkel, 1e-12);
+        // The first value is the normal component in the direction of the angle.
+        const double t = DoublePool()[6];
+        EXPECT_NEAR(f.xx * std::pow(std::cos(t), 2) + f.yy * std::pow(std::sin(t), 2) + f.xy * std::sin(2 * t),
+                    f.erster, 1e-12);
+    }
+}
+
+// Profile Σ max(1, label(i) − min label(nb) + 1) of a numbering over the element graph.
+long Profil(const std::vector<std::array<int, 4>>& elemente, const std::vector<int>& neu, int n) {
+    std::vector<int> kleinste(n);
+    for (int i = 0; i < n; ++i) kleinste[i] = i;
+    for (const auto& e : elemente)
+        for (int a : e)
+            for (int b : e) kleinste[neu[a]] = std::min(kleinste[neu[a]], neu[b]);
+    long p = 0;
+    for (int i = 0; i < n; ++i) p += i - kleinste[i] + 1;
+    return p;
+}
+
+// Runs the neighbour table and the renumbering; returns new number per old node.
+std::vector<int> Nummeriere(const std::vector<std::array<int, 4>>& elemente, int n) {
+    ScopedWorkPools pools;
+    const int e = static_cast<int>(elemente.size());
+    const int T = 4 * e + 1;
+    EXPECT_TRUE(IntPool().Allocate(T + 14 * n));
+    for (int i = 0; i < e; ++i)
+        for (int k = 0; k < 4; ++k) IntPool()[1 + 4 * i + k] = elemente[i][k];
+    int d = 0;
+    for (int i = 0; i < e; ++i) d = RechneNachbarn(n, 1 + 4 * i, 1, 4, T, d);
+    EXPECT_GT(d, 0);
+    EXPECT_EQ(NummeriereKnoten(T, d, n, std::min(n, 100), 1), 0);
+    std::vector<int> neu(n);
+    for (int o = 0; o < n; ++o) {
+        neu[o] = IntPool()[T + o];
+        EXPECT_EQ(IntPool()[T + n + neu[o]], o);  // inverse table
+    }
+    std::vector<int> sortiert = neu;
+    std::sort(sortiert.begin(), sortiert.end());
+    for (int i = 0; i < n; ++i) EXPECT_EQ(sortiert[i], i) << "not a permutation";
+    return neu;
+}
+
+std::vector<std::array<int, 4>> Raster(int nx, int ny, const std::vector<int>& name, int versatz = 0) {
+    std::vector<std::array<int, 4>> el;
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            auto k = [&](int a, int b) { return name[b * (nx + 1) + a] + versatz; };
+            el.push_back({k(i, j), k(i + 1, j), k(i + 1, j + 1), k(i, j + 1)});
+        }
+    return el;
+}
+
+TEST(KnotenNummerierung, NeighbourTableStoresSharedPairsOnceAndChecksNodes) {
+    ScopedWorkPools pools;
+    ASSERT_TRUE(IntPool().Allocate(60));
+    const int quads[] = {0, 1, 2, 3, 1, 2, 4, 5};  // edge 1-2 shared by both
+    for (int i = 0; i < 8; ++i) IntPool()[1 + i] = quads[i];
+    const int T = 9, N = 6;
+    int d = RechneNachbarn(N, 1, 1, 4, T, 0);
+    d = RechneNachbarn(N, 5, 1, 4, T, d);
+    EXPECT_EQ(d, 5);                // nodes 1 and 2 see all others
+    EXPECT_EQ(IntPool()[T + 1], 5);
+    EXPECT_EQ(IntPool()[T + 0], 3);
+    IntPool()[1] = 6;
+    EXPECT_EQ(RechneNachbarn(N, 1, 1, 4, T, 0), -2);
+    IntPool()[1] = 0;
+    IntPool()[4] = -1;
+    EXPECT_EQ(RechneNachbarn(N, 1, 1, 4, T, 0), -3);
+}
+
+TEST(KnotenNummerierung, ScrambledGridProfileShrinks) {
+    const int nx = 12, ny = 5, n = (nx + 1) * (ny + 1);
+    std::vector<int> name(n);
+    for (int i = 0; i < n; ++i) name[i] = i;
+    std::shuffle(name.begin(), name.end(), std::mt19937(11));
+    const auto el = Raster(nx, ny, name);
+    std::vector<int> identitaet(n);
+    for (int i = 0; i < n; ++i) identitaet[i] = i;
+    const long vorher = Profil(el, identitaet, n);
+    const long nachher = Profil(el, Nummeriere(el, n), n);
+    // A banded numbering across the short side: each node reaches back about one row of
+    // ny + 2 nodes, so the profile is at most about n · (ny + 3).
+    EXPECT_LT(nachher, vorher / 3);
+    EXPECT_LE(nachher, static_cast<long>(n) * (ny + 3));
+}
+
+TEST(KnotenNummerierung, SeveralPartsAndIsolatedNodesAreAllNumbered) {
+    // Two separate 2 × 2 grids (9 nodes each) and two nodes that no element uses.
+    std::vector<int> name(9);
+    for (int i = 0; i < 9; ++i) name[i] = i;
+    auto el = Raster(2, 2, name, 0);
+    const auto zweite = Raster(2, 2, name, 10);  // nodes 10 … 18; 9 and 19 unused
+    el.insert(el.end(), zweite.begin(), zweite.end());
+    const auto neu = Nummeriere(el, 20);
+    EXPECT_GE(neu[9], 18);  // isolated nodes come last
+    EXPECT_GE(neu[19], 18);
+}
+
+TEST(KnotenNummerierung, AGoodIncomingNumberingIsKept) {
+    // A single strip numbered along its length is already optimal.
+    std::vector<std::array<int, 4>> el;
+    for (int i = 0; i < 6; ++i) el.push_back({2 * i, 2 * i + 2, 2 * i + 3, 2 * i + 1});
+    const auto neu = Nummeriere(el, 14);
+    std::vector<int> identitaet(14);
+    for (int i = 0; i < 14; ++i) identitaet[i] = i;
+    EXPECT_LE(Profil(el, neu, 14), Profil(el, identitaet, 14));
+}
+
+}  // namespace
+}  // namespace fem
