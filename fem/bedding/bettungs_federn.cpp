@@ -28,6 +28,12 @@ bool SetzeBettungsFedern(CKelfData& model) {
     bettung.KnotenFedern.assign(n, 0.0);
     std::vector<double> flaeche(n, 0.0);  // bedded tributary area of each node
 
+    // The elements as meshed carry the stiffness: their corners are the nodes
+    // that own degrees of freedom (a node split off along a line support has none).
+    const std::vector<CKelfFEElement>& elemente =
+        model.FEElementeVernetzt.size() == model.FEElemente.size() && !model.FEElementeVernetzt.empty()
+            ? model.FEElementeVernetzt
+            : model.FEElemente;
     bool ok = true;
     std::map<int, int> satzDerPlatte;  // plate number -> number of the set that beds it
     for (std::size_t s = 0; s < bettung.Werte.size(); ++s) {
@@ -59,7 +65,7 @@ bool SetzeBettungsFedern(CKelfData& model) {
             platten.insert(p);
         }
         if (platten.empty() || ks == 0.0) continue;
-        for (const CKelfFEElement& e : model.FEElemente) {
+        for (const CKelfFEElement& e : elemente) {
             if (!platten.contains(e.RegionsNummer)) continue;
             double xk[4], yk[4];
             bool gueltig = true;
@@ -96,6 +102,12 @@ bool SetzeBettungsFedern(CKelfData& model) {
     }
     for (std::size_t k = 0; k < n; ++k)
         if (flaeche[k] > 0.0) bettung.KnotenBettungsziffer[k] = bettung.KnotenFedern[k] / flaeche[k];
+    // A split node moves with its DOF node and shows that node's soil pressure.
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto d = static_cast<std::size_t>(model.FEKnoten[k].DOFKnoten);
+        if (flaeche[k] == 0.0 && d != k && d < n)
+            bettung.KnotenBettungsziffer[k] = bettung.KnotenBettungsziffer[d];
+    }
     return ok;
 }
 

@@ -12,6 +12,10 @@
 // tributary area; where one modulus acts it is that modulus, at the border of
 // two it is their area-weighted mean. 0.0 where no bedded plate reaches.
 //
+// The elements as meshed carry the springs (their corners own the degrees of
+// freedom); a node split off along a line support gets no spring of its own and
+// shows the modulus of its DOF node.
+//
 // A plate belongs to one value set: a plate that a later set lists again is
 // refused there (with a message) and keeps the springs of the first set.
 

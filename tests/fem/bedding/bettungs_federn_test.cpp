@@ -117,3 +117,24 @@ TEST(BettungsFedern, NegativeModulusGivesNoSpringAndArraysAreRebuilt) {
     EXPECT_EQ(m.Bettung.KnotenBettungsziffer, std::vector<double>(4, 0.0));
     EXPECT_EQ(ui::MessageService::instance().records().size(), 1u);
 }
+
+TEST(BettungsFedern, SplitNodeTakesNoSpringButShowsItsDofNodesModulus) {
+    CKelfData m;
+    AddNetz(m, 1, 0.0, 0.0, 2, 1, 1.0, 1.0);
+    // Node (1, 0) split along a support line: the right element uses a copy
+    // after the split; the elements as meshed keep the original node.
+    const int original = KnotenBei(m, 1, 0);
+    CKelfFEKnoten kopie = m.FEKnoten[static_cast<std::size_t>(original)];
+    kopie.DOFKnoten = original;
+    m.FEKnoten.push_back(kopie);
+    const int k = static_cast<int>(m.FEKnoten.size()) - 1;
+    m.FEElementeVernetzt = m.FEElemente;
+    m.FEElemente[1].Knoten[0] = k;
+    AddSatz(m, 4000.0, "1");
+    ASSERT_TRUE(bedding::SetzeBettungsFedern(m));
+    const CBettung& b = m.Bettung;
+    EXPECT_NEAR(Summe(b.KnotenFedern), 4000.0 * 2.0, 1e-9);
+    EXPECT_NEAR(b.KnotenFedern[static_cast<std::size_t>(original)], 4000.0 * 0.5, 1e-9);
+    EXPECT_EQ(b.KnotenFedern[static_cast<std::size_t>(k)], 0.0);
+    EXPECT_NEAR(b.KnotenBettungsziffer[static_cast<std::size_t>(k)], 4000.0, 1e-9);
+}

@@ -1,0 +1,44 @@
+// Combination set-up of the bedded slab: refusals leave the settings usable.
+
+#include "fem/bedding/lastkollektive.h"
+
+#include <gtest/gtest.h>
+
+#include "model/kelf_data.h"
+#include "platform/ui/message_service.h"
+
+TEST(Lastkollektive, RefusedWithoutLoadCasesOrWithoutActions) {
+    ui::ScopedScriptedMessages msgs;
+    const auto& meldungen = ui::MessageService::instance().records();
+    CKelfData m;
+    int anzahl = -1;
+    m.AnzahlLastfaelle = 0;
+    EXPECT_EQ(bedding::UpdateLastkollektive(m, anzahl), bedding::LastkollektiveStatus::KeineLastfaelle);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, "Bitte zuerst im Kapitel Belastung Lastfälle definieren.");
+    EXPECT_EQ(m.BettungsKombination, 0);
+
+    m.AnzahlLastfaelle = 2;
+    m.m_lkData.lastfaelle = {{1, 0}, {2, 0}};
+    m.m_lkData.results.resize(3);
+    EXPECT_EQ(bedding::UpdateLastkollektive(m, anzahl), bedding::LastkollektiveStatus::KeineZuordnung);
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[1].text, "Bitte alle Lastfälle zu Einwikrungen zuordnen");
+    EXPECT_EQ(m.BettungsKombination, 1);
+    EXPECT_EQ(m.m_lkData.results.size(), 3u);  // the old combinations stay
+    EXPECT_EQ(anzahl, -1);
+}
+
+TEST(Lastkollektive, GeneratesCombinationsWithTheBeddingKinds) {
+    ui::ScopedScriptedMessages msgs;
+    CKelfData m;
+    m.Norm = 1;  // EC 2
+    m.AnzahlLastfaelle = 2;
+    m.m_lkData.lastfaelle = {{1, 1}, {2, 2}};
+    int anzahl = -1;
+    EXPECT_EQ(bedding::UpdateLastkollektive(m, anzahl), bedding::LastkollektiveStatus::Ok);
+    EXPECT_EQ(m.BettungsKombination, 1);
+    EXPECT_EQ(m.m_lkData.lknorm, 3);
+    EXPECT_EQ(anzahl, static_cast<int>(m.m_lkData.results.size()));
+    EXPECT_GT(anzahl, 0);
+}
