@@ -459,9 +459,8 @@ void CTypedGridCtrl::Init(int rows, int columns, int fixedRows, int fixedColumns
 }
 
 void CTypedGridCtrl::ScrollToFirstDataCell() {
-    // The kit starts scrolled to row and column 0; while that lies in the
-    // fixed cells, its EnsureVisible would put the target cell at the top-left
-    // and scroll the data rows above it out of view.
+    // The kit starts scrolled to row and column 0, in the fixed cells; the
+    // grid reports its first data cell as the top-left one from the start.
     CCellID top = GetTopLeftNonFixedCell();
     if (GetFixedRowCount() < GetRowCount() && GetFixedColumnCount() < GetColumnCount() &&
         (top.row < GetFixedRowCount() || top.col < GetFixedColumnCount()))

@@ -266,7 +266,10 @@ bool CGridCtrl::EnsureVisible(int row, int col) {
     if (!IsValid(row, col)) return false;
     ui::Rect client = GetClientRect();
     if (row >= fixedRows_) {
-        if (row < topRow_ || topRow_ < fixedRows_) topRow_ = std::max(row, fixedRows_);
+        // A scroll position still in the fixed rows shows the data from the
+        // first data row on; scroll only as far as the target needs.
+        topRow_ = std::max(topRow_, fixedRows_);
+        if (row < topRow_) topRow_ = row;
         // Scroll down until the row's bottom fits.
         auto bottomOf = [&](int r) {
             int y = GetFixedRowHeight();
@@ -276,7 +279,8 @@ bool CGridCtrl::EnsureVisible(int row, int col) {
         while (topRow_ < row && bottomOf(row) > client.Height()) ++topRow_;
     }
     if (col >= fixedCols_) {
-        if (col < leftCol_ || leftCol_ < fixedCols_) leftCol_ = std::max(col, fixedCols_);
+        leftCol_ = std::max(leftCol_, fixedCols_);
+        if (col < leftCol_) leftCol_ = col;
         auto rightOf = [&](int c) {
             int x = GetFixedColumnWidth();
             for (int i = leftCol_; i <= c; ++i) x += GetColumnWidth(i);

@@ -349,3 +349,32 @@ TEST_F(GridTest, CellClassesGetSpaceClicksAndDecideTabStops) {
 }
 
 }  // namespace
+
+// The client area is 300 x 200 pixels: the fixed row (19) and nine data rows
+// of 19 pixels fit (190), the fixed column (64) and three data columns of 64
+// pixels fit (256). Each step scrolls only as far as its target needs.
+TEST_F(GridTest, EnsureVisibleScrollsOnlyAsFarAsNeeded) {
+    grid.SetRowCount(20);
+    grid.SetColumnCount(10);
+    struct Step {
+        int row, col;
+        CCellID topLeft;
+    };
+    const Step steps[] = {
+        {3, 2, {1, 1}},   // from the start position: rows 1 and 2 stay in view
+        {15, 1, {7, 1}},  // row 15's bottom just fits: 19 + (15 - 7 + 1) * 19 = 190
+        {9, 1, {7, 1}},   // already in view
+        {3, 6, {3, 4}},   // up to row 3; column 6's right edge: 64 + 3 * 64 = 256
+        {0, 0, {3, 4}},   // a fixed cell is always in view
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::to_string(s.row) + "," + std::to_string(s.col));
+        EXPECT_TRUE(grid.EnsureVisible(s.row, s.col));
+        EXPECT_EQ(grid.GetTopLeftNonFixedCell(), s.topLeft);
+        ui::Rect r;
+        ASSERT_TRUE(grid.GetCellRect(s.row, s.col, r));
+        EXPECT_LE(r.bottom, 200);
+        EXPECT_LE(r.right, 300);
+    }
+    EXPECT_FALSE(grid.EnsureVisible(20, 1));
+}
