@@ -1,5 +1,6 @@
 #include "fem/bedding/ersatz_rechteck.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "fem/bedding/bettung_meldung.h"
@@ -78,7 +79,7 @@ std::vector<Eckpunkt> RegionUmriss(const CKelfData& model, const CKelfRegion& re
     return ecken;
 }
 
-std::optional<ErsatzRechteck> CalcErsatzRechteck(const CKelfData& model) {
+std::optional<ErsatzRechteck> CalcErsatzRechteck(const CKelfData& model, std::string_view plattenListe) {
     if (model.Regionen.IsEmpty()) {
         BettungMeldung("Keine Flächen vorhanden. Berechnung nicht möglich!");
         return std::nullopt;
@@ -89,7 +90,15 @@ std::optional<ErsatzRechteck> CalcErsatzRechteck(const CKelfData& model) {
     };
     std::vector<Teil> teile;
     double aTot = 0.0, sx = 0.0, sy = 0.0;
+    const std::vector<int> platten = CKelfData::ParseListe(plattenListe);
+    auto gewaehlt = [&](const CKelfRegion& r) {
+        if (platten.empty()) return true;
+        const CKelfRegion* platte = r.IstLoch() ? r.LochinRegion.Get() : &r;
+        return platte != nullptr &&
+               std::find(platten.begin(), platten.end(), platte->RegionsNummer) != platten.end();
+    };
     for (const CKelfRegion& r : model.Regionen) {
+        if (!gewaehlt(r)) continue;
         const PolygonWerte p = PolygonMomente(RegionUmriss(model, r));
         const double v = r.IstLoch() ? -1.0 : 1.0;
         teile.push_back({p, v});

@@ -9,6 +9,7 @@
 // holes negative, whatever the direction of their outline.
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class CKelfData;
@@ -41,9 +42,11 @@ PolygonWerte PolygonMomente(const std::vector<Eckpunkt>& ecken);
 // points along the chain. Lines that are not found add nothing.
 std::vector<Eckpunkt> RegionUmriss(const CKelfData& model, const CKelfRegion& region);
 
-// Nothing (after the message "Keine Flächen vorhanden. Berechnung nicht
-// möglich!") for a model without regions, and nothing (with a message) when
-// the net area or a principal moment does not come out above 0.
-std::optional<ErsatzRechteck> CalcErsatzRechteck(const CKelfData& model);
+// Over every region of the model, or, with a plate list (the value set's
+// "RegionsListe"), over those plates and their holes. Nothing (after the
+// message "Keine Flächen vorhanden. Berechnung nicht möglich!") for a model
+// without regions, and nothing (with a message) when the net area or a
+// principal moment does not come out above 0.
+std::optional<ErsatzRechteck> CalcErsatzRechteck(const CKelfData& model, std::string_view plattenListe = {});
 
 }  // namespace bedding

@@ -90,3 +90,21 @@ TEST(ErsatzRechteck, NoRegionOrNoAreaIsRefused) {
     EXPECT_FALSE(CalcErsatzRechteck(m).has_value());
     EXPECT_EQ(ui::MessageService::instance().records().size(), 2u);
 }
+
+TEST(ErsatzRechteck, OnlyThePlatesOfAValueSetWithTheirHoles) {
+    CKelfData m;
+    const auto platte = AddRegion(m, Rechteck(10.0, 6.0, 5.0, 3.0));  // plate 1
+    AddRegion(m, Rechteck(2.0, 2.0, 7.0, 3.0), platte);               // hole in plate 1
+    AddRegion(m, Rechteck(8.0, 2.0, 20.0, 0.0, 90.0));                // plate 3
+    const auto e = CalcErsatzRechteck(m, "3");
+    ASSERT_TRUE(e.has_value());
+    EXPECT_NEAR(e->Breite, 2.0, 1e-9);
+    EXPECT_NEAR(e->Laenge, 8.0, 1e-9);
+    EXPECT_NEAR(e->xs, 20.0, 1e-9);
+    const auto mitLoch = CalcErsatzRechteck(m, "1");
+    ASSERT_TRUE(mitLoch.has_value());
+    EXPECT_NEAR(mitLoch->Flaeche, 56.0, 1e-9);
+    const auto alle = CalcErsatzRechteck(m);
+    ASSERT_TRUE(alle.has_value());
+    EXPECT_NEAR(alle->Flaeche, 56.0 + 16.0, 1e-9);
+}
