@@ -14,11 +14,14 @@ std::array<double, 9> Umordnen(const std::array<double, 9>& T) {
     constexpr int p[3] = {2, 0, 1};
     std::array<double, 9> t{};
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) t[static_cast<std::size_t>(3 * i + j)] = T[static_cast<std::size_t>(3 * p[i] + p[j])];
+        for (int j = 0; j < 3; ++j)
+            t[static_cast<std::size_t>(3 * i + j)] = T[static_cast<std::size_t>(3 * p[i] + p[j])];
     return t;
 }
 
-double Biegesteifigkeit(const BalkenQuerschnitt& q) { return q.Emod * (q.IzA + q.IzE) / 2.0 * BiegeFaktor(q.IyFakt); }
+double Biegesteifigkeit(const BalkenQuerschnitt& q) {
+    return q.Emod * (q.IzA + q.IzE) / 2.0 * BiegeFaktor(q.IyFakt);
+}
 
 }  // namespace
 
@@ -62,11 +65,11 @@ int SteifigkeitBalken(BalkenQuerschnitt& q, double ax, double ay, double bx, dou
     const double EI = Biegesteifigkeit(q);
     const double GT = torsion ? q.Gmod * (q.ItA + q.ItE) / 2.0 / L : kBalkenTorsionOhne;
     const double a = 12.0 * EI / (L * L * L), b = 6.0 * EI / (L * L), c = 4.0 * EI / L, d = 2.0 * EI / L;
-    K = {a,  b,  0.0, -a,  b,  0.0,   //
-         b,  c,  0.0, -b,  d,  0.0,   //
-         0.0, 0.0, GT, 0.0, 0.0, -GT,  //
-         -a, -b, 0.0, a,   -b, 0.0,   //
-         b,  d,  0.0, -b,  c,  0.0,   //
+    K = {a,   b,   0.0, -a,  b,   0.0,  //
+         b,   c,   0.0, -b,  d,   0.0,  //
+         0.0, 0.0, GT,  0.0, 0.0, -GT,  //
+         -a,  -b,  0.0, a,   -b,  0.0,  //
+         b,   d,   0.0, -b,  c,   0.0,  //
          0.0, 0.0, -GT, 0.0, 0.0, GT};
     if (gepacktGlobal != nullptr) {
         BalkenMatrix RK{};

@@ -24,12 +24,13 @@
 
 namespace fem {
 
-using BalkenMatrix = std::array<double, 36>;    // 6 × 6, row by row
-using BalkenGepackt = std::array<double, 21>;   // upper triangle of a 6 × 6, row by row
+using BalkenMatrix = std::array<double, 36>;   // 6 × 6, row by row
+using BalkenGepackt = std::array<double, 21>;  // upper triangle of a 6 × 6, row by row
 using BalkenVektor = std::array<double, 6>;
 
 inline constexpr double kBalkenTorsionOhne = 0.1;  // torsional stiffness GT without torsion, kNm
-inline constexpr double kBalkenMinLaenge2 = 1e-12;  // squared length (m²) below which an element is degenerate
+inline constexpr double kBalkenMinLaenge2 =
+    1e-12;  // squared length (m²) below which an element is degenerate
 
 // Rotation R of the element from a = (ax, ay, az) to b. Result: the length in m, or 0 for a
 // degenerate element (|b − a|² below 1e-12; R is then zero). `tStrich` (optional) receives T'.

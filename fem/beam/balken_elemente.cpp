@@ -66,8 +66,9 @@ BalkenAufstellung BalkenElementeAufstellen(const CKelfData& model) {
             e.Aktiv = SteifigkeitBalken(q, e.ax, e.ay, e.bx, e.by, e.Torsion, K, R, &e.Steifigkeit) == 0 &&
                       TemperaturlastBalken(q, e.ax, e.ay, e.bx, e.by, true, e.Temperatur) == 0;
             if (!e.Aktiv)
-                out.Meldungen.push_back(NullLaengeText(BalkenNummer(model, rec.LinienNummer), rec.LinienNummer,
-                                                       rec.KnotenArray[j], rec.KnotenArray[j + 1]));
+                out.Meldungen.push_back(NullLaengeText(BalkenNummer(model, rec.LinienNummer),
+                                                       rec.LinienNummer, rec.KnotenArray[j],
+                                                       rec.KnotenArray[j + 1]));
             out.Elemente.push_back(e);
         }
     }
@@ -90,7 +91,8 @@ void BalkenRueckrechnung(CKelfData& model, std::span<const BalkenElement> elemen
         const std::size_t r = elemente[i].Balken;
         if (r >= model.BalkenClass.size()) return;
         auto& rec = model.BalkenClass[r];
-        std::vector<std::optional<BalkenEndwerte>> werte(rec.KnotenArray.size() > 0 ? rec.KnotenArray.size() - 1 : 0);
+        std::vector<std::optional<BalkenEndwerte>> werte(
+            rec.KnotenArray.size() > 0 ? rec.KnotenArray.size() - 1 : 0);
         BalkenQuerschnitt q = QuerschnittAus(rec);
         for (; i < elemente.size() && elemente[i].Balken == r; ++i) {
             const auto& e = elemente[i];
@@ -100,7 +102,8 @@ void BalkenRueckrechnung(CKelfData& model, std::span<const BalkenElement> elemen
             const BalkenVektor ug{u[a], u[a + 1], u[a + 2], u[b], u[b + 1], u[b + 2]};
             const double t = i < dT.size() ? dT[i] : 0.0;
             BalkenEndwerte ew;
-            if (SchnittgroessenBalken(q, e.ax, e.ay, e.bx, e.by, e.Torsion, ug, t, ew) == 0) werte[e.Position] = ew;
+            if (SchnittgroessenBalken(q, e.ax, e.ay, e.bx, e.by, e.Torsion, ug, t, ew) == 0)
+                werte[e.Position] = ew;
         }
         SpeichereBalkenErgebnisse(rec, slot, werte);
     }

@@ -32,9 +32,9 @@ struct BalkenElement {
     int DofA = 0, DofB = 0;    // DOF nodes of its two nodes
     double ax = 0.0, ay = 0.0, bx = 0.0, by = 0.0;  // end points, m
     bool Torsion = false;
-    bool Aktiv = false;              // stiffness and temperature vector formed (not degenerate)
-    BalkenGepackt Steifigkeit{};     // global stiffness, packed
-    BalkenVektor Temperatur{};       // global load vector for ΔT = 1 K (bottom minus top)
+    bool Aktiv = false;           // stiffness and temperature vector formed (not degenerate)
+    BalkenGepackt Steifigkeit{};  // global stiffness, packed
+    BalkenVektor Temperatur{};    // global load vector for ΔT = 1 K (bottom minus top)
 };
 
 struct BalkenAufstellung {

@@ -9,7 +9,8 @@ namespace fem {
 namespace {
 
 std::uint64_t Kante(int a, int b) {
-    const auto lo = static_cast<std::uint32_t>(std::min(a, b)), hi = static_cast<std::uint32_t>(std::max(a, b));
+    const auto lo = static_cast<std::uint32_t>(std::min(a, b)),
+               hi = static_cast<std::uint32_t>(std::max(a, b));
     return (static_cast<std::uint64_t>(hi) << 32) | lo;
 }
 

@@ -1,13 +1,14 @@
 // Beam element: stiffness rows, the bending-stiffness percentage, the transformation into the
 // plate's DOFs, degenerate elements, and whole beams against Euler–Bernoulli beam theory.
 
+#include "fem/beam/balken_element.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 #include <optional>
 
-#include "fem/beam/balken_element.h"
 #include "fem/beam/balken_elemente.h"
 #include "fem/beam/balken_schnittgroessen.h"
 #include "tests/fem/beam/balken_fixture.h"
@@ -38,11 +39,11 @@ TEST(BalkenSteifigkeit, LocalRowsReadIyFaktAsPercentage) {
         double faktor;  // expected share of E·Iz
     };
     const Fall faelle[] = {
-        {100.0, 1.0},   // the default: full stiffness
-        {1.0, 0.01},    // 1 %
-        {50.0, 0.5},    // a cracked beam at half stiffness
-        {0.5, 1.0},     // below 1 %: counts as 100 %
-        {-0.5, 1.0},    // likewise by magnitude
+        {100.0, 1.0},  // the default: full stiffness
+        {1.0, 0.01},   // 1 %
+        {50.0, 0.5},   // a cracked beam at half stiffness
+        {0.5, 1.0},    // below 1 %: counts as 100 %
+        {-0.5, 1.0},   // likewise by magnitude
         {0.0, 1.0},
     };
     for (const auto& f : faelle) {
@@ -104,7 +105,8 @@ TEST(BalkenDrehmatrix, AlongXIdentityAlongYSwapsSlopes) {
 
 // Any direction in space gives an orthonormal T' (a vertical element included).
 TEST(BalkenDrehmatrix, OrthonormalInEveryDirection) {
-    const std::array<std::array<double, 3>, 4> richtungen{{{1, 2, 0}, {0.3, -0.2, 0.9}, {0, 0, 2}, {0, 0, -1}}};
+    const std::array<std::array<double, 3>, 4> richtungen{
+        {{1, 2, 0}, {0.3, -0.2, 0.9}, {0, 0, 2}, {0, 0, -1}}};
     for (const auto& d : richtungen) {
         BalkenMatrix R{};
         std::array<double, 9> t{};
@@ -215,7 +217,8 @@ struct Balkenmodell {
     void Temperatur(double dT) {
         for (const auto& e : a.Elemente) {
             const auto lm = BalkenLokalisierung(e);
-            for (std::size_t i = 0; i < 6; ++i) sys.F[static_cast<std::size_t>(lm[i] - 1)] += dT * e.Temperatur[i];
+            for (std::size_t i = 0; i < 6; ++i)
+                sys.F[static_cast<std::size_t>(lm[i] - 1)] += dT * e.Temperatur[i];
         }
     }
     std::vector<double> Loese(std::vector<double> dT = {}) {
@@ -256,7 +259,7 @@ TEST(BalkenTheorie, SimplySupportedMidspanPointLoad) {
     m.sys.F[3 * (kN / 2)] = P;
     const auto u = m.Loese();
     EXPECT_NEAR(u[3 * (kN / 2)], P * kL * kL * kL / (48 * kEI), 1e-12);  // PL³/48EI
-    EXPECT_NEAR(m.rec().MyArray[kN / 2], P * kL / 4, 1e-9);               // PL/4
+    EXPECT_NEAR(m.rec().MyArray[kN / 2], P * kL / 4, 1e-9);              // PL/4
     EXPECT_NEAR(m.rec().MyArray[0], 0.0, 1e-9);
     EXPECT_NEAR(m.rec().MyArray[kN], 0.0, 1e-9);
     EXPECT_NEAR(m.rec().MyArray[1], P * kL / 8, 1e-9);  // P/2 · L/4
@@ -307,7 +310,8 @@ TEST(BalkenTheorie, TemperatureFreeCurvesRestrainedCarriesMoment) {
             m.Temperatur(dT);
             const auto u = m.Loese(std::vector<double>(kN, dT));
             EXPECT_NEAR(u[3 * (kN / 2)], kappa * kL * kL / 8, 1e-12);
-            for (int k = 0; k <= kN; ++k) EXPECT_NEAR(m.rec().MyArray[static_cast<std::size_t>(k)], 0.0, 1e-8) << k;
+            for (int k = 0; k <= kN; ++k)
+                EXPECT_NEAR(m.rec().MyArray[static_cast<std::size_t>(k)], 0.0, 1e-8) << k;
         }
         {
             Balkenmodell m(std::numbers::pi / 6, iyFakt, h);

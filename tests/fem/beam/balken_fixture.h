@@ -32,7 +32,9 @@ inline void BaueKette(CKelfData& model, double x0, double y0, double phi, double
 
 // Regular mesh of a × b with nx × ny elements, region 1, nodes row by row (node (i, j) at
 // j·(nx + 1) + i), elements counter-clockwise.
-inline int Knoten(int nx, int i, int j) { return j * (nx + 1) + i; }
+inline int Knoten(int nx, int i, int j) {
+    return j * (nx + 1) + i;
+}
 
 inline void BaueRechteck(CKelfData& model, double a, double b, int nx, int ny, int region = 1) {
     model.FEKnoten.clear();
@@ -52,7 +54,8 @@ inline void BaueRechteck(CKelfData& model, double a, double b, int nx, int ny, i
             CKelfFEElement e;
             e.Nummer = static_cast<int>(model.FEElemente.size()) + 1;
             e.RegionsNummer = region;
-            e.Knoten = {Knoten(nx, i, j), Knoten(nx, i + 1, j), Knoten(nx, i + 1, j + 1), Knoten(nx, i, j + 1)};
+            e.Knoten = {Knoten(nx, i, j), Knoten(nx, i + 1, j), Knoten(nx, i + 1, j + 1),
+                        Knoten(nx, i, j + 1)};
             model.FEElemente.push_back(e);
         }
 }
@@ -79,7 +82,8 @@ inline CKelfBalkenClass Balken(std::vector<std::int32_t> knoten, double emodKN, 
 }
 
 struct System {
-    explicit System(int knoten) : n(3 * static_cast<std::size_t>(knoten)), K(n * n, 0.0), F(n, 0.0), fest(n, false) {}
+    explicit System(int knoten)
+        : n(3 * static_cast<std::size_t>(knoten)), K(n * n, 0.0), F(n, 0.0), fest(n, false) {}
 
     std::size_t n;
     std::vector<double> K, F;
@@ -94,7 +98,8 @@ struct System {
             std::size_t p = 0;
             for (std::size_t i = 0; i < 6; ++i)
                 for (std::size_t j = i; j < 6; ++j, ++p) {
-                    const auto r = static_cast<std::size_t>(lm[i] - 1), c = static_cast<std::size_t>(lm[j] - 1);
+                    const auto r = static_cast<std::size_t>(lm[i] - 1),
+                               c = static_cast<std::size_t>(lm[j] - 1);
                     k(r, c) += e.Steifigkeit[p];
                     if (i != j) k(c, r) += e.Steifigkeit[p];
                 }

@@ -52,7 +52,8 @@ struct Platte {
     }
 
     void Fest(int i, int j, std::initializer_list<int> dofs) {
-        for (const int d : dofs) sys.fest[3 * static_cast<std::size_t>(Knoten(nx, i, j)) + static_cast<std::size_t>(d)] = true;
+        for (const int d : dofs)
+            sys.fest[3 * static_cast<std::size_t>(Knoten(nx, i, j)) + static_cast<std::size_t>(d)] = true;
     }
 
     // Solves load case `fall` of the model's loads (temperature loads through the element load
@@ -63,10 +64,12 @@ struct Platte {
         ASSERT_EQ(SetzeTemperaturlasten(fall, einheit, balken.Elemente, lastPlatte, lastBalken), 0);
         for (std::size_t k = 0; k < model.FEElemente.size(); ++k)
             for (std::size_t i = 0; i < 12; ++i)
-                sys.F[3 * static_cast<std::size_t>(model.FEElemente[k].Knoten[i / 3]) + i % 3] += lastPlatte[12 * k + i];
+                sys.F[3 * static_cast<std::size_t>(model.FEElemente[k].Knoten[i / 3]) + i % 3] +=
+                    lastPlatte[12 * k + i];
         for (std::size_t e = 0; e < balken.Elemente.size(); ++e) {
             const auto lm = BalkenLokalisierung(balken.Elemente[e]);
-            for (std::size_t i = 0; i < 6; ++i) sys.F[static_cast<std::size_t>(lm[i] - 1)] += lastBalken[6 * e + i];
+            for (std::size_t i = 0; i < 6; ++i)
+                sys.F[static_cast<std::size_t>(lm[i] - 1)] += lastBalken[6 * e + i];
         }
         u = sys.Loese();
 
@@ -76,9 +79,12 @@ struct Platte {
         for (std::size_t k = 0; k < model.FEElemente.size(); ++k) {
             const auto& e = model.FEElemente[k];
             std::array<double, 12> ue{};
-            for (std::size_t i = 0; i < 12; ++i) ue[i] = u[3 * static_cast<std::size_t>(e.Knoten[i / 3]) + i % 3];
+            for (std::size_t i = 0; i < 12; ++i)
+                ue[i] = u[3 * static_cast<std::size_t>(e.Knoten[i / 3]) + i % 3];
             std::array<double, 20> kraft{};
-            ASSERT_EQ(el.CalcSchnittgroessen(CPlattenElement::kArtViereck, balken_test::Ecken(model, e), mat, ue, 5, kraft), 0);
+            ASSERT_EQ(el.CalcSchnittgroessen(CPlattenElement::kArtViereck, balken_test::Ecken(model, e), mat,
+                                             ue, 5, kraft),
+                      0);
             const double dT = TemperaturElement(fall, k);
             const std::array<double, 4> t{dT, dT, dT, dT};
             el.AddTemperaturMomente(CPlattenElement::kArtViereck, mat, t, 1, 5, kraft);
@@ -108,13 +114,15 @@ std::vector<std::int32_t> Reihe(int nx, int j) {
 // together, so they share the load in the ratio of their stiffnesses EIb·f : D·b (f = IyFakt/100):
 // - midspan moment of the whole section qbL²/8 = 45 kNm (exact for the lumped loads, 12 spans),
 //   the beam's share 45·EIb·f/(EIb·f + D·b);
-// - midspan deflection (the beam ties the three nodes across the width within 0.1 %) Σ P·a·(3L² − 4a²)/(48·EI_tot), a = distance of each load from its nearer support.
+// - midspan deflection (the beam ties the three nodes across the width within 0.1 %) Σ P·a·(3L² −
+// 4a²)/(48·EI_tot), a = distance of each load from its nearer support.
 TEST(PlatteMitBalken, StripSharesLoadInStiffnessRatio) {
     constexpr double L = 6.0, b = 1.0, q = 10.0, Db = 3e7 * 0.008 / 12 * b, EIb = 20000.0;
     for (const double iyFakt : {100.0, 50.0}) {
         SCOPED_TRACE(iyFakt);
         const double EIbf = EIb * iyFakt / 100, EItot = EIbf + Db;
-        Platte p(L, b, 12, 2, {3e7, 0.0, 0.2, 1e-5}, {balken_test::Balken(Reihe(12, 1), 3e7, EIb / 3e7, iyFakt, 0.5)});
+        Platte p(L, b, 12, 2, {3e7, 0.0, 0.2, 1e-5},
+                 {balken_test::Balken(Reihe(12, 1), 3e7, EIb / 3e7, iyFakt, 0.5)});
         for (int j = 0; j <= 2; ++j) {
             p.Fest(0, j, {0});
             p.Fest(12, j, {0});
@@ -134,7 +142,8 @@ TEST(PlatteMitBalken, StripSharesLoadInStiffnessRatio) {
         EXPECT_NEAR(rec.MyArray[6], M * EIbf / EItot, 0.001 * M * EIbf / EItot);
         EXPECT_NEAR(rec.vArray[6], p.w(6, 1), 1e-15);
         // The plate takes the rest, spread over its width.
-        EXPECT_NEAR(p.m[static_cast<std::size_t>(Knoten(12, 6, 0))][0], M * Db / EItot / b, 0.001 * M * Db / EItot / b);
+        EXPECT_NEAR(p.m[static_cast<std::size_t>(Knoten(12, 6, 0))][0], M * Db / EItot / b,
+                    0.001 * M * Db / EItot / b);
     }
 }
 
@@ -176,7 +185,8 @@ TEST(PlatteTemperatur, PlateOnThreePointsCurvesWithoutMoments) {
         for (int j = 0; j <= 3; ++j)
             for (int i = 0; i <= 4; ++i) {
                 const double x = i, y = j;
-                EXPECT_NEAR(p.w(i, j), kappa * (2 * x + 1.5 * y - (x * x + y * y) / 2), 1e-12) << i << "," << j;
+                EXPECT_NEAR(p.w(i, j), kappa * (2 * x + 1.5 * y - (x * x + y * y) / 2), 1e-12)
+                    << i << "," << j;
                 const auto& mk = p.m[static_cast<std::size_t>(Knoten(4, i, j))];
                 for (double v : mk) EXPECT_NEAR(v, 0.0, 1e-8);
             }
