@@ -324,6 +324,12 @@ IterStatus CSTB3D::DEHNZU(double& N, double& My, double& Mz, double eps0, double
                 return ITER_GRENZDEHNUNG;
             }
             if (durchgang == 1) daempfung = 1.0 - std::pow(0.5, c);
+            if (norm < 1e-4) {
+                // Converged where the residual was measured; a step through a (nearly)
+                // singular Jacobian would only carry the state away from it.
+                konvergiert = true;
+                break;
+            }
             double dx[3];
             Cramer(J, D, r, dx);
             for (int k = 0; k < 3; ++k) {
@@ -337,7 +343,7 @@ IterStatus CSTB3D::DEHNZU(double& N, double& My, double& Mz, double eps0, double
                                  std::cos(kPi * p[1]) * m_ymax * dx[1] + dx[0];
                 if (std::fabs(e) >= 1e-4) klein = false;
             }
-            if (klein || norm < 1e-4) {
+            if (klein) {
                 konvergiert = true;
                 break;
             }
