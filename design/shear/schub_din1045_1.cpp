@@ -341,63 +341,26 @@ int SchubEC2NAD(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
 
 int SchubEC2NADPlatte(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
     r.fill(0.0);
-    const double N = e.kraefte[0] / 1000.0;
-    const double vx = e.kraefte[1] / 1000.0, vy = e.kraefte[2] / 1000.0;
-    const double v = std::hypot(vx, vy);
-    const double fck = m.fck, fcd = 0.85 * fck / m.gammaC, fyd = m.fyd;
-    const double As = e.asLaengsPlatte;
-    const double d = As >= 0.0 ? e.h - e.d1Unten / 100.0 : e.h - e.d1Oben / 100.0;
-    const double z = 0.9 * d;
-    const double sigmaCp = e.Ac != 0.0 ? -N / e.Ac : 0.0;
-    if (v == 0.0) return 0;
+    PlattenSchub p = BereitePlatteVor(e);
+    if (p.v == 0.0) return 0;
+    const double v = p.v, d = p.d, z = p.z, sigmaCp = p.sigmaCp;
+    const double fck = m.fck, fcd = 0.85 * fck / m.gammaC;
     const double cRdc = 0.15 / m.gammaC;
     const double k = std::min(1.0 + std::sqrt(0.2 / d), 2.0);
-    const double rho = std::min(std::fabs(As) / d * 1e-4, 0.02);
-    const double vrdc1 = (cRdc * k * std::pow(100.0 * rho * fck, 0.3333) + 0.12 * sigmaCp) * d;
+    const double vrdc1 = (cRdc * k * std::pow(100.0 * p.rho * fck, 0.3333) + 0.12 * sigmaCp) * d;
     const double vrdcMin = (Kappa1(d) / m.gammaC * std::pow(k, 1.5) * std::sqrt(fck) + 0.12 * sigmaCp) * d;
-    const double vrdc = std::max(vrdc1, vrdcMin);
     const double vrdcc = 0.24 * std::cbrt(fck) * (1.0 - 1.2 * sigmaCp / fcd) * z;
     double cotRechnung = 3.0;
     if (v >= vrdcc && 1.0 - vrdcc / v != 0.0)
         cotRechnung = std::min((1.2 + 1.4 * sigmaCp / fcd) / (1.0 - vrdcc / v), 3.0);
     double cot = e.ctgtheta != 0.0 ? e.ctgtheta : cotRechnung;
     cot = std::min(std::max(cot, 1.0), cotRechnung);
-    const double vrdmax = 0.675 * z * fcd / (cot + 1.0 / cot);
-    int marker = 0;
-    double asw = 0.0, aslAlt = 0.0, verhaeltnis = rho, vrdcAnzeige = vrdc;
-    if (vrdc < v) {
-        marker = 1;
-        asw = v / (cot * z * fyd) * 1e4;
-        verhaeltnis = 0.0;
-        for (int i = 0; i < 200; ++i) {
-            vrdcAnzeige = (cRdc * k * std::pow(0.01 * i * fck, 0.3333) + 0.12 * sigmaCp) * d;
-            if (vrdcAnzeige > v) {
-                aslAlt = i * d;
-                verhaeltnis = i * 1e-4;
-                break;
-            }
-        }
-    }
-    r[0] = marker + 0.1;
-    r[1] = d;
-    r[2] = z;
-    r[4] = asw;
-    r[5] = vrdcMin * 1000.0;
-    r[6] = vrdcAnzeige * 1000.0;
-    r[7] = vrdmax * 1000.0;
-    r[8] = Anteil(aslAlt, vx, v);
-    r[9] = vrdcMin * 1000.0;
-    r[10] = 1.0;
-    r[11] = k;
-    r[12] = verhaeltnis;
-    r[13] = cot;
-    r[15] = v * 1000.0;
-    r[16] = sigmaCp;
-    r[17] = Anteil(asw, vy, v);
-    r[18] = Anteil(aslAlt, vy, v);
-    r[19] = N * 1000.0;
-    r[20] = e.z0;
-    r[26] = 0.1;
+    p.k = k;
+    p.cot = cot;
+    p.vrdcMin = vrdcMin;
+    p.vrdc = std::max(vrdc1, vrdcMin);
+    p.vrdmax = 0.675 * z * fcd / (cot + 1.0 / cot);
+    FuellePlattenErgebnis(e, m, p, cRdc, 0.12, sigmaCp, r);
     return 0;
 }
 

@@ -115,60 +115,17 @@ int SchubEC2(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
 
 int SchubEC2Platte(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
     r.fill(0.0);
-    const double N = e.kraefte[0] / 1000.0;
-    const double vx = e.kraefte[1] / 1000.0, vy = e.kraefte[2] / 1000.0;
-    const double v = std::hypot(vx, vy);
-    const double fck = m.fck, fcd = fck / m.gammaC, fyd = m.fyd;
-    const double As = e.asLaengsPlatte;
-    const double d = As >= 0.0 ? e.h - e.d1Unten / 100.0 : e.h - e.d1Oben / 100.0;
-    const double z = 0.9 * d;
-    const double sigmaCp = e.Ac != 0.0 ? -N / e.Ac : 0.0;
-    if (v == 0.0) return 0;
+    PlattenSchub p = BereitePlatteVor(e);
+    if (p.v == 0.0) return 0;
+    const double fck = m.fck, fcd = fck / m.gammaC;
     const double cRdc = 0.18 / m.gammaC;
-    const double k = FaktorK(d);
-    const double rho = std::min(std::fabs(As) / d * 1e-4, 0.02);
-    const double cot = CotTheta(e.ctgtheta);
-    const double vrdc1 = VRdc1(cRdc, k, rho, fck, sigmaCp) * d;
-    const double vrdcMin = VRdcMin(k, fck, sigmaCp) * d;
-    const double vrdc = std::max(vrdc1, vrdcMin);
-    const double vrdmax = Nu(fck) * z * fcd / (cot + 1.0 / cot);
-
-    int marker = 0;
-    double asw = 0.0, aslAlt = 0.0, verhaeltnis = rho, vrdcAnzeige = vrdc;
-    if (vrdc < v) {
-        marker = 1;
-        asw = v / (cot * z * fyd) * 1e4;
-        verhaeltnis = 0.0;
-        // The longitudinal ratio at which no shear reinforcement would be needed.
-        for (int i = 0; i < 200; ++i) {
-            vrdcAnzeige = (cRdc * k * std::pow(0.01 * i * fck, 0.3333) + 0.15 * sigmaCp) * d;
-            if (vrdcAnzeige > v) {
-                aslAlt = i * d;
-                verhaeltnis = i * 1e-4;
-                break;
-            }
-        }
-    }
-    r[0] = marker + 0.1;
-    r[1] = d;
-    r[2] = z;
-    r[4] = asw;
-    r[5] = vrdcMin * 1000.0;
-    r[6] = vrdcAnzeige * 1000.0;
-    r[7] = vrdmax * 1000.0;
-    r[8] = Anteil(aslAlt, vx, v);
-    r[9] = vrdcMin * 1000.0;
-    r[10] = 1.0;
-    r[11] = k;
-    r[12] = verhaeltnis;
-    r[13] = cot;
-    r[15] = v * 1000.0;
-    r[16] = e.norm == NORM_EC2 ? -sigmaCp : sigmaCp;
-    r[17] = Anteil(asw, vy, v);
-    r[18] = Anteil(aslAlt, vy, v);
-    r[19] = N * 1000.0;
-    r[20] = e.z0;
-    r[26] = 0.1;
+    p.k = FaktorK(p.d);
+    p.cot = CotTheta(e.ctgtheta);
+    const double vrdc1 = VRdc1(cRdc, p.k, p.rho, fck, p.sigmaCp) * p.d;
+    p.vrdcMin = VRdcMin(p.k, fck, p.sigmaCp) * p.d;
+    p.vrdc = std::max(vrdc1, p.vrdcMin);
+    p.vrdmax = Nu(fck) * p.z * fcd / (p.cot + 1.0 / p.cot);
+    FuellePlattenErgebnis(e, m, p, cRdc, 0.15, e.norm == NORM_EC2 ? -p.sigmaCp : p.sigmaCp, r);
     return 0;
 }
 

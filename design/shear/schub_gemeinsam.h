@@ -49,4 +49,25 @@ inline double Anteil(double wert, double komp, double v) {
     return v != 0.0 ? wert * komp * komp / (v * v) : 0.0;
 }
 
+// Slab shear after EN 1992-1-1, 6.2.2 and 6.2.3 (recommended values and the
+// German annex): the strip's forces and section, and the resistances the code
+// computed. Forces in MN/m, lengths in m, stresses in MN/m².
+struct PlattenSchub {
+    double N = 0, vx = 0, vy = 0, v = 0;
+    double d = 0, z = 0, rho = 0, sigmaCp = 0;
+    double k = 0, cot = 0;
+    double vrdc = 0, vrdcMin = 0, vrdmax = 0;
+};
+
+// Forces, effective depth (by the sign of the slab's longitudinal
+// reinforcement), lever arm z = 0.9 d, rho_l <= 0.02 and sigma_cp of a slab strip.
+PlattenSchub BereitePlatteVor(const SchubEingabe& e);
+
+// Shear reinforcement where VRd,c < vEd (EN 1992-1-1, Eq. (6.8)) and the
+// longitudinal ratio at which VRd,c (Eq. (6.2a) with `cRdc` and `k1`) would
+// carry vEd without it, with fck and fyd of `m`; fills the slab result slots. `sigmaAnzeige` is the
+// sigma_cp shown in the result.
+void FuellePlattenErgebnis(const SchubEingabe& e, const SchubMaterial& m, const PlattenSchub& p, double cRdc,
+                           double k1, double sigmaAnzeige, SchubErgebnis& r);
+
 }  // namespace design::schub_intern

@@ -104,6 +104,61 @@ Vorbereitung BereiteBauteilVor(SchubEingabe& e) {
     return v;
 }
 
+PlattenSchub BereitePlatteVor(const SchubEingabe& e) {
+    PlattenSchub p;
+    p.N = e.kraefte[0] / 1000.0;
+    p.vx = e.kraefte[1] / 1000.0;
+    p.vy = e.kraefte[2] / 1000.0;
+    p.v = std::hypot(p.vx, p.vy);
+    const double As = e.asLaengsPlatte;
+    p.d = As >= 0.0 ? e.h - e.d1Unten / 100.0 : e.h - e.d1Oben / 100.0;
+    p.z = 0.9 * p.d;
+    p.sigmaCp = e.Ac != 0.0 ? -p.N / e.Ac : 0.0;
+    p.rho = std::min(std::fabs(As) / p.d * 1e-4, 0.02);
+    return p;
+}
+
+void FuellePlattenErgebnis(const SchubEingabe& e, const SchubMaterial& m, const PlattenSchub& p, double cRdc,
+                           double k1, double sigmaAnzeige, SchubErgebnis& r) {
+    const double v = p.v, d = p.d;
+    int marker = 0;
+    double asw = 0.0, aslAlt = 0.0, verhaeltnis = p.rho, vrdcAnzeige = p.vrdc;
+    if (p.vrdc < v) {
+        marker = 1;
+        asw = v / (p.cot * p.z * m.fyd) * 1e4;
+        verhaeltnis = 0.0;
+        // The longitudinal ratio at which no shear reinforcement would be needed.
+        for (int i = 0; i < 200; ++i) {
+            vrdcAnzeige = (cRdc * p.k * std::pow(0.01 * i * m.fck, 0.3333) + k1 * p.sigmaCp) * d;
+            if (vrdcAnzeige > v) {
+                aslAlt = i * d;
+                verhaeltnis = i * 1e-4;
+                break;
+            }
+        }
+    }
+    r[0] = marker + 0.1;
+    r[1] = d;
+    r[2] = p.z;
+    r[4] = asw;
+    r[5] = p.vrdcMin * 1000.0;
+    r[6] = vrdcAnzeige * 1000.0;
+    r[7] = p.vrdmax * 1000.0;
+    r[8] = Anteil(aslAlt, p.vx, v);
+    r[9] = p.vrdcMin * 1000.0;
+    r[10] = 1.0;
+    r[11] = p.k;
+    r[12] = verhaeltnis;
+    r[13] = p.cot;
+    r[15] = v * 1000.0;
+    r[16] = sigmaAnzeige;
+    r[17] = Anteil(asw, p.vy, v);
+    r[18] = Anteil(aslAlt, p.vy, v);
+    r[19] = p.N * 1000.0;
+    r[20] = e.z0;
+    r[26] = 0.1;
+}
+
 }  // namespace schub_intern
 
 int RechneSchub(SchubEingabe& e, const SchubMaterial& m, bool platte, SchubErgebnis& r) {
