@@ -1,6 +1,11 @@
 #include "fem/beam/balken_element.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "fem/solver/trace.h"
 
 namespace fem {
 
@@ -17,6 +22,25 @@ std::array<double, 9> Umordnen(const std::array<double, 9>& T) {
         for (int j = 0; j < 3; ++j)
             t[static_cast<std::size_t>(3 * i + j)] = T[static_cast<std::size_t>(3 * p[i] + p[j])];
     return t;
+}
+
+// Trace print of an m × n matrix stored row by row, while the FE trace is open and switched on.
+void Drucke(const char* titel, const double* a, int m, int n) {
+    std::FILE* f = TraceDatei();
+    if (f == nullptr || !TraceSchalter()) return;
+    std::string text = std::string(" MATRIX ->") + titel + "<- ma = " + std::to_string(m) +
+                       " na = " + std::to_string(n) + "\n";
+    for (int r = 0; r < m; ++r) {
+        for (int c = 0; c < n; ++c) {
+            std::array<char, 32> zahl{};
+            const auto res = std::to_chars(zahl.data(), zahl.data() + zahl.size(), a[r * n + c],
+                                           std::chars_format::scientific, 2);
+            text += "  ";
+            text.append(zahl.data(), res.ptr);
+        }
+        text += '\n';
+    }
+    std::fputs(text.c_str(), f);
 }
 
 double Biegesteifigkeit(const BalkenQuerschnitt& q) {
@@ -44,9 +68,14 @@ double DrehmatrixBalken(const std::array<double, 3>& a, const std::array<double,
         T = {0.0, 0.0, -1.0, 0.0, 1.0, 0.0, s, 0.0, 0.0};
     }
     const auto t = Umordnen(T);
+    constexpr std::array<double, 9> P{0, 0, 1, 1, 0, 0, 0, 1, 0};
+    Drucke("T", T.data(), 3, 3);
+    Drucke("P", P.data(), 3, 3);
+    Drucke("T'", t.data(), 3, 3);
     for (std::size_t blk = 0; blk < 6; blk += 3)
         for (std::size_t i = 0; i < 3; ++i)
             for (std::size_t j = 0; j < 3; ++j) R[(blk + i) * 6 + blk + j] = t[3 * i + j];
+    Drucke("R", R.data(), 6, 6);
     if (tStrich != nullptr) *tStrich = t;
     return L;
 }
@@ -71,6 +100,7 @@ int SteifigkeitBalken(BalkenQuerschnitt& q, double ax, double ay, double bx, dou
          -a,  -b,  0.0, a,   -b,  0.0,  //
          b,   d,   0.0, -b,  c,   0.0,  //
          0.0, 0.0, -GT, 0.0, 0.0, GT};
+    Drucke("Balkensteifigkeit lokal", K.data(), 6, 6);
     if (gepacktGlobal != nullptr) {
         BalkenMatrix RK{};
         for (std::size_t i = 0; i < 6; ++i)
@@ -86,6 +116,7 @@ int SteifigkeitBalken(BalkenQuerschnitt& q, double ax, double ay, double bx, dou
                 for (std::size_t k = 0; k < 6; ++k) s += RK[i * 6 + k] * R[j * 6 + k];
                 (*gepacktGlobal)[p++] = s;
             }
+        Drucke("Balkensteifigkeit global (obere Dreiecksmatrix)", gepacktGlobal->data(), 1, 21);
     }
     return 0;
 }

@@ -17,6 +17,9 @@
 // equivalent nodal load of the free curvature κT = αT·ΔT/h (bottom warmer: the beam sags):
 // v = mT·[0, 1, 0, 0, −1, 0] with mT = EI·αT/h, EI as in the stiffness so that an unrestrained beam
 // curves by exactly κT. A gradient over the height causes no twist: the torsion terms are 0.
+//
+// While the FE trace is open and switched on (fem/solver/trace.h), DrehmatrixBalken prints T, P,
+// T' and R and SteifigkeitBalken the local and the packed global stiffness.
 
 #include <array>
 

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <optional>
+#include <string>
 
 #include "fem/beam/balken_elemente.h"
 #include "fem/beam/balken_schnittgroessen.h"
+#include "fem/solver/trace.h"
 #include "tests/fem/beam/balken_fixture.h"
 
 namespace {
@@ -341,6 +344,41 @@ TEST(BalkenTemperatur, NoTorsionTerms) {
         EXPECT_EQ(v[0], 0.0);
         EXPECT_EQ(v[3], 0.0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// With the FE trace open and switched on the element prints its matrices; never without.
+TEST(BalkenTrace, PrintsMatricesOnlyWhileTraceIsOn) {
+    auto lesen = [](std::FILE* f) {
+        std::rewind(f);
+        std::string s;
+        for (int c; (c = std::fgetc(f)) != EOF;) s.push_back(static_cast<char>(c));
+        return s;
+    };
+    std::FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    fem::BalkenQuerschnitt q;
+    q.Emod = 3e7;
+    q.IzA = q.IzE = 0.001;
+    fem::BalkenMatrix K{}, R{};
+    fem::BalkenGepackt p{};
+    fem::SetzeTraceDatei(f);
+    fem::SetzeTraceSchalter(false);
+    ASSERT_EQ(fem::SteifigkeitBalken(q, 0, 0, 2, 0, false, K, R, &p), 0);
+    EXPECT_EQ(lesen(f), "");
+    fem::SetzeTraceSchalter(true);
+    ASSERT_EQ(fem::SteifigkeitBalken(q, 0, 0, 2, 0, false, K, R, &p), 0);
+    fem::SetzeTraceSchalter(false);
+    fem::SetzeTraceDatei(nullptr);
+    const auto text = lesen(f);
+    std::fclose(f);
+    for (const char* titel : {"->T<-", "->P<-", "->T'<-", "->R<-", "->Balkensteifigkeit lokal<-",
+                              "->Balkensteifigkeit global (obere Dreiecksmatrix)<-"})
+        EXPECT_NE(text.find(titel), std::string::npos) << titel;
+    EXPECT_NE(text.find("  4.50e+04  4.50e+04  0.00e+00  -4.50e+04"), std::string::npos) << text;
 }
 
 }  // namespace
