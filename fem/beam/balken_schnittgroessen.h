@@ -6,7 +6,8 @@
 // −EI·αT·ΔT/h (hogging for a warmer bottom). Each end is reported as (deflection w in m, shear in
 // kN, torsional moment in kNm, bending moment in kNm): the first end with F0, F2, F1, the second
 // with −F3, −F5, −F4, i.e. the internal forces of the beam at that section with a sagging bending
-// moment positive.
+// moment positive and the shear Q = −dM/ds (s from the first node to the second; a cantilever
+// loaded by P downward at its free end has Q = −P when it runs from the clamped end).
 
 #include <array>
 #include <optional>
