@@ -47,43 +47,14 @@ void FailWritesAfter(std::int64_t bytes) {
 }
 }  // namespace testing
 
-bool ReadWholeFile(const std::string& path, std::size_t maxBytes, std::vector<char>& out,
-                   std::string& error) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        error = SystemMessage(errno);
-        return false;
-    }
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) {
-        error = SystemMessage(errno);
-        return false;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        error = "keine reguläre Datei";
-        return false;
-    }
-    if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
-        error = "Datei zu groß (" + std::to_string(st.st_size) + " Bytes)";
-        return false;
-    }
-    out.resize(static_cast<std::size_t>(st.st_size));
-    std::size_t done = 0;
-    while (done < out.size()) {
-        const ssize_t n = ::read(fd.get(), out.data() + done, out.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = SystemMessage(errno);
-            return false;
-        }
-        if (n == 0) break;  // shrank while reading: take what is there
-        done += static_cast<std::size_t>(n);
-    }
-    out.resize(done);
-    return true;
-}
+namespace {
 
-bool LoadedFile::load(const std::string& path, std::size_t maxBytes, std::string& error) {
+// Reads a regular file of at most `maxBytes` into the memory `allocate(size)`
+// hands out; `done` is the count read (less than the size where the file
+// shrank while it was read).
+template <class Allocate>
+bool ReadRegularFile(const std::string& path, std::size_t maxBytes, Allocate&& allocate, std::size_t& done,
+                     std::string& error) {
     Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) {
         error = SystemMessage(errno);
@@ -103,10 +74,10 @@ bool LoadedFile::load(const std::string& path, std::size_t maxBytes, std::string
         return false;
     }
     const auto size = static_cast<std::size_t>(st.st_size);
-    data_.resize(size);
-    std::size_t done = 0;
+    char* buffer = allocate(size);
+    done = 0;
     while (done < size) {
-        const ssize_t n = ::read(fd.get(), data_.data() + done, size - done);
+        const ssize_t n = ::read(fd.get(), buffer + done, size - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             error = SystemMessage(errno);
@@ -115,6 +86,35 @@ bool LoadedFile::load(const std::string& path, std::size_t maxBytes, std::string
         if (n == 0) break;  // shrank while reading: take what is there
         done += static_cast<std::size_t>(n);
     }
+    return true;
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::size_t maxBytes, std::vector<char>& out,
+                   std::string& error) {
+    std::size_t done = 0;
+    const bool ok = ReadRegularFile(
+        path, maxBytes,
+        [&out](std::size_t size) {
+            out.resize(size);
+            return out.data();
+        },
+        done, error);
+    if (ok) out.resize(done);
+    return ok;
+}
+
+bool LoadedFile::load(const std::string& path, std::size_t maxBytes, std::string& error) {
+    std::size_t done = 0;
+    if (!ReadRegularFile(
+            path, maxBytes,
+            [this](std::size_t size) {
+                data_.resize(size);
+                return data();
+            },
+            done, error))
+        return false;
     size_ = done;
     return true;
 }
