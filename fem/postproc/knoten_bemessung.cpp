@@ -1,0 +1,451 @@
+#include "fem/postproc/knoten_bemessung.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <set>
+
+#include "design/material/bem_norm.h"
+#include "design/material/material_kennwerte.h"
+#include "design/plate/flaebem.h"
+#include "fem/postproc/lager_linien.h"
+#include "fem/results/ergebnis_komponenten.h"
+#include "foundation/controls/progress_dlg.h"
+#include "model/kelf_data.h"
+
+namespace fem::postproc {
+
+namespace rk = kelf::results;
+
+namespace {
+
+constexpr double kFaktorGrenze = 0.01;      // factors of 0.01 and less stay out of the unfactored sums
+constexpr double kBewehrungsGrenze = 0.05;  // cm²/m; less counts as none
+constexpr double kMaxStart = -1.0e9;
+constexpr double kMinStart = 1.0e8;
+constexpr double kBettungUnbesetzt = 1e-7;  // kN/m²; a smaller extreme counts as unset
+constexpr double kBettungSentinel = 1000000.0;
+constexpr int kArbeitsfeld = 10000;
+constexpr int kErgebnisLaenge = 40;
+constexpr int kKeinAusgabe = -1;
+
+BemessungZusammenfassung& Letzte() {
+    static BemessungZusammenfassung z;
+    return z;
+}
+
+// Design code of the design library for the model's code; 0 when the model's code has none.
+int BemNorm(int modellNorm) {
+    switch (modellNorm) {
+        case 0:
+        case 1:
+        case 2:
+        case 10:
+        case 11:
+        case 12:
+            return design::BemNormAusModellNorm(modellNorm);
+        default:
+            return 0;
+    }
+}
+
+class Bemessung {
+public:
+    Bemessung(CKelfData& model, const design::MaterialQuelle& material, ProgressDlg* progress, bool iterativ,
+              const UngueltigerSlot& ungueltig)
+        : m_(model),
+          material_(material),
+          progress_(model.ProgressDlg == 0 ? progress : nullptr),
+          iterativ_(iterativ),
+          ungueltig_(ungueltig),
+          erg_(model.Ergebnis) {}
+
+    BemessungZusammenfassung Ausfuehren();
+
+private:
+    bool Ungueltig(int slot) const { return iterativ_ && ungueltig_ && ungueltig_(slot); }
+    int Typ(int k) const { return m_.Kollektive[static_cast<std::size_t>(k)].Typ; }
+    void Kombinationen();
+    void Bettungsextreme(int k, const kelf::KollektivFaktoren& f, int i, bool kombinationGueltig);
+    void Fortschritt(int slot);
+    void BemesseFall(int slot);
+    void BemesseKnoten(int j, int slot, const CKelfRegion& r);
+    // Pair (value, number) of the combination extremum case: takes a value not below the present
+    // one (a tie goes to the later combination). True when it took it.
+    bool Extremum(int j, int komponente, int nummer, double wert);
+    void Knotenextreme(CErgebnisFeld& feld, int komponenten);
+    void Grundbewehrung();
+    void Zusammenfassen(BemessungZusammenfassung& z, bool kombinationBemessen) const;
+
+    CKelfData& m_;
+    const design::MaterialQuelle& material_;
+    ProgressDlg* progress_;
+    bool iterativ_;
+    const UngueltigerSlot& ungueltig_;
+    CErgebnisFeld& erg_;
+    int lf_ = 0, lk_ = 0, n_ = 0, ext_ = 0, norm_ = 0;
+    std::vector<int> platte_;
+    std::vector<double> pool_ = std::vector<double>(kArbeitsfeld + 1, 0.0);
+    std::set<int> fehler_;
+    bool ueberlast_ = false, hebelarm_ = false;
+};
+
+void Bemessung::Kombinationen() {
+    CErgebnisFeld& bett = m_.Bettung.Ergebnis;
+    for (int k = 1; k < lk_; ++k) {
+        const int c = lf_ + k;
+        const bool gueltig = !Ungueltig(c);
+        const auto f = CKelfData::ParseKollektivFormel(m_.Kollektive[static_cast<std::size_t>(k)].Formel);
+        for (int i = 0; i < n_; ++i) {
+            for (int j = 0; j < rk::kSlabComponents; ++j) {
+                if (!iterativ_) {
+                    double v = erg_.Get(i, c, j);
+                    for (int L = 0; L < lf_; ++L)
+                        v += erg_.Get(i, L, j) * f.Faktor[static_cast<std::size_t>(L)];
+                    erg_.Set(i, c, j, v);
+                }
+                double s = 0.0;
+                for (int L = 0; L < lf_; ++L)
+                    if (f.Faktor[static_cast<std::size_t>(L)] > kFaktorGrenze && !Ungueltig(L))
+                        s += erg_.Get(i, L, j);
+                if (gueltig && std::fabs(erg_.Get(i, ext_, j)) < std::fabs(erg_.Get(i, c, j))) {
+                    erg_.Set(i, ext_, j, erg_.Get(i, c, j));
+                    if (j == rk::kSupportForce && Typ(k) < 3) m_.PurnAZmaxLK[static_cast<std::size_t>(i)] = c;
+                }
+                if (std::fabs(erg_.Get(i, lf_, j)) < std::fabs(s)) erg_.Set(i, lf_, j, s);
+            }
+            if (iterativ_ && bett.HasData()) Bettungsextreme(k, f, i, gueltig);
+        }
+    }
+}
+
+void Bemessung::Bettungsextreme(int k, const kelf::KollektivFaktoren& f, int i, bool kombinationGueltig) {
+    CErgebnisFeld& b = m_.Bettung.Ergebnis;
+    const int c = lf_ + k;
+    auto oben = [](double a) { return std::fabs(a) < kBettungUnbesetzt ? -kBettungSentinel : a; };
+    auto unten = [](double a) { return std::fabs(a) < kBettungUnbesetzt ? kBettungSentinel : a; };
+    if (kombinationGueltig && (Typ(k) == 7 || Typ(k) == 8)) {
+        const double v = b.Get(i, c, rk::kSoilPressure);
+        if (v > oben(b.Get(i, ext_, rk::kSoilPressure))) {
+            b.Set(i, ext_, rk::kSoilPressure, v);
+            b.Set(i, ext_, rk::kSoilPressureMaxCombination, k);
+        }
+        if (v < unten(b.Get(i, ext_, rk::kSoilPressureMin))) {
+            b.Set(i, ext_, rk::kSoilPressureMin, v);
+            b.Set(i, ext_, rk::kSoilPressureMinCombination, k);
+        }
+    }
+    double s0 = 0.0;
+    for (int L = 0; L < lf_; ++L)
+        if (f.Faktor[static_cast<std::size_t>(L)] > kFaktorGrenze && !Ungueltig(L))
+            s0 += b.Get(i, L, rk::kSoilPressure);
+    if (s0 > oben(b.Get(i, lf_, rk::kSoilPressure))) b.Set(i, lf_, rk::kSoilPressure, s0);
+    if (s0 < unten(b.Get(i, lf_, rk::kSoilPressureMin))) b.Set(i, lf_, rk::kSoilPressureMin, s0);
+}
+
+void Bemessung::Fortschritt(int slot) {
+    if (progress_ == nullptr) return;
+    progress_->StepIt();
+    if (slot < lf_)
+        progress_->SetText(NachlaufFormat(NachlaufText("Bemessung Lastfall %d "), slot + 1));
+    else if (slot == lf_)
+        progress_->SetText(NachlaufText("Bemessung extremum Lastfälle"));
+    else
+        progress_->SetText(NachlaufFormat(NachlaufText("Bemessung Lastkollektiv %d "), slot - lf_));
+}
+
+bool Bemessung::Extremum(int j, int komponente, int nummer, double wert) {
+    if (!(erg_.Get(j, ext_, komponente) <= wert)) return false;
+    erg_.Set(j, ext_, komponente, wert);
+    erg_.Set(j, ext_, komponente + 8, nummer);
+    return true;
+}
+
+void Bemessung::BemesseFall(int slot) {
+    Fortschritt(slot);
+    for (int j = 0; j < n_; ++j) {
+        const CKelfRegion* r = platte_[static_cast<std::size_t>(j)] >= 0
+                                   ? m_.GetRegion(platte_[static_cast<std::size_t>(j)])
+                                   : nullptr;
+        if (r == nullptr) {
+            // No plate, no design: the node shows the mark rather than no reinforcement.
+            fehler_.insert(j);
+            for (int c = rk::kAsBottomU; c <= rk::kAsStirrupsV; ++c) erg_.Set(j, slot, c, kKennungBewehrung);
+            continue;
+        }
+        BemesseKnoten(j, slot, *r);
+    }
+}
+
+void Bemessung::BemesseKnoten(int j, int i, const CKelfRegion& r) {
+    const bool kombination = i > lf_;
+    const int k = i - lf_;
+    const double dicke = r.RegionDicke;
+    const double abstand[4] = {r.RegionCux, r.RegionCox, r.RegionCuy, r.RegionCoy};
+    const double alpha[2] = {r.Winkel_xu, r.Winkel_xv};
+    const int stabNr[4] = {0, 0, 0, 0};
+    const double stabAbstand[4] = {100.0, 100.0, 100.0, 100.0};
+    int masslf[4] = {-1, -1, -1, -1};
+    std::array<double, kErgebnisLaenge> e{};
+
+    // Bending.
+    const double biegung[8] = {
+        0.0, 0.0, 0.0, erg_.Get(j, i, rk::kMxx), erg_.Get(j, i, rk::kMyy), erg_.Get(j, i, rk::kMxy),
+        0.0, 0.0};
+    int status = design::FlaeBem(material_, pool_, norm_, r.RegionBetonID, r.RegionStahlID, dicke, abstand,
+                                 alpha, 1, biegung, e, masslf, 0, kKeinAusgabe, stabNr, stabAbstand, 0, 0);
+    for (std::size_t p = 0; p < 4; ++p)
+        if (!(e[p] >= kBewehrungsGrenze)) e[p] = 0.0;
+    if (status != design::FLAEBEM_OK) {
+        fehler_.insert(j);
+        for (std::size_t p = 0; p < 4; ++p) e[p] = kKennungBewehrung;
+    }
+    erg_.Set(j, i, rk::kAsBottomU, e[0]);
+    erg_.Set(j, i, rk::kAsBottomV, e[2]);
+    erg_.Set(j, i, rk::kAsTopU, e[1]);
+    erg_.Set(j, i, rk::kAsTopV, e[3]);
+    if (kombination)
+        for (int c = rk::kAsBottomU; c <= rk::kAsTopV; ++c) Extremum(j, c, k, erg_.Get(j, i, c));
+
+    // Shear: the two shear forces scaled so that their resultant is the design shear force.
+    e.fill(0.0);
+    const double c4 = erg_.Get(j, i, rk::kVx), c5 = erg_.Get(j, i, rk::kVy);
+    const double c6 = erg_.Get(j, i, rk::kVres), c7 = erg_.Get(j, i, rk::kVed);
+    double vx = 0.0, vy = 0.0;
+    // A vanishing resultant leaves nothing to scale (and would put NaN into the design).
+    const double bezug = c6 > 0.0 ? c6 : std::hypot(c4, c5);
+    if (bezug > 0.0 && std::isfinite(c7)) {
+        vx = c4 * c7 / bezug;
+        vy = c5 * c7 / bezug;
+    }
+    const double schub[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, vx, vy};
+    status = design::FlaeBem(material_, pool_, norm_, r.RegionBetonID, r.RegionStahlID, dicke, abstand, alpha,
+                             1, schub, e, masslf, 1, kKeinAusgabe, stabNr, stabAbstand, 0, 0);
+    const double v2 = vx * vx + vy * vy;
+    e[1] = v2 > 0.0 ? e[1] * vx * vx / v2 : 0.0;
+    for (const std::size_t p : {std::size_t{1}, std::size_t{8}}) {
+        if (!(e[p] >= kBewehrungsGrenze)) {
+            e[p] = 0.0;
+            e[p + 1] = 0.0;
+        } else if (!(e[p + 1] >= kBewehrungsGrenze)) {
+            e[p + 1] = 0.0;
+        }
+    }
+    auto kennung = [&e] {
+        for (const std::size_t p : {1, 2, 8, 9}) e[p] = kKennungBewehrung;
+    };
+    if (e[7] > e[6]) {
+        kennung();
+        ueberlast_ = true;
+    }
+    if (e[6] < 0.0) {
+        kennung();
+        hebelarm_ = true;
+    }
+    if (status != design::FLAEBEM_OK) {
+        kennung();
+        fehler_.insert(j);
+    }
+
+    erg_.Set(j, i, rk::kAsShearBarsU, e[2]);
+    erg_.Set(j, i, rk::kAsShearBarsV, e[9]);
+    if (!iterativ_ && !kombination) {
+        erg_.Set(j, i, rk::kAsStirrupsU, e[1]);
+        erg_.Set(j, i, rk::kAsStirrupsV, e[8]);
+        erg_.Set(j, i, rk::kVRdctMin, e[4]);
+        erg_.Set(j, i, rk::kVRdct, e[5]);
+        erg_.Set(j, i, rk::kShearKindFlag, 0.0);
+        return;
+    }
+    erg_.Set(j, ext_, rk::kShearKindFlag, 0.0);
+    if (kombination)
+        for (const int c : {rk::kAsShearBarsU, rk::kAsShearBarsV})
+            if (Extremum(j, c, k, erg_.Get(j, i, c))) erg_.Set(j, ext_, rk::kShearKindFlag, 0.0);
+    erg_.Set(j, i, rk::kAsStirrupsU, e[1]);
+    erg_.Set(j, i, rk::kAsStirrupsV, e[8]);
+    erg_.Set(j, i, rk::kVRdctMin, e[4]);
+    erg_.Set(j, i, rk::kVRdct, e[5]);
+    erg_.Set(j, i, rk::kShearKindFlag, 1.0);
+    if (!kombination) return;
+    for (const auto& [c, p] :
+         {std::pair{rk::kAsStirrupsU, std::size_t{1}}, std::pair{rk::kAsStirrupsV, std::size_t{8}}}) {
+        if (!Extremum(j, c, k, erg_.Get(j, i, c))) continue;
+        erg_.Set(j, ext_, rk::kShearKindFlag, 1.0);
+        if (!iterativ_ && e[p] >= kBewehrungsGrenze) {
+            erg_.Set(j, ext_, rk::kVed, erg_.Get(j, i, rk::kVed));
+            erg_.Set(j, ext_, rk::kVRdctMin, e[4]);
+            erg_.Set(j, ext_, rk::kVRdct, e[5]);
+        }
+    }
+}
+
+void Bemessung::Knotenextreme(CErgebnisFeld& feld, int komponenten) {
+    const int slots = feld.GetSlotCount();
+    for (int s = 0; s < slots; ++s)
+        for (int c = 0; c < komponenten; ++c) {
+            double mx = kMaxStart, mn = kMinStart;
+            for (int i = 0; i < n_; ++i) {
+                const double v = feld.Get(i, s, c);
+                if (v > mx) mx = v;
+                if (v < mn) mn = v;
+            }
+            feld.Set(n_ + 1, s, c, mx);
+            feld.Set(n_ + 2, s, c, mn);
+            feld.Set(n_ + 3, s, c, 0.0);
+            feld.Set(n_ + 4, s, c, 0.0);
+        }
+}
+
+void Bemessung::Grundbewehrung() {
+    int hoechste = 0;
+    for (const CKelfRegion& r : m_.Regionen)
+        if (!r.IstLoch()) hoechste = std::max(hoechste, static_cast<int>(r.RegionsNummer));
+    m_.Grundbewehrung.assign(static_cast<std::size_t>(hoechste) + 1, CKelfGrundbewehrung{});
+    for (int j = 0; j < n_; ++j) {
+        const int p = platte_[static_cast<std::size_t>(j)];
+        if (p < 0 || p > hoechste) continue;
+        auto& g = m_.Grundbewehrung[static_cast<std::size_t>(p)];
+        for (int l = 0; l < CKelfGrundbewehrung::kLagen; ++l) {
+            const double v = erg_.Get(j, ext_, rk::kAsBottomU + l);
+            if (v > g.AsErfMax[static_cast<std::size_t>(l)]) g.AsErfMax[static_cast<std::size_t>(l)] = v;
+        }
+    }
+}
+
+void Bemessung::Zusammenfassen(BemessungZusammenfassung& z, bool kombinationBemessen) const {
+    z.FehlerKnoten.assign(fehler_.begin(), fehler_.end());
+    z.Status = fehler_.empty() ? BemessungStatus::Fertig : BemessungStatus::MitFehlern;
+    z.SchubUeberlastung = ueberlast_;
+    z.NegativerHebelarm = hebelarm_;
+    z.AusKombinationen = kombinationBemessen;
+    std::vector<int> slots;
+    if (kombinationBemessen) {
+        slots.push_back(ext_);
+    } else {
+        for (int s = 0; s <= lf_; ++s)
+            if (!Ungueltig(s)) slots.push_back(s);
+    }
+    for (int l = 0; l < 4; ++l)
+        for (const int s : slots)
+            for (int j = 0; j < n_; ++j) {
+                const double v = erg_.Get(j, s, rk::kAsBottomU + l);
+                if (v > z.AsMax[static_cast<std::size_t>(l)]) {
+                    z.AsMax[static_cast<std::size_t>(l)] = v;
+                    z.AsMaxKnoten[static_cast<std::size_t>(l)] = j;
+                }
+            }
+}
+
+BemessungZusammenfassung Bemessung::Ausfuehren() {
+    BemessungZusammenfassung z;
+    if (!ErgebnisPasst(m_)) return z;
+    if (!PruefeLastfallGrenze(m_)) {
+        z.Status = BemessungStatus::ZuVieleLastfaelle;
+        return z;
+    }
+    norm_ = BemNorm(m_.Norm);
+    if (norm_ == 0) {
+        NachlaufMeldung(NachlaufText("Für die gewählte Norm ist keine Bemessung möglich."));
+        z.Status = BemessungStatus::UnbekannteNorm;
+        return z;
+    }
+    lf_ = m_.AnzahlLastfaelle;
+    lk_ = m_.AnzahlKollektive();
+    n_ = m_.maxNode;
+    ext_ = lf_ + lk_;
+
+    m_.PurnAZmaxLK.assign(static_cast<std::size_t>(n_), 0);
+    Kombinationen();
+    if (!iterativ_) RechneLagerLinienExtremum(m_);
+
+    platte_.assign(static_cast<std::size_t>(n_), -1);
+    for (const CKelfFEElement& e : m_.FEElemente)
+        for (const int k : e.Knoten)
+            if (k >= 0 && k < n_) platte_[static_cast<std::size_t>(k)] = e.RegionsNummer;
+
+    for (int i = 0; i <= lf_; ++i)
+        if (!Ungueltig(i)) BemesseFall(i);
+    bool kombinationBemessen = false;
+    for (int i = lf_ + 1; i < lf_ + lk_; ++i) {
+        if (Typ(i - lf_) > 2 || Ungueltig(i)) continue;
+        BemesseFall(i);
+        kombinationBemessen = true;
+    }
+
+    Knotenextreme(erg_, rk::kSlabComponents);
+    CErgebnisFeld& bett = m_.Bettung.Ergebnis;
+    if (iterativ_ && bett.HasData() && bett.GetNodeCount() == n_ &&
+        bett.GetSlotCount() == erg_.GetSlotCount())
+        Knotenextreme(bett, std::min(bett.GetComponentCount(), rk::kBeddingComponents));
+    Grundbewehrung();
+
+    if (ueberlast_)
+        NachlaufMeldung(NachlaufText(
+            "Achtung - Ved>Vrdmax! Knoten erhalten zur Kennung 1000.0 cm²/m als Schubbewehrung"));
+    if (hebelarm_)
+        NachlaufMeldung(
+            NachlaufText("Achtung - z<0! Knoten erhalten zur Kennung 1000.0 cm²/m als Schubbewehrung"));
+    if (!fehler_.empty())
+        NachlaufMeldung(NachlaufFormat(
+            NachlaufText(
+                "Achtung - %d Knoten konnten nicht bemessen werden! Sie erhalten zur Kennung 1000.0 cm²/m "
+                "als Bewehrung"),
+            static_cast<int>(fehler_.size())));
+    Zusammenfassen(z, kombinationBemessen);
+    return z;
+}
+
+std::string Zahl(double v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
+    return std::string(buf, r.ptr);
+}
+
+}  // namespace
+
+BemessungZusammenfassung BemessungLinear(CKelfData& model, const design::MaterialQuelle& material,
+                                         ProgressDlg* progress) {
+    const UngueltigerSlot keiner;
+    Bemessung b(model, material, progress, false, keiner);
+    Letzte() = b.Ausfuehren();
+    return Letzte();
+}
+
+BemessungZusammenfassung BemessungIterativ(CKelfData& model, const design::MaterialQuelle& material,
+                                           ProgressDlg* progress, const UngueltigerSlot& ungueltig) {
+    Bemessung b(model, material, progress, true, ungueltig);
+    Letzte() = b.Ausfuehren();
+    return Letzte();
+}
+
+const BemessungZusammenfassung& LetzteBemessung() {
+    return Letzte();
+}
+
+std::vector<std::string> ZusammenfassungsZeilen(const BemessungZusammenfassung& z) {
+    std::vector<std::string> zeilen;
+    switch (z.Status) {
+        case BemessungStatus::ZuVieleLastfaelle:
+            return {"Keine Bemessung: mehr als 100 Lastfälle"};
+        case BemessungStatus::UnbekannteNorm:
+            return {"Keine Bemessung: Norm ohne Bemessung"};
+        case BemessungStatus::KeineErgebnisse:
+            return {"Keine Bemessung: keine Ergebnisse"};
+        default:
+            break;
+    }
+    std::string fehler = "Nicht bemessene Knoten: " + std::to_string(z.AnzahlFehlerKnoten());
+    for (std::size_t i = 0; i < z.FehlerKnoten.size() && i < 10; ++i)
+        fehler += (i == 0 ? " (" : ", ") + std::to_string(z.FehlerKnoten[i]);
+    if (!z.FehlerKnoten.empty()) fehler += z.FehlerKnoten.size() > 10 ? ", ...)" : ")";
+    zeilen.push_back(fehler);
+    static const char* lagen[4] = {"unten u", "unten v", "oben u", "oben v"};
+    for (std::size_t l = 0; l < 4; ++l) {
+        std::string zeile = std::string("As,erf,max ") + lagen[l] + " = " + Zahl(z.AsMax[l]) + " cm²/m";
+        if (z.AsMaxKnoten[l] >= 0) zeile += " (Knoten " + std::to_string(z.AsMaxKnoten[l]) + ")";
+        zeilen.push_back(zeile);
+    }
+    return zeilen;
+}
+
+}  // namespace fem::postproc

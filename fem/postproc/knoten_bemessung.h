@@ -1,0 +1,85 @@
+#pragma once
+// Node design after the solution: combinations and extremum cases of the slab result array, the
+// bending and shear reinforcement of every FE node for every designed case through the slab area
+// design (FlaeBem), the governing combination of every design value, the extremes over all nodes
+// and the largest required reinforcement per plate.
+//
+// Units: reinforcement in cm²/m, shear forces and resistances in kN/m, moments in kNm/m. A positive
+// moment puts the bottom face in tension. Components (slab array): 17 … 20 bending reinforcement
+// bottom u, bottom v, top u, top v; 21, 22 shear reinforcement as longitudinal bars u, v; 23, 24
+// as stirrups u, v; 25 … 32 the number k of the governing combination of 17 … 24 (combination
+// extremum case); 33 shear-kind flag; 34, 35 shear resistances vRd,ct,min and vRd,ct.
+//
+// Marks (value 1000.0 in the components of the call concerned): shear overload vEd > vRd,max or a
+// negative lever arm (21 … 24), and a node the design library could not design (17 … 20 for the
+// bending call, 21 … 24 for the shear call). Such a node is counted and listed in the summary and
+// named in a message; its reinforcement never reads as 0.0.
+//
+// Calling order after a solution (both paths): RechneLagerLinien, RechneQuerkraftLagerlinien, then
+// BemessungLinear (linear path; followed by the soil pressure and UeberlagereBalkenErgebnisse) or
+// BemessungIterativ (iterative path). PruefeLastfallGrenze runs before anything is solved.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "fem/postproc/nachlauf_gemeinsam.h"
+
+class CKelfData;
+class ProgressDlg;
+
+namespace design {
+class MaterialQuelle;
+}
+
+namespace fem::postproc {
+
+// Value of a marked design component, cm²/m.
+inline constexpr double kKennungBewehrung = 1000.0;
+
+enum class BemessungStatus {
+    Fertig,             // every designed node designed
+    MitFehlern,         // done, but nodes failed (FehlerKnoten)
+    ZuVieleLastfaelle,  // more than 100 load cases: nothing done (message shown)
+    UnbekannteNorm,     // the model's code has no design code: nothing designed (message shown)
+    KeineErgebnisse,    // no result array of the model's dimensions: nothing done
+};
+
+struct BemessungZusammenfassung {
+    BemessungStatus Status = BemessungStatus::KeineErgebnisse;
+    // Nodes (0-based) with at least one failed design call or without a plate, ascending.
+    std::vector<int> FehlerKnoten;
+    // Largest required bending reinforcement over all nodes, bottom u, bottom v, top u, top v
+    // (cm²/m), taken from the combination extremum case when a combination was designed, else from
+    // the designed load cases and the load-case extremum case; marked values (1000.0) included.
+    std::array<double, 4> AsMax{};
+    std::array<int, 4> AsMaxKnoten{-1, -1, -1, -1};
+    bool AusKombinationen = false;   // AsMax comes from the combinations
+    bool SchubUeberlastung = false;  // vEd > vRd,max somewhere
+    bool NegativerHebelarm = false;
+    int AnzahlFehlerKnoten() const { return static_cast<int>(FehlerKnoten.size()); }
+};
+
+// Linear path: superposes the combinations from the load cases, builds both extremum cases and
+// the support-reaction envelope of the support lines (RechneLagerLinienExtremum), then designs the
+// load cases, the load-case extremum case and the combinations of type 0 … 2. `progress` may be
+// null; it is advanced when the model's silent flag is 0.
+BemessungZusammenfassung BemessungLinear(CKelfData& model, const design::MaterialQuelle& material,
+                                         ProgressDlg* progress = nullptr);
+
+// Iterative path: the combinations were solved; builds the extremum cases from them (and the soil
+// pressure extremes when the bedding has results), then designs load cases, the load-case extremum
+// case and combinations of type 0 … 2. Slots for which `ungueltig` is true (cases the solution
+// could not solve) are neither designed nor enter an envelope or sum.
+BemessungZusammenfassung BemessungIterativ(CKelfData& model, const design::MaterialQuelle& material,
+                                           ProgressDlg* progress = nullptr,
+                                           const UngueltigerSlot& ungueltig = {});
+
+// The summary of the last design of this process (status KeineErgebnisse before any).
+const BemessungZusammenfassung& LetzteBemessung();
+
+// Lines for the calculation's summary: the failed nodes, then the largest required reinforcement
+// per face and direction ("As,erf,max unten u = 7.43 cm²/m (Knoten 136)"), locale-independent.
+std::vector<std::string> ZusammenfassungsZeilen(const BemessungZusammenfassung& z);
+
+}  // namespace fem::postproc

@@ -1,0 +1,291 @@
+#include "fem/postproc/querkraft_lagerlinien.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <numeric>
+
+#include "fem/element/knotengewichte.h"
+#include "fem/postproc/nachlauf_gemeinsam.h"
+#include "fem/results/ergebnis_komponenten.h"
+#include "model/kelf_data.h"
+
+namespace fem::postproc {
+
+namespace rk = kelf::results;
+
+namespace {
+
+struct P2 {
+    double x = 0.0, y = 0.0;
+};
+
+P2 operator+(P2 a, P2 b) {
+    return {a.x + b.x, a.y + b.y};
+}
+P2 operator-(P2 a, P2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
+P2 operator*(double s, P2 a) {
+    return {s * a.x, s * a.y};
+}
+double Kreuz(P2 a, P2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+double Skalar(P2 a, P2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+double Laenge(P2 a) {
+    return std::hypot(a.x, a.y);
+}
+
+constexpr double kAktivGrenze = 1e-6;      // m; a thinner offset means no plate on that side
+constexpr double kGleicherPunkt = 1e-5;    // m, per coordinate
+constexpr double kSondenAnteil = 0.33333;  // probe distance / first node gap
+constexpr double kInnenAbstand = 0.05;     // m, inner points along the element diagonals
+constexpr double kParameterToleranz = 1e-9;
+
+P2 Knoten(const CKelfData& model, int k) {
+    if (k < 0 || static_cast<std::size_t>(k) >= model.FEKnoten.size()) return {};
+    const auto& n = model.FEKnoten[static_cast<std::size_t>(k)];
+    return {n.x, n.y};
+}
+
+// Parameter of p on the line a → b, without the segment restriction; 0 for a degenerate line.
+double Parameter(P2 p, P2 a, P2 b) {
+    const double l2 = Skalar(b - a, b - a);
+    return l2 > 0.0 ? Skalar(p - a, b - a) / l2 : 0.0;
+}
+
+P2 Fusspunkt(P2 p, P2 a, P2 b) {
+    return a + Parameter(p, a, b) * (b - a);
+}
+
+// Point in the quadrilateral q (with the weights of its corners).
+bool ImViereck(P2 p, const std::array<P2, 4>& q, double gewichte[4]) {
+    const double xk[4] = {q[0].x, q[1].x, q[2].x, q[3].x};
+    const double yk[4] = {q[0].y, q[1].y, q[2].y, q[3].y};
+    double w[4] = {0.0, 0.0, 0.0, 0.0};
+    const int drin = RechneKnotengewichte(p.x, p.y, xk, yk, w, 4);
+    if (gewichte != nullptr) std::copy(w, w + 4, gewichte);
+    return drin == 1;
+}
+
+std::array<P2, 4> Ecken(const CKelfData& model, const CKelfFEElement& e) {
+    return {Knoten(model, e.Knoten[0]), Knoten(model, e.Knoten[1]), Knoten(model, e.Knoten[2]),
+            Knoten(model, e.Knoten[3])};
+}
+
+// Crossing of the segments p → q and a → b, both parameters in [0, 1].
+bool Schnitt(P2 p, P2 q, P2 a, P2 b, P2& s) {
+    const P2 r = q - p, d = b - a;
+    const double nenner = Kreuz(r, d);
+    if (nenner == 0.0) return false;
+    const double t = Kreuz(a - p, d) / nenner;
+    const double u = Kreuz(a - p, r) / nenner;
+    if (t < -kParameterToleranz || t > 1.0 + kParameterToleranz || u < -kParameterToleranz ||
+        u > 1.0 + kParameterToleranz)
+        return false;
+    s = p + t * r;
+    return true;
+}
+
+// The parallel line's start and end of an active record.
+std::array<P2, 2> ParalleleEnden(const CKelfData& model, const CFemLinie& l) {
+    const double s = std::sin(l.Winkel), c = std::cos(l.Winkel);
+    const P2 n = l.LinienNummer >= 1 ? P2{s, -c} : P2{-s, c};
+    return {Knoten(model, l.StartKnoten) + l.Versatz * n, Knoten(model, l.EndKnoten) + l.Versatz * n};
+}
+
+double Querkraft(const CKelfData& model, const CFemLinie& l, int punkt, int slot) {
+    const auto p = static_cast<std::size_t>(punkt);
+    const int a = l.KanteKnotenA[p], b = l.KanteKnotenB[p];
+    const double t = Parameter({l.PunktX[p], l.PunktY[p]}, Knoten(model, a), Knoten(model, b));
+    const double va = model.Ergebnis.Get(a, slot, rk::kVres);
+    const double vb = model.Ergebnis.Get(b, slot, rk::kVres);
+    return va + (vb - va) * t;
+}
+
+}  // namespace
+
+void CFemLinie::AddPunkt(double x, double y, int knotenA, int knotenB, double cx, double cy, double sx,
+                         double sy) {
+    const double g = std::hypot(cx - sx, cy - sy);
+    for (std::size_t i = 0; i < PunktX.size(); ++i) {
+        if (std::fabs(PunktX[i] - x) <= kGleicherPunkt && std::fabs(PunktY[i] - y) <= kGleicherPunkt) {
+            if (g < ElementAbstand[i]) {
+                KanteKnotenA[i] = knotenA;
+                KanteKnotenB[i] = knotenB;
+                ElementAbstand[i] = g;
+            }
+            return;
+        }
+    }
+    PunktIndex.push_back(static_cast<int>(PunktX.size()));
+    KanteKnotenA.push_back(knotenA);
+    KanteKnotenB.push_back(knotenB);
+    PunktX.push_back(x);
+    PunktY.push_back(y);
+    Abstand.push_back(0.0);
+    ElementAbstand.push_back(g);
+}
+
+void CFemLinie::SortPunkte(double ax, double ay, double ex, double ey) {
+    const std::size_t n = PunktX.size();
+    Abstand.assign(n, 0.0);
+    for (std::size_t i = 0; i < n; ++i)
+        Abstand[i] = Parameter({PunktX[i], PunktY[i]}, {ax, ay}, {ex, ey}) * LinienLaenge;
+    // A stable order: two points at one distance both keep their place in the arrays.
+    std::vector<std::size_t> ordnung(n);
+    std::iota(ordnung.begin(), ordnung.end(), std::size_t{0});
+    std::stable_sort(ordnung.begin(), ordnung.end(),
+                     [&](std::size_t a, std::size_t b) { return Abstand[a] < Abstand[b]; });
+    auto umordnen = [&](auto& feld) {
+        auto alt = feld;
+        for (std::size_t r = 0; r < n; ++r) feld[r] = alt[ordnung[r]];
+    };
+    umordnen(PunktIndex);
+    umordnen(KanteKnotenA);
+    umordnen(KanteKnotenB);
+    umordnen(PunktX);
+    umordnen(PunktY);
+    umordnen(Abstand);
+}
+
+std::vector<CFemLinie> BildeFemLinien(const CKelfData& model) {
+    std::vector<CFemLinie> linien;
+    const auto& elemente = model.FEElemente;
+    for (const CKelfLagerLinie& lager : model.LagerLinien) {
+        const auto& kn = lager.Knotendaten;
+        if (kn.size() < 2) continue;
+        const int iS = kn.front(), iE = kn.back();
+        const P2 S = Knoten(model, iS), E = Knoten(model, iE), M = Knoten(model, kn[kn.size() / 2]);
+        double phi = std::atan2(E.y - S.y, E.x - S.x);
+        if (phi < 0.0) phi += 2.0 * std::numbers::pi;
+        const P2 nA{std::sin(phi), -std::cos(phi)}, nB{-std::sin(phi), std::cos(phi)};
+
+        // Plate thickness on each side, from the element that holds a probe point next to the line.
+        const double L1 = kSondenAnteil * Laenge(Knoten(model, kn[1]) - S);
+        const P2 A = M + L1 * nA, B = M + L1 * nB;
+        double dA = 0.0, dB = 0.0;
+        bool aGefunden = false, bGefunden = false;
+        for (const CKelfFEElement& e : elemente) {
+            if (aGefunden && bGefunden) break;
+            const auto q = Ecken(model, e);
+            const CKelfRegion* region = model.GetRegion(e.RegionsNummer);
+            const double d = region != nullptr ? region->RegionDicke * 0.01 : 0.0;
+            if (!aGefunden && ImViereck(A, q, nullptr)) {
+                aGefunden = true;
+                dA = d;
+            }
+            if (!bGefunden && ImViereck(B, q, nullptr)) {
+                bGefunden = true;
+                dB = d;
+            }
+        }
+        const P2 S1 = S + dA * nA, E1 = E + dA * nA;  // g, right
+        const P2 S2 = S + dB * nB, E2 = E + dB * nB;  // f, left, from E2 to S2
+
+        CFemLinie rechts, links;
+        rechts.LinienNummer = lager.LinienNummer;
+        rechts.StartKnoten = iS;
+        rechts.EndKnoten = iE;
+        rechts.LinienLaenge = lager.LinienLaenge;
+        rechts.Aktiv = dA >= kAktivGrenze ? 1 : 0;
+        rechts.Versatz = rechts.Aktiv ? dA : 0.0;
+        rechts.Winkel = rechts.Aktiv ? phi : 0.0;
+        links.LinienNummer = -lager.LinienNummer;
+        links.LinienLaenge = lager.LinienLaenge;
+        links.StartKnoten = rechts.Aktiv ? iE : iS;
+        links.EndKnoten = rechts.Aktiv ? iS : iE;
+        links.Aktiv = dB >= kAktivGrenze ? 1 : 0;
+        links.Versatz = links.Aktiv ? dB : 0.0;
+        links.Winkel = links.Aktiv ? phi : 0.0;
+
+        const std::array<P2, 4> streifenR{S, E, E1, S1}, streifenL{E, S, S2, E2};
+        const P2 zR = 0.25 * (S + E + E1 + S1), zL = 0.25 * (E + S + S2 + E2);
+
+        for (std::size_t m = 0; m < elemente.size(); ++m) {
+            const CKelfFEElement& e = elemente[m];
+            const auto q = Ecken(model, e);
+            const P2 C = 0.25 * (q[0] + q[1] + q[2] + q[3]);
+            const double seite = Kreuz(E - S, C - S);
+            if (seite != 0.0) {
+                const auto& streifen = seite < 0.0 ? streifenR : streifenL;
+                CFemLinie& l = seite < 0.0 ? rechts : links;
+                const bool knotenDrin =
+                    std::any_of(q.begin(), q.end(), [&](P2 p) { return ImViereck(p, streifen, nullptr); });
+                bool innenDrin = false;
+                for (int diag = 0; diag < 2 && !innenDrin; ++diag) {
+                    const P2 a = q[static_cast<std::size_t>(diag)], b = q[static_cast<std::size_t>(diag + 2)];
+                    const double len = Laenge(b - a);
+                    if (!(len > 0.0)) continue;
+                    for (const double t : {kInnenAbstand / len, 1.0 - kInnenAbstand / len})
+                        if (ImViereck(a + t * (b - a), streifen, nullptr)) innenDrin = true;
+                }
+                if (knotenDrin && innenDrin) l.Elemente.push_back(static_cast<int>(m));
+            }
+            for (std::size_t k = 0; k < 4; ++k) {
+                const P2 p = q[k], r = q[(k + 1) % 4];
+                const int ka = e.Knoten[k], kb = e.Knoten[(k + 1) % 4];
+                P2 s;
+                if (Schnitt(p, r, S1, E1, s)) rechts.AddPunkt(s.x, s.y, ka, kb, C.x, C.y, zR.x, zR.y);
+                if (Schnitt(p, r, E2, S2, s)) links.AddPunkt(s.x, s.y, ka, kb, C.x, C.y, zL.x, zL.y);
+            }
+        }
+        if (rechts.Aktiv) rechts.SortPunkte(S1.x, S1.y, E1.x, E1.y);
+        linien.push_back(rechts);
+        if (links.Aktiv) {
+            const P2 a = Knoten(model, links.StartKnoten) + dB * nB,
+                     b = Knoten(model, links.EndKnoten) + dB * nB;
+            links.SortPunkte(a.x, a.y, b.x, b.y);
+        }
+        linien.push_back(links);
+    }
+    return linien;
+}
+
+void KorrigiereQuerkraftKnoten(const CFemLinie& linie, int i, int knoten, const double gewichte[4],
+                               CKelfData& model) {
+    if (i < 1 || i >= linie.AnzahlPunkte()) return;
+    for (const int slot : GeloesteSlots(model)) {
+        const double V0 = Querkraft(model, linie, i - 1, slot);
+        const double V1 = Querkraft(model, linie, i, slot);
+        const double Vk = V0 * gewichte[3] + V1 * gewichte[2] + V1 * gewichte[1] + V0 * gewichte[0];
+        if (model.Ergebnis.Get(knoten, slot, rk::kVed) >= Vk) model.Ergebnis.Set(knoten, slot, rk::kVed, Vk);
+    }
+}
+
+void RechneQuerkraftLagerlinien(CKelfData& model) {
+    if (!ErgebnisPasst(model)) return;
+    const std::vector<CFemLinie> linien = BildeFemLinien(model);
+    std::vector<int> korrigiert;
+    for (const CFemLinie& l : linien) {
+        if (l.Aktiv != 1) continue;
+        const int n = l.AnzahlPunkte();
+        const auto [anfang, ende] = ParalleleEnden(model, l);
+        const P2 a = Knoten(model, l.StartKnoten), b = Knoten(model, l.EndKnoten);
+        for (int i = 1; i <= n - 1; ++i) {
+            const P2 Q0 = i == 1 ? anfang
+                                 : P2{l.PunktX[static_cast<std::size_t>(i - 1)],
+                                      l.PunktY[static_cast<std::size_t>(i - 1)]};
+            const P2 Q1 =
+                i == n - 1 ? ende
+                           : P2{l.PunktX[static_cast<std::size_t>(i)], l.PunktY[static_cast<std::size_t>(i)]};
+            const std::array<P2, 4> zelle{Q0, Q1, Fusspunkt(Q1, a, b), Fusspunkt(Q0, a, b)};
+            for (const int m : l.Elemente) {
+                const CKelfFEElement& e = model.FEElemente[static_cast<std::size_t>(m)];
+                for (const int k : e.Knoten) {
+                    if (std::find(korrigiert.begin(), korrigiert.end(), k) != korrigiert.end()) continue;
+                    double w[4];
+                    if (!ImViereck(Knoten(model, k), zelle, w)) continue;
+                    KorrigiereQuerkraftKnoten(l, i, k, w, model);
+                    korrigiert.push_back(k);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace fem::postproc

@@ -1,0 +1,30 @@
+#pragma once
+// Test slabs for the steps after the solution: one rectangular plate [x0, x0 + a] × [y0, y0 + b] with
+// a regular nx × ny quad mesh, nodes row by row, boundary lines 1 (bottom), 2 (right), 3 (top),
+// 4 (left) with their edge codes, and a result array of the model's cases (all 0.0).
+
+#include <string>
+
+#include "model/kelf_data.h"
+
+namespace fem::postproc::test {
+
+struct Gitter {
+    double x0 = 0.0, y0 = 0.0, a = 4.0, b = 2.0;
+    int nx = 4, ny = 2;
+    double dickeCm = 20.0;
+    double deckungCm = 3.0;  // distance of the reinforcement centroid from each face
+    int lastfaelle = 1;
+    int kollektive = 1;  // combination entries, entry 0 included
+};
+
+void BauePlatte(CKelfData& model, const Gitter& g);
+int Knoten(const Gitter& g, int i, int j);  // node at column i, row j
+// A straight line between two mesh nodes along a grid row or column, with edge codes on every
+// element edge on it (both neighbouring elements).
+void InnereLinie(CKelfData& model, const Gitter& g, int nummer, int i0, int j0, int i1, int j1);
+void Linienlager(CKelfData& model, const std::string& linien);
+// Allocates the result array for the model's node, load-case and combination counts.
+void ErgebnisAnlegen(CKelfData& model);
+
+}  // namespace fem::postproc::test

@@ -1,0 +1,264 @@
+// Node design after the solution: superposition, extremum cases, governing combinations with their
+// tie rules, the limit of 100 load cases, failed nodes, and a bending design against a hand design.
+#include "fem/postproc/knoten_bemessung.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "design/material/bem_norm.h"
+#include "design/material/material_kennwerte.h"
+#include "fem/results/ergebnis_komponenten.h"
+#include "platform/ui/message_service.h"
+#include "tests/fem/postproc/gitter_platte.h"
+
+namespace fem::postproc::test {
+namespace {
+
+namespace rk = kelf::results;
+
+// C30/37 and B500 per EN 1992-1-1, Table 3.1 and Annex C (class B): fck 30, fctm 2.9, Ecm 33000
+// N/mm², εc2 = −2 ‰, εcu2 = −3.5 ‰, γc = 1.5; fyk 500 N/mm², Es = 200000, εud = 22.5 ‰, γs = 1.15.
+design::MaterialTabelle Material() {
+    design::MaterialTabelle t;
+    design::BetonKennwerte b;
+    b.name = "C30/37";
+    b.fck = 30.0;
+    b.fctm = 2.9;
+    b.Ecm = 33000.0;
+    b.epsilon_c2 = -2.0;
+    b.epsilon_c2u = -3.5;
+    b.gamma_cg = 1.5;
+    b.gamma_ca = 1.3;
+    design::StahlKennwerte s;
+    s.name = "B500B";
+    s.fyk = 500.0;
+    s.E = 200000.0;
+    s.epsilon_szul = 22.5;
+    s.gamma_sg = 1.15;
+    s.gamma_sa = 1.0;
+    t.FuegeBetonHinzu(design::NORM_EC2, b);
+    t.FuegeStahlHinzu(design::NORM_EC2, s);
+    for (int d : {6, 8, 10, 12, 14, 16, 20, 25, 28})
+        t.FuegeStabHinzu({std::to_string(d), std::numbers::pi * d * d / 400.0});
+    return t;
+}
+
+// Bottom reinforcement of a slab strip 1 m wide for the moment m (kNm/m) with the parabola-rectangle
+// block of EN 1992-1-1, 3.1.7 (εc2 = −2 ‰, εcu2 = −3.5 ‰, concrete strain governs): αR = 0.8095,
+// ka = 0.416; μ = m / (d² fcd) = αR ξ (1 − ka ξ); As = αR ξ d fcd / fyd (cm²/m).
+double AsHand(double m, double d, double fcd, double fyd) {
+    const double mu = m / 1000.0 / (d * d * fcd);
+    const double a = 0.8095 * 0.416, b = 0.8095;
+    const double xi = (b - std::sqrt(b * b - 4.0 * a * mu)) / (2.0 * a);
+    return 0.8095 * xi * d * fcd / fyd * 1e4;
+}
+
+struct Knotenbemessung : ::testing::Test {
+    ui::ScopedScriptedMessages boxes;
+    design::MaterialTabelle material = Material();
+    CKelfData model;
+    Gitter g;
+    void Baue(int lastfaelle, int kollektive) {
+        g.a = 1.0;
+        g.b = 1.0;
+        g.nx = 1;
+        g.ny = 1;
+        g.lastfaelle = lastfaelle;
+        g.kollektive = kollektive;
+        BauePlatte(model, g);
+    }
+    void Setze(int knoten, int slot, int c, double v) { model.Ergebnis.Set(knoten, slot, c, v); }
+    double Wert(int knoten, int slot, int c) const { return model.Ergebnis.Get(knoten, slot, c); }
+    const std::vector<ui::MessageRecord>& Meldungen() const {
+        return ui::MessageService::instance().records();
+    }
+};
+
+// EC2, C30/37, B500, h = 20 cm, reinforcement centroid 3 cm from the face: d = 0.17 m,
+// fcd = 30 / 1.5 = 20 N/mm², fyd = 500 / 1.15 = 434.8 N/mm². Load case 1: mxx = 50 kNm/m;
+// combination 1 = 1.5 × LF 1: m = 75 kNm/m; μ = 0.075 / (0.17² · 20) = 0.1298, ξ = 0.1727,
+// As = 0.8095 · 0.1727 · 0.17 · 20 / 434.8 · 1e4 = 10.93 cm²/m (εs = 3.5 (1 − ξ) / ξ = 16.8 ‰ < 22.5 ‰).
+TEST_F(Knotenbemessung, BiegungGegenHandrechnung) {
+    Baue(1, 2);
+    model.Kollektive[1].Formel = "1,5*(1)";
+    for (int k = 0; k < 4; ++k) Setze(k, 0, rk::kMxx, 50.0);
+    const auto z = BemessungLinear(model, material);
+    ASSERT_EQ(z.Status, BemessungStatus::Fertig);
+    EXPECT_TRUE(z.FehlerKnoten.empty());
+
+    const double soll = AsHand(75.0, 0.17, 20.0, 500.0 / 1.15);
+    EXPECT_NEAR(soll, 10.93, 0.01);
+    EXPECT_NEAR(Wert(0, 2, rk::kAsBottomU), soll, 0.01 * soll);                             // combination 1
+    EXPECT_NEAR(Wert(0, 0, rk::kAsBottomU), AsHand(50.0, 0.17, 20.0, 434.78), 0.01 * 7.1);  // load case
+    EXPECT_DOUBLE_EQ(Wert(0, 3, rk::kAsBottomU), Wert(0, 2, rk::kAsBottomU));  // combination extremum
+    EXPECT_DOUBLE_EQ(Wert(0, 2, rk::kAsTopU), 0.0);
+    EXPECT_NEAR(z.AsMax[0], soll, 0.01 * soll);
+    EXPECT_TRUE(z.AusKombinationen);
+    EXPECT_NEAR(model.Grundbewehrung.at(1).AsErfMax[0], soll, 0.01 * soll);
+    EXPECT_EQ(model.Grundbewehrung.size(), 2u);
+    // No shear force: no stirrups, and never a NaN.
+    for (int s = 0; s < model.Ergebnis.GetSlotCount(); ++s)
+        for (int c = 0; c < rk::kSlabComponents; ++c)
+            ASSERT_TRUE(std::isfinite(Wert(0, s, c))) << s << " " << c;
+    EXPECT_DOUBLE_EQ(Wert(0, 2, rk::kAsStirrupsU), 0.0);
+    EXPECT_TRUE(Meldungen().empty());
+
+    const auto zeilen = ZusammenfassungsZeilen(z);
+    ASSERT_EQ(zeilen.size(), 5u);
+    EXPECT_EQ(zeilen[0], "Nicht bemessene Knoten: 0");
+    EXPECT_EQ(zeilen[1].rfind("As,erf,max unten u = 1", 0), 0u) << zeilen[1];
+    EXPECT_NE(zeilen[1].find(" cm²/m (Knoten "), std::string::npos) << zeilen[1];
+    EXPECT_EQ(zeilen[3], "As,erf,max oben u = 0.00 cm²/m");
+}
+
+// Superposition and envelopes with three combinations over two load cases:
+//   K1 = 1.35 LF1 + 1.5 LF2, K2 = the same (a tie), K3 = 2 LF1 + 0.01 LF2 with type 3 (not designed).
+TEST_F(Knotenbemessung, KombinationenUndMassgebendeNummern) {
+    Baue(2, 4);
+    model.Kollektive[1].Formel = "1,35*(1)+1,5*(2)";
+    model.Kollektive[2].Formel = "1,35*(1)+1,5*(2)";
+    model.Kollektive[3].Formel = "2*(1)+0,01*(2)";
+    model.Kollektive[3].Typ = 3;
+    for (int k = 0; k < 4; ++k) {
+        Setze(k, 0, rk::kMxx, 20.0);
+        Setze(k, 1, rk::kMxx, 10.0);
+    }
+    Setze(0, 0, rk::kSupportForce, -10.0);
+    Setze(0, 1, rk::kSupportForce, -4.0);
+    const int lf = 2, ext = 6, spare = 7;
+    const auto z = BemessungLinear(model, material);
+    ASSERT_EQ(z.Status, BemessungStatus::Fertig);
+
+    // Superposed: K1 = 1.35·20 + 1.5·10 = 42, K3 = 2·20 + 0.01·10 = 40.1.
+    EXPECT_DOUBLE_EQ(Wert(1, lf + 1, rk::kMxx), 42.0);
+    EXPECT_DOUBLE_EQ(Wert(1, lf + 3, rk::kMxx), 40.1);
+    // The load-case extremum case takes the largest unfactored sum: LF1 + LF2 = 30 (K1), where K3's
+    // factor of exactly 0.01 leaves LF2 out (20).
+    EXPECT_DOUBLE_EQ(Wert(1, lf, rk::kMxx), 30.0);
+    EXPECT_DOUBLE_EQ(Wert(0, lf, rk::kSupportForce), -14.0);
+    // Combination envelope: K3 has the largest |Az| (−20.04 against −19.5) and enters it, but being
+    // of type 3 never governs the support force: K1 (case index 3) does; a tie keeps the earlier.
+    EXPECT_DOUBLE_EQ(Wert(0, ext, rk::kSupportForce), -20.04);
+    EXPECT_EQ(model.PurnAZmaxLK.at(0), lf + 1);
+    EXPECT_EQ(model.PurnAZmaxLK.at(1), 0);  // no support force anywhere
+    // K3 is not designed.
+    EXPECT_DOUBLE_EQ(Wert(1, lf + 3, rk::kAsBottomU), 0.0);
+    // Reinforcement: K1 and K2 tie, the later governs; with 0.0 in every combination (top) the
+    // last designed combination is named.
+    EXPECT_GT(Wert(1, ext, rk::kAsBottomU), 0.0);
+    EXPECT_DOUBLE_EQ(Wert(1, ext, rk::kAsBottomU + 8), 2.0);
+    EXPECT_DOUBLE_EQ(Wert(1, ext, rk::kAsTopU + 8), 2.0);
+    // Shear-kind flag on the linear path: 0 for load cases, 1 for combinations.
+    EXPECT_DOUBLE_EQ(Wert(1, 0, rk::kShearKindFlag), 0.0);
+    EXPECT_DOUBLE_EQ(Wert(1, lf, rk::kShearKindFlag), 0.0);
+    EXPECT_DOUBLE_EQ(Wert(1, lf + 1, rk::kShearKindFlag), 1.0);
+    // Node extremes: row n + 1 the maximum, n + 2 the minimum over the nodes, n + 3 and n + 4 zero;
+    // a component negative everywhere keeps its largest negative value, the spare slot included.
+    const int n = model.maxNode;
+    EXPECT_DOUBLE_EQ(Wert(n + 1, 0, rk::kSupportForce), 0.0);
+    EXPECT_DOUBLE_EQ(Wert(n + 2, 0, rk::kSupportForce), -10.0);
+    EXPECT_DOUBLE_EQ(Wert(n + 1, spare, rk::kMxx), 0.0);
+    EXPECT_DOUBLE_EQ(Wert(n + 2, spare, rk::kMxx), 0.0);
+    EXPECT_DOUBLE_EQ(Wert(n + 3, ext, rk::kAsBottomU), 0.0);
+    Setze(0, 0, rk::kDeflection, -1.0);
+    for (int k = 1; k < 4; ++k) Setze(k, 0, rk::kDeflection, -3.0);
+    BemessungLinear(model, material);
+    EXPECT_DOUBLE_EQ(Wert(n + 1, 0, rk::kDeflection), -1.0);
+}
+
+// Iterative path: the combinations were solved by themselves (not superposed); every designed case
+// carries the shear-kind flag 1; an unsolvable combination stays out of the design and the envelope.
+TEST_F(Knotenbemessung, IterativerPfadMitUngueltigemKollektiv) {
+    Baue(1, 3);
+    model.Drillweich = 1;
+    model.Kollektive[1].Formel = "1,35*(1)";
+    model.Kollektive[2].Formel = "1,5*(1)";
+    for (int k = 0; k < 4; ++k) {
+        Setze(k, 0, rk::kMxx, 20.0);
+        Setze(k, 2, rk::kMxx, 30.0);  // combination 1, solved
+        Setze(k, 3, rk::kMxx, 0.0);   // combination 2, invalid: results 0.0
+    }
+    const auto z = BemessungIterativ(model, material, nullptr, [](int slot) { return slot == 3; });
+    ASSERT_EQ(z.Status, BemessungStatus::Fertig);
+    EXPECT_DOUBLE_EQ(Wert(0, 2, rk::kMxx), 30.0);  // not superposed
+    EXPECT_DOUBLE_EQ(Wert(0, 0, rk::kShearKindFlag), 1.0);
+    EXPECT_DOUBLE_EQ(Wert(0, 2, rk::kShearKindFlag), 1.0);
+    EXPECT_DOUBLE_EQ(Wert(0, 3, rk::kShearKindFlag), 0.0);
+    EXPECT_DOUBLE_EQ(Wert(0, 4, rk::kAsBottomU + 8), 1.0);  // governed by combination 1 only
+    EXPECT_DOUBLE_EQ(Wert(0, 4, rk::kMxx), 30.0);
+}
+
+// 100 load cases are designed; 101 are refused with the limit message before anything is solved,
+// and a design called anyway changes nothing.
+TEST_F(Knotenbemessung, HundertGegenHunderteinsLastfaelle) {
+    Baue(100, 2);
+    model.Kollektive[1].Formel = "1*(100)";
+    for (int k = 0; k < 4; ++k) Setze(k, 99, rk::kMxx, 30.0);
+    EXPECT_TRUE(PruefeLastfallGrenze(model));
+    EXPECT_EQ(BemessungLinear(model, material).Status, BemessungStatus::Fertig);
+    EXPECT_GT(Wert(0, 99, rk::kAsBottomU), 0.0);
+    EXPECT_GT(Wert(0, 101, rk::kAsBottomU), 0.0);
+    EXPECT_TRUE(Meldungen().empty());
+
+    CKelfData gross;
+    Gitter g101 = g;
+    g101.lastfaelle = 101;
+    BauePlatte(gross, g101);
+    for (int k = 0; k < 4; ++k) gross.Ergebnis.Set(k, 100, rk::kMxx, 30.0);
+    gross.Grundbewehrung.resize(5);
+    EXPECT_FALSE(PruefeLastfallGrenze(gross));
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_EQ(Meldungen()[0].text,
+              "Es dürfen max. 100 Lastfälle definiert werden! Bitte Anzahl der Lastfälle reduzieren.");
+    const auto z = BemessungLinear(gross, material);
+    EXPECT_EQ(z.Status, BemessungStatus::ZuVieleLastfaelle);
+    EXPECT_DOUBLE_EQ(gross.Ergebnis.Get(0, 100, rk::kAsBottomU), 0.0);
+    EXPECT_DOUBLE_EQ(gross.Ergebnis.Get(gross.maxNode + 1, 100, rk::kMxx), 0.0);  // no extremes
+    EXPECT_EQ(gross.Grundbewehrung.size(), 5u);
+    EXPECT_EQ(ZusammenfassungsZeilen(z).at(0), "Keine Bemessung: mehr als 100 Lastfälle");
+}
+
+// A node the design library cannot design (a slab of 7 cm) is flagged: marked reinforcement instead
+// of 0.0, counted in the summary, named in a message.
+TEST_F(Knotenbemessung, NichtBemessbarerKnotenWirdGemeldet) {
+    g.dickeCm = 7.0;
+    g.deckungCm = 2.0;
+    Baue(1, 1);
+    for (int k = 0; k < 4; ++k) Setze(k, 0, rk::kMxx, 5.0);
+    const auto z = BemessungLinear(model, material);
+    EXPECT_EQ(z.Status, BemessungStatus::MitFehlern);
+    EXPECT_EQ(z.FehlerKnoten, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_DOUBLE_EQ(Wert(2, 0, rk::kAsBottomU), kKennungBewehrung);
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_NE(Meldungen()[0].text.find("4 Knoten"), std::string::npos);
+    EXPECT_EQ(ZusammenfassungsZeilen(z).at(0), "Nicht bemessene Knoten: 4 (0, 1, 2, 3)");
+}
+
+// Shear: the force pair is scaled to the design shear force; a node whose resultant is 0.0 (while
+// a combination carries a design shear force) gets no NaN.
+TEST_F(Knotenbemessung, QuerkraftSkalierungOhneNaN) {
+    Baue(1, 1);
+    for (int k = 0; k < 4; ++k) {
+        Setze(k, 0, rk::kMxx, 30.0);
+        Setze(k, 0, rk::kVx, 30.0);
+        Setze(k, 0, rk::kVres, 30.0);
+        Setze(k, 0, rk::kVed, 30.0);
+    }
+    Setze(1, 0, rk::kVx, 0.0);
+    Setze(1, 0, rk::kVres, 0.0);
+    Setze(1, 0, rk::kVed, 0.0);
+    Setze(2, 0, rk::kVres, 0.0);  // vx without a resultant: scaled by |(vx, vy)| instead
+    const auto z = BemessungLinear(model, material);
+    EXPECT_EQ(z.Status, BemessungStatus::Fertig);
+    for (int k = 0; k < 4; ++k)
+        for (int c = rk::kAsBottomU; c < rk::kSlabComponents; ++c)
+            EXPECT_TRUE(std::isfinite(Wert(k, 0, c))) << k << " " << c;
+    EXPECT_DOUBLE_EQ(Wert(1, 0, rk::kAsStirrupsU), 0.0);
+    EXPECT_DOUBLE_EQ(Wert(2, 0, rk::kVRdct), Wert(0, 0, rk::kVRdct));
+    EXPECT_GT(Wert(0, 0, rk::kVRdct), 0.0);
+}
+
+}  // namespace
+}  // namespace fem::postproc::test
