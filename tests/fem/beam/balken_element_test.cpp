@@ -382,3 +382,31 @@ TEST(BalkenTrace, PrintsMatricesOnlyWhileTraceIsOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Storage in the record: slot s of an n-node beam at s·n + j; a two-node beam gets both ends; an
+// inner node takes the mean of the end before and the start after it.
+TEST(BalkenErgebnisse, SlotLayoutEndsAndInnerMeans) {
+    CKelfBalkenClass zwei = balken_test::Balken({0, 1}, 3e7, 0.001, 100, 0.5, 1e-5, 3);
+    const std::optional<fem::BalkenEndwerte> e{fem::BalkenEndwerte{{1, 2, 3, 4}, {5, 6, 7, 8}}};
+    fem::SpeichereBalkenErgebnisse(zwei, 2, std::span(&e, 1));
+    EXPECT_EQ(zwei.vArray, (std::vector<double>{0, 0, 0, 0, 1, 5}));
+    EXPECT_EQ(zwei.QArray, (std::vector<double>{0, 0, 0, 0, 2, 6}));
+    EXPECT_EQ(zwei.MxArray, (std::vector<double>{0, 0, 0, 0, 3, 7}));
+    EXPECT_EQ(zwei.MyArray, (std::vector<double>{0, 0, 0, 0, 4, 8}));
+
+    CKelfBalkenClass drei = balken_test::Balken({0, 1, 2}, 3e7, 0.001, 100, 0.5, 1e-5, 2);
+    const std::optional<fem::BalkenEndwerte> ee[2] = {fem::BalkenEndwerte{{0, 0, 0, 0}, {1, 10, 0, 20}},
+                                                      fem::BalkenEndwerte{{3, 30, 0, 40}, {0, 0, 0, 0}}};
+    fem::SpeichereBalkenErgebnisse(drei, 1, ee);
+    EXPECT_EQ(drei.vArray[4], 2.0);
+    EXPECT_EQ(drei.QArray[4], 20.0);
+    EXPECT_EQ(drei.MyArray[4], 30.0);
+    EXPECT_EQ(drei.vArray[1], 0.0);  // slot 0 untouched
+    // A slot beyond the arrays writes nothing.
+    fem::SpeichereBalkenErgebnisse(drei, 2, ee);
+    EXPECT_EQ(drei.vArray.size(), 6u);
+}
+
+}  // namespace
