@@ -188,6 +188,27 @@ TEST(Dehnungszustand, RoundTripForcesStrainStateForces) {
     }
 }
 
+TEST(Dehnungszustand, CrackedTensionStatesReproduceTheForces) {
+    // Nearly all concrete cracked and bars yielding: the Jacobian is nearly singular and
+    // the strain state is not unique, but the forces of the state found must match.
+    const std::vector<Stab> staebe{
+        {-15, -5, 5e-4, 2}, {15, -5, 5e-4, 2}, {-15, -35, 5e-4, 1}, {15, -35, 8e-4, 1}};
+    for (const auto& f :
+         {std::array<double, 3>{238.264, -0.035644, 4.4919}, {276.445, -0.00554891, 10.047}}) {
+        CSTB3D a;
+        ASSERT_EQ(BaueRechteck(a, 40, 40, staebe), 0);
+        const auto k = Kraefte(a, f[0], f[1], f[2], 2);
+        CSTB3D b;
+        ASSERT_EQ(BaueRechteck(b, 40, 40, staebe), 0);
+        ASSERT_EQ(b.stbm3d(2, kParameter, Last(k[0], k[1], k[2])), STB_OK) << f[0];
+        const auto& e = b.ErgebnisBlock();
+        const double groesse = std::fabs(k[0]) * 0.4 + std::hypot(k[1], k[2]);
+        EXPECT_NEAR(e[0] * 0.4, k[0] * 0.4, 1e-3 * groesse) << f[0];
+        EXPECT_NEAR(e[1], k[1], 1e-3 * groesse) << f[0];
+        EXPECT_NEAR(e[2], k[2], 1e-3 * groesse) << f[0];
+    }
+}
+
 TEST(Dehnungszustand, ForcesBeyondTheCapacityFailWithTheSafetyResult) {
     CSTB3D q;
     ASSERT_EQ(BaueRechteck(q, 100, 30, {{-40, -3, 5e-4, 2}, {40, -3, 5e-4, 2}}), 0);
