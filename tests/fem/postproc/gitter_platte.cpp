@@ -41,6 +41,8 @@ void BauePlatte(CKelfData& model, const Gitter& g) {
     r.RegionCux = r.RegionCox = r.RegionCuy = r.RegionCoy = static_cast<float>(g.deckungCm);
     r.Winkel_xu = 0.0;
     r.Winkel_xv = 90.0;
+    r.Material.EModulBeton = static_cast<float>(g.E);
+    r.Material.nue = static_cast<float>(g.nue);
     model.Regionen.AddTail(r);
 
     for (int j = 0; j <= g.ny; ++j)
@@ -97,6 +99,28 @@ void Linienlager(CKelfData& model, const std::string& linien) {
     a.vz = -1.0;
     a.Liste = linien;
     model.Auflager.AddTail(std::move(a));
+}
+
+void Flaechenlast(CKelfData& model, int lastfall, double q) {
+    CKelfLast l;
+    l.LastFallnummer = lastfall;
+    l.LastTyp = CKelfLast::kFlaechenlast;
+    l.Pza = q;
+    l.Liste = std::string("1");
+    model.Lasten.AddTail(std::move(l));
+}
+
+void Bettung(CKelfData& model, int id, double ks) {
+    model.Bettung.BettungsID = id;
+    model.Bettung.KnotenBettungsziffer.assign(model.FEKnoten.size(), ks);
+    model.Bettung.KnotenFedern.assign(model.FEKnoten.size(), 0.0);
+    for (const auto& e : model.FEElemente) {
+        const auto& k0 = model.FEKnoten[static_cast<std::size_t>(e.Knoten[0])];
+        const auto& k2 = model.FEKnoten[static_cast<std::size_t>(e.Knoten[2])];
+        const double flaeche = (k2.x - k0.x) * (k2.y - k0.y);
+        for (const int k : e.Knoten)
+            model.Bettung.KnotenFedern[static_cast<std::size_t>(k)] += ks * flaeche / 4.0;
+    }
 }
 
 void ErgebnisAnlegen(CKelfData& model) {

@@ -14,6 +14,8 @@ struct Gitter {
     int nx = 4, ny = 2;
     double dickeCm = 20.0;
     double deckungCm = 3.0;  // distance of the reinforcement centroid from each face
+    double E = 33000.0;      // MN/m²
+    double nue = 0.2;
     int lastfaelle = 1;
     int kollektive = 1;  // combination entries, entry 0 included
 };
@@ -24,6 +26,9 @@ int Knoten(const Gitter& g, int i, int j);  // node at column i, row j
 // element edge on it (both neighbouring elements).
 void InnereLinie(CKelfData& model, const Gitter& g, int nummer, int i0, int j0, int i1, int j1);
 void Linienlager(CKelfData& model, const std::string& linien);
+void Flaechenlast(CKelfData& model, int lastfall, double q);  // kN/m² on plate 1
+// Bedding of kind `id` with modulus ks (kN/m³): node springs ks × tributary area.
+void Bettung(CKelfData& model, int id, double ks);
 // Allocates the result array for the model's node, load-case and combination counts.
 void ErgebnisAnlegen(CKelfData& model);
 
