@@ -7,12 +7,99 @@
 #include "common/vardef/text_format.h"
 #include "model/document/kelf_document_parts.h"
 #include "model/document/kelf_dom.h"
+#include "model/document/kelf_felder.h"
 #include "model/kelf_data.h"
 #include "model/kelf_objekt_id.h"
 
 using namespace kelf::dom;
+using kelf::doc::FeldLeser;
+using kelf::doc::FeldSchreiber;
 
 namespace {
+
+template <class Io, class K>
+void MassketteFelder(Io&& io, K& k) {
+    io.Int("Nummer", k.Nummer);
+    io.Int("UID", k.UID);
+    io.Int("BinX", k.BinX);
+    io.Double("vx", k.vx);
+    io.Double("vy", k.vy);
+    io.Doubles("XArray", k.XArray);
+    io.Doubles("YArray", k.YArray);
+    io.Int32s("PktArray", k.PktArray);
+}
+
+template <class Io, class M>
+void RegionsMaterialFelder(Io&& io, M& mat) {
+    io.Double("EModulBeton", mat.EModulBeton);
+    io.Double("EModulStahl", mat.EModulStahl);
+    io.Double("fck", mat.fck);
+    io.Double("fyk", mat.fyk);
+    io.Double("GammaC", mat.GammaC);
+    io.Double("GammaS", mat.GammaS);
+    io.Double("nue", mat.nue);
+    io.Double("alfat", mat.alfat);
+}
+
+template <class Io, class A>
+void AuflagerFelder(Io&& io, A& a) {
+    io.Int("AuflagerNummer", a.AuflagerNummer);
+    io.Int("AuflagerUID", a.AuflagerUID);
+    io.Int("AuflagerTyp", a.AuflagerTyp);
+    io.Int("AuflagerExport", a.AuflagerExport);
+    io.Double("vz", a.vz);
+    io.Double("rx", a.rx);
+    io.Double("ry", a.ry);
+    io.String("Liste", a.Liste);
+}
+
+template <class Io, class B>
+void BalkenFelder(Io&& io, B& b) {
+    io.Int("bFertig", b.bFertig);
+    io.Int("bGeom", b.bGeom);
+    io.Int("bTorsion", b.bTorsion);
+    io.Int("BetonID", b.BetonID);
+    io.Formel("Breite", b.Breite);
+    io.Formel("Co", b.Co);
+    io.Formel("Cu", b.Cu);
+    io.Double("Emod", b.Emod);
+    io.Double("alfat", b.alfat);
+    io.Double("Gmod", b.Gmod);
+    io.Formel("Hoehe", b.Hoehe);
+    io.Formel("IyFakt", b.IyFakt);
+    io.Double("It", b.It);
+    io.Double("Iz", b.Iz);
+    io.Int("Lage", b.Lage);
+    io.Int("Nummer", b.Nummer);
+    io.String("Liste", b.Liste);
+    io.Int("StahlID", b.StahlID);
+    io.Formel("Teff", b.Teff);
+    io.Formel("Theta", b.Theta);
+    io.Int("UID", b.UID);
+}
+
+template <class Io, class L>
+void LastFelder(Io&& io, L& l) {
+    io.Int("LastNummer", l.LastNummer);
+    io.Int("LastFallnummer", l.LastFallnummer);
+    io.String("Lasttext", l.Lasttext);
+    io.Int("LastTyp", l.LastTyp);
+    io.Int("LastUID", l.LastUID);
+    io.Formel("Pza", l.Pza);
+    io.Formel("Pze", l.Pze);
+    io.String("Liste", l.Liste);
+}
+
+// The load combination switches of "Einwirkungen".
+template <class Io, class D>
+void EinwirkungsFelder(Io&& io, D& m) {
+    io.Int("TragSV", m.TragSV);
+    io.Int("TragA", m.TragA);
+    io.Int("staendig", m.staendig);
+    io.Int("haeufig", m.haeufig);
+    io.Int("nichthaeufig", m.nichthaeufig);
+    io.Int("selten", m.selten);
+}
 
 void SchreibeFormel(QXDOM_HANDLE e, const char* name, const CFormulaValue& v) {
     WriteFormulaValue(e, name, v);
@@ -82,15 +169,7 @@ void SchreibeDXF(const CKelfData& m, QXDOM_HANDLE system) {
 void SchreibeMassketten(const CKelfData& m, QXDOM_HANDLE system) {
     const QXDOM_HANDLE liste = NeueListe(system, "BemassungsDaten", m.Massketten.IsEmpty());
     for (const CKelfMasskette& k : m.Massketten) {
-        const QXDOM_HANDLE e = QXDOM_AddChildElement(liste, "Masskette");
-        QXDOM_SetInt(e, "Nummer", k.Nummer);
-        QXDOM_SetInt(e, "UID", k.UID);
-        QXDOM_SetInt(e, "BinX", k.BinX);
-        QXDOM_SetDouble(e, "vx", k.vx);
-        QXDOM_SetDouble(e, "vy", k.vy);
-        SetDoubleArray(e, "XArray", k.XArray);
-        SetDoubleArray(e, "YArray", k.YArray);
-        SetInt32Array(e, "PktArray", k.PktArray);
+        MassketteFelder(FeldSchreiber(QXDOM_AddChildElement(liste, "Masskette")), k);
     }
 }
 
@@ -117,15 +196,7 @@ void SchreibeRegionen(const CKelfData& m, QXDOM_HANDLE system) {
         QXDOM_SetDouble(e, "Winkel_xv", r.Winkel_xv);
         const int anzahl = std::clamp(static_cast<int>(r.RegionMaxLinien), 0, CKelfRegion::kMaxLinien);
         QXDOM_SetInt(e, "RegionMaxLinien", anzahl);
-        const QXDOM_HANDLE mat = QXDOM_AddChildElement(e, "Material");
-        QXDOM_SetDouble(mat, "EModulBeton", r.Material.EModulBeton);
-        QXDOM_SetDouble(mat, "EModulStahl", r.Material.EModulStahl);
-        QXDOM_SetDouble(mat, "fck", r.Material.fck);
-        QXDOM_SetDouble(mat, "fyk", r.Material.fyk);
-        QXDOM_SetDouble(mat, "GammaC", r.Material.GammaC);
-        QXDOM_SetDouble(mat, "GammaS", r.Material.GammaS);
-        QXDOM_SetDouble(mat, "nue", r.Material.nue);
-        QXDOM_SetDouble(mat, "alfat", r.Material.alfat);
+        RegionsMaterialFelder(FeldSchreiber(QXDOM_AddChildElement(e, "Material")), r.Material);
         const QXDOM_HANDLE linien = QXDOM_AddChildElement(e, "RegionsLinien");
         for (int i = 0; i < anzahl; ++i)
             QXDOM_SetInt(QXDOM_AddChildElement(linien, "LinienNr"), "RegLinienNummer",
@@ -207,14 +278,7 @@ void LeseMassketten(CKelfData& m, QXDOM_HANDLE system) {
     m.Massketten.RemoveAll();
     for (const QXDOM_HANDLE e : Children(FindUnique(system, "BemassungsDaten"), "Masskette")) {
         CKelfMasskette k;
-        k.Nummer = QXDOM_GetInt(e, "Nummer");
-        k.UID = QXDOM_GetInt(e, "UID");
-        k.BinX = QXDOM_GetInt(e, "BinX");
-        k.vx = QXDOM_GetDouble(e, "vx");
-        k.vy = QXDOM_GetDouble(e, "vy");
-        k.XArray = GetDoubleArray(e, "XArray");
-        k.YArray = GetDoubleArray(e, "YArray");
-        k.PktArray = GetInt32Array(e, "PktArray");
+        MassketteFelder(FeldLeser(e), k);
         m.Massketten.AddTail(std::move(k));
     }
 }
@@ -246,15 +310,7 @@ void LeseRegionen(CKelfData& m, QXDOM_HANDLE system, double version) {
             r.Winkel_xu = QXDOM_GetDouble(e, "Winkel_xu");
             r.Winkel_xv = QXDOM_GetDouble(e, "Winkel_xv");
         }
-        const QXDOM_HANDLE mat = QXDOM_FindFirstChild(e, "Material");
-        r.Material.EModulBeton = static_cast<float>(QXDOM_GetDouble(mat, "EModulBeton"));
-        r.Material.EModulStahl = static_cast<float>(QXDOM_GetDouble(mat, "EModulStahl"));
-        r.Material.fck = static_cast<float>(QXDOM_GetDouble(mat, "fck"));
-        r.Material.fyk = static_cast<float>(QXDOM_GetDouble(mat, "fyk"));
-        r.Material.GammaC = static_cast<float>(QXDOM_GetDouble(mat, "GammaC"));
-        r.Material.GammaS = static_cast<float>(QXDOM_GetDouble(mat, "GammaS"));
-        r.Material.nue = static_cast<float>(QXDOM_GetDouble(mat, "nue"));
-        r.Material.alfat = static_cast<float>(QXDOM_GetDouble(mat, "alfat"));
+        RegionsMaterialFelder(FeldLeser(QXDOM_FindFirstChild(e, "Material")), r.Material);
         int anzahl = 0;
         for (const QXDOM_HANDLE l : Children(QXDOM_FindFirstChild(e, "RegionsLinien"), "LinienNr")) {
             if (anzahl >= CKelfRegion::kMaxLinien) break;
@@ -306,15 +362,7 @@ void LeseSystem(CKelfData& m, QXDOM_HANDLE system, double version) {
 void SchreibeAuflager(const CKelfData& m, QXDOM_HANDLE auflager) {
     DeleteAll(auflager, "AuflagerDaten");
     for (const CKelfAuflager& a : m.Auflager) {
-        const QXDOM_HANDLE e = QXDOM_AddChildElement(auflager, "AuflagerDaten");
-        QXDOM_SetInt(e, "AuflagerNummer", a.AuflagerNummer);
-        QXDOM_SetInt(e, "AuflagerUID", a.AuflagerUID);
-        QXDOM_SetInt(e, "AuflagerTyp", a.AuflagerTyp);
-        QXDOM_SetInt(e, "AuflagerExport", a.AuflagerExport);
-        QXDOM_SetDouble(e, "vz", a.vz);
-        QXDOM_SetDouble(e, "rx", a.rx);
-        QXDOM_SetDouble(e, "ry", a.ry);
-        QXDOM_SetString(e, "Liste", a.Liste);
+        AuflagerFelder(FeldSchreiber(QXDOM_AddChildElement(auflager, "AuflagerDaten")), a);
     }
 }
 
@@ -322,14 +370,7 @@ void LeseAuflager(CKelfData& m, QXDOM_HANDLE auflager) {
     m.Auflager.RemoveAll();
     for (const QXDOM_HANDLE e : Children(auflager, "AuflagerDaten")) {
         CKelfAuflager a;
-        a.AuflagerNummer = QXDOM_GetInt(e, "AuflagerNummer");
-        a.AuflagerUID = QXDOM_GetInt(e, "AuflagerUID");
-        a.AuflagerTyp = QXDOM_GetInt(e, "AuflagerTyp");
-        a.AuflagerExport = QXDOM_GetInt(e, "AuflagerExport");
-        a.vz = QXDOM_GetDouble(e, "vz");
-        a.rx = QXDOM_GetDouble(e, "rx");
-        a.ry = QXDOM_GetDouble(e, "ry");
-        a.Liste = QXDOM_GetString(e, "Liste");
+        AuflagerFelder(FeldLeser(e), a);
         m.Auflager.AddTail(std::move(a));
     }
 }
@@ -337,28 +378,7 @@ void LeseAuflager(CKelfData& m, QXDOM_HANDLE auflager) {
 void SchreibeBalken(const CKelfData& m, QXDOM_HANDLE balken) {
     DeleteAll(balken, "BalkenDaten");
     for (const CKelfBalken& b : m.Balken) {
-        const QXDOM_HANDLE e = QXDOM_AddChildElement(balken, "BalkenDaten");
-        QXDOM_SetInt(e, "bFertig", b.bFertig);
-        QXDOM_SetInt(e, "bGeom", b.bGeom);
-        QXDOM_SetInt(e, "bTorsion", b.bTorsion);
-        QXDOM_SetInt(e, "BetonID", b.BetonID);
-        SchreibeFormel(e, "Breite", b.Breite);
-        SchreibeFormel(e, "Co", b.Co);
-        SchreibeFormel(e, "Cu", b.Cu);
-        QXDOM_SetDouble(e, "Emod", b.Emod);
-        QXDOM_SetDouble(e, "alfat", b.alfat);
-        QXDOM_SetDouble(e, "Gmod", b.Gmod);
-        SchreibeFormel(e, "Hoehe", b.Hoehe);
-        SchreibeFormel(e, "IyFakt", b.IyFakt);
-        QXDOM_SetDouble(e, "It", b.It);
-        QXDOM_SetDouble(e, "Iz", b.Iz);
-        QXDOM_SetInt(e, "Lage", b.Lage);
-        QXDOM_SetInt(e, "Nummer", b.Nummer);
-        QXDOM_SetString(e, "Liste", b.Liste);
-        QXDOM_SetInt(e, "StahlID", b.StahlID);
-        SchreibeFormel(e, "Teff", b.Teff);
-        SchreibeFormel(e, "Theta", b.Theta);
-        QXDOM_SetInt(e, "UID", b.UID);
+        BalkenFelder(FeldSchreiber(QXDOM_AddChildElement(balken, "BalkenDaten")), b);
     }
 }
 
@@ -366,27 +386,7 @@ void LeseBalken(CKelfData& m, QXDOM_HANDLE balken) {
     m.Balken.RemoveAll();
     for (const QXDOM_HANDLE e : Children(balken, "BalkenDaten")) {
         CKelfBalken b;
-        b.bFertig = QXDOM_GetInt(e, "bFertig");
-        b.bGeom = QXDOM_GetInt(e, "bGeom");
-        b.bTorsion = QXDOM_GetInt(e, "bTorsion");
-        b.BetonID = QXDOM_GetInt(e, "BetonID");
-        LeseFormel(e, "Breite", b.Breite);
-        LeseFormel(e, "Co", b.Co);
-        LeseFormel(e, "Cu", b.Cu);
-        b.Emod = QXDOM_GetDouble(e, "Emod");
-        b.alfat = QXDOM_GetDouble(e, "alfat");
-        b.Gmod = QXDOM_GetDouble(e, "Gmod");
-        LeseFormel(e, "Hoehe", b.Hoehe);
-        LeseFormel(e, "IyFakt", b.IyFakt);
-        b.It = QXDOM_GetDouble(e, "It");
-        b.Iz = QXDOM_GetDouble(e, "Iz");
-        b.Lage = QXDOM_GetInt(e, "Lage");
-        b.Nummer = QXDOM_GetInt(e, "Nummer");
-        b.Liste = QXDOM_GetString(e, "Liste");
-        b.StahlID = QXDOM_GetInt(e, "StahlID");
-        LeseFormel(e, "Teff", b.Teff);
-        LeseFormel(e, "Theta", b.Theta);
-        b.UID = QXDOM_GetInt(e, "UID");
+        BalkenFelder(FeldLeser(e), b);
         m.Balken.AddTail(std::move(b));
     }
 }
@@ -396,15 +396,7 @@ void SchreibeBelastung(const CKelfData& m, QXDOM_HANDLE belastung) {
     // not bring the old ones back on the next read.
     DeleteAll(belastung, "LastDaten");
     for (const CKelfLast& l : m.Lasten) {
-        const QXDOM_HANDLE e = QXDOM_AddChildElement(belastung, "LastDaten");
-        QXDOM_SetInt(e, "LastNummer", l.LastNummer);
-        QXDOM_SetInt(e, "LastFallnummer", l.LastFallnummer);
-        QXDOM_SetString(e, "Lasttext", l.Lasttext);
-        QXDOM_SetInt(e, "LastTyp", l.LastTyp);
-        QXDOM_SetInt(e, "LastUID", l.LastUID);
-        SchreibeFormel(e, "Pza", l.Pza);
-        SchreibeFormel(e, "Pze", l.Pze);
-        QXDOM_SetString(e, "Liste", l.Liste);
+        LastFelder(FeldSchreiber(QXDOM_AddChildElement(belastung, "LastDaten")), l);
     }
     DeleteAll(belastung, "LastFaelle");
     if (!m.Lastfaelle.empty()) {
@@ -432,14 +424,7 @@ void LeseBelastung(CKelfData& m, QXDOM_HANDLE belastung) {
     m.Lasten.RemoveAll();
     for (const QXDOM_HANDLE e : Children(belastung, "LastDaten")) {
         CKelfLast l;
-        l.LastNummer = QXDOM_GetInt(e, "LastNummer");
-        l.LastFallnummer = QXDOM_GetInt(e, "LastFallnummer");
-        l.Lasttext = QXDOM_GetString(e, "Lasttext");
-        l.LastTyp = QXDOM_GetInt(e, "LastTyp");
-        l.LastUID = QXDOM_GetInt(e, "LastUID");
-        LeseFormel(e, "Pza", l.Pza);
-        LeseFormel(e, "Pze", l.Pze);
-        l.Liste = QXDOM_GetString(e, "Liste");
+        LastFelder(FeldLeser(e), l);
         m.Lasten.AddTail(std::move(l));
     }
     m.Lastfaelle.clear();
@@ -454,21 +439,11 @@ void LeseBelastung(CKelfData& m, QXDOM_HANDLE belastung) {
 }
 
 void SchreibeEinwirkungen(const CKelfData& m, QXDOM_HANDLE e) {
-    QXDOM_SetInt(e, "TragSV", m.TragSV);
-    QXDOM_SetInt(e, "TragA", m.TragA);
-    QXDOM_SetInt(e, "staendig", m.staendig);
-    QXDOM_SetInt(e, "haeufig", m.haeufig);
-    QXDOM_SetInt(e, "nichthaeufig", m.nichthaeufig);
-    QXDOM_SetInt(e, "selten", m.selten);
+    EinwirkungsFelder(FeldSchreiber(e), m);
 }
 
 void LeseEinwirkungen(CKelfData& m, QXDOM_HANDLE e) {
-    m.TragSV = QXDOM_GetInt(e, "TragSV");
-    m.TragA = QXDOM_GetInt(e, "TragA");
-    m.staendig = QXDOM_GetInt(e, "staendig");
-    m.haeufig = QXDOM_GetInt(e, "haeufig");
-    m.nichthaeufig = QXDOM_GetInt(e, "nichthaeufig");
-    m.selten = QXDOM_GetInt(e, "selten");
+    EinwirkungsFelder(FeldLeser(e), m);
 }
 
 }  // namespace kelf::doc

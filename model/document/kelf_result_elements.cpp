@@ -7,10 +7,13 @@
 
 #include "model/document/kelf_document_parts.h"
 #include "model/document/kelf_dom.h"
+#include "model/document/kelf_felder.h"
 #include "model/document/kelf_purn_roh.h"
 #include "model/kelf_data.h"
 
 using namespace kelf::dom;
+using kelf::doc::FeldLeser;
+using kelf::doc::FeldSchreiber;
 
 namespace {
 
@@ -21,11 +24,48 @@ QXDOM_HANDLE NeuesElement(QXDOM_HANDLE result, const char* name, bool schreiben)
     return schreiben ? QXDOM_AddChildElement(result, name) : 0;
 }
 
-void SetInt32ArrayWennDa(QXDOM_HANDLE e, const char* attr, const std::vector<std::int32_t>& v, int flag = 1) {
-    if (!v.empty()) SetInt32Array(e, attr, v, flag);
+template <class Io, class L>
+void LagerLinienFelder(Io&& io, L& l) {
+    io.Int("LinienNummer", l.LinienNummer);
+    io.Int("Mittelungstyp", l.Mittelungstyp);
+    io.Int("AnzAnfang", l.AnzAnfang);
+    io.Int("AnzEnde", l.AnzEnde);
+    io.Double("LinienLaenge", l.LinienLaenge);
+    io.Int32sWennDa("Knotendaten", l.Knotendaten);
+    io.DoublesWennDa("Laengendaten", l.Laengendaten);
 }
-void SetDoubleArrayWennDa(QXDOM_HANDLE e, const char* attr, const std::vector<double>& v, int flag = 1) {
-    if (!v.empty()) SetDoubleArray(e, attr, v, flag);
+
+template <class Io, class S>
+void SchnittlinienFelder(Io&& io, S& s) {
+    io.Int("Nummer", s.Nummer);
+    io.Int("UID", s.UID);
+    io.Double("StartX", s.StartX);
+    io.Double("StartY", s.StartY);
+    io.Double("EndeX", s.EndeX);
+    io.Double("EndeY", s.EndeY);
+    io.Int32sWennDa("Knoten1daten", s.Knoten1daten);
+    io.Int32sWennDa("Knoten2daten", s.Knoten2daten);
+    io.DoublesWennDa("Laengendaten", s.Laengendaten);
+    io.DoublesWennDa("Ergebnisdaten", s.Ergebnisdaten);
+}
+
+template <class Io, class V>
+void VerformungsFelder(Io&& io, V& v) {
+    io.Double("dicke", v.dicke);
+    io.Double("li", v.li);
+    io.Double("moflaeche", v.moflaeche);
+    io.Int("Typ", v.Typ);
+    io.Int("Nummer", v.Nummer);
+}
+
+// The output settings of "Ausgabedaten".
+template <class Io, class D>
+void AusgabeFelder(Io&& io, D& m) {
+    io.Double("BildBreite", m.BildBreite);
+    io.Int("BildBreiteSetzen", m.BildBreiteSetzen);
+    io.Int("AusgabeSchubMitVed", m.AusgabeSchubMitVed);
+    io.Int("AusgabeRasterUV", m.AusgabeRasterUV);
+    io.Int32s("Ausgabe", m.AusgabeCodes);
 }
 
 // The four attributes of one reinforcement group and direction of a laying area.
@@ -181,14 +221,7 @@ void SchreibeErgebnisse(const CKelfData& m, QXDOM_HANDLE result) {
     if (const QXDOM_HANDLE e =
             NeuesElement(result, "Lagerkraefte", !m.LagerLinien.empty() || !m.Auflager.IsEmpty())) {
         for (const CKelfLagerLinie& l : m.LagerLinien) {
-            const QXDOM_HANDLE c = QXDOM_AddChildElement(e, "Linie");
-            QXDOM_SetInt(c, "LinienNummer", l.LinienNummer);
-            QXDOM_SetInt(c, "Mittelungstyp", l.Mittelungstyp);
-            QXDOM_SetInt(c, "AnzAnfang", l.AnzAnfang);
-            QXDOM_SetInt(c, "AnzEnde", l.AnzEnde);
-            QXDOM_SetDouble(c, "LinienLaenge", l.LinienLaenge);
-            SetInt32ArrayWennDa(c, "Knotendaten", l.Knotendaten);
-            SetDoubleArrayWennDa(c, "Laengendaten", l.Laengendaten);
+            LagerLinienFelder(FeldSchreiber(QXDOM_AddChildElement(e, "Linie")), l);
         }
         for (const CKelfAuflager& a : m.Auflager) {
             const QXDOM_HANDLE c = QXDOM_AddChildElement(e, "Knoten");
@@ -203,17 +236,7 @@ void SchreibeErgebnisse(const CKelfData& m, QXDOM_HANDLE result) {
 
     if (const QXDOM_HANDLE e = NeuesElement(result, "Schnittlinien", !m.Schnittlinien.IsEmpty())) {
         for (const CKelfSchnittlinie& s : m.Schnittlinien) {
-            const QXDOM_HANDLE c = QXDOM_AddChildElement(e, "Linie");
-            QXDOM_SetInt(c, "Nummer", s.Nummer);
-            QXDOM_SetInt(c, "UID", s.UID);
-            QXDOM_SetDouble(c, "StartX", s.StartX);
-            QXDOM_SetDouble(c, "StartY", s.StartY);
-            QXDOM_SetDouble(c, "EndeX", s.EndeX);
-            QXDOM_SetDouble(c, "EndeY", s.EndeY);
-            SetInt32ArrayWennDa(c, "Knoten1daten", s.Knoten1daten);
-            SetInt32ArrayWennDa(c, "Knoten2daten", s.Knoten2daten);
-            SetDoubleArrayWennDa(c, "Laengendaten", s.Laengendaten);
-            SetDoubleArrayWennDa(c, "Ergebnisdaten", s.Ergebnisdaten);
+            SchnittlinienFelder(FeldSchreiber(QXDOM_AddChildElement(e, "Linie")), s);
         }
     }
 
@@ -223,12 +246,7 @@ void SchreibeErgebnisse(const CKelfData& m, QXDOM_HANDLE result) {
 
     if (const QXDOM_HANDLE e = NeuesElement(result, "NachweisVerformung", !m.Verformungen.IsEmpty())) {
         for (const CKelfVerformung& v : m.Verformungen) {
-            const QXDOM_HANDLE c = QXDOM_AddChildElement(e, "Platte");
-            QXDOM_SetDouble(c, "dicke", v.dicke);
-            QXDOM_SetDouble(c, "li", v.li);
-            QXDOM_SetDouble(c, "moflaeche", v.moflaeche);
-            QXDOM_SetInt(c, "Typ", v.Typ);
-            QXDOM_SetInt(c, "Nummer", v.Nummer);
+            VerformungsFelder(FeldSchreiber(QXDOM_AddChildElement(e, "Platte")), v);
         }
     }
 
@@ -240,13 +258,8 @@ void SchreibeErgebnisse(const CKelfData& m, QXDOM_HANDLE result) {
         }
     }
 
-    if (const QXDOM_HANDLE e = NeuesElement(result, "Ausgabedaten", !m.AusgabeCodes.empty())) {
-        QXDOM_SetDouble(e, "BildBreite", m.BildBreite);
-        QXDOM_SetInt(e, "BildBreiteSetzen", m.BildBreiteSetzen);
-        QXDOM_SetInt(e, "AusgabeSchubMitVed", m.AusgabeSchubMitVed);
-        QXDOM_SetInt(e, "AusgabeRasterUV", m.AusgabeRasterUV);
-        SetInt32Array(e, "Ausgabe", m.AusgabeCodes);
-    }
+    if (const QXDOM_HANDLE e = NeuesElement(result, "Ausgabedaten", !m.AusgabeCodes.empty()))
+        AusgabeFelder(FeldSchreiber(e), m);
 
     if (const QXDOM_HANDLE e = NeuesElement(result, "Ausgabe2Ddaten", !m.Ausgabe2D.empty()))
         SchreibeDarstellungen(e, "Ausgabe2D", m.Ausgabe2D);
@@ -304,13 +317,7 @@ void LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
     if (const QXDOM_HANDLE e = FindUnique(result, "Lagerkraefte")) {
         for (const QXDOM_HANDLE c : Children(e, "Linie")) {
             CKelfLagerLinie l;
-            l.LinienNummer = QXDOM_GetInt(c, "LinienNummer");
-            l.Mittelungstyp = QXDOM_GetInt(c, "Mittelungstyp");
-            l.AnzAnfang = QXDOM_GetInt(c, "AnzAnfang");
-            l.AnzEnde = QXDOM_GetInt(c, "AnzEnde");
-            l.LinienLaenge = QXDOM_GetDouble(c, "LinienLaenge");
-            l.Knotendaten = GetInt32Array(c, "Knotendaten");
-            l.Laengendaten = GetDoubleArray(c, "Laengendaten");
+            LagerLinienFelder(FeldLeser(c), l);
             m.LagerLinien.push_back(std::move(l));
         }
         for (CKelfAuflager& a : m.Auflager) {
@@ -333,16 +340,7 @@ void LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
     if (const QXDOM_HANDLE e = FindUnique(result, "Schnittlinien")) {
         for (const QXDOM_HANDLE c : Children(e, "Linie")) {
             CKelfSchnittlinie s;
-            s.Nummer = QXDOM_GetInt(c, "Nummer");
-            s.UID = QXDOM_GetInt(c, "UID");
-            s.StartX = QXDOM_GetDouble(c, "StartX");
-            s.StartY = QXDOM_GetDouble(c, "StartY");
-            s.EndeX = QXDOM_GetDouble(c, "EndeX");
-            s.EndeY = QXDOM_GetDouble(c, "EndeY");
-            s.Knoten1daten = GetInt32Array(c, "Knoten1daten");
-            s.Knoten2daten = GetInt32Array(c, "Knoten2daten");
-            s.Laengendaten = GetDoubleArray(c, "Laengendaten");
-            s.Ergebnisdaten = GetDoubleArray(c, "Ergebnisdaten");
+            SchnittlinienFelder(FeldLeser(c), s);
             m.Schnittlinien.AddTail(std::move(s));
         }
     }
@@ -362,11 +360,7 @@ void LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
     if (const QXDOM_HANDLE e = FindUnique(result, "NachweisVerformung")) {
         for (const QXDOM_HANDLE c : Children(e, "Platte")) {
             CKelfVerformung v;
-            v.dicke = QXDOM_GetDouble(c, "dicke");
-            v.li = QXDOM_GetDouble(c, "li");
-            v.moflaeche = QXDOM_GetDouble(c, "moflaeche");
-            v.Typ = QXDOM_GetInt(c, "Typ");
-            v.Nummer = QXDOM_GetInt(c, "Nummer");
+            VerformungsFelder(FeldLeser(c), v);
             m.Verformungen.AddTail(std::move(v));
         }
         if (!m.Verformungen.IsEmpty()) m.NachweiseVorhanden += 10;
@@ -381,11 +375,7 @@ void LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
 
     m.AusgabeCodes.clear();
     if (const QXDOM_HANDLE e = FindUnique(result, "Ausgabedaten")) {
-        m.BildBreite = QXDOM_GetDouble(e, "BildBreite");
-        m.BildBreiteSetzen = QXDOM_GetInt(e, "BildBreiteSetzen");
-        m.AusgabeSchubMitVed = QXDOM_GetInt(e, "AusgabeSchubMitVed");
-        m.AusgabeRasterUV = QXDOM_GetInt(e, "AusgabeRasterUV");
-        m.AusgabeCodes = GetInt32Array(e, "Ausgabe");
+        AusgabeFelder(FeldLeser(e), m);
     }
 
     m.Ausgabe2D.clear();
