@@ -1,0 +1,73 @@
+// The whole finite-element solution of a slab of about 20,000 nodes (141 × 141 elements on
+// 14 m × 14 m, 20 cm, simply supported) with 20 load cases on the linear path; and a bedded slab
+// of about 5,000 nodes (71 × 71) with 4 load cases on the iterative path (tension exclusion: one
+// factorisation per pass). Time per phase as counters. Target on one core: the whole linear solve
+// of the large slab under 5 s.
+
+#include <benchmark/benchmark.h>
+
+#include "fem/driver/fem_berechnen.h"
+#include "platform/ui/message_service.h"
+#include "tests/fem/driver/platten_modell.h"
+
+namespace {
+
+using namespace fem::test;
+
+void BaueModell(CKelfData& model, int lastfaelle, bool gebettet, int n) {
+    Platte p;
+    p.a = p.b = 14.0;
+    p.nx = p.ny = n;
+    BaueRechteckplatte(model, p);
+    if (gebettet)
+        Bettung(model, 2, 20000.0);
+    else
+        Linienlager(model, "1,2,3,4", -1.0, 0.0, 0.0);
+    Flaechenlast(model, 1, 5.0);
+    for (int l = 2; l <= lastfaelle; ++l) Punktlast(model, l, KnotenNummer(p, n * l / 21, n * l / 28), 50.0);
+    model.AnzahlLastfaelle = lastfaelle;
+}
+
+void Phasen(benchmark::State& state) {
+    const auto& z = fem::LetzteFemZeiten();
+    state.counters["aufbau_s"] = z.Aufbau;
+    state.counters["zerlegung_s"] = z.Zerlegung;
+    state.counters["loesung_s"] = z.Loesung;
+    state.counters["zerlegungen"] = z.Zerlegungen;
+}
+
+void BM_FemLinear20Lastfaelle(benchmark::State& state) {
+    ui::ScopedScriptedMessages boxes;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CKelfData model;
+        BaueModell(model, 20, false, 141);
+        state.ResumeTiming();
+        const int code = fem::FemBerechnen(model, nullptr, fem::FemNachlauf{});
+        if (code != fem::kFemFertig) state.SkipWithError("calculation failed");
+        state.PauseTiming();
+        Phasen(state);
+        state.counters["knoten"] = static_cast<double>(model.FEKnoten.size());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FemLinear20Lastfaelle)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_FemIterativ4Lastfaelle(benchmark::State& state) {
+    ui::ScopedScriptedMessages boxes;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CKelfData model;
+        BaueModell(model, 4, true, 71);
+        state.ResumeTiming();
+        const int code = fem::FemBerechnen(model, nullptr, fem::FemNachlauf{});
+        if (code != fem::kFemFertig) state.SkipWithError("calculation failed");
+        state.PauseTiming();
+        Phasen(state);
+        state.counters["meldungen"] = static_cast<double>(ui::MessageService::instance().records().size());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FemIterativ4Lastfaelle)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

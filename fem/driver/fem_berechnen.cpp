@@ -1,0 +1,597 @@
+#include "fem/driver/fem_berechnen.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "fem/beam/balken_elemente.h"
+#include "fem/driver/fe_netz.h"
+#include "fem/driver/fem_meldung.h"
+#include "fem/driver/lagerung.h"
+#include "fem/driver/lastvektor.h"
+#include "fem/element/platten_element.h"
+#include "fem/results/ergebnis_komponenten.h"
+#include "fem/solver/matrix_utils.h"
+#include "fem/solver/profil_loeser.h"
+#include "fem/solver/trace.h"
+#include "fem/solver/work_pool.h"
+#include "fem/temperature/temperatur_fall.h"
+#include "fem/temperature/temperaturlasten.h"
+#include "foundation/controls/progress_dlg.h"
+
+namespace fem {
+
+namespace {
+
+namespace rk = kelf::results;
+
+constexpr int kMaxDurchlaeufe = 20;
+constexpr int kBettungsKomponenten = 4;
+
+FemNachlauf& Nachlauf() {
+    static FemNachlauf nachlauf;
+    return nachlauf;
+}
+
+FemZeiten& Zeiten() {
+    static FemZeiten zeiten;
+    return zeiten;
+}
+
+// Adds the seconds from its construction to its end to one phase.
+class Stoppuhr {
+public:
+    explicit Stoppuhr(double& ziel) : ziel_(ziel), start_(std::chrono::steady_clock::now()) {}
+    ~Stoppuhr() { ziel_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
+    Stoppuhr(const Stoppuhr&) = delete;
+    Stoppuhr& operator=(const Stoppuhr&) = delete;
+
+private:
+    double& ziel_;
+    std::chrono::steady_clock::time_point start_;
+};
+
+FemUngueltig& Ungueltig() {
+    static FemUngueltig ungueltig;
+    return ungueltig;
+}
+
+// Pool positions of one run.
+struct Layout {
+    std::int64_t H = 0, M = 0, L = 0, intGroesse = 0;               // IntPool
+    std::int64_t A = 0, AK = 0, E = 0, S = 0, V = 0;  // DoublePool
+    std::int64_t doubleGroesse = 0;
+};
+
+// y(L(i)) += Σ_j K(i, j)·u(L(j)) for a symmetric n × n matrix packed as its upper triangle row by
+// row; L holds equation numbers from 1.
+void PackedMalVektor(int n, const double* K, const std::int32_t* L, const double* u, double* y) {
+    for (int r = 0; r < n; ++r) {
+        const int start = r * n - r * (r - 1) / 2;
+        const double ur = u[L[r] - 1];
+        double summe = K[start] * ur;
+        for (int c = r + 1; c < n; ++c) {
+            const double kc = K[start + c - r];
+            summe += kc * u[L[c] - 1];
+            y[L[c] - 1] += kc * ur;
+        }
+        y[L[r] - 1] += summe;
+    }
+}
+
+class Lauf {
+public:
+    Lauf(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf)
+        : model_(model), progress_(model.ProgressDlg == 0 ? progress : nullptr), nachlauf_(nachlauf),
+          elemente_(ElementeVernetzt(model)) {}
+
+    int Ausfuehren();
+
+private:
+    void Fortschritt(const std::string& text) {
+        if (progress_ == nullptr) return;
+        progress_->StepIt();
+        progress_->SetText(text);
+    }
+    double* Pd(std::int64_t pos) { return &DoublePool()[pos]; }
+    std::span<double> Vektor(std::int64_t pos) { return {Pd(pos), static_cast<std::size_t>(neq_)}; }
+    std::array<double, 4> Material(const CKelfFEElement& e) const;
+    std::array<double, 8> Koordinaten(const CKelfFEElement& e) const;
+    void Lokalisierung(const std::array<int, 4>& knoten, std::array<std::int32_t, 12>& lm) const;
+    int DofKnoten(int k) const { return model_.FEKnoten[static_cast<std::size_t>(k)].DOFKnoten; }
+
+    int Vorbereiten();
+    int Assemblieren();
+    void BalkenAssemblieren();
+    // Supports into the profile matrix at A (coupling of rotational springs, then restraints).
+    void LagerungEinbauen(const std::vector<double>& kopplung);
+    // Load vector of case `fall` at V, with the temperature loads; F := V. Returns the load-vector
+    // code (kKeineLast after its message).
+    int Lastvektor(int fall, std::vector<double>& F, bool& temperatur);
+    void Speichern(int slot, const std::vector<double>& F, bool temperatur);
+    void Nullsetzen(int slot);
+    int Linear();
+    int Iterativ();
+    void MeldeUngueltig(int j, bool nurZugfedern);
+
+    CKelfData& model_;
+    ProgressDlg* progress_;
+    const FemNachlauf& nachlauf_;
+    const std::vector<CKelfFEElement>& elemente_;
+    int nn_ = 0, ne_ = 0, neq_ = 0, lf_ = 0, lk_ = 0;
+    int nwk_ = 0;
+    bool iterativ_ = false;
+    Layout p_;
+    std::vector<double> einheitTemperatur_;  // 12 per plate element
+    std::vector<double> steifigkeiten_;      // packed stiffness, 78 per plate element
+    BalkenAufstellung balken_;
+    TemperaturFall temperatur_;  // temperature differences of the current case
+};
+
+std::array<double, 4> Lauf::Material(const CKelfFEElement& e) const {
+    const CKelfRegion* r = model_.GetRegion(e.RegionsNummer);
+    if (r == nullptr) return {0.0, 0.0, 0.0, 0.0};
+    return {static_cast<double>(r->Material.EModulBeton) * 1000.0, static_cast<double>(r->Material.nue),
+            static_cast<double>(r->RegionDicke) * 0.01, static_cast<double>(r->Material.alfat)};
+}
+
+std::array<double, 8> Lauf::Koordinaten(const CKelfFEElement& e) const {
+    std::array<double, 8> xy{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto& k = model_.FEKnoten[static_cast<std::size_t>(e.Knoten[i])];
+        xy[2 * i] = k.x;
+        xy[2 * i + 1] = k.y;
+    }
+    return xy;
+}
+
+void Lauf::Lokalisierung(const std::array<int, 4>& knoten, std::array<std::int32_t, 12>& lm) const {
+    for (std::size_t i = 0; i < 4; ++i)
+        for (int j = 0; j < 3; ++j) lm[3 * i + static_cast<std::size_t>(j)] = 3 * DofKnoten(knoten[i]) + j + 1;
+}
+
+int Lauf::Vorbereiten() {
+    nn_ = static_cast<int>(model_.FEKnoten.size());
+    ne_ = static_cast<int>(elemente_.size());
+    lf_ = std::max(0, static_cast<int>(model_.AnzahlLastfaelle));
+    lk_ = static_cast<int>(model_.Kollektive.size());
+    iterativ_ = model_.Bettung.BettungsID >= 2 || model_.Drillweich != 0;
+
+    auto& element = CPlattenElement::instance();
+    element.Init();
+    if (model_.Drillweich != 0) element.SetDrillfakt(CPlattenElement::kDrillfaktWeich);
+    SetzeTraceDatei(nullptr);
+    SetzeTraceSchalter(false);
+
+    model_.maxNode = nn_;
+    model_.Bettung.ZugMsg.clear();
+    if (!model_.Ergebnis.Alloc(nn_, lf_, lk_, rk::kSlabComponents) || !model_.Ergebnis.HasData()) return kFemSpeicher;
+    if (model_.Bettung.BettungsID <= 0) {
+        model_.Bettung.Ergebnis.Free();
+    } else {
+        if (!model_.Bettung.Ergebnis.Alloc(nn_, lf_, lk_, kBettungsKomponenten) || !model_.Bettung.Ergebnis.HasData())
+            return kFemSpeicher;
+        if (nachlauf_.SetzeBettungsFedern) nachlauf_.SetzeBettungsFedern(model_);
+    }
+
+    if (nn_ == 0 || ne_ == 0 || model_.FEElemente.size() != elemente_.size() || !NetzIndizesGueltig(model_)) {
+        FemMeldung(FemText("Das FE-Netz ist leer oder fehlerhaft. Berechnung kann nicht erfolgen"));
+        return kFemAbbruch;
+    }
+    if (static_cast<std::int64_t>(nn_) * 3 > std::numeric_limits<std::int32_t>::max() / 4) return kFemSpeicher;
+    neq_ = 3 * nn_;
+
+    // Beam elements between consecutive nodes of every beam record.
+    balken_ = BalkenElementeAufstellen(model_);
+    if (balken_.NetzFehler) {
+        FemMeldung(FemText("Das FE-Netz ist leer oder fehlerhaft. Berechnung kann nicht erfolgen"));
+        return kFemAbbruch;
+    }
+    for (const auto& text : balken_.Meldungen) FemMeldung(text);
+    return kFemFertig;
+}
+
+int Lauf::Assemblieren() {
+    // Column heights and diagonal addresses, in the IntPool.
+    p_.L = 1;
+    p_.H = p_.L + 12;
+    p_.M = p_.H + neq_;
+    p_.intGroesse = p_.M + neq_ + 1;
+    if (!IntPool().Allocate(static_cast<std::size_t>(p_.intGroesse))) return kFemSpeicher;
+    auto& ip = IntPool();
+    std::array<std::int32_t, 12> lm{};
+    auto lmInPool = [&](int n) {
+        for (int i = 0; i < n; ++i) ip[p_.L + i] = lm[static_cast<std::size_t>(i)];
+    };
+    for (const auto& e : elemente_) {
+        Lokalisierung(e.Knoten, lm);
+        lmInPool(12);
+        if (RechneSpaltenhoehen(static_cast<int>(p_.H), 12, static_cast<int>(p_.L)) != 0) return kFemSpeicher;
+    }
+    for (const auto& be : balken_.Elemente) {
+        const auto lb = BalkenLokalisierung(be);
+        std::copy(lb.begin(), lb.end(), lm.begin());
+        lmInPool(6);
+        if (RechneSpaltenhoehen(static_cast<int>(p_.H), 6, static_cast<int>(p_.L)) != 0) return kFemSpeicher;
+    }
+    int band = 0;
+    if (RechneDiagonaladressen(static_cast<int>(p_.M), static_cast<int>(p_.H), neq_, band, nwk_) != 0)
+        return kFemSpeicher;
+
+    // DoublePool: profile matrix, the kept element stiffness of the iterative path, one element
+    // matrix, the support vector and the load / solution vector. The stiffness without supports,
+    // which the reactions need, is kept element by element (steifigkeiten_), a fraction of a
+    // second copy of the profile.
+    const std::int64_t nwk = nwk_;
+    p_.A = 1;
+    p_.AK = p_.A + nwk;
+    p_.E = p_.AK + (iterativ_ ? nwk : 0);
+    p_.S = p_.E + 78;
+    p_.V = p_.S + neq_;
+    p_.doubleGroesse = p_.V + neq_;
+    if (p_.doubleGroesse >= std::numeric_limits<std::int32_t>::max()) return kFemSpeicher;
+    if (!DoublePool().Allocate(static_cast<std::size_t>(p_.doubleGroesse))) return kFemSpeicher;
+
+    auto& element = CPlattenElement::instance();
+    einheitTemperatur_.assign(static_cast<std::size_t>(12) * static_cast<std::size_t>(ne_), 0.0);
+    steifigkeiten_.assign(static_cast<std::size_t>(CPlattenElement::kPackedGroesse) * static_cast<std::size_t>(ne_), 0.0);
+    for (int k = 0; k < ne_; ++k) {
+        const auto& e = elemente_[static_cast<std::size_t>(k)];
+        const auto xy = Koordinaten(e);
+        const auto mat = Material(e);
+        std::array<double, CPlattenElement::kPackedGroesse> ke{};
+        if (model_.GetRegion(e.RegionsNummer) == nullptr || mat[0] <= 0.0 || mat[2] <= 0.0 ||
+            element.CalcSteifigkeit(CPlattenElement::kArtViereck, xy, mat, ke) != 0) {
+            FemMeldung(FemFormat(FemText("Das FE-Element %d (Platte %d) ist entartet, im Uhrzeigersinn nummeriert oder "
+                                         "ohne gültige Plattendaten.\nBerechnung wird abgebrochen."),
+                                 e.Nummer, e.RegionsNummer));
+            return kFemAbbruch;
+        }
+        std::array<double, 4> eins{1.0, 1.0, 1.0, 1.0};
+        std::array<double, 12> t{};
+        element.CalcTemperaturLast(CPlattenElement::kArtViereck, xy, mat, eins, 1, t);
+        std::copy(t.begin(), t.end(), einheitTemperatur_.begin() + 12 * k);
+        std::copy(ke.begin(), ke.end(), Pd(p_.E));
+        std::copy(ke.begin(), ke.end(), steifigkeiten_.begin() + CPlattenElement::kPackedGroesse * k);
+        Lokalisierung(e.Knoten, lm);
+        lmInPool(12);
+        AddiereElementmatrix(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.E),
+                             static_cast<int>(p_.L), 12);
+    }
+    return kFemFertig;
+}
+
+void Lauf::BalkenAssemblieren() {
+    auto& ip = IntPool();
+    for (const auto& be : balken_.Elemente) {
+        if (!be.Aktiv) continue;
+        std::copy(be.Steifigkeit.begin(), be.Steifigkeit.end(), Pd(p_.E));
+        const auto lb = BalkenLokalisierung(be);
+        for (int i = 0; i < 6; ++i) ip[p_.L + i] = lb[static_cast<std::size_t>(i)];
+        AddiereElementmatrix(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.E),
+                             static_cast<int>(p_.L), 6);
+    }
+}
+
+void Lauf::LagerungEinbauen(const std::vector<double>& kopplung) {
+    auto& ip = IntPool();
+    const double* S = Pd(p_.S);
+    for (int k = 0; k < nn_; ++k) {
+        const double c = kopplung[static_cast<std::size_t>(k)];
+        if (c == 0.0) continue;
+        const int bx = 3 * k + 2, by = 3 * k + 3;  // DOF numbers from 1
+        if (S[bx - 1] < 0.0 || S[by - 1] < 0.0) continue;
+        // Row bx of column by lies one above the diagonal of by.
+        *Pd(p_.A + ip[p_.M + by - 1] - 1 + 1) += c;
+    }
+    SetzeLagerung(static_cast<int>(p_.A), static_cast<int>(p_.S), static_cast<int>(p_.M), neq_);
+}
+
+int Lauf::Lastvektor(int fall, std::vector<double>& F, bool& temperatur) {
+    std::fill_n(Pd(p_.V), neq_, 0.0);
+    const int code = SetzeLastvektor(fall, Vektor(p_.V), nn_, model_);
+    temperatur = code == kTemperaturlast;
+    if (temperatur) {
+        const auto faktoren = LastfallFaktoren(fall, model_);
+        temperatur_ = TemperaturenDesFalls(faktoren, model_, elemente_, balken_.Elemente);
+        std::vector<double> lastPlatte(einheitTemperatur_.size(), 0.0);
+        std::vector<double> lastBalken(6 * balken_.Elemente.size(), 0.0);
+        SetzeTemperaturlasten(temperatur_, einheitTemperatur_, balken_.Elemente, lastPlatte, lastBalken);
+        double* V = Pd(p_.V);
+        std::array<std::int32_t, 12> lm{};
+        for (int k = 0; k < ne_; ++k) {
+            Lokalisierung(elemente_[static_cast<std::size_t>(k)].Knoten, lm);
+            for (std::size_t i = 0; i < 12; ++i) V[lm[i] - 1] += lastPlatte[12 * static_cast<std::size_t>(k) + i];
+        }
+        for (std::size_t e = 0; e < balken_.Elemente.size(); ++e) {
+            const auto lb = BalkenLokalisierung(balken_.Elemente[e]);
+            for (std::size_t i = 0; i < 6; ++i) V[lb[i] - 1] += lastBalken[6 * e + i];
+        }
+    } else {
+        temperatur_ = TemperaturFall{};
+    }
+    F.assign(Pd(p_.V), Pd(p_.V) + neq_);
+    return code;
+}
+
+void Lauf::Speichern(int slot, const std::vector<double>& F, bool temperatur) {
+    auto& erg = model_.Ergebnis;
+    const double* u = Pd(p_.V);
+    auto& element = CPlattenElement::instance();
+
+    // Element forces at the corners, averaged over the elements (after the split) at each node.
+    std::vector<double> summe(static_cast<std::size_t>(5) * static_cast<std::size_t>(nn_), 0.0);
+    std::vector<int> anzahl(static_cast<std::size_t>(nn_), 0);
+    for (int k = 0; k < ne_; ++k) {
+        const auto& e = elemente_[static_cast<std::size_t>(k)];
+        const auto& geteilt = model_.FEElemente[static_cast<std::size_t>(k)];
+        const auto xy = Koordinaten(e);
+        const auto mat = Material(e);
+        std::array<double, 12> ue{};
+        for (std::size_t i = 0; i < 4; ++i)
+            for (std::size_t j = 0; j < 3; ++j) ue[3 * i + j] = u[3 * DofKnoten(e.Knoten[i]) + static_cast<int>(j)];
+        std::array<double, 20> kraft{};
+        if (element.CalcSchnittgroessen(CPlattenElement::kArtViereck, xy, mat, ue, 5, kraft) != 0) continue;
+        if (temperatur) {
+            const double dT = TemperaturElement(temperatur_, static_cast<std::size_t>(k));
+            if (dT != 0.0) {
+                const std::array<double, 4> t{dT, dT, dT, dT};
+                element.AddTemperaturMomente(CPlattenElement::kArtViereck, mat, t, 1, 5, kraft);
+            }
+        }
+        for (std::size_t i = 0; i < 4; ++i) {
+            const auto n = static_cast<std::size_t>(geteilt.Knoten[i]);
+            for (std::size_t c = 0; c < 5; ++c) summe[5 * n + c] += kraft[5 * i + c];
+            ++anzahl[n];
+        }
+    }
+
+    // Residual K·u − F with the stiffness before supports and springs, element by element.
+    std::vector<double> yv(static_cast<std::size_t>(neq_), 0.0);
+    std::array<std::int32_t, 12> lm{};
+    for (int k = 0; k < ne_; ++k) {
+        Lokalisierung(elemente_[static_cast<std::size_t>(k)].Knoten, lm);
+        PackedMalVektor(12, steifigkeiten_.data() + CPlattenElement::kPackedGroesse * static_cast<std::size_t>(k),
+                        lm.data(), u, yv.data());
+    }
+    for (const auto& be : balken_.Elemente) {
+        if (!be.Aktiv) continue;
+        const auto lb = BalkenLokalisierung(be);
+        PackedMalVektor(6, be.Steifigkeit.data(), lb.data(), u, yv.data());
+    }
+    const double* y = yv.data();
+
+    for (int k = 0; k < nn_; ++k) {
+        const auto ks = static_cast<std::size_t>(k);
+        const int d = DofKnoten(k);
+        erg.Set(k, slot, rk::kDeflection, u[3 * d]);
+        if (anzahl[ks] > 0)
+            for (int c = 0; c < 5; ++c) erg.Set(k, slot, rk::kMxx + c, summe[5 * ks + static_cast<std::size_t>(c)] / anzahl[ks]);
+        const double vx = erg.Get(k, slot, rk::kVx), vy = erg.Get(k, slot, rk::kVy);
+        const double vres = std::sqrt(vx * vx + vy * vy);
+        erg.Set(k, slot, rk::kVres, vres);
+        erg.Set(k, slot, rk::kVed, vres);
+        for (int j = 0; j < 3; ++j) {
+            const double r = y[3 * d + j] - F[static_cast<std::size_t>(3 * d + j)];
+            erg.Set(k, slot, rk::kSupportForce + j, r);
+            erg.Set(k, slot, rk::kLineSupportForce + j, r);
+            erg.Set(k, slot, rk::kSupportForceM + j, r);
+        }
+    }
+
+    // Beam forces from the element end forces.
+    if (!balken_.Elemente.empty())
+        BalkenRueckrechnung(model_, balken_.Elemente, std::span<const double>(u, static_cast<std::size_t>(neq_)), slot,
+                            temperatur ? std::span<const double>(temperatur_.Balken) : std::span<const double>{});
+}
+
+void Lauf::Nullsetzen(int slot) {
+    for (int k = 0; k < nn_; ++k)
+        for (int c = 0; c <= rk::kSupportMomentYM; ++c) model_.Ergebnis.Set(k, slot, c, 0.0);
+    if (model_.Bettung.Ergebnis.HasData())
+        for (int k = 0; k < nn_; ++k) model_.Bettung.Ergebnis.Set(k, slot, rk::kSoilPressure, 0.0);
+}
+
+int Lauf::Linear() {
+    BalkenAssemblieren();
+    auto zerlegung = std::make_unique<Stoppuhr>(Zeiten().Zerlegung);
+    std::fill_n(Pd(p_.S), neq_, 0.0);
+    const std::vector<double> aktivitaet(static_cast<std::size_t>(neq_), 1.0);
+    std::vector<double> kopplung(static_cast<std::size_t>(nn_), 0.0);
+    const int lager = SetzeLagerungsbedingungen(Vektor(p_.S), nn_, model_, aktivitaet, kopplung);
+    if (lager < 0) return kFemAbbruch;
+    if (lager == 0) {
+        FemMeldung(FemText("Keine Lager vorhanden. Berechnung kann nicht erfolgen"));
+        return kFemAbbruch;
+    }
+    LagerungEinbauen(kopplung);
+    Fortschritt(FemText("Gleichungssystem staffeln"));
+    const int fehler = LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.V), neq_, 0, 0);
+    ++Zeiten().Zerlegungen;
+    zerlegung.reset();
+    if (fehler == kPoolGrenze) return kFemSpeicher;
+    if (fehler != 0) return kFemInstabil;
+
+    Stoppuhr uhr(Zeiten().Loesung);
+    std::vector<double> F;
+    for (int l = 0; l < lf_; ++l) {
+        Fortschritt(FemFormat(FemText("Gleichngssystem für den Lastfall %d lösen"), l + 1));
+        bool temperatur = false;
+        if (Lastvektor(l + 1, F, temperatur) == kKeineLast) {
+            FemMeldung(FemFormat(FemText("Der Lastfall %d enthält keine Lasten. Berechnung wird abgebrochen."), l + 1));
+            return kFemOhneLast;
+        }
+        LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.V), neq_, -1, 0);
+        Speichern(l, F, temperatur);
+    }
+    return kFemFertig;
+}
+
+void Lauf::MeldeUngueltig(int j, bool nurZugfedern) {
+    const bool lastfall = j < lf_;
+    const int nummer = lastfall ? j + 1 : j - lf_;
+    std::string text;
+    if (nurZugfedern)
+        text = lastfall ? "Nur Zugfedern im Lastfall %d. Der Lastfall ist ungültig und wird in Bemessung und "
+                          "Umhüllenden nicht berücksichtigt!"
+                        : "Nur Zugfedern im Lastkollektiv %d. Das Lastkollektiv ist ungültig und wird in Bemessung "
+                          "und Umhüllenden nicht berücksichtigt!";
+    else
+        text = lastfall ? "Berechnungssystem im Lastfall %d instabil. Der Lastfall ist ungültig und wird in "
+                          "Bemessung und Umhüllenden nicht berücksichtigt!"
+                        : "Berechnungssystem im Lastkollektiv %d instabil. Das Lastkollektiv ist ungültig und wird "
+                          "in Bemessung und Umhüllenden nicht berücksichtigt!";
+    const std::string meldung = FemFormat(FemText(text), nummer);
+    FemMeldung(meldung);
+    model_.Bettung.ZugMsg += meldung + " ";
+    (lastfall ? Ungueltig().Lastfaelle : Ungueltig().Kollektive).push_back(nummer);
+}
+
+int Lauf::Iterativ() {
+    BalkenAssemblieren();
+    KopiereVektor(static_cast<int>(p_.A), static_cast<int>(p_.AK), nwk_);
+    std::vector<double> aktivitaet(static_cast<std::size_t>(neq_));
+    std::vector<double> kopplung(static_cast<std::size_t>(nn_));
+    std::vector<double> vorher, F;
+    const bool bodenpressung = model_.Bettung.BettungsID >= 2 && model_.Bettung.Ergebnis.HasData();
+
+    for (int j = 0; j < lf_ + lk_; ++j) {
+        if (j == lf_) continue;  // the load-case extremum case is not solved
+        const bool lastfall = j < lf_;
+        Fortschritt(lastfall ? FemFormat(FemText("Gleichungssystem für den Lastfall %d lösen"), j + 1)
+                             : FemFormat(FemText("Gleichungssystem für das Lastkollektiv %d lösen"), j - lf_));
+        std::fill(aktivitaet.begin(), aktivitaet.end(), 1.0);
+        vorher.clear();
+        bool konvergiert = false, ungueltig = false, temperatur = false;
+        for (int pass = 1; pass <= kMaxDurchlaeufe; ++pass) {
+            std::fill_n(Pd(p_.S), neq_, 0.0);
+            std::fill(kopplung.begin(), kopplung.end(), 0.0);
+            const int lager = SetzeLagerungsbedingungen(Vektor(p_.S), nn_, model_, aktivitaet, kopplung);
+            if (lager < 0) return kFemAbbruch;
+            if (lager == 0) {
+                MeldeUngueltig(j, true);
+                ungueltig = true;
+                break;
+            }
+            // The same supports and springs as in the pass before: its solution stands.
+            std::vector<double> jetzt(Pd(p_.S), Pd(p_.S) + neq_);
+            jetzt.insert(jetzt.end(), kopplung.begin(), kopplung.end());
+            if (jetzt == vorher) {
+                konvergiert = true;
+                break;
+            }
+            vorher = std::move(jetzt);
+
+            int fehler = 0;
+            {
+                Stoppuhr uhr(Zeiten().Zerlegung);
+                KopiereVektor(static_cast<int>(p_.AK), static_cast<int>(p_.A), nwk_);
+                LagerungEinbauen(kopplung);
+                fehler = LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.V), neq_, 0, 0);
+                ++Zeiten().Zerlegungen;
+            }
+            if (fehler == kPoolGrenze) return kFemSpeicher;
+            if (fehler != 0) {
+                MeldeUngueltig(j, false);
+                ungueltig = true;
+                break;
+            }
+            Stoppuhr uhr(Zeiten().Loesung);
+            if (Lastvektor(j + 1, F, temperatur) == kKeineLast) {
+                FemMeldung(FemFormat(FemText("Der Lastfall %d enthält keine Lasten. Berechnung wird abgebrochen."), j + 1));
+                return kFemOhneLast;
+            }
+            LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.V), neq_, -1, 0);
+            std::copy_n(Pd(p_.V), neq_, aktivitaet.begin());
+        }
+        if (ungueltig) {
+            Nullsetzen(j);
+            continue;
+        }
+        if (!konvergiert)
+            FemMeldung(lastfall
+                           ? FemFormat(FemText("Zugerdernausschluss für LF=%d nach 20 Iterationen abgebrochen"), j + 1)
+                           : FemFormat(FemText("Zugerdernausschluss für LK=%d nach 20 Iterationen abgebrochen"), j - lf_));
+        Stoppuhr uhr(Zeiten().Loesung);
+        Speichern(j, F, temperatur);
+        if (bodenpressung) {
+            const auto& ziffer = model_.Bettung.KnotenBettungsziffer;
+            for (int k = 0; k < nn_; ++k) {
+                const double w = model_.Ergebnis.Get(k, j, rk::kDeflection);
+                const double ks = static_cast<std::size_t>(k) < ziffer.size() ? ziffer[static_cast<std::size_t>(k)] : 0.0;
+                model_.Bettung.Ergebnis.Set(k, j, rk::kSoilPressure, w >= 0.0 ? ks * w : 0.0);
+            }
+        }
+    }
+    return kFemFertig;
+}
+
+int Lauf::Ausfuehren() {
+    Ungueltig() = FemUngueltig{};
+    Zeiten() = FemZeiten{};
+    int code = Vorbereiten();
+    if (code != kFemFertig) return code;
+    {
+        ScopedWorkPools pools;
+        {
+            Stoppuhr uhr(Zeiten().Aufbau);
+            code = Assemblieren();
+        }
+        if (code != kFemFertig) return code;
+        Fortschritt(FemText("Lagerungsbedingungen einbauen"));
+        code = iterativ_ ? Iterativ() : Linear();
+        if (code != kFemFertig) return code;
+    }
+    Stoppuhr uhr(Zeiten().Nachlauf);
+    auto rufe = [&](const std::function<void(CKelfData&)>& schritt) {
+        if (schritt) schritt(model_);
+    };
+    rufe(nachlauf_.RechneLagerLinien);
+    rufe(nachlauf_.RechneQuerkraftLagerlinien);
+    if (!iterativ_) {
+        rufe(nachlauf_.BemessungLinear);
+        if (model_.Bettung.BettungsID > 0) rufe(nachlauf_.RechneBodenspannung);
+        if (!model_.BalkenClass.empty()) rufe(nachlauf_.UeberlagereBalkenErgebnisse);
+        return kFemFertig;
+    }
+    if (nachlauf_.BemessungIterativ) nachlauf_.BemessungIterativ(model_, Ungueltig());
+    if (Ungueltig().Leer()) return kFemFertig;
+    std::string liste;
+    for (const int n : Ungueltig().Lastfaelle) liste += (liste.empty() ? "" : ", ") + std::string("LF ") + std::to_string(n);
+    for (const int n : Ungueltig().Kollektive) liste += (liste.empty() ? "" : ", ") + std::string("LK ") + std::to_string(n);
+    FemMeldung(FemFormat(FemText("Ungültige Lastfälle und Lastkollektive ohne Ergebnisse: %s"), liste.c_str()));
+    return kFemUngueltigeFaelle;
+}
+
+}  // namespace
+
+bool FemUngueltig::SlotUngueltig(const CKelfData& model, int slot) const {
+    const int lf = model.AnzahlLastfaelle;
+    if (slot < lf) return std::find(Lastfaelle.begin(), Lastfaelle.end(), slot + 1) != Lastfaelle.end();
+    return std::find(Kollektive.begin(), Kollektive.end(), slot - lf) != Kollektive.end();
+}
+
+void SetzeFemNachlauf(FemNachlauf nachlauf) { Nachlauf() = std::move(nachlauf); }
+const FemNachlauf& AktuellerFemNachlauf() { return Nachlauf(); }
+const FemUngueltig& LetzteUngueltigeFaelle() { return Ungueltig(); }
+const FemZeiten& LetzteFemZeiten() { return Zeiten(); }
+
+int FemBerechnen(CKelfData& model, ProgressDlg* progress) { return FemBerechnen(model, progress, Nachlauf()); }
+
+int FemBerechnen(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf) {
+    try {
+        Lauf lauf(model, progress, nachlauf);
+        return lauf.Ausfuehren();
+    } catch (const std::bad_alloc&) {
+        IntPool().Free();
+        DoublePool().Free();
+        return kFemSpeicher;
+    }
+}
+
+}  // namespace fem

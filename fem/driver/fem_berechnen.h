@@ -1,0 +1,84 @@
+#pragma once
+// FemBerechnen: the finite-element solution of the slab.
+//
+// Assembles the quadrilateral plate elements (and the beam elements) into one symmetric profile
+// matrix, applies supports, springs and bedding, solves every load case and stores per node and
+// case: deflection w (m, positive downward), the element forces averaged to the node (mxx, myy,
+// mxy in kNm/m, vx, vy and the resultant in kN/m) and the residual K·u − F of the stiffness
+// without supports (kN, kNm): at a restrained DOF the support reaction (negative when the support
+// pushes upward against a downward load), at a spring −k·u, elsewhere close to 0.
+//
+// Two paths:
+// - linear: one factorisation, one reduction and back substitution per load case; combinations
+//   are superposed afterwards by the node design;
+// - iterative (bedding with tension exclusion, BettungsID ≥ 2, or the torsion-soft option):
+//   every load case and every combination entry from 1 on is solved by itself, at most 20 passes,
+//   switching off the springs that pull; a case ends when the set of active springs is the same
+//   in two passes.
+//
+// A case of the iterative path without an active support, or whose system is unstable, is
+// invalid: its results stay 0.0, it is named in a message and in the bedding's ZugMsg, listed in
+// the outcome, excluded by the node design, and the run returns kFemUngueltigeFaelle.
+
+#include <functional>
+#include <vector>
+
+#include "model/kelf_data.h"
+
+class ProgressDlg;
+
+namespace fem {
+
+enum FemRueckgabe : int {
+    kFemFertig = 0,
+    kFemAbbruch = 1,       // a refusal with its own message, no supports, a faulty element
+    kFemInstabil = 2,      // the linear system is unstable (the caller reports it)
+    kFemOhneLast = 3,      // a case without loads (message shown)
+    kFemSpeicher = 4,      // out of memory, or the mesh exceeds the core's limits
+    kFemUngueltigeFaelle = 5,  // done, but some cases of the iterative path are invalid
+};
+
+// Load cases (1 … LF) and combination entries (1 … LK−1) the last run marked invalid.
+struct FemUngueltig {
+    std::vector<int> Lastfaelle;
+    std::vector<int> Kollektive;
+    bool Leer() const { return Lastfaelle.empty() && Kollektive.empty(); }
+    // True when result slot `slot` of the result array belongs to an invalid case.
+    bool SlotUngueltig(const CKelfData& model, int slot) const;
+};
+
+// The steps that complete the results after the solution, provided by their subsystems. An
+// empty step is skipped.
+struct FemNachlauf {
+    std::function<void(CKelfData&)> SetzeBettungsFedern;  // before the solution, BettungsID > 0
+    std::function<void(CKelfData&)> RechneLagerLinien;
+    std::function<void(CKelfData&)> RechneQuerkraftLagerlinien;
+    std::function<void(CKelfData&)> BemessungLinear;
+    std::function<void(CKelfData&, const FemUngueltig&)> BemessungIterativ;
+    std::function<void(CKelfData&)> RechneBodenspannung;
+    std::function<void(CKelfData&)> UeberlagereBalkenErgebnisse;
+};
+
+// Registers the completing steps for every later run (process-wide, like the work pools).
+void SetzeFemNachlauf(FemNachlauf nachlauf);
+const FemNachlauf& AktuellerFemNachlauf();
+
+// The calculation with the registered completing steps. `progress` may be null; it is advanced
+// only when the model's silent flag (ProgressDlg) is 0.
+int FemBerechnen(CKelfData& model, ProgressDlg* progress);
+int FemBerechnen(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf);
+
+// The invalid cases of the last run (empty before any run).
+const FemUngueltig& LetzteUngueltigeFaelle();
+
+// Wall-clock seconds of the phases of the last run, for benchmarks and logs.
+struct FemZeiten {
+    double Aufbau = 0.0;     // column heights, element stiffnesses, assembly
+    double Zerlegung = 0.0;  // supports and factorisations
+    double Loesung = 0.0;    // load vectors, reduction and back substitution, recovery
+    double Nachlauf = 0.0;   // the completing steps
+    int Zerlegungen = 0;     // number of factorisations
+};
+const FemZeiten& LetzteFemZeiten();
+
+}  // namespace fem

@@ -1,0 +1,39 @@
+#pragma once
+// Supports, springs and bedding springs of the slab as the support vector of the equation
+// system: three values per FE node (w, βx = ∂w/∂x, βy = ∂w/∂y). A negative value restrains the
+// DOF rigidly, 0 leaves it free, a positive value is a spring stiffness (kN/m for w, kNm/rad for
+// the slopes).
+//
+// Order of writing: bedding springs first, then the supports in list order; a later support
+// replaces the values of an earlier one at a shared node. A support whose deflection entry is
+// free (vz = 0) leaves the node's bedding spring in place.
+//
+// Rotational line spring (rx > 0 on a line support): a spring k about the line's axis resists
+// the slope across the line, β·n with n = (−sin φ, cos φ) the line's normal (φ its angle). Its
+// stiffness is k·n·nᵀ: k·sin²φ and k·cos²φ on the two slope entries and −k·sin φ·cos φ coupling
+// them; the coupling goes into `kopplung` (one value per node), which the driver adds to the
+// matrix. With rx ≤ 0 the first slope entry takes rx and the second ry (−1 rigid, 0 free).
+//
+// Tension-only mode (activity values given and either the torsion-soft option is on or the bedding
+// excludes tension): a node's bedding spring and, with the torsion-soft option, its support
+// spring act only while its activity value (the deflection of the previous pass) is positive.
+
+#include <span>
+
+#include "model/kelf_data.h"
+
+namespace fem {
+
+// Stiffness of a rigid support in the torsion-soft mode (kN/m).
+inline constexpr double kDrillweichLagerSteifigkeit = 1e9;
+// Spring entries below this are taken as 0.
+inline constexpr double kFederNull = 1e-6;
+
+// `lager`: 3 values per node, zero on entry. `aktivitaet`: 3 values per node (only the first of
+// each node is read). `kopplung`: one value per node, zero on entry (may be empty: no coupling is
+// recorded then). Returns −1 after the refusal message (a spring support on a beam node),
+// otherwise the number of entries set.
+int SetzeLagerungsbedingungen(std::span<double> lager, int knotenzahl, const CKelfData& model,
+                              std::span<const double> aktivitaet, std::span<double> kopplung);
+
+}  // namespace fem

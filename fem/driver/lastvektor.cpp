@@ -1,0 +1,337 @@
+#include "fem/driver/lastvektor.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <set>
+#include <unordered_set>
+
+#include "fem/driver/fe_netz.h"
+#include "fem/driver/fem_meldung.h"
+#include "fem/driver/flaeche_schwerpunkt.h"
+#include "fem/element/knotengewichte.h"
+
+namespace fem {
+
+namespace {
+
+constexpr double kMindestFaktor = 1e-5;
+constexpr double kErsatzDicke = 0.2;  // m, plate thickness when a self-weight plate has none
+
+struct Ecken {
+    std::array<double, 4> x{};
+    std::array<double, 4> y{};
+};
+
+Ecken EckenVon(const CKelfFEElement& e, const CKelfData& model) {
+    Ecken c;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto& k = model.FEKnoten[static_cast<std::size_t>(e.Knoten[i])];
+        c.x[i] = k.x;
+        c.y[i] = k.y;
+    }
+    return c;
+}
+
+// Adds wert × weights of the element's centroid × |A| to its corners.
+void VerteileFlaeche(const CKelfFEElement& e, const CKelfData& model, double wert, std::span<double> R) {
+    const Ecken c = EckenVon(e, model);
+    double cx = 0.0, cy = 0.0;
+    const double a = RechneFlaecheSchwerpunkt(c.x, c.y, cx, cy);
+    std::array<double, 4> w{};
+    RechneKnotengewichte(cx, cy, c.x, c.y, w, 4);
+    for (std::size_t i = 0; i < 4; ++i) R[3 * static_cast<std::size_t>(e.Knoten[i])] += wert * w[i] * std::abs(a);
+}
+
+// The first element containing (x, y) and the point's weights at its corners; null when none does.
+const CKelfFEElement* FindeElement(double x, double y, const std::vector<CKelfFEElement>& elemente,
+                                   const CKelfData& model, std::array<double, 4>& w) {
+    for (const auto& e : elemente) {
+        const Ecken c = EckenVon(e, model);
+        if (RechneKnotengewichte(x, y, c.x, c.y, w, 4) == 1) return &e;
+    }
+    return nullptr;
+}
+
+void Verteile(const CKelfFEElement& e, const std::array<double, 4>& w, double p, std::span<double> R) {
+    for (std::size_t i = 0; i < 4; ++i) R[3 * static_cast<std::size_t>(e.Knoten[i])] += p * w[i];
+}
+
+// Spreads P onto the corners of the first element containing (x, y). False when none does.
+bool VerteilePunkt(double x, double y, double p, const std::vector<CKelfFEElement>& elemente,
+                   const CKelfData& model, std::span<double> R) {
+    std::array<double, 4> w{};
+    const CKelfFEElement* e = FindeElement(x, y, elemente, model, w);
+    if (e == nullptr) return false;
+    Verteile(*e, w, p, R);
+    return true;
+}
+
+// Plate thickness in m of the plate (no containing plate) numbered r; the last such record counts.
+bool PlattenDicke(const CKelfData& model, int r, double& d) {
+    bool gefunden = false;
+    for (const auto& reg : model.Regionen)
+        if (reg.RegionsNummer == r && !reg.IstLoch()) {
+            d = static_cast<double>(reg.RegionDicke) * 0.01;
+            gefunden = true;
+        }
+    return gefunden;
+}
+
+// Mean thickness (m) of the regions whose boundary lines contain `linie`; 0 when none does.
+double MittlereDickeAnLinie(const CKelfData& model, int linie) {
+    double summe = 0.0;
+    int anzahl = 0;
+    for (const auto& reg : model.Regionen) {
+        const int n = std::clamp(static_cast<int>(reg.RegionMaxLinien), 0, CKelfRegion::kMaxLinien);
+        for (int i = 0; i < n; ++i)
+            if (reg.RegLinienNummer[static_cast<std::size_t>(i)] == linie) {
+                summe += static_cast<double>(reg.RegionDicke) * 0.01;
+                ++anzahl;
+                break;
+            }
+    }
+    return anzahl ? summe / anzahl : 0.0;
+}
+
+// Element size of the mesh (m): the model's, or the automatic 0.03 × the thinnest plate (cm).
+double ElementGroesse(const CKelfData& model) {
+    if (model.Netzgroesse > 0.0) return model.Netzgroesse;
+    double dicke = 0.0;
+    for (const auto& r : model.Regionen)
+        if (!r.IstLoch() && r.RegionDicke > 0.0f && (dicke == 0.0 || r.RegionDicke < dicke)) dicke = r.RegionDicke;
+    return CKelfData::kNetzFaktor * dicke;
+}
+
+const CKelfPunkt* PunktMitNummer(const CKelfData& model, int nummer) { return model.GetPunkt(nummer); }
+
+}  // namespace
+
+std::vector<double> LastfallFaktoren(int fall, const CKelfData& model) {
+    const int lf = std::max(0, static_cast<int>(model.AnzahlLastfaelle));
+    std::vector<double> faktor(static_cast<std::size_t>(lf), 0.0);
+    if (fall >= 1 && fall <= lf) {
+        faktor[static_cast<std::size_t>(fall - 1)] = 1.0;
+    } else if (fall > lf) {
+        const std::size_t eintrag = static_cast<std::size_t>(fall - lf - 1);
+        if (eintrag < model.Kollektive.size()) {
+            const auto f = CKelfData::ParseKollektivFormel(model.Kollektive[eintrag].Formel);
+            for (int c = 1; c <= lf && c <= kelf::KollektivFaktoren::kMaxLastfaelle; ++c)
+                faktor[static_cast<std::size_t>(c - 1)] = f.Faktor[static_cast<std::size_t>(c - 1)];
+        }
+    }
+    return faktor;
+}
+
+std::vector<double> VerteileLinienlast(double x1, double y1, double q1, double x2, double y2, double q2,
+                                       std::vector<int>& knoten, const CKelfData& model) {
+    std::vector<int> eindeutig;
+    std::unordered_set<int> gesehen;
+    for (const int k : knoten)
+        if (k >= 0 && static_cast<std::size_t>(k) < model.FEKnoten.size() && gesehen.insert(k).second)
+            eindeutig.push_back(k);
+    std::vector<std::pair<double, int>> sortiert;
+    for (const int k : eindeutig) {
+        const auto& p = model.FEKnoten[static_cast<std::size_t>(k)];
+        sortiert.emplace_back(std::hypot(p.x - x1, p.y - y1), k);
+    }
+    std::stable_sort(sortiert.begin(), sortiert.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    knoten.clear();
+    for (const auto& s : sortiert) knoten.push_back(s.second);
+    std::vector<double> kraft(knoten.size(), 0.0);
+    const double L = std::hypot(x2 - x1, y2 - y1);
+    if (L < 1e-6) return kraft;
+    auto q = [&](double s) { return q1 + s * (q2 - q1) / L; };
+    for (std::size_t i = 0; i + 1 < sortiert.size(); ++i) {
+        const double sa = sortiert[i].first, sb = sortiert[i + 1].first;
+        const double g = 0.5 * (sb - sa);
+        kraft[i] += g * q(sa);
+        kraft[i + 1] += g * q(sb);
+    }
+    return kraft;
+}
+
+int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfData& model) {
+    int ergebnis = kKeineLast;
+    bool temperatur = false;
+    const std::size_t nn = std::min<std::size_t>(static_cast<std::size_t>(std::max(knotenzahl, 0)),
+                                                 std::min(model.FEKnoten.size(), R.size() / 3));
+    const std::span<double> F = R.first(3 * nn);
+    auto knotenGueltig = [&](int k) { return k >= 0 && static_cast<std::size_t>(k) < nn; };
+    const auto& elemente = ElementeVernetzt(model);
+    const std::vector<double> faktor = LastfallFaktoren(fall, model);
+
+    for (int lf = 1; lf <= static_cast<int>(faktor.size()); ++lf) {
+        const double f = faktor[static_cast<std::size_t>(lf - 1)];
+        if (std::abs(f) <= kMindestFaktor) continue;
+        // Plates named by the case's self-weight records, with the unit weight of the first one
+        // naming each: beams on them are loaded once per case.
+        std::vector<std::pair<int, double>> eigengewichtPlatten;
+
+        for (const auto& last : model.Lasten) {
+            if (last.LastFallnummer != lf) continue;
+            switch (last.LastTyp) {
+            case CKelfLast::kPunktlast: {
+                const double p = last.Pza.GetValue();
+                for (const int k : CKelfData::ParseListe(last.FEKnotenListe)) {
+                    if (!knotenGueltig(k)) continue;
+                    F[3 * static_cast<std::size_t>(k)] += p * f;
+                    ergebnis = kLastGesetzt;
+                }
+                break;
+            }
+            case CKelfLast::kLinienlast: {
+                for (const int nummer : CKelfData::ParseListe(last.Liste)) {
+                    const CKelfLinie* linie = model.GetLinie(nummer);
+                    const std::int32_t code = CKelfFEElement::KantencodeAusLinie(nummer);
+                    std::vector<int> knoten;
+                    for (const auto& e : elemente)
+                        for (std::size_t i = 0; i < 4; ++i)
+                            if (e.Kantencode[i] == code) {
+                                knoten.push_back(e.Knoten[i]);
+                                knoten.push_back(e.Knoten[(i + 1) % 4]);
+                                ergebnis = kLastGesetzt;
+                            }
+                    if (linie == nullptr || linie->StartPunkt.IsNull() || linie->EndPunkt.IsNull()) continue;
+                    const CKelfPunkt* a = linie->StartPunkt.Get();
+                    const CKelfPunkt* b = linie->EndPunkt.Get();
+                    const auto kraft = VerteileLinienlast(a->X.GetValue(), a->Y.GetValue(), last.Pza.GetValue(),
+                                                          b->X.GetValue(), b->Y.GetValue(), last.Pze.GetValue(),
+                                                          knoten, model);
+                    for (std::size_t i = 0; i < knoten.size(); ++i)
+                        if (knotenGueltig(knoten[i])) F[3 * static_cast<std::size_t>(knoten[i])] += kraft[i] * f;
+                }
+                break;
+            }
+            case CKelfLast::kFlaechenlast:
+            case CKelfLast::kVolumenlast: {
+                const bool volumen = last.LastTyp == CKelfLast::kVolumenlast;
+                const double p = last.Pza.GetValue();
+                for (const int r : CKelfData::ParseListe(last.Liste)) {
+                    double d = 1.0;
+                    if (volumen) {
+                        if (!PlattenDicke(model, r, d)) {
+                            FemMeldung(FemFormat(
+                                FemText("Für Lastfall Eigengewicht keine Dicke für Platte %d gefunden. Rechne mit d=0.2 m"),
+                                r));
+                            d = kErsatzDicke;
+                        }
+                        if (std::none_of(eigengewichtPlatten.begin(), eigengewichtPlatten.end(),
+                                         [r](const auto& e) { return e.first == r; }))
+                            eigengewichtPlatten.emplace_back(r, p);
+                    }
+                    for (const auto& e : elemente) {
+                        if (e.RegionsNummer != r) continue;
+                        VerteileFlaeche(e, model, p * f * d, F);
+                        ergebnis = kLastGesetzt;
+                    }
+                }
+                break;
+            }
+            case CKelfLast::kGeomPunktlast: {
+                const double p = last.Pza.GetValue();
+                for (const int nummer : CKelfData::ParseListe(last.Liste)) {
+                    const CKelfPunkt* pt = PunktMitNummer(model, nummer);
+                    if (pt == nullptr) {
+                        FemMeldung(FemFormat(FemText("Geom. Punktlast für Punkt %d kann nicht gesetzt werden\nBerechnung "
+                                                     "ohne Punkt %d."),
+                                             nummer, nummer));
+                        continue;
+                    }
+                    if (VerteilePunkt(pt->X.GetValue(), pt->Y.GetValue(), p * f, elemente, model, F))
+                        ergebnis = kLastGesetzt;
+                }
+                break;
+            }
+            case CKelfLast::kGeomLinienlast: {
+                const std::vector<int> punkte = CKelfData::ParseListe(last.Liste);
+                if (punkte.size() < 2) {
+                    FemMeldung(FemFormat(
+                        FemText("Geom. Linienlast nur für Punkt %s gesetzt.\nBerechnung ohne Linienlast."),
+                        last.Liste.c_str()));
+                    break;
+                }
+                const double q = last.Pza.GetValue();
+                const double netz = ElementGroesse(model);
+                for (std::size_t i = 0; i + 1 < punkte.size(); ++i) {
+                    const CKelfPunkt* pa = PunktMitNummer(model, punkte[i]);
+                    const CKelfPunkt* pb = PunktMitNummer(model, punkte[i + 1]);
+                    if (pa == nullptr || pb == nullptr) {
+                        const int fehlt = pa == nullptr ? punkte[i] : punkte[i + 1];
+                        FemMeldung(FemFormat(FemText("Geom. Linienlast für Punkt %d kann nicht gesetz werden\nBerechnung "
+                                                     "ohne Punkt %d."),
+                                             fehlt, fehlt));
+                        continue;
+                    }
+                    const double ax = pa->X.GetValue(), ay = pa->Y.GetValue();
+                    const double bx = pb->X.GetValue(), by = pb->Y.GetValue();
+                    const double L = std::hypot(bx - ax, by - ay);
+                    int n = netz > 0.0 ? static_cast<int>(L / (netz * 0.5)) : 2;
+                    n = std::max(n, 2);
+                    const double P = q * L * 0.5 / n;
+                    // Every sub-segment runs from where the previous one ended; one with an end
+                    // outside the slab is left out, so the load beyond the slab's edge is dropped.
+                    bool ausserhalb = false;
+                    for (int s = 1; s <= n; ++s) {
+                        const double sx = ax + (bx - ax) * (s - 1) / n, sy = ay + (by - ay) * (s - 1) / n;
+                        const double ex = ax + (bx - ax) * s / n, ey = ay + (by - ay) * s / n;
+                        std::array<double, 4> wa{}, we{};
+                        const CKelfFEElement* ea = FindeElement(sx, sy, elemente, model, wa);
+                        const CKelfFEElement* ee = FindeElement(ex, ey, elemente, model, we);
+                        if (ea != nullptr && ee != nullptr) {
+                            Verteile(*ea, wa, P * f, F);
+                            Verteile(*ee, we, P * f, F);
+                            ergebnis = kLastGesetzt;
+                        } else {
+                            ausserhalb = true;
+                        }
+                    }
+                    if (ausserhalb)
+                        FemMeldung(FemFormat(FemText("Geom. Linienlast zwischen Punkt %d und Punkt %d liegt teilweise "
+                                                     "außerhalb der Platte.\nDer Teil außerhalb wird nicht angesetzt."),
+                                             punkte[i], punkte[i + 1]));
+                }
+                break;
+            }
+            case CKelfLast::kTemperaturlast:
+                if (!CKelfData::ParseListe(last.Liste).empty()) temperatur = true;
+                break;
+            default:
+                break;
+            }
+        }
+
+        // Self weight of the beams on the plates named by this case's self-weight records.
+        if (!eigengewichtPlatten.empty()) {
+            for (const auto& balken : model.BalkenClass) {
+                std::set<int> knoten(balken.KnotenArray.begin(), balken.KnotenArray.end());
+                double gamma = 0.0;
+                bool getragen = false;
+                for (const auto& [r, p] : eigengewichtPlatten) {
+                    for (const auto& e : elemente) {
+                        if (e.RegionsNummer != r) continue;
+                        if (std::any_of(e.Knoten.begin(), e.Knoten.end(), [&](int k) { return knoten.contains(k); })) {
+                            getragen = true;
+                            break;
+                        }
+                    }
+                    if (getragen) {
+                        gamma = p;
+                        break;
+                    }
+                }
+                if (!getragen) continue;
+                const double h = balken.Hoehe.GetValue() - MittlereDickeAnLinie(model, balken.LinienNummer);
+                if (h < 0.0) continue;
+                const double q = gamma * balken.Breite.GetValue() * h * f;
+                for (std::size_t i = 0; i < balken.KnotenArray.size() && i < balken.AbstandArray.size(); ++i)
+                    if (knotenGueltig(balken.KnotenArray[i]))
+                        F[3 * static_cast<std::size_t>(balken.KnotenArray[i])] += q * balken.AbstandArray[i];
+            }
+        }
+    }
+    return temperatur ? kTemperaturlast : ergebnis;
+}
+
+}  // namespace fem

@@ -1,0 +1,48 @@
+#pragma once
+// Right-hand side of the slab's equation system for one load case or one load combination.
+//
+// Every load record of the case (or, for a combination, of every load case with a factor) is
+// turned into nodal forces on the deflection DOF of the FE nodes (kN, positive downward like the
+// loads); no load produces nodal moments. R holds three values per node; node n's force is R[3n].
+//
+// Case numbers: c = 1 … LF is load case c (factor 1); c = LF + 1 + k is combination entry k, whose
+// "Formel" gives one factor per load case. A factor whose magnitude is at most 1e-5 contributes
+// nothing; negative factors are applied as they stand (a combination is linear in its cases).
+//
+// Load kinds and values: 1 point load at the FE nodes of the load (Pza kN); 2 line load along
+// input lines, linear from Pza at the line's start to Pze at its end (kN/m), lumped trapezoidally
+// onto the nodes on the line; 3 area load on plates (Pza kN/m²) and 4 self weight of plates
+// (Pza kN/m³ × thickness), each element's share spread to its corners by the weights of its
+// centroid; 4 also loads the beams on the listed plates with Pza × width × (height − plate
+// thickness), once per load case however many self-weight records name them; 5 geometric point
+// load at input points (kN); 6 geometric line load along a polyline of input points (kN/m); 7
+// temperature load (acts on the elements, only reported here).
+
+#include <span>
+#include <vector>
+
+#include "model/kelf_data.h"
+
+namespace fem {
+
+enum LastvektorErgebnis : int {
+    kLastGesetzt = 0,     // some load reached the vector
+    kKeineLast = 1,       // nothing reached it and the case has no temperature load
+    kTemperaturlast = 2,  // the case has a temperature load (whatever else it has)
+};
+
+// Adds the case's nodal forces to R (3 values per node). Messages about missing points or
+// thicknesses are shown and the calculation goes on.
+int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfData& model);
+
+// Factor of every load case 1 … LF (entry c−1) in case `fall` (numbered as above).
+std::vector<double> LastfallFaktoren(int fall, const CKelfData& model);
+
+// Distributes a line load, linear from q1 at (x1, y1) to q2 at (x2, y2), onto the nodes of
+// `knoten`: duplicates are dropped, the nodes are sorted by their distance from (x1, y1), and
+// each node gets half of each adjacent gap times the intensity at the node. Returns one force per
+// node of the sorted list (all 0 for a line shorter than 1e-6 m).
+std::vector<double> VerteileLinienlast(double x1, double y1, double q1, double x2, double y2, double q2,
+                                       std::vector<int>& knoten, const CKelfData& model);
+
+}  // namespace fem

@@ -1,0 +1,181 @@
+// The iterative path: combinations solved by themselves, tension-only springs, invalid cases;
+// and the driver's refusals.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "fem/driver/fem_berechnen.h"
+#include "fem/results/ergebnis_komponenten.h"
+#include "platform/ui/message_service.h"
+#include "tests/fem/driver/platten_modell.h"
+
+namespace fem::test {
+namespace {
+
+namespace rk = kelf::results;
+
+bool MeldungEnthaelt(const std::string& teil) {
+    const auto& r = ui::MessageService::instance().records();
+    return std::any_of(r.begin(), r.end(), [&](const auto& m) { return m.text.find(teil) != std::string::npos; });
+}
+
+// A bedded plate under two load cases; the combination 1.35·LC1 + 1.5·LC2.
+void BaueGebettet(CKelfData& model, const Platte& p, int bettungsId) {
+    BaueRechteckplatte(model, p);
+    Bettung(model, bettungsId, 20000.0);
+    Flaechenlast(model, 1, 10.0);
+    Punktlast(model, 2, KnotenNummer(p, 5, 9), 80.0);
+    model.AnzahlLastfaelle = 2;
+    CKelfKollektiv k;
+    k.Formel = "1,35*(1)+1,5*(2)";
+    model.Kollektive.push_back(k);
+}
+
+// Superposition of the load cases (linear path) equals the direct solution of the combination
+// (iterative path, every spring in compression so the system stays linear).
+TEST(IterativerPfad, CombinationEqualsSuperposition) {
+    ui::ScopedScriptedMessages boxes;
+    Platte p;
+    p.nx = p.ny = 12;
+    CKelfData linear, iterativ;
+    BaueGebettet(linear, p, 1);
+    BaueGebettet(iterativ, p, 2);
+    ASSERT_EQ(FemBerechnen(linear, nullptr, FemNachlauf{}), kFemFertig);
+    ASSERT_EQ(FemBerechnen(iterativ, nullptr, FemNachlauf{}), kFemFertig);
+    EXPECT_TRUE(ui::MessageService::instance().records().empty());
+    const int slotKombination = 2 + 1;  // LF + entry 1
+    double wMin = 1.0;
+    for (int k = 0; k < static_cast<int>(linear.FEKnoten.size()); ++k) {
+        for (const int c : {rk::kDeflection, rk::kMxx, rk::kMyy, rk::kMxy, rk::kVx, rk::kSupportForce}) {
+            const double soll = 1.35 * linear.Ergebnis.Get(k, 0, c) + 1.5 * linear.Ergebnis.Get(k, 1, c);
+            const double skala = c == rk::kDeflection ? 1e-3 : 1.0;
+            ASSERT_NEAR(iterativ.Ergebnis.Get(k, slotKombination, c), soll, 1e-7 * skala) << "node " << k << " comp " << c;
+            // The load cases themselves agree too.
+            ASSERT_NEAR(iterativ.Ergebnis.Get(k, 0, c), linear.Ergebnis.Get(k, 0, c), 1e-7 * skala);
+        }
+        wMin = std::min(wMin, iterativ.Ergebnis.Get(k, slotKombination, rk::kDeflection));
+        // Soil pressure of the iterative path: ks·w where the node presses on the soil.
+        EXPECT_NEAR(iterativ.Bettung.Ergebnis.Get(k, slotKombination, rk::kSoilPressure),
+                    20000.0 * iterativ.Ergebnis.Get(k, slotKombination, rk::kDeflection), 1e-9);
+    }
+    EXPECT_GT(wMin, 0.0);  // every spring stayed in compression: the premise of the comparison
+    // Equilibrium of the combination: the springs carry 1.35·q·a² + 1.5·P.
+    const double last = 1.35 * 10.0 * p.a * p.b + 1.5 * 80.0;
+    EXPECT_NEAR(-Summe(iterativ, slotKombination, rk::kSupportForce), last, 1e-6 * last);
+}
+
+// Four corner springs acting in compression only (bedding with tension exclusion, springs at the
+// corners alone) and a load near corner A. The springs are soft against the plate, so the plate
+// acts nearly as a rigid body: on four equal springs corner C would take P·(1/4 + (ex + ey)/(2a))
+// = −P/8 (ex = ey = −3a/8), a pull. C lifts, and the plate rests on A, B, D, whose reactions follow from statics: R_B = P·x/a, R_D = P·y/a,
+// R_A = P·(1 − x/a − y/a).
+TEST(IterativerPfad, TensionOnlySupportLifts) {
+    ui::ScopedScriptedMessages boxes;
+    CKelfData model;
+    Platte p;
+    BaueRechteckplatte(model, p);
+    const int A = KnotenNummer(p, 0, 0), B = KnotenNummer(p, p.nx, 0), C = KnotenNummer(p, p.nx, p.ny),
+              D = KnotenNummer(p, 0, p.ny);
+    model.Bettung.BettungsID = 2;
+    model.Bettung.KnotenFedern.assign(model.FEKnoten.size(), 0.0);
+    for (const int k : {A, B, C, D}) model.Bettung.KnotenFedern[static_cast<std::size_t>(k)] = 1000.0;
+    const int last = KnotenNummer(p, 2, 2);
+    const double P = 100.0, x = model.FEKnoten[last].x, y = model.FEKnoten[last].y;
+    Punktlast(model, 1, last, P);
+    ASSERT_EQ(FemBerechnen(model, nullptr, FemNachlauf{}), kFemFertig);
+    EXPECT_FALSE(MeldungEnthaelt("Iterationen abgebrochen"));
+
+    EXPECT_LT(model.Ergebnis.Get(C, 0, rk::kDeflection), 0.0);  // lifted
+    EXPECT_NEAR(model.Ergebnis.Get(C, 0, rk::kSupportForce), 0.0, 1e-6 * P);
+    EXPECT_NEAR(-model.Ergebnis.Get(B, 0, rk::kSupportForce), P * x / p.a, 1e-6 * P);
+    EXPECT_NEAR(-model.Ergebnis.Get(D, 0, rk::kSupportForce), P * y / p.b, 1e-6 * P);
+    EXPECT_NEAR(-model.Ergebnis.Get(A, 0, rk::kSupportForce), P * (1.0 - x / p.a - y / p.b), 1e-6 * P);
+    EXPECT_NEAR(-Summe(model, 0, rk::kSupportForce), P, 1e-6 * P);
+}
+
+// A case whose springs all pull has no support left: it is invalid, named, kept at zero, and the
+// run does not report plain success; the other case is solved.
+TEST(IterativerPfad, CaseWithOnlyTensionSpringsIsInvalid) {
+    ui::ScopedScriptedMessages boxes;
+    CKelfData model;
+    Platte p;
+    p.nx = p.ny = 8;
+    BaueRechteckplatte(model, p);
+    Bettung(model, 2, 20000.0);
+    Flaechenlast(model, 1, -5.0);  // lifts the slab off the soil
+    Flaechenlast(model, 2, 5.0);
+    model.AnzahlLastfaelle = 2;
+    ASSERT_EQ(FemBerechnen(model, nullptr, FemNachlauf{}), kFemUngueltigeFaelle);
+    EXPECT_EQ(LetzteUngueltigeFaelle().Lastfaelle, std::vector<int>{1});
+    EXPECT_TRUE(LetzteUngueltigeFaelle().Kollektive.empty());
+    EXPECT_TRUE(LetzteUngueltigeFaelle().SlotUngueltig(model, 0));
+    EXPECT_FALSE(LetzteUngueltigeFaelle().SlotUngueltig(model, 1));
+    EXPECT_TRUE(MeldungEnthaelt("Nur Zugfedern im Lastfall 1."));
+    EXPECT_NE(model.Bettung.ZugMsg.find("Lastfall 1"), std::string::npos);
+    const int mitte = KnotenNummer(p, 4, 4);
+    EXPECT_EQ(model.Ergebnis.Get(mitte, 0, rk::kDeflection), 0.0);
+    EXPECT_NEAR(model.Ergebnis.Get(mitte, 1, rk::kDeflection), 5.0 / 20000.0, 1e-9);  // rigid-body settlement q/ks
+}
+
+TEST(IterativerPfad, InvalidCasesReachTheIterativeDesign) {
+    ui::ScopedScriptedMessages boxes;
+    CKelfData model;
+    Platte p;
+    p.nx = p.ny = 4;
+    BaueRechteckplatte(model, p);
+    Bettung(model, 2, 20000.0);
+    Flaechenlast(model, 1, -5.0);
+    FemNachlauf nachlauf;
+    std::vector<int> gesehen;
+    nachlauf.BemessungIterativ = [&](CKelfData&, const FemUngueltig& u) { gesehen = u.Lastfaelle; };
+    EXPECT_EQ(FemBerechnen(model, nullptr, nachlauf), kFemUngueltigeFaelle);
+    EXPECT_EQ(gesehen, std::vector<int>{1});
+}
+
+struct AbbruchFall {
+    const char* name;
+    int erwartet;
+    const char* meldung;
+};
+
+class Abbruch : public ::testing::TestWithParam<AbbruchFall> {};
+
+TEST_P(Abbruch, StopsWithMessage) {
+    const AbbruchFall& f = GetParam();
+    ui::ScopedScriptedMessages boxes;
+    CKelfData model;
+    Platte p;
+    p.nx = p.ny = 4;
+    BaueRechteckplatte(model, p);
+    const std::string name = f.name;
+    if (name != "OhneLager") Linienlager(model, "1,2,3,4", -1.0, 0.0, 0.0);
+    Flaechenlast(model, 1, 10.0);
+    if (name == "ElementImUhrzeigersinn") {
+        auto& e = model.FEElementeVernetzt[4];
+        std::swap(e.Knoten[1], e.Knoten[3]);
+        model.FEElemente[4] = e;
+    }
+    if (name == "LastfallOhneLast") model.AnzahlLastfaelle = 2;
+    if (name == "FederlagerAmBalken") {
+        CKelfBalkenClass b;
+        b.KnotenArray = {KnotenNummer(p, 0, 0), KnotenNummer(p, 1, 0)};
+        b.AbstandArray = {0.75, 0.75};
+        model.BalkenClass.push_back(b);
+        Punktlager(model, KnotenNummer(p, 1, 0), 1.5);
+    }
+    EXPECT_EQ(FemBerechnen(model, nullptr, FemNachlauf{}), f.erwartet);
+    EXPECT_TRUE(MeldungEnthaelt(f.meldung)) << f.meldung;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Treiber, Abbruch,
+    ::testing::Values(AbbruchFall{"OhneLager", kFemAbbruch, "Keine Lager vorhanden. Berechnung kann nicht erfolgen"},
+                      AbbruchFall{"ElementImUhrzeigersinn", kFemAbbruch, "FE-Element 5 (Platte 1)"},
+                      AbbruchFall{"LastfallOhneLast", kFemOhneLast, "Der Lastfall 2 enthält keine Lasten."},
+                      AbbruchFall{"FederlagerAmBalken", kFemAbbruch, "Einzelauflager an Balken dürfen nicht"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace fem::test
