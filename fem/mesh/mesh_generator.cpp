@@ -1,0 +1,442 @@
+#include "fem/mesh/mesh_generator.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <system_error>
+#include <unordered_set>
+
+#include "fem/mesh/mesh_fehlertext.h"
+#include "fem/mesh/mesh_import.h"
+#include "foundation/geometry/geo_polygon.h"
+#include "model/kelf_data.h"
+#include "platform/os/folders.h"
+#include "platform/os/process.h"
+#include "platform/tramo/tramo.h"
+#include "platform/ui/message_service.h"
+
+namespace fem {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kKategorie = "Vomo Eingabe";
+constexpr const char* kModul = "morv_i_kelf";
+constexpr const char* kKlasse = "CKelfCalc";
+// Longest word of "Mesh.qua" accepted: numbers and short key words only.
+constexpr std::size_t kMaxWortLaenge = 64;
+
+std::string Tr(std::string_view text) { return TRAMO_Translate(kKategorie, kModul, kKlasse, text); }
+
+void Zeige(const std::string& text, ui::MsgIcon icon = ui::MsgIcon::Warning) {
+    ui::MessageService::instance().show(text, "", ui::MsgButtons::Ok, icon);
+}
+
+std::string Format(const char* format, auto... werte) {
+    char puffer[1024];
+    std::snprintf(puffer, sizeof puffer, format, werte...);
+    return puffer;
+}
+
+struct Schritt {
+    const CKelfPunkt* von;
+    const CKelfPunkt* nach;
+};
+
+// The listed lines walked as one closed chain (see IsCounterClockwise). Empty when a line or
+// one of its points is missing.
+std::vector<Schritt> Kette(int anzahl, const int* linien, const CKelfData& model) {
+    std::vector<Schritt> kette;
+    if (anzahl <= 0) return kette;
+    std::vector<const CKelfLinie*> l;
+    for (int i = 0; i < anzahl; ++i) {
+        const CKelfLinie* linie = model.GetLinie(linien[i]);
+        if (linie == nullptr || linie->StartPunkt.Get() == nullptr || linie->EndPunkt.Get() == nullptr) return {};
+        l.push_back(linie);
+    }
+    const CKelfPunkt* a = l[0]->StartPunkt.Get();
+    const CKelfPunkt* b = l[0]->EndPunkt.Get();
+    if (anzahl > 1 && b != l[1]->StartPunkt.Get() && b != l[1]->EndPunkt.Get()) std::swap(a, b);
+    kette.push_back({a, b});
+    const CKelfPunkt* aktuell = b;
+    for (int i = 1; i < anzahl; ++i) {
+        const CKelfPunkt* s = l[i]->StartPunkt.Get();
+        const CKelfPunkt* e = l[i]->EndPunkt.Get();
+        if (aktuell == s) {
+            kette.push_back({s, e});
+            aktuell = e;
+        } else {
+            kette.push_back({e, s});
+            aktuell = s;
+        }
+    }
+    return kette;
+}
+
+// Boundary polygon of a region in the XY plane.
+CGeoPolygon Randpolygon(const CKelfRegion& region, const CKelfData& model) {
+    std::vector<double> u, v;
+    for (const Schritt& s : Kette(region.RegionMaxLinien, region.RegLinienNummer.data(), model)) {
+        u.push_back(s.von->X.GetValue());
+        v.push_back(s.von->Y.GetValue());
+    }
+    CGeoPolygon polygon;
+    polygon.SetVertices(CGeoPlane(0, CGeoPoint(0, 0, 0)), u, v);
+    return polygon;
+}
+
+int ReglinienAnzahl(const CKelfRegion& r) { return std::clamp(r.RegionMaxLinien, 0, CKelfRegion::kMaxLinien); }
+
+void SchreibeRand(std::string& text, const CKelfRegion& r, bool umgekehrt) {
+    const int n = ReglinienAnzahl(r);
+    for (int i = 0; i < n; ++i) text += Format("b %d\n", r.RegLinienNummer[umgekehrt ? n - 1 - i : i]);
+}
+
+bool SchreibeDatei(const fs::path& pfad, const std::string& text) {
+    std::ofstream out(pfad, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out.flush());
+}
+
+// Bounded reader of whitespace-separated words.
+class WortLeser {
+public:
+    explicit WortLeser(std::FILE* datei) : datei_(datei) {}
+    // False at the end of the file; `zuLang` is set when a word exceeds the bound.
+    bool Wort(std::string& wort) {
+        wort.clear();
+        int c;
+        while ((c = std::fgetc(datei_)) != EOF && std::isspace(c)) {
+        }
+        if (c == EOF) return false;
+        while (c != EOF && !std::isspace(c)) {
+            if (wort.size() >= kMaxWortLaenge) {
+                zuLang = true;
+                return false;
+            }
+            wort.push_back(static_cast<char>(c));
+            c = std::fgetc(datei_);
+        }
+        return true;
+    }
+    bool Int(int& wert) {
+        std::string w;
+        if (!Wort(w)) return false;
+        const auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), wert);
+        return ec == std::errc() && p == w.data() + w.size();
+    }
+    bool Double(double& wert) {
+        std::string w;
+        if (!Wort(w)) return false;
+        const auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), wert);
+        return ec == std::errc() && p == w.data() + w.size();
+    }
+    bool zuLang = false;
+
+private:
+    std::FILE* datei_;
+};
+
+struct DateiZu {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using Datei = std::unique_ptr<std::FILE, DateiZu>;
+
+}  // namespace
+
+fs::path FindeMesher() {
+    if (const char* env = std::getenv("KELF_TULVAR"); env != nullptr && *env != '\0') return env;
+    const fs::path ordner = os::ProgramFolder();
+    std::error_code ec;
+    for (const fs::path& p : {ordner / "tulvar", ordner / ".." / "tulvar" / "tulvar",
+                              ordner / ".." / ".." / "tools" / "tulvar" / "tulvar",
+                              ordner / ".." / ".." / ".." / "tools" / "tulvar" / "tulvar"})
+        if (fs::is_regular_file(p, ec)) return fs::weakly_canonical(p, ec);
+    return "tulvar";
+}
+
+int IsCounterClockwise(int anzahl, const int* linien, const CKelfData& model) {
+    double summe = 0.0;
+    for (const Schritt& s : Kette(anzahl, linien, model))
+        summe += s.von->X.GetValue() * s.nach->Y.GetValue() - s.nach->X.GetValue() * s.von->Y.GetValue();
+    return summe > 0.0 ? 1 : -1;
+}
+
+MeshStatus SchreibeMeshGeo(const CKelfData& model, std::string& text, MeshGeoInfo& info, std::string& meldung) {
+    text.clear();
+    info = MeshGeoInfo{};
+    std::vector<int> frei;  // points that still need an interior-point line
+    for (const CKelfPunkt& p : model.Punkte) {
+        bool schreiben = true;
+        if (model.IsGeomLastPunkt(p.PunktNummer) == 1) {
+            schreiben = std::any_of(model.Linien.begin(), model.Linien.end(), [&](const CKelfLinie& l) {
+                return l.StartPunkt.Get() == &p || l.EndPunkt.Get() == &p;
+            });
+        } else {
+            frei.push_back(p.PunktNummer);
+        }
+        if (schreiben) text += Format("c %d %.6lf %.6lf 0.00\n", p.PunktNummer, p.X.GetValue(), p.Y.GetValue());
+    }
+    for (const CKelfLinie& l : model.Linien) {
+        info.kuerzesteLinie = std::min(info.kuerzesteLinie, l.Laenge);
+        const CKelfPunkt* s = l.StartPunkt.Get();
+        const CKelfPunkt* e = l.EndPunkt.Get();
+        if (s == nullptr || e == nullptr) continue;
+        bool vorwaerts = true;
+        if (l.Region1 != 0)
+            if (const CKelfRegion* r = model.GetRegion(l.Region1))
+                vorwaerts = IsCounterClockwise(ReglinienAnzahl(*r), r->RegLinienNummer.data(), model) == 1;
+        const int erster = vorwaerts ? s->PunktNummer : e->PunktNummer;
+        const int zweiter = vorwaerts ? e->PunktNummer : s->PunktNummer;
+        text += Format("e %d %d %d %d 0 0\n", l.LinienNummer, erster, zweiter, l.LinienNummer);
+        std::erase(frei, s->PunktNummer);
+        std::erase(frei, e->PunktNummer);
+    }
+    for (const CKelfRegion& r : model.Regionen) {
+        if (r.IstLoch()) continue;
+        info.duennstePlatte = std::min(info.duennstePlatte, static_cast<double>(r.RegionDicke));
+        text += Format("r %d %d\n", r.RegionsNummer, r.RegionsNummer);
+        SchreibeRand(text, r, IsCounterClockwise(ReglinienAnzahl(r), r.RegLinienNummer.data(), model) != 1);
+    }
+    for (const CKelfRegion& r : model.Regionen) {
+        if (!r.IstLoch()) continue;
+        text += Format("h %d %d\n", r.RegionsNummer, r.LochinRegion.Get()->RegionsNummer);
+        SchreibeRand(text, r, IsCounterClockwise(ReglinienAnzahl(r), r.RegLinienNummer.data(), model) == 1);
+    }
+    std::vector<std::pair<const CKelfRegion*, CGeoPolygon>> polygone;
+    for (const CKelfRegion& r : model.Regionen) polygone.emplace_back(&r, Randpolygon(r, model));
+    int innen = 0;
+    for (const CKelfLinie& l : model.Linien) {
+        if (l.Region1 != 0 || l.Region2 != 0 || l.StartPunkt.IsNull() || l.EndPunkt.IsNull()) continue;
+        const CGeoPoint a(l.StartPunkt.Get()->X.GetValue(), l.StartPunkt.Get()->Y.GetValue(), 0.0);
+        const CGeoPoint b(l.EndPunkt.Get()->X.GetValue(), l.EndPunkt.Get()->Y.GetValue(), 0.0);
+        for (const auto& [region, polygon] : polygone) {
+            if (!polygon.Contains(a) || !polygon.Contains(b)) continue;
+            if (polygon.IsOnBorder(a) || polygon.IsOnBorder(b)) {
+                meldung = Format(
+                    "Linie %d liegt in Region %d und hat als\nStart- oder Endpunkt einen Umfangspunkt der Fläche.\n"
+                    "Linien in Flächen müssen Abstand zum Rand haben. Bitte ändern.",
+                    l.LinienNummer, region->RegionsNummer);
+                return MeshStatus::InnenlinieAmRand;
+            }
+            text += Format("l %d %d\nb %d\n", ++innen, region->RegionsNummer, l.LinienNummer);
+            break;
+        }
+    }
+    for (const int nummer : frei) {
+        const CKelfPunkt* p = model.GetPunkt(nummer);
+        const CGeoPoint q(p->X.GetValue(), p->Y.GetValue(), 0.0);
+        for (const auto& [region, polygon] : polygone) {
+            if (polygon.Contains(q) && !polygon.IsOnBorder(q)) {
+                text += Format("p %d %d\n", nummer, region->RegionsNummer);
+                break;
+            }
+        }
+    }
+    return MeshStatus::Ok;
+}
+
+double BestimmeElementgroesse(double netzgroesse, const MeshGeoInfo& info) {
+    double groesse = netzgroesse > 0.0 ? netzgroesse : 0.03 * info.duennstePlatte;
+    if (groesse > info.kuerzesteLinie) {
+        const std::string frage = Format(
+            Tr("Die max. Elementseitenlänge ist mit %.2lf [m]\ngrößer als die kürzeste Linien mit %.2lf [m].\n"
+               "Soll als min. Seitenlänge %.2lf verwendet werden?")
+                .c_str(),
+            groesse, info.kuerzesteLinie, info.kuerzesteLinie);
+        // The shorter size is the safe answer: it is what the command line takes.
+        if (ui::MessageService::instance().show(frage, "", ui::MsgButtons::YesNo, ui::MsgIcon::Question,
+                                                ui::MsgAnswer::Yes) == ui::MsgAnswer::Yes)
+            groesse = info.kuerzesteLinie;
+    }
+    return groesse;
+}
+
+std::string TulvarIn(double elementgroesse) {
+    return Format("Mesh\n1\n%.2lf\n%.2lf\n3\n", elementgroesse, elementgroesse);
+}
+
+bool ReadLine(std::FILE* datei, std::string& zeile) {
+    zeile.clear();
+    int c;
+    bool etwas = false;
+    while ((c = std::fgetc(datei)) != EOF) {
+        etwas = true;
+        if (c == '\n') break;
+        zeile.push_back(static_cast<char>(c));
+        if (zeile.size() > 4096) break;  // a message line, not a file
+    }
+    return etwas;
+}
+
+std::string MeshErrMeldung(const fs::path& pfad, int& nummer) {
+    nummer = 0;
+    Datei f(std::fopen(pfad.c_str(), "r"));
+    if (!f) return {};
+    std::string kopf, text;
+    ReadLine(f.get(), kopf);
+    if (const auto leer = kopf.find_first_of(" \t"); leer != std::string::npos) {
+        const std::string zahl = kopf.substr(kopf.find_first_not_of(" \t", leer));
+        std::from_chars(zahl.data(), zahl.data() + zahl.size(), nummer);
+    }
+    ReadLine(f.get(), text);
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    if (text.empty()) GetMeshErrorText(nummer, text);
+    if (nummer == 26) text += Tr("\nNetzgröße bitte über die Schaltfläche Einstellungen Karteikarte Ergebnis verkleinern.");
+    return text;
+}
+
+int CopyFileWithStatus(const fs::path& ziel, const fs::path& quelle) {
+    std::error_code ec;
+    if (!fs::is_regular_file(quelle, ec)) return 0;
+    if (!fs::copy_file(quelle, ziel, fs::copy_options::overwrite_existing, ec)) return 0;
+    fs::last_write_time(ziel, fs::last_write_time(quelle, ec), ec);
+    fs::permissions(ziel, fs::status(quelle, ec).permissions(), ec);
+    return 1;
+}
+
+MeshStatus LiesMeshQua(const fs::path& pfad, CKelfData& model, int& knotenAnzahl, int& elementAnzahl,
+                       MeshRohdaten& roh, std::string& meldung) {
+    knotenAnzahl = elementAnzahl = 0;
+    roh = MeshRohdaten{};
+    model.FEKnoten.clear();
+    model.FEElemente.clear();
+    Datei f(std::fopen(pfad.c_str(), "r"));
+    if (!f) {
+        meldung = Tr("Der Netzgenerator hat kein Netz geliefert.");
+        return MeshStatus::NetzFehler;
+    }
+    const auto fehler = [&](const std::string& was) {
+        meldung = Tr("Das Netz des Netzgenerators ist fehlerhaft:") + " " + was;
+        model.FEKnoten.clear();
+        model.FEElemente.clear();
+        knotenAnzahl = elementAnzahl = 0;
+        return MeshStatus::NetzFehler;
+    };
+    WortLeser leser(f.get());
+    std::string w;
+    for (int i = 0; i < 8; ++i)
+        if (!leser.Wort(w)) return fehler("Kopf");
+    int kopfKnoten = -1, kopfElemente = -1;
+    for (int i = 0; i < 4; ++i) {
+        std::string schluessel;
+        int anzahl = 0;
+        if (!leser.Wort(w) || !leser.Wort(schluessel) || !leser.Int(anzahl) || anzahl < 0) return fehler("Kopf");
+        if (schluessel == "c") kopfKnoten = anzahl;
+        if (schluessel == "q") kopfElemente = anzahl;
+    }
+    for (int i = 0; i < 7; ++i)
+        if (!leser.Wort(w)) return fehler("Kopf");
+    if (kopfKnoten < 0 || kopfElemente < 0) return fehler("Kopf");
+    knotenAnzahl = kopfKnoten;
+    elementAnzahl = kopfElemente;
+    std::unordered_set<int> nummern;
+    while (leser.Wort(w)) {
+        if (w == "c") {
+            int nummer = 0;
+            double x = 0, y = 0, z = 0;
+            if (!leser.Int(nummer) || !leser.Double(x) || !leser.Double(y) || !leser.Double(z))
+                return fehler("Knoten " + std::to_string(model.FEKnoten.size() + 1));
+            if (nummer < 1 || !nummern.insert(nummer).second)
+                return fehler("Knotennummer " + std::to_string(nummer));
+            if (static_cast<int>(model.FEKnoten.size()) >= kopfKnoten) return fehler("mehr Knoten als angegeben");
+            CKelfFEKnoten k;
+            k.Nummer = nummer - 1;
+            k.x = x;
+            k.y = y;
+            model.FEKnoten.push_back(k);
+            roh.knotenNummern.push_back(nummer);
+            roh.hoechsteNummer = std::max(roh.hoechsteNummer, nummer);
+        } else if (w == "q") {
+            int v[11];
+            for (int& x : v)
+                if (!leser.Int(x)) return fehler("Element " + std::to_string(model.FEElemente.size() + 1));
+            if (static_cast<int>(model.FEElemente.size()) >= kopfElemente) return fehler("mehr Elemente als angegeben");
+            CKelfFEElement e;
+            e.Nummer = v[0];
+            e.RegionsNummer = v[1];
+            for (int k = 0; k < 4; ++k) {
+                e.Knoten[k] = v[2 + k] - 1;
+                e.Kantencode[k] = v[6 + k];
+            }
+            model.FEElemente.push_back(e);
+        }
+    }
+    if (leser.zuLang) return fehler("Wort zu lang");
+    if (static_cast<int>(model.FEKnoten.size()) != kopfKnoten ||
+        static_cast<int>(model.FEElemente.size()) != kopfElemente)
+        return fehler("Anzahl der Knoten oder Elemente");
+    for (const CKelfFEElement& e : model.FEElemente)
+        for (const int k : e.Knoten)
+            if (!nummern.contains(k + 1)) return fehler("Element " + std::to_string(e.Nummer) + " Knoten " + std::to_string(k + 1));
+    if (kopfKnoten == 0 || kopfElemente == 0) return fehler("leeres Netz");
+    return MeshStatus::Ok;
+}
+
+MeshStatus GenerateMesh(CKelfData& model, int& knotenAnzahl, int& elementAnzahl, const MeshOptionen& optionen) {
+    knotenAnzahl = elementAnzahl = 0;
+    os::PrivateTempFolder ordner("kelf-netz");
+    if (!ordner.valid()) {
+        Zeige(Tr("Arbeitsordner für den Netzgenerator kann nicht angelegt werden:") + " " + ordner.error());
+        return MeshStatus::OrdnerFehler;
+    }
+    const fs::path& arbeit = ordner.path();
+    CopyFileWithStatus(arbeit / "kwibo.dat", os::ProgramFolder() / "kwibo.dat");  // only older meshers need it
+
+    std::string geo, meldung;
+    MeshGeoInfo info;
+    if (SchreibeMeshGeo(model, geo, info, meldung) != MeshStatus::Ok) {
+        Zeige(meldung);
+        return MeshStatus::InnenlinieAmRand;
+    }
+    const double groesse = BestimmeElementgroesse(model.Netzgroesse, info);
+    if (!SchreibeDatei(arbeit / "Mesh.geo", geo) || !SchreibeDatei(arbeit / "tulvar.in", TulvarIn(groesse))) {
+        Zeige(Tr("Eingabedateien des Netzgenerators können nicht geschrieben werden."));
+        return MeshStatus::OrdnerFehler;
+    }
+
+    const fs::path mesher = optionen.mesher.empty() ? FindeMesher() : optionen.mesher;
+    os::RunOptions run;
+    run.timeout = optionen.zeitLimit;
+    run.workingFolder = arbeit.string();
+    run.stdoutFile = (arbeit / "tulvar.out").string();
+    run.stderrFile = (arbeit / "tulvar.out").string();
+    const os::RunResult ergebnis = os::RunProcess({mesher.string(), "tulvar"}, run);
+
+    std::error_code ec;
+    if (fs::exists(arbeit / "mesh.err", ec)) {
+        int nummer = 0;
+        Zeige(MeshErrMeldung(arbeit / "mesh.err", nummer));
+        return MeshStatus::MesherFehler;
+    }
+    if (ergebnis.exitCode != 0) {
+        std::string was;
+        if (ergebnis.exitCode == os::kNotStarted)
+            was = Tr("Der Netzgenerator kann nicht gestartet werden:") + " " + mesher.string() + " " + ergebnis.message;
+        else if (ergebnis.exitCode == os::kTimedOut)
+            was = Tr("Der Netzgenerator wurde nach Ablauf der Zeitgrenze beendet.");
+        else
+            was = Format(Tr("Der Netzgenerator endete mit dem Code %d.").c_str(), ergebnis.exitCode);
+        Zeige(was, ui::MsgIcon::Error);
+        return MeshStatus::ProgrammFehler;
+    }
+    MeshRohdaten roh;
+    if (LiesMeshQua(arbeit / "Mesh.qua", model, knotenAnzahl, elementAnzahl, roh, meldung) != MeshStatus::Ok) {
+        Zeige(meldung, ui::MsgIcon::Error);
+        return MeshStatus::NetzFehler;
+    }
+    MeshImportBericht bericht;
+    if (ImportiereMesh(model, roh, bericht, meldung) != MeshStatus::Ok) {
+        Zeige(meldung, ui::MsgIcon::Error);
+        knotenAnzahl = elementAnzahl = 0;
+        return MeshStatus::NetzFehler;
+    }
+    if (!bericht.Leer()) Zeige(bericht.Meldung());
+    return MeshStatus::Ok;
+}
+
+}  // namespace fem

@@ -1,0 +1,93 @@
+#pragma once
+// Interface to the external quadrilateral mesher "tulvar".
+//
+// One call meshes the slab of a model: the geometry goes into "Mesh.geo" and the control values
+// into "tulvar.in" in a private work folder made for this call; the mesher runs there with an
+// argument vector and a time-out; its exit code and its output decide the result: "mesh.err"
+// (error number and message) or "Mesh.qua" (nodes and quadrilaterals), which is read with
+// bounded words and checked records into the model's node and element arrays and imported
+// (mesh_import.h). The work folder and everything in it is removed when the call returns, so
+// no file of an earlier run can ever be read and none is left behind.
+//
+// "Mesh.geo": coordinates in m; every plate is written counter-clockwise and every hole
+// clockwise, whatever the order of their boundary lines in the model.
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class CKelfData;
+
+namespace fem {
+
+enum class MeshStatus {
+    Ok,
+    InnenlinieAmRand,  // an interior line ends on its plate's boundary (message shown)
+    MesherFehler,      // the mesher reported an error in "mesh.err" (message shown)
+    ProgrammFehler,    // not started, killed, timed out or gave no result (message shown)
+    NetzFehler,        // "Mesh.qua" missing, malformed or inconsistent (message shown)
+    OrdnerFehler,      // the work folder could not be made or written (message shown)
+};
+
+struct MeshOptionen {
+    // The mesher program; empty: FindeMesher().
+    std::filesystem::path mesher;
+    // Longest run of the mesher before it is stopped.
+    std::chrono::milliseconds zeitLimit{std::chrono::minutes(20)};
+};
+
+// Values gathered while "Mesh.geo" is written.
+struct MeshGeoInfo {
+    double kuerzesteLinie = 1000000.0;  // m
+    double duennstePlatte = 1000.0;     // cm
+};
+
+// Mesher program: $KELF_TULVAR when set; else "tulvar" in the program folder, in the build
+// tree's tools/tulvar beside it, or on $PATH.
+std::filesystem::path FindeMesher();
+
+// 1 when the closed chain of the listed lines runs counter-clockwise, else −1 (also when empty).
+int IsCounterClockwise(int anzahl, const int* linien, const CKelfData& model);
+
+// The text of "Mesh.geo". InnenlinieAmRand with the message text (not shown) when an interior
+// line touches its region's boundary.
+MeshStatus SchreibeMeshGeo(const CKelfData& model, std::string& text, MeshGeoInfo& info, std::string& meldung);
+
+// Element size: Netzgroesse when above 0, else 0.03 × the thinnest plate (cm → m). When larger
+// than the shortest line, the user is asked (Yes/No, default Yes) whether to use that length.
+double BestimmeElementgroesse(double netzgroesse, const MeshGeoInfo& info);
+
+// The five lines of "tulvar.in".
+std::string TulvarIn(double elementgroesse);
+
+// Reads one line (without its line feed) into `zeile`; false at the end of the file before any
+// character.
+bool ReadLine(std::FILE* datei, std::string& zeile);
+
+// The message of a "mesh.err" file: its second line, or the table text of its number, for
+// number 26 with the hint to reduce the mesh size. `nummer` receives the number (0 if none).
+std::string MeshErrMeldung(const std::filesystem::path& datei, int& nummer);
+
+// Copies a file and gives the copy the source's time stamp and permissions. 0 when the source
+// is missing or a file cannot be opened, 1 otherwise.
+int CopyFileWithStatus(const std::filesystem::path& ziel, const std::filesystem::path& quelle);
+
+// The node numbers of "Mesh.qua" in reading order and the highest one, for the import.
+struct MeshRohdaten {
+    std::vector<int> knotenNummern;
+    int hoechsteNummer = 0;
+};
+
+// Reads "Mesh.qua" into the model's node and element arrays (emptied first). Every word is
+// bounded, every record checked: a count, a node number twice, a corner naming no node read, a
+// file ending inside a record give NetzFehler with a message (not shown).
+MeshStatus LiesMeshQua(const std::filesystem::path& datei, CKelfData& model, int& knotenAnzahl,
+                       int& elementAnzahl, MeshRohdaten& roh, std::string& meldung);
+
+// The whole meshing step with its messages. The two counts receive the header counts of
+// "Mesh.qua" (0 on failure).
+MeshStatus GenerateMesh(CKelfData& model, int& knotenAnzahl, int& elementAnzahl, const MeshOptionen& optionen = {});
+
+}  // namespace fem
