@@ -142,6 +142,38 @@ TEST(Bemessung, SlabStripPerDesignCode) {
     }
 }
 
+TEST(Bemessung, TensionWithSmallEccentricityUsesTheLeverRule) {
+    // N = 300 kN (tension), My = 15 kNm on the 1.0 x 0.28 m strip with equal trial bars:
+    // e = 0.05 m < 0.45 d, so both layers are designed together with the lever-rule
+    // weights of the outline depth d = 0.28 m: bottom (e + d/2)/d, top (d/2 - e)/d, i.e.
+    // top / bottom = 0.09 / 0.19. Together they carry at least N / fyd = 6.90 cm².
+    CSTB3D q;
+    ASSERT_EQ(
+        BaueRechteck(
+            q, 100, 28,
+            {{-45, -3, 1.13e-4, 2}, {45, -3, 1.13e-4, 2}, {-45, -25, 1.13e-4, 1}, {45, -25, 1.13e-4, 1}}),
+        0);
+    q.SetzeNorm(NORM_EC2);
+    ASSERT_EQ(q.stbm3d(4, kParameter, Last(300.0, 15.0, 0.0)), STB_OK);
+    std::array<double, 5> as;
+    EXPECT_EQ(q.AsBewehrung(as), -2);
+    const double unten = as[0], oben = as[1];
+    EXPECT_NEAR(oben / unten, 0.09 / 0.19, 1e-9);
+    EXPECT_GE(unten + oben, 300.0 / kFyd * 1e4);
+    EXPECT_NEAR(q.ErgebnisBlock()[12], 1.0, 1e-3);
+
+    // The designed bars, entered as trial areas, carry the forces with gamma = 1.
+    CSTB3D r;
+    ASSERT_EQ(BaueRechteck(r, 100, 28,
+                           {{-45, -3, unten / 2e4, 2},
+                            {45, -3, unten / 2e4, 2},
+                            {-45, -25, oben / 2e4, 1},
+                            {45, -25, oben / 2e4, 1}}),
+              0);
+    ASSERT_EQ(r.stbm3d(3, kParameter, Last(300.0, 15.0, 0.0)), STB_OK);
+    EXPECT_NEAR(r.ErgebnisBlock()[12], 1.0, 2e-3);
+}
+
 TEST(Bemessung, SectionTooSmallIsAFailure) {
     // 1.0 m x 0.28 m strip under 1000 kNm/m: even 10 % reinforcement does not suffice.
     CSTB3D q;
