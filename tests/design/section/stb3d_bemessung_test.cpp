@@ -281,6 +281,30 @@ TEST(Bemessung, IterationsConvergeWhereTheStrainDomainHasAKink) {
     }
 }
 
+TEST(Bemessung, BeamDesignRedistributesTrialAreasOnlyWhileItRuns) {
+    // Beam 30 x 50 cm, d = 47 cm, grade index 5 (kd* = 1.30), My = 500 kNm:
+    // kd = 47 / sqrt(500 / 0.30) = 1.151 < kd*; M* = b (100 d / kd*)² = 0.30 * (47 / 1.30)² = 392.1 kNm,
+    // M* < 500 < 2 M*: during a beam design the group-2 trial areas are scaled by
+    // (500 - M*) / 500 * A1 / A2 (A1 = A2 here).
+    const double mStern = 0.30 * std::pow(47.0 / 1.30, 2);
+    const std::vector<Stab> staebe{
+        {-10, -3, 5e-4, 2}, {10, -3, 5e-4, 2}, {-10, -47, 5e-4, 1}, {10, -47, 5e-4, 1}};
+    for (bool balken : {false, true}) {
+        CSTB3D q;
+        ASSERT_EQ(BaueRechteck(q, 30, 50, staebe), 0);
+        q.SetzeRandabstaende(3.0, 3.0);
+        {
+            BemessungsLauf lauf(nullptr, balken);
+            q.stbm3d(4, kParameter, Last(0.0, 500.0, 0.0));
+        }
+        const double erwartet = balken ? 5e-4 * (500.0 - mStern) / 500.0 : 5e-4;
+        EXPECT_NEAR(q.FlaecheVon(1), erwartet, 1e-12) << balken;
+        EXPECT_NEAR(q.FlaecheVon(3), 5e-4, 1e-12) << balken;
+        EXPECT_EQ(q.Bewehrungsbild(), -1);
+    }
+    EXPECT_FALSE(BalkenBemessungAktiv());
+}
+
 TEST(RegulaFalsi, PegasusFindsTheRoot) {
     // f(x) = x², target 2: the root sqrt(2) from the bracket [1, 2].
     double xr = 1, fr = 1, xp = 1, fp = 1, x = 2, f = 4;
