@@ -290,43 +290,41 @@ Event MouseEvent(EventType t, unsigned flags, Point p) {
 }
 }  // namespace
 
-void Window::OnLButtonDown(unsigned flags, Point p) {
-    Event e = MouseEvent(EventType::MouseDown, flags, p);
+void Window::FireSelfAndParent(Event& e) {
     FireSelf(e);
     if (style_ & WS_CHILD) NotifyParent(e);
+}
+
+void Window::OnLButtonDown(unsigned flags, Point p) {
+    Event e = MouseEvent(EventType::MouseDown, flags, p);
+    FireSelfAndParent(e);
 }
 void Window::OnLButtonUp(unsigned flags, Point p) {
     Event e = MouseEvent(EventType::MouseUp, flags, p);
-    FireSelf(e);
-    if (style_ & WS_CHILD) NotifyParent(e);
+    FireSelfAndParent(e);
 }
 void Window::OnLButtonDblClk(unsigned flags, Point p) {
     Event e = MouseEvent(EventType::DoubleClick, flags, p);
-    FireSelf(e);
-    if (style_ & WS_CHILD) NotifyParent(e);
+    FireSelfAndParent(e);
 }
 void Window::OnRButtonDown(unsigned flags, Point p) {
     Event e = MouseEvent(EventType::RButtonDown, flags, p);
-    FireSelf(e);
-    if (style_ & WS_CHILD) NotifyParent(e);
+    FireSelfAndParent(e);
 }
 void Window::OnRButtonUp(unsigned flags, Point p) {
     Event e = MouseEvent(EventType::RButtonUp, flags, p);
-    FireSelf(e);
-    if (style_ & WS_CHILD) NotifyParent(e);
+    FireSelfAndParent(e);
 }
 void Window::OnMouseMove(unsigned flags, Point p) {
     Event e = MouseEvent(EventType::MouseMove, flags, p);
-    FireSelf(e);
-    if (style_ & WS_CHILD) NotifyParent(e);
+    FireSelfAndParent(e);
 }
 void Window::OnKeyDown(int key, Modifiers mods) {
     Event e;
     e.type = EventType::KeyDown;
     e.key = key;
     e.mods = mods;
-    FireSelf(e);
-    if (style_ & WS_CHILD) NotifyParent(e);
+    FireSelfAndParent(e);
 }
 void Window::OnChar(int ch) {
     Event e;
@@ -338,15 +336,13 @@ void Window::OnSetFocus(Window* old) {
     Event e;
     e.type = EventType::SetFocus;
     e.other = old;
-    FireSelf(e);
-    if (style_ & WS_CHILD) NotifyParent(e);
+    FireSelfAndParent(e);
 }
 void Window::OnKillFocus(Window* newFocus) {
     Event e;
     e.type = EventType::KillFocus;
     e.other = newFocus;
-    FireSelf(e);
-    if (style_ & WS_CHILD) NotifyParent(e);
+    FireSelfAndParent(e);
 }
 void Window::OnSize(int cx, int cy) {
     Event e;

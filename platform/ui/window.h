@@ -190,6 +190,9 @@ protected:
 
 private:
     void Unlink();
+    // Fires an input event at the own handlers, then reports it to the parent
+    // when this is a child window.
+    void FireSelfAndParent(Event& e);
 
     bool created_ = false;
     int id_ = 0;
