@@ -24,6 +24,12 @@ bool KnotenGueltig(const CKelfData& model, int knoten) {
     return knoten >= 0 && knoten < model.maxNode;
 }
 
+// The node whose degrees of freedom node k uses (k itself when the record names none in range).
+int DofKnoten(const CKelfData& model, int k) {
+    const int d = model.FEKnoten[static_cast<std::size_t>(k)].DOFKnoten;
+    return d >= 0 && d < model.maxNode ? d : k;
+}
+
 // Load-case type of the case table: 0 permanent, 1 additive, other alternative.
 int LastfallTyp(const CKelfData& model, int lastfall) {
     const auto i = static_cast<std::size_t>(lastfall - 1);
@@ -52,16 +58,23 @@ void RechneLagerLinien(CKelfData& model) {
     }
 
     if (ErgebnisPasst(model)) {
+        // A node split off along a supported line shares its DOF node's reaction; the two sit at
+        // one place and the line order gives each only part of that place's tributary length, so
+        // the length is summed per DOF node: the reaction is spread once over the whole length.
         std::vector<double> laenge(static_cast<std::size_t>(model.maxNode), 0.0);
+        std::vector<char> aufLinie(static_cast<std::size_t>(model.maxNode), 0);
         for (const CKelfLagerLinie& r : model.LagerLinien)
             for (std::size_t p = 0; p < r.Knotendaten.size() && p < r.Laengendaten.size(); ++p)
-                if (KnotenGueltig(model, r.Knotendaten[p]))
-                    laenge[static_cast<std::size_t>(r.Knotendaten[p])] += r.Laengendaten[p];
+                if (KnotenGueltig(model, r.Knotendaten[p])) {
+                    aufLinie[static_cast<std::size_t>(r.Knotendaten[p])] = 1;
+                    laenge[static_cast<std::size_t>(DofKnoten(model, r.Knotendaten[p]))] += r.Laengendaten[p];
+                }
         // Every solved case: on the iterative path the combinations carry their own reactions,
         // which would otherwise stay in kN where kN/m is shown.
         const std::vector<int> slots = GeloesteSlots(model);
         for (int i = 0; i < model.maxNode; ++i) {
-            const double l = laenge[static_cast<std::size_t>(i)];
+            if (!aufLinie[static_cast<std::size_t>(i)]) continue;
+            const double l = laenge[static_cast<std::size_t>(DofKnoten(model, i))];
             if (!(l > 0.0)) continue;
             for (const int s : slots)
                 for (int c = 0; c < 3; ++c)

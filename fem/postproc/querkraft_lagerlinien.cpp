@@ -43,6 +43,7 @@ double Laenge(P2 a) {
 constexpr double kAktivGrenze = 1e-6;      // m; a thinner offset means no plate on that side
 constexpr double kGleicherPunkt = 1e-5;    // m, per coordinate
 constexpr double kSondenAnteil = 0.33333;  // probe distance / first node gap
+constexpr double kGleicherOrt = 1e-4;      // m; nodes closer than this sit at one place
 constexpr double kInnenAbstand = 0.05;     // m, inner points along the element diagonals
 constexpr double kParameterToleranz = 1e-9;
 
@@ -166,7 +167,13 @@ std::vector<CFemLinie> BildeFemLinien(const CKelfData& model) {
         const P2 nA{std::sin(phi), -std::cos(phi)}, nB{-std::sin(phi), std::cos(phi)};
 
         // Plate thickness on each side, from the element that holds a probe point next to the line.
-        const double L1 = kSondenAnteil * Laenge(Knoten(model, kn[1]) - S);
+        // The probe distance comes from the first node at another place than the first: a node
+        // split off along the line sits on its original, and a zero distance would put both probes
+        // on the line, giving both sides the plate of whichever element comes first.
+        double abstandErster = 0.0;
+        for (std::size_t p = 1; p < kn.size() && abstandErster <= kGleicherOrt; ++p)
+            abstandErster = Laenge(Knoten(model, kn[p]) - S);
+        const double L1 = kSondenAnteil * abstandErster;
         const P2 A = M + L1 * nA, B = M + L1 * nB;
         double dA = 0.0, dB = 0.0;
         bool aGefunden = false, bGefunden = false;

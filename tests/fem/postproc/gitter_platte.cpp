@@ -92,6 +92,26 @@ void InnereLinie(CKelfData& model, const Gitter& g, int nummer, int i0, int j0, 
     model.FEElementeVernetzt = model.FEElemente;
 }
 
+std::vector<int> TeileZeile(CKelfData& model, const Gitter& g, int j) {
+    std::vector<int> kopien(static_cast<std::size_t>(g.nx + 1), -1);
+    for (CKelfFEElement& e : model.FEElemente) {
+        if (e.Knoten[0] / (g.nx + 1) != j) continue;
+        for (const std::size_t k : {std::size_t{0}, std::size_t{1}}) {
+            const int original = e.Knoten[k];
+            int& kopie = kopien[static_cast<std::size_t>(original % (g.nx + 1))];
+            if (kopie < 0) {
+                CKelfFEKnoten neu = model.FEKnoten[static_cast<std::size_t>(original)];
+                kopie = neu.Nummer = static_cast<int>(model.FEKnoten.size());
+                model.FEKnoten.push_back(neu);
+            }
+            e.Knoten[k] = kopie;
+        }
+    }
+    model.maxNode = static_cast<int>(model.FEKnoten.size());
+    ErgebnisAnlegen(model);
+    return kopien;
+}
+
 void Linienlager(CKelfData& model, const std::string& linien) {
     CKelfAuflager a;
     a.AuflagerTyp = CKelfAuflager::kLinienlager;

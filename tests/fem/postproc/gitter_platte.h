@@ -4,6 +4,7 @@
 // 4 (left) with their edge codes, and a result array of the model's cases (all 0.0).
 
 #include <string>
+#include <vector>
 
 #include "model/kelf_data.h"
 
@@ -25,6 +26,10 @@ int Knoten(const Gitter& g, int i, int j);  // node at column i, row j
 // A straight line between two mesh nodes along a grid row or column, with edge codes on every
 // element edge on it (both neighbouring elements).
 void InnereLinie(CKelfData& model, const Gitter& g, int nummer, int i0, int j0, int i1, int j1);
+// Splits the nodes of grid row j as the mesh import does along a supported line: the elements of
+// row j (above the line) get copies of their two lower nodes, appended in the order met, sharing the
+// original's degrees of freedom. Returns the copies' numbers for columns 0 … nx.
+std::vector<int> TeileZeile(CKelfData& model, const Gitter& g, int j);
 void Linienlager(CKelfData& model, const std::string& linien);
 void Flaechenlast(CKelfData& model, int lastfall, double q);  // kN/m² on plate 1
 // Bedding of kind `id` with modulus ks (kN/m³): node springs ks × tributary area.

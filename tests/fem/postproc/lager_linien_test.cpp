@@ -72,6 +72,35 @@ TEST_F(LinienReaktion, IterativerPfadTeiltAuchKombinationen) {
     EXPECT_DOUBLE_EQ(Azr(4, 2), 0.0);  // the load-case extremum case is not solved
 }
 
+// A supported line inside the plate (line 5, y = 1): the mesh import splits its nodes, the elements
+// above the line getting copies that share the degrees of freedom, and the copy carries the same
+// reaction as its original. The line reaction is the reaction over the place's tributary length
+// (1 m inside, 0.5 m at the ends), not over the half the line order gives each of the two nodes.
+TEST(LagerLinien, GeteilteKnotenInnererLinie) {
+    CKelfData model;
+    Gitter g;
+    BauePlatte(model, g);
+    InnereLinie(model, g, 5, 0, 1, 4, 1);
+    Linienlager(model, "5");
+    const int zeile = Knoten(g, 0, 1);
+    const std::vector<int> kopien = TeileZeile(model, g, 1);
+    for (int i = 0; i <= g.nx; ++i) {
+        const int k = zeile + i;
+        const int kopie = kopien[static_cast<std::size_t>(i)];
+        ASSERT_EQ(kopie, 15 + i);
+        ASSERT_EQ(model.FEKnoten[static_cast<std::size_t>(kopie)].DOFKnoten, k);
+        model.Ergebnis.Set(k, 0, rk::kSupportForce, -6.0);
+        model.Ergebnis.Set(kopie, 0, rk::kSupportForce, -6.0);
+    }
+    RechneLagerLinien(model);
+    ASSERT_EQ(model.LagerLinien.size(), 1u);
+    EXPECT_EQ(model.LagerLinien[0].Knotendaten.size(), 10u);
+    for (const int k : {zeile + 2, 15 + 2})
+        EXPECT_DOUBLE_EQ(model.Ergebnis.Get(k, 0, rk::kLineSupportForce), -6.0);
+    for (const int k : {zeile, 15, zeile + 4, 19})
+        EXPECT_DOUBLE_EQ(model.Ergebnis.Get(k, 0, rk::kLineSupportForce), -12.0) << k;
+}
+
 TEST(LagerLinien, DoppelteUndFehlendeLinien) {
     CKelfData model;
     BauePlatte(model, Gitter{});

@@ -128,6 +128,28 @@ TEST(QuerkraftLagerlinien, RandlinieNurLinksAktiv) {
     EXPECT_NEAR(linien[1].Versatz, 0.2, 1e-7);
 }
 
+// An inner supported line between a 20 cm plate (below) and a 30 cm plate (above) whose nodes the
+// mesh import split: each side's parallel line lies at its own plate's thickness.
+TEST(QuerkraftLagerlinien, GeteilteKnotenZweiDicken) {
+    CKelfData model;
+    Gitter g;
+    BauePlatte(model, g);
+    CKelfRegion oben = *model.GetRegion(1);
+    oben.RegionsNummer = 2;
+    oben.RegionDicke = 30.0f;
+    model.Regionen.AddTail(oben);
+    for (CKelfFEElement& e : model.FEElemente)
+        if (e.Knoten[0] / (g.nx + 1) == 1) e.RegionsNummer = 2;
+    InnereLinie(model, g, 5, 0, 1, 4, 1);
+    TeileZeile(model, g, 1);
+    Linienlager(model, "5");
+    RechneLagerLinien(model);
+    const auto linien = BildeFemLinien(model);
+    ASSERT_EQ(linien.size(), 2u);
+    EXPECT_NEAR(linien[0].Versatz, 0.2, 1e-7);
+    EXPECT_NEAR(linien[1].Versatz, 0.3, 1e-7);
+}
+
 TEST(FemLinie, PunkteDoppeltUndSortiert) {
     CFemLinie l;
     l.LinienLaenge = 2.0;
