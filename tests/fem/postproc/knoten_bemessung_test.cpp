@@ -190,6 +190,36 @@ TEST_F(Knotenbemessung, IterativerPfadMitUngueltigemKollektiv) {
     EXPECT_DOUBLE_EQ(Wert(0, 4, rk::kMxx), 30.0);
 }
 
+// Soil pressure on the iterative path: combinations of type 7 or 8 give the extremes of the
+// combination extremum case with their numbers; the load-case extremum case takes the unfactored
+// sums of every combination's load cases. An extreme of 0.0 counts as unset.
+TEST_F(Knotenbemessung, BodenpressungIterativ) {
+    Baue(2, 4);
+    model.Bettung.BettungsID = 2;
+    model.Kollektive[1].Formel = "1,35*(1)+1,5*(2)";
+    model.Kollektive[2].Formel = "1*(1)";
+    model.Kollektive[3].Formel = "1*(2)";
+    model.Kollektive[1].Typ = 7;
+    model.Kollektive[2].Typ = 8;
+    model.Kollektive[3].Typ = 1;  // not a soil-pressure combination
+    CErgebnisFeld& b = model.Bettung.Ergebnis;
+    ASSERT_TRUE(b.Alloc(model.maxNode, 2, 4, rk::kBeddingComponents));
+    const double lc[2] = {40.0, 20.0}, kombi[3] = {84.0, 40.0, 95.0};
+    for (int k = 0; k < 4; ++k) {
+        for (int L = 0; L < 2; ++L) b.Set(k, L, rk::kSoilPressure, lc[L]);
+        for (int j = 0; j < 3; ++j) b.Set(k, 3 + j, rk::kSoilPressure, kombi[j]);
+    }
+    BemessungIterativ(model, material);
+    const int ext = 6, lf = 2;
+    EXPECT_DOUBLE_EQ(b.Get(0, ext, rk::kSoilPressure), 84.0);
+    EXPECT_DOUBLE_EQ(b.Get(0, ext, rk::kSoilPressureMaxCombination), 1.0);
+    EXPECT_DOUBLE_EQ(b.Get(0, ext, rk::kSoilPressureMin), 40.0);
+    EXPECT_DOUBLE_EQ(b.Get(0, ext, rk::kSoilPressureMinCombination), 2.0);
+    EXPECT_DOUBLE_EQ(b.Get(0, lf, rk::kSoilPressure), 60.0);     // LF 1 + LF 2
+    EXPECT_DOUBLE_EQ(b.Get(0, lf, rk::kSoilPressureMin), 20.0);  // LF 2 alone
+    EXPECT_DOUBLE_EQ(b.Get(model.maxNode + 1, ext, rk::kSoilPressure), 84.0);
+}
+
 // 100 load cases are designed; 101 are refused with the limit message before anything is solved,
 // and a design called anyway changes nothing.
 TEST_F(Knotenbemessung, HundertGegenHunderteinsLastfaelle) {
