@@ -5,7 +5,9 @@
 #include <cmath>
 #include <vector>
 
+#include "fem/driver/fem_berechnen.h"
 #include "fem/driver/lagerung.h"
+#include "fem/results/ergebnis_komponenten.h"
 #include "platform/ui/message_service.h"
 #include "tests/fem/driver/platten_modell.h"
 
@@ -56,6 +58,47 @@ INSTANTIATE_TEST_SUITE_P(Winkel, DrehfederTest,
                          ::testing::Values(Drehfeder{0.0, 0.0, 5.0, 0.0}, Drehfeder{90.0, 5.0, 0.0, 0.0},
                                            Drehfeder{45.0, 2.5, 2.5, -2.5}, Drehfeder{135.0, 2.5, 2.5, 2.5},
                                            Drehfeder{30.0, 1.25, 3.75, -5.0 * 0.5 * std::sqrt(3.0) / 2.0}));
+
+// Rotational line springs of finite stiffness on all four edges of a square: the slab turned by
+// 30° must give the same deflection, moments (turned with it) and reactions as the slab along the
+// axes, where the springs act on one slope entry alone.
+TEST(Lagerung, RotationalLineSpringsAreInvariantUnderRotation) {
+    ui::ScopedScriptedMessages boxes;
+    auto rechne = [](double grad, CKelfData& model) {
+        Platte p;
+        p.nx = p.ny = 8;
+        BaueRechteckplatte(model, p);
+        const double phi = grad * std::acos(-1.0) / 180.0, c = std::cos(phi), s = std::sin(phi);
+        for (auto& k : model.FEKnoten) k = CKelfFEKnoten{k.Nummer, k.RegionsNummer, k.DOFKnoten, 0,
+                                                          c * k.x - s * k.y, s * k.x + c * k.y};
+        for (auto& l : model.Linien) l.Winkel += grad;
+        Linienlager(model, "1,2,3,4", -1.0, 2000.0, 0.0);
+        Flaechenlast(model, 1, 10.0);
+        return FemBerechnen(model, nullptr, FemNachlauf{});
+    };
+    CKelfData achsen, gedreht;
+    ASSERT_EQ(rechne(0.0, achsen), kFemFertig);
+    ASSERT_EQ(rechne(30.0, gedreht), kFemFertig);
+    namespace rk = kelf::results;
+    const int mitte = 4 * 9 + 4, rand = 4 * 9;  // centre, middle of the edge x = 0
+    const double w = achsen.Ergebnis.Get(mitte, 0, rk::kDeflection);
+    EXPECT_NEAR(gedreht.Ergebnis.Get(mitte, 0, rk::kDeflection), w, 1e-9 * w);
+    // Principal moments at the centre are equal (m·(1, 1)), so any turn leaves mxx = myy there.
+    const double m = achsen.Ergebnis.Get(mitte, 0, rk::kMxx);
+    EXPECT_NEAR(gedreht.Ergebnis.Get(mitte, 0, rk::kMxx), m, 1e-6 * m);
+    // The spring moment at an edge node turns with the edge: its magnitude stays.
+    const double rx = achsen.Ergebnis.Get(rand, 0, rk::kSupportMomentX);
+    const double ry = achsen.Ergebnis.Get(rand, 0, rk::kSupportMomentY);
+    const double gx = gedreht.Ergebnis.Get(rand, 0, rk::kSupportMomentX);
+    const double gy = gedreht.Ergebnis.Get(rand, 0, rk::kSupportMomentY);
+    EXPECT_GT(std::hypot(rx, ry), 0.0);
+    EXPECT_NEAR(std::hypot(gx, gy), std::hypot(rx, ry), 1e-6 * std::hypot(rx, ry));
+    // The springs restrain the edge: less deflection than simply supported, more than clamped.
+    Platte p;
+    const double q = 10.0, a4D = p.a * p.a * p.a * p.a / p.D();
+    EXPECT_LT(w, 0.004062 * q * a4D);
+    EXPECT_GT(w, 0.001265 * q * a4D);
+}
 
 // rx ≤ 0 keeps its meaning: the first slope takes rx, the second ry, whatever the angle.
 TEST(Lagerung, RigidRotationKeepsEntries) {
