@@ -78,17 +78,13 @@ int SchubEC2(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
     double aswmin = rhoMin * bwT * 1e4;
     double aswminT = rhoMin * v.tef * 1e4;
     double aslminT = std::max(0.26 * m.fctm / m.fyk * d * v.tef, 0.0013 * d * v.tef) * 1e4;
-    if (e.bauteil == BAUTEIL_PLATTE) {
-        aswT = aslT = aswminT = aslminT = 0.0;
-        if (VEd < vrdcMin) aswmin = asw = 0.0;
-    } else if (e.bauteil == BAUTEIL_BALKEN_OHNE_MIN) {
-        aswmin = aswminT = aslminT = 0.0;
-    }
+    Schubbewehrung b{asw, aswT, aslT, aswmin, aswminT, aslminT};
+    WendeBauteilartAn(e.bauteil, VEd, vrdcMin, b);
 
     r[0] = marker + 0.1;
     r[1] = cot;
     r[2] = fyd;
-    r[4] = std::max(aswmin, asw);
+    r[4] = std::max(b.aswmin, b.asw);
     r[5] = r[6] = vrdc * 1000.0;
     r[7] = vrdmax * 1000.0;
     r[8] = e.tef;
@@ -101,15 +97,15 @@ int SchubEC2(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
     r[16] = e.norm == NORM_EC2 ? -v.sigmaCp : v.sigmaCp;
     r[17] = e.Ak;
     r[18] = e.uk;
-    r[19] = std::max(aswminT, aswT);
-    r[20] = std::max(aslminT, aslT);
+    r[19] = std::max(b.aswminT, b.aswT);
+    r[20] = std::max(b.aslminT, b.aslT);
     r[21] = trdmax * 1000.0;
     r[22] = marker;
     r[24] = z;
     r[26] = 0.1;
-    r[27] = aswmin;
-    r[28] = aswminT;
-    r[29] = aslminT;
+    r[27] = b.aswmin;
+    r[28] = b.aswminT;
+    r[29] = b.aslminT;
     return 0;
 }
 

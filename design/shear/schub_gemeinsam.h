@@ -44,6 +44,27 @@ inline double HebelarmCvGrenze(double z, double d, double cv) {
     return std::min(z, std::max(d - 2.0 * cv / 100.0, d - cv / 100.0 - 0.03));
 }
 
+// Shear and torsion reinforcement of a member and their minima [cm²/m]: asw
+// shear stirrups, aswT torsion stirrups of one wall, aslT torsion
+// longitudinal bars.
+struct Schubbewehrung {
+    double asw = 0, aswT = 0, aslT = 0;
+    double aswmin = 0, aswminT = 0, aslminT = 0;
+};
+
+// What the member type leaves of it: a slab takes no torsion reinforcement
+// and no shear reinforcement (nor its minimum) while VEd stays below
+// `vGrenze`, its resistance without shear reinforcement; a beam without
+// minimum reinforcement drops the minima.
+inline void WendeBauteilartAn(int bauteil, double VEd, double vGrenze, Schubbewehrung& b) {
+    if (bauteil == BAUTEIL_PLATTE) {
+        b.aswT = b.aslT = b.aswminT = b.aslminT = 0.0;
+        if (VEd < vGrenze) b.asw = b.aswmin = 0.0;
+    } else if (bauteil == BAUTEIL_BALKEN_OHNE_MIN) {
+        b.aswmin = b.aswminT = b.aslminT = 0.0;
+    }
+}
+
 // Split of a slab quantity by the squared shear components.
 inline double Anteil(double wert, double komp, double v) {
     return v != 0.0 ? wert * komp * komp / (v * v) : 0.0;
