@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include "design/material/bem_norm.h"
 #include "design/material/material_kennwerte.h"
@@ -66,7 +67,8 @@ private:
     bool Ungueltig(int slot) const { return iterativ_ && ungueltig_ && ungueltig_(slot); }
     int Typ(int k) const { return m_.Kollektive[static_cast<std::size_t>(k)].Typ; }
     void Kombinationen();
-    void Bettungsextreme(int k, const kelf::KollektivFaktoren& f, int i, bool kombinationGueltig);
+    // `unfaktoriert`: the load cases of the combination's unfactored sum.
+    void Bettungsextreme(int k, const std::vector<int>& unfaktoriert, int i, bool kombinationGueltig);
     void Fortschritt(int slot);
     void BemesseFall(int slot);
     void BemesseKnoten(int j, int slot, const CKelfRegion& r);
@@ -96,30 +98,35 @@ void Bemessung::Kombinationen() {
         const int c = lf_ + k;
         const bool gueltig = !Ungueltig(c);
         const auto f = CKelfData::ParseKollektivFormel(m_.Kollektive[static_cast<std::size_t>(k)].Formel);
+        // Only the load cases a combination names add anything: a zero factor adds 0.0.
+        std::vector<std::pair<int, double>> faktoren;
+        std::vector<int> unfaktoriert;
+        for (int L = 0; L < lf_; ++L) {
+            const double faktor = f.Faktor[static_cast<std::size_t>(L)];
+            if (faktor != 0.0) faktoren.emplace_back(L, faktor);
+            if (faktor > kFaktorGrenze && !Ungueltig(L)) unfaktoriert.push_back(L);
+        }
         for (int i = 0; i < n_; ++i) {
             for (int j = 0; j < rk::kSlabComponents; ++j) {
                 if (!iterativ_) {
                     double v = erg_.Get(i, c, j);
-                    for (int L = 0; L < lf_; ++L)
-                        v += erg_.Get(i, L, j) * f.Faktor[static_cast<std::size_t>(L)];
+                    for (const auto& [L, faktor] : faktoren) v += erg_.Get(i, L, j) * faktor;
                     erg_.Set(i, c, j, v);
                 }
                 double s = 0.0;
-                for (int L = 0; L < lf_; ++L)
-                    if (f.Faktor[static_cast<std::size_t>(L)] > kFaktorGrenze && !Ungueltig(L))
-                        s += erg_.Get(i, L, j);
+                for (const int L : unfaktoriert) s += erg_.Get(i, L, j);
                 if (gueltig && std::fabs(erg_.Get(i, ext_, j)) < std::fabs(erg_.Get(i, c, j))) {
                     erg_.Set(i, ext_, j, erg_.Get(i, c, j));
                     if (j == rk::kSupportForce && Typ(k) < 3) m_.PurnAZmaxLK[static_cast<std::size_t>(i)] = c;
                 }
                 if (std::fabs(erg_.Get(i, lf_, j)) < std::fabs(s)) erg_.Set(i, lf_, j, s);
             }
-            if (iterativ_ && bett.HasData()) Bettungsextreme(k, f, i, gueltig);
+            if (iterativ_ && bett.HasData()) Bettungsextreme(k, unfaktoriert, i, gueltig);
         }
     }
 }
 
-void Bemessung::Bettungsextreme(int k, const kelf::KollektivFaktoren& f, int i, bool kombinationGueltig) {
+void Bemessung::Bettungsextreme(int k, const std::vector<int>& unfaktoriert, int i, bool kombinationGueltig) {
     CErgebnisFeld& b = m_.Bettung.Ergebnis;
     const int c = lf_ + k;
     auto oben = [](double a) { return std::fabs(a) < kBettungUnbesetzt ? -kBettungSentinel : a; };
@@ -136,9 +143,7 @@ void Bemessung::Bettungsextreme(int k, const kelf::KollektivFaktoren& f, int i, 
         }
     }
     double s0 = 0.0;
-    for (int L = 0; L < lf_; ++L)
-        if (f.Faktor[static_cast<std::size_t>(L)] > kFaktorGrenze && !Ungueltig(L))
-            s0 += b.Get(i, L, rk::kSoilPressure);
+    for (const int L : unfaktoriert) s0 += b.Get(i, L, rk::kSoilPressure);
     if (s0 > oben(b.Get(i, lf_, rk::kSoilPressure))) b.Set(i, lf_, rk::kSoilPressure, s0);
     if (s0 < unten(b.Get(i, lf_, rk::kSoilPressureMin))) b.Set(i, lf_, rk::kSoilPressureMin, s0);
 }
@@ -322,7 +327,7 @@ void Bemessung::Zusammenfassen(BemessungZusammenfassung& z, bool kombinationBeme
     if (kombinationBemessen) {
         slots.push_back(ext_);
     } else {
-        for (int s = 0; s <= lf_; ++s)
+        for (int s = 0; s < lf_ + std::min(lk_, 1); ++s)
             if (!Ungueltig(s)) slots.push_back(s);
     }
     for (int l = 0; l < 4; ++l)
@@ -363,7 +368,8 @@ BemessungZusammenfassung Bemessung::Ausfuehren() {
         for (const int k : e.Knoten)
             if (k >= 0 && k < n_) platte_[static_cast<std::size_t>(k)] = e.RegionsNummer;
 
-    for (int i = 0; i <= lf_; ++i)
+    // The load cases, then the load-case extremum case (combination entry 0, when the model has it).
+    for (int i = 0; i < lf_ + std::min(lk_, 1); ++i)
         if (!Ungueltig(i)) BemesseFall(i);
     bool kombinationBemessen = false;
     for (int i = lf_ + 1; i < lf_ + lk_; ++i) {
