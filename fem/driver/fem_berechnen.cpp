@@ -177,6 +177,11 @@ int Lauf::Vorbereiten() {
         if (!model_.Bettung.Ergebnis.Alloc(nn_, lf_, lk_, kBettungsKomponenten) || !model_.Bettung.Ergebnis.HasData())
             return kFemSpeicher;
         if (nachlauf_.SetzeBettungsFedern) nachlauf_.SetzeBettungsFedern(model_);
+        // Springs of another mesh, or none at all, would silently leave the slab unbedded.
+        if (model_.Bettung.KnotenFedern.size() != static_cast<std::size_t>(nn_)) {
+            FemMeldung(FemText("Die Bettungsfedern passen nicht zum FE-Netz. Berechnung kann nicht erfolgen"));
+            return kFemAbbruch;
+        }
     }
 
     if (nn_ == 0 || ne_ == 0 || model_.FEElemente.size() != elemente_.size() || !NetzIndizesGueltig(model_)) {

@@ -35,7 +35,7 @@ enum FemRueckgabe : int {
     kFemInstabil = 2,      // the linear system is unstable (the caller reports it)
     kFemOhneLast = 3,      // a case without loads (message shown)
     kFemSpeicher = 4,      // out of memory, or the mesh exceeds the core's limits
-    kFemUngueltigeFaelle = 5,  // done, but some cases of the iterative path are invalid
+    kFemUngueltigeFaelle = 6,  // done, but some cases of the iterative path are invalid
 };
 
 // Load cases (1 … LF) and combination entries (1 … LK−1) the last run marked invalid.

@@ -158,6 +158,7 @@ TEST_P(Abbruch, StopsWithMessage) {
         model.FEElemente[4] = e;
     }
     if (name == "LastfallOhneLast") model.AnzahlLastfaelle = 2;
+    if (name == "BettungOhneFedern") model.Bettung.BettungsID = 1;
     if (name == "FederlagerAmBalken") {
         CKelfBalkenClass b;
         b.KnotenArray = {KnotenNummer(p, 0, 0), KnotenNummer(p, 1, 0)};
@@ -174,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AbbruchFall{"OhneLager", kFemAbbruch, "Keine Lager vorhanden. Berechnung kann nicht erfolgen"},
                       AbbruchFall{"ElementImUhrzeigersinn", kFemAbbruch, "FE-Element 5 (Platte 1)"},
                       AbbruchFall{"LastfallOhneLast", kFemOhneLast, "Der Lastfall 2 enthält keine Lasten."},
-                      AbbruchFall{"FederlagerAmBalken", kFemAbbruch, "Einzelauflager an Balken dürfen nicht"}),
+                      AbbruchFall{"FederlagerAmBalken", kFemAbbruch, "Einzelauflager an Balken dürfen nicht"},
+                      AbbruchFall{"BettungOhneFedern", kFemAbbruch, "Die Bettungsfedern passen nicht zum FE-Netz."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
