@@ -48,6 +48,13 @@ std::unique_ptr<CGridCellBase> CGridCtrl::CreateCell(int, int) {
     return std::make_unique<CGridCell>();
 }
 
+std::unique_ptr<CGridCellBase> CGridCtrl::NewCell(int row, int col) {
+    auto cell = CreateCell(row, col);
+    cell->SetGrid(this);
+    cell->SetCoords(row, col);
+    return cell;
+}
+
 bool CGridCtrl::SetRowCount(int rows) {
     if (rows < 0) return false;
     if (IsEditing()) EndEditing();
@@ -56,12 +63,7 @@ bool CGridCtrl::SetRowCount(int rows) {
     rowHeights_.resize(static_cast<std::size_t>(rows), kDefaultRowHeight);
     for (int r = old; r < rows; ++r) {
         auto& row = cells_[static_cast<std::size_t>(r)];
-        for (int c = 0; c < cols_; ++c) {
-            auto cell = CreateCell(r, c);
-            cell->SetGrid(this);
-            cell->SetCoords(r, c);
-            row.push_back(std::move(cell));
-        }
+        for (int c = 0; c < cols_; ++c) row.push_back(NewCell(r, c));
     }
     if (fixedRows_ > rows) fixedRows_ = rows;
     if (focus_.row >= rows) focus_ = {};
@@ -80,12 +82,7 @@ bool CGridCtrl::SetColumnCount(int cols) {
     for (int r = 0; r < GetRowCount(); ++r) {
         auto& row = cells_[static_cast<std::size_t>(r)];
         row.resize(static_cast<std::size_t>(std::min(old, cols)));
-        for (int c = old; c < cols; ++c) {
-            auto cell = CreateCell(r, c);
-            cell->SetGrid(this);
-            cell->SetCoords(r, c);
-            row.push_back(std::move(cell));
-        }
+        for (int c = old; c < cols; ++c) row.push_back(NewCell(r, c));
     }
     if (fixedCols_ > cols) fixedCols_ = cols;
     if (focus_.col >= cols) focus_ = {};

@@ -230,6 +230,8 @@ protected:
 
 private:
     enum class MouseMode { Nothing, Selecting, PrepareEdit };
+    // A cell from CreateCell that knows its grid and place.
+    std::unique_ptr<CGridCellBase> NewCell(int row, int col);
     void ApplyFixedStates();
     int FirstVisibleDataRow(bool last) const;
     int FirstVisibleDataCol(bool last) const;
