@@ -218,8 +218,8 @@ void Bemessung::BemesseKnoten(int j, int i, const CKelfRegion& r) {
     const double c6 = erg_.Get(j, i, rk::kVres), c7 = erg_.Get(j, i, rk::kVed);
     double vx = 0.0, vy = 0.0;
     // A vanishing resultant leaves nothing to scale (and would put NaN into the design).
-    const double bezug = c6 > 0.0 ? c6 : std::hypot(c4, c5);
-    if (bezug > 0.0 && std::isfinite(c7)) {
+    const double bezug = c6 != 0.0 ? c6 : std::hypot(c4, c5);
+    if (bezug != 0.0 && std::isfinite(bezug) && std::isfinite(c7)) {
         vx = c4 * c7 / bezug;
         vy = c5 * c7 / bezug;
     }
