@@ -60,10 +60,7 @@ struct SituationRow {
 }  // namespace
 
 bool Session::WriteGammaPsiProtocol(const std::string& path) {
-    if (!code_) {
-        lastError_ = "Es ist keine gültige Norm für die Lastkombinationen gewählt.";
-        return false;
-    }
+    if (!HasCode()) return false;
     ProtocolWriter w(lastError_);
     if (!w.Begin(path, "Teilsicherheits- und Kombinationsbeiwerte")) return false;
     w.Heading(-3, std::string("Teilsicherheits- und Kombinationsbeiwerte nach ") + code_->title);
@@ -129,10 +126,7 @@ bool Session::WriteGammaPsiProtocol(const std::string& path) {
 }
 
 bool Session::WriteRulesProtocol(const std::string& path) {
-    if (!code_) {
-        lastError_ = "Es ist keine gültige Norm für die Lastkombinationen gewählt.";
-        return false;
-    }
+    if (!HasCode()) return false;
     ProtocolWriter w(lastError_);
     if (!w.Begin(path, "Kombinationsregeln")) return false;
     w.Heading(-3, std::string("Kombinationsregeln nach ") + code_->title);

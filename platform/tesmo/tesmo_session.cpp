@@ -344,13 +344,16 @@ bool Session::FormRule(const Rule& rule, const std::vector<ActionDef>& actions,
     return true;
 }
 
+bool Session::HasCode() {
+    if (code_) return true;
+    lastError_ = "Es ist keine gültige Norm für die Lastkombinationen gewählt.";
+    return false;
+}
+
 bool Session::Calc() {
     combinations_.clear();
     lastError_.clear();
-    if (!code_) {
-        lastError_ = "Es ist keine gültige Norm für die Lastkombinationen gewählt.";
-        return false;
-    }
+    if (!HasCode()) return false;
     std::vector<ActionDef> actions;
     for (ActionDef a : actions_) {
         if (a.kind < 0 || a.kind >= static_cast<int>(code_->groups.size()))

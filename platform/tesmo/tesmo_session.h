@@ -75,6 +75,9 @@ private:
     };
     struct Generation;  // working data of one Calc
 
+    // False with the message in lastError_ when no valid code is chosen.
+    bool HasCode();
+
     double VariableFactor(const ActionDef& a, QFactor f, int situation) const;
     bool FormRule(const Rule& rule, const std::vector<ActionDef>& actions, std::vector<Combination>& out);
 
