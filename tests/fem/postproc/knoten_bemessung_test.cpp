@@ -250,6 +250,16 @@ TEST_F(Knotenbemessung, HundertGegenHunderteinsLastfaelle) {
     EXPECT_EQ(ZusammenfassungsZeilen(z).at(0), "Keine Bemessung: mehr als 100 Lastfälle");
 }
 
+// A code value without a design code designs nothing and says so.
+TEST_F(Knotenbemessung, NormOhneBemessung) {
+    Baue(1, 1);
+    model.Norm = 5;
+    for (int k = 0; k < 4; ++k) Setze(k, 0, rk::kMxx, 30.0);
+    EXPECT_EQ(BemessungLinear(model, material).Status, BemessungStatus::UnbekannteNorm);
+    EXPECT_DOUBLE_EQ(Wert(0, 0, rk::kAsBottomU), 0.0);
+    EXPECT_EQ(Meldungen().size(), 1u);
+}
+
 // A node the design library cannot design (a slab of 7 cm) is flagged: marked reinforcement instead
 // of 0.0, counted in the summary, named in a message.
 TEST_F(Knotenbemessung, NichtBemessbarerKnotenWirdGemeldet) {
