@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/ui/message_service.h"
+
 namespace kelftest {
 
 QXDOM_HANDLE Dokument::Element(const std::string& pfad) const {
@@ -731,6 +733,12 @@ void ErwarteGleich(const CKelfData& a, const CKelfData& b) {
         EXPECT_EQ(x->vRd, y->vRd);
         EXPECT_EQ(x->text, y->text);
     }
+}
+
+std::vector<std::string> Meldungen() {
+    std::vector<std::string> out;
+    for (const ui::MessageRecord& r : ui::MessageService::instance().records()) out.push_back(r.text);
+    return out;
 }
 
 }  // namespace kelftest

@@ -63,4 +63,7 @@ void FuelleModell(CKelfData& m);
 // Every stored field of the two models is equal.
 void ErwarteGleich(const CKelfData& a, const CKelfData& b);
 
+// The texts of the messages shown so far, in order.
+std::vector<std::string> Meldungen();
+
 }  // namespace kelftest

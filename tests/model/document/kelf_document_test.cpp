@@ -11,14 +11,9 @@
 #include "tests/model/document/kelf_document_fixture.h"
 
 using kelftest::Dokument;
+using kelftest::Meldungen;
 
 namespace {
-
-std::vector<std::string> Meldungen() {
-    std::vector<std::string> out;
-    for (const ui::MessageRecord& r : ui::MessageService::instance().records()) out.push_back(r.text);
-    return out;
-}
 
 // A model with every kind of record, written into `doc`.
 void SchreibeVolles(Dokument& doc, kelftest::TestAnbindung& anbindung) {
