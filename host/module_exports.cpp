@@ -1,5 +1,80 @@
 #include "host/module_exports.h"
 
-extern "C" __attribute__((visibility("default"))) const char* kelfModuleVersion() {
+#include <exception>
+#include <memory>
+
+#include "fem/calc/kelf_calc.h"
+#include "platform/qxdom/qxdom.h"
+#include "platform/ui/progress_front.h"
+
+#define KELF_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+constexpr int kInternerFehler = 8;
+
+fem::KelfCalcZusammenfassung g_zusammenfassung;
+std::unique_ptr<ui::TerminalProgressFront> g_terminal;
+
+}  // namespace
+
+KELF_EXPORT const char* kelfModuleVersion() {
     return "0.1";
+}
+
+KELF_EXPORT int kelfCalc(std::uint32_t doc, int /*unused*/) {
+    try {
+        g_zusammenfassung = {};
+        return static_cast<int>(fem::KelfCalc(doc, {}, &g_zusammenfassung));
+    } catch (...) {
+        return kInternerFehler;
+    }
+}
+
+KELF_EXPORT void kelfCalcSummary(int* nodes, int* elements, int* loadCases) {
+    if (nodes != nullptr) *nodes = g_zusammenfassung.knoten;
+    if (elements != nullptr) *elements = g_zusammenfassung.elemente;
+    if (loadCases != nullptr) *loadCases = g_zusammenfassung.lastfaelle;
+}
+
+KELF_EXPORT const char* kelfCalcStatusText(int status) {
+    if (status < 0 || status > static_cast<int>(fem::KelfCalcStatus::UngueltigeFaelle)) return "interner Fehler";
+    return fem::StatusText(static_cast<fem::KelfCalcStatus>(status));
+}
+
+KELF_EXPORT std::uint32_t kelfDocOpen(const char* path) {
+    try {
+        return path == nullptr ? 0 : QXDOM_OpenDoc(path);
+    } catch (...) {
+        return 0;
+    }
+}
+
+KELF_EXPORT int kelfDocSave(std::uint32_t doc) {
+    try {
+        return QXDOM_SaveDoc(doc);
+    } catch (...) {
+        return 0;
+    }
+}
+
+KELF_EXPORT int kelfDocClose(std::uint32_t doc) {
+    try {
+        return QXDOM_CloseDoc(doc);
+    } catch (...) {
+        return 0;
+    }
+}
+
+KELF_EXPORT void kelfTerminalProgress(int on) {
+    try {
+        if (on != 0 && !g_terminal) {
+            g_terminal = std::make_unique<ui::TerminalProgressFront>(stderr);
+            ui::ProgressFront::SetCurrent(g_terminal.get());
+        } else if (on == 0 && g_terminal) {
+            ui::ProgressFront::SetCurrent(nullptr);
+            g_terminal.reset();
+        }
+    } catch (...) {
+    }
 }

@@ -4,9 +4,34 @@
 // The host finds every export by its unmangled name. No C++ exception crosses
 // these functions; failures come back as status values.
 
+#include <cstdint>
+
 extern "C" {
 
 // Version text of the module ("major.minor"); static storage, never null.
 const char* kelfModuleVersion();
+
+// Calculates the slab position in the open position document `doc` and writes
+// the results into it (the second argument is not used). Returns the status:
+// 0 calculated, 1 aborted (no supports), 2 unstable, 3 load case without loads,
+// 4 out of memory, 5 meshing failed, 6 document unreadable or unwritable,
+// 7 calculated but some cases invalid (named in a message), 8 internal error.
+int kelfCalc(std::uint32_t doc, int unused);
+
+// Counts of the last kelfCalc of this process: FE nodes, FE elements, load
+// cases (0 when not reached). Null pointers are skipped.
+void kelfCalcSummary(int* nodes, int* elements, int* loadCases);
+
+// Short German text of a kelfCalc status; static storage, never null.
+const char* kelfCalcStatusText(int status);
+
+// Position documents through the module's document library, for a host that
+// has none of its own: open (0 when it cannot be read), save (1 done), close.
+std::uint32_t kelfDocOpen(const char* path);
+int kelfDocSave(std::uint32_t doc);
+int kelfDocClose(std::uint32_t doc);
+
+// Progress of calculations drawn as one line on standard error (1) or not (0).
+void kelfTerminalProgress(int on);
 
 }

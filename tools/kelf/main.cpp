@@ -1,13 +1,16 @@
 // kelf: command-line host of the slab module.
 //
 //   kelf describe FILE.qxx   prints the head of a position document
+//   kelf calc FILE.qxx       calculates the position and saves it with its results
 //
 // Exit codes: 0 done, 1 the command failed (message on standard error),
-// 2 wrong usage.
+// 2 wrong usage, 3 (calc) calculated and saved, but some cases are invalid
+// (named in the messages).
 #include <iostream>
 #include <string>
 #include <string_view>
 
+#include "tools/kelf/calc.h"
 #include "tools/kelf/describe.h"
 
 namespace {
@@ -15,7 +18,7 @@ namespace {
 constexpr int kUsageError = 2;
 
 int Usage() {
-    std::cerr << "Aufruf: kelf describe DATEI.qxx\n";
+    std::cerr << "Aufruf: kelf describe DATEI.qxx\n       kelf calc DATEI.qxx\n";
     return kUsageError;
 }
 
@@ -27,6 +30,10 @@ int main(int argc, char** argv) {
     if (command == "describe") {
         if (argc != 3) return Usage();
         return kelf::Describe(argv[2], std::cout);
+    }
+    if (command == "calc") {
+        if (argc != 3) return Usage();
+        return kelf::Calc(argv[2], std::cout);
     }
     if (command == "--help" || command == "-h" || command == "help") {
         Usage();

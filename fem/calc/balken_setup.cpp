@@ -1,0 +1,54 @@
+#include "fem/calc/balken_setup.h"
+
+#include "model/kelf_data.h"
+
+namespace fem {
+
+namespace {
+constexpr double kCmZuM = 0.01;
+constexpr double kMNZukN = 1000.0;
+}  // namespace
+
+void RichteBalkenEin(CKelfData& model) {
+    model.BalkenClass.clear();
+    const std::size_t faelle = static_cast<std::size_t>(std::max(model.AnzahlLastfaelle, 0)) +
+                               static_cast<std::size_t>(model.AnzahlKollektive()) + 2;
+    for (const CKelfBalken& b : model.Balken) {
+        for (const int linie : CKelfData::ParseListe(b.Liste)) {
+            CKelfBalkenClass r;
+            r.LinienNummer = linie;
+            const int code = CKelfFEElement::KantencodeAusLinie(linie);
+            for (const CKelfFEElement& e : model.FEElemente)
+                for (int k = 0; k < 4; ++k) {
+                    if (e.Kantencode[k] >= 0 || e.Kantencode[k] != code) continue;
+                    for (const int ecke : {e.Knoten[k], e.Knoten[(k + 1) % 4]})
+                        if (ecke >= 0 && static_cast<std::size_t>(ecke) < model.FEKnoten.size())
+                            r.AddKnoten(model.FEKnoten[ecke].DOFKnoten);
+                }
+            if (r.SortKnoten(model) == 0) continue;
+            r.Breite = b.Breite.GetValue() * kCmZuM;
+            r.Hoehe = b.Hoehe.GetValue() * kCmZuM;
+            r.Co = b.Co;
+            r.Cu = b.Cu;
+            r.Theta = b.Theta;
+            r.Teff = b.Teff;
+            r.IyFakt = b.IyFakt;
+            r.Emod = b.Emod * kMNZukN;
+            r.Gmod = b.Gmod * kMNZukN;
+            r.Iz = b.Iz;
+            r.It = b.It;
+            r.alfat = b.alfat;
+            r.Torsion = b.bTorsion;
+            r.BetonID = b.BetonID;
+            r.StahlID = b.StahlID;
+            r.Ueberzug = b.Lage == CKelfBalken::kUeberzug ? 1 : 0;
+            const std::size_t groesse = faelle * r.KnotenArray.size();
+            for (auto* feld : {&r.MxArray, &r.MyArray, &r.QArray, &r.vArray, &r.AsuArray, &r.AsoArray, &r.AssArray,
+                               &r.Eps1bArray, &r.Eps2bArray, &r.VrdctArray, &r.VrdmaxArray, &r.AstArray})
+                feld->assign(groesse, 0.0);
+            model.BalkenClass.push_back(std::move(r));
+        }
+    }
+}
+
+}  // namespace fem

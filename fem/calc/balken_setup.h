@@ -1,0 +1,15 @@
+#pragma once
+// Beam set-up before the finite-element solution: one design/result record (CKelfBalkenClass)
+// per line of every beam, in beam and list order, holding the FE nodes along that line in order
+// (always the nodes that own their DOFs, never the copies split off along a line support), the
+// section in calculation units (width and height in m, moduli in kN/m²) and zeroed result
+// arrays of (load cases + combination entries + 2) × nodes values each. The model's count of
+// beam elements grows by the segments of every record kept.
+
+class CKelfData;
+
+namespace fem {
+
+void RichteBalkenEin(CKelfData& model);
+
+}  // namespace fem

@@ -1,0 +1,158 @@
+#include "fem/calc/kelf_calc.h"
+
+#include <algorithm>
+#include <memory>
+#include <new>
+
+#include "fem/calc/balken_setup.h"
+#include "fem/driver/fem_berechnen.h"
+#include "foundation/controls/progress_dlg.h"
+#include "model/kelf_data.h"
+#include "platform/tramo/tramo.h"
+#include "platform/ui/message_service.h"
+
+namespace fem {
+
+namespace {
+
+constexpr int kTitelFortschritt = 41004;  // "Fortschrittsanzeige"
+
+std::string Tr(std::string_view text) { return TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfCalc", text); }
+
+void Zeige(std::string_view text) {
+    ui::MessageService::instance().show(Tr(text), "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+}
+
+// The progress dialog of one run; absent when the model calculates silently.
+class Fortschritt {
+public:
+    explicit Fortschritt(bool still) {
+        if (still) return;
+        dlg_ = std::make_unique<ProgressDlg>(kTitelFortschritt);
+        if (!dlg_->Create(nullptr)) dlg_.reset();
+    }
+    ~Fortschritt() { Schliesse(); }
+    ProgressDlg* Dialog() { return dlg_.get(); }
+    void Text(std::string_view text) {
+        if (dlg_) dlg_->SetText(Tr(text));
+    }
+    void Schritt() {
+        if (dlg_) dlg_->StepIt();
+    }
+    void Schliesse() {
+        if (dlg_) dlg_->DestroyWindow();
+        dlg_.reset();
+    }
+
+private:
+    std::unique_ptr<ProgressDlg> dlg_;
+};
+
+bool Schreibe(CKelfData& model, QXDOM_HANDLE doc) {
+    model.WriteData(doc);
+    return model.LetzterSchreibStatus.Ok();
+}
+
+}  // namespace
+
+const char* StatusText(KelfCalcStatus status) {
+    switch (status) {
+        case KelfCalcStatus::Fertig: return "berechnet";
+        case KelfCalcStatus::Abgebrochen: return "abgebrochen";
+        case KelfCalcStatus::Instabil: return "System instabil";
+        case KelfCalcStatus::LastfallOhneLasten: return "Lastfall ohne Lasten";
+        case KelfCalcStatus::KeinSpeicher: return "nicht genug Speicher";
+        case KelfCalcStatus::NetzFehler: return "Netzgenerierung fehlgeschlagen";
+        case KelfCalcStatus::DokumentFehler: return "Dokument nicht lesbar oder nicht schreibbar";
+        case KelfCalcStatus::UngueltigeFaelle: return "berechnet, einzelne Fälle ungültig";
+    }
+    return "?";
+}
+
+int FortschrittsSchritt(int lastfaelle, int kollektive, int kollektiveTypUnter3, bool iterativ) {
+    int n = 0;
+    if (kollektive == 0)
+        n = 2 * lastfaelle + 4;
+    else if (iterativ)
+        n = kollektiveTypUnter3 + 2 * (lastfaelle + kollektive) + 3;
+    else
+        n = kollektiveTypUnter3 + 2 * lastfaelle + 3;
+    return n <= 100 ? 100 / std::max(n, 1) : 1;
+}
+
+KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen, KelfCalcZusammenfassung* zusammenfassung) {
+    try {
+        CKelfData model;
+        model.m_hDoc = doc;
+        if (model.ReadData(doc) == 0) {
+            Zeige("Das Dokument der Position kann nicht gelesen werden.");
+            return KelfCalcStatus::DokumentFehler;
+        }
+        model.DeleteErgebnisse();
+        for (const CKelfLast& l : model.Lasten) model.AnzahlLastfaelle = std::max(model.AnzahlLastfaelle, l.LastFallnummer);
+        if (zusammenfassung != nullptr) *zusammenfassung = KelfCalcZusammenfassung{0, 0, model.AnzahlLastfaelle};
+
+        const bool still = model.ProgressDlg != 0;
+        Fortschritt fortschritt(still);
+        if (ProgressDlg* dlg = fortschritt.Dialog()) {
+            const int k = static_cast<int>(std::count_if(model.Kollektive.begin(), model.Kollektive.end(),
+                                                         [](const CKelfKollektiv& c) { return c.Typ < 3; }));
+            const bool iterativ = model.Bettung.BettungsID >= 2 || model.Drillweich != 0;
+            dlg->SetRange(0, 100);
+            dlg->SetStep(FortschrittsSchritt(model.AnzahlLastfaelle, model.AnzahlKollektive(), k, iterativ));
+        }
+        fortschritt.Text("Netzgenerierung");
+
+        int knoten = 0, elemente = 0;
+        if (GenerateMesh(model, knoten, elemente, optionen.mesh) != MeshStatus::Ok) {
+            Zeige("Berechnung kann nicht durchgeführt werden");
+            // The old results must not outlive a failed calculation: the input goes back alone.
+            model.DeleteErgebnisse();
+            fortschritt.Schliesse();
+            Schreibe(model, doc);
+            return KelfCalcStatus::NetzFehler;
+        }
+        if (zusammenfassung != nullptr) {
+            zusammenfassung->knoten = static_cast<int>(model.FEKnoten.size());
+            zusammenfassung->elemente = static_cast<int>(model.FEElemente.size());
+        }
+        if (!Schreibe(model, doc)) return KelfCalcStatus::DokumentFehler;
+
+        fortschritt.Schritt();
+        fortschritt.Text("Aufbau Gesamtsteifigkeitsmatrix");
+        model.AnzahlBalkenElemente = 0;
+        if (!model.Balken.IsEmpty()) RichteBalkenEin(model);
+
+        const int code = FemBerechnen(model, fortschritt.Dialog());
+        KelfCalcStatus status = KelfCalcStatus::Fertig;
+        switch (code) {
+            case kFemAbbruch: status = KelfCalcStatus::Abgebrochen; break;
+            case kFemInstabil:
+                Zeige("System instabil");
+                status = KelfCalcStatus::Instabil;
+                break;
+            case kFemOhneLast: status = KelfCalcStatus::LastfallOhneLasten; break;
+            case kFemSpeicher:
+                Zeige("Es konnte nicht genug Speicher allokiert werden. Berechnung kann nicht erfolgen!");
+                status = KelfCalcStatus::KeinSpeicher;
+                break;
+            // The driver has named the invalid cases; their results are marked and kept.
+            case kFemUngueltigeFaelle: status = KelfCalcStatus::UngueltigeFaelle; break;
+            default: break;
+        }
+        fortschritt.Schliesse();
+        if (status != KelfCalcStatus::Fertig && status != KelfCalcStatus::UngueltigeFaelle) {
+            // Input and mesh only: results of a failed solution are never stored as valid.
+            model.Ergebnis.Free();
+            model.maxNode = 0;
+            model.BalkenClass.clear();
+        }
+        if (!Schreibe(model, doc)) return KelfCalcStatus::DokumentFehler;
+        return status;
+    } catch (const std::bad_alloc&) {
+        Zeige("Es konnte nicht genug Speicher allokiert werden. Berechnung kann nicht erfolgen!");
+        return KelfCalcStatus::KeinSpeicher;
+    }
+}
+
+}  // namespace fem

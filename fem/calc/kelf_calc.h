@@ -1,0 +1,48 @@
+#pragma once
+// The calculation entry of one slab position: reads the position document into a private model,
+// removes the old results, meshes the slab, writes the input with its mesh, sets up the beams,
+// runs the finite-element driver and writes the model with its results back into the document.
+// On every failure the document receives the input (and the mesh, when there is one) without
+// results, so that no result of an earlier calculation is ever read back as current. The
+// mesher's work files live in a private folder that is gone when the call returns.
+
+#include <cstdint>
+
+#include "fem/mesh/mesh_generator.h"
+#include "platform/qxdom/qxdom.h"
+
+namespace fem {
+
+enum class KelfCalcStatus : int {
+    Fertig = 0,
+    Abgebrochen = 1,           // the driver stopped (no supports, support set-up failed)
+    Instabil = 2,              // the system is unstable
+    LastfallOhneLasten = 3,    // a load case without loads
+    KeinSpeicher = 4,          // out of memory
+    NetzFehler = 5,            // the slab could not be meshed
+    DokumentFehler = 6,        // the document could not be read or written
+    UngueltigeFaelle = 7,      // calculated; some cases of the iterative path are invalid (named)
+};
+
+const char* StatusText(KelfCalcStatus status);
+
+struct KelfCalcOptionen {
+    MeshOptionen mesh;
+};
+
+// Counts of the last calculation of the calling thread, for a summary.
+struct KelfCalcZusammenfassung {
+    int knoten = 0;
+    int elemente = 0;
+    int lastfaelle = 0;
+};
+
+// Progress steps of a whole run: n = 2·LF + 4 without combinations; otherwise n = k + 2·(LF + LK) + 3
+// on the iterative path (bedding kind 2 or a torsionally soft slab) and n = k + 2·LF + 3 else
+// (k: combination entries of type below 3). Step = 100 / n when n ≤ 100, else 1.
+int FortschrittsSchritt(int lastfaelle, int kollektive, int kollektiveTypUnter3, bool iterativ);
+
+KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen = {},
+                        KelfCalcZusammenfassung* zusammenfassung = nullptr);
+
+}  // namespace fem

@@ -1,0 +1,44 @@
+#pragma once
+// The example slab of the calculation tests and of examples/deckenplatte.qxx: a plate of
+// 6 × 4 m, 20 cm, C30/37, on a line support along every edge, with a point support at (3, 2),
+// a point load there and a downstand beam along the line y = 2.
+#include "model/kelf_data.h"
+#include "tests/fem/mesh/test_modell.h"
+
+namespace testmodell {
+
+inline void Beispiel(CKelfData& d) {
+    Punkt(d, 1, 0, 0);
+    Punkt(d, 2, 6, 0);
+    Punkt(d, 3, 6, 4);
+    Punkt(d, 4, 0, 4);
+    Punkt(d, 5, 1, 2);
+    Punkt(d, 6, 5, 2);
+    Punkt(d, 7, 3, 1);
+    Linie(d, 1, 1, 2, 1);
+    Linie(d, 2, 2, 3, 1);
+    Linie(d, 3, 3, 4, 1);
+    Linie(d, 4, 4, 1, 1);
+    Linie(d, 5, 5, 6);
+    CKelfRegion& r = Region(d, 1, {1, 2, 3, 4}, 20.0f);
+    r.Material.EModulBeton = 33000.0f;
+    r.Material.nue = 0.2f;
+    r.Material.fck = 30.0f;
+    Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
+    Auflager(d, 2, CKelfAuflager::kPunktlager, "7");
+    Last(d, 1, CKelfLast::kFlaechenlast, "1", 1);
+    Last(d, 2, CKelfLast::kPunktlast, "7", 2);
+    CKelfBalken b;
+    b.Nummer = 1;
+    b.Breite = 30.0;
+    b.Hoehe = 50.0;
+    b.Emod = 33000.0;
+    b.Gmod = 13750.0;
+    b.Liste = "5";
+    d.Balken.AddTail(b);
+    d.Netzgroesse = 0.5;
+    d.AnzahlLastfaelle = 2;
+    d.ProgressDlg = 1;  // silent
+}
+
+}  // namespace testmodell

@@ -1,0 +1,245 @@
+// Beam set-up, progress steps and the calculation entry on position documents.
+#include "fem/calc/kelf_calc.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+
+#include "fem/calc/balken_setup.h"
+#include "platform/ui/message_service.h"
+#include "tests/fem/calc/beispiel_modell.h"
+
+namespace fem {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testmodell;
+
+TEST(KelfCalc, ProgressSteps) {
+    struct Fall {
+        int lf, lk, k;
+        bool iterativ;
+        int schritt;
+    };
+    const Fall faelle[] = {
+        {3, 0, 0, false, 10},    // n = 2·3 + 4 = 10
+        {60, 10, 4, false, 1},   // n = 4 + 120 + 3 = 127 > 100
+        {5, 4, 2, false, 6},     // n = 2 + 10 + 3 = 15 → 100 / 15
+        {5, 4, 2, true, 4},      // n = 2 + 2·9 + 3 = 23 → 100 / 23
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(FortschrittsSchritt(f.lf, f.lk, f.k, f.iterativ), f.schritt) << f.lf;
+}
+
+// Two elements along line 1 (y = 0) and line 2 (y = 1), 1 m each; node 6 a copy of node 1 split
+// off along a line support, used by the second element.
+void Streifen(CKelfData& d) {
+    Punkt(d, 1, 0, 0);
+    Punkt(d, 2, 2, 0);
+    Punkt(d, 3, 2, 1);
+    Punkt(d, 4, 0, 1);
+    Linie(d, 1, 1, 2, 1);
+    Linie(d, 2, 3, 4, 1);
+    const double xy[7][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 0}};
+    for (int i = 0; i < 7; ++i) {
+        CKelfFEKnoten k;
+        k.Nummer = k.DOFKnoten = i;
+        k.x = xy[i][0];
+        k.y = xy[i][1];
+        d.FEKnoten.push_back(k);
+    }
+    d.FEKnoten[6].DOFKnoten = 1;
+    CKelfFEElement e;
+    e.Knoten = {0, 1, 4, 3};
+    e.Kantencode = {1 - 1024, 0, 2 - 1024, 0};
+    d.FEElemente.push_back(e);
+    e.Knoten = {6, 2, 5, 4};
+    d.FEElemente.push_back(e);
+}
+
+TEST(BalkenSetup, OneRecordPerLineWithOrderedUnsplitNodesAndSizedArrays) {
+    CKelfData d;
+    Streifen(d);
+    d.AnzahlLastfaelle = 3;
+    d.Kollektive = {{"1", "LK 1", 1}, {"2", "LK 2", 1}};
+    CKelfBalken b;
+    b.Liste = "2,1";
+    b.Breite = 30.0;
+    b.Hoehe = 60.0;
+    b.Emod = 33000.0;
+    b.Gmod = 14000.0;
+    b.Lage = CKelfBalken::kUeberzug;
+    b.bTorsion = 1;
+    d.Balken.AddTail(b);
+    b.Liste = "9";  // names no line: dropped
+    b.Lage = 1;
+    d.Balken.AddTail(b);
+    RichteBalkenEin(d);
+    ASSERT_EQ(d.BalkenClass.size(), 2u);
+    const CKelfBalkenClass& oben = d.BalkenClass[0];
+    const CKelfBalkenClass& unten = d.BalkenClass[1];
+    EXPECT_EQ(oben.LinienNummer, 2);
+    EXPECT_EQ(oben.KnotenArray, (std::vector<std::int32_t>{5, 4, 3}));  // from the line's start (2, 1)
+    EXPECT_EQ(unten.LinienNummer, 1);
+    EXPECT_EQ(unten.KnotenArray, (std::vector<std::int32_t>{0, 1, 2}));  // node 1, never its copy 6
+    EXPECT_EQ(unten.AbstandArray, (std::vector<double>{0.5, 1.0, 0.5}));
+    EXPECT_EQ(d.AnzahlBalkenElemente, 4);
+    EXPECT_DOUBLE_EQ(unten.Breite.GetValue(), 0.30);
+    EXPECT_DOUBLE_EQ(unten.Hoehe.GetValue(), 0.60);
+    EXPECT_DOUBLE_EQ(unten.Emod, 33e6);
+    EXPECT_DOUBLE_EQ(unten.Gmod, 14e6);
+    EXPECT_EQ(unten.Ueberzug, 1);
+    EXPECT_EQ(unten.Torsion, 1);
+    // (3 load cases + 2 combination entries + 2) × 3 nodes
+    for (const auto* feld : {&unten.MxArray, &unten.QArray, &unten.AstArray, &unten.VrdmaxArray})
+        EXPECT_EQ(*feld, std::vector<double>(21, 0.0));
+}
+
+class CalcDokument : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tmp_ = fs::temp_directory_path() / ("kelf_calc_test_" + std::to_string(::getpid()));
+        fs::create_directories(tmp_ / "work");
+        alt_ = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+        ::setenv("TMPDIR", (tmp_ / "work").c_str(), 1);
+    }
+    void TearDown() override {
+        if (alt_.empty())
+            ::unsetenv("TMPDIR");
+        else
+            ::setenv("TMPDIR", alt_.c_str(), 1);
+        fs::remove_all(tmp_);
+    }
+    QXDOM_HANDLE Dokument(CKelfData& d) {
+        const QXDOM_HANDLE doc = QXDOM_CreateDoc((tmp_ / "pos.qxx").string());
+        d.WriteData(doc);
+        EXPECT_TRUE(d.LetzterSchreibStatus.Ok());
+        return doc;
+    }
+    fs::path tmp_;
+    std::string alt_;
+    ui::ScopedScriptedMessages skript_;
+};
+
+TEST_F(CalcDokument, DocumentGetsItsMeshAndResultsAndNoWorkFileStays) {
+    if (std::getenv("KELF_TULVAR") == nullptr) GTEST_SKIP() << "KELF_TULVAR not set";
+    CKelfData d;
+    Beispiel(d);
+    const QXDOM_HANDLE doc = Dokument(d);
+    KelfCalcZusammenfassung z;
+    EXPECT_EQ(KelfCalc(doc, {}, &z), KelfCalcStatus::Fertig);
+    EXPECT_EQ(z.lastfaelle, 2);
+    CKelfData gelesen;
+    ASSERT_NE(gelesen.ReadData(doc), 0);
+    EXPECT_EQ(static_cast<int>(gelesen.FEKnoten.size()), z.knoten);
+    EXPECT_EQ(static_cast<int>(gelesen.FEElemente.size()), z.elemente);
+    EXPECT_GT(z.elemente, 80);  // 6 × 4 m at 0.5 m: 12 × 8 elements or more
+    EXPECT_TRUE(gelesen.HatErgebnisse());
+    EXPECT_EQ(gelesen.BalkenClass.size(), 1u);
+    EXPECT_TRUE(fs::is_empty(tmp_ / "work"));
+    QXDOM_CloseDoc(doc);
+}
+
+TEST_F(CalcDokument, FailedSolutionStoresMeshWithoutResults) {
+    if (std::getenv("KELF_TULVAR") == nullptr) GTEST_SKIP() << "KELF_TULVAR not set";
+    CKelfData d;
+    Beispiel(d);
+    Last(d, 3, CKelfLast::kFlaechenlast, "1", 5);  // load case 5 raises the count; 3 and 4 stay empty
+    const QXDOM_HANDLE doc = Dokument(d);
+    KelfCalcZusammenfassung z;
+    EXPECT_EQ(KelfCalc(doc, {}, &z), KelfCalcStatus::LastfallOhneLasten);
+    EXPECT_EQ(z.lastfaelle, 5);
+    CKelfData gelesen;
+    ASSERT_NE(gelesen.ReadData(doc), 0);
+    EXPECT_EQ(static_cast<int>(gelesen.FEKnoten.size()), z.knoten);
+    EXPECT_FALSE(gelesen.HatErgebnisse());
+    EXPECT_TRUE(fs::is_empty(tmp_ / "work"));
+    QXDOM_CloseDoc(doc);
+}
+
+TEST_F(CalcDokument, MeshFailureRemovesTheOldResults) {
+    CKelfData d;
+    Beispiel(d);
+    // An earlier calculation's mesh and results in the document.
+    CKelfFEKnoten k;
+    for (int i = 0; i < 4; ++i) d.FEKnoten.push_back(k);
+    CKelfFEElement e;
+    e.Knoten = {0, 1, 2, 3};
+    d.FEElemente.push_back(e);
+    ASSERT_TRUE(d.Ergebnis.Alloc(4, 2, 0, CKelfData::kErgebnisKomponenten));
+    d.maxNode = 4;
+    const QXDOM_HANDLE doc = Dokument(d);
+    {
+        CKelfData vorher;
+        ASSERT_NE(vorher.ReadData(doc), 0);
+        ASSERT_EQ(vorher.FEKnoten.size(), 4u);
+    }
+    KelfCalcOptionen o;
+    o.mesh.mesher = "/bin/false";
+    EXPECT_EQ(KelfCalc(doc, o), KelfCalcStatus::NetzFehler);
+    CKelfData gelesen;
+    ASSERT_NE(gelesen.ReadData(doc), 0);
+    EXPECT_TRUE(gelesen.FEKnoten.empty());
+    EXPECT_FALSE(gelesen.HatErgebnisse());
+    EXPECT_EQ(gelesen.Punkte.GetCount(), 7u);  // the input is kept
+    const auto& rec = ui::MessageService::instance().records();
+    ASSERT_FALSE(rec.empty());
+    EXPECT_EQ(rec.back().text, "Berechnung kann nicht durchgeführt werden");
+    QXDOM_CloseDoc(doc);
+}
+
+TEST_F(CalcDokument, UnreadableDocumentIsAStatus) {
+    EXPECT_EQ(KelfCalc(0), KelfCalcStatus::DokumentFehler);
+}
+
+// The command-line host on the bundled example: the document is saved with its mesh, and neither
+// the document's folder nor the temporary folder keeps a work file.
+TEST_F(CalcDokument, CommandLineCalculatesTheExample) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    const char* src = std::getenv("KELF_SOURCE_DIR");
+    if (bin == nullptr || src == nullptr) GTEST_SKIP() << "KELF_BINARY_DIR / KELF_SOURCE_DIR not set";
+    const fs::path pos = tmp_ / "deckenplatte.qxx";
+    fs::copy_file(fs::path(src) / "examples" / "deckenplatte.qxx", pos);
+    const std::string befehl = "cd '" + tmp_.string() + "' && '" + (fs::path(bin) / "tools" / "kelf" / "kelf").string() +
+                               "' calc deckenplatte.qxx > ausgabe.txt 2>&1";
+    const int rc = std::system(befehl.c_str());
+    ASSERT_TRUE(WIFEXITED(rc));
+    std::ifstream in(tmp_ / "ausgabe.txt");
+    const std::string ausgabe((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(WEXITSTATUS(rc), 0) << ausgabe;
+    EXPECT_NE(ausgabe.find("Knoten:"), std::string::npos) << ausgabe;
+    EXPECT_NE(ausgabe.find("Lastfälle:  2"), std::string::npos) << ausgabe;
+    fs::remove(tmp_ / "ausgabe.txt");
+    const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
+    ASSERT_NE(doc, 0u);
+    CKelfData gelesen;
+    ASSERT_NE(gelesen.ReadData(doc), 0);
+    EXPECT_GT(gelesen.FEKnoten.size(), 50u);
+    EXPECT_TRUE(gelesen.HatErgebnisse());
+    QXDOM_CloseDoc(doc);
+    std::vector<std::string> dateien;
+    for (const auto& f : fs::directory_iterator(tmp_)) dateien.push_back(f.path().filename().string());
+    std::sort(dateien.begin(), dateien.end());
+    EXPECT_EQ(dateien, (std::vector<std::string>{"deckenplatte.qxx", "work"}));
+    EXPECT_TRUE(fs::is_empty(tmp_ / "work"));
+}
+
+// Writes the example position when KELF_WRITE_EXAMPLE names a file (used to refresh
+// examples/deckenplatte.qxx after a change of the example model).
+TEST(Beispiel, WriteExampleOnRequest) {
+    const char* ziel = std::getenv("KELF_WRITE_EXAMPLE");
+    if (ziel == nullptr) GTEST_SKIP();
+    CKelfData d;
+    Beispiel(d);
+    d.ProgressDlg = 0;
+    const QXDOM_HANDLE doc = QXDOM_CreateDoc(ziel);
+    d.WriteData(doc);
+    ASSERT_TRUE(d.LetzterSchreibStatus.Ok());
+    ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
+    QXDOM_CloseDoc(doc);
+}
+
+}  // namespace
+}  // namespace fem

@@ -1,0 +1,106 @@
+#include "tools/kelf/calc.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <vector>
+
+namespace kelf {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kStatusFertig = 0;
+constexpr int kStatusUngueltigeFaelle = 7;
+
+fs::path ProgrammOrdner() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path(".") : exe.parent_path();
+}
+
+std::vector<fs::path> Kandidaten() {
+    std::vector<fs::path> k;
+    if (const char* env = std::getenv("KELF_MODULE"); env != nullptr && *env != '\0') k.emplace_back(env);
+    const fs::path ordner = ProgrammOrdner();
+    k.push_back(ordner / "libkelf.so");
+    k.push_back(ordner / ".." / ".." / "host" / "libkelf.so");  // build tree: tools/kelf → host
+    return k;
+}
+
+struct Bibliothek {
+    void* handle = nullptr;
+    ~Bibliothek() {
+        if (handle != nullptr) dlclose(handle);
+    }
+    template <typename F>
+    F Funktion(const char* name) const {
+        return reinterpret_cast<F>(dlsym(handle, name));
+    }
+};
+
+}  // namespace
+
+int Calc(const std::string& path, std::ostream& out) {
+    Bibliothek lib;
+    std::string fehler;
+    for (const fs::path& p : Kandidaten()) {
+        std::error_code ec;
+        if (!fs::is_regular_file(p, ec)) continue;
+        lib.handle = dlopen(p.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (lib.handle != nullptr) break;
+        fehler = dlerror();
+    }
+    if (lib.handle == nullptr) {
+        std::cerr << "kelf: Modulbibliothek libkelf.so nicht gefunden oder nicht ladbar " << fehler
+                  << "(KELF_MODULE setzen)\n";
+        return kCalcFehler;
+    }
+    using Open = std::uint32_t (*)(const char*);
+    using DocFn = int (*)(std::uint32_t);
+    using CalcFn = int (*)(std::uint32_t, int);
+    using SummaryFn = void (*)(int*, int*, int*);
+    using TextFn = const char* (*)(int);
+    using ProgressFn = void (*)(int);
+    const auto open = lib.Funktion<Open>("kelfDocOpen");
+    const auto save = lib.Funktion<DocFn>("kelfDocSave");
+    const auto close = lib.Funktion<DocFn>("kelfDocClose");
+    const auto calc = lib.Funktion<CalcFn>("kelfCalc");
+    const auto summary = lib.Funktion<SummaryFn>("kelfCalcSummary");
+    const auto text = lib.Funktion<TextFn>("kelfCalcStatusText");
+    const auto progress = lib.Funktion<ProgressFn>("kelfTerminalProgress");
+    if (!open || !save || !close || !calc || !summary || !text || !progress) {
+        std::cerr << "kelf: die Modulbibliothek bietet die Berechnung nicht an\n";
+        return kCalcFehler;
+    }
+    const std::uint32_t doc = open(path.c_str());
+    if (doc == 0) {
+        std::cerr << "kelf: " << path << " kann nicht geöffnet werden\n";
+        return kCalcFehler;
+    }
+    progress(isatty(STDERR_FILENO) ? 1 : 0);
+    const int status = calc(doc, 0);
+    progress(0);
+    int knoten = 0, elemente = 0, lastfaelle = 0;
+    summary(&knoten, &elemente, &lastfaelle);
+    const bool gespeichert = save(doc) == 1;
+    close(doc);
+    out << path << "\n"
+        << "  Knoten:     " << knoten << "\n"
+        << "  Elemente:   " << elemente << "\n"
+        << "  Lastfälle:  " << lastfaelle << "\n"
+        << "  Status:     " << text(status) << " (" << status << ")\n";
+    if (!gespeichert) {
+        std::cerr << "kelf: " << path << " kann nicht gespeichert werden\n";
+        return kCalcFehler;
+    }
+    if (status == kStatusFertig) return kCalcFertig;
+    return status == kStatusUngueltigeFaelle ? kCalcUngueltigeFaelle : kCalcFehler;
+}
+
+}  // namespace kelf

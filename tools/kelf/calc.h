@@ -1,0 +1,19 @@
+#pragma once
+// "kelf calc": calculates a position document through the module library.
+
+#include <ostream>
+#include <string>
+
+namespace kelf {
+
+// Exit codes of the calculation command.
+inline constexpr int kCalcFertig = 0;
+inline constexpr int kCalcFehler = 1;
+inline constexpr int kCalcUngueltigeFaelle = 3;  // calculated and saved; some cases invalid
+
+// Loads libkelf (from $KELF_MODULE, beside the program, or from the build tree), opens the
+// document, calls kelfCalc with a progress bar on the terminal, saves the document and prints
+// a summary (nodes, elements, load cases, status) to `out`.
+int Calc(const std::string& path, std::ostream& out);
+
+}  // namespace kelf
