@@ -1,5 +1,6 @@
 #include "tests/fem/driver/platten_modell.h"
 
+#include <cmath>
 #include <utility>
 
 namespace fem::test {
@@ -7,6 +8,41 @@ namespace fem::test {
 int KnotenNummer(const Platte& p, int i, int j) { return j * (p.nx + 1) + i; }
 
 void BaueRechteckplatte(CKelfData& model, const Platte& p) {
+    BaueRechteckplatteOhneNetz(model, p);
+    model.Punkte.Remove(model.GetPunkt(5));
+    model.Netzgroesse = -1.0;
+    for (int j = 0; j <= p.ny; ++j)
+        for (int i = 0; i <= p.nx; ++i) {
+            CKelfFEKnoten k;
+            k.Nummer = KnotenNummer(p, i, j);
+            k.DOFKnoten = k.Nummer;
+            k.RegionsNummer = 1;
+            k.x = p.a * i / p.nx;
+            k.y = p.b * j / p.ny;
+            model.FEKnoten.push_back(k);
+        }
+    int nummer = 1;
+    for (int j = 0; j < p.ny; ++j)
+        for (int i = 0; i < p.nx; ++i) {
+            CKelfFEElement e;
+            e.Nummer = nummer++;
+            e.RegionsNummer = 1;
+            e.Knoten = {KnotenNummer(p, i, j), KnotenNummer(p, i + 1, j), KnotenNummer(p, i + 1, j + 1),
+                        KnotenNummer(p, i, j + 1)};
+            e.Kantencode = {j == 0 ? 1 - 1024 : 0, i == p.nx - 1 ? 2 - 1024 : 0, j == p.ny - 1 ? 3 - 1024 : 0,
+                            i == 0 ? 4 - 1024 : 0};
+            model.FEElemente.push_back(e);
+        }
+    model.FEElementeVernetzt = model.FEElemente;
+}
+
+int KnotenBei(const CKelfData& model, double x, double y) {
+    for (const auto& k : model.FEKnoten)
+        if (std::abs(k.x - x) < 1e-6 && std::abs(k.y - y) < 1e-6) return k.Nummer;
+    return -1;
+}
+
+void BaueRechteckplatteOhneNetz(CKelfData& model, const Platte& p) {
     const double ecken[4][2] = {{0, 0}, {p.a, 0}, {p.a, p.b}, {0, p.b}};
     CKelfListPos<CKelfPunkt> pos[4];
     for (int i = 0; i < 4; ++i) {
@@ -35,29 +71,12 @@ void BaueRechteckplatte(CKelfData& model, const Platte& p) {
     r.Material.nue = static_cast<float>(p.nue);
     model.Regionen.AddTail(r);
 
-    for (int j = 0; j <= p.ny; ++j)
-        for (int i = 0; i <= p.nx; ++i) {
-            CKelfFEKnoten k;
-            k.Nummer = KnotenNummer(p, i, j);
-            k.DOFKnoten = k.Nummer;
-            k.RegionsNummer = 1;
-            k.x = p.a * i / p.nx;
-            k.y = p.b * j / p.ny;
-            model.FEKnoten.push_back(k);
-        }
-    int nummer = 1;
-    for (int j = 0; j < p.ny; ++j)
-        for (int i = 0; i < p.nx; ++i) {
-            CKelfFEElement e;
-            e.Nummer = nummer++;
-            e.RegionsNummer = 1;
-            e.Knoten = {KnotenNummer(p, i, j), KnotenNummer(p, i + 1, j), KnotenNummer(p, i + 1, j + 1),
-                        KnotenNummer(p, i, j + 1)};
-            e.Kantencode = {j == 0 ? 1 - 1024 : 0, i == p.nx - 1 ? 2 - 1024 : 0, j == p.ny - 1 ? 3 - 1024 : 0,
-                            i == 0 ? 4 - 1024 : 0};
-            model.FEElemente.push_back(e);
-        }
-    model.FEElementeVernetzt = model.FEElemente;
+    CKelfPunkt mitte;
+    mitte.PunktNummer = 5;
+    mitte.X = p.a / 2.0;
+    mitte.Y = p.b / 2.0;
+    model.Punkte.AddTail(mitte);
+    model.Netzgroesse = p.a / p.nx;
     model.AnzahlLastfaelle = 1;
     model.Kollektive.assign(1, CKelfKollektiv{});
     model.ProgressDlg = 1;

@@ -24,6 +24,11 @@ struct Platte {
 
 // Builds points, lines, the plate record and the mesh; one load case, combination entry 0 only.
 void BaueRechteckplatte(CKelfData& model, const Platte& p);
+// The same without the mesh, with a free interior point 5 at the centre and the element size
+// a / nx, for the mesher.
+void BaueRechteckplatteOhneNetz(CKelfData& model, const Platte& p);
+// The node at (x, y) within 1e-6 m; −1 when there is none.
+int KnotenBei(const CKelfData& model, double x, double y);
 
 int KnotenNummer(const Platte& p, int i, int j);
 
