@@ -407,8 +407,11 @@ MeshStatus GenerateMesh(CKelfData& model, int& knotenAnzahl, int& elementAnzahl,
     run.stderrFile = (arbeit / "tulvar.out").string();
     const os::RunResult ergebnis = os::RunProcess({mesher.string(), "tulvar"}, run);
 
+    // A run that was stopped says so, whatever error file it left behind (the mesher writes one
+    // at its start); a run that ended reports through its error file first.
+    const bool gestoppt = ergebnis.exitCode == os::kNotStarted || ergebnis.exitCode == os::kTimedOut;
     std::error_code ec;
-    if (fs::exists(arbeit / "mesh.err", ec)) {
+    if (!gestoppt && fs::exists(arbeit / "mesh.err", ec)) {
         int nummer = 0;
         Zeige(MeshErrMeldung(arbeit / "mesh.err", nummer));
         return MeshStatus::MesherFehler;

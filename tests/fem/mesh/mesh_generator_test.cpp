@@ -266,6 +266,24 @@ TEST_F(MesherLauf, FailuresOfTheProgramAreReportedNotTakenForAMesh) {
     }
 }
 
+TEST_F(MesherLauf, AMesherThatHangsIsStoppedAtTheTimeLimit) {
+    const fs::path skript = tmp_ / "haengt.sh";
+    std::ofstream(skript) << "#!/bin/sh\necho Fehler 100 > mesh.err\nexec sleep 30\n";
+    fs::permissions(skript, fs::perms::owner_all);
+    CKelfData d;
+    Rechteck(d, 4.0, 2.0);
+    d.Netzgroesse = 0.5;
+    MeshOptionen o;
+    o.mesher = skript;
+    o.zeitLimit = std::chrono::milliseconds(300);
+    int n = -1, e = -1;
+    EXPECT_EQ(GenerateMesh(d, n, e, o), MeshStatus::ProgrammFehler);
+    ASSERT_FALSE(ui::MessageService::instance().records().empty());
+    EXPECT_NE(ui::MessageService::instance().records().back().text.find("Zeitgrenze"), std::string::npos);
+    fs::remove(skript);
+    EXPECT_TRUE(NichtsUebrig());
+}
+
 TEST_F(MesherLauf, MesherErrorFileIsShown) {
     if (std::getenv("KELF_TULVAR") == nullptr) GTEST_SKIP() << "KELF_TULVAR not set";
     CKelfData d;
