@@ -250,7 +250,7 @@ int SchubEC2NAD(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
     const double d = v.d, bw = v.bw;
     const double cv = v.k.MEd >= 0.0 ? e.cvOben : e.cvUnten;
     const double z = HebelarmCvGrenze(std::min(e.z0, 0.9 * d), d, cv);
-    const double fck = m.fck, fcd = 0.85 * fck / m.gammaC, fyd = m.fyd;
+    const double fck = m.fck, fcd = 0.85 * fck / m.gammaC;
     const double sigmaCp = v.sigmaCp;
     const double k = std::min(1.0 + std::sqrt(0.2 / d), 2.0);
     const double rho = std::min(v.Asl / (d * bw), 0.02);
@@ -289,45 +289,20 @@ int SchubEC2NAD(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
     const double trdmax = 1.05 * fcd * v.Ak * v.tef * std::sin(theta) * std::cos(theta);
     if (std::fabs(VEd) > std::fabs(vrdmax)) marker = 3;
     if (std::fabs(VEd / vrdmax) + std::fabs(TEd / trdmax) > 1.0) marker = 4;
-    double asw = 0, aswT = 0, aslT = 0, rr = 0;
-    if (marker != 0) {
-        asw = VEd / (cot * z * fyd) * 1e4;
-        aswT = TEd / (2.0 * cot * fyd * v.Ak) * 1e4;
-        aslT = TEd * cot / (2.0 * fyd * v.Ak) * v.uk * 1e4;
-        rr = std::pow(TEd / trdmax, 2) + std::pow(VEd / vrdmax, 2);
-    }
-    const double bwT = MindestBreite(e, bw, v.tef, 2.0);
-    const double rhoMin = 0.16 * m.fctm / m.fyk;  // Eq. (9.5aDE)
-    double aswmin = rhoMin * bwT * 1e4;
-    double aswminT = rhoMin * v.tef * 1e4;
-    double aslminT = std::max(0.26 * m.fctm / m.fyk * d * v.tef, 0.0013 * d * v.tef) * 1e4;
-    Schubbewehrung b{asw, aswT, aslT, aswmin, aswminT, aslminT};
-    WendeBauteilartAn(e.bauteil, VEd, vrdcMin, b);
-    r[0] = marker + 0.1;
-    r[1] = cot;
-    r[2] = fyd;
-    r[4] = std::max(b.aswmin, b.asw);
-    r[5] = r[6] = vrdc * 1000.0;
-    r[7] = vrdmax * 1000.0;
-    r[8] = e.tef;
-    r[9] = vrdcMin * 1000.0;
-    r[10] = bwT;
-    r[11] = k;
-    r[12] = rho;
-    r[13] = 1.0;
-    r[15] = VEd * 1000.0;
-    r[16] = sigmaCp;
-    r[17] = e.Ak;
-    r[18] = e.uk;
-    r[19] = std::max(b.aswminT, b.aswT);
-    r[20] = std::max(b.aslminT, b.aslT);
-    r[21] = trdmax * 1000.0;
-    r[22] = marker != 0 ? rr : 0.0;
-    r[24] = z;
-    r[26] = 0.1;
-    r[27] = b.aswmin;
-    r[28] = b.aswminT;
-    r[29] = b.aslminT;
+    Ec2Bauteil w;
+    w.marker = marker;
+    w.z = z;
+    w.cot = cot;
+    w.k = k;
+    w.rho = rho;
+    w.rhoMin = 0.16 * m.fctm / m.fyk;  // Eq. (9.5aDE)
+    w.vrdc = vrdc;
+    w.vrdcMin = vrdcMin;
+    w.vrdmax = vrdmax;
+    w.trdmax = trdmax;
+    w.sigmaAnzeige = sigmaCp;
+    w.interaktionZeigen = true;
+    FuelleEc2Bauteil(e, m, v, w, r);
     return 0;
 }
 

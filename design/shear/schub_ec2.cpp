@@ -44,7 +44,7 @@ int SchubEC2(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
     const Vorbereitung v = BereiteBauteilVor(e);
     const double d = v.d, bw = v.bw;
     const double z = std::min(e.z0, 0.9 * d);
-    const double fck = m.fck, fcd = fck / m.gammaC, fyd = m.fyd;
+    const double fck = m.fck, fcd = fck / m.gammaC;
     const double cRdc = 0.18 / m.gammaC;
     const double k = FaktorK(d);
     const double rho = std::min(v.Asl / (bw * d), 0.02);
@@ -67,45 +67,19 @@ int SchubEC2(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
     if (std::fabs(VEd) > std::fabs(vrdmax)) marker = 3;
     if (std::fabs(VEd / vrdmax) + std::fabs(TEd / trdmax) > 1.0) marker = 4;
 
-    double asw = 0, aswT = 0, aslT = 0;
-    if (marker != 0) {
-        asw = VEd / (cot * z * fyd) * 1e4;                   // Eq. (6.8)
-        aswT = TEd / (2.0 * cot * fyd * v.Ak) * 1e4;         // Eq. (6.28), one wall
-        aslT = TEd * cot / (2.0 * fyd * v.Ak) * v.uk * 1e4;  // total longitudinal
-    }
-    const double bwT = MindestBreite(e, bw, v.tef, 2.0);
-    const double rhoMin = 0.08 * std::sqrt(fck) / m.fyk;  // Eq. (9.5N)
-    double aswmin = rhoMin * bwT * 1e4;
-    double aswminT = rhoMin * v.tef * 1e4;
-    double aslminT = std::max(0.26 * m.fctm / m.fyk * d * v.tef, 0.0013 * d * v.tef) * 1e4;
-    Schubbewehrung b{asw, aswT, aslT, aswmin, aswminT, aslminT};
-    WendeBauteilartAn(e.bauteil, VEd, vrdcMin, b);
-
-    r[0] = marker + 0.1;
-    r[1] = cot;
-    r[2] = fyd;
-    r[4] = std::max(b.aswmin, b.asw);
-    r[5] = r[6] = vrdc * 1000.0;
-    r[7] = vrdmax * 1000.0;
-    r[8] = e.tef;
-    r[9] = vrdcMin * 1000.0;
-    r[10] = bwT;
-    r[11] = k;
-    r[12] = rho;
-    r[13] = 1.0;
-    r[15] = VEd * 1000.0;
-    r[16] = e.norm == NORM_EC2 ? -v.sigmaCp : v.sigmaCp;
-    r[17] = e.Ak;
-    r[18] = e.uk;
-    r[19] = std::max(b.aswminT, b.aswT);
-    r[20] = std::max(b.aslminT, b.aslT);
-    r[21] = trdmax * 1000.0;
-    r[22] = marker;
-    r[24] = z;
-    r[26] = 0.1;
-    r[27] = b.aswmin;
-    r[28] = b.aswminT;
-    r[29] = b.aslminT;
+    Ec2Bauteil w;
+    w.marker = marker;
+    w.z = z;
+    w.cot = cot;
+    w.k = k;
+    w.rho = rho;
+    w.rhoMin = 0.08 * std::sqrt(fck) / m.fyk;  // Eq. (9.5N)
+    w.vrdc = vrdc;
+    w.vrdcMin = vrdcMin;
+    w.vrdmax = vrdmax;
+    w.trdmax = trdmax;
+    w.sigmaAnzeige = e.norm == NORM_EC2 ? -v.sigmaCp : v.sigmaCp;
+    FuelleEc2Bauteil(e, m, v, w, r);
     return 0;
 }
 

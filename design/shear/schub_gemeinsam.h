@@ -65,6 +65,24 @@ inline void WendeBauteilartAn(int bauteil, double VEd, double vGrenze, Schubbewe
     }
 }
 
+// A member check after EN 1992-1-1 (recommended values or the German annex)
+// once the code has given its marker (0 none, 1 shear, 2 shear and torsion,
+// 3/4 compression struts exceeded), cot(theta), lever arm [m], k, rho_l, the
+// minimum ratio rho_w,min and its resistances [MN, MNm].
+struct Ec2Bauteil {
+    int marker = 0;
+    double z = 0, cot = 0, k = 0, rho = 0, rhoMin = 0;
+    double vrdc = 0, vrdcMin = 0, vrdmax = 0, trdmax = 0;
+    double sigmaAnzeige = 0;         // sigma_cp as the result shows it
+    bool interaktionZeigen = false;  // slot 22: the V-T interaction, else the marker
+};
+
+// The shear and torsion reinforcement (EN 1992-1-1, Eq. (6.8), (6.28)), the
+// minima (Eq. (9.4) with w.rhoMin, 9.2.2 (5)), the member-type rule and the
+// result slots of the member checks of that family.
+void FuelleEc2Bauteil(const SchubEingabe& e, const SchubMaterial& m, const Vorbereitung& v,
+                      const Ec2Bauteil& w, SchubErgebnis& r);
+
 // Split of a slab quantity by the squared shear components.
 inline double Anteil(double wert, double komp, double v) {
     return v != 0.0 ? wert * komp * komp / (v * v) : 0.0;

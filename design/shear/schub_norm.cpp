@@ -104,6 +104,51 @@ Vorbereitung BereiteBauteilVor(SchubEingabe& e) {
     return v;
 }
 
+void FuelleEc2Bauteil(const SchubEingabe& e, const SchubMaterial& m, const Vorbereitung& v,
+                      const Ec2Bauteil& w, SchubErgebnis& r) {
+    const double d = v.d, bw = v.bw, z = w.z, cot = w.cot, fyd = m.fyd;
+    const double VEd = v.k.VEd, TEd = v.k.TEd;
+    double asw = 0, aswT = 0, aslT = 0, rr = 0;
+    if (w.marker != 0) {
+        asw = VEd / (cot * z * fyd) * 1e4;                   // Eq. (6.8)
+        aswT = TEd / (2.0 * cot * fyd * v.Ak) * 1e4;         // Eq. (6.28), one wall
+        aslT = TEd * cot / (2.0 * fyd * v.Ak) * v.uk * 1e4;  // total longitudinal
+        rr = std::pow(TEd / w.trdmax, 2) + std::pow(VEd / w.vrdmax, 2);
+    }
+    const double bwT = MindestBreite(e, bw, v.tef, 2.0);
+    const double aswmin = w.rhoMin * bwT * 1e4;
+    const double aswminT = w.rhoMin * v.tef * 1e4;
+    const double aslminT = std::max(0.26 * m.fctm / m.fyk * d * v.tef, 0.0013 * d * v.tef) * 1e4;
+    Schubbewehrung b{asw, aswT, aslT, aswmin, aswminT, aslminT};
+    WendeBauteilartAn(e.bauteil, VEd, w.vrdcMin, b);
+
+    r[0] = w.marker + 0.1;
+    r[1] = cot;
+    r[2] = fyd;
+    r[4] = std::max(b.aswmin, b.asw);
+    r[5] = r[6] = w.vrdc * 1000.0;
+    r[7] = w.vrdmax * 1000.0;
+    r[8] = e.tef;
+    r[9] = w.vrdcMin * 1000.0;
+    r[10] = bwT;
+    r[11] = w.k;
+    r[12] = w.rho;
+    r[13] = 1.0;
+    r[15] = VEd * 1000.0;
+    r[16] = w.sigmaAnzeige;
+    r[17] = e.Ak;
+    r[18] = e.uk;
+    r[19] = std::max(b.aswminT, b.aswT);
+    r[20] = std::max(b.aslminT, b.aslT);
+    r[21] = w.trdmax * 1000.0;
+    r[22] = w.interaktionZeigen ? (w.marker != 0 ? rr : 0.0) : w.marker;
+    r[24] = z;
+    r[26] = 0.1;
+    r[27] = b.aswmin;
+    r[28] = b.aswminT;
+    r[29] = b.aslminT;
+}
+
 PlattenSchub BereitePlatteVor(const SchubEingabe& e) {
     PlattenSchub p;
     p.N = e.kraefte[0] / 1000.0;
