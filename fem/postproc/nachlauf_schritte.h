@@ -6,6 +6,7 @@
 //
 // Use, before the driver runs:
 //     if (!fem::postproc::PruefeLastfallGrenze(model)) return <not calculated>;   // > 100 load cases
+//     fem::postproc::LoescheLetzteBemessung();
 //     fem::SetzeFemNachlauf(fem::postproc::NachlaufSchritte(material, progress, bettungsSchritte));
 //     const int code = fem::FemBerechnen(model, progress);
 //     const auto& bemessung = fem::postproc::LetzteBemessung();   // status, failed nodes, As,max
