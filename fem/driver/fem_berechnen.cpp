@@ -10,6 +10,8 @@
 #include <string>
 
 #include "fem/beam/balken_elemente.h"
+#include "fem/bedding/bettungs_federn.h"
+#include "fem/bedding/bodenspannung.h"
 #include "fem/driver/fe_netz.h"
 #include "fem/driver/fem_meldung.h"
 #include "fem/driver/lagerung.h"
@@ -586,7 +588,16 @@ const FemNachlauf& AktuellerFemNachlauf() { return Nachlauf(); }
 const FemUngueltig& LetzteUngueltigeFaelle() { return Ungueltig(); }
 const FemZeiten& LetzteFemZeiten() { return Zeiten(); }
 
-int FemBerechnen(CKelfData& model, ProgressDlg* progress) { return FemBerechnen(model, progress, Nachlauf()); }
+int FemBerechnen(CKelfData& model, ProgressDlg* progress) {
+    // The bedding's own steps wherever none are registered: a bedded slab is never solved without
+    // its node springs.
+    FemNachlauf nachlauf = Nachlauf();
+    if (!nachlauf.SetzeBettungsFedern)
+        nachlauf.SetzeBettungsFedern = [](CKelfData& m) { bedding::SetzeBettungsFedern(m); };
+    if (!nachlauf.RechneBodenspannung)
+        nachlauf.RechneBodenspannung = [](CKelfData& m) { bedding::RechneBodenspannung(m); };
+    return FemBerechnen(model, progress, nachlauf);
+}
 
 int FemBerechnen(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf) {
     try {

@@ -63,8 +63,9 @@ struct FemNachlauf {
 void SetzeFemNachlauf(FemNachlauf nachlauf);
 const FemNachlauf& AktuellerFemNachlauf();
 
-// The calculation with the registered completing steps. `progress` may be null; it is advanced
-// only when the model's silent flag (ProgressDlg) is 0.
+// The calculation with the registered completing steps; where no bedding steps are registered,
+// the bedding's own node springs and soil pressure are used. `progress` may be null; it is
+// advanced only when the model's silent flag (ProgressDlg) is 0.
 int FemBerechnen(CKelfData& model, ProgressDlg* progress);
 int FemBerechnen(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf);
 

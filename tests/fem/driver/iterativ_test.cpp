@@ -134,6 +134,31 @@ TEST(IterativerPfad, InvalidCasesReachTheIterativeDesign) {
     EXPECT_EQ(gesehen, std::vector<int>{1});
 }
 
+// Without registered bedding steps the driver entry takes the bedding's own: a free slab on a
+// Winkler bed of ks under q settles by q/ks as a rigid body, and the soil pressure is q.
+TEST(Bettung, EntryBuildsTheNodeSpringsItself) {
+    ui::ScopedScriptedMessages boxes;
+    SetzeFemNachlauf(FemNachlauf{});
+    CKelfData model;
+    Platte p;
+    p.nx = p.ny = 6;
+    BaueRechteckplatte(model, p);
+    model.Bettung.BettungsID = 1;
+    CBettungsWerte werte;
+    werte.Nummer = 1;
+    werte.Bettungsziffer = 20000.0;
+    werte.RegionsListe = std::string("1");
+    model.Bettung.Werte.push_back(werte);
+    Flaechenlast(model, 1, 10.0);
+    ASSERT_EQ(FemBerechnen(model, nullptr), kFemFertig);
+    EXPECT_TRUE(ui::MessageService::instance().records().empty());
+    for (const int k : {0, KnotenNummer(p, 3, 3), KnotenNummer(p, 6, 2)}) {
+        EXPECT_NEAR(model.Ergebnis.Get(k, 0, rk::kDeflection), 10.0 / 20000.0, 1e-12);
+        EXPECT_NEAR(model.Ergebnis.Get(k, 0, rk::kMxx), 0.0, 1e-9);
+        EXPECT_NEAR(model.Bettung.Ergebnis.Get(k, 0, rk::kSoilPressure), 10.0, 1e-6);
+    }
+}
+
 struct AbbruchFall {
     const char* name;
     int erwartet;
