@@ -8,13 +8,16 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <unistd.h>
 #include <filesystem>
 #include <string>
 #include <utility>
 
+#include "fem/calc/kelf_calc.h"
 #include "fem/driver/fem_berechnen.h"
 #include "fem/mesh/mesh_generator.h"
 #include "fem/results/ergebnis_komponenten.h"
+#include "platform/qxdom/qxdom.h"
 #include "platform/ui/message_service.h"
 #include "tests/fem/driver/platten_modell.h"
 
@@ -215,6 +218,36 @@ TEST_F(MesherNetz, TwoSpanStripOverSplitNodes) {
     ASSERT_GE(feld, 0);
     EXPECT_NEAR(model.Ergebnis.Get(feld, 0, rk::kDeflection), q * L * L * L * L / (192.0 * D),
                 0.01 * q * L * L * L * L / (192.0 * D));
+}
+
+// The whole calculation entry on a position document: the simply supported square under q, read
+// back from the document, against w = 0.004062·q·a⁴/D and m = 0.04789·q·a² at the centre.
+TEST_F(MesherNetz, CalculationEntryOnADocument) {
+    namespace fs = std::filesystem;
+    const fs::path ordner = fs::temp_directory_path() / ("kelf_fem_driver_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    CKelfData model;
+    Platte p;
+    BaueRechteckplatteOhneNetz(model, p);
+    model.ProgressDlg = 1;
+    Linienlager(model, "1,2,3,4", -1.0, 0.0, 0.0);
+    const double q = 10.0, a = p.a, D = p.D();
+    Flaechenlast(model, 1, q);
+    const QXDOM_HANDLE doc = QXDOM_CreateDoc((ordner / "platte.qxx").string());
+    model.WriteData(doc);
+    ASSERT_TRUE(model.LetzterSchreibStatus.Ok());
+    EXPECT_EQ(KelfCalc(doc), KelfCalcStatus::Fertig);
+    CKelfData gelesen;
+    ASSERT_NE(gelesen.ReadData(doc), 0);
+    QXDOM_CloseDoc(doc);
+    fs::remove_all(ordner);
+    ASSERT_TRUE(gelesen.HatErgebnisse());
+    const int mitte = KnotenBei(gelesen, a / 2.0, a / 2.0);
+    ASSERT_GE(mitte, 0);
+    EXPECT_NEAR(gelesen.Ergebnis.Get(mitte, 0, rk::kDeflection), 0.004062 * q * a * a * a * a / D,
+                0.01 * 0.004062 * q * a * a * a * a / D);
+    EXPECT_NEAR(gelesen.Ergebnis.Get(mitte, 0, rk::kMxx), 0.04789 * q * a * a, 0.01 * 0.04789 * q * a * a);
+    EXPECT_NEAR(gelesen.Ergebnis.Get(mitte, 0, rk::kMyy), 0.04789 * q * a * a, 0.01 * 0.04789 * q * a * a);
 }
 
 }  // namespace
