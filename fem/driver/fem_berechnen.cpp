@@ -65,8 +65,8 @@ FemUngueltig& Ungueltig() {
 
 // Pool positions of one run.
 struct Layout {
-    std::int64_t H = 0, M = 0, L = 0, intGroesse = 0;               // IntPool
-    std::int64_t A = 0, AK = 0, E = 0, S = 0, V = 0;  // DoublePool
+    std::int64_t H = 0, M = 0, L = 0, intGroesse = 0;  // IntPool
+    std::int64_t A = 0, AK = 0, E = 0, S = 0, V = 0;   // DoublePool
     std::int64_t doubleGroesse = 0;
 };
 
@@ -89,7 +89,9 @@ void PackedMalVektor(int n, const double* K, const std::int32_t* L, const double
 class Lauf {
 public:
     Lauf(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf)
-        : model_(model), progress_(model.ProgressDlg == 0 ? progress : nullptr), nachlauf_(nachlauf),
+        : model_(model),
+          progress_(model.ProgressDlg == 0 ? progress : nullptr),
+          nachlauf_(nachlauf),
           elemente_(ElementeVernetzt(model)) {}
 
     int Ausfuehren();
@@ -154,7 +156,8 @@ std::array<double, 8> Lauf::Koordinaten(const CKelfFEElement& e) const {
 
 void Lauf::Lokalisierung(const std::array<int, 4>& knoten, std::array<std::int32_t, 12>& lm) const {
     for (std::size_t i = 0; i < 4; ++i)
-        for (int j = 0; j < 3; ++j) lm[3 * i + static_cast<std::size_t>(j)] = 3 * DofKnoten(knoten[i]) + j + 1;
+        for (int j = 0; j < 3; ++j)
+            lm[3 * i + static_cast<std::size_t>(j)] = 3 * DofKnoten(knoten[i]) + j + 1;
 }
 
 int Lauf::Vorbereiten() {
@@ -172,16 +175,19 @@ int Lauf::Vorbereiten() {
 
     model_.maxNode = nn_;
     model_.Bettung.ZugMsg.clear();
-    if (!model_.Ergebnis.Alloc(nn_, lf_, lk_, rk::kSlabComponents) || !model_.Ergebnis.HasData()) return kFemSpeicher;
+    if (!model_.Ergebnis.Alloc(nn_, lf_, lk_, rk::kSlabComponents) || !model_.Ergebnis.HasData())
+        return kFemSpeicher;
     if (model_.Bettung.BettungsID <= 0) {
         model_.Bettung.Ergebnis.Free();
     } else {
-        if (!model_.Bettung.Ergebnis.Alloc(nn_, lf_, lk_, kBettungsKomponenten) || !model_.Bettung.Ergebnis.HasData())
+        if (!model_.Bettung.Ergebnis.Alloc(nn_, lf_, lk_, kBettungsKomponenten) ||
+            !model_.Bettung.Ergebnis.HasData())
             return kFemSpeicher;
         if (nachlauf_.SetzeBettungsFedern) nachlauf_.SetzeBettungsFedern(model_);
         // Springs of another mesh, or none at all, would silently leave the slab unbedded.
         if (model_.Bettung.KnotenFedern.size() != static_cast<std::size_t>(nn_)) {
-            FemMeldung(FemText("Die Bettungsfedern passen nicht zum FE-Netz. Berechnung kann nicht erfolgen"));
+            FemMeldung(
+                FemText("Die Bettungsfedern passen nicht zum FE-Netz. Berechnung kann nicht erfolgen"));
             return kFemAbbruch;
         }
     }
@@ -190,7 +196,8 @@ int Lauf::Vorbereiten() {
         FemMeldung(FemText("Das FE-Netz ist leer oder fehlerhaft. Berechnung kann nicht erfolgen"));
         return kFemAbbruch;
     }
-    if (static_cast<std::int64_t>(nn_) * 3 > std::numeric_limits<std::int32_t>::max() / 4) return kFemSpeicher;
+    if (static_cast<std::int64_t>(nn_) * 3 > std::numeric_limits<std::int32_t>::max() / 4)
+        return kFemSpeicher;
     neq_ = 3 * nn_;
 
     // Beam elements between consecutive nodes of every beam record.
@@ -246,7 +253,8 @@ int Lauf::Assemblieren() {
 
     auto& element = CPlattenElement::instance();
     einheitTemperatur_.assign(static_cast<std::size_t>(12) * static_cast<std::size_t>(ne_), 0.0);
-    steifigkeiten_.assign(static_cast<std::size_t>(CPlattenElement::kPackedGroesse) * static_cast<std::size_t>(ne_), 0.0);
+    steifigkeiten_.assign(
+        static_cast<std::size_t>(CPlattenElement::kPackedGroesse) * static_cast<std::size_t>(ne_), 0.0);
     for (int k = 0; k < ne_; ++k) {
         const auto& e = elemente_[static_cast<std::size_t>(k)];
         const auto xy = Koordinaten(e);
@@ -254,9 +262,10 @@ int Lauf::Assemblieren() {
         std::array<double, CPlattenElement::kPackedGroesse> ke{};
         if (model_.GetRegion(e.RegionsNummer) == nullptr || mat[0] <= 0.0 || mat[2] <= 0.0 ||
             element.CalcSteifigkeit(CPlattenElement::kArtViereck, xy, mat, ke) != 0) {
-            FemMeldung(FemFormat(FemText("Das FE-Element %d (Platte %d) ist entartet, im Uhrzeigersinn nummeriert oder "
-                                         "ohne gültige Plattendaten.\nBerechnung wird abgebrochen."),
-                                 e.Nummer, e.RegionsNummer));
+            FemMeldung(FemFormat(
+                FemText("Das FE-Element %d (Platte %d) ist entartet, im Uhrzeigersinn nummeriert oder "
+                        "ohne gültige Plattendaten.\nBerechnung wird abgebrochen."),
+                e.Nummer, e.RegionsNummer));
             return kFemAbbruch;
         }
         std::array<double, 4> eins{1.0, 1.0, 1.0, 1.0};
@@ -313,7 +322,8 @@ int Lauf::Lastvektor(int fall, std::vector<double>& F, bool& temperatur) {
         std::array<std::int32_t, 12> lm{};
         for (int k = 0; k < ne_; ++k) {
             Lokalisierung(elemente_[static_cast<std::size_t>(k)].Knoten, lm);
-            for (std::size_t i = 0; i < 12; ++i) V[lm[i] - 1] += lastPlatte[12 * static_cast<std::size_t>(k) + i];
+            for (std::size_t i = 0; i < 12; ++i)
+                V[lm[i] - 1] += lastPlatte[12 * static_cast<std::size_t>(k) + i];
         }
         for (std::size_t e = 0; e < balken_.Elemente.size(); ++e) {
             const auto lb = BalkenLokalisierung(balken_.Elemente[e]);
@@ -341,7 +351,8 @@ void Lauf::Speichern(int slot, const std::vector<double>& F, bool temperatur) {
         const auto mat = Material(e);
         std::array<double, 12> ue{};
         for (std::size_t i = 0; i < 4; ++i)
-            for (std::size_t j = 0; j < 3; ++j) ue[3 * i + j] = u[3 * DofKnoten(e.Knoten[i]) + static_cast<int>(j)];
+            for (std::size_t j = 0; j < 3; ++j)
+                ue[3 * i + j] = u[3 * DofKnoten(e.Knoten[i]) + static_cast<int>(j)];
         std::array<double, 20> kraft{};
         if (element.CalcSchnittgroessen(CPlattenElement::kArtViereck, xy, mat, ue, 5, kraft) != 0) continue;
         if (temperatur) {
@@ -363,7 +374,8 @@ void Lauf::Speichern(int slot, const std::vector<double>& F, bool temperatur) {
     std::array<std::int32_t, 12> lm{};
     for (int k = 0; k < ne_; ++k) {
         Lokalisierung(elemente_[static_cast<std::size_t>(k)].Knoten, lm);
-        PackedMalVektor(12, steifigkeiten_.data() + CPlattenElement::kPackedGroesse * static_cast<std::size_t>(k),
+        PackedMalVektor(12,
+                        steifigkeiten_.data() + CPlattenElement::kPackedGroesse * static_cast<std::size_t>(k),
                         lm.data(), u, yv.data());
     }
     for (const auto& be : balken_.Elemente) {
@@ -378,7 +390,8 @@ void Lauf::Speichern(int slot, const std::vector<double>& F, bool temperatur) {
         const int d = DofKnoten(k);
         erg.Set(k, slot, rk::kDeflection, u[3 * d]);
         if (anzahl[ks] > 0)
-            for (int c = 0; c < 5; ++c) erg.Set(k, slot, rk::kMxx + c, summe[5 * ks + static_cast<std::size_t>(c)] / anzahl[ks]);
+            for (int c = 0; c < 5; ++c)
+                erg.Set(k, slot, rk::kMxx + c, summe[5 * ks + static_cast<std::size_t>(c)] / anzahl[ks]);
         const double vx = erg.Get(k, slot, rk::kVx), vy = erg.Get(k, slot, rk::kVy);
         const double vres = std::sqrt(vx * vx + vy * vy);
         erg.Set(k, slot, rk::kVres, vres);
@@ -393,8 +406,9 @@ void Lauf::Speichern(int slot, const std::vector<double>& F, bool temperatur) {
 
     // Beam forces from the element end forces.
     if (!balken_.Elemente.empty())
-        BalkenRueckrechnung(model_, balken_.Elemente, std::span<const double>(u, static_cast<std::size_t>(neq_)), slot,
-                            temperatur ? std::span<const double>(temperatur_.Balken) : std::span<const double>{});
+        BalkenRueckrechnung(
+            model_, balken_.Elemente, std::span<const double>(u, static_cast<std::size_t>(neq_)), slot,
+            temperatur ? std::span<const double>(temperatur_.Balken) : std::span<const double>{});
 }
 
 void Lauf::Nullsetzen(int slot) {
@@ -418,7 +432,8 @@ int Lauf::Linear() {
     }
     LagerungEinbauen(kopplung);
     Fortschritt(FemText("Gleichungssystem staffeln"));
-    const int fehler = LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.V), neq_, 0, 0);
+    const int fehler =
+        LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.V), neq_, 0, 0);
     ++Zeiten().Zerlegungen;
     zerlegung.reset();
     if (fehler == kPoolGrenze) return kFemSpeicher;
@@ -430,7 +445,8 @@ int Lauf::Linear() {
         Fortschritt(FemFormat(FemText("Gleichngssystem für den Lastfall %d lösen"), l + 1));
         bool temperatur = false;
         if (Lastvektor(l + 1, F, temperatur) == kKeineLast) {
-            FemMeldung(FemFormat(FemText("Der Lastfall %d enthält keine Lasten. Berechnung wird abgebrochen."), l + 1));
+            FemMeldung(FemFormat(
+                FemText("Der Lastfall %d enthält keine Lasten. Berechnung wird abgebrochen."), l + 1));
             return kFemOhneLast;
         }
         LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.V), neq_, -1, 0);
@@ -444,15 +460,19 @@ void Lauf::MeldeUngueltig(int j, bool nurZugfedern) {
     const int nummer = lastfall ? j + 1 : j - lf_;
     std::string text;
     if (nurZugfedern)
-        text = lastfall ? "Nur Zugfedern im Lastfall %d. Der Lastfall ist ungültig und wird in Bemessung und "
-                          "Umhüllenden nicht berücksichtigt!"
-                        : "Nur Zugfedern im Lastkollektiv %d. Das Lastkollektiv ist ungültig und wird in Bemessung "
-                          "und Umhüllenden nicht berücksichtigt!";
+        text =
+            lastfall
+                ? "Nur Zugfedern im Lastfall %d. Der Lastfall ist ungültig und wird in Bemessung und "
+                  "Umhüllenden nicht berücksichtigt!"
+                : "Nur Zugfedern im Lastkollektiv %d. Das Lastkollektiv ist ungültig und wird in Bemessung "
+                  "und Umhüllenden nicht berücksichtigt!";
     else
-        text = lastfall ? "Berechnungssystem im Lastfall %d instabil. Der Lastfall ist ungültig und wird in "
-                          "Bemessung und Umhüllenden nicht berücksichtigt!"
-                        : "Berechnungssystem im Lastkollektiv %d instabil. Das Lastkollektiv ist ungültig und wird "
-                          "in Bemessung und Umhüllenden nicht berücksichtigt!";
+        text =
+            lastfall
+                ? "Berechnungssystem im Lastfall %d instabil. Der Lastfall ist ungültig und wird in "
+                  "Bemessung und Umhüllenden nicht berücksichtigt!"
+                : "Berechnungssystem im Lastkollektiv %d instabil. Das Lastkollektiv ist ungültig und wird "
+                  "in Bemessung und Umhüllenden nicht berücksichtigt!";
     const std::string meldung = FemFormat(FemText(text), nummer);
     FemMeldung(meldung);
     model_.Bettung.ZugMsg += meldung + " ";
@@ -470,8 +490,9 @@ int Lauf::Iterativ() {
     for (int j = 0; j < lf_ + lk_; ++j) {
         if (j == lf_) continue;  // the load-case extremum case is not solved
         const bool lastfall = j < lf_;
-        Fortschritt(lastfall ? FemFormat(FemText("Gleichungssystem für den Lastfall %d lösen"), j + 1)
-                             : FemFormat(FemText("Gleichungssystem für das Lastkollektiv %d lösen"), j - lf_));
+        Fortschritt(lastfall
+                        ? FemFormat(FemText("Gleichungssystem für den Lastfall %d lösen"), j + 1)
+                        : FemFormat(FemText("Gleichungssystem für das Lastkollektiv %d lösen"), j - lf_));
         std::fill(aktivitaet.begin(), aktivitaet.end(), 1.0);
         vorher.clear();
         bool konvergiert = false, ungueltig = false, temperatur = false;
@@ -499,7 +520,8 @@ int Lauf::Iterativ() {
                 Stoppuhr uhr(Zeiten().Zerlegung);
                 KopiereVektor(static_cast<int>(p_.AK), static_cast<int>(p_.A), nwk_);
                 LagerungEinbauen(kopplung);
-                fehler = LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.V), neq_, 0, 0);
+                fehler = LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.V),
+                                     neq_, 0, 0);
                 ++Zeiten().Zerlegungen;
             }
             if (fehler == kPoolGrenze) return kFemSpeicher;
@@ -510,7 +532,8 @@ int Lauf::Iterativ() {
             }
             Stoppuhr uhr(Zeiten().Loesung);
             if (Lastvektor(j + 1, F, temperatur) == kKeineLast) {
-                FemMeldung(FemFormat(FemText("Der Lastfall %d enthält keine Lasten. Berechnung wird abgebrochen."), j + 1));
+                FemMeldung(FemFormat(
+                    FemText("Der Lastfall %d enthält keine Lasten. Berechnung wird abgebrochen."), j + 1));
                 return kFemOhneLast;
             }
             LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.V), neq_, -1, 0);
@@ -521,16 +544,19 @@ int Lauf::Iterativ() {
             continue;
         }
         if (!konvergiert)
-            FemMeldung(lastfall
-                           ? FemFormat(FemText("Zugerdernausschluss für LF=%d nach 20 Iterationen abgebrochen"), j + 1)
-                           : FemFormat(FemText("Zugerdernausschluss für LK=%d nach 20 Iterationen abgebrochen"), j - lf_));
+            FemMeldung(
+                lastfall ? FemFormat(FemText("Zugerdernausschluss für LF=%d nach 20 Iterationen abgebrochen"),
+                                     j + 1)
+                         : FemFormat(FemText("Zugerdernausschluss für LK=%d nach 20 Iterationen abgebrochen"),
+                                     j - lf_));
         Stoppuhr uhr(Zeiten().Loesung);
         Speichern(j, F, temperatur);
         if (bodenpressung) {
             const auto& ziffer = model_.Bettung.KnotenBettungsziffer;
             for (int k = 0; k < nn_; ++k) {
                 const double w = model_.Ergebnis.Get(k, j, rk::kDeflection);
-                const double ks = static_cast<std::size_t>(k) < ziffer.size() ? ziffer[static_cast<std::size_t>(k)] : 0.0;
+                const double ks =
+                    static_cast<std::size_t>(k) < ziffer.size() ? ziffer[static_cast<std::size_t>(k)] : 0.0;
                 model_.Bettung.Ergebnis.Set(k, j, rk::kSoilPressure, w >= 0.0 ? ks * w : 0.0);
             }
         }
@@ -569,9 +595,12 @@ int Lauf::Ausfuehren() {
     if (nachlauf_.BemessungIterativ) nachlauf_.BemessungIterativ(model_, Ungueltig());
     if (Ungueltig().Leer()) return kFemFertig;
     std::string liste;
-    for (const int n : Ungueltig().Lastfaelle) liste += (liste.empty() ? "" : ", ") + std::string("LF ") + std::to_string(n);
-    for (const int n : Ungueltig().Kollektive) liste += (liste.empty() ? "" : ", ") + std::string("LK ") + std::to_string(n);
-    FemMeldung(FemFormat(FemText("Ungültige Lastfälle und Lastkollektive ohne Ergebnisse: %s"), liste.c_str()));
+    for (const int n : Ungueltig().Lastfaelle)
+        liste += (liste.empty() ? "" : ", ") + std::string("LF ") + std::to_string(n);
+    for (const int n : Ungueltig().Kollektive)
+        liste += (liste.empty() ? "" : ", ") + std::string("LK ") + std::to_string(n);
+    FemMeldung(
+        FemFormat(FemText("Ungültige Lastfälle und Lastkollektive ohne Ergebnisse: %s"), liste.c_str()));
     return kFemUngueltigeFaelle;
 }
 
@@ -583,10 +612,18 @@ bool FemUngueltig::SlotUngueltig(const CKelfData& model, int slot) const {
     return std::find(Kollektive.begin(), Kollektive.end(), slot - lf) != Kollektive.end();
 }
 
-void SetzeFemNachlauf(FemNachlauf nachlauf) { Nachlauf() = std::move(nachlauf); }
-const FemNachlauf& AktuellerFemNachlauf() { return Nachlauf(); }
-const FemUngueltig& LetzteUngueltigeFaelle() { return Ungueltig(); }
-const FemZeiten& LetzteFemZeiten() { return Zeiten(); }
+void SetzeFemNachlauf(FemNachlauf nachlauf) {
+    Nachlauf() = std::move(nachlauf);
+}
+const FemNachlauf& AktuellerFemNachlauf() {
+    return Nachlauf();
+}
+const FemUngueltig& LetzteUngueltigeFaelle() {
+    return Ungueltig();
+}
+const FemZeiten& LetzteFemZeiten() {
+    return Zeiten();
+}
 
 int FemBerechnen(CKelfData& model, ProgressDlg* progress) {
     // The bedding's own steps wherever none are registered: a bedded slab is never solved without

@@ -29,8 +29,14 @@ void FemMeldung(const std::string& text) {
     ui::MessageService::instance().show(text, "", ui::MsgButtons::Ok, ui::MsgIcon::None);
 }
 
-std::string FemFormat(const std::string& format, int a) { return Fill(format, a); }
-std::string FemFormat(const std::string& format, int a, int b) { return Fill(format, a, b); }
-std::string FemFormat(const std::string& format, const char* s) { return Fill(format, s); }
+std::string FemFormat(const std::string& format, int a) {
+    return Fill(format, a);
+}
+std::string FemFormat(const std::string& format, int a, int b) {
+    return Fill(format, a, b);
+}
+std::string FemFormat(const std::string& format, const char* s) {
+    return Fill(format, s);
+}
 
 }  // namespace fem

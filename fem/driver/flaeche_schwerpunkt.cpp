@@ -4,7 +4,8 @@
 
 namespace fem {
 
-double RechneFlaecheSchwerpunkt(std::span<const double> x, std::span<const double> y, double& cx, double& cy) {
+double RechneFlaecheSchwerpunkt(std::span<const double> x, std::span<const double> y, double& cx,
+                                double& cy) {
     const std::size_t n = x.size() < y.size() ? x.size() : y.size();
     double a2 = 0.0, sx = 0.0, sy = 0.0, mx = 0.0, my = 0.0;
     for (std::size_t i = 0; i < n; ++i) {

@@ -28,7 +28,8 @@ int SetzeLagerungsbedingungen(std::span<double> lager, int knotenzahl, const CKe
         return &lager[static_cast<std::size_t>(k) * kFreiheitenJeKnoten + dof];
     };
     auto setzeKopplung = [&](int k, double wert) {
-        if (k >= 0 && static_cast<std::size_t>(k) < kopplung.size()) kopplung[static_cast<std::size_t>(k)] = wert;
+        if (k >= 0 && static_cast<std::size_t>(k) < kopplung.size())
+            kopplung[static_cast<std::size_t>(k)] = wert;
     };
     const bool drillweich = model.Drillweich != 0;
     int anzahl = 0;
@@ -38,7 +39,8 @@ int SetzeLagerungsbedingungen(std::span<double> lager, int knotenzahl, const CKe
         const auto& federn = model.Bettung.KnotenFedern;
         for (int k = 0; k < nn; ++k) {
             if (!Aktiv(aktivitaet, k)) continue;
-            const double feder = static_cast<std::size_t>(k) < federn.size() ? federn[static_cast<std::size_t>(k)] : 0.0;
+            const double feder =
+                static_cast<std::size_t>(k) < federn.size() ? federn[static_cast<std::size_t>(k)] : 0.0;
             *eintrag(k, kW) = feder;
             ++anzahl;
         }
@@ -116,8 +118,9 @@ int SetzeLagerungsbedingungen(std::span<double> lager, int knotenzahl, const CKe
     }
 
     if (verweigert) {
-        FemMeldung(FemText("Einzelauflager an Balken dürfen nicht über Federsteifigkeit gelagert werden. Lager bitte "
-                           "auf starr setzen. Berechnung wird abgebrochen."));
+        FemMeldung(FemText(
+            "Einzelauflager an Balken dürfen nicht über Federsteifigkeit gelagert werden. Lager bitte "
+            "auf starr setzen. Berechnung wird abgebrochen."));
         return -1;
     }
     return anzahl;

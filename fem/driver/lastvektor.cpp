@@ -40,7 +40,8 @@ void VerteileFlaeche(const CKelfFEElement& e, const CKelfData& model, double wer
     const double a = RechneFlaecheSchwerpunkt(c.x, c.y, cx, cy);
     std::array<double, 4> w{};
     RechneKnotengewichte(cx, cy, c.x, c.y, w, 4);
-    for (std::size_t i = 0; i < 4; ++i) R[3 * static_cast<std::size_t>(e.Knoten[i])] += wert * w[i] * std::abs(a);
+    for (std::size_t i = 0; i < 4; ++i)
+        R[3 * static_cast<std::size_t>(e.Knoten[i])] += wert * w[i] * std::abs(a);
 }
 
 // The first element containing (x, y) and the point's weights at its corners; null when none does.
@@ -99,11 +100,14 @@ double ElementGroesse(const CKelfData& model) {
     if (model.Netzgroesse > 0.0) return model.Netzgroesse;
     double dicke = 0.0;
     for (const auto& r : model.Regionen)
-        if (!r.IstLoch() && r.RegionDicke > 0.0f && (dicke == 0.0 || r.RegionDicke < dicke)) dicke = r.RegionDicke;
+        if (!r.IstLoch() && r.RegionDicke > 0.0f && (dicke == 0.0 || r.RegionDicke < dicke))
+            dicke = r.RegionDicke;
     return CKelfData::kNetzFaktor * dicke;
 }
 
-const CKelfPunkt* PunktMitNummer(const CKelfData& model, int nummer) { return model.GetPunkt(nummer); }
+const CKelfPunkt* PunktMitNummer(const CKelfData& model, int nummer) {
+    return model.GetPunkt(nummer);
+}
 
 }  // namespace
 
@@ -172,133 +176,139 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfDa
         for (const auto& last : model.Lasten) {
             if (last.LastFallnummer != lf) continue;
             switch (last.LastTyp) {
-            case CKelfLast::kPunktlast: {
-                const double p = last.Pza.GetValue();
-                for (const int k : CKelfData::ParseListe(last.FEKnotenListe)) {
-                    if (!knotenGueltig(k)) continue;
-                    F[3 * static_cast<std::size_t>(k)] += p * f;
-                    ergebnis = kLastGesetzt;
-                }
-                break;
-            }
-            case CKelfLast::kLinienlast: {
-                for (const int nummer : CKelfData::ParseListe(last.Liste)) {
-                    const CKelfLinie* linie = model.GetLinie(nummer);
-                    const std::int32_t code = CKelfFEElement::KantencodeAusLinie(nummer);
-                    std::vector<int> knoten;
-                    for (const auto& e : elemente)
-                        for (std::size_t i = 0; i < 4; ++i)
-                            if (e.Kantencode[i] == code) {
-                                knoten.push_back(e.Knoten[i]);
-                                knoten.push_back(e.Knoten[(i + 1) % 4]);
-                                ergebnis = kLastGesetzt;
-                            }
-                    if (linie == nullptr || linie->StartPunkt.IsNull() || linie->EndPunkt.IsNull()) continue;
-                    const CKelfPunkt* a = linie->StartPunkt.Get();
-                    const CKelfPunkt* b = linie->EndPunkt.Get();
-                    const auto kraft = VerteileLinienlast(a->X.GetValue(), a->Y.GetValue(), last.Pza.GetValue(),
-                                                          b->X.GetValue(), b->Y.GetValue(), last.Pze.GetValue(),
-                                                          knoten, model);
-                    for (std::size_t i = 0; i < knoten.size(); ++i)
-                        if (knotenGueltig(knoten[i])) F[3 * static_cast<std::size_t>(knoten[i])] += kraft[i] * f;
-                }
-                break;
-            }
-            case CKelfLast::kFlaechenlast:
-            case CKelfLast::kVolumenlast: {
-                const bool volumen = last.LastTyp == CKelfLast::kVolumenlast;
-                const double p = last.Pza.GetValue();
-                for (const int r : CKelfData::ParseListe(last.Liste)) {
-                    double d = 1.0;
-                    if (volumen) {
-                        if (!PlattenDicke(model, r, d)) {
-                            FemMeldung(FemFormat(
-                                FemText("Für Lastfall Eigengewicht keine Dicke für Platte %d gefunden. Rechne mit d=0.2 m"),
-                                r));
-                            d = kErsatzDicke;
-                        }
-                        if (std::none_of(eigengewichtPlatten.begin(), eigengewichtPlatten.end(),
-                                         [r](const auto& e) { return e.first == r; }))
-                            eigengewichtPlatten.emplace_back(r, p);
-                    }
-                    for (const auto& e : elemente) {
-                        if (e.RegionsNummer != r) continue;
-                        VerteileFlaeche(e, model, p * f * d, F);
+                case CKelfLast::kPunktlast: {
+                    const double p = last.Pza.GetValue();
+                    for (const int k : CKelfData::ParseListe(last.FEKnotenListe)) {
+                        if (!knotenGueltig(k)) continue;
+                        F[3 * static_cast<std::size_t>(k)] += p * f;
                         ergebnis = kLastGesetzt;
                     }
-                }
-                break;
-            }
-            case CKelfLast::kGeomPunktlast: {
-                const double p = last.Pza.GetValue();
-                for (const int nummer : CKelfData::ParseListe(last.Liste)) {
-                    const CKelfPunkt* pt = PunktMitNummer(model, nummer);
-                    if (pt == nullptr) {
-                        FemMeldung(FemFormat(FemText("Geom. Punktlast für Punkt %d kann nicht gesetzt werden\nBerechnung "
-                                                     "ohne Punkt %d."),
-                                             nummer, nummer));
-                        continue;
-                    }
-                    if (VerteilePunkt(pt->X.GetValue(), pt->Y.GetValue(), p * f, elemente, model, F))
-                        ergebnis = kLastGesetzt;
-                }
-                break;
-            }
-            case CKelfLast::kGeomLinienlast: {
-                const std::vector<int> punkte = CKelfData::ParseListe(last.Liste);
-                if (punkte.size() < 2) {
-                    FemMeldung(FemFormat(
-                        FemText("Geom. Linienlast nur für Punkt %s gesetzt.\nBerechnung ohne Linienlast."),
-                        last.Liste.c_str()));
                     break;
                 }
-                const double q = last.Pza.GetValue();
-                const double netz = ElementGroesse(model);
-                for (std::size_t i = 0; i + 1 < punkte.size(); ++i) {
-                    const CKelfPunkt* pa = PunktMitNummer(model, punkte[i]);
-                    const CKelfPunkt* pb = PunktMitNummer(model, punkte[i + 1]);
-                    if (pa == nullptr || pb == nullptr) {
-                        const int fehlt = pa == nullptr ? punkte[i] : punkte[i + 1];
-                        FemMeldung(FemFormat(FemText("Geom. Linienlast für Punkt %d kann nicht gesetz werden\nBerechnung "
-                                                     "ohne Punkt %d."),
-                                             fehlt, fehlt));
-                        continue;
+                case CKelfLast::kLinienlast: {
+                    for (const int nummer : CKelfData::ParseListe(last.Liste)) {
+                        const CKelfLinie* linie = model.GetLinie(nummer);
+                        const std::int32_t code = CKelfFEElement::KantencodeAusLinie(nummer);
+                        std::vector<int> knoten;
+                        for (const auto& e : elemente)
+                            for (std::size_t i = 0; i < 4; ++i)
+                                if (e.Kantencode[i] == code) {
+                                    knoten.push_back(e.Knoten[i]);
+                                    knoten.push_back(e.Knoten[(i + 1) % 4]);
+                                    ergebnis = kLastGesetzt;
+                                }
+                        if (linie == nullptr || linie->StartPunkt.IsNull() || linie->EndPunkt.IsNull())
+                            continue;
+                        const CKelfPunkt* a = linie->StartPunkt.Get();
+                        const CKelfPunkt* b = linie->EndPunkt.Get();
+                        const auto kraft = VerteileLinienlast(
+                            a->X.GetValue(), a->Y.GetValue(), last.Pza.GetValue(), b->X.GetValue(),
+                            b->Y.GetValue(), last.Pze.GetValue(), knoten, model);
+                        for (std::size_t i = 0; i < knoten.size(); ++i)
+                            if (knotenGueltig(knoten[i]))
+                                F[3 * static_cast<std::size_t>(knoten[i])] += kraft[i] * f;
                     }
-                    const double ax = pa->X.GetValue(), ay = pa->Y.GetValue();
-                    const double bx = pb->X.GetValue(), by = pb->Y.GetValue();
-                    const double L = std::hypot(bx - ax, by - ay);
-                    int n = netz > 0.0 ? static_cast<int>(L / (netz * 0.5)) : 2;
-                    n = std::max(n, 2);
-                    const double P = q * L * 0.5 / n;
-                    // Every sub-segment runs from where the previous one ended; one with an end
-                    // outside the slab is left out, so the load beyond the slab's edge is dropped.
-                    bool ausserhalb = false;
-                    for (int s = 1; s <= n; ++s) {
-                        const double sx = ax + (bx - ax) * (s - 1) / n, sy = ay + (by - ay) * (s - 1) / n;
-                        const double ex = ax + (bx - ax) * s / n, ey = ay + (by - ay) * s / n;
-                        std::array<double, 4> wa{}, we{};
-                        const CKelfFEElement* ea = FindeElement(sx, sy, elemente, model, wa);
-                        const CKelfFEElement* ee = FindeElement(ex, ey, elemente, model, we);
-                        if (ea != nullptr && ee != nullptr) {
-                            Verteile(*ea, wa, P * f, F);
-                            Verteile(*ee, we, P * f, F);
+                    break;
+                }
+                case CKelfLast::kFlaechenlast:
+                case CKelfLast::kVolumenlast: {
+                    const bool volumen = last.LastTyp == CKelfLast::kVolumenlast;
+                    const double p = last.Pza.GetValue();
+                    for (const int r : CKelfData::ParseListe(last.Liste)) {
+                        double d = 1.0;
+                        if (volumen) {
+                            if (!PlattenDicke(model, r, d)) {
+                                FemMeldung(FemFormat(FemText("Für Lastfall Eigengewicht keine Dicke für "
+                                                             "Platte %d gefunden. Rechne mit d=0.2 m"),
+                                                     r));
+                                d = kErsatzDicke;
+                            }
+                            if (std::none_of(eigengewichtPlatten.begin(), eigengewichtPlatten.end(),
+                                             [r](const auto& e) { return e.first == r; }))
+                                eigengewichtPlatten.emplace_back(r, p);
+                        }
+                        for (const auto& e : elemente) {
+                            if (e.RegionsNummer != r) continue;
+                            VerteileFlaeche(e, model, p * f * d, F);
                             ergebnis = kLastGesetzt;
-                        } else {
-                            ausserhalb = true;
                         }
                     }
-                    if (ausserhalb)
-                        FemMeldung(FemFormat(FemText("Geom. Linienlast zwischen Punkt %d und Punkt %d liegt teilweise "
-                                                     "außerhalb der Platte.\nDer Teil außerhalb wird nicht angesetzt."),
-                                             punkte[i], punkte[i + 1]));
+                    break;
                 }
-                break;
-            }
-            case CKelfLast::kTemperaturlast:
-                if (!CKelfData::ParseListe(last.Liste).empty()) temperatur = true;
-                break;
-            default:
-                break;
+                case CKelfLast::kGeomPunktlast: {
+                    const double p = last.Pza.GetValue();
+                    for (const int nummer : CKelfData::ParseListe(last.Liste)) {
+                        const CKelfPunkt* pt = PunktMitNummer(model, nummer);
+                        if (pt == nullptr) {
+                            FemMeldung(FemFormat(
+                                FemText("Geom. Punktlast für Punkt %d kann nicht gesetzt werden\nBerechnung "
+                                        "ohne Punkt %d."),
+                                nummer, nummer));
+                            continue;
+                        }
+                        if (VerteilePunkt(pt->X.GetValue(), pt->Y.GetValue(), p * f, elemente, model, F))
+                            ergebnis = kLastGesetzt;
+                    }
+                    break;
+                }
+                case CKelfLast::kGeomLinienlast: {
+                    const std::vector<int> punkte = CKelfData::ParseListe(last.Liste);
+                    if (punkte.size() < 2) {
+                        FemMeldung(FemFormat(
+                            FemText(
+                                "Geom. Linienlast nur für Punkt %s gesetzt.\nBerechnung ohne Linienlast."),
+                            last.Liste.c_str()));
+                        break;
+                    }
+                    const double q = last.Pza.GetValue();
+                    const double netz = ElementGroesse(model);
+                    for (std::size_t i = 0; i + 1 < punkte.size(); ++i) {
+                        const CKelfPunkt* pa = PunktMitNummer(model, punkte[i]);
+                        const CKelfPunkt* pb = PunktMitNummer(model, punkte[i + 1]);
+                        if (pa == nullptr || pb == nullptr) {
+                            const int fehlt = pa == nullptr ? punkte[i] : punkte[i + 1];
+                            FemMeldung(FemFormat(
+                                FemText("Geom. Linienlast für Punkt %d kann nicht gesetz werden\nBerechnung "
+                                        "ohne Punkt %d."),
+                                fehlt, fehlt));
+                            continue;
+                        }
+                        const double ax = pa->X.GetValue(), ay = pa->Y.GetValue();
+                        const double bx = pb->X.GetValue(), by = pb->Y.GetValue();
+                        const double L = std::hypot(bx - ax, by - ay);
+                        int n = netz > 0.0 ? static_cast<int>(L / (netz * 0.5)) : 2;
+                        n = std::max(n, 2);
+                        const double P = q * L * 0.5 / n;
+                        // Every sub-segment runs from where the previous one ended; one with an end
+                        // outside the slab is left out, so the load beyond the slab's edge is dropped.
+                        bool ausserhalb = false;
+                        for (int s = 1; s <= n; ++s) {
+                            const double sx = ax + (bx - ax) * (s - 1) / n, sy = ay + (by - ay) * (s - 1) / n;
+                            const double ex = ax + (bx - ax) * s / n, ey = ay + (by - ay) * s / n;
+                            std::array<double, 4> wa{}, we{};
+                            const CKelfFEElement* ea = FindeElement(sx, sy, elemente, model, wa);
+                            const CKelfFEElement* ee = FindeElement(ex, ey, elemente, model, we);
+                            if (ea != nullptr && ee != nullptr) {
+                                Verteile(*ea, wa, P * f, F);
+                                Verteile(*ee, we, P * f, F);
+                                ergebnis = kLastGesetzt;
+                            } else {
+                                ausserhalb = true;
+                            }
+                        }
+                        if (ausserhalb)
+                            FemMeldung(FemFormat(
+                                FemText("Geom. Linienlast zwischen Punkt %d und Punkt %d liegt teilweise "
+                                        "außerhalb der Platte.\nDer Teil außerhalb wird nicht angesetzt."),
+                                punkte[i], punkte[i + 1]));
+                    }
+                    break;
+                }
+                case CKelfLast::kTemperaturlast:
+                    if (!CKelfData::ParseListe(last.Liste).empty()) temperatur = true;
+                    break;
+                default:
+                    break;
             }
         }
 
@@ -311,7 +321,8 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfDa
                 for (const auto& [r, p] : eigengewichtPlatten) {
                     for (const auto& e : elemente) {
                         if (e.RegionsNummer != r) continue;
-                        if (std::any_of(e.Knoten.begin(), e.Knoten.end(), [&](int k) { return knoten.contains(k); })) {
+                        if (std::any_of(e.Knoten.begin(), e.Knoten.end(),
+                                        [&](int k) { return knoten.contains(k); })) {
                             getragen = true;
                             break;
                         }

@@ -18,7 +18,8 @@ namespace rk = kelf::results;
 
 bool MeldungEnthaelt(const std::string& teil) {
     const auto& r = ui::MessageService::instance().records();
-    return std::any_of(r.begin(), r.end(), [&](const auto& m) { return m.text.find(teil) != std::string::npos; });
+    return std::any_of(r.begin(), r.end(),
+                       [&](const auto& m) { return m.text.find(teil) != std::string::npos; });
 }
 
 // A bedded plate under two load cases; the combination 1.35·LC1 + 1.5·LC2.
@@ -51,7 +52,8 @@ TEST(IterativerPfad, CombinationEqualsSuperposition) {
         for (const int c : {rk::kDeflection, rk::kMxx, rk::kMyy, rk::kMxy, rk::kVx, rk::kSupportForce}) {
             const double soll = 1.35 * linear.Ergebnis.Get(k, 0, c) + 1.5 * linear.Ergebnis.Get(k, 1, c);
             const double skala = c == rk::kDeflection ? 1e-3 : 1.0;
-            ASSERT_NEAR(iterativ.Ergebnis.Get(k, slotKombination, c), soll, 1e-7 * skala) << "node " << k << " comp " << c;
+            ASSERT_NEAR(iterativ.Ergebnis.Get(k, slotKombination, c), soll, 1e-7 * skala)
+                << "node " << k << " comp " << c;
             // The load cases themselves agree too.
             ASSERT_NEAR(iterativ.Ergebnis.Get(k, 0, c), linear.Ergebnis.Get(k, 0, c), 1e-7 * skala);
         }
@@ -69,8 +71,8 @@ TEST(IterativerPfad, CombinationEqualsSuperposition) {
 // Four corner springs acting in compression only (bedding with tension exclusion, springs at the
 // corners alone) and a load near corner A. The springs are soft against the plate, so the plate
 // acts nearly as a rigid body: on four equal springs corner C would take P·(1/4 + (ex + ey)/(2a))
-// = −P/8 (ex = ey = −3a/8), a pull. C lifts, and the plate rests on A, B, D, whose reactions follow from statics: R_B = P·x/a, R_D = P·y/a,
-// R_A = P·(1 − x/a − y/a).
+// = −P/8 (ex = ey = −3a/8), a pull. C lifts, and the plate rests on A, B, D, whose reactions follow from
+// statics: R_B = P·x/a, R_D = P·y/a, R_A = P·(1 − x/a − y/a).
 TEST(IterativerPfad, TensionOnlySupportLifts) {
     ui::ScopedScriptedMessages boxes;
     CKelfData model;
@@ -116,7 +118,8 @@ TEST(IterativerPfad, CaseWithOnlyTensionSpringsIsInvalid) {
     EXPECT_NE(model.Bettung.ZugMsg.find("Lastfall 1"), std::string::npos);
     const int mitte = KnotenNummer(p, 4, 4);
     EXPECT_EQ(model.Ergebnis.Get(mitte, 0, rk::kDeflection), 0.0);
-    EXPECT_NEAR(model.Ergebnis.Get(mitte, 1, rk::kDeflection), 5.0 / 20000.0, 1e-9);  // rigid-body settlement q/ks
+    EXPECT_NEAR(model.Ergebnis.Get(mitte, 1, rk::kDeflection), 5.0 / 20000.0,
+                1e-9);  // rigid-body settlement q/ks
 }
 
 TEST(IterativerPfad, InvalidCasesReachTheIterativeDesign) {
@@ -197,11 +200,12 @@ TEST_P(Abbruch, StopsWithMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Treiber, Abbruch,
-    ::testing::Values(AbbruchFall{"OhneLager", kFemAbbruch, "Keine Lager vorhanden. Berechnung kann nicht erfolgen"},
-                      AbbruchFall{"ElementImUhrzeigersinn", kFemAbbruch, "FE-Element 5 (Platte 1)"},
-                      AbbruchFall{"LastfallOhneLast", kFemOhneLast, "Der Lastfall 2 enthält keine Lasten."},
-                      AbbruchFall{"FederlagerAmBalken", kFemAbbruch, "Einzelauflager an Balken dürfen nicht"},
-                      AbbruchFall{"BettungOhneFedern", kFemAbbruch, "Die Bettungsfedern passen nicht zum FE-Netz."}),
+    ::testing::Values(
+        AbbruchFall{"OhneLager", kFemAbbruch, "Keine Lager vorhanden. Berechnung kann nicht erfolgen"},
+        AbbruchFall{"ElementImUhrzeigersinn", kFemAbbruch, "FE-Element 5 (Platte 1)"},
+        AbbruchFall{"LastfallOhneLast", kFemOhneLast, "Der Lastfall 2 enthält keine Lasten."},
+        AbbruchFall{"FederlagerAmBalken", kFemAbbruch, "Einzelauflager an Balken dürfen nicht"},
+        AbbruchFall{"BettungOhneFedern", kFemAbbruch, "Die Bettungsfedern passen nicht zum FE-Netz."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

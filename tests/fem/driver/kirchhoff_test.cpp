@@ -52,8 +52,10 @@ TEST_P(KirchhoffTest, UniformLoadMatchesPlateTheory) {
     const int mitte = KnotenNummer(p, p.nx / 2, p.ny / 2);
     EXPECT_NEAR(model.Ergebnis.Get(mitte, 0, rk::kDeflection), f.wBeiwert * q * a * a * a * a / D,
                 0.01 * f.wBeiwert * q * a * a * a * a / D);
-    EXPECT_NEAR(model.Ergebnis.Get(mitte, 0, rk::kMxx), f.mxBeiwert * q * a * a, 0.01 * f.mxBeiwert * q * a * a);
-    EXPECT_NEAR(model.Ergebnis.Get(mitte, 0, rk::kMyy), f.myBeiwert * q * a * a, 0.01 * f.myBeiwert * q * a * a);
+    EXPECT_NEAR(model.Ergebnis.Get(mitte, 0, rk::kMxx), f.mxBeiwert * q * a * a,
+                0.01 * f.mxBeiwert * q * a * a);
+    EXPECT_NEAR(model.Ergebnis.Get(mitte, 0, rk::kMyy), f.myBeiwert * q * a * a,
+                0.01 * f.myBeiwert * q * a * a);
     if (f.eingespannt) {
         const int rand = KnotenNummer(p, 0, p.ny / 2);
         EXPECT_NEAR(model.Ergebnis.Get(rand, 0, rk::kMxx), f.randBeiwert * q * a * a,
@@ -67,12 +69,14 @@ TEST_P(KirchhoffTest, UniformLoadMatchesPlateTheory) {
 
 // The clamped square takes 24 × 24 elements: the element converges from above there, with 1.1 %
 // (deflection) and 1.5 % (centre moment) left at 16 × 16 and 0.4 % at 32 × 32.
-INSTANTIATE_TEST_SUITE_P(
-    Platten, KirchhoffTest,
-    ::testing::Values(KirchhoffFall{"GelenkigQuadrat", 6.0, 16, 16, false, 0.004062, 0.04789, 0.04789, 0.0},
-                      KirchhoffFall{"GelenkigRechteck2zu1", 12.0, 16, 32, false, 0.010129, 0.10168, 0.04635, 0.0},
-                      KirchhoffFall{"EingespanntQuadrat", 6.0, 24, 24, true, 0.001265, 0.02291, 0.02291, -0.05133}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Platten, KirchhoffTest,
+                         ::testing::Values(KirchhoffFall{"GelenkigQuadrat", 6.0, 16, 16, false, 0.004062,
+                                                         0.04789, 0.04789, 0.0},
+                                           KirchhoffFall{"GelenkigRechteck2zu1", 12.0, 16, 32, false,
+                                                         0.010129, 0.10168, 0.04635, 0.0},
+                                           KirchhoffFall{"EingespanntQuadrat", 6.0, 24, 24, true, 0.001265,
+                                                         0.02291, 0.02291, -0.05133}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Central point load on the simply supported square: w = 0.011601·P·a²/D.
 TEST(KirchhoffPunktlast, CentreDeflection) {
@@ -112,7 +116,8 @@ TEST(EinachsigerStreifen, BeamTheory) {
         EXPECT_NEAR(model.Ergebnis.Get(k, 0, rk::kMyy), 0.0, 0.005 * q * L * L / 8.0);
     }
     double linkerRand = 0.0;
-    for (int j = 0; j <= p.ny; ++j) linkerRand += model.Ergebnis.Get(KnotenNummer(p, 0, j), 0, rk::kSupportForce);
+    for (int j = 0; j <= p.ny; ++j)
+        linkerRand += model.Ergebnis.Get(KnotenNummer(p, 0, j), 0, rk::kSupportForce);
     EXPECT_NEAR(-linkerRand / p.b, q * L / 2.0, 1e-6 * q * L);
 }
 

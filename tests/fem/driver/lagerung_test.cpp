@@ -1,12 +1,13 @@
 // Support vector: bedding, free supports, rotational line springs on inclined lines, refusals.
 
+#include "fem/driver/lagerung.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "fem/driver/fem_berechnen.h"
-#include "fem/driver/lagerung.h"
 #include "fem/results/ergebnis_komponenten.h"
 #include "platform/ui/message_service.h"
 #include "tests/fem/driver/platten_modell.h"
@@ -69,8 +70,9 @@ TEST(Lagerung, RotationalLineSpringsAreInvariantUnderRotation) {
         p.nx = p.ny = 8;
         BaueRechteckplatte(model, p);
         const double phi = grad * std::acos(-1.0) / 180.0, c = std::cos(phi), s = std::sin(phi);
-        for (auto& k : model.FEKnoten) k = CKelfFEKnoten{k.Nummer, k.RegionsNummer, k.DOFKnoten, 0,
-                                                          c * k.x - s * k.y, s * k.x + c * k.y};
+        for (auto& k : model.FEKnoten)
+            k = CKelfFEKnoten{k.Nummer, k.RegionsNummer,   k.DOFKnoten,
+                              0,        c * k.x - s * k.y, s * k.x + c * k.y};
         for (auto& l : model.Linien) l.Winkel += grad;
         Linienlager(model, "1,2,3,4", -1.0, 2000.0, 0.0);
         Flaechenlast(model, 1, 10.0);

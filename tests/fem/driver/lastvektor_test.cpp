@@ -1,12 +1,13 @@
 // Load vectors: line-load lumping, beam self weight once per case, geometric line loads that leave
 // the slab, combination factors.
 
+#include "fem/driver/lastvektor.h"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
 #include <vector>
 
-#include "fem/driver/lastvektor.h"
 #include "platform/ui/message_service.h"
 #include "tests/fem/driver/platten_modell.h"
 

@@ -4,12 +4,12 @@
 // quadrilaterals with at least 16 elements along each side.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
-#include <initializer_list>
-#include <unistd.h>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -74,16 +74,18 @@ TEST_P(MesherKirchhoff, UniformLoad) {
     if (f.eingespannt) {
         const int rand = KnotenBei(model, 0.0, f.b / 2.0);
         ASSERT_GE(rand, 0);
-        EXPECT_NEAR(model.Ergebnis.Get(rand, 0, rk::kMxx), f.rand * q * a * a, 0.02 * std::abs(f.rand) * q * a * a);
+        EXPECT_NEAR(model.Ergebnis.Get(rand, 0, rk::kMxx), f.rand * q * a * a,
+                    0.02 * std::abs(f.rand) * q * a * a);
     }
     EXPECT_NEAR(-Summe(model, 0, rk::kSupportForce), q * a * f.b, 1e-6 * q * a * f.b);
 }
 
-INSTANTIATE_TEST_SUITE_P(Platten, MesherKirchhoff,
-                         ::testing::Values(NetzFall{"GelenkigQuadrat", 6.0, 16, false, 0.004062, 0.04789, 0.04789, 0.0},
-                                           NetzFall{"GelenkigRechteck2zu1", 12.0, 16, false, 0.010129, 0.10168, 0.04635, 0.0},
-                                           NetzFall{"EingespanntQuadrat", 6.0, 24, true, 0.001265, 0.02291, 0.02291, -0.05133}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Platten, MesherKirchhoff,
+    ::testing::Values(NetzFall{"GelenkigQuadrat", 6.0, 16, false, 0.004062, 0.04789, 0.04789, 0.0},
+                      NetzFall{"GelenkigRechteck2zu1", 12.0, 16, false, 0.010129, 0.10168, 0.04635, 0.0},
+                      NetzFall{"EingespanntQuadrat", 6.0, 24, true, 0.001265, 0.02291, 0.02291, -0.05133}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Central point load on the simply supported square: w = 0.011601·P·a²/D.
 TEST_F(MesherNetz, CentralPointLoad) {
@@ -193,8 +195,10 @@ TEST_F(MesherNetz, TwoSpanStripOverSplitNodes) {
         if (kn.DOFKnoten != i) {
             ++geteilt;
             // A split-off node shares deflection and reaction with its DOF node.
-            EXPECT_EQ(model.Ergebnis.Get(i, 0, rk::kDeflection), model.Ergebnis.Get(kn.DOFKnoten, 0, rk::kDeflection));
-            EXPECT_EQ(model.Ergebnis.Get(i, 0, rk::kSupportForce), model.Ergebnis.Get(kn.DOFKnoten, 0, rk::kSupportForce));
+            EXPECT_EQ(model.Ergebnis.Get(i, 0, rk::kDeflection),
+                      model.Ergebnis.Get(kn.DOFKnoten, 0, rk::kDeflection));
+            EXPECT_EQ(model.Ergebnis.Get(i, 0, rk::kSupportForce),
+                      model.Ergebnis.Get(kn.DOFKnoten, 0, rk::kSupportForce));
             continue;
         }
         for (int s = 0; s < 3; ++s)
@@ -209,7 +213,8 @@ TEST_F(MesherNetz, TwoSpanStripOverSplitNodes) {
     for (std::size_t k = 0; k < model.FEKnoten.size(); ++k) {
         const auto& kn = model.FEKnoten[k];
         if (std::abs(kn.x - 6.0) < 1e-9 && std::abs(kn.y - 1.0) < 1e-9) {
-            EXPECT_NEAR(model.Ergebnis.Get(static_cast<int>(k), 0, rk::kMxx), mStuetze, 0.03 * std::abs(mStuetze));
+            EXPECT_NEAR(model.Ergebnis.Get(static_cast<int>(k), 0, rk::kMxx), mStuetze,
+                        0.03 * std::abs(mStuetze));
             ++seiten;
         }
     }

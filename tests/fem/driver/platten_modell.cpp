@@ -5,7 +5,9 @@
 
 namespace fem::test {
 
-int KnotenNummer(const Platte& p, int i, int j) { return j * (p.nx + 1) + i; }
+int KnotenNummer(const Platte& p, int i, int j) {
+    return j * (p.nx + 1) + i;
+}
 
 void BaueRechteckplatte(CKelfData& model, const Platte& p) {
     BaueRechteckplatteOhneNetz(model, p);
@@ -130,14 +132,16 @@ void Bettung(CKelfData& model, int id, double ks) {
         const auto& k0 = model.FEKnoten[static_cast<std::size_t>(e.Knoten[0])];
         const auto& k2 = model.FEKnoten[static_cast<std::size_t>(e.Knoten[2])];
         const double flaeche = (k2.x - k0.x) * (k2.y - k0.y);
-        for (const int k : e.Knoten) model.Bettung.KnotenFedern[static_cast<std::size_t>(k)] += ks * flaeche / 4.0;
+        for (const int k : e.Knoten)
+            model.Bettung.KnotenFedern[static_cast<std::size_t>(k)] += ks * flaeche / 4.0;
     }
 }
 
 double Summe(const CKelfData& model, int slot, int komponente) {
     double s = 0.0;
     for (int k = 0; k < static_cast<int>(model.FEKnoten.size()); ++k)
-        if (model.FEKnoten[static_cast<std::size_t>(k)].DOFKnoten == k) s += model.Ergebnis.Get(k, slot, komponente);
+        if (model.FEKnoten[static_cast<std::size_t>(k)].DOFKnoten == k)
+            s += model.Ergebnis.Get(k, slot, komponente);
     return s;
 }
 
