@@ -88,6 +88,8 @@ TEST(IterativerPfad, TensionOnlySupportLifts) {
     Punktlast(model, 1, last, P);
     ASSERT_EQ(FemBerechnen(model, nullptr, FemNachlauf{}), kFemFertig);
     EXPECT_FALSE(MeldungEnthaelt("Iterationen abgebrochen"));
+    // Pass 1 with all four springs, pass 2 without C; pass 3 meets the same springs and stops.
+    EXPECT_EQ(LetzteFemZeiten().Zerlegungen, 2);
 
     EXPECT_LT(model.Ergebnis.Get(C, 0, rk::kDeflection), 0.0);  // lifted
     EXPECT_NEAR(model.Ergebnis.Get(C, 0, rk::kSupportForce), 0.0, 1e-6 * P);
@@ -120,6 +122,29 @@ TEST(IterativerPfad, CaseWithOnlyTensionSpringsIsInvalid) {
     EXPECT_EQ(model.Ergebnis.Get(mitte, 0, rk::kDeflection), 0.0);
     EXPECT_NEAR(model.Ergebnis.Get(mitte, 1, rk::kDeflection), 5.0 / 20000.0,
                 1e-9);  // rigid-body settlement q/ks
+}
+
+// A torsion-soft slab on two point supports is a mechanism (it turns about the line through
+// them): the case is invalid as unstable, named, and a combination of it too.
+TEST(IterativerPfad, UnstableCaseIsInvalid) {
+    ui::ScopedScriptedMessages boxes;
+    CKelfData model;
+    Platte p;
+    p.nx = p.ny = 4;
+    BaueRechteckplatte(model, p);
+    model.Drillweich = 1;
+    Punktlager(model, KnotenNummer(p, 0, 0), -1.0);
+    Punktlager(model, KnotenNummer(p, 4, 0), -1.0);
+    Flaechenlast(model, 1, 10.0);
+    CKelfKollektiv k;
+    k.Formel = std::string("1,35*(1)");
+    model.Kollektive.push_back(k);
+    ASSERT_EQ(FemBerechnen(model, nullptr, FemNachlauf{}), kFemUngueltigeFaelle);
+    EXPECT_EQ(LetzteUngueltigeFaelle().Lastfaelle, std::vector<int>{1});
+    EXPECT_EQ(LetzteUngueltigeFaelle().Kollektive, std::vector<int>{1});
+    EXPECT_TRUE(LetzteUngueltigeFaelle().SlotUngueltig(model, 2));
+    EXPECT_TRUE(MeldungEnthaelt("Berechnungssystem im Lastfall 1 instabil."));
+    EXPECT_TRUE(MeldungEnthaelt("Berechnungssystem im Lastkollektiv 1 instabil."));
 }
 
 TEST(IterativerPfad, InvalidCasesReachTheIterativeDesign) {
