@@ -428,6 +428,10 @@ const BemessungZusammenfassung& LetzteBemessung() {
     return Letzte();
 }
 
+void LoescheLetzteBemessung() {
+    Letzte() = BemessungZusammenfassung{};
+}
+
 std::vector<std::string> ZusammenfassungsZeilen(const BemessungZusammenfassung& z) {
     std::vector<std::string> zeilen;
     switch (z.Status) {
