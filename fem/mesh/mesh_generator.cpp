@@ -256,8 +256,10 @@ double BestimmeElementgroesse(double netzgroesse, const MeshGeoInfo& info) {
     return groesse;
 }
 
-std::string TulvarIn(double elementgroesse) {
-    return Format("Mesh\n1\n%.2lf\n%.2lf\n3\n", elementgroesse, elementgroesse);
+std::string TulvarIn(double elementgroesse, int hoechstePunktnummer) {
+    std::string text = Format("Mesh\n1\n%.2lf\n%.2lf\n3\n", elementgroesse, elementgroesse);
+    if (hoechstePunktnummer > 0) text += std::to_string(hoechstePunktnummer) + "\n";
+    return text;
 }
 
 bool ReadLine(std::FILE* datei, std::string& zeile) {
@@ -394,7 +396,7 @@ MeshStatus GenerateMesh(CKelfData& model, int& knotenAnzahl, int& elementAnzahl,
         return MeshStatus::InnenlinieAmRand;
     }
     const double groesse = BestimmeElementgroesse(model.Netzgroesse, info);
-    if (!SchreibeDatei(arbeit / "Mesh.geo", geo) || !SchreibeDatei(arbeit / "tulvar.in", TulvarIn(groesse))) {
+    if (!SchreibeDatei(arbeit / "Mesh.geo", geo) || !SchreibeDatei(arbeit / "tulvar.in", TulvarIn(groesse, model.NeuePunktNummer() - 1))) {
         Zeige(Tr("Eingabedateien des Netzgenerators können nicht geschrieben werden."));
         return MeshStatus::OrdnerFehler;
     }

@@ -59,8 +59,11 @@ MeshStatus SchreibeMeshGeo(const CKelfData& model, std::string& text, MeshGeoInf
 // than the shortest line, the user is asked (Yes/No, default Yes) whether to use that length.
 double BestimmeElementgroesse(double netzgroesse, const MeshGeoInfo& info);
 
-// The five lines of "tulvar.in".
-std::string TulvarIn(double elementgroesse);
+// The lines of "tulvar.in".
+// With `hoechstePunktnummer` > 0 a sixth line carries the model's highest point
+// number, so that generated nodes cannot take the number of a point that is not
+// written into "Mesh.geo" (a point a support or load still names).
+std::string TulvarIn(double elementgroesse, int hoechstePunktnummer = 0);
 
 // Reads one line (without its line feed) into `zeile`; false at the end of the file before any
 // character.

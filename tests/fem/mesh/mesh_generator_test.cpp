@@ -114,7 +114,10 @@ TEST(MeshGeo, ElementSizeAndItsQuestion) {
         MeshGeoInfo info;
         info.kuerzesteLinie = f.kuerzeste;
         info.duennstePlatte = f.duennste;
-        EXPECT_EQ(TulvarIn(BestimmeElementgroesse(f.netzgroesse, info)), f.tulvarIn);
+        const double groesse = BestimmeElementgroesse(f.netzgroesse, info);
+        EXPECT_EQ(TulvarIn(groesse), f.tulvarIn);
+        // The highest point number rides along on a sixth line.
+        EXPECT_EQ(TulvarIn(groesse, 57), std::string(f.tulvarIn) + "57\n");
         const auto& rec = ui::MessageService::instance().records();
         ASSERT_EQ(rec.size(), f.frage ? 1u : 0u);
         if (f.frage) {
