@@ -1,16 +1,20 @@
 // The whole road after the geometry: the external mesher, the finite-element driver and the
 // steps after the solution, on slabs whose plate theory is known.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <numbers>
 
 #include "design/material/bem_norm.h"
 #include "design/material/material_kennwerte.h"
+#include "fem/calc/kelf_calc.h"
 #include "fem/mesh/mesh_generator.h"
 #include "fem/postproc/nachlauf_schritte.h"
 #include "fem/results/ergebnis_komponenten.h"
+#include "platform/qxdom/qxdom.h"
 #include "platform/ui/message_service.h"
 
 namespace fem::postproc::test {
@@ -127,6 +131,30 @@ double LinienlastSumme(const CKelfData& m, int slot) {
     return s;
 }
 
+// The square 6 × 6 m on line supports along its four edges, with a free point at the centre (the
+// mesher puts a node there).
+void Quadratplatte(CKelfData& m) {
+    Punkt(m, 1, 0, 0);
+    Punkt(m, 2, 6, 0);
+    Punkt(m, 3, 6, 6);
+    Punkt(m, 4, 0, 6);
+    Punkt(m, 5, 3, 3);
+    for (int i = 1; i <= 4; ++i) Linie(m, i, i, i % 4 + 1, 1);
+    Platte(m, 1, {1, 2, 3, 4});
+    Rest(m, "1,2,3,4", "1");
+}
+
+// Bottom reinforcement by hand (cm²/m) for the moment m (kNm/m): d = 0.17 m, fcd = 30 / 1.5 = 20,
+// fyd = 500 / 1.15 = 434.8 N/mm², parabola-rectangle block of EN 1992-1-1, 3.1.7 with αR = 0.8095,
+// ka = 0.416: μ = m / (d² fcd), αR ξ (1 − ka ξ) = μ, As = αR ξ d fcd / fyd.
+double AsHand(double m) {
+    const double d = 0.17, fcd = 30.0 / 1.5, fyd = 500.0 / 1.15;
+    const double mu = m / 1000.0 / (d * d * fcd);
+    const double a = 0.8095 * 0.416, b = 0.8095;
+    const double xi = (b - std::sqrt(b * b - 4.0 * a * mu)) / (2.0 * a);
+    return 0.8095 * xi * d * fcd / fyd * 1e4;
+}
+
 class NetzLauf : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -144,13 +172,7 @@ protected:
 //   μ = m / (d² fcd), αR ξ (1 − ka ξ) = μ, As = αR ξ d fcd / fyd; for 23.9 kNm/m: 3.31 cm²/m.
 TEST_F(NetzLauf, FreiAufliegendeQuadratplatte) {
     CKelfData m;
-    Punkt(m, 1, 0, 0);
-    Punkt(m, 2, 6, 0);
-    Punkt(m, 3, 6, 6);
-    Punkt(m, 4, 0, 6);
-    for (int i = 1; i <= 4; ++i) Linie(m, i, i, i % 4 + 1, 1);
-    Platte(m, 1, {1, 2, 3, 4});
-    Rest(m, "1,2,3,4", "1");
+    Quadratplatte(m);
     int knoten = 0, elemente = 0;
     ASSERT_EQ(GenerateMesh(m, knoten, elemente), MeshStatus::Ok);
     ASSERT_TRUE(PruefeLastfallGrenze(m));
@@ -162,15 +184,12 @@ TEST_F(NetzLauf, FreiAufliegendeQuadratplatte) {
     const int mitte = NaechsterKnoten(m, 3.0, 3.0);
     ASSERT_LT(std::hypot(m.FEKnoten[static_cast<std::size_t>(mitte)].x - 3.0,
                          m.FEKnoten[static_cast<std::size_t>(mitte)].y - 3.0),
-              0.25);  // the free mesh need not have a node at the centre; the moment is flat there
+              1e-6);
     const double mx = m.Ergebnis.Get(mitte, 2, rk::kMxx);
     const double mKirchhoff = 1.5 * 1.2 * 0.03685 * 10.0 * 36.0;
     EXPECT_NEAR(mx, mKirchhoff, 0.03 * mKirchhoff);
-    const double d = 0.17, fcd = 30.0 / 1.5, fyd = 500.0 / 1.15;
-    const double mu = mx / 1000.0 / (d * d * fcd);
-    const double a = 0.8095 * 0.416, b = 0.8095;
-    const double xi = (b - std::sqrt(b * b - 4.0 * a * mu)) / (2.0 * a);
-    const double asHand = 0.8095 * xi * d * fcd / fyd * 1e4;
+    const double asHand = AsHand(mx);
+    EXPECT_NEAR(AsHand(mKirchhoff), 3.31, 0.01);
     EXPECT_NEAR(m.Ergebnis.Get(mitte, 2, rk::kAsBottomU), asHand, 0.01 * asHand);
     EXPECT_NEAR(m.Ergebnis.Get(mitte, 2, rk::kAsBottomV), asHand, 0.03 * asHand);  // my ≈ mx at the centre
     EXPECT_EQ(ZusammenfassungsZeilen(z).at(0), "Nicht bemessene Knoten: 0");
@@ -221,6 +240,50 @@ TEST_F(NetzLauf, ZweifeldplatteMitGeteiltenKnoten) {
     }
     for (const double x : {3.0, 9.0})
         EXPECT_GT(m.Ergebnis.Get(NaechsterKnoten(m, x, 3.0), 2, rk::kAsBottomU), 0.0);
+}
+
+// The calculation entry on a position document, with these steps registered as a calculation
+// registers them: the square slab is meshed, solved, designed and written back; the document read
+// back holds the design, and the centre's bottom reinforcement of the governing combination
+// equals the hand design of that combination's centre moment.
+TEST_F(NetzLauf, BerechnungseintragAufDokument) {
+    namespace fs = std::filesystem;
+    const fs::path ordner = fs::temp_directory_path() / ("kelf_postproc_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    CKelfData m;
+    Quadratplatte(m);
+    const QXDOM_HANDLE doc = QXDOM_CreateDoc((ordner / "platte.qxx").string());
+    m.WriteData(doc);
+    ASSERT_TRUE(m.LetzterSchreibStatus.Ok());
+
+    const FemNachlauf vorher = AktuellerFemNachlauf();
+    SetzeFemNachlauf(NachlaufSchritte(material));
+    LoescheLetzteBemessung();
+    const KelfCalcStatus status = KelfCalc(doc);
+    SetzeFemNachlauf(vorher);
+    EXPECT_EQ(status, KelfCalcStatus::Fertig);
+    const auto& z = LetzteBemessung();
+    EXPECT_EQ(z.Status, BemessungStatus::Fertig);
+    EXPECT_EQ(z.AnzahlFehlerKnoten(), 0);
+
+    CKelfData g;
+    ASSERT_NE(g.ReadData(doc), 0);
+    QXDOM_CloseDoc(doc);
+    fs::remove_all(ordner);
+    ASSERT_TRUE(g.HatErgebnisse());
+    const int lf = g.Ergebnis.GetLoadCaseCount(), lk = g.Ergebnis.GetCombinationCount();
+    ASSERT_EQ(lf, 1);
+    ASSERT_GE(lk, 2);
+    const int ext = lf + lk;
+    const int mitte = NaechsterKnoten(g, 3.0, 3.0);
+    const int k = static_cast<int>(g.Ergebnis.Get(mitte, ext, rk::kAsBottomU + 8));
+    ASSERT_GE(k, 1);
+    const double mx = g.Ergebnis.Get(mitte, lf + k, rk::kMxx);
+    EXPECT_GT(mx, 0.0);
+    EXPECT_NEAR(g.Ergebnis.Get(mitte, ext, rk::kAsBottomU), AsHand(mx), 0.01 * AsHand(mx));
+    // The plate's largest required reinforcement went into the document too.
+    ASSERT_GE(g.Grundbewehrung.size(), 2u);
+    EXPECT_DOUBLE_EQ(g.Grundbewehrung[1].AsErfMax[0], z.AsMax[0]);
 }
 
 }  // namespace
