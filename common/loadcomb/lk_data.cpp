@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/qxdom/attr_fields.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/message_service.h"
 
@@ -14,6 +15,26 @@ constexpr const char* kNormNames[CLKData::kNumNormen] = {"DIN 1055-100", "DIN 18
 // and "EC" (3); see the catalogue of the generator.
 constexpr int kDinToEc[12] = {1, 3, 4, 5, 6, 7, 8, 11, 10, 12, 15, 16};
 constexpr int kEcToDin[17] = {0, 0, 1, 1, 2, 3, 4, 5, 6, 8, 8, 7, 9, 11, 11, 10, 11};
+
+// The attributes of an "einwirkung" element.
+template <class Io, class E>
+void EinwirkungFelder(Io&& io, E& a) {
+    io.Int("einw", a.einw);
+    io.String("title", a.title);
+    io.String("lastfaelle", a.lastfaelle);
+    io.Int("indexGruppe", a.indexGruppe);
+    io.Int("indexGruppeHHHH", a.indexGruppeHHHH);
+    io.Int("indexKategorie", a.indexKategorie);
+    io.Int("indexKLED", a.indexKLED);
+    io.Int("einwNichtAufteilen", a.einwNichtAufteilen);
+    io.Int("lastfallMax", a.lastfallMax);
+    io.Int("lastfallMin", a.lastfallMin);
+    io.Int("alternativgruppe", a.alternativgruppe);
+    io.String("desc", a.desc);
+    io.Int("readonly", a.readonly);
+    io.Int("maxmin", a.maxmin);
+    io.Int("indexLuda", a.indexLuda);
+}
 
 bool SharesDinNumbering(int code) {
     return code == 0 || code == 4 || code == 5;
@@ -190,21 +211,7 @@ void CLKData::ReadData(QXDOM_HANDLE parent) {
     for (QXDOM_HANDLE e = QXDOM_FindFirstChild(ews, "einwirkung"); e;
          e = QXDOM_FindNextChild(e, "einwirkung")) {
         LKEinwirkung a;
-        a.einw = QXDOM_GetInt(e, "einw");
-        a.title = QXDOM_GetString(e, "title");
-        a.lastfaelle = QXDOM_GetString(e, "lastfaelle");
-        a.indexGruppe = QXDOM_GetInt(e, "indexGruppe");
-        a.indexGruppeHHHH = QXDOM_GetInt(e, "indexGruppeHHHH");
-        a.indexKategorie = QXDOM_GetInt(e, "indexKategorie");
-        a.indexKLED = QXDOM_GetInt(e, "indexKLED");
-        a.einwNichtAufteilen = QXDOM_GetInt(e, "einwNichtAufteilen") != 0;
-        a.lastfallMax = QXDOM_GetInt(e, "lastfallMax");
-        a.lastfallMin = QXDOM_GetInt(e, "lastfallMin");
-        a.alternativgruppe = QXDOM_GetInt(e, "alternativgruppe");
-        a.desc = QXDOM_GetString(e, "desc");
-        a.readonly = QXDOM_GetInt(e, "readonly") != 0;
-        a.maxmin = QXDOM_GetInt(e, "maxmin");
-        a.indexLuda = QXDOM_GetInt(e, "indexLuda");
+        EinwirkungFelder(qxdom::AttrReader(e), a);
 
         if (a.indexGruppeHHHH == 0 && a.indexGruppe > 0) a.indexGruppeHHHH = a.indexGruppe;
         if (version < 1) {
@@ -347,22 +354,7 @@ void CLKData::WriteData(QXDOM_HANDLE parent) {
     for (LKEinwirkung& a : einwirkungen) {
         if (a.einw <= 0) continue;
         if (a.alternativgruppe < 1) a.alternativgruppe = 0;
-        const QXDOM_HANDLE e = QXDOM_AddChildElement(ews, "einwirkung");
-        QXDOM_SetInt(e, "einw", a.einw);
-        QXDOM_SetString(e, "title", a.title);
-        QXDOM_SetString(e, "lastfaelle", a.lastfaelle);
-        QXDOM_SetInt(e, "indexGruppe", a.indexGruppe);
-        QXDOM_SetInt(e, "indexGruppeHHHH", a.indexGruppeHHHH);
-        QXDOM_SetInt(e, "indexKategorie", a.indexKategorie);
-        QXDOM_SetInt(e, "indexKLED", a.indexKLED);
-        QXDOM_SetInt(e, "einwNichtAufteilen", a.einwNichtAufteilen ? 1 : 0);
-        QXDOM_SetInt(e, "lastfallMax", a.lastfallMax);
-        QXDOM_SetInt(e, "lastfallMin", a.lastfallMin);
-        QXDOM_SetInt(e, "alternativgruppe", a.alternativgruppe);
-        QXDOM_SetString(e, "desc", a.desc);
-        QXDOM_SetInt(e, "readonly", a.readonly ? 1 : 0);
-        QXDOM_SetInt(e, "maxmin", a.maxmin);
-        QXDOM_SetInt(e, "indexLuda", a.indexLuda);
+        EinwirkungFelder(qxdom::AttrWriter(QXDOM_AddChildElement(ews, "einwirkung")), a);
     }
 
     const QXDOM_HANDLE rs = QXDOM_AddChildElement(lu, "results");
