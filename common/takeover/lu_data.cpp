@@ -1,14 +1,37 @@
 #include "common/takeover/lu_data.h"
 
 #include <cmath>
+#include <utility>
 
 #include "common/takeover/module_family.h"
 #include "common/vardef/position_file.h"
 #include "common/vardef/text_format.h"
+#include "foundation/expr/formula_fields.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/message_service.h"
 
 namespace {
+
+// The persistent attributes of an "lu" element (the maps and loads apart).
+template <class Io, class D>
+void Fields(Io&& io, D& d) {
+    io.Int("version", d.version);
+    io.String("position", d.position);
+    io.String("auflager", d.auflager);
+    io.String("progModul", d.progModul);
+    io.Int("einwModus", d.einwModus);
+    io.Int("einwKatModus", d.einwKatModus);
+    io.Int("richtung", d.richtung);
+    io.Formel("xa", d.xa);
+    io.Formel("xl", d.xl);
+    io.Double("e", d.e);
+    io.Double("Faktor", d.Faktor);
+    io.Int("eModByUser", d.eModByUser);
+    io.Int("einzelLast", d.einzelLast);
+    io.Int("streckenLast", d.streckenLast);
+    io.Int("aktiv", d.aktiv);
+    io.Int("einwMod", d.einwMod);
+}
 
 // Maps longer than this are not believed from a document's "dataLength"
 // alone: a corrupt count must not allocate gigabytes.
@@ -127,22 +150,7 @@ bool LUData::ReadData(QXDOM_HANDLE parent, bool first) {
         first ? QXDOM_FindFirstChild(parent, "lu") : QXDOM_FindNextChild(m_luElement, "lu");
     if (lu == 0) return false;
     m_luElement = lu;
-    version = QXDOM_GetInt(lu, "version");
-    position = QXDOM_GetString(lu, "position");
-    auflager = QXDOM_GetString(lu, "auflager");
-    progModul = QXDOM_GetString(lu, "progModul");
-    einwModus = QXDOM_GetInt(lu, "einwModus");
-    einwKatModus = QXDOM_GetInt(lu, "einwKatModus");
-    richtung = QXDOM_GetInt(lu, "richtung");
-    xa.ReadDom(lu, "xa");
-    xl.ReadDom(lu, "xl");
-    e = QXDOM_GetDouble(lu, "e");
-    Faktor = QXDOM_GetDouble(lu, "Faktor");
-    eModByUser = QXDOM_GetInt(lu, "eModByUser") != 0;
-    einzelLast = QXDOM_GetInt(lu, "einzelLast");
-    streckenLast = QXDOM_GetInt(lu, "streckenLast");
-    aktiv = QXDOM_GetInt(lu, "aktiv") != 0;
-    einwMod = QXDOM_GetInt(lu, "einwMod");
+    Fields(FormulaAttrReader(lu), *this);
     // A NaN spacing or factor is as unusable as a zero one.
     if (!(e >= kLUMinSpacing)) e = 1.0;
     if (!(std::fabs(Faktor) >= kLUMinFactor)) Faktor = 1.0;
@@ -166,22 +174,7 @@ void LUData::ReadLoads() {
 void LUData::WriteData(QXDOM_HANDLE parent) {
     if (parent == 0) return;
     const QXDOM_HANDLE lu = QXDOM_AddChildElement(parent, "lu");
-    QXDOM_SetInt(lu, "version", version);
-    QXDOM_SetString(lu, "position", position);
-    QXDOM_SetString(lu, "auflager", auflager);
-    QXDOM_SetString(lu, "progModul", progModul);
-    QXDOM_SetInt(lu, "einwModus", einwModus);
-    QXDOM_SetInt(lu, "einwKatModus", einwKatModus);
-    QXDOM_SetInt(lu, "richtung", richtung);
-    WriteFormulaValue(lu, "xa", xa);
-    WriteFormulaValue(lu, "xl", xl);
-    QXDOM_SetDouble(lu, "e", e);
-    QXDOM_SetDouble(lu, "Faktor", Faktor);
-    QXDOM_SetInt(lu, "eModByUser", eModByUser ? 1 : 0);
-    QXDOM_SetInt(lu, "einzelLast", einzelLast);
-    QXDOM_SetInt(lu, "streckenLast", streckenLast);
-    QXDOM_SetInt(lu, "aktiv", aktiv ? 1 : 0);
-    QXDOM_SetInt(lu, "einwMod", einwMod);
+    Fields(FormulaAttrWriter(lu), std::as_const(*this));
     WriteMap(lu, "EinwSrc2DestMax", EinwSrc2DestMax);
     WriteMap(lu, "EinwSrc2DestMin", EinwSrc2DestMin);
     if (!aktiv) return;

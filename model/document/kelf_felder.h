@@ -1,28 +1,26 @@
 #pragma once
 // Attribute lists of the slab's records, walked in both directions (internal
-// to model/document): the attribute walkers of the document library (see
-// platform/qxdom/attr_fields.h) with the kinds of the slab's document added.
+// to model/document): the attribute walkers of the document library with
+// formulas (foundation/expr/formula_fields.h) and the kinds of the slab's
+// document added.
 // A record's attributes are named once, in a function template
 // `XFelder(Io&& io, R& record)`; writing walks it with a FeldSchreiber over a
 // const record, reading with a FeldLeser over a record to fill.
 //
-// Added kinds: Formel (a CFormulaValue with its formula), Doubles / Int32s
-// (binary arrays; the ...WennDa forms write an empty array not at all, as
-// the result elements do).
+// Added kinds: Doubles / Int32s (binary arrays; the ...WennDa forms write an
+// empty array not at all, as the result elements do).
 
 #include <cstdint>
 #include <vector>
 
-#include "foundation/expr/formula_value.h"
+#include "foundation/expr/formula_fields.h"
 #include "model/document/kelf_dom.h"
-#include "platform/qxdom/attr_fields.h"
 
 namespace kelf::doc {
 
-class FeldSchreiber : public qxdom::AttrWriter {
+class FeldSchreiber : public FormulaAttrWriter {
 public:
-    using AttrWriter::AttrWriter;
-    void Formel(const char* name, const CFormulaValue& v) { WriteFormulaValue(element(), name, v); }
+    using FormulaAttrWriter::FormulaAttrWriter;
     void Doubles(const char* name, const std::vector<double>& v) { dom::SetDoubleArray(element(), name, v); }
     void Int32s(const char* name, const std::vector<std::int32_t>& v) {
         dom::SetInt32Array(element(), name, v);
@@ -35,10 +33,9 @@ public:
     }
 };
 
-class FeldLeser : public qxdom::AttrReader {
+class FeldLeser : public FormulaAttrReader {
 public:
-    using AttrReader::AttrReader;
-    void Formel(const char* name, CFormulaValue& v) { v.ReadDom(element(), name); }
+    using FormulaAttrReader::FormulaAttrReader;
     void Doubles(const char* name, std::vector<double>& v) { v = dom::GetDoubleArray(element(), name); }
     void Int32s(const char* name, std::vector<std::int32_t>& v) { v = dom::GetInt32Array(element(), name); }
     void DoublesWennDa(const char* name, std::vector<double>& v) { Doubles(name, v); }
