@@ -14,6 +14,16 @@ constexpr int kMaxSicherSchritte = 125;
 constexpr int kMaxJacobi = 25;
 constexpr int kMaxDehnSchritte = 100;
 constexpr int kMaxHalbierungen = 4;
+// Strain-state iteration: halvings of one trial step, damping levels of the
+// Levenberg-Marquardt fallback, the largest strain change of one step at the
+// extreme fibre [per mille], and the residual at which the forces count as reached
+// (each force component relative to its target, at least 1 kN or 1 kNm).
+constexpr int kMaxDehnHalbierungen = 12;
+constexpr int kMaxDaempfungsstufen = 24;
+constexpr int kMaxGedaempftHalbierungen = 3;
+constexpr int kMaxEnergieSchritte = 12;
+constexpr double kMaxDehnungsschritt = 10.0;
+constexpr double kDehnToleranz = 1e-8;
 // Largest remaining distance with which a vanishing Newton step ends the safety iteration.
 constexpr double kRestBeiKleinemSchritt = 1e-3;
 
@@ -47,6 +57,51 @@ void Cramer(const double a[3][3], double D, const double b[3], double x[3]) {
             for (int c = 0; c < 3; ++c) m[r][c] = (c == i) ? b[r] : a[r][c];
         x[i] = Det3(m) / D;
     }
+}
+
+// Solves (A^T A + mu I) u = A^T b, or A u = b when mu is 0, by Gaussian elimination
+// with partial pivoting. False when the system is singular to working precision.
+bool LoeseGedaempft(const double A[3][3], const double b[3], double mu, double u[3]) {
+    double m[3][4];
+    if (mu == 0.0) {
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) m[i][j] = A[i][j];
+            m[i][3] = b[i];
+        }
+    } else {
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) {
+                double sum = 0.0;
+                for (int k = 0; k < 3; ++k) sum += A[k][i] * A[k][j];
+                m[i][j] = sum + (i == j ? mu : 0.0);
+            }
+            double sum = 0.0;
+            for (int k = 0; k < 3; ++k) sum += A[k][i] * b[k];
+            m[i][3] = sum;
+        }
+    }
+    double groesse = 0.0;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) groesse = std::max(groesse, std::fabs(m[i][j]));
+    if (!(groesse > 0.0) || !std::isfinite(groesse)) return false;
+    for (int c = 0; c < 3; ++c) {
+        int p = c;
+        for (int r = c + 1; r < 3; ++r)
+            if (std::fabs(m[r][c]) > std::fabs(m[p][c])) p = r;
+        if (std::fabs(m[p][c]) <= 1e-13 * groesse) return false;
+        if (p != c)
+            for (int j = 0; j < 4; ++j) std::swap(m[p][j], m[c][j]);
+        for (int r = c + 1; r < 3; ++r) {
+            const double f = m[r][c] / m[c][c];
+            for (int j = c; j < 4; ++j) m[r][j] -= f * m[c][j];
+        }
+    }
+    for (int i = 2; i >= 0; --i) {
+        double sum = m[i][3];
+        for (int j = i + 1; j < 3; ++j) sum -= m[i][j] * u[j];
+        u[i] = sum / m[i][i];
+    }
+    return std::isfinite(u[0]) && std::isfinite(u[1]) && std::isfinite(u[2]);
 }
 
 }  // namespace
@@ -244,6 +299,19 @@ IterStatus CSTB3D::Sicher(double alpha0, double dkz0, double& N, double& My, dou
     return status;
 }
 
+// Strain state of given forces. A cracked section with yielding bars has a nearly singular,
+// piecewise constant Jacobian, and near the capacity the state sought lies far out on the yield
+// plateau: plain Newton steps overshoot, cycle, or stall. Each step therefore has to pass a
+// merit test before it is taken:
+//  - with monotonic laws the merit is the strain energy (see below): the Newton step, or a
+//    Levenberg-Marquardt step where the Newton step is longer than the cap, goes along its line
+//    to where the energy stops falling; when neither falls, the steepest descent of the energy
+//    moves the state along directions the Jacobian cannot see (bars in one line, all concrete
+//    cracked) until the forces respond;
+//  - otherwise the merit is the scaled residual: the step is halved until it lowers it.
+// A step that fails with a secant Jacobian renews it by differences; good full steps update it
+// (Broyden). Converged means one thing only: the scaled residual of an evaluated state is below
+// the tolerance; the state must then lie within the strain limits.
 IterStatus CSTB3D::DEHNZU(double& N, double& My, double& Mz, double eps0, double ky, double kz,
                           double& dmdk) {
     Trace* tr = trace();
@@ -264,112 +332,264 @@ IterStatus CSTB3D::DEHNZU(double& N, double& My, double& Mz, double eps0, double
         }
     }
 
+    // Forces in units of their targets (at least 1 kN or kNm); unknowns in strains at the
+    // extreme fibres, so that the damping treats the three alike.
+    double s[3];
+    for (int k = 0; k < 3; ++k) s[k] = 1.0 / std::max(std::fabs(ziel[k]), 1.0);
+    const double L[3] = {1.0, std::max(m_ymax, 1e-3), std::max(m_zmax, 1e-3)};
+
+    auto auswerten = [&](const double* v, double F[3]) {
+        m_eps0 = v[0];
+        m_ky = v[1];
+        m_kz = v[2];
+        double n, my, mz;
+        spareq(2, 0.0, 99.0, n, my, mz);
+        F[0] = n;
+        F[1] = mz;
+        F[2] = my;
+    };
+    auto residuum = [&](const double F[3], double r[3]) {
+        double norm = 0.0;
+        for (int k = 0; k < 3; ++k) {
+            r[k] = (ziel[k] - F[k]) * s[k];
+            norm += r[k] * r[k];
+        }
+        return std::sqrt(norm);
+    };
+    auto innerhalb = [&] { return m_eps1b >= m_epscu && m_eps2s <= m_epssu; };
+    // Forward-difference Jacobian d(F)/d(x) at x (F = F(x)) with steps h; leaves the state at x.
+    auto jacobi = [&](const double x[3], const double F[3], const double h[3], double J[3][3]) {
+        for (int k = 0; k < 3; ++k) {
+            double xh[3] = {x[0], x[1], x[2]};
+            xh[k] += h[k];
+            double Fh[3];
+            auswerten(xh, Fh);
+            for (int r = 0; r < 3; ++r) J[r][k] = (Fh[r] - F[r]) / h[k];
+        }
+        m_eps0 = x[0];
+        m_ky = x[1];
+        m_kz = x[2];
+        double n, my, mz;
+        spareq(2, 0.0, 99.0, n, my, mz);
+    };
+
+    // For monotonic stress-strain laws the forces are the gradient of the convex strain energy of
+    // the section (in conjugate form: N, sum(sigma y), sum(sigma z) about the origin), so the
+    // slope of the energy along a direction d is d . g and never decreases along the line. That
+    // gives a line search that cannot stall in the flat valleys of the residual norm: the step
+    // goes to where the slope vanishes (regula falsi, Illinois variant).
+    const bool umBezugspunkt = m_auswertung != 1 && m_auswertung != 2;
+    const double y0 = umBezugspunkt ? m_y0ref : 0.0, z0 = umBezugspunkt ? m_z0ref : 0.0;
+    auto steigung = [&](const double Fv[3], const double d[3]) {
+        const double dN = Fv[0] - ziel[0];
+        return d[0] * dN + d[1] * (-(Fv[1] - ziel[1]) + y0 * dN) + d[2] * (Fv[2] - ziel[2] + z0 * dN);
+    };
     double x[3] = {eps0, ky, kz};
-    double J[3][3] = {};
-    double D = 1.0;
-    int c = 0;
-    bool konvergiert = false;
-    for (int durchgang = 0; durchgang < 2 && !konvergiert; ++durchgang) {
-        double daempfung = 1.0;
-        c = 0;
-        int schritte = 0;
-        x[0] = eps0;
-        x[1] = ky;
-        x[2] = kz;
-        auto auswerten = [&](const double* v, double F[3]) {
-            m_eps0 = v[0];
-            m_ky = v[1];
-            m_kz = v[2];
-            double n, my, mz;
-            spareq(2, 0.0, 99.0, n, my, mz);
-            F[0] = n;
-            F[1] = mz;
-            F[2] = my;
+    // Line search from t0, widened by doubling up to tmax while the energy still falls.
+    auto LinieNachEnergie = [&](const double d[3], const double F0[3], double xNeu[3], double FNeu[3], double& t,
+                                bool& verkuerzt, double t0 = 1.0, double tmax = 1.0) {
+        const double phi0 = steigung(F0, d);
+        if (!(phi0 < 0.0)) return false;  // no descent (a non-monotonic law or a stale Jacobian)
+        auto probe = [&](double tt) {
+            for (int k = 0; k < 3; ++k) xNeu[k] = x[k] + tt * d[k];
+            auswerten(xNeu, FNeu);
+            return steigung(FNeu, d);
         };
-        double F[3];
-        auswerten(x, F);
-        bool jacobiFaellig = true;
-        bool jacobiEingefroren = false;
-        double Dvorher = 0.0;
-        while (m_eps1b >= m_epscu && m_eps2s <= m_epssu) {
-            double r[3];
-            double norm = 0.0;
-            for (int k = 0; k < 3; ++k) {
-                r[k] = ziel[k] - F[k];
-                const double q = r[k] / std::max(std::fabs(ziel[k]), 1.0);
-                norm += q * q;
-            }
-            norm = std::sqrt(norm);
-            if (jacobiFaellig && !jacobiEingefroren) {
-                for (int k = 0; k < 3; ++k) {
-                    double h = std::max(std::fabs(x[k]) * 0.01, 0.01);
-                    if (x[k] < 0.0) h = -h;
-                    double xh[3] = {x[0], x[1], x[2]};
-                    xh[k] += h;
-                    double Fh[3];
-                    auswerten(xh, Fh);
-                    for (int rr = 0; rr < 3; ++rr) J[rr][k] = (Fh[rr] - F[rr]) / h;
-                }
-                auswerten(x, F);
-                D = MinBetrag(Det3(J), 1e-9);
-                ++c;
-                if (c >= 2) {
-                    if (D / Dvorher > 0.5) jacobiEingefroren = true;
-                }
-                jacobiFaellig = true;
-                Dvorher = D;
-            }
-            if (c == kMaxJacobi) {
-                if (tr) tr->Printf("* ITERATION DES DEHNUNGSZUSTANDES NACH %d SCHRITTEN ABGEBROCHEN *\n", c);
-                return ITER_GRENZDEHNUNG;
-            }
-            if (durchgang == 1) daempfung = 1.0 - std::pow(0.5, c);
-            if (norm < 1e-4) {
-                // Converged where the residual was measured; a step through a (nearly)
-                // singular Jacobian would only carry the state away from it.
-                konvergiert = true;
-                break;
-            }
-            double dx[3];
-            Cramer(J, D, r, dx);
-            for (int k = 0; k < 3; ++k) {
-                dx[k] *= daempfung;
-                x[k] += dx[k];
-            }
-            bool klein = true;
-            const double ab[3][2] = {{1, 0}, {2, 1}, {3, 2}};
-            for (const auto& p : ab) {
-                const double e = std::cos(0.2 * kPi * p[0]) * m_zmax * dx[2] +
-                                 std::cos(kPi * p[1]) * m_ymax * dx[1] + dx[0];
-                if (std::fabs(e) >= 1e-4) klein = false;
-            }
-            if (klein) {
-                konvergiert = true;
-                break;
-            }
-            if (++schritte > kMaxDehnSchritte) {
-                if (tr)
-                    tr->Printf("* (2)ITERATION DES DEHNUNGSZUSTANDES NACH %d SCHRITTEN ABGEBROCHEN *\n",
-                               schritte);
-                auswerten(x, F);
-                N = F[0];
-                Mz = F[1];
-                My = F[2];
-                return ITER_NICHT_KONVERGIERT;
-            }
-            auswerten(x, F);
+        double a = 0.0, fa = phi0;
+        t = t0;
+        double fb = probe(t);
+        while (std::isfinite(fb) && fb < 0.0 && 2.0 * t <= tmax) {
+            a = t;
+            fa = fb;
+            t *= 2.0;
+            fb = probe(t);
         }
-        if (!konvergiert && durchgang == 1) {
-            if (tr) tr->Printf("* ITERATION DES DEHNUNGSZUSTANDES NACH %d SCHRITTEN ABGEBROCHEN *\n", c);
-            return ITER_GRENZDEHNUNG;
+        if (!std::isfinite(fb)) return false;
+        if (fb <= 0.0 || (a == 0.0 && t == 1.0 && fb <= 0.5 * -phi0)) return true;
+        verkuerzt = true;
+        double b = t;
+        int seite = 0;
+        for (int i = 0; i < kMaxEnergieSchritte; ++i) {
+            t = a - fa * (b - a) / (fb - fa);
+            if (!(t > a && t < b)) t = 0.5 * (a + b);
+            const double ft = probe(t);
+            if (std::fabs(ft) <= 0.5 * -phi0) return true;
+            if (ft < 0.0) {
+                a = t;
+                fa = ft;
+                if (seite == -1) fb *= 0.5;
+                seite = -1;
+            } else {
+                b = t;
+                fb = ft;
+                if (seite == 1) fa *= 0.5;
+                seite = 1;
+            }
         }
+        if (a > 0.0) {  // the last point below the minimum still lowered the energy
+            t = a;
+            probe(a);
+            return true;
+        }
+        return false;
+    };
+    // The energy argument needs monotonic laws: a concrete tensile branch scaled by the largest
+    // concrete strain of the state is none. Without it, steps are judged by the residual alone.
+    bool energie = true;
+    for (int i = 0; i < m_nmat; ++i) {
+        const auto& md = m_mat[static_cast<std::size_t>(i)];
+        if (!(md.m.n > 0.0) || (md.beton && md.m.eps_t > 0.0)) energie = false;
     }
 
-    m_eps0 = x[0];
-    m_ky = x[1];
-    m_kz = x[2];
-    spareq(2, 0.0, 99.0, N, My, Mz);
-    // Tangent bending stiffness along the moment direction of the forces reached.
+    double F[3], r[3];
+    auswerten(x, F);
+    double norm = residuum(F, r);
+    double A[3][3] = {};  // Jacobian of the scaled forces by the strains at the extreme fibres
+    bool jacobiFaellig = true;
+    bool ausDifferenzen = false;  // A is the difference Jacobian of the current state
+    int c = 0;
+    int schritte = 0;
+    IterStatus status = ITER_OK;
+    const double grenze = std::max(kMaxDehnungsschritt, m_epssu - m_epscu);
+    while (!(norm < kDehnToleranz)) {
+        if (schritte == kMaxDehnSchritte) {
+            if (tr)
+                tr->Printf("* (2)ITERATION DES DEHNUNGSZUSTANDES NACH %d SCHRITTEN ABGEBROCHEN *\n", schritte);
+            status = ITER_NICHT_KONVERGIERT;
+            break;
+        }
+        if (jacobiFaellig) {
+            if (c == kMaxJacobi) {
+                status = ITER_GRENZDEHNUNG;
+                break;
+            }
+            // Small one-sided differences: the derivative of the branch the state is on.
+            double h[3], J[3][3];
+            for (int k = 0; k < 3; ++k)
+                h[k] = (x[k] < 0.0 ? -1e-6 : 1e-6) * std::max(std::fabs(x[k]), 1.0 / L[k]);
+            jacobi(x, F, h, J);
+            for (int i = 0; i < 3; ++i)
+                for (int k = 0; k < 3; ++k) A[i][k] = s[i] * J[i][k] / L[k];
+            ++c;
+            jacobiFaellig = false;
+            ausDifferenzen = true;
+        }
+        ++schritte;
+
+        double spur = 0.0;
+        for (const auto& zeile : A)
+            for (double a : zeile) spur += a * a;
+        double xNeu[3], FNeu[3], rNeu[3], t = 1.0;
+        bool angenommen = false;
+        bool verkuerzt = false;  // the step was shortened or is no Newton step
+        // Newton step, or Levenberg-Marquardt steps with growing damping where the Newton step
+        // is longer than the cap (a nearly singular Jacobian) or does not lower the merit.
+        double mu = 0.0;
+        for (int stufe = 0; stufe <= kMaxDaempfungsstufen && !angenommen; ++stufe) {
+            double u[3];
+            const bool geloest = LoeseGedaempft(A, r, mu, u);
+            const double dehnung = geloest ? std::fabs(u[0]) + std::fabs(u[1]) + std::fabs(u[2]) : 0.0;
+            if (geloest && dehnung <= grenze && dehnung > 0.0) {
+                double d[3];
+                for (int k = 0; k < 3; ++k) d[k] = u[k] / L[k];
+                verkuerzt = mu > 0.0;
+                if (energie) {
+                    angenommen = LinieNachEnergie(d, F, xNeu, FNeu, t, verkuerzt);
+                    // A damped step that does not lower the energy is no better with more damping.
+                    if (!angenommen && mu > 0.0) break;
+                } else {
+                    // Backtracking on the residual norm.
+                    const int halbierungen = mu == 0.0 ? kMaxDehnHalbierungen : kMaxGedaempftHalbierungen;
+                    t = 1.0;
+                    for (int halbierung = 0; halbierung <= halbierungen; ++halbierung, t *= 0.5) {
+                        for (int k = 0; k < 3; ++k) xNeu[k] = x[k] + t * d[k];
+                        auswerten(xNeu, FNeu);
+                        if (residuum(FNeu, rNeu) < (1.0 - 1e-4 * t) * norm) {
+                            angenommen = true;
+                            break;
+                        }
+                        verkuerzt = true;
+                    }
+                }
+            }
+            if (!angenommen) mu = mu == 0.0 ? std::max(spur, 1e-300) * 1e-8 : mu * 10.0;
+        }
+        if (!angenommen && energie) {
+            // Steepest descent of the energy: it also moves along directions in which the
+            // forces do not change yet (all concrete cracked, the bars in one line), where
+            // no step built from the Jacobian can go.
+            double d[3], laenge = 0.0;
+            const double dN = F[0] - ziel[0];
+            const double g[3] = {dN, -(F[1] - ziel[1]) + y0 * dN, F[2] - ziel[2] + z0 * dN};
+            for (int k = 0; k < 3; ++k) {
+                d[k] = -g[k] / (L[k] * L[k]);
+                laenge += std::fabs(d[k] * L[k]);
+            }
+            if (laenge > 0.0 && std::isfinite(laenge)) {
+                verkuerzt = true;
+                angenommen = LinieNachEnergie(d, F, xNeu, FNeu, t, verkuerzt, 0.5 / laenge, grenze / laenge);
+            }
+        }
+        if (!angenommen) {
+            if (!ausDifferenzen) {  // the secant Jacobian went stale: renew it and try again
+                jacobiFaellig = true;
+                continue;
+            }
+            if (tr) tr->Printf("* ITERATION DES DEHNUNGSZUSTANDES NACH %d SCHRITTEN STEHENGEBLIEBEN *\n", schritte);
+            status = ITER_NICHT_KONVERGIERT;
+            break;
+        }
+        const double normNeu = residuum(FNeu, rNeu);
+        // A shortened or slow step asks for a new difference Jacobian; a good one updates it
+        // (Broyden's rank-one update in the scaled units).
+        if (verkuerzt || normNeu > 0.9 * norm) {
+            jacobiFaellig = true;
+        } else {
+            double du[3], dg[3], uu = 0.0;
+            for (int k = 0; k < 3; ++k) {
+                du[k] = (xNeu[k] - x[k]) * L[k];
+                uu += du[k] * du[k];
+            }
+            for (int i = 0; i < 3; ++i) {
+                dg[i] = (FNeu[i] - F[i]) * s[i];
+                for (int k = 0; k < 3; ++k) dg[i] -= A[i][k] * du[k];
+            }
+            if (uu > 0.0)
+                for (int i = 0; i < 3; ++i)
+                    for (int k = 0; k < 3; ++k) A[i][k] += dg[i] * du[k] / uu;
+            ausDifferenzen = false;
+        }
+        for (int k = 0; k < 3; ++k) {
+            x[k] = xNeu[k];
+            F[k] = FNeu[k];
+            r[k] = rNeu[k];
+        }
+        norm = normNeu;
+    }
+
+    auswerten(x, F);
+    if (status == ITER_OK && !innerhalb()) status = ITER_GRENZDEHNUNG;
+    if (status == ITER_NICHT_KONVERGIERT && !innerhalb()) status = ITER_GRENZDEHNUNG;
+    if (status == ITER_GRENZDEHNUNG) {
+        if (tr) tr->Printf("* ITERATION DES DEHNUNGSZUSTANDES NACH %d SCHRITTEN ABGEBROCHEN *\n", c);
+        return ITER_GRENZDEHNUNG;
+    }
+    N = F[0];
+    Mz = F[1];
+    My = F[2];
+    if (status == ITER_NICHT_KONVERGIERT) return status;
+
+    // Tangent bending stiffness along the moment direction of the forces reached, from the
+    // difference Jacobian of the state found (steps of 1 % of the unknowns, at least 0.01).
+    double J[3][3];
+    {
+        double h[3];
+        for (int k = 0; k < 3; ++k) {
+            h[k] = std::max(std::fabs(x[k]) * 0.01, 0.01);
+            if (x[k] < 0.0) h[k] = -h[k];
+        }
+        jacobi(x, F, h, J);
+    }
     {
         double b[3] = {0.0, 0.0, 1.0};
         const double mBetrag = std::hypot(My, Mz);
@@ -377,10 +597,11 @@ IterStatus CSTB3D::DEHNZU(double& N, double& My, double& Mz, double eps0, double
             b[1] = Mz / mBetrag;
             b[2] = My / mBetrag;
         }
-        double k[3];
-        Cramer(J, D, b, k);
+        double k[3] = {0.0, 0.0, 0.0};
+        const double D = Det3(J);
+        if (D != 0.0 && std::isfinite(D)) Cramer(J, D, b, k);
         const double kb = std::hypot(k[2], k[1]);
-        dmdk = kb > 0.0 ? 1.0 / kb : 0.0;
+        dmdk = kb > 0.0 && std::isfinite(kb) ? 1.0 / kb : 0.0;
     }
     m_dmdk = dmdk;
     const double EIy = 0.0, EIz = 0.0;  // fallbacks of a vanishing curvature
