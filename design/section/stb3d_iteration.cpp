@@ -386,8 +386,8 @@ IterStatus CSTB3D::DEHNZU(double& N, double& My, double& Mz, double eps0, double
     };
     double x[3] = {eps0, ky, kz};
     // Line search from t0, widened by doubling up to tmax while the energy still falls.
-    auto LinieNachEnergie = [&](const double d[3], const double F0[3], double xNeu[3], double FNeu[3], double& t,
-                                bool& verkuerzt, double t0 = 1.0, double tmax = 1.0) {
+    auto LinieNachEnergie = [&](const double d[3], const double F0[3], double xNeu[3], double FNeu[3],
+                                double& t, bool& verkuerzt, double t0 = 1.0, double tmax = 1.0) {
         const double phi0 = steigung(F0, d);
         if (!(phi0 < 0.0)) return false;  // no descent (a non-monotonic law or a stale Jacobian)
         auto probe = [&](double tt) {
@@ -454,7 +454,8 @@ IterStatus CSTB3D::DEHNZU(double& N, double& My, double& Mz, double eps0, double
     while (!(norm < kDehnToleranz)) {
         if (schritte == kMaxDehnSchritte) {
             if (tr)
-                tr->Printf("* (2)ITERATION DES DEHNUNGSZUSTANDES NACH %d SCHRITTEN ABGEBROCHEN *\n", schritte);
+                tr->Printf("* (2)ITERATION DES DEHNUNGSZUSTANDES NACH %d SCHRITTEN ABGEBROCHEN *\n",
+                           schritte);
             status = ITER_NICHT_KONVERGIERT;
             break;
         }
@@ -535,7 +536,9 @@ IterStatus CSTB3D::DEHNZU(double& N, double& My, double& Mz, double eps0, double
                 jacobiFaellig = true;
                 continue;
             }
-            if (tr) tr->Printf("* ITERATION DES DEHNUNGSZUSTANDES NACH %d SCHRITTEN STEHENGEBLIEBEN *\n", schritte);
+            if (tr)
+                tr->Printf("* ITERATION DES DEHNUNGSZUSTANDES NACH %d SCHRITTEN STEHENGEBLIEBEN *\n",
+                           schritte);
             status = ITER_NICHT_KONVERGIERT;
             break;
         }

@@ -22,8 +22,9 @@ constexpr double kH = 0.23;
 constexpr double kZ0 = -kH / 2.0;  // reference point: centroid of the concrete
 
 int BaueStreifen(CSTB3D& q, QuerschnittsMaterial beton = Beton()) {
-    return BaueRechteck(q, 100, 23, {{-25, -3, kAs, 2}, {25, -3, kAs, 2}, {-25, -20, kAs, 1}, {25, -20, kAs, 1}},
-                        beton, Stahl(kFyd, 45.0));
+    return BaueRechteck(q, 100, 23,
+                        {{-25, -3, kAs, 2}, {25, -3, kAs, 2}, {-25, -20, kAs, 1}, {25, -20, kAs, 1}}, beton,
+                        Stahl(kFyd, 45.0));
 }
 
 struct Kraft {
@@ -48,8 +49,8 @@ double RelativeAbweichung(const Kraft& ist, const Kraft& soll) {
 // (eta1 = top strain / 2). Bars: sigma = fyd min(|eps| / eps_yd, 1) with its sign.
 Kraft HandStreifen(double eps0, double kz) {
     const double eTop = eps0 - kH * kz;
-    const double zn = -eps0 / kz;   // neutral axis
-    const double x = zn + kH;       // depth of the compression zone
+    const double zn = -eps0 / kz;  // neutral axis
+    const double x = zn + kH;      // depth of the compression zone
     const double eta1 = -eTop / 2.0;
     const double Fc = -1.0 * x * kFcd * (eta1 - eta1 * eta1 / 3.0);
     const double abstand = x * (2.0 * eta1 / 3.0 - eta1 * eta1 / 4.0) / (eta1 - eta1 * eta1 / 3.0);
@@ -88,8 +89,8 @@ TEST(Dehnungszustand, UniaxialStatesAcrossCrackingAndYieldAreFoundAgain) {
     // mode 1, then mode 2 must find the forces again and, where the state is unique, the strains.
     struct Fall {
         double eps1b, eps2s;
-    } faelle[] = {{-0.05, -0.01}, {-0.1, 0.3},  {-0.3, 1.5},  {-0.45, 2.1}, {-0.5, 2.3},
-                  {-0.6, 3.0},    {-0.8, 6.0},  {-1.2, 12.0}, {-2.0, 20.0}, {-3.0, 35.0}};
+    } faelle[] = {{-0.05, -0.01}, {-0.1, 0.3}, {-0.3, 1.5},  {-0.45, 2.1}, {-0.5, 2.3},
+                  {-0.6, 3.0},    {-0.8, 6.0}, {-1.2, 12.0}, {-2.0, 20.0}, {-3.0, 35.0}};
     for (double richtung : {90.0, 270.0}) {
         for (const auto& f : faelle) {
             CSTB3D a;
