@@ -117,6 +117,10 @@ int RissFb102(const RissEingabe& e, double maxsig, double minsig, double act, Ri
     }
     if (e.norm == 0) return Din1045(e, maxsig, minsig, act, erg);
     if (e.norm == 3) return Sia262(e, maxsig, erg);
+    // A face without a tension zone cannot crack. The limit diameters of the French and
+    // British annexes scale with the tension-zone depth and would otherwise drop to zero
+    // and fail every compressed face.
+    if (!(act > 0.0)) return RISS_OK;
     const double* dsTab = Grenzdurchmesser(e.norm, e.iwk);
     const double* sTab = MaxStababstand(e.iwk);
     if (!dsTab || !sTab) return RISS_KEINE_TABELLE;

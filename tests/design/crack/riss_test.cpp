@@ -127,6 +127,13 @@ TEST(RissFb102, BritischerAnhangEinKriterium) {
     EXPECT_DOUBLE_EQ(erg[1], 300.0);
 }
 
+// With no tension zone (act = 0) the annexes' limit diameter ds* kc hcr / (2 (h - d)) would be
+// zero and fail every bar; a fully compressed face cannot crack, whatever the code.
+TEST(RissFb102, OhneZugzoneKeinRiss) {
+    RissErgebnis erg;
+    for (int norm : {1, 2, 11, 12, 13}) EXPECT_EQ(RissFb102(Eingabe(norm, 2, 200.0, 20.0, 0.6), 0, 0, 0.0, erg), RISS_OK) << norm;
+}
+
 TEST(RissFb102, ZulaessigeStahlspannungDerKlasse) {
     RissErgebnis erg;
     EXPECT_EQ(RissFb102(Eingabe(2, 0, 280.0, 5.0, 0.6), 0, 0, 0.1, erg), RISS_OK);
