@@ -1,4 +1,6 @@
 #include "common/settings/reg_settings.h"
+#include "common/settings/report_settings.h"
+#include "platform/rtfx/rtfx.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "common/settings/report_settings.h"
 #include "common/settings/startup_log.h"
 #include "platform/registry/registry.h"
 #include "settings_fixture.h"
@@ -273,3 +274,15 @@ TEST_F(RegSettingsTest, DeveloperModeFollowsTheConfiguredAccountName) {
 }
 
 }  // namespace
+
+// Without a store of its own the settings use the RTF writer's: what one sets the other reads.
+TEST(ReportSettings, ShareTheRtfWritersStore) {
+    std::string viewer = "/opt/plumo";
+    ASSERT_TRUE(settings::ReportSetting("sets/Lister", viewer));
+    std::string seen = "unchanged";
+    ASSERT_EQ(RTFX_Setting("gets/lister", seen), rtfx::Status::Ok);
+    EXPECT_EQ(seen, "/opt/plumo");
+    std::string missing = "default";
+    EXPECT_FALSE(settings::ReportSetting("gets/NieGesetzt", missing));
+    EXPECT_EQ(missing, "default");
+}
