@@ -1,7 +1,8 @@
 // Factorisation of the plate stiffness of a square slab of n × n plate elements (0.5 m, 20 cm,
 // C30/37), simply supported along its edge, numbered row by row (band ≈ 3·(n+2)).
 // 100 × 100: 30 603 unknowns; 200 × 200: 121 203 unknowns. Targets on one core: under 1.5 s and
-// under 30 s. The counter "profil_MB" records the memory of the stored profile.
+// under 30 s. The counter "profil_MB" records the memory of the stored profile. Also the solves
+// of 20 load vectors with the factorised 100 × 100 plate, one by one and all together.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,7 +20,7 @@ struct Platte {
     std::vector<double> matrix;  // assembled and supported profile, copied in for each run
 };
 
-Platte Baue(int n) {
+Platte Baue(int n, int zusatz = 0) {
     Platte p;
     const int knotenJeZeile = n + 1;
     p.neq = 3 * knotenJeZeile * knotenJeZeile;
@@ -42,7 +43,7 @@ Platte Baue(int n) {
     fem::RechneDiagonaladressen(p.M, H, p.neq, band, p.nwk);
     p.A = 1;
     const int E = p.A + p.nwk, S = E + 78;
-    dp.Allocate(S + p.neq);
+    dp.Allocate(S + p.neq + zusatz);
     fem::CPlattenElement el;
     el.Init();
     constexpr double a = 0.5;
@@ -81,6 +82,50 @@ void BM_ZerlegePlatte(benchmark::State& state) {
 }
 BENCHMARK(BM_ZerlegePlatte)->Arg(100)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Forward reduction and back substitution of 20 load vectors with one factorised plate (as the
+// linear path solves its load cases one after another).
+void BM_LoesePlatte20Lastfaelle(benchmark::State& state) {
+    fem::ScopedWorkPools pools;
+    Platte p = Baue(static_cast<int>(state.range(0)));
+    auto& dp = fem::DoublePool();
+    const int V = p.A + p.nwk;  // the element matrix and supports behind A are no longer needed
+    int failure = 0;
+    fem::Zerlege(p.A, p.M, p.neq, 0, failure);
+    if (failure != 0) state.SkipWithError("plate not positive definite");
+    for (auto _ : state) {
+        for (int fall = 0; fall < 20; ++fall) {
+            state.PauseTiming();
+            for (int i = 0; i < p.neq; ++i) dp[V + i] = (i + fall) % 3 == 0 ? 1.0 : 0.0;
+            state.ResumeTiming();
+            fem::LoeseProfil(p.A, p.M, V, p.neq, -1, 0);
+            benchmark::DoNotOptimize(&dp[V]);
+        }
+    }
+    state.counters["unbekannte"] = p.neq;
+}
+BENCHMARK(BM_LoesePlatte20Lastfaelle)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same 20 load vectors solved together: the factorised matrix is read once per sweep.
+void BM_LoesePlatte20LastfaelleZusammen(benchmark::State& state) {
+    fem::ScopedWorkPools pools;
+    const int n = static_cast<int>(state.range(0));
+    const int neq = 3 * (n + 1) * (n + 1);
+    Platte p = Baue(n, 20 * neq);
+    auto& dp = fem::DoublePool();
+    const int V = p.A + p.nwk + 78 + neq;  // behind the supports
+    int failure = 0;
+    fem::Zerlege(p.A, p.M, p.neq, 0, failure);
+    if (failure != 0) state.SkipWithError("plate not positive definite");
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int fall = 0; fall < 20; ++fall)
+            for (int i = 0; i < p.neq; ++i) dp[V + fall * p.neq + i] = (i + fall) % 3 == 0 ? 1.0 : 0.0;
+        state.ResumeTiming();
+        fem::LoeseProfilMehrfach(p.A, p.M, V, p.neq, 20);
+        benchmark::DoNotOptimize(&dp[V]);
+    }
+    state.counters["unbekannte"] = p.neq;
+}
+BENCHMARK(BM_LoesePlatte20LastfaelleZusammen)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
-
-

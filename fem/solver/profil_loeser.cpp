@@ -25,7 +25,23 @@ bool ProfilPasst(int A, int M, int NEQ) {
     return DoublePool().Enthaelt(std::int64_t{A} + maxa[1] - 1, std::int64_t{maxa[NEQ + 1]} - maxa[1]);
 }
 
+// Σ x[l]·y[l], l = 0 … n−1. Eight independent partial sums break the add latency chain and let
+// the compiler pair them into vector registers without reassociating (no -ffast-math needed);
+// the summation order differs from a single running sum only by rounding.
+inline double Skalarprodukt(const double* __restrict x, const double* __restrict y, int n) {
+    double s[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    int l = 0;
+    for (; l + 8 <= n; l += 8)
+        for (int q = 0; q < 8; ++q) s[q] += x[l + q] * y[l + q];
+    for (; l < n; ++l) s[l % 8] += x[l] * y[l];
+    return ((s[0] + s[1]) + (s[2] + s[3])) + ((s[4] + s[5]) + (s[6] + s[7]));
+}
+
 }  // namespace
+
+int PruefeProfil(int A, int M, int NEQ) {
+    return ProfilPasst(A, M, NEQ) ? 0 : kPoolGrenze;
+}
 
 int RechneSpaltenhoehen(int H, int ND, int L) {
     auto& ip = IntPool();
@@ -70,23 +86,40 @@ int RechneDiagonaladressen(int M, int H, int NEQ, int& maxBand, int& NWK) {
 int AddiereElementmatrix(int A, int M, int E, int L, int ND) {
     auto& ip = IntPool();
     auto& dp = DoublePool();
-    if (!ip.Enthaelt(L, ND) || !dp.Enthaelt(E, std::int64_t{ND} * (ND + 1) / 2)) return kPoolGrenze;
-    int neq = 0;
-    for (int i = 0; i < ND; ++i) neq = std::max(neq, ip[L + i]);
-    if (!ProfilPasst(A, M, neq)) return kPoolGrenze;
-    const std::int32_t* maxa = ip.Daten() + M - 1;
-    double* a = dp.Daten() + A - 1;  // a[MAXA(j)] is the diagonal of column j
+    if (ND < 0 || !ip.Enthaelt(L, ND) || !dp.Enthaelt(E, std::int64_t{ND} * (ND + 1) / 2)) return kPoolGrenze;
+    const std::int32_t* l = ip.Daten() + L - 1;  // l[i] = L(i)
+    int groesste = 0, kleinste = 0;
     for (int i = 1; i <= ND; ++i) {
-        const int li = ip[L + i - 1];
-        if (li <= 0) continue;
-        for (int j = 1; j <= ND; ++j) {
-            const int lj = ip[L + j - 1];
-            if (lj <= 0 || lj > li) continue;
-            const int r = std::min(i, j), c = std::max(i, j);
-            const std::int64_t versatz = std::int64_t{r - 1} * (ND + 1) - std::int64_t{r} * (r - 1) / 2 + (c - r);
-            const int abstand = li - lj;
-            if (abstand >= maxa[li + 1] - maxa[li]) return kPoolGrenze;  // outside the profile
-            a[maxa[li] + abstand] += dp[E + versatz];
+        const int dof = l[i];
+        if (dof <= 0) continue;
+        groesste = std::max(groesste, dof);
+        if (kleinste == 0 || dof < kleinste) kleinste = dof;
+    }
+    if (groesste == 0) return 0;
+    // Only the element's own columns are checked (the whole profile once, by PruefeProfil, before
+    // assembly): each must be well formed, lie in the pool and reach up to the element's lowest
+    // DOF. An element that does not fit is refused before anything is added.
+    if (!ip.Enthaelt(M, std::int64_t{groesste} + 1)) return kPoolGrenze;
+    const std::int32_t* maxa = ip.Daten() + M - 1;
+    for (int i = 1; i <= ND; ++i) {
+        const int dof = l[i];
+        if (dof <= 0) continue;
+        const std::int64_t laenge = std::int64_t{maxa[dof + 1]} - maxa[dof];
+        if (laenge < 1 || laenge > dof || dof - kleinste >= laenge) return kPoolGrenze;
+        if (!dp.Enthaelt(std::int64_t{A} + maxa[dof] - 1, laenge)) return kPoolGrenze;
+    }
+    double* a = dp.Daten() + A - 1;    // a[MAXA(j)] is the diagonal of column j
+    const double* e = dp.Daten() + E;  // packed upper triangle, row by row
+    for (int i = 1; i <= ND; ++i) {
+        const int li = l[i];
+        for (int j = i; j <= ND; ++j, ++e) {
+            const int lj = l[j];
+            if (li <= 0 || lj <= 0) continue;
+            // Entry (i, j) belongs to column max(li, lj) at row min(li, lj).
+            const int spalte = std::max(li, lj);
+            double& ziel = a[maxa[spalte] + (spalte - std::min(li, lj))];
+            ziel += *e;
+            if (li == lj && i != j) ziel += *e;  // a DOF repeated in L meets both (i, j) and (j, i)
         }
     }
     return 0;
@@ -134,12 +167,7 @@ int Zerlege(int A, int M, int NEQ, int noCheck, int& failure) {
                 --klt;
                 const int ki = maxa[k];
                 const int nd = maxa[k + 1] - ki - 1;
-                if (nd > 0) {
-                    const int kk = std::min(ic, nd);
-                    double c = 0.0;
-                    for (int l = 1; l <= kk; ++l) c += a[ki + l] * a[klt + l];
-                    a[klt] -= c;
-                }
+                if (nd > 0) a[klt] -= Skalarprodukt(a + ki + 1, a + klt + 1, std::min(ic, nd));
                 ++k;
             }
         }
@@ -168,17 +196,50 @@ int Zerlege(int A, int M, int NEQ, int noCheck, int& failure) {
     return 0;
 }
 
+namespace {
+
+// Column n above its diagonal holds rows n−1, n−2, … upward, so both sweeps run through v
+// downward from row n−1. One helper per sweep keeps single and multiple solves bit-identical.
+
+// v[n] −= Σ L(n−1−k, n)·v[n−1−k].
+inline void VorwaertsSpalte(const double* __restrict spalte, int hoehe, double* __restrict v, int n) {
+    const double* x = v + n - 1;
+    double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+    int k = 0;
+    for (; k + 4 <= hoehe; k += 4) {
+        s0 += spalte[k] * x[-k];
+        s1 += spalte[k + 1] * x[-k - 1];
+        s2 += spalte[k + 2] * x[-k - 2];
+        s3 += spalte[k + 3] * x[-k - 3];
+    }
+    for (; k < hoehe; ++k) s0 += spalte[k] * x[-k];
+    v[n] -= (s0 + s1) + (s2 + s3);
+}
+
+// v[n−1−k] −= L(n−1−k, n)·v[n].
+inline void RueckwaertsSpalte(const double* __restrict spalte, int hoehe, double* __restrict v, int n) {
+    const double vn = v[n];
+    double* x = v + n - 1;
+    for (int k = 0; k < hoehe; ++k) x[-k] -= spalte[k] * vn;
+}
+
+inline void Diagonalskalierung(const double* a, const std::int32_t* maxa, double* v, int NEQ) {
+    for (int n = 1; n <= NEQ; ++n) {
+        const double d = a[maxa[n]];
+        v[n] = d > 0.0 ? v[n] / d : v[n] * d;
+    }
+}
+
+}  // namespace
+
 int Vorwaertsreduktion(int A, int M, int V, int NEQ) {
     if (!ProfilPasst(A, M, NEQ) || !DoublePool().Enthaelt(V, NEQ)) return kPoolGrenze;
     const std::int32_t* maxa = IntPool().Daten() + M - 1;
     const double* a = DoublePool().Daten() + A - 1;
     double* v = DoublePool().Daten() + V - 1;
-    for (int n = 1; n <= NEQ; ++n) {
-        double c = 0.0;
-        int r = n;
-        for (int k = maxa[n] + 1; k < maxa[n + 1]; ++k) c += a[k] * v[--r];
-        v[n] -= c;
-    }
+    for (int n = 2; n <= NEQ; ++n)
+        if (const int hoehe = maxa[n + 1] - maxa[n] - 1; hoehe > 0)
+            VorwaertsSpalte(a + maxa[n] + 1, hoehe, v, n);
     return 0;
 }
 
@@ -187,14 +248,33 @@ int Rueckwaertseinsetzen(int A, int M, int V, int NEQ) {
     const std::int32_t* maxa = IntPool().Daten() + M - 1;
     const double* a = DoublePool().Daten() + A - 1;
     double* v = DoublePool().Daten() + V - 1;
-    for (int n = 1; n <= NEQ; ++n) {
-        const double d = a[maxa[n]];
-        v[n] = d > 0.0 ? v[n] / d : v[n] * d;
+    Diagonalskalierung(a, maxa, v, NEQ);
+    for (int n = NEQ; n >= 2; --n)
+        if (const int hoehe = maxa[n + 1] - maxa[n] - 1; hoehe > 0)
+            RueckwaertsSpalte(a + maxa[n] + 1, hoehe, v, n);
+    return 0;
+}
+
+int LoeseProfilMehrfach(int A, int M, int V, int NEQ, int anzahl) {
+    if (anzahl < 0 || !ProfilPasst(A, M, NEQ) || !DoublePool().Enthaelt(V, std::int64_t{NEQ} * anzahl))
+        return kPoolGrenze;
+    if (anzahl == 0 || NEQ == 0) return 0;
+    const std::int32_t* maxa = IntPool().Daten() + M - 1;
+    const double* a = DoublePool().Daten() + A - 1;
+    double* v0 = DoublePool().Daten() + V - 1;
+    auto vektor = [&](int r) { return v0 + std::int64_t{r} * NEQ; };
+    // Column by column for all vectors: the column stays in cache while the vectors pass it, so
+    // the matrix streams from memory once per sweep instead of once per vector.
+    for (int n = 2; n <= NEQ; ++n) {
+        const int hoehe = maxa[n + 1] - maxa[n] - 1;
+        if (hoehe <= 0) continue;
+        for (int r = 0; r < anzahl; ++r) VorwaertsSpalte(a + maxa[n] + 1, hoehe, vektor(r), n);
     }
+    for (int r = 0; r < anzahl; ++r) Diagonalskalierung(a, maxa, vektor(r), NEQ);
     for (int n = NEQ; n >= 2; --n) {
-        const double vn = v[n];
-        int r = n;
-        for (int k = maxa[n] + 1; k < maxa[n + 1]; ++k) v[--r] -= a[k] * vn;
+        const int hoehe = maxa[n + 1] - maxa[n] - 1;
+        if (hoehe <= 0) continue;
+        for (int r = 0; r < anzahl; ++r) RueckwaertsSpalte(a + maxa[n] + 1, hoehe, vektor(r), n);
     }
     return 0;
 }

@@ -32,8 +32,15 @@ int RechneSpaltenhoehen(int H, int ND, int L);
 // MAXA at M from the column heights at H (heights of 0 become 1); out: largest band and NWK.
 int RechneDiagonaladressen(int M, int H, int NEQ, int& maxBand, int& NWK);
 
+// 0 when the profile at A with MAXA at M (NEQ columns) fits the pools and is well formed
+// (addresses ascend, every column holds its diagonal and reaches no row above 1), else
+// kPoolGrenze. Assembly calls it once before adding the elements.
+int PruefeProfil(int A, int M, int NEQ);
+
 // Adds the packed upper triangle E (ND(ND+1)/2 doubles) of an element matrix with location
-// vector L (ND ints) into the profile matrix. Pairs with a DOF ≤ 0 are skipped.
+// vector L (ND ints) into the profile matrix. Pairs with a DOF ≤ 0 are skipped. Checks only the
+// element's own columns (cost O(ND), not O(NEQ)): an element whose columns are malformed, lie
+// outside the pool or do not reach its lowest DOF is refused (kPoolGrenze) and nothing is added.
 int AddiereElementmatrix(int A, int M, int E, int L, int ND);
 
 // Supports: for every DOF i = 1 … |n|: S(i) < 0 zeroes row i and column i with the diagonal;
@@ -47,6 +54,11 @@ int Zerlege(int A, int M, int NEQ, int noCheck, int& failure);
 int Vorwaertsreduktion(int A, int M, int V, int NEQ);
 // V := L⁻ᵀ·D⁻¹·V; a DOF with d = 0 gets 0.
 int Rueckwaertseinsetzen(int A, int M, int V, int NEQ);
+// Solves with the factorised matrix for `anzahl` right-hand sides stored one after another at
+// V, V + NEQ, … (each replaced by its solution). Same result, bit for bit, as Vorwaertsreduktion
+// and Rueckwaertseinsetzen on each vector, but the matrix is read once per sweep for all of them.
+// The vectors must not overlap the matrix. Returns 0, or kPoolGrenze.
+int LoeseProfilMehrfach(int A, int M, int V, int NEQ, int anzahl);
 // mode ≥ 0 factorises first (mode 0 only factorises); mode < 0 or > 0 then solves for V.
 // Returns the failure number of the factorisation (0 = none), or kPoolGrenze.
 int LoeseProfil(int A, int M, int V, int NEQ, int mode, int noCheck);

@@ -83,7 +83,7 @@ public:
     }
 
     // Lays out and assembles the profile matrix; springs of 1e3 through SetzeLagerung.
-    Profil Assemble() const {
+    Profil Assemble(int zusatz = 0) const {
         Profil p;
         p.neq = static_cast<int>(dense_.size());
         auto& ip = IntPool();
@@ -103,7 +103,7 @@ public:
         p.Y = p.X + p.neq;
         p.S = p.Y + p.neq;
         p.E = p.S + p.neq;
-        EXPECT_TRUE(dp.Allocate(p.E + 10 + 16));
+        EXPECT_TRUE(dp.Allocate(p.E + 10 + 16 + zusatz));
         for (std::size_t e = 0; e < lms_.size(); ++e) {
             const auto& lm = lms_[e];
             const int nd = static_cast<int>(lm.size());
@@ -130,7 +130,8 @@ TEST(ProfilLoeser, RandomSpdSystemsMatchDenseSolve) {
         int neq, elemente;
         unsigned seed;
     };
-    for (const Fall f : {Fall{1, 1, 1}, Fall{5, 4, 2}, Fall{40, 60, 3}, Fall{120, 200, 4}, Fall{300, 500, 5}}) {
+    for (const Fall f :
+         {Fall{1, 1, 1}, Fall{5, 4, 2}, Fall{40, 60, 3}, Fall{120, 200, 4}, Fall{300, 500, 5}}) {
         SCOPED_TRACE(f.neq);
         ScopedWorkPools pools;
         RandomSystem sys(f.neq, f.elemente, f.seed);
@@ -169,6 +170,75 @@ TEST(ProfilLoeser, OneFactorisationServesSeveralRightHandSides) {
         const auto ref = DenseSolve(sys.dense(), rhs);
         for (int i = 0; i < p.neq; ++i) EXPECT_NEAR(dp[p.V + i], ref[i], 1e-8 * (std::abs(ref[i]) + 1e-6));
     }
+}
+
+TEST(ProfilLoeser, ManyRightHandSidesInOneSweepEqualSingleSolvesExactly) {
+    ScopedWorkPools pools;
+    constexpr int kFaelle = 3;
+    RandomSystem sys(120, 200, 11);
+    const Profil p = sys.Assemble(kFaelle * 120);
+    auto& dp = DoublePool();
+    const int W = p.E + 27;  // kFaelle vectors one after another behind the element matrix
+    ASSERT_EQ(LoeseProfil(p.A, p.M, p.V, p.neq, 0, 0), 0);
+    std::mt19937 rng(12);
+    std::uniform_real_distribution<double> u(-10.0, 10.0);
+    std::vector<std::vector<double>> einzeln(kFaelle, std::vector<double>(p.neq));
+    for (int r = 0; r < kFaelle; ++r) {
+        for (int i = 0; i < p.neq; ++i) dp[p.V + i] = dp[W + r * p.neq + i] = u(rng);
+        ASSERT_EQ(LoeseProfil(p.A, p.M, p.V, p.neq, -1, 0), 0);
+        for (int i = 0; i < p.neq; ++i) einzeln[r][i] = dp[p.V + i];
+    }
+    ASSERT_EQ(LoeseProfilMehrfach(p.A, p.M, W, p.neq, kFaelle), 0);
+    for (int r = 0; r < kFaelle; ++r)
+        for (int i = 0; i < p.neq; ++i) ASSERT_EQ(dp[W + r * p.neq + i], einzeln[r][i]) << r << " " << i;
+    // One vector more than the pool holds: refused before anything is changed.
+    const double vorher = dp[W];
+    EXPECT_EQ(LoeseProfilMehrfach(p.A, p.M, W, p.neq, kFaelle + 1), kPoolGrenze);
+    EXPECT_EQ(dp[W], vorher);
+    EXPECT_EQ(LoeseProfilMehrfach(p.A, p.M, W, p.neq, 0), 0);
+}
+
+// Assembly checks only the element's own columns; an element that does not fit is refused whole.
+TEST(ProfilLoeser, ElementAssemblyChecksItsOwnColumns) {
+    ScopedWorkPools pools;
+    auto& ip = IntPool();
+    auto& dp = DoublePool();
+    // Three DOFs: column 2 reaches row 1, columns 1 and 3 hold only their diagonal.
+    ASSERT_TRUE(ip.Allocate(4 + 2));
+    ASSERT_TRUE(dp.Allocate(4 + 3));
+    ip[1] = 1;
+    ip[2] = 2;
+    ip[3] = 4;
+    ip[4] = 5;
+    const int L = 5, E = 5;  // location vector of 2 DOFs, packed matrix (k11, k12, k22)
+    auto element = [&](int l1, int l2) {
+        ip[L] = l1;
+        ip[L + 1] = l2;
+        dp[E] = 1.0;
+        dp[E + 1] = 10.0;
+        dp[E + 2] = 100.0;
+        return AddiereElementmatrix(1, 1, E, L, 2);
+    };
+    auto matrix = [&] { return std::vector<double>{dp[1], dp[2], dp[3], dp[4]}; };
+    // DOFs 2 and 3 couple outside the profile: nothing is added, not even the diagonals.
+    EXPECT_EQ(element(2, 3), kPoolGrenze);
+    EXPECT_EQ(matrix(), (std::vector<double>{0, 0, 0, 0}));
+    EXPECT_EQ(element(4, 1), kPoolGrenze);  // DOF beyond the MAXA array
+    EXPECT_EQ(matrix(), (std::vector<double>{0, 0, 0, 0}));
+    // Fitting element in either order of its location vector; storage: K11, K22, K12, K33.
+    EXPECT_EQ(element(1, 2), 0);
+    EXPECT_EQ(matrix(), (std::vector<double>{1, 100, 10, 0}));
+    EXPECT_EQ(element(2, 1), 0);
+    EXPECT_EQ(matrix(), (std::vector<double>{101, 101, 20, 0}));
+    // A DOF entered twice collects k11 + 2·k12 + k22; a DOF ≤ 0 takes no part.
+    EXPECT_EQ(element(3, 3), 0);
+    EXPECT_EQ(dp[4], 121.0);
+    EXPECT_EQ(element(0, 3), 0);
+    EXPECT_EQ(dp[4], 221.0);
+    EXPECT_EQ(PruefeProfil(1, 1, 3), 0);
+    ip[4] = 9;  // MAXA beyond the stored matrix
+    EXPECT_EQ(PruefeProfil(1, 1, 3), kPoolGrenze);
+    EXPECT_EQ(element(1, 3), kPoolGrenze);
 }
 
 // A hand-built profile: diagonal entries and the entries above them, column by column.
