@@ -223,6 +223,34 @@ inline void RueckwaertsSpalte(const double* __restrict spalte, int hoehe, double
     for (int k = 0; k < hoehe; ++k) x[-k] -= spalte[k] * vn;
 }
 
+// Columns n and n−1 (n ≥ 3) in one pass over v: each row loses the part of column n first and
+// then that of column n−1, the same operations in the same order as two single passes, with half
+// the loads and stores of v (which otherwise dominate the sweep).
+inline void RueckwaertsSpaltenpaar(const double* a, const std::int32_t* maxa, double* __restrict v, int n) {
+    const int h1 = maxa[n + 1] - maxa[n] - 1;           // rows n−1, n−2, … of column n
+    const int h2 = maxa[n] - maxa[n - 1] - 1;           // rows n−2, n−3, … of column n−1
+    const double* __restrict c1 = a + maxa[n] + 2;      // c1[k]: row n−2−k of column n
+    const double* __restrict c2 = a + maxa[n - 1] + 1;  // c2[k]: row n−2−k of column n−1
+    const double v1 = v[n];
+    if (h1 > 0) v[n - 1] -= c1[-1] * v1;
+    const double v2 = v[n - 1];
+    const int g1 = std::max(h1 - 1, 0), g2 = std::max(h2, 0);
+    const int beide = std::min(g1, g2);
+    double* x = v + n - 2;  // x[-k] is row n−2−k
+    for (int k = 0; k < beide; ++k) x[-k] = (x[-k] - c1[k] * v1) - c2[k] * v2;
+    for (int k = beide; k < g1; ++k) x[-k] -= c1[k] * v1;
+    for (int k = beide; k < g2; ++k) x[-k] -= c2[k] * v2;
+}
+
+// The back substitution's column sweep, from column NEQ down to 2.
+inline void RueckwaertsAlleSpalten(const double* a, const std::int32_t* maxa, double* v, int NEQ) {
+    int n = NEQ;
+    for (; n >= 3; n -= 2) RueckwaertsSpaltenpaar(a, maxa, v, n);
+    if (n == 2)
+        if (const int hoehe = maxa[3] - maxa[2] - 1; hoehe > 0)
+            RueckwaertsSpalte(a + maxa[2] + 1, hoehe, v, 2);
+}
+
 inline void Diagonalskalierung(const double* a, const std::int32_t* maxa, double* v, int NEQ) {
     for (int n = 1; n <= NEQ; ++n) {
         const double d = a[maxa[n]];
@@ -249,9 +277,7 @@ int Rueckwaertseinsetzen(int A, int M, int V, int NEQ) {
     const double* a = DoublePool().Daten() + A - 1;
     double* v = DoublePool().Daten() + V - 1;
     Diagonalskalierung(a, maxa, v, NEQ);
-    for (int n = NEQ; n >= 2; --n)
-        if (const int hoehe = maxa[n + 1] - maxa[n] - 1; hoehe > 0)
-            RueckwaertsSpalte(a + maxa[n] + 1, hoehe, v, n);
+    RueckwaertsAlleSpalten(a, maxa, v, NEQ);
     return 0;
 }
 
@@ -271,11 +297,11 @@ int LoeseProfilMehrfach(int A, int M, int V, int NEQ, int anzahl) {
         for (int r = 0; r < anzahl; ++r) VorwaertsSpalte(a + maxa[n] + 1, hoehe, vektor(r), n);
     }
     for (int r = 0; r < anzahl; ++r) Diagonalskalierung(a, maxa, vektor(r), NEQ);
-    for (int n = NEQ; n >= 2; --n) {
-        const int hoehe = maxa[n + 1] - maxa[n] - 1;
-        if (hoehe <= 0) continue;
-        for (int r = 0; r < anzahl; ++r) RueckwaertsSpalte(a + maxa[n] + 1, hoehe, vektor(r), n);
-    }
+    int n = NEQ;
+    for (; n >= 3; n -= 2)
+        for (int r = 0; r < anzahl; ++r) RueckwaertsSpaltenpaar(a, maxa, vektor(r), n);
+    if (const int hoehe = n == 2 ? maxa[3] - maxa[2] - 1 : 0; hoehe > 0)
+        for (int r = 0; r < anzahl; ++r) RueckwaertsSpalte(a + maxa[2] + 1, hoehe, vektor(r), 2);
     return 0;
 }
 
