@@ -121,6 +121,9 @@ private:
     void Nullsetzen(int slot);
     int Linear();
     int Iterativ();
+    // Names the nodes whose DOFs have no stiffness although they are neither restrained nor split
+    // off (the solver leaves such DOFs out silently); once per run, before the first factorisation.
+    void MeldeOhneSteifigkeit();
     void MeldeUngueltig(int j, bool nurZugfedern);
 
     CKelfData& model_;
@@ -128,6 +131,7 @@ private:
     const FemNachlauf& nachlauf_;
     const std::vector<CKelfFEElement>& elemente_;
     int nn_ = 0, ne_ = 0, neq_ = 0, lf_ = 0, lk_ = 0;
+    bool ohneSteifigkeitGeprueft_ = false;
     int nwk_ = 0;
     bool iterativ_ = false;
     Layout p_;
@@ -431,6 +435,7 @@ int Lauf::Linear() {
         return kFemAbbruch;
     }
     LagerungEinbauen(kopplung);
+    MeldeOhneSteifigkeit();
     Fortschritt(FemText("Gleichungssystem staffeln"));
     const int fehler =
         LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.V), neq_, 0, 0);
@@ -453,6 +458,31 @@ int Lauf::Linear() {
         Speichern(l, F, temperatur);
     }
     return kFemFertig;
+}
+
+void Lauf::MeldeOhneSteifigkeit() {
+    if (ohneSteifigkeitGeprueft_) return;
+    ohneSteifigkeitGeprueft_ = true;
+    std::vector<std::int32_t> dofKnoten(static_cast<std::size_t>(nn_));
+    for (int k = 0; k < nn_; ++k) dofKnoten[static_cast<std::size_t>(k)] = DofKnoten(k);
+    const std::vector<int> dofs = FreiheitsgradeOhneSteifigkeit(
+        static_cast<int>(p_.A), static_cast<int>(p_.M), neq_, static_cast<int>(p_.S), 3, dofKnoten);
+    std::vector<int> knoten;
+    for (const int dof : dofs) {
+        const int k = (dof - 1) / 3;
+        if (knoten.empty() || knoten.back() != k) knoten.push_back(k);
+    }
+    if (knoten.empty()) return;
+    constexpr std::size_t kGenannt = 20;
+    std::string liste;
+    for (std::size_t i = 0; i < knoten.size() && i < kGenannt; ++i)
+        liste += (i == 0 ? "" : ", ") + std::to_string(knoten[i]);
+    if (knoten.size() > kGenannt) liste += ", ...";
+    FemMeldung(FemFormat(
+        FemText(
+            "Freiheitsgrade ohne Steifigkeit an den FE-Knoten %s: sie bleiben in der Lösung unberücksichtigt "
+            "(Verformung 0). Das Netz ist an diesen Knoten nicht mit der Platte verbunden."),
+        liste.c_str()));
 }
 
 void Lauf::MeldeUngueltig(int j, bool nurZugfedern) {
@@ -520,6 +550,7 @@ int Lauf::Iterativ() {
                 Stoppuhr uhr(Zeiten().Zerlegung);
                 KopiereVektor(static_cast<int>(p_.AK), static_cast<int>(p_.A), nwk_);
                 LagerungEinbauen(kopplung);
+                MeldeOhneSteifigkeit();
                 fehler = LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.V),
                                      neq_, 0, 0);
                 ++Zeiten().Zerlegungen;

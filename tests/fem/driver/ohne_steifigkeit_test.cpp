@@ -1,0 +1,73 @@
+// Degrees of freedom without stiffness: the driver names the nodes once per run, and leaves out
+// the copies split off along a line, whose DOFs are never assembled by design.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "fem/driver/fem_berechnen.h"
+#include "platform/ui/message_service.h"
+#include "tests/fem/driver/platten_modell.h"
+
+namespace fem::test {
+namespace {
+
+int MeldungenMit(const std::string& teil) {
+    const auto& r = ui::MessageService::instance().records();
+    return static_cast<int>(std::count_if(
+        r.begin(), r.end(), [&](const auto& m) { return m.text.find(teil) != std::string::npos; }));
+}
+
+// A 4 × 4 plate on line supports with one node that no element uses (node 25) and a copy of node
+// 12 split off from it (node 26, DOF node 12) that no element uses either.
+void PlatteMitLosemKnoten(CKelfData& model, const Platte& p) {
+    BaueRechteckplatte(model, p);
+    CKelfFEKnoten lose;
+    lose.Nummer = lose.DOFKnoten = 25;
+    lose.RegionsNummer = 1;
+    lose.x = lose.y = 1.0;
+    model.FEKnoten.push_back(lose);
+    CKelfFEKnoten kopie = model.FEKnoten[12];
+    kopie.Nummer = 26;
+    kopie.DOFKnoten = 12;
+    model.FEKnoten.push_back(kopie);
+    Linienlager(model, "1,2,3,4", -1.0, 0.0, 0.0);
+    Flaechenlast(model, 1, 10.0);
+}
+
+TEST(OhneSteifigkeit, NodesAreNamedOncePerRunOnBothPaths) {
+    for (const int bettung : {0, 2}) {  // linear path; iterative path with several factorisations
+        SCOPED_TRACE(bettung);
+        ui::ScopedScriptedMessages boxes;
+        CKelfData model;
+        Platte p;
+        p.nx = p.ny = 4;
+        PlatteMitLosemKnoten(model, p);
+        if (bettung != 0) {
+            Bettung(model, bettung, 20000.0);
+            model.Kollektive.push_back({"1,35*(1)", "", 1});
+        }
+        EXPECT_EQ(FemBerechnen(model, nullptr), kFemFertig);
+        if (bettung != 0) {
+            EXPECT_GT(LetzteFemZeiten().Zerlegungen, 1);
+        }
+        EXPECT_EQ(MeldungenMit("ohne Steifigkeit"), 1);
+        EXPECT_EQ(MeldungenMit("FE-Knoten 25:"), 1);  // the loose node alone; its split-off neighbour not
+    }
+}
+
+TEST(OhneSteifigkeit, ConnectedMeshGivesNoMessage) {
+    ui::ScopedScriptedMessages boxes;
+    CKelfData model;
+    Platte p;
+    p.nx = p.ny = 4;
+    BaueRechteckplatte(model, p);
+    Linienlager(model, "1,2,3,4", -1.0, 0.0, 0.0);
+    Flaechenlast(model, 1, 10.0);
+    EXPECT_EQ(FemBerechnen(model, nullptr), kFemFertig);
+    EXPECT_EQ(MeldungenMit("ohne Steifigkeit"), 0);
+}
+
+}  // namespace
+}  // namespace fem::test
