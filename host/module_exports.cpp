@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "fem/calc/kelf_calc.h"
 #include "platform/qxdom/qxdom.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr int kInternerFehler = 8;
 
 fem::KelfCalcZusammenfassung g_zusammenfassung;
+std::string g_bemessung;
 std::unique_ptr<ui::TerminalProgressFront> g_terminal;
 
 }  // namespace
@@ -25,10 +27,20 @@ KELF_EXPORT const char* kelfModuleVersion() {
 KELF_EXPORT int kelfCalc(std::uint32_t doc, int /*unused*/) {
     try {
         g_zusammenfassung = {};
-        return static_cast<int>(fem::KelfCalc(doc, {}, &g_zusammenfassung));
+        g_bemessung.clear();
+        const int status = static_cast<int>(fem::KelfCalc(doc, {}, &g_zusammenfassung));
+        for (const std::string& zeile : g_zusammenfassung.bemessung) g_bemessung += zeile + "\n";
+        return status;
     } catch (...) {
+        g_zusammenfassung = {};
+        g_bemessung.clear();
         return kInternerFehler;
     }
+}
+
+KELF_EXPORT const char* kelfCalcDesignSummary(int* failedNodes) {
+    if (failedNodes != nullptr) *failedNodes = g_zusammenfassung.fehlerKnoten;
+    return g_bemessung.c_str();
 }
 
 KELF_EXPORT void kelfCalcSummary(int* nodes, int* elements, int* loadCases) {
@@ -38,7 +50,8 @@ KELF_EXPORT void kelfCalcSummary(int* nodes, int* elements, int* loadCases) {
 }
 
 KELF_EXPORT const char* kelfCalcStatusText(int status) {
-    if (status < 0 || status > static_cast<int>(fem::KelfCalcStatus::UngueltigeFaelle)) return "interner Fehler";
+    if (status < 0 || status > static_cast<int>(fem::KelfCalcStatus::UngueltigeFaelle))
+        return "interner Fehler";
     return fem::StatusText(static_cast<fem::KelfCalcStatus>(status));
 }
 

@@ -22,6 +22,13 @@ int kelfCalc(std::uint32_t doc, int unused);
 // cases (0 when not reached). Null pointers are skipped.
 void kelfCalcSummary(int* nodes, int* elements, int* loadCases);
 
+// The node design of the last kelfCalc of this process, one line each ending in '\n': the
+// number of nodes that could not be designed (and the first of them), then the largest required
+// bending reinforcement per face and direction ("As,erf,max unten u = 7.43 cm²/m (Knoten 136)").
+// Empty when the run stopped before the solution. Static storage valid until the next kelfCalc;
+// never null. `failedNodes` (skipped when null) receives the number of nodes not designed.
+const char* kelfCalcDesignSummary(int* failedNodes);
+
 // Short German text of a kelfCalc status; static storage, never null.
 const char* kelfCalcStatusText(int status);
 
@@ -33,5 +40,4 @@ int kelfDocClose(std::uint32_t doc);
 
 // Progress of calculations drawn as one line on standard error (1) or not (0).
 void kelfTerminalProgress(int on);
-
 }

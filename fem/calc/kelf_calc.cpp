@@ -4,10 +4,14 @@
 #include <memory>
 #include <new>
 
+#include "common/materials/mate_handler.h"
+#include "common/materials/mate_quelle.h"
 #include "fem/calc/balken_setup.h"
 #include "fem/driver/fem_berechnen.h"
+#include "fem/postproc/nachlauf_schritte.h"
 #include "foundation/controls/progress_dlg.h"
 #include "model/kelf_data.h"
+#include "platform/qxmate/qxmate.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/message_service.h"
 
@@ -17,7 +21,9 @@ namespace {
 
 constexpr int kTitelFortschritt = 41004;  // "Fortschrittsanzeige"
 
-std::string Tr(std::string_view text) { return TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfCalc", text); }
+std::string Tr(std::string_view text) {
+    return TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfCalc", text);
+}
 
 void Zeige(std::string_view text) {
     ui::MessageService::instance().show(Tr(text), "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
@@ -48,6 +54,24 @@ private:
     std::unique_ptr<ProgressDlg> dlg_;
 };
 
+// Registers the steps after the solution for one run and restores the earlier registration when
+// the run ends, so that no registered step outlives the material source it refers to. Steps a
+// caller registered with a design of its own are kept as they are.
+class NachlaufFuerLauf {
+public:
+    NachlaufFuerLauf(const design::MaterialQuelle& material, ProgressDlg* progress)
+        : vorher_(AktuellerFemNachlauf()) {
+        if (!vorher_.BemessungLinear && !vorher_.BemessungIterativ)
+            SetzeFemNachlauf(postproc::NachlaufSchritte(material, progress, vorher_));
+    }
+    ~NachlaufFuerLauf() { SetzeFemNachlauf(std::move(vorher_)); }
+    NachlaufFuerLauf(const NachlaufFuerLauf&) = delete;
+    NachlaufFuerLauf& operator=(const NachlaufFuerLauf&) = delete;
+
+private:
+    FemNachlauf vorher_;
+};
+
 bool Schreibe(CKelfData& model, QXDOM_HANDLE doc) {
     model.WriteData(doc);
     return model.LetzterSchreibStatus.Ok();
@@ -57,14 +81,22 @@ bool Schreibe(CKelfData& model, QXDOM_HANDLE doc) {
 
 const char* StatusText(KelfCalcStatus status) {
     switch (status) {
-        case KelfCalcStatus::Fertig: return "berechnet";
-        case KelfCalcStatus::Abgebrochen: return "abgebrochen";
-        case KelfCalcStatus::Instabil: return "System instabil";
-        case KelfCalcStatus::LastfallOhneLasten: return "Lastfall ohne Lasten";
-        case KelfCalcStatus::KeinSpeicher: return "nicht genug Speicher";
-        case KelfCalcStatus::NetzFehler: return "Netzgenerierung fehlgeschlagen";
-        case KelfCalcStatus::DokumentFehler: return "Dokument nicht lesbar oder nicht schreibbar";
-        case KelfCalcStatus::UngueltigeFaelle: return "berechnet, einzelne Fälle ungültig";
+        case KelfCalcStatus::Fertig:
+            return "berechnet";
+        case KelfCalcStatus::Abgebrochen:
+            return "abgebrochen";
+        case KelfCalcStatus::Instabil:
+            return "System instabil";
+        case KelfCalcStatus::LastfallOhneLasten:
+            return "Lastfall ohne Lasten";
+        case KelfCalcStatus::KeinSpeicher:
+            return "nicht genug Speicher";
+        case KelfCalcStatus::NetzFehler:
+            return "Netzgenerierung fehlgeschlagen";
+        case KelfCalcStatus::DokumentFehler:
+            return "Dokument nicht lesbar oder nicht schreibbar";
+        case KelfCalcStatus::UngueltigeFaelle:
+            return "berechnet, einzelne Fälle ungültig";
     }
     return "?";
 }
@@ -80,7 +112,8 @@ int FortschrittsSchritt(int lastfaelle, int kollektive, int kollektiveTypUnter3,
     return n <= 100 ? 100 / std::max(n, 1) : 1;
 }
 
-KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen, KelfCalcZusammenfassung* zusammenfassung) {
+KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
+                        KelfCalcZusammenfassung* zusammenfassung) {
     try {
         CKelfData model;
         model.m_hDoc = doc;
@@ -89,8 +122,18 @@ KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen, Kelf
             return KelfCalcStatus::DokumentFehler;
         }
         model.DeleteErgebnisse();
-        for (const CKelfLast& l : model.Lasten) model.AnzahlLastfaelle = std::max(model.AnzahlLastfaelle, l.LastFallnummer);
-        if (zusammenfassung != nullptr) *zusammenfassung = KelfCalcZusammenfassung{0, 0, model.AnzahlLastfaelle};
+        postproc::LoescheLetzteBemessung();
+        for (const CKelfLast& l : model.Lasten)
+            model.AnzahlLastfaelle = std::max(model.AnzahlLastfaelle, l.LastFallnummer);
+        // The document keeps the load-case count as its load-case table: a load case used by a load
+        // but missing from the table gets a plain entry, or the results would be read back against
+        // fewer load cases than they hold (and taken for outdated).
+        if (static_cast<int>(model.Lastfaelle.size()) < model.AnzahlLastfaelle)
+            model.Lastfaelle.resize(static_cast<std::size_t>(model.AnzahlLastfaelle));
+        if (zusammenfassung != nullptr) {
+            *zusammenfassung = KelfCalcZusammenfassung{};
+            zusammenfassung->lastfaelle = model.AnzahlLastfaelle;
+        }
 
         const bool still = model.ProgressDlg != 0;
         Fortschritt fortschritt(still);
@@ -123,22 +166,46 @@ KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen, Kelf
         model.AnzahlBalkenElemente = 0;
         if (!model.Balken.IsEmpty()) RichteBalkenEin(model);
 
-        const int code = FemBerechnen(model, fortschritt.Dialog());
+        // The material databases stay open for the whole run: the node design reads them.
+        CMateHandler materialDB;
+        if (materialDB.GetStandardRoot() == 0)
+            ui::MessageService::instance().show(
+                Tr("Die Materialdatenbank wurde nicht gefunden; die Knoten können nicht bemessen werden:") +
+                    " " + QXMATE_StandardPath().string(),
+                "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+        const CMateQuelle material(materialDB);
+        int code = kFemAbbruch;
+        if (postproc::PruefeLastfallGrenze(model)) {  // more than 100 load cases: refused with its message
+            const NachlaufFuerLauf nachlauf(material, fortschritt.Dialog());
+            code = FemBerechnen(model, fortschritt.Dialog());
+        }
+        if (zusammenfassung != nullptr) {
+            const postproc::BemessungZusammenfassung& bemessung = postproc::LetzteBemessung();
+            zusammenfassung->bemessung = postproc::ZusammenfassungsZeilen(bemessung);
+            zusammenfassung->fehlerKnoten = bemessung.AnzahlFehlerKnoten();
+        }
         KelfCalcStatus status = KelfCalcStatus::Fertig;
         switch (code) {
-            case kFemAbbruch: status = KelfCalcStatus::Abgebrochen; break;
+            case kFemAbbruch:
+                status = KelfCalcStatus::Abgebrochen;
+                break;
             case kFemInstabil:
                 Zeige("System instabil");
                 status = KelfCalcStatus::Instabil;
                 break;
-            case kFemOhneLast: status = KelfCalcStatus::LastfallOhneLasten; break;
+            case kFemOhneLast:
+                status = KelfCalcStatus::LastfallOhneLasten;
+                break;
             case kFemSpeicher:
                 Zeige("Es konnte nicht genug Speicher allokiert werden. Berechnung kann nicht erfolgen!");
                 status = KelfCalcStatus::KeinSpeicher;
                 break;
             // The driver has named the invalid cases; their results are marked and kept.
-            case kFemUngueltigeFaelle: status = KelfCalcStatus::UngueltigeFaelle; break;
-            default: break;
+            case kFemUngueltigeFaelle:
+                status = KelfCalcStatus::UngueltigeFaelle;
+                break;
+            default:
+                break;
         }
         fortschritt.Schliesse();
         if (status != KelfCalcStatus::Fertig && status != KelfCalcStatus::UngueltigeFaelle) {

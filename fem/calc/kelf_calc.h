@@ -7,6 +7,8 @@
 // mesher's work files live in a private folder that is gone when the call returns.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "fem/mesh/mesh_generator.h"
 #include "platform/qxdom/qxdom.h"
@@ -15,13 +17,13 @@ namespace fem {
 
 enum class KelfCalcStatus : int {
     Fertig = 0,
-    Abgebrochen = 1,           // the driver stopped (no supports, support set-up failed)
-    Instabil = 2,              // the system is unstable
-    LastfallOhneLasten = 3,    // a load case without loads
-    KeinSpeicher = 4,          // out of memory
-    NetzFehler = 5,            // the slab could not be meshed
-    DokumentFehler = 6,        // the document could not be read or written
-    UngueltigeFaelle = 7,      // calculated; some cases of the iterative path are invalid (named)
+    Abgebrochen = 1,         // the driver stopped (no supports, support set-up failed)
+    Instabil = 2,            // the system is unstable
+    LastfallOhneLasten = 3,  // a load case without loads
+    KeinSpeicher = 4,        // out of memory
+    NetzFehler = 5,          // the slab could not be meshed
+    DokumentFehler = 6,      // the document could not be read or written
+    UngueltigeFaelle = 7,    // calculated; some cases of the iterative path are invalid (named)
 };
 
 const char* StatusText(KelfCalcStatus status);
@@ -35,6 +37,10 @@ struct KelfCalcZusammenfassung {
     int knoten = 0;
     int elemente = 0;
     int lastfaelle = 0;
+    // The node design of the run: lines with the failed nodes and the largest required
+    // reinforcement per face and direction (empty when the run stopped before the solution).
+    std::vector<std::string> bemessung;
+    int fehlerKnoten = 0;
 };
 
 // Progress steps of a whole run: n = 2·LF + 4 without combinations; otherwise n = k + 2·(LF + LK) + 3

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace kelf {
@@ -67,6 +69,7 @@ int Calc(const std::string& path, std::ostream& out) {
     using SummaryFn = void (*)(int*, int*, int*);
     using TextFn = const char* (*)(int);
     using ProgressFn = void (*)(int);
+    using DesignFn = const char* (*)(int*);
     const auto open = lib.Funktion<Open>("kelfDocOpen");
     const auto save = lib.Funktion<DocFn>("kelfDocSave");
     const auto close = lib.Funktion<DocFn>("kelfDocClose");
@@ -74,7 +77,8 @@ int Calc(const std::string& path, std::ostream& out) {
     const auto summary = lib.Funktion<SummaryFn>("kelfCalcSummary");
     const auto text = lib.Funktion<TextFn>("kelfCalcStatusText");
     const auto progress = lib.Funktion<ProgressFn>("kelfTerminalProgress");
-    if (!open || !save || !close || !calc || !summary || !text || !progress) {
+    const auto design = lib.Funktion<DesignFn>("kelfCalcDesignSummary");
+    if (!open || !save || !close || !calc || !summary || !text || !progress || !design) {
         std::cerr << "kelf: die Modulbibliothek bietet die Berechnung nicht an\n";
         return kCalcFehler;
     }
@@ -88,6 +92,8 @@ int Calc(const std::string& path, std::ostream& out) {
     progress(0);
     int knoten = 0, elemente = 0, lastfaelle = 0;
     summary(&knoten, &elemente, &lastfaelle);
+    int fehlerKnoten = 0;
+    const std::string bemessung = design(&fehlerKnoten);
     const bool gespeichert = save(doc) == 1;
     close(doc);
     out << path << "\n"
@@ -95,11 +101,16 @@ int Calc(const std::string& path, std::ostream& out) {
         << "  Elemente:   " << elemente << "\n"
         << "  Lastfälle:  " << lastfaelle << "\n"
         << "  Status:     " << text(status) << " (" << status << ")\n";
+    if (!bemessung.empty()) {
+        out << "  Bemessung:\n";
+        std::istringstream zeilen(bemessung);
+        for (std::string zeile; std::getline(zeilen, zeile);) out << "    " << zeile << "\n";
+    }
     if (!gespeichert) {
         std::cerr << "kelf: " << path << " kann nicht gespeichert werden\n";
         return kCalcFehler;
     }
-    if (status == kStatusFertig) return kCalcFertig;
+    if (status == kStatusFertig) return fehlerKnoten > 0 ? kCalcKnotenNichtBemessen : kCalcFertig;
     return status == kStatusUngueltigeFaelle ? kCalcUngueltigeFaelle : kCalcFehler;
 }
 

@@ -5,7 +5,8 @@
 //
 // Exit codes: 0 done, 1 the command failed (message on standard error),
 // 2 wrong usage, 3 (calc) calculated and saved, but some cases are invalid
-// (named in the messages).
+// (named in the messages), 4 (calc) calculated and saved, but some nodes could
+// not be designed (marked 1000 cm²/m in the results).
 #include <iostream>
 #include <string>
 #include <string_view>

@@ -1,7 +1,8 @@
 #pragma once
 // The example slab of the calculation tests and of examples/deckenplatte.qxx: a plate of
-// 6 × 4 m, 20 cm, C30/37, on a line support along every edge, with a point support at (3, 2),
-// a point load there and a downstand beam along the line y = 2.
+// 6 × 4 m, 20 cm, C30/37 and B500B after EC2 (positions 4 and 1 of the material database's EC2
+// lists), reinforcement centroids 3 cm from the faces, on a line support along every edge, with a
+// point support at (3, 1), a point load there and a downstand beam along the line y = 2.
 #include "model/kelf_data.h"
 #include "tests/fem/mesh/test_modell.h"
 
@@ -24,6 +25,11 @@ inline void Beispiel(CKelfData& d) {
     r.Material.EModulBeton = 33000.0f;
     r.Material.nue = 0.2f;
     r.Material.fck = 30.0f;
+    r.RegionBetonID = 4;
+    r.RegionStahlID = 1;
+    r.RegionCux = r.RegionCox = r.RegionCuy = r.RegionCoy = 3.0f;
+    r.Winkel_xu = 0.0;
+    r.Winkel_xv = 90.0;
     Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
     Auflager(d, 2, CKelfAuflager::kPunktlager, "7");
     Last(d, 1, CKelfLast::kFlaechenlast, "1", 1);
@@ -38,6 +44,8 @@ inline void Beispiel(CKelfData& d) {
     d.Balken.AddTail(b);
     d.Netzgroesse = 0.5;
     d.AnzahlLastfaelle = 2;
+    d.Lastfaelle.assign(2, CKelfLastfall{});
+    d.Norm = 1;         // EC2
     d.ProgressDlg = 1;  // silent
 }
 

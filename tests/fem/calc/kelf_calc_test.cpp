@@ -2,11 +2,11 @@
 #include "fem/calc/kelf_calc.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
 
 #include "fem/calc/balken_setup.h"
 #include "platform/ui/message_service.h"
@@ -25,12 +25,13 @@ TEST(KelfCalc, ProgressSteps) {
         int schritt;
     };
     const Fall faelle[] = {
-        {3, 0, 0, false, 10},    // n = 2·3 + 4 = 10
-        {60, 10, 4, false, 1},   // n = 4 + 120 + 3 = 127 > 100
-        {5, 4, 2, false, 6},     // n = 2 + 10 + 3 = 15 → 100 / 15
-        {5, 4, 2, true, 4},      // n = 2 + 2·9 + 3 = 23 → 100 / 23
+        {3, 0, 0, false, 10},   // n = 2·3 + 4 = 10
+        {60, 10, 4, false, 1},  // n = 4 + 120 + 3 = 127 > 100
+        {5, 4, 2, false, 6},    // n = 2 + 10 + 3 = 15 → 100 / 15
+        {5, 4, 2, true, 4},     // n = 2 + 2·9 + 3 = 23 → 100 / 23
     };
-    for (const Fall& f : faelle) EXPECT_EQ(FortschrittsSchritt(f.lf, f.lk, f.k, f.iterativ), f.schritt) << f.lf;
+    for (const Fall& f : faelle)
+        EXPECT_EQ(FortschrittsSchritt(f.lf, f.lk, f.k, f.iterativ), f.schritt) << f.lf;
 }
 
 // Two elements along line 1 (y = 0) and line 2 (y = 1), 1 m each; node 6 a copy of node 1 split
@@ -142,6 +143,31 @@ TEST_F(CalcDokument, DocumentGetsItsMeshAndResultsAndNoWorkFileStays) {
     QXDOM_CloseDoc(doc);
 }
 
+// A document whose load-case table lacks the load cases its loads use (as documents written by
+// tools do): the results saved hold both load cases, and so must the document read back, or its
+// results are read against no load case at all and taken for outdated. The run also designs
+// every node from the material database and hands on its summary.
+TEST_F(CalcDokument, LoadCaseCountReadBackMatchesTheResults) {
+    if (std::getenv("KELF_TULVAR") == nullptr) GTEST_SKIP() << "KELF_TULVAR not set";
+    CKelfData d;
+    Beispiel(d);
+    d.Lastfaelle.clear();
+    const QXDOM_HANDLE doc = Dokument(d);
+    KelfCalcZusammenfassung z;
+    EXPECT_EQ(KelfCalc(doc, {}, &z), KelfCalcStatus::Fertig);
+    EXPECT_EQ(z.fehlerKnoten, 0);
+    ASSERT_EQ(z.bemessung.size(), 5u);
+    EXPECT_EQ(z.bemessung[0], "Nicht bemessene Knoten: 0");
+    EXPECT_EQ(z.bemessung[1].rfind("As,erf,max unten u = ", 0), 0u) << z.bemessung[1];
+    CKelfData gelesen;
+    ASSERT_NE(gelesen.ReadData(doc), 0);
+    ASSERT_TRUE(gelesen.HatErgebnisse());
+    EXPECT_EQ(gelesen.Ergebnis.GetLoadCaseCount(), 2);
+    EXPECT_EQ(gelesen.AnzahlLastfaelle, 2);
+    EXPECT_EQ(gelesen.ErgebnisVeraltet, 0);
+    QXDOM_CloseDoc(doc);
+}
+
 TEST_F(CalcDokument, FailedSolutionStoresMeshWithoutResults) {
     if (std::getenv("KELF_TULVAR") == nullptr) GTEST_SKIP() << "KELF_TULVAR not set";
     CKelfData d;
@@ -202,7 +228,8 @@ TEST_F(CalcDokument, CommandLineCalculatesTheExample) {
     if (bin == nullptr || src == nullptr) GTEST_SKIP() << "KELF_BINARY_DIR / KELF_SOURCE_DIR not set";
     const fs::path pos = tmp_ / "deckenplatte.qxx";
     fs::copy_file(fs::path(src) / "examples" / "deckenplatte.qxx", pos);
-    const std::string befehl = "cd '" + tmp_.string() + "' && '" + (fs::path(bin) / "tools" / "kelf" / "kelf").string() +
+    const std::string befehl = "cd '" + tmp_.string() + "' && '" +
+                               (fs::path(bin) / "tools" / "kelf" / "kelf").string() +
                                "' calc deckenplatte.qxx > ausgabe.txt 2>&1";
     const int rc = std::system(befehl.c_str());
     ASSERT_TRUE(WIFEXITED(rc));
@@ -211,6 +238,8 @@ TEST_F(CalcDokument, CommandLineCalculatesTheExample) {
     EXPECT_EQ(WEXITSTATUS(rc), 0) << ausgabe;
     EXPECT_NE(ausgabe.find("Knoten:"), std::string::npos) << ausgabe;
     EXPECT_NE(ausgabe.find("Lastfälle:  2"), std::string::npos) << ausgabe;
+    EXPECT_NE(ausgabe.find("Nicht bemessene Knoten: 0"), std::string::npos) << ausgabe;
+    EXPECT_NE(ausgabe.find("As,erf,max oben v = "), std::string::npos) << ausgabe;
     fs::remove(tmp_ / "ausgabe.txt");
     const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
     ASSERT_NE(doc, 0u);

@@ -1,0 +1,173 @@
+// The whole calculation through the command-line host: `kelf calc` loads libkelf, which meshes
+// the slab with the mesher program, solves it, designs every node from the material database and
+// saves the document; the printed summary and the saved reinforcement are checked by hand.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "fem/results/ergebnis_komponenten.h"
+#include "model/kelf_data.h"
+#include "platform/qxdom/qxdom.h"
+#include "tests/fem/mesh/test_modell.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace rk = kelf::results;
+using namespace testmodell;
+
+constexpr double kA = 6.0;             // span, m
+constexpr double kQ = 10.0;            // uniform load, kN/m²
+constexpr double kNue = 0.2;           // Poisson's ratio of concrete, EN 1992-1-1, 3.1.3 (4)
+constexpr double kD = 0.17;            // effective depth: h = 0.20 m less 3 cm to the bar centroid
+constexpr double kFcd = 30.0 / 1.5;    // N/mm², αcc = 1.0, γc = 1.5 (EN 1992-1-1, 2.4.2.4, 3.1.6)
+constexpr double kFyd = 500.0 / 1.15;  // N/mm², γs = 1.15, horizontal top branch
+constexpr double kEpsCu = 3.5;         // ‰, εcu2 for fck ≤ 50
+constexpr double kEpsUd = 45.0;        // ‰, B500B: 0.9 · εuk = 0.9 · 50 (EN 1992-1-1, 3.2.7 (2))
+
+// Centre moment of the simply supported square plate under uniform load by Kirchhoff's theory
+// (Navier series): mx = my = (1 + ν) · 0.03685 · q · a² (0.0479 q a² for ν = 0.3, Timoshenko &
+// Woinowsky-Krieger, Table 8). With the model's ν = 0.2: 0.04422 · 10 · 36 = 15.92 kNm/m.
+double MomentKirchhoff() {
+    return (1.0 + kNue) * 0.03685 * kQ * kA * kA;
+}
+
+// Parabola-rectangle block (EN 1992-1-1, 3.1.7) for the edge strain εc (‰, positive): the fullness
+// αR (compression force = αR · x · fcd) and the depth of its resultant ka · x.
+//   εc ≤ 2:        αR = εc/2 − εc²/12,   ka = (8 − εc) / (4 (6 − εc))
+//   2 < εc ≤ 3.5:  αR = 1 − 2/(3 εc),    ka = (3 εc² − 4 εc + 2) / (2 εc (3 εc − 2))
+void Block(double epsC, double& alphaR, double& ka) {
+    if (epsC <= 2.0) {
+        alphaR = epsC / 2.0 - epsC * epsC / 12.0;
+        ka = (8.0 - epsC) / (4.0 * (6.0 - epsC));
+    } else {
+        alphaR = 1.0 - 2.0 / (3.0 * epsC);
+        ka = (3.0 * epsC * epsC - 4.0 * epsC + 2.0) / (2.0 * epsC * (3.0 * epsC - 2.0));
+    }
+}
+
+// Bottom reinforcement by hand (cm²/m) for the moment m (kNm/m) on a 1 m strip: the strain state
+// has either the steel at εud (ξ below ξlim = εcu / (εcu + εud)) or the concrete at εcu, with
+// ξ = x/d = εc / (εc + εs). ξ is found from μ = m / (d² fcd) = αR ξ (1 − ka ξ) (bisection, μ grows
+// with ξ); then z = d (1 − ka ξ) and As = m / (z · fyd).
+double AsHand(double m) {
+    const double mu = m / 1000.0 / (kD * kD * kFcd);
+    const double xiLim = kEpsCu / (kEpsCu + kEpsUd);
+    auto muVon = [&](double xi, double& ka) {
+        const double epsC = xi < xiLim ? kEpsUd * xi / (1.0 - xi) : kEpsCu;
+        double alphaR = 0.0;
+        Block(epsC, alphaR, ka);
+        return alphaR * xi * (1.0 - ka * xi);
+    };
+    double lo = 0.0, hi = 0.6, ka = 0.0;
+    for (int i = 0; i < 100; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (muVon(mid, ka) < mu ? lo : hi) = mid;
+    }
+    muVon(lo, ka);
+    const double z = kD * (1.0 - ka * lo);
+    return m / 1000.0 / (z * kFyd) * 1e4;
+}
+
+// 6 × 6 m, h = 20 cm, C30/37 and B500B after EC2 (positions 4 and 1 of the database's EC2 lists),
+// line supports along the four edges taking the deflection only, 10 kN/m² in load case 1, a free
+// point at the centre so that the mesh has a node there, a 0.375 m mesh.
+void Quadratplatte(CKelfData& d) {
+    Rechteck(d, kA, kA);
+    Punkt(d, 5, kA / 2, kA / 2);
+    CKelfRegion& r = *d.GetRegion(1);
+    r.RegionBetonID = 4;
+    r.RegionStahlID = 1;
+    r.RegionCux = r.RegionCox = r.RegionCuy = r.RegionCoy = 3.0f;
+    r.Winkel_xu = 0.0;
+    r.Winkel_xv = 90.0;
+    r.Material.EModulBeton = 33000.0f;
+    r.Material.nue = static_cast<float>(kNue);
+    r.Material.fck = 30.0f;
+    Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
+    Last(d, 1, CKelfLast::kFlaechenlast, "1", 1);
+    d.AnzahlLastfaelle = 1;
+    d.Norm = 1;  // EC2
+    d.Netzgroesse = 0.375;
+    d.ProgressDlg = 1;
+}
+
+double Zahl(const std::string& text, std::size_t pos) {
+    double v = 0.0;
+    std::from_chars(text.data() + pos, text.data() + text.size(), v);
+    return v;
+}
+
+TEST(KelfCalcEnde, SimplySupportedSquareSlabDesignedAtTheCentreAsByHand) {
+    EXPECT_NEAR(MomentKirchhoff(), 15.92, 0.01);
+    EXPECT_NEAR(AsHand(MomentKirchhoff()), 2.19, 0.005);  // z = 0.984 d: 15.92 / (0.1673 · 434.8) · 10
+
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    if (bin == nullptr) GTEST_SKIP() << "KELF_BINARY_DIR not set";
+    const fs::path ordner = fs::temp_directory_path() / ("kelf_calc_ende_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    const fs::path pos = ordner / "platte.qxx";
+    {
+        CKelfData d;
+        Quadratplatte(d);
+        const QXDOM_HANDLE doc = QXDOM_CreateDoc(pos.string());
+        d.WriteData(doc);
+        ASSERT_TRUE(d.LetzterSchreibStatus.Ok());
+        ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
+        QXDOM_CloseDoc(doc);
+    }
+    // The program finds its data beside itself, as installed: the repository is not named to it.
+    const std::string befehl = "env -u KELF_SOURCE_DIR -u KELF_DATA_DIR '" +
+                               (fs::path(bin) / "tools" / "kelf" / "kelf").string() + "' calc '" +
+                               pos.string() + "' > '" + (ordner / "ausgabe.txt").string() + "' 2>&1";
+    const int rc = std::system(befehl.c_str());
+    std::ifstream in(ordner / "ausgabe.txt");
+    const std::string ausgabe((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_TRUE(WIFEXITED(rc)) << ausgabe;
+    EXPECT_EQ(WEXITSTATUS(rc), 0) << ausgabe;
+    EXPECT_NE(ausgabe.find("Nicht bemessene Knoten: 0\n"), std::string::npos) << ausgabe;
+
+    CKelfData g;
+    const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
+    ASSERT_NE(doc, 0u);
+    ASSERT_NE(g.ReadData(doc), 0);
+    QXDOM_CloseDoc(doc);
+    fs::remove_all(ordner);
+    ASSERT_TRUE(g.HatErgebnisse());
+    EXPECT_EQ(g.AnzahlLastfaelle, 1);
+    EXPECT_EQ(g.ErgebnisVeraltet, 0);
+
+    int mitte = -1;
+    for (std::size_t k = 0; k < g.FEKnoten.size(); ++k)
+        if (std::hypot(g.FEKnoten[k].x - kA / 2, g.FEKnoten[k].y - kA / 2) < 1e-6)
+            mitte = static_cast<int>(k);
+    ASSERT_GE(mitte, 0);
+    const double asHand = AsHand(MomentKirchhoff());
+    EXPECT_NEAR(g.Ergebnis.Get(mitte, 0, rk::kAsBottomU), asHand, 0.01 * asHand);
+    EXPECT_NEAR(g.Ergebnis.Get(mitte, 0, rk::kAsBottomV), asHand, 0.01 * asHand);
+
+    // The printed largest reinforcement per face and direction is the largest over the nodes.
+    const char* lagen[4] = {"unten u", "unten v", "oben u", "oben v"};
+    for (int l = 0; l < 4; ++l) {
+        const std::string kopf = std::string("As,erf,max ") + lagen[l] + " = ";
+        const std::size_t p = ausgabe.find(kopf);
+        ASSERT_NE(p, std::string::npos) << ausgabe;
+        double groesste = 0.0;
+        for (int k = 0; k < g.maxNode; ++k)
+            groesste = std::max(groesste, g.Ergebnis.Get(k, 0, rk::kAsBottomU + l));
+        EXPECT_NEAR(Zahl(ausgabe, p + kopf.size()), groesste, 0.0051) << lagen[l];
+        if (l < 2) {
+            EXPECT_GE(groesste, g.Ergebnis.Get(mitte, 0, rk::kAsBottomU + l));
+        }
+    }
+}
+
+}  // namespace
