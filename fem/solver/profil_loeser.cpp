@@ -33,7 +33,11 @@ inline double Skalarprodukt(const double* __restrict x, const double* __restrict
     int l = 0;
     for (; l + 8 <= n; l += 8)
         for (int q = 0; q < 8; ++q) s[q] += x[l + q] * y[l + q];
-    for (; l < n; ++l) s[l % 8] += x[l] * y[l];
+    for (; l + 2 <= n; l += 2) {  // the rest by pairs, so that s stays in registers
+        s[0] += x[l] * y[l];
+        s[1] += x[l + 1] * y[l + 1];
+    }
+    if (l < n) s[0] += x[l] * y[l];
     return ((s[0] + s[1]) + (s[2] + s[3])) + ((s[4] + s[5]) + (s[6] + s[7]));
 }
 
