@@ -1,7 +1,10 @@
 #pragma once
 // The calculation entry of one slab position: reads the position document into a private model,
 // removes the old results, meshes the slab, writes the input with its mesh, sets up the beams,
-// runs the finite-element driver and writes the model with its results back into the document.
+// runs the finite-element driver with the steps after the solution (support lines, node design
+// from the material databases, beam combinations) and writes the model with its results back into
+// the document. Steps a caller has registered with a design of its own (fem::SetzeFemNachlauf)
+// are used instead; the registration is left as it was found.
 // On every failure the document receives the input (and the mesh, when there is one) without
 // results, so that no result of an earlier calculation is ever read back as current. The
 // mesher's work files live in a private folder that is gone when the call returns.
