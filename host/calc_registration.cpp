@@ -1,0 +1,27 @@
+// The slab module's entry in the table of calculation functions, so that the
+// position driver (CBaseData::Recalc) can calculate a slab position by the name
+// its program-info document gives ("kelfCalc"). The registration lives in the
+// module library itself: it is made when the library is loaded.
+
+#include "common/calcdriver/calc_function_table.h"
+#include "fem/calc/kelf_calc.h"
+#include "platform/qxdom/qxdom.h"
+
+namespace {
+
+// The driver reads a run's outcome from the document: a "result" element
+// whose "abbruch" is non-zero means aborted; no "result" means failed.
+int KelfCalcForDriver(QXDOM_HANDLE doc, int /*flag: the slab writes its report apart*/) {
+    const fem::KelfCalcStatus status = fem::KelfCalc(doc);
+    const bool calculated =
+        status == fem::KelfCalcStatus::Fertig || status == fem::KelfCalcStatus::UngueltigeFaelle;
+    if (!calculated) {
+        const QXDOM_HANDLE result = QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "result");
+        if (result != 0) QXDOM_SetInt(result, "abbruch", 1);
+    }
+    return static_cast<int>(status);
+}
+
+const ScopedCalcFunction g_kelfCalc("kelfCalc", KelfCalcForDriver);
+
+}  // namespace
