@@ -58,6 +58,11 @@ private:
     std::chrono::steady_clock::time_point start_;
 };
 
+std::function<void(std::span<std::int32_t>)>& ProfilHaken() {
+    static std::function<void(std::span<std::int32_t>)> haken;
+    return haken;
+}
+
 FemUngueltig& Ungueltig() {
     static FemUngueltig ungueltig;
     return ungueltig;
@@ -111,9 +116,9 @@ private:
 
     int Vorbereiten();
     int Assemblieren();
-    void BalkenAssemblieren();
+    int BalkenAssemblieren();
     // Supports into the profile matrix at A (coupling of rotational springs, then restraints).
-    void LagerungEinbauen(const std::vector<double>& kopplung);
+    int LagerungEinbauen(const std::vector<double>& kopplung);
     // Load vector of case `fall` at V, with the temperature loads; F := V. Returns the load-vector
     // code (kKeineLast after its message).
     int Lastvektor(int fall, std::vector<double>& F, bool& temperatur);
@@ -240,6 +245,8 @@ int Lauf::Assemblieren() {
     int band = 0;
     if (RechneDiagonaladressen(static_cast<int>(p_.M), static_cast<int>(p_.H), neq_, band, nwk_) != 0)
         return kFemSpeicher;
+    if (ProfilHaken())
+        ProfilHaken()(std::span<std::int32_t>(&ip[p_.M], static_cast<std::size_t>(neq_) + 1));
 
     // DoublePool: profile matrix, the kept element stiffness of the iterative path, one element
     // matrix, the support vector and the load / solution vector. The stiffness without supports,
@@ -254,6 +261,13 @@ int Lauf::Assemblieren() {
     p_.doubleGroesse = p_.V + neq_;
     if (p_.doubleGroesse >= std::numeric_limits<std::int32_t>::max()) return kFemSpeicher;
     if (!DoublePool().Allocate(static_cast<std::size_t>(p_.doubleGroesse))) return kFemSpeicher;
+    // The element checks look at their own columns only: the whole profile is checked once here. A
+    // refused element would leave the plate with a wrong stiffness and no error.
+    if (PruefeProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), neq_) != 0) {
+        FemMeldung(FemText(
+            "Das Profil der Steifigkeitsmatrix ist fehlerhaft.\nBerechnung wird abgebrochen."));
+        return kFemAbbruch;
+    }
 
     auto& element = CPlattenElement::instance();
     einheitTemperatur_.assign(static_cast<std::size_t>(12) * static_cast<std::size_t>(ne_), 0.0);
@@ -280,25 +294,36 @@ int Lauf::Assemblieren() {
         std::copy(ke.begin(), ke.end(), steifigkeiten_.begin() + CPlattenElement::kPackedGroesse * k);
         Lokalisierung(e.Knoten, lm);
         lmInPool(12);
-        AddiereElementmatrix(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.E),
-                             static_cast<int>(p_.L), 12);
+        if (AddiereElementmatrix(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.E),
+                                 static_cast<int>(p_.L), 12) != 0) {
+            FemMeldung(FemFormat(FemText("Das FE-Element %d (Platte %d) passt nicht in das Profil der "
+                                         "Steifigkeitsmatrix.\nBerechnung wird abgebrochen."),
+                                 e.Nummer, e.RegionsNummer));
+            return kFemAbbruch;
+        }
     }
     return kFemFertig;
 }
 
-void Lauf::BalkenAssemblieren() {
+int Lauf::BalkenAssemblieren() {
     auto& ip = IntPool();
     for (const auto& be : balken_.Elemente) {
         if (!be.Aktiv) continue;
         std::copy(be.Steifigkeit.begin(), be.Steifigkeit.end(), Pd(p_.E));
         const auto lb = BalkenLokalisierung(be);
         for (int i = 0; i < 6; ++i) ip[p_.L + i] = lb[static_cast<std::size_t>(i)];
-        AddiereElementmatrix(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.E),
-                             static_cast<int>(p_.L), 6);
+        if (AddiereElementmatrix(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.E),
+                                 static_cast<int>(p_.L), 6) != 0) {
+            FemMeldung(FemFormat(FemText("Das Balkenelement %d des Balkens %d passt nicht in das Profil der "
+                                         "Steifigkeitsmatrix.\nBerechnung wird abgebrochen."),
+                                 static_cast<int>(be.Position) + 1, static_cast<int>(be.Balken) + 1));
+            return kFemAbbruch;
+        }
     }
+    return kFemFertig;
 }
 
-void Lauf::LagerungEinbauen(const std::vector<double>& kopplung) {
+int Lauf::LagerungEinbauen(const std::vector<double>& kopplung) {
     auto& ip = IntPool();
     const double* S = Pd(p_.S);
     for (int k = 0; k < nn_; ++k) {
@@ -309,7 +334,12 @@ void Lauf::LagerungEinbauen(const std::vector<double>& kopplung) {
         // Row bx of column by lies one above the diagonal of by.
         *Pd(p_.A + ip[p_.M + by - 1] - 1 + 1) += c;
     }
-    SetzeLagerung(static_cast<int>(p_.A), static_cast<int>(p_.S), static_cast<int>(p_.M), neq_);
+    if (SetzeLagerung(static_cast<int>(p_.A), static_cast<int>(p_.S), static_cast<int>(p_.M), neq_) != 0) {
+        FemMeldung(FemText(
+            "Die Lagerungsbedingungen passen nicht in die Steifigkeitsmatrix.\nBerechnung wird abgebrochen."));
+        return kFemAbbruch;
+    }
+    return kFemFertig;
 }
 
 int Lauf::Lastvektor(int fall, std::vector<double>& F, bool& temperatur) {
@@ -423,7 +453,7 @@ void Lauf::Nullsetzen(int slot) {
 }
 
 int Lauf::Linear() {
-    BalkenAssemblieren();
+    if (BalkenAssemblieren() != kFemFertig) return kFemAbbruch;
     auto zerlegung = std::make_unique<Stoppuhr>(Zeiten().Zerlegung);
     std::fill_n(Pd(p_.S), neq_, 0.0);
     const std::vector<double> aktivitaet(static_cast<std::size_t>(neq_), 1.0);
@@ -434,7 +464,7 @@ int Lauf::Linear() {
         FemMeldung(FemText("Keine Lager vorhanden. Berechnung kann nicht erfolgen"));
         return kFemAbbruch;
     }
-    LagerungEinbauen(kopplung);
+    if (LagerungEinbauen(kopplung) != kFemFertig) return kFemAbbruch;
     MeldeOhneSteifigkeit();
     Fortschritt(FemText("Gleichungssystem staffeln"));
     const int fehler =
@@ -510,7 +540,7 @@ void Lauf::MeldeUngueltig(int j, bool nurZugfedern) {
 }
 
 int Lauf::Iterativ() {
-    BalkenAssemblieren();
+    if (BalkenAssemblieren() != kFemFertig) return kFemAbbruch;
     KopiereVektor(static_cast<int>(p_.A), static_cast<int>(p_.AK), nwk_);
     std::vector<double> aktivitaet(static_cast<std::size_t>(neq_));
     std::vector<double> kopplung(static_cast<std::size_t>(nn_));
@@ -549,7 +579,7 @@ int Lauf::Iterativ() {
             {
                 Stoppuhr uhr(Zeiten().Zerlegung);
                 KopiereVektor(static_cast<int>(p_.AK), static_cast<int>(p_.A), nwk_);
-                LagerungEinbauen(kopplung);
+                if (LagerungEinbauen(kopplung) != kFemFertig) return kFemAbbruch;
                 MeldeOhneSteifigkeit();
                 fehler = LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.V),
                                      neq_, 0, 0);
@@ -654,6 +684,10 @@ const FemUngueltig& LetzteUngueltigeFaelle() {
 }
 const FemZeiten& LetzteFemZeiten() {
     return Zeiten();
+}
+
+void SetzeProfilTesthaken(std::function<void(std::span<std::int32_t>)> haken) {
+    ProfilHaken() = std::move(haken);
 }
 
 int FemBerechnen(CKelfData& model, ProgressDlg* progress) {

@@ -20,7 +20,9 @@
 // invalid: its results stay 0.0, it is named in a message and in the bedding's ZugMsg, listed in
 // the outcome, excluded by the node design, and the run returns kFemUngueltigeFaelle.
 
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "model/kelf_data.h"
@@ -81,5 +83,10 @@ struct FemZeiten {
     int Zerlegungen = 0;     // number of factorisations
 };
 const FemZeiten& LetzteFemZeiten();
+
+// Test hook: called with the diagonal addresses of the profile (NEQ + 1 entries, from 1) after
+// they are computed and before anything is assembled, so that tests can damage the profile.
+// Empty (the default) in production.
+void SetzeProfilTesthaken(std::function<void(std::span<std::int32_t>)> haken);
 
 }  // namespace fem

@@ -1,0 +1,78 @@
+// A profile the assembly cannot fill stops the run with its message: the plate is never solved
+// with elements left out of the stiffness.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "fem/driver/fem_berechnen.h"
+#include "platform/ui/message_service.h"
+#include "tests/fem/driver/platten_modell.h"
+
+namespace fem::test {
+namespace {
+
+class ProfilHaken {
+public:
+    explicit ProfilHaken(std::function<void(std::span<std::int32_t>)> haken) {
+        SetzeProfilTesthaken(std::move(haken));
+    }
+    ~ProfilHaken() { SetzeProfilTesthaken(nullptr); }
+    ProfilHaken(const ProfilHaken&) = delete;
+    ProfilHaken& operator=(const ProfilHaken&) = delete;
+};
+
+bool Gemeldet(const std::string& teil) {
+    const auto& r = ui::MessageService::instance().records();
+    return std::any_of(r.begin(), r.end(),
+                       [&](const auto& m) { return m.text.find(teil) != std::string::npos; });
+}
+
+TEST(Profil, DamagedProfileStopsTheRunWithItsMessage) {
+    struct Fall {
+        const char* name;
+        std::function<void(std::span<std::int32_t>)> schaden;  // on MAXA(1) … MAXA(NEQ + 1)
+        std::string meldung;                                   // "" = the element of the last node
+    };
+    const Fall faelle[] = {
+        // Still a well-formed profile, but the last column holds its diagonal only: the element of
+        // the last node couples rows above it and must be refused, not dropped.
+        {"Spalte gekuerzt", [](std::span<std::int32_t> m) { m[m.size() - 1] = m[m.size() - 2] + 1; }, ""},
+        // Column 1 without its diagonal: the whole-profile check catches it before any element.
+        {"Profil fehlerhaft", [](std::span<std::int32_t> m) { m[1] = m[0]; },
+         "Das Profil der Steifigkeitsmatrix ist fehlerhaft"},
+    };
+    for (const bool iterativ : {false, true}) {
+        for (const auto& fall : faelle) {
+            SCOPED_TRACE(std::string(fall.name) + (iterativ ? " iterativ" : " linear"));
+            ui::ScopedScriptedMessages boxes;
+            CKelfData model;
+            Platte p;
+            p.nx = p.ny = 2;
+            BaueRechteckplatte(model, p);
+            Linienlager(model, "1,2,3,4", -1.0, 0.0, 0.0);
+            Flaechenlast(model, 1, 10.0);
+            if (iterativ) model.Drillweich = 1;
+            bool bemessen = false;
+            FemNachlauf nachlauf;
+            nachlauf.BemessungLinear = [&](CKelfData&) { bemessen = true; };
+            nachlauf.BemessungIterativ = [&](CKelfData&, const FemUngueltig&) { bemessen = true; };
+            const ProfilHaken haken(fall.schaden);
+
+            EXPECT_EQ(FemBerechnen(model, nullptr, nachlauf), kFemAbbruch);
+            const std::string erwartet =
+                fall.meldung.empty() ? "Das FE-Element " + std::to_string(model.FEElemente.back().Nummer) +
+                                           " (Platte 1) passt nicht in das Profil"
+                                     : fall.meldung;
+            EXPECT_TRUE(Gemeldet(erwartet)) << erwartet;
+            EXPECT_FALSE(bemessen);
+            EXPECT_EQ(Summe(model, 0, 0), 0.0);  // no deflection stored
+        }
+    }
+}
+
+}  // namespace
+}  // namespace fem::test
