@@ -264,6 +264,13 @@ private:
     struct Materialdaten {
         QuerschnittsMaterial m;
         bool beton = false;
+        // Derived from m when it is stored (constant during the integrations):
+        // peak strains raised to the least magnitude, their inverses, and the
+        // concrete tensile peak -f eps_t / eps_c and the divisor 2 - eps_t of its factor.
+        double epsc = 0.0, epst = 0.0, durchEpsC = 0.0, durchEpsT = 0.0;
+        double zugVorfaktor = 0.0, zugNenner = 0.0;
+        bool zugBeton = false;
+        void Ableiten();
     };
     struct Kraefte {
         double N = 0, My = 0, Mz = 0;
@@ -287,7 +294,7 @@ private:
     void Ebene(double alphaRad);
     void dehn12(double dkz);
     void Integriere(Kraefte& gesamt);
-    void IntegrierePolygon(const Teilquerschnitt& tq, const QuerschnittsMaterial& m, double epsp, double ft,
+    void IntegrierePolygon(const Teilquerschnitt& tq, const Materialdaten& md, double epsp, double ft,
                            Summen& summen) const;
     void Bezugspunkt();
     void UltimativeKraefte(double alpha, double dkz, double& N, double& My, double& Mz);

@@ -47,6 +47,7 @@ int CSTB3D::SetzeMaterial(int index, const QuerschnittsMaterial& m) {
         }
         m_pkt.fill(Punktdaten{});
         m_mat.fill(Materialdaten{});
+        for (auto& md : m_mat) md.Ableiten();
         m_betonflaeche = m_hoehe = m_ymax = m_zmax = 0.0;
         m_y0ref = m_z0ref = 0.0;
         m_nqgr = 0;
@@ -77,6 +78,7 @@ int CSTB3D::SetzeMaterial(int index, const QuerschnittsMaterial& m) {
     if (index > kMaxMaterialien) return -1;
     if (index < 1) return 0;
     m_mat[static_cast<std::size_t>(index - 1)].m = m;
+    m_mat[static_cast<std::size_t>(index - 1)].Ableiten();
     m_nmat = std::max(m_nmat, index);
     if (index == 1) m_emodul1 = m.E;
     VergissExtremwerte();

@@ -94,7 +94,27 @@ inline double Spannung(const QuerschnittsMaterial& m, double eps, double ft) {
     return -m.f * Verlauf(t, m.n);
 }
 
+// The same law with the peaks of the material record raised beforehand.
+inline double Spannung(const QuerschnittsMaterial& m, double epsc, double epst, double eps, double ft) {
+    if (eps >= 0.0) {
+        const double t = std::min(eps / epst, 1.0);
+        return ft * Verlauf(t, m.n);
+    }
+    const double t = std::min(eps / epsc, 1.0);
+    return -m.f * Verlauf(t, m.n);
+}
+
 }  // namespace
+
+void CSTB3D::Materialdaten::Ableiten() {
+    epsc = MitVorzeichenMin(m.eps_c);
+    epst = MitVorzeichenMin(m.eps_t);
+    durchEpsC = 1.0 / epsc;
+    durchEpsT = 1.0 / epst;
+    zugBeton = std::fabs(m.eps_c) > m.eps_t;
+    zugVorfaktor = -m.f * m.eps_t / epsc;
+    zugNenner = 2.0 - m.eps_t;
+}
 
 // Tensile peak: f for steel; for concrete -f eps_t / eps_c * beta with
 // beta = (2 - EPS.2B - eps_p) / (2 - eps_t) limited to 0 ... 1.
@@ -227,17 +247,18 @@ void CSTB3D::spareq(int quelle, double alphaGrad, double dkz, double& N, double&
 void CSTB3D::Integriere(Kraefte& ges) {
     Summen sum;
     const bool ohneVordehnung = m_auswertung == 1 || m_auswertung == 2;
-    // Prestrain and tensile peak per material for this state.
+    // Prestrain and tensile peak per material for this state (see Zugspitze).
     double epspMat[kMaxMaterialien];
     double ftMat[kMaxMaterialien];
-    double durchEpsT[kMaxMaterialien];
-    double durchEpsC[kMaxMaterialien];
     for (int i = 0; i < m_nmat; ++i) {
         const auto& md = m_mat[static_cast<std::size_t>(i)];
         epspMat[i] = ohneVordehnung ? 0.0 : md.m.eps_p;
-        ftMat[i] = Zugspitze(md.m, epspMat[i], m_eps2b);
-        durchEpsT[i] = 1.0 / MitVorzeichenMin(md.m.eps_t);
-        durchEpsC[i] = 1.0 / MitVorzeichenMin(md.m.eps_c);
+        if (!md.zugBeton) {
+            ftMat[i] = md.m.f;
+        } else {
+            const double beta = std::clamp((2.0 - m_eps2b - epspMat[i]) / md.zugNenner, 0.0, 1.0);
+            ftMat[i] = md.zugVorfaktor * beta;
+        }
     }
     for (int i = 0; i < m_nqgr; ++i) {
         const auto& tq = m_tq[static_cast<std::size_t>(i)];
@@ -247,11 +268,11 @@ void CSTB3D::Integriere(Kraefte& ges) {
         const double epsp = epspMat[tq.mat - 1];
         const double ft = ftMat[tq.mat - 1];
         if (tq.polygon) {
-            IntegrierePolygon(tq, md.m, epsp, ft, sum);
+            IntegrierePolygon(tq, md, epsp, ft, sum);
             continue;
         }
         const double faktor = tq.bemgr != 0 ? m_bwf : 1.0;
-        const double dT = durchEpsT[tq.mat - 1], dC = durchEpsC[tq.mat - 1];
+        const double dT = md.durchEpsT, dC = md.durchEpsC;
         double gN = 0, gMy = 0, gMz = 0, dN = 0, dMy = 0, dMz = 0;
         for (int k = 0; k < tq.npkt; ++k) {
             const auto& p = m_pkt[static_cast<std::size_t>(tq.ipa + k)];
@@ -282,16 +303,17 @@ void CSTB3D::Integriere(Kraefte& ges) {
     }
 }
 
-void CSTB3D::IntegrierePolygon(const Teilquerschnitt& tq, const QuerschnittsMaterial& m, double epsp,
-                               double ft, Summen& sum) const {
+void CSTB3D::IntegrierePolygon(const Teilquerschnitt& tq, const Materialdaten& md, double epsp, double ft,
+                               Summen& sum) const {
+    const QuerschnittsMaterial& m = md.m;
     if (m_eps1b + epsp >= 0.0 && ft <= 0.0) return;
     const bool geschlossen = m_geschlossen && std::fabs(m_kz) >= 1e-9;
     const bool innenMitte = std::fabs(m_kz) < 1e-9;
     const double* innenXi = innenMitte ? kMitteXi : kGaussXi;
     const double* innenW = innenMitte ? kMitteW : kGaussW;
     const int innenN = innenMitte ? 1 : 3;
-    const double epsc = MitVorzeichenMin(m.eps_c);
-    const double epst = MitVorzeichenMin(m.eps_t);
+    const double epsc = md.epsc;
+    const double epst = md.epst;
     const double einsDurchKz = geschlossen ? 1.0 / m_kz : 0.0;
     double gN = 0, gMy = 0, gMz = 0, dN = 0, dMy = 0, dMz = 0;
 
@@ -329,22 +351,24 @@ void CSTB3D::IntegrierePolygon(const Teilquerschnitt& tq, const QuerschnittsMate
         double t0 = 0.0;
         double ea = e1;
         while (t0 < 1.0) {
-            double obere, skala, spitze;
+            double obere, skala, spitze, einsDurchSpitze;
             if (ea < epsc) {
                 obere = epsc;
                 skala = -m.f;
                 spitze = epsc;
+                einsDurchSpitze = md.durchEpsC;
             } else if (ea < 0.0) {
                 obere = 0.0;
                 skala = -m.f;
                 spitze = epsc;
+                einsDurchSpitze = md.durchEpsC;
             } else {
                 if (ft <= 0.0) break;
                 obere = kUnendlich;
                 skala = ft;
                 spitze = epst;
+                einsDurchSpitze = md.durchEpsT;
             }
-            const double einsDurchSpitze = 1.0 / spitze;
             const double spitzeDurchKz = spitze * einsDurchKz;
             double t1 = 1.0;
             if (e2 > obere) t1 = std::max(t0, (obere - e1) / (e2 - e1));
@@ -378,7 +402,7 @@ void CSTB3D::IntegrierePolygon(const Teilquerschnitt& tq, const QuerschnittsMate
                         const double ebase = m_eps0 + m_ky * yg + epsp;
                         for (int q = 0; q < innenN; ++q) {
                             const double zq = innenXi[q] * zg;
-                            const double sig = Spannung(m, ebase + m_kz * zq, ft);
+                            const double sig = Spannung(m, epsc, epst, ebase + m_kz * zq, ft);
                             beitrag(sig * innenW[q] * zg * faktor, zq, yg);
                         }
                     }
