@@ -119,10 +119,11 @@ private:
     int BalkenAssemblieren();
     // Supports into the profile matrix at A (coupling of rotational springs, then restraints).
     int LagerungEinbauen(const std::vector<double>& kopplung);
-    // Load vector of case `fall` at V, with the temperature loads; F := V. Returns the load-vector
-    // code (kKeineLast after its message).
-    int Lastvektor(int fall, std::vector<double>& F, bool& temperatur);
-    void Speichern(int slot, const std::vector<double>& F, bool temperatur);
+    // Load vector of case `fall` at pool position `v`, with the temperature loads; F := the vector.
+    // Returns the load-vector code (kKeineLast after its message).
+    int Lastvektor(int fall, std::int64_t v, std::vector<double>& F, bool& temperatur);
+    // Stores the solution at pool position `u` as result slot `slot`.
+    void Speichern(int slot, std::int64_t u, const std::vector<double>& F, bool temperatur);
     void Nullsetzen(int slot);
     int Linear();
     int Iterativ();
@@ -139,6 +140,7 @@ private:
     bool ohneSteifigkeitGeprueft_ = false;
     int nwk_ = 0;
     bool iterativ_ = false;
+    bool block_ = false;  // the pool holds the vectors of all load cases side by side at V
     Layout p_;
     std::vector<double> einheitTemperatur_;  // 12 per plate element
     std::vector<double> steifigkeiten_;      // packed stiffness, 78 per plate element
@@ -260,7 +262,18 @@ int Lauf::Assemblieren() {
     p_.V = p_.S + neq_;
     p_.doubleGroesse = p_.V + neq_;
     if (p_.doubleGroesse >= std::numeric_limits<std::int32_t>::max()) return kFemSpeicher;
-    if (!DoublePool().Allocate(static_cast<std::size_t>(p_.doubleGroesse))) return kFemSpeicher;
+    // The linear path solves all load cases in one sweep over the factorised matrix when their
+    // vectors fit side by side; otherwise one case after the other in a single vector.
+    block_ = false;
+    if (!iterativ_ && lf_ > 1) {
+        const std::int64_t gross = p_.V + std::int64_t{neq_} * lf_;
+        if (gross < std::numeric_limits<std::int32_t>::max() &&
+            DoublePool().Allocate(static_cast<std::size_t>(gross))) {
+            p_.doubleGroesse = gross;
+            block_ = true;
+        }
+    }
+    if (!block_ && !DoublePool().Allocate(static_cast<std::size_t>(p_.doubleGroesse))) return kFemSpeicher;
     // The element checks look at their own columns only: the whole profile is checked once here. A
     // refused element would leave the plate with a wrong stiffness and no error.
     if (PruefeProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), neq_) != 0) {
@@ -342,9 +355,9 @@ int Lauf::LagerungEinbauen(const std::vector<double>& kopplung) {
     return kFemFertig;
 }
 
-int Lauf::Lastvektor(int fall, std::vector<double>& F, bool& temperatur) {
-    std::fill_n(Pd(p_.V), neq_, 0.0);
-    const int code = SetzeLastvektor(fall, Vektor(p_.V), nn_, model_);
+int Lauf::Lastvektor(int fall, std::int64_t v, std::vector<double>& F, bool& temperatur) {
+    std::fill_n(Pd(v), neq_, 0.0);
+    const int code = SetzeLastvektor(fall, Vektor(v), nn_, model_);
     temperatur = code == kTemperaturlast;
     if (temperatur) {
         const auto faktoren = LastfallFaktoren(fall, model_);
@@ -352,7 +365,7 @@ int Lauf::Lastvektor(int fall, std::vector<double>& F, bool& temperatur) {
         std::vector<double> lastPlatte(einheitTemperatur_.size(), 0.0);
         std::vector<double> lastBalken(6 * balken_.Elemente.size(), 0.0);
         SetzeTemperaturlasten(temperatur_, einheitTemperatur_, balken_.Elemente, lastPlatte, lastBalken);
-        double* V = Pd(p_.V);
+        double* V = Pd(v);
         std::array<std::int32_t, 12> lm{};
         for (int k = 0; k < ne_; ++k) {
             Lokalisierung(elemente_[static_cast<std::size_t>(k)].Knoten, lm);
@@ -366,13 +379,13 @@ int Lauf::Lastvektor(int fall, std::vector<double>& F, bool& temperatur) {
     } else {
         temperatur_ = TemperaturFall{};
     }
-    F.assign(Pd(p_.V), Pd(p_.V) + neq_);
+    F.assign(Pd(v), Pd(v) + neq_);
     return code;
 }
 
-void Lauf::Speichern(int slot, const std::vector<double>& F, bool temperatur) {
+void Lauf::Speichern(int slot, std::int64_t uPos, const std::vector<double>& F, bool temperatur) {
     auto& erg = model_.Ergebnis;
-    const double* u = Pd(p_.V);
+    const double* u = Pd(uPos);
     auto& element = CPlattenElement::instance();
 
     // Element forces at the corners, averaged over the elements (after the split) at each node.
@@ -475,17 +488,44 @@ int Lauf::Linear() {
     if (fehler != 0) return kFemInstabil;
 
     Stoppuhr uhr(Zeiten().Loesung);
+    const auto keineLast = [&](int l) {
+        FemMeldung(
+            FemFormat(FemText("Der Lastfall %d enthält keine Lasten. Berechnung wird abgebrochen."), l + 1));
+        return kFemOhneLast;
+    };
+    if (block_) {
+        // All load vectors first, then one sweep; the loads and temperatures of every case are kept
+        // for its recovery.
+        std::vector<std::vector<double>> lasten(static_cast<std::size_t>(lf_));
+        std::vector<TemperaturFall> temperaturen(static_cast<std::size_t>(lf_));
+        std::vector<char> mitTemperatur(static_cast<std::size_t>(lf_), 0);
+        for (int l = 0; l < lf_; ++l) {
+            const auto ls = static_cast<std::size_t>(l);
+            Fortschritt(FemFormat(FemText("Gleichngssystem für den Lastfall %d lösen"), l + 1));
+            bool temperatur = false;
+            if (Lastvektor(l + 1, p_.V + std::int64_t{l} * neq_, lasten[ls], temperatur) == kKeineLast)
+                return keineLast(l);
+            mitTemperatur[ls] = temperatur ? 1 : 0;
+            temperaturen[ls] = std::move(temperatur_);
+        }
+        if (LoeseProfilMehrfach(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.V), neq_,
+                                lf_) != 0)
+            return kFemSpeicher;
+        for (int l = 0; l < lf_; ++l) {
+            const auto ls = static_cast<std::size_t>(l);
+            temperatur_ = std::move(temperaturen[ls]);
+            Speichern(l, p_.V + std::int64_t{l} * neq_, lasten[ls], mitTemperatur[ls] != 0);
+        }
+        return kFemFertig;
+    }
     std::vector<double> F;
     for (int l = 0; l < lf_; ++l) {
         Fortschritt(FemFormat(FemText("Gleichngssystem für den Lastfall %d lösen"), l + 1));
         bool temperatur = false;
-        if (Lastvektor(l + 1, F, temperatur) == kKeineLast) {
-            FemMeldung(FemFormat(
-                FemText("Der Lastfall %d enthält keine Lasten. Berechnung wird abgebrochen."), l + 1));
-            return kFemOhneLast;
-        }
-        LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.V), neq_, -1, 0);
-        Speichern(l, F, temperatur);
+        if (Lastvektor(l + 1, p_.V, F, temperatur) == kKeineLast) return keineLast(l);
+        if (LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.V), neq_, -1, 0) != 0)
+            return kFemSpeicher;
+        Speichern(l, p_.V, F, temperatur);
     }
     return kFemFertig;
 }
@@ -592,7 +632,7 @@ int Lauf::Iterativ() {
                 break;
             }
             Stoppuhr uhr(Zeiten().Loesung);
-            if (Lastvektor(j + 1, F, temperatur) == kKeineLast) {
+            if (Lastvektor(j + 1, p_.V, F, temperatur) == kKeineLast) {
                 FemMeldung(FemFormat(
                     FemText("Der Lastfall %d enthält keine Lasten. Berechnung wird abgebrochen."), j + 1));
                 return kFemOhneLast;
@@ -611,7 +651,7 @@ int Lauf::Iterativ() {
                          : FemFormat(FemText("Zugerdernausschluss für LK=%d nach 20 Iterationen abgebrochen"),
                                      j - lf_));
         Stoppuhr uhr(Zeiten().Loesung);
-        Speichern(j, F, temperatur);
+        Speichern(j, p_.V, F, temperatur);
         if (bodenpressung) {
             const auto& ziffer = model_.Bettung.KnotenBettungsziffer;
             for (int k = 0; k < nn_; ++k) {
