@@ -11,6 +11,7 @@
 #include "design/material/material_kennwerte.h"
 #include "fem/results/ergebnis_komponenten.h"
 #include "platform/ui/message_service.h"
+#include "tests/fem/postproc/ec2_material.h"
 #include "tests/fem/postproc/gitter_platte.h"
 
 namespace fem::postproc::test {
@@ -18,32 +19,6 @@ namespace {
 
 namespace rk = kelf::results;
 
-// C30/37 and B500 per EN 1992-1-1, Table 3.1 and Annex C (class B): fck 30, fctm 2.9, Ecm 33000
-// N/mm², εc2 = −2 ‰, εcu2 = −3.5 ‰, γc = 1.5; fyk 500 N/mm², Es = 200000, εud = 22.5 ‰, γs = 1.15.
-design::MaterialTabelle Material() {
-    design::MaterialTabelle t;
-    design::BetonKennwerte b;
-    b.name = "C30/37";
-    b.fck = 30.0;
-    b.fctm = 2.9;
-    b.Ecm = 33000.0;
-    b.epsilon_c2 = -2.0;
-    b.epsilon_c2u = -3.5;
-    b.gamma_cg = 1.5;
-    b.gamma_ca = 1.3;
-    design::StahlKennwerte s;
-    s.name = "B500B";
-    s.fyk = 500.0;
-    s.E = 200000.0;
-    s.epsilon_szul = 22.5;
-    s.gamma_sg = 1.15;
-    s.gamma_sa = 1.0;
-    t.FuegeBetonHinzu(design::NORM_EC2, b);
-    t.FuegeStahlHinzu(design::NORM_EC2, s);
-    for (int d : {6, 8, 10, 12, 14, 16, 20, 25, 28})
-        t.FuegeStabHinzu({std::to_string(d), std::numbers::pi * d * d / 400.0});
-    return t;
-}
 
 // Bottom reinforcement of a slab strip 1 m wide for the moment m (kNm/m) with the parabola-rectangle
 // block of EN 1992-1-1, 3.1.7 (εc2 = −2 ‰, εcu2 = −3.5 ‰, concrete strain governs): αR = 0.8095,

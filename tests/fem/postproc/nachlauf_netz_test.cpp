@@ -16,37 +16,13 @@
 #include "fem/results/ergebnis_komponenten.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/ui/message_service.h"
+#include "tests/fem/postproc/ec2_material.h"
 
 namespace fem::postproc::test {
 namespace {
 
 namespace rk = kelf::results;
 
-// C30/37 and B500 per EN 1992-1-1, Table 3.1 and Annex C (class B).
-design::MaterialTabelle Material() {
-    design::MaterialTabelle t;
-    design::BetonKennwerte b;
-    b.name = "C30/37";
-    b.fck = 30.0;
-    b.fctm = 2.9;
-    b.Ecm = 33000.0;
-    b.epsilon_c2 = -2.0;
-    b.epsilon_c2u = -3.5;
-    b.gamma_cg = 1.5;
-    b.gamma_ca = 1.3;
-    design::StahlKennwerte s;
-    s.name = "B500B";
-    s.fyk = 500.0;
-    s.E = 200000.0;
-    s.epsilon_szul = 22.5;
-    s.gamma_sg = 1.15;
-    s.gamma_sa = 1.0;
-    t.FuegeBetonHinzu(design::NORM_EC2, b);
-    t.FuegeStahlHinzu(design::NORM_EC2, s);
-    for (int d : {6, 8, 10, 12, 14, 16, 20, 25, 28})
-        t.FuegeStabHinzu({std::to_string(d), std::numbers::pi * d * d / 400.0});
-    return t;
-}
 
 void Punkt(CKelfData& m, int nr, double x, double y) {
     CKelfPunkt p;
