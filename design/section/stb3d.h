@@ -24,7 +24,9 @@
 // One object serves one design at a time; nothing is allocated during a run.
 
 #include <array>
+#include <cstdint>
 #include <span>
+#include <vector>
 
 #include "design/section/trace.h"
 
@@ -293,7 +295,12 @@ private:
     static double Zugspitze(const QuerschnittsMaterial& m, double epsp, double eps2b);
     void Ebene(double alphaRad);
     void dehn12(double dkz);
-    void Integriere(Kraefte& gesamt);
+    // Polygon sums of an earlier evaluation of the same plane (see UltimativePlatz).
+    struct PolygonSummen {
+        std::array<Summen, 2> tq{};
+        int anzahl = 0;
+    };
+    void Integriere(Kraefte& gesamt, const PolygonSummen* vorhanden = nullptr, PolygonSummen* merke = nullptr);
     void IntegrierePolygon(const Teilquerschnitt& tq, const Materialdaten& md, double epsp, double ft,
                            Summen& summen) const;
     void Bezugspunkt();
@@ -329,7 +336,26 @@ private:
     };
     std::array<Extremwerte, 2> m_extrem{};
     int m_extremNaechster = 0;
-    void VergissExtremwerte() { m_extrem = {}; }
+    void VergissExtremwerte() {
+        m_extrem = {};
+        ++m_generation;
+    }
+    // The safety iterations evaluate the ultimate state of one direction and domain
+    // parameter again and again while only the bar areas change (ratio iteration);
+    // the plane and the polygon (concrete) sums depend on neither, so they are kept
+    // per (alpha, dkz) in a direct-mapped table, valid for one set of points and
+    // materials (m_generation, advanced with the extremes above).
+    struct UltimativerZustand {
+        std::uint64_t generation = 0;  // 0: empty
+        std::uint64_t alpha = 0, dkz = 0;
+        int auswertung = 0;
+        double eps0 = 0, ky = 0, kz = 0, eps1b = 0, eps2b = 0, eps2s = 0;
+        bool geschlossen = false;
+        PolygonSummen polygone;
+    };
+    static constexpr std::size_t kUltimativPlaetze = 512;
+    std::uint64_t m_generation = 1;
+    std::vector<UltimativerZustand> m_ultimativ;
     int m_auswertung = 1;  // 0 full, 1 concrete only, 2 all without prestrain
     double m_y0ref = 0.0, m_z0ref = 0.0;
     double m_hebelarm = 0.0;

@@ -34,7 +34,7 @@ const char* StbStatusText(int status) {
     }
 }
 
-CSTB3D::CSTB3D() {
+CSTB3D::CSTB3D() : m_ultimativ(kUltimativPlaetze) {
     Zuruecksetzen();
 }
 

@@ -244,8 +244,10 @@ void CSTB3D::spareq(int quelle, double alphaGrad, double dkz, double& N, double&
     Mz = k.Mz;
 }
 
-void CSTB3D::Integriere(Kraefte& ges) {
+void CSTB3D::Integriere(Kraefte& ges, const PolygonSummen* vorhanden, PolygonSummen* merke) {
     Summen sum;
+    int polygon = 0;
+    if (merke != nullptr) merke->anzahl = 0;
     const bool ohneVordehnung = m_auswertung == 1 || m_auswertung == 2;
     // Prestrain and tensile peak per material for this state (see Zugspitze).
     double epspMat[kMaxMaterialien];
@@ -268,7 +270,19 @@ void CSTB3D::Integriere(Kraefte& ges) {
         const double epsp = epspMat[tq.mat - 1];
         const double ft = ftMat[tq.mat - 1];
         if (tq.polygon) {
-            IntegrierePolygon(tq, md, epsp, ft, sum);
+            if (vorhanden != nullptr) {
+                const Summen& v = vorhanden->tq[static_cast<std::size_t>(polygon++)];
+                sum.Addiere(v.gN, v.gMy, v.gMz, v.dN, v.dMy, v.dMz);
+            } else if (merke != nullptr) {
+                Summen eigen;
+                IntegrierePolygon(tq, md, epsp, ft, eigen);
+                sum.Addiere(eigen.gN, eigen.gMy, eigen.gMz, eigen.dN, eigen.dMy, eigen.dMz);
+                if (merke->anzahl < static_cast<int>(merke->tq.size()))
+                    merke->tq[static_cast<std::size_t>(merke->anzahl)] = eigen;
+                ++merke->anzahl;
+            } else {
+                IntegrierePolygon(tq, md, epsp, ft, sum);
+            }
             continue;
         }
         const double faktor = tq.bemgr != 0 ? m_bwf : 1.0;

@@ -1,5 +1,6 @@
 // Safety and strain-state iterations of the section.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -112,10 +113,38 @@ void CSTB3D::UltimativeKraefte(double alpha, double dkz, double& N, double& My, 
         m_cosZuletzt = std::cos(alpha);
         m_sinZuletzt = std::sin(alpha);
     }
-    m_eps0 = 0.0;
-    m_ky = m_cosZuletzt;
-    m_kz = m_sinZuletzt;
-    spareq(2, 0.0, dkz, N, My, Mz);
+    const std::uint64_t a = std::bit_cast<std::uint64_t>(alpha);
+    const std::uint64_t d = std::bit_cast<std::uint64_t>(dkz);
+    std::uint64_t h = (a ^ (a >> 29)) * 0x9E3779B97F4A7C15ull;
+    h ^= (d ^ (d >> 31)) * 0xC2B2AE3D27D4EB4Full;
+    h ^= h >> 32;
+    auto& platz = m_ultimativ[static_cast<std::size_t>(h % kUltimativPlaetze)];
+    Kraefte k;
+    if (platz.generation == m_generation && platz.alpha == a && platz.dkz == d &&
+        platz.auswertung == m_auswertung) {
+        m_eps0 = platz.eps0;
+        m_ky = platz.ky;
+        m_kz = platz.kz;
+        m_eps1b = platz.eps1b;
+        m_eps2b = platz.eps2b;
+        m_eps2s = platz.eps2s;
+        m_geschlossen = platz.geschlossen;
+        Integriere(k, &platz.polygone);
+    } else {
+        m_eps0 = 0.0;
+        m_ky = m_cosZuletzt;
+        m_kz = m_sinZuletzt;
+        dehn12(dkz);
+        PolygonSummen polygone;
+        Integriere(k, nullptr, &polygone);
+        if (polygone.anzahl <= static_cast<int>(polygone.tq.size())) {
+            platz = {m_generation, a, d, m_auswertung, m_eps0, m_ky, m_kz, m_eps1b, m_eps2b, m_eps2s,
+                     m_geschlossen, polygone};
+        }
+    }
+    N = k.N;
+    My = k.My;
+    Mz = k.Mz;
 }
 
 void CSTB3D::Normiere(double N, double My, double Mz, double& n, double& my, double& mz) const {
