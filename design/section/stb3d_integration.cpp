@@ -245,7 +245,18 @@ void CSTB3D::spareq(int quelle, double alphaGrad, double dkz, double& N, double&
 }
 
 void CSTB3D::Integriere(Kraefte& ges, const PolygonSummen* vorhanden, PolygonSummen* merke) {
-    Summen sum;
+    // Running sums in plain locals (kept in registers). They start at +0 and so never
+    // become -0, hence adding a partial sum that starts from zero gives the same bits
+    // as adding its terms to the running sum directly.
+    double sN = 0, sMy = 0, sMz = 0, cN = 0, cMy = 0, cMz = 0;
+    auto addiere = [&](const Summen& t) {
+        sN += t.gN;
+        sMy += t.gMy;
+        sMz += t.gMz;
+        cN += t.dN;
+        cMy += t.dMy;
+        cMz += t.dMz;
+    };
     int polygon = 0;
     if (merke != nullptr) merke->anzahl = 0;
     const bool ohneVordehnung = m_auswertung == 1 || m_auswertung == 2;
@@ -271,17 +282,16 @@ void CSTB3D::Integriere(Kraefte& ges, const PolygonSummen* vorhanden, PolygonSum
         const double ft = ftMat[tq.mat - 1];
         if (tq.polygon) {
             if (vorhanden != nullptr) {
-                const Summen& v = vorhanden->tq[static_cast<std::size_t>(polygon++)];
-                sum.Addiere(v.gN, v.gMy, v.gMz, v.dN, v.dMy, v.dMz);
-            } else if (merke != nullptr) {
-                Summen eigen;
-                IntegrierePolygon(tq, md, epsp, ft, eigen);
-                sum.Addiere(eigen.gN, eigen.gMy, eigen.gMz, eigen.dN, eigen.dMy, eigen.dMz);
+                addiere(vorhanden->tq[static_cast<std::size_t>(polygon++)]);
+                continue;
+            }
+            Summen eigen;
+            IntegrierePolygon(tq, md, epsp, ft, eigen);
+            addiere(eigen);
+            if (merke != nullptr) {
                 if (merke->anzahl < static_cast<int>(merke->tq.size()))
                     merke->tq[static_cast<std::size_t>(merke->anzahl)] = eigen;
                 ++merke->anzahl;
-            } else {
-                IntegrierePolygon(tq, md, epsp, ft, sum);
             }
             continue;
         }
@@ -303,14 +313,19 @@ void CSTB3D::Integriere(Kraefte& ges, const PolygonSummen* vorhanden, PolygonSum
                 dMz -= F * p.y;
             }
         }
-        sum.Addiere(gN, gMy, gMz, dN, dMy, dMz);
+        sN += gN;
+        sMy += gMy;
+        sMz += gMz;
+        cN += dN;
+        cMy += dMy;
+        cMz += dMz;
     }
     // The lever arm of the resultants is evaluated when asked for (Hebelarm()).
-    m_hebel = sum;
+    m_hebel = {sN, sMy, sMz, cN, cMy, cMz};
     m_hebelarmGesetzt = false;
-    ges.N = sum.gN;
-    ges.My = sum.gMy;
-    ges.Mz = sum.gMz;
+    ges.N = sN;
+    ges.My = sMy;
+    ges.Mz = sMz;
     if (!ohneVordehnung) {
         ges.My -= ges.N * m_z0ref;
         ges.Mz += ges.N * m_y0ref;
