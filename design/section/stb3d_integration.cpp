@@ -260,31 +260,25 @@ void CSTB3D::Integriere(Kraefte& ges, const PolygonSummen* vorhanden, PolygonSum
     int polygon = 0;
     if (merke != nullptr) merke->anzahl = 0;
     const bool ohneVordehnung = m_auswertung == 1 || m_auswertung == 2;
-    // Prestrain and tensile peak per material for this state (see Zugspitze).
-    double epspMat[kMaxMaterialien];
-    double ftMat[kMaxMaterialien];
-    for (int i = 0; i < m_nmat; ++i) {
-        const auto& md = m_mat[static_cast<std::size_t>(i)];
-        epspMat[i] = ohneVordehnung ? 0.0 : md.m.eps_p;
-        if (!md.zugBeton) {
-            ftMat[i] = md.m.f;
-        } else {
-            const double beta = std::clamp((2.0 - m_eps2b - epspMat[i]) / md.zugNenner, 0.0, 1.0);
-            ftMat[i] = md.zugVorfaktor * beta;
-        }
-    }
+    // Tensile peak of a material for this state (see Zugspitze); only where it is used,
+    // which it is not for concrete sums taken from an earlier evaluation.
+    auto zugspitze = [&](const Materialdaten& md, double epsp) {
+        if (!md.zugBeton) return md.m.f;
+        const double beta = std::clamp((2.0 - m_eps2b - epsp) / md.zugNenner, 0.0, 1.0);
+        return md.zugVorfaktor * beta;
+    };
     for (int i = 0; i < m_nqgr; ++i) {
         const auto& tq = m_tq[static_cast<std::size_t>(i)];
         if (tq.mat < 1 || tq.npkt < 1) continue;
         const auto& md = m_mat[static_cast<std::size_t>(tq.mat - 1)];
         if (m_auswertung == 1 && !md.beton) continue;
-        const double epsp = epspMat[tq.mat - 1];
-        const double ft = ftMat[tq.mat - 1];
+        const double epsp = ohneVordehnung ? 0.0 : md.m.eps_p;
         if (tq.polygon) {
             if (vorhanden != nullptr) {
                 addiere(vorhanden->tq[static_cast<std::size_t>(polygon++)]);
                 continue;
             }
+            const double ft = zugspitze(md, epsp);
             Summen eigen;
             IntegrierePolygon(tq, md, epsp, ft, eigen);
             addiere(eigen);
@@ -295,6 +289,7 @@ void CSTB3D::Integriere(Kraefte& ges, const PolygonSummen* vorhanden, PolygonSum
             }
             continue;
         }
+        const double ft = zugspitze(md, epsp);
         const double faktor = tq.bemgr != 0 ? m_bwf : 1.0;
         const double dT = md.durchEpsT, dC = md.durchEpsC;
         double gN = 0, gMy = 0, gMz = 0, dN = 0, dMy = 0, dMz = 0;
