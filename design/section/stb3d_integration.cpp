@@ -245,51 +245,46 @@ void CSTB3D::spareq(int quelle, double alphaGrad, double dkz, double& N, double&
 }
 
 void CSTB3D::Integriere(Kraefte& ges, const PolygonSummen* vorhanden, PolygonSummen* merke) {
-    // Running sums in plain locals (kept in registers). They start at +0 and so never
-    // become -0, hence adding a partial sum that starts from zero gives the same bits
-    // as adding its terms to the running sum directly.
-    double sN = 0, sMy = 0, sMz = 0, cN = 0, cMy = 0, cMz = 0;
-    auto addiere = [&](const Summen& t) {
-        sN += t.gN;
-        sMy += t.gMy;
-        sMz += t.gMz;
-        cN += t.dN;
-        cMy += t.dMy;
-        cMz += t.dMz;
-    };
+    Summen sum;
     int polygon = 0;
     if (merke != nullptr) merke->anzahl = 0;
     const bool ohneVordehnung = m_auswertung == 1 || m_auswertung == 2;
-    // Tensile peak of a material for this state (see Zugspitze); only where it is used,
-    // which it is not for concrete sums taken from an earlier evaluation.
-    auto zugspitze = [&](const Materialdaten& md, double epsp) {
-        if (!md.zugBeton) return md.m.f;
-        const double beta = std::clamp((2.0 - m_eps2b - epsp) / md.zugNenner, 0.0, 1.0);
-        return md.zugVorfaktor * beta;
-    };
+    // Prestrain and tensile peak per material for this state (see Zugspitze).
+    double epspMat[kMaxMaterialien];
+    double ftMat[kMaxMaterialien];
+    for (int i = 0; i < m_nmat; ++i) {
+        const auto& md = m_mat[static_cast<std::size_t>(i)];
+        epspMat[i] = ohneVordehnung ? 0.0 : md.m.eps_p;
+        if (!md.zugBeton) {
+            ftMat[i] = md.m.f;
+        } else {
+            const double beta = std::clamp((2.0 - m_eps2b - epspMat[i]) / md.zugNenner, 0.0, 1.0);
+            ftMat[i] = md.zugVorfaktor * beta;
+        }
+    }
     for (int i = 0; i < m_nqgr; ++i) {
         const auto& tq = m_tq[static_cast<std::size_t>(i)];
         if (tq.mat < 1 || tq.npkt < 1) continue;
         const auto& md = m_mat[static_cast<std::size_t>(tq.mat - 1)];
         if (m_auswertung == 1 && !md.beton) continue;
-        const double epsp = ohneVordehnung ? 0.0 : md.m.eps_p;
+        const double epsp = epspMat[tq.mat - 1];
+        const double ft = ftMat[tq.mat - 1];
         if (tq.polygon) {
             if (vorhanden != nullptr) {
-                addiere(vorhanden->tq[static_cast<std::size_t>(polygon++)]);
-                continue;
-            }
-            const double ft = zugspitze(md, epsp);
-            Summen eigen;
-            IntegrierePolygon(tq, md, epsp, ft, eigen);
-            addiere(eigen);
-            if (merke != nullptr) {
+                const Summen& v = vorhanden->tq[static_cast<std::size_t>(polygon++)];
+                sum.Addiere(v.gN, v.gMy, v.gMz, v.dN, v.dMy, v.dMz);
+            } else if (merke != nullptr) {
+                Summen eigen;
+                IntegrierePolygon(tq, md, epsp, ft, eigen);
+                sum.Addiere(eigen.gN, eigen.gMy, eigen.gMz, eigen.dN, eigen.dMy, eigen.dMz);
                 if (merke->anzahl < static_cast<int>(merke->tq.size()))
                     merke->tq[static_cast<std::size_t>(merke->anzahl)] = eigen;
                 ++merke->anzahl;
+            } else {
+                IntegrierePolygon(tq, md, epsp, ft, sum);
             }
             continue;
         }
-        const double ft = zugspitze(md, epsp);
         const double faktor = tq.bemgr != 0 ? m_bwf : 1.0;
         const double dT = md.durchEpsT, dC = md.durchEpsC;
         double gN = 0, gMy = 0, gMz = 0, dN = 0, dMy = 0, dMz = 0;
@@ -308,19 +303,14 @@ void CSTB3D::Integriere(Kraefte& ges, const PolygonSummen* vorhanden, PolygonSum
                 dMz -= F * p.y;
             }
         }
-        sN += gN;
-        sMy += gMy;
-        sMz += gMz;
-        cN += dN;
-        cMy += dMy;
-        cMz += dMz;
+        sum.Addiere(gN, gMy, gMz, dN, dMy, dMz);
     }
     // The lever arm of the resultants is evaluated when asked for (Hebelarm()).
-    m_hebel = {sN, sMy, sMz, cN, cMy, cMz};
+    m_hebel = sum;
     m_hebelarmGesetzt = false;
-    ges.N = sN;
-    ges.My = sMy;
-    ges.Mz = sMz;
+    ges.N = sum.gN;
+    ges.My = sum.gMy;
+    ges.Mz = sum.gMz;
     if (!ohneVordehnung) {
         ges.My -= ges.N * m_z0ref;
         ges.Mz += ges.N * m_y0ref;
