@@ -2,8 +2,9 @@
 // IKelfAnbindung: what the slab model calls in the subsystems that attach to it
 // later: the 2D and 3D graphics, the chapters registered in the model and the
 // punching chapter. Every operation does nothing by default; those subsystems
-// connect by deriving from this class and handing the object to
-// CKelfData::SetAnbindung. Until then a redraw or a refill shows nothing,
+// connect by deriving from this class and attaching the object to the model
+// (CKelfData::AddAnbindung, or for the whole process as a standard user, see
+// CKelfAnbindungsVerbund). Until then a redraw or a refill shows nothing,
 // which is all there is to show without them.
 
 #include <memory>
@@ -29,8 +30,8 @@ public:
     // passes -1). Waits for the punching chapter.
     virtual void SetPurnPunktIndex(int index) { (void)index; }
 
-    // A new, empty punching case to read a stored one into. Waits for the
-    // punching library; without it (nullptr) the model keeps each stored case
-    // as it stands in the document and writes it back unchanged.
+    // A new, empty punching case to read a stored one into; the punching
+    // library supplies it. Without one (nullptr) the model keeps each stored
+    // case as it stands in the document and writes it back unchanged.
     virtual std::unique_ptr<IKelfPurnFall> NeuerPurnFall() { return nullptr; }
 };

@@ -11,12 +11,6 @@ namespace {
 // x and in y, each coordinate by itself.
 constexpr double kGleicherPunkt = 0.0001;
 
-// The model's connections when nothing is attached: every call does nothing.
-IKelfAnbindung& KeineAnbindung() {
-    static IKelfAnbindung none;
-    return none;
-}
-
 // Check switches of the load-combination settings for the combination kinds.
 enum LKCheckSwitch : std::size_t {
     kSwitchTragSV = 0,
@@ -43,12 +37,8 @@ CKelfData::CKelfData() {
 CKelfData::~CKelfData() {
     // Records refer to each other by weak positions only, so the members can go
     // in any order; Clear first keeps the order of a cleared model.
-    m_anbindung = nullptr;
+    m_anbindung.Leeren();
     Clear();
-}
-
-IKelfAnbindung& CKelfData::Anbindung() {
-    return m_anbindung != nullptr ? *m_anbindung : KeineAnbindung();
 }
 
 void CKelfData::Clear() {

@@ -37,6 +37,7 @@
 #include "fem/results/ergebnis_feld.h"
 #include "model/bettung.h"
 #include "model/kelf_anbindung.h"
+#include "model/kelf_anbindung_verbund.h"
 #include "model/kelf_auflager.h"
 #include "model/kelf_balken.h"
 #include "model/kelf_balken_class.h"
@@ -131,9 +132,16 @@ public:
     bool CheckPlausibility(std::vector<std::string>& messages, int flag) override;
 
     // ---- connections to later subsystems ----
-    // Not owned; null detaches. Without one, the calls do nothing.
-    void SetAnbindung(IKelfAnbindung* anbindung) { m_anbindung = anbindung; }
-    IKelfAnbindung& Anbindung();
+    // The users attached to this model (not owned), composed with the standard
+    // users every model has (see CKelfAnbindungsVerbund). SetAnbindung replaces
+    // the attached ones by one (null: none); AddAnbindung joins another user.
+    void SetAnbindung(IKelfAnbindung* anbindung) {
+        m_anbindung.Leeren();
+        m_anbindung.Hinzufuegen(anbindung);
+    }
+    void AddAnbindung(IKelfAnbindung* anbindung) { m_anbindung.Hinzufuegen(anbindung); }
+    void RemoveAnbindung(IKelfAnbindung* anbindung) { m_anbindung.Entfernen(anbindung); }
+    IKelfAnbindung& Anbindung() { return m_anbindung; }
 
     // ---- small services ----
     // Prepares the load-combination switches for the combination code and
@@ -298,5 +306,5 @@ public:
     KelfDokumentStatus LetzterSchreibStatus;
 
 private:
-    IKelfAnbindung* m_anbindung = nullptr;
+    CKelfAnbindungsVerbund m_anbindung;
 };

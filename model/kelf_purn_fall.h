@@ -5,9 +5,10 @@
 // document; the record itself (its inputs, results and document form) belongs
 // to the punching library, which implements this interface when it joins.
 //
-// Document form: one element "PurnDaten" per case. WriteData writes the whole
-// case, its numeric results included, so that a case read back shows the same
-// results without a new check.
+// Document form: one element "PurnDaten" per case. WriteData writes the case's
+// input (geometry, materials, loads, openings, identifiers) and its result
+// text, never calculated values: those exist only while a case is calculated,
+// and a case read back is calculated afresh.
 
 #include <memory>
 

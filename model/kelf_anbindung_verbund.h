@@ -1,0 +1,52 @@
+#pragma once
+// CKelfAnbindungsVerbund: the model's connections composed from several users.
+// The graphics, the chapters and the punching library each attach what they
+// serve (an object derived from IKelfAnbindung overriding only its own calls);
+// the model talks to the composition, so one user never displaces another.
+//
+// Calls go to the attached users in the order of attaching, then to the
+// standard users. NeuerPurnFall gives the first record any of them makes (null
+// when none does).
+//
+// Standard users join for the life of the process (ScopedKelfStandardAnbindung):
+// a library whose service every run needs, whether or not a dialog attached
+// anything, registers itself once when it is loaded; the punching library hands
+// out its case records this way, also in silent calculation and report runs.
+
+#include <memory>
+#include <vector>
+
+#include "model/kelf_anbindung.h"
+
+class CKelfAnbindungsVerbund : public IKelfAnbindung {
+public:
+    // Appends `teil` (not owned); null or a user attached already is ignored.
+    void Hinzufuegen(IKelfAnbindung* teil);
+    void Entfernen(IKelfAnbindung* teil);
+    void Leeren() { teile_.clear(); }
+    bool Leer() const { return teile_.empty(); }
+
+    void DrawGraph2D(CKelfData& model) override;
+    void DrawGraph3D(CKelfData& model) override;
+    void RefillViews(CKelfData& model) override;
+    void SetPurnPunktIndex(int index) override;
+    std::unique_ptr<IKelfPurnFall> NeuerPurnFall() override;
+
+private:
+    // The attached users followed by the standard ones, as the calls see them.
+    std::vector<IKelfAnbindung*> Alle() const;
+
+    std::vector<IKelfAnbindung*> teile_;
+};
+
+// Makes `teil` a standard user of every model while the object lives.
+class ScopedKelfStandardAnbindung {
+public:
+    explicit ScopedKelfStandardAnbindung(IKelfAnbindung& teil);
+    ~ScopedKelfStandardAnbindung();
+    ScopedKelfStandardAnbindung(const ScopedKelfStandardAnbindung&) = delete;
+    ScopedKelfStandardAnbindung& operator=(const ScopedKelfStandardAnbindung&) = delete;
+
+private:
+    IKelfAnbindung* teil_;
+};
