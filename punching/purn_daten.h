@@ -1,0 +1,114 @@
+#pragma once
+// CPurnDaten: the punching-shear case of one slab point, as the model keeps it
+// (IKelfPurnFall) and as the calculation works on it.
+//
+// Input: the column or wall end that punches through the slab, the slab and
+// its reinforcement, up to 20 loads, up to 5 openings nearby, the choices that
+// steer the check, identifiers of the point and the result text. Calculation
+// values live in `werte` (PurnWerte), which Reset value-initialises and Copy
+// and the document never carry. The calculation never works on a model
+// record: the caller owns a working record, resets it, copies the model record
+// into it and passes it to the calculation explicitly.
+//
+// Units: lengths in cm (Lx, Ly in m), reinforcement cm²/m, moments kNm/m,
+// forces kN, soil pressure kN/m², Lfakt in percent, angles (Sal) in degrees.
+//
+// Document form: one element "PurnDaten": the integer attributes "Fund",
+// "LastPkt", "iNode", "iUebDiff", "ipktid", "ipktnr", "ipos", "Fall", "Btg",
+// "Stg", "Ischub", "IbTyp", "Lf", "Bdur", "BemV", "StuV", "Lage", "Neubem",
+// "Sauf", "Bolbild", "Svout", "PlattenTyp", "Naus"; the formula values "D",
+// "Dboksi", "Dboeta", "Bst", "Dst", "Hs", "Lsx", "Lsy", "Asx", "Asy", "Slf",
+// "Sal", "Rd", "Rb", "Fehlf", "X", "Y", "Lx", "Ly"; the text "ResultText"; a
+// child "Lasten" per load in use ("Mx", "My", "Mxy", "Aufla", "Adyn", "Lfakt",
+// "Pressung", "LfNeuBem", "ListenID", "LastText") and a child "Aussparung" per
+// opening in use ("Baus", "Daus", "Xaus", "Yaus", "Typaus"). Reading counts the
+// children (not the "Lf" and "Naus" attributes); a missing attribute reads as
+// the reset value. An element with more than 20 loads or 5 openings is kept
+// exactly as stored, written back unchanged, and the case is marked invalid.
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "foundation/expr/formula_value.h"
+#include "model/document/kelf_purn_roh.h"
+#include "model/kelf_purn_fall.h"
+#include "punching/purn_werte.h"
+
+struct PurnLast {
+    CFormulaValue Mx, My, Mxy;  // moments at the point (kNm/m)
+    CFormulaValue Aufla;        // support force, the punching load (kN)
+    CFormulaValue Adyn;         // its dynamic part (kN)
+    CFormulaValue Lfakt;        // load factor (percent)
+    CFormulaValue Pressung;     // soil pressure under a ground slab (kN/m²)
+    int LfNeuBem = 0;
+    int ListenID = 0;
+    std::string LastText;
+};
+
+struct PurnAussparung {
+    CFormulaValue Baus, Daus;  // extent in x and y, or the diameter (Baus) (cm)
+    CFormulaValue Xaus, Yaus;  // centre relative to the column centre (cm)
+    int Typaus = 0;            // 0 rectangle, otherwise circle
+};
+
+class CPurnDaten : public IKelfPurnFall {
+public:
+    static constexpr int kMaxLasten = 20;
+    static constexpr int kMaxAussparungen = 5;
+
+    CPurnDaten();
+
+    // Every input to its reset value (Btg 2, BemV 1, all else 0 or empty) and
+    // every calculation value cleared.
+    void Reset();
+    // Inputs, loads, openings, identifiers and ResultText of `quelle`; the
+    // calculation values stay as they are.
+    void Copy(const CPurnDaten& quelle);
+
+    std::unique_ptr<IKelfPurnFall> Clone() const override;
+    void BindVariables(CVariableTable& table) override;
+    void WriteData(QXDOM_HANDLE element) const override;
+    void ReadData(QXDOM_HANDLE element) override;
+
+    // Why the stored case cannot be calculated (too many loads or openings);
+    // empty when it can.
+    const std::string& Lesefehler() const { return lesefehler_; }
+
+    // ---- input integers ----
+    int Fall = 0;  // column type 0 to 8
+    int Btg = 2, Stg = 0, Ischub = 0, IbTyp = 0;
+    int Lf = 0;  // loads in use
+    int Bdur = 0;
+    int BemV = 1;  // design code: 0, 1, 2, 3, 11, 12, 13
+    int StuV = 0, Lage = 0, Neubem = 0, Sauf = 0, Bolbild = 0, Svout = 0, PlattenTyp = 0;
+
+    // ---- input formula values (cm unless noted) ----
+    CFormulaValue D, Dboksi, Dboeta, Bst, Dst, Hs, Lsx, Lsy;
+    CFormulaValue Asx, Asy;  // cm²/m
+    CFormulaValue Slf, Sal;  // recomputed from the openings: lost length (cm), hidden angle (degrees)
+    CFormulaValue Rd, Rb;    // distances to free edges in x and in y
+    CFormulaValue Fehlf;     // recomputed: area of the openings within reach (cm²)
+    CFormulaValue X, Y;      // position of the point in the slab
+    CFormulaValue Lx, Ly;    // spans (m)
+
+    std::array<PurnLast, kMaxLasten> Lasten{};
+    int Naus = 0;
+    std::array<PurnAussparung, kMaxAussparungen> Aussparungen{};
+
+    // ---- identifiers and flags ----
+    int Fund = 0, LastPkt = 0, iNode = 0, iUebDiff = 0, ipktid = 0, ipktnr = 0, ipos = 0;
+    std::string ResultText;
+
+    // ---- calculation values ----
+    PurnWerte werte;
+
+private:
+    template <typename F>
+    void FuerFormelwerte(F&& f);
+
+    // The element as stored, kept when it cannot be held in the slots.
+    std::optional<CKelfPurnFallRoh> original_;
+    std::string lesefehler_;
+};

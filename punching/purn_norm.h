@@ -1,0 +1,44 @@
+#pragma once
+// The design codes of a punching case (`BemV`): 0 DIN 1045 (1988), 1 DIN 1045-1,
+// 2 EC2, 3 SIA 262, 11, 12, 13 EC2 with the German, French and British annex.
+
+namespace purn {
+
+inline constexpr int kDin1045 = 0;
+inline constexpr int kDin1045_1 = 1;
+inline constexpr int kEc2 = 2;
+inline constexpr int kSia262 = 3;
+inline constexpr int kEc2De = 11;
+inline constexpr int kEc2Fr = 12;
+inline constexpr int kEc2Uk = 13;
+
+inline constexpr bool GueltigeNorm(int bemV) {
+    return (bemV >= 0 && bemV <= 3) || (bemV >= 11 && bemV <= 13);
+}
+
+// Distance of the code's critical perimeter from the column face, in units of
+// the mean effective depth.
+inline constexpr double Abstandsfaktor(int bemV) {
+    switch (bemV) {
+        case kDin1045:
+        case kSia262:
+            return 0.5;
+        case kDin1045_1:
+            return 1.5;
+        default:
+            return 2.0;
+    }
+}
+
+// Column types (`Fall`).
+inline constexpr bool RechteckStuetze(int fall) {
+    return fall >= 0 && fall <= 3;
+}
+inline constexpr bool KreisStuetze(int fall) {
+    return fall >= 4 && fall <= 6;
+}
+inline constexpr bool Wand(int fall) {
+    return fall == 7 || fall == 8;
+}
+
+}  // namespace purn

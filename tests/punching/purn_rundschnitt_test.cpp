@@ -1,0 +1,233 @@
+// Critical perimeters. Column 40 × 40 cm unless said, hm = 20 cm; lengths by
+// hand from straight sides and quarter circles.
+#include "punching/purn_rundschnitt.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "purn_fixture.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+double U(CPurnDaten& f, double a = 0.0) {
+    const PurnUmfang u = KritRundschnitt(f, 0.0, a, true);
+    EXPECT_TRUE(u.status.Ok()) << u.status.meldung;
+    return u.u;
+}
+
+TEST(KritRundschnitt, DistanceFactorPerCode) {
+    const struct {
+        int bemV;
+        double faktor;
+        double u;
+    } faelle[] = {
+        // DIN 1045 (1988): a circle of diameter 1.13·√(40·40) = 45.2 at 0.5·hm.
+        {0, 0.5, 2.0 * kPi * (10.0 + 22.6)}, {1, 1.5, 160.0 + 2.0 * kPi * 30.0},
+        {2, 2.0, 160.0 + 2.0 * kPi * 40.0},  {3, 0.5, 160.0 + 2.0 * kPi * 10.0},
+        {11, 2.0, 160.0 + 2.0 * kPi * 40.0}, {12, 2.0, 160.0 + 2.0 * kPi * 40.0},
+        {13, 2.0, 160.0 + 2.0 * kPi * 40.0},
+    };
+    for (const auto& fall : faelle) {
+        CPurnDaten f = purntest::Stuetze(fall.bemV);
+        EXPECT_NEAR(U(f), fall.u, 1e-9) << fall.bemV;
+        EXPECT_EQ(f.werte.Abstandsfaktor, fall.faktor) << fall.bemV;
+        EXPECT_NEAR(f.werte.umf, fall.u, 1e-9);
+    }
+    // A given factor: 1.0·hm = 20 cm from the face.
+    CPurnDaten f = purntest::Stuetze(1);
+    EXPECT_NEAR(U(f, 1.0), 160.0 + 2.0 * kPi * 20.0, 1e-9);
+}
+
+TEST(KritRundschnitt, RectangularColumnsUnderDin1045_1) {
+    // 40 × 40: four sides of 40 and four quarter circles of radius 1.5·20 = 30.
+    CPurnDaten f = purntest::Stuetze(1);
+    EXPECT_NEAR(U(f), 4 * 40 + 2 * kPi * 30, 1e-9);
+    EXPECT_EQ(f.werte.ukr.modus, UkrModus::Quadranten);
+    EXPECT_EQ(f.werte.ukr.anzahlStuecke, 4);
+
+    // 20 × 100: d' = min(2.8·20, 20) = 20, b' = min(2·20, 100, 5.6·20 − 20) = 40.
+    CPurnDaten g = purntest::Stuetze(1, 20.0, 100.0);
+    EXPECT_NEAR(U(g), 2 * 20 + 2 * 40 + 2 * kPi * 30, 1e-9);
+}
+
+TEST(KritRundschnitt, SiaElongatedInteriorColumnCountsThePartNearTheCentre) {
+    // 20 × 100 under SIA 262, s = 0.5·20 = 10: across it the short side 20, along
+    // it 2·max(10, 1.5·20) = 60 of the 100.
+    CPurnDaten f = purntest::Stuetze(3, 20.0, 100.0);
+    EXPECT_NEAR(U(f), 2 * 20 + 2 * 60 + 2 * kPi * 10, 1e-9);
+    // Not elongated (a side at most twice the other): the whole column.
+    CPurnDaten g = purntest::Stuetze(3, 40.0, 80.0);
+    EXPECT_NEAR(U(g), 2 * 40 + 2 * 80 + 2 * kPi * 10, 1e-9);
+}
+
+TEST(KritRundschnitt, OpeningsTakeTheirAngleOffTheCircleThroughThePerimeter) {
+    // A circle of radius 80·sin 45° at (0, 80) hides 2·asin(sin 45°) = 90°: a
+    // quarter of the circle of radius 0.5·√(40·40) + 30 = 50.
+    CPurnDaten f = purntest::Stuetze(1);
+    purntest::Aussparung(f, 1, 2.0 * 80.0 * std::sin(kPi / 4.0), 0, 0, 80);
+    EXPECT_NEAR(U(f), 160 + 60 * kPi - 0.25 * 2 * kPi * 50, 1e-9);
+    EXPECT_NEAR(f.Sal.GetValue(), 90.0, 1e-9);
+
+    // Five such openings hide 450°: nothing is left, and the perimeter is 0.01.
+    CPurnDaten g = purntest::Stuetze(1);
+    for (int i = 0; i < 5; ++i) {
+        const double phi = i * 2.0 * kPi / 5.0;
+        purntest::Aussparung(g, 1, 2.0 * 80.0 * std::sin(kPi / 4.0), 0, 80 * std::cos(phi),
+                             80 * std::sin(phi));
+    }
+    EXPECT_EQ(U(g), 0.01);
+}
+
+TEST(KritRundschnitt, EdgeAndCornerColumnsLoseTheFreeSide) {
+    const struct {
+        const char* name;
+        int fall, lage, bemV;
+        double dst, bst, rd, rb;
+        double u;
+        int oben, unten, links, rechts, quadrant;
+    } faelle[] = {
+        // Edge on top, flush: two sides of 40 from the edge, the far side 40,
+        // two quarter circles of radius 30.
+        {"Rand oben", 1, 0, 1, 40, 40, 1000, 0, 120 + 30 * kPi, 1, 0, 0, 0, 0},
+        {"Rand unten", 1, 1, 1, 40, 40, 1000, 0, 120 + 30 * kPi, 0, 1, 0, 0, 2},
+        {"Rand rechts", 2, 1, 1, 40, 40, 0, 1000, 120 + 30 * kPi, 0, 0, 0, 1, 1},
+        {"Rand links", 2, 0, 2, 40, 40, 0, 1000, 120 + 40 * kPi, 0, 0, 1, 0, 3},
+        // 10 cm from the edge: the sides reach the edge, 50 each.
+        {"Rand oben 10", 1, 0, 1, 40, 40, 1000, 10, 140 + 30 * kPi, 1, 0, 0, 0, 0},
+        // Edge 5 m away: the perimeter around the column is the shorter one.
+        {"Rand weit", 1, 0, 1, 40, 40, 1000, 500, 160 + 60 * kPi, 1, 0, 0, 0, 0},
+        // Corner left/top, flush: two sides of 40 and one quarter circle.
+        {"Ecke", 3, 0, 1, 40, 40, 0, 0, 80 + 15 * kPi, 1, 0, 1, 0, 0},
+        {"Ecke rechts unten", 3, 3, 1, 40, 40, 0, 0, 80 + 15 * kPi, 0, 1, 0, 1, 2},
+        // Circular edge column: a half circle of radius 20 + 30 and two legs of 20.
+        {"Kreis Rand", 5, 2, 1, 40, 0, 1000, 0, 40 + 50 * kPi, 1, 0, 0, 0, 0},
+        {"Kreis Rand links", 5, 0, 1, 40, 0, 1000, 0, 40 + 50 * kPi, 0, 0, 1, 0, 3},
+        // Circular corner column: a quarter circle of radius 50 and two legs of 20.
+        {"Kreis Ecke", 6, 0, 1, 40, 0, 0, 0, 40 + 25 * kPi, 1, 0, 1, 0, 0},
+        {"Kreis Ecke rechts oben", 6, 1, 1, 40, 0, 0, 0, 40 + 25 * kPi, 1, 0, 0, 1, 1},
+        // DIN 1045 (1988): arcs of 216° and 108° of the circle of diameter 45.2.
+        {"DIN 1045 Rand", 1, 0, 0, 40, 40, 1000, 0, 216.0 / 360 * 2 * kPi * 32.6, 1, 0, 0, 0, 0},
+        {"DIN 1045 Ecke", 3, 0, 0, 40, 40, 0, 0, 108.0 / 360 * 2 * kPi * 32.6, 1, 0, 1, 0, 0},
+    };
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(c.name);
+        CPurnDaten f = purntest::Stuetze(c.bemV, c.dst, c.bst, c.fall);
+        f.Lage = c.lage;
+        f.Rd = c.rd;
+        f.Rb = c.rb;
+        EXPECT_NEAR(U(f), c.u, 1e-9);
+        const PurnWerte& w = f.werte;
+        EXPECT_EQ(w.oben, c.oben);
+        EXPECT_EQ(w.unten, c.unten);
+        EXPECT_EQ(w.links, c.links);
+        EXPECT_EQ(w.rechts, c.rechts);
+        EXPECT_EQ(w.quadrant, c.quadrant);
+    }
+}
+
+TEST(KritRundschnitt, WallsUseTheirLegs) {
+    // Wall corner under EC2, wall 20 thick: legs L = min(2.8·20, 2·20) = 40 in
+    // one quadrant: two sides of 40 and a quarter circle of radius 40.
+    CPurnDaten ecke = purntest::Stuetze(2, 20, 0, 7);
+    EXPECT_NEAR(U(ecke), 80 + 20 * kPi, 1e-9);
+    EXPECT_DOUBLE_EQ(ecke.werte.Aload, (40 + 40 - 20) * 20.0);
+    // Wall end under DIN 1045-1: L = min(1.4·20, 20) = 20 along, 10 across, in
+    // two quadrants: 2·(20 + 10) + 2 quarter circles of radius 30.
+    CPurnDaten ende = purntest::Stuetze(1, 20, 0, 8);
+    EXPECT_NEAR(U(ende), 60 + 30 * kPi, 1e-9);
+}
+
+TEST(KritRundschnitt, AreasOfARoundedSquareByHand) {
+    // 40 × 40 under DIN 1045-1, s = 30. Between column and perimeter: four
+    // strips 40 × 30 and four quarter circles of radius 30. The enclosed
+    // rounded square of side 100 with corner radius 30: 100² − (4 − π)·30².
+    CPurnDaten f = purntest::Stuetze(1);
+    ASSERT_TRUE(KritRundschnitt(f, 0.0, 0.0, true).status.Ok());
+    EXPECT_NEAR(f.werte.Acrit, 4 * 40 * 30 + 900 * kPi, 1e-9);
+    EXPECT_DOUBLE_EQ(f.werte.Aload, 1600.0);
+    EXPECT_NEAR(UmschlosseneFlaeche(f.werte.ukr), 10000 - (4 - kPi) * 900, 1e-9);
+    EXPECT_NEAR(UmschlosseneFlaeche(f.werte.ukr), f.werte.Acrit + f.werte.Aload, 1e-9);
+
+    // Circular column Ø 40 under EC2, s = 40: Acrit is the disc of radius 60,
+    // column included, and so is the enclosed area.
+    CPurnDaten k = purntest::Stuetze(2, 40, 0, 4);
+    ASSERT_TRUE(KritRundschnitt(k, 0.0, 0.0, true).status.Ok());
+    EXPECT_NEAR(k.werte.Acrit, 3600 * kPi, 1e-9);
+    EXPECT_NEAR(UmschlosseneFlaeche(k.werte.ukr), 3600 * kPi, 1e-9);
+    EXPECT_NEAR(k.werte.Aload, 400 * kPi, 1e-9);
+
+    // Edge column flush with the top edge: 100 × 40 from the edge to the
+    // column's far face, then a strip 40 × 30 and two quarter circles of 30.
+    CPurnDaten r = purntest::Stuetze(1, 40, 40, 1);
+    r.Rb = 0.0;
+    ASSERT_TRUE(KritRundschnitt(r, 0.0, 0.0, true).status.Ok());
+    EXPECT_NEAR(UmschlosseneFlaeche(r.werte.ukr), 100 * 40 + 40 * 30 + 450 * kPi, 1e-9);
+    EXPECT_NEAR(UkrLaenge(r.werte.ukr), 120 + 30 * kPi, 1e-9);
+}
+
+TEST(KritRundschnitt, AColumnHeadSetsTheCircleOfItsSection) {
+    // EC2, circular 40 with a flat head (Hs 10, Lsx 30): the critical section
+    // lies inside the head at Y = 80 from the centre.
+    CPurnDaten f = purntest::Stuetze(2, 40, 0, 4);
+    f.StuV = 1;
+    f.Hs = 10.0;
+    f.Lsx = 30.0;
+    EXPECT_NEAR(U(f), 2 * kPi * 80, 1e-9);
+    EXPECT_DOUBLE_EQ(f.werte.hm, 30.0) << "the depth inside the head";
+    // Beyond the head (s = 4.5·20 = 90 > Rkopf2 = 50): the slab's depth.
+    EXPECT_NEAR(U(f, 4.5), 2 * kPi * 90, 1e-9);
+    EXPECT_DOUBLE_EQ(f.werte.hm, 20.0);
+}
+
+TEST(KritRundschnitt, InvalidInputNamesTheFieldAndGivesNoPerimeter) {
+    const double nan = std::nan("");
+    const struct {
+        const char* feld;
+        void (*setze)(CPurnDaten&, double);
+        double wert;
+    } faelle[] = {
+        {"Fall", [](CPurnDaten& f, double v) { f.Fall = static_cast<int>(v); }, 9},
+        {"Fall", [](CPurnDaten& f, double v) { f.Fall = static_cast<int>(v); }, -1},
+        {"Lage", [](CPurnDaten& f, double v) { f.Lage = static_cast<int>(v); }, 4},
+        {"BemV", [](CPurnDaten& f, double v) { f.BemV = static_cast<int>(v); }, 4},
+        {"BemV", [](CPurnDaten& f, double v) { f.BemV = static_cast<int>(v); }, 14},
+        {"D", [](CPurnDaten& f, double v) { f.D = v; }, nan},
+        {"Dst", [](CPurnDaten& f, double v) { f.Dst = v; }, -40},
+        {"Bst", [](CPurnDaten& f, double v) { f.Bst = v; }, 0},
+        {"Rb", [](CPurnDaten& f, double v) { f.Rb = v; }, -5},
+        {"Hs", [](CPurnDaten& f, double v) { f.Hs = v; }, INFINITY},
+        {"hm", [](CPurnDaten& f, double v) { f.D = v; }, 5},
+        {"Last 1",
+         [](CPurnDaten& f, double v) {
+             f.Lf = 1;
+             f.Lasten[0].Aufla = v;
+         },
+         nan},
+        {"Aussparung 1", [](CPurnDaten& f, double v) { purntest::Aussparung(f, 0, v, 10, 80, 0); }, -20},
+    };
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(c.feld);
+        CPurnDaten f = purntest::Stuetze(1);
+        c.setze(f, c.wert);
+        const PurnUmfang u = KritRundschnitt(f, 0.0, 0.0, true);
+        EXPECT_EQ(u.status.art, PurnStatusArt::UngueltigeEingabe);
+        EXPECT_EQ(u.status.meldung, std::string("Ungültige Eingabe: ") + c.feld);
+        EXPECT_EQ(u.u, 0.0);
+        EXPECT_EQ(f.werte.umf, 0.0);
+        EXPECT_EQ(f.werte.ukr.anzahlStuecke, 0);
+    }
+    // Every type accepts every position 0 to 3.
+    for (int fall = 0; fall <= 8; ++fall)
+        for (int lage = 0; lage <= 3; ++lage) {
+            CPurnDaten f = purntest::Stuetze(1, 40, 40, fall);
+            f.Lage = lage;
+            EXPECT_GT(U(f), 0.01) << fall << "/" << lage;
+        }
+}
+
+}  // namespace
