@@ -19,6 +19,7 @@
 #include "fem/element/platten_element.h"
 #include "fem/results/ergebnis_komponenten.h"
 #include "fem/solver/matrix_utils.h"
+#include "fem/solver/mechanismus.h"
 #include "fem/solver/profil_loeser.h"
 #include "fem/solver/trace.h"
 #include "fem/solver/work_pool.h"
@@ -122,8 +123,13 @@ private:
     // Load vector of case `fall` at pool position `v`, with the temperature loads; F := the vector.
     // Returns the load-vector code (kKeineLast after its message).
     int Lastvektor(int fall, std::int64_t v, std::vector<double>& F, bool& temperatur);
-    // Stores the solution at pool position `u` as result slot `slot`.
-    void Speichern(int slot, std::int64_t u, const std::vector<double>& F, bool temperatur);
+    // Stores the solution at pool position `u` as result slot `slot`. False when the reactions do
+    // not balance the loads (the message names the case, node and DOF): the slot is not valid.
+    bool Speichern(int slot, std::int64_t u, const std::vector<double>& F, bool temperatur);
+    // The message of a factorisation that failed at DOF `dof` (from 1), for case j or (j < 0) for
+    // the whole system.
+    void MeldeMechanismus(int j, int dof);
+    std::string FallName(int j) const;
     void Nullsetzen(int slot);
     int Linear();
     int Iterativ();
@@ -132,6 +138,7 @@ private:
     void MeldeOhneSteifigkeit();
     void MeldeUngueltig(int j, bool nurZugfedern);
 
+    std::vector<std::uint8_t> gelagert_;  // per DOF: a support, spring or bedding acts there
     CKelfData& model_;
     ProgressDlg* progress_;
     const FemNachlauf& nachlauf_;
@@ -247,8 +254,7 @@ int Lauf::Assemblieren() {
     int band = 0;
     if (RechneDiagonaladressen(static_cast<int>(p_.M), static_cast<int>(p_.H), neq_, band, nwk_) != 0)
         return kFemSpeicher;
-    if (ProfilHaken())
-        ProfilHaken()(std::span<std::int32_t>(&ip[p_.M], static_cast<std::size_t>(neq_) + 1));
+    if (ProfilHaken()) ProfilHaken()(std::span<std::int32_t>(&ip[p_.M], static_cast<std::size_t>(neq_) + 1));
 
     // DoublePool: profile matrix, the kept element stiffness of the iterative path, one element
     // matrix, the support vector and the load / solution vector. The stiffness without supports,
@@ -277,8 +283,8 @@ int Lauf::Assemblieren() {
     // The element checks look at their own columns only: the whole profile is checked once here. A
     // refused element would leave the plate with a wrong stiffness and no error.
     if (PruefeProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), neq_) != 0) {
-        FemMeldung(FemText(
-            "Das Profil der Steifigkeitsmatrix ist fehlerhaft.\nBerechnung wird abgebrochen."));
+        FemMeldung(
+            FemText("Das Profil der Steifigkeitsmatrix ist fehlerhaft.\nBerechnung wird abgebrochen."));
         return kFemAbbruch;
     }
 
@@ -339,6 +345,12 @@ int Lauf::BalkenAssemblieren() {
 int Lauf::LagerungEinbauen(const std::vector<double>& kopplung) {
     auto& ip = IntPool();
     const double* S = Pd(p_.S);
+    gelagert_.assign(static_cast<std::size_t>(neq_), 0);
+    for (int i = 0; i < neq_; ++i) gelagert_[static_cast<std::size_t>(i)] = S[i] != 0.0 ? 1 : 0;
+    for (int k = 0; k < nn_; ++k)
+        if (kopplung[static_cast<std::size_t>(k)] != 0.0)
+            gelagert_[3 * static_cast<std::size_t>(k) + 1] = gelagert_[3 * static_cast<std::size_t>(k) + 2] =
+                1;
     for (int k = 0; k < nn_; ++k) {
         const double c = kopplung[static_cast<std::size_t>(k)];
         if (c == 0.0) continue;
@@ -348,8 +360,9 @@ int Lauf::LagerungEinbauen(const std::vector<double>& kopplung) {
         *Pd(p_.A + ip[p_.M + by - 1] - 1 + 1) += c;
     }
     if (SetzeLagerung(static_cast<int>(p_.A), static_cast<int>(p_.S), static_cast<int>(p_.M), neq_) != 0) {
-        FemMeldung(FemText(
-            "Die Lagerungsbedingungen passen nicht in die Steifigkeitsmatrix.\nBerechnung wird abgebrochen."));
+        FemMeldung(
+            FemText("Die Lagerungsbedingungen passen nicht in die Steifigkeitsmatrix.\nBerechnung wird "
+                    "abgebrochen."));
         return kFemAbbruch;
     }
     return kFemFertig;
@@ -383,7 +396,7 @@ int Lauf::Lastvektor(int fall, std::int64_t v, std::vector<double>& F, bool& tem
     return code;
 }
 
-void Lauf::Speichern(int slot, std::int64_t uPos, const std::vector<double>& F, bool temperatur) {
+bool Lauf::Speichern(int slot, std::int64_t uPos, const std::vector<double>& F, bool temperatur) {
     auto& erg = model_.Ergebnis;
     const double* u = Pd(uPos);
     auto& element = CPlattenElement::instance();
@@ -432,6 +445,29 @@ void Lauf::Speichern(int slot, std::int64_t uPos, const std::vector<double>& F, 
     }
     const double* y = yv.data();
 
+    // Equilibrium of the case: the loads must be carried by the supports and springs.
+    {
+        std::vector<double> residuum(static_cast<std::size_t>(neq_));
+        for (std::size_t i = 0; i < residuum.size(); ++i) residuum[i] = y[i] - F[i];
+        std::vector<double> x(static_cast<std::size_t>(nn_)), yk(static_cast<std::size_t>(nn_));
+        for (int k = 0; k < nn_; ++k) {
+            x[static_cast<std::size_t>(k)] = model_.FEKnoten[static_cast<std::size_t>(k)].x;
+            yk[static_cast<std::size_t>(k)] = model_.FEKnoten[static_cast<std::size_t>(k)].y;
+        }
+        const GleichgewichtBefund befund = PruefeGleichgewicht(residuum, F, gelagert_, x, yk);
+        if (!befund.ok) {
+            const auto k = static_cast<std::size_t>(FreiheitsgradVonNummer(befund.dof).knoten);
+            const std::string ort =
+                k < x.size() ? FemFreiheitsgradOrt(befund.dof, x[k], yk[k]) : std::string("?");
+            FemMeldung(FallName(slot) + ": " +
+                       FemFormat(FemText("System instabil: die Auflagerkräfte stehen nicht im Gleichgewicht "
+                                         "mit den Lasten (Mechanismus oder Last ohne Steifigkeit), größte "
+                                         "nicht aufgenommene Last an %s."),
+                                 ort.c_str()));
+            return false;
+        }
+    }
+
     for (int k = 0; k < nn_; ++k) {
         const auto ks = static_cast<std::size_t>(k);
         const int d = DofKnoten(k);
@@ -456,6 +492,24 @@ void Lauf::Speichern(int slot, std::int64_t uPos, const std::vector<double>& F, 
         BalkenRueckrechnung(
             model_, balken_.Elemente, std::span<const double>(u, static_cast<std::size_t>(neq_)), slot,
             temperatur ? std::span<const double>(temperatur_.Balken) : std::span<const double>{});
+    return true;
+}
+
+std::string Lauf::FallName(int j) const {
+    return j < lf_ ? FemFormat(FemText("Lastfall %d"), j + 1)
+                   : FemFormat(FemText("Lastkollektiv %d"), j - lf_);
+}
+
+void Lauf::MeldeMechanismus(int j, int dof) {
+    const auto k = static_cast<std::size_t>(FreiheitsgradVonNummer(dof).knoten);
+    const std::string ort = k < model_.FEKnoten.size()
+                                ? FemFreiheitsgradOrt(dof, model_.FEKnoten[k].x, model_.FEKnoten[k].y)
+                                : std::string("?");
+    const std::string text =
+        FemFormat(FemText("System instabil: die Lagerung lässt eine Bewegung ohne Widerstand zu "
+                          "(Mechanismus) an %s."),
+                  ort.c_str());
+    FemMeldung(j < 0 ? text : FallName(j) + ": " + text);
 }
 
 void Lauf::Nullsetzen(int slot) {
@@ -485,7 +539,10 @@ int Lauf::Linear() {
     ++Zeiten().Zerlegungen;
     zerlegung.reset();
     if (fehler == kPoolGrenze) return kFemSpeicher;
-    if (fehler != 0) return kFemInstabil;
+    if (fehler != 0) {
+        MeldeMechanismus(-1, fehler);
+        return kFemInstabil;
+    }
 
     Stoppuhr uhr(Zeiten().Loesung);
     const auto keineLast = [&](int l) {
@@ -514,7 +571,8 @@ int Lauf::Linear() {
         for (int l = 0; l < lf_; ++l) {
             const auto ls = static_cast<std::size_t>(l);
             temperatur_ = std::move(temperaturen[ls]);
-            Speichern(l, p_.V + std::int64_t{l} * neq_, lasten[ls], mitTemperatur[ls] != 0);
+            if (!Speichern(l, p_.V + std::int64_t{l} * neq_, lasten[ls], mitTemperatur[ls] != 0))
+                return kFemInstabil;
         }
         return kFemFertig;
     }
@@ -523,9 +581,10 @@ int Lauf::Linear() {
         Fortschritt(FemFormat(FemText("Gleichngssystem für den Lastfall %d lösen"), l + 1));
         bool temperatur = false;
         if (Lastvektor(l + 1, p_.V, F, temperatur) == kKeineLast) return keineLast(l);
-        if (LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.V), neq_, -1, 0) != 0)
+        if (LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.V), neq_, -1,
+                        0) != 0)
             return kFemSpeicher;
-        Speichern(l, p_.V, F, temperatur);
+        if (!Speichern(l, p_.V, F, temperatur)) return kFemInstabil;
     }
     return kFemFertig;
 }
@@ -627,6 +686,7 @@ int Lauf::Iterativ() {
             }
             if (fehler == kPoolGrenze) return kFemSpeicher;
             if (fehler != 0) {
+                MeldeMechanismus(j, fehler);
                 MeldeUngueltig(j, false);
                 ungueltig = true;
                 break;
@@ -651,7 +711,11 @@ int Lauf::Iterativ() {
                          : FemFormat(FemText("Zugerdernausschluss für LK=%d nach 20 Iterationen abgebrochen"),
                                      j - lf_));
         Stoppuhr uhr(Zeiten().Loesung);
-        Speichern(j, p_.V, F, temperatur);
+        if (!Speichern(j, p_.V, F, temperatur)) {
+            MeldeUngueltig(j, false);
+            Nullsetzen(j);
+            continue;
+        }
         if (bodenpressung) {
             const auto& ziffer = model_.Bettung.KnotenBettungsziffer;
             for (int k = 0; k < nn_; ++k) {

@@ -1,8 +1,10 @@
 #include "fem/driver/fem_meldung.h"
 
+#include <charconv>
 #include <cstdio>
 #include <vector>
 
+#include "fem/solver/mechanismus.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/message_service.h"
 
@@ -37,6 +39,20 @@ std::string FemFormat(const std::string& format, int a, int b) {
 }
 std::string FemFormat(const std::string& format, const char* s) {
     return Fill(format, s);
+}
+std::string FemFormat(const std::string& format, int a, const char* s) {
+    return Fill(format, a, s);
+}
+
+std::string FemFreiheitsgradOrt(int dof, double x, double y) {
+    auto zahl = [](double v) {
+        char puffer[32];
+        const auto [ende, ec] = std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::fixed, 3);
+        return ec == std::errc{} ? std::string(puffer, ende) : std::string("?");
+    };
+    const Freiheitsgrad f = FreiheitsgradVonNummer(dof);
+    return FemFormat(FemText("FE-Knoten %d"), f.knoten) + " (x = " + zahl(x) + " m, y = " + zahl(y) +
+           " m), " + FemFormat(FemText("Freiheitsgrad %s"), RichtungsName(f.richtung));
 }
 
 }  // namespace fem

@@ -17,5 +17,9 @@ void FemMeldung(const std::string& text);
 std::string FemFormat(const std::string& format, int a);
 std::string FemFormat(const std::string& format, int a, int b);
 std::string FemFormat(const std::string& format, const char* s);
+std::string FemFormat(const std::string& format, int a, const char* s);
+// "FE-Knoten k (x = …, y = … m), Freiheitsgrad w|βx|βy" for a DOF number from 1 of nodes with
+// coordinates x, y (m); numbers written locale-independently.
+std::string FemFreiheitsgradOrt(int dof, double x, double y);
 
 }  // namespace fem

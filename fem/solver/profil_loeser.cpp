@@ -191,7 +191,7 @@ int Zerlege(int A, int M, int NEQ, int noCheck, int& failure) {
             }
             a[kn] -= b;
         }
-        if (noCheck == 0 && a[kn] <= kRelativeMindestPivot * std::abs(original)) {
+        if (noCheck == 0 && PivotZeigtMechanismus(a[kn], original)) {
             failure = n;
             if (std::FILE* f = TraceDatei(); f != nullptr && TraceSchalter())
                 std::fprintf(f, " negativ def bei n = %d w = %f\n", n, a[kn]);

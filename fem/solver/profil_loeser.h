@@ -11,18 +11,20 @@
 // exactly 0 before factorising (restrained, or never assembled) is absent from the system: it
 // costs nothing and its solution is 0.
 //
-// Positivity test of a pivot: relative to the column's own diagonal before its reduction. A pivot
-// d with d ≤ kRelativeMindestPivot · |K(n,n)| marks column n as failing (the system is unstable
-// or not positive definite there); stiffness entries of a slab range over several decades, so an
-// absolute bound would miss mechanisms of stiff plates and flag sound soft springs.
+// Positivity test of a pivot: relative to the column's own diagonal before its reduction
+// (PivotZeigtMechanismus, fem/solver/mechanismus.h) marks column n as failing (the system is
+// unstable or not positive definite there); stiffness entries of a slab range over several
+// decades, so an absolute bound would miss mechanisms of stiff plates and flag sound soft springs.
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "fem/solver/mechanismus.h"
+
 namespace fem {
 
-inline constexpr double kRelativeMindestPivot = 1e-12;
+inline constexpr double kRelativeMindestPivot = kMechanismusPivot;
 
 // Raises the column heights at H (IntPool, DOF j at H + j − 1) with one element's location
 // vector at L (ND entries): height(L(i)) := max(height(L(i)), L(i) − min L). Entries ≤ 0 (no DOF)
