@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/tramo/tramo.h"
 #include "punching/purn_aussparungen.h"
 #include "punching/purn_eingabe.h"
 #include "punching/purn_norm.h"
@@ -423,6 +424,11 @@ PurnUmfang KritRundschnitt(CPurnDaten& f, double kraft, double a, bool mitFlaech
     w.ukr = Rundschnitt{};
     w.umf = 0.0;
     if (PurnStatus status = PruefeEingaben(f); !status.Ok()) return {std::move(status), 0.0};
+    if (!std::isfinite(a) || !std::isfinite(kraft))
+        return {PurnStatus::Fehler(PurnStatusArt::UngueltigeEingabe,
+                                   TRAMO_Translate("Vomo Ausgabe", "morv_o_purn_lib", "Du1045",
+                                                   "Ungültiger Abstand des Rundschnitts")),
+                0.0};
 
     // 1. Depths and the column head; the depth valid at the requested distance.
     RechneDma(f);

@@ -221,6 +221,11 @@ TEST(KritRundschnitt, InvalidInputNamesTheFieldAndGivesNoPerimeter) {
         EXPECT_EQ(f.werte.umf, 0.0);
         EXPECT_EQ(f.werte.ukr.anzahlStuecke, 0);
     }
+    // A distance or force that is no number is refused too.
+    CPurnDaten f = purntest::Stuetze(1);
+    EXPECT_EQ(KritRundschnitt(f, 0.0, std::nan(""), false).status.art, PurnStatusArt::UngueltigeEingabe);
+    EXPECT_EQ(KritRundschnitt(f, INFINITY, 0.0, false).u, 0.0);
+
     // Every type accepts every position 0 to 3.
     for (int fall = 0; fall <= 8; ++fall)
         for (int lage = 0; lage <= 3; ++lage) {
