@@ -66,17 +66,26 @@ void Abbilden(UkrStueck& st, F&& f) {
 // (rx ≥ 0: its distance from the face) drops the straight part along that side
 // and the arc, and the other straight part then starts at the edge; the same
 // for the y side. The points always close around the slab between the block
-// and the perimeter or the edges.
-void UkrQuadrant(UkrStueck& st, int q, double hx, double hy, double s, double rx, double ry) {
+// and the perimeter or the edges. Without edges, vx and vy lengthen the two
+// straight parts beyond the axes (towards −x and −y before mirroring).
+void UkrQuadrant(UkrStueck& st, int q, double hx, double hy, double s, double rx, double ry, double vx = 0.0,
+                 double vy = 0.0) {
     StueckBauer b(st);
     const bool randX = rx >= 0.0, randY = ry >= 0.0;
-    b.Punkt(hx, 0.0, UkrStueck::Gerade, false);
     if (!randX && !randY) {
-        b.Punkt(hx + s, 0.0, UkrStueck::Gerade, true);
+        b.Punkt(hx, -vy, UkrStueck::Gerade, false);
+        b.Punkt(hx + s, -vy, UkrStueck::Gerade, true);
         b.Punkt(hx + s, hy, UkrStueck::Viertelkreis, true);
         b.Punkt(hx, hy + s, UkrStueck::Gerade, true);
-        b.Punkt(0.0, hy + s, UkrStueck::Gerade, false);
-    } else if (randX && !randY) {
+        b.Punkt(-vx, hy + s, UkrStueck::Gerade, false);
+        b.Punkt(-vx, hy, UkrStueck::Gerade, false);
+        b.Punkt(hx, hy, UkrStueck::Gerade, false);
+        st.ursprung = st.ecke = {hx, hy};
+        Abbilden(st, [q](PurnPunkt p) { return Gespiegelt(p, q); });
+        return;
+    }
+    b.Punkt(hx, 0.0, UkrStueck::Gerade, false);
+    if (randX && !randY) {
         b.Punkt(hx + rx, 0.0, UkrStueck::Gerade, false);
         b.Punkt(hx + rx, hy + s, UkrStueck::Gerade, true);
         b.Punkt(0.0, hy + s, UkrStueck::Gerade, false);
@@ -286,6 +295,42 @@ void QuadrantenMitRand(Form& form, double hx, double hy, double s, const Raender
     if (UkrLaenge(mitRand) <= UkrLaenge(form.ukr)) {
         form.ukr = mitRand;
         form.aload = aload;
+    }
+}
+
+// SIA 262 edge and corner columns: pieces around the reduced loaded area only
+// in the quadrants on the slab side, away from the free edges; their straight
+// parts end at the axes of the reduced area. Beyond the critical perimeter (s
+// > s0) a straight part that ends where no piece continues it is lengthened
+// towards the edge by (s − s0)·sin 30°, and when s − s0 exceeds 1 cm and a free
+// edge lies that way it ends at the edge instead.
+void SiaRandStuecke(Form& form, const PurnWerte& w, double hx, double hy, double s, double s0,
+                    const Raender& r) {
+    const auto plusX = [](int q) { return q == 0 || q == 3; };
+    const auto plusY = [](int q) { return q == 0 || q == 1; };
+    std::array<bool, 4> da{};
+    for (int q = 0; q < 4; ++q)
+        da[static_cast<std::size_t>(q)] = !(plusX(q) ? w.rechts : w.links) && !(plusY(q) ? w.unten : w.oben);
+    const double e = s - s0;
+    const auto verlaengerung = [&](bool randDa, double randAbstand, double halb) {
+        if (e <= 0.0) return 0.0;
+        if (e > 1.0 && randDa && randAbstand < kKeinRand) return halb + std::max(0.0, randAbstand);
+        return e * 0.5;  // sin 30°
+    };
+    form.ukr.modus = UkrModus::Quadranten;
+    for (int q = 0; q < 4; ++q) {
+        if (!da[static_cast<std::size_t>(q)]) continue;
+        // Neighbours across the x axis (q0–q3, q1–q2) and across the y axis (q0–q1, q3–q2).
+        const int nachbarY = 3 - q, nachbarX = q ^ 1;
+        const double vy = da[static_cast<std::size_t>(nachbarY)]
+                              ? 0.0
+                              : verlaengerung(plusY(q) ? r.oben : r.unten, r.ey, hy);
+        const double vx = da[static_cast<std::size_t>(nachbarX)]
+                              ? 0.0
+                              : verlaengerung(plusX(q) ? r.links : r.rechts, r.ex, hx);
+        UkrQuadrant(form.ukr.stueck[static_cast<std::size_t>(form.ukr.anzahlStuecke++)], q, hx, hy, s, -1.0,
+                    -1.0, vx, vy);
+        form.aload += hx * hy;
     }
 }
 
@@ -501,7 +546,7 @@ PurnUmfang KritRundschnitt(CPurnDaten& f, double kraft, double a, bool mitFlaech
         } else if (purn::RechteckStuetze(f.Fall)) {
             double dd = sia.d, bb = sia.b;
             LangseiteSia(dd, bb, h);
-            QuadrantenMitRand(form, dd / 2.0, bb / 2.0, s, raender);
+            SiaRandStuecke(form, w, dd / 2.0, bb / 2.0, s, w.Abstandsfaktor * h, raender);
             // The reduced area lies against the free edges: shift the figure there.
             const double sx = w.rechts ? (d - dd) / 2.0 : w.links ? -(d - dd) / 2.0 : 0.0;
             const double sy = w.unten ? (b - bb) / 2.0 : w.oben ? -(b - bb) / 2.0 : 0.0;

@@ -14,8 +14,8 @@
 //
 // Near a free edge the perimeter runs straight to the edge, unless that gives
 // a longer perimeter than the one of the column without the edge (the edge is
-// then too far away to matter); SIA 262 edge and corner columns do the same
-// around their reduced loaded area.
+// then too far away to matter). SIA 262 edge and corner columns: around their
+// reduced loaded area on the slab side only (see SiaRandStuecke).
 //
 // Acrit as the report prints it: for a circular perimeter the area inside it,
 // column included; for pieces the area between the column and the perimeter

@@ -65,6 +65,55 @@ TEST(KritRundschnitt, SiaElongatedInteriorColumnCountsThePartNearTheCentre) {
     EXPECT_NEAR(U(g), 2 * 40 + 2 * 80 + 2 * kPi * 10, 1e-9);
 }
 
+TEST(KritRundschnitt, SiaEdgeColumnsGoAroundTheReducedAreaOnTheSlabSide) {
+    // Edge on top, 40 × 40, no force: A_r = 1600/4 = 400, reduced across the
+    // edge to 400/40 = 10. Around 40 × 10 at s = 10 on the slab side: the far
+    // side 40, two half sides of 5 to the axis, two quarter circles of 10.
+    CPurnDaten f = purntest::Stuetze(3, 40, 40, 1);
+    f.Rb = 0.0;
+    EXPECT_NEAR(U(f), 40 + 10 + 10 * kPi, 1e-9);
+    EXPECT_DOUBLE_EQ(f.werte.siaReduziert[0], 10.0);
+    EXPECT_EQ(f.werte.ukr.anzahlStuecke, 2);
+    // At 1.5·hm (s − s0 = 20 cm): the side parts run on to the edge, 5 further.
+    EXPECT_NEAR(U(f, 1.5), 40 + 2 * (5 + 5) + 30 * kPi, 1e-9);
+    // With no edge known they are lengthened by 20·sin 30° = 10.
+    f.Rb = 1000.0;
+    EXPECT_NEAR(U(f, 1.5), 40 + 2 * (5 + 10) + 30 * kPi, 1e-9);
+
+    // A force of 500 kN with fcd = 20 N/mm²: A_r = 10·500/20 = 250 cm², 6.25 deep.
+    CPurnDaten g = purntest::Stuetze(3, 40, 40, 1);
+    g.werte.fcd = 20.0;
+    EXPECT_DOUBLE_EQ(StuetzeSia262(g, 500.0).b, 6.25);
+    EXPECT_DOUBLE_EQ(StuetzeSia262(g, 500.0).ar, 250.0);
+
+    // Corner left/top: A_r = 400 reduces both sides to √(2·400) = 28.28; one
+    // piece in the quadrant away from both edges, two half sides and a
+    // quarter circle of 10.
+    CPurnDaten e = purntest::Stuetze(3, 40, 40, 3);
+    e.Rd = e.Rb = 0.0;
+    const double seite = std::sqrt(800.0);
+    EXPECT_NEAR(U(e), seite + 5 * kPi, 1e-9);
+
+    // Circular edge column: the half circle of the whole column; the segment
+    // of the reduced area (θ in radians in (θ − sin θ)·D²/8 > A_r = π·40²/16)
+    // only draws.
+    CPurnDaten k = purntest::Stuetze(3, 40, 0, 5);
+    k.Lage = 2;
+    EXPECT_NEAR(U(k), kPi * 30, 1e-9);
+    const SiaFlaeche sia = StuetzeSia262(k, 0.0);
+    const double ar = kPi * 1600 / 16;
+    const auto segment = [](double grad) {
+        const double t = grad * kPi / 180.0;
+        return (t - std::sin(t)) * 1600 / 8;
+    };
+    EXPECT_GT(segment(sia.theta), ar);
+    EXPECT_LE(segment(sia.theta - 0.1), ar);
+    EXPECT_NEAR(sia.theta, 132.3, 0.15);
+    EXPECT_NEAR(sia.d, 40 * std::sin(sia.theta * kPi / 360), 1e-9) << "chord, cm";
+    EXPECT_NEAR(sia.b, 20 * (1 - std::cos(sia.theta * kPi / 360)), 1e-9) << "height of the segment, cm";
+    EXPECT_EQ(k.werte.ukr.siaWinkel, sia.theta);
+}
+
 TEST(KritRundschnitt, OpeningsTakeTheirAngleOffTheCircleThroughThePerimeter) {
     // A circle of radius 80·sin 45° at (0, 80) hides 2·asin(sin 45°) = 90°: a
     // quarter of the circle of radius 0.5·√(40·40) + 30 = 50.
