@@ -84,6 +84,34 @@ TEST(PurnHilfen, TraceMeldungWritesOnlyIntoAnOpenTrace) {
     EXPECT_EQ(inhalt, "FEHLER:  zu groß\nWARNUNG: Hinweis\n");
 }
 
+TEST(PurnHilfen, LeerAbsaetzeWritesBlankParagraphsAndPassesTheWritersFailureOn) {
+    RTFX_Reset();
+    EXPECT_EQ(LeerAbsaetze(0), RtfxStatus::Ok) << "nothing to write";
+    EXPECT_EQ(LeerAbsaetze(-2), RtfxStatus::Ok);
+    EXPECT_EQ(LeerAbsaetze(1), RtfxStatus::NoDocument);
+
+    const std::string datei = ::testing::TempDir() + "purn_leer.rtf";
+    ASSERT_EQ(RTFX_BeginDocument(datei, 0, RTFX_HeaderBlock({"Name=Test"})), RtfxStatus::Ok);
+    RTFX_WriteParagraph(0, "vorher");
+    EXPECT_EQ(LeerAbsaetze(2), RtfxStatus::Ok);
+    RTFX_WriteParagraph(0, "nachher");
+    ASSERT_EQ(RTFX_EndDocument(), RtfxStatus::Ok);
+    std::FILE* f = std::fopen(datei.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::string rtf(1 << 16, '\0');
+    rtf.resize(std::fread(rtf.data(), 1, rtf.size(), f));
+    std::fclose(f);
+    std::remove(datei.c_str());
+    const auto vorher = rtf.find("vorher"), nachher = rtf.find("nachher");
+    ASSERT_NE(vorher, std::string::npos);
+    ASSERT_NE(nachher, std::string::npos);
+    const std::string zwischen = rtf.substr(vorher, nachher - vorher);
+    std::size_t absaetze = 0;
+    for (std::size_t p = zwischen.find("\\par"); p != std::string::npos; p = zwischen.find("\\par", p + 1))
+        if (zwischen.compare(p, 5, "\\pard") != 0) ++absaetze;
+    EXPECT_EQ(absaetze, 3u) << "the end of \"vorher\" and two blank paragraphs:\n" << zwischen;
+}
+
 TEST(PurnZeichnen, PolylinieDrawsTheFirstAbsNPointsAndClosesForNegativeN) {
     const PurnBildPunkt A{10, 10}, B{50, 10}, C{50, 80};
     const PurnBildPunkt punkte[] = {A, B, C};
