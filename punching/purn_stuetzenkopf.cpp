@@ -1,13 +1,41 @@
 #include "punching/purn_stuetzenkopf.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "platform/tramo/tramo.h"
 #include "punching/purn_norm.h"
 
 namespace {
+
+// The trace lines of the column-head dimensioning; silent without an open trace.
+class Protokoll {
+public:
+    explicit Protokoll(PurnTrace* trace) : datei_(trace != nullptr ? trace->datei : nullptr) {}
+    void Zeile(std::string_view text) const {
+        if (datei_ != nullptr) std::fwrite(text.data(), 1, text.size(), datei_);
+    }
+    // "name = 12.34" in C notation, whatever the process locale.
+    void Wert(std::string_view name, double wert) const {
+        if (datei_ != nullptr) Zeile(std::string(name) + " = " + Zahl(wert) + "\n");
+    }
+    void Paar(std::string_view n1, double w1, std::string_view n2, double w2) const {
+        if (datei_ != nullptr)
+            Zeile(std::string(n1) + " = " + Zahl(w1) + " " + std::string(n2) + " = " + Zahl(w2) + "\n");
+    }
+
+private:
+    static std::string Zahl(double wert) {
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, wert, std::chars_format::fixed, 2);
+        return std::string(buf, r.ptr);
+    }
+
+    std::FILE* datei_;
+};
 
 struct Schnitte {
     double X = 0.0;  // outer section
@@ -17,12 +45,13 @@ struct Schnitte {
 };
 
 // DIN 1045 (1988): diameters of the critical round sections.
-Schnitte Din1045(const CPurnDaten& f, double hm) {
+Schnitte Din1045(const CPurnDaten& f, double hm, const Protokoll& p) {
     const double dst = f.Dst.GetValue(), bst = f.Bst.GetValue();
     const double hs = f.Hs.GetValue(), lsx = f.Lsx.GetValue(), lsy = f.Lsy.GetValue();
     const bool rechteck = purn::RechteckStuetze(f.Fall);
     double a = dst, b = bst;
     if (rechteck) {
+        p.Zeile("rechteckstuetze\n");
         if (dst > 1.5 * bst) a = 1.5 * bst;
         if (bst > 1.5 * a) b = 1.5 * a;
     }
@@ -33,12 +62,35 @@ Schnitte Din1045(const CPurnDaten& f, double hm) {
     if (lsx > 1.5 * (hm + hs)) {  // PK-3
         s.X = pk1();
         double hr = (1.0 - 0.5 * hs / lsx) * (hm + hs);
-        if (lsy > 1.5 * (hm + hs)) hr = hm + hs;
+        p.Zeile("Rundstütze mit PK-3: lsx,hr,hs,hm\n");
+        p.Wert("lsx", lsx);
+        p.Wert("hr ", hr);
+        p.Wert("hs ", hs);
+        p.Wert("hm ", hm);
+        if (lsy > 1.5 * (hm + hs)) {
+            hr = hm + hs;
+            p.Zeile("neues hr = hr\n");
+        }
         s.Y = (rechteck ? a : dst) + hr;
+        p.Zeile("dri,dst,hs,hr\n");
+        p.Wert("hr ", hr);
+        p.Wert("dri ", 0.5 * s.Y / (hm + hs));
+        p.Wert("dst ", dst);
+        p.Wert("hs ", hs);
     } else if (hs < lsx) {  // PK-2
         s.X = rechteck ? 1.13 * std::sqrt((b + 2.0 * hs) * (a + 2.0 * hs)) + hm : dst + 2.0 * hs + hm;
+        p.Zeile("Rundstütze mit PK-2: dra,dst,hs,hm\n");
+        p.Wert("dra", 0.5 * s.X / hm);
+        p.Wert("dst", dst);
+        p.Wert("hs ", hs);
+        p.Wert("hm ", hm);
     } else {  // PK-1
         s.X = pk1();
+        p.Zeile("Rundstütze mit PK-1: dra,dst,lsx,hm\n");
+        p.Wert("dra", 0.5 * s.X / hm);
+        p.Wert("dst", dst);
+        p.Wert("lsx", lsx);
+        p.Wert("hm ", hm);
     }
     return s;
 }
@@ -79,7 +131,9 @@ Schnitte Radien(const CPurnDaten& f, double hm) {
 
 }  // namespace
 
-PurnStatus RechneDma(CPurnDaten& f) {
+PurnStatus RechneDma(CPurnDaten& f, PurnTrace* trace) {
+    const Protokoll p(trace);
+    p.Zeile("RechneDma()\n");
     PurnWerte& w = f.werte;
     const double d = f.D.GetValue(), cy = f.Dboksi.GetValue(), cx = f.Dboeta.GetValue();
     w.hm = d - (cy + cx) / 2.0;
@@ -108,7 +162,7 @@ PurnStatus RechneDma(CPurnDaten& f) {
         return w.kopfStatus;
     }
 
-    const Schnitte s = f.BemV == purn::kDin1045 ? Din1045(f, w.hm) : Radien(f, w.hm);
+    const Schnitte s = f.BemV == purn::kDin1045 ? Din1045(f, w.hm, p) : Radien(f, w.hm);
     w.Rkopf1 = s.rkopf1;
     w.Rkopf2 = s.rkopf2;
     w.FallPruef = 4;
@@ -124,5 +178,10 @@ PurnStatus RechneDma(CPurnDaten& f) {
     w.Dxnutz = w.Dxbem - cx;
     w.Dynutz = w.Dybem - cy;
     w.Abstandsfaktor = s.Y > 1e-6 ? w.dri : o * s.X / w.hm;
+    p.Zeile("Ergebnis bei Vouten RechneDma()\n");
+    p.Paar("cPurna1.Dx   ", w.Dx, "cPurna1.Dy   ", w.Dy);
+    p.Paar("cPurna1.Dxbem", w.Dxbem, "cPurna1.Dybem", w.Dybem);
+    p.Paar("cPurna1.hmi  ", w.hmi, "cPurna1.hma  ", w.hma);
+    p.Paar("cPurna1.dri  ", w.dri, "cPurna1.dra  ", w.dra);
     return {};
 }

@@ -8,9 +8,11 @@
 // A strengthening on a column type other than a rectangular or circular
 // interior column is refused: the status says so (also kept in
 // werte.kopfStatus) and the values stand as without a strengthening; the caller
-// reports it once per point.
+// reports it once per point. With an open trace it writes the sections it
+// found there (numbers with two decimals, decimal point).
 
 #include "punching/purn_daten.h"
+#include "punching/purn_hilfen.h"
 #include "punching/purn_status.h"
 
-PurnStatus RechneDma(CPurnDaten& fall);
+PurnStatus RechneDma(CPurnDaten& fall, PurnTrace* trace = nullptr);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "purn_fixture.h"
 
@@ -88,6 +90,33 @@ TEST(RechneDma, ARefusedHeadIsAStatusNamingTheTypeAndTheSameOnEveryRun) {
         EXPECT_EQ(s.meldung, "Dieser Fall ist mit Stützenkopfverstärkungen nicht erlaubt 1");
         EXPECT_EQ(f.StuV, 1) << "kept; the driver reports it once per point";
     }
+}
+
+TEST(RechneDma, AnOpenTraceGetsTheSectionsWithTwoDecimals) {
+    CPurnDaten f = purntest::Stuetze(0, 40, 0, 4);
+    f.StuV = 1;
+    f.Hs = 20.0;
+    f.Lsx = 30.0;
+    std::FILE* datei = std::tmpfile();
+    ASSERT_NE(datei, nullptr);
+    PurnTrace trace{datei, 0};
+    ASSERT_TRUE(RechneDma(f, &trace).Ok());
+    std::rewind(datei);
+    std::string text(4096, '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), datei));
+    std::fclose(datei);
+    EXPECT_EQ(text,
+              "RechneDma()\n"
+              "Rundstütze mit PK-2: dra,dst,hs,hm\n"
+              "dra = 2.50\ndst = 40.00\nhs  = 20.00\nhm  = 20.00\n"
+              "Ergebnis bei Vouten RechneDma()\n"
+              "cPurna1.Dx    = 45.00 cPurna1.Dy    = 45.00\n"
+              "cPurna1.Dxbem = 45.00 cPurna1.Dybem = 45.00\n"
+              "cPurna1.hmi   = 40.00 cPurna1.hma   = 20.00\n"
+              "cPurna1.dri   = 0.00 cPurna1.dra   = 2.50\n");
+    // Without a trace file nothing is written and nothing fails.
+    PurnTrace aus;
+    EXPECT_TRUE(RechneDma(f, &aus).Ok());
 }
 
 TEST(RechneDma, AHeadWithoutHeightIsDroppedFromTheWorkingRecord) {
