@@ -49,6 +49,13 @@ KELF_EXPORT void kelfCalcSummary(int* nodes, int* elements, int* loadCases) {
     if (loadCases != nullptr) *loadCases = g_zusammenfassung.lastfaelle;
 }
 
+KELF_EXPORT void kelfCalcTimes(double* seconds) {
+    if (seconds == nullptr) return;
+    const auto& z = g_zusammenfassung;
+    const double werte[5] = {z.zeitNetz, z.zeitAufbau, z.zeitLoesung, z.zeitBemessung, z.zeitSpeichern};
+    for (int i = 0; i < 5; ++i) seconds[i] = werte[i];
+}
+
 KELF_EXPORT const char* kelfCalcStatusText(int status) {
     if (status < 0 || status > static_cast<int>(fem::KelfCalcStatus::UngueltigeFaelle))
         return "interner Fehler";

@@ -29,6 +29,11 @@ void kelfCalcSummary(int* nodes, int* elements, int* loadCases);
 // never null. `failedNodes` (skipped when null) receives the number of nodes not designed.
 const char* kelfCalcDesignSummary(int* failedNodes);
 
+// Wall-clock seconds of the phases of the last kelfCalc of this process, five values: meshing,
+// assembly, solution (with recovery and support lines), node design, writing the results into the
+// document. Zeros when a phase was not reached. Skipped when null.
+void kelfCalcTimes(double* seconds);
+
 // Short German text of a kelfCalc status; static storage, never null.
 const char* kelfCalcStatusText(int status);
 

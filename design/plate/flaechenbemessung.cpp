@@ -16,7 +16,7 @@ constexpr double kRissFaktor = 1.02;
 }  // namespace
 
 CFLAECHENBEMESSUNG& Flaechenbemessung() {
-    static CFLAECHENBEMESSUNG objekt;
+    thread_local CFLAECHENBEMESSUNG objekt;
     return objekt;
 }
 

@@ -97,7 +97,8 @@ private:
     CSTB3D q_;
 };
 
-// The one plate design object of the library.
+// The plate design object of the calling thread: every thread designs with its own, so that nodes
+// can be designed on several threads at once.
 CFLAECHENBEMESSUNG& Flaechenbemessung();
 
 }  // namespace design

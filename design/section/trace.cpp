@@ -14,7 +14,7 @@ struct Zustand {
 };
 
 Zustand& GlobalerZustand() {
-    static Zustand zustand;
+    thread_local Zustand zustand;
     return zustand;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The design trace of the section core and the process-wide design state.
+// The design trace of the section core and the design state of the calling thread.
 //
 // `Trace` is where the section core writes its plain-text trace (the input and
 // result tables of every run, the iteration steps, the final reinforcement).
@@ -7,8 +7,8 @@
 // sets a file trace ("testbem.dru") for the time of its run. Tracing never
 // changes a result.
 //
-// The process-wide state of the design library is the trace handle and the
-// beam-design flag. `BemessungsLauf` sets both for one design and restores the
+// The state of the design library is the trace handle and the beam-design flag,
+// one pair per thread (designs on other threads neither see nor change it). `BemessungsLauf` sets both for one design and restores the
 // previous values when it ends, and `ResetBemessungsZustand` clears them, so that
 // a design never depends on what ran before it.
 

@@ -1,6 +1,7 @@
 #include "fem/calc/kelf_calc.h"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <new>
 
@@ -72,8 +73,14 @@ private:
     FemNachlauf vorher_;
 };
 
-bool Schreibe(CKelfData& model, QXDOM_HANDLE doc) {
+double Sekunden(std::chrono::steady_clock::time_point seit) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - seit).count();
+}
+
+bool Schreibe(CKelfData& model, QXDOM_HANDLE doc, KelfCalcZusammenfassung* zusammenfassung = nullptr) {
+    const auto start = std::chrono::steady_clock::now();
     model.WriteData(doc);
+    if (zusammenfassung != nullptr) zusammenfassung->zeitSpeichern += Sekunden(start);
     return model.LetzterSchreibStatus.Ok();
 }
 
@@ -147,7 +154,10 @@ KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
         fortschritt.Text("Netzgenerierung");
 
         int knoten = 0, elemente = 0;
-        if (GenerateMesh(model, knoten, elemente, optionen.mesh) != MeshStatus::Ok) {
+        const auto netzStart = std::chrono::steady_clock::now();
+        const MeshStatus netz = GenerateMesh(model, knoten, elemente, optionen.mesh);
+        if (zusammenfassung != nullptr) zusammenfassung->zeitNetz = Sekunden(netzStart);
+        if (netz != MeshStatus::Ok) {
             Zeige("Berechnung kann nicht durchgeführt werden");
             // The old results must not outlive a failed calculation: the input goes back alone.
             model.DeleteErgebnisse();
@@ -159,7 +169,7 @@ KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
             zusammenfassung->knoten = static_cast<int>(model.FEKnoten.size());
             zusammenfassung->elemente = static_cast<int>(model.FEElemente.size());
         }
-        if (!Schreibe(model, doc)) return KelfCalcStatus::DokumentFehler;
+        if (!Schreibe(model, doc, zusammenfassung)) return KelfCalcStatus::DokumentFehler;
 
         fortschritt.Schritt();
         fortschritt.Text("Aufbau Gesamtsteifigkeitsmatrix");
@@ -175,14 +185,20 @@ KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
                 "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
         const CMateQuelle material(materialDB);
         int code = kFemAbbruch;
+        bool geloest = false;
         if (postproc::PruefeLastfallGrenze(model)) {  // more than 100 load cases: refused with its message
             const NachlaufFuerLauf nachlauf(material, fortschritt.Dialog());
             code = FemBerechnen(model, fortschritt.Dialog());
+            geloest = true;
         }
         if (zusammenfassung != nullptr) {
             const postproc::BemessungZusammenfassung& bemessung = postproc::LetzteBemessung();
             zusammenfassung->bemessung = postproc::ZusammenfassungsZeilen(bemessung);
             zusammenfassung->fehlerKnoten = bemessung.AnzahlFehlerKnoten();
+            const FemZeiten z = geloest ? LetzteFemZeiten() : FemZeiten{};
+            zusammenfassung->zeitAufbau = z.Aufbau;
+            zusammenfassung->zeitLoesung = z.Zerlegung + z.Loesung + z.Nachlauf - z.Bemessung;
+            zusammenfassung->zeitBemessung = z.Bemessung;
         }
         KelfCalcStatus status = KelfCalcStatus::Fertig;
         switch (code) {
@@ -214,7 +230,7 @@ KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
             model.maxNode = 0;
             model.BalkenClass.clear();
         }
-        if (!Schreibe(model, doc)) return KelfCalcStatus::DokumentFehler;
+        if (!Schreibe(model, doc, zusammenfassung)) return KelfCalcStatus::DokumentFehler;
         return status;
     } catch (const std::bad_alloc&) {
         Zeige("Es konnte nicht genug Speicher allokiert werden. Berechnung kann nicht erfolgen!");

@@ -44,6 +44,10 @@ struct KelfCalcZusammenfassung {
     // reinforcement per face and direction (empty when the run stopped before the solution).
     std::vector<std::string> bemessung;
     int fehlerKnoten = 0;
+    // Wall-clock seconds of the phases: meshing (with the mesh import), assembly of the system,
+    // solution (factorisation, load cases, recovery, support lines), node design, writing the
+    // model into the document.
+    double zeitNetz = 0.0, zeitAufbau = 0.0, zeitLoesung = 0.0, zeitBemessung = 0.0, zeitSpeichern = 0.0;
 };
 
 // Progress steps of a whole run: n = 2·LF + 4 without combinations; otherwise n = k + 2·(LF + LK) + 3

@@ -21,6 +21,9 @@
 #include "fem/solver/matrix_utils.h"
 #include "fem/solver/mechanismus.h"
 #include "fem/solver/profil_loeser.h"
+#include "fem/solver/sparse_cholesky.h"
+#include "fem/solver/sparse_matrix.h"
+#include "fem/solver/speicher_bedarf.h"
 #include "fem/solver/trace.h"
 #include "fem/solver/work_pool.h"
 #include "fem/temperature/temperatur_fall.h"
@@ -34,6 +37,7 @@ namespace {
 namespace rk = kelf::results;
 
 constexpr int kMaxDurchlaeufe = 20;
+constexpr int kLoeserFehler = -10;  // the solver refused or failed; its message is shown
 constexpr int kBettungsKomponenten = 4;
 
 FemNachlauf& Nachlauf() {
@@ -94,10 +98,11 @@ void PackedMalVektor(int n, const double* K, const std::int32_t* L, const double
 
 class Lauf {
 public:
-    Lauf(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf)
+    Lauf(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf, const FemOptionen& optionen)
         : model_(model),
           progress_(model.ProgressDlg == 0 ? progress : nullptr),
           nachlauf_(nachlauf),
+          optionen_(optionen),
           elemente_(ElementeVernetzt(model)) {}
 
     int Ausfuehren();
@@ -117,6 +122,15 @@ private:
 
     int Vorbereiten();
     int Assemblieren();
+    // The sparse path: pattern of all plate and beam elements, memory check, element stiffness.
+    int SparseAssemblieren();
+    int ElementeBerechnen(bool inProfil);
+    // Factorises the system with its supports: 0, the failing equation (from 1) of the pivot
+    // test, kPoolGrenze, or kLoeserFehler after the solver's message.
+    int Zerlegen();
+    // Solves for `anzahl` load vectors side by side at pool position `v`; false on failure.
+    bool Loesen(std::int64_t v, int anzahl);
+    int LoeserCode(int fehler) const { return fehler == kLoeserFehler ? loeserCode_ : kFemSpeicher; }
     int BalkenAssemblieren();
     // Supports into the profile matrix at A (coupling of rotational springs, then restraints).
     int LagerungEinbauen(const std::vector<double>& kopplung);
@@ -142,6 +156,7 @@ private:
     CKelfData& model_;
     ProgressDlg* progress_;
     const FemNachlauf& nachlauf_;
+    const FemOptionen& optionen_;
     const std::vector<CKelfFEElement>& elemente_;
     int nn_ = 0, ne_ = 0, neq_ = 0, lf_ = 0, lk_ = 0;
     bool ohneSteifigkeitGeprueft_ = false;
@@ -153,6 +168,15 @@ private:
     std::vector<double> steifigkeiten_;      // packed stiffness, 78 per plate element
     BalkenAufstellung balken_;
     TemperaturFall temperatur_;  // temperature differences of the current case
+    // Sparse path: the element stiffness without supports, the system of the current pass with its
+    // supports, the equations absent from it (restrained or without stiffness) and the factor.
+    bool sparse_ = false;
+    SparseMatrix kElemente_, kSystem_;
+    std::vector<char> abwesend_;
+    std::vector<int> ohneSteifigkeit_;  // DOFs (from 1) without stiffness, not restrained
+    SparseCholesky cholesky_;
+    bool analysiert_ = false;
+    int loeserCode_ = kFemAbbruch;
 };
 
 std::array<double, 4> Lauf::Material(const CKelfFEElement& e) const {
@@ -217,6 +241,10 @@ int Lauf::Vorbereiten() {
     if (static_cast<std::int64_t>(nn_) * 3 > std::numeric_limits<std::int32_t>::max() / 4)
         return kFemSpeicher;
     neq_ = 3 * nn_;
+    sparse_ = optionen_.Loeser == FemLoeser::Sparse ||
+              (optionen_.Loeser == FemLoeser::Automatisch && neq_ > kFemProfilHoechstens);
+    Zeiten().Sparse = sparse_;
+    Zeiten().Gleichungen = neq_;
 
     // Beam elements between consecutive nodes of every beam record.
     balken_ = BalkenElementeAufstellen(model_);
@@ -229,6 +257,7 @@ int Lauf::Vorbereiten() {
 }
 
 int Lauf::Assemblieren() {
+    if (sparse_) return SparseAssemblieren();
     // Column heights and diagonal addresses, in the IntPool.
     p_.L = 1;
     p_.H = p_.L + 12;
@@ -267,7 +296,19 @@ int Lauf::Assemblieren() {
     p_.S = p_.E + 78;
     p_.V = p_.S + neq_;
     p_.doubleGroesse = p_.V + neq_;
-    if (p_.doubleGroesse >= std::numeric_limits<std::int32_t>::max()) return kFemSpeicher;
+    const std::int64_t grenze =
+        optionen_.Speichergrenze > 0 ? optionen_.Speichergrenze : VerfuegbarerSpeicher();
+    const std::int64_t bedarf = ProfilBytes(neq_, nwk, iterativ_, 2 + (iterativ_ ? 0 : lf_));
+    Zeiten().Speicherbedarf = bedarf;
+    if (bedarf > grenze) {
+        FemMeldung(SpeicherMeldung(bedarf, grenze));
+        return kFemSpeicher;
+    }
+    if (p_.doubleGroesse >= std::numeric_limits<std::int32_t>::max()) {
+        FemMeldung(
+            FemText("Das Gleichungssystem ist für den Profillöser zu groß. Berechnung kann nicht erfolgen"));
+        return kFemSpeicher;
+    }
     // The linear path solves all load cases in one sweep over the factorised matrix when their
     // vectors fit side by side; otherwise one case after the other in a single vector.
     block_ = false;
@@ -288,6 +329,44 @@ int Lauf::Assemblieren() {
         return kFemAbbruch;
     }
 
+    return ElementeBerechnen(true);
+}
+
+int Lauf::SparseAssemblieren() {
+    // Small pools: one location vector, one element matrix, the support vector and the load
+    // vectors; the matrix lives in the sparse structures.
+    p_.L = 1;
+    p_.intGroesse = p_.L + 12;
+    if (!IntPool().Allocate(static_cast<std::size_t>(p_.intGroesse))) return kFemSpeicher;
+    std::vector<std::int32_t> lmPlatten(static_cast<std::size_t>(12) * static_cast<std::size_t>(ne_));
+    std::array<std::int32_t, 12> lm{};
+    for (int k = 0; k < ne_; ++k) {
+        Lokalisierung(elemente_[static_cast<std::size_t>(k)].Knoten, lm);
+        std::copy(lm.begin(), lm.end(), lmPlatten.begin() + 12 * k);
+    }
+    kElemente_ = SparseMatrix::AusElementen(neq_, lmPlatten, 12);
+    if (!balken_.Elemente.empty()) {
+        std::vector<std::int32_t> lmBalken;
+        for (const auto& be : balken_.Elemente) {
+            const auto lb = BalkenLokalisierung(be);
+            lmBalken.insert(lmBalken.end(), lb.begin(), lb.end());
+        }
+        kElemente_.ErgaenzeElemente(lmBalken, 6);
+    }
+    p_.A = p_.AK = 1;
+    p_.E = 1;
+    p_.S = p_.E + 78;
+    p_.V = p_.S + neq_;
+    const int vektoren = iterativ_ ? 1 : std::max(lf_, 1);
+    p_.doubleGroesse = p_.V + std::int64_t{neq_} * vektoren;
+    block_ = !iterativ_ && lf_ > 1;
+    if (!DoublePool().Allocate(static_cast<std::size_t>(p_.doubleGroesse))) return kFemSpeicher;
+    return ElementeBerechnen(false);
+}
+
+int Lauf::ElementeBerechnen(bool inProfil) {
+    auto& ip = IntPool();
+    std::array<std::int32_t, 12> lm{};
     auto& element = CPlattenElement::instance();
     einheitTemperatur_.assign(static_cast<std::size_t>(12) * static_cast<std::size_t>(ne_), 0.0);
     steifigkeiten_.assign(
@@ -312,9 +391,12 @@ int Lauf::Assemblieren() {
         std::copy(ke.begin(), ke.end(), Pd(p_.E));
         std::copy(ke.begin(), ke.end(), steifigkeiten_.begin() + CPlattenElement::kPackedGroesse * k);
         Lokalisierung(e.Knoten, lm);
-        lmInPool(12);
-        if (AddiereElementmatrix(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.E),
-                                 static_cast<int>(p_.L), 12) != 0) {
+        for (int i = 0; i < 12; ++i) ip[p_.L + i] = lm[static_cast<std::size_t>(i)];
+        const bool passt = inProfil
+                               ? AddiereElementmatrix(static_cast<int>(p_.A), static_cast<int>(p_.M),
+                                                      static_cast<int>(p_.E), static_cast<int>(p_.L), 12) == 0
+                               : kElemente_.AddiereElement(lm, ke);
+        if (!passt) {
             FemMeldung(FemFormat(FemText("Das FE-Element %d (Platte %d) passt nicht in das Profil der "
                                          "Steifigkeitsmatrix.\nBerechnung wird abgebrochen."),
                                  e.Nummer, e.RegionsNummer));
@@ -331,8 +413,11 @@ int Lauf::BalkenAssemblieren() {
         std::copy(be.Steifigkeit.begin(), be.Steifigkeit.end(), Pd(p_.E));
         const auto lb = BalkenLokalisierung(be);
         for (int i = 0; i < 6; ++i) ip[p_.L + i] = lb[static_cast<std::size_t>(i)];
-        if (AddiereElementmatrix(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.E),
-                                 static_cast<int>(p_.L), 6) != 0) {
+        const bool passt = sparse_
+                               ? kElemente_.AddiereElement(lb, be.Steifigkeit)
+                               : AddiereElementmatrix(static_cast<int>(p_.A), static_cast<int>(p_.M),
+                                                      static_cast<int>(p_.E), static_cast<int>(p_.L), 6) == 0;
+        if (!passt) {
             FemMeldung(FemFormat(FemText("Das Balkenelement %d des Balkens %d passt nicht in das Profil der "
                                          "Steifigkeitsmatrix.\nBerechnung wird abgebrochen."),
                                  static_cast<int>(be.Position) + 1, static_cast<int>(be.Balken) + 1));
@@ -351,6 +436,39 @@ int Lauf::LagerungEinbauen(const std::vector<double>& kopplung) {
         if (kopplung[static_cast<std::size_t>(k)] != 0.0)
             gelagert_[3 * static_cast<std::size_t>(k) + 1] = gelagert_[3 * static_cast<std::size_t>(k) + 2] =
                 1;
+    if (sparse_) {
+        // The element stiffness, the rotational couplings and springs, then the absent equations:
+        // restrained ones and those without any stiffness, as the profile solver leaves them out.
+        kSystem_ = kElemente_;
+        for (int k = 0; k < nn_; ++k) {
+            const double c = kopplung[static_cast<std::size_t>(k)];
+            if (c == 0.0) continue;
+            const std::int64_t bx = 3 * k + 1, by = 3 * k + 2;  // equations from 0
+            if (S[bx] < 0.0 || S[by] < 0.0) continue;
+            const std::int64_t pos = kSystem_.Position(bx, by);
+            if (pos < 0) {
+                FemMeldung(
+                    FemText("Die Lagerungsbedingungen passen nicht in die Steifigkeitsmatrix.\nBerechnung "
+                            "wird abgebrochen."));
+                return kFemAbbruch;
+            }
+            kSystem_.Werte()[static_cast<std::size_t>(pos)] += c;
+        }
+        abwesend_.assign(static_cast<std::size_t>(neq_), 0);
+        ohneSteifigkeit_.clear();
+        for (std::int64_t i = 0; i < neq_; ++i) {
+            if (S[i] > 0.0) kSystem_.DiagonalEintrag(i) += S[i];
+            if (S[i] < 0.0) {
+                abwesend_[static_cast<std::size_t>(i)] = 1;
+            } else if (kSystem_.Diagonale(i) == 0.0) {
+                abwesend_[static_cast<std::size_t>(i)] = 1;
+                if (DofKnoten(static_cast<int>(i / 3)) == static_cast<int>(i / 3))
+                    ohneSteifigkeit_.push_back(static_cast<int>(i) + 1);
+            }
+        }
+        kSystem_.Entferne(abwesend_);
+        return kFemFertig;
+    }
     for (int k = 0; k < nn_; ++k) {
         const double c = kopplung[static_cast<std::size_t>(k)];
         if (c == 0.0) continue;
@@ -366,6 +484,62 @@ int Lauf::LagerungEinbauen(const std::vector<double>& kopplung) {
         return kFemAbbruch;
     }
     return kFemFertig;
+}
+
+int Lauf::Zerlegen() {
+    ++Zeiten().Zerlegungen;
+    if (!sparse_)
+        return LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.V), neq_, 0,
+                           0);
+    auto melde = [&](const CholeskyErgebnis& e) {
+        if (e.Status == CholeskyStatus::SpeicherGrenze) {
+            FemMeldung(e.Text);
+            loeserCode_ = kFemSpeicher;
+        } else {
+            FemMeldung(FemFormat(
+                FemText("Der Gleichungslöser meldet einen Fehler: %s.\nBerechnung wird abgebrochen."),
+                e.Text.c_str()));
+            loeserCode_ = e.Status == CholeskyStatus::KeinSpeicher ? kFemSpeicher : kFemAbbruch;
+        }
+        return kLoeserFehler;
+    };
+    if (!analysiert_) {
+        const CholeskyErgebnis e = cholesky_.Analysiere(kSystem_, optionen_.Speichergrenze);
+        Zeiten().Speicherbedarf = e.Bedarf;
+        if (!e.Ok()) return melde(e);
+        analysiert_ = true;
+    }
+    const CholeskyErgebnis e = cholesky_.Zerlege(kSystem_);
+    if (e.Status == CholeskyStatus::NichtPositivDefinit)
+        return e.Gleichung >= 0 ? static_cast<int>(e.Gleichung) + 1 : neq_;
+    if (!e.Ok()) return melde(e);
+    return 0;
+}
+
+bool Lauf::Loesen(std::int64_t v, int anzahl) {
+    if (!sparse_) {
+        if (anzahl == 1)
+            return LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(v), neq_, -1,
+                               0) == 0;
+        return LoeseProfilMehrfach(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(v), neq_,
+                                   anzahl) == 0;
+    }
+    double* V = Pd(v);
+    const auto n = static_cast<std::size_t>(neq_);
+    // An absent equation has the solution 0, whatever load lies on it.
+    auto nullen = [&] {
+        for (int l = 0; l < anzahl; ++l)
+            for (std::size_t i = 0; i < n; ++i)
+                if (abwesend_[i] != 0) V[static_cast<std::size_t>(l) * n + i] = 0.0;
+    };
+    nullen();
+    if (!cholesky_.Loese(std::span<double>(V, n * static_cast<std::size_t>(anzahl)), anzahl)) {
+        FemMeldung(
+            FemText("Der Gleichungslöser meldet einen Fehler beim Lösen.\nBerechnung wird abgebrochen."));
+        return false;
+    }
+    nullen();
+    return true;
 }
 
 int Lauf::Lastvektor(int fall, std::int64_t v, std::vector<double>& F, bool& temperatur) {
@@ -534,11 +708,9 @@ int Lauf::Linear() {
     if (LagerungEinbauen(kopplung) != kFemFertig) return kFemAbbruch;
     MeldeOhneSteifigkeit();
     Fortschritt(FemText("Gleichungssystem staffeln"));
-    const int fehler =
-        LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.V), neq_, 0, 0);
-    ++Zeiten().Zerlegungen;
+    const int fehler = Zerlegen();
     zerlegung.reset();
-    if (fehler == kPoolGrenze) return kFemSpeicher;
+    if (fehler == kPoolGrenze || fehler == kLoeserFehler) return LoeserCode(fehler);
     if (fehler != 0) {
         MeldeMechanismus(-1, fehler);
         return kFemInstabil;
@@ -565,9 +737,7 @@ int Lauf::Linear() {
             mitTemperatur[ls] = temperatur ? 1 : 0;
             temperaturen[ls] = std::move(temperatur_);
         }
-        if (LoeseProfilMehrfach(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.V), neq_,
-                                lf_) != 0)
-            return kFemSpeicher;
+        if (!Loesen(p_.V, lf_)) return sparse_ ? kFemAbbruch : kFemSpeicher;
         for (int l = 0; l < lf_; ++l) {
             const auto ls = static_cast<std::size_t>(l);
             temperatur_ = std::move(temperaturen[ls]);
@@ -581,9 +751,7 @@ int Lauf::Linear() {
         Fortschritt(FemFormat(FemText("Gleichngssystem für den Lastfall %d lösen"), l + 1));
         bool temperatur = false;
         if (Lastvektor(l + 1, p_.V, F, temperatur) == kKeineLast) return keineLast(l);
-        if (LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.V), neq_, -1,
-                        0) != 0)
-            return kFemSpeicher;
+        if (!Loesen(p_.V, 1)) return sparse_ ? kFemAbbruch : kFemSpeicher;
         if (!Speichern(l, p_.V, F, temperatur)) return kFemInstabil;
     }
     return kFemFertig;
@@ -594,8 +762,10 @@ void Lauf::MeldeOhneSteifigkeit() {
     ohneSteifigkeitGeprueft_ = true;
     std::vector<std::int32_t> dofKnoten(static_cast<std::size_t>(nn_));
     for (int k = 0; k < nn_; ++k) dofKnoten[static_cast<std::size_t>(k)] = DofKnoten(k);
-    const std::vector<int> dofs = FreiheitsgradeOhneSteifigkeit(
-        static_cast<int>(p_.A), static_cast<int>(p_.M), neq_, static_cast<int>(p_.S), 3, dofKnoten);
+    const std::vector<int> dofs =
+        sparse_ ? ohneSteifigkeit_
+                : FreiheitsgradeOhneSteifigkeit(static_cast<int>(p_.A), static_cast<int>(p_.M), neq_,
+                                                static_cast<int>(p_.S), 3, dofKnoten);
     std::vector<int> knoten;
     for (const int dof : dofs) {
         const int k = (dof - 1) / 3;
@@ -640,7 +810,7 @@ void Lauf::MeldeUngueltig(int j, bool nurZugfedern) {
 
 int Lauf::Iterativ() {
     if (BalkenAssemblieren() != kFemFertig) return kFemAbbruch;
-    KopiereVektor(static_cast<int>(p_.A), static_cast<int>(p_.AK), nwk_);
+    if (!sparse_) KopiereVektor(static_cast<int>(p_.A), static_cast<int>(p_.AK), nwk_);
     std::vector<double> aktivitaet(static_cast<std::size_t>(neq_));
     std::vector<double> kopplung(static_cast<std::size_t>(nn_));
     std::vector<double> vorher, F;
@@ -677,14 +847,12 @@ int Lauf::Iterativ() {
             int fehler = 0;
             {
                 Stoppuhr uhr(Zeiten().Zerlegung);
-                KopiereVektor(static_cast<int>(p_.AK), static_cast<int>(p_.A), nwk_);
+                if (!sparse_) KopiereVektor(static_cast<int>(p_.AK), static_cast<int>(p_.A), nwk_);
                 if (LagerungEinbauen(kopplung) != kFemFertig) return kFemAbbruch;
                 MeldeOhneSteifigkeit();
-                fehler = LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.V),
-                                     neq_, 0, 0);
-                ++Zeiten().Zerlegungen;
+                fehler = Zerlegen();
             }
-            if (fehler == kPoolGrenze) return kFemSpeicher;
+            if (fehler == kPoolGrenze || fehler == kLoeserFehler) return LoeserCode(fehler);
             if (fehler != 0) {
                 MeldeMechanismus(j, fehler);
                 MeldeUngueltig(j, false);
@@ -697,7 +865,7 @@ int Lauf::Iterativ() {
                     FemText("Der Lastfall %d enthält keine Lasten. Berechnung wird abgebrochen."), j + 1));
                 return kFemOhneLast;
             }
-            LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.V), neq_, -1, 0);
+            if (!Loesen(p_.V, 1)) return sparse_ ? kFemAbbruch : kFemSpeicher;
             std::copy_n(Pd(p_.V), neq_, aktivitaet.begin());
         }
         if (ungueltig) {
@@ -752,12 +920,18 @@ int Lauf::Ausfuehren() {
     rufe(nachlauf_.RechneLagerLinien);
     rufe(nachlauf_.RechneQuerkraftLagerlinien);
     if (!iterativ_) {
-        rufe(nachlauf_.BemessungLinear);
+        {
+            Stoppuhr bemessung(Zeiten().Bemessung);
+            rufe(nachlauf_.BemessungLinear);
+        }
         if (model_.Bettung.BettungsID > 0) rufe(nachlauf_.RechneBodenspannung);
         if (!model_.BalkenClass.empty()) rufe(nachlauf_.UeberlagereBalkenErgebnisse);
         return kFemFertig;
     }
-    if (nachlauf_.BemessungIterativ) nachlauf_.BemessungIterativ(model_, Ungueltig());
+    if (nachlauf_.BemessungIterativ) {
+        Stoppuhr bemessung(Zeiten().Bemessung);
+        nachlauf_.BemessungIterativ(model_, Ungueltig());
+    }
     if (Ungueltig().Leer()) return kFemFertig;
     std::string liste;
     for (const int n : Ungueltig().Lastfaelle)
@@ -806,8 +980,13 @@ int FemBerechnen(CKelfData& model, ProgressDlg* progress) {
 }
 
 int FemBerechnen(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf) {
+    return FemBerechnen(model, progress, nachlauf, FemOptionen{});
+}
+
+int FemBerechnen(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf,
+                 const FemOptionen& optionen) {
     try {
-        Lauf lauf(model, progress, nachlauf);
+        Lauf lauf(model, progress, nachlauf, optionen);
         return lauf.Ausfuehren();
     } catch (const std::bad_alloc&) {
         IntPool().Free();

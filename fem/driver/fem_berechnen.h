@@ -62,6 +62,23 @@ struct FemNachlauf {
     std::function<void(CKelfData&)> UeberlagereBalkenErgebnisse;
 };
 
+// Solver of the plate system. The sparse solver (fill-reducing order, supernodal Cholesky) takes
+// any size; the profile solver is kept for small systems, where it is as fast, and as the
+// reference. Both treat a DOF without stiffness as absent and apply the same pivot test.
+enum class FemLoeser {
+    Automatisch,  // profile up to kFemProfilHoechstens equations, sparse above
+    Profil,
+    Sparse,
+};
+inline constexpr int kFemProfilHoechstens = 3000;
+
+struct FemOptionen {
+    FemLoeser Loeser = FemLoeser::Automatisch;
+    // Bytes the matrix and its factorisation may take; 0: the memory the system has available. A
+    // system estimated above it is refused with a message naming both figures.
+    std::int64_t Speichergrenze = 0;
+};
+
 // Registers the completing steps for every later run (process-wide, like the work pools).
 void SetzeFemNachlauf(FemNachlauf nachlauf);
 const FemNachlauf& AktuellerFemNachlauf();
@@ -71,6 +88,8 @@ const FemNachlauf& AktuellerFemNachlauf();
 // advanced only when the model's silent flag (ProgressDlg) is 0.
 int FemBerechnen(CKelfData& model, ProgressDlg* progress);
 int FemBerechnen(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf);
+int FemBerechnen(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf,
+                 const FemOptionen& optionen);
 
 // The invalid cases of the last run (empty before any run).
 const FemUngueltig& LetzteUngueltigeFaelle();
@@ -81,7 +100,11 @@ struct FemZeiten {
     double Zerlegung = 0.0;  // supports and factorisations
     double Loesung = 0.0;    // load vectors, reduction and back substitution, recovery
     double Nachlauf = 0.0;   // the completing steps
+    double Bemessung = 0.0;  // of which the node design
     int Zerlegungen = 0;     // number of factorisations
+    bool Sparse = false;     // the sparse solver was used
+    std::int64_t Gleichungen = 0;
+    std::int64_t Speicherbedarf = 0;  // estimated bytes of the matrix and its factorisation
 };
 const FemZeiten& LetzteFemZeiten();
 

@@ -8,8 +8,10 @@
 
 #include "design/material/bem_norm.h"
 #include "design/material/material_kennwerte.h"
+#include "design/material/material_puffer.h"
 #include "design/plate/flaebem.h"
 #include "fem/postproc/lager_linien.h"
+#include "fem/postproc/parallele_knoten.h"
 #include "fem/results/ergebnis_komponenten.h"
 #include "foundation/controls/progress_dlg.h"
 #include "model/kelf_data.h"
@@ -29,6 +31,7 @@ constexpr double kBettungSentinel = 1000000.0;
 constexpr int kArbeitsfeld = 10000;
 constexpr int kErgebnisLaenge = 40;
 constexpr int kKeinAusgabe = -1;
+constexpr int kKnotenJeBlock = 64;  // nodes handed to a thread at a time
 
 BemessungZusammenfassung& Letzte() {
     static BemessungZusammenfassung z;
@@ -53,12 +56,13 @@ int BemNorm(int modellNorm) {
 class Bemessung {
 public:
     Bemessung(CKelfData& model, const design::MaterialQuelle& material, ProgressDlg* progress, bool iterativ,
-              const UngueltigerSlot& ungueltig)
+              const UngueltigerSlot& ungueltig, int threads)
         : m_(model),
           material_(material),
           progress_(model.ProgressDlg == 0 ? progress : nullptr),
           iterativ_(iterativ),
           ungueltig_(ungueltig),
+          threads_(threads),
           erg_(model.Ergebnis) {}
 
     BemessungZusammenfassung Ausfuehren();
@@ -69,9 +73,15 @@ private:
     void Kombinationen();
     // `unfaktoriert`: the load cases of the combination's unfactored sum.
     void Bettungsextreme(int k, const std::vector<int>& unfaktoriert, int i, bool kombinationGueltig);
+    // Scratch and findings of one design thread; merged after the design.
+    struct Arbeiter {
+        std::vector<double> pool = std::vector<double>(kArbeitsfeld + 1, 0.0);
+        std::vector<int> fehler;
+        bool ueberlast = false, hebelarm = false;
+    };
     void Fortschritt(int slot);
     void BemesseFall(int slot);
-    void BemesseKnoten(int j, int slot, const CKelfRegion& r);
+    void BemesseKnoten(Arbeiter& a, int j, int slot, const CKelfRegion& r);
     // Pair (value, number) of the combination extremum case: takes a value not below the present
     // one (a tie goes to the later combination). True when it took it.
     bool Extremum(int j, int komponente, int nummer, double wert);
@@ -84,10 +94,13 @@ private:
     ProgressDlg* progress_;
     bool iterativ_;
     const UngueltigerSlot& ungueltig_;
+    int threads_;
     CErgebnisFeld& erg_;
     int lf_ = 0, lk_ = 0, n_ = 0, ext_ = 0, norm_ = 0;
     std::vector<int> platte_;
-    std::vector<double> pool_ = std::vector<double>(kArbeitsfeld + 1, 0.0);
+    std::vector<const CKelfRegion*> region_;          // plate record of every node, null without one
+    const design::MaterialQuelle* quelle_ = nullptr;  // the materials read once for this design
+    std::vector<Arbeiter> arbeiter_;
     std::set<int> fehler_;
     bool ueberlast_ = false, hebelarm_ = false;
 };
@@ -166,23 +179,25 @@ bool Bemessung::Extremum(int j, int komponente, int nummer, double wert) {
     return true;
 }
 
+// Every node of the case by itself: a thread writes only its node's values (the case's slot and
+// the node's row of the combination extremum case), so the threads share nothing but the
+// read-only model and materials.
 void Bemessung::BemesseFall(int slot) {
     Fortschritt(slot);
-    for (int j = 0; j < n_; ++j) {
-        const CKelfRegion* r = platte_[static_cast<std::size_t>(j)] >= 0
-                                   ? m_.GetRegion(platte_[static_cast<std::size_t>(j)])
-                                   : nullptr;
+    FuerAlleKnoten(n_, static_cast<int>(arbeiter_.size()), kKnotenJeBlock, [&](int w, int j) {
+        Arbeiter& a = arbeiter_[static_cast<std::size_t>(w)];
+        const CKelfRegion* r = region_[static_cast<std::size_t>(j)];
         if (r == nullptr) {
             // No plate, no design: the node shows the mark rather than no reinforcement.
-            fehler_.insert(j);
+            a.fehler.push_back(j);
             for (int c = rk::kAsBottomU; c <= rk::kAsStirrupsV; ++c) erg_.Set(j, slot, c, kKennungBewehrung);
-            continue;
+            return;
         }
-        BemesseKnoten(j, slot, *r);
-    }
+        BemesseKnoten(a, j, slot, *r);
+    });
 }
 
-void Bemessung::BemesseKnoten(int j, int i, const CKelfRegion& r) {
+void Bemessung::BemesseKnoten(Arbeiter& a, int j, int i, const CKelfRegion& r) {
     const bool kombination = i > lf_;
     const int k = i - lf_;
     const double dicke = r.RegionDicke;
@@ -197,12 +212,12 @@ void Bemessung::BemesseKnoten(int j, int i, const CKelfRegion& r) {
     const double biegung[8] = {
         0.0, 0.0, 0.0, erg_.Get(j, i, rk::kMxx), erg_.Get(j, i, rk::kMyy), erg_.Get(j, i, rk::kMxy),
         0.0, 0.0};
-    int status = design::FlaeBem(material_, pool_, norm_, r.RegionBetonID, r.RegionStahlID, dicke, abstand,
+    int status = design::FlaeBem(*quelle_, a.pool, norm_, r.RegionBetonID, r.RegionStahlID, dicke, abstand,
                                  alpha, 1, biegung, e, masslf, 0, kKeinAusgabe, stabNr, stabAbstand, 0, 0);
     for (std::size_t p = 0; p < 4; ++p)
         if (!(e[p] >= kBewehrungsGrenze)) e[p] = 0.0;
     if (status != design::FLAEBEM_OK) {
-        fehler_.insert(j);
+        a.fehler.push_back(j);
         for (std::size_t p = 0; p < 4; ++p) e[p] = kKennungBewehrung;
     }
     erg_.Set(j, i, rk::kAsBottomU, e[0]);
@@ -224,7 +239,7 @@ void Bemessung::BemesseKnoten(int j, int i, const CKelfRegion& r) {
         vy = c5 * c7 / bezug;
     }
     const double schub[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, vx, vy};
-    status = design::FlaeBem(material_, pool_, norm_, r.RegionBetonID, r.RegionStahlID, dicke, abstand, alpha,
+    status = design::FlaeBem(*quelle_, a.pool, norm_, r.RegionBetonID, r.RegionStahlID, dicke, abstand, alpha,
                              1, schub, e, masslf, 1, kKeinAusgabe, stabNr, stabAbstand, 0, 0);
     const double v2 = vx * vx + vy * vy;
     e[1] = v2 > 0.0 ? e[1] * vx * vx / v2 : 0.0;
@@ -241,15 +256,15 @@ void Bemessung::BemesseKnoten(int j, int i, const CKelfRegion& r) {
     };
     if (e[7] > e[6]) {
         kennung();
-        ueberlast_ = true;
+        a.ueberlast = true;
     }
     if (e[6] < 0.0) {
         kennung();
-        hebelarm_ = true;
+        a.hebelarm = true;
     }
     if (status != design::FLAEBEM_OK) {
         kennung();
-        fehler_.insert(j);
+        a.fehler.push_back(j);
     }
 
     erg_.Set(j, i, rk::kAsShearBarsU, e[2]);
@@ -367,6 +382,16 @@ BemessungZusammenfassung Bemessung::Ausfuehren() {
     for (const CKelfFEElement& e : m_.FEElemente)
         for (const int k : e.Knoten)
             if (k >= 0 && k < n_) platte_[static_cast<std::size_t>(k)] = e.RegionsNummer;
+    region_.assign(static_cast<std::size_t>(n_), nullptr);
+    for (int j = 0; j < n_; ++j)
+        if (const int p = platte_[static_cast<std::size_t>(j)]; p >= 0)
+            region_[static_cast<std::size_t>(j)] = m_.GetRegion(p);
+
+    // The materials of the code are read once here; the threads only read the buffer.
+    const int normen[] = {norm_};
+    const design::MaterialPuffer puffer(material_, normen);
+    quelle_ = &puffer;
+    arbeiter_.assign(static_cast<std::size_t>(BemessungsThreads(threads_, n_, kKnotenJeBlock)), Arbeiter{});
 
     // The load cases, then the load-case extremum case (combination entry 0, when the model has it).
     for (int i = 0; i < lf_ + std::min(lk_, 1); ++i)
@@ -377,6 +402,13 @@ BemessungZusammenfassung Bemessung::Ausfuehren() {
         BemesseFall(i);
         kombinationBemessen = true;
     }
+    quelle_ = nullptr;
+    for (const Arbeiter& a : arbeiter_) {
+        fehler_.insert(a.fehler.begin(), a.fehler.end());
+        ueberlast_ = ueberlast_ || a.ueberlast;
+        hebelarm_ = hebelarm_ || a.hebelarm;
+    }
+    arbeiter_.clear();
 
     Knotenextreme(erg_, rk::kSlabComponents);
     CErgebnisFeld& bett = m_.Bettung.Ergebnis;
@@ -410,16 +442,17 @@ std::string Zahl(double v) {
 }  // namespace
 
 BemessungZusammenfassung BemessungLinear(CKelfData& model, const design::MaterialQuelle& material,
-                                         ProgressDlg* progress) {
+                                         ProgressDlg* progress, int threads) {
     const UngueltigerSlot keiner;
-    Bemessung b(model, material, progress, false, keiner);
+    Bemessung b(model, material, progress, false, keiner, threads);
     Letzte() = b.Ausfuehren();
     return Letzte();
 }
 
 BemessungZusammenfassung BemessungIterativ(CKelfData& model, const design::MaterialQuelle& material,
-                                           ProgressDlg* progress, const UngueltigerSlot& ungueltig) {
-    Bemessung b(model, material, progress, true, ungueltig);
+                                           ProgressDlg* progress, const UngueltigerSlot& ungueltig,
+                                           int threads) {
+    Bemessung b(model, material, progress, true, ungueltig, threads);
     Letzte() = b.Ausfuehren();
     return Letzte();
 }

@@ -64,8 +64,11 @@ struct BemessungZusammenfassung {
 // the support-reaction envelope of the support lines (RechneLagerLinienExtremum), then designs the
 // load cases, the load-case extremum case and the combinations of type 0 … 2. `progress` may be
 // null; it is advanced when the model's silent flag is 0.
+//
+// The materials of the model's code are read from `material` once per design; the nodes of a case
+// are designed on `threads` threads (0: every core), with the same results bit for bit as on one.
 BemessungZusammenfassung BemessungLinear(CKelfData& model, const design::MaterialQuelle& material,
-                                         ProgressDlg* progress = nullptr);
+                                         ProgressDlg* progress = nullptr, int threads = 0);
 
 // Iterative path: the combinations were solved; builds the extremum cases from them (and the soil
 // pressure extremes when the bedding has results), then designs load cases, the load-case extremum
@@ -73,7 +76,7 @@ BemessungZusammenfassung BemessungLinear(CKelfData& model, const design::Materia
 // could not solve) are neither designed nor enter an envelope or sum.
 BemessungZusammenfassung BemessungIterativ(CKelfData& model, const design::MaterialQuelle& material,
                                            ProgressDlg* progress = nullptr,
-                                           const UngueltigerSlot& ungueltig = {});
+                                           const UngueltigerSlot& ungueltig = {}, int threads = 0);
 
 // The summary of the last design of this process (status KeineErgebnisse before any and after
 // LoescheLetzteBemessung). A calculation clears it before it solves, so that a run that stops before

@@ -267,7 +267,8 @@ void KorrigiereQuerkraftKnoten(const CFemLinie& linie, int i, int knoten, const 
 void RechneQuerkraftLagerlinien(CKelfData& model) {
     if (!ErgebnisPasst(model)) return;
     const std::vector<CFemLinie> linien = BildeFemLinien(model);
-    std::vector<int> korrigiert;
+    // Corrected nodes by number: a flag per node, not a list searched for every node of every cell.
+    std::vector<char> korrigiert(model.FEKnoten.size(), 0);
     for (const CFemLinie& l : linien) {
         if (l.Aktiv != 1) continue;
         const int n = l.AnzahlPunkte();
@@ -284,11 +285,13 @@ void RechneQuerkraftLagerlinien(CKelfData& model) {
             for (const int m : l.Elemente) {
                 const CKelfFEElement& e = model.FEElemente[static_cast<std::size_t>(m)];
                 for (const int k : e.Knoten) {
-                    if (std::find(korrigiert.begin(), korrigiert.end(), k) != korrigiert.end()) continue;
+                    if (k < 0 || static_cast<std::size_t>(k) >= korrigiert.size() ||
+                        korrigiert[static_cast<std::size_t>(k)] != 0)
+                        continue;
                     double w[4];
                     if (!ImViereck(Knoten(model, k), zelle, w)) continue;
                     KorrigiereQuerkraftKnoten(l, i, k, w, model);
-                    korrigiert.push_back(k);
+                    korrigiert[static_cast<std::size_t>(k)] = 1;
                 }
             }
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "fem/solver/work_pool.h"
@@ -26,7 +27,8 @@ int RechneNachbarn(int N, int K, int anzahlElemente, int knotenJeElement, int T,
                 if (a == b) continue;  // a degenerate element couples a node with itself
                 const int na = ip[T + a];
                 bool schon = false;
-                for (int k = 1; k <= na && !schon; ++k) schon = ip[std::int64_t{T} + a + std::int64_t{k} * N] == b;
+                for (int k = 1; k <= na && !schon; ++k)
+                    schon = ip[std::int64_t{T} + a + std::int64_t{k} * N] == b;
                 if (schon) continue;
                 const int nb = ip[T + b];
                 const std::int64_t posA = std::int64_t{T} + a + std::int64_t{na + 1} * N;
@@ -51,7 +53,8 @@ struct Kosten {
     std::int64_t band = 0;       // B
 };
 
-Kosten Bewerte(const std::vector<std::vector<int>>& nachbarn, const std::vector<std::int64_t>& label, int na) {
+Kosten Bewerte(const std::vector<std::vector<int>>& nachbarn, const std::vector<std::int64_t>& label,
+               int na) {
     Kosten k;
     for (int i = 0; i < na; ++i) {
         std::int64_t unten = 1, oben = 1;
@@ -66,9 +69,52 @@ Kosten Bewerte(const std::vector<std::vector<int>>& nachbarn, const std::vector<
     return k;
 }
 
+}  // namespace
+
+// The positions of the open columns are kept per count in ordered sets, so every slot costs
+// O(log N) instead of a scan of the rest.
+std::vector<int> SpaltenOrdnung(const std::vector<int>& anzahl, int D) {
+    const int N = static_cast<int>(anzahl.size());
+    std::vector<int> spalte(N);
+    for (int i = 0; i < N; ++i) spalte[i] = i;
+    std::vector<std::set<int>> offen(static_cast<std::size_t>(std::max(D, 0)) + 1);
+    for (int i = 0; i < N; ++i)
+        if (anzahl[i] > 0) offen[static_cast<std::size_t>(anzahl[i])].insert(i);
+    auto verschiebe = [&](int von, int nach) {  // the column at `von` now lies at `nach`
+        const int c = anzahl[spalte[von]];
+        if (c == 0) return;
+        auto& menge = offen[static_cast<std::size_t>(c)];
+        menge.erase(von);
+        menge.insert(nach);
+    };
+    int kleinsteAnzahl = 1;
+    int ende = N;
+    for (int s = 0; s < ende;) {
+        if (anzahl[spalte[s]] == 0) {
+            --ende;
+            verschiebe(ende, s);
+            std::swap(spalte[s], spalte[ende]);
+            continue;
+        }
+        while (offen[static_cast<std::size_t>(kleinsteAnzahl)].empty()) ++kleinsteAnzahl;
+        auto& menge = offen[static_cast<std::size_t>(kleinsteAnzahl)];
+        const int kleinste = *menge.begin();
+        menge.erase(menge.begin());  // the chosen column leaves the open range at slot s
+        if (kleinste != s) {
+            verschiebe(s, kleinste);
+            std::swap(spalte[s], spalte[kleinste]);
+        }
+        ++s;
+    }
+    return spalte;
+}
+
+namespace {
+
 // Breadth-first labels from column `start`; a part of the graph the search cannot reach is
 // continued from its first unlabelled column in column order (fewest neighbours first).
-void Breitensuche(const std::vector<std::vector<int>>& nachbarn, int na, int start, std::vector<std::int64_t>& label) {
+void Breitensuche(const std::vector<std::vector<int>>& nachbarn, int na, int start,
+                  std::vector<std::int64_t>& label) {
     label.assign(na, -1);
     std::vector<int> schlange;
     schlange.reserve(na);
@@ -95,7 +141,8 @@ void Breitensuche(const std::vector<std::vector<int>>& nachbarn, int na, int sta
 int NummeriereKnoten(int T, int D, int N, int versuche, int kriterium) {
     auto& ip = IntPool();
     if (N <= 0) return 0;
-    if (D < 0 || !ip.Enthaelt(T, std::int64_t{D + 1} * N) || !ip.Enthaelt(T, std::int64_t{2} * N)) return kPoolGrenze;
+    if (D < 0 || !ip.Enthaelt(T, std::int64_t{D + 1} * N) || !ip.Enthaelt(T, std::int64_t{2} * N))
+        return kPoolGrenze;
 
     // Node lists, each sorted by ascending neighbour count (stable).
     std::vector<int> anzahl(N);
@@ -106,25 +153,13 @@ int NummeriereKnoten(int T, int D, int N, int versuche, int kriterium) {
             const int nb = ip[std::int64_t{T} + i + std::int64_t{k} * N];
             if (nb >= 0 && nb < N) liste[i].push_back(nb);
         }
-        std::stable_sort(liste[i].begin(), liste[i].end(), [&](int a, int b) { return anzahl[a] < anzahl[b]; });
+        std::stable_sort(liste[i].begin(), liste[i].end(),
+                         [&](int a, int b) { return anzahl[a] < anzahl[b]; });
     }
 
-    // Columns: nodes with neighbours in ascending count, those without moved behind them.
-    std::vector<int> spalte(N);  // W: incoming node of each column
-    for (int i = 0; i < N; ++i) spalte[i] = i;
-    int ende = N;
-    for (int s = 0; s < ende;) {
-        if (anzahl[spalte[s]] == 0) {
-            std::swap(spalte[s], spalte[--ende]);
-            continue;
-        }
-        int kleinste = s;
-        for (int r = s + 1; r < ende; ++r)
-            if (anzahl[spalte[r]] > 0 && anzahl[spalte[r]] < anzahl[spalte[kleinste]]) kleinste = r;
-        std::swap(spalte[s], spalte[kleinste]);
-        ++s;
-    }
-    const int na = ende;
+    const std::vector<int> spalte = SpaltenOrdnung(anzahl, D);  // W: incoming node of each column
+    int na = 0;
+    while (na < N && anzahl[spalte[na]] > 0) ++na;
     std::vector<int> position(N);
     for (int i = 0; i < N; ++i) position[spalte[i]] = i;
     std::vector<std::vector<int>> nachbarn(na);

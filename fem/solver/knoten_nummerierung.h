@@ -9,6 +9,8 @@
 // unnumbered node with the fewest neighbours); nodes without neighbours get the numbers after
 // all others, in their order. When no trial beats the incoming numbering, it is kept.
 
+#include <vector>
+
 namespace fem {
 
 // Adds the node pairs of `anzahlElemente` elements (node table at K, `knotenJeElement` entries
@@ -16,6 +18,12 @@ namespace fem {
 // first. Returns the largest count (at least the start maximum), −2 / −3 when the earlier /
 // later node of a pair lies outside 0 … N−1, kPoolGrenze when the table does not fit.
 int RechneNachbarn(int N, int K, int anzahlElemente, int knotenJeElement, int T, int startMaximum);
+
+// Column order of the renumbering for the neighbour counts `anzahl` (each 0 … D): the nodes with
+// neighbours in ascending count, then those without. It is the order of a selection sort that
+// exchanges the first column of the smallest count into each slot and swaps a column without
+// neighbours with the last column of the range still open; O(N log N).
+std::vector<int> SpaltenOrdnung(const std::vector<int>& anzahl, int D);
 
 // New numbering from the table at T with largest count D; `versuche` breadth-first trials,
 // criterion > 0 minimises the profile, ≤ 0 the band. Returns 0 or kPoolGrenze.

@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -70,6 +72,7 @@ int Calc(const std::string& path, std::ostream& out) {
     using TextFn = const char* (*)(int);
     using ProgressFn = void (*)(int);
     using DesignFn = const char* (*)(int*);
+    using TimesFn = void (*)(double*);
     const auto open = lib.Funktion<Open>("kelfDocOpen");
     const auto save = lib.Funktion<DocFn>("kelfDocSave");
     const auto close = lib.Funktion<DocFn>("kelfDocClose");
@@ -78,6 +81,7 @@ int Calc(const std::string& path, std::ostream& out) {
     const auto text = lib.Funktion<TextFn>("kelfCalcStatusText");
     const auto progress = lib.Funktion<ProgressFn>("kelfTerminalProgress");
     const auto design = lib.Funktion<DesignFn>("kelfCalcDesignSummary");
+    const auto times = lib.Funktion<TimesFn>("kelfCalcTimes");  // optional
     if (!open || !save || !close || !calc || !summary || !text || !progress || !design) {
         std::cerr << "kelf: die Modulbibliothek bietet die Berechnung nicht an\n";
         return kCalcFehler;
@@ -94,13 +98,28 @@ int Calc(const std::string& path, std::ostream& out) {
     summary(&knoten, &elemente, &lastfaelle);
     int fehlerKnoten = 0;
     const std::string bemessung = design(&fehlerKnoten);
+    double zeiten[5] = {0, 0, 0, 0, 0};
+    if (times) times(zeiten);
+    const auto speichern = std::chrono::steady_clock::now();
     const bool gespeichert = save(doc) == 1;
+    zeiten[4] += std::chrono::duration<double>(std::chrono::steady_clock::now() - speichern).count();
     close(doc);
     out << path << "\n"
         << "  Knoten:     " << knoten << "\n"
         << "  Elemente:   " << elemente << "\n"
         << "  Lastfälle:  " << lastfaelle << "\n"
         << "  Status:     " << text(status) << " (" << status << ")\n";
+    if (times) {
+        const char* namen[5] = {"Netz", "Aufbau", "Lösung", "Bemessung", "Speichern"};
+        out << "  Zeiten:";
+        for (int i = 0; i < 5; ++i) {
+            char zahl[32];
+            const auto ende =
+                std::to_chars(zahl, zahl + sizeof zahl, zeiten[i], std::chars_format::fixed, 2).ptr;
+            out << (i == 0 ? "     " : ", ") << namen[i] << " " << std::string(zahl, ende) << " s";
+        }
+        out << "\n";
+    }
     if (!bemessung.empty()) {
         out << "  Bemessung:\n";
         std::istringstream zeilen(bemessung);

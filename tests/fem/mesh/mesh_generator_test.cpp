@@ -103,10 +103,13 @@ TEST(MeshGeo, ElementSizeAndItsQuestion) {
         const char* tulvarIn;
     };
     const Fall faelle[] = {
-        {0.5, 0.3, 20.0, true, ui::MsgAnswer::Yes, "Mesh\n1\n0.30\n0.30\n3\n"},
-        {0.5, 0.3, 20.0, true, ui::MsgAnswer::No, "Mesh\n1\n0.50\n0.50\n3\n"},
-        // automatic: 0.03 m per cm of the thinnest plate, 0.03 × 18 = 0.54
+        {0.5, 0.3, 20.0, true, ui::MsgAnswer::Yes, "Mesh\n1\n0.3\n0.3\n3\n"},
+        {0.5, 0.3, 20.0, true, ui::MsgAnswer::No, "Mesh\n1\n0.5\n0.5\n3\n"},
+        // automatic: 0.03 m per cm of the thinnest plate, 0.03 × 18 = 0.54 (as the double it is)
         {-1.0, 0.54, 18.0, false, ui::MsgAnswer::Yes, "Mesh\n1\n0.54\n0.54\n3\n"},
+        // sizes are passed at full precision: neither rounded to another mesh nor written as 0
+        {0.125, 1.0, 20.0, false, ui::MsgAnswer::Yes, "Mesh\n1\n0.125\n0.125\n3\n"},
+        {0.004, 1.0, 20.0, false, ui::MsgAnswer::Yes, "Mesh\n1\n0.004\n0.004\n3\n"},
     };
     for (const Fall& f : faelle) {
         ui::ScopedScriptedMessages skript;

@@ -6,6 +6,10 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "design/material/bem_norm.h"
 #include "design/material/material_kennwerte.h"
@@ -18,7 +22,6 @@ namespace fem::postproc::test {
 namespace {
 
 namespace rk = kelf::results;
-
 
 // Bottom reinforcement of a slab strip 1 m wide for the moment m (kNm/m) with the parabola-rectangle
 // block of EN 1992-1-1, 3.1.7 (εc2 = −2 ‰, εcu2 = −3.5 ‰, concrete strain governs): αR = 0.8095,
@@ -275,6 +278,79 @@ TEST_F(Knotenbemessung, QuerkraftSkalierungOhneNaN) {
     EXPECT_DOUBLE_EQ(Wert(1, 0, rk::kAsStirrupsU), 0.0);
     EXPECT_DOUBLE_EQ(Wert(2, 0, rk::kVRdct), Wert(0, 0, rk::kVRdct));
     EXPECT_GT(Wert(0, 0, rk::kVRdct), 0.0);
+}
+
+// A source that counts every question it answers.
+class ZaehlendeQuelle : public design::MaterialQuelle {
+public:
+    explicit ZaehlendeQuelle(const design::MaterialQuelle& q) : q_(q) {}
+    std::vector<std::string> BetonNamen(std::string_view n) const override {
+        return ++fragen, q_.BetonNamen(n);
+    }
+    std::vector<std::string> StahlNamen(std::string_view n) const override {
+        return ++fragen, q_.StahlNamen(n);
+    }
+    std::optional<design::BetonKennwerte> Beton(std::string_view n, std::string_view m) const override {
+        return ++fragen, q_.Beton(n, m);
+    }
+    std::optional<design::StahlKennwerte> Stahl(std::string_view n, std::string_view m) const override {
+        return ++fragen, q_.Stahl(n, m);
+    }
+    std::vector<design::StabKennwerte> Stabliste() const override { return ++fragen, q_.Stabliste(); }
+    mutable int fragen = 0;
+
+private:
+    const design::MaterialQuelle& q_;
+};
+
+// A slab of 31 × 31 nodes with forces that vary from node to node (bending both ways, twisting,
+// shear up to overload, one node without a plate), two load cases and three combinations: the
+// design on several threads writes the same result array, bit for bit, and the same summary as on
+// one thread, and it asks the material source a fixed number of questions, not some per node.
+TEST_F(Knotenbemessung, ParallelGleichSeriellUndMaterialEinmalGelesen) {
+    g.a = g.b = 6.0;
+    g.nx = g.ny = 30;
+    g.lastfaelle = 2;
+    g.kollektive = 4;
+    auto baue = [&](CKelfData& m) {
+        BauePlatte(m, g);
+        m.Kollektive[1].Formel = "1,35*(1)+1,5*(2)";
+        m.Kollektive[2].Formel = "1*(1)+1*(2)";
+        m.Kollektive[3].Formel = "1,35*(1)";
+        for (int k = 0; k < m.maxNode; ++k)
+            for (int l = 0; l < 2; ++l) {
+                const double t = 0.37 * k + 1.3 * l;
+                m.Ergebnis.Set(k, l, rk::kMxx, 60.0 * std::sin(t));
+                m.Ergebnis.Set(k, l, rk::kMyy, 45.0 * std::cos(1.7 * t));
+                m.Ergebnis.Set(k, l, rk::kMxy, 20.0 * std::sin(2.3 * t));
+                const double vx = 150.0 * std::sin(0.11 * k), vy = 90.0 * std::cos(0.07 * k);
+                m.Ergebnis.Set(k, l, rk::kVx, vx);
+                m.Ergebnis.Set(k, l, rk::kVy, vy);
+                m.Ergebnis.Set(k, l, rk::kVres, std::hypot(vx, vy));
+                m.Ergebnis.Set(k, l, rk::kVed, (k % 7 == 0 ? 8.0 : 1.0) * std::hypot(vx, vy));
+            }
+        m.FEElemente[0].RegionsNummer = 99;  // node 0 has no plate: marked, never designed
+    };
+    baue(model);
+    CKelfData parallel;
+    baue(parallel);
+
+    ZaehlendeQuelle zaehler(material);
+    const auto seriell = BemessungLinear(model, zaehler, nullptr, 1);
+    EXPECT_LE(zaehler.fragen, 10);
+    const auto mehrere = BemessungLinear(parallel, material, nullptr, 4);
+
+    EXPECT_EQ(seriell.Status, BemessungStatus::MitFehlern);
+    EXPECT_EQ(seriell.FehlerKnoten, (std::vector<int>{0}));
+    EXPECT_TRUE(seriell.SchubUeberlastung);
+    EXPECT_EQ(mehrere.FehlerKnoten, seriell.FehlerKnoten);
+    EXPECT_EQ(mehrere.AsMax, seriell.AsMax);
+    EXPECT_EQ(mehrere.AsMaxKnoten, seriell.AsMaxKnoten);
+    EXPECT_EQ(mehrere.SchubUeberlastung, seriell.SchubUeberlastung);
+    const auto a = model.Ergebnis.ToBytes(), b = parallel.Ergebnis.ToBytes();
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_TRUE(a == b);
+    EXPECT_GT(Wert(40, 2, rk::kAsBottomU) + Wert(40, 2, rk::kAsTopU), 0.0);
 }
 
 }  // namespace

@@ -30,8 +30,9 @@ TEST(MatrixUtils, VectorOperationCodes) {
         std::vector<double> ziel, quelle;  // after the operation, source (1, 2) and dest (10, 20), s = 2
     };
     const Fall faelle[] = {
-        {kSetzen, {2, 4}, {1, 2}},     {kTauschen, {2, 4}, {10, 20}},   {kAddieren, {12, 24}, {1, 2}},
-        {kSubtrahieren, {8, 16}, {1, 2}}, {kUmkehren, {-8, -16}, {1, 2}}, {kKehrwert, {2, 1}, {1, 2}},
+        {kSetzen, {2, 4}, {1, 2}},      {kTauschen, {2, 4}, {10, 20}},
+        {kAddieren, {12, 24}, {1, 2}},  {kSubtrahieren, {8, 16}, {1, 2}},
+        {kUmkehren, {-8, -16}, {1, 2}}, {kKehrwert, {2, 1}, {1, 2}},
         {3, {10, 20}, {1, 2}},
     };
     for (const Fall& f : faelle) {
@@ -65,7 +66,7 @@ TEST(MatrixUtils, ProductsTransformationAndPacking) {
     Setze(5, {5, 7, 6, 8});
     ASSERT_EQ(MatrixProdukt(1, 5, 9, 2, 2, 2, 0, 0, 0), 0);
     EXPECT_EQ(Lies(9, 4), (std::vector<double>{19, 43, 22, 50}));  // A·B
-    ASSERT_EQ(MatrixProdukt(1, 5, 9, 2, 2, 2, 4, 1, 0), 0);       // −= Aᵀ·B = [[26,30],[38,44]]
+    ASSERT_EQ(MatrixProdukt(1, 5, 9, 2, 2, 2, 4, 1, 0), 0);        // −= Aᵀ·B = [[26,30],[38,44]]
     EXPECT_EQ(Lies(9, 4), (std::vector<double>{19 - 26, 43 - 38, 22 - 30, 50 - 44}));
     ASSERT_EQ(MatrixProdukt(1, 5, 5, 2, 2, 2, 0, 0, 13), 0);  // B := A·B through the scratch
     EXPECT_EQ(Lies(5, 4), (std::vector<double>{19, 43, 22, 50}));
@@ -107,8 +108,8 @@ TEST(MatrixUtils, PrincipalValues) {
     };
     const double r = std::sqrt(2.0 * 2.0 + 1.5 * 1.5);  // Mohr: radius of (xx−yy)/2 = 2, xy = 1.5
     const Fall faelle[] = {
-        {1.0, 3.0, 0.0, 1.0, 3.0, 0.0},                                  // no shear: order kept
-        {2.0, 2.0, 5.0, 7.0, -3.0, std::numbers::pi / 4},                // pure shear
+        {1.0, 3.0, 0.0, 1.0, 3.0, 0.0},                    // no shear: order kept
+        {2.0, 2.0, 5.0, 7.0, -3.0, std::numbers::pi / 4},  // pure shear
         {2.0, 2.0, -5.0, -3.0, 7.0, std::numbers::pi / 4},
         {5.0, 1.0, 1.5, 3.0 + r, 3.0 - r, 0.5 * std::atan(2 * 1.5 / 4.0)},
         {1.0, 5.0, 1.5, 3.0 - r, 3.0 + r, 0.5 * std::atan(2 * 1.5 / -4.0)},
@@ -123,8 +124,9 @@ TEST(MatrixUtils, PrincipalValues) {
         EXPECT_NEAR(DoublePool()[6], f.winkel, 1e-12);
         // The first value is the normal component in the direction of the angle.
         const double t = DoublePool()[6];
-        EXPECT_NEAR(f.xx * std::pow(std::cos(t), 2) + f.yy * std::pow(std::sin(t), 2) + f.xy * std::sin(2 * t),
-                    f.erster, 1e-12);
+        EXPECT_NEAR(
+            f.xx * std::pow(std::cos(t), 2) + f.yy * std::pow(std::sin(t), 2) + f.xy * std::sin(2 * t),
+            f.erster, 1e-12);
     }
 }
 
@@ -181,7 +183,7 @@ TEST(KnotenNummerierung, NeighbourTableStoresSharedPairsOnceAndChecksNodes) {
     const int T = 9, N = 6;
     int d = RechneNachbarn(N, 1, 1, 4, T, 0);
     d = RechneNachbarn(N, 5, 1, 4, T, d);
-    EXPECT_EQ(d, 5);                // nodes 1 and 2 see all others
+    EXPECT_EQ(d, 5);  // nodes 1 and 2 see all others
     EXPECT_EQ(IntPool()[T + 1], 5);
     EXPECT_EQ(IntPool()[T + 0], 3);
     IntPool()[1] = 6;
@@ -227,6 +229,32 @@ TEST(KnotenNummerierung, AGoodIncomingNumberingIsKept) {
     std::vector<int> identitaet(14);
     for (int i = 0; i < 14; ++i) identitaet[i] = i;
     EXPECT_LE(Profil(el, neu, 14), Profil(el, identitaet, 14));
+}
+
+// The column order is that of the selection sort written out below (first column of the smallest
+// count exchanged into each slot, a column without neighbours swapped with the last open one), for
+// random counts with many ties and zeros; it takes O(N log N) where the sort takes O(N²).
+TEST(KnotenNummerierung, ColumnOrderEqualsTheSelectionSort) {
+    std::mt19937 zufall(5);
+    for (const int n : {1, 2, 7, 300, 2000}) {
+        std::vector<int> anzahl(n);
+        for (int& a : anzahl) a = static_cast<int>(zufall() % 9);  // 0 … 8, as in a quad mesh
+        std::vector<int> soll(n);
+        for (int i = 0; i < n; ++i) soll[i] = i;
+        int ende = n;
+        for (int s = 0; s < ende;) {
+            if (anzahl[soll[s]] == 0) {
+                std::swap(soll[s], soll[--ende]);
+                continue;
+            }
+            int k = s;
+            for (int r = s + 1; r < ende; ++r)
+                if (anzahl[soll[r]] > 0 && anzahl[soll[r]] < anzahl[soll[k]]) k = r;
+            std::swap(soll[s], soll[k]);
+            ++s;
+        }
+        EXPECT_EQ(SpaltenOrdnung(anzahl, 8), soll) << n;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,202 @@
+#include "fem/solver/sparse_cholesky.h"
+
+#include <cholmod.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "fem/solver/mechanismus.h"
+#include "fem/solver/speicher_bedarf.h"
+
+namespace fem {
+
+namespace {
+
+using Index = SuiteSparse_long;
+
+std::string StatusText(int status) {
+    switch (status) {
+        case CHOLMOD_OUT_OF_MEMORY:
+            return "CHOLMOD: nicht genug Speicher";
+        case CHOLMOD_TOO_LARGE:
+            return "CHOLMOD: Gleichungssystem zu groß für die Indizes";
+        case CHOLMOD_INVALID:
+            return "CHOLMOD: ungültige Eingabe";
+        case CHOLMOD_GPU_PROBLEM:
+            return "CHOLMOD: Fehler der Grafikkarte";
+        case CHOLMOD_NOT_POSDEF:
+            return "CHOLMOD: Matrix nicht positiv definit";
+        case CHOLMOD_DSMALL:
+            return "CHOLMOD: sehr kleines Diagonalelement";
+        default:
+            return "CHOLMOD: Status " + std::to_string(status);
+    }
+}
+
+}  // namespace
+
+struct SparseCholesky::Intern {
+    cholmod_common c{};
+    cholmod_sparse* a = nullptr;
+    cholmod_factor* l = nullptr;
+    std::int64_t n = 0;
+
+    Intern() {
+        cholmod_l_start(&c);
+        c.print = 0;  // failures are reported through the status, never printed
+        c.supernodal = CHOLMOD_SUPERNODAL;
+        c.final_ll = 1;
+    }
+    ~Intern() {
+        if (l != nullptr) cholmod_l_free_factor(&l, &c);
+        if (a != nullptr) cholmod_l_free_sparse(&a, &c);
+        cholmod_l_finish(&c);
+    }
+    // Copies the values (and on the first call the pattern) of `m` into the library's matrix.
+    bool Uebernimm(const SparseMatrix& m) {
+        const auto nnz = static_cast<std::size_t>(m.Eintraege());
+        if (a == nullptr) {
+            a = cholmod_l_allocate_sparse(static_cast<std::size_t>(m.Gleichungen()),
+                                          static_cast<std::size_t>(m.Gleichungen()), nnz, 1, 1, 1,
+                                          CHOLMOD_REAL, &c);
+            if (a == nullptr) return false;
+            auto* p = static_cast<Index*>(a->p);
+            auto* i = static_cast<Index*>(a->i);
+            for (std::size_t k = 0; k < m.Spaltenanfang().size(); ++k)
+                p[k] = static_cast<Index>(m.Spaltenanfang()[k]);
+            for (std::size_t k = 0; k < nnz; ++k) i[k] = static_cast<Index>(m.Zeilen()[k]);
+        }
+        std::memcpy(a->x, m.Werte().data(), nnz * sizeof(double));
+        return true;
+    }
+};
+
+SparseCholesky::SparseCholesky() : d_(std::make_unique<Intern>()) {}
+SparseCholesky::~SparseCholesky() = default;
+
+CholeskyErgebnis SparseCholesky::Analysiere(const SparseMatrix& m, std::int64_t speicherGrenze) {
+    CholeskyErgebnis e;
+    if (d_->l != nullptr) cholmod_l_free_factor(&d_->l, &d_->c);
+    if (d_->a != nullptr) cholmod_l_free_sparse(&d_->a, &d_->c);
+    d_->n = m.Gleichungen();
+    if (!d_->Uebernimm(m)) {
+        e.Status = CholeskyStatus::KeinSpeicher;
+        e.Text = StatusText(d_->c.status);
+        return e;
+    }
+    d_->l = cholmod_l_analyze(d_->a, &d_->c);
+    if (d_->l == nullptr || d_->c.status < CHOLMOD_OK) {
+        e.Status =
+            d_->c.status == CHOLMOD_OUT_OF_MEMORY ? CholeskyStatus::KeinSpeicher : CholeskyStatus::Fehler;
+        e.Text = StatusText(d_->c.status);
+        return e;
+    }
+    e.Bedarf = GeschaetzterBedarf();
+    const std::int64_t verfuegbar = speicherGrenze > 0 ? speicherGrenze : VerfuegbarerSpeicher();
+    if (e.Bedarf > verfuegbar) {
+        e.Status = CholeskyStatus::SpeicherGrenze;
+        e.Verfuegbar = verfuegbar;
+        e.Text = SpeicherMeldung(e.Bedarf, verfuegbar);
+    }
+    return e;
+}
+
+std::int64_t SparseCholesky::FaktorEintraege() const {
+    const cholmod_factor* l = d_->l;
+    if (l == nullptr) return 0;
+    return l->is_super ? static_cast<std::int64_t>(l->xsize) : static_cast<std::int64_t>(d_->c.lnz);
+}
+
+std::int64_t SparseCholesky::GeschaetzterBedarf() const {
+    const cholmod_factor* l = d_->l;
+    if (l == nullptr || d_->a == nullptr) return 0;
+    const auto nnz = static_cast<std::int64_t>(cholmod_l_nnz(d_->a, &d_->c));
+    const std::int64_t indizes = l->is_super ? static_cast<std::int64_t>(l->ssize) : FaktorEintraege();
+    const std::int64_t arbeit = l->is_super ? static_cast<std::int64_t>(l->maxcsize) : 0;
+    return SparseBytes(d_->n, nnz, FaktorEintraege(), indizes, arbeit, 2);
+}
+
+CholeskyErgebnis SparseCholesky::Zerlege(const SparseMatrix& m) {
+    CholeskyErgebnis e;
+    e.Bedarf = GeschaetzterBedarf();
+    if (d_->l == nullptr || m.Gleichungen() != d_->n || !d_->Uebernimm(m)) {
+        e.Status = CholeskyStatus::Fehler;
+        e.Text = "CHOLMOD: Zerlegung ohne passende Analyse";
+        return e;
+    }
+    const int ok = cholmod_l_factorize(d_->a, d_->l, &d_->c);
+    const int status = d_->c.status;
+    if (status == CHOLMOD_NOT_POSDEF) {
+        e.Status = CholeskyStatus::NichtPositivDefinit;
+        const auto minor = static_cast<std::int64_t>(d_->l->minor);
+        const auto* perm = static_cast<const Index*>(d_->l->Perm);
+        e.Gleichung = minor < d_->n && perm != nullptr ? static_cast<std::int64_t>(perm[minor]) : -1;
+        e.Text = StatusText(status);
+        return e;
+    }
+    if (!ok || status < CHOLMOD_OK) {
+        e.Status = status == CHOLMOD_OUT_OF_MEMORY ? CholeskyStatus::KeinSpeicher : CholeskyStatus::Fehler;
+        e.Text = StatusText(status);
+        return e;
+    }
+    // The pivot test of the profile solver on the factor's diagonal, in elimination order: the last
+    // failing equation is named.
+    const std::vector<double> d = Pivots();
+    const auto* perm = static_cast<const Index*>(d_->l->Perm);
+    for (std::int64_t k = 0; k < d_->n; ++k) {
+        const auto i = static_cast<std::size_t>(perm != nullptr ? perm[k] : k);
+        if (PivotZeigtMechanismus(d[i], m.Diagonale(static_cast<std::int64_t>(i)))) {
+            e.Status = CholeskyStatus::NichtPositivDefinit;
+            e.Gleichung = static_cast<std::int64_t>(i);
+        }
+    }
+    if (!e.Ok()) e.Text = "Pivot der Gleichung " + std::to_string(e.Gleichung + 1) + " nicht positiv";
+    return e;
+}
+
+std::vector<double> SparseCholesky::Pivots() const {
+    const cholmod_factor* l = d_->l;
+    std::vector<double> d(static_cast<std::size_t>(d_->n), 0.0);
+    if (l == nullptr || l->x == nullptr) return d;
+    const auto* perm = static_cast<const Index*>(l->Perm);
+    const auto* x = static_cast<const double*>(l->x);
+    auto setze = [&](std::int64_t k, double ljj) {
+        d[static_cast<std::size_t>(perm != nullptr ? perm[k] : k)] = l->is_ll ? ljj * ljj : ljj;
+    };
+    if (l->is_super) {
+        const auto* super = static_cast<const Index*>(l->super);
+        const auto* pi = static_cast<const Index*>(l->pi);
+        const auto* px = static_cast<const Index*>(l->px);
+        for (std::size_t s = 0; s < l->nsuper; ++s) {
+            const Index k1 = super[s], k2 = super[s + 1];
+            const Index zeilen = pi[s + 1] - pi[s];
+            for (Index j = 0; j < k2 - k1; ++j) setze(k1 + j, x[px[s] + j * zeilen + j]);
+        }
+    } else {
+        const auto* p = static_cast<const Index*>(l->p);
+        for (std::int64_t k = 0; k < d_->n; ++k) setze(k, x[p[k]]);
+    }
+    return d;
+}
+
+bool SparseCholesky::Loese(std::span<double> b, int anzahl) {
+    if (d_->l == nullptr || anzahl <= 0) return anzahl == 0;
+    const auto n = static_cast<std::size_t>(d_->n);
+    if (b.size() < n * static_cast<std::size_t>(anzahl)) return false;
+    cholmod_dense rechts{};
+    rechts.nrow = n;
+    rechts.ncol = static_cast<std::size_t>(anzahl);
+    rechts.nzmax = n * static_cast<std::size_t>(anzahl);
+    rechts.d = n;
+    rechts.x = b.data();
+    rechts.xtype = CHOLMOD_REAL;
+    rechts.dtype = CHOLMOD_DOUBLE;
+    cholmod_dense* x = cholmod_l_solve(CHOLMOD_A, d_->l, &rechts, &d_->c);
+    if (x == nullptr) return false;
+    std::memcpy(b.data(), x->x, n * static_cast<std::size_t>(anzahl) * sizeof(double));
+    cholmod_l_free_dense(&x, &d_->c);
+    return true;
+}
+
+}  // namespace fem

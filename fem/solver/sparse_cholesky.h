@@ -1,0 +1,71 @@
+#pragma once
+// Sparse direct solution of the symmetric positive definite plate system K·u = f: a fill-reducing
+// order (approximate minimum degree, nested dissection where that fills less) and the supernodal
+// Cholesky factorisation K = L·Lᵀ of CHOLMOD, 64-bit throughout. One factorisation serves any
+// number of right-hand sides.
+//
+// Mechanism test: the pivot of equation i is d(i) = L(i,i)², the same quantity as the diagonal D of
+// the profile solver's K = L·D·Lᵀ (only the elimination order differs). The solver-independent
+// pivot test (PivotZeigtMechanismus, mechanismus.h) against K(i,i) marks the system unstable at i,
+// as in the profile solver; a matrix that is not positive definite at all is reported by the
+// factorisation itself.
+//
+// Units are those of the matrix (kN, m, rad).
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "fem/solver/sparse_matrix.h"
+
+namespace fem {
+
+enum class CholeskyStatus {
+    Ok,
+    NichtPositivDefinit,  // a pivot failed the test, or the factorisation met a non-positive one
+    SpeicherGrenze,       // the estimated memory of the factorisation exceeds what is available
+    KeinSpeicher,         // the library could not allocate
+    Fehler,               // another failure of the library (its status in the text)
+};
+
+struct CholeskyErgebnis {
+    CholeskyStatus Status = CholeskyStatus::Ok;
+    std::int64_t Gleichung = -1;  // NichtPositivDefinit: the equation (from 0) whose pivot failed
+    std::int64_t Bedarf = 0;      // SpeicherGrenze: estimated bytes; otherwise the estimate too
+    std::int64_t Verfuegbar = 0;  // SpeicherGrenze: bytes available
+    std::string Text;             // what failed, for the user (German), empty when Ok
+    bool Ok() const { return Status == CholeskyStatus::Ok; }
+};
+
+class SparseCholesky {
+public:
+    SparseCholesky();
+    ~SparseCholesky();
+    SparseCholesky(const SparseCholesky&) = delete;
+    SparseCholesky& operator=(const SparseCholesky&) = delete;
+
+    // Order and symbolic factorisation of the pattern of `a`; estimates the memory of the numeric
+    // factorisation and refuses it (SpeicherGrenze) when it exceeds `speicherGrenze` bytes
+    // (0: the memory the system has available now).
+    CholeskyErgebnis Analysiere(const SparseMatrix& a, std::int64_t speicherGrenze = 0);
+    // Numeric factorisation of `a` (the pattern of the analysis) with the pivot test.
+    CholeskyErgebnis Zerlege(const SparseMatrix& a);
+    // Solves for `anzahl` right-hand sides stored one after another in `b` (n values each), each
+    // replaced by its solution. False when the library fails.
+    bool Loese(std::span<double> b, int anzahl);
+
+    // Pivots d(i) = L(i,i)² of the last factorisation per equation (original numbering).
+    std::vector<double> Pivots() const;
+    // Entries of the factor L after the analysis (numerical entries of the supernodes).
+    std::int64_t FaktorEintraege() const;
+    // Estimated bytes of the numeric factorisation after the analysis.
+    std::int64_t GeschaetzterBedarf() const;
+
+private:
+    struct Intern;
+    std::unique_ptr<Intern> d_;
+};
+
+}  // namespace fem

@@ -1,0 +1,203 @@
+// The sparse solver against the profile solver on whole plate calculations, its mechanism test,
+// the memory refusal, and the 64-bit sizes of the solver path.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "fem/driver/fem_berechnen.h"
+#include "fem/results/ergebnis_komponenten.h"
+#include "fem/solver/sparse_cholesky.h"
+#include "fem/solver/sparse_matrix.h"
+#include "fem/solver/speicher_bedarf.h"
+#include "platform/ui/message_service.h"
+#include "tests/fem/driver/platten_modell.h"
+
+namespace fem::test {
+namespace {
+
+namespace rk = kelf::results;
+
+bool MeldungEnthaelt(const std::string& teil) {
+    const auto& r = ui::MessageService::instance().records();
+    return std::any_of(r.begin(), r.end(),
+                       [&](const auto& m) { return m.text.find(teil) != std::string::npos; });
+}
+
+int Rechne(CKelfData& model, FemLoeser loeser, std::int64_t grenze = 0) {
+    FemOptionen o;
+    o.Loeser = loeser;
+    o.Speichergrenze = grenze;
+    return FemBerechnen(model, nullptr, FemNachlauf{}, o);
+}
+
+struct Fall {
+    const char* name;
+    void (*baue)(CKelfData&, const Platte&);
+};
+
+// Simply supported on all edges, uniform load and two point loads (linear path, three cases).
+void Gelenkig(CKelfData& m, const Platte& p) {
+    BaueRechteckplatte(m, p);
+    Linienlager(m, "1,2,3,4", -1.0, 0.0, 0.0);
+    Flaechenlast(m, 1, 7.5);
+    Punktlast(m, 2, KnotenNummer(p, 3, 4), 40.0);
+    Punktlast(m, 3, KnotenNummer(p, 9, 2), -25.0);
+    m.AnzahlLastfaelle = 3;
+}
+
+// Two edges clamped by rotational springs, one free edge, a column: couplings and springs.
+void Federn(CKelfData& m, const Platte& p) {
+    BaueRechteckplatte(m, p);
+    Linienlager(m, "1", -1.0, 5.0e4, 0.0);
+    Linienlager(m, "2", -1.0, 0.0, 2.0e4);
+    Punktlager(m, KnotenNummer(p, 2, 10), -1.0);
+    Flaechenlast(m, 1, 5.0);
+    m.AnzahlLastfaelle = 1;
+}
+
+// Bedding with tension exclusion (iterative path): a combination solved pass by pass.
+void Gebettet(CKelfData& m, const Platte& p) {
+    BaueRechteckplatte(m, p);
+    Bettung(m, 2, 20000.0);
+    Flaechenlast(m, 1, 10.0);
+    Punktlast(m, 2, KnotenNummer(p, 1, 1), 400.0);  // near a corner: the far side tends to lift
+    m.AnzahlLastfaelle = 2;
+    CKelfKollektiv k;
+    k.Formel = "1,35*(1)+1,5*(2)";
+    m.Kollektive.push_back(k);
+}
+
+// The same calculation with both solvers: every result component of every node and case agrees to
+// 1e-9 of the component's largest magnitude.
+TEST(SparseLoeser, AgreesWithTheProfileSolverOnPlates) {
+    const Fall faelle[] = {{"gelenkig", Gelenkig}, {"federn", Federn}, {"gebettet", Gebettet}};
+    for (const Fall& f : faelle) {
+        ui::ScopedScriptedMessages boxes;
+        Platte p;
+        p.nx = 14;
+        p.ny = 12;
+        CKelfData profil, sparse;
+        f.baue(profil, p);
+        f.baue(sparse, p);
+        ASSERT_EQ(Rechne(profil, FemLoeser::Profil), kFemFertig) << f.name;
+        ASSERT_FALSE(LetzteFemZeiten().Sparse);
+        ASSERT_EQ(Rechne(sparse, FemLoeser::Sparse), kFemFertig) << f.name;
+        ASSERT_TRUE(LetzteFemZeiten().Sparse);
+        const CErgebnisFeld &a = profil.Ergebnis, &b = sparse.Ergebnis;
+        const int n = static_cast<int>(profil.FEKnoten.size());
+        const int slots = profil.AnzahlLastfaelle + static_cast<int>(profil.Kollektive.size());
+        // Scale of a group of components (deflection, moments, shear forces, reactions): a component
+        // that is rounding noise everywhere (a reaction moment at a hinged support) is compared with
+        // the forces of its group.
+        auto gruppe = [](int c) { return c == 0 ? 0 : c <= rk::kMxy ? 1 : c <= rk::kVed ? 2 : 3; };
+        double skalen[4] = {0.0, 0.0, 0.0, 0.0};
+        for (int c = 0; c <= rk::kSupportMomentYM; ++c)
+            for (int s = 0; s < slots; ++s)
+                for (int k = 0; k < n; ++k)
+                    skalen[gruppe(c)] = std::max(skalen[gruppe(c)], std::fabs(a.Get(k, s, c)));
+        for (int c = 0; c <= rk::kSupportMomentYM; ++c) {
+            const double skala = skalen[gruppe(c)];
+            for (int s = 0; s < slots; ++s)
+                for (int k = 0; k < n; ++k)
+                    ASSERT_NEAR(b.Get(k, s, c), a.Get(k, s, c), 1e-9 * skala + 1e-300)
+                        << f.name << " slot " << s << " node " << k << " comp " << c;
+        }
+        EXPECT_GT(std::fabs(a.Get(KnotenNummer(p, 7, 6), 0, rk::kDeflection)), 1e-5) << f.name;
+    }
+}
+
+// A slab on a single column is a mechanism: both solvers find it with the same pivot test.
+TEST(SparseLoeser, MechanismIsUnstableForBothSolvers) {
+    for (const FemLoeser l : {FemLoeser::Profil, FemLoeser::Sparse}) {
+        ui::ScopedScriptedMessages boxes;
+        Platte p;
+        p.nx = p.ny = 6;
+        CKelfData m;
+        BaueRechteckplatte(m, p);
+        Punktlager(m, KnotenNummer(p, 3, 3), -1.0);
+        Flaechenlast(m, 1, 5.0);
+        m.AnzahlLastfaelle = 1;
+        EXPECT_EQ(Rechne(m, l), kFemInstabil);
+    }
+}
+
+// The factor's pivots are those of the profile solver's L·D·Lᵀ (for the same matrix, in any order
+// the product of the pivots is det K): a 3 × 3 check by hand. K = [[4, 2, 0], [2, 5, 1], [0, 1, 3]],
+// det K = 4·(15 − 1) − 2·(6 − 0) = 44.
+TEST(SparseLoeser, PivotsAndSolutionOfASmallSystem) {
+    const std::vector<std::int32_t> lm = {1, 2, 2, 3};
+    SparseMatrix k = SparseMatrix::AusElementen(3, lm, 2);
+    ASSERT_EQ(k.Eintraege(), 5);
+    ASSERT_TRUE(k.AddiereElement(std::vector<std::int32_t>{1, 2}, std::vector<double>{4.0, 2.0, 2.5}));
+    ASSERT_TRUE(k.AddiereElement(std::vector<std::int32_t>{2, 3}, std::vector<double>{2.5, 1.0, 3.0}));
+    EXPECT_FALSE(k.AddiereElement(std::vector<std::int32_t>{1, 3}, std::vector<double>{1.0, 1.0, 1.0}));
+    SparseCholesky c;
+    ASSERT_TRUE(c.Analysiere(k).Ok());
+    ASSERT_TRUE(c.Zerlege(k).Ok());
+    const auto d = c.Pivots();
+    EXPECT_NEAR(d[0] * d[1] * d[2], 44.0, 1e-12);
+    // K·(1, 2, 3) = (8, 15, 11).
+    std::vector<double> b = {8.0, 15.0, 11.0};
+    ASSERT_TRUE(c.Loese(b, 1));
+    EXPECT_NEAR(b[0], 1.0, 1e-14);
+    EXPECT_NEAR(b[1], 2.0, 1e-14);
+    EXPECT_NEAR(b[2], 3.0, 1e-14);
+    // A singular matrix fails the pivot test and names an equation.
+    SparseMatrix s = SparseMatrix::AusElementen(3, lm, 2);
+    ASSERT_TRUE(s.AddiereElement(std::vector<std::int32_t>{1, 2}, std::vector<double>{1.0, -1.0, 1.0}));
+    ASSERT_TRUE(s.AddiereElement(std::vector<std::int32_t>{2, 3}, std::vector<double>{1.0, -1.0, 1.0}));
+    SparseCholesky cs;
+    ASSERT_TRUE(cs.Analysiere(s).Ok());
+    const CholeskyErgebnis e = cs.Zerlege(s);
+    EXPECT_EQ(e.Status, CholeskyStatus::NichtPositivDefinit);
+    EXPECT_GE(e.Gleichung, 0);
+    EXPECT_FALSE(e.Text.empty());
+}
+
+// Memory is estimated before the factorisation: a limit below the estimate refuses the
+// calculation with a message naming the need and what is available, on both paths.
+TEST(SparseLoeser, MemoryBeyondTheLimitIsRefusedWithAMessage) {
+    for (const FemLoeser l : {FemLoeser::Profil, FemLoeser::Sparse}) {
+        ui::ScopedScriptedMessages boxes;
+        Platte p;
+        p.nx = p.ny = 10;
+        CKelfData m;
+        Gelenkig(m, p);
+        EXPECT_EQ(Rechne(m, l, 10000), kFemSpeicher);
+        EXPECT_TRUE(MeldungEnthaelt("GB Speicher, verfügbar sind 0.0 GB")) << static_cast<int>(l);
+        EXPECT_GT(LetzteFemZeiten().Speicherbedarf, 10000);
+    }
+    EXPECT_EQ(SpeicherMeldung(12'400'000'000, 7'940'000'000),
+              "Die Zerlegung des Gleichungssystems braucht etwa 12.4 GB Speicher, verfügbar sind 7.9 GB. "
+              "Berechnung kann nicht erfolgen (Netz vergröbern oder Speicher freigeben).");
+}
+
+// Sizes of a slab of 301 × 1001 = 301,301 nodes (903,903 equations), numbered along its long side:
+// every column of the profile reaches back one row of nodes and one node, 3·1002 + 2 equations,
+// so NWK = 1 + (903,902)·(3008 + 1) ≈ 2.72·10⁹ entries, beyond 2³¹; the byte counts are computed in
+// 64 bits and not wrapped.
+TEST(SparseLoeser, SizesOfA300kNodeSystemAre64Bit) {
+    const std::int64_t knoten = 301LL * 1001LL, neq = 3 * knoten;
+    std::vector<std::int64_t> hoehen(static_cast<std::size_t>(neq), 3 * 1002 + 2);
+    hoehen[0] = 0;
+    const std::int64_t nwk = ProfilEintraege(hoehen);
+    EXPECT_EQ(nwk, 1 + (neq - 1) * (3 * 1002 + 2 + 1));
+    EXPECT_GT(nwk, std::int64_t{std::numeric_limits<std::int32_t>::max()});
+    const std::int64_t profil = ProfilBytes(neq, nwk, true, 7);
+    EXPECT_EQ(profil, 8 * 2 * nwk + 8 * neq * 7 + 8 * neq);
+    EXPECT_GT(profil, 40'000'000'000LL);
+    // Sparse: about 13 upper entries per equation, a factor of 4·10⁸ values.
+    const std::int64_t sparse = SparseBytes(neq, 13 * neq, 400'000'000, 4'000'000, 1'000'000, 7);
+    EXPECT_EQ(sparse,
+              32 * 13 * neq + 8 * 400'000'000LL + 8 * 4'000'000LL + 8 * 1'000'000LL + 8 * neq * 7 + 64 * neq);
+    EXPECT_GT(sparse, std::int64_t{std::numeric_limits<std::int32_t>::max()});
+    EXPECT_GT(VerfuegbarerSpeicher(), 0);
+}
+
+}  // namespace
+}  // namespace fem::test
