@@ -55,24 +55,6 @@ private:
     std::unique_ptr<ProgressDlg> dlg_;
 };
 
-// Registers the steps after the solution for one run and restores the earlier registration when
-// the run ends, so that no registered step outlives the material source it refers to. Steps a
-// caller registered with a design of its own are kept as they are.
-class NachlaufFuerLauf {
-public:
-    NachlaufFuerLauf(const design::MaterialQuelle& material, ProgressDlg* progress)
-        : vorher_(AktuellerFemNachlauf()) {
-        if (!vorher_.BemessungLinear && !vorher_.BemessungIterativ)
-            SetzeFemNachlauf(postproc::NachlaufSchritte(material, progress, vorher_));
-    }
-    ~NachlaufFuerLauf() { SetzeFemNachlauf(std::move(vorher_)); }
-    NachlaufFuerLauf(const NachlaufFuerLauf&) = delete;
-    NachlaufFuerLauf& operator=(const NachlaufFuerLauf&) = delete;
-
-private:
-    FemNachlauf vorher_;
-};
-
 double Sekunden(std::chrono::steady_clock::time_point seit) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - seit).count();
 }
@@ -129,7 +111,6 @@ KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
             return KelfCalcStatus::DokumentFehler;
         }
         model.DeleteErgebnisse();
-        postproc::LoescheLetzteBemessung();
         for (const CKelfLast& l : model.Lasten)
             model.AnzahlLastfaelle = std::max(model.AnzahlLastfaelle, l.LastFallnummer);
         // The document keeps the load-case count as its load-case table: a load case used by a load
@@ -186,13 +167,17 @@ KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
         const CMateQuelle material(materialDB);
         int code = kFemAbbruch;
         bool geloest = false;
+        // The steps after the solution belong to this run (the registration of the calling thread is
+        // not changed); steps a caller registered with a design of its own are used as they are.
+        postproc::BemessungZusammenfassung bemessung;
         if (postproc::PruefeLastfallGrenze(model)) {  // more than 100 load cases: refused with its message
-            const NachlaufFuerLauf nachlauf(material, fortschritt.Dialog());
-            code = FemBerechnen(model, fortschritt.Dialog());
+            FemNachlauf schritte = AktuellerFemNachlauf();
+            if (!schritte.BemessungLinear && !schritte.BemessungIterativ)
+                schritte = postproc::NachlaufSchritte(material, fortschritt.Dialog(), schritte, &bemessung);
+            code = FemBerechnen(model, fortschritt.Dialog(), MitBettungsSchritten(std::move(schritte)));
             geloest = true;
         }
         if (zusammenfassung != nullptr) {
-            const postproc::BemessungZusammenfassung& bemessung = postproc::LetzteBemessung();
             zusammenfassung->bemessung = postproc::ZusammenfassungsZeilen(bemessung);
             zusammenfassung->fehlerKnoten = bemessung.AnzahlFehlerKnoten();
             const FemZeiten z = geloest ? LetzteFemZeiten() : FemZeiten{};

@@ -40,13 +40,15 @@ constexpr int kMaxDurchlaeufe = 20;
 constexpr int kLoeserFehler = -10;  // the solver refused or failed; its message is shown
 constexpr int kBettungsKomponenten = 4;
 
+// Registration, times, test hook and invalid cases belong to the calculations of the calling
+// thread: a calculation on another thread neither sees nor changes them.
 FemNachlauf& Nachlauf() {
-    static FemNachlauf nachlauf;
+    thread_local FemNachlauf nachlauf;
     return nachlauf;
 }
 
 FemZeiten& Zeiten() {
-    static FemZeiten zeiten;
+    thread_local FemZeiten zeiten;
     return zeiten;
 }
 
@@ -64,12 +66,12 @@ private:
 };
 
 std::function<void(std::span<std::int32_t>)>& ProfilHaken() {
-    static std::function<void(std::span<std::int32_t>)> haken;
+    thread_local std::function<void(std::span<std::int32_t>)> haken;
     return haken;
 }
 
 FemUngueltig& Ungueltig() {
-    static FemUngueltig ungueltig;
+    thread_local FemUngueltig ungueltig;
     return ungueltig;
 }
 
@@ -488,6 +490,7 @@ int Lauf::LagerungEinbauen(const std::vector<double>& kopplung) {
 
 int Lauf::Zerlegen() {
     ++Zeiten().Zerlegungen;
+    Stoppuhr uhr(Zeiten().Gleichungsloeser);
     if (!sparse_)
         return LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.V), neq_, 0,
                            0);
@@ -517,6 +520,7 @@ int Lauf::Zerlegen() {
 }
 
 bool Lauf::Loesen(std::int64_t v, int anzahl) {
+    Stoppuhr uhr(Zeiten().Gleichungsloeser);
     if (!sparse_) {
         if (anzahl == 1)
             return LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(v), neq_, -1,
@@ -968,15 +972,18 @@ void SetzeProfilTesthaken(std::function<void(std::span<std::int32_t>)> haken) {
     ProfilHaken() = std::move(haken);
 }
 
-int FemBerechnen(CKelfData& model, ProgressDlg* progress) {
-    // The bedding's own steps wherever none are registered: a bedded slab is never solved without
-    // its node springs.
-    FemNachlauf nachlauf = Nachlauf();
+FemNachlauf MitBettungsSchritten(FemNachlauf nachlauf) {
     if (!nachlauf.SetzeBettungsFedern)
         nachlauf.SetzeBettungsFedern = [](CKelfData& m) { bedding::SetzeBettungsFedern(m); };
     if (!nachlauf.RechneBodenspannung)
         nachlauf.RechneBodenspannung = [](CKelfData& m) { bedding::RechneBodenspannung(m); };
-    return FemBerechnen(model, progress, nachlauf);
+    return nachlauf;
+}
+
+int FemBerechnen(CKelfData& model, ProgressDlg* progress) {
+    // The bedding's own steps wherever none are registered: a bedded slab is never solved without
+    // its node springs.
+    return FemBerechnen(model, progress, MitBettungsSchritten(Nachlauf()));
 }
 
 int FemBerechnen(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf) {

@@ -79,9 +79,11 @@ struct FemOptionen {
     std::int64_t Speichergrenze = 0;
 };
 
-// Registers the completing steps for every later run (process-wide, like the work pools).
+// Registers the completing steps for every later run of the calling thread.
 void SetzeFemNachlauf(FemNachlauf nachlauf);
 const FemNachlauf& AktuellerFemNachlauf();
+// The steps with the bedding's own node springs and soil pressure where they have none.
+FemNachlauf MitBettungsSchritten(FemNachlauf nachlauf);
 
 // The calculation with the registered completing steps; where no bedding steps are registered,
 // the bedding's own node springs and soil pressure are used. `progress` may be null; it is
@@ -91,10 +93,10 @@ int FemBerechnen(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nac
 int FemBerechnen(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf,
                  const FemOptionen& optionen);
 
-// The invalid cases of the last run (empty before any run).
+// The invalid cases of the last run of the calling thread (empty before any run).
 const FemUngueltig& LetzteUngueltigeFaelle();
 
-// Wall-clock seconds of the phases of the last run, for benchmarks and logs.
+// Wall-clock seconds of the phases of the last run of the calling thread, for benchmarks and logs.
 struct FemZeiten {
     double Aufbau = 0.0;     // column heights, element stiffnesses, assembly
     double Zerlegung = 0.0;  // supports and factorisations
@@ -102,7 +104,8 @@ struct FemZeiten {
     double Nachlauf = 0.0;   // the completing steps
     double Bemessung = 0.0;  // of which the node design
     int Zerlegungen = 0;     // number of factorisations
-    bool Sparse = false;     // the sparse solver was used
+    double Gleichungsloeser = 0.0;  // of Zerlegung and Loesung: inside the solver (order, factor, solves)
+    bool Sparse = false;            // the sparse solver was used
     std::int64_t Gleichungen = 0;
     std::int64_t Speicherbedarf = 0;  // estimated bytes of the matrix and its factorisation
 };

@@ -104,7 +104,7 @@ CPlattenElement::CPlattenElement() {
 }
 
 CPlattenElement& CPlattenElement::instance() {
-    static CPlattenElement element;
+    thread_local CPlattenElement element;  // one per thread: its settings belong to one run
     return element;
 }
 

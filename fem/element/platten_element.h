@@ -59,7 +59,7 @@ public:
 
     CPlattenElement();
 
-    // The one element object of the program.
+    // The element object of the calling thread (each calculation thread has its own).
     static CPlattenElement& instance();
 
     // Fills the kind table, the scheme table and the constant pool; torsion factor 1.0; no trace.

@@ -33,11 +33,6 @@ constexpr int kErgebnisLaenge = 40;
 constexpr int kKeinAusgabe = -1;
 constexpr int kKnotenJeBlock = 64;  // nodes handed to a thread at a time
 
-BemessungZusammenfassung& Letzte() {
-    static BemessungZusammenfassung z;
-    return z;
-}
-
 // Design code of the design library for the model's code; 0 when the model's code has none.
 int BemNorm(int modellNorm) {
     switch (modellNorm) {
@@ -445,24 +440,14 @@ BemessungZusammenfassung BemessungLinear(CKelfData& model, const design::Materia
                                          ProgressDlg* progress, int threads) {
     const UngueltigerSlot keiner;
     Bemessung b(model, material, progress, false, keiner, threads);
-    Letzte() = b.Ausfuehren();
-    return Letzte();
+    return b.Ausfuehren();
 }
 
 BemessungZusammenfassung BemessungIterativ(CKelfData& model, const design::MaterialQuelle& material,
                                            ProgressDlg* progress, const UngueltigerSlot& ungueltig,
                                            int threads) {
     Bemessung b(model, material, progress, true, ungueltig, threads);
-    Letzte() = b.Ausfuehren();
-    return Letzte();
-}
-
-const BemessungZusammenfassung& LetzteBemessung() {
-    return Letzte();
-}
-
-void LoescheLetzteBemessung() {
-    Letzte() = BemessungZusammenfassung{};
+    return b.Ausfuehren();
 }
 
 std::vector<std::string> ZusammenfassungsZeilen(const BemessungZusammenfassung& z) {

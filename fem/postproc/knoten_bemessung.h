@@ -78,12 +78,6 @@ BemessungZusammenfassung BemessungIterativ(CKelfData& model, const design::Mater
                                            ProgressDlg* progress = nullptr,
                                            const UngueltigerSlot& ungueltig = {}, int threads = 0);
 
-// The summary of the last design of this process (status KeineErgebnisse before any and after
-// LoescheLetzteBemessung). A calculation clears it before it solves, so that a run that stops before
-// the design never shows the summary of an earlier one.
-const BemessungZusammenfassung& LetzteBemessung();
-void LoescheLetzteBemessung();
-
 // Lines for the calculation's summary: the failed nodes, then the largest required reinforcement
 // per face and direction ("As,erf,max unten u = 7.43 cm²/m (Knoten 136)"), locale-independent.
 std::vector<std::string> ZusammenfassungsZeilen(const BemessungZusammenfassung& z);

@@ -4,13 +4,14 @@
 // beam combinations. Header only, for the calculation that runs the driver (it links the driver
 // and kelf_fem_postproc); the bedding's steps (springs, soil pressure) are taken from `basis`.
 //
-// Use, before the driver runs:
+// Use:
 //     if (!fem::postproc::PruefeLastfallGrenze(model)) return <not calculated>;   // > 100 load cases
-//     fem::postproc::LoescheLetzteBemessung();
-//     fem::SetzeFemNachlauf(fem::postproc::NachlaufSchritte(material, progress, bettungsSchritte));
-//     const int code = fem::FemBerechnen(model, progress);
-//     const auto& bemessung = fem::postproc::LetzteBemessung();   // status, failed nodes, As,max
-// `material` and `progress` must outlive every run of the driver with these steps.
+//     fem::postproc::BemessungZusammenfassung bemessung;   // status, failed nodes, As,max
+//     const int code = fem::FemBerechnen(
+//         model, progress, fem::MitBettungsSchritten(fem::postproc::NachlaufSchritte(material, progress, {},
+//         &bemessung)));
+// `material`, `progress` and `bemessung` must outlive every run of the driver with these steps; a
+// run that stops before the design leaves `bemessung` as it was.
 
 #include "fem/driver/fem_berechnen.h"
 #include "fem/postproc/knoten_bemessung.h"
@@ -20,12 +21,17 @@
 namespace fem::postproc {
 
 inline FemNachlauf NachlaufSchritte(const design::MaterialQuelle& material, ProgressDlg* progress = nullptr,
-                                    FemNachlauf basis = {}) {
+                                    FemNachlauf basis = {}, BemessungZusammenfassung* bemessung = nullptr) {
     basis.RechneLagerLinien = [](CKelfData& m) { RechneLagerLinien(m); };
     basis.RechneQuerkraftLagerlinien = [](CKelfData& m) { RechneQuerkraftLagerlinien(m); };
-    basis.BemessungLinear = [&material, progress](CKelfData& m) { BemessungLinear(m, material, progress); };
-    basis.BemessungIterativ = [&material, progress](CKelfData& m, const FemUngueltig& u) {
-        BemessungIterativ(m, material, progress, [&m, &u](int slot) { return u.SlotUngueltig(m, slot); });
+    basis.BemessungLinear = [&material, progress, bemessung](CKelfData& m) {
+        auto z = BemessungLinear(m, material, progress);
+        if (bemessung != nullptr) *bemessung = std::move(z);
+    };
+    basis.BemessungIterativ = [&material, progress, bemessung](CKelfData& m, const FemUngueltig& u) {
+        auto z =
+            BemessungIterativ(m, material, progress, [&m, &u](int slot) { return u.SlotUngueltig(m, slot); });
+        if (bemessung != nullptr) *bemessung = std::move(z);
     };
     basis.UeberlagereBalkenErgebnisse = [](CKelfData& m) { UeberlagereBalkenErgebnisse(m); };
     return basis;

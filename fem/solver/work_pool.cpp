@@ -2,13 +2,14 @@
 
 namespace fem {
 
+// One pair of pools per thread: calculations on different threads never share them.
 WorkPool<std::int32_t>& IntPool() {
-    static WorkPool<std::int32_t> pool;
+    thread_local WorkPool<std::int32_t> pool;
     return pool;
 }
 
 WorkPool<double>& DoublePool() {
-    static WorkPool<double> pool;
+    thread_local WorkPool<double> pool;
     return pool;
 }
 

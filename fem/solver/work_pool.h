@@ -1,6 +1,6 @@
 #pragma once
 // Work pools of the finite-element core: one array of 32-bit ints (`IntPool`) and one of
-// doubles (`DoublePool`), process-wide, addressed by positions counted from 1 (position 0
+// doubles (`DoublePool`) per thread, addressed by positions counted from 1 (position 0
 // exists and is never used). An array "at S" with n entries occupies S .. S+n−1.
 //
 // The routine that uses the matrix utilities allocates the pools (zero-filled) for one run and

@@ -226,8 +226,6 @@ TEST_F(Knotenbemessung, HundertGegenHunderteinsLastfaelle) {
     EXPECT_DOUBLE_EQ(gross.Ergebnis.Get(gross.maxNode + 1, 100, rk::kMxx), 0.0);  // no extremes
     EXPECT_EQ(gross.Grundbewehrung.size(), 5u);
     EXPECT_EQ(ZusammenfassungsZeilen(z).at(0), "Keine Bemessung: mehr als 100 Lastfälle");
-    LoescheLetzteBemessung();
-    EXPECT_EQ(LetzteBemessung().Status, BemessungStatus::KeineErgebnisse);
 }
 
 // A code value without a design code designs nothing and says so.

@@ -18,9 +18,9 @@ namespace {
 
 namespace rk = kelf::results;
 
-
-FemNachlauf Schritte(const design::MaterialQuelle& material) {
-    return NachlaufSchritte(material);
+// The steps with the design summary of the run in `bemessung`.
+FemNachlauf Schritte(const design::MaterialQuelle& material, BemessungZusammenfassung& bemessung) {
+    return NachlaufSchritte(material, nullptr, {}, &bemessung);
 }
 
 // A bedded 6 × 6 m plate under two load cases, the combination 1.35·LC1 + 1.5·LC2. Bedding kind 1
@@ -45,8 +45,11 @@ TEST(NachlaufFem, UeberlagerungGleichDirekterLoesung) {
     CKelfData linear, iterativ;
     BaueGebettet(linear, 1);
     BaueGebettet(iterativ, 2);
-    ASSERT_EQ(FemBerechnen(linear, nullptr, Schritte(material)), kFemFertig);
-    ASSERT_EQ(FemBerechnen(iterativ, nullptr, Schritte(material)), kFemFertig);
+    BemessungZusammenfassung bemessung;
+    ASSERT_EQ(FemBerechnen(linear, nullptr, Schritte(material, bemessung)), kFemFertig);
+    ASSERT_EQ(bemessung.Status, BemessungStatus::Fertig);
+    bemessung = {};
+    ASSERT_EQ(FemBerechnen(iterativ, nullptr, Schritte(material, bemessung)), kFemFertig);
     const int kombination = 3;
     for (int k = 0; k < linear.maxNode; ++k)
         for (int c = 0; c <= rk::kAsTopV; ++c) {
@@ -55,7 +58,7 @@ TEST(NachlaufFem, UeberlagerungGleichDirekterLoesung) {
                         1e-6 * skala)
                 << "node " << k << " comp " << c;
         }
-    EXPECT_EQ(LetzteBemessung().Status, BemessungStatus::Fertig);
+    EXPECT_EQ(bemessung.Status, BemessungStatus::Fertig);
 }
 
 // Simply supported square slab 6 × 6 m, h = 20 cm, uniform 10 kN/m², combination 1.5 × LC1, EC2,
@@ -78,8 +81,8 @@ TEST(NachlaufFem, FreiAufliegendeQuadratplatte) {
     Linienlager(model, "1,2,3,4");
     Flaechenlast(model, 1, 10.0);
     model.Kollektive[1].Formel = "1,5*(1)";
-    ASSERT_EQ(FemBerechnen(model, nullptr, Schritte(material)), kFemFertig);
-    const auto& z = LetzteBemessung();
+    BemessungZusammenfassung z;
+    ASSERT_EQ(FemBerechnen(model, nullptr, Schritte(material, z)), kFemFertig);
     EXPECT_EQ(z.Status, BemessungStatus::Fertig);
     EXPECT_EQ(z.AnzahlFehlerKnoten(), 0);
 

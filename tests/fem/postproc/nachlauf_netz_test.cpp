@@ -152,8 +152,8 @@ TEST_F(NetzLauf, FreiAufliegendeQuadratplatte) {
     int knoten = 0, elemente = 0;
     ASSERT_EQ(GenerateMesh(m, knoten, elemente), MeshStatus::Ok);
     ASSERT_TRUE(PruefeLastfallGrenze(m));
-    ASSERT_EQ(FemBerechnen(m, nullptr, NachlaufSchritte(material)), kFemFertig);
-    const auto& z = LetzteBemessung();
+    BemessungZusammenfassung z;
+    ASSERT_EQ(FemBerechnen(m, nullptr, NachlaufSchritte(material, nullptr, {}, &z)), kFemFertig);
     EXPECT_EQ(z.Status, BemessungStatus::Fertig);
     EXPECT_EQ(z.AnzahlFehlerKnoten(), 0);
 
@@ -201,8 +201,10 @@ TEST_F(NetzLauf, ZweifeldplatteMitGeteiltenKnoten) {
     for (std::size_t k = 0; k < m.FEKnoten.size(); ++k)
         geteilt += m.FEKnoten[k].DOFKnoten != static_cast<int>(k);
     ASSERT_GT(geteilt, 0);
-    ASSERT_EQ(FemBerechnen(m, nullptr, NachlaufSchritte(material)), kFemFertig);
-    EXPECT_EQ(LetzteBemessung().AnzahlFehlerKnoten(), 0);
+    BemessungZusammenfassung z;
+    ASSERT_EQ(FemBerechnen(m, nullptr, NachlaufSchritte(material, nullptr, {}, &z)), kFemFertig);
+    EXPECT_EQ(z.Status, BemessungStatus::Fertig);
+    EXPECT_EQ(z.AnzahlFehlerKnoten(), 0);
     EXPECT_NEAR(LinienlastSumme(m, 0), -720.0, 1e-6 * 720.0);
     // The middle line alone: its reaction per metre at mid-length equals both sides' copies.
     for (const auto& l : m.LagerLinien) {
@@ -233,12 +235,11 @@ TEST_F(NetzLauf, BerechnungseintragAufDokument) {
     ASSERT_TRUE(m.LetzterSchreibStatus.Ok());
 
     const FemNachlauf vorher = AktuellerFemNachlauf();
-    SetzeFemNachlauf(NachlaufSchritte(material));
-    LoescheLetzteBemessung();
+    BemessungZusammenfassung z;
+    SetzeFemNachlauf(NachlaufSchritte(material, nullptr, {}, &z));
     const KelfCalcStatus status = KelfCalc(doc);
     SetzeFemNachlauf(vorher);
     EXPECT_EQ(status, KelfCalcStatus::Fertig);
-    const auto& z = LetzteBemessung();
     EXPECT_EQ(z.Status, BemessungStatus::Fertig);
     EXPECT_EQ(z.AnzahlFehlerKnoten(), 0);
 

@@ -1,0 +1,112 @@
+// `kelf calc` end to end, as a user runs it, on square slabs of about 20,000 and 80,000 nodes
+// (14 × 14 m and 28 × 28 m, 20 cm, EC2 C30/37 B500B, 0.1 m mesh): line supports on the four edges
+// and a column, five load cases (two area loads, three point loads) and four combinations of
+// types 0 … 2. The program is started as a child process (meshing, assembly, solution, node
+// design, saving); its printed phase times are reported as counters. Targets: under 3 s for 20k
+// nodes, under 15 s for 80k nodes.
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "model/kelf_data.h"
+#include "platform/qxdom/qxdom.h"
+#include "tests/fem/mesh/test_modell.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testmodell;
+
+void Platte(CKelfData& d, double a) {
+    Rechteck(d, a, a);
+    Punkt(d, 5, 0.31 * a, 0.42 * a);
+    Punkt(d, 6, 0.70 * a, 0.25 * a);
+    Punkt(d, 7, 0.55 * a, 0.78 * a);
+    Punkt(d, 8, 0.5 * a, 0.5 * a);
+    CKelfRegion& r = *d.GetRegion(1);
+    r.RegionBetonID = 4;
+    r.RegionStahlID = 1;
+    r.RegionCux = r.RegionCox = r.RegionCuy = r.RegionCoy = 3.0f;
+    r.Winkel_xu = 0.0;
+    r.Winkel_xv = 90.0;
+    r.Material.EModulBeton = 33000.0f;
+    r.Material.nue = 0.2f;
+    r.Material.fck = 30.0f;
+    Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
+    Auflager(d, 2, CKelfAuflager::kPunktlager, "8");
+    Last(d, 1, CKelfLast::kFlaechenlast, "1", 1);
+    Last(d, 2, CKelfLast::kFlaechenlast, "1", 2);
+    Last(d, 3, CKelfLast::kPunktlast, "5", 3);
+    Last(d, 4, CKelfLast::kPunktlast, "6", 4);
+    Last(d, 5, CKelfLast::kPunktlast, "7", 5);
+    d.AnzahlLastfaelle = 5;
+    d.Lastfaelle.assign(5, CKelfLastfall{});
+    d.Kollektive.assign(1, CKelfKollektiv{});  // entry 0: the load-case extremum case
+    d.Kollektive.push_back({"1,35*(1)+1,5*(2)", "LK 1", 0});
+    d.Kollektive.push_back({"1,35*(1)+1,5*(2)+1,05*(3)", "LK 2", 1});
+    d.Kollektive.push_back({"1,35*(1)+1,05*(2)+1,5*(4)+1,5*(5)", "LK 3", 2});
+    d.Kollektive.push_back({"1*(1)+1*(2)+1*(3)+1*(4)+1*(5)", "LK 4", 1});
+    d.Norm = 1;  // EC2
+    d.Netzgroesse = 0.1;
+    d.ProgressDlg = 1;
+}
+
+// Seconds of the phase `name` in the printed line "  Zeiten:     Netz 0.41 s, Aufbau ...".
+double Phase(const std::string& ausgabe, const std::string& name) {
+    const std::size_t zeile = ausgabe.find("Zeiten:");
+    if (zeile == std::string::npos) return -1.0;
+    const std::size_t p = ausgabe.find(name + " ", zeile);
+    if (p == std::string::npos) return -1.0;
+    double v = -1.0;
+    std::from_chars(ausgabe.data() + p + name.size() + 1, ausgabe.data() + ausgabe.size(), v);
+    return v;
+}
+
+void BM_KelfCalc(benchmark::State& state) {
+    const double a = static_cast<double>(state.range(0));
+    const fs::path ordner = fs::temp_directory_path() / ("kelf_calc_bench_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    const fs::path pos = ordner / "platte.qxx";
+    const fs::path kelf = fs::path(KELF_BINARY_DIR) / "tools" / "kelf" / "kelf";
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            CKelfData d;
+            Platte(d, a);
+            const QXDOM_HANDLE doc = QXDOM_CreateDoc(pos.string());
+            d.WriteData(doc);
+            QXDOM_SaveDoc(doc);
+            QXDOM_CloseDoc(doc);
+        }
+        const std::string befehl = "'" + kelf.string() + "' calc '" + pos.string() + "' > '" +
+                                   (ordner / "aus.txt").string() + "' 2>&1";
+        state.ResumeTiming();
+        const int rc = std::system(befehl.c_str());
+        state.PauseTiming();
+        std::ifstream in(ordner / "aus.txt");
+        const std::string ausgabe((std::istreambuf_iterator<char>(in)), {});
+        if (!WIFEXITED(rc) || WEXITSTATUS(rc) != 0) state.SkipWithError(ausgabe.c_str());
+        const std::size_t k = ausgabe.find("Knoten:");
+        double knoten = 0.0;
+        if (k != std::string::npos) {
+            const std::size_t z = ausgabe.find_first_of("0123456789", k);
+            std::from_chars(ausgabe.data() + z, ausgabe.data() + ausgabe.size(), knoten);
+        }
+        state.counters["knoten"] = knoten;
+        for (const char* name : {"Netz", "Aufbau", "Lösung", "Bemessung", "Speichern"})
+            state.counters[std::string(name) == "Lösung" ? "loesung_s" : std::string(name) + "_s"] =
+                Phase(ausgabe, name);
+        state.ResumeTiming();
+    }
+    fs::remove_all(ordner);
+}
+BENCHMARK(BM_KelfCalc)->Arg(14)->Arg(28)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
