@@ -36,6 +36,7 @@
 #include "common/position/base_data.h"
 #include "fem/results/ergebnis_feld.h"
 #include "model/bettung.h"
+#include "model/editing/edit_ergebnis.h"
 #include "model/kelf_anbindung.h"
 #include "model/kelf_anbindung_verbund.h"
 #include "model/kelf_auflager.h"
@@ -198,6 +199,67 @@ public:
     // The same for lines, over the lines and the line numbers named by line
     // supports, line loads and beams.
     int NeueLinienNummer() const;
+
+    // The same for regions, over the regions and the region numbers named by
+    // area, volume and temperature loads and by the bedding value sets.
+    int NeueRegionsNummer() const;
+
+    // ---- editing of the geometry (model/editing) ----
+    // Every operation checks first and then applies: a refusal shows its
+    // message, returns it in the result and leaves the model as it was. Numbers
+    // of new records come from NeuePunktNummer, NeueLinienNummer and
+    // NeueRegionsNummer; new records get their own UID (the object id).
+    // A new line from (x1, y1) to (x2, y2): refused when it is shorter than the
+    // same-point distance, lies along an existing line or meets a plate or hole
+    // boundary anywhere but at a shared point; every interior line it crosses
+    // or touches is split at the meeting point and the new line is split there
+    // too (one point at each meeting). Result: the number of the first piece.
+    kelf::EditErgebnis AddLinie(double x1, double y1, double x2, double y2);
+    // The check of AddLinie without changing anything: refused, or the
+    // splits the new line needs.
+    kelf::LinienPruefung CheckNeueLinie(double x1, double y1, double x2, double y2) const;
+    // Splits line |nr| at (x, y), which must lie on it between its ends: the
+    // line ends at the split point (an existing point there is used), a new line
+    // runs on to the old end point, every region that lists the line gets the
+    // new line next to it in its own walking direction, and supports, loads and
+    // beams on the line follow (AddLinieToLinienlager, SplitLinienlasten).
+    // Result: the new line's number.
+    kelf::EditErgebnis SplitLinie(int nr, double x, double y);
+    // Follow-ups of a line split: every line support on the old line also
+    // supports the new one; a constant line load (ends differing by less than
+    // 0.1) is extended to the new line, a varying one is divided at the split
+    // point into two new loads with the value interpolated there.
+    void AddLinieToLinienlager(int alteLinie, int neueLinie);
+    void SplitLinienlasten(int alteLinie, int neueLinie);
+    // Deletes a point that no line uses / a line that no region uses.
+    kelf::EditErgebnis DeletePunkt(int nr);
+    kelf::EditErgebnis DeleteLinie(int nr);
+    // Drops from supports, loads, beams and bedding value sets every number
+    // that names no record any more, and brings Region1 / Region2 of the lines
+    // in line with the regions' line lists.
+    void UpdateReferences();
+    // Clears the drag values; keeps the picked object only when it is picked
+    // again or a support or load delete is running.
+    void ResetSelection(int id);
+    // The last region of the list (appended by the caller as plate, or as hole
+    // with any containing-plate marker) gets the closed polygon (x[i], y[i]) as
+    // its boundary: existing points and the lines joining them are reused, the
+    // rest is made new. A refusal also removes that region record.
+    kelf::EditErgebnis AddRegionFromPolygon(const std::vector<double>& x, const std::vector<double>& y);
+    // The line joining points a and b (either direction); 0 when none does and
+    // a new one may be made; -1 when an existing line lies along the edge.
+    int FindPolygonLinie(const CKelfPunkt* a, const CKelfPunkt* b) const;
+    // Gives the hole to the first plate that holds it strictly inside; 1 when
+    // one did.
+    int FindPlatteForLoch(CKelfRegion& loch);
+    // The first plate whose outline holds the point inside or on its border.
+    CKelfRegion* FindRegionForPunkt(const CKelfPunkt& punkt);
+    // Deletes a plate without holes, or a hole.
+    kelf::EditErgebnis DeletePlatte(int nr);
+    // Divides one plate into two along the polyline (x[i], y[i]): the plate
+    // keeps its number, the new half follows it with the next number, and every
+    // later region number and every reference to them moves up by one.
+    kelf::EditErgebnis SplitPlatte(const std::vector<double>& x, const std::vector<double>& y);
 
     int AnzahlKollektive() const { return static_cast<int>(Kollektive.size()); }
     static bool IstAltesDokument(double version) { return version < kVersionAltesDokument; }

@@ -98,6 +98,15 @@ public:
         return CKelfListPos<T>(items_.back());
     }
 
+    // Inserts a copy of the record directly after `after` (at the end when
+    // `after` is not in the list); returns its position.
+    CKelfListPos<T> InsertAfter(const T* after, const T& record) {
+        auto it = items_.begin();
+        while (it != items_.end() && it->get() != after) ++it;
+        if (it != items_.end()) ++it;
+        return CKelfListPos<T>(*items_.insert(it, std::make_shared<T>(record)));
+    }
+
     T* GetHead() { return items_.empty() ? nullptr : items_.front().get(); }
     T* GetTail() { return items_.empty() ? nullptr : items_.back().get(); }
     const T* GetHead() const { return items_.empty() ? nullptr : items_.front().get(); }
