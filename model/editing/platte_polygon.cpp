@@ -15,6 +15,7 @@
 #include "model/editing/ebenen_geometrie.h"
 #include "model/editing/edit_meldung.h"
 #include "model/editing/neue_datensaetze.h"
+#include "model/editing/punkte_linien.h"
 #include "model/editing/region_umriss.h"
 #include "model/editing/ueberschneidung.h"
 #include "model/kelf_data.h"
@@ -90,9 +91,7 @@ kelf::EditErgebnis CKelfData::AddRegionFromPolygon(const std::vector<double>& x,
     const bool loch = R->IstLoch();
     auto ablehnen = [this, R](const kelf::EditErgebnis& e) {
         Regionen.Remove(R);
-        Redraw2D(0);
-        Redraw3D(0);
-        Anbindung().RefillViews(*this);
+        kelf::ZeigeAenderung(*this);
         return e;
     };
     const std::string_view kUeberschneidet = loch
@@ -253,9 +252,7 @@ kelf::EditErgebnis CKelfData::AddRegionFromPolygon(const std::vector<double>& x,
         R->LochinRegion = Regionen.PosOf(platte);
         platte->RegionHatLoch = 1;
     }
-    Redraw2D(0);
-    Redraw3D(0);
-    Anbindung().RefillViews(*this);
+    kelf::ZeigeAenderung(*this);
     kelf::EditErgebnis e;
     e.nummer = R->RegionsNummer;
     return e;
@@ -309,8 +306,6 @@ kelf::EditErgebnis CKelfData::DeletePlatte(int nr) {
         if (loecher == 1) platte->RegionHatLoch = 0;
     }
     Regionen.Remove(R);
-    Redraw2D(0);
-    Redraw3D(0);
-    Anbindung().RefillViews(*this);
+    kelf::ZeigeAenderung(*this);
     return {};
 }

@@ -35,6 +35,12 @@ void SnapToRaster(double x, double y, double rasterXcm, double rasterYcm, double
     if (ry != nullptr) *ry = AufRaster(y, rasterYcm);
 }
 
+void ZeigeAenderung(CKelfData& model) {
+    model.Redraw2D(0);
+    model.Redraw3D(0);
+    model.Anbindung().RefillViews(model);
+}
+
 bool IstBereichslinie(const CKelfData& model, int linie) {
     if (const CKelfLinie* l = model.GetLinie(linie); l != nullptr && (l->Region1 != 0 || l->Region2 != 0))
         return true;
@@ -176,9 +182,7 @@ kelf::EditErgebnis CKelfData::DeletePunkt(int nr) {
             return kelf::Abgelehnt(
                 "Punkt kann nicht gelöscht werden da er zu einer oder mehreren Linien gehört.");
     Punkte.Remove(p);
-    Redraw2D(0);
-    Redraw3D(0);
-    Anbindung().RefillViews(*this);
+    kelf::ZeigeAenderung(*this);
     return {};
 }
 
@@ -189,9 +193,7 @@ kelf::EditErgebnis CKelfData::DeleteLinie(int nr) {
         return kelf::Abgelehnt(
             "Linie kann nicht gelöscht werden da sie zu einer oder mehreren Bereichen gehört.");
     Linien.Remove(l);
-    Redraw2D(0);
-    Redraw3D(0);
-    Anbindung().RefillViews(*this);
+    kelf::ZeigeAenderung(*this);
     return {};
 }
 

@@ -13,6 +13,10 @@ namespace kelf {
 // not a number) leaves its coordinate as it is.
 void SnapToRaster(double x, double y, double rasterXcm, double rasterYcm, double* rx, double* ry);
 
+// After a change: the 2D and 3D graphics are redrawn and the registered views
+// refill themselves from the model.
+void ZeigeAenderung(CKelfData& model);
+
 // True when the line bounds a region: Region1 or Region2 is set, or a region
 // lists it.
 bool IstBereichslinie(const CKelfData& model, int linie);

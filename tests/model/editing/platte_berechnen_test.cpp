@@ -9,6 +9,7 @@
 
 #include "fem/calc/kelf_calc.h"
 #include "fem/results/ergebnis_komponenten.h"
+#include "tests/fem/calc/beispiel_modell.h"
 #include "tests/model/editing/bearbeitung_fixture.h"
 
 namespace bearbeitung {
@@ -36,23 +37,18 @@ protected:
     std::string alt_;
 };
 
-// A 6 × 4 m plate of 20 cm, C30/37 and B500B after EC2, on line supports along
-// its four edges, under an area load of q = 10 kN/m²; then split along x = 3 and
-// calculated. The split lines must carry the support and both halves the load:
+// A 6 × 4 m plate of the example slab (20 cm, C30/37 and B500B after EC2) drawn
+// anew, on line supports along its four edges, under an area load of
+// q = 10 kN/m²; then split along x = 3 and calculated. The split lines must carry the support and both halves the load:
 // the reactions add up to q · 24 m² = 240 kN.
 TEST_F(PlatteBerechnen, SplitPlateCalculatesAndItsReactionsBalanceTheLoad) {
     if (std::getenv("KELF_TULVAR") == nullptr) GTEST_SKIP() << "KELF_TULVAR not set";
     CKelfData d;
-    CKelfRegion r;
-    r.RegionsNummer = 1;
-    r.RegionDicke = 20.0f;
-    r.Material.EModulBeton = 33000.0f;
-    r.Material.nue = 0.2f;
-    r.Material.fck = 30.0f;
-    r.RegionBetonID = 4;
-    r.RegionStahlID = 1;
-    r.RegionCux = r.RegionCox = r.RegionCuy = r.RegionCoy = 3.0f;
-    r.Winkel_xv = 90.0;
+    // Plate properties and calculation settings of the example slab.
+    CKelfData beispiel;
+    testmodell::Beispiel(beispiel);
+    CKelfRegion r = *beispiel.GetRegion(1);
+    r.RegionMaxLinien = 0;
     d.Regionen.AddTail(r);
     ASSERT_TRUE(d.AddRegionFromPolygon({0, 6, 6, 0, 0}, {0, 0, 4, 4, 0}).ok);
     testmodell::Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
@@ -65,11 +61,11 @@ TEST_F(PlatteBerechnen, SplitPlateCalculatesAndItsReactionsBalanceTheLoad) {
     EXPECT_EQ(d.Auflager.GetHead()->Liste, "1,2,3,4,5,6");
     EXPECT_EQ(d.Lasten.GetHead()->Liste, "1,2");
 
-    d.Netzgroesse = 0.5;
+    d.Netzgroesse = beispiel.Netzgroesse;
     d.AnzahlLastfaelle = 1;
     d.Lastfaelle.assign(1, CKelfLastfall{});
-    d.Norm = 1;
-    d.ProgressDlg = 1;
+    d.Norm = beispiel.Norm;
+    d.ProgressDlg = beispiel.ProgressDlg;
     const QXDOM_HANDLE doc = QXDOM_CreateDoc((tmp_ / "geteilt.qxx").string());
     d.WriteData(doc);
     ASSERT_TRUE(d.LetzterSchreibStatus.Ok());
