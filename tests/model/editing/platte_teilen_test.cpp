@@ -191,3 +191,22 @@ TEST_F(PlatteTeilen, LShapedPlateWithHolesSplitsIntoTwoHalvesHoldingTheirHoles) 
 
 }  // namespace
 }  // namespace bearbeitung
+
+namespace bearbeitung {
+namespace {
+
+// A plate of 100 boundary lines (the bottom edge in 97 pieces): cutting off a
+// corner would leave 101 lines on the other half, so the split is refused.
+TEST_F(PlatteTeilen, NoHalfGetsMoreThan100Lines) {
+    CKelfData d;
+    Platte64(d);
+    for (int k = 95; k >= 0; --k) ASSERT_TRUE(d.SplitLinie(1, 6.0 * (k + 1) / 97.0, 0).ok);
+    ASSERT_EQ(d.GetRegion(1)->RegionMaxLinien, 100);
+    const std::string vorher = Dokument(d);
+    const kelf::EditErgebnis e = Polylinie(d, {{5, 4.5}, {6.5, 3}});
+    EXPECT_NE(e.meldung.find("mehr als 100 Randlinien"), std::string::npos) << e.meldung;
+    EXPECT_EQ(Dokument(d), vorher);
+}
+
+}  // namespace
+}  // namespace bearbeitung
