@@ -256,6 +256,19 @@ kelf::EditErgebnis CKelfData::SplitPlatte(const std::vector<double>& x, const st
                                                   loecher[i]->RegionsNummer));
     }
 
+    // The crossed lines must take their split: a point inside them, and room in
+    // the line list of every region that lists them.
+    for (const Kreuzung& k : kreuzungen) {
+        const CKelfLinie* l = GetLinie(k.linie);
+        if (kelf::GleicherPunkt(k.punkt, kelf::PunktLage(*l->StartPunkt.Get())) ||
+            kelf::GleicherPunkt(k.punkt, kelf::PunktLage(*l->EndPunkt.Get())))
+            return kelf::Abgelehnt(kSchneidetRand);
+        for (const CKelfRegion& r : Regionen)
+            if (Listet(r, k.linie) && r.RegionMaxLinien >= CKelfRegion::kMaxLinien)
+                return kelf::Ablehnung(kelf::EditText(
+                    "Bereich %d hat bereits 100 Randlinien. Teilung nicht möglich.", r.RegionsNummer));
+    }
+
     // Everything checked: split the crossed boundary lines (every region that
     // lists one gets its new half), then the meeting points are points.
     auto treffpunkt = [&](const Treffpunkt& t) -> const CKelfPunkt* {

@@ -196,7 +196,8 @@ namespace bearbeitung {
 namespace {
 
 // A plate of 100 boundary lines (the bottom edge in 97 pieces): cutting off a
-// corner would leave 101 lines on the other half, so the split is refused.
+// corner would leave 101 lines on the other half, and splitting its neighbour
+// would split their shared line; both are refused.
 TEST_F(PlatteTeilen, NoHalfGetsMoreThan100Lines) {
     CKelfData d;
     Platte64(d);
@@ -206,6 +207,12 @@ TEST_F(PlatteTeilen, NoHalfGetsMoreThan100Lines) {
     const kelf::EditErgebnis e = Polylinie(d, {{5, 4.5}, {6.5, 3}});
     EXPECT_NE(e.meldung.find("mehr als 100 Randlinien"), std::string::npos) << e.meldung;
     EXPECT_EQ(Dokument(d), vorher);
+    // Splitting the neighbour would split the shared line, a 101st line of plate 1.
+    ASSERT_TRUE(Polygon(d, {{6, 0}, {6, 4}, {9, 4}, {9, 0}}).ok);
+    const std::string mitNachbar = Dokument(d);
+    const kelf::EditErgebnis n = Polylinie(d, {{5, 2}, {10, 2}});
+    EXPECT_EQ(n.meldung, "Bereich 1 hat bereits 100 Randlinien. Teilung nicht möglich.");
+    EXPECT_EQ(Dokument(d), mitNachbar);
 }
 
 }  // namespace
