@@ -44,21 +44,29 @@ TEST_F(Polygone, APointAtTheOriginThatASupportUsesIsNoPlaceholder) {
 }
 
 TEST_F(Polygone, SecondPlateSharingAnEdgeReusesItsLine) {
-    CKelfData d;
-    ASSERT_TRUE(Polygon(d, Rechteck(0, 0, 4, 3)).ok);
-    // Drawn clockwise, so the shared edge runs the same way as line 2.
-    const kelf::EditErgebnis e = Polygon(d, {{4, 0}, {4, 3}, {7, 3}, {7, 0}});
-    ASSERT_TRUE(e.ok) << e.meldung;
-    EXPECT_EQ(e.nummer, 2);
-    EXPECT_EQ(d.Linien.GetCount(), 7u);
-    EXPECT_EQ(d.GetLinie(2)->Region1, 1);
-    EXPECT_EQ(d.GetLinie(2)->Region2, 2);
-    EXPECT_EQ(Linien(*d.GetRegion(2)), (std::vector<int>{2, 5, 6, 7}));
-    EXPECT_NEAR(Flaeche(d, 2), 9.0, 1e-12);
-    CKelfRegion* r = nullptr;
-    r = d.FindRegionForPunkt(*d.GetPunkt(d.FindPunkt(4, 3)));
-    ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->RegionsNummer, 1);  // on the common line: the earlier plate
+    // Drawn either way round: along line 2 or against it.
+    for (const bool gegen : {false, true}) {
+        SCOPED_TRACE(gegen);
+        CKelfData d;
+        ASSERT_TRUE(Polygon(d, Rechteck(0, 0, 4, 3)).ok);
+        const Ecken ecken =
+            gegen ? Ecken{{4, 3}, {4, 0}, {7, 0}, {7, 3}} : Ecken{{4, 0}, {4, 3}, {7, 3}, {7, 0}};
+        const kelf::EditErgebnis e = Polygon(d, ecken);
+        ASSERT_TRUE(e.ok) << e.meldung;
+        EXPECT_EQ(e.nummer, 2);
+        EXPECT_EQ(d.Linien.GetCount(), 7u);
+        EXPECT_EQ(d.GetLinie(2)->Region1, 1);
+        EXPECT_EQ(d.GetLinie(2)->Region2, 2);
+        EXPECT_EQ(Linien(*d.GetRegion(2)), (std::vector<int>{2, 5, 6, 7}));
+        EXPECT_NEAR(Flaeche(d, 2), 9.0, 1e-12);
+        const CKelfRegion* r = d.FindRegionForPunkt(*d.GetPunkt(d.FindPunkt(4, 3)));
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->RegionsNummer, 1);  // on the common line: the earlier plate
+        // The shared line split: both plates keep closed outlines of their area.
+        ASSERT_TRUE(d.SplitLinie(2, 4, 1).ok);
+        EXPECT_NEAR(Flaeche(d, 1), 12.0, 1e-12);
+        EXPECT_NEAR(Flaeche(d, 2), 9.0, 1e-12);
+    }
 }
 
 // Cases refused: the model is afterwards what it was before the input
