@@ -57,7 +57,7 @@ const CKelfPunkt* Platzhalter(const CKelfData& m) {
 std::vector<kelf::Umriss> LochUmrisse(const CKelfData& m, const CKelfRegion& platte) {
     std::vector<kelf::Umriss> loecher;
     for (const CKelfRegion& r : m.Regionen)
-        if (r.LochinRegion.Get() == &platte) loecher.push_back(kelf::RegionUmriss(m, r));
+        if (r.LochinRegion.Get() == &platte) loecher.push_back(kelf::UmrissVon(m, r));
     return loecher;
 }
 
@@ -144,7 +144,7 @@ kelf::EditErgebnis CKelfData::AddRegionFromPolygon(const std::vector<double>& x,
         // A hole belongs to the plate that holds it; holes never hold holes.
         for (CKelfRegion& r : Regionen) {
             if (&r == R || r.IstLoch()) continue;
-            const kelf::Umriss u = kelf::RegionUmriss(*this, r);
+            const kelf::Umriss u = kelf::UmrissVon(*this, r);
             if (std::all_of(lagen.begin(), lagen.end(),
                             [&u](const EbenenPunkt& p) { return u.StrengInnen(p); })) {
                 platte = &r;
@@ -156,7 +156,7 @@ kelf::EditErgebnis CKelfData::AddRegionFromPolygon(const std::vector<double>& x,
                 kelf::Abgelehnt("Loch liegt nicht vollständig in einer Platte! Loch wird gelöscht!"));
         for (const CKelfRegion& r : Regionen) {
             if (&r == R || !r.IstLoch()) continue;
-            if (kelf::Ueberschneiden(umriss, kelf::RegionUmriss(*this, r), {}))
+            if (kelf::Ueberschneiden(umriss, kelf::UmrissVon(*this, r), {}))
                 return ablehnen(kelf::Ablehnung(
                     kelf::EditText("Loch überschneidet Loch %d! Loch wird gelöscht!", r.RegionsNummer)));
         }
@@ -220,7 +220,7 @@ kelf::EditErgebnis CKelfData::AddRegionFromPolygon(const std::vector<double>& x,
                     : "Platte ist nicht verbunden! Platte wird gelöscht!"));
         for (const CKelfRegion& r : Regionen) {
             if (&r == R || r.IstLoch()) continue;
-            if (kelf::Ueberschneiden(umriss, kelf::RegionUmriss(*this, r), LochUmrisse(*this, r)))
+            if (kelf::Ueberschneiden(umriss, kelf::UmrissVon(*this, r), LochUmrisse(*this, r)))
                 return ablehnen(kelf::Ablehnung(kelf::EditText(
                     "Platte überschneidet Platte %d! Platte wird gelöscht!", r.RegionsNummer)));
         }
@@ -259,11 +259,11 @@ kelf::EditErgebnis CKelfData::AddRegionFromPolygon(const std::vector<double>& x,
 }
 
 int CKelfData::FindPlatteForLoch(CKelfRegion& loch) {
-    const kelf::Umriss u = kelf::RegionUmriss(*this, loch);
+    const kelf::Umriss u = kelf::UmrissVon(*this, loch);
     if (!u.Gueltig()) return 0;
     for (CKelfRegion& r : Regionen) {
         if (&r == &loch || r.IstLoch()) continue;
-        const kelf::Umriss p = kelf::RegionUmriss(*this, r);
+        const kelf::Umriss p = kelf::UmrissVon(*this, r);
         if (std::all_of(u.Ecken().begin(), u.Ecken().end(),
                         [&p](const EbenenPunkt& q) { return p.StrengInnen(q); })) {
             loch.LochinRegion = Regionen.PosOf(&r);
@@ -277,7 +277,7 @@ int CKelfData::FindPlatteForLoch(CKelfRegion& loch) {
 CKelfRegion* CKelfData::FindRegionForPunkt(const CKelfPunkt& punkt) {
     const EbenenPunkt p = kelf::PunktLage(punkt);
     for (CKelfRegion& r : Regionen)
-        if (!r.IstLoch() && kelf::RegionUmriss(*this, r).Innen(p)) return &r;
+        if (!r.IstLoch() && kelf::UmrissVon(*this, r).Innen(p)) return &r;
     return nullptr;
 }
 

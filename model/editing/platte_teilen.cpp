@@ -189,13 +189,13 @@ kelf::EditErgebnis CKelfData::SplitPlatte(const std::vector<double>& x, const st
             if (!amTreffpunkt) return kelf::Abgelehnt(kSchneidetMehr);
         }
     }
-    const kelf::Umriss umriss = kelf::RegionUmriss(*this, *platte);
+    const kelf::Umriss umriss = kelf::UmrissVon(*this, *platte);
     std::vector<CKelfRegion*> loecher;
     std::vector<kelf::Umriss> lochUmrisse;
     for (CKelfRegion& r : Regionen)
         if (r.LochinRegion.Get() == platte) {
             loecher.push_back(&r);
-            lochUmrisse.push_back(kelf::RegionUmriss(*this, r));
+            lochUmrisse.push_back(kelf::UmrissVon(*this, r));
         }
     for (std::size_t i = 0; i + 1 < kette.size(); ++i) {
         const EbenenPunkt mitte = kelf::PunktBei(kette[i], kette[i + 1], 0.5);

@@ -66,7 +66,7 @@ std::vector<const CKelfPunkt*> RegionEckpunkte(const CKelfData& model, const CKe
     return ecken;
 }
 
-Umriss RegionUmriss(const CKelfData& model, const CKelfRegion& region) {
+Umriss UmrissVon(const CKelfData& model, const CKelfRegion& region) {
     std::vector<EbenenPunkt> ecken;
     for (const CKelfPunkt* p : RegionEckpunkte(model, region)) ecken.push_back(PunktLage(*p));
     return Umriss(std::move(ecken));

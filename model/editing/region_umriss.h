@@ -42,6 +42,6 @@ private:
 // The boundary points in outline order; empty when a listed line or one of its
 // points does not exist.
 std::vector<const CKelfPunkt*> RegionEckpunkte(const CKelfData& model, const CKelfRegion& region);
-Umriss RegionUmriss(const CKelfData& model, const CKelfRegion& region);
+Umriss UmrissVon(const CKelfData& model, const CKelfRegion& region);
 
 }  // namespace kelf

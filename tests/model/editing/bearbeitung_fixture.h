@@ -79,7 +79,7 @@ inline std::string Dokument(CKelfData& d) {
 
 inline double Flaeche(const CKelfData& d, int region) {
     const CKelfRegion* r = d.GetRegion(region);
-    return r == nullptr ? 0.0 : kelf::RegionUmriss(d, *r).Flaeche();
+    return r == nullptr ? 0.0 : kelf::UmrissVon(d, *r).Flaeche();
 }
 
 inline std::vector<int> Linien(const CKelfRegion& r) {

@@ -39,8 +39,8 @@ protected:
 
 // A 6 × 4 m plate of the example slab (20 cm, C30/37 and B500B after EC2) drawn
 // anew, on line supports along its four edges, under an area load of
-// q = 10 kN/m²; then split along x = 3 and calculated. The split lines must carry the support and both halves the load:
-// the reactions add up to q · 24 m² = 240 kN.
+// q = 10 kN/m²; then split along x = 3 and calculated. The split lines must carry the support and both halves
+// the load: the reactions add up to q · 24 m² = 240 kN.
 TEST_F(PlatteBerechnen, SplitPlateCalculatesAndItsReactionsBalanceTheLoad) {
     if (std::getenv("KELF_TULVAR") == nullptr) GTEST_SKIP() << "KELF_TULVAR not set";
     CKelfData d;

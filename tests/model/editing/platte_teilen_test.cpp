@@ -124,7 +124,7 @@ TEST_F(PlatteTeilen, RegionNumbersAboveTheSplitPlateMoveUpWithEveryReference) {
     for (int i = 0; i < 6; ++i) d.Grundbewehrung[static_cast<std::size_t>(i)].SchubModus = i;
     d.Robustheit = {{1, 1.0}, {5, 5.0}};
     d.PlattenFilter = 4;
-    const double xs5 = kelf::RegionUmriss(d, *d.GetRegion(5)).Ecken()[0].x;
+    const double xs5 = kelf::UmrissVon(d, *d.GetRegion(5)).Ecken()[0].x;
 
     ASSERT_TRUE(Polylinie(d, {{3, -1}, {3, 3}}).ok);
     std::vector<std::string> lasten;
@@ -140,7 +140,7 @@ TEST_F(PlatteTeilen, RegionNumbersAboveTheSplitPlateMoveUpWithEveryReference) {
     std::vector<int> nummern;
     for (const CKelfRegion& r : d.Regionen) nummern.push_back(r.RegionsNummer);
     EXPECT_EQ(nummern, (std::vector<int>{1, 2, 3, 4, 5, 6}));
-    EXPECT_DOUBLE_EQ(kelf::RegionUmriss(d, *d.GetRegion(6)).Ecken()[0].x, xs5);
+    EXPECT_DOUBLE_EQ(kelf::UmrissVon(d, *d.GetRegion(6)).Ecken()[0].x, xs5);
     // Every line names regions that list it, and every region's outline holds.
     for (const CKelfLinie& l : d.Linien)
         for (const int r : {l.Region1, l.Region2})
