@@ -1,0 +1,27 @@
+#pragma once
+// The events a 2D graph raises to the window that hosts it. A handler left
+// empty ignores its event. Coordinates are drawing units.
+
+#include <cstdint>
+#include <functional>
+
+namespace vistra {
+
+struct Graph2DEvents {
+    // A click into the drawing while a coordinate input runs.
+    std::function<void(double x, double y)> Click;
+    // The object picked last is dragged by (dx, dy) since the previous report.
+    std::function<void(double dx, double dy)> Drag;
+    // An object drawn under pick mode 3 was clicked (its id), or the background (id 0).
+    std::function<void(std::int32_t id, double x, double y, bool, bool)> ObjectPicked;
+    // The user asks to act on the object picked last.
+    std::function<void()> EditObject;
+    // The cursor moved while mouse tracking is on.
+    std::function<void(double x, double y)> MouseMove;
+    // The cursor rests at (x, y), over a pickable object (its id) or not (0).
+    std::function<void(std::int32_t id, double x, double y)> Hover;
+    // A context-menu entry was chosen.
+    std::function<void(std::int32_t command)> MenuCommand;
+};
+
+}  // namespace vistra

@@ -1,0 +1,119 @@
+#include "platform/vistra/hit_test.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/vistra/text_metrics.h"
+
+namespace vistra {
+
+namespace {
+
+double Distance(Pt a, Pt b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+double DistanceToSegment(Pt p, Pt a, Pt b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double len2 = dx * dx + dy * dy;
+    double f = len2 > 0.0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0.0;
+    f = std::clamp(f, 0.0, 1.0);
+    return Distance(p, {a.x + f * dx, a.y + f * dy});
+}
+
+bool NearChain(Pt p, const std::vector<Pt>& pts, bool closed, double tol) {
+    for (std::size_t i = 0; i + 1 < pts.size(); ++i)
+        if (DistanceToSegment(p, pts[i], pts[i + 1]) <= tol) return true;
+    if (closed && pts.size() > 2 && DistanceToSegment(p, pts.back(), pts.front()) <= tol) return true;
+    return pts.size() == 1 && Distance(p, pts[0]) <= tol;
+}
+
+// Even-odd rule over every contour.
+bool Inside(Pt p, const std::vector<std::vector<Pt>>& contours) {
+    bool in = false;
+    for (const auto& c : contours)
+        for (std::size_t i = 0, j = c.size() - 1; i < c.size(); j = i++)
+            if ((c[i].y > p.y) != (c[j].y > p.y) &&
+                p.x < (c[j].x - c[i].x) * (p.y - c[i].y) / (c[j].y - c[i].y) + c[i].x)
+                in = !in;
+    return in;
+}
+
+std::vector<Pt> ToPixels(const std::vector<Pt>& pts, const ViewTransform& view) {
+    std::vector<Pt> out;
+    out.reserve(pts.size());
+    for (const Pt q : pts) out.push_back(view.ToPixel(q));
+    return out;
+}
+
+// Angle of the point on the circle, counter-clockwise in drawing units from the x axis.
+double AngleOf(Pt c, Pt p) {
+    return std::atan2(p.y - c.y, p.x - c.x);
+}
+
+bool WithinSweep(double a, double from, double to) {
+    const double tau = 2.0 * std::numbers::pi;
+    auto norm = [tau](double x) { return std::fmod(std::fmod(x, tau) + tau, tau); };
+    return norm(a - from) <= norm(to - from);
+}
+
+}  // namespace
+
+bool Hits(const Object2D& o, Pt pixel, const ViewTransform& view, double tol) {
+    const Pen& pen = o.ShownPen();
+    switch (o.kind) {
+        case ObjectKind::Line:
+        case ObjectKind::Polyline:
+        case ObjectKind::Arrow:
+        case ObjectKind::Dimension:
+            return NearChain(pixel, ToPixels(o.Points(), view), false, tol);
+        case ObjectKind::Polygon: {
+            std::vector<std::vector<Pt>> px;
+            for (const auto& c : o.contours) px.push_back(ToPixels(c, view));
+            for (const auto& c : px)
+                if (NearChain(pixel, c, true, tol)) return true;
+            return pen.Fills() && Inside(pixel, px);
+        }
+        case ObjectKind::Circle: {
+            const double r = o.radius * view.Scale();
+            const double d = Distance(pixel, view.ToPixel(o.Points()[0]));
+            return (pen.Fills() || r == 0.0) ? d <= r + tol : std::abs(d - r) <= tol;
+        }
+        case ObjectKind::Arc: {
+            const Pt c = o.Points()[0], s = o.Points()[1], e = o.Points()[2];
+            const double r = Distance(c, s) * view.Scale();
+            const double d = Distance(pixel, view.ToPixel(c));
+            const bool full = s.x == e.x && s.y == e.y;
+            if (full && (pen.Fills() || r == 0.0)) return d <= r + tol;
+            if (std::abs(d - r) > tol) return false;
+            return full || WithinSweep(AngleOf(c, view.ToDrawing(pixel)), AngleOf(c, s), AngleOf(c, e));
+        }
+        case ObjectKind::Text: {
+            const double size =
+                o.text.pointSize > 0.0 ? PointsToPixels(o.text.pointSize) : o.text.unitHeight * view.Scale();
+            const TextSize ts = MeasureText(o.text.text, size);
+            const Pt a = view.ToPixel(o.Points()[0]);
+            // Into the text's own axes (x along the text, y up from its lower left corner).
+            const double rad = o.text.angle * std::numbers::pi / 180.0;
+            const double dx = pixel.x - a.x, dy = a.y - pixel.y;
+            const double u = dx * std::cos(rad) + dy * std::sin(rad);
+            const double v = -dx * std::sin(rad) + dy * std::cos(rad);
+            if (u >= -tol && u <= ts.width + tol && v >= -tol && v <= ts.height + tol) return true;
+            return o.contours[0].size() > 1 && NearChain(pixel, ToPixels(o.contours[0], view), false, tol);
+        }
+        case ObjectKind::Field: {
+            const auto& t = o.field->triangles;
+            const Pt q = view.ToDrawing(pixel);
+            for (std::size_t i = 0; i + 9 <= t.size(); i += 9) {
+                const std::vector<std::vector<Pt>> tri{
+                    {{t[i], t[i + 1]}, {t[i + 3], t[i + 4]}, {t[i + 6], t[i + 7]}}};
+                if (Inside(q, tri)) return true;
+            }
+            return false;
+        }
+    }
+    return false;
+}
+
+}  // namespace vistra

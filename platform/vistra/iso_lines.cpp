@@ -1,0 +1,124 @@
+#include "platform/vistra/iso_lines.h"
+
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <unordered_map>
+#include <utility>
+
+namespace vistra {
+
+namespace {
+
+// Numbers the distinct (x, y) of the field's vertices.
+class NodeIndex {
+public:
+    int Of(double x, double y) {
+        const auto [it, added] = ids_.try_emplace({x, y}, static_cast<int>(ids_.size()));
+        return it->second;
+    }
+
+private:
+    std::map<std::pair<double, double>, int> ids_;
+};
+
+using EdgeKey = std::uint64_t;
+EdgeKey KeyOf(int a, int b) {
+    if (a > b) std::swap(a, b);
+    return (static_cast<EdgeKey>(static_cast<std::uint32_t>(a)) << 32) | static_cast<std::uint32_t>(b);
+}
+
+struct Segment {
+    EdgeKey edge[2];
+    Pt point[2];
+    bool used = false;
+};
+
+}  // namespace
+
+std::vector<IsoLine> ExtractIsoLines(std::span<const double> t, double level) {
+    std::vector<IsoLine> lines;
+    if (!std::isfinite(level)) return lines;
+    NodeIndex nodes;
+    std::vector<Segment> segments;
+    for (std::size_t i = 0; i + 9 <= t.size(); i += 9) {
+        bool finite = true;
+        for (int k = 0; k < 9; ++k) finite = finite && std::isfinite(t[i + k]);
+        if (!finite) continue;
+        int id[3];
+        double v[3];
+        Pt p[3];
+        for (int k = 0; k < 3; ++k) {
+            p[k] = {t[i + 3 * k], t[i + 3 * k + 1]};
+            v[k] = t[i + 3 * k + 2];
+            id[k] = nodes.Of(p[k].x, p[k].y);
+        }
+        Segment s{};
+        int found = 0;
+        for (int k = 0; k < 3 && found < 2; ++k) {
+            const int a = k, b = (k + 1) % 3;
+            const bool aboveA = v[a] >= level, aboveB = v[b] >= level;
+            if (aboveA == aboveB || id[a] == id[b]) continue;
+            const double f = (level - v[a]) / (v[b] - v[a]);
+            s.edge[found] = KeyOf(id[a], id[b]);
+            s.point[found] = {p[a].x + f * (p[b].x - p[a].x), p[a].y + f * (p[b].y - p[a].y)};
+            ++found;
+        }
+        if (found == 2) segments.push_back(s);
+    }
+    // Each crossed edge joins at most two segments (one per triangle on either side).
+    std::unordered_multimap<EdgeKey, std::size_t> byEdge;
+    for (std::size_t i = 0; i < segments.size(); ++i)
+        for (const EdgeKey e : segments[i].edge) byEdge.emplace(e, i);
+    auto next = [&](EdgeKey e, std::size_t from) -> std::ptrdiff_t {
+        auto [lo, hi] = byEdge.equal_range(e);
+        for (auto it = lo; it != hi; ++it)
+            if (it->second != from && !segments[it->second].used)
+                return static_cast<std::ptrdiff_t>(it->second);
+        return -1;
+    };
+    for (std::size_t start = 0; start < segments.size(); ++start) {
+        if (segments[start].used) continue;
+        segments[start].used = true;
+        // Walk forward from edge 1, then backward from edge 0, so an open line is found whole.
+        std::vector<Pt> forward{segments[start].point[0], segments[start].point[1]};
+        EdgeKey end = segments[start].edge[1];
+        std::size_t cur = start;
+        bool closed = false;
+        for (;;) {
+            const std::ptrdiff_t n = next(end, cur);
+            if (n < 0) break;
+            Segment& s = segments[static_cast<std::size_t>(n)];
+            s.used = true;
+            const int in = s.edge[0] == end ? 0 : 1;
+            forward.push_back(s.point[1 - in]);
+            end = s.edge[1 - in];
+            cur = static_cast<std::size_t>(n);
+            if (end == segments[start].edge[0]) {
+                closed = true;
+                forward.back() = forward.front();
+                break;
+            }
+        }
+        if (!closed) {
+            std::vector<Pt> backward;
+            EdgeKey b = segments[start].edge[0];
+            cur = start;
+            for (;;) {
+                const std::ptrdiff_t n = next(b, cur);
+                if (n < 0) break;
+                Segment& s = segments[static_cast<std::size_t>(n)];
+                s.used = true;
+                const int in = s.edge[0] == b ? 0 : 1;
+                backward.push_back(s.point[1 - in]);
+                b = s.edge[1 - in];
+                cur = static_cast<std::size_t>(n);
+            }
+            forward.insert(forward.begin(), backward.rbegin(), backward.rend());
+        }
+        lines.push_back({std::move(forward), closed});
+    }
+    return lines;
+}
+
+}  // namespace vistra

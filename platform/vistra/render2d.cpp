@@ -1,0 +1,372 @@
+#include "platform/vistra/render2d.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/vistra/color.h"
+#include "platform/vistra/field_bands.h"
+#include "platform/vistra/iso_lines.h"
+#include "platform/vistra/number_format.h"
+#include "platform/vistra/scene2d.h"
+#include "platform/vistra/text_metrics.h"
+
+namespace vistra {
+
+namespace {
+
+constexpr double kDotRadius = 1.5;  // pixels, for circles of radius 0
+constexpr double kPi = std::numbers::pi;
+
+void SetColour(cairo_t* cr, std::int32_t colour) {
+    const Rgb c = ToRgb(colour);
+    cairo_set_source_rgb(cr, c.r, c.g, c.b);
+}
+
+void SetLineStyle(cairo_t* cr, std::int32_t style) {
+    static constexpr double kDash[] = {6.0, 3.0};
+    static constexpr double kDashDot[] = {6.0, 2.0, 1.5, 2.0};
+    static constexpr double kDashDotDot[] = {6.0, 2.0, 1.5, 2.0, 1.5, 2.0};
+    switch (style) {
+        case 1:
+            cairo_set_dash(cr, kDash, 2, 0.0);
+            break;
+        case 3:
+            cairo_set_dash(cr, kDashDot, 4, 0.0);
+            break;
+        case 4:
+            cairo_set_dash(cr, kDashDotDot, 6, 0.0);
+            break;
+        default:
+            cairo_set_dash(cr, nullptr, 0, 0.0);
+    }
+}
+
+// Centre of the device pixel under a point, so that thin strokes cover whole pixels.
+Pt Snapped(cairo_t* cr, Pt p) {
+    cairo_user_to_device(cr, &p.x, &p.y);
+    p = {std::floor(p.x) + 0.5, std::floor(p.y) + 0.5};
+    cairo_device_to_user(cr, &p.x, &p.y);
+    return p;
+}
+
+void PathThrough(cairo_t* cr, const std::vector<Pt>& pts, const ViewTransform& view, bool closed,
+                 bool snap = true) {
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        const Pt p = snap ? Snapped(cr, view.ToPixel(pts[i])) : view.ToPixel(pts[i]);
+        if (i == 0)
+            cairo_move_to(cr, p.x, p.y);
+        else
+            cairo_line_to(cr, p.x, p.y);
+    }
+    if (closed) cairo_close_path(cr);
+}
+
+// Screen angle (cairo, radians) of a drawing-unit angle in degrees, for texts: never mirrored.
+double ScreenTextAngle(double degrees, const ViewTransform& view) {
+    return view.KeepsOrientation() ? -degrees : degrees;
+}
+
+double TextPixels(const TextData& t, const ViewTransform& view, double fontScale) {
+    if (t.pointSize > 0.0) return PointsToPixels(t.pointSize) / std::max(fontScale, 1e-6);
+    return t.unitHeight * view.Scale();
+}
+
+void DrawTextAt(cairo_t* cr, Pt pixel, const std::string& text, double size, double screenDeg) {
+    cairo_move_to(cr, pixel.x, pixel.y);
+    ShowText(cr, text, size, screenDeg);
+}
+
+void DrawCircleShape(cairo_t* cr, Pt c, double r, bool fill) {
+    cairo_new_sub_path(cr);
+    if (r <= 0.0) {
+        cairo_arc(cr, c.x, c.y, kDotRadius, 0.0, 2.0 * kPi);
+        cairo_fill(cr);
+        return;
+    }
+    cairo_arc(cr, c.x, c.y, r, 0.0, 2.0 * kPi);
+    if (fill)
+        cairo_fill(cr);
+    else
+        cairo_stroke(cr);
+}
+
+void DrawArc(cairo_t* cr, const Object2D& o, const ViewTransform& view) {
+    const Pt c = view.ToPixel(o.Points()[0]), s = view.ToPixel(o.Points()[1]),
+             e = view.ToPixel(o.Points()[2]);
+    const double r = std::hypot(s.x - c.x, s.y - c.y);
+    if (o.Points()[1].x == o.Points()[2].x && o.Points()[1].y == o.Points()[2].y) {
+        DrawCircleShape(cr, c, r, o.ShownPen().Fills());
+        return;
+    }
+    const double a1 = std::atan2(s.y - c.y, s.x - c.x), a2 = std::atan2(e.y - c.y, e.x - c.x);
+    cairo_new_sub_path(cr);
+    if (view.KeepsOrientation())
+        cairo_arc(cr, c.x, c.y, r, a1, a2);
+    else
+        cairo_arc_negative(cr, c.x, c.y, r, a1, a2);
+    cairo_stroke(cr);
+}
+
+void DrawArrowHead(cairo_t* cr, Pt from, Pt tip, double length) {
+    const double d = std::hypot(tip.x - from.x, tip.y - from.y);
+    if (d == 0.0) return;
+    const double ux = (tip.x - from.x) / d, uy = (tip.y - from.y) / d;
+    const double w = 0.35 * length;
+    cairo_move_to(cr, tip.x, tip.y);
+    cairo_line_to(cr, tip.x - ux * length - uy * w, tip.y - uy * length + ux * w);
+    cairo_line_to(cr, tip.x - ux * length + uy * w, tip.y - uy * length - ux * w);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+void DrawDimension(cairo_t* cr, const Object2D& o, const ViewTransform& view, double fontScale) {
+    const Pt p1 = o.Points()[0], p2 = o.Points()[1], d = o.direction;
+    const Pt n{-d.y, d.x};
+    const double along = (p2.x - p1.x) * d.x + (p2.y - p1.y) * d.y;
+    const Pt a{p1.x + n.x * o.offset, p1.y + n.y * o.offset};
+    const Pt b{a.x + d.x * along, a.y + d.y * along};
+    const Pt pa = view.ToPixel(a), pb = view.ToPixel(b);
+    const Pt q1 = view.ToPixel(p1), q2 = view.ToPixel(p2);
+    cairo_move_to(cr, q1.x, q1.y);
+    cairo_line_to(cr, pa.x, pa.y);
+    cairo_move_to(cr, q2.x, q2.y);
+    cairo_line_to(cr, pb.x, pb.y);
+    cairo_move_to(cr, pa.x, pa.y);
+    cairo_line_to(cr, pb.x, pb.y);
+    // Oblique ticks at both ends.
+    const double len = std::hypot(pb.x - pa.x, pb.y - pa.y);
+    const double ux = len > 0.0 ? (pb.x - pa.x) / len : 1.0, uy = len > 0.0 ? (pb.y - pa.y) / len : 0.0;
+    for (const Pt t : {pa, pb}) {
+        cairo_move_to(cr, t.x - 3.0 * (ux - uy), t.y - 3.0 * (uy + ux));
+        cairo_line_to(cr, t.x + 3.0 * (ux - uy), t.y + 3.0 * (uy + ux));
+    }
+    cairo_stroke(cr);
+    // The text centred over the line, upright.
+    double angle = std::atan2(-(pb.y - pa.y), pb.x - pa.x) * 180.0 / kPi;
+    double rx = ux, ry = uy;
+    if (angle > 90.0 || angle <= -90.0) angle += angle > 0.0 ? -180.0 : 180.0, rx = -ux, ry = -uy;
+    const double size = TextPixels(o.text, view, fontScale);
+    const TextSize ts = MeasureText(o.text.text, size);
+    // Screen normal that points "up" relative to the text.
+    const double nx = ry, ny = -rx;
+    const bool far = o.side == 0;
+    const Pt farSide{pa.x - (q1.x - pa.x), pa.y - (q1.y - pa.y)};
+    const double dot = (farSide.x - pa.x) * nx + (farSide.y - pa.y) * ny;
+    const double sign = (dot >= 0.0) == far ? 1.0 : -1.0;
+    const double lift = sign > 0.0 ? 2.0 : -(2.0 + ts.height);
+    const Pt mid{0.5 * (pa.x + pb.x), 0.5 * (pa.y + pb.y)};
+    const Pt at{mid.x - rx * ts.width / 2.0 + nx * lift, mid.y - ry * ts.width / 2.0 + ny * lift};
+    DrawTextAt(cr, at, o.text.text, size, angle);
+}
+
+// Iso lines at the band boundaries with their value labels along them.
+void DrawFieldLabels(cairo_t* cr, const FieldData& f, const ViewTransform& view) {
+    if (!(f.vMax > f.vMin) || f.bands < 2) return;
+    const double size = f.labelHeight * view.Scale();
+    for (int k = 1; k < f.bands; ++k) {
+        const double level = f.vMin + k * (f.vMax - f.vMin) / f.bands;
+        const std::string label = FormatNumber(f.numberFormat, level);
+        cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+        cairo_set_line_width(cr, 0.75);
+        for (const IsoLine& line : ExtractIsoLines(f.triangles, level)) {
+            PathThrough(cr, line.points, view, false);
+            cairo_stroke(cr);
+            if (!(f.labelSpacing > 0.0) || !(size > 0.0)) continue;
+            double next = 0.5 * f.labelSpacing, walked = 0.0;
+            for (std::size_t i = 0; i + 1 < line.points.size(); ++i) {
+                const Pt a = line.points[i], b = line.points[i + 1];
+                const double seg = std::hypot(b.x - a.x, b.y - a.y);
+                while (seg > 0.0 && walked + seg >= next) {
+                    const double t = (next - walked) / seg;
+                    const Pt at = view.ToPixel({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
+                    const Pt pa = view.ToPixel(a), pb = view.ToPixel(b);
+                    double deg = std::atan2(-(pb.y - pa.y), pb.x - pa.x) * 180.0 / kPi;
+                    if (deg > 90.0) deg -= 180.0;
+                    if (deg <= -90.0) deg += 180.0;
+                    DrawTextAt(cr, at, label, size, deg);
+                    next += f.labelSpacing;
+                }
+                walked += seg;
+            }
+        }
+    }
+}
+
+void DrawField(cairo_t* cr, const FieldData& f, const ViewTransform& view) {
+    const auto& t = f.triangles;
+    if (f.smooth) {
+        cairo_pattern_t* mesh = cairo_pattern_create_mesh();
+        const double range = f.vMax - f.vMin;
+        for (std::size_t i = 0; i + 9 <= t.size(); i += 9) {
+            cairo_mesh_pattern_begin_patch(mesh);
+            for (int k = 0; k < 3; ++k) {
+                const Pt p = view.ToPixel({t[i + 3 * k], t[i + 3 * k + 1]});
+                if (k == 0)
+                    cairo_mesh_pattern_move_to(mesh, p.x, p.y);
+                else
+                    cairo_mesh_pattern_line_to(mesh, p.x, p.y);
+            }
+            for (int k = 0; k < 3; ++k) {
+                const double v = range > 0.0 ? (t[i + 3 * k + 2] - f.vMin) / range : 0.0;
+                const Rgb c = RampColour(v, f.grey);
+                cairo_mesh_pattern_set_corner_color_rgb(mesh, static_cast<unsigned>(k), c.r, c.g, c.b);
+            }
+            cairo_mesh_pattern_end_patch(mesh);
+        }
+        cairo_set_source(cr, mesh);
+        cairo_paint(cr);
+        cairo_pattern_destroy(mesh);
+        return;
+    }
+    // One path per band, every piece turned the same way, so the band fills as one area without seams.
+    std::vector<std::vector<Pt>> pieces;
+    std::vector<int> bandOf;
+    for (std::size_t i = 0; i + 9 <= t.size(); i += 9)
+        SplitIntoBands(std::span<const double, 9>(t.data() + i, 9), f.vMin, f.vMax, f.bands,
+                       [&](int band, std::span<const Pt> polygon) {
+                           pieces.emplace_back(polygon.begin(), polygon.end());
+                           bandOf.push_back(band);
+                       });
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    for (int band = 0; band < f.bands; ++band) {
+        bool any = false;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            if (bandOf[i] != band) continue;
+            std::vector<Pt> px;
+            px.reserve(pieces[i].size());
+            for (const Pt p : pieces[i]) px.push_back(view.ToPixel(p));
+            double area = 0.0;
+            for (std::size_t k = 0; k < px.size(); ++k) {
+                const Pt a = px[k], b = px[(k + 1) % px.size()];
+                area += a.x * b.y - b.x * a.y;
+            }
+            if (area < 0.0) std::reverse(px.begin(), px.end());
+            cairo_move_to(cr, px[0].x, px[0].y);
+            for (std::size_t k = 1; k < px.size(); ++k) cairo_line_to(cr, px[k].x, px[k].y);
+            cairo_close_path(cr);
+            any = true;
+        }
+        if (!any) continue;
+        SetColour(cr, BandColour(band, f.bands, f.grey));
+        cairo_fill(cr);
+    }
+}
+
+void DrawObject(cairo_t* cr, const Object2D& o, const ViewTransform& view, double fontScale) {
+    const Pen& pen = o.ShownPen();
+    SetColour(cr, pen.colour);
+    SetLineStyle(cr, pen.lineStyle);
+    cairo_set_line_width(cr, o.highlighted ? 2.0 : 1.0);
+    switch (o.kind) {
+        case ObjectKind::Line:
+        case ObjectKind::Polyline:
+            PathThrough(cr, o.Points(), view, false);
+            cairo_stroke(cr);
+            break;
+        case ObjectKind::Polygon:
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            for (const auto& c : o.contours) PathThrough(cr, c, view, true, !pen.Fills());
+            if (pen.Fills())
+                cairo_fill(cr);
+            else
+                cairo_stroke(cr);
+            break;
+        case ObjectKind::Circle:
+            DrawCircleShape(cr, view.ToPixel(o.Points()[0]), o.radius * view.Scale(), pen.Fills());
+            break;
+        case ObjectKind::Arc:
+            DrawArc(cr, o, view);
+            break;
+        case ObjectKind::Arrow: {
+            const Pt a = view.ToPixel(o.Points()[0]), b = view.ToPixel(o.Points()[1]);
+            cairo_move_to(cr, a.x, a.y);
+            cairo_line_to(cr, b.x, b.y);
+            cairo_stroke(cr);
+            SetLineStyle(cr, 0);
+            DrawArrowHead(cr, a, b, o.headSize > 0.0 ? o.headSize * view.Scale() : 8.0);
+            break;
+        }
+        case ObjectKind::Text:
+            if (o.contours[0].size() > 1) {
+                PathThrough(cr, {o.contours[0][1], o.contours[0][0]}, view, false);
+                cairo_stroke(cr);
+            }
+            DrawTextAt(cr, view.ToPixel(o.Points()[0]), o.text.text, TextPixels(o.text, view, fontScale),
+                       ScreenTextAngle(o.text.angle, view));
+            break;
+        case ObjectKind::Dimension:
+            DrawDimension(cr, o, view, fontScale);
+            break;
+        case ObjectKind::Field:
+            DrawField(cr, *o.field, view);
+            if (o.field->labelled) DrawFieldLabels(cr, *o.field, view);
+            break;
+    }
+    cairo_new_path(cr);
+}
+
+void DrawAxes(cairo_t* cr, const Scene2D& scene, const ViewTransform& view) {
+    const Axes& axes = scene.AxesShown();
+    if (!axes.shown) return;
+    const CoordinateSystem& cs = scene.Coordinates();
+    const Pt origin{30.0, view.Height() - 30.0};
+    cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+    cairo_set_line_width(cr, 1.0);
+    SetLineStyle(cr, 0);
+    const struct {
+        double dx, dy;
+        const std::string& label;
+    } arms[] = {{cs.xx, cs.xy, axes.xLabel}, {cs.yx, cs.yy, axes.yLabel}};
+    for (const auto& arm : arms) {
+        const double len = std::hypot(arm.dx, arm.dy);
+        if (len == 0.0) continue;
+        const Pt tip{origin.x + 25.0 * arm.dx / len, origin.y + 25.0 * arm.dy / len};
+        cairo_move_to(cr, origin.x, origin.y);
+        cairo_line_to(cr, tip.x, tip.y);
+        cairo_stroke(cr);
+        DrawArrowHead(cr, origin, tip, 6.0);
+        DrawTextAt(cr, {tip.x + 3.0, tip.y + 4.0}, arm.label, PointsToPixels(8.0), 0.0);
+    }
+}
+
+void DrawInputAids(cairo_t* cr, const Scene2D& scene, const ViewTransform& view) {
+    SetLineStyle(cr, 1);
+    cairo_set_line_width(cr, 1.0);
+    if (const auto& rubber = scene.RubberLine()) {
+        const Pt a = view.ToPixel(rubber->first), b = view.ToPixel(rubber->second);
+        cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
+        cairo_move_to(cr, a.x, a.y);
+        cairo_line_to(cr, b.x, b.y);
+        cairo_stroke(cr);
+    }
+    SetLineStyle(cr, 0);
+    if (scene.Snap().kind != 0) {
+        const Pt p = view.ToPixel(scene.Snap().at);
+        cairo_set_source_rgb(cr, 1.0, 0.0, 1.0);
+        cairo_rectangle(cr, p.x - 4.0, p.y - 4.0, 8.0, 8.0);
+        cairo_stroke(cr);
+    }
+}
+
+}  // namespace
+
+void Render2D(const Scene2D& scene, cairo_t* cr, const ViewTransform& view, double fontScale) {
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+    cairo_rectangle(cr, 0.0, 0.0, view.Width(), view.Height());
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0.0, 0.0, view.Width(), view.Height());
+    cairo_clip(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    for (const Object2D& o : scene.Objects())
+        if (scene.LayerShown(o.layer)) DrawObject(cr, o, view, fontScale);
+    DrawAxes(cr, scene, view);
+    DrawInputAids(cr, scene, view);
+    cairo_restore(cr);
+}
+
+}  // namespace vistra

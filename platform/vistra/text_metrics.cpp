@@ -1,0 +1,75 @@
+#include "platform/vistra/text_metrics.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <memory>
+
+namespace vistra {
+
+namespace {
+
+template <typename T, void (*F)(T*)>
+struct Deleter {
+    void operator()(T* p) const {
+        if (p) F(p);
+    }
+};
+using SurfacePtr = std::unique_ptr<cairo_surface_t, Deleter<cairo_surface_t, cairo_surface_destroy>>;
+using CairoPtr = std::unique_ptr<cairo_t, Deleter<cairo_t, cairo_destroy>>;
+void UnrefObject(PangoLayout* p) {
+    g_object_unref(p);
+}
+using LayoutPtr = std::unique_ptr<PangoLayout, Deleter<PangoLayout, UnrefObject>>;
+
+// A layout of the text in the graphs' font, metrics unhinted.
+LayoutPtr MakeLayout(cairo_t* cr, const std::string& text, double pixelSize) {
+    LayoutPtr layout(pango_cairo_create_layout(cr));
+    PangoContext* context = pango_layout_get_context(layout.get());
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    pango_cairo_context_set_resolution(context, 96.0);
+    pango_layout_context_changed(layout.get());
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, kFontFamily);
+    pango_font_description_set_absolute_size(font, pixelSize * PANGO_SCALE);
+    pango_layout_set_font_description(layout.get(), font);
+    pango_font_description_free(font);
+    pango_layout_set_text(layout.get(), text.c_str(), static_cast<int>(text.size()));
+    return layout;
+}
+
+}  // namespace
+
+TextSize MeasureText(const std::string& text, double pixelSize) {
+    if (!(pixelSize > 0.0) || text.empty()) return {};
+    // A one-pixel surface gives pango a context without any window.
+    static thread_local SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
+    static thread_local CairoPtr cr(cairo_create(surface.get()));
+    const LayoutPtr layout = MakeLayout(cr.get(), text, pixelSize);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout.get(), nullptr, &logical);
+    return {static_cast<double>(logical.width) / PANGO_SCALE,
+            static_cast<double>(logical.height) / PANGO_SCALE};
+}
+
+void ShowText(cairo_t* cr, const std::string& text, double pixelSize, double angleDeg) {
+    if (!(pixelSize > 0.0) || text.empty()) return;
+    const LayoutPtr layout = MakeLayout(cr, text, pixelSize);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout.get(), nullptr, &logical);
+    cairo_save(cr);
+    double x, y;
+    cairo_get_current_point(cr, &x, &y);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, -angleDeg * G_PI / 180.0);
+    cairo_move_to(cr, 0.0, -static_cast<double>(logical.height) / PANGO_SCALE);
+    pango_cairo_show_layout(cr, layout.get());
+    cairo_restore(cr);
+    cairo_new_path(cr);
+}
+
+}  // namespace vistra

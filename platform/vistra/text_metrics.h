@@ -1,0 +1,34 @@
+#pragma once
+// Text through pango: the one font family of the graphs, the size of a text
+// measured with the real font metrics, and a laid-out text ready to draw.
+//
+// Sizes are pixels at 96 pixels per inch (a point is 96/72 pixels). Hinting is
+// off so the same text has the same width on every machine and at every
+// resolution (a picture at 300 dpi is the 96-dpi layout scaled).
+
+#include <string>
+
+typedef struct _cairo cairo_t;
+
+namespace vistra {
+
+// Liberation Sans has the advances of the usual Windows sans-serif font.
+inline constexpr const char* kFontFamily = "Liberation Sans";
+
+constexpr double PointsToPixels(double points) {
+    return points * 96.0 / 72.0;
+}
+
+struct TextSize {
+    double width = 0.0;   // pixels
+    double height = 0.0;  // pixels, the line's logical height
+};
+
+// Size of a single-line text whose font is `pixelSize` pixels (em height).
+TextSize MeasureText(const std::string& text, double pixelSize);
+
+// Draws the text with its lower left corner at the current point of `cr`, in the current colour,
+// rotated by `angleDeg` counter-clockwise on the screen.
+void ShowText(cairo_t* cr, const std::string& text, double pixelSize, double angleDeg);
+
+}  // namespace vistra

@@ -1,0 +1,248 @@
+// The retained 2D scene: pick brackets, delete and highlight by id, fit-all,
+// refused input, events, text widths without a window.
+
+#include "platform/vistra/scene2d.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "platform/vistra/color.h"
+
+namespace {
+
+using vistra::Scene2D;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Squares of 1 × 1 at x = 0, 2, 4, 6 under different pick brackets, in a 10 × 2 window.
+void DrawPickFixture(Scene2D& s) {
+    s.SetCoordinateSystem(0, 0, 1, 0, 0, -1);
+    s.SetViewWindow(-1, -1, 9, 3);
+    s.SetPen(0x00FF00, 0, 0, false);
+    s.SetPickId(10, 3);
+    s.DrawRectangle(0, 0, 1, 1);  // pickable
+    s.SetPickId(11, 0);
+    s.DrawRectangle(2, 0, 3, 1);  // delete/highlight only
+    s.SetPickId(1, 3);
+    s.DrawRectangle(4, 0, 5, 1);  // running input: never picked
+    s.SetPickId(0, 0);
+    s.DrawRectangle(6, 0, 7, 1);  // outside every bracket
+    s.SetPickId(12, 3);
+    s.DrawLine(0, 2, 7, 2);  // pickable line
+    s.SetPickId(0, 0);
+}
+
+TEST(Scene2DPick, OnlyModeThreeObjectsAreHitWithTheirId) {
+    Scene2D s;
+    DrawPickFixture(s);
+    struct Case {
+        double x, y;
+        std::int32_t id;
+    } cases[] = {
+        {0.5, 0.5, 10},  {2.5, 0.5, 0}, {4.5, 0.5, 0}, {6.5, 0.5, 0}, {3.5, 2.0, 12},  // on the line
+        {3.5, 2.01, 12},  // within the pixel tolerance
+        {8.0, 0.5, 0},    // background
+    };
+    for (const Case& c : cases) EXPECT_EQ(s.PickAt(c.x, c.y), c.id) << c.x << ", " << c.y;
+}
+
+TEST(Scene2DPick, TopmostObjectWinsAndOutlinesAreHitOnlyNearTheirEdge) {
+    Scene2D s;
+    s.SetViewWindow(-1, -1, 11, 11);
+    s.SetPen(0xFF, 0, 0, false);
+    s.SetPickId(20, 3);
+    s.DrawRectangle(0, 0, 10, 10);
+    s.SetPickId(21, 3);
+    s.DrawCircle(5, 5, 1);  // filled, drawn later: on top
+    s.SetPen(0, 0, 3, false);
+    s.SetPickId(22, 3);
+    s.DrawCircle(8, 8, 1);  // outline
+    EXPECT_EQ(s.PickAt(5, 5), 21);
+    EXPECT_EQ(s.PickAt(2, 2), 20);
+    EXPECT_EQ(s.PickAt(9, 8), 22);
+    EXPECT_EQ(s.PickAt(8, 8), 20);  // inside the outlined circle: the plate below
+}
+
+TEST(Scene2DPick, HoleOfAPolygonIsNotPartOfIt) {
+    Scene2D s;
+    s.SetViewWindow(-1, -1, 11, 11);
+    s.SetPen(0xFF, 0, 0, false);
+    s.SetPickId(30, 3);
+    const std::vector<std::int32_t> counts{4, 4};
+    const std::vector<double> x{0, 10, 10, 0, 4, 6, 6, 4}, y{0, 0, 10, 10, 4, 4, 6, 6};
+    s.DrawPolygonWithHoles(counts, x, y);
+    EXPECT_EQ(s.PickAt(2, 2), 30);
+    EXPECT_EQ(s.PickAt(5, 5), 0);
+}
+
+TEST(Scene2DIds, DeleteRemovesOnlyObjectsOfTheId) {
+    Scene2D s;
+    DrawPickFixture(s);
+    const auto before = s.Objects().size();
+    s.DeleteObjects(11);
+    ASSERT_EQ(s.Objects().size(), before - 1);
+    for (const auto& o : s.Objects()) EXPECT_NE(o.pickId, 11);
+    EXPECT_EQ(s.PickAt(0.5, 0.5), 10);
+    s.DeleteObjects(99);  // no such id
+    EXPECT_EQ(s.Objects().size(), before - 1);
+}
+
+TEST(Scene2DIds, HighlightRecoloursOnlyThatId) {
+    Scene2D s;
+    DrawPickFixture(s);
+    s.HighlightObject(11, vistra::kSelectionColour, 0, 3);
+    for (const auto& o : s.Objects()) {
+        EXPECT_EQ(o.highlighted, o.pickId == 11);
+        EXPECT_EQ(o.pen.colour, 0x00FF00);
+        if (o.pickId == 11) {
+            EXPECT_EQ(o.ShownPen().colour, vistra::kSelectionColour);
+            EXPECT_EQ(o.ShownPen().fillMode, 3);
+        }
+    }
+    s.Clear();
+    EXPECT_TRUE(s.Objects().empty());
+}
+
+TEST(Scene2DView, FitAllContainsEveryObject) {
+    Scene2D s;
+    s.SetCoordinateSystem(0, 0, 1, 0, 0, -1);
+    s.DrawLine(-3, 1, 2, 1);
+    s.DrawCircle(10, 10, 2);
+    s.DrawText(-5, -7, 0, 9, "A");
+    s.SetViewWindow(0, 0, 0, 0);
+    const vistra::Box w = s.ViewWindow();
+    for (const vistra::Pt p : {vistra::Pt{-3, 1}, {12, 12}, {8, 8}, {-5, -7}}) EXPECT_TRUE(w.Contains(p));
+    // Every such point lands inside the drawing area.
+    const vistra::ViewTransform v = s.View();
+    for (const vistra::Pt p : {vistra::Pt{-3, 1}, {12, 12}, {-5, -7}}) {
+        const vistra::Pt px = v.ToPixel(p);
+        EXPECT_GE(px.x, 0.0);
+        EXPECT_LE(px.x, s.ClientWidth());
+        EXPECT_GE(px.y, 0.0);
+        EXPECT_LE(px.y, s.ClientHeight());
+    }
+}
+
+TEST(Scene2DView, EmptyOrDegenerateSceneGetsADefaultWindow) {
+    Scene2D s;
+    const vistra::Box w = s.ViewWindow();
+    EXPECT_EQ(w.xmin, vistra::kDefaultWindow.xmin);
+    EXPECT_EQ(w.xmax, vistra::kDefaultWindow.xmax);
+    EXPECT_TRUE(std::isfinite(s.View().Scale()));
+    // A single dot: a window around it of finite, non-zero size.
+    s.DrawCircle(3, 4, 0);
+    const vistra::Box d = s.ViewWindow();
+    EXPECT_TRUE(d.Contains({3, 4}));
+    EXPECT_GT(d.xmax - d.xmin, 0.0);
+    EXPECT_TRUE(std::isfinite(s.View().Scale()));
+    // The input page's window with its corners in another order is the same window.
+    s.SetViewWindow(-1.0, 20.0, 20.0, -1.0);
+    const vistra::Pt a = s.View().ToPixel({-1, -1}), b = s.View().ToPixel({20, 20});
+    EXPECT_LT(a.x, b.x);
+    EXPECT_GT(a.y, b.y);  // y points up
+}
+
+TEST(Scene2DInput, NonFiniteAndTooSmallInputIsSkippedAndCounted) {
+    Scene2D s;
+    s.DrawLine(0, 0, 1, 1);
+    s.DrawLine(0, kNaN, 1, 1);
+    s.DrawCircle(std::numeric_limits<double>::infinity(), 0, 1);
+    const std::vector<double> x2{0, 1}, y2{0, 1};
+    s.DrawPolygon(x2, y2);  // two points
+    const std::vector<double> x3{0, 1, kNaN}, y3{0, 1, 0};
+    s.DrawPolygon(x3, y3);
+    const std::vector<double> field{0, 0, 1,    1, 0, 2, 0, 1, 3,  // good triangle
+                                    0, 0, kNaN, 1, 0, 2, 0, 1, 3};
+    s.DrawIsoAreas(field, 0, 3, 3, 0);
+    EXPECT_EQ(s.SkippedCount(), 5);
+    ASSERT_EQ(s.Objects().size(), 2u);
+    EXPECT_EQ(s.Objects()[1].field->TriangleCount(), 1u);
+    // The fitted window is the good geometry only: no spike to infinity.
+    const vistra::Box w = s.ViewWindow();
+    EXPECT_LT(w.xmax, 2.0);
+    EXPECT_GT(w.xmin, -1.0);
+}
+
+TEST(Scene2DEvents, GesturesReachTheirHandlers) {
+    Scene2D s;
+    DrawPickFixture(s);
+    s.AddMenuItem("DXF-Export", 10, true, false);
+    s.AddMenuItem("gesperrt", 11, false, false);
+    std::vector<std::string> log;
+    vistra::Graph2DEvents ev;
+    ev.Click = [&](double x, double y) {
+        log.push_back("Click " + std::to_string(x) + " " + std::to_string(y));
+    };
+    ev.Drag = [&](double dx, double dy) {
+        log.push_back("Drag " + std::to_string(dx) + " " + std::to_string(dy));
+    };
+    ev.ObjectPicked = [&](std::int32_t id, double, double, bool, bool) {
+        log.push_back("Picked " + std::to_string(id));
+    };
+    ev.EditObject = [&] { log.push_back("Edit"); };
+    ev.MouseMove = [&](double x, double) { log.push_back("Move " + std::to_string(x)); };
+    ev.Hover = [&](std::int32_t id, double, double) { log.push_back("Hover " + std::to_string(id)); };
+    ev.MenuCommand = [&](std::int32_t c) { log.push_back("Menu " + std::to_string(c)); };
+    s.SetEventHandlers(ev);
+
+    s.UserDrag(1, 1);       // nothing picked yet: no drag
+    s.UserClick(0.5, 0.5);  // pickable object
+    s.UserDrag(0.25, -0.5);
+    s.UserDoubleClick();
+    s.UserClick(8.5, 0.5);  // background
+    s.UserMouseMove(1, 1);  // tracking off: nothing
+    s.EnableMouseTracking(true);
+    s.UserMouseMove(1.5, 1);
+    s.UserHover(3.5, 2.0);
+    s.UserHover(8.5, 0.5);
+    s.UserMenuCommand(10);
+    s.UserMenuCommand(11);  // disabled entry
+    s.UserMenuCommand(12);  // no such entry
+    s.SetInputMode(1);
+    s.UserClick(8.5, 0.5);  // coordinate input on the background
+    s.UserClick(0.5, 0.5);  // an object is still picked in input mode
+    s.SetInteractive(false);
+    s.UserClick(0.5, 0.5);  // display-only: nothing
+    const std::vector<std::string> expected{"Picked 10",
+                                            "Drag 0.250000 -0.500000",
+                                            "Edit",
+                                            "Picked 0",
+                                            "Move 1.500000",
+                                            "Hover 12",
+                                            "Hover 0",
+                                            "Menu 10",
+                                            "Click 8.500000 0.500000",
+                                            "Picked 10"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST(Scene2DText, WidthComesFromTheFontAndTheZoom) {
+    Scene2D s;
+    s.SetClientArea(0, 0, 1000, 1000);
+    s.SetViewWindow(0, 0, 10, 10);  // 100 pixels per unit
+    const double one = s.GetTextWidth(10, "1");
+    const double wide = s.GetTextWidth(10, "WWWW");
+    // A digit of a 10-point sans font is 0.556 em = 7.4 pixels at 96 dpi.
+    EXPECT_NEAR(one, 0.074, 0.004);
+    EXPECT_GT(wide, 4.0 * one);
+    // Twice the zoom, half the width in drawing units.
+    s.SetViewWindow(0, 0, 5, 5);
+    EXPECT_NEAR(s.GetTextWidth(10, "1"), one / 2.0, 1e-9);
+    EXPECT_EQ(s.GetTextWidth(10, ""), 0.0);
+}
+
+TEST(Scene2DDimension, EmptyTextWritesTheMeasuredLength) {
+    Scene2D s;
+    s.DrawDimension(0, 0, 3.14159, 1, 1, 0, 9, 0.5, "", 2, false, 0);
+    s.DrawDimension(0, 0, 3, 4, 0, 2, 9, 0.5, "", 3, false, 0);
+    s.DrawDimension(0, 0, 3, 4, 0, 0, 9, 0.5, "", 3, false, 0);  // no direction: refused
+    ASSERT_EQ(s.Objects().size(), 2u);
+    EXPECT_EQ(s.Objects()[0].text.text, "3.14");
+    EXPECT_EQ(s.Objects()[1].text.text, "4.000");
+    EXPECT_EQ(s.SkippedCount(), 1);
+}
+
+}  // namespace
