@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace vistra {
@@ -10,7 +9,7 @@ namespace vistra {
 namespace {
 
 struct Vx {
-    double x, y, v;
+    double x, y, z, v;
 };
 
 // Keeps the part of the polygon where keep(v) holds; the boundary value is `at`.
@@ -25,10 +24,36 @@ std::vector<Vx> Clip(const std::vector<Vx>& in, double at, Keep keep) {
         if (ka) out.push_back(a);
         if (ka != kb) {
             const double f = (at - a.v) / (b.v - a.v);
-            out.push_back({a.x + f * (b.x - a.x), a.y + f * (b.y - a.y), at});
+            out.push_back({a.x + f * (b.x - a.x), a.y + f * (b.y - a.y), a.z + f * (b.z - a.z), at});
         }
     }
     return out;
+}
+
+// Calls piece(band, vertices) for the part of the triangle in each band it reaches.
+template <typename Piece>
+void Split(const std::vector<Vx>& tri, double vMin, double vMax, int bands, Piece piece) {
+    for (const Vx& v : tri)
+        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z) || !std::isfinite(v.v)) return;
+    bands = std::max(bands, 1);
+    if (vMin > vMax) std::swap(vMin, vMax);
+    const double lo = std::min({tri[0].v, tri[1].v, tri[2].v}), hi = std::max({tri[0].v, tri[1].v, tri[2].v});
+    const int b0 = BandOf(lo, vMin, vMax, bands), b1 = BandOf(hi, vMin, vMax, bands);
+    for (int b = b0; b <= b1; ++b) {
+        std::vector<Vx> part = tri;
+        if (b0 != b1) {
+            const double step = (vMax - vMin) / bands;
+            if (b > b0) {
+                const double from = vMin + b * step;
+                part = Clip(part, from, [from](double v) { return v >= from; });
+            }
+            if (b < b1) {
+                const double to = vMin + (b + 1) * step;
+                part = Clip(part, to, [to](double v) { return v < to; });
+            }
+        }
+        if (part.size() >= 3) piece(b, part);
+    }
 }
 
 }  // namespace
@@ -44,32 +69,24 @@ int BandOf(double value, double vMin, double vMax, int bands) {
 
 void SplitIntoBands(std::span<const double, 9> t, double vMin, double vMax, int bands,
                     const std::function<void(int, std::span<const Pt>)>& piece) {
-    for (const double d : t)
-        if (!std::isfinite(d)) return;
-    bands = std::max(bands, 1);
-    if (vMin > vMax) std::swap(vMin, vMax);
-    const std::vector<Vx> tri{{t[0], t[1], t[2]}, {t[3], t[4], t[5]}, {t[6], t[7], t[8]}};
-    const int b0 = BandOf(std::min({t[2], t[5], t[8]}), vMin, vMax, bands);
-    const int b1 = BandOf(std::max({t[2], t[5], t[8]}), vMin, vMax, bands);
+    const std::vector<Vx> tri{{t[0], t[1], 0.0, t[2]}, {t[3], t[4], 0.0, t[5]}, {t[6], t[7], 0.0, t[8]}};
     std::vector<Pt> polygon;
-    for (int b = b0; b <= b1; ++b) {
-        std::vector<Vx> part = tri;
-        if (b0 != b1) {
-            const double step = (vMax - vMin) / bands;
-            if (b > b0) {
-                const double lo = vMin + b * step;
-                part = Clip(part, lo, [lo](double v) { return v >= lo; });
-            }
-            if (b < b1) {
-                const double hi = vMin + (b + 1) * step;
-                part = Clip(part, hi, [hi](double v) { return v < hi; });
-            }
-        }
-        if (part.size() < 3) continue;
+    Split(tri, vMin, vMax, bands, [&](int band, const std::vector<Vx>& part) {
         polygon.clear();
         for (const Vx& v : part) polygon.push_back({v.x, v.y});
-        piece(b, polygon);
-    }
+        piece(band, polygon);
+    });
+}
+
+void SplitIntoBands3D(std::span<const double, 12> t, double vMin, double vMax, int bands,
+                      const std::function<void(int, std::span<const V3>)>& piece) {
+    const std::vector<Vx> tri{{t[0], t[1], t[2], t[3]}, {t[4], t[5], t[6], t[7]}, {t[8], t[9], t[10], t[11]}};
+    std::vector<V3> polygon;
+    Split(tri, vMin, vMax, bands, [&](int band, const std::vector<Vx>& part) {
+        polygon.clear();
+        for (const Vx& v : part) polygon.push_back({v.x, v.y, v.z});
+        piece(band, polygon);
+    });
 }
 
 }  // namespace vistra

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "platform/vistra/geometry.h"
+#include "platform/vistra/vec3.h"
 
 namespace vistra {
 
@@ -19,5 +20,9 @@ int BandOf(double value, double vMin, double vMax, int bands);
 // triangle (x, y, value) × 3 reaches. Triangles with a non-finite number give nothing.
 void SplitIntoBands(std::span<const double, 9> triangle, double vMin, double vMax, int bands,
                     const std::function<void(int band, std::span<const Pt> polygon)>& piece);
+
+// The same for a triangle in space, (x, y, z, value) × 3.
+void SplitIntoBands3D(std::span<const double, 12> triangle, double vMin, double vMax, int bands,
+                      const std::function<void(int band, std::span<const V3> polygon)>& piece);
 
 }  // namespace vistra

@@ -1,5 +1,6 @@
 #include "platform/vistra/iso_lines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -10,16 +11,21 @@ namespace vistra {
 
 namespace {
 
-// Numbers the distinct (x, y) of the field's vertices.
+// Numbers the distinct (x, y) of the field's vertices. Vertices closer than a billionth of the field's
+// size are one node, so coordinates that went through a rounding (single precision, sums of steps)
+// still join.
 class NodeIndex {
 public:
+    explicit NodeIndex(double quantum) : quantum_(quantum > 0.0 ? quantum : 1e-300) {}
     int Of(double x, double y) {
-        const auto [it, added] = ids_.try_emplace({x, y}, static_cast<int>(ids_.size()));
+        const std::pair<long long, long long> key{std::llround(x / quantum_), std::llround(y / quantum_)};
+        const auto [it, added] = ids_.try_emplace(key, static_cast<int>(ids_.size()));
         return it->second;
     }
 
 private:
-    std::map<std::pair<double, double>, int> ids_;
+    double quantum_;
+    std::map<std::pair<long long, long long>, int> ids_;
 };
 
 using EdgeKey = std::uint64_t;
@@ -39,7 +45,12 @@ struct Segment {
 std::vector<IsoLine> ExtractIsoLines(std::span<const double> t, double level) {
     std::vector<IsoLine> lines;
     if (!std::isfinite(level)) return lines;
-    NodeIndex nodes;
+    double extent = 0.0;
+    for (std::size_t i = 0; i + 9 <= t.size(); i += 9)
+        for (int k = 0; k < 9; k += 3)
+            for (int c = 0; c < 2; ++c)
+                if (std::isfinite(t[i + k + c])) extent = std::max(extent, std::abs(t[i + k + c]));
+    NodeIndex nodes(extent * 1e-9);
     std::vector<Segment> segments;
     for (std::size_t i = 0; i + 9 <= t.size(); i += 9) {
         bool finite = true;
@@ -60,11 +71,20 @@ std::vector<IsoLine> ExtractIsoLines(std::span<const double> t, double level) {
             const bool aboveA = v[a] >= level, aboveB = v[b] >= level;
             if (aboveA == aboveB || id[a] == id[b]) continue;
             const double f = (level - v[a]) / (v[b] - v[a]);
+            // A crossing at a vertex (its value is the level) is keyed by the vertex, so that the
+            // triangles around it join there.
+            if (v[a] == level || v[b] == level) {
+                const int at = v[a] == level ? id[a] : id[b];
+                s.edge[found] = KeyOf(at, at);
+                s.point[found] = v[a] == level ? p[a] : p[b];
+                ++found;
+                continue;
+            }
             s.edge[found] = KeyOf(id[a], id[b]);
             s.point[found] = {p[a].x + f * (p[b].x - p[a].x), p[a].y + f * (p[b].y - p[a].y)};
             ++found;
         }
-        if (found == 2) segments.push_back(s);
+        if (found == 2 && s.edge[0] != s.edge[1]) segments.push_back(s);
     }
     // Each crossed edge joins at most two segments (one per triangle on either side).
     std::unordered_multimap<EdgeKey, std::size_t> byEdge;

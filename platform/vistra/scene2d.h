@@ -25,6 +25,7 @@
 #include "platform/vistra/graph2d.h"
 #include "platform/vistra/iso_lines.h"
 #include "platform/vistra/object2d.h"
+#include "platform/vistra/picture_options.h"
 #include "platform/vistra/view_transform.h"
 
 namespace vistra {
@@ -44,16 +45,6 @@ struct Axes {
 struct SnapMarker {
     Pt at;
     int kind = 0;  // 0: hidden
-};
-
-// Size of a picture: `width` x `height` logical pixels (96 per inch) at `dpi`; the file holds
-// width·dpi/96 x height·dpi/96 pixels (PNG) or the logical size in points·(72/96) (SVG, PDF).
-// Point sizes of texts are divided by `fontScale`.
-struct PictureOptions {
-    int width = 800;
-    int height = 600;
-    double dpi = 96.0;
-    double fontScale = 1.0;
 };
 
 class Scene2D final : public CVistra2D {

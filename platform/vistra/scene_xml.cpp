@@ -47,11 +47,15 @@ const char* KindName(ObjectKind k) {
     return "line";
 }
 
-void PenAttributes(pugi::xml_node n, const char* prefix, const Pen& p) {
-    const std::string pre = prefix;
-    SetInt(n, (pre + "colour").c_str(), p.colour);
-    SetInt(n, (pre + "lineStyle").c_str(), p.lineStyle);
-    SetInt(n, (pre + "fillMode").c_str(), p.fillMode);
+void PenAttributes(pugi::xml_node n, const std::string& prefix, const Pen& p) {
+    // "colour" or, after a prefix, "prefixColour".
+    auto name = [&](std::string field) {
+        if (!prefix.empty()) field[0] = static_cast<char>(field[0] - 'a' + 'A');
+        return prefix + field;
+    };
+    SetInt(n, name("colour").c_str(), p.colour);
+    SetInt(n, name("lineStyle").c_str(), p.lineStyle);
+    SetInt(n, name("fillMode").c_str(), p.fillMode);
 }
 
 void WriteObject(pugi::xml_node parent, const Object2D& o) {

@@ -1,0 +1,195 @@
+#include "platform/vistra/render3d.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/vistra/color.h"
+#include "platform/vistra/projection.h"
+#include "platform/vistra/scene3d.h"
+#include "platform/vistra/text_metrics.h"
+
+namespace vistra {
+
+namespace {
+
+struct Item {
+    double depth;
+    int kind;  // 0 face, 1 line, 2 arrow
+    std::size_t index;
+};
+
+V3 Newell(const std::vector<V3>& f) {
+    V3 n;
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        const V3 a = f[i], b = f[(i + 1) % f.size()];
+        n = n + V3{(a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y)};
+    }
+    return Normalised(n);
+}
+
+V3 Mean(const std::vector<V3>& pts) {
+    V3 c;
+    for (const V3 p : pts) c = c + p;
+    return pts.empty() ? c : c * (1.0 / static_cast<double>(pts.size()));
+}
+
+Box3 BoundsOf(const Frame3D& f) {
+    Box3 b;
+    for (const auto& face : f.faces)
+        for (const auto& c : face.contours)
+            for (const V3 p : c) b.Add(p);
+    for (const auto& l : f.lines)
+        for (const V3 p : l.points) b.Add(p);
+    for (const auto& a : f.arrows) b.Add(a.tail), b.Add(a.tip);
+    for (const auto& l : f.labels) b.Add(l.at);
+    return b;
+}
+
+void DrawFace(cairo_t* cr, const Face3D& face, const Projection& proj, V3 light) {
+    const V3 n = Newell(face.contours[0]);
+    const double lambert = std::abs(Dot(n, light));
+    const double shade = 0.45 + 0.55 * lambert;
+    const Rgb c = ToRgb(face.colour);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    for (const auto& contour : face.contours) {
+        for (std::size_t i = 0; i < contour.size(); ++i) {
+            const Pt p = proj.ToPixel(contour[i]);
+            if (i == 0)
+                cairo_move_to(cr, p.x, p.y);
+            else
+                cairo_line_to(cr, p.x, p.y);
+        }
+        cairo_close_path(cr);
+    }
+    cairo_set_source_rgb(cr, c.r * shade, c.g * shade, c.b * shade);
+    // A hairline of the face's own colour closes the seams between neighbouring faces.
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 0.5);
+    cairo_stroke(cr);
+}
+
+void DrawLine(cairo_t* cr, const Line3D& line, const Projection& proj) {
+    static constexpr double kDash[] = {5.0, 3.0};
+    const Rgb c = ToRgb(line.colour);
+    cairo_set_source_rgb(cr, c.r, c.g, c.b);
+    cairo_set_line_width(cr, line.width);
+    if (line.style == 1 || line.style == 3 || line.style == 4)
+        cairo_set_dash(cr, kDash, 2, 0.0);
+    else
+        cairo_set_dash(cr, nullptr, 0, 0.0);
+    for (std::size_t i = 0; i < line.points.size(); ++i) {
+        const Pt p = proj.ToPixel(line.points[i]);
+        if (i == 0)
+            cairo_move_to(cr, p.x, p.y);
+        else
+            cairo_line_to(cr, p.x, p.y);
+    }
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0.0);
+}
+
+void DrawArrow(cairo_t* cr, const Arrow3D& a, const Projection& proj, double pixelsPerUnit) {
+    const Rgb c = ToRgb(a.colour);
+    cairo_set_source_rgb(cr, c.r, c.g, c.b);
+    cairo_set_line_width(cr, 1.0);
+    const Pt t = proj.ToPixel(a.tail), h = proj.ToPixel(a.tip);
+    cairo_move_to(cr, t.x, t.y);
+    cairo_line_to(cr, h.x, h.y);
+    cairo_stroke(cr);
+    const double len = std::hypot(h.x - t.x, h.y - t.y);
+    if (len == 0.0) return;
+    const double head = std::min(std::max(a.headSize * pixelsPerUnit, 4.0), len);
+    const double ux = (h.x - t.x) / len, uy = (h.y - t.y) / len, w = 0.35 * head;
+    cairo_move_to(cr, h.x, h.y);
+    cairo_line_to(cr, h.x - ux * head - uy * w, h.y - uy * head + ux * w);
+    cairo_line_to(cr, h.x - ux * head + uy * w, h.y - uy * head - ux * w);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+void DrawAxisCross(cairo_t* cr, const Projection& proj, double height) {
+    const Pt origin{40.0, height - 40.0};
+    const Pt o = proj.ToPixel({0, 0, 0});
+    struct {
+        V3 dir;
+        const char* label;
+    } axes[] = {{{1, 0, 0}, "X"}, {{0, 1, 0}, "Y"}, {{0, 0, 1}, "Z"}};
+    cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+    cairo_set_line_width(cr, 1.0);
+    for (const auto& axis : axes) {
+        const Pt p = proj.ToPixel(axis.dir);
+        double dx = p.x - o.x, dy = p.y - o.y;
+        const double len = std::hypot(dx, dy);
+        if (len < 1e-9) continue;
+        dx = dx / len * 25.0, dy = dy / len * 25.0;
+        cairo_move_to(cr, origin.x, origin.y);
+        cairo_line_to(cr, origin.x + dx, origin.y + dy);
+        cairo_stroke(cr);
+        cairo_move_to(cr, origin.x + dx * 1.2 - 3.0, origin.y + dy * 1.2 + 5.0);
+        ShowText(cr, axis.label, PointsToPixels(8.0), 0.0);
+    }
+}
+
+}  // namespace
+
+void Render3D(const Scene3D& scene, cairo_t* cr, double width, double height, double fontScale) {
+    const Frame3D& frame = scene.Shown();
+    cairo_save(cr);
+    const Rgb bg = ToRgb(scene.Background());
+    cairo_set_source_rgb(cr, bg.r, bg.g, bg.b);
+    cairo_rectangle(cr, 0.0, 0.0, width, height);
+    cairo_fill(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+
+    const Projection proj(scene.CurrentCamera(), BoundsOf(frame), width, height);
+    // Scale at the centre: pixels per unit along the screen's right.
+    const double pixelsPerUnit = std::hypot(proj.ToPixel(proj.Right()).x - proj.ToPixel({}).x,
+                                            proj.ToPixel(proj.Right()).y - proj.ToPixel({}).y);
+    // Light from over the viewer's left shoulder.
+    const V3 light = Normalised(proj.Forward() * -1.0 + proj.Up() * 0.5 - proj.Right() * 0.3);
+
+    std::vector<Item> items;
+    for (std::size_t i = 0; i < frame.faces.size(); ++i) {
+        const Face3D& f = frame.faces[i];
+        const V3 c = Mean(f.contours[0]);
+        if (f.body && Dot(Newell(f.contours[0]), proj.TowardsViewer(c)) <= 0.0) continue;
+        items.push_back({proj.Depth(c), 0, i});
+    }
+    for (std::size_t i = 0; i < frame.lines.size(); ++i)
+        items.push_back({proj.Depth(Mean(frame.lines[i].points)) - 1e-9, 1, i});
+    for (std::size_t i = 0; i < frame.arrows.size(); ++i)
+        items.push_back({std::min(proj.Depth(frame.arrows[i].tip), proj.Depth(frame.arrows[i].tail)), 2, i});
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    for (const Item& it : items) {
+        if (it.kind == 0)
+            DrawFace(cr, frame.faces[it.index], proj, light);
+        else if (it.kind == 1)
+            DrawLine(cr, frame.lines[it.index], proj);
+        else
+            DrawArrow(cr, frame.arrows[it.index], proj, pixelsPerUnit);
+    }
+    for (const Label3D& l : frame.labels) {
+        const Rgb c = ToRgb(l.colour);
+        cairo_set_source_rgb(cr, c.r, c.g, c.b);
+        const double size = l.unitHeight > 0.0 ? l.unitHeight * pixelsPerUnit
+                                               : PointsToPixels(l.pointSize) / std::max(fontScale, 1e-6);
+        const Pt p = proj.ToPixel(l.at);
+        cairo_move_to(cr, p.x + 2.0, p.y - 2.0);
+        ShowText(cr, l.text, size, 0.0);
+    }
+    if (scene.AxesShown()) DrawAxisCross(cr, proj, height);
+    double y = 6.0;
+    for (const auto& [line, text] : scene.Titles()) {
+        cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+        const double size = PointsToPixels(10.0) / std::max(fontScale, 1e-6);
+        y += MeasureText(text, size).height;
+        cairo_move_to(cr, 8.0, y);
+        ShowText(cr, text, size, 0.0);
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace vistra

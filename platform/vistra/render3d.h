@@ -1,0 +1,17 @@
+#pragma once
+// Draws the shown frame of a 3D scene with cairo through our own camera
+// (projection.h): background, then faces, lines and arrows sorted far to near
+// (painter's order; equal depths keep the order drawn, so the same scene gives
+// the same picture), faces of closed bodies that face away left out, each face
+// shaded flat by the angle between its normal and the light; labels, the
+// axis cross and the title on top. The cairo context is in logical pixels.
+
+typedef struct _cairo cairo_t;
+
+namespace vistra {
+
+class Scene3D;
+
+void Render3D(const Scene3D& scene, cairo_t* cr, double width, double height, double fontScale);
+
+}  // namespace vistra

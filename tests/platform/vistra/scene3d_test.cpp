@@ -1,0 +1,177 @@
+// The 3D graph: a deterministic box picture with +z downward, flat shading,
+// frame commits, and the stored view block.
+
+#include "platform/vistra/scene3d.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <vector>
+
+#include "platform/vistra/color.h"
+#include "platform/vistra/projection.h"
+#include "tests/platform/vistra/png_probe.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vistra::Camera;
+using vistra::Scene3D;
+using vistra::V3;
+using vistra_test::PngProbe;
+using vistra_test::Rgb8;
+
+std::string ReadBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {(std::istreambuf_iterator<char>(in)), {}};
+}
+
+// A red slab-like box 0 ≤ z ≤ 1 and a blue box at -3 ≤ z ≤ -2: with +z downward the blue one is above.
+void DrawBoxes(Scene3D& s) {
+    s.SetBackgroundColor(0xFFFFFF);
+    s.SetColorAndFont(vistra::WinColour(220, 0, 0), false, "Arial", 9, 0.0f);
+    const float red[6] = {0, 0, 0, 2, 2, 1};
+    s.DrawBox(red, true, true);
+    s.SetColorAndFont(vistra::WinColour(0, 0, 220), false, "Arial", 9, 0.0f);
+    const float blue[6] = {0.5f, 0.5f, -3, 1.5f, 1.5f, -2};
+    s.DrawBox(blue, true, true);
+    s.SetTitle(2, "Lastfall 1");
+    s.ShowAxes(true, true, true);
+    s.CommitFrame();
+}
+
+class Graph3D : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("vistra3d_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+
+TEST_F(Graph3D, BoxPictureIsDeterministicWithPlusZDownward) {
+    Scene3D a, b;
+    DrawBoxes(a);
+    DrawBoxes(b);
+    ASSERT_TRUE(a.SaveAsFile((dir_ / "a.png").string()));
+    ASSERT_TRUE(b.SaveAsFile((dir_ / "b.png").string()));
+    ASSERT_TRUE(a.SaveAsFile((dir_ / "a2.png").string()));
+    const std::string bytes = ReadBytes(dir_ / "a.png");
+    EXPECT_EQ(bytes, ReadBytes(dir_ / "b.png"));
+    EXPECT_EQ(bytes, ReadBytes(dir_ / "a2.png"));
+
+    // Where the camera puts the boxes: the one at negative z above the one at positive z.
+    vistra::Box3 bounds;
+    bounds.Add({0, 0, -3});
+    bounds.Add({2, 2, 1});
+    const vistra::Projection proj(a.CurrentCamera(), bounds, a.ClientWidth(), a.ClientHeight());
+    const vistra::Pt blueTop = proj.ToPixel({1, 1, -3}), redTop = proj.ToPixel({1, 1, 0});
+    EXPECT_LT(blueTop.y, redTop.y);
+    EXPECT_LT(proj.ToPixel({0, 0, -1}).y, proj.ToPixel({0, 0, 1}).y);
+
+    PngProbe png((dir_ / "a.png").string());
+    ASSERT_TRUE(png.Ok());
+    const Rgb8 top = png.At(blueTop.x, blueTop.y), red = png.At(redTop.x, redTop.y + 30);
+    EXPECT_GT(top.b, 100);
+    EXPECT_LT(top.r, 60);
+    EXPECT_GT(red.r, 100);
+    EXPECT_LT(red.b, 60);
+}
+
+// The top and two side faces of a box seen in the isometric view get three different shades of its colour.
+TEST_F(Graph3D, FacesAreShadedFlatByTheirDirection) {
+    Scene3D s;
+    s.SetColorAndFont(vistra::WinColour(200, 200, 200), false, "Arial", 9, 0.0f);
+    const float box[6] = {0, 0, 0, 2, 2, 2};
+    s.DrawBox(box, true, true);
+    s.CommitFrame();
+    ASSERT_TRUE(s.SaveAsFile((dir_ / "grey.png").string()));
+    vistra::Box3 bounds;
+    bounds.Add({0, 0, 0});
+    bounds.Add({2, 2, 2});
+    const vistra::Projection proj(s.CurrentCamera(), bounds, s.ClientWidth(), s.ClientHeight());
+    PngProbe png((dir_ / "grey.png").string());
+    // Centres of the top face (z = 0 is up) and of the two faces towards the viewer (x = 0 and y = 0).
+    const Rgb8 top = png.At(proj.ToPixel({1, 1, 0}).x, proj.ToPixel({1, 1, 0}).y);
+    const Rgb8 left = png.At(proj.ToPixel({0, 1, 1}).x, proj.ToPixel({0, 1, 1}).y);
+    const Rgb8 right = png.At(proj.ToPixel({1, 0, 1}).x, proj.ToPixel({1, 0, 1}).y);
+    for (const Rgb8& c : {top, left, right}) {
+        EXPECT_EQ(c.r, c.g);  // grey stays grey
+        EXPECT_LT(c.r, 255);
+    }
+    EXPECT_NE(top, left);
+    EXPECT_NE(top, right);
+    EXPECT_NE(left, right);
+}
+
+TEST_F(Graph3D, CommitShowsTheNewFrameInPlaceOfTheOld) {
+    Scene3D s;
+    const float tri[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    s.DrawPolygon(tri, true);
+    EXPECT_EQ(s.Shown().faces.size(), 1u);  // never committed: what is drawn so far
+    s.CommitFrame();
+    s.DrawPolygon(tri, true);
+    s.DrawPolygon(tri, true);
+    EXPECT_EQ(s.Shown().faces.size(), 1u);
+    s.CommitFrame();
+    EXPECT_EQ(s.Shown().faces.size(), 2u);
+    EXPECT_TRUE(s.Drawing().Empty());
+    // Bad input: NaN, too few points; an all-equal banded surface is still drawn.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float bad[9] = {0, 0, nan, 1, 0, 0, 0, 1, 0};
+    s.DrawPolygon(bad, true);
+    s.DrawPolygon(std::span(tri).first(6), true);
+    const float flat[12] = {0, 0, 0, 5, 1, 0, 0, 5, 0, 1, 0, 5};
+    s.DrawIsoAreas(flat, 5, 5, 8, 0);
+    EXPECT_EQ(s.SkippedCount(), 2);
+    ASSERT_EQ(s.Drawing().faces.size(), 1u);
+    EXPECT_EQ(s.Drawing().faces[0].colour, vistra::BandColour(0, 8, false));
+    s.CommitFrame();
+    EXPECT_TRUE(s.SaveAsFile((dir_ / "flat.png").string()));
+}
+
+TEST(ViewBlock, UnchangedBlockRoundTripsByteForByte) {
+    // A block of a layout we do not know (as older documents hold): the default view, the bytes kept.
+    vistra::ViewBlock foreign{};
+    for (std::size_t i = 0; i < foreign.size(); ++i) foreign[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    Scene3D s;
+    s.SetView(foreign);
+    EXPECT_EQ(s.CurrentCamera(), vistra::DefaultCamera());
+    EXPECT_EQ(s.GetView(), foreign);
+
+    // All zero: the default isometric fit, and zeros written back.
+    const vistra::ViewBlock zero{};
+    s.SetView(zero);
+    EXPECT_EQ(s.CurrentCamera(), vistra::DefaultCamera());
+    EXPECT_EQ(s.GetView(), zero);
+
+    // Our own block with a bad number: default view, bytes kept.
+    Camera c{30.0, 60.0, 2.0, 0.125, -0.25, true, 4.0};
+    vistra::ViewBlock ours = vistra::WriteViewBlock(c);
+    vistra::ViewBlock zeroZoom = ours;
+    zeroZoom[12] = zeroZoom[13] = zeroZoom[14] = zeroZoom[15] = 0;
+    s.SetView(zeroZoom);
+    EXPECT_EQ(s.CurrentCamera(), vistra::DefaultCamera());
+    EXPECT_EQ(s.GetView(), zeroZoom);
+    vistra::ViewBlock nanAzimuth = ours;
+    nanAzimuth[4] = 0x00, nanAzimuth[5] = 0x00, nanAzimuth[6] = 0xC0, nanAzimuth[7] = 0x7F;
+    EXPECT_FALSE(vistra::ReadViewBlock(nanAzimuth).has_value());
+
+    // A readable block sets the camera; once the user turns the view, the new camera is written.
+    s.SetView(ours);
+    EXPECT_EQ(s.CurrentCamera(), c);
+    EXPECT_EQ(s.GetView(), ours);
+    Camera turned = c;
+    turned.azimuth = 120.0;
+    s.SetCamera(turned);
+    const vistra::ViewBlock written = s.GetView();
+    EXPECT_NE(written, ours);
+    EXPECT_EQ(vistra::ReadViewBlock(written), turned);
+}
+
+}  // namespace
