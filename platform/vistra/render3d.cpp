@@ -134,6 +134,10 @@ void DrawAxisCross(cairo_t* cr, const Projection& proj, double height) {
 
 }  // namespace
 
+bool FaceShown(const Face3D& f, const Projection& proj) {
+    return !f.body || Dot(Newell(f.contours[0]), proj.TowardsViewer(Mean(f.contours[0]))) > 0.0;
+}
+
 void Render3D(const Scene3D& scene, cairo_t* cr, double width, double height, double fontScale) {
     const Frame3D& frame = scene.Shown();
     cairo_save(cr);
@@ -153,9 +157,8 @@ void Render3D(const Scene3D& scene, cairo_t* cr, double width, double height, do
     std::vector<Item> items;
     for (std::size_t i = 0; i < frame.faces.size(); ++i) {
         const Face3D& f = frame.faces[i];
-        const V3 c = Mean(f.contours[0]);
-        if (f.body && Dot(Newell(f.contours[0]), proj.TowardsViewer(c)) <= 0.0) continue;
-        items.push_back({proj.Depth(c), 0, i});
+        if (!FaceShown(f, proj)) continue;
+        items.push_back({proj.Depth(Mean(f.contours[0])), 0, i});
     }
     for (std::size_t i = 0; i < frame.lines.size(); ++i)
         items.push_back({proj.Depth(Mean(frame.lines[i].points)) - 1e-9, 1, i});

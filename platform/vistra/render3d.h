@@ -11,6 +11,12 @@ typedef struct _cairo cairo_t;
 namespace vistra {
 
 class Scene3D;
+class Projection;
+struct Face3D;
+
+// Whether the picture shows the face: always for a plain face (both sides), for a face of a closed
+// body only when its outside turns towards the viewer.
+bool FaceShown(const Face3D& face, const Projection& projection);
 
 void Render3D(const Scene3D& scene, cairo_t* cr, double width, double height, double fontScale);
 

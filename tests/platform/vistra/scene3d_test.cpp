@@ -13,6 +13,7 @@
 
 #include "platform/vistra/color.h"
 #include "platform/vistra/projection.h"
+#include "platform/vistra/render3d.h"
 #include "tests/platform/vistra/png_probe.h"
 
 namespace {
@@ -107,6 +108,67 @@ TEST_F(Graph3D, FacesAreShadedFlatByTheirDirection) {
     EXPECT_NE(top, left);
     EXPECT_NE(top, right);
     EXPECT_NE(left, right);
+}
+
+// Seen from above (-z) and from the side of negative x and y, a box shows its faces z = min, x = min and
+// y = min; the three others are culled. Plain faces are seen from both sides.
+TEST_F(Graph3D, BackFacesOfBodiesAreCulled) {
+    Scene3D s;
+    const float box[6] = {0, 0, 0, 1, 2, 3};
+    s.DrawBox(box, true, true);
+    const float tri[9] = {0, 0, 5, 1, 0, 5, 0, 1, 5};
+    s.DrawPolygon(tri, true);
+    s.CommitFrame();
+    vistra::Box3 bounds;
+    bounds.Add({0, 0, 0});
+    bounds.Add({1, 2, 5});
+    for (const bool perspective : {false, true}) {
+        Camera c = vistra::DefaultCamera();
+        c.perspective = perspective;
+        const vistra::Projection proj(c, bounds, 800, 600);
+        std::vector<V3> shown;
+        for (const auto& f : s.Shown().faces) {
+            if (!f.body) {
+                EXPECT_TRUE(vistra::FaceShown(f, proj));
+                continue;
+            }
+            V3 centre;
+            for (const V3 p : f.contours[0]) centre = centre + p * 0.25;
+            if (vistra::FaceShown(f, proj)) shown.push_back(centre);
+        }
+        ASSERT_EQ(shown.size(), 3u) << perspective;
+        EXPECT_DOUBLE_EQ(shown[0].z, 0.0);  // the top (-z side) first, as DrawBox adds it
+        EXPECT_DOUBLE_EQ(shown[1].y, 0.0);
+        EXPECT_DOUBLE_EQ(shown[2].x, 0.0);
+    }
+    // From below (negative elevation: looking towards -z) the bottom face shows instead of the top.
+    Camera below = vistra::DefaultCamera();
+    below.elevation = -30.0;
+    const vistra::Projection proj(below, bounds, 800, 600);
+    EXPECT_FALSE(vistra::FaceShown(s.Shown().faces[0], proj));
+    EXPECT_TRUE(vistra::FaceShown(s.Shown().faces[1], proj));
+}
+
+// A face with a hole shows the background through the hole.
+TEST_F(Graph3D, FaceWithHoleShowsTheBackgroundThroughIt) {
+    Scene3D s;
+    s.SetColorAndFont(vistra::WinColour(0, 160, 0), false, "Arial", 9, 0.0f);
+    const std::int32_t counts[2] = {4, 4};
+    const float v[24] = {0,    0,    0, 4,    0,    0, 4,    4,    0, 0,    4,    0,
+                         1.5f, 1.5f, 0, 2.5f, 1.5f, 0, 2.5f, 2.5f, 0, 1.5f, 2.5f, 0};
+    s.DrawPolygonWithHoles(counts, v, true);
+    s.CommitFrame();
+    ASSERT_TRUE(s.SaveAsFile((dir_ / "hole.png").string()));
+    vistra::Box3 bounds;
+    bounds.Add({0, 0, 0});
+    bounds.Add({4, 4, 0});
+    const vistra::Projection proj(s.CurrentCamera(), bounds, s.ClientWidth(), s.ClientHeight());
+    PngProbe png((dir_ / "hole.png").string());
+    const vistra::Pt hole = proj.ToPixel({2, 2, 0}), face = proj.ToPixel({0.7, 0.7, 0});
+    EXPECT_EQ(png.At(hole.x, hole.y), (Rgb8{255, 255, 255}));
+    const Rgb8 green = png.At(face.x, face.y);
+    EXPECT_GT(green.g, 60);
+    EXPECT_EQ(green.r, 0);
 }
 
 TEST_F(Graph3D, CommitShowsTheNewFrameInPlaceOfTheOld) {
