@@ -97,46 +97,36 @@ std::vector<IsoLine> ExtractIsoLines(std::span<const double> t, double level) {
                 return static_cast<std::ptrdiff_t>(it->second);
         return -1;
     };
+    // Follows the unused segments from segment `from` across edge `e`, appending their far points, until
+    // the chain ends or comes back to `home`; true when it came back.
+    const auto walk = [&](EdgeKey e, std::size_t from, EdgeKey home, std::vector<Pt>& out) {
+        for (;;) {
+            const std::ptrdiff_t n = next(e, from);
+            if (n < 0) return false;
+            Segment& s = segments[static_cast<std::size_t>(n)];
+            s.used = true;
+            const int in = s.edge[0] == e ? 0 : 1;
+            out.push_back(s.point[1 - in]);
+            e = s.edge[1 - in];
+            from = static_cast<std::size_t>(n);
+            if (e == home) return true;
+        }
+    };
     for (std::size_t start = 0; start < segments.size(); ++start) {
         if (segments[start].used) continue;
         segments[start].used = true;
-        // Walk forward from edge 1, then backward from edge 0, so an open line is found whole.
-        std::vector<Pt> forward{segments[start].point[0], segments[start].point[1]};
-        EdgeKey end = segments[start].edge[1];
-        std::size_t cur = start;
-        bool closed = false;
-        for (;;) {
-            const std::ptrdiff_t n = next(end, cur);
-            if (n < 0) break;
-            Segment& s = segments[static_cast<std::size_t>(n)];
-            s.used = true;
-            const int in = s.edge[0] == end ? 0 : 1;
-            forward.push_back(s.point[1 - in]);
-            end = s.edge[1 - in];
-            cur = static_cast<std::size_t>(n);
-            if (end == segments[start].edge[0]) {
-                closed = true;
-                forward.back() = forward.front();
-                break;
-            }
-        }
-        if (!closed) {
+        const Segment& first = segments[start];
+        // Forward from edge 1; an open line is then completed backward from edge 0.
+        std::vector<Pt> line{first.point[0], first.point[1]};
+        const bool closed = walk(first.edge[1], start, first.edge[0], line);
+        if (closed) {
+            line.back() = line.front();
+        } else {
             std::vector<Pt> backward;
-            EdgeKey b = segments[start].edge[0];
-            cur = start;
-            for (;;) {
-                const std::ptrdiff_t n = next(b, cur);
-                if (n < 0) break;
-                Segment& s = segments[static_cast<std::size_t>(n)];
-                s.used = true;
-                const int in = s.edge[0] == b ? 0 : 1;
-                backward.push_back(s.point[1 - in]);
-                b = s.edge[1 - in];
-                cur = static_cast<std::size_t>(n);
-            }
-            forward.insert(forward.begin(), backward.rbegin(), backward.rend());
+            walk(first.edge[0], start, first.edge[1], backward);
+            line.insert(line.begin(), backward.rbegin(), backward.rend());
         }
-        lines.push_back({std::move(forward), closed});
+        lines.push_back({std::move(line), closed});
     }
     return lines;
 }

@@ -198,23 +198,33 @@ void DrawFieldLabels(cairo_t* cr, const FieldData& f, const ViewTransform& view)
 void DrawField(cairo_t* cr, const FieldData& f, const ViewTransform& view) {
     const auto& t = f.triangles;
     if (f.smooth) {
+        // The colour scale is linear between its stops (quarters of the range): each triangle is cut at the
+        // stops, and inside each piece the colour is linear in the value, so shading the piece's corners
+        // gives the scale's colours exactly.
         cairo_pattern_t* mesh = cairo_pattern_create_mesh();
         const double range = f.vMax - f.vMin;
+        const auto corner = [&](unsigned k, V3 p) {
+            const Rgb c = RampColour(range > 0.0 ? (p.z - f.vMin) / range : 0.0, f.grey);
+            cairo_mesh_pattern_set_corner_color_rgb(mesh, k, c.r, c.g, c.b);
+        };
         for (std::size_t i = 0; i + 9 <= t.size(); i += 9) {
-            cairo_mesh_pattern_begin_patch(mesh);
-            for (int k = 0; k < 3; ++k) {
-                const Pt p = view.ToPixel({t[i + 3 * k], t[i + 3 * k + 1]});
-                if (k == 0)
-                    cairo_mesh_pattern_move_to(mesh, p.x, p.y);
-                else
-                    cairo_mesh_pattern_line_to(mesh, p.x, p.y);
-            }
-            for (int k = 0; k < 3; ++k) {
-                const double v = range > 0.0 ? (t[i + 3 * k + 2] - f.vMin) / range : 0.0;
-                const Rgb c = RampColour(v, f.grey);
-                cairo_mesh_pattern_set_corner_color_rgb(mesh, static_cast<unsigned>(k), c.r, c.g, c.b);
-            }
-            cairo_mesh_pattern_end_patch(mesh);
+            const double tri[12] = {t[i],     t[i + 1], t[i + 2], t[i + 2], t[i + 3], t[i + 4],
+                                    t[i + 5], t[i + 5], t[i + 6], t[i + 7], t[i + 8], t[i + 8]};
+            SplitIntoBands3D(tri, f.vMin, f.vMax, 4, [&](int, std::span<const V3> piece) {
+                for (std::size_t k = 1; k + 1 < piece.size(); ++k) {
+                    const V3 fan[3] = {piece[0], piece[k], piece[k + 1]};
+                    cairo_mesh_pattern_begin_patch(mesh);
+                    for (unsigned c = 0; c < 3; ++c) {
+                        const Pt p = view.ToPixel({fan[c].x, fan[c].y});
+                        if (c == 0)
+                            cairo_mesh_pattern_move_to(mesh, p.x, p.y);
+                        else
+                            cairo_mesh_pattern_line_to(mesh, p.x, p.y);
+                    }
+                    for (unsigned c = 0; c < 3; ++c) corner(c, fan[c]);
+                    cairo_mesh_pattern_end_patch(mesh);
+                }
+            });
         }
         cairo_set_source(cr, mesh);
         cairo_paint(cr);

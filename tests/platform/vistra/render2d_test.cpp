@@ -11,6 +11,7 @@
 
 #include "platform/vistra/color.h"
 #include "platform/vistra/scene2d.h"
+#include "tests/platform/vistra/picture_dir.h"
 #include "tests/platform/vistra/png_probe.h"
 
 namespace {
@@ -27,24 +28,14 @@ constexpr std::int32_t kPlate = vistra::WinColour(255, 255, 160);
 constexpr std::int32_t kHole = vistra::WinColour(160, 220, 255);
 constexpr std::int32_t kSupport = vistra::WinColour(0, 0, 200);
 
-class Picture : public ::testing::Test {
+class Picture : public vistra_test::PictureDir {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("vistra_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-
     // Colour at a world point of a picture written with `o`.
     static Rgb8 At(const PngProbe& png, const Scene2D& s, const PictureOptions& o, Pt world) {
         const Pt px = s.View(o.width, o.height).ToPixel(world);
         const double k = o.dpi / 96.0;
         return png.At(px.x * k, px.y * k);
     }
-
-    fs::path dir_;
 };
 
 // A 6 × 4 m plate with a 1 × 1 m hole and a line support along its left edge, drawn the way the
@@ -204,7 +195,16 @@ TEST_F(Picture, AllEqualFieldAndLabelledFieldGiveADefinedPicture) {
     l.DrawIsoAreasLabelled(LinearField(6), 0.0, 1.0, 4, 0, "%.2lf", 0.5, 0.05);
     l.DrawSmoothAreas(LinearField(2), 0.0, 1.0, 0);
     ASSERT_TRUE(l.SavePicture(Path("labelled.png"), o));
-    EXPECT_TRUE(PngProbe(Path("labelled.png")).Ok());
+    // The smooth field drawn last runs through the colour scale continuously: at x = 0.25 and 0.5 the
+    // scale's colours of a quarter and of the middle.
+    PngProbe smooth(Path("labelled.png"));
+    for (const double x : {0.25, 0.5}) {
+        const vistra::Rgb c = vistra::RampColour(x, false);
+        const Rgb8 expected{static_cast<int>(std::lround(c.r * 255)),
+                            static_cast<int>(std::lround(c.g * 255)),
+                            static_cast<int>(std::lround(c.b * 255))};
+        EXPECT_TRUE(At(smooth, l, o, {x, 0.3}).Near(expected, 8)) << x;
+    }
 }
 
 // rsvg-convert turns our SVG into pixels: at sample points inside flat areas it agrees with our PNG.

@@ -14,6 +14,7 @@
 #include "platform/vistra/color.h"
 #include "platform/vistra/projection.h"
 #include "platform/vistra/render3d.h"
+#include "tests/platform/vistra/picture_dir.h"
 #include "tests/platform/vistra/png_probe.h"
 
 namespace {
@@ -44,16 +45,7 @@ void DrawBoxes(Scene3D& s) {
     s.CommitFrame();
 }
 
-class Graph3D : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("vistra3d_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
-};
+using Graph3D = vistra_test::PictureDir;
 
 TEST_F(Graph3D, BoxPictureIsDeterministicWithPlusZDownward) {
     Scene3D a, b;
