@@ -4,12 +4,15 @@
 // number × 9 + type), and the picture shows them where the document puts them.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <vector>
 
+#include "fem/results/ergebnis_komponenten.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/vistra/color.h"
@@ -129,6 +132,86 @@ TEST(PositionPicture, ExamplePlateAndSupportsAppearWhereTheDocumentPutsThem) {
     EXPECT_EQ(g.PickAt(3.0, 2.0), 46);
     EXPECT_EQ(g.PickAt(3.0, -0.05), 13);
     fs::remove(png);
+}
+
+// The example calculated by the command-line host, its deflection of load case 1 (10 kN/m² over the
+// plate, all four edges and a point at (3, 1) supported) drawn as a banded field over the mesh: the
+// deepest band shows at the node of the largest deflection, and since the edges do not deflect, the lines
+// of half the largest deflection are closed loops inside the plate, one of them around that node.
+TEST(PositionPicture, CalculatedDeflectionOfTheExampleAsABandedField) {
+    const char* src = std::getenv("KELF_SOURCE_DIR");
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    ASSERT_NE(src, nullptr);
+    ASSERT_NE(bin, nullptr);
+    const fs::path dir = fs::temp_directory_path() / ("vistra_position_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path pos = dir / "deckenplatte.qxx";
+    fs::copy_file(fs::path(src) / "examples" / "deckenplatte.qxx", pos, fs::copy_options::overwrite_existing);
+    const std::string cmd = "'" + (fs::path(bin) / "tools" / "kelf" / "kelf").string() + "' calc '" +
+                            pos.string() + "' > '" + (dir / "out.txt").string() + "' 2>&1";
+    const int rc = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(rc));
+    ASSERT_EQ(WEXITSTATUS(rc), 0);
+    CKelfData model;
+    const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
+    ASSERT_NE(doc, 0u);
+    ASSERT_NE(model.ReadData(doc), 0);
+    QXDOM_CloseDoc(doc);
+    ASSERT_TRUE(model.HatErgebnisse());
+
+    // Two triangles per quadrilateral element, (x, y, w) at each corner; w in cm.
+    std::vector<double> field;
+    double wMax = 0.0;
+    vistra::Pt deepest;
+    const auto w = [&](int node) { return model.Ergebnis.Get(node, 0, kelf::results::kDeflection) * 100.0; };
+    for (const auto& e : model.FEElemente) {
+        const auto corner = [&](int k) {
+            const auto& n = model.FEKnoten[static_cast<std::size_t>(e.Knoten[static_cast<std::size_t>(k)])];
+            return std::array<double, 3>{n.x, n.y, w(e.Knoten[static_cast<std::size_t>(k)])};
+        };
+        for (const auto& tri : {std::array{0, 1, 2}, std::array{0, 2, 3}})
+            for (const int k : tri) {
+                const auto c = corner(k);
+                field.insert(field.end(), c.begin(), c.end());
+                if (std::abs(c[2]) > std::abs(wMax)) wMax = c[2], deepest = vistra::Pt{c[0], c[1]};
+            }
+    }
+    ASSERT_GT(field.size(), 9u * 50);
+    ASSERT_GT(std::abs(wMax), 0.0);
+
+    vistra::Scene2D g;
+    DrawModel(model, g);
+    g.DrawIsoAreasLabelled(field, std::min(0.0, wMax), std::max(0.0, wMax), 8, 0, "%.3lf", 1.5, 0.15);
+    const vistra::PictureOptions o{600, 450, 96.0, 1.0};
+    ASSERT_TRUE(g.SavePicture((dir / "w.png").string(), o));
+    vistra_test::PngProbe probe((dir / "w.png").string());
+    const vistra::Pt px = g.View(o.width, o.height).ToPixel(deepest);
+    const int deepestBand = wMax > 0.0 ? 7 : 0;
+    EXPECT_EQ(probe.At(px.x + 3, px.y + 3), FromWin(vistra::BandColour(deepestBand, 8, false)));
+
+    g.SetIsoLineField(field, std::min(0.0, wMax), std::max(0.0, wMax), 8);
+    const std::int32_t count = g.GetIsoLineCount(0.5 * wMax);
+    ASSERT_GE(count, 1);
+    std::vector<std::int32_t> sizes(static_cast<std::size_t>(count));
+    g.GetIsoLineSizes(0.5 * wMax, sizes);
+    int around = 0;
+    for (std::int32_t line = 0; line < count; ++line) {
+        const std::size_t n = static_cast<std::size_t>(sizes[static_cast<std::size_t>(line)]);
+        std::vector<double> x(n), y(n);
+        g.GetIsoLinePoints(0.5 * wMax, line, x, y);
+        EXPECT_EQ(x.front(), x.back()) << line;
+        EXPECT_EQ(y.front(), y.back()) << line;
+        bool inside = false;  // the deepest node inside this loop (even-odd rule)
+        for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+            EXPECT_TRUE(x[i] > 0.0 && x[i] < 6.0 && y[i] > 0.0 && y[i] < 4.0) << x[i] << ", " << y[i];
+            if ((y[i] > deepest.y) != (y[j] > deepest.y) &&
+                deepest.x < (x[j] - x[i]) * (deepest.y - y[i]) / (y[j] - y[i]) + x[i])
+                inside = !inside;
+        }
+        around += inside ? 1 : 0;
+    }
+    EXPECT_EQ(around, 1);
+    fs::remove_all(dir);
 }
 
 }  // namespace
