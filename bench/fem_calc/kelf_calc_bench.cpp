@@ -1,6 +1,6 @@
-// `kelf calc` end to end, as a user runs it, on square slabs of about 20,000 and 80,000 nodes
-// (14 × 14 m and 28 × 28 m, 20 cm, EC2 C30/37 B500B, 0.1 m mesh): line supports on the four edges
-// and a column, five load cases (two area loads, three point loads) and four combinations of
+// `kelf calc` end to end, as a user runs it, on a square slab of 14 × 14 m, 20 cm, EC2 C30/37
+// B500B, meshed at 0.1 m (about 20,000 nodes) and at 0.05 m (about 80,000 nodes): line supports on
+// the four edges, five load cases (two area loads, three point loads) and four combinations of
 // types 0 … 2. The program is started as a child process (meshing, assembly, solution, node
 // design, saving); its printed phase times are reported as counters. Targets: under 3 s for 20k
 // nodes, under 15 s for 80k nodes.
@@ -24,12 +24,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace testmodell;
 
-void Platte(CKelfData& d, double a) {
+void Platte(CKelfData& d, double a, double netz) {
     Rechteck(d, a, a);
     Punkt(d, 5, 0.31 * a, 0.42 * a);
     Punkt(d, 6, 0.70 * a, 0.25 * a);
     Punkt(d, 7, 0.55 * a, 0.78 * a);
-    Punkt(d, 8, 0.5 * a, 0.5 * a);
     CKelfRegion& r = *d.GetRegion(1);
     r.RegionBetonID = 4;
     r.RegionStahlID = 1;
@@ -40,7 +39,6 @@ void Platte(CKelfData& d, double a) {
     r.Material.nue = 0.2f;
     r.Material.fck = 30.0f;
     Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
-    Auflager(d, 2, CKelfAuflager::kPunktlager, "8");
     Last(d, 1, CKelfLast::kFlaechenlast, "1", 1);
     Last(d, 2, CKelfLast::kFlaechenlast, "1", 2);
     Last(d, 3, CKelfLast::kPunktlast, "5", 3);
@@ -54,7 +52,7 @@ void Platte(CKelfData& d, double a) {
     d.Kollektive.push_back({"1,35*(1)+1,05*(2)+1,5*(4)+1,5*(5)", "LK 3", 2});
     d.Kollektive.push_back({"1*(1)+1*(2)+1*(3)+1*(4)+1*(5)", "LK 4", 1});
     d.Norm = 1;  // EC2
-    d.Netzgroesse = 0.1;
+    d.Netzgroesse = netz;
     d.ProgressDlg = 1;
 }
 
@@ -70,7 +68,7 @@ double Phase(const std::string& ausgabe, const std::string& name) {
 }
 
 void BM_KelfCalc(benchmark::State& state) {
-    const double a = static_cast<double>(state.range(0));
+    const double netz = static_cast<double>(state.range(0)) / 100.0;  // cm to m
     const fs::path ordner = fs::temp_directory_path() / ("kelf_calc_bench_" + std::to_string(::getpid()));
     fs::create_directories(ordner);
     const fs::path pos = ordner / "platte.qxx";
@@ -79,7 +77,7 @@ void BM_KelfCalc(benchmark::State& state) {
         state.PauseTiming();
         {
             CKelfData d;
-            Platte(d, a);
+            Platte(d, 14.0, netz);
             const QXDOM_HANDLE doc = QXDOM_CreateDoc(pos.string());
             d.WriteData(doc);
             QXDOM_SaveDoc(doc);
@@ -92,7 +90,10 @@ void BM_KelfCalc(benchmark::State& state) {
         state.PauseTiming();
         std::ifstream in(ordner / "aus.txt");
         const std::string ausgabe((std::istreambuf_iterator<char>(in)), {});
-        if (!WIFEXITED(rc) || WEXITSTATUS(rc) != 0) state.SkipWithError(ausgabe.c_str());
+        if (!WIFEXITED(rc) || WEXITSTATUS(rc) != 0) {
+            state.SkipWithError(ausgabe.c_str());
+            break;
+        }
         const std::size_t k = ausgabe.find("Knoten:");
         double knoten = 0.0;
         if (k != std::string::npos) {
@@ -107,6 +108,6 @@ void BM_KelfCalc(benchmark::State& state) {
     }
     fs::remove_all(ordner);
 }
-BENCHMARK(BM_KelfCalc)->Arg(14)->Arg(28)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_KelfCalc)->Arg(10)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

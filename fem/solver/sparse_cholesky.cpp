@@ -1,6 +1,7 @@
 #include "fem/solver/sparse_cholesky.h"
 
 #include <cholmod.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +44,15 @@ struct SparseCholesky::Intern {
     std::int64_t n = 0;
 
     Intern() {
+        // The library's own OpenMP loops (they ask for their thread count themselves) run on the
+        // calling thread only: no parallel region is active. Their waiting threads spin and, on a
+        // busy machine, cost a hundred times what they gain.
+        using Setze = void (*)(int);
+        if (auto* setze = reinterpret_cast<Setze>(dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"))) setze(0);
+        // One thread for the dense kernels as well: the threads of the BLAS wait by yielding, which
+        // on a shared machine takes more than they add for plate systems of this size, and keeps
+        // taking it while the node design runs on every core afterwards.
+        if (auto* setze = reinterpret_cast<Setze>(dlsym(RTLD_DEFAULT, "openblas_set_num_threads"))) setze(1);
         cholmod_l_start(&c);
         c.print = 0;  // failures are reported through the status, never printed
         c.supernodal = CHOLMOD_SUPERNODAL;

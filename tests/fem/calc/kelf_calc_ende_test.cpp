@@ -134,6 +134,15 @@ TEST(KelfCalcEnde, SimplySupportedSquareSlabDesignedAtTheCentreAsByHand) {
     ASSERT_TRUE(WIFEXITED(rc)) << ausgabe;
     EXPECT_EQ(WEXITSTATUS(rc), 0) << ausgabe;
     EXPECT_NE(ausgabe.find("Nicht bemessene Knoten: 0\n"), std::string::npos) << ausgabe;
+    // The time of every phase, in order.
+    const std::size_t zeiten = ausgabe.find("  Zeiten:     Netz ");
+    ASSERT_NE(zeiten, std::string::npos) << ausgabe;
+    std::size_t vorige = zeiten;
+    for (const char* phase : {" s, Aufbau ", " s, Lösung ", " s, Bemessung ", " s, Speichern "}) {
+        const std::size_t p = ausgabe.find(phase, vorige);
+        ASSERT_NE(p, std::string::npos) << phase << "\n" << ausgabe;
+        vorige = p;
+    }
 
     CKelfData g;
     const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
