@@ -35,6 +35,21 @@ std::string StatusText(int status) {
     }
 }
 
+// Calls `funktion(wert)` of a library the solver has loaded, when it offers the function. The
+// module may be loaded without its libraries in the global scope, so the loaded library itself is
+// asked as well.
+void RufeFallsGeladen(const char* bibliothek, const char* funktion, int wert) {
+    using Setze = void (*)(int);
+    void* f = dlsym(RTLD_DEFAULT, funktion);
+    if (f == nullptr) {
+        if (void* handle = dlopen(bibliothek, RTLD_LAZY | RTLD_NOLOAD)) {
+            f = dlsym(handle, funktion);
+            dlclose(handle);
+        }
+    }
+    if (f != nullptr) reinterpret_cast<Setze>(f)(wert);
+}
+
 }  // namespace
 
 struct SparseCholesky::Intern {
@@ -47,12 +62,11 @@ struct SparseCholesky::Intern {
         // The library's own OpenMP loops (they ask for their thread count themselves) run on the
         // calling thread only: no parallel region is active. Their waiting threads spin and, on a
         // busy machine, cost a hundred times what they gain.
-        using Setze = void (*)(int);
-        if (auto* setze = reinterpret_cast<Setze>(dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"))) setze(0);
+        RufeFallsGeladen("libgomp.so.1", "omp_set_max_active_levels", 0);
         // One thread for the dense kernels as well: the threads of the BLAS wait by yielding, which
         // on a shared machine takes more than they add for plate systems of this size, and keeps
         // taking it while the node design runs on every core afterwards.
-        if (auto* setze = reinterpret_cast<Setze>(dlsym(RTLD_DEFAULT, "openblas_set_num_threads"))) setze(1);
+        RufeFallsGeladen("libblas.so.3", "openblas_set_num_threads", 1);
         cholmod_l_start(&c);
         c.print = 0;  // failures are reported through the status, never printed
         c.supernodal = CHOLMOD_SUPERNODAL;
