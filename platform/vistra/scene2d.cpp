@@ -400,10 +400,9 @@ std::int32_t Scene2D::PickAt(double x, double y) const {
 void Scene2D::UserClick(double x, double y) {
     if (!interactive_) return;
     const std::int32_t id = PickAt(x, y);
-    if (id == 0 && inputMode_ == 1) {
-        if (events_.Click) events_.Click(x, y);
-        return;
-    }
+    // A running input takes the click as a coordinate first; the pick follows in any case, so a pick
+    // collection can end on the background and the first pick after an input can be told apart.
+    if (inputMode_ == 1 && events_.Click) events_.Click(x, y);
     lastPicked_ = id;
     if (events_.ObjectPicked) events_.ObjectPicked(id, x, y, false, false);
 }

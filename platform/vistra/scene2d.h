@@ -7,9 +7,9 @@
 // window, writes pictures and XML, and turns user gestures (injected by tests
 // or by a window adapter) into the events of Graph2DEvents.
 //
-// Gestures: a click on an object drawn under pick mode 3 raises ObjectPicked
-// with its id; a click on the background raises Click while a graphic input
-// runs (input mode 1) and ObjectPicked with id 0 otherwise. A double click asks
+// Gestures: a click raises ObjectPicked with the id of the object drawn under
+// pick mode 3 at that place, or 0 on the background; while a graphic input
+// runs (input mode 1) it raises Click with the coordinates first. A double click asks
 // to edit the object picked last (EditObject); a drag moves it (Drag, only when
 // an object is picked); a cursor move raises MouseMove while tracking is on; a
 // resting cursor raises Hover; a chosen menu entry raises MenuCommand when it

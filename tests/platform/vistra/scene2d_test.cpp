@@ -202,8 +202,8 @@ TEST(Scene2DEvents, GesturesReachTheirHandlers) {
     s.UserMenuCommand(11);  // disabled entry
     s.UserMenuCommand(12);  // no such entry
     s.SetInputMode(1);
-    s.UserClick(8.5, 0.5);  // coordinate input on the background
-    s.UserClick(0.5, 0.5);  // an object is still picked in input mode
+    s.UserClick(8.5, 0.5);  // the coordinate, then the background pick
+    s.UserClick(0.5, 0.5);  // the coordinate, then the object's pick
     s.SetInteractive(false);
     s.UserClick(0.5, 0.5);  // display-only: nothing
     const std::vector<std::string> expected{"Picked 10",
@@ -215,6 +215,8 @@ TEST(Scene2DEvents, GesturesReachTheirHandlers) {
                                             "Hover 0",
                                             "Menu 10",
                                             "Click 8.500000 0.500000",
+                                            "Picked 0",
+                                            "Click 0.500000 0.500000",
                                             "Picked 10"};
     EXPECT_EQ(log, expected);
 }
