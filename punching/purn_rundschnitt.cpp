@@ -81,6 +81,7 @@ void UkrQuadrant(UkrStueck& st, int q, double hx, double hy, double s, double rx
         b.Punkt(-vx, hy, UkrStueck::Gerade, false);
         b.Punkt(hx, hy, UkrStueck::Gerade, false);
         st.ursprung = st.ecke = {hx, hy};
+        st.block = hx * hy;
         Abbilden(st, [q](PurnPunkt p) { return Gespiegelt(p, q); });
         return;
     }
@@ -101,6 +102,7 @@ void UkrQuadrant(UkrStueck& st, int q, double hx, double hy, double s, double rx
     b.Punkt(0.0, hy, UkrStueck::Gerade, false);
     b.Punkt(hx, hy, UkrStueck::Gerade, false);
     st.ursprung = st.ecke = {hx, hy};
+    st.block = hx * hy;
     Abbilden(st, [q](PurnPunkt p) { return Gespiegelt(p, q); });
 }
 
@@ -405,10 +407,7 @@ double UkrFlaeche(const Rundschnitt& ukr) {
 double UmschlosseneFlaeche(const Rundschnitt& ukr) {
     double a = UkrFlaeche(ukr);
     if (ukr.modus == UkrModus::Quadranten)
-        for (int i = 0; i < ukr.anzahlStuecke; ++i) {
-            const PurnPunkt& e = ukr.stueck[static_cast<std::size_t>(i)].ecke;
-            a += std::fabs(e.x * e.y);
-        }
+        for (int i = 0; i < ukr.anzahlStuecke; ++i) a += ukr.stueck[static_cast<std::size_t>(i)].block;
     return a;
 }
 

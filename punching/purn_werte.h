@@ -38,6 +38,7 @@ struct UkrStueck {
     std::array<bool, kMaxPunkte> teil{};  // segment i belongs to the perimeter
     PurnPunkt ursprung;                   // centre of the quarter circles
     PurnPunkt ecke;                       // column corner of the quadrant (half extents)
+    double block = 0.0;                   // area of the column part the piece goes around (cm²)
 };
 
 // How the perimeter is stored.

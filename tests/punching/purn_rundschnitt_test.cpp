@@ -74,6 +74,9 @@ TEST(KritRundschnitt, SiaEdgeColumnsGoAroundTheReducedAreaOnTheSlabSide) {
     EXPECT_NEAR(U(f), 40 + 10 + 10 * kPi, 1e-9);
     EXPECT_DOUBLE_EQ(f.werte.siaReduziert[0], 10.0);
     EXPECT_EQ(f.werte.ukr.anzahlStuecke, 2);
+    // Enclosed on the slab side of the axis: 60 × 15 less two corners of
+    // (1 − π/4)·10², the reduced area's half included once.
+    EXPECT_NEAR(UmschlosseneFlaeche(f.werte.ukr), 900 - 2 * (100 - 25 * kPi), 1e-9);
     // At 1.5·hm (s − s0 = 20 cm): the side parts run on to the edge, 5 further.
     EXPECT_NEAR(U(f, 1.5), 40 + 2 * (5 + 5) + 30 * kPi, 1e-9);
     // With no edge known they are lengthened by 20·sin 30° = 10.
