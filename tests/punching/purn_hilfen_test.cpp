@@ -2,6 +2,7 @@
 #include "punching/purn_hilfen.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -90,7 +91,7 @@ TEST(PurnHilfen, LeerAbsaetzeWritesBlankParagraphsAndPassesTheWritersFailureOn) 
     EXPECT_EQ(LeerAbsaetze(-2), RtfxStatus::Ok);
     EXPECT_EQ(LeerAbsaetze(1), RtfxStatus::NoDocument);
 
-    const std::string datei = ::testing::TempDir() + "purn_leer.rtf";
+    const std::string datei = ::testing::TempDir() + "purn_leer_" + std::to_string(::getpid()) + ".rtf";
     ASSERT_EQ(RTFX_BeginDocument(datei, 0, RTFX_HeaderBlock({"Name=Test"})), RtfxStatus::Ok);
     RTFX_WriteParagraph(0, "vorher");
     EXPECT_EQ(LeerAbsaetze(2), RtfxStatus::Ok);
