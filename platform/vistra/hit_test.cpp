@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
-#include "platform/vistra/text_metrics.h"
+#include "platform/vistra/text_box.h"
 
 namespace vistra {
 
@@ -90,16 +89,9 @@ bool Hits(const Object2D& o, Pt pixel, const ViewTransform& view, double tol) {
             return full || WithinSweep(AngleOf(c, view.ToDrawing(pixel)), AngleOf(c, s), AngleOf(c, e));
         }
         case ObjectKind::Text: {
-            const double size =
-                o.text.pointSize > 0.0 ? PointsToPixels(o.text.pointSize) : o.text.unitHeight * view.Scale();
-            const TextSize ts = MeasureText(o.text.text, size);
-            const Pt a = view.ToPixel(o.Points()[0]);
-            // Into the text's own axes (x along the text, y up from its lower left corner).
-            const double rad = o.text.angle * std::numbers::pi / 180.0;
-            const double dx = pixel.x - a.x, dy = a.y - pixel.y;
-            const double u = dx * std::cos(rad) + dy * std::sin(rad);
-            const double v = -dx * std::sin(rad) + dy * std::cos(rad);
-            if (u >= -tol && u <= ts.width + tol && v >= -tol && v <= ts.height + tol) return true;
+            const auto box = TextBox(o, view);
+            const std::vector<Pt> quad(box.begin(), box.end());
+            if (Inside(pixel, {quad}) || NearChain(pixel, quad, true, tol)) return true;
             return o.contours[0].size() > 1 && NearChain(pixel, ToPixels(o.contours[0], view), false, tol);
         }
         case ObjectKind::Field: {

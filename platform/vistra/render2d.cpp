@@ -11,6 +11,7 @@
 #include "platform/vistra/iso_lines.h"
 #include "platform/vistra/number_format.h"
 #include "platform/vistra/scene2d.h"
+#include "platform/vistra/text_box.h"
 #include "platform/vistra/text_metrics.h"
 
 namespace vistra {
@@ -62,16 +63,6 @@ void PathThrough(cairo_t* cr, const std::vector<Pt>& pts, const ViewTransform& v
             cairo_line_to(cr, p.x, p.y);
     }
     if (closed) cairo_close_path(cr);
-}
-
-// Screen angle (cairo, radians) of a drawing-unit angle in degrees, for texts: never mirrored.
-double ScreenTextAngle(double degrees, const ViewTransform& view) {
-    return view.KeepsOrientation() ? -degrees : degrees;
-}
-
-double TextPixels(const TextData& t, const ViewTransform& view, double fontScale) {
-    if (t.pointSize > 0.0) return PointsToPixels(t.pointSize) / std::max(fontScale, 1e-6);
-    return t.unitHeight * view.Scale();
 }
 
 void DrawTextAt(cairo_t* cr, Pt pixel, const std::string& text, double size, double screenDeg) {
@@ -148,7 +139,7 @@ void DrawDimension(cairo_t* cr, const Object2D& o, const ViewTransform& view, do
     double angle = std::atan2(-(pb.y - pa.y), pb.x - pa.x) * 180.0 / kPi;
     double rx = ux, ry = uy;
     if (angle > 90.0 || angle <= -90.0) angle += angle > 0.0 ? -180.0 : 180.0, rx = -ux, ry = -uy;
-    const double size = TextPixels(o.text, view, fontScale);
+    const double size = TextPixelSize(o.text, view, fontScale);
     const TextSize ts = MeasureText(o.text.text, size);
     // Screen normal that points "up" relative to the text.
     const double nx = ry, ny = -rx;
@@ -304,7 +295,7 @@ void DrawObject(cairo_t* cr, const Object2D& o, const ViewTransform& view, doubl
                 PathThrough(cr, {o.contours[0][1], o.contours[0][0]}, view, false);
                 cairo_stroke(cr);
             }
-            DrawTextAt(cr, view.ToPixel(o.Points()[0]), o.text.text, TextPixels(o.text, view, fontScale),
+            DrawTextAt(cr, view.ToPixel(o.Points()[0]), o.text.text, TextPixelSize(o.text, view, fontScale),
                        ScreenTextAngle(o.text.angle, view));
             break;
         case ObjectKind::Dimension:

@@ -8,6 +8,7 @@
 #include "platform/vistra/picture_file.h"
 #include "platform/vistra/render2d.h"
 #include "platform/vistra/scene_xml.h"
+#include "platform/vistra/text_box.h"
 #include "platform/vistra/text_metrics.h"
 
 namespace vistra {
@@ -361,9 +362,20 @@ void Scene2D::ShowLayer(std::int32_t layer, bool show) {
 
 Box Scene2D::Extents() const {
     Box b;
+    bool texts = false;
     for (const Object2D& o : objects_)
-        if (LayerShown(o.layer)) b.Add(Bounds(o));
-    return b;
+        if (LayerShown(o.layer)) {
+            b.Add(Bounds(o));
+            texts = texts || o.kind == ObjectKind::Text;
+        }
+    if (!texts) return b;
+    // Texts by their boxes at the scale the rest of the drawing gets, so labels at the border fit too.
+    const ViewTransform view(cs_, FitWindow(b), clientWidth_, clientHeight_);
+    Box all = b;
+    for (const Object2D& o : objects_)
+        if (LayerShown(o.layer) && o.kind == ObjectKind::Text)
+            for (const Pt corner : TextBox(o, view)) all.Add(view.ToDrawing(corner));
+    return all;
 }
 
 Box Scene2D::ViewWindow() const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/vistra/color.h"
+#include "platform/vistra/text_box.h"
 
 namespace {
 
@@ -112,6 +113,10 @@ TEST(Scene2DView, FitAllContainsEveryObject) {
     s.DrawLine(-3, 1, 2, 1);
     s.DrawCircle(10, 10, 2);
     s.DrawText(-5, -7, 0, 9, "A");
+    s.SetPickId(5, 3);
+    s.DrawText(12, 12, 0, 12, "Ein langer Beschriftungstext am Rand");
+    s.SetPickId(0, 0);
+    s.DrawText(-5, 5, 90, 12, "senkrecht");
     s.SetViewWindow(0, 0, 0, 0);
     const vistra::Box w = s.ViewWindow();
     for (const vistra::Pt p : {vistra::Pt{-3, 1}, {12, 12}, {8, 8}, {-5, -7}}) EXPECT_TRUE(w.Contains(p));
@@ -124,6 +129,20 @@ TEST(Scene2DView, FitAllContainsEveryObject) {
         EXPECT_GE(px.y, 0.0);
         EXPECT_LE(px.y, s.ClientHeight());
     }
+    // The texts' boxes, not only their anchors, lie inside the drawing area.
+    for (const auto& o : s.Objects())
+        if (o.kind == vistra::ObjectKind::Text)
+            for (const vistra::Pt c : vistra::TextBox(o, v)) {
+                EXPECT_GE(c.x, 0.0) << o.text.text;
+                EXPECT_LE(c.x, s.ClientWidth()) << o.text.text;
+                EXPECT_GE(c.y, 0.0) << o.text.text;
+                EXPECT_LE(c.y, s.ClientHeight()) << o.text.text;
+            }
+    // A text is picked anywhere in its box: the middle of the long label, far from its anchor.
+    const auto box = vistra::TextBox(s.Objects()[3], v);
+    const vistra::Pt mid = v.ToDrawing({0.5 * (box[0].x + box[2].x), 0.5 * (box[0].y + box[2].y)});
+    EXPECT_GT(mid.x, 14.0);
+    EXPECT_EQ(s.PickAt(mid.x, mid.y), 5);
 }
 
 TEST(Scene2DView, EmptyOrDegenerateSceneGetsADefaultWindow) {
