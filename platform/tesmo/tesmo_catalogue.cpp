@@ -146,6 +146,15 @@ Check Reserved() {
     return {"", {}};
 }
 
+// The soil checks sit at the check numbers the settings reach with their two
+// bedding switches (the first for the serviceability check, the second for
+// STR/GEO); the checks in between are reserved.
+void PlaceSoilChecks(Code& c, std::size_t gz2At, Check gz2, std::size_t geoAt, Check geo, std::size_t count) {
+    while (c.checks.size() < count) c.checks.push_back(Reserved());
+    c.checks[gz2At] = std::move(gz2);
+    c.checks[geoAt] = std::move(geo);
+}
+
 void SetGamma(Code& c, int kind, int situation, double inf, double sup) {
     c.gamma[kind][situation] = {inf, sup};
 }
@@ -196,11 +205,14 @@ Code MakeDin1055() {
         {"Gebrauchstauglichkeit, nicht häufig", {Infrequent("DIN 1055-100, 10.4, mit ψ'1,1 = 1,0")}},
         {"Gebrauchstauglichkeit, selten (charakteristisch)",
          {Characteristic("Ed,rare", "DIN 1055-100, 10.4, seltene (charakteristische) Kombination")}},
+    };
+    PlaceSoilChecks(
+        c, 14,
         {"Baugrund, GZ 2", {Characteristic("GZ 2", "DIN 1054:2005, GZ 2, charakteristische Kombination")}},
+        15,
         {"Baugrund, GZ 1B, Lastfall 1",
          {Uls610("GZ 1B1", kSitGeoP, "DIN 1054:2005, GZ 1B, Lastfall 1, Tabelle 2; DIN 1055-100, 9.4")}},
-    };
-    while (c.checks.size() < 16) c.checks.push_back(Reserved());
+        16);
     return c;
 }
 
@@ -224,11 +236,13 @@ Code MakeDin18800() {
         {"Gebrauchstauglichkeit",
          {{"Ed,rare", kSitCharacteristic, false, QFactor::None, QFactor::One, false,
            "DIN 18800-1, 7.2.3 (γF = 1,0)", "G + Σ Qi"}}},
-        {"Baugrund, GZ 2", {Characteristic("GZ 2", "DIN 1054:2005, GZ 2, charakteristische Kombination")}},
+    };
+    PlaceSoilChecks(
+        c, 3,
+        {"Baugrund, GZ 2", {Characteristic("GZ 2", "DIN 1054:2005, GZ 2, charakteristische Kombination")}}, 5,
         {"Baugrund, GZ 1B, Lastfall 1",
          {Uls610("GZ 1B1", kSitGeoP, "DIN 1054:2005, GZ 1B, Lastfall 1, Tabelle 2")}},
-        Reserved(),
-    };
+        6);
     return c;
 }
 
@@ -264,10 +278,11 @@ Code MakeSia() {
         {"Gebrauchstauglichkeit, häufig", {Frequent("SIA 260, 4.4.4, häufige Situation")}},
         {"Gebrauchstauglichkeit, selten (charakteristisch)",
          {Characteristic("Ed,rare", "SIA 260, 4.4.4, seltene Situation")}},
-        {"Baugrund, Gebrauchstauglichkeit", {Characteristic("GZ 2", "SIA 260, 4.4.4, seltene Situation")}},
-        {"Baugrund, Tragsicherheit", {geo}},
     };
-    while (c.checks.size() < 15) c.checks.push_back(Reserved());
+    PlaceSoilChecks(
+        c, 13,
+        {"Baugrund, Gebrauchstauglichkeit", {Characteristic("GZ 2", "SIA 260, 4.4.4, seltene Situation")}},
+        14, {"Baugrund, Tragsicherheit", {geo}}, 15);
     return c;
 }
 
@@ -306,15 +321,14 @@ Code MakeEc(int which) {
         {"Gebrauchstauglichkeit, charakteristisch",
          {Characteristic("Ed,rare", "EN 1990, 6.5.3, Gl. (6.14b)")}},
     };
-    if (which == 0) {
-        c.checks.push_back(Reserved());
-    } else {
-        c.checks.push_back(
-            {"Baugrund, GZ 2",
-             {Characteristic("GZ 2", "DIN 1054:2010 / EN 1997-1, 2.4.8, charakteristische Kombination")}});
-    }
-    c.checks.push_back({"Baugrund, STR/GEO, ständige Situation", {Uls610("STR,GEO 1", kSitGeoP, geoClause)}});
-    while (c.checks.size() < 16) c.checks.push_back(Reserved());
+    const Check gz2 = {
+        "Baugrund, GZ 2",
+        {Characteristic("GZ 2", "DIN 1054:2010 / EN 1997-1, 2.4.8, charakteristische Kombination")}};
+    const Check geo = {"Baugrund, STR/GEO, ständige Situation", {Uls610("STR,GEO 1", kSitGeoP, geoClause)}};
+    if (which == 0)
+        PlaceSoilChecks(c, 13, gz2, 14, geo, 15);
+    else
+        PlaceSoilChecks(c, 14, gz2, 15, geo, 16);
     return c;
 }
 

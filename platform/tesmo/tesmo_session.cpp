@@ -57,7 +57,7 @@ std::optional<Factors> ParseFormula(std::string_view text) {
     while (i < s.size()) {
         double f = 0.0;
         auto [p, ec] = std::from_chars(s.data() + i, s.data() + s.size(), f, std::chars_format::fixed);
-        if (ec != std::errc() || !std::isfinite(f) || f <= 0.0) return std::nullopt;
+        if (ec != std::errc() || !std::isfinite(f) || f == 0.0) return std::nullopt;
         i = static_cast<std::size_t>(p - s.data());
         if (i + 1 >= s.size() || s[i] != '*' || s[i + 1] != '(') return std::nullopt;
         i += 2;
@@ -78,8 +78,12 @@ std::optional<Factors> ParseFormula(std::string_view text) {
             return std::nullopt;
         }
         if (i == s.size()) break;
-        if (s[i] != '+' || i + 1 == s.size()) return std::nullopt;
-        ++i;
+        // "+" joins the terms; a "-" joins them too and is the sign of the next factor.
+        if (s[i] == '+')
+            ++i;
+        else if (s[i] != '-')
+            return std::nullopt;
+        if (i == s.size()) return std::nullopt;
     }
     return out;
 }
@@ -265,59 +269,66 @@ bool Session::FormRule(const Rule& rule, const std::vector<ActionDef>& actions,
         for (int lc : cases) f[lc] = factor;
     };
 
-    // One combination body: the leading action (may be null) with its option and the
-    // accompanying actions; permanent variants innermost.
+    // One choice of a unit of accompanying actions: an action with one of its
+    // load-case options, or nothing (the action or group is absent).
+    struct Choice {
+        const ActionDef* action = nullptr;
+        const std::vector<int>* cases = nullptr;
+    };
+    // Units: each free action, and each alternative group (at most one member acts).
+    // Every unit may be absent: an action that relieves the slab must be left out
+    // somewhere, or the envelope misses the case without it.
+    auto unitsOf = [&](const std::vector<const ActionDef*>& candidates,
+                       std::vector<std::vector<std::vector<int>>>& optionStore) {
+        std::vector<std::vector<Choice>> units;
+        std::map<int, std::size_t> groupUnit;
+        optionStore.clear();
+        optionStore.reserve(candidates.size());
+        for (const ActionDef* a : candidates) {
+            if (VariableFactor(*a, rule.accompanying, rule.situation) <= 0.0) continue;  // adds nothing
+            optionStore.push_back(options(*a));
+            std::size_t u = units.size();
+            if (a->alternativeGroup > 0) {
+                auto [it, added] = groupUnit.try_emplace(a->alternativeGroup, units.size());
+                u = it->second;
+                if (added) units.emplace_back();
+            } else {
+                units.emplace_back();
+            }
+            for (const std::vector<int>& o : optionStore.back()) units[u].push_back({a, &o});
+        }
+        for (auto& unit : units) unit.push_back({});  // absent last: all present first
+        return units;
+    };
+
+    // Every choice of accompanying actions with the given leading action (may be
+    // null); permanent variants innermost.
     auto formWith = [&](int accidentalCase, const ActionDef* lead, const std::vector<int>* leadCases,
                         const std::vector<const ActionDef*>& candidates) -> bool {
-        // Alternative groups: exactly one member per group takes part.
-        std::vector<const ActionDef*> free;
-        std::vector<std::vector<const ActionDef*>> groups;
-        std::map<int, std::size_t> groupIndex;
-        if (rule.accompanying != QFactor::None) {
-            for (const ActionDef* a : candidates) {
-                if (a->alternativeGroup <= 0) {
-                    free.push_back(a);
-                    continue;
-                }
-                auto [it, added] = groupIndex.try_emplace(a->alternativeGroup, groups.size());
-                if (added) groups.emplace_back();
-                groups[it->second].push_back(a);
-            }
-        }
-        std::vector<std::size_t> gSizes, gIdx(groups.size(), 0);
-        for (const auto& g : groups) gSizes.push_back(g.size());
+        std::vector<std::vector<std::vector<int>>> optionStore;
+        const std::vector<std::vector<Choice>> units = unitsOf(candidates, optionStore);
+        std::vector<std::size_t> sizes, index(units.size(), 0);
+        for (const auto& u : units) sizes.push_back(u.size());
         do {
-            std::vector<const ActionDef*> acc = free;
-            for (std::size_t i = 0; i < groups.size(); ++i) acc.push_back(groups[i][gIdx[i]]);
-            // Only actions that contribute need their load-case choices walked.
-            std::vector<const ActionDef*> contributing;
-            std::vector<std::vector<std::vector<int>>> accOptions;
-            for (const ActionDef* a : acc)
-                if (VariableFactor(*a, rule.accompanying, rule.situation) > 0.0) {
-                    contributing.push_back(a);
-                    accOptions.push_back(options(*a));
+            for (std::size_t v = 0; v < (std::size_t{1} << varying.size()); ++v) {
+                Factors f;
+                for (const ActionDef* p : permanent) {
+                    bool inf = false;
+                    for (std::size_t k = 0; k < varying.size(); ++k)
+                        if (varying[k] == p) inf = (v >> (varying.size() - 1 - k)) & 1u;
+                    put(f, p->loadCases, inf ? gG[0] : gG[1]);
                 }
-            std::vector<std::size_t> oSizes, oIdx(contributing.size(), 0);
-            for (const auto& o : accOptions) oSizes.push_back(o.size());
-            do {
-                for (std::size_t v = 0; v < (std::size_t{1} << varying.size()); ++v) {
-                    Factors f;
-                    for (const ActionDef* p : permanent) {
-                        bool inf = false;
-                        for (std::size_t k = 0; k < varying.size(); ++k)
-                            if (varying[k] == p) inf = (v >> (varying.size() - 1 - k)) & 1u;
-                        put(f, p->loadCases, inf ? gG[0] : gG[1]);
-                    }
-                    for (const ActionDef* p : prestress) put(f, p->loadCases, gP[1]);
-                    if (accidentalCase > 0) put(f, {accidentalCase}, gA[1]);
-                    if (lead) put(f, *leadCases, VariableFactor(*lead, rule.lead, rule.situation));
-                    for (std::size_t i = 0; i < contributing.size(); ++i)
-                        put(f, accOptions[i][oIdx[i]],
-                            VariableFactor(*contributing[i], rule.accompanying, rule.situation));
-                    if (!emit(f)) return false;
+                for (const ActionDef* p : prestress) put(f, p->loadCases, gP[1]);
+                if (accidentalCase > 0) put(f, {accidentalCase}, gA[1]);
+                if (lead) put(f, *leadCases, VariableFactor(*lead, rule.lead, rule.situation));
+                for (std::size_t i = 0; i < units.size(); ++i) {
+                    const Choice& c = units[i][index[i]];
+                    if (c.action)
+                        put(f, *c.cases, VariableFactor(*c.action, rule.accompanying, rule.situation));
                 }
-            } while (!contributing.empty() && NextTuple(oIdx, oSizes));
-        } while (!groups.empty() && NextTuple(gIdx, gSizes));
+                if (!emit(f)) return false;
+            }
+        } while (!units.empty() && NextTuple(index, sizes));
         return true;
     };
 
@@ -326,19 +337,25 @@ bool Session::FormRule(const Rule& rule, const std::vector<ActionDef>& actions,
         accidentalChoices = accidentalCases;
     else
         accidentalChoices.push_back(0);
+    static const std::vector<const ActionDef*> kNone;
     for (int accCase : accidentalChoices) {
-        if (rule.leading && !variable.empty()) {
-            for (const ActionDef* lead : variable) {
-                std::vector<const ActionDef*> others;
-                for (const ActionDef* a : variable)
-                    if (a != lead &&
-                        (lead->alternativeGroup <= 0 || a->alternativeGroup != lead->alternativeGroup))
-                        others.push_back(a);
-                for (const std::vector<int>& leadCases : options(*lead))
-                    if (!formWith(accCase, lead, &leadCases, others)) return false;
-            }
-        } else if (!formWith(accCase, nullptr, nullptr, variable)) {
-            return false;
+        if (!rule.leading) {
+            // All variable actions accompany (or are absent); none of them present
+            // is the combination of the permanent actions alone.
+            if (!formWith(accCase, nullptr, nullptr, variable)) return false;
+            continue;
+        }
+        // No variable action at all: the permanent actions alone.
+        if (!formWith(accCase, nullptr, nullptr, kNone)) return false;
+        for (const ActionDef* lead : variable) {
+            if (VariableFactor(*lead, rule.lead, rule.situation) <= 0.0) continue;  // cannot lead
+            std::vector<const ActionDef*> others;
+            for (const ActionDef* a : variable)
+                if (a != lead &&
+                    (lead->alternativeGroup <= 0 || a->alternativeGroup != lead->alternativeGroup))
+                    others.push_back(a);
+            for (const std::vector<int>& leadCases : options(*lead))
+                if (!formWith(accCase, lead, &leadCases, others)) return false;
         }
     }
     return true;

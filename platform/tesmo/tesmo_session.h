@@ -25,8 +25,9 @@ using Factors = std::map<int, double>;
 std::string FormatFormula(const Factors& factors);
 std::string FormatFactor(double factor);
 // Reads a formula of terms "f*(n)" or "f*(n+m+...)" joined by "+" (decimal comma
-// or point, blanks allowed); nullopt for anything else, a factor of 0 or below or
-// a load case below 1.
+// or point, blanks allowed; "-" before a factor is its sign and may stand in
+// place of the "+"); nullopt for anything else, a factor of 0 or a load case
+// below 1. A negative factor is read and kept.
 std::optional<Factors> ParseFormula(std::string_view text);
 
 class Session {

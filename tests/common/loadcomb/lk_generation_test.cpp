@@ -40,16 +40,25 @@ TEST_F(LKGeneration, SwitchesSelectTheChecksOfTheCode) {
     const Case cases[] = {
         {0, 0, false, {"Ed"}},
         {0, 5, false, {"Ed,rel r"}},
-        {0, 7, false, {"GZ 2"}},
-        {0, 8, false, {"GZ 1B1"}},
-        {4, 8, false, {"STR,GEO 1"}},
+        // The soil checks answer the two bedding switches (14, 15) the slab sets.
+        {0, 14, false, {"GZ 2"}},
+        {0, 15, false, {"GZ 1B1"}},
+        {4, 14, false, {"GZ 2"}},
+        {4, 15, false, {"STR,GEO 1"}},
+        {5, 15, false, {"STR,GEO 1"}},
+        {3, 15, false, {"STR,GEO 1"}},
+        {2, 14, false, {"GZ 2"}},
+        {2, 15, false, {"STR,GEO 1"}},
+        {0, 7, false, {}},
+        {0, 8, false, {}},
         {3, 7, false, {}},
-        {3, 8, false, {"STR,GEO 1"}},
+        {3, 8, false, {}},
         {3, 6, false, {"Ed,rare"}},
         {2, 5, false, {}},
         {2, 6, false, {"Ed,rare"}},
         {2, 3, false, {"Ed,perm"}},
-        {1, 14, false, {"GZ 2", "GZ 1B1"}},
+        {1, 14, false, {"GZ 2"}},
+        {1, 15, false, {"GZ 1B1"}},
         {3, 1, false, {}},
         {3, 1, true, {"Ed,A"}},
         {3, 2, false, {"Ed,A"}},
@@ -74,8 +83,9 @@ TEST_F(LKGeneration, SwitchesSelectTheChecksOfTheCode) {
 }
 
 // EN 1990 Eq. (6.10), recommended values, through the settings in mode 3: G1 (1),
-// G2 (2) also favourable; A (3), snow (4), wind (5). Hand values as in the
-// generator's worked example: leading 1.50, accompanying 1.5*psi0 = 1.05 / 0.75 / 0.90.
+// G2 (2) also favourable; A (3), snow (4), wind (5): leading 1.50, accompanying
+// 1.5*psi0 = 1.05 / 0.75 / 0.90. 1 (G alone) + 3 leading * 2^2 = 13 variable parts,
+// times 4 permanent variants = 52.
 TEST_F(LKGeneration, Mode3WorkedExampleEn1990) {
     CLKData lk;
     lk.SetNorm(3);
@@ -85,19 +95,21 @@ TEST_F(LKGeneration, Mode3WorkedExampleEn1990) {
     lk.einwirkungen = {Action(1, 0, 0, 0), Action(2, 0, 0, 0), Action(3, 1, 1, 0), Action(4, 1, 1, 8),
                        Action(5, 1, 1, 11)};
     ASSERT_TRUE(lk.CalcKombinationen(0));
-    ASSERT_EQ(lk.results.size(), 12u);
-    EXPECT_EQ(lk.results[0].regel, "1,35*(1)+1,35*(2)+1,50*(3)+0,75*(4)+0,90*(5)");
-    EXPECT_EQ(lk.results[3].regel, "1,00*(1)+1,00*(2)+1,50*(3)+0,75*(4)+0,90*(5)");
-    EXPECT_EQ(lk.results[4].regel, "1,35*(1)+1,35*(2)+1,05*(3)+1,50*(4)+0,90*(5)");
-    EXPECT_EQ(lk.results[11].regel, "1,00*(1)+1,00*(2)+1,05*(3)+0,75*(4)+1,50*(5)");
+    ASSERT_EQ(lk.results.size(), 52u);
+    EXPECT_EQ(lk.results[0].regel, "1,35*(1)+1,35*(2)");
+    EXPECT_EQ(lk.results[3].regel, "1,00*(1)+1,00*(2)");
+    EXPECT_EQ(lk.results[4].regel, "1,35*(1)+1,35*(2)+1,50*(3)+0,75*(4)+0,90*(5)");
+    EXPECT_EQ(lk.results[7].regel, "1,00*(1)+1,00*(2)+1,50*(3)+0,75*(4)+0,90*(5)");
+    EXPECT_EQ(lk.results[20].regel, "1,35*(1)+1,35*(2)+1,05*(3)+1,50*(4)+0,90*(5)");
+    EXPECT_EQ(lk.results[51].regel, "1,00*(1)+1,00*(2)+1,50*(5)");
     for (const LKKombination& k : lk.results) {
         EXPECT_EQ(k.art, "Ed");
         EXPECT_EQ(k.regelUser, k.regel);
     }
-    // Without the favourable variant only gammaG,sup remains: 3 combinations.
+    // Without the favourable variant only gammaG,sup remains: 13 combinations.
     lk.nachweisMitGammaInf = false;
     ASSERT_TRUE(lk.CalcKombinationen(0));
-    EXPECT_EQ(lk.results.size(), 3u);
+    EXPECT_EQ(lk.results.size(), 13u);
 }
 
 TEST_F(LKGeneration, AlternativeGroupsOfTheSettingsNeverCombine) {
@@ -129,11 +141,13 @@ TEST_F(LKGeneration, Mode1SlotsAndNames) {
     EXPECT_EQ(lk.einwirkungen[1].lastfallMax, 2);
     EXPECT_EQ(lk.einwirkungen[1].lastfallMin, 3);
     // Slots: 1 "(1 )", 2 "(max 2 )", 3 "(min 2 )"; max and min of an action exclude each other.
-    ASSERT_EQ(lk.results.size(), 4u);
-    EXPECT_EQ(lk.results[0].regel, "1,35*(1)+1,50*(2)");
-    EXPECT_EQ(lk.results[0].regelUser, "1,35*(1 )+1,50*(max 2 )");
-    EXPECT_EQ(lk.results[1].regelUser, "1,00*(1 )+1,50*(max 2 )");
-    EXPECT_EQ(lk.results[2].regelUser, "1,35*(1 )+1,50*(min 2 )");
+    // G alone, then each slot of action 2 leading; G at 1.35 and 1.00 each.
+    ASSERT_EQ(lk.results.size(), 6u);
+    EXPECT_EQ(lk.results[0].regelUser, "1,35*(1 )");
+    EXPECT_EQ(lk.results[2].regel, "1,35*(1)+1,50*(2)");
+    EXPECT_EQ(lk.results[2].regelUser, "1,35*(1 )+1,50*(max 2 )");
+    EXPECT_EQ(lk.results[3].regelUser, "1,00*(1 )+1,50*(max 2 )");
+    EXPECT_EQ(lk.results[4].regelUser, "1,35*(1 )+1,50*(min 2 )");
 }
 
 TEST_F(LKGeneration, ActionOfAnUnknownGroupTakesSlotsOnly) {

@@ -54,9 +54,8 @@ TEST(TesmoCatalogue, PsiAndGammaFromTheCodeTables) {
         {"DIN 1055-100", 2, 8, 0.7, 0.5, 0.2},  // snow above NN + 1000 m, alternative group
         {"EC_NAD", 1, 7, 0.6, 0.2, 0.0},        // wind: psi1 0.2 in the German annex
         {"EC_NAD", 1, 11, 0.8, 0.7, 0.5},       // other actions
-        {"SIA 260:2003", 1, 2, 1.0, 0.9, 0.8},
-        {"SIA 260:2003", 1, 7, 0.6, 0.5, 0.0},  // wind
-        {"SIA 260:2003", 1, 9, 0.7, 0.7, 0.7},  // earth pressure
+        {"SIA 260:2003", 1, 2, 1.0, 0.9, 0.8}, {"SIA 260:2003", 1, 7, 0.6, 0.5, 0.0},  // wind
+        {"SIA 260:2003", 1, 9, 0.7, 0.7, 0.7},                                         // earth pressure
     };
     for (const Case& c : cases) {
         Session s(c.code);
@@ -119,69 +118,162 @@ TEST(TesmoCatalogue, GroupsAndCategoriesKeepTheirNumbering) {
     EXPECT_EQ(TESMO_GetNumOfLastKat(ec.id), 0);
 }
 
-// EN 1990 Eq. (6.10) with the recommended values: permanent actions G1 (load
-// case 1) and G2 (2), each also favourable; variable actions of category A (3),
-// snow H <= 1000 m (4) and wind (5).
-//   leading Q:        gammaQ = 1.50
-//   accompanying:     gammaQ * psi0: A 1.5*0.7 = 1.05, S 1.5*0.5 = 0.75, W 1.5*0.6 = 0.90
-//   permanent:        gammaG,sup = 1.35 or gammaG,inf = 1.00 per action
-TEST(TesmoCombinations, En1990Eq610WorkedExample) {
+// Joins each permanent part with each variable part, variable parts outermost:
+// the generator's order (permanent variants innermost).
+std::vector<std::string> Join(const std::vector<std::string>& variable,
+                              const std::vector<std::string>& permanent) {
+    std::vector<std::string> out;
+    for (const std::string& q : variable)
+        for (const std::string& g : permanent) out.push_back(g + q);
+    return out;
+}
+
+// EN 1990 Eq. (6.10), recommended values (Tables A1.1, A1.2(B)): G (load case 1),
+// favourable or unfavourable as a whole; imposed load of category A (2): psi0 0.7;
+// snow, H <= 1000 m (3): psi0 0.5.
+//   gammaG,sup = 1.35, gammaG,inf = 1.00, gammaQ = 1.50
+//   leading Q: 1.50;  accompanying: A 1.5*0.7 = 1.05, S 1.5*0.5 = 0.75
+// Each variable action leading, accompanying or absent, at most one leading:
+//   no variable action               G                  1
+//   A leading, S accompanying/absent G + 1.50 A (+0.75 S) 2
+//   S leading, A accompanying/absent G + 1.50 S (+1.05 A) 2
+// = 5 variable parts, each with G at 1.35 and at 1.00: 10 combinations.
+TEST(TesmoCombinations, En1990Eq610TenCombinations) {
     Session s("EC");
     s.Action(1, 0, 0, true, {1});
-    s.Action(2, 0, 0, true, {2});
-    s.Action(3, 1, 0, false, {3});
-    s.Action(4, 1, 8, false, {4});
-    s.Action(5, 1, 11, false, {5});
+    s.Action(2, 1, 0, false, {2});
+    s.Action(3, 1, 8, false, {3});
     s.OnlyCheck(0);
     ASSERT_EQ(TESMO_Calc(s.id), 1) << TESMO_GetLastError(s.id);
-    std::vector<std::string> expected;
-    const char* variable[] = {"+1,50*(3)+0,75*(4)+0,90*(5)", "+1,05*(3)+1,50*(4)+0,90*(5)",
-                              "+1,05*(3)+0,75*(4)+1,50*(5)"};
-    const char* permanent[] = {"1,35*(1)+1,35*(2)", "1,35*(1)+1,00*(2)", "1,00*(1)+1,35*(2)",
-                               "1,00*(1)+1,00*(2)"};
-    for (const char* q : variable)
-        for (const char* g : permanent) expected.push_back(std::string(g) + q);
+    const std::vector<std::string> expected = {
+        "1,35*(1)",                    // G alone, unfavourable
+        "1,00*(1)",                    // G alone, favourable
+        "1,35*(1)+1,50*(2)+0,75*(3)",  // A leading, S accompanying
+        "1,00*(1)+1,50*(2)+0,75*(3)",  //
+        "1,35*(1)+1,50*(2)",           // A leading, S absent
+        "1,00*(1)+1,50*(2)",           //
+        "1,35*(1)+1,05*(2)+1,50*(3)",  // S leading, A accompanying
+        "1,00*(1)+1,05*(2)+1,50*(3)",  //
+        "1,35*(1)+1,50*(3)",           // S leading, A absent
+        "1,00*(1)+1,50*(3)",           //
+    };
     EXPECT_EQ(s.Formulas(), expected);
     for (int i = 0; i < TESMO_GetNumOfKombi(s.id); ++i) EXPECT_EQ(TESMO_GetKombiTypStr(s.id, i), "Ed");
 }
 
-// DIN 1055-100, 9.4 and 10.4: G (1) without favourable variant, Q of category
-// A/B (2), wind (3).
-//   Ed:       leading A: 1.35 G + 1.50 A + 1.5*0.6 = 0.90 W; leading W: 1.35 G + 1.5*0.7 = 1.05 A + 1.50 W
-//   frequent: leading A: G + psi1,A 0.5 A (+ psi2,W = 0); leading W: G + psi2,A 0.3 A + psi1,W 0.5 W
-TEST(TesmoCombinations, Din1055WorkedExample) {
+// DIN 1055-100, 9.4 (Table A.3: gammaG 1.35 / 1.00, gammaQ 1.50) and 10.4, psi after
+// Table A.2: G1 (1) favourable too, G2 (2) always unfavourable; imposed load category
+// A/B (3): psi0 0.7, psi2 0.3; wind (4): psi0 0.6, psi2 0; snow up to 1000 m (5):
+// psi0 0.5, psi2 0.
+//   Ed accompanying: A 1.5*0.7 = 1.05, W 1.5*0.6 = 0.90, S 1.5*0.5 = 0.75
+//   1 (G alone) + 3 leading actions * 2^2 choices of the other two = 13 variable parts,
+//   times 2 (G1 at 1.35 or 1.00) = 26.
+//   Quasi-permanent (10.4): G + psi2 Q: only A adds (0.30): G + 0.30 A, G.
+TEST(TesmoCombinations, Din1055TwoPermanentThreeVariable) {
     Session s("DIN 1055-100");
-    s.Action(1, 0, 0, false, {1});
-    s.Action(2, 1, 0, false, {2});
-    s.Action(3, 1, 7, false, {3});
-    for (int c = 0; c < 16; ++c) TESMO_EnableNachweis(s.id, c, c == 0 || c == 3);
+    s.Action(1, 0, 0, true, {1});
+    s.Action(2, 0, 0, false, {2});
+    s.Action(3, 1, 0, false, {3});
+    s.Action(4, 1, 7, false, {4});
+    s.Action(5, 1, 6, false, {5});
+    for (int c = 0; c < 16; ++c) TESMO_EnableNachweis(s.id, c, c == 0 || c == 2);
     ASSERT_EQ(TESMO_Calc(s.id), 1) << TESMO_GetLastError(s.id);
-    EXPECT_EQ(s.Formulas("Ed"),
-              (std::vector<std::string>{"1,35*(1)+1,50*(2)+0,90*(3)", "1,35*(1)+1,05*(2)+1,50*(3)"}));
-    EXPECT_EQ(s.Formulas("Ed,frequ"),
-              (std::vector<std::string>{"1,00*(1)+0,50*(2)", "1,00*(1)+0,30*(2)+0,50*(3)"}));
-    EXPECT_EQ(TESMO_GetNumOfKombi(s.id), 4);
+    const std::vector<std::string> variable = {
+        "",  // G alone
+        "+1,50*(3)+0,90*(4)+0,75*(5)",
+        "+1,50*(3)+0,90*(4)",
+        "+1,50*(3)+0,75*(5)",
+        "+1,50*(3)",  // A leads
+        "+1,05*(3)+1,50*(4)+0,75*(5)",
+        "+1,05*(3)+1,50*(4)",
+        "+1,50*(4)+0,75*(5)",
+        "+1,50*(4)",  // W leads
+        "+1,05*(3)+0,90*(4)+1,50*(5)",
+        "+1,05*(3)+1,50*(5)",
+        "+0,90*(4)+1,50*(5)",
+        "+1,50*(5)",  // S leads
+    };
+    const std::vector<std::string> ed = Join(variable, {"1,35*(1)+1,35*(2)", "1,00*(1)+1,35*(2)"});
+    ASSERT_EQ(ed.size(), 26u);
+    EXPECT_EQ(s.Formulas("Ed"), ed);
+    EXPECT_EQ(s.Formulas("Ed,perm"),
+              (std::vector<std::string>{"1,00*(1)+1,00*(2)+0,30*(3)", "1,00*(1)+1,00*(2)"}));
+    EXPECT_EQ(TESMO_GetNumOfKombi(s.id), 28);
 }
 
-// SIA 260 Eq. (16): accompanying actions with psi0 only (no gammaQ); Table 1:
-// gammaG,sup 1.35, gammaG,inf 0.80. G (1) also favourable, Q category A/B (2),
-// snow (3) with psi0 = 0.6.
-TEST(TesmoCombinations, Sia260Eq16WorkedExample) {
+// SIA 260 Eq. (16): accompanying actions with psi0 only (no gammaQ); Table 1, Typ 2:
+// gammaG,sup 1.35, gammaG,inf 0.80, gammaQ 1.50. Table 2: G1 (1) favourable too, G2 (2)
+// unfavourable; imposed load category A/B (3): psi0 0.7, psi1 0.5, psi2 0.3; snow at
+// h = 500 m (4): psi0 0.6, psi1 0.2, psi2 0; wind (5): psi0 0.6, psi1 0.5, psi2 0.
+//   Ed: 13 variable parts * 2 permanent variants = 26.
+//   Frequent (psi1 leading, psi2 accompanying; only A has psi2 > 0):
+//     G; G + 0.5 A; G + 0.2 S + 0.3 A; G + 0.2 S; G + 0.5 W + 0.3 A; G + 0.5 W   = 6.
+TEST(TesmoCombinations, Sia260TwoPermanentThreeVariable) {
     Session s("SIA 260:2003");
     TESMO_SetVariable(s.id, "h", 500.0);
     s.Action(1, 0, 0, true, {1});
-    s.Action(2, 1, 0, false, {2});
-    s.Action(3, 1, 6, false, {3});
-    s.OnlyCheck(0);
+    s.Action(2, 0, 0, false, {2});
+    s.Action(3, 1, 0, false, {3});
+    s.Action(4, 1, 6, false, {4});
+    s.Action(5, 1, 7, false, {5});
+    for (int c = 0; c < 16; ++c) TESMO_EnableNachweis(s.id, c, c == 0 || c == 3);
     ASSERT_EQ(TESMO_Calc(s.id), 1) << TESMO_GetLastError(s.id);
-    EXPECT_EQ(s.Formulas(),
-              (std::vector<std::string>{"1,35*(1)+1,50*(2)+0,60*(3)", "0,80*(1)+1,50*(2)+0,60*(3)",
-                                        "1,35*(1)+0,70*(2)+1,50*(3)", "0,80*(1)+0,70*(2)+1,50*(3)"}));
+    const std::vector<std::string> variable = {
+        "",  // G alone
+        "+1,50*(3)+0,60*(4)+0,60*(5)",
+        "+1,50*(3)+0,60*(4)",
+        "+1,50*(3)+0,60*(5)",
+        "+1,50*(3)",  // A leads
+        "+0,70*(3)+1,50*(4)+0,60*(5)",
+        "+0,70*(3)+1,50*(4)",
+        "+1,50*(4)+0,60*(5)",
+        "+1,50*(4)",  // S leads
+        "+0,70*(3)+0,60*(4)+1,50*(5)",
+        "+0,70*(3)+1,50*(5)",
+        "+0,60*(4)+1,50*(5)",
+        "+1,50*(5)",  // W leads
+    };
+    EXPECT_EQ(s.Formulas("Ed"), Join(variable, {"1,35*(1)+1,35*(2)", "0,80*(1)+1,35*(2)"}));
+    EXPECT_EQ(
+        s.Formulas("Ed,frequ"),
+        (std::vector<std::string>{"1,00*(1)+1,00*(2)", "1,00*(1)+1,00*(2)+0,50*(3)",
+                                  "1,00*(1)+1,00*(2)+0,30*(3)+0,20*(4)", "1,00*(1)+1,00*(2)+0,20*(4)",
+                                  "1,00*(1)+1,00*(2)+0,30*(3)+0,50*(5)", "1,00*(1)+1,00*(2)+0,50*(5)"}));
+}
+
+// The same input gives the same combinations in the same order, in one session
+// and in another.
+TEST(TesmoCombinations, OrderIsStable) {
+    auto run = [](Session& s) {
+        s.Action(1, 0, 0, true, {1});
+        s.Action(2, 2, 0, false, {2, 3});
+        s.Action(3, 1, 8, false, {4});
+        s.Action(4, 1, 11, false, {5});
+        s.Action(5, 3, 0, false, {6});
+        TESMO_SetAlternativGruppe(s.id, 3, 1);
+        TESMO_SetAlternativGruppe(s.id, 4, 1);
+        for (int c = 0; c < 16; ++c) TESMO_EnableNachweis(s.id, c, 1);
+        EXPECT_EQ(TESMO_Calc(s.id), 1);
+        std::vector<std::string> all;
+        for (int i = 0; i < TESMO_GetNumOfKombi(s.id); ++i)
+            all.push_back(TESMO_GetKombiTypStr(s.id, i) + "|" + TESMO_GetKombiStr(s.id, i));
+        return all;
+    };
+    Session a("EC_NAD"), b("EC_NAD");
+    const auto first = run(a);
+    EXPECT_EQ(TESMO_Calc(a.id), 1);
+    std::vector<std::string> again;
+    for (int i = 0; i < TESMO_GetNumOfKombi(a.id); ++i)
+        again.push_back(TESMO_GetKombiTypStr(a.id, i) + "|" + TESMO_GetKombiStr(a.id, i));
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(run(b), first);
+    EXPECT_GT(first.size(), 20u);
 }
 
 // Accidental situation, EN 1990 Eq. (6.11b): one accidental load case at a time,
 // leading psi1,1 (category A 0.5, wind 0.2 after DIN EN 1990/NA), accompanying
-// psi2 (category A 0.3, wind 0).
+// psi2 (category A 0.3, wind 0): per event G + Ad alone, A leading, W leading with
+// A accompanying or absent.
 TEST(TesmoCombinations, AccidentalOneEventAtATime) {
     Session s("EC_NAD");
     s.Action(1, 0, 0, true, {1});
@@ -190,9 +282,12 @@ TEST(TesmoCombinations, AccidentalOneEventAtATime) {
     s.Action(4, 3, 0, false, {4, 5});
     s.OnlyCheck(1);
     ASSERT_EQ(TESMO_Calc(s.id), 1);
-    EXPECT_EQ(s.Formulas("Ed,A"), (std::vector<std::string>{
-                                      "1,00*(1)+0,50*(2)+1,00*(4)", "1,00*(1)+0,30*(2)+0,20*(3)+1,00*(4)",
-                                      "1,00*(1)+0,50*(2)+1,00*(5)", "1,00*(1)+0,30*(2)+0,20*(3)+1,00*(5)"}));
+    std::vector<std::string> expected;
+    for (const char* ad : {"+1,00*(4)", "+1,00*(5)"})
+        for (const char* q :
+             {"1,00*(1)", "1,00*(1)+0,50*(2)", "1,00*(1)+0,30*(2)+0,20*(3)", "1,00*(1)+0,20*(3)"})
+            expected.push_back(std::string(q) + ad);
+    EXPECT_EQ(s.Formulas("Ed,A"), expected);
 }
 
 TEST(TesmoCombinations, AlternativesNeverActTogether) {
@@ -241,7 +336,7 @@ TEST(TesmoCombinations, WithoutFactorsEveryLoadCaseCountsOnce) {
     s.OnlyCheck(2);
     TESMO_SetNoGammaPsi(s.id, 1);
     ASSERT_EQ(TESMO_Calc(s.id), 1);
-    EXPECT_EQ(s.Formulas(), std::vector<std::string>{"1,00*(1)+1,00*(2)"});
+    EXPECT_EQ(s.Formulas(), (std::vector<std::string>{"1,00*(1)+1,00*(2)", "1,00*(1)"}));
 }
 
 TEST(TesmoBadInput, TooManyCombinationsAreRefused) {
@@ -257,6 +352,14 @@ TEST(TesmoBadInput, TooManyCombinationsAreRefused) {
     for (int i = 1; i <= 13; ++i) s.Action(i, 0, 0, true, {i});
     EXPECT_EQ(TESMO_Calc(s.id), 1);
     EXPECT_EQ(TESMO_GetNumOfKombi(s.id), 8192);
+
+    // Twenty independent variable actions would give 1 + 20 * 2^19 combinations:
+    // refused, and quickly (the walk stops at the limit).
+    TESMO_ClearLFEW(s.id);
+    s.Action(1, 0, 0, false, {1});
+    for (int i = 2; i <= 21; ++i) s.Action(i, 1, 0, false, {i});
+    EXPECT_EQ(TESMO_Calc(s.id), 0);
+    EXPECT_EQ(TESMO_GetNumOfKombi(s.id), 0);
 }
 
 TEST(TesmoBadInput, FailuresLeaveNoCombinations) {
@@ -292,9 +395,15 @@ TEST(TesmoFormula, UserRulesMustParse) {
     for (const char* good : {"1,35*(1)+1,5*(3)", "1.35*(1+2) + 1.50*(3)"})
         EXPECT_EQ(TESMO_SetKombiStr(s.id, 0, good), 1) << good;
     for (const char* bad :
-         {"", "1,35*(1", "1,35*1", "abc", "0*(1)", "1,35*(1)+0*(2)", "-1*(1)", "1*(0)", "1*(1)+"})
+         {"", "1,35*(1", "1,35*1", "abc", "0*(1)", "1,35*(1)+0*(2)", "-0*(1)", "1*(0)", "1*(1)+", "1*(1)-"})
         EXPECT_EQ(TESMO_SetKombiStr(s.id, 0, bad), 0) << bad;
     EXPECT_EQ(TESMO_GetKombiStr(s.id, 0), "1.35*(1+2) + 1.50*(3)");
+    // A negative factor is read with its sign, after "+" or in its place.
+    for (const char* negative : {"1,35*(1)-0,5*(2)", "1,35*(1)+-0,5*(2)", "-0,5*(2)+1,35*(1)"}) {
+        const auto f = tesmo::ParseFormula(negative);
+        ASSERT_TRUE(f) << negative;
+        EXPECT_EQ(*f, (tesmo::Factors{{1, 1.35}, {2, -0.5}})) << negative;
+    }
     EXPECT_EQ(tesmo::FormatFactor(1.5 * 0.7), "1,05");
     EXPECT_EQ(tesmo::FormatFactor(0.85 * 1.35), "1,1475");
     EXPECT_EQ(tesmo::FormatFactor(1.0), "1,00");
