@@ -1,21 +1,16 @@
 #include "model/kollektiv_formel.h"
 
-#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace kelf {
 namespace {
 
-constexpr std::size_t kMaxZeichen = 199;  // the formula buffer holds 200 characters
-constexpr std::size_t kMaxToken = 19;
-constexpr std::size_t kMaxGruppen = 100;
-constexpr std::size_t kMaxFaelle = 100;
-
 struct Gruppe {
     double Faktor = 0.0;
-    std::vector<int> Faelle;
+    std::vector<long long> Faelle;
 };
 
 // The leading decimal number of the token like C atof ("1.3.5" gives 1.3), 0.0
@@ -27,11 +22,13 @@ double TokenAlsZahl(const std::string& token) {
     return ec == std::errc{} ? value : 0.0;
 }
 
-// The leading integer of the token like C atoi ("2.5" gives 2), 0 when none.
-int TokenAlsGanzzahl(const std::string& token) {
-    int value = 0;
+// The leading integer of the token like C atoi ("2.5" gives 2); 0 when there is
+// none, -1 when it does not fit (a case number that no position has).
+long long TokenAlsGanzzahl(const std::string& token) {
+    long long value = 0;
     const auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
     (void)ptr;
+    if (ec == std::errc::result_out_of_range) return -1;
     return ec == std::errc{} ? value : 0;
 }
 
@@ -39,41 +36,43 @@ int TokenAlsGanzzahl(const std::string& token) {
 
 KollektivFaktoren ParseKollektivFormel(std::string_view formel) {
     KollektivFaktoren result;
-    formel = formel.substr(0, std::min(formel.size(), kMaxZeichen));
-
-    std::vector<Gruppe> gruppen(kMaxGruppen);
-    std::size_t aktuell = 0;
+    std::vector<Gruppe> gruppen(1);
     std::string token;
-    auto addCase = [&](int fall) {
-        if (aktuell < kMaxGruppen && gruppen[aktuell].Faelle.size() < kMaxFaelle)
-            gruppen[aktuell].Faelle.push_back(fall);
+    bool negativ = false;
+    auto caseAus = [&]() {
+        long long fall = TokenAlsGanzzahl(token);
+        if (negativ && fall != 0) fall = -1;  // "-3" names no load case
+        gruppen.back().Faelle.push_back(fall);
+        token.clear();
+        negativ = false;
     };
 
     for (const char c : formel) {
         if ((c >= '0' && c <= '9') || c == '.' || c == ',') {
-            if (token.size() < kMaxToken) token.push_back(c == ',' ? '.' : c);
+            token.push_back(c == ',' ? '.' : c);
+        } else if (c == '-') {
+            if (token.empty()) negativ = !negativ;
         } else if (c == '*') {
-            if (aktuell < kMaxGruppen) gruppen[aktuell].Faktor = TokenAlsZahl(token);
+            const double f = TokenAlsZahl(token);
+            gruppen.back().Faktor = negativ ? -f : f;
             token.clear();
+            negativ = false;
         } else if (c == '+') {
-            if (!token.empty()) {
-                addCase(TokenAlsGanzzahl(token));
-                token.clear();
-            }
+            if (!token.empty()) caseAus();
         } else if (c == ')') {
-            addCase(TokenAlsGanzzahl(token));
-            token.clear();
-            ++aktuell;
+            caseAus();
+            gruppen.emplace_back();
         }
     }
 
     for (const Gruppe& g : gruppen) {
         if (g.Faktor == 0.0) break;
-        for (const int fall : g.Faelle) {
+        for (const long long fall : g.Faelle) {
             if (fall == 0) break;
-            if (fall < 1 || fall > KollektivFaktoren::kMaxLastfaelle) continue;
-            result.Faktor[static_cast<std::size_t>(fall - 1)] = g.Faktor;
-            result.Flag[static_cast<std::size_t>(fall - 1)] = fall;
+            if (fall < 1 || fall > std::numeric_limits<int>::max()) continue;
+            const auto index = static_cast<std::size_t>(fall - 1);
+            result.Faktor.Setze(index, g.Faktor);
+            result.Flag.Setze(index, static_cast<int>(fall));
             ++result.Anzahl;
         }
     }

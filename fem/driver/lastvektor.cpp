@@ -120,7 +120,7 @@ std::vector<double> LastfallFaktoren(int fall, const CKelfData& model) {
         const std::size_t eintrag = static_cast<std::size_t>(fall - lf - 1);
         if (eintrag < model.Kollektive.size()) {
             const auto f = CKelfData::ParseKollektivFormel(model.Kollektive[eintrag].Formel);
-            for (int c = 1; c <= lf && c <= kelf::KollektivFaktoren::kMaxLastfaelle; ++c)
+            for (int c = 1; c <= lf; ++c)
                 faktor[static_cast<std::size_t>(c - 1)] = f.Faktor[static_cast<std::size_t>(c - 1)];
         }
     }

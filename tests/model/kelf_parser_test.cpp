@@ -53,18 +53,22 @@ TEST(ParseKollektivFormel, Cases) {
         {"1,0*(1)+0,5*(1)", 2, {{1, 0.5}}},        // twice: counted twice, later factor
         {"1,0*(0+2)", 0, {}},                      // a case 0 ends the group
         {"1,0*(2+0+3)", 1, {{2, 1.0}}},
-        {"1,0*(100+101)", 1, {{100, 1.0}}},  // cases outside 1 .. 100 ignored
-        {"1,5*(1+)", 1, {{1, 1.5}}},         // "+" without a token does nothing
-        {"x*(1)", 0, {}},                    // unreadable factor: 0.0, ends there
+        {"1,0*(100+101+250)", 3, {{100, 1.0}, {101, 1.0}, {250, 1.0}}},  // no upper limit
+        {"1,0*(99999999999999999999+2)", 1, {{2, 1.0}}},                 // no such case: ignored
+        {"1,5*(1+)", 1, {{1, 1.5}}},                                     // "+" without a token does nothing
+        {"x*(1)", 0, {}},                                                // unreadable factor: 0.0, ends there
         {"", 0, {}},
-        {"1,35*(1)-1,5*(2)", 2, {{1, 1.35}, {2, 1.5}}},  // "-" is skipped, not subtracted
+        {"1,35*(1)-1,5*(2)", 2, {{1, 1.35}, {2, -1.5}}},   // a negative factor keeps its sign
+        {"1,35*(1)+-1,5*(2)", 2, {{1, 1.35}, {2, -1.5}}},  // also after "+"
+        {"-1,0*(2)", 1, {{2, -1.0}}},
+        {"1,0*(-2+3)", 1, {{3, 1.0}}},  // "-2" names no load case
     };
     for (const FormelCase& c : cases) {
         SCOPED_TRACE(c.formel);
         const kelf::KollektivFaktoren f = CKelfData::ParseKollektivFormel(c.formel);
         EXPECT_EQ(f.Anzahl, c.anzahl);
         std::vector<std::pair<int, double>> got;
-        for (int k = 0; k < kelf::KollektivFaktoren::kMaxLastfaelle; ++k) {
+        for (int k = 0; k < 300; ++k) {
             if (f.Flag[k] != 0) {
                 EXPECT_EQ(f.Flag[k], k + 1);
                 got.emplace_back(k + 1, f.Faktor[k]);
@@ -80,15 +84,22 @@ TEST(ParseKollektivFormel, Cases) {
     }
 }
 
-TEST(ParseKollektivFormel, OnlyTheFirst199CharactersAreRead) {
-    // 1,0*(1)+... padded with blanks so that the closing ")" of the second group
-    // falls on character 200.
-    std::string formel = "1,0*(1)+1,0*(2";
-    formel.append(199 - formel.size(), ' ');
-    formel += ")";
+TEST(ParseKollektivFormel, FormulasOfAnyLengthAndCaseCount) {
+    // 150 load cases, one group each: far beyond 200 characters and 100 cases.
+    std::string formel;
+    for (int lc = 1; lc <= 150; ++lc) {
+        if (!formel.empty()) formel += "+";
+        formel += (lc % 2 ? "1,35*(" : "0,75*(") + std::to_string(lc) + ")";
+    }
+    ASSERT_GT(formel.size(), 1000u);
     const kelf::KollektivFaktoren f = kelf::ParseKollektivFormel(formel);
-    EXPECT_EQ(f.Anzahl, 1);
-    EXPECT_EQ(f.Flag[1], 0);
+    EXPECT_EQ(f.Anzahl, 150);
+    EXPECT_EQ(f.Faktor.size(), 150u);
+    for (int lc = 1; lc <= 150; ++lc) {
+        EXPECT_EQ(f.Faktor[static_cast<std::size_t>(lc - 1)], lc % 2 ? 1.35 : 0.75) << lc;
+        EXPECT_EQ(f.Flag[static_cast<std::size_t>(lc - 1)], lc);
+    }
+    EXPECT_EQ(f.Faktor[150], 0.0);  // past the last case: 0, not out of bounds
 }
 
 }  // namespace
