@@ -90,8 +90,10 @@ public:
     virtual void ReadResults(QXDOM_HANDLE doc);
     // 8: reads the common part; 0 when the document has no root or no "info".
     virtual int ReadData(QXDOM_HANDLE doc);
-    // 9: writes the common part.
+    // 9: writes the common part. A module whose writer refuses the document
+    // (and says why) sets m_writeRefused; the calculation driver then stops.
     virtual void WriteData(QXDOM_HANDLE doc);
+    bool WriteRefused() const { return m_writeRefused; }
     // 10: selected result -1, result message, variable table, variable
     // definitions and calculation document emptied, page 1, free text empty.
     // Header, info block, annotations and start tabs stay.
@@ -175,6 +177,7 @@ public:
     bool m_dickeLinie = false;
     std::vector<CAnnotation> m_annotations;
     bool m_plausiVersion2 = false;
+    bool m_writeRefused = false;  // the last WriteData left the document without the input
 
 private:
     void WarnNewerVersion(QXDOM_HANDLE doc, double registryVersion);

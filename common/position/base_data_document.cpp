@@ -79,6 +79,10 @@ int CBaseData::ReadData(QXDOM_HANDLE doc) {
 
     if (m_hasLKData) {
         m_lkData.ReadData(input);
+        // The stored settings number their categories after their own code; the
+        // header's value follows them, so reading converts nothing (a conversion
+        // there and back again is lossy and would change the categories).
+        if (QXDOM_FindFirstChild(input, "lastUeberlagerung") != 0) m_info.lkNorm = m_lkData.lknorm;
         m_lkData.SetNorm(m_info.lkNorm);
     }
     m_lastUebernahme.ReadData(input);
@@ -99,6 +103,7 @@ int CBaseData::ReadData(QXDOM_HANDLE doc) {
 
 void CBaseData::WriteData(QXDOM_HANDLE doc) {
     const QXDOM_HANDLE root = QXDOM_GetRootElement(doc);
+    m_writeRefused = root == 0;
     if (root == 0) return;
     QXDOM_SetString(root, "progname", m_progName);
     QXDOM_SetString(root, "modulename", m_moduleName);
@@ -115,6 +120,7 @@ void CBaseData::WriteData(QXDOM_HANDLE doc) {
     QXDOM_SetInt(info, "materialgroup", m_info.materialGroup);
     QXDOM_SetInt(info, "norm", m_info.norm);
     QXDOM_SetInt(info, "laendercode", m_info.laenderCode);
+    if (m_hasLKData && m_lkData.IsModified()) m_info.lkNorm = m_lkData.lknorm;
     QXDOM_SetInt(info, "lknorm", m_info.lkNorm);
     QXDOM_SetInt(info, "bModularisieren", 1);
     QXDOM_SetInt(info, "bIsTemplate", 0);
