@@ -1,6 +1,9 @@
 // CKelfData::ReadData and CKelfData::ReadResults: the slab model from the
 // position document.
 
+#include <mutex>
+#include <set>
+
 #include "common/settings/prog_db.h"
 #include "common/settings/reg_settings.h"
 #include "common/vardef/text_format.h"
@@ -28,10 +31,19 @@ double Version(QXDOM_HANDLE root) {
 
 // A document of a newer form than this module writes. The base part warns
 // when the module registry knows the module; without an entry it cannot, so
-// the slab warns itself: parts it does not know may be lost on writing.
-void WarneNeuereVersion(const CKelfData& m, double version) {
+// the slab warns itself: parts it does not know may be lost on writing. Once
+// per document: the host reads a document again on every refresh, and every
+// calculation reads it into a model of its own. Document handles are never
+// reused within a process.
+void WarneNeuereVersion(const CKelfData& m, QXDOM_HANDLE doc, double version) {
     if (version <= CKelfData::kDatenVersion) return;
     if (settings::theProgDB().Find(m.m_progName, m.m_moduleName) != nullptr) return;
+    static std::mutex mutex;
+    static std::set<QXDOM_HANDLE> gewarnt;
+    {
+        const std::lock_guard lock(mutex);
+        if (!gewarnt.insert(doc).second) return;
+    }
     Zeige(FormatText(
         Text("Die Datei ist mit der Version %.2lf geschrieben worden, dieses Programm kennt Daten bis "
              "zur Version %.2lf.\nEs wird versucht, die Datei einzulesen; bitte prüfen Sie die "
@@ -46,7 +58,7 @@ int CKelfData::ReadData(QXDOM_HANDLE doc) {
     const QXDOM_HANDLE root = QXDOM_GetRootElement(doc);
     if (root != 0) {
         const double version = Version(root);
-        WarneNeuereVersion(*this, version);
+        WarneNeuereVersion(*this, doc, version);
         if (IstAltesDokument(version)) AltesDokument = 1;
 
         const bool anmerkungenInEinstellungen = version >= kelf::doc::kVersionAnmerkungenInEinstellungen;
@@ -100,8 +112,16 @@ void CKelfData::ReadResults(QXDOM_HANDLE doc) {
     FEKnoten.clear();
     FEElemente.clear();
     ListeAusKnoten.clear();
-    kelf::doc::LeseErgebnisse(*this, result, version);
+    const bool stimmig = kelf::doc::LeseErgebnisse(*this, result, version);
     Bettung.ReadErgebnis(result);
+    if (!stimmig) {
+        // Half a result is no result: everything of that run goes, and the
+        // position counts as not calculated.
+        Meldung("Ergebnisdaten können nicht gelesen werden.\n Ergebnisdaten werden gelöscht.");
+        DeleteErgebnisse();
+        fingerabdruckLoeschen();
+        return;
+    }
     // Results of other load-case or combination counts are kept, but the next
     // calculation request recalculates.
     if (ErgebnisVeraltet != 0) fingerabdruckLoeschen();

@@ -80,6 +80,7 @@ KelfDokumentStatus CKelfData::WriteDokument(QXDOM_HANDLE doc) {
 
 void CKelfData::WriteData(QXDOM_HANDLE doc) {
     LetzterSchreibStatus = WriteDokument(doc);
+    m_writeRefused = !LetzterSchreibStatus.Ok();
 }
 
 void CKelfData::WriteExports(QXDOM_HANDLE doc) {

@@ -34,8 +34,10 @@ void LeseBelastung(CKelfData& model, QXDOM_HANDLE belastung);
 void SchreibeEinwirkungen(const CKelfData& model, QXDOM_HANDLE einwirkungen);
 void LeseEinwirkungen(CKelfData& model, QXDOM_HANDLE einwirkungen);
 
-// The children of "result" (everything but "ErgebnisBettung").
+// The children of "result" (everything but "ErgebnisBettung"). Reading returns
+// false when the result array does not match its header or the mesh it belongs
+// to; the caller then drops the results whole.
 void SchreibeErgebnisse(const CKelfData& model, QXDOM_HANDLE result);
-void LeseErgebnisse(CKelfData& model, QXDOM_HANDLE result, double version);
+bool LeseErgebnisse(CKelfData& model, QXDOM_HANDLE result, double version);
 
 }  // namespace kelf::doc

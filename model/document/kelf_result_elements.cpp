@@ -161,7 +161,8 @@ std::vector<CKelfGrundbewehrung> StandardGrundbewehrung(const CKelfData& m) {
     return std::vector<CKelfGrundbewehrung>(static_cast<std::size_t>(hoechste) + 1);
 }
 
-void LeseErgebnisdaten(CKelfData& m, QXDOM_HANDLE e) {
+// False when the stored array does not match its header (counts, length).
+bool LeseErgebnisdaten(CKelfData& m, QXDOM_HANDLE e) {
     m.Raster_x = QXDOM_GetDouble(e, "Raster_x");
     m.Raster_y = QXDOM_GetDouble(e, "Raster_y");
     m.SystemGrafikFrei = QXDOM_GetInt(e, "SystemGrafikFrei");
@@ -169,7 +170,7 @@ void LeseErgebnisdaten(CKelfData& m, QXDOM_HANDLE e) {
     m.PurnAZmaxLK = GetInt32Array(e, "PurnAZmaxLK");
     if (m.maxNode < 1) {
         m.Ergebnis.Free();
-        return;
+        return true;
     }
     const int maxLF = QXDOM_GetInt(e, "maxLF");
     // The counts the results were calculated with are stored beside them;
@@ -180,12 +181,12 @@ void LeseErgebnisdaten(CKelfData& m, QXDOM_HANDLE e) {
     const std::size_t laenge = QXDOM_GetBinDataLength(e, "Ergebnis");
     if (erwartet <= 0 || static_cast<std::int64_t>(laenge) != erwartet ||
         !m.Ergebnis.Alloc(m.maxNode, maxLF, maxLK, CKelfData::kErgebnisKomponenten)) {
-        Meldung("Ergebnisdaten können nicht gelesen werden.\n Ergebnisdaten werden gelöscht.");
         m.Ergebnis.Free();
-        return;
+        return false;
     }
     m.Ergebnis.FromBytes(QXDOM_GetBinDataVector(e, "Ergebnis"));
     if (maxLK != m.AnzahlKollektive() || maxLF != m.AnzahlLastfaelle) m.ErgebnisVeraltet = 1;
+    return true;
 }
 
 void LeseDurchstanz(CKelfData& m, QXDOM_HANDLE e) {
@@ -306,7 +307,7 @@ void SchreibeErgebnisse(const CKelfData& m, QXDOM_HANDLE result) {
     }
 }
 
-void LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
+bool LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
     if (const QXDOM_HANDLE e = FindUnique(result, "Netzdaten")) {
         m.ListeAusKnoten = QXDOM_GetString(e, "ListeAusKnoten");
         m.FEKnoten = GetRecords<CKelfFEKnoten>(e, "Knotendaten");
@@ -395,12 +396,20 @@ void LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
         }
     }
 
+    bool stimmig = true;
     if (version > kVersionErgebnisdaten)
-        if (const QXDOM_HANDLE e = FindUnique(result, "Ergebnisdaten")) LeseErgebnisdaten(m, e);
+        if (const QXDOM_HANDLE e = FindUnique(result, "Ergebnisdaten")) stimmig = LeseErgebnisdaten(m, e);
 
     m.PurnDaten.clear();
     m.VedAusLast.clear();
     if (const QXDOM_HANDLE e = FindUnique(result, "Durchstanznachweis")) LeseDurchstanz(m, e);
+
+    // The mesh belongs to the array: nodes without elements (or the reverse) are
+    // the rest of an unreadable record, and the array addresses nodes by number.
+    if (m.FEKnoten.empty() != m.FEElemente.empty()) stimmig = false;
+    if (m.Ergebnis.HasData() && static_cast<std::size_t>(m.Ergebnis.GetNodeCount()) > m.FEKnoten.size())
+        stimmig = false;
+    return stimmig;
 }
 
 }  // namespace kelf::doc

@@ -225,18 +225,32 @@ TEST(KelfDocumentBadInput, BinaryLengthsThatAreNoWholeNumberOfRecords) {
     const std::vector<std::uint8_t> kaputt(33, 1);
     QXDOM_SetBinData(v.doc.Element("result/Netzdaten"), "Knotendaten", kaputt.size(), kaputt.data(), 1);
     QXDOM_SetBinData(v.doc.Element("result/Grundbewehrung"), "Grundbewehrung", 151, kaputt.data(), 1);
+    const std::vector<std::uint8_t> abdruck(16, 7);
+    QXDOM_SetBinData(v.doc.Element("info"), "input_fingerprint", 16, abdruck.data(), 0);
     CKelfData m;
     v.Lies(m);
+    // The nodes are unreadable, so the elements and the result array that number
+    // them are no result either: all of it goes, and the position is not calculated.
     EXPECT_TRUE(m.FEKnoten.empty());
-    EXPECT_EQ(m.FEElemente.size(), 1u);
+    EXPECT_TRUE(m.FEElemente.empty());
+    EXPECT_FALSE(m.Ergebnis.HasData());
+    EXPECT_EQ(m.maxNode, 0);
+    EXPECT_EQ(m.NachweiseVorhanden, 0);
+    EXPECT_EQ(m.ErgebnisVeraltet, 0);
     EXPECT_TRUE(m.Grundbewehrung.empty());
+    EXPECT_TRUE(m.PurnDaten.empty());
+    EXPECT_FALSE(m.Bettung.Ergebnis.HasData());
     EXPECT_EQ(
         Meldungen(),
         (std::vector<std::string>{
             "Die Daten 'Knotendaten' sind beschädigt (33 Bytes sind kein Vielfaches von 32) und werden nicht "
             "gelesen.",
             "Die Daten 'Grundbewehrung' sind beschädigt (151 Bytes sind kein Vielfaches von 152) und werden "
-            "nicht gelesen."}));
+            "nicht gelesen.",
+            "Ergebnisdaten können nicht gelesen werden.\n Ergebnisdaten werden gelöscht."}));
+    EXPECT_EQ(QXDOM_GetBinDataVector(v.doc.Element("info"), "input_fingerprint"),
+              std::vector<std::uint8_t>(16, 0))
+        << "the next calculation request must recalculate";
 }
 
 TEST(KelfDocumentBadInput, ResultCountsThatDoNotFitTheStoredArray) {
@@ -250,10 +264,24 @@ TEST(KelfDocumentBadInput, ResultCountsThatDoNotFitTheStoredArray) {
         CKelfData m;
         v.Lies(m);
         EXPECT_FALSE(m.Ergebnis.HasData());
+        EXPECT_TRUE(m.FEKnoten.empty());
+        EXPECT_TRUE(m.FEElemente.empty());
         EXPECT_EQ(Meldungen(),
                   std::vector<std::string>{
                       "Ergebnisdaten können nicht gelesen werden.\n Ergebnisdaten werden gelöscht."});
     }
+    // An array of more nodes than the stored mesh holds addresses nodes that do not exist.
+    ui::ScopedScriptedMessages messages;
+    Volles v;
+    QXDOM_SetBinData(v.doc.Element("result/Netzdaten"), "Knotendaten", 96,
+                     QXDOM_GetBinDataVector(v.doc.Element("result/Netzdaten"), "Knotendaten").data(), 1);
+    CKelfData m;
+    v.Lies(m);
+    EXPECT_FALSE(m.Ergebnis.HasData());
+    EXPECT_TRUE(m.FEKnoten.empty());
+    EXPECT_EQ(Meldungen(),
+              std::vector<std::string>{
+                  "Ergebnisdaten können nicht gelesen werden.\n Ergebnisdaten werden gelöscht."});
 }
 
 TEST(KelfDocumentBadInput, DocumentOfANewerVersionIsReadWithAWarning) {
@@ -266,6 +294,17 @@ TEST(KelfDocumentBadInput, DocumentOfANewerVersionIsReadWithAWarning) {
     ASSERT_EQ(Meldungen().size(), 1u);
     EXPECT_NE(Meldungen()[0].find("14.50"), std::string::npos);
     EXPECT_NE(Meldungen()[0].find("13.64"), std::string::npos);
+    // Once per document: reading it again, into this model or another, says nothing more.
+    v.Lies(m);
+    CKelfData zweites;
+    v.Lies(zweites);
+    EXPECT_EQ(Meldungen().size(), 1u);
+    // Another document of a newer version is warned about in its turn.
+    Volles w;
+    QXDOM_SetString(w.doc.root(), "version", "14.50");
+    CKelfData drittes;
+    w.Lies(drittes);
+    EXPECT_EQ(Meldungen().size(), 2u);
 }
 
 TEST(KelfDocumentBadInput, LineNamingAPointThatDoesNotExist) {

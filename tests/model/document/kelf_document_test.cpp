@@ -158,8 +158,11 @@ TEST(KelfDocument, DuplicatedElementsStopWritingBeforeAnythingIsWritten) {
         {"input", "Belastung", [](const CKelfData& m) { return m.Lasten.IsEmpty() && m.Kollektive.empty(); }},
         {"input", "Einwirkungen", [](const CKelfData& m) { return m.TragA == 0 && !m.Lasten.IsEmpty(); }},
         {"input", "Bettung", [](const CKelfData& m) { return m.Bettung.Werte.empty(); }},
+        // Without the mesh the array numbers nodes that do not exist: dropped whole.
         {"result", "Netzdaten",
-         [](const CKelfData& m) { return m.FEKnoten.empty() && m.Ergebnis.HasData(); }},
+         [](const CKelfData& m) {
+             return m.FEKnoten.empty() && !m.Ergebnis.HasData() && !m.Punkte.IsEmpty();
+         }},
         {"result", "Ergebnisdaten",
          [](const CKelfData& m) { return !m.Ergebnis.HasData() && !m.FEKnoten.empty(); }},
     };
