@@ -6,7 +6,9 @@
 // result or reports "abbruch" get their previous "result", "results" and
 // "exports" back, and the input fingerprint is stored only after a calculation
 // that succeeded. An exception anywhere in the driver restores the whole
-// document and is reported.
+// document and is reported. A module that refuses to write its input into the
+// document is not calculated. The previous report stays until a new one has
+// been written: it is moved aside and comes back whenever the run fails.
 
 #include <exception>
 #include <filesystem>
@@ -62,6 +64,54 @@ void DeleteChildren(QXDOM_HANDLE parent, const char* name) {
     for (QXDOM_HANDLE c = QXDOM_FindFirstChild(parent, name); c != 0; c = QXDOM_FindFirstChild(parent, name))
         if (QXDOM_DeleteElement(c) == 0) break;
 }
+
+// The previous report, moved aside under a name beside it while a run may
+// replace it. Unless the run is kept (Keep), the report of the run goes and the
+// previous one, if any, is back in its place.
+class PreviousReport {
+public:
+    explicit PreviousReport(std::string path) : path_(std::move(path)) {}
+    PreviousReport(const PreviousReport&) = delete;
+    PreviousReport& operator=(const PreviousReport&) = delete;
+    ~PreviousReport() { Restore(); }
+
+    // True when the path is free for the run; false when something stands there
+    // that cannot be moved (a folder, no permission).
+    bool MoveAside() {
+        std::error_code ec;
+        if (!fs::exists(path_, ec)) {
+            state_ = State::NoneBefore;
+            return true;
+        }
+        if (!fs::is_regular_file(path_, ec)) return false;
+        const std::string aside = path_ + ".vorher";
+        fs::rename(path_, aside, ec);
+        if (ec) return false;
+        state_ = State::Aside;
+        return true;
+    }
+    // The run stands: the previous report is not needed any more.
+    void Keep() {
+        if (state_ == State::Aside) {
+            std::error_code ec;
+            fs::remove(path_ + ".vorher", ec);
+        }
+        state_ = State::Untouched;
+    }
+    void Restore() {
+        std::error_code ec;
+        if (state_ == State::Aside)
+            fs::rename(path_ + ".vorher", path_, ec);  // replaces what the run left there
+        else if (state_ == State::NoneBefore && fs::is_regular_file(path_, ec))
+            fs::remove(path_, ec);
+        state_ = State::Untouched;
+    }
+
+private:
+    enum class State { Untouched, Aside, NoneBefore };
+    std::string path_;
+    State state_ = State::Untouched;
+};
 
 // The module's registry entry, copied: the driver may run dialogs and module
 // code that touch the registry.
@@ -152,12 +202,21 @@ CalcOutcome Calculate(CBaseData& data, const ModuleFunctions& module, int withOu
     return CalcOutcome::NotRun;
 }
 
-RecalcResult RunDriver(CBaseData& data, int withOutput, int redraw, DocumentBackup& previousResults) {
+RecalcResult RunDriver(CBaseData& data, int withOutput, int redraw, DocumentBackup& previousResults,
+                       PreviousReport& previousReport) {
     RecalcResult r;
     const QXDOM_HANDLE doc = data.m_hDoc;
     const std::int32_t saveAlways = RegistryFlag("bSaveAlways");
 
     data.WriteData(doc);
+    if (data.WriteRefused()) {
+        // The document does not hold the input on screen: a calculation of it
+        // would pass for one of the input. The module said why.
+        ShowError(
+            Translate("Die Eingaben konnten nicht in die Position geschrieben werden.\nDie Position "
+                      "wird nicht gerechnet."));
+        return r;
+    }
 
     const settings::ProgDBEntry* entry = settings::theProgDB().Find(data.m_progName, data.m_moduleName);
     if (entry == nullptr) {
@@ -174,15 +233,11 @@ RecalcResult RunDriver(CBaseData& data, int withOutput, int redraw, DocumentBack
     bool outputBlocked = false;  // the old output file cannot be replaced
     if (withOutput != 0) {
         outputChanged = inputChanged != 0 || !FileExists(outputFile) ? 1 : data.IsOutputChanged();
-        if (outputChanged != 0 && FileExists(outputFile)) {
-            std::error_code ec;
-            fs::remove(outputFile, ec);
-            // A report that stays would later pass for the new one.
-            if (FileExists(outputFile)) {
-                ShowError(FormatText(Translate("Die Ausgabedatei '%s' konnte nicht geschrieben werden."),
-                                     {outputFile}));
-                outputBlocked = true;
-            }
+        // A report that stayed in place would later pass for the new one.
+        if (outputChanged != 0 && !previousReport.MoveAside()) {
+            ShowError(FormatText(Translate("Die Ausgabedatei '%s' konnte nicht geschrieben werden."),
+                                 {outputFile}));
+            outputBlocked = true;
         }
     }
     if (!module.HasOutputFunction()) inputChanged = inputChanged != 0 || outputChanged != 0 ? 1 : 0;
@@ -230,6 +285,9 @@ RecalcResult RunDriver(CBaseData& data, int withOutput, int redraw, DocumentBack
     data.ReadResults(doc);
     if (withOutput == 0 && redraw != 0) data.Redraw2D(0);
     DeleteChildren(QXDOM_GetRootElement(doc), "rtfFiles");
+    // The previous report comes back only with the previous results: after a new
+    // calculation it would show numbers the document no longer holds.
+    if ((outputAttempted && !failed) || r.calculated != 0) previousReport.Keep();
     if (saveAlways != 0) QXDOM_SaveDoc(doc);
     return r;
 }
@@ -253,12 +311,13 @@ RecalcResult CBaseData::Recalc(RecalcResult* result, int withOutput, int redraw)
     // is about to replace them; everything else is copied here.
     DocumentBackup rest;
     DocumentBackup previousResults;
+    PreviousReport previousReport(withOutput != 0 ? GetRtfFileName() : std::string());
     std::string failure;
     try {
         if (!rest.Save(QXDOM_GetRootElement(m_hDoc), {"result", "results"},
                        DocumentBackup::Selection::AllExcept))
             throw std::runtime_error("Keine Sicherungskopie möglich.");
-        r = RunDriver(*this, withOutput, redraw, previousResults);
+        r = RunDriver(*this, withOutput, redraw, previousResults, previousReport);
     } catch (const std::exception& e) {
         failure = e.what();
         if (failure.empty()) failure = "?";
@@ -270,6 +329,7 @@ RecalcResult CBaseData::Recalc(RecalcResult* result, int withOutput, int redraw)
         try {
             previousResults.Restore();
             rest.Restore();  // after the results: "exports" as before the driver wrote it
+            previousReport.Restore();
         } catch (...) {
         }
         r = RecalcResult{};

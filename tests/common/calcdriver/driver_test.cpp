@@ -41,11 +41,16 @@ public:
         if (throwInReadResults) throw std::runtime_error("Lesefehler im Modul");
     }
     void Redraw2D(int) override { ++redraws; }
+    void WriteData(QXDOM_HANDLE doc) override {
+        CBaseData::WriteData(doc);
+        if (refuseWrite) m_writeRefused = true;
+    }
 
     bool plausible = true;
     std::vector<std::string> v1Messages;
     std::vector<PlausiMessage> v2Messages;
     bool throwInReadResults = false;
+    bool refuseWrite = false;
     int readResults = 0;
     int redraws = 0;
 };
@@ -385,6 +390,72 @@ TEST_F(Driver, FailedCalculationsKeepPreviousResults) {
         EXPECT_EQ(Fingerprint("input_fingerprint"), before);
         QXDOM_DeleteElement(QXDOM_FindFirstChild(Root(), "result"));
     }
+}
+
+// The report of the last good run stays on disk until a new one is written: a
+// run that fails or is cancelled leaves it as it was, and no copy of it behind.
+TEST_F(Driver, FailedRunKeepsTheOldReport) {
+    ASSERT_EQ(pos_.Recalc(nullptr, 1, 0).calculated, 1);
+    const fs::path report = pos_.GetRtfFileName();
+    ASSERT_EQ(ReadText(report), "{\\rtf1 Ausgabe 1}");
+    const auto folderBefore = std::distance(fs::directory_iterator(report.parent_path()), {});
+    const struct {
+        const char* name;
+        std::function<void(Driver&)> arrange;
+    } cases[] = {
+        {"calculation throws", [](Driver& t) { t.module_.throwInCalc = true; }},
+        {"calculation aborted", [](Driver& t) { t.module_.abbruch = 1; }},
+        {"no result", [](Driver& t) { t.module_.writeResult = false; }},
+        {"input not plausible", [](Driver& t) { t.pos_.plausible = false; }},
+        {"exception in the driver", [](Driver& t) { t.pos_.throwInReadResults = true; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        module_.throwInCalc = false;
+        module_.abbruch = 0;
+        module_.writeResult = true;
+        pos_.plausible = true;
+        pos_.throwInReadResults = false;
+        pos_.m_freeText = c.name;
+        c.arrange(*this);
+        EXPECT_EQ(pos_.Recalc(nullptr, 1, 0).calculated, 0);
+        EXPECT_EQ(ReadText(report), "{\\rtf1 Ausgabe 1}");
+        EXPECT_EQ(std::distance(fs::directory_iterator(report.parent_path()), {}), folderBefore);
+        EXPECT_EQ(ResultRun(), 1);
+    }
+    // A good run replaces it.
+    pos_.plausible = true;
+    pos_.throwInReadResults = false;
+    pos_.m_freeText = "gut";
+    EXPECT_EQ(pos_.Recalc(nullptr, 1, 0).calculated, 1);
+    EXPECT_EQ(ReadText(report), "{\\rtf1 Ausgabe " + std::to_string(module_.outputCalls) + "}");
+    EXPECT_EQ(std::distance(fs::directory_iterator(report.parent_path()), {}), folderBefore);
+
+    // New results without a new report: the old report, which shows the old
+    // results, does not come back.
+    pos_.m_freeText = "ohne Ausgabe";
+    module_.writeOutput = false;
+    EXPECT_EQ(pos_.Recalc(nullptr, 1, 0).calculated, 1);
+    EXPECT_FALSE(fs::exists(report));
+    EXPECT_EQ(std::distance(fs::directory_iterator(report.parent_path()), {}), folderBefore - 1);
+}
+
+// A module whose writer refuses the document (it said why) is not calculated:
+// the document does not hold the input on screen.
+TEST_F(Driver, RefusedModelWriteStopsTheDriver) {
+    const auto before = CalculateOnce();
+    pos_.m_freeText = "geaendert";
+    pos_.refuseWrite = true;
+    ExpectResult(pos_.Recalc(nullptr, 1, 0), 0, 0, 0, 0);
+    EXPECT_TRUE(HasMessage("Die Position wird nicht gerechnet."));
+    EXPECT_EQ(module_.calcCalls, 1);
+    EXPECT_EQ(module_.outputCalls, 0);
+    EXPECT_EQ(ResultRun(), 1);
+    EXPECT_EQ(Fingerprint("input_fingerprint"), before);
+
+    pos_.refuseWrite = false;
+    EXPECT_EQ(pos_.Recalc(nullptr, 0, 0).calculated, 1);
+    EXPECT_EQ(module_.calcCalls, 2);
 }
 
 TEST_F(Driver, ExceptionInTheDriverLeavesTheDocumentAsItWas) {
