@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "tools/kelf/calc.h"
+#include "tools/kelf/combinations.h"
 #include "tools/kelf/describe.h"
 
 namespace {
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
         if (argc != 3) return Usage();
         return kelf::Calc(argv[2], std::cout);
     }
+    if (command == "combinations") return argc == 3 ? kelf::Combinations(argv[2], std::cout) : Usage();
     if (command == "--help" || command == "-h" || command == "help") {
         Usage();
         return 0;

@@ -1,0 +1,150 @@
+#include "tools/kelf/combinations.h"
+
+#include <algorithm>
+#include <iostream>
+#include <vector>
+
+#include "model/kelf_data.h"
+#include "platform/qxdom/qxdom.h"
+#include "platform/tramo/tramo.h"
+#include "platform/ui/message_service.h"
+
+namespace kelf {
+namespace {
+
+std::string Text(std::string_view deutsch) {
+    return TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfDlgLasten", deutsch);
+}
+
+void Melde(const std::string& text) {
+    ui::MessageBox(text, "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+}
+
+std::string Ersetze(std::string text, std::string_view marke, const std::string& wert) {
+    if (const auto pos = text.find(marke); pos != std::string::npos) text.replace(pos, marke.size(), wert);
+    return text;
+}
+
+// "LK[%d],%s = " of the combination list, followed by the formula.
+std::string Zeile(int nummer, const CKelfKollektiv& k) {
+    return Ersetze(Ersetze(Text("LK[%d],%s = "), "%d", std::to_string(nummer)), "%s", k.Name) + k.Formel;
+}
+
+}  // namespace
+
+int KollektivTyp(const std::string& typ, bool ecBettungGZ2) {
+    // The later rows win.
+    int art = 0;
+    if (typ == "Ed") art = 1;
+    if (typ == "Ed,A") art = 2;
+    if (typ == "Ed,perm") art = 3;
+    if (typ == "Ed,frequ") art = 4;
+    if (typ == "Ed,rel r") art = 5;
+    if (typ == "Ed,rare") art = 6;
+    if (typ == (ecBettungGZ2 ? "Ed,rare" : "GZ 2")) art = 7;
+    if (typ == "STR,GEO 1" || typ == "GZ 1B1") art = 8;
+    return art;
+}
+
+bool ErzeugeKombinationen(CKelfData& m) {
+    // One load-case record per load case: numbered loads may leave gaps, so the
+    // highest number counts, as in the calculation.
+    int anzahl = 0;
+    for (const CKelfLast& l : m.Lasten) anzahl = std::max(anzahl, static_cast<int>(l.LastFallnummer));
+    CLKData& lk = m.m_lkData;
+    // A refusal leaves the settings and the flag as they were.
+    const CLKData vorher = lk;
+    const std::int32_t bettungsKombination = m.BettungsKombination;
+    auto zurueck = [&] {
+        lk = vorher;
+        m.BettungsKombination = bettungsKombination;
+        return false;
+    };
+    m.BettungsKombination = 0;
+    if (const int code = CKelfData::LKCodeAusNorm(m.Norm); code >= 0) m.UpdateLKData(code);
+    std::vector<LKLastfall> faelle;
+    for (int lf = 1; lf <= anzahl; ++lf) {
+        int einw = 0;
+        for (const LKLastfall& l : lk.lastfaelle)
+            if (l.lf == lf) einw = l.einw;
+        faelle.push_back({lf, einw});
+    }
+    if (std::none_of(faelle.begin(), faelle.end(), [](const LKLastfall& l) { return l.einw > 0; })) {
+        Melde(Text("Bitte alle Lastfälle zu Einwikrungen zuordnen"));
+        return zurueck();
+    }
+    if (m.Darstellung.LKManuell != 0) {
+        // Generating would replace combinations the engineer wrote by hand.
+        Melde(
+            Text("Die Lastkollektive werden von Hand geändert (\"Lastkollektive manuell ändern\"); es "
+                 "werden keine Lastkombinationen erzeugt."));
+        return zurueck();
+    }
+    lk.lastfaelle = std::move(faelle);
+    lk.userRules = false;
+    lk.SetVereinfachteEinwirkungen();
+    if (!lk.CalcKombinationen(0)) {
+        Melde(Text("Die Lastkombinationen konnten nicht erzeugt werden."));
+        return zurueck();
+    }
+
+    // The combination table.
+    const bool ecBettungGZ2 =
+        CKelfData::LKCodeAusNorm(m.Norm) == 3 && m.BettungsKombination != 0 && m.Bettung.m_id_GZ2 == 0;
+    m.Kollektive.clear();
+    m.Kollektive.push_back({Text("MAX/MIN Überlagerung"), "", 0});
+    for (const LKKombination& k : lk.results)
+        m.Kollektive.push_back({k.regel, k.art, KollektivTyp(k.art, ecBettungGZ2)});
+
+    // The load-case table: the action group of each assigned load case; the
+    // first entries also carry the title and load cases of one action each.
+    m.Lastfaelle.clear();
+    for (const LKLastfall& l : lk.lastfaelle) {
+        if (l.einw <= 0) continue;
+        m.Lastfaelle.push_back({lk.GetEinwirkung(l.einw).indexGruppeHHHH, "", ""});
+    }
+    std::vector<std::string> titel;
+    lk.GetEinwirkungTitel(titel);
+    for (std::size_t i = 0; i < lk.einwirkungen.size() && i < titel.size(); ++i)
+        lk.einwirkungen[i].title = titel[i];
+    for (std::size_t i = 0; i < lk.einwirkungen.size() && i < m.Lastfaelle.size(); ++i) {
+        m.Lastfaelle[i].Text = lk.einwirkungen[i].lastfaelle;
+        m.Lastfaelle[i].Titel = lk.einwirkungen[i].title;
+    }
+    return true;
+}
+
+int Combinations(const std::string& path, std::ostream& out) {
+    const QXDOM_HANDLE doc = QXDOM_OpenDoc(path);
+    if (doc == 0) {
+        std::cerr << "kelf: " << path << " kann nicht geöffnet werden\n";
+        return kKombinationenFehler;
+    }
+    struct Schliessen {
+        QXDOM_HANDLE doc;
+        ~Schliessen() { QXDOM_CloseDoc(doc); }
+    } schliessen{doc};
+
+    CKelfData m;
+    m.m_hDoc = doc;
+    if (m.ReadData(doc) == 0) {
+        std::cerr << "kelf: " << path << " ist kein lesbares Positionsdokument\n";
+        return kKombinationenFehler;
+    }
+    if (!ErzeugeKombinationen(m)) {
+        std::cerr << "kelf: für " << path << " wurden keine Lastkombinationen erzeugt\n";
+        return kKombinationenFehler;
+    }
+    if (!m.WriteDokument(doc).Ok() || QXDOM_SaveDoc(doc) == 0) {
+        std::cerr << "kelf: " << path << " kann nicht gespeichert werden\n";
+        return kKombinationenFehler;
+    }
+    out << path << "\n"
+        << "  Lastkombinationen: " << m.AnzahlKollektive() - 1 << "\n";
+    if (!m.Kollektive.empty()) out << "  " << m.Kollektive[0].Formel << "\n";
+    for (int i = 1; i < m.AnzahlKollektive(); ++i)
+        out << "  " << Zeile(i, m.Kollektive[static_cast<std::size_t>(i)]) << "\n";
+    return kKombinationenFertig;
+}
+
+}  // namespace kelf
