@@ -23,7 +23,6 @@ namespace {
 
 namespace rk = kelf::results;
 
-
 void Punkt(CKelfData& m, int nr, double x, double y) {
     CKelfPunkt p;
     p.PunktNummer = nr;
@@ -170,6 +169,27 @@ TEST_F(NetzLauf, FreiAufliegendeQuadratplatte) {
     EXPECT_NEAR(m.Ergebnis.Get(mitte, 2, rk::kAsBottomV), asHand, 0.03 * asHand);  // my ≈ mx at the centre
     EXPECT_EQ(ZusammenfassungsZeilen(z).at(0), "Nicht bemessene Knoten: 0");
     // The supports carry the load: Σ line reaction × tributary length = −q a².
+    EXPECT_NEAR(LinienlastSumme(m, 0), -360.0, 1e-6 * 360.0);
+}
+
+// The same slab on a mesh of 0.15 m (about 1,700 nodes): the driver takes the sparse solver by
+// itself; the centre moment lies closer to Kirchhoff's (2 %) and the supports carry the load.
+TEST_F(NetzLauf, FeinesNetzMitDemSparseLoeser) {
+    CKelfData m;
+    Quadratplatte(m);
+    m.Netzgroesse = 0.15;
+    int knoten = 0, elemente = 0;
+    ASSERT_EQ(GenerateMesh(m, knoten, elemente), MeshStatus::Ok);
+    ASSERT_GT(3 * knoten, kFemProfilHoechstens);
+    BemessungZusammenfassung z;
+    ASSERT_EQ(FemBerechnen(m, nullptr, NachlaufSchritte(material, nullptr, {}, &z)), kFemFertig);
+    EXPECT_TRUE(LetzteFemZeiten().Sparse);
+    EXPECT_EQ(z.AnzahlFehlerKnoten(), 0);
+    const int mitte = NaechsterKnoten(m, 3.0, 3.0);
+    const double mx = m.Ergebnis.Get(mitte, 2, rk::kMxx);
+    const double mKirchhoff = 1.5 * 1.2 * 0.03685 * 10.0 * 36.0;
+    EXPECT_NEAR(mx, mKirchhoff, 0.02 * mKirchhoff);
+    EXPECT_NEAR(m.Ergebnis.Get(mitte, 2, rk::kAsBottomU), AsHand(mx), 0.01 * AsHand(mx));
     EXPECT_NEAR(LinienlastSumme(m, 0), -360.0, 1e-6 * 360.0);
 }
 
