@@ -1,12 +1,13 @@
 #pragma once
 // FemBerechnen: the finite-element solution of the slab.
 //
-// Assembles the quadrilateral plate elements (and the beam elements) into one symmetric profile
-// matrix, applies supports, springs and bedding, solves every load case and stores per node and
-// case: deflection w (m, positive downward), the element forces averaged to the node (mxx, myy,
-// mxy in kNm/m, vx, vy and the resultant in kN/m) and the residual K·u − F of the stiffness
-// without supports (kN, kNm): at a restrained DOF the support reaction (negative when the support
-// pushes upward against a downward load), at a spring −k·u, elsewhere close to 0.
+// Assembles the quadrilateral plate elements (and the beam elements) into one symmetric matrix
+// (profile, or sparse: FemLoeser), applies supports, springs and bedding, solves every load
+// case and stores per node and case: deflection w (m, positive downward), the element forces
+// averaged to the node (mxx, myy, mxy in kNm/m, vx, vy and the resultant in kN/m) and the
+// residual K·u − F of the stiffness without supports (kN, kNm): at a restrained DOF the support
+// reaction (negative when the support pushes upward against a downward load), at a spring −k·u,
+// elsewhere close to 0.
 //
 // Two paths:
 // - linear: one factorisation, one reduction and back substitution per load case; combinations
@@ -98,12 +99,12 @@ const FemUngueltig& LetzteUngueltigeFaelle();
 
 // Wall-clock seconds of the phases of the last run of the calling thread, for benchmarks and logs.
 struct FemZeiten {
-    double Aufbau = 0.0;     // column heights, element stiffnesses, assembly
-    double Zerlegung = 0.0;  // supports and factorisations
-    double Loesung = 0.0;    // load vectors, reduction and back substitution, recovery
-    double Nachlauf = 0.0;   // the completing steps
-    double Bemessung = 0.0;  // of which the node design
-    int Zerlegungen = 0;     // number of factorisations
+    double Aufbau = 0.0;            // column heights, element stiffnesses, assembly
+    double Zerlegung = 0.0;         // supports and factorisations
+    double Loesung = 0.0;           // load vectors, reduction and back substitution, recovery
+    double Nachlauf = 0.0;          // the completing steps
+    double Bemessung = 0.0;         // of which the node design
+    int Zerlegungen = 0;            // number of factorisations
     double Gleichungsloeser = 0.0;  // of Zerlegung and Loesung: inside the solver (order, factor, solves)
     bool Sparse = false;            // the sparse solver was used
     std::int64_t Gleichungen = 0;
