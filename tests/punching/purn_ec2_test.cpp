@@ -1,0 +1,198 @@
+// Punching resistance after EN 1992-1-1 and its German, French and British
+// annexes, against hand calculations. Unless said: C30/37 (fck = 30 N/mm²,
+// γc = 1.5), column 40 × 40 cm, hm = 20 cm, ρx = ρy = 1 % (As = 0.01·100·20 =
+// 20 cm²/m). Stresses in kN/m².
+#include "punching/purn_ec2.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "punching/purn_rundschnitt.h"
+#include "purn_fixture.h"
+
+namespace {
+
+using namespace purn::ec2;
+constexpr double kPi = std::numbers::pi;
+constexpr double kGammaC = 1.5;
+constexpr double kFck = 30.0;
+
+TEST(PurnEc2, InteriorColumnByHand) {
+    // Control perimeter at 2d: 4·40 + 2π·40 = 411.33 cm.
+    CPurnDaten f = purntest::Stuetze(purn::kEc2);
+    const PurnUmfang u1 = KritRundschnitt(f, 0.0, 0.0, true);
+    ASSERT_TRUE(u1.status.Ok());
+    EXPECT_NEAR(u1.u, 160.0 + 2.0 * kPi * 40.0, 1e-9);
+
+    // k = 1 + √(200/200) = 2.0.
+    const double k = GroessenFaktor(f.werte.hm);
+    EXPECT_DOUBLE_EQ(k, 2.0);
+    const Bewehrungsgrad rho =
+        Laengsbewehrungsgrad(20.0, 20.0, f.werte.hm, 5.0, 5.0, RhoKappe(purn::kEc2, 0, 0));
+    EXPECT_NEAR(rho.rhol, 0.01, 1e-15);
+    EXPECT_FALSE(rho.gekappt);
+
+    // vRd,c = 0.18/1.5 · 2.0 · (100·0.01·30)^0.333 = 0.24 · 3.10380 = 0.744891 N/mm².
+    const double vRdc = VRdc(CRdc(kGammaC, false), k, rho.rhol, kFck);
+    EXPECT_NEAR(vRdc, 744.891, 0.001);
+    // vmin = 0.035 · 2^1.5 · √30 = 0.542218 N/mm²: does not govern.
+    const double vmin = Vmin(VminBeiwert(purn::kEc2, 20.0, kGammaC), k, kFck);
+    EXPECT_NEAR(vmin, 542.218, 0.001);
+    EXPECT_NEAR(VRdcMitVmin(vRdc, vmin, 2.0), 744.891, 0.001);
+    // Resisting force at u1: 744.891 · 4.1133 m · 0.20 m = 612.79 kN.
+    EXPECT_NEAR(VRdcMitVmin(vRdc, vmin, 2.0) * u1.u * 0.01 * 0.2, 612.79, 0.01);
+
+    // β = 1.15, V = 500 kN: vEd = 1.15·500/(4.1133·0.20) = 698.9 < 744.9.
+    const double beta = Beta(0.0, purn::kEc2, 0);
+    EXPECT_DOUBLE_EQ(beta, 1.15);
+    EXPECT_NEAR(Schubspannung(beta, 500.0, u1.u, 20.0), 575.0 / (4.1132741 * 0.2), 0.01);
+
+    // vRd,max = 0.5 · 0.6·(1 − 30/250) · 30/1.5 = 0.5 · 0.528 · 20 = 5.28 N/mm²,
+    // tested at u0 = 4·40 = 160 cm, never at u1.
+    EXPECT_NEAR(VRdmax(kFck, kGammaC), 5280.0, 1e-9);
+    EXPECT_DOUBLE_EQ(U0(0, 40.0, 40.0, 20.0, u1.u, false), 160.0);
+    // V = 1500 kN: 1.15·1500/(4.1133·0.2) = 2096.9 at u1 stays below 5280, but
+    // at u0 it is 1.15·1500/(1.6·0.2) = 5390.6 > 5280.
+    EXPECT_LT(Schubspannung(1.15, 1500.0, u1.u, 20.0), VRdmax(kFck, kGammaC));
+    EXPECT_NEAR(Schubspannung(1.15, 1500.0, 160.0, 20.0), 5390.625, 1e-9);
+    EXPECT_GT(Schubspannung(1.15, 1500.0, 160.0, 20.0), VRdmax(kFck, kGammaC));
+}
+
+TEST(PurnEc2, EdgeColumnByHand) {
+    // Free edge flush on top: 40 + 2·40 + π·40 = 245.66 cm at 2d.
+    CPurnDaten f = purntest::Stuetze(purn::kEc2, 40.0, 40.0, 1);
+    f.Lage = 0;
+    f.Rb = 0.0;
+    const PurnUmfang u1 = KritRundschnitt(f, 0.0, 0.0, true);
+    ASSERT_TRUE(u1.status.Ok());
+    EXPECT_NEAR(u1.u, 120.0 + 40.0 * kPi, 1e-9);
+    // β = 1.4, V = 300 kN: vEd = 1.4·300/(2.4566·0.2) = 854.83 > 744.89.
+    const double vEd = Schubspannung(Beta(0.0, purn::kEc2, 1), 300.0, u1.u, 20.0);
+    EXPECT_NEAR(vEd, 854.827, 0.001);
+    EXPECT_GT(vEd, 744.891);
+    // u0 = c2 + min(3d, 2c1) = 40 + min(60, 80) = 100 cm (EC2 6.4.5(3)).
+    EXPECT_DOUBLE_EQ(U0(1, 40.0, 40.0, 20.0, u1.u, false), 100.0);
+}
+
+TEST(PurnEc2, SizeFactorAndRatioCap) {
+    // k = 1 + √(200/d): d = 100 mm gives 2.414, capped 2.0; 800 mm gives 1.5.
+    EXPECT_DOUBLE_EQ(GroessenFaktor(10.0), 2.0);
+    EXPECT_DOUBLE_EQ(GroessenFaktor(20.0), 2.0);
+    EXPECT_DOUBLE_EQ(GroessenFaktor(80.0), 1.5);
+    EXPECT_TRUE(std::isnan(GroessenFaktor(0.0)));
+    EXPECT_TRUE(std::isnan(GroessenFaktor(std::numeric_limits<double>::quiet_NaN())));
+
+    // As = 50 cm²/m at d = 20 cm: ρ = 0.025, capped to 0.02.
+    const Bewehrungsgrad g = Laengsbewehrungsgrad(50.0, 50.0, 20.0, 5.0, 5.0, 0.02);
+    EXPECT_NEAR(g.rholx, 0.025, 1e-15);
+    EXPECT_DOUBLE_EQ(g.rhol, 0.02);
+    EXPECT_TRUE(g.gekappt);
+    // Own depths: cy = 4, cx = 6 → dx = 21, dy = 19.
+    const Bewehrungsgrad e = Laengsbewehrungsgrad(21.0, 19.0, 20.0, 6.0, 4.0, 0.02);
+    EXPECT_NEAR(e.rholx, 0.01, 1e-15);
+    EXPECT_NEAR(e.rholy, 0.01, 1e-15);
+    EXPECT_TRUE(std::isnan(Laengsbewehrungsgrad(-1.0, 20.0, 20.0, 5.0, 5.0, 0.02).rhol));
+
+    // ρ = 0.2 %: 0.24·(100·0.002·30)^0.333 = 0.4358 < vmin 0.5422, vmin governs.
+    const double vRdc = VRdc(0.12, 2.0, 0.002, kFck);
+    EXPECT_NEAR(vRdc, 435.849, 0.001);
+    EXPECT_NEAR(VRdcMitVmin(vRdc, 542.218, 2.0), 542.218, 1e-9);
+    // Foundation perimeter at 1.0·d: the resistance doubles (EC2 Eq. 6.50).
+    EXPECT_NEAR(VRdcMitVmin(vRdc, 542.218, 1.0), 1084.436, 1e-9);
+}
+
+TEST(PurnEc2, LoadFactorAndDefaultBeta) {
+    // Lfakt 0.0005 % is no factor: the column type's β; 15 % is 1.15 for all.
+    EXPECT_DOUBLE_EQ(Beta(0.0005, purn::kEc2, 1), 1.4);
+    EXPECT_DOUBLE_EQ(Beta(15.0, purn::kEc2, 3), 1.15);
+    const struct {
+        int bemV;
+        double b[9];
+    } tabelle[] = {
+        {purn::kEc2, {1.15, 1.4, 1.4, 1.5, 1.15, 1.4, 1.5, 1.15, 1.15}},
+        {purn::kEc2Fr, {1.15, 1.4, 1.4, 1.5, 1.15, 1.4, 1.5, 1.15, 1.15}},
+        {purn::kEc2Uk, {1.15, 1.4, 1.4, 1.5, 1.15, 1.4, 1.5, 1.15, 1.15}},
+        // German annex: wall corner 1.20, wall end 1.35.
+        {purn::kEc2De, {1.10, 1.4, 1.4, 1.5, 1.10, 1.4, 1.5, 1.20, 1.35}},
+        {purn::kDin1045_1, {1.05, 1.4, 1.4, 1.5, 1.05, 1.4, 1.5, 1.20, 1.35}},
+        // SIA 262: 1/ke with ke = 0.90 / 0.70 / 0.65.
+        {purn::kSia262, {1.11, 1.43, 1.43, 1.54, 1.11, 1.43, 1.54, 1.20, 1.35}},
+    };
+    for (const auto& z : tabelle)
+        for (int fall = 0; fall < 9; ++fall)
+            EXPECT_DOUBLE_EQ(BetaStandard(z.bemV, fall), z.b[fall]) << z.bemV << " " << fall;
+    EXPECT_TRUE(std::isnan(BetaStandard(purn::kEc2, 9)));
+    EXPECT_TRUE(std::isnan(BetaStandard(7, 0)));
+}
+
+TEST(PurnEc2, GermanAnnex) {
+    // C_Rd,c·(0.1·u0/d + 0.6) for u0/d < 4: u0 = 3.5·d → 0.95; 4·d → 1.
+    EXPECT_NEAR(CRdcFaktorDe(70.0, 20.0), 0.95, 1e-15);
+    EXPECT_DOUBLE_EQ(CRdcFaktorDe(80.0, 20.0), 1.0);
+    // 0.12·0.95·2·30^0.333 = 0.70765 N/mm².
+    EXPECT_NEAR(VRdc(CRdc(kGammaC, false) * CRdcFaktorDe(70.0, 20.0), 2.0, 0.01, kFck), 707.646, 0.001);
+    // Foundations: 0.15/γc.
+    EXPECT_DOUBLE_EQ(CRdc(kGammaC, true), 0.1);
+
+    // vmin = (0.0525/γc)·k^1.5·√fck for d ≤ 600 mm, equal to EC2's 0.035 at
+    // γc = 1.5; at d = 700 mm: 0.0525 − 10·0.00075 = 0.045, /1.5 = 0.030,
+    // k = 1 + √(200/700) = 1.53452: 0.030·1.90090·5.47723 = 0.31235 N/mm².
+    EXPECT_NEAR(VminBeiwert(purn::kEc2De, 20.0, kGammaC), 0.035, 1e-15);
+    EXPECT_NEAR(VminBeiwert(purn::kEc2De, 70.0, kGammaC), 0.030, 1e-15);
+    EXPECT_NEAR(VminBeiwert(purn::kEc2De, 90.0, kGammaC), 0.025, 1e-15);
+    EXPECT_NEAR(Vmin(VminBeiwert(purn::kEc2De, 70.0, kGammaC), GroessenFaktor(70.0), kFck), 312.350, 0.001);
+
+    // ρ cap min(0.02, 0.5·fcd/fyd): C30 fcd = 0.85·30/1.5 = 17, B500 fyd = 434.78.
+    EXPECT_NEAR(RhoKappe(purn::kEc2De, 17.0, 434.78), 0.5 * 17.0 / 434.78, 1e-15);
+    EXPECT_DOUBLE_EQ(RhoKappe(purn::kEc2De, 30.0, 434.78), 0.02);
+    // vRd,max = 1.4·vRd,c.
+    EXPECT_NEAR(VRdmaxDe(744.891), 1042.8474, 1e-9);
+
+    // a_λ = 2.5·d: foundation 3.0 × 3.0 m, column 40 cm, d = 20 cm:
+    // a_λ = (3.0 − 0.4)/2 = 1.3 m → λ = 6.5; 1.0 × 1.0 m: 0.3 m → λ = 1.5.
+    EXPECT_NEAR(LambdaDe(0, 3.0, 3.0, 40.0, 40.0, 20.0), 6.5, 1e-12);
+    EXPECT_NEAR(LambdaDe(0, 0.9, 0.9, 40.0, 40.0, 20.0), 1.25, 1e-12);
+    EXPECT_TRUE(std::isnan(LambdaDe(0, 0.3, 0.9, 40.0, 40.0, 20.0)));
+}
+
+TEST(PurnEc2, FrenchAndBritishAnnex) {
+    // Same k ≤ 2, C_Rd,c, vmin and vRd,max as the recommended values.
+    for (int bemV : {purn::kEc2Fr, purn::kEc2Uk}) {
+        EXPECT_DOUBLE_EQ(VminBeiwert(bemV, 20.0, kGammaC), 0.035);
+        EXPECT_DOUBLE_EQ(RhoKappe(bemV, 17.0, 434.78), 0.02);
+    }
+    // u0 of a 100 × 100 column at d = 8 cm: 400 cm capped to 11·8 = 88 cm.
+    EXPECT_DOUBLE_EQ(U0(0, 100.0, 100.0, 8.0, 0.0, true), 88.0);
+    EXPECT_DOUBLE_EQ(U0(0, 100.0, 100.0, 8.0, 0.0, false), 400.0);
+    // Corner: min(3d, b + c) = min(60, 80) = 60, cap 2.8·20 = 56.
+    EXPECT_DOUBLE_EQ(U0(3, 40.0, 40.0, 20.0, 0.0, true), 56.0);
+    // Circular interior π·D; circular edge D + min(3d, πD/2) = 40 + min(60, 62.8).
+    EXPECT_NEAR(U0(4, 40.0, 0.0, 20.0, 0.0, false), 40.0 * kPi, 1e-12);
+    EXPECT_DOUBLE_EQ(U0(5, 40.0, 0.0, 20.0, 0.0, false), 100.0);
+    EXPECT_NEAR(U0(5, 30.0, 0.0, 20.0, 0.0, false), 30.0 + 15.0 * kPi, 1e-12);
+    // Walls: the control perimeter itself.
+    EXPECT_DOUBLE_EQ(U0(8, 30.0, 0.0, 20.0, 250.0, true), 250.0);
+    EXPECT_TRUE(std::isnan(U0(8, 30.0, 0.0, 20.0, 0.0, true)));
+}
+
+TEST(PurnEc2, FoundationDeductsTheSoilOverTheEnclosedArea) {
+    // |P| 1.0 is no foundation load, 1.01 is.
+    EXPECT_FALSE(Fundamentlast(1.0));
+    EXPECT_TRUE(Fundamentlast(1.01));
+    EXPECT_TRUE(Fundamentlast(-1.01));
+    // Interior column at 2d: enclosed area 40² + 4·40·40 + π·40² = 13 026.5 cm².
+    CPurnDaten f = purntest::Stuetze(purn::kEc2);
+    ASSERT_TRUE(KritRundschnitt(f, 0.0, 0.0, true).status.Ok());
+    const double a = UmschlosseneFlaeche(f.werte.ukr);
+    EXPECT_NEAR(a, 1600.0 + 6400.0 + kPi * 1600.0, 1e-6);
+    // P = 200 kN/m²: V = 500 − 200·1.30265 = 239.47 kN; ·1.15/(4.1133·0.2).
+    const double erwartet = 1.15 * (500.0 - 200.0 * a * 1e-4) / (f.werte.umf * 0.01 * 0.2);
+    EXPECT_NEAR(SchubspannungFundament(1.15, 500.0, 200.0, a, f.werte.umf, 20.0), erwartet, 1e-9);
+    EXPECT_NEAR(erwartet, 1.15 * 239.469 / (4.113274 * 0.2), 0.01);
+    EXPECT_TRUE(std::isnan(SchubspannungFundament(1.15, 500.0, 200.0, a, 0.0, 20.0)));
+}
+
+}  // namespace
