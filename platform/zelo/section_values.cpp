@@ -1,0 +1,115 @@
+#include "platform/zelo/section_values.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/zelo/rolled_torsion.h"
+
+namespace kelf::zelo {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// The spandrel between the square r x r and the quarter circle of radius r inscribed in
+// it: its area, the distance of its centroid from both straight edges, and its own
+// second moment about a centroidal axis parallel to an edge (the same for both axes).
+struct Spandrel {
+    double area, c, I0;
+};
+
+Spandrel MakeSpandrel(double r) {
+    const double area = (1.0 - kPi / 4.0) * r * r;
+    if (r <= 0.0) return {0.0, 0.0, 0.0};
+    const double c = r * (10.0 - 3.0 * kPi) / (12.0 - 3.0 * kPi);
+    const double Iedge = (1.0 - 5.0 * kPi / 16.0) * r * r * r * r;
+    return {area, c, Iedge - area * c * c};
+}
+
+// Rectangle H (along z) by B (along y) with its four corners rounded to radius R, centred on
+// the origin. Area, second moments and the first moments of the half above each axis.
+struct Solid {
+    double A, Iy, Iz, Sy, Sz;
+};
+
+Solid RoundedRect(double H, double B, double R) {
+    const Spandrel s = MakeSpandrel(R);
+    const double zc = H / 2.0 - s.c, yc = B / 2.0 - s.c;
+    Solid out;
+    out.A = B * H - 4.0 * s.area;
+    out.Iy = B * H * H * H / 12.0 - 4.0 * (s.I0 + s.area * zc * zc);
+    out.Iz = H * B * B * B / 12.0 - 4.0 * (s.I0 + s.area * yc * yc);
+    out.Sy = B * H * H / 8.0 - 2.0 * s.area * zc;
+    out.Sz = H * B * B / 8.0 - 2.0 * s.area * yc;
+    return out;
+}
+
+SectionValues RolledI(const RolledShape& s) {
+    const double hw = s.h - 2.0 * s.tf;  // web height between the flanges
+    const double zf = (s.h - s.tf) / 2.0;
+    const Spandrel f = MakeSpandrel(s.r);
+    const double zs = hw / 2.0 - f.c, ys = s.tw / 2.0 + f.c;
+
+    const double A = 2.0 * s.b * s.tf + hw * s.tw + 4.0 * f.area;
+    const double Iy = 2.0 * (s.b * s.tf * s.tf * s.tf / 12.0 + s.b * s.tf * zf * zf) +
+                      s.tw * hw * hw * hw / 12.0 + 4.0 * (f.I0 + f.area * zs * zs);
+    const double Iz = 2.0 * s.tf * s.b * s.b * s.b / 12.0 + hw * s.tw * s.tw * s.tw / 12.0 +
+                      4.0 * (f.I0 + f.area * ys * ys);
+    const double Sy = s.b * s.tf * zf + s.tw * hw * hw / 8.0 + 2.0 * f.area * zs;
+    const double Sz = 2.0 * s.tf * s.b * s.b / 8.0 + hw * s.tw * s.tw / 8.0 + 2.0 * f.area * ys;
+
+    SectionValues v;
+    v.A = A;
+    v.Iy = Iy;
+    v.Iz = Iz;
+    v.Wely = Iy / (s.h / 2.0);
+    v.Welz = Iz / (s.b / 2.0);
+    v.Wply = 2.0 * Sy;
+    v.Wplz = 2.0 * Sz;
+    v.It = CalcRolledTorsion(hw, s.tw, s.b, s.tf, s.r);
+    return v;
+}
+
+// Torsion constant of a closed thin-walled section after the tables for hollow sections:
+// Bredt's formula on the mid-line with the corners rounded to the mean radius, plus the
+// open-section part of the wall.
+SectionValues HollowRect(const RolledShape& s) {
+    const double t = s.tw;
+    const Solid outer = RoundedRect(s.h, s.b, s.r);
+    const Solid inner = RoundedRect(s.h - 2.0 * t, s.b - 2.0 * t, s.ri);
+    const double Rc = (s.r + s.ri) / 2.0;
+    const double perimeter = 2.0 * ((s.b - t) + (s.h - t)) - 2.0 * Rc * (4.0 - kPi);
+    const double Ah = (s.b - t) * (s.h - t) - Rc * Rc * (4.0 - kPi);
+
+    SectionValues v;
+    v.A = outer.A - inner.A;
+    v.Iy = outer.Iy - inner.Iy;
+    v.Iz = outer.Iz - inner.Iz;
+    v.Wely = v.Iy / (s.h / 2.0);
+    v.Welz = v.Iz / (s.b / 2.0);
+    v.Wply = 2.0 * (outer.Sy - inner.Sy);
+    v.Wplz = 2.0 * (outer.Sz - inner.Sz);
+    v.It = 4.0 * Ah * Ah * t / perimeter + t * t * t * perimeter / 3.0;
+    return v;
+}
+
+}  // namespace
+
+SectionResult ComputeSectionValues(const RolledShape& shape) {
+    SectionResult out;
+    if (!CheckShape(shape).empty()) return out;
+    SectionValues mm = shape.kind == ShapeKind::RolledI ? RolledI(shape) : HollowRect(shape);
+    // mm-based values into the table units
+    out.values.A = mm.A / 1e2;
+    out.values.Iy = mm.Iy / 1e4;
+    out.values.Iz = mm.Iz / 1e4;
+    out.values.Wely = mm.Wely / 1e3;
+    out.values.Welz = mm.Welz / 1e3;
+    out.values.Wply = mm.Wply / 1e3;
+    out.values.Wplz = mm.Wplz / 1e3;
+    out.values.It = mm.It / 1e4;
+    out.ok = true;
+    return out;
+}
+
+}  // namespace kelf::zelo
