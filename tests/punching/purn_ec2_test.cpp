@@ -10,6 +10,7 @@
 #include <limits>
 #include <numbers>
 
+#include "punching/purn_nachweis_ec2.h"
 #include "punching/purn_rundschnitt.h"
 #include "purn_fixture.h"
 
@@ -193,6 +194,155 @@ TEST(PurnEc2, FoundationDeductsTheSoilOverTheEnclosedArea) {
     EXPECT_NEAR(SchubspannungFundament(1.15, 500.0, 200.0, a, f.werte.umf, 20.0), erwartet, 1e-9);
     EXPECT_NEAR(erwartet, 1.15 * 239.469 / (4.113274 * 0.2), 0.01);
     EXPECT_TRUE(std::isnan(SchubspannungFundament(1.15, 500.0, 200.0, a, 0.0, 20.0)));
+}
+
+// ---- the check of one load on the working record ----
+
+// u1 of the 40 × 40 column at 2d in m: 4.1133; u1·d = 0.822655 m².
+constexpr double kU1d = (160.0 + 80.0 * kPi) * 0.01 * 0.2;
+
+CPurnDaten Last(int bemV, double v, int ibTyp, double as = 20.0) {
+    CPurnDaten f = purntest::Stuetze(bemV);
+    f.Lf = 1;
+    f.Lasten[0].Aufla = v;
+    f.IbTyp = ibTyp;
+    f.werte.asx0 = f.werte.asy0 = as;
+    return f;
+}
+
+// C30/37, B500: EC2 fcd = 20; German annex fcd = 0.85·30/1.5 = 17.
+PurnMaterial C30(int bemV) {
+    return {kFck, kGammaC, bemV == purn::kEc2De ? 17.0 : 20.0, 434.78};
+}
+
+TEST(PurnaNachweisEc2, OutcomesOfAnInteriorColumn) {
+    const struct {
+        const char* name;
+        int bemV;
+        double v;
+        int ibTyp;
+        double as;
+        PurnAusgang ausgang;
+        double vEd, vRdct, vRdmax;
+        bool erhoeht;
+    } faelle[] = {
+        // 1.15·500/0.822655 = 698.96 < 744.89.
+        {"EC2 ohne", purn::kEc2, 500.0, 0, 20.0, PurnAusgang::OhneBewehrung, 575.0 / kU1d, 744.891, 5280.0,
+         false},
+        // 1.15·700/0.822655 = 978.5 > 744.89: IbTyp 1 never raises.
+        {"EC2 Schub", purn::kEc2, 700.0, 1, 20.0, PurnAusgang::Schubbewehrung, 805.0 / kU1d, 744.891, 5280.0,
+         false},
+        // ρ = 0.025 capped to 0.02: 0.24·60^0.333 = 938.29 < 978.5; nothing to raise.
+        {"EC2 gekappt", purn::kEc2, 700.0, 0, 50.0, PurnAusgang::ErhoehungReichtNicht, 805.0 / kU1d, 938.287,
+         5280.0, true},
+        {"EC2 gekappt Schub", purn::kEc2, 700.0, 2, 50.0, PurnAusgang::Schubbewehrung, 805.0 / kU1d, 938.287,
+         5280.0, true},
+        // 1500 kN: 2096.9 at u1 is below 5280, but 1.15·1500/(1.6·0.2) = 5390.6 at u0 is not.
+        {"EC2 u0", purn::kEc2, 1500.0, 1, 20.0, PurnAusgang::GrenzeUeberschritten, 5390.625, 744.891, 5280.0,
+         false},
+        // German annex: β 1.10, u0/d = 8, vRd,max = 1.4·744.89 = 1042.85.
+        {"NA-D Schub", purn::kEc2De, 700.0, 1, 20.0, PurnAusgang::Schubbewehrung, 770.0 / kU1d, 744.891,
+         1042.847, false},
+        {"NA-D Grenze", purn::kEc2De, 800.0, 1, 20.0, PurnAusgang::GrenzeUeberschritten, 880.0 / kU1d,
+         744.891, 1042.847, false},
+        // IbTyp 0: the limit uses the cap ρ = 0.5·17/434.78 = 0.01955:
+        // 1.4·0.24·(100·0.01955·30)^0.333 = 1303.69 > 1069.7, but even at the
+        // cap vRd,c = 931.21 < 1069.7.
+        {"NA-D gekappt", purn::kEc2De, 800.0, 0, 20.0, PurnAusgang::ErhoehungReichtNicht, 880.0 / kU1d,
+         931.205, 1303.687, true},
+    };
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(c.name);
+        CPurnDaten f = Last(c.bemV, c.v, c.ibTyp, c.as);
+        const PurnNachweis r = PurnaNachweisEc2Familie(f, 0, C30(c.bemV));
+        EXPECT_EQ(r.ausgang, c.ausgang) << r.meldung;
+        EXPECT_NEAR(f.werte.VEd, c.vEd, 0.001);
+        EXPECT_NEAR(f.werte.VRdct, c.vRdct, 0.001);
+        EXPECT_NEAR(f.werte.VRdmax, c.vRdmax, 0.001);
+        EXPECT_EQ(f.werte.LaengsErhoeht != 0, c.erhoeht);
+        EXPECT_EQ(f.werte.nw, c.ausgang == PurnAusgang::ErhoehungReichtNicht ? -1 : 0);
+        if (c.ibTyp != 0 || c.as > 20.0) EXPECT_DOUBLE_EQ(f.werte.asx0, c.as);  // nothing raised
+    }
+}
+
+TEST(PurnaNachweisEc2, RaisingStopsAtTheFirstSufficientStep) {
+    // 1.15·560/0.822655 = 782.83 > 744.89: needs ρ = (782.83/240)^(1/0.333)/3000 ≈ 1.16 %.
+    CPurnDaten f = Last(purn::kEc2, 560.0, 0);
+    ASSERT_EQ(PurnaNachweisEc2Familie(f, 0, C30(purn::kEc2)).ausgang, PurnAusgang::OhneBewehrung);
+    const double rhoErf = std::pow(782.8314 / 240.0, 1.0 / 0.333) / 3000.0;
+    EXPECT_GE(f.werte.mue, rhoErf);
+    EXPECT_LT(f.werte.mue / 1.005, rhoErf);
+    EXPECT_NEAR(f.werte.asx0, 100.0 * 20.0 * f.werte.mue, 1e-9);
+    EXPECT_EQ(f.werte.LaengsErhoeht, 1);
+    EXPECT_GE(f.werte.VRdct, f.werte.VEd);
+}
+
+TEST(PurnaNachweisEc2, FrenchAnnexCapsU0AndFailsWithoutReinforcement) {
+    // 100 × 100 column, hm = 8 cm (slab 13, covers 5): u0 = 88 cm;
+    // 1.15·350/(0.88·0.08) = 5717.3 > 5280.
+    for (int bemV : {purn::kEc2Fr, purn::kEc2Uk}) {
+        CPurnDaten f = purntest::Stuetze(bemV, 100.0, 100.0);
+        f.D = 13.0;
+        f.Lf = 1;
+        f.Lasten[0].Aufla = 350.0;
+        f.IbTyp = 1;
+        f.werte.asx0 = f.werte.asy0 = 8.0;
+        const PurnNachweis r = PurnaNachweisEc2Familie(f, 0, C30(bemV));
+        EXPECT_EQ(r.ausgang, PurnAusgang::GrenzeUeberschritten);
+        EXPECT_NEAR(r.vu0, 5717.330, 0.001);
+        EXPECT_NEAR(f.werte.VEd, 5717.330, 0.001);
+    }
+}
+
+TEST(PurnaNachweisEc2, FoundationsSearchTheGoverningPerimeter) {
+    // 1.0 kN/m² is no soil pressure: as above.
+    CPurnDaten f = Last(purn::kEc2, 500.0, 1);
+    f.Lasten[0].Pressung = 1.0;
+    ASSERT_EQ(PurnaNachweisEc2Familie(f, 0, C30(purn::kEc2)).ausgang, PurnAusgang::OhneBewehrung);
+    EXPECT_NEAR(f.werte.VEd, 575.0 / kU1d, 1e-9);
+
+    // 200 kN/m². At 2d: 1.15·(500 − 200·1.30265)/0.822655 = 334.8, 334.8/744.9 = 0.449.
+    // At 1.0d: u = 160 + 40π, A = 1600 + 3200 + 400π = 6056.6 cm²,
+    // 1.15·(500 − 121.13)/(2.8566·0.2) = 762.61 against 2·744.89: 0.512.
+    // The governing step is at least as utilised as either.
+    f.Lasten[0].Pressung = 200.0;
+    ASSERT_EQ(PurnaNachweisEc2Familie(f, 0, C30(purn::kEc2)).ausgang, PurnAusgang::OhneBewehrung);
+    EXPECT_GE(f.werte.VEd / f.werte.VRdct, 0.5118);
+    EXPECT_LT(f.werte.umf, 160.0 + 80.0 * kPi);
+
+    // German annex, a_λ = 1.3 m = 6.5·d ≥ 2d: one perimeter at 1.0·d with
+    // C_Rd,c = 0.15/1.5: 2·0.1·2·30^0.333 = 1241.48; vEd = 1.10·378.87/0.57132 = 729.45.
+    CPurnDaten g = Last(purn::kEc2De, 500.0, 1);
+    g.Lasten[0].Pressung = 200.0;
+    g.Lx = 3.0;
+    g.Ly = 3.0;
+    ASSERT_EQ(PurnaNachweisEc2Familie(g, 0, C30(purn::kEc2De)).ausgang, PurnAusgang::OhneBewehrung);
+    EXPECT_NEAR(g.werte.umf, 160.0 + 40.0 * kPi, 1e-9);
+    EXPECT_NEAR(g.werte.VEd, 729.449, 0.001);
+    EXPECT_NEAR(g.werte.VRdct, 1241.485, 0.001);
+}
+
+TEST(PurnaNachweisEc2, InvalidInputRunsNoCheck) {
+    CPurnDaten keine = Last(purn::kEc2, 500.0, 0);
+    keine.Lf = 0;
+    const PurnNachweis r = PurnaNachweisEc2Familie(keine, 0, C30(purn::kEc2));
+    EXPECT_EQ(r.ausgang, PurnAusgang::UngueltigeEingabe);
+    EXPECT_EQ(r.meldung, "Keine Lasten vorhanden.");
+
+    CPurnDaten nan = Last(purn::kEc2, std::numeric_limits<double>::quiet_NaN(), 0);
+    CPurnDaten typ = Last(purn::kEc2, 500.0, 5);
+    CPurnDaten norm = Last(purn::kDin1045_1, 500.0, 0);
+    CPurnDaten ohneAs = Last(purn::kEc2, 700.0, 0, 0.0);  // raising 0 would never end
+    CPurnDaten flach = Last(purn::kEc2, 500.0, 0);
+    flach.D = 4.0;  // hm = 4 − 5 < 0
+    for (CPurnDaten* f : {&nan, &typ, &norm, &ohneAs, &flach}) {
+        const PurnNachweis e = PurnaNachweisEc2Familie(*f, 0, C30(purn::kEc2));
+        EXPECT_EQ(e.ausgang, PurnAusgang::UngueltigeEingabe);
+        EXPECT_FALSE(e.meldung.empty());
+    }
+    CPurnDaten f = Last(purn::kEc2, 500.0, 0);
+    EXPECT_EQ(PurnaNachweisEc2Familie(f, 0, {kFck, 0.0, 20.0, 434.78}).ausgang,
+              PurnAusgang::UngueltigeEingabe);
 }
 
 }  // namespace
