@@ -9,6 +9,7 @@
 
 #include "platform/zelo/profile_catalogue.h"
 #include "platform/zelo/zelo_db.h"
+#include "platform/zelo/zelo_db_cache.h"
 #include "platform/zelo/zelo_pro.h"
 
 using namespace kelf::zelo;
@@ -66,4 +67,19 @@ TEST(ZeloApi, WalkTheTreeAndComputeAProfile) {
     int kind = 0;
     EXPECT_EQ(ZELO_DB_GetFirstFolderMember(db, "", name, kind), -1);
     EXPECT_EQ(ZELO_DB_Open(StandardProfileFolder() + "/missing", 0), -1);
+}
+
+TEST(ZeloDBCache, SharesOneHandlePerPathUntilTheLastClose) {
+    ZeloDBCache cache;
+    const int a = cache.Open(StandardProfileFolder(), 0);
+    ASSERT_GE(a, 1);
+    EXPECT_EQ(cache.Open(StandardProfileFolder(), 0), a);
+    EXPECT_EQ(cache.Close(a), 1);
+    EXPECT_EQ(ZELO_DB_GetFilePath(a), StandardProfileFolder());  // still open for the other user
+    EXPECT_EQ(cache.Close(a), 0);
+    EXPECT_EQ(ZELO_DB_GetFilePath(a), "");
+    EXPECT_EQ(cache.Open(StandardProfileFolder() + "/missing", 0), -1);
+    EXPECT_EQ(cache.Close(12345), 0);  // unknown handle: nothing recorded, nothing left
+    const int b = cache.Open(StandardProfileFolder(), 0);
+    EXPECT_NE(b, a);  // a closed handle is never handed out again
 }
