@@ -2,6 +2,7 @@
 //
 //   kelf describe FILE.qxx   prints the head of a position document
 //   kelf calc FILE.qxx       calculates the position and saves it with its results
+//   kelf draw FILE.qxx --view system|loads --out F.png|.svg   draws the 2D system or loads view
 //
 // Exit codes: 0 done, 1 the command failed (message on standard error),
 // 2 wrong usage, 3 (calc) calculated and saved, but some cases are invalid
@@ -14,13 +15,15 @@
 #include "tools/kelf/calc.h"
 #include "tools/kelf/combinations.h"
 #include "tools/kelf/describe.h"
+#include "tools/kelf/draw.h"
 
 namespace {
 
 constexpr int kUsageError = 2;
 
 int Usage() {
-    std::cerr << "Aufruf: kelf describe DATEI.qxx\n       kelf calc DATEI.qxx\n";
+    std::cerr << "Aufruf: kelf describe DATEI.qxx\n       kelf calc DATEI.qxx\n"
+                 "       kelf draw DATEI.qxx --view system|loads --out BILD.png|.svg\n";
     return kUsageError;
 }
 
@@ -38,6 +41,7 @@ int main(int argc, char** argv) {
         return kelf::Calc(argv[2], std::cout);
     }
     if (command == "combinations") return argc == 3 ? kelf::Combinations(argv[2], std::cout) : Usage();
+    if (command == "draw") return kelf::Draw({argv + 2, argv + argc}, std::cerr);
     if (command == "--help" || command == "-h" || command == "help") {
         Usage();
         return 0;

@@ -1,0 +1,82 @@
+// Point supports as filled circles, line supports as circles at both ends and a
+// band along the line, each with the label of its conditions. Catch radius in
+// cm: r = 0.002 × it (0.1 m by default).
+#include "graphics/auswahl_regeln.h"
+#include "graphics/beschriftung.h"
+#include "graphics/linien_band.h"
+#include "graphics/system2d.h"
+#include "model/kelf_data.h"
+#include "model/kelf_objekt_id.h"
+#include "platform/vistra/graph2d.h"
+
+namespace kelf::grafik {
+
+namespace {
+
+void Kreis(CVistra2D& g, std::int32_t farbe, double x, double y, double r) {
+    g.SetPen(farbe, 0, 0, true);
+    g.DrawArc(x, y, x + r, y, x + r, y);
+    g.SetPen(0, 0, 3, true);
+    g.DrawArc(x, y, x + r, y, x + r, y);
+}
+
+}  // namespace
+
+void DrawAuflager2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, const WarnungsSenke& warnung) {
+    const CKelfDarstellung& d = model.Darstellung;
+    const double r = 0.002 * a.Fangradius;
+    const bool waehlbar = Waehlbar(kObjektAuflager, a.Auswahlmodus);
+    const int schrift = Schriftgroesse(d.SchriftGroesseAuflager, a.SchriftFaktor);
+    const double versatz = d.SchriftGroessePunkt / 30.0;
+    const auto melde = [&](const CKelfAuflager& s, const char* art, int nr) {
+        if (warnung)
+            warnung("Auflager RB" + std::to_string(s.AuflagerNummer) + ": " + art + " " + std::to_string(nr) +
+                    " existiert nicht und wird nicht gezeichnet.");
+    };
+    for (const CKelfAuflager& s : model.Auflager) {
+        if (waehlbar) g.SetPickId(ObjektId(s.AuflagerNummer, kObjektAuflager), 3);
+        const std::string text = AuflagerText(d.TypSchriftAuflager, s);
+        for (const int nr : CKelfData::ParseListe(s.Liste)) {
+            if (s.AuflagerTyp == CKelfAuflager::kPunktlager) {
+                const CKelfPunkt* p = model.GetPunkt(nr);
+                if (p == nullptr) {
+                    melde(s, "Punkt", nr);
+                    continue;
+                }
+                const double x = p->X.GetValue(), y = p->Y.GetValue();
+                if (d.SymbolAuflager != 0) Kreis(g, d.ColorSymbolAuflager, x, y, r);
+                if (d.SchriftAuflager != 0) {
+                    g.SetPen(d.ColorSchriftAuflager, 0, 3, true);
+                    g.DrawText(x, y + versatz, 0, schrift, text);
+                }
+                continue;
+            }
+            const CKelfLinie* l = model.GetLinie(nr);
+            if (l == nullptr || l->StartPunkt.IsNull() || l->EndPunkt.IsNull()) {
+                melde(s, "Linie", nr);
+                continue;
+            }
+            const double x1 = l->StartPunkt.Get()->X.GetValue(), y1 = l->StartPunkt.Get()->Y.GetValue();
+            const double x2 = l->EndPunkt.Get()->X.GetValue(), y2 = l->EndPunkt.Get()->Y.GetValue();
+            if (d.SymbolAuflager != 0) {
+                Kreis(g, d.ColorSymbolAuflager, x1, y1, r);
+                Kreis(g, d.ColorSymbolAuflager, x2, y2, r);
+                // A line of zero length has no direction: its end circles stand for it.
+                if (const auto band = CalcLinienBand(x1, y1, x2, y2, a.Fangradius)) {
+                    g.SetPen(d.ColorSymbolAuflager, 0, 0, true);
+                    g.DrawPolygon(band->x, band->y);
+                    g.SetPen(0, 0, 0, true);
+                    g.DrawLine(band->x[0], band->y[0], band->x[1], band->y[1]);
+                    g.DrawLine(band->x[2], band->y[2], band->x[3], band->y[3]);
+                }
+            }
+            if (d.SchriftAuflager != 0) {
+                g.SetPen(d.ColorSchriftAuflager, 0, 0, true);
+                g.DrawText((x1 + x2) / 2, (y1 + y2) / 2 + versatz, 0, schrift, text);
+            }
+        }
+        g.SetPickId(0, 0);
+    }
+}
+
+}  // namespace kelf::grafik

@@ -1,0 +1,39 @@
+#include "graphics/system2d.h"
+
+#include "graphics/auswahl_regeln.h"
+#include "graphics/modell_grenzen.h"
+#include "model/kelf_data.h"
+#include "platform/vistra/graph2d.h"
+
+namespace kelf::grafik {
+
+void DrawGraph2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& g,
+                 const WarnungsSenke& warnung) {
+    g.Clear();
+    g.SetStatusText(" ", 9, 15);
+    g.SetCoordinateSystem(0, 0, 1, 0, 0, -1);
+    g.SetInputMode(0);
+    g.ShowAxes(true, false, "X", false, "Y");
+    g.AddMenuItem("Export nach QX-FOLB", 10, true, false);
+    // Only the points decide the window; without any the graph fits what little is drawn.
+    const ModellGrenzen grenzen = CalcExtents(model, true);
+    if (grenzen.leer || grenzen.ModellDiagonale <= 0.0)
+        g.SetViewWindow(0, 0, 0, 0);
+    else
+        g.SetViewWindow(grenzen.XMin, grenzen.YMin, grenzen.XMax, grenzen.YMax);
+
+    g.SetPickId(0, 3);
+    g.SetPen(0, 0, 3, true);
+    DrawBereiche2D(model, ansicht, g);
+    DrawAuflager2D(model, ansicht, g, warnung);
+    DrawLinien2D(model, ansicht, g);
+    DrawPunkte2D(model, ansicht, g);
+    for (const std::int32_t id : HervorgehobeneIds(model, ansicht))
+        g.HighlightObject(id, kAuswahlFarbe, 0, 3);
+    DrawLasten2D(model, ansicht, g, warnung);
+    if (ansicht.Auswahlmodus == 16 && ansicht.AuswahlId != 0)
+        g.HighlightObject(ansicht.AuswahlId, kAuswahlFarbe, 0, 3);
+    g.Refresh();
+}
+
+}  // namespace kelf::grafik

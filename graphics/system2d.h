@@ -1,0 +1,37 @@
+#pragma once
+// The 2D drawing of the slab's system view: plates and holes, supports, lines
+// and the background drawing, points, the selection highlight and loads, in
+// this order, into a 2D graph (drawing units m, y up). The drawing reads the
+// model and never changes it: object ids (number × 9 + type), line lengths and
+// region centroids and areas are computed as needed, and what cannot be drawn
+// (a support or load naming a missing point, line or region, a line of zero
+// length under a band) is skipped and reported through the warning sink.
+//
+// The mesh, result and section-diagram views of the preview have their own
+// entries; this is the view of the input system.
+
+#include "graphics/ansicht2d.h"
+#include "graphics/warnungen.h"
+
+class CKelfData;
+class CVistra2D;
+
+namespace kelf::grafik {
+
+// Common start (clear, y up, axes, the CAD export menu entry with command 10,
+// the fitted view window), then the system view and Refresh. A model without
+// points still gets the cleared graph with axes and menu.
+void DrawGraph2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph,
+                 const WarnungsSenke& warnung = {});
+
+// The layers, each under the pick rule of its kind (auswahl_regeln.h): a
+// pickable object is drawn between SetPickId(id, 3) and SetPickId(0, 0).
+void DrawBereiche2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph);
+void DrawLinien2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph);
+void DrawPunkte2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph);
+void DrawAuflager2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph,
+                    const WarnungsSenke& warnung);
+void DrawLasten2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph,
+                  const WarnungsSenke& warnung);
+
+}  // namespace kelf::grafik
