@@ -54,6 +54,7 @@ void Zeichne(const CKelfData& m, const Ansicht2D& a, Gezeichnet& z) {
 TEST(System2D, ObjectIdsAreNumberTimesNinePlusType) {
     CKelfData m;
     grafik_test::Fixture(m);
+    m.GetLinie(1)->Laenge = 99.0;  // stale on purpose: the drawing measures, it does not store
     Gezeichnet z;
     Zeichne(m, Ansicht2D{}, z);
     const std::vector<int> ids = Ids(z.g, "SetPickId");
@@ -76,7 +77,8 @@ TEST(System2D, ObjectIdsAreNumberTimesNinePlusType) {
     EXPECT_EQ(offen, 0);
     // Drawing leaves the model's stored values alone.
     EXPECT_EQ(m.GetRegion(1)->SchwerpunktX, 0.0);
-    EXPECT_EQ(m.GetLinie(1)->Laenge, 0.0);
+    EXPECT_EQ(m.GetLinie(1)->Laenge, 99.0);
+    EXPECT_EQ(m.GetRegion(1)->Flaeche, 0.0);
     EXPECT_TRUE(z.warnungen.empty());
 }
 
@@ -219,10 +221,7 @@ TEST(System2D, PictureShowsPlateHoleAndSupportsWhereTheyAre) {
     ASSERT_TRUE(g.SavePicture(png.string(), o));
     vistra_test::PngProbe probe(png.string());
     ASSERT_TRUE(probe.Ok());
-    const auto at = [&](double x, double y) {
-        const vistra::Pt p = g.View(o.width, o.height).ToPixel({x, y});
-        return probe.At(p.x * o.dpi / 96.0, p.y * o.dpi / 96.0);
-    };
+    const auto at = [&](double x, double y) { return vistra_test::AtWorld(probe, g, o, x, y); };
     using vistra_test::FromWin;
     EXPECT_EQ(at(0.5, 5.0), FromWin(kPlatte));
     EXPECT_EQ(at(4.5, 1.5), FromWin(kPlatte));

@@ -49,4 +49,11 @@ private:
     cairo_surface_t* surface_;
 };
 
+// Colour where the world point (x, y) lands in a picture the graph wrote with the options.
+template <typename Graph, typename Options>
+Rgb8 AtWorld(const PngProbe& probe, const Graph& g, const Options& o, double x, double y) {
+    const auto p = g.View(o.width, o.height).ToPixel({x, y});
+    return probe.At(p.x * o.dpi / 96.0, p.y * o.dpi / 96.0);
+}
+
 }  // namespace vistra_test

@@ -109,10 +109,7 @@ TEST(PositionPicture, ExamplePlateAndSupportsAppearWhereTheDocumentPutsThem) {
     ASSERT_TRUE(g.SavePicture(png.string(), o));
     vistra_test::PngProbe probe(png.string());
     ASSERT_TRUE(probe.Ok());
-    const auto at = [&](double x, double y) {
-        const vistra::Pt p = g.View(o.width, o.height).ToPixel({x, y});
-        return probe.At(p.x * o.dpi / 96.0, p.y * o.dpi / 96.0);
-    };
+    const auto at = [&](double x, double y) { return vistra_test::AtWorld(probe, g, o, x, y); };
     EXPECT_EQ(at(3.0, 3.0), FromWin(kPlate));
     EXPECT_EQ(at(0.5, 0.5), FromWin(kPlate));
     // The support band lies outside the plate edges (all four edges are supported).
