@@ -28,6 +28,7 @@ void DrawGraph2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& g,
     DrawAuflager2D(model, ansicht, g, warnung);
     DrawLinien2D(model, ansicht, g);
     DrawPunkte2D(model, ansicht, g);
+    if (model.Darstellung.Bemassung != 0) DrawMassketten2D(model, ansicht, g);
     for (const std::int32_t id : HervorgehobeneIds(model, ansicht))
         g.HighlightObject(id, kAuswahlFarbe, 0, 3);
     DrawLasten2D(model, ansicht, g, warnung);

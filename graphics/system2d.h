@@ -1,6 +1,6 @@
 #pragma once
 // The 2D drawing of the slab's system view: plates and holes, supports, lines
-// and the background drawing, points, the selection highlight and loads, in
+// and the background drawing, points, dimension chains, the selection highlight and loads, in
 // this order, into a 2D graph (drawing units m, y up). The drawing reads the
 // model and never changes it: object ids (number × 9 + type), line lengths and
 // region centroids and areas are computed as needed, and what cannot be drawn
@@ -29,6 +29,8 @@ void DrawGraph2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& gr
 void DrawBereiche2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph);
 void DrawLinien2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph);
 void DrawPunkte2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph);
+// Only while the display setting Bemassung is set (DrawGraph2D checks it).
+void DrawMassketten2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph);
 void DrawAuflager2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph,
                     const WarnungsSenke& warnung);
 void DrawLasten2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph,

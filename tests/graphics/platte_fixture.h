@@ -2,7 +2,8 @@
 // A small slab for the drawing tests: an L-shaped plate (6 × 6 m less the
 // 3 × 3 m corner at the top right) with a 1 × 1 m hole from (1, 1) to (2, 2),
 // a free point P11 at (1, 2.5) on a rigid point support RB1, a line support RB2
-// (vz spring 2 kN/m/m) along the bottom edge L1, and loads of every drawn kind.
+// (vz spring 2 kN/m/m) along the bottom edge L1, loads of every drawn kind
+// and a dimension chain.
 // The plate's lines are listed counter-clockwise, or clockwise when asked.
 
 #include <utility>
@@ -49,8 +50,21 @@ inline void Lasten(CKelfData& m) {
     Last(m, 5, 3, CKelfLast::kTemperaturlast, "1,", 10.0);
 }
 
+// Horizontal chain under the plate over P1, P2 and a station at (3, 0) that names a deleted point 50.
+inline void Masskette(CKelfData& m) {
+    CKelfMasskette k;
+    k.Nummer = 1;
+    k.UID = 1 * 9 + 6;
+    k.PktArray = {1, 50, 2};
+    k.XArray = {9.0, 3.0, 9.0};  // stale positions of P1 and P2: the points' own count
+    k.YArray = {9.0, 0.0, 9.0};
+    k.vy = -0.5;
+    m.Massketten.AddTail(k);
+}
+
 inline void Fixture(CKelfData& m, bool uhrzeigersinn = false) {
     Platte(m, uhrzeigersinn);
+    Masskette(m);
     Lager(m);
     Lasten(m);
 }

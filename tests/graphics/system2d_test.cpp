@@ -85,19 +85,20 @@ TEST(System2D, ObjectIdsAreNumberTimesNinePlusType) {
 TEST(System2D, PickBracketsPerFilter) {
     CKelfData m;
     grafik_test::Fixture(m);
+    m.Darstellung.Bemassung = 1;
     using namespace kelf;
     struct Fall {
         int filter;
         std::set<int> typen;
     };
     const std::vector<Fall> faelle{
-        {0, {kObjektPunkt, kObjektLinie, kObjektRegion, kObjektAuflager, kObjektLast}},
+        {0, {kObjektPunkt, kObjektLinie, kObjektRegion, kObjektAuflager, kObjektLast, kObjektMasskette}},
         {11, {kObjektPunkt}},
         {12, {kObjektLinie}},
         {13, {kObjektRegion}},
         {14, {kObjektAuflager}},
         {15, {kObjektLast}},
-        {17, {}},
+        {17, {kObjektMasskette}},
         {20, {kObjektPunkt, kObjektLinie, kObjektRegion, kObjektAuflager, kObjektLast}},
     };
     for (const Fall& f : faelle) {
@@ -140,6 +141,14 @@ TEST(System2D, HighlightPerFilter) {
     Zeichne(m, a, z);
     const std::vector<int> h = Ids(z.g, "HighlightObject");
     EXPECT_EQ(std::set<int>(h.begin(), h.end()), (std::set<int>{linie, 3 * 9 + 1, 11 * 9}));
+    // Load input: the picked line and the picked plate (marked by the region layer), not a missing point.
+    a.Auswahlmodus = 30;
+    a.AuflagerAuswahl.clear();
+    a.LastAuswahl = {2 * 9 + 1, region, 77 * 9};
+    Gezeichnet l;
+    Zeichne(m, a, l);
+    const std::vector<int> hl = Ids(l.g, "HighlightObject");
+    EXPECT_EQ(std::set<int>(hl.begin(), hl.end()), (std::set<int>{linie, 2 * 9 + 1, region}));
 }
 
 TEST(System2D, LoadCaseShownAndArrowStagger) {
@@ -160,6 +169,26 @@ TEST(System2D, LoadCaseShownAndArrowStagger) {
     // P11 (1, 2.5) runs from y = 1.5 to the tip at y = 1.
     const auto& log = z.g.Log();
     EXPECT_NE(std::find(log.begin(), log.end(), "DrawLine(1, 1.5, 1, 1)"), log.end());
+}
+
+TEST(System2D, DimensionChainFollowsItsPointsAndShowsOnlyWithBemassung) {
+    CKelfData m;
+    grafik_test::Fixture(m);
+    m.Darstellung.Bemassung = 1;
+    m.Darstellung.SchriftGroesseBemassung = 20;
+    Gezeichnet z;
+    Zeichne(m, Ansicht2D{}, z);
+    std::vector<std::string> masse;
+    for (const std::string& l : z.g.Log())
+        if (l.rfind("DrawDimension(", 0) == 0) masse.push_back(l);
+    // Along x at the first station's y (P1 at the origin); offset 20 × 0.025 = 0.5, text size 20.
+    const std::vector<std::string> soll{"DrawDimension(0, 0, 3, 0, 0, -0.5, 20, 0.5, \"\", 2, false, 0)",
+                                        "DrawDimension(3, 0, 6, 0, 0, -0.5, 20, 0.5, \"\", 2, false, 0)"};
+    EXPECT_EQ(masse, soll);
+    m.Darstellung.Bemassung = 0;
+    Gezeichnet ohne;
+    Zeichne(m, Ansicht2D{}, ohne);
+    for (const std::string& l : ohne.g.Log()) EXPECT_NE(l.rfind("DrawDimension(", 0), 0u) << l;
 }
 
 TEST(System2D, MissingObjectsAreSkippedWithOneWarningEach) {
