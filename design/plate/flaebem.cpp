@@ -9,6 +9,7 @@
 #include "design/material/material_gesetze.h"
 #include "design/plate/flaechenbemessung.h"
 #include "design/plate/minbewehrung.h"
+#include "design/plate/normalmomente.h"
 #include "design/plate/schiefe_bewehrung.h"
 #include "design/section/trace.h"
 
@@ -54,13 +55,35 @@ std::size_t Slot(int lf, int r) {
     return static_cast<std::size_t>(9 + 12 * lf + 6 * r);
 }
 
+// Membrane forces below this sum (|nxx| + |nyy| + |nxy| [kN/m]) leave a pure plate case.
+constexpr double kMembranGrenze = 0.0001;
+
+bool HatMembrankraefte(std::span<const double> s) {
+    return std::fabs(s[0]) + std::fabs(s[1]) + std::fabs(s[2]) > kMembranGrenze;
+}
+
 // Principal values and skew transformation of one case; modes 0 and 3 store the forces.
+// A case without membrane forces is a plate case: each direction gets the normal-moment design
+// moments of both faces (element 4 sagging, element 5 hogging) and N = 0; a case with membrane
+// forces gets the layered resolution (element 0 N, element 4 M).
 int Transformiere(std::span<double> pool, std::span<const double> schnitt, int lf, double dicke,
                   const double alpha00[2], bool speichern, double nOut[3], double mOut[3]) {
     const auto s = schnitt.subspan(static_cast<std::size_t>(lf * 8), 8);
     for (int k = 0; k < 6; ++k) pool[static_cast<std::size_t>(1 + k)] = s[static_cast<std::size_t>(k)];
     for (int r = 0; r < 2; ++r)
         for (int k = 0; k < 6; ++k) pool[Slot(lf, r) + static_cast<std::size_t>(k)] = 0.0;
+    if (!HatMembrankraefte(s)) {
+        for (int i = 0; i < 3; ++i) nOut[i] = mOut[i] = 0.0;
+        if (dicke * 0.01 <= kMindestdicke) return SCHIEF_ZU_DUENN;
+        Normalmomente nm;
+        if (NormalmomentBemessung(s[3], s[4], s[5], alpha00, nm) != NORMALMOMENT_OK) return SCHIEF_WINKEL_ETA;
+        if (speichern)
+            for (int r = 0; r < 2; ++r) {
+                pool[Slot(lf, r) + 4] = nm.unten[r];
+                pool[Slot(lf, r) + 5] = nm.oben[r];
+            }
+        return SCHIEF_OK;
+    }
     RechneHauptwerte(pool, 1, 1);
     RechneHauptwerte(pool, 4, 4);
     double n12[2] = {pool[1], pool[2]}, m12[2] = {pool[4], pool[5]};
@@ -86,6 +109,27 @@ int Transformiere(std::span<double> pool, std::span<const double> schnitt, int l
     return st;
 }
 
+// Design actions (N, M) of one direction from the stored cases, in case order: a plate case
+// gives its sagging and its hogging moment (those that are not zero), a membrane case its (N, M).
+struct Kandidat {
+    double N = 0.0, M = 0.0;
+    int lf = -1;  // 1-based
+};
+
+template <class Besuch>
+void FuerEinwirkungen(std::span<const double> pool, std::span<const double> schnitt, int anzLf, int r,
+                      Besuch&& besuch) {
+    for (int lf = 0; lf < anzLf; ++lf) {
+        const std::size_t p = Slot(lf, r);
+        if (HatMembrankraefte(schnitt.subspan(static_cast<std::size_t>(lf * 8), 8))) {
+            besuch(Kandidat{pool[p], pool[p + 4], lf + 1});
+            continue;
+        }
+        for (const std::size_t k : {std::size_t{4}, std::size_t{5}})
+            if (pool[p + k] != 0.0) besuch(Kandidat{0.0, pool[p + k], lf + 1});
+    }
+}
+
 int FlaeBemBiegung(int norm, int beton, int stahl, double dicke, const Block& block,
                    std::span<const double, 6> f, double out[2]) {
     CFLAECHENBEMESSUNG& fb = Flaechenbemessung();
@@ -99,11 +143,6 @@ int FlaeBemBiegung(int norm, int beton, int stahl, double dicke, const Block& bl
     }
     return st;
 }
-
-struct Kandidat {
-    double N = 0.0, M = 0.0;
-    int lf = -1;  // 1-based
-};
 
 }  // namespace
 
@@ -198,19 +237,21 @@ int FlaeBem(const MaterialQuelle& quelle, std::span<double> pool, int norm, int 
             std::array<Kandidat, 4> ext{Kandidat{-100000.0, 0.0}, Kandidat{100000.0, 0.0},
                                         Kandidat{0.0, -100000.0}, Kandidat{0.0, 100000.0}};
             std::array<Kandidat, 4> kandidaten{};
-            for (int lf = 0; lf < anzLf; ++lf) {
-                const Kandidat k{pool[Slot(lf, r)], pool[Slot(lf, r) + 4], lf + 1};
-                if (anzLf < 4) kandidaten[static_cast<std::size_t>(lf)] = k;
+            std::size_t anzahl = 0;
+            FuerEinwirkungen(pool, schnitt, anzLf, r, [&](const Kandidat& k) {
+                if (anzahl < 4) kandidaten[anzahl] = k;
+                ++anzahl;
                 if (k.N > ext[0].N) ext[0] = k;
                 if (k.N < ext[1].N) ext[1] = k;
                 if (k.M > ext[2].M) ext[2] = k;
                 if (k.M < ext[3].M) ext[3] = k;
-            }
-            if (anzLf >= 4) kandidaten = ext;
+            });
+            // Fewer than four actions are all designed; otherwise the four extremes.
+            if (anzahl >= 4) kandidaten = ext;
             const Block& block = r == 0 ? xi : eta;
             const auto i0 = static_cast<std::size_t>(2 * r);
-            for (int c = 0; c < std::min(anzLf, 4); ++c) {
-                const Kandidat& k = kandidaten[static_cast<std::size_t>(c)];
+            for (std::size_t c = 0; c < std::min<std::size_t>(anzahl, 4); ++c) {
+                const Kandidat& k = kandidaten[c];
                 double out[2] = {0.0, 0.0};  // cleared per candidate
                 const double f[6] = {k.N, 0.0, 0.0, 0.0, k.M, 0.0};
                 if (FlaeBemBiegung(norm, beton, stahl, dicke, block, f, out) != PLATTE_OK) {
@@ -263,11 +304,15 @@ int FlaeBem(const MaterialQuelle& quelle, std::span<double> pool, int norm, int 
         if (anzLf < 1) return ende(FLAEBEM_FEHLER);
         const int letzter = anzLf - 1;
         int status = FLAEBEM_OK;
+        const bool membran = HatMembrankraefte(schnitt.subspan(static_cast<std::size_t>(letzter * 8), 8));
         for (int r = 0; r < 2; ++r) {
-            const double f[6] = {pool[Slot(letzter, r)], 0.0, 0.0, 0.0, pool[Slot(letzter, r) + 4], 0.0};
+            const std::size_t p = Slot(letzter, r);
+            // A plate case is checked under its sagging and its hogging design moment.
+            const double f[12] = {pool[p], 0.0, 0.0, 0.0, pool[p + 4], 0.0,
+                                  0.0,     0.0, 0.0, 0.0, pool[p + 5], 0.0};
             const Block& block = r == 0 ? xi : eta;
             const int st =
-                HoleMinbewehrung(norm, beton, stahl, dicke, block, 1, f,
+                HoleMinbewehrung(norm, beton, stahl, dicke, block, membran ? 1 : 2, f,
                                  Minbewehrungsergebnis(erg.subspan(r == 0 ? 0 : 20, 11)), risswahl);
             if (st == MINBEW_UNTEN_NICHT_IN_LISTE || st == MINBEW_OBEN_NICHT_IN_LISTE)
                 return ende(FLAEBEM_STAB_NICHT_IN_LISTE);

@@ -7,8 +7,15 @@
 // the bottom face in tension (bottom reinforcement "Asu", top "Aso"). Results in
 // cm²/m. Thickness and distances in cm, angles in degrees from the x axis.
 //
+// Design forces: a load case without membrane forces (a plate node) is designed per face and
+// direction with the normal-moment (Wood-Armer) design moments, their skew generalisation for a
+// skew mesh, and N = 0 (normalmomente.h); a case with membrane forces gets the layered resolution
+// of schiefe_bewehrung.h.
+//
 // Work array: 1-based like the finite-element work array (element 0 unused);
 // elements 1-6 and 9 ... 9 + 12 anzLf - 1 are used; at most 10000 elements are addressed.
+// Six elements per case and direction: 0 N, 4 M (layered) or the sagging design moment,
+// 5 the hogging design moment (plate case), the rest 0.
 //
 // Result record `erg` (at least 31 doubles) by mode:
 //  mode 0: 0, 1 Asu, Aso of xi; 2, 3 of eta; 4, 5 = 0.

@@ -100,30 +100,24 @@ int SchiefeBewehrung(double d, int s, const double m12[2], const double delta[2]
         }
         const double zj = zSumme / 3.0;
 
-        double theta, p1, p2;
-        Hauptwerte(F[0], F[1], F[2], theta, p1, p2);
-        if (std::fabs(F[0]) >= 0.001 && std::fabs(F[1]) >= 0.001 && F[0] < F[1]) theta += kPi / 2.0;
-
-        auto relativ = [&](double alpha) {
-            double w = alpha - theta;
-            if (std::fabs(w) < 0.001) w = 0.001;
-            if (w < 0.0) w += kPi;
-            return w;
-        };
-        const double dXi = relativ(aXi), dEta = relativ(aEta);
-        const double klein = std::min(dXi, dEta), gross = std::max(dXi, dEta);
-        const bool kleinZuerst = klein < kPi / 4.0 || klein >= 3.0 * kPi / 4.0;
-        const double u = kleinZuerst ? klein : gross, v = kleinZuerst ? gross : klein;
-        double Fu, Fv, Fc;
-        SchiefNetz(p1, p2, u, v, Fu, Fv, Fc);
-        const bool xiIstU = (dXi == u);
-        double fXi = xiIstU ? Fu : Fv, fEta = xiIstU ? Fv : Fu;
-        if (fXi < 0.0 && fEta > 0.0) {
-            fXi = 0.0;
-            EineRichtung(p1, p2, dEta, fEta, Fc);
-        } else if (fEta < 0.0 && fXi > 0.0) {
-            fEta = 0.0;
-            EineRichtung(p1, p2, dXi, fXi, Fc);
+        // The layer's force tensor is resolved into the two bar directions and a strut on one
+        // of their bisectors. The strut is concrete, so it takes the bisector on which it is in
+        // compression (the two bisectors give strut forces of opposite sign, equal only when both
+        // are zero, so the choice never jumps). The resolution is linear in the layer forces: a
+        // layer and its mirror image under pure bending give opposite forces, and pure bending
+        // in the mesh axes yields N = 0. A direction whose force comes out negative hands that
+        // compression to the concrete of its strip design.
+        double p1, p2, unbenutzt;
+        Hauptwerte(F[0], F[1], F[2], unbenutzt, p1, p2);
+        const double theta = 0.5 * std::atan2(2.0 * F[2], F[0] - F[1]);  // direction of p1
+        const double u = aXi - theta, v = aEta - theta;
+        double fXi, fEta, Fc, fXi2, fEta2, Fc2;
+        SchiefNetz(p1, p2, u, v, fXi, fEta, Fc);
+        SchiefNetz(p1, p2, u + kPi, v, fXi2, fEta2, Fc2);
+        if (Fc2 < Fc) {
+            fXi = fXi2;
+            fEta = fEta2;
+            Fc = Fc2;
         }
         normalkraft[0] += fXi;
         normalkraft[1] += fEta;

@@ -3,8 +3,11 @@
 //
 // The plate of thickness d is cut into s layers; in each layer the membrane
 // stresses of the combined membrane and bending state are resolved into the two
-// reinforcement directions with a concrete strut on their bisector, and the layer
-// forces are summed to a normal force and a moment per direction.
+// reinforcement directions with a concrete strut on the bisector on which it is
+// compressed, and the layer forces are summed to a normal force and a moment per
+// direction. The resolution is linear in the layer forces, so pure bending in the
+// mesh axes gives N = 0. Used for cases with membrane forces; plate nodes take the
+// normal-moment design moments (normalmomente.h).
 // Units: forces kN/m, moments kNm/m, d in m, angles in degrees from the x axis of
 // the force tensor. Tension positive; a positive moment stretches the bottom face;
 // positions inside the plate are measured from the mid-plane towards the bottom.
@@ -29,7 +32,8 @@ void Hauptwerte(double a, double b, double c, double& winkel, double& p1, double
 void Kartesisch(double p1, double p2, double phi, double& a, double& b, double& c);
 // Two-direction net: forces along u and v (angles from the p1 direction [rad]) and the strut force.
 void SchiefNetz(double p1, double p2, double u, double v, double& Fu, double& Fv, double& Fc);
-// One tensile direction at angle x from the p1 direction.
+// One tensile direction at angle x from the p1 direction (not used by the layered
+// resolution: it would hand a layer's compression to a strut that no strip design sees).
 void EineRichtung(double p1, double p2, double x, double& F, double& Fc);
 
 // normalkraft and moment: [0] xi, [1] eta, [2] strut; cleared on entry and left 0 on error.

@@ -11,34 +11,14 @@
 #include "design/plate/flaechenbemessung.h"
 #include "design/plate/minbewehrung.h"
 #include "design/section/trace.h"
-#include "tests/design/plate/test_materialien.h"
+#include "tests/design/plate/knoten_fixture.h"
 
 namespace design {
 namespace {
 
-struct Knoten {
-    MaterialTabelle material = test::TestMaterialien();
-    std::vector<double> pool = std::vector<double>(10001, 0.0);
-    std::array<double, 40> erg{};
-    int masslf[4] = {0, 0, 0, 0};
-    double dicke = 23.0;
-    double abstand[4] = {3.0, 3.0, 3.0, 3.0};
-    double alpha[2] = {0.0, 90.0};
-    int stabNr[4] = {0, 0, 0, 0};
-    double stabAbstand[4] = {100.0, 100.0, 100.0, 100.0};
-    int risswahl = 2;
-
-    int Rechne(int norm, int modus, const std::vector<double>& schnitt, int beton = 0) {
-        return FlaeBem(material, pool, norm, beton, 0, dicke, abstand, alpha,
-                       static_cast<int>(schnitt.size() / 8), schnitt, erg, masslf, modus, -1, stabNr,
-                       stabAbstand, risswahl, 0);
-    }
-};
-
-// One load case: nxx, nyy, nxy, mxx, myy, mxy, vx, vy.
-std::vector<double> Fall(double mxx, double myy = 0.0, double vx = 0.0, double vy = 0.0) {
-    return {0.0, 0.0, 0.0, mxx, myy, 0.0, vx, vy};
-}
+using test::AsHand;
+using test::Fall;
+using test::Knoten;
 
 TEST(FlaeBem, Arbeitsfeld) {
     Knoten k;
@@ -70,16 +50,6 @@ TEST(FlaeBem, NichtBemessbarerKnoten) {
     Knoten u;
     EXPECT_EQ(u.Rechne(NORM_EC2, 2, Fall(30.0)), FLAEBEM_UNBEKANNTER_MODUS);
     EXPECT_DOUBLE_EQ(u.erg[kFlaeBemStatusIndex], FLAEBEM_UNBEKANNTER_MODUS);
-}
-
-// Parabola-rectangle block (eps_c2 = -2, eps_cu2 = -3.5 per mille, concrete failure governs):
-//   alpha_R = 0.8095, k_a = 0.416; mu = M / (b d² fcd) = alpha_R xi (1 - k_a xi);
-//   As = alpha_R xi b d fcd / fyd.
-double AsHand(double M, double d, double fcd, double fyd) {
-    const double mu = M / (d * d * fcd);
-    const double a = 0.8095 * 0.416, b = 0.8095;
-    const double xi = (b - std::sqrt(b * b - 4.0 * a * mu)) / (2.0 * a);
-    return 0.8095 * xi * d * fcd / fyd * 1e4;
 }
 
 // Bending of a 23 cm slab (d = 0.20 m) under mxx = 50, myy = 20 kNm/m with an orthogonal mesh:
