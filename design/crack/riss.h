@@ -58,7 +58,15 @@ struct RissEingabe {
     double d1U = 0.0, d1O = 0.0;  // distances of the bars from their edge [cm]
     int rand = 0;                 // tension edge: 0 bottom, 1 top, 2 both
     double fct = 0.0;             // fctm [N/mm²]
-    double fsd = 0.0;             // design yield strength (SIA 262) or beta_s (DIN 1045 (1988)) [N/mm²]
+    // Depth of the tension zone just before the first crack, h_cr of EN 1992-1-1, 7.3.3 [m]
+    // (RechneZugzoneWerte); negative: taken as |act h / A| from the act argument.
+    double hcr = -1.0;
+    // Area of that tension zone [m²] for As,min (code 2); negative: the act argument.
+    double actUngerissen = -1.0;
+    // The whole section is in tension before cracking: the limit diameter of the axial-tension
+    // form (EN 1992-1-1, Eq. (7.7N); DIN EN 1992-1-1/NA, (7.7.2DE); DIN 1045-1, Eq. (132)).
+    bool zentrischerZug = false;
+    double fsd = 0.0;  // design yield strength (SIA 262) or beta_s (DIN 1045 (1988)) [N/mm²]
 };
 
 // y at xv on the polyline (x, y) of n points, x ascending or descending; outside
@@ -85,8 +93,17 @@ double FaktorKDin(double h);
 // the state (DIN 1045 (1988) tests them for tension); act: tension-zone area [m²].
 int RissFb102(const RissEingabe& e, double maxsig, double minsig, double act, RissErgebnis& erg);
 
-// Tension zone of the first cracking state of a section: the linear stress that is
-// fct at the tension edge (0 bottom, 1 top) and sigmaC at the centroid; returns Act [m²].
+// Tension zone of the first cracking state of a section (just before the first crack): the
+// linear stress that is fct at the tension edge (0 bottom, 1 top) and sigmaC at the centroid.
+struct Zugzone {
+    double act = 0.0;      // area of the tension zone [m²]; halved when the whole section is in tension
+    double b0 = 0.0;       // width of the tension zone along the zero line [m]
+    double tiefe = 0.0;    // depth of the tension zone from the tension edge [m]
+    double kleiner = 0.0;  // the lesser of depth and width [m]; 0 when no zero line cuts the section
+    bool ganzerQuerschnitt = false;  // no zero line: the whole section is in tension (Act halved)
+};
+Zugzone RechneZugzoneWerte(const CSTB3D& q, int rand, double sigmaC, double fct);
+// Act of RechneZugzoneWerte [m²].
 double RechneZugzone(const CSTB3D& q, int rand, double sigmaC, double fct);
 
 // Crack-control minimum reinforcement of a section for the bar diameters

@@ -131,7 +131,11 @@ int RissFb102(const RissEingabe& e, double maxsig, double minsig, double act, Ri
     const double sigmaC = e.A != 0.0 ? e.N * 0.001 / e.A : 0.0;
     const double kc = FaktorKc(sigmaC, e.h, fct);
     const double k = e.norm == 1 ? FaktorKDin(e.h) : FaktorKEc2(e.h);
-    const double hcr = e.A != 0.0 ? std::fabs(act * e.h / e.A) : 0.0;
+    // h_cr is the depth of the tension zone just before the first crack (EN 1992-1-1, 7.3.3 (2);
+    // h/2 in pure bending), not that of the cracked state.
+    const double hcr = e.hcr >= 0.0 ? e.hcr : (e.A != 0.0 ? std::fabs(act * e.h / e.A) : 0.0);
+    const double actMin = e.actUngerissen >= 0.0 ? e.actUngerissen : act;
+    const bool zug = e.zentrischerZug;
     const bool britischFranzoesisch = e.norm == 12 || e.norm == 13;
     const Regel regel = britischFranzoesisch ? Regel::EinKriterium : Regel::BeideKriterien;
     const bool methode1 = e.norm == 1 && e.methode == 1;
@@ -146,22 +150,26 @@ int RissFb102(const RissEingabe& e, double maxsig, double minsig, double act, Ri
         dss = InterpoliereLinear(sTab, achse, 8, r.sigma);
         const double dsStern = InterpoliereLinear(dsTab, achse, 8, r.sigma);
         const double d1 = r.d1 > 0.0 ? r.d1 : 1e-10;
+        // Bending: kc hcr / (2 (h - d)) (EN) or kc k hcr / (4 (h - d)) (NA Germany, DIN 1045-1);
+        // the whole section in tension: hcr / (8 (h - d)) or k hcr / (8 (h - d)).
+        const double faktorDin = zug ? k * hcr / (8.0 * d1) : kc * k * hcr / (4.0 * d1);
         switch (e.norm) {
             case 11:
-                grenzdm = dsStern * std::max(kc * k * hcr / (4.0 * d1), 1.0) * fct / 2.9;
+                grenzdm = dsStern * std::max(faktorDin, 1.0) * fct / 2.9;  // NA, (7.7.1DE) / (7.7.2DE)
                 break;
             case 1:
                 if (methode1) {
-                    // DIN 1045-1, Eq. (131) and (132): ds = ds* fct,eff / 3.0.
-                    if (ersterRand) dss *= std::max(kc * k * hcr / (4.0 * d1), 1.0) * fct / 3.0;
+                    // DIN 1045-1 method 1 keeps the code's form ds = ds* fct,eff / 3.0.
+                    if (ersterRand) dss *= std::max(faktorDin, 1.0) * fct / 3.0;
                     grenzdm = dsStern * fct / 3.0;
                 } else {
-                    grenzdm = dsStern * std::max(kc * k * hcr / (4.0 * d1), 1.0) * fct / 3.0;
+                    grenzdm = dsStern * std::max(faktorDin, 1.0) * fct / 3.0;  // Eq. (131) / (132)
                 }
                 break;
             default:
-                grenzdm = dsStern * kc * hcr / (2.0 * d1) * fct / 2.9;
-                break;  // EN 1992-1-1, Eq. (7.6N)
+                // EN 1992-1-1, Eq. (7.6N) in bending, (7.7N) in axial tension.
+                grenzdm = dsStern * (zug ? hcr / (8.0 * d1) : kc * hcr / (2.0 * d1)) * fct / 2.9;
+                break;
         }
         if (tr) {
             tr->Printf("****** bemabstand = %.2f\n", r.s);
@@ -184,7 +192,7 @@ int RissFb102(const RissEingabe& e, double maxsig, double minsig, double act, Ri
         case 11:
             break;  // sigma_s stays in index 5
         case 2:
-            erg[5] = e.sigmaS > 0.0 ? kc * k * fct * act / e.sigmaS : 0.0;
+            erg[5] = e.sigmaS > 0.0 ? kc * k * fct * actMin / e.sigmaS : 0.0;
             break;
         default:
             erg[5] = maxsig;

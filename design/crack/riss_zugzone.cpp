@@ -20,7 +20,7 @@ double GroessterBetrag(const CSTB3D& q) {
 
 }  // namespace
 
-double RechneZugzone(const CSTB3D& q, int rand, double sigmaC, double fct) {
+Zugzone RechneZugzoneWerte(const CSTB3D& q, int rand, double sigmaC, double fct) {
     double ey, ez, A, Iy, Iz;
     q.Querschnittswerte(ey, ez, A, Iy, Iz);
     const double h = GroessterBetrag(q);
@@ -28,13 +28,16 @@ double RechneZugzone(const CSTB3D& q, int rand, double sigmaC, double fct) {
         if (rand == 0) return ez != 0.0 ? fct + (sigmaC - fct) * z / ez : fct;
         return ez + h != 0.0 ? fct + (sigmaC - fct) * (h + z) / (ez + h) : fct;
     };
-    double act = 0.0;
-    std::vector<double> cy, cz;
+    constexpr double kNull = 1e-5;  // N/mm²: a point of the cut lies on the zero line
+    Zugzone r;
+    double z0 = 0.0;
+    std::vector<double> cy, cz, cs;
     for (int iq = 0; iq < q.AnzahlTeilquerschnitte(); ++iq) {
         const int mat = q.MaterialVon(iq);
         if (!q.IstPolygon(iq) || mat < 1 || !q.IstBeton(mat) || q.PunkteVon(iq) < 3) continue;
         cy.clear();
         cz.clear();
+        cs.clear();
         const int n = q.PunkteVon(iq), p0 = q.ErsterPunkt(iq);
         for (int k = 0; k < n; ++k) {
             const int a = p0 + k, b = p0 + (k + 1) % n;
@@ -42,21 +45,48 @@ double RechneZugzone(const CSTB3D& q, int rand, double sigmaC, double fct) {
             if (sa >= 0.0) {
                 cy.push_back(q.PunktY(a));
                 cz.push_back(q.PunktZ(a));
+                cs.push_back(sa);
             }
             if ((sa >= 0.0) != (sb >= 0.0)) {
                 const double t = sa / (sa - sb);
                 cy.push_back(q.PunktY(a) + t * (q.PunktY(b) - q.PunktY(a)));
                 cz.push_back(q.PunktZ(a) + t * (q.PunktZ(b) - q.PunktZ(a)));
+                cs.push_back(0.0);
             }
         }
         double flaeche = 0.0;
+        const double vorzeichen = q.FlaecheVon(iq) < 0.0 ? -1.0 : 1.0;  // holes subtract
         for (std::size_t k = 0; k < cy.size(); ++k) {
             const std::size_t l = (k + 1) % cy.size();
             flaeche += cy[k] * cz[l] - cy[l] * cz[k];
+            // Edges of the cut on the zero line make up the width b0 of the tension zone.
+            if (std::fabs(cs[k]) < kNull && std::fabs(cs[l]) < kNull && cy.size() > 2) {
+                r.b0 += vorzeichen * std::hypot(cy[l] - cy[k], cz[l] - cz[k]);
+                z0 = cz[l];
+            }
         }
-        act += 0.5 * flaeche;
+        r.act += 0.5 * flaeche;
     }
-    return act;
+    // The lesser of depth and width (bottom edge: of z0 and b0, as signed values); when it is 0 no
+    // zero line cuts the section: the whole section is in tension and each edge takes half of it.
+    double m;
+    if (rand == 0) {
+        r.tiefe = std::fabs(z0);
+        m = std::min(z0, r.b0);
+    } else {
+        r.tiefe = h + z0;
+        m = std::min(h + z0, r.b0);
+    }
+    r.kleiner = std::fabs(m);
+    if (m == 0.0) {
+        r.act *= 0.5;
+        r.ganzerQuerschnitt = true;
+    }
+    return r;
+}
+
+double RechneZugzone(const CSTB3D& q, int rand, double sigmaC, double fct) {
+    return RechneZugzoneWerte(q, rand, sigmaC, fct).act;
 }
 
 int RechneRissesicherung(const CSTB3D& q, int norm, int iwk, double N, double fct,

@@ -10,7 +10,7 @@ namespace design {
 namespace {
 
 constexpr double kKiloProMega = 1000.0;  // N/mm² -> kN/m²
-// EN 1992-1-1 with the German annex and DIN 1045-1: alpha_cc = 0.85 in the section law.
+// EN 1992-1-1 with the German or the British annex and DIN 1045-1: alpha_cc = 0.85 in the section law.
 constexpr double kAlphaCc = 0.85;
 // Single design value of the German annex (long-term factor of the shear and crack rules).
 constexpr double kAlphaCcWertNaDe = 0.8;
@@ -30,12 +30,28 @@ std::optional<std::string> NameBei(const std::vector<std::string>& liste, int in
     return liste[i];
 }
 
+// Highest characteristic strength a code admits [N/mm²], 0 without a limit of its own here.
+// EN 1992-1-1, 3.1.2 (2)P: up to C90/105 (also under the French and British annexes, which read
+// the German annex's list); DIN EN 1992-1-1/NA and DIN 1045-1: up to C100/115.
+double HoechsteFestigkeit(int norm) {
+    switch (norm) {
+        case NORM_EC2:
+        case NORM_EC2_NA_F:
+        case NORM_EC2_NA_GB:
+            return 90.0;
+        default:
+            return 0.0;
+    }
+}
+
 MaterialStatus LadeBeton(const MaterialQuelle& q, int norm, int index, BetonKennwerte& out) {
     if (!IstBemNorm(norm)) return MaterialStatus::UnbekannteNorm;
     auto name = NameBei(q.BetonNamen(NormListenName(norm)), index);
     if (!name) return MaterialStatus::KeinMaterial;
     auto rec = q.Beton(NormAbrufName(norm), *name);
     if (!rec) return MaterialStatus::KeinMaterial;
+    if (HoechsteFestigkeit(norm) > 0.0 && rec->fck > HoechsteFestigkeit(norm))
+        return MaterialStatus::AusserhalbDerNorm;
     out = std::move(*rec);
     return MaterialStatus::Ok;
 }
@@ -68,13 +84,17 @@ bool StahlVollstaendig(int norm, const StahlKennwerte& s, double gammaMalG) {
     return norm != NORM_SIA262 || s.epsilon_yd > 0.0;
 }
 
-// Design strength of the section law [N/mm²].
-double FcdGesetz(int norm, const BetonKennwerte& b, double gammaMalG) {
+// Design strength [N/mm²]; `biegung`: of the section law (bending and axial force).
+double FcdGesetz(int norm, const BetonKennwerte& b, double gammaMalG, bool biegung) {
     const double fcd = b.fck / gammaMalG;
     switch (norm) {
         case NORM_DIN1045_1:
         case NORM_EC2_NA_DE:
             return kAlphaCc * fcd;
+        case NORM_EC2_NA_GB:
+            // UK National Annex, 3.1.6 (1)P: alpha_cc = 0.85 for compression in flexure and axial
+            // loading, 1.0 for other phenomena (the shear design's single value).
+            return biegung ? kAlphaCc * fcd : fcd;
         case NORM_SIA262:
             return SiaEtaFc(b.fck) * fcd;
         default:
@@ -96,6 +116,8 @@ const char* MaterialStatusText(MaterialStatus status) {
             return "material record incomplete";
         case MaterialStatus::UnbekannterWert:
             return "value not defined for this design code";
+        case MaterialStatus::AusserhalbDerNorm:
+            return "concrete strength class beyond the design code";
     }
     return "?";
 }
@@ -129,7 +151,7 @@ MaterialStatus HoleBetondaten(const MaterialQuelle& quelle, int norm, int art, i
         const double gammaMalG = GammaC(b, situation) * Lastfaktor(g);
         if (!BetonVollstaendig(b, gammaMalG)) return MaterialStatus::UnvollstaendigerDatensatz;
         r.fck = b.fck * kKiloProMega;
-        r.fcd = FcdGesetz(norm, b, gammaMalG) * kKiloProMega;
+        r.fcd = FcdGesetz(norm, b, gammaMalG, true) * kKiloProMega;
         r.eps_c2 = b.epsilon_c2;
         r.eps_cu = b.epsilon_c2u;
         r.E = b.Ecm;
@@ -165,8 +187,8 @@ MaterialStatus HoleBetonwert(const MaterialQuelle& quelle, int norm, int beton, 
             out = b.fck;
             return MaterialStatus::Ok;
         case BETONWERT_FCD:
-            out =
-                norm == NORM_EC2_NA_DE ? kAlphaCcWertNaDe * b.fck / gammaMalG : FcdGesetz(norm, b, gammaMalG);
+            out = norm == NORM_EC2_NA_DE ? kAlphaCcWertNaDe * b.fck / gammaMalG
+                                         : FcdGesetz(norm, b, gammaMalG, false);
             return MaterialStatus::Ok;
         case BETONWERT_FCM:
             out = b.fck + kFcmZuschlag;

@@ -31,6 +31,7 @@ enum class MaterialStatus {
     KeinMaterial,               // the code's list is empty, or the listed record cannot be fetched
     UnvollstaendigerDatensatz,  // a value the result needs is missing or of the wrong sign
     UnbekannterWert,            // a value selector the code does not define
+    AusserhalbDerNorm,          // a concrete above the code's strength classes
 };
 
 const char* MaterialStatusText(MaterialStatus status);

@@ -226,6 +226,15 @@ int CFLAECHENBEMESSUNG::Riss(int norm, int beton, int stahl, const Querschnittss
         e.sigmaS = blk[23] - blk[24];
         e.sigmaS2 = q_.StahlspannungAussen();
         e.rand = q_.Rand();
+        if (norm != NORM_SIA262) {
+            // The limit diameter takes the tension zone just before the first crack of the edge
+            // checked first (top for both edges in tension; the strip is symmetric).
+            const double sigmaC = e.A > 0.0 ? e.N * 0.001 / e.A : 0.0;
+            const Zugzone zz = RechneZugzoneWerte(q_, e.rand == 0 ? 0 : 1, sigmaC, e.fct);
+            e.zentrischerZug = zz.ganzerQuerschnitt;
+            e.hcr = zz.ganzerQuerschnitt ? e.h : zz.tiefe;
+            e.actUngerissen = zz.act;
+        }
         const int st = RissFb102(e, q_.SigBetonMax(), q_.SigBetonMin(), q_.Zugzone(), brissErg);
         if (st >= 0) break;
         if (st == RISS_KEINE_TABELLE) return PLATTE_FEHLER;

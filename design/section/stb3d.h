@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "design/section/trace.h"
+#include "design/section/zusatzpolygon.h"
 
 namespace design {
 
@@ -113,6 +114,17 @@ public:
     void Querschnittswerte(double& ey, double& ez, double& A, double& Iy, double& Iz) const;
     // npkt and the 0-based first point of the partial section (0-based index) when its typ matches; else -1.
     int HoleTeilquerschnitt(int typ, int& ersterPunkt, int iqgr0) const;
+    // npkt, 0-based first point and typ of the partial sections 1 ... 100 (unused ones 0).
+    void HoleTeilquerschnitte(std::span<int, kMaxTeilquerschnitte> npkt,
+                              std::span<int, kMaxTeilquerschnitte> ipa,
+                              std::span<int, kMaxTeilquerschnitte> typ) const;
+    // Takes the auxiliary polygon and its values; computes its area |A| x 1e-4 [m²] and perimeter
+    // x 0.01 [m]. Result 0, or -1 for a point count outside 0 ... 20 (nothing stored). A reset of
+    // the section keeps it.
+    int SetzeZusatzpolygon(const Zusatzpolygon& p);
+    const Zusatzpolygon& HoleZusatzpolygon() const { return m_zusatz; }
+    double ZusatzFlaeche() const { return m_zusatzFlaeche; }  // [m²]
+    double ZusatzUmfang() const { return m_zusatzUmfang; }    // [m]
 
     // ---- design parameters -------------------------------------------------
     void SetzeNorm(int norm) { m_norm = norm; }
@@ -390,6 +402,8 @@ private:
     double m_b0 = 0.0, m_zugzone = 0.0, m_nlSigMax = 0.0, m_nlSigMin = 0.0;
     Trace* m_trace = nullptr;
     bool m_hatErgebnis = false;
+    Zusatzpolygon m_zusatz;
+    double m_zusatzFlaeche = 0.0, m_zusatzUmfang = 0.0;
     Summen m_hebel;  // resultant sums of the last evaluation, for the lever arm
 };
 

@@ -117,7 +117,8 @@ void Bemessung::Kombinationen() {
         for (int i = 0; i < n_; ++i) {
             for (int j = 0; j < rk::kSlabComponents; ++j) {
                 if (!iterativ_) {
-                    double v = erg_.Get(i, c, j);
+                    // From zero: a second run over the same results gives the same combinations.
+                    double v = 0.0;
                     for (const auto& [L, faktor] : faktoren) v += erg_.Get(i, L, j) * faktor;
                     erg_.Set(i, c, j, v);
                 }
@@ -370,6 +371,13 @@ BemessungZusammenfassung Bemessung::Ausfuehren() {
     ext_ = lf_ + lk_;
 
     m_.PurnAZmaxLK.assign(static_cast<std::size_t>(n_), 0);
+    if (!iterativ_) {
+        // The linear design starts from zero: the superposition below runs over every component,
+        // so reinforcement left by an earlier run would be superposed into the extremes.
+        for (int j = 0; j < n_; ++j)
+            for (int s = 0; s <= ext_; ++s)
+                for (int c = rk::kAsBottomU; c <= rk::kVRdct; ++c) erg_.Set(j, s, c, 0.0);
+    }
     Kombinationen();
     if (!iterativ_) RechneLagerLinienExtremum(m_);
 

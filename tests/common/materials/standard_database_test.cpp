@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/materials/mate_handler.h"
@@ -74,12 +75,14 @@ TEST_F(StandardDatabase, Ec2ConcretesFollowTheExpressionsOfTable31) {
     // 2.12 ln(1 + fcm/10) above; Ecm = 22 (fcm/10)^0.3 GPa; eps_c2 = 2.0 + 0.085 (fck-50)^0.53,
     // eps_cu2 = 2.6 + 35 ((90-fck)/100)^4 above C50/60. The table rounds fctm to 0.1,
     // Ecm to 1 GPa and the strains to 0.1 per mille.
-    for (const char* norm : {"EC2", "EC2 NA (DE)"}) {
+    // EN 1992-1-1 goes up to C90/105; the German annex admits C100/115 as well.
+    for (const auto& [norm, letzte, anzahl] :
+         {std::tuple{"EC2", "C90/105", 14u}, std::tuple{"EC2 NA (DE)", "C100/115", 15u}}) {
         const auto names = Liste("Beton", "Normalbeton", norm);
-        ASSERT_EQ(names.size(), 14u) << norm;
+        ASSERT_EQ(names.size(), anzahl) << norm;
         EXPECT_EQ(names.front(), "C12/15");
         EXPECT_EQ(names[3], "C25/30");  // the default concrete of a new plate is entry 3
-        EXPECT_EQ(names.back(), "C90/105");
+        EXPECT_EQ(names.back(), letzte);
         for (const std::string& name : names) {
             SCOPED_TRACE(std::string(norm) + " " + name);
             double fck = 0, cube = 0;

@@ -131,7 +131,8 @@ TEST(RissFb102, BritischerAnhangEinKriterium) {
 // zero and fail every bar; a fully compressed face cannot crack, whatever the code.
 TEST(RissFb102, OhneZugzoneKeinRiss) {
     RissErgebnis erg;
-    for (int norm : {1, 2, 11, 12, 13}) EXPECT_EQ(RissFb102(Eingabe(norm, 2, 200.0, 20.0, 0.6), 0, 0, 0.0, erg), RISS_OK) << norm;
+    for (int norm : {1, 2, 11, 12, 13})
+        EXPECT_EQ(RissFb102(Eingabe(norm, 2, 200.0, 20.0, 0.6), 0, 0, 0.0, erg), RISS_OK) << norm;
 }
 
 TEST(RissFb102, ZulaessigeStahlspannungDerKlasse) {
@@ -208,12 +209,85 @@ TEST(RechneRissesicherung, RechteckUnterBiegung) {
     ASSERT_EQ(q.SetzeTeilquerschnitt(1, r.umrissAnzahl, 1, -1, r.y, r.z, as, -1), 0);
     EXPECT_NEAR(RechneZugzone(q, 0, 0.0, 2.9), 0.125, 1e-12);
     EXPECT_NEAR(RechneZugzone(q, 1, 0.0, 2.9), 0.125, 1e-12);
-    // Under a mean tension equal to fct the whole section is in tension.
-    EXPECT_NEAR(RechneZugzone(q, 0, 2.9, 2.9), 0.25, 1e-12);
+    // Under a mean tension equal to fct the whole section is in tension: no zero line, and each
+    // edge takes half of the section.
+    EXPECT_NEAR(RechneZugzone(q, 0, 2.9, 2.9), 0.125, 1e-12);
     std::array<std::array<double, 9>, 2> zeilen{};
     ASSERT_EQ(RechneRissesicherung(q, 2, 1, 0.0, 2.9, zeilen), 0);
     EXPECT_NEAR(zeilen[0][2], 4.53, 0.005);
     EXPECT_NEAR(zeilen[1][7], 7.25, 0.005);
+}
+
+// The tension-zone outputs of the rectangle 100 x 25 cm (z = 0 at the bottom, -0.25 m at the top):
+//  pure bending (sigma_c = 0): zero line through the centroid, z0 = -0.125 m, b0 = 1.0 m;
+//    bottom edge: depth |z0| = 0.125, lesser = |min(z0, b0)| = 0.125;
+//    top edge: depth h + z0 = 0.125, lesser = min(0.125, 1.0) = 0.125; Act = 0.125 m² each.
+//  mean compression sigma_c = -2.9 = -fct: sigma = fct (1 - 2 z / ez) is 0 at z = ez / 2:
+//    bottom: z0 = -0.0625, depth 0.0625, Act = 0.0625 m²; top: depth 0.0625.
+//  mean tension sigma_c = fct: no zero line, b0 = 0, lesser 0: Act = 0.25 / 2 per edge.
+TEST(RechneZugzone, BreiteTiefeUndHalbierung) {
+    CSTB3D q;
+    q.SetzeMaterial(1, QuerschnittsMaterial{20000.0, -2.0, -3.5, 0.0, 0.0, 2.0, 33000.0});
+    q.SetzeMaterial(2, QuerschnittsMaterial{434783.0, -2.174, 25.0, 0.0, 2.174, 1.0, 200000.0});
+    ASSERT_EQ(q.PruefeMaterialien(), 0);
+    const QuerschnittsPunkte r = QuerschnittRechteck(100.0, 25.0, 0.0);
+    std::vector<double> as(r.y.size(), 0.0);
+    as[0] = -1e9;
+    ASSERT_EQ(q.SetzeTeilquerschnitt(1, r.umrissAnzahl, 1, -1, r.y, r.z, as, -1), 0);
+    struct Fall {
+        int rand;
+        double sigmaC, act, b0, tiefe, kleiner;
+        bool ganz;
+    } faelle[] = {
+        {0, 0.0, 0.125, 1.0, 0.125, 0.125, false},     {1, 0.0, 0.125, 1.0, 0.125, 0.125, false},
+        {0, -2.9, 0.0625, 1.0, 0.0625, 0.0625, false}, {1, -2.9, 0.0625, 1.0, 0.0625, 0.0625, false},
+        {0, 2.9, 0.125, 0.0, 0.0, 0.0, true},          {1, 2.9, 0.125, 0.0, 0.25, 0.0, true}};
+    for (const Fall& f : faelle) {
+        const Zugzone z = RechneZugzoneWerte(q, f.rand, f.sigmaC, 2.9);
+        EXPECT_NEAR(z.act, f.act, 1e-12) << f.rand << " " << f.sigmaC;
+        EXPECT_NEAR(z.b0, f.b0, 1e-12) << f.rand << " " << f.sigmaC;
+        EXPECT_NEAR(z.tiefe, f.tiefe, 1e-12) << f.rand << " " << f.sigmaC;
+        EXPECT_NEAR(z.kleiner, f.kleiner, 1e-12) << f.rand << " " << f.sigmaC;
+        EXPECT_EQ(z.ganzerQuerschnitt, f.ganz) << f.rand << " " << f.sigmaC;
+    }
+}
+
+// Limit diameter of a 20 cm slab in bending after EN 1992-1-1, 7.3.3 (2), Eq. (7.6N):
+//   ds = ds* (fct,eff / 2.9) kc hcr / (2 (h - d)), hcr the tension zone just before cracking = h / 2.
+//   wk = 0.3 mm, sigma_s = 240 N/mm²: ds* = 16 mm (Table 7.2N); kc = 0.4; h - d = 0.03 m:
+//   ds = 16 * 1.0 * 0.4 * 0.10 / 0.06 = 10.67 mm. (The cracked tension zone h - x = 0.16 m would
+//   give 17.07 mm, 1.6 times as much.) A 12 mm bar at 250 mm fails both criteria; 10 mm passes.
+// Axial tension, Eq. (7.7N): ds = ds* (fct,eff / 2.9) hcr / (8 (h - d)) with hcr = h:
+//   16 * 0.20 / 0.24 = 13.33 mm. NA Germany, (7.7.1DE): ds* from Table 7.2DE (240: 18 mm),
+//   max(kc k hcr / (4 (h - d)), 1) = max(0.4 * 1.0 * 0.10 / 0.12, 1) = 1: 18 mm.
+TEST(RissFb102, GrenzdurchmesserAusUngerissenerZugzone) {
+    auto eingabe = [](int norm, double ds) {
+        RissEingabe e;
+        e.norm = norm;
+        e.iwk = 1;
+        e.A = 0.20;
+        e.h = 0.20;
+        e.sigmaS = 240.0;
+        e.sU = e.sO = 25.0;
+        e.dsU = e.dsO = ds;
+        e.d1U = e.d1O = 3.0;
+        e.rand = 0;
+        e.fct = 2.9;
+        e.hcr = 0.10;
+        return e;
+    };
+    RissErgebnis erg{};
+    EXPECT_EQ(RissFb102(eingabe(2, 1.2), 0, 0, 0.16, erg), RISS_NICHT_ERFUELLT);
+    ASSERT_EQ(RissFb102(eingabe(2, 1.0), 0, 0, 0.16, erg), RISS_OK);
+    EXPECT_NEAR(erg[6], 16.0 * 0.4 * 0.10 / 0.06, 1e-9);
+    RissEingabe zug = eingabe(13, 1.0);
+    zug.hcr = 0.20;
+    zug.zentrischerZug = true;
+    zug.sU = 15.0;
+    ASSERT_EQ(RissFb102(zug, 0, 0, 0.2, erg), RISS_OK);
+    EXPECT_NEAR(erg[6], 16.0 * 0.20 / (8.0 * 0.03), 1e-9);
+    ASSERT_EQ(RissFb102(eingabe(11, 1.0), 0, 0, 0.16, erg), RISS_OK);
+    EXPECT_NEAR(erg[6], 18.0, 1e-9);
 }
 
 }  // namespace

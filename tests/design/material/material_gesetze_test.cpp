@@ -85,10 +85,10 @@ TEST(Betondaten, DesignStrengthPerCodeAndSituation) {
         int beton = 1;
     };
     const Fall faelle[] = {
-        {NORM_EC2, 0, 1.0, 30.0 / 1.5},       // 20.0
-        {NORM_EC2, 1, 1.0, 30.0 / 1.2},       // accidental: gamma_ca
-        {NORM_EC2_NA_F, 0, 1.0, 30.0 / 1.5},  // reads the German-annex list
-        {NORM_EC2_NA_GB, 0, 1.0, 30.0 / 1.5},
+        {NORM_EC2, 0, 1.0, 30.0 / 1.5},               // 20.0
+        {NORM_EC2, 1, 1.0, 30.0 / 1.2},               // accidental: gamma_ca
+        {NORM_EC2_NA_F, 0, 1.0, 30.0 / 1.5},          // reads the German-annex list
+        {NORM_EC2_NA_GB, 0, 1.0, 0.85 * 30.0 / 1.5},  // UK annex: alpha_cc = 0.85 in flexure: 17.0
         {NORM_EC2_NA_DE, 0, 1.0, 0.85 * 30.0 / 1.5},  // alpha_cc = 0.85: 17.0
         {NORM_DIN1045_1, 0, 1.0, 0.85 * 30.0 / 1.5},
         {NORM_EC2, 0, 0.05, 30.0 / 1.5},         // a load factor below 0.1 counts as 1.0
@@ -144,7 +144,8 @@ TEST(Betonwert, SingleValuesPerCode) {
         {NORM_EC2, 1, BETONWERT_FCD, 20.0},
         {NORM_EC2_NA_DE, 1, BETONWERT_FCD, 0.8 * 30.0 / 1.5},  // 16.0, the annex's single value
         {NORM_DIN1045_1, 1, BETONWERT_FCD, 0.85 * 30.0 / 1.5},
-        {NORM_EC2, 1, BETONWERT_FCM, 38.0},  // fck + 8
+        {NORM_EC2_NA_GB, 1, BETONWERT_FCD, 30.0 / 1.5},  // UK annex: alpha_cc = 1.0 beyond flexure
+        {NORM_EC2, 1, BETONWERT_FCM, 38.0},              // fck + 8
         {NORM_EC2, 0, BETONWERT_FCTM, 2.2},
         {NORM_EC2, 1, BETONWERT_GAMMA, 1.5},
         {NORM_SIA262, 0, BETONWERT_TAU_CD, 1.1},
@@ -238,6 +239,22 @@ TEST(Materialdaten, NormNamesForListingAndFetching) {
         EXPECT_EQ(q.gelistet, "EC2 NA (DE)");
     }
     EXPECT_EQ(BemNormAusModellNorm(10), NORM_EC2_NA_DE);
+}
+
+// C100/115 of the German annex's list (fck 100, fctm 5.2, Ecm 45000): designed under the German
+// annex (fcd = 0.85 * 100 / 1.5 = 56.67 N/mm²), refused under the French and British annexes,
+// which read the same list but stop at C90/105 like EN 1992-1-1, 3.1.2 (2)P.
+TEST(Betondaten, FestigkeitsklassenDerNorm) {
+    MaterialTabelle t;
+    t.FuegeBetonHinzu(NORM_EC2_NA_DE, Ec2Beton("C100/115", 100, 5.2, 45000));
+    BetonGesetz b;
+    ASSERT_EQ(HoleBetondaten(t, NORM_EC2_NA_DE, 0, 0, 1.0, 0, b), MaterialStatus::Ok);
+    EXPECT_NEAR(b.fcd, 0.85 * 100.0 / 1.5 * 1000.0, 1e-6);
+    for (int norm : {NORM_EC2_NA_F, NORM_EC2_NA_GB}) {
+        EXPECT_EQ(HoleBetondaten(t, norm, 0, 0, 1.0, 0, b), MaterialStatus::AusserhalbDerNorm) << norm;
+        double w = 0.0;
+        EXPECT_EQ(HoleBetonwert(t, norm, 0, BETONWERT_FCTM, 1.0, 0, w), MaterialStatus::AusserhalbDerNorm);
+    }
 }
 
 TEST(Materialnamen, ListsAreLimitedAndReportTruncation) {

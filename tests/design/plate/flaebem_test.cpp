@@ -54,15 +54,15 @@ TEST(FlaeBem, NichtBemessbarerKnoten) {
 
 // Bending of a 23 cm slab (d = 0.20 m) under mxx = 50, myy = 20 kNm/m with an orthogonal mesh:
 // the directions carry the moments (M_xi = 50, M_eta = 20) and the strip design follows the block.
-// EC2: fcd = 30 / 1.5 = 20; DIN 1045-1 and NA Germany: 0.85 * 20 = 17; SIA 262: eta_fc 1.0 -> 20;
-// fyd = 500 / 1.15. xi: mu = 0.0625 (EC2) -> xi = 0.0799, As = 5.95 cm²/m; eps_s = 40 per mille < 45.
+// EC2: fcd = 30 / 1.5 = 20; DIN 1045-1, NA Germany and the UK annex: 0.85 * 20 = 17; SIA 262: eta_fc 1.0 ->
+// 20; fyd = 500 / 1.15. xi: mu = 0.0625 (EC2) -> xi = 0.0799, As = 5.95 cm²/m; eps_s = 40 per mille < 45.
 // Where the minimum ratio of the section core (0.4 %) already suffices, the core scales that ratio
 // down linearly, which errs on the safe side by a few per cent (tolerance -1 % / +3 %).
 TEST(FlaeBem, BiegungJeNorm) {
     struct Code {
         int norm;
         double fcd;
-    } faelle[] = {{1, 17.0}, {2, 20.0}, {3, 20.0}, {11, 17.0}, {12, 20.0}, {13, 20.0}};
+    } faelle[] = {{1, 17.0}, {2, 20.0}, {3, 20.0}, {11, 17.0}, {12, 20.0}, {13, 17.0}};
     for (const auto& f : faelle) {
         Knoten k;
         ASSERT_EQ(k.Rechne(f.norm, 0, Fall(50.0, 20.0)), FLAEBEM_OK) << f.norm;
@@ -82,6 +82,23 @@ TEST(FlaeBem, BiegungJeNorm) {
     ASSERT_EQ(k.Rechne(NORM_EC2, 0, Fall(-50.0)), FLAEBEM_OK);
     EXPECT_NEAR(k.erg[1], AsHand(0.050, 0.20, 20.0, 500.0 / 1.15), 0.01 * k.erg[1]);
     EXPECT_DOUBLE_EQ(k.erg[0], 0.0);
+}
+
+// UK annex (alpha_cc = 0.85 in flexure), 23 cm slab, d = 0.20 m, M = 100 kNm/m, C30/37, B500:
+//   fcd = 0.85 * 30 / 1.5 = 17 N/mm²: mu = 0.100 / (0.20² * 17) = 0.1471;
+//   xi = (0.8095 - sqrt(0.8095² - 4 * 0.33675 * 0.1471)) / (2 * 0.33675) = 0.1980;
+//   As = 0.8095 * 0.1980 * 0.20 * 17 / 434.78 * 1e4 = 12.53 cm²/m (eps_s = 14 per mille);
+//   the recommended alpha_cc = 1.0 (fcd = 20) would give mu = 0.125, xi = 0.1659, As = 12.35 cm²/m:
+//   the annex needs 1.5 % more steel.
+TEST(FlaeBem, BritischerAnhangBiegung) {
+    Knoten gb, ec2;
+    ASSERT_EQ(gb.Rechne(NORM_EC2_NA_GB, 0, Fall(100.0)), FLAEBEM_OK);
+    ASSERT_EQ(ec2.Rechne(NORM_EC2, 0, Fall(100.0)), FLAEBEM_OK);
+    const double hand = 0.8095 * 0.1980 * 0.20 * 17.0 / (500.0 / 1.15) * 1e4;
+    EXPECT_NEAR(hand, AsHand(0.100, 0.20, 17.0, 500.0 / 1.15), 0.01);
+    EXPECT_GT(gb.erg[0], 0.99 * hand);
+    EXPECT_LT(gb.erg[0], 1.03 * hand);
+    EXPECT_NEAR(gb.erg[0] / ec2.erg[0], 12.53 / 12.35, 0.004);
 }
 
 // DIN 1045 (1988), B 35 / BSt 420, global safety 1.75 once the steel strain reaches 3 per mille:
@@ -161,9 +178,12 @@ TEST(FlaeBem, SchubJeNorm) {
 // Crack design, EC2, wk = 0.3 mm (risswahl 2), phi10 / 15 cm (5.236 cm²/m) in a 23 cm slab:
 //  minimum: kc k fct Act / sigma_s = 0.4 * 1.0 * 2.9 * 0.115 / 320 * 1e4 = 4.17 cm²/m < 5.236: unchanged;
 //  M = 40 kNm/m: the steel stress of the base reinforcement exceeds 360 N/mm², the bars rise by 2 % per
-//  step until sigma_s <= 360. Cracked elastic section, n = Es / (2 fcd / eps_c2) = 200000 / 20000 = 10:
-//  xi = -n rho + sqrt((n rho)² + 2 n rho), z = d (1 - xi / 3), sigma_s = M / (z As); the core's
-//  parabola gives about 1 % more.
+//  step until the check passes. Spacing 150 mm is admitted up to 280 N/mm² (Table 7.3N); the limit
+//  diameter (Eq. (7.6N), tension zone before cracking hcr = h / 2 = 0.115 m, h - d = 0.03 m) is
+//  ds* 0.4 * 0.115 / (2 * 0.03) = 0.767 ds*, at least 10 mm only for ds* >= 13.0 mm, that is below
+//  280 N/mm² as well (ds* = 12 mm at 280): the bars rise until sigma_s <= 280. Cracked elastic section, n =
+//  Es / (2 fcd / eps_c2) = 200000 / 20000 = 10: xi = -n rho + sqrt((n rho)² + 2 n rho), z = d (1 - xi / 3),
+//  sigma_s = M / (z As); the core's parabola gives about 1 % more.
 double SigmaHand(double M, double as) {
     const double nrho = 10.0 * as * 1e-4 / 0.20;
     const double xi = -nrho + std::sqrt(nrho * nrho + 2.0 * nrho);
@@ -187,9 +207,9 @@ TEST(FlaeBem, RissbewehrungEc2) {
     const double asu = k.erg[0];
     EXPECT_GT(asu, basis);
     EXPECT_NEAR(asu / basis, std::pow(1.02, std::round(std::log(asu / basis) / std::log(1.02))), 1e-6);
-    EXPECT_LE(k.erg[6], 360.0);
+    EXPECT_LE(k.erg[6], 280.0);
     EXPECT_NEAR(k.erg[6], SigmaHand(40.0, asu), 0.02 * k.erg[6]);
-    EXPECT_GT(SigmaHand(40.0, asu / 1.02) * 1.01, 360.0);  // one step less would not do
+    EXPECT_GT(SigmaHand(40.0, asu / 1.02) * 1.01, 280.0);  // one step less would not do
     EXPECT_NEAR(k.erg[8], 0.1, 1e-12);
     EXPECT_DOUBLE_EQ(k.erg[1], basis);  // the top face of direction xi is compressed
 }

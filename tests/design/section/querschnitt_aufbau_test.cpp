@@ -1,6 +1,7 @@
 // Section set-up and shape generators against closed-form section values.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -152,6 +153,62 @@ TEST(Aufbau, MaterialCheckNeedsConcreteAndSteel) {
     EXPECT_DOUBLE_EQ(q.EpsSu(), 20.0);
     EXPECT_DOUBLE_EQ(q.EpsCu(), -3.5);
     EXPECT_DOUBLE_EQ(q.EModul(), 33000.0);
+}
+
+// The table of partial sections: a rectangle 100 x 25 cm (4 points, kind -1) and two bars
+// (kind 1): npkt 4, 1, 1; first points 0, 4, 5 (0-based); the rest 0.
+TEST(Aufbau, HoleTeilquerschnitte) {
+    CSTB3D q;
+    q.SetzeMaterial(1, Beton());
+    q.SetzeMaterial(2, Stahl());
+    ASSERT_EQ(q.PruefeMaterialien(), 0);
+    const QuerschnittsPunkte r = QuerschnittRechteck(100.0, 25.0, 0.0);
+    std::vector<double> as(r.y.size(), 0.0);
+    ASSERT_EQ(q.SetzeTeilquerschnitt(1, r.umrissAnzahl, 1, -1, r.y, r.z, as, -1), 0);
+    const double y[1] = {-45.0}, z[1] = {-3.0}, a[1] = {5e-4};
+    ASSERT_EQ(q.SetzeTeilquerschnitt(2, 1, 2, 1, y, z, a, 2), 0);
+    ASSERT_EQ(q.SetzeTeilquerschnitt(3, 1, 2, 1, y, z, a, 2), 0);
+    std::array<int, CSTB3D::kMaxTeilquerschnitte> npkt{}, ipa{}, typ{};
+    npkt.fill(9);
+    q.HoleTeilquerschnitte(npkt, ipa, typ);
+    EXPECT_EQ(npkt[0], 4);
+    EXPECT_EQ(npkt[1], 1);
+    EXPECT_EQ(npkt[2], 1);
+    EXPECT_EQ(npkt[3], 0);
+    EXPECT_EQ(ipa[1], 4);
+    EXPECT_EQ(ipa[2], 5);
+    EXPECT_EQ(typ[0], -1);
+    EXPECT_EQ(typ[2], 1);
+    EXPECT_EQ(typ[99], 0);
+}
+
+// The torsion polygon of a beam 30 x 60 cm, core 20 x 50 cm at 5 cm from the faces, entered
+// clockwise: Ak = 20 * 50 = 1000 cm² = 0.10 m², uk = 2 (20 + 50) = 140 cm = 1.40 m, whatever the
+// orientation. 21 points are refused and leave the earlier polygon; a reset keeps it.
+TEST(Aufbau, SetzeZusatzpolygon) {
+    CSTB3D q;
+    Zusatzpolygon p;
+    p.anzahl = 4;
+    p.y = {-10.0, 10.0, 10.0, -10.0};
+    p.z = {-5.0, -5.0, -55.0, -55.0};
+    p.tef = 10.0;
+    p.bauteiltyp = 1;
+    p.zwang = 1;
+    p.iwk = 2;
+    p.ctgtheta = 1.75;
+    p.stahl = 1;
+    ASSERT_EQ(q.SetzeZusatzpolygon(p), 0);
+    EXPECT_NEAR(q.ZusatzFlaeche(), 0.10, 1e-12);
+    EXPECT_NEAR(q.ZusatzUmfang(), 1.40, 1e-12);
+    EXPECT_EQ(q.HoleZusatzpolygon().iwk, 2);
+    EXPECT_EQ(q.HoleZusatzpolygon().zwang, 1);
+    EXPECT_DOUBLE_EQ(q.HoleZusatzpolygon().ctgtheta, 1.75);
+    Zusatzpolygon zuViele = p;
+    zuViele.anzahl = 21;
+    EXPECT_EQ(q.SetzeZusatzpolygon(zuViele), -1);
+    q.Zuruecksetzen();
+    EXPECT_NEAR(q.ZusatzFlaeche(), 0.10, 1e-12);
+    EXPECT_EQ(q.HoleZusatzpolygon().anzahl, 4);
 }
 
 TEST(TrafoKante, BarRowAlongAnEdge) {
