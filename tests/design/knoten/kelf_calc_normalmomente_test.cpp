@@ -90,13 +90,8 @@ void Quadratplatte(CKelfData& d) {
     r.Material.nue = 0.2f;
     r.Material.fck = 30.0f;
     Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
-    CKelfLast last;
-    last.LastNummer = 1;
-    last.LastTyp = CKelfLast::kFlaechenlast;
-    last.LastFallnummer = 1;
-    last.Pza = kQ;
-    last.Liste = "1";
-    d.Lasten.AddTail(last);
+    Last(d, 1, CKelfLast::kFlaechenlast, "1");
+    for (CKelfLast& l : d.Lasten) l.Pza = kQ;
     d.AnzahlLastfaelle = 1;
     d.Norm = 1;  // EC2
     d.Netzgroesse = 0.375;
