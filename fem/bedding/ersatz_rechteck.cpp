@@ -8,15 +8,6 @@
 
 namespace bedding {
 
-namespace {
-
-// Two positions are the same model point within 0.0001 m in x and in y.
-bool Gleich(const Eckpunkt& a, const Eckpunkt& b) {
-    return std::abs(a.x - b.x) < 0.0001 && std::abs(a.y - b.y) < 0.0001;
-}
-
-}  // namespace
-
 PolygonWerte PolygonMomente(const std::vector<Eckpunkt>& ecken) {
     PolygonWerte p;
     const std::size_t n = ecken.size();
@@ -48,37 +39,6 @@ PolygonWerte PolygonMomente(const std::vector<Eckpunkt>& ecken) {
     return p;
 }
 
-std::vector<Eckpunkt> RegionUmriss(const CKelfData& model, const CKelfRegion& region) {
-    struct Strecke {
-        Eckpunkt a, b;
-    };
-    std::vector<Strecke> strecken;
-    const int anzahl = std::min(region.RegionMaxLinien, CKelfRegion::kMaxLinien);
-    for (int i = 0; i < anzahl; ++i) {
-        const CKelfLinie* l = model.GetLinie(region.RegLinienNummer[static_cast<std::size_t>(i)]);
-        if (l == nullptr) continue;
-        const CKelfPunkt* p0 = l->StartPunkt.Get();
-        const CKelfPunkt* p1 = l->EndPunkt.Get();
-        if (p0 == nullptr || p1 == nullptr) continue;
-        strecken.push_back({{p0->X.GetValue(), p0->Y.GetValue()}, {p1->X.GetValue(), p1->Y.GetValue()}});
-    }
-    std::vector<Eckpunkt> ecken;
-    if (strecken.size() < 2) return ecken;
-    const Strecke& s0 = strecken[0];
-    const Strecke& s1 = strecken[1];
-    // The first line's point that the second line shares.
-    const bool bGeteilt = Gleich(s0.b, s1.a) || Gleich(s0.b, s1.b);
-    ecken.push_back(bGeteilt ? s0.a : s0.b);
-    ecken.push_back(bGeteilt ? s0.b : s0.a);
-    Eckpunkt ende = Gleich(ecken.back(), s1.a) ? s1.b : s1.a;
-    for (std::size_t i = 2; i < strecken.size(); ++i) {
-        const Strecke& s = strecken[i];
-        ecken.push_back(ende);
-        ende = Gleich(s.a, ende) ? s.b : s.a;
-    }
-    return ecken;
-}
-
 std::optional<ErsatzRechteck> CalcErsatzRechteck(const CKelfData& model, std::string_view plattenListe) {
     if (model.Regionen.IsEmpty()) {
         BettungMeldung("Keine Flächen vorhanden. Berechnung nicht möglich!");
@@ -99,7 +59,7 @@ std::optional<ErsatzRechteck> CalcErsatzRechteck(const CKelfData& model, std::st
     };
     for (const CKelfRegion& r : model.Regionen) {
         if (!gewaehlt(r)) continue;
-        const PolygonWerte p = PolygonMomente(RegionUmriss(model, r));
+        const PolygonWerte p = PolygonMomente(kelf::RegionUmriss(model, r));
         const double v = r.IstLoch() ? -1.0 : 1.0;
         teile.push_back({p, v});
         aTot += v * p.A;

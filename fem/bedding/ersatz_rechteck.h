@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/kelf_geometrie.h"
+
 class CKelfData;
 struct CKelfRegion;
 
@@ -32,15 +34,8 @@ struct PolygonWerte {
     double xc = 0.0, yc = 0.0;
     double Ix = 0.0, Iy = 0.0, Ixy = 0.0;  // ∫y², ∫x², ∫xy about the centroid
 };
-struct Eckpunkt {
-    double x = 0.0, y = 0.0;
-};
+using Eckpunkt = kelf::Ecke;
 PolygonWerte PolygonMomente(const std::vector<Eckpunkt>& ecken);
-
-// The outline of a region from its boundary lines: the first vertex is the end
-// of the first line that the second line does not share, then the shared
-// points along the chain. Lines that are not found add nothing.
-std::vector<Eckpunkt> RegionUmriss(const CKelfData& model, const CKelfRegion& region);
 
 // Over every region of the model, or, with a plate list (the value set's
 // "RegionsListe"), over those plates and their holes. Nothing (after the

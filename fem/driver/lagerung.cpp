@@ -1,11 +1,14 @@
 #include "fem/driver/lagerung.h"
 
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <unordered_set>
+#include <utility>
 
 #include "fem/driver/fe_netz.h"
 #include "fem/driver/fem_meldung.h"
+#include "model/kelf_geometrie.h"
 
 namespace fem {
 
@@ -50,19 +53,21 @@ int SetzeLagerungsbedingungen(std::span<double> lager, int knotenzahl, const CKe
     for (const auto& b : model.BalkenClass) balkenKnoten.insert(b.KnotenArray.begin(), b.KnotenArray.end());
     bool verweigert = false;
 
-    // Deflection entry of a support at node k. Returns whether it counts.
-    auto setzeDurchbiegung = [&](int k, double vz) -> bool {
+    // Deflection entry of a support at node k; a spring vz > 0 is taken times `laenge` (its
+    // tributary length in m for a line support, 1 for a point support; 0 defers it). Returns
+    // whether it counts.
+    auto setzeDurchbiegung = [&](int k, double vz, double laenge) -> bool {
         double* w = eintrag(k, kW);
         if (w == nullptr) return false;
         if (!drillweich) {
-            if (vz != 0.0) *w = vz;  // a free support keeps the bedding spring
-            return true;
+            if (vz < 0.0 || (vz > 0.0 && laenge > 0.0)) *w = vz < 0.0 ? vz : vz * laenge;
+            return true;  // a free support keeps the bedding spring
         }
         if (!Aktiv(aktivitaet, k)) return false;
         if (vz < 0.0)
             *w = kDrillweichLagerSteifigkeit;
-        else if (vz > 0.0)
-            *w = vz;
+        else if (vz > 0.0 && laenge > 0.0)
+            *w = vz * laenge;
         return true;
     };
 
@@ -71,47 +76,71 @@ int SetzeLagerungsbedingungen(std::span<double> lager, int knotenzahl, const CKe
         if (a.AuflagerTyp == CKelfAuflager::kPunktlager) {
             for (const int k : CKelfData::ParseListe(a.FEKnotenListe)) {
                 if (eintrag(k, kW) == nullptr) continue;
-                if (setzeDurchbiegung(k, a.vz)) ++anzahl;
+                if (setzeDurchbiegung(k, a.vz, 1.0)) ++anzahl;
                 *eintrag(k, kBx) = a.rx;
                 *eintrag(k, kBy) = a.ry;
                 setzeKopplung(k, 0.0);
                 if (a.vz > 1.0 && balkenKnoten.contains(k)) verweigert = true;
             }
         } else if (a.AuflagerTyp == CKelfAuflager::kLinienlager) {
+            // Each edge on the support's lines once (an interior line is the edge of the elements
+            // on both sides), with half its length to each end node: the node's tributary length.
+            std::map<std::pair<int, int>, int> kanten;  // node pair → line number
             for (const int linie : CKelfData::ParseListe(a.Liste)) {
-                const CKelfLinie* l = model.GetLinie(linie);
-                const double phi = (l ? l->Winkel : 0.0) * std::numbers::pi / 180.0;
                 const std::int32_t code = CKelfFEElement::KantencodeAusLinie(linie);
-                for (const auto& e : elemente) {
+                for (const auto& e : elemente)
                     for (int i = 0; i < 4; ++i) {
                         if (e.Kantencode[static_cast<std::size_t>(i)] != code) continue;
                         const int ka = e.Knoten[static_cast<std::size_t>(i)];
                         const int kb = e.Knoten[static_cast<std::size_t>((i + 1) % 4)];
-                        if (!drillweich) {
-                            const bool a1 = setzeDurchbiegung(ka, a.vz);
-                            const bool b1 = setzeDurchbiegung(kb, a.vz);
-                            if (a1 || b1) ++anzahl;
-                            if (a.vz > 1.0 && (balkenKnoten.contains(ka) || balkenKnoten.contains(kb)))
-                                verweigert = true;
-                        } else {
-                            if (setzeDurchbiegung(ka, a.vz)) ++anzahl;
-                            if (setzeDurchbiegung(kb, a.vz)) ++anzahl;
-                        }
-                        for (const int k : {ka, kb}) {
-                            if (eintrag(k, kBx) == nullptr) continue;
-                            if (a.rx <= 0.0) {
-                                *eintrag(k, kBx) = a.rx;
-                                *eintrag(k, kBy) = a.ry;
-                                setzeKopplung(k, 0.0);
-                            } else {
-                                const double s = std::sin(phi), c = std::cos(phi);
-                                auto null = [](double v) { return std::abs(v) < kFederNull ? 0.0 : v; };
-                                *eintrag(k, kBx) = null(a.rx * s * s);
-                                *eintrag(k, kBy) = null(a.rx * c * c);
-                                setzeKopplung(k, null(-a.rx * s * c));
-                            }
-                        }
+                        kanten.emplace(std::minmax(ka, kb), linie);
                     }
+            }
+            // Per node: tributary length (m) and the rotational spring tensor rx·Σ ℓ·n·nᵀ over the
+            // halves of its edges (at a corner both lines' normals enter).
+            struct Anteil {
+                double laenge = 0.0, xx = 0.0, yy = 0.0, xy = 0.0;
+            };
+            std::map<int, Anteil> anteile;
+            for (const auto& [paar, linie] : kanten) {
+                const auto [ka, kb] = paar;
+                if (eintrag(ka, kW) == nullptr || eintrag(kb, kW) == nullptr) continue;
+                const auto& pa = model.FEKnoten[static_cast<std::size_t>(ka)];
+                const auto& pb = model.FEKnoten[static_cast<std::size_t>(kb)];
+                const double halb = 0.5 * std::hypot(pb.x - pa.x, pb.y - pa.y);
+                const CKelfLinie* l = model.GetLinie(linie);
+                const double phi = (l ? kelf::LinienWinkel(*l) : 0.0) * std::numbers::pi / 180.0;
+                const double sn = std::sin(phi), cs = std::cos(phi);
+                for (const int k : {ka, kb}) {
+                    Anteil& t = anteile[k];
+                    t.laenge += halb;
+                    t.xx += halb * sn * sn;
+                    t.yy += halb * cs * cs;
+                    t.xy -= halb * sn * cs;
+                }
+                if (!drillweich) {
+                    const bool a1 = setzeDurchbiegung(ka, a.vz, 0.0);
+                    const bool b1 = setzeDurchbiegung(kb, a.vz, 0.0);
+                    if (a1 || b1) ++anzahl;
+                    if (a.vz > 1.0 && (balkenKnoten.contains(ka) || balkenKnoten.contains(kb)))
+                        verweigert = true;
+                } else {
+                    if (setzeDurchbiegung(ka, a.vz, 0.0)) ++anzahl;
+                    if (setzeDurchbiegung(kb, a.vz, 0.0)) ++anzahl;
+                }
+            }
+            // Springs are given per metre of line (kN/m/m, kNm/rad/m): each node takes its share.
+            for (const auto& [k, t] : anteile) {
+                if (a.vz > 0.0) setzeDurchbiegung(k, a.vz, t.laenge);
+                if (a.rx <= 0.0) {
+                    *eintrag(k, kBx) = a.rx;
+                    *eintrag(k, kBy) = a.ry;
+                    setzeKopplung(k, 0.0);
+                } else {
+                    auto null = [](double v) { return std::abs(v) < kFederNull ? 0.0 : v; };
+                    *eintrag(k, kBx) = null(a.rx * t.xx);
+                    *eintrag(k, kBy) = null(a.rx * t.yy);
+                    setzeKopplung(k, null(a.rx * t.xy));
                 }
             }
         }

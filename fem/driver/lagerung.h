@@ -8,11 +8,16 @@
 // replaces the values of an earlier one at a shared node. A support whose deflection entry is
 // free (vz = 0) leaves the node's bedding spring in place.
 //
+// Line springs are given per metre of line (vz in kN/m/m, rx in kNm/rad/m): each node of the
+// line takes them times its tributary length, half of each support edge it ends (every edge
+// counted once, also on an interior line with elements on both sides), so that a spring support
+// keeps its stiffness however fine the mesh. Point springs are per node (kN/m, kNm/rad).
+//
 // Rotational line spring (rx > 0 on a line support): a spring k about the line's axis resists
-// the slope across the line, β·n with n = (−sin φ, cos φ) the line's normal (φ its angle). Its
-// stiffness is k·n·nᵀ: k·sin²φ and k·cos²φ on the two slope entries and −k·sin φ·cos φ coupling
-// them; the coupling goes into `kopplung` (one value per node), which the driver adds to the
-// matrix. With rx ≤ 0 the first slope entry takes rx and the second ry (−1 rigid, 0 free).
+// the slope across the line, β·n with n = (−sin φ, cos φ) the line's normal (φ its angle, from its points).
+// Its stiffness is k·n·nᵀ: k·sin²φ and k·cos²φ on the two slope entries and −k·sin φ·cos φ coupling them; the
+// coupling goes into `kopplung` (one value per node), which the driver adds to the matrix. With rx ≤ 0 the
+// first slope entry takes rx and the second ry (−1 rigid, 0 free).
 //
 // Tension-only mode (activity values given and either the torsion-soft option is on or the bedding
 // excludes tension): a node's bedding spring and, with the torsion-soft option, its support

@@ -13,6 +13,7 @@
 #include "fem/mesh/mesh_import.h"
 #include "foundation/geometry/geo_polygon.h"
 #include "model/kelf_data.h"
+#include "model/kelf_geometrie.h"
 #include "platform/os/folders.h"
 #include "platform/os/process.h"
 #include "platform/tramo/tramo.h"
@@ -30,7 +31,9 @@ constexpr const char* kKlasse = "CKelfCalc";
 // Longest word of "Mesh.qua" accepted: numbers and short key words only.
 constexpr std::size_t kMaxWortLaenge = 64;
 
-std::string Tr(std::string_view text) { return TRAMO_Translate(kKategorie, kModul, kKlasse, text); }
+std::string Tr(std::string_view text) {
+    return TRAMO_Translate(kKategorie, kModul, kKlasse, text);
+}
 
 void Zeige(const std::string& text, ui::MsgIcon icon = ui::MsgIcon::Warning) {
     ui::MessageService::instance().show(text, "", ui::MsgButtons::Ok, icon);
@@ -55,7 +58,8 @@ std::vector<Schritt> Kette(int anzahl, const int* linien, const CKelfData& model
     std::vector<const CKelfLinie*> l;
     for (int i = 0; i < anzahl; ++i) {
         const CKelfLinie* linie = model.GetLinie(linien[i]);
-        if (linie == nullptr || linie->StartPunkt.Get() == nullptr || linie->EndPunkt.Get() == nullptr) return {};
+        if (linie == nullptr || linie->StartPunkt.Get() == nullptr || linie->EndPunkt.Get() == nullptr)
+            return {};
         l.push_back(linie);
     }
     const CKelfPunkt* a = l[0]->StartPunkt.Get();
@@ -89,7 +93,9 @@ CGeoPolygon Randpolygon(const CKelfRegion& region, const CKelfData& model) {
     return polygon;
 }
 
-int ReglinienAnzahl(const CKelfRegion& r) { return std::clamp(r.RegionMaxLinien, 0, CKelfRegion::kMaxLinien); }
+int ReglinienAnzahl(const CKelfRegion& r) {
+    return std::clamp(r.RegionMaxLinien, 0, CKelfRegion::kMaxLinien);
+}
 
 void SchreibeRand(std::string& text, const CKelfRegion& r, bool umgekehrt) {
     const int n = ReglinienAnzahl(r);
@@ -166,7 +172,8 @@ int IsCounterClockwise(int anzahl, const int* linien, const CKelfData& model) {
     return summe > 0.0 ? 1 : -1;
 }
 
-MeshStatus SchreibeMeshGeo(const CKelfData& model, std::string& text, MeshGeoInfo& info, std::string& meldung) {
+MeshStatus SchreibeMeshGeo(const CKelfData& model, std::string& text, MeshGeoInfo& info,
+                           std::string& meldung) {
     text.clear();
     info = MeshGeoInfo{};
     std::vector<int> frei;  // points that still need an interior-point line
@@ -179,10 +186,11 @@ MeshStatus SchreibeMeshGeo(const CKelfData& model, std::string& text, MeshGeoInf
         } else {
             frei.push_back(p.PunktNummer);
         }
-        if (schreiben) text += Format("c %d %.6lf %.6lf 0.00\n", p.PunktNummer, p.X.GetValue(), p.Y.GetValue());
+        if (schreiben)
+            text += Format("c %d %.6lf %.6lf 0.00\n", p.PunktNummer, p.X.GetValue(), p.Y.GetValue());
     }
     for (const CKelfLinie& l : model.Linien) {
-        info.kuerzesteLinie = std::min(info.kuerzesteLinie, l.Laenge);
+        info.kuerzesteLinie = std::min(info.kuerzesteLinie, kelf::LinienLaenge(l));
         const CKelfPunkt* s = l.StartPunkt.Get();
         const CKelfPunkt* e = l.EndPunkt.Get();
         if (s == nullptr || e == nullptr) continue;
@@ -218,7 +226,8 @@ MeshStatus SchreibeMeshGeo(const CKelfData& model, std::string& text, MeshGeoInf
             if (!polygon.Contains(a) || !polygon.Contains(b)) continue;
             if (polygon.IsOnBorder(a) || polygon.IsOnBorder(b)) {
                 meldung = Format(
-                    "Linie %d liegt in Region %d und hat als\nStart- oder Endpunkt einen Umfangspunkt der Fläche.\n"
+                    "Linie %d liegt in Region %d und hat als\nStart- oder Endpunkt einen Umfangspunkt der "
+                    "Fläche.\n"
                     "Linien in Flächen müssen Abstand zum Rand haben. Bitte ändern.",
                     l.LinienNummer, region->RegionsNummer);
                 return MeshStatus::InnenlinieAmRand;
@@ -243,11 +252,11 @@ MeshStatus SchreibeMeshGeo(const CKelfData& model, std::string& text, MeshGeoInf
 double BestimmeElementgroesse(double netzgroesse, const MeshGeoInfo& info) {
     double groesse = netzgroesse > 0.0 ? netzgroesse : 0.03 * info.duennstePlatte;
     if (groesse > info.kuerzesteLinie) {
-        const std::string frage = Format(
-            Tr("Die max. Elementseitenlänge ist mit %.2lf [m]\ngrößer als die kürzeste Linien mit %.2lf [m].\n"
-               "Soll als min. Seitenlänge %.2lf verwendet werden?")
-                .c_str(),
-            groesse, info.kuerzesteLinie, info.kuerzesteLinie);
+        const std::string frage = Format(Tr("Die max. Elementseitenlänge ist mit %.2lf [m]\ngrößer als die "
+                                            "kürzeste Linien mit %.2lf [m].\n"
+                                            "Soll als min. Seitenlänge %.2lf verwendet werden?")
+                                             .c_str(),
+                                         groesse, info.kuerzesteLinie, info.kuerzesteLinie);
         // The shorter size is the safe answer: it is what the command line takes.
         if (ui::MessageService::instance().show(frage, "", ui::MsgButtons::YesNo, ui::MsgIcon::Question,
                                                 ui::MsgAnswer::Yes) == ui::MsgAnswer::Yes)
@@ -293,7 +302,8 @@ std::string MeshErrMeldung(const fs::path& pfad, int& nummer) {
     ReadLine(f.get(), text);
     if (!text.empty() && text.back() == '\r') text.pop_back();
     if (text.empty()) GetMeshErrorText(nummer, text);
-    if (nummer == 26) text += Tr("\nNetzgröße bitte über die Schaltfläche Einstellungen Karteikarte Ergebnis verkleinern.");
+    if (nummer == 26)
+        text += Tr("\nNetzgröße bitte über die Schaltfläche Einstellungen Karteikarte Ergebnis verkleinern.");
     return text;
 }
 
@@ -332,7 +342,8 @@ MeshStatus LiesMeshQua(const fs::path& pfad, CKelfData& model, int& knotenAnzahl
     for (int i = 0; i < 4; ++i) {
         std::string schluessel;
         int anzahl = 0;
-        if (!leser.Wort(w) || !leser.Wort(schluessel) || !leser.Int(anzahl) || anzahl < 0) return fehler("Kopf");
+        if (!leser.Wort(w) || !leser.Wort(schluessel) || !leser.Int(anzahl) || anzahl < 0)
+            return fehler("Kopf");
         if (schluessel == "c") kopfKnoten = anzahl;
         if (schluessel == "q") kopfElemente = anzahl;
     }
@@ -350,7 +361,8 @@ MeshStatus LiesMeshQua(const fs::path& pfad, CKelfData& model, int& knotenAnzahl
                 return fehler("Knoten " + std::to_string(model.FEKnoten.size() + 1));
             if (nummer < 1 || !nummern.insert(nummer).second)
                 return fehler("Knotennummer " + std::to_string(nummer));
-            if (static_cast<int>(model.FEKnoten.size()) >= kopfKnoten) return fehler("mehr Knoten als angegeben");
+            if (static_cast<int>(model.FEKnoten.size()) >= kopfKnoten)
+                return fehler("mehr Knoten als angegeben");
             CKelfFEKnoten k;
             k.Nummer = nummer - 1;
             k.x = x;
@@ -362,7 +374,8 @@ MeshStatus LiesMeshQua(const fs::path& pfad, CKelfData& model, int& knotenAnzahl
             int v[11];
             for (int& x : v)
                 if (!leser.Int(x)) return fehler("Element " + std::to_string(model.FEElemente.size() + 1));
-            if (static_cast<int>(model.FEElemente.size()) >= kopfElemente) return fehler("mehr Elemente als angegeben");
+            if (static_cast<int>(model.FEElemente.size()) >= kopfElemente)
+                return fehler("mehr Elemente als angegeben");
             CKelfFEElement e;
             e.Nummer = v[0];
             e.RegionsNummer = v[1];
@@ -379,12 +392,14 @@ MeshStatus LiesMeshQua(const fs::path& pfad, CKelfData& model, int& knotenAnzahl
         return fehler("Anzahl der Knoten oder Elemente");
     for (const CKelfFEElement& e : model.FEElemente)
         for (const int k : e.Knoten)
-            if (!nummern.contains(k + 1)) return fehler("Element " + std::to_string(e.Nummer) + " Knoten " + std::to_string(k + 1));
+            if (!nummern.contains(k + 1))
+                return fehler("Element " + std::to_string(e.Nummer) + " Knoten " + std::to_string(k + 1));
     if (kopfKnoten == 0 || kopfElemente == 0) return fehler("leeres Netz");
     return MeshStatus::Ok;
 }
 
-MeshStatus GenerateMesh(CKelfData& model, int& knotenAnzahl, int& elementAnzahl, const MeshOptionen& optionen) {
+MeshStatus GenerateMesh(CKelfData& model, int& knotenAnzahl, int& elementAnzahl,
+                        const MeshOptionen& optionen) {
     knotenAnzahl = elementAnzahl = 0;
     os::PrivateTempFolder ordner("kelf-netz");
     if (!ordner.valid()) {
@@ -392,7 +407,8 @@ MeshStatus GenerateMesh(CKelfData& model, int& knotenAnzahl, int& elementAnzahl,
         return MeshStatus::OrdnerFehler;
     }
     const fs::path& arbeit = ordner.path();
-    CopyFileWithStatus(arbeit / "kwibo.dat", os::ProgramFolder() / "kwibo.dat");  // only older meshers need it
+    CopyFileWithStatus(arbeit / "kwibo.dat",
+                       os::ProgramFolder() / "kwibo.dat");  // only older meshers need it
 
     std::string geo, meldung;
     MeshGeoInfo info;
@@ -401,7 +417,8 @@ MeshStatus GenerateMesh(CKelfData& model, int& knotenAnzahl, int& elementAnzahl,
         return MeshStatus::InnenlinieAmRand;
     }
     const double groesse = BestimmeElementgroesse(model.Netzgroesse, info);
-    if (!SchreibeDatei(arbeit / "Mesh.geo", geo) || !SchreibeDatei(arbeit / "tulvar.in", TulvarIn(groesse, model.NeuePunktNummer() - 1))) {
+    if (!SchreibeDatei(arbeit / "Mesh.geo", geo) ||
+        !SchreibeDatei(arbeit / "tulvar.in", TulvarIn(groesse, model.NeuePunktNummer() - 1))) {
         Zeige(Tr("Eingabedateien des Netzgenerators können nicht geschrieben werden."));
         return MeshStatus::OrdnerFehler;
     }
@@ -426,7 +443,8 @@ MeshStatus GenerateMesh(CKelfData& model, int& knotenAnzahl, int& elementAnzahl,
     if (ergebnis.exitCode != 0) {
         std::string was;
         if (ergebnis.exitCode == os::kNotStarted)
-            was = Tr("Der Netzgenerator kann nicht gestartet werden:") + " " + mesher.string() + " " + ergebnis.message;
+            was = Tr("Der Netzgenerator kann nicht gestartet werden:") + " " + mesher.string() + " " +
+                  ergebnis.message;
         else if (ergebnis.exitCode == os::kTimedOut)
             was = Tr("Der Netzgenerator wurde nach Ablauf der Zeitgrenze beendet.");
         else
@@ -435,7 +453,8 @@ MeshStatus GenerateMesh(CKelfData& model, int& knotenAnzahl, int& elementAnzahl,
         return MeshStatus::ProgrammFehler;
     }
     MeshRohdaten roh;
-    if (LiesMeshQua(arbeit / "Mesh.qua", model, knotenAnzahl, elementAnzahl, roh, meldung) != MeshStatus::Ok) {
+    if (LiesMeshQua(arbeit / "Mesh.qua", model, knotenAnzahl, elementAnzahl, roh, meldung) !=
+        MeshStatus::Ok) {
         Zeige(meldung, ui::MsgIcon::Error);
         return MeshStatus::NetzFehler;
     }

@@ -10,6 +10,7 @@
 #include "model/document/kelf_document_parts.h"
 #include "model/document/kelf_dom.h"
 #include "model/kelf_data.h"
+#include "model/kelf_geometrie.h"
 
 using namespace kelf::dom;
 
@@ -81,6 +82,7 @@ int CKelfData::ReadData(QXDOM_HANDLE doc) {
     // The common part; it reads the results through ReadResults.
     const int gelesen = CBaseData::ReadData(doc);
     UpdateVariables();
+    kelf::AktualisiereAbgeleiteteWerte(*this);
 
     if (m_info.bIsTemplate != 0) {
         const int norm = NormAusVorgabe(settings::theRegSettings().GetDefaultNorm());

@@ -7,6 +7,7 @@
 #include "model/document/kelf_document_parts.h"
 #include "model/document/kelf_dom.h"
 #include "model/kelf_data.h"
+#include "model/kelf_geometrie.h"
 
 using namespace kelf::dom;
 
@@ -57,6 +58,10 @@ KelfDokumentStatus CKelfData::WriteDokument(QXDOM_HANDLE doc) {
         m_version = kDatenVersion;
         QXDOM_SetString(root, "version", FormatFixed(kDatenVersion, 2));
     }
+
+    // Lengths, angles, areas and ids follow from the points and numbers; the copies stored for
+    // other readers are refreshed here, never trusted when read.
+    kelf::AktualisiereAbgeleiteteWerte(*this);
 
     DeleteAll(root, "Einstellungen");
     kelf::doc::SchreibeEinstellungen(*this, QXDOM_AddChildElement(root, "Einstellungen"));

@@ -36,7 +36,10 @@ struct Drehfeder {
 };
 
 // A rotational spring k about the line's axis resists the slope across the line, β·n with
-// n = (−sin φ, cos φ): stiffness k·n·nᵀ = k·[[sin²φ, −sin φ cos φ], [−sin φ cos φ, cos²φ]].
+// n = (−sin φ, cos φ): stiffness k·n·nᵀ = k·[[sin²φ, −sin φ cos φ], [−sin φ cos φ, cos²φ]], per
+// metre of line. The line's angle follows from its points (the end point of line 1 is turned to
+// φ; the stored angle is left wrong on purpose); the middle node of the 6 m edge with two
+// elements takes half of each 3 m edge: 3 m.
 class DrehfederTest : public ::testing::TestWithParam<Drehfeder> {};
 
 TEST_P(DrehfederTest, StiffnessIsKTimesNormalNormal) {
@@ -45,14 +48,18 @@ TEST_P(DrehfederTest, StiffnessIsKTimesNormalNormal) {
     Platte p;
     p.nx = p.ny = 2;
     BaueRechteckplatte(model, p);
-    model.Linien.GetHead()->Winkel = f.winkel;
+    const double phi = f.winkel * std::acos(-1.0) / 180.0;
+    CKelfPunkt* ende = model.GetPunkt(2);
+    ende->X = 6.0 * std::cos(phi);
+    ende->Y = 6.0 * std::sin(phi);
+    model.Linien.GetHead()->Winkel = 0.0;
     Linienlager(model, "1", -1.0, 5.0, 0.0);
     const Lagerung l = Setze(model);
     const int k = KnotenNummer(p, 1, 0);
     EXPECT_EQ(l.lager[3 * k], -1.0);
-    EXPECT_NEAR(l.lager[3 * k + 1], f.kxx, 1e-12);
-    EXPECT_NEAR(l.lager[3 * k + 2], f.kyy, 1e-12);
-    EXPECT_NEAR(l.kopplung[k], f.kxy, 1e-12);
+    EXPECT_NEAR(l.lager[3 * k + 1], 3.0 * f.kxx, 1e-12);
+    EXPECT_NEAR(l.lager[3 * k + 2], 3.0 * f.kyy, 1e-12);
+    EXPECT_NEAR(l.kopplung[k], 3.0 * f.kxy, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Winkel, DrehfederTest,
@@ -73,7 +80,11 @@ TEST(Lagerung, RotationalLineSpringsAreInvariantUnderRotation) {
         for (auto& k : model.FEKnoten)
             k = CKelfFEKnoten{k.Nummer, k.RegionsNummer,   k.DOFKnoten,
                               0,        c * k.x - s * k.y, s * k.x + c * k.y};
-        for (auto& l : model.Linien) l.Winkel += grad;
+        for (auto& pt : model.Punkte) {
+            const double x = pt.X.GetValue(), y = pt.Y.GetValue();
+            pt.X = c * x - s * y;
+            pt.Y = s * x + c * y;
+        }
         Linienlager(model, "1,2,3,4", -1.0, 2000.0, 0.0);
         Flaechenlast(model, 1, 10.0);
         return FemBerechnen(model, nullptr, FemNachlauf{});

@@ -1,0 +1,45 @@
+#pragma once
+// Derived geometry of the slab model: values that follow from the points alone. They are computed
+// from the point coordinates whenever they are needed and never taken from a document; the
+// document keeps copies for readers that expect them (AktualisiereAbgeleiteteWerte before
+// writing and after reading).
+//
+// Units: m, m², degrees. A line's angle is the direction from its start to its end point,
+// atan2(Δy, Δx), in (−180°, 180°]. A region's outline is the chain of its boundary lines in the
+// order listed; its signed area is positive counter-clockwise.
+
+#include <vector>
+
+struct CKelfLinie;
+struct CKelfRegion;
+class CKelfData;
+
+namespace kelf {
+
+struct Ecke {
+    double x = 0.0, y = 0.0;
+};
+
+// Length of the line (m); 0 when a point is missing.
+double LinienLaenge(const CKelfLinie& linie);
+// Direction angle of the line (degrees); 0 when a point is missing or both points coincide.
+double LinienWinkel(const CKelfLinie& linie);
+
+// The outline of a region from its boundary lines: the first vertex is the end of the first line
+// that the second line does not share, then the shared points along the chain. Lines that are not
+// found add nothing.
+std::vector<Ecke> RegionUmriss(const CKelfData& model, const CKelfRegion& region);
+
+struct Flaechenwerte {
+    double Flaeche = 0.0;  // signed, m², positive counter-clockwise
+    double SchwerpunktX = 0.0, SchwerpunktY = 0.0;
+};
+// Signed area and centroid of a closed polygon (vertices without repeating the first); all 0 for
+// fewer than three vertices or no area.
+Flaechenwerte PolygonFlaeche(const std::vector<Ecke>& ecken);
+
+// Sets every line's Laenge and Winkel, every region's area and centroid, and the object ids of
+// points, lines, regions, supports and loads (number × 9 + type) from the model itself.
+void AktualisiereAbgeleiteteWerte(CKelfData& model);
+
+}  // namespace kelf
