@@ -43,8 +43,9 @@ void RichteBalkenEin(CKelfData& model) {
             r.StahlID = b.StahlID;
             r.Ueberzug = b.Lage == CKelfBalken::kUeberzug ? 1 : 0;
             const std::size_t groesse = faelle * r.KnotenArray.size();
-            for (auto* feld : {&r.MxArray, &r.MyArray, &r.QArray, &r.vArray, &r.AsuArray, &r.AsoArray, &r.AssArray,
-                               &r.Eps1bArray, &r.Eps2bArray, &r.VrdctArray, &r.VrdmaxArray, &r.AstArray})
+            for (auto* feld :
+                 {&r.MxArray, &r.MyArray, &r.QArray, &r.vArray, &r.AsuArray, &r.AsoArray, &r.AssArray,
+                  &r.Eps1bArray, &r.Eps2bArray, &r.VrdctArray, &r.VrdmaxArray, &r.AstArray})
                 feld->assign(groesse, 0.0);
             model.BalkenClass.push_back(std::move(r));
         }

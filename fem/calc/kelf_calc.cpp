@@ -8,6 +8,7 @@
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
 #include "fem/calc/balken_setup.h"
+#include "fem/calc/verweise.h"
 #include "fem/driver/fem_berechnen.h"
 #include "fem/postproc/nachlauf_schritte.h"
 #include "foundation/controls/progress_dlg.h"
@@ -66,6 +67,22 @@ bool Schreibe(CKelfData& model, QXDOM_HANDLE doc, KelfCalcZusammenfassung* zusam
     return model.LetzterSchreibStatus.Ok();
 }
 
+// After a run that ended by an exception: the document keeps its input, without the results of
+// any earlier calculation (which would otherwise be read back as current). False when even that
+// fails.
+bool OhneErgebnisse(QXDOM_HANDLE doc) {
+    try {
+        CKelfData model;
+        model.m_hDoc = doc;
+        if (model.ReadData(doc) == 0) return false;
+        model.DeleteErgebnisse();
+        model.Bettung.Ergebnis.Free();
+        return Schreibe(model, doc);
+    } catch (...) {
+        return false;
+    }
+}
+
 }  // namespace
 
 const char* StatusText(KelfCalcStatus status) {
@@ -86,6 +103,8 @@ const char* StatusText(KelfCalcStatus status) {
             return "Dokument nicht lesbar oder nicht schreibbar";
         case KelfCalcStatus::UngueltigeFaelle:
             return "berechnet, einzelne Fälle ungültig";
+        case KelfCalcStatus::EingabeFehler:
+            return "Auflager oder Lasten auf nicht vorhandene Objekte";
     }
     return "?";
 }
@@ -132,6 +151,19 @@ KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
             dlg->SetRange(0, 100);
             dlg->SetStep(FortschrittsSchritt(model.AnzahlLastfaelle, model.AnzahlKollektive(), k, iterativ));
         }
+        // Supports and loads on objects that do not exist: nothing is calculated, and no result of
+        // an earlier calculation stays.
+        if (const std::vector<std::string> fehlend = FehlendeVerweise(model); !fehlend.empty()) {
+            std::string text =
+                Tr("Auflager und Lasten auf nicht vorhandene Objekte. Berechnung kann nicht "
+                   "durchgeführt werden:");
+            for (const std::string& zeile : fehlend) text += "\n" + zeile;
+            ui::MessageService::instance().show(text, "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+            model.DeleteErgebnisse();
+            model.Bettung.Ergebnis.Free();
+            fortschritt.Schliesse();
+            return Schreibe(model, doc) ? KelfCalcStatus::EingabeFehler : KelfCalcStatus::DokumentFehler;
+        }
         fortschritt.Text("Netzgenerierung");
 
         int knoten = 0, elemente = 0;
@@ -142,6 +174,7 @@ KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
             Zeige("Berechnung kann nicht durchgeführt werden");
             // The old results must not outlive a failed calculation: the input goes back alone.
             model.DeleteErgebnisse();
+            model.Bettung.Ergebnis.Free();
             fortschritt.Schliesse();
             Schreibe(model, doc);
             return KelfCalcStatus::NetzFehler;
@@ -212,6 +245,7 @@ KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
         if (status != KelfCalcStatus::Fertig && status != KelfCalcStatus::UngueltigeFaelle) {
             // Input and mesh only: results of a failed solution are never stored as valid.
             model.Ergebnis.Free();
+            model.Bettung.Ergebnis.Free();
             model.maxNode = 0;
             model.BalkenClass.clear();
         }
@@ -219,7 +253,10 @@ KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
         return status;
     } catch (const std::bad_alloc&) {
         Zeige("Es konnte nicht genug Speicher allokiert werden. Berechnung kann nicht erfolgen!");
-        return KelfCalcStatus::KeinSpeicher;
+        return OhneErgebnisse(doc) ? KelfCalcStatus::KeinSpeicher : KelfCalcStatus::DokumentFehler;
+    } catch (const std::exception&) {
+        Zeige("Berechnung kann nicht durchgeführt werden");
+        return OhneErgebnisse(doc) ? KelfCalcStatus::Abgebrochen : KelfCalcStatus::DokumentFehler;
     }
 }
 

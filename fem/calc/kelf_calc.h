@@ -6,7 +6,8 @@
 // the document. Steps a caller has registered with a design of its own (fem::SetzeFemNachlauf)
 // are used instead; the registration is left as it was found.
 // On every failure the document receives the input (and the mesh, when there is one) without
-// results, so that no result of an earlier calculation is ever read back as current. The
+// results, soil pressures included, so that no result of an earlier calculation is ever read back
+// as current; also after an exception. The
 // mesher's work files live in a private folder that is gone when the call returns.
 
 #include <cstdint>
@@ -27,6 +28,7 @@ enum class KelfCalcStatus : int {
     NetzFehler = 5,          // the slab could not be meshed
     DokumentFehler = 6,      // the document could not be read or written
     UngueltigeFaelle = 7,    // calculated; some cases of the iterative path are invalid (named)
+    EingabeFehler = 8,       // supports or loads name points, lines or plates that do not exist
 };
 
 const char* StatusText(KelfCalcStatus status);

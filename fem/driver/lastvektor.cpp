@@ -54,6 +54,21 @@ const CKelfFEElement* FindeElement(double x, double y, const std::vector<CKelfFE
     return nullptr;
 }
 
+// Parameter t at which the line (x, y) + t·(dx, dy) leaves the element (a convex quadrilateral,
+// corners counter-clockwise), at most 1: the exact edge crossing, where the containment test
+// accepts points a little beyond the edge.
+double Austritt(const CKelfFEElement& e, const CKelfData& model, double x, double y, double dx, double dy) {
+    const Ecken c = EckenVon(e, model);
+    double t = 1.0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::size_t j = (i + 1) % 4;
+        const double nx = -(c.y[j] - c.y[i]), ny = c.x[j] - c.x[i];  // inward normal
+        const double nd = nx * dx + ny * dy;
+        if (nd < 0.0) t = std::min(t, -(nx * (x - c.x[i]) + ny * (y - c.y[i])) / nd);
+    }
+    return std::max(t, 0.0);
+}
+
 void Verteile(const CKelfFEElement& e, const std::array<double, 4>& w, double p, std::span<double> R) {
     for (std::size_t i = 0; i < 4; ++i) R[3 * static_cast<std::size_t>(e.Knoten[i])] += p * w[i];
 }
@@ -79,18 +94,19 @@ bool PlattenDicke(const CKelfData& model, int r, double& d) {
     return gefunden;
 }
 
-// Mean thickness (m) of the regions whose boundary lines contain `linie`; 0 when none does.
-double MittlereDickeAnLinie(const CKelfData& model, int linie) {
+// Mean thickness (m) of the slab at a line: over the elements that have an edge on it, so that a
+// line inside a plate counts the slab on both sides as well as a plate's boundary line counts
+// the one side it has; 0 when no element touches the line.
+double MittlereDickeAnLinie(const CKelfData& model, const std::vector<CKelfFEElement>& elemente, int linie) {
+    const std::int32_t code = CKelfFEElement::KantencodeAusLinie(linie);
     double summe = 0.0;
     int anzahl = 0;
-    for (const auto& reg : model.Regionen) {
-        const int n = std::clamp(static_cast<int>(reg.RegionMaxLinien), 0, CKelfRegion::kMaxLinien);
-        for (int i = 0; i < n; ++i)
-            if (reg.RegLinienNummer[static_cast<std::size_t>(i)] == linie) {
-                summe += static_cast<double>(reg.RegionDicke) * 0.01;
-                ++anzahl;
-                break;
-            }
+    for (const auto& e : elemente) {
+        if (std::find(e.Kantencode.begin(), e.Kantencode.end(), code) == e.Kantencode.end()) continue;
+        const CKelfRegion* r = model.GetRegion(e.RegionsNummer);
+        if (r == nullptr) continue;
+        summe += static_cast<double>(r->RegionDicke) * 0.01;
+        ++anzahl;
     }
     return anzahl ? summe / anzahl : 0.0;
 }
@@ -278,9 +294,9 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfDa
                         const double L = std::hypot(bx - ax, by - ay);
                         int n = netz > 0.0 ? static_cast<int>(L / (netz * 0.5)) : 2;
                         n = std::max(n, 2);
-                        const double P = q * L * 0.5 / n;
-                        // Every sub-segment runs from where the previous one ended; one with an end
-                        // outside the slab is left out, so the load beyond the slab's edge is dropped.
+                        // Each sub-segment carries q times its length inside the slab, half at each
+                        // end of that part: a sub-segment that crosses the slab's edge keeps its
+                        // inside part up to the crossing, found by bisection.
                         bool ausserhalb = false;
                         for (int s = 1; s <= n; ++s) {
                             const double sx = ax + (bx - ax) * (s - 1) / n, sy = ay + (by - ay) * (s - 1) / n;
@@ -289,12 +305,49 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfDa
                             const CKelfFEElement* ea = FindeElement(sx, sy, elemente, model, wa);
                             const CKelfFEElement* ee = FindeElement(ex, ey, elemente, model, we);
                             if (ea != nullptr && ee != nullptr) {
+                                const double P = q * L * 0.5 / n;
                                 Verteile(*ea, wa, P * f, F);
                                 Verteile(*ee, we, P * f, F);
                                 ergebnis = kLastGesetzt;
-                            } else {
-                                ausserhalb = true;
+                                continue;
                             }
+                            ausserhalb = true;
+                            if (ea == nullptr && ee == nullptr) continue;
+                            // Inside end (ix, iy), outside end (ox, oy); (cx, cy) the last point found
+                            // inside towards the outside end.
+                            const double ix = ea ? sx : ex, iy = ea ? sy : ey;
+                            double ox = ea ? ex : sx, oy = ea ? ey : sy;
+                            double cx = ix, cy = iy;
+                            std::array<double, 4> wc{}, wm{};
+                            const CKelfFEElement* ec = ea ? ea : ee;
+                            wc = ea ? wa : we;
+                            for (int schritt = 0; schritt < 50; ++schritt) {
+                                const double mx = 0.5 * (cx + ox), my = 0.5 * (cy + oy);
+                                if (const CKelfFEElement* em = FindeElement(mx, my, elemente, model, wm)) {
+                                    cx = mx;
+                                    cy = my;
+                                    ec = em;
+                                    wc = wm;
+                                } else {
+                                    ox = mx;
+                                    oy = my;
+                                }
+                            }
+                            // The crossing itself, on the edge of the last element found inside.
+                            const double t = Austritt(*ec, model, ix, iy, ox - ix, oy - iy);
+                            cx = ix + t * (ox - ix);
+                            cy = iy + t * (oy - iy);
+                            if (const CKelfFEElement* em = FindeElement(cx, cy, elemente, model, wm)) {
+                                ec = em;
+                                wc = wm;
+                            }
+                            const double P = q * std::hypot(cx - ix, cy - iy) * 0.5;
+                            if (ea != nullptr)
+                                Verteile(*ea, wa, P * f, F);
+                            else
+                                Verteile(*ee, we, P * f, F);
+                            Verteile(*ec, wc, P * f, F);
+                            ergebnis = kLastGesetzt;
                         }
                         if (ausserhalb)
                             FemMeldung(FemFormat(
@@ -333,7 +386,8 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfDa
                     }
                 }
                 if (!getragen) continue;
-                const double h = balken.Hoehe.GetValue() - MittlereDickeAnLinie(model, balken.LinienNummer);
+                const double h =
+                    balken.Hoehe.GetValue() - MittlereDickeAnLinie(model, elemente, balken.LinienNummer);
                 if (h < 0.0) continue;
                 const double q = gamma * balken.Breite.GetValue() * h * f;
                 for (std::size_t i = 0; i < balken.KnotenArray.size() && i < balken.AbstandArray.size(); ++i)

@@ -1,6 +1,7 @@
 #include "fem/temperature/temperatur_fall.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <unordered_set>
 
@@ -33,7 +34,7 @@ TemperaturFall TemperaturenDesFalls(std::span<const double> faktoren, const CKel
         const int lf = last.LastFallnummer;
         if (lf < 1 || static_cast<std::size_t>(lf) > faktoren.size()) continue;
         const double f = faktoren[static_cast<std::size_t>(lf - 1)];
-        if (!(f > kTemperaturMindestFaktor)) continue;
+        if (!(std::abs(f) > kTemperaturMindestFaktor)) continue;  // negative factors apply as for other loads
         const auto liste = CKelfData::ParseListe(last.Liste);
         const std::unordered_set<int> regionen(liste.begin(), liste.end());
         if (regionen.empty()) continue;

@@ -112,33 +112,37 @@ TEST(Lastvektor, BeamSelfWeightOncePerCaseOnListedPlates) {
 }
 
 // A geometric line load from (3, 3) to (9, 3) leaves the 6 × 6 slab at x = 6: the half inside
-// carries q·3 m, the rest is dropped with a warning naming the two points.
+// carries q·3 m (up to the edge itself, also where the edge falls inside a sub-segment), the rest
+// is dropped with a warning naming the two points.
 TEST(Lastvektor, GeometricLineLoadLeavingTheSlab) {
-    ui::ScopedScriptedMessages boxes;
-    CKelfData model;
-    Platte p;
-    p.nx = p.ny = 8;
-    BaueRechteckplatte(model, p);
-    model.Netzgroesse = 0.375;
-    for (const auto& [nr, x] : {std::pair{5, 3.0}, std::pair{6, 9.0}}) {
-        CKelfPunkt pt;
-        pt.PunktNummer = nr;
-        pt.X = x;
-        pt.Y = 3.0;
-        model.Punkte.AddTail(pt);
+    for (const double start : {3.0, 3.1}) {  // the edge x = 6 at a sub-segment end; inside one
+        SCOPED_TRACE(start);
+        ui::ScopedScriptedMessages boxes;
+        CKelfData model;
+        Platte p;
+        p.nx = p.ny = 8;
+        BaueRechteckplatte(model, p);
+        model.Netzgroesse = 0.375;
+        for (const auto& [nr, x] : {std::pair{5, start}, std::pair{6, 9.0}}) {
+            CKelfPunkt pt;
+            pt.PunktNummer = nr;
+            pt.X = x;
+            pt.Y = 3.0;
+            model.Punkte.AddTail(pt);
+        }
+        CKelfLast l;
+        l.LastFallnummer = 1;
+        l.LastTyp = CKelfLast::kGeomLinienlast;
+        l.Pza = 4.0;
+        l.Liste = std::string("5,6");
+        model.Lasten.AddTail(std::move(l));
+        int code = -1;
+        EXPECT_NEAR(SummeW(Vektor(model, 1, code)), 4.0 * (6.0 - start), 1e-9);
+        EXPECT_EQ(code, kLastGesetzt);
+        const auto& boxen = ui::MessageService::instance().records();
+        ASSERT_EQ(boxen.size(), 1u);
+        EXPECT_NE(boxen[0].text.find("Punkt 5 und Punkt 6"), std::string::npos);
     }
-    CKelfLast l;
-    l.LastFallnummer = 1;
-    l.LastTyp = CKelfLast::kGeomLinienlast;
-    l.Pza = 4.0;
-    l.Liste = std::string("5,6");
-    model.Lasten.AddTail(std::move(l));
-    int code = -1;
-    EXPECT_NEAR(SummeW(Vektor(model, 1, code)), 4.0 * 3.0, 1e-9);
-    EXPECT_EQ(code, kLastGesetzt);
-    const auto& boxen = ui::MessageService::instance().records();
-    ASSERT_EQ(boxen.size(), 1u);
-    EXPECT_NE(boxen[0].text.find("Punkt 5 und Punkt 6"), std::string::npos);
 }
 
 // Combination entry k is case LF + 1 + k; a combination whose factors are all at most 1e-5 has
