@@ -39,7 +39,7 @@ double LinienWinkel(const CKelfLinie& linie) {
     return std::atan2(b.y - a.y, b.x - a.x) * 180.0 / std::numbers::pi;
 }
 
-std::vector<Ecke> RegionUmriss(const CKelfData& model, const CKelfRegion& region) {
+std::vector<Ecke> RegionUmrissEcken(const CKelfData& model, const CKelfRegion& region) {
     struct Strecke {
         Ecke a, b;
     };
@@ -97,7 +97,7 @@ void AktualisiereAbgeleiteteWerte(CKelfData& model) {
         l.LinienUID = ObjektId(l.LinienNummer, kObjektLinie);
     }
     for (CKelfRegion& r : model.Regionen) {
-        const Flaechenwerte w = PolygonFlaeche(RegionUmriss(model, r));
+        const Flaechenwerte w = PolygonFlaeche(RegionUmrissEcken(model, r));
         r.Flaeche = w.Flaeche;
         r.SchwerpunktX = w.SchwerpunktX;
         r.SchwerpunktY = w.SchwerpunktY;

@@ -28,7 +28,7 @@ double LinienWinkel(const CKelfLinie& linie);
 // The outline of a region from its boundary lines: the first vertex is the end of the first line
 // that the second line does not share, then the shared points along the chain. Lines that are not
 // found add nothing.
-std::vector<Ecke> RegionUmriss(const CKelfData& model, const CKelfRegion& region);
+std::vector<Ecke> RegionUmrissEcken(const CKelfData& model, const CKelfRegion& region);
 
 struct Flaechenwerte {
     double Flaeche = 0.0;  // signed, m², positive counter-clockwise

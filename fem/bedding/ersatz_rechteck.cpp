@@ -59,7 +59,7 @@ std::optional<ErsatzRechteck> CalcErsatzRechteck(const CKelfData& model, std::st
     };
     for (const CKelfRegion& r : model.Regionen) {
         if (!gewaehlt(r)) continue;
-        const PolygonWerte p = PolygonMomente(kelf::RegionUmriss(model, r));
+        const PolygonWerte p = PolygonMomente(kelf::RegionUmrissEcken(model, r));
         const double v = r.IstLoch() ? -1.0 : 1.0;
         teile.push_back({p, v});
         aTot += v * p.A;

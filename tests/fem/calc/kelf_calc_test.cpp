@@ -11,6 +11,7 @@
 #include "fem/calc/balken_setup.h"
 #include "platform/ui/message_service.h"
 #include "tests/fem/calc/beispiel_modell.h"
+#include "tests/fem/calc/calc_dokument.h"
 
 namespace fem {
 namespace {
@@ -97,32 +98,6 @@ TEST(BalkenSetup, OneRecordPerLineWithOrderedUnsplitNodesAndSizedArrays) {
     for (const auto* feld : {&unten.MxArray, &unten.QArray, &unten.AstArray, &unten.VrdmaxArray})
         EXPECT_EQ(*feld, std::vector<double>(21, 0.0));
 }
-
-class CalcDokument : public ::testing::Test {
-protected:
-    void SetUp() override {
-        tmp_ = fs::temp_directory_path() / ("kelf_calc_test_" + std::to_string(::getpid()));
-        fs::create_directories(tmp_ / "work");
-        alt_ = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
-        ::setenv("TMPDIR", (tmp_ / "work").c_str(), 1);
-    }
-    void TearDown() override {
-        if (alt_.empty())
-            ::unsetenv("TMPDIR");
-        else
-            ::setenv("TMPDIR", alt_.c_str(), 1);
-        fs::remove_all(tmp_);
-    }
-    QXDOM_HANDLE Dokument(CKelfData& d) {
-        const QXDOM_HANDLE doc = QXDOM_CreateDoc((tmp_ / "pos.qxx").string());
-        d.WriteData(doc);
-        EXPECT_TRUE(d.LetzterSchreibStatus.Ok());
-        return doc;
-    }
-    fs::path tmp_;
-    std::string alt_;
-    ui::ScopedScriptedMessages skript_;
-};
 
 TEST_F(CalcDokument, DocumentGetsItsMeshAndResultsAndNoWorkFileStays) {
     if (std::getenv("KELF_TULVAR") == nullptr) GTEST_SKIP() << "KELF_TULVAR not set";

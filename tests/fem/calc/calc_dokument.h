@@ -1,0 +1,51 @@
+#pragma once
+// Position documents for calculation tests: a private folder for the document and the mesher's
+// work files (TMPDIR points into it while the test runs), message boxes answered by script.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "model/kelf_data.h"
+#include "platform/qxdom/qxdom.h"
+#include "platform/ui/message_service.h"
+
+namespace fem {
+
+class CalcDokument : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tmp_ = std::filesystem::temp_directory_path() /
+               ("kelf_calc_test_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(tmp_ / "work");
+        alt_ = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+        ::setenv("TMPDIR", (tmp_ / "work").c_str(), 1);
+    }
+    void TearDown() override {
+        if (alt_.empty())
+            ::unsetenv("TMPDIR");
+        else
+            ::setenv("TMPDIR", alt_.c_str(), 1);
+        std::filesystem::remove_all(tmp_);
+    }
+    QXDOM_HANDLE Dokument(CKelfData& d, const std::string& name = "pos.qxx") {
+        const QXDOM_HANDLE doc = QXDOM_CreateDoc((tmp_ / name).string());
+        d.WriteData(doc);
+        EXPECT_TRUE(d.LetzterSchreibStatus.Ok());
+        return doc;
+    }
+    // The text of the first message box containing `teil`; empty when none does.
+    static std::string Meldung(const std::string& teil) {
+        for (const auto& m : ui::MessageService::instance().records())
+            if (m.text.find(teil) != std::string::npos) return m.text;
+        return {};
+    }
+    std::filesystem::path tmp_;
+    std::string alt_;
+    ui::ScopedScriptedMessages skript_;
+};
+
+}  // namespace fem
