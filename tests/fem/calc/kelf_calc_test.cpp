@@ -195,50 +195,72 @@ TEST_F(CalcDokument, UnreadableDocumentIsAStatus) {
     EXPECT_EQ(KelfCalc(0), KelfCalcStatus::DokumentFehler);
 }
 
-// The command-line host on the bundled example: the document is saved with its mesh, and neither
-// the document's folder nor the temporary folder keeps a work file.
-TEST_F(CalcDokument, CommandLineCalculatesTheExample) {
+// The command-line host on every bundled example: each calculates with every node designed, the
+// document is saved with its mesh and results, and neither the document's folder nor the
+// temporary folder keeps a work file.
+TEST_F(CalcDokument, CommandLineCalculatesEveryExample) {
     const char* bin = std::getenv("KELF_BINARY_DIR");
     const char* src = std::getenv("KELF_SOURCE_DIR");
     if (bin == nullptr || src == nullptr) GTEST_SKIP() << "KELF_BINARY_DIR / KELF_SOURCE_DIR not set";
-    const fs::path pos = tmp_ / "deckenplatte.qxx";
-    fs::copy_file(fs::path(src) / "examples" / "deckenplatte.qxx", pos);
-    const std::string befehl = "cd '" + tmp_.string() + "' && '" +
-                               (fs::path(bin) / "tools" / "kelf" / "kelf").string() +
-                               "' calc deckenplatte.qxx > ausgabe.txt 2>&1";
-    const int rc = std::system(befehl.c_str());
-    ASSERT_TRUE(WIFEXITED(rc));
-    std::ifstream in(tmp_ / "ausgabe.txt");
-    const std::string ausgabe((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(WEXITSTATUS(rc), 0) << ausgabe;
-    EXPECT_NE(ausgabe.find("Knoten:"), std::string::npos) << ausgabe;
-    EXPECT_NE(ausgabe.find("Lastfälle:  2"), std::string::npos) << ausgabe;
-    EXPECT_NE(ausgabe.find("Nicht bemessene Knoten: 0"), std::string::npos) << ausgabe;
-    EXPECT_NE(ausgabe.find("As,erf,max oben v = "), std::string::npos) << ausgabe;
-    fs::remove(tmp_ / "ausgabe.txt");
-    const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
-    ASSERT_NE(doc, 0u);
-    CKelfData gelesen;
-    ASSERT_NE(gelesen.ReadData(doc), 0);
-    EXPECT_GT(gelesen.FEKnoten.size(), 50u);
-    EXPECT_TRUE(gelesen.HatErgebnisse());
-    QXDOM_CloseDoc(doc);
-    std::vector<std::string> dateien;
-    for (const auto& f : fs::directory_iterator(tmp_)) dateien.push_back(f.path().filename().string());
-    std::sort(dateien.begin(), dateien.end());
-    EXPECT_EQ(dateien, (std::vector<std::string>{"deckenplatte.qxx", "work"}));
-    EXPECT_TRUE(fs::is_empty(tmp_ / "work"));
+    std::vector<fs::path> beispiele;
+    for (const auto& f : fs::directory_iterator(fs::path(src) / "examples"))
+        if (f.path().extension() == ".qxx") beispiele.push_back(f.path());
+    std::sort(beispiele.begin(), beispiele.end());
+    ASSERT_GE(beispiele.size(), 2u);
+    for (const fs::path& beispiel : beispiele) {
+        SCOPED_TRACE(beispiel.filename().string());
+        const fs::path pos = tmp_ / beispiel.filename();
+        fs::copy_file(beispiel, pos);
+        const std::string befehl = "cd '" + tmp_.string() + "' && '" +
+                                   (fs::path(bin) / "tools" / "kelf" / "kelf").string() + "' calc '" +
+                                   beispiel.filename().string() + "' > ausgabe.txt 2>&1";
+        const int rc = std::system(befehl.c_str());
+        ASSERT_TRUE(WIFEXITED(rc));
+        std::ifstream in(tmp_ / "ausgabe.txt");
+        const std::string ausgabe((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(WEXITSTATUS(rc), 0) << ausgabe;
+        EXPECT_NE(ausgabe.find("Knoten:"), std::string::npos) << ausgabe;
+        EXPECT_NE(ausgabe.find("Lastfälle:  2"), std::string::npos) << ausgabe;
+        EXPECT_NE(ausgabe.find("Nicht bemessene Knoten: 0"), std::string::npos) << ausgabe;
+        EXPECT_NE(ausgabe.find("As,erf,max oben v = "), std::string::npos) << ausgabe;
+        fs::remove(tmp_ / "ausgabe.txt");
+        const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
+        ASSERT_NE(doc, 0u);
+        CKelfData gelesen;
+        ASSERT_NE(gelesen.ReadData(doc), 0);
+        EXPECT_GT(gelesen.FEKnoten.size(), 50u);
+        EXPECT_TRUE(gelesen.HatErgebnisse());
+        QXDOM_CloseDoc(doc);
+        std::vector<std::string> dateien;
+        for (const auto& f : fs::directory_iterator(tmp_)) dateien.push_back(f.path().filename().string());
+        std::sort(dateien.begin(), dateien.end());
+        EXPECT_EQ(dateien, (std::vector<std::string>{beispiel.filename().string(), "work"}));
+        EXPECT_TRUE(fs::is_empty(tmp_ / "work"));
+        fs::remove(pos);
+    }
 }
 
-// Writes the example position when KELF_WRITE_EXAMPLE names a file (used to refresh
-// examples/deckenplatte.qxx after a change of the example model).
-TEST(Beispiel, WriteExampleOnRequest) {
-    const char* ziel = std::getenv("KELF_WRITE_EXAMPLE");
+// Writes the example positions into the folder KELF_WRITE_EXAMPLES names (used to refresh
+// examples/ after a change of the example models): deckenplatte.qxx anew, platte.qxx from the
+// copy already in that folder (its description and texts stay) with the two-field slab.
+TEST(Beispiel, WriteExamplesOnRequest) {
+    const char* ziel = std::getenv("KELF_WRITE_EXAMPLES");
     if (ziel == nullptr) GTEST_SKIP();
+    {
+        CKelfData d;
+        Beispiel(d);
+        d.ProgressDlg = 0;
+        const QXDOM_HANDLE doc = QXDOM_CreateDoc((fs::path(ziel) / "deckenplatte.qxx").string());
+        d.WriteData(doc);
+        ASSERT_TRUE(d.LetzterSchreibStatus.Ok());
+        ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
+        QXDOM_CloseDoc(doc);
+    }
+    const QXDOM_HANDLE doc = QXDOM_OpenDoc((fs::path(ziel) / "platte.qxx").string());
+    ASSERT_NE(doc, 0u);
     CKelfData d;
-    Beispiel(d);
-    d.ProgressDlg = 0;
-    const QXDOM_HANDLE doc = QXDOM_CreateDoc(ziel);
+    ASSERT_NE(d.ReadData(doc), 0);
+    ZweiFelder(d);
     d.WriteData(doc);
     ASSERT_TRUE(d.LetzterSchreibStatus.Ok());
     ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
