@@ -10,26 +10,18 @@
 
 set(KELF_WARNINGS -Wall -Wextra)
 
-# Several developers build one working tree at once; a folder whose sources are
-# still being written must not stop everybody else's configure. Outside CI a
-# target with a missing source is left out with a warning; in CI it is an error.
+# A target whose source is missing is an error: leaving it out would let a
+# build pass that lacks part of the program or of its tests.
 function(_kelf_sources_present result)
-  set(ok TRUE)
   foreach(src ${ARGN})
     if(NOT IS_ABSOLUTE ${src})
       set(src ${CMAKE_CURRENT_SOURCE_DIR}/${src})
     endif()
     if(NOT EXISTS ${src})
-      set(ok FALSE)
-      set(missing ${src})
+      message(FATAL_ERROR "missing source ${src}")
     endif()
   endforeach()
-  if(NOT ok AND NOT "$ENV{CI}" STREQUAL "")
-    message(FATAL_ERROR "missing source ${missing}")
-  elseif(NOT ok)
-    message(WARNING "left out of this build, source not there yet: ${missing}")
-  endif()
-  set(${result} ${ok} PARENT_SCOPE)
+  set(${result} TRUE PARENT_SCOPE)
 endfunction()
 
 function(kelf_add_library name)
@@ -114,6 +106,14 @@ function(kelf_add_tree dir)
       continue()
     endif()
     if(leaf MATCHES "^(\\..*|build.*|cmake|scripts|data|examples|docs)$")
+      continue()
+    endif()
+    # Test and benchmark folders may refer to their own targets outside the helpers, so a
+    # build without them leaves the folders out whole.
+    if((leaf STREQUAL "tests" OR leaf STREQUAL "fuzz") AND NOT KELF_BUILD_TESTS)
+      continue()
+    endif()
+    if(leaf STREQUAL "bench" AND NOT KELF_BUILD_BENCHMARKS)
       continue()
     endif()
     if(EXISTS ${child}/CMakeLists.txt)

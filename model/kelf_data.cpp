@@ -86,6 +86,7 @@ void CKelfData::Clear() {
     BildBreiteSetzen = AusgabeSchubMitVed = AusgabeRasterUV = 0;
     BildBreite = 10.0;
     AltesDokument = 0;
+    FehlendeVerweise.clear();
     ListeAusKnoten.clear();
     Anbindung().SetPurnPunktIndex(-1);
 

@@ -305,6 +305,10 @@ public:
     std::int32_t selten = 0;
     std::int32_t BettungsKombination = 0;  // set by the bedding set-up, cleared by the actions dialog
     std::int32_t AltesDokument = 0;        // document older than 13.1
+    // References of the document read last that name nothing (a line's point, a hole's plate),
+    // one line each ("Linie 3: Punkt 44"). The model keeps them unresolved; such a position is
+    // not calculated, or its references would be written back as 0.
+    std::vector<std::string> FehlendeVerweise;
     std::vector<CKelfGrundbewehrung> Grundbewehrung;
     std::vector<std::unique_ptr<IKelfPurnFall>> PurnDaten;
     std::vector<std::int32_t> PurnAZmaxLK;

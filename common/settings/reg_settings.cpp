@@ -140,7 +140,8 @@ void CRegSettings::Load() {
     showInfoScreen = true;
     WriteStartupLog(logFile_, "CRegSettings():50");
 
-    registry::CreateKey(kPavexKey);
+    // Every write rewrites the settings file: keys and values that are there already are left alone.
+    if (!registry::KeyExists(kPavexKey)) registry::CreateKey(kPavexKey);
     ReadTextInto(kPavexKey, "ProjectDir", projectDir, true);
     ReadTextInto(kPavexKey, "LastProject2005", lastProject, true);
     ReadTextInto(kPavexKey, "Name", userName);
@@ -150,7 +151,7 @@ void CRegSettings::Load() {
     if (defaultNorm.empty()) defaultNorm = "DIN";
     WriteStartupLog(logFile_, "CRegSettings():66");
 
-    registry::CreateKey(baseKey);
+    if (!registry::KeyExists(baseKey)) registry::CreateKey(baseKey);
     std::vector<std::string> lru;
     if (registry::ReadTextList(baseKey, "projectLRU", lru) == registry::Status::Ok) {
         projectLRU.clear();
@@ -171,7 +172,7 @@ void CRegSettings::Load() {
         mainSplitterPos = kDefaultMainSplitterPos;
         leftSplitterPos = kDefaultLeftSplitterPos;
         leftTopSplitterPos = kDefaultLeftTopSplitterPos;
-        WriteLong("", "bLeftSplitterVertical", 0);
+        if (registry::GetText(baseKey, "bLeftSplitterVertical", "") != "0") WriteLong("", "bLeftSplitterVertical", 0);
     }
     ReadNumberInto(baseKey.c_str(), "animFlag", animFlag);
     ReadNumberInto(baseKey.c_str(), "posListCol", posListCol);

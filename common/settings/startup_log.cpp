@@ -1,14 +1,16 @@
 #include "common/settings/startup_log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <thread>
 
-#include "foundation/util/program_folders.h"
 
 namespace settings {
 namespace {
@@ -46,11 +48,44 @@ std::string FormatStartupLogStamp(std::chrono::system_clock::time_point when) {
     return buffer;
 }
 
-std::string StartupLogPath() {
-    return util::GetProgramRootDir() + "/startup.log";
+std::string LogFolder() {
+    auto env = [](const char* name) -> std::string {
+        const char* v = std::getenv(name);
+        return v != nullptr && *v == '/' ? std::string(v) : std::string();
+    };
+    if (std::string d = env("KELF_STATE_HOME"); !d.empty()) return d + "/log";
+    if (std::string d = env("KELF_CONFIG_HOME"); !d.empty()) return d + "/state/log";
+    if (std::string d = env("XDG_STATE_HOME"); !d.empty()) return d + "/kelf/log";
+    if (std::string d = env("HOME"); !d.empty()) return d + "/.local/state/kelf/log";
+    return "/tmp/kelf-" + std::to_string(::geteuid()) + "/log";
 }
 
+std::string StartupLogPath() {
+    return LogFolder() + "/startup.log";
+}
+
+namespace {
+
+// "startup.log" → ".1" → ".2" → ".3"; the oldest is dropped. A rename that races with another
+// process's rotation loses at most the lines of one generation.
+void RotateWhenFull(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || static_cast<std::size_t>(st.st_size) < kStartupLogRotateBytes) return;
+    for (int g = kStartupLogGenerations - 1; g >= 1; --g)
+        ::rename((path + "." + std::to_string(g)).c_str(), (path + "." + std::to_string(g + 1)).c_str());
+    ::rename(path.c_str(), (path + ".1").c_str());
+}
+
+}  // namespace
+
 bool WriteStartupLog(const std::string& path, std::string_view text) {
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+        std::filesystem::create_directories(folder, ec);
+        ::chmod(folder.c_str(), 0700);
+    }
+    RotateWhenFull(path);
     int fd = -1;
     for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
         fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);

@@ -8,6 +8,7 @@
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
 #include "fem/calc/balken_setup.h"
+#include "fem/calc/eingabe_pruefung.h"
 #include "fem/calc/verweise.h"
 #include "fem/driver/fem_berechnen.h"
 #include "fem/postproc/nachlauf_schritte.h"
@@ -127,6 +128,14 @@ KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
         model.m_hDoc = doc;
         if (model.ReadData(doc) == 0) {
             Zeige("Das Dokument der Position kann nicht gelesen werden.");
+            return KelfCalcStatus::DokumentFehler;
+        }
+        // Input that cannot be calculated is refused before anything is meshed, sized or written:
+        // the document stays as it was read.
+        if (const std::vector<std::string> probleme = PruefeEingabe(model); !probleme.empty()) {
+            std::string text = Tr("Die Position kann nicht berechnet werden:");
+            for (const std::string& p : probleme) text += "\n" + p;
+            ui::MessageService::instance().show(text, "", ui::MsgButtons::Ok, ui::MsgIcon::Error);
             return KelfCalcStatus::DokumentFehler;
         }
         model.DeleteErgebnisse();

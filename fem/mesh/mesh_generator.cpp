@@ -295,13 +295,15 @@ std::string MeshErrMeldung(const fs::path& pfad, int& nummer) {
     if (!f) return {};
     std::string kopf, text;
     ReadLine(f.get(), kopf);
+    // "Fehler <number>"; a head without a number (or with nothing after the blank) leaves 0.
     if (const auto leer = kopf.find_first_of(" \t"); leer != std::string::npos) {
-        const std::string zahl = kopf.substr(kopf.find_first_not_of(" \t", leer));
-        std::from_chars(zahl.data(), zahl.data() + zahl.size(), nummer);
+        if (const auto anfang = kopf.find_first_not_of(" \t", leer); anfang != std::string::npos)
+            std::from_chars(kopf.data() + anfang, kopf.data() + kopf.size(), nummer);
     }
     ReadLine(f.get(), text);
     if (!text.empty() && text.back() == '\r') text.pop_back();
     if (text.empty()) GetMeshErrorText(nummer, text);
+    if (text.empty()) text = Tr("Der Netzgenerator meldet einen Fehler ohne Beschreibung.");
     if (nummer == 26)
         text += Tr("\nNetzgröße bitte über die Schaltfläche Einstellungen Karteikarte Ergebnis verkleinern.");
     return text;

@@ -204,14 +204,24 @@ void Bemessung::BemesseKnoten(Arbeiter& a, int j, int i, const CKelfRegion& r) {
     int masslf[4] = {-1, -1, -1, -1};
     std::array<double, kErgebnisLaenge> e{};
 
+    // A force that is no number cannot be designed: the node is marked, never given 0.
+    for (const int c : {rk::kMxx, rk::kMyy, rk::kMxy, rk::kVx, rk::kVy, rk::kVres, rk::kVed}) {
+        if (std::isfinite(erg_.Get(j, i, c))) continue;
+        a.fehler.push_back(j);
+        for (int k = rk::kAsBottomU; k <= rk::kAsStirrupsV; ++k) erg_.Set(j, i, k, kKennungBewehrung);
+        return;
+    }
+
     // Bending.
     const double biegung[8] = {
         0.0, 0.0, 0.0, erg_.Get(j, i, rk::kMxx), erg_.Get(j, i, rk::kMyy), erg_.Get(j, i, rk::kMxy),
         0.0, 0.0};
     int status = design::FlaeBem(*quelle_, a.pool, norm_, r.RegionBetonID, r.RegionStahlID, dicke, abstand,
                                  alpha, 1, biegung, e, masslf, 0, kKeinAusgabe, stabNr, stabAbstand, 0, 0);
-    for (std::size_t p = 0; p < 4; ++p)
+    for (std::size_t p = 0; p < 4; ++p) {
+        if (std::isnan(e[p])) status = design::FLAEBEM_FEHLER;  // no number is no design
         if (!(e[p] >= kBewehrungsGrenze)) e[p] = 0.0;
+    }
     if (status != design::FLAEBEM_OK) {
         a.fehler.push_back(j);
         for (std::size_t p = 0; p < 4; ++p) e[p] = kKennungBewehrung;
@@ -237,6 +247,8 @@ void Bemessung::BemesseKnoten(Arbeiter& a, int j, int i, const CKelfRegion& r) {
     const double schub[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, vx, vy};
     status = design::FlaeBem(*quelle_, a.pool, norm_, r.RegionBetonID, r.RegionStahlID, dicke, abstand, alpha,
                              1, schub, e, masslf, 1, kKeinAusgabe, stabNr, stabAbstand, 0, 0);
+    for (const std::size_t p : {std::size_t{1}, std::size_t{2}, std::size_t{8}, std::size_t{9}})
+        if (std::isnan(e[p])) status = design::FLAEBEM_FEHLER;  // no number is no design
     const double v2 = vx * vx + vy * vy;
     e[1] = v2 > 0.0 ? e[1] * vx * vx / v2 : 0.0;
     for (const std::size_t p : {std::size_t{1}, std::size_t{8}}) {

@@ -12,6 +12,7 @@ namespace {
 constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kDegreesToRadians = 0.017453292519943295;
 constexpr double kRadiansToDegrees = 57.29577951308232;
+constexpr int kMaxDice = 100000;
 
 [[noreturn]] void Fail(const char* function) {
     throw CFormulaAbort(std::string("Fehler in ") + function);
@@ -112,7 +113,11 @@ const std::map<std::string, FormulaFunction2, std::less<>> g_formulaFunctions2 =
     {"pow", [](double a, double b) { return std::pow(a, b); }},
     {"roll",
      [](double a, double b) {
-         return static_cast<double>(RollDice(TruncateToInt32(a, "roll"), TruncateToInt32(b, "roll")));
+         // Every die is drawn one by one: the count is bounded so that a formula cannot hold
+         // the evaluation for minutes.
+         const int count = TruncateToInt32(a, "roll");
+         if (count > kMaxDice) Fail("roll");
+         return static_cast<double>(RollDice(count, TruncateToInt32(b, "roll")));
      }},
 };
 

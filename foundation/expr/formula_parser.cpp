@@ -91,6 +91,7 @@ void CFormulaParser::Record(int code, std::string message) {
 
 void CFormulaParser::Fail(int code, std::string message, const std::string& abortMessage) {
     Record(code, std::move(message));
+    abortRecorded_ = true;
     throw CFormulaAbort(abortMessage);
 }
 

@@ -59,6 +59,9 @@ public:
     const std::map<std::string, double, std::less<>>& Symbols() const { return symbols_; }
     const std::vector<std::string>& Messages() const { return messages_; }
     const std::vector<int>& Codes() const { return codes_; }
+    // True when the last abort came with a recorded message of its own; false for aborts
+    // that carry their message only in the CFormulaAbort (nesting limit, built-in functions).
+    bool AbortRecorded() const { return abortRecorded_; }
 
 private:
     void GetToken(bool ignoreSign);
@@ -83,6 +86,7 @@ private:
     std::string word_;
     double number_ = 0.0;
     int nesting_ = 0;
+    bool abortRecorded_ = false;
     std::vector<std::string> messages_;
     std::vector<int> codes_;
     std::map<std::string, double, std::less<>> symbols_;

@@ -16,6 +16,7 @@ CFormulaValue& CFormulaValue::operator=(double number) {
     isNumber_ = true;
     text_.clear();
     value_ = number;
+    evaluatedAt_ = 0;
     return *this;
 }
 
@@ -27,6 +28,7 @@ void CFormulaValue::Init() {
     isNumber_ = true;
     text_.clear();
     value_ = 0.0;
+    evaluatedAt_ = 0;
 }
 
 void CFormulaValue::SetText(std::string_view input) {
@@ -59,9 +61,14 @@ const std::string& CFormulaValue::GetText() {
 }
 
 double CFormulaValue::GetValue() const {
-    if (!isNumber_) {
-        double result = 0.0;
-        if (variables_->Evaluate(text_, result)) value_ = result;
+    if (isNumber_) return value_;
+    const std::uint64_t generation = CVariableTable::Generation();
+    if (evaluatedAt_ == generation && evaluatedWith_ == variables_) return value_;
+    double result = 0.0;
+    if (variables_->Evaluate(text_, result)) {
+        value_ = result;
+        evaluatedAt_ = generation;
+        evaluatedWith_ = variables_;
     }
     return value_;
 }

@@ -17,6 +17,7 @@
 //     attribute "exp"     the expression text, every "," written as "."
 // A reader that ignores expressions still finds the number.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -53,7 +54,8 @@ public:
     const std::string& GetText();
 
     // The number; an expression is evaluated first and its result cached (a
-    // failed evaluation keeps the cached number).
+    // failed evaluation keeps the cached number). The cached result is taken as
+    // long as no variable table changed since it was evaluated.
     double GetValue() const;
 
     // A copy of the text as it stands: an expression's text, or for a plain
@@ -127,6 +129,11 @@ private:
     bool isNumber_ = true;
     std::string text_;
     mutable double value_ = 0.0;  // the cached result of an expression
+    // The table generation and table the cached result was evaluated with (0: not evaluated
+    // since the text or the number last changed); an expression is evaluated again only when
+    // a variable may have changed.
+    mutable std::uint64_t evaluatedAt_ = 0;
+    mutable const CVariableTable* evaluatedWith_ = nullptr;
     CVariableTable* variables_;
 };
 

@@ -19,6 +19,7 @@ void CFormulaValue::WriteDom(QXDOM_HANDLE element, std::string_view name) {
 
 void CFormulaValue::ReadDom(QXDOM_HANDLE element, std::string_view name) {
     value_ = QXDOM_GetDouble(element, name);
+    evaluatedAt_ = 0;
     const QXDOM_HANDLE child = QXDOM_FindFirstChild(element, name);
     if (child != 0) {
         isNumber_ = false;

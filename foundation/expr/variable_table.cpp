@@ -1,6 +1,7 @@
 #include "foundation/expr/variable_table.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numeric>
 #include <utility>
@@ -25,12 +26,37 @@ std::string ShortName(std::string_view fullName) {
 
 }  // namespace
 
+namespace {
+std::atomic<std::uint64_t> g_generation{1};
+void Changed() {
+    g_generation.fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace
+
 CVariableTable::~CVariableTable() {
     RemoveAll();
 }
 
+CVariableTable& CVariableTable::operator=(const CVariableTable& other) {
+    parent_ = other.parent_;
+    variables_ = other.variables_;
+    errors_ = other.errors_;
+    Changed();
+    return *this;
+}
+
+void CVariableTable::SetParent(CVariableTable* parent) {
+    parent_ = parent;
+    Changed();
+}
+
+std::uint64_t CVariableTable::Generation() {
+    return g_generation.load(std::memory_order_relaxed);
+}
+
 void CVariableTable::RemoveAll() {
     variables_.clear();
+    Changed();
 }
 
 void CVariableTable::SetVariable(std::string_view fullName, std::string_view description,
@@ -47,6 +73,7 @@ void CVariableTable::SetVariable(std::string_view fullName, std::string_view des
     variable.description = std::string(description);
     variable.unit = std::string(unit);
     variable.value = value;
+    Changed();
 }
 
 int CVariableTable::CollectVariables(std::vector<std::string>& fullNames,
@@ -152,11 +179,18 @@ bool CVariableTable::Evaluate(std::string_view expression, double& result) {
         try {
             const double value = parser.Evaluate();
             takeMessages();
+            // An overflow (2^2000) or 0/0 by way of a function is no number to calculate with.
+            if (!std::isfinite(value)) {
+                AddError(formula_code::kBadNumber, "Das Ergebnis ist keine endliche Zahl.");
+                return false;
+            }
             result = value;
             return true;
         } catch (const CFormulaAbort& abort) {
             takeMessages();
-            if (parser.Messages().empty()) AddError(formula_code::kBadNumber, abort.what());
+            // An abort without a message of the parser (nesting limit, a built-in function)
+            // still names its cause when other messages came before it.
+            if (!parser.AbortRecorded()) AddError(formula_code::kBadNumber, abort.what());
             return false;
         }
     } catch (const std::exception& failure) {

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include <cstdint>
+
 #include "foundation/expr/formula_error.h"
 #include "foundation/expr/formula_variable.h"
 
@@ -26,10 +28,14 @@ public:
     CVariableTable() = default;
     virtual ~CVariableTable();
     CVariableTable(const CVariableTable&) = default;
-    CVariableTable& operator=(const CVariableTable&) = default;
+    CVariableTable& operator=(const CVariableTable& other);
 
     CVariableTable* GetParent() const { return parent_; }
-    void SetParent(CVariableTable* parent) { parent_ = parent; }
+    void SetParent(CVariableTable* parent);
+
+    // A number that changes whenever any table's variables or parent change (process-wide, from
+    // 1): a formula value keeps its result while the number stays the same.
+    static std::uint64_t Generation();
 
     // Deletes every variable; the error list and the parent stay.
     void RemoveAll();

@@ -223,7 +223,7 @@ void LesePunkte(CKelfData& m, QXDOM_HANDLE system) {
     }
 }
 
-void LeseLinien(CKelfData& m, QXDOM_HANDLE system, std::string& fehlend) {
+void LeseLinien(CKelfData& m, QXDOM_HANDLE system) {
     m.Linien.RemoveAll();
     const QXDOM_HANDLE liste = FindUnique(system, "LinienDaten");
     for (const QXDOM_HANDLE e : Children(liste, "Linie")) {
@@ -235,7 +235,8 @@ void LeseLinien(CKelfData& m, QXDOM_HANDLE system, std::string& fehlend) {
             const int nr = QXDOM_GetInt(e, attr);
             *pos = Verweis(m.Punkte, [nr](const CKelfPunkt& p) { return p.PunktNummer == nr; });
             if (pos->IsNull())
-                fehlend += FormatText(Text("\nLinie %d: Punkt %d"), {long{l.LinienNummer}, long{nr}});
+                m.FehlendeVerweise.push_back(
+                    FormatText(Text("Linie %d: Punkt %d"), {long{l.LinienNummer}, long{nr}}));
         }
         l.Laenge = QXDOM_GetDouble(e, "Laenge");
         l.Winkel = QXDOM_GetDouble(e, "Winkel");
@@ -245,7 +246,7 @@ void LeseLinien(CKelfData& m, QXDOM_HANDLE system, std::string& fehlend) {
     }
 }
 
-void LeseDXF(CKelfData& m, QXDOM_HANDLE system, std::string& fehlend) {
+void LeseDXF(CKelfData& m, QXDOM_HANDLE system) {
     m.DXFPunkte.RemoveAll();
     for (const QXDOM_HANDLE e : Children(FindUnique(system, "DXFPunktDaten"), "DXFPunkt")) {
         CKelfDXFPunkt p;
@@ -267,8 +268,8 @@ void LeseDXF(CKelfData& m, QXDOM_HANDLE system, std::string& fehlend) {
             const int nr = QXDOM_GetInt(e, attr);
             *pos = Verweis(m.DXFPunkte, [nr](const CKelfDXFPunkt& p) { return p.DXFPunktNummer == nr; });
             if (pos->IsNull())
-                fehlend +=
-                    FormatText(Text("\nDXF-Linie %d: DXF-Punkt %d"), {long{l.DXFLinienNummer}, long{nr}});
+                m.FehlendeVerweise.push_back(
+                    FormatText(Text("DXF-Linie %d: DXF-Punkt %d"), {long{l.DXFLinienNummer}, long{nr}}));
         }
         m.DXFLinien.AddTail(std::move(l));
     }
@@ -292,9 +293,14 @@ void LeseRegionen(CKelfData& m, QXDOM_HANDLE system, double version) {
         r.RegionGeschlossen = QXDOM_GetInt(e, "RegionGeschlossen");
         // A hole names a plate stored before it.
         const int platte = QXDOM_GetInt(e, "LochinRegion");
-        if (platte != 0)
+        if (platte != 0) {
             r.LochinRegion =
                 Verweis(m.Regionen, [platte](const CKelfRegion& p) { return p.RegionsNummer == platte; });
+            // Read as a plate it would be calculated as one: the hole's reference stays on record.
+            if (r.LochinRegion.IsNull())
+                m.FehlendeVerweise.push_back(
+                    FormatText(Text("Loch %d: Platte %d"), {long{r.RegionsNummer}, long{platte}}));
+        }
         r.RegionHatLoch = QXDOM_GetInt(e, "RegionHatLoch");
         r.RegionBetonID = QXDOM_GetInt(e, "RegionBetonID");
         r.RegionStahlID = QXDOM_GetInt(e, "RegionStahlID");
@@ -347,16 +353,18 @@ void LeseSystem(CKelfData& m, QXDOM_HANDLE system, double version) {
     m.IDLagerMatte = QXDOM_GetInt(system, "IDLagerMatte");
     m.ProgressDlg = QXDOM_GetInt(system, "ProgressDlg");
     m.Drillweich = QXDOM_GetInt(system, "Drillweich");
-    std::string fehlend;
     LesePunkte(m, system);
-    LeseLinien(m, system, fehlend);
-    LeseDXF(m, system, fehlend);
+    LeseLinien(m, system);
+    LeseDXF(m, system);
     LeseMassketten(m, system);
     LeseRegionen(m, system, version);
-    if (!fehlend.empty())
-        Meldung(
-            "Folgende Linien verweisen auf Punkte, die es nicht gibt; sie werden ohne diesen Punkt gelesen:" +
-            fehlend);
+    if (!m.FehlendeVerweise.empty()) {
+        std::string liste;
+        for (const std::string& v : m.FehlendeVerweise) liste += "\n" + v;
+        Meldung("Folgende Objekte verweisen auf Punkte oder Platten, die es nicht gibt; die Position kann so "
+                "nicht berechnet werden:" +
+                liste);
+    }
 }
 
 void SchreibeAuflager(const CKelfData& m, QXDOM_HANDLE auflager) {

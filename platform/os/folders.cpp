@@ -24,6 +24,7 @@ PrivateTempFolder::PrivateTempFolder(const std::string& prefix) {
     std::string tmpl = (base / (prefix + "-XXXXXX")).string();
     if (::mkdtemp(tmpl.data())) {
         path_ = tmpl;
+        cleanup_ = ExitCleanup(ExitCleanup::Kind::Folder, tmpl);
     } else {
         error_ = std::strerror(errno);
     }
@@ -34,7 +35,7 @@ PrivateTempFolder::~PrivateTempFolder() {
 }
 
 PrivateTempFolder::PrivateTempFolder(PrivateTempFolder&& other) noexcept
-    : path_(std::move(other.path_)), error_(std::move(other.error_)) {
+    : path_(std::move(other.path_)), error_(std::move(other.error_)), cleanup_(std::move(other.cleanup_)) {
     other.path_.clear();
 }
 
@@ -43,6 +44,7 @@ PrivateTempFolder& PrivateTempFolder::operator=(PrivateTempFolder&& other) noexc
         remove();
         path_ = std::move(other.path_);
         error_ = std::move(other.error_);
+        cleanup_ = std::move(other.cleanup_);
         other.path_.clear();
     }
     return *this;
@@ -52,6 +54,7 @@ void PrivateTempFolder::remove() noexcept {
     if (path_.empty()) return;
     std::error_code ec;
     fs::remove_all(path_, ec);
+    cleanup_.release();
     path_.clear();
 }
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/os/exit_cleanup.h"
+
 namespace os {
 
 // Folder of the running executable, or $KELF_PROGRAM_DIR when it is set.
@@ -11,7 +13,8 @@ namespace os {
 std::filesystem::path ProgramFolder();
 
 // A new folder under the system's temporary folder ($TMPDIR or /tmp), readable
-// only by this user, removed with its contents when the object ends. A folder
+// only by this user, removed with its contents when the object ends (and when
+// SIGINT, SIGTERM or SIGHUP ends the process while it exists). A folder
 // that could not be made leaves valid() false and error() with the system's
 // message. Movable, not copyable.
 class PrivateTempFolder {
@@ -32,6 +35,7 @@ private:
 
     std::filesystem::path path_;
     std::string error_;
+    ExitCleanup cleanup_;
 };
 
 }  // namespace os

@@ -2,39 +2,78 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
+
+#include "platform/os/exit_cleanup.h"
 
 extern char** environ;
 
 namespace os {
 namespace {
 
-class SpawnActions {
-public:
-    SpawnActions() { ok_ = posix_spawn_file_actions_init(&actions_) == 0; }
-    ~SpawnActions() {
-        if (ok_) posix_spawn_file_actions_destroy(&actions_);
-    }
-    SpawnActions(const SpawnActions&) = delete;
-    SpawnActions& operator=(const SpawnActions&) = delete;
-    bool ok() const { return ok_; }
-    posix_spawn_file_actions_t* get() { return &actions_; }
-
-private:
-    posix_spawn_file_actions_t actions_{};
-    bool ok_ = false;
-};
-
 int DecodeStatus(int status) {
     if (WIFEXITED(status)) return WEXITSTATUS(status);
     if (WIFSIGNALED(status)) return -WTERMSIG(status);
     return kNotStarted;
+}
+
+// The program file for argv[0]: a name with "/" as it is, else the first executable along $PATH
+// (searched here, as the child may not allocate between fork and exec).
+std::string Resolve(const std::string& name) {
+    if (name.find('/') != std::string::npos) return name;
+    const char* path = std::getenv("PATH");
+    std::string list = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = list.find(':', start);
+        std::string folder = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (folder.empty()) folder = ".";
+        const std::string candidate = folder + "/" + name;
+        struct stat st {};
+        if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return {};
+}
+
+// Only async-signal-safe calls from here to exec: the parent may run other threads.
+[[noreturn]] void Child(int reportFd, pid_t parent, const char* file, char* const* args, const RunOptions& o) {
+    auto fail = [reportFd] {
+        const int err = errno;
+        (void)!::write(reportFd, &err, sizeof err);
+        ::_exit(127);
+    };
+    // The program dies with its parent, and its group with it: a killed calculation leaves no
+    // mesher running.
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) fail();
+    if (::getppid() != parent) ::_exit(127);  // the parent is gone already
+    ::setpgid(0, 0);
+    if (!o.workingFolder.empty() && ::chdir(o.workingFolder.c_str()) != 0) fail();
+    auto redirect = [&](const std::string& file, int target) {
+        if (file.empty()) return;
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0 || ::dup2(fd, target) < 0) fail();
+        ::close(fd);
+    };
+    redirect(o.stdoutFile, STDOUT_FILENO);
+    // The same file twice (both streams into one log) shares one offset.
+    if (!o.stderrFile.empty() && o.stderrFile == o.stdoutFile) {
+        if (::dup2(STDOUT_FILENO, STDERR_FILENO) < 0) fail();
+    } else {
+        redirect(o.stderrFile, STDERR_FILENO);
+    }
+    ::execve(file, args, environ);
+    fail();
 }
 
 }  // namespace
@@ -45,42 +84,53 @@ RunResult RunProcess(const std::vector<std::string>& argv, const RunOptions& opt
         result.message = std::strerror(ENOENT);
         return result;
     }
+    const std::string file = Resolve(argv.front());
+    if (file.empty()) {
+        result.message = std::strerror(ENOENT);
+        return result;
+    }
     std::vector<char*> args;
     args.reserve(argv.size() + 1);
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
 
-    SpawnActions actions;
-    if (!actions.ok()) {
-        result.message = std::strerror(ENOMEM);
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) {
+        result.message = std::strerror(errno);
         return result;
     }
-    int rc = 0;
-    if (!options.workingFolder.empty())
-        rc = posix_spawn_file_actions_addchdir_np(actions.get(), options.workingFolder.c_str());
-    if (rc == 0 && !options.stdoutFile.empty())
-        rc = posix_spawn_file_actions_addopen(actions.get(), STDOUT_FILENO, options.stdoutFile.c_str(),
-                                              O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (rc == 0 && !options.stderrFile.empty())
-        rc = posix_spawn_file_actions_addopen(actions.get(), STDERR_FILENO, options.stderrFile.c_str(),
-                                              O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (rc != 0) {
-        result.message = std::strerror(rc);
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        result.message = std::strerror(errno);
+        ::close(report[0]);
+        ::close(report[1]);
         return result;
     }
+    if (pid == 0) {
+        ::close(report[0]);
+        Child(report[1], parent, file.c_str(), args.data(), options);
+    }
+    ::close(report[1]);
+    // Set here too, so that the group exists before anything could signal it.
+    ::setpgid(pid, pid);
+    const ExitCleanup cleanup(pid);
 
-    pid_t pid = 0;
-    const bool search = argv.front().find('/') == std::string::npos;
-    rc = search ? posix_spawnp(&pid, args[0], actions.get(), nullptr, args.data(), environ)
-                : posix_spawn(&pid, args[0], actions.get(), nullptr, args.data(), environ);
-    if (rc != 0) {
-        result.message = std::strerror(rc);
-        return result;
+    int childErrno = 0;
+    ssize_t got = 0;
+    while ((got = ::read(report[0], &childErrno, sizeof childErrno)) < 0 && errno == EINTR) {
     }
-
+    ::close(report[0]);
     int status = 0;
+    if (got == static_cast<ssize_t>(sizeof childErrno)) {
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        result.message = std::strerror(childErrno);
+        return result;
+    }
+
     if (!options.timeout) {
-        while (waitpid(pid, &status, 0) < 0) {
+        while (::waitpid(pid, &status, 0) < 0) {
             if (errno != EINTR) {
                 result.exitCode = kNotStarted;
                 result.message = std::strerror(errno);
@@ -94,7 +144,7 @@ RunResult RunProcess(const std::vector<std::string>& argv, const RunOptions& opt
     const auto deadline = std::chrono::steady_clock::now() + *options.timeout;
     auto pause = std::chrono::milliseconds(1);
     for (;;) {
-        const pid_t r = waitpid(pid, &status, WNOHANG);
+        const pid_t r = ::waitpid(pid, &status, WNOHANG);
         if (r == pid) {
             result.exitCode = DecodeStatus(status);
             return result;
@@ -104,8 +154,8 @@ RunResult RunProcess(const std::vector<std::string>& argv, const RunOptions& opt
             return result;
         }
         if (std::chrono::steady_clock::now() >= deadline) {
-            kill(pid, SIGKILL);
-            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            ::kill(-pid, SIGKILL);  // the program and whatever it started
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
             }
             result.exitCode = kTimedOut;
             return result;

@@ -5,6 +5,11 @@
 // character of an argument can change what runs. A program name without a "/"
 // is searched along $PATH. The caller waits until the program ends or the
 // optional time-out passes (the program is then killed).
+//
+// The program runs in a process group of its own and dies with the thread that
+// started it (parent-death signal); while it runs, SIGINT, SIGTERM or SIGHUP
+// to this process kill its group first (os::ExitCleanup). Standard output and
+// error named by the same file share it.
 
 #include <chrono>
 #include <climits>

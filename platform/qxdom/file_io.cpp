@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <signal.h>
+
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 
@@ -128,7 +131,48 @@ void AtomicFileWriter::abort() noexcept {
     fd_ = -1;
     if (!tmpPath_.empty()) ::unlink(tmpPath_.c_str());
     tmpPath_.clear();
+    cleanup_.release();
 }
+
+namespace {
+
+// Name of the temporary files of saves of `leaf`: ".<leaf>.tmp-<pid>-XXXXXX".
+std::string TempPrefix(const std::string& leaf) {
+    return "." + leaf + ".tmp-";
+}
+
+// Removes the temporary files an earlier save of `leaf` left behind when its process was killed:
+// files of this user whose process is gone. A save running in another process keeps its file.
+void RemoveStaleTemps(const std::filesystem::path& folder, const std::string& leaf) {
+    namespace fs = std::filesystem;
+    const std::string prefix = TempPrefix(leaf);
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string_view rest = std::string_view(name).substr(prefix.size());
+        long pid = 0;
+        const auto r = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+        if (r.ec != std::errc() || r.ptr == rest.data() || *r.ptr != '-' || pid <= 0) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        ::unlink(it->path().c_str());
+    }
+}
+
+// Why the user may not replace the existing file `st` ("" when the user may): the write bits of
+// the class the user falls in decide, for the owner too, so that a document made read-only stays
+// unchanged; a file of another owner is not taken over (the rename would make it the saver's).
+std::string RefusalToReplace(const struct stat& st) {
+    const uid_t uid = ::geteuid();
+    if (!S_ISREG(st.st_mode)) return "keine reguläre Datei";
+    if (st.st_uid == uid) return (st.st_mode & S_IWUSR) != 0 ? "" : "schreibgeschützt";
+    if (uid != 0) return "gehört einem anderen Benutzer";
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 ? "" : "schreibgeschützt";
+}
+
+}  // namespace
 
 bool AtomicFileWriter::open(const std::string& pathIn, std::string& error) {
     namespace fs = std::filesystem;
@@ -140,10 +184,19 @@ bool AtomicFileWriter::open(const std::string& pathIn, std::string& error) {
         if (!ec) target = resolved;
     }
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string leaf = ".";
-    leaf += target.filename().string();
-    leaf += ".tmp-XXXXXX";
-    std::string tmpl = (folder / leaf).string();
+    const std::string leaf = target.filename().string();
+
+    struct stat st {};
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists) {
+        if (std::string why = RefusalToReplace(st); !why.empty()) {
+            error = "Die Datei ist " + why + " und wird nicht ersetzt";
+            return false;
+        }
+    }
+    RemoveStaleTemps(folder, leaf);
+
+    std::string tmpl = (folder / (TempPrefix(leaf) + std::to_string(::getpid()) + "-XXXXXX")).string();
     const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
     if (fd < 0) {
         error = SystemMessage(errno);
@@ -151,14 +204,16 @@ bool AtomicFileWriter::open(const std::string& pathIn, std::string& error) {
     }
     fd_ = fd;
     tmpPath_ = tmpl;
+    cleanup_ = os::ExitCleanup(os::ExitCleanup::Kind::File, tmpl);
     target_ = target.string();
     folder_ = folder.string();
     written_ = 0;
 
-    struct stat st {};
     mode_t mode = 0;
-    if (::stat(target_.c_str(), &st) == 0) {
+    if (exists) {
         mode = st.st_mode & 07777;
+        // Replacing another user's file (as root) keeps its owner; a failure leaves the saver's.
+        if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) (void)!::fchown(fd_, st.st_uid, st.st_gid);
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
@@ -227,6 +282,7 @@ bool AtomicFileWriter::commit(std::string& error) {
         return false;
     }
     tmpPath_.clear();
+    cleanup_.release();
     Fd dir(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());  // best effort: the data itself is already safe
     return true;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/os/exit_cleanup.h"
 #include "platform/qxdom/byte_buffer.h"
 
 namespace qxdom {
@@ -36,7 +37,11 @@ private:
 // Writes a file under a temporary name beside the target and renames it over
 // the target on commit(); ending without commit() removes the temporary file, so
 // an existing target stays untouched. An existing target keeps its permission
-// bits; a symbolic link is followed.
+// bits (and, for root, its owner); a symbolic link is followed. A target the
+// user may not write (no write bit for the user's class, another user's file)
+// is refused at open(). The temporary file is removed when SIGINT, SIGTERM or
+// SIGHUP ends the process during the save; temporary files of earlier saves of
+// the same target whose process is gone are removed at open().
 class AtomicFileWriter {
 public:
     AtomicFileWriter() = default;
@@ -57,6 +62,7 @@ private:
     std::string target_;
     std::string folder_;
     std::size_t written_ = 0;
+    os::ExitCleanup cleanup_;
 };
 
 // Replaces `path` by `size` bytes: writes a temporary file in the same folder,

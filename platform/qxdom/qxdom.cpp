@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -16,6 +17,8 @@
 
 #include "platform/qxdom/base64.h"
 #include "platform/qxdom/file_io.h"
+#include "platform/qxdom/qxdom_testing.h"
+#include "platform/qxdom/xml_text.h"
 #include "platform/qxdom/zpack.h"
 #include "platform/ui/message_service.h"
 
@@ -23,7 +26,10 @@ namespace {
 
 // Limits of what a file may ask of the reader.
 constexpr std::size_t kMaxFileBytes = std::size_t{1} << 31;    // 2 GiB
-constexpr std::size_t kMaxBinaryBytes = std::size_t{1} << 30;  // 1 GiB per binary attribute
+constexpr std::size_t kMaxBinaryBytes = std::size_t{1} << 30;  // 1 GiB of binary data per document
+// The binary data one document may hold in memory (unpacked), all attributes together: a small
+// file of packed attributes must not unpack to gigabytes. Tests may lower it.
+std::atomic<std::size_t> g_documentBinaryBudget{kMaxBinaryBytes};
 constexpr std::uint32_t kMaxDepth = 256;                       // element nesting
 
 // Attribute carrying the kinds of an element's attributes in the file; the ":"
@@ -237,7 +243,8 @@ bool IsNameChar(unsigned char c) {
 bool ValidName(std::string_view name) {
     if (name.empty() || !IsNameStart(static_cast<unsigned char>(name.front()))) return false;
     return std::all_of(name.begin(), name.end(),
-                       [](char c) { return IsNameChar(static_cast<unsigned char>(c)); });
+                       [](char c) { return IsNameChar(static_cast<unsigned char>(c)); }) &&
+           qxdom::IsXmlUtf8(name);
 }
 
 // ---- tree edits ---------------------------------------------------------------
@@ -353,33 +360,7 @@ private:
 
 void PutEscaped(Out& out, std::string_view s) {
     std::string esc;
-    esc.reserve(s.size());
-    for (char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-            case '&':
-                esc += "&amp;";
-                break;
-            case '<':
-                esc += "&lt;";
-                break;
-            case '>':
-                esc += "&gt;";
-                break;
-            case '"':
-                esc += "&quot;";
-                break;
-            default:
-                if (c < 0x20) {
-                    // Escaped so that attribute-value normalisation keeps tabs and line breaks.
-                    esc += "&#";
-                    esc += FormatInt(c);
-                    esc += ';';
-                } else {
-                    esc += ch;
-                }
-        }
-    }
+    qxdom::AppendAttributeText(esc, s);
     out.put(esc);
 }
 
@@ -513,12 +494,18 @@ void Serialise(const Library& lib, const Document& doc, Out& out) {
 
 // ---- reading the file form --------------------------------------------------
 
-bool ReadAttr(const pugi::xml_attribute& xa, char kind, Attr& a, std::string& error) {
+std::string MiB(std::uint64_t bytes) {
+    return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MiB";
+}
+
+// `budget`: the bytes of binary data the rest of the document may still take; reduced by what
+// this attribute takes.
+bool ReadAttr(const pugi::xml_attribute& xa, char kind, Attr& a, std::size_t& budget, std::string& error) {
     const std::string_view v = xa.value();
     switch (kind) {
         case 't':
             a.kind = Kind::Text;
-            a.s = std::string(v);
+            a.s = qxdom::DecodeAttributeText(v);
             return true;
         case 'i': {
             a.kind = Kind::Int;
@@ -536,8 +523,9 @@ bool ReadAttr(const pugi::xml_attribute& xa, char kind, Attr& a, std::string& er
         case 'z': {
             a.kind = Kind::Binary;
             a.packed = kind == 'z';
-            if (v.size() / 4 * 3 > kMaxBinaryBytes + 16) {
-                error = "Binärattribut \"" + a.name + "\" ist zu groß";
+            if (v.size() / 4 * 3 > std::min(kMaxBinaryBytes, budget) + 16) {
+                error = "Binärattribut \"" + a.name + "\" ist zu groß: " + MiB(v.size() / 4 * 3) +
+                        ", das Dokument darf noch " + MiB(budget) + " Binärdaten enthalten";
                 return false;
             }
             auto raw = qxdom::DecodeBase64(v);
@@ -545,16 +533,25 @@ bool ReadAttr(const pugi::xml_attribute& xa, char kind, Attr& a, std::string& er
                 error = "Binärattribut \"" + a.name + "\" ist kein gültiges Base64";
                 return false;
             }
+            const std::uint64_t size =
+                a.packed ? qxdom::DeclaredUnpackedSize(raw->data(), raw->size()) : raw->size();
+            if (size > budget) {
+                error = "Binärattribut \"" + a.name + "\" ist zu groß: " + MiB(size) + ", das Dokument darf noch " +
+                        MiB(budget) + " Binärdaten enthalten";
+                return false;
+            }
             if (!a.packed) {
                 a.bin = std::move(*raw);
+                budget -= a.bin.size();
                 return true;
             }
-            auto unpacked = qxdom::Unpack(raw->data(), raw->size(), kMaxBinaryBytes);
+            auto unpacked = qxdom::Unpack(raw->data(), raw->size(), budget);
             if (!unpacked) {
-                error = "Gepacktes Binärattribut \"" + a.name + "\" ist beschädigt oder zu groß";
+                error = "Gepacktes Binärattribut \"" + a.name + "\" ist beschädigt";
                 return false;
             }
             a.bin = std::move(*unpacked);
+            budget -= a.bin.size();
             return true;
         }
         default:
@@ -590,12 +587,14 @@ QXDOM_HANDLE BuildDocument(Library& lib, const pugi::xml_node& xroot, const std:
         lib.docs.erase(docId);
         return 0;
     };
+    if (!qxdom::IsXmlUtf8(xroot.name())) return fail("Elementname ist kein gültiges UTF-8");
 
     struct Item {
         pugi::xml_node node;
         QXDOM_HANDLE id;
     };
     std::vector<Item> stack{{xroot, rootId}};
+    std::size_t binaryBudget = g_documentBinaryBudget.load();
     while (!stack.empty()) {
         const Item item = stack.back();
         stack.pop_back();
@@ -611,11 +610,13 @@ QXDOM_HANDLE BuildDocument(Library& lib, const pugi::xml_node& xroot, const std:
             ++index;
             const QXDOM_HANDLE aid = lib.newId();
             if (!aid) return fail("zu viele Attribute");
+            // A name that is no UTF-8 could never be written back as XML.
+            if (!qxdom::IsXmlUtf8(name)) return fail("Attributname ist kein gültiges UTF-8");
             Attr a;
             a.id = aid;
             a.name = std::string(name);
             if (!seen.insert(name).second) return fail("Attribut \"" + a.name + "\" doppelt");
-            if (!ReadAttr(xa, kind, a, error)) return fail(error);
+            if (!ReadAttr(xa, kind, a, binaryBudget, error)) return fail(error);
             lib.attrOwner.emplace(aid, e.id);
             e.attrs.push_back(std::move(a));
         }
@@ -636,6 +637,7 @@ QXDOM_HANDLE BuildDocument(Library& lib, const pugi::xml_node& xroot, const std:
             if (parent.depth + 1 > kMaxDepth)
                 return fail("Elemente zu tief verschachtelt (mehr als " + std::to_string(kMaxDepth) +
                             " Ebenen)");
+            if (!qxdom::IsXmlUtf8(xc.name())) return fail("Elementname ist kein gültiges UTF-8");
             const QXDOM_HANDLE cid = AddChild(lib, parent, xc.name());
             if (!cid) return fail("zu viele Elemente");
             kids.push_back({xc, cid});
@@ -775,6 +777,12 @@ int SaveImpl(QXDOM_HANDLE doc, std::optional<std::string_view> newPath) {
 }
 
 }  // namespace
+
+namespace qxdom::testing {
+void SetDocumentBinaryBudget(std::int64_t bytes) {
+    g_documentBinaryBudget = bytes < 0 ? kMaxBinaryBytes : static_cast<std::size_t>(bytes);
+}
+}  // namespace qxdom::testing
 
 // ============================================================================
 // documents

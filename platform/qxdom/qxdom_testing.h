@@ -9,4 +9,8 @@ namespace qxdom::testing {
 // bytes of the temporary file were written; a negative value switches it off.
 void FailWritesAfter(std::int64_t bytes);
 
+// Sets the binary data one document may hold when read (all attributes, unpacked); a negative
+// value restores the normal budget.
+void SetDocumentBinaryBudget(std::int64_t bytes);
+
 }  // namespace qxdom::testing

@@ -45,11 +45,21 @@ ByteBuffer Pack(const std::uint8_t* data, std::size_t size) {
     return out;
 }
 
-std::optional<ByteBuffer> Unpack(const std::uint8_t* data, std::size_t size, std::size_t maxSize) {
-    if (size < kHeaderBytes) return std::nullopt;
+std::uint64_t DeclaredUnpackedSize(const std::uint8_t* data, std::size_t size) {
+    if (size < kHeaderBytes) return 0;
     std::uint64_t len = 0;
     for (std::size_t i = 0; i < kHeaderBytes; ++i) len |= std::uint64_t{data[i]} << (8 * i);
+    return len;
+}
+
+std::optional<ByteBuffer> Unpack(const std::uint8_t* data, std::size_t size, std::size_t maxSize) {
+    if (size < kHeaderBytes) return std::nullopt;
+    const std::uint64_t len = DeclaredUnpackedSize(data, size);
     if (len > maxSize) return std::nullopt;
+    // Deflate packs at most about 1032 : 1; a header that claims more is a lie and must not
+    // make the reader allocate it.
+    constexpr std::uint64_t kMaxRatio = 1040;
+    if (len / kMaxRatio > size) return std::nullopt;
 
     ByteBuffer out(static_cast<std::size_t>(len));
     z_stream zs{};

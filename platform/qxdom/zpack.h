@@ -13,8 +13,12 @@
 namespace qxdom {
 
 ByteBuffer Pack(const std::uint8_t* data, std::size_t size);
-// nullopt when the form is damaged, the declared length exceeds `maxSize`, or the
-// stream does not unpack to exactly the declared length.
+// nullopt when the form is damaged, the declared length exceeds `maxSize` or
+// more than zlib can unpack from the stream's size, or the stream does not unpack
+// to exactly the declared length. Nothing is allocated before these checks.
 std::optional<ByteBuffer> Unpack(const std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+// The unpacked length the packed form declares (0 when it has no header).
+std::uint64_t DeclaredUnpackedSize(const std::uint8_t* data, std::size_t size);
 
 }  // namespace qxdom

@@ -315,10 +315,16 @@ bool IsBalancedRtf(std::string_view s) {
         const char c = s[i];
         if (c == '\\') {
             if (s.compare(i + 1, 3, "bin") == 0 && i + 4 < s.size() && IsDigit(s[i + 4])) {
+                // The length saturates at the text's size: a count that would wrap, or
+                // binary data the text does not hold, makes the piece unusable.
                 std::size_t k = i + 4;
                 std::size_t len = 0;
-                while (k < s.size() && IsDigit(s[k])) len = len * 10 + static_cast<std::size_t>(s[k++] - '0');
+                while (k < s.size() && IsDigit(s[k])) {
+                    const auto digit = static_cast<std::size_t>(s[k++] - '0');
+                    len = len > (s.size() - digit) / 10 ? s.size() + 1 : len * 10 + digit;
+                }
                 if (k < s.size() && s[k] == ' ') ++k;
+                if (len > s.size() - k) return false;
                 i = k + len - 1;
                 continue;
             }

@@ -88,6 +88,8 @@ MsgAnswer MessageService::show(const std::string& text, const std::string& capti
         queue_.pop_front();
         if (IsAnswerOf(buttons, queued)) answer = queued;
     }
+    // A host that runs for long keeps only the latest boxes: the oldest go first.
+    if (records_.size() >= kMaxRecords) records_.erase(records_.begin());
     records_.push_back(MessageRecord{text, caption, buttons, icon, answer});
     if (mode_ == Mode::CommandLine) {
         std::fprintf(stderr, "[%s%s%s] %s (%s -> %s)\n", caption.c_str(), (*IconText(icon) && !caption.empty()) ? ", " : "",

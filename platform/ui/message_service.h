@@ -56,6 +56,8 @@ public:
     void queueAnswer(MsgAnswer answer) { queue_.push_back(answer); }
     std::size_t pendingAnswers() const { return queue_.size(); }
 
+    // The latest boxes, oldest first: at most kMaxRecords are kept.
+    static constexpr std::size_t kMaxRecords = 1000;
     const std::vector<MessageRecord>& records() const { return records_; }
     // Forgets the records and the queued answers.
     void clear();

@@ -20,7 +20,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kStatusFertig = 0;
+constexpr int kStatusDokumentFehler = 6;
 constexpr int kStatusUngueltigeFaelle = 7;
+constexpr int kStatusInternerFehler = 8;
 
 fs::path ProgrammOrdner() {
     std::error_code ec;
@@ -100,9 +102,13 @@ int Calc(const std::string& path, std::ostream& out) {
     const std::string bemessung = design(&fehlerKnoten);
     double zeiten[5] = {0, 0, 0, 0, 0};
     if (times) times(zeiten);
-    const auto speichern = std::chrono::steady_clock::now();
-    const bool gespeichert = save(doc) == 1;
-    zeiten[4] += std::chrono::duration<double>(std::chrono::steady_clock::now() - speichern).count();
+    // A document the calculation could not read into the model (no position, references that
+    // name nothing, values out of range) or that a failure left half written is not saved: the
+    // file stays as it was. Any other failure has written the input without results.
+    const bool speichern = status != kStatusDokumentFehler && status != kStatusInternerFehler;
+    const auto beginn = std::chrono::steady_clock::now();
+    const bool gespeichert = speichern && save(doc) == 1;
+    zeiten[4] += std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
     close(doc);
     out << path << "\n"
         << "  Knoten:     " << knoten << "\n"
@@ -124,6 +130,10 @@ int Calc(const std::string& path, std::ostream& out) {
         out << "  Bemessung:\n";
         std::istringstream zeilen(bemessung);
         for (std::string zeile; std::getline(zeilen, zeile);) out << "    " << zeile << "\n";
+    }
+    if (!speichern) {
+        std::cerr << "kelf: " << path << " wurde nicht berechnet und bleibt unverändert\n";
+        return kCalcFehler;
     }
     if (!gespeichert) {
         std::cerr << "kelf: " << path << " kann nicht gespeichert werden\n";

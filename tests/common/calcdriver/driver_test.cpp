@@ -535,7 +535,8 @@ TEST_F(Driver, PreamblePrintedFromTheVariableDefinitionsOnly) {
     // Program "OLMA" always prints its variable definitions.
     settings::theRegSettings().WriteLong("", "bWemo", 1);
     pos_.m_calcDoc.isEmpty = 0;
-    pos_.m_calcDoc.rtfData.AddCopy("{\\rtf1 x}", 11);
+    const std::string rtf = "{\\rtf1 x}";
+    pos_.m_calcDoc.rtfData.AddCopy(rtf.c_str(), rtf.size() + 1);  // with its terminating NUL
     const struct {
         const char* progId;
         bool printed;

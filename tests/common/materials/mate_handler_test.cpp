@@ -264,6 +264,7 @@ TEST(MateHandler, GlobalHandlerOpensBothDatabasesAndLogsItsStart) {
     const char* old = std::getenv("KELF_PROGRAM_DIR");
     const std::string oldProgram = old ? old : "";
     setenv("KELF_PROGRAM_DIR", (folders.path() / "bin").c_str(), 1);
+    setenv("KELF_STATE_HOME", folders.path().c_str(), 1);
 
     CMateHandler& handler = theMateHandler();
     EXPECT_EQ(&handler, &theMateHandler());
@@ -272,7 +273,7 @@ TEST(MateHandler, GlobalHandlerOpensBothDatabasesAndLogsItsStart) {
     EXPECT_EQ(handler.GetMaterial("Beton", "Normalbeton", "EC2", std::string_view("C30")).GetWert("fck"),
               "30");
 
-    std::ifstream in(folders.path() / "startup.log");
+    std::ifstream in(folders.path() / "log" / "startup.log");
     std::string line;
     std::vector<std::string> markers;
     while (std::getline(in, line)) markers.push_back(line.substr(line.find("] ") + 2));
@@ -284,6 +285,7 @@ TEST(MateHandler, GlobalHandlerOpensBothDatabasesAndLogsItsStart) {
     } else {
         setenv("KELF_PROGRAM_DIR", oldProgram.c_str(), 1);
     }
+    unsetenv("KELF_STATE_HOME");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/rtfx/rtfx.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <fstream>
@@ -84,10 +85,29 @@ TEST_F(RegSettingsTest, FreshProfileGivesDefaultsCreatesKeysAndLogsMarkers) {
     EXPECT_EQ(s.developerUser, settings::kDefaultDeveloperUser);
 
     const std::string stamp = "[04.03.2026 / 09:05:03:0007] ";
-    EXPECT_EQ(ReadAll(Path("startup.log")), stamp + "CRegSettings():29\n" + stamp + "CRegSettings():50\n" +
+    // The log lies in the user's state folder, never in the program's.
+    EXPECT_FALSE(std::filesystem::exists(Path("startup.log")));
+    EXPECT_EQ(ReadAll(Path("config/state/log/startup.log")), stamp + "CRegSettings():29\n" + stamp + "CRegSettings():50\n" +
                                                 stamp + "CRegSettings():66\n" + stamp +
                                                 "CRegSettings():86\n" + stamp + "CRegSettings():121\n");
     EXPECT_TRUE(ui::MessageService::instance().records().empty());
+}
+
+// A start that changes nothing leaves the settings file alone (every write replaces the file):
+// the settings are written once per run at most, on the first start only.
+TEST_F(RegSettingsTest, SecondStartDoesNotRewriteTheSettings) {
+    { CRegSettings first; }
+    const std::string file = registry::HiveFile(registry::Hive::CurrentUser).string();
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    {
+        CRegSettings second;
+        EXPECT_FALSE(second.changed);
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
 }
 
 TEST_F(RegSettingsTest, SaveWritesBackWhatTheNextStartReads) {
@@ -245,8 +265,36 @@ TEST(StartupLog, LineFormatAndUnwritableLog) {
     EXPECT_EQ(settings::FormatStartupLogStamp(sys_days{year{1999} / December / 31} + hours{23} + minutes{59} +
                                               seconds{59} + milliseconds{999}),
               "[31.12.1999 / 23:59:59:0999]");
-    EXPECT_FALSE(settings::WriteStartupLog((temp.path() / "no" / "startup.log").string(), "lost"));
+    // A missing folder is made; a folder that cannot be made loses the line.
+    EXPECT_TRUE(settings::WriteStartupLog((temp.path() / "neu" / "startup.log").string(), "made"));
+    std::ofstream(temp.path() / "datei") << "x";
+    EXPECT_FALSE(settings::WriteStartupLog((temp.path() / "datei" / "startup.log").string(), "lost"));
     settings::SetStartupLogClock({});
+}
+
+// The log never grows without bound: a full log becomes ".1", the older ones move on, the
+// oldest is dropped.
+TEST(StartupLog, FullLogIsRotated) {
+    os::PrivateTempFolder temp("kelf-startup-log");
+    const std::string path = (temp.path() / "startup.log").string();
+    const std::string line(1000, 'x');
+    std::size_t written = 0;
+    int rotations = 0;
+    for (int i = 0; rotations < settings::kStartupLogGenerations + 2; ++i) {
+        ASSERT_TRUE(settings::WriteStartupLog(path, line));
+        written += line.size();
+        if (std::filesystem::file_size(path) < written) {
+            ++rotations;
+            written = std::filesystem::file_size(path);
+        }
+    }
+    for (int g = 1; g <= settings::kStartupLogGenerations; ++g) {
+        const std::string older = path + "." + std::to_string(g);
+        ASSERT_TRUE(std::filesystem::exists(older)) << older;
+        EXPECT_LE(std::filesystem::file_size(older), settings::kStartupLogRotateBytes + 1100);
+    }
+    EXPECT_FALSE(std::filesystem::exists(path + "." + std::to_string(settings::kStartupLogGenerations + 1)));
+    EXPECT_LT(std::filesystem::file_size(path), settings::kStartupLogRotateBytes);
 }
 
 TEST_F(RegSettingsTest, DeveloperModeFollowsTheConfiguredAccountName) {

@@ -2,9 +2,15 @@
 #include "fem/calc/kelf_calc.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <signal.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <thread>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -237,6 +243,120 @@ TEST_F(CalcDokument, CommandLineCalculatesEveryExample) {
         EXPECT_EQ(dateien, (std::vector<std::string>{beispiel.filename().string(), "work"}));
         EXPECT_TRUE(fs::is_empty(tmp_ / "work"));
         fs::remove(pos);
+    }
+}
+
+// `kelf calc` never rewrites a file it could not use: another XML file, a position whose references
+// name nothing or whose design code the slab does not know, a support on a missing line, and a
+// document the user may not write all stay byte for byte, and the command fails.
+TEST_F(CalcDokument, CommandLineLeavesUnusableFilesByteForByte) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    const char* src = std::getenv("KELF_SOURCE_DIR");
+    if (bin == nullptr || src == nullptr) GTEST_SKIP() << "KELF_BINARY_DIR / KELF_SOURCE_DIR not set";
+    std::ifstream ein(fs::path(src) / "examples" / "deckenplatte.qxx", std::ios::binary);
+    const std::string beispiel((std::istreambuf_iterator<char>(ein)), {});
+    auto ersetzt = [&beispiel](const std::string& alt, const std::string& neu) {
+        std::string t = beispiel;
+        const std::size_t at = t.find(alt);
+        EXPECT_NE(at, std::string::npos) << alt;
+        return at == std::string::npos ? t : t.replace(at, alt.size(), neu);
+    };
+    const struct {
+        const char* name;
+        std::string inhalt;
+        fs::perms rechte;
+        const char* meldung;
+    } faelle[] = {
+        {"anderes XML", "<html>\n<body><p>Kein Text für kelf</p></body>\n</html>\n", fs::perms(0644),
+         "nicht berechnet und bleibt unverändert"},
+        {"Endpunkt fehlt", ersetzt("StartPunkt=\"1\" EndPunkt=\"2\"", "StartPunkt=\"1\" EndPunkt=\"44\""),
+         fs::perms(0644), "Linie 1: Punkt 44"},
+        {"Norm 77", ersetzt("Norm=\"1\" Bildungsart", "Norm=\"77\" Bildungsart"), fs::perms(0644), "Norm 77"},
+        {"schreibgeschützt", beispiel, fs::perms(0444), "schreibgeschützt"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const fs::path pos = tmp_ / "pos.qxx";
+        std::ofstream(pos, std::ios::binary) << f.inhalt;
+        fs::permissions(pos, f.rechte);
+        const std::string befehl = "cd '" + tmp_.string() + "' && '" +
+                                   (fs::path(bin) / "tools" / "kelf" / "kelf").string() +
+                                   "' calc pos.qxx > ausgabe.txt 2>&1";
+        const int rc = std::system(befehl.c_str());
+        std::ifstream aus(tmp_ / "ausgabe.txt");
+        const std::string ausgabe((std::istreambuf_iterator<char>(aus)), {});
+        ASSERT_TRUE(WIFEXITED(rc));
+        EXPECT_EQ(WEXITSTATUS(rc), 1) << ausgabe;
+        EXPECT_NE(ausgabe.find(f.meldung), std::string::npos) << ausgabe;
+        std::ifstream zurueck(pos, std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(zurueck)), {}), f.inhalt);
+        EXPECT_EQ(fs::status(pos).permissions() & fs::perms::all, f.rechte);
+        fs::remove(tmp_ / "ausgabe.txt");
+        std::vector<std::string> dateien;
+        for (const auto& e : fs::directory_iterator(tmp_)) dateien.push_back(e.path().filename().string());
+        std::sort(dateien.begin(), dateien.end());
+        EXPECT_EQ(dateien, (std::vector<std::string>{"pos.qxx", "work"}));
+        EXPECT_TRUE(fs::is_empty(tmp_ / "work"));
+        fs::permissions(pos, fs::perms(0644));
+        fs::remove(pos);
+    }
+}
+
+// True when process `pid` has ended (gone, or a zombie nobody reaped yet).
+bool Beendet(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string zeile;
+    if (!std::getline(stat, zeile)) return true;
+    const std::size_t klammer = zeile.rfind(')');
+    return klammer != std::string::npos && klammer + 2 < zeile.size() && zeile[klammer + 2] == 'Z';
+}
+
+// A calculation ended by a signal while the mesher runs takes the mesher with it and leaves no
+// work folder; killed outright (SIGKILL, no handler runs), the mesher still dies with it.
+TEST_F(CalcDokument, KilledCalculationTakesTheMesherAlong) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    const char* src = std::getenv("KELF_SOURCE_DIR");
+    if (bin == nullptr || src == nullptr) GTEST_SKIP() << "KELF_BINARY_DIR / KELF_SOURCE_DIR not set";
+    const fs::path mesher = tmp_ / "haengt.sh";
+    const fs::path pidDatei = tmp_ / "mesher.pid";
+    std::ofstream(mesher) << "#!/bin/sh\necho $$ > '" << pidDatei.string() << ".neu'\nmv '" << pidDatei.string()
+                          << ".neu' '" << pidDatei.string() << "'\nexec sleep 60\n";
+    fs::permissions(mesher, fs::perms::owner_all);
+    const fs::path pos = tmp_ / "deckenplatte.qxx";
+    fs::copy_file(fs::path(src) / "examples" / "deckenplatte.qxx", pos);
+    const std::string kelf = (fs::path(bin) / "tools" / "kelf" / "kelf").string();
+    for (const int sig : {SIGTERM, SIGINT, SIGKILL}) {
+        SCOPED_TRACE(sig);
+        fs::remove(pidDatei);
+        const pid_t kind = fork();
+        if (kind == 0) {
+            ::signal(SIGINT, SIG_DFL);  // as a terminal would start it
+            ::signal(SIGTERM, SIG_DFL);
+            ::setenv("KELF_TULVAR", mesher.c_str(), 1);
+            const int leer = ::open("/dev/null", O_WRONLY);
+            ::dup2(leer, STDOUT_FILENO);
+            ::dup2(leer, STDERR_FILENO);
+            ::execl(kelf.c_str(), "kelf", "calc", pos.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ASSERT_GT(kind, 0);
+        for (int i = 0; i < 400 && !fs::exists(pidDatei); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_TRUE(fs::exists(pidDatei));
+        pid_t meshPid = 0;
+        std::ifstream(pidDatei) >> meshPid;
+        ASSERT_GT(meshPid, 0);
+        EXPECT_FALSE(fs::is_empty(tmp_ / "work"));  // the mesher's work folder
+        ::kill(kind, sig);
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig);
+        bool weg = false;
+        for (int i = 0; i < 200 && !(weg = Beendet(meshPid)); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        EXPECT_TRUE(weg) << "mesher " << meshPid << " still runs";
+        if (!weg) ::kill(meshPid, SIGKILL);
+        if (sig != SIGKILL) EXPECT_TRUE(fs::is_empty(tmp_ / "work"));
+        for (const auto& e : fs::directory_iterator(tmp_ / "work")) fs::remove_all(e.path());
     }
 }
 

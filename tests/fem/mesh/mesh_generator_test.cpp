@@ -151,6 +151,14 @@ TEST(MeshErr, MessageFromTheTableWithHintOrFromTheFile) {
     EXPECT_EQ(nummer, 26);
     const fs::path b = Datei("b.err", "Fehler 27\nKanten ueberschneiden sich: Linie 3 und 5");  // no line feed
     EXPECT_EQ(MeshErrMeldung(b, nummer), "Kanten ueberschneiden sich: Linie 3 und 5");
+    // A head without a number, or nothing at all, is still a mesher error with a message.
+    for (const char* inhalt : {"Fehler ", "Fehler \n", "Fehler", "", "Fehler x\n"}) {
+        const fs::path c = Datei("c.err", inhalt);
+        nummer = -1;
+        EXPECT_EQ(MeshErrMeldung(c, nummer), "Der Netzgenerator meldet einen Fehler ohne Beschreibung.") << inhalt;
+        EXPECT_EQ(nummer, 0);
+        fs::remove(c);
+    }
     fs::remove(a);
     fs::remove(b);
     std::string text = "unverändert";

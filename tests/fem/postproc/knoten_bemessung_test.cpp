@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -349,6 +350,25 @@ TEST_F(Knotenbemessung, ParallelGleichSeriellUndMaterialEinmalGelesen) {
     ASSERT_EQ(a.size(), b.size());
     EXPECT_TRUE(a == b);
     EXPECT_GT(Wert(40, 2, rk::kAsBottomU) + Wert(40, 2, rk::kAsTopU), 0.0);
+}
+
+// A force that is no number (a NaN moment, an infinite shear resultant) marks its node as not
+// designed, with the marked reinforcement, never 0.0; the other nodes are designed.
+TEST_F(Knotenbemessung, NichtEndlicheSchnittgroesseMarkiertDenKnoten) {
+    Baue(1, 1);
+    for (int k = 0; k < 4; ++k) Setze(k, 0, rk::kMxx, 30.0);
+    Setze(1, 0, rk::kMxx, std::nan(""));
+    Setze(2, 0, rk::kVres, std::numeric_limits<double>::infinity());
+    const auto z = BemessungLinear(model, material);
+    EXPECT_EQ(z.Status, BemessungStatus::MitFehlern);
+    EXPECT_EQ(z.FehlerKnoten, (std::vector<int>{1, 2}));
+    for (const int k : {1, 2}) {
+        EXPECT_DOUBLE_EQ(Wert(k, 0, rk::kAsBottomU), kKennungBewehrung) << k;
+        EXPECT_DOUBLE_EQ(Wert(k, 0, rk::kAsStirrupsU), kKennungBewehrung) << k;
+    }
+    EXPECT_GT(Wert(0, 0, rk::kAsBottomU), 0.0);
+    EXPECT_LT(Wert(0, 0, rk::kAsBottomU), kKennungBewehrung);
+    EXPECT_EQ(ZusammenfassungsZeilen(z).at(0), "Nicht bemessene Knoten: 2 (1, 2)");
 }
 
 }  // namespace

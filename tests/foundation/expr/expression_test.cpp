@@ -142,8 +142,8 @@ TEST_F(ExpressionTest, ErrorsGiveTheirCodesAndTexts) {
         {"l", true, {{32, "'l' nicht definiert"}}},  // names are case-sensitive
         {"sin", true, {{32, "'sin' nicht definiert"}}},
         {"x + y", true, {{32, "'x' nicht definiert"}, {32, "'y' nicht definiert"}}},
-        // A function's own message is kept only when the parser recorded nothing.
-        {"x + sqrt(-1)", false, {{32, "'x' nicht definiert"}}},
+        // A function's own message follows the parser's: the reason the evaluation stopped is kept.
+        {"x + sqrt(-1)", false, {{32, "'x' nicht definiert"}, {4, "Fehler in sqrt"}}},
     };
     for (const auto& c : cases) {
         double result = -1.0;
@@ -191,6 +191,13 @@ TEST_F(ExpressionTest, DeepNestingIsBounded) {
         EXPECT_EQ(result, -1.0);
         EXPECT_EQ(table.GetErrors(), (std::vector<CFormulaError>{{4, "Formel zu tief verschachtelt"}}));
     }
+    // A message that came first (an undefined name) does not hide why the evaluation stopped.
+    double result = -1.0;
+    EXPECT_FALSE(table.Evaluate("unbekannt + " + tooDeep[0], result));
+    const auto errors = table.GetErrors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].code, 32);
+    EXPECT_EQ(errors[1], (CFormulaError{4, "Formel zu tief verschachtelt"}));
 }
 
 TEST(FormulaParserTest, ReadsTextThatWasNotRewritten) {

@@ -89,6 +89,22 @@ TEST_F(FormulaValueTest, FailedEvaluationKeepsTheCachedNumber) {
     EXPECT_EQ(table.GetErrors(), (std::vector<CFormulaError>{{32, "'a' nicht definiert"}}));
 }
 
+// An expression is evaluated once and its result reused until a variable changes: reading a
+// value many times does not run the parser each time.
+TEST_F(FormulaValueTest, ExpressionIsEvaluatedAgainOnlyAfterAVariableChanged) {
+    CFormulaValue value = Typed("a*2");
+    EXPECT_DOUBLE_EQ(value.GetValue(), 6.0);
+    table.AddError(99, "Merker");  // an evaluation clears the list; a reused result leaves it
+    for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(value.GetValue(), 6.0);
+    EXPECT_EQ(table.GetErrors(), (std::vector<CFormulaError>{{99, "Merker"}}));
+    table.SetVariable("Vortext\\a", "", "m", 4.0);
+    EXPECT_DOUBLE_EQ(value.GetValue(), 8.0);
+    CVariableTable other;
+    other.SetVariable("a", "", "", 0.5);
+    value.SetVariableTable(other);  // another table: evaluated with it
+    EXPECT_DOUBLE_EQ(value.GetValue(), 1.0);
+}
+
 TEST_F(FormulaValueTest, GetTextShowsSixSignificantDigits) {
     const struct {
         double number;

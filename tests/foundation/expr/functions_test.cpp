@@ -97,7 +97,6 @@ TEST_F(FunctionsTest, OneArgumentFunctionsInRadiansMatchLibm) {
     EXPECT_NEAR(Eval("arcosh(2)"), std::acosh(2.0), 1e-15);
     EXPECT_NEAR(Eval("arcoth(2)"), 0.5 * std::log(3.0), 1e-15);
     EXPECT_DOUBLE_EQ(Eval("sin(1.5707963267948966)"), 1.0);
-    EXPECT_DOUBLE_EQ(Eval("log(0)"), -HUGE_VAL);
 }
 
 TEST_F(FunctionsTest, AngleUnitComesFromTheRegistry) {
@@ -184,6 +183,12 @@ TEST_F(FunctionsTest, DomainErrorsAbortWithTheirMessage) {
     ExpectFails("int(-2147483649)", "Fehler in int");
     ExpectFails("rand(3e9)", "Fehler in rand");
     ExpectFails("roll(1; 1e12)", "Fehler in roll");
+    // Results that are no finite number are refused: no infinity or NaN enters the model.
+    ExpectFails("log(0)", "Das Ergebnis ist keine endliche Zahl.");
+    ExpectFails("2^2000", "Das Ergebnis ist keine endliche Zahl.");
+    ExpectFails("exp(1000) - exp(1000)", "Das Ergebnis ist keine endliche Zahl.");
+    // Two thousand million dice would hold the evaluation for half a minute: refused.
+    ExpectFails("roll(2e9; 6)", "Fehler in roll");
 }
 
 // ndate's difference must be the calendar's, leap days by the Gregorian rule.

@@ -222,8 +222,8 @@ TEST(KelfDocumentMend, SoilPressureOfASlabWithoutCombinationsIsKept) {
 TEST(KelfDocumentBadInput, BinaryLengthsThatAreNoWholeNumberOfRecords) {
     ui::ScopedScriptedMessages messages;
     Volles v;
-    const std::vector<std::uint8_t> kaputt(33, 1);
-    QXDOM_SetBinData(v.doc.Element("result/Netzdaten"), "Knotendaten", kaputt.size(), kaputt.data(), 1);
+    const std::vector<std::uint8_t> kaputt(151, 1);
+    QXDOM_SetBinData(v.doc.Element("result/Netzdaten"), "Knotendaten", 33, kaputt.data(), 1);
     QXDOM_SetBinData(v.doc.Element("result/Grundbewehrung"), "Grundbewehrung", 151, kaputt.data(), 1);
     const std::vector<std::uint8_t> abdruck(16, 7);
     QXDOM_SetBinData(v.doc.Element("info"), "input_fingerprint", 16, abdruck.data(), 0);

@@ -1,10 +1,15 @@
 // Processes, program folder and private temporary folders.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/os/folders.h"
 #include "platform/os/process.h"
@@ -137,3 +142,89 @@ TEST(Folders, PrivateTempFolderIsOwnAndRemoved) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Slurp(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// True when process `pid` has ended (gone, or a zombie nobody reaped yet).
+bool Ended(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return true;
+    const std::size_t paren = line.rfind(')');
+    return paren != std::string::npos && paren + 2 < line.size() && line[paren + 2] == 'Z';
+}
+
+bool EndsSoon(pid_t pid) {
+    for (int i = 0; i < 200; ++i) {
+        if (Ended(pid)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    return false;
+}
+
+// A process (forked from the test) that makes a private temporary folder and runs a shell in
+// it that notes its own pid and then sleeps; returns the process and the shell's pid.
+pid_t StartSleeper(const std::filesystem::path& note, pid_t& sleeper) {
+    const std::filesystem::path ready = note.string() + ".ready";
+    std::filesystem::remove(ready);
+    const pid_t parent = fork();
+    if (parent == 0) {
+        os::PrivateTempFolder folder("kelf-os-test");
+        std::ofstream(folder.path() / "arbeit.txt") << "halb";
+        os::RunOptions o;
+        o.workingFolder = folder.path().string();
+        os::RunProcess({"/bin/sh", "-c",
+                        "printf '%s %s' $$ \"$PWD\" > '" + note.string() + "' && mv '" + note.string() + "' '" +
+                            ready.string() + "' && exec sleep 60"},
+                       o);
+        _exit(0);
+    }
+    for (int i = 0; i < 400 && !std::filesystem::exists(ready); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    std::istringstream in(Slurp(ready));
+    in >> sleeper;
+    return parent;
+}
+
+}  // namespace
+
+// A program started by RunProcess dies with the process that started it: by the handler of
+// SIGTERM or SIGINT (which also removes the private temporary folders), and by the parent-death
+// signal when the parent is killed outright.
+TEST(Process, ProgramAndFolderDieWithTheirParent) {
+    os::PrivateTempFolder tmp("kelf-os-test-notes");
+    for (const int sig : {SIGTERM, SIGINT, SIGKILL}) {
+        SCOPED_TRACE(sig);
+        pid_t sleeper = 0;
+        const pid_t parent = StartSleeper(tmp.path() / "note", sleeper);
+        ASSERT_GT(sleeper, 0);
+        std::istringstream in(Slurp(tmp.path() / "note.ready"));
+        std::string folder;
+        in >> sleeper >> folder;
+        ASSERT_TRUE(std::filesystem::exists(folder));
+        kill(parent, sig);
+        int status = 0;
+        ASSERT_EQ(waitpid(parent, &status, 0), parent);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig);
+        EXPECT_TRUE(EndsSoon(sleeper));
+        if (!Ended(sleeper)) kill(sleeper, SIGKILL);
+        if (sig != SIGKILL) EXPECT_FALSE(std::filesystem::exists(folder));
+        std::filesystem::remove_all(folder);
+    }
+}
+
+// Both streams into one file share it: neither overwrites the other.
+TEST(Process, OneFileForBothStreams) {
+    os::PrivateTempFolder tmp("kelf-os-test");
+    os::RunOptions o;
+    o.stdoutFile = o.stderrFile = (tmp.path() / "log.txt").string();
+    ASSERT_EQ(os::RunProcess({"/bin/sh", "-c", "echo eins; echo zwei >&2; echo drei"}, o).exitCode, 0);
+    EXPECT_EQ(Slurp(tmp.path() / "log.txt"), "eins\nzwei\ndrei\n");
+}

@@ -68,6 +68,12 @@ TEST(RtfText, StrayBracesCannotBreakTheDocument) {
     EXPECT_FALSE(IsBalancedRtf("}{"));
     EXPECT_FALSE(IsBalancedRtf("{\\b"));
     EXPECT_TRUE(IsBalancedRtf("{\\bin3 }}}}"));  // binary data is no brace
+    // A length that wraps the size type, or binary data the text does not hold, is refused
+    // (it used to send the scan round in circles).
+    EXPECT_FALSE(IsBalancedRtf("{\\bin18446744073709551591 x}"));
+    EXPECT_FALSE(IsBalancedRtf("{\\bin99999999999999999999999999 x}"));
+    EXPECT_FALSE(IsBalancedRtf("{\\bin9 ab}"));
+    EXPECT_TRUE(IsBalancedRtf("{\\bin0 }"));
 }
 
 TEST(RtfText, UserTextStaysLiteral) {

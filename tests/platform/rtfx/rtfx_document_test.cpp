@@ -172,6 +172,8 @@ TEST_F(RtfxDocument, RawRtfAndPicturesThatCannotBeUsedAreRefused) {
     ASSERT_EQ(RTFX_BeginDocument(Path("r.rtf"), 0, RTFX_HeaderBlock({})), RtfxStatus::Ok);
     EXPECT_EQ(RTFX_WriteRtf("{\\page}"), RtfxStatus::Ok);
     EXPECT_EQ(RTFX_WriteRtf("}\\b x{"), RtfxStatus::BadRtf);  // would close the document early
+    EXPECT_EQ(RTFX_WriteRtf("{\\bin18446744073709551591 x}"), RtfxStatus::BadRtf);  // length wraps
+    EXPECT_EQ(RTFX_WriteRtf("{\\bin40 short}"), RtfxStatus::BadRtf);  // more than the text holds
     EXPECT_EQ(RTFX_CellText("{\\b offen"), RtfxStatus::NoTable);
     WriteFile(Path("kaputt.png"), std::string("\x89PNG\r\n\x1a\n", 8));
     EXPECT_EQ(RTFX_InsertPicture(Path("kaputt.png"), 1, 5.0, 0.0), RtfxStatus::BadPicture);

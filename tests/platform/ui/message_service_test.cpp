@@ -36,3 +36,14 @@ TEST(MessageService, CommandLineTakesTheStatedDefault) {
     EXPECT_EQ(s.show("x", "", MsgButtons::YesNo, MsgIcon::None, MsgAnswer::Retry), MsgAnswer::Yes);
     s.clear();
 }
+
+// A host that runs for long answers boxes without end: only the latest are kept.
+TEST(MessageService, KeepsOnlyTheLatestBoxes) {
+    ScopedScriptedMessages scripted;
+    auto& s = MessageService::instance();
+    const std::size_t n = MessageService::kMaxRecords + 250;
+    for (std::size_t i = 0; i < n; ++i) s.show("Box " + std::to_string(i));
+    ASSERT_EQ(s.records().size(), MessageService::kMaxRecords);
+    EXPECT_EQ(s.records().front().text, "Box 250");
+    EXPECT_EQ(s.records().back().text, "Box " + std::to_string(n - 1));
+}

@@ -1,6 +1,8 @@
 // Runs the mesher program on small slabs in a folder of its own and checks the
 // mesh it writes, or the error file for invalid input.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -165,6 +167,22 @@ TEST_F(TulvarProgram, RectangleMeshHasEveryProperty) {
     EXPECT_GT(mesh.elements.size(), 30u);
     EXPECT_LT(mesh.elements.size(), 90u);
     for (const auto& e : mesh.elements) EXPECT_EQ(e.region(), 1);
+}
+
+// Starting Gmsh writes no FLTK preferences into the user's home (nor the system's folder).
+TEST_F(TulvarProgram, MeshingWritesNoPreferenceFiles) {
+    const fs::path home = dir_ / "home";
+    fs::create_directories(home);
+    const char* old = std::getenv("HOME");
+    const std::string alt = old != nullptr ? old : "";
+    setenv("HOME", home.c_str(), 1);
+    meshAndCheck(kRectangle, 1.0);
+    if (alt.empty())
+        unsetenv("HOME");
+    else
+        setenv("HOME", alt.c_str(), 1);
+    EXPECT_TRUE(fs::is_empty(home)) << (fs::is_empty(home) ? "" : fs::directory_iterator(home)->path().string());
+    EXPECT_FALSE(fs::exists(dir_ / ".fltk"));
 }
 
 TEST_F(TulvarProgram, LShapedPlateWithHole) {

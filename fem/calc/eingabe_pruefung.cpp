@@ -1,0 +1,256 @@
+#include "fem/calc/eingabe_pruefung.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "fem/postproc/nachlauf_gemeinsam.h"
+#include "foundation/expr/variable_table.h"
+#include "model/kelf_data.h"
+
+namespace fem {
+
+namespace {
+
+// Values per node and calculated case kept in the result array, and the memory they may take.
+constexpr double kWerteProKnotenUndFall = 40.0;
+constexpr double kErgebnisBudgetBytes = 2.0 * 1024.0 * 1024.0 * 1024.0;
+
+std::string Zahl(double wert) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", wert);
+    return text;
+}
+
+// The number a formula value stands for, evaluated now; false when an expression does not
+// evaluate or the number is not finite.
+bool Endlich(const CFormulaValue& wert, double& zahl) {
+    if (wert.IsNumber()) {
+        zahl = wert.GetValue();
+        return std::isfinite(zahl);
+    }
+    CVariableTable* tabelle = wert.GetVariableTable();
+    return tabelle != nullptr && tabelle->Evaluate(wert.GetExpression(), zahl) && std::isfinite(zahl);
+}
+
+class Pruefer {
+public:
+    explicit Pruefer(std::vector<std::string>& probleme) : probleme_(probleme) {}
+
+    void Formel(const std::string& was, const CFormulaValue& wert) {
+        double zahl = 0.0;
+        if (!Endlich(wert, zahl)) Melde(was + ": " + FormelText(wert) + " ergibt keine endliche Zahl");
+    }
+    void Wert(const std::string& was, double zahl) {
+        if (!std::isfinite(zahl)) Melde(was + ": keine endliche Zahl");
+    }
+    void Melde(std::string text) { probleme_.push_back(std::move(text)); }
+
+private:
+    static std::string FormelText(const CFormulaValue& wert) {
+        return wert.IsNumber() ? Zahl(wert.GetValue()) : "\"" + wert.GetExpression() + "\"";
+    }
+
+    std::vector<std::string>& probleme_;
+};
+
+void PruefeGeometrie(const CKelfData& m, Pruefer& p) {
+    for (const CKelfPunkt& pt : m.Punkte) {
+        const std::string name = "Punkt " + std::to_string(pt.PunktNummer);
+        p.Formel(name + " X", pt.X);
+        p.Formel(name + " Y", pt.Y);
+    }
+    for (const CKelfRegion& r : m.Regionen) {
+        const std::string name = (r.IstLoch() ? "Loch " : "Platte ") + std::to_string(r.RegionsNummer);
+        if (!r.IstLoch() && !(r.RegionDicke > 0.0f && std::isfinite(r.RegionDicke)))
+            p.Melde(name + " Dicke: " + Zahl(r.RegionDicke) + " cm ist keine positive Zahl");
+        for (const auto& [feld, wert] :
+             {std::pair{"Betondeckung oben x", r.RegionCox}, std::pair{"Betondeckung oben y", r.RegionCoy},
+              std::pair{"Betondeckung unten x", r.RegionCux}, std::pair{"Betondeckung unten y", r.RegionCuy}})
+            p.Wert(name + " " + feld + " [cm]", wert);
+        p.Wert(name + " Winkel u", r.Winkel_xu);
+        p.Wert(name + " Winkel v", r.Winkel_xv);
+        const CKelfMaterial& mat = r.Material;
+        for (const auto& [feld, wert] :
+             {std::pair{"nue", mat.nue}, std::pair{"fck", mat.fck}, std::pair{"GammaC", mat.GammaC},
+              std::pair{"E-Modul Beton", mat.EModulBeton}, std::pair{"E-Modul Stahl", mat.EModulStahl},
+              std::pair{"GammaS", mat.GammaS}, std::pair{"fyk", mat.fyk}, std::pair{"alfat", mat.alfat}})
+            p.Wert(name + " " + feld, wert);
+    }
+}
+
+void PruefeLagerUndBalken(const CKelfData& m, Pruefer& p) {
+    for (const CKelfAuflager& a : m.Auflager) {
+        const std::string name = "Auflager " + std::to_string(a.AuflagerNummer);
+        // A support that names nothing would be dropped and the slab calculated without it.
+        for (const int nr : CKelfData::ParseListe(a.Liste)) {
+            if (a.AuflagerTyp == CKelfAuflager::kLinienlager && m.GetLinie(nr) == nullptr)
+                p.Melde(name + ": Linie " + std::to_string(nr) + " gibt es nicht");
+            if (a.AuflagerTyp == CKelfAuflager::kPunktlager && m.GetPunkt(nr) == nullptr)
+                p.Melde(name + ": Punkt " + std::to_string(nr) + " gibt es nicht");
+        }
+        p.Wert(name + " vz", a.vz);
+        p.Wert(name + " rx", a.rx);
+        p.Wert(name + " ry", a.ry);
+    }
+    for (const CKelfBalken& b : m.Balken) {
+        const std::string name = "Balken " + std::to_string(b.Nummer);
+        p.Formel(name + " Breite", b.Breite);
+        p.Formel(name + " Höhe", b.Hoehe);
+        p.Formel(name + " Betondeckung oben", b.Co);
+        p.Formel(name + " Betondeckung unten", b.Cu);
+        p.Formel(name + " Theta", b.Theta);
+        p.Formel(name + " Teff", b.Teff);
+        p.Formel(name + " Iy-Faktor", b.IyFakt);
+        for (const auto& [feld, wert] :
+             {std::pair{"G-Modul", b.Gmod}, std::pair{"E-Modul", b.Emod}, std::pair{"alfat", b.alfat},
+              std::pair{"Iz", b.Iz}, std::pair{"It", b.It}})
+            p.Wert(name + " " + feld, wert);
+    }
+}
+
+// Load-case numbers are checked before the load-case table is sized from them.
+void PruefeLasten(const CKelfData& m, Pruefer& p) {
+    if (m.Lastfaelle.size() > static_cast<std::size_t>(postproc::kMaxLastfaelle))
+        p.Melde(std::to_string(m.Lastfaelle.size()) + " Lastfälle, höchstens " +
+                std::to_string(postproc::kMaxLastfaelle) + " sind möglich");
+    for (const CKelfLast& l : m.Lasten) {
+        const std::string name = "Last " + std::to_string(l.LastNummer);
+        if (l.LastFallnummer < 1 || l.LastFallnummer > postproc::kMaxLastfaelle)
+            p.Melde(name + ": Lastfall " + std::to_string(l.LastFallnummer) + " liegt nicht zwischen 1 und " +
+                    std::to_string(postproc::kMaxLastfaelle));
+        p.Formel(name + " Wert", l.Pza);
+        p.Formel(name + " Endwert", l.Pze);
+    }
+}
+
+void PruefeGroessen(const CKelfData& m, Pruefer& p) {
+    const double h = EffektiveElementgroesse(m);
+    if (!(h > 0.0) || !std::isfinite(h)) {
+        p.Melde("Netzgröße: " + Zahl(h) + " m ist keine positive Elementgröße");
+        return;
+    }
+    const double flaeche = Plattenflaeche(m);
+    if (!std::isfinite(flaeche)) return;  // the coordinates have been named already
+    const double knoten = flaeche / (h * h);
+    if (knoten > kMaxGeschaetzteKnoten) {
+        p.Melde("Netz zu fein: etwa " + Zahl(std::round(knoten)) + " Knoten bei " + Zahl(flaeche) +
+                " m² Plattenfläche und " + Zahl(h) + " m Elementgröße, höchstens " +
+                Zahl(kMaxGeschaetzteKnoten) + " sind möglich. Bitte die Netzgröße vergrößern.");
+        return;
+    }
+    const int faelle =
+        std::max<int>(m.AnzahlLastfaelle, static_cast<int>(m.Lastfaelle.size())) + m.AnzahlKollektive() + 1;
+    const double bytes = knoten * faelle * kWerteProKnotenUndFall * sizeof(double);
+    if (bytes > kErgebnisBudgetBytes)
+        p.Melde("Ergebnisse zu groß: etwa " + Zahl(std::round(bytes / (1024.0 * 1024.0))) + " MiB für " +
+                Zahl(std::round(knoten)) + " Knoten und " + std::to_string(faelle) + " Fälle, höchstens " +
+                Zahl(kErgebnisBudgetBytes / (1024.0 * 1024.0)) + " MiB sind möglich.");
+}
+
+double Wert(const CFormulaValue& v) {
+    double zahl = 0.0;
+    return Endlich(v, zahl) ? zahl : std::numeric_limits<double>::quiet_NaN();
+}
+
+// The closed chain of a region's boundary lines as points, or false.
+bool Polygon(const CKelfData& m, const CKelfRegion& r, std::vector<double>& x, std::vector<double>& y) {
+    x.clear();
+    y.clear();
+    const int n = std::clamp(static_cast<int>(r.RegionMaxLinien), 0, CKelfRegion::kMaxLinien);
+    if (n < 3) return false;
+    std::vector<std::pair<const CKelfPunkt*, const CKelfPunkt*>> kanten;
+    for (int i = 0; i < n; ++i) {
+        const CKelfLinie* l = m.GetLinie(r.RegLinienNummer[static_cast<std::size_t>(i)]);
+        if (l == nullptr || l->StartPunkt.Get() == nullptr || l->EndPunkt.Get() == nullptr) return false;
+        kanten.emplace_back(l->StartPunkt.Get(), l->EndPunkt.Get());
+    }
+    const auto [a, b] = kanten[0];
+    const bool bWeiter = kanten[1].first == b || kanten[1].second == b;
+    const CKelfPunkt* aktuell = bWeiter ? b : a;
+    const CKelfPunkt* start = bWeiter ? a : b;
+    x.push_back(Wert(start->X));
+    y.push_back(Wert(start->Y));
+    for (int i = 1; i < n; ++i) {
+        x.push_back(Wert(aktuell->X));
+        y.push_back(Wert(aktuell->Y));
+        const auto [s, e] = kanten[static_cast<std::size_t>(i)];
+        if (s == aktuell)
+            aktuell = e;
+        else if (e == aktuell)
+            aktuell = s;
+        else
+            return false;
+    }
+    return aktuell == start;
+}
+
+double Betrag(const std::vector<double>& x, const std::vector<double>& y) {
+    double a = 0.0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const std::size_t j = (i + 1) % x.size();
+        a += x[i] * y[j] - x[j] * y[i];
+    }
+    return std::fabs(0.5 * a);
+}
+
+}  // namespace
+
+double EffektiveElementgroesse(const CKelfData& m) {
+    double h = m.Netzgroesse;
+    if (!std::isfinite(h)) return h;
+    if (h <= 0.0) {
+        double duennste = 1000.0;  // cm, as the mesh set-up starts
+        for (const CKelfRegion& r : m.Regionen)
+            if (!r.IstLoch() && r.RegionDicke > 0.0f) duennste = std::min(duennste, double{r.RegionDicke});
+        h = 0.03 * duennste;
+    }
+    for (const CKelfLinie& l : m.Linien) {
+        const CKelfPunkt* a = l.StartPunkt.Get();
+        const CKelfPunkt* b = l.EndPunkt.Get();
+        if (a == nullptr || b == nullptr) continue;
+        const double laenge = std::hypot(Wert(b->X) - Wert(a->X), Wert(b->Y) - Wert(a->Y));
+        if (laenge > 0.0 && laenge < h) h = laenge;
+    }
+    return h;
+}
+
+double Plattenflaeche(const CKelfData& m) {
+    double summe = 0.0;
+    std::vector<double> x, y;
+    for (const CKelfRegion& r : m.Regionen) {
+        double a = 0.0;
+        if (Polygon(m, r, x, y)) {
+            a = Betrag(x, y);
+        } else if (!r.IstLoch()) {
+            // No closed chain: the box of every point is an upper bound of the plate.
+            double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
+            for (const CKelfPunkt& p : m.Punkte) {
+                x0 = std::min(x0, Wert(p.X));
+                x1 = std::max(x1, Wert(p.X));
+                y0 = std::min(y0, Wert(p.Y));
+                y1 = std::max(y1, Wert(p.Y));
+            }
+            a = x1 > x0 && y1 > y0 ? (x1 - x0) * (y1 - y0) : 0.0;
+        }
+        summe += r.IstLoch() ? -a : a;
+    }
+    return std::max(summe, 0.0);
+}
+
+std::vector<std::string> PruefeEingabe(const CKelfData& m) {
+    std::vector<std::string> probleme;
+    Pruefer p(probleme);
+    for (const std::string& v : m.FehlendeVerweise) p.Melde("Verweis auf nichts: " + v);
+    if (CKelfData::LKCodeAusNorm(m.Norm) < 0)
+        p.Melde("Norm " + std::to_string(m.Norm) + " ist für die Platte nicht bekannt");
+    p.Wert("Netzgröße", m.Netzgroesse);
+    PruefeGeometrie(m, p);
+    PruefeLagerUndBalken(m, p);
+    PruefeLasten(m, p);
+    if (probleme.empty()) PruefeGroessen(m, p);
+    return probleme;
+}
+
+}  // namespace fem

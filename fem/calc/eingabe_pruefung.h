@@ -1,0 +1,33 @@
+#pragma once
+// The input of a slab position checked before anything is meshed, allocated or solved.
+//
+// Units: coordinates and mesh sizes in m, areas in m², thicknesses and covers in cm (as the
+// model stores them). Every number the calculation takes from the input must be finite and in
+// its range, every reference must name something, the design code must be one the slab knows,
+// and the sizes that decide the memory of the run (load-case numbers, the mesh's node count
+// estimated from the plate area and the element size) must stay within their bounds. A position
+// that fails is not calculated: the caller refuses it with the problems as its message.
+
+#include <string>
+#include <vector>
+
+class CKelfData;
+
+namespace fem {
+
+// At most this many mesh nodes are estimated for one slab; a finer mesh would take gigabytes
+// in the solver (a 6 × 4 m slab meshed at 1 cm holds about 240 000 nodes).
+inline constexpr double kMaxGeschaetzteKnoten = 50000.0;
+
+// The element size the mesher is given for the model (m): the model's mesh size, or 3 % of the
+// thinnest plate when it is automatic, and not above the shortest line.
+double EffektiveElementgroesse(const CKelfData& model);
+
+// Plate area minus hole area (m²) from the boundary polygons; a boundary that is no closed
+// chain of lines counts with the bounding box of its points.
+double Plattenflaeche(const CKelfData& model);
+
+// The problems of the input, one text each (empty: the position can be calculated).
+std::vector<std::string> PruefeEingabe(const CKelfData& model);
+
+}  // namespace fem
