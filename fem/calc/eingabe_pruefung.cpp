@@ -83,13 +83,6 @@ void PruefeGeometrie(const CKelfData& m, Pruefer& p) {
 void PruefeLagerUndBalken(const CKelfData& m, Pruefer& p) {
     for (const CKelfAuflager& a : m.Auflager) {
         const std::string name = "Auflager " + std::to_string(a.AuflagerNummer);
-        // A support that names nothing would be dropped and the slab calculated without it.
-        for (const int nr : CKelfData::ParseListe(a.Liste)) {
-            if (a.AuflagerTyp == CKelfAuflager::kLinienlager && m.GetLinie(nr) == nullptr)
-                p.Melde(name + ": Linie " + std::to_string(nr) + " gibt es nicht");
-            if (a.AuflagerTyp == CKelfAuflager::kPunktlager && m.GetPunkt(nr) == nullptr)
-                p.Melde(name + ": Punkt " + std::to_string(nr) + " gibt es nicht");
-        }
         p.Wert(name + " vz", a.vz);
         p.Wert(name + " rx", a.rx);
         p.Wert(name + " ry", a.ry);

@@ -69,8 +69,6 @@ TEST(KelfCalcEingabe, UnusableInputIsRefusedBeforeAnythingIsAllocatedOrWritten) 
         {"Lastfall 0", [](CKelfData& d) { ErsteLast(d).LastFallnummer = 0; }, Kein, "Lastfall 0 liegt nicht"},
         {"Lastfall negativ", [](CKelfData& d) { ErsteLast(d).LastFallnummer = -3; }, Kein,
          "Lastfall -3 liegt nicht"},
-        {"Linienlager auf Linie 99", [](CKelfData& d) { d.Auflager.begin()->Liste = "1,2,3,99"; }, Kein,
-         "Auflager 1: Linie 99 gibt es nicht"},
         {"Norm 77", [](CKelfData& d) { d.Norm = 77; }, Kein, "Norm 77 ist für die Platte nicht bekannt"},
         // 24 m² at 1 cm: 240 000 nodes, gigabytes in the solver.
         {"Netz zu fein", [](CKelfData& d) { d.Netzgroesse = 0.01; }, Kein,

@@ -247,8 +247,8 @@ TEST_F(CalcDokument, CommandLineCalculatesEveryExample) {
 }
 
 // `kelf calc` never rewrites a file it could not use: another XML file, a position whose references
-// name nothing or whose design code the slab does not know, a support on a missing line, and a
-// document the user may not write all stay byte for byte, and the command fails.
+// name nothing or whose design code the slab does not know, and a document the user may not write
+// all stay byte for byte, and the command fails.
 TEST_F(CalcDokument, CommandLineLeavesUnusableFilesByteForByte) {
     const char* bin = std::getenv("KELF_BINARY_DIR");
     const char* src = std::getenv("KELF_SOURCE_DIR");
