@@ -25,7 +25,8 @@ BENCHMARK(BM_Steifigkeit);
 
 void BM_Schnittgroessen(benchmark::State& state) {
     fem::CPlattenElement el;
-    const std::array<double, 12> u = {0.01, 0.02, -0.03, -0.02, 0.01, 0.04, 0.03, -0.01, 0.02, 0.0, 0.05, -0.02};
+    const std::array<double, 12> u = {0.01, 0.02,  -0.03, -0.02, 0.01, 0.04,
+                                      0.03, -0.01, 0.02,  0.0,   0.05, -0.02};
     std::array<double, 20> m{};
     for (auto _ : state) {
         benchmark::DoNotOptimize(el.CalcSchnittgroessen(4, kEcken, kBeton, u, 5, m));

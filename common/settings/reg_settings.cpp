@@ -172,7 +172,8 @@ void CRegSettings::Load() {
         mainSplitterPos = kDefaultMainSplitterPos;
         leftSplitterPos = kDefaultLeftSplitterPos;
         leftTopSplitterPos = kDefaultLeftTopSplitterPos;
-        if (registry::GetText(baseKey, "bLeftSplitterVertical", "") != "0") WriteLong("", "bLeftSplitterVertical", 0);
+        if (registry::GetText(baseKey, "bLeftSplitterVertical", "") != "0")
+            WriteLong("", "bLeftSplitterVertical", 0);
     }
     ReadNumberInto(baseKey.c_str(), "animFlag", animFlag);
     ReadNumberInto(baseKey.c_str(), "posListCol", posListCol);

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <thread>
 
-
 namespace settings {
 namespace {
 
@@ -70,7 +69,8 @@ namespace {
 // process's rotation loses at most the lines of one generation.
 void RotateWhenFull(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || static_cast<std::size_t>(st.st_size) < kStartupLogRotateBytes) return;
+    if (::stat(path.c_str(), &st) != 0 || static_cast<std::size_t>(st.st_size) < kStartupLogRotateBytes)
+        return;
     for (int g = kStartupLogGenerations - 1; g >= 1; --g)
         ::rename((path + "." + std::to_string(g)).c_str(), (path + "." + std::to_string(g + 1)).c_str());
     ::rename(path.c_str(), (path + ".1").c_str());

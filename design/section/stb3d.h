@@ -312,7 +312,8 @@ private:
         std::array<Summen, 2> tq{};
         int anzahl = 0;
     };
-    void Integriere(Kraefte& gesamt, const PolygonSummen* vorhanden = nullptr, PolygonSummen* merke = nullptr);
+    void Integriere(Kraefte& gesamt, const PolygonSummen* vorhanden = nullptr,
+                    PolygonSummen* merke = nullptr);
     void IntegrierePolygon(const Teilquerschnitt& tq, const Materialdaten& md, double epsp, double ft,
                            Summen& summen) const;
     void Bezugspunkt();

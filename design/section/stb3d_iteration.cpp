@@ -138,8 +138,8 @@ void CSTB3D::UltimativeKraefte(double alpha, double dkz, double& N, double& My, 
         PolygonSummen polygone;
         Integriere(k, nullptr, &polygone);
         if (polygone.anzahl <= static_cast<int>(polygone.tq.size())) {
-            platz = {m_generation, a, d, m_auswertung, m_eps0, m_ky, m_kz, m_eps1b, m_eps2b, m_eps2s,
-                     m_geschlossen, polygone};
+            platz = {m_generation, a,       d,       m_auswertung, m_eps0,        m_ky,
+                     m_kz,         m_eps1b, m_eps2b, m_eps2s,      m_geschlossen, polygone};
         }
     }
     N = k.N;

@@ -8,8 +8,8 @@
 // changes a result.
 //
 // The state of the design library is the trace handle and the beam-design flag,
-// one pair per thread (designs on other threads neither see nor change it). `BemessungsLauf` sets both for one design and restores the
-// previous values when it ends, and `ResetBemessungsZustand` clears them, so that
+// one pair per thread (designs on other threads neither see nor change it). `BemessungsLauf` sets both for
+// one design and restores the previous values when it ends, and `ResetBemessungsZustand` clears them, so that
 // a design never depends on what ran before it.
 
 #include <cstdio>

@@ -53,7 +53,8 @@ int IsCounterClockwise(int anzahl, const int* linien, const CKelfData& model);
 
 // The text of "Mesh.geo". InnenlinieAmRand with the message text (not shown) when an interior
 // line touches its region's boundary.
-MeshStatus SchreibeMeshGeo(const CKelfData& model, std::string& text, MeshGeoInfo& info, std::string& meldung);
+MeshStatus SchreibeMeshGeo(const CKelfData& model, std::string& text, MeshGeoInfo& info,
+                           std::string& meldung);
 
 // Element size: Netzgroesse when above 0, else 0.03 × the thinnest plate (cm → m). When larger
 // than the shortest line, the user is asked (Yes/No, default Yes) whether to use that length.
@@ -91,6 +92,7 @@ MeshStatus LiesMeshQua(const std::filesystem::path& datei, CKelfData& model, int
 
 // The whole meshing step with its messages. The two counts receive the header counts of
 // "Mesh.qua" (0 on failure).
-MeshStatus GenerateMesh(CKelfData& model, int& knotenAnzahl, int& elementAnzahl, const MeshOptionen& optionen = {});
+MeshStatus GenerateMesh(CKelfData& model, int& knotenAnzahl, int& elementAnzahl,
+                        const MeshOptionen& optionen = {});
 
 }  // namespace fem

@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kMaxVersuche = 100;
 
-std::string Tr(std::string_view text) { return TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfCalc", text); }
+std::string Tr(std::string_view text) {
+    return TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfCalc", text);
+}
 
 std::string Verbinde(const std::vector<int>& nummern) {
     std::string text;
@@ -60,20 +62,21 @@ std::string MeshImportBericht::Meldung() const {
     std::string text;
     for (const auto& [nummer, punkt] : auflagerOhneKnoten) {
         char zeile[160];
-        std::snprintf(zeile, sizeof zeile, Tr("Punktlager %d: Punkt %d liegt auf keinem FE-Knoten.\n").c_str(), nummer,
-                      punkt);
+        std::snprintf(zeile, sizeof zeile,
+                      Tr("Punktlager %d: Punkt %d liegt auf keinem FE-Knoten.\n").c_str(), nummer, punkt);
         text += zeile;
     }
     for (const auto& [nummer, punkt] : lastenOhneKnoten) {
         char zeile[160];
-        std::snprintf(zeile, sizeof zeile, Tr("Punktlast %d: Punkt %d liegt auf keinem FE-Knoten.\n").c_str(), nummer,
-                      punkt);
+        std::snprintf(zeile, sizeof zeile, Tr("Punktlast %d: Punkt %d liegt auf keinem FE-Knoten.\n").c_str(),
+                      nummer, punkt);
         text += zeile;
     }
     return text;
 }
 
-MeshStatus ImportiereMesh(CKelfData& model, const MeshRohdaten& roh, MeshImportBericht& bericht, std::string& meldung) {
+MeshStatus ImportiereMesh(CKelfData& model, const MeshRohdaten& roh, MeshImportBericht& bericht,
+                          std::string& meldung) {
     bericht = MeshImportBericht{};
     const int n = static_cast<int>(model.FEKnoten.size());
     if (n == 0 || model.FEElemente.empty() || static_cast<int>(roh.knotenNummern.size()) != n) {
@@ -100,7 +103,8 @@ MeshStatus ImportiereMesh(CKelfData& model, const MeshRohdaten& roh, MeshImportB
     for (const CKelfFEElement& el : model.FEElemente)
         for (const int k : el.Knoten) istEcke[k] = true;
     // 3. FE nodes of point supports and point loads.
-    const auto knotenListe = [&](const std::string& liste, int nummer, std::vector<std::pair<int, int>>& ohne) {
+    const auto knotenListe = [&](const std::string& liste, int nummer,
+                                 std::vector<std::pair<int, int>>& ohne) {
         std::vector<int> knoten;
         for (const int punkt : CKelfData::ParseListe(liste)) {
             const auto it = position.find(punkt);
@@ -116,7 +120,8 @@ MeshStatus ImportiereMesh(CKelfData& model, const MeshRohdaten& roh, MeshImportB
         if (a.AuflagerTyp == CKelfAuflager::kPunktlager)
             a.FEKnotenListe = knotenListe(a.Liste, a.AuflagerNummer, bericht.auflagerOhneKnoten);
     for (CKelfLast& l : model.Lasten)
-        if (l.LastTyp == CKelfLast::kPunktlast) l.FEKnotenListe = knotenListe(l.Liste, l.LastNummer, bericht.lastenOhneKnoten);
+        if (l.LastTyp == CKelfLast::kPunktlast)
+            l.FEKnotenListe = knotenListe(l.Liste, l.LastNummer, bericht.lastenOhneKnoten);
     // Node records at their new numbers; a node's region is that of its last element.
     std::vector<CKelfFEKnoten> alt = std::move(model.FEKnoten);
     model.FEKnoten.assign(n, CKelfFEKnoten{});
@@ -202,7 +207,8 @@ int EntferneUnbenutzteKnoten(CKelfData& model) {
         CKelfFEKnoten k = model.FEKnoten[i];
         k.Nummer = neu[i];
         // A DOF node is always a corner of the elements as meshed; fall back to the node itself.
-        k.DOFKnoten = (k.DOFKnoten >= 0 && k.DOFKnoten < n && neu[k.DOFKnoten] >= 0) ? neu[k.DOFKnoten] : neu[i];
+        k.DOFKnoten =
+            (k.DOFKnoten >= 0 && k.DOFKnoten < n && neu[k.DOFKnoten] >= 0) ? neu[k.DOFKnoten] : neu[i];
         knoten.push_back(k);
     }
     model.FEKnoten = std::move(knoten);

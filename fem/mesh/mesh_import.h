@@ -35,7 +35,8 @@ struct MeshImportBericht {
 };
 
 // Steps 1–5. NetzFehler with a message (not shown) when the mesh cannot be renumbered.
-MeshStatus ImportiereMesh(CKelfData& model, const MeshRohdaten& roh, MeshImportBericht& bericht, std::string& meldung);
+MeshStatus ImportiereMesh(CKelfData& model, const MeshRohdaten& roh, MeshImportBericht& bericht,
+                          std::string& meldung);
 
 // Step 4 alone, on a renumbered mesh (node numbers equal to positions).
 void SplitNodesAtLineSupports(CKelfData& model);

@@ -20,7 +20,9 @@ bool LaufPasst(const WorkPool<T>& pool, std::int64_t start, std::int64_t step, s
     return pool.Enthaelt(std::min(start, ende), 1) && pool.Enthaelt(std::max(start, ende), 1);
 }
 
-bool Dicht(int S, std::int64_t m, std::int64_t n) { return DoublePool().Enthaelt(S, m * n); }
+bool Dicht(int S, std::int64_t m, std::int64_t n) {
+    return DoublePool().Enthaelt(S, m * n);
+}
 
 }  // namespace
 
@@ -56,18 +58,29 @@ int VektorOperation(int S, int sStep, int D, int dStep, int n, double s, int op)
     for (int k = 0; k < n; ++k, q += qs, z += zs) {
         const double a = s * dp[q];
         switch (op) {
-            case kSetzen: dp[z] = a; break;
+            case kSetzen:
+                dp[z] = a;
+                break;
             case kTauschen: {
                 const double alt = dp[z];
                 dp[z] = a;
                 dp[q] = alt;
                 break;
             }
-            case kAddieren: dp[z] += a; break;
-            case kSubtrahieren: dp[z] -= a; break;
-            case kUmkehren: dp[z] = a - dp[z]; break;
-            case kKehrwert: dp[z] = s / dp[q]; break;
-            default: break;
+            case kAddieren:
+                dp[z] += a;
+                break;
+            case kSubtrahieren:
+                dp[z] -= a;
+                break;
+            case kUmkehren:
+                dp[z] = a - dp[z];
+                break;
+            case kKehrwert:
+                dp[z] = s / dp[q];
+                break;
+            default:
+                break;
         }
     }
     return 0;
@@ -106,7 +119,8 @@ int MatrixProdukt(int A, int B, int C, int m, int p, int k, int op, int transpon
                                                             : std::int64_t{A} + r + std::int64_t{l} * m;
                 summe += dp[aPos] * dp[std::int64_t{B} + l + std::int64_t{c} * k];
             }
-            const std::int64_t ziel = inPlace ? std::int64_t{scratch} + r : std::int64_t{C} + r + std::int64_t{c} * m;
+            const std::int64_t ziel =
+                inPlace ? std::int64_t{scratch} + r : std::int64_t{C} + r + std::int64_t{c} * m;
             if (inPlace || op == 0)
                 dp[ziel] = summe;
             else if (op == 2)
@@ -143,10 +157,11 @@ int KopiereTeilmatrix(int quelle, int zeilen, int spalten, int ziel, int zielZei
         const int von = quelle + c * zeilen;
         int rc = 0;
         if (vertauscht == 0)
-            rc = VektorOperation(von, 1, ziel + zeilenVersatz + (spaltenVersatz + c) * zielZeilen, 1, zeilen, 1.0, op);
-        else  // source column c becomes destination row zeilenVersatz + c
-            rc = VektorOperation(von, 1, ziel + zeilenVersatz + c + spaltenVersatz * zielZeilen, zielZeilen, zeilen,
+            rc = VektorOperation(von, 1, ziel + zeilenVersatz + (spaltenVersatz + c) * zielZeilen, 1, zeilen,
                                  1.0, op);
+        else  // source column c becomes destination row zeilenVersatz + c
+            rc = VektorOperation(von, 1, ziel + zeilenVersatz + c + spaltenVersatz * zielZeilen, zielZeilen,
+                                 zeilen, 1.0, op);
         if (rc != 0) return rc;
     }
     return 0;
@@ -155,7 +170,8 @@ int KopiereTeilmatrix(int quelle, int zeilen, int spalten, int ziel, int zielZei
 int SetzeEinheitsmatrix(int S, int n) {
     if (!Dicht(S, n, n)) return kPoolGrenze;
     for (int c = 0; c < n; ++c)
-        for (int r = 0; r < n; ++r) DoublePool()[std::int64_t{S} + r + std::int64_t{c} * n] = r == c ? 1.0 : 0.0;
+        for (int r = 0; r < n; ++r)
+            DoublePool()[std::int64_t{S} + r + std::int64_t{c} * n] = r == c ? 1.0 : 0.0;
     return 0;
 }
 
@@ -214,7 +230,11 @@ int RechneHauptwerte(int i, int j) {
     return 0;
 }
 
-int Vorzeichen(int wert) { return (wert > 0) - (wert < 0); }
-int VorzeichenReal(double wert) { return (wert > 0.0) - (wert < 0.0); }
+int Vorzeichen(int wert) {
+    return (wert > 0) - (wert < 0);
+}
+int VorzeichenReal(double wert) {
+    return (wert > 0.0) - (wert < 0.0);
+}
 
 }  // namespace fem

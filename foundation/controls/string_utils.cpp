@@ -1,11 +1,11 @@
 #include "foundation/controls/string_utils.h"
 
-#include "common/settings/reg_settings.h"
-
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+#include "common/settings/reg_settings.h"
 
 std::string IntToString(int value, int radix) {
     if (radix < 2 || radix > 36) return "";
@@ -45,4 +45,6 @@ void SplitString(const std::string& text, char delimiter, std::vector<std::strin
     }
 }
 
-bool IsDeveloperUser() { return settings::IsDeveloperUser(); }
+bool IsDeveloperUser() {
+    return settings::IsDeveloperUser();
+}

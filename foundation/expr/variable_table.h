@@ -13,12 +13,11 @@
 // The table does not own its parent. g_defaultVariableTable serves every
 // formula value that was not pointed at another table.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <cstdint>
 
 #include "foundation/expr/formula_error.h"
 #include "foundation/expr/formula_variable.h"

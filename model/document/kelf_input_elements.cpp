@@ -361,9 +361,10 @@ void LeseSystem(CKelfData& m, QXDOM_HANDLE system, double version) {
     if (!m.FehlendeVerweise.empty()) {
         std::string liste;
         for (const std::string& v : m.FehlendeVerweise) liste += "\n" + v;
-        Meldung("Folgende Objekte verweisen auf Punkte oder Platten, die es nicht gibt; die Position kann so "
-                "nicht berechnet werden:" +
-                liste);
+        Meldung(
+            "Folgende Objekte verweisen auf Punkte oder Platten, die es nicht gibt; die Position kann so "
+            "nicht berechnet werden:" +
+            liste);
     }
 }
 

@@ -38,7 +38,8 @@ std::string Resolve(const std::string& name) {
         if (folder.empty()) folder = ".";
         const std::string candidate = folder + "/" + name;
         struct stat st {};
-        if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(candidate.c_str(), X_OK) == 0)
+        if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+            ::access(candidate.c_str(), X_OK) == 0)
             return candidate;
         if (end == std::string::npos) break;
         start = end + 1;
@@ -47,7 +48,8 @@ std::string Resolve(const std::string& name) {
 }
 
 // Only async-signal-safe calls from here to exec: the parent may run other threads.
-[[noreturn]] void Child(int reportFd, pid_t parent, const char* file, char* const* args, const RunOptions& o) {
+[[noreturn]] void Child(int reportFd, pid_t parent, const char* file, char* const* args,
+                        const RunOptions& o) {
     auto fail = [reportFd] {
         const int err = errno;
         (void)!::write(reportFd, &err, sizeof err);

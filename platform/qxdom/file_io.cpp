@@ -1,12 +1,11 @@
 #include "platform/qxdom/file_io.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <signal.h>
-
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -156,7 +155,8 @@ void RemoveStaleTemps(const std::filesystem::path& folder, const std::string& le
         if (r.ec != std::errc() || r.ptr == rest.data() || *r.ptr != '-' || pid <= 0) continue;
         if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
         struct stat st {};
-        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
         ::unlink(it->path().c_str());
     }
 }

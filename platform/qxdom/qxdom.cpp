@@ -30,7 +30,7 @@ constexpr std::size_t kMaxBinaryBytes = std::size_t{1} << 30;  // 1 GiB of binar
 // The binary data one document may hold in memory (unpacked), all attributes together: a small
 // file of packed attributes must not unpack to gigabytes. Tests may lower it.
 std::atomic<std::size_t> g_documentBinaryBudget{kMaxBinaryBytes};
-constexpr std::uint32_t kMaxDepth = 256;                       // element nesting
+constexpr std::uint32_t kMaxDepth = 256;  // element nesting
 
 // Attribute carrying the kinds of an element's attributes in the file; the ":"
 // keeps it apart from every name a caller can give.
@@ -536,8 +536,8 @@ bool ReadAttr(const pugi::xml_attribute& xa, char kind, Attr& a, std::size_t& bu
             const std::uint64_t size =
                 a.packed ? qxdom::DeclaredUnpackedSize(raw->data(), raw->size()) : raw->size();
             if (size > budget) {
-                error = "Binärattribut \"" + a.name + "\" ist zu groß: " + MiB(size) + ", das Dokument darf noch " +
-                        MiB(budget) + " Binärdaten enthalten";
+                error = "Binärattribut \"" + a.name + "\" ist zu groß: " + MiB(size) +
+                        ", das Dokument darf noch " + MiB(budget) + " Binärdaten enthalten";
                 return false;
             }
             if (!a.packed) {

@@ -71,7 +71,8 @@ std::string Lower(std::string_view s) {
 }
 
 std::string FontEntryText(const RtfFontEntry& f) {
-    std::string out = "{\\f" + std::to_string(f.number) + '\\' + f.family + "\\fcharset" + std::to_string(f.charset);
+    std::string out =
+        "{\\f" + std::to_string(f.number) + '\\' + f.family + "\\fcharset" + std::to_string(f.charset);
     if (f.pitch >= 0) out += "\\fprq" + std::to_string(f.pitch);
     out += ' ' + f.name + ";}";
     return out;
@@ -87,11 +88,16 @@ HeaderFields ParseHeaderBlock(std::string_view block) {
         if (end == std::string_view::npos) end = block.size();
         const std::string_view entry = block.substr(pos, end - pos);
         if (entry.empty()) break;  // the empty entry closes the block
-        if (entry.substr(0, 5) == "Name=") h.name = entry.substr(5);
-        else if (entry.substr(0, 6) == "Titel=") h.title = entry.substr(6);
-        else if (entry.substr(0, 8) == "Version=") h.version = entry.substr(8);
-        else if (entry.substr(0, 3) == "@T=") h.freeText = entry.substr(3);
-        else if (entry == "nologo") h.noLogo = true;
+        if (entry.substr(0, 5) == "Name=")
+            h.name = entry.substr(5);
+        else if (entry.substr(0, 6) == "Titel=")
+            h.title = entry.substr(6);
+        else if (entry.substr(0, 8) == "Version=")
+            h.version = entry.substr(8);
+        else if (entry.substr(0, 3) == "@T=")
+            h.freeText = entry.substr(3);
+        else if (entry == "nologo")
+            h.noLogo = true;
         pos = end + 1;
     }
     return h;
@@ -138,8 +144,8 @@ RtfDocument::RtfDocument(std::filesystem::path target, int startPage, HeaderFiel
               {1, "froman", 0, 2, "Times New Roman"},
               {2, "ftech", 2, 2, "Symbol"},
               {3, "fmodern", 0, 1, "Courier New"}};
-    colours_ = {{true, 0, 0, 0},     {false, 0, 0, 0},     {false, 0, 0, 255},
-                {false, 255, 0, 0},  {false, 0, 128, 0},   {false, 128, 128, 128}};
+    colours_ = {{true, 0, 0, 0},    {false, 0, 0, 0},   {false, 0, 0, 255},
+                {false, 255, 0, 0}, {false, 0, 128, 0}, {false, 128, 128, 128}};
     for (const StyleDef& s : kStyles) {
         RtfStyleEntry e;
         e.kind = "s";
@@ -219,7 +225,8 @@ Status RtfDocument::beginTable(std::span<const double> widthsCm) {
         w = std::fabs(w);
         columnsCm_.push_back(w);
         right += w;
-        columnsTwips_.push_back(std::max(CmToTwips(right), (columnsTwips_.empty() ? 0 : columnsTwips_.back()) + 1));
+        columnsTwips_.push_back(
+            std::max(CmToTwips(right), (columnsTwips_.empty() ? 0 : columnsTwips_.back()) + 1));
     }
     cellInRow_ = 0;
     tableJustEnded_ = false;
@@ -242,9 +249,10 @@ void RtfDocument::startCell() {
         body_ += "\\trowd\\trgaph" + std::to_string(kCellGap) + "\\trleft0";
         if (headerRows_) body_ += "\\trhdr";
         for (long right : columnsTwips_) {
-            body_ += "\\clvertalc\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10"
-                     "\\clbrdrr\\brdrs\\brdrw10\\cellx" +
-                     std::to_string(right);
+            body_ +=
+                "\\clvertalc\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10"
+                "\\clbrdrr\\brdrs\\brdrw10\\cellx" +
+                std::to_string(right);
         }
         body_ += '\n';
     }
@@ -411,24 +419,26 @@ std::string RtfDocument::render() const {
     out += "}\n{\\stylesheet\n";
     for (const RtfStyleEntry& s : styles_) out += s.text + '\n';
     out += "}\n";
-    const std::string paper = "\\paperw" + std::to_string(kPaperWidth) + "\\paperh" + std::to_string(kPaperHeight) +
-                              "\\margl" + std::to_string(kMargin) + "\\margr" + std::to_string(kMargin) + "\\margt" +
-                              std::to_string(kMargin) + "\\margb" + std::to_string(kMargin);
+    const std::string paper = "\\paperw" + std::to_string(kPaperWidth) + "\\paperh" +
+                              std::to_string(kPaperHeight) + "\\margl" + std::to_string(kMargin) + "\\margr" +
+                              std::to_string(kMargin) + "\\margt" + std::to_string(kMargin) + "\\margb" +
+                              std::to_string(kMargin);
     out += paper + "\\deftab709\\widowctrl\n";
     out += "\\sectd\\pgwsxn" + std::to_string(kPaperWidth) + "\\pghsxn" + std::to_string(kPaperHeight) +
            "\\marglsxn" + std::to_string(kMargin) + "\\margrsxn" + std::to_string(kMargin) + "\\margtsxn" +
            std::to_string(kMargin) + "\\margbsxn" + std::to_string(kMargin) + "\\headery" +
            std::to_string(kHeaderDistance) + "\\footery" + std::to_string(kHeaderDistance) + "\\pgnstarts" +
            std::to_string(startPage_) + "\\pgnrestart\\pgndec\n";
-    const std::string headerStart = "\\pard\\plain\\s" + std::to_string(kStyleHeader) + kStyles[kStyleHeader].props;
-    const bool hasHead =
-        !header_.name.empty() || !header_.title.empty() || !header_.version.empty() || !header_.freeText.empty();
+    const std::string headerStart =
+        "\\pard\\plain\\s" + std::to_string(kStyleHeader) + kStyles[kStyleHeader].props;
+    const bool hasHead = !header_.name.empty() || !header_.title.empty() || !header_.version.empty() ||
+                         !header_.freeText.empty();
     if (hasHead) {
         out += "{\\header";
         const std::string rule = "\\brdrb\\brdrs\\brdrw10\\brsp20";
         const bool freeLine = !header_.freeText.empty();
-        out += headerStart + (freeLine ? "" : rule) + "\\tqc\\tx" + std::to_string(kTextWidth / 2) + "\\tqr\\tx" +
-               std::to_string(kTextWidth) + ' ';
+        out += headerStart + (freeLine ? "" : rule) + "\\tqc\\tx" + std::to_string(kTextWidth / 2) +
+               "\\tqr\\tx" + std::to_string(kTextWidth) + ' ';
         AppendRtfText(out, header_.name, true);
         out += "\\tab ";
         AppendRtfText(out, header_.title, true);
@@ -449,12 +459,14 @@ std::string RtfDocument::render() const {
     return out;
 }
 
-Status WriteFileAtomically(const std::filesystem::path& target, std::string_view content, std::string& error) {
+Status WriteFileAtomically(const std::filesystem::path& target, std::string_view content,
+                           std::string& error) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     if (!fs::is_directory(folder, ec)) {
-        error = "cannot write \"" + target.string() + "\": the folder \"" + folder.string() + "\" does not exist";
+        error =
+            "cannot write \"" + target.string() + "\": the folder \"" + folder.string() + "\" does not exist";
         return Status::WriteFailed;
     }
     static std::atomic<unsigned> counter{0};

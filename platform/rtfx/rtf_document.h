@@ -75,8 +75,8 @@ private:
     void padRow();
     void leaveTable();
     Status appendText(std::string_view text);
-    Status pictureGroup(std::span<const std::uint8_t> bytes, double widthCm, double heightCm, double maxWidthCm,
-                        std::string& group);
+    Status pictureGroup(std::span<const std::uint8_t> bytes, double widthCm, double heightCm,
+                        double maxWidthCm, std::string& group);
 
     std::filesystem::path target_;
     int startPage_;

@@ -28,7 +28,9 @@ std::int32_t LeI32(std::span<const std::uint8_t> b, std::size_t at) {
 std::uint16_t Le16(std::span<const std::uint8_t> b, std::size_t at) {
     return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
 }
-std::int16_t LeI16(std::span<const std::uint8_t> b, std::size_t at) { return static_cast<std::int16_t>(Le16(b, at)); }
+std::int16_t LeI16(std::span<const std::uint8_t> b, std::size_t at) {
+    return static_cast<std::int16_t>(Le16(b, at));
+}
 
 bool StartsWith(std::span<const std::uint8_t> b, std::initializer_list<std::uint8_t> head) {
     if (b.size() < head.size()) return false;
@@ -97,7 +99,8 @@ std::optional<PictureInfo> ProbeJpeg(std::span<const std::uint8_t> b, std::strin
             if (units == 1) dpiX = dx, dpiY = dy;
             if (units == 2) dpiX = dx * kCmPerInch, dpiY = dy * kCmPerInch;
         }
-        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool isFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (isFrame && len >= 7) {
             info.pixelHeight = Be16(b, seg + 1);
             info.pixelWidth = Be16(b, seg + 3);
@@ -140,7 +143,8 @@ std::optional<PictureInfo> ProbeBmp(std::span<const std::uint8_t> b, std::string
     }
     // The RTF bitmap is the packed form: header, colour table and pixels back to back.
     const std::uint32_t compression = Le32(b, 30);
-    const std::uint64_t colours = Le32(b, 46) != 0 ? Le32(b, 46) : (info.bitsPerPixel <= 8 ? 1u << info.bitsPerPixel : 0u);
+    const std::uint64_t colours =
+        Le32(b, 46) != 0 ? Le32(b, 46) : (info.bitsPerPixel <= 8 ? 1u << info.bitsPerPixel : 0u);
     const std::uint64_t masks = headerSize == 40 ? (compression == 3 ? 12 : compression == 6 ? 16 : 0) : 0;
     if (offBits != kFileHeader + headerSize + colours * 4 + masks) {
         error = "BMP whose pixel data does not follow its colour table";
@@ -212,7 +216,9 @@ std::optional<PictureInfo> ProbeWmf(std::span<const std::uint8_t> b, std::string
     return info;
 }
 
-double Sanitised(double v) { return std::isfinite(v) ? v : 0.0; }
+double Sanitised(double v) {
+    return std::isfinite(v) ? v : 0.0;
+}
 
 }  // namespace
 
@@ -246,24 +252,35 @@ SizeCm FitPicture(SizeCm own, double widthCm, double heightCm, double maxWidthCm
     return {own.width * scale, own.height * scale};
 }
 
-long CmToTwips(double cm) { return std::lround(cm * 1440.0 / 2.54); }
+long CmToTwips(double cm) {
+    return std::lround(cm * 1440.0 / 2.54);
+}
 
 std::string PictureGroup(std::span<const std::uint8_t> bytes, const PictureInfo& info, SizeCm size) {
     std::string out = "{\\pict";
     switch (info.kind) {
-        case PictureKind::Png: out += "\\pngblip"; break;
-        case PictureKind::Jpeg: out += "\\jpegblip"; break;
-        case PictureKind::Emf: out += "\\emfblip"; break;
-        case PictureKind::Wmf: out += "\\wmetafile8"; break;
+        case PictureKind::Png:
+            out += "\\pngblip";
+            break;
+        case PictureKind::Jpeg:
+            out += "\\jpegblip";
+            break;
+        case PictureKind::Emf:
+            out += "\\emfblip";
+            break;
+        case PictureKind::Wmf:
+            out += "\\wmetafile8";
+            break;
         case PictureKind::Bmp: {
             const long rowBytes = ((long{info.pixelWidth} * info.bitsPerPixel + 31) / 32) * 4;
-            out += "\\dibitmap0\\wbmbitspixel" + std::to_string(info.bitsPerPixel) + "\\wbmplanes1\\wbmwidthbytes" +
-                   std::to_string(rowBytes);
+            out += "\\dibitmap0\\wbmbitspixel" + std::to_string(info.bitsPerPixel) +
+                   "\\wbmplanes1\\wbmwidthbytes" + std::to_string(rowBytes);
             break;
         }
     }
     out += "\\picw" + std::to_string(info.pixelWidth) + "\\pich" + std::to_string(info.pixelHeight);
-    out += "\\picwgoal" + std::to_string(CmToTwips(size.width)) + "\\pichgoal" + std::to_string(CmToTwips(size.height));
+    out += "\\picwgoal" + std::to_string(CmToTwips(size.width)) + "\\pichgoal" +
+           std::to_string(CmToTwips(size.height));
     out += '\n';
     static constexpr char kHex[] = "0123456789abcdef";
     constexpr std::size_t kBytesPerLine = 64;

@@ -19,9 +19,9 @@ enum class PictureKind { Png, Jpeg, Bmp, Emf, Wmf };
 
 struct PictureInfo {
     PictureKind kind = PictureKind::Png;
-    std::int32_t pixelWidth = 0;   // raster: pixels; metafile: 0.01 mm
+    std::int32_t pixelWidth = 0;  // raster: pixels; metafile: 0.01 mm
     std::int32_t pixelHeight = 0;
-    double widthCm = 0.0;          // own size
+    double widthCm = 0.0;  // own size
     double heightCm = 0.0;
     std::uint16_t bitsPerPixel = 0;  // BMP only
     std::size_t dataOffset = 0;      // bytes before the picture data proper (file headers left off)

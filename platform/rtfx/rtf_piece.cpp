@@ -9,38 +9,73 @@ namespace rtfx {
 namespace {
 
 // Header destinations that do not travel with the body.
-const std::set<std::string_view> kDroppedDestinations = {
-    "info",        "header",          "headerl",      "headerr",     "headerf",    "footer",
-    "footerl",     "footerr",         "footerf",      "pgdsctbl",    "pgdscno",    "listtable",
-    "listoverridetable", "rsidtbl",   "generator",    "xmlnstbl",    "mmathPr",    "themedata",
-    "colorschememapping", "latentstyles", "datastore", "defchp",     "defpap",     "filetbl",
-    "revtbl",      "userprops",       "ftnsep",       "ftnsepc",     "ftncn",      "aftnsep",
-    "aftnsepc",    "aftncn",          "docvar",       "wgrffmtfilter", "pnseclvl", "fchars",
-    "lchars",      "template",        "protusertbl",  "pgptbl",      "passwordhash"};
+const std::set<std::string_view> kDroppedDestinations = {"info",
+                                                         "header",
+                                                         "headerl",
+                                                         "headerr",
+                                                         "headerf",
+                                                         "footer",
+                                                         "footerl",
+                                                         "footerr",
+                                                         "footerf",
+                                                         "pgdsctbl",
+                                                         "pgdscno",
+                                                         "listtable",
+                                                         "listoverridetable",
+                                                         "rsidtbl",
+                                                         "generator",
+                                                         "xmlnstbl",
+                                                         "mmathPr",
+                                                         "themedata",
+                                                         "colorschememapping",
+                                                         "latentstyles",
+                                                         "datastore",
+                                                         "defchp",
+                                                         "defpap",
+                                                         "filetbl",
+                                                         "revtbl",
+                                                         "userprops",
+                                                         "ftnsep",
+                                                         "ftnsepc",
+                                                         "ftncn",
+                                                         "aftnsep",
+                                                         "aftnsepc",
+                                                         "aftncn",
+                                                         "docvar",
+                                                         "wgrffmtfilter",
+                                                         "pnseclvl",
+                                                         "fchars",
+                                                         "lchars",
+                                                         "template",
+                                                         "protusertbl",
+                                                         "pgptbl",
+                                                         "passwordhash"};
 
 // Control words that start the body.
-const std::set<std::string_view> kBodyStarters = {"pard", "plain", "par", "trowd", "page", "intbl", "ltrpar",
-                                                   "rtlpar"};
+const std::set<std::string_view> kBodyStarters = {"pard", "plain", "par",    "trowd",
+                                                  "page", "intbl", "ltrpar", "rtlpar"};
 
 // Page and section formatting: the piece flows on in the receiving section.
 const std::set<std::string_view> kSectionWords = {
-    "sect",       "sectd",      "sbknone",    "sbkcol",     "sbkpage",    "sbkeven",    "sbkodd",
-    "pgwsxn",     "pghsxn",     "marglsxn",   "margrsxn",   "margtsxn",   "margbsxn",   "guttersxn",
-    "headery",    "footery",    "pgnstarts",  "pgnrestart", "pgncont",    "pgndec",     "pgnucrm",
-    "pgnlcrm",    "pgnucltr",   "pgnlcltr",   "pgnhn",      "titlepg",    "lndscpsxn",  "cols",
-    "colsx",      "colno",      "colsr",      "colw",       "linebetcol", "linex",      "linemod",
-    "linestarts", "linerestart", "lineppage", "linecont",   "endnhere",   "sectunlocked", "vertalt",
-    "vertalb",    "vertalc",    "vertalj",    "ltrsect",    "rtlsect",    "sftnbj",     "sftnnar",
-    "saftnnrlc",  "sftnrstcont", "sftnstart", "saftnstart", "saftnrstcont", "sftnrestart", "paperw",
-    "paperh",     "margl",      "margr",      "margt",      "margb",      "gutter",     "landscape",
-    "facingp",    "margmirror", "sectlinegrid", "sectdefaultcl", "sectrsid", "pgbrdrhead", "pgbrdrfoot",
-    "formshade",  "viewkind",   "viewscale",  "ftnbj",      "ftnstart",   "ftnrstcont", "ftnnar",
-    "aenddoc",    "aftnrstcont", "aftnstart", "aftnnrlc",   "fet"};
+    "sect",          "sectd",     "sbknone",     "sbkcol",     "sbkpage",      "sbkeven",
+    "sbkodd",        "pgwsxn",    "pghsxn",      "marglsxn",   "margrsxn",     "margtsxn",
+    "margbsxn",      "guttersxn", "headery",     "footery",    "pgnstarts",    "pgnrestart",
+    "pgncont",       "pgndec",    "pgnucrm",     "pgnlcrm",    "pgnucltr",     "pgnlcltr",
+    "pgnhn",         "titlepg",   "lndscpsxn",   "cols",       "colsx",        "colno",
+    "colsr",         "colw",      "linebetcol",  "linex",      "linemod",      "linestarts",
+    "linerestart",   "lineppage", "linecont",    "endnhere",   "sectunlocked", "vertalt",
+    "vertalb",       "vertalc",   "vertalj",     "ltrsect",    "rtlsect",      "sftnbj",
+    "sftnnar",       "saftnnrlc", "sftnrstcont", "sftnstart",  "saftnstart",   "saftnrstcont",
+    "sftnrestart",   "paperw",    "paperh",      "margl",      "margr",        "margt",
+    "margb",         "gutter",    "landscape",   "facingp",    "margmirror",   "sectlinegrid",
+    "sectdefaultcl", "sectrsid",  "pgbrdrhead",  "pgbrdrfoot", "formshade",    "viewkind",
+    "viewscale",     "ftnbj",     "ftnstart",    "ftnrstcont", "ftnnar",       "aenddoc",
+    "aftnrstcont",   "aftnstart", "aftnnrlc",    "fet"};
 
 const std::set<std::string_view> kFontWords = {"f", "af"};
 const std::set<std::string_view> kColourWords = {
-    "cf",       "cb",       "chcbpat",  "chcfpat",    "cbpat",      "cfpat",     "highlight", "ulc",
-    "brdrcf",   "clcbpat",  "clcfpat",  "clcbpatraw", "clcfpatraw", "trcbpat",   "trcfpat",   "chshdng"};
+    "cf",     "cb",      "chcbpat", "chcfpat",    "cbpat",      "cfpat",   "highlight", "ulc",
+    "brdrcf", "clcbpat", "clcfpat", "clcbpatraw", "clcfpatraw", "trcbpat", "trcfpat",   "chshdng"};
 const std::set<std::string_view> kStyleWords = {"s", "cs", "ds", "ts", "sbasedon", "snext", "slink"};
 
 std::string Trim(std::string_view s) {
@@ -112,8 +147,8 @@ void ParseFonts(std::string_view src, std::size_t open, std::size_t close, RtfPi
                     entry.pitch = static_cast<int>(t.param);
                 } else if (t.word.size() > 1 && t.word[0] == 'f' && !t.hasParam &&
                            (t.word == "froman" || t.word == "fswiss" || t.word == "fmodern" ||
-                            t.word == "fscript" || t.word == "fdecor" || t.word == "ftech" || t.word == "fbidi" ||
-                            t.word == "fnil")) {
+                            t.word == "fscript" || t.word == "fdecor" || t.word == "ftech" ||
+                            t.word == "fbidi" || t.word == "fnil")) {
                     entry.family = std::string(t.word);
                 }
                 break;
@@ -131,7 +166,8 @@ void ParseFonts(std::string_view src, std::size_t open, std::size_t close, RtfPi
                 }
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     finish();

@@ -41,14 +41,17 @@ Status QuerySetting(std::string_view query, std::string& value, std::string& err
         return Status::Ok;
     }
     switch (registry::ReadText(kSettingsKey, name, value)) {
-        case registry::Status::Ok: error.clear(); return Status::Ok;
+        case registry::Status::Ok:
+            error.clear();
+            return Status::Ok;
         case registry::Status::NotFound:
             error = "report setting \"" + std::string(name) + "\" is not stored; the default stays";
             return Status::NotFound;
         case registry::Status::WrongKind:
             error = "report setting \"" + std::string(name) + "\" is not a text; the default stays";
             return Status::NotFound;
-        case registry::Status::StorageError: break;
+        case registry::Status::StorageError:
+            break;
     }
     error = "cannot read the report settings: " + registry::LastError();
     return Status::ReadFailed;

@@ -21,16 +21,26 @@ namespace rtfx {
 
 const char* ToString(Status status) {
     switch (status) {
-        case Status::Ok: return "Ok";
-        case Status::NoDocument: return "NoDocument";
-        case Status::DocumentOpen: return "DocumentOpen";
-        case Status::NoTable: return "NoTable";
-        case Status::BadArgument: return "BadArgument";
-        case Status::BadRtf: return "BadRtf";
-        case Status::NotFound: return "NotFound";
-        case Status::BadPicture: return "BadPicture";
-        case Status::ReadFailed: return "ReadFailed";
-        case Status::WriteFailed: return "WriteFailed";
+        case Status::Ok:
+            return "Ok";
+        case Status::NoDocument:
+            return "NoDocument";
+        case Status::DocumentOpen:
+            return "DocumentOpen";
+        case Status::NoTable:
+            return "NoTable";
+        case Status::BadArgument:
+            return "BadArgument";
+        case Status::BadRtf:
+            return "BadRtf";
+        case Status::NotFound:
+            return "NotFound";
+        case Status::BadPicture:
+            return "BadPicture";
+        case Status::ReadFailed:
+            return "ReadFailed";
+        case Status::WriteFailed:
+            return "WriteFailed";
     }
     return "?";
 }
@@ -270,7 +280,8 @@ RtfxStatus RTFX_CellBitmap(int module, int bitmapId, double widthCm, double heig
         const auto it = w.bitmaps.find({module, bitmapId});
         if (it == w.bitmaps.end()) {
             if (d.inTable()) d.emptyCell();
-            w.lastError = "no bitmap " + std::to_string(bitmapId) + " registered for module " + std::to_string(module);
+            w.lastError =
+                "no bitmap " + std::to_string(bitmapId) + " registered for module " + std::to_string(module);
             return Status::NotFound;
         }
         return d.cellPicture(it->second, widthCm, heightCm);
@@ -294,7 +305,8 @@ RtfxStatus RTFX_InsertPicture(const std::string& file, int /*flag*/, double widt
     });
 }
 
-RtfxStatus RTFX_InsertRtfFile(const std::string& file, std::string_view /*name*/, int /*mode*/, int /*flags*/) {
+RtfxStatus RTFX_InsertRtfFile(const std::string& file, std::string_view /*name*/, int /*mode*/,
+                              int /*flags*/) {
     return WithDocument([&](RtfDocument& d, Writer& w) {
         std::string content;
         const fs::path path = NativePath(file);
@@ -331,12 +343,22 @@ std::string RTFX_Escape(std::string_view userText) {
     out.reserve(userText.size() + 8);
     for (char c : userText) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '{': out += "\\{"; break;
-            case '}': out += "\\}"; break;
-            case '\n': out += "\\line "; break;
-            case '\r': break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '{':
+                out += "\\{";
+                break;
+            case '}':
+                out += "\\}";
+                break;
+            case '\n':
+                out += "\\line ";
+                break;
+            case '\r':
+                break;
+            default:
+                out += c;
         }
     }
     return out;

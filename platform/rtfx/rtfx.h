@@ -61,9 +61,9 @@ inline constexpr int kRtfxColourRed = 3;
 inline constexpr int kRtfxColourGreen = 4;
 inline constexpr int kRtfxColourGrey = 5;
 // Font numbers of every document's font table.
-inline constexpr int kRtfxFontText = 0;    // sans serif body text
+inline constexpr int kRtfxFontText = 0;  // sans serif body text
 inline constexpr int kRtfxFontSerif = 1;
-inline constexpr int kRtfxFontGreek = 2;   // "{\f2 a}" is alpha
+inline constexpr int kRtfxFontGreek = 2;  // "{\f2 a}" is alpha
 inline constexpr int kRtfxFontFixed = 3;
 
 RtfxStatus RTFX_Reset();
@@ -111,7 +111,8 @@ RtfxStatus RTFX_CellDouble(std::string_view format, double value);
 // `flag` is accepted and has no effect.
 RtfxStatus RTFX_CellPicture(const std::string& file, int flag, double widthCm, double heightCm);
 // A picture registered with RTFX_RegisterBitmap under (module, id).
-RtfxStatus RTFX_CellBitmap(int module, int bitmapId, double widthCm, double heightCm, double reserved, int flag);
+RtfxStatus RTFX_CellBitmap(int module, int bitmapId, double widthCm, double heightCm, double reserved,
+                           int flag);
 RtfxStatus RTFX_RegisterBitmap(int module, int bitmapId, std::vector<std::uint8_t> pictureBytes);
 
 // The picture as a paragraph of its own (an open table is closed first).
@@ -121,7 +122,8 @@ RtfxStatus RTFX_InsertPicture(const std::string& file, int flag, double widthCm,
 // this document's tables (same font, colour or style name: the existing entry),
 // so its text keeps its look; its page set-up, page heads and list tables are
 // left out. `name`, `mode` and `flags` are accepted and have no effect.
-RtfxStatus RTFX_InsertRtfFile(const std::string& file, std::string_view name = "", int mode = 10, int flags = 0);
+RtfxStatus RTFX_InsertRtfFile(const std::string& file, std::string_view name = "", int mode = 10,
+                              int flags = 0);
 
 // The number of a colour in the document's colour table (added when missing).
 RtfxStatus RTFX_ColourIndex(std::uint8_t red, std::uint8_t green, std::uint8_t blue, int& index);

@@ -1,6 +1,4 @@
 #include "common/settings/reg_settings.h"
-#include "common/settings/report_settings.h"
-#include "platform/rtfx/rtfx.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,8 +7,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/settings/report_settings.h"
 #include "common/settings/startup_log.h"
 #include "platform/registry/registry.h"
+#include "platform/rtfx/rtfx.h"
 #include "settings_fixture.h"
 
 namespace {
@@ -87,9 +87,9 @@ TEST_F(RegSettingsTest, FreshProfileGivesDefaultsCreatesKeysAndLogsMarkers) {
     const std::string stamp = "[04.03.2026 / 09:05:03:0007] ";
     // The log lies in the user's state folder, never in the program's.
     EXPECT_FALSE(std::filesystem::exists(Path("startup.log")));
-    EXPECT_EQ(ReadAll(Path("config/state/log/startup.log")), stamp + "CRegSettings():29\n" + stamp + "CRegSettings():50\n" +
-                                                stamp + "CRegSettings():66\n" + stamp +
-                                                "CRegSettings():86\n" + stamp + "CRegSettings():121\n");
+    EXPECT_EQ(ReadAll(Path("config/state/log/startup.log")),
+              stamp + "CRegSettings():29\n" + stamp + "CRegSettings():50\n" + stamp + "CRegSettings():66\n" +
+                  stamp + "CRegSettings():86\n" + stamp + "CRegSettings():121\n");
     EXPECT_TRUE(ui::MessageService::instance().records().empty());
 }
 

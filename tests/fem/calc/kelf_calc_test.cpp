@@ -1,18 +1,18 @@
 // Beam set-up, progress steps and the calculation entry on position documents.
 #include "fem/calc/kelf_calc.h"
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-#include <signal.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <thread>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "fem/calc/balken_setup.h"
 #include "platform/ui/message_service.h"
@@ -319,8 +319,8 @@ TEST_F(CalcDokument, KilledCalculationTakesTheMesherAlong) {
     if (bin == nullptr || src == nullptr) GTEST_SKIP() << "KELF_BINARY_DIR / KELF_SOURCE_DIR not set";
     const fs::path mesher = tmp_ / "haengt.sh";
     const fs::path pidDatei = tmp_ / "mesher.pid";
-    std::ofstream(mesher) << "#!/bin/sh\necho $$ > '" << pidDatei.string() << ".neu'\nmv '" << pidDatei.string()
-                          << ".neu' '" << pidDatei.string() << "'\nexec sleep 60\n";
+    std::ofstream(mesher) << "#!/bin/sh\necho $$ > '" << pidDatei.string() << ".neu'\nmv '"
+                          << pidDatei.string() << ".neu' '" << pidDatei.string() << "'\nexec sleep 60\n";
     fs::permissions(mesher, fs::perms::owner_all);
     const fs::path pos = tmp_ / "deckenplatte.qxx";
     fs::copy_file(fs::path(src) / "examples" / "deckenplatte.qxx", pos);
@@ -340,7 +340,8 @@ TEST_F(CalcDokument, KilledCalculationTakesTheMesherAlong) {
             ::_exit(127);
         }
         ASSERT_GT(kind, 0);
-        for (int i = 0; i < 400 && !fs::exists(pidDatei); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        for (int i = 0; i < 400 && !fs::exists(pidDatei); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         ASSERT_TRUE(fs::exists(pidDatei));
         pid_t meshPid = 0;
         std::ifstream(pidDatei) >> meshPid;

@@ -124,9 +124,10 @@ TEST(MeshGeo, ElementSizeAndItsQuestion) {
         const auto& rec = ui::MessageService::instance().records();
         ASSERT_EQ(rec.size(), f.frage ? 1u : 0u);
         if (f.frage) {
-            EXPECT_EQ(rec[0].text,
-                      "Die max. Elementseitenlänge ist mit 0.50 [m]\ngrößer als die kürzeste Linien mit 0.30 [m].\n"
-                      "Soll als min. Seitenlänge 0.30 verwendet werden?");
+            EXPECT_EQ(
+                rec[0].text,
+                "Die max. Elementseitenlänge ist mit 0.50 [m]\ngrößer als die kürzeste Linien mit 0.30 [m].\n"
+                "Soll als min. Seitenlänge 0.30 verwendet werden?");
         }
     }
     // Without a user to ask (command line) the shorter size is taken.
@@ -137,7 +138,8 @@ TEST(MeshGeo, ElementSizeAndItsQuestion) {
 }
 
 fs::path Datei(const std::string& name, const std::string& inhalt) {
-    const fs::path p = fs::temp_directory_path() / ("kelf_mesh_test_" + std::to_string(::getpid()) + "_" + name);
+    const fs::path p =
+        fs::temp_directory_path() / ("kelf_mesh_test_" + std::to_string(::getpid()) + "_" + name);
     std::ofstream(p, std::ios::binary) << inhalt;
     return p;
 }
@@ -149,13 +151,15 @@ TEST(MeshErr, MessageFromTheTableWithHintOrFromTheFile) {
               "Kantenfolge ist nicht im Gegenuhrzeigersinn definiert\n"
               "Netzgröße bitte über die Schaltfläche Einstellungen Karteikarte Ergebnis verkleinern.");
     EXPECT_EQ(nummer, 26);
-    const fs::path b = Datei("b.err", "Fehler 27\nKanten ueberschneiden sich: Linie 3 und 5");  // no line feed
+    const fs::path b =
+        Datei("b.err", "Fehler 27\nKanten ueberschneiden sich: Linie 3 und 5");  // no line feed
     EXPECT_EQ(MeshErrMeldung(b, nummer), "Kanten ueberschneiden sich: Linie 3 und 5");
     // A head without a number, or nothing at all, is still a mesher error with a message.
     for (const char* inhalt : {"Fehler ", "Fehler \n", "Fehler", "", "Fehler x\n"}) {
         const fs::path c = Datei("c.err", inhalt);
         nummer = -1;
-        EXPECT_EQ(MeshErrMeldung(c, nummer), "Der Netzgenerator meldet einen Fehler ohne Beschreibung.") << inhalt;
+        EXPECT_EQ(MeshErrMeldung(c, nummer), "Der Netzgenerator meldet einen Fehler ohne Beschreibung.")
+            << inhalt;
         EXPECT_EQ(nummer, 0);
         fs::remove(c);
     }
@@ -168,8 +172,9 @@ TEST(MeshErr, MessageFromTheTableWithHintOrFromTheFile) {
     EXPECT_EQ(text, "Knoten in RegionFehler bei Koordinatentransformation");
 }
 
-const char* kKopf = "tulvar Vierecksnetz Format 1 0\nEinheit Meter 2D\nAnzahl c %d\nAnzahl e 0\nAnzahl r 1\n"
-                    "Anzahl q %d\nKnoten Nummer x y z\nDaten folgen\n";
+const char* kKopf =
+    "tulvar Vierecksnetz Format 1 0\nEinheit Meter 2D\nAnzahl c %d\nAnzahl e 0\nAnzahl r 1\n"
+    "Anzahl q %d\nKnoten Nummer x y z\nDaten folgen\n";
 
 std::string Kopf(int knoten, int elemente) {
     char puffer[256];
@@ -186,7 +191,8 @@ TEST(MeshQua, RecordsAreCheckedAndBadFilesRefused) {
     };
     const Fall faelle[] = {
         {"good", Kopf(4, 1) + knoten + "q 1 1 1 2 5 6 -1023 -1022 -1021 -1020 0\n", MeshStatus::Ok},
-        {"more nodes than counted", Kopf(3, 1) + knoten + "q 1 1 1 2 5 6 0 0 0 0 0\n", MeshStatus::NetzFehler},
+        {"more nodes than counted", Kopf(3, 1) + knoten + "q 1 1 1 2 5 6 0 0 0 0 0\n",
+         MeshStatus::NetzFehler},
         {"corner of no node", Kopf(4, 1) + knoten + "q 1 1 1 2 3 6 0 0 0 0 0\n", MeshStatus::NetzFehler},
         {"node twice", Kopf(4, 1) + knoten.substr(0, 20) + "c 2 1 1 0\nc 6 0 1 0\nq 1 1 1 2 5 6 0 0 0 0 0\n",
          MeshStatus::NetzFehler},
@@ -265,7 +271,8 @@ TEST_F(MesherLauf, FailuresOfTheProgramAreReportedNotTakenForAMesh) {
         const char* programm;
         MeshStatus status;
     };
-    for (const Fall f : {Fall{"/bin/false", MeshStatus::ProgrammFehler}, Fall{"/nonexistent/tulvar", MeshStatus::ProgrammFehler},
+    for (const Fall f : {Fall{"/bin/false", MeshStatus::ProgrammFehler},
+                         Fall{"/nonexistent/tulvar", MeshStatus::ProgrammFehler},
                          Fall{"/bin/true", MeshStatus::NetzFehler}}) {
         SCOPED_TRACE(f.programm);
         MeshOptionen o;
@@ -307,7 +314,8 @@ TEST_F(MesherLauf, MesherErrorFileIsShown) {
     int n = 0, e = 0;
     EXPECT_EQ(GenerateMesh(d, n, e), MeshStatus::MesherFehler);
     ASSERT_FALSE(ui::MessageService::instance().records().empty());
-    EXPECT_NE(ui::MessageService::instance().records().back().text.find("Fehlerhafte Benutzereingabe"), std::string::npos)
+    EXPECT_NE(ui::MessageService::instance().records().back().text.find("Fehlerhafte Benutzereingabe"),
+              std::string::npos)
         << ui::MessageService::instance().records().back().text;
     EXPECT_TRUE(NichtsUebrig());
 }

@@ -39,7 +39,8 @@ std::string ScrambledGrid(std::map<int, std::pair<double, double>>& ort) {
     for (int j = 0; j <= kNy; ++j)
         for (int i = 0; i <= kNx; ++i) ort[nummer(i, j)] = {i, j};
     for (const auto& [nr, xy] : ort)  // ascending numbers, as a mesher lists them
-        text += "c " + std::to_string(nr) + " " + std::to_string(xy.first) + " " + std::to_string(xy.second) + " 0\n";
+        text += "c " + std::to_string(nr) + " " + std::to_string(xy.first) + " " + std::to_string(xy.second) +
+                " 0\n";
     int el = 0;
     for (int j = 0; j < kNy; ++j)
         for (int i = 0; i < kNx; ++i) {
@@ -48,8 +49,8 @@ std::string ScrambledGrid(std::map<int, std::pair<double, double>>& ort) {
             const int code41 = i == 2 ? kLinieMitte - 1024 : 0;
             text += "q " + std::to_string(++el) + " 1 " + std::to_string(nummer(i, j)) + " " +
                     std::to_string(nummer(i + 1, j)) + " " + std::to_string(nummer(i + 1, j + 1)) + " " +
-                    std::to_string(nummer(i, j + 1)) + " " + std::to_string(code12) + " " + std::to_string(code23) +
-                    " 0 " + std::to_string(code41) + " 0\n";
+                    std::to_string(nummer(i, j + 1)) + " " + std::to_string(code12) + " " +
+                    std::to_string(code23) + " 0 " + std::to_string(code41) + " 0\n";
         }
     return text;
 }
@@ -83,7 +84,8 @@ void Importiere(Import& im) {
     fs::remove(p);
     // Profile of the numbering in reading order (the file's order), for comparison.
     std::map<int, int> pos;
-    for (std::size_t i = 0; i < roh.knotenNummern.size(); ++i) pos[roh.knotenNummern[i]] = static_cast<int>(i);
+    for (std::size_t i = 0; i < roh.knotenNummern.size(); ++i)
+        pos[roh.knotenNummern[i]] = static_cast<int>(i);
     std::vector<CKelfFEElement> gelesen = im.d.FEElemente;
     for (auto& el : gelesen)
         for (auto& k : el.Knoten) k = pos[k + 1];

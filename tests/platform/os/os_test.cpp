@@ -181,8 +181,8 @@ pid_t StartSleeper(const std::filesystem::path& note, pid_t& sleeper) {
         os::RunOptions o;
         o.workingFolder = folder.path().string();
         os::RunProcess({"/bin/sh", "-c",
-                        "printf '%s %s' $$ \"$PWD\" > '" + note.string() + "' && mv '" + note.string() + "' '" +
-                            ready.string() + "' && exec sleep 60"},
+                        "printf '%s %s' $$ \"$PWD\" > '" + note.string() + "' && mv '" + note.string() +
+                            "' '" + ready.string() + "' && exec sleep 60"},
                        o);
         _exit(0);
     }

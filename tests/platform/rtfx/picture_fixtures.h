@@ -35,8 +35,8 @@ inline void PutPngChunk(Bytes& png, const char* type, const Bytes& data) {
 }
 
 // An RGB picture of one colour; `dpi` > 0 adds a resolution chunk.
-inline Bytes MakePng(std::uint32_t width, std::uint32_t height, std::uint8_t r, std::uint8_t g, std::uint8_t b,
-                     double dpi = 0.0) {
+inline Bytes MakePng(std::uint32_t width, std::uint32_t height, std::uint8_t r, std::uint8_t g,
+                     std::uint8_t b, double dpi = 0.0) {
     Bytes png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     Bytes ihdr;
     PutBe32(ihdr, width);
@@ -66,7 +66,8 @@ inline Bytes MakePng(std::uint32_t width, std::uint32_t height, std::uint8_t r, 
 }
 
 // BITMAPINFOHEADER and bottom-up 24-bit pixels of one colour.
-inline Bytes MakeDib(std::int32_t width, std::int32_t height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+inline Bytes MakeDib(std::int32_t width, std::int32_t height, std::uint8_t r, std::uint8_t g,
+                     std::uint8_t b) {
     const std::uint32_t rowBytes = (static_cast<std::uint32_t>(width) * 3 + 3) / 4 * 4;
     Bytes dib;
     PutLe32(dib, 40);
@@ -87,7 +88,8 @@ inline Bytes MakeDib(std::int32_t width, std::int32_t height, std::uint8_t r, st
     return dib;
 }
 
-inline Bytes MakeBmp(std::int32_t width, std::int32_t height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+inline Bytes MakeBmp(std::int32_t width, std::int32_t height, std::uint8_t r, std::uint8_t g,
+                     std::uint8_t b) {
     const Bytes dib = MakeDib(width, height, r, g, b);
     Bytes bmp = {'B', 'M'};
     PutLe32(bmp, static_cast<std::uint32_t>(14 + dib.size()));
@@ -106,14 +108,16 @@ inline Bytes MakeEmf(std::int32_t px, std::int32_t frameMm) {
     Bytes rec;
     PutLe32(rec, 81);  // EMR_STRETCHDIBITS
     PutLe32(rec, static_cast<std::uint32_t>(kStretchFixed + dib.size()));
-    for (std::int32_t v : {0, 0, devicePx - 1, devicePx - 1}) PutLe32(rec, static_cast<std::uint32_t>(v));  // bounds
-    for (std::int32_t v : {0, 0, 0, 0, px, px}) PutLe32(rec, static_cast<std::uint32_t>(v));  // dest x,y src x,y,cx,cy
-    PutLe32(rec, kStretchFixed);                                                              // bitmap info offset
-    PutLe32(rec, 40);                                                                         // and size
-    PutLe32(rec, kStretchFixed + 40);                                                         // bits offset
-    PutLe32(rec, static_cast<std::uint32_t>(dib.size() - 40));                                // and size
-    PutLe32(rec, 0);           // DIB_RGB_COLORS
-    PutLe32(rec, 0x00CC0020);  // SRCCOPY
+    for (std::int32_t v : {0, 0, devicePx - 1, devicePx - 1})
+        PutLe32(rec, static_cast<std::uint32_t>(v));  // bounds
+    for (std::int32_t v : {0, 0, 0, 0, px, px})
+        PutLe32(rec, static_cast<std::uint32_t>(v));            // dest x,y src x,y,cx,cy
+    PutLe32(rec, kStretchFixed);                                // bitmap info offset
+    PutLe32(rec, 40);                                           // and size
+    PutLe32(rec, kStretchFixed + 40);                           // bits offset
+    PutLe32(rec, static_cast<std::uint32_t>(dib.size() - 40));  // and size
+    PutLe32(rec, 0);                                            // DIB_RGB_COLORS
+    PutLe32(rec, 0x00CC0020);                                   // SRCCOPY
     PutLe32(rec, static_cast<std::uint32_t>(devicePx));
     PutLe32(rec, static_cast<std::uint32_t>(devicePx));
     rec.insert(rec.end(), dib.begin(), dib.end());
@@ -131,7 +135,7 @@ inline Bytes MakeEmf(std::int32_t px, std::int32_t frameMm) {
     PutLe16(emf, 0);
     PutLe32(emf, 0);  // no description
     PutLe32(emf, 0);
-    PutLe32(emf, 0);  // no palette
+    PutLe32(emf, 0);     // no palette
     PutLe32(emf, 1000);  // reference device: pixels
     PutLe32(emf, 1000);
     PutLe32(emf, 250);  // and millimetres
@@ -146,8 +150,8 @@ inline Bytes MakeEmf(std::int32_t px, std::int32_t frameMm) {
 }
 
 inline void WriteFile(const std::string& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 inline void WriteFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;

@@ -1,5 +1,7 @@
 // Encoding of texts, number formats, header blocks and pictures for RTF.
 
+#include "platform/rtfx/rtf_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include "platform/rtfx/rtf_document.h"
 #include "platform/rtfx/rtf_picture.h"
 #include "platform/rtfx/rtf_piece.h"
-#include "platform/rtfx/rtf_text.h"
 #include "platform/rtfx/rtfx.h"
 #include "tests/platform/rtfx/picture_fixtures.h"
 
@@ -26,13 +27,17 @@ TEST(RtfText, CallerTextIsEncodedForCodePage1252WithUnicodeEscapes) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"Gr\xC3\xBC\xC3\x9F" "e", "Gr\\'fc\\'dfe"},                    // ü ß: code page 1252
-        {"\xE2\x82\xAC 5", "\\'80 5"},                                      // € is 0x80 in 1252
+        {"Gr\xC3\xBC\xC3\x9F"
+         "e",
+         "Gr\\'fc\\'dfe"},                                                    // ü ß: code page 1252
+        {"\xE2\x82\xAC 5", "\\'80 5"},                                        // € is 0x80 in 1252
         {"\xCF\x83 \xE2\x89\xA4 \xE2\x88\x85", "\\u963? \\u8804? \\u8709?"},  // σ ≤ ∅: not in 1252
-        {"\xEF\xBF\xBD", "\\u-3?"},                                         // above 0x7FFF: negative
-        {"\xF0\x9F\x98\x80", "\\u-10179?\\u-8704?"},                        // beyond 16 bits: surrogate pair
-        {"a\xFC" "b", "a\\'fcb"},                                           // a stray 8-bit byte keeps its letter
-        {"\\b fett\\b0  {\\sub xx}", "\\b fett\\b0  {\\sub xx}"},           // control words pass
+        {"\xEF\xBF\xBD", "\\u-3?"},                                           // above 0x7FFF: negative
+        {"\xF0\x9F\x98\x80", "\\u-10179?\\u-8704?"},  // beyond 16 bits: surrogate pair
+        {"a\xFC"
+         "b",
+         "a\\'fcb"},                                               // a stray 8-bit byte keeps its letter
+        {"\\b fett\\b0  {\\sub xx}", "\\b fett\\b0  {\\sub xx}"},  // control words pass
         {"a\tb", "a\\tab b"},
         {"\\'e4", "\\'e4"},  // already encoded
     };
@@ -44,13 +49,13 @@ TEST(RtfText, GreekFontRunsBecomeUnicodeLettersAndLeaveTheFontAlone) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"{\\f2 t}\\sub cd", "{\\u964?}\\sub cd"},                        // tau
-        {"{\\f2 D} u{\\sub i}", "{\\u916?} u{\\sub i}"},                  // Delta
-        {"{\\f2 D}{\\sub \\f2 a}", "{\\u916?}{\\sub \\u945?}"},           // alpha in a subscript
-        {"{\\f2 b}{\\sub R} = 1", "{\\u946?}{\\sub R} = 1"},              // the group ends the run
-        {"{\\f2 \\'b3 1}", "{\\u8805? 1}"},                               // ≥ as a hex byte; digits stay
-        {"\\b\\f2 1", "\\b 1"},                                           // dropping the switch keeps "\b" apart
-        {"\\f2 a\\f0 a", "\\u945?\\f0 a"},                                // another font ends the run
+        {"{\\f2 t}\\sub cd", "{\\u964?}\\sub cd"},               // tau
+        {"{\\f2 D} u{\\sub i}", "{\\u916?} u{\\sub i}"},         // Delta
+        {"{\\f2 D}{\\sub \\f2 a}", "{\\u916?}{\\sub \\u945?}"},  // alpha in a subscript
+        {"{\\f2 b}{\\sub R} = 1", "{\\u946?}{\\sub R} = 1"},     // the group ends the run
+        {"{\\f2 \\'b3 1}", "{\\u8805? 1}"},                      // ≥ as a hex byte; digits stay
+        {"\\b\\f2 1", "\\b 1"},                                  // dropping the switch keeps "\b" apart
+        {"\\f2 a\\f0 a", "\\u945?\\f0 a"},                       // another font ends the run
         {"\\f2 a\\plain a", "\\u945?\\plain a"},
     };
     for (const auto& c : cases) EXPECT_EQ(Rtf(c.in), c.out) << c.in;
@@ -102,11 +107,13 @@ TEST(RtfText, NumberCells) {
         {"@2", 1e20, 2, "100000000000000000000.00"},
         {"@2", std::nan(""), 2, "NaN"},
     };
-    for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.format, c.value, c.defaultDecimals), c.out) << c.format;
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatNumber(c.format, c.value, c.defaultDecimals), c.out) << c.format;
 }
 
 TEST(RtfText, HeaderBlock) {
-    const std::string block = RTFX_HeaderBlock({"Name=QX-Kelf", "Titel=Platte", "Version=V 1.00", "@T=frei", "nologo"});
+    const std::string block =
+        RTFX_HeaderBlock({"Name=QX-Kelf", "Titel=Platte", "Version=V 1.00", "@T=frei", "nologo"});
     EXPECT_EQ(block.size(), std::string("Name=QX-Kelf_Titel=Platte_Version=V 1.00_@T=frei_nologo__").size());
     const HeaderFields h = ParseHeaderBlock(block);
     EXPECT_EQ(h.name, "QX-Kelf");
@@ -124,8 +131,9 @@ TEST(RtfText, HeaderBlock) {
 rtfx_test::Bytes JpegHead(std::uint16_t width, std::uint16_t height, std::uint16_t dpi) {
     const auto hi = [](std::uint16_t v) { return static_cast<std::uint8_t>(v >> 8); };
     const auto lo = [](std::uint16_t v) { return static_cast<std::uint8_t>(v); };
-    return {0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0, 1, 1, 1, hi(dpi), lo(dpi), hi(dpi), lo(dpi), 0, 0,
-            0xFF, 0xC0, 0, 11, 8, hi(height), lo(height), hi(width), lo(width), 1, 1, 0x11, 0, 0xFF, 0xD9};
+    return {0xFF, 0xD8,       0xFF,       0xE0,      0,         16,      'J', 'F',  'I',  'F',  0,   1,
+            1,    1,          hi(dpi),    lo(dpi),   hi(dpi),   lo(dpi), 0,   0,    0xFF, 0xC0, 0,   11,
+            8,    hi(height), lo(height), hi(width), lo(width), 1,       1,   0x11, 0,    0xFF, 0xD9};
 }
 
 // A placeable metafile: its 22-byte head (box in units of `unitsPerInch`) and an empty metafile.
@@ -133,11 +141,13 @@ rtfx_test::Bytes PlaceableWmf(std::int16_t right, std::int16_t bottom, std::uint
     rtfx_test::Bytes b;
     rtfx_test::PutLe32(b, 0x9AC6CDD7);
     rtfx_test::PutLe16(b, 0);
-    for (std::int16_t v : {std::int16_t{0}, std::int16_t{0}, right, bottom}) rtfx_test::PutLe16(b, static_cast<std::uint16_t>(v));
+    for (std::int16_t v : {std::int16_t{0}, std::int16_t{0}, right, bottom})
+        rtfx_test::PutLe16(b, static_cast<std::uint16_t>(v));
     rtfx_test::PutLe16(b, unitsPerInch);
     rtfx_test::PutLe32(b, 0);
     rtfx_test::PutLe16(b, 0);  // checksum (not checked)
-    for (std::uint16_t v : {1, 9, 0x300, 12, 0, 0, 3, 0, 0}) rtfx_test::PutLe16(b, v);  // header; end record follows
+    for (std::uint16_t v : {1, 9, 0x300, 12, 0, 0, 3, 0, 0})
+        rtfx_test::PutLe16(b, v);  // header; end record follows
     rtfx_test::PutLe32(b, 3);
     rtfx_test::PutLe16(b, 0);
     return b;
@@ -187,17 +197,17 @@ TEST(RtfPicture, FittingToTheRequestedSize) {
         double w, h, maxWidth;
         double outW, outH;
     } cases[] = {
-        {4.0, 0.0, 17.0, 4.0, 2.0},      // width given: height follows the aspect ratio
-        {0.0, 2.0, 17.0, 4.0, 2.0},      // height given
-        {16.0, 22.7, 17.0, 16.0, 8.0},   // box: the narrower side decides
-        {0.0, 22.7, 17.0, 17.0, 8.5},    // ... and the column width bounds it
-        {30.0, 0.0, 17.0, 17.0, 8.5},    // never wider than the column or cell
-        {5.9, 5.9, 5.9, 5.9, 2.95},      // a cell picture of the cell's inner width
-        {0.0, 0.0, 17.0, 10.0, 5.0},     // own size
-        {0.0, 0.0, 6.0, 6.0, 3.0},       // own size, but not wider than the cell
-        {0.0, 60.0, 0.0, 48.0, 24.0},    // never taller than a page holds
-        {-1.5, 8.0, 17.0, 1.5, 0.75},    // negative: an upper limit
-        {-20.0, 0.0, 17.0, 10.0, 5.0},   // a limit that is not reached changes nothing
+        {4.0, 0.0, 17.0, 4.0, 2.0},     // width given: height follows the aspect ratio
+        {0.0, 2.0, 17.0, 4.0, 2.0},     // height given
+        {16.0, 22.7, 17.0, 16.0, 8.0},  // box: the narrower side decides
+        {0.0, 22.7, 17.0, 17.0, 8.5},   // ... and the column width bounds it
+        {30.0, 0.0, 17.0, 17.0, 8.5},   // never wider than the column or cell
+        {5.9, 5.9, 5.9, 5.9, 2.95},     // a cell picture of the cell's inner width
+        {0.0, 0.0, 17.0, 10.0, 5.0},    // own size
+        {0.0, 0.0, 6.0, 6.0, 3.0},      // own size, but not wider than the cell
+        {0.0, 60.0, 0.0, 48.0, 24.0},   // never taller than a page holds
+        {-1.5, 8.0, 17.0, 1.5, 0.75},   // negative: an upper limit
+        {-20.0, 0.0, 17.0, 10.0, 5.0},  // a limit that is not reached changes nothing
         {std::nan(""), 0.0, 17.0, 10.0, 5.0},
     };
     for (const auto& c : cases) {
@@ -209,7 +219,8 @@ TEST(RtfPicture, FittingToTheRequestedSize) {
 
 TEST(RtfPiece, TablesAreReadAndReferencesRenumbered) {
     const std::string src =
-        "{\\rtf1\\ansi\\deff1{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier New;}{\\f1\\fswiss\\fprq2\\fcharset0 "
+        "{\\rtf1\\ansi\\deff1{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier "
+        "New;}{\\f1\\fswiss\\fprq2\\fcharset0 "
         "Liberation Sans{\\*\\falt Arial};}}\n"
         "{\\colortbl;\\red0\\green0\\blue0;\\red18\\green52\\blue86;}\n"
         "{\\stylesheet{\\s0\\f1 Normal;}{\\s7\\sbasedon0\\cf2 Zitat;}{\\*\\cs9\\b Betont;}}\n"

@@ -5,9 +5,9 @@
 #include <signal.h>
 #include <sys/resource.h>
 
-#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <regex>
 
 #include "platform/os/folders.h"
@@ -60,7 +60,8 @@ TEST_F(RtfxDocument, OperationsNeedAnOpenDocumentAndOneAtATime) {
     EXPECT_EQ(RTFX_CellText("x"), RtfxStatus::NoDocument);
     EXPECT_EQ(RTFX_EndDocument(0), RtfxStatus::NoDocument);
     EXPECT_FALSE(RTFX_LastError().empty());
-    EXPECT_EQ(RTFX_BeginDocument("", 0, RTFX_HeaderBlock({"nologo"})), RtfxStatus::BadArgument);  // no path at all
+    EXPECT_EQ(RTFX_BeginDocument("", 0, RTFX_HeaderBlock({"nologo"})),
+              RtfxStatus::BadArgument);  // no path at all
 
     // The output file of RTFX_SetOutputFile serves an empty path; backslashes are folder separators.
     ASSERT_EQ(RTFX_SetOutputFile(dir_.path().string() + "\\erst.rtf"), RtfxStatus::Ok);
@@ -92,7 +93,8 @@ TEST_F(RtfxDocument, HeaderBlockFromACBufferIsReadToItsEnd) {
 }
 
 TEST_F(RtfxDocument, TableRowsFillAndCloseCleanly) {
-    ASSERT_EQ(RTFX_BeginDocument(Path("t.rtf"), 0, 1, 5, RTFX_HeaderBlock({"Name=N", "nologo"})), RtfxStatus::Ok);
+    ASSERT_EQ(RTFX_BeginDocument(Path("t.rtf"), 0, 1, 5, RTFX_HeaderBlock({"Name=N", "nologo"})),
+              RtfxStatus::Ok);
     const double head[] = {2.4, 1.3};
     const double body[] = {1.2, 1.2, 1.3};
     ASSERT_EQ(RTFX_BeginTable(2, head), RtfxStatus::Ok);
@@ -108,7 +110,7 @@ TEST_F(RtfxDocument, TableRowsFillAndCloseCleanly) {
     for (int i = 0; i < 7; ++i) RTFX_CellInt("@0", i);  // 2 full rows and one begun
     EXPECT_EQ(RTFX_EndTable(), RtfxStatus::Ok);
     EXPECT_EQ(RTFX_EndTable(), RtfxStatus::Ok);  // nothing open: nothing to do
-    RTFX_BeginTable(3, body);                     // a second table right after the first
+    RTFX_BeginTable(3, body);                    // a second table right after the first
     RTFX_CellText("a");
     RTFX_WriteParagraph(0, "nach der Tabelle");  // closes the table, its row filled up
     EXPECT_EQ(RTFX_CellText("lose"), RtfxStatus::NoTable);
@@ -206,11 +208,12 @@ TEST_F(RtfxDocument, RawRtfAndPicturesThatCannotBeUsedAreRefused) {
 }
 
 TEST_F(RtfxDocument, InsertedPieceKeepsItsFontsColoursAndStyles) {
-    WriteFile(Path("stueck.rtf"),
-              std::string("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman\\fcharset0 "
-                          "DejaVu Serif;}}{\\colortbl;\\red0\\green0\\blue255;\\red18\\green52\\blue86;}"
-                          "{\\stylesheet{\\s0 Normal;}{\\s3 Zitat;}}\\paperw5000\\sectd{\\footer F}"
-                          "\\pard\\plain\\s3\\f1\\cf2 fremd\\cf1 blau\\par}"));
+    WriteFile(
+        Path("stueck.rtf"),
+        std::string("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman\\fcharset0 "
+                    "DejaVu Serif;}}{\\colortbl;\\red0\\green0\\blue255;\\red18\\green52\\blue86;}"
+                    "{\\stylesheet{\\s0 Normal;}{\\s3 Zitat;}}\\paperw5000\\sectd{\\footer F}"
+                    "\\pard\\plain\\s3\\f1\\cf2 fremd\\cf1 blau\\par}"));
     ASSERT_EQ(RTFX_BeginDocument(Path("d.rtf"), 0, RTFX_HeaderBlock({})), RtfxStatus::Ok);
     ASSERT_EQ(RTFX_InsertRtfFile(Path("stueck.rtf"), "", 10, 0), RtfxStatus::Ok) << RTFX_LastError();
     int idx = -1;
@@ -225,7 +228,8 @@ TEST_F(RtfxDocument, InsertedPieceKeepsItsFontsColoursAndStyles) {
     EXPECT_NE(font, "1");
     ASSERT_TRUE(std::regex_search(rtf, m, std::regex(R"(\{\\s(\d+) Zitat;\})")));
     const std::string style = m[1];
-    const std::string table = rtf.substr(rtf.find("{\\colortbl"), rtf.find('}', rtf.find("{\\colortbl")) - rtf.find("{\\colortbl"));
+    const std::string table =
+        rtf.substr(rtf.find("{\\colortbl"), rtf.find('}', rtf.find("{\\colortbl")) - rtf.find("{\\colortbl"));
     EXPECT_EQ(Count(table, "\\red0\\green0\\blue255"), 1u);
     EXPECT_EQ(Count(table, ";") - 1, static_cast<std::size_t>(idx));  // the new colour is the last one
     EXPECT_NE(rtf.find("\\s" + style + "\\f" + font + "\\cf" + std::to_string(idx) + " fremd\\cf" +
@@ -238,7 +242,8 @@ TEST_F(RtfxDocument, InsertedPieceKeepsItsFontsColoursAndStyles) {
 
 TEST_F(RtfxDocument, OurOwnPieceGoesInWithoutItsPageHead) {
     // The punching pieces are documents of this writer, inserted into the report.
-    ASSERT_EQ(RTFX_BeginDocument(Path("Purn_7.rtf"), 1, RTFX_HeaderBlock({"Name=QX-Kelf", "Titel=Durchstanz", "nologo"})),
+    ASSERT_EQ(RTFX_BeginDocument(Path("Purn_7.rtf"), 1,
+                                 RTFX_HeaderBlock({"Name=QX-Kelf", "Titel=Durchstanz", "nologo"})),
               RtfxStatus::Ok);
     RTFX_WriteParagraph(-3, "Eingabedaten am Plattenpunkt 7");
     const double w[] = {10.0, 6.0};
@@ -260,8 +265,8 @@ TEST_F(RtfxDocument, OurOwnPieceGoesInWithoutItsPageHead) {
     EXPECT_EQ(Count(rtf, "\\sectd"), 1u);
     EXPECT_EQ(Count(rtf, "{\\fonttbl"), 1u);
     EXPECT_EQ(rtf.find("Durchstanz\\tab"), std::string::npos);  // the piece's page head stays behind
-    ExpectInOrder(rtf, {"Durchstanznachweise", "Eingabedaten am Plattenpunkt 7", "{\\u916?} u{\\sub i}", "\\cell",
-                        "rechts", "\\row", "danach"});
+    ExpectInOrder(rtf, {"Durchstanznachweise", "Eingabedaten am Plattenpunkt 7", "{\\u916?} u{\\sub i}",
+                        "\\cell", "rechts", "\\row", "danach"});
     // The fonts and styles of the piece are ours already: nothing joins the tables.
     const auto tables = rtf.substr(0, rtf.find("\\paperw"));
     EXPECT_EQ(Count(tables, "{\\f"), 1u + 4u);  // the table and its four fonts

@@ -72,12 +72,14 @@ void ExpectInOrder(const std::string& text, const std::vector<std::string>& want
 
 TEST_F(OfficeRoundTrip, EveryTextTableAndPictureArrives) {
     // The piece to insert: LibreOffice's own RTF, with a font and a colour of its own.
-    WriteFile(Path("stueck.html"),
-              std::string("<html><head><meta charset=\"utf-8\"></head><body><h2>Eingef\xC3\xBCgtes St\xC3\xBC"
-                          "ck</h2><p>Fremder Absatz mit <span style=\"color:#123456; font-family:'DejaVu Serif'\">"
-                          "farbigem Text</span>.</p></body></html>"));
+    WriteFile(
+        Path("stueck.html"),
+        std::string("<html><head><meta charset=\"utf-8\"></head><body><h2>Eingef\xC3\xBCgtes St\xC3\xBC"
+                    "ck</h2><p>Fremder Absatz mit <span style=\"color:#123456; font-family:'DejaVu Serif'\">"
+                    "farbigem Text</span>.</p></body></html>"));
     ASSERT_NO_FATAL_FAILURE(Convert(Path("stueck.html"), "rtf:Rich Text Format"));
-    ASSERT_TRUE(fs::exists(Path("stueck.rtf"))) << ReadFile(Path("soffice.out")) << ReadFile(Path("soffice.err"));
+    ASSERT_TRUE(fs::exists(Path("stueck.rtf")))
+        << ReadFile(Path("soffice.out")) << ReadFile(Path("soffice.err"));
     WriteFile(Path("bild.png"), rtfx_test::MakePng(40, 20, 255, 0, 0));
     WriteFile(Path("grafik.emf"), rtfx_test::MakeEmf(8, 30));
     WriteFile(Path("raster.bmp"), rtfx_test::MakeBmp(30, 30, 0, 160, 0));
@@ -85,13 +87,14 @@ TEST_F(OfficeRoundTrip, EveryTextTableAndPictureArrives) {
 
     const std::string report = Path("bericht.rtf");
     ASSERT_EQ(RTFX_BeginDocument(report, 0, 1, 3,
-                                 RTFX_HeaderBlock({"Name=QX-Kelf", "Titel=Hochbaudeckenplatte", "Version=V 1.00",
-                                                   "@T=Pos {7} \\ frei", "nologo"})),
+                                 RTFX_HeaderBlock({"Name=QX-Kelf", "Titel=Hochbaudeckenplatte",
+                                                   "Version=V 1.00", "@T=Pos {7} \\ frei", "nologo"})),
               RtfxStatus::Ok);
     RTFX_WriteParagraph(-2, "Kapitel Eins");
     RTFX_WriteParagraph(-3, "Abschnitt Zwei");
     RTFX_WriteParagraph(-4, "Unterabschnitt Drei");
-    RTFX_WriteParagraph(0, "Flie\xC3\x9Ftext mit Umlauten: \xC3\xA4\xC3\xB6\xC3\xBC \xC3\x84\xC3\x96\xC3\x9C");
+    RTFX_WriteParagraph(0,
+                        "Flie\xC3\x9Ftext mit Umlauten: \xC3\xA4\xC3\xB6\xC3\xBC \xC3\x84\xC3\x96\xC3\x9C");
     RTFX_WriteParagraph(0, "Griechisch: \xCF\x83 \xE2\x89\xA4 \xE2\x88\x85 und {\\f2 t}-Wert");
     RTFX_WriteParagraph(0, "Bemerkung: " + RTFX_Escape("{a} \\b c\\par}"));
     RTFX_WriteParagraph(0, "");
@@ -102,13 +105,14 @@ TEST_F(OfficeRoundTrip, EveryTextTableAndPictureArrives) {
     const double cols[] = {1.2, 1.2, 1.2, 1.3, 2.2, 2.2, 2.3, 2.2, 2.2};
     ASSERT_EQ(RTFX_BeginTable(8, head), RtfxStatus::Ok);
     RTFX_SetHeaderRows(1);
-    for (const char* c : {"Koordinaten", "Platte", "Vz", "Moment m\\sub xx", "Moment m\\sub yy", "Moment m\\sub xy",
-                          "Querkraft v\\sub x", "Querkraft v\\sub y"}) {
+    for (const char* c : {"Koordinaten", "Platte", "Vz", "Moment m\\sub xx", "Moment m\\sub yy",
+                          "Moment m\\sub xy", "Querkraft v\\sub x", "Querkraft v\\sub y"}) {
         RTFX_CellText(c);
     }
     RTFX_BeginTable(9, cols);
     RTFX_SetHeaderRows(1);
-    for (const char* c : {"X [m]", "Y [m]", "Nr.", "[cm]", "[kNm/m]", "[kNm/m]", "[kNm/m]", "[kN/m]", "[kN/m]"}) {
+    for (const char* c :
+         {"X [m]", "Y [m]", "Nr.", "[cm]", "[kNm/m]", "[kNm/m]", "[kNm/m]", "[kN/m]", "[kN/m]"}) {
         RTFX_CellText(c);
     }
     RTFX_SetHeaderRows(0);
@@ -146,12 +150,28 @@ TEST_F(OfficeRoundTrip, EveryTextTableAndPictureArrives) {
 
     // Layout mode keeps the lines of the page, so a table row reads as one line.
     const std::string text = Run({"pdftotext", "-layout", "-enc", "UTF-8", pdf, "-"});
-    ExpectInOrder(text, {"QX-Kelf", "Hochbaudeckenplatte", "V 1.00", "Pos {7} \\ frei", "Kapitel Eins",
-                         "Abschnitt Zwei", "Unterabschnitt Drei",
+    ExpectInOrder(text, {"QX-Kelf",
+                         "Hochbaudeckenplatte",
+                         "V 1.00",
+                         "Pos {7} \\ frei",
+                         "Kapitel Eins",
+                         "Abschnitt Zwei",
+                         "Unterabschnitt Drei",
                          "Flie\xC3\x9Ftext mit Umlauten: \xC3\xA4\xC3\xB6\xC3\xBC \xC3\x84\xC3\x96\xC3\x9C",
-                         "\xCF\x83 \xE2\x89\xA4 \xE2\x88\x85 und \xCF\x84-Wert", "Bemerkung: {a} \\b c\\par}",
-                         "Roher RTF-Text", "Koordinaten", "Platte", "Vz", "Moment m", "Querkraft v", "X [m]", "Y [m]",
-                         "Nr.", "[cm]", "[kNm/m]", "[kN/m]"});
+                         "\xCF\x83 \xE2\x89\xA4 \xE2\x88\x85 und \xCF\x84-Wert",
+                         "Bemerkung: {a} \\b c\\par}",
+                         "Roher RTF-Text",
+                         "Koordinaten",
+                         "Platte",
+                         "Vz",
+                         "Moment m",
+                         "Querkraft v",
+                         "X [m]",
+                         "Y [m]",
+                         "Nr.",
+                         "[cm]",
+                         "[kNm/m]",
+                         "[kN/m]"});
     // Every body row in order, its typed and raw cells in column order.
     std::vector<std::string> rows;
     for (int i = 1; i <= kRows; ++i) {
@@ -163,9 +183,10 @@ TEST_F(OfficeRoundTrip, EveryTextTableAndPictureArrives) {
         }
     }
     ExpectInOrder(text.substr(text.find("[kN/m]")), rows);
-    ExpectInOrder(text.substr(text.rfind("1070")),
-                  {"Bild 1 PNG", "Bild 2 EMF", "Eingef\xC3\xBCgtes St\xC3\xBC" "ck", "Fremder Absatz mit farbigem Text",
-                   "Ende des Berichts"});
+    ExpectInOrder(text.substr(text.rfind("1070")), {"Bild 1 PNG", "Bild 2 EMF",
+                                                    "Eingef\xC3\xBCgtes St\xC3\xBC"
+                                                    "ck",
+                                                    "Fremder Absatz mit farbigem Text", "Ende des Berichts"});
 
     // The table runs on to the next page, under the page head.
     const std::string page2 = Run({"pdftotext", "-layout", "-enc", "UTF-8", "-f", "2", "-l", "2", pdf, "-"});

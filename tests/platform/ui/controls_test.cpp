@@ -1,6 +1,7 @@
+#include "platform/ui/controls.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/ui/controls.h"
 #include "platform/ui/tab_ctrl.h"
 #include "platform/ui/tree_ctrl.h"
 

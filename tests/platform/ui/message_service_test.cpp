@@ -31,7 +31,8 @@ TEST(MessageService, CommandLineTakesTheStatedDefault) {
     auto& s = MessageService::instance();
     s.clear();
     s.setMode(MessageService::Mode::CommandLine);
-    EXPECT_EQ(s.show("Kürzere Elementgröße verwenden?", "Frage", MsgButtons::YesNo, MsgIcon::Question, MsgAnswer::No),
+    EXPECT_EQ(s.show("Kürzere Elementgröße verwenden?", "Frage", MsgButtons::YesNo, MsgIcon::Question,
+                     MsgAnswer::No),
               MsgAnswer::No);
     EXPECT_EQ(s.show("x", "", MsgButtons::YesNo, MsgIcon::None, MsgAnswer::Retry), MsgAnswer::Yes);
     s.clear();

@@ -1,12 +1,11 @@
 // Runs the mesher program on small slabs in a folder of its own and checks the
 // mesh it writes, or the error file for invalid input.
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -181,7 +180,8 @@ TEST_F(TulvarProgram, MeshingWritesNoPreferenceFiles) {
         unsetenv("HOME");
     else
         setenv("HOME", alt.c_str(), 1);
-    EXPECT_TRUE(fs::is_empty(home)) << (fs::is_empty(home) ? "" : fs::directory_iterator(home)->path().string());
+    EXPECT_TRUE(fs::is_empty(home)) << (fs::is_empty(home) ? ""
+                                                           : fs::directory_iterator(home)->path().string());
     EXPECT_FALSE(fs::exists(dir_ / ".fltk"));
 }
 
