@@ -57,8 +57,7 @@ KELF_EXPORT void kelfCalcTimes(double* seconds) {
 }
 
 KELF_EXPORT const char* kelfCalcStatusText(int status) {
-    if (status < 0 || status > static_cast<int>(fem::KelfCalcStatus::EingabeFehler))
-        return "interner Fehler";
+    if (status < 0 || status > static_cast<int>(fem::KelfCalcStatus::EingabeFehler)) return "interner Fehler";
     return fem::StatusText(static_cast<fem::KelfCalcStatus>(status));
 }
 
