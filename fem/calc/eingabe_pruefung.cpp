@@ -1,5 +1,7 @@
 #include "fem/calc/eingabe_pruefung.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -20,6 +22,13 @@ constexpr double kErgebnisBudgetBytes = 2.0 * 1024.0 * 1024.0 * 1024.0;
 std::string Zahl(double wert) {
     char text[32];
     std::snprintf(text, sizeof text, "%.6g", wert);
+    return text;
+}
+
+// A count too large for "%g" to show whole.
+std::string Ganzzahl(double wert) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f", std::round(wert));
     return text;
 }
 
@@ -127,10 +136,11 @@ void PruefeGroessen(const CKelfData& m, Pruefer& p) {
     const double flaeche = Plattenflaeche(m);
     if (!std::isfinite(flaeche)) return;  // the coordinates have been named already
     const double knoten = flaeche / (h * h);
-    if (knoten > kMaxGeschaetzteKnoten) {
-        p.Melde("Netz zu fein: etwa " + Zahl(std::round(knoten)) + " Knoten bei " + Zahl(flaeche) +
-                " m² Plattenfläche und " + Zahl(h) + " m Elementgröße, höchstens " +
-                Zahl(kMaxGeschaetzteKnoten) + " sind möglich. Bitte die Netzgröße vergrößern.");
+    const double hoechstens = MaxGeschaetzteKnoten();
+    if (knoten > hoechstens) {
+        p.Melde("Netz zu fein: etwa " + Ganzzahl(knoten) + " Knoten bei " + Zahl(flaeche) +
+                " m² Plattenfläche und " + Zahl(h) + " m Elementgröße, höchstens " + Ganzzahl(hoechstens) +
+                " sind möglich. Bitte die Netzgröße vergrößern.");
         return;
     }
     const int faelle =
@@ -189,6 +199,15 @@ double Betrag(const std::vector<double>& x, const std::vector<double>& y) {
 }
 
 }  // namespace
+
+double MaxGeschaetzteKnoten() {
+    const long seiten = sysconf(_SC_PHYS_PAGES);
+    const long seite = sysconf(_SC_PAGESIZE);
+    // Without an answer the machine counts as small (4 GiB).
+    const double speicher = seiten > 0 && seite > 0 ? static_cast<double>(seiten) * static_cast<double>(seite)
+                                                    : 4.0 * 1024 * 1024 * 1024;
+    return 0.5 * speicher / kBytesProKnoten;
+}
 
 double EffektiveElementgroesse(const CKelfData& m) {
     double h = m.Netzgroesse;

@@ -15,9 +15,14 @@ class CKelfData;
 
 namespace fem {
 
-// At most this many mesh nodes are estimated for one slab; a finer mesh would take gigabytes
-// in the solver (a 6 × 4 m slab meshed at 1 cm holds about 240 000 nodes).
-inline constexpr double kMaxGeschaetzteKnoten = 50000.0;
+// Memory of one run per mesh node (bytes), with a margin: the sparse factor (about 5.4 kB per
+// node measured at 80 000 nodes, growing slowly with the size), the mesher, the element data and
+// the node design's work.
+inline constexpr double kBytesProKnoten = 16.0 * 1024.0;
+
+// The most mesh nodes one run may estimate: what half of the machine's memory holds at
+// kBytesProKnoten (a 6 × 4 m slab meshed at 1 mm would hold 24 million nodes).
+double MaxGeschaetzteKnoten();
 
 // The element size the mesher is given for the model (m): the model's mesh size, or 3 % of the
 // thinnest plate when it is automatic, and not above the shortest line.

@@ -70,9 +70,9 @@ TEST(KelfCalcEingabe, UnusableInputIsRefusedBeforeAnythingIsAllocatedOrWritten) 
         {"Lastfall negativ", [](CKelfData& d) { ErsteLast(d).LastFallnummer = -3; }, Kein,
          "Lastfall -3 liegt nicht"},
         {"Norm 77", [](CKelfData& d) { d.Norm = 77; }, Kein, "Norm 77 ist für die Platte nicht bekannt"},
-        // 24 m² at 1 cm: 240 000 nodes, gigabytes in the solver.
-        {"Netz zu fein", [](CKelfData& d) { d.Netzgroesse = 0.01; }, Kein,
-         "Netz zu fein: etwa 240000 Knoten bei 24 m² Plattenfläche und 0.01 m Elementgröße"},
+        // 24 m² at 1 mm: 24 million nodes, far more than half the memory of any machine holds.
+        {"Netz zu fein", [](CKelfData& d) { d.Netzgroesse = 0.001; }, Kein,
+         "Netz zu fein: etwa 24000000 Knoten bei 24 m² Plattenfläche und 0.001 m Elementgröße"},
         {"Netzgröße NaN", [nan](CKelfData& d) { d.Netzgroesse = nan; }, Kein,
          "Netzgröße: keine endliche Zahl"},
         {"Endpunkt fehlt", Nichts,
