@@ -17,6 +17,7 @@
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
 #include "tests/fem/mesh/test_modell.h"
+#include "tests/tools/kelf/kelf_aufruf.h"
 
 namespace {
 
@@ -118,19 +119,9 @@ TEST(KelfCalcEnde, SimplySupportedSquareSlabDesignedAtTheCentreAsByHand) {
     {
         CKelfData d;
         Quadratplatte(d);
-        const QXDOM_HANDLE doc = QXDOM_CreateDoc(pos.string());
-        d.WriteData(doc);
-        ASSERT_TRUE(d.LetzterSchreibStatus.Ok());
-        ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
-        QXDOM_CloseDoc(doc);
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
     }
-    // The program finds its data beside itself, as installed: the repository is not named to it.
-    const std::string befehl = "env -u KELF_SOURCE_DIR -u KELF_DATA_DIR '" +
-                               (fs::path(bin) / "tools" / "kelf" / "kelf").string() + "' calc '" +
-                               pos.string() + "' > '" + (ordner / "ausgabe.txt").string() + "' 2>&1";
-    const int rc = std::system(befehl.c_str());
-    std::ifstream in(ordner / "ausgabe.txt");
-    const std::string ausgabe((std::istreambuf_iterator<char>(in)), {});
+    const auto [rc, ausgabe] = kelftest::KelfCalc(bin, pos, ordner);
     ASSERT_TRUE(WIFEXITED(rc)) << ausgabe;
     EXPECT_EQ(WEXITSTATUS(rc), 0) << ausgabe;
     EXPECT_NE(ausgabe.find("Nicht bemessene Knoten: 0\n"), std::string::npos) << ausgabe;

@@ -1,0 +1,45 @@
+#pragma once
+// The built `kelf` program run on a position file as an engineer would: the data are found beside
+// the program, as installed, so the repository is not named to it.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "model/kelf_data.h"
+#include "platform/qxdom/qxdom.h"
+
+namespace kelftest {
+
+// Writes the model as a new position file; false when the model's writer or the save refuses.
+inline bool SchreibePosition(CKelfData& d, const std::filesystem::path& pos) {
+    const QXDOM_HANDLE doc = QXDOM_CreateDoc(pos.string());
+    d.WriteData(doc);
+    const bool ok = d.LetzterSchreibStatus.Ok() && QXDOM_SaveDoc(doc) == 1;
+    QXDOM_CloseDoc(doc);
+    return ok;
+}
+
+struct KelfLauf {
+    int rc = -1;          // as std::system returns it
+    std::string ausgabe;  // standard output and error together
+};
+
+// `kelf calc POS` from the build folder `bin`; its output goes through a file in `ordner`.
+inline KelfLauf KelfCalc(const std::filesystem::path& bin, const std::filesystem::path& pos,
+                         const std::filesystem::path& ordner) {
+    const std::filesystem::path aus = ordner / "ausgabe.txt";
+    const std::string befehl = "env -u KELF_SOURCE_DIR -u KELF_DATA_DIR '" +
+                               (bin / "tools" / "kelf" / "kelf").string() + "' calc '" + pos.string() +
+                               "' > '" + aus.string() + "' 2>&1";
+    KelfLauf lauf;
+    lauf.rc = std::system(befehl.c_str());
+    std::ifstream in(aus);
+    lauf.ausgabe.assign(std::istreambuf_iterator<char>(in), {});
+    return lauf;
+}
+
+}  // namespace kelftest
