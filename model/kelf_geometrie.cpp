@@ -39,31 +39,48 @@ double LinienWinkel(const CKelfLinie& linie) {
     return std::atan2(b.y - a.y, b.x - a.x) * 180.0 / std::numbers::pi;
 }
 
-std::vector<Ecke> RegionUmrissEcken(const CKelfData& model, const CKelfRegion& region) {
-    struct Strecke {
-        Ecke a, b;
+std::vector<const CKelfPunkt*> RegionEckpunkte(const CKelfData& model, const CKelfRegion& region) {
+    const auto lage = [](const CKelfPunkt* p) { return Ecke{p->X.GetValue(), p->Y.GetValue()}; };
+    // Two boundary lines meet in one point record, or in two records at the same place.
+    const auto treffen = [&lage](const CKelfPunkt* a, const CKelfPunkt* b) {
+        return a == b || Gleich(lage(a), lage(b));
     };
-    std::vector<Strecke> strecken;
+    std::vector<const CKelfPunkt*> ecken;
+    const CKelfPunkt* gelenk = nullptr;
     const int anzahl = std::min(region.RegionMaxLinien, CKelfRegion::kMaxLinien);
-    for (int i = 0; i < anzahl; ++i) {
-        const CKelfLinie* l = model.GetLinie(region.RegLinienNummer[static_cast<std::size_t>(i)]);
-        Strecke s;
-        if (l != nullptr && Enden(*l, s.a, s.b)) strecken.push_back(s);
+    for (int k = 0; k < anzahl; ++k) {
+        const CKelfLinie* l = model.GetLinie(region.RegLinienNummer[static_cast<std::size_t>(k)]);
+        if (l == nullptr || l->StartPunkt.IsNull() || l->EndPunkt.IsNull()) return {};
+        const CKelfPunkt* von = l->StartPunkt.Get();
+        const CKelfPunkt* nach = l->EndPunkt.Get();
+        if (k == 0) {
+            const CKelfLinie* n = anzahl > 1 ? model.GetLinie(region.RegLinienNummer[1])
+                                             : static_cast<const CKelfLinie*>(nullptr);
+            const auto teilt = [n, &treffen](const CKelfPunkt* p) {
+                return n != nullptr && !n->StartPunkt.IsNull() && !n->EndPunkt.IsNull() &&
+                       (treffen(n->StartPunkt.Get(), p) || treffen(n->EndPunkt.Get(), p));
+            };
+            if (teilt(von) && !teilt(nach))
+                std::swap(von, nach);
+            else if (!teilt(von) && !teilt(nach) && l->Region2 != 0 && l->Region1 != region.RegionsNummer)
+                std::swap(von, nach);
+            ecken.push_back(von);
+            gelenk = nach;
+        } else if (treffen(von, gelenk)) {
+            ecken.push_back(von);
+            gelenk = nach;
+        } else {
+            ecken.push_back(nach);
+            gelenk = von;
+        }
     }
+    return ecken;
+}
+
+std::vector<Ecke> RegionUmrissEcken(const CKelfData& model, const CKelfRegion& region) {
     std::vector<Ecke> ecken;
-    if (strecken.size() < 2) return ecken;
-    const Strecke& s0 = strecken[0];
-    const Strecke& s1 = strecken[1];
-    // The first line's point that the second line shares.
-    const bool bGeteilt = Gleich(s0.b, s1.a) || Gleich(s0.b, s1.b);
-    ecken.push_back(bGeteilt ? s0.a : s0.b);
-    ecken.push_back(bGeteilt ? s0.b : s0.a);
-    Ecke ende = Gleich(ecken.back(), s1.a) ? s1.b : s1.a;
-    for (std::size_t i = 2; i < strecken.size(); ++i) {
-        const Strecke& s = strecken[i];
-        ecken.push_back(ende);
-        ende = Gleich(s.a, ende) ? s.b : s.a;
-    }
+    for (const CKelfPunkt* p : RegionEckpunkte(model, region))
+        ecken.push_back({p->X.GetValue(), p->Y.GetValue()});
     return ecken;
 }
 

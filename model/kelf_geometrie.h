@@ -11,6 +11,7 @@
 #include <vector>
 
 struct CKelfLinie;
+struct CKelfPunkt;
 struct CKelfRegion;
 class CKelfData;
 
@@ -25,9 +26,14 @@ double LinienLaenge(const CKelfLinie& linie);
 // Direction angle of the line (degrees); 0 when a point is missing or both points coincide.
 double LinienWinkel(const CKelfLinie& linie);
 
-// The outline of a region from its boundary lines: the first vertex is the end of the first line
-// that the second line does not share, then the shared points along the chain. Lines that are not
-// found add nothing.
+// The boundary points of a region in outline order: the first line runs towards the point it
+// shares with the second (its stored direction, or the reverse for the region in its Region2, only
+// when it shares none); each further line adds the point where it continues the chain. Lines meet
+// in one point record or in two at the same place. Empty when a listed line or one of its points
+// does not exist: a region with a gap has no outline, no area and no centroid, rather than the
+// wrong ones of the lines that happen to be there.
+std::vector<const CKelfPunkt*> RegionEckpunkte(const CKelfData& model, const CKelfRegion& region);
+// The same outline as positions.
 std::vector<Ecke> RegionUmrissEcken(const CKelfData& model, const CKelfRegion& region);
 
 struct Flaechenwerte {

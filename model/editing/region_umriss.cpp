@@ -34,38 +34,6 @@ double Umriss::Flaeche() const {
     return Gueltig() ? std::fabs(polygon_.GetArea()) : 0.0;
 }
 
-std::vector<const CKelfPunkt*> RegionEckpunkte(const CKelfData& model, const CKelfRegion& region) {
-    std::vector<const CKelfPunkt*> ecken;
-    const CKelfPunkt* gelenk = nullptr;
-    const int anzahl = std::min(region.RegionMaxLinien, CKelfRegion::kMaxLinien);
-    for (int k = 0; k < anzahl; ++k) {
-        const CKelfLinie* l = model.GetLinie(region.RegLinienNummer[static_cast<std::size_t>(k)]);
-        if (l == nullptr || l->StartPunkt.IsNull() || l->EndPunkt.IsNull()) return {};
-        const CKelfPunkt* von = l->StartPunkt.Get();
-        const CKelfPunkt* nach = l->EndPunkt.Get();
-        if (k == 0) {
-            const CKelfLinie* n = anzahl > 1 ? model.GetLinie(region.RegLinienNummer[1])
-                                             : static_cast<const CKelfLinie*>(nullptr);
-            const auto teilt = [n](const CKelfPunkt* p) {
-                return n != nullptr && (n->StartPunkt.Get() == p || n->EndPunkt.Get() == p);
-            };
-            if (teilt(von) && !teilt(nach))
-                std::swap(von, nach);
-            else if (!teilt(von) && !teilt(nach) && l->Region2 != 0 && l->Region1 != region.RegionsNummer)
-                std::swap(von, nach);
-            ecken.push_back(von);
-            gelenk = nach;
-        } else if (von == gelenk) {
-            ecken.push_back(von);
-            gelenk = nach;
-        } else {
-            ecken.push_back(nach);
-            gelenk = von;
-        }
-    }
-    return ecken;
-}
-
 Umriss UmrissVon(const CKelfData& model, const CKelfRegion& region) {
     std::vector<EbenenPunkt> ecken;
     for (const CKelfPunkt* p : RegionEckpunkte(model, region)) ecken.push_back(PunktLage(*p));

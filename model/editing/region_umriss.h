@@ -1,11 +1,8 @@
 #pragma once
 // The outline of a region: the polygon of its boundary points in line-list
-// order, the basis of every containment test of the editing. The first line
-// runs towards the point it shares with the second (its stored direction, or
-// the reverse for the region in its Region2, only when it shares none); each
-// further line adds the point where it continues the chain. The direction of
-// a reused line says nothing: a second region drawn the same way round walks
-// it forwards too.
+// order (RegionEckpunkte), the basis of every containment test of the editing.
+// The direction of a reused line says nothing: a second region drawn the same
+// way round walks it forwards too.
 // Containment: inside includes the border; strictly inside keeps the same-point
 // distance from every edge.
 
@@ -13,6 +10,7 @@
 
 #include "foundation/geometry/geo_polygon.h"
 #include "model/editing/edit_ergebnis.h"
+#include "model/kelf_geometrie.h"
 
 class CKelfData;
 struct CKelfPunkt;
@@ -39,9 +37,6 @@ private:
     CGeoPolygon polygon_;
 };
 
-// The boundary points in outline order; empty when a listed line or one of its
-// points does not exist.
-std::vector<const CKelfPunkt*> RegionEckpunkte(const CKelfData& model, const CKelfRegion& region);
 Umriss UmrissVon(const CKelfData& model, const CKelfRegion& region);
 
 }  // namespace kelf

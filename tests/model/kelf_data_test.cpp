@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/vardef/var_def_entry.h"
+#include "model/kelf_geometrie.h"
 
 namespace {
 
@@ -496,3 +497,40 @@ TEST(KelfData, OldDocumentFlagFollowsVersion) {
 }
 
 }  // namespace
+
+// Area and centroid follow from the outline alone: a 4 × 3 rectangle with one corner stored as
+// two point records at the same place still closes; a region listing a line that does not exist
+// has no outline, so it gets no area rather than the area of the lines that happen to be there.
+TEST(KelfData, RegionAreaFromItsOutline) {
+    CKelfData d;
+    const auto a = d.Punkte.AddTail(Punkt(1, 0, 0));
+    const auto b = d.Punkte.AddTail(Punkt(2, 4, 0));
+    const auto c = d.Punkte.AddTail(Punkt(3, 4, 3));
+    const auto c2 = d.Punkte.AddTail(Punkt(5, 4, 3));  // same place as point 3
+    const auto e = d.Punkte.AddTail(Punkt(4, 0, 3));
+    auto linie = [&](int nr, const CKelfListPos<CKelfPunkt>& s, const CKelfListPos<CKelfPunkt>& t) {
+        CKelfLinie l;
+        l.LinienNummer = nr;
+        l.StartPunkt = s;
+        l.EndPunkt = t;
+        d.Linien.AddTail(l);
+    };
+    linie(1, a, b);
+    linie(2, c, b);  // walked backwards
+    linie(3, c2, e);
+    linie(4, e, a);
+    auto platte = [&](int nr, std::initializer_list<int> linien) {
+        CKelfRegion r = Platte(nr, 0.2f);
+        for (int l : linien) r.RegLinienNummer[static_cast<std::size_t>(r.RegionMaxLinien++)] = l;
+        d.Regionen.AddTail(r);
+    };
+    platte(1, {1, 2, 3, 4});
+    platte(2, {1, 2, 7, 4});  // line 7 does not exist
+    kelf::AktualisiereAbgeleiteteWerte(d);
+    // Shoelace by hand: 4 × 3 = 12 m², counter-clockwise, centroid (2, 1.5).
+    EXPECT_DOUBLE_EQ(d.GetRegion(1)->Flaeche, 12.0);
+    EXPECT_DOUBLE_EQ(d.GetRegion(1)->SchwerpunktX, 2.0);
+    EXPECT_DOUBLE_EQ(d.GetRegion(1)->SchwerpunktY, 1.5);
+    EXPECT_EQ(d.GetRegion(2)->Flaeche, 0.0);
+    EXPECT_TRUE(kelf::RegionUmrissEcken(d, *d.GetRegion(2)).empty());
+}
