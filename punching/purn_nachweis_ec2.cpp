@@ -5,8 +5,10 @@
 
 #include "punching/purn_ec2.h"
 #include "punching/purn_eingabe.h"
+#include "punching/purn_format.h"
 #include "punching/purn_norm.h"
 #include "punching/purn_rundschnitt.h"
+#include "punching/purn_schubbewehrung_ec2.h"
 
 namespace {
 
@@ -127,6 +129,8 @@ PurnNachweis PurnaNachweisEc2Familie(CPurnDaten& fall, int last, const PurnMater
         if (!s.ok) return ungueltig("Kein kritischer Rundschnitt.");
     }
 
+    r.fundament = fund;
+    r.abstand = fund ? s.a : a0;
     w.umf = s.u;
     w.VEd = w.vsd = s.vEd;
     w.k = GroessenFaktor(s.hm);
@@ -160,7 +164,11 @@ PurnNachweis PurnaNachweisEc2Familie(CPurnDaten& fall, int last, const PurnMater
         if (!Endlich(w.VRdct) || !Endlich(w.VRdmax)) return ungueltig("Widerstand ungültig.");
 
         if (de ? w.VEd > w.VRdmax : r.vu0 > w.VRdmax) {
-            if (!de) w.VEd = w.vsd = r.vu0;  // the failure is at the column face
+            if (!de) {  // the failure is at the column face
+                w.VEd = w.vsd = r.vu0;
+                w.vEdAnU0 = true;
+                w.u0 = u0;
+            }
             r.ausgang = PurnAusgang::GrenzeUeberschritten;
             return r;
         }
@@ -183,5 +191,42 @@ PurnNachweis PurnaNachweisEc2Familie(CPurnDaten& fall, int last, const PurnMater
     }
     w.nw = -1;
     r.ausgang = PurnAusgang::ErhoehungReichtNicht;
+    return r;
+}
+
+PurnNachweis PurnaNachweisEc2(CPurnDaten& fall, int last, const PurnMaterial& m) {
+    PurnWerte& w = fall.werte;
+    w.schnitte.clear();
+    w.aussen = {};
+    w.Asw = w.rhow_v = w.rhow_e = w.lw = w.sw = 0.0;
+    w.nw = 0;
+    w.vEdAnU0 = false;
+    w.u0 = 0.0;
+    PurnNachweis r = PurnaNachweisEc2Familie(fall, last, m);
+    switch (r.ausgang) {
+        case PurnAusgang::GrenzeUeberschritten:
+            if (fall.BemV == purn::kEc2De)
+                PurnMeldung(fall,
+                            PurnText("Achtung im krit. Rundschnitt: vsd = %.2f kN/m² > vRdmax(2%%) = %.2f "
+                                     "kN/m² (Abmessungen verändern)!",
+                                     {w.VEd, w.VRdmax}));
+            else
+                PurnMeldung(
+                    fall,
+                    PurnText("Achtung: vsd = %.2f kN/m² > vRdmax(2%%) = %.2f kN/m² (Abmessungen verändern)!",
+                             {w.VEd, w.VRdmax}));
+            break;
+        case PurnAusgang::ErhoehungReichtNicht:
+            PurnMeldung(fall, "Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus");
+            break;
+        case PurnAusgang::Schubbewehrung:
+            // Stud rails have no design of their own in this family: shear
+            // reinforcement within the limits of IbTyp 1.
+            w.duebelAlsSchub = fall.IbTyp == 3;
+            r = PurnSchubbewehrungEc2(fall, last, m, r);
+            break;
+        default:
+            break;
+    }
     return r;
 }

@@ -23,20 +23,11 @@
 // vEd/v_Rd,c(2d/a) governs. German annex: λ = a_λ/d ≥ 2 fixes the perimeter at
 // 1.0·d, otherwise the search starts at λ·d, with C_Rd,c = 0.15/γc.
 
-#include "punching/purn_ausgang.h"
-#include "punching/purn_daten.h"
-
-struct PurnMaterial {
-    double fck = 0.0;     // N/mm²
-    double gammaC = 0.0;  // partial safety factor of concrete
-    double fcd = 0.0;     // N/mm² (German annex: with αcc)
-    double fyd = 0.0;     // N/mm²
-};
-
-struct PurnNachweis {
-    PurnAusgang ausgang = PurnAusgang::UngueltigeEingabe;
-    std::string meldung;  // why the input is invalid; empty otherwise
-    double vu0 = 0.0;     // EC2, French and British annex: stress at u0 (kN/m²)
-};
+#include "punching/purn_nachweis.h"
 
 PurnNachweis PurnaNachweisEc2Familie(CPurnDaten& fall, int last, const PurnMaterial& material);
+
+// The check of one load and, where it needs it, the design of the shear
+// reinforcement (purn_schubbewehrung_ec2.h): the EC2 family's check as the
+// driver calls it. Failures add their message to the record's list.
+PurnNachweis PurnaNachweisEc2(CPurnDaten& fall, int last, const PurnMaterial& material);

@@ -16,7 +16,10 @@
 // origin.
 
 #include <array>
+#include <string>
+#include <vector>
 
+#include "punching/purn_ausgang.h"
 #include "punching/purn_status.h"
 
 struct PurnPunkt {
@@ -59,7 +62,30 @@ struct Rundschnitt {
     double siaWinkel = 0.0;  // circular edge or corner column: angle θ of the segment (degrees)
 };
 
+// One section (row) of shear reinforcement between the column face and the
+// outer perimeter, or the outer perimeter itself.
+struct PurnSchnitt {
+    double Asw = 0.0;  // required shear reinforcement of the section, cm²
+    double u = 0.0;    // perimeter length, m
+    double v = 0.0;    // acting shear stress, kN/m²
+    double a = 0.0;    // distance from the column face, cm
+};
+
 struct PurnWerte {
+    // The one outcome of the calculation (of the governing load): invalid
+    // input until a calculation has run. `grund` names the cause of invalid
+    // input; `meldungen` holds every warning and failure of the run, each once.
+    PurnAusgang ausgang = PurnAusgang::UngueltigeEingabe;
+    std::string grund;
+    std::vector<std::string> meldungen;
+    // The upper limit failed at the column face: VEd holds the stress at u0
+    // and `u0` that perimeter (cm).
+    bool vEdAnU0 = false;
+    double u0 = 0.0;
+    // Stud rails asked for under the EC2 family: designed as shear
+    // reinforcement with its limits.
+    bool duebelAlsSchub = false;
+
     // Materials (DIN 1045 (1988): βR, βWN, βS).
     double fck = 0.0, fcd = 0.0, fyd = 0.0;
     double tau011 = 0.0, tau02 = 0.0;  // DIN 1045 (1988) shear limits; SIA 262 keeps τcd in tau011
@@ -97,10 +123,11 @@ struct PurnWerte {
     int LaengsErhoeht = 0;
     double Asw = 0.0, rhow_v = 0.0, rhow_e = 0.0;
     double lw = 0.0, ls = 0.0, ua = 0.0;
-    std::array<double, 10> AswSchnitt{}, uSchnitt{}, vSchnitt{}, aSchnitt{};
+    std::vector<PurnSchnitt> schnitte;  // the sections, from the column outwards
+    PurnSchnitt aussen;                 // the outer perimeter u_out (Asw 0, a = lw)
     char Zugseite = 0;
     double sw = 0.0;
-    int nw = 0;
+    int nw = 0;  // number of sections; −1 when raising the longitudinal reinforcement does not suffice
 
     // Stud rails.
     std::array<int, 6> nic{};

@@ -75,8 +75,10 @@ void SetzeRechenwerte(PurnWerte& w) {
     w.VRdct = 2.0;
     w.lw = 35.0;
     w.nw = 3;
-    w.AswSchnitt[9] = 4.0;
-    w.aSchnitt[2] = 12.0;
+    w.aussen.Asw = 4.0;
+    w.schnitte.resize(3);
+    w.ausgang = PurnAusgang::Schubbewehrung;
+    w.meldungen.push_back("alt");
     w.LaengsErhoeht = 1;
     w.nic[1] = 6;
     w.Zugseite = 'o';
@@ -87,8 +89,10 @@ void ErwarteKeineRechenwerte(const PurnWerte& w) {
     EXPECT_EQ(w.VRdct, 0.0);
     EXPECT_EQ(w.lw, 0.0);
     EXPECT_EQ(w.nw, 0);
-    EXPECT_EQ(w.AswSchnitt[9], 0.0);
-    EXPECT_EQ(w.aSchnitt[2], 0.0);
+    EXPECT_EQ(w.aussen.Asw, 0.0);
+    EXPECT_TRUE(w.schnitte.empty());
+    EXPECT_EQ(w.ausgang, PurnAusgang::UngueltigeEingabe);
+    EXPECT_TRUE(w.meldungen.empty());
     EXPECT_EQ(w.LaengsErhoeht, 0);
     EXPECT_EQ(w.nic[1], 0);
     EXPECT_EQ(w.Zugseite, 0);
