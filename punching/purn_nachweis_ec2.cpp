@@ -64,7 +64,7 @@ PurnNachweis PurnaNachweisEc2Familie(CPurnDaten& fall, int last, const PurnMater
         if (!u.status.Ok() || !(u.u > 0.0)) return s;
         s.u = u.u;
         s.hm = w.hm;  // the perimeter may change the depth valid at its distance
-        s.aload = w.Aload;
+        s.aload = w.lastFlaeche;
         s.vEd = fund ? SchubspannungFundament(beta, v, p, UmschlosseneFlaeche(w.ukr), s.u, s.hm)
                      : Schubspannung(beta, v, s.u, s.hm);
         s.ok = Endlich(s.vEd) && s.hm > 0.0;

@@ -604,6 +604,7 @@ PurnUmfang KritRundschnitt(CPurnDaten& f, double kraft, double a, bool mitFlaech
 
     // 11. Areas.
     w.Aload = speichertAload ? form.aload : 0.0;
+    w.lastFlaeche = form.aload;
     if (mitFlaeche) {
         w.Acrit = UkrFlaeche(w.ukr);
         if (f.Fall == 7 && speichertAload) w.Acrit += w.Aload;

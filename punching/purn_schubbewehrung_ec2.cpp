@@ -150,7 +150,7 @@ PurnNachweis PurnSchubbewehrungEc2(CPurnDaten& fall, int last, const PurnMateria
     const double aU = p.abstand > 0.0 ? p.abstand : a1;
     const double U = umfang(aU, true);
     if (!Endlich(U)) return ungueltig("Kein kritischer Rundschnitt.");
-    const double zwischen = UmschlosseneFlaeche(w.ukr) - w.Aload;
+    const double zwischen = UmschlosseneFlaeche(w.ukr) - w.lastFlaeche;
     const double u1 = std::abs(aU - a1) < 1e-12 ? U : umfang(a1, false);
     if (!Endlich(u1)) return ungueltig("Kein kritischer Rundschnitt.");
     if (!(zwischen > 0.0))

@@ -103,7 +103,10 @@ struct PurnWerte {
     int oben = 0, unten = 0, links = 0, rechts = 0, quadrant = 0;
     Rundschnitt ukr;
     double umf = 0.0, Aload = 0.0, Acrit = 0.0;  // perimeter cm; areas cm²
-    std::array<double, 2> siaReduziert{};        // SIA 262 reduced sides b, d (cm)
+    // The loaded area inside the perimeter pieces for every code (cm²); Aload
+    // keeps it only for the codes whose report prints it.
+    double lastFlaeche = 0.0;
+    std::array<double, 2> siaReduziert{};  // SIA 262 reduced sides b, d (cm)
 
     // Openings: angle hidden by each opening slot (degrees).
     std::array<double, 5> winkelAus{};
