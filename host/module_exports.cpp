@@ -5,8 +5,10 @@
 #include <string>
 
 #include "fem/calc/kelf_calc.h"
+#include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/ui/progress_front.h"
+#include "report/bericht.h"
 
 #define KELF_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -17,6 +19,7 @@ constexpr int kInternerFehler = 8;
 fem::KelfCalcZusammenfassung g_zusammenfassung;
 std::string g_bemessung;
 std::unique_ptr<ui::TerminalProgressFront> g_terminal;
+std::string g_berichtFehler;
 
 }  // namespace
 
@@ -36,6 +39,29 @@ KELF_EXPORT int kelfCalc(std::uint32_t doc, int /*unused*/) {
         g_bemessung.clear();
         return kInternerFehler;
     }
+}
+
+KELF_EXPORT int kelfCreateRTF(std::uint32_t doc, int flag) {
+    using kelf::bericht::BerichtStatus;
+    try {
+        g_berichtFehler.clear();
+        if (flag == 0) {
+            CKelfData model;
+            const bool position = doc != 0 && model.ReadData(doc) != 0;
+            return static_cast<int>(position ? BerichtStatus::Geschrieben : BerichtStatus::KeinePosition);
+        }
+        const kelf::bericht::BerichtErgebnis e = kelf::bericht::ErstelleBericht(doc, {});
+        if (!e.fehler.empty()) g_berichtFehler = e.fehler + "\n";
+        for (const std::string& h : e.hinweise) g_berichtFehler += h + "\n";
+        return static_cast<int>(e.status);
+    } catch (...) {
+        g_berichtFehler = "?\n";
+        return static_cast<int>(BerichtStatus::InternerFehler);
+    }
+}
+
+KELF_EXPORT const char* kelfCreateRTFError() {
+    return g_berichtFehler.c_str();
 }
 
 KELF_EXPORT const char* kelfCalcDesignSummary(int* failedNodes) {

@@ -18,6 +18,19 @@ const char* kelfModuleVersion();
 // 7 calculated but some cases invalid (named in a message), 8 internal error.
 int kelfCalc(std::uint32_t doc, int unused);
 
+// Writes the report of the slab position in the open document `doc` beside its
+// file (the extension replaced by ".rtf"), with the chapters of the position's
+// output selection. With `flag` 0 the position is only read. Returns the
+// status: 0 written (flag 0: readable), 1 written without the result chapters
+// (the position is not calculated), 2 not a slab position, 3 the report could
+// not be written (no file is left under its name; kelfCreateRTFError says
+// why), 4 internal error.
+int kelfCreateRTF(std::uint32_t doc, int flag);
+
+// Why the last kelfCreateRTF failed, and the items its report left out, one line
+// each ending in '\n'; static storage valid until the next call, never null.
+const char* kelfCreateRTFError();
+
 // Counts of the last kelfCalc of this process: FE nodes, FE elements, load
 // cases (0 when not reached). Null pointers are skipped.
 void kelfCalcSummary(int* nodes, int* elements, int* loadCases);

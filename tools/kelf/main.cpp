@@ -3,11 +3,13 @@
 //   kelf describe FILE.qxx   prints the head of a position document
 //   kelf calc FILE.qxx       calculates the position and saves it with its results
 //   kelf draw FILE.qxx --view system|loads --out F.png|.svg   draws the 2D system or loads view
+//   kelf report FILE.qxx [--out F.rtf] [--pdf] [--all]   writes the position's report
 //
 // Exit codes: 0 done, 1 the command failed (message on standard error),
 // 2 wrong usage, 3 (calc) calculated and saved, but some cases are invalid
 // (named in the messages), 4 (calc) calculated and saved, but some nodes could
-// not be designed (marked 1000 cm²/m in the results).
+// not be designed (marked 1000 cm²/m in the results); 3 (report) written without
+// the result chapters, since the position is not calculated.
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -16,6 +18,7 @@
 #include "tools/kelf/combinations.h"
 #include "tools/kelf/describe.h"
 #include "tools/kelf/draw.h"
+#include "tools/kelf/report.h"
 
 namespace {
 
@@ -23,7 +26,8 @@ constexpr int kUsageError = 2;
 
 int Usage() {
     std::cerr << "Aufruf: kelf describe DATEI.qxx\n       kelf calc DATEI.qxx\n"
-                 "       kelf draw DATEI.qxx --view system|loads --out BILD.png|.svg\n";
+                 "       kelf draw DATEI.qxx --view system|loads --out BILD.png|.svg\n"
+                 "       kelf report DATEI.qxx [--out BERICHT.rtf] [--pdf] [--all]\n";
     return kUsageError;
 }
 
@@ -42,6 +46,7 @@ int main(int argc, char** argv) {
     }
     if (command == "combinations") return argc == 3 ? kelf::Combinations(argv[2], std::cout) : Usage();
     if (command == "draw") return kelf::Draw({argv + 2, argv + argc}, std::cerr);
+    if (command == "report") return kelf::Report({argv + 2, argv + argc}, std::cout, std::cerr);
     if (command == "--help" || command == "-h" || command == "help") {
         Usage();
         return 0;

@@ -1,0 +1,60 @@
+#include "report/bericht.h"
+
+#include <exception>
+
+#include "model/kelf_data.h"
+#include "report/kapitel_auswahl.h"
+#include "report/rtf_ausgabe.h"
+
+namespace kelf::bericht {
+
+BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag) {
+    BerichtErgebnis e;
+    try {
+        CKelfData model;
+        if (doc == 0 || model.ReadData(doc) == 0) {
+            e.status = BerichtStatus::KeinePosition;
+            e.fehler = Tr("Das Dokument ist keine Position einer Deckenplatte.");
+            return e;
+        }
+        if (auftrag.auswahl == Auswahl::Alle) model.AusgabeCodes = AlleKapitel(model, doc);
+        Crtf_Ausgabe ausgabe;
+        ausgabe.SetModel(&model, doc);
+        ausgabe.SetAusgabeDatei(auftrag.ausgabe);
+        const bool ok = ausgabe.CreateRTF();
+        e.datei = ausgabe.Ausgabedatei();
+        e.hinweise = ausgabe.Hinweise();
+        if (!ok) {
+            e.status = BerichtStatus::NichtGeschrieben;
+            e.fehler = ausgabe.Fehler();
+        } else {
+            e.status =
+                ausgabe.ErgebnisseFehlten() ? BerichtStatus::OhneErgebnisse : BerichtStatus::Geschrieben;
+        }
+    } catch (const std::exception& ex) {
+        e.status = BerichtStatus::InternerFehler;
+        e.fehler = ex.what();
+    } catch (...) {
+        e.status = BerichtStatus::InternerFehler;
+        e.fehler = "?";
+    }
+    return e;
+}
+
+const char* StatusText(BerichtStatus status) {
+    switch (status) {
+        case BerichtStatus::Geschrieben:
+            return "Bericht geschrieben";
+        case BerichtStatus::OhneErgebnisse:
+            return "Bericht ohne Ergebniskapitel geschrieben (Position nicht berechnet)";
+        case BerichtStatus::KeinePosition:
+            return "keine Position einer Deckenplatte";
+        case BerichtStatus::NichtGeschrieben:
+            return "Bericht nicht geschrieben";
+        case BerichtStatus::InternerFehler:
+            return "interner Fehler";
+    }
+    return "?";
+}
+
+}  // namespace kelf::bericht

@@ -1,0 +1,46 @@
+#pragma once
+// The report of a position document in one call, as the module export and the
+// command line use it: read the slab from the document, select the chapters
+// and write the RTF report (optionally converted to PDF, see pdf_wandlung.h).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/qxdom/qxdom.h"
+
+namespace kelf::bericht {
+
+enum class BerichtStatus : int {
+    Geschrieben = 0,       // the report is written
+    OhneErgebnisse = 1,    // written, but the position is not calculated: the result chapters are missing
+    KeinePosition = 2,     // the document is not a slab position
+    NichtGeschrieben = 3,  // the report could not be written (no file under its name is left)
+    InternerFehler = 4,
+};
+
+// Which chapters are written.
+enum class Auswahl {
+    Position,  // the output selection stored in the position
+    Alle,      // every chapter and item the position offers, whatever it stores
+};
+
+struct BerichtAuftrag {
+    std::string ausgabe;  // empty: beside the position, its extension replaced by ".rtf"
+    Auswahl auswahl = Auswahl::Position;
+};
+
+struct BerichtErgebnis {
+    BerichtStatus status = BerichtStatus::InternerFehler;
+    std::string datei;                  // the report written
+    std::string fehler;                 // why it failed
+    std::vector<std::string> hinweise;  // what the report left out
+};
+
+// Reads the slab from `doc` and writes its report. Never throws.
+BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag);
+
+// Short German text of a status.
+const char* StatusText(BerichtStatus status);
+
+}  // namespace kelf::bericht

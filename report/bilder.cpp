@@ -1,0 +1,254 @@
+// The report's pictures: the system picture, the load pictures and the result
+// pictures, drawn through the graph layer into PNG files of the run's private
+// folder and embedded. A picture's logical size is BildBreite × BildHoehe
+// pixels at 100 dpi; its size in cm and the font divisor SchriftFaktor follow
+// from that, and the PNG is rendered at 300 dpi on top, so that text sizes do
+// not depend on the render resolution. Widths and heights passed to the RTF
+// writer are cm.
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "graphics/system2d.h"
+#include "model/kelf_data.h"
+#include "platform/vistra/picture_options.h"
+#include "platform/vistra/scene2d.h"
+#include "report/rtf_ausgabe.h"
+
+namespace kelf::bericht {
+
+namespace {
+
+constexpr double kBildDpi = 300.0;
+constexpr double kBildHoehe = 22.7;  // cm, the height pictures are fitted into
+constexpr int kStandardBreitePx = 600;
+constexpr int kStandardHoehePx = 400;
+
+struct ErgebnisGruppe {
+    int gruppe;
+    int typ;
+    const char* titel;
+    bool lager;  // support pictures get no legend
+};
+
+constexpr ErgebnisGruppe kGruppen[] = {
+    {21, 0, "Verschiebung [cm]", false},
+    {22, 1, "Moment mxx [kNm/m]", false},
+    {23, 2, "Moment myy [kNm/m]", false},
+    {24, 3, "Moment mxy [kNm/m]", false},
+    {25, 4, "Querkraft vx [kN/m]", false},
+    {26, 5, "Querkraft vy [kN/m]", false},
+    {32, 8, "Auflagerkraft Az [kN]", true},
+    {33, 9, "Auflagermoment Rx [kNm]", true},
+    {34, 10, "Auflagermoment Ry [kNm]", true},
+    {36, 11, "Auflagerreaktion Azr [kN/m]", true},
+    {37, 12, "Auflagerreaktion Rxr [kNm/m]", true},
+    {38, 13, "Auflagerreaktion Ryr [kNm/m]", true},
+    {40, 14, "gem. Auflagerreaktion Azm [kN/m]", true},
+    {41, 15, "gem. Auflagerreaktion Rxm [kNm/m]", true},
+    {42, 16, "gem. Auflagerreaktion Rym [kNm/m]", true},
+    {51, 17, "Bewehrung unten Rtg. u [cm²/m]", false},
+    {52, 18, "Bewehrung unten Rtg. v [cm²/m]", false},
+    {53, 19, "Bewehrung oben Rtg. u [cm²/m]", false},
+    {54, 20, "Bewehrung oben Rtg. v [cm²/m]", false},
+    {55, 23, "Schubbewehrung durch Lotrechte Bügel Rtg. u [cm²/m]", false},
+    {56, 24, "Schubbewehrung durch Lotrechte Bügel Rtg. v [cm²/m]", false},
+    {71, 37, "Bodenspannung [kN/m²]", false},
+    {90, 7, "bem. Querkraft ved [kN/m]", false},
+};
+
+const ErgebnisGruppe* Gruppe(int gruppe) {
+    for (const ErgebnisGruppe& g : kGruppen)
+        if (g.gruppe == gruppe) return &g;
+    return nullptr;
+}
+
+std::string FallText(int nummer, int lastfall) {
+    if (lastfall == 1) return nummer > 0 ? MitZahl(Tr("Lastfall %d"), nummer) : Tr("extremum Lastfälle");
+    return nummer > 0 ? MitZahl(Tr("Lastkollektiv %d"), nummer) : Tr("extremum Lastkollektive");
+}
+
+std::string LastBildTitel(int nummer, int lastfall) {
+    return lastfall == 1 ? MitZahl(Tr("Belastung Lastfall %d"), nummer) : Tr("Belastung Lastkollektiv");
+}
+
+}  // namespace
+
+std::string ErgebnisBildTitel(int gruppe, int nummer, int lastfall, bool /*dreiD*/) {
+    const ErgebnisGruppe* g = Gruppe(gruppe);
+    if (g == nullptr) return {};
+    std::string titel = Tr(g->titel);
+    if (gruppe == 71 && nummer == 0) titel = Tr("Bodenspannung max.[kN/m²]");
+    // A blank between the quantity and the case, so that the unit does not run into it.
+    return titel + " " + FallText(nummer, lastfall);
+}
+
+void Crtf_Ausgabe::PixelsToCm(int breitePx, int hoehePx, double* breiteCm, double* hoeheCm) {
+    constexpr double kDpi = 100.0;  // the report's pictures are laid out for a 100 dpi screen
+    if (breiteCm != nullptr) *breiteCm = breitePx * 2.54 / kDpi;
+    if (hoeheCm != nullptr) *hoeheCm = hoehePx * 2.54 / kDpi;
+}
+
+double Crtf_Ausgabe::CalcBildFaktor(double breiteCm, double hoeheCm) {
+    if (!(breiteCm > 0.0) || !(hoeheCm > 0.0)) return 1.0;
+    if (hoeheCm / breiteCm >= 22.5 / 16.0) return 22.5 / hoeheCm;
+    return 16.0 / breiteCm;
+}
+
+double Crtf_Ausgabe::BildBreiteCm() const {
+    return m_pKelfData->BildBreiteSetzen != 0 ? m_pKelfData->BildBreite : 0.0;
+}
+
+std::optional<std::string> Crtf_Ausgabe::SeitenDatei(const std::string& name) {
+    if (!m_temp) m_temp.emplace("kelf-bericht");
+    if (!m_temp->valid()) {
+        m_rtf.Melde(Tr("Kein temporärer Ordner für die Bilder: ") + m_temp->error());
+        return std::nullopt;
+    }
+    return (m_temp->path() / (std::to_string(++m_bildZaehler) + "_" + name)).string();
+}
+
+// Draws the model's system view (with the loads the display settings switch on) and saves it.
+bool Crtf_Ausgabe::SpeichereSystemBild(const std::string& datei, int breitePx, int hoehePx, bool zoom) {
+    CKelfData& m = *m_pKelfData;
+    double bcm = 0.0, hcm = 0.0;
+    PixelsToCm(breitePx, hoehePx, &bcm, &hcm);
+    m_ansicht.SchriftFaktor = CalcBildFaktor(bcm, hcm);
+    vistra::Scene2D graph;
+    std::vector<std::string> warnungen;
+    grafik::DrawGraph2D(m, m_ansicht, graph, [&](const std::string& w) { warnungen.push_back(w); });
+    const CKelfDarstellung& d = m.Darstellung;
+    if (zoom &&
+        (d.Zoom_xmin_2D != 0.0 || d.Zoom_ymin_2D != 0.0 || d.Zoom_xmax_2D != 0.0 || d.Zoom_ymax_2D != 0.0))
+        graph.SetViewWindow(d.Zoom_xmin_2D, d.Zoom_ymin_2D, d.Zoom_xmax_2D, d.Zoom_ymax_2D);
+    m_ansicht.SchriftFaktor = 1.0;
+    for (const std::string& w : warnungen) Hinweis(Tr("Bild: ") + w, false);
+    const vistra::Status s =
+        graph.SavePicture(datei, vistra::PictureOptions{breitePx, hoehePx, kBildDpi, 1.0});
+    if (!s) {
+        m_rtf.Melde(Tr("Bild nicht geschrieben: ") + s.message);
+        return false;
+    }
+    return true;
+}
+
+void Crtf_Ausgabe::WriteBild2D(int gruppe, int nummer, int lastfall, int schreiben) {
+    CKelfData& m = *m_pKelfData;
+
+    if (gruppe == 13) {
+        // The view-only call of the output chapter writes nothing.
+        if (schreiben == 0) return;
+        const CKelfDarstellung gemerkt = m.Darstellung;
+        CKelfDarstellung& d = m.Darstellung;
+        if (m.SystemGrafikFrei == 0) {
+            d.SymbolPunkt = d.SymbolLinie = d.SymbolAuflager = d.SymbolBalken = 1;
+            d.SchriftPunkt = d.SchriftLinie = d.SchriftPlatte = d.SchriftAuflager = d.SchriftBalken = 1;
+            d.Bemassung = 1;
+            d.SymbolPurn = d.SymbolPlatte = d.SymbolLast = d.SchriftLast = d.SchriftErgebnis = 0;
+            d.TypSchriftPunkt = d.TypSchriftLinie = d.TypSchriftPlatte = d.TypSchriftAuflager =
+                d.TypSchriftBalken = 0;
+        }
+        m.Redraw2D();
+        m_rtf.Absatz(0, "");
+        const int b = d.BildBreite > 0 ? d.BildBreite : kStandardBreitePx;
+        const int h = d.BildHoehe > 0 ? d.BildHoehe : kStandardHoehePx;
+        if (const auto datei = SeitenDatei("system.png"); datei && SpeichereSystemBild(*datei, b, h, true))
+            m_rtf.Bild(*datei, BildBreiteCm(), kBildHoehe);
+        m_rtf.Absatz(-12, "Systembeschreibung");
+        m.Darstellung = gemerkt;
+        return;
+    }
+
+    if (gruppe == 15) {
+        m_ansicht.DargestellterLastfall = lastfall == 1 ? nummer : 0;
+        const std::string titel = LastBildTitel(nummer, lastfall);
+        if (const auto it = m.Ausgabe2D.find(150003); it != m.Ausgabe2D.end()) m.Darstellung = it->second;
+        m.Redraw2D();
+        if (schreiben != 0) {
+            m_rtf.Absatz(0, "");
+            CKelfDarstellung& d = m.Darstellung;
+            const int symbolLast = d.SymbolLast;
+            d.SymbolLast = 1;
+            const int b = d.BildBreite > 0 ? d.BildBreite : kStandardBreitePx;
+            const int h = d.BildHoehe > 0 ? d.BildHoehe : kStandardHoehePx;
+            if (const auto datei = SeitenDatei("last.png"); datei && SpeichereSystemBild(*datei, b, h, true))
+                m_rtf.Bild(*datei, BildBreiteCm(), kBildHoehe);
+            m_rtf.BenutzerAbsatz(-12, titel);
+            d.SymbolLast = symbolLast;
+        }
+        m_ansicht.DargestellterLastfall = 0;
+        return;
+    }
+
+    const ErgebnisGruppe* g = Gruppe(gruppe);
+    if (g == nullptr) return;
+    if (const auto it = m.Ausgabe2D.find(gruppe * 10000 + 3); it != m.Ausgabe2D.end())
+        m.Darstellung = it->second;
+    m.Redraw2D();
+    if (schreiben == 0) return;
+    const std::string titel = ErgebnisBildTitel(gruppe, nummer, lastfall, false);
+    if (!m_ergebnisBild) {
+        Hinweis(Tr("Ergebnisbild nicht enthalten (in dieser Version nicht verfügbar): ") + titel);
+        return;
+    }
+    const int b = m.Darstellung.BildBreite > 0 ? m.Darstellung.BildBreite : kStandardBreitePx;
+    const int h = m.Darstellung.BildHoehe > 0 ? m.Darstellung.BildHoehe : kStandardHoehePx;
+    double bcm = 0.0, hcm = 0.0;
+    PixelsToCm(b, h, &bcm, &hcm);
+    ErgebnisBildAuftrag auftrag;
+    auftrag.ergebnisTyp = g->typ;
+    auftrag.dargestellterLastfall = lastfall == 1 ? nummer : 0;
+    auftrag.schriftFaktor = CalcBildFaktor(bcm, hcm);
+    m_rtf.Absatz(0, "\\keep0 ");
+    vistra::Scene2D bild;
+    const auto datei = SeitenDatei("ergebnis.png");
+    if (!datei) return;
+    if (!m_ergebnisBild(m, auftrag, bild)) {
+        Hinweis(Tr("Ergebnisbild konnte nicht gezeichnet werden: ") + titel);
+        return;
+    }
+    const vistra::Status s = bild.SavePicture(*datei, vistra::PictureOptions{b, h, kBildDpi, 1.0});
+    if (!s) {
+        m_rtf.Melde(Tr("Bild nicht geschrieben: ") + s.message);
+        return;
+    }
+    const bool legende = m.Darstellung.DrawTyp == 0 && !g->lager;
+    if (legende) {
+        auftrag.legende = true;
+        vistra::Scene2D leg;
+        const auto legDatei = SeitenDatei("legende.png");
+        if (legDatei && m_ergebnisBild(m, auftrag, leg) &&
+            leg.SavePicture(*legDatei, vistra::PictureOptions{b, h, kBildDpi, 1.0})) {
+            const double spalte = m.BildBreiteSetzen != 0 ? m.BildBreite - 1.5 : 14.5;
+            m_rtf.Tabelle(std::array{spalte, 1.5});
+            m_rtf.ZellenBild(*datei, spalte - 0.1, kBildHoehe);
+            m_rtf.ZellenBild(*legDatei, -1.5, 8.0);
+            m_rtf.TabellenEnde();
+        } else {
+            m_rtf.Bild(*datei, BildBreiteCm(), kBildHoehe);
+        }
+    } else {
+        m_rtf.Bild(*datei, BildBreiteCm(), kBildHoehe);
+    }
+    m_rtf.BenutzerAbsatz(-12, titel);
+}
+
+void Crtf_Ausgabe::WriteBild3D(int gruppe, int nummer, int lastfall, int schreiben) {
+    CKelfData& m = *m_pKelfData;
+    if (gruppe == 13) return;
+    const int code = gruppe * 10000 + 4;
+    if (const auto it = m.Ausgabe3D.find(code); it != m.Ausgabe3D.end()) m.Darstellung = it->second;
+    if (schreiben == 0) return;
+    std::string titel;
+    if (gruppe == 15) {
+        titel = LastBildTitel(nummer, lastfall);
+    } else {
+        titel = ErgebnisBildTitel(gruppe, nummer, lastfall, true);
+    }
+    if (titel.empty()) return;
+    // The 3D views are not part of this build: the item is named, not dropped silently.
+    Hinweis(Tr("3D-Bild nicht enthalten (in dieser Version nicht verfügbar): ") + titel);
+}
+
+}  // namespace kelf::bericht

@@ -1,0 +1,357 @@
+// The model-data chapters: points, lines, regions with their materials and the
+// system picture, supports, loads with their load cases and combinations.
+// Coordinates and lengths in m, thicknesses and covers in cm, strengths and
+// moduli in MN/m², densities in kN/m³, springs in MN/m and MNm/rad (per metre
+// at a line support; the model keeps kN/m and kNm/rad).
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/materials/mate_handler.h"
+#include "design/material/bem_norm.h"
+#include "model/kelf_data.h"
+#include "report/rtf_ausgabe.h"
+
+namespace kelf::bericht {
+
+namespace {
+
+// The names under which the material databases list a design code's concretes
+// and steels: the list the input and the design use, so that a stored index
+// names the same material here. The French and British annexes share the
+// German annex's list; only the headings follow the code.
+struct NormTexte {
+    std::string liste;  // empty: no names, no headings
+    std::string beton;
+    std::string stahl;
+};
+
+NormTexte NormTexteVon(int norm) {
+    switch (norm) {
+        case 0:
+            return {"DIN 1045-I", "Normalbeton DIN 1045-1:2008", "Betonstahl DIN 1045-1:2008"};
+        case 1:
+            return {"EC2", "Normalbeton EC2:2005", "Betonstahl EC2:2005"};
+        case 2:
+            return {"SIA 262:2003", "Normalbeton SIA 262", "Betonstahl SIA 262"};
+        case 10:
+            return {"EC2 NA (DE)", "Normalbeton EC2 NA (DE)", "Betonstahl EC2 NA (DE)"};
+        case 11:
+            return {"EC2 NA (DE)", "Normalbeton EC2 NA (F)", "Betonstahl EC2 NA (F)"};
+        case 12:
+            return {"EC2 NA (DE)", "Normalbeton EC2 NA (GB)", "Betonstahl EC2 NA (GB)"};
+        default:
+            return {};
+    }
+}
+
+std::string Name(const std::vector<std::string>& namen, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < namen.size()
+               ? namen[static_cast<std::size_t>(index)]
+               : std::string();
+}
+
+// A value of the material database read as a number; 0 when the name is empty or unknown.
+double DatenbankWert(CMateHandler& db, const char* kat, const char* ukat, int norm, const std::string& name,
+                     const char* wert) {
+    if (name.empty()) return 0.0;
+    const std::string abruf(design::NormAbrufName(design::BemNormAusModellNorm(norm)));
+    std::string n = name;
+    return db.GetMaterial(kat, ukat, abruf, n).GetZahl(wert);
+}
+
+std::string ZweiStellen(double wert) {
+    std::array<char, 64> buf{};
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), wert, std::chars_format::fixed, 2);
+    return std::string(buf.data(), r.ptr);
+}
+
+}  // namespace
+
+std::string FederText(double wert, const char* einheit) {
+    // Any negative value is a fixed support, as the drawing and the calculation take it.
+    if (wert < 0.0) return Tr("starr");
+    if (wert == 0.0) return Tr("frei");
+    return ZweiStellen(wert * 0.001) + " " + einheit;
+}
+
+void Crtf_Ausgabe::WritePunkte() {
+    const CKelfData& m = *m_pKelfData;
+    m_rtf.Absatz(-3, "Punkte");
+    m_rtf.Tabelle(std::array{2.0, 3.0, 3.0, 2.0, 3.0, 3.0});
+    m_rtf.Kopf(true);
+    for (int i = 0; i < 2; ++i) {
+        m_rtf.Zelle("Nummer");
+        m_rtf.Zelle("X-Koordinate");
+        m_rtf.Zelle("Y-Koordinate");
+    }
+    for (int i = 0; i < 2; ++i) {
+        m_rtf.ZelleRoh("[-]");
+        m_rtf.ZelleRoh("[m]");
+        m_rtf.ZelleRoh("[m]");
+    }
+    m_rtf.Kopf(false);
+    for (const CKelfPunkt& p : m.Punkte) {
+        m_rtf.ZelleInt(p.PunktNummer);
+        m_rtf.ZelleZahl(p.X.GetValue());
+        m_rtf.ZelleZahl(p.Y.GetValue());
+    }
+    m_rtf.TabellenEnde();
+}
+
+void Crtf_Ausgabe::WriteLinien() {
+    const CKelfData& m = *m_pKelfData;
+    m_rtf.Absatz(-3, "Linien");
+    m_rtf.Tabelle(std::array{2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0});
+    m_rtf.Kopf(true);
+    for (int i = 0; i < 2; ++i) {
+        m_rtf.Zelle("Nummer");
+        m_rtf.Zelle("Anfangs-");
+        m_rtf.Zelle("End-");
+        m_rtf.Zelle("Länge");
+    }
+    for (int i = 0; i < 2; ++i) {
+        m_rtf.ZelleRoh("[-]");
+        m_rtf.Zelle("punkt");
+        m_rtf.Zelle("punkt");
+        m_rtf.ZelleRoh("[m]");
+    }
+    m_rtf.Kopf(false);
+    for (const CKelfLinie& l : m.Linien) {
+        const CKelfPunkt* a = l.StartPunkt.Get();
+        const CKelfPunkt* e = l.EndPunkt.Get();
+        m_rtf.ZelleInt(l.LinienNummer);
+        // A line whose point is gone has no length to print; the reader names it.
+        if (a == nullptr || e == nullptr) {
+            m_rtf.ZelleRoh(a == nullptr ? "-" : std::to_string(a->PunktNummer));
+            m_rtf.ZelleRoh(e == nullptr ? "-" : std::to_string(e->PunktNummer));
+            m_rtf.ZelleRoh("-");
+            continue;
+        }
+        m_rtf.ZelleInt(a->PunktNummer);
+        m_rtf.ZelleInt(e->PunktNummer);
+        m_rtf.ZelleZahl(std::hypot(e->X.GetValue() - a->X.GetValue(), e->Y.GetValue() - a->Y.GetValue()));
+    }
+    m_rtf.TabellenEnde();
+}
+
+void Crtf_Ausgabe::WriteBereiche() {
+    const CKelfData& m = *m_pKelfData;
+    m_rtf.Absatz(-3, "Bereiche");
+    m_rtf.Tabelle(std::array{0.8, 1.4, 1.1, 2.6, 1.4, 2.0, 0.9, 0.9, 0.9, 0.9, 0.9, 1.1, 1.1});
+    m_rtf.Kopf(true);
+    for (const char* t : {"Nr.", "Typ", "Dicke", "Linien", "Beton", "Betonstahl"}) m_rtf.Zelle(t);
+    for (const char* t : {"d1u", "d1v", "d2u", "d2v", "mue", "> X-U", "> X-V"}) m_rtf.ZelleRoh(t);
+    for (const char* t : {"-", "-", "[cm]", "-", "-", "-", "[cm]", "[cm]", "[cm]", "[cm]", "-", "[°]", "[°]"})
+        m_rtf.ZelleRoh(t);
+    m_rtf.Kopf(false);
+
+    const NormTexte norm = NormTexteVon(m.Norm);
+    // A handler of the report's own, closed with the chapter: the module-wide one outlives the
+    // database layer's state at the end of the process.
+    CMateHandler db(true);
+    std::vector<std::string> betone, staehle;
+    if (!norm.liste.empty()) {
+        db.GetObjekte("Beton", "Normalbeton", norm.liste, betone);
+        db.GetObjekte("Stahl", "Betonstahl", norm.liste, staehle);
+    }
+
+    for (const CKelfRegion& r : m.Regionen) {
+        m_rtf.ZelleInt(r.RegionsNummer);
+        std::string linien;
+        for (int i = 0; i < r.RegionMaxLinien && i < CKelfRegion::kMaxLinien; ++i)
+            linien += (i > 0 ? ",L" : "L") + std::to_string(r.RegLinienNummer[static_cast<std::size_t>(i)]);
+        if (r.IstLoch()) {
+            const CKelfRegion* platte = r.LochinRegion.Get();
+            m_rtf.ZelleRoh(Tr("Loch in Platte ") +
+                           std::to_string(platte != nullptr ? platte->RegionsNummer : 0));
+            m_rtf.ZelleRoh("-");
+            m_rtf.ZelleRoh(linien);
+            for (int i = 0; i < 9; ++i) m_rtf.ZelleRoh("-");
+            continue;
+        }
+        m_rtf.Zelle("Platte");
+        m_rtf.ZelleZahl(r.RegionDicke);
+        m_rtf.ZelleRoh(linien);
+        m_rtf.BenutzerZelle(Name(betone, r.RegionBetonID));
+        m_rtf.BenutzerZelle(Name(staehle, r.RegionStahlID));
+        for (const double w : {double(r.RegionCux), double(r.RegionCuy), double(r.RegionCox),
+                               double(r.RegionCoy), double(r.Material.nue), r.Winkel_xu, r.Winkel_xv})
+            m_rtf.ZelleZahl(w);
+    }
+    m_rtf.TabellenEnde();
+
+    Anmerkung(1);
+    m_rtf.Absatz(-3, "Materialien");
+
+    // One row per material, in region order; holes carry none.
+    if (!norm.liste.empty()) m_rtf.Absatz(-4, norm.beton);
+    m_rtf.Tabelle(std::array{2.0, 2.0, 2.0, 2.5, 2.5});
+    m_rtf.Kopf(true);
+    for (const char* t : {"Name", "f{\\sub ck}", "E-Modul", "Schubmodul", "spez. Gewicht"}) m_rtf.Zelle(t);
+    for (const char* t : {"-", "[MN/m²]", "[MN/m²]", "[MN/m²]", "[kN/m³]"}) m_rtf.ZelleRoh(t);
+    m_rtf.Kopf(false);
+    std::set<int> gelistet;
+    for (const CKelfRegion& r : m.Regionen) {
+        if (r.IstLoch() || !gelistet.insert(r.RegionBetonID).second) continue;
+        const std::string name = Name(betone, r.RegionBetonID);
+        m_rtf.BenutzerZelle(name);
+        m_rtf.ZelleZahl(r.Material.fck);
+        m_rtf.ZelleZahl(r.Material.EModulBeton);
+        m_rtf.ZelleZahl(DatenbankWert(db, "Beton", "Normalbeton", m.Norm, name, "G"));
+        m_rtf.ZelleZahl(DatenbankWert(db, "Beton", "Normalbeton", m.Norm, name, "gamma"));
+    }
+    m_rtf.TabellenEnde();
+
+    if (!norm.liste.empty()) m_rtf.Absatz(-4, norm.stahl);
+    m_rtf.Tabelle(std::array{2.0, 2.0, 2.0, 2.5});
+    m_rtf.Kopf(true);
+    for (const char* t : {"Name", "f\\sub yk", "E-Modul", "spez. Gewicht"}) m_rtf.Zelle(t);
+    for (const char* t : {" ", "[MN/m²]", "[MN/m²]", "[kN/m³]"}) m_rtf.ZelleRoh(t);
+    m_rtf.Kopf(false);
+    gelistet.clear();
+    for (const CKelfRegion& r : m.Regionen) {
+        if (r.IstLoch() || !gelistet.insert(r.RegionStahlID).second) continue;
+        const std::string name = Name(staehle, r.RegionStahlID);
+        m_rtf.BenutzerZelle(name);
+        m_rtf.ZelleZahl(r.Material.fyk);
+        m_rtf.ZelleZahl(r.Material.EModulStahl);
+        m_rtf.ZelleZahl(DatenbankWert(db, "Stahl", "Betonstahl", m.Norm, name, "gamma"));
+    }
+    m_rtf.TabellenEnde();
+
+    WriteBild2D(13, 0, 0, 1);
+}
+
+void Crtf_Ausgabe::WriteLagerung() {
+    const CKelfData& m = *m_pKelfData;
+    m_rtf.Absatz(-3, "Lagerung");
+    m_rtf.Tabelle(std::array{0.9, 2.7, 3.0, 3.2, 3.2, 3.0});
+    m_rtf.Kopf(true);
+    for (const char* t : {"Nr.", "Lagerart", "Wegfeder-Z", "Drehfeder-X", "Drehfeder-Y", "Geometrie"})
+        m_rtf.Zelle(t);
+    m_rtf.Kopf(false);
+    for (const CKelfAuflager& a : m.Auflager) {
+        const bool punkt = a.AuflagerTyp == CKelfAuflager::kPunktlager;
+        m_rtf.ZelleInt(a.AuflagerNummer);
+        m_rtf.Zelle(punkt ? "Punktlagerung" : "Linienlagerung");
+        m_rtf.ZelleRoh(FederText(a.vz, punkt ? "MN/m" : "MN/m/m"));
+        m_rtf.ZelleRoh(FederText(a.rx, punkt ? "MNm/rad" : "MNm/rad/m"));
+        m_rtf.ZelleRoh(FederText(a.ry, punkt ? "MNm/rad" : "MNm/rad/m"));
+        m_rtf.Zelle(punkt ? "\\ql Punkte: " : "\\ql Linien: ", a.Liste);
+    }
+    m_rtf.TabellenEnde();
+}
+
+namespace {
+
+struct LastArt {
+    const char* art;
+    const char* dimension;
+    bool ende;  // Pz(e) printed
+    const char* geometrie;
+};
+
+LastArt LastArtVon(int typ) {
+    switch (typ) {
+        case CKelfLast::kPunktlast:
+            return {"Punktlast", "kN", false, "\\ql Punkte: "};
+        case CKelfLast::kLinienlast:
+            return {"Linienlast", "kN/m", true, "\\ql Linien: "};
+        case CKelfLast::kFlaechenlast:
+            return {"Flächenlast", "kN/m²", false, "\\ql Flächen: "};
+        case CKelfLast::kVolumenlast:
+            return {"Eigengewicht", "kN/m³", false, "\\ql Flächen: "};
+        case CKelfLast::kGeomPunktlast:
+            return {"geom. Punktlast", "kN", false, "\\ql Punkte: "};
+        case CKelfLast::kGeomLinienlast:
+            return {"geom. Linienlast", "kN/m", false, "\\ql Punkte: "};
+        case CKelfLast::kTemperaturlast:
+            return {"Temperatur Pz(a)=T-oben Pz(e)=T-unten", "°C", true, "\\ql Flächen: "};
+        default:
+            return {"?", "-", false, "\\ql "};
+    }
+}
+
+}  // namespace
+
+void Crtf_Ausgabe::WriteBelastung(std::size_t start) {
+    const CKelfData& m = *m_pKelfData;
+    // Items 150001 .. 150006 among the codes that follow.
+    std::array<bool, 7> teil{};
+    for (std::size_t i = start + 1; i < m_codes.size() && i <= start + 6; ++i) {
+        const std::int32_t t = m_codes[i] - 150000;
+        if (t >= 1 && t <= 6) teil[static_cast<std::size_t>(t)] = true;
+    }
+    const bool tabellen = teil[1] || teil[2];
+    if (!tabellen) return;
+    if (teil[5] || teil[6]) m_rtf.Absatz(-3, "Belastung");
+
+    if (teil[5]) {
+        m_rtf.Absatz(-4, "Lastfälle");
+        m_rtf.Tabelle(std::array{1.35, 1.9, 2.25, 2.5, 2.0, 1.5, 1.5, 3.0});
+        m_rtf.Kopf(true);
+        for (const char* t : {"Lastnr.", "Lastfallnr.", "Name", "Lastart", "Dimension"}) m_rtf.Zelle(t);
+        m_rtf.ZelleRoh("Pz(a)");
+        m_rtf.ZelleRoh("Pz(e)");
+        m_rtf.Zelle("Geometrie");
+        m_rtf.Kopf(false);
+        m_liste1.clear();
+        // A code of a load case that the position no longer has names nothing.
+        int lastfaelle = m.AnzahlLastfaelle;
+        for (const CKelfLast& l : m.Lasten) lastfaelle = std::max(lastfaelle, int(l.LastFallnummer));
+        for (std::size_t i = start; i < m_codes.size() && m_codes[i] <= 160000; ++i) {
+            const std::int32_t c = m_codes[i];
+            if (c < 150009 || c > 150999) continue;
+            const int n = c - 150008;
+            if (n > lastfaelle) continue;
+            m_liste1.push_back(c);
+            for (const CKelfLast& l : m.Lasten) {
+                if (l.LastFallnummer != n) continue;
+                const LastArt art = LastArtVon(l.LastTyp);
+                m_rtf.ZelleInt(l.LastNummer);
+                m_rtf.ZelleInt(l.LastFallnummer);
+                m_rtf.BenutzerZelle(l.Lasttext);
+                m_rtf.Zelle(art.art);
+                m_rtf.ZelleRoh(art.dimension);
+                m_rtf.ZelleZahl(l.Pza.GetValue());
+                if (art.ende)
+                    m_rtf.ZelleZahl(l.Pze.GetValue());
+                else
+                    m_rtf.ZelleRoh("-");
+                m_rtf.Zelle(art.geometrie, l.Liste);
+            }
+        }
+        m_rtf.TabellenEnde();
+        for (const std::int32_t c : m_liste1) {
+            if (teil[3]) WriteBild2D(15, c - 150008, 1, 1);
+            if (teil[4]) WriteBild3D(15, c - 150008, 1, 1);
+        }
+    }
+
+    if (teil[6]) {
+        m_rtf.Absatz(-4, "Lastkollektive");
+        m_rtf.Tabelle(std::array{2.5, 4.0, 9.5});
+        m_rtf.Kopf(true);
+        for (const char* t : {"Kollektivnr.", "Nachweis", "Bildungskriterium"}) m_rtf.Zelle(t);
+        m_rtf.Kopf(false);
+        for (std::size_t i = start; i < m_codes.size() && m_codes[i] < 160000; ++i) {
+            const std::int32_t k = m_codes[i] - 151000;
+            if (k < 1) continue;
+            // A code of a combination that the position no longer has names nothing.
+            if (static_cast<std::size_t>(k) >= m.Kollektive.size()) continue;
+            const CKelfKollektiv& kol = m.Kollektive[static_cast<std::size_t>(k)];
+            m_rtf.ZelleInt(k);
+            m_rtf.BenutzerZelle(kol.Name);
+            m_rtf.BenutzerZelle(kol.Formel);
+        }
+        m_rtf.TabellenEnde();
+    }
+}
+
+}  // namespace kelf::bericht

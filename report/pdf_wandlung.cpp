@@ -1,0 +1,108 @@
+#include "report/pdf_wandlung.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "platform/os/folders.h"
+#include "platform/os/process.h"
+#include "report/rtf_schreiber.h"
+
+namespace kelf::bericht {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ImPfad(std::string_view programm) {
+    const char* path = std::getenv("PATH");
+    if (path == nullptr) return {};
+    std::string_view rest(path);
+    while (!rest.empty()) {
+        const auto p = rest.find(':');
+        const std::string_view ordner = rest.substr(0, p);
+        rest = p == std::string_view::npos ? std::string_view() : rest.substr(p + 1);
+        if (ordner.empty()) continue;
+        const fs::path kandidat = fs::path(ordner) / programm;
+        std::error_code ec;
+        if (fs::is_regular_file(kandidat, ec) && ::access(kandidat.c_str(), X_OK) == 0)
+            return kandidat.string();
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string LibreOfficeProgramm() {
+    std::string p = ImPfad("soffice");
+    return p.empty() ? ImPfad("libreoffice") : p;
+}
+
+PdfErgebnis WandleInPdf(const std::string& rtfDatei, std::chrono::milliseconds zeitLimit) {
+    PdfErgebnis e;
+    const std::string programm = LibreOfficeProgramm();
+    if (programm.empty()) {
+        e.fehler = Tr("LibreOffice (soffice) ist nicht installiert; kein PDF.");
+        return e;
+    }
+    e.verfuegbar = true;
+    const fs::path rtf = fs::absolute(rtfDatei);
+    fs::path ziel = rtf;
+    ziel.replace_extension(".pdf");
+
+    os::PrivateTempFolder temp("kelf-pdf");
+    if (!temp.valid()) {
+        e.fehler = Tr("Kein temporärer Ordner für die PDF-Wandlung: ") + temp.error();
+        return e;
+    }
+    const fs::path heim = temp.path() / "home";
+    const fs::path aus = temp.path() / "aus";
+    std::error_code ec;
+    fs::create_directories(heim, ec);
+    fs::create_directories(aus, ec);
+    const std::vector<std::string> argv{
+        "env",          "HOME=" + heim.string(),
+        programm,       "-env:UserInstallation=file://" + (temp.path() / "profil").string(),
+        "--headless",   "--norestore",
+        "--convert-to", "pdf",
+        "--outdir",     aus.string(),
+        rtf.string()};
+    os::RunOptions optionen;
+    optionen.timeout = zeitLimit;
+    optionen.stdoutFile = (temp.path() / "soffice.log").string();
+    optionen.stderrFile = optionen.stdoutFile;
+    const os::RunResult r = os::RunProcess(argv, optionen);
+    const fs::path pdf = aus / rtf.filename().replace_extension(".pdf");
+    if (!r.started()) {
+        e.fehler = Tr("LibreOffice konnte nicht gestartet werden: ") + r.message;
+        return e;
+    }
+    if (r.exitCode == os::kTimedOut) {
+        e.fehler = Tr("LibreOffice hat die Wandlung nicht in der Zeit beendet; abgebrochen.");
+        return e;
+    }
+    if (r.exitCode != 0 || !fs::is_regular_file(pdf, ec) || fs::file_size(pdf, ec) == 0) {
+        e.fehler =
+            Tr("LibreOffice hat kein PDF geschrieben (Rückgabewert ") + std::to_string(r.exitCode) + ").";
+        return e;
+    }
+    // Copied beside the report under a passing name, then renamed: never a half PDF under its name.
+    fs::path teil = ziel;
+    teil += ".part";
+    fs::copy_file(pdf, teil, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(teil, ziel, ec);
+    if (ec) {
+        fs::remove(teil, ec);
+        e.fehler = Tr("Das PDF konnte nicht neben den Bericht geschrieben werden: ") + ziel.string();
+        return e;
+    }
+    e.ok = true;
+    e.datei = ziel.string();
+    return e;
+}
+
+}  // namespace kelf::bericht

@@ -1,0 +1,213 @@
+// The report driver: header, annotation 0, the variable definitions, then the
+// selected chapters in ascending code order.
+
+#include "report/rtf_ausgabe.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <filesystem>
+#include <system_error>
+
+#include "model/kelf_data.h"
+#include "platform/rtfx/rtfx.h"
+
+namespace kelf::bericht {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Main chapter codes the driver acts on.
+constexpr std::int32_t kModelldaten = 100000;
+constexpr std::int32_t kPunkte = 110000;
+constexpr std::int32_t kLinien = 120000;
+constexpr std::int32_t kBereiche = 130000;
+constexpr std::int32_t kAuflager = 140000;
+constexpr std::int32_t kBelastung = 150000;
+constexpr std::int32_t kErgebnisdaten = 190000;
+constexpr std::int32_t kNachweise = 600000;
+constexpr std::int32_t kDurchstanznachweis = 650000;
+constexpr std::int32_t kBettung = 700000;
+constexpr std::int32_t kBalken = 800000;
+
+struct OffenesKapitel {
+    std::int32_t code;
+    const char* titel;
+};
+
+// Chapters whose writers are not part of this build: the report names them.
+constexpr OffenesKapitel kOffen[] = {
+    {200000, "Schnittgrößen"},
+    {310000, "Auflagerkräfte"},
+    {350000, "Auflagerreaktionen"},
+    {390000, "Gemittelte Auflagerreaktionen"},
+    {500000, "Bewehrung"},
+    {610000, "Rissnachweis für Einzelknoten"},
+    {620000, "Rissnachweis Global"},
+    {630000, "Verformungsberechnung"},
+    {630001, "Verformungsberechnung (Grafik)"},
+    {640000, "Robustheitsbewehrung"},
+    {700000, "Bettung"},
+    {650000, "Durchstanznachweise"},
+    {800000, "Balkenergebnisse"},
+};
+
+bool BrauchtErgebnisse(std::int32_t code) {
+    return (code >= kErgebnisdaten && code < kDurchstanznachweis) || code == kBettung;
+}
+
+std::string Version(double v) {
+    std::array<char, 64> buf{};
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed, 2);
+    return "V " + std::string(buf.data(), r.ptr);
+}
+
+}  // namespace
+
+Crtf_Ausgabe::Crtf_Ausgabe() = default;
+Crtf_Ausgabe::~Crtf_Ausgabe() = default;
+
+std::vector<std::int32_t> Crtf_Ausgabe::SortiereCodes(const std::vector<std::int32_t>& auswahl) {
+    std::vector<std::int32_t> codes;
+    for (const std::int32_t c : auswahl)
+        if (c != 0) codes.push_back(c);
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    return codes;
+}
+
+void Crtf_Ausgabe::Hinweis(const std::string& text, bool imBericht) {
+    m_hinweise.push_back(text);
+    if (imBericht) m_rtf.BenutzerAbsatz(0, text);
+}
+
+void Crtf_Ausgabe::Anmerkung(int nr) {
+    const auto& a = m_pKelfData->Anmerkungen;
+    if (nr < 0 || static_cast<std::size_t>(nr) >= a.size() || a[static_cast<std::size_t>(nr)].empty()) return;
+    m_rtf.Absatz(0, "");
+    m_rtf.BenutzerAbsatz(0, a[static_cast<std::size_t>(nr)]);
+}
+
+std::string Crtf_Ausgabe::KopfBlock(int& startSeite) const {
+    const QXDOM_HANDLE root = QXDOM_GetRootElement(m_doc);
+    startSeite = 1;
+    const std::string name = "Name=" + RTFX_Escape("QX-" + QXDOM_GetString(root, "progname"));
+    const std::string titel = "Titel=" + RTFX_Escape(Tr("Hochbaudeckenplatte"));
+    const std::string version = "Version=" + Version(QXDOM_GetDouble(root, "version"));
+    const QXDOM_HANDLE input = QXDOM_FindFirstChild(root, "input");
+    if (input == 0 || QXDOM_FindNextChild(input, "input") != 0)
+        return RTFX_HeaderBlock({name, titel, version});
+    startSeite = QXDOM_GetInt(input, "nPage");
+    // The free text is shown literally by the writer; a NUL would end its entry early.
+    std::string frei = QXDOM_GetString(input, "freeText");
+    std::replace(frei.begin(), frei.end(), '\0', ' ');
+    return RTFX_HeaderBlock({name, titel, version, "@T=" + frei});
+}
+
+void Crtf_Ausgabe::VarDef() {
+    const QXDOM_HANDLE rtfFiles = QXDOM_FindFirstChild(QXDOM_GetRootElement(m_doc), "rtfFiles");
+    if (rtfFiles == 0 || QXDOM_GetBinDataLength(rtfFiles, "vardef") <= 0) return;
+    const auto datei = SeitenDatei("vardef.rtf");
+    if (!datei) return;
+    if (QXDOM_LoadFileFromAttr(rtfFiles, "vardef", *datei) == 0) {
+        m_rtf.Melde(Tr("Die Variablendefinitionen konnten nicht gelesen werden."));
+        return;
+    }
+    m_rtf.RtfDatei(*datei);
+    std::error_code ec;
+    fs::remove(*datei, ec);
+}
+
+bool Crtf_Ausgabe::CreateRTF() {
+    m_rtf = RtfSchreiber();
+    m_hinweise.clear();
+    m_ohneErgebnisse = false;
+    m_temp.reset();
+    if (m_pKelfData == nullptr || m_doc == 0) {
+        m_rtf.Melde(Tr("Keine Position für den Bericht."));
+        return false;
+    }
+    CKelfData& m = *m_pKelfData;
+    if (m_ausgabe.empty()) {
+        const std::string pos = QXDOM_GetCompleteFileName(m_doc);
+        if (pos.empty()) {
+            m_rtf.Melde(Tr("Die Position hat keinen Dateinamen; der Bericht braucht eine Ausgabedatei."));
+            return false;
+        }
+        m_ausgabe = fs::path(pos).replace_extension(".rtf").string();
+    }
+
+    int startSeite = 1;
+    const std::string kopf = KopfBlock(startSeite);
+    m_rtf.Beginne(m_ausgabe, startSeite, kopf);
+    Anmerkung(0);
+    VarDef();
+
+    m_codes = SortiereCodes(m.AusgabeCodes);
+    const bool ergebnisse = m.HatErgebnisse();
+    for (std::size_t i = 0; i < m_codes.size(); ++i) {
+        const std::int32_t code = m_codes[i];
+        if (!ergebnisse && BrauchtErgebnisse(code)) {
+            if (code % 10000 == 0 && !m_ohneErgebnisse)
+                Hinweis(Tr("Die Position ist nicht berechnet: die Ergebniskapitel fehlen."));
+            if (code % 10000 == 0) m_ohneErgebnisse = true;
+            continue;
+        }
+        Kapitel(code, i);
+    }
+
+    m_rtf.Beende();
+    m_temp.reset();
+    return m_rtf.Ok();
+}
+
+void Crtf_Ausgabe::Kapitel(std::int32_t code, std::size_t start) {
+    switch (code) {
+        case kModelldaten:
+            Anmerkung(2);
+            m_rtf.Absatz(-2, "Modelldaten");
+            return;
+        case kPunkte:
+            WritePunkte();
+            return;
+        case kLinien:
+            WriteLinien();
+            return;
+        case kBereiche:
+            WriteBereiche();
+            return;
+        case kAuflager:
+            Anmerkung(3);
+            WriteLagerung();
+            return;
+        case kBelastung:
+            Anmerkung(5);
+            WriteBelastung(start);
+            return;
+        case kErgebnisdaten:
+            Anmerkung(6);
+            m_rtf.Absatz(-2, "Ergebnisdaten");
+            if (m_pKelfData->Drillweich != 0)
+                m_rtf.Absatz(
+                    0,
+                    "Berechnung erfolgt als drillweiches Tragwerk durch Variation der Querdehnung und "
+                    "automatischem Zugfedernausschluß.");
+            return;
+        case kNachweise:
+            Anmerkung(7);
+            m_rtf.Absatz(-2, "Nachweise");
+            return;
+        default:
+            break;
+    }
+    for (const OffenesKapitel& k : kOffen) {
+        if (k.code != code) continue;
+        if (code == kDurchstanznachweis) Anmerkung(8);
+        if (code == kBettung) Anmerkung(4);
+        Hinweis(Tr("Kapitel nicht enthalten (in dieser Version nicht verfügbar): ") + Tr(k.titel));
+        return;
+    }
+}
+
+}  // namespace kelf::bericht

@@ -1,0 +1,145 @@
+#pragma once
+// Crtf_Ausgabe: writes the report of one slab position as an RTF document.
+//
+// CreateRTF writes the header block, annotation 0, the position's variable
+// definitions and then the selected chapters in ascending order of their
+// chapter codes (a code selected twice once; a code that names nothing is
+// passed over). Chapters that need results are skipped on an uncalculated
+// position. Every side file (pictures, the variable-definition piece) lives in
+// a private temporary folder of the run that is removed at its end.
+//
+// The writer reports: CreateRTF returns false when any part of the report could
+// not be written (Fehler() says why), and no file is left under the report's
+// name then. Items that this build cannot write yet are named by a line in the
+// report and listed in Hinweise().
+//
+// Lengths in the report are centimetres; point coordinates and lengths are
+// printed in m, springs in MN/m, MNm/rad (per metre at line supports).
+//
+// One report at a time per process (the RTF writer holds one document).
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "graphics/ansicht2d.h"
+#include "platform/os/folders.h"
+#include "platform/qxdom/qxdom.h"
+#include "report/rtf_schreiber.h"
+
+class CKelfData;
+class CVistra2D;
+
+namespace kelf::bericht {
+
+// A result picture of the preview's result views, drawn into an off-screen
+// graph: the model's view (result kind, case) is set beforehand. Returns false
+// when the picture cannot be drawn. `legende` draws the colour legend instead.
+struct ErgebnisBildAuftrag {
+    int ergebnisTyp = -1;
+    int ergebnisTyp2 = -1;
+    int ergebnisFall = -1;
+    int dargestellterLastfall = 0;
+    int bettungsKomponente = 0;
+    double schriftFaktor = 1.0;
+    bool legende = false;
+};
+using ErgebnisBildZeichner =
+    std::function<bool(CKelfData& model, const ErgebnisBildAuftrag& auftrag, CVistra2D& graph)>;
+
+// A spring of a support as the supports table prints it: "starr" for any
+// negative value, "frei" for 0, otherwise the value (kN/m or kNm/rad) in MN/m or
+// MNm/rad with two decimals followed by a blank and `einheit`.
+std::string FederText(double wert, const char* einheit);
+
+// The caption of a result picture: the group's text followed by the case
+// ("Moment mxx [kNm/m] Lastfall 3"); empty for a group without a result kind.
+// `nummer` 0 is the extremum; `lastfall` 1 load cases, 0 combinations.
+std::string ErgebnisBildTitel(int gruppe, int nummer, int lastfall, bool dreiD);
+
+class Crtf_Ausgabe {
+public:
+    Crtf_Ausgabe();
+    virtual ~Crtf_Ausgabe();
+    Crtf_Ausgabe(const Crtf_Ausgabe&) = delete;
+    Crtf_Ausgabe& operator=(const Crtf_Ausgabe&) = delete;
+
+    // The model to report on; not owned. It must have been read from `doc`
+    // (the report reads the root's attributes and side pieces from it).
+    void SetModel(CKelfData* model, QXDOM_HANDLE doc) {
+        m_pKelfData = model;
+        m_doc = doc;
+    }
+    // Where the report goes; empty: beside the position file, its extension replaced by ".rtf".
+    void SetAusgabeDatei(std::string pfad) { m_ausgabe = std::move(pfad); }
+    // Draws result pictures; without it the result pictures are named by a line.
+    void SetErgebnisBildZeichner(ErgebnisBildZeichner z) { m_ergebnisBild = std::move(z); }
+
+    // Writes the whole report; false on any failure (see Fehler()).
+    bool CreateRTF();
+
+    const std::string& Ausgabedatei() const { return m_ausgabe; }
+    const std::string& Fehler() const { return m_rtf.Fehler(); }
+    // Lines naming what was left out (chapters without results, items not built yet).
+    const std::vector<std::string>& Hinweise() const { return m_hinweise; }
+    // True when chapters were skipped because the position has no results.
+    bool ErgebnisseFehlten() const { return m_ohneErgebnisse; }
+
+    // The sorted chapter codes of the last CreateRTF.
+    const std::vector<std::int32_t>& SortierteCodes() const { return m_codes; }
+    // The selection sorted ascending, each code once, zeros dropped.
+    static std::vector<std::int32_t> SortiereCodes(const std::vector<std::int32_t>& auswahl);
+
+    // ---- model-data chapters ----
+    void WritePunkte();
+    void WriteLinien();
+    void WriteBereiche();
+    void WriteLagerung();
+    void WriteBelastung(std::size_t start);
+
+    // ---- pictures ----
+    // group = code of the picture's group / 10000; number: load case or combination (0 the
+    // extremum); lastfall 1 load case, 0 combination; schreiben 0 only sets the view.
+    void WriteBild2D(int gruppe, int nummer, int lastfall, int schreiben);
+    void WriteBild3D(int gruppe, int nummer, int lastfall, int schreiben);
+    // The screen's 100 dots per inch: cm = pixels × 2.54 / 100.
+    static void PixelsToCm(int breitePx, int hoehePx, double* breiteCm, double* hoeheCm);
+    // Font divisor of a picture of that size: 22.5 / height when height / width is at
+    // least 1.40625 (a 16 × 22.5 cm box), otherwise 16 / width.
+    static double CalcBildFaktor(double breiteCm, double hoeheCm);
+
+    // The view state the pictures leave behind (load case shown, font divisor).
+    const grafik::Ansicht2D& Ansicht() const { return m_ansicht; }
+
+private:
+    void Anmerkung(int nr);
+    void Hinweis(const std::string& text, bool imBericht = true);
+    void Kapitel(std::int32_t code, std::size_t start);
+    void VarDef();
+    std::string KopfBlock(int& startSeite) const;
+    std::optional<std::string> SeitenDatei(const std::string& name);
+    bool SpeichereSystemBild(const std::string& datei, int breitePx, int hoehePx, bool zoom);
+    double BildBreiteCm() const;
+
+    CKelfData* m_pKelfData = nullptr;
+    std::vector<std::int32_t> m_codes;
+    std::vector<std::int32_t> m_liste1;  // load-case codes whose pictures are due
+    std::vector<std::int32_t> m_liste2;
+    std::vector<std::int32_t> m_liste3;
+    std::vector<std::int32_t> m_liste4;
+    std::vector<std::int32_t> m_liste5;
+
+    QXDOM_HANDLE m_doc = 0;
+    std::string m_ausgabe;
+    RtfSchreiber m_rtf;
+    std::optional<os::PrivateTempFolder> m_temp;
+    int m_bildZaehler = 0;
+    grafik::Ansicht2D m_ansicht;
+    ErgebnisBildZeichner m_ergebnisBild;
+    std::vector<std::string> m_hinweise;
+    bool m_ohneErgebnisse = false;
+};
+
+}  // namespace kelf::bericht

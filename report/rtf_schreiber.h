@@ -1,0 +1,65 @@
+#pragma once
+// RtfSchreiber: the report's single way into the RTF writer (platform/rtfx).
+//
+// Every call goes on in order whatever the earlier ones returned, so that the
+// document keeps its structure, but the first failure is kept with the
+// writer's explanation: a report that could not be written completely is never
+// passed off as written. Texts are translated here (category "Vomo Ausgabe",
+// class "Crtf_Ausgabe"); a text that carries the user's input is escaped first
+// (Benutzer...), so that only the module's own texts may hold RTF markup.
+//
+// Lengths are centimetres; number cells take the writer's "@N" formats.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/rtfx/rtfx_status.h"
+
+namespace kelf::bericht {
+
+// Translated German text of the report.
+std::string Tr(std::string_view deutsch);
+// The text with its first "%d" replaced by the number.
+std::string MitZahl(std::string text, int zahl);
+
+class RtfSchreiber {
+public:
+    // The first failure ("" while everything went through).
+    const std::string& Fehler() const { return fehler_; }
+    bool Ok() const { return fehler_.empty(); }
+    // Records a failure found outside the writer (a picture that could not be drawn, ...).
+    void Melde(std::string fehler);
+
+    bool Beginne(const std::string& pfad, int startSeite, std::string_view kopfBlock);
+    bool Beende();
+
+    // Program texts (translated, may carry markup).
+    void Absatz(int ebene, std::string_view deutsch);
+    void Zelle(std::string_view deutsch);
+    // Program text that is translated and followed by the user's text, escaped:
+    // "\ql Punkte: " + "1,2,3".
+    void Zelle(std::string_view deutsch, std::string_view benutzer);
+    // Texts as they stand: numbers, units, RTF cell formats; never user input.
+    void ZelleRoh(std::string_view text);
+    // The user's text, escaped.
+    void BenutzerAbsatz(int ebene, std::string_view text);
+    void BenutzerZelle(std::string_view text);
+
+    void ZelleInt(long wert);  // "@0"
+    void ZelleZahl(double wert, std::string_view format = "@2");
+
+    void Tabelle(std::span<const double> breitenCm);
+    void Kopf(bool an);
+    void TabellenEnde();
+
+    void Bild(const std::string& datei, double breiteCm, double hoeheCm);
+    void ZellenBild(const std::string& datei, double breiteCm, double hoeheCm);
+    void RtfDatei(const std::string& datei);
+
+private:
+    bool Pruefe(rtfx::Status status, std::string_view was);
+    std::string fehler_;
+};
+
+}  // namespace kelf::bericht

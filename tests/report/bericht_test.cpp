@@ -1,0 +1,280 @@
+// The report of a position written from a document: chapter selection and
+// order, the model-data tables, user texts, side files and failures. The
+// positions are built in memory, written as position files and reported as
+// the module does it.
+
+#include "report/bericht.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "model/kelf_data.h"
+#include "platform/os/folders.h"
+#include "platform/qxdom/qxdom.h"
+#include "tests/fem/mesh/test_modell.h"
+#include "tests/graphics/platte_fixture.h"
+#include "tests/report/rtf_lesen.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kelf::bericht::BerichtStatus;
+
+// A 4 × 4 m plate on points 1 .. 4 and the free point 5 at (2, 2).
+void Quadrat(CKelfData& m) {
+    testmodell::Punkt(m, 1, 0, 0);
+    testmodell::Punkt(m, 2, 4, 0);
+    testmodell::Punkt(m, 3, 4, 4);
+    testmodell::Punkt(m, 4, 0, 4);
+    testmodell::Punkt(m, 5, 2, 2);
+    for (int i = 0; i < 4; ++i) testmodell::Linie(m, i + 1, i + 1, (i + 1) % 4 + 1, 1);
+    testmodell::Region(m, 1, {1, 2, 3, 4});
+    m.Norm = 1;
+    m.AnzahlLastfaelle = 1;
+    testmodell::Last(m, 1, CKelfLast::kFlaechenlast, "1", 1);
+}
+
+class Bericht : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(ordner_.valid()) << ordner_.error(); }
+
+    fs::path Pfad(const std::string& name) const { return ordner_.path() / name; }
+
+    // Writes the model as "pos.qxx" (with a variable-definition piece when one is given) and
+    // reports it; the report's text is kept in text_.
+    kelf::bericht::BerichtErgebnis Melde(CKelfData& m, const std::string& vardef = "",
+                                         const std::string& ausgabe = "") {
+        const fs::path pos = Pfad("pos.qxx");
+        const QXDOM_HANDLE neu = QXDOM_CreateDoc(pos.string());
+        m.WriteData(neu);
+        EXPECT_TRUE(m.LetzterSchreibStatus.Ok());
+        if (!vardef.empty()) {
+            const fs::path stueck = Pfad("stueck.rtf");
+            std::ofstream(stueck) << vardef;
+            const QXDOM_HANDLE rtfFiles = QXDOM_AddChildElement(QXDOM_GetRootElement(neu), "rtfFiles");
+            EXPECT_NE(QXDOM_StoreFileInAttr(rtfFiles, "vardef", stueck.string(), 1), 0);
+            fs::remove(stueck);
+        }
+        EXPECT_EQ(QXDOM_SaveDoc(neu), 1);
+        QXDOM_CloseDoc(neu);
+
+        const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
+        kelf::bericht::BerichtAuftrag auftrag;
+        auftrag.ausgabe = ausgabe;
+        const kelf::bericht::BerichtErgebnis e = kelf::bericht::ErstelleBericht(doc, auftrag);
+        QXDOM_CloseDoc(doc);
+        rtf_ = bericht_test::LiesDatei(e.datei);
+        text_ = bericht_test::RtfText(rtf_);
+        return e;
+    }
+
+    // The lines of the table that follows the heading `titel`, up to the next empty line or heading.
+    std::vector<std::string> Tabelle(const std::string& titel) const {
+        const auto zeilen = bericht_test::Zeilen(text_);
+        std::vector<std::string> t;
+        auto it = std::find(zeilen.begin(), zeilen.end(), titel);
+        if (it == zeilen.end()) return t;
+        for (++it; it != zeilen.end() && it->find(" | ") != std::string::npos; ++it) t.push_back(*it);
+        return t;
+    }
+
+    bool HatZeile(const std::string& zeile) const {
+        const auto z = bericht_test::Zeilen(text_);
+        return std::find(z.begin(), z.end(), zeile) != z.end();
+    }
+
+    os::PrivateTempFolder ordner_{"bericht-test"};
+    std::string rtf_;
+    std::string text_;
+};
+
+// Every text in `gesucht`, found one after the other in `text`.
+void ErwarteInFolge(const std::string& text, const std::vector<std::string>& gesucht) {
+    std::size_t ab = 0;
+    for (const std::string& g : gesucht) {
+        const auto p = text.find(g, ab);
+        ASSERT_NE(p, std::string::npos) << "\"" << g << "\" fehlt oder steht nicht in Folge in:\n" << text;
+        ab = p + 1;
+    }
+}
+
+TEST_F(Bericht, EmptySelectionGivesHeaderAnnotationZeroAndVariableDefinitionsOnly) {
+    CKelfData m;
+    Quadrat(m);
+    m.Anmerkungen[0] = "Erste Anmerkung";
+    m.Anmerkungen[2] = "nicht gedruckt ohne Modelldaten";
+    const auto e = Melde(m, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard Vortext der Variablen\\par}");
+    ASSERT_EQ(e.status, BerichtStatus::Geschrieben) << e.fehler;
+    EXPECT_EQ(e.datei, Pfad("pos.rtf").string());
+    ErwarteInFolge(text_, {"Hochbaudeckenplatte", "V 13.", "Erste Anmerkung", "Vortext der Variablen"});
+    EXPECT_EQ(text_.find("nicht gedruckt"), std::string::npos);
+    EXPECT_EQ(text_.find("Modelldaten"), std::string::npos);
+    EXPECT_EQ(text_.find(" | "), std::string::npos) << "no table expected:\n" << text_;
+}
+
+TEST_F(Bericht, ChaptersComeInAscendingOrderOnceWhateverTheSelectionOrder) {
+    CKelfData m;
+    Quadrat(m);
+    // Ticked out of order, 110000 twice, plus codes the position does not have (load case 42,
+    // combination 99) or that name nothing at all.
+    m.AusgabeCodes = {150005, 140000, 110000, 150001, 150000, 120000, 100000,
+                      110000, 130000, 150050, 151099, 999999, 123456, 0};
+    const auto e = Melde(m);
+    ASSERT_EQ(e.status, BerichtStatus::Geschrieben) << e.fehler;
+    ErwarteInFolge(text_, {"\nModelldaten\n", "\nPunkte\n", "\nLinien\n", "\nBereiche\n", "\nMaterialien\n",
+                           "\nLagerung\n", "\nBelastung\n", "\nLastfälle\n"});
+    const auto zeilen = bericht_test::Zeilen(text_);
+    EXPECT_EQ(std::count(zeilen.begin(), zeilen.end(), "Punkte"), 1);
+    EXPECT_EQ(text_.find("Lastkollektive"), std::string::npos);
+}
+
+TEST_F(Bericht, FivePointsFillThreeRowsTwoPerRow) {
+    CKelfData m;
+    Quadrat(m);
+    m.AusgabeCodes = {110000, 120000};
+    ASSERT_EQ(Melde(m).status, BerichtStatus::Geschrieben);
+    const auto punkte = Tabelle("Punkte");
+    ASSERT_EQ(punkte.size(), 2u + 3u) << text_;  // two head rows
+    EXPECT_EQ(punkte[2], "1 | 0.00 | 0.00 | 2 | 4.00 | 0.00 | ");
+    EXPECT_EQ(punkte[4], "5 | 2.00 | 2.00 |  |  |  | ");
+    const auto linien = Tabelle("Linien");
+    ASSERT_EQ(linien.size(), 2u + 2u);
+    EXPECT_EQ(linien[2], "1 | 1 | 2 | 4.00 | 2 | 2 | 3 | 4.00 | ");
+}
+
+TEST_F(Bericht, HoleRowNamesItsPlateAndHasNoMaterial) {
+    CKelfData m;
+    grafik_test::Platte(m, false);
+    m.Norm = 1;
+    m.GetRegion(1)->RegionBetonID = 4;
+    m.GetRegion(1)->Material.fck = 30.0f;
+    m.AusgabeCodes = {130000};
+    ASSERT_EQ(Melde(m).status, BerichtStatus::Geschrieben);
+    const auto bereiche = Tabelle("Bereiche");
+    ASSERT_EQ(bereiche.size(), 4u) << text_;
+    EXPECT_EQ(bereiche[2].substr(0, 41), "1 | Platte | 20.00 | L1,L2,L3,L4,L5,L6 | ");
+    EXPECT_EQ(bereiche[3], "2 | Loch in Platte 1 | - | L7,L8,L9,L10 | - | - | - | - | - | - | - | - | - | ");
+    // One plate, one concrete row: the hole adds none. The name is the fifth of the EC2 list,
+    // its density the database's.
+    const auto beton = Tabelle("Normalbeton EC2:2005");
+    ASSERT_EQ(beton.size(), 3u) << text_;
+    EXPECT_EQ(beton[1], "- | [MN/m²] | [MN/m²] | [MN/m²] | [kN/m³] | ");
+    EXPECT_EQ(beton[2].substr(0, 16), "C30/37 | 30.00 |");
+    EXPECT_NE(beton[2].find("| 25.00 | "), std::string::npos) << beton[2];
+    // The system picture follows the materials.
+    EXPECT_TRUE(HatZeile("Systembeschreibung"));
+    EXPECT_NE(rtf_.find("\\pngblip"), std::string::npos);
+}
+
+TEST_F(Bericht, SpringsPrintRigidFreeOrTheirValue) {
+    CKelfData m;
+    Quadrat(m);
+    testmodell::Auflager(m, 1, CKelfAuflager::kLinienlager, "1,2");
+    m.Auflager.GetTail()->vz = 5000.0;  // kN/m/m
+    m.Auflager.GetTail()->rx = -1.0;
+    m.Auflager.GetTail()->ry = 0.0;
+    testmodell::Auflager(m, 2, CKelfAuflager::kPunktlager, "5");
+    m.Auflager.GetTail()->vz = -2.0;  // any negative value is rigid
+    m.Auflager.GetTail()->rx = 250.0;
+    m.AusgabeCodes = {140000};
+    ASSERT_EQ(Melde(m).status, BerichtStatus::Geschrieben);
+    const auto lager = Tabelle("Lagerung");
+    ASSERT_EQ(lager.size(), 3u) << text_;
+    EXPECT_EQ(lager[1], "1 | Linienlagerung | 5.00 MN/m/m | starr | frei | Linien: 1,2 | ");
+    EXPECT_EQ(lager[2], "2 | Punktlagerung | starr | 0.25 MNm/rad | frei | Punkte: 5 | ");
+}
+
+TEST_F(Bericht, UncalculatedPositionSkipsTheResultChapters) {
+    CKelfData m;
+    Quadrat(m);
+    m.Anmerkungen[6] = "vor den Ergebnissen";
+    m.AusgabeCodes = {100000, 110000, 190000, 200000, 200001, 210001, 600000, 610000, 700000};
+    const auto e = Melde(m);
+    ASSERT_EQ(e.status, BerichtStatus::OhneErgebnisse) << e.fehler;
+    EXPECT_TRUE(HatZeile("Modelldaten"));
+    EXPECT_TRUE(HatZeile("Punkte"));
+    EXPECT_FALSE(HatZeile("Ergebnisdaten"));
+    EXPECT_FALSE(HatZeile("Nachweise"));
+    EXPECT_EQ(text_.find("vor den Ergebnissen"), std::string::npos);
+    ASSERT_EQ(e.hinweise.size(), 1u);
+    EXPECT_NE(text_.find(e.hinweise[0]), std::string::npos);
+}
+
+TEST_F(Bericht, UserTextsComeOutLiterally) {
+    CKelfData m;
+    Quadrat(m);
+    m.Lasten.GetTail()->Lasttext = "Nutzlast {A} \\par C:\\temp";
+    m.Anmerkungen[0] = "Anmerkung mit } und {\\b fett}";
+    m.Kollektive.resize(2);
+    m.Kollektive[1].Name = "GZT {1}";
+    m.Kollektive[1].Formel = "1.35*LF1 \\ 1.5*LF2";
+    m.AusgabeCodes = {150000, 150001, 150005, 150006, 150009, 151001};
+    ASSERT_EQ(Melde(m).status, BerichtStatus::Geschrieben);
+    EXPECT_NE(text_.find("Anmerkung mit } und {\\b fett}"), std::string::npos) << text_;
+    const auto lasten = Tabelle("Lastfälle");
+    ASSERT_EQ(lasten.size(), 2u) << text_;
+    EXPECT_EQ(lasten[1],
+              "1 | 1 | Nutzlast {A} \\par C:\\temp | Flächenlast | kN/m² | 10.00 | - | Flächen: 1 | ");
+    const auto kollektive = Tabelle("Lastkollektive");
+    ASSERT_EQ(kollektive.size(), 2u) << text_;
+    EXPECT_EQ(kollektive[1], "1 | GZT {1} | 1.35*LF1 \\ 1.5*LF2 | ");
+}
+
+TEST_F(Bericht, SideFilesAreGoneAfterwards) {
+    const fs::path tmp = Pfad("tmp");
+    fs::create_directory(tmp);
+    const char* alt = getenv("TMPDIR");
+    const std::string altWert = alt != nullptr ? alt : "";
+    setenv("TMPDIR", tmp.c_str(), 1);
+    CKelfData m;
+    Quadrat(m);
+    m.AusgabeCodes = {130000, 150000, 150001, 150003, 150005, 150009};
+    const auto e = Melde(m, "{\\rtf1\\ansi\\pard Vortext\\par}");
+    if (alt != nullptr)
+        setenv("TMPDIR", altWert.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    ASSERT_EQ(e.status, BerichtStatus::Geschrieben) << e.fehler;
+    // The system picture and the picture of load case 1 are in the report ...
+    std::size_t bilder = 0;
+    for (auto p = rtf_.find("\\pngblip"); p != std::string::npos; p = rtf_.find("\\pngblip", p + 1)) ++bilder;
+    EXPECT_EQ(bilder, 2u);
+    EXPECT_TRUE(HatZeile("Belastung Lastfall 1"));
+    // ... and their files, like the variable-definition piece, are gone.
+    EXPECT_TRUE(fs::is_empty(tmp));
+    std::vector<std::string> neben;
+    for (const auto& d : fs::directory_iterator(ordner_.path()))
+        if (d.path() != tmp) neben.push_back(d.path().filename().string());
+    std::sort(neben.begin(), neben.end());
+    EXPECT_EQ(neben, (std::vector<std::string>{"pos.qxx", "pos.rtf"}));
+}
+
+TEST_F(Bericht, UnwritableOutputFailsAndLeavesNoFile) {
+    CKelfData m;
+    Quadrat(m);
+    m.AusgabeCodes = {110000};
+    const std::string ziel = Pfad("fehlt/bericht.rtf").string();
+    const auto e = Melde(m, "", ziel);
+    EXPECT_EQ(e.status, BerichtStatus::NichtGeschrieben);
+    EXPECT_FALSE(e.fehler.empty());
+    EXPECT_FALSE(fs::exists(Pfad("fehlt")));
+}
+
+TEST(BerichtDokument, ADocumentThatIsNoPositionIsRefused) {
+    os::PrivateTempFolder ordner("bericht-test");
+    const fs::path pfad = ordner.path() / "leer.qxx";
+    const QXDOM_HANDLE doc = QXDOM_CreateDoc(pfad.string());
+    QXDOM_SaveDoc(doc);
+    const auto e = kelf::bericht::ErstelleBericht(doc, {});
+    QXDOM_CloseDoc(doc);
+    EXPECT_EQ(e.status, BerichtStatus::KeinePosition);
+    EXPECT_FALSE(fs::exists(ordner.path() / "leer.rtf"));
+}
+
+}  // namespace

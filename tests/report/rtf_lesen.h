@@ -1,0 +1,119 @@
+#pragma once
+// A written report read back as plain text: paragraphs and table rows become
+// lines, cells are separated by " | ", escapes and Unicode escapes become their
+// characters. Font, colour and style tables, pictures and the page footer are
+// left out; the page head stays (it carries the header block's fields).
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/rtfx/rtf_lexer.h"
+
+namespace bericht_test {
+
+inline void Utf8(std::string& out, std::uint32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+inline std::string LiesDatei(const std::string& pfad) {
+    std::ifstream in(pfad, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline std::string RtfText(const std::string& rtf) {
+    rtfx::RtfLexer lex(rtf);
+    rtfx::Token t;
+    std::string out;
+    // Per open group: whether its content is skipped.
+    std::vector<bool> skip{false};
+    bool groupStart = false;
+    int ueberspringen = 0;  // characters after \uN
+    while (lex.next(t)) {
+        const bool start = groupStart;
+        groupStart = false;
+        if (t.kind == rtfx::TokenKind::GroupOpen) {
+            skip.push_back(skip.back());
+            groupStart = true;
+            continue;
+        }
+        if (t.kind == rtfx::TokenKind::GroupClose) {
+            if (skip.size() > 1) skip.pop_back();
+            continue;
+        }
+        if (start && ((t.kind == rtfx::TokenKind::Symbol && t.word == "*") ||
+                      (t.kind == rtfx::TokenKind::Word &&
+                       (t.word == "fonttbl" || t.word == "colortbl" || t.word == "stylesheet" ||
+                        t.word == "pict" || t.word == "footer" || t.word == "info")))) {
+            skip.back() = true;
+            continue;
+        }
+        if (skip.back()) continue;
+        switch (t.kind) {
+            case rtfx::TokenKind::Word:
+                if (t.word == "par" || t.word == "row" || t.word == "line") out += '\n';
+                if (t.word == "cell") out += " | ";
+                if (t.word == "tab") out += '\t';
+                if (t.word == "u" && t.hasParam) {
+                    Utf8(out, static_cast<std::uint32_t>(t.param < 0 ? t.param + 65536 : t.param));
+                    ueberspringen = 1;
+                }
+                break;
+            case rtfx::TokenKind::Symbol:
+                if (t.word == "\\" || t.word == "{" || t.word == "}") out += t.word;
+                if (t.word == "~") out += ' ';
+                break;
+            case rtfx::TokenKind::Hex: {
+                if (ueberspringen > 0) {
+                    --ueberspringen;
+                    break;
+                }
+                const std::string_view h = lex.text(t).substr(2, 2);
+                Utf8(out, static_cast<std::uint32_t>(std::stoul(std::string(h), nullptr, 16)));
+                break;
+            }
+            case rtfx::TokenKind::Text:
+                for (const char c : lex.text(t)) {
+                    if (c == '\r' || c == '\n') continue;
+                    if (ueberspringen > 0) {
+                        --ueberspringen;
+                        continue;
+                    }
+                    out += c;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return out;
+}
+
+// The lines of the text.
+inline std::vector<std::string> Zeilen(const std::string& text) {
+    std::vector<std::string> z;
+    std::string zeile;
+    for (const char c : text) {
+        if (c == '\n') {
+            z.push_back(zeile);
+            zeile.clear();
+        } else {
+            zeile += c;
+        }
+    }
+    if (!zeile.empty()) z.push_back(zeile);
+    return z;
+}
+
+}  // namespace bericht_test

@@ -1,0 +1,80 @@
+#include "tools/kelf/report.h"
+
+#include <filesystem>
+
+#include "platform/qxdom/qxdom.h"
+#include "report/bericht.h"
+#include "report/pdf_wandlung.h"
+
+namespace kelf {
+
+namespace {
+
+constexpr int kFehler = 1;
+constexpr int kAufruf = 2;
+constexpr int kOhneErgebnisse = 3;
+
+int Aufruf(std::ostream& err, const std::string& grund) {
+    err << "kelf report: " << grund
+        << "\nAufruf: kelf report DATEI.qxx [--out BERICHT.rtf] [--pdf] [--all]\n";
+    return kAufruf;
+}
+
+}  // namespace
+
+int Report(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string datei;
+    bericht::BerichtAuftrag auftrag;
+    bool pdf = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--out" && i + 1 < args.size()) {
+            auftrag.ausgabe = args[++i];
+        } else if (a == "--pdf") {
+            pdf = true;
+        } else if (a == "--all") {
+            auftrag.auswahl = bericht::Auswahl::Alle;
+        } else if (a.rfind("--", 0) == 0 || !datei.empty()) {
+            return Aufruf(err, "unbekanntes Argument \"" + a + "\"");
+        } else {
+            datei = a;
+        }
+    }
+    if (datei.empty()) return Aufruf(err, "die Position ist anzugeben");
+    if (!auftrag.ausgabe.empty() && std::filesystem::path(auftrag.ausgabe).extension() != ".rtf")
+        return Aufruf(err, "der Bericht muss auf .rtf enden");
+    if (!std::filesystem::is_regular_file(datei)) {
+        err << "kelf report: " << datei << " nicht gefunden\n";
+        return kFehler;
+    }
+    const QXDOM_HANDLE doc = QXDOM_OpenDoc(datei);
+    if (doc == 0) {
+        err << "kelf report: " << datei << " kann nicht gelesen werden\n";
+        return kFehler;
+    }
+    const bericht::BerichtErgebnis e = bericht::ErstelleBericht(doc, auftrag);
+    QXDOM_CloseDoc(doc);
+    for (const std::string& h : e.hinweise) err << "kelf report: Hinweis: " << h << '\n';
+    if (e.status != bericht::BerichtStatus::Geschrieben &&
+        e.status != bericht::BerichtStatus::OhneErgebnisse) {
+        err << "kelf report: " << bericht::StatusText(e.status) << (e.fehler.empty() ? "" : ": ") << e.fehler
+            << '\n';
+        return kFehler;
+    }
+    out << "Bericht: " << std::filesystem::absolute(e.datei).string() << '\n';
+    int rc = e.status == bericht::BerichtStatus::OhneErgebnisse ? kOhneErgebnisse : 0;
+    if (rc == kOhneErgebnisse) err << "kelf report: " << bericht::StatusText(e.status) << '\n';
+    if (pdf) {
+        const bericht::PdfErgebnis p = bericht::WandleInPdf(e.datei);
+        if (p.ok) {
+            out << "PDF: " << p.datei << '\n';
+        } else {
+            err << "kelf report: " << p.fehler << '\n';
+            // Without LibreOffice the PDF is left out as announced; a conversion that fails is a failure.
+            if (p.verfuegbar) rc = kFehler;
+        }
+    }
+    return rc;
+}
+
+}  // namespace kelf
