@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "chapters/ausgabe/ausgabe_kapitel.h"
 #include "common/materials/mate_handler.h"
 #include "design/material/bem_norm.h"
 #include "model/kelf_data.h"
@@ -225,7 +226,7 @@ void Crtf_Ausgabe::WriteBereiche() {
     }
     m_rtf.TabellenEnde();
 
-    WriteBild2D(13, 0, 0, 1);
+    WriteBild2D(ausgabe::KapBereiche / 10000, 0, 0, 1);  // the system picture
 }
 
 void Crtf_Ausgabe::WriteLagerung() {
@@ -282,17 +283,18 @@ LastArt LastArtVon(int typ) {
 
 void Crtf_Ausgabe::WriteBelastung(std::size_t start) {
     const CKelfData& m = *m_pKelfData;
+    using namespace kelf::ausgabe;
     // Items 150001 .. 150006 among the codes that follow.
     std::array<bool, 7> teil{};
     for (std::size_t i = start + 1; i < m_codes.size() && i <= start + 6; ++i) {
-        const std::int32_t t = m_codes[i] - 150000;
-        if (t >= 1 && t <= 6) teil[static_cast<std::size_t>(t)] = true;
+        const std::int32_t t = m_codes[i] - KapBelastung;
+        if (t >= TeilTabelleAlles && t <= TeilLastkollektive) teil[static_cast<std::size_t>(t)] = true;
     }
-    const bool tabellen = teil[1] || teil[2];
+    const bool tabellen = teil[TeilTabelleAlles] || teil[TeilTabelleExtremum];
     if (!tabellen) return;
-    if (teil[5] || teil[6]) m_rtf.Absatz(-3, "Belastung");
+    if (teil[TeilLastfaelle] || teil[TeilLastkollektive]) m_rtf.Absatz(-3, "Belastung");
 
-    if (teil[5]) {
+    if (teil[TeilLastfaelle]) {
         m_rtf.Absatz(-4, "Lastfälle");
         m_rtf.Tabelle(std::array{1.35, 1.9, 2.25, 2.5, 2.0, 1.5, 1.5, 3.0});
         m_rtf.Kopf(true);
@@ -305,10 +307,10 @@ void Crtf_Ausgabe::WriteBelastung(std::size_t start) {
         // A code of a load case that the position no longer has names nothing.
         int lastfaelle = m.AnzahlLastfaelle;
         for (const CKelfLast& l : m.Lasten) lastfaelle = std::max(lastfaelle, int(l.LastFallnummer));
-        for (std::size_t i = start; i < m_codes.size() && m_codes[i] <= 160000; ++i) {
+        for (std::size_t i = start; i < m_codes.size() && m_codes[i] <= KapBelastung + 10000; ++i) {
             const std::int32_t c = m_codes[i];
-            if (c < 150009 || c > 150999) continue;
-            const int n = c - 150008;
+            const int n = c - KapBelastung - TeilLastfall;
+            if (n < 1 || c >= KapBelastung + TeilLastkollektiv) continue;
             if (n > lastfaelle) continue;
             m_liste1.push_back(c);
             for (const CKelfLast& l : m.Lasten) {
@@ -329,19 +331,20 @@ void Crtf_Ausgabe::WriteBelastung(std::size_t start) {
         }
         m_rtf.TabellenEnde();
         for (const std::int32_t c : m_liste1) {
-            if (teil[3]) WriteBild2D(15, c - 150008, 1, 1);
-            if (teil[4]) WriteBild3D(15, c - 150008, 1, 1);
+            const int n = c - KapBelastung - TeilLastfall;
+            if (teil[TeilGrafik2D]) WriteBild2D(KapBelastung / 10000, n, 1, 1);
+            if (teil[TeilGrafik3D]) WriteBild3D(KapBelastung / 10000, n, 1, 1);
         }
     }
 
-    if (teil[6]) {
+    if (teil[TeilLastkollektive]) {
         m_rtf.Absatz(-4, "Lastkollektive");
         m_rtf.Tabelle(std::array{2.5, 4.0, 9.5});
         m_rtf.Kopf(true);
         for (const char* t : {"Kollektivnr.", "Nachweis", "Bildungskriterium"}) m_rtf.Zelle(t);
         m_rtf.Kopf(false);
-        for (std::size_t i = start; i < m_codes.size() && m_codes[i] < 160000; ++i) {
-            const std::int32_t k = m_codes[i] - 151000;
+        for (std::size_t i = start; i < m_codes.size() && m_codes[i] < KapBelastung + 10000; ++i) {
+            const std::int32_t k = m_codes[i] - KapBelastung - TeilLastkollektiv;
             if (k < 1) continue;
             // A code of a combination that the position no longer has names nothing.
             if (static_cast<std::size_t>(k) >= m.Kollektive.size()) continue;

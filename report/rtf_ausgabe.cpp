@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "chapters/ausgabe/ausgabe_kapitel.h"
 #include "model/kelf_data.h"
 #include "platform/rtfx/rtfx.h"
 
@@ -18,18 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Main chapter codes the driver acts on.
-constexpr std::int32_t kModelldaten = 100000;
-constexpr std::int32_t kPunkte = 110000;
-constexpr std::int32_t kLinien = 120000;
-constexpr std::int32_t kBereiche = 130000;
-constexpr std::int32_t kAuflager = 140000;
-constexpr std::int32_t kBelastung = 150000;
-constexpr std::int32_t kErgebnisdaten = 190000;
-constexpr std::int32_t kNachweise = 600000;
-constexpr std::int32_t kDurchstanznachweis = 650000;
-constexpr std::int32_t kBettung = 700000;
-constexpr std::int32_t kBalken = 800000;
+using namespace kelf::ausgabe;
 
 struct OffenesKapitel {
     std::int32_t code;
@@ -38,23 +28,23 @@ struct OffenesKapitel {
 
 // Chapters whose writers are not part of this build: the report names them.
 constexpr OffenesKapitel kOffen[] = {
-    {200000, "Schnittgrößen"},
-    {310000, "Auflagerkräfte"},
-    {350000, "Auflagerreaktionen"},
-    {390000, "Gemittelte Auflagerreaktionen"},
-    {500000, "Bewehrung"},
-    {610000, "Rissnachweis für Einzelknoten"},
-    {620000, "Rissnachweis Global"},
-    {630000, "Verformungsberechnung"},
-    {630001, "Verformungsberechnung (Grafik)"},
-    {640000, "Robustheitsbewehrung"},
-    {700000, "Bettung"},
-    {650000, "Durchstanznachweise"},
-    {800000, "Balkenergebnisse"},
+    {KapSchnittgroessen, "Schnittgrößen"},
+    {KapAuflagerkraefte, "Auflagerkräfte"},
+    {KapAuflagerreaktionen, "Auflagerreaktionen"},
+    {KapGemittelteReaktionen, "Gemittelte Auflagerreaktionen"},
+    {KapBewehrung, "Bewehrung"},
+    {KapRissnachweisKnoten, "Rissnachweis für Einzelknoten"},
+    {KapRissnachweisGlobal, "Rissnachweis Global"},
+    {KapVerformungsnachweis, "Verformungsberechnung"},
+    {KapVerformungsnachweisGrafik, "Verformungsberechnung (Grafik)"},
+    {KapRobustheitsbewehrung, "Robustheitsbewehrung"},
+    {KapBettung, "Bettung"},
+    {KapDurchstanznachweis, "Durchstanznachweise"},
+    {KapBalken, "Balkenergebnisse"},
 };
 
 bool BrauchtErgebnisse(std::int32_t code) {
-    return (code >= kErgebnisdaten && code < kDurchstanznachweis) || code == kBettung;
+    return (code >= KapErgebnisdaten && code < KapDurchstanznachweis) || KapitelCode(code) == KapBettung;
 }
 
 std::string Version(double v) {
@@ -149,9 +139,9 @@ bool Crtf_Ausgabe::CreateRTF() {
     for (std::size_t i = 0; i < m_codes.size(); ++i) {
         const std::int32_t code = m_codes[i];
         if (!ergebnisse && BrauchtErgebnisse(code)) {
-            if (code % 10000 == 0 && !m_ohneErgebnisse)
+            if (TeilOffset(code) == 0 && !m_ohneErgebnisse)
                 Hinweis(Tr("Die Position ist nicht berechnet: die Ergebniskapitel fehlen."));
-            if (code % 10000 == 0) m_ohneErgebnisse = true;
+            if (TeilOffset(code) == 0) m_ohneErgebnisse = true;
             continue;
         }
         Kapitel(code, i);
@@ -164,28 +154,28 @@ bool Crtf_Ausgabe::CreateRTF() {
 
 void Crtf_Ausgabe::Kapitel(std::int32_t code, std::size_t start) {
     switch (code) {
-        case kModelldaten:
+        case KapModelldaten:
             Anmerkung(2);
             m_rtf.Absatz(-2, "Modelldaten");
             return;
-        case kPunkte:
+        case KapPunkte:
             WritePunkte();
             return;
-        case kLinien:
+        case KapLinien:
             WriteLinien();
             return;
-        case kBereiche:
+        case KapBereiche:
             WriteBereiche();
             return;
-        case kAuflager:
+        case KapAuflager:
             Anmerkung(3);
             WriteLagerung();
             return;
-        case kBelastung:
+        case KapBelastung:
             Anmerkung(5);
             WriteBelastung(start);
             return;
-        case kErgebnisdaten:
+        case KapErgebnisdaten:
             Anmerkung(6);
             m_rtf.Absatz(-2, "Ergebnisdaten");
             if (m_pKelfData->Drillweich != 0)
@@ -194,7 +184,7 @@ void Crtf_Ausgabe::Kapitel(std::int32_t code, std::size_t start) {
                     "Berechnung erfolgt als drillweiches Tragwerk durch Variation der Querdehnung und "
                     "automatischem Zugfedernausschluß.");
             return;
-        case kNachweise:
+        case KapNachweise:
             Anmerkung(7);
             m_rtf.Absatz(-2, "Nachweise");
             return;
@@ -203,8 +193,8 @@ void Crtf_Ausgabe::Kapitel(std::int32_t code, std::size_t start) {
     }
     for (const OffenesKapitel& k : kOffen) {
         if (k.code != code) continue;
-        if (code == kDurchstanznachweis) Anmerkung(8);
-        if (code == kBettung) Anmerkung(4);
+        if (code == KapDurchstanznachweis) Anmerkung(8);
+        if (code == KapBettung) Anmerkung(4);
         Hinweis(Tr("Kapitel nicht enthalten (in dieser Version nicht verfügbar): ") + Tr(k.titel));
         return;
     }
