@@ -1,0 +1,83 @@
+// A design run of one beam point through the exchange text.
+#include "design/beam/balken_lauf.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace design {
+
+namespace {
+
+// Row of trial bars along one edge: placed over the edge at the given clear cover plus half the
+// smallest bar, at a spacing of half the width between the covers (at least 1 cm).
+Randbewehrung Reihe(const BalkenRechteck& r, int lage, double deckung) {
+    Randbewehrung k;
+    k.stahl = r.stahl;
+    k.frei = 1;
+    k.lage = lage;
+    k.durchmesser = 0;
+    k.fall = 4;
+    k.umkehren = 0;
+    k.s = (r.b - 2.0 * deckung) / 2.0;
+    if (k.s < 1.0) k.s = (r.b - 7.0) / 2.0;
+    k.as = kBalkenProbeflaeche;
+    k.g = deckung + 0.3;
+    k.wert2 = 100.0;
+    return k;
+}
+
+}  // namespace
+
+CQUERSCHNITT BalkenEingabe(const BalkenRechteck& r) {
+    CQUERSCHNITT q;
+    q.norm = r.bemNorm;
+    q.qtyp = 1;
+    q.n = 3;
+    q.beton = r.beton;
+    q.stahl = r.stahl;
+    q.werte[0] = r.b;
+    q.werte[1] = r.h;
+    q.werte[2] = 0.0;
+    const double T = r.teff, t = r.b / 2.0 - T;
+    q.torsion.anzahl = 4;
+    q.torsion.tef = T;
+    q.torsion.bauteiltyp = 1;
+    q.torsion.iwk = 0;
+    // A strut angle of 0 leaves cot(theta) to the shear design instead of dividing by tan(0).
+    q.torsion.ctgtheta = r.theta > 0.0 ? 1.0 / std::tan(r.theta * std::numbers::pi / 180.0) : 0.0;
+    q.torsionFrei3 = T > 0.0 ? static_cast<int>(std::min(t, r.h) / T + 0.5) : 0;
+    q.torsion.y = {-t, -t, t, t};
+    q.torsion.z = {-T, T - r.h, T - r.h, -T};
+    q.torsion.stahl = r.stahl;
+    // Definitions along the edges of the rectangle's outline: left, top, right, bottom.
+    q.randAnzahl = 4;
+    q.rand[1] = Reihe(r, 2, r.co);
+    q.rand[3] = Reihe(r, 1, r.cu);
+    return q;
+}
+
+int BemesseBalkenpunkt(CSPANNBETONBEMESSUNG& objekt, std::string_view eingabe,
+                       std::span<const double, 6> kraefte, int art, BalkenpunktErgebnis& out, Trace* trace) {
+    out = BalkenpunktErgebnis{};
+    const BemessungsLauf lauf(trace, true);
+    objekt.SetzeFaktoren(1.0, 1.0, 1.0, 0);
+    CQUERSCHNITT cq;
+    int n1 = 0, n2 = 0;
+    if (const int st = cq.Lese(eingabe, n1, n2); st != QLESE_OK) return out.status = st;
+    if (const int st = objekt.SetzeQuerAusCq(cq, 1.0, 0.0); st != BALKEN_OK) return out.status = st;
+    objekt.LoescheLastfaelle();
+    if (const int st = objekt.SetzeLastfall(1, kraefte); st != BALKEN_OK) return out.status = st;
+    objekt.SetzeParameter(0, 0, 0, 1);
+    std::array<int, 7> flags{};
+    if (art >= 1 && art <= 7) flags[static_cast<std::size_t>(art - 1)] = 1;
+    const int faelle[1] = {1};
+    objekt.SetzeNachweise(1, flags, 7, faelle);
+    out.status = objekt.RechneNachweise();
+    if (out.status != BALKEN_OK) return out.status;
+    if (const int st = objekt.HoleErgebnisse(0, out.werte); st != BALKEN_OK) return out.status = st;
+    if (art == NACHWEIS_SCHUB) objekt.HoleSchubErgebnisse(0, out.schub);
+    return BALKEN_OK;
+}
+
+}  // namespace design
