@@ -243,3 +243,47 @@ TEST(BalkenBemessung, NoRequestedCheckStoresNoResult) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace design;
+using namespace design::test;
+
+// 100 x 50 cm with 2 x 4.91 cm² (25 mm, bar list entry 7) at the bottom, 5 cm from the edges.
+CQUERSCHNITT BreiterBalken(int fall, double s) {
+    CQUERSCHNITT q = Rechteckquerschnitt(100.0, 50.0);
+    q.rand[3] = Kante(1, 9.82, 5.0, s, fall, 7);
+    return q;
+}
+
+TEST(BalkenBemessung, CrackCheckSeesTheRealBarSpacing) {
+    // Two bars 90 cm apart (case 3): far beyond any permissible spacing of EN 1992-1-1, Table 7.3N,
+    // so the check rests on the 25 mm bar alone and raises the bars until the steel stress admits it.
+    Balken weit;
+    ASSERT_EQ(weit.Rechne(BreiterBalken(3, 10.0), NACHWEIS_ZUSTAND_II, {0, 0, 0, 0, 120.0, 0}), BALKEN_OK);
+    EXPECT_DOUBLE_EQ(weit.objekt.StababstandUnten(), 90.0);
+    const auto& p = weit.objekt.Platz(0);
+    ASSERT_TRUE(p.gueltig);
+    RissErgebnis riss{};
+    ASSERT_EQ(weit.objekt.HoleRissErgebnisse(0, riss), BALKEN_OK);
+    EXPECT_GT(p.raiseSchritte, 0);
+    double asu = 0.0, aso = 0.0;
+    weit.objekt.HoleAsuAso(asu, aso);
+    EXPECT_GT(asu, 9.82);
+    // Table 7.2N (wk 0.3 mm): 25 mm bars are admitted up to about 200 N/mm², 16 mm already at 240.
+    EXPECT_LT(riss[0], 240.0);
+    EXPECT_GT(riss[0], 160.0);
+
+    // The same area in ten bars at 10 cm (case 4) meets the spacing rule as placed.
+    Balken eng;
+    ASSERT_EQ(eng.Rechne(BreiterBalken(4, 10.0), NACHWEIS_ZUSTAND_II, {0, 0, 0, 0, 120.0, 0}), BALKEN_OK);
+    EXPECT_NEAR(eng.objekt.StababstandUnten(), 10.0, 1e-9);
+    EXPECT_EQ(eng.objekt.Platz(0).raiseSchritte, 0);
+    ASSERT_EQ(eng.objekt.HoleRissErgebnisse(0, riss), BALKEN_OK);
+    // sigma_s = M / (z As) with z between 0.9 d and 0.95 d: 120 / (0.405 ... 0.4275 * 9.82e-4) kN/m².
+    EXPECT_GT(riss[0], 120.0 / (0.4275 * 9.82e-4) / 1000.0 - 1.0);
+    EXPECT_LT(riss[0], 120.0 / (0.405 * 9.82e-4) / 1000.0 + 1.0);
+    EXPECT_GE(riss[1], 100.0);  // the permissible spacing at that stress admits 10 cm
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 
 #include "design/beam/querschnitt_satz.h"
 #include "design/beam/spannbeton_bemessung.h"
+#include "design/material/bem_norm.h"
 #include "tests/design/plate/test_materialien.h"
 
 namespace design::test {
