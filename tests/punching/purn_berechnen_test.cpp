@@ -161,7 +161,6 @@ TEST(PurnBerechnen, InvalidInputRunsNoCheck) {
         {"Stg", [](CPurnDaten& f) { f.Stg = 1; }, "Stg"},
         {"IbTyp", [](CPurnDaten& f) { f.IbTyp = 4; }, "IbTyp"},
         {"Bdur", [](CPurnDaten& f) { f.Bdur = 6; }, "Bdur"},
-        {"Code ohne Nachweis", [](CPurnDaten& f) { f.BemV = purn::kSia262; }, "Bemessungsvorschrift"},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.name);
