@@ -1,0 +1,345 @@
+#include "punching/purn_situation.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "punching/purn_aussparungen.h"
+#include "punching/purn_farben.h"
+#include "punching/purn_hilfen.h"
+#include "punching/purn_norm.h"
+#include "punching/purn_rundschnitt.h"
+#include "punching/purn_zeichnen.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kWandFaktor = 3.5;     // walls are drawn 3.5·Dst long, as the perimeter assumes
+constexpr int kViertelkreisPunkte = 9;  // points per quarter circle of a piece
+
+double Rad(double grad) {
+    return grad * kPi / 180.0;
+}
+
+// One drawing: the picture centre, the scale and the target.
+struct Bild {
+    IPurnZeichenflaeche* ziel;
+    int left, top, right, bottom;
+    int cx, cy;
+    double s;  // cm per logical unit
+    PurnFarben farben;
+
+    int L(double cm) const { return Runde(cm / s); }
+    PurnBildPunkt P(double x, double y) const { return {cx + L(x), cy + L(y)}; }
+};
+
+// A perimeter as a chain of points with, for each, whether the segment to the
+// next belongs to the perimeter.
+struct Kette {
+    std::vector<PurnBildPunkt> punkte;
+    std::vector<bool> teil;
+    bool geschlossen = true;
+    void Add(PurnBildPunkt p, bool t) {
+        punkte.push_back(p);
+        teil.push_back(t);
+    }
+};
+
+std::vector<Kette> Ketten(const Bild& b, const Rundschnitt& ukr) {
+    std::vector<Kette> ketten;
+    if (ukr.modus == UkrModus::Kreis) {
+        const bool sektor = ukr.endWinkel - ukr.startWinkel < 360.0 - 1e-9;
+        const PurnBogenKette bogen = BogenKette(ukr.radius / b.s, ukr.startWinkel, ukr.endWinkel, sektor);
+        Kette k;
+        for (std::size_t i = 0; i < bogen.punkte.size(); ++i) {
+            const bool mitte = sektor && (i == 0 || i + 1 == bogen.punkte.size());
+            const bool letzterBogen = sektor ? i + 2 == bogen.punkte.size() : i + 1 == bogen.punkte.size();
+            k.Add({b.cx + bogen.punkte[i].x, b.cy + bogen.punkte[i].y}, !mitte && !letzterBogen);
+        }
+        k.geschlossen = sektor;
+        ketten.push_back(std::move(k));
+        return ketten;
+    }
+    for (int n = 0; n < ukr.anzahlStuecke; ++n) {
+        const UkrStueck& st = ukr.stueck[static_cast<std::size_t>(n)];
+        Kette k;
+        for (int i = 0; i < st.anzahl; ++i) {
+            const auto ii = static_cast<std::size_t>(i);
+            const PurnPunkt p = st.punkt[ii];
+            k.Add(b.P(p.x, p.y), st.teil[ii]);
+            if (st.art[ii] != UkrStueck::Viertelkreis) continue;
+            const PurnPunkt q = st.punkt[static_cast<std::size_t>((i + 1) % st.anzahl)];
+            const PurnPunkt o = st.ursprung;
+            const double r = std::hypot(p.x - o.x, p.y - o.y);
+            const double a0 = std::atan2(p.y - o.y, p.x - o.x);
+            const double da = std::remainder(std::atan2(q.y - o.y, q.x - o.x) - a0, 2.0 * kPi);
+            for (int j = 1; j < kViertelkreisPunkte; ++j) {
+                const double a = a0 + da * j / kViertelkreisPunkte;
+                k.Add(b.P(o.x + r * std::cos(a), o.y + r * std::sin(a)), st.teil[ii]);
+            }
+        }
+        ketten.push_back(std::move(k));
+    }
+    return ketten;
+}
+
+// Filled in `farbe`, or with colour 0 (black) the perimeter's own segments in red.
+void ZeichneRundschnitt(const Bild& b, const Rundschnitt& ukr, bool gefuellt) {
+    for (const Kette& k : Ketten(b, ukr)) {
+        if (gefuellt) {
+            ZeichnePolygon(b.ziel, k.punkte, b.farben.grau);
+            continue;
+        }
+        for (std::size_t i = 0; i < k.punkte.size(); ++i) {
+            const bool letzter = i + 1 == k.punkte.size();
+            if (!k.teil[i] || (letzter && !k.geschlossen)) continue;
+            const PurnBildPunkt p = k.punkte[i], q = k.punkte[letzter ? 0 : i + 1];
+            ZeichneLinie(b.ziel, p.x, p.y, q.x, q.y, b.farben.rot, 0);
+        }
+    }
+}
+
+void Strahl(const Bild& b, PurnBildPunkt ende) {
+    ZeichneLinie(b.ziel, b.cx, b.cy, ende.x, ende.y, b.farben.rot, 0);
+}
+
+void ZeichneStrahlen(const Bild& b, const CPurnDaten& f, int i) {
+    const PurnAussparung& a = f.Aussparungen[static_cast<std::size_t>(i)];
+    const double bx = a.Baus.GetValue(), dy = a.Daus.GetValue(), x = a.Xaus.GetValue(), y = a.Yaus.GetValue();
+    std::array<PurnBildPunkt, 2> enden;
+    double phi = 0.0;
+    if (a.Typaus == 0) {
+        const Halbmasse h = StuetzenHalbmasse(f);
+        std::array<double, 2> xs{}, ys{};
+        phi = MaxEckenWinkel(xs, ys, x - bx / 2.0, -y - dy / 2.0, x + bx / 2.0, -y + dy / 2.0, h.hx, h.hy);
+        if (!(phi > 0.0)) return;
+        phi = Rad(phi);
+        enden = {b.P(xs[0], ys[0]), b.P(xs[1], ys[1])};
+    } else {
+        const double r = std::hypot(x, y);
+        if (!(r > bx / 2.0)) return;
+        const double theta = std::atan2(y, x), beta = std::asin(bx / 2.0 / r);
+        enden = {
+            PurnBildPunkt{b.cx + b.L(r * std::cos(theta + beta)), b.cy - b.L(r * std::sin(theta + beta))},
+            PurnBildPunkt{b.cx + b.L(r * std::cos(theta - beta)), b.cy - b.L(r * std::sin(theta - beta))}};
+        phi = 2.0 * beta;
+    }
+    for (const PurnBildPunkt& e : enden) Strahl(b, e);
+    // SIA 262 deducts the part beyond 2·hm on the opposite side of interior columns too.
+    if (f.BemV == purn::kSia262 && (f.Fall == 0 || f.Fall == 4)) {
+        const PurnWerte& w = f.werte;
+        const double bogen = (ErsatzRadius(f) + w.Abstandsfaktor * w.hm) * phi;
+        if (bogen > 2.0 * w.hm)
+            for (const PurnBildPunkt& e : enden) Strahl(b, {b.cx - (e.x - b.cx), b.cy - (e.y - b.cy)});
+    }
+}
+
+void ZeichneAussparung(const Bild& b, const PurnAussparung& a) {
+    const int mx = b.cx + b.L(a.Xaus.GetValue()), my = b.cy - b.L(a.Yaus.GetValue());
+    if (a.Typaus == 0) {
+        const int hx = b.L(a.Baus.GetValue() / 2.0), hy = b.L(a.Daus.GetValue() / 2.0);
+        ZeichneRechteck(b.ziel, mx - hx, my - hy, mx + hx, my + hy, b.farben.weiss);
+    } else {
+        ZeichneKreis(b.ziel, mx, my, b.L(a.Baus.GetValue() / 2.0), b.farben.weiss);
+    }
+}
+
+// Free edges: white beyond, a black line three units wide along the edge.
+void Kante(const Bild& b, char seite, int lage) {
+    const PurnFarbe w = b.farben.weiss, s = b.farben.schwarz;
+    switch (seite) {
+        case 'o':
+            ZeichneRechteckVoll(b.ziel, b.left, b.top, b.right, lage, w);
+            ZeichneLinieBreit(b.ziel, b.left, lage, b.right, lage, 3, s, 0);
+            break;
+        case 'u':
+            ZeichneRechteckVoll(b.ziel, b.left, lage, b.right, b.bottom, w);
+            ZeichneLinieBreit(b.ziel, b.left, lage, b.right, lage, 3, s, 0);
+            break;
+        case 'l':
+            ZeichneRechteckVoll(b.ziel, b.left, b.top, lage, b.bottom, w);
+            ZeichneLinieBreit(b.ziel, lage, b.top, lage, b.bottom, 3, s, 0);
+            break;
+        default:
+            ZeichneRechteckVoll(b.ziel, lage, b.top, b.right, b.bottom, w);
+            ZeichneLinieBreit(b.ziel, lage, b.top, lage, b.bottom, 3, s, 0);
+            break;
+    }
+}
+
+void ZeichneFreierRand(const Bild& b, const CPurnDaten& f, int art, double d1, double d2) {
+    const double hx = f.Dst.GetValue() / 2.0;
+    const double hy = purn::KreisStuetze(f.Fall) ? hx : f.Bst.GetValue() / 2.0;
+    const int oben = b.cy - b.L(hy + d2), unten = b.cy + b.L(hy + d2);
+    const int links = b.cx - b.L(hx + d1), rechts = b.cx + b.L(hx + d1);
+    switch (art) {
+        case 1:
+            f.Lage == 0 ? Kante(b, 'o', oben) : Kante(b, 'u', unten);
+            break;
+        case 2:
+            f.Lage == 0 ? Kante(b, 'l', links) : Kante(b, 'r', rechts);
+            break;
+        case 3: {
+            const bool o = f.Lage == 0 || f.Lage == 1, l = f.Lage == 0 || f.Lage == 2;
+            Kante(b, o ? 'o' : 'u', o ? oben : unten);
+            Kante(b, l ? 'l' : 'r', l ? links : rechts);
+            break;
+        }
+        case 5: {
+            const int x1 = b.cx - b.L(hx + d1), x2 = b.cx + b.L(hx + d1);
+            const int y1 = b.cy - b.L(hx + d2), y2 = b.cy + b.L(hx + d2);
+            if (f.Lage == 0) Kante(b, 'l', x1);
+            if (f.Lage == 1) Kante(b, 'r', x2);
+            if (f.Lage == 2) Kante(b, 'o', y1);
+            if (f.Lage == 3) Kante(b, 'u', y2);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void ZeichneWand(const Bild& b, const CPurnDaten& f) {
+    const double c = f.Dst.GetValue();
+    const double sx = (f.Lage == 1 || f.Lage == 3) ? -1.0 : 1.0;
+    const double sy = (f.Lage == 2 || f.Lage == 3) ? -1.0 : 1.0;
+    std::vector<PurnBildPunkt> p;
+    auto add = [&](double x, double y, double mx, double my) {
+        p.push_back({b.cx + b.L(mx * x), b.cy + b.L(my * y)});
+    };
+    if (f.Fall == 7) {
+        const double pts[6][2] = {{-c / 2, -c / 2}, {kWandFaktor * c, -c / 2}, {kWandFaktor * c, c / 2},
+                                  {c / 2, c / 2},   {c / 2, kWandFaktor * c},  {-c / 2, kWandFaktor * c}};
+        for (const auto& q : pts) add(q[0], q[1], sx, sy);
+    } else if (f.Lage == 0 || f.Lage == 1) {
+        const double mx = f.Lage == 1 ? -1.0 : 1.0;
+        for (const auto& q : {std::array{-c / 2, -c / 2}, std::array{kWandFaktor * c, -c / 2},
+                              std::array{kWandFaktor * c, c / 2}, std::array{-c / 2, c / 2}})
+            add(q[0], q[1], mx, 1.0);
+    } else {
+        const double my = f.Lage == 3 ? -1.0 : 1.0;
+        for (const auto& q : {std::array{-c / 2, -c / 2}, std::array{c / 2, -c / 2},
+                              std::array{c / 2, kWandFaktor * c}, std::array{-c / 2, kWandFaktor * c}})
+            add(q[0], q[1], 1.0, my);
+    }
+    ZeichnePolygon(b.ziel, p, b.farben.hellgruen);
+}
+
+void ZeichneStuetze(const Bild& b, const CPurnDaten& f) {
+    const double dst = f.Dst.GetValue(), bst = f.Bst.GetValue();
+    const bool kopf = f.StuV != 0;
+    if (purn::RechteckStuetze(f.Fall)) {
+        if (kopf) {
+            const int hx = b.L(f.Lsx.GetValue() + dst / 2.0), hy = b.L(f.Lsy.GetValue() + bst / 2.0);
+            ZeichneRechteckVoll(b.ziel, b.cx - hx, b.cy - hy, b.cx + hx, b.cy + hy, b.farben.hellgruen);
+        }
+        const int hx = b.L(dst / 2.0), hy = b.L(bst / 2.0);
+        ZeichneRechteckVoll(b.ziel, b.cx - hx, b.cy - hy, b.cx + hx, b.cy + hy, b.farben.gruen);
+    } else if (purn::KreisStuetze(f.Fall)) {
+        if (kopf) ZeichneKreis(b.ziel, b.cx, b.cy, b.L(f.Lsx.GetValue() + dst / 2.0), b.farben.hellgruen);
+        ZeichneKreis(b.ziel, b.cx, b.cy, b.L(dst / 2.0), b.farben.gruen);
+    } else {
+        ZeichneWand(b, f);
+    }
+}
+
+void ZeichneSiaFlaeche(const Bild& b, const Rundschnitt& ukr) {
+    if (ukr.anzahlSiaPunkte <= 0) return;
+    std::vector<PurnBildPunkt> p;
+    for (int i = 0; i < ukr.anzahlSiaPunkte && i < static_cast<int>(ukr.siaPunkt.size()); ++i)
+        p.push_back(
+            b.P(ukr.siaPunkt[static_cast<std::size_t>(i)].x, ukr.siaPunkt[static_cast<std::size_t>(i)].y));
+    ZeichnePolygon(b.ziel, p, b.farben.dunkelgrau);
+}
+
+}  // namespace
+
+PurnBogenKette BogenKette(double radius, double a0, double a1, bool sektor) {
+    PurnBogenKette k;
+    auto punkt = [radius](double grad) {
+        return PurnBildPunkt{Runde(radius * std::cos(Rad(grad))), Runde(radius * std::sin(Rad(grad)))};
+    };
+    if (sektor) k.punkte.push_back({0, 0});
+    k.punkte.push_back(punkt(a0));
+    // Whole-degree steps after a0 up to the last one not beyond a1 (at most a full turn).
+    for (int schritt = 1; schritt <= 360 && a0 + schritt <= a1 + 1e-9; ++schritt)
+        k.punkte.push_back(punkt(a0 + schritt));
+    if (sektor) k.punkte.push_back({0, 0});
+    return k;
+}
+
+PurnStatus ZeichneSituation(IPurnZeichenflaeche* ziel, CPurnDaten& f, int left, int top, int right,
+                            int bottom, int rand) {
+    // The drawing works on a copy of the calculation values and puts them back.
+    const PurnWerte gesichert = f.werte;
+    struct Zurueck {
+        CPurnDaten& f;
+        const PurnWerte& w;
+        ~Zurueck() { f.werte = w; }
+    } zurueck{f, gesichert};
+
+    const bool sia = f.BemV == purn::kSia262;
+    double kraft = 0.0;
+    if (sia && f.Lf > 0 && f.werte.iMass >= 0 && f.werte.iMass < f.Lf)
+        kraft = std::abs(f.Lasten[static_cast<std::size_t>(f.werte.iMass)].Aufla.GetValue());
+    const PurnUmfang u = KritRundschnitt(f, kraft, 0.0, false);
+    if (!u.status.Ok()) return u.status;
+    PurnWerte& w = f.werte;
+    if (!(w.hm > 0.0)) return PurnStatus::Fehler(PurnStatusArt::UngueltigeEingabe, "hm");
+
+    const bool kopf = f.StuV != 0;
+    const double welt = (kopf ? 24.0 : 12.0) * w.hm;
+    Bild b{ziel, left, top, right, bottom, right / 2, bottom / 2, 0.0, SetzeGrafikFarben()};
+    b.s = BildSkala(left, top, right, bottom, rand, welt, welt);
+    if (!(b.s > 0.0) || !std::isfinite(b.s))
+        return PurnStatus::Fehler(PurnStatusArt::UngueltigeEingabe, "hm");
+    const double dicke = f.D.GetValue();
+
+    ZeichneRechteckVoll(ziel, left, top, right, bottom, b.farben.silber);
+    for (int i = 0; i < f.Naus; ++i) ZeichneStrahlen(b, f, i);
+
+    ZeichneKreis(ziel, b.cx, b.cy, b.L((kopf ? 10.0 : 5.0) * dicke), b.farben.hellgrau);
+    if (f.BemV == purn::kDin1045)
+        ZeichneKreis(ziel, b.cx, b.cy, b.L(0.5 * std::sqrt(f.Bst.GetValue() * f.Dst.GetValue()) + 1.5 * w.hm),
+                     b.farben.hellgrau);
+
+    ZeichneRundschnitt(b, w.ukr, true);
+    const double lw = gesichert.lw;
+    if (lw > 0.0) {
+        const double hm = w.hm;
+        if (KritRundschnitt(f, kraft, lw / hm, false).status.Ok()) ZeichneRundschnitt(b, w.ukr, false);
+        KritRundschnitt(f, kraft, 0.0, false);
+    }
+
+    ZeichneStuetze(b, f);
+    const int kreuz = b.L(std::min(f.Dst.GetValue(), f.Bst.GetValue()) / 4.0);
+    ZeichneLinie(ziel, b.cx - kreuz, b.cy, b.cx + kreuz, b.cy, b.farben.schwarz, 0);
+    ZeichneLinie(ziel, b.cx, b.cy - kreuz, b.cx, b.cy + kreuz, b.farben.schwarz, 0);
+
+    const double rb = f.Rb.GetValue(), rd = f.Rd.GetValue();
+    switch (f.Fall) {
+        case 1:
+            ZeichneFreierRand(b, f, 1, rb, rb);
+            break;
+        case 2:
+            ZeichneFreierRand(b, f, 2, rd, rd);
+            break;
+        case 3:
+        case 6:
+            ZeichneFreierRand(b, f, 3, rd, rb);
+            break;
+        case 5:
+            ZeichneFreierRand(b, f, 5, rb, rb);
+            break;
+        default:
+            break;
+    }
+    if (sia) ZeichneSiaFlaeche(b, w.ukr);
+
+    for (int i = 0; i < f.Naus; ++i) {
+        ZeichneAussparung(b, f.Aussparungen[static_cast<std::size_t>(i)]);
+        ZeichneStrahlen(b, f, i);
+    }
+    return {};
+}

@@ -1,0 +1,37 @@
+#pragma once
+// ZeichneSituation: the plan of one punching point after its check, into a
+// picture of integer logical units with y downwards (the report's picture is
+// 240 × 240 with a margin of 5): the slab disc around the column, free edges,
+// the column or wall with its column-head strengthening, the critical
+// perimeter (grey) and the outer perimeter of the check (red), openings with
+// the rays that bound the part of the perimeter they hide, and under SIA 262
+// the reduced loaded area.
+//
+// World lengths are cm in the column's frame (x along Dst to the right, y
+// along Bst downwards; opening centres Yaus upwards). The world shown is 12·hm
+// wide (24·hm with a column-head strengthening); scale s = BildSkala of it,
+// every length is Runde(length/s). Later items cover earlier ones.
+//
+// A case that cannot be calculated (hm ≤ 0, or any input the perimeter
+// refuses) is not drawn: the status says why and nothing reaches the target.
+// The record's calculation values are the same after the drawing as before.
+// Stud rails are not drawn. An opening whose rays have no defined end points
+// is drawn without rays.
+
+#include <vector>
+
+#include "punching/purn_daten.h"
+#include "punching/purn_status.h"
+#include "punching/purn_zeichenflaeche.h"
+
+PurnStatus ZeichneSituation(IPurnZeichenflaeche* ziel, CPurnDaten& fall, int left, int top, int right,
+                            int bottom, int rand);
+
+// The points of a circular perimeter as the picture draws it, relative to the
+// picture centre: with `sektor` the centre first, the arc start, every whole
+// degree after it up to the end angle, and the centre again; without, the
+// start and the whole degrees (a full circle: 361 points).
+struct PurnBogenKette {
+    std::vector<PurnBildPunkt> punkte;
+};
+PurnBogenKette BogenKette(double radius, double startGrad, double endGrad, bool sektor);

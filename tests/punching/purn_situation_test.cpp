@@ -1,0 +1,179 @@
+// The situation drawing of a punching point, on a recording target and as the
+// PNG the report places. Unless said: column 40 × 40 cm in a slab of 25 cm,
+// hm = 20 cm, EC2: world 12·hm = 240 cm on 230 units, s = 240/230 cm per unit.
+#include "punching/purn_situation.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "platform/vistra/scene2d.h"
+#include "punching/purn_din1045.h"
+#include "punching/purn_farben.h"
+#include "punching/purn_norm.h"
+#include "punching/purn_szene.h"
+#include "purn_aufzeichnung.h"
+#include "purn_fixture.h"
+#include "tests/platform/vistra/png_probe.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using purntest::Aufzeichnung;
+using purntest::Strich;
+const PurnFarben kF = SetzeGrafikFarben();
+
+std::vector<Strich> Zeichne(CPurnDaten& f) {
+    Aufzeichnung a;
+    EXPECT_TRUE(ZeichneSituation(&a, f, 0, 0, 240, 240, 5).Ok());
+    return a.striche;
+}
+
+bool HatRot(const std::vector<Strich>& s) {
+    return std::any_of(s.begin(), s.end(),
+                       [](const Strich& x) { return x.was == "Linie" && x.stift.farbe == kF.rot; });
+}
+
+const Strich* Erstes(const std::vector<Strich>& s, const std::string& was, PurnFarbe fuellung) {
+    for (const Strich& x : s)
+        if (x.was == was && x.fuellung == fuellung) return &x;
+    return nullptr;
+}
+
+TEST(PurnSituation, InteriorColumnGeometry) {
+    CPurnDaten f = purntest::Stuetze(purn::kEc2);
+    const std::vector<Strich> s = Zeichne(f);
+    ASSERT_FALSE(s.empty());
+    // Background first, over the whole picture.
+    EXPECT_EQ(s[0].was, "Rechteck");
+    EXPECT_EQ(s[0].fuellung, kF.silber);
+    EXPECT_EQ(s[0].punkte[1], (PurnBildPunkt{240, 240}));
+    // Slab disc: round(5·25/s) = round(119.79) = 120 around (120, 120).
+    const Strich* scheibe = Erstes(s, "Ellipse", kF.hellgrau);
+    ASSERT_NE(scheibe, nullptr);
+    EXPECT_EQ(scheibe->punkte[0], (PurnBildPunkt{0, 0}));
+    EXPECT_EQ(scheibe->punkte[1], (PurnBildPunkt{240, 240}));
+    // Column: round(20·230/240) = round(19.17) = 19 each side.
+    const Strich* stuetze = Erstes(s, "Rechteck", kF.gruen);
+    ASSERT_NE(stuetze, nullptr);
+    EXPECT_EQ(stuetze->punkte[0], (PurnBildPunkt{101, 101}));
+    EXPECT_EQ(stuetze->punkte[1], (PurnBildPunkt{139, 139}));
+    // Centre cross: round(10·230/240) = round(9.58) = 10.
+    const auto kreuz = std::find_if(s.begin(), s.end(), [](const Strich& x) {
+        return x.was == "Linie" && x.stift.farbe == kF.schwarz && x.punkte[0].y == 120 &&
+               x.punkte[1].y == 120;
+    });
+    ASSERT_NE(kreuz, s.end());
+    EXPECT_EQ(kreuz->punkte[0].x, 110);
+    EXPECT_EQ(kreuz->punkte[1].x, 130);
+    // The critical perimeter at 20 + 2·hm = 60 cm from the centre, round(57.5) = 58 units, is grey,
+    // and nothing is red.
+    const Strich* rund = Erstes(s, "Polygon", kF.grau);
+    ASSERT_NE(rund, nullptr);
+    const auto [lo, hi] = std::minmax_element(rund->punkte.begin(), rund->punkte.end(),
+                                              [](PurnBildPunkt a, PurnBildPunkt b) { return a.x < b.x; });
+    EXPECT_EQ(hi->x - 120, 58);
+    EXPECT_FALSE(HatRot(s));
+    // The record is as it was.
+    EXPECT_EQ(f.werte.hm, 0.0);
+}
+
+TEST(PurnSituation, EdgeColumnWhiteBeyondTheEdge) {
+    CPurnDaten f = purntest::Stuetze(purn::kEc2, 40.0, 40.0, 1);
+    f.Lage = 0;
+    f.Rb = 30.0;
+    const std::vector<Strich> s = Zeichne(f);
+    // Edge above at y = 120 − round(50/s) = 120 − round(47.92) = 72.
+    const Strich* weiss = Erstes(s, "Rechteck", kF.weiss);
+    ASSERT_NE(weiss, nullptr);
+    EXPECT_EQ(weiss->punkte[0], (PurnBildPunkt{0, 0}));
+    EXPECT_EQ(weiss->punkte[1], (PurnBildPunkt{240, 72}));
+    const auto linie = std::find_if(s.begin(), s.end(), [](const Strich& x) {
+        return x.was == "Linie" && x.stift.breite == 3 && x.stift.farbe == kF.schwarz;
+    });
+    ASSERT_NE(linie, s.end());
+    EXPECT_EQ(linie->punkte[0], (PurnBildPunkt{0, 72}));
+    EXPECT_EQ(linie->punkte[1], (PurnBildPunkt{240, 72}));
+}
+
+TEST(PurnSituation, ArcChains) {
+    // A full circle: the first point at 0° and the steps 1° … 360°.
+    const PurnBogenKette voll = BogenKette(50.0, 0.0, 360.0, false);
+    ASSERT_EQ(voll.punkte.size(), 361u);
+    EXPECT_EQ(voll.punkte.front(), (PurnBildPunkt{50, 0}));
+    EXPECT_EQ(voll.punkte.back(), (PurnBildPunkt{50, 0}));
+    EXPECT_EQ(voll.punkte[90], (PurnBildPunkt{0, 50}));  // y downwards
+    // A sector 45° … 135°: centre, 45°, 46° … 135°, centre.
+    const PurnBogenKette sektor = BogenKette(50.0, 45.0, 135.0, true);
+    ASSERT_EQ(sektor.punkte.size(), 93u);
+    EXPECT_EQ(sektor.punkte.front(), (PurnBildPunkt{0, 0}));
+    EXPECT_EQ(sektor.punkte[1], (PurnBildPunkt{35, 35}));
+    EXPECT_EQ(sektor.punkte[91], (PurnBildPunkt{-35, 35}));
+    EXPECT_EQ(sektor.punkte.back(), (PurnBildPunkt{0, 0}));
+}
+
+TEST(PurnSituation, RedOnlyForOpeningsAndOuterPerimeter) {
+    // DIN 1045 (1988) with stirrups: lw = 18 cm, the outer perimeter is drawn red.
+    CPurnDaten f = purntest::Stuetze(purn::kDin1045);
+    f.Btg = 1;
+    f.Stg = 2;
+    f.IbTyp = 1;
+    f.Lf = 1;
+    f.Lasten[0].Aufla = 400.0;
+    f.werte.asx0 = f.werte.asy0 = 15.0;
+    ASSERT_EQ(PurnaNachweisDin1045(f, 0, {17.5, 0.0, 17.5, 500.0, 500.0, 0.0}).ausgang,
+              PurnAusgang::Schubbewehrung);
+    ASSERT_GT(f.werte.lw, 0.0);
+    EXPECT_TRUE(HatRot(Zeichne(f)));
+    EXPECT_NEAR(f.werte.umf, 2.0 * 3.141592653589793 * 32.6, 1e-9);  // the drawing changed nothing
+
+    // A circular opening: two red rays, and the opening white over them.
+    CPurnDaten g = purntest::Stuetze(purn::kEc2);
+    purntest::Aussparung(g, 1, 20.0, 0.0, 60.0, 0.0);
+    const std::vector<Strich> s = Zeichne(g);
+    EXPECT_EQ(std::count_if(s.begin(), s.end(),
+                            [](const Strich& x) { return x.was == "Linie" && x.stift.farbe == kF.rot; }),
+              4);  // two rays, drawn under and over the opening
+    const Strich* loch = Erstes(s, "Ellipse", kF.weiss);
+    ASSERT_NE(loch, nullptr);
+    // Centre 120 + round(60/s) = 178, radius round(10/s) = 10.
+    EXPECT_EQ(loch->punkte[0], (PurnBildPunkt{168, 110}));
+}
+
+TEST(PurnSituation, NoPlanForInvalidDepth) {
+    CPurnDaten f = purntest::Stuetze(purn::kEc2);
+    f.D = 4.0;  // hm = 4 − 5 < 0
+    Aufzeichnung a;
+    EXPECT_FALSE(ZeichneSituation(&a, f, 0, 0, 240, 240, 5).Ok());
+    EXPECT_TRUE(a.striche.empty());
+}
+
+TEST(PurnSituation, PngAtThreePixelsPerUnit) {
+    CPurnDaten f = purntest::Stuetze(purn::kEc2, 40.0, 40.0, 1);
+    f.Lage = 0;
+    f.Rb = 30.0;
+    vistra::Scene2D scene;
+    PurnSzene szene(scene);
+    ASSERT_TRUE(ZeichneSituation(&szene, f, 0, 0, 240, 240, 5).Ok());
+    const fs::path datei =
+        fs::temp_directory_path() / ("purn_situation_" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(scene.SavePicture(datei.string(), {240, 240, 288.0, 1.0}).ok);
+    vistra_test::PngProbe png(datei.string());
+    ASSERT_TRUE(png.Ok());
+    EXPECT_EQ(png.Width(), 720);
+    const auto at = [&](double x, double y) { return png.At(3.0 * x + 1.0, 3.0 * y + 1.0); };
+    const auto rgb = [](PurnFarbe c) { return vistra_test::Rgb8{c.r, c.g, c.b}; };
+    EXPECT_EQ(at(125, 125), rgb(kF.gruen)) << "column";
+    EXPECT_EQ(at(120, 120), rgb(kF.schwarz)) << "centre cross";
+    EXPECT_EQ(at(130, 150), rgb(kF.grau)) << "critical perimeter";
+    EXPECT_EQ(at(120, 30), rgb(kF.weiss)) << "beyond the free edge";
+    EXPECT_EQ(at(120, 72), rgb(kF.schwarz)) << "the edge";
+    EXPECT_EQ(at(2, 238), rgb(kF.silber)) << "background";
+    std::error_code ec;
+    fs::remove(datei, ec);
+}
+
+}  // namespace
