@@ -7,8 +7,7 @@
 
 namespace kelf::grafik {
 
-void DrawGraph2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& g,
-                 const WarnungsSenke& warnung) {
+void BeginGraph2D(const CKelfData& model, CVistra2D& g) {
     g.Clear();
     g.SetStatusText(" ", 9, 15);
     g.SetCoordinateSystem(0, 0, 1, 0, 0, -1);
@@ -21,6 +20,11 @@ void DrawGraph2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& g,
         g.SetViewWindow(0, 0, 0, 0);
     else
         g.SetViewWindow(grenzen.XMin, grenzen.YMin, grenzen.XMax, grenzen.YMax);
+}
+
+void DrawGraph2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& g,
+                 const WarnungsSenke& warnung) {
+    BeginGraph2D(model, g);
 
     g.SetPickId(0, 3);
     g.SetPen(0, 0, 3, true);

@@ -18,9 +18,13 @@ class CVistra2D;
 
 namespace kelf::grafik {
 
-// Common start (clear, y up, axes, the CAD export menu entry with command 10,
-// the fitted view window), then the system view and Refresh. A model without
-// points still gets the cleared graph with axes and menu.
+// Common start of every 2D picture of the model: clear, y up, axes, the CAD
+// export menu entry with command 10, the view window fitted to the points with
+// a margin (the whole drawing without points).
+void BeginGraph2D(const CKelfData& model, CVistra2D& graph);
+
+// Common start, then the system view and Refresh. A model without points still
+// gets the cleared graph with axes and menu.
 void DrawGraph2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph,
                  const WarnungsSenke& warnung = {});
 

@@ -1,7 +1,13 @@
 #include "tools/kelf/draw.h"
 
+#include <array>
+#include <charconv>
 #include <filesystem>
+#include <map>
+#include <optional>
 
+#include "fem/results/ergebnis_feld.h"
+#include "graphics/ergebnis_bild.h"
 #include "graphics/system2d.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
@@ -16,18 +22,48 @@ constexpr int kAufruf = 2;
 
 int Aufruf(std::ostream& err, const std::string& grund) {
     err << "kelf draw: " << grund
-        << "\nAufruf: kelf draw DATEI.qxx --view system|loads --out BILD.png|.svg\n";
+        << "\nAufruf: kelf draw DATEI.qxx --view system|loads --out BILD.png|.svg|.pdf\n"
+           "        kelf draw DATEI.qxx --view result --component mxx [--case N | --combination K |\n"
+           "                  --extremum cases|combinations] [--type areas|lines|raster]\n"
+           "                  [--check laying|zero|deflection] [--legend LEGENDE.png] --out BILD.png\n";
     return kAufruf;
+}
+
+std::optional<int> Ganzzahl(const std::string& s) {
+    int v = 0;
+    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<int> Komponente(const std::string& name) {
+    static const std::map<std::string, int> kNamen{
+        {"vz", 0},    {"mxx", 1},   {"myy", 2},   {"mxy", 3},   {"vx", 4},    {"vy", 5},    {"vres", 6},
+        {"ved", 7},   {"az", 8},    {"rx", 9},    {"ry", 10},   {"azr", 11},  {"rxr", 12},  {"ryr", 13},
+        {"azm", 14},  {"rxm", 15},  {"rym", 16},  {"asuu", 17}, {"asuv", 18}, {"asou", 19}, {"asov", 20},
+        {"aslu", 21}, {"aslv", 22}, {"asbu", 23}, {"asbv", 24}, {"soil", 37}};
+    if (const auto it = kNamen.find(name); it != kNamen.end()) return it->second;
+    return Ganzzahl(name);
+}
+
+bool BildEndung(const std::string& pfad) {
+    const std::string e = std::filesystem::path(pfad).extension().string();
+    return e == ".png" || e == ".svg" || e == ".pdf";
 }
 
 }  // namespace
 
 int Draw(const std::vector<std::string>& args, std::ostream& err) {
-    std::string datei, ansicht = "system", bild;
+    std::string datei, ansicht = "system", bild, legende, komponente, fall, kollektiv, extremum,
+                       typ = "areas", nachweis;
+    const std::map<std::string, std::string*> optionen{
+        {"--view", &ansicht},         {"--out", &bild},  {"--legend", &legende},
+        {"--component", &komponente}, {"--case", &fall}, {"--combination", &kollektiv},
+        {"--extremum", &extremum},    {"--type", &typ},  {"--check", &nachweis}};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if ((a == "--view" || a == "--out") && i + 1 < args.size()) {
-            (a == "--view" ? ansicht : bild) = args[++i];
+        if (const auto it = optionen.find(a); it != optionen.end() && i + 1 < args.size()) {
+            *it->second = args[++i];
         } else if (a.rfind("--", 0) == 0 || !datei.empty()) {
             return Aufruf(err, "unbekanntes Argument \"" + a + "\"");
         } else {
@@ -35,11 +71,30 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
         }
     }
     if (datei.empty() || bild.empty()) return Aufruf(err, "Datei und --out sind anzugeben");
-    if (ansicht != "system" && ansicht != "loads")
+    if (ansicht != "system" && ansicht != "loads" && ansicht != "result")
         return Aufruf(err, "unbekannte Ansicht \"" + ansicht + "\"");
-    const std::string endung = std::filesystem::path(bild).extension().string();
-    if (endung != ".png" && endung != ".svg" && endung != ".pdf")
+    if (!BildEndung(bild) || (!legende.empty() && !BildEndung(legende)))
         return Aufruf(err, "das Bild muss auf .png, .svg oder .pdf enden");
+
+    grafik::ErgebnisAnsicht ergebnis;
+    int drawTyp = 0;
+    if (ansicht == "result") {
+        const std::optional<int> k = Komponente(komponente);
+        if (!k) return Aufruf(err, "--component fehlt oder ist unbekannt: \"" + komponente + "\"");
+        ergebnis.ErgebnisTyp = *k;
+        if (static_cast<int>(!fall.empty()) + !kollektiv.empty() + !extremum.empty() > 1)
+            return Aufruf(err, "nur eines von --case, --combination, --extremum");
+        if ((!fall.empty() && !Ganzzahl(fall)) || (!kollektiv.empty() && !Ganzzahl(kollektiv)) ||
+            (!extremum.empty() && extremum != "cases" && extremum != "combinations"))
+            return Aufruf(err, "Lastfall, Lastkollektiv oder Extremum ungültig");
+        static const std::map<std::string, int> kTypen{{"areas", 0}, {"lines", 1}, {"raster", 2}};
+        static const std::map<std::string, int> kNachweise{{"laying", 0}, {"zero", 1}, {"deflection", 2}};
+        if (!kTypen.contains(typ)) return Aufruf(err, "unbekannte Darstellung \"" + typ + "\"");
+        if (!nachweis.empty() && !kNachweise.contains(nachweis))
+            return Aufruf(err, "unbekannte Nachweisansicht \"" + nachweis + "\"");
+        drawTyp = kTypen.at(typ);
+        if (!nachweis.empty()) ergebnis.NachweisAnsicht = kNachweise.at(nachweis);
+    }
 
     if (!std::filesystem::is_regular_file(datei)) {
         err << "kelf draw: " << datei << " nicht gefunden\n";
@@ -57,10 +112,34 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
         err << "kelf draw: " << datei << " ist keine Position\n";
         return kFehler;
     }
+
+    if (ansicht == "result") {
+        const CErgebnisFeld& e = model.Ergebnis;
+        // Without a case: load case 1.
+        ergebnis.ErgebnisFall = !kollektiv.empty()    ? e.SlotOfCombination(*Ganzzahl(kollektiv))
+                                : extremum == "cases" ? e.SlotOfCombination(0)
+                                : extremum == "combinations"
+                                    ? e.SlotCombinationExtremum()
+                                    : e.SlotOfLoadCase(fall.empty() ? 1 : *Ganzzahl(fall));
+        if (!kollektiv.empty() && *Ganzzahl(kollektiv) < 1) ergebnis.ErgebnisFall = -1;
+        if (!fall.empty() && *Ganzzahl(fall) > e.GetLoadCaseCount()) ergebnis.ErgebnisFall = -1;
+        model.Darstellung.DrawTyp = drawTyp;
+        grafik::ErgebnisBildAuftrag auftrag;
+        auftrag.ansicht = ergebnis;
+        auftrag.breite = 1200;
+        auftrag.hoehe = 900;
+        const grafik::ErgebnisBildErgebnis r = grafik::SchreibeErgebnisBild2D(model, auftrag, bild, legende);
+        if (!r.status) {
+            err << "kelf draw: " << r.status.message << '\n';
+            return kFehler;
+        }
+        if (!legende.empty() && !r.legende) err << "kelf draw: dieses Bild hat keine Legende\n";
+        return 0;
+    }
+
     const int lasten = ansicht == "loads" ? 1 : 0;
     model.Darstellung.SymbolLast = lasten;
     model.Darstellung.SchriftLast = lasten;
-
     vistra::Scene2D graph;
     grafik::DrawGraph2D(model, grafik::Ansicht2D{}, graph,
                         [&](const std::string& w) { err << "kelf draw: Warnung: " << w << '\n'; });

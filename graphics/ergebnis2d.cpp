@@ -1,0 +1,388 @@
+#include "graphics/ergebnis2d.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "fem/results/ergebnis_feld.h"
+#include "graphics/farbskala.h"
+#include "graphics/gemittelte_reaktion.h"
+#include "graphics/modell_grenzen.h"
+#include "graphics/nachweis_ansichten.h"
+#include "graphics/system2d.h"
+#include "model/kelf_data.h"
+#include "model/kelf_geometrie.h"
+#include "platform/vistra/graph2d.h"
+
+namespace kelf::grafik {
+
+namespace {
+
+constexpr std::int32_t kBlau = 0xFF5A5A;         // support values above 0
+constexpr std::int32_t kRot = 0x5A5AFF;          // support values of 0 and below
+constexpr std::int32_t kRasterFarbe = 0xC04040;  // raster cells and element numbers
+constexpr std::int32_t kKnotenFarbe = 0x4040C0;  // node numbers
+
+std::int32_t FarbeVon(double e) {
+    return e > 0.0 ? kBlau : kRot;
+}
+
+const CKelfFEKnoten* KnotenOder(const CKelfData& m, std::int32_t k) {
+    return k >= 0 && static_cast<std::size_t>(k) < m.FEKnoten.size()
+               ? &m.FEKnoten[static_cast<std::size_t>(k)]
+               : nullptr;
+}
+
+double Diagonale(const CKelfData& m) {
+    return CalcExtents(m, false).ModellDiagonale;
+}
+
+// The message of a view that cannot be drawn, in the status line and at the top left of the picture.
+void Hinweis(const CKelfData& m, CVistra2D& g, const std::string& text, double schriftFaktor) {
+    g.SetStatusText(text, 9, 15);
+    const ModellGrenzen b = CalcExtents(m, true);
+    g.SetPen(0, 0, 3, true);
+    g.DrawText(b.leer ? 0.0 : b.XMin, b.leer ? 0.0 : b.YMax, 0,
+               Schriftgroesse(m.Darstellung.SchriftGroesseErgebnis, schriftFaktor), text);
+}
+
+// ---- support kinds ----
+
+double Lagersumme(const CKelfData& m, const ErgebnisAnsicht& a, std::span<const double> werte) {
+    const int art = a.ErgebnisTyp;
+    double s = 0.0;
+    for (std::size_t i = 0; i < m.FEKnoten.size(); ++i) {
+        if (m.FEKnoten[i].DOFKnoten != static_cast<std::int32_t>(i)) continue;
+        s += art <= 10 ? werte[i] : m.Ergebnis.Get(static_cast<int>(i), a.ErgebnisFall, 8 + (art - 11) % 3);
+    }
+    return s;
+}
+
+void DrawLager(const CKelfData& m, const ErgebnisAnsicht& a, CVistra2D& g, std::span<const double> werte,
+               double schriftFaktor) {
+    const int art = a.ErgebnisTyp;
+    const CKelfDarstellung& d = m.Darstellung;
+    // Largest magnitude over what is drawn: the averaged peaks, the line values or the node extremes.
+    double groesste = 0.0;
+    for (const CKelfLagerLinie& l : m.LagerLinien) {
+        if (art >= 14) {
+            const GemittelteReaktion r = Mittele(l, LinienKnotenwerte(l, werte));
+            if (r.gueltig) groesste = std::max(groesste, std::fabs(r.spitze));
+        } else if (art >= 11) {
+            for (const double v : LinienKnotenwerte(l, werte)) groesste = std::max(groesste, std::fabs(v));
+        }
+    }
+    if (art <= 10) {
+        const int n = m.Ergebnis.GetNodeCount();
+        groesste = std::max(std::fabs(m.Ergebnis.Get(n + 1, a.ErgebnisFall, art)),
+                            std::fabs(m.Ergebnis.Get(n + 2, a.ErgebnisFall, art)));
+    }
+    LagerDiagramm dia;
+    // The largest value drawn stands a tenth of the model's diagonal off its line (times the fixed
+    // scale, when one is set), whatever the size of the values.
+    dia.skala = m.Darstellung.ErgFaktor > 0.0 ? m.Darstellung.ErgFaktor : 0.01 * Diagonale(m);
+    dia.bezugswert = groesste;
+    dia.nachkommastellen = m.Nachkommastellen;
+    dia.schriftgroesse = Schriftgroesse(d.SchriftGroesseAuflager, schriftFaktor);
+
+    for (const CKelfLagerLinie& l : m.LagerLinien) {
+        const CKelfLinie* linie = m.GetLinie(l.LinienNummer);
+        const std::size_t n = l.Knotendaten.size();
+        if (linie == nullptr || n == 0) continue;
+        dia.winkelGrad = LinienWinkel(*linie);
+        const std::vector<double> v = LinienKnotenwerte(l, werte);
+        if (art >= 14) {
+            const GemittelteReaktion r = Mittele(l, v);
+            const CKelfFEKnoten* k0 = KnotenOder(m, l.Knotendaten.front());
+            const CKelfFEKnoten* k1 = KnotenOder(m, l.Knotendaten.back());
+            if (!r.gueltig || k0 == nullptr || k1 == nullptr) continue;
+            const auto bei = [&](double t) {
+                return std::array<double, 2>{k0->x + t * (k1->x - k0->x), k0->y + t * (k1->y - k0->y)};
+            };
+            const auto stueck = [&](double t1, double t2, double e1, double e2, int modus) {
+                const auto p = bei(t1), q = bei(t2);
+                DrawLagerDiagrammStueck(g, dia, p[0], p[1], q[0], q[1], e1, e2, modus);
+            };
+            const double p = r.spitze;
+            if (r.form == 2) {
+                stueck(0.0, 0.25, 0.0, p, 0);
+                stueck(0.25, 0.75, p, p, 1);
+                stueck(0.75, 1.0, p, 0.0, 1);
+            } else if (r.form == 3) {
+                stueck(0.0, 0.5, 0.0, p, 0);
+                stueck(0.5, 1.0, p, 0.0, 1);
+            } else {
+                stueck(0.0, 1.0, p, p, 4);
+            }
+            continue;
+        }
+        if (n < 2) continue;
+        // Labels at the first node, wherever the running tributary length passes a label spacing, and
+        // at the last node.
+        const double abstand = m.AuflagerSchriftAnz >= 2 ? l.LinienLaenge / (m.AuflagerSchriftAnz - 1)
+                                                         : std::numeric_limits<double>::infinity();
+        double summe = 0.0;
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            summe += i < l.Laengendaten.size() ? l.Laengendaten[i] : 0.0;
+            int modus = 0;
+            if (summe > abstand) summe -= abstand, modus = 1;
+            if (i == 0) modus = 1;
+            if (i + 2 == n) modus = modus != 0 ? 3 : 2;
+            const CKelfFEKnoten* p = KnotenOder(m, l.Knotendaten[i]);
+            const CKelfFEKnoten* q = KnotenOder(m, l.Knotendaten[i + 1]);
+            if (p == nullptr || q == nullptr) continue;
+            DrawLagerDiagrammStueck(g, dia, p->x, p->y, q->x, q->y, v[i], v[i + 1], modus);
+        }
+    }
+    if (art > 10) return;
+    for (const CKelfAuflager& s : m.Auflager) {
+        for (const int k : CKelfData::ParseListe(s.FEKnotenListe)) {
+            const CKelfFEKnoten* p = KnotenOder(m, k);
+            if (p == nullptr) continue;
+            const double w = werte[static_cast<std::size_t>(k)];
+            g.SetPen(FarbeVon(w), 0, 0, true);
+            g.DrawText(p->x, p->y, 0, dia.schriftgroesse, Zahl(w, m.Nachkommastellen));
+        }
+    }
+}
+
+// ---- field kinds ----
+
+void DrawRaster(const CKelfData& m, const ErgebnisAnsicht& a, CVistra2D& g, std::span<const double> werte,
+                const Ergebnis2DKontext& k, Ergebnis2DBericht& bericht) {
+    const CKelfDarstellung& d = m.Darstellung;
+    g.SetPen(d.DrawGray == 1 ? 0 : kRasterFarbe, 0, 3, true);
+    const RasterGitter gitter = GitterFuer(m, m.Raster_x, m.Raster_y);
+    ErgebnisRaster eigenes;
+    ErgebnisRaster& raster = k.raster != nullptr ? *k.raster : eigenes;
+    raster.Sicherstellen(m, gitter, k.fortschritt);
+    if (!raster.PasstZu(gitter)) return;
+    const std::vector<double> erste = raster.Werte(werte);
+    std::vector<double> zweite;
+    if (a.ErgebnisTyp2 >= 17 && a.ErgebnisTyp2 <= 24) {
+        const std::vector<double> werte2 = Knotenwerte(m, a, a.ErgebnisTyp2);
+        zweite = raster.Werte(werte2);
+        // Both kinds in one picture: the status line spans both.
+        Wertebereich b = AutomatischerBereich(m, a, a.ErgebnisTyp, werte);
+        for (const double v : werte2) b.vMin = std::min(b.vMin, v), b.vMax = std::max(b.vMax, v);
+        const std::string e = " [cm²/m]";
+        bericht.text = "Max= " + Zahl(b.vMax, m.Nachkommastellen) + e +
+                       " / Min= " + Zahl(b.vMin, m.Nachkommastellen) + e +
+                       (GrundbewehrungAktiv(m) ? " zur Grundbewehrung zuzulegen" : "");
+        g.SetStatusText(bericht.text, 9, 15);
+    }
+    const double f = Anzeigefaktor(a.ErgebnisTyp);
+    const int groesse = Schriftgroesse(d.SchriftGroesseErgebnis, k.SchriftFaktor);
+    for (int i = 0; i < gitter.nx; ++i)
+        for (int j = 0; j < gitter.ny; ++j) {
+            const int zelle = i * gitter.ny + j;
+            if (!raster.Gezeigt(zelle)) continue;
+            const double x0 = gitter.x0 + i * gitter.dx, y0 = gitter.y0 + j * gitter.dy;
+            const double x1 = x0 + gitter.dx, y1 = y0 + gitter.dy;
+            g.DrawLine(x0, y0, x1, y0);
+            g.DrawLine(x1, y0, x1, y1);
+            g.DrawLine(x1, y1, x0, y1);
+            g.DrawLine(x0, y1, x0, y0);
+            const double cx = 0.5 * (x0 + x1), cy = 0.5 * (y0 + y1);
+            g.DrawText(cx, cy, 0, groesse,
+                       Zahl(erste[static_cast<std::size_t>(zelle)] * f, m.Nachkommastellen));
+            if (!zweite.empty())
+                g.DrawText(cx, cy, -90, groesse,
+                           Zahl(zweite[static_cast<std::size_t>(zelle)] * f, m.Nachkommastellen));
+        }
+}
+
+void DrawIsolinien(const CKelfData& m, const ErgebnisAnsicht& a, CVistra2D& g, std::vector<double> dreiecke,
+                   Wertebereich b) {
+    const CKelfDarstellung& d = m.Darstellung;
+    const double f = Anzeigefaktor(a.ErgebnisTyp);
+    if (f != 1.0) {
+        for (std::size_t i = 2; i < dreiecke.size(); i += 3) dreiecke[i] *= f;
+        b.vMin *= f, b.vMax *= f;
+    }
+    const std::string format = "%." + std::to_string(std::clamp(m.Nachkommastellen, 0, 12)) + "lf";
+    const double hoehe = d.SchriftGroesseErgebnis * Diagonale(m) / 700.0;
+    g.DrawIsoAreasLabelled(dreiecke, b.vMin, b.vMax, std::max(d.DrawAnzColor, 1), d.DrawGray, format,
+                           d.DrawAnzIsoSchrift, hoehe);
+}
+
+void DrawFeld(const CKelfData& m, const ErgebnisAnsicht& a, CVistra2D& g, std::span<const double> werte,
+              const Ergebnis2DKontext& k, Ergebnis2DBericht& bericht) {
+    const CKelfDarstellung& d = m.Darstellung;
+    if (d.DrawTyp == 2) {
+        DrawRaster(m, a, g, werte, k, bericht);
+        return;
+    }
+    if (m.FEElemente.empty()) return;
+    const std::vector<double> dreiecke = FeldDreiecke(m, werte);
+    Wertebereich b = bericht.farbbereich;
+    if (a.NachweisAnsicht == 0) {
+        // Laying areas: the lines run from 0 to the largest requirement.
+        b.vMin = 0.0;
+        for (const double v : werte) b.vMax = std::max(b.vMax, v);
+    }
+    if (d.DrawTyp == 1) {
+        DrawIsolinien(m, a, g, dreiecke, b);
+        return;
+    }
+    switch (a.NachweisAnsicht) {
+        case 0:
+            DrawVorzeichenFeld(g, dreiecke, d.DrawGray);
+            break;
+        case 1:
+            DrawVorzeichenFeld(g, dreiecke, d.DrawGray);
+            DrawNulllinien(g, dreiecke);
+            break;
+        case 2:
+            DrawVerformungsAnsicht(g, m, k.SchriftFaktor);
+            break;
+        default:
+            g.DrawIsoAreas(dreiecke, b.vMin, b.vMax, std::max(d.DrawAnzColor, 1), d.DrawGray);
+            DrawVorschauLegende2D(k.legende, m, a.ErgebnisTyp, b.vMax, b.vMin, 1.0);
+            break;
+    }
+}
+
+}  // namespace
+
+std::vector<double> FeldDreiecke(const CKelfData& m, std::span<const double> werte) {
+    std::vector<double> out;
+    out.reserve(m.FEElemente.size() * 18);
+    const auto ecke = [&](std::int32_t k) {
+        const CKelfFEKnoten* p = KnotenOder(m, k);
+        out.push_back(p->x);
+        out.push_back(p->y);
+        out.push_back(static_cast<std::size_t>(k) < werte.size() ? werte[static_cast<std::size_t>(k)] : 0.0);
+    };
+    for (const CKelfFEElement& e : m.FEElemente) {
+        bool gut = true;
+        for (const std::int32_t k : e.Knoten) gut = gut && KnotenOder(m, k) != nullptr;
+        if (!gut) continue;
+        for (const int i : {0, 1, 2, 0, 2, 3}) ecke(e.Knoten[static_cast<std::size_t>(i)]);
+    }
+    return out;
+}
+
+void DrawLagerDiagrammStueck(CVistra2D& g, const LagerDiagramm& d, double x1, double y1, double x2, double y2,
+                             double e1, double e2, int modus) {
+    const double phi = std::numbers::pi * d.winkelGrad / 180.0;
+    const double k = d.skala * 10.0;
+    const auto versatz = [&](double e) {
+        const double v = e / d.bezugswert * k;
+        return std::isfinite(v) ? v : 0.0;
+    };
+    const double d1 = versatz(e1), d2 = versatz(e2);
+    const double s = std::sin(phi), c = std::cos(phi);
+    const double x1s = x1 + s * d1, y1s = y1 - c * d1, x2s = x2 + s * d2, y2s = y2 - c * d2;
+    if ((e1 > 0.0) == (e2 > 0.0)) {
+        g.SetPen(FarbeVon(e1), 0, 0, true);
+        const std::array<double, 4> xs{x1, x1s, x2s, x2}, ys{y1, y1s, y2s, y2};
+        g.DrawPolygon(xs, ys);
+    } else {
+        const double t = std::fabs(e1) / (std::fabs(e1) + std::fabs(e2));
+        const double zx = x1 + t * (x2 - x1), zy = y1 + t * (y2 - y1);
+        g.SetPen(FarbeVon(e1), 0, 0, true);
+        const std::array<double, 4> ax{x1, x1s, zx, zx}, ay{y1, y1s, zy, zy};
+        g.DrawPolygon(ax, ay);
+        g.SetPen(FarbeVon(e2), 0, 0, true);
+        const std::array<double, 4> bx{zx, zx, x2s, x2}, by{zy, zy, y2s, y2};
+        g.DrawPolygon(bx, by);
+    }
+    double w = std::fabs(d.winkelGrad);
+    if (w > 90.0) w = std::fabs(w - 180.0);
+    const double winkel = w < 45.0 ? 90.0 : 0.0;
+    if (modus == 1 || modus == 3)
+        g.DrawText(x1s, y1s, winkel, d.schriftgroesse, Zahl(e1, d.nachkommastellen));
+    if (modus == 2 || modus == 3)
+        g.DrawText(x2s, y2s, winkel, d.schriftgroesse, Zahl(e2, d.nachkommastellen));
+    if (modus == 4)
+        g.DrawText(0.5 * (x1s + x2s), 0.5 * (y1s + y2s), winkel, d.schriftgroesse,
+                   Zahl(e1, d.nachkommastellen));
+}
+
+Ergebnis2DBericht DrawErgebnis2D(const CKelfData& m, const ErgebnisAnsicht& a, CVistra2D& g,
+                                 const Ergebnis2DKontext& k) {
+    Ergebnis2DBericht bericht;
+    g.SetInputMode(1);
+    if (const auto fehler = PruefeAnsicht(m, a)) {
+        bericht.text = *fehler;
+        Hinweis(m, g, bericht.text, k.SchriftFaktor);
+        return bericht;
+    }
+    const int art = a.ErgebnisTyp;
+    const int nLF = m.Ergebnis.GetLoadCaseCount(), nLK = m.Ergebnis.GetCombinationCount();
+    if (IstLagerArt(art) && a.ErgebnisFall == nLF && nLK == 0) {
+        bericht.text = "Extremum nicht möglich, da keine Lastart angegeben wurde";
+        Hinweis(m, g, bericht.text, k.SchriftFaktor);
+        return bericht;
+    }
+    bericht.knotenwerte = Knotenwerte(m, a, art);
+    const std::vector<double>& werte = bericht.knotenwerte;
+    g.SetPickId(0, 0);
+    if (IstLagerArt(art)) {
+        if (m.FEKnoten.empty() || m.FEElemente.empty()) return bericht;
+        bericht.text = StatusText(m, a, werte, Lagersumme(m, a, werte));
+        g.SetStatusText(bericht.text, 9, 15);
+        if (k.legende != nullptr) {
+            k.legende->Clear();
+            k.legende->Refresh();
+        }
+        DrawLager(m, a, g, werte, k.SchriftFaktor);
+        bericht.gezeichnet = true;
+        return bericht;
+    }
+    bericht.farbbereich = Farbbereich(m, a, werte);
+    bericht.text = a.NachweisAnsicht >= 0 && a.NachweisAnsicht <= 2
+                       ? NachweisStatusText(a.NachweisAnsicht, m.Darstellung.DrawGray)
+                       : StatusText(m, a, werte, 0.0);
+    g.SetStatusText(bericht.text, 9, 15);
+    DrawFeld(m, a, g, werte, k, bericht);
+    bericht.gezeichnet = true;
+    return bericht;
+}
+
+Ergebnis2DBericht DrawErgebnisGraph2D(const CKelfData& m, const Ansicht2D& ansicht, const ErgebnisAnsicht& a,
+                                      CVistra2D& g, const Ergebnis2DKontext& k) {
+    BeginGraph2D(m, g);
+    Ergebnis2DKontext kontext = k;
+    kontext.SchriftFaktor = ansicht.SchriftFaktor;
+    Ergebnis2DBericht bericht = DrawErgebnis2D(m, a, g, kontext);
+    g.SetPickId(0, 3);
+    g.SetPen(0, 0, 3, true);
+    DrawLinien2D(m, ansicht, g);
+    g.Refresh();
+    return bericht;
+}
+
+void DrawNetz2D(const CKelfData& m, const Ansicht2D& ansicht, CVistra2D& g) {
+    if (m.FEElemente.empty()) return;
+    const CKelfDarstellung& d = m.Darstellung;
+    const int groesse = Schriftgroesse(d.SchriftGroessePunkt, ansicht.SchriftFaktor);
+    g.SetPickId(0, 0);
+    for (const CKelfFEElement& e : m.FEElemente) {
+        std::array<const CKelfFEKnoten*, 4> p{};
+        bool gut = true;
+        for (int i = 0; i < 4; ++i) gut = gut && (p[i] = KnotenOder(m, e.Knoten[i])) != nullptr;
+        if (!gut) continue;
+        g.SetPen(0, 0, 3, true);
+        double cx = 0.0, cy = 0.0;
+        for (int i = 0; i < 4; ++i) {
+            g.DrawLine(p[i]->x, p[i]->y, p[(i + 1) % 4]->x, p[(i + 1) % 4]->y);
+            cx += 0.25 * p[i]->x, cy += 0.25 * p[i]->y;
+        }
+        if (d.SchriftLinie != 0) {
+            g.SetPen(kRasterFarbe, 0, 3, true);
+            g.DrawText(cx, cy, 0, groesse, std::to_string(e.Nummer));
+        }
+        if (d.SchriftPunkt != 0) {
+            g.SetPen(kKnotenFarbe, 0, 3, true);
+            for (int i = 0; i < 4; ++i)
+                g.DrawText(0.5 * (cx + p[i]->x), 0.5 * (cy + p[i]->y), 0, groesse,
+                           std::to_string(e.Knoten[i]));
+        }
+    }
+    g.Refresh();
+}
+
+}  // namespace kelf::grafik

@@ -1,0 +1,33 @@
+#pragma once
+// The read-out of the result preview: the FE node under the cursor and the
+// text of its value that the 2D preview shows as tool tip (also the results
+// chapter's read-out).
+//
+// Nearest node: in the first element (mesh order) whose quadrilateral holds
+// the point (border included), the corner with the largest bilinear shape-
+// function weight at the point. The values are those of the picture
+// (ergebnis_ansicht.h: the same basic-reinforcement reduction).
+
+#include <optional>
+#include <string>
+
+class CKelfData;
+
+namespace kelf::grafik {
+
+struct ErgebnisAnsicht;
+
+// Index of the node, -1 when no element holds the point.
+int FindKnotenAtCursor(const CKelfData& model, double x, double y);
+
+// The text for the tool tip at (x, y): "" outside the model's extents (with
+// margin; a point on their edge is outside); nothing (leave the tool tip as it
+// is) without a node there, for a kind without read-out, a view that cannot be
+// drawn, or result labels switched off (SchriftErgebnis). By TypSchriftErgebnis:
+// 0, 1 the value; 2 the unit; 3 name=value; 4 name and unit; 5 name=value unit;
+// 6 value unit. On the combination extremum the reinforcement and soil-pressure
+// names carry the governing combination, "as unten u [LK7]".
+std::optional<std::string> ErgebnisTooltip(const CKelfData& model, const ErgebnisAnsicht& ansicht, double x,
+                                           double y);
+
+}  // namespace kelf::grafik

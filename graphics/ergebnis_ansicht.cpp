@@ -1,0 +1,150 @@
+#include "graphics/ergebnis_ansicht.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fem/results/ergebnis_feld.h"
+#include "model/kelf_data.h"
+#include "platform/vistra/number_format.h"
+
+namespace kelf::grafik {
+
+bool IstFeldArt(int art) {
+    return (art >= 0 && art <= 7) || (art >= 17 && art <= 24) || art == 37;
+}
+
+bool IstLagerArt(int art) {
+    return art >= 8 && art <= 16;
+}
+
+bool IstBildArt(int art) {
+    return IstFeldArt(art) || IstLagerArt(art);
+}
+
+double Anzeigefaktor(int art) {
+    return art == 0 ? 100.0 : 1.0;
+}
+
+std::string Einheit(int art) {
+    if (art == 0) return "cm";
+    if (art >= 1 && art <= 3) return "kNm/m";
+    if (art >= 4 && art <= 7) return "kN/m";
+    if (art == 8) return "kN";
+    if (art == 9 || art == 10) return "kNm";
+    if (art == 11 || art == 14) return "kN/m";
+    if (art == 12 || art == 13 || art == 15 || art == 16) return "kNm/m";
+    if (art >= 17 && art <= 24) return "cm²/m";
+    if (art == 37) return "kN/m²";
+    return {};
+}
+
+const CErgebnisFeld& FeldVon(const CKelfData& model, int art) {
+    return art == 37 ? model.Bettung.Ergebnis : model.Ergebnis;
+}
+
+int KomponenteVon(int art, int bettungsKomponente) {
+    if (art >= 14 && art <= 16) return art - 6;
+    if (art == 37) return bettungsKomponente;
+    return art;
+}
+
+std::optional<std::string> PruefeAnsicht(const CKelfData& model, const ErgebnisAnsicht& a) {
+    if (!model.HatErgebnisse()) return std::string("Position nicht berechnet: keine Ergebnisse");
+    if (!IstBildArt(a.ErgebnisTyp))
+        return "Ergebnisart " + std::to_string(a.ErgebnisTyp) + " wird nicht dargestellt";
+    const CErgebnisFeld& feld = FeldVon(model, a.ErgebnisTyp);
+    if (a.ErgebnisTyp == 37) {
+        if (!feld.HasData()) return std::string("keine Bodenspannungen berechnet");
+        if (a.BettungsKomponente != 0 && a.BettungsKomponente != 1)
+            return "Bodenspannungskomponente " + std::to_string(a.BettungsKomponente) + " gibt es nicht";
+    }
+    // The spare slot after the combination extremum holds nothing.
+    if (a.ErgebnisFall < 0 || a.ErgebnisFall > feld.SlotCombinationExtremum())
+        return "Lastfall/Lastkollektiv " + std::to_string(a.ErgebnisFall) + " gibt es nicht";
+    return std::nullopt;
+}
+
+bool GrundbewehrungAktiv(const CKelfData& model) {
+    return !model.Grundbewehrung.empty() && model.Grundbewehrung.front().Eigene == 1;
+}
+
+double NachGrundbewehrung(const CKelfData& model, int knoten, int art, double roh) {
+    if (art < 17 || art > 22 || !GrundbewehrungAktiv(model)) return roh;
+    if (knoten < 0 || static_cast<std::size_t>(knoten) >= model.FEKnoten.size()) return roh;
+    const int platte = model.FEKnoten[static_cast<std::size_t>(knoten)].RegionsNummer;
+    if (platte < 0 || static_cast<std::size_t>(platte) >= model.Grundbewehrung.size()) return roh;
+    const CKelfGrundbewehrung& g = model.Grundbewehrung[static_cast<std::size_t>(platte)];
+    double abzug = 0.0;
+    if (art <= 20) {
+        abzug = g.AsVorhanden[static_cast<std::size_t>(art - 17)];
+    } else {
+        // Shear by longitudinal bars counts the basic reinforcement only where the plate says so.
+        if (g.SchubModus != 1) return roh;
+        abzug = art == 21 ? g.AsVorhanden[0] + g.AsVorhanden[2] : g.AsVorhanden[1] + g.AsVorhanden[3];
+    }
+    return std::max(roh - abzug, 0.0);
+}
+
+std::vector<double> Knotenwerte(const CKelfData& model, const ErgebnisAnsicht& a, int art) {
+    const int n = static_cast<int>(model.FEKnoten.size());
+    std::vector<double> werte(static_cast<std::size_t>(n), 0.0);
+    if (art < 0) return werte;
+    const CErgebnisFeld& feld = FeldVon(model, art);
+    const int c = KomponenteVon(art, a.BettungsKomponente);
+    for (int i = 0; i < n; ++i)
+        werte[static_cast<std::size_t>(i)] =
+            NachGrundbewehrung(model, i, art, feld.Get(i, a.ErgebnisFall, c));
+    return werte;
+}
+
+Wertebereich AutomatischerBereich(const CKelfData& model, const ErgebnisAnsicht& a, int art,
+                                  std::span<const double> werte) {
+    if (art >= 17 && art <= 24 && GrundbewehrungAktiv(model) && !werte.empty()) {
+        const auto [lo, hi] = std::minmax_element(werte.begin(), werte.end());
+        return {*lo, *hi};
+    }
+    const CErgebnisFeld& feld = FeldVon(model, art);
+    const int c = KomponenteVon(art, a.BettungsKomponente);
+    return {feld.Get(feld.RowMinimum(), a.ErgebnisFall, c), feld.Get(feld.RowMaximum(), a.ErgebnisFall, c)};
+}
+
+Wertebereich Farbbereich(const CKelfData& model, const ErgebnisAnsicht& a, std::span<const double> werte) {
+    const int art = a.ErgebnisTyp;
+    const CErgebnisFeld& feld = FeldVon(model, art);
+    const int c = KomponenteVon(art, a.BettungsKomponente);
+    const int n = feld.GetNodeCount();
+    Wertebereich b{feld.Get(n + 4, a.ErgebnisFall, c), feld.Get(n + 3, a.ErgebnisFall, c)};
+    if (std::fabs(b.vMax) < 1e-6 && std::fabs(b.vMin) < 1e-6)
+        return AutomatischerBereich(model, a, art, werte);
+    if (b.vMax < b.vMin) std::swap(b.vMax, b.vMin);
+    return b;
+}
+
+std::string Zahl(double wert, int nachkommastellen) {
+    const int d = std::clamp(nachkommastellen, 0, 12);
+    return vistra::FormatNumber("%." + std::to_string(d) + "lf", wert);
+}
+
+std::string StatusText(const CKelfData& model, const ErgebnisAnsicht& a, std::span<const double> werte,
+                       double summe) {
+    const int art = a.ErgebnisTyp;
+    const int d = model.Nachkommastellen;
+    if (IstLagerArt(art)) {
+        const int c = KomponenteVon(art, 0);
+        const int welche = (c - 8) % 3;
+        static constexpr const char* kName[3] = {"Summe Az = ", "Summe Rx = ", "Summe Ry = "};
+        static constexpr const char* kEinheit[3] = {" [kN]", " [kNm]", " [kNm]"};
+        return kName[welche] + Zahl(summe, d) + kEinheit[welche];
+    }
+    if (!IstFeldArt(art)) return {};
+    const Wertebereich b = AutomatischerBereich(model, a, art, werte);
+    const double f = Anzeigefaktor(art);
+    std::string e = " [";
+    e += Einheit(art);
+    e += ']';
+    std::string text = "Max= " + Zahl(b.vMax * f, d) + e + " / Min= " + Zahl(b.vMin * f, d) + e;
+    if (art >= 17 && art <= 22 && GrundbewehrungAktiv(model)) text += " zur Grundbewehrung zuzulegen";
+    return text;
+}
+
+}  // namespace kelf::grafik

@@ -1,0 +1,94 @@
+#pragma once
+// ErgebnisAnsicht: which result a picture shows, and the node values it draws.
+//
+// Result kinds (ErgebnisTyp): 0 deflection vz (stored in m, shown in cm);
+// 1-3 moments mxx, myy, mxy (kNm/m); 4-7 shear forces vx, vy, v,res, design
+// shear ved (kN/m); 8-10 support force Az (kN) and moments Rx, Ry (kNm) of the
+// nodes; 11-13 the same per metre of support line (kN/m, kNm/m); 14-16 the
+// support-line reactions averaged per line from 8-10 (gemittelte_reaktion.h);
+// 17-24 required reinforcement (cm²/m): bending bottom u, bottom v, top u,
+// top v, shear by longitudinal bars u, v, by stirrups u, v; 37 soil pressure
+// (kN/m², the bedding array, component BettungsKomponente). Kinds 25-36 are
+// no pictures. Case slots (ErgebnisFall) are those of the result array
+// (fem/results/ergebnis_feld.h).
+//
+// Basic reinforcement: while the model's basic-reinforcement summary (record 0)
+// is marked in use, the node values of kinds 17-20 are what is to be added to
+// the plate's basic reinforcement of that layer, and of kinds 21 and 22 (on
+// plates whose shear option is 1) to bottom + top of that direction; never
+// below 0. Kinds 23 and 24 are not reduced. The field, the raster, the legend
+// and the read-out all take their values from here, so they always agree.
+//
+// This is view state, kept by the preview, the report or the command line;
+// the drawings read the model and never change it.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+class CKelfData;
+class CErgebnisFeld;
+
+namespace kelf::grafik {
+
+struct ErgebnisAnsicht {
+    std::int32_t ErgebnisTyp = -1;
+    std::int32_t ErgebnisFall = -1;
+    std::int32_t ErgebnisTyp2 = -1;  // 17-24: a second reinforcement kind in the raster cells
+    std::int32_t BettungsKomponente = 0;
+    std::int32_t NachweisAnsicht = -1;  // -1 plain; 0 laying area, 1 zero lines, 2 deflection check
+};
+
+bool IstFeldArt(int art);   // 0-7, 17-24, 37
+bool IstLagerArt(int art);  // 8-16
+// Shown as a picture at all: field and support kinds.
+bool IstBildArt(int art);
+// 100 for the deflection (m shown as cm), 1 otherwise.
+double Anzeigefaktor(int art);
+// Unit as shown, e.g. "kNm/m", "cm", "cm²/m"; empty for no picture kind.
+std::string Einheit(int art);
+
+// The result array a kind reads (the bedding array for 37) and its component.
+const CErgebnisFeld& FeldVon(const CKelfData& model, int art);
+int KomponenteVon(int art, int bettungsKomponente);
+
+// Why a view cannot be drawn, or nothing when it can: no results, a kind or a
+// case slot out of range.
+std::optional<std::string> PruefeAnsicht(const CKelfData& model, const ErgebnisAnsicht& ansicht);
+
+bool GrundbewehrungAktiv(const CKelfData& model);
+// The value of kind `art` for node `knoten` read as `roh`, less the basic reinforcement as above.
+double NachGrundbewehrung(const CKelfData& model, int knoten, int art, double roh);
+
+// One value per FE node for the kind and the view's case slot (the kind's
+// component; 14-16 read 8-10; reinforcement reduced as above).
+std::vector<double> Knotenwerte(const CKelfData& model, const ErgebnisAnsicht& ansicht, int art);
+
+struct Wertebereich {
+    double vMin = 0.0;
+    double vMax = 0.0;
+};
+
+// The plain range of a field kind: for 17-24 with basic reinforcement in use
+// the smallest and largest node value, else the result array's minimum and
+// maximum rows of the component.
+Wertebereich AutomatischerBereich(const CKelfData& model, const ErgebnisAnsicht& ansicht, int art,
+                                  std::span<const double> werte);
+// The colour range of a field picture and its legend: the user's range of the
+// case (rows N+3 / N+4) unless both are 0 (below 1e-6), else the plain range. A
+// user range given the wrong way round is turned, so the labels of the legend
+// rise with the colours.
+Wertebereich Farbbereich(const CKelfData& model, const ErgebnisAnsicht& ansicht,
+                         std::span<const double> werte);
+
+// "%.*lf" with the decimals, locale-independent.
+std::string Zahl(double wert, int nachkommastellen);
+
+// The status-line text of the plain view ("Max= 0.45 [cm] / Min= -1.23 [cm]",
+// "Summe Az = 12.00 [kN]"); `summe` serves the support kinds. Empty for no picture kind.
+std::string StatusText(const CKelfData& model, const ErgebnisAnsicht& ansicht, std::span<const double> werte,
+                       double summe);
+
+}  // namespace kelf::grafik

@@ -1,0 +1,69 @@
+#include "graphics/ergebnis_bild.h"
+
+#include "graphics/farbskala.h"
+#include "model/kelf_data.h"
+#include "platform/vistra/scene2d.h"
+
+namespace kelf::grafik {
+
+namespace {
+
+constexpr double kDpi = 100.0;
+
+struct Groesse {
+    int breite, hoehe;
+};
+
+Groesse BildGroesse(const ErgebnisBildAuftrag& a) {
+    if (a.breite <= 0 || a.hoehe <= 0) return {600, 400};
+    return {a.breite, a.hoehe};
+}
+
+}  // namespace
+
+double BildFaktor(int breitePx, int hoehePx) {
+    const double b = breitePx * 2.54 / kDpi, h = hoehePx * 2.54 / kDpi;
+    if (!(b > 0.0) || !(h > 0.0)) return 1.0;
+    return h / b >= 1.40625 ? 22.5 / h : 16.0 / b;
+}
+
+ErgebnisBildErgebnis DrawErgebnisBild2D(const CKelfData& model, const ErgebnisBildAuftrag& auftrag,
+                                        vistra::Scene2D& bild, vistra::Scene2D& legende) {
+    ErgebnisBildErgebnis e;
+    const Groesse g = BildGroesse(auftrag);
+    Ansicht2D ansicht;
+    ansicht.SchriftFaktor = BildFaktor(g.breite, g.hoehe);
+    bild.SetClientArea(0, 0, g.breite, g.hoehe);
+    Ergebnis2DKontext kontext;
+    kontext.raster = auftrag.raster;
+    e.bericht = DrawErgebnisGraph2D(model, ansicht, auftrag.ansicht, bild, kontext);
+    if (!e.bericht.gezeichnet) {
+        e.status = vistra::Status::Error(e.bericht.text);
+        return e;
+    }
+    const CKelfDarstellung& d = model.Darstellung;
+    if (d.Zoom_xmin_2D != 0.0 || d.Zoom_ymin_2D != 0.0 || d.Zoom_xmax_2D != 0.0 || d.Zoom_ymax_2D != 0.0)
+        bild.SetViewWindow(d.Zoom_xmin_2D, d.Zoom_ymin_2D, d.Zoom_xmax_2D, d.Zoom_ymax_2D);
+    // The legend's view window is 1 wide to 1.2 high.
+    const int lh = auftrag.legendeHoehe > 0 ? auftrag.legendeHoehe : g.hoehe;
+    const int lb = auftrag.legendeBreite > 0 ? auftrag.legendeBreite : lh * 5 / 6;
+    legende.SetClientArea(0, 0, lb, lh);
+    legende.SetInteractive(false);
+    e.legende = DrawLegende2D(legende, model, auftrag.ansicht, e.bericht.knotenwerte, ansicht.SchriftFaktor);
+    return e;
+}
+
+ErgebnisBildErgebnis SchreibeErgebnisBild2D(const CKelfData& model, const ErgebnisBildAuftrag& auftrag,
+                                            const std::string& bildPfad, const std::string& legendePfad) {
+    vistra::Scene2D bild, legende;
+    ErgebnisBildErgebnis e = DrawErgebnisBild2D(model, auftrag, bild, legende);
+    if (!e.status) return e;
+    const Groesse g = BildGroesse(auftrag);
+    e.status = bild.SavePicture(bildPfad, vistra::PictureOptions{g.breite, g.hoehe, 96.0, 1.0});
+    if (!e.status || !e.legende || legendePfad.empty()) return e;
+    e.status = legende.SavePicture(
+        legendePfad, vistra::PictureOptions{legende.ClientWidth(), legende.ClientHeight(), 96.0, 1.0});
+    return e;
+}
+
+}  // namespace kelf::grafik

@@ -1,0 +1,58 @@
+#pragma once
+// Result pictures of the report: one entry that draws a result view of the
+// model into an off-screen picture, with its colour legend where one belongs,
+// and writes both as picture files (PNG, SVG or PDF by the extension).
+//
+// The caller sets the model's display settings of the picture item (DrawTyp,
+// colours, zoom window, ErgFaktor) before the call; the picture reads them and
+// changes nothing in the model. Point sizes are divided by the picture scale
+// of the report (BildFaktor). The zoom window of the settings shows that part
+// of the slab; all zero shows the whole slab.
+//
+// A legend is drawn for the colour field of field kinds in the plain view
+// (farbskala.h): not for support pictures, iso lines, rasters or check views.
+
+#include <string>
+
+#include "graphics/ergebnis2d.h"
+#include "platform/vistra/status.h"
+
+class CKelfData;
+
+namespace vistra {
+class Scene2D;
+}
+
+namespace kelf::grafik {
+
+struct ErgebnisBildAuftrag {
+    ErgebnisAnsicht ansicht;
+    int breite = 600;  // picture size in pixels; 0 gives 600 × 400
+    int hoehe = 400;
+    int legendeHoehe = 0;   // legend picture size; 0 gives the picture's height
+    int legendeBreite = 0;  // 0 gives 5/6 of the legend's height (its view window is 1 wide, 1.2 high)
+    // The raster kept across pictures (regenerated only when its grid changed); null: one per call.
+    ErgebnisRaster* raster = nullptr;
+};
+
+// The report's picture scale for a picture of that many pixels at 100 dots per inch: 22.5 / height
+// in cm when height / width is at least 1.40625 (the 16 × 22.5 cm page box), else 16 / width.
+double BildFaktor(int breitePx, int hoehePx);
+
+struct ErgebnisBildErgebnis {
+    vistra::Status status;  // why nothing was written (a view that cannot be drawn, a file error)
+    bool legende = false;   // a legend was drawn / written
+    Ergebnis2DBericht bericht;
+};
+
+// Draws picture and legend into the two scenes.
+ErgebnisBildErgebnis DrawErgebnisBild2D(const CKelfData& model, const ErgebnisBildAuftrag& auftrag,
+                                        vistra::Scene2D& bild, vistra::Scene2D& legende);
+
+// Draws and writes them; the legend file only when a legend belongs to the picture (an empty
+// path skips it). A view that cannot be drawn (no results, a kind or case out of range) writes
+// nothing and says why.
+ErgebnisBildErgebnis SchreibeErgebnisBild2D(const CKelfData& model, const ErgebnisBildAuftrag& auftrag,
+                                            const std::string& bildPfad, const std::string& legendePfad);
+
+}  // namespace kelf::grafik

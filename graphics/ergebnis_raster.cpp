@@ -1,0 +1,148 @@
+#include "graphics/ergebnis_raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "graphics/modell_grenzen.h"
+#include "model/editing/region_umriss.h"
+#include "model/kelf_data.h"
+
+namespace kelf::grafik {
+
+namespace {
+
+constexpr double kZugabe = 0.00001;  // m a node may lie outside a cell and still belong to it
+// Grids larger than this are refused as input errors (a spacing far below the slab's size).
+constexpr double kMaxZellen = 4.0e6;
+
+int Anzahl(double laenge, double schritt) {
+    const double n = laenge / schritt + 0.999;
+    if (!std::isfinite(n) || n < 0.0 || n > kMaxZellen) return -1;
+    return static_cast<int>(n);
+}
+
+}  // namespace
+
+RasterGitter GitterFuer(const CKelfData& model, double dx, double dy) {
+    RasterGitter g;
+    const ModellGrenzen b = CalcExtents(model, false);
+    if (b.leer || !(dx > 0.0) || !(dy > 0.0) || !std::isfinite(dx) || !std::isfinite(dy)) return g;
+    const int nx = Anzahl(b.XMax - b.XMin, dx), ny = Anzahl(b.YMax - b.YMin, dy);
+    if (nx < 1 || ny < 1 || static_cast<double>(nx) * ny > kMaxZellen) return g;
+    g = {b.XMin, b.YMin, dx, dy, nx, ny, true};
+    return g;
+}
+
+void ErgebnisRaster::Leeren() {
+    gitter_ = {};
+    knoten_.clear();
+    gezeigt_.clear();
+    gueltig_ = false;
+}
+
+bool ErgebnisRaster::Gezeigt(int k) const {
+    return gueltig_ && k >= 0 && static_cast<std::size_t>(k) < gezeigt_.size() && gezeigt_[k] == 1;
+}
+
+const std::vector<std::int32_t>& ErgebnisRaster::Knoten(int k) const {
+    static const std::vector<std::int32_t> kLeer;
+    if (!gueltig_ || k < 0 || static_cast<std::size_t>(k) >= knoten_.size()) return kLeer;
+    return knoten_[static_cast<std::size_t>(k)];
+}
+
+void ErgebnisRaster::Sicherstellen(const CKelfData& model, const RasterGitter& gitter,
+                                   const RasterFortschritt& fortschritt) {
+    if (!PasstZu(gitter)) Erzeugen(model, gitter, fortschritt);
+}
+
+void ErgebnisRaster::Erzeugen(const CKelfData& model, const RasterGitter& g,
+                              const RasterFortschritt& fortschritt) {
+    Leeren();
+    if (!g.gueltig) return;
+    ++erzeugungen_;
+    const int zellen = g.Zellen();
+    const auto ecke = [&](int k, int e) {
+        const int i = k / g.ny, j = k % g.ny;
+        const double x = g.x0 + i * g.dx, y = g.y0 + j * g.dy;
+        return EbenenPunkt{x + ((e == 1 || e == 2) ? g.dx : 0.0), y + (e >= 2 ? g.dy : 0.0)};
+    };
+    // -1 off the slab, 0 a corner on a plate, 1 holds nodes.
+    std::vector<std::int8_t> status(static_cast<std::size_t>(zellen), -1);
+    for (const CKelfRegion& r : model.Regionen) {
+        if (r.IstLoch()) continue;
+        const Umriss u = UmrissVon(model, r);
+        if (!u.Gueltig()) continue;
+        for (int k = 0; k < zellen; ++k)
+            for (int e = 0; e < 4 && status[k] < 0; ++e)
+                if (u.Innen(ecke(k, e))) status[k] = 0;
+    }
+    for (const CKelfRegion& r : model.Regionen) {
+        if (!r.IstLoch()) continue;
+        const Umriss u = UmrissVon(model, r);
+        if (!u.Gueltig()) continue;
+        for (int k = 0; k < zellen; ++k) {
+            bool alle = true;
+            for (int e = 0; e < 4 && alle; ++e) alle = u.Innen(ecke(k, e));
+            if (alle) status[k] = -1;
+        }
+    }
+    knoten_.assign(static_cast<std::size_t>(zellen), {});
+    const int n = static_cast<int>(model.FEKnoten.size());
+    // Each node goes to the cells whose enlarged rectangle holds it, in node order.
+    for (int p = 0; p < n; ++p) {
+        const CKelfFEKnoten& kn = model.FEKnoten[static_cast<std::size_t>(p)];
+        if (!std::isfinite(kn.x) || !std::isfinite(kn.y)) continue;
+        const double u = (kn.x - g.x0) / g.dx, v = (kn.y - g.y0) / g.dy;
+        const double zu = kZugabe / g.dx, zv = kZugabe / g.dy;
+        const int i0 = std::max(0, static_cast<int>(std::ceil(u - zu - 1.0))),
+                  i1 = std::min(g.nx - 1, static_cast<int>(std::floor(u + zu)));
+        const int j0 = std::max(0, static_cast<int>(std::ceil(v - zv - 1.0))),
+                  j1 = std::min(g.ny - 1, static_cast<int>(std::floor(v + zv)));
+        for (int i = i0; i <= i1; ++i)
+            for (int j = j0; j <= j1; ++j) {
+                const double xa = g.x0 + i * g.dx, ya = g.y0 + j * g.dy;
+                if (kn.x < xa - kZugabe || kn.x > xa + g.dx + kZugabe || kn.y < ya - kZugabe ||
+                    kn.y > ya + g.dy + kZugabe)
+                    continue;
+                const int k = i * g.ny + j;
+                knoten_[static_cast<std::size_t>(k)].push_back(p);
+                status[k] = 1;
+            }
+    }
+    for (int k = 0; k < zellen; ++k) {
+        if (fortschritt) fortschritt(k + 1, zellen);
+        if (status[k] == 0 && n > 0) {
+            const double cx = g.x0 + (k / g.ny + 0.5) * g.dx, cy = g.y0 + (k % g.ny + 0.5) * g.dy;
+            double best = std::numeric_limits<double>::infinity();
+            int wahl = 0;
+            for (int p = 0; p < n; ++p) {
+                const CKelfFEKnoten& kn = model.FEKnoten[static_cast<std::size_t>(p)];
+                const double d = std::hypot(kn.x - cx, kn.y - cy);
+                if (d < best) best = d, wahl = p;
+            }
+            knoten_[static_cast<std::size_t>(k)].push_back(wahl);
+            status[k] = 1;
+        }
+    }
+    gezeigt_.assign(status.begin(), status.end());
+    for (auto& s : gezeigt_) s = s == 1 ? 1 : 0;
+    gitter_ = g;
+    gueltig_ = true;
+}
+
+std::vector<double> ErgebnisRaster::Werte(std::span<const double> werte) const {
+    std::vector<double> zellen(gueltig_ ? static_cast<std::size_t>(gitter_.Zellen()) : 0u, 0.0);
+    for (std::size_t k = 0; k < zellen.size(); ++k) {
+        if (gezeigt_[k] != 1) continue;
+        double v = 0.0;
+        for (const std::int32_t p : knoten_[k])
+            if (p >= 0 && static_cast<std::size_t>(p) < werte.size() &&
+                std::fabs(werte[static_cast<std::size_t>(p)]) > std::fabs(v))
+                v = werte[static_cast<std::size_t>(p)];
+        zellen[k] = v;
+    }
+    return zellen;
+}
+
+}  // namespace kelf::grafik

@@ -1,0 +1,53 @@
+#pragma once
+// The colour legend of a result field: a vertical bar of the picture's colour
+// bands, lowest values at the bottom, with a value label at every band
+// boundary. The report puts it beside a result picture, the preview into its
+// legend graph.
+//
+// Layout in the legend graph's own units: the bar is 0.1·n wide and n high,
+// one unit per band, labels 0.12·n from the left edge; n is the colour count,
+// where every count above 32 is laid out as 33 (the graph still fills the bar
+// with the configured count), and a count below 1 as 1. Labels are the values
+// vMin + i·(vMax − vMin)/n for i = 0 … n times the kind's display factor (100
+// for the deflection: m shown as cm), in the model's decimals. A range given the
+// wrong way round is turned first, so labels always rise with the colours.
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "graphics/ergebnis_ansicht.h"
+
+class CKelfData;
+class CVistra2D;
+struct CKelfDarstellung;
+
+namespace kelf::grafik {
+
+// Number of bands the labels are laid out for.
+int Skalenteilung(int anzahlFarben);
+
+// The n + 1 label texts, bottom to top.
+std::vector<std::string> SkalenBeschriftung(double vMin, double vMax, int anzahlFarben, double faktor,
+                                            int nachkommastellen);
+
+// The report legend: clears the graph, sets a y-up coordinate system and the
+// view window around the bar, draws bar and labels.
+void DrawFarbskala(CVistra2D& graph, const CKelfData& model, int art, double vMax, double vMin,
+                   double schriftFaktor);
+
+// The preview's colour bar: the same bar and labels in the legend graph as its
+// page set it up (no coordinate system, no view window). Nothing without a graph.
+void DrawVorschauLegende2D(CVistra2D* graph, const CKelfData& model, int art, double vMax, double vMin,
+                           double schriftFaktor);
+
+// Whether a result picture gets a legend: a field kind, a mesh with elements,
+// the colour field (DrawTyp 0) and the plain view (check views have their own
+// two-colour meaning, told in their status text).
+bool HatLegende(const CKelfData& model, const ErgebnisAnsicht& ansicht);
+
+// Draws the legend of the picture into the graph and returns true, or leaves the graph untouched.
+bool DrawLegende2D(CVistra2D& graph, const CKelfData& model, const ErgebnisAnsicht& ansicht,
+                   std::span<const double> knotenwerte, double schriftFaktor);
+
+}  // namespace kelf::grafik

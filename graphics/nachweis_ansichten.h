@@ -1,0 +1,41 @@
+#pragma once
+// The check views of the 2D result view (NachweisAnsicht):
+//   0 laying areas: where the combination extremum needs reinforcement, in two
+//     colours by sign (red: as > 0, blue: as = 0), so any requirement shows;
+//   1 zero lines: the field in two colours by sign with every closed zero line
+//     outlined in black;
+//   2 deflection check: the plates with the slenderness text li/d of each
+//     plate's deflection-check record.
+// The views only draw. The spans li of the deflection check are computed by
+// the model function of nulllinien_spannweite.h, which the checks chapter and
+// the report call explicitly.
+
+#include <span>
+#include <string>
+
+class CKelfData;
+class CVistra2D;
+
+namespace kelf::grafik {
+
+// Boundary of the two sign bands and level of the zero lines: above 0, far below any value a
+// design reports, so a requirement of 0 is "none" and every positive one shows.
+inline constexpr double kVorzeichenGrenze = 1e-9;
+
+// The status-line text of a check view; empty for -1 and unknown views.
+std::string NachweisStatusText(int nachweisAnsicht, int drawGray);
+
+// Two bands split at the sign: 0 and below in the lower band, anything above 0 in the upper one.
+void DrawVorzeichenFeld(CVistra2D& graph, std::span<const double> dreiecke, int drawGray);
+
+// The closed zero lines of the field as black outlines; returns how many.
+int DrawNulllinien(CVistra2D& graph, std::span<const double> dreiecke);
+
+// "li/d=5.00/0.16=31.25<35" for Typ 0 (limit 35), "li/d=7.00/0.20=35.00>150.0/li=21.43" for any
+// other Typ (limit 150/li); li in m, the thickness in cm.
+std::string SchlankheitsText(int typ, double li, double dickeCm);
+
+// The plates and the slenderness text of every record with li above 0.1 m at its plate's centre.
+void DrawVerformungsAnsicht(CVistra2D& graph, const CKelfData& model, double schriftFaktor);
+
+}  // namespace kelf::grafik
