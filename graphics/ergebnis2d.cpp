@@ -275,8 +275,9 @@ void DrawLagerDiagrammStueck(CVistra2D& g, const LagerDiagramm& d, double x1, do
     const double d1 = versatz(e1), d2 = versatz(e2);
     const double s = std::sin(phi), c = std::cos(phi);
     const double x1s = x1 + s * d1, y1s = y1 - c * d1, x2s = x2 + s * d2, y2s = y2 - c * d2;
-    if ((e1 > 0.0) == (e2 > 0.0)) {
-        g.SetPen(FarbeVon(e1), 0, 0, true);
+    // A piece that only reaches 0 at one end keeps one colour; only a change of sign splits it.
+    if ((e1 > 0.0) == (e2 > 0.0) || e1 == 0.0 || e2 == 0.0) {
+        g.SetPen(FarbeVon(e1 != 0.0 ? e1 : e2), 0, 0, true);
         const std::array<double, 4> xs{x1, x1s, x2s, x2}, ys{y1, y1s, y2s, y2};
         g.DrawPolygon(xs, ys);
     } else {

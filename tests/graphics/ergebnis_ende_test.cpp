@@ -1,0 +1,139 @@
+// The whole road: a square slab calculated by `kelf calc`, read back, and its
+// mxx field drawn as a report picture and through `kelf draw`. The colour at
+// the centre of the picture is the legend's band of the centre's moment, and
+// the centre moment agrees with the plate theory.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "fem/results/ergebnis_komponenten.h"
+#include "graphics/ergebnis_bild.h"
+#include "platform/qxdom/qxdom.h"
+#include "platform/vistra/color.h"
+#include "platform/vistra/field_bands.h"
+#include "platform/vistra/scene2d.h"
+#include "tests/fem/mesh/test_modell.h"
+#include "tests/platform/vistra/png_probe.h"
+#include "tests/tools/kelf/kelf_aufruf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace kelf::grafik;
+
+// 6 × 6 m, h = 20 cm, simply supported on all four edges, 10 kN/m², a node at the centre.
+void Quadratplatte(CKelfData& d) {
+    testmodell::Rechteck(d, 6.0, 6.0);
+    testmodell::Punkt(d, 5, 3.0, 3.0);
+    CKelfRegion& r = *d.GetRegion(1);
+    r.RegionBetonID = 4;
+    r.RegionStahlID = 1;
+    r.RegionCux = r.RegionCox = r.RegionCuy = r.RegionCoy = 3.0f;
+    r.Winkel_xv = 90.0;
+    r.Material.EModulBeton = 33000.0f;
+    r.Material.nue = 0.2f;
+    r.Material.fck = 30.0f;
+    testmodell::Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
+    testmodell::Last(d, 1, CKelfLast::kFlaechenlast, "1", 1);
+    d.AnzahlLastfaelle = 1;
+    d.Norm = 1;
+    d.Netzgroesse = 0.5;
+    d.ProgressDlg = 1;
+}
+
+int Kelf(const fs::path& bin, const std::string& args) {
+    const std::string cmd =
+        "'" + (bin / "tools" / "kelf" / "kelf").string() + "' " + args + " > /dev/null 2>&1";
+    const int rc = std::system(cmd.c_str());
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+TEST(ErgebnisEnde, CalculatedSlabsMomentFieldShowsTheLegendBandOfItsCentreValue) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    if (bin == nullptr) GTEST_SKIP() << "KELF_BINARY_DIR not set";
+    const fs::path ordner = fs::temp_directory_path() / ("kelf_ergebnis_ende_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    const fs::path pos = ordner / "platte.qxx";
+    {
+        CKelfData d;
+        Quadratplatte(d);
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+        // Not calculated yet: refused with a message, no picture.
+        EXPECT_EQ(Kelf(bin, "draw '" + pos.string() + "' --view result --component mxx --out '" +
+                                (ordner / "leer.png").string() + "'"),
+                  1);
+        EXPECT_FALSE(fs::exists(ordner / "leer.png"));
+    }
+    const auto lauf = kelftest::KelfCalc(bin, pos, ordner);
+    ASSERT_TRUE(WIFEXITED(lauf.rc) && WEXITSTATUS(lauf.rc) == 0) << lauf.ausgabe;
+
+    CKelfData m;
+    const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
+    ASSERT_NE(doc, 0u);
+    ASSERT_NE(m.ReadData(doc), 0);
+    QXDOM_CloseDoc(doc);
+    ASSERT_TRUE(m.HatErgebnisse());
+    int mitte = -1;
+    for (std::size_t k = 0; k < m.FEKnoten.size(); ++k)
+        if (std::hypot(m.FEKnoten[k].x - 3.0, m.FEKnoten[k].y - 3.0) < 1e-6) mitte = static_cast<int>(k);
+    ASSERT_GE(mitte, 0);
+    const double mxx = m.Ergebnis.Get(mitte, 0, kelf::results::kMxx);
+    // Navier: (1 + ν) · 0.03685 · q · a² = 15.92 kNm/m for ν = 0.2 (Timoshenko, Table 8); the
+    // mesh of 0.5 m lies within 3 %.
+    EXPECT_NEAR(mxx, 1.2 * 0.03685 * 10.0 * 36.0, 0.03 * 15.92);
+
+    ErgebnisBildAuftrag auftrag;
+    auftrag.ansicht.ErgebnisTyp = 1;
+    auftrag.ansicht.ErgebnisFall = 0;
+    m.Darstellung.SchriftLinie = 0;
+    vistra::Scene2D bild, legende;
+    const ErgebnisBildErgebnis e = DrawErgebnisBild2D(m, auftrag, bild, legende);
+    ASSERT_TRUE(e.status) << e.status.message;
+    ASSERT_TRUE(e.legende);
+    const vistra::PictureOptions o{auftrag.breite, auftrag.hoehe, 96.0, 1.0};
+    const fs::path png = ordner / "mxx.png";
+    ASSERT_TRUE(bild.SavePicture(png.string(), o));
+    vistra_test::PngProbe probe(png.string());
+    ASSERT_TRUE(probe.Ok());
+    const int bands = m.Darstellung.DrawAnzColor;
+    const Wertebereich b = e.bericht.farbbereich;
+    EXPECT_DOUBLE_EQ(b.vMax, m.Ergebnis.Get(m.maxNode + 1, 0, kelf::results::kMxx));
+    const int band = vistra::BandOf(mxx, b.vMin, b.vMax, bands);
+    EXPECT_EQ(band, bands - 1);  // the largest span moment sits at the centre
+    // A little off the node, inside the band around the centre.
+    EXPECT_EQ(vistra_test::AtWorld(probe, bild, o, 3.1, 2.9),
+              vistra_test::FromWin(vistra::BandColour(band, bands, false)));
+    // The legend's labels run over the same range.
+    std::vector<std::string> texte;
+    for (const auto& t : legende.Objects())
+        if (t.kind == vistra::ObjectKind::Text) texte.push_back(t.text.text);
+    ASSERT_EQ(texte.size(), static_cast<std::size_t>(bands) + 1);
+    EXPECT_EQ(texte.back(), Zahl(b.vMax, m.Nachkommastellen));
+
+    // The command line writes the same picture and its legend; bad components and cases are refused.
+    const std::string basis = "draw '" + pos.string() + "' --view result ";
+    EXPECT_EQ(Kelf(bin, basis + "--component mxx --case 1 --out '" + (ordner / "k.png").string() +
+                            "' --legend '" + (ordner / "kl.svg").string() + "'"),
+              0);
+    EXPECT_GT(fs::file_size(ordner / "k.png"), 1000u);
+    EXPECT_TRUE(fs::exists(ordner / "kl.svg"));
+    EXPECT_EQ(Kelf(bin, basis + "--component asuu --type raster --out '" + (ordner / "r.svg").string() + "'"),
+              0);
+    EXPECT_EQ(Kelf(bin, basis + "--component azr --case 1 --out '" + (ordner / "a.pdf").string() + "'"), 0);
+    // Without load kinds there are no combinations, so no extremum of the support reactions.
+    EXPECT_EQ(
+        Kelf(bin, basis + "--component azr --extremum cases --out '" + (ordner / "f.png").string() + "'"), 1);
+    EXPECT_EQ(Kelf(bin, basis + "--component mxx --case 2 --out '" + (ordner / "f.png").string() + "'"), 1);
+    EXPECT_EQ(Kelf(bin, basis + "--component 30 --out '" + (ordner / "f.png").string() + "'"), 1);
+    EXPECT_EQ(Kelf(bin, basis + "--component mzz --out '" + (ordner / "f.png").string() + "'"), 2);
+    EXPECT_EQ(Kelf(bin, basis + "--component mxx --type bars --out '" + (ordner / "f.png").string() + "'"),
+              2);
+    EXPECT_FALSE(fs::exists(ordner / "f.png"));
+    fs::remove_all(ordner);
+}
+
+}  // namespace

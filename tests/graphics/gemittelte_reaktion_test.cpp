@@ -1,0 +1,80 @@
+// The averaged support reaction along a line (weighted nodal sum, form
+// factors, shape along the line), checked by hand: a 2 m line with nodes at 0,
+// 1 and 2 m carrying nodal forces 10, 20, 10 kN, S = 40 kN.
+#include "graphics/gemittelte_reaktion.h"
+
+#include <gtest/gtest.h>
+
+#include "fem/results/ergebnis_feld.h"
+
+namespace {
+
+using namespace kelf::grafik;
+
+CKelfLagerLinie Linie(int form) {
+    CKelfLagerLinie l;
+    l.Knotendaten = {0, 1, 2};
+    l.Laengendaten = {0.5, 1.0, 0.5};
+    l.Mittelungstyp = form;
+    l.AnzAnfang = l.AnzEnde = 1;
+    l.LinienLaenge = 2.0;
+    return l;
+}
+
+TEST(GemittelteReaktion, FormsAlongTheLine) {
+    const std::vector<double> az{10.0, 20.0, 10.0};
+    struct Fall {
+        int form;
+        double spitze;  // factor × S / L
+        double bei0, bei05, bei1, bei2;
+    };
+    // Constant 40 / 2 = 20; trapezoid 1.3333333 × 20 rising over the first quarter; triangle 2 × 20
+    // at mid-length.
+    const Fall faelle[] = {{1, 20.0, 20.0, 20.0, 20.0, 20.0},
+                           {2, 26.666666, 0.0, 26.666666, 26.666666, 0.0},
+                           {3, 40.0, 0.0, 20.0, 40.0, 0.0}};
+    for (const Fall& f : faelle) {
+        const GemittelteReaktion r = Mittele(Linie(f.form), az);
+        ASSERT_TRUE(r.gueltig);
+        EXPECT_DOUBLE_EQ(r.summe, 40.0);
+        EXPECT_NEAR(r.spitze, f.spitze, 1e-6) << f.form;
+        EXPECT_NEAR(r.WertBei(0.0), f.bei0, 1e-6) << f.form;
+        EXPECT_NEAR(r.WertBei(0.5), f.bei05, 1e-6) << f.form;
+        EXPECT_NEAR(r.WertBei(1.0), f.bei1, 1e-6) << f.form;
+        EXPECT_NEAR(r.WertBei(2.0), f.bei2, 1e-6) << f.form;
+    }
+    // The trapezoid has no jump anywhere: just before and after three quarters it is level.
+    const GemittelteReaktion t = Mittele(Linie(2), az);
+    EXPECT_NEAR(t.WertBeiAnteil(0.749999), t.WertBeiAnteil(0.750001), 1e-3);
+    EXPECT_NEAR(t.WertBeiAnteil(0.74), t.spitze, 1e-12);
+    EXPECT_NEAR(t.WertBeiAnteil(0.875), 0.5 * t.spitze, 1e-6);
+    EXPECT_EQ(t.WertBei(-0.1), 0.0);
+    EXPECT_EQ(t.WertBei(2.1), 0.0);
+}
+
+TEST(GemittelteReaktion, SharedCornersCountHalfAndBadLinesHaveNoAverage) {
+    CKelfLagerLinie l = Linie(1);
+    l.AnzAnfang = 2;
+    EXPECT_DOUBLE_EQ(Mittele(l, std::vector<double>{10.0, 20.0, 10.0}).summe, 35.0);
+    l.AnzAnfang = 0;  // stale count: the line still meets its own end
+    EXPECT_DOUBLE_EQ(Mittele(l, std::vector<double>{10.0, 20.0, 10.0}).summe, 40.0);
+    l = Linie(1);
+    l.LinienLaenge = 0.0;
+    EXPECT_FALSE(Mittele(l, std::vector<double>{10.0, 20.0, 10.0}).gueltig);
+    EXPECT_FALSE(Mittele(Linie(4), std::vector<double>{10.0, 20.0, 10.0}).gueltig);
+    EXPECT_EQ(Mittele(Linie(4), std::vector<double>{1.0}).WertBei(1.0), 0.0);
+
+    // From a result array: component 8 of slot 0; the nodes as the line lists them.
+    CErgebnisFeld e;
+    ASSERT_TRUE(e.Alloc(3, 1, 1, 36));
+    e.Set(0, 0, 8, 10.0);
+    e.Set(1, 0, 8, 20.0);
+    e.Set(2, 0, 8, 10.0);
+    EXPECT_DOUBLE_EQ(Mittele(Linie(3), e, 0, 8).spitze, 40.0);
+    l = Linie(1);
+    l.Knotendaten = {0, 1, 7};  // a node past the mesh counts 0
+    EXPECT_DOUBLE_EQ(Mittele(l, e, 0, 8).summe, 30.0);
+    EXPECT_EQ(LinienKnotenwerte(l, std::vector<double>{1.0, 2.0}), (std::vector<double>{1.0, 2.0, 0.0}));
+}
+
+}  // namespace
