@@ -4,6 +4,7 @@
 //   kelf calc FILE.qxx       calculates the position and saves it with its results
 //   kelf draw FILE.qxx --view system|loads --out F.png|.svg   draws the 2D system or loads view
 //   kelf report FILE.qxx [--out F.rtf] [--pdf] [--all]   writes the position's report
+//   kelf punch FILE.qxx      checks every punching point (exit 3 invalid input, 5 a check fails)
 //
 // Exit codes: 0 done, 1 the command failed (message on standard error),
 // 2 wrong usage, 3 (calc) calculated and saved, but some cases are invalid
@@ -18,6 +19,7 @@
 #include "tools/kelf/combinations.h"
 #include "tools/kelf/describe.h"
 #include "tools/kelf/draw.h"
+#include "tools/kelf/punch.h"
 #include "tools/kelf/report.h"
 
 namespace {
@@ -27,7 +29,8 @@ constexpr int kUsageError = 2;
 int Usage() {
     std::cerr << "Aufruf: kelf describe DATEI.qxx\n       kelf calc DATEI.qxx\n"
                  "       kelf draw DATEI.qxx --view system|loads --out BILD.png|.svg\n"
-                 "       kelf report DATEI.qxx [--out BERICHT.rtf] [--pdf] [--all]\n";
+                 "       kelf report DATEI.qxx [--out BERICHT.rtf] [--pdf] [--all]\n"
+                 "       kelf punch DATEI.qxx\n";
     return kUsageError;
 }
 
@@ -47,6 +50,7 @@ int main(int argc, char** argv) {
     if (command == "combinations") return argc == 3 ? kelf::Combinations(argv[2], std::cout) : Usage();
     if (command == "draw") return kelf::Draw({argv + 2, argv + argc}, std::cerr);
     if (command == "report") return kelf::Report({argv + 2, argv + argc}, std::cout, std::cerr);
+    if (command == "punch") return argc == 3 ? kelf::Punch(argv[2], std::cout) : Usage();
     if (command == "--help" || command == "-h" || command == "help") {
         Usage();
         return 0;

@@ -1,0 +1,122 @@
+// The punching check through the programs: a slab position is calculated by
+// `kelf calc`, three punching points are added to it, and `kelf punch` checks
+// them with the material database beside the program.
+// EC2 (model code 1), C30/37 (fck 30, γc 1.5) and B500A (fyk 500, fyd
+// 434.78); slab 25 cm, covers 5 cm: hm = 20 cm; column 40 × 40 cm; As 20
+// cm²/m (ρ 1 %), above what the moments of -60 kNm/m need (about 7.3).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "model/kelf_data.h"
+#include "punching/purn_daten.h"
+#include "tests/fem/mesh/test_modell.h"
+#include "tests/tools/kelf/kelf_aufruf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testmodell;
+
+std::unique_ptr<CPurnDaten> Stuetze(double v, int ibTyp) {
+    auto f = std::make_unique<CPurnDaten>();
+    f->BemV = 2;
+    f->Btg = 4;  // C30/37 in the database's EC2 list
+    f->Stg = 0;  // B500A
+    f->IbTyp = ibTyp;
+    f->Sauf = 2;
+    f->D = 25.0;
+    f->Dboksi = 5.0;
+    f->Dboeta = 5.0;
+    f->Bst = 40.0;
+    f->Dst = 40.0;
+    f->Rd = 1000.0;
+    f->Rb = 1000.0;
+    f->Asx = 20.0;
+    f->Asy = 20.0;
+    if (v > 0.0) {
+        f->Lf = 1;
+        f->Lasten[0].Aufla = v;
+        f->Lasten[0].Mx = -60.0;
+        f->Lasten[0].My = -60.0;
+    }
+    return f;
+}
+
+TEST(PurnKelf, PunchingPointsOfACalculatedPosition) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    if (bin == nullptr) GTEST_SKIP() << "KELF_BINARY_DIR not set";
+    const fs::path ordner = fs::temp_directory_path() / ("purn_kelf_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    const fs::path pos = ordner / "platte.qxx";
+    {
+        CKelfData d;
+        Rechteck(d, 6.0, 6.0, 25.0f);
+        CKelfRegion& r = *d.GetRegion(1);
+        r.RegionBetonID = 4;
+        r.RegionStahlID = 1;
+        r.RegionCux = r.RegionCox = r.RegionCuy = r.RegionCoy = 5.0f;
+        r.Winkel_xu = 0.0;
+        r.Winkel_xv = 90.0;
+        r.Material.EModulBeton = 33000.0f;
+        r.Material.nue = 0.2f;
+        r.Material.fck = 30.0f;
+        Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
+        Last(d, 1, CKelfLast::kFlaechenlast, "1", 1);
+        d.AnzahlLastfaelle = 1;
+        d.Norm = 1;
+        d.Netzgroesse = 0.5;
+        d.ProgressDlg = 1;
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
+    const auto [rcCalc, calc] = kelftest::KelfCalc(bin, pos, ordner);
+    ASSERT_TRUE(WIFEXITED(rcCalc)) << calc;
+    ASSERT_EQ(WEXITSTATUS(rcCalc), 0) << calc;
+    {
+        // The engineer adds the punching points to the calculated position.
+        CKelfData g;
+        const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
+        ASSERT_NE(doc, 0u);
+        ASSERT_NE(g.ReadData(doc), 0);
+        QXDOM_CloseDoc(doc);
+        ASSERT_TRUE(g.HatErgebnisse());
+        g.PurnDaten.push_back(Stuetze(500.0, 0));
+        g.PurnDaten.push_back(Stuetze(700.0, 1));
+        g.PurnDaten.push_back(Stuetze(0.0, 0));  // no loads
+        fs::remove(pos);
+        ASSERT_TRUE(kelftest::SchreibePosition(g, pos));
+    }
+
+    const fs::path aus = ordner / "punch.txt";
+    const std::string befehl = "env -u KELF_SOURCE_DIR -u KELF_DATA_DIR '" +
+                               (fs::path(bin) / "tools" / "kelf" / "kelf").string() + "' punch '" +
+                               pos.string() + "' > '" + aus.string() + "' 2>&1";
+    const int rc = std::system(befehl.c_str());
+    std::ifstream in(aus);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    fs::remove_all(ordner);
+    ASSERT_TRUE(WIFEXITED(rc)) << text;
+    EXPECT_EQ(WEXITSTATUS(rc), 3) << text;  // the third point has invalid input
+
+    auto hat = [&](const std::string& teil) { return text.find(teil) != std::string::npos; };
+    EXPECT_TRUE(hat("Durchstanzpunkte: 3\n")) << text;
+    EXPECT_TRUE(hat("mit fck\t\t = 30.00 MN/m²\tk\t\t = 2.00\n")) << text;
+    // Point 1: u1 = 4·40 + 2π·40 = 411.33 cm; vEd = 1.15·500/(4.1133·0.2) =
+    // 698.96 < vRd,c = 0.12·2·(100·0.01·30)^0.333 = 744.89 kN/m².
+    EXPECT_TRUE(hat("Punkt 1: keine Durchstanzbewehrung nötig\n")) << text;
+    EXPECT_TRUE(hat("ui\t\t\t = 4.11 m\t\tved\t\t = 698.96 kN/m²\n")) << text;
+    EXPECT_TRUE(hat("da ved = 698.96 [kN/m²] < vRd,c = 744.89 [kN/m²]")) << text;
+    // Point 2: vEd = 978.53; Asw = (978.53 − 0.75·744.89)·4.1133·0.15/(1.5·30) = 5.76 cm².
+    EXPECT_TRUE(hat("Punkt 2: Schubbewehrung\n")) << text;
+    EXPECT_TRUE(hat("ASw = 5.76 cm² (senkrechte Bügel)")) << text;
+    EXPECT_TRUE(hat("Punkt 3: ungültige Eingabe\n  Meldung: Keine Lasten vorhanden.\n")) << text;
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "tools/kelf/punch.h"
+
+#include <filesystem>
+
+#include "common/materials/mate_handler.h"
+#include "common/materials/mate_quelle.h"
+#include "model/kelf_data.h"
+#include "platform/qxdom/qxdom.h"
+#include "punching/purn_berechnen.h"
+
+namespace kelf {
+
+namespace {
+
+const char* AusgangText(PurnAusgang a) {
+    switch (a) {
+        case PurnAusgang::OhneBewehrung:
+            return "keine Durchstanzbewehrung nötig";
+        case PurnAusgang::Schubbewehrung:
+            return "Schubbewehrung";
+        case PurnAusgang::Duebelleisten:
+            return "Dübelleisten";
+        case PurnAusgang::ErhoehungReichtNicht:
+            return "nicht erfüllt: Erhöhung der Längsbewehrung reicht nicht aus";
+        case PurnAusgang::GrenzeUeberschritten:
+            return "nicht erfüllt: Grenztragfähigkeit überschritten";
+        case PurnAusgang::AnordnungPasstNicht:
+            return "nicht erfüllt: Leistenanordnung passt nicht";
+        case PurnAusgang::AussenschnittFehlt:
+            return "nicht erfüllt: äußerer Rundschnitt nicht gefunden";
+        case PurnAusgang::UngueltigeEingabe:
+            return "ungültige Eingabe";
+    }
+    return "ungültige Eingabe";
+}
+
+bool Erfuellt(PurnAusgang a) {
+    return a == PurnAusgang::OhneBewehrung || a == PurnAusgang::Schubbewehrung ||
+           a == PurnAusgang::Duebelleisten;
+}
+
+}  // namespace
+
+int Punch(const std::string& path, std::ostream& out) {
+    if (!std::filesystem::is_regular_file(path)) {
+        out << "kelf punch: " << path << " nicht gefunden\n";
+        return kPunchFehler;
+    }
+    const QXDOM_HANDLE doc = QXDOM_OpenDoc(path);
+    if (doc == 0) {
+        out << "kelf punch: " << path << " kann nicht gelesen werden\n";
+        return kPunchFehler;
+    }
+    CKelfData model;
+    const int gelesen = model.ReadData(doc);
+    QXDOM_CloseDoc(doc);
+    if (gelesen == 0) {
+        out << "kelf punch: " << path << " ist keine Position\n";
+        return kPunchFehler;
+    }
+    CMateHandler datenbank;
+    const CMateQuelle material(datenbank);
+
+    int rc = kPunchFertig;
+    out << "Durchstanzpunkte: " << model.PurnDaten.size() << '\n';
+    for (std::size_t i = 0; i < model.PurnDaten.size(); ++i) {
+        const auto* fall = dynamic_cast<const CPurnDaten*>(model.PurnDaten[i].get());
+        out << "Punkt " << i + 1 << ": ";
+        if (fall == nullptr) {
+            out << AusgangText(PurnAusgang::UngueltigeEingabe) << '\n';
+            rc = kPunchUngueltig;
+            continue;
+        }
+        // The calculation works on a copy; the model's record stays as read.
+        CPurnDaten arbeit;
+        arbeit.Reset();
+        arbeit.Copy(*fall);
+        const PurnErgebnis e = PurnBerechnen(arbeit, material);
+        out << AusgangText(e.ausgang) << '\n';
+        for (const std::string& m : arbeit.werte.meldungen) out << "  Meldung: " << m << '\n';
+        for (char c : arbeit.ResultText)
+            if (c != '\r') out << c;
+        if (e.ausgang == PurnAusgang::UngueltigeEingabe)
+            rc = kPunchUngueltig;
+        else if (!Erfuellt(e.ausgang) && rc == kPunchFertig)
+            rc = kPunchNichtErfuellt;
+    }
+    return rc;
+}
+
+}  // namespace kelf
