@@ -22,6 +22,7 @@ constexpr double kStahlBruchdehnung = 25.0;
 int CSPANNBETONBEMESSUNG::SetzeQuerschnitt(int /*zweiterBeton*/, int /*vordehnung*/, int kriechzeile,
                                            int /*lastfall*/, int zugAus) {
     if (!quelle_) return BALKEN_MATERIAL;
+    if (staebe_.empty()) return BALKEN_KEINE_BEWEHRUNG;
     q_.SetzeMaterial(-1);
     BetonGesetz bg;
     if (HoleBetondaten(*quelle_, norm_, 0, beton_, faktoren_[0], situation_, bg) != MaterialStatus::Ok)

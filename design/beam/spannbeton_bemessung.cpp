@@ -62,6 +62,8 @@ const char* BalkenStatusText(int status) {
             return "zu viele Einzelstäbe";
         case BALKEN_UNGUELTIGER_LASTFALL:
             return "Lastfall mit ungültigen Schnittgrößen";
+        case BALKEN_KEINE_BEWEHRUNG:
+            return "Der Querschnitt hat keine Bewehrung";
         case BALKEN_SCHUB_GRENZE:
             return "Schubgrenzwert überschritten: der Querschnitt ist zu klein";
         default:

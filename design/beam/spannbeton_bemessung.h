@@ -48,6 +48,7 @@ enum BalkenStatus : int {
     BALKEN_ZU_VIELE_STAEBE = -22,      // SetzeSchlaffUm: more than 100 bars asked for
     BALKEN_UNGUELTIGER_LASTFALL = -23,  // a force that is not finite
     BALKEN_SCHUB_GRENZE = -24,          // the shear design found the section too small (limit exceeded)
+    BALKEN_KEINE_BEWEHRUNG = -25,       // no bar placed: the section has no steel
 };
 
 const char* BalkenStatusText(int status);

@@ -40,7 +40,9 @@ TEST(BalkenStabverlegung, PlacementCasesAlongTheTopEdge) {
         q.rand[1] = Kante(2, 4.0, 5.0, f.s, f.fall);
         q.rand[1].umkehren = f.umkehren;
         Balken b;
-        ASSERT_EQ(b.objekt.SetzeQuerAusCq(q, 1.0, 0.0), BALKEN_OK) << f.fall;
+        // A section left without any bar is refused, with the placement shown as it came out.
+        ASSERT_EQ(b.objekt.SetzeQuerAusCq(q, 1.0, 0.0), f.staebe.empty() ? BALKEN_KEINE_BEWEHRUNG : BALKEN_OK)
+            << f.fall;
         const auto& st = b.objekt.Staebe();
         ASSERT_EQ(st.size(), f.staebe.size()) << f.fall;
         for (std::size_t i = 0; i < st.size(); ++i) {

@@ -183,6 +183,7 @@ TEST(BalkenBemessung, RefusedSectionsGiveAStatusAndNoResult) {
         std::copy(p, p + 8, q.teile[0].p);
         faelle.push_back({"hole outside", q, BALKEN_LOCH_AUSSERHALB});
     }
+    faelle.push_back({"no bars", Rechteckquerschnitt(30.0, 50.0), BALKEN_KEINE_BEWEHRUNG});
     {
         CQUERSCHNITT q = Balken3050();
         q.einzelAnzahl = 1;

@@ -116,9 +116,14 @@ TEST(KelfCalcBalken, SavedBeamForcesDesignedLikeTheRectangleByHand) {
     ASSERT_GT(std::fabs(M), 20.0) << "the beam carries the slab";
     BalkenpunktErgebnis erg;
     const double biegung[6] = {0, 0, balken.QArray[jm], 0, M, 0};
-    ASSERT_EQ(
-        BemesseBalkenpunkt(objekt, eingabe, std::span<const double, 6>(biegung), NACHWEIS_BEMESSUNG, erg),
-        BALKEN_OK);
+    TextTrace trace;  // the chapter's "testbem.dru"
+    ASSERT_EQ(BemesseBalkenpunkt(objekt, eingabe, std::span<const double, 6>(biegung), NACHWEIS_BEMESSUNG,
+                                 erg, &trace),
+              BALKEN_OK);
+    EXPECT_NE(trace.Text().find("----> SetzeQuerAusCq"), std::string::npos);
+    EXPECT_NE(trace.Text().find("******** Ergebnis Bemessung *********"), std::string::npos);
+    EXPECT_EQ(TraceDatei(), nullptr);  // the run leaves the library's state as it found it
+    EXPECT_FALSE(BalkenBemessungAktiv());
     const double hand = AsVonHand(std::fabs(M), 0.30, d);
     // Group 1 is the bottom row, group 2 the top row; the moment's sign picks the tension face.
     const double as = M > 0.0 ? erg.werte[7] : erg.werte[11];
