@@ -7,6 +7,7 @@
 #include "design/beam/spannbeton_bemessung.h"
 #include "design/shear/schub.h"
 #include "tests/design/beam/balken_fixture.h"
+#include "tests/design/beam/rechteck_von_hand.h"
 
 namespace {
 
@@ -17,30 +18,6 @@ constexpr double kFcd = 20000.0;             // C30/37: 30 / 1.5 N/mm², in kN/m
 constexpr double kFyd = 500000.0 / 1.15;     // B500: 500 / 1.15 N/mm², in kN/m²
 constexpr double kEpsYd = -kFyd / 200000.0;  // per mille
 constexpr double kEpsUd = 25.0;              // ultimate steel strain of the beam's steel law
-
-// Rectangle b x d by hand (EN 1992-1-1, 3.1.7 parabola-rectangle block): the strain state has the
-// steel at eps_ud or the concrete at 3.5 per mille, xi = eps_c / (eps_c + eps_s);
-//   eps_c <= 2: alpha_R = eps_c / 2 - eps_c² / 12, k_a = (8 - eps_c) / (4 (6 - eps_c));
-//   above:      alpha_R = 1 - 2 / (3 eps_c),     k_a = (3 eps_c² - 4 eps_c + 2) / (2 eps_c (3 eps_c - 2));
-// mu = M / (b d² fcd) = alpha_R xi (1 - k_a xi) by bisection; As = M / (d (1 - k_a xi) fyd) [cm²].
-double AsVonHand(double M, double b, double d) {
-    const double mu = M / (b * d * d * kFcd);
-    const double grenze = 3.5 / (3.5 + kEpsUd);
-    auto muVon = [&](double xi, double& ka) {
-        const double e = xi < grenze ? kEpsUd * xi / (1.0 - xi) : 3.5;
-        const double alphaR = e <= 2.0 ? e / 2.0 - e * e / 12.0 : 1.0 - 2.0 / (3.0 * e);
-        ka = e <= 2.0 ? (8.0 - e) / (4.0 * (6.0 - e))
-                      : (3.0 * e * e - 4.0 * e + 2.0) / (2.0 * e * (3.0 * e - 2.0));
-        return alphaR * xi * (1.0 - ka * xi);
-    };
-    double lo = 0.0, hi = 0.6, ka = 0.0;
-    for (int i = 0; i < 100; ++i) {
-        const double mitte = 0.5 * (lo + hi);
-        (muVon(mitte, ka) < mu ? lo : hi) = mitte;
-    }
-    muVon(lo, ka);
-    return M / (d * (1.0 - ka * lo) * kFyd) * 1e4;
-}
 
 // 30 x 50 cm with two bars at the ends of a bottom row 5 cm from the edges (placement case 3).
 CQUERSCHNITT Balken3050() {

@@ -16,6 +16,7 @@
 #include "design/material/bem_norm.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
+#include "tests/design/beam/rechteck_von_hand.h"
 #include "tests/fem/calc/beispiel_modell.h"
 #include "tests/tools/kelf/kelf_aufruf.h"
 
@@ -23,34 +24,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace design;
+using design::test::AsVonHand;
 
-constexpr double kFcd = 30.0 / 1.5;    // C30/37 [N/mm²]
 constexpr double kFyd = 500.0 / 1.15;  // B500B [N/mm²]
-constexpr double kEpsUd = 25.0;        // ultimate steel strain of the beam's steel law [per mille]
-
-// Rectangle b x d [m] under M [kNm] by hand with the parabola-rectangle block (EN 1992-1-1, 3.1.7):
-// xi = eps_c / (eps_c + eps_s) with the steel at eps_ud or the concrete at 3.5 per mille,
-//   eps_c <= 2: alpha_R = eps_c / 2 - eps_c² / 12, k_a = (8 - eps_c) / (4 (6 - eps_c));
-//   above:      alpha_R = 1 - 2 / (3 eps_c),     k_a = (3 eps_c² - 4 eps_c + 2) / (2 eps_c (3 eps_c - 2));
-// mu = M / (b d² fcd) = alpha_R xi (1 - k_a xi); As = M / (d (1 - k_a xi) fyd) [cm²].
-double AsVonHand(double M, double b, double d) {
-    const double mu = M / 1000.0 / (b * d * d * kFcd);
-    const double grenze = 3.5 / (3.5 + kEpsUd);
-    auto muVon = [&](double xi, double& ka) {
-        const double e = xi < grenze ? kEpsUd * xi / (1.0 - xi) : 3.5;
-        const double alphaR = e <= 2.0 ? e / 2.0 - e * e / 12.0 : 1.0 - 2.0 / (3.0 * e);
-        ka = e <= 2.0 ? (8.0 - e) / (4.0 * (6.0 - e))
-                      : (3.0 * e * e - 4.0 * e + 2.0) / (2.0 * e * (3.0 * e - 2.0));
-        return alphaR * xi * (1.0 - ka * xi);
-    };
-    double lo = 0.0, hi = 0.6, ka = 0.0;
-    for (int i = 0; i < 100; ++i) {
-        const double mitte = 0.5 * (lo + hi);
-        (muVon(mitte, ka) < mu ? lo : hi) = mitte;
-    }
-    muVon(lo, ka);
-    return M / 1000.0 / (d * (1.0 - ka * lo) * kFyd) * 1e4;
-}
 
 TEST(KelfCalcBalken, SavedBeamForcesDesignedLikeTheRectangleByHand) {
     const char* bin = std::getenv("KELF_BINARY_DIR");
