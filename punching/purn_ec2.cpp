@@ -14,76 +14,7 @@ bool Endlich(double x) {
     return std::isfinite(x);
 }
 
-// Column-type classes of `Fall`.
-enum class Lage { Innen, Rand, Ecke, Wandecke, Wandende };
-
-bool LageVon(int fall, Lage& lage) {
-    switch (fall) {
-        case 0:
-        case 4:
-            lage = Lage::Innen;
-            return true;
-        case 1:
-        case 2:
-        case 5:
-            lage = Lage::Rand;
-            return true;
-        case 3:
-        case 6:
-            lage = Lage::Ecke;
-            return true;
-        case 7:
-            lage = Lage::Wandecke;
-            return true;
-        case 8:
-            lage = Lage::Wandende;
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
-
-double BetaStandard(int bemV, int fall) {
-    Lage lage{};
-    if (!LageVon(fall, lage) || !GueltigeNorm(bemV)) return kNaN;
-    // Rows: interior, edge, corner, wall corner, wall end.
-    struct Zeile {
-        double innen, rand, ecke, wandecke, wandende;
-    };
-    Zeile z{};
-    switch (bemV) {
-        case kDin1045:
-            z = {1.0, 1.0, 1.0, 1.5, 1.5};
-            break;
-        case kDin1045_1:
-            z = {1.05, 1.4, 1.5, 1.20, 1.35};
-            break;
-        case kSia262:
-            z = {1.11, 1.43, 1.54, 1.20, 1.35};
-            break;
-        case kEc2De:
-            z = {1.10, 1.4, 1.5, 1.20, 1.35};
-            break;
-        default:  // EC2, French and British annex
-            z = {1.15, 1.4, 1.5, 1.15, 1.15};
-            break;
-    }
-    switch (lage) {
-        case Lage::Innen:
-            return z.innen;
-        case Lage::Rand:
-            return z.rand;
-        case Lage::Ecke:
-            return z.ecke;
-        case Lage::Wandecke:
-            return z.wandecke;
-        case Lage::Wandende:
-            return z.wandende;
-    }
-    return kNaN;
-}
 
 double Beta(double lfakt, int bemV, int fall) {
     if (!Endlich(lfakt)) return kNaN;

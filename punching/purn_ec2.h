@@ -12,6 +12,7 @@
 // (depth or perimeter ≤ 0, a non-finite input) is returned as NaN, which every
 // caller must treat as invalid input, never as a passed check.
 
+#include "punching/purn_beta.h"
 #include "punching/purn_norm.h"
 
 namespace purn::ec2 {
@@ -21,16 +22,9 @@ constexpr bool Ec2Familie(int bemV) {
     return bemV == kEc2 || bemV == kEc2De || bemV == kEc2Fr || bemV == kEc2Uk;
 }
 
-// Default load-increase factor β by design code and column type, used when a
-// load gives no factor of its own (see Beta) and by the geometry grid.
-// EC2 6.4.3(6) Fig. 6.21N, French and British annex: interior 1.15 (walls with
-// the interior columns), edge 1.4, corner 1.5. German annex (NA.6.4.3(6)):
-// interior 1.10, edge 1.4, corner 1.5, wall corner 1.20, wall end 1.35.
-// DIN 1045-1 10.5.3: 1.05 / 1.4 / 1.5 / 1.20 / 1.35. SIA 262 4.3.6.2 reduces the
-// perimeter by ke = 0.90 / 0.70 / 0.65, taken here as β = 1/ke rounded up:
-// 1.11 / 1.43 / 1.54, walls as DIN 1045-1. DIN 1045 (1988) 22.5: 1.0 for
-// columns, 1.5 for walls. NaN for an unknown code or column type.
-double BetaStandard(int bemV, int fall);
+// The default β of a code and column type (purn_beta.h), shared with the
+// other codes and the geometry grid.
+using purn::BetaStandard;
 
 // β of one load: 1 + Lfakt/100 when |Lfakt| > 0.001 (Lfakt in percent),
 // otherwise BetaStandard.

@@ -126,6 +126,9 @@ TEST(PurnEc2, LoadFactorAndDefaultBeta) {
         for (int fall = 0; fall < 9; ++fall)
             EXPECT_DOUBLE_EQ(BetaStandard(z.bemV, fall), z.b[fall]) << z.bemV << " " << fall;
     EXPECT_TRUE(std::isnan(BetaStandard(purn::kEc2, 9)));
+    // The geometry grid's load factor in percent from the same table.
+    EXPECT_NEAR(purn::LastErhoehungProzent(purn::kEc2De, 8), 35.0, 1e-9);
+    EXPECT_NEAR(purn::LastErhoehungProzent(purn::kEc2Uk, 0), 15.0, 1e-9);
     EXPECT_TRUE(std::isnan(BetaStandard(7, 0)));
 }
 

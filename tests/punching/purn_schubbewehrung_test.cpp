@@ -226,6 +226,25 @@ TEST(PurnSchubbewehrung, CircularFoundationColumnDeductedOnce) {
     EXPECT_NEAR(f.werte.schnitte[0].a, 6.0, 1e-9);
 }
 
+TEST(PurnSchubbewehrung, GermanAnnexFoundationAtTwoAndAHalfD) {
+    // a_λ = (1.4 − 0.4)/2 = 0.5 m = 2.5·d ≥ 2·d: one perimeter at 1.0·d, no
+    // search, twice the resistance with C_Rd,c = 0.15/1.5:
+    // 2·0.1·2·30^0.333 = 1241.48. Enclosed area 40² + 4·40·20 + π·20² =
+    // 6056.6 cm²: vEd = 1.10·(500 − 200·0.60566)/(2.8566·0.2) = 729.45.
+    CPurnDaten f = Last(purn::kEc2De, 500.0);
+    f.Lx = 1.4;
+    f.Ly = 1.4;
+    f.Lasten[0].Pressung = 200.0;
+    const PurnNachweis r = PurnaNachweisEc2(f, 0, C30(purn::kEc2De));
+    EXPECT_EQ(r.ausgang, PurnAusgang::OhneBewehrung);
+    EXPECT_DOUBLE_EQ(r.abstand, 1.0);
+    EXPECT_NEAR(f.werte.umf, 160.0 + 40.0 * kPi, 1e-9);
+    EXPECT_NEAR(f.werte.VEd,
+                1.10 * (500.0 - 200.0 * (4800.0 + 400.0 * kPi) * 1e-4) / ((160.0 + 40.0 * kPi) * 0.002),
+                1e-9);
+    EXPECT_NEAR(f.werte.VRdct, 1241.485, 0.001);
+}
+
 TEST(PurnSchubbewehrung, OuterPerimeterNotFound) {
     // A resistance that no perimeter within 20·d reaches ends the search.
     CPurnDaten f = Last(purn::kEc2, 700.0);
