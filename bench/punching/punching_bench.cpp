@@ -3,42 +3,15 @@
 // in a 25 cm slab (hm 20 cm) with three loads and their moments, once with
 // loads the slab carries alone and once with loads that need shear
 // reinforcement (perimeter sections and the outer perimeter searched).
-// Materials: C30/37 (EN 1992-1-1 Table 3.1, γc 1.5) and B500B (γs 1.15).
+// Materials: C30/37 (γc 1.5) and B500B (γs 1.15) of the design tests.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
-#include "design/material/material_kennwerte.h"
 #include "punching/purn_berechnen.h"
+#include "tests/design/plate/test_materialien.h"
 
 namespace {
-
-design::MaterialTabelle Material() {
-    design::MaterialTabelle t;
-    design::BetonKennwerte b;
-    b.name = "C30/37";
-    b.fck = 30.0;
-    b.fctm = 2.9;
-    b.Ecm = 33000.0;
-    b.epsilon_c2 = -2.0;
-    b.epsilon_c2u = -3.5;
-    b.gamma_cg = 1.5;
-    b.gamma_ca = 1.2;
-    design::StahlKennwerte s;
-    s.name = "B500B";
-    s.fyk = 500.0;
-    s.E = 200000.0;
-    s.epsilon_szul = 45.0;
-    s.gamma_sg = 1.15;
-    s.gamma_sa = 1.0;
-    for (int norm : {2, 11, 12, 13}) {
-        t.FuegeBetonHinzu(norm, b);
-        t.FuegeStahlHinzu(norm, s);
-    }
-    for (int d : {8, 10, 12, 14, 16, 20, 25})
-        t.FuegeStabHinzu({std::to_string(d), 3.14159265 * d * d / 400.0});
-    return t;
-}
 
 std::vector<CPurnDaten> Punkte(int bemV, bool schub) {
     std::vector<CPurnDaten> punkte(1000);
@@ -73,7 +46,7 @@ std::vector<CPurnDaten> Punkte(int bemV, bool schub) {
 void BM_Durchstanzen(benchmark::State& state) {
     const int bemV = static_cast<int>(state.range(0));
     const bool schub = state.range(1) != 0;
-    const design::MaterialTabelle material = Material();
+    const design::MaterialTabelle material = design::test::TestMaterialien();
     const std::vector<CPurnDaten> vorlage = Punkte(bemV, schub);
     int falsch = 0;
     for (auto _ : state) {
