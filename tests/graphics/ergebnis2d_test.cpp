@@ -57,6 +57,58 @@ TEST(Ergebnis2D, DeflectionStatusInCentimetresAndFieldOverTheStoredRange) {
     EXPECT_EQ(felder[0]->field->bands, m.Darstellung.DrawAnzColor);
 }
 
+TEST(Ergebnis2D, IsoLinesLabelDeflectionsInCentimetresAndOnlyTheColourFieldHasALegend) {
+    CKelfData m;
+    Netz(m, 4.0, 2.0, 4, 2);
+    Setze(m, 0, [](double x, double) { return -0.01 * x; });
+    Setze(m, 8, [](double x, double) { return x; });
+    m.Darstellung.DrawTyp = 1;
+    m.Darstellung.DrawAnzIsoSchrift = 2;
+    vistra::Scene2D g;
+    ASSERT_TRUE(DrawErgebnisGraph2D(m, Ansicht2D{}, Ansicht(0), g).gezeichnet);
+    const auto felder = Von(g, ObjectKind::Field);
+    ASSERT_EQ(felder.size(), 1u);
+    const vistra::FieldData& f = *felder[0]->field;
+    EXPECT_TRUE(f.labelled);
+    EXPECT_EQ(f.numberFormat, "%.2lf");
+    EXPECT_DOUBLE_EQ(f.vMin, -4.0);  // cm
+    EXPECT_DOUBLE_EQ(f.vMax, 0.0);
+    EXPECT_DOUBLE_EQ(*std::min_element(f.triangles.begin(), f.triangles.end()), -4.0);
+    EXPECT_DOUBLE_EQ(f.labelSpacing, 2.0);
+
+    struct Fall {
+        int drawTyp, art, nachweis;
+        bool legende;
+    };
+    for (const Fall& c :
+         {Fall{0, 0, -1, true}, Fall{1, 0, -1, false}, Fall{2, 0, -1, false}, Fall{0, 8, -1, false},
+          Fall{0, 0, 0, false}, Fall{0, 0, 1, false}, Fall{0, 0, 2, false}}) {
+        m.Darstellung.DrawTyp = c.drawTyp;
+        ErgebnisAnsicht a = Ansicht(c.art);
+        a.NachweisAnsicht = c.nachweis;
+        vistra::Scene2D legende;
+        EXPECT_EQ(DrawLegende2D(legende, m, a, {}, 1.0), c.legende)
+            << c.drawTyp << " " << c.art << " " << c.nachweis;
+        EXPECT_EQ(legende.Objects().empty(), !c.legende);
+    }
+}
+
+TEST(Ergebnis2D, MeshViewWithElementAndNodeNumbers) {
+    CKelfData m;
+    Netz(m, 2.0, 1.0, 2, 1);
+    m.Darstellung.SchriftLinie = 1;
+    m.Darstellung.SchriftPunkt = 1;
+    vistra::Scene2D g;
+    DrawNetz2D(m, Ansicht2D{}, g);
+    EXPECT_EQ(Von(g, ObjectKind::Line).size(), 8u);
+    // Element 1 at its centre, then its corners pulled half way towards it; node 1 once per element.
+    const std::vector<std::string> texte = Texte(g);
+    EXPECT_EQ(texte, (std::vector<std::string>{"1", "0", "1", "4", "3", "2", "1", "2", "5", "4"}));
+    EXPECT_EQ(Von(g, ObjectKind::Text)[0]->pen.colour, 0xC04040);
+    EXPECT_DOUBLE_EQ(Von(g, ObjectKind::Text)[2]->contours[0][0].x, 0.75);
+    EXPECT_DOUBLE_EQ(Von(g, ObjectKind::Text)[2]->contours[0][0].y, 0.25);
+}
+
 TEST(Ergebnis2D, BasicReinforcementIsSubtractedPerLayerNeverBelowZero) {
     CKelfData m;
     Netz(m, 2.0, 1.0, 2, 1);
