@@ -10,6 +10,7 @@
 #include "graphics/gemittelte_reaktion.h"
 #include "graphics/modell_grenzen.h"
 #include "graphics/nachweis_ansichten.h"
+#include "graphics/raster_fortschritt.h"
 #include "graphics/system2d.h"
 #include "model/kelf_data.h"
 #include "model/kelf_geometrie.h"
@@ -156,7 +157,7 @@ void DrawRaster(const CKelfData& m, const ErgebnisAnsicht& a, CVistra2D& g, std:
     const RasterGitter gitter = GitterFuer(m, m.Raster_x, m.Raster_y);
     ErgebnisRaster eigenes;
     ErgebnisRaster& raster = k.raster != nullptr ? *k.raster : eigenes;
-    raster.Sicherstellen(m, gitter, k.fortschritt);
+    raster.Sicherstellen(m, gitter, k.fortschritt ? k.fortschritt : RasterFortschrittDienst());
     if (!raster.PasstZu(gitter)) return;
     const std::vector<double> erste = raster.Werte(werte);
     std::vector<double> zweite;

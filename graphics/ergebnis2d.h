@@ -33,6 +33,7 @@ namespace kelf::grafik {
 struct Ergebnis2DKontext {
     // The raster kept between drawings (regenerated when its grid changed); null: a raster of this call.
     ErgebnisRaster* raster = nullptr;
+    // Progress of a raster generation; empty: the host's progress service (raster_fortschritt.h).
     RasterFortschritt fortschritt;
     // The preview's legend graph for the colour bar; null: none.
     CVistra2D* legende = nullptr;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/ergebnis2d.h"
+#include "platform/ui/progress_front.h"
 #include "platform/vistra/scene2d.h"
 #include "tests/graphics/ergebnis_fixture.h"
 #include "tests/graphics/platte_fixture.h"
@@ -140,6 +141,32 @@ TEST(ErgebnisRaster, SecondKindBesideTheFirstInEveryCell) {
             texte.emplace_back(o.text.text, o.text.angle);
     EXPECT_EQ(texte, (std::vector<std::pair<std::string, double>>{
                          {"2.00", 0.0}, {"5.00", -90.0}, {"3.00", 0.0}, {"4.00", -90.0}}));
+}
+
+TEST(ErgebnisRaster, GenerationReportsToTheProgressServiceOnlyWhenItRuns) {
+    struct Aufzeichnung : ui::ProgressFront {
+        std::vector<std::string> log;
+        void Begin(const std::string& t) override { log.push_back("Begin " + t); }
+        void Update(int p, const std::string& s) override { log.push_back(std::to_string(p) + " " + s); }
+        void End() override { log.push_back("End"); }
+    } front;
+    const ui::ScopedProgressFront installiert(&front);
+    CKelfData m;
+    ergebnis_test::Netz(m, 2.0, 1.0, 2, 1);
+    m.Darstellung.DrawTyp = 2;
+    ErgebnisRaster raster;
+    Ergebnis2DKontext k;
+    k.raster = &raster;
+    ErgebnisAnsicht a;
+    a.ErgebnisTyp = 1;
+    a.ErgebnisFall = 0;
+    vistra::Scene2D g;
+    DrawErgebnisGraph2D(m, Ansicht2D{}, a, g, k);
+    EXPECT_EQ(front.log,
+              (std::vector<std::string>{"Begin Fortschrittsanzeige", "50 Raster wird generiert. Bitte warten",
+                                        "100 Raster wird generiert. Bitte warten", "End"}));
+    DrawErgebnisGraph2D(m, Ansicht2D{}, a, g, k);  // the cells are kept: nothing to report
+    EXPECT_EQ(front.log.size(), 4u);
 }
 
 }  // namespace
