@@ -86,20 +86,31 @@ TEST(ErgebnisRaster, ACellShowsItsValueOfLargestMagnitude) {
     EXPECT_EQ(r.Werte(std::vector<double>{1.0}), (std::vector<double>{1.0, 0.0}));  // nodes past the values
 }
 
-TEST(ErgebnisRaster, ARasterIsRegeneratedWhenItsGridChanges) {
+// A meshed rectangle with mxx = x shown as a raster kept between drawings.
+struct RasterBild {
     CKelfData m;
-    ergebnis_test::Netz(m, 4.0, 2.0, 4, 2);
-    ergebnis_test::Setze(m, 1, [](double x, double) { return x; });
-    m.Darstellung.DrawTyp = 2;
     ErgebnisRaster raster;
     Ergebnis2DKontext k;
-    k.raster = &raster;
     ErgebnisAnsicht a;
-    a.ErgebnisTyp = 1;
-    a.ErgebnisFall = 0;
+    RasterBild(double breite, double hoehe, int ex, int ey) {
+        ergebnis_test::Netz(m, breite, hoehe, ex, ey);
+        ergebnis_test::Setze(m, 1, [](double x, double) { return x; });
+        m.Darstellung.DrawTyp = 2;
+        k.raster = &raster;
+        a.ErgebnisTyp = 1;
+        a.ErgebnisFall = 0;
+    }
+    void Zeichne(vistra::Scene2D& g) { DrawErgebnisGraph2D(m, Ansicht2D{}, a, g, k); }
+};
+
+TEST(ErgebnisRaster, ARasterIsRegeneratedWhenItsGridChanges) {
+    RasterBild b(4.0, 2.0, 4, 2);
+    CKelfData& m = b.m;
+    ErgebnisRaster& raster = b.raster;
+    ErgebnisAnsicht& a = b.a;
     const auto zellTexte = [&] {
         vistra::Scene2D g;
-        DrawErgebnisGraph2D(m, Ansicht2D{}, a, g, k);
+        b.Zeichne(g);
         int n = 0;
         for (const auto& o : g.Objects()) n += o.kind == vistra::ObjectKind::Text && o.pen.colour == 0xC04040;
         return n;
@@ -151,21 +162,13 @@ TEST(ErgebnisRaster, GenerationReportsToTheProgressServiceOnlyWhenItRuns) {
         void End() override { log.push_back("End"); }
     } front;
     const ui::ScopedProgressFront installiert(&front);
-    CKelfData m;
-    ergebnis_test::Netz(m, 2.0, 1.0, 2, 1);
-    m.Darstellung.DrawTyp = 2;
-    ErgebnisRaster raster;
-    Ergebnis2DKontext k;
-    k.raster = &raster;
-    ErgebnisAnsicht a;
-    a.ErgebnisTyp = 1;
-    a.ErgebnisFall = 0;
+    RasterBild b(2.0, 1.0, 2, 1);
     vistra::Scene2D g;
-    DrawErgebnisGraph2D(m, Ansicht2D{}, a, g, k);
+    b.Zeichne(g);
     EXPECT_EQ(front.log,
               (std::vector<std::string>{"Begin Fortschrittsanzeige", "50 Raster wird generiert. Bitte warten",
                                         "100 Raster wird generiert. Bitte warten", "End"}));
-    DrawErgebnisGraph2D(m, Ansicht2D{}, a, g, k);  // the cells are kept: nothing to report
+    b.Zeichne(g);  // the cells are kept: nothing to report
     EXPECT_EQ(front.log.size(), 4u);
 }
 
