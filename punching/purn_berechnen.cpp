@@ -84,12 +84,13 @@ void MindestMomente(CPurnDaten& fall, double v) {
     w.msdyUnten = e.yu * a;
 }
 
-PurnStatus PurnWerkstoffe(CPurnDaten& fall, const design::MaterialQuelle& quelle, PurnMaterial& m) {
+PurnStatus PurnWerkstoffe(CPurnDaten& fall, const design::MaterialQuelle& quelle, PurnMaterial& m,
+                          PurnTrace* trace) {
     using namespace design;
     PurnWerte& w = fall.werte;
     auto fehler = [](std::string text) { return PurnStatus::Fehler(PurnStatusArt::UngueltigeEingabe, text); };
     w.AsxGegeben = (fall.Asx.GetValue() != 0.0 || fall.Asy.GetValue() != 0.0) ? 1 : 0;
-    RechneDma(fall);
+    RechneDma(fall, trace);
     if (!(w.hm > 0.0) || !std::isfinite(w.hm)) return fehler(UngueltigText("hm"));
     // No reinforcement given: 0.5 % of the mean effective depth, in cm²/m.
     if (fall.Asx.GetValue() == 0.0) fall.Asx = 0.5 * w.hm;
@@ -206,7 +207,6 @@ PurnStatus PurnLastVorbereiten(CPurnDaten& fall, int last, const design::Materia
 
 PurnErgebnis PurnBerechnen(CPurnDaten& fall, const design::MaterialQuelle& quelle, PurnNachweisFn nachweis,
                            PurnTrace* trace) {
-    (void)trace;
     PurnErgebnis e;
     PurnWerte& w = fall.werte;
     w.ausgang = PurnAusgang::UngueltigeEingabe;
@@ -237,7 +237,8 @@ PurnErgebnis PurnBerechnen(CPurnDaten& fall, const design::MaterialQuelle& quell
     if (nachweis == nullptr) return ungueltig("Kein Durchstanznachweis für diese Bemessungsvorschrift.");
 
     PurnMaterial material;
-    if (const PurnStatus st = PurnWerkstoffe(fall, quelle, material); !st.Ok()) return ungueltig(st.meldung);
+    if (const PurnStatus st = PurnWerkstoffe(fall, quelle, material, trace); !st.Ok())
+        return ungueltig(st.meldung);
 
     // The geometry once, for the pictures and the column head's verdict.
     if (const PurnUmfang u = KritRundschnitt(fall, 0.0, 0.0, true); !u.status.Ok())
@@ -265,8 +266,19 @@ PurnErgebnis PurnBerechnen(CPurnDaten& fall, const design::MaterialQuelle& quell
             w.asx0 = fall.Asx.GetValue();
             w.asy0 = fall.Asy.GetValue();
         }
+        // Nothing of the previous load may pass for this one's result.
         w.vEdAnU0 = false;
         w.duebelAlsSchub = false;
+        w.LaengsErhoeht = 0;
+        w.VRdct = w.VRdmax = 0.0;
+        w.Asw = w.rhow_v = w.rhow_e = w.lw = w.sw = 0.0;
+        w.nw = 0;
+        w.schnitte.clear();
+        w.aussen = {};
+        w.nic = {};
+        w.ankerD = {};
+        w.einbauLaenge = 0.0;
+        w.leisten = w.ankerC = w.ankerProLeisteD = 0;
         ++e.pruefungen;
         return nachweis(fall, i, material);
     };

@@ -31,14 +31,17 @@ struct PurnErgebnis {
     int iMass = 0;       // governing load
 };
 
-// `nachweis` replaces the code's check (nullptr: the one of purn_nachweise.h).
+// `nachweis` replaces the code's check (nullptr: the one of purn_nachweise.h);
+// `trace` receives the column-head dimensioning's sections (nullptr: off).
 PurnErgebnis PurnBerechnen(CPurnDaten& fall, const design::MaterialQuelle& material,
                            PurnNachweisFn nachweis = nullptr, PurnTrace* trace = nullptr);
 
 // Materials of the case (grade Btg and Stg of code BemV), the depths of the
 // column head (RechneDma), AsxGegeben, and Asx/Asy = 0.5·hm where they are 0.
 // Not Ok when a grade lies outside the code's list or its record is unusable.
-PurnStatus PurnWerkstoffe(CPurnDaten& fall, const design::MaterialQuelle& material, PurnMaterial& out);
+// `trace`: where the column-head dimensioning writes its sections (nullptr: nowhere).
+PurnStatus PurnWerkstoffe(CPurnDaten& fall, const design::MaterialQuelle& material, PurnMaterial& out,
+                          PurnTrace* trace = nullptr);
 
 // Minimum moments η·|V| of the column type (kNm/m) into msdxOben … msdyUnten.
 void MindestMomente(CPurnDaten& fall, double auflagerkraft);

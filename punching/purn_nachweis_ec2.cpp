@@ -202,6 +202,7 @@ PurnNachweis PurnaNachweisEc2(CPurnDaten& fall, int last, const PurnMaterial& m)
     w.nw = 0;
     w.vEdAnU0 = false;
     w.u0 = 0.0;
+    w.LaengsErhoeht = 0;
     PurnNachweis r = PurnaNachweisEc2Familie(fall, last, m);
     switch (r.ausgang) {
         case PurnAusgang::GrenzeUeberschritten:

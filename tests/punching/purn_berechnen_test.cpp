@@ -70,6 +70,25 @@ TEST(PurnBerechnen, AFailingLoadGovernsOverALargerPassingStress) {
     EXPECT_NE(f.ResultText.find("Nachweis nicht erbracht"), std::string::npos);
 }
 
+TEST(PurnBerechnen, TheGoverningLoadKeepsNothingOfTheOthers) {
+    // Load 0 (560 kN, vEd 782.8 > 744.9) passes after raising ρ; load 1, a
+    // foundation load with a larger stress and the enhanced resistance, passes
+    // as it is and governs: the record and the text show no raising.
+    CPurnDaten f = Punkt(purn::kEc2, {560.0, 1400.0});
+    f.Lasten[1].Pressung = 2500.0;
+    const PurnErgebnis e = PurnBerechnen(f, Material());
+    EXPECT_EQ(e.ausgang, PurnAusgang::OhneBewehrung);
+    EXPECT_EQ(e.iMass, 1);
+    EXPECT_EQ(f.werte.LaengsErhoeht, 0);
+    EXPECT_DOUBLE_EQ(f.werte.asx0, 20.0);
+    EXPECT_EQ(f.ResultText.find("Erhöhte Bewehrung"), std::string::npos) << f.ResultText;
+
+    CPurnDaten g = Punkt(purn::kEc2, {560.0});
+    PurnBerechnen(g, Material());
+    EXPECT_EQ(g.werte.LaengsErhoeht, 1);
+    EXPECT_NE(g.ResultText.find("Erhöhte Bewehrung"), std::string::npos);
+}
+
 TEST(PurnBerechnen, MissingReinforcementIsHalfAPercent) {
     CPurnDaten f = Punkt(purn::kEc2, {300.0});
     f.Asx = 0.0;
