@@ -57,6 +57,8 @@ std::string PurnFormat(std::string_view f, std::initializer_list<PurnArg> args) 
                     s.remove_prefix(1);
                 out.append(s);
             }
+        } else if (art == 'c' && a != nullptr) {
+            if (std::holds_alternative<int>(*a)) out += static_cast<char>(std::get<int>(*a));
         } else if (art == 's' && a != nullptr) {
             if (std::holds_alternative<std::string_view>(*a)) out.append(std::get<std::string_view>(*a));
         } else {

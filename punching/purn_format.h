@@ -1,7 +1,7 @@
 #pragma once
 // Formats the punching library's printf-style texts locale-independently (a
-// decimal point whatever the process locale). Understands %d, %s, %% and
-// %.Nf / %.Nlf; the arguments are taken in order. Each text passes the
+// decimal point whatever the process locale). Understands %d, %s, %c (an int
+// argument), %% and %.Nf / %.Nlf; the arguments are taken in order. Each text passes the
 // translation call first, so a translation keeps its placeholders in order.
 
 #include <initializer_list>

@@ -1,0 +1,410 @@
+// The result blocks of the punching report, one per design-code family, after
+// the input block. The verdict follows the point's one outcome; the values
+// printed are those the check left in the record, in its units.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "punching/purn_bericht_zeilen.h"
+#include "punching/purn_duebelleisten.h"
+#include "punching/purn_hilfen.h"
+#include "punching/purn_norm.h"
+
+namespace purn::bericht {
+
+namespace {
+
+enum class Block { Ec2, Ec2De, Din1045_1, Sia262, Din1045 };
+
+Block BlockVon(int bemV) {
+    switch (bemV) {
+        case kDin1045:
+            return Block::Din1045;
+        case kDin1045_1:
+            return Block::Din1045_1;
+        case kSia262:
+            return Block::Sia262;
+        case kEc2De:
+            return Block::Ec2De;
+        default:
+            return Block::Ec2;
+    }
+}
+
+int Zeichen(double a, double b) {
+    return VergleichsZeichen(a, b);
+}
+
+std::string_view Sv(const std::string& s) {
+    return s;
+}
+
+// Effective depths and the flexural reinforcement the check used.
+void Nutzhoehen(Schreiber& s, const CPurnDaten& f) {
+    const PurnWerte& w = f.werte;
+    s.Absatz(
+        0, Druck("Nutzhöhen über der Stütze: d{\\sub x} = %.2f d{\\sub y} = %.2f cm", {w.Dxnutz, w.Dynutz}));
+    const bool unten = f.PlattenTyp == 1 || f.LastPkt != 0;
+    if (f.BemV == kDin1045) {
+        if (f.Neubem == 0) return;
+        s.Absatz(0, Druck("Neubemessung für vorhandeneMomente(*):"));
+        s.Absatz(0, Druck(unten ? "unten:  a{\\sub sx,min} = %.2f cm{\\super 2}/m,"
+                                : "oben:  a{\\sub sx,min} = %.2f cm{\\super 2}/m,",
+                          {w.asxErf}) +
+                        Druck("  a{\\sub sy,min} = %.2f cm{\\super 2}/m", {w.asyErf}));
+        return;
+    }
+    const char* haupt =
+        unten ? "unten:  a{\\sub sx} = %.2f cm{\\super 2}/m" : "oben:  a{\\sub sx} = %.2f cm{\\super 2}/m";
+    if (f.Neubem != 0) {
+        s.Absatz(
+            0, f.BemV == kEc2
+                   ? Druck("Neubemessung für vorhandene Momente:")
+                   : Druck("Neubemessung für vorhandene Momente unter Berücksichtigung der Mindestmomente:"));
+        s.Absatz(0, Druck(haupt, {w.asxErf}) + Druck("  a{\\sub sy} = %.2f cm{\\super 2}/m", {w.asyErf}));
+        if (w.asxGegen + w.asyGegen >= 0.00001)
+            s.Absatz(0, Druck(unten ? "oben: a{\\sub sx} = %.2f cm{\\super 2}/m"
+                                    : "unten: a{\\sub sx} = %.2f cm{\\super 2}/m",
+                              {w.asxGegen}) +
+                            Druck("  a{\\sub sy} = %.2f cm{\\super 2}/m", {w.asyGegen}));
+    } else {
+        s.Absatz(0, Druck("vorhandene Bewehrung ohne Neubemessung für vorhandene Momente:"));
+        s.Absatz(0, Druck(haupt, {f.Asx.GetValue()}) +
+                        Druck("  a{\\sub sy} = %.2f cm{\\super 2}/m", {f.Asy.GetValue()}));
+    }
+}
+
+// The table of sections (DIN 1045-1 and the EC2 family).
+void Schnitte(Schreiber& s, const CPurnDaten& f) {
+    const PurnWerte& w = f.werte;
+    const bool mitV = f.BemV == kDin1045_1 || f.BemV == kEc2De;
+    const std::string abstand =
+        w.Rkopf2 > 0.0 ? Druck("\\qc Mittelpunkt [cm]") : Druck("\\qc Stützenrand [cm]");
+    if (mitV) {
+        const double b[] = {2.5, 3.9, 3.2, 3.2, 3.2};
+        s.Tabelle(b);
+    } else {
+        const double b[] = {2.5, 3.9, 3.2, 3.2};
+        s.Tabelle(b);
+    }
+    s.Kopfzeilen(true);
+    s.Text(Druck("\\qc Schnittnr."));
+    s.Text(Druck("\\qc Abst. vom"));
+    s.Text(Druck("\\qc Umfang"));
+    if (mitV) s.Text(Druck("\\qc v{\\sub Rd,sy}"));
+    s.Text(Druck("\\qc A{\\sub sw}"));
+    s.Text("\\qc [-]");
+    s.Text(abstand);
+    s.Text("\\qc [m]");
+    if (mitV) s.Text(f.BemV == kDin1045_1 ? "\\qc [kN/m]" : "\\qc [kN/m²]");
+    s.Text("\\qc [cm²]");
+    s.Kopfzeilen(false);
+    const int n = std::min<int>(w.nw, static_cast<int>(w.schnitte.size()));
+    for (int j = 0; j < n; ++j) {
+        const PurnSchnitt& r = w.schnitte[static_cast<std::size_t>(j)];
+        s.Ganz("@0", j + 1);
+        s.Zahl("@2", r.a);
+        s.Zahl("@2", r.u);
+        if (mitV) s.Zahl("@2", r.v);
+        s.Zahl("@2", r.Asw);
+    }
+    s.TabelleEnde();
+}
+
+void KopfHinweis(Schreiber& s, const CPurnDaten& f) {
+    if (f.StuV != 0 && f.werte.dri == 0.0)
+        s.Absatz(0, Druck("\\b Nachweis im Bereich der Stützenkopfverstärkung nicht erforderlich !"));
+}
+
+void Duebelleisten(Schreiber& s, const CPurnDaten& f) {
+    const PurnWerte& w = f.werte;
+    s.Leer(1);
+    s.Absatz(0, Druck("\\b Bemessung mit Dübelleisten"));
+    s.Absatz(0, Druck("äußerer Rundschnitt bei l{\\sub s} = %.2f cm vom Stützenrand", {w.ls}));
+    s.Absatz(0, Druck("Umfang u{\\sub a} = %.2f m", {w.aussen.u}));
+    s.Absatz(0, Druck("Anzahl der erforderlichen Einzelanker"));
+    const double b[] = {3.5, 1.2, 1.2, 1.2, 1.2, 1.2, 1.2};
+    s.Tabelle(b);
+    s.Kopfzeilen(true);
+    s.Text(Druck("\\qc Ankerdurchmesser"));
+    for (const char* d : {"\\qc 10", "\\qc 12", "\\qc 14", "\\qc 16", "\\qc 20", "\\qc 25"}) s.Text(d);
+    s.Kopfzeilen(false);
+    s.Text(Druck("\\qc Bereich C"));
+    for (int i = 0; i < 6; ++i) s.Ganz(i == f.Bdur ? "\\b @0" : "@0", w.nic[static_cast<std::size_t>(i)]);
+    s.Text(Druck("\\qc Bereich D"));
+    for (int i = 0; i < 6; ++i) s.Ganz(i == f.Bdur ? "\\b @0" : "@0", w.ankerD[static_cast<std::size_t>(i)]);
+    s.TabelleEnde();
+    s.Leer(1);
+    const int bdur = std::clamp(f.Bdur, 0, 5);
+    s.Absatz(0, Druck("gewählte Ausführung mit Ankerdurchmesser %d mm Einbaulänge = %.1f cm",
+                      {kAnkerDurchmesser[static_cast<std::size_t>(bdur)], w.einbauLaenge}));
+    s.Absatz(0, Druck("%d Dübelleisten mit je %d Ankern im Bereich C und je %d Ankern im Bereich D",
+                      {w.leisten, w.ankerC, w.ankerProLeisteD}));
+    const double vrdsy = VRdSy(f);
+    const double vsd = f.Lasten[static_cast<std::size_t>(std::clamp(w.iMass, 0, CPurnDaten::kMaxLasten - 1))]
+                           .Aufla.GetValue() *
+                       w.beta;
+    if (vsd < vrdsy)
+        s.Absatz(
+            0, PurnFormat(
+                   "V{\\sub Rd,sy} = m*n*A{\\sub A}*f{\\sub yd}/{\\f2 h} = %.2lf kN > %.2lf kN = V{\\sub Sd}",
+                   {vrdsy, vsd}));
+    else
+        s.Absatz(0, PurnFormat("V{\\sub Rd,sy} = m*n*A{\\sub A}*f{\\sub yd}/{\\f2 h} = %.2lf kN < %.2lf kN = "
+                               "V{\\sub Sd}.\\b Nachweis nicht erbracht!",
+                               {vrdsy, vsd}));
+    if (w.ausgang == PurnAusgang::AnordnungPasstNicht)
+        s.Absatz(0, Druck("\\b **** Leistenanordnung passt nicht: Nachweis nicht erbracht! ****"));
+}
+
+std::string SaufText(int sauf) {
+    switch (sauf) {
+        case 0:
+            return Druck("(Aufbiegungen unter 45°)");
+        case 1:
+            return Druck("(Aufbiegungen unter 60°)");
+        case 2:
+            return Druck("(senkrechte Bügel)");
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+void ErgebnisBlock(Schreiber& s, const CPurnDaten& f) {
+    const PurnWerte& w = f.werte;
+    const int ebene = f.iUebDiff - 2;
+    s.Absatz(ebene, Druck("Ergebnis"));
+    if (w.ausgang == PurnAusgang::UngueltigeEingabe) {
+        s.Absatz(0, Druck("\\b **** Ungültige Eingabe, kein Nachweis: %s ****", {Sv(w.grund)}));
+        return;
+    }
+    const Block b = BlockVon(f.BemV);
+    const bool leisten = f.IbTyp >= 3 && (b == Block::Din1045_1 || b == Block::Sia262 || b == Block::Din1045);
+    const int iMass = std::clamp(w.iMass, 0, CPurnDaten::kMaxLasten - 1);
+    const double aufla = f.Lasten[static_cast<std::size_t>(iMass)].Aufla.GetValue();
+    const double pressung = f.Lasten[static_cast<std::size_t>(iMass)].Pressung.GetValue();
+    const double umfM = w.umf / 100.0;
+    const double dm = (w.dri > 0.0001 && !leisten) ? w.hmi : w.hm;
+    const int zs = w.Zugseite != 0 ? w.Zugseite : 'o';
+
+    // Step 2: the governing load.
+    if (leisten)
+        s.Absatz(0, Druck("maßgebende Einwirkung %d mit A{\\sub d} = %.2f kN", {iMass + 1, aufla}) +
+                        PurnFormat("{\\f2 Þ} V{\\sub Sd} = %.2f kN", {aufla * w.beta}) +
+                        Druck(" (mit {\\f2 b} = %.2f)", {w.beta}));
+    else
+        s.Absatz(0, Druck("maßgebende Einwirkung %d mit V{\\sub ed} = %.2f kN", {iMass + 1, aufla}) +
+                        PurnFormat("{\\f2 Þ} V{\\sub Sd} = %.2f kN", {aufla * w.beta}) +
+                        Druck(" (mit {\\f2 b} = %.2f)", {w.beta}));
+
+    // Step 3: ground slabs.
+    if (f.PlattenTyp == 1 && !leisten) {
+        if (b == Block::Ec2 || b == Block::Ec2De)
+            s.Absatz(0, Druck("Plattentyp = Bodenplatte mit {\\f2 s}{\\sub 0}= %.2f kN/m² {\\f2 Þ} v{\\sub "
+                              "Sd} = %.2f kN/m²",
+                              {pressung, w.VEd}));
+        else if (b == Block::Din1045_1)
+            s.Absatz(0, Druck("Plattentyp = Bodenplatte mit {\\f2 s}{\\sub 0}= %.2f kN/m² {\\f2 Þ} V{\\sub "
+                              "Sd} = %.2f kN",
+                              {pressung, w.VEd}));
+    }
+    if (!leisten) Nutzhoehen(s, f);
+
+    // Step 5: the critical perimeter.
+    const double vProM = std::abs(w.umf) < 1e-6 ? 0.0 : w.VEd / umfM;
+    const std::string nutz = Druck(" ,Nutzhöhe d{\\sub m} = %.2f cm", {dm});
+    if (leisten || b == Block::Din1045_1) {
+        s.Absatz(0, Druck("krit. Rundschnitt u{\\sub i} = %.2f m {\\f2 Þ} v{\\sub Sd} = %.2f kN/m",
+                          {umfM, vProM}) +
+                        nutz);
+    } else if (b == Block::Sia262) {
+        std::string z = Druck("krit. Rundschnitte: u{\\sub i} = %.2f m", {umfM});
+        if (w.aussen.u > 0.0) z += Druck(", u{\\sub a} = %.2f m", {w.aussen.u});
+        s.Absatz(0, z + nutz);
+    } else if (b == Block::Din1045) {
+        s.Absatz(
+            0, Druck("krit. Rundschnitt u = %.2f m {\\f2 Þ} {\\f2 t}{\\sub r} = %.2f MN/m²", {umfM, w.VEd}) +
+                   nutz);
+    } else {
+        const double v = std::abs(w.umf) < 1e-6 ? 0.0 : w.VEd;
+        if (w.vEdAnU0)
+            s.Absatz(0, Druck("Stützenumfang u{\\sub 0} = %.2f m {\\f2 Þ} v{\\sub Sd} = %.2f kN/m²",
+                              {w.u0 / 100.0, v}) +
+                            nutz);
+        else
+            s.Absatz(0, Druck("krit. Rundschnitt u{\\sub 1} = %.2f m {\\f2 Þ} v{\\sub Sd} = %.2f kN/m²",
+                              {umfM, v}) +
+                            nutz);
+    }
+
+    // Step 8 (SIA 262 before the raised reinforcement and the ratio).
+    auto grenzwerte = [&] {
+        if (b == Block::Sia262 && !leisten) {
+            s.Absatz(0, Druck("mit {\\f2 t}{\\sub cd} = %.2f MN/m{\\super 2}", {w.tau011}) +
+                            Druck("{\\f2 Þ} Grenzwert V{\\sub R} = %.2f kN", {w.VRdct}) +
+                            Druck("{\\f2 Þ} V{\\sub R,max} = %.2f kN", {w.VRdmax}));
+        } else if (b == Block::Din1045) {
+            s.Absatz(0, Druck("mit {\\f2 t}{\\sub 011} = %.2f, {\\f2 t}{\\sub 02} = %.2f MN/m{\\super 2}, "
+                              "{\\f2 k}{\\sub 1} = "
+                              "%.2f, {\\f2 k}{\\sub 2} = %.2f",
+                              {w.tau011 * 10.0, w.tau02 * 10.0, w.kappa1, w.kappa2}) +
+                            Druck("{\\f2 Þ} Grenzwerte {\\f2 t}{\\sub R1} = %.2f MN/m²", {w.VRdct}) +
+                            Druck(", {\\f2 t}{\\sub Rmax} = %.2f MN/m²", {w.VRdmax}));
+        } else if (leisten || b == Block::Din1045_1) {
+            s.Absatz(0, Druck("mit f{\\sub ck} = %.2f MN/m{\\super 2}", {w.fck}) +
+                            (b == Block::Sia262 ? Druck(", und kr = %.2f", {w.k})
+                                                : Druck(", und k = %.2f", {w.k})) +
+                            Druck("{\\f2 Þ} Grenzwerte V{\\sub R,ct} = %.2f kN", {w.VRdct}) +
+                            Druck(", V{\\sub Rdmax} = %.2f kN", {w.VRdmax}));
+        } else {
+            s.Absatz(0, Druck("mit f{\\sub ck} = %.2f MN/m{\\super 2}", {w.fck}) +
+                            Druck(", und k = %.2f", {w.k}) +
+                            Druck("{\\f2 Þ} Grenzwerte v{\\sub Rd,c} = %.2f kN/m²", {w.VRdct}) +
+                            Druck(", V{\\sub Rdmax} = %.2f kN/m²", {w.VRdmax}));
+        }
+    };
+    if (b == Block::Sia262 && !leisten) grenzwerte();
+
+    if (!leisten) {
+        // Step 6: raised reinforcement.
+        if (w.LaengsErhoeht != 0 && (f.IbTyp == 0 || f.IbTyp == 2))
+            s.Absatz(
+                0,
+                Druck("\\b erhöhte Bewehrung: a{\\sub sx,%c} = %.2f   a{\\sub sy,%c} = %.2f cm{\\super 2}/m",
+                      {zs, w.asx0, zs, w.asy0}));
+        // Step 7: the ratio.
+        if (b == Block::Sia262) {
+            s.Absatz(0,
+                     Druck("Bewehrungsgrad {\\f2 r}{\\sub l} = %.2f%%", {w.mue}) +
+                         PurnFormat(" %c {\\f2 r}{\\sub max} =%.2f%%", {Zeichen(w.mue, w.grmue), w.grmue}) +
+                         Druck(" (mit {\\f2 r}{\\sub xl} = %.2f%%", {w.rholx}) +
+                         PurnFormat(" {\\f2 r}{\\sub yl} = %.2f%%)", {w.rholy}));
+        } else if (b == Block::Din1045) {
+            s.Absatz(0, Druck("Bewehrungsgrad {\\f2 m} = %.2f%%", {w.mue}) +
+                            PurnFormat(" %c %.2f%%", {Zeichen(w.mue, w.grmue), w.grmue}) +
+                            Druck(" = {\\f2 m}{\\sub g}"));
+        } else {
+            s.Absatz(
+                0, Druck("Bewehrungsgrad {\\f2 r}{\\sub l} = %.2f%%", {100.0 * w.mue}) +
+                       PurnFormat(" %c %.2f%%", {Zeichen(100.0 * w.mue, 100.0 * w.grmue), 100.0 * w.grmue}) +
+                       Druck(" und %c 0.5%%", {Zeichen(100.0 * w.mue, 0.5)}) +
+                       Druck(" (mit {\\f2 r}{\\sub xl} = %.2f%%", {100.0 * w.rholx}) +
+                       PurnFormat(" {\\f2 r}{\\sub yl} = %.2f%%)", {100.0 * w.rholy}));
+        }
+    }
+    if (!(b == Block::Sia262 && !leisten)) grenzwerte();
+
+    // Steps 9 to 12 by the outcome.
+    switch (w.ausgang) {
+        case PurnAusgang::OhneBewehrung:
+            if (b == Block::Din1045_1 || leisten)
+                s.Absatz(0,
+                         Druck("\\b **** keine Schubbewehrung nötig, da V{\\sub Sd} < V{\\sub R,ct} ****"));
+            else if (b == Block::Sia262)
+                s.Absatz(0, Druck("\\b keine Schubbewehrung nötig, da V{\\sub Sd} < V{\\sub R}"));
+            else if (b == Block::Din1045)
+                s.Absatz(0, Druck("\\b **** keine Schubbewehrung nötig, da {\\f2 t}{\\sub r} <= {\\f2 "
+                                  "t}{\\sub R1} ****"));
+            else
+                s.Absatz(0,
+                         Druck("\\b **** keine Schubbewehrung nötig, da v{\\sub Sd} < v{\\sub Rd,c} ****"));
+            break;
+        case PurnAusgang::ErhoehungReichtNicht:
+            s.Absatz(
+                0,
+                Druck(
+                    "\\b **** Erhöhung der Längsbewehrung reicht nicht aus: Nachweis nicht erbracht! ****"));
+            return;
+        case PurnAusgang::AussenschnittFehlt:
+            s.Absatz(0, Druck("\\b **** Äußerer Rundschnitt nicht gefunden: Nachweis nicht erbracht! ****"));
+            break;
+        case PurnAusgang::Duebelleisten:
+        case PurnAusgang::AnordnungPasstNicht:
+            if (leisten) {
+                Duebelleisten(s, f);
+                break;
+            }
+            [[fallthrough]];
+        case PurnAusgang::Schubbewehrung: {
+            if (w.nw < 0) return;
+            if (b == Block::Din1045_1)
+                s.Absatz(0, Druck("\\b Schubbewehrung erforderlich, da V{\\sub Sd} > V{\\sub Rd,ct}"));
+            else if (b == Block::Sia262)
+                s.Absatz(0, Druck("\\b Schubbewehrung erforderlich, da V{\\sub Sd} > V{\\sub R}"));
+            else if (b == Block::Din1045)
+                s.Absatz(0,
+                         Druck("\\b Schubbewehrung erforderlich, da {\\f2 t}{\\sub r} > {\\f2 t}{\\sub R1}"));
+            else
+                s.Absatz(0, Druck("\\b Schubbewehrung erforderlich, da v{\\sub Sd} > v{\\sub Rd,c}"));
+            s.Absatz(
+                0,
+                (b == Block::Ec2De
+                     ? Druck("erf. Schubbewehrung im kritischen Rundschnitt A{\\sub Sw1+2} = %.2f cm{\\super "
+                             "2} ",
+                             {w.Asw})
+                     : Druck(
+                           "erf. Schubbewehrung im kritischen Rundschnitt A{\\sub Sw} = %.2f cm{\\super 2} ",
+                           {w.Asw})) +
+                    SaufText(f.Sauf));
+            if (b == Block::Sia262) {
+                s.Absatz(0, Druck("äuß. Schnitt") +
+                                Druck(" im Abst. vom Stützenrand %.1f cm :", {w.aussen.a}) +
+                                Druck(" Umfang %.2f m", {w.aussen.u}));
+                break;
+            }
+            if (b == Block::Din1045) {
+                s.Absatz(0, Druck("Bewehrungsbereich l{\\sub w} = %.2f cm, s{\\sub w} = %.2f cm, %d Reihen",
+                                  {w.lw, w.sw, w.nw}));
+                s.Absatz(
+                    0, Druck("Äuß. Schnitt") + Druck(" im Abst. von %.1f cm vom Stützenrand:", {w.aussen.a}));
+                s.Absatz(0, Druck("Umfang = %.2f m. ", {w.aussen.u}));
+                break;
+            }
+            s.Absatz(
+                0,
+                Druck("Mindestbewehrung: min {\\f2 r}{\\sub w} = %.2f %c {\\f2 r}{\\sub w} = %.2f %%o",
+                      {w.rhow_e, Zeichen(w.rhow_e, w.rhow_v), w.rhow_v}) +
+                    Druck("(mit A{\\sub crit} = %.f A{\\sub load} = %.f cm{\\super 2})", {w.Acrit, w.Aload}));
+            s.Absatz(0, Druck("Bewehrung in einzelnen Schnitten (l{\\sub w} = %.2f, s{\\sub w} = %.2f cm):",
+                              {w.lw, w.sw}));
+            Schnitte(s, f);
+            s.Absatz(0, Druck("Äuß. Schnitt") +
+                            (w.Rkopf2 > 0.0 ? Druck(" im Abst. von %.1f cm vom Mittelpunkt:", {w.aussen.a})
+                                            : Druck(" im Abst. von %.1f cm vom Stützenrand:", {w.aussen.a})));
+            if (b == Block::Din1045_1)
+                s.Absatz(0, Druck("Umfang = %.2f m, ", {w.aussen.u}) +
+                                PurnFormat(" v{\\sub Rd,sy} = %.2f kN/m", {w.aussen.v}) +
+                                PurnFormat(" <= v{\\sub Rd,cta} = %.2f kN/m",
+                                           {umfM > 0.0 ? w.VRdct / umfM : 0.0}));
+            else
+                s.Absatz(0, Druck("Umfang = %.2f m. ", {w.aussen.u}));
+            break;
+        }
+        default:
+            break;
+    }
+    KopfHinweis(s, f);
+    if (w.ausgang == PurnAusgang::GrenzeUeberschritten) {
+        if (b == Block::Sia262)
+            s.Absatz(0, Druck("\\b **** Grenztragfähigkeit überschritten, da") +
+                            PurnFormat(" V{\\sub Sd} = %.2f > \\b {\\sub Rdmax} = %.2f kN ****",
+                                       {w.VEd, w.VRdmax}));
+        else if (b == Block::Din1045_1 || leisten)
+            s.Absatz(0, Druck("\\b **** Grenztragfähigkeit überschritten, da ") +
+                            PurnFormat("V{\\sub Sd} = %.2f kN > V{\\sub Rdmax} = %.2f kN ****",
+                                       {w.VEd, w.VRdmax}));
+        else if (b == Block::Din1045)
+            s.Absatz(0, Druck("\\b **** Grenztragfähigkeit überschritten, da ") +
+                            Druck("{\\f2 t}{\\sub r} = %.2f MN/m² > {\\f2 t}{\\sub Rmax} = %.2f MN/m² ****",
+                                  {w.VEd, w.VRdmax}));
+        else
+            s.Absatz(0, Druck("\\b **** Grenztragfähigkeit überschritten, da ") +
+                            PurnFormat("V{\\sub Sd} = %.2f kN/m² > v{\\sub Rdmax} = %.2f kN/m² ****",
+                                       {w.VEd, w.VRdmax}));
+    }
+}
+
+}  // namespace purn::bericht

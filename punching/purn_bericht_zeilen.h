@@ -1,0 +1,45 @@
+#pragma once
+// The pieces the punching report's blocks share: translated and formatted
+// texts, and the writer calls that keep the first failure.
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/rtfx/rtfx.h"
+#include "punching/purn_daten.h"
+#include "punching/purn_format.h"
+
+namespace purn::bericht {
+
+// A block text translated ("Vomo Ausgabe", "morv_o_purn_lib", "Drucken"), then formatted.
+std::string Druck(std::string_view deutsch, std::initializer_list<PurnArg> args = {});
+// A frame text ("Vomo Eingabe", "morv_i_kelf", "PurnBerechnenDrucken").
+std::string Rahmen(std::string_view deutsch, std::initializer_list<PurnArg> args = {});
+
+// The writer calls of one piece; after the first failure nothing more is
+// written and that failure is kept.
+class Schreiber {
+public:
+    void Absatz(int ebene, std::string_view text);
+    void Tabelle(std::span<const double> breiten);
+    void Kopfzeilen(bool an);
+    void TabelleEnde();
+    void Text(std::string_view text);
+    void Ganz(std::string_view format, long wert);
+    void Zahl(std::string_view format, double wert);
+    void Bild(const std::string& datei, double breite, double hoehe);
+    void Leer(int anzahl);
+    void Pruefe(RtfxStatus s);
+    bool Ok() const { return status_ == RtfxStatus::Ok; }
+    const RtfxStatus& Status() const { return status_; }
+
+private:
+    RtfxStatus status_ = RtfxStatus::Ok;
+};
+
+// The result block of the point's design code (after the input block).
+void ErgebnisBlock(Schreiber& s, const CPurnDaten& fall);
+
+}  // namespace purn::bericht
