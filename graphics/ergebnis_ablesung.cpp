@@ -7,6 +7,7 @@
 #include "graphics/ergebnis_ansicht.h"
 #include "graphics/modell_grenzen.h"
 #include "model/kelf_data.h"
+#include "platform/vistra/graph2d.h"
 
 namespace kelf::grafik {
 
@@ -124,6 +125,10 @@ std::optional<std::string> ErgebnisTooltip(const CKelfData& m, const ErgebnisAns
         default:
             return std::string();
     }
+}
+
+void ShowErgebnisTooltip(CVistra2D& g, const CKelfData& m, const ErgebnisAnsicht& a, double x, double y) {
+    if (const std::optional<std::string> text = ErgebnisTooltip(m, a, x, y)) g.SetToolTipText(*text);
 }
 
 }  // namespace kelf::grafik

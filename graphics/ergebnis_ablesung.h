@@ -12,6 +12,7 @@
 #include <string>
 
 class CKelfData;
+class CVistra2D;
 
 namespace kelf::grafik {
 
@@ -29,5 +30,9 @@ int FindKnotenAtCursor(const CKelfData& model, double x, double y);
 // names carry the governing combination, "as unten u [LK7]".
 std::optional<std::string> ErgebnisTooltip(const CKelfData& model, const ErgebnisAnsicht& ansicht, double x,
                                            double y);
+
+// Sets the preview graph's tool tip to that text; leaves it as it is where the text says nothing.
+void ShowErgebnisTooltip(CVistra2D& graph, const CKelfData& model, const ErgebnisAnsicht& ansicht, double x,
+                         double y);
 
 }  // namespace kelf::grafik

@@ -212,6 +212,25 @@ TEST(Ergebnis2D, ViewsThatCannotBeDrawnSaySoAndDrawNoField) {
     }
 }
 
+TEST(Ergebnis2D, SoilPressureDrawsFromTheBeddingArray) {
+    CKelfData m;
+    Netz(m, 2.0, 1.0, 2, 1);
+    CErgebnisFeld& bett = m.Bettung.Ergebnis;
+    ASSERT_TRUE(bett.Alloc(m.maxNode, 1, 1, 4));
+    for (int k = 0; k < m.maxNode; ++k) bett.Set(k, 0, 1, -10.0 - k);
+    bett.Set(m.maxNode + 1, 0, 1, -10.0);
+    bett.Set(m.maxNode + 2, 0, 1, -15.0);
+    ErgebnisAnsicht a = Ansicht(37);
+    a.BettungsKomponente = 1;
+    vistra::Scene2D g;
+    const Ergebnis2DBericht b = DrawErgebnisGraph2D(m, Ansicht2D{}, a, g);
+    ASSERT_TRUE(b.gezeichnet);
+    EXPECT_EQ(g.StatusText(), "Max= -10.00 [kN/m²] / Min= -15.00 [kN/m²]");
+    EXPECT_EQ(b.knotenwerte.back(), -15.0);
+    a.BettungsKomponente = 2;  // the governing combination is no picture
+    EXPECT_FALSE(DrawErgebnisGraph2D(m, Ansicht2D{}, a, g).gezeichnet);
+}
+
 TEST(Ergebnis2D, EqualValuesGiveOneBandWithEqualLabels) {
     CKelfData m;
     Netz(m, 2.0, 1.0, 2, 1);
@@ -357,6 +376,12 @@ TEST(ErgebnisAblesung, ToolTipTexts) {
         m.Darstellung.TypSchriftErgebnis = f.typ;
         EXPECT_EQ(ErgebnisTooltip(m, f.ansicht, f.x, f.y), f.text) << f.x << " " << f.y << " " << f.typ;
     }
+    vistra::Scene2D g;
+    m.Darstellung.TypSchriftErgebnis = 5;
+    ShowErgebnisTooltip(g, m, Ansicht(19), 0.9, 0.2);
+    EXPECT_EQ(g.ToolTipText(), "as oben u=0.00 [cm²/m]");
+    ShowErgebnisTooltip(g, m, Ansicht(11), 0.9, 0.2);  // no read-out: the tip stays
+    EXPECT_EQ(g.ToolTipText(), "as oben u=0.00 [cm²/m]");
     m.Darstellung.SchriftErgebnis = 0;
     EXPECT_EQ(ErgebnisTooltip(m, Ansicht(0), 0.5, 0.5), std::nullopt);
     EXPECT_EQ(FindKnotenAtCursor(m, 0.9, 0.2), 1);

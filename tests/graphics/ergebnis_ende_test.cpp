@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "fem/results/ergebnis_komponenten.h"
+#include "graphics/ergebnis2d.h"
 #include "graphics/ergebnis_bild.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/vistra/color.h"
@@ -133,6 +134,67 @@ TEST(ErgebnisEnde, CalculatedSlabsMomentFieldShowsTheLegendBandOfItsCentreValue)
     EXPECT_EQ(Kelf(bin, basis + "--component mxx --type bars --out '" + (ordner / "f.png").string() + "'"),
               2);
     EXPECT_FALSE(fs::exists(ordner / "f.png"));
+    fs::remove_all(ordner);
+}
+
+// The value the colour field shows at (x, y): linear over the drawn triangles; NaN off the mesh.
+double FeldwertBei(const CKelfData& m, const std::vector<double>& werte, double x, double y) {
+    const std::vector<double> t = FeldDreiecke(m, werte);
+    for (std::size_t i = 0; i + 9 <= t.size(); i += 9) {
+        const double x1 = t[i], y1 = t[i + 1], x2 = t[i + 3], y2 = t[i + 4], x3 = t[i + 6], y3 = t[i + 7];
+        const double det = (y2 - y3) * (x1 - x3) + (x3 - x2) * (y1 - y3);
+        const double a = ((y2 - y3) * (x - x3) + (x3 - x2) * (y - y3)) / det;
+        const double b = ((y3 - y1) * (x - x3) + (x1 - x3) * (y - y3)) / det;
+        const double c = 1.0 - a - b;
+        if (a >= 0 && b >= 0 && c >= 0) return a * t[i + 2] + b * t[i + 5] + c * t[i + 8];
+    }
+    return std::nan("");
+}
+
+// The bundled two-field example (two 5 × 5 m fields side by side), calculated and drawn: at the
+// centre of each field the picture shows the legend's band of the value there.
+TEST(ErgebnisEnde, ExampleSlabsMomentFieldAtTheFieldCentres) {
+    const char* src = std::getenv("KELF_SOURCE_DIR");
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    if (src == nullptr || bin == nullptr) GTEST_SKIP() << "KELF_SOURCE_DIR / KELF_BINARY_DIR not set";
+    const fs::path ordner =
+        fs::temp_directory_path() / ("kelf_ergebnis_beispiel_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    const fs::path pos = ordner / "platte.qxx";
+    fs::copy_file(fs::path(src) / "examples" / "platte.qxx", pos);
+    const auto lauf = kelftest::KelfCalc(bin, pos, ordner);
+    ASSERT_TRUE(WIFEXITED(lauf.rc) && WEXITSTATUS(lauf.rc) == 0) << lauf.ausgabe;
+    CKelfData m;
+    const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
+    ASSERT_NE(doc, 0u);
+    ASSERT_NE(m.ReadData(doc), 0);
+    QXDOM_CloseDoc(doc);
+    ASSERT_TRUE(m.HatErgebnisse());
+
+    ErgebnisBildAuftrag auftrag;
+    auftrag.ansicht.ErgebnisTyp = 1;
+    auftrag.ansicht.ErgebnisFall = 0;
+    m.Darstellung.SchriftLinie = 0;
+    vistra::Scene2D bild, legende;
+    const ErgebnisBildErgebnis e = DrawErgebnisBild2D(m, auftrag, bild, legende);
+    ASSERT_TRUE(e.status) << e.status.message;
+    const vistra::PictureOptions o{auftrag.breite, auftrag.hoehe, 96.0, 1.0};
+    const fs::path png = ordner / "mxx.png";
+    ASSERT_TRUE(bild.SavePicture(png.string(), o));
+    vistra_test::PngProbe probe(png.string());
+    ASSERT_TRUE(probe.Ok());
+    const int bands = m.Darstellung.DrawAnzColor;
+    const Wertebereich b = e.bericht.farbbereich;
+    for (const double x : {2.5, 7.5}) {
+        const double v = FeldwertBei(m, e.bericht.knotenwerte, x, 2.5);
+        ASSERT_TRUE(std::isfinite(v));
+        EXPECT_GT(v, 0.0);  // sagging in the middle of a field
+        const int band = vistra::BandOf(v, b.vMin, b.vMax, bands);
+        EXPECT_GE(band, bands / 2);
+        EXPECT_EQ(vistra_test::AtWorld(probe, bild, o, x, 2.5),
+                  vistra_test::FromWin(vistra::BandColour(band, bands, false)))
+            << x << ": " << v;
+    }
     fs::remove_all(ordner);
 }
 
