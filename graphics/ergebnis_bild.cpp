@@ -2,6 +2,7 @@
 
 #include "graphics/farbskala.h"
 #include "model/kelf_data.h"
+#include "platform/vistra/graph2d.h"
 #include "platform/vistra/scene2d.h"
 
 namespace kelf::grafik {
@@ -27,29 +28,48 @@ double BildFaktor(int breitePx, int hoehePx) {
     return h / b >= 1.40625 ? 22.5 / h : 16.0 / b;
 }
 
+namespace {
+
+Ergebnis2DBericht ZeichneBild(const CKelfData& model, const ErgebnisAnsicht& ansicht, double schriftFaktor,
+                              CVistra2D& bild, ErgebnisRaster* raster) {
+    Ansicht2D a;
+    a.SchriftFaktor = schriftFaktor;
+    Ergebnis2DKontext kontext;
+    kontext.raster = raster;
+    Ergebnis2DBericht bericht = DrawErgebnisGraph2D(model, a, ansicht, bild, kontext);
+    const CKelfDarstellung& d = model.Darstellung;
+    if (bericht.gezeichnet &&
+        (d.Zoom_xmin_2D != 0.0 || d.Zoom_ymin_2D != 0.0 || d.Zoom_xmax_2D != 0.0 || d.Zoom_ymax_2D != 0.0))
+        bild.SetViewWindow(d.Zoom_xmin_2D, d.Zoom_ymin_2D, d.Zoom_xmax_2D, d.Zoom_ymax_2D);
+    return bericht;
+}
+
+}  // namespace
+
+bool ZeichneErgebnisBild2D(const CKelfData& model, const ErgebnisAnsicht& ansicht, double schriftFaktor,
+                           bool legende, CVistra2D& graph, ErgebnisRaster* raster) {
+    if (!legende) return ZeichneBild(model, ansicht, schriftFaktor, graph, raster).gezeichnet;
+    return DrawLegende2D(graph, model, ansicht, Knotenwerte(model, ansicht, ansicht.ErgebnisTyp),
+                         schriftFaktor);
+}
+
 ErgebnisBildErgebnis DrawErgebnisBild2D(const CKelfData& model, const ErgebnisBildAuftrag& auftrag,
                                         vistra::Scene2D& bild, vistra::Scene2D& legende) {
     ErgebnisBildErgebnis e;
     const Groesse g = BildGroesse(auftrag);
-    Ansicht2D ansicht;
-    ansicht.SchriftFaktor = BildFaktor(g.breite, g.hoehe);
+    const double faktor = BildFaktor(g.breite, g.hoehe);
     bild.SetClientArea(0, 0, g.breite, g.hoehe);
-    Ergebnis2DKontext kontext;
-    kontext.raster = auftrag.raster;
-    e.bericht = DrawErgebnisGraph2D(model, ansicht, auftrag.ansicht, bild, kontext);
+    e.bericht = ZeichneBild(model, auftrag.ansicht, faktor, bild, auftrag.raster);
     if (!e.bericht.gezeichnet) {
         e.status = vistra::Status::Error(e.bericht.text);
         return e;
     }
-    const CKelfDarstellung& d = model.Darstellung;
-    if (d.Zoom_xmin_2D != 0.0 || d.Zoom_ymin_2D != 0.0 || d.Zoom_xmax_2D != 0.0 || d.Zoom_ymax_2D != 0.0)
-        bild.SetViewWindow(d.Zoom_xmin_2D, d.Zoom_ymin_2D, d.Zoom_xmax_2D, d.Zoom_ymax_2D);
     // The legend's view window is 1 wide to 1.2 high.
     const int lh = auftrag.legendeHoehe > 0 ? auftrag.legendeHoehe : g.hoehe;
     const int lb = auftrag.legendeBreite > 0 ? auftrag.legendeBreite : lh * 5 / 6;
     legende.SetClientArea(0, 0, lb, lh);
     legende.SetInteractive(false);
-    e.legende = DrawLegende2D(legende, model, auftrag.ansicht, e.bericht.knotenwerte, ansicht.SchriftFaktor);
+    e.legende = DrawLegende2D(legende, model, auftrag.ansicht, e.bericht.knotenwerte, faktor);
     return e;
 }
 

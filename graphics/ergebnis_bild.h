@@ -18,6 +18,7 @@
 #include "platform/vistra/status.h"
 
 class CKelfData;
+class CVistra2D;
 
 namespace vistra {
 class Scene2D;
@@ -44,6 +45,13 @@ struct ErgebnisBildErgebnis {
     bool legende = false;   // a legend was drawn / written
     Ergebnis2DBericht bericht;
 };
+
+// For a report that owns its graphs: draws the result picture (legende false: the whole picture
+// with the zoom window of the display settings) or its legend (legende true) into the graph.
+// False when the view cannot be drawn, or a legend is asked for a picture without one (the graph
+// is then left as it was).
+bool ZeichneErgebnisBild2D(const CKelfData& model, const ErgebnisAnsicht& ansicht, double schriftFaktor,
+                           bool legende, CVistra2D& graph, ErgebnisRaster* raster = nullptr);
 
 // Draws picture and legend into the two scenes.
 ErgebnisBildErgebnis DrawErgebnisBild2D(const CKelfData& model, const ErgebnisBildAuftrag& auftrag,

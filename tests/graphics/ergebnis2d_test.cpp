@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "graphics/ergebnis_ablesung.h"
+#include "graphics/ergebnis_bild.h"
 #include "graphics/farbskala.h"
 #include "platform/vistra/scene2d.h"
 #include "tests/graphics/ergebnis_fixture.h"
@@ -242,6 +243,32 @@ TEST(Ergebnis2D, EqualValuesGiveOneBandWithEqualLabels) {
     vistra::Scene2D legende;
     ASSERT_TRUE(DrawLegende2D(legende, m, Ansicht(2), {}, 1.0));
     EXPECT_EQ(Texte(legende), std::vector<std::string>(5, "3.00"));
+}
+
+TEST(ErgebnisBild, ReportEntryDrawsPictureOrLegendIntoTheCallersGraph) {
+    CKelfData m;
+    Netz(m, 4.0, 2.0, 4, 2);
+    Setze(m, 1, [](double x, double) { return x; });
+    m.Darstellung.Zoom_xmin_2D = 1.0;
+    m.Darstellung.Zoom_ymin_2D = 0.5;
+    m.Darstellung.Zoom_xmax_2D = 3.0;
+    m.Darstellung.Zoom_ymax_2D = 1.5;
+    vistra::Scene2D bild, legende;
+    ASSERT_TRUE(ZeichneErgebnisBild2D(m, Ansicht(1), 0.5, false, bild));
+    EXPECT_EQ(bild.ViewWindow().xmin, 1.0);
+    EXPECT_EQ(bild.ViewWindow().ymax, 1.5);
+    ASSERT_TRUE(ZeichneErgebnisBild2D(m, Ansicht(1), 0.5, true, legende));
+    const auto texte = Von(legende, ObjectKind::Text);
+    ASSERT_EQ(texte.size(), 11u);
+    EXPECT_EQ(texte[0]->text.pointSize, 30.0);  // 15 pt divided by the picture scale
+    m.Darstellung.DrawTyp = 1;
+    vistra::Scene2D ohne;
+    EXPECT_FALSE(ZeichneErgebnisBild2D(m, Ansicht(1), 1.0, true, ohne));
+    EXPECT_TRUE(ohne.Objects().empty());
+    EXPECT_FALSE(ZeichneErgebnisBild2D(m, Ansicht(1, 7), 1.0, false, ohne));
+    EXPECT_DOUBLE_EQ(BildFaktor(600, 400), 16.0 / 15.24);
+    EXPECT_DOUBLE_EQ(BildFaktor(500, 700), 16.0 / 12.7);   // 1.4 : 1, just inside the 16 × 22.5 cm box
+    EXPECT_DOUBLE_EQ(BildFaktor(400, 600), 22.5 / 15.24);  // taller: the height decides
 }
 
 TEST(Farbskala, LabelsAtEveryBandBoundaryUpTo33Bands) {
