@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "design/beam/kriechen.h"
 #include "design/material/material_gesetze.h"
@@ -62,6 +63,8 @@ const char* BalkenStatusText(int status) {
             return "zu viele Einzelstäbe";
         case BALKEN_UNGUELTIGER_LASTFALL:
             return "Lastfall mit ungültigen Schnittgrößen";
+        case BALKEN_SATZ_UEBERVOLL:
+            return "Der Querschnittssatz hat mehr Einträge, als er fassen kann";
         case BALKEN_KEINE_BEWEHRUNG:
             return "Der Querschnitt hat keine Bewehrung";
         case BALKEN_SCHUB_GRENZE:
@@ -132,6 +135,18 @@ int CSPANNBETONBEMESSUNG::Einrichten(const CQUERSCHNITT& cq, double a, double b)
     plaetze_.clear();
     staebe_.clear();
     kriech_.clear();
+    // A record filled in code is held to the same room as one read from a file.
+    if (cq.n < 0 || cq.n > CQUERSCHNITT::kMaxKontur || cq.teilAnzahl < 0 ||
+        cq.teilAnzahl > CQUERSCHNITT::kMaxTeile || cq.randAnzahl < 0 ||
+        cq.randAnzahl > CQUERSCHNITT::kMaxRand || cq.einzelAnzahl < 0 ||
+        cq.einzelAnzahl > CQUERSCHNITT::kMaxEinzel || cq.kriechAnzahl < 0 ||
+        cq.kriechAnzahl > CQUERSCHNITT::kMaxKriech)
+        return BALKEN_SATZ_UEBERVOLL;
+    for (int t = 0; t < cq.teilAnzahl; ++t)
+        if (cq.teile[static_cast<std::size_t>(t)].art > 1 &&
+            (cq.teile[static_cast<std::size_t>(t)].punktAnzahl < 0 ||
+             cq.teile[static_cast<std::size_t>(t)].punktAnzahl > CQUERSCHNITT::kMaxTeilPunkte))
+            return BALKEN_SATZ_UEBERVOLL;
     norm_ = cq.norm;
     beton_ = cq.beton;
     material2_ = cq.material2;
@@ -182,8 +197,8 @@ int CSPANNBETONBEMESSUNG::SetzeQuer(int qtyp, int innen, std::span<const double>
                                     std::span<const double> py, std::span<const double> pz, int n) {
     Trace* trace = TraceDatei();
     if (trace) trace->Printf("--------> SetzeQuer (qtyp = %d)\n", qtyp);
+    qtyp_ = std::abs(qtyp);
     if (qtyp < 0) qtyp = 6;
-    qtyp_ = qtyp;
     auto wert = [&](std::size_t i) { return i < werte.size() && static_cast<int>(i) < n ? werte[i] : 0.0; };
     QuerschnittsPunkte p;
     switch (qtyp) {

@@ -49,6 +49,7 @@ enum BalkenStatus : int {
     BALKEN_UNGUELTIGER_LASTFALL = -23,  // a force that is not finite
     BALKEN_SCHUB_GRENZE = -24,          // the shear design found the section too small (limit exceeded)
     BALKEN_KEINE_BEWEHRUNG = -25,       // no bar placed: the section has no steel
+    BALKEN_SATZ_UEBERVOLL = -26,        // a count of the record beyond its room
 };
 
 const char* BalkenStatusText(int status);

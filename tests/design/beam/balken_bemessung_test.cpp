@@ -195,6 +195,11 @@ TEST(BalkenBemessung, RefusedSectionsGiveAStatusAndNoResult) {
         q.rand[3] = Kante(1, 2.0, 5.0, 0.2, 4);  // 101 bars along 20 cm
         faelle.push_back({"too many bars", q, BALKEN_ZU_VIELE_STAEBE});
     }
+    {
+        CQUERSCHNITT q = Balken3050();
+        q.einzelAnzahl = 21;  // filled in code beyond the record's room
+        faelle.push_back({"21 single bars", q, BALKEN_SATZ_UEBERVOLL});
+    }
     for (const Fall& f : faelle) {
         Balken b;
         EXPECT_EQ(b.Rechne(f.q, NACHWEIS_BEMESSUNG, {0, 0, 0, 0, 150.0, 0}), f.status) << f.name;
