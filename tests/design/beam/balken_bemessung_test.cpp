@@ -223,6 +223,15 @@ TEST(BalkenBemessung, NoRequestedCheckStoresNoResult) {
     EXPECT_EQ(b.objekt.AnzahlNachweise(), 0);
     std::array<double, 30> r{};
     EXPECT_EQ(b.objekt.HoleErgebnisse(0, r), BALKEN_UNGUELTIGER_PLATZ);
+
+    // A negative first factor copies the record's corner points only; nothing is set up to run.
+    CQUERSCHNITT p = Balken3050();
+    p.n = 2;
+    p.y[1] = 7.0;
+    ASSERT_EQ(b.objekt.SetzeQuerAusCq(p, -1.0, 0.0), BALKEN_OK);
+    EXPECT_EQ(b.objekt.Umrisspunkte(), 2);
+    EXPECT_DOUBLE_EQ(b.objekt.UmrissY(1), 7.0);
+    EXPECT_EQ(b.objekt.RechneNachweise(), BALKEN_KEIN_QUERSCHNITT);
 }
 
 }  // namespace
