@@ -39,7 +39,6 @@ constexpr OffenesKapitel kOffen[] = {
     {KapVerformungsnachweisGrafik, "Verformungsberechnung (Grafik)"},
     {KapRobustheitsbewehrung, "Robustheitsbewehrung"},
     {KapBettung, "Bettung"},
-    {KapDurchstanznachweis, "Durchstanznachweise"},
     {KapBalken, "Balkenergebnisse"},
 };
 
@@ -128,6 +127,8 @@ bool Crtf_Ausgabe::CreateRTF() {
         m_ausgabe = fs::path(pos).replace_extension(".rtf").string();
     }
 
+    m_purnStuecke.clear();
+    DurchstanzStuecke();
     int startSeite = 1;
     const std::string kopf = KopfBlock(startSeite);
     m_rtf.Beginne(m_ausgabe, startSeite, kopf);
@@ -153,6 +154,10 @@ bool Crtf_Ausgabe::CreateRTF() {
 }
 
 void Crtf_Ausgabe::Kapitel(std::int32_t code, std::size_t start) {
+    if (const CodeBedeutung b = Dekodiere(code); b.art == CodeArt::Durchstanzpunkt) {
+        DurchstanzPunkt(b.index);
+        return;
+    }
     switch (code) {
         case KapModelldaten:
             Anmerkung(2);
@@ -188,12 +193,15 @@ void Crtf_Ausgabe::Kapitel(std::int32_t code, std::size_t start) {
             Anmerkung(7);
             m_rtf.Absatz(-2, "Nachweise");
             return;
+        case KapDurchstanznachweis:
+            Anmerkung(8);
+            m_rtf.Absatz(-2, "Durchstanznachweise");
+            return;
         default:
             break;
     }
     for (const OffenesKapitel& k : kOffen) {
         if (k.code != code) continue;
-        if (code == KapDurchstanznachweis) Anmerkung(8);
         if (code == KapBettung) Anmerkung(4);
         Hinweis(Tr("Kapitel nicht enthalten (in dieser Version nicht verfügbar): ") + Tr(k.titel));
         return;

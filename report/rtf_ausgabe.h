@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -120,6 +121,10 @@ private:
     void VarDef();
     std::string KopfBlock(int& startSeite) const;
     std::optional<std::string> SeitenDatei(const std::string& name);
+    // Calculates every selected punching point and writes its piece into the
+    // private folder, before the report's own document is begun; inserts it.
+    void DurchstanzStuecke();
+    void DurchstanzPunkt(int index);
     bool SpeichereSystemBild(const std::string& datei, int breitePx, int hoehePx, bool zoom);
     double BildBreiteCm() const;
 
@@ -140,6 +145,7 @@ private:
     ErgebnisBildZeichner m_ergebnisBild;
     std::vector<std::string> m_hinweise;
     bool m_ohneErgebnisse = false;
+    std::map<int, std::string> m_purnStuecke;  // record index → its piece
 };
 
 }  // namespace kelf::bericht

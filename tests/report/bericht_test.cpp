@@ -17,6 +17,7 @@
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"
 #include "platform/qxdom/qxdom.h"
+#include "punching/purn_daten.h"
 #include "tests/fem/mesh/test_modell.h"
 #include "tests/graphics/platte_fixture.h"
 #include "tests/report/rtf_lesen.h"
@@ -253,6 +254,41 @@ TEST_F(Bericht, SideFilesAreGoneAfterwards) {
         if (d.path() != tmp) neben.push_back(d.path().filename().string());
     std::sort(neben.begin(), neben.end());
     EXPECT_EQ(neben, (std::vector<std::string>{"pos.qxx", "pos.rtf"}));
+}
+
+TEST_F(Bericht, PunchingPointBringsItsPiece) {
+    // One punching point (EC2, C30/37, B500B from the standard database, column
+    // 40 × 40 cm, hm = 20 cm, 300 kN): its piece stands in the punching chapter.
+    CKelfData m;
+    Quadrat(m);
+    auto p = std::make_unique<CPurnDaten>();
+    p->BemV = 2;
+    p->Btg = 4;
+    p->Stg = 1;
+    p->ipktnr = 5;
+    p->iUebDiff = -1;
+    p->D = 25.0;
+    p->Dboksi = 5.0;
+    p->Dboeta = 5.0;
+    p->Dst = 40.0;
+    p->Bst = 40.0;
+    p->Rd = 1000.0;
+    p->Rb = 1000.0;
+    p->Asx = 20.0;
+    p->Asy = 20.0;
+    p->Lf = 1;
+    p->Lasten[0].Aufla = 300.0;
+    m.PurnDaten.push_back(std::move(p));
+    m.AusgabeCodes = {100000, 650000, 650001};
+    const auto e = Melde(m);
+    ASSERT_EQ(e.status, BerichtStatus::Geschrieben) << e.fehler;
+    ErwarteInFolge(
+        text_, {"Modelldaten", "Durchstanznachweise", "Eingabedaten für Durchstanznachweis am Plattenpunkt 5",
+                "Rechteck-Innenstütze", "EC2:2005", "C30/37", "Durchstanzlasten und Schnittgrößen", "300.00",
+                "Ergebnis", "maßgebende Einwirkung 1", "keine Schubbewehrung nötig"});
+    EXPECT_EQ(text_.find("nicht verfügbar"), std::string::npos);
+    // The situation plan came with the piece.
+    EXPECT_NE(rtf_.find("\\pngblip"), std::string::npos);
 }
 
 TEST_F(Bericht, UnwritableOutputFailsAndLeavesNoFile) {

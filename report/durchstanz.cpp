@@ -1,0 +1,64 @@
+// The punching points of the report: each selected point is calculated on a
+// working copy of its record and written as a piece of its own into the run's
+// private folder before the report's document is begun (the RTF writer holds
+// one document at a time); the chapter inserts the pieces in code order.
+
+#include <filesystem>
+#include <string>
+
+#include "chapters/ausgabe/ausgabe_kapitel.h"
+#include "common/materials/mate_handler.h"
+#include "common/materials/mate_quelle.h"
+#include "model/kelf_data.h"
+#include "punching/purn_berechnen.h"
+#include "punching/purn_bericht.h"
+#include "report/rtf_ausgabe.h"
+
+namespace kelf::bericht {
+
+namespace fs = std::filesystem;
+using namespace kelf::ausgabe;
+
+void Crtf_Ausgabe::DurchstanzStuecke() {
+    CKelfData& m = *m_pKelfData;
+    std::vector<int> punkte;
+    for (const std::int32_t code : SortiereCodes(m.AusgabeCodes)) {
+        const CodeBedeutung b = Dekodiere(code);
+        if (b.art == CodeArt::Durchstanzpunkt && b.index >= 0 &&
+            static_cast<std::size_t>(b.index) < m.PurnDaten.size())
+            punkte.push_back(b.index);
+    }
+    if (punkte.empty()) return;
+    const auto ordner = SeitenDatei("durchstanz");
+    if (!ordner) return;
+
+    CMateHandler datenbank(true);
+    const CMateQuelle material(datenbank);
+    const PurnDruckKopf kopf = PurnDruckKopfAus(m_doc);
+    for (const int i : punkte) {
+        const auto* fall = dynamic_cast<const CPurnDaten*>(m.PurnDaten[static_cast<std::size_t>(i)].get());
+        if (fall == nullptr) continue;
+        // The calculation and the piece work on a copy; the model's record stays as read.
+        CPurnDaten arbeit;
+        arbeit.Reset();
+        arbeit.Copy(*fall);
+        PurnBerechnen(arbeit, material);
+        const fs::path hier = fs::path(*ordner) / std::to_string(i);
+        std::error_code ec;
+        fs::create_directories(hier, ec);
+        const PurnDruck d = PurnDrucken(kopf, arbeit, PurnDruckMaterialAus(material, arbeit), hier.string());
+        if (d.status != RtfxStatus::Ok) {
+            m_rtf.Melde(Tr("Der Durchstanznachweis konnte nicht geschrieben werden: ") + RTFX_LastError());
+            continue;
+        }
+        m_purnStuecke[i] = d.pfad;
+    }
+}
+
+void Crtf_Ausgabe::DurchstanzPunkt(int index) {
+    const auto it = m_purnStuecke.find(index);
+    if (it == m_purnStuecke.end()) return;
+    m_rtf.RtfDatei(it->second);
+}
+
+}  // namespace kelf::bericht
