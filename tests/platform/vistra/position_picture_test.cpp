@@ -105,7 +105,8 @@ TEST(PositionPicture, ExamplePlateAndSupportsAppearWhereTheDocumentPutsThem) {
     EXPECT_TRUE(w.Contains({-0.1, -0.1}) && w.Contains({6.1, 4.1}));
 
     const vistra::PictureOptions o{600, 450, 150.0, 1.0};
-    const fs::path png = fs::temp_directory_path() / "vistra_position_picture.png";
+    const fs::path png =
+        fs::temp_directory_path() / ("vistra_position_picture_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(g.SavePicture(png.string(), o));
     vistra_test::PngProbe probe(png.string());
     ASSERT_TRUE(probe.Ok());

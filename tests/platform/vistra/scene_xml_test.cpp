@@ -4,6 +4,7 @@
 #include "platform/vistra/scene_xml.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -37,7 +38,8 @@ TEST(SceneXml, EveryKindValidatesAgainstTheSchema) {
     const std::vector<double> field{0, 0, 1, 1, 0, 2, 0, 1, 3};
     s.DrawIsoAreasLabelled(field, 1, 3, 4, 0, "%.2lf", 0.5, 0.05);
     s.HighlightObject(11, 0x5A5AFF, 0, 3);
-    const fs::path out = fs::temp_directory_path() / "vistra_scene_test.xml";
+    const fs::path out =
+        fs::temp_directory_path() / ("vistra_scene_test_" + std::to_string(::getpid()) + ".xml");
     ASSERT_TRUE(s.ExportXml(out.string()));
     const std::string cmd = "xmllint --noout --schema '" +
                             (fs::path(src) / "data" / "vistra_scene.xsd").string() + "' '" + out.string() +
@@ -56,7 +58,8 @@ TEST(SceneXml, EmptySceneValidates) {
     const char* src = std::getenv("KELF_SOURCE_DIR");
     ASSERT_NE(src, nullptr);
     vistra::Scene2D s;
-    const fs::path out = fs::temp_directory_path() / "vistra_scene_empty.xml";
+    const fs::path out =
+        fs::temp_directory_path() / ("vistra_scene_empty_" + std::to_string(::getpid()) + ".xml");
     ASSERT_TRUE(s.ExportXml(out.string()));
     const std::string cmd = "xmllint --noout --schema '" +
                             (fs::path(src) / "data" / "vistra_scene.xsd").string() + "' '" + out.string() +
