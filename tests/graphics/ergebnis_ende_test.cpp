@@ -130,6 +130,8 @@ TEST(ErgebnisEnde, CalculatedSlabsMomentFieldShowsTheLegendBandOfItsCentreValue)
         Kelf(bin, basis + "--component azr --extremum cases --out '" + (ordner / "f.png").string() + "'"), 1);
     EXPECT_EQ(Kelf(bin, basis + "--component mxx --case 2 --out '" + (ordner / "f.png").string() + "'"), 1);
     EXPECT_EQ(Kelf(bin, basis + "--component 30 --out '" + (ordner / "f.png").string() + "'"), 1);
+    EXPECT_EQ(
+        Kelf(bin, basis + "--component mxx --combination 1 --out '" + (ordner / "f.png").string() + "'"), 1);
     EXPECT_EQ(Kelf(bin, basis + "--component mzz --out '" + (ordner / "f.png").string() + "'"), 2);
     EXPECT_EQ(Kelf(bin, basis + "--component mxx --type bars --out '" + (ordner / "f.png").string() + "'"),
               2);

@@ -1,5 +1,6 @@
 #include "tools/kelf/draw.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <filesystem>
@@ -121,8 +122,19 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
                                 : extremum == "combinations"
                                     ? e.SlotCombinationExtremum()
                                     : e.SlotOfLoadCase(fall.empty() ? 1 : *Ganzzahl(fall));
-        if (!kollektiv.empty() && *Ganzzahl(kollektiv) < 1) ergebnis.ErgebnisFall = -1;
-        if (!fall.empty() && *Ganzzahl(fall) > e.GetLoadCaseCount()) ergebnis.ErgebnisFall = -1;
+        // Combinations are the list's entries 1 … LK-1 (entry 0 is the load-case extremum).
+        const int lk = std::max(e.GetCombinationCount() - 1, 0);
+        const bool berechnet = model.HatErgebnisse();  // otherwise the drawing says so
+        if (berechnet && !kollektiv.empty() && (*Ganzzahl(kollektiv) < 1 || *Ganzzahl(kollektiv) > lk)) {
+            err << "kelf draw: Lastkollektiv " << kollektiv << " gibt es nicht (die Ergebnisse haben " << lk
+                << ")\n";
+            return kFehler;
+        }
+        if (berechnet && !fall.empty() && (*Ganzzahl(fall) < 1 || *Ganzzahl(fall) > e.GetLoadCaseCount())) {
+            err << "kelf draw: Lastfall " << fall << " gibt es nicht (die Ergebnisse haben "
+                << e.GetLoadCaseCount() << ")\n";
+            return kFehler;
+        }
         model.Darstellung.DrawTyp = drawTyp;
         grafik::ErgebnisBildAuftrag auftrag;
         auftrag.ansicht = ergebnis;
