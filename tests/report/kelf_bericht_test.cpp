@@ -1,0 +1,100 @@
+// The whole road: the bundled example is calculated with `kelf calc`, its report
+// written with `kelf report --pdf`, and the PDF that LibreOffice made from it is
+// read back with poppler-utils (LibreOffice and poppler-utils are installed by
+// scripts/setup).
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/os/folders.h"
+#include "platform/os/process.h"
+#include "tests/report/rtf_lesen.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class KelfBericht : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ordner_.valid()) << ordner_.error();
+        const char* quelle = std::getenv("KELF_SOURCE_DIR");
+        ASSERT_NE(quelle, nullptr);
+        fs::copy_file(fs::path(quelle) / "examples" / "deckenplatte.qxx", Pfad("deckenplatte.qxx"));
+        fs::create_directory(Pfad("tmp"));
+    }
+
+    std::string Pfad(const std::string& name) const { return (ordner_.path() / name).string(); }
+
+    // `kelf` with its own temporary folder (so that every side file can be seen), the data
+    // found beside the program as installed; standard output and error go to `log`.
+    int Kelf(std::vector<std::string> args, const std::string& log) {
+        std::vector<std::string> argv{"env", "-u", "KELF_DATA_DIR", "TMPDIR=" + Pfad("tmp"), KELF_TOOL_PATH};
+        argv.insert(argv.end(), args.begin(), args.end());
+        os::RunOptions o;
+        o.timeout = std::chrono::seconds(300);
+        o.stdoutFile = Pfad(log);
+        o.stderrFile = Pfad(log);
+        return os::RunProcess(argv, o).exitCode;
+    }
+
+    std::string Werkzeug(const std::vector<std::string>& argv) {
+        os::RunOptions o;
+        o.timeout = std::chrono::seconds(60);
+        o.stdoutFile = Pfad("werkzeug.txt");
+        const os::RunResult r = os::RunProcess(argv, o);
+        EXPECT_EQ(r.exitCode, 0) << argv[0] << " (poppler-utils): " << r.message;
+        return bericht_test::LiesDatei(Pfad("werkzeug.txt"));
+    }
+
+    os::PrivateTempFolder ordner_{"kelf-bericht"};
+};
+
+void ErwarteInFolge(const std::string& text, const std::vector<std::string>& gesucht) {
+    std::size_t ab = 0;
+    for (const std::string& g : gesucht) {
+        const auto p = text.find(g, ab);
+        ASSERT_NE(p, std::string::npos) << "\"" << g << "\" fehlt oder steht nicht in Folge in:\n" << text;
+        ab = p + g.size();
+    }
+}
+
+TEST_F(KelfBericht, UncalculatedExampleGetsItsModelChaptersAndSaysSo) {
+    EXPECT_EQ(Kelf({"report", Pfad("deckenplatte.qxx")}, "report.txt"), 3)
+        << bericht_test::LiesDatei(Pfad("report.txt"));
+    const std::string text = bericht_test::RtfText(bericht_test::LiesDatei(Pfad("deckenplatte.rtf")));
+    ErwarteInFolge(text, {"Modelldaten", "Punkte", "Lagerung", "Belastung Lastfall 2"});
+    EXPECT_EQ(text.find("Ergebnisdaten"), std::string::npos);
+    EXPECT_NE(bericht_test::LiesDatei(Pfad("report.txt")).find("nicht berechnet"), std::string::npos);
+}
+
+TEST_F(KelfBericht, CalculatedExampleConvertsToAPdfWithItsHeadingsAndPictures) {
+    ASSERT_EQ(Kelf({"calc", Pfad("deckenplatte.qxx")}, "calc.txt"), 0)
+        << bericht_test::LiesDatei(Pfad("calc.txt"));
+    ASSERT_EQ(Kelf({"report", Pfad("deckenplatte.qxx"), "--all", "--pdf"}, "report.txt"), 0)
+        << bericht_test::LiesDatei(Pfad("report.txt"));
+    const std::string ausgabe = bericht_test::LiesDatei(Pfad("report.txt"));
+    EXPECT_NE(ausgabe.find("Bericht: " + Pfad("deckenplatte.rtf")), std::string::npos) << ausgabe;
+    EXPECT_NE(ausgabe.find("PDF: " + Pfad("deckenplatte.pdf")), std::string::npos) << ausgabe;
+
+    const std::string text = Werkzeug({"pdftotext", "-enc", "UTF-8", Pfad("deckenplatte.pdf"), "-"});
+    ErwarteInFolge(
+        text, {"Hochbaudeckenplatte", "Modelldaten", "Punkte", "Linien", "Bereiche", "Materialien",
+               "Normalbeton EC2:2005", "C30/37", "Betonstahl EC2:2005", "Systembeschreibung", "Lagerung",
+               "Belastung", "Lastfälle", "Belastung Lastfall 1", "Belastung Lastfall 2", "Ergebnisdaten"});
+    // The system picture and one picture per load case.
+    const std::string bilder = Werkzeug({"pdfimages", "-list", Pfad("deckenplatte.pdf")});
+    std::size_t anzahl = 0;
+    for (const std::string& z : bericht_test::Zeilen(bilder))
+        if (z.find(" image ") != std::string::npos) ++anzahl;
+    EXPECT_EQ(anzahl, 3u) << bilder;
+    // Pictures, the LibreOffice profile and the PDF's first copy lived in temporary folders that are gone.
+    EXPECT_TRUE(fs::is_empty(Pfad("tmp")));
+}
+
+}  // namespace
