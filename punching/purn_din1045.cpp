@@ -62,25 +62,20 @@ double Din1045Asw(double taur, double hm, double u, double betaS, int sauf) {
 PurnNachweis PurnaNachweisDin1045(CPurnDaten& fall, int last, const PurnMaterial& m) {
     PurnNachweis r;
     PurnWerte& w = fall.werte;
-    auto ungueltig = [&r](std::string text) {
-        r.ausgang = PurnAusgang::UngueltigeEingabe;
-        r.meldung = std::move(text);
-        return r;
-    };
     if (fall.BemV != purn::kDin1045)
-        return ungueltig(PurnText("Die Bemessungsvorschrift ist nicht DIN 1045."));
+        return purn::Ungueltig(PurnText("Die Bemessungsvorschrift ist nicht DIN 1045."));
     if (std::string grund = purn::LastUngueltig(fall, last); !grund.empty())
-        return ungueltig(std::move(grund));
+        return purn::Ungueltig(std::move(grund));
     const double tau011 = Din1045Tau011(fall.Btg, fall.Ischub != 0);
     const double tau02 = Din1045Tau02(fall.Btg);
-    if (!Endlich(tau011)) return ungueltig(PurnText("Betongüte ungültig."));
+    if (!Endlich(tau011)) return purn::Ungueltig(PurnText("Betongüte ungültig."));
     const double alphaS = Din1045AlphaS(fall.Stg);
-    if (!Endlich(alphaS)) return ungueltig(PurnText("Stahlgüte ungültig."));
+    if (!Endlich(alphaS)) return purn::Ungueltig(PurnText("Stahlgüte ungültig."));
     const double betaWN = Din1045BetaWN(fall.Btg);
     const double betaS = m.fyd;
-    if (!Endlich(betaS) || betaS <= 0.0) return ungueltig(PurnText("Materialwerte ungültig."));
+    if (!Endlich(betaS) || betaS <= 0.0) return purn::Ungueltig(PurnText("Materialwerte ungültig."));
     if (fall.IbTyp != 1 && fall.IbTyp != 3 && !(w.asx0 + w.asy0 > 0.0 && Endlich(w.asx0 + w.asy0)))
-        return ungueltig(PurnText("Längsbewehrung ungültig."));
+        return purn::Ungueltig(PurnText("Längsbewehrung ungültig."));
 
     const PurnLast& l = fall.Lasten[static_cast<std::size_t>(last)];
     w.tau011 = tau011 / 10.0;
@@ -106,7 +101,7 @@ PurnNachweis PurnaNachweisDin1045(CPurnDaten& fall, int last, const PurnMaterial
     bool erschoepft = true;
     for (int pass = 0; pass <= purn::kErhoehungenMax; ++pass) {
         const PurnUmfang u = KritRundschnitt(fall, 0.0, 0.0, true);
-        if (!u.status.Ok()) return ungueltig(u.status.meldung);
+        if (!u.status.Ok()) return purn::Ungueltig(u.status.meldung);
         w.umf = u.u;
         const double hm = w.hm;
 
@@ -128,7 +123,7 @@ PurnNachweis PurnaNachweisDin1045(CPurnDaten& fall, int last, const PurnMaterial
         const double tauR2 = w.kappa2 * tau02;
         const double tauRmax = (fall.IbTyp == 0 || fall.IbTyp == 2) ? w.kappa2g * tau02 : tauR2;
         if (!Endlich(w.taur) || !Endlich(tauR1) || !Endlich(tauRmax))
-            return ungueltig(PurnText("Schubspannung ungültig."));
+            return purn::Ungueltig(PurnText("Schubspannung ungültig."));
 
         w.VEd = w.vsd = w.taur;
         w.VRdct = tauR1;
@@ -146,20 +141,12 @@ PurnNachweis PurnaNachweisDin1045(CPurnDaten& fall, int last, const PurnMaterial
             r.ausgang = PurnAusgang::GrenzeUeberschritten;
             return r;
         }
-        if (fall.IbTyp == 0 || fall.IbTyp == 2) {
-            if (amLimit) {
-                PurnMeldung(fall, PurnText("nur Erhöhung der Längsbewehrung reicht nicht aus"));
-                if (fall.IbTyp == 0) {
-                    w.nw = -1;
-                    r.ausgang = PurnAusgang::ErhoehungReichtNicht;
-                    return r;
-                }
-            } else {
-                w.asx0 *= purn::kErhoehung;
-                w.asy0 *= purn::kErhoehung;
-                w.LaengsErhoeht = 1;
-                continue;
-            }
+        const purn::Weiter weiter =
+            purn::NaechsterSchritt(fall, amLimit, "nur Erhöhung der Längsbewehrung reicht nicht aus");
+        if (weiter == purn::Weiter::Erhoehen) continue;
+        if (weiter == purn::Weiter::ReichtNicht) {
+            r.ausgang = PurnAusgang::ErhoehungReichtNicht;
+            return r;
         }
         erschoepft = false;
         break;
@@ -179,7 +166,7 @@ PurnNachweis PurnaNachweisDin1045(CPurnDaten& fall, int last, const PurnMaterial
     for (int n = 1; n <= purn::kAussenSchritteMax; ++n) {
         const double a = n * purn::kAussenSchritt;
         const PurnUmfang ua = KritRundschnitt(fall, 0.0, a, false);
-        if (!ua.status.Ok()) return ungueltig(ua.status.meldung);
+        if (!ua.status.Ok()) return purn::Ungueltig(ua.status.meldung);
         const double tauA = eta * q / (ua.u * w.hm) * 10.0;
         if (tauA < tauR1) {
             w.aussen = PurnSchnitt{tauA, ua.u / 100.0, tauA, a * w.hm};

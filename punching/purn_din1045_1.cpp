@@ -49,25 +49,20 @@ double Din1045_1RhoWMin(int btg) {
 PurnNachweis PurnaNachweisDin1045_1(CPurnDaten& fall, int last, const PurnMaterial& m) {
     PurnNachweis r;
     PurnWerte& w = fall.werte;
-    auto ungueltig = [&r](std::string text) {
-        r.ausgang = PurnAusgang::UngueltigeEingabe;
-        r.meldung = std::move(text);
-        return r;
-    };
     if (fall.BemV != purn::kDin1045_1)
-        return ungueltig(PurnText("Die Bemessungsvorschrift ist nicht DIN 1045-1."));
+        return purn::Ungueltig(PurnText("Die Bemessungsvorschrift ist nicht DIN 1045-1."));
     if (std::string grund = purn::LastUngueltig(fall, last); !grund.empty())
-        return ungueltig(std::move(grund));
+        return purn::Ungueltig(std::move(grund));
     const double rhoWMin = Din1045_1RhoWMin(fall.Btg);
-    if (!Endlich(rhoWMin)) return ungueltig(PurnText("Betongüte ungültig."));
+    if (!Endlich(rhoWMin)) return purn::Ungueltig(PurnText("Betongüte ungültig."));
     if (!Endlich(m.fck) || !Endlich(m.gammaC) || !Endlich(m.fcd) || !Endlich(m.fyd) || m.fck <= 0.0 ||
         m.gammaC <= 0.0 || m.fcd <= 0.0 || m.fyd <= 0.0)
-        return ungueltig(PurnText("Materialwerte ungültig."));
+        return purn::Ungueltig(PurnText("Materialwerte ungültig."));
     const double dx = fall.D.GetValue() - fall.Dboeta.GetValue();
     const double dy = fall.D.GetValue() - fall.Dboksi.GetValue();
-    if (!(dx > 0.0) || !(dy > 0.0)) return ungueltig(PurnText("Nutzhöhe ungültig."));
+    if (!(dx > 0.0) || !(dy > 0.0)) return purn::Ungueltig(PurnText("Nutzhöhe ungültig."));
     if (!(w.asx0 > 0.0 && w.asy0 > 0.0 && Endlich(w.asx0 * w.asy0)))
-        return ungueltig(PurnText("Längsbewehrung ungültig."));
+        return purn::Ungueltig(PurnText("Längsbewehrung ungültig."));
 
     const PurnLast& l = fall.Lasten[static_cast<std::size_t>(last)];
     const double v = std::abs(l.Aufla.GetValue());
@@ -77,10 +72,10 @@ PurnNachweis PurnaNachweisDin1045_1(CPurnDaten& fall, int last, const PurnMateri
 
     // Perimeters at 1.0·hm and at the code's distance, with the areas they enclose.
     const PurnUmfang p1 = KritRundschnitt(fall, 0.0, 1.0, true);
-    if (!p1.status.Ok()) return ungueltig(p1.status.meldung);
+    if (!p1.status.Ok()) return purn::Ungueltig(p1.status.meldung);
     const double u1 = p1.u, a1 = UmschlosseneFlaeche(w.ukr);
     const PurnUmfang p15 = KritRundschnitt(fall, 0.0, 0.0, true);
-    if (!p15.status.Ok()) return ungueltig(p15.status.meldung);
+    if (!p15.status.Ok()) return purn::Ungueltig(p15.status.meldung);
     const double u15 = p15.u, a15 = UmschlosseneFlaeche(w.ukr);
     const double hm = w.hm;
     const double dra = w.dra;
@@ -135,7 +130,7 @@ PurnNachweis PurnaNachweisDin1045_1(CPurnDaten& fall, int last, const PurnMateri
         const double vrdct2 = Din1045_1VRdct(m.gammaC, rhoMax, m.fck, hm);
         grenze = (fall.IbTyp == 0 || fall.IbTyp == 2) ? fMax * std::max(vrdct, vrdct2) : fMax * vrdct;
         if (!Endlich(w.vsd) || !Endlich(vrdct) || !Endlich(grenze))
-            return ungueltig(PurnText("Widerstand ungültig."));
+            return purn::Ungueltig(PurnText("Widerstand ungültig."));
         kraefte(u, f, vrdct, grenze);
 
         if (w.vsd < f * vrdct) {
@@ -144,26 +139,17 @@ PurnNachweis PurnaNachweisDin1045_1(CPurnDaten& fall, int last, const PurnMateri
         }
         if (w.vsd > f * grenze) {
             PurnMeldung(
-                fall,
-                PurnFormat(
-                    PurnText("Achtung: vSd = %.2f kN/m > vRdmax(2%%) = %.2f kN/m (Abmessungen verändern)!"),
-                    {w.vsd, f * grenze}));
+                fall, PurnText("Achtung: vSd = %.2f kN/m > vRdmax(2%%) = %.2f kN/m (Abmessungen verändern)!",
+                               {w.vsd, f * grenze}));
             r.ausgang = PurnAusgang::GrenzeUeberschritten;
             return r;
         }
-        if (fall.IbTyp == 0 || fall.IbTyp == 2) {
-            if (!amLimit) {
-                w.asx0 *= purn::kErhoehung;
-                w.asy0 *= purn::kErhoehung;
-                w.LaengsErhoeht = 1;
-                continue;
-            }
-            if (fall.IbTyp == 0) {
-                PurnMeldung(fall, PurnText("Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus"));
-                w.nw = -1;
-                r.ausgang = PurnAusgang::ErhoehungReichtNicht;
-                return r;
-            }
+        const purn::Weiter weiter = purn::NaechsterSchritt(
+            fall, amLimit, "Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus");
+        if (weiter == purn::Weiter::Erhoehen) continue;
+        if (weiter == purn::Weiter::ReichtNicht) {
+            r.ausgang = PurnAusgang::ErhoehungReichtNicht;
+            return r;
         }
         erschoepft = false;
         break;
@@ -255,7 +241,7 @@ PurnNachweis PurnaNachweisDin1045_1(CPurnDaten& fall, int last, const PurnMateri
     for (int j = 0; j < n; ++j) {
         const double fj = j == 0 ? s0 : (j == 1 && zweiteBei075) ? s0 + 0.75 : j * s / hm + s0;
         const PurnUmfang pj = KritRundschnitt(fall, 0.0, fj, false);
-        if (!pj.status.Ok()) return ungueltig(pj.status.meldung);
+        if (!pj.status.Ok()) return purn::Ungueltig(pj.status.meldung);
         const double uj = pj.u;
         const double vj = vred / (uj / 100.0);
         double asw = 0.0;

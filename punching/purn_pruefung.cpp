@@ -17,4 +17,26 @@ std::string LastUngueltig(const CPurnDaten& fall, int last) {
     return {};
 }
 
+PurnNachweis Ungueltig(std::string grund) {
+    PurnNachweis r;
+    r.ausgang = PurnAusgang::UngueltigeEingabe;
+    r.meldung = std::move(grund);
+    return r;
+}
+
+Weiter NaechsterSchritt(CPurnDaten& fall, bool amLimit, std::string_view meldung) {
+    if (fall.IbTyp != 0 && fall.IbTyp != 2) return Weiter::Bewehren;
+    PurnWerte& w = fall.werte;
+    if (!amLimit) {
+        w.asx0 *= kErhoehung;
+        w.asy0 *= kErhoehung;
+        w.LaengsErhoeht = 1;
+        return Weiter::Erhoehen;
+    }
+    if (fall.IbTyp == 2) return Weiter::Bewehren;
+    PurnMeldung(fall, PurnText(meldung));
+    w.nw = -1;
+    return Weiter::ReichtNicht;
+}
+
 }  // namespace purn

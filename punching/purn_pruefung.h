@@ -4,8 +4,10 @@
 // the bounds of their searches and raising loops.
 
 #include <string>
+#include <string_view>
 
 #include "punching/purn_daten.h"
+#include "punching/purn_nachweis.h"
 
 namespace purn {
 
@@ -16,6 +18,17 @@ double SinAlpha(int sauf);
 // The common refusals before a check: no loads, the case (PruefeEingaben), the
 // load index within 0 … Lf − 1, `IbTyp` within 0 to 3. Empty when the check can run.
 std::string LastUngueltig(const CPurnDaten& fall, int last);
+
+// The outcome of invalid input, with its cause.
+PurnNachweis Ungueltig(std::string grund);
+
+// What follows when the slab alone does not carry the load and the upper
+// limit holds. `IbTyp` 0 and 2 raise the longitudinal reinforcement by 0.5 %
+// (asx0, asy0, LaengsErhoeht) while the ratio is below its limit; at the limit
+// 0 fails (nw = −1, the message `meldung`) and 2 goes on to shear
+// reinforcement; 1 and 3 go on at once.
+enum class Weiter { Erhoehen, Bewehren, ReichtNicht };
+Weiter NaechsterSchritt(CPurnDaten& fall, bool amLimit, std::string_view meldung);
 
 // Search step and bound of the outer perimeter, in units of hm.
 inline constexpr double kAussenSchritt = 0.05;

@@ -56,23 +56,19 @@ double Sia262Asw(double vsd, double vRd, double u, double fsd, int sauf) {
 PurnNachweis PurnaNachweisSia262(CPurnDaten& fall, int last, const PurnMaterial& m) {
     PurnNachweis r;
     PurnWerte& w = fall.werte;
-    auto ungueltig = [&r](std::string text) {
-        r.ausgang = PurnAusgang::UngueltigeEingabe;
-        r.meldung = std::move(text);
-        return r;
-    };
-    if (fall.BemV != purn::kSia262) return ungueltig(PurnText("Die Bemessungsvorschrift ist nicht SIA 262."));
+    if (fall.BemV != purn::kSia262)
+        return purn::Ungueltig(PurnText("Die Bemessungsvorschrift ist nicht SIA 262."));
     if (std::string grund = purn::LastUngueltig(fall, last); !grund.empty())
-        return ungueltig(std::move(grund));
-    if (fall.Btg < 0) return ungueltig(PurnText("Betongüte ungültig."));
+        return purn::Ungueltig(std::move(grund));
+    if (fall.Btg < 0) return purn::Ungueltig(PurnText("Betongüte ungültig."));
     if (!Endlich(m.fcd) || !Endlich(m.fyd) || !Endlich(m.tauCd) || m.fcd <= 0.0 || m.fyd <= 0.0 ||
         m.tauCd <= 0.0)
-        return ungueltig(PurnText("Materialwerte ungültig."));
+        return purn::Ungueltig(PurnText("Materialwerte ungültig."));
     if (!(w.asx0 > 0.0 && w.asy0 > 0.0 && Endlich(w.asx0 * w.asy0)))
-        return ungueltig(PurnText("Längsbewehrung ungültig."));
+        return purn::Ungueltig(PurnText("Längsbewehrung ungültig."));
     const double msx = std::max(w.msdxOben, w.msdxUnten);
     const double msy = std::max(w.msdyOben, w.msdyUnten);
-    if (!Endlich(msx) || !Endlich(msy)) return ungueltig(PurnText("Mindestmomente ungültig."));
+    if (!Endlich(msx) || !Endlich(msy)) return purn::Ungueltig(PurnText("Mindestmomente ungültig."));
 
     double grenze = Sia262RhoGrenze(fall.Btg);
     if (!Endlich(grenze)) {
@@ -86,11 +82,11 @@ PurnNachweis PurnaNachweisSia262(CPurnDaten& fall, int last, const PurnMaterial&
     const double lfakt = l.Lfakt.GetValue();
     w.beta = std::abs(lfakt) > 0.001 ? 1.0 + lfakt / 100.0 : 1.0;
     const double beta = w.beta;
-    if (!(beta > 0.0)) return ungueltig(PurnText("Lasterhöhungsfaktor ungültig."));
+    if (!(beta > 0.0)) return purn::Ungueltig(PurnText("Lasterhöhungsfaktor ungültig."));
     w.tau011 = m.tauCd;
 
     const PurnUmfang pu = KritRundschnitt(fall, v, 0.0, true);
-    if (!pu.status.Ok()) return ungueltig(pu.status.meldung);
+    if (!pu.status.Ok()) return purn::Ungueltig(pu.status.meldung);
     w.umf = pu.u;
     w.Acrit = 0.0;
     const double hm = w.hm;
@@ -126,7 +122,7 @@ PurnNachweis PurnaNachweisSia262(CPurnDaten& fall, int last, const PurnMaterial&
 
         vRd = w.k * m.tauCd * hm * 10.0;
         vRdmax = 2.0 * vRd;
-        if (!Endlich(w.vsd) || !Endlich(vRd)) return ungueltig(PurnText("Widerstand ungültig."));
+        if (!Endlich(w.vsd) || !Endlich(vRd)) return purn::Ungueltig(PurnText("Widerstand ungültig."));
         kraefte();
 
         if (w.vsd <= vRd) {
@@ -139,19 +135,12 @@ PurnNachweis PurnaNachweisSia262(CPurnDaten& fall, int last, const PurnMaterial&
             r.ausgang = PurnAusgang::GrenzeUeberschritten;
             return r;
         }
-        if (fall.IbTyp == 0 || fall.IbTyp == 2) {
-            if (!ueberGrenze) {
-                w.asx0 *= purn::kErhoehung;
-                w.asy0 *= purn::kErhoehung;
-                w.LaengsErhoeht = 1;
-                continue;
-            }
-            if (fall.IbTyp == 0) {
-                PurnMeldung(fall, PurnText("Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus"));
-                w.nw = -1;
-                r.ausgang = PurnAusgang::ErhoehungReichtNicht;
-                return r;
-            }
+        const purn::Weiter weiter = purn::NaechsterSchritt(
+            fall, ueberGrenze, "Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus");
+        if (weiter == purn::Weiter::Erhoehen) continue;
+        if (weiter == purn::Weiter::ReichtNicht) {
+            r.ausgang = PurnAusgang::ErhoehungReichtNicht;
+            return r;
         }
         erschoepft = false;
         break;
@@ -165,12 +154,12 @@ PurnNachweis PurnaNachweisSia262(CPurnDaten& fall, int last, const PurnMaterial&
     // The outer perimeter must be at least u_out long.
     w.sw = fall.D.GetValue() - (fall.Dboeta.GetValue() + fall.Dboksi.GetValue());
     const double uOut = beta * v / (w.sw * w.k * m.tauCd * 0.1);
-    if (!(w.sw > 0.0) || !Endlich(uOut)) return ungueltig(PurnText("Nutzhöhe ungültig."));
+    if (!(w.sw > 0.0) || !Endlich(uOut)) return purn::Ungueltig(PurnText("Nutzhöhe ungültig."));
     double aAussen = -1.0;
     for (int n = 10; n <= purn::kAussenSchritteMax; ++n) {
         const double a = n * purn::kAussenSchritt;
         const PurnUmfang ua = KritRundschnitt(fall, v, a, false);
-        if (!ua.status.Ok()) return ungueltig(ua.status.meldung);
+        if (!ua.status.Ok()) return purn::Ungueltig(ua.status.meldung);
         if (ua.u > uOut) {
             aAussen = a;
             break;
