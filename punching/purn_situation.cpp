@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "punching/purn_aussparungen.h"
+#include "punching/purn_duebelleisten.h"
 #include "punching/purn_farben.h"
 #include "punching/purn_hilfen.h"
 #include "punching/purn_norm.h"
@@ -244,6 +245,116 @@ void ZeichneStuetze(const Bild& b, const CPurnDaten& f) {
     }
 }
 
+// Stud rails, blue, two units wide, each L long from the column outwards.
+void Leiste(const Bild& b, double x, double y, double grad, double laenge) {
+    const double a = Rad(grad);
+    const PurnBildPunkt p = b.P(x, y), q = b.P(x + laenge * std::cos(a), y + laenge * std::sin(a));
+    ZeichneLinieBreit(b.ziel, p.x, p.y, q.x, q.y, 2, b.farben.blau, 0);
+}
+
+void LeistenKreis(const Bild& b, const CPurnDaten& f, int n, double laenge) {
+    const double r = f.Dst.GetValue() / 2.0;
+    auto strahl = [&](double grad) {
+        const double a = Rad(grad);
+        const PurnBildPunkt p = b.P(r * std::cos(a), r * std::sin(a));
+        const PurnBildPunkt q = b.P((r + laenge) * std::cos(a), (r + laenge) * std::sin(a));
+        ZeichneLinieBreit(b.ziel, p.x, p.y, q.x, q.y, 2, b.farben.blau, 0);
+    };
+    if (f.Fall == 4) {
+        const double d = 360.0 / n;
+        for (int i = 0; i < n; ++i) strahl(d / 2.0 + i * d);
+        return;
+    }
+    if (n < 2) return;
+    const bool rand = f.Fall == 5;
+    const double bogen = rand ? 180.0 : 90.0;
+    const double start = rand ? std::array{270.0, 90.0, 0.0, 180.0}[static_cast<std::size_t>(f.Lage & 3)]
+                              : std::array{0.0, 90.0, 270.0, 180.0}[static_cast<std::size_t>(f.Lage & 3)];
+    const double d = bogen / (n - 1);
+    for (double a = start; a <= start + bogen + 0.1; a += d) strahl(a);
+}
+
+// Rectangular columns and walls: the faces y = +b/2, x = −d/2, y = −b/2,
+// x = +d/2 (outwards at 90°, 180°, 270°, 0°) with k rails each, at the middles
+// of k equal parts, and a diagonal rail at the corner that starts each face.
+void LeistenRechteck(const Bild& b, const CPurnDaten& f, int bolbild, double laenge) {
+    const double hx = f.Dst.GetValue() / 2.0;
+    const double hy = purn::Wand(f.Fall) ? hx : f.Bst.GetValue() / 2.0;
+    std::array<int, 4> k{};
+    std::array<bool, 4> ecke{true, true, true, true};
+    const int lage = f.Lage;
+    auto weglassen = [&](int seite, int gegen, int seiten) {
+        ecke[static_cast<std::size_t>(seite)] = ecke[static_cast<std::size_t>((seite + 3) % 4)] = false;
+        k[static_cast<std::size_t>((seite + 2) % 4)] = gegen;
+        k[static_cast<std::size_t>((seite + 1) % 4)] = k[static_cast<std::size_t>((seite + 3) % 4)] = seiten;
+    };
+    auto zwei = [&](int a, int c, int z) {
+        ecke = {false, false, false, false};
+        // The corner the two faces share: face f begins at corner f and ends at corner f + 3.
+        ecke[static_cast<std::size_t>((c + 1) % 4 == a ? c : a)] = true;
+        const int erste = std::min(a, c), andere = std::max(a, c);
+        k[static_cast<std::size_t>(erste)] = z >= 1 ? 2 : 1;
+        k[static_cast<std::size_t>(andere)] = z >= 2 ? 2 : 1;
+    };
+    switch (f.Fall) {
+        case 0:
+            if (hx > 1.5 * hy || hy > 1.5 * hx) {
+                // Family B: one rail more on the two longer faces (y = ±b/2 are d long).
+                const bool xLang = hx > hy;
+                k = {bolbild + (xLang ? 2 : 1), bolbild + (xLang ? 1 : 2), bolbild + (xLang ? 2 : 1),
+                     bolbild + (xLang ? 1 : 2)};
+            } else {
+                k.fill(bolbild + 1);
+            }
+            break;
+        case 1:
+        case 2:
+        case 8: {
+            const int seite = f.Fall == 1   ? (lage == 0 ? 2 : 0)
+                              : f.Fall == 2 ? (lage == 0 ? 1 : 3)
+                                            : std::array{3, 1, 0, 2}[static_cast<std::size_t>(lage & 3)];
+            const int gegen[] = {1, 2, 1, 2}, seiten[] = {1, 1, 2, 2};
+            const auto z = static_cast<std::size_t>(std::clamp(bolbild, 0, 3));
+            weglassen(seite, gegen[z], seiten[z]);
+            break;
+        }
+        case 3:
+        case 7: {
+            static constexpr int kEcke[4][2] = {{0, 3}, {0, 1}, {2, 3}, {1, 2}};
+            static constexpr int kWand[4][2] = {{1, 2}, {2, 3}, {0, 1}, {0, 3}};
+            const auto& paar = (f.Fall == 3 ? kEcke : kWand)[lage & 3];
+            zwei(paar[0], paar[1], std::clamp(bolbild, 0, 2));
+            break;
+        }
+        default:
+            break;
+    }
+    // Face j: its start corner, the direction along it and outwards.
+    const std::array<PurnPunkt, 4> ecken = {PurnPunkt{-hx, hy}, PurnPunkt{-hx, -hy}, PurnPunkt{hx, -hy},
+                                            PurnPunkt{hx, hy}};
+    const std::array<double, 4> richtung = {90.0, 180.0, 270.0, 0.0};
+    for (std::size_t j = 0; j < 4; ++j) {
+        const PurnPunkt a = ecken[j], e = ecken[(j + 3) % 4];
+        for (int i = 0; i < k[j]; ++i) {
+            const double t = (i + 0.5) / k[j];
+            Leiste(b, a.x + t * (e.x - a.x), a.y + t * (e.y - a.y), richtung[j], laenge);
+        }
+        if (ecke[j]) Leiste(b, a.x, a.y, richtung[j] + 45.0, laenge);
+    }
+}
+
+void ZeichneDuebelleisten(const Bild& b, const CPurnDaten& f) {
+    const PurnWerte& w = f.werte;
+    const double laenge = w.ls > 0.1 ? w.ls : 1.5 * std::max(f.Dst.GetValue(), f.Bst.GetValue());
+    const LeistenFamilie fam = FamilieVon(f);
+    const int bild = std::clamp(fam.erste + std::max(f.Bolbild, 0), fam.erste, fam.letzte);
+    const int n = Leistenbild(bild).leisten;
+    if (purn::KreisStuetze(f.Fall))
+        LeistenKreis(b, f, n, laenge);
+    else
+        LeistenRechteck(b, f, bild - fam.erste, laenge);
+}
+
 void ZeichneSiaFlaeche(const Bild& b, const Rundschnitt& ukr) {
     if (ukr.anzahlSiaPunkte <= 0) return;
     std::vector<PurnBildPunkt> p;
@@ -335,6 +446,7 @@ PurnStatus ZeichneSituation(IPurnZeichenflaeche* ziel, CPurnDaten& f, int left, 
         default:
             break;
     }
+    if (f.IbTyp == 3 && !w.duebelAlsSchub) ZeichneDuebelleisten(b, f);
     if (sia) ZeichneSiaFlaeche(b, w.ukr);
 
     for (int i = 0; i < f.Naus; ++i) {

@@ -15,8 +15,16 @@
 // A case that cannot be calculated (hm ≤ 0, or any input the perimeter
 // refuses) is not drawn: the status says why and nothing reaches the target.
 // The record's calculation values are the same after the drawing as before.
-// Stud rails are not drawn. An opening whose rays have no defined end points
-// is drawn without rays.
+// An opening whose rays have no defined end points is drawn without rays.
+//
+// Stud rails (`IbTyp` 3), blue: as many as the arrangement chosen within the
+// column type's family, each `ls` long (1.5 × the larger column side before
+// the stud-rail design ran); around circular columns radially at equal
+// angles, around rectangular columns and walls from the middles of equal
+// parts of the faces and diagonally from corners (families A, B: every face
+// and corner; D: not the face at the free edge or, for a wall end, where the
+// wall goes on, nor its corners; F: the two faces towards the slab and their
+// corner).
 
 #include <vector>
 

@@ -143,6 +143,55 @@ TEST(PurnSituation, RedOnlyForOpeningsAndOuterPerimeter) {
     EXPECT_EQ(loch->punkte[0], (PurnBildPunkt{168, 110}));
 }
 
+TEST(PurnSituation, StudRails) {
+    auto blau = [](const std::vector<Strich>& s) {
+        std::vector<Strich> b;
+        for (const Strich& x : s)
+            if (x.was == "Linie" && x.stift.farbe == kF.blau && x.stift.breite == 2) b.push_back(x);
+        return b;
+    };
+    // A8 around a 40 × 40 column before the design (L = 1.5·40 = 60 cm): one rail
+    // in the middle of each face, one at each corner. Face y = +20: from (0, 20)
+    // to (0, 80), i.e. 120 + round(19.17) = 139 to 120 + round(76.67) = 197; the
+    // corner rail from (−20, 20) at 135° ends at (−62.43, 62.43): (60, 180).
+    CPurnDaten a = purntest::Stuetze(purn::kDin1045_1);
+    a.IbTyp = 3;
+    const std::vector<Strich> s = blau(Zeichne(a));
+    ASSERT_EQ(s.size(), 8u);
+    EXPECT_EQ(s[0].punkte[0], (PurnBildPunkt{120, 139}));
+    EXPECT_EQ(s[0].punkte[1], (PurnBildPunkt{120, 197}));
+    EXPECT_EQ(s[1].punkte[1], (PurnBildPunkt{60, 180}));
+    // The next arrangement of the family: two rails per face (A12).
+    a.Bolbild = 1;
+    EXPECT_EQ(blau(Zeichne(a)).size(), 12u);
+
+    const struct {
+        int fall, lage, rails;
+    } faelle[] = {
+        {4, 0, 6},  // C6 around a circular interior column
+        {5, 0, 5},  // E5 over a half circle
+        {1, 0, 5},  // D5: no rail on the free face nor at its corners
+        {3, 0, 3},  // F3: the two faces towards the slab and their corner
+        {8, 2, 5},  // D5 at a wall end
+        {7, 1, 3},  // F3 at a wall corner
+    };
+    for (const auto& c : faelle) {
+        CPurnDaten f = purntest::Stuetze(purn::kDin1045_1, 40.0, 40.0, c.fall);
+        f.Lage = c.lage;
+        f.IbTyp = 3;
+        f.Rb = f.Rd = 30.0;
+        EXPECT_EQ(blau(Zeichne(f)).size(), static_cast<std::size_t>(c.rails)) << c.fall;
+    }
+    // The edge column's free face (above, y = −20) carries none: no rail starts above the column.
+    CPurnDaten r = purntest::Stuetze(purn::kDin1045_1, 40.0, 40.0, 1);
+    r.IbTyp = 3;
+    r.Rb = 30.0;
+    for (const Strich& x : blau(Zeichne(r))) EXPECT_GE(x.punkte[0].y, 120 - 19) << x.punkte[0].x;
+    // No rails without stud rails.
+    CPurnDaten ohne = purntest::Stuetze(purn::kDin1045_1);
+    EXPECT_TRUE(blau(Zeichne(ohne)).empty());
+}
+
 TEST(PurnSituation, NoPlanForInvalidDepth) {
     CPurnDaten f = purntest::Stuetze(purn::kEc2);
     f.D = 4.0;  // hm = 4 − 5 < 0
