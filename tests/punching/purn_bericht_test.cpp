@@ -119,6 +119,10 @@ TEST_F(PurnBericht, OnePiecePerCodeFamilyThroughTheOfficeSuite) {
     purntest::Aussparung(a, 1, 20.0, 0.0, 80.0, 0.0);
     pieces.push_back(Drucke(a, PurnAusgang::Duebelleisten));
     EXPECT_EQ(fs::path(pieces.back()).filename(), "Purn_7.rtf");
+    // The 16 mm column of the anchor table is bold.
+    const std::string rtf = ReadFile(pieces.back());
+    EXPECT_NE(rtf.find("\\b " + std::to_string(a.werte.nic[3])), std::string::npos);
+    EXPECT_EQ(rtf.find("\\b " + std::to_string(a.werte.nic[2])), std::string::npos);
     EXPECT_TRUE(fs::exists(ordner_.path() / "HHHH.png"));
 
     // SIA 262: a circular corner column at a load point, overloaded.
