@@ -2,7 +2,7 @@
 // pictures, drawn through the graph layer into PNG files of the run's private
 // folder and embedded. A picture's logical size is BildBreite × BildHoehe
 // pixels at 100 dpi; its size in cm and the font divisor SchriftFaktor follow
-// from that, and the PNG is rendered at 300 dpi on top, so that text sizes do
+// from that, and the PNG is rendered at 200 dpi on top, so that text sizes do
 // not depend on the render resolution. Widths and heights passed to the RTF
 // writer are cm.
 
@@ -10,6 +10,8 @@
 #include <cmath>
 #include <string>
 
+#include "graphics/ergebnis_ansicht.h"
+#include "graphics/ergebnis_bild.h"
 #include "graphics/system2d.h"
 #include "model/kelf_data.h"
 #include "platform/vistra/picture_options.h"
@@ -20,7 +22,7 @@ namespace kelf::bericht {
 
 namespace {
 
-constexpr double kBildDpi = 300.0;
+constexpr double kBildDpi = 200.0;
 constexpr double kBildHoehe = 22.7;  // cm, the height pictures are fitted into
 constexpr int kStandardBreitePx = 600;
 constexpr int kStandardHoehePx = 400;
@@ -183,55 +185,104 @@ void Crtf_Ausgabe::WriteBild2D(int gruppe, int nummer, int lastfall, int schreib
 
     const ErgebnisGruppe* g = Gruppe(gruppe);
     if (g == nullptr) return;
-    if (const auto it = m.Ausgabe2D.find(gruppe * 10000 + 3); it != m.Ausgabe2D.end())
-        m.Darstellung = it->second;
+    // Result array slots: the load cases, then one per combination entry (entry 0 stands for the
+    // extremum over the load cases), then the extremum over the combinations.
+    const int nLF = m.AnzahlLastfaelle;
+    const int nLK = static_cast<int>(m.Kollektive.size());
+    const int fall =
+        lastfall == 1 ? (nummer > 0 ? nummer - 1 : nLF) : (nummer > 0 ? nLF + nummer : nLF + nLK);
+    const auto einstellungen = m.Ausgabe2D.find(gruppe * 10000 + 3);
+    if (einstellungen != m.Ausgabe2D.end()) m.Darstellung = einstellungen->second;
     m.Redraw2D();
     if (schreiben == 0) return;
-    const std::string titel = ErgebnisBildTitel(gruppe, nummer, lastfall, false);
-    if (!m_ergebnisBild) {
-        Hinweis(Tr("Ergebnisbild nicht enthalten (in dieser Version nicht verfügbar): ") + titel);
-        return;
+
+    // Both directions of a reinforcement in one raster picture.
+    const bool beide = gruppe >= 51 && gruppe <= 56 && einstellungen != m.Ausgabe2D.end() &&
+                       einstellungen->second.DrawTyp == 2 && m.AusgabeRasterUV == 1;
+    int art = g->typ, art2 = -1;
+    std::string titel = ErgebnisBildTitel(gruppe, nummer, lastfall, false);
+    if (beide) {
+        static constexpr const char* kBeide[] = {"Bewehrung unten Rtg. u und v [cm²/m]",
+                                                 "Bewehrung oben Rtg. u und v [cm²/m]",
+                                                 "Schubbewehrung durch Lotrechte Bügel Rtg. u und v [cm²/m]"};
+        const int paar = (gruppe - 51) / 2;
+        art = 17 + 2 * paar + (paar == 2 ? 2 : 0);
+        art2 = art + 1;
+        titel = Tr(kBeide[paar]) + " " + FallText(nummer, lastfall);
     }
+    ErgebnisBild(gruppe, art, art2, fall, 0, titel);
+
+    // Second pictures: the minimum soil pressure of an extremum, the longitudinal shear bars.
+    if (gruppe == 71 && nummer == 0) {
+        ErgebnisBild(gruppe, art, -1, fall, 1,
+                     Tr(lastfall == 1 ? "Bodenspannung min.[kN/m²] extremum Lastfälle"
+                                      : "Bodenspannung min.[kN/m²] extremum Lastkollektive"));
+    } else if (gruppe == 55 || gruppe == 56) {
+        const bool v = gruppe == 56;
+        std::string laengs = beide ? "Schubbewehrung durch Längseisen Rtg. u und v [cm²/m]"
+                                   : (v ? "Schubbewehrung durch Längseisen Rtg. v [cm²/m]"
+                                        : "Schubbewehrung durch Längseisen Rtg. u [cm²/m]");
+        ErgebnisBild(gruppe, beide ? 21 : (v ? 22 : 21), beide ? 22 : -1, fall, 0,
+                     Tr(laengs) + " " + FallText(nummer, lastfall));
+    }
+}
+
+bool Crtf_Ausgabe::ErgebnisBild(int gruppe, int art, int art2, int fall, int bettung,
+                                const std::string& titel) {
+    CKelfData& m = *m_pKelfData;
+    const ErgebnisGruppe* g = Gruppe(gruppe);
+    grafik::ErgebnisAnsicht ansicht;
+    ansicht.ErgebnisTyp = art;
+    ansicht.ErgebnisTyp2 = art2;
+    ansicht.ErgebnisFall = fall;
+    ansicht.BettungsKomponente = bettung;
     const int b = m.Darstellung.BildBreite > 0 ? m.Darstellung.BildBreite : kStandardBreitePx;
     const int h = m.Darstellung.BildHoehe > 0 ? m.Darstellung.BildHoehe : kStandardHoehePx;
     double bcm = 0.0, hcm = 0.0;
     PixelsToCm(b, h, &bcm, &hcm);
-    ErgebnisBildAuftrag auftrag;
-    auftrag.ergebnisTyp = g->typ;
-    auftrag.dargestellterLastfall = lastfall == 1 ? nummer : 0;
-    auftrag.schriftFaktor = CalcBildFaktor(bcm, hcm);
+    const double faktor = CalcBildFaktor(bcm, hcm);
+    if (!m_raster) m_raster = std::make_unique<grafik::ErgebnisRaster>();
+
     m_rtf.Absatz(0, "\\keep0 ");
     vistra::Scene2D bild;
+    bild.SetClientArea(0, 0, b, h);
+    bild.SetInteractive(false);
+    if (!grafik::ZeichneErgebnisBild2D(m, ansicht, faktor, false, bild, m_raster.get())) {
+        Hinweis(Tr("Ergebnisbild nicht enthalten (nicht darstellbar): ") + titel);
+        return false;
+    }
     const auto datei = SeitenDatei("ergebnis.png");
-    if (!datei) return;
-    if (!m_ergebnisBild(m, auftrag, bild)) {
-        Hinweis(Tr("Ergebnisbild konnte nicht gezeichnet werden: ") + titel);
-        return;
-    }
-    const vistra::Status s = bild.SavePicture(*datei, vistra::PictureOptions{b, h, kBildDpi, 1.0});
-    if (!s) {
+    if (!datei) return false;
+    if (const vistra::Status s = bild.SavePicture(*datei, vistra::PictureOptions{b, h, kBildDpi, 1.0}); !s) {
         m_rtf.Melde(Tr("Bild nicht geschrieben: ") + s.message);
-        return;
+        return false;
     }
-    const bool legende = m.Darstellung.DrawTyp == 0 && !g->lager;
-    if (legende) {
-        auftrag.legende = true;
+    // A legend beside the colour field of a field picture; support pictures and iso lines get none.
+    bool legende = false;
+    if (m.Darstellung.DrawTyp == 0 && g != nullptr && !g->lager) {
         vistra::Scene2D leg;
+        const int lh = h, lb = h * 5 / 6;  // the legend's view is 1 wide to 1.2 high
+        leg.SetClientArea(0, 0, lb, lh);
+        leg.SetInteractive(false);
         const auto legDatei = SeitenDatei("legende.png");
-        if (legDatei && m_ergebnisBild(m, auftrag, leg) &&
-            leg.SavePicture(*legDatei, vistra::PictureOptions{b, h, kBildDpi, 1.0})) {
+        if (legDatei && grafik::ZeichneErgebnisBild2D(m, ansicht, faktor, true, leg, m_raster.get())) {
+            if (const vistra::Status s =
+                    leg.SavePicture(*legDatei, vistra::PictureOptions{lb, lh, kBildDpi, 1.0});
+                !s) {
+                m_rtf.Melde(Tr("Bild nicht geschrieben: ") + s.message);
+                return false;
+            }
             const double spalte = m.BildBreiteSetzen != 0 ? m.BildBreite - 1.5 : 14.5;
             m_rtf.Tabelle(std::array{spalte, 1.5});
             m_rtf.ZellenBild(*datei, spalte - 0.1, kBildHoehe);
             m_rtf.ZellenBild(*legDatei, -1.5, 8.0);
             m_rtf.TabellenEnde();
-        } else {
-            m_rtf.Bild(*datei, BildBreiteCm(), kBildHoehe);
+            legende = true;
         }
-    } else {
-        m_rtf.Bild(*datei, BildBreiteCm(), kBildHoehe);
     }
+    if (!legende) m_rtf.Bild(*datei, BildBreiteCm(), kBildHoehe);
     m_rtf.BenutzerAbsatz(-12, titel);
+    return true;
 }
 
 void Crtf_Ausgabe::WriteBild3D(int gruppe, int nummer, int lastfall, int schreiben) {

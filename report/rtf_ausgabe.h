@@ -21,11 +21,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "graphics/ansicht2d.h"
+#include "graphics/ergebnis_raster.h"
 #include "platform/os/folders.h"
 #include "platform/qxdom/qxdom.h"
 #include "report/rtf_schreiber.h"
@@ -34,21 +36,6 @@ class CKelfData;
 class CVistra2D;
 
 namespace kelf::bericht {
-
-// A result picture of the preview's result views, drawn into an off-screen
-// graph: the model's view (result kind, case) is set beforehand. Returns false
-// when the picture cannot be drawn. `legende` draws the colour legend instead.
-struct ErgebnisBildAuftrag {
-    int ergebnisTyp = -1;
-    int ergebnisTyp2 = -1;
-    int ergebnisFall = -1;
-    int dargestellterLastfall = 0;
-    int bettungsKomponente = 0;
-    double schriftFaktor = 1.0;
-    bool legende = false;
-};
-using ErgebnisBildZeichner =
-    std::function<bool(CKelfData& model, const ErgebnisBildAuftrag& auftrag, CVistra2D& graph)>;
 
 // A spring of a support as the supports table prints it: "starr" for any
 // negative value, "frei" for 0, otherwise the value (kN/m or kNm/rad) in MN/m or
@@ -75,8 +62,6 @@ public:
     }
     // Where the report goes; empty: beside the position file, its extension replaced by ".rtf".
     void SetAusgabeDatei(std::string pfad) { m_ausgabe = std::move(pfad); }
-    // Draws result pictures; without it the result pictures are named by a line.
-    void SetErgebnisBildZeichner(ErgebnisBildZeichner z) { m_ergebnisBild = std::move(z); }
 
     // Writes the whole report; false on any failure (see Fehler()).
     bool CreateRTF();
@@ -118,6 +103,10 @@ private:
     void Anmerkung(int nr);
     void Hinweis(const std::string& text, bool imBericht = true);
     void Kapitel(std::int32_t code, std::size_t start);
+    // The pictures of the selected 2D and 3D items of a result chapter's groups (codes from
+    // `start` on, below `ende`) for the selected load cases and combinations of each group.
+    void ErgebnisKapitelBilder(std::size_t start, std::int32_t ende);
+    bool ErgebnisBild(int gruppe, int art, int art2, int fall, int bettung, const std::string& titel);
     void VarDef();
     std::string KopfBlock(int& startSeite) const;
     std::optional<std::string> SeitenDatei(const std::string& name);
@@ -142,7 +131,7 @@ private:
     std::optional<os::PrivateTempFolder> m_temp;
     int m_bildZaehler = 0;
     grafik::Ansicht2D m_ansicht;
-    ErgebnisBildZeichner m_ergebnisBild;
+    std::unique_ptr<grafik::ErgebnisRaster> m_raster;  // kept across the raster pictures of one report
     std::vector<std::string> m_hinweise;
     bool m_ohneErgebnisse = false;
     std::map<int, std::string> m_purnStuecke;  // record index → its piece

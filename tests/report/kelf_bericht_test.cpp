@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "model/kelf_data.h"
 #include "platform/os/folders.h"
 #include "platform/os/process.h"
+#include "platform/qxdom/qxdom.h"
 #include "tests/report/rtf_lesen.h"
 
 namespace {
@@ -73,26 +75,62 @@ TEST_F(KelfBericht, UncalculatedExampleGetsItsModelChaptersAndSaysSo) {
     EXPECT_NE(bericht_test::LiesDatei(Pfad("report.txt")).find("nicht berechnet"), std::string::npos);
 }
 
+// The calculation starts the output selection afresh; the engineer's choice is stored again.
+void WaehleAus(const std::string& pos, const std::vector<std::int32_t>& codes) {
+    const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos);
+    ASSERT_NE(doc, 0u);
+    CKelfData m;
+    ASSERT_NE(m.ReadData(doc), 0);
+    ASSERT_TRUE(m.HatErgebnisse());
+    m.AusgabeCodes = codes;
+    m.WriteData(doc);
+    ASSERT_TRUE(m.LetzterSchreibStatus.Ok());
+    ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
+    QXDOM_CloseDoc(doc);
+}
+
 TEST_F(KelfBericht, CalculatedExampleConvertsToAPdfWithItsHeadingsAndPictures) {
     ASSERT_EQ(Kelf({"calc", Pfad("deckenplatte.qxx")}, "calc.txt"), 0)
         << bericht_test::LiesDatei(Pfad("calc.txt"));
-    ASSERT_EQ(Kelf({"report", Pfad("deckenplatte.qxx"), "--all", "--pdf"}, "report.txt"), 0)
+    // Model data with the pictures of both load cases, mxx of load case 1 and the bottom
+    // reinforcement u over the load cases (each with its legend).
+    ASSERT_NO_FATAL_FAILURE(
+        WaehleAus(Pfad("deckenplatte.qxx"),
+                  {520000, 510008, 510003, 510000, 500000, 220009, 220003, 220000, 200000, 190000, 150010,
+                   150009, 150005, 150003, 150001, 150000, 140000, 130000, 120000, 110000, 100000}));
+    ASSERT_EQ(Kelf({"report", Pfad("deckenplatte.qxx"), "--pdf"}, "report.txt"), 0)
         << bericht_test::LiesDatei(Pfad("report.txt"));
     const std::string ausgabe = bericht_test::LiesDatei(Pfad("report.txt"));
     EXPECT_NE(ausgabe.find("Bericht: " + Pfad("deckenplatte.rtf")), std::string::npos) << ausgabe;
     EXPECT_NE(ausgabe.find("PDF: " + Pfad("deckenplatte.pdf")), std::string::npos) << ausgabe;
 
     const std::string text = Werkzeug({"pdftotext", "-enc", "UTF-8", Pfad("deckenplatte.pdf"), "-"});
-    ErwarteInFolge(
-        text, {"Hochbaudeckenplatte", "Modelldaten", "Punkte", "Linien", "Bereiche", "Materialien",
-               "Normalbeton EC2:2005", "C30/37", "Betonstahl EC2:2005", "Systembeschreibung", "Lagerung",
-               "Belastung", "Lastfälle", "Belastung Lastfall 1", "Belastung Lastfall 2", "Ergebnisdaten"});
-    // The system picture and one picture per load case.
+    ErwarteInFolge(text, {"Hochbaudeckenplatte",
+                          "Modelldaten",
+                          "Punkte",
+                          "Linien",
+                          "Bereiche",
+                          "Materialien",
+                          "Normalbeton EC2:2005",
+                          "C30/37",
+                          "Betonstahl EC2:2005",
+                          "Systembeschreibung",
+                          "Lagerung",
+                          "Belastung",
+                          "Lastfälle",
+                          "Belastung Lastfall 1",
+                          "Belastung Lastfall 2",
+                          "Ergebnisdaten",
+                          "Schnittgrößen",
+                          "Moment mxx [kNm/m] Lastfall 1",
+                          "Bewehrung",
+                          "Bewehrung unten Rtg. u [cm²/m] extremum Lastfälle"});
+    // The system picture, one picture per load case, and two result pictures with their legends.
     const std::string bilder = Werkzeug({"pdfimages", "-list", Pfad("deckenplatte.pdf")});
     std::size_t anzahl = 0;
     for (const std::string& z : bericht_test::Zeilen(bilder))
         if (z.find(" image ") != std::string::npos) ++anzahl;
-    EXPECT_EQ(anzahl, 3u) << bilder;
+    EXPECT_EQ(anzahl, 1u + 2u + 2u * 2u) << bilder;
     // Pictures, the LibreOffice profile and the PDF's first copy lived in temporary folders that are gone.
     EXPECT_TRUE(fs::is_empty(Pfad("tmp")));
 }
