@@ -219,18 +219,22 @@ void CKelfData::DeleteErgebnisse() {
         if (l.LastTyp == CKelfLast::kPunktlast) l.FEKnotenListe.clear();
 
     BalkenClass.clear();
-    Schnittlinien.RemoveAll();
+    // What the engineer entered stays: the section lines (their mesh crossings and values follow
+    // the next mesh), the output selection with its picture settings, the basic reinforcement and
+    // the punching points. A recalculation that dropped them lost input with every run. Laying
+    // areas and the deflection and robustness checks are built from results, so they go with them.
+    for (CKelfSchnittlinie& s : Schnittlinien) {
+        s.Knoten1daten.clear();
+        s.Knoten2daten.clear();
+        s.Laengendaten.clear();
+        s.Ergebnisdaten.clear();
+    }
     Verlegebereiche.RemoveAll();
     Verformungen.RemoveAll();
     Robustheit.clear();
-    AusgabeCodes.clear();
-    Ausgabe2D.clear();
-    Ausgabe3D.clear();
-    Grundbewehrung.clear();
     PurnAZmaxLK.clear();
 
     Ergebnis.Free();
-    PurnDaten.clear();
     VedAusLast.clear();
     if (!Bettung.Werte.empty()) Bettung.Ergebnis.Free();
 

@@ -249,8 +249,16 @@ TEST(KelfData, DeleteErgebnisseKeepsInputAndGeometricNodeLists) {
     d.FEElemente.resize(1);
     d.FEElementeVernetzt.resize(1);
     d.LagerLinien.resize(2);
-    d.Schnittlinien.AddTail(CKelfSchnittlinie{});
+    CKelfSchnittlinie schnitt;
+    schnitt.Nummer = 4;
+    schnitt.EndeX = 6.0;
+    schnitt.Knoten1daten = {1, 2};
+    schnitt.Knoten2daten = {2, 3};
+    schnitt.Laengendaten = {0.5, 1.5};
+    schnitt.Ergebnisdaten = {3.0, 4.0};
+    d.Schnittlinien.AddTail(schnitt);
     d.Grundbewehrung.resize(2);
+    d.AusgabeCodes = {100000, 220009};
     d.PurnAZmaxLK = {1, 2, 3};
     d.VedAusLast = {1.0};
     d.ListeAusKnoten = "1,2";
@@ -275,8 +283,15 @@ TEST(KelfData, DeleteErgebnisseKeepsInputAndGeometricNodeLists) {
     EXPECT_TRUE(d.FEElemente.empty());
     EXPECT_EQ(d.FEElementeVernetzt.size(), 1u);  // rebuilt by the next mesh import
     EXPECT_TRUE(d.LagerLinien.empty());
-    EXPECT_TRUE(d.Schnittlinien.IsEmpty());
-    EXPECT_TRUE(d.Grundbewehrung.empty());
+    // Input stays: the section line without its mesh crossings, the output selection and the
+    // basic reinforcement.
+    ASSERT_EQ(d.Schnittlinien.GetCount(), 1u);
+    EXPECT_EQ(d.Schnittlinien.GetHead()->Nummer, 4);
+    EXPECT_EQ(d.Schnittlinien.GetHead()->EndeX, 6.0);
+    EXPECT_TRUE(d.Schnittlinien.GetHead()->Knoten1daten.empty());
+    EXPECT_TRUE(d.Schnittlinien.GetHead()->Ergebnisdaten.empty());
+    EXPECT_EQ(d.Grundbewehrung.size(), 2u);
+    EXPECT_EQ(d.AusgabeCodes.size(), 2u);
     EXPECT_TRUE(d.PurnAZmaxLK.empty());
     EXPECT_TRUE(d.VedAusLast.empty());
     EXPECT_TRUE(d.ListeAusKnoten.empty());

@@ -90,8 +90,31 @@ TEST(PurnKelf, PunchingPointsOfACalculatedPosition) {
         g.PurnDaten.push_back(Stuetze(500.0, 0));
         g.PurnDaten.push_back(Stuetze(700.0, 1));
         g.PurnDaten.push_back(Stuetze(0.0, 0));  // no loads
+        // And a section line and an output selection, the other input kept beside the results.
+        CKelfSchnittlinie s;
+        s.Nummer = 1;
+        s.StartY = s.EndeY = 3.0;
+        s.EndeX = 6.0;
+        g.Schnittlinien.AddTail(s);
+        g.AusgabeCodes = {100000, 110000};
         fs::remove(pos);
         ASSERT_TRUE(kelftest::SchreibePosition(g, pos));
+    }
+    {
+        // A recalculation keeps all of it.
+        const auto [rc, text] = kelftest::KelfCalc(bin, pos, ordner);
+        ASSERT_TRUE(WIFEXITED(rc)) << text;
+        ASSERT_EQ(WEXITSTATUS(rc), 0) << text;
+        CKelfData g;
+        const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
+        ASSERT_NE(doc, 0u);
+        ASSERT_NE(g.ReadData(doc), 0);
+        QXDOM_CloseDoc(doc);
+        EXPECT_TRUE(g.HatErgebnisse());
+        EXPECT_EQ(g.PurnDaten.size(), 3u);
+        ASSERT_EQ(g.Schnittlinien.GetCount(), 1u);
+        EXPECT_EQ(g.Schnittlinien.GetHead()->EndeX, 6.0);
+        EXPECT_EQ(g.AusgabeCodes, (std::vector<std::int32_t>{100000, 110000}));
     }
 
     const fs::path aus = ordner / "punch.txt";
