@@ -237,8 +237,9 @@ TEST(KelfDocumentBadInput, BinaryLengthsThatAreNoWholeNumberOfRecords) {
     EXPECT_EQ(m.maxNode, 0);
     EXPECT_EQ(m.NachweiseVorhanden, 0);
     EXPECT_EQ(m.ErgebnisVeraltet, 0);
-    EXPECT_TRUE(m.Grundbewehrung.empty());
-    EXPECT_TRUE(m.PurnDaten.empty());
+    EXPECT_TRUE(m.Grundbewehrung.empty());  // unreadable itself
+    // The punching points are input, readable on their own: they stay.
+    EXPECT_FALSE(m.PurnDaten.empty());
     EXPECT_FALSE(m.Bettung.Ergebnis.HasData());
     EXPECT_EQ(
         Meldungen(),
