@@ -18,6 +18,7 @@
 #include "platform/os/folders.h"
 #include "platform/qxdom/qxdom.h"
 #include "punching/purn_daten.h"
+#include "report/rtf_ausgabe.h"
 #include "tests/fem/mesh/test_modell.h"
 #include "tests/graphics/platte_fixture.h"
 #include "tests/report/rtf_lesen.h"
@@ -95,16 +96,6 @@ protected:
     std::string text_;
 };
 
-// Every text in `gesucht`, found one after the other in `text`.
-void ErwarteInFolge(const std::string& text, const std::vector<std::string>& gesucht) {
-    std::size_t ab = 0;
-    for (const std::string& g : gesucht) {
-        const auto p = text.find(g, ab);
-        ASSERT_NE(p, std::string::npos) << "\"" << g << "\" fehlt oder steht nicht in Folge in:\n" << text;
-        ab = p + 1;
-    }
-}
-
 TEST_F(Bericht, EmptySelectionGivesHeaderAnnotationZeroAndVariableDefinitionsOnly) {
     CKelfData m;
     Quadrat(m);
@@ -113,7 +104,8 @@ TEST_F(Bericht, EmptySelectionGivesHeaderAnnotationZeroAndVariableDefinitionsOnl
     const auto e = Melde(m, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard Vortext der Variablen\\par}");
     ASSERT_EQ(e.status, BerichtStatus::Geschrieben) << e.fehler;
     EXPECT_EQ(e.datei, Pfad("pos.rtf").string());
-    ErwarteInFolge(text_, {"Hochbaudeckenplatte", "V 13.", "Erste Anmerkung", "Vortext der Variablen"});
+    bericht_test::ErwarteInFolge(
+        text_, {"Hochbaudeckenplatte", "V 13.", "Erste Anmerkung", "Vortext der Variablen"});
     EXPECT_EQ(text_.find("nicht gedruckt"), std::string::npos);
     EXPECT_EQ(text_.find("Modelldaten"), std::string::npos);
     EXPECT_EQ(text_.find(" | "), std::string::npos) << "no table expected:\n" << text_;
@@ -128,8 +120,9 @@ TEST_F(Bericht, ChaptersComeInAscendingOrderOnceWhateverTheSelectionOrder) {
                       110000, 130000, 150050, 151099, 999999, 123456, 0};
     const auto e = Melde(m);
     ASSERT_EQ(e.status, BerichtStatus::Geschrieben) << e.fehler;
-    ErwarteInFolge(text_, {"\nModelldaten\n", "\nPunkte\n", "\nLinien\n", "\nBereiche\n", "\nMaterialien\n",
-                           "\nLagerung\n", "\nBelastung\n", "\nLastfälle\n"});
+    bericht_test::ErwarteInFolge(
+        text_, {"\nModelldaten\n", "\nPunkte\n", "\nLinien\n", "\nBereiche\n", "\nMaterialien\n",
+                "\nLagerung\n", "\nBelastung\n", "\nLastfälle\n"});
     const auto zeilen = bericht_test::Zeilen(text_);
     EXPECT_EQ(std::count(zeilen.begin(), zeilen.end(), "Punkte"), 1);
     EXPECT_EQ(text_.find("Lastkollektive"), std::string::npos);
@@ -282,7 +275,7 @@ TEST_F(Bericht, PunchingPointBringsItsPiece) {
     m.AusgabeCodes = {100000, 650000, 650001};
     const auto e = Melde(m);
     ASSERT_EQ(e.status, BerichtStatus::Geschrieben) << e.fehler;
-    ErwarteInFolge(
+    bericht_test::ErwarteInFolge(
         text_, {"Modelldaten", "Durchstanznachweise", "Eingabedaten für Durchstanznachweis am Plattenpunkt 5",
                 "Rechteck-Innenstütze", "EC2:2005", "C30/37", "Durchstanzlasten und Schnittgrößen", "300.00",
                 "Ergebnis", "maßgebende Einwirkung 1", "keine Schubbewehrung nötig"});
@@ -311,6 +304,43 @@ TEST(BerichtDokument, ADocumentThatIsNoPositionIsRefused) {
     QXDOM_CloseDoc(doc);
     EXPECT_EQ(e.status, BerichtStatus::KeinePosition);
     EXPECT_FALSE(fs::exists(ordner.path() / "leer.rtf"));
+}
+
+// The picture's size in cm at 100 dpi, and the font divisor that fits it into a 16 × 22.5 cm box:
+// 22.5 / height for pictures at least 22.5/16 = 1.40625 times as high as wide, else 16 / width.
+TEST(BerichtBilder, PictureScaleFollowsTheLogicalSizeAt100Dpi) {
+    struct Fall {
+        int b, h;
+        double faktor;
+    };
+    for (const Fall f : {Fall{600, 400, 16.0 / 15.24}, Fall{400, 600, 22.5 / 15.24},
+                         Fall{640, 900, 22.5 / 22.86}, Fall{640, 899, 16.0 / 16.256}, Fall{0, 400, 1.0}}) {
+        double bcm = 0.0, hcm = 0.0;
+        kelf::bericht::Crtf_Ausgabe::PixelsToCm(f.b, f.h, &bcm, &hcm);
+        EXPECT_DOUBLE_EQ(bcm, f.b * 0.0254);
+        EXPECT_DOUBLE_EQ(hcm, f.h * 0.0254);
+        EXPECT_NEAR(kelf::bericht::Crtf_Ausgabe::CalcBildFaktor(bcm, hcm), f.faktor, 1e-12)
+            << f.b << " x " << f.h;
+    }
+}
+
+// The output chapter lets a picture set the view of its item without writing anything: no document
+// is open, nothing fails, and the item's display settings are the model's afterwards.
+TEST(BerichtBilder, ViewOnlyCallsWriteNothing) {
+    CKelfData m;
+    Quadrat(m);
+    CKelfDarstellung lastbild;
+    lastbild.BildBreite = 321;
+    m.Ausgabe2D[150003] = lastbild;
+    kelf::bericht::Crtf_Ausgabe a;
+    a.SetModel(&m, 0);
+    a.WriteBild2D(13, 0, 0, 0);
+    a.WriteBild2D(15, 1, 1, 0);
+    a.WriteBild2D(22, 1, 1, 0);
+    a.WriteBild3D(22, 0, 0, 0);
+    EXPECT_EQ(a.Fehler(), "");
+    EXPECT_TRUE(a.Hinweise().empty());
+    EXPECT_EQ(m.Darstellung.BildBreite, 321);
 }
 
 }  // namespace

@@ -57,20 +57,11 @@ protected:
     os::PrivateTempFolder ordner_{"kelf-bericht"};
 };
 
-void ErwarteInFolge(const std::string& text, const std::vector<std::string>& gesucht) {
-    std::size_t ab = 0;
-    for (const std::string& g : gesucht) {
-        const auto p = text.find(g, ab);
-        ASSERT_NE(p, std::string::npos) << "\"" << g << "\" fehlt oder steht nicht in Folge in:\n" << text;
-        ab = p + g.size();
-    }
-}
-
 TEST_F(KelfBericht, UncalculatedExampleGetsItsModelChaptersAndSaysSo) {
     EXPECT_EQ(Kelf({"report", Pfad("deckenplatte.qxx")}, "report.txt"), 3)
         << bericht_test::LiesDatei(Pfad("report.txt"));
     const std::string text = bericht_test::RtfText(bericht_test::LiesDatei(Pfad("deckenplatte.rtf")));
-    ErwarteInFolge(text, {"Modelldaten", "Punkte", "Lagerung", "Belastung Lastfall 2"});
+    bericht_test::ErwarteInFolge(text, {"Modelldaten", "Punkte", "Lagerung", "Belastung Lastfall 2"});
     EXPECT_EQ(text.find("Ergebnisdaten"), std::string::npos);
     EXPECT_NE(bericht_test::LiesDatei(Pfad("report.txt")).find("nicht berechnet"), std::string::npos);
 }
@@ -105,26 +96,26 @@ TEST_F(KelfBericht, CalculatedExampleConvertsToAPdfWithItsHeadingsAndPictures) {
     EXPECT_NE(ausgabe.find("PDF: " + Pfad("deckenplatte.pdf")), std::string::npos) << ausgabe;
 
     const std::string text = Werkzeug({"pdftotext", "-enc", "UTF-8", Pfad("deckenplatte.pdf"), "-"});
-    ErwarteInFolge(text, {"Hochbaudeckenplatte",
-                          "Modelldaten",
-                          "Punkte",
-                          "Linien",
-                          "Bereiche",
-                          "Materialien",
-                          "Normalbeton EC2:2005",
-                          "C30/37",
-                          "Betonstahl EC2:2005",
-                          "Systembeschreibung",
-                          "Lagerung",
-                          "Belastung",
-                          "Lastfälle",
-                          "Belastung Lastfall 1",
-                          "Belastung Lastfall 2",
-                          "Ergebnisdaten",
-                          "Schnittgrößen",
-                          "Moment mxx [kNm/m] Lastfall 1",
-                          "Bewehrung",
-                          "Bewehrung unten Rtg. u [cm²/m] extremum Lastfälle"});
+    bericht_test::ErwarteInFolge(text, {"Hochbaudeckenplatte",
+                                        "Modelldaten",
+                                        "Punkte",
+                                        "Linien",
+                                        "Bereiche",
+                                        "Materialien",
+                                        "Normalbeton EC2:2005",
+                                        "C30/37",
+                                        "Betonstahl EC2:2005",
+                                        "Systembeschreibung",
+                                        "Lagerung",
+                                        "Belastung",
+                                        "Lastfälle",
+                                        "Belastung Lastfall 1",
+                                        "Belastung Lastfall 2",
+                                        "Ergebnisdaten",
+                                        "Schnittgrößen",
+                                        "Moment mxx [kNm/m] Lastfall 1",
+                                        "Bewehrung",
+                                        "Bewehrung unten Rtg. u [cm²/m] extremum Lastfälle"});
     // The system picture, one picture per load case, and two result pictures with their legends.
     const std::string bilder = Werkzeug({"pdfimages", "-list", Pfad("deckenplatte.pdf")});
     std::size_t anzahl = 0;

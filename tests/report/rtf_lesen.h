@@ -4,6 +4,8 @@
 // characters. Font, colour and style tables, pictures and the page footer are
 // left out; the page head stays (it carries the header block's fields).
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -114,6 +116,16 @@ inline std::vector<std::string> Zeilen(const std::string& text) {
     }
     if (!zeile.empty()) z.push_back(zeile);
     return z;
+}
+
+// Every text in `gesucht`, found one after the other in `text`.
+inline void ErwarteInFolge(const std::string& text, const std::vector<std::string>& gesucht) {
+    std::size_t ab = 0;
+    for (const std::string& g : gesucht) {
+        const auto p = text.find(g, ab);
+        ASSERT_NE(p, std::string::npos) << "\"" << g << "\" fehlt oder steht nicht in Folge in:\n" << text;
+        ab = p + 1;
+    }
 }
 
 }  // namespace bericht_test
