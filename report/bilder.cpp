@@ -261,7 +261,9 @@ bool Crtf_Ausgabe::ErgebnisBild(int gruppe, int art, int art2, int fall, int bet
     bool legende = false;
     if (m.Darstellung.DrawTyp == 0 && g != nullptr && !g->lager) {
         vistra::Scene2D leg;
-        const int lh = h, lb = h * 5 / 6;  // the legend's view is 1 wide to 1.2 high
+        // The legend's view is 1 wide to 1.2 high. It is drawn small, so that the 1.5 cm column
+        // beside the picture shows its labels at a size that can be read.
+        constexpr int lb = 120, lh = 144;
         leg.SetClientArea(0, 0, lb, lh);
         leg.SetInteractive(false);
         const auto legDatei = SeitenDatei("legende.png");
