@@ -29,10 +29,6 @@ struct OffenesKapitel {
 
 // Chapters whose writers are not part of this build: the report names them.
 constexpr OffenesKapitel kOffen[] = {
-    {KapSchnittgroessen, "Schnittgrößen", KapAuflagerErgebnisse},
-    {KapAuflagerkraefte, "Auflagerkräfte", KapAuflagerreaktionen},
-    {KapAuflagerreaktionen, "Auflagerreaktionen", KapGemittelteReaktionen},
-    {KapGemittelteReaktionen, "Gemittelte Auflagerreaktionen", KapBewehrung},
     {KapBewehrung, "Bewehrung", KapNachweise},
     {KapRissnachweisKnoten, "Rissnachweis für Einzelknoten"},
     {KapRissnachweisGlobal, "Rissnachweis Global"},
@@ -114,6 +110,7 @@ bool Crtf_Ausgabe::CreateRTF() {
     m_hinweise.clear();
     m_ohneErgebnisse = false;
     m_temp.reset();
+    m_extremal.reset();
     if (m_pKelfData == nullptr || m_doc == 0) {
         m_rtf.Melde(Tr("Keine Position für den Bericht."));
         return false;
@@ -189,6 +186,12 @@ void Crtf_Ausgabe::Kapitel(std::int32_t code, std::size_t start) {
                     0,
                     "Berechnung erfolgt als drillweiches Tragwerk durch Variation der Querdehnung und "
                     "automatischem Zugfedernausschluß.");
+            return;
+        case KapSchnittgroessen:
+        case KapAuflagerkraefte:
+        case KapAuflagerreaktionen:
+        case KapGemittelteReaktionen:
+            WriteErgebnisKapitel(code, start);
             return;
         case KapNachweise:
             Anmerkung(7);

@@ -37,6 +37,8 @@ class CVistra2D;
 
 namespace kelf::bericht {
 
+struct ExtremalTabellen;
+
 // A spring of a support as the supports table prints it: "starr" for any
 // negative value, "frei" for 0, otherwise the value (kN/m or kNm/rad) in MN/m or
 // MNm/rad with two decimals followed by a blank and `einheit`.
@@ -107,6 +109,8 @@ private:
     // `start` on, below `ende`) for the selected load cases and combinations of each group.
     void ErgebnisKapitelBilder(std::size_t start, std::int32_t ende);
     bool ErgebnisBild(int gruppe, int art, int art2, int fall, int bettung, const std::string& titel);
+    // The result chapters with node values, extremes and section tables (ergebnis_kapitel.h).
+    void WriteErgebnisKapitel(std::int32_t code, std::size_t start);
     void VarDef();
     std::string KopfBlock(int& startSeite) const;
     std::optional<std::string> SeitenDatei(const std::string& name);
@@ -134,7 +138,8 @@ private:
     std::unique_ptr<grafik::ErgebnisRaster> m_raster;  // kept across the raster pictures of one report
     std::vector<std::string> m_hinweise;
     bool m_ohneErgebnisse = false;
-    std::map<int, std::string> m_purnStuecke;  // record index → its piece
+    std::map<int, std::string> m_purnStuecke;            // record index → its piece
+    std::shared_ptr<const ExtremalTabellen> m_extremal;  // built once per report, when first needed
 };
 
 }  // namespace kelf::bericht

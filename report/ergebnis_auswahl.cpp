@@ -1,0 +1,108 @@
+#include "report/ergebnis_auswahl.h"
+
+#include <algorithm>
+
+#include "chapters/ausgabe/ausgabe_kapitel.h"
+
+namespace kelf::bericht {
+
+using namespace kelf::ausgabe;
+
+ErgebnisKapitelArt KapitelArtVon(std::int32_t kapitel) {
+    switch (kapitel) {
+        case KapSchnittgroessen:
+            return {
+                kapitel,
+                KapAuflagerErgebnisse,
+                {KapVerschiebung, KapMomentMxx, KapMomentMyy, KapMomentMxy, KapQuerkraftVx, KapQuerkraftVy},
+                {0, 1, 2, 3, 4, 5}};
+        case KapAuflagerkraefte:
+            return {kapitel,
+                    KapAuflagerreaktionen,
+                    {KapAuflagerkraftAz, KapAuflagerkraftRx, KapAuflagerkraftRy},
+                    {8, 9, 10}};
+        case KapAuflagerreaktionen:
+            return {kapitel,
+                    KapGemittelteReaktionen,
+                    {KapAuflagerreaktionAzr, KapAuflagerreaktionRxr, KapAuflagerreaktionRyr},
+                    {11, 12, 13}};
+        case KapGemittelteReaktionen:
+            return {kapitel,
+                    KapBewehrung,
+                    {KapGemReaktionAzm, KapGemReaktionRxm, KapGemReaktionRym},
+                    {14, 15, 16}};
+        default:
+            return {};
+    }
+}
+
+namespace {
+
+void Markiere(std::vector<TabellenArt>& flags, std::size_t i, bool alle, bool extremum) {
+    if (i >= flags.size()) return;
+    if (alle)
+        flags[i] = TabellenArt::Knotenwerte;
+    else if (extremum && flags[i] == TabellenArt::Keine)
+        flags[i] = TabellenArt::Extremum;
+}
+
+void Dazu(std::vector<int>& liste, int wert) {
+    if (std::find(liste.begin(), liste.end(), wert) == liste.end()) liste.push_back(wert);
+}
+
+}  // namespace
+
+ErgebnisAuswahl LiesAuswahl(const ErgebnisKapitelArt& art, const std::vector<std::int32_t>& codes,
+                            std::size_t start, int nLF, int nLK, int nS) {
+    ErgebnisAuswahl a;
+    a.lastfaelle.assign(static_cast<std::size_t>(std::max(nLF, 0)) + 1, TabellenArt::Keine);
+    a.kollektive.assign(static_cast<std::size_t>(std::max(nLK, 1)), TabellenArt::Keine);
+    a.gruppen.resize(art.gruppen.size());
+    bool alle = false, extremum = false, punkte = false;
+    for (std::size_t i = start; i < codes.size(); ++i) {
+        const std::int32_t code = codes[i];
+        if (code >= art.ende) break;
+        if (code <= art.kapitel) continue;
+        const auto g = std::find(art.gruppen.begin(), art.gruppen.end(), KapitelCode(code));
+        if (g == art.gruppen.end()) continue;
+        ErgebnisAuswahl::Gruppe& gruppe = a.gruppen[static_cast<std::size_t>(g - art.gruppen.begin())];
+        const CodeBedeutung b = Dekodiere(code);
+        switch (b.art) {
+            case CodeArt::Kapitel:
+                alle = extremum = punkte = false;
+                break;
+            case CodeArt::Teil:
+                if (b.teil == TeilTabelleAlles) alle = true;
+                if (b.teil == TeilTabelleExtremum) extremum = true;
+                if (b.teil == TeilTabelleAusgabePunkte) punkte = alle = true;
+                if (b.teil == TeilGrafik2D) gruppe.bild2D = true;
+                if (b.teil == TeilGrafik3D) gruppe.bild3D = true;
+                break;
+            case CodeArt::LastfallExtremum:
+            case CodeArt::Lastfall:
+                if (b.index > nLF) break;
+                Dazu(gruppe.lastfaelle, b.index);
+                Markiere(a.lastfaelle, static_cast<std::size_t>(b.index), alle, extremum);
+                break;
+            case CodeArt::KollektivExtremum:
+            case CodeArt::Kollektiv:
+                if (b.index >= nLK) break;
+                Dazu(gruppe.kollektive, b.index);
+                Markiere(a.kollektive, static_cast<std::size_t>(b.index), alle, extremum);
+                break;
+            case CodeArt::Schnitt:
+                if (b.index < 1 || b.index > nS) break;
+                Dazu(gruppe.schnitte, b.index);
+                break;
+            default:
+                break;
+        }
+        if (alle) extremum = false;
+    }
+    a.ausgabepunkte = punkte;
+    // Without combinations there is no combination extremum either.
+    if (nLK < 1) a.kollektive.clear();
+    return a;
+}
+
+}  // namespace kelf::bericht

@@ -1,0 +1,56 @@
+#pragma once
+// Which tables a result chapter of the report writes, read from the sorted
+// chapter codes of its range (the internal forces 200000, the support forces
+// 310000, the support reactions 350000, the averaged reactions 390000).
+//
+// Every group of the chapter stands for one result component; its items say
+// which cases get a table and what kind: all node values (item 1, or item 7
+// for the output points alone), or the maxima and minima per plate (item 2,
+// only where no group asks the case for node values). A case listed in several
+// groups gets one table with every component. The section lines and the cases
+// selected in one group give that group's section tables.
+//
+// Codes are decoded by their offset within the group with the shared output
+// code functions; codes of load cases, combinations or section lines beyond
+// the counts given (a selection older than the model) are ignored.
+
+#include <cstdint>
+#include <vector>
+
+namespace kelf::bericht {
+
+// The range of a result chapter and its groups.
+struct ErgebnisKapitelArt {
+    std::int32_t kapitel = 0;
+    std::int32_t ende = 0;              // first code beyond the chapter
+    std::vector<std::int32_t> gruppen;  // group codes, one per kind
+    std::vector<int> arten;             // the result kind (component) of each group
+};
+
+ErgebnisKapitelArt KapitelArtVon(std::int32_t kapitel);
+
+enum class TabellenArt : int { Keine = 0, Knotenwerte = 1, Extremum = -1 };
+
+struct ErgebnisAuswahl {
+    // Index 0 the extremum, i >= 1 load case i / combination entry i.
+    std::vector<TabellenArt> lastfaelle;
+    std::vector<TabellenArt> kollektive;
+    bool ausgabepunkte = false;  // the node-value tables show the output points only
+    // Per group (index of ErgebnisKapitelArt::gruppen): the selected cases and section lines
+    // (1-based list positions), ascending.
+    struct Gruppe {
+        std::vector<int> lastfaelle;  // 0 the extremum
+        std::vector<int> kollektive;  // 0 the extremum
+        std::vector<int> schnitte;
+        bool bild2D = false;
+        bool bild3D = false;
+    };
+    std::vector<Gruppe> gruppen;
+};
+
+// nLF load cases, nLK combination entries (entry 0 the extremum, so the
+// combinations are 1 .. nLK - 1), nS section lines.
+ErgebnisAuswahl LiesAuswahl(const ErgebnisKapitelArt& art, const std::vector<std::int32_t>& codes,
+                            std::size_t start, int nLF, int nLK, int nS);
+
+}  // namespace kelf::bericht

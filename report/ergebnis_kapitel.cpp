@@ -1,0 +1,256 @@
+// The result chapters' structure: selection, headings, the order of tables,
+// pictures and section tables, and the bodies of the internal-force tables.
+
+#include "report/ergebnis_kapitel.h"
+
+#include <algorithm>
+#include <array>
+
+#include "chapters/ausgabe/ausgabe_kapitel.h"
+#include "model/kelf_data.h"
+
+namespace kelf::bericht {
+
+using namespace kelf::ausgabe;
+
+namespace {
+
+const char* Ueberschrift(std::int32_t kapitel) {
+    switch (kapitel) {
+        case KapSchnittgroessen:
+            return "Schnittgroessen";
+        case KapAuflagerkraefte:
+            return "Auflagerkräfte";
+        case KapAuflagerreaktionen:
+            return "Auflagerreaktionen";
+        default:
+            return "Gemittelte Auflagerreaktionen";
+    }
+}
+
+// The words that name a kind in the headings of its section tables.
+const char* SchnittWort(int art) {
+    static constexpr std::array<const char*, 17> kWorte = {"Verschiebung",
+                                                           "Moment mxx",
+                                                           "Moment myy",
+                                                           "Moment mxy",
+                                                           "Querkraft vx",
+                                                           "Querkraft vy",
+                                                           "",
+                                                           "",
+                                                           "Auflagerkraft az",
+                                                           "Auflagermoment rx",
+                                                           "Auflagermoment ry",
+                                                           "Auflagereaktion az",
+                                                           "Auflagereaktion rx",
+                                                           "Auflagereaktion ry",
+                                                           "gem. Auflagereaktion az",
+                                                           "gem. Auflagereaktion rx",
+                                                           "gem. Auflagereaktion ry"};
+    return art >= 0 && art < static_cast<int>(kWorte.size()) ? kWorte[static_cast<std::size_t>(art)] : "";
+}
+
+std::string FallTitel(bool lastfaelle, int nummer, TabellenArt art, bool punkte) {
+    const char* art_text = art == TabellenArt::Extremum ? " max/min pro Platte"
+                           : punkte                     ? " Werte der Ausgabepunkte"
+                                                        : " alle Knotenwerte";
+    if (nummer == 0)
+        return Tr(std::string(lastfaelle ? "Lastfälle" : "Lastkollektive") + " Extremum" + art_text);
+    return MitZahl(Tr(std::string(lastfaelle ? "Lastfall %d" : "Lastkollektiv %d") + art_text), nummer);
+}
+
+}  // namespace
+
+ErgebnisKapitel::ErgebnisKapitel(CKelfData& model, RtfSchreiber& rtf, const ExtremalTabellen& tabellen,
+                                 ErgebnisKapitelDienste dienste)
+    : m_(model), rtf_(rtf), tab_(tabellen), dienste_(std::move(dienste)) {
+    nLF_ = m_.Ergebnis.GetLoadCaseCount();
+    nLK_ = m_.Ergebnis.GetCombinationCount();
+    knoten_ = m_.Ergebnis.HasData()
+                  ? std::min(static_cast<int>(m_.FEKnoten.size()), m_.Ergebnis.GetNodeCount())
+                  : 0;
+}
+
+std::optional<double> ErgebnisKapitel::Knotenwert(int knoten, int fall, int c) const {
+    if (knoten < 0 || knoten >= knoten_ || !m_.Ergebnis.IsValidIndex(knoten, fall, c)) return std::nullopt;
+    return m_.Ergebnis.Get(knoten, fall, c);
+}
+
+bool ErgebnisKapitel::Gezeigt(int knoten) const {
+    if (!auswahl_.ausgabepunkte) return true;
+    return std::find(ausgabepunkte_.begin(), ausgabepunkte_.end(), knoten) != ausgabepunkte_.end();
+}
+
+void ErgebnisKapitel::ZahlOderStrich(std::optional<double> wert, double faktor) {
+    if (wert)
+        rtf_.ZelleZahl(*wert * faktor);
+    else
+        rtf_.ZelleRoh("-");
+}
+
+void ErgebnisKapitel::KnotenZellen(int knoten) {
+    const CKelfFEKnoten& k = m_.FEKnoten[static_cast<std::size_t>(knoten)];
+    rtf_.ZelleZahl(k.x);
+    rtf_.ZelleZahl(k.y);
+    rtf_.ZelleInt(k.RegionsNummer);
+}
+
+void ErgebnisKapitel::Schreibe(std::int32_t kapitel, const std::vector<std::int32_t>& codes,
+                               std::size_t start) {
+    art_ = KapitelArtVon(kapitel);
+    if (art_.gruppen.empty()) return;
+    auswahl_ = LiesAuswahl(art_, codes, start, nLF_, nLK_, static_cast<int>(m_.Schnittlinien.GetCount()));
+    ausgabepunkte_.clear();
+    if (auswahl_.ausgabepunkte) ausgabepunkte_ = CKelfData::ParseListe(m_.ListeAusKnoten);
+
+    rtf_.Absatz(-3, Ueberschrift(kapitel));
+    if (kapitel == KapGemittelteReaktionen) Mittelungsform();
+    FallTabellen(true);
+    Bilder(true);
+    Schnitte(true, codes, start);
+    FallTabellen(false);
+    Bilder(false);
+    Schnitte(false, codes, start);
+}
+
+void ErgebnisKapitel::FallTabellen(bool lastfaelle) {
+    const auto& flags = lastfaelle ? auswahl_.lastfaelle : auswahl_.kollektive;
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        const TabellenArt t = flags[i];
+        if (t == TabellenArt::Keine) continue;
+        const int n = static_cast<int>(i);
+        const int fall = lastfaelle ? (n == 0 ? nLF_ : n - 1) : (n == 0 ? nLF_ + nLK_ : nLF_ + n);
+        rtf_.BenutzerAbsatz(-4, FallTitel(lastfaelle, n, t, auswahl_.ausgabepunkte));
+        const bool schnittgroessen = art_.kapitel == KapSchnittgroessen;
+        if (schnittgroessen)
+            KopfSchnittgroessen(t);
+        else
+            KopfAuflager(t);
+        if (t == TabellenArt::Knotenwerte) {
+            if (schnittgroessen)
+                SchnittgroessenTabelle(fall);
+            else if (art_.kapitel == KapGemittelteReaktionen)
+                GemittelteTabelle(fall);
+            else
+                AuflagerTabelle(fall);
+        } else {
+            if (schnittgroessen)
+                SchnittgroessenExtremum(fall);
+            else if (art_.kapitel == KapGemittelteReaktionen)
+                GemittelteExtremum(fall);
+            else
+                AuflagerExtremum(fall);
+        }
+    }
+}
+
+void ErgebnisKapitel::Bilder(bool lastfaelle) {
+    if (!dienste_.bild) return;
+    for (std::size_t g = 0; g < art_.gruppen.size(); ++g) {
+        const ErgebnisAuswahl::Gruppe& gruppe = auswahl_.gruppen[g];
+        for (const int n : lastfaelle ? gruppe.lastfaelle : gruppe.kollektive) {
+            if (gruppe.bild2D) dienste_.bild(art_.gruppen[g] / 10000, n, lastfaelle ? 1 : 0, false);
+            if (gruppe.bild3D) dienste_.bild(art_.gruppen[g] / 10000, n, lastfaelle ? 1 : 0, true);
+        }
+    }
+}
+
+void ErgebnisKapitel::Schnitte(bool lastfaelle, const std::vector<std::int32_t>& codes, std::size_t start) {
+    const int nS = static_cast<int>(m_.Schnittlinien.GetCount());
+    int s = 0;
+    for (const CKelfSchnittlinie& linie : m_.Schnittlinien) {
+        if (++s > nS) break;
+        for (std::size_t g = 0; g < art_.gruppen.size(); ++g) {
+            const ErgebnisAuswahl::Gruppe& gruppe = auswahl_.gruppen[g];
+            if (std::find(gruppe.schnitte.begin(), gruppe.schnitte.end(), s) == gruppe.schnitte.end())
+                continue;
+            std::vector<int> faelle = lastfaelle ? gruppe.lastfaelle : gruppe.kollektive;
+            std::sort(faelle.begin(), faelle.end());
+            const int art = art_.arten[g];
+            for (const int n : faelle) {
+                std::string titel;
+                int fall = 0;
+                if (lastfaelle) {
+                    titel = n == 0 ? MitZahl(Tr("Schnitt Nr=%d Lastfall Extremum "), linie.Nummer)
+                                   : MitZahl(MitZahl(Tr("Schnitt Nr=%d Lastfall Nr=%d "), linie.Nummer), n);
+                    fall = n == 0 ? nLF_ : n - 1;
+                } else {
+                    titel = n == 0
+                                ? MitZahl(Tr("Schnitt Nr=%d Lastkollektiv Extremum "), linie.Nummer)
+                                : MitZahl(MitZahl(Tr("Schnitt Nr=%d Lastkollektiv Nr=%d "), linie.Nummer), n);
+                    fall = n == 0 ? nLF_ + nLK_ : nLF_ + n;
+                }
+                rtf_.BenutzerAbsatz(-4, titel + Tr(SchnittWort(art)));
+                WriteSchnittwerte(fall, s, art, codes, start);
+            }
+        }
+    }
+}
+
+void ErgebnisKapitel::KopfSchnittgroessen(TabellenArt art) {
+    if (art == TabellenArt::Knotenwerte) {
+        rtf_.Tabelle(std::array{2.4, 1.2, 1.3, 2.2, 2.2, 2.3, 2.2, 2.2});
+        rtf_.Kopf(true);
+        for (const char* t : {"Koordinaten", "Platte", "Vz", "Moment m\\sub xx", "Moment m\\sub yy",
+                              "Moment m\\sub xy", "Querkraft v\\sub x", "Querkraft v\\sub y"})
+            rtf_.Zelle(t);
+        rtf_.Tabelle(std::array{1.2, 1.2, 1.2, 1.3, 2.2, 2.2, 2.3, 2.2, 2.2});
+        rtf_.Kopf(true);
+        for (const char* t : {"X [m]", "Y [m]", "Nr."}) rtf_.Zelle(t);
+    } else {
+        const std::array breiten{1.2, 1.3, 1.0, 1.4, 2.2, 2.2, 2.3, 2.2, 2.2};
+        rtf_.Tabelle(breiten);
+        rtf_.Kopf(true);
+        for (const char* t : {"Platte", "Lage", "max/", "Vz", "Moment m\\sub xx", "Moment m\\sub yy",
+                              "Moment m\\sub xy", "Querkraft v\\sub x", "Querkraft v\\sub y"})
+            rtf_.Zelle(t);
+        rtf_.Tabelle(breiten);
+        rtf_.Kopf(true);
+        rtf_.ZelleRoh("-");
+        rtf_.ZelleRoh("-");
+        rtf_.Zelle("min");
+    }
+    for (const char* e : {"[cm]", "[kNm/m]", "[kNm/m]", "[kNm/m]", "[kN/m]", "[kN/m]"}) rtf_.ZelleRoh(e);
+    rtf_.Kopf(false);
+}
+
+void ErgebnisKapitel::SchnittgroessenTabelle(int fall) {
+    for (const CKelfRegion& r : m_.Regionen) {
+        if (r.IstLoch()) continue;
+        for (std::size_t i = 0; i < m_.FEKnoten.size(); ++i) {
+            const int k = static_cast<int>(i);
+            if (m_.FEKnoten[i].RegionsNummer != r.RegionsNummer || !Gezeigt(k)) continue;
+            KnotenZellen(k);
+            for (int c = 0; c < 6; ++c) ZahlOderStrich(Knotenwert(k, fall, c), c == 0 ? 100.0 : 1.0);
+        }
+    }
+    rtf_.TabellenEnde();
+}
+
+void ErgebnisKapitel::SchnittgroessenExtremum(int fall) {
+    std::size_t p = 0;
+    for (const CKelfRegion& r : m_.Regionen) {
+        if (r.IstLoch()) continue;
+        const int linien = std::clamp(static_cast<int>(r.RegionMaxLinien), 0, CKelfRegion::kMaxLinien);
+        for (int j = 0; j <= linien; ++j) {
+            const std::string lage =
+                j == 0 ? Tr("im Feld")
+                       : MitZahl(Tr("auf L%d"), r.RegLinienNummer[static_cast<std::size_t>(j - 1)]);
+            for (const bool max : {true, false}) {
+                rtf_.ZelleInt(r.RegionsNummer);
+                rtf_.BenutzerZelle(lage);
+                rtf_.Zelle(max ? "max" : "min");
+                for (int c = 0; c < 6; ++c) {
+                    const ExtremalWert* w = tab_.Wert(p, static_cast<std::size_t>(j), c, fall);
+                    std::optional<double> v;
+                    if (w != nullptr && (max ? w->HatMax() : w->HatMin())) v = max ? w->MaxWert : w->MinWert;
+                    ZahlOderStrich(v, c == 0 ? 100.0 : 1.0);
+                }
+            }
+        }
+        ++p;
+    }
+    rtf_.TabellenEnde();
+}
+
+}  // namespace kelf::bericht

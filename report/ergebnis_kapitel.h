@@ -1,0 +1,99 @@
+#pragma once
+// ErgebnisKapitel: the result chapters of the report that print node values,
+// extremes per plate and section tables: the internal forces (200000), the
+// support forces (310000), the support reactions (350000) and the averaged
+// support reactions (390000).
+//
+// Each chapter writes, for every load case and combination that one of its
+// groups lists, one table with all its components: every node value (or only
+// the output points) or the maxima and minima per plate with the plate's field
+// ("im Feld") and each of its outline lines ("auf L%d"); then the pictures of
+// the cases its groups ask for; then the section tables of its groups.
+//
+// Units as printed: deflection cm (stored m), moments kNm/m, shear forces kN/m;
+// support forces kN, support moments kNm; reactions per metre of line kN/m and
+// kNm/m. Coordinates m. Case slots are those of the result array
+// (fem/results/ergebnis_feld.h). A value that does not exist (a node without a
+// result row, an extremum of a line no element edge lies on, an average of a
+// line of no length) is printed "-".
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "report/ergebnis_auswahl.h"
+#include "report/extremalwerte.h"
+#include "report/rtf_schreiber.h"
+
+class CKelfData;
+struct CKelfLagerLinie;
+struct CKelfSchnittlinie;
+
+namespace kelf::bericht {
+
+// What the chapters need of the report driver.
+struct ErgebnisKapitelDienste {
+    // A result picture of the group (code / 10000) for a case: nummer 0 the extremum, lastfall 1 a
+    // load case, 0 a combination.
+    std::function<void(int gruppe, int nummer, int lastfall, bool dreiD)> bild;
+    // Names something the report leaves out (a line in the report and in the driver's list).
+    std::function<void(const std::string&)> hinweis;
+    // A file of the run's private folder for a picture; nothing when there is none.
+    std::function<std::optional<std::string>(const std::string& name)> seitenDatei;
+};
+
+class ErgebnisKapitel {
+public:
+    ErgebnisKapitel(CKelfData& model, RtfSchreiber& rtf, const ExtremalTabellen& tabellen,
+                    ErgebnisKapitelDienste dienste);
+
+    // Writes the chapter `kapitel` (200000, 310000, 350000 or 390000); start is its position in
+    // the sorted codes.
+    void Schreibe(std::int32_t kapitel, const std::vector<std::int32_t>& codes, std::size_t start);
+
+    // The section table of one result kind along a section line of the model (1-based list
+    // position) for a case slot; the values printed are stored in the line. Kinds 0-5, 8-16
+    // and 17-24.
+    void WriteSchnittwerte(int fall, int schnitt, int art, const std::vector<std::int32_t>& codes,
+                           std::size_t start);
+
+private:
+    void FallTabellen(bool lastfaelle);
+    void Bilder(bool lastfaelle);
+    void Schnitte(bool lastfaelle, const std::vector<std::int32_t>& codes, std::size_t start);
+
+    void KopfSchnittgroessen(TabellenArt art);
+    void KopfAuflager(TabellenArt art);
+    void SchnittgroessenTabelle(int fall);
+    void SchnittgroessenExtremum(int fall);
+    void AuflagerTabelle(int fall);
+    void AuflagerExtremum(int fall);
+    void GemittelteTabelle(int fall);
+    void GemittelteExtremum(int fall);
+    void Mittelungsform();
+
+    // Node value of component c in case slot fall; nothing for a node without a result row.
+    std::optional<double> Knotenwert(int knoten, int fall, int c) const;
+    bool Gezeigt(int knoten) const;  // passes the output-point filter
+    void ZahlOderStrich(std::optional<double> wert, double faktor = 1.0);
+    void KnotenZellen(int knoten);                  // X, Y, plate number
+    std::optional<std::string> FormBild(int form);  // the picture of an averaging form
+
+    CKelfData& m_;
+    RtfSchreiber& rtf_;
+    const ExtremalTabellen& tab_;
+    ErgebnisKapitelDienste dienste_;
+
+    ErgebnisKapitelArt art_;
+    ErgebnisAuswahl auswahl_;
+    int nLF_ = 0;
+    int nLK_ = 0;
+    int knoten_ = 0;  // nodes with both a record and a result row
+    std::vector<int> ausgabepunkte_;
+    std::map<int, std::string> formBilder_;
+};
+
+}  // namespace kelf::bericht

@@ -1,0 +1,28 @@
+// The report driver's entry into the result chapters of ergebnis_kapitel.h:
+// the extremum tables are built once per report, when the first of these
+// chapters needs them.
+
+#include <memory>
+
+#include "model/kelf_data.h"
+#include "report/ergebnis_kapitel.h"
+#include "report/rtf_ausgabe.h"
+
+namespace kelf::bericht {
+
+void Crtf_Ausgabe::WriteErgebnisKapitel(std::int32_t code, std::size_t start) {
+    CKelfData& m = *m_pKelfData;
+    if (!m_extremal) m_extremal = std::make_shared<const ExtremalTabellen>(BerechneExtremalwerte(m));
+    ErgebnisKapitelDienste dienste;
+    dienste.bild = [this](int gruppe, int nummer, int lastfall, bool dreiD) {
+        if (dreiD)
+            WriteBild3D(gruppe, nummer, lastfall, 1);
+        else
+            WriteBild2D(gruppe, nummer, lastfall, 1);
+    };
+    dienste.hinweis = [this](const std::string& text) { Hinweis(text); };
+    dienste.seitenDatei = [this](const std::string& name) { return SeitenDatei(name); };
+    ErgebnisKapitel(m, m_rtf, *m_extremal, std::move(dienste)).Schreibe(code, m_codes, start);
+}
+
+}  // namespace kelf::bericht

@@ -1,0 +1,202 @@
+// The support chapters on the two-element mesh of ergebnis_fixture.h: a line
+// support along L1 (nodes 0, 1, 2; 2 m, tributary lengths 0.5, 1.0, 0.5 m) and
+// point supports in the field; node values two per row, the slots that carry
+// a support, and the averaged reactions with their worked examples.
+
+#include <gtest/gtest.h>
+
+#include "chapters/ausgabe/ausgabe_kapitel.h"
+#include "platform/os/folders.h"
+#include "report/gemittelte_reaktionen.h"
+#include "tests/report/ergebnis_fixture.h"
+
+namespace {
+
+using namespace kelf::ausgabe;
+
+constexpr std::int32_t LF1 = TeilLastfall + 1;
+
+class Auflager : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ordner_.valid());
+        ergebnis_test::Netz(m_);
+        m_.LagerLinien.push_back(ergebnis_test::LagerL1(1));
+        // Az of load case 1: 10, 20, 10 kN along L1, 30 kN at node 4.
+        ergebnis_test::Werte(m_, 0, 8, {10, 20, 10, 0, 30, 0});
+    }
+    void Punktlager(const std::string& knoten) {
+        testmodell::Auflager(m_, static_cast<int>(m_.Auflager.GetCount()) + 1, CKelfAuflager::kPunktlager,
+                             "");
+        m_.Auflager.GetTail()->FEKnotenListe = knoten;
+    }
+    std::string Schreibe(std::int32_t kapitel, std::vector<std::int32_t> codes) {
+        text_ = ergebnis_test::Kapitel(m_, kapitel, std::move(codes), (ordner_.path() / "k.rtf").string(),
+                                       &hinweise_);
+        return text_;
+    }
+
+    CKelfData m_;
+    os::PrivateTempFolder ordner_{"auflager-test"};
+    std::string text_;
+    std::vector<std::string> hinweise_;
+};
+
+TEST_F(Auflager, SupportNodesTwoPerRowRunningOnToAHalfRow) {
+    Punktlager("4");
+    Punktlager("5,");
+    const std::int32_t G = KapAuflagerkraftAz;
+    Schreibe(KapAuflagerkraefte, {G, G + 1, G + LF1});
+    const auto t = ergebnis_test::Tabelle(text_, "Lastfall 1 alle Knotenwerte");
+    ASSERT_EQ(t.size(), 5u) << text_;
+    EXPECT_EQ(t[1],
+              "X [m] | Y [m] | Nr. | [kN] | [kNm] | [kNm] | X [m] | Y [m] | Nr. | [kN] | [kNm] | [kNm] | ");
+    EXPECT_EQ(t[2], "0.00 | 0.00 | 1 | 10.00 | 0.00 | 0.00 | 1.00 | 0.00 | 1 | 20.00 | 0.00 | 0.00 | ");
+    EXPECT_EQ(t[3], "2.00 | 0.00 | 1 | 10.00 | 0.00 | 0.00 | 1.00 | 1.00 | 1 | 30.00 | 0.00 | 0.00 | ");
+    EXPECT_EQ(t[4], "2.00 | 1.00 | 1 | 0.00 | 0.00 | 0.00 |  |  |  |  |  |  | ");
+    // The reactions per metre carry their own units.
+    Schreibe(KapAuflagerreaktionen,
+             {KapAuflagerreaktionAzr, KapAuflagerreaktionAzr + 1, KapAuflagerreaktionAzr + LF1});
+    EXPECT_NE(text_.find("Nr. | [kN/m] | [kNm/m] | [kNm/m] | X [m]"), std::string::npos) << text_;
+}
+
+TEST_F(Auflager, MaxMinRowsOnlyForSlotsThatCarryASupport) {
+    const std::int32_t G = KapAuflagerkraftAz;
+    // The field's extreme Az lies at node 4; without a point support there, the field has no row.
+    Schreibe(KapAuflagerkraefte, {G, G + 2, G + LF1});
+    auto t = ergebnis_test::Tabelle(text_, "Lastfall 1 max/min pro Platte");
+    ASSERT_EQ(t.size(), 3u) << text_;
+    EXPECT_EQ(t[2], "1 | auf L1 | max | 20.00 | 0.00 | 0.00 | 1 | auf L1 | min | 10.00 | 0.00 | 0.00 | ");
+
+    Punktlager("4");
+    Schreibe(KapAuflagerkraefte, {G, G + 2, G + LF1});
+    t = ergebnis_test::Tabelle(text_, "Lastfall 1 max/min pro Platte");
+    ASSERT_EQ(t.size(), 4u) << text_;
+    EXPECT_EQ(t[2], "1 | im Feld | max | 30.00 | 0.00 | 0.00 | 1 | im Feld | min | 20.00 | 0.00 | 0.00 | ");
+    EXPECT_EQ(t[3].substr(0, 10), "1 | auf L1");
+}
+
+// Averaged over L1 from Az = 10, 20, 10 kN (S = 40 kN, L = 2 m).
+TEST_F(Auflager, AveragedReactionsOfTheThreeFormsAtTheNodesAndTheirPeak) {
+    struct Fall {
+        int form;
+        int anzAnfang;
+        std::vector<std::string> knoten;  // the Az cell of nodes 0, 1, 2
+        std::string spitze;
+    };
+    const std::vector<Fall> faelle = {
+        {1, 1, {"20.00", "20.00", "20.00"}, "20.00"},  // S / L
+        {3, 1, {"0.00", "40.00", "0.00"}, "40.00"},    // peak 2 S / L at mid-length
+        {2, 1, {"0.00", "26.67", "0.00"}, "26.67"},    // 1.3333333 S / L
+        // The corner node shared with another line counts half: S = 5 + 20 + 10 = 35.
+        {1, 2, {"17.50", "17.50", "17.50"}, "17.50"},
+    };
+    const std::int32_t G = KapGemReaktionAzm;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE("form " + std::to_string(f.form) + ", AnzAnfang " + std::to_string(f.anzAnfang));
+        m_.LagerLinien = {ergebnis_test::LagerL1(f.form, f.anzAnfang)};
+        Schreibe(KapGemittelteReaktionen, {G, G + 1, G + LF1});
+        auto t = ergebnis_test::Tabelle(text_, "Lastfall 1 alle Knotenwerte");
+        ASSERT_EQ(t.size(), 4u) << text_;
+        EXPECT_EQ(t[2], "0.00 | 0.00 | 1 | " + f.knoten[0] + " | 0.00 | 0.00 | 1.00 | 0.00 | 1 | " +
+                            f.knoten[1] + " | 0.00 | 0.00 | ");
+        EXPECT_EQ(t[3].substr(0, 18 + f.knoten[2].size()), "2.00 | 0.00 | 1 | " + f.knoten[2]);
+        Schreibe(KapGemittelteReaktionen, {G, G + 2, G + LF1});
+        t = ergebnis_test::Tabelle(text_, "Lastfall 1 max/min pro Platte");
+        ASSERT_EQ(t.size(), 3u) << text_;
+        EXPECT_EQ(t[2], "1 | auf L1 | max | " + f.spitze + " | 0.00 | 0.00 | 1 | auf L1 | min | " + f.spitze +
+                            " | 0.00 | 0.00 | ");
+    }
+}
+
+TEST_F(Auflager, AveragingFormTableTwoLinesPerRow) {
+    m_.LagerLinien.push_back(ergebnis_test::LagerL1(3));
+    m_.LagerLinien.push_back(ergebnis_test::LagerL1(2));
+    m_.LagerLinien[1].LinienNummer = 2;
+    m_.LagerLinien[2].LinienNummer = 3;
+    Schreibe(KapGemittelteReaktionen, {});
+    const auto t = ergebnis_test::Tabelle(text_, "Mittelungsform");
+    ASSERT_EQ(t.size(), 3u) << text_;
+    EXPECT_EQ(t[0], "Rand | Länge | Form | Rand | Länge | Form | ");
+    EXPECT_EQ(t[1], "L1 | 2.00 |  | L2 | 2.00 |  | ");
+    EXPECT_EQ(t[2], "L3 | 2.00 |  |  |  |  | ");
+    // Each form is drawn as a picture into the table.
+    const std::string rtf = bericht_test::LiesDatei((ordner_.path() / "k.rtf").string());
+    std::size_t bilder = 0;
+    for (auto p = rtf.find("\\pict"); p != std::string::npos; p = rtf.find("\\pict", p + 1)) ++bilder;
+    EXPECT_EQ(bilder, 3u);
+}
+
+TEST(Ueberlagerung, LoadCasesJoinTheEnvelopeByActionAndType) {
+    using kelf::bericht::UeberlagereLastfaelle;
+    struct Fall {
+        const char* name;
+        std::vector<double> summen;
+        std::vector<int> typen;
+        std::vector<std::vector<int>> aktionen;
+        double max, min;
+    };
+    const std::vector<Fall> faelle = {
+        {"permanent counts in both", {40}, {0}, {{1}}, 40, 40},
+        {"permanent named by two actions counts once", {40}, {0}, {{1}, {1}}, 40, 40},
+        {"additive: a negative sum lowers only the minimum", {40, -10, 6}, {0, 1, 1}, {{1}, {2, 3}}, 46, 30},
+        {"alternative: the worst single case of the action, only when unfavourable",
+         {5, 8},
+         {2, 2},
+         {{1, 2}},
+         8,
+         0},
+        {"alternative on both sides", {5, -3}, {2, 2}, {{1, 2}}, 5, -3},
+        {"a load case in no action, or beyond the cases, does not count", {40, 7}, {0, 1}, {{1, 3}}, 40, 40},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto h = UeberlagereLastfaelle(f.summen, f.typen, f.aktionen);
+        EXPECT_DOUBLE_EQ(h.max, f.max);
+        EXPECT_DOUBLE_EQ(h.min, f.min);
+    }
+}
+
+TEST_F(Auflager, ExtremumOverTheLoadCasesSuperposesTheAveragesOfTheActions) {
+    // Load case 1 permanent (S = 40 kN), load case 2 additive (Az -5, -10, -5: S = -20 kN).
+    ergebnis_test::Werte(m_, 1, 8, {-5, -10, -5, 0, 0, 0});
+    m_.Lastfaelle.resize(2);
+    m_.Lastfaelle[1].Typ = 1;
+    m_.m_lkData.einwirkungen.resize(2);
+    m_.m_lkData.einwirkungen[0].lastfaelle = "1";
+    m_.m_lkData.einwirkungen[1].lastfaelle = "2";
+    const std::int32_t G = KapGemReaktionAzm;
+    Schreibe(KapGemittelteReaktionen, {G, G + 2, G + TeilLastfall});
+    const auto t = ergebnis_test::Tabelle(text_, "Lastfälle Extremum max/min pro Platte");
+    ASSERT_EQ(t.size(), 3u) << text_;
+    // max 40 / 2, min (40 - 20) / 2.
+    EXPECT_EQ(t[2], "1 | auf L1 | max | 20.00 | 0.00 | 0.00 | 1 | auf L1 | min | 10.00 | 0.00 | 0.00 | ");
+}
+
+TEST_F(Auflager, AveragedSectionValuesComeFromTheSameAveraging) {
+    // Triangle on L1 with its first node shared (S = 35 kN, peak 2 S / L = 35 kN/m).
+    m_.LagerLinien = {ergebnis_test::LagerL1(3, 2)};
+    ergebnis_test::Werte(m_, 0, 14, {0, 0, 0, 2, 4, 0});
+    CKelfSchnittlinie s;
+    s.Nummer = 3;
+    s.StartX = 0.5;
+    s.StartY = -0.5;
+    s.EndeX = 0.5;
+    s.EndeY = 1.5;
+    s.Knoten1daten = {0, 3};
+    s.Knoten2daten = {1, 4};
+    m_.Schnittlinien.AddTail(s);
+    const std::int32_t G = KapGemReaktionAzm;
+    Schreibe(KapGemittelteReaktionen, {G, G + 3, G + LF1, G + TeilSchnitte + 1});
+    const auto t = ergebnis_test::Tabelle(text_, "Schnitt Nr=3 Lastfall Nr=1 gem. Auflagereaktion az");
+    ASSERT_EQ(t.size(), 3u) << text_;
+    EXPECT_EQ(t[1], "m | m | kN/m | m | m | kN/m | ");
+    // At a quarter of L1 the triangle stands at half its peak: 17.50. The edge 3-4 touches no support
+    // line: the nodes' values interpolated, (2 + 4) / 2.
+    EXPECT_EQ(t[2], "0.50 | 0.00 | 17.50 | 0.50 | 1.00 | 3.00 | ");
+    EXPECT_EQ(m_.Schnittlinien.GetHead()->Ergebnisdaten, (std::vector<double>{17.5, 3.0}));
+    ASSERT_EQ(hinweise_.size(), 1u);
+    EXPECT_NE(hinweise_[0].find("Schnitt Nr=3"), std::string::npos);
+}
+
+}  // namespace
