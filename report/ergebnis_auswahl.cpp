@@ -59,6 +59,7 @@ ErgebnisAuswahl LiesAuswahl(const ErgebnisKapitelArt& art, const std::vector<std
     a.kollektive.assign(static_cast<std::size_t>(std::max(nLK, 1)), TabellenArt::Keine);
     a.gruppen.resize(art.gruppen.size());
     bool alle = false, extremum = false, punkte = false;
+    bool alleKnoten = false;  // some group asks for every node value (item 1)
     for (std::size_t i = start; i < codes.size(); ++i) {
         const std::int32_t code = codes[i];
         if (code >= art.ende) break;
@@ -72,7 +73,7 @@ ErgebnisAuswahl LiesAuswahl(const ErgebnisKapitelArt& art, const std::vector<std
                 alle = extremum = punkte = false;
                 break;
             case CodeArt::Teil:
-                if (b.teil == TeilTabelleAlles) alle = true;
+                if (b.teil == TeilTabelleAlles) alle = alleKnoten = true;
                 if (b.teil == TeilTabelleExtremum) extremum = true;
                 if (b.teil == TeilTabelleAusgabePunkte) punkte = alle = true;
                 if (b.teil == TeilGrafik2D) gruppe.bild2D = true;
@@ -99,7 +100,9 @@ ErgebnisAuswahl LiesAuswahl(const ErgebnisKapitelArt& art, const std::vector<std
         }
         if (alle) extremum = false;
     }
-    a.ausgabepunkte = punkte;
+    // Every node value includes the output points: a group that asks for all of them is not cut down
+    // to the output points by another group's item.
+    a.ausgabepunkte = punkte && !alleKnoten;
     // Without combinations there is no combination extremum either.
     if (nLK < 1) a.kollektive.clear();
     return a;

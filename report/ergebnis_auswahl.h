@@ -6,7 +6,9 @@
 // Every group of the chapter stands for one result component; its items say
 // which cases get a table and what kind: all node values (item 1, or item 7
 // for the output points alone), or the maxima and minima per plate (item 2,
-// only where no group asks the case for node values). A case listed in several
+// only where no group asks the case for node values). The node-value tables of
+// the chapter show the output points alone when the chapter's last group asks
+// for them (item 7) and no group asks for every node value (item 1). A case listed in several
 // groups gets one table with every component. The section lines and the cases
 // selected in one group give that group's section tables.
 //

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -83,11 +84,13 @@ void WaehleAus(const std::string& pos, const std::vector<std::int32_t>& codes) {
 TEST_F(KelfBericht, CalculatedExampleConvertsToAPdfWithItsHeadingsAndPictures) {
     ASSERT_EQ(Kelf({"calc", Pfad("deckenplatte.qxx")}, "calc.txt"), 0)
         << bericht_test::LiesDatei(Pfad("calc.txt"));
-    // Model data with the pictures of both load cases, mxx of load case 1 and the bottom
-    // reinforcement u over the load cases (each with its legend).
+    // Model data with the pictures of both load cases, mxx of load case 1 with its node values, the
+    // support forces' extremes and the averaged reactions of load case 1, and the bottom
+    // reinforcement u over the load cases (each picture with its legend).
     ASSERT_NO_FATAL_FAILURE(
         WaehleAus(Pfad("deckenplatte.qxx"),
-                  {520000, 510008, 510003, 510000, 500000, 220009, 220003, 220000, 200000, 190000, 150010,
+                  {520000, 510008, 510003, 510000, 500000, 400009, 400001, 400000, 390000, 320009,
+                   320002, 320000, 310000, 220009, 220003, 220001, 220000, 200000, 190000, 150010,
                    150009, 150005, 150003, 150001, 150000, 140000, 130000, 120000, 110000, 100000}));
     ASSERT_EQ(Kelf({"report", Pfad("deckenplatte.qxx"), "--pdf"}, "report.txt"), 0)
         << bericht_test::LiesDatei(Pfad("report.txt"));
@@ -112,16 +115,41 @@ TEST_F(KelfBericht, CalculatedExampleConvertsToAPdfWithItsHeadingsAndPictures) {
                                         "Belastung Lastfall 1",
                                         "Belastung Lastfall 2",
                                         "Ergebnisdaten",
-                                        "Schnittgrößen",
+                                        "Schnittgroessen",
+                                        "Lastfall 1 alle Knotenwerte",
+                                        "Koordinaten",
                                         "Moment mxx [kNm/m] Lastfall 1",
+                                        "Auflagerkräfte",
+                                        "Lastfall 1 max/min pro Platte",
+                                        "auf L1",
+                                        "Gemittelte Auflagerreaktionen",
+                                        "Mittelungsform",
+                                        "Rand",
+                                        "Lastfall 1 alle Knotenwerte",
                                         "Bewehrung",
                                         "Bewehrung unten Rtg. u [cm²/m] extremum Lastfälle"});
-    // The system picture, one picture per load case, and two result pictures with their legends.
+    // The result tables carry their numbers into the PDF: the first node row of the internal forces
+    // of load case 1 and of its averaged support reactions, cell by cell as the RTF has them.
+    const std::string rtf = bericht_test::RtfText(bericht_test::LiesDatei(Pfad("deckenplatte.rtf")));
+    const auto zeilen = bericht_test::Zeilen(rtf);
+    for (const std::string kapitel : {"Schnittgroessen", "Gemittelte Auflagerreaktionen"}) {
+        auto z = std::find(zeilen.begin(), zeilen.end(), kapitel);
+        z = std::find(z, zeilen.end(), "Lastfall 1 alle Knotenwerte");
+        ASSERT_LT(z + 3, zeilen.end()) << rtf;
+        std::vector<std::string> zellen;
+        const std::string& zeile = *(z + 3);
+        for (std::size_t a = 0, e; (e = zeile.find(" | ", a)) != std::string::npos; a = e + 3)
+            zellen.push_back(zeile.substr(a, e - a));
+        ASSERT_GE(zellen.size(), 9u) << zeile;
+        bericht_test::ErwarteInFolge(text.substr(text.find(kapitel)), zellen);
+    }
+    // The system picture, one picture per load case, two result pictures with their legends and the
+    // averaging form of each of the four support lines.
     const std::string bilder = Werkzeug({"pdfimages", "-list", Pfad("deckenplatte.pdf")});
     std::size_t anzahl = 0;
     for (const std::string& z : bericht_test::Zeilen(bilder))
         if (z.find(" image ") != std::string::npos) ++anzahl;
-    EXPECT_EQ(anzahl, 1u + 2u + 2u * 2u) << bilder;
+    EXPECT_EQ(anzahl, 1u + 2u + 2u * 2u + 4u) << bilder;
     // Pictures, the LibreOffice profile and the PDF's first copy lived in temporary folders that are gone.
     EXPECT_TRUE(fs::is_empty(Pfad("tmp")));
 }
