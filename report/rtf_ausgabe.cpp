@@ -12,6 +12,7 @@
 #include "chapters/ausgabe/ausgabe_kapitel.h"
 #include "model/kelf_data.h"
 #include "platform/rtfx/rtfx.h"
+#include "report/bewehrung.h"
 
 namespace kelf::bericht {
 
@@ -29,7 +30,6 @@ struct OffenesKapitel {
 
 // Chapters whose writers are not part of this build: the report names them.
 constexpr OffenesKapitel kOffen[] = {
-    {KapBewehrung, "Bewehrung", KapNachweise},
     {KapRissnachweisKnoten, "Rissnachweis für Einzelknoten"},
     {KapRissnachweisGlobal, "Rissnachweis Global"},
     {KapVerformungsnachweis, "Verformungsberechnung"},
@@ -193,6 +193,15 @@ void Crtf_Ausgabe::Kapitel(std::int32_t code, std::size_t start) {
         case KapGemittelteReaktionen:
             WriteErgebnisKapitel(code, start);
             return;
+        case KapBewehrung: {
+            BewehrungsKapitel k{&m_rtf, m_pKelfData, &m_codes, start};
+            LadeBewehrungsNamen(*m_pKelfData, k);
+            k.bild2D = [this](int g, int n, int l) { WriteBild2D(g, n, l, 1); };
+            k.bild3D = [this](int g, int n, int l) { WriteBild3D(g, n, l, 1); };
+            k.hinweis = [this](const std::string& t) { Hinweis(t); };
+            SchreibeBewehrung(k);
+            return;
+        }
         case KapNachweise:
             Anmerkung(7);
             m_rtf.Absatz(-2, "Nachweise");

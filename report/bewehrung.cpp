@@ -1,0 +1,526 @@
+// The reinforcement chapter: selection pass over the chapter's codes, the
+// notes, the basic-reinforcement table, the node-value tables of the load cases
+// and combinations and their pictures.
+//
+// Case slots of the result array: load case l (from 1) is slot l - 1, the
+// load-case extremum slot nLF, combination k slot nLF + k, the combination
+// extremum slot nLF + nLK (nLK entries in the model's combination table, entry
+// 0 standing for the extremum).
+
+#include "report/bewehrung.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <set>
+
+#include "chapters/ausgabe/ausgabe_kapitel.h"
+#include "common/materials/mate_handler.h"
+#include "model/kelf_data.h"
+#include "report/rtf_schreiber.h"
+
+namespace kelf::bericht {
+
+namespace {
+
+using namespace kelf::ausgabe;
+
+constexpr int kKomponenten = 36;
+
+std::string Fest(double wert, int stellen) {
+    std::array<char, 64> buf{};
+    const auto r =
+        std::to_chars(buf.data(), buf.data() + buf.size(), wert, std::chars_format::fixed, stellen);
+    return std::string(buf.data(), r.ptr);
+}
+
+int KomponenteDerGruppe(std::int32_t gruppe) {
+    switch (gruppe) {
+        case KapBiegeUntenU:
+            return 17;
+        case KapBiegeUntenV:
+            return 18;
+        case KapBiegeObenU:
+            return 19;
+        case KapBiegeObenV:
+            return 20;
+        case KapSchubU:
+            return 23;
+        case KapSchubV:
+            return 24;
+        default:
+            return -1;
+    }
+}
+
+const char* KomponentenName(int c) {
+    switch (c) {
+        case 17:
+            return "as unten u";
+        case 18:
+            return "as unten v";
+        case 19:
+            return "as oben u";
+        case 20:
+            return "as oben v";
+        case 23:
+            return "as schub u";
+        default:
+            return "as schub v";
+    }
+}
+
+// What the selection pass found.
+struct Auswahl {
+    std::vector<int> lfFlag, lkFlag;    // 0 none, 1 node values, -1 max/min per plate
+    std::vector<int> lfBild, lkBild;    // a picture item precedes the case in some group
+    std::vector<std::set<int>> lfKomp;  // per load-case index: components selected
+    std::vector<std::set<int>> lkKomp;
+    std::vector<std::pair<int, int>> schnitte;  // (position s from 1, component)
+    bool ausgabepunkte = false, biegung = false, schub = false;
+};
+
+class Kapitel {
+public:
+    explicit Kapitel(const BewehrungsKapitel& k)
+        : k_(k),
+          m_(*k.model),
+          r_(*k.rtf),
+          nLF_(m_.AnzahlLastfaelle),
+          nLK_(static_cast<int>(m_.Kollektive.size())) {}
+
+    void Schreibe();
+
+private:
+    void Waehle();
+    bool Aktiv() const { return !m_.Grundbewehrung.empty() && m_.Grundbewehrung.front().Eigene == 1; }
+    const CKelfGrundbewehrung* Platte(int nr) const {
+        if (!Aktiv() || nr < 0 || static_cast<std::size_t>(nr) >= m_.Grundbewehrung.size()) return nullptr;
+        return &m_.Grundbewehrung[static_cast<std::size_t>(nr)];
+    }
+    double Wert(int knoten, int slot, int c) const { return m_.Ergebnis.Get(knoten, slot, c); }
+    void Grundbewehrung();
+    std::string Lage(const CKelfGrundbewehrung& g, std::size_t lage) const;
+    void Kopf(int nr);
+    std::vector<int> Knoten(int plattenNr) const;
+    void Biegetabelle(int slot);
+    void Schubtabelle(int slot);
+    void Bilder(int nummer, bool schub, int lastfall);
+    void Fall(int nummer, int lastfall, int flag);
+    bool KollektivGilt(int k) const {
+        return k == 0 || (k < nLK_ && m_.Kollektive[static_cast<std::size_t>(k)].Typ <= 2);
+    }
+    int Slot(int nummer, int lastfall) const {
+        if (lastfall == 1) return nummer == 0 ? nLF_ : nummer - 1;
+        return nummer == 0 ? nLF_ + nLK_ : nLF_ + nummer;
+    }
+
+    const BewehrungsKapitel& k_;
+    const CKelfData& m_;
+    RtfSchreiber& r_;
+    int nLF_, nLK_;
+    Auswahl a_;
+    std::vector<int> punkte_;
+};
+
+void Kapitel::Waehle() {
+    a_.lfFlag.assign(static_cast<std::size_t>(nLF_) + 1, 0);
+    a_.lfBild = a_.lfFlag;
+    a_.lfKomp.assign(a_.lfFlag.size(), {});
+    a_.lkFlag.assign(static_cast<std::size_t>(std::max(nLK_, 1)), 0);
+    a_.lkBild = a_.lkFlag;
+    a_.lkKomp.assign(a_.lkFlag.size(), {});
+    bool alle = false, maxmin = false, bild = false;
+    std::int32_t gruppe = 0;
+    const auto& codes = *k_.codes;
+    const auto markiere = [&](std::vector<int>& flag, std::vector<int>& marke,
+                              std::vector<std::set<int>>& komp, int i, int c) {
+        const auto u = static_cast<std::size_t>(i);
+        komp[u].insert(c);
+        if (alle) flag[u] = 1;
+        if (maxmin && flag[u] == 0) flag[u] = -1;
+        if (bild) marke[u] = 1;
+    };
+    for (std::size_t i = k_.start; i < codes.size(); ++i) {
+        const std::int32_t code = codes[i];
+        if (code >= KapNachweise) break;
+        if (code <= KapBewehrung) continue;
+        const CodeBedeutung b = Dekodiere(code);
+        // A group's items hold for that group only.
+        if (KapitelCode(code) != gruppe) alle = maxmin = false;
+        gruppe = KapitelCode(code);
+        if (b.art == CodeArt::Teil) {
+            if (b.teil == TeilTabelleAlles) alle = true;
+            if (b.teil == TeilTabelleExtremum) maxmin = true;
+            if (b.teil == TeilGrafik2D || b.teil == TeilGrafik3D) bild = true;
+            if (b.teil == TeilTabelleAusgabePunkte) a_.ausgabepunkte = alle = true;
+            if (alle) maxmin = false;
+        }
+        const int c = KomponenteDerGruppe(KapitelCode(code));
+        if (c < 0) continue;
+        (c <= 20 ? a_.biegung : a_.schub) = true;
+        // Codes of cases or lines the position no longer has are passed over.
+        if (b.art == CodeArt::LastfallExtremum) markiere(a_.lfFlag, a_.lfBild, a_.lfKomp, 0, c);
+        if (b.art == CodeArt::Lastfall && b.index >= 1 && b.index <= nLF_)
+            markiere(a_.lfFlag, a_.lfBild, a_.lfKomp, b.index, c);
+        if (b.art == CodeArt::KollektivExtremum && nLK_ > 0) markiere(a_.lkFlag, a_.lkBild, a_.lkKomp, 0, c);
+        if (b.art == CodeArt::Kollektiv && b.index >= 1 && b.index < nLK_)
+            markiere(a_.lkFlag, a_.lkBild, a_.lkKomp, b.index, c);
+        if (b.art == CodeArt::Schnitt && b.index >= 1 &&
+            static_cast<std::size_t>(b.index) <= m_.Schnittlinien.GetCount())
+            a_.schnitte.emplace_back(b.index, c);
+    }
+}
+
+std::string Kapitel::Lage(const CKelfGrundbewehrung& g, std::size_t lage) const {
+    const auto name = [](const std::vector<std::string>& liste, int index) {
+        if (index < 0 || static_cast<std::size_t>(index) >= liste.size()) return std::string("?");
+        return liste[static_cast<std::size_t>(index)];
+    };
+    switch (g.Eingabeart[lage]) {
+        case 2:
+            return StabText(name(k_.staebe, g.Durchmesser[lage]), g.Abstand[lage]);
+        case 3:
+            return name(k_.matten, g.Mattentyp[lage]);
+        default:
+            return "-";
+    }
+}
+
+void Kapitel::Grundbewehrung() {
+    const auto& gb = m_.Grundbewehrung;
+    if (gb.empty() || std::none_of(gb.begin(), gb.end(), [](const auto& g) { return g.SchubModus > 0; }))
+        return;
+    r_.Absatz(-4, "Bewehrung ist zur verwendeten Grundbewehrung zuzulegen");
+    static constexpr double kA[] = {1.2, 2.2, 1.5, 2.2, 1.5, 2.2, 1.5, 2.2, 1.5};
+    r_.Tabelle(kA);
+    r_.Kopf(true);
+    for (const char* t : {"Platte", "unten u", "as", "unten v", "as", "oben u", "as", "oben v", "as", "Nr."})
+        r_.Zelle(t);
+    for (int i = 0; i < 4; ++i) {
+        r_.Zelle("gewählt");
+        r_.ZelleRoh("[cm²/m]");
+    }
+    r_.Kopf(false);
+    for (const CKelfRegion& reg : m_.Regionen) {
+        if (reg.LochinRegion.Get() != nullptr) continue;
+        const int nr = reg.RegionsNummer;
+        if (nr < 0 || static_cast<std::size_t>(nr) >= gb.size()) continue;
+        const CKelfGrundbewehrung& g = gb[static_cast<std::size_t>(nr)];
+        if (g.SchubModus <= 0) continue;
+        r_.ZelleInt(nr);
+        for (std::size_t l = 0; l < 4; ++l) {
+            r_.BenutzerZelle(Lage(g, l));
+            r_.ZelleZahl(g.AsVorhanden[l]);
+        }
+    }
+    r_.TabellenEnde();
+}
+
+void Kapitel::Kopf(int nr) {
+    static constexpr double kB1[] = {2.2, 1.2, 1.6, 1.6, 1.6, 1.9, 1.9, 2.0, 2.0};
+    static constexpr double kB2[] = {1.1, 1.1, 1.2, 1.6, 1.6, 1.6, 1.9, 1.9, 2.0, 2.0};
+    const bool sia = m_.Norm == 2;
+    const char* paar1 = sia ? "{\\f2 t}\\sub cd" : "v\\sub Rdctmin";
+    const char* paar2 = sia ? "v\\sub Rd" : "v\\sub Rdct";
+    const char* einheit = sia ? "[MN/m²]" : "[kN/m]";
+    using Zeile = std::vector<std::pair<const char*, bool>>;  // text, translated
+    Zeile eins, zwei;
+    switch (nr) {
+        case 1:
+            eins = {{"Koordinaten", 1}, {"Platte", 1},    {"m\\sub xx", 1},
+                    {"m\\sub yy", 1},   {"m\\sub xy", 1}, {"as unten u", 1},
+                    {"as unten v", 1},  {"as oben u", 1}, {"as oben v", 1}};
+            zwei = {{"X [m]", 1},   {"Y [m]", 1},   {"Nr.", 1},     {"[kNm/m]", 0}, {"[kNm/m]", 0},
+                    {"[kNm/m]", 0}, {"[cm²/m]", 0}, {"[cm²/m]", 0}, {"[cm²/m]", 0}, {"[cm²/m]", 0}};
+            break;
+        case 2:
+            eins = {{"Koordinaten", 1}, {"Platte", 1}, {"LK", 1},      {"m\\sub xx", 1}, {"m\\sub yy", 1},
+                    {"m\\sub xy", 1},   {"Lage", 1},   {"Richtg.", 1}, {"as", 1}};
+            zwei = {{"X [m]", 1},   {"Y [m]", 1},   {"Nr.", 1}, {"Nr.", 1}, {"[kNm/m]", 0},
+                    {"[kNm/m]", 0}, {"[kNm/m]", 0}, {"[-]", 0}, {"[-]", 0}, {"[cm²/m]", 0}};
+            break;
+        case 3:
+            eins = {{"Koordinaten", 1}, {"Platte", 1},     {"v\\sub x", 1},
+                    {"v\\sub y", 1},    {"v\\sub ed", 1},  {"v\\sub Rdctmin", 1},
+                    {"v\\sub Rdct", 1}, {"as Schub u", 1}, {"as Schub v", 1}};
+            zwei = {{"X [m]", 1},  {"Y [m]", 1},  {"Nr.", 1},    {"[kN/m]", 0},  {"[kN/m]", 0},
+                    {"[kN/m]", 0}, {"[kN/m]", 0}, {"[kN/m]", 0}, {"[cm²/m]", 0}, {"[cm²/m]", 0}};
+            break;
+        default:
+            eins = {{"Koordinaten", 1}, {"Platte", 1}, {"LK", 1},  {"v\\sub x", 1}, {"v\\sub y", 1},
+                    {"v\\sub ed", 1},   {paar1, !sia}, {paar2, 1}, {"as Schub", 1}};
+            zwei = {{"X [m]", 1},  {"Y [m]", 1},  {"Nr.", 1},   {"Nr.", 1},    {"[kN/m]", 0},
+                    {"[kN/m]", 0}, {"[kN/m]", 0}, {einheit, 0}, {"[kN/m]", 0}, {"[cm²/m]", 0}};
+            break;
+    }
+    const auto zeile = [&](const Zeile& z) {
+        for (const auto& [text, tr] : z) tr ? r_.Zelle(text) : r_.ZelleRoh(text);
+    };
+    r_.Tabelle(kB1);
+    r_.Kopf(true);
+    zeile(eins);
+    r_.Tabelle(kB2);
+    r_.Kopf(true);
+    zeile(zwei);
+    r_.Kopf(false);
+}
+
+std::vector<int> Kapitel::Knoten(int plattenNr) const {
+    std::vector<int> knoten;
+    const int n = std::min<int>(static_cast<int>(m_.FEKnoten.size()), m_.Ergebnis.GetNodeCount());
+    for (int i = 0; i < n; ++i) {
+        const CKelfFEKnoten& fk = m_.FEKnoten[static_cast<std::size_t>(i)];
+        if (fk.RegionsNummer != plattenNr) continue;
+        if (a_.ausgabepunkte && std::find(punkte_.begin(), punkte_.end(), fk.Nummer) == punkte_.end())
+            continue;
+        knoten.push_back(i);
+    }
+    return knoten;
+}
+
+void Kapitel::Biegetabelle(int slot) {
+    const bool extremum = slot == nLF_ + nLK_ && nLK_ > 0;
+    static constexpr const char* kLage[] = {"unten", "unten", "oben", "oben"};
+    static constexpr const char* kRichtung[] = {"u", "v", "u", "v"};
+    for (const CKelfRegion& reg : m_.Regionen) {
+        if (reg.LochinRegion.Get() != nullptr) continue;
+        const CKelfGrundbewehrung* g = Platte(reg.RegionsNummer);
+        for (const int n : Knoten(reg.RegionsNummer)) {
+            const CKelfFEKnoten& fk = m_.FEKnoten[static_cast<std::size_t>(n)];
+            std::array<double, 4> as{};
+            for (std::size_t l = 0; l < 4; ++l)
+                as[l] = NachGrundbewehrungAbzug(Wert(n, slot, 17 + static_cast<int>(l)),
+                                                g != nullptr ? g->AsVorhanden[l] : 0.0);
+            r_.ZelleZahl(fk.x);
+            r_.ZelleZahl(fk.y);
+            r_.ZelleInt(fk.RegionsNummer);
+            if (!extremum) {
+                for (int c = 1; c <= 3; ++c) r_.ZelleZahl(Wert(n, slot, c));
+                for (const double v : as) r_.ZelleZahl(v);
+                continue;
+            }
+            for (std::size_t l = 0; l < 4; ++l) {
+                if (l > 0)
+                    for (int i = 0; i < 3; ++i) r_.ZelleRoh(" ");
+                const int lk = static_cast<int>(Wert(n, slot, 25 + static_cast<int>(l)));
+                r_.ZelleInt(lk);
+                for (int c = 1; c <= 3; ++c) r_.ZelleZahl(Wert(n, nLF_ + lk, c));
+                r_.Zelle(kLage[l]);
+                r_.Zelle(kRichtung[l]);
+                r_.ZelleZahl(as[l]);
+            }
+        }
+    }
+    r_.TabellenEnde();
+}
+
+void Kapitel::Schubtabelle(int slot) {
+    const bool extremum = slot == nLF_ + nLK_ && nLK_ > 0;
+    for (const CKelfRegion& reg : m_.Regionen) {
+        if (reg.LochinRegion.Get() != nullptr) continue;
+        const CKelfGrundbewehrung* g = Platte(reg.RegionsNummer);
+        const int modus = g != nullptr ? g->SchubModus : 0;
+        // Longitudinal shear reinforcement of direction d (0 u, 1 v), less the basic
+        // reinforcement of both layers of that direction where the plate counts it.
+        const auto laengs = [&](double roh, int d) {
+            if (modus != 1) return roh;
+            const auto u = static_cast<std::size_t>(d);
+            return NachGrundbewehrungAbzug(roh, g->AsVorhanden[u] + g->AsVorhanden[u + 2]);
+        };
+        for (const int n : Knoten(reg.RegionsNummer)) {
+            const CKelfFEKnoten& fk = m_.FEKnoten[static_cast<std::size_t>(n)];
+            r_.ZelleZahl(fk.x);
+            r_.ZelleZahl(fk.y);
+            r_.ZelleInt(fk.RegionsNummer);
+            if (!extremum) {
+                if (slot == nLF_ && Wert(n, slot, 23) < 0.01 && Wert(n, slot, 24) < 0.01) {
+                    r_.ZelleRoh("-");
+                    r_.ZelleRoh("-");
+                } else {
+                    r_.ZelleZahl(Wert(n, slot, 4));
+                    r_.ZelleZahl(Wert(n, slot, 5));
+                }
+                for (const int c : {7, 34, 35}) r_.ZelleZahl(Wert(n, slot, c));
+                for (int d = 0; d < 2; ++d) {
+                    const double l = laengs(Wert(n, slot, 21 + d), d);
+                    const double w = Wert(n, slot, 23 + d);
+                    const bool mitL = modus != 2 && modus != 3 && l > 0.01 && w > 0.01;
+                    r_.ZelleRoh(mitL ? SchubText(l, "l") : SchubText(w, "w"));
+                }
+                continue;
+            }
+            for (int d = 0; d < 2; ++d) {
+                if (d > 0)
+                    for (int i = 0; i < 3; ++i) r_.ZelleRoh(" ");
+                const double w = Wert(n, slot, 23 + d);
+                const int lkW = static_cast<int>(Wert(n, slot, 31 + d));
+                const double l = laengs(Wert(n, slot, 21 + d), d);
+                const double lg = laengs(Wert(n, nLF_ + lkW, 21 + d), d);
+                const bool mitL = modus != 2 && modus != 3 && l > 0.01 && lg > 0.01;
+                const int lk = mitL ? static_cast<int>(Wert(n, slot, 29 + d)) : lkW;
+                const int s = nLF_ + lk;
+                if (mitL || w > 0.01) {
+                    r_.ZelleInt(lk);
+                    r_.ZelleZahl(Wert(n, s, 4));
+                    r_.ZelleZahl(Wert(n, s, 5));
+                } else {
+                    for (int i = 0; i < 3; ++i) r_.ZelleRoh("-");
+                }
+                for (const int c : {7, 34, 35}) r_.ZelleZahl(Wert(n, s, c));
+                r_.ZelleRoh(mitL ? SchubText(l, d == 0 ? "ul" : "vl") : SchubText(w, d == 0 ? "uw" : "vw"));
+            }
+        }
+    }
+    r_.TabellenEnde();
+}
+
+void Kapitel::Bilder(int nummer, bool schub, int lastfall) {
+    bool zweiD = false, dreiD = false;
+    bool ved2D = true, ved3D = true;
+    std::array<bool, 2> stopp2D{}, stopp3D{};
+    std::int32_t letzte = 0;
+    const auto& codes = *k_.codes;
+    for (std::size_t i = k_.start; i < codes.size(); ++i) {
+        const std::int32_t code = codes[i];
+        if (code >= KapNachweise) break;
+        const CodeBedeutung b = Dekodiere(code);
+        if (KapitelCode(code) != letzte) zweiD = dreiD = false;
+        letzte = KapitelCode(code);
+        if (b.art == CodeArt::Teil && b.teil == TeilGrafik2D) zweiD = true;
+        if (b.art == CodeArt::Teil && b.teil == TeilGrafik3D) dreiD = true;
+        const std::int32_t gruppe = KapitelCode(code);
+        if (KomponenteDerGruppe(gruppe) < 0 || (gruppe >= KapSchubU) != schub) continue;
+        const bool trifft = lastfall == 1 ? (nummer == 0 ? b.art == CodeArt::LastfallExtremum
+                                                         : b.art == CodeArt::Lastfall && b.index == nummer)
+                                          : (nummer == 0 ? b.art == CodeArt::KollektivExtremum
+                                                         : b.art == CodeArt::Kollektiv && b.index == nummer);
+        if (!trifft || (lastfall == 0 && !KollektivGilt(nummer))) continue;
+        // Bending pairs: bottom (u, v) and top (u, v); shear: one pair.
+        const std::size_t paar = schub ? 0 : (gruppe >= KapBiegeObenU ? 1 : 0);
+        const auto raster = [&](const std::map<std::int32_t, CKelfDarstellung>& karte, std::int32_t item) {
+            const auto it = karte.find(item);
+            return m_.AusgabeRasterUV != 0 && it != karte.end() && it->second.DrawTyp == 2;
+        };
+        const auto zeichne = [&](bool& ved, std::array<bool, 2>& stopp,
+                                 const std::function<void(int, int, int)>& f,
+                                 const std::map<std::int32_t, CKelfDarstellung>& karte, std::int32_t item) {
+            if (!f) return;
+            if (schub && ved && m_.AusgabeSchubMitVed != 0) {
+                f(90, nummer, lastfall);
+                ved = false;
+            }
+            if (stopp[paar]) return;
+            f(gruppe / 10000, nummer, lastfall);
+            if (raster(karte, item)) stopp[paar] = true;
+        };
+        if (zweiD) zeichne(ved2D, stopp2D, k_.bild2D, m_.Ausgabe2D, gruppe + TeilGrafik2D);
+        if (dreiD) zeichne(ved3D, stopp3D, k_.bild3D, m_.Ausgabe3D, gruppe + TeilGrafik3D);
+    }
+}
+
+void Kapitel::Fall(int nummer, int lastfall, int flag) {
+    const int slot = Slot(nummer, lastfall);
+    const bool kolExtremum = lastfall == 0 && nummer == 0;
+    std::string titel;
+    const char* art = flag == -1         ? "max/min pro Platte"
+                      : a_.ausgabepunkte ? "Werte der Ausgabepunkte"
+                                         : "alle Knotenwerte";
+    if (lastfall == 1) {
+        titel = nummer == 0 ? Tr("Lastfälle Extremum ") : MitZahl(Tr("Lastfall %d "), nummer);
+        titel += Tr(art) + " " + Tr("(Beachte Ausgabe erfolgt für charakteristische Schnittgrößen)");
+    } else {
+        titel = (nummer == 0 ? Tr("Lastkollektive Extremum ") : MitZahl(Tr("Lastkollektiv %d "), nummer)) +
+                Tr(art);
+    }
+    r_.Absatz(-4, titel);
+    if (flag == -1) {
+        k_.hinweis(Tr("Tabelle nicht enthalten (in dieser Version nicht verfügbar): ") + titel);
+        if (a_.biegung) Bilder(nummer, false, lastfall);
+        r_.Absatz(0, "");
+        if (a_.schub) Bilder(nummer, true, lastfall);
+        return;
+    }
+    if (a_.biegung) {
+        Kopf(kolExtremum ? 2 : 1);
+        Biegetabelle(slot);
+        Bilder(nummer, false, lastfall);
+    }
+    r_.Absatz(0, "");
+    if (a_.schub) {
+        Kopf(kolExtremum ? 4 : 3);
+        Schubtabelle(slot);
+        Bilder(nummer, true, lastfall);
+    }
+}
+
+void Kapitel::Schreibe() {
+    Waehle();
+    if (a_.ausgabepunkte && !m_.ListeAusKnoten.empty()) punkte_ = CKelfData::ParseListe(m_.ListeAusKnoten);
+    r_.Absatz(-3, "Bewehrung");
+    if (a_.schub) {
+        r_.Absatz(0, "Index w bei Schubbewehrung = Schubbewehrung durch senkrechte Bügel");
+        r_.Absatz(0, "Index l bei Schubbewehrung = Schubbewehrung durch angegebene Längsbewehrung");
+        r_.Absatz(0, " ");
+    }
+    Grundbewehrung();
+    r_.Absatz(0, " ");
+
+    // Every marked case gets its pictures, with its tables or on its own.
+    for (int l = 0; l <= nLF_; ++l) {
+        const auto u = static_cast<std::size_t>(l);
+        if (a_.lfFlag[u] != 0) {
+            Fall(l, 1, a_.lfFlag[u]);
+        } else if (a_.lfBild[u] != 0 && !a_.lfKomp[u].empty()) {
+            if (a_.biegung) Bilder(l, false, 1);
+            r_.Absatz(0, "");
+            if (a_.schub) Bilder(l, true, 1);
+        }
+    }
+    if (!a_.schnitte.empty())
+        k_.hinweis(Tr("Schnittwerte der Bewehrung nicht enthalten (in dieser Version nicht verfügbar)"));
+    for (int k = 0; k < static_cast<int>(a_.lkFlag.size()) && nLK_ > 0; ++k) {
+        const auto u = static_cast<std::size_t>(k);
+        if (!KollektivGilt(k)) continue;
+        if (a_.lkFlag[u] != 0) {
+            Fall(k, 0, a_.lkFlag[u]);
+        } else if (a_.lkBild[u] != 0 && !a_.lkKomp[u].empty()) {
+            if (a_.biegung) Bilder(k, false, 0);
+            r_.Absatz(0, "");
+            if (a_.schub) Bilder(k, true, 0);
+        }
+    }
+}
+
+}  // namespace
+
+std::string StabText(const std::string& stab, int abstandMm) {
+    return "Ø" + stab + ",s=" + Fest(abstandMm * 0.1, 1);
+}
+
+double NachGrundbewehrungAbzug(double erforderlich, double vorhanden) {
+    return std::max(erforderlich - vorhanden, 0.0);
+}
+
+std::string SchubText(double wert, const char* index) {
+    return Fest(wert, 2) + "," + index;
+}
+
+void LadeBewehrungsNamen(const CKelfData& model, BewehrungsKapitel& k) {
+    CMateHandler datenbank(true);
+    k.staebe.clear();
+    k.matten.clear();
+    datenbank.GetObjekte("Bewehrung", "Betonstahl", "DIN 488", k.staebe);
+    std::vector<std::string> normen;
+    datenbank.GetNormen("Bewehrung", "Lagermatten", normen);
+    if (model.IDLagerMatte >= 0 && static_cast<std::size_t>(model.IDLagerMatte) < normen.size())
+        datenbank.GetObjekte("Bewehrung", "Lagermatten", normen[static_cast<std::size_t>(model.IDLagerMatte)],
+                             k.matten);
+}
+
+void SchreibeBewehrung(const BewehrungsKapitel& k) {
+    if (k.rtf == nullptr || k.model == nullptr || k.codes == nullptr) return;
+    Kapitel(k).Schreibe();
+}
+
+}  // namespace kelf::bericht
