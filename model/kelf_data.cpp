@@ -77,6 +77,10 @@ void CKelfData::Clear() {
     AuswahlEintrag = 0;
     AuflagerSchriftAnz = 3;
     ErgebnisDarstellung = -1;
+    ErgebnisTyp2 = -1;
+    SchnittlinieAnsicht = 0;
+    PunktWerteAnzeige = 0;
+    NachweisAnsicht = -1;
     NachweiseVorhanden = 0;
     ErgebnisVeraltet = 0;
     AnzahlBalkenElemente = 0;

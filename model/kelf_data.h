@@ -362,6 +362,14 @@ public:
     std::int32_t EditModus = 0;
     std::int32_t AuswahlEintrag = 0;
     std::int32_t ErgebnisDarstellung = -1;
+    // View state the main dialog's tab switch keeps: a second result kind shown
+    // with the first (-1 none), the section line whose diagram is shown (0
+    // none), the results chapter showing the values at a picked point (0 off)
+    // and the checks chapter's view (-1 plain results, 0 deflection check ready).
+    std::int32_t ErgebnisTyp2 = -1;
+    std::int32_t SchnittlinieAnsicht = 0;
+    std::int32_t PunktWerteAnzeige = 0;
+    std::int32_t NachweisAnsicht = -1;
     std::int32_t NachweiseVorhanden = 0;  // 100 laying areas + 10 deflection + 1 robustness
     // 1 when the stored results were calculated with other load-case or
     // combination counts than the input now holds: they are kept and shown,

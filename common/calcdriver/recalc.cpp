@@ -342,16 +342,17 @@ RecalcResult CBaseData::Recalc(RecalcResult* result, int withOutput, int redraw)
     return r;
 }
 
-void CBaseData::SilentCalc() {
+RecalcResult CBaseData::SilentCalc() {
     m_varDefs.CheckWertUebernahmen();
     UpdateVariables();
-    Recalc(nullptr, 1, 1);
+    const RecalcResult r = Recalc(nullptr, 1, 1);
     const QXDOM_HANDLE root = QXDOM_GetRootElement(m_hDoc);
     const QXDOM_HANDLE input = QXDOM_FindFirstChild(root, "input");
-    if (root == 0 || input == 0) return;
+    if (root == 0 || input == 0) return r;
     const QXDOM_HANDLE exports = FindOrAdd(root, "exports");
     m_varDefs.WriteExports(exports);
     if (m_calcDoc.rtfData.GetCount() == 1) m_calcDoc.WriteData(FindOrAdd(input, "Wemo"), exports);
+    return r;
 }
 
 std::string CBaseData::GetRtfFileName() const {

@@ -79,8 +79,9 @@ public:
     // output is due and the calculation writes it), keeps the fingerprints; a
     // failure is reported and leaves results and fingerprints as they were.
     virtual RecalcResult Recalc(RecalcResult* result, int withOutput, int redraw);
-    // 3: calculation with output, then the exports are written.
-    virtual void SilentCalc();
+    // 3: calculation with output, then the exports are written; the
+    // driver's answer.
+    virtual RecalcResult SilentCalc();
     // 4-6: output display: show in a rich-text control, open in the viewer,
     // open after a forced calculation.
     virtual void ShowOutput(ui::Window* richTextControl);

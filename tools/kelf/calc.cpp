@@ -1,6 +1,5 @@
 #include "tools/kelf/calc.h"
 
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -13,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/kelf/modul_bibliothek.h"
+
 namespace kelf {
 
 namespace fs = std::filesystem;
@@ -24,45 +25,12 @@ constexpr int kStatusDokumentFehler = 6;
 constexpr int kStatusUngueltigeFaelle = 7;
 constexpr int kStatusInternerFehler = 8;
 
-fs::path ProgrammOrdner() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::path(".") : exe.parent_path();
-}
-
-std::vector<fs::path> Kandidaten() {
-    std::vector<fs::path> k;
-    if (const char* env = std::getenv("KELF_MODULE"); env != nullptr && *env != '\0') k.emplace_back(env);
-    const fs::path ordner = ProgrammOrdner();
-    k.push_back(ordner / "libkelf.so");
-    k.push_back(ordner / ".." / ".." / "host" / "libkelf.so");  // build tree: tools/kelf → host
-    return k;
-}
-
-struct Bibliothek {
-    void* handle = nullptr;
-    ~Bibliothek() {
-        if (handle != nullptr) dlclose(handle);
-    }
-    template <typename F>
-    F Funktion(const char* name) const {
-        return reinterpret_cast<F>(dlsym(handle, name));
-    }
-};
-
 }  // namespace
 
 int Calc(const std::string& path, std::ostream& out) {
-    Bibliothek lib;
+    ModulBibliothek lib;
     std::string fehler;
-    for (const fs::path& p : Kandidaten()) {
-        std::error_code ec;
-        if (!fs::is_regular_file(p, ec)) continue;
-        lib.handle = dlopen(p.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (lib.handle != nullptr) break;
-        fehler = dlerror();
-    }
-    if (lib.handle == nullptr) {
+    if (!lib.Laden(fehler)) {
         std::cerr << "kelf: Modulbibliothek libkelf.so nicht gefunden oder nicht ladbar " << fehler
                   << "(KELF_MODULE setzen)\n";
         return kCalcFehler;

@@ -5,6 +5,7 @@
 //   kelf draw FILE.qxx --view system|loads --out F.png|.svg   draws the 2D system or loads view
 //   kelf report FILE.qxx [--out F.rtf] [--pdf] [--all]   writes the position's report
 //   kelf punch FILE.qxx      checks every punching point (exit 3 invalid input, 5 a check fails)
+//   kelf input FILE.qxx --script S   works the input dialog by a script and saves on "ok"
 //
 // Exit codes: 0 done, 1 the command failed (message on standard error),
 // 2 wrong usage, 3 (calc) calculated and saved, but some cases are invalid
@@ -19,6 +20,7 @@
 #include "tools/kelf/combinations.h"
 #include "tools/kelf/describe.h"
 #include "tools/kelf/draw.h"
+#include "tools/kelf/input.h"
 #include "tools/kelf/punch.h"
 #include "tools/kelf/report.h"
 
@@ -30,7 +32,8 @@ int Usage() {
     std::cerr << "Aufruf: kelf describe DATEI.qxx\n       kelf calc DATEI.qxx\n"
                  "       kelf draw DATEI.qxx --view system|loads --out BILD.png|.svg\n"
                  "       kelf report DATEI.qxx [--out BERICHT.rtf] [--pdf] [--all]\n"
-                 "       kelf punch DATEI.qxx\n";
+                 "       kelf punch DATEI.qxx\n"
+                 "       kelf input DATEI.qxx --script SKRIPT\n";
     return kUsageError;
 }
 
@@ -51,6 +54,10 @@ int main(int argc, char** argv) {
     if (command == "draw") return kelf::Draw({argv + 2, argv + argc}, std::cerr);
     if (command == "report") return kelf::Report({argv + 2, argv + argc}, std::cout, std::cerr);
     if (command == "punch") return argc == 3 ? kelf::Punch(argv[2], std::cout) : Usage();
+    if (command == "input") {
+        if (argc != 5 || std::string_view(argv[3]) != "--script") return Usage();
+        return kelf::Input(argv[2], argv[4], std::cerr);
+    }
     if (command == "--help" || command == "-h" || command == "help") {
         Usage();
         return 0;

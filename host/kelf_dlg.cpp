@@ -1,0 +1,349 @@
+#include "host/kelf_dlg.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "fem/bedding/lastkollektive.h"
+#include "foundation/util/shell_documents.h"
+#include "host/kelf_vorschau.h"
+#include "platform/tramo/tramo.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/tab_ctrl.h"
+
+namespace {
+
+struct TabEintrag {
+    const char* text;  // translated; tab 0 takes its text from the model
+    const char* hilfe;
+    const char* tip;
+};
+
+constexpr std::array<TabEintrag, kAnzahlTabs> kTabs = {{
+    {"", "Vortexttabellen.htm", "\\..\\rtftip\\kelf_VortexteDlg.rtf"},
+    {"Steuerwerte", "Steuerwerte.htm", "\\..\\rtftip\\kelf_SteuerwerteDlg.rtf"},
+    {"System", "System_und_Querschnitt.htm", "\\..\\rtftip\\kelf_SystemDlg.rtf"},
+    {"Auflager/Balken", "Auflager.htm", "\\..\\rtftip\\kelf_AuflagerDlg.rtf"},
+    {"Bettung", "Bettung.htm", "\\..\\rtftip\\kelf_BettDlg.rtf"},
+    {"Belastung", "Belastung.htm", "\\..\\rtftip\\kelf_LastDlg.rtf"},
+    {"Ergebnisse", "Ergebnisse.htm", "\\..\\rtftip\\kelf_ErgebnisDlg.rtf"},
+    {"Nachweise", "Nachweise.htm", "\\..\\rtftip\\kelf_NachweisDlg.rtf"},
+    {"Durchstanzen", "Durchstanznachweis.htm", "\\..\\rtftip\\kelf_PurnDlg.rtf"},
+    {"Ausgabe", "Ausgabe.htm", "\\..\\rtftip\\kelf_AusgabeDlg.rtf"},
+}};
+
+// Pages in the order they are built and created; the supports chapter's
+// window is destroyed first.
+constexpr std::array<int, kAnzahlTabs> kErzeugungsFolge = {
+    kTabVortext,     kTabSystem,    kTabAuflager, kTabBelastung, kTabErgebnisse,
+    kTabSteuerwerte, kTabNachweise, kTabAusgabe,  kTabBettung,   kTabDurchstanzen};
+
+// The order in which the tab switch stores chapters. The bedding chapter is
+// never stored by the switch: its controls write the model directly.
+constexpr std::array<int, 9> kSpeicherFolge = {kTabVortext,      kTabSystem,      kTabAuflager,
+                                               kTabBelastung,    kTabErgebnisse,  kTabNachweise,
+                                               kTabDurchstanzen, kTabSteuerwerte, kTabAusgabe};
+
+std::string Uebersetze(const char* text) {
+    return TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfDlg", text);
+}
+
+void DefiniereVorlage() {
+    if (ui::DialogTemplates::instance().Find(CKelfDlg::IDD) != nullptr) return;
+    ui::DialogTemplate t;
+    t.caption = "";
+    t.hasCaption = false;
+    t.child = true;
+    t.visible = false;
+    t.clientSize = {620, 460};
+    t.controls.push_back({ui::ControlKind::TabCtrl, CKelfDlg::IDC_TAB, "", {7, 7, 613, 420}});
+    t.controls.push_back({ui::ControlKind::Static, CKelfDlg::IDC_SEITE, "", {14, 34, 606, 413}});
+    t.controls.push_back({ui::ControlKind::Button,
+                          CKelfDlg::IDC_LASTUEBERNAHME,
+                          "Lastübernahme",
+                          {7, 428, 120, 452},
+                          ui::WS_VISIBLE | ui::WS_TABSTOP});
+    ui::DialogTemplates::instance().Define(CKelfDlg::IDD, std::move(t));
+}
+
+}  // namespace
+
+const char* CKelfDlg::TipDatei(int tab) {
+    return tab >= 0 && tab < kAnzahlTabs ? kTabs[static_cast<std::size_t>(tab)].tip : "";
+}
+
+const char* CKelfDlg::HilfeThema(int tab) {
+    return tab >= 0 && tab < kAnzahlTabs ? kTabs[static_cast<std::size_t>(tab)].hilfe : "Inhalt.htm";
+}
+
+CKelfDlg::CKelfDlg() : CMainDlgBase(nullptr) {
+    for (const int tab : kErzeugungsFolge) {
+        std::unique_ptr<CKelfDlgBase> seite = KapitelRegister::instance().Erzeuge(tab);
+        if (!seite) seite = CKapitelPlatzhalter::FuerTab(tab, &m_protokoll);
+        seite->SetData(&m_model);
+        m_seiten[static_cast<std::size_t>(tab)] = std::move(seite);
+    }
+}
+
+CKelfDlg::~CKelfDlg() {
+    if (IsWindow()) DestroyWindow();
+}
+
+bool CKelfDlg::Create() {
+    DefiniereVorlage();
+    return ui::Dialog::Create(IDD, nullptr);
+}
+
+CKelfDlgBase* CKelfDlg::Seite(int tab) const {
+    return tab >= 0 && tab < kAnzahlTabs ? m_seiten[static_cast<std::size_t>(tab)].get() : nullptr;
+}
+
+ui::TabCtrl* CKelfDlg::Tabs() const {
+    return GetControl<ui::TabCtrl>(IDC_TAB);
+}
+
+int CKelfDlg::AktiverTab() const {
+    const ui::TabCtrl* tabs = Tabs();
+    return tabs == nullptr ? -1 : tabs->GetCurSel();
+}
+
+bool CKelfDlg::OnInitDialog() {
+    CMainDlgBase::OnInitDialog();
+    TRAMO_HWNDTranslate("Vomo Eingabe", "morv_i_kelf", "CKelfDlg", this);
+    if (ui::Window* seite = GetDlgItem(IDC_SEITE)) seite->ShowWindow(false);
+    ui::TabCtrl* tabs = Tabs();
+    for (const int tab : kErzeugungsFolge) Seite(tab)->Create(Seite(tab)->TemplateId(), tabs);
+    for (int tab = 0; tab < kAnzahlTabs; ++tab) {
+        const std::string text = tab == kTabVortext ? m_model.GetVortextTitle()
+                                                    : Uebersetze(kTabs[static_cast<std::size_t>(tab)].text);
+        tabs->InsertItem(tab, text);
+    }
+    tabs->SetCurSel(0);
+    On(IDC_TAB, ui::EventType::TabChanged, [this](ui::Event&) { OnTabChanged(); });
+    On(ui::kSelf, ui::EventType::Size, [this](ui::Event&) { LayoutChapters(); });
+    On(ui::kSelf, ui::EventType::Help, [this](ui::Event&) { OnHelpInfo(); });
+    OnTabChanged();
+    LayoutChapters();
+    if (ui::Window* system = Seite(kTabSystem)) system->SetFocus();
+    return true;
+}
+
+bool CKelfDlg::DestroyWindow() {
+    if (CKelfDlgBase* auflager = Seite(kTabAuflager); auflager != nullptr && auflager->IsWindow())
+        auflager->DestroyWindow();
+    return CMainDlgBase::DestroyWindow();
+}
+
+void CKelfDlg::LayoutChapters() {
+    CKelfDlgBase* system = Seite(kTabSystem);
+    ui::TabCtrl* tabs = Tabs();
+    ui::Window* rahmen = GetDlgItem(IDC_SEITE);
+    if (system == nullptr || !system->IsWindow() || tabs == nullptr || rahmen == nullptr) return;
+    if (m_anchors.GetCount() == 0) {
+        const ui::Rect tabRect = tabs->GetRect();
+        const ui::Rect rahmenRect = rahmen->GetRect();
+        const int m = tabRect.left;
+        m_anchors.Add(tabs, 0, 0, 100, 100, m, m, -m, -m);
+        m_anchors.Add(rahmen, 0, 0, 100, 100, 2 * m, rahmenRect.top - tabRect.top + m, -2 * m, -2 * m);
+    }
+    m_anchors.Reposition(GetClientRect());
+    const ui::Rect r = rahmen->GetRect().Offset(-tabs->GetRect().left, -tabs->GetRect().top);
+    for (const auto& seite : m_seiten)
+        if (seite && seite->IsWindow()) seite->MoveWindow(r);
+}
+
+void CKelfDlg::ZeigeSeite(int t) {
+    for (int tab = 0; tab < kAnzahlTabs; ++tab) {
+        CKelfDlgBase* seite = Seite(tab);
+        // The punching chapter is shown when it is loaded.
+        if (seite != nullptr && seite->IsWindow()) seite->ShowWindow(tab == t && tab != kTabDurchstanzen);
+    }
+    if (ui::Window* knopf = GetDlgItem(IDC_LASTUEBERNAHME)) knopf->ShowWindow(t == kTabBelastung);
+}
+
+void CKelfDlg::Store(int tab, int aktiverTab) {
+    if (CKelfDlgBase* seite = Seite(tab)) seite->StoreChapter(aktiverTab);
+}
+
+void CKelfDlg::StoreAlleAusser(int aktiverTab, std::initializer_list<int> ausser) {
+    for (const int tab : kSpeicherFolge)
+        if (std::find(ausser.begin(), ausser.end(), tab) == ausser.end()) Store(tab, aktiverTab);
+}
+
+void CKelfDlg::Load(int tab) {
+    CKelfDlgBase* seite = Seite(tab);
+    if (seite == nullptr) return;
+    if (tab == kTabDurchstanzen && seite->IsWindow()) seite->ShowWindow(true);
+    seite->LoadChapter(tab);
+}
+
+void CKelfDlg::SchrittAn(int tab, KapitelSchritt schritt) {
+    if (CKelfDlgBase* seite = Seite(tab)) seite->OnKapitelSchritt(schritt);
+}
+
+void CKelfDlg::Ansichtszustand(int tab) {
+    switch (tab) {
+        case kTabErgebnisse:
+        case kTabDurchstanzen:
+            m_model.ErgebnisTyp2 = -1;
+            break;
+        case kTabNachweise:
+        case kTabAusgabe:
+            m_model.ErgebnisTyp2 = -1;
+            m_model.NachweisAnsicht = -1;
+            m_model.SchnittlinieAnsicht = 0;
+            break;
+        default:
+            m_model.ErgebnisKomponente = -1;
+            m_model.ErgebnisTyp2 = -1;
+            m_model.SchnittlinieAnsicht = 0;
+            break;
+    }
+}
+
+void CKelfDlg::VorschauEingabe(int tab) {
+    if (m_vorschau == nullptr) return;
+    if (tab <= kTabBelastung) {
+        m_vorschau->SetEingabeModus(CKelfVorschau::kModusKeine);
+        m_vorschau->Redraw();
+        m_vorschau->SetHoverTips(false, 0);
+        if (tab >= kTabSystem) m_vorschau->EnableToolbar(0);
+    } else if (tab >= kTabNachweise) {
+        m_vorschau->SetEingabeModus(CKelfVorschau::kModusErgebnisPunkt);
+        m_vorschau->SetHoverTips(false, 0);
+        m_vorschau->EnableToolbar(2);
+    }
+}
+
+void CKelfDlg::ErgebnisseAuffrischen(int tab) {
+    const int knotenVorher = m_model.maxNode;
+    if (m_model.Bettung.BettungsID > 0) {
+        int anzahl = 0;
+        bedding::UpdateLastkollektive(m_model, anzahl);
+        SchrittAn(kTabBelastung, KapitelSchritt::LastkollektiveNeu);
+    }
+    const RecalcResult r = m_model.Recalc(nullptr, 0, 1);
+    if (r.calculated == 0) return;  // the driver said why; selections stay as they were
+    if (tab != kTabAusgabe) SchrittAn(kTabDurchstanzen, KapitelSchritt::DurchstanzAuswahlAufheben);
+    // Section line diagrams follow a new mesh once the results chapter samples
+    // them again; the lines themselves keep their numbers and end points.
+    (void)knotenVorher;
+}
+
+void CKelfDlg::OnTabChanged() {
+    const int t = AktiverTab();
+    if (t < 0 || t >= kAnzahlTabs) return;
+    ZeigeSeite(t);
+    m_model.PunktWerteAnzeige = 0;
+    m_model.NachweisAnsicht = -1;
+    if (m_vorschau != nullptr && m_model.Darstellung.DrawTyp >= 0) m_vorschau->LayoutSeiten(false);
+    if (t > kTabSystem) m_model.UpdateReferences();
+    if (m_vorschau != nullptr) m_vorschau->ShowGrafikTab();
+
+    // Before storing.
+    if (t == kTabBelastung && !m_model.Regionen.IsEmpty()) SetzeEigengewicht();
+    if (t == kTabErgebnisse && m_vorschau != nullptr) {
+        m_vorschau->SetEingabeModus(CKelfVorschau::kModusErgebnisPunkt);
+        m_vorschau->SetHoverTips(true, 500);
+    }
+    Ansichtszustand(t);
+
+    // The other chapters into the model.
+    switch (t) {
+        case kTabBettung:
+            StoreAlleAusser(t, {});
+            break;
+        case kTabNachweise:
+            StoreAlleAusser(t, {kTabNachweise, kTabDurchstanzen});
+            break;
+        default:
+            StoreAlleAusser(t, {t});
+            break;
+    }
+    if (m_tipAnzeige) m_tipAnzeige(TipDatei(t));
+
+    if (t <= kTabBelastung) VorschauEingabe(t);
+    if (t == kTabErgebnisse) {
+        if (m_vorschau != nullptr) m_vorschau->BeendeMehrfachauswahl();
+        m_model.CountLastfaelle();
+        UpdateLinienWinkel();
+        DeletePunkteAusserhalb();
+        ErgebnisseAuffrischen(t);
+        if (m_model.ErgebnisKomponente < 0) m_model.ErgebnisKomponente = 0;
+        if (m_model.ErgebnisFall < 0) m_model.ErgebnisFall = 0;
+        if (m_vorschau != nullptr) {
+            if (m_model.Darstellung.DrawTyp == 0) m_vorschau->LayoutSeiten(true);
+            m_vorschau->EnableToolbar(2);
+        }
+    } else if (t > kTabErgebnisse) {
+        DeletePunkteAusserhalb();
+        ErgebnisseAuffrischen(t);
+        if (t == kTabNachweise) {
+            if (m_model.ErgebnisKomponente < 0) m_model.ErgebnisKomponente = 0;
+            if (m_model.ErgebnisFall < 0) m_model.ErgebnisFall = 0;
+            m_model.NachweisAnsicht = 0;
+        }
+        if (t == kTabDurchstanzen) {
+            m_model.NachweisAnsicht = -1;
+            m_model.SchnittlinieAnsicht = 0;
+        }
+        if (t == kTabNachweise || t == kTabAusgabe)
+            SchrittAn(kTabNachweise, KapitelSchritt::VerformungsnachweisAus);
+        VorschauEingabe(t);
+        m_model.CountLastfaelle();
+    }
+    Load(t);
+}
+
+bool CKelfDlg::SetData(QXDOM_HANDLE doc) {
+    m_model.m_hDoc = doc;
+    if (m_model.ReadData(doc) == 0) {
+        m_model.Clear();
+        m_model.m_hDoc = 0;
+        m_dokument = 0;
+        return false;
+    }
+    m_dokument = doc;
+    for (const int tab : {kTabVortext, kTabSystem, kTabAuflager, kTabBelastung, kTabBettung, kTabDurchstanzen,
+                          kTabErgebnisse, kTabNachweise, kTabSteuerwerte})
+        Load(tab);
+    m_model.Redraw2D(0);
+    m_model.Redraw3D(0);
+    if (ui::TabCtrl* tabs = Tabs()) {
+        const int start = std::clamp(m_model.GetStartTab(kTabSystem), 0, kAnzahlTabs - 1);
+        tabs->SetCurSel(start);
+        OnTabChanged();
+    }
+    return true;
+}
+
+bool CKelfDlg::GetData(QXDOM_HANDLE doc) {
+    if (doc == 0 || doc != m_dokument) return false;
+    const int aktiv = AktiverTab();
+    if (CKelfDlgBase* seite = Seite(aktiv)) {
+        seite->EndEdit();
+        seite->StoreChapter(aktiv);
+    }
+    if (aktiv != kTabVortext) Store(kTabVortext, aktiv);
+    m_model.WriteData(doc);
+    if (!m_model.LetzterSchreibStatus.Ok()) return false;
+    m_model.StoreCurrentTab(aktiv);
+    return true;
+}
+
+bool CKelfDlg::SetAnnotation(const std::string& text) {
+    const int t = AktiverTab();
+    if (t < 0 || t >= static_cast<int>(m_model.Anmerkungen.size())) return false;
+    m_model.Anmerkungen[static_cast<std::size_t>(t)] = text;
+    return true;
+}
+
+bool CKelfDlg::GetAnnotation(std::string& text) const {
+    const int t = AktiverTab();
+    if (t < 0 || t >= static_cast<int>(m_model.Anmerkungen.size())) return false;
+    text = m_model.Anmerkungen[static_cast<std::size_t>(t)];
+    return true;
+}
+
+void CKelfDlg::OnHelpInfo() {
+    util::ShowHtmlHelp("kelf.chm", HilfeThema(AktiverTab()));
+}

@@ -1,0 +1,118 @@
+#pragma once
+// CKelfDlg: the module's main input dialog. A modeless child window that the
+// host creates through the call protocol and places in its own window. It owns
+// the slab model and ten pages on ten tabs (page 0, the preamble, and nine
+// chapters; see KelfTab). Every page works on the dialog's model.
+//
+// The tab switch (OnTabChanged) stores every other chapter into the model,
+// loads the selected one, asks the host to show the chapter's tip, switches
+// the preview to the matching input mode and, on the result tabs (6 to 9),
+// cleans the geometry and runs the calculation driver. Navigation never
+// deletes input: free points that lie outside every plate are deleted only
+// after the user said Yes to one question (default No); a point on a plate's
+// outline counts as inside.
+//
+// Writing the model back (GetData) first ends an edit in progress in the
+// active page and stores that page, so nothing the user typed is lost.
+//
+// Ownership: the model and the pages are members; the preview is the host's
+// (registered with SetVorschau, never deleted here). Single-threaded.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "foundation/controls/layout_anchors.h"
+#include "foundation/controls/main_dlg_base.h"
+#include "host/kapitel_platzhalter.h"
+#include "host/kapitel_register.h"
+#include "host/kelf_dlg_base.h"
+#include "model/kelf_data.h"
+#include "platform/qxdom/qxdom.h"
+
+class CKelfVorschau;
+
+class CKelfDlg : public CMainDlgBase {
+public:
+    static constexpr int IDD = 2002;
+    static constexpr int IDC_TAB = 14010;
+    static constexpr int IDC_SEITE = 14011;
+    static constexpr int IDC_LASTUEBERNAHME = 14156;
+
+    CKelfDlg();
+    ~CKelfDlg() override;
+    const char* GetRuntimeClassName() const override { return "CKelfDlg"; }
+
+    // Creates the window from resource 2002, without a parent.
+    bool Create();
+    bool OnInitDialog() override;
+    void OnTabChanged() override;
+    // Destroys the supports chapter's window first, then the dialog's.
+    bool DestroyWindow() override;
+    void LayoutChapters();
+
+    // ---- host side ----
+    // Reads the position document into the model, refreshes every page and
+    // selects the start tab. False when the document cannot be read (the
+    // model is then empty and the dialog keeps no document).
+    bool SetData(QXDOM_HANDLE doc);
+    // Writes the model into the document it was read from: ends an edit in
+    // progress, stores the active page and page 0, writes, and records the
+    // current tab for the document. False for any other document or when the
+    // writer refused it.
+    bool GetData(QXDOM_HANDLE doc);
+    QXDOM_HANDLE Dokument() const { return m_dokument; }
+
+    // The annotation of the selected tab; nothing when no tab is selected.
+    bool SetAnnotation(const std::string& text);
+    bool GetAnnotation(std::string& text) const;
+
+    // The preview that the tab switch drives (null: none).
+    void SetVorschau(CKelfVorschau* vorschau) { m_vorschau = vorschau; }
+    CKelfVorschau* Vorschau() const { return m_vorschau; }
+    // Where the chapter's tip file goes (the host's callback, if any).
+    void SetTipAnzeige(std::function<void(const std::string&)> anzeige) { m_tipAnzeige = std::move(anzeige); }
+
+    // Help of the selected tab ("kelf.chm").
+    void OnHelpInfo();
+
+    // ---- model maintenance run by the tab switch ----
+    // Every line's direction angle from its end points.
+    void UpdateLinienWinkel();
+    // Merges coincident points and duplicate lines, then offers to delete the
+    // free points outside every plate; returns the number of points deleted.
+    int DeletePunkteAusserhalb();
+    // The self-weight load over every plate when the model has plates and no
+    // load case yet.
+    void SetzeEigengewicht();
+
+    // ---- access ----
+    CKelfData& Model() { return m_model; }
+    CKelfDlgBase* Seite(int tab) const;
+    ui::TabCtrl* Tabs() const;
+    int AktiverTab() const;
+    // Calls of the chapter page protocol, as far as stand-ins recorded them.
+    KapitelProtokoll& Protokoll() { return m_protokoll; }
+
+    static const char* TipDatei(int tab);
+    static const char* HilfeThema(int tab);
+
+private:
+    void StoreAlleAusser(int tab, std::initializer_list<int> ausser);
+    void Store(int tab, int aktiverTab);
+    void Load(int tab);
+    void Ansichtszustand(int tab);
+    void VorschauEingabe(int tab);
+    void ErgebnisseAuffrischen(int tab);
+    void SchrittAn(int tab, KapitelSchritt schritt);
+    void ZeigeSeite(int tab);
+
+    CKelfData m_model;
+    KapitelProtokoll m_protokoll;
+    std::array<std::unique_ptr<CKelfDlgBase>, kAnzahlTabs> m_seiten;
+    CLayoutAnchors m_anchors;
+    CKelfVorschau* m_vorschau = nullptr;
+    std::function<void(const std::string&)> m_tipAnzeige;
+    QXDOM_HANDLE m_dokument = 0;
+};

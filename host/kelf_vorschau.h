@@ -1,0 +1,58 @@
+#pragma once
+// CKelfVorschau: the graphic preview beside the main input dialog, as far as
+// the main dialog and the call protocol drive it: its input mode, toolbar
+// state, hover tips, page layout with or without legends, the end of a
+// pending multi-selection and the return to the last graphic tab. Until the
+// graphic input is built, its panes hold an empty 2D and 3D scene and every
+// step is recorded (Schritte) so that the main dialog's tab switch can be
+// followed.
+//
+// Input modes: 0 none, 8 picking a result point. Toolbar states: 0 every
+// item, 1 the last five, 2 only the settings button.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/kelf_dlg_base.h"
+#include "platform/vistra/scene2d.h"
+#include "platform/vistra/scene3d.h"
+
+class CKelfVorschau : public CKelfDlgBase {
+public:
+    static constexpr int kModusKeine = 0;
+    static constexpr int kModusErgebnisPunkt = 8;
+
+    CKelfVorschau();
+    const char* GetRuntimeClassName() const override { return "CKelfPreviewDlg"; }
+
+    bool Create(int templateId, ui::Window* parent) override;
+    void SetData(CKelfData* model) override { m_model = model; }
+    CKelfData* Model() const { return m_model; }
+
+    virtual void SetEingabeModus(int modus);
+    virtual void EnableToolbar(int zustand);
+    virtual void SetHoverTips(bool an, int verzoegerungMs);
+    // Lays the 2D and 3D pages out again, with or without their legend graphs.
+    virtual void LayoutSeiten(bool mitLegende);
+    // Ends a multi-selection in progress without deleting anything.
+    virtual void BeendeMehrfachauswahl();
+    virtual void ShowGrafikTab();
+    virtual void Redraw();
+
+    int EingabeModus() const { return m_eingabeModus; }
+    int ToolbarZustand() const { return m_toolbar; }
+    bool HoverTips() const { return m_hoverTips; }
+    const std::vector<std::string>& Schritte() const { return m_schritte; }
+    vistra::Scene2D& Grafik2D() { return m_grafik2D; }
+    vistra::Scene3D& Grafik3D() { return m_grafik3D; }
+
+private:
+    CKelfData* m_model = nullptr;
+    int m_eingabeModus = kModusKeine;
+    int m_toolbar = 0;
+    bool m_hoverTips = false;
+    std::vector<std::string> m_schritte;
+    vistra::Scene2D m_grafik2D;
+    vistra::Scene3D m_grafik3D;
+};

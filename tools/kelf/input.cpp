@@ -1,0 +1,176 @@
+#include "tools/kelf/input.h"
+
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include "tools/kelf/modul_bibliothek.h"
+
+namespace kelf {
+
+namespace {
+
+using U32 = std::uint32_t;
+
+// The exports of the module that a host uses here.
+struct Modul {
+    U32 (*docOpen)(const char*) = nullptr;
+    int (*docSave)(U32) = nullptr;
+    int (*docClose)(U32) = nullptr;
+    int (*interfaceFunc)(U32) = nullptr;
+    U32 (*docNew)() = nullptr;
+    U32 (*docRoot)(U32) = nullptr;
+    U32 (*elementAdd)(U32, const char*) = nullptr;
+    int (*setText)(U32, const char*, const char*) = nullptr;
+    int (*setInt)(U32, const char*, int) = nullptr;
+    U32 (*hostWindowNew)() = nullptr;
+    int (*release)(U32) = nullptr;
+    int (*windowShow)(U32, int) = nullptr;
+    int (*selectTab)(U32, int) = nullptr;
+    int (*currentTab)(U32) = nullptr;
+    int (*dlgSetText)(U32, int, const char*) = nullptr;
+    int (*dlgClick)(U32, int) = nullptr;
+    int (*messageAnswer)(const char*) = nullptr;
+
+    bool Binden(const ModulBibliothek& lib) {
+        const auto f = [&lib](auto& ziel, const char* name) {
+            ziel = lib.Funktion<std::remove_reference_t<decltype(ziel)>>(name);
+            return ziel != nullptr;
+        };
+        return f(docOpen, "kelfDocOpen") && f(docSave, "kelfDocSave") && f(docClose, "kelfDocClose") &&
+               f(interfaceFunc, "interfaceFunc") && f(docNew, "kelfDocNew") && f(docRoot, "kelfDocRoot") &&
+               f(elementAdd, "kelfElementAdd") && f(setText, "kelfElementSetText") &&
+               f(setInt, "kelfElementSetInt") && f(hostWindowNew, "kelfHostWindowNew") &&
+               f(release, "kelfObjectRelease") && f(windowShow, "kelfWindowShow") &&
+               f(selectTab, "kelfDlgSelectTab") && f(currentTab, "kelfDlgCurrentTab") &&
+               f(dlgSetText, "kelfDlgSetText") && f(dlgClick, "kelfDlgClick") &&
+               f(messageAnswer, "kelfMessageAnswer");
+    }
+
+    // One call of the protocol: the action with its (type, value) parameters.
+    int Ruf(const char* aktion, const std::vector<std::pair<const char*, U32>>& parameter) const {
+        const U32 doc = docNew();
+        const U32 root = docRoot(doc);
+        setText(root, "action", aktion);
+        setInt(root, "numOfParams", static_cast<int>(parameter.size()));
+        for (std::size_t i = 0; i < parameter.size(); ++i) {
+            const U32 p = elementAdd(root, "param");
+            setText(p, "num", std::to_string(i).c_str());
+            setText(p, "type", parameter[i].first);
+            setInt(p, "value", static_cast<int>(parameter[i].second));
+        }
+        const int r = interfaceFunc(doc);
+        docClose(doc);
+        return r;
+    }
+};
+
+bool Zahl(const std::string& text, int& wert) {
+    std::istringstream in(text);
+    return static_cast<bool>(in >> wert) && in.eof();
+}
+
+enum class Ende { Ok, Abbruch, Fehler };
+
+// Runs the script on the dialog; the message of a failed line goes to `err`.
+Ende Ausfuehren(const Modul& m, U32 dlg, std::istream& skript, std::ostream& err) {
+    std::string zeile;
+    for (int nr = 1; std::getline(skript, zeile); ++nr) {
+        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+        std::istringstream in(zeile);
+        std::string befehl;
+        if (!(in >> befehl) || befehl[0] == '#') continue;
+        std::string arg;
+        in >> arg;
+        std::string rest;
+        std::getline(in >> std::ws, rest);
+        const auto fehler = [&](const std::string& was) {
+            err << "kelf: Skript Zeile " << nr << ": " << was << "\n";
+            return Ende::Fehler;
+        };
+        int id = 0;
+        if (befehl == "ok" || befehl == "cancel") {
+            if (!arg.empty()) return fehler("\"" + befehl + "\" erwartet nichts dahinter");
+            return befehl == "ok" ? Ende::Ok : Ende::Abbruch;
+        }
+        if (befehl == "tab") {
+            if (!Zahl(arg, id) || !rest.empty() || m.selectTab(dlg, id) != 1)
+                return fehler("kein Kapitel \"" + arg + "\"");
+        } else if (befehl == "set") {
+            if (!Zahl(arg, id)) return fehler("keine Steuerelement-Nummer \"" + arg + "\"");
+            if (m.dlgSetText(dlg, id, rest.c_str()) != 1)
+                return fehler("kein Steuerelement " + arg + " im Kapitel " +
+                              std::to_string(m.currentTab(dlg)));
+        } else if (befehl == "press") {
+            if (!Zahl(arg, id) || !rest.empty()) return fehler("keine Schaltflächen-Nummer \"" + arg + "\"");
+            if (m.dlgClick(dlg, id) != 1)
+                return fehler("keine Schaltfläche " + arg + " im Kapitel " +
+                              std::to_string(m.currentTab(dlg)));
+        } else if (befehl == "answer") {
+            if (!rest.empty() || m.messageAnswer(arg.c_str()) != 1)
+                return fehler("keine Antwort \"" + arg + "\"");
+        } else {
+            return fehler("unbekannte Aktion \"" + befehl + "\"");
+        }
+    }
+    return Ende::Abbruch;
+}
+
+}  // namespace
+
+int Input(const std::string& path, const std::string& script, std::ostream& err) {
+    std::ifstream skript(script);
+    if (!skript) {
+        err << "kelf: Skript " << script << " kann nicht gelesen werden\n";
+        return 1;
+    }
+    ModulBibliothek lib;
+    std::string grund;
+    Modul m;
+    if (!lib.Laden(grund) || !m.Binden(lib)) {
+        err << "kelf: Modulbibliothek libkelf.so ohne Eingabedialog " << grund << "(KELF_MODULE setzen)\n";
+        return 1;
+    }
+    const U32 doc = m.docOpen(path.c_str());
+    if (doc == 0) {
+        err << "kelf: " << path << " kann nicht geöffnet werden\n";
+        return 1;
+    }
+    const U32 host = m.hostWindowNew();
+    const U32 dlg = m.Ruf("CreateInputDlg", {{"CWnd*", host}});
+    const U32 vorschau =
+        dlg == 0 ? 0 : m.Ruf("CreatePreviewDlg", {{"CWnd*", host}, {"CWnd*", dlg}, {"BOOL", 0}});
+    int rc = 1;
+    if (dlg == 0 || vorschau == 0) {
+        err << "kelf: der Eingabedialog kann nicht angelegt werden\n";
+    } else if (m.windowShow(dlg, 1), m.Ruf("SetData", {{"CWnd*", dlg}, {"int", doc}}) != 1) {
+        err << "kelf: " << path << " ist keine lesbare Position\n";
+    } else {
+        switch (Ausfuehren(m, dlg, skript, err)) {
+            case Ende::Fehler:
+                err << "kelf: " << path << " bleibt unverändert\n";
+                break;
+            case Ende::Abbruch:
+                err << "kelf: abgebrochen, " << path << " bleibt unverändert\n";
+                rc = 0;
+                break;
+            case Ende::Ok:
+                if (m.Ruf("GetData", {{"CWnd*", dlg}, {"int", doc}}) != 1)
+                    err << "kelf: die Eingaben können nicht in die Position geschrieben werden\n";
+                else if (m.docSave(doc) != 1)
+                    err << "kelf: " << path << " kann nicht gespeichert werden\n";
+                else
+                    rc = 0;
+                break;
+        }
+    }
+    if (vorschau != 0) m.release(vorschau);
+    if (dlg != 0) m.release(dlg);
+    m.release(host);
+    m.docClose(doc);
+    return rc;
+}
+
+}  // namespace kelf

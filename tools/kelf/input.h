@@ -1,0 +1,25 @@
+#pragma once
+// "kelf input FILE.qxx --script S": opens a position in the module's main
+// input dialog through the host call protocol, works the dialog by a script
+// of control actions and, on "ok", takes the data back and saves the file.
+//
+// Script: a plain text file, one action a line; blank lines and lines
+// starting with '#' are skipped.
+//   tab N           select tab N (0 preamble ... 9 output)
+//   set ID TEXT     type TEXT (the rest of the line) into control ID of the shown page
+//   press ID        click button ID of the shown page (or of the dialog)
+//   answer A        answer the next message box: yes, no, ok, cancel, retry, abort, ignore
+//   ok              take the data back from the dialog, save the position, end
+//   cancel          end without saving
+// A script that ends without "ok" saves nothing.
+
+#include <ostream>
+#include <string>
+
+namespace kelf {
+
+// Exit codes: 0 done (saved on ok), 1 failed (a script line that cannot be
+// done, a position that cannot be read or saved; nothing is saved).
+int Input(const std::string& path, const std::string& script, std::ostream& err);
+
+}  // namespace kelf

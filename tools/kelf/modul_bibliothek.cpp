@@ -1,0 +1,51 @@
+#include "tools/kelf/modul_bibliothek.h"
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+namespace kelf {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path ProgrammOrdner() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path(".") : exe.parent_path();
+}
+
+std::vector<fs::path> Kandidaten() {
+    std::vector<fs::path> k;
+    if (const char* env = std::getenv("KELF_MODULE"); env != nullptr && *env != '\0') k.emplace_back(env);
+    const fs::path ordner = ProgrammOrdner();
+    k.push_back(ordner / "libkelf.so");
+    k.push_back(ordner / ".." / ".." / "host" / "libkelf.so");  // build tree: tools/kelf → host
+    return k;
+}
+
+}  // namespace
+
+ModulBibliothek::~ModulBibliothek() {
+    if (m_handle != nullptr) dlclose(m_handle);
+}
+
+bool ModulBibliothek::Laden(std::string& fehler) {
+    for (const fs::path& p : Kandidaten()) {
+        std::error_code ec;
+        if (!fs::is_regular_file(p, ec)) continue;
+        m_handle = dlopen(p.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (m_handle != nullptr) return true;
+        fehler = dlerror();
+    }
+    return false;
+}
+
+void* ModulBibliothek::Symbol(const char* name) const {
+    return m_handle == nullptr ? nullptr : dlsym(m_handle, name);
+}
+
+}  // namespace kelf

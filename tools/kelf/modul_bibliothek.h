@@ -1,0 +1,29 @@
+#pragma once
+// The module library libkelf as the command-line host loads it: from
+// $KELF_MODULE, beside the program, or from the build tree.
+
+#include <string>
+
+namespace kelf {
+
+class ModulBibliothek {
+public:
+    ModulBibliothek() = default;
+    ~ModulBibliothek();
+    ModulBibliothek(const ModulBibliothek&) = delete;
+    ModulBibliothek& operator=(const ModulBibliothek&) = delete;
+
+    // Loads the first candidate that loads; false with the reason in `fehler`.
+    bool Laden(std::string& fehler);
+    // The export of the name, or null.
+    template <typename F>
+    F Funktion(const char* name) const {
+        return reinterpret_cast<F>(Symbol(name));
+    }
+
+private:
+    void* Symbol(const char* name) const;
+    void* m_handle = nullptr;
+};
+
+}  // namespace kelf
