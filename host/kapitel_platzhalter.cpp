@@ -43,12 +43,7 @@ CKapitelPlatzhalter::CKapitelPlatzhalter(std::string name, KapitelProtokoll* pro
     : CKelfDlgBase(0), m_name(std::move(name)), m_protokoll(protokoll), m_feld(std::move(feld)) {}
 
 bool CKapitelPlatzhalter::Create(int /*templateId*/, ui::Window* parent) {
-    ui::DialogTemplate t;
-    t.caption = m_name;
-    t.child = true;
-    t.visible = false;
-    t.hasCaption = false;
-    t.clientSize = {400, 300};
+    ui::DialogTemplate t = SeitenVorlage(m_name, {400, 300});
     if (m_feld.lesen) {
         t.controls.push_back({ui::ControlKind::Static, -1, m_feld.beschriftung, {10, 10, 150, 30}});
         t.controls.push_back(

@@ -49,12 +49,8 @@ std::string Uebersetze(const char* text) {
 
 void DefiniereVorlage() {
     if (ui::DialogTemplates::instance().Find(CKelfDlg::IDD) != nullptr) return;
-    ui::DialogTemplate t;
-    t.caption = "";
-    t.hasCaption = false;
-    t.child = true;
-    t.visible = false;
-    t.clientSize = {620, 460};
+    // A child window that the host places in its own window.
+    ui::DialogTemplate t = CKelfDlgBase::SeitenVorlage("", {620, 460});
     t.controls.push_back({ui::ControlKind::TabCtrl, CKelfDlg::IDC_TAB, "", {7, 7, 613, 420}});
     t.controls.push_back({ui::ControlKind::Static, CKelfDlg::IDC_SEITE, "", {14, 34, 606, 413}});
     t.controls.push_back({ui::ControlKind::Button,

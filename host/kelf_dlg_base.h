@@ -78,6 +78,18 @@ public:
 
     CLayoutAnchors& Anchors() { return m_anchors; }
 
+    // The template of a page: a hidden child window without caption, shown
+    // and placed by its container.
+    static ui::DialogTemplate SeitenVorlage(std::string caption, ui::Size groesse) {
+        ui::DialogTemplate t;
+        t.caption = std::move(caption);
+        t.hasCaption = false;
+        t.child = true;
+        t.visible = false;
+        t.clientSize = groesse;
+        return t;
+    }
+
     // Pages never close on Enter or Escape; modal dialogs on this base keep
     // the dialog's usual OK and Cancel.
     void SetModalBehaviour(bool modal) { m_modalBehaviour = modal; }

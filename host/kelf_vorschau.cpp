@@ -5,13 +5,7 @@
 CKelfVorschau::CKelfVorschau() : CKelfDlgBase(0) {}
 
 bool CKelfVorschau::Create(int /*templateId*/, ui::Window* parent) {
-    ui::DialogTemplate t;
-    t.caption = "Vorschau";
-    t.child = true;
-    t.visible = false;
-    t.hasCaption = false;
-    t.clientSize = {400, 400};
-    return CreateIndirect(t, parent);
+    return CreateIndirect(SeitenVorlage("Vorschau", {400, 400}), parent);
 }
 
 void CKelfVorschau::SetEingabeModus(int modus) {
