@@ -1,0 +1,416 @@
+#include "graphics/schnitt_diagramm.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <utility>
+
+#include "fem/results/ergebnis_feld.h"
+#include "graphics/gemittelte_reaktion.h"
+#include "graphics/modell_grenzen.h"
+#include "model/kelf_data.h"
+#include "platform/vistra/graph2d.h"
+#include "platform/vistra/graph3d.h"
+
+namespace kelf::grafik {
+
+namespace {
+
+constexpr std::int32_t kFarbePositiv = CKelfDarstellung::RGB(64, 64, 192);
+constexpr std::int32_t kFarbeNegativ = CKelfDarstellung::RGB(192, 64, 64);
+
+struct Kreuzung {
+    double s = 0.0;  // m from the line's start
+    std::int32_t k1 = 0, k2 = 0;
+    double u = 0.0;  // position on the edge from k1 to k2
+};
+
+std::string Format(const char* fmt, auto... args) {
+    std::array<char, 512> buf{};
+    std::snprintf(buf.data(), buf.size(), fmt, args...);
+    return buf.data();
+}
+
+// Value of an averaged support kind at the crossing: the average of the support
+// line holding both nodes, at the crossing's distance from the line's first node.
+double GemittelterWert(const CKelfData& m, const ErgebnisAnsicht& a, const Kreuzung& k, double x, double y) {
+    for (const CKelfLagerLinie& l : m.LagerLinien) {
+        const auto hat = [&](std::int32_t n) {
+            return std::find(l.Knotendaten.begin(), l.Knotendaten.end(), n) != l.Knotendaten.end();
+        };
+        if (l.Knotendaten.empty() || !hat(k.k1) || !hat(k.k2)) continue;
+        const GemittelteReaktion r = Mittele(l, m.Ergebnis, a.ErgebnisFall, a.ErgebnisTyp - 6);
+        if (!r.gueltig) return 0.0;
+        const CKelfFEKnoten& p0 = m.FEKnoten[static_cast<std::size_t>(l.Knotendaten.front())];
+        return r.WertBei(std::hypot(x - p0.x, y - p0.y));
+    }
+    return 0.0;
+}
+
+}  // namespace
+
+bool BerechneSchnittProben(const CKelfData& m, const ErgebnisAnsicht& a, CKelfSchnittlinie& linie) {
+    linie.Knoten1daten.clear();
+    linie.Knoten2daten.clear();
+    linie.Laengendaten.clear();
+    linie.Ergebnisdaten.clear();
+    if (PruefeAnsicht(m, a)) return false;
+    const double dx = linie.EndeX - linie.StartX, dy = linie.EndeY - linie.StartY;
+    const double L = std::hypot(dx, dy);
+    if (!(L > 1e-9)) return false;
+
+    const std::size_t nK = m.FEKnoten.size();
+    std::set<std::pair<std::int32_t, std::int32_t>> kanten;
+    std::vector<Kreuzung> kreuzungen;
+    for (const CKelfFEElement& e : m.FEElemente) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            const std::int32_t a1 = e.Knoten[i], a2 = e.Knoten[(i + 1) % 4];
+            if (a1 == a2 || a1 < 0 || a2 < 0 || static_cast<std::size_t>(a1) >= nK ||
+                static_cast<std::size_t>(a2) >= nK)
+                continue;
+            if (!kanten.insert({std::min(a1, a2), std::max(a1, a2)}).second) continue;
+            const CKelfFEKnoten& p = m.FEKnoten[static_cast<std::size_t>(a1)];
+            const CKelfFEKnoten& q = m.FEKnoten[static_cast<std::size_t>(a2)];
+            const double ex = q.x - p.x, ey = q.y - p.y;
+            const double det = dx * ey - dy * ex;
+            // An edge along the line: its ends are crossings of the neighbouring edges.
+            if (std::abs(det) <= 1e-12 * L * std::hypot(ex, ey)) continue;
+            const double wx = p.x - linie.StartX, wy = p.y - linie.StartY;
+            const double t = (wx * ey - wy * ex) / det;  // along the section line, 0 … 1
+            const double u = (wx * dy - wy * dx) / det;  // along the edge, 0 … 1
+            constexpr double tol = 1e-9;
+            if (t < -tol || t > 1 + tol || u < -tol || u > 1 + tol) continue;
+            kreuzungen.push_back({std::clamp(t, 0.0, 1.0) * L, a1, a2, std::clamp(u, 0.0, 1.0)});
+        }
+    }
+    std::stable_sort(kreuzungen.begin(), kreuzungen.end(),
+                     [](const Kreuzung& x, const Kreuzung& y) { return x.s < y.s; });
+
+    const std::vector<double> werte = Knotenwerte(m, a, a.ErgebnisTyp);
+    const double faktor = Anzeigefaktor(a.ErgebnisTyp);
+    const bool gemittelt = a.ErgebnisTyp >= 14 && a.ErgebnisTyp <= 16;
+    const auto wert = [&](std::int32_t k) {
+        return static_cast<std::size_t>(k) < werte.size() ? werte[static_cast<std::size_t>(k)] : 0.0;
+    };
+    for (const Kreuzung& k : kreuzungen) {
+        if (!linie.Laengendaten.empty() && k.s - linie.Laengendaten.back() <= 1e-9 * L) continue;
+        double v = wert(k.k1) + (wert(k.k2) - wert(k.k1)) * k.u;
+        if (gemittelt) v = GemittelterWert(m, a, k, linie.StartX + dx * k.s / L, linie.StartY + dy * k.s / L);
+        linie.Knoten1daten.push_back(k.k1);
+        linie.Knoten2daten.push_back(k.k2);
+        linie.Laengendaten.push_back(k.s);
+        linie.Ergebnisdaten.push_back(v * faktor);
+    }
+    return true;
+}
+
+std::string FallBeschriftung(int c, int nLF, int nLK) {
+    if (c < nLF) return Format("LF %d ", c + 1);
+    if (c == nLF) return "LF extremum ";
+    if (c == nLF + nLK) return "LK extremum ";
+    return Format("LK %d ", c - nLF);
+}
+
+std::string SchnittTitel(const CKelfSchnittlinie& l, int art, int fall, int nLF, int nLK, int bettung) {
+    const char* kopf = nullptr;
+    switch (art) {
+        case 0:
+            kopf = "Verschiebung [cm]";
+            break;
+        case 1:
+            kopf = "Moment mxx [kNm/m]";
+            break;
+        case 2:
+            kopf = "Moment myy [kNm/m]";
+            break;
+        case 3:
+            kopf = "Moment mxy [kNm/m]";
+            break;
+        case 4:
+            kopf = "Querkraft vx [kN/m]";
+            break;
+        case 5:
+            kopf = "Querkraft vy [kN/m]";
+            break;
+        case 6:
+            kopf = "Querkraft vres [kN/m]";
+            break;
+        case 7:
+            kopf = "Querkraft ved [kN/m]";
+            break;
+        case 8:
+            kopf = "Auflagerkraft Az [kN]";
+            break;
+        case 11:
+            kopf = "Auflagerreaktion Ar [kN/m]";
+            break;
+        case 14:
+            kopf = "Auflagerreaktion Am [kN/m]";
+            break;
+        case 17:
+            kopf = "As unten u [cm²/m]";
+            break;
+        case 18:
+            kopf = "As unten v [cm²/m]";
+            break;
+        case 19:
+            kopf = "As oben u [cm²/m]";
+            break;
+        case 20:
+            kopf = "As oben v [cm²/m]";
+            break;
+        case 21:
+            kopf = "As Schub u,l [cm²/m]";
+            break;
+        case 22:
+            kopf = "As Schub v,l [cm²/m]";
+            break;
+        case 23:
+            kopf = "As Schub u,w [cm²/m]";
+            break;
+        case 24:
+            kopf = "As Schub v,w [cm²/m]";
+            break;
+        case 37:
+            if (fall != nLF && fall != nLF + nLK)
+                kopf = "Bodenspannung [kN/m²]";
+            else if (bettung == 0)
+                kopf = "Bodenspannung max.[kN/m²]";
+            else if (bettung == 1)
+                kopf = "Bodenspannung min.[kN/m²]";
+            break;
+        default:
+            break;
+    }
+    std::string t = FallBeschriftung(fall, nLF, nLK);
+    if (kopf)
+        t += Format("%s Start[x=%.2lf,y=%.2lf]  Ende[x=%.2lf,y=%.2lf]", kopf, l.StartX, l.StartY, l.EndeX,
+                    l.EndeY);
+    return t;
+}
+
+std::optional<SchnittSkala> BerechneSchnittSkala(const CKelfSchnittlinie& l) {
+    const std::size_t n = std::min(l.Laengendaten.size(), l.Ergebnisdaten.size());
+    if (n == 0) return std::nullopt;
+    SchnittSkala s;
+    s.max = -1e6;
+    s.min = 1e6;
+    for (std::size_t i = 0; i < n; ++i) {
+        s.max = std::max(s.max, l.Ergebnisdaten[i]);
+        s.min = std::min(s.min, l.Ergebnisdaten[i]);
+    }
+    s.laenge = l.Laengendaten[n - 1];
+    double q = std::abs(s.max - s.min);
+    if (q < 1e-7) q = std::abs(std::max(s.max, s.min));
+    if (q < 1e-6) q = 1.0;
+    s.spanne = q;
+    s.wertSkala = 0.4 * s.laenge / q;
+    s.hoehe = q * s.wertSkala;
+    return s;
+}
+
+std::vector<int> SchnittLabelMarken(const CKelfSchnittlinie& l, int anzahl) {
+    const std::size_t n = std::min(l.Laengendaten.size(), l.Ergebnisdaten.size());
+    std::vector<int> marken;
+    if (n < 2) return marken;
+    double hi = -1e6, lo = 1e6;
+    for (std::size_t i = 0; i < n; ++i)
+        hi = std::max(hi, l.Ergebnisdaten[i]), lo = std::min(lo, l.Ergebnisdaten[i]);
+    // Fewer than two labels leave no spacing: only the start, the extremes and the end.
+    const double abstand = anzahl >= 2 ? l.Laengendaten[n - 1] / (anzahl - 1) : 0.0;
+    double summe = 0.0;
+    marken.assign(n - 1, 0);
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        summe += l.Laengendaten[i + 1] - l.Laengendaten[i];
+        int f = 0;
+        if (abstand > 0.0 && summe > abstand) {
+            summe -= abstand;
+            f = 1;
+        }
+        const double v = l.Ergebnisdaten[i];
+        if (std::abs(v - hi) < 1e-6 || std::abs(v - lo) < 1e-6 || i == 0) f = 1;
+        if (i + 2 == n) f = 2;
+        marken[i] = f;
+    }
+    return marken;
+}
+
+std::string SchnittLabelText(int art, int typ, double wert, int nk, int lk, bool kombinationsExtremum) {
+    static constexpr std::array<const char*, 8> kFeld = {"v", "mxx", "myy", "mxy", "vx", "vy", "vres", "ved"};
+    static constexpr std::array<const char*, 8> kFeldEinheit = {"[cm]",   "[kNm/m]", "[kNm/m]", "[kNm/m]",
+                                                                "[kN/m]", "[kN/m]",  "[kN/m]",  "[kN/m]"};
+    static constexpr std::array<const char*, 8> kAs = {"as unten u",   "as unten v",   "as oben u",
+                                                       "as oben v",    "as schub u,l", "as schub v,l",
+                                                       "as schub u,w", "as schub v,w"};
+    std::string name, einheit;
+    if (art >= 0 && art <= 7) {
+        name = kFeld[static_cast<std::size_t>(art)];
+        einheit = kFeldEinheit[static_cast<std::size_t>(art)];
+    } else if (art >= 17 && art <= 24) {
+        name = kAs[static_cast<std::size_t>(art - 17)];
+        if (kombinationsExtremum) name += Format(" [LK%d]", lk);
+        einheit = "[cm²/m]";
+    } else if (art == 37) {
+        name = "s";
+        einheit = "[kN/m²]";
+    } else {
+        return {};
+    }
+    switch (typ) {
+        case 0:
+        case 1:
+        case 2:
+            return name;
+        case 3:
+            return Format("%s=%.*lf", name.c_str(), nk, wert);
+        case 4:
+            return name + " " + einheit;
+        case 5:
+            return Format("%s=%.*lf %s", name.c_str(), nk, wert, einheit.c_str());
+        case 6:
+            return Format("%.*lf %s", nk, wert, einheit.c_str());
+        default:
+            return {};
+    }
+}
+
+SchnittBericht DrawSchnittlinienDiagramm(const CKelfData& m, const ErgebnisAnsicht& a,
+                                         const CKelfSchnittlinie& l, CVistra2D& g) {
+    SchnittBericht b;
+    if (const auto warum = PruefeAnsicht(m, a)) {
+        b.text = *warum;
+        g.SetStatusText(b.text, 9, 15);
+        return b;
+    }
+    const auto s = BerechneSchnittSkala(l);
+    if (!s) {
+        b.text = Format("Schnitt Nr=%d: keine Werte", l.Nummer);
+        g.SetStatusText(b.text, 9, 15);
+        return b;
+    }
+    const int nLF = m.Ergebnis.GetLoadCaseCount(), nLK = m.Ergebnis.GetCombinationCount();
+    b.text = SchnittTitel(l, a.ErgebnisTyp, a.ErgebnisFall, nLF, nLK, a.BettungsKomponente);
+    const std::size_t n = std::min(l.Laengendaten.size(), l.Ergebnisdaten.size());
+    b.proben = static_cast<int>(n);
+
+    // The curve with its zero crossings, so that each filled piece keeps one sign.
+    std::vector<double> xs, vs;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0) {
+            const double v0 = l.Ergebnisdaten[i - 1], v1 = l.Ergebnisdaten[i];
+            if ((v0 > 0 && v1 < 0) || (v0 < 0 && v1 > 0)) {
+                const double x0 = l.Laengendaten[i - 1], x1 = l.Laengendaten[i];
+                xs.push_back(x0 + (x1 - x0) * v0 / (v0 - v1));
+                vs.push_back(0.0);
+            }
+        }
+        xs.push_back(l.Laengendaten[i]);
+        vs.push_back(l.Ergebnisdaten[i]);
+    }
+    const double R = s->wertSkala;
+    const double h = 0.03 * std::max(s->laenge, 1e-3);
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+        const double mitte = vs[i] + vs[i + 1];
+        if (mitte == 0.0) continue;
+        g.SetPen(mitte > 0 ? kFarbePositiv : kFarbeNegativ, 0, 1, false);
+        const std::array<double, 4> px = {xs[i], xs[i + 1], xs[i + 1], xs[i]};
+        const std::array<double, 4> py = {0.0, 0.0, vs[i + 1] * R, vs[i] * R};
+        g.DrawPolygon(px, py);
+    }
+    g.SetPen(0, 0, 0, false);
+    std::vector<double> ys(vs.size());
+    for (std::size_t i = 0; i < vs.size(); ++i) ys[i] = vs[i] * R;
+    if (xs.size() > 1) g.DrawPolyline(xs, ys);
+    g.DrawLine(0.0, 0.0, s->laenge, 0.0);
+    // Value labels at the largest and the smallest sample.
+    const auto beschrifte = [&](double wert) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (l.Ergebnisdaten[i] == wert) {
+                g.DrawScaledText(l.Laengendaten[i], wert * R + (wert >= 0 ? 0.2 * h : -1.2 * h), 0.0, h,
+                                 Zahl(wert, m.Nachkommastellen));
+                return;
+            }
+    };
+    beschrifte(s->max);
+    if (s->min != s->max) beschrifte(s->min);
+    g.DrawScaledText(0.0, s->hoehe + 2.0 * h, 0.0, h, b.text);
+    g.SetStatusText(" ", 9, 15);
+    g.Refresh();
+    g.SetViewWindow(0, 0, 0, 0);
+    b.gezeichnet = true;
+    return b;
+}
+
+SchnittBericht DrawSchnittlinienDiagramm3D(const CKelfData& m, const ErgebnisAnsicht& a,
+                                           const CKelfSchnittlinie& l, CVistra3D& g, double skala) {
+    SchnittBericht b;
+    if (const auto warum = PruefeAnsicht(m, a)) {
+        b.text = *warum;
+        return b;
+    }
+    const std::size_t n = std::min(l.Laengendaten.size(), l.Ergebnisdaten.size());
+    b.proben = static_cast<int>(n);
+    const double L = n > 0 ? l.Laengendaten[n - 1] : 0.0;
+    if (n < 2 || !(L > 0.0)) {
+        b.text = Format("Schnitt Nr=%d: keine Werte", l.Nummer);
+        return b;
+    }
+    const int art = a.ErgebnisTyp;
+    const double F = art == 0 ? 0.01 : 1.0;
+    const double dx = l.EndeX - l.StartX, dy = l.EndeY - l.StartY;
+    const auto punkt = [&](std::size_t i) {
+        const double t = l.Laengendaten[i] / L;
+        return std::array<float, 3>{static_cast<float>(l.StartX + dx * t),
+                                    static_cast<float>(l.StartY + dy * t),
+                                    static_cast<float>(l.Ergebnisdaten[i] * skala * F)};
+    };
+    std::vector<float> dreiecke;
+    dreiecke.reserve((n - 1) * 24);
+    const auto ecke = [&](const std::array<float, 3>& p, bool oben) {
+        const float z = oben ? p[2] : 0.0f;
+        dreiecke.insert(dreiecke.end(), {p[0], p[1], z, z});
+    };
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const auto p = punkt(i), q = punkt(i + 1);
+        ecke(p, false), ecke(p, true), ecke(q, true);
+        ecke(p, false), ecke(q, true), ecke(q, false);
+    }
+
+    const CKelfDarstellung& d = m.Darstellung;
+    const ModellGrenzen grenzen = CalcExtents(m, true);
+    const float hText =
+        static_cast<float>(std::pow(grenzen.ModellDiagonale, 1.2) * d.SchriftGroesseErgebnis * 0.0015);
+    const int nLF = m.Ergebnis.GetLoadCaseCount(), nLK = m.Ergebnis.GetCombinationCount();
+    const bool kombiExtremum = a.ErgebnisFall == nLF + nLK;
+    const bool mitText = d.SchriftErgebnis != 0 && a.ErgebnisFall >= 0 && IstFeldArt(art);
+    const std::vector<int> marken = SchnittLabelMarken(l, m.AuflagerSchriftAnz);
+    g.SetColorAndFont(d.ColorSchriftErgebnis, false, "Arial", 0, hText);
+    for (std::size_t i = 0; i + 1 < n && d.SchriftErgebnis3d != 0; ++i) {
+        if (marken[i] == 0) continue;
+        const std::size_t j = marken[i] == 2 ? i + 1 : i;
+        int lk = 0;
+        if (art >= 17 && art <= 24 && kombiExtremum && j < l.Knoten1daten.size())
+            lk = static_cast<int>(m.Ergebnis.Get(l.Knoten1daten[j], a.ErgebnisFall, 25 + (art - 17)));
+        const std::string text = mitText ? SchnittLabelText(art, d.TypSchriftErgebnis, l.Ergebnisdaten[j],
+                                                            m.Nachkommastellen, lk, kombiExtremum)
+                                         : std::string{};
+        const auto p = punkt(j);
+        g.DrawLabel(p, text, false);
+    }
+
+    // Coloured on the scale of the whole field, so that bands of several lines compare.
+    const CErgebnisFeld& feld = FeldVon(m, art);
+    const int komp = KomponenteVon(art, a.BettungsKomponente);
+    const double vMax = feld.Get(feld.RowMaximum(), a.ErgebnisFall, komp) * skala;
+    const double vMin = feld.Get(feld.RowMinimum(), a.ErgebnisFall, komp) * skala;
+    if (d.DrawTyp == 0 || d.DrawTyp == 1)
+        g.DrawIsoAreas(dreiecke, static_cast<float>(vMin), static_cast<float>(vMax), d.DrawAnzColor,
+                       d.DrawGray);
+    b.text = SchnittTitel(l, art, a.ErgebnisFall, nLF, nLK, a.BettungsKomponente);
+    b.gezeichnet = true;
+    return b;
+}
+
+}  // namespace kelf::grafik

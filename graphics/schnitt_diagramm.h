@@ -1,0 +1,88 @@
+#pragma once
+// Result diagrams along a section line: the values of the current result at
+// the points where the line crosses the mesh edges, drawn in 2D as a diagram of
+// value over distance (its own frame: x = m along the line from its start,
+// y = value × value scale, up positive) and in 3D as a band standing on the
+// line in the slab view (+z downward: a value v stands at z = v × scale).
+//
+// Units: positions in m; sample values in the display unit of the kind
+// (deflection in cm, moments kNm/m, shear kN/m, reinforcement cm²/m, soil
+// pressure kN/m²), as ergebnis_ansicht.h shows them.
+//
+// Samples: every mesh edge the line crosses gives one sample (the value
+// interpolated linearly between the edge's two nodes); crossings at one point
+// (the line through a node) count once; the samples are ordered from the start.
+// The averaged support-line kinds (14-16) take the average of the support line
+// the crossed edge lies on (gemittelte_reaktion.h), 0 off support lines.
+//
+// Nothing is asked and the model is not changed by the drawings: a line
+// without samples, or a view that cannot be drawn, draws nothing and says why.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "graphics/ergebnis_ansicht.h"
+#include "model/kelf_schnittlinie.h"
+
+class CKelfData;
+class CVistra2D;
+class CVistra3D;
+
+namespace kelf::grafik {
+
+// Fills Knoten1daten, Knoten2daten, Laengendaten and Ergebnisdaten of the
+// line for the view. False (and no samples) when the view cannot be drawn or
+// the line has no length; true otherwise, also for a line that crosses no edge.
+bool BerechneSchnittProben(const CKelfData& model, const ErgebnisAnsicht& ansicht, CKelfSchnittlinie& linie);
+
+// "LF 2 ", "LF extremum ", "LK 3 ", "LK extremum " for the case slot; nLF load
+// cases, nLK entries of the combination list (entry 0 the load-case extremum).
+std::string FallBeschriftung(int fall, int nLF, int nLK);
+
+// Title of the 2D diagram: the case label and the kind's text with the line's ends.
+std::string SchnittTitel(const CKelfSchnittlinie& linie, int art, int fall, int nLF, int nLK,
+                         int bettungsKomponente);
+
+// Scale of the 2D diagram: Q the value span (|max − min|, else |larger of max
+// and min|, else 1), the value scale R = 0.4 L / Q in drawing units per value
+// unit and the diagram height Q × R = 0.4 L. Nothing for a line without samples.
+struct SchnittSkala {
+    double laenge = 0.0;  // L, m (the last sample's distance)
+    double spanne = 0.0;  // Q, value unit
+    double wertSkala = 0.0;
+    double hoehe = 0.0;
+    double max = 0.0;
+    double min = 0.0;
+};
+std::optional<SchnittSkala> BerechneSchnittSkala(const CKelfSchnittlinie& linie);
+
+// Which samples of the 3D band carry a label: one flag per segment i (0 … n−2),
+// 1 label sample i, 2 (last segment) label sample i + 1, 0 none. Labels at the
+// start, after every L / (anzahl − 1) of accumulated length, at the largest and
+// smallest samples and at the end. anzahl below 2 labels the start, the
+// extremes and the end only.
+std::vector<int> SchnittLabelMarken(const CKelfSchnittlinie& linie, int anzahl);
+
+// The 3D label of a sample by TypSchriftErgebnis (0-2 name, 3 name=value,
+// 4 name unit, 5 name=value unit, 6 value unit); on the combination extremum
+// the reinforcement names carry the governing combination ("as unten u [LK4]").
+std::string SchnittLabelText(int art, int typSchrift, double wert, int nachkommastellen, int massgebendeLK,
+                             bool kombinationsExtremum);
+
+struct SchnittBericht {
+    bool gezeichnet = false;
+    std::string text;  // title, or why nothing was drawn
+    int proben = 0;
+};
+
+// The 2D diagram into a graph the caller cleared and set up.
+SchnittBericht DrawSchnittlinienDiagramm(const CKelfData& model, const ErgebnisAnsicht& ansicht,
+                                         const CKelfSchnittlinie& linie, CVistra2D& graph);
+
+// The 3D band with its labels; ergebnisSkala = drawing m per value unit (deflection: per m).
+SchnittBericht DrawSchnittlinienDiagramm3D(const CKelfData& model, const ErgebnisAnsicht& ansicht,
+                                           const CKelfSchnittlinie& linie, CVistra3D& graph,
+                                           double ergebnisSkala);
+
+}  // namespace kelf::grafik
