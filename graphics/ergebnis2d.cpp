@@ -8,6 +8,7 @@
 #include "fem/results/ergebnis_feld.h"
 #include "graphics/farbskala.h"
 #include "graphics/gemittelte_reaktion.h"
+#include "graphics/lager_stuecke.h"
 #include "graphics/modell_grenzen.h"
 #include "graphics/nachweis_ansichten.h"
 #include "graphics/raster_fortschritt.h"
@@ -64,77 +65,17 @@ void DrawLager(const CKelfData& m, const ErgebnisAnsicht& a, CVistra2D& g, std::
                double schriftFaktor) {
     const int art = a.ErgebnisTyp;
     const CKelfDarstellung& d = m.Darstellung;
-    // Largest magnitude over what is drawn: the averaged peaks, the line values or the node extremes.
-    double groesste = 0.0;
-    for (const CKelfLagerLinie& l : m.LagerLinien) {
-        if (art >= 14) {
-            const GemittelteReaktion r = Mittele(l, LinienKnotenwerte(l, werte));
-            if (r.gueltig) groesste = std::max(groesste, std::fabs(r.spitze));
-        } else if (art >= 11) {
-            for (const double v : LinienKnotenwerte(l, werte)) groesste = std::max(groesste, std::fabs(v));
-        }
-    }
-    if (art <= 10) {
-        const int n = m.Ergebnis.GetNodeCount();
-        groesste = std::max(std::fabs(m.Ergebnis.Get(n + 1, a.ErgebnisFall, art)),
-                            std::fabs(m.Ergebnis.Get(n + 2, a.ErgebnisFall, art)));
-    }
+    const LagerStuecke stuecke = BerechneLagerStuecke(m, a, werte);
     LagerDiagramm dia;
     // The largest value drawn stands a tenth of the model's diagonal off its line (times the fixed
     // scale, when one is set), whatever the size of the values.
     dia.skala = m.Darstellung.ErgFaktor > 0.0 ? m.Darstellung.ErgFaktor : 0.01 * Diagonale(m);
-    dia.bezugswert = groesste;
+    dia.bezugswert = stuecke.bezugswert;
     dia.nachkommastellen = m.Nachkommastellen;
     dia.schriftgroesse = Schriftgroesse(d.SchriftGroesseAuflager, schriftFaktor);
-
-    for (const CKelfLagerLinie& l : m.LagerLinien) {
-        const CKelfLinie* linie = m.GetLinie(l.LinienNummer);
-        const std::size_t n = l.Knotendaten.size();
-        if (linie == nullptr || n == 0) continue;
-        dia.winkelGrad = LinienWinkel(*linie);
-        const std::vector<double> v = LinienKnotenwerte(l, werte);
-        if (art >= 14) {
-            const GemittelteReaktion r = Mittele(l, v);
-            const CKelfFEKnoten* k0 = KnotenOder(m, l.Knotendaten.front());
-            const CKelfFEKnoten* k1 = KnotenOder(m, l.Knotendaten.back());
-            if (!r.gueltig || k0 == nullptr || k1 == nullptr) continue;
-            const auto bei = [&](double t) {
-                return std::array<double, 2>{k0->x + t * (k1->x - k0->x), k0->y + t * (k1->y - k0->y)};
-            };
-            const auto stueck = [&](double t1, double t2, double e1, double e2, int modus) {
-                const auto p = bei(t1), q = bei(t2);
-                DrawLagerDiagrammStueck(g, dia, p[0], p[1], q[0], q[1], e1, e2, modus);
-            };
-            const double p = r.spitze;
-            if (r.form == 2) {
-                stueck(0.0, 0.25, 0.0, p, 0);
-                stueck(0.25, 0.75, p, p, 1);
-                stueck(0.75, 1.0, p, 0.0, 1);
-            } else if (r.form == 3) {
-                stueck(0.0, 0.5, 0.0, p, 0);
-                stueck(0.5, 1.0, p, 0.0, 1);
-            } else {
-                stueck(0.0, 1.0, p, p, 4);
-            }
-            continue;
-        }
-        if (n < 2) continue;
-        // Labels at the first node, wherever the running tributary length passes a label spacing, and
-        // at the last node.
-        const double abstand = m.AuflagerSchriftAnz >= 2 ? l.LinienLaenge / (m.AuflagerSchriftAnz - 1)
-                                                         : std::numeric_limits<double>::infinity();
-        double summe = 0.0;
-        for (std::size_t i = 0; i + 1 < n; ++i) {
-            summe += i < l.Laengendaten.size() ? l.Laengendaten[i] : 0.0;
-            int modus = 0;
-            if (summe > abstand) summe -= abstand, modus = 1;
-            if (i == 0) modus = 1;
-            if (i + 2 == n) modus = modus != 0 ? 3 : 2;
-            const CKelfFEKnoten* p = KnotenOder(m, l.Knotendaten[i]);
-            const CKelfFEKnoten* q = KnotenOder(m, l.Knotendaten[i + 1]);
-            if (p == nullptr || q == nullptr) continue;
-            DrawLagerDiagrammStueck(g, dia, p->x, p->y, q->x, q->y, v[i], v[i + 1], modus);
-        }
+    for (const LagerStueck& s : stuecke.stuecke) {
+        dia.winkelGrad = s.winkelGrad;
+        DrawLagerDiagrammStueck(g, dia, s.x1, s.y1, s.x2, s.y2, s.e1, s.e2, s.modus);
     }
     if (art > 10) return;
     for (const CKelfAuflager& s : m.Auflager) {

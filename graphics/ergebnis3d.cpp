@@ -1,0 +1,184 @@
+#include "graphics/ergebnis3d.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "fem/results/ergebnis_feld.h"
+#include "graphics/ergebnis2d.h"
+#include "graphics/lager_stuecke.h"
+#include "graphics/modell_grenzen.h"
+#include "model/kelf_data.h"
+#include "platform/vistra/graph3d.h"
+
+namespace kelf::grafik {
+
+namespace {
+
+// Under-the-surface marks: the structure colours carry 0x01000000.
+constexpr std::int32_t kPositiv = 0x01C04040;
+constexpr std::int32_t kNegativ = 0x014040C0;
+
+std::string Format(const char* fmt, auto... args) {
+    std::array<char, 256> buf{};
+    std::snprintf(buf.data(), buf.size(), fmt, args...);
+    return buf.data();
+}
+
+float TextHoehe(const CKelfData& m) {
+    return static_cast<float>(std::pow(CalcExtents(m, true).ModellDiagonale, 1.2) *
+                              m.Darstellung.SchriftGroesseErgebnis * 0.0015);
+}
+
+}  // namespace
+
+std::string LagerLabelText(int art, int typ, double wert, int nk) {
+    static constexpr std::array<const char*, 9> kName = {"Az",  "Rx",  "Ry",  "Azr", "Rxr",
+                                                         "Ryr", "Azm", "Rxm", "Rym"};
+    static constexpr std::array<const char*, 9> kEinheit = {
+        "[kN]", "[kNm]", "[kNm]", "[kN/m]", "[kNm/m]", "[kNm/m]", "[kN/m]", "[kNm/m]", "[kNm/m]"};
+    if (art < 8 || art > 16) return {};
+    const char* name = kName[static_cast<std::size_t>(art - 8)];
+    const char* einheit = kEinheit[static_cast<std::size_t>(art - 8)];
+    switch (typ) {
+        case 0:
+            return name;
+        case 1:
+            return Format("%.*lf", nk, wert);
+        case 2:
+            return einheit;
+        case 3:
+            return Format("%s=%.*lf", name, nk, wert);
+        case 4:
+            return std::string(name) + " " + einheit;
+        case 5:
+            return Format("%s=%.*lf %s", name, nk, wert, einheit);
+        case 6:
+            return Format("%.*lf %s", nk, wert, einheit);
+        default:
+            return {};
+    }
+}
+
+void DrawLagerDiagrammStueck3D(const CKelfData& m, CVistra3D& g, const Lager3D& d, double x1, double y1,
+                               double x2, double y2, double e1, double e2, int modus) {
+    // A reference of 0 (all values 0) gives no height rather than a division by zero.
+    const double k = d.bezugswert != 0.0 ? -10.0 * d.skala / d.bezugswert : 0.0;
+    const float z1 = static_cast<float>(e1 * k), z2 = static_cast<float>(e2 * k);
+    const auto f = [](double v) { return static_cast<float>(v); };
+    const std::array<float, 3> p1{f(x1), f(y1), 0.0f}, p2{f(x2), f(y2), 0.0f};
+    const std::array<float, 3> q1{f(x1), f(y1), z1}, q2{f(x2), f(y2), z2};
+    const auto dreieck = [&](double wert, const std::array<float, 3>& a, const std::array<float, 3>& b,
+                             const std::array<float, 3>& c) {
+        g.SetColorAndFont(wert > 0.0 ? kPositiv : kNegativ, false, "Arial", 0, d.textHoehe);
+        const std::array<float, 9> xyz{a[0], a[1], a[2], b[0], b[1], b[2], c[0], c[1], c[2]};
+        g.DrawPolygon(xyz, true);
+    };
+    if ((e1 > 0.0 && e2 < 0.0) || (e1 < 0.0 && e2 > 0.0)) {
+        const double t = std::fabs(e1) / (std::fabs(e1) + std::fabs(e2));
+        const std::array<float, 3> z{f(x1 + t * (x2 - x1)), f(y1 + t * (y2 - y1)), 0.0f};
+        dreieck(e1, p1, q1, z);
+        dreieck(e2, z, p2, q2);
+    } else {
+        dreieck(e1, p1, q1, q2);
+        dreieck(e2, p1, p2, q2);
+    }
+    const CKelfDarstellung& ds = m.Darstellung;
+    if (ds.SchriftErgebnis3d == 0 || modus == 0 || modus == 3) return;
+    g.SetColorAndFont(ds.ColorSchriftErgebnis, false, "Arial", 0, d.textHoehe);
+    const auto text = [&](double v) {
+        return LagerLabelText(d.art, ds.TypSchriftErgebnis, v, m.Nachkommastellen);
+    };
+    if (modus == 1) g.DrawLabel(q1, text(e1), false);
+    if (modus == 2) g.DrawLabel(q2, text(e2), false);
+    if (modus == 4) {
+        const std::array<float, 3> mitte{f(0.5 * (x1 + x2)), f(0.5 * (y1 + y2)), z2};
+        g.DrawLabel(mitte, text(e2), false);
+    }
+}
+
+Ergebnis3DBericht DrawErgebnis3D(const CKelfData& m, const ErgebnisAnsicht& a, CVistra3D& g) {
+    Ergebnis3DBericht b;
+    const CKelfDarstellung& d = m.Darstellung;
+    const float h = TextHoehe(m);
+    g.SetColorAndFont(d.ColorSchriftPunkt, false, "Arial", 0, h);
+    if (const auto warum = PruefeAnsicht(m, a)) {
+        b.text = *warum;
+        g.SetTitle(2, b.text);
+        return b;
+    }
+    const int art = a.ErgebnisTyp;
+    const int nLF = m.Ergebnis.GetLoadCaseCount(), nLK = m.Ergebnis.GetCombinationCount();
+    if (IstLagerArt(art) && a.ErgebnisFall == nLF && nLK == 0) {
+        b.text = "Extremum nicht möglich, da keine Lastart angegeben wurde";
+        g.SetTitle(2, b.text);
+        return b;
+    }
+    const std::vector<double> werte = Knotenwerte(m, a, art);
+    const double diagonale = CalcExtents(m, false).ModellDiagonale;
+    if (m.FEKnoten.empty() || m.FEElemente.empty()) {
+        b.text = "keine Ergebnisse";
+        g.SetTitle(2, b.text);
+        return b;
+    }
+
+    if (IstLagerArt(art)) {
+        const LagerStuecke stuecke = BerechneLagerStuecke(m, a, werte);
+        double summe = 0.0;
+        for (std::size_t i = 0; i < m.FEKnoten.size(); ++i) {
+            if (m.FEKnoten[i].DOFKnoten != static_cast<std::int32_t>(i)) continue;
+            summe += art <= 10 ? werte[i]
+                               : m.Ergebnis.Get(static_cast<int>(i), a.ErgebnisFall, 8 + (art - 11) % 3);
+        }
+        b.text = StatusText(m, a, werte, summe);
+        g.SetTitle(2, b.text);
+        Lager3D l;
+        l.art = art;
+        l.bezugswert = stuecke.bezugswert;
+        l.skala = b.skala = d.ErgFaktor > 0.0 ? d.ErgFaktor : 0.01 * diagonale;
+        l.textHoehe = h;
+        for (const LagerStueck& s : stuecke.stuecke)
+            // The last piece of a line labels its end, never both ends.
+            DrawLagerDiagrammStueck3D(m, g, l, s.x1, s.y1, s.x2, s.y2, s.e1, s.e2,
+                                      s.letztes && art <= 13 ? 2 : s.modus);
+        if (art == 8)
+            for (const CKelfAuflager& s : m.Auflager)
+                for (const int k : CKelfData::ParseListe(s.FEKnotenListe)) {
+                    if (k < 0 || static_cast<std::size_t>(k) >= m.FEKnoten.size()) continue;
+                    const CKelfFEKnoten& p = m.FEKnoten[static_cast<std::size_t>(k)];
+                    const double w = werte[static_cast<std::size_t>(k)];
+                    DrawLagerDiagrammStueck3D(m, g, l, p.x, p.y, p.x, p.y, w, w, 1);
+                }
+        b.gezeichnet = true;
+        return b;
+    }
+
+    // Field kinds: the surface. Kinds 6 and 7 carry no title text.
+    b.text = art == 6 || art == 7 ? std::string{} : StatusText(m, a, werte, 0.0);
+    g.SetTitle(2, b.text);
+    const CErgebnisFeld& feld = FeldVon(m, art);
+    const int komp = KomponenteVon(art, a.BettungsKomponente);
+    const double hi = feld.Get(feld.RowMaximum(), a.ErgebnisFall, komp);
+    const double lo = feld.Get(feld.RowMinimum(), a.ErgebnisFall, komp);
+    const double spanne = std::fabs(hi - lo) + std::fabs(lo);
+    b.skala = spanne >= 1e-6 ? 0.2 * diagonale / spanne : 0.0;
+    if (d.ErgFaktor > 0.0) b.skala = d.ErgFaktor;
+    b.farbbereich = Farbbereich(m, a, werte);
+    const std::vector<double> dreiecke = FeldDreiecke(m, werte);
+    std::vector<float> punkte;
+    punkte.reserve(dreiecke.size() / 3 * 4);
+    for (std::size_t i = 0; i + 2 < dreiecke.size(); i += 3) {
+        const double v = dreiecke[i + 2];
+        punkte.insert(punkte.end(), {static_cast<float>(dreiecke[i]), static_cast<float>(dreiecke[i + 1]),
+                                     static_cast<float>(v * b.skala), static_cast<float>(v)});
+    }
+    if (d.DrawTyp == 0 || d.DrawTyp == 1)
+        g.DrawIsoAreas(punkte, static_cast<float>(b.farbbereich.vMin), static_cast<float>(b.farbbereich.vMax),
+                       std::max(d.DrawAnzColor, 1), d.DrawGray);
+    b.gezeichnet = true;
+    return b;
+}
+
+}  // namespace kelf::grafik
