@@ -9,14 +9,18 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "fem/results/ergebnis_komponenten.h"
 #include "graphics/ergebnis2d.h"
+#include "graphics/ergebnis3d.h"
 #include "graphics/ergebnis_bild.h"
+#include "graphics/schnitt_diagramm.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/vistra/color.h"
 #include "platform/vistra/field_bands.h"
 #include "platform/vistra/scene2d.h"
+#include "platform/vistra/scene3d.h"
 #include "tests/fem/mesh/test_modell.h"
 #include "tests/platform/vistra/png_probe.h"
 #include "tests/tools/kelf/kelf_aufruf.h"
@@ -136,6 +140,46 @@ TEST(ErgebnisEnde, CalculatedSlabsMomentFieldShowsTheLegendBandOfItsCentreValue)
     EXPECT_EQ(Kelf(bin, basis + "--component mxx --type bars --out '" + (ordner / "f.png").string() + "'"),
               2);
     EXPECT_FALSE(fs::exists(ordner / "f.png"));
+
+    // A section through the centre: every sample is its edge's node values interpolated at the
+    // crossing, and the centre sample is the centre moment.
+    CKelfSchnittlinie schnitt;
+    schnitt.StartX = 0.0, schnitt.StartY = 3.0, schnitt.EndeX = 6.0, schnitt.EndeY = 3.0;
+    ASSERT_TRUE(BerechneSchnittProben(m, {1, 0}, schnitt));
+    ASSERT_GE(schnitt.Laengendaten.size(), 3u);
+    bool mitteGesehen = false;
+    for (std::size_t i = 0; i < schnitt.Laengendaten.size(); ++i) {
+        const CKelfFEKnoten& n1 = m.FEKnoten[static_cast<std::size_t>(schnitt.Knoten1daten[i])];
+        const CKelfFEKnoten& n2 = m.FEKnoten[static_cast<std::size_t>(schnitt.Knoten2daten[i])];
+        const double px = schnitt.Laengendaten[i], py = 3.0;
+        const double u = std::hypot(px - n1.x, py - n1.y) / std::hypot(n2.x - n1.x, n2.y - n1.y);
+        const double v1 = m.Ergebnis.Get(schnitt.Knoten1daten[i], 0, kelf::results::kMxx);
+        const double v2 = m.Ergebnis.Get(schnitt.Knoten2daten[i], 0, kelf::results::kMxx);
+        EXPECT_NEAR(schnitt.Ergebnisdaten[i], v1 + (v2 - v1) * u, 1e-9) << i;
+        if (std::fabs(px - 3.0) < 1e-9) {
+            mitteGesehen = true;
+            EXPECT_NEAR(schnitt.Ergebnisdaten[i], mxx, 1e-9);
+        }
+    }
+    EXPECT_TRUE(mitteGesehen);
+    EXPECT_NEAR(schnitt.Laengendaten.back(), 6.0, 1e-9);
+
+    // The 3D view of the moment surface with the section band: a picture, the same for the same input.
+    const auto bild3d = [&](const fs::path& datei) {
+        vistra::Scene3D g;
+        g.SetClientArea(0, 0, 400, 300);
+        EXPECT_TRUE(DrawErgebnis3D(m, {1, 0}, g).gezeichnet);
+        EXPECT_TRUE(DrawSchnittlinienDiagramm3D(m, {1, 0}, schnitt, g, 0.05).gezeichnet);
+        g.CommitFrame();
+        EXPECT_TRUE(g.SaveAsFile(datei.string()));
+    };
+    bild3d(ordner / "d1.png");
+    bild3d(ordner / "d2.png");
+    ASSERT_GT(fs::file_size(ordner / "d1.png"), 1000u);
+    std::ifstream a(ordner / "d1.png", std::ios::binary), b2(ordner / "d2.png", std::ios::binary);
+    const std::string inhalt1((std::istreambuf_iterator<char>(a)), {}),
+        inhalt2((std::istreambuf_iterator<char>(b2)), {});
+    EXPECT_EQ(inhalt1, inhalt2);
     fs::remove_all(ordner);
 }
 
