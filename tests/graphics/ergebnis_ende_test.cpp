@@ -140,6 +140,10 @@ TEST(ErgebnisEnde, CalculatedSlabsMomentFieldShowsTheLegendBandOfItsCentreValue)
     EXPECT_EQ(Kelf(bin, basis + "--component mxx --type bars --out '" + (ordner / "f.png").string() + "'"),
               2);
     EXPECT_FALSE(fs::exists(ordner / "f.png"));
+    EXPECT_EQ(Kelf(bin, "draw '" + pos.string() + "' --view 3d --component vz --out '" +
+                            (ordner / "v3.png").string() + "'"),
+              0);
+    EXPECT_GT(fs::file_size(ordner / "v3.png"), 1000u);
 
     // A section through the centre: every sample is its edge's node values interpolated at the
     // crossing, and the centre sample is the centre moment.

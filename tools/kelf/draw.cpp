@@ -8,11 +8,13 @@
 #include <optional>
 
 #include "fem/results/ergebnis_feld.h"
+#include "graphics/ergebnis3d.h"
 #include "graphics/ergebnis_bild.h"
 #include "graphics/system2d.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/vistra/scene2d.h"
+#include "platform/vistra/scene3d.h"
 
 namespace kelf {
 
@@ -24,7 +26,7 @@ constexpr int kAufruf = 2;
 int Aufruf(std::ostream& err, const std::string& grund) {
     err << "kelf draw: " << grund
         << "\nAufruf: kelf draw DATEI.qxx --view system|loads --out BILD.png|.svg|.pdf\n"
-           "        kelf draw DATEI.qxx --view result --component mxx [--case N | --combination K |\n"
+           "        kelf draw DATEI.qxx --view result|3d --component mxx [--case N | --combination K |\n"
            "                  --extremum cases|combinations] [--type areas|lines|raster]\n"
            "                  [--check laying|zero|deflection] [--legend LEGENDE.png] --out BILD.png\n";
     return kAufruf;
@@ -72,6 +74,9 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
         }
     }
     if (datei.empty() || bild.empty()) return Aufruf(err, "Datei und --out sind anzugeben");
+    // "3d": the result surface of the component in 3D, seen from the stored view block.
+    const bool dreiD = ansicht == "3d";
+    if (dreiD) ansicht = "result";
     if (ansicht != "system" && ansicht != "loads" && ansicht != "result")
         return Aufruf(err, "unbekannte Ansicht \"" + ansicht + "\"");
     if (!BildEndung(bild) || (!legende.empty() && !BildEndung(legende)))
@@ -136,6 +141,25 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
             return kFehler;
         }
         model.Darstellung.DrawTyp = drawTyp;
+        if (dreiD) {
+            vistra::Scene3D g;
+            g.SetClientArea(0, 0, 1200, 900);
+            const auto& block = model.Darstellung.Grafik3D;
+            if (std::any_of(block.begin(), block.end(), [](std::uint8_t b) { return b != 0; }))
+                g.SetView(block);
+            const grafik::Ergebnis3DBericht r = grafik::DrawErgebnis3D(model, ergebnis, g);
+            if (!r.gezeichnet) {
+                err << "kelf draw: " << r.text << '\n';
+                return kFehler;
+            }
+            g.CommitFrame();
+            const vistra::Status s = g.SaveAsFile(bild);
+            if (!s) {
+                err << "kelf draw: " << s.message << '\n';
+                return kFehler;
+            }
+            return 0;
+        }
         grafik::ErgebnisBildAuftrag auftrag;
         auftrag.ansicht = ergebnis;
         auftrag.breite = 1200;
