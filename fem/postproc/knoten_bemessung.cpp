@@ -133,6 +133,18 @@ void Bemessung::Kombinationen() {
             if (iterativ_ && bett.HasData()) Bettungsextreme(k, unfaktoriert, i, gueltig);
         }
     }
+    if (lk_ > 1) return;
+    // Without a combination formula no unfactored sum exists, and the load-case extremum case would
+    // keep 0.0 while pictures and tables show it as the extremum over the load cases. Every load
+    // case then stands alone: the case takes the value of largest magnitude with its sign, the first
+    // of equal magnitudes.
+    for (int i = 0; i < n_; ++i)
+        for (int j = 0; j < rk::kSlabComponents; ++j) {
+            double s = 0.0;
+            for (int L = 0; L < lf_; ++L)
+                if (!Ungueltig(L) && std::fabs(s) < std::fabs(erg_.Get(i, L, j))) s = erg_.Get(i, L, j);
+            erg_.Set(i, lf_, j, s);
+        }
 }
 
 void Bemessung::Bettungsextreme(int k, const std::vector<int>& unfaktoriert, int i, bool kombinationGueltig) {

@@ -147,6 +147,34 @@ TEST_F(Knotenbemessung, KombinationenUndMassgebendeNummern) {
     EXPECT_DOUBLE_EQ(Wert(n + 1, 0, rk::kDeflection), -1.0);
 }
 
+// Without combinations (no entry at all, or entry 0 alone) the load-case extremum case is the
+// envelope of the single load cases per component, sign kept: node 1 with mxx 20 / −30 gives −30,
+// myy 5 / 4 gives 5; an equal magnitude keeps the first load case.
+void LastfallExtremumOhneKollektive(Knotenbemessung& t, int kollektive) {
+    t.Baue(2, kollektive);
+    for (int k = 0; k < 4; ++k) {
+        t.Setze(k, 0, rk::kMxx, 20.0);
+        t.Setze(k, 1, rk::kMxx, -30.0);
+        t.Setze(k, 0, rk::kMyy, 5.0);
+        t.Setze(k, 1, rk::kMyy, 4.0);
+        t.Setze(k, 0, rk::kMxy, 2.0);
+        t.Setze(k, 1, rk::kMxy, -2.0);
+    }
+    ASSERT_EQ(BemessungLinear(t.model, t.material).Status, BemessungStatus::Fertig);
+    const int lf = 2;
+    EXPECT_DOUBLE_EQ(t.Wert(1, lf, rk::kMxx), -30.0);
+    EXPECT_DOUBLE_EQ(t.Wert(1, lf, rk::kMyy), 5.0);
+    EXPECT_DOUBLE_EQ(t.Wert(1, lf, rk::kMxy), 2.0);
+    // The node extremes of that case follow: the minimum over the nodes is −30.
+    EXPECT_DOUBLE_EQ(t.Wert(t.model.maxNode + 2, lf, rk::kMxx), -30.0);
+}
+TEST_F(Knotenbemessung, LastfallExtremumOhneKollektive) {
+    LastfallExtremumOhneKollektive(*this, 0);
+}
+TEST_F(Knotenbemessung, LastfallExtremumNurMitEintragNull) {
+    LastfallExtremumOhneKollektive(*this, 1);
+}
+
 // Iterative path: the combinations were solved by themselves (not superposed); every designed case
 // carries the shear-kind flag 1; an unsolvable combination stays out of the design and the envelope.
 TEST_F(Knotenbemessung, IterativerPfadMitUngueltigemKollektiv) {
