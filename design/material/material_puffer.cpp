@@ -1,5 +1,7 @@
 #include "design/material/material_puffer.h"
 
+#include <atomic>
+
 #include "design/material/bem_norm.h"
 
 namespace design {
@@ -30,6 +32,8 @@ MaterialPuffer::MaterialPuffer(const MaterialQuelle& quelle, std::span<const int
         }
     }
     staebe_ = quelle.Stabliste();
+    static std::atomic<std::uint64_t> letzte{0};
+    kennung_ = ++letzte;
 }
 
 std::vector<std::string> MaterialPuffer::BetonNamen(std::string_view listenNorm) const {

@@ -9,6 +9,7 @@
 // one caller at a time, and is not remembered. Units are those of the records
 // (material_kennwerte.h).
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -37,6 +38,10 @@ public:
     // Questions that went to the underlying source after construction, for tests.
     int Durchgereicht() const;
 
+    // Number of this buffer, never given to another one in the process (from 1 on). The buffer
+    // does not change after construction, so values derived from it may be kept under it.
+    std::uint64_t Kennung() const { return kennung_; }
+
 private:
     using Schluessel = std::pair<std::string, std::string>;  // norm name, material name
     // Orders keys and (norm, name) pairs of string views alike, so that a question builds no key.
@@ -53,6 +58,7 @@ private:
     std::map<Schluessel, std::optional<BetonKennwerte>, Vergleich> betone_;
     std::map<Schluessel, std::optional<StahlKennwerte>, Vergleich> staehle_;
     std::vector<StabKennwerte> staebe_;
+    std::uint64_t kennung_ = 0;
     mutable std::mutex durchreichen_;
     mutable int durchgereicht_ = 0;
 };

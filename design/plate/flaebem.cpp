@@ -26,14 +26,14 @@ constexpr double kStreifenbreite = 100.0;  // [cm]
 using Block = std::array<double, 12>;
 
 // Layer block of a direction: layers `u` (bottom) and `o` (top) of the four.
-Block Lagenblock(const MaterialQuelle& quelle, const double abstand[4], const int stabNr[4],
+Block Lagenblock(CFLAECHENBEMESSUNG& fb, const double abstand[4], const int stabNr[4],
                  const double stabAbstand[4], int u, int o) {
     Block b{};
     const int lage[2] = {u, o};
     for (int k = 0; k < 2; ++k) {
         const int l = lage[k];
-        const double flaeche = HoleStabflaeche(quelle, stabNr[l]);
-        const double ds = HoleStabdurchmesser(quelle, stabNr[l], true);
+        double flaeche, ds;
+        fb.Stabwerte(stabNr[l], flaeche, ds);
         const auto i = static_cast<std::size_t>(k);
         b[i] = stabAbstand[l] > 0.0 ? flaeche * 100.0 / stabAbstand[l] : 0.0;
         b[2 + i] = abstand[l];
@@ -212,8 +212,6 @@ int FlaeBem(const MaterialQuelle& quelle, std::span<double> pool, int norm, int 
         schnitt.size() < static_cast<std::size_t>(anzLf) * 8)
         return ende(FLAEBEM_ARBEITSFELD);
 
-    const Block xi = Lagenblock(quelle, abstand, stabNr, stabAbstand, 0, 1);
-    const Block eta = Lagenblock(quelle, abstand, stabNr, stabAbstand, 2, 3);
     CFLAECHENBEMESSUNG& fb = Flaechenbemessung();
     // The plate design object uses the caller's source for this call only.
     struct QuellenWahl {
@@ -222,6 +220,8 @@ int FlaeBem(const MaterialQuelle& quelle, std::span<double> pool, int norm, int 
         ~QuellenWahl() { fb.SetzeMaterialQuelle(alt); }
     } wahl{fb, fb.Quelle()};
     fb.SetzeMaterialQuelle(&quelle);
+    const Block xi = Lagenblock(fb, abstand, stabNr, stabAbstand, 0, 1);
+    const Block eta = Lagenblock(fb, abstand, stabNr, stabAbstand, 2, 3);
     fb.Init(0.0, 0.0, 0.0, 0, 0, 0, risswahl, situation);
 
     double nOut[3], mOut[3];

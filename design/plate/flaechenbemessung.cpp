@@ -2,9 +2,11 @@
 #include "design/plate/flaechenbemessung.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "design/material/material_gesetze.h"
+#include "design/material/material_puffer.h"
 #include "design/section/querschnitt_formen.h"
 
 namespace design {
@@ -14,6 +16,70 @@ constexpr double kStandardAbstand = 3.0;    // d1 of a layer without distance [c
 constexpr double kStandardStab = 0.000113;  // bar area without base reinforcement [m²]
 constexpr double kRissFaktor = 1.02;
 }  // namespace
+
+namespace {
+std::uint64_t Bits(double v) {
+    return std::bit_cast<std::uint64_t>(v);
+}
+}  // namespace
+
+void CFLAECHENBEMESSUNG::SetzeMaterialQuelle(const MaterialQuelle* quelle) {
+    quelle_ = quelle;
+    kennungBekannt_ = false;  // looked at when asked: a source set back may be gone by then
+}
+
+std::uint64_t CFLAECHENBEMESSUNG::Kennung() {
+    if (!kennungBekannt_) {
+        const auto* puffer = dynamic_cast<const MaterialPuffer*>(quelle_);
+        kennung_ = puffer != nullptr ? puffer->Kennung() : 0;
+        kennungBekannt_ = true;
+    }
+    return kennung_;
+}
+
+void CFLAECHENBEMESSUNG::Stabwerte(int index, double& flaeche, double& durchmesser) {
+    if (Kennung() != 0)
+        for (const Stab& s : staebe_)
+            if (s.kennung == kennung_ && s.index == index) {
+                flaeche = s.flaeche;
+                durchmesser = s.durchmesser;
+                return;
+            }
+    flaeche = quelle_ ? HoleStabflaeche(*quelle_, index) : 0.0;
+    durchmesser = quelle_ ? HoleStabdurchmesser(*quelle_, index, true) : 0.0;
+    if (kennung_ != 0) staebe_[stabPlatz_++ % staebe_.size()] = {kennung_, index, flaeche, durchmesser};
+}
+
+MaterialStatus CFLAECHENBEMESSUNG::HoleGesetze(BetonGesetz& bg, StahlGesetz& sg) {
+    if (Kennung() != 0)
+        for (const Gesetze& e : gesetze_)
+            if (e.kennung == kennung_ && e.norm == norm_ && e.beton == beton_ && e.stahl == stahl_ &&
+                e.situation == situation_ && e.g0 == Bits(g_[0]) && e.g1 == Bits(g_[1])) {
+                bg = e.beton_;
+                sg = e.stahl_;
+                return e.status;
+            }
+    MaterialStatus st = HoleBetondaten(*quelle_, norm_, 0, beton_, g_[0], situation_, bg);
+    if (st == MaterialStatus::Ok) st = HoleStahldaten(*quelle_, norm_, stahl_, g_[1], situation_, sg);
+    if (kennung_ != 0)
+        gesetze_[gesetzPlatz_++ % gesetze_.size()] = {kennung_,    norm_,       beton_, stahl_, situation_,
+                                                      Bits(g_[0]), Bits(g_[1]), st,     bg,     sg};
+    return st;
+}
+
+MaterialStatus CFLAECHENBEMESSUNG::HoleSchub(int norm, int beton, int stahl, SchubMaterial& m) {
+    if (Kennung() != 0)
+        for (const Schubwerte& e : schubwerte_)
+            if (e.kennung == kennung_ && e.norm == norm && e.beton == beton && e.stahl == stahl &&
+                e.situation == situation_) {
+                m = e.m;
+                return e.status;
+            }
+    const MaterialStatus st = HoleSchubMaterial(*quelle_, norm, beton, stahl, situation_, m);
+    if (kennung_ != 0)
+        schubwerte_[schubPlatz_++ % schubwerte_.size()] = {kennung_, norm, beton, stahl, situation_, st, m};
+    return st;
+}
 
 CFLAECHENBEMESSUNG& Flaechenbemessung() {
     thread_local CFLAECHENBEMESSUNG objekt;
@@ -67,10 +133,7 @@ int CFLAECHENBEMESSUNG::SetzeQuerschnitt() {
     if (!quelle_) return PLATTE_FEHLER;
     BetonGesetz bg;
     StahlGesetz sg;
-    if (HoleBetondaten(*quelle_, norm_, 0, beton_, g_[0], situation_, bg) != MaterialStatus::Ok)
-        return PLATTE_FEHLER;
-    if (HoleStahldaten(*quelle_, norm_, stahl_, g_[1], situation_, sg) != MaterialStatus::Ok)
-        return PLATTE_FEHLER;
+    if (HoleGesetze(bg, sg) != MaterialStatus::Ok) return PLATTE_FEHLER;
     q_.Zuruecksetzen();
     q_.SetzeMaterial(1, QuerschnittsMaterial{bg.fcd, bg.eps_c2, bg.eps_cu, 0.0, 0.0, bg.n, bg.E});
     q_.SetzeMaterial(2, QuerschnittsMaterial{sg.fyd, sg.eps_yd, sg.eps_su, 0.0, -sg.eps_yd, 1.0, sg.E});
@@ -137,8 +200,7 @@ int CFLAECHENBEMESSUNG::Schub(int norm, int beton, int stahl, const Querschnitts
     last_[6] = norm == NORM_DIN1045 ? 0.0 : 1.0;
     if (Rechne(2) != PLATTE_OK) return PLATTE_FEHLER;
     SchubMaterial m;
-    if (HoleSchubMaterial(*quelle_, norm, beton, stahl, situation_, m) != MaterialStatus::Ok)
-        return PLATTE_FEHLER;
+    if (HoleSchub(norm, beton, stahl, m) != MaterialStatus::Ok) return PLATTE_FEHLER;
     std::copy(kraefte.begin(), kraefte.end(), e.kraefte.begin());
     SchubEingabeAusQuerschnitt(q_, e);
     // Torsion core of the strip (not read by the slab operations).

@@ -15,9 +15,11 @@
 // SetzeMaterialQuelle; without one every step fails.
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 #include "design/crack/riss.h"
+#include "design/material/material_gesetze.h"
 #include "design/material/material_kennwerte.h"
 #include "design/section/stb3d.h"
 #include "design/shear/schub.h"
@@ -46,8 +48,14 @@ public:
     // The raising stops once the bars exceed this share of the concrete area.
     static constexpr double kMaxBewehrungsgrad = 0.10;
 
-    void SetzeMaterialQuelle(const MaterialQuelle* quelle) { quelle_ = quelle; }
+    // The material laws and bar values fetched from a material buffer (MaterialPuffer) are kept
+    // under the buffer's number, so that the strips of many nodes fetch them once; another source
+    // is asked at every step.
+    void SetzeMaterialQuelle(const MaterialQuelle* quelle);
     const MaterialQuelle* Quelle() const { return quelle_; }
+
+    // Area [cm²] and diameter [cm] of bar `index` of the source's bar list (0 for an index outside).
+    void Stabwerte(int index, double& flaeche, double& durchmesser);
 
     // Load factors (g1 on gamma_c, g2 on gamma_s; 0 means 1.0), DIN 1045-1 crack method,
     // strip depth, a reserved value, `risswahl` (the crack-width class is risswahl - 1)
@@ -85,7 +93,36 @@ private:
     int Rechne(int modus);
     void HoleAsuAso(double& asu, double& aso) const;
 
+    MaterialStatus HoleGesetze(BetonGesetz& bg, StahlGesetz& sg);
+    MaterialStatus HoleSchub(int norm, int beton, int stahl, SchubMaterial& m);
+
     const MaterialQuelle* quelle_ = nullptr;
+    std::uint64_t Kennung();
+    std::uint64_t kennung_ = 0;  // number of the buffer behind quelle_, 0 for another source
+    bool kennungBekannt_ = true;
+    struct Gesetze {
+        std::uint64_t kennung = 0;
+        int norm = 0, beton = 0, stahl = 0, situation = 0;
+        std::uint64_t g0 = 0, g1 = 0;
+        MaterialStatus status = MaterialStatus::Ok;
+        BetonGesetz beton_{};
+        StahlGesetz stahl_{};
+    };
+    struct Schubwerte {
+        std::uint64_t kennung = 0;
+        int norm = 0, beton = 0, stahl = 0, situation = 0;
+        MaterialStatus status = MaterialStatus::Ok;
+        SchubMaterial m{};
+    };
+    struct Stab {
+        std::uint64_t kennung = 0;
+        int index = 0;
+        double flaeche = 0.0, durchmesser = 0.0;
+    };
+    std::array<Gesetze, 4> gesetze_{};
+    std::array<Schubwerte, 4> schubwerte_{};
+    std::array<Stab, 8> staebe_{};
+    unsigned gesetzPlatz_ = 0, schubPlatz_ = 0, stabPlatz_ = 0;
     int norm_ = 2, beton_ = 0, stahl_ = 0;
     int methode_ = 0, streifentiefe_ = 0, reserviert_ = 0, iwk_ = 0, situation_ = 0;
     double g_[3] = {0, 0, 0};

@@ -13,7 +13,7 @@ int CSTB3D::stbm3d(int modus, std::span<const int> parameter, std::span<const do
     m_trace = TraceDatei();
 
     m_erg.fill(0.0);
-    for (auto& tq : m_tq) tq.bemgr = 0;
+    for (int i = 0; i < m_tqBelegt; ++i) m_tq[static_cast<std::size_t>(i)].bemgr = 0;
     m_eps2b = 1e9;
     for (int i = 0; i < 6; ++i) m_last[i] = last[static_cast<std::size_t>(i)];
     if (m_auswertung < 3) Bezugspunkt();

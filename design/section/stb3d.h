@@ -23,6 +23,7 @@
 // parameters, run stbm3d; read the results (ErgebnisBlock, Modus, ...).
 // One object serves one design at a time; nothing is allocated during a run.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -242,8 +243,14 @@ public:
     double PunktAs(int p) const { return m_pkt[p].as; }
     double PunktSpannung(int p) const { return m_pkt[p].sig; }
     double PunktDehnung(int p) const { return m_pkt[p].eps; }
-    void SetzePunktAs(int p, double as) { m_pkt[p].as = as; }
-    void SetzeFlaeche(int iq, double agr) { m_tq[iq].agr = agr; }
+    void SetzePunktAs(int p, double as) {
+        m_pkt[p].as = as;
+        m_pktBelegt = std::max(m_pktBelegt, p + 1);
+    }
+    void SetzeFlaeche(int iq, double agr) {
+        m_tq[iq].agr = agr;
+        m_tqBelegt = std::max(m_tqBelegt, iq + 1);
+    }
 
     // Copies the partial sections (count, points, first points, kinds) and all
     // point coordinates and bar areas into another section object.
@@ -349,10 +356,35 @@ private:
     };
     std::array<Extremwerte, 2> m_extrem{};
     int m_extremNaechster = 0;
-    void VergissExtremwerte() {
-        m_extrem = {};
-        ++m_generation;
+    // Entering points or materials only marks the set-up as open; the first evaluation after it
+    // compares the set-up with the one the kept states belong to and forgets them only when it
+    // differs. A caller that builds the same section again (the strip of every node of a slab)
+    // keeps them.
+    void VergissExtremwerte() { m_aufbauOffen = true; }
+    void PruefeAufbau() {
+        if (m_aufbauOffen) AufbauVergleichen();
     }
+    void AufbauVergleichen();
+    // What the kept states depend on: partial sections (material, points, first point, polygon),
+    // point coordinates, materials and their kind, the ultimate strains and the extents. Bar
+    // areas are no part of it.
+    struct Aufbau {
+        struct Teil {
+            int mat = 0, npkt = 0, ipa = 0;
+            bool polygon = false;
+        };
+        int nqgr = 0, nmat = 0, npkt = 0;
+        std::array<Teil, kMaxTeilquerschnitte> tq{};
+        std::array<double, 2 * kMaxPunkte> yz{};
+        std::array<QuerschnittsMaterial, kMaxMaterialien> mat{};
+        std::array<bool, kMaxMaterialien> beton{};
+        double epsc2 = 0, epscu = 0, epssu = 0, ymax = 0, zmax = 0, hoehe = 0;
+    };
+    bool m_aufbauOffen = true;
+    Aufbau m_aufbau;
+    // Entries of the tables written since the last reset (a reset clears only these).
+    int m_tqBelegt = kMaxTeilquerschnitte;
+    int m_pktBelegt = kMaxPunkte;
     // The safety iterations evaluate the ultimate state of one direction and domain
     // parameter again and again while only the bar areas change (ratio iteration);
     // the plane and the polygon (concrete) sums depend on neither, so they are kept

@@ -1,6 +1,8 @@
 // Set-up of the section: materials, partial sections, section values.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "design/section/querschnitt_formen.h"
@@ -35,19 +37,28 @@ const char* StbStatusText(int status) {
 }
 
 CSTB3D::CSTB3D() : m_ultimativ(kUltimativPlaetze) {
+    m_nmat = kMaxMaterialien;  // the first reset derives every material record
     Zuruecksetzen();
 }
 
 int CSTB3D::SetzeMaterial(int index, const QuerschnittsMaterial& m) {
     if (index == -1) {
-        for (auto& tq : m_tq) {
+        // Entries beyond those written hold their reset values already.
+        for (int i = 0; i < m_tqBelegt; ++i) {
+            auto& tq = m_tq[static_cast<std::size_t>(i)];
             const int gruppe = tq.exbemgr;
             tq = Teilquerschnitt{};
             tq.exbemgr = gruppe;
         }
-        m_pkt.fill(Punktdaten{});
-        m_mat.fill(Materialdaten{});
-        for (auto& md : m_mat) md.Ableiten();
+        std::fill_n(m_pkt.begin(), m_pktBelegt, Punktdaten{});
+        static const Materialdaten leer = [] {
+            Materialdaten md;
+            md.Ableiten();
+            return md;
+        }();
+        std::fill_n(m_mat.begin(), m_nmat, leer);
+        m_tqBelegt = 0;
+        m_pktBelegt = 0;
         m_betonflaeche = m_hoehe = m_ymax = m_zmax = 0.0;
         m_y0ref = m_z0ref = 0.0;
         m_nqgr = 0;
@@ -97,6 +108,8 @@ int CSTB3D::SetzeTeilquerschnitt(int iqgr, int npkt, int mat, int typ, std::span
 
     auto& tq = m_tq[static_cast<std::size_t>(i)];
     VergissExtremwerte();
+    m_tqBelegt = std::max(m_tqBelegt, iqgr);
+    m_pktBelegt = std::max(m_pktBelegt, ipa + npkt);
     double zmin = 1e300, zmax = -1e300;
     for (int k = 0; k < npkt; ++k) {
         auto& p = m_pkt[static_cast<std::size_t>(ipa + k)];
@@ -179,6 +192,8 @@ void CSTB3D::SetzeLagen(std::span<const double, 10> l) {
 
 void CSTB3D::HoleQuerschnitt(CSTB3D& ziel) const {
     ziel.VergissExtremwerte();
+    ziel.m_tqBelegt = kMaxTeilquerschnitte;
+    ziel.m_pktBelegt = kMaxPunkte;
     ziel.m_nqgr = m_nqgr;
     for (std::size_t i = 0; i < m_tq.size(); ++i) {
         ziel.m_tq[i].npkt = m_tq[i].npkt;
@@ -189,6 +204,73 @@ void CSTB3D::HoleQuerschnitt(CSTB3D& ziel) const {
         ziel.m_pkt[p].as = m_pkt[p].as;
         ziel.m_pkt[p].y = m_pkt[p].y;
         ziel.m_pkt[p].z = m_pkt[p].z;
+    }
+}
+
+}  // namespace design
+
+namespace design {
+
+namespace {
+bool Gleich(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+bool Gleich(const QuerschnittsMaterial& a, const QuerschnittsMaterial& b) {
+    return Gleich(a.f, b.f) && Gleich(a.eps_c, b.eps_c) && Gleich(a.eps_u, b.eps_u) &&
+           Gleich(a.eps_p, b.eps_p) && Gleich(a.eps_t, b.eps_t) && Gleich(a.n, b.n) && Gleich(a.E, b.E);
+}
+}  // namespace
+
+void CSTB3D::AufbauVergleichen() {
+    m_aufbauOffen = false;
+    Aufbau& a = m_aufbau;
+    int npkt = 0;
+    for (int i = 0; i < m_nqgr; ++i) {
+        const auto& tq = m_tq[static_cast<std::size_t>(i)];
+        npkt = std::max(npkt, tq.ipa + tq.npkt);
+    }
+    bool gleich = a.nqgr == m_nqgr && a.nmat == m_nmat && a.npkt == npkt && Gleich(a.epsc2, m_epsc2) &&
+                  Gleich(a.epscu, m_epscu) && Gleich(a.epssu, m_epssu) && Gleich(a.ymax, m_ymax) &&
+                  Gleich(a.zmax, m_zmax) && Gleich(a.hoehe, m_hoehe);
+    for (int i = 0; gleich && i < m_nqgr; ++i) {
+        const auto& tq = m_tq[static_cast<std::size_t>(i)];
+        const auto& t = a.tq[static_cast<std::size_t>(i)];
+        gleich = t.mat == tq.mat && t.npkt == tq.npkt && t.ipa == tq.ipa && t.polygon == tq.polygon;
+    }
+    for (int p = 0; gleich && p < npkt; ++p) {
+        const auto& pk = m_pkt[static_cast<std::size_t>(p)];
+        gleich = Gleich(a.yz[static_cast<std::size_t>(2 * p)], pk.y) &&
+                 Gleich(a.yz[static_cast<std::size_t>(2 * p + 1)], pk.z);
+    }
+    for (int i = 0; gleich && i < m_nmat; ++i) {
+        const auto& md = m_mat[static_cast<std::size_t>(i)];
+        gleich = a.beton[static_cast<std::size_t>(i)] == md.beton &&
+                 Gleich(a.mat[static_cast<std::size_t>(i)], md.m);
+    }
+    if (gleich) return;
+
+    m_extrem = {};
+    ++m_generation;
+    a.nqgr = m_nqgr;
+    a.nmat = m_nmat;
+    a.npkt = npkt;
+    a.epsc2 = m_epsc2;
+    a.epscu = m_epscu;
+    a.epssu = m_epssu;
+    a.ymax = m_ymax;
+    a.zmax = m_zmax;
+    a.hoehe = m_hoehe;
+    for (int i = 0; i < m_nqgr; ++i) {
+        const auto& tq = m_tq[static_cast<std::size_t>(i)];
+        a.tq[static_cast<std::size_t>(i)] = {tq.mat, tq.npkt, tq.ipa, tq.polygon};
+    }
+    for (int p = 0; p < npkt; ++p) {
+        a.yz[static_cast<std::size_t>(2 * p)] = m_pkt[static_cast<std::size_t>(p)].y;
+        a.yz[static_cast<std::size_t>(2 * p + 1)] = m_pkt[static_cast<std::size_t>(p)].z;
+    }
+    for (int i = 0; i < m_nmat; ++i) {
+        a.mat[static_cast<std::size_t>(i)] = m_mat[static_cast<std::size_t>(i)].m;
+        a.beton[static_cast<std::size_t>(i)] = m_mat[static_cast<std::size_t>(i)].beton;
     }
 }
 

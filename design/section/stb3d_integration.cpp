@@ -164,6 +164,7 @@ void CSTB3D::Ebene(double alpha) {
 void CSTB3D::dehn12(double dkz) {
     double e1b, e2b, e2s;
     // The iterations evaluate the same unscaled planes for many domain parameters.
+    PruefeAufbau();
     const Extremwerte* treffer = nullptr;
     for (const auto& c : m_extrem)
         if (c.gueltig && c.eps0 == m_eps0 && c.ky == m_ky && c.kz == m_kz) treffer = &c;

@@ -113,6 +113,7 @@ void CSTB3D::UltimativeKraefte(double alpha, double dkz, double& N, double& My, 
         m_cosZuletzt = std::cos(alpha);
         m_sinZuletzt = std::sin(alpha);
     }
+    PruefeAufbau();
     const std::uint64_t a = std::bit_cast<std::uint64_t>(alpha);
     const std::uint64_t d = std::bit_cast<std::uint64_t>(dkz);
     std::uint64_t h = (a ^ (a >> 29)) * 0x9E3779B97F4A7C15ull;
