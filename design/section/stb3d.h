@@ -321,8 +321,9 @@ private:
     };
     void Integriere(Kraefte& gesamt, const PolygonSummen* vorhanden = nullptr,
                     PolygonSummen* merke = nullptr);
-    void IntegrierePolygon(const Teilquerschnitt& tq, const Materialdaten& md, double epsp, double ft,
-                           Summen& summen) const;
+    // The sums of one polygon into `teil`; false when it carries nothing (no sums).
+    bool IntegrierePolygon(const Teilquerschnitt& tq, const Materialdaten& md, double epsp, double ft,
+                           Summen& teil) const;
     void Bezugspunkt();
     void UltimativeKraefte(double alpha, double dkz, double& N, double& My, double& Mz);
     double Abstand(double alpha, double dkz, double zielL, double zielP, double& n, double& my, double& mz,

@@ -271,18 +271,23 @@ void CSTB3D::Integriere(Kraefte& ges, const PolygonSummen* vorhanden, PolygonSum
         const double epsp = epspMat[tq.mat - 1];
         const double ft = ftMat[tq.mat - 1];
         if (tq.polygon) {
+            // The sums stay in registers: the partial sums come back by value and are added here
+            // in the same order as always.
             if (vorhanden != nullptr) {
                 const Summen& v = vorhanden->tq[static_cast<std::size_t>(polygon++)];
                 sum.Addiere(v.gN, v.gMy, v.gMz, v.dN, v.dMy, v.dMz);
             } else if (merke != nullptr) {
-                Summen eigen;
-                IntegrierePolygon(tq, md, epsp, ft, eigen);
+                Summen eigen, teil;
+                if (IntegrierePolygon(tq, md, epsp, ft, teil))
+                    eigen.Addiere(teil.gN, teil.gMy, teil.gMz, teil.dN, teil.dMy, teil.dMz);
                 sum.Addiere(eigen.gN, eigen.gMy, eigen.gMz, eigen.dN, eigen.dMy, eigen.dMz);
                 if (merke->anzahl < static_cast<int>(merke->tq.size()))
                     merke->tq[static_cast<std::size_t>(merke->anzahl)] = eigen;
                 ++merke->anzahl;
             } else {
-                IntegrierePolygon(tq, md, epsp, ft, sum);
+                Summen teil;
+                if (IntegrierePolygon(tq, md, epsp, ft, teil))
+                    sum.Addiere(teil.gN, teil.gMy, teil.gMz, teil.dN, teil.dMy, teil.dMz);
             }
             continue;
         }
@@ -318,10 +323,10 @@ void CSTB3D::Integriere(Kraefte& ges, const PolygonSummen* vorhanden, PolygonSum
     }
 }
 
-void CSTB3D::IntegrierePolygon(const Teilquerschnitt& tq, const Materialdaten& md, double epsp, double ft,
-                               Summen& sum) const {
+bool CSTB3D::IntegrierePolygon(const Teilquerschnitt& tq, const Materialdaten& md, double epsp, double ft,
+                               Summen& teil) const {
     const QuerschnittsMaterial& m = md.m;
-    if (m_eps1b + epsp >= 0.0 && ft <= 0.0) return;
+    if (m_eps1b + epsp >= 0.0 && ft <= 0.0) return false;
     const bool geschlossen = m_geschlossen && std::fabs(m_kz) >= 1e-9;
     const bool innenMitte = std::fabs(m_kz) < 1e-9;
     const double* innenXi = innenMitte ? kMitteXi : kGaussXi;
@@ -427,7 +432,8 @@ void CSTB3D::IntegrierePolygon(const Teilquerschnitt& tq, const Materialdaten& m
             ea = obere;
         }
     }
-    sum.Addiere(gN, gMy, gMz, dN, dMy, dMz);
+    teil = {gN, gMy, gMz, dN, dMy, dMz};
+    return true;
 }
 
 double CSTB3D::Hebelarm() const {

@@ -108,11 +108,6 @@ bool LoeseGedaempft(const double A[3][3], const double b[3], double mu, double u
 }  // namespace
 
 void CSTB3D::UltimativeKraefte(double alpha, double dkz, double& N, double& My, double& Mz) {
-    if (alpha != m_alphaZuletzt) {  // the iterations ask many times for the same direction
-        m_alphaZuletzt = alpha;
-        m_cosZuletzt = std::cos(alpha);
-        m_sinZuletzt = std::sin(alpha);
-    }
     PruefeAufbau();
     const std::uint64_t a = std::bit_cast<std::uint64_t>(alpha);
     const std::uint64_t d = std::bit_cast<std::uint64_t>(dkz);
@@ -132,6 +127,11 @@ void CSTB3D::UltimativeKraefte(double alpha, double dkz, double& N, double& My, 
         m_geschlossen = platz.geschlossen;
         Integriere(k, &platz.polygone);
     } else {
+        if (alpha != m_alphaZuletzt) {  // the iterations ask many times for the same direction
+            m_alphaZuletzt = alpha;
+            m_cosZuletzt = std::cos(alpha);
+            m_sinZuletzt = std::sin(alpha);
+        }
         m_eps0 = 0.0;
         m_ky = m_cosZuletzt;
         m_kz = m_sinZuletzt;
