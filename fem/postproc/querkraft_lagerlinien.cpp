@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <numeric>
 
@@ -110,19 +111,119 @@ double Querkraft(const CKelfData& model, const CFemLinie& l, int punkt, int slot
 
 }  // namespace
 
+namespace {
+constexpr double kRasterweite = 4.0 * kGleicherPunkt;
+
+std::int64_t Rasterzelle(double v) {
+    return static_cast<std::int64_t>(std::floor(v / kRasterweite));
+}
+
+std::uint64_t RasterSchluessel(std::int64_t i, std::int64_t j) {
+    return (static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15ull) ^ static_cast<std::uint64_t>(j);
+}
+// The elements of a strip by their extent along the support line a → b (parameters of their
+// nodes, in buckets over the strip), so that a cell of the strip looks only at the elements that
+// reach it instead of all. The cell's test of a node decides as before; a node within the
+// cell's catch distances lies within a small margin of the cell's extent.
+class StreifenElemente {
+public:
+    StreifenElemente(const CKelfData& model, const std::vector<int>& elemente, P2 a, P2 b)
+        : a_(a),
+          b_(b),
+          laenge_(Laenge(b - a)),
+          von_(elemente.size()),
+          bis_(elemente.size()),
+          gesehen_(elemente.size(), -1) {
+        const std::size_t n = elemente.size();
+        for (std::size_t j = 0; j < n; ++j) {
+            const CKelfFEElement& e = model.FEElemente[static_cast<std::size_t>(elemente[j])];
+            double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+            for (const int k : e.Knoten) {
+                const double t = Parameter(Knoten(model, k), a, b);
+                lo = std::min(lo, t);
+                hi = std::max(hi, t);
+            }
+            von_[j] = lo;
+            bis_[j] = hi;
+            anfang_ = std::min(anfang_, lo);
+            ende_ = std::max(ende_, hi);
+        }
+        const std::size_t anzahl = std::max<std::size_t>(n, 1);
+        weite_ = n > 0 && ende_ > anfang_ ? (ende_ - anfang_) / static_cast<double>(anzahl) : 0.0;
+        eimer_.assign(anzahl, {});
+        for (std::size_t j = 0; j < n; ++j)
+            for (std::size_t k = Eimer(von_[j]); k <= Eimer(bis_[j]); ++k)
+                eimer_[k].push_back(static_cast<int>(j));
+    }
+
+    // Positions (ascending) of the elements whose extent meets that of the cell over q0 → q1 of
+    // a strip `breite` wide, widened by the node catch distance and the triangle tolerance.
+    void Kandidaten(P2 q0, P2 q1, double breite, std::vector<int>& out) {
+        out.clear();
+        if (von_.empty()) return;
+        const double t0 = Parameter(q0, a_, b_), t1 = Parameter(q1, a_, b_);
+        const double rand = laenge_ > 0.0 ? (0.05 + 0.05 * (Laenge(q1 - q0) + breite)) / laenge_ : 0.0;
+        const double lo = std::min(t0, t1) - rand, hi = std::max(t0, t1) + rand;
+        ++runde_;
+        if (!(hi >= anfang_ && lo <= ende_)) return;
+        for (std::size_t k = Eimer(lo); k <= Eimer(hi); ++k)
+            for (const int j : eimer_[k]) {
+                const auto u = static_cast<std::size_t>(j);
+                if (gesehen_[u] == runde_ || bis_[u] < lo || von_[u] > hi) continue;
+                gesehen_[u] = runde_;
+                out.push_back(j);
+            }
+        std::sort(out.begin(), out.end());
+    }
+
+private:
+    std::size_t Eimer(double t) const {
+        if (!(weite_ > 0.0)) return 0;
+        const double k = std::floor((t - anfang_) / weite_);
+        if (!(k > 0.0)) return 0;
+        return std::min(static_cast<std::size_t>(k), eimer_.size() - 1);
+    }
+
+    P2 a_, b_;
+    double laenge_;
+    std::vector<double> von_, bis_;
+    std::vector<int> gesehen_;
+    int runde_ = 0;
+    double anfang_ = std::numeric_limits<double>::infinity(),
+           ende_ = -std::numeric_limits<double>::infinity();
+    double weite_ = 0.0;
+    std::vector<std::vector<int>> eimer_;
+};
+
+}  // namespace
+
 void CFemLinie::AddPunkt(double x, double y, int knotenA, int knotenB, double cx, double cy, double sx,
                          double sy) {
     const double g = std::hypot(cx - sx, cy - sy);
-    for (std::size_t i = 0; i < PunktX.size(); ++i) {
-        if (std::fabs(PunktX[i] - x) <= kGleicherPunkt && std::fabs(PunktY[i] - y) <= kGleicherPunkt) {
-            if (g < ElementAbstand[i]) {
-                KanteKnotenA[i] = knotenA;
-                KanteKnotenB[i] = knotenB;
-                ElementAbstand[i] = g;
+    // The first recorded point (in the order recorded) within the matching distance.
+    const std::int64_t ix = Rasterzelle(x), iy = Rasterzelle(y);
+    int gefunden = -1;
+    for (std::int64_t i = ix - 1; i <= ix + 1; ++i)
+        for (std::int64_t j = iy - 1; j <= iy + 1; ++j) {
+            const auto it = raster_.find(RasterSchluessel(i, j));
+            if (it == raster_.end()) continue;
+            for (const int k : it->second) {
+                const auto u = static_cast<std::size_t>(k);
+                if ((gefunden < 0 || k < gefunden) && std::fabs(PunktX[u] - x) <= kGleicherPunkt &&
+                    std::fabs(PunktY[u] - y) <= kGleicherPunkt)
+                    gefunden = k;
             }
-            return;
         }
+    if (gefunden >= 0) {
+        const auto i = static_cast<std::size_t>(gefunden);
+        if (g < ElementAbstand[i]) {
+            KanteKnotenA[i] = knotenA;
+            KanteKnotenB[i] = knotenB;
+            ElementAbstand[i] = g;
+        }
+        return;
     }
+    raster_[RasterSchluessel(ix, iy)].push_back(static_cast<int>(PunktX.size()));
     PunktIndex.push_back(static_cast<int>(PunktX.size()));
     KanteKnotenA.push_back(knotenA);
     KanteKnotenB.push_back(knotenB);
@@ -152,6 +253,10 @@ void CFemLinie::SortPunkte(double ax, double ay, double ex, double ey) {
     umordnen(PunktX);
     umordnen(PunktY);
     umordnen(Abstand);
+    raster_.clear();
+    for (std::size_t i = 0; i < n; ++i)
+        raster_[RasterSchluessel(Rasterzelle(PunktX[i]), Rasterzelle(PunktY[i]))].push_back(
+            static_cast<int>(i));
 }
 
 std::vector<CFemLinie> BildeFemLinien(const CKelfData& model) {
@@ -274,6 +379,8 @@ void RechneQuerkraftLagerlinien(CKelfData& model) {
         const int n = l.AnzahlPunkte();
         const auto [anfang, ende] = ParalleleEnden(model, l);
         const P2 a = Knoten(model, l.StartKnoten), b = Knoten(model, l.EndKnoten);
+        StreifenElemente streifen(model, l.Elemente, a, b);
+        std::vector<int> kandidaten;
         for (int i = 1; i <= n - 1; ++i) {
             const P2 Q0 = i == 1 ? anfang
                                  : P2{l.PunktX[static_cast<std::size_t>(i - 1)],
@@ -282,7 +389,9 @@ void RechneQuerkraftLagerlinien(CKelfData& model) {
                 i == n - 1 ? ende
                            : P2{l.PunktX[static_cast<std::size_t>(i)], l.PunktY[static_cast<std::size_t>(i)]};
             const std::array<P2, 4> zelle{Q0, Q1, Fusspunkt(Q1, a, b), Fusspunkt(Q0, a, b)};
-            for (const int m : l.Elemente) {
+            streifen.Kandidaten(Q0, Q1, l.Versatz, kandidaten);
+            for (const int j : kandidaten) {
+                const int m = l.Elemente[static_cast<std::size_t>(j)];
                 const CKelfFEElement& e = model.FEElemente[static_cast<std::size_t>(m)];
                 for (const int k : e.Knoten) {
                     if (k < 0 || static_cast<std::size_t>(k) >= korrigiert.size() ||

@@ -11,6 +11,8 @@
 // support line (from its first to its last node) is the side of the right-hand normal
 // (sin φ, −cos φ).
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class CKelfData;
@@ -45,6 +47,11 @@ struct CFemLinie {
     // Orders the points by their parameter on the line (ax, ay) → (ex, ey), Abstand = t · LinienLaenge.
     // Points at one distance keep their order. Elemente and ElementAbstand stay as they are.
     void SortPunkte(double ax, double ay, double ex, double ey);
+
+private:
+    // Recorded points by raster cell (cells wider than the matching distance, so that a match lies
+    // in one of the nine cells around a point): the search of AddPunkt without a pass over all.
+    std::unordered_map<std::uint64_t, std::vector<int>> raster_;
 };
 
 // Stage 1: the two records (right side first) of every support-line record of the model with at

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "fem/postproc/lager_linien.h"
 #include "fem/results/ergebnis_komponenten.h"
@@ -164,6 +166,49 @@ TEST(FemLinie, PunkteDoppeltUndSortiert) {
     EXPECT_EQ(l.KanteKnotenA[1], 7);
     EXPECT_EQ(l.KanteKnotenB[1], 8);
     EXPECT_DOUBLE_EQ(l.Abstand[1], 1.5);  // t = 0.75 on the line, × 2 m
+}
+
+// Many crossings, many of them recorded again within the matching distance (also across the
+// raster's cell borders and at negative coordinates): the record keeps the first point within
+// 1e-5 m per coordinate and its nearest finding element, as a pass over all recorded points does.
+TEST(FemLinie, VielePunkteWieEinDurchlaufUeberAlle) {
+    struct Punkt {
+        double x, y, abstand;
+        int a, b;
+    };
+    std::vector<Punkt> soll;
+    auto durchlauf = [&soll](double x, double y, int a, int b, double g) {
+        for (Punkt& p : soll)
+            if (std::fabs(p.x - x) <= 1e-5 && std::fabs(p.y - y) <= 1e-5) {
+                if (g < p.abstand) p = {p.x, p.y, g, a, b};
+                return;
+            }
+        soll.push_back({x, y, g, a, b});
+    };
+    CFemLinie l;
+    std::uint64_t z = 12345;
+    auto zufall = [&z] {
+        z = z * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(z >> 11) * 0x1.0p-53;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        // On a line near y = -1 + x, with offsets around the matching distance of earlier points.
+        const double t = -2.0 + 0.004 * static_cast<double>(i % 1000);
+        const double x = t + (zufall() - 0.5) * 3e-5, y = -1.0 + t + (zufall() - 0.5) * 3e-5;
+        const double cx = zufall(), cy = zufall();
+        l.AddPunkt(x, y, i, i + 1, cx, cy, 0.0, 0.0);
+        durchlauf(x, y, i, i + 1, std::hypot(cx, cy));
+    }
+    ASSERT_EQ(l.AnzahlPunkte(), static_cast<int>(soll.size()));
+    EXPECT_GT(l.AnzahlPunkte(), 1000);
+    EXPECT_LT(l.AnzahlPunkte(), 3000);
+    for (std::size_t i = 0; i < soll.size(); ++i) {
+        EXPECT_EQ(l.PunktX[i], soll[i].x);
+        EXPECT_EQ(l.PunktY[i], soll[i].y);
+        EXPECT_EQ(l.KanteKnotenA[i], soll[i].a);
+        EXPECT_EQ(l.KanteKnotenB[i], soll[i].b);
+        EXPECT_EQ(l.ElementAbstand[i], soll[i].abstand);
+    }
 }
 
 }  // namespace
