@@ -23,6 +23,7 @@
 // storage exists: a bad index reads 0.0 and refuses a write, it never touches
 // memory outside the storage.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -88,6 +89,17 @@ public:
     // The storage as little-endian IEEE doubles in index order (empty when
     // there is no storage).
     std::vector<std::uint8_t> ToBytes() const;
+    // Hands the bytes of ToBytes to `nimm` (pointer, length) without a copy where the machine
+    // stores doubles little-endian (as the file does), else through ToBytes.
+    template <class F>
+    void MitBytes(F&& nimm) const {
+        if constexpr (std::endian::native == std::endian::little) {
+            nimm(reinterpret_cast<const std::uint8_t*>(data_.data()), data_.size() * sizeof(double));
+        } else {
+            const std::vector<std::uint8_t> bytes = ToBytes();
+            nimm(bytes.data(), bytes.size());
+        }
+    }
     // Fills the allocated storage from such bytes; false (storage unchanged)
     // when there is no storage or the length differs from GetByteSize.
     bool FromBytes(std::span<const std::uint8_t> bytes);

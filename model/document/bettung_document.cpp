@@ -120,8 +120,9 @@ void CBettung::WriteErgebnis(QXDOM_HANDLE result) const {
         QXDOM_SetInt(e, "maxNode", Ergebnis.GetNodeCount());
         QXDOM_SetInt(e, "maxLF", Ergebnis.GetLoadCaseCount());
         QXDOM_SetInt(e, "maxLK", Ergebnis.GetCombinationCount());
-        const std::vector<std::uint8_t> bytes = Ergebnis.ToBytes();
-        QXDOM_SetBinData(e, "Ergebnis", bytes.size(), bytes.data(), 1);
+        Ergebnis.MitBytes([e](const std::uint8_t* daten, std::size_t laenge) {
+            QXDOM_SetBinData(e, "Ergebnis", laenge, daten, 1);
+        });
     } else {
         QXDOM_SetInt(e, "maxNode", 0);
         QXDOM_SetInt(e, "maxLF", 0);

@@ -285,8 +285,9 @@ void SchreibeErgebnisse(const CKelfData& m, QXDOM_HANDLE result) {
             QXDOM_DeleteAttr(erg, "PurnAZmaxLK");
         QXDOM_SetInt(erg, "maxLF", m.Ergebnis.GetLoadCaseCount());
         QXDOM_SetInt(erg, "maxLK", m.Ergebnis.GetCombinationCount());
-        const std::vector<std::uint8_t> bytes = m.Ergebnis.ToBytes();
-        QXDOM_SetBinData(erg, "Ergebnis", bytes.size(), bytes.data(), 1);
+        m.Ergebnis.MitBytes([erg](const std::uint8_t* daten, std::size_t laenge) {
+            QXDOM_SetBinData(erg, "Ergebnis", laenge, daten, 1);
+        });
     } else {
         QXDOM_SetInt(erg, "SystemGrafikFrei", m.SystemGrafikFrei);
         QXDOM_SetInt(erg, "maxNode", 0);
