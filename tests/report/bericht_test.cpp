@@ -166,6 +166,31 @@ TEST_F(Bericht, HoleRowNamesItsPlateAndHasNoMaterial) {
     EXPECT_NE(rtf_.find("\\pngblip"), std::string::npos);
 }
 
+// The material names come from the list the input and the design index (the German annex's for
+// the French and British annexes too); only the headings follow the design code.
+TEST_F(Bericht, MaterialNamesFromTheListTheDesignUsesHeadingsByCode) {
+    struct Fall {
+        int norm;
+        const char* beton;
+        const char* stahl;
+    };
+    for (const Fall f : {Fall{1, "Normalbeton EC2:2005", "Betonstahl EC2:2005"},
+                         Fall{10, "Normalbeton EC2 NA (DE)", "Betonstahl EC2 NA (DE)"},
+                         Fall{11, "Normalbeton EC2 NA (F)", "Betonstahl EC2 NA (F)"},
+                         Fall{12, "Normalbeton EC2 NA (GB)", "Betonstahl EC2 NA (GB)"}}) {
+        CKelfData m;
+        Quadrat(m);
+        m.Norm = f.norm;
+        m.GetRegion(1)->RegionBetonID = 4;
+        m.AusgabeCodes = {130000};
+        ASSERT_EQ(Melde(m).status, BerichtStatus::Geschrieben);
+        const auto beton = Tabelle(f.beton);
+        ASSERT_EQ(beton.size(), 3u) << f.norm << "\n" << text_;
+        EXPECT_EQ(beton[2].substr(0, 9), "C30/37 | ") << f.norm;
+        EXPECT_EQ(Tabelle(f.stahl).size(), 3u) << f.norm;
+    }
+}
+
 TEST_F(Bericht, SpringsPrintRigidFreeOrTheirValue) {
     CKelfData m;
     Quadrat(m);
