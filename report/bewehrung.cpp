@@ -13,10 +13,12 @@
 #include <array>
 #include <charconv>
 #include <set>
+#include <span>
 
 #include "chapters/ausgabe/ausgabe_kapitel.h"
 #include "common/materials/mate_handler.h"
 #include "model/kelf_data.h"
+#include "report/extremalwerte.h"
 #include "report/rtf_schreiber.h"
 
 namespace kelf::bericht {
@@ -104,9 +106,24 @@ private:
     void Kopf(int nr);
     std::vector<int> Knoten(int plattenNr) const;
     void Biegetabelle(int slot);
+    void MaxMinKopf(bool schub, bool kolExtremum);
+    void BiegeExtremum(int slot);
+    void SchubExtremum(int slot);
+    // The entry of plate p, position j, component c at the slot; null when there is none.
+    const ExtremalWert* Ext(std::size_t p, std::size_t j, int c, int slot) const {
+        return k_.extremal->Wert(p, j, c, slot);
+    }
+    void PositionsZellen(bool erste, std::size_t p, std::size_t j);
+    void ZahlAnKnoten(int knoten, int slot, int c) {
+        if (knoten < 0 || knoten >= m_.Ergebnis.GetNodeCount())
+            r_.ZelleRoh("-");
+        else
+            r_.ZelleZahl(Wert(knoten, slot, c));
+    }
     void Schubtabelle(int slot);
     void Bilder(int nummer, bool schub, int lastfall);
     void Fall(int nummer, int lastfall, int flag);
+    void Schnitte(int lastfall);
     bool KollektivGilt(int k) const {
         return k == 0 || (k < nLK_ && m_.Kollektive[static_cast<std::size_t>(k)].Typ <= 2);
     }
@@ -375,6 +392,161 @@ void Kapitel::Schubtabelle(int slot) {
     r_.TabellenEnde();
 }
 
+void Kapitel::MaxMinKopf(bool schub, bool kolExtremum) {
+    static constexpr double kC[] = {1.3, 1.3, 1.4, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0};
+    static constexpr double kD[] = {1.3, 1.3, 1.0, 1.0, 1.9, 1.9, 1.9, 1.9, 1.9, 1.9};
+    const bool sia = m_.Norm == 2;
+    r_.Tabelle(kolExtremum ? std::span<const double>(kD) : std::span<const double>(kC));
+    r_.Kopf(true);
+    for (const char* t : {"Platte", "Lage", "max/"}) r_.Zelle(t);
+    if (kolExtremum) r_.Zelle("LK");
+    if (!schub) {
+        for (const char* t : {"m\\sub xx", "m\\sub yy", "m\\sub xy", "Lage", "Richtg.", "as"}) r_.Zelle(t);
+    } else {
+        for (const char* t : {"v\\sub x", "v\\sub y", "v\\sub ed"}) r_.Zelle(t);
+        sia ? r_.ZelleRoh("{\\f2 t}\\sub cd") : r_.Zelle("v\\sub Rdctmin");
+        r_.Zelle(sia ? "v\\sub Rd" : "v\\sub Rdct");
+        r_.Zelle("as Schub");
+    }
+    for (const char* t : {"[-]", "[-]"}) r_.ZelleRoh(t);
+    r_.Zelle("min");
+    if (kolExtremum) r_.Zelle("Nr.");
+    if (!schub) {
+        for (const char* t : {"[kNm/m]", "[kNm/m]", "[kNm/m]", "[-]", "[-]", "[cm²/m]"}) r_.ZelleRoh(t);
+    } else {
+        for (const char* t : {"[kN/m]", "[kN/m]", "[kN/m]", sia ? "[MN/m²]" : "[kN/m]", "[kN/m]", "[cm²/m]"})
+            r_.ZelleRoh(t);
+    }
+    r_.Kopf(false);
+}
+
+void Kapitel::PositionsZellen(bool erste, std::size_t p, std::size_t j) {
+    if (!erste) {
+        r_.ZelleRoh(" ");
+        r_.ZelleRoh(" ");
+        return;
+    }
+    const int nr = k_.extremal->ExtremalPlatten[p];
+    r_.ZelleInt(nr);
+    if (j == 0) {
+        r_.Zelle("im Feld");
+        return;
+    }
+    int linie = 0;
+    for (const CKelfRegion& reg : m_.Regionen)
+        if (reg.RegionsNummer == nr && j <= static_cast<std::size_t>(CKelfRegion::kMaxLinien))
+            linie = reg.RegLinienNummer[j - 1];
+    r_.ZelleRoh(MitZahl(Tr("auf L%d"), linie));
+}
+
+void Kapitel::BiegeExtremum(int slot) {
+    const bool kolExtremum = slot == nLF_ + nLK_ && nLK_ > 0;
+    static constexpr const char* kLage[] = {"unten", "unten", "oben", "oben"};
+    static constexpr const char* kRichtung[] = {"u", "v", "u", "v"};
+    const auto& ew = k_.extremal->Extremalwerte;
+    for (std::size_t p = 0; p < ew.size(); ++p) {
+        for (std::size_t j = 0; j < ew[p].size(); ++j) {
+            for (int mx = 1; mx >= 0; --mx) {
+                for (int l = 0; l < 4; ++l) {
+                    PositionsZellen(l == 0, p, j);
+                    r_.Zelle(mx ? "max" : "min");
+                    const ExtremalWert* e = Ext(p, j, 17 + l, slot);
+                    // A line on which no element edge lies has no extreme and no node.
+                    const int knoten = e == nullptr ? -1 : (mx ? e->MaxKnoten : e->MinKnoten);
+                    int fall = slot;
+                    if (kolExtremum) {
+                        const ExtremalWert* g = Ext(p, j, 25 + l, slot);
+                        if (knoten < 0 || g == nullptr) {
+                            r_.ZelleRoh("-");
+                            fall = -1;
+                        } else {
+                            const int lk = static_cast<int>(mx ? g->MaxWert : g->MinWert);
+                            r_.ZelleInt(lk);
+                            fall = nLF_ + lk;
+                        }
+                    }
+                    for (int c = 1; c <= 3; ++c) ZahlAnKnoten(fall < 0 ? -1 : knoten, fall, c);
+                    r_.Zelle(kLage[l]);
+                    r_.Zelle(kRichtung[l]);
+                    if (knoten < 0)
+                        r_.ZelleRoh("-");
+                    else
+                        r_.ZelleZahl(mx ? e->MaxWert : e->MinWert);
+                }
+            }
+        }
+    }
+    r_.TabellenEnde();
+}
+
+void Kapitel::SchubExtremum(int slot) {
+    const bool kolExtremum = slot == nLF_ + nLK_ && nLK_ > 0;
+    const bool lastfaelle = slot <= nLF_;
+    const auto& ew = k_.extremal->Extremalwerte;
+    for (std::size_t p = 0; p < ew.size(); ++p) {
+        for (std::size_t j = 0; j < ew[p].size(); ++j) {
+            for (int mx = 1; mx >= 0; --mx) {
+                for (int d = 0; d < 2; ++d) {
+                    PositionsZellen(d == 0, p, j);
+                    r_.Zelle(mx ? "max" : "min");
+                    const ExtremalWert* eL = Ext(p, j, 21 + d, slot);
+                    const ExtremalWert* eW = Ext(p, j, 23 + d, slot);
+                    const ExtremalWert* eV = Ext(p, j, 7, slot);
+                    const auto knoten = [&](const ExtremalWert* e) {
+                        return e == nullptr ? -1 : (mx ? e->MaxKnoten : e->MinKnoten);
+                    };
+                    const auto wert = [&](const ExtremalWert* e) {
+                        return e == nullptr ? 0.0 : (mx ? e->MaxWert : e->MinWert);
+                    };
+                    const int nL = knoten(eL), nW = knoten(eW), nV = knoten(eV);
+                    if (nL < 0 && nW < 0) {
+                        // No element edge on this line: nothing to show.
+                        for (int i = 0; i < (kolExtremum ? 7 : 6); ++i) r_.ZelleRoh("-");
+                        continue;
+                    }
+                    const double L = wert(eL), W = wert(eW);
+                    const ExtremalWert* gW = kolExtremum ? Ext(p, j, 31 + d, slot) : nullptr;
+                    const int lkW = static_cast<int>(wert(gW));
+                    const int gFall = kolExtremum ? nLF_ + lkW : slot;
+                    const double G = nW >= 0 ? Wert(nW, gFall, 21 + d) : 0.0;
+                    bool mitL = L > 0.01 && G > 0.01;
+                    if (mitL) {
+                        if (!Aktiv()) {
+                            if (mx && !kolExtremum) mitL = L > W;
+                        } else {
+                            const int platte = m_.FEKnoten[static_cast<std::size_t>(nL)].RegionsNummer;
+                            const CKelfGrundbewehrung* g = Platte(platte);
+                            mitL = g == nullptr || g->SchubModus == 0;
+                        }
+                    }
+                    const int nR = mitL ? nL : (lastfaelle ? nV : (W >= 0.01 ? nW : nV));
+                    const std::string text =
+                        mitL ? SchubText(L, d == 0 ? "ul" : "vl") : SchubText(W, d == 0 ? "uw" : "vw");
+                    if (kolExtremum) {
+                        if (W <= 0.01 && !mitL) {
+                            for (int i = 0; i < 3; ++i) r_.ZelleRoh("-");
+                        } else {
+                            const ExtremalWert* g = mitL ? Ext(p, j, 29 + d, slot) : gW;
+                            r_.ZelleInt(static_cast<int>(wert(g)));
+                            ZahlAnKnoten(nR, slot, 4);
+                            ZahlAnKnoten(nR, slot, 5);
+                        }
+                    } else if (lastfaelle && slot == nLF_ && W <= 0.01) {
+                        r_.ZelleRoh("-");
+                        r_.ZelleRoh("-");
+                    } else {
+                        ZahlAnKnoten(nR, slot, 4);
+                        ZahlAnKnoten(nR, slot, 5);
+                    }
+                    for (const int c : {7, 34, 35}) ZahlAnKnoten(nR, slot, c);
+                    r_.ZelleRoh(text);
+                }
+            }
+        }
+    }
+    r_.TabellenEnde();
+}
+
 void Kapitel::Bilder(int nummer, bool schub, int lastfall) {
     bool zweiD = false, dreiD = false;
     bool ved2D = true, ved3D = true;
@@ -435,10 +607,26 @@ void Kapitel::Fall(int nummer, int lastfall, int flag) {
     }
     r_.Absatz(-4, titel);
     if (flag == -1) {
-        k_.hinweis(Tr("Tabelle nicht enthalten (in dieser Version nicht verfügbar): ") + titel);
-        if (a_.biegung) Bilder(nummer, false, lastfall);
+        if (k_.extremal == nullptr) {
+            k_.hinweis(Tr("Tabelle nicht enthalten (in dieser Version nicht verfügbar): ") + titel);
+            if (a_.biegung) Bilder(nummer, false, lastfall);
+            r_.Absatz(0, "");
+            if (a_.schub) Bilder(nummer, true, lastfall);
+            return;
+        }
+        if (a_.biegung) {
+            MaxMinKopf(false, kolExtremum);
+            BiegeExtremum(slot);
+            Bilder(nummer, false, lastfall);
+        }
         r_.Absatz(0, "");
-        if (a_.schub) Bilder(nummer, true, lastfall);
+        if (a_.schub) {
+            // A combination's two tables carry the title each, a load case's share it.
+            if (lastfall == 0 && a_.biegung) r_.Absatz(-4, titel);
+            MaxMinKopf(true, kolExtremum);
+            SchubExtremum(slot);
+            Bilder(nummer, true, lastfall);
+        }
         return;
     }
     if (a_.biegung) {
@@ -451,6 +639,30 @@ void Kapitel::Fall(int nummer, int lastfall, int flag) {
         Kopf(kolExtremum ? 4 : 3);
         Schubtabelle(slot);
         Bilder(nummer, true, lastfall);
+    }
+}
+
+void Kapitel::Schnitte(int lastfall) {
+    auto schnitte = a_.schnitte;
+    std::sort(schnitte.begin(), schnitte.end());
+    schnitte.erase(std::unique(schnitte.begin(), schnitte.end()), schnitte.end());
+    const auto& komp = lastfall == 1 ? a_.lfKomp : a_.lkKomp;
+    for (const auto& [s, c] : schnitte) {
+        int nr = 0, pos = 0;
+        for (const CKelfSchnittlinie& l : m_.Schnittlinien)
+            if (++pos == s) nr = l.Nummer;
+        for (std::size_t i = 0; i < komp.size(); ++i) {
+            const int fall = static_cast<int>(i);
+            if (!komp[i].contains(c) || (lastfall == 0 && nLK_ == 0)) continue;
+            std::string titel =
+                MitZahl(Tr(lastfall == 1 ? "Schnitt Nr=%d Lastfall " : "Schnitt Nr=%d Lastkollektiv "), nr);
+            titel += fall == 0 ? Tr("Extremum ") : MitZahl(Tr("Nr=%d "), fall);
+            r_.Absatz(-4, titel + Tr(KomponentenName(c)));
+            if (k_.schnittwerte)
+                k_.schnittwerte(Slot(fall, lastfall), s, c);
+            else
+                k_.hinweis(Tr("Tabelle nicht enthalten (in dieser Version nicht verfügbar): ") + titel);
+        }
     }
 }
 
@@ -477,8 +689,7 @@ void Kapitel::Schreibe() {
             if (a_.schub) Bilder(l, true, 1);
         }
     }
-    if (!a_.schnitte.empty())
-        k_.hinweis(Tr("Schnittwerte der Bewehrung nicht enthalten (in dieser Version nicht verfügbar)"));
+    Schnitte(1);
     for (int k = 0; k < static_cast<int>(a_.lkFlag.size()) && nLK_ > 0; ++k) {
         const auto u = static_cast<std::size_t>(k);
         if (!KollektivGilt(k)) continue;
@@ -490,6 +701,7 @@ void Kapitel::Schreibe() {
             if (a_.schub) Bilder(k, true, 0);
         }
     }
+    Schnitte(0);
 }
 
 }  // namespace

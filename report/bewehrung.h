@@ -19,6 +19,7 @@ class CKelfData;
 namespace kelf::bericht {
 
 class RtfSchreiber;
+struct ExtremalTabellen;
 
 // The cell of a layer laid as bars: "Ø" + bar name + ",s=" + spacing in cm with one decimal.
 std::string StabText(const std::string& stab, int abstandMm);
@@ -38,6 +39,11 @@ struct BewehrungsKapitel {
     // lastfall 1 load case / 0 combination.
     std::function<void(int, int, int)> bild2D;
     std::function<void(int, int, int)> bild3D;
+    // Maxima and minima per plate and position (reinforcement already less the basic
+    // reinforcement); without them the max/min tables are named as left out.
+    const ExtremalTabellen* extremal = nullptr;
+    // The section table of a component along the section line at list position s (from 1).
+    std::function<void(int fall, int schnitt, int komponente)> schnittwerte;
     // A line naming what the chapter left out.
     std::function<void(const std::string&)> hinweis;
 };

@@ -13,6 +13,8 @@
 #include "model/kelf_data.h"
 #include "platform/rtfx/rtfx.h"
 #include "report/bewehrung.h"
+#include "report/ergebnis_kapitel.h"
+#include "report/extremalwerte.h"
 
 namespace kelf::bericht {
 
@@ -199,6 +201,16 @@ void Crtf_Ausgabe::Kapitel(std::int32_t code, std::size_t start) {
             k.bild2D = [this](int g, int n, int l) { WriteBild2D(g, n, l, 1); };
             k.bild3D = [this](int g, int n, int l) { WriteBild3D(g, n, l, 1); };
             k.hinweis = [this](const std::string& t) { Hinweis(t); };
+            if (!m_extremal)
+                m_extremal = std::make_shared<const ExtremalTabellen>(BerechneExtremalwerte(*m_pKelfData));
+            k.extremal = m_extremal.get();
+            k.schnittwerte = [this, start](int fall, int schnitt, int komponente) {
+                ErgebnisKapitelDienste d;
+                d.hinweis = [this](const std::string& t) { Hinweis(t); };
+                d.seitenDatei = [this](const std::string& name) { return SeitenDatei(name); };
+                ErgebnisKapitel(*m_pKelfData, m_rtf, *m_extremal, std::move(d))
+                    .WriteSchnittwerte(fall, schnitt, komponente, m_codes, start);
+            };
             SchreibeBewehrung(k);
             return;
         }

@@ -15,6 +15,7 @@
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"
 #include "platform/rtfx/rtfx.h"
+#include "report/extremalwerte.h"
 #include "report/rtf_schreiber.h"
 #include "tests/fem/mesh/test_modell.h"
 #include "tests/report/rtf_lesen.h"
@@ -80,6 +81,7 @@ protected:
         k.bild2D = [&](int g, int n, int l) { bilder_.push_back("2D " + Fall(g, n, l)); };
         k.bild3D = [&](int g, int n, int l) { bilder_.push_back("3D " + Fall(g, n, l)); };
         k.hinweis = [&](const std::string& h) { hinweise_.push_back(h); };
+        if (!tab_.Extremalwerte.empty()) k.extremal = &tab_;
         kelf::bericht::SchreibeBewehrung(k);
         ASSERT_TRUE(rtf.Beende()) << rtf.Fehler();
         zeilen_ = bericht_test::Zeilen(bericht_test::RtfText(bericht_test::LiesDatei(datei)));
@@ -109,7 +111,25 @@ protected:
         return std::find(zeilen_.begin(), zeilen_.end(), zeile) != zeilen_.end();
     }
 
+    // Extremum tables of plate 1: the field and its line L1, on which no element edge lies.
+    void Extremal() {
+        tab_.nLF = kLF;
+        tab_.nLK = kLK;
+        tab_.ExtremalPlatten = {1};
+        kelf::bericht::ExtremalKomponente leer;
+        leer.Lastfaelle.resize(kLF + 1);
+        leer.Lastkollektive.resize(kLK);
+        tab_.Extremalwerte.assign(1, std::vector<std::vector<kelf::bericht::ExtremalKomponente>>(
+                                         2, std::vector<kelf::bericht::ExtremalKomponente>(36, leer)));
+    }
+    // Field extreme of component c in load case 1.
+    void Feld(int c, int maxKnoten, double maxWert, int minKnoten, double minWert) {
+        tab_.Extremalwerte[0][0][static_cast<std::size_t>(c)].Lastfaelle[0] = {maxKnoten, minKnoten, maxWert,
+                                                                               minWert};
+    }
+
     os::PrivateTempFolder ordner_{"bewehrung-test"};
+    kelf::bericht::ExtremalTabellen tab_;
     CKelfData m_;
     std::vector<std::string> zeilen_, bilder_, hinweise_;
 };
@@ -275,6 +295,47 @@ TEST_F(Bewehrung, SiaHeadsNameTheConcreteShearStress) {
     Schreibe({550001, 551000});
     EXPECT_TRUE(Hat("Koordinaten | Platte | LK | vx | vy | ved | τcd | vRd | as Schub"));
     EXPECT_TRUE(Hat("X [m] | Y [m] | Nr. | Nr. | [kN/m] | [kN/m] | [kN/m] | [MN/m²] | [kN/m] | [cm²/m]"));
+}
+
+TEST_F(Bewehrung, MaxMinRowsPerPlateAndLineWithDashesWhereNoEdgeLies) {
+    Extremal();
+    Feld(17, 0, 4.0, 1, 0.5);
+    Setze(0, 0, {{1, 10.0}, {2, 20.0}, {3, 30.0}});
+    Setze(1, 0, {{1, -1.0}});
+    Schreibe({510002, 510009});
+    const auto t =
+        Rumpf("Lastfall 1 max/min pro Platte (Beachte Ausgabe erfolgt für charakteristische Schnittgrößen)");
+    ASSERT_EQ(t.size(), 16u);
+    EXPECT_EQ(t[0], "1 | im Feld | max | 10.00 | 20.00 | 30.00 | unten | u | 4.00");
+    EXPECT_EQ(t[1].substr(0, 9), "  |   | m");
+    EXPECT_EQ(t[4], "1 | im Feld | min | -1.00 | 0.00 | 0.00 | unten | u | 0.50");
+    EXPECT_EQ(t[8], "1 | auf L1 | max | - | - | - | unten | u | -");
+    EXPECT_EQ(t[15], "  |   | min | - | - | - | oben | v | -");
+}
+
+TEST_F(Bewehrung, ShearMaxRowTakesLongitudinalIndexOnlyAboveTheStirrups) {
+    struct Fall {
+        double w;
+        const char* zeile;
+    };
+    // Longitudinal maximum 0.80 at node 0; stirrup maximum w at node 1; ved's maximum at node 1.
+    const Fall faelle[] = {{0.50, "1 | im Feld | max | 1.00 | 2.00 | 3.00 | 0.00 | 0.00 | 0.80,ul"},
+                           {0.90, "1 | im Feld | max | 5.00 | 6.00 | 7.00 | 0.00 | 0.00 | 0.90,uw"}};
+    for (const Fall& f : faelle) {
+        tab_ = {};
+        Extremal();
+        Feld(21, 0, 0.80, 1, 0.0);
+        Feld(23, 1, f.w, 0, 0.0);
+        Feld(7, 1, 7.0, 0, 3.0);
+        Setze(0, 0, {{4, 1.0}, {5, 2.0}, {7, 3.0}});
+        Setze(1, 0, {{4, 5.0}, {5, 6.0}, {7, 7.0}, {21, 0.3}});
+        Schreibe({550002, 550009});
+        const auto t = Rumpf(
+            "Lastfall 1 max/min pro Platte (Beachte Ausgabe erfolgt für charakteristische Schnittgrößen)");
+        ASSERT_EQ(t.size(), 8u);
+        EXPECT_EQ(t[0], f.zeile);
+        EXPECT_EQ(t[4], "1 | auf L1 | max | - | - | - | - | - | -");
+    }
 }
 
 }  // namespace
