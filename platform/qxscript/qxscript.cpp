@@ -1,0 +1,170 @@
+#include "platform/qxscript/qxscript.h"
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <sstream>
+
+#include "platform/qxscript/script_error.h"
+#include "platform/qxscript/script_machine.h"
+#include "platform/qxscript/script_parser.h"
+
+namespace {
+
+struct Session {
+    qxscript::ScriptMachine machine;
+    std::string error;
+    int errLine = -1;
+    int errCol = -1;
+    qxscript::ScriptValue result;
+};
+
+struct Registry {
+    std::mutex mutex;
+    std::map<QXSCRIPT_SESSION, std::unique_ptr<Session>> sessions;
+    QXSCRIPT_SESSION next = 1;
+};
+
+Registry& Reg() {
+    static Registry r;
+    return r;
+}
+
+// Sessions are used from the host's one user-interface thread; the lock only
+// guards the table itself.
+Session* Find(QXSCRIPT_SESSION id) {
+    Registry& r = Reg();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    auto it = r.sessions.find(id);
+    return it == r.sessions.end() ? nullptr : it->second.get();
+}
+
+// Runs `body` with the session's error cleared; a script error or any
+// failure inside becomes the last error and never leaves the call.
+template <class Body>
+void Guard(Session& s, Body body) {
+    s.error.clear();
+    s.errLine = s.errCol = -1;
+    s.machine.ResetBudget();
+    try {
+        body();
+    } catch (const qxscript::ScriptError& e) {
+        s.error = e.message;
+        s.errLine = e.line > 0 ? e.line : -1;
+        s.errCol = e.col > 0 ? e.col : -1;
+        s.result = {};
+    } catch (const std::exception& e) {
+        s.error = std::string("script failure: ") + e.what();
+        s.result = {};
+    }
+}
+
+double AsDouble(const qxscript::ScriptValue& v) {
+    try {
+        return qxscript::ToNumber(v, 0, 0);
+    } catch (const qxscript::ScriptError&) {
+        return 0.0;
+    }
+}
+
+}  // namespace
+
+QXSCRIPT_SESSION QXSCRIPT_StartSession() {
+    Registry& r = Reg();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    QXSCRIPT_SESSION id = r.next;
+    while (id <= 0 || r.sessions.count(id)) id = id == INT32_MAX || id <= 0 ? 1 : id + 1;
+    r.next = id == INT32_MAX ? 1 : id + 1;
+    r.sessions[id] = std::make_unique<Session>();
+    return id;
+}
+
+void QXSCRIPT_EndSession(QXSCRIPT_SESSION id) {
+    Registry& r = Reg();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.sessions.erase(id);
+}
+
+void QXSCRIPT_ClearSession(QXSCRIPT_SESSION id) {
+    if (Session* s = Find(id)) {
+        s->machine.Clear();
+        s->error.clear();
+        s->errLine = s->errCol = -1;
+        s->result = {};
+    }
+}
+
+void QXSCRIPT_AddMacro(QXSCRIPT_SESSION id, const std::string& text) {
+    Session* s = Find(id);
+    if (!s) return;
+    Guard(*s, [&] { s->machine.Add(qxscript::ParseProgram(text)); });
+}
+
+void QXSCRIPT_LoadMacroFile(QXSCRIPT_SESSION id, const std::string& path) {
+    Session* s = Find(id);
+    if (!s) return;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        s->error = "macro file not found: " + path;
+        s->errLine = s->errCol = -1;
+        return;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    QXSCRIPT_AddMacro(id, text);
+}
+
+std::string QXSCRIPT_GetLastError(QXSCRIPT_SESSION id, int* line, int* col) {
+    Session* s = Find(id);
+    if (line) *line = s ? s->errLine : -1;
+    if (col) *col = s ? s->errCol : -1;
+    if (!s) return "no such script session";
+    return s->error;
+}
+
+std::string QXSCRIPT_EditMacro(QXSCRIPT_SESSION, const std::string& text, const std::string&, int, int) {
+    return text;
+}
+
+double QXSCRIPT_Execute(QXSCRIPT_SESSION id, const std::string& statement) {
+    Session* s = Find(id);
+    if (!s) return 0.0;
+    double value = 0.0;
+    Guard(*s, [&] {
+        s->result = {};
+        bool isExpression = false;
+        qxscript::Expr e;
+        qxscript::Program p = qxscript::ParseStatement(statement, isExpression, e);
+        if (isExpression) {
+            s->result = s->machine.Evaluate(e);
+            value = AsDouble(s->result);
+        } else {
+            s->machine.Run(p.statements);
+            if (!p.procedures.empty())
+                throw qxscript::ScriptError{"a procedure cannot be defined here", 1, 1};
+        }
+    });
+    return s->error.empty() ? value : 0.0;
+}
+
+double QXSCRIPT_Call(QXSCRIPT_SESSION id, const std::string& procedure,
+                     const std::vector<qxscript::ScriptValue>& args) {
+    Session* s = Find(id);
+    if (!s) return 0.0;
+    double value = 0.0;
+    Guard(*s, [&] {
+        s->result = s->machine.Call(procedure, args, -1, -1);
+        value = AsDouble(s->result);
+    });
+    return s->error.empty() ? value : 0.0;
+}
+
+std::string QXSCRIPT_GetStrResult(QXSCRIPT_SESSION id) {
+    Session* s = Find(id);
+    return s ? qxscript::ToText(s->result) : std::string();
+}
+
+void QXSCRIPT_SetStepBudget(QXSCRIPT_SESSION id, std::int64_t steps) {
+    if (Session* s = Find(id)) s->machine.SetStepBudget(steps);
+}
