@@ -1,5 +1,6 @@
 #include "calcdoc/rtf_data.h"
 
+#include <algorithm>
 #include <cstring>
 
 std::uint8_t* CRtfData::GetBlock(int i) {
@@ -49,8 +50,12 @@ void CRtfData::ResetReadPos(int i) {
 std::uint8_t* CRtfData::Advance(int i, int n) {
     if (i < 0 || i >= GetCount()) return nullptr;
     if (readPos_.size() <= static_cast<std::size_t>(i)) readPos_.resize(static_cast<std::size_t>(i) + 1, 0);
+    // The read position stays inside the block: a reader that asks for more
+    // than is left gets the block's end, never an address past it.
     int& pos = readPos_[static_cast<std::size_t>(i)];
+    const long size = static_cast<long>(blocks_[static_cast<std::size_t>(i)].size());
+    pos = static_cast<int>(std::clamp<long>(pos, 0, size));
     std::uint8_t* at = blocks_[static_cast<std::size_t>(i)].data() + pos;
-    pos += n;
+    pos = static_cast<int>(std::clamp<long>(static_cast<long>(pos) + n, 0, size));
     return at;
 }
