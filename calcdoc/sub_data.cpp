@@ -91,6 +91,8 @@ void SubData::ReadData(QXDOM_HANDLE element) {
         }
     }
     ReadValues(element, "inputValues", "inputValue", inputValues);
+    LoadMacros(true);
+    FireScriptEvent(kOnInitDocument);
 }
 
 void SubData::WriteData(QXDOM_HANDLE element, QXDOM_HANDLE exports) const {
@@ -132,4 +134,5 @@ void SubData::WriteData(QXDOM_HANDLE element, QXDOM_HANDLE exports) const {
         WriteExportValue(exports, QXDOM_MakeValidElementName(value.desc),
                          value.desc.empty() ? value.varName : value.desc, value.varName, value.val,
                          value.unit);
+    FireScriptEvent(kOnExitDocument);
 }

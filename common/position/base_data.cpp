@@ -20,6 +20,8 @@ CBaseData::CBaseData() {
     m_lkData.owner = this;
     m_calcDoc.owner = this;
     m_calcDoc.varDefs = &m_varDefs;
+    m_calcDoc.varTable = &m_varTable;
+    m_calcDoc.ownerDocument = &m_hDoc;
     m_varDefs.calcDocument = &m_calcDoc;
     m_varDefs.SetProjectFolderSource([this] { return GetProjectFolder(); });
     // Calculated take-overs change this position's actions, so the list

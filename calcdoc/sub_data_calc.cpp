@@ -1,0 +1,182 @@
+// The script session, document events, recalculation and printout of the
+// calculation document.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "calcdoc/formula_engine.h"
+#include "calcdoc/rtf_merge.h"
+#include "calcdoc/rtf_text.h"
+#include "calcdoc/sub_data.h"
+#include "common/vardef/var_def_list.h"
+#include "foundation/expr/variable_table.h"
+#include "foundation/util/program_folders.h"
+#include "platform/registry/registry.h"
+#include "platform/rtfx/rtfx.h"
+
+namespace {
+
+constexpr const char* kWemoKey = "software\\Vomo\\Morv2005\\Wemo";
+
+// The host keeps these settings as text values ("%ld").
+int SettingNumber(const char* name, int def) {
+    const std::string text = registry::GetText(kWemoKey, name, std::to_string(def));
+    try {
+        return std::stoi(text);
+    } catch (...) {
+        return def;
+    }
+}
+
+FormulaMarking MarkingFromSettings() {
+    FormulaMarking m;
+    m.errors = SettingNumber("bGenErrors", 1) != 0;
+    m.overwritten = SettingNumber("bVariableOverwritten", 1) != 0;
+    m.unknownVariable = SettingNumber("bUnknownVar", 1) != 0;
+    return m;
+}
+
+const char* const kEventNames[] = {"", "OnInitDocument", "OnExitDocument", "OnStartCalculation",
+                                   "OnEndCalculation"};
+
+}  // namespace
+
+SubData::SubData() {
+    session = QXSCRIPT_StartSession();
+}
+
+SubData::~SubData() {
+    QXSCRIPT_EndSession(session);
+}
+
+void SubData::GetMacroFileNames(std::string& common, std::string& user) {
+    std::string root = util::GetProgramRootDir();
+    if (root.empty() || (root.back() != '/' && root.back() != '\\')) root += '/';
+    common = registry::GetText(kWemoKey, "vomoMacroFile", root + "VBScriptVomo.bas");
+    user = registry::GetText(kWemoKey, "userMacroFile", root + "VBScriptUSER.bas");
+}
+
+bool SubData::LoadMacros(bool bQuiet) {
+    QXSCRIPT_ClearSession(session);
+    scriptError.clear();
+    std::string files[2];
+    GetMacroFileNames(files[0], files[1]);
+    int line = -1, col = -1;
+    for (const std::string& f : files) {
+        QXSCRIPT_LoadMacroFile(session, f);
+        if (bQuiet) continue;
+        const std::string err = QXSCRIPT_GetLastError(session, &line, &col);
+        if (!err.empty()) {
+            scriptError = f + ": " + err;
+            QXSCRIPT_EditMacro(session, "", err, line, col);
+            return false;
+        }
+    }
+    QXSCRIPT_AddMacro(session, VBScript);
+    if (bQuiet) return true;
+    const std::string err = QXSCRIPT_GetLastError(session, &line, &col);
+    if (err.empty()) return true;
+    scriptError = err;
+    VBScript = QXSCRIPT_EditMacro(session, VBScript, err, line, col);
+    return false;
+}
+
+void SubData::FireScriptEvent(int event) const {
+    if (owner == nullptr || event < 1 || event > 4) return;
+    // The position file's name without its extension, and its folder; handed
+    // over as values, so quotes or line breaks in them cannot change the call.
+    const std::string path =
+        ownerDocument != nullptr ? QXDOM_GetCompleteFileName(*ownerDocument) : std::string();
+    const std::size_t slash = path.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    name = name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
+    // A missing event procedure or a failing one is ignored: events never stop the document.
+    QXSCRIPT_Call(session, kEventNames[event],
+                  {qxscript::ScriptValue::Text(name), qxscript::ScriptValue::Text(folder)});
+}
+
+void SubData::Recalc(bool bVariablesOnly) {
+    if (owner == nullptr || varTable == nullptr || rtfData.GetCount() != 1) return;
+    if (varDefs != nullptr) {
+        std::vector<ImportData> records;
+        varDefs->GetWertUebernahmen(records);
+        for (const ImportData& r : records) {
+            const std::size_t slash = r.varPath.rfind('\\');
+            const std::string prefix =
+                slash == std::string::npos ? std::string() : r.varPath.substr(0, slash + 1);
+            varTable->SetVariable(prefix + r.varName, r.desc, r.unit, r.value);
+        }
+    }
+    if (bVariablesOnly) return;
+    std::vector<FormulaLine> lines;
+    RichEditCtrl::CalcFormeln(rtfData, kFormulaColor, lines, session, nullptr, varTable,
+                              MarkingFromSettings());
+}
+
+void SubData::UpdateVariables() {
+    if (varDefs != nullptr) varDefs->CheckWertUebernahmen();
+    Recalc(false);
+}
+
+void SubData::CalcDocument(CRtfData& data, long color, SubData& doc) {
+    if (doc.owner == nullptr || doc.varTable == nullptr) return;
+    doc.varTable->RemoveAll();
+    doc.Recalc(true);
+    doc.FireScriptEvent(kOnStartCalculation);
+    std::vector<FormulaLine> lines;
+    RichEditCtrl::CalcFormeln(data, color, lines, doc.session, nullptr, doc.varTable, MarkingFromSettings());
+    doc.FireScriptEvent(kOnEndCalculation);
+    for (std::size_t i = 0; i < doc.exportValues.size();) {
+        double v = 0;
+        doc.varTable->ClearErrors();
+        if (doc.varTable->Evaluate(doc.exportValues[i].varName, v) && doc.varTable->GetErrors().empty()) {
+            doc.exportValues[i++].val = v;
+        } else {
+            doc.exportValues.erase(doc.exportValues.begin() + static_cast<long>(i));
+        }
+    }
+}
+
+std::string SubData::DefaultTemplatePath() {
+    return util::GetCommonDataDir() + "/Standard Vorlage.rtf";
+}
+
+bool SubData::PrintDocument(const std::string& outputPath, int startPage, const std::string& version,
+                            const CRtfData& data, std::string* message, const std::string& templatePath) {
+    CRtfData copy;
+    copy.Copy(data);
+    if (copy.GetCount() != 1) {
+        if (message) *message = "the calculation document is not one block";
+        return false;
+    }
+    const std::string tpl = templatePath.empty() ? DefaultTemplatePath() : templatePath;
+    const bool merged = MergeRtfFile(tpl, copy);
+    const std::string base = outputPath.size() > 4 ? outputPath.substr(0, outputPath.size() - 4) : outputPath;
+    RTFX_Reset();
+    RTFX_SetOutputFile(base + ".rtf");
+    const std::string header =
+        RTFX_HeaderBlock({"nologo", "Name=QX-\\i W\\i0 emo", "Titel=Wemo", "Version=V " + version});
+    RTFX_BeginDocument("", startPage, header);
+    RtfxStatus body = RtfxStatus::Ok;
+    std::string unmergedFile;
+    if (merged) {
+        body = RTFX_WriteRtf(RtfBlockText(copy));
+    } else {
+        // The template cannot be read: the document goes in as it is, through
+        // the writer's own insertion, which brings its tables along.
+        if (message)
+            *message = "the report template cannot be read: " + tpl + "; the document is printed unmerged";
+        unmergedFile = base + ".wemo.rtf";
+        std::ofstream(unmergedFile, std::ios::binary) << RtfBlockText(data);
+        body = RTFX_InsertRtfFile(unmergedFile);
+    }
+    const RtfxStatus end = RTFX_EndDocument(0);
+    if (!unmergedFile.empty()) std::remove(unmergedFile.c_str());
+    if (body != RtfxStatus::Ok || end != RtfxStatus::Ok) {
+        if (message) *message = "the calculation document could not be written: " + RTFX_LastError();
+        return false;
+    }
+    return true;
+}
