@@ -7,6 +7,7 @@
 #include "common/settings/prog_db.h"
 #include "host/aufruf_dokument.h"
 #include "host/host_objekte.h"
+#include "model/kelf_data.h"
 #include "platform/ui/message_service.h"
 
 namespace {
@@ -54,20 +55,26 @@ void SorgeFuerProgrammEintrag() {
     settings::ProgDB& db = settings::theProgDB();
     settings::ProgDBEntry* vorhanden = db.Find("KELF", "");
     settings::ProgDBEntry eintrag = vorhanden != nullptr ? *vorhanden : settings::ProgDBEntry{};
+    bool geaendert = vorhanden == nullptr;
     if (vorhanden == nullptr) {
         eintrag.progId = "KELF";
         eintrag.progName = "Hochbaudeckenplatte";
         eintrag.calcDLLName = "DlgKelf";
         eintrag.calcProcName = "kelfCalc";
     }
+    // The entry names the version this module writes; an entry without one would take every
+    // position of this module for a newer program's and warn on each read.
+    if (eintrag.progVersion < CKelfData::kDatenVersion) {
+        eintrag.progVersion = CKelfData::kDatenVersion;
+        geaendert = true;
+    }
     // The report joins as soon as the module provides it.
     if (eintrag.rtfProcName.empty() && CalcFunctionTable::instance().Find("kelfCreateRTF") != nullptr) {
         eintrag.rtfDLLName = "DlgKelf";
         eintrag.rtfProcName = "kelfCreateRTF";
-    } else if (vorhanden != nullptr) {
-        return;
+        geaendert = true;
     }
-    db.Add("KELF", "", eintrag);
+    if (geaendert) db.Add("KELF", "", eintrag);
 }
 
 HostSitzung::~HostSitzung() {

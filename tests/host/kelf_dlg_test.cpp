@@ -110,6 +110,9 @@ TEST_F(Dialog, ResultRefreshAfterSilentCalculation) {
 
     ASSERT_TRUE(dlg_.Create());
     ASSERT_TRUE(dlg_.SetData(doc_));
+    // The module's own positions are not taken for a newer program's.
+    for (const ui::MessageRecord& r : ui::MessageService::instance().records())
+        EXPECT_EQ(r.text.find("liegt jedoch in Version"), std::string::npos) << r.text;
     dlg_.Protokoll().clear();
     Tab(6);
     EXPECT_EQ(rechnung.laeufe, 1) << "the silent calculation's results are current";
