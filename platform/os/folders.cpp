@@ -17,6 +17,39 @@ fs::path ProgramFolder() {
     return exe.parent_path();
 }
 
+fs::path DataFolder() {
+    if (const char* dir = std::getenv("KELF_DATA_DIR"); dir && *dir) return fs::path(dir);
+    const fs::path beside = ProgramFolder() / "data";
+    std::error_code ec;
+    if (!fs::is_directory(beside, ec)) {
+        if (const char* source = std::getenv("KELF_SOURCE_DIR"); source && *source) {
+            const fs::path repo = fs::path(source) / "data";
+            if (fs::is_directory(repo, ec)) return repo;
+        }
+    }
+    return beside;
+}
+
+fs::path FindIgnoringCase(const fs::path& folder, const std::string& name) {
+    const auto lower = [](std::string s) {
+        for (char& c : s)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return s;
+    };
+    std::error_code ec;
+    if (fs::exists(folder / name, ec)) return folder / name;
+    const std::string wanted = lower(name);
+    fs::path found;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        // The smallest matching name, so that the choice does not depend on the
+        // order in which the system lists the folder.
+        if (lower(entry) == wanted && (found.empty() || entry < found.filename().string()))
+            found = it->path();
+    }
+    return found;
+}
+
 PrivateTempFolder::PrivateTempFolder(const std::string& prefix) {
     std::error_code ec;
     fs::path base = fs::temp_directory_path(ec);

@@ -12,6 +12,16 @@ namespace os {
 // Data files are found relative to it.
 std::filesystem::path ProgramFolder();
 
+// The folder of the shipped data files (material databases, profiles, output
+// templates): $KELF_DATA_DIR when it is set, else "data" beside the program.
+// Programs and tests run from the build tree, which have no "data" beside
+// them, use the repository's ($KELF_SOURCE_DIR/data) when that exists.
+std::filesystem::path DataFolder();
+
+// The entry of `folder` whose name equals `name` ignoring ASCII case; an exact
+// match wins over others. Empty when there is none (or the folder cannot be read).
+std::filesystem::path FindIgnoringCase(const std::filesystem::path& folder, const std::string& name);
+
 // A new folder under the system's temporary folder ($TMPDIR or /tmp), readable
 // only by this user, removed with its contents when the object ends (and when
 // SIGINT, SIGTERM or SIGHUP ends the process while it exists). A folder

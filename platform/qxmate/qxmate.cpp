@@ -55,17 +55,7 @@ QXDOM_HANDLE FindOrAddLevel(QXDOM_HANDLE parent, std::string_view element, std::
 }  // namespace
 
 std::filesystem::path QXMATE_DataFolder() {
-    if (const char* dir = std::getenv("KELF_DATA_DIR"); dir && *dir) return std::filesystem::path(dir);
-    const std::filesystem::path beside = os::ProgramFolder() / "data";
-    std::error_code ec;
-    if (!std::filesystem::exists(beside / kMaterialsFolder / kStandardFile, ec)) {
-        // Programs and tests run from the build tree find the repository's data.
-        if (const char* source = std::getenv("KELF_SOURCE_DIR"); source && *source) {
-            const std::filesystem::path repo = std::filesystem::path(source) / "data";
-            if (std::filesystem::exists(repo / kMaterialsFolder / kStandardFile, ec)) return repo;
-        }
-    }
-    return beside;
+    return os::DataFolder();
 }
 
 std::filesystem::path QXMATE_StandardPath() {

@@ -30,6 +30,7 @@
 
 #include "platform/qxdom/qxdom.h"
 
+// The shared data folder of the module (os::DataFolder).
 std::filesystem::path QXMATE_DataFolder();
 std::filesystem::path QXMATE_StandardPath();
 std::filesystem::path QXMATE_UserPath();

@@ -107,6 +107,28 @@ TEST(Folders, ProgramFolderIsTheExecutablesOrTheOverride) {
         unsetenv("KELF_PROGRAM_DIR");
 }
 
+TEST(Folders, DataFolderAndNamesIgnoringCase) {
+    const char* old = std::getenv("KELF_DATA_DIR");
+    const std::string saved = old ? old : "";
+    os::PrivateTempFolder t("kelf-test");
+    ASSERT_TRUE(t.valid());
+    setenv("KELF_DATA_DIR", t.path().c_str(), 1);
+    EXPECT_EQ(os::DataFolder(), t.path());
+    unsetenv("KELF_DATA_DIR");
+    // The test program has no data beside it: the repository's is used.
+    if (const char* src = std::getenv("KELF_SOURCE_DIR")) EXPECT_EQ(os::DataFolder(), fs::path(src) / "data");
+    if (old) setenv("KELF_DATA_DIR", saved.c_str(), 1);
+
+    fs::create_directories(t.path() / "VORLAGEN");
+    std::ofstream(t.path() / "VORLAGEN" / "optimal.kelf.VOR") << "x";
+    std::ofstream(t.path() / "VORLAGEN" / "Optimal.KELF.vor.bak") << "x";
+    const fs::path ordner = os::FindIgnoringCase(t.path(), "Vorlagen");
+    EXPECT_EQ(ordner, t.path() / "VORLAGEN");
+    EXPECT_EQ(os::FindIgnoringCase(ordner, "Optimal.KELF.vor"), ordner / "optimal.kelf.VOR");
+    EXPECT_TRUE(os::FindIgnoringCase(ordner, "Minimal.KELF.vor").empty());
+    EXPECT_TRUE(os::FindIgnoringCase(t.path() / "nichts", "x").empty());
+}
+
 TEST(Folders, PrivateTempFolderIsOwnAndRemoved) {
     fs::path kept;
     {
