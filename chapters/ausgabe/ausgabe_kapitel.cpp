@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "chapters/ausgabe/ausgabe_text.h"
+
 namespace kelf::ausgabe {
 namespace {
 
@@ -57,23 +59,6 @@ constexpr std::array<Kapitel, 6> kBewehrung{{
     {KapSchubU, KapBewehrung, "Schubbewehrung Rtg. u", true},
     {KapSchubV, KapBewehrung, "Schubbewehrung Rtg. v", true},
 }};
-
-// Fills the placeholders %d and %s of a (possibly translated) format in their
-// order with the given texts. A format is never handed to printf: a
-// translation with other or more placeholders must not read past the arguments.
-std::string Formatiere(std::string_view format, std::initializer_list<std::string_view> werte) {
-    std::string out;
-    auto it = werte.begin();
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] == '%' && i + 1 < format.size() && (format[i + 1] == 'd' || format[i + 1] == 's')) {
-            if (it != werte.end()) out += *it++;
-            ++i;
-            continue;
-        }
-        out += format[i];
-    }
-    return out;
-}
 
 std::string_view LetzterTeil(std::string_view pfad) {
     const auto p = pfad.rfind('\\');

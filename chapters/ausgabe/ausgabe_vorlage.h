@@ -1,0 +1,60 @@
+#pragma once
+// AusgabeVorlage: an output template, a document that stores a selection of
+// the output tree as code ranges together with the output settings and the
+// display settings of the selected pictures, so that one report layout serves
+// any slab. Files end in ".KELF.vor".
+//
+// Layout: the root holds, in this order, "Ausgabebaum" (the six output
+// settings as attributes, then one child "ID" per code range with the int
+// attributes "Start" and "Ende", both included), "Ausgabe2D" and "Ausgabe3D"
+// (one child "ID" per picture code with the picture's display settings).
+// Picture sizes are pixels, zoom windows metres, "Grafik3D" a 60-byte block.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/qxdom/qxdom.h"
+
+class CKelfData;
+struct CKelfDarstellung;
+
+namespace kelf::ausgabe {
+
+// Replaces the model's selection and picture records by the template's.
+// `baumCodes` are the codes of the current output tree: a range selects those
+// of them that it covers, in ascending order (overlapping ranges select a code
+// once per range). A document without a root changes nothing and gives false.
+// A template read clears the position's output fingerprint, so that the next
+// output is written anew; no file is deleted.
+bool ReadVorlage(QXDOM_HANDLE doc, CKelfData& model, const std::vector<std::int32_t>& baumCodes);
+
+// Writes the model's selection (AusgabeCodes, ascending) with the settings and
+// the picture entries into a freshly created document. False when the document
+// holds "Ausgabebaum", "Ausgabe2D" or "Ausgabe3D" twice: the message names it
+// and nothing further is written. With `bildfuellend` the picture entries ask
+// for a picture filled by the structure (automatic factor, no zoom window, no
+// 3D view).
+bool WriteVorlage(QXDOM_HANDLE doc, const CKelfData& model, bool bildfuellend);
+
+// The writer's steps, shared with the output assistant.
+struct VorlageKnoten {
+    QXDOM_HANDLE baum = 0;
+    QXDOM_HANDLE bild2D = 0;
+    QXDOM_HANDLE bild3D = 0;
+};
+// Finds or adds the three elements under the root and writes the six settings;
+// false (with the message) when one of them occurs twice.
+bool VorlageKnotenSchreiben(QXDOM_HANDLE doc, const CKelfData& model, VorlageKnoten& knoten);
+// One range "ID" under "Ausgabebaum".
+void WriteBereich(QXDOM_HANDLE baum, std::int32_t start, std::int32_t ende);
+// The picture entry of `code` from the model's 2D or 3D records into `element`;
+// a code without a record gives the message and no entry (false).
+bool WriteBildEinstellungen(std::int32_t code, QXDOM_HANDLE element, bool dreiD, const CKelfData& model,
+                            bool bildfuellend);
+
+// A picture entry read into a record that starts as `basis`: every key of the
+// entry is taken ("Nachkommastellen" is read and dropped); a "Grafik3D" that is
+// not exactly 60 bytes leaves the basis's view.
+CKelfDarstellung BildEinstellungenLesen(QXDOM_HANDLE element, const CKelfDarstellung& basis);
+
+}  // namespace kelf::ausgabe
