@@ -142,6 +142,50 @@ bool IstBildEintrag(std::int32_t code) {
     return IstBild2D(code) || IstBild3D(code);
 }
 
+std::vector<CodeBereich> AbwahlBereiche(std::int32_t c) {
+    switch (c) {
+        case KapModelldaten:
+            return {{100000, 189999}};
+        case KapBelastung:
+            return {{150000, 189999}};
+        case KapErgebnisdaten:
+            return {{190000, 599999}, {700000, 799999}};
+        case KapSchnittgroessen:
+            return {{200000, 299999}};
+        case KapAuflagerErgebnisse:
+        case KapGemittelteReaktionen:
+        case KapGemReaktionRym:
+            return {{c, 499999}};
+        case KapAuflagerkraefte:
+            return {{310000, 349999}};
+        case KapAuflagerreaktionen:
+            return {{350000, 389999}};
+        case KapBewehrung:
+        case KapSchubV:
+            return {{c, 599999}};
+        case KapNachweise:
+            return {{600000, 699999}};
+        case KapVerformungsnachweis:
+        case KapVerformungsnachweisGrafik:
+            return {{630000, 630001}};
+        case KapDurchstanznachweis:
+            return {{650000, 699999}};
+        case KapBettung:
+        case KapBodenspannung:
+            return {{c, 799999}};
+        default:
+            break;
+    }
+    const auto b = Dekodiere(c);
+    if (c == KapBalken || b.art == CodeArt::Balken) return {{800000, 809999}};
+    if (b.art == CodeArt::Kapitel && HatStandardTeile(c)) return {{c, c + 9999}};
+    if (b.art == CodeArt::Teil && b.teil == TeilLastfaelle)
+        return {{b.kapitel + TeilLastfall, b.kapitel + 999}};
+    if (b.art == CodeArt::Teil && b.teil == TeilLastkollektive)
+        return {{b.kapitel + TeilLastkollektiv, b.kapitel + TeilSchnitte - 1}};
+    return {{c, c}};
+}
+
 AusgabeSchema::AusgabeSchema(const AusgabeUmfang& u, const Uebersetzer& uebersetzer) : tr_(uebersetzer) {
     const auto kapitel = [&](const Kapitel& k) { Neu(k.code, k.eltern, k.text); };
 

@@ -133,6 +133,18 @@ bool IstBildEintrag(std::int32_t code);
 bool IstBild2D(std::int32_t code);
 bool IstBild3D(std::int32_t code);
 
+// The codes dropped from the selection when the item `code` is cleared in the
+// output tree: the item with everything below it (a load-case or collective
+// folder takes its marks along; a beam all beams, the deflection picture its
+// table). Both ends are included. "Ergebnisdaten" takes the bedding along and
+// "Nachweise" the punching points, which hang below them.
+struct CodeBereich {
+    std::int32_t von = 0;
+    std::int32_t bis = 0;
+    bool enthaelt(std::int32_t c) const { return c >= von && c <= bis; }
+};
+std::vector<CodeBereich> AbwahlBereiche(std::int32_t code);
+
 // The counts and flags of a slab that decide which items exist.
 struct AusgabeUmfang {
     int AnzLastfaelle = 0;

@@ -9,6 +9,7 @@
 #include "chapters/ausgabe/ausgabe_kapitel.h"
 #include "chapters/ausgabe/ausgabe_text.h"
 #include "model/kelf_data.h"
+#include "platform/os/folders.h"
 #include "platform/ui/message_service.h"
 
 namespace kelf::ausgabe {
@@ -169,6 +170,23 @@ void WriteKapitelGruppe(const CKelfData& model, const VorlageKnoten& k, bool bil
 }
 
 }  // namespace
+
+std::string MitVorlagenEndung(const std::string& pfad) {
+    const auto schnitt = pfad.find_last_of("/\\");
+    const std::size_t name = schnitt == std::string::npos ? 0 : schnitt + 1;
+    const auto punkt = pfad.find('.', name);
+    return (punkt == std::string::npos ? pfad : pfad.substr(0, punkt)) + kVorlagenEndung;
+}
+
+std::filesystem::path VorlagenOrdner() {
+    const std::filesystem::path daten = os::DataFolder();
+    const std::filesystem::path ordner = os::FindIgnoringCase(daten, "Vorlagen");
+    return ordner.empty() ? daten / "Vorlagen" : ordner;
+}
+
+std::filesystem::path VorlagenDatei(const std::string& name) {
+    return os::FindIgnoringCase(VorlagenOrdner(), name);
+}
 
 CKelfDarstellung BildEinstellungenLesen(QXDOM_HANDLE element, const CKelfDarstellung& basis) {
     CKelfDarstellung d = basis;

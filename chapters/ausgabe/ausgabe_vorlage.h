@@ -11,6 +11,8 @@
 // Picture sizes are pixels, zoom windows metres, "Grafik3D" a 60-byte block.
 
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/qxdom/qxdom.h"
@@ -19,6 +21,21 @@ class CKelfData;
 struct CKelfDarstellung;
 
 namespace kelf::ausgabe {
+
+inline constexpr const char* kVorlagenEndung = ".KELF.vor";
+inline constexpr const char* kVorlagenFilter = "QX-KELF Zusammenstellung(*.KELF.vor)|*.KELF.vor";
+
+// A chosen path with the template suffix: everything from the first dot of
+// the file name on is replaced by ".KELF.vor" (appended when the name has no
+// dot); dots in folder names do not count.
+std::string MitVorlagenEndung(const std::string& pfad);
+
+// The folder of the shipped templates: "Vorlagen" in the data folder, its name
+// matched without regard to case.
+std::filesystem::path VorlagenOrdner();
+// A shipped template by name, matched without regard to case; empty when the
+// folder has none of that name.
+std::filesystem::path VorlagenDatei(const std::string& name);
 
 // Replaces the model's selection and picture records by the template's.
 // `baumCodes` are the codes of the current output tree: a range selects those

@@ -1,0 +1,54 @@
+#pragma once
+// IAusgabeUmgebung: what the output chapter and its assistant call in the
+// subsystems around them: the display-settings sheet, the report writer's
+// picture step, the preview's tab switch, the host's tip, the current result
+// view, the position's output operation and the viewer. The defaults stand in
+// until those subsystems attach their own: the sheet is a bare modal sheet
+// "CKelfEinstellungen" (answered by the modal runner, cancelled on the
+// command line), the picture step, the tab switch and the tip do nothing, the
+// output operation reports that no output can be made, and the viewer is
+// started as a program ($KELF_VIEWER, else "xdg-open") with the file as its
+// one argument, without a shell.
+
+#include <string>
+
+class CKelfData;
+
+namespace kelf::ausgabe {
+
+class IAusgabeUmgebung {
+public:
+    virtual ~IAusgabeUmgebung() = default;
+
+    // Runs the display-settings sheet modally on the model's live settings,
+    // with the button for the size (and view) of 2D or 3D output pictures
+    // shown; true on OK.
+    virtual bool EinstellungenBearbeiten(CKelfData& model, bool dreiD);
+    // The report writer's 2D or 3D picture step for chapter number `kapitel`
+    // (code / 10000) and a case (load case or collective entry `nummer`, 0 the
+    // extremum), writing nothing: it prepares the model's view for the sheet.
+    virtual void BildVorbereiten(CKelfData& model, int kapitel, int nummer, bool kollektiv, bool dreiD) {
+        (void)model, (void)kapitel, (void)nummer, (void)kollektiv, (void)dreiD;
+    }
+    // Selects the preview's 2D (0) or 3D (1) tab and shows it.
+    virtual void VorschauTab(int index) { (void)index; }
+    // Shows an RTF tip file through the host, when the host has registered a tip callback.
+    virtual void Tipp(const std::string& datei) { (void)datei; }
+    // The result factor of the picture the results view shows; not above 0: automatic.
+    virtual double ErgFaktorAktuell(const CKelfData& model);
+    // The case index the results view shows (load cases first, then the
+    // extremum, the collective entries and their extremum).
+    virtual int AktuellerFall(const CKelfData& model);
+    // The position's output operation: calculates with output when needed and
+    // writes the RTF output. The path of the output file, or empty when none
+    // could be made (the operation has said why).
+    virtual std::string AusgabeErstellen(CKelfData& model);
+    // Opens the output file in the viewer; false (with a message) when the
+    // viewer could not be started.
+    virtual bool Anzeigen(const std::string& datei);
+};
+
+// The stand-ins alone.
+IAusgabeUmgebung& StandardUmgebung();
+
+}  // namespace kelf::ausgabe

@@ -1,0 +1,260 @@
+#include "chapters/ausgabe/kelf_ausgabeassistent.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "chapters/ausgabe/ausgabe_kapitel.h"
+#include "chapters/ausgabe/ausgabe_text.h"
+#include "chapters/ausgabe/ausgabe_vorlage.h"
+#include "chapters/ausgabe/kelf_dlg_ausgabe.h"
+#include "model/kelf_data.h"
+#include "platform/qxdom/qxdom.h"
+#include "platform/tramo/tramo.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/message_service.h"
+
+namespace kelf::ausgabe {
+namespace {
+
+void DefineAssistentTemplate() {
+    using ui::ControlKind;
+    const unsigned V = ui::WS_VISIBLE, T = ui::WS_VISIBLE | ui::WS_TABSTOP;
+    const unsigned G = T | ui::WS_GROUP | ui::BS_AUTORADIOBUTTON, R = V | ui::BS_AUTORADIOBUTTON;
+    const unsigned C = T | ui::BS_AUTOCHECKBOX;
+    ui::DialogTemplate t;
+    t.caption = "Ausgabeassistent";
+    t.clientSize = {520, 420};
+    t.controls = {
+        {ControlKind::Static,
+         0,
+         "Das Ergebnis lässt sich danach im Ausgabebaum verfeinern.",
+         {10, 5, 510, 21},
+         V},
+        {ControlKind::Button, IDC_ASS_MODELLDATEN, "Modelldaten", {10, 25, 250, 41}, G},
+        {ControlKind::Button,
+         IDC_ASS_TABELLE_EXTREMUM,
+         "Tabelle mit Extremalwerten\npro Bereich",
+         {10, 50, 250, 80},
+         G},
+        {ControlKind::Button, IDC_ASS_TABELLE_ALLES, "Tabelle mit allen Knotenwerten", {10, 82, 250, 98}, R},
+        {ControlKind::Button,
+         IDC_ASS_TABELLE_PUNKTE,
+         "Tabelle mit Werten der Ausgabepunkte",
+         {10, 100, 250, 116},
+         R},
+        {ControlKind::Button, IDC_ASS_KEINE_LF, "Keine Lastfälle", {10, 125, 250, 141}, G},
+        {ControlKind::Button, IDC_ASS_LF_EXTREMUM, "Extremum aus allen Lastfälle", {10, 143, 250, 159}, R},
+        {ControlKind::Button, IDC_ASS_ALLE_LF, "Alle Lastfälle", {10, 161, 250, 177}, R},
+        {ControlKind::Button, IDC_ASS_KEINE_LK, "Keine Lastkollektive", {10, 186, 250, 202}, G},
+        {ControlKind::Button,
+         IDC_ASS_LK_EXTREMUM,
+         "Extremum aus allen Lastkollektiven",
+         {10, 204, 250, 220},
+         R},
+        {ControlKind::Button, IDC_ASS_ALLE_LK, "Alle Lastkollektive", {10, 222, 250, 238}, R},
+        {ControlKind::Button,
+         IDC_ASS_SCHNITTKRAEFTE,
+         "Schnittkräfte und Verformungen",
+         {270, 25, 510, 41},
+         C},
+        {ControlKind::Button,
+         IDC_ASS_AUFLAGERKRAEFTE,
+         "Auflagerkräfte (immer charakteristisch)",
+         {270, 43, 510, 59},
+         C},
+        {ControlKind::Button,
+         IDC_ASS_AUFLAGERREAKTIONEN,
+         "Auflagerreaktionen (immer charakteristisch)",
+         {270, 61, 510, 77},
+         C},
+        {ControlKind::Button,
+         IDC_ASS_GEMITTELTE,
+         "gemittelte Auflagerreaktionen (immer charakteristisch)",
+         {270, 79, 510, 95},
+         C},
+        {ControlKind::Button, IDC_ASS_BEWEHRUNG, "Biege- und Schubbewehrung", {270, 97, 510, 113}, C},
+        {ControlKind::Button, IDC_ASS_KEINE_GRAFIK, "keine Grafiken", {270, 125, 510, 141}, G},
+        {ControlKind::Button, IDC_ASS_GRAFIK2D, "2D-Grafiken", {270, 143, 510, 159}, R},
+        {ControlKind::Button, IDC_ASS_GRAFIK3D, "3D-Grafiken", {270, 161, 510, 177}, R},
+        {ControlKind::Button, IDC_ASS_ISOFLAECHEN, "Isoflächen", {270, 186, 510, 202}, G},
+        {ControlKind::Button, IDC_ASS_ISOLINIEN, "Isolinien", {270, 204, 510, 220}, R},
+        {ControlKind::Button, IDC_ASS_RASTER, "Raster", {270, 222, 510, 238}, R},
+        {ControlKind::Static, 0, "Rasterabstand X:", {270, 245, 380, 261}, V},
+        {ControlKind::Edit, IDC_ASS_RASTER_X, "", {380, 245, 480, 261}, T | ui::WS_GROUP},
+        {ControlKind::Static, 0, "m", {485, 245, 510, 261}, V},
+        {ControlKind::Static, 0, "Rasterabstand Y:", {270, 265, 380, 281}, V},
+        {ControlKind::Edit, IDC_ASS_RASTER_Y, "", {380, 265, 480, 281}, T},
+        {ControlKind::Static, 0, "m", {485, 265, 510, 281}, V},
+        {ControlKind::Button, IDC_ASS_SYSTEMGRAFIK, "Systemgrafik individuell", {270, 290, 510, 306}, C},
+        {ControlKind::Button, ui::IDOK, "OK", {320, 380, 410, 404}, T | ui::BS_DEFPUSHBUTTON},
+        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {420, 380, 510, 404}, T},
+    };
+    ui::DialogTemplates::instance().Define(IDD_KELF_AUSGABEASSISTENT, std::move(t));
+}
+
+struct Wahl {
+    int lastfaelle = 0;
+    int kollektive = 0;
+};
+
+// The rows, pictures and marks of the chapters first, first + 10000, ...
+// below `ende`. Pictures get the live display settings.
+void WriteAssistentKapitel(CKelfData& model, const VorlageKnoten& k, std::int32_t erstes, std::int32_t ende,
+                           int tabellenArt, Wahl wahl, int grafikArt, double ergFaktor) {
+    constexpr std::int32_t kTabelle[] = {TeilTabelleExtremum, TeilTabelleAlles, TeilTabelleAusgabePunkte};
+    for (std::int32_t c = erstes; c < ende; c += 10000) {
+        WriteBereich(k.baum, c, c);
+        if (tabellenArt >= 0 && tabellenArt <= 2)
+            WriteBereich(k.baum, c + kTabelle[tabellenArt], c + kTabelle[tabellenArt]);
+        if (grafikArt == 1 || grafikArt == 2) {
+            const bool dreiD = grafikArt == 2;
+            const std::int32_t bild = c + (dreiD ? TeilGrafik3D : TeilGrafik2D);
+            WriteBereich(k.baum, bild, bild);
+            model.Darstellung.ErgFaktor = ergFaktor;
+            (dreiD ? model.Ausgabe3D : model.Ausgabe2D)[bild] = model.Darstellung;
+            model.Darstellung.ErgFaktor = -1.0;
+            WriteBildEinstellungen(bild, dreiD ? k.bild3D : k.bild2D, dreiD, model, true);
+        }
+        if (wahl.lastfaelle > 0) WriteBereich(k.baum, c + TeilLastfaelle, c + TeilLastfaelle);
+        if (wahl.kollektive > 0) WriteBereich(k.baum, c + TeilLastkollektive, c + TeilLastkollektive);
+        if (wahl.lastfaelle == 1) WriteBereich(k.baum, c + TeilLastfall, c + TeilLastfall);
+        if (wahl.lastfaelle == 2) WriteBereich(k.baum, c + TeilLastfall + 1, c + TeilLastkollektiv - 1);
+        if (wahl.kollektive == 1) WriteBereich(k.baum, c + TeilLastkollektiv, c + TeilLastkollektiv);
+        if (wahl.kollektive == 2) WriteBereich(k.baum, c + TeilLastkollektiv + 1, c + 1999);
+    }
+}
+
+}  // namespace
+
+CKelfAusgabeassistent::CKelfAusgabeassistent(ui::Window* parent)
+    : ui::Dialog(IDD_KELF_AUSGABEASSISTENT, parent) {
+    DefineAssistentTemplate();
+}
+
+bool CKelfAusgabeassistent::OnInitDialog() {
+    const bool ok = ui::Dialog::OnInitDialog();
+    TRAMO_HWNDTranslate("Vomo Eingabe", "morv_i_kelf", "CKelfAusgabeassistent", this);
+    return ok;
+}
+
+void CKelfAusgabeassistent::DoDataExchange(ui::DataExchange& dx) {
+    ui::DDX_Radio(dx, IDC_ASS_MODELLDATEN, ModelldatenWahl);
+    ui::DDX_Radio(dx, IDC_ASS_TABELLE_EXTREMUM, TabellenArt);
+    ui::DDX_Radio(dx, IDC_ASS_KEINE_LF, LastfallWahl);
+    ui::DDX_Radio(dx, IDC_ASS_KEINE_LK, KollektivWahl);
+    ui::DDX_Check(dx, IDC_ASS_SCHNITTKRAEFTE, MitSchnittkraeften);
+    ui::DDX_Check(dx, IDC_ASS_AUFLAGERKRAEFTE, MitAuflagerkraeften);
+    ui::DDX_Check(dx, IDC_ASS_AUFLAGERREAKTIONEN, MitAuflagerreaktionen);
+    ui::DDX_Check(dx, IDC_ASS_GEMITTELTE, MitGemittelten);
+    ui::DDX_Check(dx, IDC_ASS_BEWEHRUNG, MitBewehrung);
+    ui::DDX_Radio(dx, IDC_ASS_KEINE_GRAFIK, GrafikArt);
+    ui::DDX_Radio(dx, IDC_ASS_ISOFLAECHEN, DarstellungsArt);
+    ui::DDX_Text(dx, IDC_ASS_RASTER_X, RasterX);
+    ui::DDX_Text(dx, IDC_ASS_RASTER_Y, RasterY);
+    ui::DDX_Check(dx, IDC_ASS_SYSTEMGRAFIK, SystemgrafikIndividuell);
+}
+
+bool RasterAbstandLesen(const std::string& text, double& wert) {
+    std::string s;
+    for (char ch : text) {
+        if (ch == ' ' || ch == '\t') continue;
+        s += ch == ',' ? '.' : ch;
+    }
+    double v = 0.0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v) || v <= 0.0)
+        return false;
+    wert = v;
+    return true;
+}
+
+void CKelfDlgAusgabe::OnAusgabeassistent() {
+    if (!model_) return;
+    CKelfAusgabeassistent dlg(this);
+    dlg.SystemgrafikIndividuell = model_->SystemGrafikFrei;
+    if (dlg.DoModal() != ui::IDOK) return;
+
+    Bildfuellend = 1;
+    model_->SystemGrafikFrei = dlg.SystemgrafikIndividuell;
+    if (dlg.GrafikArt > 0) {
+        model_->Darstellung.DrawTyp = dlg.DarstellungsArt;
+        if (dlg.DarstellungsArt == 2) {
+            // A spacing that is not a number keeps the previous one.
+            const auto raster = [](const std::string& text, double& ziel, const char* achse) {
+                if (RasterAbstandLesen(text, ziel)) return;
+                ui::MessageBox(
+                    Formatiere(Tr("Der Rasterabstand %s \"%s\" ist keine Zahl über 0; der bisherige Wert "
+                                  "%s m bleibt."),
+                               {achse, text, std::to_string(ziel)}),
+                    "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+            };
+            raster(dlg.RasterX, model_->Raster_x, "X");
+            raster(dlg.RasterY, model_->Raster_y, "Y");
+        }
+    }
+
+    // The template is built in memory and read back: no file is involved.
+    struct Dokument {
+        QXDOM_HANDLE h = QXDOM_CreateDoc("");
+        ~Dokument() { QXDOM_CloseDoc(h); }
+    } doc;
+    if (doc.h == 0) {
+        ui::MessageBox(Tr("Die Zusammenstellung des Ausgabeassistenten konnte nicht angelegt werden."), "",
+                       ui::MsgButtons::Ok, ui::MsgIcon::Error);
+        return;
+    }
+    model_->AusgabeCodes.clear();
+    model_->Ausgabe2D.clear();
+    model_->Ausgabe3D.clear();
+    VorlageKnoten k;
+    if (!VorlageKnotenSchreiben(doc.h, *model_, k)) return;
+
+    const auto eins = [&](std::int32_t c) { WriteBereich(k.baum, c, c); };
+    if (dlg.ModelldatenWahl == 0) {
+        for (std::int32_t c : {100000, 110000, 120000, 130000, 140000, 150000, 150002}) eins(c);
+        if (dlg.GrafikArt == 1) eins(150003);
+        if (dlg.GrafikArt == 2) eins(150004);
+        eins(150005);
+        eins(150006);
+        WriteBereich(k.baum, 150009, 150999);
+        WriteBereich(k.baum, 151000, 151999);
+    }
+    const double faktor = umgebung_->ErgFaktorAktuell(*model_);
+    const Wahl wahl{dlg.LastfallWahl, dlg.KollektivWahl};
+    // Support values are characteristic: without load cases the collective
+    // choice serves as the load-case choice.
+    const Wahl auflager = dlg.LastfallWahl != 0 ? wahl : Wahl{dlg.KollektivWahl, 0};
+    const auto kapitel = [&](std::int32_t erstes, std::int32_t ende, Wahl w) {
+        WriteAssistentKapitel(*model_, k, erstes, ende, dlg.TabellenArt, w, dlg.GrafikArt, faktor);
+    };
+    const bool auflagerWahl = dlg.MitAuflagerkraeften || dlg.MitAuflagerreaktionen || dlg.MitGemittelten;
+    if (dlg.MitSchnittkraeften || auflagerWahl || dlg.MitBewehrung) {
+        eins(190000);
+        if (dlg.MitSchnittkraeften) {
+            eins(200000);
+            kapitel(210000, 270000, wahl);
+        }
+        if (auflagerWahl) eins(300000);
+        if (dlg.MitAuflagerkraeften) {
+            eins(310000);
+            kapitel(320000, 330000, auflager);
+        }
+        if (dlg.MitAuflagerreaktionen) {
+            eins(350000);
+            kapitel(360000, 370000, auflager);
+        }
+        if (dlg.MitGemittelten) {
+            eins(390000);
+            kapitel(400000, 410000, auflager);
+        }
+        if (dlg.MitBewehrung) {
+            eins(500000);
+            kapitel(510000, 570000, wahl);
+        }
+    }
+    ReadVorlage(doc.h, *model_, BaumCodes());
+    ExchangeModel(false);
+}
+
+}  // namespace kelf::ausgabe
