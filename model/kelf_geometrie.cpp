@@ -16,12 +16,16 @@ bool Gleich(const Ecke& a, const Ecke& b) {
     return std::abs(a.x - b.x) < 0.0001 && std::abs(a.y - b.y) < 0.0001;
 }
 
+Ecke Lage(const CKelfPunkt& p) {
+    return {p.X.GetValue(), p.Y.GetValue()};
+}
+
 bool Enden(const CKelfLinie& l, Ecke& a, Ecke& b) {
     const CKelfPunkt* p0 = l.StartPunkt.Get();
     const CKelfPunkt* p1 = l.EndPunkt.Get();
     if (p0 == nullptr || p1 == nullptr) return false;
-    a = {p0->X.GetValue(), p0->Y.GetValue()};
-    b = {p1->X.GetValue(), p1->Y.GetValue()};
+    a = Lage(*p0);
+    b = Lage(*p1);
     return true;
 }
 
@@ -40,10 +44,9 @@ double LinienWinkel(const CKelfLinie& linie) {
 }
 
 std::vector<const CKelfPunkt*> RegionEckpunkte(const CKelfData& model, const CKelfRegion& region) {
-    const auto lage = [](const CKelfPunkt* p) { return Ecke{p->X.GetValue(), p->Y.GetValue()}; };
     // Two boundary lines meet in one point record, or in two records at the same place.
-    const auto treffen = [&lage](const CKelfPunkt* a, const CKelfPunkt* b) {
-        return a == b || Gleich(lage(a), lage(b));
+    const auto treffen = [](const CKelfPunkt* a, const CKelfPunkt* b) {
+        return a == b || Gleich(Lage(*a), Lage(*b));
     };
     std::vector<const CKelfPunkt*> ecken;
     const CKelfPunkt* gelenk = nullptr;
@@ -79,8 +82,7 @@ std::vector<const CKelfPunkt*> RegionEckpunkte(const CKelfData& model, const CKe
 
 std::vector<Ecke> RegionUmrissEcken(const CKelfData& model, const CKelfRegion& region) {
     std::vector<Ecke> ecken;
-    for (const CKelfPunkt* p : RegionEckpunkte(model, region))
-        ecken.push_back({p->X.GetValue(), p->Y.GetValue()});
+    for (const CKelfPunkt* p : RegionEckpunkte(model, region)) ecken.push_back(Lage(*p));
     return ecken;
 }
 
