@@ -88,6 +88,15 @@ void RechneLagerLinien(CKelfData& model) {
 void RechneLagerLinienExtremum(CKelfData& model) {
     if (!ErgebnisPasst(model)) return;
     const int lf = model.AnzahlLastfaelle;
+    // Without an action that names a load case the envelope has nothing to add up and would write
+    // 0.0 over the line nodes, which the tables print as the extremum of the support forces; the
+    // extremum case then keeps the envelope of the single load cases the node design built.
+    const bool aktionen = std::any_of(
+        model.m_lkData.einwirkungen.begin(), model.m_lkData.einwirkungen.end(), [lf](const LKEinwirkung& a) {
+            const std::vector<int> liste = CKelfData::ParseListe(a.lastfaelle);
+            return std::any_of(liste.begin(), liste.end(), [lf](int L) { return L >= 1 && L <= lf; });
+        });
+    if (!aktionen) return;
     CErgebnisFeld& erg = model.Ergebnis;
     for (const CKelfLagerLinie& r : model.LagerLinien) {
         const std::size_t m = r.Knotendaten.size();

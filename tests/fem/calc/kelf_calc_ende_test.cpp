@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "fem/results/ergebnis_komponenten.h"
@@ -150,6 +151,17 @@ TEST(KelfCalcEnde, SimplySupportedSquareSlabDesignedAtTheCentreAsByHand) {
         if (std::hypot(g.FEKnoten[k].x - kA / 2, g.FEKnoten[k].y - kA / 2) < 1e-6)
             mitte = static_cast<int>(k);
     ASSERT_GE(mitte, 0);
+    // One load case and no actions: the extremum case of the support forces is that load case,
+    // not 0.0 on the supported lines; the four edges together carry the whole 6 × 6 × 10 kN.
+    double summe = 0.0;
+    std::set<int> gezaehlt;
+    for (const CKelfLagerLinie& l : g.LagerLinien)
+        for (const int k : l.Knotendaten) {
+            EXPECT_DOUBLE_EQ(g.Ergebnis.Get(k, 1, rk::kSupportForce), g.Ergebnis.Get(k, 0, rk::kSupportForce))
+                << k;
+            if (gezaehlt.insert(k).second) summe += g.Ergebnis.Get(k, 1, rk::kSupportForce);
+        }
+    EXPECT_NEAR(summe, -kA * kA * 10.0, 1e-6 * kA * kA * 10.0);
     const double asHand = AsHand(MomentKirchhoff());
     EXPECT_NEAR(g.Ergebnis.Get(mitte, 0, rk::kAsBottomU), asHand, 0.01 * asHand);
     EXPECT_NEAR(g.Ergebnis.Get(mitte, 0, rk::kAsBottomV), asHand, 0.01 * asHand);

@@ -157,6 +157,33 @@ TEST(LagerLinienExtremum, UmhuellendeJeEinwirkung) {
     EXPECT_DOUBLE_EQ(model.Ergebnis.Get(4, 5, rk::kSupportForce), 0.0);
 }
 
+// Without an action naming a load case (the position defines no actions) the extremum case of the
+// line nodes keeps what the node design put there instead of becoming 0.0.
+TEST(LagerLinienExtremum, OhneEinwirkungBleibtDerExtremfall) {
+    CKelfData model;
+    Gitter g;
+    g.a = 2.0;
+    g.nx = 2;
+    g.ny = 1;
+    g.lastfaelle = 2;
+    g.kollektive = 1;
+    BauePlatte(model, g);
+    Linienlager(model, "1");
+    for (int p = 0; p < 3; ++p) model.Ergebnis.Set(p, 2, rk::kSupportForce, -7.0 - p);
+    for (const char* liste : {"", "3,9"}) {  // no action; an action naming no existing case
+        model.m_lkData.einwirkungen.clear();
+        if (*liste != 0) {
+            LKEinwirkung a;
+            a.lastfaelle = liste;
+            model.m_lkData.einwirkungen.push_back(a);
+        }
+        RechneLagerLinien(model);
+        RechneLagerLinienExtremum(model);
+        for (int p = 0; p < 3; ++p)
+            EXPECT_DOUBLE_EQ(model.Ergebnis.Get(p, 2, rk::kSupportForce), -7.0 - p) << liste;
+    }
+}
+
 TEST(BalkenErgebnisse, KombinationenAusLastfaellen) {
     ui::ScopedScriptedMessages boxes;
     CKelfData model;
