@@ -11,6 +11,7 @@
 #include "common/settings/startup_log.h"
 #include "platform/os/folders.h"
 #include "platform/os/process.h"
+#include "platform/qxdom/qxdom.h"
 #include "platform/qxmate/qxmate.h"
 #include "platform/ui/message_service.h"
 
@@ -263,6 +264,11 @@ CMateHandler::EditResult CMateHandler::EditMaterial(std::string_view kategorie,
 
 CMateHandler& theMateHandler() {
     static CMateHandler& handler = []() -> CMateHandler& {
+        // The handler closes its databases when the process ends, so the document and material
+        // libraries' own state must outlive it. Statics are destroyed in the reverse order of their
+        // construction: that state is built here, before the handler, not later inside its opening.
+        (void)QXDOM_GetDocOfElement(0);
+        (void)QXMATE_GetLastError();
         static CMateHandler built(false);
         const std::string log = settings::StartupLogPath();
         settings::WriteStartupLog(log, "CMateHandler():110");
