@@ -1,0 +1,77 @@
+#pragma once
+// The beam design run: every point of a beam result record, for the chosen
+// combinations, designed for shear and for bending by the beam section design.
+//
+// Selection: list positions, 0 the extreme over the combinations, i ≥ 1
+// combination i. With 0 every case slot LF+1 … LF+N is designed (the
+// combinations and the extreme slot itself) and the extreme slot then takes
+// the envelope; otherwise only the slots LF+i of the chosen combinations.
+//
+// Forces per point and case (kN, kNm): (0, 0, Qz, Mx, My, 0), Mx = 0 when
+// torsion is off. Results (cm², ‰, kN): bottom and top reinforcement from the
+// bending result R with the unit area u = 0.56 (BiegeBewehrung), edge strains
+// R[18], R[19]; stirrups for shear (+ the suspension reinforcement
+// |Qz| / (2·0.1·fyd) of an upstand beam), V_Rd,ct (SIA 262: V_Rd),
+// V_Rd,max (SIA 262: τ_cd) and the torsion stirrups from the shear result.
+//
+// Files: each run has a private temporary folder holding "RupaInput.dat"
+// (written in the C locale, read back for every single design) and the trace
+// "testbem.dru" (closed when the run ends); the folder goes with the run.
+// A beam with Teff or Theta not above 0 is refused with a message naming it:
+// nothing is cleared and no file is written.
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "design/beam/balken_lauf.h"
+
+class CKelfData;
+struct CKelfBalkenClass;
+
+namespace kelf::balken {
+
+// The section design of one point and one check, behind an interface the tests fill.
+class IBalkenRechner {
+public:
+    virtual ~IBalkenRechner() = default;
+    // `eingabe` is the exchange text as read back from the file; `art` NACHWEIS_SCHUB or NACHWEIS_BEMESSUNG.
+    virtual int Rechne(std::string_view eingabe, std::span<const double, 6> kraefte, int art,
+                       design::BalkenpunktErgebnis& out, design::Trace* trace) = 0;
+    // Design yield strength of the steel (N/mm²), for the suspension reinforcement.
+    virtual double Fyd(int bemNorm, int stahl) = 0;
+};
+
+// The library's design with the given material source.
+class StandardBalkenRechner : public IBalkenRechner {
+public:
+    explicit StandardBalkenRechner(const design::MaterialQuelle& material);
+    int Rechne(std::string_view eingabe, std::span<const double, 6> kraefte, int art,
+               design::BalkenpunktErgebnis& out, design::Trace* trace) override;
+    double Fyd(int bemNorm, int stahl) override;
+
+private:
+    const design::MaterialQuelle* material_;
+    design::CSPANNBETONBEMESSUNG objekt_;
+};
+
+// Reinforcement of one face (cm²) from the bending result: f the factor of the
+// face's trial area, a the face's area, anderes the other face's factor,
+// u the unit area.
+double BiegeBewehrung(double f, double a, double anderes, double u = 0.56);
+
+struct BalkenLauf {
+    bool ok = false;
+    std::string meldung;      // the refusal
+    int entwuerfe = 0;        // single design runs
+    int fehler = 0;           // of them failed (their values stay 0; a message says so)
+    std::vector<int> faelle;  // the case slots designed
+};
+
+// Designs beam result record `index` of the model. `torsion` as the dialog's box.
+BalkenLauf BemesseBalken(CKelfData& model, int index, const std::vector<int>& auswahl, bool torsion,
+                         IBalkenRechner& rechner);
+
+}  // namespace kelf::balken

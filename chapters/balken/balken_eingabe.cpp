@@ -1,0 +1,89 @@
+#include "chapters/balken/balken_eingabe.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+#include "chapters/ausgabe/ausgabe_text.h"
+#include "model/kelf_balken_class.h"
+
+namespace kelf::balken {
+
+namespace {
+
+// " %lf" in the C locale.
+void Zahl(std::string& s, double v) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
+    s += ' ';
+    s.append(buf, r.ptr);
+}
+
+void Ganz(std::string& s, long long v) {
+    s += ' ';
+    s += std::to_string(v);
+}
+
+void Zeile(std::string& s, std::initializer_list<long long> ganz, std::initializer_list<double> zahlen = {}) {
+    for (const long long g : ganz) Ganz(s, g);
+    for (const double z : zahlen) Zahl(s, z);
+    s += '\n';
+}
+
+// Half width of a bar row: the width between the covers, halved; too narrow a beam takes b − 7 cm.
+double HalbeBreite(double b, double deckung) {
+    const double f = (b - 2.0 * deckung) / 2.0;
+    return f < 1.0 ? (b - 7.0) / 2.0 : f;
+}
+
+}  // namespace
+
+std::optional<std::string> PruefeBalkenEingabe(const CKelfBalkenClass& balken) {
+    if (balken.Teff.GetValue() > 0.0 && balken.Theta.GetValue() > 0.0) return std::nullopt;
+    return ausgabe::Formatiere(ausgabe::Tr("Balken Linie %d: Teff und Theta müssen größer als 0 sein. Die "
+                                           "Bemessung wird nicht durchgeführt.",
+                                           "CKelfDlgBalkenBemessung"),
+                               {std::to_string(balken.LinienNummer)});
+}
+
+std::string BalkenEingabeText(const CKelfBalkenClass& balken, int modellNorm) {
+    const double b = balken.Breite.GetValue() * 100.0;
+    const double h = balken.Hoehe.GetValue() * 100.0;
+    const double co = balken.Co.GetValue();
+    const double cu = balken.Cu.GetValue();
+    const double T = balken.Teff.GetValue();
+    const double t = b / 2.0 - T;
+    const double cot = 1.0 / std::tan(balken.Theta.GetValue() * std::numbers::pi / 180.0);
+    std::string s;
+    Zeile(s, {modellNorm + 1, 1, 3, 0, 0});
+    Zeile(s, {balken.BetonID, balken.StahlID, 0});
+    Zeile(s, {}, {b, h});
+    Zeile(s, {}, {0.0});
+    Zeile(s, {0});
+    s += " 4";
+    Zahl(s, T);
+    Ganz(s, 1);
+    Ganz(s, 0);
+    Ganz(s, 0);
+    Ganz(s, 0);
+    Zahl(s, cot);
+    Zahl(s, 0.0);
+    Ganz(s, static_cast<long long>(std::min(t, h) / T + 0.5));
+    s += '\n';
+    Zeile(s, {}, {-t, -T});
+    Zeile(s, {}, {-t, T - h});
+    Zeile(s, {}, {t, T - h});
+    Zeile(s, {}, {t, -T});
+    Zeile(s, {4, 0});
+    const std::string null = " 0 0 0 0 0 0 0.000000 0.000000 0.000000 0.000000 0.000000\n";
+    s += null;
+    Zeile(s, {1, 1, 2, 0, 4, 0}, {HalbeBreite(b, co), kEinheitsflaeche, co + 0.3, 0.0, 100.0});
+    s += null;
+    Zeile(s, {1, 1, 1, 0, 4, 0}, {HalbeBreite(b, cu), kEinheitsflaeche, cu + 0.3, 0.0, 100.0});
+    Zeile(s, {0});
+    Zeile(s, {0, 0});
+    return s;
+}
+
+}  // namespace kelf::balken

@@ -1,0 +1,21 @@
+#pragma once
+// Which checks of a slab have results: the model's NachweiseVorhanden holds
+// 100 for the crack-width check of the laying areas, 10 for the deflection
+// check and 1 for the robustness reinforcement. The output chapter offers the
+// check chapters of the report from it; a check that reaches results for the
+// first time therefore also empties the chosen output codes, so the output
+// tree is built again with the new chapter.
+
+class CKelfData;
+
+namespace kelf::nachweise {
+
+enum class NachweisArt { Riss = 100, Verformung = 10, Robustheit = 1 };
+
+// True when the check had no results before (its digit was 0): the digit is
+// set and the output codes are emptied. A second call changes nothing.
+bool SetzeNachweisFlag(CKelfData& model, NachweisArt art);
+
+bool HatNachweis(const CKelfData& model, NachweisArt art);
+
+}  // namespace kelf::nachweise

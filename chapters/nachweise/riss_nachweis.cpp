@@ -1,0 +1,185 @@
+#include "chapters/nachweise/riss_nachweis.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "chapters/ausgabe/ausgabe_text.h"
+#include "chapters/nachweise/nachweis_flags.h"
+#include "model/kelf_data.h"
+#include "platform/ui/message_service.h"
+
+namespace kelf::nachweise {
+
+namespace {
+
+constexpr double kWkToleranz = 0.00001;  // mm
+
+std::string T(std::string_view text) {
+    return ausgabe::Tr(text, "CKelfDlgNachweise");
+}
+
+constexpr std::size_t Gruppe(int seite, int richtung) {
+    return static_cast<std::size_t>(2 * seite + richtung);
+}
+
+}  // namespace
+
+RissFaelle BestimmeRissFaelle(const CKelfData& model) {
+    RissFaelle r;
+    const int lf = model.Ergebnis.GetLoadCaseCount();
+    const int n = model.Ergebnis.GetCombinationCount();
+    const int fall = model.ErgebnisFall;
+    if (n > 0 && fall == lf + n) {
+        for (int c = lf + 1; c <= lf + n - 1; ++c) r.faelle.push_back(c);
+        r.gueltig = true;
+    } else if (fall > lf && fall < lf + n) {
+        const auto i = static_cast<std::size_t>(fall - lf);
+        if (i < model.Kollektive.size() && model.Kollektive[i].Typ > 2) {
+            r.faelle.push_back(fall);
+            r.gueltig = true;
+        }
+    }
+    if (!r.gueltig) r.meldung = T("Der Rissnachweis wird nur für Gebrauchstauglichkeitskollektive geführt!");
+    return r;
+}
+
+int RissBemNorm(int modellNorm) {
+    switch (modellNorm) {
+        case 1:
+            return 2;
+        case 2:
+            return 3;
+        case 10:
+            return 11;
+        case 11:
+            return 12;
+        case 12:
+            return 13;
+        default:
+            return 1;
+    }
+}
+
+RissBericht FuehreRissnachweis(CKelfData& model, int rissklasse, IRissRechner& rechner) {
+    RissBericht bericht;
+    if (!model.HatErgebnisse()) return bericht;
+    const RissFaelle faelle = BestimmeRissFaelle(model);
+    if (!faelle.gueltig) {
+        ui::MessageBox(faelle.meldung);
+        return bericht;
+    }
+    if (model.Verlegebereiche.IsEmpty()) {
+        ui::MessageBox(T("Keine Verlegebereiche vorhanden. Nachweis kann nicht geführt werden."));
+        return bericht;
+    }
+    bericht.gefuehrt = true;
+    const int lf = model.Ergebnis.GetLoadCaseCount();
+    const int bemNorm = RissBemNorm(model.Norm);
+
+    // Plate of every node: the last element naming the node decides.
+    std::map<int, const CKelfRegion*> platteVon;
+    for (const CKelfFEElement& el : model.FEElemente) {
+        const CKelfRegion* p = model.GetRegion(el.RegionsNummer);
+        for (const int k : el.Knoten) platteVon[k] = p;
+    }
+
+    std::vector<BereichsErgebnis> ergebnisse;
+    for (CKelfVerlegebereich& b : model.Verlegebereiche) {
+        for (CKelfVerlegeKnoten& k : b.Knotendaten) {
+            k.Werte.fill(0.0);
+            k.IntWerte.fill(0);
+        }
+        b.Nachweis = 1;
+        b.Gerechnet = 1;
+        BereichsErgebnis e;
+        e.nummer = b.Nummer;
+        ergebnisse.push_back(e);
+    }
+
+    for (const int c : faelle.faelle) {
+        const auto kollektiv = static_cast<std::size_t>(c - lf);
+        if (kollektiv >= model.Kollektive.size() || model.Kollektive[kollektiv].Typ != 3) continue;
+        ++bericht.gerechneteFaelle;
+        std::size_t bi = 0;
+        for (CKelfVerlegebereich& b : model.Verlegebereiche) {
+            BereichsErgebnis& be = ergebnisse[bi++];
+            for (CKelfVerlegeKnoten& k : b.Knotendaten) {
+                RissEingabe e;
+                e.knoten = k.Knoten;
+                e.fall = c;
+                e.mxx = model.Ergebnis.Get(k.Knoten, c, 1);
+                e.myy = model.Ergebnis.Get(k.Knoten, c, 2);
+                e.mxy = model.Ergebnis.Get(k.Knoten, c, 3);
+                const auto p = platteVon.find(k.Knoten);
+                e.platte = p != platteVon.end() ? p->second : nullptr;
+                e.bereich = &b;
+                e.rissklasse = rissklasse + 1;
+                e.bemNorm = bemNorm;
+                std::array<RissSeite, 2> seiten{};
+                if (!rechner.Rechne(e, seiten)) continue;
+                for (int s = 0; s < 2; ++s) {
+                    const RissSeite& seite = seiten[static_cast<std::size_t>(s)];
+                    const int art = seite.art;
+                    const bool pruefeU = art < 1 || art > 2;
+                    const bool pruefeV = art > 1;
+                    for (int r = 0; r < 2; ++r) {
+                        if ((r == 0 && !pruefeU) || (r == 1 && !pruefeV)) continue;
+                        const RissRichtung& rr = seite.richtung[static_cast<std::size_t>(r)];
+                        if (rr.wk > rr.wkZul + kWkToleranz) {
+                            be.bestanden = false;
+                            be.wkMax[Gruppe(s, r)] = std::max(be.wkMax[Gruppe(s, r)], rr.wk);
+                        }
+                    }
+                    // The governing case of the node: the largest moment, per examined direction.
+                    auto merke = [&](int r, double moment) {
+                        const RissRichtung& rr = seite.richtung[static_cast<std::size_t>(r)];
+                        const std::size_t g = Gruppe(s, r);
+                        k.Werte[7 * g] = rr.wk;
+                        k.Werte[7 * g + 3] = moment;
+                        k.Werte[7 * g + 4] = e.mxx;
+                        k.Werte[7 * g + 5] = e.myy;
+                        k.Werte[7 * g + 6] = e.mxy;
+                        k.IntWerte[g] = c - lf;
+                        be.wkMax[g] = std::max(be.wkMax[g], rr.wk);
+                    };
+                    const RissRichtung& u = seite.richtung[0];
+                    const RissRichtung& v = seite.richtung[1];
+                    if (pruefeU) {
+                        const double m = std::fabs(u.moment);
+                        if (m >= k.Werte[7 * Gruppe(s, 0) + 3]) {
+                            merke(0, m);
+                            const std::size_t ziel = (u.wk < v.wk && art > 2) ? Gruppe(s, 1) : Gruppe(s, 0);
+                            k.Werte[7 * ziel + 1] = u.stahl1;
+                            k.Werte[7 * ziel + 2] = u.stahl2;
+                        }
+                    } else if (pruefeV) {
+                        const double m = std::fabs(v.moment);
+                        if (m > k.Werte[7 * Gruppe(s, 1) + 3]) {
+                            merke(1, m);
+                            k.Werte[7 * Gruppe(s, 1) + 1] = v.stahl1;
+                            k.Werte[7 * Gruppe(s, 1) + 2] = v.stahl2;
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    std::size_t bi = 0;
+    for (CKelfVerlegebereich& b : model.Verlegebereiche) {
+        const BereichsErgebnis& be = ergebnisse[bi++];
+        const int ok = be.bestanden ? 1 : 0;
+        if (!be.bestanden)
+            ui::MessageBox(ausgabe::Formatiere(
+                T("Nachweis für Verlegebereich %d nicht erbracht. Bewehrung bitte ändern"),
+                {std::to_string(b.Nummer)}));
+        b.Nachweis = ok;
+        b.Gerechnet = ok;
+    }
+    bericht.bereiche = std::move(ergebnisse);
+    SetzeNachweisFlag(model, NachweisArt::Riss);
+    return bericht;
+}
+
+}  // namespace kelf::nachweise

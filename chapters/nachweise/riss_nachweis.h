@@ -1,0 +1,93 @@
+#pragma once
+// The crack-width check of the reinforcement laying areas.
+//
+// Cases: at the extreme over the combinations every combination entry
+// LF+1 … LF+N−1 is a candidate; a single combination entry is one when its
+// design-situation kind is above 2. Of the candidates only combinations of
+// kind 3 are checked (a kind-4 combination passes the case test and checks
+// nothing). Any other case is refused with the serviceability message and
+// nothing changes.
+//
+// Per node of an area and per checked case the crack computation (the design
+// library's crack mode behind IRissRechner) gives, per face (0 bottom, 1 top),
+// a kind k and per direction (0 u, 1 v) the crack width wk and its allowed
+// value (mm), the governing moment (kNm/m) and two steel values. Direction u
+// is examined when k < 1 or k > 2, direction v when k > 1; an examined
+// direction fails when wk > allowed + 1e-5 (so a width at exactly that bound
+// passes).
+//
+// Node entry layout (CKelfVerlegeKnoten::Werte): seven doubles per group g =
+// 2·face + direction: [7g] wk (mm), [7g+1], [7g+2] the steel values,
+// [7g+3] |moment| (kNm/m), [7g+4 … 7g+6] mxx, myy, mxy (kNm/m) of the
+// governing case; IntWerte[g] the governing combination number.
+//
+// An area's passed flags are `Nachweis` and `Gerechnet` (1 passed).
+
+#include <array>
+#include <string>
+#include <vector>
+
+class CKelfData;
+struct CKelfRegion;
+struct CKelfVerlegebereich;
+
+namespace kelf::nachweise {
+
+// The candidate case slots of the current case, or the refusal message.
+struct RissFaelle {
+    bool gueltig = false;
+    std::vector<int> faelle;  // result-array case slots
+    std::string meldung;      // the refusal, empty when valid
+};
+RissFaelle BestimmeRissFaelle(const CKelfData& model);
+
+struct RissRichtung {
+    double wk = 0.0;     // mm
+    double wkZul = 0.0;  // mm
+    double moment = 0.0;
+    double stahl1 = 0.0;
+    double stahl2 = 0.0;
+};
+struct RissSeite {
+    int art = 0;
+    std::array<RissRichtung, 2> richtung{};
+};
+
+struct RissEingabe {
+    int knoten = 0;
+    int fall = 0;  // case slot
+    double mxx = 0.0, myy = 0.0, mxy = 0.0;
+    const CKelfRegion* platte = nullptr;  // plate of the node (null when none)
+    const CKelfVerlegebereich* bereich = nullptr;
+    int rissklasse = 1;  // crack-width class + 1: 1, 2, 3
+    int bemNorm = 1;
+};
+
+class IRissRechner {
+public:
+    virtual ~IRissRechner() = default;
+    // False when the node could not be computed (it then counts as not checked).
+    virtual bool Rechne(const RissEingabe& e, std::array<RissSeite, 2>& seiten) = 0;
+};
+
+// Largest crack width per group (2·face + direction) and the outcome of one area.
+struct BereichsErgebnis {
+    int nummer = 0;
+    bool bestanden = true;
+    std::array<double, 4> wkMax{};
+};
+
+struct RissBericht {
+    bool gefuehrt = false;  // false: refused (message shown), nothing changed
+    std::vector<BereichsErgebnis> bereiche;
+    int gerechneteFaelle = 0;
+};
+
+// The design code the design library takes for the model's code.
+int RissBemNorm(int modellNorm);
+
+// Runs the check on the model's areas with the crack class (0 … 2) and the
+// calculator; shows the messages and sets the crack flag once.
+RissBericht FuehreRissnachweis(CKelfData& model, int rissklasse, IRissRechner& rechner);
+
+}  // namespace kelf::nachweise

@@ -1,0 +1,42 @@
+#pragma once
+// Robustness reinforcement per plate (cm²/m), the tensile force of the
+// cracking moment carried by reinforcement at its yield strength.
+//
+// Per plate that is not a hole: h = thickness (cm), d = h − the larger bottom
+// cover (cm), fctm (N/mm²) from the concrete grade's material values of the
+// design code (so grades above C50/60 get their own, lower values), fyk
+// (N/mm²) the plate's steel:
+//   DIN 1045-1 (model code 0):  fctm·h²/6 / (fyk·0.9·d), in cm²/m:
+//                               fctm·h²·(1/60000)·10000 / (fyk·d·0.009)
+//   EC2 and its annexes (1, 10, 11, 12): max(0.26·fctm/fyk, 0.0013)·d·100
+//   SIA 262 (2):                h²·fctm / (1 + h/600) / 600
+// A plate whose grade gives no fctm, or whose d or fyk is not positive, is not
+// computed: the run fails and names it; the entries are left as they were.
+
+#include <string>
+#include <vector>
+
+#include "model/kelf_robustheit.h"
+
+class CKelfData;
+
+namespace design {
+class MaterialQuelle;
+}
+
+namespace kelf::nachweise {
+
+// as,req for one plate; fctm, fyk in N/mm², h and d in cm.
+double RobustheitsBewehrung(int modellNorm, double fctm, double fyk, double hCm, double dCm);
+
+struct RobustheitsLauf {
+    bool ok = false;
+    std::string meldung;  // why it failed
+    std::vector<CKelfRobustheit> eintraege;
+};
+
+// Computes every plate; on success replaces the model's entries and sets the
+// robustness flag once.
+RobustheitsLauf BerechneRobustheit(CKelfData& model, const design::MaterialQuelle& material);
+
+}  // namespace kelf::nachweise
