@@ -1,0 +1,294 @@
+// The beam design run: its exchange text, the forces it designs for, the
+// reinforcement rule, the envelope, the refusal of a beam without torsion wall
+// or strut angle; and the whole road through `kelf calc`.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "chapters/balken/balken_bemessung.h"
+#include "chapters/balken/balken_eingabe.h"
+#include "chapters/nachweise/robustheit.h"
+#include "common/materials/mate_handler.h"
+#include "common/materials/mate_quelle.h"
+#include "design/beam/querschnitt_satz.h"
+#include "model/kelf_data.h"
+#include "platform/os/folders.h"
+#include "platform/qxdom/qxdom.h"
+#include "platform/ui/message_service.h"
+#include "tests/design/beam/rechteck_von_hand.h"
+#include "tests/fem/calc/beispiel_modell.h"
+#include "tests/tools/kelf/kelf_aufruf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace kelf::balken;
+
+CKelfBalkenClass Balken20(double deckung) {
+    CKelfBalkenClass b;
+    b.LinienNummer = 5;
+    b.BetonID = 3;
+    b.StahlID = 1;
+    b.Breite = 0.20;
+    b.Hoehe = 0.50;
+    b.Co = deckung;
+    b.Cu = deckung;
+    b.Teff = 5.0;
+    b.Theta = 45.0;
+    return b;
+}
+
+std::string Erwartet(const std::string& reihe) {
+    return " 2 1 3 0 0\n"
+           " 3 1 0\n"
+           " 20.000000 50.000000\n"
+           " 0.000000\n"
+           " 0\n"
+           " 4 5.000000 1 0 0 0 1.000000 0.000000 1\n"
+           " -5.000000 -5.000000\n"
+           " -5.000000 -45.000000\n"
+           " 5.000000 -45.000000\n"
+           " 5.000000 -5.000000\n"
+           " 4 0\n"
+           " 0 0 0 0 0 0 0.000000 0.000000 0.000000 0.000000 0.000000\n"
+           " 1 1 2 0 4 0 " +
+           reihe +
+           "\n"
+           " 0 0 0 0 0 0 0.000000 0.000000 0.000000 0.000000 0.000000\n"
+           " 1 1 1 0 4 0 " +
+           reihe +
+           "\n"
+           " 0\n"
+           " 0 0\n";
+}
+
+TEST(BalkenEingabe, ExchangeTextOfA20cmBeamInTheCLocaleEverywhere) {
+    // Under a decimal-comma locale the text keeps its points.
+    const char* alt = std::setlocale(LC_ALL, nullptr);
+    const std::string vorher = alt != nullptr ? alt : "C";
+    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    // Covers 8 cm: F = (20 − 16)/2 = 2, distance 8.3; covers 10 cm: F = 0 < 1, so (20 − 7)/2 = 6.5.
+    const std::string acht = BalkenEingabeText(Balken20(8.0), 1);
+    const std::string zehn = BalkenEingabeText(Balken20(10.0), 1);
+    std::setlocale(LC_ALL, vorher.c_str());
+    EXPECT_EQ(acht, Erwartet("2.000000 0.560000 8.300000 0.000000 100.000000"));
+    EXPECT_EQ(zehn, Erwartet("6.500000 0.560000 10.300000 0.000000 100.000000"));
+
+    // The design library reads it back: rectangle 20 × 50, one bar row per face.
+    design::CQUERSCHNITT q;
+    int n1 = 0, n2 = 0;
+    ASSERT_EQ(q.Lese(acht, n1, n2), design::QLESE_OK);
+    EXPECT_EQ(n1, 1);
+    EXPECT_EQ(n2, 1);
+    EXPECT_EQ(q.norm, 2);
+    EXPECT_DOUBLE_EQ(q.werte[1], 50.0);
+    EXPECT_DOUBLE_EQ(q.torsion.tef, 5.0);
+}
+
+TEST(BalkenEingabe, NoTorsionWallOrStrutAngleIsRefusedByName) {
+    CKelfBalkenClass b = Balken20(3.0);
+    EXPECT_FALSE(PruefeBalkenEingabe(b).has_value());
+    b.Teff = 0.0;
+    ASSERT_TRUE(PruefeBalkenEingabe(b).has_value());
+    EXPECT_NE(PruefeBalkenEingabe(b)->find("Linie 5"), std::string::npos);
+    b.Teff = 5.0;
+    b.Theta = 0.0;
+    EXPECT_TRUE(PruefeBalkenEingabe(b).has_value());
+}
+
+TEST(BalkenBemessung, FaceReinforcementRule) {
+    struct Fall {
+        double f, a, anderes, erwartet;
+    };
+    const Fall tabelle[] = {
+        {0.00001, 5.0, 0.0, 0.0},     // no bottom requirement: 0
+        {0.0, 5.0, 2.0, 0.0},         //
+        {3.0, 1.68, 1.0, 1.68},       // area equals f·u: the area
+        {3.0, 2.5, 1.0, 3.0 * 0.56},  // area differs, factors differ: f·u
+        {3.0, 2.5, 3.0, 2.5},         // area differs, factors equal: the area
+        {0.5, 2.0, 1.0, 0.5 * 0.56},  // below 1: f·u when the factors differ
+        {0.5, 2.0, 0.5, 0.5 * 2.0},   // … else f·A
+        {0.5, 0.285, 1.0, 0.285},     // area within 0.01 of f·u
+    };
+    for (const Fall& f : tabelle) EXPECT_NEAR(BiegeBewehrung(f.f, f.a, f.anderes), f.erwartet, 1e-12) << f.f;
+}
+
+// Records every design; the bending result's R[6], R[7] (bottom) and R[10], R[11] (top) come from
+// the forces: bottom factor My/10, its area My/10·0.56, shear stirrups |Qz|/10 (EC2 slots).
+struct Aufzeichner : IBalkenRechner {
+    struct Aufruf {
+        std::array<double, 6> kraefte;
+        int art;
+    };
+    std::vector<Aufruf> aufrufe;
+    std::string eingabe;
+    int Rechne(std::string_view text, std::span<const double, 6> k, int art, design::BalkenpunktErgebnis& out,
+               design::Trace*) override {
+        eingabe = std::string(text);
+        aufrufe.push_back({{k[0], k[1], k[2], k[3], k[4], k[5]}, art});
+        out = {};
+        const double f = k[4] / 10.0;
+        out.werte[6] = f > 0 ? f : 0.0;
+        out.werte[7] = out.werte[6] * 0.56;
+        out.werte[10] = f < 0 ? -f : 0.0;
+        out.werte[11] = out.werte[10] * 0.56;
+        out.werte[18] = -3.5;
+        out.werte[19] = 25.0;
+        out.schub[4] = std::fabs(k[2]) / 10.0;
+        out.schub[5] = 100.0;
+        out.schub[7] = 500.0;
+        out.schub[19] = std::fabs(k[3]);
+        return 0;
+    }
+    double Fyd(int, int) override { return 435.0; }
+};
+
+// One load case, combination entries 0, 1, 2 (slots: 0 LC 1, 1 LC extreme, 2, 3 combinations 1, 2,
+// 4 the combination extreme, 5 spare); a beam of two points.
+void BalkenModell(CKelfData& m) {
+    m.Norm = 1;
+    m.Ergebnis.Alloc(4, 1, 3, CKelfData::kErgebnisKomponenten);
+    CKelfBalkenClass b = Balken20(3.0);
+    b.KnotenArray = {0, 1};
+    b.AbstandArray = {0.5, 0.5};
+    const std::size_t n = 2 * 6;
+    b.QArray.assign(n, 0.0);
+    b.MxArray.assign(n, 0.0);
+    b.MyArray.assign(n, 0.0);
+    b.vArray.assign(n, 0.0);
+    // Point j, slot c at index j + 2c.
+    b.MyArray[0 + 2 * 2] = 20.0, b.MyArray[1 + 2 * 2] = -10.0;  // combination 1
+    b.MyArray[0 + 2 * 3] = 30.0, b.MyArray[1 + 2 * 3] = -40.0;  // combination 2
+    b.QArray[0 + 2 * 2] = 50.0, b.QArray[0 + 2 * 3] = -20.0;
+    b.MxArray[0 + 2 * 2] = 7.0, b.MxArray[0 + 2 * 3] = 3.0;
+    m.BalkenClass.push_back(b);
+}
+
+TEST(BalkenBemessung, OneCombinationWithoutTorsionDesignsItsSlotWithMxZero) {
+    CKelfData m;
+    BalkenModell(m);
+    Aufzeichner r;
+    const BalkenLauf lauf = BemesseBalken(m, 0, {1}, false, r);
+    ASSERT_TRUE(lauf.ok);
+    EXPECT_EQ(lauf.faelle, std::vector<int>{2});
+    ASSERT_EQ(r.aufrufe.size(), 4u);  // two points, shear and bending each
+    EXPECT_EQ(r.aufrufe[0].art, design::NACHWEIS_SCHUB);
+    EXPECT_EQ(r.aufrufe[1].art, design::NACHWEIS_BEMESSUNG);
+    EXPECT_EQ(r.aufrufe[0].kraefte, (std::array<double, 6>{0, 0, 50.0, 0.0, 20.0, 0}));
+    EXPECT_EQ(r.eingabe, BalkenEingabeText(m.BalkenClass[0], 1));  // read back from the file
+    const CKelfBalkenClass& b = m.BalkenClass[0];
+    EXPECT_DOUBLE_EQ(b.AsuArray[4], 2.0 * 0.56);
+    EXPECT_DOUBLE_EQ(b.AsoArray[5], 1.0 * 0.56);
+    EXPECT_DOUBLE_EQ(b.AssArray[4], 5.0);
+    EXPECT_DOUBLE_EQ(b.VrdmaxArray[4], 500.0);
+    EXPECT_DOUBLE_EQ(b.Eps1bArray[4], -3.5);
+    EXPECT_DOUBLE_EQ(b.AsuArray[6], 0.0);  // combination 2 not designed
+
+    // With torsion the moment goes in.
+    r.aufrufe.clear();
+    BemesseBalken(m, 0, {1}, true, r);
+    EXPECT_DOUBLE_EQ(r.aufrufe[0].kraefte[3], 7.0);
+}
+
+TEST(BalkenBemessung, ExtremeDesignsEveryCombinationAndTakesTheEnvelope) {
+    CKelfData m;
+    BalkenModell(m);
+    m.BalkenClass[0].Ueberzug = 1;  // upstand: suspension |Qz| / (2·0.1·435) on top of the stirrups
+    Aufzeichner r;
+    const BalkenLauf lauf = BemesseBalken(m, 0, {0}, true, r);
+    ASSERT_TRUE(lauf.ok);
+    EXPECT_EQ(lauf.faelle, (std::vector<int>{2, 3, 4}));
+    const CKelfBalkenClass& b = m.BalkenClass[0];
+    // Point 0: bottom 3.0·0.56 of combination 2 with its My; stirrups 5 + 50/87 of combination 1 with
+    // its Qz; torsion stirrups 7 of combination 1 with its Mx.
+    EXPECT_DOUBLE_EQ(b.AsuArray[0 + 8], 3.0 * 0.56);
+    EXPECT_DOUBLE_EQ(b.MyArray[0 + 8], 30.0);
+    EXPECT_DOUBLE_EQ(b.AssArray[0 + 8], 5.0 + 50.0 / 87.0);
+    EXPECT_DOUBLE_EQ(b.QArray[0 + 8], 50.0);
+    EXPECT_DOUBLE_EQ(b.AstArray[0 + 8], 7.0);
+    EXPECT_DOUBLE_EQ(b.MxArray[0 + 8], 7.0);
+    // Point 1: top 4.0·0.56 of combination 2.
+    EXPECT_DOUBLE_EQ(b.AsoArray[1 + 8], 4.0 * 0.56);
+    EXPECT_DOUBLE_EQ(b.MyArray[1 + 8], -40.0);
+}
+
+TEST(BalkenBemessung, RefusedBeamKeepsItsResultsAndDesignsNothing) {
+    ui::ScopedScriptedMessages boxen;
+    CKelfData m;
+    BalkenModell(m);
+    m.BalkenClass[0].AsuArray.assign(12, 9.0);
+    m.BalkenClass[0].Teff = 0.0;
+    Aufzeichner r;
+    const BalkenLauf lauf = BemesseBalken(m, 0, {0}, true, r);
+    EXPECT_FALSE(lauf.ok);
+    EXPECT_TRUE(r.aufrufe.empty());
+    EXPECT_EQ(m.BalkenClass[0].AsuArray, std::vector<double>(12, 9.0));
+    ASSERT_EQ(ui::MessageService::instance().records().size(), 1u);
+    EXPECT_NE(ui::MessageService::instance().records()[0].text.find("Linie 5"), std::string::npos);
+}
+
+TEST(BalkenBemessung, CalculatedSlabBeamAndRobustnessThroughKelfCalc) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    ASSERT_NE(bin, nullptr);
+    os::PrivateTempFolder ordner("balken-kapitel");
+    ASSERT_TRUE(ordner.valid());
+    const fs::path pos = ordner.path() / "balken.qxx";
+    {
+        CKelfData d;
+        testmodell::Beispiel(d);
+        for (CKelfLast& l : d.Lasten) l.Pza = 80.0;
+        d.GetRegion(1)->Material.fyk = 500.0f;
+        d.Kollektive = {{"", "Extremum", 0}, {"1,35*(1)+1,5*(2)", "LK 1", 1}};
+        CKelfBalken& b = *d.Balken.GetTail();
+        b.Co = 3.0;
+        b.Cu = 3.0;
+        b.Theta = 45.0;
+        b.Teff = 5.0;
+        b.BetonID = 4;  // C30/37 and B500B of the database's EC2 lists
+        b.StahlID = 1;
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
+    const auto lauf = kelftest::KelfCalc(bin, pos, ordner.path());
+    ASSERT_TRUE(WIFEXITED(lauf.rc) && WEXITSTATUS(lauf.rc) == 0) << lauf.ausgabe;
+    CKelfData g;
+    const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
+    ASSERT_NE(doc, 0u);
+    ASSERT_NE(g.ReadData(doc), 0);
+    QXDOM_CloseDoc(doc);
+    ASSERT_EQ(g.BalkenClass.size(), 1u);
+    ASSERT_GT(g.BalkenClass[0].Teff.GetValue(), 0.0);
+
+    CMateHandler handler(true);
+    const CMateQuelle quelle(handler);
+
+    // Robustness of the 20 cm plate, d = 17 cm, C30/37 (fctm 2.9) and B500:
+    // max(0.26·2.9/500, 0.0013)·100·17 = 2.5636 cm²/m.
+    const auto robust = kelf::nachweise::BerechneRobustheit(g, quelle);
+    ASSERT_TRUE(robust.ok) << robust.meldung;
+    ASSERT_EQ(g.Robustheit.size(), 1u);
+    EXPECT_NEAR(g.Robustheit[0].as, 2.5636, 1e-3);
+
+    // The beam at the extreme over the combinations: the bottom reinforcement at the point of the
+    // largest sagging moment against the rectangle by hand, d = 50 − 3.3 cm.
+    StandardBalkenRechner rechner(quelle);
+    const BalkenLauf bl = BemesseBalken(g, 0, {0}, false, rechner);
+    ASSERT_TRUE(bl.ok) << bl.meldung;
+    ASSERT_FALSE(bl.faelle.empty());
+    EXPECT_EQ(bl.fehler, 0);
+    const CKelfBalkenClass& b = g.BalkenClass[0];
+    const std::size_t n = b.KnotenArray.size();
+    const std::size_t c = static_cast<std::size_t>(bl.faelle.back());
+    std::size_t jm = 0;
+    for (std::size_t j = 0; j < n; ++j)
+        if (b.MyArray[j + c * n] > b.MyArray[jm + c * n]) jm = j;
+    const double M = b.MyArray[jm + c * n];
+    ASSERT_GT(M, 20.0) << "the beam carries the slab";
+    const double hand = design::test::AsVonHand(M, 0.30, (50.0 - 3.3) / 100.0);
+    EXPECT_NEAR(b.AsuArray[jm + c * n], hand, 0.02 * hand + 0.01) << "M = " << M;
+}
+
+}  // namespace
