@@ -3,7 +3,9 @@
 #include "common/position/base_data.h"
 #include "common/settings/prog_db.h"
 #include "common/settings/reg_settings.h"
+#include "common/takeover/module_family.h"
 #include "common/vardef/text_format.h"
+#include "model/uebernahme/lu_berechnung.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/message_service.h"
 
@@ -87,7 +89,11 @@ int CBaseData::ReadData(QXDOM_HANDLE doc) {
     }
     m_lastUebernahme.ReadData(input);
     m_lastUebernahme.SetOwner(this);
-    // The take-overs are recalculated by the take-over engine, not part of this build.
+    // Loads taken over are rebuilt from the sources as they are now; the
+    // actions they need are re-created in the settings just read.
+    if (m_hasLKData)
+        lu::CalcList(m_lastUebernahme,
+                     lu::LUZiel{m_lkData, ModuleCode(m_progName, m_moduleName), GetProjectFolder()});
 
     ReadResults(doc);
     ReadAnnotations(input);
