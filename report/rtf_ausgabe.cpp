@@ -32,11 +32,6 @@ struct OffenesKapitel {
 
 // Chapters whose writers are not part of this build: the report names them.
 constexpr OffenesKapitel kOffen[] = {
-    {KapRissnachweisKnoten, "Rissnachweis für Einzelknoten"},
-    {KapRissnachweisGlobal, "Rissnachweis Global"},
-    {KapVerformungsnachweis, "Verformungsberechnung"},
-    {KapVerformungsnachweisGrafik, "Verformungsberechnung (Grafik)"},
-    {KapRobustheitsbewehrung, "Robustheitsbewehrung"},
     {KapBettung, "Bettung", KapBalken},
     {KapBalken, "Balkenergebnisse"},
 };
@@ -217,6 +212,13 @@ void Crtf_Ausgabe::Kapitel(std::int32_t code, std::size_t start) {
         case KapNachweise:
             Anmerkung(7);
             m_rtf.Absatz(-2, "Nachweise");
+            return;
+        case KapRissnachweisKnoten:
+        case KapRissnachweisGlobal:
+        case KapVerformungsnachweis:
+        case KapVerformungsnachweisGrafik:
+        case KapRobustheitsbewehrung:
+            WriteNachweis(code);
             return;
         case KapDurchstanznachweis:
             Anmerkung(8);

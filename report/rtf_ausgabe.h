@@ -111,6 +111,8 @@ private:
     bool ErgebnisBild(int gruppe, int art, int art2, int fall, int bettung, const std::string& titel);
     // The result chapters with node values, extremes and section tables (ergebnis_kapitel.h).
     void WriteErgebnisKapitel(std::int32_t code, std::size_t start);
+    // The check chapters 610000 to 640000 (nachweise.h).
+    void WriteNachweis(std::int32_t code);
     void VarDef();
     std::string KopfBlock(int& startSeite) const;
     std::optional<std::string> SeitenDatei(const std::string& name);

@@ -1,0 +1,49 @@
+// The driver's side of the check chapters: the spans of the deflection check
+// are computed from the results now, and the stored deflection picture is read
+// from the document into the run's private folder.
+
+#include <vector>
+
+#include "chapters/ausgabe/ausgabe_kapitel.h"
+#include "model/kelf_data.h"
+#include "report/nachweise.h"
+#include "report/rtf_ausgabe.h"
+#include "report/verformung_spannweiten.h"
+
+namespace kelf::bericht {
+
+using namespace kelf::ausgabe;
+
+void Crtf_Ausgabe::WriteNachweis(std::int32_t code) {
+    NachweisKapitel k{&m_rtf, m_pKelfData, [this](const std::string& t) { Hinweis(t); }};
+    switch (code) {
+        case KapRissnachweisKnoten:
+            SchreibeRissnachweisKnoten(k);
+            return;
+        case KapRissnachweisGlobal:
+            SchreibeRissnachweisGlobal(k);
+            return;
+        case KapVerformungsnachweis:
+            if (!m_pKelfData->Verformungen.IsEmpty())
+                SchreibeVerformungsnachweis(k, VerformungsZeilen(*m_pKelfData));
+            return;
+        case KapVerformungsnachweisGrafik: {
+            if (m_pKelfData->Verformungen.IsEmpty()) return;
+            const QXDOM_HANDLE element = QXDOM_FindFirstChild(QXDOM_GetRootElement(m_doc), "BildVerform");
+            const std::size_t laenge = element != 0 ? QXDOM_GetBinDataLength(element, "Bild") : 0;
+            if (laenge == 0) return;
+            std::vector<std::uint8_t> bild(laenge);
+            bild.resize(QXDOM_GetBinData(element, "Bild", bild.data(), bild.size()));
+            if (const auto datei = SeitenDatei("verformung.emf"))
+                SchreibeVerformungsBild(k, bild, *datei, BildBreiteCm());
+            return;
+        }
+        case KapRobustheitsbewehrung:
+            SchreibeRobustheit(k);
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace kelf::bericht

@@ -1,0 +1,412 @@
+// The check chapters: crack-width check per node (610000) and per laying area
+// (620000), deflection check by slenderness (630000 table, 630001 picture),
+// robustness reinforcement (640000).
+//
+// Node entries of a laying area hold, for j = 0 bottom u, 1 bottom v, 2 top u,
+// 3 top v: a_s,riss (cm²/m) at value j, the largest admissible bar spacing and
+// diameter (mm) at 4 + 2j and 5 + 2j, the magnitude of the governing moment at
+// 12 + j, the crack moments mxx, myy, mxy (kNm/m) at 16 + j, 20 + j, 24 + j and
+// the governing combination at int j.
+
+#include "report/nachweise.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <span>
+#include <system_error>
+
+#include "model/kelf_data.h"
+#include "platform/rtfx/rtf_picture.h"
+#include "report/rtf_schreiber.h"
+
+namespace kelf::bericht {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kRissGrenze = 0.01;  // a_s,riss at or below this needs no crack reinforcement
+
+constexpr std::array<const char*, 4> kLage = {"unten", "unten", "oben", "oben"};
+constexpr std::array<const char*, 4> kRichtung = {"u", "v", "u", "v"};
+
+std::string Fest(double wert, int stellen) {
+    std::array<char, 64> buf{};
+    const auto r =
+        std::to_chars(buf.data(), buf.data() + buf.size(), wert, std::chars_format::fixed, stellen);
+    return std::string(buf.data(), r.ptr);
+}
+
+double AsRiss(const CKelfVerlegeKnoten& e, int j) {
+    return e.Werte[static_cast<std::size_t>(j)];
+}
+double MaxAbstand(const CKelfVerlegeKnoten& e, int j) {
+    return e.Werte[static_cast<std::size_t>(4 + 2 * j)];
+}
+double MaxDurchmesser(const CKelfVerlegeKnoten& e, int j) {
+    return e.Werte[static_cast<std::size_t>(5 + 2 * j)];
+}
+double MassgebendesMoment(const CKelfVerlegeKnoten& e, int j) {
+    return e.Werte[static_cast<std::size_t>(12 + j)];
+}
+double Rissmoment(const CKelfVerlegeKnoten& e, int komponente, int j) {
+    return e.Werte[static_cast<std::size_t>(16 + 4 * komponente + j)];
+}
+
+// The chosen bar of layer j of an area: bar index and spacing (mm).
+std::pair<int, int> GewaehlterStab(const CKelfVerlegebereich& b, int j) {
+    switch (j) {
+        case 0:
+            return {b.asu_idDurch_u, b.asu_abst_u};
+        case 1:
+            return {b.asu_idDurch_v, b.asu_abst_v};
+        case 2:
+            return {b.aso_idDurch_u, b.aso_abst_u};
+        default:
+            return {b.aso_idDurch_v, b.aso_abst_v};
+    }
+}
+
+class Schreiber {
+public:
+    explicit Schreiber(const NachweisKapitel& k) : k_(k), r_(*k.rtf), m_(*k.model) {}
+
+    void RissKnoten() {
+        if (m_.Verlegebereiche.IsEmpty()) return;
+        Vorspann("Rissnachweis für Einzelknoten");
+        const std::array<double, 8> breiten = {2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0};
+        r_.Tabelle(breiten);
+        Kopfzeilen({"Verlege-", "Start X", "Start Y", "Breite", "Höhe", "Knoten", "X-Koor.", "Y-Koor."},
+                   {"bereich", "m", "m", "m", "m", "Nr.", "m", "m"});
+        for (const CKelfVerlegebereich& b : m_.Verlegebereiche) {
+            bool erster = true;
+            for (const CKelfVerlegeKnoten& e : b.Knotendaten) {
+                r_.ZelleInt(b.Nummer);
+                if (erster) {
+                    for (const double v : {b.StartX, b.StartY, b.DeltaX, b.DeltaY}) r_.ZelleZahl(v);
+                } else {
+                    for (int i = 0; i < 4; ++i) r_.ZelleRoh(" ");
+                }
+                erster = false;
+                r_.ZelleInt(e.Knoten);
+                if (e.Knoten >= 0 && static_cast<std::size_t>(e.Knoten) < m_.FEKnoten.size()) {
+                    const CKelfFEKnoten& n = m_.FEKnoten[static_cast<std::size_t>(e.Knoten)];
+                    r_.ZelleZahl(n.x);
+                    r_.ZelleZahl(n.y);
+                } else {
+                    r_.ZelleRoh("-");
+                    r_.ZelleRoh("-");
+                }
+            }
+        }
+        r_.TabellenEnde();
+
+        r_.Absatz(0, " ");
+        const std::array<double, 13> werte = {0.75, 0.75, 1.2, 0.8, 0.8, 1.4, 1.4,
+                                              1.4,  1.3,  1.8, 1.3, 1.3, 1.8};
+        r_.Tabelle(werte);
+        Kopfzeilen({"VB", "Kn.", "Lage", "Rtg.", "Lk.", "mxx,{\\sub riss}", "myy,{\\sub riss}",
+                    "mxy,{\\sub riss}", "gew. ø", "gew.Abst.", "a{\\sub s,riss}", "max. ø", "max.Abst."},
+                   {"-", "Nr.", "-", "-", "-", "kNm/m", "kNm/m", "kNm/m", "mm", "mm", "cm²/m", "mm", "mm"});
+        for (const CKelfVerlegebereich& b : m_.Verlegebereiche)
+            for (const CKelfVerlegeKnoten& e : b.Knotendaten)
+                for (int j = 0; j < 4; ++j) {
+                    r_.ZelleInt(b.Nummer);
+                    r_.ZelleInt(e.Knoten);
+                    Werte(b, &e, j);
+                }
+        r_.TabellenEnde();
+    }
+
+    void RissGlobal() {
+        if (m_.Verlegebereiche.IsEmpty()) return;
+        Vorspann("Rissnachweis Global");
+        const std::array<double, 5> breiten = {3.0, 3.25, 3.25, 3.25, 3.25};
+        r_.Tabelle(breiten);
+        Kopfzeilen({"Verlegebereich", "Startpunkt X", "Startpunkt Y", "Breite", "Höhe"},
+                   {"Nr", "m", "m", "m", "m"});
+        for (const CKelfVerlegebereich& b : m_.Verlegebereiche) {
+            r_.ZelleInt(b.Nummer);
+            for (const double v : {b.StartX, b.StartY, b.DeltaX, b.DeltaY}) r_.ZelleZahl(v);
+        }
+        r_.TabellenEnde();
+
+        r_.Absatz(0, " ");
+        const std::array<double, 12> werte = {1.5, 1.2, 0.8, 0.8, 1.4, 1.4, 1.4, 1.3, 1.8, 1.3, 1.3, 1.8};
+        r_.Tabelle(werte);
+        Kopfzeilen({"Verlege-", "Lage", "Rtg.", "Lk.", "mxx,{\\sub riss}", "myy,{\\sub riss}",
+                    "mxy,{\\sub riss}", "gew. ø", "gew.Abst.", "a{\\sub s,riss}", "max. ø", "max.Abst."},
+                   {"bereich", "-", "-", "-", "kNm/m", "kNm/m", "kNm/m", "mm", "mm", "cm²/m", "mm", "mm"});
+        for (const CKelfVerlegebereich& b : m_.Verlegebereiche) {
+            // An area without nodes has nothing to check; it is named in the preface.
+            if (b.Knotendaten.empty()) continue;
+            for (int j = 0; j < 4; ++j) {
+                // The first of equal maxima governs; a magnitude of 0 never does.
+                const CKelfVerlegeKnoten* massgebend = nullptr;
+                double groesste = 0.0;
+                for (const CKelfVerlegeKnoten& e : b.Knotendaten) {
+                    if (!(AsRiss(e, j) > kRissGrenze)) continue;
+                    if (MassgebendesMoment(e, j) > groesste) {
+                        groesste = MassgebendesMoment(e, j);
+                        massgebend = &e;
+                    }
+                }
+                r_.ZelleInt(b.Nummer);
+                Werte(b, massgebend, j);
+            }
+        }
+        r_.TabellenEnde();
+    }
+
+private:
+    void Kopfzeilen(std::initializer_list<const char*> oben, std::initializer_list<const char*> unten) {
+        r_.Kopf(true);
+        for (const char* t : oben) r_.Zelle(t);
+        for (const char* t : unten) r_.Zelle(t);
+        r_.Kopf(false);
+    }
+
+    // The cells from "Lage" on of layer j; an absent entry prints its values as 0.
+    void Werte(const CKelfVerlegebereich& b, const CKelfVerlegeKnoten* e, int j) {
+        static const CKelfVerlegeKnoten kLeer{};
+        const CKelfVerlegeKnoten& w = e != nullptr ? *e : kLeer;
+        r_.Zelle(kLage[static_cast<std::size_t>(j)]);
+        r_.Zelle(kRichtung[static_cast<std::size_t>(j)]);
+        r_.ZelleInt(w.IntWerte[static_cast<std::size_t>(j)]);
+        for (int c = 0; c < 3; ++c) r_.ZelleZahl(Rissmoment(w, c, j));
+        const auto [index, abstand] = GewaehlterStab(b, j);
+        if (const auto d = StabDurchmesser(index)) {
+            r_.ZelleInt(*d);
+        } else {
+            r_.ZelleRoh("-");
+        }
+        if (abstand >= 0) {
+            r_.ZelleInt(abstand);
+        } else {
+            r_.ZelleRoh("-");
+        }
+        r_.ZelleZahl(AsRiss(w, j));
+        const bool noetig = AsRiss(w, j) > kRissGrenze;
+        r_.ZelleZahl(noetig ? MaxDurchmesser(w, j) : 0.0, "@0");
+        r_.ZelleZahl(noetig ? MaxAbstand(w, j) : 0.0, "@0");
+    }
+
+    // The heading, the directions and the crack-width texts of the design code: one text per
+    // crack-width class in use, naming its laying areas when the areas do not all agree.
+    void Vorspann(const char* titel) {
+        r_.Absatz(-3, titel);
+        r_.Absatz(0, "Winkel x-u=  0.0 Grad");
+        r_.Absatz(0, "Winkel x-v= 90.0 Grad");
+
+        struct Klasse {
+            std::int32_t wkid;
+            std::string bereiche;
+        };
+        std::vector<Klasse> klassen;
+        for (const CKelfVerlegebereich& b : m_.Verlegebereiche) {
+            if (b.Knotendaten.empty())
+                Hinweis(MitZahl(Tr("Verlegebereich %d enthält keine Knoten und wird nicht nachgewiesen."),
+                                b.Nummer));
+            auto it = std::find_if(klassen.begin(), klassen.end(),
+                                   [&](const Klasse& k) { return k.wkid == b.wkid; });
+            if (it == klassen.end()) {
+                klassen.push_back({b.wkid, std::to_string(b.Nummer)});
+            } else {
+                it->bereiche += ", " + std::to_string(b.Nummer);
+            }
+        }
+
+        const char* tabDurchmesser = nullptr;
+        const char* tabAbstand = nullptr;
+        switch (m_.Norm) {
+            case 0:
+                tabDurchmesser = "nach Tab. 20 DIN 1045-1:2008";
+                tabAbstand = "nach Tab. 21 DIN 1045-1:2008";
+                break;
+            case 1:
+                tabDurchmesser = "nach Tab. 7.2 EC2:2005";
+                tabAbstand = "nach Tab. 7.3 EC2:2005";
+                break;
+            case 10:
+                tabDurchmesser = "nach Tab. 7.2 EC2 NA (DE)";
+                tabAbstand = "nach Tab. 7.3 EC2 NA (DE)";
+                break;
+            case 11:
+                tabDurchmesser = "nach Tab. 7.2 EC2 NA (F)";
+                tabAbstand = "nach Tab. 7.3 EC2 NA (F)";
+                break;
+            case 12:
+                tabDurchmesser = "nach Tab. 7.2 EC2 NA (GB)";
+                tabAbstand = "nach Tab. 7.3 EC2 NA (GB)";
+                break;
+            case 2:
+                break;
+            default:
+                r_.Absatz(0, " ");
+                return;
+        }
+        for (const Klasse& k : klassen) {
+            std::string text;
+            if (k.wkid < 0 || k.wkid > 2) {
+                Hinweis(Tr("Unbekannte Rissbreitenklasse der Verlegebereiche: ") + k.bereiche);
+                continue;
+            }
+            if (m_.Norm == 2) {
+                text = Tr(k.wkid == 0   ? "Verwendete Anforderung: A"
+                          : k.wkid == 1 ? "Verwendete Anforderung: B"
+                                        : "Verwendete Anforderung: C");
+            } else {
+                text = MitZahl(Tr("Verwendete Rissbreite: w{\\sub k} = 0.%d mm"), k.wkid + 2);
+            }
+            if (klassen.size() > 1) text += " " + Tr("für Verlegebereich") + " " + k.bereiche;
+            r_.Absatz(0, text);
+        }
+        r_.Absatz(0, "Begrenzung der Stahlspannung und des Stababstandes mit Risslastschnittgrößen");
+        if (tabDurchmesser != nullptr) {
+            r_.Absatz(0, "Der max. Stabdurchmesser ergibt sich aus der Interpolation der Stahlspannungen");
+            r_.Absatz(0, tabDurchmesser);
+        }
+        r_.Absatz(0, "Der max. Stababstand ergibt sich aus der Interpolation der Stahlspannungen");
+        r_.Absatz(0, tabAbstand != nullptr ? tabAbstand : "nach Fig. 31 SIA 262 4.4.2.3.10");
+        r_.Absatz(0, " ");
+    }
+
+    void Hinweis(const std::string& text) {
+        if (k_.hinweis) k_.hinweis(text);
+    }
+
+    const NachweisKapitel& k_;
+    RtfSchreiber& r_;
+    const CKelfData& m_;
+};
+
+bool Bereit(const NachweisKapitel& k) {
+    return k.rtf != nullptr && k.model != nullptr;
+}
+
+}  // namespace
+
+std::optional<int> StabDurchmesser(int index) {
+    static constexpr std::array<int, 9> kDurchmesser = {6, 8, 10, 12, 14, 16, 20, 25, 28};
+    if (index < 0 || index >= static_cast<int>(kDurchmesser.size())) return std::nullopt;
+    return kDurchmesser[static_cast<std::size_t>(index)];
+}
+
+void SchreibeRissnachweisKnoten(const NachweisKapitel& k) {
+    if (Bereit(k)) Schreiber(k).RissKnoten();
+}
+
+void SchreibeRissnachweisGlobal(const NachweisKapitel& k) {
+    if (Bereit(k)) Schreiber(k).RissGlobal();
+}
+
+std::optional<std::string> VerformungsErgebnis(const VerformungsZeile& z) {
+    if (!(z.li > 0.0) || !(z.dicke > 0.0)) return std::nullopt;
+    const double r = z.li / (z.dicke * 0.01);
+    if (z.typ == 0) return Fest(r, 2) + (r >= 35.0 ? " > " : " < ") + "35.00";
+    const double grenze = 150.0 / z.li;
+    return Fest(r, 2) + (r >= grenze ? " > " : " < ") + Fest(grenze, 2);
+}
+
+void SchreibeVerformungsnachweis(const NachweisKapitel& k, const std::vector<VerformungsZeile>& zeilen) {
+    if (!Bereit(k) || zeilen.empty()) return;
+    RtfSchreiber& r = *k.rtf;
+    r.Absatz(-3, "Verformungsberechnung");
+    r.Absatz(0, "\\b Die Verformungsberechnung basiert auf der Biegeschlankheit");
+    r.Absatz(0, "\\b und dient nur als Richtwert. Diese Berechnung liefert nicht");
+    r.Absatz(0, "\\b die realen Verformungen nach Zustand II und die K+S-Einflüsse.");
+    r.Absatz(0, "li berechnet sich aus der kürzeren Seitenlänge des ");
+    r.Absatz(0, "umschreibenden Rechtecks der Momentennullfläche");
+    r.Absatz(0, " ");
+    const std::array<double, 6> breiten = {2.0, 4.0, 2.0, 2.0, 2.0, 4.0};
+    r.Tabelle(breiten);
+    r.Kopf(true);
+    for (const char* t : {"Platte", "Anforderung", "M-Fläche", "li", "Dicke", "Ergebnis"}) r.Zelle(t);
+    for (const char* t : {"-", "-", "m²", "m", "cm", "-"}) r.Zelle(t);
+    r.Kopf(false);
+    std::vector<std::int32_t> ohne;
+    for (const VerformungsZeile& z : zeilen) {
+        r.ZelleInt(z.nummer);
+        r.Zelle(z.typ == 0 ? "li/d < 35.0" : "li/d < 150.0/li");
+        r.ZelleZahl(z.moflaeche);
+        r.ZelleZahl(z.li);
+        r.ZelleZahl(z.dicke);
+        const auto ergebnis = VerformungsErgebnis(z);
+        r.ZelleRoh(ergebnis ? *ergebnis : "-");
+        if (!ergebnis) ohne.push_back(z.nummer);
+    }
+    r.TabellenEnde();
+    for (const std::int32_t nr : ohne) {
+        const std::string t = MitZahl(
+            Tr("Platte %d: keine geschlossene Momentennullinie oder keine Dicke, der Nachweis hat kein "
+               "Ergebnis."),
+            nr);
+        if (k.hinweis) k.hinweis(t);
+    }
+}
+
+void SchreibeVerformungsBild(const NachweisKapitel& k, const std::vector<std::uint8_t>& bild,
+                             const std::string& datei, double breiteCm) {
+    if (!Bereit(k) || bild.empty()) return;
+    std::string fehler;
+    if (!rtfx::ProbePicture(bild, fehler)) {
+        if (k.hinweis)
+            k.hinweis(Tr("Das gespeicherte Bild des Verformungsnachweises ist unlesbar: ") + fehler);
+        return;
+    }
+    {
+        std::ofstream aus(datei, std::ios::binary);
+        aus.write(reinterpret_cast<const char*>(bild.data()), static_cast<std::streamsize>(bild.size()));
+        if (!aus) {
+            k.rtf->Melde(Tr("Das Bild des Verformungsnachweises konnte nicht geschrieben werden: ") + datei);
+            return;
+        }
+    }
+    k.rtf->Bild(datei, breiteCm, 0.0);
+    k.rtf->Absatz(-12, "Übergang rot/blau Hauptmomentennullinie");
+    std::error_code ec;
+    fs::remove(datei, ec);
+}
+
+void SchreibeRobustheit(const NachweisKapitel& k) {
+    if (!Bereit(k) || k.model->Robustheit.empty()) return;
+    RtfSchreiber& r = *k.rtf;
+    r.Absatz(-3, "Robustheitsbewehrung");
+    switch (k.model->Norm) {
+        case 0:
+            r.Absatz(0, "a{\\sub s,min}=(f{\\sub ctm} * b * d²)/(6 * 0.9 * d * f{\\sub yk})");
+            break;
+        case 1:
+        case 10:
+        case 11:
+        case 12:
+            r.Absatz(
+                0,
+                "a{\\sub s,min}=max(0.26*f{\\sub ctm}/f{\\sub yk} * b{\\sub t} * d),0.0013* b{\\sub t} * d)");
+            break;
+        case 2:
+            r.Absatz(0, "a{\\sub s,min}=(f{\\sub ctd}-N/a)*W{\\sub c}");
+            break;
+        default:
+            break;
+    }
+    r.Absatz(0, " ");
+    const std::array<double, 2> breiten = {2.0, 2.0};
+    r.Tabelle(breiten);
+    r.Kopf(true);
+    r.Zelle("Platte");
+    r.Zelle("as");
+    r.Zelle("-");
+    r.Zelle("cm²/m");
+    r.Kopf(false);
+    for (const CKelfRobustheit& e : k.model->Robustheit) {
+        r.ZelleInt(e.nummer);
+        r.ZelleZahl(e.as);
+    }
+    r.TabellenEnde();
+}
+
+}  // namespace kelf::bericht

@@ -1,0 +1,65 @@
+#pragma once
+// The check chapters of the report: the crack-width check per node and per
+// laying area, the deflection check by slenderness (table and stored picture)
+// and the robustness reinforcement.
+//
+// Units as printed: coordinates and sizes of the laying areas m, crack moments
+// kNm/m, bar diameters and spacings mm, reinforcement cm²/m, spans li m,
+// thicknesses cm, moment areas m². Rows of the four layers run bottom u,
+// bottom v, top u, top v.
+//
+// Every chapter writes nothing at all when the model holds none of its
+// records. What the chapters cannot print (a laying area without nodes, a
+// plate without a span, a stored picture that is not a picture) is named by a
+// line in the report and passed to `hinweis`.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CKelfData;
+
+namespace kelf::bericht {
+
+class RtfSchreiber;
+
+struct NachweisKapitel {
+    RtfSchreiber* rtf = nullptr;
+    const CKelfData* model = nullptr;
+    // A line naming what the chapter left out (written into the report by the caller).
+    std::function<void(const std::string&)> hinweis;
+};
+
+// Bar diameter (mm) of a stored bar index 0 .. 8; nothing for any other index (no bar chosen).
+std::optional<int> StabDurchmesser(int index);
+
+void SchreibeRissnachweisKnoten(const NachweisKapitel& k);
+void SchreibeRissnachweisGlobal(const NachweisKapitel& k);
+
+// One row of the deflection check: the plate's record with the span found for it.
+struct VerformungsZeile {
+    std::int32_t nummer = 0;  // plate number
+    std::int32_t typ = 0;     // 0: li/d < 35, otherwise li/d < 150/li
+    double li = 0.0;          // m; 0 when no closed zero line lies in the plate
+    double dicke = 0.0;       // cm
+    double moflaeche = 0.0;   // m²
+};
+
+// The result text of a row ("25.00 < 35.00", "35.00 > 21.43"); nothing when li or the
+// thickness is not above 0 (the check has no result then).
+std::optional<std::string> VerformungsErgebnis(const VerformungsZeile& z);
+
+// The deflection table; writes nothing without rows.
+void SchreibeVerformungsnachweis(const NachweisKapitel& k, const std::vector<VerformungsZeile>& zeilen);
+
+// The stored deflection picture (bytes of a picture file) with its caption: written into
+// `datei` and inserted `breiteCm` wide. An empty picture writes nothing; one that is no
+// picture is named and left out.
+void SchreibeVerformungsBild(const NachweisKapitel& k, const std::vector<std::uint8_t>& bild,
+                             const std::string& datei, double breiteCm);
+
+void SchreibeRobustheit(const NachweisKapitel& k);
+
+}  // namespace kelf::bericht

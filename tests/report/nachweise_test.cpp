@@ -1,0 +1,340 @@
+// The check chapters written into an RTF file from hand-made laying areas,
+// deflection rows and robustness records, and the spans of the deflection
+// check computed from a result field.
+
+#include "report/nachweise.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/kelf_data.h"
+#include "platform/os/folders.h"
+#include "platform/rtfx/rtfx.h"
+#include "report/rtf_schreiber.h"
+#include "report/verformung_spannweiten.h"
+#include "tests/graphics/ergebnis_fixture.h"
+#include "tests/report/rtf_lesen.h"
+
+namespace {
+
+using namespace kelf::bericht;
+
+// A node entry: a_s,riss, largest admissible spacing and diameter, governing moment magnitude,
+// crack moments and combination, the same for all four layers.
+CKelfVerlegeKnoten Eintrag(int knoten, double as, double gov, double mxx, int lk) {
+    CKelfVerlegeKnoten e;
+    e.Knoten = knoten;
+    for (int j = 0; j < 4; ++j) {
+        e.Werte[j] = as;
+        e.Werte[4 + 2 * j] = 150.0;  // spacing
+        e.Werte[5 + 2 * j] = 12.0;   // diameter
+        e.Werte[12 + j] = gov;
+        e.Werte[16 + j] = mxx;
+        e.Werte[20 + j] = -1.5;
+        e.Werte[24 + j] = 0.25;
+        e.IntWerte[j] = lk;
+    }
+    return e;
+}
+
+CKelfVerlegebereich Bereich(int nr, int wkid, std::vector<CKelfVerlegeKnoten> knoten) {
+    CKelfVerlegebereich b;
+    b.Nummer = nr;
+    b.wkid = wkid;
+    b.StartX = 1.0;
+    b.StartY = 2.0;
+    b.DeltaX = 3.0;
+    b.DeltaY = 4.0;
+    b.asu_idDurch_u = 3;  // 12 mm
+    b.asu_abst_u = 150;
+    b.asu_idDurch_v = 6;  // 20 mm
+    b.asu_abst_v = 200;
+    // the top layer has no chosen bar
+    b.Knotendaten = std::move(knoten);
+    return b;
+}
+
+class Nachweise : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ordner_.valid()) << ordner_.error();
+        for (int i = 0; i < 3; ++i) {
+            CKelfFEKnoten k;
+            k.Nummer = i;
+            k.x = 0.5 * i;
+            k.y = 1.25;
+            m_.FEKnoten.push_back(k);
+        }
+    }
+
+    template <class F>
+    std::string Schreibe(F schreiben) {
+        const std::string datei = (ordner_.path() / "n.rtf").string();
+        RtfSchreiber rtf;
+        EXPECT_TRUE(rtf.Beginne(datei, 1, RTFX_HeaderBlock({"Name=Test"})));
+        NachweisKapitel k{&rtf, &m_, [this](const std::string& t) { hinweise_.push_back(t); }};
+        schreiben(k);
+        EXPECT_TRUE(rtf.Beende()) << rtf.Fehler();
+        return bericht_test::RtfText(bericht_test::LiesDatei(datei));
+    }
+
+    CKelfData m_;
+    std::vector<std::string> hinweise_;
+    os::PrivateTempFolder ordner_{"kelf-nachweise-test"};
+};
+
+TEST_F(Nachweise, PerNodeTablesListEveryEntryAndZeroTheLimitsWithoutCrackReinforcement) {
+    m_.Norm = 1;
+    // Node 1 needs 0.50 cm²/m; node 2 exactly the limit 0.01, which needs none.
+    m_.Verlegebereiche.AddTail(
+        Bereich(7, 1, {Eintrag(1, 0.5, 20.0, 12.5, 3), Eintrag(2, 0.01, 30.0, 8.0, 4)}));
+    const std::string t = Schreibe(SchreibeRissnachweisKnoten);
+    bericht_test::ErwarteInFolge(
+        t, {"Rissnachweis für Einzelknoten", "Winkel x-u=  0.0 Grad", "Verwendete Rissbreite: wk = 0.3 mm",
+            "nach Tab. 7.2 EC2:2005", "nach Tab. 7.3 EC2:2005",
+            // the first entry carries the area's corner and size, the second blanks
+            "7 | 1.00 | 2.00 | 3.00 | 4.00 | 1 | 0.50 | 1.25 | ", "7 |   |   |   |   | 2 | 1.00 | 1.25 | ",
+            "VB | Kn. | Lage", "7 | 1 | unten | u | 3 | 12.50 | -1.50 | 0.25 | 12 | 150 | 0.50 | 12 | 150 | ",
+            "7 | 1 | unten | v | 3 | 12.50 | -1.50 | 0.25 | 20 | 200 | 0.50 | 12 | 150 | ",
+            // no bar chosen for the top layer
+            "7 | 1 | oben | u | 3 | 12.50 | -1.50 | 0.25 | - | - | 0.50 | 12 | 150 | ",
+            "7 | 2 | unten | u | 4 | 8.00 | -1.50 | 0.25 | 12 | 150 | 0.01 | 0 | 0 | "});
+    EXPECT_TRUE(hinweise_.empty());
+}
+
+TEST_F(Nachweise, PerAreaTableTakesTheFirstLargestGoverningMomentAmongEntriesThatNeedReinforcement) {
+    m_.Norm = 0;
+    // Node 0 has the largest moment but needs no crack reinforcement; nodes 1 and 2 tie: 1 governs.
+    m_.Verlegebereiche.AddTail(Bereich(
+        1, 0,
+        {Eintrag(0, 0.01, 90.0, 1.0, 1), Eintrag(1, 0.4, 20.0, 2.0, 2), Eintrag(2, 0.6, 20.0, 3.0, 3)}));
+    // All entries at or below the limit: four rows of zeros.
+    m_.Verlegebereiche.AddTail(Bereich(2, 0, {Eintrag(1, 0.0, 50.0, 5.0, 5)}));
+    const std::string t = Schreibe(SchreibeRissnachweisGlobal);
+    bericht_test::ErwarteInFolge(
+        t, {"Rissnachweis Global", "Verwendete Rissbreite: wk = 0.2 mm", "nach Tab. 20 DIN 1045-1:2008",
+            "Verlegebereich | Startpunkt X", "1 | 1.00 | 2.00 | 3.00 | 4.00 | ",
+            "2 | 1.00 | 2.00 | 3.00 | 4.00 | ",
+            "1 | unten | u | 2 | 2.00 | -1.50 | 0.25 | 12 | 150 | 0.40 | 12 | 150 | ",
+            "2 | unten | u | 0 | 0.00 | 0.00 | 0.00 | 12 | 150 | 0.00 | 0 | 0 | ",
+            "2 | oben | v | 0 | 0.00 | 0.00 | 0.00 | - | - | 0.00 | 0 | 0 | "});
+}
+
+TEST_F(Nachweise, CrackPrefaceFollowsTheDesignCode) {
+    struct Fall {
+        int norm;
+        int wkid;
+        std::vector<std::string> texte;
+        std::vector<std::string> nicht;
+    };
+    const std::vector<Fall> faelle = {
+        {10,
+         2,
+         {"Verwendete Rissbreite: wk = 0.4 mm", "nach Tab. 7.2 EC2 NA (DE)", "nach Tab. 7.3 EC2 NA (DE)"},
+         {}},
+        {12, 0, {"Verwendete Rissbreite: wk = 0.2 mm", "nach Tab. 7.3 EC2 NA (GB)"}, {}},
+        {2,
+         1,
+         {"Verwendete Anforderung: B", "nach Fig. 31 SIA 262 4.4.2.3.10"},
+         {"Stabdurchmesser", "Rissbreite"}},
+        {2, 2, {"Verwendete Anforderung: C"}, {}},
+        // another code: no crack texts, the tables all the same
+        {3, 1, {"Rissnachweis Global", "Verlegebereich | Startpunkt X"}, {"Verwendete", "nach "}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE("Norm " + std::to_string(f.norm));
+        m_.Norm = f.norm;
+        m_.Verlegebereiche.RemoveAll();
+        m_.Verlegebereiche.AddTail(Bereich(1, f.wkid, {Eintrag(1, 0.5, 20.0, 1.0, 1)}));
+        const std::string t = Schreibe(SchreibeRissnachweisGlobal);
+        bericht_test::ErwarteInFolge(t, f.texte);
+        for (const std::string& n : f.nicht) EXPECT_EQ(t.find(n), std::string::npos) << n;
+    }
+}
+
+TEST_F(Nachweise, AreasOfDifferentCrackWidthsGetOneTextEachNamingTheirAreas) {
+    m_.Norm = 1;
+    m_.Verlegebereiche.AddTail(Bereich(1, 0, {Eintrag(1, 0.5, 20.0, 1.0, 1)}));
+    m_.Verlegebereiche.AddTail(Bereich(2, 1, {Eintrag(1, 0.5, 20.0, 1.0, 1)}));
+    m_.Verlegebereiche.AddTail(Bereich(3, 0, {}));
+    const std::string t = Schreibe(SchreibeRissnachweisKnoten);
+    bericht_test::ErwarteInFolge(t, {"Verwendete Rissbreite: wk = 0.2 mm für Verlegebereich 1, 3",
+                                     "Verwendete Rissbreite: wk = 0.3 mm für Verlegebereich 2"});
+    // The area without nodes is named, not printed.
+    ASSERT_EQ(hinweise_.size(), 1u);
+    EXPECT_NE(hinweise_[0].find("Verlegebereich 3"), std::string::npos);
+    EXPECT_EQ(t.find("\n3 | "), std::string::npos);
+}
+
+TEST_F(Nachweise, ChaptersWithoutRecordsWriteNothing) {
+    const std::string t = Schreibe([](const NachweisKapitel& k) {
+        SchreibeRissnachweisKnoten(k);
+        SchreibeRissnachweisGlobal(k);
+        SchreibeVerformungsnachweis(k, {});
+        SchreibeRobustheit(k);
+    });
+    for (const char* kopf : {"Riss", "Verformung", "Robustheit"}) EXPECT_EQ(t.find(kopf), std::string::npos);
+}
+
+TEST(Verformungsnachweis, SlendernessAgainstTheLimitOfTheRequirement) {
+    struct Fall {
+        VerformungsZeile zeile;
+        const char* ergebnis;  // nullptr: no result
+    };
+    const Fall faelle[] = {
+        {{1, 0, 5.0, 20.0, 0.0}, "25.00 < 35.00"},
+        {{1, 0, 7.0, 20.0, 0.0}, "35.00 > 35.00"},  // the limit itself fails
+        {{1, 1, 7.0, 20.0, 0.0}, "35.00 > 21.43"},  // 150 / 7
+        {{1, 1, 3.0, 20.0, 0.0}, "15.00 < 50.00"},
+        {{1, 0, 0.0, 20.0, 0.0}, nullptr},  // no span found
+        {{1, 1, 5.0, 0.0, 0.0}, nullptr},   // no thickness
+    };
+    for (const Fall& f : faelle) {
+        const auto e = VerformungsErgebnis(f.zeile);
+        if (f.ergebnis == nullptr) {
+            EXPECT_FALSE(e.has_value());
+        } else {
+            ASSERT_TRUE(e.has_value());
+            EXPECT_EQ(*e, f.ergebnis);
+        }
+    }
+}
+
+TEST_F(Nachweise, DeflectionTablePrintsTheRequirementAndNamesPlatesWithoutSpan) {
+    const std::string t = Schreibe([](const NachweisKapitel& k) {
+        SchreibeVerformungsnachweis(k, {{1, 0, 5.0, 20.0, 12.5}, {2, 1, 0.0, 18.0, 0.0}});
+    });
+    bericht_test::ErwarteInFolge(
+        t, {"Verformungsberechnung", "Biegeschlankheit", "umschreibenden Rechtecks der Momentennullfläche",
+            "Platte | Anforderung | M-Fläche | li | Dicke | Ergebnis",
+            "1 | li/d < 35.0 | 12.50 | 5.00 | 20.00 | 25.00 < 35.00",
+            "2 | li/d < 150.0/li | 0.00 | 0.00 | 18.00 | - | "});
+    ASSERT_EQ(hinweise_.size(), 1u);
+    EXPECT_NE(hinweise_[0].find("Platte 2"), std::string::npos);
+}
+
+TEST_F(Nachweise, DeflectionPictureOnlyWhenTheStoredBytesAreAPicture) {
+    const std::string datei = (ordner_.path() / "verformung.emf").string();
+    // Nothing stored: nothing inserted, nothing named.
+    std::string t = Schreibe([&](const NachweisKapitel& k) { SchreibeVerformungsBild(k, {}, datei, 10.0); });
+    EXPECT_EQ(t.find("Hauptmomentennullinie"), std::string::npos);
+    EXPECT_TRUE(hinweise_.empty());
+
+    t = Schreibe([&](const NachweisKapitel& k) {
+        SchreibeVerformungsBild(k, {'k', 'e', 'i', 'n'}, datei, 10.0);
+    });
+    EXPECT_EQ(t.find("Hauptmomentennullinie"), std::string::npos);
+    EXPECT_EQ(hinweise_.size(), 1u);
+
+    // A 1 × 1 PNG.
+    const std::vector<std::uint8_t> png = {
+        0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00,
+        0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00,
+        0x00, 0x00, 0x0A, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0x00, 0x01, 0x00, 0x00, 0x05, 0x00, 0x01,
+        0x0D, 0x0A, 0x2D, 0xB4, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+    const std::string pfad = (ordner_.path() / "n.rtf").string();
+    t = Schreibe([&](const NachweisKapitel& k) { SchreibeVerformungsBild(k, png, datei, 10.0); });
+    EXPECT_NE(t.find("Übergang rot/blau Hauptmomentennullinie"), std::string::npos);
+    EXPECT_NE(bericht_test::LiesDatei(pfad).find("\\pngblip"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(datei));  // the side file is gone
+}
+
+TEST_F(Nachweise, RobustnessFormulaByDesignCode) {
+    const std::vector<std::pair<int, const char*>> faelle = {
+        {0, "as,min=(fctm * b * d²)/(6 * 0.9 * d * fyk)"},
+        {1, "as,min=max(0.26*fctm/fyk * bt * d),0.0013* bt * d)"},
+        {11, "as,min=max(0.26*fctm/fyk * bt * d),0.0013* bt * d)"},
+        {2, "as,min=(fctd-N/a)*Wc"},
+        {3, nullptr},
+    };
+    m_.Robustheit = {{1, 2.346}, {4, 0.0}};
+    for (const auto& [norm, formel] : faelle) {
+        SCOPED_TRACE(norm);
+        m_.Norm = norm;
+        const std::string t = Schreibe(SchreibeRobustheit);
+        if (formel != nullptr) {
+            EXPECT_NE(t.find(formel), std::string::npos) << t;
+        } else {
+            EXPECT_EQ(t.find("as,min"), std::string::npos);
+        }
+        bericht_test::ErwarteInFolge(t, {"Robustheitsbewehrung", "Platte | as", "1 | 2.35", "4 | 0.00"});
+    }
+}
+
+// Spans from the field: a 4 × 6 m plate (0.5 m elements), lines 1-4 bounding it alone.
+class Spannweiten : public ::testing::Test {
+protected:
+    static constexpr int kEx = 8, kEy = 12;
+
+    void SetUp() override {
+        ergebnis_test::Netz(m_, 4.0, 6.0, kEx, kEy);
+        m_.AnzahlLastfaelle = 1;
+        m_.Kollektive.resize(1);
+        // Edge codes of the outline: bottom line 1, right 2, top 3, left 4.
+        for (int j = 0; j < kEy; ++j)
+            for (int i = 0; i < kEx; ++i) {
+                CKelfFEElement& e = m_.FEElemente[static_cast<std::size_t>(j * kEx + i)];
+                if (j == 0) e.Kantencode[0] = CKelfFEElement::KantencodeAusLinie(1);
+                if (i == kEx - 1) e.Kantencode[1] = CKelfFEElement::KantencodeAusLinie(2);
+                if (j == kEy - 1) e.Kantencode[2] = CKelfFEElement::KantencodeAusLinie(3);
+                if (i == 0) e.Kantencode[3] = CKelfFEElement::KantencodeAusLinie(4);
+            }
+        CKelfVerformung v;
+        v.Platte = m_.Regionen.PosOf(m_.GetRegion(1));
+        v.Nummer = 1;
+        v.dicke = 16.0;
+        v.li = 9.9;  // left by some earlier view
+        v.moflaeche = 1.0;
+        m_.Verformungen.AddTail(v);
+    }
+
+    // Moments at the extremum over the combinations (slot 2: one load case, one combination entry).
+    void Momente(const std::function<double(double, double)>& mxx,
+                 const std::function<double(double, double)>& myy,
+                 const std::function<double(double, double)>& mxy) {
+        ergebnis_test::Setze(m_, 1, mxx, 2);
+        ergebnis_test::Setze(m_, 2, myy, 2);
+        ergebnis_test::Setze(m_, 3, mxy, 2);
+    }
+
+    CKelfData m_;
+};
+
+TEST_F(Spannweiten, SaggingEverywhereSpansTheShorterSideOfThePlate) {
+    // A simply supported slab: m2 > 0 everywhere; the outline is set to 0, so the zero line runs
+    // along the edges and li is the shorter side, 4 m. The area is the plate's 24 m² less the two
+    // corner triangles (0.5 × 0.5 / 2) that the element diagonals at (0, 0) and (4, 6) cut off.
+    Momente([](double x, double) { return 10.0 + x; }, [](double, double y) { return 5.0 + y; },
+            [](double, double) { return 1.0; });
+    const std::vector<VerformungsZeile> z = VerformungsZeilen(m_);
+    ASSERT_EQ(z.size(), 1u);
+    EXPECT_NEAR(z[0].li, 4.0, 1e-6);
+    EXPECT_NEAR(z[0].moflaeche, 24.0 - 2 * 0.125, 1e-6);
+    EXPECT_DOUBLE_EQ(z[0].dicke, 16.0);
+    // The model's record stays as it was.
+    EXPECT_DOUBLE_EQ(m_.Verformungen.GetTail()->li, 9.9);
+    EXPECT_DOUBLE_EQ(m_.Verformungen.GetTail()->moflaeche, 1.0);
+    EXPECT_EQ(VerformungsErgebnis(z[0]), "25.00 < 35.00");
+}
+
+TEST_F(Spannweiten, TheSmallerPrincipalMomentGivesTheZeroLine) {
+    // mxx = myy = 0 and mxy = ±c: the principal moments are ±|mxy|, the smaller one never
+    // positive, so no zero line closes and the record gets no span.
+    Momente([](double, double) { return 0.0; }, [](double, double) { return 0.0; },
+            [](double x, double) { return x - 2.0; });
+    EXPECT_DOUBLE_EQ(VerformungsZeilen(m_)[0].li, 0.0);
+
+    // Sagging (m2 > 0) inside the circle of radius 1 m around (2, 3), hogging outside: the span is
+    // the circle's diameter as the mesh resolves it.
+    Momente([](double x, double y) { return 1.0 - std::hypot(x - 2.0, y - 3.0); },
+            [](double x, double y) { return 1.0 - std::hypot(x - 2.0, y - 3.0); },
+            [](double, double) { return 0.0; });
+    const std::vector<VerformungsZeile> z = VerformungsZeilen(m_);
+    EXPECT_NEAR(z[0].li, 2.0, 0.01);
+    EXPECT_NEAR(z[0].moflaeche, M_PI, 0.15);
+}
+
+}  // namespace
