@@ -24,18 +24,6 @@ namespace {
 
 using namespace kelf::ausgabe;
 
-struct OffenesKapitel {
-    std::int32_t code;
-    const char* titel;
-    std::int32_t ende = 0;  // its groups lie below this code; 0: no pictures of its own
-};
-
-// Chapters whose writers are not part of this build: the report names them.
-constexpr OffenesKapitel kOffen[] = {
-    {KapBettung, "Bettung", KapBalken},
-    {KapBalken, "Balkenergebnisse"},
-};
-
 bool BrauchtErgebnisse(std::int32_t code) {
     return (code >= KapErgebnisdaten && code < KapDurchstanznachweis) || KapitelCode(code) == KapBettung;
 }
@@ -220,56 +208,19 @@ void Crtf_Ausgabe::Kapitel(std::int32_t code, std::size_t start) {
         case KapRobustheitsbewehrung:
             WriteNachweis(code);
             return;
+        case KapBettung:
+            Anmerkung(4);
+            WriteBettung(start);
+            return;
+        case KapBalken:
+            WriteBalkenergebnisse(start);
+            return;
         case KapDurchstanznachweis:
             Anmerkung(8);
             m_rtf.Absatz(-2, "Durchstanznachweise");
             return;
         default:
             break;
-    }
-    for (const OffenesKapitel& k : kOffen) {
-        if (k.code != code) continue;
-        if (code == KapBettung) Anmerkung(4);
-        if (k.ende != 0) {
-            // The tables are not built yet; the pictures are.
-            m_rtf.Absatz(code == KapBettung ? -2 : -3, k.titel);
-            Hinweis(Tr("Tabellen nicht enthalten (in dieser Version nicht verfügbar): ") + Tr(k.titel));
-            ErgebnisKapitelBilder(start, k.ende);
-            return;
-        }
-        Hinweis(Tr("Kapitel nicht enthalten (in dieser Version nicht verfügbar): ") + Tr(k.titel));
-        return;
-    }
-}
-
-void Crtf_Ausgabe::ErgebnisKapitelBilder(std::size_t start, std::int32_t ende) {
-    const CKelfData& m = *m_pKelfData;
-    const int nLF = m.AnzahlLastfaelle;
-    const int nLK = static_cast<int>(m.Kollektive.size());
-
-    std::size_t i = start + 1;
-    while (i < m_codes.size() && m_codes[i] < ende) {
-        const std::int32_t gruppe = KapitelCode(m_codes[i]);
-        bool zweiD = false, dreiD = false;
-        struct Fall {
-            int nummer;
-            int lastfall;
-        };
-        std::vector<Fall> faelle;
-        for (; i < m_codes.size() && KapitelCode(m_codes[i]) == gruppe; ++i) {
-            const CodeBedeutung b = Dekodiere(m_codes[i]);
-            if (b.art == CodeArt::Teil && b.teil == TeilGrafik2D) zweiD = true;
-            if (b.art == CodeArt::Teil && b.teil == TeilGrafik3D) dreiD = true;
-            // Cases the position no longer has are passed over.
-            if (b.art == CodeArt::LastfallExtremum) faelle.push_back({0, 1});
-            if (b.art == CodeArt::Lastfall && b.index >= 1 && b.index <= nLF) faelle.push_back({b.index, 1});
-            if (b.art == CodeArt::KollektivExtremum && nLK > 0) faelle.push_back({0, 0});
-            if (b.art == CodeArt::Kollektiv && b.index >= 1 && b.index < nLK) faelle.push_back({b.index, 0});
-        }
-        for (const Fall& f : faelle) {
-            if (zweiD) WriteBild2D(gruppe / 10000, f.nummer, f.lastfall, 1);
-            if (dreiD) WriteBild3D(gruppe / 10000, f.nummer, f.lastfall, 1);
-        }
     }
 }
 

@@ -10,8 +10,9 @@
 //
 // The writer reports: CreateRTF returns false when any part of the report could
 // not be written (Fehler() says why), and no file is left under the report's
-// name then. Items that this build cannot write yet are named by a line in the
-// report and listed in Hinweise().
+// name then. What a chapter leaves out (a laying area without nodes, a stored
+// piece that cannot be read, ...) is named by a line in the report and listed
+// in Hinweise().
 //
 // Lengths in the report are centimetres; point coordinates and lengths are
 // printed in m, springs in MN/m, MNm/rad (per metre at line supports).
@@ -70,7 +71,7 @@ public:
 
     const std::string& Ausgabedatei() const { return m_ausgabe; }
     const std::string& Fehler() const { return m_rtf.Fehler(); }
-    // Lines naming what was left out (chapters without results, items not built yet).
+    // Lines naming what was left out (chapters without results, unreadable pieces).
     const std::vector<std::string>& Hinweise() const { return m_hinweise; }
     // True when chapters were skipped because the position has no results.
     bool ErgebnisseFehlten() const { return m_ohneErgebnisse; }
@@ -105,14 +106,15 @@ private:
     void Anmerkung(int nr);
     void Hinweis(const std::string& text, bool imBericht = true);
     void Kapitel(std::int32_t code, std::size_t start);
-    // The pictures of the selected 2D and 3D items of a result chapter's groups (codes from
-    // `start` on, below `ende`) for the selected load cases and combinations of each group.
-    void ErgebnisKapitelBilder(std::size_t start, std::int32_t ende);
     bool ErgebnisBild(int gruppe, int art, int art2, int fall, int bettung, const std::string& titel);
     // The result chapters with node values, extremes and section tables (ergebnis_kapitel.h).
     void WriteErgebnisKapitel(std::int32_t code, std::size_t start);
     // The check chapters 610000 to 640000 (nachweise.h).
     void WriteNachweis(std::int32_t code);
+    // The bedding chapter (bettung.h).
+    void WriteBettung(std::size_t start);
+    // The beam results stored in the document for the selected beams (balken_stuecke.cpp).
+    void WriteBalkenergebnisse(std::size_t start);
     void VarDef();
     std::string KopfBlock(int& startSeite) const;
     std::optional<std::string> SeitenDatei(const std::string& name);

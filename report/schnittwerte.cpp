@@ -13,6 +13,7 @@
 #include "chapters/ausgabe/ausgabe_kapitel.h"
 #include "graphics/gemittelte_reaktion.h"
 #include "model/kelf_data.h"
+#include "report/bettung.h"
 #include "report/ergebnis_kapitel.h"
 #include "report/gemittelte_reaktionen.h"
 
@@ -53,6 +54,10 @@ constexpr SchnittArt kArten[] = {
     {20, "as oben v", "cm²/m", 1.0, 540000, 600000},
     {23, "as schub u", "cm²/m", 1.0, 550000, 600000},
     {24, "as schub v", "cm²/m", 1.0, 560000, 600000},
+    // The soil pressure, read from the bedding array: component 0 (at the extremum slots the
+    // maximum) and component 1 (the minimum there).
+    {kSchnittBodenspannung, "Bodenspannung", "kN/m²", 1.0, 710000, 800000},
+    {kSchnittBodenspannungMin, "Bodenspannung min", "kN/m²", 1.0, 710000, 800000},
 };
 
 const SchnittArt* ArtVon(int art) {
@@ -149,7 +154,17 @@ void ErgebnisKapitel::WriteSchnittwerte(int fall, int schnitt, int art,
             }
             if (vollstaendig && g.gueltig) wert = g.WertBeiAnteil(AnteilAufLinie(m_, *lager, qx, qy));
         } else {
-            const std::optional<double> w1 = Knotenwert(k1, fall, art), w2 = Knotenwert(k2, fall, art);
+            const auto knotenwert = [&](int k) -> std::optional<double> {
+                if (art != kSchnittBodenspannung && art != kSchnittBodenspannungMin)
+                    return Knotenwert(k, fall, art);
+                const CErgebnisFeld& b = m_.Bettung.Ergebnis;
+                const int c = art == kSchnittBodenspannung ? 0 : 1;
+                if (k >= std::min(static_cast<int>(m_.FEKnoten.size()), b.GetNodeCount()) ||
+                    !b.IsValidIndex(k, fall, c))
+                    return std::nullopt;
+                return b.Get(k, fall, c);
+            };
+            const std::optional<double> w1 = knotenwert(k1), w2 = knotenwert(k2);
             if (w1 && w2) wert = (*w1 + (*w2 - *w1) * t) * a->faktor;
         }
         ZahlOderStrich(wert);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,10 @@ protected:
 
     // Writes the model as "pos.qxx" (with a variable-definition piece when one is given) and
     // reports it; the report's text is kept in text_.
+    // `zusatz` adds to the document's root before it is saved.
     kelf::bericht::BerichtErgebnis Melde(CKelfData& m, const std::string& vardef = "",
-                                         const std::string& ausgabe = "") {
+                                         const std::string& ausgabe = "",
+                                         const std::function<void(QXDOM_HANDLE)>& zusatz = {}) {
         const fs::path pos = Pfad("pos.qxx");
         const QXDOM_HANDLE neu = QXDOM_CreateDoc(pos.string());
         m.WriteData(neu);
@@ -63,6 +66,7 @@ protected:
             EXPECT_NE(QXDOM_StoreFileInAttr(rtfFiles, "vardef", stueck.string(), 1), 0);
             fs::remove(stueck);
         }
+        if (zusatz) zusatz(QXDOM_GetRootElement(neu));
         EXPECT_EQ(QXDOM_SaveDoc(neu), 1);
         QXDOM_CloseDoc(neu);
 
@@ -307,6 +311,46 @@ TEST_F(Bericht, PunchingPointBringsItsPiece) {
     EXPECT_EQ(text_.find("nicht verfügbar"), std::string::npos);
     // The situation plan came with the piece.
     EXPECT_NE(rtf_.find("\\pngblip"), std::string::npos);
+}
+
+TEST_F(Bericht, BeamResultsInsertTheStoredPiecesOfTheSelectedBeamsInCodeOrder) {
+    CKelfData m;
+    Quadrat(m);
+    for (const int nr : {4, 7, 9, 11}) {
+        CKelfBalken b;
+        b.Nummer = nr;
+        b.Liste = "1";
+        m.Balken.AddTail(b);
+    }
+    // Beam 4 (item 800001) and beam 9 (800003) have pieces, beam 7 none, beam 11 one that is no RTF.
+    m.AusgabeCodes = {800000, 800004, 800003, 800002, 800001, 800009};
+    const auto stuecke = [](QXDOM_HANDLE root) {
+        QXDOM_HANDLE result = QXDOM_FindFirstChild(root, "result");
+        if (result == 0) result = QXDOM_AddChildElement(root, "result");
+        const QXDOM_HANDLE ausgabe = QXDOM_AddChildElement(result, "BalkenAusgabe");
+        for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
+                 {"Balken4", "{\\rtf1\\ansi\\pard Ergebnis Balken vier\\par}"},
+                 {"Balken9", "{\\rtf1\\ansi\\pard Ergebnis Balken neun\\par}"},
+                 {"Balken11", "kein RTF"}})
+            QXDOM_SetBinData(ausgabe, name, text.size(), text.data(), 1);
+    };
+    const auto e = Melde(m, "", "", stuecke);
+    ASSERT_EQ(e.status, BerichtStatus::Geschrieben) << e.fehler;
+    bericht_test::ErwarteInFolge(text_, {"Balkenergebnisse", "Ergebnis Balken vier", "Ergebnis Balken neun"});
+    ASSERT_EQ(e.hinweise.size(), 1u);
+    EXPECT_NE(e.hinweise[0].find("Balkens 11"), std::string::npos) << e.hinweise[0];
+    // Only the position and its report beside each other: the pieces went through the private folder.
+    std::vector<std::string> neben;
+    for (const auto& d : fs::directory_iterator(ordner_.path()))
+        neben.push_back(d.path().filename().string());
+    std::sort(neben.begin(), neben.end());
+    EXPECT_EQ(neben, (std::vector<std::string>{"pos.qxx", "pos.rtf"}));
+
+    // Without stored results the chapter is its heading alone.
+    m.AusgabeCodes = {800000, 800001};
+    ASSERT_EQ(Melde(m).status, BerichtStatus::Geschrieben);
+    EXPECT_TRUE(HatZeile("Balkenergebnisse"));
+    EXPECT_EQ(text_.find("Ergebnis Balken"), std::string::npos);
 }
 
 TEST_F(Bericht, UnwritableOutputFailsAndLeavesNoFile) {

@@ -1,0 +1,66 @@
+// The beam results of the report: pieces of RTF that the beam design stored in
+// the position document ("result"/"BalkenAusgabe", one binary attribute
+// "Balken<number>" per beam). Each selected beam's piece is written into the
+// run's private folder, checked to be RTF, inserted and deleted again.
+
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "chapters/ausgabe/ausgabe_kapitel.h"
+#include "model/kelf_data.h"
+#include "platform/rtfx/rtf_piece.h"
+#include "report/rtf_ausgabe.h"
+
+namespace kelf::bericht {
+
+namespace fs = std::filesystem;
+using namespace kelf::ausgabe;
+
+void Crtf_Ausgabe::WriteBalkenergebnisse(std::size_t start) {
+    m_rtf.Absatz(-2, "Balkenergebnisse");
+    const QXDOM_HANDLE root = QXDOM_GetRootElement(m_doc);
+    const QXDOM_HANDLE result = root != 0 ? QXDOM_FindFirstChild(root, "result") : 0;
+    const QXDOM_HANDLE ausgabe = result != 0 ? QXDOM_FindFirstChild(result, "BalkenAusgabe") : 0;
+    if (ausgabe == 0) return;
+    std::vector<std::int32_t> nummern;
+    for (const CKelfBalken& b : m_pKelfData->Balken) nummern.push_back(b.Nummer);
+
+    for (std::size_t i = start + 1; i < m_codes.size() && m_codes[i] < KapBalken + 10000; ++i) {
+        const CodeBedeutung c = Dekodiere(m_codes[i]);
+        // A beam the position no longer has, or one without stored results, inserts nothing.
+        if (c.art != CodeArt::Balken || c.index < 0 || static_cast<std::size_t>(c.index) >= nummern.size())
+            continue;
+        const std::int32_t nummer = nummern[static_cast<std::size_t>(c.index)];
+        const std::string name = "Balken" + std::to_string(nummer);
+        const std::size_t laenge = QXDOM_GetBinDataLength(ausgabe, name);
+        if (laenge == 0) continue;
+        std::string stueck(laenge, '\0');
+        stueck.resize(QXDOM_GetBinData(ausgabe, name, stueck.data(), stueck.size()));
+        std::string fehler;
+        if (!rtfx::ParseRtfPiece(stueck, fehler)) {
+            Hinweis(
+                MitZahl(Tr("Die gespeicherten Ergebnisse des Balkens %d sind kein lesbares RTF und fehlen: "),
+                        nummer) +
+                fehler);
+            continue;
+        }
+        const auto datei = SeitenDatei(name + ".rtf");
+        if (!datei) return;
+        {
+            std::ofstream aus(*datei, std::ios::binary);
+            aus.write(stueck.data(), static_cast<std::streamsize>(stueck.size()));
+            if (!aus) {
+                m_rtf.Melde(Tr("Die Balkenergebnisse konnten nicht geschrieben werden: ") + *datei);
+                continue;
+            }
+        }
+        m_rtf.RtfDatei(*datei);
+        std::error_code ec;
+        fs::remove(*datei, ec);
+    }
+}
+
+}  // namespace kelf::bericht
