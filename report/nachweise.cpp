@@ -306,9 +306,8 @@ void SchreibeRissnachweisGlobal(const NachweisKapitel& k) {
 std::optional<std::string> VerformungsErgebnis(const VerformungsZeile& z) {
     if (!(z.li > 0.0) || !(z.dicke > 0.0)) return std::nullopt;
     const double r = z.li / (z.dicke * 0.01);
-    if (z.typ == 0) return Fest(r, 2) + (r >= 35.0 ? " > " : " < ") + "35.00";
-    const double grenze = 150.0 / z.li;
-    return Fest(r, 2) + (r >= grenze ? " > " : " < ") + Fest(grenze, 2);
+    const std::string grenze = std::isinf(z.grenze) ? std::string("∞") : Fest(z.grenze, 2);
+    return Fest(r, 2) + (z.erfuellt ? " < " : " > ") + grenze;
 }
 
 void SchreibeVerformungsnachweis(const NachweisKapitel& k, const std::vector<VerformungsZeile>& zeilen) {
@@ -330,7 +329,7 @@ void SchreibeVerformungsnachweis(const NachweisKapitel& k, const std::vector<Ver
     std::vector<std::int32_t> ohne;
     for (const VerformungsZeile& z : zeilen) {
         r.ZelleInt(z.nummer);
-        r.Zelle(z.typ == 0 ? "li/d < 35.0" : "li/d < 150.0/li");
+        r.Zelle(!z.nachDin ? "li/d < EC2 (7.16)" : z.typ == 0 ? "li/d < 35.0" : "li/d < 150.0/li");
         r.ZelleZahl(z.moflaeche);
         r.ZelleZahl(z.li);
         r.ZelleZahl(z.dicke);

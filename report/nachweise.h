@@ -38,16 +38,20 @@ std::optional<int> StabDurchmesser(int index);
 void SchreibeRissnachweisKnoten(const NachweisKapitel& k);
 void SchreibeRissnachweisGlobal(const NachweisKapitel& k);
 
-// One row of the deflection check: the plate's record with the span found for it.
+// One row of the deflection check: the plate's record with the span found for it and the
+// slenderness limit of the design code (the checks chapter's rule).
 struct VerformungsZeile {
     std::int32_t nummer = 0;  // plate number
-    std::int32_t typ = 0;     // 0: li/d < 35, otherwise li/d < 150/li
+    std::int32_t typ = 0;     // requirement: 0 normal, otherwise higher (li/d also below 150/li)
     double li = 0.0;          // m; 0 when no closed zero line lies in the plate
-    double dicke = 0.0;       // cm
+    double dicke = 0.0;       // static depth d, cm
     double moflaeche = 0.0;   // m²
+    bool nachDin = true;      // the limit 35 (150/li); otherwise EC2 (7.16)
+    double grenze = 35.0;     // limit of li/d; infinite when (7.16) sets none
+    bool erfuellt = true;     // li/d does not exceed the limit
 };
 
-// The result text of a row ("25.00 < 35.00", "35.00 > 21.43"); nothing when li or the
+// The result text of a row ("25.00 < 35.00", "35.50 > 21.43"); nothing when li or the
 // thickness is not above 0 (the check has no result then).
 std::optional<std::string> VerformungsErgebnis(const VerformungsZeile& z);
 

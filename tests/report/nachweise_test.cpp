@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -179,18 +180,18 @@ TEST_F(Nachweise, ChaptersWithoutRecordsWriteNothing) {
     for (const char* kopf : {"Riss", "Verformung", "Robustheit"}) EXPECT_EQ(t.find(kopf), std::string::npos);
 }
 
-TEST(Verformungsnachweis, SlendernessAgainstTheLimitOfTheRequirement) {
+TEST(Verformungsnachweis, ResultTextOfTheSlendernessAndItsLimit) {
     struct Fall {
         VerformungsZeile zeile;
         const char* ergebnis;  // nullptr: no result
     };
+    const double unbegrenzt = std::numeric_limits<double>::infinity();
     const Fall faelle[] = {
-        {{1, 0, 5.0, 20.0, 0.0}, "25.00 < 35.00"},
-        {{1, 0, 7.0, 20.0, 0.0}, "35.00 > 35.00"},  // the limit itself fails
-        {{1, 1, 7.0, 20.0, 0.0}, "35.00 > 21.43"},  // 150 / 7
-        {{1, 1, 3.0, 20.0, 0.0}, "15.00 < 50.00"},
-        {{1, 0, 0.0, 20.0, 0.0}, nullptr},  // no span found
-        {{1, 1, 5.0, 0.0, 0.0}, nullptr},   // no thickness
+        {{1, 0, 5.0, 20.0, 0.0, true, 35.0, true}, "25.00 < 35.00"},
+        {{1, 1, 7.1, 20.0, 0.0, true, 150.0 / 7.1, false}, "35.50 > 21.13"},
+        {{1, 0, 2.0, 20.0, 0.0, false, unbegrenzt, true}, "10.00 < ∞"},
+        {{1, 0, 0.0, 20.0, 0.0, true, 35.0, true}, nullptr},  // no span found
+        {{1, 1, 5.0, 0.0, 0.0, true, 35.0, true}, nullptr},   // no thickness
     };
     for (const Fall& f : faelle) {
         const auto e = VerformungsErgebnis(f.zeile);
@@ -205,7 +206,8 @@ TEST(Verformungsnachweis, SlendernessAgainstTheLimitOfTheRequirement) {
 
 TEST_F(Nachweise, DeflectionTablePrintsTheRequirementAndNamesPlatesWithoutSpan) {
     const std::string t = Schreibe([](const NachweisKapitel& k) {
-        SchreibeVerformungsnachweis(k, {{1, 0, 5.0, 20.0, 12.5}, {2, 1, 0.0, 18.0, 0.0}});
+        SchreibeVerformungsnachweis(
+            k, {{1, 0, 5.0, 20.0, 12.5, true, 35.0, true}, {2, 1, 0.0, 18.0, 0.0, true, 35.0, true}});
     });
     bericht_test::ErwarteInFolge(
         t, {"Verformungsberechnung", "Biegeschlankheit", "umschreibenden Rechtecks der Momentennullfläche",
@@ -318,6 +320,11 @@ TEST_F(Spannweiten, SaggingEverywhereSpansTheShorterSideOfThePlate) {
     EXPECT_DOUBLE_EQ(m_.Verformungen.GetTail()->li, 9.9);
     EXPECT_DOUBLE_EQ(m_.Verformungen.GetTail()->moflaeche, 1.0);
     EXPECT_EQ(VerformungsErgebnis(z[0]), "25.00 < 35.00");
+    // EC2 judges by (7.16) on the required tension reinforcement: without any, no limit.
+    m_.Norm = 1;
+    const VerformungsZeile ec2 = VerformungsZeilen(m_)[0];
+    EXPECT_FALSE(ec2.nachDin);
+    EXPECT_EQ(VerformungsErgebnis(ec2), "25.00 < ∞");
 }
 
 TEST_F(Spannweiten, TheSmallerPrincipalMomentGivesTheZeroLine) {
