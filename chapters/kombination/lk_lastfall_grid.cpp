@@ -37,9 +37,13 @@ bool CLKLastfallGrid::ValidateEdit(int /*row*/, int col, const std::string& text
     if (text.find_first_not_of(" \t") == std::string::npos) return true;  // unassigned
     int n = 0;
     const bool zahl = LiesNichtNegativeZahl(text, n);
-    if (zahl && (n == 0 || std::any_of(lkData->einwirkungen.begin(), lkData->einwirkungen.end(),
-                                       [n](const LKEinwirkung& a) { return a.einw == n; })))
-        return true;
+    // Settings without any action get the three standard actions when the
+    // combinations are set up, so their numbers count as defined.
+    const auto& liste = lkData->einwirkungen;
+    const bool definiert = liste.empty() ? n >= 1 && n <= 3
+                                         : std::any_of(liste.begin(), liste.end(),
+                                                       [n](const LKEinwirkung& a) { return a.einw == n; });
+    if (zahl && (n == 0 || definiert)) return true;
     LkMeldung(
         zahl ? Ersetze(LkText("Die Einwirkung %d ist nicht definiert; die Zuordnung wird nicht übernommen."),
                        "%d", std::to_string(n))

@@ -5,8 +5,9 @@
 // In the simplified rules (mode 1) the action is chosen from "ständige Last"
 // (action 1) and "Verkehr additiv" (action 2), an empty choice being 0;
 // otherwise it is typed as a number, which must be 0 ("unassigned") or the
-// number of an action of the settings: anything else is refused as it is
-// typed, with a message.
+// number of an action of the settings (1 to 3, the standard actions, while
+// the settings have none): anything else is refused as it is typed, with a
+// message.
 
 #include <string>
 #include <vector>

@@ -87,6 +87,14 @@ TEST_F(Zuordnung, RefusesNumbersThatNameNoActionButKeepsUnassigned) {
               "Die Einwirkung 9 ist nicht definiert; die Zuordnung wird nicht übernommen.");
 }
 
+TEST_F(Zuordnung, WithoutAnyActionTheStandardActionsCount) {
+    lk.einwirkungen.clear();
+    for (const char* text : {"1", "3", "4"}) gridtest::EditCell(grid, 1, L::kEinwirkung, text);
+    grid.ExchangeData(true);
+    EXPECT_EQ(Paare(), (P{{1, 3}, {2, 2}}));
+    EXPECT_EQ(ui::MessageService::instance().records().size(), 1u);  // 4 refused
+}
+
 TEST_F(Zuordnung, SimplifiedRulesChooseFromTheTwoStandardActions) {
     lk.SetModus(1);
     lk.lastfaelle = {{1, 1}, {2, 2}, {3, 5}, {4, 0}};

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "model/kelf_kollektive_uebernahme.h"
+
 class CKelfData;
 
 namespace kelf {
@@ -25,12 +27,6 @@ inline constexpr int kKombinationenFehler = 1;
 // hand ("LKManuell") or the generator refuses; the settings, the flag and both
 // tables are then as they were.
 bool ErzeugeKombinationen(CKelfData& model);
-
-// Design-situation kind of a combination's type text (1 "Ed" .. 8 "STR,GEO 1" /
-// "GZ 1B1", 0 for any other text); with `ecBettungGZ2` (a bedded slab whose
-// combination code is "EC" and whose soil is checked with the characteristic
-// combination) "Ed,rare" takes the soil kind 7 in place of "GZ 2".
-int KollektivTyp(const std::string& typText, bool ecBettungGZ2);
 
 // Opens the document, generates and stores the combinations, saves the
 // document and prints them ("LK[1],Ed = 1,35*(1)+1,50*(2)") to `out`.
