@@ -11,6 +11,7 @@
 #include "common/loadcomb/lk_eingabe_stand.h"
 #include "foundation/grid/grid_test_driver.h"
 #include "platform/qxdom/qxdom.h"
+#include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/modal_runner.h"
@@ -188,6 +189,42 @@ TEST_F(LKDialog, OkWithoutViewingGeneratesOnceAndManualRulesNever) {
     EXPECT_EQ(dlg->Generierungen(), 0);
     EXPECT_EQ(Texte(lk.results), (std::vector<std::string>{"Ed 1.35*(1) 1.35*(1)"}));
     EXPECT_DOUBLE_EQ(lk.GInfFactor, 10.0 / 9.0);
+}
+
+TEST_F(LKDialog, GeneratingByHandShowsTheNewRulesForEditingWithoutGeneratingTwice) {
+    lk.userRules = true;
+    lk.results.clear();
+    Regeln(ui::IDOK, [](LKKollektivDlg& d) {
+        ASSERT_FALSE(d.Arbeitskopie().results.empty());
+        EXPECT_TRUE(gridtest::EditCell(d.grid, 1, CLKKollektivGrid::kRegel, "1.5*(1)"));
+    });
+    Lauf(
+        [](LKDlg& d) {
+            Klick(d, LKDlg::IDC_REGELN_ERZEUGEN);
+            EXPECT_EQ(d.Generierungen(), 1);
+            d.ClickOK();
+        },
+        true);
+    EXPECT_EQ(dlg->Generierungen(), 1);
+    ASSERT_FALSE(lk.results.empty());
+    EXPECT_EQ(lk.results[0].regel, "1.5*(1)");
+}
+
+TEST_F(LKDialog, TextsGoThroughTheLocalisation) {
+    tramo::AddTranslation("morv_i_common", "Lastgruppe", "Load group");
+    tramo::AddTranslation("morv_i_common", "Einwirkung löschen", "Delete action");
+    tramo::AddTranslation(
+        "morv_i_common", "Die Einwirkungsnummer \"%s\" ist keine ganze Zahl ab 0; sie wird nicht übernommen.",
+        "\"%s\" is no action number.");
+    Lauf([this](LKDlg& d) {
+        EXPECT_EQ(d.grid.GetItemText(0, G::kGruppe), "Load group");
+        ASSERT_FALSE(d.grid.GetContextMenuItems().empty());
+        EXPECT_EQ(d.grid.GetContextMenuItems()[0].text, "Delete action");
+        gridtest::EditCell(d.grid, 1, G::kEinw, "x");
+        EXPECT_EQ(Meldungen(), (std::vector<std::string>{"\"x\" is no action number."}));
+        d.ClickCancel();
+    });
+    tramo::ClearCatalogue();
 }
 
 TEST_F(LKDialog, BadActionNumbersAreRefusedAsTyped) {
