@@ -12,12 +12,18 @@ namespace kelf::bericht {
 std::vector<VerformungsZeile> VerformungsZeilen(CKelfData& m) {
     // The span computation works on the model's records: their values are kept and put back.
     struct Gemerkt {
+        CKelfListPos<CKelfRegion> platte;
         double li, moflaeche;
         std::vector<double> x, y;
     };
     std::vector<Gemerkt> gemerkt;
     for (CKelfVerformung& v : m.Verformungen) {
-        gemerkt.push_back({v.li, v.moflaeche, std::move(v.XArray), std::move(v.YArray)});
+        gemerkt.push_back({v.Platte, v.li, v.moflaeche, std::move(v.XArray), std::move(v.YArray)});
+        // A record read from a position names its plate by number only.
+        if (v.Platte.IsNull()) {
+            const CKelfRegion* r = m.GetRegion(v.Nummer);
+            if (r != nullptr && !r->IstLoch()) v.Platte = m.Regionen.PosOf(r);
+        }
         v.li = 0.0;
         v.moflaeche = 0.0;
         v.XArray.clear();
@@ -35,6 +41,7 @@ std::vector<VerformungsZeile> VerformungsZeilen(CKelfData& m) {
         z.erfuellt = p.erfuellt;
         zeilen.push_back(z);
         Gemerkt& g = gemerkt[i++];
+        v.Platte = g.platte;
         v.li = g.li;
         v.moflaeche = g.moflaeche;
         v.XArray = std::move(g.x);

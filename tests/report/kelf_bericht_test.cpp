@@ -6,12 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "chapters/nachweise/robustheit.h"
+#include "chapters/nachweise/verformung_nachweis.h"
+#include "common/materials/mate_handler.h"
+#include "common/materials/mate_quelle.h"
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"
 #include "platform/os/process.h"
@@ -151,6 +158,124 @@ TEST_F(KelfBericht, CalculatedExampleConvertsToAPdfWithItsHeadingsAndPictures) {
         if (z.find(" image ") != std::string::npos) ++anzahl;
     EXPECT_EQ(anzahl, 1u + 2u + 2u * 2u + 4u) << bilder;
     // Pictures, the LibreOffice profile and the PDF's first copy lived in temporary folders that are gone.
+    EXPECT_TRUE(fs::is_empty(Pfad("tmp")));
+}
+
+std::string Zwei(double v) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
+    return std::string(buf, r.ptr);
+}
+
+TEST_F(KelfBericht, CalculatedExampleReportsItsReinforcementAndChecks) {
+    const std::string pos = Pfad("deckenplatte.qxx");
+    ASSERT_EQ(Kelf({"calc", pos}, "calc.txt"), 0) << bericht_test::LiesDatei(Pfad("calc.txt"));
+
+    // The checks chapter's steps as the engineer runs them: deflection step 1 (spans and the
+    // zero-line picture stored in the position), the robustness reinforcement, and a laying area
+    // drawn where the mesh has no node.
+    double li = 0.0, dCm = 0.0, hCm = 0.0, asRobust = 0.0;
+    // Per FE node: x, y, then mxx, myy, mxy and the four bending reinforcements of load case 1.
+    std::vector<std::array<double, 9>> knoten;
+    {
+        const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos);
+        ASSERT_NE(doc, 0u);
+        CKelfData m;
+        ASSERT_NE(m.ReadData(doc), 0);
+        ASSERT_TRUE(m.HatErgebnisse());
+        ASSERT_EQ(m.Norm, 1);
+        m.m_hDoc = doc;
+        const auto schritt1 = kelf::nachweise::FuehreVerformungSchritt1(m, 0);
+        ASSERT_TRUE(schritt1.ok && schritt1.bildGespeichert) << schritt1.meldung;
+        ASSERT_EQ(m.Verformungen.GetCount(), 1u);
+        li = m.Verformungen.GetHead()->li;
+        dCm = m.Verformungen.GetHead()->dicke;
+        ASSERT_GT(li, 0.1);
+        // The example stores no yield strength with its plate (fyk 0), which the robustness run
+        // refuses; the input chapter sets it from the plate's steel, B500.
+        for (CKelfRegion& r : m.Regionen) r.Material.fyk = 500.0f;
+        CMateHandler datenbank(true);
+        const CMateQuelle material(datenbank);
+        const auto robust = kelf::nachweise::BerechneRobustheit(m, material);
+        ASSERT_TRUE(robust.ok) << robust.meldung;
+        ASSERT_EQ(m.Robustheit.size(), 1u);
+        const CKelfRegion& platte = *m.GetRegion(m.Robustheit[0].nummer);
+        hCm = platte.RegionDicke;
+        asRobust = m.Robustheit[0].as;
+        CKelfVerlegebereich b;
+        b.Nummer = 1;
+        b.StartX = -5.0;
+        b.StartY = -5.0;
+        b.DeltaX = 1.0;
+        b.DeltaY = 1.0;
+        m.Verlegebereiche.AddTail(b);
+        ASSERT_TRUE(m.Grundbewehrung.empty() || m.Grundbewehrung[0].Eigene == 0);  // nothing to deduct
+        for (std::size_t k = 0; k < m.FEKnoten.size(); ++k) {
+            const int n = static_cast<int>(k);
+            knoten.push_back({m.FEKnoten[k].x, m.FEKnoten[k].y, m.Ergebnis.Get(n, 0, 1),
+                              m.Ergebnis.Get(n, 0, 2), m.Ergebnis.Get(n, 0, 3), m.Ergebnis.Get(n, 0, 17),
+                              m.Ergebnis.Get(n, 0, 18), m.Ergebnis.Get(n, 0, 19), m.Ergebnis.Get(n, 0, 20)});
+        }
+        m.AusgabeCodes = {500000, 510000, 510001, 510003, 510009, 600000, 610000, 630000, 630001, 640000};
+        m.WriteData(doc);
+        ASSERT_TRUE(m.LetzterSchreibStatus.Ok());
+        ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
+        QXDOM_CloseDoc(doc);
+    }
+    ASSERT_EQ(Kelf({"report", pos, "--pdf"}, "report.txt"), 0) << bericht_test::LiesDatei(Pfad("report.txt"));
+    const std::string rtf = bericht_test::LiesDatei(Pfad("deckenplatte.rtf"));
+    const std::string text = bericht_test::RtfText(rtf);
+
+    // Robustness, EC2: as,min = max(0.26·fctm/fyk, 0.0013)·d with C30/37 (fctm = 2.9 N/mm²) and
+    // B500 (fyk = 500 N/mm²), d = h − the cover of 3 cm, in cm²/m.
+    ASSERT_DOUBLE_EQ(hCm, 20.0);
+    ASSERT_DOUBLE_EQ(dCm, 17.0);
+    const double asHand = std::max(0.26 * 2.9 / 500.0, 0.0013) * dCm * 100.0;
+    EXPECT_NEAR(asRobust, asHand, 0.01);
+    // The deflection check prints the span of the zero lines and li/d = li / (d / 100).
+    const std::string verformung = "1 | li/d < EC2 (7.16) | ";
+    const auto zeile = text.find(verformung);
+    ASSERT_NE(zeile, std::string::npos) << text;
+    const std::string reihe = text.substr(zeile, text.find('\n', zeile) - zeile);
+    EXPECT_NE(reihe.find(" | " + Zwei(li) + " | 17.00 | " + Zwei(li / 0.17)), std::string::npos) << reihe;
+    // Every node row of the reinforcement table of load case 1 holds the node's results.
+    const auto zeilen = bericht_test::Zeilen(text);
+    auto z = std::find(zeilen.begin(), zeilen.end(), "Bewehrung");
+    z = std::find_if(z, zeilen.end(),
+                     [](const std::string& l) { return l.find("Lastfall 1 alle Knotenwerte") == 0; });
+    ASSERT_LT(z + 3, zeilen.end()) << text;
+    std::size_t geprueft = 0;
+    for (z += 3; z != zeilen.end() && z->find(" | ") != std::string::npos; ++z) {
+        std::vector<std::string> zellen;
+        for (std::size_t a = 0, e; (e = z->find(" | ", a)) != std::string::npos; a = e + 3)
+            zellen.push_back(z->substr(a, e - a));
+        ASSERT_EQ(zellen.size(), 10u) << *z;
+        const double x = std::stod(zellen[0]), y = std::stod(zellen[1]);
+        const auto k = std::find_if(knoten.begin(), knoten.end(), [&](const auto& w) {
+            return std::fabs(w[0] - x) < 0.0051 && std::fabs(w[1] - y) < 0.0051 && Zwei(w[2]) == zellen[3];
+        });
+        ASSERT_NE(k, knoten.end()) << *z;
+        for (std::size_t c = 2; c < 9; ++c) EXPECT_EQ(zellen[c + 1], Zwei((*k)[c])) << *z;
+        ++geprueft;
+    }
+    EXPECT_EQ(geprueft, knoten.size());
+    bericht_test::ErwarteInFolge(
+        text, {"Nachweise", "Rissnachweis für Einzelknoten", "Verlegebereich 1 enthält keine Knoten",
+               "Verwendete Rissbreite: wk = 0.2 mm", "Verformungsberechnung", verformung,
+               "Übergang rot/blau Hauptmomentennullinie", "Robustheitsbewehrung",
+               "as,min=max(0.26*fctm/fyk * bt * d),0.0013* bt * d)", "1 | " + Zwei(asHand) + " | "});
+    EXPECT_NE(bericht_test::LiesDatei(Pfad("report.txt")).find("Verlegebereich 1"), std::string::npos);
+
+    // The same numbers in the PDF, and the zero-line picture beside the reinforcement pictures.
+    const std::string pdf = Werkzeug({"pdftotext", "-enc", "UTF-8", Pfad("deckenplatte.pdf"), "-"});
+    bericht_test::ErwarteInFolge(pdf, {"Robustheitsbewehrung", Zwei(asHand)});
+    bericht_test::ErwarteInFolge(pdf, {"Verformungsberechnung", Zwei(li), Zwei(li / 0.17)});
+    const std::string bilder = Werkzeug({"pdfimages", "-list", Pfad("deckenplatte.pdf")});
+    std::size_t anzahl = 0;
+    for (const std::string& z : bericht_test::Zeilen(bilder))
+        if (z.find(" image ") != std::string::npos) ++anzahl;
+    // The reinforcement picture of load case 1 with its legend, and the deflection picture.
+    EXPECT_EQ(anzahl, 2u + 1u) << bilder;
     EXPECT_TRUE(fs::is_empty(Pfad("tmp")));
 }
 

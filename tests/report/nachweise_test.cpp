@@ -320,6 +320,10 @@ TEST_F(Spannweiten, SaggingEverywhereSpansTheShorterSideOfThePlate) {
     EXPECT_DOUBLE_EQ(m_.Verformungen.GetTail()->li, 9.9);
     EXPECT_DOUBLE_EQ(m_.Verformungen.GetTail()->moflaeche, 1.0);
     EXPECT_EQ(VerformungsErgebnis(z[0]), "25.00 < 35.00");
+    // A record read from a position names its plate by number only: the same span.
+    m_.Verformungen.GetTail()->Platte.Reset();
+    EXPECT_NEAR(VerformungsZeilen(m_)[0].li, 4.0, 1e-6);
+    EXPECT_TRUE(m_.Verformungen.GetTail()->Platte.IsNull());
     // EC2 judges by (7.16) on the required tension reinforcement: without any, no limit.
     m_.Norm = 1;
     const VerformungsZeile ec2 = VerformungsZeilen(m_)[0];
