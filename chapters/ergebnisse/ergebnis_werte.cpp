@@ -1,0 +1,69 @@
+#include "chapters/ergebnisse/ergebnis_werte.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "chapters/ergebnisse/ergebnis_auswahl.h"
+#include "graphics/ergebnis_ansicht.h"
+#include "graphics/modell_grenzen.h"
+#include "graphics/schnitt_diagramm.h"
+#include "model/kelf_data.h"
+
+namespace kelf::ergebnisse {
+
+namespace {
+
+grafik::ErgebnisAnsicht Ansicht(const CKelfData& model, int bettungsArt) {
+    grafik::ErgebnisAnsicht a;
+    a.ErgebnisTyp = model.ErgebnisKomponente;
+    a.ErgebnisFall = model.ErgebnisFall;
+    a.BettungsKomponente = bettungsArt;
+    return a;
+}
+
+}  // namespace
+
+bool BerechneErgebnisWerte(CKelfData& model, ErgebnisZustand& zustand, int nurLinie) {
+    if (model.ErgebnisKomponente < 0 || model.ErgebnisFall < 0) return false;
+    const grafik::ErgebnisAnsicht a = Ansicht(model, zustand.bettungsArt);
+    if (grafik::PruefeAnsicht(model, a)) return false;
+    zustand.knotenwerte = grafik::Knotenwerte(model, a, a.ErgebnisTyp);
+    for (CKelfSchnittlinie& linie : model.Schnittlinien) {
+        if (nurLinie > 0 && linie.Nummer != nurLinie) continue;
+        CKelfSchnittlinie kopie = linie;
+        grafik::BerechneSchnittProben(model, a, kopie);
+        linie = kopie;
+    }
+    return true;
+}
+
+double VerformungsFaktor(const CKelfData& model, int bettungsArt) {
+    const int typ = model.ErgebnisKomponente;
+    const int fall = model.ErgebnisFall;
+    double faktor = 0.0;
+    if (typ >= 0 && fall >= 0) {
+        const CErgebnisFeld& feld = typ == 37 ? model.Bettung.Ergebnis : model.Ergebnis;
+        const int k = KomponenteAusTyp(typ, bettungsArt);
+        const double f =
+            std::fabs(feld.Get(feld.RowMaximum(), fall, k) - feld.Get(feld.RowMinimum(), fall, k));
+        if (f >= 1e-6) faktor = 0.2 * grafik::CalcExtents(model, false).ModellDiagonale / f;
+    }
+    if (model.Darstellung.ErgFaktor > 0.0) faktor = model.Darstellung.ErgFaktor;
+    return faktor;
+}
+
+int SpurPosition(double faktor) {
+    if (!(faktor > 0.0)) return 0;
+    return std::clamp(static_cast<int>(10.0 * std::log10(faktor) + 50.0), 0, 100);
+}
+
+double FaktorAusSpur(int position) {
+    return std::pow(10.0, (position - 50) * 0.1);
+}
+
+void AktualisiereFaktor(const CKelfData& model, ErgebnisZustand& zustand) {
+    zustand.faktor = VerformungsFaktor(model, zustand.bettungsArt);
+    zustand.spurPosition = SpurPosition(zustand.faktor);
+}
+
+}  // namespace kelf::ergebnisse
