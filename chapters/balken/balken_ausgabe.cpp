@@ -1,0 +1,206 @@
+#include "chapters/balken/balken_ausgabe.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+
+#include "chapters/ausgabe/ausgabe_text.h"
+#include "chapters/balken/balken_diagramm.h"
+#include "model/kelf_data.h"
+#include "platform/os/folders.h"
+#include "platform/qxdom/qxdom.h"
+#include "platform/rtfx/rtfx.h"
+#include "platform/ui/message_service.h"
+#include "platform/vistra/scene2d.h"
+
+namespace kelf::balken {
+
+namespace {
+
+std::string T(std::string_view text) {
+    return ausgabe::Tr(text, "CKelfDlgBalkenBemessung");
+}
+
+void Tabelle(int spalten, double breite) {
+    const std::vector<double> b(static_cast<std::size_t>(spalten), breite);
+    RTFX_BeginTable(b);
+}
+
+void Kopf(std::initializer_list<const char*> namen, std::initializer_list<const char*> einheiten) {
+    RTFX_SetHeaderRows(1);
+    for (const char* n : namen) RTFX_CellText(n);
+    for (const char* e : einheiten) RTFX_CellText(e);
+    RTFX_SetHeaderRows(0);
+}
+
+QXDOM_HANDLE FindeOderNeu(QXDOM_HANDLE eltern, const char* name) {
+    const QXDOM_HANDLE e = QXDOM_FindFirstChild(eltern, name);
+    return e != 0 ? e : QXDOM_AddChildElement(eltern, name);
+}
+
+}  // namespace
+
+std::vector<ListenEintrag> BalkenListe(const CKelfData& model) {
+    std::vector<ListenEintrag> liste;
+    liste.push_back({T("LK [Extremum]"), true});
+    for (std::size_t i = 1; i < model.Kollektive.size(); ++i) {
+        const CKelfKollektiv& k = model.Kollektive[i];
+        if (k.Typ == 1)
+            liste.push_back({T("LK") + " [" + std::to_string(i) + "]," + k.Name, true});
+        else
+            liste.push_back({"", false});
+    }
+    return liste;
+}
+
+void AendereAuswahl(std::vector<int>& auswahl, int position, bool ausgewaehlt) {
+    if (ausgewaehlt) {
+        auswahl.push_back(position);
+        return;
+    }
+    const auto it = std::find(auswahl.begin(), auswahl.end(), position);
+    if (it != auswahl.end()) auswahl.erase(it);
+}
+
+int ZuZeichnen(const std::vector<int>& auswahl) {
+    return auswahl.empty() ? 0 : auswahl.back();
+}
+
+double Bildgroesse(const std::string& text) {
+    std::string s = text;
+    std::replace(s.begin(), s.end(), ',', '.');
+    const auto anfang = s.find_first_not_of(' ');
+    if (anfang == std::string::npos) return 14.0;
+    double wert = 0.0;
+    const auto [p, ec] = std::from_chars(s.data() + anfang, s.data() + s.size(), wert);
+    if (ec != std::errc{} || wert < 0.0 || wert > 16.0) return 14.0;
+    (void)p;
+    return wert;
+}
+
+bool SchreibeBalkenAusgabe(CKelfData& model, const AusgabeAuftrag& a) {
+    const QXDOM_HANDLE root = model.m_hDoc != 0 ? QXDOM_GetRootElement(model.m_hDoc) : 0;
+    if (root == 0 || a.index < 0 || static_cast<std::size_t>(a.index) >= model.BalkenClass.size()) {
+        ui::MessageBox(T("Balkenausgabe kann nicht erstellt werden"));
+        return false;
+    }
+    const CKelfBalkenClass& b = model.BalkenClass[static_cast<std::size_t>(a.index)];
+    os::PrivateTempFolder ordner("kelf-balkenausgabe");
+    if (!ordner.valid()) {
+        ui::MessageBox(T("Balkenausgabe kann nicht erstellt werden") + ": " + ordner.error());
+        return false;
+    }
+    const std::string nr = std::to_string(b.LinienNummer);
+    const std::filesystem::path stueck = ordner.path() / ("Balken.B" + nr + ".rtf");
+    const std::filesystem::path bild = ordner.path() / "Grafik.png";
+    const int lf = model.Ergebnis.GetLoadCaseCount();
+    const int n = model.Ergebnis.GetCombinationCount();
+    const std::size_t pn = b.KnotenArray.size();
+    const bool sia = model.Norm == 2;
+
+    RTFX_Reset();
+    RTFX_BeginDocument(stueck.string(), 0, RTFX_HeaderBlock({"nologo"}));
+    RTFX_WriteParagraph(-3, T("Balkendaten Linie") + nr);
+    Tabelle(7, 2.0);
+    Kopf({"Linie", "StartPunkt", "X-Koord", "Y-Koord", "Endpunkt", "X-Koord", "Y-Koord"},
+         {"[-]", "[-]", "[m]", "[m]", "[-]", "[m]", "[m]"});
+    RTFX_CellText("Linie" + nr);
+    const CKelfLinie* linie = model.GetLinie(b.LinienNummer);
+    const CKelfPunkt* p1 = linie != nullptr ? linie->StartPunkt.Get() : nullptr;
+    const CKelfPunkt* p2 = linie != nullptr ? linie->EndPunkt.Get() : nullptr;
+    for (const CKelfPunkt* p : {p1, p2}) {
+        RTFX_CellInt("@0", p != nullptr ? p->PunktNummer : 0);
+        RTFX_CellDouble("@2", p != nullptr ? p->X.GetValue() : 0.0);
+        RTFX_CellDouble("@2", p != nullptr ? p->Y.GetValue() : 0.0);
+    }
+    RTFX_EndTable();
+
+    RTFX_WriteParagraph(-3, T("Querschnittsdaten"));
+    Tabelle(8, 2.0);
+    Kopf({"Breite", "Höhe", "d1", "d2", "Theta", "Iz", "It", "Iy-Fakt."},
+         {"[cm]", "[cm]", "[cm]", "[cm]", "[°]", "[cm 4]", "[cm 4]", "[-]"});
+    RTFX_CellDouble("@2", b.Breite.GetValue() * 100.0);
+    RTFX_CellDouble("@2", b.Hoehe.GetValue() * 100.0);
+    RTFX_CellDouble("@2", b.Cu.GetValue());
+    RTFX_CellDouble("@2", b.Co.GetValue());
+    RTFX_CellDouble("@2", b.Theta.GetValue());
+    RTFX_CellDouble("@0", b.Iz * 1e8);
+    RTFX_CellDouble("@0", b.It * 1e8);
+    RTFX_CellDouble("@2", b.IyFakt.GetValue());
+    RTFX_EndTable();
+
+    bool bilderOk = true;
+    for (const int k : a.auswahl) {
+        const int fall = k >= 1 ? lf + k : lf + n;
+        RTFX_WriteParagraph(-3, k >= 1 ? T("Schnittgrößen ,Bemessung LK") + std::to_string(k)
+                                       : T("Schnittgrößen extremale Bemessung"));
+        const bool torsion = b.Torsion != 0;
+        if (torsion) {
+            RTFX_WriteParagraph(
+                0, "A{\\sub sw,q}=Bügelbewehrung aus Querkraft,A{\\sub sw,t}=Bügelbewehrung aus Torsion");
+            Tabelle(12, 1.33);
+        } else {
+            Tabelle(10, 1.6);
+        }
+        RTFX_SetHeaderRows(1);
+        std::vector<std::string> namen = {"Lage",
+                                          "My",
+                                          "{\\f2 e}{\\sub 1.b}",
+                                          "{\\f2 e}{\\sub 2.b}",
+                                          "A{\\sub s} unten",
+                                          "A{\\sub s}  oben",
+                                          "Qz"};
+        std::vector<std::string> einheiten = {"[m]", "[kNm]", "[mm/m]", "[mm/m]", "[cm²]", "[cm²]", "[kN]"};
+        if (torsion) namen.push_back("Mx"), einheiten.push_back("[kNm]");
+        namen.push_back(sia ? "V{\\sub Rd}" : "V{\\sub rdct}");
+        einheiten.push_back("[kN]");
+        namen.push_back(sia ? "{\\f2 t}{\\sub cd}" : "V{\\sub rdmax}");
+        einheiten.push_back(sia ? "[MN/m²]" : "[kN]");
+        namen.push_back("A{\\sub sw,q}");
+        einheiten.push_back("[cm²]");
+        if (torsion) namen.push_back("A{\\sub sw,t}"), einheiten.push_back("[cm²]");
+        for (const std::string& s : namen) RTFX_CellText(s);
+        for (const std::string& s : einheiten) RTFX_CellText(s);
+        RTFX_SetHeaderRows(0);
+        auto wert = [&](const std::vector<double>& feld, std::size_t j) {
+            const std::size_t i = j + static_cast<std::size_t>(fall) * pn;
+            return i < feld.size() ? feld[i] : 0.0;
+        };
+        double lage = 0.0;
+        for (std::size_t j = 0; j < pn; ++j) {
+            lage += j < b.AbstandArray.size() ? b.AbstandArray[j] : 0.0;
+            RTFX_CellDouble("@2", lage);
+            for (const auto* feld :
+                 {&b.MyArray, &b.Eps1bArray, &b.Eps2bArray, &b.AsuArray, &b.AsoArray, &b.QArray})
+                RTFX_CellDouble("@2", wert(*feld, j));
+            if (torsion) RTFX_CellDouble("@2", wert(b.MxArray, j));
+            for (const auto* feld : {&b.VrdctArray, &b.VrdmaxArray, &b.AssArray})
+                RTFX_CellDouble("@2", wert(*feld, j));
+            if (torsion) RTFX_CellDouble("@2", wert(b.AstArray, j));
+        }
+        RTFX_EndTable();
+        if (a.grafiken) {
+            vistra::Scene2D graph;
+            graph.SetClientArea(0, 0, 800, 800);
+            ZeichneBalken(graph, model, b, k);
+            if (graph.SaveAsFile(bild.string()).ok) {
+                RTFX_WriteParagraph(0, "");
+                RTFX_InsertPicture(bild.string(), 1, a.bildgroesse, a.bildgroesse);
+            } else {
+                bilderOk = false;
+            }
+        }
+    }
+    if (RTFX_EndDocument(0) != rtfx::Status::Ok || !bilderOk) {
+        ui::MessageBox(T("Balkenausgabe kann nicht erstellt werden") + ": " + RTFX_LastError());
+        return false;
+    }
+    const QXDOM_HANDLE ablage = FindeOderNeu(FindeOderNeu(root, "result"), "BalkenAusgabe");
+    if (ablage == 0 || QXDOM_StoreFileInAttr(ablage, "Balken" + nr, stueck.string(), 1) != 1) {
+        ui::MessageBox(T("Balkenausgabe kann nicht erstellt werden"));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kelf::balken

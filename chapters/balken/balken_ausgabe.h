@@ -1,0 +1,50 @@
+#pragma once
+// The beam design dialog's list of combinations, its picture size and the
+// beam's report piece.
+//
+// List: position 0 is the extreme over the combinations; position i is
+// combination i, so a list position is always a combination number.
+// Combinations of a design-situation kind other than 1 keep their position as
+// an empty entry that cannot be chosen.
+//
+// Report piece: an RTF document with the beam's line, its section values and,
+// per chosen position, the table of its design along the beam (and with
+// pictures on, the diagram as PNG of the picture size in cm), written in a
+// private temporary folder and stored in the position document under
+// "result" / "BalkenAusgabe" as the attribute "Balken<line number>"; the folder
+// and its files go afterwards. Nothing is written beside the document.
+
+#include <string>
+#include <vector>
+
+class CKelfData;
+
+namespace kelf::balken {
+
+struct ListenEintrag {
+    std::string text;
+    bool waehlbar = false;
+};
+
+std::vector<ListenEintrag> BalkenListe(const CKelfData& model);
+
+// A click on position p of the list: selected now → appended; not → its first occurrence removed.
+void AendereAuswahl(std::vector<int>& auswahl, int position, bool ausgewaehlt);
+// The position to draw: the last selected, or 0 when nothing is.
+int ZuZeichnen(const std::vector<int>& auswahl);
+
+// The picture size field: decimal comma accepted; not a number, below 0 or above 16 gives 14.0.
+double Bildgroesse(const std::string& text);
+
+struct AusgabeAuftrag {
+    int index = 0;  // beam result record
+    std::vector<int> auswahl;
+    bool grafiken = true;
+    double bildgroesse = 14.0;  // cm
+};
+
+// Writes and stores the piece; false (with its message shown) without a document or when the
+// piece cannot be written.
+bool SchreibeBalkenAusgabe(CKelfData& model, const AusgabeAuftrag& auftrag);
+
+}  // namespace kelf::balken

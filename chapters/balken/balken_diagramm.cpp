@@ -1,0 +1,137 @@
+#include "chapters/balken/balken_diagramm.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <string>
+
+#include "chapters/ausgabe/ausgabe_text.h"
+#include "graphics/ergebnis_ansicht.h"
+#include "model/kelf_data.h"
+#include "platform/vistra/graph2d.h"
+
+namespace kelf::balken {
+
+namespace {
+
+std::string T(std::string_view text) {
+    return ausgabe::Tr(text, "CKelfDlgBalkenBemessung");
+}
+
+constexpr int kSchwarz = 0;
+
+}  // namespace
+
+std::vector<double> Abszissen(std::span<const double> a) {
+    const std::size_t n = a.size();
+    std::vector<double> x(n, 0.0);
+    if (n < 2) return x;
+    double p = a[0];
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        x[i] = p + a[i] / 2.0;
+        p += a[i];
+    }
+    x[n - 1] = p + a[n - 1];
+    return x;
+}
+
+bool ZeichneVerlauf(CVistra2D& graph, double L, double basis, std::span<const double> abstaende,
+                    std::span<const double> roh, bool negieren) {
+    const std::size_t n = std::min(abstaende.size(), roh.size());
+    if (n == 0 || !(L > 0.0)) return false;
+    std::vector<double> v(roh.begin(), roh.begin() + static_cast<std::ptrdiff_t>(n));
+    if (negieren)
+        for (double& w : v) w = -w;
+    double M = -1000000.0, m = 1000000.0;
+    for (const double w : v) M = std::max(M, w), m = std::min(m, w);
+    if (std::fabs(M) < 0.001 && std::fabs(m) < 0.001) return false;
+    double E = std::fabs(M - m);
+    if (E < 0.01) E = std::fabs(M);
+    if (std::fabs(M) > E || std::fabs(m) > E) E = std::max(std::fabs(M), std::fabs(m));
+    const double s = 2.0 * E / (0.15 * L);
+    const std::vector<double> x0 = Abszissen(abstaende.first(n));
+
+    // The points with the zero crossings inserted, values scaled.
+    std::vector<double> px, py;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double y = v[i] / s;
+        if (i > 0) {
+            const double yv = py.back();
+            if ((yv > 1e-8 && y < -1e-8) || (yv < -1e-8 && y > 1e-8)) {
+                px.push_back(std::fabs(yv) * (x0[i] - px.back()) / std::fabs(y - yv) + px.back());
+                py.push_back(0.0);
+            }
+        }
+        px.push_back(x0[i]);
+        py.push_back(y);
+    }
+    for (std::size_t i = 0; i + 1 < px.size(); ++i) {
+        const bool positiv = py[i] >= -1e-6 && py[i + 1] >= -1e-6;
+        graph.SetPen(positiv ? kFarbePositiv : kFarbeNegativ, 0, 0, false);
+        const double qx[4] = {px[i], px[i], px[i + 1], px[i + 1]};
+        const double qy[4] = {basis, basis + py[i], basis + py[i + 1], basis};
+        graph.DrawPolygon(qx, qy);
+    }
+    graph.SetPen(kSchwarz, 0, 3, false);
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        graph.DrawLine(x0[i], basis + v[i] / s, x0[i + 1], basis + v[i + 1] / s);
+    for (std::size_t i = 0; i < n; ++i)
+        if (std::fabs(roh[i]) > 0.01)
+            graph.DrawText(x0[i], basis + v[i] / s, 0.0, 10, grafik::Zahl(roh[i], 2));
+    return true;
+}
+
+void ZeichneBalken(CVistra2D& graph, const CKelfData& model, const CKelfBalkenClass& b, int k) {
+    const int lf = model.Ergebnis.GetLoadCaseCount();
+    const int n = model.Ergebnis.GetCombinationCount();
+    const int fall = k >= 1 ? lf + k : lf + n;
+    const std::vector<double>& A = b.AbstandArray;
+    const double L = std::accumulate(A.begin(), A.end(), 0.0);
+    const std::size_t pn = b.KnotenArray.size();
+
+    graph.Clear();
+    graph.SetCoordinateSystem(0, 0, 1, 0, 0, -1);
+    graph.ShowAxes(true, false, "X", false, "Z");
+    graph.SetPen(kSchwarz, 1, 3, false);
+    graph.DrawLine(0, -1.4 * L, L, -1.4 * L);
+    graph.SetPen(kSchwarz, 0, 3, false);
+    graph.CloseGroup();
+    graph.DrawDimension(L, -1.26 * L, 0, -1.26 * L, 0, -0.07 * L, 20, 0.05 * L, "", 2, false, 0);
+    const std::string titel =
+        k >= 1 ? ausgabe::Formatiere(T("Darstellung für Einwirkung %d"), {std::to_string(k)})
+               : T("Darstellung Extremum");
+    graph.DrawText(0, -1.5 * L, 0.0, 20, titel);
+
+    auto ausschnitt = [&](const std::vector<double>& feld) -> std::vector<double> {
+        const std::size_t von = static_cast<std::size_t>(std::max(fall, 0)) * pn;
+        if (feld.size() < von + pn) return std::vector<double>(pn, 0.0);
+        return {feld.begin() + static_cast<std::ptrdiff_t>(von),
+                feld.begin() + static_cast<std::ptrdiff_t>(von + pn)};
+    };
+    struct Linie {
+        double y;
+        const char* name;
+    };
+    const Linie linien[] = {{-1.2, "Qz [kN] "},
+                            {-1.0, "Mx [kNm] "},
+                            {-0.8, "My [kNm] "},
+                            {-0.6, "As [cm²] "},
+                            {-0.4, "Ass [cm²] "}};
+    for (const Linie& l : linien) {
+        graph.SetPen(kSchwarz, 1, 3, false);
+        graph.DrawLine(0, l.y * L, L, l.y * L);
+        graph.SetPen(kSchwarz, 0, 3, false);
+        graph.DrawText(-0.2 * L, l.y * L, 0.0, 15, T(l.name));
+    }
+    ZeichneVerlauf(graph, L, -1.2 * L, A, ausschnitt(b.QArray), false);
+    ZeichneVerlauf(graph, L, -1.0 * L, A, ausschnitt(b.MxArray), false);
+    ZeichneVerlauf(graph, L, -0.8 * L, A, ausschnitt(b.MyArray), false);
+    ZeichneVerlauf(graph, L, -0.6 * L, A, ausschnitt(b.AsuArray), false);
+    ZeichneVerlauf(graph, L, -0.6 * L, A, ausschnitt(b.AsoArray), true);
+    ZeichneVerlauf(graph, L, -0.4 * L, A, ausschnitt(b.AssArray), false);
+    graph.CloseGroup();
+    graph.Refresh();
+    graph.SetViewWindow(0, 0, 0, 0);
+}
+
+}  // namespace kelf::balken

@@ -1,0 +1,39 @@
+#pragma once
+// The diagrams of the beam design dialog: the internal forces and the
+// reinforcement along one beam for one list position, drawn into the graph
+// layer's 2D scene.
+//
+// Drawing units: the beam length L (m) along x from 0; the diagrams lie on
+// baselines below the beam, y up: Qz (kN) at −1.2·L, Mx (kNm) at −1.0·L,
+// My (kNm) at −0.8·L, As (cm², bottom up, top drawn negated) at −0.6·L,
+// Ass (cm²) at −0.4·L. A diagram's value scale s = 2·E/(0.15·L), E its value
+// span (at least its largest magnitude); a value v stands at baseline + v/s.
+// Abscissae from the tributary lengths A: x0 = 0, xi = p + Ai/2 with p the
+// running sum from A0, the last point at the full sum.
+// Areas: blue (0xFF5A5A as 0x00BBGGRR) where both ends are ≥ −1e-6, red
+// (0x5A5AFF) otherwise; a sign change between two points inserts the zero
+// crossing, so each piece has one colour.
+
+#include <span>
+#include <vector>
+
+class CKelfData;
+class CVistra2D;
+struct CKelfBalkenClass;
+
+namespace kelf::balken {
+
+inline constexpr int kFarbePositiv = 16734810;  // red 90, green 90, blue 255
+inline constexpr int kFarbeNegativ = 5921535;   // red 255, green 90, blue 90
+
+// The abscissae of the points.
+std::vector<double> Abszissen(std::span<const double> abstaende);
+
+// One diagram; false when every value lies within ±0.001 (nothing drawn).
+bool ZeichneVerlauf(CVistra2D& graph, double laenge, double basis, std::span<const double> abstaende,
+                    std::span<const double> werte, bool negieren);
+
+// The whole picture of list position k (0 the extreme over the combinations, i combination i).
+void ZeichneBalken(CVistra2D& graph, const CKelfData& model, const CKelfBalkenClass& balken, int position);
+
+}  // namespace kelf::balken

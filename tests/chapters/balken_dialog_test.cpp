@@ -1,0 +1,181 @@
+// The beam design dialog's pieces: its list with combinations of mixed kinds,
+// the selection, the picture size, the diagrams on the scene and as PNG, and
+// the report piece stored in the position document.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "chapters/balken/balken_ausgabe.h"
+#include "chapters/balken/balken_diagramm.h"
+#include "model/kelf_data.h"
+#include "platform/os/folders.h"
+#include "platform/qxdom/qxdom.h"
+#include "platform/ui/message_service.h"
+#include "platform/vistra/scene2d.h"
+#include "tests/graphics/ergebnis_fixture.h"
+#include "tests/platform/vistra/png_probe.h"
+
+namespace {
+
+using namespace kelf::balken;
+
+TEST(BalkenListe, PositionIsTheCombinationNumberWhateverTheKinds) {
+    CKelfData m;
+    m.Kollektive = {{"", "Extremum", 0}, {"", "GZT", 1}, {"", "GZG", 3}, {"", "GZT2", 1}};
+    const std::vector<ListenEintrag> liste = BalkenListe(m);
+    ASSERT_EQ(liste.size(), 4u);
+    EXPECT_EQ(liste[0].text, "LK [Extremum]");
+    EXPECT_EQ(liste[1].text, "LK [1],GZT");
+    EXPECT_TRUE(liste[1].waehlbar);
+    EXPECT_EQ(liste[2].text, "");
+    EXPECT_FALSE(liste[2].waehlbar);
+    EXPECT_EQ(liste[3].text, "LK [3],GZT2");  // listed after a combination of another kind
+    EXPECT_TRUE(liste[3].waehlbar);
+}
+
+TEST(BalkenListe, SelectionOrderAndTheEmptySelectionDrawsTheExtreme) {
+    std::vector<int> auswahl{1};
+    AendereAuswahl(auswahl, 3, true);
+    AendereAuswahl(auswahl, 0, true);
+    EXPECT_EQ(ZuZeichnen(auswahl), 0);
+    AendereAuswahl(auswahl, 0, false);
+    EXPECT_EQ(ZuZeichnen(auswahl), 3);
+    AendereAuswahl(auswahl, 1, false);
+    AendereAuswahl(auswahl, 3, false);
+    EXPECT_TRUE(auswahl.empty());
+    EXPECT_EQ(ZuZeichnen(auswahl), 0);
+}
+
+TEST(BalkenListe, PictureSize) {
+    const std::pair<std::string, double> tabelle[] = {{"12,5", 12.5}, {"12.5", 12.5}, {"20", 14.0},
+                                                      {"-1", 14.0},   {"abc", 14.0},  {"", 14.0},
+                                                      {"16", 16.0},   {"0", 0.0}};
+    for (const auto& [text, wert] : tabelle) EXPECT_DOUBLE_EQ(Bildgroesse(text), wert) << text;
+}
+
+std::vector<const vistra::Object2D*> Flaechen(const vistra::Scene2D& s) {
+    std::vector<const vistra::Object2D*> f;
+    for (const vistra::Object2D& o : s.Objects())
+        if (o.kind == vistra::ObjectKind::Polygon) f.push_back(&o);
+    return f;
+}
+
+TEST(BalkenDiagramm, FlatValuesDrawNothingOneSignChangeTwoColours) {
+    vistra::Scene2D s;
+    const double A[] = {1.0, 1.0};
+    const double flach[] = {0.0009, -0.0009};
+    EXPECT_FALSE(ZeichneVerlauf(s, 2.0, 0.0, A, flach, false));
+    EXPECT_TRUE(s.Objects().empty());
+
+    // 2 at x = 0 and −2 at x = 2: the zero point at x = 1 splits one blue and one red piece.
+    const double wechsel[] = {2.0, -2.0};
+    EXPECT_TRUE(ZeichneVerlauf(s, 2.0, 0.0, A, wechsel, false));
+    const auto f = Flaechen(s);
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_EQ(f[0]->pen.colour, kFarbePositiv);
+    EXPECT_EQ(f[1]->pen.colour, kFarbeNegativ);
+    EXPECT_NEAR(f[0]->contours[0][2].x, 1.0, 1e-12);
+    EXPECT_NEAR(f[0]->contours[0][2].y, 0.0, 1e-12);
+    // s = 2·4/(0.15·2): the value 2 stands 0.075 above the baseline.
+    EXPECT_NEAR(f[0]->contours[0][1].y, 0.075, 1e-12);
+    int texte = 0;
+    for (const vistra::Object2D& o : s.Objects()) texte += o.kind == vistra::ObjectKind::Text;
+    EXPECT_EQ(texte, 2);
+
+    // Negated: the same series drawn the other way up, labelled with the values as they are.
+    vistra::Scene2D n;
+    ZeichneVerlauf(n, 2.0, 0.0, A, wechsel, true);
+    EXPECT_EQ(Flaechen(n)[0]->pen.colour, kFarbeNegativ);
+    bool label = false;
+    for (const vistra::Object2D& o : n.Objects())
+        label |= o.kind == vistra::ObjectKind::Text && o.text.text == "2.00";
+    EXPECT_TRUE(label);
+}
+
+TEST(BalkenDiagramm, PngOfADiagramHasItsSizeAndColours) {
+    os::PrivateTempFolder ordner("balken-bild");
+    ASSERT_TRUE(ordner.valid());
+    vistra::Scene2D s;
+    s.SetCoordinateSystem(0, 0, 1, 0, 0, -1);
+    const double A[] = {1.0, 1.0};
+    const double wechsel[] = {2.0, -2.0};
+    ASSERT_TRUE(ZeichneVerlauf(s, 2.0, 0.0, A, wechsel, false));
+    s.SetViewWindow(0.0, -0.1, 2.0, 0.1);
+    vistra::PictureOptions o;
+    o.width = 400;
+    o.height = 300;
+    const std::string pfad = (ordner.path() / "diagramm.png").string();
+    ASSERT_TRUE(s.SavePicture(pfad, o).ok);
+    const vistra_test::PngProbe png(pfad);
+    ASSERT_TRUE(png.Ok());
+    EXPECT_EQ(png.Width(), 400);
+    EXPECT_EQ(png.Height(), 300);
+    // Inside the blue triangle over (0 … 1) and the red one below (1 … 2), away from their outlines.
+    EXPECT_TRUE(vistra_test::AtWorld(png, s, o, 0.25, 0.02).Near(vistra_test::FromWin(kFarbePositiv), 8));
+    EXPECT_TRUE(vistra_test::AtWorld(png, s, o, 1.75, -0.02).Near(vistra_test::FromWin(kFarbeNegativ), 8));
+    EXPECT_TRUE(vistra_test::AtWorld(png, s, o, 0.25, -0.05).Near({255, 255, 255}, 8));
+}
+
+void BalkenModell(CKelfData& m) {
+    ergebnis_test::Netz(m, 4.0, 2.0, 2, 1);  // lines 1-4, line 1 from (0, 0) to (4, 0)
+    m.Ergebnis.Alloc(m.maxNode, 1, 2, CKelfData::kErgebnisKomponenten);
+    m.Kollektive = {{"", "Extremum", 0}, {"", "GZT", 1}};
+    CKelfBalkenClass b;
+    b.LinienNummer = 1;
+    b.Breite = 0.3;
+    b.Hoehe = 0.5;
+    b.Theta = 45.0;
+    b.KnotenArray = {0, 1, 2};
+    b.AbstandArray = {1.0, 2.0, 1.0};
+    const std::size_t n = 3 * 5;
+    for (auto* a : {&b.QArray, &b.MxArray, &b.MyArray, &b.vArray, &b.AsuArray, &b.AsoArray, &b.AssArray,
+                    &b.AstArray, &b.Eps1bArray, &b.Eps2bArray, &b.VrdctArray, &b.VrdmaxArray})
+        a->assign(n, 0.0);
+    b.MyArray[1 + 3 * 2] = 45.5;  // combination 1 (slot 2) at the middle point
+    b.AsuArray[1 + 3 * 2] = 2.75;
+    m.BalkenClass.push_back(b);
+}
+
+TEST(BalkenAusgabe, PieceStoredUnderItsLineAndNothingLeftOnDisk) {
+    ui::ScopedScriptedMessages boxen;
+    os::PrivateTempFolder ordner("balken-ausgabe");
+    ASSERT_TRUE(ordner.valid());
+    const std::filesystem::path pos = ordner.path() / "platte.qxx";
+    const QXDOM_HANDLE doc = QXDOM_CreateDoc(pos.string());
+    CKelfData m;
+    BalkenModell(m);
+
+    // Without a document: its message, nothing written.
+    AusgabeAuftrag auftrag;
+    auftrag.auswahl = {1, 0};
+    EXPECT_FALSE(SchreibeBalkenAusgabe(m, auftrag));
+    ASSERT_EQ(ui::MessageService::instance().records().size(), 1u);
+    EXPECT_EQ(ui::MessageService::instance().records()[0].text, "Balkenausgabe kann nicht erstellt werden");
+
+    m.m_hDoc = doc;
+    auftrag.bildgroesse = 12.5;
+    ASSERT_TRUE(SchreibeBalkenAusgabe(m, auftrag));
+    const QXDOM_HANDLE ablage =
+        QXDOM_FindFirstChild(QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "result"), "BalkenAusgabe");
+    ASSERT_NE(ablage, 0);
+    const std::filesystem::path zurueck = ordner.path() / "zurueck.rtf";
+    ASSERT_EQ(QXDOM_LoadFileFromAttr(ablage, "Balken1", zurueck.string()), 1);
+    std::ifstream in(zurueck, std::ios::binary);
+    const std::string rtf((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    std::filesystem::remove(zurueck);
+    EXPECT_EQ(rtf.rfind("{\\rtf", 0), 0u);
+    EXPECT_NE(rtf.find("Balkendaten Linie1"), std::string::npos);
+    EXPECT_NE(rtf.find("LK1"), std::string::npos);
+    EXPECT_NE(rtf.find("extremale Bemessung"), std::string::npos);
+    EXPECT_NE(rtf.find("45.50"), std::string::npos);
+    EXPECT_NE(rtf.find("2.75"), std::string::npos);
+    EXPECT_NE(rtf.find("\\pngblip"), std::string::npos);
+    // Only the position's own folder content: no piece, no picture beside it.
+    for (const auto& e : std::filesystem::directory_iterator(ordner.path())) ADD_FAILURE() << e.path();
+    QXDOM_CloseDoc(doc);
+}
+
+}  // namespace
