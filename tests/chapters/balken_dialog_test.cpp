@@ -9,10 +9,13 @@
 
 #include "chapters/balken/balken_ausgabe.h"
 #include "chapters/balken/balken_diagramm.h"
+#include "chapters/balken/kelf_dlg_balken_bemessung.h"
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"
 #include "platform/qxdom/qxdom.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/message_service.h"
+#include "platform/ui/modal_runner.h"
 #include "platform/vistra/scene2d.h"
 #include "tests/graphics/ergebnis_fixture.h"
 #include "tests/platform/vistra/png_probe.h"
@@ -175,6 +178,75 @@ TEST(BalkenAusgabe, PieceStoredUnderItsLineAndNothingLeftOnDisk) {
     EXPECT_NE(rtf.find("\\pngblip"), std::string::npos);
     // Only the position's own folder content: no piece, no picture beside it.
     for (const auto& e : std::filesystem::directory_iterator(ordner.path())) ADD_FAILURE() << e.path();
+    QXDOM_CloseDoc(doc);
+}
+
+// A section design that answers from the forces: bottom area My/10, stirrups |Qz|/10.
+struct Rechner : IBalkenRechner {
+    int laeufe = 0;
+    int Rechne(std::string_view, std::span<const double, 6> k, int, design::BalkenpunktErgebnis& out,
+               design::Trace*) override {
+        ++laeufe;
+        out = {};
+        out.werte[6] = std::max(k[4], 0.0) / 10.0;
+        out.werte[7] = out.werte[6] * 0.56;
+        out.schub[4] = std::fabs(k[2]) / 10.0;
+        return 0;
+    }
+    double Fyd(int, int) override { return 435.0; }
+};
+
+TEST(BalkenDialog, ChooseDesignAndStoreThePieceHeadless) {
+    ui::ScopedModalScripts scripts;
+    ui::ScopedScriptedMessages boxen;
+    os::PrivateTempFolder ordner("balken-dialog");
+    ASSERT_TRUE(ordner.valid());
+    const QXDOM_HANDLE doc = QXDOM_CreateDoc((ordner.path() / "platte.qxx").string());
+    CKelfData m;
+    BalkenModell(m);
+    m.Ergebnis.Alloc(m.maxNode, 1, 4, CKelfData::kErgebnisKomponenten);
+    m.Kollektive = {{"", "Extremum", 0}, {"", "GZT", 1}, {"", "GZG", 3}, {"", "GZT2", 1}};
+    for (auto* a : {&m.BalkenClass[0].MyArray, &m.BalkenClass[0].QArray}) a->assign(3 * 7, 0.0);
+    m.BalkenClass[0].MyArray[1 + 3 * 4] = 30.0;  // combination 3 (slot 4), middle point
+    m.BalkenClass[0].Teff = 5.0;
+    m.m_hDoc = doc;
+    Rechner rechner;
+    CKelfDlgBalkenBemessung dlg(&m, 0);
+    dlg.SetRechner(&rechner);
+    std::vector<int> auswahl;
+    int gezeichnet = -1;
+    ui::ModalRunner::instance().QueueScript("CKelfDlgBalkenBemessung", [&](ui::Dialog& d) {
+        auto& b = static_cast<CKelfDlgBalkenBemessung&>(d);
+        auto* liste = b.GetControl<ui::ListBox>(IDC_BB_LISTE);
+        ASSERT_NE(liste, nullptr);
+        EXPECT_EQ(liste->GetCount(), 4);
+        EXPECT_EQ(liste->GetText(3), "LK [3],GZT2");
+        EXPECT_EQ(b.Auswahl(), std::vector<int>{1});  // position 1 chosen at the start
+        liste->ClickItem(2);                          // the empty entry of the kind-3 combination
+        EXPECT_FALSE(liste->GetSel(2));
+        liste->ClickItem(1);  // deselect: nothing chosen draws the extreme
+        EXPECT_TRUE(b.Auswahl().empty());
+        liste->ClickItem(3);
+        EXPECT_EQ(b.Auswahl(), std::vector<int>{3});
+        b.SetDlgItemText(IDC_BB_BILDGROESSE, "12,5");
+        b.CheckDlgButton(IDC_BB_TORSION, 0);
+        b.GetControl<ui::Button>(IDC_BB_BEMESSUNG)->Click();
+        auswahl = b.Auswahl();
+        gezeichnet = static_cast<int>(b.Grafik().Objects().size());
+        b.ClickOK();
+    });
+    EXPECT_EQ(dlg.DoModal(), ui::IDOK);
+    EXPECT_EQ(auswahl, std::vector<int>{3});
+    EXPECT_GT(gezeichnet, 0);
+    EXPECT_EQ(rechner.laeufe, 6);  // three points, shear and bending, combination 3 only
+    EXPECT_DOUBLE_EQ(m.BalkenClass[0].AsuArray[1 + 3 * 4], 3.0 * 0.56);
+    const QXDOM_HANDLE ablage =
+        QXDOM_FindFirstChild(QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "result"), "BalkenAusgabe");
+    ASSERT_NE(ablage, 0);
+    const std::filesystem::path zurueck = ordner.path() / "zurueck.rtf";
+    EXPECT_EQ(QXDOM_LoadFileFromAttr(ablage, "Balken1", zurueck.string()), 1);
+    std::filesystem::remove(zurueck);
+    EXPECT_TRUE(ui::MessageService::instance().records().empty());
     QXDOM_CloseDoc(doc);
 }
 
