@@ -15,6 +15,9 @@ namespace {
 
 constexpr double kWkToleranz = 0.00001;  // mm
 
+// Offsets of the node entry's doubles, each followed by its four groups.
+constexpr std::size_t kWert = 0, kStahl = 4, kMoment = 12, kMxx = 16, kMyy = 20, kMxy = 24;
+
 std::string T(std::string_view text) {
     return ausgabe::Tr(text, "CKelfDlgNachweise");
 }
@@ -90,7 +93,7 @@ RissBericht FuehreRissnachweis(CKelfData& model, int rissklasse, IRissRechner& r
             k.Werte.fill(0.0);
             k.IntWerte.fill(0);
         }
-        b.Nachweis = 1;
+        b.Fertig = 1;
         b.Gerechnet = 1;
         BereichsErgebnis e;
         e.nummer = b.Nummer;
@@ -135,11 +138,11 @@ RissBericht FuehreRissnachweis(CKelfData& model, int rissklasse, IRissRechner& r
                     auto merke = [&](int r, double moment) {
                         const RissRichtung& rr = seite.richtung[static_cast<std::size_t>(r)];
                         const std::size_t g = Gruppe(s, r);
-                        k.Werte[7 * g] = rr.wk;
-                        k.Werte[7 * g + 3] = moment;
-                        k.Werte[7 * g + 4] = e.mxx;
-                        k.Werte[7 * g + 5] = e.myy;
-                        k.Werte[7 * g + 6] = e.mxy;
+                        k.Werte[kWert + g] = rr.wk;
+                        k.Werte[kMoment + g] = moment;
+                        k.Werte[kMxx + g] = e.mxx;
+                        k.Werte[kMyy + g] = e.myy;
+                        k.Werte[kMxy + g] = e.mxy;
                         k.IntWerte[g] = c - lf;
                         be.wkMax[g] = std::max(be.wkMax[g], rr.wk);
                     };
@@ -147,18 +150,18 @@ RissBericht FuehreRissnachweis(CKelfData& model, int rissklasse, IRissRechner& r
                     const RissRichtung& v = seite.richtung[1];
                     if (pruefeU) {
                         const double m = std::fabs(u.moment);
-                        if (m >= k.Werte[7 * Gruppe(s, 0) + 3]) {
+                        if (m >= k.Werte[kMoment + Gruppe(s, 0)]) {
                             merke(0, m);
                             const std::size_t ziel = (u.wk < v.wk && art > 2) ? Gruppe(s, 1) : Gruppe(s, 0);
-                            k.Werte[7 * ziel + 1] = u.stahl1;
-                            k.Werte[7 * ziel + 2] = u.stahl2;
+                            k.Werte[kStahl + 2 * ziel] = u.stahl1;
+                            k.Werte[kStahl + 2 * ziel + 1] = u.stahl2;
                         }
                     } else if (pruefeV) {
                         const double m = std::fabs(v.moment);
-                        if (m > k.Werte[7 * Gruppe(s, 1) + 3]) {
+                        if (m > k.Werte[kMoment + Gruppe(s, 1)]) {
                             merke(1, m);
-                            k.Werte[7 * Gruppe(s, 1) + 1] = v.stahl1;
-                            k.Werte[7 * Gruppe(s, 1) + 2] = v.stahl2;
+                            k.Werte[kStahl + 2 * Gruppe(s, 1)] = v.stahl1;
+                            k.Werte[kStahl + 2 * Gruppe(s, 1) + 1] = v.stahl2;
                         }
                     }
                 }
@@ -174,7 +177,7 @@ RissBericht FuehreRissnachweis(CKelfData& model, int rissklasse, IRissRechner& r
             ui::MessageBox(ausgabe::Formatiere(
                 T("Nachweis für Verlegebereich %d nicht erbracht. Bewehrung bitte ändern"),
                 {std::to_string(b.Nummer)}));
-        b.Nachweis = ok;
+        b.Fertig = ok;
         b.Gerechnet = ok;
     }
     bericht.bereiche = std::move(ergebnisse);

@@ -16,12 +16,15 @@
 // direction fails when wk > allowed + 1e-5 (so a width at exactly that bound
 // passes).
 //
-// Node entry layout (CKelfVerlegeKnoten::Werte): seven doubles per group g =
-// 2·face + direction: [7g] wk (mm), [7g+1], [7g+2] the steel values,
-// [7g+3] |moment| (kNm/m), [7g+4 … 7g+6] mxx, myy, mxy (kNm/m) of the
-// governing case; IntWerte[g] the governing combination number.
+// Node entry (CKelfVerlegeKnoten), per group j = 2·face + direction (bottom
+// u, bottom v, top u, top v): Werte[j] the governing value of the crack
+// computation, Werte[4 + 2j] and Werte[5 + 2j] its two steel values (largest
+// bar spacing and diameter, mm), Werte[12 + j] the governing |moment|,
+// Werte[16 + j], [20 + j], [24 + j] mxx, myy, mxy of the governing case
+// (kNm/m), IntWerte[j] the governing combination number; the report reads
+// this layout.
 //
-// An area's passed flags are `Nachweis` and `Gerechnet` (1 passed).
+// An area's two passed flags are `Fertig` and `Gerechnet` (1 passed).
 
 #include <array>
 #include <string>

@@ -31,7 +31,13 @@ RobustheitsLauf BerechneRobustheit(CKelfData& model, const design::MaterialQuell
         if (r.IstLoch()) continue;
         const double h = r.RegionDicke;
         const double d = h - std::max(r.RegionCux, r.RegionCuy);
-        const double fyk = r.Material.fyk;
+        // The steel's own yield strength from its grade; the plate's stored value only where the
+        // databases do not give one.
+        double fyk = 0.0;
+        if (design::HoleStahlwert(material, bemNorm, r.RegionStahlID, design::STAHLWERT_FYK, 0, fyk) !=
+                design::MaterialStatus::Ok ||
+            !(fyk > 0.0))
+            fyk = r.Material.fyk;
         double fctm = 0.0;
         const bool mitFctm = design::HoleBetonwert(material, bemNorm, r.RegionBetonID, design::BETONWERT_FCTM,
                                                    1.0, 0, fctm) == design::MaterialStatus::Ok &&

@@ -78,13 +78,13 @@ TEST(Rissnachweis, RefusedCaseShowsItsMessageAndChangesNothing) {
     Modell(m);
     m.ErgebnisFall = 0;
     m.AusgabeCodes = {100000};
-    m.Verlegebereiche.GetHead()->Nachweis = 0;
+    m.Verlegebereiche.GetHead()->Fertig = 0;
     FesterRechner rechner;
     EXPECT_FALSE(FuehreRissnachweis(m, 0, rechner).gefuehrt);
     ASSERT_EQ(ui::MessageService::instance().records().size(), 1u);
     EXPECT_EQ(m.NachweiseVorhanden, 0);
     EXPECT_EQ(m.AusgabeCodes.size(), 1u);
-    EXPECT_EQ(m.Verlegebereiche.GetHead()->Nachweis, 0);
+    EXPECT_EQ(m.Verlegebereiche.GetHead()->Fertig, 0);
     EXPECT_EQ(rechner.aufrufe, 0);
 }
 
@@ -100,7 +100,7 @@ TEST(Rissnachweis, KindFourCombinationChecksNoNodeAndPassesEveryArea) {
     EXPECT_EQ(rechner.aufrufe, 0);
     ASSERT_EQ(r.bereiche.size(), 1u);
     EXPECT_TRUE(r.bereiche[0].bestanden);
-    EXPECT_EQ(m.Verlegebereiche.GetHead()->Nachweis, 1);
+    EXPECT_EQ(m.Verlegebereiche.GetHead()->Fertig, 1);
     EXPECT_TRUE(ui::MessageService::instance().records().empty());
     EXPECT_EQ(m.NachweiseVorhanden, 100);
 }
@@ -128,13 +128,16 @@ TEST(Rissnachweis, WidthAtAllowedPlusToleranceAndFlagsOnlyOnce) {
     EXPECT_EQ(m.NachweiseVorhanden, 100);
     EXPECT_TRUE(m.AusgabeCodes.empty());
     const CKelfVerlegeKnoten& k = m.Verlegebereiche.GetHead()->Knotendaten[0];
-    EXPECT_DOUBLE_EQ(k.Werte[0], 0.30001);  // bottom u: wk, steel values, |m|, mxx
-    EXPECT_DOUBLE_EQ(k.Werte[1], 1.5);
-    EXPECT_DOUBLE_EQ(k.Werte[3], 12.0);
-    EXPECT_DOUBLE_EQ(k.Werte[4], 12.0);
+    EXPECT_DOUBLE_EQ(k.Werte[0], 0.30001);  // bottom u: value, steel values, |m|, mxx
+    EXPECT_DOUBLE_EQ(k.Werte[4], 1.5);
+    EXPECT_DOUBLE_EQ(k.Werte[5], 2.5);
+    EXPECT_DOUBLE_EQ(k.Werte[12], 12.0);
+    EXPECT_DOUBLE_EQ(k.Werte[16], 12.0);
     EXPECT_EQ(k.IntWerte[0], 2);
-    EXPECT_DOUBLE_EQ(k.Werte[7 * 3], 0.1);  // top v
-    EXPECT_DOUBLE_EQ(k.Werte[7], 0.0);      // bottom v never examined
+    EXPECT_DOUBLE_EQ(k.Werte[3], 0.1);  // top v, with its steel values and moment
+    EXPECT_DOUBLE_EQ(k.Werte[4 + 2 * 3], 0.7);
+    EXPECT_DOUBLE_EQ(k.Werte[12 + 3], 3.0);
+    EXPECT_DOUBLE_EQ(k.Werte[1], 0.0);  // bottom v never examined
 
     // Just beyond the tolerance fails, with the area's message; the flag is not added twice.
     rechner.seiten[0].richtung[0].wk = 0.30002;
@@ -145,7 +148,7 @@ TEST(Rissnachweis, WidthAtAllowedPlusToleranceAndFlagsOnlyOnce) {
     ASSERT_EQ(ui::MessageService::instance().records().size(), 1u);
     EXPECT_EQ(ui::MessageService::instance().records()[0].text,
               "Nachweis für Verlegebereich 1 nicht erbracht. Bewehrung bitte ändern");
-    EXPECT_EQ(m.Verlegebereiche.GetHead()->Nachweis, 0);
+    EXPECT_EQ(m.Verlegebereiche.GetHead()->Fertig, 0);
     EXPECT_EQ(m.NachweiseVorhanden, 100);
     EXPECT_EQ(m.AusgabeCodes.size(), 1u);
 }

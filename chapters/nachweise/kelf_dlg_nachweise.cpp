@@ -1,0 +1,322 @@
+#include "chapters/nachweise/kelf_dlg_nachweise.h"
+
+#include <cmath>
+
+#include "chapters/ausgabe/ausgabe_text.h"
+#include "chapters/nachweise/riss_nachweis.h"
+#include "chapters/nachweise/robustheit.h"
+#include "chapters/nachweise/verformung_nachweis.h"
+#include "foundation/controls/tree_path.h"
+#include "graphics/ergebnis_ansicht.h"
+#include "model/kelf_data.h"
+#include "platform/tramo/tramo.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/message_service.h"
+
+namespace kelf::nachweise {
+
+namespace {
+
+std::string T(std::string_view text) {
+    return ausgabe::Tr(text, "CKelfDlgNachweise");
+}
+
+int AnzahlLF(const CKelfData& m) {
+    return m.Ergebnis.HasData() ? m.Ergebnis.GetLoadCaseCount() : m.AnzahlLastfaelle;
+}
+int AnzahlLK(const CKelfData& m) {
+    return m.Ergebnis.HasData() ? m.Ergebnis.GetCombinationCount() : static_cast<int>(m.Kollektive.size());
+}
+
+void Einfuegen(ui::TreeCtrl& baum, const std::string& pfad, int daten) {
+    ui::HTREEITEM item = 0;
+    if (InsertTreeItemByPath(item, pfad, &baum)) baum.SetItemData(item, static_cast<std::uintptr_t>(daten));
+}
+
+std::string LastfallPfad(int k) {
+    return T("Lastfälle") + " \\" + T("Lastfall") + " " + std::to_string(k);
+}
+std::string ExtremumPfad(bool kollektive) {
+    return T(kollektive ? "Lastkollektive" : "Lastfälle") + " \\" + T("Extremum");
+}
+std::string KollektivPfad(const CKelfData& m, int i) {
+    const std::string name = static_cast<std::size_t>(i) < m.Kollektive.size() ? m.Kollektive[i].Name : "";
+    return T("Lastkollektive") + " \\" + T("LK") + " [" + std::to_string(i) + "]," + name;
+}
+
+}  // namespace
+
+void DefineNachweiseTemplate() {
+    using ui::ControlKind;
+    const unsigned V = ui::WS_VISIBLE, T = ui::WS_VISIBLE | ui::WS_TABSTOP;
+    const unsigned baum = T | ui::TVS_HASLINES | ui::TVS_HASBUTTONS | ui::TVS_LINESATROOT;
+    ui::DialogTemplate t = CKelfDlgBase::SeitenVorlage("Nachweise", {620, 520});
+    t.controls = {
+        {ControlKind::Button, 0, "Verlegebereiche für Rissachweise", {10, 5, 610, 250}, V | ui::BS_GROUPBOX},
+        {ControlKind::TreeCtrl, IDC_NW_FALLBAUM, "", {20, 20, 250, 240}, baum},
+        {ControlKind::Custom, IDC_NW_GRID, "", {260, 20, 600, 180}, T},
+        {ControlKind::Button,
+         IDC_NW_WK1,
+         "wk=0.2mm",
+         {260, 190, 340, 206},
+         T | ui::WS_GROUP | ui::BS_AUTORADIOBUTTON},
+        {ControlKind::Button, IDC_NW_WK2, "wk=0.3mm", {345, 190, 425, 206}, V | ui::BS_AUTORADIOBUTTON},
+        {ControlKind::Button, IDC_NW_WK3, "wk=0.4mm", {430, 190, 510, 206}, V | ui::BS_AUTORADIOBUTTON},
+        {ControlKind::Button, IDC_NW_RISS, "Rissnachweis führen", {260, 214, 420, 238}, T | ui::WS_GROUP},
+        {ControlKind::Button,
+         IDC_NW_LAGE_UNTEN,
+         "für as unten",
+         {430, 214, 510, 230},
+         ui::BS_AUTORADIOBUTTON},
+        {ControlKind::Button, IDC_NW_LAGE_OBEN, "für as oben", {430, 230, 510, 246}, ui::BS_AUTORADIOBUTTON},
+        {ControlKind::Button,
+         IDC_NW_LAGE_SCHUB,
+         "für as Schub",
+         {515, 214, 600, 230},
+         ui::BS_AUTORADIOBUTTON},
+        {ControlKind::Button, 0, "Verformungsnachweis", {10, 255, 300, 400}, V | ui::BS_GROUPBOX},
+        {ControlKind::Button,
+         IDC_NW_AKTIV,
+         "Verformungsnachweis aktivieren",
+         {20, 270, 290, 286},
+         T | ui::WS_GROUP | ui::BS_AUTOCHECKBOX},
+        {ControlKind::Button,
+         IDC_NW_NORMAL,
+         "normale Anforderung (li/d<35)",
+         {20, 290, 290, 306},
+         T | ui::WS_GROUP | ui::BS_AUTORADIOBUTTON},
+        {ControlKind::Button,
+         IDC_NW_HOEHER,
+         "höhere Anforderung (li/d<150/li)",
+         {20, 308, 290, 324},
+         V | ui::BS_AUTORADIOBUTTON},
+        {ControlKind::Button,
+         IDC_NW_SCHRITT1,
+         "Schritt 1: Berechnung\nMomentennullpunkte",
+         {20, 330, 150, 390},
+         T | ui::WS_GROUP},
+        {ControlKind::Button, IDC_NW_SCHRITT2, "Schritt 2: Nachweis\nführen", {160, 330, 290, 390}, T},
+        {ControlKind::Button, 0, "Robustheitsbewehrung", {310, 255, 610, 400}, V | ui::BS_GROUPBOX},
+        {ControlKind::TreeCtrl, IDC_NW_ROBUSTBAUM, "", {320, 270, 600, 360}, baum},
+        {ControlKind::Button, IDC_NW_ROBUSTHEIT, "Berechnen", {320, 366, 460, 390}, T},
+    };
+    ui::DialogTemplates::instance().Define(IDD_KELF_NACHWEISE, std::move(t));
+}
+
+CKelfDlgNachweise::CKelfDlgNachweise(ui::Window* parent)
+    : CKelfDlgBase(IDD_KELF_NACHWEISE, parent), umgebung_(&StandardNachweisUmgebung()) {
+    DefineNachweiseTemplate();
+}
+
+void CKelfDlgNachweise::SetData(CKelfData* model) {
+    model_ = model;
+    grid_.SetData(model, this);
+}
+
+void CKelfDlgNachweise::DoDataExchange(ui::DataExchange& dx) {
+    ui::DDX_Control(dx, IDC_NW_FALLBAUM, fallBaum_);
+    ui::DDX_Control(dx, IDC_NW_ROBUSTBAUM, robustBaum_);
+    ui::DDX_Control(dx, IDC_NW_GRID, grid_);
+    ui::DDX_Radio(dx, IDC_NW_WK1, Rissklasse);
+    ui::DDX_Radio(dx, IDC_NW_NORMAL, Anforderung);
+    ui::DDX_Check(dx, IDC_NW_AKTIV, Aktiv);
+    ui::DDX_Radio(dx, IDC_NW_LAGE_UNTEN, Lage);
+}
+
+bool CKelfDlgNachweise::OnInitDialog() {
+    const bool ok = CKelfDlgBase::OnInitDialog();
+    TRAMO_HWNDTranslate("Vomo Eingabe", "morv_i_kelf", "CKelfDlgNachweise", this);
+    On(IDC_NW_FALLBAUM, ui::EventType::SelChange, [this](ui::Event&) { OnLastfallAuswahl(); });
+    On(IDC_NW_RISS, ui::EventType::Click, [this](ui::Event&) { OnRissnachweis(); });
+    On(IDC_NW_SCHRITT1, ui::EventType::Click, [this](ui::Event&) { OnSchritt1(); });
+    On(IDC_NW_SCHRITT2, ui::EventType::Click, [this](ui::Event&) { OnSchritt2(); });
+    for (const int id : {IDC_NW_NORMAL, IDC_NW_HOEHER})
+        On(id, ui::EventType::Click, [this](ui::Event&) { OnAnforderung(); });
+    On(IDC_NW_AKTIV, ui::EventType::Click, [this](ui::Event&) { OnAktivieren(); });
+    On(IDC_NW_ROBUSTHEIT, ui::EventType::Click, [this](ui::Event&) { OnRobustheit(); });
+    for (const int id : {IDC_NW_WK1, IDC_NW_WK2, IDC_NW_WK3})
+        On(id, ui::EventType::Click, [this](ui::Event&) { ExchangeModel(true); });
+    for (const int id : {IDC_NW_LAGE_UNTEN, IDC_NW_LAGE_OBEN, IDC_NW_LAGE_SCHUB})
+        On(id, ui::EventType::Click, [this](ui::Event&) { OnLage(); });
+    Lage = Rissklasse = Aktiv = Anforderung = 0;
+    UpdateData(false);
+    if (auto* s2 = GetDlgItem(IDC_NW_SCHRITT2)) s2->EnableWindow(false);
+    ExchangeModel(false);
+    OnAktivieren();
+    grid_.InitGrid();
+    grid_.ExchangeModel(false);
+    return ok;
+}
+
+bool CKelfDlgNachweise::ExchangeModel(bool save) {
+    if (model_ == nullptr || !IsWindow()) return false;
+    if (save) {
+        const bool ok = UpdateData(true);
+        for (CKelfVerlegebereich& b : model_->Verlegebereiche) b.wkid = Rissklasse;
+        return ok;
+    }
+    const bool sia = model_->Norm == 2;
+    const char* titel[2][3] = {{"wk=0.2mm", "wk=0.3mm", "wk=0.4mm"}, {"Anf. A", "Anf. B", "Anf. C"}};
+    for (int i = 0; i < 3; ++i) SetDlgItemText(IDC_NW_WK1 + i, T(titel[sia ? 1 : 0][i]));
+    if (const CKelfVerlegebereich* b = model_->Verlegebereiche.GetHead()) Rissklasse = b->wkid;
+
+    baut_ = true;
+    fallBaum_.SelectItem(0);
+    fallBaum_.DeleteAllItems();
+    const int lf = AnzahlLF(*model_), n = AnzahlLK(*model_);
+    for (int i = 0; i <= lf; ++i)
+        Einfuegen(fallBaum_, i == 0 ? ExtremumPfad(false) : LastfallPfad(i), 100 + i);
+    for (int i = 0; i < n; ++i)
+        Einfuegen(fallBaum_, i == 0 ? ExtremumPfad(true) : KollektivPfad(*model_, i), 200 + i);
+    const int c = model_->ErgebnisFall;
+    if (c >= 0) {
+        fallPfad_ = c < lf        ? LastfallPfad(c + 1)
+                    : c == lf     ? ExtremumPfad(false)
+                    : c == lf + n ? ExtremumPfad(true)
+                                  : KollektivPfad(*model_, c - lf);
+        ui::HTREEITEM item = 0;
+        SelectTreeItemByPath(item, fallPfad_, &fallBaum_, false);
+    }
+    robustBaum_.DeleteAllItems();
+    int nr = 0;
+    for (const CKelfRobustheit& r : model_->Robustheit) {
+        const std::string pfad =
+            "Platte" + std::to_string(r.nummer) + " \\as,req=" + grafik::Zahl(r.as, 2) + " [cm²/m]";
+        ui::HTREEITEM item = 0;
+        if (InsertTreeItemByPath(item, pfad, &robustBaum_)) {
+            robustBaum_.SetItemData(item, static_cast<std::uintptr_t>(300 + nr));
+            robustBaum_.Expand(robustBaum_.GetParentItem(item), ui::TreeExpand::Expand);
+        }
+        ++nr;
+    }
+    baut_ = false;
+    CalcBewehrungsbild();
+    const bool ok = UpdateData(false);
+    Freigaben();
+    return ok;
+}
+
+int CKelfDlgNachweise::CalcBewehrungsbild() {
+    if (model_ == nullptr) return 0;
+    const ui::HTREEITEM f = fallBaum_.GetSelectedItem();
+    if (f == 0) return 0;
+    GetTreeItemPath(fallPfad_, f, &fallBaum_);
+    const int lf = AnzahlLF(*model_), n = AnzahlLK(*model_);
+    const int d = static_cast<int>(fallBaum_.GetItemData(f));
+    if (d == 100)
+        model_->ErgebnisFall = lf;
+    else if (d > 100 && d < 200)
+        model_->ErgebnisFall = d - 101;
+    else if (d == 200)
+        model_->ErgebnisFall = lf + n;
+    else if (d > 200)
+        model_->ErgebnisFall = lf + (d - 200);
+    model_->ErgebnisKomponente = 17;
+    if (model_->ErgebnisFall < 0 || !model_->HatErgebnisse()) return 0;
+    const CErgebnisFeld& e = model_->Ergebnis;
+    const int ext = e.SlotCombinationExtremum();
+    double a = 0.0;
+    for (int k = 17; k <= 20; ++k) a = std::max(a, e.Get(e.RowMaximum(), ext, k));
+    bild_.assign(model_->FEKnoten.size(), 0.0);
+    model_->Darstellung.DrawTyp = 0;
+    for (std::size_t i = 0; i < bild_.size(); ++i) {
+        const int k = static_cast<int>(i);
+        bool noetig = false;
+        for (int c = 17; c <= 20; ++c) noetig |= std::fabs(e.Get(k, ext, c)) > 0.00001;
+        bild_[i] = noetig ? a : 0.0;
+    }
+    return 1;
+}
+
+void CKelfDlgNachweise::Freigaben() {
+    const bool an = Aktiv != 0;
+    for (const int id : {IDC_NW_SCHRITT1, IDC_NW_NORMAL, IDC_NW_HOEHER})
+        if (auto* w = GetDlgItem(id)) w->EnableWindow(an);
+    if (!an)
+        if (auto* w = GetDlgItem(IDC_NW_SCHRITT2)) w->EnableWindow(false);
+}
+
+void CKelfDlgNachweise::AnsichtZurueck() {
+    if (model_ == nullptr || model_->NachweisAnsicht != 1) return;
+    model_->NachweisAnsicht = 0;
+    CalcBewehrungsbild();
+    umgebung_->Neuzeichnen(*model_);
+}
+
+void CKelfDlgNachweise::OnLastfallAuswahl() {
+    if (baut_ || model_ == nullptr) return;
+    if (CalcBewehrungsbild() == 0) return;
+    if (model_->NachweisAnsicht == 1 || model_->NachweisAnsicht == 2) {
+        model_->NachweisAnsicht = 1;
+        FuehreVerformungSchritt1(*model_, Anforderung);
+    }
+    umgebung_->Neuzeichnen(*model_);
+}
+
+void CKelfDlgNachweise::OnRissnachweis() {
+    if (model_ == nullptr || !model_->HatErgebnisse()) return;
+    ExchangeModel(true);
+    IRissRechner* rechner = umgebung_->RissRechner();
+    if (rechner == nullptr) {
+        ui::MessageBox(T("Die Rissbreitenberechnung ist nicht verfügbar."));
+        return;
+    }
+    AnsichtZurueck();
+    FuehreRissnachweis(*model_, Rissklasse, *rechner);
+    grid_.ExchangeModel(false);
+}
+
+void CKelfDlgNachweise::OnSchritt1() {
+    if (model_ == nullptr || !model_->HatErgebnisse()) return;
+    ExchangeModel(true);
+    if (!FuehreVerformungSchritt1(*model_, Anforderung).ok) return;
+    if (auto* w = GetDlgItem(IDC_NW_SCHRITT2)) w->EnableWindow(true);
+    model_->Darstellung.DrawTyp = 0;
+    umgebung_->Neuzeichnen(*model_);
+}
+
+void CKelfDlgNachweise::OnSchritt2() {
+    if (model_ == nullptr) return;
+    model_->NachweisAnsicht = 2;
+    umgebung_->Neuzeichnen(*model_);
+    FuehreVerformungSchritt2(*model_);
+}
+
+void CKelfDlgNachweise::OnAnforderung() {
+    ExchangeModel(true);
+    if (model_ != nullptr) model_->NachweisAnsicht = 0;
+    if (auto* w = GetDlgItem(IDC_NW_SCHRITT2)) w->EnableWindow(false);
+    ExchangeModel(false);
+}
+
+void CKelfDlgNachweise::OnAktivieren() {
+    ExchangeModel(true);
+    Freigaben();
+    if (Aktiv == 0 && model_ != nullptr) {
+        model_->NachweisAnsicht = 0;
+        CalcBewehrungsbild();
+        umgebung_->Neuzeichnen(*model_);
+    }
+}
+
+void CKelfDlgNachweise::OnRobustheit() {
+    if (model_ == nullptr || !model_->HatErgebnisse()) return;
+    const RobustheitsLauf lauf = BerechneRobustheit(*model_, umgebung_->Material());
+    if (!lauf.ok) ui::MessageBox(lauf.meldung);
+    ExchangeModel(false);
+}
+
+void CKelfDlgNachweise::OnLage() {
+    ExchangeModel(true);
+    AnsichtZurueck();
+}
+
+void CKelfDlgNachweise::OnKapitelSchritt(KapitelSchritt schritt) {
+    if (schritt != KapitelSchritt::VerformungsnachweisAus || !IsWindow()) return;
+    Aktiv = 0;
+    UpdateData(false);
+    OnAktivieren();
+}
+
+}  // namespace kelf::nachweise

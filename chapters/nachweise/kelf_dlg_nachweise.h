@@ -1,0 +1,94 @@
+#pragma once
+// CKelfDlgNachweise: the checks chapter (tab "Nachweise"): the crack-width
+// check of the laying areas for a serviceability case, the deflection check by
+// slenderness in two steps and the robustness reinforcement per plate. It
+// shows where the envelope of the combinations needs bending reinforcement,
+// so the laying areas can be placed on it.
+
+#include <string>
+#include <vector>
+
+#include "chapters/nachweise/kelf_dlg_nachweise_grid.h"
+#include "chapters/nachweise/nachweis_umgebung.h"
+#include "host/kelf_dlg_base.h"
+#include "platform/ui/tree_ctrl.h"
+
+class CKelfData;
+
+namespace kelf::nachweise {
+
+enum : int {
+    IDD_KELF_NACHWEISE = 2053,
+    IDC_NW_LAGE_UNTEN = 14201,
+    IDC_NW_LAGE_OBEN = 14202,
+    IDC_NW_LAGE_SCHUB = 14203,
+    IDC_NW_FALLBAUM = 14204,
+    IDC_NW_GRID = 14205,
+    IDC_NW_ROBUSTBAUM = 14206,
+    IDC_NW_SCHRITT1 = 14207,
+    IDC_NW_SCHRITT2 = 14208,
+    IDC_NW_NORMAL = 14209,
+    IDC_NW_HOEHER = 14210,
+    IDC_NW_AKTIV = 14211,
+    IDC_NW_ROBUSTHEIT = 14212,
+    IDC_NW_WK1 = 14213,
+    IDC_NW_WK2 = 14214,
+    IDC_NW_WK3 = 14215,
+    IDC_NW_RISS = 14156,
+};
+
+class CKelfDlgNachweise : public CKelfDlgBase {
+public:
+    explicit CKelfDlgNachweise(ui::Window* parent = nullptr);
+    const char* GetRuntimeClassName() const override { return "CKelfDlgNachweise"; }
+
+    void SetData(CKelfData* model) override;
+    void SetUmgebung(INachweisUmgebung* u) { umgebung_ = u != nullptr ? u : &StandardNachweisUmgebung(); }
+    void StoreChapter(int) override { ExchangeModel(true); }
+    void LoadChapter(int) override { ExchangeModel(false); }
+    void OnKapitelSchritt(KapitelSchritt schritt) override;
+
+    bool OnInitDialog() override;
+    bool ExchangeModel(bool save);
+    int CalcBewehrungsbild();
+    void OnLastfallAuswahl();
+    void OnRissnachweis();
+    void OnSchritt1();
+    void OnSchritt2();
+    void OnAnforderung();
+    void OnAktivieren();
+    void OnRobustheit();
+    void OnLage();
+
+    ui::TreeCtrl& FallBaum() { return fallBaum_; }
+    ui::TreeCtrl& RobustBaum() { return robustBaum_; }
+    CKelfDlgNachweiseGrid& Grid() { return grid_; }
+    INachweisUmgebung& Umgebung() { return *umgebung_; }
+    const std::vector<double>& Bewehrungsbild() const { return bild_; }
+    // Puts the deflection views back to the reinforcement picture (before a grid edit).
+    void AnsichtZurueck();
+
+    int Rissklasse = 0;
+    int Anforderung = 0;
+    int Aktiv = 0;
+    int Lage = 0;
+
+protected:
+    void DoDataExchange(ui::DataExchange& dx) override;
+
+private:
+    void Freigaben();
+
+    CKelfData* model_ = nullptr;
+    INachweisUmgebung* umgebung_;
+    ui::TreeCtrl fallBaum_;
+    ui::TreeCtrl robustBaum_;
+    CKelfDlgNachweiseGrid grid_;
+    std::vector<double> bild_;
+    std::string fallPfad_;
+    bool baut_ = false;
+};
+
+void DefineNachweiseTemplate();
+
+}  // namespace kelf::nachweise

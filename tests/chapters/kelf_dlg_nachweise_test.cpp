@@ -1,0 +1,206 @@
+// The checks chapter driven headless: captions by code, the case tree and the
+// reinforcement picture, the crack check through its button, the deflection
+// steps and their enabling, robustness and its tree, the laying-area grid.
+#include "chapters/nachweise/kelf_dlg_nachweise.h"
+
+#include <gtest/gtest.h>
+
+#include "chapters/nachweise/riss_nachweis.h"
+#include "chapters/nachweise/verlegebereich.h"
+#include "design/material/material_kennwerte.h"
+#include "foundation/controls/tree_path.h"
+#include "model/kelf_data.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/message_service.h"
+#include "tests/graphics/ergebnis_fixture.h"
+
+namespace {
+
+using namespace kelf::nachweise;
+
+struct Rechner : IRissRechner {
+    int aufrufe = 0;
+    bool Rechne(const RissEingabe&, std::array<RissSeite, 2>& seiten) override {
+        ++aufrufe;
+        seiten = {};
+        seiten[0].richtung[0] = {0.1, 0.3, 5.0, 0, 0};
+        return true;
+    }
+};
+
+struct Umgebung : INachweisUmgebung {
+    Rechner rechner;
+    design::MaterialTabelle material;
+    int redraws = 0;
+    bool asSetzen = true;
+    void Neuzeichnen(CKelfData&) override { ++redraws; }
+    IRissRechner* RissRechner() override { return &rechner; }
+    const design::MaterialQuelle& Material() override { return material; }
+    bool AsSetzen(CKelfData&, CKelfVerlegebereich& b) override {
+        b.asu_idDurch_u = 3;
+        return asSetzen;
+    }
+};
+
+class NachweisKapitel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ergebnis_test::Netz(m, 4.0, 4.0, 4, 4);
+        m.Norm = 1;
+        m.AnzahlLastfaelle = 1;
+        m.Kollektive = {{"", "Extremum", 0}, {"", "GZT", 1}, {"", "GZG", 3}};
+        m.Ergebnis.Alloc(m.maxNode, 1, 3, CKelfData::kErgebnisKomponenten);
+        const int ext = m.Ergebnis.SlotCombinationExtremum();
+        // Bottom reinforcement 3 cm²/m where x < 2, none elsewhere.
+        ergebnis_test::Setze(
+            m, 17, [](double x, double) { return x < 2.0 ? 3.0 : 0.0; }, ext);
+        ergebnis_test::Setze(
+            m, 1, [](double x, double) { return 10.0 - 5.0 * x; }, ext);
+        ergebnis_test::Setze(
+            m, 2, [](double, double y) { return 10.0 - 5.0 * y; }, ext);
+        CKelfRegion& r = *m.GetRegion(1);
+        r.RegionCux = r.RegionCuy = 3.0f;
+        r.Material.fyk = 500.0f;
+        design::BetonKennwerte c30;
+        c30.name = "C30/37";
+        c30.fck = 30.0;
+        c30.fctm = 2.9;
+        c30.gamma_cg = 1.5;
+        u.material.FuegeBetonHinzu(2, c30);
+    }
+    void Oeffnen() {
+        dlg.SetData(&m);
+        dlg.SetUmgebung(&u);
+        ASSERT_TRUE(dlg.Create(nullptr));
+        dlg.ShowWindow(true);
+    }
+    void Waehle(const std::string& pfad) {
+        ui::HTREEITEM item = 0;
+        ASSERT_TRUE(FindTreeItemByPath(item, 0, pfad, &dlg.FallBaum(), false)) << pfad;
+        dlg.FallBaum().SelectItem(item);
+    }
+    void Klick(int id) { dlg.GetControl<ui::Button>(id)->Click(); }
+    bool Frei(int id) { return dlg.GetDlgItem(id)->IsWindowEnabled(); }
+    const std::vector<ui::MessageRecord>& Boxen() { return ui::MessageService::instance().records(); }
+
+    ui::ScopedScriptedMessages boxen;
+    CKelfData m;
+    Umgebung u;
+    CKelfDlgNachweise dlg;
+};
+
+TEST_F(NachweisKapitel, CaptionsByCode) {
+    m.Norm = 2;
+    Oeffnen();
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_NW_WK1), "Anf. A");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_NW_WK3), "Anf. C");
+    m.Norm = 1;
+    dlg.ExchangeModel(false);
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_NW_WK2), "wk=0.3mm");
+}
+
+TEST_F(NachweisKapitel, CaseTreeAndReinforcementPicture) {
+    m.ErgebnisFall = 3;  // combination 2
+    Oeffnen();
+    std::string pfad;
+    GetTreeItemPath(pfad, dlg.FallBaum().GetSelectedItem(), &dlg.FallBaum());
+    EXPECT_EQ(pfad, "Lastkollektive \\LK [2],GZG");
+    EXPECT_EQ(m.ErgebnisKomponente, 17);
+    // Nodes with x < 2 carry the largest requirement 3, the others 0.
+    ASSERT_EQ(dlg.Bewehrungsbild().size(), 25u);
+    EXPECT_DOUBLE_EQ(dlg.Bewehrungsbild()[0], 3.0);
+    EXPECT_DOUBLE_EQ(dlg.Bewehrungsbild()[3], 0.0);
+    Waehle("Lastfälle \\Lastfall 1");
+    EXPECT_EQ(m.ErgebnisFall, 0);
+}
+
+TEST_F(NachweisKapitel, CrackCheckRefusesALoadCaseAndChecksAServiceabilityCombination) {
+    Oeffnen();
+    ASSERT_TRUE(kelf::nachweise::AddVerlegebereich(m, 0.5, 0.5, 1.5, 1.5, 0, 0, nullptr).ok);
+    dlg.Grid().ExchangeModel(false);
+    Waehle("Lastfälle \\Lastfall 1");
+    Klick(IDC_NW_RISS);
+    ASSERT_EQ(Boxen().size(), 1u);
+    EXPECT_EQ(Boxen()[0].text, "Der Rissnachweis wird nur für Gebrauchstauglichkeitskollektive geführt!");
+    EXPECT_EQ(m.NachweiseVorhanden, 0);
+    Waehle("Lastkollektive \\LK [2],GZG");
+    Klick(IDC_NW_RISS);
+    EXPECT_EQ(u.rechner.aufrufe, 1);  // the one node at (1, 1)
+    EXPECT_EQ(m.NachweiseVorhanden, 100);
+    EXPECT_EQ(dlg.Grid().GetCellCheck(1, 7), 1);
+}
+
+TEST_F(NachweisKapitel, DeflectionStepsAndTheirEnabling) {
+    Oeffnen();
+    EXPECT_FALSE(Frei(IDC_NW_SCHRITT1));
+    EXPECT_FALSE(Frei(IDC_NW_SCHRITT2));
+    Klick(IDC_NW_AKTIV);
+    EXPECT_TRUE(Frei(IDC_NW_SCHRITT1));
+    EXPECT_FALSE(Frei(IDC_NW_SCHRITT2));
+    Klick(IDC_NW_HOEHER);
+    Klick(IDC_NW_SCHRITT1);
+    EXPECT_TRUE(Frei(IDC_NW_SCHRITT2));
+    ASSERT_EQ(m.Verformungen.GetCount(), 1u);
+    EXPECT_EQ(m.Verformungen.GetHead()->Typ, 1);
+    Klick(IDC_NW_SCHRITT2);
+    Klick(IDC_NW_SCHRITT2);
+    EXPECT_EQ(m.NachweiseVorhanden, 10);
+    // A requirement change asks for step 1 again; switching the check off disables both.
+    Klick(IDC_NW_NORMAL);
+    EXPECT_FALSE(Frei(IDC_NW_SCHRITT2));
+    Klick(IDC_NW_SCHRITT1);
+    dlg.OnKapitelSchritt(KapitelSchritt::VerformungsnachweisAus);
+    EXPECT_FALSE(Frei(IDC_NW_SCHRITT1));
+    EXPECT_FALSE(Frei(IDC_NW_SCHRITT2));
+}
+
+TEST_F(NachweisKapitel, RobustnessTreeAndItsFlagOnce) {
+    Oeffnen();
+    Klick(IDC_NW_ROBUSTHEIT);
+    Klick(IDC_NW_ROBUSTHEIT);
+    EXPECT_EQ(m.NachweiseVorhanden, 1);
+    // max(0.26·2.9/500, 0.0013)·100·17 = 2.56 cm²/m.
+    ui::HTREEITEM item = 0;
+    EXPECT_TRUE(FindTreeItemByPath(item, 0, "Platte1 \\as,req=2.56 [cm²/m]", &dlg.RobustBaum(), false));
+    EXPECT_EQ(dlg.RobustBaum().GetItemData(item), 300u);
+}
+
+TEST_F(NachweisKapitel, LayingAreaGrid) {
+    Oeffnen();
+    auto& g = dlg.Grid();
+    ASSERT_EQ(g.GetRowCount(), 2);
+    g.SetCellCheck(1, 6, 1);  // "zeigen" on the input row
+    g.OnCellCheckChanged(1, 6);
+    EXPECT_EQ(g.GetCellCheck(1, 6), 0);
+    // A new area typed into the input row; the prescribed-bars dialog confirms it.
+    g.SetCellDouble(1, 2, 0.5);
+    g.SetCellDouble(1, 3, 0.5);
+    g.SetCellDouble(1, 4, 1.0);
+    g.OnCellEdited(1, 4, GRIDCELL_DOUBLE);
+    EXPECT_TRUE(m.Verlegebereiche.IsEmpty());  // height still 0
+    g.SetCellDouble(1, 5, 1.0);
+    g.OnCellEdited(1, 5, GRIDCELL_DOUBLE);
+    ASSERT_EQ(m.Verlegebereiche.GetCount(), 1u);
+    EXPECT_EQ(g.GetRowCount(), 3);
+    EXPECT_DOUBLE_EQ(m.Verlegebereiche.GetHead()->asu_req_u, 3.0);
+    EXPECT_EQ(g.GetItemText(1, 1), "ändern");
+    // Width 0 changes nothing; outside the slab is refused and the area stays.
+    g.SetCellDouble(1, 4, 0.0);
+    g.OnCellEdited(1, 4, GRIDCELL_DOUBLE);
+    EXPECT_DOUBLE_EQ(m.Verlegebereiche.GetHead()->DeltaX, 1.0);
+    EXPECT_DOUBLE_EQ(g.GetCellDouble(1, 4), 1.0);
+    g.SetCellDouble(1, 2, 8.0);
+    g.OnCellEdited(1, 2, GRIDCELL_DOUBLE);
+    ASSERT_EQ(Boxen().size(), 1u);
+    EXPECT_EQ(Boxen()[0].text, "Verlegebereich ausserhalb der Geometrie!");
+    EXPECT_DOUBLE_EQ(m.Verlegebereiche.GetHead()->StartX, 0.5);
+    // Hidden by its check box, then deleted.
+    g.SetCellCheck(1, 6, 0);
+    g.OnCellCheckChanged(1, 6);
+    EXPECT_EQ(m.Verlegebereiche.GetHead()->Draw, 0);
+    g.OnContextMenuCommand(1, 0, 1);
+    EXPECT_TRUE(m.Verlegebereiche.IsEmpty());
+    EXPECT_EQ(g.GetRowCount(), 2);
+}
+
+}  // namespace
