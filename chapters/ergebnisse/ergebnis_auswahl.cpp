@@ -70,6 +70,14 @@ int KomponenteAusTyp(int typ, int bettungsArt) {
     return typ;
 }
 
+int AnzahlLF(const CKelfData& m) {
+    return m.Ergebnis.HasData() ? m.Ergebnis.GetLoadCaseCount() : m.AnzahlLastfaelle;
+}
+
+int AnzahlLK(const CKelfData& m) {
+    return m.Ergebnis.HasData() ? m.Ergebnis.GetCombinationCount() : static_cast<int>(m.Kollektive.size());
+}
+
 std::optional<int> FallAusItemData(int d, int lf, int n) {
     if (d == 100) return lf;
     if (d > 100 && d < 200) return d - 101;
@@ -80,7 +88,7 @@ std::optional<int> FallAusItemData(int d, int lf, int n) {
 
 std::vector<BaumEintrag> FallBaum(const CKelfData& model) {
     std::vector<BaumEintrag> baum;
-    const int lf = model.Ergebnis.HasData() ? model.Ergebnis.GetLoadCaseCount() : model.AnzahlLastfaelle;
+    const int lf = AnzahlLF(model);
     const std::string lastfaelle = T("Lastfälle");
     for (int k = 0; k <= lf; ++k) {
         if (k == 0)

@@ -35,6 +35,11 @@ int ItemDataAusTyp(int typ, int bettungsArt = 0);
 // Result-array component of a type (14-16 read 8-10; 37 the sub-kind of the bedding array).
 int KomponenteAusTyp(int typ, int bettungsArt = 0);
 
+// The load-case count LF and the number of combination entries N the case slots count with: those
+// of the results when there are results, else those of the input.
+int AnzahlLF(const CKelfData& model);
+int AnzahlLK(const CKelfData& model);
+
 // Case slot of a case item; nothing for folders and item data 1 … 99.
 std::optional<int> FallAusItemData(int itemData, int anzahlLF, int anzahlLK);
 

@@ -20,13 +20,6 @@ std::string T(std::string_view text) {
     return ausgabe::Tr(text, "CKelfDlgErgebnisse");
 }
 
-int AnzahlLF(const CKelfData& m) {
-    return m.Ergebnis.HasData() ? m.Ergebnis.GetLoadCaseCount() : m.AnzahlLastfaelle;
-}
-int AnzahlLK(const CKelfData& m) {
-    return m.Ergebnis.HasData() ? m.Ergebnis.GetCombinationCount() : static_cast<int>(m.Kollektive.size());
-}
-
 ui::HTREEITEM Einfuegen(ui::TreeCtrl& baum, const BaumEintrag& e) {
     ui::HTREEITEM item = 0;
     if (InsertTreeItemByPath(item, e.pfad, &baum))

@@ -4,6 +4,7 @@
 
 #include "chapters/ausgabe/ausgabe_text.h"
 #include "chapters/ergebnisse/kelf_dlg_ergebnisse.h"
+#include "chapters/ergebnisse/rechteck_grid_spalten.h"
 #include "chapters/ergebnisse/schnittlinien.h"
 #include "model/kelf_data.h"
 #include "platform/ui/message_service.h"
@@ -26,28 +27,15 @@ CKelfDlgErgebnisseGrid::CKelfDlgErgebnisseGrid() {
 }
 
 void CKelfDlgErgebnisseGrid::InitGrid() {
-    Init(1, 7, 1, 0);
-    const char* titel[] = {"Nr", "grafisch", "X", "Y", "X", "Y", " "};
-    const char* gruppe[] = {"Schnitt", "Schnitt", "Start", "Start", "Ende", "Ende", "zeigen"};
-    const int gewicht[] = {3, 9, 8, 8, 8, 8, 7};
-    for (int c = 0; c < 7; ++c) {
-        SetTitleCell(0, c, T(titel[c]));
-        SetGroupTitle(c, T(gruppe[c]));
-        SetColumnWeight(c, gewicht[c]);
-    }
+    static constexpr GridSpalte kSpalten[] = {
+        {"Nr", "Schnitt", 3}, {"grafisch", "Schnitt", 9}, {"X", "Start", 8}, {"Y", "Start", 8},
+        {"X", "Ende", 8},     {"Y", "Ende", 8},           {" ", "zeigen", 7}};
+    SetzeSpalten(*this, kSpalten, T);
     anzahl_ = 0;
-    FitColumns();
 }
 
 void CKelfDlgErgebnisseGrid::InitRow(int row) {
-    SetCellType(row, 0, GRIDCELL_INT);
-    SetCellReadOnly(row, 0, true);
-    SetCellType(row, 1, GRIDCELL_BUTTON);
-    SetCellButtonText(row, 1, T("eingeben"));
-    for (int c = 2; c <= 5; ++c) {
-        SetCellType(row, c, GRIDCELL_DOUBLE);
-        SetCellFormat(row, c, "%lf", "%.2lf [m]", 1.0);
-    }
+    SetzeKoordinatenZeile(*this, row, T("eingeben"));
     SetCellType(row, kZeigen, GRIDCELL_CHECK);
     SetCellCheck(row, kZeigen, 0);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "chapters/ausgabe/ausgabe_text.h"
+#include "chapters/ergebnisse/ergebnis_auswahl.h"
 #include "chapters/nachweise/riss_nachweis.h"
 #include "chapters/nachweise/robustheit.h"
 #include "chapters/nachweise/verformung_nachweis.h"
@@ -16,17 +17,13 @@
 
 namespace kelf::nachweise {
 
+using ergebnisse::AnzahlLF;
+using ergebnisse::AnzahlLK;
+
 namespace {
 
 std::string T(std::string_view text) {
     return ausgabe::Tr(text, "CKelfDlgNachweise");
-}
-
-int AnzahlLF(const CKelfData& m) {
-    return m.Ergebnis.HasData() ? m.Ergebnis.GetLoadCaseCount() : m.AnzahlLastfaelle;
-}
-int AnzahlLK(const CKelfData& m) {
-    return m.Ergebnis.HasData() ? m.Ergebnis.GetCombinationCount() : static_cast<int>(m.Kollektive.size());
 }
 
 void Einfuegen(ui::TreeCtrl& baum, const std::string& pfad, int daten) {
@@ -203,15 +200,8 @@ int CKelfDlgNachweise::CalcBewehrungsbild() {
     if (f == 0) return 0;
     GetTreeItemPath(fallPfad_, f, &fallBaum_);
     const int lf = AnzahlLF(*model_), n = AnzahlLK(*model_);
-    const int d = static_cast<int>(fallBaum_.GetItemData(f));
-    if (d == 100)
-        model_->ErgebnisFall = lf;
-    else if (d > 100 && d < 200)
-        model_->ErgebnisFall = d - 101;
-    else if (d == 200)
-        model_->ErgebnisFall = lf + n;
-    else if (d > 200)
-        model_->ErgebnisFall = lf + (d - 200);
+    if (const auto fall = ergebnisse::FallAusItemData(static_cast<int>(fallBaum_.GetItemData(f)), lf, n))
+        model_->ErgebnisFall = *fall;
     model_->ErgebnisKomponente = 17;
     if (model_->ErgebnisFall < 0 || !model_->HatErgebnisse()) return 0;
     const CErgebnisFeld& e = model_->Ergebnis;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "chapters/ausgabe/ausgabe_text.h"
+#include "chapters/ergebnisse/rechteck_grid_spalten.h"
 #include "chapters/nachweise/kelf_dlg_nachweise.h"
 #include "chapters/nachweise/verlegebereich.h"
 #include "model/kelf_data.h"
@@ -26,29 +27,16 @@ CKelfDlgNachweiseGrid::CKelfDlgNachweiseGrid() {
 }
 
 void CKelfDlgNachweiseGrid::InitGrid() {
-    Init(1, 8, 1, 0);
-    const char* titel[] = {"Nr", "grafisch", "X", "Y", "Breite", "Höhe", " ", "OK"};
-    const char* gruppe[] = {"Bereich",   "Bereich",   "Einfügepunkt", "Einfügepunkt",
-                            "Dimension", "Dimension", "zeigen",       "Nachweis"};
-    const int gewicht[] = {3, 9, 8, 8, 8, 8, 7, 7};
-    for (int c = 0; c < 8; ++c) {
-        SetTitleCell(0, c, T(titel[c]));
-        SetGroupTitle(c, T(gruppe[c]));
-        SetColumnWeight(c, gewicht[c]);
-    }
+    static constexpr ergebnisse::GridSpalte kSpalten[] = {
+        {"Nr", "Bereich", 3},     {"grafisch", "Bereich", 9}, {"X", "Einfügepunkt", 8},
+        {"Y", "Einfügepunkt", 8}, {"Breite", "Dimension", 8}, {"Höhe", "Dimension", 8},
+        {" ", "zeigen", 7},       {"OK", "Nachweis", 7}};
+    ergebnisse::SetzeSpalten(*this, kSpalten, T);
     anzahl_ = 0;
-    FitColumns();
 }
 
 void CKelfDlgNachweiseGrid::InitRow(int row) {
-    SetCellType(row, 0, GRIDCELL_INT);
-    SetCellReadOnly(row, 0, true);
-    SetCellType(row, 1, GRIDCELL_BUTTON);
-    SetCellButtonText(row, 1, T("eingeben"));
-    for (int c = 2; c <= 5; ++c) {
-        SetCellType(row, c, GRIDCELL_DOUBLE);
-        SetCellFormat(row, c, "%lf", "%.2lf [m]", 1.0);
-    }
+    ergebnisse::SetzeKoordinatenZeile(*this, row, T("eingeben"));
     SetCellType(row, kZeigen, GRIDCELL_CHECK);
     SetCellType(row, kOk, GRIDCELL_CHECK);
     SetCellReadOnly(row, kOk, true);
