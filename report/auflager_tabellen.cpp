@@ -38,11 +38,6 @@ std::set<int> Punktlagerknoten(const CKelfData& m) {
     return knoten;
 }
 
-std::string Lage(const CKelfRegion& r, int j) {
-    return j == 0 ? Tr("im Feld")
-                  : MitZahl(Tr("auf L%d"), r.RegLinienNummer[static_cast<std::size_t>(j - 1)]);
-}
-
 int Linien(const CKelfRegion& r) {
     return std::clamp(static_cast<int>(r.RegionMaxLinien), 0, CKelfRegion::kMaxLinien);
 }
@@ -125,7 +120,7 @@ void ErgebnisKapitel::AuflagerExtremum(int fall) {
             if (!gedruckt) continue;
             for (const bool max : {true, false}) {
                 rtf_.ZelleInt(r.RegionsNummer);
-                rtf_.BenutzerZelle(Lage(r, j));
+                rtf_.BenutzerZelle(LageText(r, j));
                 rtf_.Zelle(max ? "max" : "min");
                 for (const ExtremalWert* e : w) {
                     std::optional<double> v;
@@ -244,7 +239,7 @@ void ErgebnisKapitel::GemittelteExtremum(int fall) {
             if (!gedruckt) continue;
             for (const bool max : {true, false}) {
                 rtf_.ZelleInt(r.RegionsNummer);
-                rtf_.BenutzerZelle(Lage(r, j));
+                rtf_.BenutzerZelle(LageText(r, j));
                 rtf_.Zelle(max ? "max" : "min");
                 for (const auto& v : max ? maxima : minima) ZahlOderStrich(v);
             }

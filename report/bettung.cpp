@@ -12,6 +12,7 @@
 #include "chapters/ausgabe/ausgabe_kapitel.h"
 #include "model/kelf_data.h"
 #include "report/ergebnis_auswahl.h"
+#include "report/ergebnis_kapitel.h"
 #include "report/extremalwerte.h"
 #include "report/rtf_schreiber.h"
 
@@ -138,14 +139,6 @@ private:
         return n == 0 ? nLF_ + nLK_ : nLF_ + n;
     }
 
-    std::string Titel(bool lastfaelle, int n, TabellenArt art) const {
-        const char* was = art == TabellenArt::Extremum ? " max/min pro Platte"
-                          : auswahl_.ausgabepunkte     ? " Werte der Ausgabepunkte"
-                                                       : " alle Knotenwerte";
-        if (n == 0) return Tr(std::string(lastfaelle ? "Lastfälle" : "Lastkollektive") + " Extremum" + was);
-        return MitZahl(Tr(std::string(lastfaelle ? "Lastfall %d" : "Lastkollektiv %d") + was), n);
-    }
-
     void Tabellen(bool lastfaelle) {
         const auto& flags = lastfaelle ? auswahl_.lastfaelle : auswahl_.kollektive;
         for (std::size_t i = 0; i < flags.size(); ++i) {
@@ -154,7 +147,7 @@ private:
             const int slot = Slot(lastfaelle, n);
             // 0 a single case, 1 the load-case extremum, 2 the combination extremum
             const int form = n != 0 ? 0 : lastfaelle ? 1 : 2;
-            r_.BenutzerAbsatz(-3, Titel(lastfaelle, n, flags[i]));
+            r_.BenutzerAbsatz(-3, FallTitel(lastfaelle, n, flags[i], auswahl_.ausgabepunkte));
             if (flags[i] == TabellenArt::Knotenwerte) {
                 KnotenKopf(form);
                 KnotenTabelle(slot, form);
@@ -316,9 +309,7 @@ private:
             if (r.IstLoch()) continue;
             const int linien = std::clamp(static_cast<int>(r.RegionMaxLinien), 0, CKelfRegion::kMaxLinien);
             for (int j = 0; j <= linien; ++j) {
-                const std::string lage =
-                    j == 0 ? Tr("im Feld")
-                           : MitZahl(Tr("auf L%d"), r.RegLinienNummer[static_cast<std::size_t>(j - 1)]);
+                const std::string lage = LageText(r, j);
                 const auto js = static_cast<std::size_t>(j);
                 for (const bool max : {true, false}) {
                     r_.ZelleInt(r.RegionsNummer);
@@ -355,15 +346,7 @@ private:
             ++s;
             if (std::find(g.schnitte.begin(), g.schnitte.end(), s) == g.schnitte.end()) continue;
             for (const int n : faelle) {
-                std::string titel;
-                if (lastfaelle)
-                    titel = n == 0 ? MitZahl(Tr("Schnitt Nr=%d Lastfall Extremum "), linie.Nummer)
-                                   : MitZahl(MitZahl(Tr("Schnitt Nr=%d Lastfall Nr=%d "), linie.Nummer), n);
-                else
-                    titel = n == 0
-                                ? MitZahl(Tr("Schnitt Nr=%d Lastkollektiv Extremum "), linie.Nummer)
-                                : MitZahl(MitZahl(Tr("Schnitt Nr=%d Lastkollektiv Nr=%d "), linie.Nummer), n);
-                r_.BenutzerAbsatz(-3, titel + Tr("Bodenspannung"));
+                r_.BenutzerAbsatz(-3, SchnittTitel(lastfaelle, linie.Nummer, n) + Tr("Bodenspannung"));
                 const int slot = Slot(lastfaelle, n);
                 k_.schnittwerte(slot, s, kSchnittBodenspannung);
                 // At an extremum slot the minimum has a table of its own.

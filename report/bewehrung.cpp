@@ -29,13 +29,6 @@ using namespace kelf::ausgabe;
 
 constexpr int kKomponenten = 36;
 
-std::string Fest(double wert, int stellen) {
-    std::array<char, 64> buf{};
-    const auto r =
-        std::to_chars(buf.data(), buf.data() + buf.size(), wert, std::chars_format::fixed, stellen);
-    return std::string(buf.data(), r.ptr);
-}
-
 int KomponenteDerGruppe(std::int32_t gruppe) {
     switch (gruppe) {
         case KapBiegeUntenU:

@@ -50,6 +50,8 @@ const char* SchnittWort(int art) {
     return art >= 0 && art < static_cast<int>(kWorte.size()) ? kWorte[static_cast<std::size_t>(art)] : "";
 }
 
+}  // namespace
+
 std::string FallTitel(bool lastfaelle, int nummer, TabellenArt art, bool punkte) {
     const char* art_text = art == TabellenArt::Extremum ? " max/min pro Platte"
                            : punkte                     ? " Werte der Ausgabepunkte"
@@ -59,7 +61,21 @@ std::string FallTitel(bool lastfaelle, int nummer, TabellenArt art, bool punkte)
     return MitZahl(Tr(std::string(lastfaelle ? "Lastfall %d" : "Lastkollektiv %d") + art_text), nummer);
 }
 
-}  // namespace
+std::string SchnittTitel(bool lastfaelle, int schnittNummer, int nummer) {
+    if (nummer == 0)
+        return MitZahl(
+            Tr(lastfaelle ? "Schnitt Nr=%d Lastfall Extremum " : "Schnitt Nr=%d Lastkollektiv Extremum "),
+            schnittNummer);
+    return MitZahl(
+        MitZahl(Tr(lastfaelle ? "Schnitt Nr=%d Lastfall Nr=%d " : "Schnitt Nr=%d Lastkollektiv Nr=%d "),
+                schnittNummer),
+        nummer);
+}
+
+std::string LageText(const CKelfRegion& r, int j) {
+    return j == 0 ? Tr("im Feld")
+                  : MitZahl(Tr("auf L%d"), r.RegLinienNummer[static_cast<std::size_t>(j - 1)]);
+}
 
 ErgebnisKapitel::ErgebnisKapitel(CKelfData& model, RtfSchreiber& rtf, const ExtremalTabellen& tabellen,
                                  ErgebnisKapitelDienste dienste)
@@ -168,19 +184,8 @@ void ErgebnisKapitel::Schnitte(bool lastfaelle, const std::vector<std::int32_t>&
             std::sort(faelle.begin(), faelle.end());
             const int art = art_.arten[g];
             for (const int n : faelle) {
-                std::string titel;
-                int fall = 0;
-                if (lastfaelle) {
-                    titel = n == 0 ? MitZahl(Tr("Schnitt Nr=%d Lastfall Extremum "), linie.Nummer)
-                                   : MitZahl(MitZahl(Tr("Schnitt Nr=%d Lastfall Nr=%d "), linie.Nummer), n);
-                    fall = n == 0 ? nLF_ : n - 1;
-                } else {
-                    titel = n == 0
-                                ? MitZahl(Tr("Schnitt Nr=%d Lastkollektiv Extremum "), linie.Nummer)
-                                : MitZahl(MitZahl(Tr("Schnitt Nr=%d Lastkollektiv Nr=%d "), linie.Nummer), n);
-                    fall = n == 0 ? nLF_ + nLK_ : nLF_ + n;
-                }
-                rtf_.BenutzerAbsatz(-4, titel + Tr(SchnittWort(art)));
+                const int fall = lastfaelle ? (n == 0 ? nLF_ : n - 1) : (n == 0 ? nLF_ + nLK_ : nLF_ + n);
+                rtf_.BenutzerAbsatz(-4, SchnittTitel(lastfaelle, linie.Nummer, n) + Tr(SchnittWort(art)));
                 WriteSchnittwerte(fall, s, art, codes, start);
             }
         }
@@ -233,9 +238,7 @@ void ErgebnisKapitel::SchnittgroessenExtremum(int fall) {
         if (r.IstLoch()) continue;
         const int linien = std::clamp(static_cast<int>(r.RegionMaxLinien), 0, CKelfRegion::kMaxLinien);
         for (int j = 0; j <= linien; ++j) {
-            const std::string lage =
-                j == 0 ? Tr("im Feld")
-                       : MitZahl(Tr("auf L%d"), r.RegLinienNummer[static_cast<std::size_t>(j - 1)]);
+            const std::string lage = LageText(r, j);
             for (const bool max : {true, false}) {
                 rtf_.ZelleInt(r.RegionsNummer);
                 rtf_.BenutzerZelle(lage);

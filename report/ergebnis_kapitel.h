@@ -29,6 +29,7 @@
 #include "report/rtf_schreiber.h"
 
 class CKelfData;
+struct CKelfRegion;
 struct CKelfLagerLinie;
 struct CKelfSchnittlinie;
 
@@ -44,6 +45,14 @@ struct ErgebnisKapitelDienste {
     // A file of the run's private folder for a picture; nothing when there is none.
     std::function<std::optional<std::string>(const std::string& name)> seitenDatei;
 };
+
+// Titles the result chapters share. `nummer` 0 is the extremum; `lastfaelle` load cases or
+// combinations; `punkte` the node table shows the output points only.
+std::string FallTitel(bool lastfaelle, int nummer, TabellenArt art, bool punkte);
+// "Schnitt Nr=3 Lastfall Nr=2 " (with a blank at the end for the kind that follows).
+std::string SchnittTitel(bool lastfaelle, int schnittNummer, int nummer);
+// The position of a max/min row: "im Feld" for j = 0, "auf L<line>" for the plate's j-th line.
+std::string LageText(const CKelfRegion& platte, int j);
 
 class ErgebnisKapitel {
 public:

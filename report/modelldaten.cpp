@@ -66,19 +66,13 @@ double DatenbankWert(CMateHandler& db, const char* kat, const char* ukat, int no
     return db.GetMaterial(kat, ukat, abruf, n).GetZahl(wert);
 }
 
-std::string ZweiStellen(double wert) {
-    std::array<char, 64> buf{};
-    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), wert, std::chars_format::fixed, 2);
-    return std::string(buf.data(), r.ptr);
-}
-
 }  // namespace
 
 std::string FederText(double wert, const char* einheit) {
     // Any negative value is a fixed support, as the drawing and the calculation take it.
     if (wert < 0.0) return Tr("starr");
     if (wert == 0.0) return Tr("frei");
-    return ZweiStellen(wert * 0.001) + " " + einheit;
+    return Fest(wert * 0.001, 2) + " " + einheit;
 }
 
 void Crtf_Ausgabe::WritePunkte() {

@@ -33,13 +33,6 @@ constexpr double kRissGrenze = 0.01;  // a_s,riss at or below this needs no crac
 constexpr std::array<const char*, 4> kLage = {"unten", "unten", "oben", "oben"};
 constexpr std::array<const char*, 4> kRichtung = {"u", "v", "u", "v"};
 
-std::string Fest(double wert, int stellen) {
-    std::array<char, 64> buf{};
-    const auto r =
-        std::to_chars(buf.data(), buf.data() + buf.size(), wert, std::chars_format::fixed, stellen);
-    return std::string(buf.data(), r.ptr);
-}
-
 double AsRiss(const CKelfVerlegeKnoten& e, int j) {
     return e.Werte[static_cast<std::size_t>(j)];
 }

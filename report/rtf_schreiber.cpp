@@ -1,5 +1,8 @@
 #include "report/rtf_schreiber.h"
 
+#include <array>
+#include <charconv>
+
 #include "platform/rtfx/rtfx.h"
 #include "platform/tramo/tramo.h"
 
@@ -12,6 +15,13 @@ std::string Tr(std::string_view deutsch) {
 std::string MitZahl(std::string text, int zahl) {
     if (const auto p = text.find("%d"); p != std::string::npos) text.replace(p, 2, std::to_string(zahl));
     return text;
+}
+
+std::string Fest(double wert, int stellen) {
+    std::array<char, 64> buf{};
+    const auto r =
+        std::to_chars(buf.data(), buf.data() + buf.size(), wert, std::chars_format::fixed, stellen);
+    return std::string(buf.data(), r.ptr);
 }
 
 void RtfSchreiber::Melde(std::string fehler) {

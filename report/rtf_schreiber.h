@@ -22,6 +22,8 @@ namespace kelf::bericht {
 std::string Tr(std::string_view deutsch);
 // The text with its first "%d" replaced by the number.
 std::string MitZahl(std::string text, int zahl);
+// The number with `stellen` decimals and a decimal point, whatever the locale.
+std::string Fest(double wert, int stellen);
 
 class RtfSchreiber {
 public:

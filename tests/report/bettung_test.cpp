@@ -175,15 +175,7 @@ TEST_F(Bettung, OnlyBeddingCombinationsGetTablesAndPictures) {
 }
 
 TEST_F(Bettung, ASectionWithTheLoadCaseExtremumGivesAMaximumAndAMinimumTable) {
-    CKelfSchnittlinie s;
-    s.Nummer = 3;
-    s.StartX = -0.5;
-    s.StartY = 0.5;
-    s.EndeX = 2.5;
-    s.EndeY = 0.5;
-    s.Knoten1daten = {0, 1, 2};
-    s.Knoten2daten = {3, 4, 5};
-    m_.Schnittlinien.AddTail(s);
+    m_.Schnittlinien.AddTail(ergebnis_test::SchnittQuer(3));
     Schreibe({G, G + 8, G + 9000 + 1});
     bericht_test::ErwarteInFolge(
         text_, {"Schnitt Nr=3 Lastfall Extremum Bodenspannung", "X | Y | Bodenspannung |",

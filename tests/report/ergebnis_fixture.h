@@ -83,6 +83,19 @@ inline CKelfLagerLinie LagerL1(int form, int anzAnfang = 1, int anzEnde = 1) {
     return l;
 }
 
+// A section line across the three vertical edges at half height (crossings at x = 0, 1, 2).
+inline CKelfSchnittlinie SchnittQuer(int nummer) {
+    CKelfSchnittlinie s;
+    s.Nummer = nummer;
+    s.StartX = -0.5;
+    s.StartY = 0.5;
+    s.EndeX = 2.5;
+    s.EndeY = 0.5;
+    s.Knoten1daten = {0, 1, 2};
+    s.Knoten2daten = {3, 4, 5};
+    return s;
+}
+
 // Writes one chapter into an RTF file and gives its text back; the hints go to `hinweise`.
 inline std::string Kapitel(CKelfData& m, std::int32_t kapitel, std::vector<std::int32_t> codes,
                            const std::string& datei, std::vector<std::string>* hinweise = nullptr) {

@@ -141,15 +141,7 @@ TEST_F(Schnittgroessen, MaxMinRowsPerPlateSlotFieldFirstThenTheLinesInOrder) {
 
 TEST_F(Schnittgroessen, SectionTablesAtEdgeCrossingsTwoPointsPerRow) {
     // Across the three vertical edges at half height: an odd count ends in a half row.
-    CKelfSchnittlinie s;
-    s.Nummer = 7;
-    s.StartX = -0.5;
-    s.StartY = 0.5;
-    s.EndeX = 2.5;
-    s.EndeY = 0.5;
-    s.Knoten1daten = {0, 1, 2};
-    s.Knoten2daten = {3, 4, 5};
-    m_.Schnittlinien.AddTail(s);
+    m_.Schnittlinien.AddTail(ergebnis_test::SchnittQuer(7));
     Schreibe({KapVerschiebung, KapVerschiebung + TeilSchnitte + 1, G, G + TeilLastfall + 1,
               G + TeilLastfall + 2, G + TeilSchnitte + 1});
     auto t = ergebnis_test::Tabelle(text_, "Schnitt Nr=7 Lastfall Nr=1 Moment mxx");
