@@ -313,6 +313,40 @@ TEST_F(Bericht, PunchingPointBringsItsPiece) {
     EXPECT_NE(rtf_.find("\\pngblip"), std::string::npos);
 }
 
+TEST_F(Bericht, PunchingPiecesComeInCodeOrderOfTheSelectedPoints) {
+    CKelfData m;
+    Quadrat(m);
+    for (const int punkt : {5, 1, 3}) {
+        auto p = std::make_unique<CPurnDaten>();
+        p->BemV = 2;
+        p->Btg = 4;
+        p->Stg = 1;
+        p->ipktnr = punkt;
+        p->iUebDiff = -1;
+        p->D = 25.0;
+        p->Dboksi = 5.0;
+        p->Dboeta = 5.0;
+        p->Dst = 40.0;
+        p->Bst = 40.0;
+        p->Rd = 1000.0;
+        p->Rb = 1000.0;
+        p->Asx = 20.0;
+        p->Asy = 20.0;
+        p->Lf = 1;
+        p->Lasten[0].Aufla = 300.0;
+        m.PurnDaten.push_back(std::move(p));
+    }
+    // The first and the third record, selected in the other order; a stale item beyond the records.
+    m.AusgabeCodes = {650000, 650003, 650001, 650009};
+    const auto e = Melde(m);
+    ASSERT_EQ(e.status, BerichtStatus::Geschrieben) << e.fehler;
+    bericht_test::ErwarteInFolge(text_, {"Durchstanznachweise", "Durchstanznachweis am Plattenpunkt 5",
+                                         "Durchstanznachweis am Plattenpunkt 3"});
+    EXPECT_EQ(text_.find("Durchstanznachweis am Plattenpunkt 1"), std::string::npos);
+    EXPECT_EQ(text_.find("Durchstanznachweis am Plattenpunkt 5", text_.find("Plattenpunkt 3")),
+              std::string::npos);
+}
+
 TEST_F(Bericht, BeamResultsInsertTheStoredPiecesOfTheSelectedBeamsInCodeOrder) {
     CKelfData m;
     Quadrat(m);
