@@ -38,17 +38,17 @@ std::string Koordinaten(double x, double y) {
 
 }  // namespace
 
-std::string PunktText(int typ, int nummer, double x, double y) {
-    if (typ == 1) return Text({"P", Nr(nummer), Koordinaten(x, y)});
+std::string PunktText(int typ, int nummer, double x, double y, std::string_view praefix) {
+    if (typ == 1) return Text({praefix, Nr(nummer), Koordinaten(x, y)});
     if (typ == 2) return Koordinaten(x, y);
-    return Text({"P", Nr(nummer)});
+    return Text({praefix, Nr(nummer)});
 }
 
-std::string LinienText(int typ, int nummer, double laenge) {
+std::string LinienText(int typ, int nummer, double laenge, std::string_view praefix) {
     const std::string wert = Text({"(l=", Zahl2(laenge), " m)"});
-    if (typ == 1) return Text({"L", Nr(nummer), wert});
+    if (typ == 1) return Text({praefix, Nr(nummer), wert});
     if (typ == 2) return wert;
-    return Text({"L", Nr(nummer)});
+    return Text({praefix, Nr(nummer)});
 }
 
 std::string RegionText(int typ, int nummer, bool loch, double flaeche) {

@@ -7,6 +7,7 @@
 // in the unit of their kind.
 
 #include <string>
+#include <string_view>
 
 struct CKelfAuflager;
 struct CKelfLast;
@@ -16,8 +17,9 @@ namespace kelf::grafik {
 // "1.00": two decimals, '.' as decimal point, "-0.00" printed as "0.00".
 std::string Zahl2(double wert);
 
-std::string PunktText(int typ, int nummer, double x, double y);
-std::string LinienText(int typ, int nummer, double laenge);
+// The prefix names the kind: "P" points, "K" finite-element nodes; "L" lines, "SL" section lines.
+std::string PunktText(int typ, int nummer, double x, double y, std::string_view praefix = "P");
+std::string LinienText(int typ, int nummer, double laenge, std::string_view praefix = "L");
 std::string RegionText(int typ, int nummer, bool loch, double flaeche);
 
 // "vz=fest" below 0, "vz=frei" below 1e-6, else the spring with its unit.

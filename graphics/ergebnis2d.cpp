@@ -9,6 +9,7 @@
 #include "graphics/farbskala.h"
 #include "graphics/gemittelte_reaktion.h"
 #include "graphics/lager_stuecke.h"
+#include "graphics/modell2d.h"
 #include "graphics/modell_grenzen.h"
 #include "graphics/nachweis_ansichten.h"
 #include "graphics/raster_fortschritt.h"
@@ -291,10 +292,7 @@ Ergebnis2DBericht DrawErgebnisGraph2D(const CKelfData& m, const Ansicht2D& ansic
     Ergebnis2DKontext kontext = k;
     kontext.SchriftFaktor = ansicht.SchriftFaktor;
     Ergebnis2DBericht bericht = DrawErgebnis2D(m, a, g, kontext);
-    g.SetPickId(0, 3);
-    g.SetPen(0, 0, 3, true);
-    DrawLinien2D(m, ansicht, g);
-    g.Refresh();
+    DrawErgebnisSchichten2D(m, ansicht, a, g);
     return bericht;
 }
 

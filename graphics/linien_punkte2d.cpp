@@ -11,7 +11,7 @@
 
 namespace kelf::grafik {
 
-void DrawLinien2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g) {
+void DrawLinien2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, bool beschriften) {
     const CKelfDarstellung& d = model.Darstellung;
     const bool waehlbar = Waehlbar(kObjektLinie, a.Auswahlmodus);
     for (const CKelfLinie& l : model.Linien) {
@@ -21,7 +21,7 @@ void DrawLinien2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g) {
         if (waehlbar) g.SetPickId(ObjektId(l.LinienNummer, kObjektLinie), 3);
         g.SetPen(d.ColorSymbolLinie, d.SymbolLinie != 0 ? 0 : 4, 3, true);
         g.DrawLine(x1, y1, x2, y2);
-        if (d.SchriftLinie != 0) {
+        if (beschriften && d.SchriftLinie != 0) {
             g.SetPen(d.ColorSchriftLinie, 0, 3, true);
             g.DrawText((x1 + x2) / 2, (y1 + y2) / 2, 0,
                        Schriftgroesse(d.SchriftGroesseLinie, a.SchriftFaktor),
@@ -39,7 +39,7 @@ void DrawLinien2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g) {
     }
 }
 
-void DrawPunkte2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g) {
+void DrawPunkte2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, bool beschriften) {
     const CKelfDarstellung& d = model.Darstellung;
     const bool waehlbar = Waehlbar(kObjektPunkt, a.Auswahlmodus);
     for (const CKelfPunkt& p : model.Punkte) {
@@ -49,7 +49,7 @@ void DrawPunkte2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g) {
             g.SetPen(d.ColorSymbolPunkt, 0, 3, true);
             g.DrawCircle(x, y, a.Fangradius * 0.01);
         }
-        if (d.SchriftPunkt != 0) {
+        if (beschriften && d.SchriftPunkt != 0) {
             g.SetPen(d.ColorSchriftPunkt, 0, 3, true);
             g.DrawText(x, y, 0, Schriftgroesse(d.SchriftGroessePunkt, a.SchriftFaktor),
                        PunktText(d.TypSchriftPunkt, p.PunktNummer, x, y));

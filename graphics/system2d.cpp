@@ -1,6 +1,7 @@
 #include "graphics/system2d.h"
 
 #include "graphics/auswahl_regeln.h"
+#include "graphics/modell2d.h"
 #include "graphics/modell_grenzen.h"
 #include "model/kelf_data.h"
 #include "platform/vistra/graph2d.h"
@@ -31,6 +32,7 @@ void DrawGraph2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& g,
     DrawBereiche2D(model, ansicht, g);
     DrawAuflager2D(model, ansicht, g, warnung);
     DrawLinien2D(model, ansicht, g);
+    DrawDurchstanzpunkte2D(model, g);
     DrawPunkte2D(model, ansicht, g);
     if (model.Darstellung.Bemassung != 0) DrawMassketten2D(model, ansicht, g);
     for (const std::int32_t id : HervorgehobeneIds(model, ansicht))

@@ -31,8 +31,11 @@ void DrawGraph2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& gr
 // The layers, each under the pick rule of its kind (auswahl_regeln.h): a
 // pickable object is drawn between SetPickId(id, 3) and SetPickId(0, 0).
 void DrawBereiche2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph);
-void DrawLinien2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph);
-void DrawPunkte2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph);
+// beschriften false: without the labels (the result view draws them off whatever the settings say).
+void DrawLinien2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph,
+                  bool beschriften = true);
+void DrawPunkte2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph,
+                  bool beschriften = true);
 // Only while the display setting Bemassung is set (DrawGraph2D checks it).
 void DrawMassketten2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph);
 void DrawAuflager2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph,

@@ -11,6 +11,7 @@
 // and a case read back is calculated afresh.
 
 #include <memory>
+#include <optional>
 
 #include "platform/qxdom/qxdom.h"
 
@@ -26,4 +27,13 @@ public:
     virtual void WriteData(QXDOM_HANDLE element) const = 0;
     // Reads the case from its "PurnDaten" element.
     virtual void ReadData(QXDOM_HANDLE element) = 0;
+
+    // Where the case's point lies (x, y in m) and the slab thickness there (cm), for the drawings;
+    // nothing when the record holds no finite position.
+    struct Ort {
+        double x = 0.0;
+        double y = 0.0;
+        double dickeCm = 0.0;
+    };
+    virtual std::optional<Ort> Zeichenort() const { return std::nullopt; }
 };

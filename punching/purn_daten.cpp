@@ -1,5 +1,6 @@
 #include "punching/purn_daten.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "platform/qxdom/qxdom.h"
@@ -228,6 +229,12 @@ void CPurnDaten::WriteData(QXDOM_HANDLE element) const {
         Schreiber a(QXDOM_AddChildElement(element, kAussparung));
         AussparungFelder(a, Aussparungen[static_cast<std::size_t>(i)]);
     }
+}
+
+std::optional<IKelfPurnFall::Ort> CPurnDaten::Zeichenort() const {
+    const Ort o{X.GetValue(), Y.GetValue(), D.GetValue()};
+    if (!std::isfinite(o.x) || !std::isfinite(o.y) || !std::isfinite(o.dickeCm)) return std::nullopt;
+    return o;
 }
 
 void CPurnDaten::ReadData(QXDOM_HANDLE element) {

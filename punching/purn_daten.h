@@ -71,6 +71,7 @@ public:
     void BindVariables(CVariableTable& table) override;
     void WriteData(QXDOM_HANDLE element) const override;
     void ReadData(QXDOM_HANDLE element) override;
+    std::optional<Ort> Zeichenort() const override;
 
     // Why the stored case cannot be calculated (too many loads or openings);
     // empty when it can.

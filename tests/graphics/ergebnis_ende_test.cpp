@@ -66,6 +66,10 @@ TEST(ErgebnisEnde, CalculatedSlabsMomentFieldShowsTheLegendBandOfItsCentreValue)
     {
         CKelfData d;
         Quadratplatte(d);
+        CKelfSchnittlinie s;
+        s.Nummer = 1;
+        s.StartX = 0.0, s.StartY = 3.0, s.EndeX = 6.0, s.EndeY = 3.0;
+        d.Schnittlinien.AddTail(s);
         ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
         // Not calculated yet: refused with a message, no picture.
         EXPECT_EQ(Kelf(bin, "draw '" + pos.string() + "' --view result --component mxx --out '" +
@@ -144,6 +148,17 @@ TEST(ErgebnisEnde, CalculatedSlabsMomentFieldShowsTheLegendBandOfItsCentreValue)
                             (ordner / "v3.png").string() + "'"),
               0);
     EXPECT_GT(fs::file_size(ordner / "v3.png"), 1000u);
+    // The mesh, and the diagram of the stored section line along the centre (its crossings from the
+    // new mesh); a section line the position does not have is refused.
+    EXPECT_EQ(
+        Kelf(bin, "draw '" + pos.string() + "' --view mesh --out '" + (ordner / "n.png").string() + "'"), 0);
+    EXPECT_GT(fs::file_size(ordner / "n.png"), 1000u);
+    EXPECT_EQ(Kelf(bin, basis + "--component mxx --section 1 --out '" + (ordner / "s1.png").string() + "'"),
+              0);
+    EXPECT_GT(fs::file_size(ordner / "s1.png"), 1000u);
+    EXPECT_EQ(Kelf(bin, basis + "--component mxx --section 2 --out '" + (ordner / "f.png").string() + "'"),
+              1);
+    EXPECT_FALSE(fs::exists(ordner / "f.png"));
 
     // A section through the centre: every sample is its edge's node values interpolated at the
     // crossing, and the centre sample is the centre moment.

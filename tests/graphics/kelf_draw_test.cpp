@@ -39,7 +39,10 @@ TEST(KelfDraw, DrawsTheExampleAsPngAndSvg) {
     ASSERT_EQ(Kelf("draw '" + pos + "' --view loads --out '" + (dir / "l.svg").string() + "'"), 0);
     EXPECT_NE(Anfang(dir / "l.svg", 200).find("<svg"), std::string::npos);
 
-    EXPECT_EQ(Kelf("draw '" + pos + "' --view mesh --out '" + (dir / "x.png").string() + "'"), 2);
+    // The shipped example is not calculated: no mesh to draw.
+    EXPECT_EQ(Kelf("draw '" + pos + "' --view mesh --out '" + (dir / "x.png").string() + "'"), 1);
+    EXPECT_FALSE(fs::exists(dir / "x.png"));
+    EXPECT_EQ(Kelf("draw '" + pos + "' --view mesh3 --out '" + (dir / "x.png").string() + "'"), 2);
     EXPECT_EQ(Kelf("draw '" + pos + "'"), 2);
     EXPECT_EQ(Kelf("draw '" + (dir / "fehlt.qxx").string() + "' --out '" + (dir / "y.png").string() + "'"),
               1);

@@ -10,6 +10,7 @@
 #include "fem/results/ergebnis_feld.h"
 #include "graphics/ergebnis3d.h"
 #include "graphics/ergebnis_bild.h"
+#include "graphics/modell2d.h"
 #include "graphics/system2d.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
@@ -25,10 +26,11 @@ constexpr int kAufruf = 2;
 
 int Aufruf(std::ostream& err, const std::string& grund) {
     err << "kelf draw: " << grund
-        << "\nAufruf: kelf draw DATEI.qxx --view system|loads --out BILD.png|.svg|.pdf\n"
+        << "\nAufruf: kelf draw DATEI.qxx --view system|loads|mesh --out BILD.png|.svg|.pdf\n"
            "        kelf draw DATEI.qxx --view result|3d --component mxx [--case N | --combination K |\n"
            "                  --extremum cases|combinations] [--type areas|lines|raster]\n"
-           "                  [--check laying|zero|deflection] [--legend LEGENDE.png] --out BILD.png\n";
+           "                  [--check laying|zero|deflection] [--section NR] [--legend LEGENDE.png]\n"
+           "                  --out BILD.png\n";
     return kAufruf;
 }
 
@@ -49,6 +51,15 @@ std::optional<int> Komponente(const std::string& name) {
     return Ganzzahl(name);
 }
 
+int Speichere(vistra::Scene2D& graph, const std::string& bild, std::ostream& err) {
+    const vistra::Status s = graph.SavePicture(bild, vistra::PictureOptions{1200, 900, 96.0, 1.0});
+    if (!s) {
+        err << "kelf draw: " << s.message << '\n';
+        return kFehler;
+    }
+    return 0;
+}
+
 bool BildEndung(const std::string& pfad) {
     const std::string e = std::filesystem::path(pfad).extension().string();
     return e == ".png" || e == ".svg" || e == ".pdf";
@@ -58,11 +69,12 @@ bool BildEndung(const std::string& pfad) {
 
 int Draw(const std::vector<std::string>& args, std::ostream& err) {
     std::string datei, ansicht = "system", bild, legende, komponente, fall, kollektiv, extremum,
-                       typ = "areas", nachweis;
+                       typ = "areas", nachweis, schnitt;
     const std::map<std::string, std::string*> optionen{
         {"--view", &ansicht},         {"--out", &bild},  {"--legend", &legende},
         {"--component", &komponente}, {"--case", &fall}, {"--combination", &kollektiv},
-        {"--extremum", &extremum},    {"--type", &typ},  {"--check", &nachweis}};
+        {"--extremum", &extremum},    {"--type", &typ},  {"--check", &nachweis},
+        {"--section", &schnitt}};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (const auto it = optionen.find(a); it != optionen.end() && i + 1 < args.size()) {
@@ -77,7 +89,7 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
     // "3d": the result surface of the component in 3D, seen from the stored view block.
     const bool dreiD = ansicht == "3d";
     if (dreiD) ansicht = "result";
-    if (ansicht != "system" && ansicht != "loads" && ansicht != "result")
+    if (ansicht != "system" && ansicht != "loads" && ansicht != "result" && ansicht != "mesh")
         return Aufruf(err, "unbekannte Ansicht \"" + ansicht + "\"");
     if (!BildEndung(bild) || (!legende.empty() && !BildEndung(legende)))
         return Aufruf(err, "das Bild muss auf .png, .svg oder .pdf enden");
@@ -99,6 +111,8 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
         if (!nachweis.empty() && !kNachweise.contains(nachweis))
             return Aufruf(err, "unbekannte Nachweisansicht \"" + nachweis + "\"");
         drawTyp = kTypen.at(typ);
+        if (!schnitt.empty() && (dreiD || !Ganzzahl(schnitt) || *Ganzzahl(schnitt) < 1))
+            return Aufruf(err, "--section braucht eine Schnittliniennummer ab 1 (nicht in 3D)");
         if (!nachweis.empty()) ergebnis.NachweisAnsicht = kNachweise.at(nachweis);
     }
 
@@ -160,6 +174,18 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
             }
             return 0;
         }
+        if (!schnitt.empty()) {
+            grafik::ModellAnsicht2D sicht;
+            sicht.ergebnis = ergebnis;
+            sicht.SchnittlinieAnsicht = *Ganzzahl(schnitt);
+            vistra::Scene2D graph;
+            const grafik::Modell2DBericht r = grafik::DrawModell2D(model, grafik::Ansicht2D{}, sicht, graph);
+            if (r.sicht != grafik::Sicht2D::Schnitt || !r.gezeichnet) {
+                err << "kelf draw: " << (r.text.empty() ? std::string("keine Ergebnisse") : r.text) << '\n';
+                return kFehler;
+            }
+            return Speichere(graph, bild, err);
+        }
         grafik::ErgebnisBildAuftrag auftrag;
         auftrag.ansicht = ergebnis;
         auftrag.breite = 1200;
@@ -173,6 +199,17 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
         return 0;
     }
 
+    if (ansicht == "mesh") {
+        if (model.FEElemente.empty()) {
+            err << "kelf draw: " << datei << " hat kein Netz (nicht berechnet)\n";
+            return kFehler;
+        }
+        grafik::ModellAnsicht2D sicht;
+        sicht.NetzAnsicht = true;
+        vistra::Scene2D graph;
+        grafik::DrawModell2D(model, grafik::Ansicht2D{}, sicht, graph);
+        return Speichere(graph, bild, err);
+    }
     const int lasten = ansicht == "loads" ? 1 : 0;
     model.Darstellung.SymbolLast = lasten;
     model.Darstellung.SchriftLast = lasten;
