@@ -161,4 +161,49 @@ TEST(Modell2D, PunchingPointsAreCirclesOfOneAndAHalfSlabThicknesses) {
     EXPECT_EQ(b[0], ref.Log().back());
 }
 
+// Line style: with SymbolLinie clear lines and section lines are dashed (style 4), region outlines
+// stay solid; the background points are dots in their own colours.
+TEST(Modell2D, LineStyleAndBackgroundPoints) {
+    CKelfData m;
+    Modell(m);
+    ModellAnsicht2D s;
+    s.ergebnis.ErgebnisTyp = 1;
+    s.ergebnis.ErgebnisFall = 0;
+    m.Darstellung.SymbolLinie = 0;
+    m.Darstellung.ColorSymbolLinie = 0x123456;
+    // The pen before each line drawn in the result view: the four plate lines and the section line.
+    vistra::RecordingGraph2D g;
+    DrawModell2D(m, Ansicht2D{}, s, g);
+    std::string stift;
+    int gestrichelt = 0;
+    for (const std::string& z : g.Log()) {
+        if (z.rfind("SetPen(", 0) == 0) stift = z;
+        if (z.rfind("DrawLine(", 0) == 0 && stift.rfind("SetPen(1193046,", 0) == 0) {
+            EXPECT_EQ(stift, "SetPen(1193046, 4, 3, true)") << z;
+            ++gestrichelt;
+        }
+    }
+    EXPECT_EQ(gestrichelt, 5);
+
+    CKelfData sys;
+    testmodell::Rechteck(sys, 4.0, 2.0);
+    sys.Darstellung.SymbolLinie = 0;
+    sys.Darstellung.ColorSymbolLinie = 0x123456;
+    sys.Darstellung.DXFPunkt = 1;
+    CKelfDXFPunkt p;
+    p.DXFPunktNummer = 1;
+    p.DXFPunktColor = 0x00FF00;
+    p.X = 3.0;
+    p.Y = 0.5;
+    sys.DXFPunkte.AddTail(p);
+    vistra::RecordingGraph2D h;
+    DrawGraph2D(sys, Ansicht2D{}, h);
+    const std::vector<std::string>& log = h.Log();
+    const auto punkt = std::find(log.begin(), log.end(), "DrawCircle(3, 0.5, 0)");
+    ASSERT_NE(punkt, log.end());
+    EXPECT_EQ(*(punkt - 1), "SetPen(65280, 0, 3, true)");
+    // Region outlines keep the solid pen of the line colour.
+    EXPECT_NE(std::find(log.begin(), log.end(), "SetPen(1193046, 0, 3, true)"), log.end());
+}
+
 }  // namespace
