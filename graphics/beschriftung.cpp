@@ -7,6 +7,7 @@
 
 #include "model/kelf_auflager.h"
 #include "model/kelf_last.h"
+#include "platform/tramo/tramo.h"
 
 namespace kelf::grafik {
 
@@ -16,6 +17,28 @@ std::string Zahl2(double wert) {
     const auto r = std::to_chars(buf, buf + sizeof buf, wert, std::chars_format::fixed, 2);
     std::string s(buf, r.ptr);
     if (s == "-0.00") s = "0.00";
+    return s;
+}
+
+std::string Tx(std::string_view deutsch) {
+    return TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfData", deutsch);
+}
+
+std::string Fuelle(std::string_view format, std::initializer_list<double> werte) {
+    std::string s;
+    auto wert = werte.begin();
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const std::string_view rest = format.substr(i);
+        if (wert != werte.end() && rest.starts_with("%d")) {
+            s += std::to_string(static_cast<long long>(std::llround(*wert++)));
+            i += 1;
+        } else if (wert != werte.end() && rest.starts_with("%.2lf")) {
+            s += Zahl2(*wert++);
+            i += 4;
+        } else {
+            s += format[i];
+        }
+    }
     return s;
 }
 
@@ -32,37 +55,33 @@ std::string Text(std::initializer_list<std::string_view> teile) {
     return s;
 }
 
-std::string Koordinaten(double x, double y) {
-    return Text({"(x=", Zahl2(x), " y=", Zahl2(y), ")"});
-}
-
 }  // namespace
 
 std::string PunktText(int typ, int nummer, double x, double y, std::string_view praefix) {
-    if (typ == 1) return Text({praefix, Nr(nummer), Koordinaten(x, y)});
-    if (typ == 2) return Koordinaten(x, y);
-    return Text({praefix, Nr(nummer)});
+    const std::string p(praefix);
+    if (typ == 1) return Fuelle(Tx(p + "%d(x=%.2lf y=%.2lf)"), {double(nummer), x, y});
+    if (typ == 2) return Fuelle(Tx("(x=%.2lf y=%.2lf)"), {x, y});
+    return Fuelle(Tx(p + "%d"), {double(nummer)});
 }
 
 std::string LinienText(int typ, int nummer, double laenge, std::string_view praefix) {
-    const std::string wert = Text({"(l=", Zahl2(laenge), " m)"});
-    if (typ == 1) return Text({praefix, Nr(nummer), wert});
-    if (typ == 2) return wert;
-    return Text({praefix, Nr(nummer)});
+    const std::string p(praefix);
+    if (typ == 1) return Fuelle(Tx(p + "%d(l=%.2lf m)"), {double(nummer), laenge});
+    if (typ == 2) return Fuelle(Tx("(l=%.2lf m)"), {laenge});
+    return Fuelle(Tx(p + "%d"), {double(nummer)});
 }
 
 std::string RegionText(int typ, int nummer, bool loch, double flaeche) {
-    const std::string name = Text({(loch ? "Loch" : "Platte"), Nr(nummer)});
-    const std::string wert = Text({"(F=", Zahl2(flaeche), " m²)"});
-    if (typ == 1) return Text({name, wert});
-    if (typ == 2) return wert;
-    return name;
+    const std::string name = loch ? "Loch" : "Platte";
+    if (typ == 1) return Fuelle(Tx(name + "%d(F=%.2lf m²)"), {double(nummer), flaeche});
+    if (typ == 2) return Fuelle(Tx("(F=%.2lf m²)"), {flaeche});
+    return Fuelle(Tx(name + "%d"), {double(nummer)});
 }
 
 std::string LagerBedingung(const char* name, double wert, bool linienlager, bool drehung) {
     const std::string n = name;
-    if (wert < 0.0) return Text({n, "=fest"});
-    if (!(wert >= 1e-6)) return Text({n, "=frei"});
+    if (wert < 0.0) return Text({n, "=", Tx("fest")});
+    if (!(wert >= 1e-6)) return Text({n, "=", Tx("frei")});
     std::string einheit = drehung ? "kNm/rad" : "kN/m";
     if (linienlager) einheit.append("/m");
     return Text({n, "=", Zahl2(wert), einheit});

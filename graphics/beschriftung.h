@@ -6,6 +6,7 @@
 // (line), rotational springs in kNm/rad (point) or kNm/rad/m (line); load values
 // in the unit of their kind.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,13 @@ namespace kelf::grafik {
 
 // "1.00": two decimals, '.' as decimal point, "-0.00" printed as "0.00".
 std::string Zahl2(double wert);
+
+// A text of the drawings in the user's language (the German text when no translation exists).
+// Formats are translated before their numbers are put in.
+std::string Tx(std::string_view deutsch);
+// The format with its "%d" and "%.2lf" filled from the values in order (integers and two
+// decimals, '.' as decimal point); any other "%" is kept as written.
+std::string Fuelle(std::string_view format, std::initializer_list<double> werte);
 
 // The prefix names the kind: "P" points, "K" finite-element nodes; "L" lines, "SL" section lines.
 std::string PunktText(int typ, int nummer, double x, double y, std::string_view praefix = "P");

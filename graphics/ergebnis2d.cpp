@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "fem/results/ergebnis_feld.h"
+#include "graphics/beschriftung.h"
 #include "graphics/farbskala.h"
 #include "graphics/gemittelte_reaktion.h"
 #include "graphics/lager_stuecke.h"
@@ -257,7 +258,7 @@ Ergebnis2DBericht DrawErgebnis2D(const CKelfData& m, const ErgebnisAnsicht& a, C
     const int art = a.ErgebnisTyp;
     const int nLF = m.Ergebnis.GetLoadCaseCount(), nLK = m.Ergebnis.GetCombinationCount();
     if (IstLagerArt(art) && a.ErgebnisFall == nLF && nLK == 0) {
-        bericht.text = "Extremum nicht möglich, da keine Lastart angegeben wurde";
+        bericht.text = Tx("Extremum nicht möglich, da keine Lastart angegeben wurde");
         Hinweis(m, g, bericht.text, k.SchriftFaktor);
         return bericht;
     }

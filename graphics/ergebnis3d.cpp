@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fem/results/ergebnis_feld.h"
+#include "graphics/beschriftung.h"
 #include "graphics/ergebnis2d.h"
 #include "graphics/lager_stuecke.h"
 #include "graphics/modell_grenzen.h"
@@ -112,7 +113,7 @@ Ergebnis3DBericht DrawErgebnis3D(const CKelfData& m, const ErgebnisAnsicht& a, C
     const int art = a.ErgebnisTyp;
     const int nLF = m.Ergebnis.GetLoadCaseCount(), nLK = m.Ergebnis.GetCombinationCount();
     if (IstLagerArt(art) && a.ErgebnisFall == nLF && nLK == 0) {
-        b.text = "Extremum nicht möglich, da keine Lastart angegeben wurde";
+        b.text = Tx("Extremum nicht möglich, da keine Lastart angegeben wurde");
         g.SetTitle(2, b.text);
         return b;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fem/results/ergebnis_feld.h"
+#include "graphics/beschriftung.h"
 #include "model/kelf_data.h"
 #include "platform/vistra/number_format.h"
 
@@ -49,7 +50,7 @@ int KomponenteVon(int art, int bettungsKomponente) {
 }
 
 std::optional<std::string> PruefeAnsicht(const CKelfData& model, const ErgebnisAnsicht& a) {
-    if (!model.HatErgebnisse()) return std::string("Position nicht berechnet: keine Ergebnisse");
+    if (!model.HatErgebnisse()) return Tx("Position nicht berechnet: keine Ergebnisse");
     if (!IstBildArt(a.ErgebnisTyp))
         return "Ergebnisart " + std::to_string(a.ErgebnisTyp) + " wird nicht dargestellt";
     const CErgebnisFeld& feld = FeldVon(model, a.ErgebnisTyp);

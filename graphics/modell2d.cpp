@@ -50,7 +50,7 @@ void Verlegebereiche2D(const CKelfData& m, const Ansicht2D& a, CVistra2D& g) {
         if (v.Draw == 0) continue;
         g.DrawRectangle(v.StartX, v.StartY, v.StartX + v.DeltaX, v.StartY + v.DeltaY);
         g.DrawText(v.StartX + 0.5 * v.DeltaX, v.StartY + 0.5 * v.DeltaY, 0, groesse,
-                   "VB " + std::to_string(v.Nummer));
+                   Fuelle(Tx("VB %d"), {double(v.Nummer)}));
     }
 }
 
@@ -97,7 +97,7 @@ Modell2DBericht DrawModell2D(const CKelfData& m, const Ansicht2D& a, const Model
             BeginGraph2D(m, g);
             const CKelfSchnittlinie* linie = Schnittlinie(m, s.SchnittlinieAnsicht);
             if (linie == nullptr) {
-                bericht.text = "Schnittlinie " + std::to_string(s.SchnittlinieAnsicht) + " nicht vorhanden";
+                bericht.text = Fuelle(Tx("Schnittlinie %d nicht vorhanden"), {double(s.SchnittlinieAnsicht)});
                 bericht.gezeichnet = false;
                 g.SetStatusText(bericht.text, 9, 15);
                 g.Refresh();

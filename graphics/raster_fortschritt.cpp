@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "graphics/beschriftung.h"
 #include "platform/ui/progress_front.h"
 
 namespace kelf::grafik {
@@ -18,7 +19,7 @@ RasterFortschritt RasterFortschrittDienst() {
         const int p = static_cast<int>(100LL * erledigt / gesamt);
         if (p != *prozent) {
             *prozent = p;
-            front->Update(p, "Raster wird generiert. Bitte warten");
+            front->Update(p, Tx("Raster wird generiert. Bitte warten"));
         }
         if (erledigt >= gesamt) front->End();
     };

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "fem/results/ergebnis_feld.h"
+#include "graphics/beschriftung.h"
 #include "graphics/gemittelte_reaktion.h"
 #include "graphics/modell_grenzen.h"
 #include "model/kelf_data.h"
@@ -114,80 +115,80 @@ std::string FallBeschriftung(int c, int nLF, int nLK) {
 }
 
 std::string SchnittTitel(const CKelfSchnittlinie& l, int art, int fall, int nLF, int nLK, int bettung) {
-    const char* kopf = nullptr;
+    std::string kopf;
     switch (art) {
         case 0:
-            kopf = "Verschiebung [cm]";
+            kopf = Tx("Verschiebung [cm]");
             break;
         case 1:
-            kopf = "Moment mxx [kNm/m]";
+            kopf = Tx("Moment mxx [kNm/m]");
             break;
         case 2:
-            kopf = "Moment myy [kNm/m]";
+            kopf = Tx("Moment myy [kNm/m]");
             break;
         case 3:
-            kopf = "Moment mxy [kNm/m]";
+            kopf = Tx("Moment mxy [kNm/m]");
             break;
         case 4:
-            kopf = "Querkraft vx [kN/m]";
+            kopf = Tx("Querkraft vx [kN/m]");
             break;
         case 5:
-            kopf = "Querkraft vy [kN/m]";
+            kopf = Tx("Querkraft vy [kN/m]");
             break;
         case 6:
-            kopf = "Querkraft vres [kN/m]";
+            kopf = Tx("Querkraft vres [kN/m]");
             break;
         case 7:
-            kopf = "Querkraft ved [kN/m]";
+            kopf = Tx("Querkraft ved [kN/m]");
             break;
         case 8:
-            kopf = "Auflagerkraft Az [kN]";
+            kopf = Tx("Auflagerkraft Az [kN]");
             break;
         case 11:
-            kopf = "Auflagerreaktion Ar [kN/m]";
+            kopf = Tx("Auflagerreaktion Ar [kN/m]");
             break;
         case 14:
-            kopf = "Auflagerreaktion Am [kN/m]";
+            kopf = Tx("Auflagerreaktion Am [kN/m]");
             break;
         case 17:
-            kopf = "As unten u [cm²/m]";
+            kopf = Tx("As unten u [cm²/m]");
             break;
         case 18:
-            kopf = "As unten v [cm²/m]";
+            kopf = Tx("As unten v [cm²/m]");
             break;
         case 19:
-            kopf = "As oben u [cm²/m]";
+            kopf = Tx("As oben u [cm²/m]");
             break;
         case 20:
-            kopf = "As oben v [cm²/m]";
+            kopf = Tx("As oben v [cm²/m]");
             break;
         case 21:
-            kopf = "As Schub u,l [cm²/m]";
+            kopf = Tx("As Schub u,l [cm²/m]");
             break;
         case 22:
-            kopf = "As Schub v,l [cm²/m]";
+            kopf = Tx("As Schub v,l [cm²/m]");
             break;
         case 23:
-            kopf = "As Schub u,w [cm²/m]";
+            kopf = Tx("As Schub u,w [cm²/m]");
             break;
         case 24:
-            kopf = "As Schub v,w [cm²/m]";
+            kopf = Tx("As Schub v,w [cm²/m]");
             break;
         case 37:
             if (fall != nLF && fall != nLF + nLK)
-                kopf = "Bodenspannung [kN/m²]";
+                kopf = Tx("Bodenspannung [kN/m²]");
             else if (bettung == 0)
-                kopf = "Bodenspannung max.[kN/m²]";
+                kopf = Tx("Bodenspannung max.[kN/m²]");
             else if (bettung == 1)
-                kopf = "Bodenspannung min.[kN/m²]";
+                kopf = Tx("Bodenspannung min.[kN/m²]");
             break;
         default:
             break;
     }
     std::string t = FallBeschriftung(fall, nLF, nLK);
-    if (kopf)
-        t += Format("%s Start[x=%.2lf,y=%.2lf]  Ende[x=%.2lf,y=%.2lf]", kopf, l.StartX, l.StartY, l.EndeX,
-                    l.EndeY);
+    if (!kopf.empty())
+        t += Format("%s Start[x=%.2lf,y=%.2lf]  Ende[x=%.2lf,y=%.2lf]", kopf.c_str(), l.StartX, l.StartY,
+                    l.EndeX, l.EndeY);
     return t;
 }
 

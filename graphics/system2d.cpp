@@ -1,6 +1,7 @@
 #include "graphics/system2d.h"
 
 #include "graphics/auswahl_regeln.h"
+#include "graphics/beschriftung.h"
 #include "graphics/modell2d.h"
 #include "graphics/modell_grenzen.h"
 #include "model/kelf_data.h"
@@ -14,7 +15,7 @@ void BeginGraph2D(const CKelfData& model, CVistra2D& g) {
     g.SetCoordinateSystem(0, 0, 1, 0, 0, -1);
     g.SetInputMode(0);
     g.ShowAxes(true, false, "X", false, "Y");
-    g.AddMenuItem("Export nach QX-FOLB", 10, true, false);
+    g.AddMenuItem(Tx("Export nach QX-FOLB"), 10, true, false);
     // Only the points decide the window; without any the graph fits what little is drawn.
     const ModellGrenzen grenzen = CalcExtents(model, true);
     if (grenzen.leer || grenzen.ModellDiagonale <= 0.0)

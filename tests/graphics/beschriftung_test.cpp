@@ -13,6 +13,7 @@
 #include "graphics/region_flaeche.h"
 #include "model/kelf_auflager.h"
 #include "model/kelf_last.h"
+#include "platform/tramo/tramo.h"
 #include "tests/graphics/platte_fixture.h"
 
 namespace {
@@ -84,6 +85,27 @@ TEST(Beschriftung, LoadLabelsOfEveryTypeAndKind) {
     EXPECT_EQ(text(CKelfLast::kGeomLinienlast, 4), "Pz4=(Pza=1.50 kN/m)");
     EXPECT_EQ(text(CKelfLast::kGeomLinienlast, 2), "Pza=1.50 kN/m");
     EXPECT_EQ(text(CKelfLast::kFlaechenlast, 8), "Pz4");
+}
+
+// Labels and messages are translated as formats, before their numbers are put in, under the
+// drawing's category, module and class.
+TEST(Beschriftung, TranslatedBeforeTheNumbersGoIn) {
+    tramo::AddTranslation("", "Platte%d(F=%.2lf m²)", "Plate%d(A=%.2lf m²)");
+    tramo::AddTranslation("", "fest", "fixed");
+    tramo::SetRecording(true);
+    tramo::ClearRecordedCalls();
+    EXPECT_EQ(RegionText(1, 3, false, 12.5), "Plate3(A=12.50 m²)");
+    EXPECT_EQ(LagerBedingung("vz", -1.0, false, false), "vz=fixed");
+    EXPECT_EQ(RegionText(0, 2, true, 1.0), "Loch2");  // no translation: the German text
+    const std::vector<tramo::Call> aufrufe = tramo::RecordedCalls();
+    tramo::SetRecording(false);
+    tramo::ClearCatalogue();
+    ASSERT_FALSE(aufrufe.empty());
+    EXPECT_EQ(aufrufe.front().category, "Vomo Eingabe");
+    EXPECT_EQ(aufrufe.front().module, "morv_i_kelf");
+    EXPECT_EQ(aufrufe.front().className, "CKelfData");
+    EXPECT_EQ(aufrufe.front().text, "Platte%d(F=%.2lf m²)");
+    EXPECT_EQ(Fuelle("SL%d(l=%.2lf m) 100%", {7.0, 2.345}), "SL7(l=2.35 m) 100%");
 }
 
 TEST(LinienBand, HalfWidthFromTheCatchRadiusAndNoBandWithoutLength) {
