@@ -80,6 +80,12 @@ CKelfDlg::CKelfDlg() : CMainDlgBase(nullptr) {
     }
 }
 
+void CKelfDlg::SetVorschau(CKelfVorschau* vorschau) {
+    if (m_vorschau != nullptr) m_model.RemoveAnbindung(&m_vorschau->Anbindung());
+    m_vorschau = vorschau;
+    if (m_vorschau != nullptr) m_model.AddAnbindung(&m_vorschau->Anbindung());
+}
+
 CKelfDlg::~CKelfDlg() {
     if (IsWindow()) DestroyWindow();
 }

@@ -69,7 +69,9 @@ public:
     bool GetAnnotation(std::string& text) const;
 
     // The preview that the tab switch drives (null: none).
-    void SetVorschau(CKelfVorschau* vorschau) { m_vorschau = vorschau; }
+    // Also attaches the preview to the model, so that every redraw of the model reaches its
+    // scenes (the one before is detached first; null detaches).
+    void SetVorschau(CKelfVorschau* vorschau);
     CKelfVorschau* Vorschau() const { return m_vorschau; }
     // Where the chapter's tip file goes (the host's callback, if any).
     void SetTipAnzeige(std::function<void(const std::string&)> anzeige) { m_tipAnzeige = std::move(anzeige); }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/vorschau_anbindung.h"
 #include "host/kelf_dlg_base.h"
 #include "platform/vistra/scene2d.h"
 #include "platform/vistra/scene3d.h"
@@ -46,6 +47,8 @@ public:
     const std::vector<std::string>& Schritte() const { return m_schritte; }
     vistra::Scene2D& Grafik2D() { return m_grafik2D; }
     vistra::Scene3D& Grafik3D() { return m_grafik3D; }
+    // Attached to the model by the main dialog: the model's redraws draw into the scenes above.
+    kelf::grafik::VorschauAnbindung& Anbindung() { return m_anbindung; }
 
 private:
     CKelfData* m_model = nullptr;
@@ -55,4 +58,5 @@ private:
     std::vector<std::string> m_schritte;
     vistra::Scene2D m_grafik2D;
     vistra::Scene3D m_grafik3D;
+    kelf::grafik::VorschauAnbindung m_anbindung{m_grafik2D, m_grafik3D};
 };

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "graphics/system2d.h"
+#include "graphics/vorschau_anbindung.h"
 #include "model/kelf_purn_fall.h"
 #include "platform/vistra/recording_graph2d.h"
+#include "platform/vistra/recording_graph3d.h"
 #include "tests/graphics/ergebnis_fixture.h"
 
 namespace {
@@ -204,6 +206,33 @@ TEST(Modell2D, LineStyleAndBackgroundPoints) {
     EXPECT_EQ(*(punkt - 1), "SetPen(65280, 0, 3, true)");
     // Region outlines keep the solid pen of the line colour.
     EXPECT_NE(std::find(log.begin(), log.end(), "SetPen(1193046, 0, 3, true)"), log.end());
+}
+
+// The preview's connection: the model's redraw draws the view its view state names.
+TEST(Modell2D, PreviewConnectionDrawsTheViewTheModelNames) {
+    CKelfData m;
+    Modell(m);
+    vistra::RecordingGraph2D g2;
+    vistra::RecordingGraph3D g3;
+    VorschauAnbindung vorschau(g2, g3);
+    m.AddAnbindung(&vorschau);
+    m.ErgebnisKomponente = 1;
+    m.ErgebnisFall = 0;
+    m.Redraw2D();
+    EXPECT_EQ(vorschau.Letzte().sicht, Sicht2D::Ergebnis);
+    m.SchnittlinieAnsicht = 1;
+    m.Redraw2D();
+    EXPECT_EQ(vorschau.Letzte().sicht, Sicht2D::Schnitt);
+    m.ErgebnisKomponente = -1;
+    m.Redraw2D();
+    EXPECT_EQ(vorschau.Letzte().sicht, Sicht2D::System);
+    vorschau.NetzAnsicht = true;
+    m.Redraw2D();
+    EXPECT_EQ(vorschau.Letzte().sicht, Sicht2D::Netz);
+    m.RemoveAnbindung(&vorschau);
+    g2.ClearLog();
+    m.Redraw2D();
+    EXPECT_TRUE(g2.Log().empty());
 }
 
 }  // namespace

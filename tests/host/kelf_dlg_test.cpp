@@ -152,7 +152,14 @@ TEST_F(Dialog, PreviewFollowsTheTabs) {
     EXPECT_NE(std::find(s.begin(), s.end(), "mehrfachauswahl ende"), s.end());
     Tab(8);
     EXPECT_FALSE(vorschau.HoverTips());
+    // Attached, every redraw of the model reaches the preview's 2D scene; detached, none does.
+    vorschau.Grafik2D().Clear();
+    dlg_.Model().Redraw2D();
+    EXPECT_FALSE(vorschau.Grafik2D().Objects().empty());
     dlg_.SetVorschau(nullptr);
+    vorschau.Grafik2D().Clear();
+    dlg_.Model().Redraw2D();
+    EXPECT_TRUE(vorschau.Grafik2D().Objects().empty());
 }
 
 // Switching to the loads tab gives a slab with plates and no loads its self
