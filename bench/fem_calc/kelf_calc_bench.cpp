@@ -106,7 +106,8 @@ void BM_KelfCalc(benchmark::State& state) {
                 Phase(ausgabe, name);
         state.ResumeTiming();
     }
-    fs::remove_all(ordner);
+    // KELF_BENCH_BEHALTEN keeps the calculated position for profiling the program on its own.
+    if (std::getenv("KELF_BENCH_BEHALTEN") == nullptr) fs::remove_all(ordner);
 }
 BENCHMARK(BM_KelfCalc)->Arg(10)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

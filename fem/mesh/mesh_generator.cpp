@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -116,7 +117,8 @@ public:
     bool Wort(std::string& wort) {
         wort.clear();
         int c;
-        while ((c = std::fgetc(datei_)) != EOF && std::isspace(c)) {
+        // Without the stream lock per character: the file is this reader's alone.
+        while ((c = getc_unlocked(datei_)) != EOF && std::isspace(c)) {
         }
         if (c == EOF) return false;
         while (c != EOF && !std::isspace(c)) {
@@ -125,7 +127,7 @@ public:
                 return false;
             }
             wort.push_back(static_cast<char>(c));
-            c = std::fgetc(datei_);
+            c = getc_unlocked(datei_);
         }
         return true;
     }

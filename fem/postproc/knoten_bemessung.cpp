@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -31,7 +32,8 @@ constexpr double kBettungSentinel = 1000000.0;
 constexpr int kArbeitsfeld = 10000;
 constexpr int kErgebnisLaenge = 40;
 constexpr int kKeinAusgabe = -1;
-constexpr int kKnotenJeBlock = 64;  // nodes handed to a thread at a time
+constexpr int kKnotenJeBlock = 64;         // nodes handed to a thread at a time
+constexpr int kKnotenJeBlockLeicht = 256;  // the same for the superposition and clearing
 
 // Design code of the design library for the model's code; 0 when the model's code has none.
 int BemNorm(int modellNorm) {
@@ -101,50 +103,70 @@ private:
 };
 
 void Bemessung::Kombinationen() {
-    CErgebnisFeld& bett = m_.Bettung.Ergebnis;
-    for (int k = 1; k < lk_; ++k) {
-        const int c = lf_ + k;
-        const bool gueltig = !Ungueltig(c);
-        const auto f = CKelfData::ParseKollektivFormel(m_.Kollektive[static_cast<std::size_t>(k)].Formel);
+    struct Kombination {
+        int k = 0, c = 0;
+        bool gueltig = false;
         // Only the load cases a combination names add anything: a zero factor adds 0.0.
         std::vector<std::pair<int, double>> faktoren;
-        std::vector<int> unfaktoriert;
+        std::vector<int> unfaktoriert;  // the load cases of the unfactored sum
+    };
+    std::vector<Kombination> kombinationen;
+    for (int k = 1; k < lk_; ++k) {
+        Kombination kb;
+        kb.k = k;
+        kb.c = lf_ + k;
+        kb.gueltig = !Ungueltig(kb.c);
+        const auto f = CKelfData::ParseKollektivFormel(m_.Kollektive[static_cast<std::size_t>(k)].Formel);
         for (int L = 0; L < lf_; ++L) {
             const double faktor = f.Faktor[static_cast<std::size_t>(L)];
-            if (faktor != 0.0) faktoren.emplace_back(L, faktor);
-            if (faktor > kFaktorGrenze && !Ungueltig(L)) unfaktoriert.push_back(L);
+            if (faktor != 0.0) kb.faktoren.emplace_back(L, faktor);
+            if (faktor > kFaktorGrenze && !Ungueltig(L)) kb.unfaktoriert.push_back(L);
         }
-        for (int i = 0; i < n_; ++i) {
-            for (int j = 0; j < rk::kSlabComponents; ++j) {
-                if (!iterativ_) {
-                    // From zero: a second run over the same results gives the same combinations.
-                    double v = 0.0;
-                    for (const auto& [L, faktor] : faktoren) v += erg_.Get(i, L, j) * faktor;
-                    erg_.Set(i, c, j, v);
-                }
-                double s = 0.0;
-                for (const int L : unfaktoriert) s += erg_.Get(i, L, j);
-                if (gueltig && std::fabs(erg_.Get(i, ext_, j)) < std::fabs(erg_.Get(i, c, j))) {
-                    erg_.Set(i, ext_, j, erg_.Get(i, c, j));
-                    if (j == rk::kSupportForce && Typ(k) < 3) m_.PurnAZmaxLK[static_cast<std::size_t>(i)] = c;
-                }
-                if (std::fabs(erg_.Get(i, lf_, j)) < std::fabs(s)) erg_.Set(i, lf_, j, s);
-            }
-            if (iterativ_ && bett.HasData()) Bettungsextreme(k, unfaktoriert, i, gueltig);
-        }
+        kombinationen.push_back(std::move(kb));
     }
-    if (lk_ > 1) return;
-    // Without a combination formula no unfactored sum exists, and the load-case extremum case would
-    // keep 0.0 while pictures and tables show it as the extremum over the load cases. Every load
-    // case then stands alone: the case takes the value of largest magnitude with its sign, the first
-    // of equal magnitudes.
-    for (int i = 0; i < n_; ++i)
-        for (int j = 0; j < rk::kSlabComponents; ++j) {
-            double s = 0.0;
-            for (int L = 0; L < lf_; ++L)
-                if (!Ungueltig(L) && std::fabs(s) < std::fabs(erg_.Get(i, L, j))) s = erg_.Get(i, L, j);
-            erg_.Set(i, lf_, j, s);
-        }
+    std::vector<char> lastfallUngueltig(static_cast<std::size_t>(lf_));
+    for (int L = 0; L < lf_; ++L) lastfallUngueltig[static_cast<std::size_t>(L)] = Ungueltig(L) ? 1 : 0;
+    const bool bettung = iterativ_ && m_.Bettung.Ergebnis.HasData();
+    // Every node by itself, its combinations in their order: the same values as a pass over
+    // all nodes per combination, on every core.
+    FuerAlleKnoten(
+        n_, BemessungsThreads(threads_, n_, kKnotenJeBlockLeicht), kKnotenJeBlockLeicht, [&](int, int i) {
+            for (const Kombination& kb : kombinationen) {
+                const int c = kb.c;
+                for (int j = 0; j < rk::kSlabComponents; ++j) {
+                    if (!iterativ_) {
+                        // From zero: a second run over the same results gives the same
+                        // combinations.
+                        double v = 0.0;
+                        for (const auto& [L, faktor] : kb.faktoren) v += erg_.Get(i, L, j) * faktor;
+                        erg_.Set(i, c, j, v);
+                    }
+                    double s = 0.0;
+                    for (const int L : kb.unfaktoriert) s += erg_.Get(i, L, j);
+                    if (kb.gueltig && std::fabs(erg_.Get(i, ext_, j)) < std::fabs(erg_.Get(i, c, j))) {
+                        erg_.Set(i, ext_, j, erg_.Get(i, c, j));
+                        if (j == rk::kSupportForce && Typ(kb.k) < 3)
+                            m_.PurnAZmaxLK[static_cast<std::size_t>(i)] = c;
+                    }
+                    if (std::fabs(erg_.Get(i, lf_, j)) < std::fabs(s)) erg_.Set(i, lf_, j, s);
+                }
+                if (bettung) Bettungsextreme(kb.k, kb.unfaktoriert, i, kb.gueltig);
+            }
+            if (lk_ > 1) return;
+            // Without a combination formula no unfactored sum exists, and the load-case
+            // extremum case would keep 0.0 while pictures and tables show it as the
+            // extremum over the load cases. Every load case then stands alone: the case
+            // takes the value of largest magnitude with its sign, the first of equal
+            // magnitudes.
+            for (int j = 0; j < rk::kSlabComponents; ++j) {
+                double s = 0.0;
+                for (int L = 0; L < lf_; ++L)
+                    if (!lastfallUngueltig[static_cast<std::size_t>(L)] &&
+                        std::fabs(s) < std::fabs(erg_.Get(i, L, j)))
+                        s = erg_.Get(i, L, j);
+                erg_.Set(i, lf_, j, s);
+            }
+        });
 }
 
 void Bemessung::Bettungsextreme(int k, const std::vector<int>& unfaktoriert, int i, bool kombinationGueltig) {
@@ -320,17 +342,26 @@ void Bemessung::BemesseKnoten(Arbeiter& a, int j, int i, const CKelfRegion& r) {
 }
 
 void Bemessung::Knotenextreme(CErgebnisFeld& feld, int komponenten) {
+    // Row by row through the storage (a pass per slot and component would stride through all of
+    // it hundreds of times); per slot and component the nodes are still taken in their order.
     const int slots = feld.GetSlotCount();
+    const auto werte = static_cast<std::size_t>(slots) * static_cast<std::size_t>(komponenten);
+    std::vector<double> mx(werte, kMaxStart), mn(werte, kMinStart);
+    for (int i = 0; i < n_; ++i)
+        for (int s = 0; s < slots; ++s)
+            for (int c = 0; c < komponenten; ++c) {
+                const double v = feld.Get(i, s, c);
+                const std::size_t p = static_cast<std::size_t>(s) * static_cast<std::size_t>(komponenten) +
+                                      static_cast<std::size_t>(c);
+                if (v > mx[p]) mx[p] = v;
+                if (v < mn[p]) mn[p] = v;
+            }
     for (int s = 0; s < slots; ++s)
         for (int c = 0; c < komponenten; ++c) {
-            double mx = kMaxStart, mn = kMinStart;
-            for (int i = 0; i < n_; ++i) {
-                const double v = feld.Get(i, s, c);
-                if (v > mx) mx = v;
-                if (v < mn) mn = v;
-            }
-            feld.Set(n_ + 1, s, c, mx);
-            feld.Set(n_ + 2, s, c, mn);
+            const std::size_t p = static_cast<std::size_t>(s) * static_cast<std::size_t>(komponenten) +
+                                  static_cast<std::size_t>(c);
+            feld.Set(n_ + 1, s, c, mx[p]);
+            feld.Set(n_ + 2, s, c, mn[p]);
             feld.Set(n_ + 3, s, c, 0.0);
             feld.Set(n_ + 4, s, c, 0.0);
         }
@@ -365,14 +396,25 @@ void Bemessung::Zusammenfassen(BemessungZusammenfassung& z, bool kombinationBeme
         for (int s = 0; s < lf_ + std::min(lk_, 1); ++s)
             if (!Ungueltig(s)) slots.push_back(s);
     }
-    for (int l = 0; l < 4; ++l)
-        for (const int s : slots)
-            for (int j = 0; j < n_; ++j) {
-                const double v = erg_.Get(j, s, rk::kAsBottomU + l);
-                if (v > z.AsMax[static_cast<std::size_t>(l)]) {
-                    z.AsMax[static_cast<std::size_t>(l)] = v;
-                    z.AsMaxKnoten[static_cast<std::size_t>(l)] = j;
+    // The largest value per layer and its first node, slots in their order and nodes in theirs:
+    // first per slot (row by row through the storage), then over the slots.
+    constexpr double kKeiner = -std::numeric_limits<double>::infinity();
+    std::vector<std::array<double, 4>> groesster(slots.size(), {kKeiner, kKeiner, kKeiner, kKeiner});
+    std::vector<std::array<int, 4>> knoten(slots.size(), {-1, -1, -1, -1});
+    for (int j = 0; j < n_; ++j)
+        for (std::size_t t = 0; t < slots.size(); ++t)
+            for (std::size_t l = 0; l < 4; ++l) {
+                const double v = erg_.Get(j, slots[t], rk::kAsBottomU + static_cast<int>(l));
+                if (v > groesster[t][l]) {
+                    groesster[t][l] = v;
+                    knoten[t][l] = j;
                 }
+            }
+    for (std::size_t l = 0; l < 4; ++l)
+        for (std::size_t t = 0; t < slots.size(); ++t)
+            if (knoten[t][l] >= 0 && groesster[t][l] > z.AsMax[l]) {
+                z.AsMax[l] = groesster[t][l];
+                z.AsMaxKnoten[l] = knoten[t][l];
             }
 }
 
@@ -398,9 +440,11 @@ BemessungZusammenfassung Bemessung::Ausfuehren() {
     if (!iterativ_) {
         // The linear design starts from zero: the superposition below runs over every component,
         // so reinforcement left by an earlier run would be superposed into the extremes.
-        for (int j = 0; j < n_; ++j)
-            for (int s = 0; s <= ext_; ++s)
-                for (int c = rk::kAsBottomU; c <= rk::kVRdct; ++c) erg_.Set(j, s, c, 0.0);
+        FuerAlleKnoten(n_, BemessungsThreads(threads_, n_, kKnotenJeBlockLeicht), kKnotenJeBlockLeicht,
+                       [&](int, int j) {
+                           for (int s = 0; s <= ext_; ++s)
+                               for (int c = rk::kAsBottomU; c <= rk::kVRdct; ++c) erg_.Set(j, s, c, 0.0);
+                       });
     }
     Kombinationen();
     if (!iterativ_) RechneLagerLinienExtremum(m_);

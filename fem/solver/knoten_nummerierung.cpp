@@ -1,8 +1,12 @@
 #include "fem/solver/knoten_nummerierung.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <new>
 #include <set>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "fem/solver/work_pool.h"
@@ -53,12 +57,19 @@ struct Kosten {
     std::int64_t band = 0;       // B
 };
 
-Kosten Bewerte(const std::vector<std::vector<int>>& nachbarn, const std::vector<std::int64_t>& label,
-               int na) {
+// Neighbour lists of the columns side by side: those of column i at nb[start[i] … start[i+1]).
+struct Graph {
+    std::vector<std::int64_t> start;
+    std::vector<int> nb;
+    int na = 0;
+};
+
+Kosten Bewerte(const Graph& g, const std::vector<std::int64_t>& label) {
     Kosten k;
-    for (int i = 0; i < na; ++i) {
+    for (int i = 0; i < g.na; ++i) {
         std::int64_t unten = 1, oben = 1;
-        for (const int nb : nachbarn[i]) {
+        for (std::int64_t p = g.start[i]; p < g.start[i + 1]; ++p) {
+            const int nb = g.nb[static_cast<std::size_t>(p)];
             unten = std::max(unten, label[i] - label[nb] + 1);
             oben = std::max(oben, label[nb] - label[i] + 1);
         }
@@ -113,32 +124,75 @@ namespace {
 
 // Breadth-first labels from column `start`; a part of the graph the search cannot reach is
 // continued from its first unlabelled column in column order (fewest neighbours first).
-void Breitensuche(const std::vector<std::vector<int>>& nachbarn, int na, int start,
-                  std::vector<std::int64_t>& label) {
-    label.assign(na, -1);
-    std::vector<int> schlange;
-    schlange.reserve(na);
+void Breitensuche(const Graph& g, int start, std::vector<std::int64_t>& label, std::vector<int>& schlange) {
+    const int na = g.na;
+    label.assign(static_cast<std::size_t>(na), -1);
+    schlange.clear();
+    schlange.reserve(static_cast<std::size_t>(na));
     std::int64_t naechstes = 0;
     int weiter = 0;  // next column to try as the start of a further part
     int wurzel = start;
     while (true) {
         label[wurzel] = naechstes++;
         schlange.push_back(wurzel);
-        for (std::size_t kopf = schlange.size() - 1; kopf < schlange.size(); ++kopf)
-            for (const int nb : nachbarn[schlange[kopf]])
+        for (std::size_t kopf = schlange.size() - 1; kopf < schlange.size(); ++kopf) {
+            const int c = schlange[kopf];
+            for (std::int64_t p = g.start[c]; p < g.start[c + 1]; ++p) {
+                const int nb = g.nb[static_cast<std::size_t>(p)];
                 if (label[nb] < 0) {
                     label[nb] = naechstes++;
                     schlange.push_back(nb);
                 }
+            }
+        }
         while (weiter < na && label[weiter] >= 0) ++weiter;
         if (weiter >= na) break;
         wurzel = weiter;
     }
 }
 
+// Costs of the trials 0 … anzahl−1, each a search of its own; on several threads when the graph
+// is large enough to pay for them. The costs do not depend on the thread count.
+std::vector<Kosten> Versuche(const Graph& g, int anzahl, int hoechstens) {
+    std::vector<Kosten> kosten(static_cast<std::size_t>(anzahl));
+    constexpr std::int64_t kArbeitJeThread = 200000;  // neighbour entries times trials
+    const auto arbeit = static_cast<std::int64_t>(g.nb.size() + 1) * anzahl;
+    int threads = static_cast<int>(std::min<std::int64_t>(
+        {static_cast<std::int64_t>(hoechstens > 0
+                                       ? hoechstens
+                                       : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))),
+         anzahl, arbeit / kArbeitJeThread + 1}));
+    std::atomic<int> naechster{0};
+    std::atomic<bool> ohneSpeicher{false};
+    auto arbeite = [&]() noexcept {
+        try {
+            std::vector<std::int64_t> label;
+            std::vector<int> schlange;
+            for (int t; (t = naechster.fetch_add(1)) < anzahl;) {
+                Breitensuche(g, t, label, schlange);
+                kosten[static_cast<std::size_t>(t)] = Bewerte(g, label);
+            }
+        } catch (const std::bad_alloc&) {
+            ohneSpeicher = true;
+            naechster = anzahl;
+        }
+    };
+    {
+        std::vector<std::jthread> helfer;
+        try {
+            for (int w = 1; w < threads; ++w) helfer.emplace_back(arbeite);
+        } catch (const std::system_error&) {
+            // no thread to spare: the calling thread and those started do the rest
+        }
+        arbeite();
+    }
+    if (ohneSpeicher) throw std::bad_alloc();
+    return kosten;
+}
+
 }  // namespace
 
-int NummeriereKnoten(int T, int D, int N, int versuche, int kriterium) {
+int NummeriereKnoten(int T, int D, int N, int versuche, int kriterium, int threads) {
     auto& ip = IntPool();
     if (N <= 0) return 0;
     if (D < 0 || !ip.Enthaelt(T, std::int64_t{D + 1} * N) || !ip.Enthaelt(T, std::int64_t{2} * N))
@@ -162,40 +216,55 @@ int NummeriereKnoten(int T, int D, int N, int versuche, int kriterium) {
     while (na < N && anzahl[spalte[na]] > 0) ++na;
     std::vector<int> position(N);
     for (int i = 0; i < N; ++i) position[spalte[i]] = i;
-    std::vector<std::vector<int>> nachbarn(na);
+    Graph g;
+    g.na = na;
+    g.start.assign(static_cast<std::size_t>(na) + 1, 0);
     for (int i = 0; i < na; ++i)
-        for (const int nb : liste[spalte[i]]) nachbarn[i].push_back(position[nb]);
+        g.start[static_cast<std::size_t>(i) + 1] =
+            g.start[static_cast<std::size_t>(i)] + static_cast<std::int64_t>(liste[spalte[i]].size());
+    g.nb.reserve(static_cast<std::size_t>(g.start.back()));
+    for (int i = 0; i < na; ++i)
+        for (const int nb : liste[spalte[i]]) g.nb.push_back(position[nb]);
 
     // The incoming numbering is the one to beat.
     std::vector<std::int64_t> label(na);
     for (int i = 0; i < na; ++i) label[i] = spalte[i];
-    const Kosten eingang = Bewerte(nachbarn, label, na);
+    const Kosten eingang = Bewerte(g, label);
     std::int64_t besteKosten =
         kriterium > 0 ? eingang.profil : eingang.band * na - eingang.band * (eingang.band - 1) / 2;
     std::int64_t besteBand = eingang.band;
-    bool eingangBehalten = true;
-    std::vector<std::int64_t> behalten;
+    int besterVersuch = -1;  // −1: the incoming numbering
+    bool umkehren = false;
 
+    // The trials are compared in their order, as one after the other would be; only the winner's
+    // labels are made again.
     const int anzahlVersuche = std::min(versuche, na);
+    const std::vector<Kosten> kosten = Versuche(g, anzahlVersuche, threads);
     for (int t = 0; t < anzahlVersuche; ++t) {
-        Breitensuche(nachbarn, na, t, label);
-        const Kosten k = Bewerte(nachbarn, label, na);
+        const Kosten& k = kosten[static_cast<std::size_t>(t)];
         if (kriterium > 0) {
             if (k.umgekehrt < k.profil && k.umgekehrt < besteKosten) {
                 besteKosten = k.umgekehrt;
-                behalten.resize(na);
-                for (int i = 0; i < na; ++i) behalten[i] = na - 1 - label[i];
-                eingangBehalten = false;
+                besterVersuch = t;
+                umkehren = true;
             } else if (k.umgekehrt >= k.profil && k.profil < besteKosten) {
                 besteKosten = k.profil;
-                behalten = label;
-                eingangBehalten = false;
+                besterVersuch = t;
+                umkehren = false;
             }
         } else if (k.band < besteBand) {
             besteBand = k.band;
-            behalten = label;
-            eingangBehalten = false;
+            besterVersuch = t;
+            umkehren = false;
         }
+    }
+    const bool eingangBehalten = besterVersuch < 0;
+    std::vector<std::int64_t> behalten;
+    if (!eingangBehalten) {
+        std::vector<int> schlange;
+        Breitensuche(g, besterVersuch, behalten, schlange);
+        if (umkehren)
+            for (int i = 0; i < na; ++i) behalten[i] = na - 1 - behalten[i];
     }
 
     for (int i = 0; i < N; ++i) {

@@ -26,7 +26,8 @@ int RechneNachbarn(int N, int K, int anzahlElemente, int knotenJeElement, int T,
 std::vector<int> SpaltenOrdnung(const std::vector<int>& anzahl, int D);
 
 // New numbering from the table at T with largest count D; `versuche` breadth-first trials,
-// criterion > 0 minimises the profile, ≤ 0 the band. Returns 0 or kPoolGrenze.
-int NummeriereKnoten(int T, int D, int N, int versuche, int kriterium);
+// criterion > 0 minimises the profile, ≤ 0 the band. The trials run on up to `threads` threads
+// (0: every core); the numbering is the same for any count. Returns 0 or kPoolGrenze.
+int NummeriereKnoten(int T, int D, int N, int versuche, int kriterium, int threads = 0);
 
 }  // namespace fem

@@ -3,20 +3,30 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
+#include <new>
+#include <system_error>
+#include <thread>
 
 namespace qxdom {
 namespace {
 constexpr std::size_t kHeaderBytes = 8;
 // zlib counts in 32-bit units; feed it in slices.
 constexpr std::size_t kSlice = std::size_t{1} << 30;
-}  // namespace
+// Arrays above this many bytes are packed in blocks of this size on several threads.
+constexpr std::size_t kParallelBlock = std::size_t{1} << 20;
 
-ByteBuffer Pack(const std::uint8_t* data, std::size_t size) {
+void WriteHeader(ByteBuffer& out, std::size_t size) {
+    const std::uint64_t len = size;
+    for (std::size_t i = 0; i < kHeaderBytes; ++i) out[i] = static_cast<std::uint8_t>(len >> (8 * i));
+}
+
+// One zlib stream at level 1 on the calling thread.
+ByteBuffer PackWhole(const std::uint8_t* data, std::size_t size) {
     ByteBuffer out(kHeaderBytes + compressBound(static_cast<uLong>(std::min(size, kSlice))) +
                    (size / kSlice + 1) * 1024 + size / 1000);
-    std::uint64_t len = size;
-    for (std::size_t i = 0; i < kHeaderBytes; ++i) out[i] = static_cast<std::uint8_t>(len >> (8 * i));
+    WriteHeader(out, size);
 
     z_stream zs{};
     // Level 1: result arrays are large and mostly incompressible mantissas; the
@@ -42,6 +52,83 @@ ByteBuffer Pack(const std::uint8_t* data, std::size_t size) {
     deflateEnd(&zs);
     if (rc != Z_STREAM_END) return {};
     out.resize(outPos);
+    return out;
+}
+
+// Raw deflate of one block of a parallel stream: ends byte-aligned (sync flush) or, for the
+// last block, with the final deflate block. Empty on failure.
+std::vector<std::uint8_t> DeflateBlock(const std::uint8_t* data, std::size_t size, bool last) {
+    z_stream zs{};
+    if (deflateInit2(&zs, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+    // A sync flush adds at most a few bytes to the bound.
+    std::vector<std::uint8_t> out(deflateBound(&zs, static_cast<uLong>(size)) + 16);
+    zs.next_in = const_cast<Bytef*>(data);
+    zs.avail_in = static_cast<uInt>(size);
+    zs.next_out = out.data();
+    zs.avail_out = static_cast<uInt>(out.size());
+    const int rc = deflate(&zs, last ? Z_FINISH : Z_SYNC_FLUSH);
+    const bool ok = last ? rc == Z_STREAM_END : (rc == Z_OK && zs.avail_in == 0 && zs.avail_out > 0);
+    out.resize(ok ? out.size() - zs.avail_out : 0);
+    deflateEnd(&zs);
+    if (!ok) out.clear();
+    return out;
+}
+
+}  // namespace
+
+ByteBuffer Pack(const std::uint8_t* data, std::size_t size) {
+    if (size <= kParallelBlock) return PackWhole(data, size);
+    // Large arrays: blocks of a fixed size deflated side by side, joined into one zlib stream
+    // (each block starts without the previous one's window and ends byte-aligned; the trailer
+    // holds the Adler-32 of all bytes). Any inflater reads it as one stream, and the bytes
+    // depend on the data only, never on the number of threads.
+    const std::size_t blocks = (size + kParallelBlock - 1) / kParallelBlock;
+    std::vector<std::vector<std::uint8_t>> packed(blocks);
+    std::vector<uLong> adler(blocks);
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+    auto work = [&]() noexcept {
+        for (std::size_t b; (b = next.fetch_add(1)) < blocks && !failed;) {
+            const std::size_t start = b * kParallelBlock;
+            const std::size_t n = std::min(kParallelBlock, size - start);
+            try {
+                packed[b] = DeflateBlock(data + start, n, b + 1 == blocks);
+            } catch (const std::bad_alloc&) {
+                packed[b].clear();
+            }
+            adler[b] = adler32(adler32(0L, Z_NULL, 0), data + start, static_cast<uInt>(n));
+            if (packed[b].empty()) failed = true;
+        }
+    };
+    const std::size_t threads =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::min<std::size_t>(blocks, 16));
+    try {
+        std::vector<std::jthread> helpers;
+        for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+        work();
+    } catch (const std::system_error&) {
+        work();  // no thread to spare: the calling thread does the rest
+    }
+    if (failed) return {};
+
+    std::size_t total = kHeaderBytes + 2 + 4;
+    for (const auto& p : packed) total += p.size();
+    ByteBuffer out;
+    out.reserve(total);
+    out.resize(kHeaderBytes);
+    WriteHeader(out, size);
+    // zlib header of a level-1 stream with a 32 KiB window (as deflateInit writes it).
+    out.push_back(0x78);
+    out.push_back(0x01);
+    uLong sum = adler[0];
+    for (std::size_t b = 0; b < blocks; ++b) {
+        out.insert(out.end(), packed[b].begin(), packed[b].end());
+        if (b > 0) {
+            const std::size_t n = std::min(kParallelBlock, size - b * kParallelBlock);
+            sum = adler32_combine(sum, adler[b], static_cast<z_off_t>(n));
+        }
+    }
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(sum >> shift));
     return out;
 }
 

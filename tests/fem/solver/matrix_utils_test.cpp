@@ -143,7 +143,7 @@ long Profil(const std::vector<std::array<int, 4>>& elemente, const std::vector<i
 }
 
 // Runs the neighbour table and the renumbering; returns new number per old node.
-std::vector<int> Nummeriere(const std::vector<std::array<int, 4>>& elemente, int n) {
+std::vector<int> Nummeriere(const std::vector<std::array<int, 4>>& elemente, int n, int threads = 0) {
     ScopedWorkPools pools;
     const int e = static_cast<int>(elemente.size());
     const int T = 4 * e + 1;
@@ -153,7 +153,7 @@ std::vector<int> Nummeriere(const std::vector<std::array<int, 4>>& elemente, int
     int d = 0;
     for (int i = 0; i < e; ++i) d = RechneNachbarn(n, 1 + 4 * i, 1, 4, T, d);
     EXPECT_GT(d, 0);
-    EXPECT_EQ(NummeriereKnoten(T, d, n, std::min(n, 100), 1), 0);
+    EXPECT_EQ(NummeriereKnoten(T, d, n, std::min(n, 100), 1, threads), 0);
     std::vector<int> neu(n);
     for (int o = 0; o < n; ++o) {
         neu[o] = IntPool()[T + o];
@@ -219,6 +219,21 @@ TEST(KnotenNummerierung, SeveralPartsAndIsolatedNodesAreAllNumbered) {
     const auto neu = Nummeriere(el, 20);
     EXPECT_GE(neu[9], 18);  // isolated nodes come last
     EXPECT_GE(neu[19], 18);
+}
+
+// The trials of a mesh large enough to be shared out among threads: the same numbering with one
+// thread as with several (two scrambled grids, so the searches also continue into a second part).
+TEST(KnotenNummerierung, ThreadsGiveTheSameNumbering) {
+    const int nx = 50, ny = 30, m = (nx + 1) * (ny + 1);
+    std::vector<int> name(m);
+    for (int i = 0; i < m; ++i) name[i] = i;
+    std::shuffle(name.begin(), name.end(), std::mt19937(3));
+    auto el = Raster(nx, ny, name);
+    const auto zweite = Raster(nx / 2, ny, name, m);
+    el.insert(el.end(), zweite.begin(), zweite.end());
+    const int n = 2 * m;
+    const auto einer = Nummeriere(el, n, 1);
+    for (const int threads : {3, 8}) EXPECT_EQ(Nummeriere(el, n, threads), einer) << threads;
 }
 
 TEST(KnotenNummerierung, AGoodIncomingNumberingIsKept) {

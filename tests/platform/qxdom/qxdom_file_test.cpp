@@ -15,6 +15,7 @@
 #include "platform/qxdom/base64.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/qxdom/qxdom_testing.h"
+#include "platform/qxdom/zpack.h"
 #include "platform/ui/message_service.h"
 
 namespace {
@@ -217,6 +218,43 @@ TEST_F(QxdomFile, PackingFlagPacksWhereItPays) {
         const auto back = QXDOM_OpenDoc(p.string());
         EXPECT_EQ(QXDOM_GetBinDataVector(QXDOM_GetRootElement(back), "data"), *c.data);
         QXDOM_CloseDoc(back);
+    }
+}
+
+// Arrays of several MiB are packed in blocks side by side; the result must still be one zlib
+// stream that any inflater reads (checked here by zlib's own one-call reader, which also checks
+// the Adler-32 trailer), the same bytes on every run, and hardly larger than one stream.
+TEST(QxdomPack, LargeArraysPackToOneStreamAnyReaderUnpacks) {
+    // A result-like array: runs of zero, repeated values and noisy mantissas; a length that is no
+    // multiple of the block size, and one just above a single block.
+    for (const std::size_t n : {std::size_t{(5u << 20) + 12345}, std::size_t{(1u << 20) + 1}}) {
+        SCOPED_TRACE(n);
+        std::vector<std::uint8_t> data(n, 0);
+        const auto noise = Pattern(n, 3);
+        for (std::size_t i = 0; i < n; ++i)
+            if ((i / 4096) % 3 == 1)
+                data[i] = noise[i];
+            else if ((i / 4096) % 3 == 2)
+                data[i] = static_cast<std::uint8_t>(i % 7);
+        const qxdom::ByteBuffer packed = qxdom::Pack(data.data(), data.size());
+        ASSERT_GT(packed.size(), 8u);
+        EXPECT_EQ(qxdom::DeclaredUnpackedSize(packed.data(), packed.size()), n);
+
+        std::vector<std::uint8_t> plain(n + 1);
+        uLongf plainSize = plain.size();
+        ASSERT_EQ(uncompress(plain.data(), &plainSize, packed.data() + 8, packed.size() - 8), Z_OK);
+        plain.resize(plainSize);
+        EXPECT_TRUE(plain == data);
+        const auto back = qxdom::Unpack(packed.data(), packed.size(), n);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_TRUE(std::equal(back->begin(), back->end(), data.begin(), data.end()));
+
+        const qxdom::ByteBuffer again = qxdom::Pack(data.data(), data.size());
+        EXPECT_TRUE(again == packed);
+        uLongf single = compressBound(n);
+        std::vector<std::uint8_t> one(single);
+        ASSERT_EQ(compress2(one.data(), &single, data.data(), n, Z_BEST_SPEED), Z_OK);
+        EXPECT_LT(packed.size() - 8, single + single / 50);
     }
 }
 
