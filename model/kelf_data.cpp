@@ -62,7 +62,8 @@ void CKelfData::Clear() {
     Mittelungstyp = 1;
     PlattenFilter = 0;
     BewehrungsText = 0;
-    PurnLochGesetzt = 0;
+    // A new model's openings are measured from the column centre.
+    PurnLochGesetzt = 1;
     ZeichenFaktor = 1.0;
     ZeichenGroesse = 5.0;
     ZeichenTeiler = 1.0;

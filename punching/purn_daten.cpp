@@ -269,4 +269,21 @@ void CPurnDaten::ReadData(QXDOM_HANDLE element) {
         AussparungFelder(a, Aussparungen[static_cast<std::size_t>(Naus)]);
         ++Naus;
     }
+    if (!original_ && AussparungenVomStuetzenrand(element)) AussparungenZurMitte();
+}
+
+bool CPurnDaten::AussparungenVomStuetzenrand(QXDOM_HANDLE element) {
+    const QXDOM_HANDLE sammlung = QXDOM_GetParentElement(element);
+    return Naus > 0 && sammlung != 0 && QXDOM_GetElementName(sammlung) == "Durchstanznachweis" &&
+           QXDOM_GetInt(sammlung, "PurnLochGesetzt") == 0;
+}
+
+void CPurnDaten::AussparungenZurMitte() {
+    const double halbD = Dst.GetValue() / 2.0, halbB = Bst.GetValue() / 2.0;
+    for (int i = 0; i < Naus; ++i) {
+        PurnAussparung& a = Aussparungen[static_cast<std::size_t>(i)];
+        const double x = a.Xaus.GetValue(), y = a.Yaus.GetValue();
+        a.Xaus = x > 0.0 ? x + halbD : x - halbD;
+        a.Yaus = y > 0.0 ? y + halbB : y - halbB;
+    }
 }

@@ -108,6 +108,12 @@ public:
 private:
     template <typename F>
     void FuerFormelwerte(F&& f);
+    // Documents whose punching collection carries "PurnLochGesetzt" 0 measured
+    // the openings from the column face; the record measures them from the
+    // column centre. Each record moves its own openings outward by half its own
+    // column size (Dst in x, Bst in y) when read.
+    bool AussparungenVomStuetzenrand(QXDOM_HANDLE element);
+    void AussparungenZurMitte();
 
     // The element as stored, kept when it cannot be held in the slots.
     std::optional<CKelfPurnFallRoh> original_;

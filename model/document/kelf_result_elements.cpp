@@ -200,6 +200,13 @@ void LeseDurchstanz(CKelfData& m, QXDOM_HANDLE e) {
         fall->ReadData(c);
         m.PurnDaten.push_back(std::move(fall));
     }
+    // The punching library's reader measures openings of older documents from
+    // the column centre as it reads them; cases kept as stored (no reader) keep
+    // the document's flag, so they are written back as they came.
+    if (std::none_of(m.PurnDaten.begin(), m.PurnDaten.end(), [](const std::unique_ptr<IKelfPurnFall>& f) {
+            return dynamic_cast<const CKelfPurnFallRoh*>(f.get()) != nullptr;
+        }))
+        m.PurnLochGesetzt = 1;
     m.Anbindung().SetPurnPunktIndex(0);
 }
 

@@ -69,7 +69,7 @@ TEST(PurnDokument, PunchingCasesGoThroughTheModelIntact) {
         const QXDOM_HANDLE result = QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "result");
         ASSERT_NE(result, 0u);
         const QXDOM_HANDLE ds = QXDOM_AddChildElement(result, "Durchstanznachweis");
-        QXDOM_SetInt(ds, "PurnLochGesetzt", 0);
+        QXDOM_SetInt(ds, "PurnLochGesetzt", 1);  // openings measured from the column centre
 
         CPurnDaten a = purntest::Stuetze(1, 40, 40, 5);
         a.Lage = 2;
