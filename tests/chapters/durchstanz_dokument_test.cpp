@@ -59,7 +59,8 @@ TEST(DurchstanzDokument, OldOpeningsMoveByTheirOwnColumnOnce) {
     fs::create_directories(ordner);
 
     // Two records with openings and different columns (more records than openings each).
-    const fs::path alt = Position(ordner, 0, {Stuetze(40, 20, 50, -30), Stuetze(30, 60, -10, 0), CPurnDaten{}});
+    const fs::path alt =
+        Position(ordner, 0, {Stuetze(40, 20, 50, -30), Stuetze(30, 60, -10, 0), CPurnDaten{}});
     CKelfData m;
     Lies(m, alt);
     ASSERT_EQ(m.PurnDaten.size(), 3u);

@@ -1,0 +1,429 @@
+#include "chapters/durchstanz/kelf_dlg_purn.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "chapters/durchstanz/purn_plausibilitaet.h"
+#include "common/materials/mate_handler.h"
+#include "common/materials/mate_quelle.h"
+#include "common/vardef/text_format.h"
+#include "model/durchstanz/durchstanz_uebernahme.h"
+#include "model/kelf_data.h"
+#include "platform/tramo/tramo.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/message_service.h"
+#include "punching/purn_berechnen.h"
+#include "punching/purn_daten.h"
+
+namespace kelf::durchstanz {
+namespace {
+
+std::string Tr(std::string_view text) {
+    return TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfDlgPurn", text);
+}
+
+constexpr const char* kDurchmesser[] = {"10", "12", "14", "16", "20", "25"};
+constexpr const char* kAnordnungen[] = {"A8",  "A12", "A16", "A20", "B10", "B14", "B18", "C6", "C8",
+                                        "C10", "C12", "C14", "C16", "D5",  "D6",  "D7",  "D8", "E5",
+                                        "E6",  "E7",  "E8",  "F3",  "F4",  "F5",  "G3",  "G4", "G5"};
+
+// Stud rails are designed after DIN 1045-1 (code 1) and SIA 262 (code 3).
+bool DuebelNachNorm(int bemV) {
+    return bemV == 1 || bemV == 3;
+}
+
+// The measure the point is shown and checked with: stud rails under a code without them count
+// as shear reinforcement.
+int WirksamerTyp(const CPurnDaten& f) {
+    return f.IbTyp == 3 && !DuebelNachNorm(f.BemV) ? 1 : f.IbTyp;
+}
+
+std::string Zahl2(double v) {
+    return FormatText("%.2lf", {v});
+}
+
+}  // namespace
+
+std::vector<std::string> DuebelAnordnungen(int fall, double bst, double dst) {
+    int von = 0, bis = 0;
+    switch (fall) {
+        case 0:
+            if (bst > 1.5 * dst || dst > 1.5 * bst)
+                von = 4, bis = 7;
+            else
+                von = 0, bis = 4;
+            break;
+        case 4:
+            von = 7, bis = 13;
+            break;
+        case 1:
+        case 2:
+        case 8:
+            von = 13, bis = 17;
+            break;
+        case 5:
+            von = 17, bis = 21;
+            break;
+        case 3:
+        case 7:
+            von = 21, bis = 24;
+            break;
+        case 6:
+            von = 24, bis = 27;
+            break;
+        default:
+            break;
+    }
+    return {std::begin(kAnordnungen) + von, std::begin(kAnordnungen) + bis};
+}
+
+void DefinePurnTemplate() {
+    using ui::ControlKind;
+    const unsigned V = ui::WS_VISIBLE, T = ui::WS_VISIBLE | ui::WS_TABSTOP;
+    const unsigned G = ui::WS_VISIBLE | ui::WS_TABSTOP | ui::WS_CHILD;
+    ui::DialogTemplate t;
+    t.child = true;
+    t.hasCaption = false;
+    t.visible = false;
+    t.clientSize = {820, 520};
+    t.controls = {
+        {ControlKind::Custom, CKelfDlgPurn::IDC_PUNKTE, "", {10, 10, 810, 200}, G},
+        {ControlKind::Custom, CKelfDlgPurn::IDC_GEOMETRIE, "", {10, 230, 330, 510}, G},
+        {ControlKind::Custom, CKelfDlgPurn::IDC_KOPF, "", {340, 230, 560, 370}, G},
+        {ControlKind::Static, 0, "Mehrfachauswahl durch Mausklick (max =20)", {570, 210, 810, 226}, V},
+        {ControlKind::ListBox,
+         CKelfDlgPurn::IDC_KOLLEKTIVE,
+         "",
+         {570, 230, 810, 420},
+         T | ui::WS_BORDER | ui::LBS_MULTIPLESEL},
+        {ControlKind::Button,
+         CKelfDlgPurn::IDC_ALLE_BERECHNEN,
+         "Durchstanznachweis für alle Punkte führen",
+         {570, 430, 810, 456},
+         T},
+        {ControlKind::Button,
+         CKelfDlgPurn::IDC_DUEBEL_GRUPPE,
+         "Dübelauswahl und Anordnung",
+         {340, 380, 560, 460},
+         V | ui::BS_GROUPBOX},
+        {ControlKind::Static, CKelfDlgPurn::IDC_DUEBEL_DM_TEXT, "Durchmesser:", {350, 398, 440, 414}, V},
+        {ControlKind::ComboBox,
+         CKelfDlgPurn::IDC_DUEBEL_DM,
+         "",
+         {450, 396, 550, 500},
+         T | ui::CBS_DROPDOWNLIST},
+        {ControlKind::Static, CKelfDlgPurn::IDC_DUEBEL_BILD_TEXT, "Anordnung:", {350, 426, 440, 442}, V},
+        {ControlKind::ComboBox,
+         CKelfDlgPurn::IDC_DUEBEL_BILD,
+         "",
+         {450, 424, 550, 520},
+         T | ui::CBS_DROPDOWNLIST},
+        {ControlKind::Static,
+         CKelfDlgPurn::IDC_AUFBIEGUNG_TEXT,
+         "Schubaufbiegung unter:",
+         {340, 470, 460, 486},
+         V},
+        {ControlKind::ComboBox,
+         CKelfDlgPurn::IDC_AUFBIEGUNG,
+         "",
+         {470, 468, 560, 540},
+         T | ui::CBS_DROPDOWNLIST},
+        {ControlKind::Button,
+         CKelfDlgPurn::IDC_SPANN_GRUPPE,
+         "Stützweiten",
+         {570, 462, 810, 516},
+         V | ui::BS_GROUPBOX},
+        {ControlKind::Static, CKelfDlgPurn::IDC_LX_TEXT, "lx [m]:", {580, 480, 620, 496}, V},
+        {ControlKind::Edit, CKelfDlgPurn::IDC_LX, "", {625, 478, 690, 496}, T | ui::WS_BORDER},
+        {ControlKind::Static, CKelfDlgPurn::IDC_LY_TEXT, "ly [m]:", {695, 480, 735, 496}, V},
+        {ControlKind::Edit, CKelfDlgPurn::IDC_LY, "", {740, 478, 805, 496}, T | ui::WS_BORDER},
+    };
+    ui::DialogTemplates::instance().Define(CKelfDlgPurn::IDD, std::move(t));
+}
+
+CKelfDlgPurn::CKelfDlgPurn(ui::Window* parent)
+    : CKelfDlgBase(IDD, parent), punkte_(*this), geometrie_(*this), kopf_(*this) {
+    DefinePurnTemplate();
+    anbindung_.kapitel = this;
+}
+
+CKelfDlgPurn::~CKelfDlgPurn() {
+    if (model_ != nullptr) model_->RemoveAnbindung(&anbindung_);
+}
+
+void CKelfDlgPurn::SetData(CKelfData* model) {
+    if (model_ != nullptr) model_->RemoveAnbindung(&anbindung_);
+    model_ = model;
+    if (model_ != nullptr) model_->AddAnbindung(&anbindung_);
+    punkte_.SetModel(model);
+    geometrie_.SetModel(model);
+    kopf_.SetModel(model);
+}
+
+CPurnDaten* CKelfDlgPurn::AktuellerFall() const {
+    return model_ != nullptr ? PurnFall(*model_, aktuell_) : nullptr;
+}
+
+void CKelfDlgPurn::DoDataExchange(ui::DataExchange& dx) {
+    ui::DDX_Control(dx, IDC_PUNKTE, punkte_);
+    ui::DDX_Control(dx, IDC_GEOMETRIE, geometrie_);
+    ui::DDX_Control(dx, IDC_KOPF, kopf_);
+    ui::DDX_Text(dx, IDC_LX, LxText);
+    ui::DDX_Text(dx, IDC_LY, LyText);
+}
+
+bool CKelfDlgPurn::OnInitDialog() {
+    const bool ok = CKelfDlgBase::OnInitDialog();
+    TRAMO_HWNDTranslate("Vomo Eingabe", "morv_i_kelf", "CKelfDlgPurn", this);
+    punkte_.InitGrid();
+    geometrie_.InitGrid();
+    kopf_.InitGrid();
+    aktuell_ = -1;
+    Zeigen({IDC_DUEBEL_GRUPPE, IDC_DUEBEL_DM_TEXT, IDC_DUEBEL_DM, IDC_DUEBEL_BILD_TEXT, IDC_DUEBEL_BILD,
+            IDC_AUFBIEGUNG_TEXT, IDC_AUFBIEGUNG, IDC_LX, IDC_LY, IDC_LX_TEXT, IDC_LY_TEXT, IDC_SPANN_GRUPPE},
+           false);
+    On(IDC_ALLE_BERECHNEN, ui::EventType::Click, [this](ui::Event&) { OnAllePunkteBerechnen(); });
+    On(IDC_KOLLEKTIVE, ui::EventType::SelChange, [this](ui::Event&) { OnKollektivAuswahl(); });
+    for (const int id : {IDC_DUEBEL_DM, IDC_DUEBEL_BILD})
+        On(id, ui::EventType::SelChange, [this](ui::Event&) { SaveDuebelAuswahl(); });
+    On(IDC_AUFBIEGUNG, ui::EventType::SelChange, [this](ui::Event&) { SaveSchubaufbiegung(); });
+    On(IDC_LX, ui::EventType::KillFocus, [this](ui::Event&) { OnLxKillFocus(); });
+    On(IDC_LY, ui::EventType::KillFocus, [this](ui::Event&) { OnLyKillFocus(); });
+    return ok;
+}
+
+void CKelfDlgPurn::Zeigen(std::initializer_list<int> ids, bool zeigen) {
+    for (const int id : ids)
+        if (ui::Window* w = GetDlgItem(id)) w->ShowWindow(zeigen);
+}
+
+void CKelfDlgPurn::StoreChapter(int /*tab*/) {
+    if (!IsWindow()) return;
+    EndEdit();
+    geometrie_.TransferPunkt(true);
+    kopf_.TransferPunkt(true);
+}
+
+void CKelfDlgPurn::LoadChapter(int /*tab*/) {
+    if (!IsWindow()) return;
+    NeuAufbauen();
+    UpdateData(false);
+}
+
+void CKelfDlgPurn::EndEdit() {
+    for (CTypedGridCtrl* g :
+         {static_cast<CTypedGridCtrl*>(&punkte_), static_cast<CTypedGridCtrl*>(&geometrie_),
+          static_cast<CTypedGridCtrl*>(&kopf_)})
+        if (g->IsWindow() && g->IsEditing()) g->EndEditing();
+}
+
+void CKelfDlgPurn::OnKapitelSchritt(KapitelSchritt schritt) {
+    // Leaving the chapter: no point stays picked in the preview.
+    if (schritt == KapitelSchritt::DurchstanzAuswahlAufheben && model_ != nullptr) model_->PickId = 0;
+}
+
+void CKelfDlgPurn::NeuAufbauen() {
+    punkte_.ExchangeModel(0);
+    geometrie_.TransferPunkt(false);
+    kopf_.TransferPunkt(false);
+}
+
+void CKelfDlgPurn::Auffrischen() {
+    FillKollektivListe();
+    ShowDuebelAuswahl();
+    ShowSchubaufbiegung();
+}
+
+void CKelfDlgPurn::Zeige(const std::vector<std::string>& meldungen) {
+    std::vector<std::string> gezeigt;
+    for (const std::string& m : meldungen) {
+        if (std::find(gezeigt.begin(), gezeigt.end(), m) != gezeigt.end()) continue;
+        gezeigt.push_back(m);
+        ui::MessageBox(m);
+    }
+}
+
+void CKelfDlgPurn::FillKollektivListe() {
+    auto* liste = GetControl<ui::ListBox>(IDC_KOLLEKTIVE);
+    if (liste == nullptr || model_ == nullptr) return;
+    liste->ResetContent();
+    if (model_->PurnDaten.empty()) return;
+    for (int i = 0; i < model_->AnzahlKollektive(); ++i)
+        liste->InsertString(i, i == 0 ? Tr("Lastkollektiv Extremum")
+                                      : FormatText(Tr("Lastkollektiv LK [%d],%s"),
+                                                   {static_cast<long>(i),
+                                                    model_->Kollektive[static_cast<std::size_t>(i)].Name}));
+    if (const CPurnDaten* f = AktuellerFall())
+        for (int k = 0; k < std::clamp(f->Lf, 0, CPurnDaten::kMaxLasten); ++k)
+            liste->SetSel(f->Lasten[static_cast<std::size_t>(k)].ListenID, true);
+}
+
+void CKelfDlgPurn::ShowDuebelAuswahl() {
+    CPurnDaten* f = AktuellerFall();
+    if (f == nullptr || f->IbTyp != 3 || !DuebelNachNorm(f->BemV)) {
+        Zeigen({IDC_DUEBEL_GRUPPE, IDC_DUEBEL_DM_TEXT, IDC_DUEBEL_DM, IDC_DUEBEL_BILD_TEXT, IDC_DUEBEL_BILD},
+               false);
+        return;
+    }
+    Zeigen({IDC_DUEBEL_GRUPPE, IDC_DUEBEL_DM_TEXT, IDC_DUEBEL_DM, IDC_DUEBEL_BILD_TEXT, IDC_DUEBEL_BILD},
+           true);
+    auto* dm = GetControl<ui::ComboBox>(IDC_DUEBEL_DM);
+    auto* bild = GetControl<ui::ComboBox>(IDC_DUEBEL_BILD);
+    dm->ResetContent();
+    for (const char* d : kDurchmesser) dm->AddString(d);
+    dm->SetCurSel(f->Bdur);
+    bild->ResetContent();
+    for (const std::string& a : DuebelAnordnungen(f->Fall, f->Bst.GetValue(), f->Dst.GetValue()))
+        bild->AddString(a);
+    bild->SetCurSel(f->Bolbild);
+    // A strengthened head belongs to interior columns only.
+    if (f->Fall == 1 || f->Fall == 2 || f->Fall == 3 || f->Fall == 5 || f->Fall == 6) f->StuV = 0;
+}
+
+void CKelfDlgPurn::SaveDuebelAuswahl() {
+    CPurnDaten* f = AktuellerFall();
+    auto* dm = GetControl<ui::ComboBox>(IDC_DUEBEL_DM);
+    // Only what the controls show for this point: hidden controls hold nothing of it.
+    if (f == nullptr || dm == nullptr || (dm->GetStyle() & ui::WS_VISIBLE) == 0) return;
+    f->Bdur = std::max(dm->GetCurSel(), 0);
+    f->Bolbild = std::max(GetControl<ui::ComboBox>(IDC_DUEBEL_BILD)->GetCurSel(), 0);
+}
+
+void CKelfDlgPurn::ShowSchubaufbiegung() {
+    const CPurnDaten* f = AktuellerFall();
+    const bool zeigen = f != nullptr && (WirksamerTyp(*f) == 1 || WirksamerTyp(*f) == 2);
+    Zeigen({IDC_AUFBIEGUNG_TEXT, IDC_AUFBIEGUNG}, zeigen);
+    if (!zeigen) return;
+    auto* c = GetControl<ui::ComboBox>(IDC_AUFBIEGUNG);
+    c->ResetContent();
+    for (const char* w : {"45°", "60°", "90°"}) c->AddString(w);
+    c->SetCurSel(f->Sauf);
+}
+
+void CKelfDlgPurn::SaveSchubaufbiegung() {
+    CPurnDaten* f = AktuellerFall();
+    auto* c = GetControl<ui::ComboBox>(IDC_AUFBIEGUNG);
+    if (f == nullptr || c == nullptr || (c->GetStyle() & ui::WS_VISIBLE) == 0) return;
+    f->Sauf = std::max(c->GetCurSel(), 0);
+}
+
+bool CKelfDlgPurn::StuetzweitenGefragt() const {
+    return model_ != nullptr && (model_->Norm == 2 || (model_->Norm != 0 && model_->Bettung.BettungsID > 0));
+}
+
+void CKelfDlgPurn::ShowStuetzweiten() {
+    const bool zeigen = StuetzweitenGefragt();
+    Zeigen({IDC_LX, IDC_LY, IDC_LX_TEXT, IDC_LY_TEXT, IDC_SPANN_GRUPPE}, zeigen);
+    if (zeigen && model_->Bettung.BettungsID > 0) SetDlgItemText(IDC_SPANN_GRUPPE, Tr("Fundamentgröße"));
+    const CPurnDaten* f = AktuellerFall();
+    LxText = f != nullptr ? Zahl2(f->Lx.GetValue()) : "6.00";
+    LyText = f != nullptr ? Zahl2(f->Ly.GetValue()) : "6.00";
+    SetDlgItemText(IDC_LX, LxText);
+    SetDlgItemText(IDC_LY, LyText);
+}
+
+void CKelfDlgPurn::OnStuetzweite(bool x) {
+    punkte_.ExchangeModel(1);
+    geometrie_.TransferPunkt(true);
+    kopf_.TransferPunkt(true);
+    UpdateData(true);
+    std::string text = x ? LxText : LyText;
+    std::replace(text.begin(), text.end(), ',', '.');
+    const std::size_t start = text.find_first_not_of(" \t");
+    double wert = 0.0;
+    const bool zahl =
+        start != std::string::npos &&
+        std::from_chars(text.data() + start, text.data() + text.size(), wert).ec == std::errc{} &&
+        std::isfinite(wert);
+    if (CPurnDaten* f = AktuellerFall()) {
+        CFormulaValue& spann = x ? f->Lx : f->Ly;
+        if (!zahl) {
+            Zeige({Tr("Die Stützweite ist keine Zahl. Der bisherige Wert bleibt erhalten.")});
+        } else if (spann.GetValue() != wert) {
+            spann = wert;
+            f->ResultText.clear();
+        }
+    }
+    NeuAufbauen();
+    UpdateData(false);
+}
+
+int CKelfDlgPurn::SelectOrAddPunkt(int nr, int punktNummer) {
+    Meldungen meldungen;
+    const PunktWahl r = kelf::durchstanz::SelectOrAddPunkt(*model_, aktuell_, nr, punktNummer, meldungen);
+    Zeige(meldungen);
+    return static_cast<int>(r);
+}
+
+void CKelfDlgPurn::UpdatePunktFromModel(bool neu, bool punktGeaendert, const CKelfPunkt* punkt, int ibTyp,
+                                        int fall) {
+    CPurnDaten* f = AktuellerFall();
+    if (f == nullptr) return;
+    Meldungen meldungen;
+    kelf::durchstanz::UpdatePunktFromModel(*model_, *f, neu, punktGeaendert, punkt, ibTyp, fall, meldungen);
+    Zeige(meldungen);
+    if (!neu && punktGeaendert) FillKollektivListe();
+    ShowDuebelAuswahl();
+    ShowSchubaufbiegung();
+    ShowStuetzweiten();
+}
+
+void CKelfDlgPurn::ApplyKollektivAuswahl() {
+    CPurnDaten* f = AktuellerFall();
+    auto* liste = GetControl<ui::ListBox>(IDC_KOLLEKTIVE);
+    if (f == nullptr || liste == nullptr) return;
+    std::vector<int> auswahl = liste->GetSelItems();
+    std::sort(auswahl.begin(), auswahl.end());
+    Meldungen meldungen;
+    kelf::durchstanz::ApplyKollektivAuswahl(*model_, *f, auswahl, meldungen);
+    Zeige(meldungen);
+}
+
+void CKelfDlgPurn::OnAllePunkteBerechnen() {
+    if (model_ == nullptr) return;
+    EndEdit();
+    if (AktuellerFall() != nullptr) {
+        ApplyKollektivAuswahl();
+        SaveDuebelAuswahl();
+    }
+    CMateHandler datenbank;
+    const CMateQuelle material(datenbank);
+    for (int i = 0; i < AnzahlPurnFaelle(*model_); ++i) {
+        CPurnDaten* f = PurnFall(*model_, i);
+        if (f == nullptr) continue;
+        CPurnDaten arbeit;
+        arbeit.Reset();
+        arbeit.Copy(*f);
+        std::string text = CheckEingaben(arbeit);
+        if (!text.empty()) {
+            f->ResultText = text;
+            continue;
+        }
+        std::string hinweis;
+        if (arbeit.IbTyp != WirksamerTyp(arbeit)) {
+            arbeit.IbTyp = WirksamerTyp(arbeit);
+            hinweis =
+                Tr("Dübelleisten sind nach dieser Norm nicht vorgesehen; der Punkt wird mit Schubbewehrung "
+                   "nachgewiesen.");
+        }
+        PurnBerechnen(arbeit, material);
+        text = arbeit.ResultText;
+        // What the check reported stays with the point, and is shown once for it.
+        std::string meldung;
+        for (const std::string& m : arbeit.werte.meldungen) {
+            if (text.find(m) == std::string::npos) text += m + "\r\n";
+            meldung += "\n" + m;
+        }
+        if (!hinweis.empty()) text += hinweis + "\r\n";
+        f->ResultText = text;
+        if (!meldung.empty())
+            ui::MessageBox(
+                FormatText(Tr("Durchstanznachweis für Punkt Nr. %d:"), {static_cast<long>(f->ipktnr)}) +
+                meldung);
+    }
+    NeuAufbauen();
+}
+
+}  // namespace kelf::durchstanz

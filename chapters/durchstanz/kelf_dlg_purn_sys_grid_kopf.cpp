@@ -1,0 +1,104 @@
+#include "chapters/durchstanz/kelf_dlg_purn_sys_grid_kopf.h"
+
+#include "chapters/durchstanz/kelf_dlg_purn.h"
+#include "model/kelf_data.h"
+#include "platform/tramo/tramo.h"
+#include "punching/purn_daten.h"
+
+namespace kelf::durchstanz {
+namespace {
+
+std::string Tr(std::string_view text) {
+    return TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfDlgPurnSysGridKopf", text);
+}
+
+constexpr const char* kBeschriftung[] = {"Verstärkung", "gevoutet", "Höhe", "zusatz Breite", "zusatz Dicke"};
+
+void Loeschen(CPurnDaten& f) {
+    f.StuV = 0;
+    f.Svout = 0;
+    f.Hs = 0.0;
+    f.Lsx = 0.0;
+    f.Lsy = 0.0;
+}
+
+}  // namespace
+
+void CKelfDlgPurnSysGridKopf::InitGrid() {
+    Init(0, 2, 0, 0);
+    SetGroupTitle(0, Tr("Stützenkopfverstärkung"));
+    SetColumnWeight(0, 50);
+    SetColumnWeight(1, 50);
+    FitColumns();
+}
+
+bool CKelfDlgPurnSysGridKopf::TransferPunkt(bool save) {
+    CPurnDaten* f = kapitel_.AktuellerFall();
+    if (model_ == nullptr || model_->PurnDaten.empty() || f == nullptr) {
+        ShowWindow(false);
+        return true;
+    }
+    ShowWindow(true);
+    if (save)
+        Save(*f);
+    else
+        Fill(*f);
+    Redraw();
+    return true;
+}
+
+void CKelfDlgPurnSysGridKopf::Fill(CPurnDaten& f) {
+    const bool rechteck = f.Fall == 0, kreis = f.Fall == 4;
+    const int zeilen = kreis ? 4 : 5;
+    ChangeRowCount(0);
+    ChangeRowCount(zeilen);
+    // Only interior columns can have a strengthened head.
+    if (!rechteck && !kreis) Loeschen(f);
+    CFormulaValue* laengen[] = {&f.Hs, &f.Lsx, &f.Lsy};
+    for (int row = 0; row < zeilen; ++row) {
+        SetCellText(row, 0, Tr(kBeschriftung[row]));
+        SetCellReadOnly(row, 0, true);
+        if (row < 2) {
+            SetCellType(row, 1, GRIDCELL_CHECK);
+            SetCellCheck(row, 1, row == 0 ? f.StuV : f.Svout);
+        } else {
+            SetCellType(row, 1, GRIDCELL_FORMULA);
+            SetCellFormat(row, 1, "%lf", "%.2lf [cm]", 1.0);
+            if (rechteck || kreis)
+                SetCellFormula(row, 1, *laengen[row - 2]);
+            else
+                SetCellText(row, 1, "");
+        }
+        SetCellReadOnly(row, 1, !rechteck && !kreis);
+    }
+}
+
+void CKelfDlgPurnSysGridKopf::Save(CPurnDaten& f) {
+    if (f.Fall != 0 && f.Fall != 4) {
+        Loeschen(f);
+        return;
+    }
+    if (GetRowCount() < (f.Fall == 4 ? 4 : 5)) return;
+    f.StuV = GetCellCheck(0, 1) != 0 ? 1 : 0;
+    f.Svout = GetCellCheck(1, 1) != 0 ? 1 : 0;
+    f.Hs = GetCellFormula(2, 1);
+    f.Lsx = GetCellFormula(3, 1);
+    if (f.Fall == 0) f.Lsy = GetCellFormula(4, 1);
+}
+
+void CKelfDlgPurnSysGridKopf::OnCellEdited(int /*row*/, int /*col*/, int /*type*/) {
+    TransferPunkt(true);
+    if (CPurnDaten* f = kapitel_.AktuellerFall()) f->ResultText.clear();
+}
+
+void CKelfDlgPurnSysGridKopf::OnCellCheckChanged(int row, int col) {
+    OnCellEdited(row, col, GRIDCELL_CHECK);
+    CPurnDaten* f = kapitel_.AktuellerFall();
+    if (f == nullptr) return;
+    if (row == 0 && col == 1 && GetCellCheck(0, 1) == 0) {
+        Loeschen(*f);
+        TransferPunkt(false);
+    }
+}
+
+}  // namespace kelf::durchstanz

@@ -1,0 +1,111 @@
+// The whole road: the bundled slab (EC2, a column under a rigid point support)
+// is calculated by `kelf calc`, the column is taken over in the punching
+// chapter with the combination extremum and checked, and `kelf punch` reads the
+// stored point back and gives its verdict.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "chapters/durchstanz/kelf_dlg_purn.h"
+#include "foundation/grid/grid_test_driver.h"
+#include "host/kapitel_register.h"
+#include "model/durchstanz/durchstanz_uebernahme.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/message_service.h"
+#include "punching/purn_daten.h"
+#include "tests/tools/kelf/kelf_aufruf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace kelf::durchstanz;
+
+constexpr int kSaeule = 7;  // the example's point under the rigid point support, (3, 1)
+
+TEST(DurchstanzKelf, ColumnOfACalculatedSlabTakenOverAndChecked) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    const char* quelle = std::getenv("KELF_SOURCE_DIR");
+    ASSERT_NE(bin, nullptr);
+    ASSERT_NE(quelle, nullptr);
+    ui::ScopedScriptedMessages meldungen;
+    const fs::path ordner = fs::temp_directory_path() / ("durchstanz_kelf_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    const fs::path pos = ordner / "platte.qxx";
+    fs::copy_file(fs::path(quelle) / "examples" / "deckenplatte.qxx", pos);
+    const auto [rcCalc, calc] = kelftest::KelfCalc(bin, pos, ordner);
+    ASSERT_TRUE(WIFEXITED(rcCalc)) << calc;
+    ASSERT_EQ(WEXITSTATUS(rcCalc), 0) << calc;
+
+    CKelfData g;
+    {
+        const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
+        ASSERT_NE(doc, 0u);
+        ASSERT_NE(g.ReadData(doc), 0);
+        QXDOM_CloseDoc(doc);
+    }
+    ASSERT_TRUE(g.HatErgebnisse());
+    ASSERT_EQ(g.Norm, 1) << "EC2";
+
+    {
+        CKelfDlgPurn dlg;
+        dlg.SetData(&g);
+        ASSERT_TRUE(dlg.Create(nullptr));
+        dlg.ShowWindow(true);
+        dlg.LoadChapter(kTabDurchstanzen);
+        ASSERT_TRUE(gridtest::CloseComboWithItem(dlg.PunkteGrid(), 1, CKelfDlgPurnGrid::kSpaltePunkt,
+                                                 PunktPosition(g, kSaeule)));
+        ASSERT_NE(dlg.AktuellerFall(), nullptr);
+        dlg.GetControl<ui::ListBox>(CKelfDlgPurn::IDC_KOLLEKTIVE)->ClickItem(0);  // "Lastkollektiv Extremum"
+        dlg.GetControl<ui::Button>(CKelfDlgPurn::IDC_ALLE_BERECHNEN)->Click();
+        dlg.SetData(nullptr);
+    }
+    const CPurnDaten& f = *PurnFall(g, 0);
+    EXPECT_EQ(f.LastPkt, 0) << "a column";
+    EXPECT_EQ(f.BemV, 2);
+    ASSERT_GE(f.iNode, 0);
+    ASSERT_EQ(f.Lf, 1);
+
+    // The support force of the governing combination, found here independently: the ultimate
+    // combination of largest magnitude at the column's node.
+    const CErgebnisFeld& e = g.Ergebnis;
+    const int lf = e.GetLoadCaseCount();
+    double massgebend = 0.0;
+    for (int j = 1; j < e.GetCombinationCount(); ++j) {
+        if (g.Kollektive[static_cast<std::size_t>(j)].Typ >= 3) continue;
+        const double v = e.Get(f.iNode, lf + j, 8);
+        if (std::fabs(v) > std::fabs(massgebend)) massgebend = v;
+    }
+    ASSERT_GT(std::fabs(massgebend), 1.0) << "the column carries load";
+    EXPECT_NEAR(f.Lasten[0].Aufla.GetValue(), -massgebend, 1e-9);
+    EXPECT_FALSE(f.ResultText.empty());
+
+    // Stored with the position, the point is checked again by `kelf punch`.
+    fs::remove(pos);
+    ASSERT_TRUE(kelftest::SchreibePosition(g, pos));
+    const fs::path aus = ordner / "punch.txt";
+    const std::string befehl = "env -u KELF_SOURCE_DIR -u KELF_DATA_DIR '" +
+                               (fs::path(bin) / "tools" / "kelf" / "kelf").string() + "' punch '" +
+                               pos.string() + "' > '" + aus.string() + "' 2>&1";
+    const int rc = std::system(befehl.c_str());
+    std::ifstream in(aus);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    fs::remove_all(ordner);
+    ASSERT_TRUE(WIFEXITED(rc)) << text;
+    EXPECT_TRUE(text.find("Durchstanzpunkte: 1\n") != std::string::npos) << text;
+    const std::size_t zeile = text.find("Punkt 1: ");
+    ASSERT_NE(zeile, std::string::npos) << text;
+    const std::string urteil = text.substr(zeile, text.find('\n', zeile) - zeile);
+    EXPECT_EQ(urteil.find("ungültige Eingabe"), std::string::npos) << text;
+    EXPECT_TRUE(urteil == "Punkt 1: keine Durchstanzbewehrung nötig" || urteil == "Punkt 1: Schubbewehrung" ||
+                urteil.rfind("Punkt 1: nicht erfüllt", 0) == 0)
+        << urteil;
+}
+
+}  // namespace
