@@ -1,25 +1,14 @@
 #include "model/durchstanz/ved_aus_last.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <vector>
 
+#include "model/durchstanz/durchstanz_uebernahme.h"
 #include "model/kelf_data.h"
 
 namespace kelf::durchstanz {
-namespace {
-
-// Position of the point with this number in the point list, -1 when none.
-int PunktPosition(const CKelfData& m, int nummer) {
-    int i = 0;
-    for (const CKelfPunkt& p : m.Punkte) {
-        if (p.PunktNummer == nummer) return i;
-        ++i;
-    }
-    return -1;
-}
-
-}  // namespace
 
 void CalcVedAusLast(CKelfData& m, Meldungen& meldungen) {
     const int punkte = static_cast<int>(m.Punkte.GetCount());
