@@ -38,7 +38,19 @@ TEST(DurchstanzKelf, ColumnOfACalculatedSlabTakenOverAndChecked) {
     const fs::path ordner = fs::temp_directory_path() / ("durchstanz_kelf_" + std::to_string(::getpid()));
     fs::create_directories(ordner);
     const fs::path pos = ordner / "platte.qxx";
-    fs::copy_file(fs::path(quelle) / "examples" / "deckenplatte.qxx", pos);
+    {
+        // The example's two load cases with an ultimate and a serviceability combination.
+        CKelfData d;
+        const QXDOM_HANDLE doc = QXDOM_OpenDoc((fs::path(quelle) / "examples" / "deckenplatte.qxx").string());
+        ASSERT_NE(doc, 0u);
+        ASSERT_NE(d.ReadData(doc), 0);
+        QXDOM_CloseDoc(doc);
+        ASSERT_EQ(d.AnzahlLastfaelle, 2);
+        d.Kollektive = {
+            {"", "MAX/MIN Überlagerung", 0}, {"1,35*(1)+1,5*(2)", "GZT", 1}, {"1,0*(1+2)", "GZG", 3}};
+        d.Darstellung.LKManuell = 1;
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
     const auto [rcCalc, calc] = kelftest::KelfCalc(bin, pos, ordner);
     ASSERT_TRUE(WIFEXITED(rcCalc)) << calc;
     ASSERT_EQ(WEXITSTATUS(rcCalc), 0) << calc;
@@ -70,7 +82,10 @@ TEST(DurchstanzKelf, ColumnOfACalculatedSlabTakenOverAndChecked) {
     EXPECT_EQ(f.LastPkt, 0) << "a column";
     EXPECT_EQ(f.BemV, 2);
     ASSERT_GE(f.iNode, 0);
-    ASSERT_EQ(f.Lf, 1);
+    std::string boxen;
+    for (const ui::MessageRecord& r : ui::MessageService::instance().records()) boxen += r.text + "\n";
+    ASSERT_EQ(f.Lf, 1) << boxen << " entries " << g.AnzahlKollektive() << " results "
+                       << g.Ergebnis.GetCombinationCount() << " node " << f.iNode;
 
     // The support force of the governing combination, found here independently: the ultimate
     // combination of largest magnitude at the column's node.
