@@ -347,9 +347,9 @@ public:
 
     // ---- interactive state (values after Clear) ----
     std::int32_t RasterGueltig = 0;
-    std::int32_t Mittelungstyp = 1;   // averaging type of new support lines
-    std::int32_t PlattenFilter = 0;   // result graphics; below 1 = all plates
-    std::int32_t BewehrungsText = 0;  // 0 "as,max.req.", otherwise "as,riss"
+    std::int32_t Mittelungstyp = 1;    // averaging type of new support lines
+    std::int32_t PlattenFilter = 0;    // result graphics; below 1 = all plates
+    std::int32_t BewehrungsText = 0;   // 0 "as,max.req.", otherwise "as,riss"
     std::int32_t PurnLochGesetzt = 1;  // 0: stored openings measured from the column face (older documents)
     double ZeichenFaktor = 1.0;
     double ZeichenGroesse = 5.0;
