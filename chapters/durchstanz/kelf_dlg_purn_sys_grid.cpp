@@ -139,11 +139,7 @@ int CKelfDlgPurnSysGrid::Zeile(Feld feld) const {
 }
 
 void CKelfDlgPurnSysGrid::InitGrid() {
-    Init(0, 2, 0, 0);
-    SetGroupTitle(0, Tr("Geometriedefinition"));
-    SetColumnWeight(0, 70);
-    SetColumnWeight(1, 30);
-    FitColumns();
+    InitZweiSpalten(Tr("Geometriedefinition"), 70, 30);
 }
 
 void CKelfDlgPurnSysGrid::InitRow(int row) {
@@ -151,20 +147,8 @@ void CKelfDlgPurnSysGrid::InitRow(int row) {
     SetCellType(row, 1, GRIDCELL_FORMULA);
 }
 
-bool CKelfDlgPurnSysGrid::TransferPunkt(bool save) {
-    CPurnDaten* f = kapitel_.AktuellerFall();
-    if (model_ == nullptr || model_->PurnDaten.empty() || f == nullptr) {
-        ShowWindow(false);
-        return true;
-    }
-    ShowWindow(true);
-    SetGroupHeaderText(0, FormatText(Tr("Geometriedefinition Punkt %d"), {static_cast<long>(f->ipktnr)}));
-    if (save)
-        Save(*f);
-    else
-        Fill(*f);
-    Redraw();
-    return true;
+void CKelfDlgPurnSysGrid::Kopfzeile(const CPurnDaten& f) {
+    SetGroupHeaderText(0, FormatText(Tr("Geometriedefinition Punkt %d"), {static_cast<long>(f.ipktnr)}));
 }
 
 void CKelfDlgPurnSysGrid::Fill(CPurnDaten& f) {

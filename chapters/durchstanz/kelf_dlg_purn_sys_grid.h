@@ -16,25 +16,20 @@
 #include <string>
 #include <vector>
 
-#include "foundation/grid/typed_grid_ctrl.h"
+#include "chapters/durchstanz/purn_punkt_grid.h"
 
 class CKelfData;
 class CPurnDaten;
 
 namespace kelf::durchstanz {
 
-class CKelfDlgPurn;
-
-class CKelfDlgPurnSysGrid : public CTypedGridCtrl {
+class CKelfDlgPurnSysGrid : public CPurnPunktGrid {
 public:
-    explicit CKelfDlgPurnSysGrid(CKelfDlgPurn& kapitel) : kapitel_(kapitel) { m_bGroupHeader = 1; }
+    using CPurnPunktGrid::CPurnPunktGrid;
     const char* GetRuntimeClassName() const override { return "CKelfDlgPurnSysGrid"; }
-    void SetModel(CKelfData* model) { model_ = model; }
 
     void InitGrid() override;
     void InitRow(int row) override;
-    // true: the grid into the current record; false: lay the grid out from it.
-    bool TransferPunkt(bool save);
     void OnCellEdited(int row, int col, int type) override;
 
     // The rows of the layout of column type `fall`, in order.
@@ -44,11 +39,10 @@ public:
     int Zeile(Feld feld) const;
 
 private:
-    void Fill(CPurnDaten& f);
-    void Save(CPurnDaten& f);
+    void Fill(CPurnDaten& f) override;
+    void Save(CPurnDaten& f) override;
+    void Kopfzeile(const CPurnDaten& f) override;
 
-    CKelfDlgPurn& kapitel_;
-    CKelfData* model_ = nullptr;
     int fall_ = 0;  // layout shown
 };
 

@@ -25,26 +25,7 @@ void Loeschen(CPurnDaten& f) {
 }  // namespace
 
 void CKelfDlgPurnSysGridKopf::InitGrid() {
-    Init(0, 2, 0, 0);
-    SetGroupTitle(0, Tr("Stützenkopfverstärkung"));
-    SetColumnWeight(0, 50);
-    SetColumnWeight(1, 50);
-    FitColumns();
-}
-
-bool CKelfDlgPurnSysGridKopf::TransferPunkt(bool save) {
-    CPurnDaten* f = kapitel_.AktuellerFall();
-    if (model_ == nullptr || model_->PurnDaten.empty() || f == nullptr) {
-        ShowWindow(false);
-        return true;
-    }
-    ShowWindow(true);
-    if (save)
-        Save(*f);
-    else
-        Fill(*f);
-    Redraw();
-    return true;
+    InitZweiSpalten(Tr("Stützenkopfverstärkung"), 50, 50);
 }
 
 void CKelfDlgPurnSysGridKopf::Fill(CPurnDaten& f) {

@@ -5,32 +5,25 @@
 // rows) and circular (no `Lsy`) interior columns; every other column type shows
 // the rows cleared and read-only and clears the strengthening of the record.
 
-#include "foundation/grid/typed_grid_ctrl.h"
+#include "chapters/durchstanz/purn_punkt_grid.h"
 
 class CKelfData;
 class CPurnDaten;
 
 namespace kelf::durchstanz {
 
-class CKelfDlgPurn;
-
-class CKelfDlgPurnSysGridKopf : public CTypedGridCtrl {
+class CKelfDlgPurnSysGridKopf : public CPurnPunktGrid {
 public:
-    explicit CKelfDlgPurnSysGridKopf(CKelfDlgPurn& kapitel) : kapitel_(kapitel) { m_bGroupHeader = 1; }
+    using CPurnPunktGrid::CPurnPunktGrid;
     const char* GetRuntimeClassName() const override { return "CKelfDlgPurnSysGridKopf"; }
-    void SetModel(CKelfData* model) { model_ = model; }
 
     void InitGrid() override;
-    bool TransferPunkt(bool save);
     void OnCellEdited(int row, int col, int type) override;
     void OnCellCheckChanged(int row, int col) override;
 
 private:
-    void Fill(CPurnDaten& f);
-    void Save(CPurnDaten& f);
-
-    CKelfDlgPurn& kapitel_;
-    CKelfData* model_ = nullptr;
+    void Fill(CPurnDaten& f) override;
+    void Save(CPurnDaten& f) override;
 };
 
 }  // namespace kelf::durchstanz

@@ -41,10 +41,7 @@ TEST(DurchstanzKelf, ColumnOfACalculatedSlabTakenOverAndChecked) {
     {
         // The example's two load cases with an ultimate and a serviceability combination.
         CKelfData d;
-        const QXDOM_HANDLE doc = QXDOM_OpenDoc((fs::path(quelle) / "examples" / "deckenplatte.qxx").string());
-        ASSERT_NE(doc, 0u);
-        ASSERT_NE(d.ReadData(doc), 0);
-        QXDOM_CloseDoc(doc);
+        ASSERT_TRUE(kelftest::LiesPosition(d, fs::path(quelle) / "examples" / "deckenplatte.qxx"));
         ASSERT_EQ(d.AnzahlLastfaelle, 2);
         d.Kollektive = {
             {"", "MAX/MIN Überlagerung", 0}, {"1,35*(1)+1,5*(2)", "GZT", 1}, {"1,0*(1+2)", "GZG", 3}};
@@ -56,12 +53,7 @@ TEST(DurchstanzKelf, ColumnOfACalculatedSlabTakenOverAndChecked) {
     ASSERT_EQ(WEXITSTATUS(rcCalc), 0) << calc;
 
     CKelfData g;
-    {
-        const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
-        ASSERT_NE(doc, 0u);
-        ASSERT_NE(g.ReadData(doc), 0);
-        QXDOM_CloseDoc(doc);
-    }
+    ASSERT_TRUE(kelftest::LiesPosition(g, pos));
     ASSERT_TRUE(g.HatErgebnisse());
     ASSERT_EQ(g.Norm, 1) << "EC2";
 
@@ -104,13 +96,7 @@ TEST(DurchstanzKelf, ColumnOfACalculatedSlabTakenOverAndChecked) {
     // Stored with the position, the point is checked again by `kelf punch`.
     fs::remove(pos);
     ASSERT_TRUE(kelftest::SchreibePosition(g, pos));
-    const fs::path aus = ordner / "punch.txt";
-    const std::string befehl = "env -u KELF_SOURCE_DIR -u KELF_DATA_DIR '" +
-                               (fs::path(bin) / "tools" / "kelf" / "kelf").string() + "' punch '" +
-                               pos.string() + "' > '" + aus.string() + "' 2>&1";
-    const int rc = std::system(befehl.c_str());
-    std::ifstream in(aus);
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    const auto [rc, text] = kelftest::KelfBefehl(bin, "punch", pos, ordner);
     fs::remove_all(ordner);
     ASSERT_TRUE(WIFEXITED(rc)) << text;
     EXPECT_TRUE(text.find("Durchstanzpunkte: 1\n") != std::string::npos) << text;

@@ -82,10 +82,7 @@ TEST(PurnKelf, PunchingPointsOfACalculatedPosition) {
     {
         // The engineer adds the punching points to the calculated position.
         CKelfData g;
-        const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
-        ASSERT_NE(doc, 0u);
-        ASSERT_NE(g.ReadData(doc), 0);
-        QXDOM_CloseDoc(doc);
+        ASSERT_TRUE(kelftest::LiesPosition(g, pos));
         ASSERT_TRUE(g.HatErgebnisse());
         g.PurnDaten.push_back(Stuetze(500.0, 0));
         g.PurnDaten.push_back(Stuetze(700.0, 1));
@@ -106,10 +103,7 @@ TEST(PurnKelf, PunchingPointsOfACalculatedPosition) {
         ASSERT_TRUE(WIFEXITED(rc)) << text;
         ASSERT_EQ(WEXITSTATUS(rc), 0) << text;
         CKelfData g;
-        const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
-        ASSERT_NE(doc, 0u);
-        ASSERT_NE(g.ReadData(doc), 0);
-        QXDOM_CloseDoc(doc);
+        ASSERT_TRUE(kelftest::LiesPosition(g, pos));
         EXPECT_TRUE(g.HatErgebnisse());
         EXPECT_EQ(g.PurnDaten.size(), 3u);
         ASSERT_EQ(g.Schnittlinien.GetCount(), 1u);
@@ -117,13 +111,7 @@ TEST(PurnKelf, PunchingPointsOfACalculatedPosition) {
         EXPECT_EQ(g.AusgabeCodes, (std::vector<std::int32_t>{100000, 110000}));
     }
 
-    const fs::path aus = ordner / "punch.txt";
-    const std::string befehl = "env -u KELF_SOURCE_DIR -u KELF_DATA_DIR '" +
-                               (fs::path(bin) / "tools" / "kelf" / "kelf").string() + "' punch '" +
-                               pos.string() + "' > '" + aus.string() + "' 2>&1";
-    const int rc = std::system(befehl.c_str());
-    std::ifstream in(aus);
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    const auto [rc, text] = kelftest::KelfBefehl(bin, "punch", pos, ordner);
     fs::remove_all(ordner);
     ASSERT_TRUE(WIFEXITED(rc)) << text;
     EXPECT_EQ(WEXITSTATUS(rc), 3) << text;  // the third point has invalid input

@@ -28,18 +28,34 @@ struct KelfLauf {
     std::string ausgabe;  // standard output and error together
 };
 
-// `kelf calc POS` from the build folder `bin`; its output goes through a file in `ordner`.
-inline KelfLauf KelfCalc(const std::filesystem::path& bin, const std::filesystem::path& pos,
-                         const std::filesystem::path& ordner) {
+// `kelf COMMAND POS` (calc, punch, ...) from the build folder `bin`; its output goes through a file in
+// `ordner`.
+inline KelfLauf KelfBefehl(const std::filesystem::path& bin, const std::string& command,
+                           const std::filesystem::path& pos, const std::filesystem::path& ordner) {
     const std::filesystem::path aus = ordner / "ausgabe.txt";
     const std::string befehl = "env -u KELF_SOURCE_DIR -u KELF_DATA_DIR '" +
-                               (bin / "tools" / "kelf" / "kelf").string() + "' calc '" + pos.string() +
-                               "' > '" + aus.string() + "' 2>&1";
+                               (bin / "tools" / "kelf" / "kelf").string() + "' " + command + " '" +
+                               pos.string() + "' > '" + aus.string() + "' 2>&1";
     KelfLauf lauf;
     lauf.rc = std::system(befehl.c_str());
     std::ifstream in(aus);
     lauf.ausgabe.assign(std::istreambuf_iterator<char>(in), {});
     return lauf;
+}
+
+// `kelf calc POS`.
+inline KelfLauf KelfCalc(const std::filesystem::path& bin, const std::filesystem::path& pos,
+                         const std::filesystem::path& ordner) {
+    return KelfBefehl(bin, "calc", pos, ordner);
+}
+
+// Reads the position file into the model; false when it cannot be opened or holds no position.
+inline bool LiesPosition(CKelfData& d, const std::filesystem::path& pos) {
+    const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
+    if (doc == 0) return false;
+    const bool ok = d.ReadData(doc) != 0;
+    QXDOM_CloseDoc(doc);
+    return ok;
 }
 
 }  // namespace kelftest
