@@ -220,8 +220,8 @@ void CKelfDlgPurn::EndEdit() {
 }
 
 void CKelfDlgPurn::OnKapitelSchritt(KapitelSchritt schritt) {
-    // Leaving the chapter: no point stays picked in the preview.
-    if (schritt == KapitelSchritt::DurchstanzAuswahlAufheben && model_ != nullptr) model_->PickId = 0;
+    // Leaving the chapter: no row of the points grid stays selected.
+    if (schritt == KapitelSchritt::DurchstanzAuswahlAufheben) punkte_.AuswahlAufheben();
 }
 
 void CKelfDlgPurn::NeuAufbauen() {

@@ -52,6 +52,12 @@ public:
     // The point picked in the preview, for the current row.
     void SetPunkt(int punktNummer);
 
+    // No row selected any more (the record stays current).
+    void AuswahlAufheben() {
+        letzteZeile_ = aktuelleZeile_ = -1;
+        if (IsWindow()) HighlightRow(-1);
+    }
+
     int HoechsteNr() const { return hoechsteNr_; }
     int AktuelleZeile() const { return aktuelleZeile_; }
 
