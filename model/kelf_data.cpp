@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/kelf_liste.h"
+#include "model/kelf_norm_tabelle.h"
 
 namespace {
 
@@ -177,20 +178,8 @@ CKelfLKSchalter CKelfData::BerechneLKSchalter(int code) const {
 }
 
 int CKelfData::LKCodeAusNorm(int norm) {
-    switch (norm) {
-        case 0:
-            return 0;
-        case 1:
-        case 11:
-        case 12:
-            return 3;
-        case 2:
-            return 2;
-        case 10:
-            return 4;
-        default:
-            return -1;
-    }
+    const kelf::NormEintrag* e = kelf::NormVonModell(norm);
+    return e != nullptr ? e->lkCode : -1;
 }
 
 CKelfLKSchalter CKelfData::UpdateLKData(int code) {

@@ -148,7 +148,7 @@ public:
     // Prepares the load-combination switches for the combination code and
     // applies them to the position's load-combination settings; returns them.
     CKelfLKSchalter UpdateLKData(int code);
-    // The combination code that belongs to a design code: 0 for DIN 1045-1,
+    // The combination code that belongs to a design code (model/kelf_norm_tabelle.h): 0 for DIN 1045-1,
     // 3 (EC) for EC2 and EC2 with French or British annex, 2 for SIA 262, 4
     // (EC with national annex) for EC2 with German annex; -1 for any other code,
     // for which nothing is prepared.

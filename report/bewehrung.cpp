@@ -17,7 +17,9 @@
 
 #include "chapters/ausgabe/ausgabe_kapitel.h"
 #include "common/materials/mate_handler.h"
+#include "design/material/bem_norm.h"
 #include "model/kelf_data.h"
+#include "model/kelf_norm_tabelle.h"
 #include "report/extremalwerte.h"
 #include "report/rtf_schreiber.h"
 
@@ -230,7 +232,7 @@ void Kapitel::Grundbewehrung() {
 void Kapitel::Kopf(int nr) {
     static constexpr double kB1[] = {2.2, 1.2, 1.6, 1.6, 1.6, 1.9, 1.9, 2.0, 2.0};
     static constexpr double kB2[] = {1.1, 1.1, 1.2, 1.6, 1.6, 1.6, 1.9, 1.9, 2.0, 2.0};
-    const bool sia = m_.Norm == 2;
+    const bool sia = kelf::BemNormVonModell(m_.Norm) == design::NORM_SIA262;
     const char* paar1 = sia ? "{\\f2 t}\\sub cd" : "v\\sub Rdctmin";
     const char* paar2 = sia ? "v\\sub Rd" : "v\\sub Rdct";
     const char* einheit = sia ? "[MN/m²]" : "[kN/m]";
@@ -388,7 +390,7 @@ void Kapitel::Schubtabelle(int slot) {
 void Kapitel::MaxMinKopf(bool schub, bool kolExtremum) {
     static constexpr double kC[] = {1.3, 1.3, 1.4, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0};
     static constexpr double kD[] = {1.3, 1.3, 1.0, 1.0, 1.9, 1.9, 1.9, 1.9, 1.9, 1.9};
-    const bool sia = m_.Norm == 2;
+    const bool sia = kelf::BemNormVonModell(m_.Norm) == design::NORM_SIA262;
     r_.Tabelle(kolExtremum ? std::span<const double>(kD) : std::span<const double>(kC));
     r_.Kopf(true);
     for (const char* t : {"Platte", "Lage", "max/"}) r_.Zelle(t);

@@ -16,40 +16,12 @@
 #include "common/materials/mate_handler.h"
 #include "design/material/bem_norm.h"
 #include "model/kelf_data.h"
+#include "model/kelf_norm_tabelle.h"
 #include "report/rtf_ausgabe.h"
 
 namespace kelf::bericht {
 
 namespace {
-
-// The names under which the material databases list a design code's concretes
-// and steels: the list the input and the design use, so that a stored index
-// names the same material here. The French and British annexes share the
-// German annex's list; only the headings follow the code.
-struct NormTexte {
-    std::string liste;  // empty: no names, no headings
-    std::string beton;
-    std::string stahl;
-};
-
-NormTexte NormTexteVon(int norm) {
-    switch (norm) {
-        case 0:
-            return {"DIN 1045-I", "Normalbeton DIN 1045-1:2008", "Betonstahl DIN 1045-1:2008"};
-        case 1:
-            return {"EC2", "Normalbeton EC2:2005", "Betonstahl EC2:2005"};
-        case 2:
-            return {"SIA 262:2003", "Normalbeton SIA 262", "Betonstahl SIA 262"};
-        case 10:
-            return {"EC2 NA (DE)", "Normalbeton EC2 NA (DE)", "Betonstahl EC2 NA (DE)"};
-        case 11:
-            return {"EC2 NA (DE)", "Normalbeton EC2 NA (F)", "Betonstahl EC2 NA (F)"};
-        case 12:
-            return {"EC2 NA (DE)", "Normalbeton EC2 NA (GB)", "Betonstahl EC2 NA (GB)"};
-        default:
-            return {};
-    }
-}
 
 std::string Name(const std::vector<std::string>& namen, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < namen.size()
@@ -61,7 +33,7 @@ std::string Name(const std::vector<std::string>& namen, int index) {
 double DatenbankWert(CMateHandler& db, const char* kat, const char* ukat, int norm, const std::string& name,
                      const char* wert) {
     if (name.empty()) return 0.0;
-    const std::string abruf(design::NormAbrufName(design::BemNormAusModellNorm(norm)));
+    const std::string abruf(design::NormAbrufName(kelf::BemNormVonModell(norm)));
     std::string n = name;
     return db.GetMaterial(kat, ukat, abruf, n).GetZahl(wert);
 }
@@ -146,14 +118,17 @@ void Crtf_Ausgabe::WriteBereiche() {
         m_rtf.ZelleRoh(t);
     m_rtf.Kopf(false);
 
-    const NormTexte norm = NormTexteVon(m.Norm);
+    // The list the input and the design use, so that a stored index names the same material here;
+    // an unknown code gives no names and no headings.
+    const kelf::NormEintrag* normEintrag = kelf::NormVonModell(m.Norm);
+    const kelf::NormEintrag norm = normEintrag != nullptr ? *normEintrag : kelf::NormEintrag{};
     // A handler of the report's own, closed with the chapter: the module-wide one outlives the
     // database layer's state at the end of the process.
     CMateHandler db(true);
     std::vector<std::string> betone, staehle;
-    if (!norm.liste.empty()) {
-        db.GetObjekte("Beton", "Normalbeton", norm.liste, betone);
-        db.GetObjekte("Stahl", "Betonstahl", norm.liste, staehle);
+    if (!norm.listenName.empty()) {
+        db.GetObjekte("Beton", "Normalbeton", norm.listenName, betone);
+        db.GetObjekte("Stahl", "Betonstahl", norm.listenName, staehle);
     }
 
     for (const CKelfRegion& r : m.Regionen) {
@@ -185,7 +160,7 @@ void Crtf_Ausgabe::WriteBereiche() {
     m_rtf.Absatz(-3, "Materialien");
 
     // One row per material, in region order; holes carry none.
-    if (!norm.liste.empty()) m_rtf.Absatz(-4, norm.beton);
+    if (!norm.listenName.empty()) m_rtf.Absatz(-4, std::string(norm.betonText));
     m_rtf.Tabelle(std::array{2.0, 2.0, 2.0, 2.5, 2.5});
     m_rtf.Kopf(true);
     for (const char* t : {"Name", "f{\\sub ck}", "E-Modul", "Schubmodul", "spez. Gewicht"}) m_rtf.Zelle(t);
@@ -203,7 +178,7 @@ void Crtf_Ausgabe::WriteBereiche() {
     }
     m_rtf.TabellenEnde();
 
-    if (!norm.liste.empty()) m_rtf.Absatz(-4, norm.stahl);
+    if (!norm.listenName.empty()) m_rtf.Absatz(-4, std::string(norm.stahlText));
     m_rtf.Tabelle(std::array{2.0, 2.0, 2.0, 2.5});
     m_rtf.Kopf(true);
     for (const char* t : {"Name", "f\\sub yk", "E-Modul", "spez. Gewicht"}) m_rtf.Zelle(t);

@@ -2,8 +2,8 @@
 // The design-code index of the design library.
 //
 // `BemNorm` numbers the design codes the way the design and punching libraries
-// expect them; the slab model keeps its own numbering `Norm` = `BemNorm` - 1
-// (see BemNormAusModellNorm). Codes 4 ... 10 are not assigned.
+// expect them; the slab model keeps its own numbering, translated by the slab's
+// code table (model/kelf_norm_tabelle.h). Codes 4 ... 10 are not assigned.
 
 #include <string_view>
 
@@ -29,12 +29,6 @@ std::string_view NormListenName(int norm);
 // Norm name under which a single material record is fetched; empty for an
 // unassigned code. Differs from the list name for DIN 1045-1.
 std::string_view NormAbrufName(int norm);
-
-// Slab model numbering (0 DIN 1045-1, 1 EC2, 2 SIA 262, 10, 11, 12 annexes) to
-// `BemNorm`: the model value + 1.
-inline int BemNormAusModellNorm(int modellNorm) {
-    return modellNorm + 1;
-}
 
 // True for the codes of the EC2 family (EC2 and its three annexes).
 inline bool IstEc2Familie(int norm) {

@@ -16,6 +16,7 @@
 #include "fem/results/ergebnis_komponenten.h"
 #include "foundation/controls/progress_dlg.h"
 #include "model/kelf_data.h"
+#include "model/kelf_norm_tabelle.h"
 
 namespace fem::postproc {
 
@@ -34,21 +35,6 @@ constexpr int kErgebnisLaenge = 40;
 constexpr int kKeinAusgabe = -1;
 constexpr int kKnotenJeBlock = 64;         // nodes handed to a thread at a time
 constexpr int kKnotenJeBlockLeicht = 256;  // the same for the superposition and clearing
-
-// Design code of the design library for the model's code; 0 when the model's code has none.
-int BemNorm(int modellNorm) {
-    switch (modellNorm) {
-        case 0:
-        case 1:
-        case 2:
-        case 10:
-        case 11:
-        case 12:
-            return design::BemNormAusModellNorm(modellNorm);
-        default:
-            return 0;
-    }
-}
 
 class Bemessung {
 public:
@@ -425,8 +411,8 @@ BemessungZusammenfassung Bemessung::Ausfuehren() {
         z.Status = BemessungStatus::ZuVieleLastfaelle;
         return z;
     }
-    norm_ = BemNorm(m_.Norm);
-    if (norm_ == 0) {
+    norm_ = kelf::BemNormVonModell(m_.Norm);
+    if (norm_ < 0) {
         NachlaufMeldung(NachlaufText("Für die gewählte Norm ist keine Bemessung möglich."));
         z.Status = BemessungStatus::UnbekannteNorm;
         return z;

@@ -11,20 +11,11 @@
 #include "model/document/kelf_dom.h"
 #include "model/kelf_data.h"
 #include "model/kelf_geometrie.h"
+#include "model/kelf_norm_tabelle.h"
 
 using namespace kelf::dom;
 
 namespace {
-
-// The design code of a template after the host's default norm; -1 keeps the
-// stored code.
-int NormAusVorgabe(const std::string& vorgabe) {
-    if (vorgabe == "DIN") return 0;
-    if (vorgabe == "EC") return 1;
-    if (vorgabe == "SIA") return 2;
-    if (vorgabe == "ECNA") return 10;  // EC2 with the German annex
-    return -1;
-}
 
 double Version(QXDOM_HANDLE root) {
     return QXDOM_GetDouble(root, "version");
@@ -85,8 +76,9 @@ int CKelfData::ReadData(QXDOM_HANDLE doc) {
     kelf::AktualisiereAbgeleiteteWerte(*this);
 
     if (m_info.bIsTemplate != 0) {
-        const int norm = NormAusVorgabe(settings::theRegSettings().GetDefaultNorm());
-        if (norm >= 0) Norm = norm;
+        // A default-code name the slab does not know keeps the stored code.
+        if (const kelf::NormEintrag* e = kelf::NormVonVorgabe(settings::theRegSettings().GetDefaultNorm()))
+            Norm = e->modellNorm;
     }
     if (const int code = LKCodeAusNorm(Norm); code >= 0) UpdateLKData(code);
     return gelesen;

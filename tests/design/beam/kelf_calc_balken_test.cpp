@@ -15,6 +15,7 @@
 #include "design/beam/balken_lauf.h"
 #include "design/material/bem_norm.h"
 #include "model/kelf_data.h"
+#include "model/kelf_norm_tabelle.h"
 #include "platform/qxdom/qxdom.h"
 #include "tests/design/beam/rechteck_von_hand.h"
 #include "tests/fem/calc/beispiel_modell.h"
@@ -63,7 +64,7 @@ TEST(KelfCalcBalken, SavedBeamForcesDesignedLikeTheRectangleByHand) {
 
     // The section as the chapter hands it over: 30 x 50 cm, covers 3 cm, theta 45°.
     BalkenRechteck r;
-    r.bemNorm = BemNormAusModellNorm(g.Norm);
+    r.bemNorm = kelf::BemNormVonModell(g.Norm);
     r.beton = balken.BetonID;
     r.stahl = balken.StahlID;
     r.b = balken.Breite.GetValue() * 100.0;

@@ -238,7 +238,6 @@ TEST(Materialdaten, NormNamesForListingAndFetching) {
         ASSERT_EQ(HoleBetondaten(q, norm, 0, 0, 1.0, 0, b), MaterialStatus::Ok);
         EXPECT_EQ(q.gelistet, "EC2 NA (DE)");
     }
-    EXPECT_EQ(BemNormAusModellNorm(10), NORM_EC2_NA_DE);
 }
 
 // C100/115 of the German annex's list (fck 100, fctm 5.2, Ecm 45000): designed under the German
