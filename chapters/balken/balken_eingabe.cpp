@@ -7,6 +7,7 @@
 
 #include "chapters/ausgabe/ausgabe_text.h"
 #include "model/kelf_balken_class.h"
+#include "model/kelf_norm_tabelle.h"
 
 namespace kelf::balken {
 
@@ -56,7 +57,7 @@ std::string BalkenEingabeText(const CKelfBalkenClass& balken, int modellNorm) {
     const double t = b / 2.0 - T;
     const double cot = 1.0 / std::tan(balken.Theta.GetValue() * std::numbers::pi / 180.0);
     std::string s;
-    Zeile(s, {modellNorm + 1, 1, 3, 0, 0});
+    Zeile(s, {kelf::BemNormVonModell(modellNorm), 1, 3, 0, 0});
     Zeile(s, {balken.BetonID, balken.StahlID, 0});
     Zeile(s, {}, {b, h});
     Zeile(s, {}, {0.0});

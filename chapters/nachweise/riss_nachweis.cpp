@@ -7,6 +7,7 @@
 #include "chapters/ausgabe/ausgabe_text.h"
 #include "chapters/nachweise/nachweis_flags.h"
 #include "model/kelf_data.h"
+#include "model/kelf_norm_tabelle.h"
 #include "platform/ui/message_service.h"
 
 namespace kelf::nachweise {
@@ -48,20 +49,9 @@ RissFaelle BestimmeRissFaelle(const CKelfData& model) {
 }
 
 int RissBemNorm(int modellNorm) {
-    switch (modellNorm) {
-        case 1:
-            return 2;
-        case 2:
-            return 3;
-        case 10:
-            return 11;
-        case 11:
-            return 12;
-        case 12:
-            return 13;
-        default:
-            return 1;
-    }
+    // A code the slab does not know is checked after DIN 1045-1.
+    const int bemNorm = kelf::BemNormVonModell(modellNorm);
+    return bemNorm >= 0 ? bemNorm : kelf::BemNormVonModell(0);
 }
 
 RissBericht FuehreRissnachweis(CKelfData& model, int rissklasse, IRissRechner& rechner) {
