@@ -52,11 +52,11 @@ protected:
 TEST_F(KelfInput, OneChangedValueIsAllThatDiffers) {
     const fs::path geaendert = Position("geaendert.qxx");
     const fs::path unveraendert = Position("unveraendert.qxx");
-    ASSERT_EQ(Lauf(geaendert, "# Netzgröße auf 25 cm\ntab 1\nset 1001 0,25\nok\n"), 0) << ausgabe_;
+    ASSERT_EQ(Lauf(geaendert, "# drillweiche Platte\ntab 1\npress 14331\nok\n"), 0) << ausgabe_;
     ASSERT_EQ(Lauf(unveraendert, "ok\n"), 0) << ausgabe_;
     std::string a = Lies(geaendert);
     const std::string b = Lies(unveraendert);
-    const std::string neu = "Netzgroesse=\"0.25\"", alt = "Netzgroesse=\"0.5\"";
+    const std::string neu = "Drillweich=\"1\"", alt = "Drillweich=\"0\"";
     ASSERT_NE(a.find(neu), std::string::npos);
     EXPECT_EQ(b.find(neu), std::string::npos);
     a.replace(a.find(neu), neu.size(), alt);
@@ -71,11 +71,11 @@ TEST_F(KelfInput, NothingIsSavedWithoutOk) {
         int rc;
     };
     const Fall faelle[] = {
-        {"tab 1\nset 1001 0,25\ncancel\n", 0},
-        {"tab 1\nset 1001 0,25\n", 0},
+        {"tab 1\npress 14331\ncancel\n", 0},
+        {"tab 1\npress 14331\n", 0},
         {"tab 12\nok\n", 1},
         {"tab 1\nset 4711 1\nok\n", 1},
-        {"tab 1\nset 1001 0,25\nklick 3\nok\n", 1},
+        {"tab 1\npress 14331\nklick 3\nok\n", 1},
         {"answer vielleicht\nok\n", 1},
     };
     const std::string vorher = Lies(Beispiel());

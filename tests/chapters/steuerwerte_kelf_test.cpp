@@ -1,0 +1,93 @@
+// The design code chosen in the control-values chapter by `kelf input` reaches
+// the calculation of `kelf calc`.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "model/kelf_data.h"
+#include "platform/os/folders.h"
+#include "platform/qxdom/qxdom.h"
+#include "tests/tools/kelf/kelf_aufruf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SteuerwerteKelf : public ::testing::Test {
+protected:
+    void SetUp() override {
+        src_ = std::getenv("KELF_SOURCE_DIR");
+        bin_ = std::getenv("KELF_BINARY_DIR");
+        ASSERT_TRUE(src_ && bin_);
+        ASSERT_TRUE(ordner_.valid());
+    }
+    fs::path Kopie(const std::string& name) {
+        const fs::path p = ordner_.path() / name;
+        fs::copy_file(fs::path(src_) / "examples" / "deckenplatte.qxx", p);
+        return p;
+    }
+    int Input(const fs::path& pos, const std::string& skript) {
+        const fs::path s = ordner_.path() / "skript.txt";
+        std::ofstream(s) << skript;
+        const std::string befehl = "env -u KELF_SOURCE_DIR -u KELF_DATA_DIR '" +
+                                   (fs::path(bin_) / "tools/kelf/kelf").string() + "' input '" +
+                                   pos.string() + "' --script '" + s.string() + "' > '" +
+                                   (ordner_.path() / "input.txt").string() + "' 2>&1";
+        const int rc = std::system(befehl.c_str());
+        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    }
+    // The calculation's summary; the exit code must be 0.
+    std::string Calc(const fs::path& pos) {
+        const auto lauf = kelftest::KelfCalc(bin_, pos, ordner_.path());
+        EXPECT_TRUE(WIFEXITED(lauf.rc) && WEXITSTATUS(lauf.rc) == 0) << lauf.ausgabe;
+        // Without the lines naming the file and the timings.
+        std::istringstream in(lauf.ausgabe);
+        std::string text;
+        for (std::string zeile; std::getline(in, zeile);)
+            if (zeile.find(pos.string()) == std::string::npos && zeile.find("Zeiten:") == std::string::npos)
+                text += zeile + "\n";
+        return text;
+    }
+    static int Norm(const fs::path& pos) {
+        const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
+        CKelfData d;
+        const int gelesen = doc != 0 ? d.ReadData(doc) : 0;
+        QXDOM_CloseDoc(doc);
+        return gelesen != 0 ? d.Norm : -99;
+    }
+    const char* src_ = nullptr;
+    const char* bin_ = nullptr;
+    os::PrivateTempFolder ordner_{"steuerwerte"};
+};
+
+TEST_F(SteuerwerteKelf, CodeChosenInTheChapterIsCalculated) {
+    const fs::path beispiel = Kopie("beispiel.qxx");
+    ASSERT_EQ(Norm(beispiel), 1);  // EC2
+    const std::string ec2 = Calc(beispiel);
+
+    // DIN 1045-1 by the chapter: stored, and the calculation designs after it.
+    const fs::path din = Kopie("din.qxx");
+    ASSERT_EQ(Input(din, "tab 1\npress 14238\nok\n"), 0);
+    EXPECT_EQ(Norm(din), 0);
+    const std::string din1045 = Calc(din);
+    EXPECT_NE(din1045, ec2);
+
+    // Back to EC2 by the chapter: the same calculation as the untouched example.
+    const fs::path zurueck = Kopie("zurueck.qxx");
+    ASSERT_EQ(Input(zurueck, "tab 1\npress 14238\npress 14240\nok\n"), 0);
+    EXPECT_EQ(Norm(zurueck), 1);
+    EXPECT_EQ(Calc(zurueck), ec2);
+
+    // EC2 with the German annex: the annex list shows Germany, and that is what is stored and calculated.
+    const fs::path na = Kopie("na.qxx");
+    ASSERT_EQ(Input(na, "tab 1\npress 14328\nok\n"), 0);
+    EXPECT_EQ(Norm(na), 10);
+    Calc(na);
+}
+
+}  // namespace
