@@ -323,7 +323,7 @@ public:
     std::int32_t maxNode = 0;
     std::int32_t AuflagerSchriftAnz = 3;
     // 0 DIN 1045-1, 1 EC2, 2 SIA 262, 10/11/12 EC2 with German/French/British
-    // annex; the design library takes Norm + 1.
+    // annex; model/kelf_norm_tabelle.h maps it to the design library's code.
     std::int32_t Norm = 0;
     std::int32_t Bildungsart = 2;  // 0 simplified, 1 group extremes, 2 exact
     std::int32_t Lastverhaeltnisfaktor = 1;

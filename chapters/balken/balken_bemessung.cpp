@@ -12,6 +12,7 @@
 #include "design/material/material_gesetze.h"
 #include "design/section/trace.h"
 #include "model/kelf_data.h"
+#include "model/kelf_norm_tabelle.h"
 #include "platform/os/folders.h"
 #include "platform/ui/message_service.h"
 
@@ -171,7 +172,7 @@ BalkenLauf BemesseBalken(CKelfData& model, int index, const std::vector<int>& au
     std::unique_ptr<design::DateiTrace> trace;
     if (traceDatei) trace = std::make_unique<design::DateiTrace>(traceDatei.get());
 
-    const double fyd = b.Ueberzug == 1 ? rechner.Fyd(model.Norm + 1, b.StahlID) : 0.0;
+    const double fyd = b.Ueberzug == 1 ? rechner.Fyd(kelf::BemNormVonModell(model.Norm), b.StahlID) : 0.0;
     for (std::size_t j = 0; j < pn; ++j) {
         for (const int c : lauf.faelle) {
             const std::size_t i = j + static_cast<std::size_t>(c) * pn;

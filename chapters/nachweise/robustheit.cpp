@@ -6,6 +6,7 @@
 #include "chapters/nachweise/nachweis_flags.h"
 #include "design/material/material_gesetze.h"
 #include "model/kelf_data.h"
+#include "model/kelf_norm_tabelle.h"
 
 namespace kelf::nachweise {
 
@@ -26,7 +27,7 @@ RobustheitsLauf BerechneRobustheit(CKelfData& model, const design::MaterialQuell
         lauf.meldung = "Keine Ergebnisse vorhanden.";
         return lauf;
     }
-    const int bemNorm = model.Norm + 1;
+    const int bemNorm = kelf::BemNormVonModell(model.Norm);
     for (const CKelfRegion& r : model.Regionen) {
         if (r.IstLoch()) continue;
         const double h = r.RegionDicke;
