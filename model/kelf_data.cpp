@@ -66,6 +66,7 @@ void CKelfData::Clear() {
     // A new model's openings are measured from the column centre.
     PurnLochGesetzt = 1;
     ZeichenFaktor = 1.0;
+    Verformungsfaktor3D = 1.0;
     ZeichenGroesse = 5.0;
     ZeichenTeiler = 1.0;
     Netzgroesse = -1.0;

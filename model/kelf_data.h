@@ -352,6 +352,7 @@ public:
     std::int32_t BewehrungsText = 0;   // 0 "as,max.req.", otherwise "as,riss"
     std::int32_t PurnLochGesetzt = 1;  // 0: stored openings measured from the column face (older documents)
     double ZeichenFaktor = 1.0;
+    double Verformungsfaktor3D = 1.0;  // scale of the 3D deformed shape, 1e-5 .. 1e5
     double ZeichenGroesse = 5.0;
     double ZeichenTeiler = 1.0;
     std::int32_t ErgebnisKomponente = -1;
