@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "chapters/auswahlliste/objekt_liste.h"
+#include "model/editing/liste_text.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
@@ -57,7 +57,7 @@ int CKelfAuflagerListe::DoModal() {
     if (Art != kAllePlatten) return CKelfDlgBase::DoModal();
     // Every plate, without the user: nothing to show.
     ItemNummern = Objekte();
-    Liste = ListenText(ItemNummern);
+    Liste = ListeText(ItemNummern);
     return ui::IDOK;
 }
 
@@ -100,7 +100,7 @@ void CKelfAuflagerListe::OnOK() {
         for (int i = 0; i < liste->GetCount() && static_cast<std::size_t>(i) < ItemNummern.size(); ++i)
             if (liste->GetSel(i)) gewaehlt.push_back(ItemNummern[static_cast<std::size_t>(i)]);
     CKelfDlgBase::OnOK();
-    if (IsEnded() && GetResult() == ui::IDOK) Liste = ListenText(gewaehlt);
+    if (IsEnded() && GetResult() == ui::IDOK) Liste = ListeText(gewaehlt);
 }
 
 }  // namespace kelf::auswahl

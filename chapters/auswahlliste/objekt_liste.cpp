@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "model/editing/liste_text.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/message_service.h"
 
@@ -43,15 +44,6 @@ std::optional<std::vector<int>> PruefeListe(std::string_view text) {
     }
 }
 
-std::string ListenText(const std::vector<int>& nummern) {
-    std::string out;
-    for (const int n : nummern) {
-        if (!out.empty()) out += ',';
-        out += std::to_string(n);
-    }
-    return out;
-}
-
 bool UebernehmeGetippteListe(std::string_view text, std::string& ziel) {
     const std::optional<std::vector<int>> nummern = PruefeListe(text);
     if (!nummern) {
@@ -70,7 +62,7 @@ bool UebernehmeGetippteListe(std::string_view text, std::string& ziel) {
         ui::MessageBox(meldung, "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
         return false;
     }
-    ziel = ListenText(*nummern);
+    ziel = ListeText(*nummern);
     return true;
 }
 

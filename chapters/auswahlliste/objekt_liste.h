@@ -20,9 +20,6 @@ namespace kelf::auswahl {
 // text (or blanks only) is the empty list.
 std::optional<std::vector<int>> PruefeListe(std::string_view text);
 
-// The list text of numbers as it is stored: "3,7,12", empty for none.
-std::string ListenText(const std::vector<int>& nummern);
-
 // Takes a typed list: on success `ziel` becomes its normalised text ("3, 7," →
 // "3,7") and the result is true; otherwise a message names the text, `ziel`
 // stays as it was and the result is false.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "chapters/steuerwerte/expo_dlg.h"
+#include "chapters/steuerwerte/festkomma.h"
 #include "common/materials/mate_handler.h"
 #include "model/kelf_data.h"
 #include "model/kelf_norm_tabelle.h"
@@ -21,12 +22,6 @@ constexpr double kBreiteMin = 0.01;  // cm; not above it counts as unset
 
 std::string Tr(std::string_view text) {
     return TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfDlgParameter", text);
-}
-
-std::string EineStelle(double wert) {
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, wert, std::chars_format::fixed, 1);
-    return std::string(buf, r.ptr);
 }
 
 }  // namespace
@@ -160,7 +155,7 @@ void CKelfDlgParameter::ExchangeModel(bool save) {
         m_drillweich = m.Drillweich;
         m_bildGroesse = m.BildBreiteSetzen == 0 || m.BildBreiteSetzen == 1 ? m.BildBreiteSetzen : -1;
         if (ui::Window* w = GetDlgItem(IDC_BILD_BREITE)) w->EnableWindow(m.BildBreiteSetzen == 1);
-        m_breite = m_breiteGezeigt = EineStelle(m.BildBreite);
+        m_breite = m_breiteGezeigt = Festkomma(m.BildBreite, 1);
         m_lagerMatte = m.IDLagerMatte;
         return;
     }
@@ -225,7 +220,7 @@ bool CKelfDlgParameter::BreiteUebernehmen() {
         if (const std::size_t p = meldung.find("%s"); p != std::string::npos) meldung.replace(p, 2, m_breite);
         ui::MessageBox(meldung, "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
         // The field shows again what is stored.
-        m_breite = m_breiteGezeigt = EineStelle(m_model->BildBreite);
+        m_breite = m_breiteGezeigt = Festkomma(m_model->BildBreite, 1);
         SetDlgItemText(IDC_BILD_BREITE, m_breite);
         return false;
     }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "chapters/steuerwerte/festkomma.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
@@ -84,12 +85,6 @@ const std::array<Beschriftung, CKelfPageBeschriftung::kAnzahlObjekte>& Beschrift
 constexpr const char* kObjektNamen[] = {"Punkte", "Linien",     "Bereiche",  "Auflager",
                                         "Lasten", "Ergebnisse", "Bemassung", "Balken"};
 constexpr int kStandardGroesse = 15;
-
-std::string Format(double wert, int stellen) {
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, wert, std::chars_format::fixed, stellen);
-    return std::string(buf, r.ptr);
-}
 
 // The integer value of a size text; 0 when it is not a number.
 int Groesse(const std::string& text) {
@@ -354,7 +349,7 @@ void CKelfPageBeschriftung::OnSchriftfaktor() {
         const int neu = static_cast<int>(std::ceil(Groesse(text) * faktor - 0.5));
         text = std::to_string(neu != 0 ? neu : kStandardGroesse);
     }
-    m_faktor = Format(faktor, 2);
+    m_faktor = Festkomma(faktor, 2);
     UpdateData(false);
     if (m_model != nullptr) {
         m_model->Redraw2D(0);

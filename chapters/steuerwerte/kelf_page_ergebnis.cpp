@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "chapters/steuerwerte/festkomma.h"
 #include "graphics/ergebnis_ansicht.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
@@ -24,12 +25,6 @@ constexpr int kMinLagerSchrift = 2;
 
 std::string Tr(std::string_view text) {
     return TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfPageErgebnis", text);
-}
-
-std::string ZweiStellen(double wert) {
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, wert, std::chars_format::fixed, 2);
-    return std::string(buf, r.ptr);
 }
 
 // A number field's value; `ersatz` when the text is not a number.
@@ -238,17 +233,17 @@ bool CKelfPageErgebnis::OnInitDialog() {
             oben = feld.Get(n + 1, fall, c);
             unten = feld.Get(n + 2, fall, c);
         }
-        m_vonMax = ZweiStellen(oben * m_faktor);
-        m_bisMin = ZweiStellen(unten * m_faktor);
+        m_vonMax = Festkomma(oben * m_faktor, 2);
+        m_bisMin = Festkomma(unten * m_faktor, 2);
     } else {
         m_vonMax = m_bisMin = "0.00";
     }
     m_netzVorher = m.Netzgroesse;
     m_rasterXVorher = m.Raster_x;
     m_rasterYVorher = m.Raster_y;
-    m_netz = ZweiStellen(m.Netzgroesse);
-    m_rasterX = ZweiStellen(m.Raster_x);
-    m_rasterY = ZweiStellen(m.Raster_y);
+    m_netz = Festkomma(m.Netzgroesse, 2);
+    m_rasterX = Festkomma(m.Raster_x, 2);
+    m_rasterY = Festkomma(m.Raster_y, 2);
     m_drawTyp = std::clamp(d.DrawTyp, 0, 2);
     m_anzColor = std::to_string(d.DrawAnzColor);
     m_isoSchrift = std::to_string(d.DrawAnzIsoSchrift);
@@ -260,7 +255,7 @@ bool CKelfPageErgebnis::OnInitDialog() {
     SetDlgItemText(IDC_NETZ_ZEIGEN, Tr(d.ShowMesh != 0 ? "Netz aus" : "Netz zeigen"));
     if (auto* schieber = GetControl<ui::SliderCtrl>(IDC_VERFORMUNG))
         schieber->SetPos(SchiebePosition(m.Verformungsfaktor3D));
-    SetDlgItemText(IDC_VERFORMUNG_TEXT, ZweiStellen(m.Verformungsfaktor3D));
+    SetDlgItemText(IDC_VERFORMUNG_TEXT, Festkomma(m.Verformungsfaktor3D, 2));
     UpdateData(false);
     return true;
 }
@@ -296,7 +291,7 @@ void CKelfPageErgebnis::OnVerformung() {
     if (schieber == nullptr) return;
     m.Verformungsfaktor3D = Verformungsfaktor(schieber->GetPos());
     if (m.ErgebnisKomponente >= 0 && m.ErgebnisFall >= 0)
-        SetDlgItemText(IDC_VERFORMUNG_TEXT, ZweiStellen(m.Verformungsfaktor3D));
+        SetDlgItemText(IDC_VERFORMUNG_TEXT, Festkomma(m.Verformungsfaktor3D, 2));
     if (m.Darstellung.ErgFaktor > 0.0) m.Darstellung.ErgFaktor = -1.0;
     m.Redraw2D(0);
     m.Redraw3D(0);
@@ -333,11 +328,11 @@ bool CKelfPageErgebnis::OnApply() {
         const double max = feld.Get(n + 1, fall, c), min = feld.Get(n + 2, fall, c);
         if (max < oben / m_faktor) {
             oben = max * m_faktor;
-            m_vonMax = ZweiStellen(oben);
+            m_vonMax = Festkomma(oben, 2);
         }
         if (min > unten / m_faktor) {
             unten = min * m_faktor;
-            m_bisMin = ZweiStellen(unten);
+            m_bisMin = Festkomma(unten, 2);
         }
         if (std::fabs(oben) > kNull || std::fabs(unten) > kNull) {
             feld.Set(n + 3, fall, c, oben / m_faktor);
@@ -368,7 +363,7 @@ bool CKelfPageErgebnis::OnApply() {
     if (!ui::ParseDouble(m_netz, netz)) {
         ui::MessageBox(Tr("Die Netzgröße ist keine Zahl; die bisherige bleibt."), "", ui::MsgButtons::Ok,
                        ui::MsgIcon::Warning);
-        m_netz = ZweiStellen(m_netzVorher);
+        m_netz = Festkomma(m_netzVorher, 2);
         SetDlgItemText(IDC_NETZGROESSE, m_netz);
     } else if (std::fabs(netz - m_netzVorher) > kNetzToleranz && !m.HatErgebnisse()) {
         // Nothing calculated, nothing to lose: no question.
@@ -384,7 +379,7 @@ bool CKelfPageErgebnis::OnApply() {
             m.DeleteErgebnisse();
             if (m_umgebung->HauptdialogTab() > 5) m_umgebung->ZumSystemkapitel();
         } else {
-            m_netz = ZweiStellen(m_netzVorher);
+            m_netz = Festkomma(m_netzVorher, 2);
             SetDlgItemText(IDC_NETZGROESSE, m_netz);
         }
     }
