@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "chapters/vortext/dlg_import_val.h"
 #include "fem/bedding/lastkollektive.h"
 #include "foundation/util/shell_documents.h"
 #include "host/kelf_vorschau.h"
@@ -123,10 +124,27 @@ bool CKelfDlg::OnInitDialog() {
     On(IDC_TAB, ui::EventType::TabChanged, [this](ui::Event&) { OnTabChanged(); });
     On(ui::kSelf, ui::EventType::Size, [this](ui::Event&) { LayoutChapters(); });
     On(ui::kSelf, ui::EventType::Help, [this](ui::Event&) { OnHelpInfo(); });
+    On(IDC_LASTUEBERNAHME, ui::EventType::Click, [this](ui::Event&) { OnLastuebernahme(); });
     OnTabChanged();
     LayoutChapters();
     if (ui::Window* system = Seite(kTabSystem)) system->SetFocus();
     return true;
+}
+
+void CKelfDlg::OnLastuebernahme() {
+    UpdateData(true);
+    const int aktiv = AktiverTab();
+    Store(aktiv, aktiv);
+    DlgImportVal dlg(this);
+    dlg.SetData(&m_model);
+    if (dlg.DoModal() != ui::IDOK) return;
+    Load(kTabVortext);
+    Store(kTabVortext, aktiv);
+    for (const int tab : {kTabSystem, kTabAuflager, kTabBettung, kTabBelastung, kTabErgebnisse,
+                          kTabSteuerwerte, kTabNachweise, kTabDurchstanzen, kTabAusgabe})
+        Load(tab);
+    m_model.Redraw2D(0);
+    m_model.Redraw3D(0);
 }
 
 bool CKelfDlg::DestroyWindow() {

@@ -76,6 +76,9 @@ public:
     // Where the chapter's tip file goes (the host's callback, if any).
     void SetTipAnzeige(std::function<void(const std::string&)> anzeige) { m_tipAnzeige = std::move(anzeige); }
 
+    // The value take-over dialog on the model; after OK the pages show the new values.
+    void OnLastuebernahme();
+
     // Help of the selected tab ("kelf.chm").
     void OnHelpInfo();
 

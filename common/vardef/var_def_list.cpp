@@ -69,6 +69,17 @@ void CVarDefList::RemoveAt(int index) {
     Rechain();
 }
 
+void CVarDefList::Move(int from, int to) {
+    const int n = GetSize();
+    if (from < 0 || from >= n || to < 0 || to >= n || from == to) return;
+    const auto first = rows_.begin();
+    if (from < to)
+        std::rotate(first + from, first + from + 1, first + to + 1);
+    else
+        std::rotate(first + to, first + from, first + from + 1);
+    Rechain();
+}
+
 void CVarDefList::SetEntryType(int index, int kind) {
     if (index < 0 || index >= GetSize()) return;
     const CVarDefEntry* old = GetAt(index);

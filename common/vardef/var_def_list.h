@@ -54,6 +54,9 @@ public:
     void InsertAt(int index, std::unique_ptr<CVarDefEntry> row);
     // Removes and deletes the slot; out of range: nothing.
     void RemoveAt(int index);
+    // Moves the row at `from` to `to`, the rows between keeping their order;
+    // out of range: nothing.
+    void Move(int from, int to);
     // Outside 0..size-1 or same kind: nothing; otherwise a new row of the kind
     // (null for an unknown kind) replaces the old one, whose content is lost.
     void SetEntryType(int index, int kind);
