@@ -323,8 +323,9 @@ double CFormulaParser::Primary(bool get) {
 
             auto symbol = symbols_.find(name);
             if (symbol == symbols_.end()) {
-                Record(formula_code::kNotDefined, "'" + name + "' nicht definiert");
-                symbol = symbols_.emplace(name, 0.0).first;
+                const std::optional<double> resolved = resolver_ ? resolver_(name) : std::nullopt;
+                if (!resolved) Record(formula_code::kNotDefined, "'" + name + "' nicht definiert");
+                symbol = symbols_.emplace(name, resolved.value_or(0.0)).first;
             }
             switch (tokenType_) {
                 case '=':

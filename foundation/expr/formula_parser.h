@@ -17,14 +17,20 @@
 // Every error records a German message with its code (formula_error.h) and
 // then aborts with CFormulaAbort carrying an English message; an undefined
 // name is recorded without an abort and counts as 0. The caller fills the
-// symbol table first and reads the messages after Evaluate returns or aborts.
-// One parser serves one evaluation; assignments change only its own symbols.
+// symbol table first, or hands over a resolver that is asked for each name
+// the symbols lack (the answer becomes a symbol), and reads the messages after
+// Evaluate returns or aborts. One parser serves one evaluation; assignments
+// change only its own symbols.
 //
 // The text is expected as CVariableTable::Evaluate rewrites it (blanks around
 // "+" and "-", decimal points, symbols for the dotted operators).
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class CFormulaParser {
@@ -50,7 +56,12 @@ public:
     // evaluation ("Formel zu tief verschachtelt") instead of exhausting the stack.
     static constexpr int kMaxNesting = 200;
 
+    // The value of a name the symbols lack, or nothing when the name is undefined.
+    using Resolver = std::function<std::optional<double>(std::string_view name)>;
+
     explicit CFormulaParser(std::string program);
+
+    void SetResolver(Resolver resolver) { resolver_ = std::move(resolver); }
 
     // Parses and evaluates the whole text. Throws CFormulaAbort when it is wrong.
     double Evaluate();
@@ -90,4 +101,5 @@ private:
     std::vector<std::string> messages_;
     std::vector<int> codes_;
     std::map<std::string, double, std::less<>> symbols_;
+    Resolver resolver_;
 };

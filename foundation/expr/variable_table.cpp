@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 #include "foundation/expr/formula_abort.h"
@@ -22,6 +23,11 @@ constexpr double kEuler = 2.718281828459045;
 std::string ShortName(std::string_view fullName) {
     const size_t slash = fullName.rfind('\\');
     return std::string(slash == std::string_view::npos ? fullName : fullName.substr(slash + 1));
+}
+
+std::string SortKey(const std::string& fullName, const std::string& shortName, const std::string& unit,
+                    double value) {
+    return fullName + '|' + shortName + '|' + unit + '|' + FormatNumberSortKey(value);
 }
 
 }  // namespace
@@ -129,7 +135,7 @@ int CVariableTable::GetSortedVariables(std::vector<std::string>& fullNames,
     // cannot garble them.
     std::vector<std::string> keys(full.size());
     for (size_t i = 0; i < full.size(); ++i) {
-        keys[i] = full[i] + '|' + brief[i] + '|' + unit[i] + '|' + FormatNumberSortKey(value[i]);
+        keys[i] = SortKey(full[i], brief[i], unit[i], value[i]);
     }
     std::vector<size_t> order(full.size());
     std::iota(order.begin(), order.end(), size_t{0});
@@ -155,20 +161,41 @@ void CVariableTable::GetVariableList(std::vector<std::string>& lines, std::vecto
     }
 }
 
+const CFormulaVariable* CVariableTable::FindVisible(std::string_view shortName) const {
+    // Equal sort keys mean equal values, so the winner among them does not matter.
+    const CFormulaVariable* best = nullptr;
+    std::string bestKey;
+    std::vector<const CVariableTable*> visited;
+    for (const CVariableTable* table = this; table != nullptr; table = table->parent_) {
+        if (std::find(visited.begin(), visited.end(), table) != visited.end()) break;
+        visited.push_back(table);
+        const auto found = table->variables_.find(shortName);
+        if (found == table->variables_.end()) continue;
+        const CFormulaVariable& variable = found->second;
+        std::string key = SortKey(variable.fullName, variable.shortName, variable.unit, variable.value);
+        if (best == nullptr || key >= bestKey) {
+            best = &variable;
+            bestKey = std::move(key);
+        }
+    }
+    return best;
+}
+
 bool CVariableTable::Evaluate(std::string_view expression, double& result) {
     try {
-        std::vector<std::string> full, brief, unit;
-        std::vector<double> value;
-        GetSortedVariables(full, brief, unit, value);
-
         std::string program(expression);
         ConvertFormulaOperators(program);
 
+        // Names are looked up as the parser meets them, so the cost of an
+        // evaluation does not grow with the number of variables in view.
+        // A variable named like a constant hides the constant.
         CFormulaParser parser(std::move(program));
-        auto& symbols = parser.Symbols();
-        symbols["pi"] = kPi;
-        symbols["e"] = kEuler;
-        for (size_t i = 0; i < full.size(); ++i) symbols[ShortName(full[i])] = value[i];
+        parser.SetResolver([this](std::string_view name) -> std::optional<double> {
+            if (const CFormulaVariable* variable = FindVisible(name)) return variable->value;
+            if (name == "pi") return kPi;
+            if (name == "e") return kEuler;
+            return std::nullopt;
+        });
 
         errors_.clear();
         auto takeMessages = [this, &parser]() {

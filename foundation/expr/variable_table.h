@@ -76,6 +76,11 @@ public:
     const std::map<std::string, CFormulaVariable, std::less<>>& GetVariables() const { return variables_; }
 
 private:
+    // The variable an expression means by `shortName`: of all visible variables
+    // of that short name, the one whose sort key (see GetSortedVariables) is
+    // greatest. Null when none is visible.
+    const CFormulaVariable* FindVisible(std::string_view shortName) const;
+
     // `visited` holds the tables on the way down the parent chain; a table met
     // twice (a parent chain that loops) adds nothing more.
     int CollectVariables(std::vector<std::string>& fullNames, std::vector<std::string>& shortNames,

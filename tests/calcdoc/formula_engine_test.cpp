@@ -198,7 +198,9 @@ TEST(FormulaLines, ClassifyByShape) {
         l.plain = l.rtf = k.plain;
         EXPECT_EQ(ClassifyLine(l), k.kind) << k.plain;
         EXPECT_EQ(l.name, k.name) << k.plain;
-        if (k.kind >= kFormulaAssign) EXPECT_EQ(l.expression, k.expression) << k.plain;
+        if (k.kind >= kFormulaAssign) {
+            EXPECT_EQ(l.expression, k.expression) << k.plain;
+        }
     }
     EXPECT_EQ(CountDecimals("#.###"), 3);
     EXPECT_EQ(CountDecimals("0,0"), 1);

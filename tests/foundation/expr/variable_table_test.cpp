@@ -49,6 +49,37 @@ TEST(VariableTableTest, TheVariableThatSortsLastWins) {
     EXPECT_DOUBLE_EQ(Eval(own2, "x"), 1.0);
 }
 
+// Over a chain of three tables, a name means the last variable of that short
+// name in the sorted list, whichever table holds it and whatever part of the
+// key decides.
+TEST(VariableTableTest, ANameMeansTheLastOfItsNameInTheSortedList) {
+    CVariableTable root, middle, own;
+    middle.SetParent(&root);
+    own.SetParent(&middle);
+    root.SetVariable("Z\\a", "", "", 1.0);  // folder decides: the root's wins
+    middle.SetVariable("M\\a", "", "", 2.0);
+    own.SetVariable("A\\a", "", "", 3.0);
+    root.SetVariable("P\\u", "", "m", 4.0);  // same full name: the unit decides
+    own.SetVariable("P\\u", "", "cm", 5.0);
+    middle.SetVariable("P\\v", "", "m", 7.0);  // same name and unit: the value decides
+    own.SetVariable("P\\v", "", "m", 6.0);
+    root.SetVariable("P|\\w", "", "", 8.0);  // a bar in the folder sorts as a byte
+    own.SetVariable("P\\w", "", "", 9.0);
+
+    std::vector<std::string> full, brief, unit;
+    std::vector<double> value;
+    own.GetSortedVariables(full, brief, unit, value);
+    for (const std::string name : {"a", "u", "v", "w"}) {
+        double last = std::nan("");
+        for (size_t i = 0; i < brief.size(); ++i) {
+            if (brief[i] == name) last = value[i];
+        }
+        EXPECT_DOUBLE_EQ(Eval(own, name), last) << name;
+    }
+    EXPECT_DOUBLE_EQ(Eval(own, "a*100 + u*10 + v"), 100.0 + 40.0 + 7.0);
+    EXPECT_DOUBLE_EQ(Eval(own, "w"), 8.0);
+}
+
 TEST(VariableTableTest, VariablesHideTheConstants) {
     CVariableTable table;
     EXPECT_DOUBLE_EQ(Eval(table, "pi*2"), 6.283185307179586);
