@@ -73,8 +73,9 @@ public:
     void Recalc(bool bVariablesOnly);
     // Re-reads the taken-over values from their sources, then Recalc(false).
     void UpdateVariables();
-    // The full calculation before printing: fresh variables, events, formula
-    // lines of `data`, export values (those that no longer evaluate are dropped).
+    // The full calculation before printing: fresh variables (the owner's
+    // definitions and taken-over values), events, formula lines of `data`,
+    // export values (those that no longer evaluate are dropped).
     static void CalcDocument(CRtfData& data, long color, SubData& doc);
     // Writes `data` merged into the report template as the RTF file
     // `outputPath` with its last four characters replaced by ".rtf" (a path in

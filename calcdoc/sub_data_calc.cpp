@@ -122,7 +122,17 @@ void SubData::UpdateVariables() {
 
 void SubData::CalcDocument(CRtfData& data, long color, SubData& doc) {
     if (doc.owner == nullptr || doc.varTable == nullptr) return;
+    // Fresh variables: those of the owner's definitions, as its variable update
+    // sets them, then the taken-over values. A table left with the taken-over
+    // values alone would print "not defined" where the editor showed numbers.
     doc.varTable->RemoveAll();
+    if (doc.varDefs != nullptr) {
+        std::vector<std::string> names, descriptions, units;
+        std::vector<double> values;
+        doc.varDefs->GetVariables(names, descriptions, units, values, false);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            doc.varTable->SetVariable(names[i], descriptions[i], units[i], values[i]);
+    }
     doc.Recalc(true);
     doc.FireScriptEvent(kOnStartCalculation);
     std::vector<FormulaLine> lines;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "calcdoc/formula_engine.h"
 #include "common/calcdriver/calc_function_table.h"
 #include "common/calcdriver/document_backup.h"
 #include "common/calcdriver/output_file.h"
@@ -385,10 +386,21 @@ void CBaseData::PrintPreamble() {
     if (root == 0) return;
     if (RegistryFlag("bWemo") != 0 && m_progName != "OLMA") {
         if (m_calcDoc.isEmpty != 0 || m_calcDoc.rtfData.GetCount() != 1) return;
-        // The calculation document's formulas cannot be evaluated in this
-        // build, so it is not printed: an unevaluated preamble would show
-        // numbers that were never calculated.
-        QXDOM_DeleteAttr(FindOrAdd(root, "rtfFiles"), "vardef");
+        // The printed numbers are those of a fresh evaluation. The file goes
+        // into a private folder, never beside the position under a made-up name.
+        SubData::CalcDocument(m_calcDoc.rtfData, kFormulaColor, m_calcDoc);
+        os::PrivateTempFolder temp("kelf-preamble");
+        const QXDOM_HANDLE rtfFiles = FindOrAdd(root, "rtfFiles");
+        std::string message = temp.error();
+        const std::string file = temp.valid() ? (temp.path() / "vardef.tmp.rtf").string() : std::string();
+        if (!file.empty() && SubData::PrintDocument(file, m_calcDoc.iPage, "", m_calcDoc.rtfData, &message) &&
+            QXDOM_StoreFileInAttr(rtfFiles, "vardef", file, 1) != 0) {
+            // Printed unmerged: the report shows the document, and the user learns why it looks different.
+            if (!message.empty()) ShowError(message);
+            return;
+        }
+        QXDOM_DeleteAttr(rtfFiles, "vardef");
+        ShowError(FormatText(Translate("Der Vortext konnte nicht gedruckt werden.\n%s"), {message}));
         return;
     }
     bool hasRows = false;

@@ -41,9 +41,8 @@ void CBaseData::UpdateVariables() {
     m_varDefs.GetVariables(names, descriptions, units, values, false);
     for (std::size_t i = 0; i < names.size(); ++i)
         m_varTable.SetVariable(names[i], descriptions[i], units[i], values[i]);
-    // With "bWemo" the calculation document recalculates here; its formula
-    // evaluation comes with the calculation document's own build.
-    (void)wemo;
+    // The calculation document sees the variables just set and adds its own.
+    if (wemo != 0) m_calcDoc.Recalc(false);
 }
 
 void CBaseData::ReadResults(QXDOM_HANDLE doc) {

@@ -70,6 +70,7 @@ struct FakeModule {
     bool writeOutput = true;
     bool throwInCalc = false;
     bool preambleSeen = false;
+    std::string preamble;  // the printed preamble's RTF as the output function found it
     std::function<void()> during;
 
     static void WriteReport(QXDOM_HANDLE doc, const std::string& text) {
@@ -92,6 +93,8 @@ struct FakeModule {
         ++outputCalls;
         const QXDOM_HANDLE files = QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "rtfFiles");
         preambleSeen = QXDOM_GetBinDataLength(files, "vardef") > 0;
+        const std::vector<std::uint8_t> bytes = QXDOM_GetBinDataVector(files, "vardef");
+        preamble.assign(bytes.begin(), bytes.end());
         if (writeOutput) WriteReport(doc, "Ausgabe " + std::to_string(outputCalls));
         return 0;
     }
@@ -529,18 +532,19 @@ TEST_F(Driver, SilentCalcWritesExportsAndOpenOutputCalculatesAgain) {
     EXPECT_EQ(ReadText(noted), pos_.GetRtfFileName());
 }
 
-TEST_F(Driver, PreamblePrintedFromTheVariableDefinitionsOnly) {
-    // With the calculation-document editor in use the document would be
-    // printed; it cannot be evaluated here, so nothing is printed for it.
-    // Program "OLMA" always prints its variable definitions.
+TEST_F(Driver, PreambleIsTheCalculatedDocumentOrTheVariableDefinitions) {
+    // With the calculation-document editor in use the document is evaluated
+    // afresh and printed; program "OLMA" always prints its variable definitions.
     settings::theRegSettings().WriteLong("", "bWemo", 1);
     pos_.m_calcDoc.isEmpty = 0;
-    const std::string rtf = "{\\rtf1 x}";
+    const std::string rtf =
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl ;\\red7\\green14\\blue255;}"
+        "\\f0\\cf1 Breite = l*2 = 0.00\\par\r\n}";
     pos_.m_calcDoc.rtfData.AddCopy(rtf.c_str(), rtf.size() + 1);  // with its terminating NUL
     const struct {
         const char* progId;
-        bool printed;
-    } cases[] = {{"TEST", false}, {"OLMA", true}};
+        const char* printedText;
+    } cases[] = {{"TEST", "Breite = l*2 = 10.00"}, {"OLMA", "Spannweite"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.progId);
         pos_.m_progName = c.progId;
@@ -548,10 +552,17 @@ TEST_F(Driver, PreamblePrintedFromTheVariableDefinitionsOnly) {
         entry.calcProcName = "testCalc";
         entry.rtfProcName = "testRtf";
         settings::theProgDB().Add(c.progId, "Platte", entry);
-        module_.preambleSeen = !c.printed;
+        // The document's variable l comes from the position's definitions.
+        pos_.UpdateVariables();
+        module_.preamble.clear();
         pos_.Recalc(nullptr, 1, 0);
-        EXPECT_EQ(module_.preambleSeen, c.printed);
+        EXPECT_TRUE(module_.preambleSeen);
+        EXPECT_NE(module_.preamble.find(c.printedText), std::string::npos) << module_.preamble;
         fs::remove(pos_.GetRtfFileName());
+    }
+    // No print file is left beside the position.
+    for (const auto& entry : fs::directory_iterator(fs::path(docPath_).parent_path())) {
+        EXPECT_EQ(entry.path().string().find(".tmp.rtf"), std::string::npos) << entry.path();
     }
     settings::theRegSettings().WriteLong("", "bWemo", 0);
 }
