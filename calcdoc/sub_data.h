@@ -68,8 +68,9 @@ public:
     void FireScriptEvent(int event) const;
 
     // Enters the taken-over values into the owner's variable table and, unless
-    // bVariablesOnly, evaluates the formula lines. Nothing happens without an
-    // owner or unless the text is one block.
+    // bVariablesOnly, evaluates the formula lines and the export values (as
+    // CalcDocument does). Nothing happens without an owner or unless the text
+    // is one block.
     void Recalc(bool bVariablesOnly);
     // Re-reads the taken-over values from their sources, then Recalc(false).
     void UpdateVariables();
@@ -120,5 +121,8 @@ public:
     std::vector<ImportData> pendingImportValues;
 
 private:
+    // Re-evaluates the export values against the owner's table; one that no
+    // longer evaluates without errors is dropped, the others keep their order.
+    void RefreshExportValues();
     void SetPathCheck(const std::string& path, int check);
 };

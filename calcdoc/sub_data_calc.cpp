@@ -113,6 +113,9 @@ void SubData::Recalc(bool bVariablesOnly) {
     std::vector<FormulaLine> lines;
     RichEditCtrl::CalcFormeln(rtfData, kFormulaColor, lines, session, nullptr, varTable,
                               MarkingFromSettings());
+    // Published values follow the formulas they name: a saved position never
+    // exports a number its document no longer calculates.
+    RefreshExportValues();
 }
 
 void SubData::UpdateVariables() {
@@ -138,13 +141,17 @@ void SubData::CalcDocument(CRtfData& data, long color, SubData& doc) {
     std::vector<FormulaLine> lines;
     RichEditCtrl::CalcFormeln(data, color, lines, doc.session, nullptr, doc.varTable, MarkingFromSettings());
     doc.FireScriptEvent(kOnEndCalculation);
-    for (std::size_t i = 0; i < doc.exportValues.size();) {
+    doc.RefreshExportValues();
+}
+
+void SubData::RefreshExportValues() {
+    for (std::size_t i = 0; i < exportValues.size();) {
         double v = 0;
-        doc.varTable->ClearErrors();
-        if (doc.varTable->Evaluate(doc.exportValues[i].varName, v) && doc.varTable->GetErrors().empty()) {
-            doc.exportValues[i++].val = v;
+        varTable->ClearErrors();
+        if (varTable->Evaluate(exportValues[i].varName, v) && varTable->GetErrors().empty()) {
+            exportValues[i++].val = v;
         } else {
-            doc.exportValues.erase(doc.exportValues.begin() + static_cast<long>(i));
+            exportValues.erase(exportValues.begin() + static_cast<long>(i));
         }
     }
 }
