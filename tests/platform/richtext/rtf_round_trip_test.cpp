@@ -1,0 +1,127 @@
+// Documents read and written by the rich-text engine: after the first pass the
+// text is byte-stable, and the formula engine calculates the written text as it
+// calculates the original.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calcdoc/formula_engine.h"
+#include "calcdoc/rtf_text.h"
+#include "foundation/expr/variable_table.h"
+#include "platform/richtext/rtf_reader.h"
+#include "platform/richtext/rtf_writer.h"
+
+namespace {
+
+using namespace richtext;
+
+// As the rich-edit control writes them: Arial 0, Symbol 1; formula colour 1, black 2.
+const std::string kHead =
+    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman\\fcharset2 Symbol;}}\r\n"
+    "{\\colortbl ;\\red7\\green14\\blue255;\\red0\\green0\\blue0;}\r\n"
+    "{\\*\\generator Msftedit 5.41.21.2510;}\\viewkind4\\uc1\\pard\\f0\\fs20 ";
+const std::string kTail = "\\cf0\\par\r\n}\r\n";
+
+std::string Pass(const std::string& rtf) {
+    RichDocument doc;
+    const ReadStatus status = ReadRtf(rtf, doc);
+    EXPECT_TRUE(status.ok) << status.error;
+    return WriteRtf(doc);
+}
+
+std::string Calc(const std::string& rtf) {
+    CRtfData data;
+    SetRtfBlockText(data, rtf);
+    CVariableTable table;
+    std::vector<FormulaLine> lines;
+    RichEditCtrl::CalcFormeln(data, kFormulaColor, lines, 0, nullptr, &table);
+    return RtfBlockText(data);
+}
+
+std::string Plain(const std::string& rtf) {
+    RichDocument doc;
+    EXPECT_TRUE(ReadRtf(rtf, doc).ok);
+    return doc.PlainText();
+}
+
+TEST(RtfRoundTrip, FormulaDocumentsAreStableAndCalculateAlike) {
+    const struct {
+        const char* name;
+        std::string body;
+    } cases[] = {
+        {"assignment and display", "\\cf1 A = 2.5\\par\r\nB = A*2 = 0.000\\par\r\n"},
+        {"unit bracket and sum", "\\cf1 a = 1.5 [m]\\par\r\n2.5\\par\r\nSUMME(2) = 0.00\\par\r\n"},
+        {"black text splits a line", "\\cf1 A = 2\\cf2  A is two \\cf1 B = A*3 = 0.0\\par\r\n"},
+        {"Symbol switch", "\\cf1\\f1 s\\f0  = 12\\par\r\nx = sigma*2 = 0.0\\par\r\n"},
+        {"error mark", "\\cf1\\ulwave x = q*2 = 0.00[(q nicht definiert)]\\ulnone\\par\r\n"},
+        {"1252 bytes", "\\cf2 L\\'e4nge \\'fcber alles\\par\r\n\\cf1 b = 3 = 0.0\\par\r\n"},
+        {"reinforcement with its symbol",
+         "\\cf1 As = @druckeas(4;12) = 4.52389[gew\\'e4hlt: 4 \\f1 \\'c6\\f0  12]\\par\r\n"},
+        {"table row",
+         "\\cf2\\trowd\\trgaph28\\cellx1000\\cellx3000\\pard\\intbl a\\cell b\\cell\\row\r\n\\pard\\cf1 c = "
+         "1 = "
+         "0.0\\par\r\n"},
+        {"hidden text and bold", "\\cf2\\b Titel\\b0\\par\r\n\\cf1 d = 2\\v  geheim\\v0\\par\r\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string original = kHead + c.body + kTail;
+        const std::string first = Pass(original);
+        EXPECT_EQ(Pass(first), first) << c.name;
+        // The formula engine finds the same lines and gives the same results.
+        EXPECT_EQ(Plain(Calc(first)), Plain(Calc(original))) << c.name << "\n" << first;
+        // What the engine wrote back reads and writes stably again.
+        const std::string calculated = Pass(Calc(first));
+        EXPECT_EQ(Pass(calculated), calculated) << c.name;
+    }
+}
+
+TEST(RtfRoundTrip, WriterFormIsWhatTheFormulaEngineReads) {
+    // Colours changed by groups (as other writers do) come out as explicit
+    // switches, so the formula text ends where the formula colour ends.
+    const std::string grouped = kHead + "{\\cf1 B = 2*3 = 0.0}\\par\r\nNote 7\\par\r\n}";
+    const std::string written = Pass(grouped);
+    EXPECT_NE(written.find("\\cf1\\f0\\fs20 B = 2*3 = 0.0\\cf0\\par\r\nNote 7\\par\r\n"), std::string::npos)
+        << written;
+    EXPECT_EQ(written.find("{\\cf"), std::string::npos);
+    EXPECT_NE(written.find("{\\*\\generator Kelf Richtext 1.0;}\\viewkind4\\uc1"), std::string::npos);
+    const std::string calculated = Calc(written);
+    EXPECT_NE(calculated.find("B = 2*3 = 6.0\\cf0\\par"), std::string::npos) << calculated;
+    EXPECT_NE(calculated.find("Note 7"), std::string::npos) << calculated;
+}
+
+TEST(RtfRoundTrip, PicturesAndObjectsSurviveByteForByte) {
+    const std::string picture =
+        "{\\pict\\wmetafile8\\picw529\\pich529\\picwgoal300\\pichgoal300 \r\n"
+        "0100090000035000000000002700000000000400\r\n}";
+    const std::string object =
+        "{\\object\\objemb{\\*\\objclass Paint.Picture}\\objw300\\objh300{\\*\\objdata 01}}";
+    const std::string rtf = kHead + "vor " + picture + " nach\\par\r\n" + object + "\\par\r\n}";
+    RichDocument doc;
+    ASSERT_TRUE(ReadRtf(rtf, doc).ok);
+    ASSERT_EQ(doc.paragraphs.size(), 2u);
+    ASSERT_EQ(doc.paragraphs[0].runs.size(), 3u);
+    EXPECT_EQ(doc.paragraphs[0].runs[1].group, picture);
+    EXPECT_EQ(doc.PlainText(), "vor   nach\r \r");  // an object takes one position
+    const std::string written = WriteRtf(doc);
+    EXPECT_NE(written.find(picture), std::string::npos);
+    EXPECT_NE(written.find(object), std::string::npos);
+    EXPECT_EQ(Pass(written), written);
+}
+
+TEST(RtfRoundTrip, TextThatIsNoDocumentLeavesTheModelAlone) {
+    RichDocument doc;
+    ASSERT_TRUE(ReadRtf(kHead + "bleibt\\par\r\n}", doc).ok);
+    const std::string before = WriteRtf(doc);
+    for (const std::string& bad : {std::string("plain text"), std::string(""), kHead + "{offen\\par"}) {
+        const ReadStatus status = ReadRtf(bad, doc);
+        EXPECT_FALSE(status.ok) << bad;
+        EXPECT_FALSE(status.error.empty());
+        EXPECT_EQ(WriteRtf(doc), before);
+    }
+    // A stored block's terminator ends the text.
+    ASSERT_TRUE(ReadRtf(std::string(kHead + "x\\par\r\n}") + '\0' + "garbage", doc).ok);
+    EXPECT_EQ(doc.PlainText(), "x\r");
+}
+
+}  // namespace
