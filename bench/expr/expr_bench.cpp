@@ -1,5 +1,5 @@
-// Cost of evaluating formula values: every evaluation sorts the visible
-// variables, so the time grows with the size of the position's table.
+// Cost of evaluating formula values; names are looked up as the parser meets
+// them, so the size of the position's table should hardly matter.
 #include <benchmark/benchmark.h>
 
 #include <string>

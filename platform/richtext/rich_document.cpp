@@ -132,6 +132,10 @@ void RichDocument::SetCharFormat(std::size_t start, std::size_t end, std::uint32
         if (pi < p1 && p.end != ParaEnd::None) Apply(p.endFormat, mask, format);
     }
     // Neighbouring runs of the same format become one again.
+    Normalise();
+}
+
+void RichDocument::Normalise() {
     for (Paragraph& p : paragraphs) {
         std::vector<Run> merged;
         for (Run& r : p.runs) {
@@ -144,6 +148,92 @@ void RichDocument::SetCharFormat(std::size_t start, std::size_t end, std::uint32
         }
         p.runs = std::move(merged);
     }
+}
+
+void RichDocument::Replace(std::size_t start, std::size_t end, const RichDocument& fragment) {
+    const std::size_t length = Length();
+    end = std::min(end, length);
+    start = std::min(start, end);
+    // The fragment's fonts and colours by this document's numbers.
+    std::vector<std::pair<int, int>> fontMap;
+    for (const Font& f : fragment.fonts)
+        fontMap.emplace_back(f.number, EnsureFont(f.name, f.family, f.charset));
+    std::vector<int> colourMap(fragment.colours.size(), 0);
+    for (std::size_t i = 1; i < fragment.colours.size(); ++i)
+        if (fragment.colours[i]) colourMap[i] = EnsureColour(*fragment.colours[i]);
+    auto remap = [&](CharFormat& f) {
+        for (const auto& [from, to] : fontMap)
+            if (f.font == from) {
+                f.font = to;
+                break;
+            }
+        f.colour =
+            f.colour >= 0 && static_cast<std::size_t>(f.colour) < colourMap.size() ? colourMap[f.colour] : 0;
+    };
+    std::vector<Paragraph> parts = fragment.paragraphs;
+    for (Paragraph& p : parts) {
+        for (Run& r : p.runs) remap(r.format);
+        remap(p.endFormat);
+    }
+
+    // Text after the last end mark lives in an open paragraph.
+    if (paragraphs.empty() || paragraphs.back().end != ParaEnd::None) {
+        Paragraph open;
+        open.end = ParaEnd::None;
+        if (!paragraphs.empty()) {
+            open.format = paragraphs.back().format;
+            open.endFormat = paragraphs.back().endFormat;
+        }
+        paragraphs.push_back(std::move(open));
+    }
+    const auto [p0, r0] = SplitAt(start);
+    const auto [p1, r1] = SplitAt(end);
+    Paragraph head = paragraphs[p0];
+    head.runs.resize(r0);
+    Paragraph tail = paragraphs[p1];
+    tail.runs.erase(tail.runs.begin(), tail.runs.begin() + static_cast<long>(r1));
+    tail.rowDefinition.clear();
+
+    std::vector<Paragraph> middle;
+    if (parts.empty()) {
+        head.runs.insert(head.runs.end(), tail.runs.begin(), tail.runs.end());
+        head.end = tail.end;
+        head.endFormat = tail.endFormat;
+        middle.push_back(std::move(head));
+    } else {
+        // Inserted at a paragraph's start, the first inserted paragraph keeps its own format (a table row).
+        if (head.runs.empty() && (!parts.front().rowDefinition.empty() || parts.front().format.inTable)) {
+            head.format = parts.front().format;
+            head.rowDefinition = parts.front().rowDefinition;
+        }
+        head.runs.insert(head.runs.end(), parts.front().runs.begin(), parts.front().runs.end());
+        if (parts.size() == 1 && parts.front().end == ParaEnd::None) {
+            head.runs.insert(head.runs.end(), tail.runs.begin(), tail.runs.end());
+            head.end = tail.end;
+            head.endFormat = tail.endFormat;
+            middle.push_back(std::move(head));
+        } else {
+            head.end = parts.front().end;
+            head.endFormat = parts.front().endFormat;
+            middle.push_back(std::move(head));
+            for (std::size_t i = 1; i < parts.size(); ++i) middle.push_back(parts[i]);
+            Paragraph& last = middle.back();
+            if (parts.size() > 1 && last.end == ParaEnd::None) {
+                last.runs.insert(last.runs.end(), tail.runs.begin(), tail.runs.end());
+                last.end = tail.end;
+                last.endFormat = tail.endFormat;
+            } else {
+                middle.push_back(std::move(tail));
+            }
+        }
+    }
+    paragraphs.erase(paragraphs.begin() + static_cast<long>(p0),
+                     paragraphs.begin() + static_cast<long>(p1) + 1);
+    paragraphs.insert(paragraphs.begin() + static_cast<long>(p0), middle.begin(), middle.end());
+    // An open paragraph left empty at the end is no text.
+    if (!paragraphs.empty() && paragraphs.back().end == ParaEnd::None && paragraphs.back().runs.empty())
+        paragraphs.pop_back();
+    Normalise();
 }
 
 const Font* RichDocument::FindFont(int number) const {

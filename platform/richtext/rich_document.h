@@ -133,6 +133,13 @@ public:
     // Sets the fields named by `mask` from `format` on [start, end).
     void SetCharFormat(std::size_t start, std::size_t end, std::uint32_t mask, const CharFormat& format);
 
+    // Replaces the characters [start, end) by the fragment's paragraphs (its
+    // fonts and colours taken into this document's tables). A fragment whose
+    // last paragraph has no end mark continues the paragraph it lands in.
+    void Replace(std::size_t start, std::size_t end, const RichDocument& fragment);
+    // Joins neighbouring text runs of the same format and drops empty ones.
+    void Normalise();
+
     // The font with this number, or null.
     const Font* FindFont(int number) const;
     // The number of the font of this name, adding it (under the lowest free

@@ -1,0 +1,450 @@
+#include "calcdoc/editor/ole_rich_edit_ctrl.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "calcdoc/rtf_text.h"
+#include "platform/os/folders.h"
+#include "platform/richtext/rtf_reader.h"
+#include "platform/richtext/rtf_writer.h"
+#include "platform/rtfx/rtf_text.h"
+#include "platform/tramo/tramo.h"
+#include "platform/ui/message_service.h"
+
+namespace {
+
+constexpr const char* kCaption = "QX-Wemo";
+constexpr int kDefaultSizeHalfPoints = 20;  // 10 pt
+constexpr int kMinZoom = 10;
+constexpr int kMaxZoom = 250;
+
+std::string Translate(std::string_view text) {
+    return TRAMO_Translate("Vomo Eingabe", "morv_i_Wemo", "OleRichEditCtrl", text);
+}
+
+// UTF-8 from the UI as code-page-1252 bytes ("?" for what the code page lacks).
+std::string ToCp1252(const std::string& utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        char32_t cp = c;
+        int extra = 0;
+        if (c >= 0xF0) {
+            cp = c & 0x07;
+            extra = 3;
+        } else if (c >= 0xE0) {
+            cp = c & 0x0F;
+            extra = 2;
+        } else if (c >= 0xC0) {
+            cp = c & 0x1F;
+            extra = 1;
+        }
+        ++i;
+        for (int k = 0; k < extra && i < utf8.size(); ++k, ++i)
+            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
+        const std::optional<std::uint8_t> byte = rtfx::ToCp1252(cp);
+        out += byte ? static_cast<char>(*byte) : '?';
+    }
+    return out;
+}
+
+// Code-page-1252 bytes beyond ASCII as "\\'xx"; the rest as it is.
+std::string SevenBit(const std::string& bytes) {
+    std::string out;
+    for (const char ch : bytes) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            out += ch;
+            continue;
+        }
+        static const char* const kHex = "0123456789abcdef";
+        out += "\\'";
+        out += kHex[c >> 4];
+        out += kHex[c & 15];
+    }
+    return out;
+}
+
+char Lower(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 'A' && u <= 'Z') return static_cast<char>(u + 32);
+    if (u >= 0xC0 && u <= 0xDE && u != 0xD7) return static_cast<char>(u + 32);  // À..Þ in code page 1252
+    return c;
+}
+
+std::size_t FindIgnoringCase(const std::string& text, const std::string& what, std::size_t from) {
+    if (what.empty() || what.size() > text.size()) return std::string::npos;
+    for (std::size_t i = from; i + what.size() <= text.size(); ++i) {
+        bool same = true;
+        for (std::size_t k = 0; k < what.size() && same; ++k) same = Lower(text[i + k]) == Lower(what[k]);
+        if (same) return i;
+    }
+    return std::string::npos;
+}
+
+}  // namespace
+
+std::string OleRichEditCtrl::FreeTextTemplatePath() {
+    const std::filesystem::path data = os::DataFolder();
+    std::filesystem::path folder = os::FindIgnoringCase(data, "Vorlagen");
+    if (folder.empty()) folder = data / "Vorlagen";
+    const std::filesystem::path file = os::FindIgnoringCase(folder, "Freie Textvorlage.rtf");
+    return (file.empty() ? folder / "Freie Textvorlage.rtf" : file).string();
+}
+
+void OleRichEditCtrl::LoadDefaultText() {
+    richtext::RichDocument doc;
+    std::ifstream in(FreeTextTemplatePath(), std::ios::binary);
+    const std::string rtf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.is_open() || !richtext::ReadRtf(rtf, doc).ok) {
+        doc = richtext::RichDocument{};  // an empty text in the default format
+    }
+    doc_ = std::move(doc);
+    defaultFormat_ = richtext::CharFormat{};
+    defaultFormat_.font = doc_.EnsureFont("Arial");
+    defaultFormat_.size = kDefaultSizeHalfPoints;
+    if (doc_.paragraphs.empty()) {
+        richtext::Paragraph p;
+        p.endFormat = defaultFormat_;
+        doc_.paragraphs.push_back(p);
+    }
+    selStart_ = selEnd_ = 0;
+    SetParagraphStyle(1);
+    undo_.clear();
+    redo_.clear();
+    Changed();
+}
+
+void OleRichEditCtrl::StreamOut(CRtfData& data, bool selectionOnly) const {
+    richtext::RichDocument out = doc_;
+    if (selectionOnly) {
+        const std::size_t end = static_cast<std::size_t>(std::max(selStart_, selEnd_));
+        const std::size_t start = static_cast<std::size_t>(std::min(selStart_, selEnd_));
+        out.Replace(end, out.Length(), richtext::RichDocument{});
+        out.Replace(0, start, richtext::RichDocument{});
+    }
+    data.RemoveAll();
+    SetRtfBlockText(data, richtext::WriteRtf(out));
+}
+
+void OleRichEditCtrl::StreamIn(CRtfData& data, bool selectionOnly) {
+    if (data.GetCount() != 1) {
+        LoadDefaultText();
+        ReplacePlaceholders();
+        return;
+    }
+    richtext::RichDocument read;
+    const richtext::ReadStatus status = richtext::ReadRtf(RtfBlockText(data), read);
+    if (!status.ok) {
+        // The document's data stay as they are: saving the template over them needs the user.
+        LoadDefaultText();
+        ui::MessageService::instance().show(Translate("Der Text kann nicht gelesen werden: ") + status.error,
+                                            kCaption, ui::MsgButtons::Ok, ui::MsgIcon::Error);
+        ReplacePlaceholders();
+        return;
+    }
+    if (selectionOnly) {
+        Remember();
+        const auto start = static_cast<std::size_t>(std::min(selStart_, selEnd_));
+        const auto end = static_cast<std::size_t>(std::max(selStart_, selEnd_));
+        const std::size_t before = doc_.Length();
+        doc_.Replace(start, end, read);
+        selStart_ = selEnd_ = static_cast<long>(start + doc_.Length() + (end - start) - before);
+    } else {
+        doc_ = std::move(read);
+        selStart_ = selEnd_ = 0;
+        undo_.clear();
+        redo_.clear();
+    }
+    Changed();
+    ReplacePlaceholders();
+}
+
+void OleRichEditCtrl::ReplaceSelection(const std::string& text) {
+    richtext::RichDocument fragment;
+    if (text.rfind("{\\rtf", 0) == 0) {
+        if (!richtext::ReadRtf(text, fragment).ok) return;
+    } else {
+        // Plain text takes the format at the caret; the tables stay the document's own.
+        fragment.fonts = doc_.fonts;
+        fragment.colours = doc_.colours;
+        std::uint32_t mask = 0;
+        const auto start = static_cast<std::size_t>(std::min(selStart_, selEnd_));
+        const richtext::CharFormat format =
+            doc_.Length() == 0 ? defaultFormat_ : doc_.GetCharFormat(start, start, mask);
+        richtext::Paragraph p;
+        p.endFormat = format;
+        const std::string bytes = ToCp1252(text);
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            const char c = bytes[i];
+            if (c == '\r' || c == '\n') {
+                if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+                p.end = richtext::ParaEnd::Paragraph;
+                fragment.paragraphs.push_back(p);
+                p.runs.clear();
+                continue;
+            }
+            if (p.runs.empty()) p.runs.push_back({format, "", ""});
+            p.runs.back().text += c;
+        }
+        p.end = richtext::ParaEnd::None;
+        if (!p.runs.empty()) fragment.paragraphs.push_back(p);
+    }
+    Remember();
+    const auto start = static_cast<std::size_t>(std::min(selStart_, selEnd_));
+    const auto end = static_cast<std::size_t>(std::max(selStart_, selEnd_));
+    const std::size_t before = doc_.Length();
+    doc_.Replace(start, end, fragment);
+    selStart_ = selEnd_ = static_cast<long>(start + (doc_.Length() + (end - start) - before));
+    Changed();
+}
+
+bool OleRichEditCtrl::GetSelection(long& start, long& end) const {
+    start = selStart_;
+    end = selEnd_;
+    return start != end;
+}
+
+void OleRichEditCtrl::SetSelection(long start, long end) {
+    const long length = static_cast<long>(doc_.Length());
+    if (start == 0 && end == -1) {
+        selStart_ = 0;
+        selEnd_ = length;
+        return;
+    }
+    selStart_ = std::clamp(start, 0L, length);
+    selEnd_ = std::clamp(end < 0 ? length : end, 0L, length);
+}
+
+void OleRichEditCtrl::Remember() {
+    undo_.push_back({doc_, selStart_, selEnd_});
+    redo_.clear();
+}
+
+void OleRichEditCtrl::Changed() {
+    ui::RichEditCtrl::StreamInRtf(richtext::WriteRtf(doc_));
+}
+
+bool OleRichEditCtrl::Undo() {
+    if (undo_.empty()) return false;
+    redo_.push_back({doc_, selStart_, selEnd_});
+    doc_ = std::move(undo_.back().doc);
+    selStart_ = undo_.back().selStart;
+    selEnd_ = undo_.back().selEnd;
+    undo_.pop_back();
+    Changed();
+    return true;
+}
+
+bool OleRichEditCtrl::Redo() {
+    if (redo_.empty()) return false;
+    undo_.push_back({doc_, selStart_, selEnd_});
+    doc_ = std::move(redo_.back().doc);
+    selStart_ = redo_.back().selStart;
+    selEnd_ = redo_.back().selEnd;
+    redo_.pop_back();
+    Changed();
+    return true;
+}
+
+void OleRichEditCtrl::SetZoom(int percent) {
+    if (percent < kMinZoom || percent > kMaxZoom) return;
+    zoom_ = percent;
+    SetFocus();
+}
+
+void OleRichEditCtrl::FormatSelection(std::uint32_t mask, const richtext::CharFormat& format,
+                                      bool asDefault) {
+    const auto start = static_cast<std::size_t>(std::min(selStart_, selEnd_));
+    const auto end = static_cast<std::size_t>(std::max(selStart_, selEnd_));
+    if (asDefault || start == end) {
+        richtext::CharFormat& d = defaultFormat_;
+        if (mask & richtext::kMaskBold) d.bold = format.bold;
+        if (mask & richtext::kMaskItalic) d.italic = format.italic;
+        if (mask & richtext::kMaskUnderline) d.underline = format.underline;
+        if (mask & richtext::kMaskScript) d.script = format.script;
+        if (mask & richtext::kMaskHidden) d.hidden = format.hidden;
+        if (mask & richtext::kMaskFont) d.font = format.font;
+        if (mask & richtext::kMaskSize) d.size = format.size;
+        if (mask & richtext::kMaskColour) d.colour = format.colour;
+    } else {
+        Remember();
+        doc_.SetCharFormat(start, end, mask, format);
+        Changed();
+    }
+    SetFocus();
+}
+
+void OleRichEditCtrl::SetCharEffects(unsigned mask, unsigned effects, bool asDefault) {
+    richtext::CharFormat f;
+    std::uint32_t m = 0;
+    if (mask & kEffectBold) {
+        m |= richtext::kMaskBold;
+        f.bold = (effects & kEffectBold) != 0;
+    }
+    if (mask & kEffectItalic) {
+        m |= richtext::kMaskItalic;
+        f.italic = (effects & kEffectItalic) != 0;
+    }
+    if (mask & kEffectUnderline) {
+        m |= richtext::kMaskUnderline;
+        f.underline =
+            (effects & kEffectUnderline) != 0 ? richtext::Underline::Single : richtext::Underline::None;
+    }
+    if (mask & (kEffectSubscript | kEffectSuperscript)) {
+        m |= richtext::kMaskScript;
+        f.script = (effects & kEffectSuperscript) ? richtext::Script::Super
+                   : (effects & kEffectSubscript) ? richtext::Script::Sub
+                                                  : richtext::Script::Normal;
+    }
+    FormatSelection(m, f, asDefault);
+}
+
+void OleRichEditCtrl::SetTextColor(unsigned long rgb, bool asDefault) {
+    richtext::CharFormat f;
+    f.colour = doc_.EnsureColour({static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                                  static_cast<int>((rgb >> 16) & 0xFF)});
+    FormatSelection(richtext::kMaskColour, f, asDefault);
+}
+
+void OleRichEditCtrl::SetFontName(const std::string& face, bool asDefault) {
+    richtext::CharFormat f;
+    f.font = doc_.EnsureFont(ToCp1252(face));
+    FormatSelection(richtext::kMaskFont, f, asDefault);
+}
+
+void OleRichEditCtrl::SetFontSize(int twips, bool asDefault) {
+    richtext::CharFormat f;
+    f.size = twips / 10;  // half points
+    FormatSelection(richtext::kMaskSize, f, asDefault);
+}
+
+richtext::CharFormat OleRichEditCtrl::GetCharFormat(std::uint32_t& mask, bool asDefault) const {
+    if (asDefault || doc_.Length() == 0) {
+        mask = richtext::kMaskAll;
+        return defaultFormat_;
+    }
+    return doc_.GetCharFormat(static_cast<std::size_t>(std::min(selStart_, selEnd_)),
+                              static_cast<std::size_t>(std::max(selStart_, selEnd_)), mask);
+}
+
+void OleRichEditCtrl::SetParagraphStyle(int index) {
+    if (index < 1 || index > 10) return;
+    Remember();
+    const auto start = static_cast<std::size_t>(std::min(selStart_, selEnd_));
+    const auto end = static_cast<std::size_t>(std::max(selStart_, selEnd_));
+    std::size_t at = 0;
+    for (richtext::Paragraph& p : doc_.paragraphs) {
+        const std::size_t length = p.Length();
+        // A paragraph is touched when the selection (or the caret) lies within it or its end mark.
+        const bool touched = at <= end && start < at + std::max<std::size_t>(length, 1);
+        if (touched) {
+            p.format.style = index - 1;  // "\s0" Standard, "\s1" to "\s9" the headings
+            for (richtext::Run& r : p.runs) r.format.bold = index > 1;
+            p.endFormat.bold = index > 1;
+        }
+        at += length;
+    }
+    doc_.Normalise();
+    Changed();
+    SetFocus();
+}
+
+bool OleRichEditCtrl::FindText(const std::string& text, bool silent) {
+    const std::string plain = doc_.PlainText();
+    const std::string what = ToCp1252(text);
+    const auto start = static_cast<std::size_t>(std::min(selStart_, selEnd_));
+    const auto selected = static_cast<std::size_t>(std::abs(selEnd_ - selStart_));
+    std::size_t found = FindIgnoringCase(plain, what, start);
+    // The selection itself is no new match.
+    if (found == start && selected == what.size()) found = FindIgnoringCase(plain, what, start + 1);
+    SetFocus();
+    if (found == std::string::npos) {
+        if (!silent)
+            ui::MessageService::instance().show(Translate("Suchtext nicht gefunden!"), kCaption,
+                                                ui::MsgButtons::Ok, ui::MsgIcon::Information);
+        return false;
+    }
+    selStart_ = static_cast<long>(found);
+    selEnd_ = static_cast<long>(found + what.size());
+    return true;
+}
+
+void OleRichEditCtrl::ReplaceText(const std::string& search, const std::string& replacement, bool confirm,
+                                  bool all) {
+    while (true) {
+        // The message of a search that runs dry comes below, as the flags decide.
+        if (!FindText(search, true)) {
+            if (!(all && !confirm))
+                ui::MessageService::instance().show(Translate("Suchtext nicht gefunden!"), kCaption,
+                                                    ui::MsgButtons::Ok, ui::MsgIcon::Information);
+            break;
+        }
+        if (confirm) {
+            const ui::MsgAnswer answer =
+                ui::MessageService::instance().show(Translate("Diesen Text ersetzen?"), kCaption,
+                                                    ui::MsgButtons::YesNoCancel, ui::MsgIcon::Question);
+            if (answer == ui::MsgAnswer::Cancel) break;
+            if (answer == ui::MsgAnswer::Yes) ReplaceSelection(replacement);
+        } else {
+            ReplaceSelection(replacement);
+        }
+        if (!all) break;
+    }
+    SetFocus();
+}
+
+std::string OleRichEditCtrl::BuildTableRtf(int rows, int columns, const std::vector<int>& widths,
+                                           const std::vector<std::string>& texts) {
+    // Colour 2 is the formula colour, so formula text typed into a cell calculates.
+    std::string out =
+        "{\\rtf1\\ansi\\ansicpg1252{\\colortbl "
+        ";\\red0\\green0\\blue0;\\red7\\green14\\blue255;}{\\fonttbl{\\f0\\fswiss"
+        "\\fprq2\\fcharset0 Times New Roman;}{\\f1\\fswiss\\fcharset0 Arial;}}{\\*\\generator Msftedit "
+        "5.41.15.1503;}\\viewkind4\\uc1\\f1\\fs20";
+    for (int r = 0; r < rows; ++r) {
+        out += "\\trowd\\trgaph28\\trpaddl28\\trpaddr28\\trpaddfl3\\trpaddfr3";
+        long edge = 0;
+        for (int c = 0; c < columns; ++c) {
+            edge += c < static_cast<int>(widths.size()) ? widths[static_cast<std::size_t>(c)] : 0;
+            out += "\\cellx" + std::to_string(edge);
+        }
+        out += "\\pard\\intbl";
+        for (int c = 0; c < columns; ++c) {
+            const std::size_t index =
+                static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c);
+            if (index < texts.size() && !texts[index].empty()) {
+                out += " " + SevenBit(ToCp1252(texts[index])) + "\\cell";
+            } else {
+                out += "\\cell";
+            }
+        }
+        out += "\\row";
+    }
+    return out + "\\par}";
+}
+
+void OleRichEditCtrl::InsertTable(int rows, int columns, const std::vector<int>& widths,
+                                  const std::vector<std::string>& texts) {
+    ReplaceSelection(BuildTableRtf(rows, columns, widths, texts));
+}
+
+bool OleRichEditCtrl::PreTranslateKey(int character) {
+    if (character == '\t') {
+        ReplaceSelection("\t");
+        return true;
+    }
+    unsigned effect = 0;
+    if (character == 6) effect = kEffectBold;
+    if (character == 11) effect = kEffectItalic;
+    if (character == 21) effect = kEffectUnderline;
+    if (effect == 0) return false;
+    std::uint32_t mask = 0;
+    const richtext::CharFormat f = GetCharFormat(mask);
+    const bool on = effect == kEffectBold     ? f.bold
+                    : effect == kEffectItalic ? f.italic
+                                              : f.underline != richtext::Underline::None;
+    SetCharEffects(effect, on ? 0 : effect);
+    return true;
+}
