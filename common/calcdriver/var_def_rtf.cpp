@@ -241,7 +241,8 @@ bool AppendVarDefsToCalcDocument(const CVarDefList& list, SubData& document) {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof()) return false;
     const std::string blue = "\\red0\\green0\\blue255";
-    const std::string darkBlue = "\\red7\\green13\\blue255";
+    // The formula colour the calculation document reads its formula lines in: RGB(7, 14, 255).
+    const std::string darkBlue = "\\red7\\green14\\blue255";
     for (std::size_t at = text.find(blue); at != std::string::npos;
          at = text.find(blue, at + darkBlue.size()))
         text.replace(at, blue.size(), darkBlue);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "calcdoc/formula_engine.h"
 #include "calcdoc/sub_data.h"
 #include "common/vardef/var_def_list.h"
 #include "platform/os/folders.h"
@@ -76,8 +78,16 @@ TEST_F(VarDefRtf, CalculationDocumentStyleColoursValuesAndLeavesPicturesOut) {
     const std::string text(reinterpret_cast<const char*>(document.rtfData.GetBlock(0)));
     EXPECT_EQ(document.rtfData.GetBlockSize(0), text.size() + 1);
     for (const char* wanted :
-         {"\\cf2 a = 2.00\\cf1  m", "\\cf2 P1_Ay == 12.50\\cf1  kN", "\\red7\\green13\\blue255"})
+         {"\\cf2 a = 2.00\\cf1  m", "\\cf2 P1_Ay == 12.50\\cf1  kN", "\\red7\\green14\\blue255"})
         EXPECT_NE(text.find(wanted), std::string::npos) << wanted;
+    // The values come in as formula lines of the calculation document.
+    ASSERT_GE(FindColorIndex(text, kFormulaColor), 0);
+    std::vector<FormulaLine> zeilen;
+    SplitFormulaLines(text, zeilen, kFormulaColor);
+    for (FormulaLine& z : zeilen) ClassifyLine(z);
+    EXPECT_TRUE(std::any_of(zeilen.begin(), zeilen.end(), [](const FormulaLine& z) {
+        return z.kind == kFormulaAssign && z.plain.find("a = 2.00") != std::string::npos;
+    })) << zeilen.size();
     EXPECT_EQ(text.find("\\red0\\green0\\blue255"), std::string::npos);
     EXPECT_EQ(text.find("\\pict"), std::string::npos);
     EXPECT_EQ(text.find("{\\page}"), std::string::npos);
