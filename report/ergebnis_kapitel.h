@@ -68,6 +68,9 @@ public:
     // and 17-24.
     void WriteSchnittwerte(int fall, int schnitt, int art, const std::vector<std::int32_t>& codes,
                            std::size_t start);
+    // The 2D diagram of the section line for the kind and case as a picture of the report; false
+    // when it cannot be drawn.
+    bool SchnittDiagramm(const CKelfSchnittlinie& linie, int art, int fall);
 
 private:
     void FallTabellen(bool lastfaelle);

@@ -12,10 +12,14 @@
 
 #include "chapters/ausgabe/ausgabe_kapitel.h"
 #include "graphics/gemittelte_reaktion.h"
+#include "graphics/modell2d.h"
 #include "model/kelf_data.h"
+#include "platform/vistra/picture_options.h"
+#include "platform/vistra/scene2d.h"
 #include "report/bettung.h"
 #include "report/ergebnis_kapitel.h"
 #include "report/gemittelte_reaktionen.h"
+#include "report/rtf_ausgabe.h"
 
 namespace kelf::bericht {
 
@@ -173,17 +177,50 @@ void ErgebnisKapitel::WriteSchnittwerte(int fall, int schnitt, int art,
     rtf_.TabellenEnde();
     linie->Ergebnisdaten = std::move(werte);
 
-    // The diagrams of the section: one per picture item of the kind's group.
+    // The diagrams of the section: one per picture item of the kind's group; the 3D band is not
+    // drawn in the report yet.
     for (std::size_t i = start; i < codes.size(); ++i) {
         const std::int32_t code = codes[i];
         if (KapitelCode(code) != a->gruppe && code >= a->ende) break;
         if (KapitelCode(code) != a->gruppe || !IstBildEintrag(code)) continue;
+        if (!IstBild3D(code) && SchnittDiagramm(*linie, art, fall)) continue;
         if (dienste_.hinweis)
-            dienste_.hinweis(
-                MitZahl(Tr("Schnittdiagramm nicht enthalten (in dieser Version nicht verfügbar): "
-                           "Schnitt Nr=%d"),
-                        linie->Nummer));
+            dienste_.hinweis(MitZahl(
+                Tr(IstBild3D(code) ? "Schnittdiagramm nicht enthalten (in dieser Version nicht verfügbar): "
+                                     "Schnitt Nr=%d"
+                                   : "Schnittdiagramm nicht enthalten (nicht darstellbar): Schnitt Nr=%d"),
+                linie->Nummer));
     }
+}
+
+bool ErgebnisKapitel::SchnittDiagramm(const CKelfSchnittlinie& linie, int art, int fall) {
+    if (!dienste_.seitenDatei) return false;
+    // The picture's pixels and font divisor as the other result pictures have them.
+    const int b = m_.Darstellung.BildBreite > 0 ? m_.Darstellung.BildBreite : 600;
+    const int h = m_.Darstellung.BildHoehe > 0 ? m_.Darstellung.BildHoehe : 400;
+    double bcm = 0.0, hcm = 0.0;
+    Crtf_Ausgabe::PixelsToCm(b, h, &bcm, &hcm);
+    grafik::Ansicht2D ansicht;
+    ansicht.SchriftFaktor = Crtf_Ausgabe::CalcBildFaktor(bcm, hcm);
+    grafik::ModellAnsicht2D sicht;
+    sicht.ergebnis.ErgebnisTyp = art == kSchnittBodenspannungMin ? kSchnittBodenspannung : art;
+    sicht.ergebnis.BettungsKomponente = art == kSchnittBodenspannungMin ? 1 : 0;
+    sicht.ergebnis.ErgebnisFall = fall;
+    sicht.SchnittlinieAnsicht = linie.Nummer;
+    vistra::Scene2D bild;
+    bild.SetClientArea(0, 0, b, h);
+    bild.SetInteractive(false);
+    const grafik::Modell2DBericht r = grafik::DrawModell2D(m_, ansicht, sicht, bild);
+    if (r.sicht != grafik::Sicht2D::Schnitt || !r.gezeichnet) return false;
+    const auto datei = dienste_.seitenDatei("schnitt.png");
+    if (!datei) return false;
+    if (const vistra::Status s = bild.SavePicture(*datei, vistra::PictureOptions{b, h, 200.0, 1.0}); !s) {
+        rtf_.Melde(Tr("Bild nicht geschrieben: ") + s.message);
+        return false;
+    }
+    rtf_.Bild(*datei, m_.BildBreiteSetzen != 0 ? m_.BildBreite : 0.0, 22.7);
+    rtf_.BenutzerAbsatz(-12, r.text);
+    return true;
 }
 
 }  // namespace kelf::bericht

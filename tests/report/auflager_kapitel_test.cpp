@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "chapters/ausgabe/ausgabe_kapitel.h"
 #include "platform/os/folders.h"
 #include "report/gemittelte_reaktionen.h"
@@ -195,8 +197,15 @@ TEST_F(Auflager, AveragedSectionValuesComeFromTheSameAveraging) {
     // line: the nodes' values interpolated, (2 + 4) / 2.
     EXPECT_EQ(t[2], "0.50 | 0.00 | 17.50 | 0.50 | 1.00 | 3.00 | ");
     EXPECT_EQ(m_.Schnittlinien.GetHead()->Ergebnisdaten, (std::vector<double>{17.5, 3.0}));
-    ASSERT_EQ(hinweise_.size(), 1u);
-    EXPECT_NE(hinweise_[0].find("Schnitt Nr=3"), std::string::npos);
+    // The section's diagram follows its table as a picture with the diagram's title.
+    EXPECT_TRUE(hinweise_.empty()) << hinweise_.front();
+    EXPECT_NE(text_.find("LF 1 Auflagerreaktion Am [kN/m] Start[x=0.50,y=-0.50]  Ende[x=0.50,y=1.50]"),
+              std::string::npos)
+        << text_;
+    bool bild = false;
+    for (const auto& e : std::filesystem::directory_iterator(ordner_.path()))
+        bild = bild || (e.path().string().ends_with("schnitt.png") && e.file_size() > 1000);
+    EXPECT_TRUE(bild);
 }
 
 }  // namespace
