@@ -12,6 +12,7 @@
 #include "common/vardef/var_def_list.h"
 #include "foundation/expr/variable_table.h"
 #include "foundation/util/program_folders.h"
+#include "platform/os/folders.h"
 #include "platform/registry/registry.h"
 #include "platform/rtfx/rtfx.h"
 
@@ -157,7 +158,13 @@ void SubData::RefreshExportValues() {
 }
 
 std::string SubData::DefaultTemplatePath() {
-    return util::GetCommonDataDir() + "/Standard Vorlage.rtf";
+    // The template ships with the data files; a copied installation may have
+    // changed the case of its folder or file name.
+    const std::filesystem::path data = os::DataFolder();
+    std::filesystem::path folder = os::FindIgnoringCase(data, "Vorlagen");
+    if (folder.empty()) folder = data / "Vorlagen";
+    const std::filesystem::path file = os::FindIgnoringCase(folder, "Standard Vorlage.rtf");
+    return (file.empty() ? folder / "Standard Vorlage.rtf" : file).string();
 }
 
 bool SubData::PrintDocument(const std::string& outputPath, int startPage, const std::string& version,

@@ -120,6 +120,22 @@ TEST(RtfMerge, BodyMarkersBecomePrintForms) {
     EXPECT_EQ(m.rfind("\\row"), m.size() - 4);
 }
 
+TEST(RtfMerge, HeaderWithoutGeneratorGroupIsCutToo) {
+    // Not every writer leaves a generator group; the fragment must still be a
+    // balanced body, or the report refuses it.
+    const struct {
+        const char* doc;
+        const char* body;
+    } cases[] = {
+        {"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fmodern Courier New;}}\r\n"
+         "{\\colortbl ;\\red255\\green0\\blue0;}\r\n\\f0\\cf1 x \\{y\\}\\par\r\n}",
+         "\r\n\\f3\\cf2 x \\{y\\}\\par\r\n"},
+        {"{\\rtf1\\ansi{\\info{\\title T}}\\pard {\\b x}\\par}", "\\pard {\\b x}\\par"},
+        {"{\\rtf1 x\\par}", "x\\par"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Merged(c.doc), c.body) << c.doc;
+}
+
 TEST(RtfMerge, LongReferenceNumbersAreReadWhole) {
     std::vector<int> old{1}, fresh{7};
     EXPECT_EQ(RenumberReferences(old, fresh, "\\f", "\\f1000 \\f1 \\fs20 \\\\f1", -1, -1),

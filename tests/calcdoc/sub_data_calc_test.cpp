@@ -155,4 +155,24 @@ TEST_F(CalcDocument, PrintWritesTheMergedBodyUnderTheHeader) {
     EXPECT_NE(ReadFile(Path("pos2.tmp.rtf")).find("B = A*2 = 5.000"), std::string::npos);
 }
 
+TEST_F(CalcDocument, PrintMergesWithTheShippedTemplate) {
+    // The default template is the one shipped with the data files, and a
+    // document from a writer without a generator group prints merged as well.
+    const std::filesystem::path tpl = SubData::DefaultTemplatePath();
+    EXPECT_EQ(tpl.filename(), "Standard Vorlage.rtf");
+    ASSERT_TRUE(std::filesystem::exists(tpl)) << tpl;
+    for (const std::string& doc :
+         {kDoc, std::string("{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}\\f0 Vortext\\par}")}) {
+        CRtfData data;
+        SetRtfBlockText(data, doc);
+        std::string message;
+        ASSERT_TRUE(SubData::PrintDocument(Path("pos3.tmp.rtf"), 1, "", data, &message)) << message;
+        EXPECT_EQ(message, "") << doc;
+        const std::string out = ReadFile(Path("pos3.tmp.rtf"));
+        EXPECT_NE(out.find("Vortext"), std::string::npos);
+        // One header only: the document's own was cut.
+        EXPECT_EQ(out.find("{\\rtf1"), out.rfind("{\\rtf1")) << out;
+    }
+}
+
 }  // namespace

@@ -555,9 +555,12 @@ TEST_F(Driver, PreambleIsTheCalculatedDocumentOrTheVariableDefinitions) {
         // The document's variable l comes from the position's definitions.
         pos_.UpdateVariables();
         module_.preamble.clear();
+        ui::MessageService::instance().clear();
         pos_.Recalc(nullptr, 1, 0);
         EXPECT_TRUE(module_.preambleSeen);
         EXPECT_NE(module_.preamble.find(c.printedText), std::string::npos) << module_.preamble;
+        // Printed merged with the shipped template: no message about an unmerged or failed print.
+        for (const auto& r : ui::MessageService::instance().records()) ADD_FAILURE() << r.text;
         fs::remove(pos_.GetRtfFileName());
     }
     // No print file is left beside the position.
