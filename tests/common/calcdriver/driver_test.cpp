@@ -520,14 +520,18 @@ TEST_F(Driver, SilentCalcWritesExportsAndOpenOutputCalculatesAgain) {
     const fs::path bin = dir_.path() / "bin";
     fs::create_directories(bin);
     const fs::path noted = dir_.path() / "geoeffnet.txt";
-    std::ofstream(bin / "xdg-open") << "#!/bin/sh\nprintf '%s' \"$1\" > '" << noted.string() << "'\n";
+    // Written under another name and renamed, so the file never exists half-written (the viewer
+    // runs on its own while the test waits for it).
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\nprintf '%s' \"$1\" > '" << noted.string()
+                                    << ".tmp' && mv '" << noted.string() << ".tmp' '" << noted.string()
+                                    << "'\n";
     fs::permissions(bin / "xdg-open", fs::perms::owner_all);
     const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
     pos_.RecalcOpenOutput();
     setenv("PATH", oldPath.c_str(), 1);
     EXPECT_EQ(module_.calcCalls, 2);  // forced, though nothing changed
-    for (int i = 0; i < 100 && !fs::exists(noted); ++i)
+    for (int i = 0; i < 400 && !fs::exists(noted); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(ReadText(noted), pos_.GetRtfFileName());
 }
