@@ -16,16 +16,12 @@
 #include "model/kelf_data.h"
 #include "platform/vistra/picture_options.h"
 #include "platform/vistra/scene2d.h"
+#include "report/bild_masse.h"
 #include "report/rtf_ausgabe.h"
 
 namespace kelf::bericht {
 
 namespace {
-
-constexpr double kBildDpi = 200.0;
-constexpr double kBildHoehe = 22.7;  // cm, the height pictures are fitted into
-constexpr int kStandardBreitePx = 600;
-constexpr int kStandardHoehePx = 400;
 
 struct ErgebnisGruppe {
     int gruppe;
@@ -99,7 +95,7 @@ double Crtf_Ausgabe::CalcBildFaktor(double breiteCm, double hoeheCm) {
 }
 
 double Crtf_Ausgabe::BildBreiteCm() const {
-    return m_pKelfData->BildBreiteSetzen != 0 ? m_pKelfData->BildBreite : 0.0;
+    return BildBreiteCmVon(*m_pKelfData);
 }
 
 std::optional<std::string> Crtf_Ausgabe::SeitenDatei(const std::string& name) {
@@ -153,8 +149,7 @@ void Crtf_Ausgabe::WriteBild2D(int gruppe, int nummer, int lastfall, int schreib
         }
         m.Redraw2D();
         m_rtf.Absatz(0, "");
-        const int b = d.BildBreite > 0 ? d.BildBreite : kStandardBreitePx;
-        const int h = d.BildHoehe > 0 ? d.BildHoehe : kStandardHoehePx;
+        const auto [b, h] = BildPixelVon(d);
         if (const auto datei = SeitenDatei("system.png"); datei && SpeichereSystemBild(*datei, b, h, true))
             m_rtf.Bild(*datei, BildBreiteCm(), kBildHoehe);
         m_rtf.Absatz(-12, "Systembeschreibung");
@@ -172,8 +167,7 @@ void Crtf_Ausgabe::WriteBild2D(int gruppe, int nummer, int lastfall, int schreib
             CKelfDarstellung& d = m.Darstellung;
             const int symbolLast = d.SymbolLast;
             d.SymbolLast = 1;
-            const int b = d.BildBreite > 0 ? d.BildBreite : kStandardBreitePx;
-            const int h = d.BildHoehe > 0 ? d.BildHoehe : kStandardHoehePx;
+            const auto [b, h] = BildPixelVon(d);
             if (const auto datei = SeitenDatei("last.png"); datei && SpeichereSystemBild(*datei, b, h, true))
                 m_rtf.Bild(*datei, BildBreiteCm(), kBildHoehe);
             m_rtf.BenutzerAbsatz(-12, titel);
@@ -236,8 +230,7 @@ bool Crtf_Ausgabe::ErgebnisBild(int gruppe, int art, int art2, int fall, int bet
     ansicht.ErgebnisTyp2 = art2;
     ansicht.ErgebnisFall = fall;
     ansicht.BettungsKomponente = bettung;
-    const int b = m.Darstellung.BildBreite > 0 ? m.Darstellung.BildBreite : kStandardBreitePx;
-    const int h = m.Darstellung.BildHoehe > 0 ? m.Darstellung.BildHoehe : kStandardHoehePx;
+    const auto [b, h] = BildPixelVon(m.Darstellung);
     double bcm = 0.0, hcm = 0.0;
     PixelsToCm(b, h, &bcm, &hcm);
     const double faktor = CalcBildFaktor(bcm, hcm);

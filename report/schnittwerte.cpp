@@ -17,6 +17,7 @@
 #include "platform/vistra/picture_options.h"
 #include "platform/vistra/scene2d.h"
 #include "report/bettung.h"
+#include "report/bild_masse.h"
 #include "report/ergebnis_kapitel.h"
 #include "report/gemittelte_reaktionen.h"
 #include "report/rtf_ausgabe.h"
@@ -196,8 +197,7 @@ void ErgebnisKapitel::WriteSchnittwerte(int fall, int schnitt, int art,
 bool ErgebnisKapitel::SchnittDiagramm(const CKelfSchnittlinie& linie, int art, int fall) {
     if (!dienste_.seitenDatei) return false;
     // The picture's pixels and font divisor as the other result pictures have them.
-    const int b = m_.Darstellung.BildBreite > 0 ? m_.Darstellung.BildBreite : 600;
-    const int h = m_.Darstellung.BildHoehe > 0 ? m_.Darstellung.BildHoehe : 400;
+    const auto [b, h] = BildPixelVon(m_.Darstellung);
     double bcm = 0.0, hcm = 0.0;
     Crtf_Ausgabe::PixelsToCm(b, h, &bcm, &hcm);
     grafik::Ansicht2D ansicht;
@@ -214,11 +214,11 @@ bool ErgebnisKapitel::SchnittDiagramm(const CKelfSchnittlinie& linie, int art, i
     if (r.sicht != grafik::Sicht2D::Schnitt || !r.gezeichnet) return false;
     const auto datei = dienste_.seitenDatei("schnitt.png");
     if (!datei) return false;
-    if (const vistra::Status s = bild.SavePicture(*datei, vistra::PictureOptions{b, h, 200.0, 1.0}); !s) {
+    if (const vistra::Status s = bild.SavePicture(*datei, vistra::PictureOptions{b, h, kBildDpi, 1.0}); !s) {
         rtf_.Melde(Tr("Bild nicht geschrieben: ") + s.message);
         return false;
     }
-    rtf_.Bild(*datei, m_.BildBreiteSetzen != 0 ? m_.BildBreite : 0.0, 22.7);
+    rtf_.Bild(*datei, BildBreiteCmVon(m_), kBildHoehe);
     rtf_.BenutzerAbsatz(-12, r.text);
     return true;
 }

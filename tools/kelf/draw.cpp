@@ -216,12 +216,7 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
     vistra::Scene2D graph;
     grafik::DrawGraph2D(model, grafik::Ansicht2D{}, graph,
                         [&](const std::string& w) { err << "kelf draw: Warnung: " << w << '\n'; });
-    const vistra::Status s = graph.SavePicture(bild, vistra::PictureOptions{1200, 900, 96.0, 1.0});
-    if (!s) {
-        err << "kelf draw: " << s.message << '\n';
-        return kFehler;
-    }
-    return 0;
+    return Speichere(graph, bild, err);
 }
 
 }  // namespace kelf
