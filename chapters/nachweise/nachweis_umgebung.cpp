@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "chapters/nachweise/riss_rechner.h"
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
 
@@ -20,6 +21,14 @@ struct Datenbanken {
 const design::MaterialQuelle& INachweisUmgebung::Material() {
     static Datenbanken db;
     return db.quelle;
+}
+
+INachweisUmgebung::INachweisUmgebung() = default;
+INachweisUmgebung::~INachweisUmgebung() = default;
+
+IRissRechner* INachweisUmgebung::RissRechner() {
+    if (!rissRechner_) rissRechner_ = std::make_unique<BibliotheksRissRechner>(Material());
+    return rissRechner_.get();
 }
 
 INachweisUmgebung& StandardNachweisUmgebung() {

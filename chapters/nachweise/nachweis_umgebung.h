@@ -3,8 +3,10 @@
 // prescribed-reinforcement dialog, the crack computation of the design library
 // and the material databases. The standard answers serve a session without
 // preview: no redraw, no graphic input; a new laying area is taken without
-// prescribed bars; there is no crack computation (the check says so); the
-// materials come from the databases.
+// prescribed bars; the crack computation is the design library's on the
+// materials of the databases.
+
+#include <memory>
 
 class CKelfData;
 struct CKelfVerlegebereich;
@@ -17,16 +19,22 @@ namespace kelf::nachweise {
 
 class IRissRechner;
 
+class BibliotheksRissRechner;
+
 class INachweisUmgebung {
 public:
-    virtual ~INachweisUmgebung() = default;
+    INachweisUmgebung();
+    virtual ~INachweisUmgebung();
     virtual void Neuzeichnen(CKelfData& /*model*/) {}
     virtual void SetEingabeModus(int /*modus*/) {}
     virtual void BeginVerlegebereichEingabe() {}
     // The prescribed-reinforcement dialog for an area; true on OK.
     virtual bool AsSetzen(CKelfData& /*model*/, CKelfVerlegebereich& /*bereich*/) { return true; }
-    virtual IRissRechner* RissRechner() { return nullptr; }
+    virtual IRissRechner* RissRechner();
     virtual const design::MaterialQuelle& Material();
+
+private:
+    std::unique_ptr<BibliotheksRissRechner> rissRechner_;  // made on first use, on Material()
 };
 
 INachweisUmgebung& StandardNachweisUmgebung();

@@ -110,49 +110,32 @@ RissBericht FuehreRissnachweis(CKelfData& model, int rissklasse, IRissRechner& r
                 e.rissklasse = rissklasse + 1;
                 e.bemNorm = bemNorm;
                 std::array<RissSeite, 2> seiten{};
-                if (!rechner.Rechne(e, seiten)) continue;
+                if (!rechner.Rechne(e, seiten)) {
+                    // A node that cannot be checked must not let its area pass.
+                    be.bestanden = false;
+                    be.nichtBerechnet = true;
+                    continue;
+                }
                 for (int s = 0; s < 2; ++s) {
                     const RissSeite& seite = seiten[static_cast<std::size_t>(s)];
                     const int art = seite.art;
-                    const bool pruefeU = art < 1 || art > 2;
-                    const bool pruefeV = art > 1;
                     for (int r = 0; r < 2; ++r) {
-                        if ((r == 0 && !pruefeU) || (r == 1 && !pruefeV)) continue;
-                        const RissRichtung& rr = seite.richtung[static_cast<std::size_t>(r)];
-                        if (rr.wk > rr.wkZul + kWkToleranz) {
-                            be.bestanden = false;
-                            be.wkMax[Gruppe(s, r)] = std::max(be.wkMax[Gruppe(s, r)], rr.wk);
-                        }
-                    }
-                    // The governing case of the node: the largest moment, per examined direction.
-                    auto merke = [&](int r, double moment) {
+                        if ((r == 0 && !(art < 1 || art > 2)) || (r == 1 && !(art > 1))) continue;
                         const RissRichtung& rr = seite.richtung[static_cast<std::size_t>(r)];
                         const std::size_t g = Gruppe(s, r);
-                        k.Werte[kWert + g] = rr.wk;
-                        k.Werte[kMoment + g] = moment;
+                        if (!(rr.wk <= rr.wkZul + kWkToleranz)) be.bestanden = false;
+                        be.wkMax[g] = std::max(be.wkMax[g], rr.wk);
+                        // Each face and direction keeps its own governing case: the largest |moment|.
+                        const double m = std::fabs(rr.moment);
+                        if (m < k.Werte[kMoment + g]) continue;
+                        k.Werte[kWert + g] = rr.asRiss;
+                        k.Werte[kStahl + 2 * g] = rr.stahl1;
+                        k.Werte[kStahl + 2 * g + 1] = rr.stahl2;
+                        k.Werte[kMoment + g] = m;
                         k.Werte[kMxx + g] = e.mxx;
                         k.Werte[kMyy + g] = e.myy;
                         k.Werte[kMxy + g] = e.mxy;
                         k.IntWerte[g] = c - lf;
-                        be.wkMax[g] = std::max(be.wkMax[g], rr.wk);
-                    };
-                    const RissRichtung& u = seite.richtung[0];
-                    const RissRichtung& v = seite.richtung[1];
-                    if (pruefeU) {
-                        const double m = std::fabs(u.moment);
-                        if (m >= k.Werte[kMoment + Gruppe(s, 0)]) {
-                            merke(0, m);
-                            const std::size_t ziel = (u.wk < v.wk && art > 2) ? Gruppe(s, 1) : Gruppe(s, 0);
-                            k.Werte[kStahl + 2 * ziel] = u.stahl1;
-                            k.Werte[kStahl + 2 * ziel + 1] = u.stahl2;
-                        }
-                    } else if (pruefeV) {
-                        const double m = std::fabs(v.moment);
-                        if (m > k.Werte[kMoment + Gruppe(s, 1)]) {
-                            merke(1, m);
-                            k.Werte[kStahl + 2 * Gruppe(s, 1)] = v.stahl1;
-                            k.Werte[kStahl + 2 * Gruppe(s, 1) + 1] = v.stahl2;
-                        }
                     }
                 }
             }
@@ -163,6 +146,11 @@ RissBericht FuehreRissnachweis(CKelfData& model, int rissklasse, IRissRechner& r
     for (CKelfVerlegebereich& b : model.Verlegebereiche) {
         const BereichsErgebnis& be = ergebnisse[bi++];
         const int ok = be.bestanden ? 1 : 0;
+        if (be.nichtBerechnet)
+            ui::MessageBox(ausgabe::Formatiere(
+                T("Die Rissbreite im Verlegebereich %d kann nicht berechnet werden (Platte, Baustoffe oder "
+                  "Bewehrung prüfen)."),
+                {std::to_string(b.Nummer)}));
         if (!be.bestanden)
             ui::MessageBox(ausgabe::Formatiere(
                 T("Nachweis für Verlegebereich %d nicht erbracht. Bewehrung bitte ändern"),

@@ -8,21 +8,23 @@
 // nothing). Any other case is refused with the serviceability message and
 // nothing changes.
 //
-// Per node of an area and per checked case the crack computation (the design
-// library's crack mode behind IRissRechner) gives, per face (0 bottom, 1 top),
-// a kind k and per direction (0 u, 1 v) the crack width wk and its allowed
-// value (mm), the governing moment (kNm/m) and two steel values. Direction u
-// is examined when k < 1 or k > 2, direction v when k > 1; an examined
-// direction fails when wk > allowed + 1e-5 (so a width at exactly that bound
-// passes).
+// Per node of an area and per checked case the crack computation (behind
+// IRissRechner) gives, per face (0 bottom, 1 top), a kind k and per direction
+// (0 u, 1 v) the crack width wk and its allowed value, the governing moment
+// (kNm/m), the crack reinforcement a_s,riss of the code's tables (cm²/m) and
+// the largest admissible bar spacing and diameter (mm). Direction u is
+// examined when k < 1 or k > 2, direction v when k > 1; an examined direction
+// fails when wk > allowed + 1e-5 (so a width at exactly that bound passes).
+// A node the computation cannot handle fails its area: a check that could not
+// be made is never reported as passed.
 //
 // Node entry (CKelfVerlegeKnoten), per group j = 2·face + direction (bottom
-// u, bottom v, top u, top v): Werte[j] the governing value of the crack
-// computation, Werte[4 + 2j] and Werte[5 + 2j] its two steel values (largest
-// bar spacing and diameter, mm), Werte[12 + j] the governing |moment|,
-// Werte[16 + j], [20 + j], [24 + j] mxx, myy, mxy of the governing case
-// (kNm/m), IntWerte[j] the governing combination number; the report reads
-// this layout.
+// u, bottom v, top u, top v), of the group's governing case (the largest
+// |moment|, a later equal one wins): Werte[j] a_s,riss, Werte[4 + 2j] and
+// Werte[5 + 2j] the largest bar spacing and diameter (mm), Werte[12 + j] the
+// |moment|, Werte[16 + j], [20 + j], [24 + j] mxx, myy, mxy (kNm/m),
+// IntWerte[j] the combination number; the report reads this layout. The
+// widths themselves are the area's largest per group (BereichsErgebnis).
 //
 // An area's two passed flags are `Fertig` and `Gerechnet` (1 passed).
 
@@ -45,11 +47,14 @@ struct RissFaelle {
 RissFaelle BestimmeRissFaelle(const CKelfData& model);
 
 struct RissRichtung {
-    double wk = 0.0;     // mm
-    double wkZul = 0.0;  // mm
-    double moment = 0.0;
-    double stahl1 = 0.0;
-    double stahl2 = 0.0;
+    // Crack width and its limit (mm); under SIA 262, which limits cracks by the steel stress and
+    // gives no width, the crack reinforcement its tables require against the provided one (cm²/m).
+    double wk = 0.0;
+    double wkZul = 0.0;
+    double moment = 0.0;  // kNm/m
+    double stahl1 = 0.0;  // largest admissible bar spacing [mm]
+    double stahl2 = 0.0;  // largest admissible bar diameter [mm]
+    double asRiss = 0.0;  // crack reinforcement of the code's tables [cm²/m]
 };
 struct RissSeite {
     int art = 0;
@@ -69,7 +74,7 @@ struct RissEingabe {
 class IRissRechner {
 public:
     virtual ~IRissRechner() = default;
-    // False when the node could not be computed (it then counts as not checked).
+    // False when the node could not be computed; its area then fails.
     virtual bool Rechne(const RissEingabe& e, std::array<RissSeite, 2>& seiten) = 0;
 };
 
@@ -77,7 +82,8 @@ public:
 struct BereichsErgebnis {
     int nummer = 0;
     bool bestanden = true;
-    std::array<double, 4> wkMax{};
+    bool nichtBerechnet = false;    // a node could not be computed
+    std::array<double, 4> wkMax{};  // largest crack width per group (as the computation gives it)
 };
 
 struct RissBericht {

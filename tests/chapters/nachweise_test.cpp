@@ -114,12 +114,12 @@ TEST(Rissnachweis, WidthAtAllowedPlusToleranceAndFlagsOnlyOnce) {
     FesterRechner rechner;
     // Bottom face, kind 0: only direction u is examined; 0.30001 mm against 0.3 mm passes.
     rechner.seiten[0].art = 0;
-    rechner.seiten[0].richtung[0] = {0.30001, 0.3, -12.0, 1.5, 2.5};
+    rechner.seiten[0].richtung[0] = {0.30001, 0.3, -12.0, 1.5, 2.5, 4.2};
     rechner.seiten[0].richtung[1] = {5.0, 0.3, 1.0, 0, 0};  // not examined for kind 0
     // Top face, kind 2: only direction v is examined.
     rechner.seiten[1].art = 2;
     rechner.seiten[1].richtung[0] = {5.0, 0.3, 1.0, 0, 0};
-    rechner.seiten[1].richtung[1] = {0.1, 0.3, 3.0, 0.7, 0.8};
+    rechner.seiten[1].richtung[1] = {0.1, 0.3, 3.0, 0.7, 0.8, 1.1};
     m.AusgabeCodes = {100000};
     RissBericht r = FuehreRissnachweis(m, 1, rechner);
     ASSERT_TRUE(r.gefuehrt);
@@ -128,13 +128,13 @@ TEST(Rissnachweis, WidthAtAllowedPlusToleranceAndFlagsOnlyOnce) {
     EXPECT_EQ(m.NachweiseVorhanden, 100);
     EXPECT_TRUE(m.AusgabeCodes.empty());
     const CKelfVerlegeKnoten& k = m.Verlegebereiche.GetHead()->Knotendaten[0];
-    EXPECT_DOUBLE_EQ(k.Werte[0], 0.30001);  // bottom u: value, steel values, |m|, mxx
+    EXPECT_DOUBLE_EQ(k.Werte[0], 4.2);  // bottom u: a_s,riss, steel values, |m|, mxx
     EXPECT_DOUBLE_EQ(k.Werte[4], 1.5);
     EXPECT_DOUBLE_EQ(k.Werte[5], 2.5);
     EXPECT_DOUBLE_EQ(k.Werte[12], 12.0);
     EXPECT_DOUBLE_EQ(k.Werte[16], 12.0);
     EXPECT_EQ(k.IntWerte[0], 2);
-    EXPECT_DOUBLE_EQ(k.Werte[3], 0.1);  // top v, with its steel values and moment
+    EXPECT_DOUBLE_EQ(k.Werte[3], 1.1);  // top v, with its steel values and moment
     EXPECT_DOUBLE_EQ(k.Werte[4 + 2 * 3], 0.7);
     EXPECT_DOUBLE_EQ(k.Werte[12 + 3], 3.0);
     EXPECT_DOUBLE_EQ(k.Werte[1], 0.0);  // bottom v never examined
