@@ -55,7 +55,8 @@ Rissbreite RechneRissbreite(const RissbreitenEingabe& e) {
 }
 
 double ZulaessigeRissbreite(int iwk) {
-    return 0.2 + 0.1 * std::clamp(iwk, 0, 2);
+    constexpr double kGrenze[3] = {0.2, 0.3, 0.4};
+    return kGrenze[std::clamp(iwk, 0, 2)];
 }
 
 }  // namespace design

@@ -9,9 +9,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "chapters/nachweise/nachweis_umgebung.h"
+#include "chapters/nachweise/riss_nachweis.h"
+#include "chapters/nachweise/verlegebereich.h"
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"
 #include "platform/qxdom/qxdom.h"
+#include "platform/ui/message_service.h"
 #include "tests/tools/kelf/kelf_aufruf.h"
 
 namespace {
@@ -59,6 +63,98 @@ TEST(KapitelStrasse, ChecksChapterThroughKelfInputOnACalculatedSlab) {
                     name == "ausgabe.txt")
             << name;
     }
+}
+
+// The crack check on a slab calculated by `kelf calc`, with the design library and the material
+// databases: a laying area over the whole slab, bars phi10 / 150 mm on every layer, the
+// serviceability combination; the largest width of each face and direction against the crack
+// width of its governing moment computed by hand.
+TEST(KapitelStrasse, CrackCheckOnACalculatedSlab) {
+    const char* src = std::getenv("KELF_SOURCE_DIR");
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    ASSERT_TRUE(src && bin);
+    os::PrivateTempFolder ordner("kapitel-riss");
+    ASSERT_TRUE(ordner.valid());
+    const fs::path pos = ordner.path() / "deckenplatte.qxx";
+    {
+        // The example with an ultimate and a quasi-permanent combination of its two load cases.
+        CKelfData e;
+        ASSERT_TRUE(kelftest::LiesPosition(e, fs::path(src) / "examples" / "deckenplatte.qxx"));
+        e.Kollektive = {{"", "", 0}, {"1,35*(1)+1,5*(2)", "GZT", 1}, {"1,0*(1)+0,3*(2)", "GZG", 3}};
+        ASSERT_TRUE(kelftest::SchreibePosition(e, pos));
+    }
+    const auto lauf = kelftest::KelfCalc(bin, pos, ordner.path());
+    ASSERT_TRUE(WIFEXITED(lauf.rc) && WEXITSTATUS(lauf.rc) == 0) << lauf.ausgabe;
+
+    CKelfData d;
+    ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+    ASSERT_TRUE(d.HatErgebnisse());
+    ASSERT_EQ(d.Norm, 1);  // EN 1992-1-1
+    const int lf = d.Ergebnis.GetLoadCaseCount();
+    int gzg = 0;
+    for (std::size_t i = 1; i < d.Kollektive.size(); ++i)
+        if (d.Kollektive[i].Typ == 3) gzg = static_cast<int>(i);
+    ASSERT_GT(gzg, 0) << "the example has no serviceability combination";
+    d.ErgebnisFall = lf + gzg;
+
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (const CKelfFEKnoten& n : d.FEKnoten) {
+        x0 = std::min(x0, n.x);
+        y0 = std::min(y0, n.y);
+        x1 = std::max(x1, n.x);
+        y1 = std::max(y1, n.y);
+    }
+    const auto staebe = [](CKelfVerlegebereich& b) {
+        for (int* i : {&b.asu_idDurch_u, &b.asu_idDurch_v, &b.aso_idDurch_u, &b.aso_idDurch_v}) *i = 2;
+        for (int* a : {&b.asu_abst_u, &b.asu_abst_v, &b.aso_abst_u, &b.aso_abst_v}) *a = 150;
+        return true;
+    };
+    ASSERT_TRUE(
+        kelf::nachweise::AddVerlegebereich(d, x0 - 0.1, y0 - 0.1, x1 + 0.1, y1 + 0.1, -1, 1, staebe).ok);
+    ui::ScopedScriptedMessages boxen;
+    auto& umgebung = kelf::nachweise::StandardNachweisUmgebung();
+    ASSERT_NE(umgebung.RissRechner(), nullptr);
+    const auto bericht = kelf::nachweise::FuehreRissnachweis(d, 1, *umgebung.RissRechner());
+    ASSERT_TRUE(bericht.gefuehrt);
+    ASSERT_EQ(bericht.gerechneteFaelle, 1);
+    ASSERT_EQ(bericht.bereiche.size(), 1u);
+    const CKelfVerlegebereich& b = *d.Verlegebereiche.GetHead();
+    ASSERT_FALSE(b.Knotendaten.empty());
+
+    // 20 cm slab, bar axes 3 cm from the faces (d = 170 mm, c = 25 mm), C30/37 (fctm 2.9, Ecm 33000),
+    // Es 200000, phi10 / 150 mm (As = 523.60 mm²/m), alpha_e = 6.0606; EN 1992-1-1 7.3.4, kt = 0.4:
+    //   x = alpha_e rho d (−1 + sqrt(1 + 2/(alpha_e rho))), sigma_s = M / (As (d − x/3)),
+    //   hc,ef = min(2.5·30, (200 − x)/3, 100), rho_eff = As / (1000 hc,ef),
+    //   sr,max = 3.4·25 + 0.17·10/rho_eff, eps = max((sigma_s − 0.4·2.9/rho_eff (1 + alpha_e rho_eff))/Es,
+    //   0.6 sigma_s/Es), wk = sr,max eps.
+    const auto wkHand = [](double mKnm) {
+        const double as = 523.5988, d = 170.0, ae = 200000.0 / 33000.0, rho = as / (1000.0 * d);
+        const double x = ae * rho * d * (-1.0 + std::sqrt(1.0 + 2.0 / (ae * rho)));
+        const double sigma = mKnm * 1e6 / (as * (d - x / 3.0));
+        const double hc = std::min({75.0, (200.0 - x) / 3.0, 100.0});
+        const double re = as / (1000.0 * hc);
+        const double eps =
+            std::max((sigma - 0.4 * 2.9 / re * (1.0 + ae * re)) / 200000.0, 0.6 * sigma / 200000.0);
+        return (3.4 * 25.0 + 0.17 * 10.0 / re) * eps;
+    };
+    bool gepruefteGruppe = false;
+    for (std::size_t g = 0; g < 4; ++g) {
+        double mMax = 0.0;
+        for (const CKelfVerlegeKnoten& k : b.Knotendaten) {
+            mMax = std::max(mMax, k.Werte[12 + g]);
+            if (k.Werte[12 + g] > 0.0) EXPECT_EQ(k.IntWerte[g], gzg);
+        }
+        if (mMax < 0.5) continue;
+        gepruefteGruppe = true;
+        EXPECT_NEAR(bericht.bereiche[0].wkMax[g], wkHand(mMax), 1e-4) << g << " " << mMax;
+        EXPECT_LE(bericht.bereiche[0].wkMax[g], 0.3) << g;
+    }
+    EXPECT_TRUE(gepruefteGruppe);
+    // The node entries keep the moments of the case as the calculation stored them.
+    const CKelfVerlegeKnoten& k = b.Knotendaten.front();
+    EXPECT_DOUBLE_EQ(k.Werte[16], d.Ergebnis.Get(k.Knoten, lf + gzg, 1));
+    EXPECT_EQ(bericht.bereiche[0].bestanden, b.Fertig == 1);
+    EXPECT_EQ(d.NachweiseVorhanden / 100, 1);
 }
 
 }  // namespace

@@ -153,6 +153,76 @@ TEST(Rissnachweis, WidthAtAllowedPlusToleranceAndFlagsOnlyOnce) {
     EXPECT_EQ(m.AusgabeCodes.size(), 1u);
 }
 
+// Both faces of kind 3 examine both directions, and every face and direction keeps the data of its
+// own governing case (the larger |moment| of two serviceability combinations).
+TEST(Rissnachweis, EveryGroupKeepsItsOwnGoverningCase) {
+    ui::ScopedScriptedMessages boxen;
+    CKelfData m;
+    Modell(m);
+    m.Kollektive.push_back({"", "LK4", 3});
+    m.Ergebnis.Alloc(m.maxNode, 2, 5, CKelfData::kErgebnisKomponenten);
+    m.ErgebnisFall = 2 + 5;  // the extreme over the combinations: candidates 3, 4, 5
+    struct Wechselnder : IRissRechner {
+        bool Rechne(const RissEingabe& e, std::array<RissSeite, 2>& out) override {
+            out = {};
+            const double f = e.fall == 2 + 2 ? 1.0 : 2.0;  // combination 2 has the smaller moments
+            for (std::size_t s = 0; s < 2; ++s) {
+                out[s].art = 3;
+                for (std::size_t r = 0; r < 2; ++r) {
+                    // v of the bottom face governs in combination 2, everything else in 4.
+                    const double moment = (s == 0 && r == 1) ? 10.0 / f : 10.0 * f;
+                    out[s].richtung[r] = {0.1, 0.3, moment, 100.0 + f, 10.0 + f, f + 0.1 * double(2 * s + r)};
+                }
+            }
+            return true;
+        }
+    } rechner;
+    const RissBericht r = FuehreRissnachweis(m, 1, rechner);
+    ASSERT_TRUE(r.gefuehrt);
+    EXPECT_EQ(r.gerechneteFaelle, 2);
+    EXPECT_TRUE(r.bereiche[0].bestanden);
+    const CKelfVerlegeKnoten& k = m.Verlegebereiche.GetHead()->Knotendaten[0];
+    const int erwartetLk[4] = {4, 2, 4, 4};
+    for (int j = 0; j < 4; ++j) {
+        const double f = erwartetLk[j] == 2 ? 1.0 : 2.0;
+        EXPECT_EQ(k.IntWerte[static_cast<std::size_t>(j)], erwartetLk[j]) << j;
+        EXPECT_DOUBLE_EQ(k.Werte[static_cast<std::size_t>(j)], f + 0.1 * j) << j;
+        EXPECT_DOUBLE_EQ(k.Werte[static_cast<std::size_t>(4 + 2 * j)], 100.0 + f) << j;
+        EXPECT_DOUBLE_EQ(k.Werte[static_cast<std::size_t>(5 + 2 * j)], 10.0 + f) << j;
+        EXPECT_DOUBLE_EQ(k.Werte[static_cast<std::size_t>(12 + j)], j == 1 ? 10.0 : 20.0) << j;
+    }
+}
+
+// A node the computation cannot handle fails its area with a message that says why; a width that
+// is no number fails as well.
+TEST(Rissnachweis, NodeThatCannotBeComputedFailsItsArea) {
+    struct Versager : IRissRechner {
+        bool ok = false;
+        bool Rechne(const RissEingabe&, std::array<RissSeite, 2>& out) override {
+            out = {};
+            out[0].richtung[0] = {std::nan(""), 0.3, 1.0, 0, 0, 0};
+            return ok;
+        }
+    };
+    for (const bool ok : {false, true}) {
+        ui::ScopedScriptedMessages boxen;
+        CKelfData m;
+        Modell(m);
+        m.ErgebnisFall = 2 + 2;
+        Versager rechner;
+        rechner.ok = ok;
+        const RissBericht r = FuehreRissnachweis(m, 1, rechner);
+        EXPECT_FALSE(r.bereiche[0].bestanden) << ok;
+        EXPECT_EQ(m.Verlegebereiche.GetHead()->Fertig, 0) << ok;
+        const auto& boxen_ = ui::MessageService::instance().records();
+        ASSERT_EQ(boxen_.size(), ok ? 1u : 2u);
+        if (!ok)
+            EXPECT_EQ(boxen_[0].text,
+                      "Die Rissbreite im Verlegebereich 1 kann nicht berechnet werden (Platte, "
+                      "Baustoffe oder Bewehrung prüfen).");
+    }
+}
+
 TEST(Nachweisflags, EachDigitIsAddedOnce) {
     CKelfData m;
     m.AusgabeCodes = {1};
