@@ -35,13 +35,19 @@ std::string Format(const char* fmt, auto... args) {
 }
 
 // Value of an averaged support kind at the crossing: the average of the support
-// line holding both nodes, at the crossing's distance from the line's first node.
+// line holding the crossing (both nodes of the edge, or the node itself when the
+// cut passes through a node, as a cut lying on a support line does at every
+// node), at the crossing's distance from the line's first node.
 double GemittelterWert(const CKelfData& m, const ErgebnisAnsicht& a, const Kreuzung& k, double x, double y) {
+    constexpr double kAmKnoten = 1e-9;
+    const bool nurK1 = k.u <= kAmKnoten, nurK2 = k.u >= 1.0 - kAmKnoten;
     for (const CKelfLagerLinie& l : m.LagerLinien) {
         const auto hat = [&](std::int32_t n) {
             return std::find(l.Knotendaten.begin(), l.Knotendaten.end(), n) != l.Knotendaten.end();
         };
-        if (l.Knotendaten.empty() || !hat(k.k1) || !hat(k.k2)) continue;
+        if (l.Knotendaten.empty()) continue;
+        const bool getroffen = nurK1 ? hat(k.k1) : nurK2 ? hat(k.k2) : hat(k.k1) && hat(k.k2);
+        if (!getroffen) continue;
         const GemittelteReaktion r = Mittele(l, m.Ergebnis, a.ErgebnisFall, a.ErgebnisTyp - 6);
         if (!r.gueltig) return 0.0;
         const CKelfFEKnoten& p0 = m.FEKnoten[static_cast<std::size_t>(l.Knotendaten.front())];

@@ -100,6 +100,27 @@ TEST_F(Platte, AveragedSupportKindsTakeTheLineAverage) {
     EXPECT_NEAR(l.Ergebnisdaten[0], 18.75, 1e-12);
 }
 
+// A cut lying on a support line meets it only at nodes (its edges run along the cut): every
+// node on the line takes the line's average, at the edge of the slab and inside it alike.
+TEST_F(Platte, CutLyingOnASupportLineTakesItsAverage) {
+    for (const double y : {0.0, 1.0}) {
+        m.LagerLinien.clear();
+        CKelfLagerLinie lager;
+        const std::int32_t erster = y == 0.0 ? 0 : 5;
+        for (std::int32_t i = 0; i < 5; ++i) lager.Knotendaten.push_back(erster + i);
+        lager.Laengendaten = {0.5, 1.0, 1.0, 1.0, 0.5};
+        lager.AnzAnfang = lager.AnzEnde = 1;
+        lager.LinienLaenge = 4.0;
+        m.LagerLinien.push_back(lager);
+        // Az = 10 kN at each of the five nodes: 50 kN on 4 m, 12.5 kN/m.
+        ergebnis_test::Setze(m, 8, [y](double, double yy) { return yy == y ? 10.0 : 0.0; });
+        CKelfSchnittlinie l = Linie(0.0, y, 4.0, y);
+        ASSERT_TRUE(BerechneSchnittProben(m, {14, 0}, l));
+        EXPECT_EQ(l.Laengendaten, (std::vector<double>{0.0, 1.0, 2.0, 3.0, 4.0})) << y;
+        EXPECT_EQ(l.Ergebnisdaten, (std::vector<double>(5, 12.5))) << y;
+    }
+}
+
 TEST(SchnittTitel, CaseLabelsAndKindTexts) {
     const CKelfSchnittlinie l = Linie(0.0, 1.0, 5.0, 2.5);
     struct Fall {
