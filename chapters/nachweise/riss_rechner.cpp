@@ -43,6 +43,9 @@ bool BibliotheksRissRechner::Rechne(const RissEingabe& e, std::array<RissSeite, 
     if (e.platte == nullptr || e.bereich == nullptr) return false;
     const CKelfRegion& p = *e.platte;
     const CKelfVerlegebereich& b = *e.bereich;
+    // A welded mesh (type 1) keeps a mesh index and an orientation where bars keep a diameter and
+    // a spacing; read as bars they would give a wrong area.
+    if (b.Typ == 1) return false;
     const int norm = e.bemNorm;
     const bool sia = norm == design::NORM_SIA262;
     const int iwk = e.rissklasse - 1;

@@ -21,7 +21,8 @@
 // gives no width: its faces compare that crack reinforcement with the
 // provided one (both cm²/m).
 //
-// Both faces are of kind 3 (both directions examined).
+// Both faces are of kind 3 (both directions examined). An area laid with welded
+// meshes (type 1) is not computed.
 
 #include <string>
 #include <vector>

@@ -95,7 +95,7 @@ TEST(BibliotheksRissRechner, TopFaceAndMissingBars) {
     EXPECT_DOUBLE_EQ(s[0].richtung[0].wkZul, 0.2);
 }
 
-// No plate, or a concrete grade the code does not know, cannot be computed.
+// No plate, a concrete grade the code does not know, or an area laid with meshes cannot be computed.
 TEST(BibliotheksRissRechner, RefusesWhatItCannotCompute) {
     Knoten k;
     BibliotheksRissRechner r(k.material);
@@ -109,6 +109,9 @@ TEST(BibliotheksRissRechner, RefusesWhatItCannotCompute) {
     BibliotheksRissRechner ohneBaustoffe(leer);
     e.platte = &k.platte;
     EXPECT_FALSE(ohneBaustoffe.Rechne(e, seiten));
+    EXPECT_TRUE(r.Rechne(e, seiten));
+    k.bereich.Typ = 1;  // welded meshes
+    EXPECT_FALSE(r.Rechne(e, seiten));
 }
 
 // SIA 262 gives no width: the crack reinforcement of its tables is set against the provided one.
