@@ -1,0 +1,152 @@
+#include "chapters/system/kelf_dlg_coord.h"
+
+#include <cstdint>
+
+#include "chapters/system/system_text.h"
+#include "common/settings/reg_settings.h"
+#include "platform/tramo/tramo.h"
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/message_service.h"
+
+namespace kelf::system {
+
+namespace {
+
+constexpr const char* kKlasse = "CKelfDlgCoord";
+constexpr const char* kSchluessel = "QX-KELF\\DlgCoord";
+
+void DefiniereVorlage() {
+    using P = CKelfDlgCoord;
+    if (ui::DialogTemplates::instance().Find(P::IDD) != nullptr) return;
+    using ui::ControlKind;
+    const unsigned V = ui::WS_VISIBLE, T = ui::WS_VISIBLE | ui::WS_TABSTOP;
+    ui::DialogTemplate t;
+    t.caption = "Koordinateneingabe";
+    t.clientSize = {330, 120};
+    t.controls = {
+        {ControlKind::Button,
+         P::IDC_GLOBAL,
+         "Global",
+         {10, 5, 100, 21},
+         T | ui::WS_GROUP | ui::BS_AUTORADIOBUTTON},
+        {ControlKind::Button, P::IDC_DELTA, "Delta", {110, 5, 200, 21}, V | ui::BS_AUTORADIOBUTTON},
+        {ControlKind::Button,
+         P::IDC_BEZUGSPUNKT,
+         "Bezugspunkt",
+         {210, 5, 320, 21},
+         V | ui::BS_AUTORADIOBUTTON},
+        {ControlKind::Static, P::IDC_BEZUG_X_TEXT, "Bezugspunkt: x[m] =", {10, 30, 130, 46}, V},
+        {ControlKind::Edit, P::IDC_BEZUG_X, "", {135, 30, 195, 48}, T | ui::WS_GROUP},
+        {ControlKind::Static, P::IDC_BEZUG_Y_TEXT, "y[m] =", {200, 30, 250, 46}, V},
+        {ControlKind::Edit, P::IDC_BEZUG_Y, "", {255, 30, 315, 48}, T},
+        {ControlKind::Static, P::IDC_KOORD_TEXT, "Koordinaten: x[m] = ", {10, 55, 130, 71}, V},
+        {ControlKind::Static, P::IDC_DELTA_TEXT, "Delta-Koord.: x[m] = ", {10, 55, 130, 71}, V},
+        {ControlKind::Edit, P::IDC_X, "", {135, 55, 195, 73}, T},
+        {ControlKind::Static, 0, "y[m] = ", {200, 55, 250, 71}, V},
+        {ControlKind::Edit, P::IDC_Y, "", {255, 55, 315, 73}, T},
+        {ControlKind::Button, P::IDC_SETZEN, "Setzen", {230, 85, 315, 109}, T | ui::BS_DEFPUSHBUTTON},
+    };
+    ui::DialogTemplates::instance().Define(P::IDD, std::move(t));
+}
+
+}  // namespace
+
+CKelfDlgCoord::CKelfDlgCoord(ui::Window* parent) : ui::Dialog(IDD, parent) {
+    DefiniereVorlage();
+}
+
+void CKelfDlgCoord::DoDataExchange(ui::DataExchange& dx) {
+    ui::DDX_Text(dx, IDC_X, m_x);
+    ui::DDX_Text(dx, IDC_Y, m_y);
+    ui::DDX_Radio(dx, IDC_GLOBAL, m_modus);
+    ui::DDX_Text(dx, IDC_BEZUG_X, m_bezugXText);
+    ui::DDX_Text(dx, IDC_BEZUG_Y, m_bezugYText);
+}
+
+void CKelfDlgCoord::Zeige(int id, bool sichtbar) {
+    if (ui::Window* w = GetDlgItem(id)) w->ShowWindow(sichtbar);
+}
+
+bool CKelfDlgCoord::OnInitDialog() {
+    ui::Dialog::OnInitDialog();
+    TRAMO_HWNDTranslate("Vomo Eingabe", "morv_i_kelf", kKlasse, this);
+    std::int32_t x = 0, y = 0;
+    settings::theRegSettings().ReadLong(kSchluessel, "winpos_x", &x, 0);
+    settings::theRegSettings().ReadLong(kSchluessel, "winpos_y", &y, 0);
+    const ui::Rect r = GetWindowRect();
+    MoveWindow(ui::Rect{x, y, x + (r.right - r.left), y + (r.bottom - r.top)});
+    m_x = m_y = m_bezugXText = m_bezugYText = "0.00";
+    m_modus = kGlobal;
+    m_bezugX = m_bezugY = 0.0;
+    for (const int id : {IDC_BEZUG_X, IDC_BEZUG_Y, IDC_BEZUG_X_TEXT, IDC_BEZUG_Y_TEXT, IDC_DELTA_TEXT})
+        Zeige(id, false);
+    On(IDC_GLOBAL, ui::EventType::Click, [this](ui::Event&) { OnGlobal(); });
+    On(IDC_DELTA, ui::EventType::Click, [this](ui::Event&) { OnDelta(); });
+    On(IDC_BEZUGSPUNKT, ui::EventType::Click, [this](ui::Event&) { OnBezugspunkt(); });
+    On(IDC_SETZEN, ui::EventType::Click, [this](ui::Event&) { OnSetzen(); });
+    UpdateData(false);
+    return true;
+}
+
+bool CKelfDlgCoord::DestroyWindow() {
+    if (IsWindow()) {
+        const ui::Rect r = GetWindowRect();
+        settings::theRegSettings().WriteLong(kSchluessel, "winpos_x", r.left);
+        settings::theRegSettings().WriteLong(kSchluessel, "winpos_y", r.top);
+    }
+    return ui::Dialog::DestroyWindow();
+}
+
+void CKelfDlgCoord::OnGlobal() {
+    for (const int id : {IDC_BEZUG_X, IDC_BEZUG_Y, IDC_BEZUG_X_TEXT, IDC_BEZUG_Y_TEXT}) Zeige(id, false);
+    Zeige(IDC_KOORD_TEXT, true);
+    Zeige(IDC_DELTA_TEXT, false);
+    UpdateData(true);
+    m_bezugXText = m_bezugYText = "0.00";
+    m_bezugX = m_bezugY = 0.0;
+    UpdateData(false);
+}
+
+void CKelfDlgCoord::OnBezugspunkt() {
+    for (const int id : {IDC_BEZUG_X, IDC_BEZUG_Y, IDC_BEZUG_X_TEXT, IDC_BEZUG_Y_TEXT}) Zeige(id, true);
+    for (const int id : {IDC_BEZUG_X, IDC_BEZUG_Y})
+        if (ui::Window* w = GetDlgItem(id)) w->EnableWindow(true);
+    Zeige(IDC_KOORD_TEXT, true);
+    Zeige(IDC_DELTA_TEXT, false);
+    UpdateData(true);
+}
+
+void CKelfDlgCoord::OnDelta() {
+    for (const int id : {IDC_BEZUG_X, IDC_BEZUG_Y, IDC_BEZUG_X_TEXT, IDC_BEZUG_Y_TEXT}) Zeige(id, true);
+    for (const int id : {IDC_BEZUG_X, IDC_BEZUG_Y})
+        if (ui::Window* w = GetDlgItem(id)) w->EnableWindow(false);
+    Zeige(IDC_KOORD_TEXT, false);
+    Zeige(IDC_DELTA_TEXT, true);
+    UpdateData(true);
+}
+
+void CKelfDlgCoord::OnSetzen() {
+    const auto keineZahl = [](const std::string& text) {
+        ui::MessageBox(text + Tr(kKlasse, " ist keine Zahl. Bitte ändern"));
+    };
+    if (m_modus != kBezugspunkt && m_seite == nullptr) return;
+    UpdateData(true);
+    if (m_modus == kBezugspunkt) {
+        double x = 0.0, y = 0.0;
+        if (!LiesZahl(m_bezugXText, x)) return keineZahl(m_bezugXText);
+        if (!LiesZahl(m_bezugYText, y)) return keineZahl(m_bezugYText);
+        m_bezugX = x;
+        m_bezugY = y;
+        m_modus = kDelta;
+        UpdateData(false);
+        OnDelta();
+        return;
+    }
+    double x = 0.0, y = 0.0;
+    if (!LiesZahl(m_x, x)) return keineZahl(m_x);
+    if (!LiesZahl(m_y, y)) return keineZahl(m_y);
+    if (m_modus == kGlobal) m_bezugX = m_bezugY = 0.0;
+    m_seite->OnPunktEingabe(x + m_bezugX, y + m_bezugY, 0, m_modus);
+}
+
+}  // namespace kelf::system

@@ -1,0 +1,39 @@
+#pragma once
+// The regions table of the system chapter: number and line list of every
+// plate and hole of the slab. A new region is typed into the input row with
+// its number and its lines ("1,2,3,4"); its lines learn that they bound it,
+// and once its lines form a closed chain the user says whether it is a plate
+// (whose parameters are asked at once) or a hole. A hole that lies in no
+// plate is refused and removed again. An existing row renumbers its region;
+// its line list is not edited here.
+//
+// A region whose list names a line that no longer exists is kept and marked
+// not closed: the table never deletes a region on its own.
+
+#include "chapters/system/system_grid.h"
+
+struct CKelfRegion;
+
+namespace kelf::system {
+
+class CKelfDlgSystemGridRegion : public SystemGrid {
+public:
+    // The messages of this table are translated under the lines table's name.
+    CKelfDlgSystemGridRegion() : SystemGrid(3, "CKelfDlgSystemGridLinie") {}
+    const char* GetRuntimeClassName() const override { return "CKelfDlgSystemGridRegion"; }
+
+    void InitGrid() override;
+    void OnCellEdited(int row, int col, int type) override;
+    void InitRow(int row) override;
+    void OnContextMenuCommand(int row, int col, int id) override;
+    void ExchangeModel(bool save) override;
+
+private:
+    void NeueRegion(int nummer, const std::string& liste);
+    // Judges every region on its own lines; asks plate or hole for a region
+    // that has become closed.
+    void Schlusspruefung();
+    void PlatteOderLoch(CKelfRegion& region);
+};
+
+}  // namespace kelf::system

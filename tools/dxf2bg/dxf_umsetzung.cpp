@@ -1,0 +1,161 @@
+#include "tools/dxf2bg/dxf_umsetzung.h"
+
+#include <dxflib/dl_creationadapter.h>
+#include <dxflib/dl_dxf.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+namespace dxf2bg {
+
+namespace {
+
+using kelf::system::HintergrundSatz;
+using Ecke = std::array<float, 3>;
+
+constexpr int kVonEbene = 256;  // colour index "by layer"
+constexpr int kVonBlock = 0;    // colour index "by block"
+constexpr int kPolylinieGeschlossen = 1;
+constexpr int kPolylinieNetz = 16 | 64;  // polygon mesh, polyface mesh
+
+Ecke Punkt(double x, double y, double z) {
+    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+}
+
+class Leser : public DL_CreationAdapter {
+public:
+    explicit Leser(Umsetzung& aus) : aus_(aus) {}
+
+    void Ende() { PolylinieAbschliessen(); }
+
+    void addLayer(const DL_LayerData& data) override {
+        // A layer that is switched off has a negative colour.
+        ebenen_[data.name] = std::abs(getAttributes().getColor());
+    }
+    void addBlock(const DL_BlockData&) override {
+        PolylinieAbschliessen();
+        imBlock_ = true;
+    }
+    void endBlock() override { imBlock_ = false; }
+
+    void addLine(const DL_LineData& d) override {
+        if (!Beginne()) return;
+        HintergrundSatz s;
+        s.art = 3;
+        s.farbe = Farbe();
+        s.ecken = {Punkt(d.x1, d.y1, d.z1), Punkt(d.x2, d.y2, d.z2)};
+        aus_.saetze.push_back(std::move(s));
+    }
+    void addPolyline(const DL_PolylineData& d) override {
+        if (!Beginne()) return;
+        if ((d.flags & kPolylinieNetz) != 0) {
+            ++aus_.uebersprungen;
+            return;
+        }
+        HintergrundSatz s;
+        s.geschlossen = (d.flags & kPolylinieGeschlossen) != 0;
+        s.farbe = Farbe();
+        polylinie_ = std::move(s);
+    }
+    void addVertex(const DL_VertexData& d) override {
+        if (polylinie_) polylinie_->ecken.push_back(Punkt(d.x, d.y, d.z));
+    }
+    void endSequence() override { PolylinieAbschliessen(); }
+    void add3dFace(const DL_3dFaceData& d) override { Flaeche(d, false); }
+    void addSolid(const DL_SolidData& d) override { Flaeche(d, true); }
+
+    void addPoint(const DL_PointData&) override { Ueberspringe(); }
+    void addXLine(const DL_XLineData&) override { Ueberspringe(); }
+    void addRay(const DL_RayData&) override { Ueberspringe(); }
+    void addArc(const DL_ArcData&) override { Ueberspringe(); }
+    void addCircle(const DL_CircleData&) override { Ueberspringe(); }
+    void addEllipse(const DL_EllipseData&) override { Ueberspringe(); }
+    void addSpline(const DL_SplineData&) override { Ueberspringe(); }
+    void addInsert(const DL_InsertData&) override { Ueberspringe(); }
+    void addTrace(const DL_TraceData&) override { Ueberspringe(); }
+    void addMText(const DL_MTextData&) override { Ueberspringe(); }
+    void addText(const DL_TextData&) override { Ueberspringe(); }
+    void addArcAlignedText(const DL_ArcAlignedTextData&) override { Ueberspringe(); }
+    void addAttribute(const DL_AttributeData&) override { Ueberspringe(); }
+    void addDimAlign(const DL_DimensionData&, const DL_DimAlignedData&) override { Ueberspringe(); }
+    void addDimLinear(const DL_DimensionData&, const DL_DimLinearData&) override { Ueberspringe(); }
+    void addDimRadial(const DL_DimensionData&, const DL_DimRadialData&) override { Ueberspringe(); }
+    void addDimDiametric(const DL_DimensionData&, const DL_DimDiametricData&) override { Ueberspringe(); }
+    void addDimAngular(const DL_DimensionData&, const DL_DimAngular2LData&) override { Ueberspringe(); }
+    void addDimAngular3P(const DL_DimensionData&, const DL_DimAngular3PData&) override { Ueberspringe(); }
+    void addDimOrdinate(const DL_DimensionData&, const DL_DimOrdinateData&) override { Ueberspringe(); }
+    void addLeader(const DL_LeaderData&) override { Ueberspringe(); }
+    void addHatch(const DL_HatchData&) override { Ueberspringe(); }
+    void addImage(const DL_ImageData&) override { Ueberspringe(); }
+
+private:
+    // A new entity ends a polyline whose vertices came before it; false
+    // inside a block definition.
+    bool Beginne() {
+        PolylinieAbschliessen();
+        return !imBlock_;
+    }
+    void Ueberspringe() {
+        if (Beginne()) ++aus_.uebersprungen;
+    }
+    int Farbe() {
+        const DL_Attributes a = getAttributes();
+        const int farbe = a.getColor();
+        if (farbe == kVonEbene || farbe == kVonBlock) {
+            const auto e = ebenen_.find(a.getLayer());
+            return e != ebenen_.end() ? e->second : 7;
+        }
+        return std::abs(farbe);
+    }
+    void PolylinieAbschliessen() {
+        if (!polylinie_) return;
+        HintergrundSatz s = std::move(*polylinie_);
+        polylinie_.reset();
+        const std::size_t n = s.ecken.size();
+        if (s.geschlossen && (n == 3 || n == 4))
+            s.art = n == 3 ? 1 : 2;
+        else
+            s.art = 3;
+        aus_.saetze.push_back(std::move(s));
+    }
+    void Flaeche(const DL_TraceData& d, bool solid) {
+        if (!Beginne()) return;
+        std::vector<Ecke> ecken;
+        const int folge[4] = {0, 1, solid ? 3 : 2, solid ? 2 : 3};
+        for (const int i : folge) {
+            const Ecke e = Punkt(d.x[i], d.y[i], d.z[i]);
+            if (ecken.empty() ||
+                (ecken.back()[0] != e[0] || ecken.back()[1] != e[1] || ecken.back()[2] != e[2]))
+                ecken.push_back(e);
+        }
+        if (ecken.size() > 1 && ecken.back() == ecken.front()) ecken.pop_back();
+        if (ecken.size() < 3) {
+            ++aus_.uebersprungen;
+            return;
+        }
+        HintergrundSatz s;
+        s.art = ecken.size() == 3 ? 1 : 2;
+        s.geschlossen = true;
+        s.farbe = Farbe();
+        s.ecken = std::move(ecken);
+        aus_.saetze.push_back(std::move(s));
+    }
+
+    Umsetzung& aus_;
+    std::map<std::string, int> ebenen_;
+    std::optional<HintergrundSatz> polylinie_;
+    bool imBlock_ = false;
+};
+
+}  // namespace
+
+bool SetzeUm(const std::string& pfad, Umsetzung& aus) {
+    Leser leser(aus);
+    DL_Dxf dxf;
+    if (!dxf.in(pfad, &leser)) return false;
+    leser.Ende();
+    return true;
+}
+
+}  // namespace dxf2bg
