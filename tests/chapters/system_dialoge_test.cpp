@@ -1,0 +1,325 @@
+// The plate-parameter, split-line and coordinate input dialogs of the system
+// chapter, worked through their controls.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "chapters/system/kelf_dlg_coord.h"
+#include "chapters/system/kelf_linie_teilen.h"
+#include "chapters/system/platten_parameter.h"
+#include "common/materials/mate_handler.h"
+#include "model/kelf_data.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/message_service.h"
+#include "platform/ui/modal_runner.h"
+
+namespace {
+
+using kelf::system::CKelfDlgCoord;
+using kelf::system::CKelfLinieTeilen;
+using kelf::system::CPlattenParameter;
+
+class Dialoge : public ::testing::Test {
+protected:
+    std::string LetzteBox() const {
+        const auto& r = ui::MessageService::instance().records();
+        return r.empty() ? std::string() : r.back().text;
+    }
+    static void Setze(ui::Dialog& d, int id, const std::string& text) {
+        d.GetDlgItem(id)->SetWindowText(text);
+    }
+    static std::string Text(ui::Dialog& d, int id) { return d.GetDlgItem(id)->GetWindowText(); }
+
+    ui::ScopedScriptedMessages meldungen_;
+    ui::ScopedModalScripts skripte_;
+};
+
+// ---- plate parameters ----
+
+class Platten : public Dialoge {
+protected:
+    CKelfRegion& Platte(int nr, float dicke) {
+        CKelfRegion r;
+        r.RegionsNummer = nr;
+        r.RegionDicke = dicke;
+        r.RegionCox = r.RegionCoy = r.RegionCux = r.RegionCuy = 3.0f;
+        r.Material.nue = 0.2f;
+        r.Winkel_xv = 90.0;
+        r.RegionBetonID = 3;
+        r.RegionStahlID = 1;
+        model_.Regionen.AddTail(r);
+        return *model_.Regionen.GetTail();
+    }
+    // Runs the dialog on the region (null: every region) with the script.
+    int Lauf(CKelfRegion* region, std::function<void(CPlattenParameter&)> skript) {
+        ui::ModalRunner::instance().QueueScript(
+            "CPlattenParameter", [skript](ui::Dialog& d) { skript(static_cast<CPlattenParameter&>(d)); });
+        CPlattenParameter dlg;
+        dlg.SetData(&model_);
+        dlg.SetRegion(region);
+        return dlg.DoModal();
+    }
+    CKelfData model_;
+};
+
+TEST_F(Platten, AxisDistanceAboveAThirdOfTheThicknessIsRefused) {
+    CKelfRegion& r = Platte(1, 20.0f);
+    const struct {
+        const char* d1x;
+        bool ok;
+        float gespeichert;
+    } faelle[] = {{"7", false, 3.0f}, {"6.5", true, 6.5f}, {"6,4", true, 6.4f}};
+    for (const auto& f : faelle) {
+        ui::MessageService::instance().clear();
+        const int rc = Lauf(&r, [&f](CPlattenParameter& d) {
+            Setze(d, CPlattenParameter::IDC_D1X, f.d1x);
+            d.ClickOK();
+        });
+        EXPECT_EQ(rc == ui::IDOK, f.ok) << f.d1x;
+        EXPECT_FLOAT_EQ(r.RegionCux, f.gespeichert) << f.d1x;
+        if (!f.ok)
+            EXPECT_EQ(LetzteBox(),
+                      "Die Betondeckung D1x führt bei der Schubbemessung zu negativem Hebelarm z. "
+                      "Betondeckung bitte "
+                      "ändern.");
+    }
+}
+
+TEST_F(Platten, TextsThatAreNoNumbersStoreNothing) {
+    CKelfRegion& r = Platte(1, 20.0f);
+    for (const auto& [id, text] :
+         std::vector<std::pair<int, std::string>>{{CPlattenParameter::IDC_DICKE, "zwanzig"},
+                                                  {CPlattenParameter::IDC_NUE, ""},
+                                                  {CPlattenParameter::IDC_XU, "1x"}}) {
+        const int rc = Lauf(&r, [&](CPlattenParameter& d) {
+            Setze(d, CPlattenParameter::IDC_D2Y, "4");
+            Setze(d, id, text);
+            d.ClickOK();
+        });
+        EXPECT_NE(rc, ui::IDOK);
+        EXPECT_EQ(LetzteBox(), text + " ist keine Zahl. Bitte ändern");
+        EXPECT_FLOAT_EQ(r.RegionDicke, 20.0f);
+        EXPECT_FLOAT_EQ(r.RegionCoy, 3.0f);
+    }
+}
+
+TEST_F(Platten, AnglesBothZeroBecomeZeroAndNinety) {
+    CKelfRegion& r = Platte(1, 20.0f);
+    r.Winkel_xv = 0.0;
+    std::string xu, xv;
+    const int rc = Lauf(&r, [&](CPlattenParameter& d) {
+        xu = Text(d, CPlattenParameter::IDC_XU);
+        xv = Text(d, CPlattenParameter::IDC_XV);
+        Setze(d, CPlattenParameter::IDC_XV, "0");
+        d.ClickOK();
+    });
+    EXPECT_EQ(xu, "0.00");
+    EXPECT_EQ(xv, "90.00");
+    EXPECT_EQ(rc, ui::IDOK);
+    EXPECT_EQ(LetzteBox(),
+              "Achtung Winkel XU und XV = 0.0 Eingabe unzulässig.\nWinkel XU wird = 0.0° und Winkel XV = "
+              "90.0° gesetzt!");
+    EXPECT_EQ(r.Winkel_xu, 0.0);
+    EXPECT_EQ(r.Winkel_xv, 90.0);
+}
+
+TEST_F(Platten, AllPlatesKeepWhatVaries) {
+    CKelfRegion& a = Platte(1, 20.0f);
+    CKelfRegion& b = Platte(2, 25.0f);
+    std::string dicke, titel;
+    ASSERT_EQ(Lauf(nullptr,
+                   [&](CPlattenParameter& d) {
+                       dicke = Text(d, CPlattenParameter::IDC_DICKE);
+                       titel = d.GetWindowText();
+                       Setze(d, CPlattenParameter::IDC_D1Y, "4,5");
+                       d.ClickOK();
+                   }),
+              ui::IDOK);
+    EXPECT_EQ(dicke, "variiert");
+    EXPECT_EQ(titel, "Plattenparameter für alle Platten");
+    EXPECT_FLOAT_EQ(a.RegionDicke, 20.0f);
+    EXPECT_FLOAT_EQ(b.RegionDicke, 25.0f);
+    EXPECT_FLOAT_EQ(a.RegionCuy, 4.5f);
+    EXPECT_FLOAT_EQ(b.RegionCuy, 4.5f);
+    ASSERT_EQ(Lauf(nullptr,
+                   [&](CPlattenParameter& d) {
+                       Setze(d, CPlattenParameter::IDC_DICKE, "30");
+                       d.ClickOK();
+                   }),
+              ui::IDOK);
+    EXPECT_FLOAT_EQ(a.RegionDicke, 30.0f);
+    EXPECT_FLOAT_EQ(b.RegionDicke, 30.0f);
+    EXPECT_DOUBLE_EQ(model_.Netzgroesse, 0.9);  // 0.03 m per cm of the thinnest plate
+}
+
+TEST_F(Platten, MaterialsComeFromTheCodesListAndVariiertCannotBeChosen) {
+    model_.Norm = 11;  // EC2 with the French annex lists the German annex's materials
+    CKelfRegion& r = Platte(1, 20.0f);
+    Platte(2, 20.0f);
+    std::vector<std::string> betone;
+    CMateHandler(true).GetObjekte("Beton", "Normalbeton", "EC2 NA (DE)", betone);
+    ASSERT_GT(betone.size(), 5u);
+    const CMateObjekt c =
+        CMateHandler(true).GetMaterial("Beton", "Normalbeton", "EC2 NA (DE)", std::string_view(betone[5]));
+    std::string familie;
+    int eintraege = 0;
+    ASSERT_EQ(Lauf(&r,
+                   [&](CPlattenParameter& d) {
+                       auto* f = d.GetControl<ui::ComboBox>(CPlattenParameter::IDC_FAMILIE);
+                       familie = f->GetLBText(f->GetCurSel());
+                       auto* b = d.GetControl<ui::ComboBox>(CPlattenParameter::IDC_BETON);
+                       eintraege = b->GetCount();
+                       b->SelectByUser(5);
+                       d.ClickOK();
+                   }),
+              ui::IDOK);
+    EXPECT_EQ(familie, "Normalbeton EC 2 NA (F)");
+    EXPECT_EQ(eintraege, static_cast<int>(betone.size()));
+    EXPECT_EQ(r.RegionBetonID, 5);
+    EXPECT_FLOAT_EQ(r.Material.fck, static_cast<float>(c.GetZahl("fck")));
+    EXPECT_GT(r.Material.fck, 0.0f);
+    // Every plate: the list ends with "variiert", which is refused and the choice kept.
+    int auswahl = -1;
+    ASSERT_EQ(Lauf(nullptr,
+                   [&](CPlattenParameter& d) {
+                       auto* b = d.GetControl<ui::ComboBox>(CPlattenParameter::IDC_BETON);
+                       b->SelectByUser(2);
+                       b->SelectByUser(b->GetCount() - 1);
+                       auswahl = b->GetCurSel();
+                       d.ClickOK();
+                   }),
+              ui::IDOK);
+    EXPECT_EQ(LetzteBox(), "Auswahl \"variiert\" nicht zulässig.");
+    EXPECT_EQ(auswahl, 2);
+    for (const CKelfRegion& p : model_.Regionen) EXPECT_EQ(p.RegionBetonID, 2);
+}
+
+// ---- split line ----
+
+TEST_F(Dialoge, SplitPointLiesStrictlyBetweenTheEnds) {
+    // Line from (0, 0) to (3, 4): length 5.
+    const struct {
+        int art;
+        const char* a;
+        const char* b;
+        bool ok;
+        double x, y;
+        const char* meldung;
+    } faelle[] = {
+        {0, "2", "", true, 1.2, 1.6, ""},  // 40 %
+        {0, "2,5", "", true, 1.5, 2.0, ""},
+        {0, "5", "", false, 0, 0, "Abstand muß kleiner als die Linienlänge sein. Bitte ändern."},
+        {0, "5.01", "", false, 0, 0, "Abstand ist größer als Linienlänge. Bitte ändern."},
+        {0, "0", "", false, 0, 0, "Abstand muß > 0 sein. Bitte ändern."},
+        {0, "zwei", "", false, 0, 0, "zwei ist keine Zahl. Bitte ändern"},
+        {1, "1", "", true, 1.5, 2.0, ""},
+        {1, "3", "", true, 2.25, 3.0, ""},  // 75 %
+        {1, "0", "", false, 0, 0, "Verhältnis muß > 0 sein. Bitte ändern."},
+        {2, "1,5", "2", true, 1.5, 2.0, ""},
+        {2, "0", "0", false, 0, 0,
+         "Der Punkt ist ein Endpunkt der Linie. Bitte einen Punkt zwischen den Endpunkten eingeben."},
+        {2, "6", "8", false, 0, 0, "Punktkoordinaten liegen nicht auf der Linie. Bitte ändern."},
+        {2, "1.5", "2.1", false, 0, 0, "Punktkoordinaten liegen nicht auf der Linie. Bitte ändern."},
+    };
+    for (const auto& f : faelle) {
+        ui::MessageService::instance().clear();
+        CKelfLinieTeilen dlg;
+        dlg.m_linie = 7;
+        dlg.m_endeX = 3.0;
+        dlg.m_endeY = 4.0;
+        std::string laenge;
+        int art = -1;
+        ui::ModalRunner::instance().QueueScript("CKelfLinieTeilen", [&](ui::Dialog& d) {
+            laenge = Text(d, CKelfLinieTeilen::IDC_LAENGE);
+            art = dlg.m_art;
+            d.GetControl<ui::Button>(CKelfLinieTeilen::IDC_ABSTAND_ART + f.art)->Click();
+            if (f.art == 0) Setze(d, CKelfLinieTeilen::IDC_ABSTAND, f.a);
+            if (f.art == 1) Setze(d, CKelfLinieTeilen::IDC_VERHAELTNIS, f.a);
+            if (f.art == 2) {
+                Setze(d, CKelfLinieTeilen::IDC_X, f.a);
+                Setze(d, CKelfLinieTeilen::IDC_Y, f.b);
+            }
+            d.ClickOK();
+        });
+        const int rc = dlg.DoModal();
+        EXPECT_EQ(laenge, "Linienlänge = 5.00");
+        EXPECT_EQ(art, 0);  // every dialog opens in the distance mode
+        EXPECT_EQ(rc == ui::IDOK, f.ok) << f.art << " " << f.a;
+        if (f.ok) {
+            EXPECT_NEAR(dlg.m_ergebnisX, f.x, 1e-12) << f.a;
+            EXPECT_NEAR(dlg.m_ergebnisY, f.y, 1e-12) << f.a;
+        } else {
+            EXPECT_EQ(LetzteBox(), f.meldung) << f.a;
+        }
+    }
+}
+
+// ---- coordinate input ----
+
+struct Seite : kelf::system::IPunktEingabe {
+    std::vector<std::pair<double, double>> punkte;
+    std::vector<int> modi;
+    void OnPunktEingabe(double x, double y, int fang, int modus) override {
+        EXPECT_EQ(fang, 0);
+        punkte.emplace_back(x, y);
+        modi.push_back(modus);
+    }
+};
+
+TEST_F(Dialoge, CoordinatesGlobalDeltaAndReferencePoint) {
+    Seite seite;
+    CKelfDlgCoord dlg;
+    ASSERT_TRUE(dlg.Create(CKelfDlgCoord::IDD, nullptr));
+    const auto setzen = [&](const char* x, const char* y) {
+        Setze(dlg, CKelfDlgCoord::IDC_X, x);
+        Setze(dlg, CKelfDlgCoord::IDC_Y, y);
+        dlg.GetControl<ui::Button>(CKelfDlgCoord::IDC_SETZEN)->Click();
+    };
+    // No page yet: nothing happens.
+    setzen("1", "1");
+    dlg.SetSeite(&seite);
+    setzen("1,5", "2");
+    ASSERT_EQ(seite.punkte.size(), 1u);
+    EXPECT_EQ(seite.punkte[0], std::make_pair(1.5, 2.0));
+    EXPECT_EQ(seite.modi[0], CKelfDlgCoord::kGlobal);
+    // A reference point is only stored, and the dialog switches to Delta.
+    dlg.GetControl<ui::Button>(CKelfDlgCoord::IDC_BEZUGSPUNKT)->Click();
+    Setze(dlg, CKelfDlgCoord::IDC_BEZUG_X, "10");
+    Setze(dlg, CKelfDlgCoord::IDC_BEZUG_Y, "5");
+    dlg.GetControl<ui::Button>(CKelfDlgCoord::IDC_SETZEN)->Click();
+    EXPECT_EQ(seite.punkte.size(), 1u);
+    EXPECT_EQ(dlg.m_modus, CKelfDlgCoord::kDelta);
+    EXPECT_FALSE(dlg.GetDlgItem(CKelfDlgCoord::IDC_BEZUG_X)->IsWindowEnabled());
+    setzen("1", "1");
+    ASSERT_EQ(seite.punkte.size(), 2u);
+    EXPECT_EQ(seite.punkte[1], std::make_pair(11.0, 6.0));
+    // Back to Global: the reference point is gone.
+    dlg.GetControl<ui::Button>(CKelfDlgCoord::IDC_GLOBAL)->Click();
+    EXPECT_EQ(Text(dlg, CKelfDlgCoord::IDC_BEZUG_X), "0.00");
+    setzen("1", "1");
+    EXPECT_EQ(seite.punkte.back(), std::make_pair(1.0, 1.0));
+    // Not a number: said, nothing entered.
+    setzen("a", "1");
+    EXPECT_EQ(LetzteBox(), "a ist keine Zahl. Bitte ändern");
+    EXPECT_EQ(seite.punkte.size(), 3u);
+}
+
+TEST_F(Dialoge, CoordinateWindowKeepsItsPosition) {
+    {
+        CKelfDlgCoord dlg;
+        ASSERT_TRUE(dlg.Create(CKelfDlgCoord::IDD, nullptr));
+        const ui::Rect r = dlg.GetWindowRect();
+        dlg.MoveWindow(ui::Rect{140, 75, 140 + r.right - r.left, 75 + r.bottom - r.top});
+        dlg.DestroyWindow();
+    }
+    CKelfDlgCoord wieder;
+    ASSERT_TRUE(wieder.Create(CKelfDlgCoord::IDD, nullptr));
+    EXPECT_EQ(wieder.GetWindowRect().left, 140);
+    EXPECT_EQ(wieder.GetWindowRect().top, 75);
+    EXPECT_EQ(wieder.m_modus, CKelfDlgCoord::kGlobal);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// The background drawing: its exchange file, the converter from DXF, and the
+// import through the system chapter, which replaces the old background only
+// after the new one was read in full.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "chapters/system/hintergrund_datei.h"
+#include "chapters/system/hintergrund_uebernahme.h"
+#include "platform/os/folders.h"
+#include "platform/ui/common_dialogs.h"
+#include "system_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kelf::system::CKelfDlgSystem;
+using kelf::system::Hintergrund;
+using kelf::system::HintergrundSatz;
+using kelf::system::LiesHintergrund;
+using kelf::system::SchreibeHintergrund;
+
+HintergrundSatz Satz(int art, bool zu, std::vector<std::array<float, 3>> ecken, int farbe = 0) {
+    HintergrundSatz s;
+    s.art = art;
+    s.geschlossen = zu;
+    s.farbe = farbe;
+    s.ecken = std::move(ecken);
+    return s;
+}
+
+// The lines as pairs of 1-based point numbers.
+std::vector<std::pair<int, int>> Linien(const Hintergrund& h) {
+    std::vector<std::pair<int, int>> l;
+    for (const auto& x : h.linien) l.emplace_back(static_cast<int>(x.von) + 1, static_cast<int>(x.bis) + 1);
+    return l;
+}
+
+TEST(HintergrundDatei, RecordsGivePointsAndLinesInFileOrder) {
+    const std::vector<unsigned char> daten = SchreibeHintergrund({
+        Satz(1, true, {{0, 0, 0}, {4, 0, 0}, {0, 3, 0}}, 255),
+        Satz(2, true, {{10, 0, 0}, {14, 0, 0}, {14, 5, 0}, {10, 5, 0}}, 65280),
+        Satz(3, false, {}),  // count 0: nothing, the next record follows its colour
+        Satz(3, false,
+             {{0, 0, 1}, {1, 0, 2}, {1, 0, 3}, {2, 2, 0}}),  // z ignored, equal x, y stay two points
+    });
+    Hintergrund h;
+    std::string fehler;
+    ASSERT_TRUE(LiesHintergrund(daten, h, fehler)) << fehler;
+    ASSERT_EQ(h.punkte.size(), 11u);
+    EXPECT_EQ(Linien(h),
+              (std::vector<std::pair<int, int>>{
+                  {1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 7}, {7, 4}, {8, 9}, {9, 10}, {10, 11}}));
+    EXPECT_EQ(h.punkte[0].farbe, 255);
+    EXPECT_EQ(h.linien[3].farbe, 65280);
+    EXPECT_EQ(h.punkte[9].x, 1.0);
+
+    // Only the end record: an empty drawing.
+    ASSERT_TRUE(LiesHintergrund(SchreibeHintergrund({}), h, fehler));
+    EXPECT_TRUE(h.punkte.empty());
+}
+
+TEST(HintergrundDatei, DamagedFilesEndWithoutADrawing) {
+    const std::vector<unsigned char> ganz = SchreibeHintergrund(
+        {Satz(3, true, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}), Satz(1, true, {{0, 0, 0}, {4, 0, 0}, {0, 3, 0}})});
+    // Cut anywhere before the end record's last byte.
+    for (std::size_t n = 0; n < ganz.size(); ++n) {
+        Hintergrund h;
+        h.punkte.push_back({});
+        std::string fehler;
+        EXPECT_FALSE(
+            LiesHintergrund({ganz.begin(), ganz.begin() + static_cast<std::ptrdiff_t>(n)}, h, fehler))
+            << n;
+        EXPECT_EQ(h.punkte.size(), 1u);  // untouched
+        EXPECT_FALSE(fehler.empty());
+    }
+    // A count far beyond the file, and a negative one in a kind 3 record.
+    std::vector<unsigned char> riesig = ganz;
+    riesig[4] = 0xFF, riesig[5] = 0xFF, riesig[6] = 0xFF, riesig[7] = 0x7F;
+    Hintergrund h;
+    std::string fehler;
+    EXPECT_FALSE(LiesHintergrund(riesig, h, fehler));
+    // A kind above 3 has no layout.
+    std::vector<unsigned char> art = ganz;
+    art[0] = 4;
+    EXPECT_FALSE(LiesHintergrund(art, h, fehler));
+    // A kind below 1 first ends the file at once.
+    std::vector<unsigned char> ende = ganz;
+    ende[0] = 0xFF, ende[1] = 0xFF, ende[2] = 0xFF, ende[3] = 0xFF;
+    ASSERT_TRUE(LiesHintergrund(ende, h, fehler));
+    EXPECT_TRUE(h.punkte.empty());
+}
+
+class Import : public systemtest::Kapitel {
+protected:
+    struct Umgebung : kelf::system::ISystemUmgebung {
+        std::string konverter;
+        std::string Konverter() const override { return konverter; }
+        int KonverterZeitlimitMs() const override { return 20000; }
+    };
+
+    void SetUp() override {
+        Kapitel::SetUp();
+        ASSERT_TRUE(ordner_.valid());
+        umgebung_.konverter = KELF_DXF2BG;
+        S().SetUmgebung(&umgebung_);
+        Neu();
+        // An old background of one line.
+        Hintergrund alt;
+        alt.punkte = {{0, 0, 1}, {1, 1, 1}};
+        alt.linien = {{0, 1, 1}};
+        kelf::system::UebernimmHintergrund(model_, alt);
+    }
+    fs::path Datei(const std::string& name, const std::string& inhalt) {
+        const fs::path p = ordner_.path() / name;
+        std::ofstream(p, std::ios::binary) << inhalt;
+        return p;
+    }
+    static std::string Polylinie(const std::vector<std::pair<double, double>>& ecken, int farbe) {
+        std::string s = "0\nLWPOLYLINE\n8\nWaende\n62\n" + std::to_string(farbe) + "\n90\n" +
+                        std::to_string(ecken.size()) + "\n70\n1\n";
+        for (const auto& [x, y] : ecken)
+            s += "10\n" + std::to_string(x) + "\n20\n" + std::to_string(y) + "\n";
+        return s;
+    }
+    static std::string Dxf(const std::string& objekte) {
+        return "0\nSECTION\n2\nENTITIES\n" + objekte + "0\nENDSEC\n0\nEOF\n";
+    }
+    void AlterHintergrund() const {
+        EXPECT_EQ(model_.DXFPunkte.GetCount(), 2u);
+        EXPECT_EQ(model_.DXFLinien.GetCount(), 1u);
+    }
+
+    os::PrivateTempFolder ordner_{"kelf-system-dxf"};
+    Umgebung umgebung_;
+};
+
+TEST_F(Import, TriangleAndQuadrilateralGiveSevenPointsAndSevenLines) {
+    const fs::path dxf = Datei("grundriss.dxf", Dxf(Polylinie({{0, 0}, {4, 0}, {0, 3}}, 1) +
+                                                    Polylinie({{10, 0}, {14, 0}, {14, 5}, {10, 5}}, 5) +
+                                                    "0\nCIRCLE\n8\n0\n10\n1\n20\n1\n40\n1\n"));
+    ui::QueueFileChoice(dxf.string());
+    S().GetControl<ui::Button>(CKelfDlgSystem::IDC_DXF)->Click();
+    ASSERT_EQ(model_.DXFPunkte.GetCount(), 7u);
+    ASSERT_EQ(model_.DXFLinien.GetCount(), 7u);
+    std::vector<std::pair<int, int>> linien;
+    for (const CKelfDXFLinie& l : model_.DXFLinien)
+        linien.emplace_back(l.StartDXFPunkt.Get()->DXFPunktNummer, l.EndDXFPunkt.Get()->DXFPunktNummer);
+    EXPECT_EQ(linien,
+              (std::vector<std::pair<int, int>>{{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 7}, {7, 4}}));
+    const CKelfDXFPunkt& p6 = *std::next(model_.DXFPunkte.begin(), 5);
+    EXPECT_EQ(p6.X.GetValue(), 14.0);
+    EXPECT_EQ(p6.Y.GetValue(), 5.0);
+    EXPECT_EQ(p6.DXFPunktColor, 5);
+    EXPECT_EQ(p6.DXFPunktUID, 6 * 9 + 7);
+    EXPECT_EQ(model_.Darstellung.DXFPunkt, 1);
+    // The skipped circle is counted in the converter's report.
+    EXPECT_NE(LetzteBox().find("1 Objekte übersprungen"), std::string::npos) << LetzteBox();
+}
+
+TEST_F(Import, FailedImportsKeepTheOldBackground) {
+    const std::string gut = Dxf(Polylinie({{0, 0}, {4, 0}, {0, 3}}, 1));
+    const struct {
+        std::string name;
+        std::string inhalt;
+        std::string meldung;
+    } faelle[] = {
+        {"abgeschnitten.dxf", gut.substr(0, gut.size() / 2), "keine lesbare DXF"},
+        {"zuviele.dxf", Dxf("0\nLWPOLYLINE\n8\n0\n90\n2000000000\n70\n1\n10\n0\n20\n0\n"), "mehr Eckpunkte"},
+        {"leer.dxf", Dxf(""), "keine Linien"},
+        {"plan.dwg", "AC1027", "DWG"},
+    };
+    for (const auto& f : faelle) {
+        S().ImportiereZeichnung(Datei(f.name, f.inhalt).string());
+        AlterHintergrund();
+        EXPECT_NE(LetzteBox().find(f.meldung), std::string::npos) << f.name << ": " << LetzteBox();
+    }
+    // A converter that writes a damaged exchange file, and one that is missing.
+    const fs::path skript =
+        Datei("kaputt.sh", "#!/bin/sh\nprintf '\\003\\000\\000\\000\\377\\377' > \"$2\"\n");
+    fs::permissions(skript, fs::perms::owner_all);
+    umgebung_.konverter = skript.string();
+    S().ImportiereZeichnung(Datei("g.dxf", gut).string());
+    AlterHintergrund();
+    EXPECT_NE(LetzteBox().find("unvollständig"), std::string::npos) << LetzteBox();
+    umgebung_.konverter = (ordner_.path() / "fehlt").string();
+    S().ImportiereZeichnung(Datei("g.dxf", gut).string());
+    AlterHintergrund();
+    EXPECT_NE(LetzteBox().find("nicht gestartet"), std::string::npos) << LetzteBox();
+    // Cancelling the file dialog changes nothing either.
+    ui::QueueFileChoice(std::nullopt);
+    S().GetControl<ui::Button>(CKelfDlgSystem::IDC_DXF)->Click();
+    AlterHintergrund();
+}
+
+}  // namespace
