@@ -25,6 +25,7 @@ int LoeschFilter(int objektTyp) {
         case kObjektRegion:
             return 13;
         case kObjektAuflager:
+        case kObjektBalken:  // beams stay pickable while supports are deleted
             return 14;
         case kObjektLast:
             return 15;

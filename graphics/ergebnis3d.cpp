@@ -100,6 +100,19 @@ void DrawLagerDiagrammStueck3D(const CKelfData& m, CVistra3D& g, const Lager3D& 
     }
 }
 
+double FeldSkala3D(const CKelfData& m, const ErgebnisAnsicht& a) {
+    if (m.Darstellung.ErgFaktor > 0.0) return m.Darstellung.ErgFaktor;
+    const int art = a.ErgebnisTyp;
+    const CErgebnisFeld& feld = FeldVon(m, art);
+    const int komp = KomponenteVon(art, a.BettungsKomponente);
+    const double hi = feld.Get(feld.RowMaximum(), a.ErgebnisFall, komp);
+    const double lo = feld.Get(feld.RowMinimum(), a.ErgebnisFall, komp);
+    const double spanne = std::fabs(hi - lo) + std::fabs(lo);
+    const double faktor =
+        std::isfinite(m.Verformungsfaktor3D) && m.Verformungsfaktor3D > 0.0 ? m.Verformungsfaktor3D : 1.0;
+    return spanne >= 1e-6 ? 0.2 * CalcExtents(m, false).ModellDiagonale / spanne * faktor : 0.0;
+}
+
 Ergebnis3DBericht DrawErgebnis3D(const CKelfData& m, const ErgebnisAnsicht& a, CVistra3D& g) {
     Ergebnis3DBericht b;
     const CKelfDarstellung& d = m.Darstellung;
@@ -159,13 +172,7 @@ Ergebnis3DBericht DrawErgebnis3D(const CKelfData& m, const ErgebnisAnsicht& a, C
     // Field kinds: the surface. Kinds 6 and 7 carry no title text.
     b.text = art == 6 || art == 7 ? std::string{} : StatusText(m, a, werte, 0.0);
     g.SetTitle(2, b.text);
-    const CErgebnisFeld& feld = FeldVon(m, art);
-    const int komp = KomponenteVon(art, a.BettungsKomponente);
-    const double hi = feld.Get(feld.RowMaximum(), a.ErgebnisFall, komp);
-    const double lo = feld.Get(feld.RowMinimum(), a.ErgebnisFall, komp);
-    const double spanne = std::fabs(hi - lo) + std::fabs(lo);
-    b.skala = spanne >= 1e-6 ? 0.2 * diagonale / spanne : 0.0;
-    if (d.ErgFaktor > 0.0) b.skala = d.ErgFaktor;
+    b.skala = FeldSkala3D(m, a);
     b.farbbereich = Farbbereich(m, a, werte);
     const std::vector<double> dreiecke = FeldDreiecke(m, werte);
     std::vector<float> punkte;

@@ -33,6 +33,11 @@ struct Ergebnis3DBericht {
     Wertebereich farbbereich;
 };
 
+// Height scale of a field kind's surface (m per value unit): ErgFaktor when above 0, else
+// 0.2 × model diagonal / (|max − min| + |min|) of the case (0 for a flat field) times the model's 3D
+// deformation factor (Verformungsfaktor3D, the display slider; 1 leaves the automatic scale).
+double FeldSkala3D(const CKelfData& model, const ErgebnisAnsicht& ansicht);
+
 // The result part alone (title line 2, surface or support diagrams); no system, no commit.
 Ergebnis3DBericht DrawErgebnis3D(const CKelfData& model, const ErgebnisAnsicht& ansicht, CVistra3D& graph);
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "graphics/auswahl_regeln.h"
+#include "graphics/balken_zeichnung.h"
 #include "graphics/beschriftung.h"
 #include "graphics/farbskala.h"
 #include "graphics/schnitt_diagramm.h"
@@ -64,6 +65,7 @@ void DrawErgebnisSchichten2D(const CKelfData& m, const Ansicht2D& a, const Ergeb
     if (e.NachweisAnsicht != 1 && e.NachweisAnsicht != 2) DrawSchnittlinien2D(m, a, g);
     DrawPunkte2D(m, a, g, false);
     DrawAusgabeknoten2D(m, a, g);
+    DrawBalken2D(m, a, g, true);
     g.Refresh();
     if (a.AuswahlId > 0 && a.Auswahlmodus == 21)
         for (const std::int32_t id : a.AuflagerAuswahl)
@@ -166,12 +168,16 @@ void DrawDurchstanzpunkte2D(const CKelfData& m, CVistra2D& g) {
     }
 }
 
+std::vector<int> AusgabeknotenListe(const CKelfData& m) {
+    return Knotenliste(m.ListeAusKnoten);
+}
+
 void DrawAusgabeknoten2D(const CKelfData& m, const Ansicht2D& a, CVistra2D& g) {
     const CKelfDarstellung& d = m.Darstellung;
     if (m.ListeAusKnoten.empty() || d.SchriftPunkt == 0) return;
     const int groesse = Schriftgroesse(d.SchriftGroessePunkt, a.SchriftFaktor);
     g.SetPen(d.ColorSchriftPunkt, 0, 3, true);
-    for (const int k : Knotenliste(m.ListeAusKnoten)) {
+    for (const int k : AusgabeknotenListe(m)) {
         if (k < 0 || static_cast<std::size_t>(k) >= m.FEKnoten.size()) continue;
         const CKelfFEKnoten& n = m.FEKnoten[static_cast<std::size_t>(k)];
         g.DrawText(n.x, n.y, 0, groesse, PunktText(d.TypSchriftPunkt, k, n.x, n.y, "K"));

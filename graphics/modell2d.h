@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "graphics/ansicht2d.h"
 #include "graphics/ergebnis2d.h"
@@ -57,6 +58,8 @@ void DrawSchnittlinien2D(const CKelfData& model, const Ansicht2D& ansicht, CVist
 void DrawDurchstanzpunkte2D(const CKelfData& model, CVistra2D& graph);
 // Labels "K<n>" of the nodes listed in ListeAusKnoten (indices outside the mesh ignored), while SchriftPunkt
 // is set.
+// The node indices of ListeAusKnoten ("%d," entries; anything that is not a number is skipped).
+std::vector<int> AusgabeknotenListe(const CKelfData& model);
 void DrawAusgabeknoten2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph);
 
 }  // namespace kelf::grafik

@@ -1,6 +1,7 @@
 #include "graphics/system2d.h"
 
 #include "graphics/auswahl_regeln.h"
+#include "graphics/balken_zeichnung.h"
 #include "graphics/beschriftung.h"
 #include "graphics/modell2d.h"
 #include "graphics/modell_grenzen.h"
@@ -32,6 +33,7 @@ void DrawGraph2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& g,
     g.SetPen(0, 0, 3, true);
     DrawBereiche2D(model, ansicht, g);
     DrawAuflager2D(model, ansicht, g, warnung);
+    DrawBalken2D(model, ansicht, g, false);
     DrawLinien2D(model, ansicht, g);
     DrawDurchstanzpunkte2D(model, g);
     DrawPunkte2D(model, ansicht, g);

@@ -1,6 +1,6 @@
 #include "graphics/vorschau_anbindung.h"
 
-#include "graphics/ergebnis3d.h"
+#include "graphics/modell3d.h"
 #include "model/kelf_data.h"
 #include "platform/vistra/graph3d.h"
 
@@ -25,10 +25,7 @@ void VorschauAnbindung::DrawGraph2D(CKelfData& model) {
 }
 
 void VorschauAnbindung::DrawGraph3D(CKelfData& model) {
-    // The system and its loads in 3D are not drawn yet; the result surface is.
-    const ModellAnsicht2D s = SichtAusModell(model, false);
-    if (WaehleSicht2D(model, s) != Sicht2D::Ergebnis) return;
-    DrawErgebnis3D(model, s.ergebnis, m_3d);
+    DrawModell3D(model, ansicht, SichtAusModell(model, false), m_3d, legende3D);
 }
 
 }  // namespace kelf::grafik

@@ -24,6 +24,7 @@ public:
     Ansicht2D ansicht;
     bool NetzAnsicht = false;
     CVistra2D* legende = nullptr;
+    CVistra2D* legende3D = nullptr;  // the 3D page's legend graph
 
     // What the last 2D drawing showed.
     const Modell2DBericht& Letzte() const { return m_letzte; }

@@ -13,6 +13,7 @@ enum KelfObjektTyp : int {
     kObjektSchnittlinie = 5,
     kObjektMasskette = 6,
     kObjektDXFPunkt = 7,
+    kObjektBalken = 8,
 };
 
 inline constexpr int kObjektTypen = 9;

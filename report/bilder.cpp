@@ -6,16 +6,19 @@
 // not depend on the render resolution. Widths and heights passed to the RTF
 // writer are cm.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 
 #include "graphics/ergebnis_ansicht.h"
 #include "graphics/ergebnis_bild.h"
+#include "graphics/modell3d.h"
 #include "graphics/system2d.h"
 #include "model/kelf_data.h"
 #include "platform/vistra/picture_options.h"
 #include "platform/vistra/scene2d.h"
+#include "platform/vistra/scene3d.h"
 #include "report/bild_masse.h"
 #include "report/rtf_ausgabe.h"
 
@@ -280,21 +283,119 @@ bool Crtf_Ausgabe::ErgebnisBild(int gruppe, int art, int art2, int fall, int bet
     return true;
 }
 
+bool Crtf_Ausgabe::SpeichereBild3D(const std::string& datei, const grafik::ModellAnsicht2D& sicht,
+                                   int breitePx, int hoehePx) {
+    CKelfData& m = *m_pKelfData;
+    vistra::Scene3D graph;
+    graph.SetClientArea(0, 0, breitePx, hoehePx);
+    const auto& block = m.Darstellung.Grafik3D;
+    if (std::any_of(block.begin(), block.end(), [](std::uint8_t b) { return b != 0; })) graph.SetView(block);
+    std::vector<std::string> warnungen;
+    const grafik::Modell3DBericht r = grafik::DrawModell3D(
+        m, m_ansicht, sicht, graph, nullptr, [&](const std::string& w) { warnungen.push_back(w); });
+    for (const std::string& w : warnungen) Hinweis(Tr("Bild: ") + w, false);
+    if (!r.gezeichnet) return false;
+    if (const vistra::Status s = graph.SaveAsFile(datei); !s) {
+        m_rtf.Melde(Tr("Bild nicht geschrieben: ") + s.message);
+        return false;
+    }
+    return true;
+}
+
+bool Crtf_Ausgabe::ErgebnisBild3D(int gruppe, int art, int art2, int fall, int bettung,
+                                  const std::string& titel) {
+    CKelfData& m = *m_pKelfData;
+    const ErgebnisGruppe* g = Gruppe(gruppe);
+    grafik::ModellAnsicht2D sicht;
+    sicht.ergebnis.ErgebnisTyp = art;
+    sicht.ergebnis.ErgebnisTyp2 = art2;
+    sicht.ergebnis.ErgebnisFall = fall;
+    sicht.ergebnis.BettungsKomponente = bettung;
+    const auto [b, h] = BildPixelVon(m.Darstellung);
+    m_rtf.Absatz(0, "\\keep0 ");
+    const auto datei = SeitenDatei("ergebnis3d.png");
+    if (!datei) return false;
+    if (!SpeichereBild3D(*datei, sicht, b, h)) {
+        Hinweis(Tr("3D-Ergebnisbild nicht enthalten (nicht darstellbar): ") + titel);
+        return false;
+    }
+    // The colour legend beside the picture, also for iso lines (the 3D surface is coloured); support
+    // pictures and the raster get none.
+    bool legende = false;
+    if (m.Darstellung.DrawTyp != 2 && g != nullptr && !g->lager) {
+        double bcm = 0.0, hcm = 0.0;
+        PixelsToCm(b, h, &bcm, &hcm);
+        const double faktor = CalcBildFaktor(bcm, hcm);
+        vistra::Scene2D leg;
+        const int lb = std::max(1, b / 8), lh = h;
+        leg.SetClientArea(0, 0, lb, lh);
+        leg.SetInteractive(false);
+        const auto legDatei = SeitenDatei("legende3d.png");
+        if (!m_raster) m_raster = std::make_unique<grafik::ErgebnisRaster>();
+        if (legDatei && grafik::ZeichneErgebnisBild2D(m, sicht.ergebnis, faktor, true, leg, m_raster.get()) &&
+            leg.SavePicture(*legDatei, vistra::PictureOptions{lb, lh, kBildDpi, 1.0})) {
+            const double spalte = m.BildBreiteSetzen != 0 ? m.BildBreite - 1.5 : 14.5;
+            m_rtf.Tabelle(std::array{spalte, 1.5});
+            m_rtf.ZellenBild(*datei, spalte - 0.1, kBildHoehe);
+            m_rtf.ZellenBild(*legDatei, 1.4, 8.0);
+            m_rtf.TabellenEnde();
+            legende = true;
+        }
+    }
+    if (!legende) m_rtf.Bild(*datei, BildBreiteCm(), kBildHoehe);
+    m_rtf.BenutzerAbsatz(-12, titel);
+    return true;
+}
+
 void Crtf_Ausgabe::WriteBild3D(int gruppe, int nummer, int lastfall, int schreiben) {
     CKelfData& m = *m_pKelfData;
+    // The system is pictured in 2D only.
     if (gruppe == 13) return;
     const int code = gruppe * 10000 + 4;
     if (const auto it = m.Ausgabe3D.find(code); it != m.Ausgabe3D.end()) m.Darstellung = it->second;
-    if (schreiben == 0) return;
-    std::string titel;
+
     if (gruppe == 15) {
-        titel = LastBildTitel(nummer, lastfall);
-    } else {
-        titel = ErgebnisBildTitel(gruppe, nummer, lastfall, true);
+        m_ansicht.DargestellterLastfall = lastfall == 1 ? nummer : 0;
+        m.Redraw3D();
+        if (schreiben != 0) {
+            const std::string titel = LastBildTitel(nummer, lastfall);
+            m_rtf.Absatz(0, "");
+            CKelfDarstellung& d = m.Darstellung;
+            const int symbolLast = d.SymbolLast;
+            d.SymbolLast = 1;
+            const auto [b, h] = BildPixelVon(d);
+            if (const auto datei = SeitenDatei("last3d.png");
+                datei && SpeichereBild3D(*datei, grafik::ModellAnsicht2D{}, b, h))
+                m_rtf.Bild(*datei, BildBreiteCm(), kBildHoehe);
+            m_rtf.BenutzerAbsatz(-12, titel);
+            d.SymbolLast = symbolLast;
+        }
+        m_ansicht.DargestellterLastfall = 0;
+        return;
     }
-    if (titel.empty()) return;
-    // The 3D views are not part of this build: the item is named, not dropped silently.
-    Hinweis(Tr("3D-Bild nicht enthalten (in dieser Version nicht verfügbar): ") + titel);
+
+    const ErgebnisGruppe* g = Gruppe(gruppe);
+    if (g == nullptr) return;
+    m.Redraw3D();
+    if (schreiben == 0) return;
+    const int nLF = m.AnzahlLastfaelle;
+    const int nLK = static_cast<int>(m.Kollektive.size());
+    const int fall =
+        lastfall == 1 ? (nummer > 0 ? nummer - 1 : nLF) : (nummer > 0 ? nLF + nummer : nLF + nLK);
+    m_ansicht.DargestellterLastfall = lastfall == 1 ? nummer : 0;
+    ErgebnisBild3D(gruppe, g->typ, -1, fall, 0, ErgebnisBildTitel(gruppe, nummer, lastfall, true));
+    if (gruppe == 71 && nummer == 0) {
+        ErgebnisBild3D(gruppe, g->typ, -1, fall, 1,
+                       Tr(lastfall == 1 ? "Bodenspannung min.[kN/m²] extremum Lastfälle"
+                                        : "Bodenspannung min.[kN/m²] extremum Lastkollektive"));
+    } else if (gruppe == 55 || gruppe == 56) {
+        const bool v = gruppe == 56;
+        ErgebnisBild3D(gruppe, v ? 22 : 21, -1, fall, 0,
+                       Tr(v ? "Schubbewehrung durch Längseisen Rtg. v [cm²/m]"
+                            : "Schubbewehrung durch Längseisen Rtg. u [cm²/m]") +
+                           " " + FallText(nummer, lastfall));
+    }
+    m_ansicht.DargestellterLastfall = 0;
 }
 
 }  // namespace kelf::bericht

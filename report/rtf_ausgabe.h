@@ -29,6 +29,7 @@
 
 #include "graphics/ansicht2d.h"
 #include "graphics/ergebnis_raster.h"
+#include "graphics/modell2d.h"
 #include "platform/os/folders.h"
 #include "platform/qxdom/qxdom.h"
 #include "report/rtf_schreiber.h"
@@ -107,6 +108,7 @@ private:
     void Hinweis(const std::string& text, bool imBericht = true);
     void Kapitel(std::int32_t code, std::size_t start);
     bool ErgebnisBild(int gruppe, int art, int art2, int fall, int bettung, const std::string& titel);
+    bool ErgebnisBild3D(int gruppe, int art, int art2, int fall, int bettung, const std::string& titel);
     // The result chapters with node values, extremes and section tables (ergebnis_kapitel.h).
     void WriteErgebnisKapitel(std::int32_t code, std::size_t start);
     // The check chapters 610000 to 640000 (nachweise.h).
@@ -123,6 +125,9 @@ private:
     void DurchstanzStuecke();
     void DurchstanzPunkt(int index);
     bool SpeichereSystemBild(const std::string& datei, int breitePx, int hoehePx, bool zoom);
+    // The 3D drawing of the view, seen from the stored view block, as a PNG.
+    bool SpeichereBild3D(const std::string& datei, const grafik::ModellAnsicht2D& sicht, int breitePx,
+                         int hoehePx);
     double BildBreiteCm() const;
 
     CKelfData* m_pKelfData = nullptr;

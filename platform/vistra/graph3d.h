@@ -29,10 +29,11 @@ public:
     virtual void DrawPolygon(std::span<const float> xyz, bool filled) = 0;
     // Axis-parallel box by two opposite corners (six floats).
     virtual void DrawBox(std::span<const float> corners, bool, bool) = 0;
-    // Registers a cross-section polyline (x, y in the section plane, y up) for DrawLoft; returns its
-    // handle (> 0), 0 for fewer than three points.
+    // Registers a cross-section polyline (first coordinate across, second along +z for a horizontal
+    // axis) for DrawLoft; returns its handle (> 0), 0 for fewer than three points.
     virtual std::int32_t AddPolylineObject(std::span<const float> xyz) = 0;
-    // Solid swept from p1 to p2, section1 at p1 and section2 at p2.
+    // Solid swept from p1 to p2, section1 at p1 and section2 at p2; negative handles (−h) draw the
+    // body's edges only.
     virtual void DrawLoft(std::span<const float> p1, std::span<const float> p2, std::int32_t section1,
                           std::int32_t section2, float) = 0;
     virtual void SetClientArea(int x, int y, int cx, int cy) = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 #include "platform/vistra/color.h"
@@ -20,7 +21,9 @@ constexpr int kRoundSegments = 24;
 void SectionFrame(V3 axis, V3& lx, V3& ly) {
     lx = Normalised(Cross(axis, V3{0, 0, 1}));
     if (Length(lx) == 0.0) lx = {1, 0, 0};
-    ly = Normalised(Cross(axis, lx));
+    // The section's second coordinate runs along +z (downward) for a horizontal axis, as the slab's
+    // sections are given.
+    ly = Normalised(Cross(lx, axis));
 }
 
 V3 Centroid(const std::vector<V3>& pts) {
@@ -157,7 +160,9 @@ void Scene3D::DrawLoft(std::span<const float> p1, std::span<const float> p2, std
                        std::int32_t section2, float) {
     V3 a, b;
     if (!Point(p1, a) || !Point(p2, b)) return;
-    const auto s1 = sections_.find(section1), s2 = sections_.find(section2);
+    // A negative handle asks for the body's edges only.
+    const bool umriss = section1 < 0 || section2 < 0;
+    const auto s1 = sections_.find(std::abs(section1)), s2 = sections_.find(std::abs(section2));
     const V3 axis = Normalised(b - a);
     if (s1 == sections_.end() || s2 == sections_.end() || Length(axis) == 0.0) {
         ++skipped_;
@@ -170,6 +175,16 @@ void Scene3D::DrawLoft(std::span<const float> p1, std::span<const float> p2, std
     for (std::size_t i = 0; i < n; ++i) {
         ring1.push_back(a + lx * s1->second[i].x + ly * s1->second[i].y);
         ring2.push_back(b + lx * s2->second[i].x + ly * s2->second[i].y);
+    }
+    if (umriss) {
+        for (const std::vector<V3>* ring : {&ring1, &ring2}) {
+            std::vector<V3> zu = *ring;
+            zu.push_back(ring->front());
+            drawing_.lines.push_back({std::move(zu), lineColour_, lineWidth_, lineStyle_});
+        }
+        for (std::size_t i = 0; i < n; ++i)
+            drawing_.lines.push_back({{ring1[i], ring2[i]}, lineColour_, lineWidth_, lineStyle_});
+        return;
     }
     std::vector<std::vector<V3>> faces{ring1, ring2};
     for (std::size_t i = 0; i < n; ++i) {

@@ -39,6 +39,16 @@ TEST(KelfDraw, DrawsTheExampleAsPngAndSvg) {
     ASSERT_EQ(Kelf("draw '" + pos + "' --view loads --out '" + (dir / "l.svg").string() + "'"), 0);
     EXPECT_NE(Anfang(dir / "l.svg", 200).find("<svg"), std::string::npos);
 
+    // The system in 3D from the stored view: a picture, the same bytes for the same input.
+    ASSERT_EQ(Kelf("draw '" + pos + "' --view 3d --out '" + (dir / "a.png").string() + "'"), 0);
+    ASSERT_EQ(Kelf("draw '" + pos + "' --view 3d --out '" + (dir / "b.png").string() + "'"), 0);
+    EXPECT_EQ(Anfang(dir / "a.png", 8), std::string("\x89PNG\r\n\x1a\n"));
+    EXPECT_GT(fs::file_size(dir / "a.png"), 10000u);
+    EXPECT_EQ(Anfang(dir / "a.png", 1u << 22), Anfang(dir / "b.png", 1u << 22));
+    // A result in 3D needs results.
+    EXPECT_EQ(Kelf("draw '" + pos + "' --view 3d --component vz --out '" + (dir / "c.png").string() + "'"),
+              1);
+
     // The shipped example is not calculated: no mesh to draw.
     EXPECT_EQ(Kelf("draw '" + pos + "' --view mesh --out '" + (dir / "x.png").string() + "'"), 1);
     EXPECT_FALSE(fs::exists(dir / "x.png"));

@@ -96,9 +96,9 @@ TEST_F(KelfBericht, CalculatedExampleConvertsToAPdfWithItsHeadingsAndPictures) {
     // reinforcement u over the load cases (each picture with its legend).
     ASSERT_NO_FATAL_FAILURE(
         WaehleAus(Pfad("deckenplatte.qxx"),
-                  {520000, 510008, 510003, 510000, 500000, 400009, 400001, 400000, 390000, 320009,
-                   320002, 320000, 310000, 220009, 220003, 220001, 220000, 200000, 190000, 150010,
-                   150009, 150005, 150003, 150001, 150000, 140000, 130000, 120000, 110000, 100000}));
+                  {520000, 510008, 510003, 510000, 500000, 400009, 400001, 400000, 390000, 320009, 320002,
+                   320000, 310000, 220009, 220004, 220003, 220001, 220000, 200000, 190000, 150010, 150009,
+                   150005, 150004, 150003, 150001, 150000, 140000, 130000, 120000, 110000, 100000}));
     ASSERT_EQ(Kelf({"report", Pfad("deckenplatte.qxx"), "--pdf"}, "report.txt"), 0)
         << bericht_test::LiesDatei(Pfad("report.txt"));
     const std::string ausgabe = bericht_test::LiesDatei(Pfad("report.txt"));
@@ -150,13 +150,15 @@ TEST_F(KelfBericht, CalculatedExampleConvertsToAPdfWithItsHeadingsAndPictures) {
         ASSERT_GE(zellen.size(), 9u) << zeile;
         bericht_test::ErwarteInFolge(text.substr(text.find(kapitel)), zellen);
     }
-    // The system picture, one picture per load case, two result pictures with their legends and the
-    // averaging form of each of the four support lines.
+    // The system picture, one picture per load case in 2D and in 3D, two result pictures with their
+    // legends, mxx of load case 1 in 3D with its legend, and the averaging form of each of the four
+    // support lines.
     const std::string bilder = Werkzeug({"pdfimages", "-list", Pfad("deckenplatte.pdf")});
     std::size_t anzahl = 0;
     for (const std::string& z : bericht_test::Zeilen(bilder))
         if (z.find(" image ") != std::string::npos) ++anzahl;
-    EXPECT_EQ(anzahl, 1u + 2u + 2u * 2u + 4u) << bilder;
+    EXPECT_EQ(anzahl, 1u + 2u * 2u + 2u * 2u + 2u + 4u) << bilder;
+    EXPECT_EQ(ausgabe.find("3D-"), std::string::npos) << ausgabe;
     // Pictures, the LibreOffice profile and the PDF's first copy lived in temporary folders that are gone.
     EXPECT_TRUE(fs::is_empty(Pfad("tmp")));
 }

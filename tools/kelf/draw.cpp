@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "fem/results/ergebnis_feld.h"
-#include "graphics/ergebnis3d.h"
 #include "graphics/ergebnis_bild.h"
 #include "graphics/modell2d.h"
+#include "graphics/modell3d.h"
 #include "graphics/system2d.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
@@ -26,7 +26,7 @@ constexpr int kAufruf = 2;
 
 int Aufruf(std::ostream& err, const std::string& grund) {
     err << "kelf draw: " << grund
-        << "\nAufruf: kelf draw DATEI.qxx --view system|loads|mesh --out BILD.png|.svg|.pdf\n"
+        << "\nAufruf: kelf draw DATEI.qxx --view system|loads|mesh|3d --out BILD.png|.svg|.pdf\n"
            "        kelf draw DATEI.qxx --view result|3d --component mxx [--case N | --combination K |\n"
            "                  --extremum cases|combinations] [--type areas|lines|raster]\n"
            "                  [--check laying|zero|deflection] [--section NR] [--legend LEGENDE.png]\n"
@@ -60,6 +60,28 @@ int Speichere(vistra::Scene2D& graph, const std::string& bild, std::ostream& err
     return 0;
 }
 
+// The 3D drawing seen from the stored view block (the default view without one), 1200 × 900.
+int Speichere3D(const CKelfData& model, const grafik::ModellAnsicht2D& sicht, const std::string& bild,
+                std::ostream& err) {
+    vistra::Scene3D g;
+    g.SetClientArea(0, 0, 1200, 900);
+    const auto& block = model.Darstellung.Grafik3D;
+    if (std::any_of(block.begin(), block.end(), [](std::uint8_t b) { return b != 0; })) g.SetView(block);
+    const grafik::Modell3DBericht r =
+        grafik::DrawModell3D(model, grafik::Ansicht2D{}, sicht, g, nullptr,
+                             [&](const std::string& w) { err << "kelf draw: Warnung: " << w << '\n'; });
+    if (!r.gezeichnet) {
+        err << "kelf draw: " << r.text << '\n';
+        return kFehler;
+    }
+    const vistra::Status s = g.SaveAsFile(bild);
+    if (!s) {
+        err << "kelf draw: " << s.message << '\n';
+        return kFehler;
+    }
+    return 0;
+}
+
 bool BildEndung(const std::string& pfad) {
     const std::string e = std::filesystem::path(pfad).extension().string();
     return e == ".png" || e == ".svg" || e == ".pdf";
@@ -86,9 +108,10 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
         }
     }
     if (datei.empty() || bild.empty()) return Aufruf(err, "Datei und --out sind anzugeben");
-    // "3d": the result surface of the component in 3D, seen from the stored view block.
+    // "3d": the slab in 3D seen from the stored view block; with a component its result surface (or a
+    // section line's band) over the structure, else the system.
     const bool dreiD = ansicht == "3d";
-    if (dreiD) ansicht = "result";
+    if (dreiD) ansicht = komponente.empty() ? "system" : "result";
     if (ansicht != "system" && ansicht != "loads" && ansicht != "result" && ansicht != "mesh")
         return Aufruf(err, "unbekannte Ansicht \"" + ansicht + "\"");
     if (!BildEndung(bild) || (!legende.empty() && !BildEndung(legende)))
@@ -111,8 +134,8 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
         if (!nachweis.empty() && !kNachweise.contains(nachweis))
             return Aufruf(err, "unbekannte Nachweisansicht \"" + nachweis + "\"");
         drawTyp = kTypen.at(typ);
-        if (!schnitt.empty() && (dreiD || !Ganzzahl(schnitt) || *Ganzzahl(schnitt) < 1))
-            return Aufruf(err, "--section braucht eine Schnittliniennummer ab 1 (nicht in 3D)");
+        if (!schnitt.empty() && (!Ganzzahl(schnitt) || *Ganzzahl(schnitt) < 1))
+            return Aufruf(err, "--section braucht eine Schnittliniennummer ab 1");
         if (!nachweis.empty()) ergebnis.NachweisAnsicht = kNachweise.at(nachweis);
     }
 
@@ -156,23 +179,14 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
         }
         model.Darstellung.DrawTyp = drawTyp;
         if (dreiD) {
-            vistra::Scene3D g;
-            g.SetClientArea(0, 0, 1200, 900);
-            const auto& block = model.Darstellung.Grafik3D;
-            if (std::any_of(block.begin(), block.end(), [](std::uint8_t b) { return b != 0; }))
-                g.SetView(block);
-            const grafik::Ergebnis3DBericht r = grafik::DrawErgebnis3D(model, ergebnis, g);
-            if (!r.gezeichnet) {
-                err << "kelf draw: " << r.text << '\n';
+            if (!berechnet) {
+                err << "kelf draw: " << datei << " hat keine Ergebnisse (nicht berechnet)\n";
                 return kFehler;
             }
-            g.CommitFrame();
-            const vistra::Status s = g.SaveAsFile(bild);
-            if (!s) {
-                err << "kelf draw: " << s.message << '\n';
-                return kFehler;
-            }
-            return 0;
+            grafik::ModellAnsicht2D sicht;
+            sicht.ergebnis = ergebnis;
+            if (!schnitt.empty()) sicht.SchnittlinieAnsicht = *Ganzzahl(schnitt);
+            return Speichere3D(model, sicht, bild, err);
         }
         if (!schnitt.empty()) {
             grafik::ModellAnsicht2D sicht;
@@ -210,6 +224,7 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
         grafik::DrawModell2D(model, grafik::Ansicht2D{}, sicht, graph);
         return Speichere(graph, bild, err);
     }
+    if (dreiD) return Speichere3D(model, grafik::ModellAnsicht2D{}, bild, err);
     const int lasten = ansicht == "loads" ? 1 : 0;
     model.Darstellung.SymbolLast = lasten;
     model.Darstellung.SchriftLast = lasten;

@@ -1,0 +1,107 @@
+#include "graphics/modell3d.h"
+
+#include <array>
+#include <vector>
+
+#include "graphics/balken_zeichnung.h"
+#include "graphics/beschriftung.h"
+#include "graphics/ergebnis2d.h"
+#include "graphics/ergebnis3d.h"
+#include "graphics/farbskala.h"
+#include "graphics/schnitt_diagramm.h"
+#include "graphics/system3d.h"
+#include "model/kelf_data.h"
+#include "platform/vistra/graph2d.h"
+#include "platform/vistra/graph3d.h"
+
+namespace kelf::grafik {
+
+namespace {
+
+float F(double v) {
+    return static_cast<float>(v);
+}
+
+void Verlegebereiche3D(const CKelfData& m, CVistra3D& g) {
+    const CKelfDarstellung& d = m.Darstellung;
+    g.SetColorAndFont(d.ColorSchriftPunkt, false, "Arial", d.SchriftGroessePunkt, 0.0f);
+    for (const CKelfVerlegebereich& v : m.Verlegebereiche) {
+        if (v.Draw == 0) continue;
+        const double x0 = v.StartX, y0 = v.StartY, x1 = v.StartX + v.DeltaX, y1 = v.StartY + v.DeltaY;
+        const std::array<std::array<double, 4>, 4> seiten{
+            {{x0, y0, x1, y0}, {x1, y0, x1, y1}, {x1, y1, x0, y1}, {x0, y1, x0, y0}}};
+        for (const auto& s : seiten) {
+            const std::array<float, 6> p{F(s[0]), F(s[1]), 0.0f, F(s[2]), F(s[3]), 0.0f};
+            g.DrawPolyline(p);
+        }
+        const std::array<float, 3> mitte{F((x0 + x1) / 2), F((y0 + y1) / 2), 0.0f};
+        g.DrawLabel(mitte, Fuelle(Tx("VB %d"), {double(v.Nummer)}), false);
+    }
+}
+
+const CKelfSchnittlinie* Schnittlinie(const CKelfData& m, int nummer) {
+    for (const CKelfSchnittlinie& s : m.Schnittlinien)
+        if (s.Nummer == nummer) return &s;
+    return nullptr;
+}
+
+}  // namespace
+
+Modell3DBericht DrawModell3D(const CKelfData& m, const Ansicht2D& a, const ModellAnsicht2D& s, CVistra3D& g,
+                             CVistra2D* legende, const WarnungsSenke& warnung) {
+    const CKelfDarstellung& d = m.Darstellung;
+    Modell3DBericht bericht;
+    g.ShowAxes(true, true, true);
+    g.SetBackgroundColor(0xFFFFFF);
+    g.SetColorAndFont(0x7A7A7A, false, "Arial", d.SchriftGroessePunkt, 0.0f);
+    const ErgebnisAnsicht& e = s.ergebnis;
+    bericht.ergebnis = e.ErgebnisTyp >= 0 && e.ErgebnisFall >= 0 && m.HatErgebnisse();
+    if (bericht.ergebnis) {
+        if (s.SchnittlinieAnsicht < 1) {
+            const Ergebnis3DBericht r = DrawErgebnis3D(m, e, g);
+            bericht.gezeichnet = r.gezeichnet;
+            bericht.text = r.text;
+            if (e.NachweisAnsicht == 0) Verlegebereiche3D(m, g);
+        } else if (const CKelfSchnittlinie* linie = Schnittlinie(m, s.SchnittlinieAnsicht)) {
+            // Samples from the line's end points on the current mesh, never an earlier mesh's.
+            CKelfSchnittlinie proben = *linie;
+            BerechneSchnittProben(m, e, proben);
+            const SchnittBericht r = DrawSchnittlinienDiagramm3D(m, e, proben, g, FeldSkala3D(m, e));
+            bericht.gezeichnet = r.gezeichnet;
+            bericht.text = r.text;
+            if (d.DrawTyp == 0 && legende != nullptr && IstFeldArt(e.ErgebnisTyp) && !PruefeAnsicht(m, e)) {
+                const Wertebereich b = Farbbereich(m, e, Knotenwerte(m, e, e.ErgebnisTyp));
+                DrawVorschauLegende2D(legende, m, e.ErgebnisTyp, b.vMax, b.vMin, a.SchriftFaktor);
+            }
+        } else {
+            bericht.gezeichnet = false;
+            bericht.text = Fuelle(Tx("Schnittlinie %d nicht vorhanden"), {double(s.SchnittlinieAnsicht)});
+            g.SetTitle(2, bericht.text);
+        }
+        if (d.DrawUmriss != 1) {
+            DrawBereiche3D(m, g, 1);
+            DrawLinien3D(m, g, 2);
+        } else if (!m.Linien.IsEmpty()) {
+            DrawLinien3D(m, g, 1);
+        }
+        DrawAuflager3D(m, g);
+        DrawLasten3D(m, a, g, warnung);
+        DrawPunkte3D(m, g);
+        DrawAusgabeknoten3D(m, g);
+        if (d.SymbolBalken != 0) DrawBalken3D(m, g, d.DrawUmriss == 1 ? 2 : 1);
+    } else {
+        if (!m.Regionen.IsEmpty()) DrawBereiche3D(m, g, 0);
+        if (d.SymbolAuflager != 0) DrawAuflager3D(m, g);
+        if (d.SymbolBalken != 0) DrawBalken3D(m, g, 0);
+        if (d.SymbolLast != 0) DrawLasten3D(m, a, g, warnung);
+        g.SetColorAndFont(0, false, "Arial", d.SchriftGroessePunkt, 0.0f);
+        if (!m.Linien.IsEmpty()) DrawLinien3D(m, g, 2);
+        DrawDurchstanzpunkte3D(m, g);
+        if (!m.Punkte.IsEmpty()) DrawPunkte3D(m, g);
+        DrawMassketten3D(m, g);
+    }
+    g.CommitFrame();
+    return bericht;
+}
+
+}  // namespace kelf::grafik

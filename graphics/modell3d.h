@@ -1,0 +1,33 @@
+#pragma once
+// The model drawn into a 3D graph as the preview's 3D page and the report's 3D
+// pictures show it: the result view (the result surface or a section line's
+// band, with the structure under it) when results and a result kind are chosen,
+// else the system view (plates, supports, beams, loads, lines, punching points,
+// point labels, dimension chains). Ends with CommitFrame; issues no clear.
+// The drawing reads the model and never changes it.
+
+#include <string>
+
+#include "graphics/ansicht2d.h"
+#include "graphics/modell2d.h"
+#include "graphics/warnungen.h"
+
+class CKelfData;
+class CVistra2D;
+class CVistra3D;
+
+namespace kelf::grafik {
+
+struct Modell3DBericht {
+    bool ergebnis = false;   // the result view was chosen
+    bool gezeichnet = true;  // false: the result or section could not be drawn (see text)
+    std::string text;
+};
+
+// legende: the 3D page's legend graph (may be null); a section line's band gets its legend there
+// over the range the colour field of the same kind and case shows.
+Modell3DBericht DrawModell3D(const CKelfData& model, const Ansicht2D& ansicht, const ModellAnsicht2D& sicht,
+                             CVistra3D& graph, CVistra2D* legende = nullptr,
+                             const WarnungsSenke& warnung = {});
+
+}  // namespace kelf::grafik
