@@ -33,6 +33,7 @@ struct Modul {
     int (*dlgSetText)(U32, int, const char*) = nullptr;
     int (*dlgClick)(U32, int) = nullptr;
     int (*messageAnswer)(const char*) = nullptr;
+    int (*modalScript)(const char*, const char*) = nullptr;
 
     bool Binden(const ModulBibliothek& lib) {
         const auto f = [&lib](auto& ziel, const char* name) {
@@ -46,7 +47,7 @@ struct Modul {
                f(release, "kelfObjectRelease") && f(windowShow, "kelfWindowShow") &&
                f(selectTab, "kelfDlgSelectTab") && f(currentTab, "kelfDlgCurrentTab") &&
                f(dlgSetText, "kelfDlgSetText") && f(dlgClick, "kelfDlgClick") &&
-               f(messageAnswer, "kelfMessageAnswer");
+               f(messageAnswer, "kelfMessageAnswer") && f(modalScript, "kelfModalScript");
     }
 
     // One call of the protocol: the action with its (type, value) parameters.
@@ -108,6 +109,21 @@ Ende Ausfuehren(const Modul& m, U32 dlg, std::istream& skript, std::ostream& err
             if (m.dlgClick(dlg, id) != 1)
                 return fehler("keine Schaltfläche " + arg + " im Kapitel " +
                               std::to_string(m.currentTab(dlg)));
+        } else if (befehl == "dialog") {
+            // The lines up to "end" answer the next modal dialog of the class.
+            if (arg.empty() || !rest.empty()) return fehler("\"dialog\" erwartet einen Klassennamen");
+            std::string block, innen;
+            bool ende = false;
+            while (!ende && std::getline(skript, innen)) {
+                ++nr;
+                std::istringstream z(innen);
+                std::string wort;
+                ende = (z >> wort) && wort == "end";
+                if (!ende) block += innen + "\n";
+            }
+            if (!ende) return fehler("\"dialog " + arg + "\" ohne \"end\"");
+            if (m.modalScript(arg.c_str(), block.c_str()) != 1)
+                return fehler("unbekannte Aktion im Dialog " + arg);
         } else if (befehl == "answer") {
             if (!rest.empty() || m.messageAnswer(arg.c_str()) != 1)
                 return fehler("keine Antwort \"" + arg + "\"");

@@ -9,6 +9,9 @@
 //   set ID TEXT     type TEXT (the rest of the line) into control ID of the shown page
 //   press ID        click button ID of the shown page (or of the dialog)
 //   answer A        answer the next message box: yes, no, ok, cancel, retry, abort, ignore
+//   dialog CLASS    the lines up to "end" answer the next modal dialog of the
+//                   run-time class CLASS: "set ID TEXT" (an edit, or the entry
+//                   TEXT of a list), "press ID", "ok", "cancel"
 //   ok              take the data back from the dialog, save the position, end
 //   cancel          end without saving
 // A script that ends without "ok" saves nothing.

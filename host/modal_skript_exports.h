@@ -1,0 +1,15 @@
+#pragma once
+// A scripted answer for the next modal dialog of a class, for hosts that
+// work the input dialog from a script (`kelf input`): the lines are played on
+// the dialog when it opens, one action a line:
+//   set ID TEXT   type TEXT into edit ID; in a list box, choose the entry TEXT
+//   press ID      click button ID
+//   ok | cancel   end the dialog
+// A line that cannot be carried out cancels the dialog, so that nothing it
+// holds is taken over; the reason goes to standard error.
+
+extern "C" {
+
+// 1 when the script was queued; 0 for an empty class name or an unknown action.
+int kelfModalScript(const char* className, const char* lines);
+}

@@ -1,0 +1,129 @@
+// The system chapter through `kelf input`: the slab thickness changed in the
+// plate parameters is saved, and nothing else changes but what the writer's
+// own round trip changes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/kelf_data.h"
+#include "platform/os/folders.h"
+#include "tests/tools/kelf/kelf_aufruf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SystemKelf : public ::testing::Test {
+protected:
+    void SetUp() override {
+        src_ = std::getenv("KELF_SOURCE_DIR");
+        bin_ = std::getenv("KELF_BINARY_DIR");
+        ASSERT_TRUE(src_ && bin_);
+        ASSERT_TRUE(ordner_.valid());
+    }
+    fs::path Kopie(const std::string& name) {
+        const fs::path p = ordner_.path() / name;
+        fs::copy_file(fs::path(src_) / "examples" / "deckenplatte.qxx", p);
+        return p;
+    }
+    int Input(const fs::path& pos, const std::string& skript) {
+        const fs::path s = ordner_.path() / "skript.txt";
+        std::ofstream(s) << skript;
+        const std::string befehl = "env -u KELF_SOURCE_DIR -u KELF_DATA_DIR '" +
+                                   (fs::path(bin_) / "tools/kelf/kelf").string() + "' input '" +
+                                   pos.string() + "' --script '" + s.string() + "' > '" +
+                                   (ordner_.path() / "input.txt").string() + "' 2>&1";
+        const int rc = std::system(befehl.c_str());
+        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    }
+    std::string Ausgabe() const {
+        std::ifstream in(ordner_.path() / "input.txt");
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static std::vector<std::string> Zeilen(const fs::path& p) {
+        std::ifstream in(p);
+        std::vector<std::string> z;
+        for (std::string s; std::getline(in, s);) z.push_back(s);
+        return z;
+    }
+    const char* src_ = nullptr;
+    const char* bin_ = nullptr;
+    os::PrivateTempFolder ordner_{"kelf-system-input"};
+};
+
+TEST_F(SystemKelf, ThicknessChangedInTheChapterIsSavedAndNothingElse) {
+    const fs::path rund = Kopie("rund.qxx");
+    ASSERT_EQ(Input(rund, "tab 2\nok\n"), 0) << Ausgabe();
+    const fs::path dick = Kopie("dick.qxx");
+    ASSERT_EQ(Input(dick,
+                    "tab 2\n"
+                    "dialog CPlattenParameter\n"
+                    "set 14014 26,5\n"
+                    "ok\n"
+                    "end\n"
+                    "press 14156\n"
+                    "ok\n"),
+              0)
+        << Ausgabe();
+    CKelfData vorher, nachher;
+    ASSERT_TRUE(kelftest::LiesPosition(vorher, rund));
+    ASSERT_TRUE(kelftest::LiesPosition(nachher, dick));
+    ASSERT_EQ(nachher.Regionen.GetCount(), 1u);
+    EXPECT_FLOAT_EQ(vorher.Regionen.GetHead()->RegionDicke, 20.0f);
+    EXPECT_FLOAT_EQ(nachher.Regionen.GetHead()->RegionDicke, 26.5f);
+    // The default element size follows the thinnest plate: 0.03 m per cm.
+    EXPECT_NEAR(nachher.Netzgroesse, 0.795, 1e-9);
+    // OK takes the chosen concrete and steel from the database again: the
+    // example's concrete stays (index 4, fck 30 N/mm², Ecm 33000 MN/m²), its
+    // steel (index 1, B500) gets its values: fyk 500 N/mm², Es 200000 MN/m².
+    const CKelfMaterial& m = nachher.Regionen.GetHead()->Material;
+    EXPECT_EQ(nachher.Regionen.GetHead()->RegionBetonID, 4);
+    EXPECT_FLOAT_EQ(m.fck, 30.0f);
+    EXPECT_FLOAT_EQ(m.EModulBeton, 33000.0f);
+    EXPECT_FLOAT_EQ(m.fyk, 500.0f);
+    EXPECT_FLOAT_EQ(m.EModulStahl, 200000.0f);
+    EXPECT_FLOAT_EQ(m.nue, 0.2f);
+    // Line by line, only the thickness, the element size and the material block differ.
+    const std::vector<std::string> a = Zeilen(rund), b = Zeilen(dick);
+    ASSERT_EQ(a.size(), b.size());
+    int anders = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        ++anders;
+        EXPECT_TRUE(b[i].find("RegionDicke=\"26.5\"") != std::string::npos ||
+                    b[i].find("Netzgroesse=") != std::string::npos ||
+                    b[i].find("<Material ") != std::string::npos)
+            << b[i];
+    }
+    EXPECT_GE(anders, 1);
+    EXPECT_LE(anders, 3);
+}
+
+TEST_F(SystemKelf, RefusedThicknessSavesTheExampleUnchanged) {
+    const fs::path rund = Kopie("rund.qxx");
+    ASSERT_EQ(Input(rund, "tab 2\nok\n"), 0) << Ausgabe();
+    const fs::path falsch = Kopie("falsch.qxx");
+    // Not a number: refused, the dialog stays open and the script cancels it.
+    ASSERT_EQ(Input(falsch,
+                    "tab 2\n"
+                    "dialog CPlattenParameter\n"
+                    "set 14014 dick\n"
+                    "ok\n"
+                    "cancel\n"
+                    "end\n"
+                    "press 14156\n"
+                    "ok\n"),
+              0)
+        << Ausgabe();
+    EXPECT_NE(Ausgabe().find("dick ist keine Zahl"), std::string::npos) << Ausgabe();
+    EXPECT_EQ(Zeilen(rund), Zeilen(falsch));
+}
+
+}  // namespace
