@@ -32,14 +32,7 @@ protected:
         return p;
     }
     int Input(const fs::path& pos, const std::string& skript) {
-        const fs::path s = ordner_.path() / "skript.txt";
-        std::ofstream(s) << skript;
-        const std::string befehl = "env -u KELF_SOURCE_DIR -u KELF_DATA_DIR '" +
-                                   (fs::path(bin_) / "tools/kelf/kelf").string() + "' input '" +
-                                   pos.string() + "' --script '" + s.string() + "' > '" +
-                                   (ordner_.path() / "input.txt").string() + "' 2>&1";
-        const int rc = std::system(befehl.c_str());
-        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+        return kelftest::KelfInput(bin_, pos, skript, ordner_.path());
     }
     // The calculation's summary; the exit code must be 0.
     std::string Calc(const fs::path& pos) {
