@@ -161,6 +161,41 @@ TEST_F(Import, TriangleAndQuadrilateralGiveSevenPointsAndSevenLines) {
     EXPECT_NE(LetzteBox().find("1 Objekte übersprungen"), std::string::npos) << LetzteBox();
 }
 
+TEST_F(Import, EntitiesMapToRecordsWithTheirColourIndex) {
+    const std::string tabellen =
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n1\n"
+        "0\nLAYER\n2\nAchsen\n70\n0\n62\n3\n6\nCONTINUOUS\n0\nENDTAB\n0\nENDSEC\n";
+    const std::string objekte =
+        // A line taking its colour from its layer: kind 3, open, two vertices.
+        "0\nLINE\n8\nAchsen\n62\n256\n10\n0\n20\n0\n30\n0\n11\n2\n21\n0\n31\n0\n"
+        // An open polyline of 3 vertices stays kind 3.
+        "0\nLWPOLYLINE\n8\n0\n62\n2\n90\n3\n70\n0\n10\n0\n20\n1\n10\n1\n20\n1\n10\n1\n20\n2\n"
+        // A 3D face whose last corner repeats the third: a triangle.
+        "0\n3DFACE\n8\n0\n62\n4\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n12\n1\n22\n1\n32\n0\n"
+        "13\n1\n23\n1\n33\n0\n"
+        // A solid stores its corners crosswise: (0,0) (2,0) (0,2) (2,2) outline (0,0) (2,0) (2,2) (0,2).
+        "0\nSOLID\n8\n0\n62\n6\n10\n0\n20\n0\n30\n0\n11\n2\n21\n0\n31\n0\n12\n0\n22\n2\n32\n0\n"
+        "13\n2\n23\n2\n33\n0\n";
+    const fs::path dxf = Datei("objekte.dxf", tabellen + Dxf(objekte));
+    const fs::path aus = ordner_.path() / "objekte.tmp";
+    const std::string befehl =
+        "'" + umgebung_.konverter + "' '" + dxf.string() + "' '" + aus.string() + "' > /dev/null";
+    ASSERT_EQ(std::system(befehl.c_str()), 0);
+    Hintergrund h;
+    std::string fehler;
+    ASSERT_TRUE(kelf::system::LiesHintergrundDatei(aus, h, fehler)) << fehler;
+    ASSERT_EQ(h.punkte.size(), 2u + 3u + 3u + 4u);
+    EXPECT_EQ(Linien(h),
+              (std::vector<std::pair<int, int>>{
+                  {1, 2}, {3, 4}, {4, 5}, {6, 7}, {7, 8}, {8, 6}, {9, 10}, {10, 11}, {11, 12}, {12, 9}}));
+    EXPECT_EQ(h.punkte[0].farbe, 3);
+    EXPECT_EQ(h.punkte[2].farbe, 2);
+    EXPECT_EQ(h.punkte[5].farbe, 4);
+    EXPECT_EQ(h.punkte[8].farbe, 6);
+    EXPECT_EQ(std::make_pair(h.punkte[10].x, h.punkte[10].y), std::make_pair(2.0, 2.0));
+    EXPECT_EQ(std::make_pair(h.punkte[11].x, h.punkte[11].y), std::make_pair(0.0, 2.0));
+}
+
 TEST_F(Import, FailedImportsKeepTheOldBackground) {
     const std::string gut = Dxf(Polylinie({{0, 0}, {4, 0}, {0, 3}}, 1));
     const struct {
