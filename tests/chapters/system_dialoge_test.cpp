@@ -126,6 +126,23 @@ TEST_F(Platten, AnglesBothZeroBecomeZeroAndNinety) {
     EXPECT_EQ(r.Winkel_xv, 90.0);
 }
 
+TEST_F(Platten, EnterInAFieldMovesOnAndOnOkCloses) {
+    CKelfRegion& r = Platte(1, 20.0f);
+    bool offen = false, weiter = false;
+    const int rc = Lauf(&r, [&](CPlattenParameter& d) {
+        ui::Window* dicke = d.GetDlgItem(CPlattenParameter::IDC_DICKE);
+        dicke->SetFocus();
+        dicke->SendKeyDown(ui::VK_RETURN);
+        offen = !d.IsEnded();
+        weiter = ui::Window::GetFocus() != dicke;
+        d.GetDlgItem(ui::IDOK)->SetFocus();
+        d.SendKeyDown(ui::VK_RETURN);
+    });
+    EXPECT_TRUE(offen);
+    EXPECT_TRUE(weiter);
+    EXPECT_EQ(rc, ui::IDOK);
+}
+
 TEST_F(Platten, AllPlatesKeepWhatVaries) {
     CKelfRegion& a = Platte(1, 20.0f);
     CKelfRegion& b = Platte(2, 25.0f);
