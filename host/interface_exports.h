@@ -61,6 +61,11 @@ int kelfDlgCurrentTab(std::uint32_t dialog);
 int kelfDlgSetText(std::uint32_t dialog, int controlId, const char* text);
 // Clicks the button of the id in the shown page (or the dialog); 0 when none.
 int kelfDlgClick(std::uint32_t dialog, int controlId);
+// Works cell (row, col) of the grid of the id in the shown page as a user would: a
+// list cell chooses the entry that reads `text`, a check cell is set ("0" off, any
+// other text on), a button cell is clicked, any other cell gets `text` typed and
+// Enter. 0 when there is no such grid, cell or entry, or the cell takes no input.
+int kelfDlgSetCell(std::uint32_t dialog, int controlId, int row, int col, const char* text);
 // The answer to the next message box: "yes", "no", "ok", "cancel", "retry",
 // "abort" or "ignore"; 0 for another text. Boxes are then answered from this
 // queue (the box's default when it is empty) and written to standard error.

@@ -32,6 +32,7 @@ struct Modul {
     int (*currentTab)(U32) = nullptr;
     int (*dlgSetText)(U32, int, const char*) = nullptr;
     int (*dlgClick)(U32, int) = nullptr;
+    int (*dlgSetCell)(U32, int, int, int, const char*) = nullptr;
     int (*messageAnswer)(const char*) = nullptr;
     int (*modalScript)(const char*, const char*) = nullptr;
 
@@ -47,7 +48,8 @@ struct Modul {
                f(release, "kelfObjectRelease") && f(windowShow, "kelfWindowShow") &&
                f(selectTab, "kelfDlgSelectTab") && f(currentTab, "kelfDlgCurrentTab") &&
                f(dlgSetText, "kelfDlgSetText") && f(dlgClick, "kelfDlgClick") &&
-               f(messageAnswer, "kelfMessageAnswer") && f(modalScript, "kelfModalScript");
+               f(dlgSetCell, "kelfDlgSetCell") && f(messageAnswer, "kelfMessageAnswer") &&
+               f(modalScript, "kelfModalScript");
     }
 
     // One call of the protocol: the action with its (type, value) parameters.
@@ -124,6 +126,17 @@ Ende Ausfuehren(const Modul& m, U32 dlg, std::istream& skript, std::ostream& err
             if (!ende) return fehler("\"dialog " + arg + "\" ohne \"end\"");
             if (m.modalScript(arg.c_str(), block.c_str()) != 1)
                 return fehler("unbekannte Aktion im Dialog " + arg);
+        } else if (befehl == "cell") {
+            // cell ID ROW COL TEXT: the text may be empty (a button cell).
+            std::istringstream zelle(rest);
+            int row = 0, col = 0;
+            std::string text;
+            if (!Zahl(arg, id) || !(zelle >> row >> col))
+                return fehler("keine Zelle \"" + arg + " " + rest + "\"");
+            std::getline(zelle >> std::ws, text);
+            if (m.dlgSetCell(dlg, id, row, col, text.c_str()) != 1)
+                return fehler("keine Zelle " + std::to_string(row) + "," + std::to_string(col) +
+                              " in Tabelle " + arg + " oder kein Eintrag \"" + text + "\"");
         } else if (befehl == "answer") {
             if (!rest.empty() || m.messageAnswer(arg.c_str()) != 1)
                 return fehler("keine Antwort \"" + arg + "\"");

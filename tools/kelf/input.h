@@ -8,6 +8,9 @@
 //   tab N           select tab N (0 preamble ... 9 output)
 //   set ID TEXT     type TEXT (the rest of the line) into control ID of the shown page
 //   press ID        click button ID of the shown page (or of the dialog)
+//   cell ID R C TEXT  work cell (R, C) of grid ID of the shown page: choose the list
+//                   entry TEXT, set a check box (0 off, else on), click a button
+//                   (TEXT empty), or type TEXT and Enter
 //   answer A        answer the next message box: yes, no, ok, cancel, retry, abort, ignore
 //   dialog CLASS    the lines up to "end" answer the next modal dialog of the
 //                   run-time class CLASS: "set ID TEXT" (an edit, or the entry
