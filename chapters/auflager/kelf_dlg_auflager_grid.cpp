@@ -278,7 +278,11 @@ void CKelfDlgAuflagerGrid::OnCellButtonClicked(int row, int col) {
 }
 
 void CKelfDlgAuflagerGrid::OnCellKeyMove(int row, int /*col*/, int key) {
-    if (key == kTasteEntf && row >= 1 && row < GetRowCount() && !Leer(GetCellText(row, kListe)))
+    // The kit has emptied an editable focus cell by now: the row's support in the model says
+    // whether there is a list (a stored support always has one).
+    if (key != kTasteEntf || model_ == nullptr || row < 1 || row >= GetRowCount()) return;
+    const int nummer = GetCellInt(row, kNr);
+    if (model_->Auflager.Find([&](const CKelfAuflager& a) { return a.AuflagerNummer == nummer; }) != nullptr)
         DeleteRow(row);
 }
 

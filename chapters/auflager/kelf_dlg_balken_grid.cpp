@@ -150,9 +150,10 @@ void CKelfDlgBalkenGrid::EditBalken(int nummer) {
 }
 
 void CKelfDlgBalkenGrid::OnCellKeyMove(int row, int /*col*/, int key) {
-    if (key == kTasteEntf && row >= 1 && row < GetRowCount() &&
-        GetCellText(row, kListe).find_first_not_of(' ') != std::string::npos)
-        DeleteRow(row);
+    // The kit has emptied an editable focus cell by now: the beam's own list counts.
+    if (key != kTasteEntf || model_ == nullptr || row < 1 || row >= GetRowCount()) return;
+    const CKelfBalken* b = Finde(*model_, GetCellInt(row, kNr));
+    if (b != nullptr && !b->Liste.empty()) DeleteRow(row);
 }
 
 void CKelfDlgBalkenGrid::OnContextMenuCommand(int row, int /*col*/, int id) {
