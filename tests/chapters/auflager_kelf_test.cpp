@@ -1,0 +1,90 @@
+// The whole road: the point support of the example slab made a spring in the
+// supports chapter by `kelf input`, the position calculated by `kelf calc`; the
+// spring's reaction is its stiffness times the deflection there, and the
+// support forces still balance the load.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "fem/results/ergebnis_komponenten.h"
+#include "model/kelf_data.h"
+#include "platform/os/folders.h"
+#include "tests/tools/kelf/kelf_aufruf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace kelf::results;
+
+constexpr double kFeder = 2500.0;  // kN/m, typed into the grid
+
+// The mesh node nearest to (x, y).
+int Knoten(const CKelfData& d, double x, double y) {
+    int best = -1;
+    double abstand = 1e30;
+    for (int k = 0; k < static_cast<int>(d.FEKnoten.size()); ++k) {
+        const double a = std::hypot(d.FEKnoten[k].x - x, d.FEKnoten[k].y - y);
+        if (a < abstand) abstand = a, best = k;
+    }
+    return best;
+}
+
+double Summe(const CKelfData& d, int fall) {
+    double s = 0.0;
+    for (int k = 0; k < d.maxNode; ++k) s += d.Ergebnis.Get(k, fall, kSupportForce);
+    return s;
+}
+
+TEST(AuflagerKelf, SpringEnteredInTheChapterCarriesStiffnessTimesDeflection) {
+    const char* src = std::getenv("KELF_SOURCE_DIR");
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    ASSERT_TRUE(src && bin);
+    os::PrivateTempFolder ordner("auflager-kelf");
+    ASSERT_TRUE(ordner.valid());
+    const fs::path starr = ordner.path() / "starr.qxx";
+    const fs::path feder = ordner.path() / "feder.qxx";
+    fs::copy_file(fs::path(src) / "examples" / "deckenplatte.qxx", starr);
+    fs::copy_file(starr, feder);
+
+    // Row 2 of the support grid (control 14057) is the point support at (3, 1).
+    const fs::path skript = ordner.path() / "skript.txt";
+    std::ofstream(skript) << "tab 3\ncell 14057 2 2 [Feder]\ncell 14057 2 3 2500\nok\n";
+    const std::string befehl = "env -u KELF_SOURCE_DIR -u KELF_DATA_DIR '" +
+                               (fs::path(bin) / "tools" / "kelf" / "kelf").string() + "' input '" +
+                               feder.string() + "' --script '" + skript.string() + "' > '" +
+                               (ordner.path() / "input.txt").string() + "' 2>&1";
+    const int rc = std::system(befehl.c_str());
+    ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0);
+
+    for (const fs::path& p : {starr, feder}) {
+        const auto lauf = kelftest::KelfCalc(bin, p, ordner.path());
+        ASSERT_TRUE(WIFEXITED(lauf.rc) && WEXITSTATUS(lauf.rc) == 0) << lauf.ausgabe;
+    }
+    CKelfData a, b;
+    ASSERT_TRUE(kelftest::LiesPosition(a, starr));
+    ASSERT_TRUE(kelftest::LiesPosition(b, feder));
+    const CKelfAuflager* lager =
+        b.Auflager.Find([](const CKelfAuflager& x) { return x.AuflagerNummer == 2; });
+    ASSERT_NE(lager, nullptr);
+    EXPECT_DOUBLE_EQ(lager->vz, kFeder);
+    ASSERT_TRUE(a.HatErgebnisse() && b.HatErgebnisse());
+
+    const int ka = Knoten(a, 3.0, 1.0), kb = Knoten(b, 3.0, 1.0);
+    for (int fall = 0; fall < 2; ++fall) {
+        // Fixed: no deflection at the support. Spring: R = k·w (kN = kN/m · m).
+        EXPECT_NEAR(a.Ergebnis.Get(ka, fall, kDeflection), 0.0, 1e-12) << fall;
+        const double w = b.Ergebnis.Get(kb, fall, kDeflection);
+        const double r = b.Ergebnis.Get(kb, fall, kSupportForce);
+        EXPECT_GT(std::fabs(w), 1e-6) << fall;
+        EXPECT_NEAR(std::fabs(r), kFeder * std::fabs(w), 1e-6 * std::fabs(r) + 1e-9) << fall;
+        // The softer support takes less, the line support more; the total stays the load.
+        EXPECT_LT(std::fabs(r), std::fabs(a.Ergebnis.Get(ka, fall, kSupportForce))) << fall;
+        EXPECT_NEAR(Summe(b, fall), Summe(a, fall), 1e-6 * std::fabs(Summe(a, fall))) << fall;
+    }
+}
+
+}  // namespace
