@@ -1,8 +1,15 @@
 #include "chapters/ergebnisse/ergebnis_umgebung.h"
 
+#include "chapters/auflager/kelf_balken_auswahl.h"
 #include "chapters/balken/kelf_dlg_balken_bemessung.h"
 
 namespace kelf::ergebnisse {
+
+int IErgebnisUmgebung::BalkenAuswahl(CKelfData& model) {
+    auflager::CKelfBalkenAuswahl dlg;
+    dlg.SetData(&model);
+    return dlg.DoModal() == ui::IDOK ? dlg.Ergebnis : auflager::CKelfBalkenAuswahl::kKeineAuswahl;
+}
 
 void IErgebnisUmgebung::BalkenBemessung(CKelfData& model, int index) {
     balken::CKelfDlgBalkenBemessung dlg(&model, index);

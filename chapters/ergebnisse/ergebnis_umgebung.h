@@ -3,7 +3,8 @@
 // the preview's views and input modes, the basic-reinforcement and
 // beam-selection dialogs, and the beam design dialog. The standard answers
 // serve a session without preview (the command line and the tests): no
-// redraw, no graphic input, dialogs that are not there are cancelled.
+// redraw, no graphic input, dialogs that are not there are cancelled; the beam
+// selection and beam design dialogs run modally.
 
 class CKelfData;
 
@@ -20,8 +21,9 @@ public:
     virtual void ToolTips(bool /*an*/, int /*verzoegerung*/) {}
     // The basic-reinforcement dialog; true on OK.
     virtual bool Grundbewehrung(CKelfData& /*model*/) { return false; }
-    // The beam-selection dialog: a beam record index, −2 graphic picking, −1 cancelled.
-    virtual int BalkenAuswahl(CKelfData& /*model*/) { return -1; }
+    // The beam-selection dialog: a beam record index, −2 graphic picking, −1 cancelled or
+    // nothing chosen.
+    virtual int BalkenAuswahl(CKelfData& model);
     // The beam design dialog for beam record `index`, modal.
     virtual void BalkenBemessung(CKelfData& model, int index);
 };
