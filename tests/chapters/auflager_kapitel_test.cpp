@@ -424,16 +424,45 @@ TEST_F(Querschnitt, FactorBelowOnePercentAndZeroSidesAreRefusedAtEntry) {
     EXPECT_DOUBLE_EQ(dlg.Balken().Breite.GetValue(), 80.0);
 }
 
+// The dimension object of the id in the section picture.
+const vistra::Object2D* Mass(const vistra::Scene2D& bild, int id) {
+    for (const vistra::Object2D& o : bild.Objects())
+        if (o.kind == vistra::ObjectKind::Dimension && o.pickId == id) return &o;
+    return nullptr;
+}
+
 TEST_F(Querschnitt, PickedDimensionIsDrawnRedAndLeadsToItsValue) {
-    G().OnMassPicked(CKelfBalkenQuerGrid::kMassHoehe);
-    EXPECT_EQ(G().Hervorgehoben(), CKelfBalkenQuerGrid::kMassHoehe);
+    // A point of the picture where the depth dimension is picked, clicked as the user would.
+    const vistra::Box box = dlg.Grafik().Extents();
+    bool geklickt = false;
+    for (int i = 0; i <= 200 && !geklickt; ++i)
+        for (int j = 0; j <= 200 && !geklickt; ++j) {
+            const double x = box.xmin + (box.xmax - box.xmin) * i / 200.0;
+            const double y = box.ymin + (box.ymax - box.ymin) * j / 200.0;
+            if (dlg.Grafik().PickAt(x, y) != CKelfBalkenQuerGrid::kMassHoehe) continue;
+            dlg.Grafik().UserClick(x, y);
+            geklickt = true;
+        }
+    ASSERT_TRUE(geklickt);
+    ASSERT_NE(Mass(dlg.Grafik(), CKelfBalkenQuerGrid::kMassHoehe), nullptr);
+    EXPECT_EQ(Mass(dlg.Grafik(), CKelfBalkenQuerGrid::kMassHoehe)->pen.colour, CKelfBalkenQuerGrid::kRot);
+    EXPECT_EQ(Mass(dlg.Grafik(), CKelfBalkenQuerGrid::kMassBreite)->pen.colour, 0);
     int row = -1, col = -1;
     ASSERT_TRUE(G().GetFocusCellPos(row, col));
     EXPECT_EQ(row, CKelfBalkenQuerGrid::kHoehe);
     EXPECT_EQ(col, 1);
-    G().OnMassPicked(CKelfBalkenQuerGrid::kMassCu);
-    ASSERT_TRUE(G().GetFocusCellPos(row, col));
-    EXPECT_EQ(row, CKelfBalkenQuerGrid::kCu);
+}
+
+// The dimensions stand off the section by B = max(b, h) / 10: offset B / 2.
+TEST_F(Querschnitt, DimensionOffsetFollowsTheLargerSide) {
+    const struct { double b, h, B; } faelle[] = {{30.0, 60.0, 6.0}, {80.0, 25.0, 8.0}};
+    for (const auto& f : faelle) {
+        ASSERT_TRUE(gridtest::EditCell(G(), CKelfBalkenQuerGrid::kBreite, 1, std::to_string(f.b)));
+        ASSERT_TRUE(gridtest::EditCell(G(), CKelfBalkenQuerGrid::kHoehe, 1, std::to_string(f.h)));
+        const vistra::Object2D* m = Mass(dlg.Grafik(), CKelfBalkenQuerGrid::kMassHoehe);
+        ASSERT_NE(m, nullptr);
+        EXPECT_DOUBLE_EQ(m->offset, 0.5 * f.B) << f.b << " x " << f.h;
+    }
 }
 
 TEST(BalkenAuswahl, ListsTheCalculatedBeamsAndAnswersTheChoice) {

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "fem/results/ergebnis_komponenten.h"
 #include "model/kelf_data.h"
@@ -51,14 +50,9 @@ TEST(AuflagerKelf, SpringEnteredInTheChapterCarriesStiffnessTimesDeflection) {
     fs::copy_file(starr, feder);
 
     // Row 2 of the support grid (control 14057) is the point support at (3, 1).
-    const fs::path skript = ordner.path() / "skript.txt";
-    std::ofstream(skript) << "tab 3\ncell 14057 2 2 [Feder]\ncell 14057 2 3 2500\nok\n";
-    const std::string befehl = "env -u KELF_SOURCE_DIR -u KELF_DATA_DIR '" +
-                               (fs::path(bin) / "tools" / "kelf" / "kelf").string() + "' input '" +
-                               feder.string() + "' --script '" + skript.string() + "' > '" +
-                               (ordner.path() / "input.txt").string() + "' 2>&1";
-    const int rc = std::system(befehl.c_str());
-    ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0);
+    ASSERT_EQ(kelftest::KelfInput(bin, feder, "tab 3\ncell 14057 2 2 [Feder]\ncell 14057 2 3 2500\nok\n",
+                                  ordner.path()),
+              0);
 
     for (const fs::path& p : {starr, feder}) {
         const auto lauf = kelftest::KelfCalc(bin, p, ordner.path());
