@@ -760,9 +760,8 @@ void WriteBackLines(CRtfData& data, const std::vector<FormulaLine>& lines) {
     SetRtfBlockText(data, text);
 }
 
-void RichEditCtrl::CalcFormeln(CRtfData& data, long color, std::vector<FormulaLine>& lines,
-                               QXSCRIPT_SESSION session, CVariableTable* parent, CVariableTable* table,
-                               const FormulaMarking& marking) {
+void CalcFormeln(CRtfData& data, long color, std::vector<FormulaLine>& lines, QXSCRIPT_SESSION session,
+                 CVariableTable* parent, CVariableTable* table, const FormulaMarking& marking) {
     CVariableTable temporary;
     CVariableTable& used = table ? *table : temporary;
     if (parent && parent != &used) used.SetParent(parent);

@@ -35,13 +35,12 @@ struct FormulaMarking {
     bool unknownVariable = true;
 };
 
-namespace RichEditCtrl {
 // Evaluates the document in `data` (one block) and writes the results back.
 // `lines` receives the lines. Without a table a temporary one is used; a
-// parent table becomes the parent of the table used.
+// parent table becomes the parent of the table used. The editor's text
+// window offers it as RichEditCtrl::CalcFormeln.
 void CalcFormeln(CRtfData& data, long color, std::vector<FormulaLine>& lines, QXSCRIPT_SESSION session,
                  CVariableTable* parent, CVariableTable* table, const FormulaMarking& marking = {});
-}  // namespace RichEditCtrl
 
 // Colours of the "\colortbl" as red + 256 green + 65536 blue, by position.
 void ParseColorTable(const std::string& rtf, std::vector<long>& colors);

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "calcdoc/formula_engine.h"
+#include "calcdoc/macro_file.h"
 #include "calcdoc/rtf_merge.h"
 #include "calcdoc/rtf_text.h"
 #include "calcdoc/sub_data.h"
@@ -70,7 +71,8 @@ bool SubData::LoadMacros(bool bQuiet) {
         const std::string err = QXSCRIPT_GetLastError(session, &line, &col);
         if (!err.empty()) {
             scriptError = f + ": " + err;
-            QXSCRIPT_EditMacro(session, "", err, line, col);
+            // The file is offered at the error; what comes back replaces it whole or not at all.
+            EditMacroFile(session, f, nullptr, err, line, col);
             return false;
         }
     }
@@ -112,8 +114,7 @@ void SubData::Recalc(bool bVariablesOnly) {
     }
     if (bVariablesOnly) return;
     std::vector<FormulaLine> lines;
-    RichEditCtrl::CalcFormeln(rtfData, kFormulaColor, lines, session, nullptr, varTable,
-                              MarkingFromSettings());
+    CalcFormeln(rtfData, kFormulaColor, lines, session, nullptr, varTable, MarkingFromSettings());
     // Published values follow the formulas they name: a saved position never
     // exports a number its document no longer calculates.
     RefreshExportValues();
@@ -140,7 +141,7 @@ void SubData::CalcDocument(CRtfData& data, long color, SubData& doc) {
     doc.Recalc(true);
     doc.FireScriptEvent(kOnStartCalculation);
     std::vector<FormulaLine> lines;
-    RichEditCtrl::CalcFormeln(data, color, lines, doc.session, nullptr, doc.varTable, MarkingFromSettings());
+    CalcFormeln(data, color, lines, doc.session, nullptr, doc.varTable, MarkingFromSettings());
     doc.FireScriptEvent(kOnEndCalculation);
     doc.RefreshExportValues();
 }

@@ -38,7 +38,7 @@ void BM_RecalculateDocument(benchmark::State& state) {
         SetRtfBlockText(data, doc);
         CVariableTable table;
         std::vector<FormulaLine> lines;
-        RichEditCtrl::CalcFormeln(data, kFormulaColor, lines, 0, &position, &table);
+        CalcFormeln(data, kFormulaColor, lines, 0, &position, &table);
         benchmark::DoNotOptimize(lines.data());
     }
     state.SetComplexityN(state.range(0));

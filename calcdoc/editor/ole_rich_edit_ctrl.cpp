@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "calcdoc/editor/cp1252_text.h"
 #include "calcdoc/rtf_text.h"
 #include "platform/os/folders.h"
 #include "platform/richtext/rtf_reader.h"
@@ -23,31 +24,7 @@ std::string Translate(std::string_view text) {
     return TRAMO_Translate("Vomo Eingabe", "morv_i_Wemo", "OleRichEditCtrl", text);
 }
 
-// UTF-8 from the UI as code-page-1252 bytes ("?" for what the code page lacks).
-std::string ToCp1252(const std::string& utf8) {
-    std::string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        char32_t cp = c;
-        int extra = 0;
-        if (c >= 0xF0) {
-            cp = c & 0x07;
-            extra = 3;
-        } else if (c >= 0xE0) {
-            cp = c & 0x0F;
-            extra = 2;
-        } else if (c >= 0xC0) {
-            cp = c & 0x1F;
-            extra = 1;
-        }
-        ++i;
-        for (int k = 0; k < extra && i < utf8.size(); ++k, ++i)
-            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
-        const std::optional<std::uint8_t> byte = rtfx::ToCp1252(cp);
-        out += byte ? static_cast<char>(*byte) : '?';
-    }
-    return out;
-}
+using wemo::Utf8ToCp1252;
 
 // Code-page-1252 bytes beyond ASCII as "\\'xx"; the rest as it is.
 std::string SevenBit(const std::string& bytes) {
@@ -81,6 +58,17 @@ std::size_t FindIgnoringCase(const std::string& text, const std::string& what, s
         if (same) return i;
     }
     return std::string::npos;
+}
+
+void Merge(richtext::CharFormat& d, std::uint32_t mask, const richtext::CharFormat& format) {
+    if (mask & richtext::kMaskBold) d.bold = format.bold;
+    if (mask & richtext::kMaskItalic) d.italic = format.italic;
+    if (mask & richtext::kMaskUnderline) d.underline = format.underline;
+    if (mask & richtext::kMaskScript) d.script = format.script;
+    if (mask & richtext::kMaskHidden) d.hidden = format.hidden;
+    if (mask & richtext::kMaskFont) d.font = format.font;
+    if (mask & richtext::kMaskSize) d.size = format.size;
+    if (mask & richtext::kMaskColour) d.colour = format.colour;
 }
 
 }  // namespace
@@ -172,10 +160,13 @@ void OleRichEditCtrl::ReplaceSelection(const std::string& text) {
         std::uint32_t mask = 0;
         const auto start = static_cast<std::size_t>(std::min(selStart_, selEnd_));
         const richtext::CharFormat format =
-            doc_.Length() == 0 ? defaultFormat_ : doc_.GetCharFormat(start, start, mask);
+            doc_.Length() == 0 ? defaultFormat_
+            : caretFormat_ && caretFormatAt_ == selStart_ && selStart_ == selEnd_
+                ? *caretFormat_
+                : doc_.GetCharFormat(start, start, mask);
         richtext::Paragraph p;
         p.endFormat = format;
-        const std::string bytes = ToCp1252(text);
+        const std::string bytes = Utf8ToCp1252(text);
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             const char c = bytes[i];
             if (c == '\r' || c == '\n') {
@@ -209,10 +200,12 @@ bool OleRichEditCtrl::GetSelection(long& start, long& end) const {
 void OleRichEditCtrl::SetSelection(long start, long end) {
     const long length = static_cast<long>(doc_.Length());
     if (start == 0 && end == -1) {
+        caretFormat_.reset();
         selStart_ = 0;
         selEnd_ = length;
         return;
     }
+    caretFormat_.reset();
     selStart_ = std::clamp(start, 0L, length);
     selEnd_ = std::clamp(end < 0 ? length : end, 0L, length);
 }
@@ -258,16 +251,17 @@ void OleRichEditCtrl::FormatSelection(std::uint32_t mask, const richtext::CharFo
                                       bool asDefault) {
     const auto start = static_cast<std::size_t>(std::min(selStart_, selEnd_));
     const auto end = static_cast<std::size_t>(std::max(selStart_, selEnd_));
-    if (asDefault || start == end) {
-        richtext::CharFormat& d = defaultFormat_;
-        if (mask & richtext::kMaskBold) d.bold = format.bold;
-        if (mask & richtext::kMaskItalic) d.italic = format.italic;
-        if (mask & richtext::kMaskUnderline) d.underline = format.underline;
-        if (mask & richtext::kMaskScript) d.script = format.script;
-        if (mask & richtext::kMaskHidden) d.hidden = format.hidden;
-        if (mask & richtext::kMaskFont) d.font = format.font;
-        if (mask & richtext::kMaskSize) d.size = format.size;
-        if (mask & richtext::kMaskColour) d.colour = format.colour;
+    if (!asDefault && start == end && doc_.Length() != 0) {
+        // No text to format: typing at this caret takes the format.
+        std::uint32_t uniform = 0;
+        richtext::CharFormat at = caretFormat_ && caretFormatAt_ == selStart_
+                                      ? *caretFormat_
+                                      : doc_.GetCharFormat(start, start, uniform);
+        Merge(at, mask, format);
+        caretFormat_ = at;
+        caretFormatAt_ = selStart_;
+    } else if (asDefault || start == end) {
+        Merge(defaultFormat_, mask, format);
     } else {
         Remember();
         doc_.SetCharFormat(start, end, mask, format);
@@ -310,7 +304,7 @@ void OleRichEditCtrl::SetTextColor(unsigned long rgb, bool asDefault) {
 
 void OleRichEditCtrl::SetFontName(const std::string& face, bool asDefault) {
     richtext::CharFormat f;
-    f.font = doc_.EnsureFont(ToCp1252(face));
+    f.font = doc_.EnsureFont(Utf8ToCp1252(face));
     FormatSelection(richtext::kMaskFont, f, asDefault);
 }
 
@@ -325,6 +319,10 @@ richtext::CharFormat OleRichEditCtrl::GetCharFormat(std::uint32_t& mask, bool as
         mask = richtext::kMaskAll;
         return defaultFormat_;
     }
+    if (selStart_ == selEnd_ && caretFormat_ && caretFormatAt_ == selStart_) {
+        mask = richtext::kMaskAll;
+        return *caretFormat_;
+    }
     return doc_.GetCharFormat(static_cast<std::size_t>(std::min(selStart_, selEnd_)),
                               static_cast<std::size_t>(std::max(selStart_, selEnd_)), mask);
 }
@@ -332,28 +330,118 @@ richtext::CharFormat OleRichEditCtrl::GetCharFormat(std::uint32_t& mask, bool as
 void OleRichEditCtrl::SetParagraphStyle(int index) {
     if (index < 1 || index > 10) return;
     Remember();
-    const auto start = static_cast<std::size_t>(std::min(selStart_, selEnd_));
-    const auto end = static_cast<std::size_t>(std::max(selStart_, selEnd_));
-    std::size_t at = 0;
-    for (richtext::Paragraph& p : doc_.paragraphs) {
-        const std::size_t length = p.Length();
-        // A paragraph is touched when the selection (or the caret) lies within it or its end mark.
-        const bool touched = at <= end && start < at + std::max<std::size_t>(length, 1);
-        if (touched) {
-            p.format.style = index - 1;  // "\s0" Standard, "\s1" to "\s9" the headings
-            for (richtext::Run& r : p.runs) r.format.bold = index > 1;
-            p.endFormat.bold = index > 1;
-        }
-        at += length;
-    }
+    ForEachSelectedParagraph([index](richtext::Paragraph& p) {
+        p.format.style = index - 1;  // "\s0" Standard, "\s1" to "\s9" the headings
+        for (richtext::Run& r : p.runs) r.format.bold = index > 1;
+        p.endFormat.bold = index > 1;
+    });
     doc_.Normalise();
     Changed();
     SetFocus();
 }
 
+namespace {
+
+int PlatformAlignment(richtext::Alignment a) {
+    switch (a) {
+        case richtext::Alignment::Right:
+            return 2;
+        case richtext::Alignment::Centre:
+            return 3;
+        case richtext::Alignment::Justified:
+            return 4;
+        default:
+            return 1;
+    }
+}
+
+// Single spacing is the RTF default; one and a half and double lines are
+// multiples of 240 twentieths.
+int SpacingRule(const richtext::ParaFormat& f) {
+    if (!f.lineMultiple || f.lineSpacing <= 0) return 0;
+    if (f.lineSpacing >= 480) return 2;
+    return f.lineSpacing >= 360 ? 1 : 0;
+}
+
+}  // namespace
+
+void OleRichEditCtrl::SetAlignment(int alignment) {
+    richtext::Alignment a = richtext::Alignment::Left;
+    if (alignment == 2) a = richtext::Alignment::Right;
+    if (alignment == 3) a = richtext::Alignment::Centre;
+    if (alignment == 4) a = richtext::Alignment::Justified;
+    Remember();
+    ForEachSelectedParagraph([a](richtext::Paragraph& p) { p.format.alignment = a; });
+    Changed();
+    SetFocus();
+}
+
+void OleRichEditCtrl::SetNumbering(int numbering, int /*numberingStyle*/, int numberingTab) {
+    // Only the period style is written; the start number is always 1.
+    Remember();
+    ForEachSelectedParagraph([&](richtext::Paragraph& p) {
+        p.format.numbering = std::clamp(numbering, 0, 6);
+        p.format.numberingTab = numbering == 0 ? 0 : numberingTab;
+    });
+    Changed();
+    SetFocus();
+}
+
+void OleRichEditCtrl::SetIndent(int startIndent, int offset) {
+    // The first line stands at startIndent, the further lines at startIndent + offset.
+    Remember();
+    ForEachSelectedParagraph([&](richtext::Paragraph& p) {
+        p.format.leftIndent = startIndent + offset;
+        p.format.firstIndent = -offset;
+    });
+    Changed();
+    SetFocus();
+}
+
+void OleRichEditCtrl::SetLineSpacing(int rule) {
+    rule = std::clamp(rule, 0, 2);
+    Remember();
+    ForEachSelectedParagraph([rule](richtext::Paragraph& p) {
+        p.format.lineSpacing = rule == 0 ? 0 : 240 + 120 * rule;
+        p.format.lineMultiple = rule != 0;
+    });
+    Changed();
+    SetFocus();
+}
+
+OleRichEditCtrl::ParaInfo OleRichEditCtrl::GetParaFormat(std::uint32_t& mask) const {
+    mask = kParaAll;
+    ParaInfo info;
+    bool first = true;
+    const_cast<OleRichEditCtrl*>(this)->ForEachSelectedParagraph([&](const richtext::Paragraph& p) {
+        ParaInfo i;
+        i.alignment = PlatformAlignment(p.format.alignment);
+        i.numbering = p.format.numbering;
+        i.numberingStyle = p.format.numbering != 0 ? kNumberingPeriod : 0;
+        i.numberingTab = p.format.numberingTab;
+        i.startIndent = p.format.leftIndent + p.format.firstIndent;
+        i.offset = -p.format.firstIndent;
+        i.lineSpacingRule = SpacingRule(p.format);
+        i.lineSpacing = 20 + 10 * i.lineSpacingRule;
+        i.style = -(p.format.style + 1);
+        if (first) {
+            info = i;
+            first = false;
+            return;
+        }
+        if (i.alignment != info.alignment) mask &= ~kParaAlignment;
+        if (i.numbering != info.numbering || i.numberingTab != info.numberingTab) mask &= ~kParaNumbering;
+        if (i.startIndent != info.startIndent) mask &= ~kParaStartIndent;
+        if (i.offset != info.offset) mask &= ~kParaOffset;
+        if (i.lineSpacingRule != info.lineSpacingRule) mask &= ~kParaLineSpacing;
+        if (i.style != info.style) mask &= ~kParaStyle;
+    });
+    return info;
+}
+
 bool OleRichEditCtrl::FindText(const std::string& text, bool silent) {
     const std::string plain = doc_.PlainText();
-    const std::string what = ToCp1252(text);
+    const std::string what = Utf8ToCp1252(text);
     const auto start = static_cast<std::size_t>(std::min(selStart_, selEnd_));
     const auto selected = static_cast<std::size_t>(std::abs(selEnd_ - selStart_));
     std::size_t found = FindIgnoringCase(plain, what, start);
@@ -415,7 +503,7 @@ std::string OleRichEditCtrl::BuildTableRtf(int rows, int columns, const std::vec
             const std::size_t index =
                 static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c);
             if (index < texts.size() && !texts[index].empty()) {
-                out += " " + SevenBit(ToCp1252(texts[index])) + "\\cell";
+                out += " " + SevenBit(Utf8ToCp1252(texts[index])) + "\\cell";
             } else {
                 out += "\\cell";
             }

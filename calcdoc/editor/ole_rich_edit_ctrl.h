@@ -11,6 +11,8 @@
 // engine (every paragraph end counts one). Texts at this boundary are UTF-8;
 // the model keeps code-page-1252 bytes.
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,42 @@ public:
     // the fields that are uniform over it (richtext::CharMask).
     richtext::CharFormat GetCharFormat(std::uint32_t& mask, bool asDefault = false) const;
 
+    // Paragraph format in the platform's terms. Alignment 1 left, 2 right, 3
+    // centre, 4 justified; numbering 0 none, 1 bullets, 2 to 6 numbered (see
+    // richtext::ParaFormat); startIndent is the first line's indent and offset
+    // that of the further lines relative to it (twips); line-spacing rule 0
+    // single, 1 one and a half, 2 double, with lineSpacing = 20 + 10 × rule;
+    // style the built-in number -1 "Standard", -2 to -10 the headings.
+    struct ParaInfo {
+        int alignment = 1;
+        int numbering = 0;
+        int numberingStyle = 0;
+        int numberingTab = 0;
+        int startIndent = 0;
+        int offset = 0;
+        int lineSpacingRule = 0;
+        int lineSpacing = 20;
+        int style = -1;
+    };
+    // Which fields of ParaInfo are the same over every paragraph of the selection.
+    enum ParaMask : std::uint32_t {
+        kParaAlignment = 1,
+        kParaNumbering = 2,
+        kParaStartIndent = 4,
+        kParaOffset = 8,
+        kParaLineSpacing = 16,
+        kParaStyle = 32,
+        kParaAll = 63,
+    };
+    static constexpr int kNumberingPeriod = 0x200;  // numbering style: a period after the number
+
+    // Each applies to every paragraph the selection touches.
+    void SetAlignment(int alignment);
+    void SetNumbering(int numbering, int numberingStyle, int numberingTab);
+    void SetIndent(int startIndent, int offset);
+    void SetLineSpacing(int rule);
+    ParaInfo GetParaFormat(std::uint32_t& mask) const;
+
     // 1 "Standard", 2 to 10 "Überschrift 1" to "Überschrift 9": the style of
     // every paragraph the selection touches, bold for headings; the selection stays.
     void SetParagraphStyle(int index);
@@ -92,6 +130,18 @@ public:
     const richtext::RichDocument& Document() const { return doc_; }
 
 protected:
+    // Keeps the text as it is for Undo; Changed after an edit.
+    void Remember();
+    void Changed();
+    std::size_t UndoDepth() const { return undo_.size(); }
+    // Forgets the undo steps after the first `depth` (edits that belong to the step before).
+    void TrimUndo(std::size_t depth) {
+        if (undo_.size() > depth) undo_.resize(depth);
+    }
+    // Calls f(paragraph) for every paragraph the selection (or the caret) touches.
+    template <class F>
+    void ForEachSelectedParagraph(F f);
+
     richtext::RichDocument doc_;
     long selStart_ = 0;
     long selEnd_ = 0;
@@ -102,13 +152,33 @@ private:
         long selStart = 0;
         long selEnd = 0;
     };
-    void Remember();
-    void Changed();
     void FormatSelection(std::uint32_t mask, const richtext::CharFormat& format, bool asDefault);
     void ReplaceRange(std::size_t start, std::size_t end, const richtext::RichDocument& fragment);
 
     richtext::CharFormat defaultFormat_;
+    // The format typing takes at the caret after a format was set there without a
+    // selection (as the platform control keeps it); valid while the caret stays.
+    std::optional<richtext::CharFormat> caretFormat_;
+    long caretFormatAt_ = -1;
     int zoom_ = 100;
     std::vector<Snapshot> undo_;
     std::vector<Snapshot> redo_;
 };
+
+template <class F>
+void OleRichEditCtrl::ForEachSelectedParagraph(F f) {
+    const auto start = static_cast<std::size_t>(std::min(selStart_, selEnd_));
+    const auto end = static_cast<std::size_t>(std::max(selStart_, selEnd_));
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < doc_.paragraphs.size(); ++i) {
+        richtext::Paragraph& p = doc_.paragraphs[i];
+        const std::size_t length = p.Length();
+        const bool last = i + 1 == doc_.paragraphs.size();
+        // A selection touches the paragraphs it shares a character with; the
+        // caret the paragraph it stands in (at the very end: the last one).
+        const bool touched =
+            start == end ? (at <= start && (start < at + length || last)) : (at < end && start < at + length);
+        if (touched) f(p);
+        at += length;
+    }
+}

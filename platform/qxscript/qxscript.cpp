@@ -123,8 +123,20 @@ std::string QXSCRIPT_GetLastError(QXSCRIPT_SESSION id, int* line, int* col) {
     return s->error;
 }
 
-std::string QXSCRIPT_EditMacro(QXSCRIPT_SESSION, const std::string& text, const std::string&, int, int) {
-    return text;
+namespace {
+QXSCRIPT_MacroEditor& MacroEditor() {
+    static QXSCRIPT_MacroEditor editor;
+    return editor;
+}
+}  // namespace
+
+void QXSCRIPT_SetMacroEditor(QXSCRIPT_MacroEditor editor) {
+    MacroEditor() = std::move(editor);
+}
+
+std::string QXSCRIPT_EditMacro(QXSCRIPT_SESSION, const std::string& text, const std::string& error, int line,
+                               int col) {
+    return MacroEditor() ? MacroEditor()(text, error, line, col) : text;
 }
 
 double QXSCRIPT_Execute(QXSCRIPT_SESSION id, const std::string& statement) {

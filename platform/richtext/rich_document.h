@@ -66,6 +66,11 @@ struct ParaFormat {
     bool lineMultiple = false;
     int style = 0;         // "\sN"
     bool inTable = false;  // "\intbl"
+    // Numbering ("{\*\pn ...}"): 0 none, 1 bullets, 2 arabic numbers, 3 lower-case
+    // letters, 4 upper-case letters, 5 lower-case roman, 6 upper-case roman
+    // numerals; numberingTab is the distance from the number to the text, twips.
+    int numbering = 0;
+    int numberingTab = 0;
     // Paragraph control words and groups the model has no field for (tab stops,
     // numbering), kept as written so they come back unchanged.
     std::string extra;

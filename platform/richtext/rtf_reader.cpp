@@ -80,9 +80,11 @@ public:
                         Take();
                         current_.runs.push_back(std::move(object));
                         lex.seek(end);
+                    } else if (starred && name == "pn") {
+                        ReadNumbering(lex.position(), end - 1);
+                        lex.seek(end);
                     } else if (name == "pntext" || (starred && name.substr(0, 2) == "pn")) {
-                        // Numbering: its text and its definition belong to the paragraph.
-                        pf_.extra += rtf_.substr(t.begin, end - t.begin);
+                        // The shown number is made again from the definition.
                         lex.seek(end);
                     } else if (starred || kDroppedGroups.count(name) != 0) {
                         lex.seek(end);
@@ -176,6 +178,31 @@ private:
             while (!f.name.empty() &&
                    (f.name.front() == ' ' || f.name.front() == '\r' || f.name.front() == '\n'))
                 f.name.erase(0, 1);
+        }
+    }
+
+    // "{\*\pn\pnlvlblt\pnindent227 ...}" or "{\*\pn\pnlvlbody\pndec ...}": the
+    // numbering kind and the distance to the text; the number's own text is
+    // made again by the writer.
+    void ReadNumbering(std::size_t from, std::size_t to) {
+        RtfLexer lex(rtf_.substr(0, to), from);
+        Token t;
+        pf_.numbering = 2;
+        pf_.numberingTab = 0;
+        while (lex.next(t)) {
+            if (t.kind != TokenKind::Word) continue;
+            if (t.word == "pnlvlblt")
+                pf_.numbering = 1;
+            else if (t.word == "pnlcltr")
+                pf_.numbering = 3;
+            else if (t.word == "pnucltr")
+                pf_.numbering = 4;
+            else if (t.word == "pnlcrm")
+                pf_.numbering = 5;
+            else if (t.word == "pnucrm")
+                pf_.numbering = 6;
+            else if (t.word == "pnindent")
+                pf_.numberingTab = static_cast<int>(t.param);
         }
     }
 

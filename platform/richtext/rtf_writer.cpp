@@ -95,6 +95,16 @@ public:
         if (p.lineSpacing != 0) Word("\\sl", p.lineSpacing);
         if (p.lineMultiple) Word("\\slmult1");
         if (!p.extra.empty()) Raw(p.extra, p.extra.back() != '}');
+        if (p.numbering != 0) Raw(Numbering(p), false);
+    }
+
+    static std::string Numbering(const ParaFormat& p) {
+        static const char* const kKinds[] = {"",          "",         "\\pndec", "\\pnlcltr",
+                                             "\\pnucltr", "\\pnlcrm", "\\pnucrm"};
+        const std::string indent = "\\pnindent" + std::to_string(p.numberingTab);
+        if (p.numbering == 1) return "{\\*\\pn\\pnlvlblt\\pnf0" + indent + "{\\pntxtb\\'b7}}";
+        const int kind = p.numbering >= 2 && p.numbering <= 6 ? p.numbering : 2;
+        return std::string("{\\*\\pn\\pnlvlbody") + kKinds[kind] + "\\pnstart1" + indent + "{\\pntxta .}}";
     }
 
 private:

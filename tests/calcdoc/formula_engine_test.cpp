@@ -31,7 +31,7 @@ CalcRun Calc(const std::string& doc, CVariableTable& table, QXSCRIPT_SESSION ses
     CRtfData data;
     SetRtfBlockText(data, doc);
     CalcRun r;
-    RichEditCtrl::CalcFormeln(data, kFormulaColor, r.lines, session, nullptr, &table);
+    CalcFormeln(data, kFormulaColor, r.lines, session, nullptr, &table);
     r.text = RtfBlockText(data);
     EXPECT_EQ(data.GetCount(), 1);
     EXPECT_EQ(data.GetBlockSize(0), r.text.size() + 1);  // exactly one terminator
@@ -160,7 +160,7 @@ TEST(FormulaLines, WithoutTheFormulaColourTheTextStaysByteForByte) {
     CRtfData data;
     data.AddCopy(doc.data(), doc.size());  // no terminator, as streamed
     std::vector<FormulaLine> lines;
-    RichEditCtrl::CalcFormeln(data, kFormulaColor, lines, 0, nullptr, nullptr);
+    CalcFormeln(data, kFormulaColor, lines, 0, nullptr, nullptr);
     EXPECT_TRUE(lines.empty());
     ASSERT_EQ(data.GetBlockSize(0), doc.size());
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(data.GetBlock(0)), doc.size()), doc);

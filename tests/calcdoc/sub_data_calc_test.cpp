@@ -135,7 +135,7 @@ TEST_F(CalcDocument, PrintWritesTheMergedBodyUnderTheHeader) {
     CRtfData data;
     SetRtfBlockText(data, kDoc);
     std::vector<FormulaLine> lines;
-    RichEditCtrl::CalcFormeln(data, kFormulaColor, lines, 0, nullptr, nullptr);
+    CalcFormeln(data, kFormulaColor, lines, 0, nullptr, nullptr);
     std::string message;
     ASSERT_TRUE(SubData::PrintDocument(Path("pos1.tmp.rtf"), 3, "", data, &message, tpl)) << message;
     EXPECT_TRUE(message.empty());

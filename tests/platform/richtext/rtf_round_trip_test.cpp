@@ -35,7 +35,7 @@ std::string Calc(const std::string& rtf) {
     SetRtfBlockText(data, rtf);
     CVariableTable table;
     std::vector<FormulaLine> lines;
-    RichEditCtrl::CalcFormeln(data, kFormulaColor, lines, 0, nullptr, &table);
+    CalcFormeln(data, kFormulaColor, lines, 0, nullptr, &table);
     return RtfBlockText(data);
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+// Help pages of the editor. The help ships as HTML pages in the data folder
+// ("Hilfe/<help file without extension>/<topic>"); a page is opened with the
+// configured viewer through the process layer. Without the page the user is
+// told that no help is installed for it.
+
+#include <string>
+
+namespace wemo {
+
+// False when there is no page to show.
+bool ShowHelpTopic(const std::string& helpFile, const std::string& topic);
+
+}  // namespace wemo

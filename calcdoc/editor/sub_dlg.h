@@ -1,0 +1,128 @@
+#pragma once
+// The editor of a position's calculation document: a child page that the
+// variable-definition page embeds, holding the formula-aware text window under
+// two toolbars (commands and formats, with the style, size and zoom combo
+// boxes), with accelerator keys and tool tips. It exchanges the text with the
+// document (SubData) and recalculates it: the text goes out, the document is
+// evaluated against the position's variables, comes back, and the values its
+// "$C_LT" commands ask for are taken over from their source positions.
+//
+// Take-over sources are only existing position files (".qxx") inside the
+// project folder; they are opened read-only and never written. A source that
+// cannot be used is reported in the document, right after its command, as
+// "[(reason)]" with a wavy underline; the mark goes again once the source
+// answers.
+//
+// Units: indents in twips, font sizes in points in the combo and twips at the
+// text window, zoom in percent, window sizes in pixels.
+
+#include <functional>
+#include <string>
+
+#include "calcdoc/editor/dlg_symbol.h"
+#include "calcdoc/editor/editor_commands.h"
+#include "calcdoc/editor/rich_edit_ctrl.h"
+#include "foundation/controls/layout_anchors.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
+
+class SubData;
+
+class SubDlg : public ui::Dialog {
+public:
+    static constexpr int IDD = 11623;
+    static constexpr int IDC_EDITOR = 4677;
+    static constexpr int IDC_BUTTON = 1000;
+    static constexpr int kPageWidthPixels = 650;  // text width shown at 100 % by the page-width zoom
+    static constexpr int kDefaultZoomIndex = 9;   // "100 %"
+
+    explicit SubDlg(ui::Window* parent = nullptr);
+    ~SubDlg() override;
+    const char* GetRuntimeClassName() const override { return "SubDlg"; }
+
+    bool OnInitDialog() override;
+    // Enter and Escape never close the page.
+    void OnOK() override {}
+    void OnCancel() override {}
+
+    // save: the text into the document (isEmpty, RTF data) and the zoom
+    // choice into the settings. Load: the document's text into the window,
+    // its taken-over values refreshed, recalculated, zoomed. Returns 1.
+    int ExchangeDocument(bool save);
+    void Recalculate();
+    // The toolbars and combos from the format at the selection.
+    void UpdateFormatState();
+    // A command of the toolbars, the accelerators or the menus.
+    void OnCommand(int id);
+    // A key pressed in the page: the accelerator table first; true when handled.
+    bool PreTranslateKey(int key, ui::Modifiers mods);
+    // The Ctrl+wheel zoom of the text window, shown in the zoom combo.
+    void OnCtrlMouseWheel();
+    void ShowSymbolDialog();
+    // Shows the input-value dialog for the document's input values and, on OK,
+    // writes them into its assignment lines.
+    void EnterInputValues(SubData& doc);
+
+    RichEditCtrl& Editor() { return editor_; }
+    wemo::ToolBar& MainBar() { return mainBar_; }
+    wemo::ToolBar& FormatBar() { return formatBar_; }
+    ui::ComboBox& StyleCombo() { return styleCombo_; }
+    ui::ComboBox& SizeCombo() { return sizeCombo_; }
+    ui::ComboBox& ZoomCombo() { return zoomCombo_; }
+    DlgSymbol& SymbolDialog() { return symbolDlg_; }
+    // The tool tip the page shows for a control id.
+    std::string GetToolTip(int id) const { return wemo::ToolTipText(id); }
+
+    // The document (not owned), set before the window is created.
+    SubData* document = nullptr;
+
+    // Paragraph state of the selection as last shown (twips; line spacing 0
+    // single, 1 one and a half, 2 double, 255 mixed).
+    int startIndent = 0;
+    int offset = 0;
+    int lineSpacing = 0;
+    // Toggle buttons as last shown.
+    int bold = 0, italic = 0, underline = 0, subscript = 0, superscript = 0, symbolFont = 0, formula = 0;
+    int styleIndex = 0;  // 0 "Standard", 1 to 9 the headings, -1 none
+    int alignment = 0;   // 0 left, 1 centre, 2 right, 3 justified, -1 mixed
+    int numbering = 0;   // 0 none, 1 bullets, 2 to 6 numbered
+    bool symbolCreated = false;
+    bool symbolShown = false;
+
+    // The value take-over dialog of the position; true on OK. Installed by the
+    // host (the dialog lives with the variable definitions); without it the
+    // command says it is not available.
+    using ValueTakeOverDialog = std::function<bool(SubData&, ui::Window*)>;
+    static void SetValueTakeOverDialog(ValueTakeOverDialog dialog);
+
+    static void RegisterTemplate();
+
+protected:
+    void OnSize(int cx, int cy) override;
+    void OnShowWindow(bool show) override;
+    void OnDestroy() override;
+
+private:
+    void CreateCombos();
+    void Layout();
+    void ApplyZoom();
+    void OnSizeCombo();
+    void OnStyleCombo();
+    void ChooseLineSpacing();
+    void ChooseNumbering();
+    void ToggleBullets();
+    // Takes over the values of the text's "$C_LT" commands; true when a value
+    // was added or changed (the text then calculates again).
+    bool TakeOverCommandValues();
+
+    ui::Button button_;
+    RichEditCtrl editor_;
+    wemo::ToolBar mainBar_;
+    wemo::ToolBar formatBar_;
+    ui::ComboBox styleCombo_;
+    ui::ComboBox sizeCombo_;
+    ui::ComboBox zoomCombo_;
+    DlgSymbol symbolDlg_;
+    CLayoutAnchors layout_;
+    bool layoutRegistered_ = false;
+};
