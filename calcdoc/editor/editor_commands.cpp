@@ -96,7 +96,6 @@ const std::vector<Accelerator>& EditorAccelerators() {
 }
 
 int FindAccelerator(int key, ui::Modifiers mods) {
-    if (key >= 'a' && key <= 'z') key -= 32;
     for (const Accelerator& a : EditorAccelerators())
         if (a.key == key && a.mods == mods) return a.command;
     return 0;

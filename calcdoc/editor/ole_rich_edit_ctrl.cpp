@@ -199,15 +199,22 @@ bool OleRichEditCtrl::GetSelection(long& start, long& end) const {
 
 void OleRichEditCtrl::SetSelection(long start, long end) {
     const long length = static_cast<long>(doc_.Length());
+    caretFormat_.reset();
     if (start == 0 && end == -1) {
-        caretFormat_.reset();
         selStart_ = 0;
         selEnd_ = length;
-        return;
+    } else {
+        selStart_ = std::clamp(start, 0L, length);
+        selEnd_ = std::clamp(end < 0 ? length : end, 0L, length);
     }
-    caretFormat_.reset();
-    selStart_ = std::clamp(start, 0L, length);
-    selEnd_ = std::clamp(end < 0 ? length : end, 0L, length);
+    // The page shows the format at the new selection.
+    if (IsWindow() && GetParent() != nullptr) {
+        ui::Event e;
+        e.type = ui::EventType::SelChange;
+        e.id = GetDlgCtrlID();
+        e.source = this;
+        NotifyParent(e);
+    }
 }
 
 void OleRichEditCtrl::Remember() {
@@ -535,4 +542,27 @@ bool OleRichEditCtrl::PreTranslateKey(int character) {
                                               : f.underline != richtext::Underline::None;
     SetCharEffects(effect, on ? 0 : effect);
     return true;
+}
+
+void OleRichEditCtrl::OnChar(int ch) {
+    if (PreTranslateKey(ch)) return;
+    if (ch == '\r' || ch == '\n') {
+        ReplaceSelection("\r");
+        return;
+    }
+    if (ch < 0x20) return;
+    // The character as UTF-8, as every text at this boundary.
+    std::string utf8;
+    const auto cp = static_cast<char32_t>(ch);
+    if (cp < 0x80) {
+        utf8 += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        utf8 += static_cast<char>(0xC0 | (cp >> 6));
+        utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        utf8 += static_cast<char>(0xE0 | ((cp >> 12) & 0x0F));
+        utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    ReplaceSelection(utf8);
 }

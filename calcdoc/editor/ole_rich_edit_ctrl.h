@@ -130,6 +130,10 @@ public:
     const richtext::RichDocument& Document() const { return doc_; }
 
 protected:
+    // Typing: the shortcut characters and Tab first (PreTranslateKey), Enter
+    // ends the paragraph, other characters replace the selection.
+    void OnChar(int ch) override;
+
     // Keeps the text as it is for Undo; Changed after an edit.
     void Remember();
     void Changed();

@@ -73,6 +73,8 @@ bool SubDlg::OnInitDialog() {
     editor_.CreateWindow(this, IDC_EDITOR, "", {100, 100, 200, 200}, ui::WS_VISIBLE | ui::WS_TABSTOP);
     editor_.LoadDefaultText();
     On(IDC_EDITOR, ui::EventType::SelChange, [this](ui::Event&) { UpdateFormatState(); });
+    // Keys typed in the text reach the accelerator table first.
+    On(IDC_EDITOR, ui::EventType::KeyDown, [this](ui::Event& e) { PreTranslateKey(e.key, e.mods); });
     mainBar_.Create();
     CreateCombos();
     formatBar_.Create();
@@ -228,6 +230,10 @@ void SubDlg::UpdateFormatState() {
         (pmask & OleRichEditCtrl::kParaLineSpacing) ? (p.lineSpacing == 0 ? 0 : p.lineSpacing / 10 - 2) : 255;
 }
 
+void SubDlg::OnKeyDown(int key, ui::Modifiers mods) {
+    if (!PreTranslateKey(key, mods)) ui::Dialog::OnKeyDown(key, mods);
+}
+
 bool SubDlg::PreTranslateKey(int key, ui::Modifiers mods) {
     const int command = wemo::FindAccelerator(key, mods);
     if (command == 0) return false;
@@ -356,12 +362,13 @@ void SubDlg::OnCommand(int id) {
         default:
             break;
     }
-    if (id >= kCmdStyleStandard && id <= kCmdStyleStandard + 5) {
-        styleIndex = id - kCmdStyleStandard;
-        editor_.SetParagraphStyle(styleIndex + 1);
-    } else if (id >= kCmdStyleHeading6 && id <= kCmdStyleHeading6 + 3) {
-        styleIndex = 6 + id - kCmdStyleHeading6;
-        editor_.SetParagraphStyle(styleIndex + 1);
+    int style = -1;
+    if (id >= kCmdStyleStandard && id <= kCmdStyleStandard + 5) style = id - kCmdStyleStandard;
+    if (id >= kCmdStyleHeading6 && id <= kCmdStyleHeading6 + 3) style = 6 + id - kCmdStyleHeading6;
+    if (style >= 0) {
+        styleIndex = style;
+        editor_.SetParagraphStyle(style + 1);
+        UpdateFormatState();
     }
     // The search, table, insertion, settings, overview and import commands
     // belong to their own dialogs.

@@ -99,6 +99,8 @@ public:
 
 protected:
     void OnSize(int cx, int cy) override;
+    // The accelerators, then the dialog's keys (Enter and Escape do nothing).
+    void OnKeyDown(int key, ui::Modifiers mods) override;
     void OnShowWindow(bool show) override;
     void OnDestroy() override;
 
