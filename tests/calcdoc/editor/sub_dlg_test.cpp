@@ -7,8 +7,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "calcdoc/editor/dlg_input_val.h"
 #include "calcdoc/rtf_text.h"
 #include "common/vardef/export_values.h"
+#include "platform/ui/modal_runner.h"
 #include "platform/ui/popup_menu.h"
 #include "tests/common/position/position_fixture.h"
 
@@ -96,6 +98,42 @@ TEST_F(EditorPage, RecalculateTakesOverValuesAndReportsSourcesItCannotUse) {
     pos.m_varDefs.GetWertUebernahmen(taken);
     EXPECT_EQ(taken.size(), 2u);
     EXPECT_EQ(pos.m_calcDoc.isEmpty, 0);
+}
+
+TEST_F(EditorPage, InputValuesAreWrittenIntoTheirAssignmentLines) {
+    ui::ScopedModalScripts scripts;
+    Load("\\cf1 a = 1.5 [m]\\par d = 0.000\\par b = a*2 = 0.00\\par\\cf0 Ende\\par");
+    pos.m_calcDoc.inputValues = {{"Länge", "a", "m", 2.25}, {"Frei", "z", "m", 9.0}};
+    dlg.ExchangeDocument(true);
+    const std::string before = RtfBlockText(pos.m_calcDoc.rtfData);
+
+    // Cancel: neither the values nor the text change.
+    ui::ModalRunner::instance().QueueScript("DlgInputVal", [](ui::Dialog& d) { d.ClickCancel(); });
+    dlg.EnterInputValues(pos.m_calcDoc);
+    EXPECT_EQ(RtfBlockText(pos.m_calcDoc.rtfData), before);
+
+    // OK with the first value edited in the grid: its assignment line takes it with the
+    // line's decimals; "z" is assigned nowhere and changes nothing. Shift+F5 recalculates.
+    ui::ModalRunner::instance().QueueScript("DlgInputVal", [](ui::Dialog& d) {
+        auto& grid = dynamic_cast<DlgInputVal&>(d).Grid();
+        EXPECT_EQ(grid.GetItemText(0, 1), "2.25 [m]");
+        EXPECT_EQ(grid.GetItemText(0, 0), "Länge");
+        grid.SetCellDouble(0, 1, 3.47);
+        d.ClickOK();
+    });
+    EXPECT_TRUE(dlg.PreTranslateKey(0x74, {true, false, false}));
+    EXPECT_DOUBLE_EQ(pos.m_calcDoc.inputValues[0].val, 3.47);
+    EXPECT_DOUBLE_EQ(pos.m_calcDoc.inputValues[1].val, 9.0);
+    const std::string text = RtfBlockText(pos.m_calcDoc.rtfData);
+    EXPECT_NE(text.find("a = 3.5 [m]"), std::string::npos) << text;  // one decimal, as written
+    EXPECT_NE(text.find("d = 0.000"), std::string::npos) << text;
+    EXPECT_NE(text.find("b = a*2 = 7.00"), std::string::npos) << text;
+
+    // A document without input values shows no dialog.
+    pos.m_calcDoc.inputValues.clear();
+    const std::size_t shown = ui::ModalRunner::instance().Records().size();
+    dlg.EnterInputValues(pos.m_calcDoc);
+    EXPECT_EQ(ui::ModalRunner::instance().Records().size(), shown);
 }
 
 TEST_F(EditorPage, AnEmptyDocumentShowsTheTemplateAndStaysEmpty) {
