@@ -1,6 +1,7 @@
 #include "calcdoc/editor/macro_edit_dlg.h"
 
 #include "platform/qxscript/qxscript.h"
+#include "platform/qxscript/qxscript_editor.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/data_exchange.h"

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "platform/qxscript/qxscript_editor.h"
 #include "platform/qxscript/script_error.h"
 #include "platform/qxscript/script_machine.h"
 #include "platform/qxscript/script_parser.h"

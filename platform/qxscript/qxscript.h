@@ -14,7 +14,6 @@
 // locale ("4.52389"), never the user's. Texts are 8-bit, as stored.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,15 +33,10 @@ void QXSCRIPT_AddMacro(QXSCRIPT_SESSION session, const std::string& text);
 // Error text of the last call, empty when it succeeded; line and column of
 // the error (-1, -1 when there is none or it has no position).
 std::string QXSCRIPT_GetLastError(QXSCRIPT_SESSION session, int* line, int* col);
-// Offers the script for correction at the error (line and column from 1;
-// -1 for none) in the editor the host installed; the edited text comes back,
-// or the text unchanged when the user cancels or no editor is installed.
+// Offers the script for correction at the error. There is no editor here:
+// the text comes back unchanged.
 std::string QXSCRIPT_EditMacro(QXSCRIPT_SESSION session, const std::string& text, const std::string& error,
                                int line, int col);
-using QXSCRIPT_MacroEditor =
-    std::function<std::string(const std::string& text, const std::string& error, int line, int col)>;
-// Installs the interactive editor of QXSCRIPT_EditMacro (an empty one removes it).
-void QXSCRIPT_SetMacroEditor(QXSCRIPT_MacroEditor editor);
 // Runs one statement text and gives its value as a number: an expression's
 // value, a function's result, 0 for statements and on any error.
 double QXSCRIPT_Execute(QXSCRIPT_SESSION session, const std::string& statement);

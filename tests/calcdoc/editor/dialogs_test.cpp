@@ -13,6 +13,7 @@
 #include "calcdoc/editor/macro_edit_dlg.h"
 #include "calcdoc/editor/sub_dlg.h"
 #include "calcdoc/macro_file.h"
+#include "platform/qxscript/qxscript_editor.h"
 #include "calcdoc/sub_data.h"
 #include "common/settings/reg_settings.h"
 #include "platform/os/folders.h"
