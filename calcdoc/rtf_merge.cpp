@@ -89,19 +89,30 @@ std::size_t BodyStart(const std::string& text) {
 
 }  // namespace
 
-void MergeRtfText(const std::string& templateText, CRtfData& data) {
+void MergeRtfText(const std::string& templateText, CRtfData& data, std::string* headerTables) {
     std::string text = RtfBlockText(data);
     const Kind kinds[] = {
         {"\\colortbl", {"\\cf", "\\cb"}, &Make<CRtfColorTable>},
         {"\\fonttbl", {"\\f"}, &Make<CRtfFontTable>},
         {"\\stylesheet", {"\\s"}, &Make<CRtfStyleTable>},
     };
+    if (headerTables) headerTables->clear();
     for (const Kind& k : kinds) {
         std::unique_ptr<CRtfTable> doc = k.make(), tpl = k.make();
         int start = -1, end = -1, ts = -1, te = -1;
         doc->ParseTable(text, k.keyword, start, end);
-        if (start < 0) continue;
         tpl->ParseTable(templateText, k.keyword, ts, te);
+        // The header of the printout: the template's table and what the document adds to it.
+        const auto keepTable = [&] {
+            if (headerTables == nullptr || (ts < 0 && tpl->GetCount() == 0)) return;
+            std::string table;
+            tpl->GetTableText(table);
+            *headerTables += "{" + table;
+        };
+        if (start < 0) {
+            keepTable();
+            continue;
+        }
         std::vector<int> oldNumbers, newNumbers;
         for (int j = 0; j < doc->GetCount(); ++j) {
             const std::string key = WithoutUnderscores(doc->GetEntryKeyText(j));
@@ -111,6 +122,7 @@ void MergeRtfText(const std::string& templateText, CRtfData& data) {
             newNumbers.push_back(tpl->GetEntryNumber(at));
         }
         for (const char* w : k.words) text = RenumberReferences(oldNumbers, newNumbers, w, text, start, end);
+        keepTable();
     }
     const std::size_t gen = text.find("{\\*\\generator");
     if (gen != std::string::npos) {
@@ -131,11 +143,11 @@ void MergeRtfText(const std::string& templateText, CRtfData& data) {
     SetRtfBlockText(data, text);
 }
 
-bool MergeRtfFile(const std::string& templatePath, CRtfData& data) {
+bool MergeRtfFile(const std::string& templatePath, CRtfData& data, std::string* headerTables) {
     std::ifstream in(templatePath, std::ios::binary);
     if (!in) return false;
     std::string tpl((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return false;
-    MergeRtfText(tpl, data);
+    MergeRtfText(tpl, data, headerTables);
     return true;
 }

@@ -11,8 +11,11 @@
 #include "calcdoc/rtf_data.h"
 
 // Merges the document in `data` (one block) with the template text and leaves
-// the fragment as its single block.
-void MergeRtfText(const std::string& templateText, CRtfData& data);
+// the fragment as its single block. `headerTables`, when given, receives the
+// template's colour, font and style tables with the entries the document
+// added ("{\colortbl ...}{\fonttbl ...}{\stylesheet ...}"): the header that
+// defines every number the fragment refers to.
+void MergeRtfText(const std::string& templateText, CRtfData& data, std::string* headerTables = nullptr);
 // The same with the template read from a file; false (and `data` unchanged)
 // when the file cannot be read.
-bool MergeRtfFile(const std::string& templatePath, CRtfData& data);
+bool MergeRtfFile(const std::string& templatePath, CRtfData& data, std::string* headerTables = nullptr);

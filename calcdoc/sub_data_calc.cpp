@@ -10,6 +10,7 @@
 #include "calcdoc/rtf_merge.h"
 #include "calcdoc/rtf_text.h"
 #include "calcdoc/sub_data.h"
+#include "common/settings/report_template.h"
 #include "common/vardef/var_def_list.h"
 #include "foundation/expr/variable_table.h"
 #include "foundation/util/program_folders.h"
@@ -159,13 +160,7 @@ void SubData::RefreshExportValues() {
 }
 
 std::string SubData::DefaultTemplatePath() {
-    // The template ships with the data files; a copied installation may have
-    // changed the case of its folder or file name.
-    const std::filesystem::path data = os::DataFolder();
-    std::filesystem::path folder = os::FindIgnoringCase(data, "Vorlagen");
-    if (folder.empty()) folder = data / "Vorlagen";
-    const std::filesystem::path file = os::FindIgnoringCase(folder, "Standard Vorlage.rtf");
-    return (file.empty() ? folder / "Standard Vorlage.rtf" : file).string();
+    return settings::ShippedReportTemplate();
 }
 
 bool SubData::PrintDocument(const std::string& outputPath, int startPage, const std::string& version,
@@ -176,29 +171,40 @@ bool SubData::PrintDocument(const std::string& outputPath, int startPage, const 
         if (message) *message = "the calculation document is not one block";
         return false;
     }
-    const std::string tpl = templatePath.empty() ? DefaultTemplatePath() : templatePath;
-    const bool merged = MergeRtfFile(tpl, copy);
+    // The report's template as the user chose it; one that cannot be read
+    // gives way to the shipped one, with a message.
+    std::string tpl = templatePath.empty() ? settings::ReportTemplatePath() : templatePath;
+    std::string headerTables;
+    bool merged = MergeRtfFile(tpl, copy, &headerTables);
+    if (!merged && templatePath.empty() && tpl != DefaultTemplatePath()) {
+        if (message)
+            *message = "the report template cannot be read: " + tpl + "; the shipped template is used";
+        tpl = DefaultTemplatePath();
+        merged = MergeRtfFile(tpl, copy, &headerTables);
+    }
     const std::string base = outputPath.size() > 4 ? outputPath.substr(0, outputPath.size() - 4) : outputPath;
     RTFX_Reset();
     RTFX_SetOutputFile(base + ".rtf");
     const std::string header =
         RTFX_HeaderBlock({"nologo", "Name=QX-\\i W\\i0 emo", "Titel=Wemo", "Version=V " + version});
     RTFX_BeginDocument("", startPage, header);
-    RtfxStatus body = RtfxStatus::Ok;
-    std::string unmergedFile;
+    // The document goes in through the writer's own insertion, which brings its
+    // tables along: merged, the body with the template's tables and the colours,
+    // fonts and styles the document added to them, so that every number the body
+    // uses is defined in the report's header; unmerged (the template cannot be
+    // read), the document as it is.
+    const std::string pieceFile = base + ".wemo.rtf";
     if (merged) {
-        body = RTFX_WriteRtf(RtfBlockText(copy));
+        std::ofstream(pieceFile, std::ios::binary) << "{\\rtf1\\ansi\\ansicpg1252" << headerTables << "\r\n"
+                                                   << RtfBlockText(copy) << "}";
     } else {
-        // The template cannot be read: the document goes in as it is, through
-        // the writer's own insertion, which brings its tables along.
         if (message)
             *message = "the report template cannot be read: " + tpl + "; the document is printed unmerged";
-        unmergedFile = base + ".wemo.rtf";
-        std::ofstream(unmergedFile, std::ios::binary) << RtfBlockText(data);
-        body = RTFX_InsertRtfFile(unmergedFile);
+        std::ofstream(pieceFile, std::ios::binary) << RtfBlockText(data);
     }
+    const RtfxStatus body = RTFX_InsertRtfFile(pieceFile);
     const RtfxStatus end = RTFX_EndDocument(0);
-    if (!unmergedFile.empty()) std::remove(unmergedFile.c_str());
+    std::remove(pieceFile.c_str());
     if (body != RtfxStatus::Ok || end != RtfxStatus::Ok) {
         if (message) *message = "the calculation document could not be written: " + RTFX_LastError();
         return false;

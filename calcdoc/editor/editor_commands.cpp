@@ -150,10 +150,6 @@ void ToolBar::EnableButton(int id, bool enabled) {
     if (i >= 0) states_[static_cast<std::size_t>(i)].enabled = enabled;
 }
 
-void ToolBar::EnableAll(bool enabled) {
-    for (State& s : states_) s.enabled = enabled;
-}
-
 void ToolBar::Press(int id) {
     const int i = IndexOf(id);
     if (i < 0 || !created_) return;

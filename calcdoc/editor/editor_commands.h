@@ -100,7 +100,6 @@ public:
     void CheckButton(int id, bool checked);
     bool IsEnabled(int id) const;
     void EnableButton(int id, bool enabled);
-    void EnableAll(bool enabled);
     const std::vector<ToolButton>& Buttons() const { return buttons_; }
 
     // The user clicks the button: a check button changes its state first;

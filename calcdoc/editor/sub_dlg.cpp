@@ -66,10 +66,7 @@ SubDlg::~SubDlg() {
 bool SubDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     TRAMO_HWNDTranslate("Vomo Eingabe", "morv_i_Wemo", "SubDlg", this);
-    if (ui::Window* b = GetDlgItem(IDC_BUTTON)) {
-        SubclassDlgItem(IDC_BUTTON, button_);
-        (void)b;
-    }
+    SubclassDlgItem(IDC_BUTTON, button_);
     editor_.CreateWindow(this, IDC_EDITOR, "", {100, 100, 200, 200}, ui::WS_VISIBLE | ui::WS_TABSTOP);
     editor_.LoadDefaultText();
     On(IDC_EDITOR, ui::EventType::SelChange, [this](ui::Event&) { UpdateFormatState(); });

@@ -38,19 +38,19 @@ void SubDlg::Recalculate() {
     progress.Create(this);
     progress.SetRange(0, 4);
     progress.SetStep(1);
-    const auto calculate = [&] {
-        progress.StepIt();
+    const auto calculate = [&](bool shown) {
+        if (shown) progress.StepIt();
         editor_.StreamOut(document->rtfData, false);
-        progress.StepIt();
+        if (shown) progress.StepIt();
         SubData::CalcDocument(document->rtfData, editor_.FormulaColor(), *document);
-        progress.StepIt();
+        if (shown) progress.StepIt();
         editor_.StreamIn(document->rtfData, false);
-        progress.StepIt();
+        if (shown) progress.StepIt();
     };
-    calculate();
+    calculate(true);
     progress.DestroyWindow();
     // A value taken over just now calculates at once, not one recalculation later.
-    if (TakeOverCommandValues()) calculate();
+    if (TakeOverCommandValues()) calculate(false);
     editor_.SetFocus();
     editor_.SetSelection(selStart, selEnd);
     ApplyZoom();

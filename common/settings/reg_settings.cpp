@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "common/settings/report_settings.h"
+#include "common/settings/report_template.h"
 #include "common/settings/startup_log.h"
 #include "foundation/util/file_util.h"
 #include "foundation/util/program_folders.h"
@@ -188,8 +189,8 @@ void CRegSettings::Load() {
     ReportInto("Lister", lister);
     for (std::size_t i = 0; i < customer.size(); ++i)
         ReportInto(("Customer" + std::to_string(i)).c_str(), customer[i]);
-    vorlage = util::GetCommonDataDir() + "/Standard Vorlage.rtf";
-    ReportInto("Vorlage", vorlage);
+    // The shipped template unless the user chose another; printing reads the same setting.
+    vorlage = ReportTemplatePath();
     WriteStartupLog(logFile_, "CRegSettings():121");
 
     progVersion = kDefaultProgVersion;

@@ -8,11 +8,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "common/settings/reg_settings.h"
+#include "common/vardef/export_values.h"
 #include "common/vardef/var_def_entry.h"
+#include "common/vardef/wert_uebernahme.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
 #include "tests/fem/mesh/test_modell.h"
@@ -106,6 +110,79 @@ TEST(KelfCalcDocument, CalculatedAndSavedWithThePosition) {
     }
     EXPECT_TRUE(published);
     QXDOM_CloseDoc(doc);
+    fs::remove_all(ordner);
+    settings::theRegSettings().WriteLong("", "bWemo", 0);
+}
+
+TEST(KelfCalcDocument, PrintedPreambleCalculatesWithTakenValuesInTheReportColours) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    ASSERT_NE(bin, nullptr) << "KELF_BINARY_DIR not set";
+    settings::theRegSettings().WriteLong("", "bWemo", 1);
+    const fs::path ordner = fs::temp_directory_path() / ("kelf_wemo_lt_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    // The source position of the project exports a support force of 12.5 kN.
+    {
+        const QXDOM_HANDLE quelle = QXDOM_CreateDoc((ordner / "Quelle.qxx").string());
+        WriteExportValue(QXDOM_AddChildElement(QXDOM_GetRootElement(quelle), "exports"), "Auflager\\A1", "A1",
+                         "Ay", 12.5, "kN");
+        ASSERT_EQ(QXDOM_SaveDoc(quelle), 1);
+        QXDOM_CloseDoc(quelle);
+    }
+    const std::string quelleVorher = [&] {
+        std::ifstream in(ordner / "Quelle.qxx", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    const fs::path pos = ordner / "Decke.qxx";
+    {
+        CKelfData d;
+        Position(d);
+        ImportData taken;
+        taken.varPath = "Quelle\\Auflager\\A1";
+        taken.varName = "Q_A";
+        taken.value = 1.0;  // stale: the calculation reads the source again
+        taken.unit = "kN";
+        AddWertUebernahme(d.m_varDefs, taken);
+        const std::string doc =
+            "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\r\n"
+            "{\\colortbl ;\\red7\\green14\\blue255;}\r\n"
+            "\\viewkind4\\uc1\\pard\\f0\\fs20 Lasten\\par\r\n\\cf1 R = Q_A*l [kNm] = 0.00\\par\r\n\\cf0 "
+            "Ende\\par\r\n}\r\n";
+        d.m_calcDoc.rtfData.RemoveAll();
+        d.m_calcDoc.rtfData.AddCopy(doc.c_str(), doc.size() + 1);
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
+    const auto [rc, ausgabe] = kelftest::KelfCalc(bin, pos, ordner);
+    ASSERT_TRUE(WIFEXITED(rc)) << ausgabe;
+    EXPECT_EQ(WEXITSTATUS(rc), 0) << ausgabe;
+
+    const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
+    ASSERT_NE(doc, 0u);
+    const QXDOM_HANDLE root = QXDOM_GetRootElement(doc);
+    const QXDOM_HANDLE wemo = QXDOM_FindFirstChild(QXDOM_FindFirstChild(root, "input"), "Wemo");
+    // 12.5 kN taken over times the span of 6 m.
+    EXPECT_NE(Bytes(wemo, "rtfData").find("R = Q_A*l [kNm] = 75.00"), std::string::npos)
+        << Bytes(wemo, "rtfData");
+    // The printed preamble: the same number, its formula colour defined in the printout's own header.
+    const std::string printed = Bytes(QXDOM_FindFirstChild(root, "rtfFiles"), "vardef");
+    const std::size_t formel = printed.find(" R = Q_A*l [kNm] = 75.00");
+    ASSERT_NE(formel, std::string::npos) << printed;
+    const std::size_t cf = printed.rfind("\\cf", formel);
+    ASSERT_NE(cf, std::string::npos);
+    const int farbe = std::stoi(printed.substr(cf + 3));
+    ASSERT_GT(farbe, 0);
+    const std::size_t tabelle = printed.find("{\\colortbl");
+    ASSERT_NE(tabelle, std::string::npos);
+    std::size_t eintrag = printed.find(';', tabelle);
+    for (int i = 1; i < farbe && eintrag != std::string::npos; ++i) eintrag = printed.find(';', eintrag + 1);
+    ASSERT_NE(eintrag, std::string::npos);
+    EXPECT_EQ(printed.substr(eintrag + 1, printed.find(';', eintrag + 1) - eintrag - 1),
+              "\\red7\\green14\\blue255")
+        << printed.substr(tabelle, 300);
+    QXDOM_CloseDoc(doc);
+
+    // The source was only read.
+    std::ifstream in(ordner / "Quelle.qxx", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), quelleVorher);
     fs::remove_all(ordner);
     settings::theRegSettings().WriteLong("", "bWemo", 0);
 }

@@ -2,12 +2,15 @@
 // the position document, scripts and events, recalculation, export values,
 // printout, written and read back.
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
 #include "calcdoc/formula_engine.h"
 #include "calcdoc/rtf_text.h"
+#include "common/settings/report_settings.h"
+#include "common/settings/report_template.h"
 #include "tests/common/position/position_fixture.h"
 
 namespace {
@@ -173,6 +176,74 @@ TEST_F(CalcDocument, PrintMergesWithTheShippedTemplate) {
         // One header only: the document's own was cut.
         EXPECT_EQ(out.find("{\\rtf1"), out.rfind("{\\rtf1")) << out;
     }
+}
+
+// The number of the entry of a header table ("\\colortbl" entries end in ";",
+// "\\fonttbl" entries are "{\\fN...name;}") that contains `what`; -1 when none.
+int TableNumber(const std::string& rtf, const std::string& keyword, const std::string& what) {
+    const std::size_t at = rtf.find(keyword);
+    if (at == std::string::npos) return -1;
+    const std::size_t end = rtf.find("}}", at);
+    const std::string table = rtf.substr(at, end - at);
+    const std::size_t hit = table.find(what);
+    if (hit == std::string::npos) return -1;
+    if (keyword == "\\colortbl") return static_cast<int>(std::count(table.begin(), table.begin() + hit, ';'));
+    const std::size_t f = table.rfind("{\\f", hit);
+    return std::stoi(table.substr(f + 3));
+}
+
+TEST_F(CalcDocument, EveryColourAndFontTheBodyUsesIsDefinedInTheReportHeader) {
+    // The formula colour and a font the shipped template lacks.
+    const std::string doc =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fswiss\\fcharset0 "
+        "Verdana;}}\r\n{\\colortbl ;\\red7\\green14\\blue255;}\r\n{\\*\\generator Msftedit "
+        "5.41.21.2510;}\\viewkind4\\uc1\\pard\\f0\\fs20 Vortext\\par\r\n\\cf1 A = 2.5 [m]\\par\r\n\\cf0\\f1 "
+        "Breit\\par\r\n}\r\n";
+    CRtfData data;
+    SetRtfBlockText(data, doc);
+    std::string message;
+    ASSERT_TRUE(SubData::PrintDocument(Path("pos4.tmp.rtf"), 1, "", data, &message)) << message;
+    const std::string out = ReadFile(Path("pos4.tmp.rtf"));
+    const int formula = TableNumber(out, "\\colortbl", "\\red7\\green14\\blue255");
+    const int verdana = TableNumber(out, "\\fonttbl", "Verdana");
+    ASSERT_GT(formula, 0) << out;
+    ASSERT_GE(verdana, 0) << out;
+    EXPECT_NE(out.find("\\cf" + std::to_string(formula) + " A = 2.5 [m]"), std::string::npos) << out;
+    EXPECT_NE(out.find("\\f" + std::to_string(verdana) + " Breit"), std::string::npos) << out;
+    // The template's own entries keep their numbers: Arial is font 0.
+    EXPECT_EQ(TableNumber(out, "\\fonttbl", "Arial"), 0);
+    EXPECT_EQ(out.find("{\\rtf1"), out.rfind("{\\rtf1"));
+}
+
+TEST_F(CalcDocument, PrintingUsesTheReportTemplateSetting) {
+    // A chosen template with a colour of its own: the printout's header carries it.
+    const std::string chosen = Path("Eigene Vorlage.rtf");
+    std::ofstream(chosen, std::ios::binary) << "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss\\fcharset0 "
+                                               "Arial;}}{\\colortbl;\\red1\\green2\\blue3;}\\par}";
+    std::string stored = "C:\\Vorlagen\\alt.rtf";
+    settings::SetReportSettingStore([&](std::string_view query, std::string& value) {
+        if (query == "gets/Vorlage") value = stored;
+        return query == "gets/Vorlage";
+    });
+    EXPECT_EQ(settings::ReportTemplatePath(), "C:/Vorlagen/alt.rtf");  // written on Windows
+    stored = chosen;
+    EXPECT_EQ(settings::CRegSettings().GetVorlage(), chosen);
+    CRtfData data;
+    SetRtfBlockText(data, kDoc);
+    std::string message;
+    ASSERT_TRUE(SubData::PrintDocument(Path("pos5.tmp.rtf"), 1, "", data, &message)) << message;
+    EXPECT_EQ(message, "");
+    EXPECT_NE(ReadFile(Path("pos5.tmp.rtf")).find("\\red1\\green2\\blue3"), std::string::npos);
+
+    // A chosen template that is gone: the shipped one, and the user is told.
+    stored = Path("weg.rtf");
+    ASSERT_TRUE(SubData::PrintDocument(Path("pos6.tmp.rtf"), 1, "", data, &message)) << message;
+    EXPECT_NE(message.find("weg.rtf"), std::string::npos);
+    const std::string out = ReadFile(Path("pos6.tmp.rtf"));
+    EXPECT_NE(out.find("B = A*2"), std::string::npos);
+    EXPECT_EQ(out.find("\\red1\\green2\\blue3"), std::string::npos);
+    settings::SetReportSettingStore(nullptr);
+    EXPECT_EQ(settings::ReportTemplatePath(), SubData::DefaultTemplatePath());
 }
 
 }  // namespace

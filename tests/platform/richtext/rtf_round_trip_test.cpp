@@ -109,6 +109,31 @@ TEST(RtfRoundTrip, PicturesAndObjectsSurviveByteForByte) {
     EXPECT_EQ(Pass(written), written);
 }
 
+TEST(RtfRoundTrip, NumberingIsReadFromItsDefinitionAndWrittenAgain) {
+    // As written by the platform control: the shown number, then the definition.
+    const std::string rtf =
+        kHead +
+        "{\\pntext\\f0 a.\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent567\\pnstart1\\pnlcltr{\\pntxta "
+        ".}}\\fi-567\\li567 erstens\\par\r\n\\pard{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1"
+        "\\pnindent227{\\pntxtb\\'b7}}\\fi-227\\li227 Punkt\\par\r\n\\pard ohne\\par\r\n}";
+    RichDocument doc;
+    ASSERT_TRUE(ReadRtf(rtf, doc).ok);
+    ASSERT_EQ(doc.paragraphs.size(), 3u);
+    EXPECT_EQ(doc.PlainText(), "erstens\rPunkt\rohne\r");  // the shown numbers are no text
+    const int kinds[] = {3, 1, 0};
+    const int tabs[] = {567, 227, 0};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(doc.paragraphs[i].format.numbering, kinds[i]) << i;
+        EXPECT_EQ(doc.paragraphs[i].format.numberingTab, tabs[i]) << i;
+        EXPECT_EQ(doc.paragraphs[i].format.extra, "") << i;
+    }
+    const std::string written = WriteRtf(doc);
+    EXPECT_EQ(Pass(written), written);
+    RichDocument again;
+    ASSERT_TRUE(ReadRtf(written, again).ok);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(again.paragraphs[i].format, doc.paragraphs[i].format) << i;
+}
+
 TEST(RtfRoundTrip, TextThatIsNoDocumentLeavesTheModelAlone) {
     RichDocument doc;
     ASSERT_TRUE(ReadRtf(kHead + "bleibt\\par\r\n}", doc).ok);
