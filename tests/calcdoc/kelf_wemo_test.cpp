@@ -13,10 +13,10 @@
 #include <memory>
 #include <string>
 
+#include "calcdoc/rtf_text.h"
 #include "common/settings/reg_settings.h"
 #include "common/vardef/export_values.h"
 #include "common/vardef/var_def_entry.h"
-#include "common/vardef/wert_uebernahme.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
 #include "tests/fem/mesh/test_modell.h"
@@ -114,10 +114,19 @@ TEST(KelfCalcDocument, CalculatedAndSavedWithThePosition) {
     settings::theRegSettings().WriteLong("", "bWemo", 0);
 }
 
-TEST(KelfCalcDocument, PrintedPreambleCalculatesWithTakenValuesInTheReportColours) {
+// The colour of the entry `number` of the first colour table of an RTF text.
+std::string ColourEntry(const std::string& rtf, int number) {
+    std::size_t at = rtf.find("{\\colortbl");
+    if (at == std::string::npos) return "?";
+    at = rtf.find(';', at);
+    for (int i = 1; i < number && at != std::string::npos; ++i) at = rtf.find(';', at + 1);
+    if (at == std::string::npos) return "?";
+    return rtf.substr(at + 1, rtf.find(';', at + 1) - at - 1);
+}
+
+TEST(KelfWemo, TheEditorsRecalculationTakesOverAndThePrintoutDefinesItsColours) {
     const char* bin = std::getenv("KELF_BINARY_DIR");
     ASSERT_NE(bin, nullptr) << "KELF_BINARY_DIR not set";
-    settings::theRegSettings().WriteLong("", "bWemo", 1);
     const fs::path ordner = fs::temp_directory_path() / ("kelf_wemo_lt_" + std::to_string(::getpid()));
     fs::create_directories(ordner);
     // The source position of the project exports a support force of 12.5 kN.
@@ -128,63 +137,60 @@ TEST(KelfCalcDocument, PrintedPreambleCalculatesWithTakenValuesInTheReportColour
         ASSERT_EQ(QXDOM_SaveDoc(quelle), 1);
         QXDOM_CloseDoc(quelle);
     }
-    const std::string quelleVorher = [&] {
-        std::ifstream in(ordner / "Quelle.qxx", std::ios::binary);
+    const auto lies = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
-    }();
+    };
+    const std::string quelleVorher = lies(ordner / "Quelle.qxx");
     const fs::path pos = ordner / "Decke.qxx";
     {
         CKelfData d;
         Position(d);
-        ImportData taken;
-        taken.varPath = "Quelle\\Auflager\\A1";
-        taken.varName = "Q_A";
-        taken.value = 1.0;  // stale: the calculation reads the source again
-        taken.unit = "kN";
-        AddWertUebernahme(d.m_varDefs, taken);
+        // The value is asked for in the text; the span l = 6 m comes from the preamble.
         const std::string doc =
             "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\r\n"
             "{\\colortbl ;\\red7\\green14\\blue255;}\r\n"
-            "\\viewkind4\\uc1\\pard\\f0\\fs20 Lasten\\par\r\n\\cf1 R = Q_A*l [kNm] = 0.00\\par\r\n\\cf0 "
+            "\\viewkind4\\uc1\\pard\\f0\\fs20 $C_LT(\"Quelle\\\\Auflager\\\\A1\",\"Q_A\") "
+            "$C_LT(\"Fehlt\\\\Auflager\\\\A1\",\"F_A\")\\par\r\n\\cf1 M = Q_A*l [kNm] = 0.00\\par\r\n\\cf0 "
             "Ende\\par\r\n}\r\n";
         d.m_calcDoc.rtfData.RemoveAll();
         d.m_calcDoc.rtfData.AddCopy(doc.c_str(), doc.size() + 1);
         ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
     }
-    const auto [rc, ausgabe] = kelftest::KelfCalc(bin, pos, ordner);
+    const fs::path gedruckt = ordner / "wemo.rtf";
+    const fs::path aus = ordner / "ausgabe.txt";
+    const std::string befehl =
+        "env -u KELF_SOURCE_DIR -u KELF_DATA_DIR '" + (fs::path(bin) / "tools" / "kelf" / "kelf").string() +
+        "' wemo '" + pos.string() + "' --print '" + gedruckt.string() + "' > '" + aus.string() + "' 2>&1";
+    const int rc = std::system(befehl.c_str());
+    const std::string ausgabe = lies(aus);
     ASSERT_TRUE(WIFEXITED(rc)) << ausgabe;
-    EXPECT_EQ(WEXITSTATUS(rc), 0) << ausgabe;
+    ASSERT_EQ(WEXITSTATUS(rc), 0) << ausgabe;
+    EXPECT_NE(ausgabe.find("Übernommen: Q_A = 12.5 kN"), std::string::npos) << ausgabe;
+    EXPECT_NE(ausgabe.find("Hinweis: Datei 'Fehlt.qxx' nicht gefunden"), std::string::npos) << ausgabe;
 
-    const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
-    ASSERT_NE(doc, 0u);
-    const QXDOM_HANDLE root = QXDOM_GetRootElement(doc);
-    const QXDOM_HANDLE wemo = QXDOM_FindFirstChild(QXDOM_FindFirstChild(root, "input"), "Wemo");
-    // 12.5 kN taken over times the span of 6 m.
-    EXPECT_NE(Bytes(wemo, "rtfData").find("R = Q_A*l [kNm] = 75.00"), std::string::npos)
-        << Bytes(wemo, "rtfData");
-    // The printed preamble: the same number, its formula colour defined in the printout's own header.
-    const std::string printed = Bytes(QXDOM_FindFirstChild(root, "rtfFiles"), "vardef");
-    const std::size_t formel = printed.find(" R = Q_A*l [kNm] = 75.00");
-    ASSERT_NE(formel, std::string::npos) << printed;
-    const std::size_t cf = printed.rfind("\\cf", formel);
+    // Saved: 12.5 kN times 6 m, the take-over row, and the missing source marked in the text.
+    CKelfData gelesen;
+    ASSERT_TRUE(kelftest::LiesPosition(gelesen, pos));
+    const std::string text = RtfBlockText(gelesen.m_calcDoc.rtfData);
+    EXPECT_NE(text.find("M = Q_A*l [kNm] = 75.00"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"F_A\")\\ulwave  [(Datei 'Fehlt.qxx'"), std::string::npos) << text;
+    std::vector<ImportData> taken;
+    gelesen.m_varDefs.GetWertUebernahmen(taken);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].varPath, "Quelle\\Auflager\\A1");
+    EXPECT_EQ(lies(ordner / "Quelle.qxx"), quelleVorher);  // the source was only read
+
+    // Printed: the same number, in a colour the printout's own header defines as the formula colour.
+    const std::string druck = lies(gedruckt);
+    const std::size_t formel = druck.find(" M = Q_A*l [kNm] = 75.00");
+    ASSERT_NE(formel, std::string::npos) << druck;
+    const std::size_t cf = druck.rfind("\\cf", formel);
     ASSERT_NE(cf, std::string::npos);
-    const int farbe = std::stoi(printed.substr(cf + 3));
+    const int farbe = std::stoi(druck.substr(cf + 3));
     ASSERT_GT(farbe, 0);
-    const std::size_t tabelle = printed.find("{\\colortbl");
-    ASSERT_NE(tabelle, std::string::npos);
-    std::size_t eintrag = printed.find(';', tabelle);
-    for (int i = 1; i < farbe && eintrag != std::string::npos; ++i) eintrag = printed.find(';', eintrag + 1);
-    ASSERT_NE(eintrag, std::string::npos);
-    EXPECT_EQ(printed.substr(eintrag + 1, printed.find(';', eintrag + 1) - eintrag - 1),
-              "\\red7\\green14\\blue255")
-        << printed.substr(tabelle, 300);
-    QXDOM_CloseDoc(doc);
-
-    // The source was only read.
-    std::ifstream in(ordner / "Quelle.qxx", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), quelleVorher);
+    EXPECT_EQ(ColourEntry(druck, farbe), "\\red7\\green14\\blue255");
     fs::remove_all(ordner);
-    settings::theRegSettings().WriteLong("", "bWemo", 0);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "tools/kelf/input.h"
 #include "tools/kelf/punch.h"
 #include "tools/kelf/report.h"
+#include "tools/kelf/wemo.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ int Usage() {
                  "       kelf draw DATEI.qxx --view system|loads --out BILD.png|.svg\n"
                  "       kelf report DATEI.qxx [--out BERICHT.rtf] [--pdf] [--all]\n"
                  "       kelf punch DATEI.qxx\n"
+                 "       kelf wemo DATEI.qxx [--print DOKUMENT.rtf]\n"
                  "       kelf input DATEI.qxx --script SKRIPT\n";
     return kUsageError;
 }
@@ -54,6 +56,7 @@ int main(int argc, char** argv) {
     if (command == "draw") return kelf::Draw({argv + 2, argv + argc}, std::cerr);
     if (command == "report") return kelf::Report({argv + 2, argv + argc}, std::cout, std::cerr);
     if (command == "punch") return argc == 3 ? kelf::Punch(argv[2], std::cout) : Usage();
+    if (command == "wemo") return kelf::Wemo({argv + 2, argv + argc}, std::cout, std::cerr);
     if (command == "input") {
         if (argc != 5 || std::string_view(argv[3]) != "--script") return Usage();
         return kelf::Input(argv[2], argv[4], std::cerr);

@@ -1,0 +1,78 @@
+#include "tools/kelf/wemo.h"
+
+#include <filesystem>
+
+#include "calcdoc/editor/sub_dlg.h"
+#include "calcdoc/formula_engine.h"
+#include "calcdoc/rtf_text.h"
+#include "common/vardef/import_data.h"
+#include "model/kelf_data.h"
+#include "platform/qxdom/qxdom.h"
+
+namespace kelf {
+
+int Wemo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty() || (args.size() != 1 && !(args.size() == 3 && args[1] == "--print"))) {
+        err << "Aufruf: kelf wemo DATEI.qxx [--print DOKUMENT.rtf]\n";
+        return 2;
+    }
+    const std::string& path = args[0];
+    if (!std::filesystem::is_regular_file(path)) {
+        err << "kelf wemo: " << path << " nicht gefunden\n";
+        return 1;
+    }
+    const QXDOM_HANDLE doc = QXDOM_OpenDoc(path);
+    if (doc == 0) {
+        err << "kelf wemo: " << path << " kann nicht gelesen werden\n";
+        return 1;
+    }
+    CKelfData position;
+    position.m_hDoc = doc;
+    if (position.ReadData(doc) == 0) {
+        err << "kelf wemo: " << path << " ist keine Position\n";
+        QXDOM_CloseDoc(doc);
+        return 1;
+    }
+    SubData& document = position.m_calcDoc;
+    {
+        SubDlg editor;
+        editor.document = &document;
+        editor.Create(SubDlg::IDD, nullptr);
+        editor.ExchangeDocument(false);  // loads and recalculates, with the take-overs
+        editor.ExchangeDocument(true);
+        for (const std::string& command : editor.Editor().Commands()) out << "Befehl: " << command << '\n';
+        const std::string text = editor.Editor().Document().PlainText();
+        for (std::size_t at = text.find(" [("); at != std::string::npos; at = text.find(" [(", at + 1))
+            out << "Hinweis: " << text.substr(at + 3, text.find(")]", at) - at - 3) << '\n';
+    }
+    std::vector<ImportData> taken;
+    position.m_varDefs.GetWertUebernahmen(taken);
+    for (const ImportData& t : taken)
+        out << "Übernommen: " << t.varName << " = " << t.value << ' ' << t.unit << '\n';
+
+    // Only the position's common parts (variable definitions, export values,
+    // the calculation document) are written; its model stays as stored.
+    position.CBaseData::WriteData(doc);
+    const bool saved = QXDOM_SaveDoc(doc) == 1;
+    QXDOM_CloseDoc(doc);
+    position.m_hDoc = 0;
+    if (!saved) {
+        err << "kelf wemo: " << path << " kann nicht gespeichert werden\n";
+        return 1;
+    }
+    if (args.size() == 3) {
+        CRtfData printed;
+        printed.Copy(document.rtfData);
+        SubData::CalcDocument(printed, kFormulaColor, document);
+        std::string message;
+        if (!SubData::PrintDocument(args[2], document.iPage, "", printed, &message)) {
+            err << "kelf wemo: " << message << '\n';
+            return 1;
+        }
+        if (!message.empty()) err << "kelf wemo: " << message << '\n';
+        out << "Dokument: " << args[2] << '\n';
+    }
+    return 0;
+}
+
+}  // namespace kelf
