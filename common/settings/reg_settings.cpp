@@ -189,8 +189,9 @@ void CRegSettings::Load() {
     ReportInto("Lister", lister);
     for (std::size_t i = 0; i < customer.size(); ++i)
         ReportInto(("Customer" + std::to_string(i)).c_str(), customer[i]);
-    // The shipped template unless the user chose another; printing reads the same setting.
-    vorlage = ReportTemplatePath();
+    // Printing reads the same setting (report_template.h).
+    vorlage = HostDefaultReportTemplate();
+    ReportInto("Vorlage", vorlage);
     WriteStartupLog(logFile_, "CRegSettings():121");
 
     progVersion = kDefaultProgVersion;

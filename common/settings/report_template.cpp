@@ -4,6 +4,7 @@
 
 #include "common/settings/report_settings.h"
 #include "foundation/util/file_util.h"
+#include "foundation/util/program_folders.h"
 #include "platform/os/folders.h"
 
 namespace settings {
@@ -16,10 +17,18 @@ std::string ShippedReportTemplate() {
     return (file.empty() ? folder / "Standard Vorlage.rtf" : file).string();
 }
 
+std::string HostDefaultReportTemplate() {
+    return util::GetCommonDataDir() + "/Standard Vorlage.rtf";
+}
+
 std::string ReportTemplatePath() {
-    std::string value = ShippedReportTemplate();
-    if (ReportSetting("gets/Vorlage", value) && !value.empty()) return util::ToNativePath(value);
-    return ShippedReportTemplate();
+    std::string value;
+    if (!ReportSetting("gets/Vorlage", value) || value.empty()) return ShippedReportTemplate();
+    const std::string path = util::ToNativePath(value);
+    std::error_code ec;
+    if (path == HostDefaultReportTemplate() && !std::filesystem::exists(path, ec))
+        return ShippedReportTemplate();
+    return path;
 }
 
 }  // namespace settings

@@ -11,8 +11,13 @@ namespace settings {
 // The shipped template (the file's spelling as found when the folder's
 // letter case differs).
 std::string ShippedReportTemplate();
-// The template of the report setting "Vorlage", read now; the shipped one when
-// nothing is set. Backslashes of a path written on Windows become "/".
+// The host's default of the setting: "Standard Vorlage.rtf" in the common data
+// folder (util::GetCommonDataDir).
+std::string HostDefaultReportTemplate();
+// The template of the report setting "Vorlage", read now. The shipped one when
+// nothing is set, or when the setting holds the host's default and no file
+// is there (the user never chose it). Backslashes of a path written on
+// Windows become "/".
 std::string ReportTemplatePath();
 
 }  // namespace settings

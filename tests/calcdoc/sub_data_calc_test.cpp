@@ -242,8 +242,10 @@ TEST_F(CalcDocument, PrintingUsesTheReportTemplateSetting) {
     const std::string out = ReadFile(Path("pos6.tmp.rtf"));
     EXPECT_NE(out.find("B = A*2"), std::string::npos);
     EXPECT_EQ(out.find("\\red1\\green2\\blue3"), std::string::npos);
-    settings::SetReportSettingStore(nullptr);
+    // The host's default, never a file here: the shipped template, without a word.
+    stored = settings::HostDefaultReportTemplate();
     EXPECT_EQ(settings::ReportTemplatePath(), SubData::DefaultTemplatePath());
+    settings::SetReportSettingStore(nullptr);
 }
 
 }  // namespace
