@@ -21,6 +21,8 @@ void VorschauAnbindung::DrawGraph2D(CKelfData& model) {
     Ergebnis2DKontext k;
     k.legende = legende;
     k.SchriftFaktor = ansicht.SchriftFaktor;
+    // The loads chapter chooses the load case the drawings show.
+    ansicht.DargestellterLastfall = model.LastfallAnzeige;
     m_letzte = DrawModell2D(model, ansicht, SichtAusModell(model, NetzAnsicht), m_2d, k);
 }
 

@@ -71,6 +71,7 @@ void CKelfData::Clear() {
     ZeichenTeiler = 1.0;
     Netzgroesse = -1.0;
     AnzahlLastfaelle = 1;
+    LastfallAnzeige = 0;
     ErgebnisKomponente = ErgebnisFall = ErgebnisObjekt = -1;
     IDLagerMatte = 0;
     maxNode = 0;

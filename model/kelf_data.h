@@ -355,6 +355,7 @@ public:
     double Verformungsfaktor3D = 1.0;  // scale of the 3D deformed shape, 1e-5 .. 1e5
     double ZeichenGroesse = 5.0;
     double ZeichenTeiler = 1.0;
+    std::int32_t LastfallAnzeige = 0;  // load case the drawings show; 0 = every load case
     std::int32_t ErgebnisKomponente = -1;
     std::int32_t ErgebnisFall = -1;
     std::int32_t ErgebnisObjekt = -1;

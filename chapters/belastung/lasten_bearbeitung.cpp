@@ -90,11 +90,16 @@ bool FallBelegt(const CKelfData& d, int fall) {
     return d.Lasten.Find([fall](const CKelfLast& l) { return l.LastFallnummer == fall; }) != nullptr;
 }
 
-// Load case `leer` has no load any more: the higher ones move down by one, and
-// the combinations built on the old numbering go.
+// Load case `leer` has no load any more: the higher ones move down by one and
+// take their action assignments with them, and the combinations built on the
+// old numbering go.
 void FallEntfernt(CKelfData& d, int leer) {
     for (CKelfLast& l : d.Lasten)
         if (l.LastFallnummer > leer) --l.LastFallnummer;
+    std::vector<LKLastfall>& zuordnung = d.m_lkData.lastfaelle;
+    if (leer >= 1 && leer <= static_cast<int>(zuordnung.size()))
+        zuordnung.erase(zuordnung.begin() + (leer - 1));
+    for (std::size_t i = 0; i < zuordnung.size(); ++i) zuordnung[i].lf = static_cast<int>(i) + 1;
     d.Kollektive.clear();
     d.CountLastfaelle();
 }

@@ -1,0 +1,102 @@
+#include "chapters/belastung/kelf_as_setzen.h"
+
+#include "platform/tramo/tramo.h"
+#include "platform/ui/data_exchange.h"
+
+namespace bel = kelf::belastung;
+
+void DefineAsSetzenTemplate() {
+    using ui::ControlKind;
+    using D = CKelfAsSetzen;
+    const unsigned V = ui::WS_VISIBLE, T = ui::WS_VISIBLE | ui::WS_TABSTOP;
+    ui::DialogTemplate t;
+    t.caption = "Bewehrungsvorgabe und Kontrolle";
+    t.clientSize = {520, 330};
+    t.controls = {
+        {ControlKind::Button,
+         D::IDC_STABSTAHL,
+         "Stabstahl",
+         {10, 10, 120, 26},
+         T | ui::WS_GROUP | ui::BS_AUTORADIOBUTTON},
+        {ControlKind::Button,
+         D::IDC_MATTEN,
+         "Matten",
+         {130, 10, 240, 26},
+         V | ui::WS_DISABLED | ui::BS_AUTORADIOBUTTON},
+        {ControlKind::Static, 0, "Bewehrung für as Unten", {10, 35, 510, 51}, V},
+        {ControlKind::Custom, D::IDC_UNTEN, "", {10, 75, 510, 145}, T},
+        {ControlKind::Static, 0, "Bewehrung für as Oben", {10, 155, 510, 171}, V},
+        {ControlKind::Custom, D::IDC_OBEN, "", {10, 195, 510, 265}, T},
+        {ControlKind::Custom, D::IDC_DRITTE, "", {10, 270, 100, 280}, 0},
+        {ControlKind::Button, ui::IDOK, "OK", {320, 296, 410, 320}, T | ui::BS_DEFPUSHBUTTON},
+        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {420, 296, 510, 320}, T},
+    };
+    ui::DialogTemplates::instance().Define(D::IDD, std::move(t));
+}
+
+CKelfAsSetzen::CKelfAsSetzen(ui::Window* parent) : ui::Dialog(IDD, parent) {
+    DefineAsSetzenTemplate();
+    m_unten.m_bGroupHeader = 1;
+    m_oben.m_bGroupHeader = 1;
+}
+
+void CKelfAsSetzen::DoDataExchange(ui::DataExchange& dx) {
+    ui::DDX_Control(dx, IDC_UNTEN, m_unten);
+    ui::DDX_Control(dx, IDC_OBEN, m_oben);
+    ui::DDX_Control(dx, IDC_DRITTE, m_dritte);
+}
+
+bool CKelfAsSetzen::OnInitDialog() {
+    const bool ok = ui::Dialog::OnInitDialog();
+    TRAMO_HWNDTranslate("Vomo Eingabe", "morv_i_kelf", "CKelfAsSetzen", this);
+    m_unten.Setze(this, &katalog, TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfAsSetzen", "Unten"));
+    m_oben.Setze(this, &katalog, TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfAsSetzen", "Oben"));
+    On(IDC_STABSTAHL, ui::EventType::Click, [this](ui::Event&) { OnStabstahl(); });
+    On(IDC_MATTEN, ui::EventType::Click, [this](ui::Event&) { OnMatten(); });
+    m_dritte.ShowWindow(false);
+    CheckRadioButton(IDC_MATTEN, IDC_STABSTAHL, modus == 1 ? IDC_MATTEN : IDC_STABSTAHL);
+    if (modus == 1)
+        OnMatten();
+    else
+        OnStabstahl();
+    return ok;
+}
+
+void CKelfAsSetzen::Einrichten() {
+    for (CKelfAsSetzenGrid* g : {&m_unten, &m_oben}) {
+        g->norm = norm;
+        g->rissFlag = rissFlag;
+        g->flaeche.matten = modus == 1;
+        g->ShowWindow(g->flaeche.Sichtbar());
+        if (!g->flaeche.Sichtbar()) continue;
+        bel::VorgabenAnwenden(g->flaeche, werteGegeben != 0);
+        g->InitGrid();
+    }
+    Pruefen();
+}
+
+void CKelfAsSetzen::OnStabstahl() {
+    modus = 0;
+    Einrichten();
+    if (m_unten.IsWindowVisible()) m_unten.GotoCell(1, CKelfAsSetzenGrid::kWahl);
+}
+
+void CKelfAsSetzen::OnMatten() {
+    modus = 1;
+    Einrichten();
+}
+
+bool CKelfAsSetzen::Pruefen() {
+    bool ok = true;
+    for (CKelfAsSetzenGrid* g : {&m_unten, &m_oben})
+        if (g->flaeche.Sichtbar() && !g->Pruefe()) ok = false;
+    if (ui::Window* w = GetDlgItem(ui::IDOK)) w->EnableWindow(ok);
+    return ok;
+}
+
+void CKelfAsSetzen::OnOK() {
+    // A face that is not covered is never taken, whatever enabled the button.
+    for (CKelfAsSetzenGrid* g : {&m_unten, &m_oben}) g->EndEditing();
+    if (!Pruefen()) return;
+    ui::Dialog::OnOK();
+}

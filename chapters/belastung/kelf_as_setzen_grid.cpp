@@ -1,0 +1,99 @@
+#include "chapters/belastung/kelf_as_setzen_grid.h"
+
+#include <cstdio>
+
+#include "chapters/belastung/kelf_as_setzen.h"
+#include "platform/tramo/tramo.h"
+
+namespace bel = kelf::belastung;
+
+namespace {
+
+std::string T(std::string_view text) {
+    return TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfAsSetzenGrid", text);
+}
+
+std::string Flaeche(double wert) {
+    char puffer[48];
+    std::snprintf(puffer, sizeof puffer, "%.2f [cm²/m]", wert);
+    return puffer;
+}
+
+}  // namespace
+
+void CKelfAsSetzenGrid::InitGrid() {
+    Init(3, kSpalten, 1, 0);
+    const bool matten = flaeche.matten;
+    const std::string erf = rissFlag != 0 && flaeche.riss ? "as,riss" : "as,max.req.";
+    const char* koepfe[kSpalten] = {
+        "Rtg.", matten ? "Typ" : "DSt [mm]", matten ? "Einbaurtg." : "Abstand [mm]", "as,vorh.", " ", ""};
+    const int gewichte[kSpalten] = {matten ? 10 : 7, matten ? 10 : 15, matten ? 10 : 15, 15, 5, 15};
+    for (int c = 0; c < kSpalten; ++c) {
+        SetTitleCell(0, c, c == kErf ? T(flaeche.riss ? "as,riss" : "as,max.req.") : T(koepfe[c]));
+        SetColumnWeight(c, gewichte[c]);
+    }
+    SetGroupTitle(0, m_seite);
+    (void)erf;
+    for (int row = 1; row <= 2; ++row) {
+        const bel::BewehrungRichtung& r = flaeche.rtg[static_cast<std::size_t>(row - 1)];
+        SetCellText(row, kRtg, row == 1 ? "u" : "v");
+        SetCellReadOnly(row, kRtg, true);
+        SetCellType(row, kWahl, GRIDCELL_DROPLIST);
+        if (m_katalog != nullptr)
+            SetCellComboOptions(row, kWahl, matten ? m_katalog->mattenNamen : m_katalog->stabNamen);
+        SetCellComboIndex(row, kWahl, r.auswahl);
+        if (matten) {
+            SetCellType(row, kAbstand, GRIDCELL_DROPLIST);
+            SetCellComboOptions(row, kAbstand, {T("längs"), T("quer")});
+            SetCellComboIndex(row, kAbstand, r.abstand);
+        } else {
+            SetCellType(row, kAbstand, GRIDCELL_INT);
+            SetCellInt(row, kAbstand, r.abstand);
+        }
+        for (const int c : {kVorh, kVergleich, kErf}) SetCellReadOnly(row, c, true);
+        SetCellReadOnly(row, kWahl, matten && row == 2);
+        SetCellReadOnly(row, kAbstand, matten && row == 2);
+    }
+    FitColumns();
+    Pruefe();
+}
+
+bool CKelfAsSetzenGrid::Pruefe() {
+    static const bel::BewehrungsKatalog leer;
+    const bel::BewehrungsKatalog& k = m_katalog != nullptr ? *m_katalog : leer;
+    const bool ok = bel::PruefeFlaeche(flaeche, k.stabAs, k.matten, norm, rissFlag);
+    if (!IsInitialised()) return ok;
+    for (int row = 1; row <= 2; ++row) {
+        const bel::BewehrungRichtung& r = flaeche.rtg[static_cast<std::size_t>(row - 1)];
+        SetCellComboIndex(row, kWahl, r.auswahl);
+        if (flaeche.matten)
+            SetCellComboIndex(row, kAbstand, r.abstand);
+        else
+            SetCellInt(row, kAbstand, r.abstand);
+        SetItemText(row, kVorh, Flaeche(r.vorhanden));
+        SetItemText(row, kErf, Flaeche(r.erforderlich));
+        SetItemText(row, kVergleich, r.reicht ? ">" : "<");
+        SetCellColors(row, kVergleich, 0, r.reicht ? kGridWhite : kRot);
+    }
+    Redraw();
+    return ok;
+}
+
+void CKelfAsSetzenGrid::OnCellEdited(int row, int col, int /*type*/) {
+    if (row < 1 || row > 2) return;
+    bel::BewehrungRichtung& r = flaeche.rtg[static_cast<std::size_t>(row - 1)];
+    if (col == kWahl) {
+        r.auswahl = GetCellComboIndex(row, kWahl);
+    } else if (col == kAbstand) {
+        if (flaeche.matten)
+            r.abstand = GetCellComboIndex(row, kAbstand);
+        else
+            bel::SetzeAbstand(flaeche, row - 1, GetCellInt(row, kAbstand));  // below 1 mm: refused, kept
+    } else {
+        return;
+    }
+    if (m_dlg != nullptr)
+        m_dlg->Pruefen();
+    else
+        Pruefe();
+}
