@@ -1,0 +1,83 @@
+// The loads chapter in the module, as the host uses it: `kelf input` enters an
+// area load into the loads grid of the example position and saves it; `kelf
+// calc` then finds support forces of that load case that balance its loads.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "fem/results/ergebnis_komponenten.h"
+#include "platform/os/folders.h"
+#include "tests/tools/kelf/kelf_aufruf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Total of the area loads of load case `fall`, kN, on plates of `flaeche` m² each.
+double Flaechenlasten(const CKelfData& d, int fall, double flaeche) {
+    double summe = 0.0;
+    for (const CKelfLast& l : d.Lasten)
+        if (l.LastFallnummer == fall && l.LastTyp == CKelfLast::kFlaechenlast)
+            summe += l.Pza.GetValue() * flaeche;
+    return summe;
+}
+
+TEST(BelastungStrasse, LoadEnteredInTheLoadsChapterIsSavedAndBalanced) {
+    const char* src = std::getenv("KELF_SOURCE_DIR");
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    ASSERT_TRUE(src && bin);
+    os::PrivateTempFolder ordner("belastung-strasse");
+    ASSERT_TRUE(ordner.valid());
+    const fs::path pos = ordner.path() / "deckenplatte.qxx";
+    fs::copy_file(fs::path(src) / "examples" / "deckenplatte.qxx", pos);
+    CKelfData vorher;
+    ASSERT_TRUE(kelftest::LiesPosition(vorher, pos));
+    const int zeile = static_cast<int>(vorher.Lasten.GetCount()) + 1;  // the entry row
+
+    const fs::path skript = ordner.path() / "skript.txt";
+    const std::string z = "cell 14070 " + std::to_string(zeile) + " ";
+    std::ofstream(skript) << "tab 5\n"
+                          << z << "1 1\n"
+                          << z << "2 Ausbau\n"
+                          << z << "3 Flächenlast\n"
+                          << z << "4 1,5\n"
+                          << z << "6 1\n"
+                          << "ok\n";
+    const fs::path aus = ordner.path() / "input.txt";
+    const std::string befehl =
+        "env -u KELF_SOURCE_DIR -u KELF_DATA_DIR '" + (fs::path(bin) / "tools" / "kelf" / "kelf").string() +
+        "' input '" + pos.string() + "' --script '" + skript.string() + "' > '" + aus.string() + "' 2>&1";
+    const int rc = std::system(befehl.c_str());
+    std::ifstream in(aus);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << text;
+
+    CKelfData gespeichert;
+    ASSERT_TRUE(kelftest::LiesPosition(gespeichert, pos));
+    ASSERT_EQ(gespeichert.Lasten.GetCount(), vorher.Lasten.GetCount() + 1);
+    const CKelfLast& neu = *gespeichert.Lasten.GetTail();
+    EXPECT_EQ(neu.LastNummer, zeile);
+    EXPECT_EQ(neu.LastFallnummer, 1);
+    EXPECT_EQ(neu.Lasttext, "Ausbau");
+    EXPECT_EQ(neu.Liste, "1");
+    EXPECT_DOUBLE_EQ(neu.Pza.GetValue(), 1.5);
+
+    const auto lauf = kelftest::KelfCalc(bin, pos, ordner.path());
+    ASSERT_TRUE(WIFEXITED(lauf.rc) && WEXITSTATUS(lauf.rc) == 0) << lauf.ausgabe;
+    CKelfData gerechnet;
+    ASSERT_TRUE(kelftest::LiesPosition(gerechnet, pos));
+    ASSERT_TRUE(gerechnet.HatErgebnisse());
+    double summe = 0.0;
+    for (int k = 0; k < gerechnet.maxNode; ++k)
+        summe += gerechnet.Ergebnis.Get(k, 0, kelf::results::kSupportForce);
+    // Load case 1 of the example: its area loads on the plate of 6 × 4 m, now with 1.5 kN/m² more.
+    const double last = Flaechenlasten(gerechnet, 1, 6.0 * 4.0);
+    EXPECT_NEAR(last, Flaechenlasten(vorher, 1, 24.0) + 1.5 * 24.0, 1e-9);
+    EXPECT_NEAR(std::fabs(summe), last, 0.01 * last);
+}
+
+}  // namespace
