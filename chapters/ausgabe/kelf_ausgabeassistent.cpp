@@ -80,12 +80,12 @@ void DefineAssistentTemplate() {
         {ControlKind::Button, IDC_ASS_ISOFLAECHEN, "Isoflächen", {270, 186, 510, 202}, G},
         {ControlKind::Button, IDC_ASS_ISOLINIEN, "Isolinien", {270, 204, 510, 220}, R},
         {ControlKind::Button, IDC_ASS_RASTER, "Raster", {270, 222, 510, 238}, R},
-        {ControlKind::Static, 0, "Rasterabstand X:", {270, 245, 380, 261}, V},
+        {ControlKind::Static, IDC_ASS_RASTER_X_TEXT, "Rasterabstand X:", {270, 245, 380, 261}, V},
         {ControlKind::Edit, IDC_ASS_RASTER_X, "", {380, 245, 480, 261}, T | ui::WS_GROUP},
-        {ControlKind::Static, 0, "m", {485, 245, 510, 261}, V},
-        {ControlKind::Static, 0, "Rasterabstand Y:", {270, 265, 380, 281}, V},
+        {ControlKind::Static, IDC_ASS_RASTER_X_EINHEIT, "m", {485, 245, 510, 261}, V},
+        {ControlKind::Static, IDC_ASS_RASTER_Y_TEXT, "Rasterabstand Y:", {270, 265, 380, 281}, V},
         {ControlKind::Edit, IDC_ASS_RASTER_Y, "", {380, 265, 480, 281}, T},
-        {ControlKind::Static, 0, "m", {485, 265, 510, 281}, V},
+        {ControlKind::Static, IDC_ASS_RASTER_Y_EINHEIT, "m", {485, 265, 510, 281}, V},
         {ControlKind::Button, IDC_ASS_SYSTEMGRAFIK, "Systemgrafik individuell", {270, 290, 510, 306}, C},
         {ControlKind::Button, ui::IDOK, "OK", {320, 380, 410, 404}, T | ui::BS_DEFPUSHBUTTON},
         {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {420, 380, 510, 404}, T},
@@ -135,7 +135,31 @@ CKelfAusgabeassistent::CKelfAusgabeassistent(ui::Window* parent)
 bool CKelfAusgabeassistent::OnInitDialog() {
     const bool ok = ui::Dialog::OnInitDialog();
     TRAMO_HWNDTranslate("Vomo Eingabe", "morv_i_kelf", "CKelfAusgabeassistent", this);
+    // The controls open as the template has them; the enabling rule applies from the first click on.
+    for (const int id : {IDC_ASS_KEINE_GRAFIK, IDC_ASS_GRAFIK2D, IDC_ASS_GRAFIK3D, IDC_ASS_ISOFLAECHEN,
+                         IDC_ASS_ISOLINIEN, IDC_ASS_RASTER, IDC_ASS_SYSTEMGRAFIK})
+        On(id, ui::EventType::Click, [this](ui::Event&) { UpdateControls(true); });
     return ok;
+}
+
+void CKelfAusgabeassistent::UpdateControls(bool lesen) {
+    if (!lesen) {
+        UpdateData(false);
+        return;
+    }
+    UpdateData(true);
+    const bool grafik = GrafikArt != 0;
+    const bool raster = grafik && DarstellungsArt == 2;
+    for (const int id : {IDC_ASS_ISOFLAECHEN, IDC_ASS_ISOLINIEN, IDC_ASS_RASTER})
+        if (ui::Window* w = GetDlgItem(id)) w->EnableWindow(grafik);
+    for (const int id : {IDC_ASS_RASTER_X, IDC_ASS_RASTER_Y, IDC_ASS_RASTER_X_TEXT, IDC_ASS_RASTER_Y_TEXT,
+                         IDC_ASS_RASTER_X_EINHEIT, IDC_ASS_RASTER_Y_EINHEIT})
+        if (ui::Window* w = GetDlgItem(id)) w->EnableWindow(raster);
+}
+
+void CKelfAusgabeassistent::OnOK() {
+    UpdateControls(true);
+    ui::Dialog::OnOK();
 }
 
 void CKelfAusgabeassistent::DoDataExchange(ui::DataExchange& dx) {

@@ -36,6 +36,10 @@ enum : int {
     IDC_ASS_RASTER = 14287,
     IDC_ASS_RASTER_X = 14288,
     IDC_ASS_RASTER_Y = 14289,
+    IDC_ASS_RASTER_X_TEXT = 14292,
+    IDC_ASS_RASTER_Y_TEXT = 14293,
+    IDC_ASS_RASTER_X_EINHEIT = 14294,
+    IDC_ASS_RASTER_Y_EINHEIT = 14187,
     IDC_ASS_SYSTEMGRAFIK = 14335,
 };
 
@@ -44,6 +48,11 @@ public:
     explicit CKelfAusgabeassistent(ui::Window* parent = nullptr);
     const char* GetRuntimeClassName() const override { return "CKelfAusgabeassistent"; }
     bool OnInitDialog() override;
+    void OnOK() override;
+    // true: the controls into the members, then the drawing kinds enabled
+    // unless no pictures are chosen and the raster spacings only for "Raster";
+    // false: the members into the controls.
+    void UpdateControls(bool lesen);
 
     int ModelldatenWahl = 0;  // 0 set, -1 not set
     int TabellenArt = 0;      // 0 extremum per plate, 1 all node values, 2 output points

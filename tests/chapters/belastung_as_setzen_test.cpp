@@ -4,8 +4,10 @@
 // hidden faces and refused spacings.
 #include <gtest/gtest.h>
 
+#include "chapters/belastung/bewehrung_dialog_aufruf.h"
 #include "chapters/belastung/kelf_as_setzen.h"
 #include "foundation/grid/grid_test_driver.h"
+#include "model/kelf_data.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/modal_runner.h"
 
@@ -155,6 +157,35 @@ TEST_F(AsSetzen, MeshFollowsTheUDirection) {
         d.ClickCancel();
     });
     EXPECT_EQ(rc, ui::IDCANCEL);
+}
+
+TEST_F(AsSetzen, LayingAreaTakesTheChosenBarsOnOkOnly) {
+    CKelfData m;
+    m.Norm = 1;
+    CKelfVerlegebereich b;
+    b.asu_req_u = 3.0;
+    b.asu_req_v = 2.0;
+    b.aso_req_u = b.aso_req_v = -100.0;  // no top face
+    const CKelfVerlegebereich vorher = b;
+    ui::ModalRunner::instance().QueueScript("CKelfAsSetzen", [](ui::Dialog& d) { d.ClickCancel(); });
+    EXPECT_FALSE(kelf::belastung::BewehrungVorgeben(m, b, &dlg.katalog));
+    EXPECT_EQ(b.asu_abst_u, vorher.asu_abst_u);
+    EXPECT_EQ(b.asu_gew_u, vorher.asu_gew_u);
+
+    ui::ModalRunner::instance().QueueScript("CKelfAsSetzen", [](ui::Dialog& d) {
+        auto& a = static_cast<CKelfAsSetzen&>(d);
+        ASSERT_TRUE(gridtest::EditCell(a.UntenGrid(), 2, G::kAbstand, "150", 0));
+        d.ClickOK();
+    });
+    ASSERT_TRUE(kelf::belastung::BewehrungVorgeben(m, b, &dlg.katalog));
+    // No bars chosen yet: 10 mm at 200 mm (3.95 cm²/m) in u, at 150 mm (0.79 · 1000 / 150) in v.
+    EXPECT_EQ(b.asu_idDurch_u, 1);
+    EXPECT_EQ(b.asu_abst_u, 200);
+    EXPECT_NEAR(b.asu_gew_u, 3.95, 1e-12);
+    EXPECT_EQ(b.asu_abst_v, 150);
+    EXPECT_NEAR(b.asu_gew_v, 0.79 * 1000.0 / 150.0, 1e-12);
+    EXPECT_EQ(b.aso_idDurch_u, -1);
+    EXPECT_EQ(b.aso_abst_u, -1);
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include "chapters/belastung/bewehrung_dialog_aufruf.h"
+
+#include "chapters/belastung/grundbewehrung.h"
+#include "chapters/belastung/kelf_as_setzen.h"
+#include "model/kelf_data.h"
+
+namespace kelf::belastung {
+
+bool GrundbewehrungBearbeiten(CKelfData& model, const BewehrungsKatalog* katalog) {
+    CGrundbewehrung dlg;
+    dlg.SetData(&model);
+    if (katalog != nullptr) {
+        dlg.katalog = *katalog;
+        dlg.katalogGesetzt = true;
+    }
+    return dlg.DoModal() == ui::IDOK;
+}
+
+bool BewehrungVorgeben(CKelfData& model, CKelfVerlegebereich& b, const BewehrungsKatalog* katalog) {
+    CKelfAsSetzen dlg;
+    dlg.katalog = katalog != nullptr ? *katalog : BewehrungsKatalog::AusDatenbank(model.IDLagerMatte);
+    dlg.modus = 0;
+    dlg.rissFlag = b.wkid;
+    dlg.norm = model.Norm;
+    dlg.nummer = b.Nummer;
+    dlg.werteGegeben = b.asu_idDurch_u >= 0 || b.aso_idDurch_u >= 0 ? 1 : 0;
+    const bool riss = model.BewehrungsText != 0;
+    auto hin = [riss](BewehrungFlaeche& f, double ru, double rv, int du, int dv, int au, int av) {
+        f.riss = riss;
+        f.rtg[0] = {du, au, ru};
+        f.rtg[1] = {dv, av, rv};
+    };
+    hin(dlg.Unten(), b.asu_req_u, b.asu_req_v, b.asu_idDurch_u, b.asu_idDurch_v, b.asu_abst_u, b.asu_abst_v);
+    hin(dlg.Oben(), b.aso_req_u, b.aso_req_v, b.aso_idDurch_u, b.aso_idDurch_v, b.aso_abst_u, b.aso_abst_v);
+    if (dlg.DoModal() != ui::IDOK) return false;
+    const BewehrungFlaeche& u = dlg.Unten();
+    const BewehrungFlaeche& o = dlg.Oben();
+    if (u.Sichtbar()) {
+        b.asu_idDurch_u = u.rtg[0].auswahl;
+        b.asu_idDurch_v = u.rtg[1].auswahl;
+        b.asu_abst_u = u.rtg[0].abstand;
+        b.asu_abst_v = u.rtg[1].abstand;
+        b.asu_gew_u = u.rtg[0].vorhanden;
+        b.asu_gew_v = u.rtg[1].vorhanden;
+    }
+    if (o.Sichtbar()) {
+        b.aso_idDurch_u = o.rtg[0].auswahl;
+        b.aso_idDurch_v = o.rtg[1].auswahl;
+        b.aso_abst_u = o.rtg[0].abstand;
+        b.aso_abst_v = o.rtg[1].abstand;
+        b.aso_gew_u = o.rtg[0].vorhanden;
+        b.aso_gew_v = o.rtg[1].vorhanden;
+    }
+    return true;
+}
+
+}  // namespace kelf::belastung
