@@ -33,24 +33,20 @@ bool BewehrungVorgeben(CKelfData& model, CKelfVerlegebereich& b, const Bewehrung
     hin(dlg.Unten(), b.asu_req_u, b.asu_req_v, b.asu_idDurch_u, b.asu_idDurch_v, b.asu_abst_u, b.asu_abst_v);
     hin(dlg.Oben(), b.aso_req_u, b.aso_req_v, b.aso_idDurch_u, b.aso_idDurch_v, b.aso_abst_u, b.aso_abst_v);
     if (dlg.DoModal() != ui::IDOK) return false;
-    const BewehrungFlaeche& u = dlg.Unten();
-    const BewehrungFlaeche& o = dlg.Oben();
-    if (u.Sichtbar()) {
-        b.asu_idDurch_u = u.rtg[0].auswahl;
-        b.asu_idDurch_v = u.rtg[1].auswahl;
-        b.asu_abst_u = u.rtg[0].abstand;
-        b.asu_abst_v = u.rtg[1].abstand;
-        b.asu_gew_u = u.rtg[0].vorhanden;
-        b.asu_gew_v = u.rtg[1].vorhanden;
-    }
-    if (o.Sichtbar()) {
-        b.aso_idDurch_u = o.rtg[0].auswahl;
-        b.aso_idDurch_v = o.rtg[1].auswahl;
-        b.aso_abst_u = o.rtg[0].abstand;
-        b.aso_abst_v = o.rtg[1].abstand;
-        b.aso_gew_u = o.rtg[0].vorhanden;
-        b.aso_gew_v = o.rtg[1].vorhanden;
-    }
+    // Only a shown face was chosen in the dialog.
+    auto zurueck = [](const BewehrungFlaeche& f, int& du, int& dv, int& au, int& av, double& gu, double& gv) {
+        if (!f.Sichtbar()) return;
+        du = f.rtg[0].auswahl;
+        dv = f.rtg[1].auswahl;
+        au = f.rtg[0].abstand;
+        av = f.rtg[1].abstand;
+        gu = f.rtg[0].vorhanden;
+        gv = f.rtg[1].vorhanden;
+    };
+    zurueck(dlg.Unten(), b.asu_idDurch_u, b.asu_idDurch_v, b.asu_abst_u, b.asu_abst_v, b.asu_gew_u,
+            b.asu_gew_v);
+    zurueck(dlg.Oben(), b.aso_idDurch_u, b.aso_idDurch_v, b.aso_abst_u, b.aso_abst_v, b.aso_gew_u,
+            b.aso_gew_v);
     return true;
 }
 

@@ -38,23 +38,13 @@ TEST(BelastungStrasse, LoadEnteredInTheLoadsChapterIsSavedAndBalanced) {
     ASSERT_TRUE(kelftest::LiesPosition(vorher, pos));
     const int zeile = static_cast<int>(vorher.Lasten.GetCount()) + 1;  // the entry row
 
-    const fs::path skript = ordner.path() / "skript.txt";
     const std::string z = "cell 14070 " + std::to_string(zeile) + " ";
-    std::ofstream(skript) << "tab 5\n"
-                          << z << "1 1\n"
-                          << z << "2 Ausbau\n"
-                          << z << "3 Flächenlast\n"
-                          << z << "4 1,5\n"
-                          << z << "6 1\n"
-                          << "ok\n";
-    const fs::path aus = ordner.path() / "input.txt";
-    const std::string befehl =
-        "env -u KELF_SOURCE_DIR -u KELF_DATA_DIR '" + (fs::path(bin) / "tools" / "kelf" / "kelf").string() +
-        "' input '" + pos.string() + "' --script '" + skript.string() + "' > '" + aus.string() + "' 2>&1";
-    const int rc = std::system(befehl.c_str());
-    std::ifstream in(aus);
+    const std::string skript =
+        "tab 5\n" + z + "1 1\n" + z + "2 Ausbau\n" + z + "3 Flächenlast\n" + z + "4 1,5\n" + z + "6 1\nok\n";
+    const int rc = kelftest::KelfInput(bin, pos, skript, ordner.path());
+    std::ifstream in(ordner.path() / "input.txt");
     const std::string text((std::istreambuf_iterator<char>(in)), {});
-    ASSERT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << text;
+    ASSERT_EQ(rc, 0) << text;
 
     CKelfData gespeichert;
     ASSERT_TRUE(kelftest::LiesPosition(gespeichert, pos));
