@@ -3,20 +3,18 @@
 #include <cmath>
 #include <vector>
 
+#include "graphics/eingabe/eingabe_text.h"
 #include "model/editing/edit_meldung.h"
 #include "model/editing/region_umriss.h"
 #include "model/kelf_data.h"
 #include "model/kelf_geometrie.h"
-#include "platform/tramo/tramo.h"
 
 namespace kelf::grafik {
 
 namespace {
 
 std::string Text(std::string_view deutsch, int nummer) {
-    std::string s = TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfPreviewDlg2D", std::string(deutsch));
-    if (const std::size_t p = s.find("%d"); p != std::string::npos) s.replace(p, 2, std::to_string(nummer));
-    return s;
+    return EingabeText(deutsch, nummer);
 }
 
 std::string Zeige(const std::string& text) {
