@@ -75,10 +75,13 @@ std::size_t StueckMit(const std::vector<Strecke>& strecken, int linie, const Ebe
     return strecken.size();
 }
 
-std::vector<Strecke> Randlinien(const CKelfData& m, const std::vector<GeplanteTeilung>& teilungen) {
+// The boundary lines, as the planned splits leave them; with `alle` also the
+// lines between two regions.
+std::vector<Strecke> Randlinien(const CKelfData& m, const std::vector<GeplanteTeilung>& teilungen,
+                                bool alle) {
     std::vector<Strecke> strecken;
     for (const CKelfLinie& l : m.Linien) {
-        if (l.Region1 != 0 && l.Region2 != 0) continue;  // between two regions
+        if (!alle && l.Region1 != 0 && l.Region2 != 0) continue;  // between two regions
         if (l.StartPunkt.IsNull() || l.EndPunkt.IsNull()) continue;
         Strecke s{l.LinienNummer, l.LinienNummer, PunktLage(*l.StartPunkt.Get()),
                   PunktLage(*l.EndPunkt.Get())};
@@ -110,9 +113,11 @@ constexpr std::string_view kEnde =
 enum class Antwort { Nichts, Ja, Nein };
 
 // A point at parameter t of segment i: split there, or moved onto its start or
-// end when it lies in an end zone; nothing at the very end.
+// end when it lies in an end zone; nothing at the very ends. A crossing exactly
+// at the end-zone width goes to the end point; a point of a side running along
+// the line moves there only from inside the end zone.
 Antwort Loese(const CKelfData& m, std::vector<Strecke>& strecken, std::size_t i, double t, EbenenPunkt& punkt,
-              PolygonEingabe& eingabe, bool automatisch) {
+              PolygonEingabe& eingabe, bool automatisch, bool entlang) {
     const Strecke s = strecken[i];
     const double a = std::abs(t);
     if (s.e < a && a < 1.0 - s.e) {
@@ -126,7 +131,7 @@ Antwort Loese(const CKelfData& m, std::vector<Strecke>& strecken, std::size_t i,
         punkt = s.a;
         return Antwort::Ja;
     }
-    if (a < kEndGrenze) {
+    if (a < kEndGrenze && (!entlang || a > 1.0 - s.e)) {
         if (!Frage(kEnde, s.nummer, automatisch)) return Antwort::Nein;
         punkt = s.b;
         return Antwort::Ja;
@@ -140,14 +145,16 @@ bool CheckPolygonLinie(const CKelfData& m, PolygonEingabe& eingabe, bool automat
     std::vector<EbenenPunkt>& p = eingabe.puffer;
     const std::size_t n = p.size();
     if (n < 2) return false;
-    if (!automatisch && std::abs(p[0].x - p[n - 1].x) < kRand && std::abs(p[0].y - p[n - 1].y) < kRand)
-        return false;  // closing on the first point
+    // The closing side joins two accepted corners: it is not tested for crossings, but
+    // a boundary line it runs along is still split where it ends inside that line.
+    const bool schliesst =
+        !automatisch && std::abs(p[0].x - p[n - 1].x) < kRand && std::abs(p[0].y - p[n - 1].y) < kRand;
 
     const auto verwerfe = [&p](std::size_t k) {
         p.erase(p.begin() + static_cast<std::ptrdiff_t>(k));
         return true;
     };
-    for (std::size_t i = 0; i + 3 < n; ++i) {
+    for (std::size_t i = 0; !schliesst && i + 3 < n; ++i) {
         double tq = 0.0, ts = 0.0;
         if (Schnittparameter(p[i], p[i + 1], p[n - 2], p[n - 1], tq, ts) && Innerhalb(tq) && Innerhalb(ts)) {
             ui::MessageBox(EingabeText("Bereichslinien überschneiden sich.\nBitte neuen Punkt eingeben"));
@@ -155,15 +162,15 @@ bool CheckPolygonLinie(const CKelfData& m, PolygonEingabe& eingabe, bool automat
         }
     }
 
-    std::vector<Strecke> strecken = Randlinien(m, eingabe.teilungen);
+    std::vector<Strecke> strecken = Randlinien(m, eingabe.teilungen, eingabe.lochEingabe);
     constexpr std::size_t kKeine = static_cast<std::size_t>(-1);
     std::size_t gekreuzt = kKeine, entlang = kKeine;
     double beste = 100.0;
     for (std::size_t i = 0; i < strecken.size(); ++i) {
         const Strecke& s = strecken[i];
         double tg = 0.0, ts = 0.0;
-        if (Schnittparameter(s.a, s.b, p[n - 2], p[n - 1], tg, ts) && Innerhalb(tg) && Innerhalb(ts) &&
-            ts < beste) {
+        if (!schliesst && Schnittparameter(s.a, s.b, p[n - 2], p[n - 1], tg, ts) && Innerhalb(tg) &&
+            Innerhalb(ts) && ts < beste) {
             gekreuzt = i;
             beste = ts;
         }
@@ -172,7 +179,7 @@ bool CheckPolygonLinie(const CKelfData& m, PolygonEingabe& eingabe, bool automat
     if (gekreuzt == kKeine && entlang == kKeine) return false;
 
     if (eingabe.lochEingabe) {
-        // A hole lies inside one plate: it may neither cross nor follow a boundary.
+        // A hole lies inside one plate: it may neither cross nor follow any line.
         const Strecke& s = strecken[gekreuzt != kKeine ? gekreuzt : entlang];
         ui::MessageBox(
             EingabeText("Die Lochlinie schneidet die Linie L%d.\nBitte neuen Punkt eingeben", s.nummer));
@@ -184,7 +191,7 @@ bool CheckPolygonLinie(const CKelfData& m, PolygonEingabe& eingabe, bool automat
         double tg = 0.0, ts = 0.0;
         Schnittparameter(s.a, s.b, p[n - 2], p[n - 1], tg, ts);
         EbenenPunkt j = PunktBei(s.a, s.b, tg);
-        switch (Loese(m, strecken, gekreuzt, tg, j, eingabe, automatisch)) {
+        switch (Loese(m, strecken, gekreuzt, tg, j, eingabe, automatisch, false)) {
             case Antwort::Nein:
                 return verwerfe(n - 1);
             case Antwort::Ja:
@@ -199,7 +206,7 @@ bool CheckPolygonLinie(const CKelfData& m, PolygonEingabe& eingabe, bool automat
     const double t0 = AufLinie(p[n - 2], strecken[entlang]);
     bool anfangGeloest = false;
     if (AufStrecke(t0)) {
-        switch (Loese(m, strecken, entlang, t0, p[n - 2], eingabe, automatisch)) {
+        switch (Loese(m, strecken, entlang, t0, p[n - 2], eingabe, automatisch, true)) {
             case Antwort::Nein:
                 return verwerfe(n - 2);
             case Antwort::Ja:
@@ -213,12 +220,11 @@ bool CheckPolygonLinie(const CKelfData& m, PolygonEingabe& eingabe, bool automat
     // the split made when the polygon runs along the line's direction.
     std::size_t k = entlang;
     double t1 = AufLinie(p[n - 1], strecken[k]);
-    if (!AufStrecke(t1) && strecken.back().linie == strecken[entlang].linie &&
-        anfangGeloest) {
+    if (!AufStrecke(t1) && strecken.back().linie == strecken[entlang].linie && anfangGeloest) {
         k = strecken.size() - 1;
         t1 = AufLinie(p[n - 1], strecken[k]);
     }
-    if (AufStrecke(t1) && Loese(m, strecken, k, t1, p[n - 1], eingabe, automatisch) == Antwort::Nein)
+    if (AufStrecke(t1) && Loese(m, strecken, k, t1, p[n - 1], eingabe, automatisch, true) == Antwort::Nein)
         return verwerfe(n - 1);
     return false;
 }

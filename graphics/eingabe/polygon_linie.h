@@ -35,7 +35,7 @@ struct PolygonEingabe {
 // when the new point was refused (the buffer has been shortened), false when
 // the input may go on (the buffer's last points may have moved and splits may
 // have been planned). A hole is checked for self-crossing and must neither
-// cross nor run along a boundary line: it is refused rather than split.
+// cross nor run along any line of the model: it is refused rather than split.
 bool CheckPolygonLinie(const CKelfData& model, PolygonEingabe& eingabe, bool automatisch);
 
 // Makes the planned splits in the model, in the order they were decided (each
