@@ -356,6 +356,21 @@ void SubDlg::OnCommand(int id) {
         case kCmdPageBreak:
             editor_.ReplaceSelection("\f");
             return;
+        case kCmdFind:
+            ShowSearch();
+            return;
+        case kCmdFindNext:
+            FindNext();
+            return;
+        case kCmdReplace:
+            ShowReplace();
+            return;
+        case kCmdReplaceNext:
+            ReplaceNext();
+            return;
+        case kCmdFormulaOverview:
+            ShowFormulaOverview();
+            return;
         default:
             break;
     }
@@ -367,8 +382,8 @@ void SubDlg::OnCommand(int id) {
         editor_.SetParagraphStyle(style + 1);
         UpdateFormatState();
     }
-    // The search, table, insertion, settings, overview and import commands
-    // belong to their own dialogs.
+    // The table, insertion, settings and import commands belong to their own
+    // dialogs.
 }
 
 void SubDlg::ChooseLineSpacing() {

@@ -62,6 +62,14 @@ public:
     // Shows the input-value dialog for the document's input values and, on OK,
     // writes them into its assignment lines.
     void EnterInputValues(SubData& doc);
+    // The search and replace dialogs, then the search or replacement with the
+    // settings they leave in the document; F3 and Alt+F3 repeat them.
+    void ShowSearch();
+    void ShowReplace();
+    void FindNext();
+    void ReplaceNext();
+    // The formula overview of the text as it stands; the text is not changed.
+    void ShowFormulaOverview();
 
     RichEditCtrl& Editor() { return editor_; }
     wemo::ToolBar& MainBar() { return mainBar_; }

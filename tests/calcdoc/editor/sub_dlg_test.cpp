@@ -7,9 +7,14 @@
 #include <fstream>
 #include <iterator>
 
+#include "calcdoc/editor/dlg_formula.h"
 #include "calcdoc/editor/dlg_input_val.h"
+#include "calcdoc/editor/dlg_replace.h"
+#include "calcdoc/editor/dlg_search.h"
 #include "calcdoc/rtf_text.h"
 #include "common/vardef/export_values.h"
+#include "foundation/grid/grid_test_driver.h"
+#include "platform/ui/message_service.h"
 #include "platform/ui/modal_runner.h"
 #include "platform/ui/popup_menu.h"
 #include "tests/common/position/position_fixture.h"
@@ -260,6 +265,151 @@ TEST_F(EditorPage, KeysOfThePage) {
     EXPECT_EQ(dlg.GetToolTip(4711), "");
     EXPECT_FALSE(dlg.FormatBar().IsEnabled(kCmdCalcAndOpen));
     for (const ToolButton& b : MainToolbarButtons()) EXPECT_LE(dlg.GetToolTip(b.id).size(), 79u);
+}
+
+}  // namespace
+
+namespace {
+
+bool DirectionEnabled(ui::Dialog& d) {
+    return d.GetDlgItem(DlgSearch::IDC_UP)->IsWindowEnabled() &&
+           d.GetDlgItem(DlgSearch::IDC_DOWN)->IsWindowEnabled();
+}
+
+TEST_F(EditorPage, SearchKeepsItsTextGreysTheDirectionAndF3RunsToTheLastMatch) {
+    ui::ScopedModalScripts scripts;
+    ui::ScopedScriptedMessages messages;
+    Load("Last one\\par Zwei LAST\\par Ende\\par");
+    dlg.Editor().SetSelection(12, 12);
+    ui::ModalRunner::instance().QueueScript("DlgSearch", [](ui::Dialog& d) {
+        EXPECT_EQ(d.GetDlgItemText(DlgSearch::IDC_SEARCH_TEXT), "");
+        EXPECT_EQ(d.IsDlgButtonChecked(DlgSearch::IDC_WHOLE_TEXT), 1);
+        EXPECT_FALSE(DirectionEnabled(d));
+        d.GetControl<ui::Button>(DlgSearch::IDC_WHOLE_TEXT)->Click();
+        EXPECT_TRUE(DirectionEnabled(d));
+        d.GetControl<ui::Button>(DlgSearch::IDC_WHOLE_TEXT)->Click();
+        EXPECT_FALSE(DirectionEnabled(d));
+        d.SetDlgItemText(DlgSearch::IDC_SEARCH_TEXT, "last");
+        d.CheckDlgButton(DlgSearch::IDC_WORD, 1);
+        d.ClickOK();
+    });
+    dlg.OnCommand(kCmdFind);
+    // "Gesamter Text" searches from the start, whatever the caret said.
+    long s = 0, e = 0;
+    dlg.Editor().GetSelection(s, e);
+    EXPECT_EQ(s, 0);
+    EXPECT_EQ(e, 4);
+    EXPECT_EQ(pos.m_calcDoc.searchStr, "last");
+    EXPECT_EQ(pos.m_calcDoc.bWord, 1);
+    EXPECT_EQ(pos.m_calcDoc.bDirection, 1);
+
+    // The second opening shows the stored settings, the whole text checked again;
+    // Cancel neither searches nor stores.
+    ui::ModalRunner::instance().QueueScript("DlgSearch", [](ui::Dialog& d) {
+        EXPECT_EQ(d.GetDlgItemText(DlgSearch::IDC_SEARCH_TEXT), "last");
+        EXPECT_EQ(d.IsDlgButtonChecked(DlgSearch::IDC_WORD), 1);
+        EXPECT_EQ(d.IsDlgButtonChecked(DlgSearch::IDC_WHOLE_TEXT), 1);
+        EXPECT_FALSE(DirectionEnabled(d));
+        d.SetDlgItemText(DlgSearch::IDC_SEARCH_TEXT, "Ende");
+        d.ClickCancel();
+    });
+    dlg.OnCommand(kCmdFind);
+    EXPECT_EQ(pos.m_calcDoc.searchStr, "last");
+
+    // F3: the next match, then the message with the selection kept.
+    EXPECT_TRUE(dlg.PreTranslateKey(0x72, {}));
+    dlg.Editor().GetSelection(s, e);
+    EXPECT_EQ(s, 14);
+    EXPECT_EQ(e, 18);
+    EXPECT_TRUE(ui::MessageService::instance().records().empty());
+    EXPECT_TRUE(dlg.PreTranslateKey(0x72, {}));
+    ASSERT_EQ(ui::MessageService::instance().records().size(), 1u);
+    EXPECT_EQ(ui::MessageService::instance().records()[0].text, "Suchtext nicht gefunden!");
+    dlg.Editor().GetSelection(s, e);
+    EXPECT_EQ(s, 14);
+    EXPECT_EQ(e, 18);
+}
+
+TEST_F(EditorPage, ReplaceAllWithoutConfirmationIsSilentAndAltF3Asks) {
+    ui::ScopedModalScripts scripts;
+    ui::ScopedScriptedMessages messages;
+    Load("Stab x\\par x und X\\par");
+    dlg.Editor().SetSelection(10, 10);
+    ui::ModalRunner::instance().QueueScript("DlgReplace", [](ui::Dialog& d) {
+        EXPECT_EQ(d.IsDlgButtonChecked(DlgReplace::IDC_ALL), 0);
+        EXPECT_EQ(d.IsDlgButtonChecked(DlgReplace::IDC_CONFIRM), 0);
+        EXPECT_EQ(d.IsDlgButtonChecked(DlgReplace::IDC_WHOLE_TEXT), 1);
+        EXPECT_FALSE(DirectionEnabled(d));
+        d.SetDlgItemText(DlgReplace::IDC_SEARCH_TEXT, "x");
+        d.SetDlgItemText(DlgReplace::IDC_REPLACE_TEXT, "yy");
+        d.CheckDlgButton(DlgReplace::IDC_ALL, 1);
+        d.ClickOK();
+    });
+    dlg.OnCommand(kCmdReplace);
+    EXPECT_EQ(Text().substr(0, 17), "Stab yy\ryy und yy") << Text();
+    EXPECT_TRUE(ui::MessageService::instance().records().empty());
+    EXPECT_EQ(pos.m_calcDoc.replaceStr, "yy");
+
+    // Alt+F3 replaces the next match after asking; No leaves it.
+    Load("a x b x\\par");
+    ui::MessageService::instance().queueAnswer(ui::MsgAnswer::No);
+    EXPECT_TRUE(dlg.PreTranslateKey(0x72, {false, false, true}));
+    ASSERT_EQ(ui::MessageService::instance().records().size(), 1u);
+    EXPECT_EQ(ui::MessageService::instance().records()[0].text, "Diesen Text ersetzen?");
+    EXPECT_EQ(Text().substr(0, 7), "a x b x");
+    ui::MessageService::instance().queueAnswer(ui::MsgAnswer::Yes);
+    dlg.Editor().SetSelection(0, 0);
+    dlg.OnCommand(kCmdReplaceNext);
+    EXPECT_EQ(Text().substr(0, 8), "a yy b x");
+}
+
+TEST_F(EditorPage, FormulaOverviewChoosesExportAndInputValues) {
+    ui::ScopedModalScripts scripts;
+    Load("\\cf1 a = 1.5 [m]\\par b = a*2 = 0.00 [m]\\par a*3 = 0.00\\par\\cf0 Ende\\par");
+    pos.m_calcDoc.exportValues = {{"Breite", "b", "m", 3.0}};
+    const std::string before = Text();
+
+    // Unchecking "Export" and cancelling keeps the value.
+    ui::ModalRunner::instance().QueueScript("DlgFormula", [](ui::Dialog& d) {
+        FormulaGrid& grid = dynamic_cast<DlgFormula&>(d).Grid();
+        ASSERT_EQ(grid.GetRowCount(), 4);
+        EXPECT_EQ(grid.GetItemText(0, FormulaGrid::kExport), "Export");
+        EXPECT_EQ(grid.GetCellText(1, FormulaGrid::kVariable), "a");
+        EXPECT_EQ(grid.GetCellText(2, FormulaGrid::kVariable), "b");
+        EXPECT_EQ(grid.GetCellText(2, FormulaGrid::kExpression), "a*2");
+        EXPECT_DOUBLE_EQ(grid.GetCellDouble(2, FormulaGrid::kResult), 3.0);
+        EXPECT_EQ(grid.GetCellCheck(2, FormulaGrid::kExport), 1);
+        EXPECT_EQ(grid.GetCellText(2, FormulaGrid::kDesc), "Breite");
+        EXPECT_TRUE(grid.IsCellEditable(2, FormulaGrid::kDesc));
+        // A display line names no variable and cannot be exported.
+        EXPECT_EQ(grid.GetCellText(3, FormulaGrid::kVariable), "");
+        EXPECT_DOUBLE_EQ(grid.GetCellDouble(3, FormulaGrid::kResult), 4.5);
+        EXPECT_FALSE(grid.IsCellEditable(3, FormulaGrid::kExport));
+        EXPECT_FALSE(grid.IsCellEditable(1, FormulaGrid::kDesc));
+        EXPECT_TRUE(gridtest::ToggleCheck(grid, 2, FormulaGrid::kExport));
+        EXPECT_FALSE(grid.IsCellEditable(2, FormulaGrid::kDesc));
+        d.ClickCancel();
+    });
+    dlg.OnCommand(kCmdFormulaOverview);
+    ASSERT_EQ(pos.m_calcDoc.exportValues.size(), 1u);
+    EXPECT_EQ(Text(), before);
+
+    // OK: "b" leaves the exports, "a" becomes an input value with its description.
+    ui::ModalRunner::instance().QueueScript("DlgFormula", [](ui::Dialog& d) {
+        FormulaGrid& grid = dynamic_cast<DlgFormula&>(d).Grid();
+        EXPECT_TRUE(gridtest::ToggleCheck(grid, 2, FormulaGrid::kExport));
+        EXPECT_TRUE(gridtest::ToggleCheck(grid, 1, FormulaGrid::kInput));
+        EXPECT_TRUE(grid.IsCellEditable(1, FormulaGrid::kDesc));
+        grid.SetCellText(1, FormulaGrid::kDesc, "Länge");
+        grid.SetCellText(1, FormulaGrid::kUnit, "m");
+        d.ClickOK();
+    });
+    dlg.OnCommand(kCmdFormulaOverview);
+    EXPECT_TRUE(pos.m_calcDoc.exportValues.empty());
+    ASSERT_EQ(pos.m_calcDoc.inputValues.size(), 1u);
+    EXPECT_EQ(pos.m_calcDoc.inputValues[0].desc, "Länge");
+    EXPECT_EQ(pos.m_calcDoc.inputValues[0].varName, "a");
+    EXPECT_DOUBLE_EQ(pos.m_calcDoc.inputValues[0].val, 1.5);
 }
 
 }  // namespace
