@@ -1,0 +1,110 @@
+// The whole road: an L-shaped plate with a hole drawn by clicks gives the same
+// slab as the one typed in by numbers, and that slab calculates; its reactions
+// carry the whole area load q · A.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "fem/calc/kelf_calc.h"
+#include "fem/results/ergebnis_komponenten.h"
+#include "graphics/eingabe/kelf_punkt_eingabe.h"
+#include "model/editing/region_umriss.h"
+#include "model/kelf_data.h"
+#include "platform/qxdom/qxdom.h"
+#include "platform/ui/message_service.h"
+#include "tests/fem/calc/beispiel_modell.h"
+#include "tests/fem/mesh/test_modell.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kelf::grafik::CKelfPunktEingabe;
+
+// Corners of the L (6 × 6 m less its 3 × 3 m top right quarter) and of the 1 × 1 m hole.
+const std::vector<kelf::EbenenPunkt> kL{{0, 0}, {6, 0}, {6, 3}, {3, 3}, {3, 6}, {0, 6}};
+const std::vector<kelf::EbenenPunkt> kLoch{{1, 1}, {2, 1}, {2, 2}, {1, 2}};
+
+std::string Abbild(const CKelfData& m) {
+    std::string s;
+    for (const CKelfPunkt& p : m.Punkte)
+        s += "P" + std::to_string(p.PunktNummer) + "(" + std::to_string(p.X.GetValue()) + "," +
+             std::to_string(p.Y.GetValue()) + ")";
+    for (const CKelfLinie& l : m.Linien)
+        s += " L" + std::to_string(l.LinienNummer) + ":" + std::to_string(l.StartPunkt.Get()->PunktNummer) +
+             "-" + std::to_string(l.EndPunkt.Get()->PunktNummer) + "/" + std::to_string(l.Region1) + "," +
+             std::to_string(l.Region2);
+    for (const CKelfRegion& r : m.Regionen) {
+        s += " R" + std::to_string(r.RegionsNummer) + (r.IstLoch() ? "h" : "") + ":";
+        for (int i = 0; i < r.RegionMaxLinien; ++i) s += std::to_string(r.RegLinienNummer[i]) + ",";
+    }
+    return s;
+}
+
+TEST(EingabeBerechnen, AnLShapedPlateWithAHoleByClicksEqualsTheTypedOneAndCalculates) {
+    if (std::getenv("KELF_TULVAR") == nullptr) GTEST_SKIP() << "KELF_TULVAR not set";
+    ui::ScopedScriptedMessages boxen;
+    CKelfData beispiel;
+    testmodell::Beispiel(beispiel);
+
+    CKelfData gezeichnet;
+    CKelfPunktEingabe e{gezeichnet};
+    e.plattenParameter = [&](CKelfData&, CKelfRegion& r) {
+        const int nr = r.RegionsNummer;
+        r = *beispiel.GetRegion(1);
+        r.RegionsNummer = nr;
+        r.RegionMaxLinien = 0;
+        return true;
+    };
+    e.Fang().SetRaster(1.0);
+    e.Starte(kelf::grafik::kModusPolygon);
+    for (const auto& p : kL) e.OnPunktEingabe(p.x + 0.03, p.y - 0.02, true);  // onto the 1 m raster
+    e.OnPunktEingabe(0.05, 0.04, true);                                       // the first corner again
+    e.Starte(kelf::grafik::kModusPolygon, true);
+    for (const auto& p : kLoch) e.OnPunktEingabe(p.x, p.y, false);
+    e.OnPunktEingabe(1.0, 1.0, true);
+    EXPECT_TRUE(ui::MessageService::instance().records().empty());
+
+    // The same slab typed in by numbers.
+    CKelfData getippt;
+    for (std::size_t i = 0; i < kL.size(); ++i) testmodell::Punkt(getippt, int(i) + 1, kL[i].x, kL[i].y);
+    for (std::size_t i = 0; i < kLoch.size(); ++i)
+        testmodell::Punkt(getippt, int(i) + 7, kLoch[i].x, kLoch[i].y);
+    for (int i = 0; i < 6; ++i) testmodell::Linie(getippt, i + 1, i + 1, (i + 1) % 6 + 1, 1);
+    for (int i = 0; i < 4; ++i) testmodell::Linie(getippt, i + 7, i + 7, (i + 1) % 4 + 7, 2);
+    testmodell::Region(getippt, 1, {1, 2, 3, 4, 5, 6});
+    testmodell::Region(getippt, 2, {7, 8, 9, 10}, 20.0f, 1);
+    ASSERT_EQ(Abbild(gezeichnet), Abbild(getippt));
+
+    // Supported along the six outer lines, q = 10 kN/m² on the plate: the reactions
+    // add up to q · (27 − 1) m².
+    const double q = 10.0;
+    testmodell::Auflager(gezeichnet, 1, CKelfAuflager::kLinienlager, "1,2,3,4,5,6");
+    testmodell::Last(gezeichnet, 1, CKelfLast::kFlaechenlast, "1", 1);
+    gezeichnet.Lasten.GetHead()->Pza = q;
+    gezeichnet.Netzgroesse = beispiel.Netzgroesse;
+    gezeichnet.AnzahlLastfaelle = 1;
+    gezeichnet.Lastfaelle.assign(1, CKelfLastfall{});
+    gezeichnet.Norm = beispiel.Norm;
+    gezeichnet.ProgressDlg = beispiel.ProgressDlg;
+    const fs::path tmp = fs::temp_directory_path() / ("kelf_eingabe_calc_" + std::to_string(::getpid()));
+    fs::create_directories(tmp);
+    const QXDOM_HANDLE doc = QXDOM_CreateDoc((tmp / "l.qxx").string());
+    gezeichnet.WriteData(doc);
+    ASSERT_TRUE(gezeichnet.LetzterSchreibStatus.Ok());
+    fem::KelfCalcZusammenfassung z;
+    ASSERT_EQ(fem::KelfCalc(doc, {}, &z), fem::KelfCalcStatus::Fertig);
+    CKelfData g;
+    ASSERT_NE(g.ReadData(doc), 0);
+    QXDOM_CloseDoc(doc);
+    fs::remove_all(tmp);
+    ASSERT_TRUE(g.HatErgebnisse());
+    double reaktion = 0.0;
+    for (std::size_t k = 0; k < g.FEKnoten.size(); ++k)
+        if (g.FEKnoten[k].DOFKnoten == static_cast<int>(k))
+            reaktion -= g.Ergebnis.Get(static_cast<int>(k), 0, kelf::results::kSupportForceM);
+    EXPECT_NEAR(reaktion, q * 26.0, 1e-6 * q * 26.0);
+}
+
+}  // namespace
