@@ -275,7 +275,7 @@ void GridDlg::ChangeCounts() {
     if (rows.empty()) return;
     if (rowCount > 0) {
         RtfTableRow blank = rows.back();
-        for (std::string& text : blank.cellTexts) text = " ";
+        for (std::string& text : blank.cellTexts) text.assign(1, ' ');
         blank.start = blank.end = -1;
         while (static_cast<int>(rows.size()) < rowCount) rows.push_back(blank);
         visibleRows = rowCount;

@@ -371,6 +371,12 @@ void SubDlg::OnCommand(int id) {
         case kCmdFormulaOverview:
             ShowFormulaOverview();
             return;
+        case kCmdNewTable:
+            NewTable();
+            return;
+        case kCmdChangeTable:
+            ChangeTable();
+            return;
         default:
             break;
     }
@@ -382,8 +388,7 @@ void SubDlg::OnCommand(int id) {
         editor_.SetParagraphStyle(style + 1);
         UpdateFormatState();
     }
-    // The table, insertion, settings and import commands belong to their own
-    // dialogs.
+    // The insertion, settings and import commands belong to their own dialogs.
 }
 
 void SubDlg::ChooseLineSpacing() {

@@ -70,6 +70,10 @@ public:
     void ReplaceNext();
     // The formula overview of the text as it stands; the text is not changed.
     void ShowFormulaOverview();
+    // A new table of the document's table shape, or the selected table,
+    // shaped in the table dialog and put in at the selection.
+    void NewTable();
+    void ChangeTable();
 
     RichEditCtrl& Editor() { return editor_; }
     wemo::ToolBar& MainBar() { return mainBar_; }

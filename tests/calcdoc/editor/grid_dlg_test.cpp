@@ -12,6 +12,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/modal_runner.h"
+#include "tests/platform/vistra/png_probe.h"
 
 namespace {
 
@@ -176,6 +177,35 @@ TEST_F(TableDialog, TemplatesAskBeforeOverwritingAndLoadBack) {
     Click(GridDlg::IDC_LOAD_TEMPLATE);
     EXPECT_EQ(ui::MessageService::instance().records().size(), shown + 1);
     EXPECT_EQ(Edges(1), (std::vector<int>{1000, 2500, 4000, 6000}));
+}
+
+TEST_F(TableDialog, SketchShowsTheTableInTheGraphsSizeWithThePickedColumnHighlighted) {
+    os::PrivateTempFolder folder("kelf-table-sketch");
+    ASSERT_TRUE(folder.valid());
+    Open({Row({2835, 3685, 6000}, {"", "", ""}), Row({2835, 3685, 6000}, {"", "", ""})});
+    dlg.OnObjectPicked(2);
+    const std::string path = (folder.path() / "Tabelle.png").string();
+    ASSERT_TRUE(dlg.Sketch().SaveAsFile(path).ok);
+    vistra_test::PngProbe png(path);
+    ASSERT_TRUE(png.Ok());
+    const ui::Rect graph = dlg.GetDlgItem(GridDlg::IDC_GRAPH)->GetRect();
+    EXPECT_EQ(png.Width(), graph.Width());
+    EXPECT_EQ(png.Height(), graph.Height());
+    // White ground, black outline, the inner lines light grey, the picked column in the highlight colour.
+    int white = 0, black = 0, grey = 0, highlight = 0;
+    for (int y = 0; y < png.Height(); ++y)
+        for (int x = 0; x < png.Width(); ++x) {
+            const vistra_test::Rgb8 c = png.At(x, y);
+            white += c == vistra_test::Rgb8{255, 255, 255};
+            black += c.Near({0, 0, 0}, 40);
+            grey += c.Near(vistra_test::FromWin(0xC0C0C0), 12);
+            highlight += c.Near(vistra_test::FromWin(0x4040C0), 30);
+        }
+    const int all = png.Width() * png.Height();
+    EXPECT_GT(white, all / 2);
+    EXPECT_GT(black, 50);
+    EXPECT_GT(grey, 10);
+    EXPECT_GT(highlight, 10);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "calcdoc/editor/dlg_input_val.h"
 #include "calcdoc/editor/dlg_replace.h"
 #include "calcdoc/editor/dlg_search.h"
+#include "calcdoc/editor/grid_dlg.h"
+#include "calcdoc/rtf_table_row.h"
 #include "calcdoc/rtf_text.h"
 #include "common/vardef/export_values.h"
 #include "foundation/grid/grid_test_driver.h"
@@ -410,6 +412,77 @@ TEST_F(EditorPage, FormulaOverviewChoosesExportAndInputValues) {
     EXPECT_EQ(pos.m_calcDoc.inputValues[0].desc, "Länge");
     EXPECT_EQ(pos.m_calcDoc.inputValues[0].varName, "a");
     EXPECT_DOUBLE_EQ(pos.m_calcDoc.inputValues[0].val, 1.5);
+}
+
+TEST_F(EditorPage, NewTableHasTheDocumentsShapeAndKeepsTheChosenCounts) {
+    ui::ScopedModalScripts scripts;
+    Load("Vorher\\par Nachher\\par");
+    dlg.Editor().SetSelection(7, 7);
+    ui::ModalRunner::instance().QueueScript("GridDlg", [](ui::Dialog& d) {
+        auto& grid = dynamic_cast<GridDlg&>(d);
+        ASSERT_EQ(grid.rows.size(), 2u);
+        // 2835, 850, 283, 2948, 397, 964 and 737 twips wide.
+        EXPECT_EQ(grid.rows[0].cellEdges, (std::vector<int>{2835, 3685, 3968, 6916, 7313, 8277, 9014}));
+        EXPECT_EQ(d.GetDlgItemText(GridDlg::IDC_COLUMNS), "7");
+        d.SetDlgItemText(GridDlg::IDC_ROWS, "3");
+        d.SetDlgItemText(GridDlg::IDC_COLUMNS, "6");
+        d.GetControl<ui::Button>(GridDlg::IDC_CHANGE_COUNTS)->Click();
+        d.ClickOK();
+    });
+    dlg.OnCommand(kCmdNewTable);
+    EXPECT_EQ(pos.m_calcDoc.tableProp.nRow, 3);
+    EXPECT_EQ(pos.m_calcDoc.tableProp.nCol, 6);
+    EXPECT_EQ(pos.m_calcDoc.tableProp.colWidths, (std::vector<int>{2835, 850, 283, 2948, 397, 964}));
+    dlg.ExchangeDocument(true);
+    std::vector<RtfTableRow> rows;
+    ASSERT_EQ(ParseRtfTableRows(RtfBlockText(pos.m_calcDoc.rtfData), rows), 3);
+    EXPECT_EQ(rows[2].cellEdges.size(), 6u);
+    const std::string text = Text();
+    EXPECT_EQ(text.substr(0, 7), "Vorher\r") << text;
+    EXPECT_NE(text.find("Nachher"), std::string::npos);
+
+    // Cancel inserts nothing.
+    const std::string before = Text();
+    ui::ModalRunner::instance().QueueScript("GridDlg", [](ui::Dialog& d) { d.ClickCancel(); });
+    dlg.OnCommand(kCmdNewTable);
+    EXPECT_EQ(Text(), before);
+}
+
+TEST_F(EditorPage, ChangedTableLosesItsFourthRowAndRefusesASelectionWithoutRows) {
+    ui::ScopedModalScripts scripts;
+    ui::ScopedScriptedMessages messages;
+    std::string table;
+    for (const char* cell : {"r1", "r2", "r3", "r4"})
+        table += std::string("\\trowd\\cellx2000\\cellx4000\\pard\\intbl ") + cell + "\\cell x\\cell\\row";
+    Load(table + "\\pard Ende\\par");
+    dlg.Editor().SetSelection(0, -1);
+    ui::ModalRunner::instance().QueueScript("GridDlg", [](ui::Dialog& d) {
+        EXPECT_EQ(d.GetDlgItemText(GridDlg::IDC_ROWS), "4");
+        d.SetDlgItemText(GridDlg::IDC_ROWS, "3");
+        d.GetControl<ui::Button>(GridDlg::IDC_CHANGE_COUNTS)->Click();
+        d.ClickOK();
+    });
+    dlg.OnCommand(kCmdChangeTable);
+    dlg.ExchangeDocument(true);
+    const std::string rtf = RtfBlockText(pos.m_calcDoc.rtfData);
+    std::vector<RtfTableRow> rows;
+    ASSERT_EQ(ParseRtfTableRows(rtf, rows), 3) << rtf;
+    EXPECT_NE(Text().find("r3"), std::string::npos);
+    EXPECT_EQ(Text().find("r4"), std::string::npos) << Text();
+    EXPECT_NE(Text().find("Ende"), std::string::npos);
+
+    // A selection without a table row does not open the dialog. (The text
+    // window keeps no nested tables, so the nested-table refusal is not reachable
+    // through it.)
+    const std::size_t shown = ui::ModalRunner::instance().Records().size();
+    Load("Nur Text\\par");
+    dlg.Editor().SetSelection(0, -1);
+    dlg.OnCommand(kCmdChangeTable);
+    EXPECT_EQ(ui::ModalRunner::instance().Records().size(), shown);
+    const auto& boxes = ui::MessageService::instance().records();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Bitte zunächst die zu ändernde Tabelle markieren.");
+    EXPECT_EQ(Text(), "Nur Text\r");
 }
 
 }  // namespace
