@@ -57,6 +57,7 @@ void CKelfPunktEingabe::Starte(int modus, bool loch) {
         m_fang.AddPoint(q.x, q.y, CSnapHelper::kZiel);
     }
     m_modus = modus;
+    EnableToolbar(1);
 }
 
 void CKelfPunktEingabe::SetEingabeModus(int modus) {
@@ -67,6 +68,7 @@ void CKelfPunktEingabe::SetEingabeModus(int modus) {
 void CKelfPunktEingabe::EndEingabe() {
     if (m_modus == kModusKeine || m_modus == kModusBeendet) return;
     m_modus = kModusBeendet;
+    EnableToolbar(0);
     m_polygon = PolygonEingabe{};
     const double raster = m_fang.Raster(), radius = m_fang.Fangradius();
     m_fang.RemoveAll();

@@ -70,6 +70,10 @@ public:
     const std::string& StatusText() const { return m_status; }
     CSnapHelper& Fang() { return m_fang; }
     int LetztePickId() const { return m_letztePick; }
+    // The tool bar's enabling state (see eingabe_werkzeuge.h): 1 while an input
+    // runs, 0 after it; a chapter change sets it from outside.
+    int WerkzeugZustand() const { return m_werkzeugZustand; }
+    void EnableToolbar(int zustand) { m_werkzeugZustand = zustand; }
 
     double rechteckBreite = 5.0;  // m
     double rechteckHoehe = 5.0;   // m
@@ -87,6 +91,7 @@ private:
     PolygonEingabe m_polygon;
     int m_modus = kModusKeine;
     int m_letztePick = 0;
+    int m_werkzeugZustand = 0;
     std::string m_status;
 };
 
