@@ -2,6 +2,7 @@
 // holes and splits are built only when the polygon is accepted whole.
 #include <gtest/gtest.h>
 
+#include "graphics/eingabe/geometrie_pruefung.h"
 #include "graphics/eingabe/kelf_punkt_eingabe.h"
 #include "model/editing/ebenen_geometrie.h"
 #include "model/editing/region_umriss.h"
@@ -168,6 +169,28 @@ TEST_F(PunktEingabe, AHoleGoesToThePlateHoldingItAndMayNotCrossItsBorder) {
     e.Starte(kModusPolygon, true);
     Klicks(e, {{3, 3}, {5, 3}});  // across line 2 between the plates: refused
     EXPECT_EQ(e.Puffer().size(), 1u);
+}
+
+TEST_F(PunktEingabe, ARectangleLiesWhereItsCornerLabelSaysAndSplitsTheLineItMeets) {
+    testmodell::Rechteck(m, 4.0, 4.0);  // plate 1 over (0..4) × (0..4)
+    e.rechteckBreite = 2.0;
+    e.rechteckHoehe = 1.0;
+    e.rechteckEcke = kObenLinks;  // the click is the top left corner: the plate lies right of and below it
+    e.Starte(kModusRechteck);
+    e.OnPunktEingabe(4.0, 3.0, false);
+    EXPECT_TRUE(MessageService::instance().records().empty());  // automatic: no questions
+    ASSERT_EQ(m.Regionen.GetCount(), 2u);
+    const kelf::Umriss u = kelf::UmrissVon(m, *m.GetRegion(2));
+    EXPECT_NEAR(u.Flaeche(), 2.0, 1e-9);
+    EXPECT_TRUE(u.StrengInnen({5.0, 2.5}));
+    // Line 2 was split at (4, 3) and (4, 2): the old plate keeps its area.
+    EXPECT_EQ(m.GetRegion(1)->RegionMaxLinien, 6);
+    EXPECT_NEAR(kelf::UmrissVon(m, *m.GetRegion(1)).Flaeche(), 16.0, 1e-9);
+
+    e.Starte(kModusRechteck);  // a rectangle whose corner lies inside plate 1: refused, nothing made
+    e.OnPunktEingabe(1.0, 3.0, false);
+    EXPECT_EQ(m.Regionen.GetCount(), 2u);
+    EXPECT_EQ(MessageService::instance().records().size(), 1u);
 }
 
 }  // namespace
