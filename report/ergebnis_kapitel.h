@@ -71,6 +71,8 @@ public:
     // The 2D diagram of the section line for the kind and case as a picture of the report; false
     // when it cannot be drawn.
     bool SchnittDiagramm(const CKelfSchnittlinie& linie, int art, int fall);
+    // The section's band standing on the slab in 3D, seen from the stored view.
+    bool SchnittDiagramm3D(const CKelfSchnittlinie& linie, int art, int fall);
 
 private:
     void FallTabellen(bool lastfaelle);

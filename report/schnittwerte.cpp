@@ -13,9 +13,11 @@
 #include "chapters/ausgabe/ausgabe_kapitel.h"
 #include "graphics/gemittelte_reaktion.h"
 #include "graphics/modell2d.h"
+#include "graphics/modell3d.h"
 #include "model/kelf_data.h"
 #include "platform/vistra/picture_options.h"
 #include "platform/vistra/scene2d.h"
+#include "platform/vistra/scene3d.h"
 #include "report/bettung.h"
 #include "report/bild_masse.h"
 #include "report/ergebnis_kapitel.h"
@@ -178,19 +180,16 @@ void ErgebnisKapitel::WriteSchnittwerte(int fall, int schnitt, int art,
     rtf_.TabellenEnde();
     linie->Ergebnisdaten = std::move(werte);
 
-    // The diagrams of the section: one per picture item of the kind's group; the 3D band is not
-    // drawn in the report yet.
+    // The diagrams of the section: one per picture item of the kind's group, in 2D or as the band in 3D.
     for (std::size_t i = start; i < codes.size(); ++i) {
         const std::int32_t code = codes[i];
         if (KapitelCode(code) != a->gruppe && code >= a->ende) break;
         if (KapitelCode(code) != a->gruppe || !IstBildEintrag(code)) continue;
-        if (!IstBild3D(code) && SchnittDiagramm(*linie, art, fall)) continue;
+        if (IstBild3D(code) ? SchnittDiagramm3D(*linie, art, fall) : SchnittDiagramm(*linie, art, fall))
+            continue;
         if (dienste_.hinweis)
-            dienste_.hinweis(MitZahl(
-                Tr(IstBild3D(code) ? "Schnittdiagramm nicht enthalten (in dieser Version nicht verfügbar): "
-                                     "Schnitt Nr=%d"
-                                   : "Schnittdiagramm nicht enthalten (nicht darstellbar): Schnitt Nr=%d"),
-                linie->Nummer));
+            dienste_.hinweis(MitZahl(Tr("Schnittdiagramm nicht enthalten (nicht darstellbar): Schnitt Nr=%d"),
+                                     linie->Nummer));
     }
 }
 
@@ -215,6 +214,31 @@ bool ErgebnisKapitel::SchnittDiagramm(const CKelfSchnittlinie& linie, int art, i
     const auto datei = dienste_.seitenDatei("schnitt.png");
     if (!datei) return false;
     if (const vistra::Status s = bild.SavePicture(*datei, vistra::PictureOptions{b, h, kBildDpi, 1.0}); !s) {
+        rtf_.Melde(Tr("Bild nicht geschrieben: ") + s.message);
+        return false;
+    }
+    rtf_.Bild(*datei, BildBreiteCmVon(m_), kBildHoehe);
+    rtf_.BenutzerAbsatz(-12, r.text);
+    return true;
+}
+
+bool ErgebnisKapitel::SchnittDiagramm3D(const CKelfSchnittlinie& linie, int art, int fall) {
+    if (!dienste_.seitenDatei) return false;
+    const auto [b, h] = BildPixelVon(m_.Darstellung);
+    grafik::ModellAnsicht2D sicht;
+    sicht.ergebnis.ErgebnisTyp = art == kSchnittBodenspannungMin ? kSchnittBodenspannung : art;
+    sicht.ergebnis.BettungsKomponente = art == kSchnittBodenspannungMin ? 1 : 0;
+    sicht.ergebnis.ErgebnisFall = fall;
+    sicht.SchnittlinieAnsicht = linie.Nummer;
+    vistra::Scene3D bild;
+    bild.SetClientArea(0, 0, b, h);
+    const auto& block = m_.Darstellung.Grafik3D;
+    if (std::any_of(block.begin(), block.end(), [](std::uint8_t x) { return x != 0; })) bild.SetView(block);
+    const grafik::Modell3DBericht r = grafik::DrawModell3D(m_, grafik::Ansicht2D{}, sicht, bild);
+    if (!r.ergebnis || !r.gezeichnet) return false;
+    const auto datei = dienste_.seitenDatei("schnitt3d.png");
+    if (!datei) return false;
+    if (const vistra::Status s = bild.SaveAsFile(*datei); !s) {
         rtf_.Melde(Tr("Bild nicht geschrieben: ") + s.message);
         return false;
     }
