@@ -158,4 +158,19 @@ TEST_F(Schnittgroessen, SectionTablesAtEdgeCrossingsTwoPointsPerRow) {
     EXPECT_EQ(text_.find("Verschiebung"), std::string::npos);
 }
 
+TEST_F(Schnittgroessen, SectionPicturesIn2DAnd3D) {
+    m_.Schnittlinien.AddTail(ergebnis_test::SchnittQuer(7));
+    // The section's diagram after its table, in 2D and as the band in 3D: each a picture file.
+    Schreibe({G, G + 3, G + 4, G + LF1, G + TeilSchnitte + 1});
+    std::size_t zweiD = 0, dreiD = 0;
+    for (const auto& e : std::filesystem::directory_iterator(ordner_.path())) {
+        const std::string name = e.path().filename().string();
+        if (name.ends_with("_schnitt.png")) ++zweiD;
+        if (name.ends_with("_schnitt3d.png") && std::filesystem::file_size(e.path()) > 1000) ++dreiD;
+    }
+    EXPECT_EQ(zweiD, 1u);
+    EXPECT_EQ(dreiD, 1u);
+    for (const std::string& h : hinweise_) EXPECT_EQ(h.find("Schnittdiagramm"), std::string::npos) << h;
+}
+
 }  // namespace
