@@ -58,6 +58,48 @@ std::unique_ptr<IKelfPurnFall> CKelfAnbindungsVerbund::NeuerPurnFall() {
     return nullptr;
 }
 
+bool CKelfAnbindungsVerbund::PunktPositionAbgelehnt(CKelfData& model, double dx, double dy, const double* x,
+                                                    const double* y, int anzahl) {
+    for (IKelfAnbindung* t : Alle())
+        if (t->PunktPositionAbgelehnt(model, dx, dy, x, y, anzahl)) return true;
+    return false;
+}
+
+bool CKelfAnbindungsVerbund::GetippteVerschiebung(std::string& dx, std::string& dy) {
+    for (IKelfAnbindung* t : Alle())
+        if (t->GetippteVerschiebung(dx, dy)) return true;
+    return false;
+}
+
+bool CKelfAnbindungsVerbund::EingabeRaster(double& xcm, double& ycm) {
+    for (IKelfAnbindung* t : Alle())
+        if (t->EingabeRaster(xcm, ycm)) return true;
+    return false;
+}
+
+void CKelfAnbindungsVerbund::StatusText(const std::string& text) {
+    for (IKelfAnbindung* t : Alle()) t->StatusText(text);
+}
+
+void CKelfAnbindungsVerbund::EingabeBeenden() {
+    for (IKelfAnbindung* t : Alle()) t->EingabeBeenden();
+}
+
+bool CKelfAnbindungsVerbund::LinieTeilenDialog(int linie, double x1, double y1, double x2, double y2,
+                                               double& x, double& y) {
+    for (IKelfAnbindung* t : Alle())
+        if (t->LinieTeilenDialog(linie, x1, y1, x2, y2, x, y)) return true;
+    return false;
+}
+
+void CKelfAnbindungsVerbund::PlattenParameterDialog(CKelfData& model, const CKelfRegion& platte) {
+    for (IKelfAnbindung* t : Alle()) t->PlattenParameterDialog(model, platte);
+}
+
+void CKelfAnbindungsVerbund::ErgebnisWerteNeu(CKelfData& model) {
+    for (IKelfAnbindung* t : Alle()) t->ErgebnisWerteNeu(model);
+}
+
 ScopedKelfStandardAnbindung::ScopedKelfStandardAnbindung(IKelfAnbindung& teil) : teil_(&teil) {
     Standard& standard = StandardTeile();
     const std::lock_guard<std::mutex> lock(standard.sperre);

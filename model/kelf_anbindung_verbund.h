@@ -31,6 +31,18 @@ public:
     void RefillViews(CKelfData& model) override;
     void SetPurnPunktIndex(int index) override;
     std::unique_ptr<IKelfPurnFall> NeuerPurnFall() override;
+    // A position check refuses when any user refuses; a dialog is the first
+    // user's that answers.
+    bool PunktPositionAbgelehnt(CKelfData& model, double dx, double dy, const double* x, const double* y,
+                                int anzahl) override;
+    bool GetippteVerschiebung(std::string& dx, std::string& dy) override;
+    bool EingabeRaster(double& xcm, double& ycm) override;
+    void StatusText(const std::string& text) override;
+    void EingabeBeenden() override;
+    bool LinieTeilenDialog(int linie, double x1, double y1, double x2, double y2, double& x,
+                           double& y) override;
+    void PlattenParameterDialog(CKelfData& model, const CKelfRegion& platte) override;
+    void ErgebnisWerteNeu(CKelfData& model) override;
 
 private:
     // The attached users followed by the standard ones, as the calls see them.

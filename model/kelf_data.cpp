@@ -77,6 +77,7 @@ void CKelfData::Clear() {
     maxNode = 0;
     PickId = 0;
     Ziehen.fill(0.0);
+    ZiehenBewegt = 0;
     EditModus = 0;
     AuswahlEintrag = 0;
     AuflagerSchriftAnz = 3;

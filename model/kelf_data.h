@@ -261,6 +261,41 @@ public:
     // later region number and every reference to them moves up by one.
     kelf::EditErgebnis SplitPlatte(const std::vector<double>& x, const std::vector<double>& y);
 
+    // ---- editing II: picks, drags, supports and loads from a selection, chains,
+    // region defaults, log import (model/editing); the exports (model/document) ----
+    // Index of the first support-line record of that line; -1 when none.
+    int FindLagerLinie(int linie) const;
+    // A drag event of the graphic input: the mouse offset (m) since the last
+    // one. The picked point or line moves by whole raster pitches once the
+    // offset reaches one; refused when the preview's position check refuses
+    // or a plate outline would cross itself.
+    kelf::EditErgebnis MoveSelection(double dx, double dy);
+    // The edit gesture after a pick (object id `id`): runs the single-object
+    // command of the edit mode on the object selected before, then selects.
+    void EditPickedObject(int id);
+    // Supports / loads from the picked ids (MultiSelektion / GrafikSelektion).
+    kelf::EditErgebnis AddAuflagerFromSelection();
+    kelf::EditErgebnis AddLastFromSelection();
+    kelf::EditErgebnis DeleteAuflager(int nr);
+    // Deletes a load; emptying its load case renumbers the later ones and
+    // removes the bedding companion file beside the position document.
+    kelf::EditErgebnis DeleteLast(int nr);
+    // A dimension chain from the first three clicks (x[0..2], y[0..2]); a
+    // further click; deleting one.
+    kelf::EditErgebnis AddMasskette(const std::vector<double>& x, const std::vector<double>& y);
+    kelf::EditErgebnis ExtendMasskette(double x, double y);
+    kelf::EditErgebnis DeleteMasskette(int nr);
+    // The averaging form Mittelungstyp to every support line picked (line ids
+    // in MultiSelektion).
+    kelf::EditErgebnis ApplyMittelungstyp();
+    // Thickness, covers, materials and Poisson's ratio of a new plate or hole:
+    // those of the last region, or for the first one from the exposure
+    // classes and the design code.
+    void SetRegionDefaults(CKelfRegion& region) const;
+    // Replaces the geometry by the points and curves of a finite-element log
+    // file; the model changes only after the whole file was read.
+    kelf::EditErgebnis ImportLogDatei(const std::string& pfad);
+
     int AnzahlKollektive() const { return static_cast<int>(Kollektive.size()); }
     static bool IstAltesDokument(double version) { return version < kVersionAltesDokument; }
 
@@ -360,7 +395,8 @@ public:
     std::int32_t ErgebnisFall = -1;
     std::int32_t ErgebnisObjekt = -1;
     std::int32_t PickId = 0;
-    std::array<double, 4> Ziehen{};  // drag accumulators
+    std::array<double, 4> Ziehen{};  // drag remainder x, y and applied offset x, y (m)
+    std::int32_t ZiehenBewegt = 0;   // 1 once the current drag had a mouse offset
     std::int32_t EditModus = 0;
     std::int32_t AuswahlEintrag = 0;
     std::int32_t ErgebnisDarstellung = -1;

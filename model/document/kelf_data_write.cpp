@@ -87,9 +87,3 @@ void CKelfData::WriteData(QXDOM_HANDLE doc) {
     LetzterSchreibStatus = WriteDokument(doc);
     m_writeRefused = !LetzterSchreibStatus.Ok();
 }
-
-void CKelfData::WriteExports(QXDOM_HANDLE doc) {
-    // The load-transfer values of the supports join with the load-transfer
-    // export; until then "exports" holds what the base part writes.
-    (void)doc;
-}

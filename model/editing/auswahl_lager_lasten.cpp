@@ -1,0 +1,168 @@
+// Supports and loads made from the objects picked in the graphic input, and
+// deleting single supports and loads.
+//
+// Picked ids: number × 9 + type (model/kelf_objekt_id.h); id 0 is the
+// background pick that ends an input. New supports are rigid in vz and free in
+// rx, ry (stiffness -1 rigid, 0 free); new loads carry 5 (kN, kN/m, kN/m²) as
+// a value the user edits, the self weight 25 kN/m³.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "chapters/belastung/lasten_bearbeitung.h"
+#include "model/editing/edit_meldung.h"
+#include "model/editing/liste_text.h"
+#include "model/editing/punkte_linien.h"
+#include "model/kelf_data.h"
+#include "model/kelf_objekt_id.h"
+
+namespace {
+
+// The numbers of the picked objects of one type in pick order, each once.
+std::vector<int> Nummern(const std::vector<std::int32_t>& ids, int typ) {
+    std::vector<int> n;
+    for (const std::int32_t id : ids) {
+        if (id <= 0 || kelf::ObjektTyp(id) != typ) continue;
+        const int nummer = kelf::ObjektNummer(id);
+        if (std::find(n.begin(), n.end(), nummer) == n.end()) n.push_back(nummer);
+    }
+    return n;
+}
+
+// The first picked object of the types that names no record any more; 0 when
+// every pick is sound.
+int FehlendesObjekt(const CKelfData& m, const std::vector<std::int32_t>& ids,
+                    std::initializer_list<int> typen) {
+    for (const std::int32_t id : ids) {
+        if (id <= 0) continue;
+        const int typ = kelf::ObjektTyp(id);
+        if (std::find(typen.begin(), typen.end(), typ) == typen.end()) continue;
+        const int n = kelf::ObjektNummer(id);
+        const bool da = (typ == kelf::kObjektPunkt && m.GetPunkt(n) != nullptr) ||
+                        (typ == kelf::kObjektLinie && m.GetLinie(n) != nullptr) ||
+                        (typ == kelf::kObjektRegion && m.GetRegion(n) != nullptr);
+        if (!da) return id;
+    }
+    return 0;
+}
+
+kelf::EditErgebnis FehlendAbgelehnt(int id) {
+    static constexpr const char* kArt[] = {"Punkt %d", "Linie %d", "Bereich %d"};
+    const std::string was = kelf::EditText(kArt[kelf::ObjektTyp(id)], kelf::ObjektNummer(id));
+    return kelf::Ablehnung(
+        was + ": " + kelf::EditText("Das gewählte Objekt ist nicht mehr vorhanden. Nichts wurde angelegt."));
+}
+
+}  // namespace
+
+kelf::EditErgebnis CKelfData::AddAuflagerFromSelection() {
+    // Only points and lines carry supports; a region or load picked on the way
+    // is no line.
+    if (const int fehlt = FehlendesObjekt(*this, MultiSelektion, {kelf::kObjektPunkt, kelf::kObjektLinie}))
+        return FehlendAbgelehnt(fehlt);
+    const std::vector<int> punkte = Nummern(MultiSelektion, kelf::kObjektPunkt);
+    const std::vector<int> linien = Nummern(MultiSelektion, kelf::kObjektLinie);
+    int naechste = 1;
+    for (const CKelfAuflager& a : Auflager) naechste = std::max(naechste, a.AuflagerNummer + 1);
+    kelf::EditErgebnis e;
+    auto neu = [&](std::int32_t typ, const std::vector<int>& liste) {
+        CKelfAuflager a;
+        a.AuflagerTyp = typ;
+        a.AuflagerNummer = naechste++;
+        a.AuflagerUID = kelf::ObjektId(a.AuflagerNummer, kelf::kObjektAuflager);
+        a.vz = -1.0;
+        a.rx = 0.0;
+        a.ry = 0.0;
+        a.AuflagerExport = 1;
+        a.Liste = kelf::ListeText(liste);
+        if (e.nummer == 0) e.nummer = a.AuflagerNummer;
+        Auflager.AddTail(std::move(a));
+    };
+    if (!punkte.empty()) neu(CKelfAuflager::kPunktlager, punkte);
+    if (!linien.empty()) neu(CKelfAuflager::kLinienlager, linien);
+    kelf::ZeigeAenderung(*this);
+    return e;
+}
+
+kelf::EditErgebnis CKelfData::AddLastFromSelection() {
+    if (const int fehlt = FehlendesObjekt(*this, GrafikSelektion,
+                                          {kelf::kObjektPunkt, kelf::kObjektLinie, kelf::kObjektRegion}))
+        return FehlendAbgelehnt(fehlt);
+    CountLastfaelle();
+    kelf::EditErgebnis e;
+    int nummer = 0, fall = 0;
+    for (const CKelfLast& l : Lasten) {
+        nummer = std::max(nummer, static_cast<int>(l.LastNummer));
+        fall = std::max(fall, static_cast<int>(l.LastFallnummer));
+    }
+    bool eigengewicht = false;
+    // The first load case of a slab is its self weight over every plate.
+    if (AnzahlLastfaelle < 1) {
+        const std::string platten = kelf::belastung::AllePlatten(*this);
+        if (!platten.empty()) {
+            CKelfLast g;
+            g.LastNummer = ++nummer;
+            g.LastFallnummer = ++fall;
+            g.LastTyp = CKelfLast::kVolumenlast;
+            g.Pza = 25.0;
+            g.Pze = 0.0;
+            g.Lasttext = kelf::EditText("Eigengewicht");
+            g.LastUID = kelf::ObjektId(g.LastNummer, kelf::kObjektLast);
+            g.Liste = platten;
+            Lasten.AddTail(std::move(g));
+            eigengewicht = true;
+            e.nummer = nummer;
+        }
+    }
+    struct Art {
+        int objekt;
+        std::int32_t typ;
+        double pza, pze;
+    };
+    for (const Art art : {Art{kelf::kObjektPunkt, CKelfLast::kPunktlast, 5.0, 0.0},
+                          Art{kelf::kObjektLinie, CKelfLast::kLinienlast, 5.0, 5.0},
+                          Art{kelf::kObjektRegion, CKelfLast::kFlaechenlast, 5.0, 0.0}}) {
+        const std::vector<int> liste = Nummern(GrafikSelektion, art.objekt);
+        if (liste.empty()) continue;
+        CKelfLast l;
+        l.LastNummer = ++nummer;
+        l.LastFallnummer = ++fall;
+        l.LastTyp = art.typ;
+        l.Pza = art.pza;
+        l.Pze = art.pze;
+        l.Lasttext = eigengewicht ? "" : " ";
+        l.LastUID = kelf::ObjektId(l.LastNummer, kelf::kObjektLast);
+        l.Liste = kelf::ListeText(liste);
+        Lasten.AddTail(std::move(l));
+        if (e.nummer == 0) e.nummer = nummer;
+    }
+    CountLastfaelle();
+    kelf::ZeigeAenderung(*this);
+    return e;
+}
+
+kelf::EditErgebnis CKelfData::DeleteAuflager(int nr) {
+    CKelfAuflager* a = Auflager.Find([nr](const CKelfAuflager& x) { return x.AuflagerNummer == nr; });
+    if (a == nullptr) return kelf::Ablehnung(kelf::EditText("Auflager %d ist nicht vorhanden.", nr));
+    Auflager.Remove(a);
+    kelf::ZeigeAenderung(*this);
+    return {};
+}
+
+kelf::EditErgebnis CKelfData::DeleteLast(int nr) {
+    const std::string position = m_hDoc != 0 ? QXDOM_GetCompleteFileName(m_hDoc) : std::string();
+    switch (kelf::belastung::LoescheLast(*this, nr, position)) {
+        case kelf::belastung::LoeschErgebnis::NichtGefunden:
+            return kelf::Ablehnung(kelf::EditText("Last %d ist nicht vorhanden.", nr));
+        case kelf::belastung::LoeschErgebnis::Abgebrochen: {
+            kelf::EditErgebnis e;
+            e.ok = false;
+            return e;
+        }
+        case kelf::belastung::LoeschErgebnis::Geloescht:
+            break;
+    }
+    kelf::ZeigeAenderung(*this);
+    return {};
+}

@@ -1,0 +1,251 @@
+// CKelfData::ImportLogDatei: the points and curves of a text log of the
+// finite-element program as the slab's geometry.
+//
+// The log is a parenthesised notation, one definition per line:
+//   (kpt-define 'name (x y z) ...)           a point at x, y (m); z unused
+//   (cv-define 'name 'start 'end ...)        a curve between two named points
+//   (cv-discrete 'name 'start 'end ...)      the same
+// Keywords and names are compared without regard to case. The log's y axis
+// points the other way: a point (x, y) becomes the model point (x, -y).
+//
+// The file is read whole before the model changes: a file that cannot be
+// read, holds no point definition or ends in the middle of a definition
+// changes nothing.
+
+#include "model/editing/log_import.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/editing/ebenen_geometrie.h"
+#include "model/editing/edit_meldung.h"
+#include "model/editing/linien_geometrie.h"
+#include "model/editing/neue_datensaetze.h"
+#include "model/editing/punkte_linien.h"
+#include "model/kelf_data.h"
+#include "model/kelf_objekt_id.h"
+#include "platform/ui/message_service.h"
+
+namespace kelf {
+
+namespace {
+
+constexpr std::size_t kZeileMax = 10000;
+
+std::string Klein(std::string_view text) {
+    std::string s(text);
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+bool Leer(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+// The token right after the next `zeichen` (white space after the delimiter
+// skipped, up to the next white space); the rest of the line follows it.
+std::optional<std::string_view> WortNach(std::string_view& zeile, char zeichen) {
+    const std::size_t stelle = zeile.find(zeichen);
+    if (stelle == std::string_view::npos) return std::nullopt;
+    std::string_view rest = zeile.substr(stelle + 1);
+    std::size_t a = 0;
+    while (a < rest.size() && Leer(rest[a])) ++a;
+    std::size_t e = a;
+    while (e < rest.size() && !Leer(rest[e]) && rest[e] != '(' && rest[e] != ')' && rest[e] != '\'') ++e;
+    if (e == a) return std::nullopt;
+    zeile = rest.substr(e);
+    return rest.substr(a, e - a);
+}
+
+std::optional<double> Zahl(std::string_view wort) {
+    double wert = 0.0;
+    const auto [ende, fehler] = std::from_chars(wort.data(), wort.data() + wort.size(), wert);
+    if (fehler != std::errc{} || ende != wort.data() + wort.size() || !std::isfinite(wert))
+        return std::nullopt;
+    return wert;
+}
+
+std::optional<double> ZahlNach(std::string_view& zeile, char zeichen) {
+    const auto wort = WortNach(zeile, zeichen);
+    if (!wort) return std::nullopt;
+    return Zahl(*wort);
+}
+
+// Round brackets of the line balance: a line cut short does not.
+bool Geschlossen(std::string_view zeile) {
+    int tiefe = 0;
+    for (const char c : zeile) {
+        if (c == '(') ++tiefe;
+        if (c == ')' && --tiefe < 0) return false;
+    }
+    return tiefe == 0;
+}
+
+}  // namespace
+
+LogGeometrie LiesLogDatei(std::istream& in) {
+    LogGeometrie g;
+    std::map<std::string, std::size_t> punktVonName;
+    int kurven = 0;
+    std::size_t nummer = 0;
+    bool letzteOffen = false;
+    auto fehlerhaft = [&g](std::size_t zeile, std::string_view grund) {
+        g.fehlerhafteZeilen.push_back(EditText("Zeile %d", static_cast<int>(zeile)) + ": " + EditText(grund));
+    };
+    std::string zeile;
+    for (;;) {
+        // Bounded read: a line longer than the buffer is kept to its start and
+        // counted as malformed, never grown without limit.
+        zeile.clear();
+        bool zuLang = false, ende = true;
+        for (int c; (c = in.get()) != EOF;) {
+            ende = false;
+            if (c == '\n') break;
+            if (zeile.size() < kZeileMax)
+                zeile.push_back(static_cast<char>(c));
+            else
+                zuLang = true;
+        }
+        if (ende && zeile.empty()) break;
+        ++nummer;
+        while (!zeile.empty() && Leer(zeile.back())) zeile.pop_back();
+        if (zeile.empty()) continue;
+        // Every definition starts with "(" and its keyword.
+        std::string_view rest = zeile;
+        const std::optional<std::string_view> wort = WortNach(rest, '(');
+        const std::string schluessel = wort ? Klein(*wort) : std::string();
+        const bool punkt = schluessel == "kpt-define";
+        const bool kurve = schluessel == "cv-define" || schluessel == "cv-discrete";
+        letzteOffen = false;
+        if (!punkt && !kurve) continue;
+        letzteOffen = !Geschlossen(zeile);
+        if (zuLang || letzteOffen) {
+            fehlerhaft(nummer, "Die Zeile ist unvollständig.");
+            continue;
+        }
+        if (punkt) {
+            const auto name = WortNach(rest, '\'');
+            const auto x = ZahlNach(rest, '(');
+            const auto y = ZahlNach(rest, ' ');
+            if (!name || !x || !y) {
+                fehlerhaft(nummer, "Punktdefinition ohne Name oder Koordinaten.");
+                continue;
+            }
+            ++g.punktDefinitionen;
+            const EbenenPunkt lage{*x, -*y};
+            // A second definition at the same place names the point already there.
+            auto it = std::find_if(g.punkte.begin(), g.punkte.end(),
+                                   [&](const EbenenPunkt& p) { return GleicherPunkt(p, lage); });
+            if (it == g.punkte.end()) it = g.punkte.insert(g.punkte.end(), lage);
+            punktVonName[Klein(*name)] = static_cast<std::size_t>(it - g.punkte.begin());
+        } else {
+            const auto name = WortNach(rest, '\'');
+            const auto von = WortNach(rest, '\'');
+            const auto bis = WortNach(rest, '\'');
+            if (!name || !von || !bis) {
+                fehlerhaft(nummer, "Kurvendefinition ohne Name oder Endpunkte.");
+                continue;
+            }
+            const int kurve = ++kurven;
+            const auto a = punktVonName.find(Klein(*von));
+            const auto b = punktVonName.find(Klein(*bis));
+            if (a == punktVonName.end() || b == punktVonName.end()) {
+                fehlerhaft(nummer, "Die Kurve nennt einen Punkt, der vorher nicht definiert wurde.");
+                continue;
+            }
+            if (a->second == b->second) {
+                fehlerhaft(nummer, "Die Kurve beginnt und endet im selben Punkt.");
+                continue;
+            }
+            g.linien.push_back({kurve, a->second, b->second});
+        }
+    }
+    // The last definition cut short: the file ends in the middle of writing.
+    g.abgeschnitten = letzteOffen;
+    return g;
+}
+
+}  // namespace kelf
+
+kelf::EditErgebnis CKelfData::ImportLogDatei(const std::string& pfad) {
+    std::ifstream datei(pfad, std::ios::binary);
+    if (!datei)
+        return kelf::Ablehnung(
+            kelf::EditText("Die Datei kann nicht gelesen werden. Nichts wurde importiert.") + "\n" + pfad);
+    const kelf::LogGeometrie g = kelf::LiesLogDatei(datei);
+    if (datei.bad())
+        return kelf::Ablehnung(
+            kelf::EditText("Die Datei kann nicht gelesen werden. Nichts wurde importiert.") + "\n" + pfad);
+    if (g.abgeschnitten)
+        return kelf::Abgelehnt("Die Logdatei endet mitten in einer Definition. Nichts wurde importiert.");
+    if (g.punkte.empty())
+        return kelf::Abgelehnt("Die Datei enthält keine Punktdefinitionen. Nichts wurde importiert.");
+    if (!Punkte.IsEmpty() || !Linien.IsEmpty() || !Regionen.IsEmpty()) {
+        const std::string frage =
+            kelf::EditText("Die vorhandene Geometrie wird durch die importierte ersetzt.");
+        if (ui::MessageBox(frage, "", ui::MsgButtons::OkCancel, ui::MsgIcon::Question) != ui::MsgAnswer::Ok) {
+            kelf::EditErgebnis e;
+            e.ok = false;
+            return e;
+        }
+    }
+
+    // Everything that names the old geometry goes with it; the position's
+    // settings, design code, variables and combination settings stay.
+    Punkte.RemoveAll();
+    Linien.RemoveAll();
+    Regionen.RemoveAll();
+    Auflager.RemoveAll();
+    Lasten.RemoveAll();
+    Balken.RemoveAll();
+    BalkenClass.clear();
+    Massketten.RemoveAll();
+    Bettung.Clear();
+    Grundbewehrung.clear();
+    Robustheit.clear();
+    PurnDaten.clear();
+    PurnAZmaxLK.clear();
+    Kollektive.clear();
+    Lastfaelle.clear();
+    MultiSelektion.clear();
+    GrafikSelektion.clear();
+    PickId = 0;
+    DeleteErgebnisse();
+    CountLastfaelle();
+
+    std::vector<CKelfListPos<CKelfPunkt>> punkte;
+    for (const kelf::EbenenPunkt& p : g.punkte) punkte.push_back(kelf::PunktAn(*this, p));
+    for (const kelf::LogLinie& l : g.linien) {
+        CKelfLinie linie;
+        linie.LinienNummer = l.nummer;
+        linie.LinienUID = kelf::ObjektId(l.nummer, kelf::kObjektLinie);
+        linie.StartPunkt = punkte[l.von];
+        linie.EndPunkt = punkte[l.bis];
+        kelf::RechneLinienMasse(linie);
+        Linien.AddTail(std::move(linie));
+    }
+    kelf::ZeigeAenderung(*this);
+
+    kelf::EditErgebnis e;
+    e.nummer = static_cast<int>(g.punkte.size());
+    if (!g.fehlerhafteZeilen.empty()) {
+        std::string text = kelf::EditText("Diese Zeilen wurden übersprungen:");
+        for (std::size_t i = 0; i < g.fehlerhafteZeilen.size() && i < kelf::kGenannteFehler; ++i)
+            text += "\n" + g.fehlerhafteZeilen[i];
+        if (g.fehlerhafteZeilen.size() > kelf::kGenannteFehler)
+            text += "\n" + kelf::EditText("und %d weitere", static_cast<int>(g.fehlerhafteZeilen.size() -
+                                                                             kelf::kGenannteFehler));
+        ui::MessageBox(text);
+        e.meldung = text;
+    }
+    return e;
+}
