@@ -158,6 +158,7 @@ void CKelfData::EditPickedObject(int id) {
     Ziehen.fill(0.0);
     const int vorher = PickId;
     int typ = kelf::kObjektPunkt;
+    bool geloescht = false;
     if (vorher > 0) {
         typ = kelf::ObjektTyp(vorher);
         const int n = kelf::ObjektNummer(vorher);
@@ -171,7 +172,7 @@ void CKelfData::EditPickedObject(int id) {
             if (typ == kelf::kObjektAuflager && EditModus == 14) e = DeleteAuflager(n);
             if (typ == kelf::kObjektLast && EditModus == 15) e = DeleteLast(n);
             if (typ == kelf::kObjektMasskette && EditModus == 17) e = DeleteMasskette(n);
-            if (e.ok) PickId = 0;  // the selection named the deleted record
+            geloescht = e.ok;
         } else if (typ == kelf::kObjektLinie && EditModus == kLinieTeilen) {
             if (const CKelfLinie* l = GetLinie(n);
                 l != nullptr && !l->StartPunkt.IsNull() && !l->EndPunkt.IsNull()) {
@@ -196,8 +197,12 @@ void CKelfData::EditPickedObject(int id) {
         }
         if (EditModus != kMehrfachLoeschen) EditModus = 0;
     }
-    // A drag, or a region whose parameters were opened, keeps the selection.
-    if (ZiehenBewegt == 0 && (vorher <= 0 || typ != kelf::kObjektRegion)) PickId = id;
+    // A drag, or a region whose parameters were opened, keeps the selection;
+    // a deleted object is selected no more.
+    if (geloescht)
+        PickId = 0;
+    else if (ZiehenBewegt == 0 && (vorher <= 0 || typ != kelf::kObjektRegion))
+        PickId = id;
     if (EditModus != kMehrfachLoeschen) {
         Redraw2D(0);
         Redraw3D(0);
