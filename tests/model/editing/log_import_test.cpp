@@ -1,0 +1,130 @@
+// The finite-element log import: points and curves become the slab's points
+// and lines; a file that cannot be read whole changes nothing.
+#include "model/editing/log_import.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/model/editing/bearbeitung_fixture.h"
+
+namespace bearbeitung {
+namespace {
+
+namespace fs = std::filesystem;
+
+using EbenenPunktPaar = std::pair<double, double>;
+
+class LogImport : public Bearbeitung {
+protected:
+    void SetUp() override {
+        ordner_ = fs::temp_directory_path() / ("kelf_logimport_" + std::to_string(::getpid()));
+        fs::create_directories(ordner_);
+        testmodell::Rechteck(d_, 6.0, 5.0);
+        testmodell::Auflager(d_, 1, CKelfAuflager::kLinienlager, "1,2");
+        d_.Norm = 11;
+    }
+    void TearDown() override { fs::remove_all(ordner_); }
+
+    std::string Datei(const std::string& text) {
+        const fs::path p = ordner_ / "netz.ld";
+        std::ofstream(p, std::ios::binary) << text;
+        return p.string();
+    }
+    EbenenPunktPaar Lage(int p) {
+        const CKelfPunkt* q = d_.GetPunkt(p);
+        return q == nullptr ? EbenenPunktPaar{-999, -999} : EbenenPunktPaar{q->X.GetValue(), q->Y.GetValue()};
+    }
+    std::pair<int, int> Enden(int l) {
+        const CKelfLinie* x = d_.GetLinie(l);
+        if (x == nullptr || x->StartPunkt.IsNull() || x->EndPunkt.IsNull()) return {0, 0};
+        return {x->StartPunkt.Get()->PunktNummer, x->EndPunkt.Get()->PunktNummer};
+    }
+
+    fs::path ordner_;
+    CKelfData d_;
+};
+
+TEST_F(LogImport, PointsAndCurvesReplaceTheGeometry) {
+    const std::string log =
+        "; written by the mesher\n"
+        "(kpt-define 'a (0 0 0) (:color 1))\n"
+        "(KPT-DEFINE 'B (4 0 0))\n"
+        "(kpt-define 'c (4.0 -3.0 0.0))\n"
+        "(kpt-define 'a2 (0 0 0))\n"  // the place of a: names point 1
+        "(cv-define 'c1 'a 'b)\n"
+        "(cv-discrete 'c2 'B 'c)\n"
+        "(cv-define 'c3 'c 'a2)\n"
+        "(cv-define 'c4 'x 'a)\n"  // x is not defined: no line, number 4 is used up
+        "(kpt-define 'd (1.23456789 2.0 0.0))   \r\n"
+        "(cv-define 'c5 'a 'd)\n"
+        "(unknown-op 'q (1 2 3))\n";
+    const kelf::EditErgebnis e = d_.ImportLogDatei(Datei(log));
+    ASSERT_TRUE(e.ok) << e.meldung;
+    ASSERT_EQ(d_.Punkte.GetCount(), 4u);
+    // The log's y axis points the other way.
+    EXPECT_EQ(Lage(1), (EbenenPunktPaar{0.0, 0.0}));
+    EXPECT_EQ(Lage(2), (EbenenPunktPaar{4.0, 0.0}));
+    EXPECT_EQ(Lage(3), (EbenenPunktPaar{4.0, 3.0}));
+    EXPECT_EQ(Lage(4), (EbenenPunktPaar{1.23456789, -2.0}));  // all digits kept
+    ASSERT_EQ(d_.Linien.GetCount(), 4u);
+    EXPECT_EQ(Enden(1), std::make_pair(1, 2));
+    EXPECT_EQ(Enden(2), std::make_pair(2, 3));
+    EXPECT_EQ(Enden(3), std::make_pair(3, 1));
+    EXPECT_EQ(Enden(4), std::make_pair(0, 0));
+    EXPECT_EQ(Enden(5), std::make_pair(1, 4));
+    EXPECT_DOUBLE_EQ(d_.GetLinie(2)->Laenge, 3.0);
+    // Whatever named the old geometry went with it; the settings stay.
+    EXPECT_TRUE(d_.Regionen.IsEmpty());
+    EXPECT_TRUE(d_.Auflager.IsEmpty());
+    EXPECT_EQ(d_.Norm, 11);
+    // The skipped curve is named in the message.
+    EXPECT_NE(e.meldung.find("Zeile 9"), std::string::npos) << e.meldung;
+}
+
+TEST_F(LogImport, AFileThatCannotBeReadWholeChangesNothing) {
+    const std::string gut = "(kpt-define 'a (0 0 0))\n(kpt-define 'b (4 0 0))\n(cv-define 'c1 'a 'b)\n";
+    struct Fall {
+        const char* name;
+        std::string text;
+    };
+    const Fall faelle[] = {
+        {"foreign", "Kundenliste\nMeier; Müller\n(defun f (x) x)\n"},
+        {"empty", ""},
+        {"truncated", gut + "(kpt-define 'c (4.0 -3"},
+        {"binary", std::string("\0\x01\x02(kpt-define\0", 15)},
+    };
+    const std::string vorher = Dokument(d_);
+    for (const Fall& f : faelle) {
+        const kelf::EditErgebnis e = d_.ImportLogDatei(Datei(f.text));
+        EXPECT_FALSE(e.ok) << f.name;
+        EXPECT_FALSE(e.meldung.empty()) << f.name;
+        EXPECT_EQ(Dokument(d_), vorher) << f.name;
+    }
+    EXPECT_FALSE(d_.ImportLogDatei((ordner_ / "fehlt.ld").string()).ok);
+    EXPECT_EQ(Dokument(d_), vorher);
+
+    // The engineer declines replacing the geometry.
+    ui::MessageService::instance().queueAnswer(ui::MsgAnswer::Cancel);
+    EXPECT_FALSE(d_.ImportLogDatei(Datei(gut)).ok);
+    EXPECT_EQ(Dokument(d_), vorher);
+}
+
+TEST_F(LogImport, LinesAreReadWithABoundedBuffer) {
+    // A definition far longer than any the program writes is skipped as
+    // malformed; the lines around it are read.
+    std::ostringstream log;
+    log << "(kpt-define 'a (0 0 0))\n(kpt-define 'z (" << std::string(50000, '7') << " 0 0))\n"
+        << "(kpt-define 'b (3 0 0))\n(cv-define 'c1 'a 'b)\n";
+    std::istringstream in(log.str());
+    const kelf::LogGeometrie g = kelf::LiesLogDatei(in);
+    EXPECT_EQ(g.punkte.size(), 2u);
+    ASSERT_EQ(g.linien.size(), 1u);
+    EXPECT_EQ(g.fehlerhafteZeilen.size(), 1u);
+    EXPECT_FALSE(g.abgeschnitten);
+}
+
+}  // namespace
+}  // namespace bearbeitung
