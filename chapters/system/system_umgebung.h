@@ -5,10 +5,11 @@
 //  - the FE log import of the model;
 //  - opening the getting-started PDF;
 //  - the converter that turns a drawing into the background exchange file.
-// The standard one is what this module has on its own: a new region repeats
-// the last region's values (the first gets 20 cm and 3 cm covers), the log
-// import says it is not available, the PDF opens with the configured viewer,
-// and the converter is the "kelf-dxf2bg" program beside the module's program.
+// The standard one is what this module has on its own: the model's region
+// defaults (the last region's values; the first from the exposure classes and
+// the design code), the model's log import, the PDF opens with the configured
+// viewer, and the converter is the "kelf-dxf2bg" program beside the module's
+// program.
 
 #include <filesystem>
 #include <string>
