@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chapters/belastung/lasten_bearbeitung.h"
+#include "model/editing/auflager_bearbeitung.h"
 #include "model/editing/edit_meldung.h"
 #include "model/editing/liste_text.h"
 #include "model/editing/punkte_linien.h"
@@ -143,9 +144,8 @@ kelf::EditErgebnis CKelfData::AddLastFromSelection() {
 }
 
 kelf::EditErgebnis CKelfData::DeleteAuflager(int nr) {
-    CKelfAuflager* a = Auflager.Find([nr](const CKelfAuflager& x) { return x.AuflagerNummer == nr; });
-    if (a == nullptr) return kelf::Ablehnung(kelf::EditText("Auflager %d ist nicht vorhanden.", nr));
-    Auflager.Remove(a);
+    if (!kelf::LoescheAuflager(*this, nr).ok)
+        return kelf::Ablehnung(kelf::EditText("Auflager %d ist nicht vorhanden.", nr));
     kelf::ZeigeAenderung(*this);
     return {};
 }
