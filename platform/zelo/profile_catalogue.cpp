@@ -22,10 +22,10 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
 
 ProfileCatalogue::ProfileCatalogue(std::string folder) : folder_(std::move(folder)) {}
 
-std::vector<ProfileCatalogue::FileStamp> ProfileCatalogue::TakeStamps() const {
+std::vector<ProfileCatalogue::FileStamp> ProfileCatalogue::TakeStamps(const std::string& folder) {
     std::vector<FileStamp> stamps;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec) || it->path().extension() != ".xml") continue;
         FileStamp s;
         s.path = it->path().string();
@@ -37,7 +37,7 @@ std::vector<ProfileCatalogue::FileStamp> ProfileCatalogue::TakeStamps() const {
 }
 
 void ProfileCatalogue::EnsureLoaded() {
-    std::vector<FileStamp> stamps = TakeStamps();
+    std::vector<FileStamp> stamps = TakeStamps(folder_);
     if (loaded_ && stamps == stamps_) return;
     Load(std::move(stamps));
 }

@@ -38,15 +38,17 @@ public:
     const std::vector<std::string>& Messages() const { return messages_; }
     const std::string& Folder() const { return folder_; }
 
-private:
+    // The state of a database folder: every profile file with the fingerprint of its content,
+    // in name order. Two equal lists mean that nothing was added, removed or changed.
     using Fingerprint = std::array<std::uint8_t, 16>;
     struct FileStamp {
         std::string path;
         Fingerprint print{};
         bool operator==(const FileStamp&) const = default;
     };
+    static std::vector<FileStamp> TakeStamps(const std::string& folder);
 
-    std::vector<FileStamp> TakeStamps() const;
+private:
     void Load(std::vector<FileStamp> stamps);
 
     std::string folder_;

@@ -42,10 +42,20 @@ ProfileFile ReadProfileFile(const std::string& path) {
     const QXDOM_HANDLE root = QXDOM_GetRootElement(doc);
     out.series = Trimmed(QXDOM_GetString(root, "series"));
     const std::string shapeText = QXDOM_GetString(root, "shape");
-    const bool hollow = shapeText == "hollow";
-    if (out.series.empty() || (!hollow && shapeText != "I")) {
+    ShapeKind kind = ShapeKind::RolledI;
+    bool known = true;
+    if (shapeText == "hollow")
+        kind = ShapeKind::HollowRect;
+    else if (shapeText == "channel")
+        kind = ShapeKind::Channel;
+    else if (shapeText == "circular")
+        kind = ShapeKind::HollowCirc;
+    else
+        known = shapeText == "I";
+    if (out.series.empty() || !known) {
         out.messages.push_back("Profile file \"" + path +
-                               "\" names no series or no known shape (\"I\" or \"hollow\") and is skipped.");
+                               "\" names no series or no known shape (\"I\", \"hollow\", \"channel\" or "
+                               "\"circular\") and is skipped.");
         QXDOM_CloseDoc(doc);
         return out;
     }
@@ -58,12 +68,27 @@ ProfileFile ReadProfileFile(const std::string& path) {
         const std::string shown = p.name.empty() ? std::string("(unnamed)") : p.name;
         RolledShape& s = p.shape;
         std::string missing;
-        if (hollow) {
-            s.kind = ShapeKind::HollowRect;
-            missing = ReadDimensions<5>(e, {"h", "b", "t", "ro", "ri"}, {&s.h, &s.b, &s.tw, &s.r, &s.ri});
-            s.tf = s.tw;
-        } else {
-            missing = ReadDimensions<5>(e, {"h", "b", "tw", "tf", "r"}, {&s.h, &s.b, &s.tw, &s.tf, &s.r});
+        s.kind = kind;
+        switch (kind) {
+            case ShapeKind::HollowRect:
+                missing = ReadDimensions<5>(e, {"h", "b", "t", "ro", "ri"}, {&s.h, &s.b, &s.tw, &s.r, &s.ri});
+                s.tf = s.tw;
+                break;
+            case ShapeKind::HollowCirc:
+                missing = ReadDimensions<2>(e, {"D", "t"}, {&s.h, &s.tw});
+                s.b = s.h;
+                s.tf = s.tw;
+                break;
+            case ShapeKind::Channel:
+                missing = ReadDimensions<5>(e, {"h", "b", "tw", "tf", "r"}, {&s.h, &s.b, &s.tw, &s.tf, &s.r});
+                if (missing.empty() && QXDOM_GetAttrKind(e, "r2") != QXDOM_ATTR_NONE)
+                    missing = ReadDimensions<1>(e, {"r2"}, {&s.ri});
+                if (missing.empty() && QXDOM_GetAttrKind(e, "slope") != QXDOM_ATTR_NONE)
+                    missing = ReadDimensions<1>(e, {"slope"}, {&s.slope});
+                break;
+            case ShapeKind::RolledI:
+                missing = ReadDimensions<5>(e, {"h", "b", "tw", "tf", "r"}, {&s.h, &s.b, &s.tw, &s.tf, &s.r});
+                break;
         }
         if (p.name.empty()) missing = "profName";
         if (!missing.empty()) {

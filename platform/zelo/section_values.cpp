@@ -1,9 +1,11 @@
 #include "platform/zelo/section_values.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "platform/zelo/rolled_torsion.h"
+#include "platform/zelo/section_outline.h"
 
 namespace kelf::zelo {
 
@@ -67,6 +69,49 @@ SectionValues RolledI(const RolledShape& s) {
     v.Wply = 2.0 * Sy;
     v.Wplz = 2.0 * Sz;
     v.It = CalcRolledTorsion(hw, s.tw, s.b, s.tf, s.r);
+    // the flanges' weak-axis inertia at the distance of their mid-planes
+    v.Iw = v.Iz * (s.h - s.tf) * (s.h - s.tf) / 4.0;
+    return v;
+}
+
+// Channels are integrated over their outline (tapered flanges and toe radii have no handy
+// closed form). Torsion: the plates with the flange end correction, and each web-flange
+// corner as an L junction with its inscribed-circle diameter D and coefficient α (junction
+// rule for angles with a root fillet). Shear centre and warping from the thin-walled
+// mid-line section (web h' = h - tf, flanges b' = b - tw/2).
+SectionValues ChannelSection(const RolledShape& s) {
+    const Outline o = MakeOutline(s);
+    const AreaIntegrals a = Integrate(o);
+    const double yc = a.Sz / a.A;
+    SectionValues v;
+    v.A = a.A;
+    v.Iy = a.Iyy;
+    v.Iz = a.Izz - a.A * yc * yc;
+    v.Wely = v.Iy / (s.h / 2.0);
+    v.Welz = v.Iz / (s.b - yc);
+    v.Wply = PlasticModulus(o, true);
+    v.Wplz = PlasticModulus(o, false);
+    const double t = s.tf, w = s.tw, r = s.r;
+    const double D = 2.0 * ((3.0 * r + w + t) - std::sqrt(2.0 * (2.0 * r + w) * (2.0 * r + t)));
+    const double alpha = (0.07 + 0.076 * r / t) * std::min(w, t) / std::max(w, t);
+    v.It = 2.0 * s.b * t * t * t * (1.0 - 0.63 * t / s.b) / 3.0 + w * w * w * (s.h - 2.0 * t) / 3.0 +
+           2.0 * alpha * D * D * D * D;
+    const double bm = s.b - w / 2.0, hm = s.h - t;
+    const double e = 3.0 * bm * bm * t / (6.0 * bm * t + hm * w);  // shear centre from the web's mid-line
+    v.ys = yc;
+    v.ym = (w / 2.0 - e) - yc;
+    v.Iw = t * bm * bm * bm * hm * hm / 12.0 * (3.0 * bm * t + 2.0 * hm * w) / (6.0 * bm * t + hm * w);
+    return v;
+}
+
+SectionValues HollowCircle(const RolledShape& s) {
+    const double D = s.h, d = s.h - 2.0 * s.tw;
+    SectionValues v;
+    v.A = kPi * (D * D - d * d) / 4.0;
+    v.Iy = v.Iz = kPi * (D * D * D * D - d * d * d * d) / 64.0;
+    v.Wely = v.Welz = v.Iy / (D / 2.0);
+    v.Wply = v.Wplz = (D * D * D - d * d * d) / 6.0;
+    v.It = 2.0 * v.Iy;
     return v;
 }
 
@@ -98,7 +143,21 @@ SectionValues HollowRect(const RolledShape& s) {
 SectionResult ComputeSectionValues(const RolledShape& shape) {
     SectionResult out;
     if (!CheckShape(shape).empty()) return out;
-    SectionValues mm = shape.kind == ShapeKind::RolledI ? RolledI(shape) : HollowRect(shape);
+    SectionValues mm;
+    switch (shape.kind) {
+        case ShapeKind::RolledI:
+            mm = RolledI(shape);
+            break;
+        case ShapeKind::HollowRect:
+            mm = HollowRect(shape);
+            break;
+        case ShapeKind::Channel:
+            mm = ChannelSection(shape);
+            break;
+        case ShapeKind::HollowCirc:
+            mm = HollowCircle(shape);
+            break;
+    }
     // mm-based values into the table units
     out.values.A = mm.A / 1e2;
     out.values.Iy = mm.Iy / 1e4;
@@ -108,6 +167,9 @@ SectionResult ComputeSectionValues(const RolledShape& shape) {
     out.values.Wply = mm.Wply / 1e3;
     out.values.Wplz = mm.Wplz / 1e3;
     out.values.It = mm.It / 1e4;
+    out.values.Iw = mm.Iw / 1e6;
+    out.values.ys = mm.ys / 10.0;
+    out.values.ym = mm.ym / 10.0;
     out.ok = true;
     return out;
 }

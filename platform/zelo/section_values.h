@@ -2,9 +2,11 @@
 // Cross-section values of a rolled steel section, computed from its dimensions with
 // the root fillets (I sections) or rounded corners (hollow sections).
 //
-// Units: A in cm², I in cm⁴, W in cm³, It in cm⁴ (the units of the published tables).
-// Axes: y strong axis, z weak axis, both through the centroid; the sections handled
-// here are doubly symmetric, so the centroid is the middle of the outline.
+// Units: A in cm², I in cm⁴, W in cm³, It in cm⁴, Iw in cm⁶, distances in cm (the units of
+// the published tables). Axes: y strong axis, z weak axis, both through the centroid. I and
+// hollow sections are doubly symmetric; a channel is symmetric about y only: its centroid
+// lies ys from the back of the web and its shear centre ym from the centroid, on the side
+// away from the flanges (ym < 0).
 
 #include "platform/zelo/rolled_shape.h"
 
@@ -19,6 +21,9 @@ struct SectionValues {
     double Wply = 0.0;  // plastic section modulus about y
     double Wplz = 0.0;  // plastic section modulus about z
     double It = 0.0;    // St Venant torsion constant
+    double Iw = 0.0;    // warping constant about the shear centre
+    double ys = 0.0;    // channel: centroid from the back of the web
+    double ym = 0.0;    // channel: shear centre from the centroid along y
 };
 
 // ok false (and zero values) when CheckShape rejects the dimensions.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/zelo/profile_catalogue.h"
+#include "platform/zelo/section_outline.h"
 #include "platform/zelo/zelo_db.h"
 
 namespace {
@@ -13,6 +14,8 @@ struct ProfileObject {
     std::optional<kelf::zelo::ProfileEntry> entry;
     std::optional<kelf::zelo::Gqs> gqs;
     kelf::zelo::ProfileRecord record;
+    kelf::zelo::Outline outline;
+    std::vector<std::array<double, 4>> plates;
 };
 
 std::mutex& Lock() {
@@ -61,7 +64,8 @@ int ZELO_DB_GetProject(int db, const std::string& profilePath, int pro) {
     std::scoped_lock lock(Lock());
     auto it = Objects().find(pro);
     if (!open || !lookup.found || it == Objects().end()) return -1;
-    it->second = ProfileObject{std::move(lookup.found), std::nullopt, {}};
+    it->second = ProfileObject{};
+    it->second.entry = std::move(lookup.found);
     return 0;
 }
 
@@ -75,21 +79,39 @@ int ZELO_PRO_Calculate(int pro) {
     const SectionResult r = ComputeSectionValues(s);
     if (!r.ok) return -1;
     const SectionValues& v = r.values;
+    // Values about the outline's origin, as a general section program hands them out; the
+    // symmetric shapes have their centroid there, a channel ys from the back of its web.
     Gqs g{};
     g[kGqsA] = v.A;
     g[kGqsIto] = v.It;
     g[kGqsItg] = v.It;
+    g[kGqsY0] = v.ys;
     g[kGqsAyy] = v.Iy;
     g[kGqsAzz] = v.Iz;
-    // Warping of a doubly symmetric I section: the flanges' weak-axis inertia at the distance
-    // of their mid-planes (cm⁶); a closed section's warping is negligible.
-    if (s.kind == ShapeKind::RolledI) {
-        const double arm = (s.h - s.tf) / 10.0;  // cm
-        g[kGqsAww] = v.Iz * arm * arm / 4.0;
-    }
+    g[kGqsAww] = v.Iw;
+    g[kGqsYm] = v.ys + v.ym;
     o.gqs = g;
-    const bool hollow = s.kind == ShapeKind::HollowRect;
-    o.record = ProfileRecord{0, hollow ? 1 : 0, s.h - 2.0 * s.tf, s.tw, s.b, s.tf, s.b, s.tf};
+    int type = 0;
+    switch (s.kind) {
+        case ShapeKind::RolledI:
+            type = 0;
+            o.plates = {{0, 0, 0, 0}, {s.r, s.r, s.r, s.r}, {0, 0, 0, 0}};
+            break;
+        case ShapeKind::HollowRect:
+            type = 1;
+            o.plates.assign(4, {s.r, s.r, s.ri, s.ri});
+            break;
+        case ShapeKind::Channel:
+            type = 2;
+            o.plates = {{0, s.ri, 0, 0}, {s.r, s.r, 0, 0}, {0, s.ri, 0, 0}};
+            break;
+        case ShapeKind::HollowCirc:
+            type = 3;
+            o.plates.clear();
+            break;
+    }
+    o.record = ProfileRecord{0, type, s.h - 2.0 * s.tf, s.tw, s.b, s.tf, s.b, s.tf};
+    o.outline = MakeOutline(s);
     return 0;
 }
 
@@ -107,4 +129,28 @@ int ZELO_PRO_GetResultSqs(int pro, kelf::zelo::ProfileRecord& out) {
     if (it == Objects().end()) return -1;
     out = it->second.record;
     return out.status;
+}
+
+int ZELO_PRO_GetDrawingPoints(int pro, std::vector<double>* y, std::vector<double>* z,
+                              std::vector<int>* codes) {
+    std::scoped_lock lock(Lock());
+    auto it = Objects().find(pro);
+    if (it == Objects().end() || !it->second.gqs) return -1;
+    int n = 0;
+    for (const kelf::zelo::OutlineLoop& loop : it->second.outline) {
+        for (std::size_t i = 0; i < loop.size(); ++i, ++n) {
+            if (y) y->push_back(loop[i].y);
+            if (z) z->push_back(loop[i].z);
+            if (codes) codes->push_back(i == 0 ? 1 : 0);
+        }
+    }
+    return n;
+}
+
+int ZELO_PRO_GetPlateRadii(int pro, std::vector<std::array<double, 4>>& plates) {
+    std::scoped_lock lock(Lock());
+    auto it = Objects().find(pro);
+    if (it == Objects().end() || !it->second.gqs) return -1;
+    plates = it->second.plates;
+    return static_cast<int>(plates.size());
 }

@@ -64,6 +64,19 @@ TEST(SectionValues, RolledSectionsMatchPublishedTables) {
          282,
          172,
          1804.5},
+        // channels after DIN 1026-1/-2 (UPN: flange thickness at half the flange width, 8 % slope,
+        // toe radius r2 = 6), circular hollow after EN 10210-2 (It = 2 I)
+        {"UPE 200", {ShapeKind::Channel, 200, 80, 6, 11, 13}, 29.0, 1910, 187, 191, 220, 0, 0},
+        {"UPN 200",
+         {ShapeKind::Channel, 200, 75, 8.5, 11.5, 11.5, 6, 0.08},
+         32.2,
+         1910,
+         148,
+         191,
+         228,
+         0,
+         11.9},
+        {"CHS 168.3x8", {ShapeKind::HollowCirc, 168.3, 168.3, 8, 8}, 40.3, 1297, 1297, 154, 206, 206, 2595},
     };
     for (const TableRow& row : rows) {
         const SectionResult r = ComputeSectionValues(row.shape);
@@ -73,9 +86,19 @@ TEST(SectionValues, RolledSectionsMatchPublishedTables) {
         ExpectWithin(r.values.Iz, row.Iz, 0.01, row.name + " Iz");
         ExpectWithin(r.values.Wely, row.Wely, 0.01, row.name + " Wel,y");
         ExpectWithin(r.values.Wply, row.Wply, 0.01, row.name + " Wpl,y");
-        ExpectWithin(r.values.Wplz, row.Wplz, 0.01, row.name + " Wpl,z");
-        ExpectWithin(r.values.It, row.It, 0.02, row.name + " It");
+        if (row.Wplz > 0) ExpectWithin(r.values.Wplz, row.Wplz, 0.01, row.name + " Wpl,z");
+        if (row.It > 0) ExpectWithin(r.values.It, row.It, 0.02, row.name + " It");
     }
+}
+
+TEST(SectionValues, ChannelCentroidAndShearCentre) {
+    // UPE 200 table: centroid 2.56 cm from the back of the web, shear centre 5.41 cm from the
+    // centroid on the far side, Wz = Iz / (b - ys) = 34.5 cm³
+    const SectionResult r = ComputeSectionValues({ShapeKind::Channel, 200, 80, 6, 11, 13});
+    ASSERT_TRUE(r.ok);
+    EXPECT_NEAR(r.values.ys, 2.56, 0.01);
+    EXPECT_NEAR(r.values.ym, -5.41, 0.02);
+    EXPECT_NEAR(r.values.Welz, 34.5, 0.01 * 34.5);
 }
 
 TEST(SectionValues, TorsionRuleByHand) {
