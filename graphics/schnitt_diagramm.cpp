@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "common/diagrams/zero_crossings.h"
 #include "fem/results/ergebnis_feld.h"
 #include "graphics/beschriftung.h"
 #include "graphics/gemittelte_reaktion.h"
@@ -303,19 +304,9 @@ SchnittBericht DrawSchnittlinienDiagramm(const CKelfData& m, const ErgebnisAnsic
     b.proben = static_cast<int>(n);
 
     // The curve with its zero crossings, so that each filled piece keeps one sign.
-    std::vector<double> xs, vs;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0) {
-            const double v0 = l.Ergebnisdaten[i - 1], v1 = l.Ergebnisdaten[i];
-            if ((v0 > 0 && v1 < 0) || (v0 < 0 && v1 > 0)) {
-                const double x0 = l.Laengendaten[i - 1], x1 = l.Laengendaten[i];
-                xs.push_back(x0 + (x1 - x0) * v0 / (v0 - v1));
-                vs.push_back(0.0);
-            }
-        }
-        xs.push_back(l.Laengendaten[i]);
-        vs.push_back(l.Ergebnisdaten[i]);
-    }
+    std::vector<double> xs(l.Laengendaten.begin(), l.Laengendaten.begin() + static_cast<std::ptrdiff_t>(n));
+    std::vector<double> vs(l.Ergebnisdaten.begin(), l.Ergebnisdaten.begin() + static_cast<std::ptrdiff_t>(n));
+    diagramm::InsertZeroCrossings(xs, vs, 0.0);
     const double R = s->wertSkala;
     const double h = 0.03 * std::max(s->laenge, 1e-3);
     for (std::size_t i = 0; i + 1 < xs.size(); ++i) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chapters/ausgabe/ausgabe_text.h"
+#include "common/diagrams/zero_crossings.h"
 #include "graphics/ergebnis_ansicht.h"
 #include "model/kelf_data.h"
 #include "platform/vistra/graph2d.h"
@@ -52,19 +53,9 @@ bool ZeichneVerlauf(CVistra2D& graph, double L, double basis, std::span<const do
     const std::vector<double> x0 = Abszissen(abstaende.first(n));
 
     // The points with the zero crossings inserted, values scaled.
-    std::vector<double> px, py;
-    for (std::size_t i = 0; i < n; ++i) {
-        const double y = v[i] / s;
-        if (i > 0) {
-            const double yv = py.back();
-            if ((yv > 1e-8 && y < -1e-8) || (yv < -1e-8 && y > 1e-8)) {
-                px.push_back(std::fabs(yv) * (x0[i] - px.back()) / std::fabs(y - yv) + px.back());
-                py.push_back(0.0);
-            }
-        }
-        px.push_back(x0[i]);
-        py.push_back(y);
-    }
+    std::vector<double> px = x0, py(n);
+    for (std::size_t i = 0; i < n; ++i) py[i] = v[i] / s;
+    diagramm::InsertZeroCrossings(px, py, 1e-8);
     for (std::size_t i = 0; i + 1 < px.size(); ++i) {
         const bool positiv = py[i] >= -1e-6 && py[i + 1] >= -1e-6;
         graph.SetPen(positiv ? kFarbePositiv : kFarbeNegativ, 0, 0, false);

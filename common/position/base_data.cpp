@@ -1,5 +1,6 @@
 #include "common/position/base_data.h"
 
+#include "common/diagrams/result_reader.h"
 #include "common/settings/reg_settings.h"
 #include "common/vardef/wert_uebernahme.h"
 #include "platform/tramo/tramo.h"
@@ -46,7 +47,11 @@ void CBaseData::UpdateVariables() {
 }
 
 void CBaseData::ReadResults(QXDOM_HANDLE doc) {
-    (void)doc;
+    m_results.clear();
+    m_resultMessage.clear();
+    kelf::diagramm::ResultSet set = kelf::diagramm::ReadResults(doc);
+    m_resultMessage = std::move(set.message);
+    m_results = std::move(set.diagrams);
 }
 
 bool CBaseData::CheckPlausibilityV2(PlausiMessages& messages, int flag) {
@@ -58,6 +63,7 @@ bool CBaseData::CheckPlausibilityV2(PlausiMessages& messages, int flag) {
 void CBaseData::Clear() {
     m_selectedResult = -1;
     m_resultMessage.clear();
+    m_results.clear();
     m_varTable.RemoveAll();
     m_varTable.SetParent(&g_defaultVariableTable);
     m_varDefs.RemoveAll();

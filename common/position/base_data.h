@@ -38,8 +38,8 @@
 //
 // The calculation driver (Recalc, SilentCalc), the output helpers (ShowOutput,
 // OpenOutput, RecalcOpenOutput, PrintPreamble, GetRtfFileName) are defined in
-// common/calcdriver/recalc.cpp. Not built here yet: the generic result reader
-// (ReadResults); its base version reads nothing.
+// common/calcdriver/recalc.cpp. The base ReadResults reads the generic result
+// diagrams of the document (common/diagrams/result_reader.h) into m_results.
 
 #include <filesystem>
 #include <map>
@@ -48,6 +48,7 @@
 #include <vector>
 
 #include "calcdoc/sub_data.h"
+#include "common/diagrams/result_diagram.h"
 #include "common/loadcomb/lk_data.h"
 #include "common/position/annotation.h"
 #include "common/position/fingerprint.h"
@@ -166,6 +167,7 @@ public:
     int m_busy = 0;
     QXDOM_HANDLE m_hDoc = 0;
     std::string m_resultMessage;
+    std::vector<kelf::diagramm::CResultDiagram> m_results;
     std::string m_posDesc;
     int m_hasLKData = 1;
     std::map<QXDOM_HANDLE, int> m_startTabs;
