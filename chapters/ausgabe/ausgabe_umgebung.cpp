@@ -3,25 +3,17 @@
 #include <cstdlib>
 
 #include "chapters/ausgabe/ausgabe_text.h"
+#include "chapters/steuerwerte/kelf_einstellungen.h"
 #include "model/kelf_data.h"
 #include "platform/os/process.h"
 #include "platform/ui/message_service.h"
-#include "platform/ui/property_sheet.h"
 
 namespace kelf::ausgabe {
-namespace {
-
-class CKelfEinstellungenStandIn : public ui::PropertySheet {
-public:
-    CKelfEinstellungenStandIn() : ui::PropertySheet(Tr("Einstellungen")) {}
-    const char* GetRuntimeClassName() const override { return "CKelfEinstellungen"; }
-};
-
-}  // namespace
 
 bool IAusgabeUmgebung::EinstellungenBearbeiten(CKelfData& model, bool dreiD) {
-    (void)model, (void)dreiD;
-    CKelfEinstellungenStandIn sheet;
+    steuerwerte::CKelfEinstellungen sheet(Tr("Einstellungen"));
+    sheet.SetModel(&model);
+    sheet.ZeigeBildKnoepfe(!dreiD, dreiD);
     return sheet.DoModal() == ui::IDOK;
 }
 

@@ -2,10 +2,10 @@
 // IAusgabeUmgebung: what the output chapter and its assistant call in the
 // subsystems around them: the display-settings sheet, the report writer's
 // picture step, the preview's tab switch, the host's tip, the current result
-// view, the position's output operation and the viewer. The defaults stand in
-// until those subsystems attach their own: the sheet is a bare modal sheet
-// "CKelfEinstellungen" (answered by the modal runner, cancelled on the
-// command line), the picture step, the tab switch and the tip do nothing, the
+// view, the position's output operation and the viewer. The defaults: the
+// sheet is the display-settings sheet "CKelfEinstellungen" on the model
+// (answered by the modal runner, cancelled on the command line), the picture
+// step, the tab switch and the tip do nothing until their subsystems attach, the
 // output operation reports that no output can be made, and the viewer is
 // started as a program ($KELF_VIEWER, else "xdg-open") with the file as its
 // one argument, without a shell.

@@ -1,15 +1,14 @@
 #include "chapters/steuerwerte/steuerwerte_umgebung.h"
 
-#include "platform/tramo/tramo.h"
-#include "platform/ui/message_service.h"
+#include "common/einstellungen/dlg_allg.h"
+#include "model/kelf_data.h"
 
 namespace kelf::steuerwerte {
 
-void IEinstellungsUmgebung::AllgemeineEinstellungen(CKelfData& /*model*/) {
-    ui::MessageBox(
-        TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfDlgParameter",
-                        "Die allgemeinen Ausgabeeinstellungen sind in dieser Fassung nicht verfügbar."),
-        "", ui::MsgButtons::Ok, ui::MsgIcon::Information);
+void IEinstellungsUmgebung::AllgemeineEinstellungen(CKelfData& model) {
+    dlgAllg dlg;
+    dlg.SetPosition(&model);
+    dlg.DoModal();
 }
 
 IEinstellungsUmgebung& StandardUmgebung() {

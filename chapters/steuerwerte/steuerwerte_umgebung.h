@@ -2,10 +2,10 @@
 // What the control-values chapter and the display settings call outside
 // themselves: the general output-settings dialog, the image library's view
 // selection for 2D and 3D report pictures, the preview's averaging-form input
-// and the main dialog's switch to the system chapter. The stand-ins say that
-// the dialog is not available, leave the picture values as they are, start no
-// input and switch nothing; the subsystems attach their own through
-// SetUmgebung of the chapter or the sheet.
+// and the main dialog's switch to the system chapter. The general settings run
+// the dialog dlgAllg on the model; the other stand-ins leave the picture values
+// as they are, start no input and switch nothing; the subsystems attach their
+// own through SetUmgebung of the chapter or the sheet.
 
 #include <array>
 #include <cstdint>

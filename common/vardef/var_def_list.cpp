@@ -157,7 +157,8 @@ void CVarDefList::WriteData(QXDOM_HANDLE input) const {
     if (input == 0) return;
     QXDOM_HANDLE vardef = QXDOM_FindFirstChild(input, "vardef");
     const bool othersKept = vardef != 0 && QXDOM_FindNextChild(vardef, "vardef") != 0;
-    if (rows_.empty() && !othersKept) {
+    // Without rows the element goes, unless it carries the page-break setting the user chose.
+    if (rows_.empty() && !othersKept && bPageBreak == 0) {
         if (vardef != 0) QXDOM_DeleteElement(vardef);
         return;
     }

@@ -9,9 +9,13 @@
 #include <sstream>
 #include <string>
 
+#include "chapters/steuerwerte/steuerwerte_umgebung.h"
+#include "common/einstellungen/dlg_allg.h"
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"
 #include "platform/qxdom/qxdom.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/modal_runner.h"
 #include "tests/tools/kelf/kelf_aufruf.h"
 
 namespace {
@@ -81,6 +85,37 @@ TEST_F(SteuerwerteKelf, CodeChosenInTheChapterIsCalculated) {
     ASSERT_EQ(Input(na, "tab 1\npress 14328\nok\n"), 0);
     EXPECT_EQ(Norm(na), 10);
     Calc(na);
+}
+
+TEST_F(SteuerwerteKelf, GeneralOutputSettingsReachTheDocument) {
+    // The chapter's "Allgemeines" under `kelf input`: nobody answers the dialog, so it is
+    // cancelled and the position keeps its fields.
+    const fs::path pos = Kopie("allgemein.qxx");
+    CKelfData vorher;
+    ASSERT_TRUE(kelftest::LiesPosition(vorher, pos));
+    ASSERT_EQ(Input(pos, "tab 1\npress 14208\nok\n"), 0);
+    CKelfData nachher;
+    ASSERT_TRUE(kelftest::LiesPosition(nachher, pos));
+    EXPECT_EQ(nachher.m_freeText, vorher.m_freeText);
+    EXPECT_EQ(nachher.m_nPage, vorher.m_nPage);
+
+    // Answered with OK: the fields are written with the position and read back.
+    ui::ScopedModalScripts scripts;
+    ui::ModalRunner::instance().QueueScript("dlgAllg", [](ui::Dialog& dlg) {
+        dlg.GetControl<ui::Edit>(IDC_FREIER_TEXT)->TypeText("Pos. 3 Decke über EG");
+        dlg.GetControl<ui::Edit>(IDC_ERSTE_SEITE)->TypeText("12");
+        dlg.GetControl<ui::Button>(IDC_SEITENUMBRUCH)->Click();
+        dlg.ClickOK();
+    });
+    kelf::steuerwerte::StandardUmgebung().AllgemeineEinstellungen(nachher);
+    const fs::path neu = ordner_.path() / "neu.qxx";
+    ASSERT_TRUE(kelftest::SchreibePosition(nachher, neu));
+    CKelfData gelesen;
+    ASSERT_TRUE(kelftest::LiesPosition(gelesen, neu));
+    EXPECT_EQ(gelesen.m_freeText, "Pos. 3 Decke über EG");
+    EXPECT_EQ(gelesen.m_nPage, 12);
+    EXPECT_EQ(gelesen.m_varDefs.bPageBreak, 1);
+    EXPECT_FALSE(gelesen.m_dickeLinie);
 }
 
 }  // namespace

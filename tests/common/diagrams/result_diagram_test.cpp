@@ -209,7 +209,7 @@ TEST(ResultDiagramDraw, CurveTicksZeroLineLabelsAndTitle) {
     EXPECT_EQ(d.textHeight, 1.0f);
     EXPECT_EQ(CountLines(log, "DrawPolygon"), 2);
     EXPECT_TRUE(Has(log, "SetPen(16767669, 0, 0, false)"));  // 0xFFDAB5: positive pieces
-    EXPECT_FALSE(Has(log, "SetPen(5921535"));            // no negative piece
+    EXPECT_FALSE(Has(log, "SetPen(5921535"));                // no negative piece
     // ticks of [0, 4] with 5 wanted: step 0.5, labelled with one decimal
     EXPECT_TRUE(Has(log, "DrawScaledText(-4, 3, 0, 1, \"0.5\")"));
     EXPECT_TRUE(Has(log, "\"4.0\")"));
