@@ -1,11 +1,9 @@
 #include "common/einstellungen/dlg_allg.h"
 
 #include <algorithm>
-#include <filesystem>
 
+#include "common/einstellungen/hilfe.h"
 #include "common/position/base_data.h"
-#include "foundation/util/program_folders.h"
-#include "foundation/util/shell_documents.h"
 #include "platform/registry/registry.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
@@ -18,12 +16,6 @@ constexpr int kMaxPage = 16960;
 
 std::string Tr(std::string_view text) {
     return TRAMO_Translate("Vomo Eingabe", "morv_i_common", "dlgAllg", text);
-}
-
-std::string Native(std::string path) {
-    for (char& c : path)
-        if (c == '\\') c = '/';
-    return path;
 }
 
 }  // namespace
@@ -104,22 +96,11 @@ void dlgAllg::OnOK() {
 
 dlgAllg::HelpTarget dlgAllg::HelpFor(const std::string& language) {
     if (language == "französisch") return {"Hexlo.chm", "editgen.htm", true};
-    return {Native(Tr("help\\Ausgabesteuerung Allgemeines.pdf")), "", false};
+    return {Tr("help\\Ausgabesteuerung Allgemeines.pdf"), "", false};
 }
 
 void dlgAllg::OnHelp() {
     const std::string language = registry::GetText("software\\Vomo\\LOC", "Vomo Eingabe", "deutsch");
     const HelpTarget help = HelpFor(language);
-    const std::string folder = help.compiled ? util::GetProgramExeDir() : util::GetProgramRootDir();
-    const std::filesystem::path path = std::filesystem::path(folder) / help.file;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        ui::MessageBox(Tr("Die Hilfe ist nicht installiert: ") + path.string(), "", ui::MsgButtons::Ok,
-                       ui::MsgIcon::Information);
-        return;
-    }
-    if (help.compiled)
-        util::ShowHtmlHelp(help.file, help.topic);
-    else
-        util::OpenHelpDocument(help.file);
+    einstellungen::ZeigeHilfe(help.file, help.topic, help.compiled);
 }

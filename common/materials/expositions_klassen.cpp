@@ -22,6 +22,12 @@ Gruppe GruppeAusSchluessel(std::string_view key) {
     if (lower == "xa") return kXA;
     if (lower == "xm") return kXM;
     if (lower == "w") return kW;
+    // The numbered groups of mode 0 are the first five by their headings' numbers.
+    if (lower == "1") return kX0;
+    if (lower == "2") return kXC;
+    if (lower == "3") return kXD;
+    if (lower == "4") return kXS;
+    if (lower == "5") return kXF;
     return kKeine;
 }
 

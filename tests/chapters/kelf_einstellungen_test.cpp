@@ -81,6 +81,17 @@ protected:
     bool zeige2D = false;
 };
 
+TEST_F(Einstellungen, F1OnEveryPageAsksForItsHelpTopic) {
+    // The help is not installed beside the test: each page names the file it would open.
+    for (int seite = 0; seite < 3; ++seite)
+        Lauf(seite, [](CKelfEinstellungen& s) {
+            s.GetActivePage()->SendHelp();
+            s.ClickCancel();
+        });
+    ASSERT_EQ(Meldungen().size(), 3u);
+    for (const auto& m : Meldungen()) EXPECT_NE(m.text.find("kelf.chm"), std::string::npos) << m.text;
+}
+
 TEST_F(Einstellungen, SymbolsReachTheModelOnOkOnly) {
     const CKelfDarstellung vorher = d.Darstellung;
     ASSERT_EQ(Lauf(0,

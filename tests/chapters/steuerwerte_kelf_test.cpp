@@ -9,13 +9,9 @@
 #include <sstream>
 #include <string>
 
-#include "chapters/steuerwerte/steuerwerte_umgebung.h"
-#include "common/einstellungen/dlg_allg.h"
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"
 #include "platform/qxdom/qxdom.h"
-#include "platform/ui/controls.h"
-#include "platform/ui/modal_runner.h"
 #include "tests/tools/kelf/kelf_aufruf.h"
 
 namespace {
@@ -99,19 +95,14 @@ TEST_F(SteuerwerteKelf, GeneralOutputSettingsReachTheDocument) {
     EXPECT_EQ(nachher.m_freeText, vorher.m_freeText);
     EXPECT_EQ(nachher.m_nPage, vorher.m_nPage);
 
-    // Answered with OK: the fields are written with the position and read back.
-    ui::ScopedModalScripts scripts;
-    ui::ModalRunner::instance().QueueScript("dlgAllg", [](ui::Dialog& dlg) {
-        dlg.GetControl<ui::Edit>(IDC_FREIER_TEXT)->TypeText("Pos. 3 Decke über EG");
-        dlg.GetControl<ui::Edit>(IDC_ERSTE_SEITE)->TypeText("12");
-        dlg.GetControl<ui::Button>(IDC_SEITENUMBRUCH)->Click();
-        dlg.ClickOK();
-    });
-    kelf::steuerwerte::StandardUmgebung().AllgemeineEinstellungen(nachher);
-    const fs::path neu = ordner_.path() / "neu.qxx";
-    ASSERT_TRUE(kelftest::SchreibePosition(nachher, neu));
+    // Answered with OK: the fields are saved with the position.
+    ASSERT_EQ(
+        Input(pos,
+              "tab 1\ndialog dlgAllg\nset 11071 Pos. 3 Decke über EG\nset 11072 12\npress 11075\nok\nend\n"
+              "press 14208\nok\n"),
+        0);
     CKelfData gelesen;
-    ASSERT_TRUE(kelftest::LiesPosition(gelesen, neu));
+    ASSERT_TRUE(kelftest::LiesPosition(gelesen, pos));
     EXPECT_EQ(gelesen.m_freeText, "Pos. 3 Decke über EG");
     EXPECT_EQ(gelesen.m_nPage, 12);
     EXPECT_EQ(gelesen.m_varDefs.bPageBreak, 1);

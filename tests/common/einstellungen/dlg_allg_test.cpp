@@ -115,7 +115,7 @@ TEST_F(DlgAllg, PageArrowsStopAt16960) {
 
 TEST(DlgAllgHelp, DocumentByLanguage) {
     const auto deutsch = dlgAllg::HelpFor("deutsch");
-    EXPECT_EQ(deutsch.file, "help/Ausgabesteuerung Allgemeines.pdf");
+    EXPECT_EQ(deutsch.file, "help\\Ausgabesteuerung Allgemeines.pdf");
     EXPECT_FALSE(deutsch.compiled);
     const auto franz = dlgAllg::HelpFor("französisch");
     EXPECT_EQ(franz.file, "Hexlo.chm");

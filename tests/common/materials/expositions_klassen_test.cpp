@@ -109,6 +109,12 @@ TEST(ExpositionsKlassen, TextsAndHeadings) {
     EXPECT_EQ(texte.size(), 4u);
     CExpositionsKlassen::GetKlassenTexte(1, "xq", texte);
     EXPECT_TRUE(texte.empty());
+    // mode 0 numbers its groups: "2" is carbonation, "5" frost
+    CExpositionsKlassen::GetKlassenTexte(0, "2", texte);
+    EXPECT_EQ(texte.size(), 5u);
+    EXPECT_EQ(CExpositionsKlassen::GetGruppenText(0, "5"), "5 Betonangriff durch Frost ohne Taumittel");
+    CExpositionsKlassen::GetKlassenTexte(0, "6", texte);
+    EXPECT_TRUE(texte.empty());
 
     EXPECT_EQ(CExpositionsKlassen::GetGruppenText(0, "XC"), "2 Korrosion durch Karbonatisierung");
     EXPECT_EQ(CExpositionsKlassen::GetGruppenText(1, "xm"), "7 Betonangriff durch Verschleißbeanspruchung");
