@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 #include "fem/solver/mechanismus.h"
 #include "fem/solver/speicher_bedarf.h"
@@ -50,6 +52,23 @@ void RufeFallsGeladen(const char* bibliothek, const char* funktion, int wert) {
     if (f != nullptr) reinterpret_cast<Setze>(f)(wert);
 }
 
+// The settings of every analysis and factorisation of the solver.
+void Einstellen(cholmod_common& c) {
+    cholmod_l_start(&c);
+    c.print = 0;  // failures are reported through the status, never printed
+    c.supernodal = CHOLMOD_SUPERNODAL;
+    c.final_ll = 1;
+}
+
+// The symbolic analysis with one fill-reducing order only (AMD or METIS); null when it fails.
+cholmod_factor* AnalyseMit(int ordnung, cholmod_sparse* a, cholmod_common& c) {
+    c.nmethods = 1;
+    c.method[0].ordering = ordnung;
+    cholmod_factor* l = cholmod_l_analyze(a, &c);
+    if (l != nullptr && c.status < CHOLMOD_OK) cholmod_l_free_factor(&l, &c);
+    return l;
+}
+
 }  // namespace
 
 struct SparseCholesky::Intern {
@@ -57,8 +76,9 @@ struct SparseCholesky::Intern {
     cholmod_sparse* a = nullptr;
     cholmod_factor* l = nullptr;
     std::int64_t n = 0;
+    std::int64_t nebenlaeufigAb = 0;
 
-    Intern() {
+    explicit Intern(std::int64_t ab) : nebenlaeufigAb(ab) {
         // The library's own OpenMP loops (they ask for their thread count themselves) run on the
         // calling thread only: no parallel region is active. Their waiting threads spin and, on a
         // busy machine, cost a hundred times what they gain.
@@ -67,15 +87,56 @@ struct SparseCholesky::Intern {
         // on a shared machine takes more than they add for plate systems of this size, and keeps
         // taking it while the node design runs on every core afterwards.
         RufeFallsGeladen("libblas.so.3", "openblas_set_num_threads", 1);
-        cholmod_l_start(&c);
-        c.print = 0;  // failures are reported through the status, never printed
-        c.supernodal = CHOLMOD_SUPERNODAL;
-        c.final_ll = 1;
+        Einstellen(c);
     }
     ~Intern() {
         if (l != nullptr) cholmod_l_free_factor(&l, &c);
         if (a != nullptr) cholmod_l_free_sparse(&a, &c);
         cholmod_l_finish(&c);
+    }
+    // The library's own choice of order among its default candidates (AMD; nested dissection by METIS as well
+    // unless AMD's order is good enough by the library's rule: fewer than 500 operations per factor entry, or
+    // less than five times the entries of the matrix; of the two the one with fewer factor entries, AMD on a
+    // tie), so the factor is the same as the library's own choice gives. Large systems, where AMD is seldom
+    // good enough, compute the two side by side instead of one after the other.
+    cholmod_factor* Analysiere() {
+        cholmod_common nd{};
+        Einstellen(nd);
+        cholmod_factor* lNd = nullptr;
+        bool ndGerechnet = false;
+        auto rechneNd = [&] {
+            lNd = AnalyseMit(CHOLMOD_METIS, a, nd);
+            ndGerechnet = true;
+        };
+        std::jthread helfer;
+        if (n >= nebenlaeufigAb) {
+            try {
+                helfer = std::jthread(rechneNd);
+            } catch (const std::system_error&) {  // no thread to be had: one after the other
+            }
+        }
+        cholmod_factor* lAmd = AnalyseMit(CHOLMOD_AMD, a, c);
+        const double lnzAmd = c.lnz, flAmd = c.fl, anz = c.anz;
+        const int statusAmd = c.status;
+        const bool amdGenuegt = lAmd != nullptr && (flAmd < 500.0 * lnzAmd || lnzAmd < 5.0 * anz);
+        if (helfer.joinable()) helfer.join();
+        if (!amdGenuegt && !ndGerechnet) rechneNd();
+        cholmod_factor* gewaehlt = lAmd;
+        if (lNd != nullptr && !amdGenuegt && (lAmd == nullptr || nd.lnz < lnzAmd)) {
+            // The factor belongs to the solver's own workspace from here on.
+            gewaehlt = cholmod_l_copy_factor(lNd, &c);
+            if (gewaehlt != nullptr) {
+                c.lnz = nd.lnz;
+                c.fl = nd.fl;
+                if (lAmd != nullptr) cholmod_l_free_factor(&lAmd, &c);
+            } else {
+                gewaehlt = lAmd;
+            }
+        }
+        if (gewaehlt == lAmd) c.status = statusAmd;
+        if (lNd != nullptr) cholmod_l_free_factor(&lNd, &nd);
+        cholmod_l_finish(&nd);
+        return gewaehlt;
     }
     // Copies the values (and on the first call the pattern) of `m` into the library's matrix.
     bool Uebernimm(const SparseMatrix& m) {
@@ -96,7 +157,7 @@ struct SparseCholesky::Intern {
     }
 };
 
-SparseCholesky::SparseCholesky() : d_(std::make_unique<Intern>()) {}
+SparseCholesky::SparseCholesky(std::int64_t nebenlaeufigAb) : d_(std::make_unique<Intern>(nebenlaeufigAb)) {}
 SparseCholesky::~SparseCholesky() = default;
 
 CholeskyErgebnis SparseCholesky::Analysiere(const SparseMatrix& m, std::int64_t speicherGrenze) {
@@ -109,7 +170,7 @@ CholeskyErgebnis SparseCholesky::Analysiere(const SparseMatrix& m, std::int64_t 
         e.Text = StatusText(d_->c.status);
         return e;
     }
-    d_->l = cholmod_l_analyze(d_->a, &d_->c);
+    d_->l = d_->Analysiere();
     if (d_->l == nullptr || d_->c.status < CHOLMOD_OK) {
         e.Status =
             d_->c.status == CHOLMOD_OUT_OF_MEMORY ? CholeskyStatus::KeinSpeicher : CholeskyStatus::Fehler;
@@ -124,6 +185,10 @@ CholeskyErgebnis SparseCholesky::Analysiere(const SparseMatrix& m, std::int64_t 
         e.Text = SpeicherMeldung(e.Bedarf, verfuegbar);
     }
     return e;
+}
+
+bool SparseCholesky::NachNestedDissection() const {
+    return d_->l != nullptr && d_->l->ordering == CHOLMOD_METIS;
 }
 
 std::int64_t SparseCholesky::FaktorEintraege() const {

@@ -41,7 +41,12 @@ struct CholeskyErgebnis {
 
 class SparseCholesky {
 public:
-    SparseCholesky();
+    // Equations from which the two candidate orders of the analysis are computed side by side
+    // (plate systems of about 40,000 nodes on); smaller systems compute the second one only when it
+    // is needed. The order chosen is the same either way.
+    static constexpr std::int64_t kNebenlaeufigAb = 120000;
+
+    explicit SparseCholesky(std::int64_t nebenlaeufigAb = kNebenlaeufigAb);
     ~SparseCholesky();
     SparseCholesky(const SparseCholesky&) = delete;
     SparseCholesky& operator=(const SparseCholesky&) = delete;
@@ -58,6 +63,8 @@ public:
 
     // Pivots d(i) = L(i,i)² of the last factorisation per equation (original numbering).
     std::vector<double> Pivots() const;
+    // True when the analysis chose the nested-dissection order (METIS) over AMD.
+    bool NachNestedDissection() const;
     // Entries of the factor L after the analysis (numerical entries of the supernodes).
     std::int64_t FaktorEintraege() const;
     // Estimated bytes of the numeric factorisation after the analysis.

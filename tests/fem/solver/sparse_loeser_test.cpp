@@ -1,5 +1,6 @@
 // The sparse solver against the profile solver on whole plate calculations, its mechanism test,
 // the memory refusal, and the 64-bit sizes of the solver path.
+#include <cholmod.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -175,6 +176,86 @@ TEST(SparseLoeser, MemoryBeyondTheLimitIsRefusedWithAMessage) {
     EXPECT_EQ(SpeicherMeldung(12'400'000'000, 7'940'000'000),
               "Die Zerlegung des Gleichungssystems braucht etwa 12.4 GB Speicher, verfügbar sind 7.9 GB. "
               "Berechnung kann nicht erfolgen (Netz vergröbern oder Speicher freigeben).");
+}
+
+// A grid of m^dim points, each joined to its neighbours by a spring (a 2-equation element
+// [[1 + e, -1], [-1, 1 + e]]): positive definite, the pattern of a finite-difference Laplacian.
+SparseMatrix Gitter(int m, int dim) {
+    const int n = dim == 2 ? m * m : m * m * m;
+    std::vector<std::int32_t> lm;
+    for (int p = 0; p < n; ++p) {
+        const int i = p % m, j = (p / m) % m, k = p / (m * m);
+        if (i + 1 < m) lm.insert(lm.end(), {p + 1, p + 2});
+        if (j + 1 < m) lm.insert(lm.end(), {p + 1, p + m + 1});
+        if (dim == 3 && k + 1 < m) lm.insert(lm.end(), {p + 1, p + m * m + 1});
+    }
+    SparseMatrix a = SparseMatrix::AusElementen(n, lm, 2);
+    for (std::size_t e = 0; e < lm.size(); e += 2)
+        EXPECT_TRUE(a.AddiereElement(std::span<const std::int32_t>(lm.data() + e, 2),
+                                     std::vector<double>{1.01, -1.0, 1.01}));
+    return a;
+}
+
+// The library's own default analysis (it tries AMD, then METIS when AMD fills too much, and keeps
+// the better), factorisation and solution of `b`.
+std::vector<double> LoeseMitBibliothek(const SparseMatrix& k, std::vector<double> b, bool& nachNd) {
+    cholmod_common c;
+    cholmod_l_start(&c);
+    c.supernodal = CHOLMOD_SUPERNODAL;
+    c.final_ll = 1;
+    const auto n = static_cast<std::size_t>(k.Gleichungen());
+    cholmod_sparse* a =
+        cholmod_l_allocate_sparse(n, n, static_cast<std::size_t>(k.Eintraege()), 1, 1, 1, CHOLMOD_REAL, &c);
+    std::copy(k.Spaltenanfang().begin(), k.Spaltenanfang().end(), static_cast<SuiteSparse_long*>(a->p));
+    std::copy(k.Zeilen().begin(), k.Zeilen().end(), static_cast<SuiteSparse_long*>(a->i));
+    std::copy(k.Werte().begin(), k.Werte().end(), static_cast<double*>(a->x));
+    cholmod_factor* l = cholmod_l_analyze(a, &c);
+    cholmod_l_factorize(a, l, &c);
+    nachNd = l->ordering == CHOLMOD_METIS;
+    cholmod_dense rechts{};
+    rechts.nrow = rechts.nzmax = rechts.d = n;
+    rechts.ncol = 1;
+    rechts.x = b.data();
+    rechts.xtype = CHOLMOD_REAL;
+    cholmod_dense* x = cholmod_l_solve(CHOLMOD_A, l, &rechts, &c);
+    const auto* v = static_cast<const double*>(x->x);
+    std::vector<double> u(v, v + n);
+    cholmod_l_free_dense(&x, &c);
+    cholmod_l_free_factor(&l, &c);
+    cholmod_l_free_sparse(&a, &c);
+    cholmod_l_finish(&c);
+    return u;
+}
+
+// The analysis computes the library's two candidate orders itself (side by side for large
+// systems, the second only when needed for small ones) and must choose as the library does: the
+// same order and the same solution bit for bit, on a plane grid (AMD suffices) and a space grid
+// (AMD fills too much and nested dissection wins), with and without the side-by-side path.
+TEST(SparseLoeser, ChoosesTheOrderTheLibraryChooses) {
+    struct Fall {
+        int m, dim;
+        bool nd;
+    };
+    for (const Fall f : {Fall{60, 2, false}, Fall{25, 3, true}}) {
+        const SparseMatrix k = Gitter(f.m, f.dim);
+        std::vector<double> b(static_cast<std::size_t>(k.Gleichungen()));
+        for (std::size_t i = 0; i < b.size(); ++i) b[i] = std::sin(0.37 * static_cast<double>(i)) + 0.1;
+        // The solver puts the dense kernels on one thread for the process; the reference runs so too.
+        const SparseCholesky einstellung;
+        bool nd = false;
+        const std::vector<double> soll = LoeseMitBibliothek(k, b, nd);
+        ASSERT_EQ(nd, f.nd) << f.dim;  // the case covers the branch it is meant to
+        for (const std::int64_t ab : {std::int64_t{0}, SparseCholesky::kNebenlaeufigAb * 100}) {
+            SparseCholesky c(ab);
+            ASSERT_TRUE(c.Analysiere(k).Ok());
+            EXPECT_EQ(c.NachNestedDissection(), f.nd) << f.dim << " " << ab;
+            ASSERT_TRUE(c.Zerlege(k).Ok());
+            std::vector<double> u = b;
+            ASSERT_TRUE(c.Loese(u, 1));
+            for (std::size_t i = 0; i < u.size(); ++i)
+                ASSERT_EQ(u[i], soll[i]) << f.dim << " " << ab << " equation " << i;
+        }
+    }
 }
 
 // Sizes of a slab of 301 × 1001 = 301,301 nodes (903,903 equations), numbered along its long side:
