@@ -50,7 +50,8 @@ public:
     bool WriteData(QXDOM_HANDLE input) const;
     // "ErgebnisBettung" below the result element, read only while value sets
     // exist; the result keeps the counts it was calculated with.
-    void ReadErgebnis(QXDOM_HANDLE result);
+    // `mitFeld` false reads everything but the array of soil pressures.
+    void ReadErgebnis(QXDOM_HANDLE result, bool mitFeld = true);
     void WriteErgebnis(QXDOM_HANDLE result) const;
 
     // The state without bedding: switches 0, display component -1, no message,

@@ -118,6 +118,11 @@ public:
     // Reads the stored results; results of documents older than 13.19 are
     // dropped with a message.
     void ReadResults(QXDOM_HANDLE doc) override;
+    // Whether ReadData reads the arrays of node results and soil pressures; everything else of the
+    // results (mesh, counts and length checks, section lines, output and reinforcement settings)
+    // is read either way. A calculation replaces the arrays and clears this: unpacking and copying
+    // hundreds of megabytes only to drop them made every rerun slower. Not changed by Clear.
+    bool ErgebnisfelderLesen = true;
     // The load-transfer values ("exports").
     void WriteExports(QXDOM_HANDLE doc);
 

@@ -75,6 +75,7 @@ bool OhneErgebnisse(QXDOM_HANDLE doc) {
     try {
         CKelfData model;
         model.m_hDoc = doc;
+        model.ErgebnisfelderLesen = false;  // they are dropped
         if (model.ReadData(doc) == 0) return false;
         model.DeleteErgebnisse();
         model.Bettung.Ergebnis.Free();
@@ -126,6 +127,7 @@ KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
     try {
         CKelfData model;
         model.m_hDoc = doc;
+        model.ErgebnisfelderLesen = false;  // the run replaces them
         if (model.ReadData(doc) == 0) {
             Zeige("Das Dokument der Position kann nicht gelesen werden.");
             return KelfCalcStatus::DokumentFehler;

@@ -1,9 +1,9 @@
 #include "fem/results/ergebnis_feld.h"
 
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <new>
-#include <stdexcept>
 
 bool CErgebnisFeld::Alloc(int nodes, int loadCases, int combinations, int components) {
     Free();
@@ -16,11 +16,8 @@ bool CErgebnisFeld::Alloc(int nodes, int loadCases, int combinations, int compon
     if (count <= 0) return true;  // nothing to hold: C = 0
     if (static_cast<std::uint64_t>(count) > data_.max_size()) return false;
     try {
-        data_.assign(static_cast<std::size_t>(count), 0.0);
+        data_ = NullSpeicher(static_cast<std::size_t>(count));
     } catch (const std::bad_alloc&) {
-        data_ = {};
-        return false;
-    } catch (const std::length_error&) {
         data_ = {};
         return false;
     }
@@ -28,7 +25,7 @@ bool CErgebnisFeld::Alloc(int nodes, int loadCases, int combinations, int compon
 }
 
 void CErgebnisFeld::Free() {
-    std::vector<double>().swap(data_);
+    data_ = {};
 }
 
 namespace {
@@ -92,6 +89,10 @@ std::vector<std::uint8_t> CErgebnisFeld::ToBytes() const {
 
 bool CErgebnisFeld::FromBytes(std::span<const std::uint8_t> bytes) {
     if (!HasData() || static_cast<std::int64_t>(bytes.size()) != GetByteSize()) return false;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(data_.data(), bytes.data(), bytes.size());
+        return true;
+    }
     for (std::size_t i = 0; i < data_.size(); ++i) {
         std::uint64_t bits = 0;
         for (int b = 0; b < 8; ++b) bits |= std::uint64_t{bytes[i * 8 + b]} << (8 * b);

@@ -29,6 +29,8 @@
 #include <span>
 #include <vector>
 
+#include "fem/results/null_speicher.h"
+
 class CErgebnisFeld {
 public:
     static constexpr int kSummaryRows = 5;  // rows after the nodes
@@ -107,7 +109,7 @@ public:
 private:
     std::size_t IndexOf(int node, int slot, int component) const;
 
-    std::vector<double> data_;
+    NullSpeicher data_;
     int nodes_ = 0;
     int loadCases_ = 0;
     int combinations_ = 0;

@@ -92,17 +92,18 @@ bool CBettung::WriteData(QXDOM_HANDLE input) const {
     return true;
 }
 
-void CBettung::ReadErgebnis(QXDOM_HANDLE result) {
+void CBettung::ReadErgebnis(QXDOM_HANDLE result, bool mitFeld) {
     if (Werte.empty()) return;
     const QXDOM_HANDLE e = FindUnique(result, "ErgebnisBettung");
     if (e == 0) return;
     const int maxNode = QXDOM_GetInt(e, "maxNode");
     const int maxLF = QXDOM_GetInt(e, "maxLF");
     const int maxLK = QXDOM_GetInt(e, "maxLK");
-    const std::vector<std::uint8_t> bytes = QXDOM_GetBinDataVector(e, "Ergebnis");
+    const std::vector<std::uint8_t> bytes =
+        mitFeld ? QXDOM_GetBinDataVector(e, "Ergebnis") : std::vector<std::uint8_t>();
     // A slab without combinations stores maxLK 0; its soil pressures are
     // still valid, the stored length decides.
-    if (maxNode >= 1 && maxLF >= 1 && maxLK >= 0 &&
+    if (mitFeld && maxNode >= 1 && maxLF >= 1 && maxLK >= 0 &&
         static_cast<std::int64_t>(bytes.size()) ==
             CErgebnisFeld::ByteSizeFor(maxNode, maxLF, maxLK, kKomponenten) &&
         Ergebnis.Alloc(maxNode, maxLF, maxLK, kKomponenten)) {

@@ -179,12 +179,18 @@ bool LeseErgebnisdaten(CKelfData& m, QXDOM_HANDLE e) {
     const std::int64_t erwartet =
         CErgebnisFeld::ByteSizeFor(m.maxNode, maxLF, maxLK, CKelfData::kErgebnisKomponenten);
     const std::size_t laenge = QXDOM_GetBinDataLength(e, "Ergebnis");
-    if (erwartet <= 0 || static_cast<std::int64_t>(laenge) != erwartet ||
-        !m.Ergebnis.Alloc(m.maxNode, maxLF, maxLK, CKelfData::kErgebnisKomponenten)) {
+    if (erwartet <= 0 || static_cast<std::int64_t>(laenge) != erwartet) {
         m.Ergebnis.Free();
         return false;
     }
-    m.Ergebnis.FromBytes(QXDOM_GetBinDataVector(e, "Ergebnis"));
+    if (!m.ErgebnisfelderLesen) {
+        m.Ergebnis.Free();
+    } else if (m.Ergebnis.Alloc(m.maxNode, maxLF, maxLK, CKelfData::kErgebnisKomponenten)) {
+        m.Ergebnis.FromBytes(QXDOM_GetBinDataVector(e, "Ergebnis"));
+    } else {
+        m.Ergebnis.Free();
+        return false;
+    }
     if (maxLK != m.AnzahlKollektive() || maxLF != m.AnzahlLastfaelle) m.ErgebnisVeraltet = 1;
     return true;
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -146,6 +147,42 @@ TEST_F(CalcDokument, LoadCaseCountReadBackMatchesTheResults) {
     EXPECT_EQ(gelesen.Ergebnis.GetLoadCaseCount(), 2);
     EXPECT_EQ(gelesen.AnzahlLastfaelle, 2);
     EXPECT_EQ(gelesen.ErgebnisVeraltet, 0);
+    QXDOM_CloseDoc(doc);
+}
+
+// A rerun reads the document's results without their arrays (the run replaces them): it gives the
+// first run's node results bit for bit, and the output selection stored beside the results stays.
+// A reader that leaves the arrays out still gets the mesh and the counts.
+TEST_F(CalcDokument, RerunReplacesTheArraysAndKeepsTheOutputSelection) {
+    if (std::getenv("KELF_TULVAR") == nullptr) GTEST_SKIP() << "KELF_TULVAR not set";
+    CKelfData d;
+    Beispiel(d);
+    const QXDOM_HANDLE doc = Dokument(d);
+    ASSERT_EQ(KelfCalc(doc, {}, nullptr), KelfCalcStatus::Fertig);
+    CKelfData erst;
+    ASSERT_NE(erst.ReadData(doc), 0);
+    ASSERT_TRUE(erst.HatErgebnisse());
+    const std::vector<double> werte(erst.Ergebnis.GetData(),
+                                    erst.Ergebnis.GetData() + erst.Ergebnis.GetValueCount());
+    erst.AusgabeCodes = {7, 11, 13};
+    erst.WriteData(doc);
+    ASSERT_TRUE(erst.LetzterSchreibStatus.Ok());
+
+    CKelfData ohne;
+    ohne.ErgebnisfelderLesen = false;
+    ASSERT_NE(ohne.ReadData(doc), 0);
+    EXPECT_FALSE(ohne.Ergebnis.HasData());
+    EXPECT_EQ(ohne.maxNode, erst.maxNode);
+    EXPECT_EQ(ohne.FEKnoten.size(), erst.FEKnoten.size());
+    EXPECT_EQ(ohne.ErgebnisVeraltet, 0);
+
+    ASSERT_EQ(KelfCalc(doc, {}, nullptr), KelfCalcStatus::Fertig);
+    CKelfData zweit;
+    ASSERT_NE(zweit.ReadData(doc), 0);
+    ASSERT_TRUE(zweit.HatErgebnisse());
+    ASSERT_EQ(zweit.Ergebnis.GetValueCount(), erst.Ergebnis.GetValueCount());
+    EXPECT_EQ(std::memcmp(zweit.Ergebnis.GetData(), werte.data(), werte.size() * sizeof(double)), 0);
+    EXPECT_EQ(zweit.AusgabeCodes, (std::vector<std::int32_t>{7, 11, 13}));
     QXDOM_CloseDoc(doc);
 }
 
