@@ -12,28 +12,15 @@
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"
 #include "platform/qxdom/qxdom.h"
+#include "tests/tools/kelf/beispiel_kopie.h"
 #include "tests/tools/kelf/kelf_aufruf.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class SteuerwerteKelf : public ::testing::Test {
+class SteuerwerteKelf : public kelftest::BeispielKopie {
 protected:
-    void SetUp() override {
-        src_ = std::getenv("KELF_SOURCE_DIR");
-        bin_ = std::getenv("KELF_BINARY_DIR");
-        ASSERT_TRUE(src_ && bin_);
-        ASSERT_TRUE(ordner_.valid());
-    }
-    fs::path Kopie(const std::string& name) {
-        const fs::path p = ordner_.path() / name;
-        fs::copy_file(fs::path(src_) / "examples" / "deckenplatte.qxx", p);
-        return p;
-    }
-    int Input(const fs::path& pos, const std::string& skript) {
-        return kelftest::KelfInput(bin_, pos, skript, ordner_.path());
-    }
     // The calculation's summary; the exit code must be 0.
     std::string Calc(const fs::path& pos) {
         const auto lauf = kelftest::KelfCalc(bin_, pos, ordner_.path());
@@ -53,9 +40,6 @@ protected:
         QXDOM_CloseDoc(doc);
         return gelesen != 0 ? d.Norm : -99;
     }
-    const char* src_ = nullptr;
-    const char* bin_ = nullptr;
-    os::PrivateTempFolder ordner_{"steuerwerte"};
 };
 
 // The calculation's report without the message lines ("[] text (OK -> OK)").

@@ -14,28 +14,15 @@
 
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"
+#include "tests/tools/kelf/beispiel_kopie.h"
 #include "tests/tools/kelf/kelf_aufruf.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class SystemKelf : public ::testing::Test {
+class SystemKelf : public kelftest::BeispielKopie {
 protected:
-    void SetUp() override {
-        src_ = std::getenv("KELF_SOURCE_DIR");
-        bin_ = std::getenv("KELF_BINARY_DIR");
-        ASSERT_TRUE(src_ && bin_);
-        ASSERT_TRUE(ordner_.valid());
-    }
-    fs::path Kopie(const std::string& name) {
-        const fs::path p = ordner_.path() / name;
-        fs::copy_file(fs::path(src_) / "examples" / "deckenplatte.qxx", p);
-        return p;
-    }
-    int Input(const fs::path& pos, const std::string& skript) {
-        return kelftest::KelfInput(bin_, pos, skript, ordner_.path());
-    }
     std::string Ausgabe() const {
         std::ifstream in(ordner_.path() / "input.txt");
         return {std::istreambuf_iterator<char>(in), {}};
@@ -46,9 +33,6 @@ protected:
         for (std::string s; std::getline(in, s);) z.push_back(s);
         return z;
     }
-    const char* src_ = nullptr;
-    const char* bin_ = nullptr;
-    os::PrivateTempFolder ordner_{"kelf-system-input"};
 };
 
 TEST_F(SystemKelf, ThicknessChangedInTheChapterIsSavedAndNothingElse) {

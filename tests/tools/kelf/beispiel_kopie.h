@@ -1,0 +1,41 @@
+#pragma once
+// A test that works on copies of the bundled example in a private folder and
+// drives them with the kelf program (KELF_SOURCE_DIR and KELF_BINARY_DIR set by
+// the test registration).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/os/folders.h"
+#include "tests/tools/kelf/kelf_aufruf.h"
+
+namespace kelftest {
+
+class BeispielKopie : public ::testing::Test {
+protected:
+    void SetUp() override {
+        src_ = std::getenv("KELF_SOURCE_DIR");
+        bin_ = std::getenv("KELF_BINARY_DIR");
+        ASSERT_TRUE(src_ && bin_);
+        ASSERT_TRUE(ordner_.valid());
+    }
+    // A copy of the example under the name, in the test's folder.
+    std::filesystem::path Kopie(const std::string& name) {
+        const std::filesystem::path p = ordner_.path() / name;
+        std::filesystem::copy_file(std::filesystem::path(src_) / "examples" / "deckenplatte.qxx", p);
+        return p;
+    }
+    // kelf input on the position with the script text; its exit code.
+    int Input(const std::filesystem::path& pos, const std::string& skript) {
+        return KelfInput(bin_, pos, skript, ordner_.path());
+    }
+
+    const char* src_ = nullptr;
+    const char* bin_ = nullptr;
+    os::PrivateTempFolder ordner_{"kelf-beispiel"};
+};
+
+}  // namespace kelftest
