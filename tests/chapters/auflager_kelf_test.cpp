@@ -50,9 +50,30 @@ TEST(AuflagerKelf, SpringEnteredInTheChapterCarriesStiffnessTimesDeflection) {
     fs::copy_file(starr, feder);
 
     // Row 2 of the support grid (control 14057) is the point support at (3, 1).
-    ASSERT_EQ(kelftest::KelfInput(bin, feder, "tab 3\ncell 14057 2 2 [Feder]\ncell 14057 2 3 2500\nok\n",
+    // Choosing "[Feder]" opens the column dialog (answered with its defaults); the engineer then
+    // types the stiffness over the computed one.
+    ASSERT_EQ(kelftest::KelfInput(bin, feder,
+                                  "tab 3\ndialog DlgPunktFeder\nok\nend\ncell 14057 2 2 [Feder]\n"
+                                  "cell 14057 2 3 2500\nok\n",
                                   ordner.path()),
               0);
+
+    // Without typing, the column dialog's spring is stored: E·A/h of its default concrete column.
+    const fs::path saeule = ordner.path() / "saeule.qxx";
+    fs::copy_file(starr, saeule);
+    ASSERT_EQ(
+        kelftest::KelfInput(bin, saeule, "tab 3\ndialog DlgPunktFeder\nok\nend\ncell 14057 2 2 [Feder]\nok\n",
+                            ordner.path()),
+        0);
+    {
+        CKelfData s;
+        ASSERT_TRUE(kelftest::LiesPosition(s, saeule));
+        const CKelfAuflager* l =
+            s.Auflager.Find([](const CKelfAuflager& x) { return x.AuflagerNummer == 2; });
+        ASSERT_NE(l, nullptr);
+        EXPECT_GT(l->vz, 1e3);
+        EXPECT_NE(l->vz, kFeder);
+    }
 
     for (const fs::path& p : {starr, feder}) {
         const auto lauf = kelftest::KelfCalc(bin, p, ordner.path());
