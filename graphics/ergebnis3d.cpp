@@ -11,6 +11,7 @@
 #include "graphics/ergebnis2d.h"
 #include "graphics/lager_stuecke.h"
 #include "graphics/modell_grenzen.h"
+#include "graphics/system3d.h"
 #include "model/kelf_data.h"
 #include "platform/vistra/graph3d.h"
 
@@ -26,11 +27,6 @@ std::string Format(const char* fmt, auto... args) {
     std::array<char, 256> buf{};
     std::snprintf(buf.data(), buf.size(), fmt, args...);
     return buf.data();
-}
-
-float TextHoehe(const CKelfData& m) {
-    return static_cast<float>(std::pow(CalcExtents(m, true).ModellDiagonale, 1.2) *
-                              m.Darstellung.SchriftGroesseErgebnis * 0.0015);
 }
 
 }  // namespace
@@ -116,7 +112,7 @@ double FeldSkala3D(const CKelfData& m, const ErgebnisAnsicht& a) {
 Ergebnis3DBericht DrawErgebnis3D(const CKelfData& m, const ErgebnisAnsicht& a, CVistra3D& g) {
     Ergebnis3DBericht b;
     const CKelfDarstellung& d = m.Darstellung;
-    const float h = TextHoehe(m);
+    const float h = TextHoehe3D(m, d.SchriftGroesseErgebnis);
     g.SetColorAndFont(d.ColorSchriftPunkt, false, "Arial", 0, h);
     if (const auto warum = PruefeAnsicht(m, a)) {
         b.text = *warum;

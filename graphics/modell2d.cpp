@@ -22,12 +22,6 @@ bool HatErgebnisse(const CKelfData& m, const ErgebnisAnsicht& e) {
     return e.ErgebnisTyp >= 0 && e.ErgebnisFall >= 0 && m.HatErgebnisse();
 }
 
-const CKelfSchnittlinie* Schnittlinie(const CKelfData& m, int nummer) {
-    for (const CKelfSchnittlinie& s : m.Schnittlinien)
-        if (s.Nummer == nummer) return &s;
-    return nullptr;
-}
-
 // The node indices of a list written as "%d," entries; anything that is not a number is skipped.
 std::vector<int> Knotenliste(std::string_view text) {
     std::vector<int> liste;
@@ -71,6 +65,12 @@ void DrawErgebnisSchichten2D(const CKelfData& m, const Ansicht2D& a, const Ergeb
         for (const std::int32_t id : a.AuflagerAuswahl)
             if (ObjektTyp(id) == kObjektLinie && m.GetLinie(ObjektNummer(id)) != nullptr)
                 g.HighlightObject(id, kAuswahlFarbe, 0, 3);
+}
+
+const CKelfSchnittlinie* Schnittlinie(const CKelfData& m, int nummer) {
+    for (const CKelfSchnittlinie& s : m.Schnittlinien)
+        if (s.Nummer == nummer) return &s;
+    return nullptr;
 }
 
 Sicht2D WaehleSicht2D(const CKelfData& m, const ModellAnsicht2D& s) {

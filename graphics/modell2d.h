@@ -17,6 +17,7 @@
 #include "graphics/warnungen.h"
 
 class CKelfData;
+struct CKelfSchnittlinie;
 class CVistra2D;
 
 namespace kelf::grafik {
@@ -28,6 +29,9 @@ struct ModellAnsicht2D {
 };
 
 enum class Sicht2D { System, Netz, Ergebnis, Schnitt };
+
+// The section line of the number; null when there is none.
+const CKelfSchnittlinie* Schnittlinie(const CKelfData& model, int nummer);
 
 // Which view the state chooses: the mesh first, then results (a section line's
 // diagram when one is named), else the system.

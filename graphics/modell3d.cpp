@@ -1,6 +1,8 @@
 #include "graphics/modell3d.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "graphics/balken_zeichnung.h"
@@ -13,6 +15,7 @@
 #include "model/kelf_data.h"
 #include "platform/vistra/graph2d.h"
 #include "platform/vistra/graph3d.h"
+#include "platform/vistra/scene3d.h"
 
 namespace kelf::grafik {
 
@@ -37,12 +40,6 @@ void Verlegebereiche3D(const CKelfData& m, CVistra3D& g) {
         const std::array<float, 3> mitte{F((x0 + x1) / 2), F((y0 + y1) / 2), 0.0f};
         g.DrawLabel(mitte, Fuelle(Tx("VB %d"), {double(v.Nummer)}), false);
     }
-}
-
-const CKelfSchnittlinie* Schnittlinie(const CKelfData& m, int nummer) {
-    for (const CKelfSchnittlinie& s : m.Schnittlinien)
-        if (s.Nummer == nummer) return &s;
-    return nullptr;
 }
 
 }  // namespace
@@ -102,6 +99,18 @@ Modell3DBericht DrawModell3D(const CKelfData& m, const Ansicht2D& a, const Model
     }
     g.CommitFrame();
     return bericht;
+}
+
+Modell3DBild SpeichereModell3D(const CKelfData& m, const Ansicht2D& a, const ModellAnsicht2D& s, int breite,
+                               int hoehe, const std::string& datei, const WarnungsSenke& warnung) {
+    Modell3DBild bild;
+    vistra::Scene3D g;
+    g.SetClientArea(0, 0, breite, hoehe);
+    const auto& block = m.Darstellung.Grafik3D;
+    if (std::any_of(block.begin(), block.end(), [](std::uint8_t b) { return b != 0; })) g.SetView(block);
+    bild.bericht = DrawModell3D(m, a, s, g, nullptr, warnung);
+    if (bild.bericht.gezeichnet) bild.status = g.SaveAsFile(datei);
+    return bild;
 }
 
 }  // namespace kelf::grafik

@@ -11,6 +11,7 @@
 #include "graphics/ansicht2d.h"
 #include "graphics/modell2d.h"
 #include "graphics/warnungen.h"
+#include "platform/vistra/status.h"
 
 class CKelfData;
 class CVistra2D;
@@ -29,5 +30,16 @@ struct Modell3DBericht {
 Modell3DBericht DrawModell3D(const CKelfData& model, const Ansicht2D& ansicht, const ModellAnsicht2D& sicht,
                              CVistra3D& graph, CVistra2D* legende = nullptr,
                              const WarnungsSenke& warnung = {});
+
+struct Modell3DBild {
+    Modell3DBericht bericht;
+    vistra::Status status;  // of the saving; not tried when nothing was drawn
+};
+
+// The drawing in an off-screen 3D graph of the size, seen from the model's stored view block (the
+// default view without one), saved as a picture (PNG, SVG or PDF by the extension) when drawn.
+Modell3DBild SpeichereModell3D(const CKelfData& model, const Ansicht2D& ansicht, const ModellAnsicht2D& sicht,
+                               int breite, int hoehe, const std::string& datei,
+                               const WarnungsSenke& warnung = {});
 
 }  // namespace kelf::grafik

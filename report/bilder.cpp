@@ -285,18 +285,14 @@ bool Crtf_Ausgabe::ErgebnisBild(int gruppe, int art, int art2, int fall, int bet
 
 bool Crtf_Ausgabe::SpeichereBild3D(const std::string& datei, const grafik::ModellAnsicht2D& sicht,
                                    int breitePx, int hoehePx) {
-    CKelfData& m = *m_pKelfData;
-    vistra::Scene3D graph;
-    graph.SetClientArea(0, 0, breitePx, hoehePx);
-    const auto& block = m.Darstellung.Grafik3D;
-    if (std::any_of(block.begin(), block.end(), [](std::uint8_t b) { return b != 0; })) graph.SetView(block);
     std::vector<std::string> warnungen;
-    const grafik::Modell3DBericht r = grafik::DrawModell3D(
-        m, m_ansicht, sicht, graph, nullptr, [&](const std::string& w) { warnungen.push_back(w); });
+    const grafik::Modell3DBild r =
+        grafik::SpeichereModell3D(*m_pKelfData, m_ansicht, sicht, breitePx, hoehePx, datei,
+                                  [&](const std::string& w) { warnungen.push_back(w); });
     for (const std::string& w : warnungen) Hinweis(Tr("Bild: ") + w, false);
-    if (!r.gezeichnet) return false;
-    if (const vistra::Status s = graph.SaveAsFile(datei); !s) {
-        m_rtf.Melde(Tr("Bild nicht geschrieben: ") + s.message);
+    if (!r.bericht.gezeichnet) return false;
+    if (!r.status) {
+        m_rtf.Melde(Tr("Bild nicht geschrieben: ") + r.status.message);
         return false;
     }
     return true;

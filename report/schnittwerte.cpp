@@ -230,20 +230,16 @@ bool ErgebnisKapitel::SchnittDiagramm3D(const CKelfSchnittlinie& linie, int art,
     sicht.ergebnis.BettungsKomponente = art == kSchnittBodenspannungMin ? 1 : 0;
     sicht.ergebnis.ErgebnisFall = fall;
     sicht.SchnittlinieAnsicht = linie.Nummer;
-    vistra::Scene3D bild;
-    bild.SetClientArea(0, 0, b, h);
-    const auto& block = m_.Darstellung.Grafik3D;
-    if (std::any_of(block.begin(), block.end(), [](std::uint8_t x) { return x != 0; })) bild.SetView(block);
-    const grafik::Modell3DBericht r = grafik::DrawModell3D(m_, grafik::Ansicht2D{}, sicht, bild);
-    if (!r.ergebnis || !r.gezeichnet) return false;
     const auto datei = dienste_.seitenDatei("schnitt3d.png");
     if (!datei) return false;
-    if (const vistra::Status s = bild.SaveAsFile(*datei); !s) {
-        rtf_.Melde(Tr("Bild nicht geschrieben: ") + s.message);
+    const grafik::Modell3DBild r = grafik::SpeichereModell3D(m_, grafik::Ansicht2D{}, sicht, b, h, *datei);
+    if (!r.bericht.ergebnis || !r.bericht.gezeichnet) return false;
+    if (!r.status) {
+        rtf_.Melde(Tr("Bild nicht geschrieben: ") + r.status.message);
         return false;
     }
     rtf_.Bild(*datei, BildBreiteCmVon(m_), kBildHoehe);
-    rtf_.BenutzerAbsatz(-12, r.text);
+    rtf_.BenutzerAbsatz(-12, r.bericht.text);
     return true;
 }
 

@@ -63,20 +63,11 @@ int Speichere(vistra::Scene2D& graph, const std::string& bild, std::ostream& err
 // The 3D drawing seen from the stored view block (the default view without one), 1200 × 900.
 int Speichere3D(const CKelfData& model, const grafik::ModellAnsicht2D& sicht, const std::string& bild,
                 std::ostream& err) {
-    vistra::Scene3D g;
-    g.SetClientArea(0, 0, 1200, 900);
-    const auto& block = model.Darstellung.Grafik3D;
-    if (std::any_of(block.begin(), block.end(), [](std::uint8_t b) { return b != 0; })) g.SetView(block);
-    const grafik::Modell3DBericht r =
-        grafik::DrawModell3D(model, grafik::Ansicht2D{}, sicht, g, nullptr,
-                             [&](const std::string& w) { err << "kelf draw: Warnung: " << w << '\n'; });
-    if (!r.gezeichnet) {
-        err << "kelf draw: " << r.text << '\n';
-        return kFehler;
-    }
-    const vistra::Status s = g.SaveAsFile(bild);
-    if (!s) {
-        err << "kelf draw: " << s.message << '\n';
+    const grafik::Modell3DBild r =
+        grafik::SpeichereModell3D(model, grafik::Ansicht2D{}, sicht, 1200, 900, bild,
+                                  [&](const std::string& w) { err << "kelf draw: Warnung: " << w << '\n'; });
+    if (!r.bericht.gezeichnet || !r.status) {
+        err << "kelf draw: " << (r.bericht.gezeichnet ? r.status.message : r.bericht.text) << '\n';
         return kFehler;
     }
     return 0;
