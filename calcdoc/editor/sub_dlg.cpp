@@ -72,6 +72,7 @@ bool SubDlg::OnInitDialog() {
     On(IDC_EDITOR, ui::EventType::SelChange, [this](ui::Event&) { UpdateFormatState(); });
     // Keys typed in the text reach the accelerator table first.
     On(IDC_EDITOR, ui::EventType::KeyDown, [this](ui::Event& e) { PreTranslateKey(e.key, e.mods); });
+    On(IDC_EDITOR, ui::EventType::RButtonDown, [this](ui::Event& e) { ShowContextMenu(e.point); });
     mainBar_.Create();
     CreateCombos();
     formatBar_.Create();
@@ -376,6 +377,9 @@ void SubDlg::OnCommand(int id) {
             return;
         case kCmdChangeTable:
             ChangeTable();
+            return;
+        case kCmdInsertMenu:
+            ShowInsertMenu();
             return;
         default:
             break;

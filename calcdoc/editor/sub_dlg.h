@@ -16,6 +16,7 @@
 // Units: indents in twips, font sizes in points in the combo and twips at the
 // text window, zoom in percent, window sizes in pixels.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -74,6 +75,25 @@ public:
     // shaped in the table dialog and put in at the selection.
     void NewTable();
     void ChangeTable();
+    // The table rows of `text` (RTF) through the table dialog; false, with
+    // `text` unchanged, for a nested table, a text without rows or Cancel.
+    bool ChangeTableText(std::string& text);
+    // The context menu at a point of the text window (its client
+    // coordinates), the toolbar's insertion menu, and the commands of both.
+    void ShowContextMenu(ui::Point where);
+    void ShowInsertMenu();
+    void OnMenuCommand(int id);
+    // Asks, then shows the free-text template in place of the whole text.
+    void DeleteAll();
+    // The values the position takes over, as a table of formula lines.
+    void InsertTakeOverProtocol();
+    // One value taken over from another position; its name goes in at the selection.
+    void InsertSingleValue();
+    // A part of another position's document (folder 0 the project, 1 the user
+    // templates, 2 the libraries) pasted at the selection.
+    void InsertDocument(int folder);
+    // The selection saved as a new position made from the building-block template.
+    void SaveBuildingBlock();
 
     RichEditCtrl& Editor() { return editor_; }
     wemo::ToolBar& MainBar() { return mainBar_; }
@@ -106,6 +126,14 @@ public:
     // command says it is not available.
     using ValueTakeOverDialog = std::function<bool(SubData&, ui::Window*)>;
     static void SetValueTakeOverDialog(ValueTakeOverDialog dialog);
+    // The simplified take-over of one value: true on OK, with the chosen
+    // value added to the position and `text` the name to insert.
+    using SingleValueDialog = std::function<bool(SubData&, ui::Window*, std::string& text)>;
+    static void SetSingleValueDialog(SingleValueDialog dialog);
+    // The document import, opened in `startFolder`: true when it put the
+    // chosen text on the clipboard (nothing is pasted otherwise).
+    using DocumentImportDialog = std::function<bool(SubDlg&, const std::filesystem::path& startFolder)>;
+    static void SetDocumentImportDialog(DocumentImportDialog dialog);
 
     static void RegisterTemplate();
 

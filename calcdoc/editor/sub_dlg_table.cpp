@@ -76,24 +76,29 @@ void SubDlg::ChangeTable() {
     CRtfData selection;
     editor_.StreamOut(selection, true);
     std::string text = RtfBlockText(selection);
+    if (!ChangeTableText(text)) return;
+    SetRtfBlockText(selection, text);
+    editor_.StreamIn(selection, true);
+    editor_.SetFocus();
+}
+
+bool SubDlg::ChangeTableText(std::string& text) {
     std::vector<RtfTableRow> rows;
     if (text.find("\\nestcell") != std::string::npos || ParseRtfTableRows(text, rows) < 0) {
         Inform(Translate("Verschachtelte Tabellen bitte in MS-WORD bearbeiten."));
-        return;
+        return false;
     }
     if (rows.empty()) {
         Inform(Translate("Bitte zunächst die zu ändernde Tabelle markieren."));
-        return;
+        return false;
     }
     GridDlg dlg(this);
     dlg.rows = std::move(rows);
     if (dlg.DoModal() != ui::IDOK) {
         editor_.SetFocus();
-        return;
+        return false;
     }
     const std::size_t last = text.rfind('}');
     WriteBackRows(text, dlg.rows, dlg.VisibleRows().size(), last == std::string::npos ? text.size() : last);
-    SetRtfBlockText(selection, text);
-    editor_.StreamIn(selection, true);
-    editor_.SetFocus();
+    return true;
 }
