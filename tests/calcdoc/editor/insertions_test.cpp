@@ -10,7 +10,6 @@
 #include "calcdoc/editor/editor_folders.h"
 #include "calcdoc/editor/editor_menus.h"
 #include "calcdoc/editor/sub_dlg.h"
-#include "calcdoc/formula_engine.h"
 #include "calcdoc/rtf_table_row.h"
 #include "calcdoc/rtf_text.h"
 #include "common/vardef/export_values.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/modal_runner.h"
 #include "platform/ui/popup_menu.h"
+#include "tests/calcdoc/editor/display_lines.h"
 #include "tests/common/position/position_fixture.h"
 
 namespace {
@@ -95,21 +95,6 @@ const ui::PopupMenu::Item* Find(const std::vector<ui::PopupMenu::Item>& items, c
     for (const auto& item : items)
         if (item.text == text) return &item;
     return nullptr;
-}
-
-// The display lines ("expression = result") of a document's formula text, as
-// "expression=result" of the lines that were evaluated.
-std::vector<std::string> DisplayLines(const std::string& rtf) {
-    std::vector<FormulaLine> lines;
-    SplitFormulaLines(rtf, lines, kFormulaColor);
-    std::vector<std::string> out;
-    for (FormulaLine& line : lines) {
-        if (ClassifyLine(line) != kFormulaDisplay) continue;
-        std::string expression = line.expression;
-        expression.erase(std::remove(expression.begin(), expression.end(), ' '), expression.end());
-        out.push_back(expression + "=" + line.resultText);
-    }
-    return out;
 }
 
 TEST_F(EditorInsertions, TakeOverProtocolRowsAreFormulaLinesWithHiddenCommands) {

@@ -1,0 +1,73 @@
+// The whole road of an inserted take-over protocol: the editor puts it into a
+// copy of the bundled example, the position is saved, the source position
+// changes, and `kelf wemo` takes the new value over and evaluates the
+// protocol's rows as formula lines.
+#include <gtest/gtest.h>
+
+#include "calcdoc/editor/editor_menus.h"
+#include "calcdoc/editor/sub_dlg.h"
+#include "calcdoc/rtf_text.h"
+#include "common/vardef/export_values.h"
+#include "model/kelf_data.h"
+#include "platform/qxdom/qxdom.h"
+#include "tests/calcdoc/editor/display_lines.h"
+#include "tests/tools/kelf/beispiel_kopie.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteSource(const fs::path& path, double value) {
+    const QXDOM_HANDLE doc = QXDOM_CreateDoc(path.string());
+    WriteExportValue(QXDOM_AddChildElement(QXDOM_GetRootElement(doc), "exports"), "Auflager\\A1", "A1", "Ay",
+                     value, "kN");
+    ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
+    QXDOM_CloseDoc(doc);
+}
+
+class ProtocolRoad : public kelftest::BeispielKopie {};
+
+TEST_F(ProtocolRoad, KelfWemoTakesOverAndEvaluatesTheInsertedProtocol) {
+    const fs::path pos = Kopie("Decke.qxx");
+    const fs::path source = ordner_.path() / "Quelle.qxx";
+    WriteSource(source, 12.5);
+    {
+        const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
+        ASSERT_NE(doc, 0u);
+        CKelfData d;
+        d.m_hDoc = doc;
+        ASSERT_NE(d.ReadData(doc), 0);
+        ImportData record;
+        record.varPath = "Quelle\\Auflager\\A1";
+        record.varName = "Q_A";
+        d.AddWertUebernahme(record);
+        {
+            SubDlg editor;
+            editor.document = &d.m_calcDoc;
+            ASSERT_TRUE(editor.Create(SubDlg::IDD, nullptr));
+            editor.ExchangeDocument(false);
+            editor.Editor().SetSelection(0, 0);
+            editor.OnMenuCommand(wemo::kMenuProtocol);
+            editor.ExchangeDocument(true);
+            editor.DestroyWindow();
+        }
+        EXPECT_EQ(DisplayLines(RtfBlockText(d.m_calcDoc.rtfData)), (std::vector<std::string>{"Q_A=#.##"}));
+        d.CBaseData::WriteData(doc);
+        ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
+        QXDOM_CloseDoc(doc);
+    }
+    WriteSource(source, 20.25);
+
+    const kelftest::KelfLauf lauf = kelftest::KelfBefehl(bin_, "wemo", pos, ordner_.path());
+    ASSERT_TRUE(WIFEXITED(lauf.rc)) << lauf.ausgabe;
+    ASSERT_EQ(WEXITSTATUS(lauf.rc), 0) << lauf.ausgabe;
+    EXPECT_NE(lauf.ausgabe.find("Übernommen: Q_A = 20.25 kN"), std::string::npos) << lauf.ausgabe;
+
+    CKelfData gelesen;
+    ASSERT_TRUE(kelftest::LiesPosition(gelesen, pos));
+    const std::string text = RtfBlockText(gelesen.m_calcDoc.rtfData);
+    EXPECT_EQ(DisplayLines(text), (std::vector<std::string>{"Q_A=20.25"})) << text;
+    EXPECT_NE(text.find("Quelle - Auflager - A1"), std::string::npos) << text;
+}
+
+}  // namespace
