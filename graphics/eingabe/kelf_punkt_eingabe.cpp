@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graphics/ansicht2d.h"
 #include "graphics/eingabe/eingabe_text.h"
 #include "graphics/eingabe/geometrie_pruefung.h"
+#include "graphics/eingabe/modell_sicherung.h"
 #include "model/editing/ebenen_geometrie.h"
 #include "model/kelf_data.h"
+#include "platform/vistra/graph2d.h"
 
 namespace kelf::grafik {
 
@@ -18,8 +21,8 @@ constexpr double kSchliessen = 0.0001;
 constexpr double kMinLinie = 1e-6;
 // The polyline split ends when its last point is given again within this distance (m).
 constexpr double kPolylinieEnde = 0.001;
-
-constexpr int kTypBalken = 8;
+// The dimension chain ends when its last point is given again within this distance (m).
+constexpr double kMassketteEnde = 0.0001;
 
 bool Schliesst(const std::vector<EbenenPunkt>& p) {
     return p.size() >= 4 && std::abs(p.front().x - p.back().x) < kSchliessen &&
@@ -37,44 +40,200 @@ std::vector<double> Ye(const std::vector<EbenenPunkt>& p) {
     return v;
 }
 
+// Whether the mode opens the coordinate dialog and snaps to the model's points.
+struct ModusArt {
+    bool dialog, snapZiele;
+};
+ModusArt Art(int modus) {
+    switch (modus) {
+        case kModusPolygon:
+        case kModusLinie:
+        case kModusPunkt:
+        case kModusPolylinieTeilen:
+            return {true, true};
+        case kModusSchnittlinie:
+        case kModusVerlegebereich:
+            return {true, false};
+        case kModusRechteck:
+        case kModusMasskette:
+        case kModusDurchstanzpunkt:
+            return {false, true};
+        default:
+            return {false, false};
+    }
+}
+
 }  // namespace
 
 bool CKelfPunktEingabe::Laeuft() const {
     return m_modus != kModusKeine && m_modus != kModusBeendet && m_modus != kModusErgebnisPunkt;
 }
 
-void CKelfPunktEingabe::Starte(int modus, bool loch) {
-    if (Laeuft()) CancelEingabe();
-    m_polygon = PolygonEingabe{};
-    m_polygon.lochEingabe = loch;
-    m_status.clear();
+void CKelfPunktEingabe::LeereFang() {
     const double raster = m_fang.Raster(), radius = m_fang.Fangradius();
     m_fang.RemoveAll();
     m_fang.SetRaster(raster);
     m_fang.SetFangradius(radius);
+}
+
+void CKelfPunktEingabe::ZeigeStatus(const std::string& text) {
+    m_status = text;
+    if (m_graph != nullptr) m_graph->SetStatusText(text, 9, 15);
+}
+
+void CKelfPunktEingabe::Beginne(int modus, bool snapZiele, bool dialog) {
+    if (Laeuft()) CancelEingabe();
+    m_polygon = PolygonEingabe{};
+    m_bemassung.reset();
+    m_status.clear();
+    if (m_graph != nullptr) m_graph->EnableZoom(false);
+    m_modus = modus;
+    koordinaten = KoordinatenAnzeige{};
+    koordinaten.offen = dialog;
+    if (m_graph != nullptr) {
+        m_graph->EnableMouseTracking(true);
+        m_graph->SetInputMode(1);
+    }
+    LeereFang();
+    if (!snapZiele) return;
+    // Every point is a target, also the only point of a model.
+    const double r = m_fang.Fangradius();
+    auto ziel = [&](double x, double y, std::int32_t farbe) {
+        m_fang.AddPoint(x, y, CSnapHelper::kZiel);
+        if (m_graph == nullptr) return;
+        m_graph->SetPen(farbe, 0, 3, false);
+        m_graph->SetPickId(1, 0);
+        m_graph->DrawCircle(x, y, r);
+    };
     for (const CKelfPunkt& p : m_model.Punkte) {
         const EbenenPunkt q = PunktLage(p);
-        m_fang.AddPoint(q.x, q.y, CSnapHelper::kZiel);
+        ziel(q.x, q.y, 0);
     }
-    m_modus = modus;
-    EnableToolbar(1);
+    if (m_model.Darstellung.DXFPunkt != 0)
+        for (const CKelfDXFPunkt& p : m_model.DXFPunkte)
+            ziel(p.X.GetValue(), p.Y.GetValue(), p.DXFPunktColor);
+}
+
+void CKelfPunktEingabe::Starte(int modus, bool loch) {
+    const ModusArt art = Art(modus);
+    switch (modus) {
+        case kModusKeine:
+        case kModusErgebnisPunkt:
+        case kModusBeendet:
+            SetEingabeModus(modus);
+            return;
+        case kModusAuflager:
+        case kModusMittelungsform:
+            if (Laeuft()) CancelEingabe();
+            m_model.MultiSelektion.clear();
+            break;
+        case kModusLast:
+            if (Laeuft()) CancelEingabe();
+            m_model.GrafikSelektion.clear();
+            break;
+        case kModusMehrfachLoeschen:
+            if (Laeuft()) CancelEingabe();
+            m_mehrfach.clear();
+            break;
+        default:
+            break;
+    }
+    Beginne(modus, art.snapZiele, art.dialog);
+    m_polygon.lochEingabe = loch && modus == kModusPolygon;
+    switch (modus) {
+        case kModusAuflager:
+            m_model.EditModus = kFilterAuflager;
+            ZeigeStatus(EingabeText(
+                "Auswahl durch Mausklick auf Punkte oder Linien. Beenden durch Mausklick auf Hintergrund"));
+            break;
+        case kModusLast:
+            m_model.EditModus = kFilterLast;
+            ZeigeStatus(
+                EingabeText("Auswahl durch Mausklick auf Punkte, Linien oder Flächen. Beenden durch "
+                            "Mausklick auf Hintergrund"));
+            break;
+        case kModusMehrfachLoeschen:
+            m_model.EditModus = kFilterMehrfachLoeschen;
+            ZeigeStatus(EingabeText(
+                "Mehrfachauswahl durch Mausklick auf Objekte. Löschen durch Mausklick auf Hintergrund"));
+            break;
+        case kModusMittelungsform:
+            m_model.EditModus = kFilterMittelungsform;
+            break;
+        case kModusMasskette:
+            ZeigeStatus(EingabeText("Ersten zu vermassenden Punkt durch Mausklick auswählen"));
+            break;
+        case kModusRechteck:
+            if (m_graph != nullptr) m_graph->SetPen(0x808080, 0, 0, false);
+            break;
+        default:
+            break;
+    }
+    // The chapters' own picks leave the tool bar as it is.
+    if (modus <= kModusMehrfachLoeschen || modus == kModusPolylinieTeilen || modus == kModusMasskette)
+        EnableToolbar(1);
+    if (m_graph != nullptr) m_graph->Refresh();
+}
+
+void CKelfPunktEingabe::StarteDurchstanzpunkt(std::function<void(int)> gewaehlt) {
+    Starte(kModusDurchstanzpunkt);
+    m_durchstanzGewaehlt = std::move(gewaehlt);
+}
+
+void CKelfPunktEingabe::StarteBalkenAuswahl(std::function<void(int)> gewaehlt) {
+    Starte(kModusBalkenAuswahl);
+    m_balkenGewaehlt = std::move(gewaehlt);
+}
+
+void CKelfPunktEingabe::BeginSchnittlinieEingabe() {
+    Starte(kModusSchnittlinie);
+}
+
+void CKelfPunktEingabe::BeginVerlegebereichEingabe() {
+    Starte(kModusVerlegebereich);
+}
+
+void CKelfPunktEingabe::BeginMittelungsformAuswahl(int tab) {
+    m_zurueckZuErgebnisPunkt = m_modus == kModusErgebnisPunkt;
+    m_mittelungsformTab = tab;
+    Starte(kModusMittelungsform);
 }
 
 void CKelfPunktEingabe::SetEingabeModus(int modus) {
     if (Laeuft()) CancelEingabe();
+    koordinaten.offen = false;
     m_modus = modus;
 }
 
 void CKelfPunktEingabe::EndEingabe() {
     if (m_modus == kModusKeine || m_modus == kModusBeendet) return;
-    m_modus = kModusBeendet;
+    Zuruecksetzen();
+}
+
+void CKelfPunktEingabe::CancelEingabe() {
     EnableToolbar(0);
+    Zuruecksetzen();
+}
+
+void CKelfPunktEingabe::Zuruecksetzen() {
+    m_model.EditModus = kFilterKeiner;
+    m_modus = kModusBeendet;
+    koordinaten.offen = false;
+    m_model.PickId = 0;
+    if (m_graph != nullptr) m_graph->SetInputMode(0);
     m_polygon = PolygonEingabe{};
-    const double raster = m_fang.Raster(), radius = m_fang.Fangradius();
-    m_fang.RemoveAll();
-    m_fang.SetRaster(raster);
-    m_fang.SetFangradius(radius);
-    m_status.clear();
+    LeereFang();
+    ZeigeStatus({});
+    if (m_graph != nullptr) {
+        m_graph->SetSnapMarker(0, 0, 0);
+        m_graph->SetRubberLine(0, 0, 0, 0, 0, 0);
+        m_graph->DeleteObjects(1);
+        m_graph->Refresh();
+        m_graph->EnableZoom(true);
+    }
+    EnableToolbar(0);
+    m_model.Redraw2D(0);
+    m_model.Redraw3D(0);
 }
 
 EbenenPunkt CKelfPunktEingabe::Nimm(double x, double y, bool fang) const {
@@ -84,36 +243,78 @@ EbenenPunkt CKelfPunktEingabe::Nimm(double x, double y, bool fang) const {
     return p;
 }
 
+void CKelfPunktEingabe::ZeichnePunkt(const EbenenPunkt& p) {
+    m_fang.AddPoint(p.x, p.y, CSnapHelper::kZiel);
+    if (m_graph == nullptr) return;
+    m_graph->SetPen(0, 0, 3, false);
+    m_graph->SetPickId(1, 0);
+    m_graph->DrawCircle(p.x, p.y, m_fang.Fangradius());
+}
+
+void CKelfPunktEingabe::ZeichneStrecke(const EbenenPunkt& p) {
+    const std::vector<EbenenPunkt>& puffer = m_polygon.puffer;
+    if (m_graph == nullptr || puffer.size() < 2) return;
+    const EbenenPunkt& a = puffer[puffer.size() - 2];
+    const EbenenPunkt& b = puffer.back();
+    m_graph->SetPen(0, 0, 3, false);
+    m_graph->SetPickId(1, 0);
+    m_graph->DrawLine(a.x, a.y, b.x, b.y);
+    m_graph->DrawCircle(p.x, p.y, m_fang.Fangradius());
+}
+
 void CKelfPunktEingabe::OnPunktEingabe(double x, double y, bool fang) {
     if (!std::isfinite(x) || !std::isfinite(y)) return;
     std::vector<EbenenPunkt>& puffer = m_polygon.puffer;
+    if (koordinaten.offen) koordinaten.Zeige(Nimm(x, y, fang), !puffer.empty());
     switch (m_modus) {
         case kModusPolygon:
             Polygonpunkt(Nimm(x, y, fang));
-            return;
+            break;
         case kModusRechteck:
+            if (m_graph != nullptr) {
+                m_graph->DeleteObjects(-1);
+                m_graph->Refresh();
+            }
             Rechteck(Nimm(x, y, fang));
             return;
-        case kModusLinie:
-            puffer.push_back(Nimm(x, y, fang));
-            if (puffer.size() < 2) return;
+        case kModusLinie: {
+            const EbenenPunkt p = Nimm(x, y, fang);
+            puffer.push_back(p);
+            if (puffer.size() < 2) {
+                ZeichnePunkt(p);
+                return;
+            }
+            ZeichneStrecke(p);
             if (Abstand(puffer[0], puffer[1]) > kMinLinie)
                 m_model.AddLinie(puffer[0].x, puffer[0].y, puffer[1].x, puffer[1].y);
             EndEingabe();
             return;
+        }
         case kModusPunkt: {
             const EbenenPunkt p = Nimm(x, y, fang);
+            if (koordinaten.offen && koordinaten.auswahl == KoordinatenAnzeige::kBezugspunkt) {
+                // The dialog waited for its reference point: no point is added.
+                koordinaten.SetzeBezug(p);
+                return;
+            }
+            puffer.push_back(p);
+            ZeichnePunkt(p);
             m_model.AddPunkt(p.x, p.y);
             EndEingabe();
             return;
         }
         case kModusPolylinieTeilen: {
-            puffer.push_back(Nimm(x, y, fang));
+            const EbenenPunkt p = Nimm(x, y, fang);
+            puffer.push_back(p);
             const std::size_t n = puffer.size();
-            if (n < 2) return;
+            if (n < 2) {
+                ZeichnePunkt(p);
+                return;
+            }
+            ZeichneStrecke(p);
             if (Abstand(puffer[n - 2], puffer[n - 1]) >= kPolylinieEnde) {
-                m_status =
-                    EingabeText("beenden = zuletzt eingegebenen Punkt noch einmal durch Mausklick wählen");
+                ZeigeStatus(
+                    EingabeText("beenden = zuletzt eingegebenen Punkt noch einmal durch Mausklick wählen"));
                 return;
             }
             puffer.pop_back();
@@ -121,9 +322,44 @@ void CKelfPunktEingabe::OnPunktEingabe(double x, double y, bool fang) {
             EndEingabe();
             return;
         }
+        case kModusSchnittlinie:
+        case kModusVerlegebereich: {
+            const EbenenPunkt p = Nimm(x, y, fang);
+            puffer.push_back(p);
+            if (puffer.size() < 2) {
+                ZeichnePunkt(p);
+                return;
+            }
+            const bool schnitt = m_modus == kModusSchnittlinie;
+            if (schnitt) {
+                ZeichneStrecke(p);
+            } else if (m_graph != nullptr) {
+                m_graph->DeleteObjects(-1);  // the rubber rectangle
+                m_graph->Refresh();
+                m_graph->DrawCircle(p.x, p.y, m_fang.Fangradius());
+            }
+            const EbenenPunkt a = puffer[0], b = puffer[1];
+            EndEingabe();
+            m_modus = kModusErgebnisPunkt;
+            const StreckenUebergabe& ziel = schnitt ? EingabeRegister::instance().schnittlinie
+                                                    : EingabeRegister::instance().verlegebereich;
+            if (ziel) ziel(m_model, a, b);
+            return;
+        }
+        case kModusErgebnisPunkt: {
+            const EbenenPunkt p = Nimm(x, y, fang);
+            m_ergebnisPunkt = p;
+            if (EingabeRegister::instance().ergebnispunkt)
+                EingabeRegister::instance().ergebnispunkt(m_model, p);
+            return;
+        }
+        case kModusMasskette:
+            Masskette(Nimm(x, y, fang));
+            return;
         default:
             return;
     }
+    if (m_graph != nullptr && m_modus == kModusPolygon) m_graph->Refresh();
 }
 
 void CKelfPunktEingabe::Polygonpunkt(const EbenenPunkt& p) {
@@ -134,14 +370,16 @@ void CKelfPunktEingabe::Polygonpunkt(const EbenenPunkt& p) {
         if (PruefeNeuenPunkt(m_model, p.x, p.y, m_polygon.lochEingabe))
             puffer.pop_back();
         else
-            m_fang.AddPoint(p.x, p.y, CSnapHelper::kZiel);  // so the polygon can be closed on it
+            ZeichnePunkt(p);  // a snap target, so the polygon can be closed on it
         return;
     }
+    const std::size_t vorher = puffer.size();
     if (!CheckPolygonLinie(m_model, m_polygon, false)) {
         const EbenenPunkt& letzter = puffer.back();
         if (!Schliesst(puffer) && PruefeNeuenPunkt(m_model, letzter.x, letzter.y, m_polygon.lochEingabe))
             puffer.pop_back();
     }
+    if (puffer.size() == vorher) ZeichneStrecke(puffer.back());
     if (Schliesst(puffer)) BaueRegion();
 }
 
@@ -170,6 +408,7 @@ void CKelfPunktEingabe::Rechteck(const EbenenPunkt& p) {
 
 void CKelfPunktEingabe::BaueRegion() {
     CKelfRegion r;
+    m_model.SetRegionDefaults(r);
     r.Winkel_xu = 0.0;
     r.Winkel_xv = 90.0;
     r.Material.alfat = 0.00001f;  // 1/K
@@ -185,6 +424,8 @@ void CKelfPunktEingabe::BaueRegion() {
         }
         r.LochinRegion = m_model.Regionen.PosOf(platte);
     }
+    // Taken before the record is appended: a refusal by the model removes the record itself.
+    const ModellSicherung vorher(m_model);
     m_model.Regionen.AddTail(r);
     CKelfRegion& neu = *m_model.Regionen.GetTail();
     if (!m_polygon.lochEingabe && plattenParameter && !plattenParameter(m_model, neu)) {
@@ -192,33 +433,54 @@ void CKelfPunktEingabe::BaueRegion() {
         EndEingabe();
         return;
     }
-    if (UebernimmTeilungen(m_model, m_polygon.teilungen))
-        m_model.AddRegionFromPolygon(Xe(m_polygon.puffer), Ye(m_polygon.puffer));
-    else
-        m_model.Regionen.Remove(&neu);
+    if (!UebernimmTeilungen(m_model, m_polygon.teilungen) ||
+        !m_model.AddRegionFromPolygon(Xe(m_polygon.puffer), Ye(m_polygon.puffer)))
+        vorher.StelleWiederHer(m_model);
     EndEingabe();
 }
 
-void CKelfPunktEingabe::OnObjektGewaehlt(long id) {
-    const bool balken = id > 0 && id % 9 == kTypBalken;
-    switch (m_modus) {
-        case kModusBeendet:
-            m_modus = kModusKeine;  // the first pick after an input only ends it
+void CKelfPunktEingabe::Masskette(const EbenenPunkt& p) {
+    std::vector<EbenenPunkt>& puffer = m_polygon.puffer;
+    const std::size_t m = puffer.size();
+    if (m >= 4 && Abstand(puffer.back(), p) < kMassketteEnde) {
+        EndEingabe();
+        return;
+    }
+    puffer.push_back(p);
+    switch (m) {
+        case 0:
+            ZeigeStatus(EingabeText("Abstand der Masskette vom 1 Punkt durch Mausklick wählen"));
             return;
-        case kModusKeine:
-            if (balken) return;
-            m_letztePick = static_cast<int>(id);
-            m_model.ResetSelection(static_cast<int>(id));
+        case 1:
+            ZeigeStatus(EingabeText("Richtung(waagerecht/senkrecht) der Masskette durch Mausklick wählen"));
             return;
-        case kModusBalkenAuswahl:
-            if (id > 0 && (id % 9 == 1 || balken)) {
-                m_modus = kModusKeine;
-                if (balkenGewaehlt) balkenGewaehlt(static_cast<int>(id / 9));
-            }
+        case 2:
+            ZeigeStatus(EingabeText("Nächsten zu vermassenden Punkt durch Mausklick wählen"));
+            m_model.AddMasskette(Xe(puffer), Ye(puffer));
             return;
         default:
-            return;
+            break;
     }
+    if (!m_model.ExtendMasskette(p.x, p.y)) return;
+    const CKelfMasskette& k = *m_model.Massketten.GetTail();
+    const std::size_t n = std::min(k.XArray.size(), k.YArray.size());
+    if (n < 2) return;
+    Bemassung b{{k.XArray[n - 2], k.YArray[n - 2]}, {k.XArray[n - 1], k.YArray[n - 1]}, {k.vx, k.vy}};
+    if (k.vx > 0 || k.vy > 0) {
+        // The chain lies above or right of its points: drawn from there, looking back.
+        for (EbenenPunkt* q : {&b.a, &b.b}) {
+            q->x += 2 * k.vx;
+            q->y += 2 * k.vy;
+        }
+        b.richtung = {-k.vx, -k.vy};
+    }
+    m_bemassung = b;
+    if (m_graph != nullptr) {
+        const int groesse = m_model.Darstellung.SchriftGroesseBemassung;
+        m_graph->DrawDimension(b.a.x, b.a.y, b.b.x, b.b.y, b.richtung.x, b.richtung.y,
+                               Schriftgroesse(groesse, 1.0), groesse * 0.025, "", 2, false, 0);
+    }
+    ZeigeStatus(EingabeText("beenden = zuletzt vermassten Punkt noch einmal durch Mausklick wählen"));
 }
 
 }  // namespace kelf::grafik

@@ -107,4 +107,59 @@ TEST(EingabeBerechnen, AnLShapedPlateWithAHoleByClicksEqualsTheTypedOneAndCalcul
     EXPECT_NEAR(reaktion, q * 26.0, 1e-6 * q * 26.0);
 }
 
+// Supports along the four edges and the loads on the plate placed by picks; the reactions of each load
+// case carry its whole load: the self weight 25 kN/m³ · 0.20 m · 24 m² = 120 kN, the area load as the
+// engineer set it, 7.5 kN/m² · 24 m² = 180 kN.
+TEST(EingabeBerechnen, SupportsAndLoadsPlacedByPicksCarryTheWholeLoad) {
+    if (std::getenv("KELF_TULVAR") == nullptr) GTEST_SKIP() << "KELF_TULVAR not set";
+    ui::ScopedScriptedMessages boxen;
+    CKelfData beispiel;
+    testmodell::Beispiel(beispiel);
+    CKelfData m;
+    testmodell::Rechteck(m, 6.0, 4.0);
+    CKelfRegion& platte = *m.GetRegion(1);
+    const CKelfRegion& vorbild = *beispiel.GetRegion(1);
+    platte.Material = vorbild.Material;
+    platte.RegionBetonID = vorbild.RegionBetonID;
+    platte.RegionStahlID = vorbild.RegionStahlID;
+    platte.RegionCux = platte.RegionCox = platte.RegionCuy = platte.RegionCoy = 3.0f;
+    platte.Winkel_xv = 90.0;
+
+    CKelfPunktEingabe e{m};
+    e.Befehl(44013);  // supports: the four edges, then the background
+    for (const long id : {1 * 9 + 1, 2 * 9 + 1, 3 * 9 + 1, 4 * 9 + 1, 0}) e.OnObjektGewaehlt(id);
+    e.Befehl(44014);  // loads: the plate, then the background
+    for (const long id : {1 * 9 + 2, 0}) e.OnObjektGewaehlt(id);
+    ASSERT_EQ(m.Auflager.GetCount(), 1u);
+    EXPECT_EQ(m.Auflager.GetHead()->Liste, "1,2,3,4");
+    ASSERT_EQ(m.Lasten.GetCount(), 2u);
+    ASSERT_EQ(m.AnzahlLastfaelle, 2);
+    m.Lasten.GetTail()->Pza = 7.5;
+
+    m.Netzgroesse = beispiel.Netzgroesse;
+    m.Lastfaelle.assign(2, CKelfLastfall{});
+    m.Norm = beispiel.Norm;
+    m.ProgressDlg = beispiel.ProgressDlg;
+    const fs::path tmp = fs::temp_directory_path() / ("kelf_eingabe_picks_" + std::to_string(::getpid()));
+    fs::create_directories(tmp);
+    const QXDOM_HANDLE doc = QXDOM_CreateDoc((tmp / "p.qxx").string());
+    m.WriteData(doc);
+    ASSERT_TRUE(m.LetzterSchreibStatus.Ok());
+    fem::KelfCalcZusammenfassung z;
+    ASSERT_EQ(fem::KelfCalc(doc, {}, &z), fem::KelfCalcStatus::Fertig);
+    CKelfData g;
+    ASSERT_NE(g.ReadData(doc), 0);
+    QXDOM_CloseDoc(doc);
+    fs::remove_all(tmp);
+    ASSERT_TRUE(g.HatErgebnisse());
+    const double erwartet[] = {25.0 * 0.20 * 24.0, 7.5 * 24.0};
+    for (int fall = 0; fall < 2; ++fall) {
+        double reaktion = 0.0;
+        for (std::size_t k = 0; k < g.FEKnoten.size(); ++k)
+            if (g.FEKnoten[k].DOFKnoten == static_cast<int>(k))
+                reaktion -= g.Ergebnis.Get(static_cast<int>(k), fall, kelf::results::kSupportForceM);
+        EXPECT_NEAR(reaktion, erwartet[fall], 1e-6 * erwartet[fall]) << "load case " << fall + 1;
+    }
+}
+
 }  // namespace

@@ -116,10 +116,10 @@ TEST_F(PunktEingabe, PicksByMode) {
         int modusDanach, pick, balken;
     };
     const Fall faelle[] = {
-        {kModusBeendet, 2 * 9 + 1, kModusKeine, 0, 0},  // the first pick after an input is swallowed
-        {kModusKeine, 2 * 9 + 1, kModusKeine, 19, 0},   // a line is picked
-        {kModusKeine, 3 * 9 + 8, kModusKeine, 0, 0},    // a beam is ignored
-        {kModusBalkenAuswahl, 0, kModusBalkenAuswahl, 0, 0},
+        {kModusBeendet, 2 * 9 + 1, kModusKeine, 0, 0},        // the first pick after an input is swallowed
+        {kModusKeine, 2 * 9 + 1, kModusKeine, 19, 0},         // a line is picked
+        {kModusKeine, 3 * 9 + 8, kModusKeine, 0, 0},          // a beam is ignored
+        {kModusBalkenAuswahl, 0, kModusKeine, 0, 0},          // the background ends the pick
         {kModusBalkenAuswahl, 3 * 9 + 8, kModusKeine, 0, 3},  // a beam counts as its line
     };
     for (const Fall& f : faelle) {
