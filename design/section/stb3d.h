@@ -314,13 +314,18 @@ private:
     static double Zugspitze(const QuerschnittsMaterial& m, double epsp, double eps2b);
     void Ebene(double alphaRad);
     void dehn12(double dkz);
-    // Polygon sums of an earlier evaluation of the same plane (see UltimativePlatz).
+    // What an evaluation of a plane leaves that the bar areas do not change: the sums of the
+    // polygons and the stress of every bar point, in the order of the partial sections (see
+    // UltimativerZustand). A count above the capacity means "not kept".
     struct PolygonSummen {
         std::array<Summen, 2> tq{};
         int anzahl = 0;
+        std::array<double, 8> stahl{};
+        int stahlAnzahl = 0;
     };
     void Integriere(Kraefte& gesamt, const PolygonSummen* vorhanden = nullptr,
                     PolygonSummen* merke = nullptr);
+    void IntegriereGemerkt(Kraefte& gesamt, const PolygonSummen& vorhanden);
     // The sums of one polygon into `teil`; false when it carries nothing (no sums).
     bool IntegrierePolygon(const Teilquerschnitt& tq, const Materialdaten& md, double epsp, double ft,
                            Summen& teil) const;

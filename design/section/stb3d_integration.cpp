@@ -245,15 +245,67 @@ void CSTB3D::spareq(int quelle, double alphaGrad, double dkz, double& N, double&
     Mz = k.Mz;
 }
 
+// The same sums as below from a kept evaluation of the plane: only the bar areas are read again.
+// Every sum is formed in the same order as there, so the forces are the same to the last bit.
+void CSTB3D::IntegriereGemerkt(Kraefte& ges, const PolygonSummen& vorhanden) {
+    Summen sum;
+    std::size_t polygon = 0;
+    const double* sig = vorhanden.stahl.data();
+    const bool nurBeton = m_auswertung == 1;
+    for (int i = 0; i < m_nqgr; ++i) {
+        const auto& tq = m_tq[static_cast<std::size_t>(i)];
+        if (tq.mat < 1 || tq.npkt < 1) continue;
+        if (nurBeton && !m_mat[static_cast<std::size_t>(tq.mat - 1)].beton) continue;
+        if (tq.polygon) {
+            const Summen& v = vorhanden.tq[polygon++];
+            sum.Addiere(v.gN, v.gMy, v.gMz, v.dN, v.dMy, v.dMz);
+            continue;
+        }
+        const double faktor = tq.bemgr != 0 ? m_bwf : 1.0;
+        double gN = 0, gMy = 0, gMz = 0, dN = 0, dMy = 0, dMz = 0;
+        const Punktdaten* p = &m_pkt[static_cast<std::size_t>(tq.ipa)];
+        for (int k = 0; k < tq.npkt; ++k, ++p) {
+            const double F = *sig++ * faktor * p->as;
+            gN += F;
+            gMy += F * p->z;
+            gMz -= F * p->y;
+            if (F < 0.0) {
+                dN += F;
+                dMy += F * p->z;
+                dMz -= F * p->y;
+            }
+        }
+        sum.Addiere(gN, gMy, gMz, dN, dMy, dMz);
+    }
+    m_hebel = sum;
+    m_hebelarmGesetzt = false;
+    ges.N = sum.gN;
+    ges.My = sum.gMy;
+    ges.Mz = sum.gMz;
+    if (!(nurBeton || m_auswertung == 2)) {
+        ges.My -= ges.N * m_z0ref;
+        ges.Mz += ges.N * m_y0ref;
+    }
+}
+
 void CSTB3D::Integriere(Kraefte& ges, const PolygonSummen* vorhanden, PolygonSummen* merke) {
+    if (vorhanden != nullptr && vorhanden->stahlAnzahl <= static_cast<int>(vorhanden->stahl.size()))
+        return IntegriereGemerkt(ges, *vorhanden);
     Summen sum;
     int polygon = 0;
-    if (merke != nullptr) merke->anzahl = 0;
+    int stahl = 0;
+    if (merke != nullptr) {
+        merke->anzahl = 0;
+        merke->stahlAnzahl = 0;
+    }
     const bool ohneVordehnung = m_auswertung == 1 || m_auswertung == 2;
+    // A kept evaluation of the same plane needs neither the laws nor the strains again.
+    const bool stahlVorhanden =
+        vorhanden != nullptr && vorhanden->stahlAnzahl <= static_cast<int>(vorhanden->stahl.size());
     // Prestrain and tensile peak per material for this state (see Zugspitze).
     double epspMat[kMaxMaterialien];
     double ftMat[kMaxMaterialien];
-    for (int i = 0; i < m_nmat; ++i) {
+    for (int i = 0; i < (stahlVorhanden ? 0 : m_nmat); ++i) {
         const auto& md = m_mat[static_cast<std::size_t>(i)];
         epspMat[i] = ohneVordehnung ? 0.0 : md.m.eps_p;
         if (!md.zugBeton) {
@@ -268,8 +320,6 @@ void CSTB3D::Integriere(Kraefte& ges, const PolygonSummen* vorhanden, PolygonSum
         if (tq.mat < 1 || tq.npkt < 1) continue;
         const auto& md = m_mat[static_cast<std::size_t>(tq.mat - 1)];
         if (m_auswertung == 1 && !md.beton) continue;
-        const double epsp = epspMat[tq.mat - 1];
-        const double ft = ftMat[tq.mat - 1];
         if (tq.polygon) {
             // The sums stay in registers: the partial sums come back by value and are added here
             // in the same order as always.
@@ -278,7 +328,7 @@ void CSTB3D::Integriere(Kraefte& ges, const PolygonSummen* vorhanden, PolygonSum
                 sum.Addiere(v.gN, v.gMy, v.gMz, v.dN, v.dMy, v.dMz);
             } else if (merke != nullptr) {
                 Summen eigen, teil;
-                if (IntegrierePolygon(tq, md, epsp, ft, teil))
+                if (IntegrierePolygon(tq, md, epspMat[tq.mat - 1], ftMat[tq.mat - 1], teil))
                     eigen.Addiere(teil.gN, teil.gMy, teil.gMz, teil.dN, teil.dMy, teil.dMz);
                 sum.Addiere(eigen.gN, eigen.gMy, eigen.gMz, eigen.dN, eigen.dMy, eigen.dMz);
                 if (merke->anzahl < static_cast<int>(merke->tq.size()))
@@ -286,7 +336,7 @@ void CSTB3D::Integriere(Kraefte& ges, const PolygonSummen* vorhanden, PolygonSum
                 ++merke->anzahl;
             } else {
                 Summen teil;
-                if (IntegrierePolygon(tq, md, epsp, ft, teil))
+                if (IntegrierePolygon(tq, md, epspMat[tq.mat - 1], ftMat[tq.mat - 1], teil))
                     sum.Addiere(teil.gN, teil.gMy, teil.gMz, teil.dN, teil.dMy, teil.dMz);
             }
             continue;
@@ -296,9 +346,20 @@ void CSTB3D::Integriere(Kraefte& ges, const PolygonSummen* vorhanden, PolygonSum
         double gN = 0, gMy = 0, gMz = 0, dN = 0, dMy = 0, dMz = 0;
         for (int k = 0; k < tq.npkt; ++k) {
             const auto& p = m_pkt[static_cast<std::size_t>(tq.ipa + k)];
-            const double eps = m_eps0 + m_ky * p.y + m_kz * p.z + epsp;
-            const double sig = eps >= 0.0 ? ft * Verlauf(std::min(eps * dT, 1.0), md.m.n)
-                                          : -md.m.f * Verlauf(std::min(eps * dC, 1.0), md.m.n);
+            double sig;
+            if (stahlVorhanden) {
+                sig = vorhanden->stahl[static_cast<std::size_t>(stahl++)];
+            } else {
+                const double epsp = epspMat[tq.mat - 1], ft = ftMat[tq.mat - 1];
+                const double eps = m_eps0 + m_ky * p.y + m_kz * p.z + epsp;
+                sig = eps >= 0.0 ? ft * Verlauf(std::min(eps * dT, 1.0), md.m.n)
+                                 : -md.m.f * Verlauf(std::min(eps * dC, 1.0), md.m.n);
+                if (merke != nullptr) {
+                    if (merke->stahlAnzahl < static_cast<int>(merke->stahl.size()))
+                        merke->stahl[static_cast<std::size_t>(merke->stahlAnzahl)] = sig;
+                    ++merke->stahlAnzahl;
+                }
+            }
             const double F = sig * faktor * p.as;
             gN += F;
             gMy += F * p.z;
