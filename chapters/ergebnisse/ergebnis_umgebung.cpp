@@ -2,8 +2,13 @@
 
 #include "chapters/auflager/kelf_balken_auswahl.h"
 #include "chapters/balken/kelf_dlg_balken_bemessung.h"
+#include "chapters/belastung/bewehrung_dialog_aufruf.h"
 
 namespace kelf::ergebnisse {
+
+bool IErgebnisUmgebung::Grundbewehrung(CKelfData& model) {
+    return belastung::GrundbewehrungBearbeiten(model);
+}
 
 int IErgebnisUmgebung::BalkenAuswahl(CKelfData& model) {
     auflager::CKelfBalkenAuswahl dlg;

@@ -3,8 +3,8 @@
 // the preview's views and input modes, the basic-reinforcement and
 // beam-selection dialogs, and the beam design dialog. The standard answers
 // serve a session without preview (the command line and the tests): no
-// redraw, no graphic input, dialogs that are not there are cancelled; the beam
-// selection and beam design dialogs run modally.
+// redraw, no graphic input; the basic-reinforcement, beam selection and beam
+// design dialogs run modally.
 
 class CKelfData;
 
@@ -20,7 +20,7 @@ public:
     virtual void BeginVerlegebereichEingabe() {}
     virtual void ToolTips(bool /*an*/, int /*verzoegerung*/) {}
     // The basic-reinforcement dialog; true on OK.
-    virtual bool Grundbewehrung(CKelfData& /*model*/) { return false; }
+    virtual bool Grundbewehrung(CKelfData& model);
     // The beam-selection dialog: a beam record index, −2 graphic picking, −1 cancelled or
     // nothing chosen.
     virtual int BalkenAuswahl(CKelfData& model);

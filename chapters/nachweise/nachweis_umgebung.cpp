@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "chapters/belastung/bewehrung_dialog_aufruf.h"
 #include "chapters/nachweise/riss_rechner.h"
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
+#include "model/kelf_verlegebereich.h"
 
 namespace kelf::nachweise {
 
@@ -25,6 +27,15 @@ const design::MaterialQuelle& INachweisUmgebung::Material() {
 
 INachweisUmgebung::INachweisUmgebung() = default;
 INachweisUmgebung::~INachweisUmgebung() = default;
+
+bool INachweisUmgebung::AsSetzen(CKelfData& model, CKelfVerlegebereich& bereich) {
+    CKelfVerlegebereich kopie = bereich;
+    if (!belastung::BewehrungVorgeben(model, kopie)) return false;
+    // The dialog lays bars only; an area that held a welded mesh now holds the chosen bars.
+    kopie.Typ = 0;
+    bereich = kopie;
+    return true;
+}
 
 IRissRechner* INachweisUmgebung::RissRechner() {
     if (!rissRechner_) rissRechner_ = std::make_unique<BibliotheksRissRechner>(Material());

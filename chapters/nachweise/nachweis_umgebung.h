@@ -2,9 +2,10 @@
 // What the checks chapter asks of the subsystems around it: the preview, the
 // prescribed-reinforcement dialog, the crack computation of the design library
 // and the material databases. The standard answers serve a session without
-// preview: no redraw, no graphic input; a new laying area is taken without
-// prescribed bars; the crack computation is the design library's on the
-// materials of the databases.
+// preview: no redraw, no graphic input; the prescribed-reinforcement dialog
+// runs modally (bars only: the crack computation reads diameters and spacings);
+// the crack computation is the design library's on the materials of the
+// databases.
 
 #include <memory>
 
@@ -28,8 +29,9 @@ public:
     virtual void Neuzeichnen(CKelfData& /*model*/) {}
     virtual void SetEingabeModus(int /*modus*/) {}
     virtual void BeginVerlegebereichEingabe() {}
-    // The prescribed-reinforcement dialog for an area; true on OK.
-    virtual bool AsSetzen(CKelfData& /*model*/, CKelfVerlegebereich& /*bereich*/) { return true; }
+    // The prescribed-reinforcement dialog for an area; true on OK, when the area
+    // holds the chosen bars. Cancel leaves the area as it was.
+    virtual bool AsSetzen(CKelfData& model, CKelfVerlegebereich& bereich);
     virtual IRissRechner* RissRechner();
     virtual const design::MaterialQuelle& Material();
 

@@ -18,17 +18,24 @@ namespace kelf::nachweise {
 namespace {
 
 struct Stab {
-    int index = 0;         // into the bar list, 0 when none is chosen
-    double phi = 0.0;      // mm, 0 when none is chosen
-    double abstand = 0.0;  // mm, 0 when none is chosen
+    int index = 0;           // into the bar list, 0 when none is chosen
+    double phi = 0.0;        // mm, 0 when none is chosen
+    double abstand = 0.0;    // mm, 0 when none is chosen
+    bool unbekannt = false;  // chosen, but not in the bar list
 };
 
-Stab GewaehlterStab(int index, int abstand) {
+// The index is a place in the material's bar list, the list the reinforcement
+// dialog offers; the bar's name is its diameter in mm.
+Stab GewaehlterStab(const design::MaterialQuelle& material, int index, int abstand) {
     Stab s;
-    if (index < 0 || index >= static_cast<int>(design::kMinbewehrungDurchmesser.size()) || abstand <= 0)
+    if (index < 0 || abstand <= 0) return s;
+    s.phi = design::HoleStabdurchmesser(material, index, false);
+    if (s.phi <= 0.0) {
+        s.phi = 0.0;
+        s.unbekannt = true;
         return s;
+    }
     s.index = index;
-    s.phi = design::kMinbewehrungDurchmesser[static_cast<std::size_t>(index)];
     s.abstand = abstand;
     return s;
 }
@@ -51,9 +58,12 @@ bool BibliotheksRissRechner::Rechne(const RissEingabe& e, std::array<RissSeite, 
     const int iwk = e.rissklasse - 1;
 
     // Groups 2·face + direction: bottom u, bottom v, top u, top v.
-    const std::array<Stab, 4> staebe = {
-        GewaehlterStab(b.asu_idDurch_u, b.asu_abst_u), GewaehlterStab(b.asu_idDurch_v, b.asu_abst_v),
-        GewaehlterStab(b.aso_idDurch_u, b.aso_abst_u), GewaehlterStab(b.aso_idDurch_v, b.aso_abst_v)};
+    const std::array<Stab, 4> staebe = {GewaehlterStab(material_, b.asu_idDurch_u, b.asu_abst_u),
+                                        GewaehlterStab(material_, b.asu_idDurch_v, b.asu_abst_v),
+                                        GewaehlterStab(material_, b.aso_idDurch_u, b.aso_abst_u),
+                                        GewaehlterStab(material_, b.aso_idDurch_v, b.aso_abst_v)};
+    for (const Stab& st : staebe)
+        if (st.unbekannt) return false;
     const std::array<double, 4> achse = {p.RegionCux, p.RegionCuy, p.RegionCox, p.RegionCoy};
     const double alpha[2] = {p.Winkel_xu, p.Winkel_xv};
 

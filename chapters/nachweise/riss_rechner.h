@@ -6,9 +6,10 @@
 // the plate, degrees from x) by the normal-moment rule: the sagging moment
 // loads the bottom face, the hogging one the top face.
 //
-// Per face and direction, with the prescribed bars of the area (bar index 0 … 8
-// = 6 … 28 mm, spacing in mm) and the plate's thickness and bar-axis distances
-// (Cux, Cuy bottom, Cox, Coy top; cm):
+// Per face and direction, with the prescribed bars of the area (bar index into
+// the material's bar list, whose names are the diameters in mm, the list the
+// reinforcement dialog offers; spacing in mm) and the plate's thickness and
+// bar-axis distances (Cux, Cuy bottom, Cox, Coy top; cm):
 //  - the crack width (design/crack/rissbreite.h): EN 1992-1-1 7.3.4 for EC2
 //    with the recommended values and the French and British annexes; DIN 1045-1
 //    11.2.4 and the German annex with their sr,max; fct,eff = fctm of the grade,
@@ -22,7 +23,7 @@
 // provided one (both cm²/m).
 //
 // Both faces are of kind 3 (both directions examined). An area laid with welded
-// meshes (type 1) is not computed.
+// meshes (type 1), or with a bar that is not in the bar list, is not computed.
 
 #include <string>
 #include <vector>

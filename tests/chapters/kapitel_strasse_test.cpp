@@ -9,13 +9,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include "chapters/belastung/kelf_as_setzen.h"
 #include "chapters/nachweise/nachweis_umgebung.h"
 #include "chapters/nachweise/riss_nachweis.h"
 #include "chapters/nachweise/verlegebereich.h"
+#include "foundation/grid/grid_test_driver.h"
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/ui/message_service.h"
+#include "platform/ui/modal_runner.h"
 #include "tests/tools/kelf/kelf_aufruf.h"
 
 namespace {
@@ -66,8 +69,8 @@ TEST(KapitelStrasse, ChecksChapterThroughKelfInputOnACalculatedSlab) {
 }
 
 // The crack check on a slab calculated by `kelf calc`, with the design library and the material
-// databases: a laying area over the whole slab, bars phi10 / 150 mm on every layer, the
-// serviceability combination; the largest width of each face and direction against the crack
+// databases: a laying area over the whole slab, bars phi10 / 150 mm on every layer chosen in the
+// prescribed-reinforcement dialog, the serviceability combination; the largest width of each face and direction against the crack
 // width of its governing moment computed by hand.
 TEST(KapitelStrasse, CrackCheckOnACalculatedSlab) {
     const char* src = std::getenv("KELF_SOURCE_DIR");
@@ -104,15 +107,27 @@ TEST(KapitelStrasse, CrackCheckOnACalculatedSlab) {
         x1 = std::max(x1, n.x);
         y1 = std::max(y1, n.y);
     }
-    const auto staebe = [](CKelfVerlegebereich& b) {
-        for (int* i : {&b.asu_idDurch_u, &b.asu_idDurch_v, &b.aso_idDurch_u, &b.aso_idDurch_v}) *i = 2;
-        for (int* a : {&b.asu_abst_u, &b.asu_abst_v, &b.aso_abst_u, &b.aso_abst_v}) *a = 150;
-        return true;
-    };
-    ASSERT_TRUE(
-        kelf::nachweise::AddVerlegebereich(d, x0 - 0.1, y0 - 0.1, x1 + 0.1, y1 + 0.1, -1, 1, staebe).ok);
-    ui::ScopedScriptedMessages boxen;
+    // The bars are chosen in the environment's prescribed-reinforcement dialog: 10 mm, the third bar
+    // of the database's list, at 150 mm on every shown face and direction.
+    ui::ScopedModalScripts dialoge;
+    ui::ModalRunner::instance().QueueScript("CKelfAsSetzen", [](ui::Dialog& x) {
+        auto& a = static_cast<CKelfAsSetzen&>(x);
+        for (CKelfAsSetzenGrid* g : {&a.UntenGrid(), &a.ObenGrid()}) {
+            ASSERT_TRUE(g->IsWindowVisible());
+            for (int row = 1; row <= 2; ++row) {
+                ASSERT_TRUE(gridtest::CloseComboWithItem(*g, row, CKelfAsSetzenGrid::kWahl, 2));
+                ASSERT_TRUE(gridtest::EditCell(*g, row, CKelfAsSetzenGrid::kAbstand, "150"));
+            }
+        }
+        x.ClickOK();
+    });
     auto& umgebung = kelf::nachweise::StandardNachweisUmgebung();
+    const auto dialog = [&](CKelfVerlegebereich& b) { return umgebung.AsSetzen(d, b); };
+    ASSERT_TRUE(
+        kelf::nachweise::AddVerlegebereich(d, x0 - 0.1, y0 - 0.1, x1 + 0.1, y1 + 0.1, -1, 1, dialog).ok);
+    ASSERT_EQ(ui::ModalRunner::instance().Records().size(), 1u);
+    ASSERT_EQ(ui::ModalRunner::instance().Records()[0].result, ui::IDOK);
+    ui::ScopedScriptedMessages boxen;
     ASSERT_NE(umgebung.RissRechner(), nullptr);
     const auto bericht = kelf::nachweise::FuehreRissnachweis(d, 1, *umgebung.RissRechner());
     ASSERT_TRUE(bericht.gefuehrt);

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "chapters/belastung/grundbewehrung.h"
 #include "chapters/ergebnisse/schnittlinien.h"
 #include "foundation/controls/tree_path.h"
+#include "foundation/grid/grid_test_driver.h"
 #include "model/kelf_data.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_service.h"
+#include "platform/ui/modal_runner.h"
 #include "tests/graphics/ergebnis_fixture.h"
 
 namespace {
@@ -225,6 +228,41 @@ TEST_F(ErgebnisKapitel, BeamDesignLaunch) {
     ASSERT_EQ(ui::MessageService::instance().records().size(), 2u);
     EXPECT_EQ(ui::MessageService::instance().records()[1].text,
               "Der Linie 7 wurde kein Balkenquerschnitt zugewiesen.\nBitte andere Liniennummer wählen.");
+}
+
+// The button opens the basic-reinforcement dialog of the standard environment (bars of the
+// material database); what it stores is deducted from the shown requirement at once.
+TEST_F(ErgebnisKapitel, BasicReinforcementDialogAndItsDeduction) {
+    ui::ScopedModalScripts dialoge;
+    Oeffnen();
+    Waehle(dlg.TypBaum(), "Bewehrung\\Biegebew. unten Rtg. u [cm²/m]");
+    Waehle(dlg.FallBaum(), "Lastkollektive \\LK [1],GZT");
+    ASSERT_EQ(m.ErgebnisKomponente, 17);
+    ASSERT_EQ(dlg.Zustand().knotenwerte.size(), 25u);
+    EXPECT_NEAR(dlg.Zustand().knotenwerte[4], 20.04, 1e-12);  // 17 + 3 + 0.01·4 at node (4, 0)
+
+    // Cancelled: nothing changes.
+    ui::ModalRunner::instance().QueueScript("CGrundbewehrung", [](ui::Dialog& x) { x.ClickCancel(); });
+    dlg.GetControl<ui::Button>(IDC_ERG_GRUNDBEWEHRUNG)->Click();
+    EXPECT_TRUE(m.Grundbewehrung.empty() || m.Grundbewehrung[0].Eigene == 0);
+    EXPECT_NEAR(dlg.Zustand().knotenwerte[4], 20.04, 1e-12);
+
+    // Bottom u of plate 1: bars of 10 mm (the third of the list) at 150 mm.
+    ui::ModalRunner::instance().QueueScript("CGrundbewehrung", [](ui::Dialog& x) {
+        auto& d = static_cast<CGrundbewehrung&>(x);
+        CGrundBewGrid& g = d.Grid();
+        d.GetControl<ui::Button>(CGrundbewehrung::IDC_SETZEN)->Click();
+        ASSERT_TRUE(gridtest::ToggleCheck(g, 1, CGrundBewGrid::kArtStab));
+        ASSERT_TRUE(gridtest::CloseComboWithItem(g, 1, CGrundBewGrid::kStab, 2));
+        ASSERT_TRUE(gridtest::EditCell(g, 1, CGrundBewGrid::kAbstand, "150"));
+        d.ClickOK();
+    });
+    dlg.GetControl<ui::Button>(IDC_ERG_GRUNDBEWEHRUNG)->Click();
+    ASSERT_EQ(ui::ModalRunner::instance().Records().back().result, ui::IDOK);
+    // As of a 10 mm bar pi·1²/4 = 0.785398 cm² at 150 mm: 5.23599 cm²/m.
+    const double as = 0.785398 * 1000.0 / 150.0;
+    EXPECT_NEAR(dlg.Zustand().knotenwerte[4], 20.04 - as, 1e-9);
+    EXPECT_EQ(u.aufrufe.back(), "neu");
 }
 
 }  // namespace

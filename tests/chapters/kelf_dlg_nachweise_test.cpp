@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include "chapters/belastung/kelf_as_setzen.h"
 #include "chapters/nachweise/riss_nachweis.h"
 #include "chapters/nachweise/verlegebereich.h"
 #include "design/material/material_kennwerte.h"
 #include "foundation/controls/tree_path.h"
+#include "foundation/grid/grid_test_driver.h"
 #include "model/kelf_data.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_service.h"
+#include "platform/ui/modal_runner.h"
 #include "tests/graphics/ergebnis_fixture.h"
 
 namespace {
@@ -20,8 +23,11 @@ using namespace kelf::nachweise;
 
 struct Rechner : IRissRechner {
     int aufrufe = 0;
-    bool Rechne(const RissEingabe&, std::array<RissSeite, 2>& seiten) override {
+    int stab = -2, abstand = -2;  // bottom u bar and spacing of the last area computed
+    bool Rechne(const RissEingabe& e, std::array<RissSeite, 2>& seiten) override {
         ++aufrufe;
+        stab = e.bereich->asu_idDurch_u;
+        abstand = e.bereich->asu_abst_u;
         seiten = {};
         seiten[0].richtung[0] = {0.1, 0.3, 5.0, 0, 0};
         return true;
@@ -33,10 +39,12 @@ struct Umgebung : INachweisUmgebung {
     design::MaterialTabelle material;
     int redraws = 0;
     bool asSetzen = true;
+    bool standardDialog = false;  // the environment's own prescribed-reinforcement dialog
     void Neuzeichnen(CKelfData&) override { ++redraws; }
     IRissRechner* RissRechner() override { return &rechner; }
     const design::MaterialQuelle& Material() override { return material; }
-    bool AsSetzen(CKelfData&, CKelfVerlegebereich& b) override {
+    bool AsSetzen(CKelfData& model, CKelfVerlegebereich& b) override {
+        if (standardDialog) return INachweisUmgebung::AsSetzen(model, b);
         b.asu_idDurch_u = 3;
         return asSetzen;
     }
@@ -201,6 +209,51 @@ TEST_F(NachweisKapitel, LayingAreaGrid) {
     g.OnContextMenuCommand(1, 0, 1);
     EXPECT_TRUE(m.Verlegebereiche.IsEmpty());
     EXPECT_EQ(g.GetRowCount(), 2);
+}
+
+// The grid's button opens the environment's prescribed-reinforcement dialog (bars of the
+// material database); Cancel keeps the area, OK stores the bars, which the crack check then
+// computes with.
+TEST_F(NachweisKapitel, PrescribedBarsThroughTheDialogReachTheCrackCheck) {
+    ui::ScopedModalScripts dialoge;
+    u.standardDialog = true;
+    Oeffnen();
+    ASSERT_TRUE(kelf::nachweise::AddVerlegebereich(m, 0.5, 0.5, 1.5, 1.5, 0, 0, nullptr).ok);
+    CKelfVerlegebereich& b = *m.Verlegebereiche.GetHead();
+    b.Typ = 1;                   // laid with a mesh before
+    b.Fertig = b.Gerechnet = 0;  // failed its last check
+    auto& g = dlg.Grid();
+    g.ExchangeModel(false);
+    EXPECT_EQ(g.GetItemText(1, 1), "eingeben");
+
+    ui::ModalRunner::instance().QueueScript("CKelfAsSetzen", [](ui::Dialog& x) { x.ClickCancel(); });
+    g.OnCellButtonClicked(1, 1);
+    EXPECT_EQ(b.asu_idDurch_u, -1);
+    EXPECT_EQ(b.Typ, 1);
+    EXPECT_EQ(b.Fertig, 0);
+
+    // Bottom u: 12 mm (the fourth bar of the list) at 125 mm against the 3 cm²/m required.
+    ui::ModalRunner::instance().QueueScript("CKelfAsSetzen", [](ui::Dialog& x) {
+        auto& a = static_cast<CKelfAsSetzen&>(x);
+        EXPECT_EQ(a.Unten().rtg[0].erforderlich, 3.0);
+        ASSERT_TRUE(gridtest::CloseComboWithItem(a.UntenGrid(), 1, CKelfAsSetzenGrid::kWahl, 3));
+        ASSERT_TRUE(gridtest::EditCell(a.UntenGrid(), 1, CKelfAsSetzenGrid::kAbstand, "125"));
+        x.ClickOK();
+    });
+    g.OnCellButtonClicked(1, 1);
+    ASSERT_EQ(ui::ModalRunner::instance().Records().back().result, ui::IDOK);
+    EXPECT_EQ(b.asu_idDurch_u, 3);
+    EXPECT_EQ(b.asu_abst_u, 125);
+    EXPECT_NEAR(b.asu_gew_u, 1.131 * 1000.0 / 125.0, 1e-2);  // pi·1.2²/4 cm² per 12.5 cm
+    EXPECT_EQ(b.Typ, 0);
+    EXPECT_EQ(b.Fertig, 1);
+    EXPECT_EQ(g.GetItemText(1, 1), "ändern");
+
+    Waehle("Lastkollektive \\LK [2],GZG");
+    Klick(IDC_NW_RISS);
+    ASSERT_EQ(u.rechner.aufrufe, 1);
+    EXPECT_EQ(u.rechner.stab, 3);
+    EXPECT_EQ(u.rechner.abstand, 125);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "model/kelf_region.h"
 #include "model/kelf_verlegebereich.h"
@@ -112,6 +113,22 @@ TEST(BibliotheksRissRechner, RefusesWhatItCannotCompute) {
     EXPECT_TRUE(r.Rechne(e, seiten));
     k.bereich.Typ = 1;  // welded meshes
     EXPECT_FALSE(r.Rechne(e, seiten));
+    k.bereich.Typ = 0;
+    k.bereich.aso_idDurch_v = 9;  // beyond the nine bars of the list
+    EXPECT_FALSE(r.Rechne(e, seiten));
+}
+
+// The bar index is a place in the material's bar list (the list the reinforcement dialog offers):
+// a tenth entry named "10" gives the 10 mm bar's width, as the third entry does.
+TEST(BibliotheksRissRechner, BarDiameterFromTheBarList) {
+    Knoten k;
+    k.material.FuegeStabHinzu(design::StabKennwerte{"10", std::numbers::pi / 4.0});
+    const RissRichtung dritter = k.Rechne(2, 30.0)[0].richtung[0];
+    k.bereich.asu_idDurch_u = 9;
+    const RissRichtung zehnter = k.Rechne(2, 30.0)[0].richtung[0];
+    EXPECT_NEAR(zehnter.wk, 0.3384, 2e-4);
+    EXPECT_DOUBLE_EQ(zehnter.wk, dritter.wk);
+    EXPECT_DOUBLE_EQ(zehnter.asRiss, dritter.asRiss);
 }
 
 // SIA 262 gives no width: the crack reinforcement of its tables is set against the provided one.
