@@ -70,8 +70,8 @@ TEST(KapitelStrasse, ChecksChapterThroughKelfInputOnACalculatedSlab) {
 
 // The crack check on a slab calculated by `kelf calc`, with the design library and the material
 // databases: a laying area over the whole slab, bars phi10 / 150 mm on every layer chosen in the
-// prescribed-reinforcement dialog, the serviceability combination; the largest width of each face and direction against the crack
-// width of its governing moment computed by hand.
+// prescribed-reinforcement dialog, the serviceability combination; the largest width of each
+// face and direction against the crack width of its governing moment computed by hand.
 TEST(KapitelStrasse, CrackCheckOnACalculatedSlab) {
     const char* src = std::getenv("KELF_SOURCE_DIR");
     const char* bin = std::getenv("KELF_BINARY_DIR");
