@@ -35,39 +35,57 @@ std::string Format(const char* fmt, auto... args) {
     return buf.data();
 }
 
+// A node of the results the view reads.
+bool HatWert(const CKelfData& m, const ErgebnisAnsicht& a, std::int32_t k) {
+    const CErgebnisFeld& feld = FeldVon(m, a.ErgebnisTyp);
+    const int n = std::min(static_cast<int>(m.FEKnoten.size()), feld.GetNodeCount());
+    return k >= 0 && k < n &&
+           feld.IsValidIndex(k, a.ErgebnisFall, KomponenteVon(a.ErgebnisTyp, a.BettungsKomponente));
+}
+
 // Value of an averaged support kind at the crossing: the average of the support
 // line holding the crossing (both nodes of the edge, or the node itself when the
 // cut passes through a node, as a cut lying on a support line does at every
 // node), at the crossing's distance from the line's first node.
-double GemittelterWert(const CKelfData& m, const ErgebnisAnsicht& a, const Kreuzung& k, double x, double y) {
+SchnittProbe GemittelterWert(const CKelfData& m, const ErgebnisAnsicht& a, const Kreuzung& k, double x,
+                             double y) {
     constexpr double kAmKnoten = 1e-9;
     const bool nurK1 = k.u <= kAmKnoten, nurK2 = k.u >= 1.0 - kAmKnoten;
+    const CKelfLagerLinie* linie = nullptr;
     for (const CKelfLagerLinie& l : m.LagerLinien) {
         const auto hat = [&](std::int32_t n) {
             return std::find(l.Knotendaten.begin(), l.Knotendaten.end(), n) != l.Knotendaten.end();
         };
         if (l.Knotendaten.empty()) continue;
-        const bool getroffen = nurK1 ? hat(k.k1) : nurK2 ? hat(k.k2) : hat(k.k1) && hat(k.k2);
-        if (!getroffen) continue;
-        const GemittelteReaktion r = Mittele(l, m.Ergebnis, a.ErgebnisFall, a.ErgebnisTyp - 6);
-        if (!r.gueltig) return 0.0;
-        const CKelfFEKnoten& p0 = m.FEKnoten[static_cast<std::size_t>(l.Knotendaten.front())];
-        return r.WertBei(std::hypot(x - p0.x, y - p0.y));
+        if (nurK1 ? hat(k.k1) : nurK2 ? hat(k.k2) : hat(k.k1) && hat(k.k2)) linie = &l;
     }
-    return 0.0;
+    SchnittProbe p;
+    if (linie == nullptr) return p;
+    for (const std::int32_t n : linie->Knotendaten)
+        if (!HatWert(m, a, n)) p.gueltig = false;
+    const GemittelteReaktion r = Mittele(*linie, m.Ergebnis, a.ErgebnisFall, a.ErgebnisTyp - 6);
+    if (!r.gueltig || !p.gueltig) {
+        p.gueltig = false;
+        return p;
+    }
+    const std::int32_t k0 = linie->Knotendaten.front();
+    if (k0 < 0 || static_cast<std::size_t>(k0) >= m.FEKnoten.size()) {
+        p.gueltig = false;
+        return p;
+    }
+    const CKelfFEKnoten& p0 = m.FEKnoten[static_cast<std::size_t>(k0)];
+    p.wert = r.WertBei(std::hypot(x - p0.x, y - p0.y));
+    return p;
 }
 
 }  // namespace
 
-bool BerechneSchnittProben(const CKelfData& m, const ErgebnisAnsicht& a, CKelfSchnittlinie& linie) {
-    linie.Knoten1daten.clear();
-    linie.Knoten2daten.clear();
-    linie.Laengendaten.clear();
-    linie.Ergebnisdaten.clear();
-    if (PruefeAnsicht(m, a)) return false;
+std::optional<std::vector<SchnittProbe>> SchnittProben(const CKelfData& m, const ErgebnisAnsicht& a,
+                                                       const CKelfSchnittlinie& linie) {
+    if (PruefeAnsicht(m, a)) return std::nullopt;
     const double dx = linie.EndeX - linie.StartX, dy = linie.EndeY - linie.StartY;
     const double L = std::hypot(dx, dy);
-    if (!(L > 1e-9)) return false;
+    if (!(L > 1e-9)) return std::nullopt;
 
     const std::size_t nK = m.FEKnoten.size();
     std::set<std::pair<std::int32_t, std::int32_t>> kanten;
@@ -102,14 +120,40 @@ bool BerechneSchnittProben(const CKelfData& m, const ErgebnisAnsicht& a, CKelfSc
     const auto wert = [&](std::int32_t k) {
         return static_cast<std::size_t>(k) < werte.size() ? werte[static_cast<std::size_t>(k)] : 0.0;
     };
+    std::vector<SchnittProbe> proben;
     for (const Kreuzung& k : kreuzungen) {
-        if (!linie.Laengendaten.empty() && k.s - linie.Laengendaten.back() <= 1e-9 * L) continue;
-        double v = wert(k.k1) + (wert(k.k2) - wert(k.k1)) * k.u;
-        if (gemittelt) v = GemittelterWert(m, a, k, linie.StartX + dx * k.s / L, linie.StartY + dy * k.s / L);
-        linie.Knoten1daten.push_back(k.k1);
-        linie.Knoten2daten.push_back(k.k2);
-        linie.Laengendaten.push_back(k.s);
-        linie.Ergebnisdaten.push_back(v * faktor);
+        if (!proben.empty() && k.s - proben.back().s <= 1e-9 * L) continue;
+        const double x = linie.StartX + dx * k.s / L, y = linie.StartY + dy * k.s / L;
+        SchnittProbe p;
+        if (gemittelt) {
+            p = GemittelterWert(m, a, k, x, y);
+        } else {
+            p.gueltig = HatWert(m, a, k.k1) && HatWert(m, a, k.k2);
+            if (p.gueltig) p.wert = wert(k.k1) + (wert(k.k2) - wert(k.k1)) * k.u;
+        }
+        p.wert *= faktor;
+        p.knoten1 = k.k1;
+        p.knoten2 = k.k2;
+        p.s = k.s;
+        p.x = x;
+        p.y = y;
+        proben.push_back(p);
+    }
+    return proben;
+}
+
+bool BerechneSchnittProben(const CKelfData& m, const ErgebnisAnsicht& a, CKelfSchnittlinie& linie) {
+    linie.Knoten1daten.clear();
+    linie.Knoten2daten.clear();
+    linie.Laengendaten.clear();
+    linie.Ergebnisdaten.clear();
+    const auto proben = SchnittProben(m, a, linie);
+    if (!proben) return false;
+    for (const SchnittProbe& p : *proben) {
+        linie.Knoten1daten.push_back(p.knoten1);
+        linie.Knoten2daten.push_back(p.knoten2);
+        linie.Laengendaten.push_back(p.s);
+        linie.Ergebnisdaten.push_back(p.gueltig ? p.wert : 0.0);
     }
     return true;
 }

@@ -12,12 +12,19 @@
 // Samples: every mesh edge the line crosses gives one sample (the value
 // interpolated linearly between the edge's two nodes); crossings at one point
 // (the line through a node) count once; the samples are ordered from the start.
-// The averaged support-line kinds (14-16) take the average of the support line
-// the crossed edge lies on (gemittelte_reaktion.h), 0 off support lines.
+// The node values are those of the views (ergebnis_ansicht.h: reinforcement
+// less the basic reinforcement). The averaged support-line kinds (14-16) take
+// the average of the support line the crossing lies on (gemittelte_reaktion.h)
+// at the crossing's place along that line: the crossed edge lies on the line,
+// or the crossing is a node of the line; the last such line of the model's
+// list counts. Off support lines they are 0: a line reaction exists only on
+// its line. The section diagrams of the views, the results chapter and the
+// report's section tables all take their samples from here.
 //
 // Nothing is asked and the model is not changed by the drawings: a line
 // without samples, or a view that cannot be drawn, draws nothing and says why.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,9 +38,24 @@ class CVistra3D;
 
 namespace kelf::grafik {
 
+// One sample: where the line crosses a mesh edge.
+struct SchnittProbe {
+    std::int32_t knoten1 = 0, knoten2 = 0;  // the edge's FE nodes
+    double s = 0.0;                         // m from the line's start
+    double x = 0.0, y = 0.0;                // m, the crossing
+    double wert = 0.0;                      // display unit of the kind; 0 without a value
+    bool gueltig = true;                    // false: a node the result array does not hold
+};
+
+// The samples of the line (StartX … EndeY) for the view, ordered from the
+// start. Nothing when the view cannot be drawn or the line has no length; an
+// empty list for a line that crosses no edge.
+std::optional<std::vector<SchnittProbe>> SchnittProben(const CKelfData& model, const ErgebnisAnsicht& ansicht,
+                                                       const CKelfSchnittlinie& linie);
+
 // Fills Knoten1daten, Knoten2daten, Laengendaten and Ergebnisdaten of the
-// line for the view. False (and no samples) when the view cannot be drawn or
-// the line has no length; true otherwise, also for a line that crosses no edge.
+// line for the view from SchnittProben (a sample without a value as 0). False (and no samples) when the view
+// cannot be drawn or the line has no length; true otherwise, also for a line that crosses no edge.
 bool BerechneSchnittProben(const CKelfData& model, const ErgebnisAnsicht& ansicht, CKelfSchnittlinie& linie);
 
 // "LF 2 ", "LF extremum ", "LK 3 ", "LK extremum " for the case slot; nLF load

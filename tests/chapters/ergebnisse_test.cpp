@@ -242,6 +242,20 @@ TEST(ErgebnisAblesung, OneReadOutPerGroupUnderADecimalCommaLocale) {
     EXPECT_EQ(AblesungBei(m, 5.0, 5.0, 0), "");  // outside every element
 }
 
+// A click on the edge shared by elements 0 (corners 0, 1, 4, 3) and 2 (3, 4, 7, 6) halfway between
+// nodes 3 and 4: both weigh 0.5. The first element in list order holds the point, and its first
+// corner of the largest weight is node 4 (element 2 would give node 3).
+TEST(ErgebnisAblesung, ClickOnASharedEdgeTakesTheFirstElement) {
+    CKelfData m;
+    ergebnis_test::Netz(m, 2.0, 2.0, 2, 2);
+    ergebnis_test::Setze(m, 1, [](double x, double y) { return x + 10.0 * y; });
+    m.ErgebnisKomponente = 1;
+    m.ErgebnisFall = 0;
+    const std::string text = AblesungBei(m, 0.5, 1.0, 0);
+    EXPECT_NE(text.find("X = 1.00 [m]\t Y = 1.00 [m]"), std::string::npos) << text;
+    EXPECT_NE(text.find("mxx\t= 11.00\t"), std::string::npos) << text;
+}
+
 TEST(ErgebnisAblesung, EnvelopeShearUsesItsGoverningCombination) {
     CKelfData m;
     ergebnis_test::Netz(m, 2.0, 2.0, 1, 1);

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "chapters/ausgabe/ausgabe_kapitel.h"
+#include "graphics/schnitt_diagramm.h"
 #include "platform/os/folders.h"
 #include "report/gemittelte_reaktionen.h"
 #include "tests/report/ergebnis_fixture.h"
@@ -193,10 +194,10 @@ TEST_F(Auflager, AveragedSectionValuesComeFromTheSameAveraging) {
     const auto t = ergebnis_test::Tabelle(text_, "Schnitt Nr=3 Lastfall Nr=1 gem. Auflagereaktion az");
     ASSERT_EQ(t.size(), 3u) << text_;
     EXPECT_EQ(t[1], "m | m | kN/m | m | m | kN/m | ");
-    // At a quarter of L1 the triangle stands at half its peak: 17.50. The edge 3-4 touches no support
-    // line: the nodes' values interpolated, (2 + 4) / 2.
-    EXPECT_EQ(t[2], "0.50 | 0.00 | 17.50 | 0.50 | 1.00 | 3.00 | ");
-    EXPECT_EQ(m_.Schnittlinien.GetHead()->Ergebnisdaten, (std::vector<double>{17.5, 3.0}));
+    // At a quarter of L1 the triangle stands at half its peak: 17.50. The edge 3-4 lies off every
+    // support line, where no line reaction exists: 0, whatever else the nodes hold.
+    EXPECT_EQ(t[2], "0.50 | 0.00 | 17.50 | 0.50 | 1.00 | 0.00 | ");
+    EXPECT_EQ(m_.Schnittlinien.GetHead()->Ergebnisdaten, (std::vector<double>{17.5, 0.0}));
     // The section's diagram follows its table as a picture with the diagram's title.
     EXPECT_TRUE(hinweise_.empty()) << hinweise_.front();
     EXPECT_NE(text_.find("LF 1 Auflagerreaktion Am [kN/m] Start[x=0.50,y=-0.50]  Ende[x=0.50,y=1.50]"),
@@ -206,6 +207,37 @@ TEST_F(Auflager, AveragedSectionValuesComeFromTheSameAveraging) {
     for (const auto& e : std::filesystem::directory_iterator(ordner_.path()))
         bild = bild || (e.path().string().ends_with("schnitt.png") && e.file_size() > 1000);
     EXPECT_TRUE(bild);
+}
+
+// An oblique cut: it meets L1 at (0.5, 0), then crosses the edge 1-4, which touches L1 at node 1
+// only, at (1, 0.667), and the edge 4-5 at (1.25, 1). The table prints the samples of the section
+// diagram: L1's triangle at its crossing, nothing off the line, where node 4 carries a point
+// support's 30 kN.
+TEST_F(Auflager, SectionTableAndDiagramAgreeWhereTheCutTouchesASupportLine) {
+    m_.LagerLinien = {ergebnis_test::LagerL1(3)};
+    CKelfSchnittlinie s;
+    s.Nummer = 4;
+    s.StartX = 0.2;
+    s.StartY = -0.4;
+    s.EndeX = 1.4;
+    s.EndeY = 1.2;
+    m_.Schnittlinien.AddTail(s);
+    const std::int32_t G = KapGemReaktionAzm;
+    Schreibe(KapGemittelteReaktionen, {G, G + LF1, G + TeilSchnitte + 1});
+    const auto t = ergebnis_test::Tabelle(text_, "Schnitt Nr=4 Lastfall Nr=1 gem. Auflagereaktion az");
+    ASSERT_EQ(t.size(), 4u) << text_;
+    // S = 10 + 20 + 10 = 40 kN on L = 2 m; the triangle peaks at 2 S / L = 40 kN/m at mid-length
+    // and stands at 40 · 0.5 / 1 = 20 kN/m 0.5 m from the first node.
+    EXPECT_EQ(t[2], "0.50 | 0.00 | 20.00 | 1.00 | 0.67 | 0.00 | ");
+    EXPECT_EQ(t[3], "1.25 | 1.00 | 0.00 |  |  |  | ");
+
+    CKelfSchnittlinie diagramm = s;
+    ASSERT_TRUE(kelf::grafik::BerechneSchnittProben(m_, {14, 0}, diagramm));
+    const CKelfSchnittlinie& gedruckt = *m_.Schnittlinien.GetHead();
+    EXPECT_EQ(gedruckt.Ergebnisdaten, diagramm.Ergebnisdaten);
+    EXPECT_EQ(gedruckt.Laengendaten, diagramm.Laengendaten);
+    ASSERT_EQ(diagramm.Ergebnisdaten.size(), 3u);
+    EXPECT_NEAR(diagramm.Ergebnisdaten[0], 20.0, 1e-12);
 }
 
 }  // namespace

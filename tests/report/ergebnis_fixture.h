@@ -116,6 +116,21 @@ inline std::string Kapitel(CKelfData& m, std::int32_t kapitel, std::vector<std::
     return bericht_test::RtfText(bericht_test::LiesDatei(datei));
 }
 
+// The section table of kind `art` along the model's section line at list position `schnitt` for a
+// case slot, written alone into an RTF file; its rows (head rows included).
+inline std::vector<std::string> SchnittTabelle(CKelfData& m, int fall, int schnitt, int art,
+                                               const std::string& datei) {
+    const kelf::bericht::ExtremalTabellen tab = kelf::bericht::BerechneExtremalwerte(m);
+    kelf::bericht::RtfSchreiber rtf;
+    rtf.Beginne(datei, 1, RTFX_HeaderBlock({"Name=Test"}));
+    kelf::bericht::ErgebnisKapitel(m, rtf, tab, {}).WriteSchnittwerte(fall, schnitt, art, {}, 0);
+    rtf.Beende();
+    std::vector<std::string> t;
+    for (const std::string& z : bericht_test::Zeilen(bericht_test::RtfText(bericht_test::LiesDatei(datei))))
+        if (z.find(" | ") != std::string::npos) t.push_back(z);
+    return t;
+}
+
 // The rows of the table under the heading `titel` (head rows included).
 inline std::vector<std::string> Tabelle(const std::string& text, const std::string& titel) {
     const auto zeilen = bericht_test::Zeilen(text);

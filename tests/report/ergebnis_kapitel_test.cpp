@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "chapters/ausgabe/ausgabe_kapitel.h"
+#include "graphics/schnitt_diagramm.h"
 #include "platform/os/folders.h"
 #include "tests/report/ergebnis_fixture.h"
 
@@ -171,6 +172,28 @@ TEST_F(Schnittgroessen, SectionPicturesIn2DAnd3D) {
     EXPECT_EQ(zweiD, 1u);
     EXPECT_EQ(dreiD, 1u);
     for (const std::string& h : hinweise_) EXPECT_EQ(h.find("Schnittdiagramm"), std::string::npos) << h;
+}
+
+// With a basic reinforcement the reinforcement along a section is what is to be added to it, as
+// the node tables, the results chapter and the section diagram give it: each node's requirement
+// less its plate's basic reinforcement (never below 0), then interpolated along the edge.
+TEST_F(Schnittgroessen, ReinforcementSectionTableIsWhatIsAddedToTheBasicReinforcement) {
+    ergebnis_test::Werte(m_, 0, 17, {4, 6, 2, 1, 3, 8});
+    m_.Grundbewehrung.resize(2);
+    m_.Grundbewehrung[0].Eigene = 1;
+    m_.Grundbewehrung[1].Eigene = 1;
+    m_.Grundbewehrung[1].AsVorhanden = {3.0, 0.0, 0.0, 0.0};
+    m_.Schnittlinien.AddTail(ergebnis_test::SchnittQuer(7));
+    const auto t = ergebnis_test::SchnittTabelle(m_, 0, 1, 17, (ordner_.path() / "s.rtf").string());
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t[0], "X | Y | as unten u | X | Y | as unten u | ");
+    // Nodes less 3 cm²/m: 1, 3, 0 below and 0, 0, 5 above; at half height (1 + 0) / 2, (3 + 0) / 2
+    // and (0 + 5) / 2.
+    EXPECT_EQ(t[2], "0.00 | 0.50 | 0.50 | 1.00 | 0.50 | 1.50 | ");
+    EXPECT_EQ(t[3], "2.00 | 0.50 | 2.50 |  |  |  | ");
+    CKelfSchnittlinie diagramm = ergebnis_test::SchnittQuer(7);
+    ASSERT_TRUE(kelf::grafik::BerechneSchnittProben(m_, {17, 0}, diagramm));
+    EXPECT_EQ(m_.Schnittlinien.GetHead()->Ergebnisdaten, diagramm.Ergebnisdaten);
 }
 
 }  // namespace
