@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "chapters/nachweise/verformung_nachweis.h"
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
+#include "graphics/schnitt_diagramm.h"
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"
 #include "platform/os/process.h"
@@ -179,6 +181,7 @@ TEST_F(KelfBericht, CalculatedExampleReportsItsReinforcementAndChecks) {
     double li = 0.0, dCm = 0.0, hCm = 0.0, asRobust = 0.0;
     // Per FE node: x, y, then mxx, myy, mxy and the four bending reinforcements of load case 1.
     std::vector<std::array<double, 9>> knoten;
+    std::map<int, std::vector<kelf::grafik::SchnittProbe>> diagramm;  // by kind: 14 az averaged, 17
     {
         const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos);
         ASSERT_NE(doc, 0u);
@@ -218,7 +221,31 @@ TEST_F(KelfBericht, CalculatedExampleReportsItsReinforcementAndChecks) {
                               m.Ergebnis.Get(n, 0, 2), m.Ergebnis.Get(n, 0, 3), m.Ergebnis.Get(n, 0, 17),
                               m.Ergebnis.Get(n, 0, 18), m.Ergebnis.Get(n, 0, 19), m.Ergebnis.Get(n, 0, 20)});
         }
-        m.AusgabeCodes = {500000, 510000, 510001, 510003, 510009, 600000, 610000, 630000, 630001, 640000};
+        // A section line through the middle of the first support line, 30° off its normal, so that
+        // it crosses the support line and edges that merely touch it; its tables of the averaged
+        // reaction az and of the bottom reinforcement u in load case 1 are the diagram's samples.
+        ASSERT_FALSE(m.LagerLinien.empty());
+        const CKelfLagerLinie& lager = m.LagerLinien.front();
+        const CKelfFEKnoten& a = m.FEKnoten[static_cast<std::size_t>(lager.Knotendaten.front())];
+        const CKelfFEKnoten& e = m.FEKnoten[static_cast<std::size_t>(lager.Knotendaten.back())];
+        const double lx = e.x - a.x, ly = e.y - a.y, l = std::hypot(lx, ly);
+        ASSERT_GT(l, 0.5);
+        const double rx = (-ly * std::cos(0.5236) + lx * std::sin(0.5236)) / l;
+        const double ry = (lx * std::cos(0.5236) + ly * std::sin(0.5236)) / l;
+        CKelfSchnittlinie schnitt;
+        schnitt.Nummer = 1;
+        schnitt.StartX = 0.5 * (a.x + e.x) - 1.5 * rx;
+        schnitt.StartY = 0.5 * (a.y + e.y) - 1.5 * ry;
+        schnitt.EndeX = 0.5 * (a.x + e.x) + 1.5 * rx;
+        schnitt.EndeY = 0.5 * (a.y + e.y) + 1.5 * ry;
+        m.Schnittlinien.AddTail(schnitt);
+        for (const int art : {14, 17}) {
+            const auto proben = kelf::grafik::SchnittProben(m, {art, 0}, schnitt);
+            ASSERT_TRUE(proben && !proben->empty());
+            diagramm[art] = *proben;
+        }
+        m.AusgabeCodes = {390000, 400000, 400009, 409001, 500000, 510000, 510001, 510003,
+                          510009, 519001, 600000, 610000, 630000, 630001, 640000};
         m.WriteData(doc);
         ASSERT_TRUE(m.LetzterSchreibStatus.Ok());
         ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
@@ -261,6 +288,26 @@ TEST_F(KelfBericht, CalculatedExampleReportsItsReinforcementAndChecks) {
         ++geprueft;
     }
     EXPECT_EQ(geprueft, knoten.size());
+    // The section tables print the section diagram's samples, two per row.
+    for (const auto& [art, titel] : {std::pair{14, "Schnitt Nr=1 Lastfall Nr=1 gem. Auflagereaktion az"},
+                                     std::pair{17, "Schnitt Nr=1 Lastfall Nr=1 as unten u"}}) {
+        std::vector<std::string> zellen;
+        auto t = std::find(zeilen.begin(), zeilen.end(), titel);
+        ASSERT_LT(t + 2, zeilen.end()) << titel << "\n" << text;
+        for (t += 3; t != zeilen.end() && t->find(" | ") != std::string::npos; ++t)
+            for (std::size_t a = 0, e; (e = t->find(" | ", a)) != std::string::npos; a = e + 3)
+                if (e > a) zellen.push_back(t->substr(a, e - a));
+        const std::vector<kelf::grafik::SchnittProbe>& proben = diagramm[art];
+        ASSERT_EQ(zellen.size(), 3 * proben.size()) << titel;
+        bool getragen = false;
+        for (std::size_t i = 0; i < proben.size(); ++i) {
+            EXPECT_EQ(zellen[3 * i], Zwei(proben[i].x)) << titel << " " << i;
+            EXPECT_EQ(zellen[3 * i + 1], Zwei(proben[i].y)) << titel << " " << i;
+            EXPECT_EQ(zellen[3 * i + 2], Zwei(proben[i].wert)) << titel << " " << i;
+            getragen = getragen || std::fabs(proben[i].wert) >= 0.01;
+        }
+        EXPECT_TRUE(getragen) << titel;  // the cut meets the support line and the loaded field
+    }
     bericht_test::ErwarteInFolge(
         text, {"Nachweise", "Rissnachweis für Einzelknoten", "Verlegebereich 1 enthält keine Knoten",
                "Verwendete Rissbreite: wk = 0.2 mm", "Verformungsberechnung", verformung,
@@ -276,8 +323,9 @@ TEST_F(KelfBericht, CalculatedExampleReportsItsReinforcementAndChecks) {
     std::size_t anzahl = 0;
     for (const std::string& z : bericht_test::Zeilen(bilder))
         if (z.find(" image ") != std::string::npos) ++anzahl;
-    // The reinforcement picture of load case 1 with its legend, and the deflection picture.
-    EXPECT_EQ(anzahl, 2u + 1u) << bilder;
+    // The averaging form of each of the four support lines, the reinforcement picture of load case 1
+    // with its legend, the section's diagram of that group's picture item, and the deflection picture.
+    EXPECT_EQ(anzahl, 4u + 2u + 1u + 1u) << bilder;
     EXPECT_TRUE(fs::is_empty(Pfad("tmp")));
 }
 
