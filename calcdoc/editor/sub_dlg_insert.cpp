@@ -228,9 +228,12 @@ void SubDlg::SaveBuildingBlock() {
         EditorInform(EditorText("Bitte zunächst den gewünschten Bereich markieren!"));
         return;
     }
-    ui::FileDialog file(false, "qxx", "", EditorText("QX-MORV Positionen|*.qxx||"), this);
-    if (file.DoModal() != ui::IDOK || file.GetPathName().empty()) return;
+    // Offered where the editor inserts library documents from.
+    ui::FileDialog file(false, "qxx", TemplateFolder("QX-Wemo Bibliotheken").string() + "/",
+                        EditorText("QX-MORV Positionen|*.qxx||"), this);
+    if (file.DoModal() != ui::IDOK) return;
     fs::path target = file.GetPathName();
+    if (target.filename().empty()) return;
     if (!target.has_extension()) target += ".qxx";
     if (!IsPositionFile(target)) {
         EditorInform(EditorText("Ein Baustein wird nur als Position (*.qxx) gespeichert."));

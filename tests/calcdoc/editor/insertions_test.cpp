@@ -258,9 +258,15 @@ TEST_F(EditorInsertions, BuildingBlockIsACopyOfTheTemplateWithTheSelection) {
     EXPECT_EQ(Messages().back().text, "Bitte zunächst den gewünschten Bereich markieren!");
     EXPECT_TRUE(ui::ModalRunner::instance().Records().empty());
 
-    // The name without extension gets ".qxx".
+    // Offered in the libraries' folder; the name without extension gets ".qxx".
     dlg.Editor().SetSelection(5, 14);
-    ui::QueueFileChoice(Path("Baustein"));
+    ui::ModalRunner::instance().QueueScript("CFileDialog", [this](ui::Dialog& d) {
+        auto& file = static_cast<ui::FileDialog&>(d);
+        EXPECT_EQ(file.GetPathName(), TemplateFolder("QX-Wemo Bibliotheken").string() + "/");
+        EXPECT_FALSE(file.IsOpenDialog());
+        file.SetPathName(Path("Baustein"));
+        d.EndDialog(ui::IDOK);
+    });
     RightClick("Als Baustein speichern");
     const fs::path block = Path("Baustein.qxx");
     ASSERT_TRUE(fs::exists(block));
