@@ -3,73 +3,36 @@
 // formula lines, single values, other documents, building blocks.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
-#include <iterator>
-
 #include "calcdoc/editor/editor_folders.h"
 #include "calcdoc/editor/editor_menus.h"
-#include "calcdoc/editor/sub_dlg.h"
 #include "calcdoc/rtf_table_row.h"
-#include "calcdoc/rtf_text.h"
-#include "common/vardef/export_values.h"
 #include "common/vardef/var_def_entry.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/modal_runner.h"
-#include "platform/ui/popup_menu.h"
 #include "tests/calcdoc/editor/display_lines.h"
-#include "tests/common/position/position_fixture.h"
+#include "tests/calcdoc/editor/editor_page_fixture.h"
 
 namespace {
 
 using namespace wemo;
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-class EditorInsertions : public PositionTest {
+class EditorInsertions : public EditorPageTest {
 protected:
     void SetUp() override {
-        PositionTest::SetUp();
-        ui::MenuService::instance().Clear();
-        pos.m_hDoc = NewDocument("Decke.qxx");
-        ASSERT_EQ(QXDOM_SaveDoc(pos.m_hDoc), 1);
-        dlg.document = &pos.m_calcDoc;
-        ASSERT_TRUE(dlg.Create(SubDlg::IDD, nullptr));
+        EditorPageTest::SetUp();
         settings::theRegSettings().WriteLong("Wemo", "ltCmd", 0);
         settings::theRegSettings().WriteLong("Wemo", "ltHide", 0);
     }
     void TearDown() override {
-        dlg.DestroyWindow();
-        ui::MenuService::instance().Clear();
         SubDlg::SetSingleValueDialog(nullptr);
         SubDlg::SetDocumentImportDialog(nullptr);
-        PositionTest::TearDown();
+        EditorPageTest::TearDown();
     }
-    // Loads `body` (RTF with colour 1 the formula colour) through the document.
-    void Load(const std::string& body) {
-        SetRtfBlockText(pos.m_calcDoc.rtfData,
-                        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}{\\colortbl "
-                        ";\\red7\\green14\\blue255;}\\pard\\f0\\fs20 " +
-                            body + "}");
-        dlg.ExchangeDocument(false);
-    }
-    std::string Text() { return dlg.Editor().Document().PlainText(); }
     std::string Stored() {
         dlg.ExchangeDocument(true);
         return RtfBlockText(pos.m_calcDoc.rtfData);
-    }
-    // A source position in the project folder exporting "Auflager\A1".
-    void WriteSource(const std::string& name, double value) {
-        const QXDOM_HANDLE doc = QXDOM_CreateDoc(Path(name));
-        WriteExportValue(QXDOM_AddChildElement(QXDOM_GetRootElement(doc), "exports"), "Auflager\\A1", "A1",
-                         "Ay", value, "kN");
-        ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
-        QXDOM_CloseDoc(doc);
     }
     // The position takes over "Auflager\A1" of `source` as `name`.
     void TakeOver(const std::string& source, const std::string& name, double value) {
@@ -86,9 +49,6 @@ protected:
         EXPECT_FALSE(ui::MenuService::instance().History().empty());
         return ui::MenuService::instance().History().back().menu;
     }
-
-    TestPosition pos;
-    SubDlg dlg;
 };
 
 const ui::PopupMenu::Item* Find(const std::vector<ui::PopupMenu::Item>& items, const std::string& text) {

@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "calcdoc/editor/dlg_formula.h"
 #include "calcdoc/editor/dlg_input_val.h"
 #include "calcdoc/editor/dlg_replace.h"
@@ -14,61 +11,22 @@
 #include "calcdoc/editor/grid_dlg.h"
 #include "calcdoc/rtf_table_row.h"
 #include "calcdoc/rtf_text.h"
-#include "common/vardef/export_values.h"
 #include "foundation/grid/grid_test_driver.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/modal_runner.h"
 #include "platform/ui/popup_menu.h"
-#include "tests/common/position/position_fixture.h"
+#include "tests/calcdoc/editor/editor_page_fixture.h"
 
 namespace {
 
 using namespace wemo;
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-class EditorPage : public PositionTest {
+class EditorPage : public EditorPageTest {
 protected:
-    void SetUp() override {
-        PositionTest::SetUp();
-        ui::MenuService::instance().Clear();
-        pos.m_hDoc = NewDocument("Decke.qxx");
-        ASSERT_EQ(QXDOM_SaveDoc(pos.m_hDoc), 1);
-        dlg.document = &pos.m_calcDoc;
-        ASSERT_TRUE(dlg.Create(SubDlg::IDD, nullptr));
-    }
-    void TearDown() override {
-        dlg.DestroyWindow();
-        ui::MenuService::instance().Clear();
-        PositionTest::TearDown();
-    }
-    // Loads `body` (RTF with colour 1 the formula colour) through the document.
-    void Load(const std::string& body) {
-        SetRtfBlockText(pos.m_calcDoc.rtfData,
-                        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}{\\colortbl "
-                        ";\\red7\\green14\\blue255;}\\pard\\f0\\fs20 " +
-                            body + "}");
-        dlg.ExchangeDocument(false);
-    }
-    std::string Text() { return dlg.Editor().Document().PlainText(); }
     OleRichEditCtrl::ParaInfo Para() {
         std::uint32_t mask = 0;
         return dlg.Editor().GetParaFormat(mask);
     }
-    // A source position in the project folder exporting "Auflager\A1".
-    void WriteSource(const std::string& name, double value) {
-        const QXDOM_HANDLE doc = QXDOM_CreateDoc(Path(name));
-        WriteExportValue(QXDOM_AddChildElement(QXDOM_GetRootElement(doc), "exports"), "Auflager\\A1", "A1",
-                         "Ay", value, "kN");
-        ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
-        QXDOM_CloseDoc(doc);
-    }
-
-    TestPosition pos;
-    SubDlg dlg;
 };
 
 TEST_F(EditorPage, RecalculateTakesOverValuesAndReportsSourcesItCannotUse) {
