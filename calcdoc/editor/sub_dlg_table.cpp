@@ -4,23 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "calcdoc/editor/editor_text.h"
 #include "calcdoc/editor/grid_dlg.h"
 #include "calcdoc/editor/sub_dlg.h"
 #include "calcdoc/rtf_table_row.h"
 #include "calcdoc/rtf_text.h"
 #include "calcdoc/sub_data.h"
-#include "platform/tramo/tramo.h"
-#include "platform/ui/message_service.h"
 
 namespace {
-
-std::string Translate(std::string_view text) {
-    return TRAMO_Translate("Vomo Eingabe", "morv_i_Wemo", "SubDlg", text);
-}
-
-void Inform(const std::string& text) {
-    ui::MessageService::instance().show(text, "QX-Wemo", ui::MsgButtons::Ok, ui::MsgIcon::Information);
-}
 
 // Writes the dialog's rows back into `text`, from the last row to the first
 // so that the positions of the earlier rows stay valid. A row read from the
@@ -85,11 +76,11 @@ void SubDlg::ChangeTable() {
 bool SubDlg::ChangeTableText(std::string& text) {
     std::vector<RtfTableRow> rows;
     if (text.find("\\nestcell") != std::string::npos || ParseRtfTableRows(text, rows) < 0) {
-        Inform(Translate("Verschachtelte Tabellen bitte in MS-WORD bearbeiten."));
+        wemo::EditorInform(wemo::EditorText("Verschachtelte Tabellen bitte in MS-WORD bearbeiten."));
         return false;
     }
     if (rows.empty()) {
-        Inform(Translate("Bitte zunächst die zu ändernde Tabelle markieren."));
+        wemo::EditorInform(wemo::EditorText("Bitte zunächst die zu ändernde Tabelle markieren."));
         return false;
     }
     GridDlg dlg(this);
