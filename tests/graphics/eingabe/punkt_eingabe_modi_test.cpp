@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/eingabe/geometrie_pruefung.h"
 #include "graphics/eingabe/kelf_punkt_eingabe.h"
 #include "model/editing/region_umriss.h"
 #include "model/kelf_data.h"
@@ -454,6 +455,62 @@ TEST_F(Modi, ARefusalAfterTheSplitsLeavesTheModelAsBefore) {
     EXPECT_EQ(abbild(), vorher);
     EXPECT_EQ(m.GetPunkt(3), punkt3);  // the records kept their places: lines still reach them
     EXPECT_EQ(m.GetLinie(2)->EndPunkt.Get(), punkt3);
+}
+
+TEST_F(Modi, MouseMovesShowSnapRubberAndTheRectangleWhereItWillLie) {
+    vistra::RecordingGraph2D g;
+    e.SetGraph(&g);
+    e.Fang().SetRaster(0.5);
+    e.Fang().SetFangradius(0.2);
+    e.Starte(kModusPolylinieTeilen);
+    e.OnPunktEingabe(1.0, -1.0, false);
+    g.ClearLog();
+    e.OnMausBewegung(2.1, 0.245);  // the raster: (2, 0)
+    EXPECT_EQ(g.Log()[0], "SetSnapMarker(2, 0, 1)");
+    EXPECT_EQ(g.Log()[1], "SetRubberLine(1, -1, 2, 0, 0, 0)");
+    EXPECT_EQ(e.StatusText(), "x= 2.000000 / y= 0.000000");
+    e.OnMausBewegung(2.1, 0.2549);  // to (2, 0.5), but a move of 0.01 or less leaves the read-out
+    EXPECT_EQ(e.StatusText(), "x= 2.000000 / y= 0.000000");
+    e.OnMausBewegung(2.2, 0.8);
+    EXPECT_EQ(e.StatusText(), "x= 2.000000 / y= 1.000000");
+
+    // The rubber rectangle of every corner covers the plate the click there makes.
+    for (int ecke = 0; ecke < 4; ++ecke) {
+        SCOPED_TRACE(ecke);
+        e.rechteckBreite = 2.0;
+        e.rechteckHoehe = 1.0;
+        e.rechteckEcke = ecke;
+        e.Starte(kModusRechteck);
+        g.ClearLog();
+        e.OnMausBewegung(10.0, 10.0);
+        const auto ecken = RechteckEcken(10.0, 10.0, 2.0, 1.0, ecke);
+        const auto gezeichnet = std::find_if(g.Log().begin(), g.Log().end(), [](const std::string& z) {
+            return z.rfind("DrawRectangle", 0) == 0;
+        });
+        ASSERT_NE(gezeichnet, g.Log().end());
+        EXPECT_EQ(*gezeichnet, "DrawRectangle(10, 10, " + std::to_string(int(ecken[2].x)) + ", " +
+                                   std::to_string(int(ecken[2].y)) + ")");
+    }
+}
+
+TEST_F(Modi, TheRectangleCommandRefusesANonPositiveSize) {
+    struct Fall {
+        const char* breite;
+        bool startet;
+    };
+    for (const Fall f : {Fall{"0", false}, Fall{"-2", false}, Fall{"2,5", true}}) {
+        SCOPED_TRACE(f.breite);
+        CKelfPunktEingabe e{m};
+        MessageService::instance().clear();
+        ui::ModalRunner::instance().QueueScript("CKelfRechteckEingabe", [&](ui::Dialog& d) {
+            dynamic_cast<ui::Edit*>(d.GetDlgItem(14136))->TypeText(f.breite);
+            d.ClickOK();
+        });
+        e.Befehl(44009);
+        EXPECT_EQ(e.Modus(), f.startet ? kModusRechteck : kModusKeine);
+        EXPECT_EQ(Meldungen(), f.startet ? 0u : 1u);
+        EXPECT_DOUBLE_EQ(e.rechteckBreite, f.startet ? 2.5 : 5.0);
+    }
 }
 
 }  // namespace
