@@ -124,15 +124,12 @@ void CKelfPunktEingabe::Starte(int modus, bool loch) {
             return;
         case kModusAuflager:
         case kModusMittelungsform:
-            if (Laeuft()) CancelEingabe();
             m_model.MultiSelektion.clear();
             break;
         case kModusLast:
-            if (Laeuft()) CancelEingabe();
             m_model.GrafikSelektion.clear();
             break;
         case kModusMehrfachLoeschen:
-            if (Laeuft()) CancelEingabe();
             m_mehrfach.clear();
             break;
         default:

@@ -4,6 +4,7 @@
 // as it is by then: an input that a background pick ends (mode 16) is left at
 // once by the last step, so the next pick selects again.
 #include <cmath>
+#include <utility>
 
 #include "chapters/belastung/kelf_dlg_loeschen.h"
 #include "chapters/belastung/loeschen_vorgaben.h"
@@ -37,6 +38,23 @@ std::string Zahl(double v) {
     char puffer[32];
     std::snprintf(puffer, sizeof puffer, "%f", v);
     return puffer;
+}
+
+// The end of a punching or beam pick: a fitting pick goes to the handler its start gave, else to the
+// machine's own, else to the registered one; any other pick ends it with the message.
+void Uebergib(CKelfData& model, bool passt, int nummer, const char* meldung,
+              const std::function<void(int)>& vomStart, const std::function<void(int)>& eigener,
+              const NummerUebergabe& registriert) {
+    if (!passt) {
+        ui::MessageBox(EingabeText(meldung));
+        return;
+    }
+    if (vomStart)
+        vomStart(nummer);
+    else if (eigener)
+        eigener(nummer);
+    else if (registriert)
+        registriert(model, nummer);
 }
 
 }  // namespace
@@ -94,37 +112,19 @@ void CKelfPunktEingabe::OnObjektGewaehlt(long id) {
         if (id == 0) Mehrfachloeschen();
     }
     if (m_modus == kModusDurchstanzpunkt) {
-        const bool punkt = id > 0 && ObjektTyp(nr) == kObjektPunkt;
-        if (!punkt)
-            ui::MessageBox(EingabeText("Sie haben keinen Punkt gewählt.\nDie Auswahl wird abgebrochen."));
         BeendeAuswahl();
-        if (punkt) {
-            const auto gewaehlt = std::move(m_durchstanzGewaehlt);
-            m_durchstanzGewaehlt = {};
-            if (gewaehlt)
-                gewaehlt(ObjektNummer(nr));
-            else if (EingabeRegister::instance().durchstanzpunkt)
-                EingabeRegister::instance().durchstanzpunkt(m_model, ObjektNummer(nr));
-        }
+        Uebergib(m_model, id > 0 && ObjektTyp(nr) == kObjektPunkt, ObjektNummer(nr),
+                 "Sie haben keinen Punkt gewählt.\nDie Auswahl wird abgebrochen.",
+                 std::exchange(m_durchstanzGewaehlt, {}), {}, EingabeRegister::instance().durchstanzpunkt);
         return;
     }
     if (m_modus == kModusBalkenAuswahl) {
-        // A beam is drawn along its line: picking it picks the line.
-        const bool linie = id > 0 && (ObjektTyp(nr) == kObjektLinie || balken);
-        if (!linie)
-            ui::MessageBox(
-                EingabeText("Sie haben keine Balkenlinie gewählt.\nDie Auswahl wird abgebrochen."));
         BeendeAuswahl();
-        if (linie) {
-            const auto gewaehlt = std::move(m_balkenGewaehlt);
-            m_balkenGewaehlt = {};
-            if (gewaehlt)
-                gewaehlt(ObjektNummer(nr));
-            else if (balkenGewaehlt)
-                balkenGewaehlt(ObjektNummer(nr));
-            else if (EingabeRegister::instance().balkenlinie)
-                EingabeRegister::instance().balkenlinie(m_model, ObjektNummer(nr));
-        }
+        // A beam is drawn along its line: picking it picks the line.
+        Uebergib(m_model, id > 0 && (ObjektTyp(nr) == kObjektLinie || balken), ObjektNummer(nr),
+                 "Sie haben keine Balkenlinie gewählt.\nDie Auswahl wird abgebrochen.",
+                 std::exchange(m_balkenGewaehlt, {}), balkenGewaehlt,
+                 EingabeRegister::instance().balkenlinie);
         return;
     }
     if (m_modus == kModusBeendet) m_modus = kModusKeine;  // the first pick after an input only ends it

@@ -42,6 +42,33 @@ std::string Abbild(const CKelfData& m) {
     return s;
 }
 
+// Writes the model as a position document, calculates it, reads it back and gives the sum of the
+// support reactions of each load case (kN, upwards positive).
+void Reaktionen(CKelfData& m, const CKelfData& beispiel, std::vector<double>& summen) {
+    m.Netzgroesse = beispiel.Netzgroesse;
+    m.Lastfaelle.assign(static_cast<std::size_t>(m.AnzahlLastfaelle), CKelfLastfall{});
+    m.Norm = beispiel.Norm;
+    m.ProgressDlg = beispiel.ProgressDlg;
+    const fs::path tmp = fs::temp_directory_path() / ("kelf_eingabe_calc_" + std::to_string(::getpid()));
+    fs::create_directories(tmp);
+    const QXDOM_HANDLE doc = QXDOM_CreateDoc((tmp / "p.qxx").string());
+    m.WriteData(doc);
+    ASSERT_TRUE(m.LetzterSchreibStatus.Ok());
+    fem::KelfCalcZusammenfassung z;
+    ASSERT_EQ(fem::KelfCalc(doc, {}, &z), fem::KelfCalcStatus::Fertig);
+    CKelfData g;
+    ASSERT_NE(g.ReadData(doc), 0);
+    QXDOM_CloseDoc(doc);
+    fs::remove_all(tmp);
+    ASSERT_TRUE(g.HatErgebnisse());
+    summen.assign(static_cast<std::size_t>(m.AnzahlLastfaelle), 0.0);
+    for (int fall = 0; fall < m.AnzahlLastfaelle; ++fall)
+        for (std::size_t k = 0; k < g.FEKnoten.size(); ++k)
+            if (g.FEKnoten[k].DOFKnoten == static_cast<int>(k))
+                summen[static_cast<std::size_t>(fall)] -=
+                    g.Ergebnis.Get(static_cast<int>(k), fall, kelf::results::kSupportForceM);
+}
+
 TEST(EingabeBerechnen, AnLShapedPlateWithAHoleByClicksEqualsTheTypedOneAndCalculates) {
     if (std::getenv("KELF_TULVAR") == nullptr) GTEST_SKIP() << "KELF_TULVAR not set";
     ui::ScopedScriptedMessages boxen;
@@ -83,28 +110,10 @@ TEST(EingabeBerechnen, AnLShapedPlateWithAHoleByClicksEqualsTheTypedOneAndCalcul
     testmodell::Auflager(gezeichnet, 1, CKelfAuflager::kLinienlager, "1,2,3,4,5,6");
     testmodell::Last(gezeichnet, 1, CKelfLast::kFlaechenlast, "1", 1);
     gezeichnet.Lasten.GetHead()->Pza = q;
-    gezeichnet.Netzgroesse = beispiel.Netzgroesse;
     gezeichnet.AnzahlLastfaelle = 1;
-    gezeichnet.Lastfaelle.assign(1, CKelfLastfall{});
-    gezeichnet.Norm = beispiel.Norm;
-    gezeichnet.ProgressDlg = beispiel.ProgressDlg;
-    const fs::path tmp = fs::temp_directory_path() / ("kelf_eingabe_calc_" + std::to_string(::getpid()));
-    fs::create_directories(tmp);
-    const QXDOM_HANDLE doc = QXDOM_CreateDoc((tmp / "l.qxx").string());
-    gezeichnet.WriteData(doc);
-    ASSERT_TRUE(gezeichnet.LetzterSchreibStatus.Ok());
-    fem::KelfCalcZusammenfassung z;
-    ASSERT_EQ(fem::KelfCalc(doc, {}, &z), fem::KelfCalcStatus::Fertig);
-    CKelfData g;
-    ASSERT_NE(g.ReadData(doc), 0);
-    QXDOM_CloseDoc(doc);
-    fs::remove_all(tmp);
-    ASSERT_TRUE(g.HatErgebnisse());
-    double reaktion = 0.0;
-    for (std::size_t k = 0; k < g.FEKnoten.size(); ++k)
-        if (g.FEKnoten[k].DOFKnoten == static_cast<int>(k))
-            reaktion -= g.Ergebnis.Get(static_cast<int>(k), 0, kelf::results::kSupportForceM);
-    EXPECT_NEAR(reaktion, q * 26.0, 1e-6 * q * 26.0);
+    std::vector<double> reaktion;
+    ASSERT_NO_FATAL_FAILURE(Reaktionen(gezeichnet, beispiel, reaktion));
+    EXPECT_NEAR(reaktion[0], q * 26.0, 1e-6 * q * 26.0);
 }
 
 // Supports along the four edges and the loads on the plate placed by picks; the reactions of each load
@@ -136,30 +145,12 @@ TEST(EingabeBerechnen, SupportsAndLoadsPlacedByPicksCarryTheWholeLoad) {
     ASSERT_EQ(m.AnzahlLastfaelle, 2);
     m.Lasten.GetTail()->Pza = 7.5;
 
-    m.Netzgroesse = beispiel.Netzgroesse;
-    m.Lastfaelle.assign(2, CKelfLastfall{});
-    m.Norm = beispiel.Norm;
-    m.ProgressDlg = beispiel.ProgressDlg;
-    const fs::path tmp = fs::temp_directory_path() / ("kelf_eingabe_picks_" + std::to_string(::getpid()));
-    fs::create_directories(tmp);
-    const QXDOM_HANDLE doc = QXDOM_CreateDoc((tmp / "p.qxx").string());
-    m.WriteData(doc);
-    ASSERT_TRUE(m.LetzterSchreibStatus.Ok());
-    fem::KelfCalcZusammenfassung z;
-    ASSERT_EQ(fem::KelfCalc(doc, {}, &z), fem::KelfCalcStatus::Fertig);
-    CKelfData g;
-    ASSERT_NE(g.ReadData(doc), 0);
-    QXDOM_CloseDoc(doc);
-    fs::remove_all(tmp);
-    ASSERT_TRUE(g.HatErgebnisse());
+    std::vector<double> reaktion;
+    ASSERT_NO_FATAL_FAILURE(Reaktionen(m, beispiel, reaktion));
     const double erwartet[] = {25.0 * 0.20 * 24.0, 7.5 * 24.0};
-    for (int fall = 0; fall < 2; ++fall) {
-        double reaktion = 0.0;
-        for (std::size_t k = 0; k < g.FEKnoten.size(); ++k)
-            if (g.FEKnoten[k].DOFKnoten == static_cast<int>(k))
-                reaktion -= g.Ergebnis.Get(static_cast<int>(k), fall, kelf::results::kSupportForceM);
-        EXPECT_NEAR(reaktion, erwartet[fall], 1e-6 * erwartet[fall]) << "load case " << fall + 1;
-    }
+    for (int fall = 0; fall < 2; ++fall)
+        EXPECT_NEAR(reaktion[std::size_t(fall)], erwartet[fall], 1e-6 * erwartet[fall])
+            << "load case " << fall + 1;
 }
 
 }  // namespace
