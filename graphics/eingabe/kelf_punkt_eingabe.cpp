@@ -40,9 +40,12 @@ std::vector<double> Ye(const std::vector<EbenenPunkt>& p) {
     return v;
 }
 
-// Whether the mode opens the coordinate dialog and snaps to the model's points.
+// What the start of a mode sets up: the coordinate dialog, the model's points as snap targets, the
+// model's pick filter (-1: left as it is) and the hint in the status line.
 struct ModusArt {
-    bool dialog, snapZiele;
+    bool dialog = false, snapZiele = false;
+    int filter = -1;
+    const char* hinweis = nullptr;
 };
 ModusArt Art(int modus) {
     switch (modus) {
@@ -55,11 +58,25 @@ ModusArt Art(int modus) {
         case kModusVerlegebereich:
             return {true, false};
         case kModusRechteck:
-        case kModusMasskette:
         case kModusDurchstanzpunkt:
             return {false, true};
+        case kModusMasskette:
+            return {false, true, -1, "Ersten zu vermassenden Punkt durch Mausklick auswählen"};
+        case kModusAuflager:
+            return {
+                false, false, kFilterAuflager,
+                "Auswahl durch Mausklick auf Punkte oder Linien. Beenden durch Mausklick auf Hintergrund"};
+        case kModusLast:
+            return {false, false, kFilterLast,
+                    "Auswahl durch Mausklick auf Punkte, Linien oder Flächen. Beenden durch Mausklick auf "
+                    "Hintergrund"};
+        case kModusMehrfachLoeschen:
+            return {false, false, kFilterMehrfachLoeschen,
+                    "Mehrfachauswahl durch Mausklick auf Objekte. Löschen durch Mausklick auf Hintergrund"};
+        case kModusMittelungsform:
+            return {false, false, kFilterMittelungsform};
         default:
-            return {false, false};
+            return {};
     }
 }
 
@@ -137,35 +154,9 @@ void CKelfPunktEingabe::Starte(int modus, bool loch) {
     }
     Beginne(modus, art.snapZiele, art.dialog);
     m_polygon.lochEingabe = loch && modus == kModusPolygon;
-    switch (modus) {
-        case kModusAuflager:
-            m_model.EditModus = kFilterAuflager;
-            ZeigeStatus(EingabeText(
-                "Auswahl durch Mausklick auf Punkte oder Linien. Beenden durch Mausklick auf Hintergrund"));
-            break;
-        case kModusLast:
-            m_model.EditModus = kFilterLast;
-            ZeigeStatus(
-                EingabeText("Auswahl durch Mausklick auf Punkte, Linien oder Flächen. Beenden durch "
-                            "Mausklick auf Hintergrund"));
-            break;
-        case kModusMehrfachLoeschen:
-            m_model.EditModus = kFilterMehrfachLoeschen;
-            ZeigeStatus(EingabeText(
-                "Mehrfachauswahl durch Mausklick auf Objekte. Löschen durch Mausklick auf Hintergrund"));
-            break;
-        case kModusMittelungsform:
-            m_model.EditModus = kFilterMittelungsform;
-            break;
-        case kModusMasskette:
-            ZeigeStatus(EingabeText("Ersten zu vermassenden Punkt durch Mausklick auswählen"));
-            break;
-        case kModusRechteck:
-            if (m_graph != nullptr) m_graph->SetPen(0x808080, 0, 0, false);
-            break;
-        default:
-            break;
-    }
+    if (art.filter >= 0) m_model.EditModus = art.filter;
+    if (art.hinweis != nullptr) ZeigeStatus(EingabeText(art.hinweis));
+    if (modus == kModusRechteck && m_graph != nullptr) m_graph->SetPen(0x808080, 0, 0, false);
     // The chapters' own picks leave the tool bar as it is.
     if (modus <= kModusMehrfachLoeschen || modus == kModusPolylinieTeilen || modus == kModusMasskette)
         EnableToolbar(1);

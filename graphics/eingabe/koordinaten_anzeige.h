@@ -2,8 +2,9 @@
 // What the coordinate dialog of the graphic input shows while an input runs
 // (m, slab XY plane): the coordinate fields, the reference point and its
 // fields, and which of "Global", "Delta" and "Bezugspunkt" is chosen. The
-// input machine writes it on every given point; the page copies it into the
-// dialog's controls.
+// page copies the dialog's choice and reference point into it before it hands
+// a point on; the input machine writes the fields on every given point, and
+// the page copies them back into the dialog's controls.
 //
 // "Delta" shows a point less the reference point; from the second point of an
 // input on, each point then becomes the new reference, so a chain of typed
