@@ -513,4 +513,25 @@ TEST_F(Modi, TheRectangleCommandRefusesANonPositiveSize) {
     }
 }
 
+TEST_F(Modi, TheRasterCommandGivesTheSnapHelperItsNewPitchAndRadius) {
+    e.Fang().SetRaster(0.5);
+    e.Fang().SetFangradius(0.5);
+    double gespeichert = 0.0;
+    e.fangradiusGeaendert = [&](double cm) { gespeichert = cm; };
+    ui::ModalRunner::instance().QueueScript("CKelfRasterFang", [](ui::Dialog& d) {
+        dynamic_cast<ui::SliderCtrl*>(d.GetDlgItem(14132))->SlideTo(47);  // raster x: 45 cm
+        dynamic_cast<ui::SliderCtrl*>(d.GetDlgItem(14134))->SlideTo(21);  // catch radius: 20 cm
+        d.ClickOK();
+    });
+    e.Befehl(44033);
+    EXPECT_DOUBLE_EQ(e.Fang().Raster(), 0.45);
+    EXPECT_DOUBLE_EQ(e.Fang().Fangradius(), 0.2);
+    EXPECT_DOUBLE_EQ(gespeichert, 20.0);
+
+    ui::ModalRunner::instance().QueueScript("CKelfRasterFang",
+                                            [](ui::Dialog& d) { d.EndDialog(ui::IDCANCEL); });
+    e.Befehl(44033);  // a Cancel changes nothing
+    EXPECT_DOUBLE_EQ(e.Fang().Raster(), 0.45);
+}
+
 }  // namespace
