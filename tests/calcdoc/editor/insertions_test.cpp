@@ -184,6 +184,21 @@ TEST_F(EditorInsertions, ContextMenuFormatsAndWithoutVariablesHasNoPickListSepar
     EXPECT_EQ(dlg.Editor().Document().paragraphs[0].format.style, 2);
     RightClick("Formel");
     EXPECT_TRUE(dlg.MainBar().IsChecked(kCmdFormula));
+    // The next menu shows the states of the selection, and a second "Fett" takes the bold away.
+    const ui::PopupMenu& again = RightClick("Formatierung\\Fett");
+    EXPECT_TRUE(Find(again.items, "Formel")->flags & ui::MF_CHECKED);
+    EXPECT_TRUE(Find(Find(again.items, "Texthöhe")->children, "14")->flags & ui::MF_CHECKED);
+    EXPECT_TRUE(Find(Find(again.items, "Ausrichtung")->children, "Rechts")->flags & ui::MF_CHECKED);
+    EXPECT_FALSE(dlg.Editor().GetCharFormat(mask).bold);
+
+    // The insertions open their dialogs; a cancelled table changes nothing.
+    ui::ScopedModalScripts scripts;
+    ui::ModalRunner::instance().QueueScript("GridDlg", [](ui::Dialog& d) { d.ClickCancel(); });
+    RightClick("Einfügen \\Tabelle");
+    ASSERT_EQ(ui::ModalRunner::instance().Records().size(), 1u);
+    RightClick("Einfügen \\Sonderzeichen");
+    EXPECT_TRUE(dlg.symbolShown);
+    EXPECT_EQ(Text(), "abc\r");
     RightClick("Löschen");
     EXPECT_EQ(Text(), "\r");
 }
