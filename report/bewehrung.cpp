@@ -713,11 +713,17 @@ std::string SchubText(double wert, const char* index) {
     return Fest(wert, 2) + "," + index;
 }
 
-void LadeBewehrungsNamen(const CKelfData& model, BewehrungsKapitel& k) {
+std::vector<std::string> StabNamenAusDatenbank() {
     CMateHandler datenbank(true);
-    k.staebe.clear();
+    std::vector<std::string> namen;
+    datenbank.GetObjekte("Bewehrung", "Betonstahl", "DIN 488", namen);
+    return namen;
+}
+
+void LadeBewehrungsNamen(const CKelfData& model, BewehrungsKapitel& k) {
+    k.staebe = StabNamenAusDatenbank();
     k.matten.clear();
-    datenbank.GetObjekte("Bewehrung", "Betonstahl", "DIN 488", k.staebe);
+    CMateHandler datenbank(true);
     std::vector<std::string> normen;
     datenbank.GetNormen("Bewehrung", "Lagermatten", normen);
     if (model.IDLagerMatte >= 0 && static_cast<std::size_t>(model.IDLagerMatte) < normen.size())

@@ -50,6 +50,8 @@ struct BewehrungsKapitel {
 
 // Fills the bar and mesh names from the material database (empty lists when it cannot be read).
 void LadeBewehrungsNamen(const CKelfData& model, BewehrungsKapitel& k);
+// The bar names of the material database in the order of the stored bar index.
+std::vector<std::string> StabNamenAusDatenbank();
 
 void SchreibeBewehrung(const BewehrungsKapitel& k);
 

@@ -6,6 +6,7 @@
 
 #include "chapters/ausgabe/ausgabe_kapitel.h"
 #include "model/kelf_data.h"
+#include "report/bewehrung.h"
 #include "report/nachweise.h"
 #include "report/rtf_ausgabe.h"
 #include "report/verformung_spannweiten.h"
@@ -15,12 +16,14 @@ namespace kelf::bericht {
 using namespace kelf::ausgabe;
 
 void Crtf_Ausgabe::WriteNachweis(std::int32_t code) {
-    NachweisKapitel k{&m_rtf, m_pKelfData, [this](const std::string& t) { Hinweis(t); }};
+    NachweisKapitel k{&m_rtf, m_pKelfData, [this](const std::string& t) { Hinweis(t); }, {}};
     switch (code) {
         case KapRissnachweisKnoten:
+            k.staebe = StabNamenAusDatenbank();
             SchreibeRissnachweisKnoten(k);
             return;
         case KapRissnachweisGlobal:
+            k.staebe = StabNamenAusDatenbank();
             SchreibeRissnachweisGlobal(k);
             return;
         case KapVerformungsnachweis:

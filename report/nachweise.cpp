@@ -171,7 +171,7 @@ private:
         r_.ZelleInt(w.IntWerte[static_cast<std::size_t>(j)]);
         for (int c = 0; c < 3; ++c) r_.ZelleZahl(Rissmoment(w, c, j));
         const auto [index, abstand] = GewaehlterStab(b, j);
-        if (const auto d = StabDurchmesser(index)) {
+        if (const auto d = StabDurchmesser(index, k_.staebe)) {
             r_.ZelleInt(*d);
         } else {
             r_.ZelleRoh("-");
@@ -282,10 +282,18 @@ bool Bereit(const NachweisKapitel& k) {
 
 }  // namespace
 
-std::optional<int> StabDurchmesser(int index) {
+std::optional<int> StabDurchmesser(int index, const std::vector<std::string>& staebe) {
     static constexpr std::array<int, 9> kDurchmesser = {6, 8, 10, 12, 14, 16, 20, 25, 28};
-    if (index < 0 || index >= static_cast<int>(kDurchmesser.size())) return std::nullopt;
-    return kDurchmesser[static_cast<std::size_t>(index)];
+    if (staebe.empty()) {
+        if (index < 0 || index >= static_cast<int>(kDurchmesser.size())) return std::nullopt;
+        return kDurchmesser[static_cast<std::size_t>(index)];
+    }
+    if (index < 0 || index >= static_cast<int>(staebe.size())) return std::nullopt;
+    const std::string& name = staebe[static_cast<std::size_t>(index)];
+    int d = 0;
+    const auto [ende, fehler] = std::from_chars(name.data(), name.data() + name.size(), d);
+    if (fehler != std::errc() || ende != name.data() + name.size() || d <= 0) return std::nullopt;
+    return d;
 }
 
 void SchreibeRissnachweisKnoten(const NachweisKapitel& k) {

@@ -30,10 +30,14 @@ struct NachweisKapitel {
     const CKelfData* model = nullptr;
     // A line naming what the chapter left out (written into the report by the caller).
     std::function<void(const std::string&)> hinweis;
+    // Bar names in the order of the stored bar index (the material database's bar list, which the
+    // reinforcement dialog offers; a name is the diameter in mm). Empty: 6 … 28 mm, index 0 … 8.
+    std::vector<std::string> staebe;
 };
 
-// Bar diameter (mm) of a stored bar index 0 .. 8; nothing for any other index (no bar chosen).
-std::optional<int> StabDurchmesser(int index);
+// Bar diameter (mm) of a stored bar index in the bar names (or, without names, of 6 … 28 mm at
+// 0 … 8); nothing for an index outside the list (no bar chosen) or a name that is no number.
+std::optional<int> StabDurchmesser(int index, const std::vector<std::string>& staebe = {});
 
 void SchreibeRissnachweisKnoten(const NachweisKapitel& k);
 void SchreibeRissnachweisGlobal(const NachweisKapitel& k);

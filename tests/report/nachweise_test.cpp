@@ -8,7 +8,9 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/kelf_data.h"
@@ -76,7 +78,7 @@ protected:
         const std::string datei = (ordner_.path() / "n.rtf").string();
         RtfSchreiber rtf;
         EXPECT_TRUE(rtf.Beginne(datei, 1, RTFX_HeaderBlock({"Name=Test"})));
-        NachweisKapitel k{&rtf, &m_, [this](const std::string& t) { hinweise_.push_back(t); }};
+        NachweisKapitel k{&rtf, &m_, [this](const std::string& t) { hinweise_.push_back(t); }, staebe_};
         schreiben(k);
         EXPECT_TRUE(rtf.Beende()) << rtf.Fehler();
         return bericht_test::RtfText(bericht_test::LiesDatei(datei));
@@ -84,6 +86,7 @@ protected:
 
     CKelfData m_;
     std::vector<std::string> hinweise_;
+    std::vector<std::string> staebe_;  // the bar list; empty: 6 … 28 mm
     os::PrivateTempFolder ordner_{"kelf-nachweise-test"};
 };
 
@@ -104,6 +107,31 @@ TEST_F(Nachweise, PerNodeTablesListEveryEntryAndZeroTheLimitsWithoutCrackReinfor
             "7 | 1 | oben | u | 3 | 12.50 | -1.50 | 0.25 | - | - | 0.50 | 12 | 150 | ",
             "7 | 2 | unten | u | 4 | 8.00 | -1.50 | 0.25 | 12 | 150 | 0.01 | 0 | 0 | "});
     EXPECT_TRUE(hinweise_.empty());
+}
+
+// The chosen bar's diameter comes from the bar list the reinforcement dialog offered: the database
+// lists 32 and 40 mm after 28 mm.
+TEST_F(Nachweise, ChosenDiameterFromTheBarList) {
+    const std::vector<std::string> liste = {"6", "8", "10", "12", "14", "16", "20", "25", "28", "32", "40"};
+    const std::tuple<int, std::vector<std::string>, std::optional<int>> faelle[] = {
+        {3, {}, 12},
+        {9, {}, std::nullopt},
+        {9, liste, 32},
+        {10, liste, 40},
+        {11, liste, std::nullopt},
+        {-1, liste, std::nullopt},
+        {0, {"Ø8"}, std::nullopt}};
+    for (const auto& [index, namen, d] : faelle) EXPECT_EQ(StabDurchmesser(index, namen), d) << index;
+
+    m_.Norm = 1;
+    CKelfVerlegebereich b = Bereich(7, 1, {Eintrag(1, 0.5, 20.0, 12.5, 3)});
+    b.asu_idDurch_u = 9;
+    m_.Verlegebereiche.AddTail(b);
+    staebe_ = liste;
+    bericht_test::ErwarteInFolge(
+        Schreibe(SchreibeRissnachweisKnoten),
+        {"7 | 1 | unten | u | 3 | 12.50 | -1.50 | 0.25 | 32 | 150 | 0.50 | 12 | 150 | ",
+         "7 | 1 | unten | v | 3 | 12.50 | -1.50 | 0.25 | 20 | 200 | 0.50 | 12 | 150 | "});
 }
 
 TEST_F(Nachweise, PerAreaTableTakesTheFirstLargestGoverningMomentAmongEntriesThatNeedReinforcement) {
