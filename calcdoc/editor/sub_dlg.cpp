@@ -381,6 +381,12 @@ void SubDlg::OnCommand(int id) {
         case kCmdInsertMenu:
             ShowInsertMenu();
             return;
+        case kCmdDatabaseImport:
+            ImportDatabase();
+            return;
+        case kCmdSettings:
+            ShowSettings();
+            return;
         default:
             break;
     }

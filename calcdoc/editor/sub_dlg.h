@@ -94,6 +94,11 @@ public:
     void InsertDocument(int folder);
     // The selection saved as a new position made from the building-block template.
     void SaveBuildingBlock();
+    // The database import: the ticked values of a material or profile as a
+    // table of formula lines at the selection.
+    void ImportDatabase();
+    // The editor settings; the start page goes into the document.
+    void ShowSettings();
 
     RichEditCtrl& Editor() { return editor_; }
     wemo::ToolBar& MainBar() { return mainBar_; }

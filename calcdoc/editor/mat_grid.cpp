@@ -1,0 +1,38 @@
+#include "calcdoc/editor/mat_grid.h"
+
+#include "calcdoc/rtf_text.h"
+#include "platform/tramo/tramo.h"
+
+void MatGrid::InitGrid() {
+    Fill({});
+}
+
+void MatGrid::Fill(const std::vector<MatImportRow>& rows) {
+    Init(static_cast<int>(rows.size()) + 1, kColumns, 1, 0);
+    const char* titles[kColumns] = {"Aktiv?", "Bezeichnung", "Variable", "Wert", "Einheit"};
+    const int weights[kColumns] = {10, 50, 20, 15, 15};
+    for (int c = 0; c < kColumns; ++c) {
+        SetTitleCell(0, c, TRAMO_Translate("Vomo Eingabe", "morv_i_Wemo", "MatGrid", titles[c]));
+        SetColumnWeight(c, weights[c]);
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const MatImportRow& r = rows[i];
+        const int row = static_cast<int>(i) + 1;
+        SetCellType(row, kActive, GRIDCELL_CHECK);
+        SetCellCheck(row, kActive, r.active != 0 ? 1 : 0);
+        SetCellText(row, kName, StripRtf(r.name));
+        SetCellText(row, kVariable, StripRtf(r.variable));
+        SetCellText(row, kValue, r.value);
+        SetCellText(row, kUnit, StripRtf(r.unit));
+        for (int c = kName; c < kColumns; ++c) SetCellReadOnly(row, c, true);
+    }
+    FitColumns();
+}
+
+void MatGrid::Store(std::vector<MatImportRow>& rows) {
+    if (!IsInitialised()) return;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        if (row < GetRowCount()) rows[i].active = GetCellCheck(row, kActive) != 0 ? 1 : 0;
+    }
+}

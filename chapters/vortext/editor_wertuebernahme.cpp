@@ -1,0 +1,27 @@
+#include "chapters/vortext/editor_wertuebernahme.h"
+
+#include "calcdoc/editor/sub_dlg.h"
+#include "calcdoc/editor/wemo_dlg_import_doc.h"
+#include "calcdoc/sub_data.h"
+#include "chapters/vortext/dlg_import_val.h"
+
+namespace vortext {
+
+void InstalliereEditorWertuebernahme() {
+    SubDlg::SetValueTakeOverDialog([](SubData& document, ui::Window* parent) {
+        // A document without its position has no project to take values from.
+        if (document.owner == nullptr) return false;
+        DlgImportVal dlg(parent);
+        dlg.SetData(document.owner);
+        return dlg.DoModal() == ui::IDOK;
+    });
+    SubDlg::SetDocumentImportDialog(&ImportDocument);
+}
+
+}  // namespace vortext
+
+namespace {
+
+const bool kInstalliert = (vortext::InstalliereEditorWertuebernahme(), true);
+
+}  // namespace

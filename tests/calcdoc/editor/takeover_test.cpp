@@ -1,0 +1,83 @@
+// The editor's value take-over command opens the position's take-over dialog
+// once the variable-definition library has installed it.
+#include <gtest/gtest.h>
+
+#include "calcdoc/editor/sub_dlg.h"
+#include "calcdoc/rtf_text.h"
+#include "chapters/vortext/dlg_import_val.h"
+#include "chapters/vortext/editor_wertuebernahme.h"
+#include "common/vardef/export_values.h"
+#include "foundation/controls/tree_path.h"
+#include "platform/ui/modal_runner.h"
+#include "tests/common/position/position_fixture.h"
+
+namespace {
+
+class EditorTakeOver : public PositionTest {
+protected:
+    void SetUp() override {
+        PositionTest::SetUp();
+        vortext::InstalliereEditorWertuebernahme();
+        pos.m_hDoc = NewDocument("Decke.qxx");
+        ASSERT_EQ(QXDOM_SaveDoc(pos.m_hDoc), 1);
+        // A source position of the project exporting a support force of 85 kN.
+        const QXDOM_HANDLE source = NewDocument("S1.qxx");
+        WriteExportValue(QXDOM_AddChildElement(QXDOM_GetRootElement(source), "exports"), "Auflager\\A", "A",
+                         "A", 85.0, "kN");
+        ASSERT_EQ(QXDOM_SaveDoc(source), 1);
+        QXDOM_CloseDoc(source);
+        dlg.document = &pos.m_calcDoc;
+        ASSERT_TRUE(dlg.Create(SubDlg::IDD, nullptr));
+    }
+    void TearDown() override {
+        dlg.DestroyWindow();
+        PositionTest::TearDown();
+    }
+
+    TestPosition pos;
+    SubDlg dlg;
+    ui::ScopedModalScripts scripts_;
+};
+
+TEST_F(EditorTakeOver, TheCommandOpensTheDialogOnThePositionAndRecalculates) {
+    SetRtfBlockText(
+        pos.m_calcDoc.rtfData,
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}{\\colortbl "
+        ";\\red7\\green14\\blue255;}\\pard\\f0\\fs20 \\cf1 c = S1_A*2 [kN] = 0.00\\par\\cf0 Ende\\par}");
+    dlg.ExchangeDocument(false);
+    ui::ModalRunner::instance().QueueScript("DlgImportVal", [](ui::Dialog& d) {
+        auto& take = dynamic_cast<DlgImportVal&>(d);
+        // The positions of this position's project folder.
+        ASSERT_EQ(take.Liste().GetItemCount(), 2);
+        const int source = take.Liste().GetItemText(0, 0) == "S1" ? 0 : 1;
+        ASSERT_EQ(take.Liste().GetItemText(source, 0), "S1");
+        take.Liste().ClickItem(source);
+        ui::HTREEITEM item = 0;
+        ASSERT_TRUE(FindTreeItemByPath(item, 0, "Auflager", &take.Tree(), false));  // its one value
+        take.Tree().SelectItem(item);
+        take.OnNehmen();
+        d.ClickOK();
+    });
+    dlg.OnCommand(wemo::kCmdValueTakeOver);
+    std::vector<ImportData> taken;
+    pos.m_varDefs.GetWertUebernahmen(taken);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].varName, "S1_A");
+    EXPECT_DOUBLE_EQ(taken[0].value, 85.0);
+    // Recalculated at once: 2 x 85 kN.
+    dlg.ExchangeDocument(true);
+    EXPECT_NE(RtfBlockText(pos.m_calcDoc.rtfData).find("c = S1_A*2 [kN] = 170.00"), std::string::npos)
+        << RtfBlockText(pos.m_calcDoc.rtfData);
+
+    // A document without its position opens nothing.
+    const std::size_t shown = ui::ModalRunner::instance().Records().size();
+    SubData loose;
+    SubDlg other;
+    other.document = &loose;
+    other.Create(SubDlg::IDD, nullptr);
+    other.OnCommand(wemo::kCmdValueTakeOver);
+    EXPECT_EQ(ui::ModalRunner::instance().Records().size(), shown);
+    other.DestroyWindow();
+}
+
+}  // namespace
