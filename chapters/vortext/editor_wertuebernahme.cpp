@@ -4,6 +4,8 @@
 #include "calcdoc/editor/wemo_dlg_import_doc.h"
 #include "calcdoc/sub_data.h"
 #include "chapters/vortext/dlg_import_val.h"
+#include "chapters/vortext/dlg_simple_import_val.h"
+#include "common/position/base_data.h"
 
 namespace vortext {
 
@@ -14,6 +16,14 @@ void InstalliereEditorWertuebernahme() {
         DlgImportVal dlg(parent);
         dlg.SetData(document.owner);
         return dlg.DoModal() == ui::IDOK;
+    });
+    SubDlg::SetSingleValueDialog([](SubData& document, ui::Window* parent, std::string& text) {
+        if (document.owner == nullptr) return false;
+        DlgSimpleImportVal dlg(document.owner->GetProjectFolder(), parent);
+        if (dlg.DoModal() != ui::IDOK) return false;
+        dlg.AddToData(*document.owner);
+        text = dlg.gewaehlt.varName;
+        return true;
     });
     SubDlg::SetDocumentImportDialog(&ImportDocument);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The dialogs of the calculation-document editor that live outside it: its
 // value take-over command opens the value take-over dialog on the position
-// that owns the document, and its document insertion the document import.
+// that owns the document, its single value the simplified take-over, and its
+// document insertion the document import.
 // Installed when the variable-definition library is loaded; tests call it
 // themselves.
 

@@ -1,10 +1,11 @@
-// The editor's value take-over command opens the position's take-over dialog
-// once the variable-definition library has installed it.
+// The editor's take-over commands open the position's take-over dialogs once
+// the variable-definition library has installed them.
 #include <gtest/gtest.h>
 
 #include "calcdoc/editor/sub_dlg.h"
 #include "calcdoc/rtf_text.h"
 #include "chapters/vortext/dlg_import_val.h"
+#include "chapters/vortext/dlg_simple_import_val.h"
 #include "chapters/vortext/editor_wertuebernahme.h"
 #include "common/vardef/export_values.h"
 #include "foundation/controls/tree_path.h"
@@ -78,6 +79,27 @@ TEST_F(EditorTakeOver, TheCommandOpensTheDialogOnThePositionAndRecalculates) {
     other.OnCommand(wemo::kCmdValueTakeOver);
     EXPECT_EQ(ui::ModalRunner::instance().Records().size(), shown);
     other.DestroyWindow();
+}
+
+TEST_F(EditorTakeOver, ASingleValueIsAddedToThePositionAndItsNameInserted) {
+    SetRtfBlockText(pos.m_calcDoc.rtfData, "{\\rtf1\\ansi\\pard x = \\par}");
+    dlg.ExchangeDocument(false);
+    dlg.Editor().SetSelection(4, 4);
+    ui::ModalRunner::instance().QueueScript("DlgSimpleImportVal", [](ui::Dialog& d) {
+        auto& take = dynamic_cast<DlgSimpleImportVal&>(d);
+        const int source = take.Liste().GetItemText(0, 0) == "S1" ? 0 : 1;
+        take.Liste().ClickItem(source);
+        ui::HTREEITEM folder = 0;
+        ASSERT_TRUE(FindTreeItemByPath(folder, 0, "Auflager", &take.Tree(), false));
+        take.Tree().SelectItem(take.Tree().GetChildItem(folder));
+        d.ClickOK();
+    });
+    dlg.InsertSingleValue();
+    EXPECT_EQ(dlg.Editor().Document().PlainText(), "x = S1_A\r");
+    std::vector<ImportData> taken;
+    pos.m_varDefs.GetWertUebernahmen(taken);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_DOUBLE_EQ(taken[0].value, 85.0);
 }
 
 }  // namespace
