@@ -45,7 +45,8 @@ bool In(int wert, std::initializer_list<int> liste) {
 bool Waehlbar(int objektTyp, int auswahlmodus) {
     if (objektTyp == kObjektSchnittlinie) return false;
     if (objektTyp == kObjektMasskette) return auswahlmodus == 0 || auswahlmodus == 17;
-    if (auswahlmodus < 10 || auswahlmodus > 19) return true;
+    // The multi-selection for deleting (16) picks objects of every kind it can delete.
+    if (auswahlmodus < 10 || auswahlmodus > 19 || auswahlmodus == 16) return true;
     return auswahlmodus == LoeschFilter(objektTyp);
 }
 

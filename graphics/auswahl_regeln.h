@@ -12,8 +12,9 @@ class CKelfData;
 namespace kelf::grafik {
 
 // Whether objects of the type (kObjekt…) carry pick ids under the filter: every
-// pickable kind outside the delete filters 10..19, in a delete filter only its
-// own kind. Dimension chains only in 0 and 17; section lines never.
+// pickable kind outside the delete filters 10..19 and in the multi-selection
+// (16), in a single-delete filter only its own kind. Dimension chains only in 0
+// and 17; section lines never.
 bool Waehlbar(int objektTyp, int auswahlmodus);
 
 // Ids the system view highlights in the selection colour after the geometry

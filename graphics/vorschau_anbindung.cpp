@@ -24,6 +24,7 @@ void VorschauAnbindung::DrawGraph2D(CKelfData& model) {
     // The loads chapter chooses the load case the drawings show.
     ansicht.DargestellterLastfall = model.LastfallAnzeige;
     m_letzte = DrawModell2D(model, ansicht, SichtAusModell(model, NetzAnsicht), m_2d, k);
+    if (nachZeichnen2D) nachZeichnen2D();
 }
 
 void VorschauAnbindung::DrawGraph3D(CKelfData& model) {

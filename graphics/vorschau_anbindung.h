@@ -5,6 +5,8 @@
 // model's view state names (result kind, case, section line, check view) and
 // the preview's own state (mesh view, selection, legend graph).
 
+#include <functional>
+
 #include "graphics/modell2d.h"
 #include "model/kelf_anbindung.h"
 
@@ -25,6 +27,9 @@ public:
     bool NetzAnsicht = false;
     CVistra2D* legende = nullptr;
     CVistra2D* legende3D = nullptr;  // the 3D page's legend graph
+    // Runs after each 2D drawing: a running graphic input puts its own state back
+    // (input mode, its objects), which a drawing of the model starts afresh.
+    std::function<void()> nachZeichnen2D;
 
     // What the last 2D drawing showed.
     const Modell2DBericht& Letzte() const { return m_letzte; }

@@ -51,7 +51,7 @@ std::uint32_t HostSitzung::CreatePreviewDlg(std::uint32_t hostFenster, std::uint
     if (!HostFensterVon(hostFenster, fenster) || dlg == nullptr) return 0;
     auto objekt = std::make_unique<HostVorschau>();
     objekt->eingabeDialog = eingabe;
-    objekt->vorschau = std::make_unique<CKelfVorschau>();
+    objekt->vorschau = NeueVorschau();
     CKelfVorschau& v = *objekt->vorschau;
     v.SetData(&dlg->Model());
     if (!v.Create(0, nullptr)) return 0;

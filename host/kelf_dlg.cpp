@@ -82,9 +82,23 @@ CKelfDlg::CKelfDlg() : CMainDlgBase(nullptr) {
 }
 
 void CKelfDlg::SetVorschau(CKelfVorschau* vorschau) {
-    if (m_vorschau != nullptr) m_model.RemoveAnbindung(&m_vorschau->Anbindung());
+    if (m_vorschau != nullptr) {
+        m_model.RemoveAnbindung(&m_vorschau->Anbindung());
+        m_vorschau->tipAnzeige = nullptr;
+        m_vorschau->zeigeSystemKapitel = nullptr;
+    }
     m_vorschau = vorschau;
-    if (m_vorschau != nullptr) m_model.AddAnbindung(&m_vorschau->Anbindung());
+    if (m_vorschau == nullptr) return;
+    m_model.AddAnbindung(&m_vorschau->Anbindung());
+    m_vorschau->tipAnzeige = [this](const std::string& pfad) {
+        if (m_tipAnzeige) m_tipAnzeige(pfad);
+    };
+    // The graphic input works on the system chapter's records: it runs with that chapter shown.
+    m_vorschau->zeigeSystemKapitel = [this] {
+        if (AktiverTab() == kTabSystem || Tabs() == nullptr) return false;
+        SelectTab(kTabSystem, Tabs());
+        return true;
+    };
 }
 
 CKelfDlg::~CKelfDlg() {

@@ -2,6 +2,25 @@
 
 #include "model/kelf_data.h"
 
+namespace {
+
+VorschauFabrik& Fabrik() {
+    static VorschauFabrik f;
+    return f;
+}
+
+}  // namespace
+
+void RegistriereVorschau(VorschauFabrik fabrik) {
+    Fabrik() = std::move(fabrik);
+}
+
+std::unique_ptr<CKelfVorschau> NeueVorschau() {
+    if (Fabrik())
+        if (auto v = Fabrik()()) return v;
+    return std::make_unique<CKelfVorschau>();
+}
+
 CKelfVorschau::CKelfVorschau() : CKelfDlgBase(0) {}
 
 bool CKelfVorschau::Create(int /*templateId*/, ui::Window* parent) {

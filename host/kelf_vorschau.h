@@ -2,14 +2,16 @@
 // CKelfVorschau: the graphic preview beside the main input dialog, as far as
 // the main dialog and the call protocol drive it: its input mode, toolbar
 // state, hover tips, page layout with or without legends, the end of a
-// pending multi-selection and the return to the last graphic tab. Until the
-// graphic input is built, its panes hold an empty 2D and 3D scene and every
-// step is recorded (Schritte) so that the main dialog's tab switch can be
-// followed.
+// pending multi-selection and the return to the last graphic tab. This class
+// is the interface and a stand-in: its panes hold an empty 2D and 3D scene and
+// every step is recorded (Schritte) so that the main dialog's tab switch can
+// be followed. The preview container of the graphic input derives from it and
+// registers itself (RegistriereVorschau); "CreatePreviewDlg" then makes that.
 //
 // Input modes: 0 none, 8 picking a result point. Toolbar states: 0 every
 // item, 1 the last five, 2 only the settings button.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,8 +43,24 @@ public:
     virtual void ShowGrafikTab();
     virtual void Redraw();
 
-    int EingabeModus() const { return m_eingabeModus; }
-    int ToolbarZustand() const { return m_toolbar; }
+    // ---- the graphic input as a script or a window adapter works it (the stand-in has none) ----
+    // A tool-bar command of the 2D page; false when there is no such command.
+    virtual bool Werkzeug(int /*befehl*/) { return false; }
+    // A click into the 2D graph at (x, y) in m; false without a 2D page.
+    virtual bool Klick2D(double /*x*/, double /*y*/) { return false; }
+    // A context-menu command of the 2D graph; false when the menu does not offer it.
+    virtual bool Menue2D(int /*befehl*/) { return false; }
+    // Selects a tab as the user would (0 2D, 1 3D, 2 output preview).
+    virtual bool ZeigeTab(int /*tab*/) { return false; }
+
+    // ---- what the main dialog lends the preview (set by CKelfDlg::SetVorschau) ----
+    // The host's tip callback.
+    std::function<void(const std::string&)> tipAnzeige;
+    // Shows the system chapter unless it is shown; true when the chapter changed.
+    std::function<bool()> zeigeSystemKapitel;
+
+    virtual int EingabeModus() const { return m_eingabeModus; }
+    virtual int ToolbarZustand() const { return m_toolbar; }
     bool HoverTips() const { return m_hoverTips; }
     const std::vector<std::string>& Schritte() const { return m_schritte; }
     vistra::Scene2D& Grafik2D() { return m_grafik2D; }
@@ -60,3 +78,9 @@ private:
     vistra::Scene3D m_grafik3D;
     kelf::grafik::VorschauAnbindung m_anbindung{m_grafik2D, m_grafik3D};
 };
+
+// The preview "CreatePreviewDlg" makes: the registered container of the graphic
+// input, else the stand-in above. A later registration replaces an earlier one.
+using VorschauFabrik = std::function<std::unique_ptr<CKelfVorschau>()>;
+void RegistriereVorschau(VorschauFabrik fabrik);
+std::unique_ptr<CKelfVorschau> NeueVorschau();

@@ -1,5 +1,7 @@
 #include "tools/kelf/input.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -35,6 +37,10 @@ struct Modul {
     int (*dlgSetCell)(U32, int, int, int, const char*) = nullptr;
     int (*messageAnswer)(const char*) = nullptr;
     int (*modalScript)(const char*, const char*) = nullptr;
+    int (*previewCommand)(U32, int) = nullptr;
+    int (*previewClick)(U32, double, double) = nullptr;
+    int (*previewMenu)(U32, int) = nullptr;
+    int (*previewTab)(U32, int) = nullptr;
 
     bool Binden(const ModulBibliothek& lib) {
         const auto f = [&lib](auto& ziel, const char* name) {
@@ -49,7 +55,9 @@ struct Modul {
                f(selectTab, "kelfDlgSelectTab") && f(currentTab, "kelfDlgCurrentTab") &&
                f(dlgSetText, "kelfDlgSetText") && f(dlgClick, "kelfDlgClick") &&
                f(dlgSetCell, "kelfDlgSetCell") && f(messageAnswer, "kelfMessageAnswer") &&
-               f(modalScript, "kelfModalScript");
+               f(modalScript, "kelfModalScript") && f(previewCommand, "kelfPreviewCommand") &&
+               f(previewClick, "kelfPreviewClick") && f(previewMenu, "kelfPreviewMenu") &&
+               f(previewTab, "kelfPreviewTab");
     }
 
     // One call of the protocol: the action with its (type, value) parameters.
@@ -75,10 +83,33 @@ bool Zahl(const std::string& text, int& wert) {
     return static_cast<bool>(in >> wert) && in.eof();
 }
 
+// A coordinate in the C locale ("2.5"); the whole text must be the number.
+bool Koordinate(const std::string& text, double& wert) {
+    const char* ende = text.data() + text.size();
+    const auto r = std::from_chars(text.data(), ende, wert);
+    return !text.empty() && r.ec == std::errc() && r.ptr == ende && std::isfinite(wert);
+}
+
+// "preview command ID", "preview click X Y", "preview menu ID", "preview tab N".
+bool Vorschau(const Modul& m, U32 vorschau, const std::string& was, const std::string& rest) {
+    std::istringstream in(rest);
+    std::string a, b, mehr;
+    in >> a >> b >> mehr;
+    int id = 0;
+    double x = 0.0, y = 0.0;
+    if (was == "click")
+        return mehr.empty() && Koordinate(a, x) && Koordinate(b, y) && m.previewClick(vorschau, x, y) == 1;
+    if (!b.empty() || !Zahl(a, id)) return false;
+    if (was == "command") return m.previewCommand(vorschau, id) == 1;
+    if (was == "menu") return m.previewMenu(vorschau, id) == 1;
+    if (was == "tab") return m.previewTab(vorschau, id) == 1;
+    return false;
+}
+
 enum class Ende { Ok, Abbruch, Fehler };
 
 // Runs the script on the dialog; the message of a failed line goes to `err`.
-Ende Ausfuehren(const Modul& m, U32 dlg, std::istream& skript, std::ostream& err) {
+Ende Ausfuehren(const Modul& m, U32 dlg, U32 vorschau, std::istream& skript, std::ostream& err) {
     std::string zeile;
     for (int nr = 1; std::getline(skript, zeile); ++nr) {
         if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
@@ -137,6 +168,9 @@ Ende Ausfuehren(const Modul& m, U32 dlg, std::istream& skript, std::ostream& err
             if (m.dlgSetCell(dlg, id, row, col, text.c_str()) != 1)
                 return fehler("keine Zelle " + std::to_string(row) + "," + std::to_string(col) +
                               " in Tabelle " + arg + " oder kein Eintrag \"" + text + "\"");
+        } else if (befehl == "preview") {
+            if (!Vorschau(m, vorschau, arg, rest))
+                return fehler("keine Vorschau-Aktion \"" + arg + " " + rest + "\"");
         } else if (befehl == "answer") {
             if (!rest.empty() || m.messageAnswer(arg.c_str()) != 1)
                 return fehler("keine Antwort \"" + arg + "\"");
@@ -177,7 +211,7 @@ int Input(const std::string& path, const std::string& script, std::ostream& err)
     } else if (m.windowShow(dlg, 1), m.Ruf("SetData", {{"CWnd*", dlg}, {"int", doc}}) != 1) {
         err << "kelf: " << path << " ist keine lesbare Position\n";
     } else {
-        switch (Ausfuehren(m, dlg, skript, err)) {
+        switch (Ausfuehren(m, dlg, vorschau, skript, err)) {
             case Ende::Fehler:
                 err << "kelf: " << path << " bleibt unverändert\n";
                 break;

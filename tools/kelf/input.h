@@ -12,6 +12,10 @@
 //                   entry TEXT, set a check box (0 off, else on), click a button
 //                   (TEXT empty), or type TEXT and Enter
 //   answer A        answer the next message box: yes, no, ok, cancel, retry, abort, ignore
+//   preview command ID   a tool-bar command of the preview's 2D page (44001 ... 44033)
+//   preview click X Y    a click into the 2D graph at (X, Y) in m ("2.5")
+//   preview menu ID      a context-menu command of the 2D graph (10: CAD export)
+//   preview tab N        a tab of the preview (0 2D, 1 3D, 2 output)
 //   dialog CLASS    the lines up to "end" answer the next modal dialog of the
 //                   run-time class CLASS: "set ID TEXT" (an edit, or the entry
 //                   TEXT of a list), "press ID", "ok", "cancel"

@@ -1,0 +1,42 @@
+#pragma once
+// CKelfPreviewDlgAusgabe: the output-preview page: the position's report (the
+// RTF file beside the position file) in a rich-text control. Showing the page
+// shows the report as it is on disk, however old; only the explicit request
+// "Neu berechnen" recalculates the position with its output and shows the new
+// report. Without a report the control says "Ausgabedatei nicht vorhanden!".
+
+#include "foundation/controls/layout_anchors.h"
+#include "platform/ui/dialog.h"
+
+class CKelfData;
+
+namespace kelf::vorschau {
+
+class CKelfPreviewDlgAusgabe : public ui::Dialog {
+public:
+    enum : int { IDD = 2059, IDC_TEXT = 10002, IDC_NEU_BERECHNEN = 10003 };
+
+    CKelfPreviewDlgAusgabe();
+    const char* GetRuntimeClassName() const override { return "CKelfPreviewDlgAusgabe"; }
+
+    void SetData(CKelfData* model) { m_model = model; }
+    bool OnInitDialog() override;
+    // Enter and Escape do not close the page.
+    void OnOK() override {}
+    void OnCancel() override {}
+
+    // Loads the existing report into the control; false when there is none.
+    bool ZeigeAusgabe();
+    // The explicit request: calculate with output (when the input changed), then show.
+    void NeuBerechnen();
+    ui::Window* Text() const { return GetDlgItem(IDC_TEXT); }
+
+protected:
+    void OnSize(int cx, int cy) override;
+
+private:
+    CKelfData* m_model = nullptr;
+    CLayoutAnchors m_anchors;
+};
+
+}  // namespace kelf::vorschau

@@ -1,0 +1,194 @@
+#pragma once
+// CKelfPreviewDlg2D: the 2D page of the preview, where the engineer enters and
+// edits the slab with the mouse. The page holds no geometry logic of its own:
+// it hands the graph's events to the input machine (CKelfPunktEingabe), starts
+// and ends inputs from its tool bar, keeps the graph's input state (input mode,
+// zoom, mouse tracking, snap marker, rubber band, status line, the objects of
+// the running input under pick id 1) in step with the machine, sets the pick
+// filter the drawing and the model's pick editing read, and redraws the model
+// after every change.
+//
+// Coordinates: m in the slab's XY plane (y up); raster pitch and catch radius
+// are kept in cm (RasterX, RasterY, Fangradius) and handed on in m.
+//
+// Input modes are those of the machine (0 none, 1 polygon, 2 line, 3 point, 4
+// supports, 5 loads, 6 rectangle, 7 multi-selection, 8 result point, 12
+// polyline split, 13 dimension chain, 16 ended: the next pick only returns to
+// 0). The multi-selection for deleting (mode 7) is the page's own: every pick
+// is collected and highlighted, the background pick asks the delete dialog
+// "Löschen" (preset from the kinds really picked, "Nein") and deletes through
+// LoescheMehrfachauswahl, which deletes all or nothing.
+//
+// Tool bar: the items of eingabe_werkzeuge.h; state 0 enables all, 1 only the
+// last five (an input runs), 2 only the settings (result chapters). A command
+// of a disabled item is not carried out.
+//
+// Context menu of the graph: command 10 exports the drawing to the CAD program
+// (CadExport); its files stay until the next export.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chapters/system/punkt_eingabe.h"
+#include "graphics/cad_export.h"
+#include "graphics/eingabe/kelf_punkt_eingabe.h"
+#include "graphics/vorschau/einstellungen_aufruf.h"
+#include "host/kelf_dlg_base.h"
+#include "model/kelf_anbindung.h"
+
+namespace vistra {
+class Scene2D;
+}
+namespace kelf::grafik {
+class VorschauAnbindung;
+}
+namespace kelf::system {
+class CKelfDlgCoord;
+}
+
+namespace kelf::vorschau {
+
+// Tool-bar commands of the 2D page.
+enum Werkzeugbefehl : int {
+    kBefehlPolygon = 44001,
+    kBefehlRechteck = 44009,
+    kBefehlLoch = 44010,
+    kBefehlLinie = 44011,
+    kBefehlPunkt = 44012,
+    kBefehlAuflager = 44013,
+    kBefehlLast = 44014,
+    kBefehlMasskette = 44015,
+    kBefehlPunktVerschieben = 44016,
+    kBefehlLinieVerschieben = 44017,
+    kBefehlLinieTeilen = 44018,
+    kBefehlPolylinie = 44019,
+    kBefehlPlattenparameter = 44021,
+    kBefehlMehrfachLoeschen = 44023,
+    kBefehlPunktLoeschen = 44024,
+    kBefehlMassketteLoeschen = 44029,
+    kBefehlEinstellungen = 44030,
+    kBefehlAbbrechen = 44031,
+    kBefehlRasterFang = 44033,
+};
+
+class CKelfPreviewDlg2D : public CKelfDlgBase, public kelf::system::IPunktEingabe, private IKelfAnbindung {
+public:
+    enum : int { IDD = 2005, IDC_GRAFIK = 14030, IDC_LEGENDE = 14031 };
+    static constexpr int kModusMehrfachLoeschen = 7;
+    static constexpr int kModusMasskette = 13;
+    // Colour of a picked object in the multi-selection.
+    static constexpr int kMehrfachFarbe = 0x4040C0;
+
+    // The page draws into the preview's scenes and view state; all three outlive it.
+    CKelfPreviewDlg2D(vistra::Scene2D& grafik, vistra::Scene2D& legende,
+                      grafik::VorschauAnbindung& anbindung);
+    ~CKelfPreviewDlg2D() override;
+    const char* GetRuntimeClassName() const override { return "CKelfPreviewDlg2D"; }
+
+    // Stores the model (not owned) and makes the input machine for it; null detaches.
+    void SetData(CKelfData* model) override;
+    bool Create(ui::Window* parent);
+    bool OnInitDialog() override;
+    bool DestroyWindow() override;
+    // Graph and legend on the page, with the legend beside the graph or hidden.
+    void LayoutControls(bool mitLegende);
+
+    // ---- tool bar ----
+    // Carries out a command of the tool bar; false for an unknown or disabled one.
+    bool Befehl(int id);
+    void EnableToolbar(int zustand);
+    int ToolbarZustand() const;
+    bool WerkzeugAktiv(int id) const;
+    // The tool tip of a command, cut to 79 characters.
+    std::string OnToolTipText(int id) const;
+
+    // ---- inputs ----
+    // From the main dialog: a running input is cancelled and the coordinate dialog closed.
+    void SetEingabeModus(int modus);
+    void EndEingabe();
+    void CancelEingabe();
+    // Ends a multi-selection without deleting anything.
+    void BeendeMehrfachauswahl();
+    // A point typed into the coordinate dialog (absolute, m); `fang` 0 takes it as typed.
+    void OnPunktEingabe(double x, double y, int fang, int modus) override;
+    // The display-settings sheet on the page (0 symbols, 1 labels, 2 results); OK redraws.
+    void ShowEinstellungen(int seite);
+
+    // ---- graph events ----
+    void OnGraphClick(double x, double y);
+    void OnGraphDrag(double dx, double dy);
+    void OnGraphObjectPicked(long id, double x, double y);
+    void OnGraphEdit();
+    void OnGraphMouseMove(double x, double y);
+    void OnGraphValueAt(long id, double x, double y);
+    void OnGraphMenuCommand(long befehl);
+
+    // ---- access ----
+    int Modus() const;
+    grafik::CKelfPunktEingabe* Eingabe() { return m_eingabe.get(); }
+    const std::vector<int>& Mehrfachauswahl() const { return m_mehrfachauswahl; }
+    int Auswahlmodus() const;
+    // The cursor's coordinates as the status line shows them: "x= … / y= …" (m).
+    const std::string& Koordinaten() const { return m_koordinaten; }
+    const grafik::CadExportErgebnis& LetzterExport() const { return m_export; }
+    kelf::system::CKelfDlgCoord* KoordinatenDialog() { return m_coord.get(); }
+
+    double Fangradius = 50.0;  // cm
+    double RasterX = 50.0;     // cm
+    double RasterY = 50.0;     // cm
+
+    // The host's tip callback and the switch to the system chapter (lent by the container).
+    std::function<void(const std::string&)> tipAnzeige;
+    std::function<bool()> zeigeSystemKapitel;
+    EinstellungenAufruf einstellungen;
+    // Where the CAD program comes from (the settings unless a caller says otherwise).
+    std::function<grafik::CadProgramm()> cadProgramm;
+
+private:
+    // IKelfAnbindung: what the model's drag and pick editing ask of the input.
+    bool EingabeRaster(double& xcm, double& ycm) override;
+    void StatusText(const std::string& text) override;
+    void EingabeBeenden() override;
+
+    // Common start of an input; `kapitel` switches to the system chapter first.
+    void StarteEingabe(int modus, bool loch, bool kapitel, bool koordinaten, bool fangpunkte,
+                       const char* hinweis);
+    void StarteMehrfachauswahl();
+    void StarteFilter(int filter, bool nurOhneEingabe);
+    void StarteRechteck();
+    void RasterFang();
+    void SetzeAuswahlmodus(int filter);
+    void Tip(const char* datei);
+    // After an event the machine handled: the page's part of an ended input, or the overlay.
+    void NachEingabe(bool liefVorher);
+    // The graph's input state back to rest; `neuZeichnen` also redraws the model.
+    void Ruhe(bool neuZeichnen);
+    // The catch circles and the points given so far, under pick id 1.
+    void ZeichneEingabe();
+    // After a drawing of the model: the graph's state of the running input again.
+    void NachZeichnen();
+    // The status line, kept so that a drawing of the model does not lose it.
+    void Status(const std::string& text);
+    void MehrfachPick(long id);
+    void SchliesseKoordinaten();
+    void Neuzeichnen();
+
+    vistra::Scene2D& m_grafik;
+    vistra::Scene2D& m_legende;
+    grafik::VorschauAnbindung& m_anbindung;
+    CKelfData* m_model = nullptr;
+    std::unique_ptr<grafik::CKelfPunktEingabe> m_eingabe;
+    std::unique_ptr<kelf::system::CKelfDlgCoord> m_coord;
+    std::unique_ptr<ui::Window> m_grafikFenster;
+    std::unique_ptr<ui::Window> m_legendeFenster;
+    std::vector<int> m_mehrfachauswahl;
+    int m_werkzeugZustand = 0;  // while there is no machine
+    double m_vorherX = 0.0, m_vorherY = 0.0;
+    std::string m_koordinaten;
+    std::string m_status;
+    grafik::CadExportErgebnis m_export;
+};
+
+}  // namespace kelf::vorschau

@@ -1,0 +1,39 @@
+#include "host/vorschau_exports.h"
+
+#include <cmath>
+
+#include "host/host_sitzung.h"
+#include "host/kelf_vorschau.h"
+
+#define KELF_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+template <class F>
+int Mit(std::uint32_t preview, F f) {
+    try {
+        CKelfVorschau* v = ModulSitzung().Vorschau(preview);
+        return v != nullptr && v->IsWindow() && f(*v) ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+KELF_EXPORT int kelfPreviewCommand(std::uint32_t preview, int command) {
+    return Mit(preview, [&](CKelfVorschau& v) { return v.Werkzeug(command); });
+}
+
+KELF_EXPORT int kelfPreviewClick(std::uint32_t preview, double x, double y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return 0;
+    return Mit(preview, [&](CKelfVorschau& v) { return v.Klick2D(x, y); });
+}
+
+KELF_EXPORT int kelfPreviewMenu(std::uint32_t preview, int command) {
+    return Mit(preview, [&](CKelfVorschau& v) { return v.Menue2D(command); });
+}
+
+KELF_EXPORT int kelfPreviewTab(std::uint32_t preview, int tab) {
+    return Mit(preview, [&](CKelfVorschau& v) { return v.ZeigeTab(tab); });
+}

@@ -1,0 +1,86 @@
+// The preview through `kelf input` on a copy of the bundled example: a
+// multi-selection deletes the free line (and nothing else), the CAD export
+// hands its drawing to the configured program, and `kelf calc` calculates
+// the result.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "common/settings/reg_settings.h"
+#include "model/kelf_data.h"
+#include "tests/tools/kelf/beispiel_kopie.h"
+#include "tests/tools/kelf/kelf_aufruf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class VorschauKelf : public kelftest::BeispielKopie {
+protected:
+    std::string Ausgabe() const { return Lies(ordner_.path() / "input.txt"); }
+    static std::string Lies(const fs::path& p) {
+        std::ifstream in(p);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
+
+TEST_F(VorschauKelf, AMultiSelectionDeletesOnlyThePickedLineAndTheSlabStillCalculates) {
+    const fs::path pos = Kopie("decke.qxx");
+    CKelfData vorher;
+    ASSERT_TRUE(kelftest::LiesPosition(vorher, pos));
+    ASSERT_NE(vorher.GetLinie(5), nullptr);
+    ASSERT_EQ(vorher.GetLinie(5)->Region1,
+              0);  // the free line (1, 2) – (5, 2), picked clear of the point labels
+    ASSERT_EQ(Input(pos,
+                    "preview command 44023\n"
+                    "preview click 4 2\n"
+                    "dialog CKelfDlgLoeschen\n"
+                    "ok\n"
+                    "end\n"
+                    "preview click 3 9.5\n"
+                    "ok\n"),
+              0)
+        << Ausgabe();
+    CKelfData nachher;
+    ASSERT_TRUE(kelftest::LiesPosition(nachher, pos));
+    EXPECT_EQ(nachher.GetLinie(5), nullptr);
+    EXPECT_EQ(nachher.Linien.GetCount(), vorher.Linien.GetCount() - 1);
+    // Its end points, the plate, its supports and loads stay.
+    EXPECT_EQ(nachher.Punkte.GetCount(), vorher.Punkte.GetCount());
+    EXPECT_EQ(nachher.Regionen.GetCount(), 1u);
+    EXPECT_EQ(nachher.Auflager.GetCount(), vorher.Auflager.GetCount());
+    EXPECT_EQ(nachher.Lasten.GetCount(), vorher.Lasten.GetCount());
+
+    const kelftest::KelfLauf calc = kelftest::KelfCalc(bin_, pos, ordner_.path());
+    ASSERT_EQ(calc.rc, 0) << calc.ausgabe;
+    CKelfData gerechnet;
+    ASSERT_TRUE(kelftest::LiesPosition(gerechnet, pos));
+    EXPECT_TRUE(gerechnet.HatErgebnisse());
+}
+
+TEST_F(VorschauKelf, TheCadExportHandsTheDrawingToTheConfiguredProgram) {
+    const fs::path pos = Kopie("cad.qxx");
+    // The "CAD program": keeps a copy of the drawing it is given (argument 2, after the script).
+    const fs::path kopie = ordner_.path() / "erhalten.xml";
+    const fs::path programm = ordner_.path() / "cad.sh";
+    std::ofstream(programm) << "#!/bin/sh\ncp \"$2\" '" << kopie.string() << "'\n";
+    fs::permissions(programm, fs::perms::owner_all);
+    const settings::CRegSettings& einstellungen = settings::theRegSettings();
+    einstellungen.WriteString("QX-KELF\\Einstellungen", "CADProgramm", programm.string());
+    const int rc = Input(pos, "preview menu 10\ncancel\n");
+    einstellungen.WriteString("QX-KELF\\Einstellungen", "CADProgramm", "");
+    ASSERT_EQ(rc, 0) << Ausgabe();
+    ASSERT_TRUE(fs::exists(kopie)) << Ausgabe();
+    const std::string xml = Lies(kopie);
+    EXPECT_NE(xml.find("<?xml"), std::string::npos);
+    // Without a program the files stay and the message says where.
+    ASSERT_EQ(Input(pos, "preview menu 10\ncancel\n"), 0) << Ausgabe();
+    EXPECT_NE(Ausgabe().find("Kein CAD-Programm eingestellt"), std::string::npos) << Ausgabe();
+    // An unknown menu command is a script error.
+    EXPECT_EQ(Input(pos, "preview menu 11\ncancel\n"), 1);
+}
+
+}  // namespace
