@@ -18,6 +18,7 @@ ModellAnsicht2D SichtAusModell(const CKelfData& m, bool netzAnsicht) {
 }
 
 void VorschauAnbindung::DrawGraph2D(CKelfData& model) {
+    if (vorZeichnen2D) vorZeichnen2D();
     Ergebnis2DKontext k;
     k.legende = legende;
     k.SchriftFaktor = ansicht.SchriftFaktor;

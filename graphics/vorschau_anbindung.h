@@ -27,8 +27,10 @@ public:
     bool NetzAnsicht = false;
     CVistra2D* legende = nullptr;
     CVistra2D* legende3D = nullptr;  // the 3D page's legend graph
-    // Runs after each 2D drawing: a running graphic input puts its own state back
-    // (input mode, its objects), which a drawing of the model starts afresh.
+    // Run before and after each 2D drawing: the graphic input hands the drawing its
+    // selection and pick filter, and afterwards puts its own state of the graph back
+    // (input mode, status line), which a drawing of the model starts afresh.
+    std::function<void()> vorZeichnen2D;
     std::function<void()> nachZeichnen2D;
 
     // What the last 2D drawing showed.

@@ -63,6 +63,13 @@ bool CKelfPreviewDlg::OnInitDialog() {
         if (tipAnzeige) tipAnzeige(pfad);
     };
     m_seite2D.zeigeSystemKapitel = [this] { return zeigeSystemKapitel && zeigeSystemKapitel(); };
+    // The averaging-form pick returns to the tab it was asked for from.
+    m_seite2D.zurueckZumTab = [this](int tab) {
+        ui::TabCtrl* t = Tabs();
+        if (t == nullptr || tab < 0 || tab >= t->GetItemCount()) return;
+        t->SetCurSel(tab);
+        ShowTabPage();
+    };
     m_seite2D.Create(tabs);
     m_seite3D.Create(tabs);
     m_ausgabe.Create(tabs);

@@ -1,23 +1,16 @@
 #pragma once
 // CKelfPreviewDlg2D: the 2D page of the preview, where the engineer enters and
-// edits the slab with the mouse. The page holds no geometry logic of its own:
-// it hands the graph's events to the input machine (CKelfPunktEingabe), starts
-// and ends inputs from its tool bar, keeps the graph's input state (input mode,
-// zoom, mouse tracking, snap marker, rubber band, status line, the objects of
-// the running input under pick id 1) in step with the machine, sets the pick
-// filter the drawing and the model's pick editing read, and redraws the model
-// after every change.
+// edits the slab with the mouse. The page holds no input logic of its own: the
+// input machine (CKelfPunktEingabe) runs the inputs, draws them into the
+// page's graph and keeps the tool bar's state; the page hands it the graph's
+// events and the tool bar's commands, lends it the dialogs and the host's
+// links (system chapter, tips, settings sheet, refill after a delete), keeps
+// the coordinate dialog in step with it, hands the drawing of the model the
+// machine's pick filter and selection and puts the graph's input state back
+// after each drawing.
 //
-// Coordinates: m in the slab's XY plane (y up); raster pitch and catch radius
-// are kept in cm (RasterX, RasterY, Fangradius) and handed on in m.
-//
-// Input modes are those of the machine (0 none, 1 polygon, 2 line, 3 point, 4
-// supports, 5 loads, 6 rectangle, 7 multi-selection, 8 result point, 12
-// polyline split, 13 dimension chain, 16 ended: the next pick only returns to
-// 0). The multi-selection for deleting (mode 7) is the page's own: every pick
-// is collected and highlighted, the background pick asks the delete dialog
-// "Löschen" (preset from the kinds really picked, "Nein") and deletes through
-// LoescheMehrfachauswahl, which deletes all or nothing.
+// Coordinates: m in the slab's XY plane (y up); the catch radius is kept in
+// the user's settings in cm ("Fangradius" under "QX-KELF\Einstellungen").
 //
 // Tool bar: the items of eingabe_werkzeuge.h; state 0 enables all, 1 only the
 // last five (an input runs), 2 only the settings (result chapters). A command
@@ -76,10 +69,6 @@ enum Werkzeugbefehl : int {
 class CKelfPreviewDlg2D : public CKelfDlgBase, public kelf::system::IPunktEingabe, private IKelfAnbindung {
 public:
     enum : int { IDD = 2005, IDC_GRAFIK = 14030, IDC_LEGENDE = 14031 };
-    static constexpr int kModusMehrfachLoeschen = 7;
-    static constexpr int kModusMasskette = 13;
-    // Colour of a picked object in the multi-selection.
-    static constexpr int kMehrfachFarbe = 0x4040C0;
 
     // The page draws into the preview's scenes and view state; all three outlive it.
     CKelfPreviewDlg2D(vistra::Scene2D& grafik, vistra::Scene2D& legende,
@@ -111,6 +100,8 @@ public:
     void CancelEingabe();
     // Ends a multi-selection without deleting anything.
     void BeendeMehrfachauswahl();
+    // Returns to the preview's tab (not 0) the averaging-form pick was started from.
+    std::function<void(int tab)> zurueckZumTab;
     // A point typed into the coordinate dialog (absolute, m); `fang` 0 takes it as typed.
     void OnPunktEingabe(double x, double y, int fang, int modus) override;
     // The display-settings sheet on the page (0 symbols, 1 labels, 2 results); OK redraws.
@@ -128,16 +119,14 @@ public:
     // ---- access ----
     int Modus() const;
     grafik::CKelfPunktEingabe* Eingabe() { return m_eingabe.get(); }
-    const std::vector<int>& Mehrfachauswahl() const { return m_mehrfachauswahl; }
+    const std::vector<int>& Mehrfachauswahl() const;
     int Auswahlmodus() const;
     // The cursor's coordinates as the status line shows them: "x= … / y= …" (m).
     const std::string& Koordinaten() const { return m_koordinaten; }
     const grafik::CadExportErgebnis& LetzterExport() const { return m_export; }
     kelf::system::CKelfDlgCoord* KoordinatenDialog() { return m_coord.get(); }
 
-    double Fangradius = 50.0;  // cm
-    double RasterX = 50.0;     // cm
-    double RasterY = 50.0;     // cm
+    double Fangradius = 50.0;  // cm, from the user's settings
 
     // The host's tip callback and the switch to the system chapter (lent by the container).
     std::function<void(const std::string&)> tipAnzeige;
@@ -152,28 +141,13 @@ private:
     void StatusText(const std::string& text) override;
     void EingabeBeenden() override;
 
-    // Common start of an input; `kapitel` switches to the system chapter first.
-    void StarteEingabe(int modus, bool loch, bool kapitel, bool koordinaten, bool fangpunkte,
-                       const char* hinweis);
-    void StarteMehrfachauswahl();
-    void StarteFilter(int filter, bool nurOhneEingabe);
-    void StarteRechteck();
-    void RasterFang();
-    void SetzeAuswahlmodus(int filter);
     void Tip(const char* datei);
-    // After an event the machine handled: the page's part of an ended input, or the overlay.
-    void NachEingabe(bool liefVorher);
-    // The graph's input state back to rest; `neuZeichnen` also redraws the model.
-    void Ruhe(bool neuZeichnen);
-    // The catch circles and the points given so far, under pick id 1.
-    void ZeichneEingabe();
-    // After a drawing of the model: the graph's state of the running input again.
+    // After each event: the coordinate dialog opened, filled or closed as the machine says.
+    void Abgleich();
+    // Around a drawing of the model.
+    void VorZeichnen();
     void NachZeichnen();
-    // The status line, kept so that a drawing of the model does not lose it.
-    void Status(const std::string& text);
-    void MehrfachPick(long id);
     void SchliesseKoordinaten();
-    void Neuzeichnen();
 
     vistra::Scene2D& m_grafik;
     vistra::Scene2D& m_legende;
@@ -181,13 +155,8 @@ private:
     CKelfData* m_model = nullptr;
     std::unique_ptr<grafik::CKelfPunktEingabe> m_eingabe;
     std::unique_ptr<kelf::system::CKelfDlgCoord> m_coord;
-    std::unique_ptr<ui::Window> m_grafikFenster;
-    std::unique_ptr<ui::Window> m_legendeFenster;
-    std::vector<int> m_mehrfachauswahl;
     int m_werkzeugZustand = 0;  // while there is no machine
-    double m_vorherX = 0.0, m_vorherY = 0.0;
     std::string m_koordinaten;
-    std::string m_status;
     grafik::CadExportErgebnis m_export;
 };
 

@@ -159,7 +159,7 @@ protected:
 
 TEST_F(Mehrfach, PicksOfEveryKindAreCollectedAndTheDialogIsPresetFromThem) {
     ASSERT_TRUE(S().Befehl(kelf::vorschau::kBefehlMehrfachLoeschen));
-    EXPECT_EQ(S().Modus(), CKelfPreviewDlg2D::kModusMehrfachLoeschen);
+    EXPECT_EQ(S().Modus(), g::kModusMehrfachLoeschen);
     EXPECT_EQ(S().Auswahlmodus(), 16);
     EXPECT_EQ(m.EditModus, 16);
     ASSERT_TRUE(v.Klick2D(2.0, 1.0));  // the free line
@@ -212,7 +212,7 @@ TEST_F(Mehrfach, AMultiSelectionCancelsARunningInputFirst) {
     // The delete items stay usable while an input runs; starting one drops the input.
     S().EnableToolbar(0);
     ASSERT_TRUE(S().Befehl(kelf::vorschau::kBefehlMehrfachLoeschen));
-    EXPECT_EQ(S().Modus(), CKelfPreviewDlg2D::kModusMehrfachLoeschen);
+    EXPECT_EQ(S().Modus(), g::kModusMehrfachLoeschen);
     EXPECT_TRUE(S().Eingabe()->Puffer().empty());
     EXPECT_EQ(S().KoordinatenDialog(), nullptr);
     // The main dialog's change to the results chapter ends it without deleting.
