@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "chapters/ausgabe/ausgabe_kapitel.h"
+#include "chapters/nachweise/riss_rechner.h"
+#include "common/materials/mate_handler.h"
+#include "common/materials/mate_quelle.h"
 #include "model/kelf_data.h"
 #include "report/bewehrung.h"
 #include "report/nachweise.h"
@@ -16,16 +19,22 @@ namespace kelf::bericht {
 using namespace kelf::ausgabe;
 
 void Crtf_Ausgabe::WriteNachweis(std::int32_t code) {
-    NachweisKapitel k{&m_rtf, m_pKelfData, [this](const std::string& t) { Hinweis(t); }, {}};
+    NachweisKapitel k{&m_rtf, m_pKelfData, [this](const std::string& t) { Hinweis(t); }, {}, nullptr};
     switch (code) {
         case KapRissnachweisKnoten:
+        case KapRissnachweisGlobal: {
             k.staebe = StabNamenAusDatenbank();
-            SchreibeRissnachweisKnoten(k);
+            // The check's own crack computation on the materials of the databases.
+            CMateHandler datenbank(true);
+            const CMateQuelle material(datenbank);
+            nachweise::BibliotheksRissRechner rechner(material);
+            k.rissRechner = &rechner;
+            if (code == KapRissnachweisKnoten)
+                SchreibeRissnachweisKnoten(k);
+            else
+                SchreibeRissnachweisGlobal(k);
             return;
-        case KapRissnachweisGlobal:
-            k.staebe = StabNamenAusDatenbank();
-            SchreibeRissnachweisGlobal(k);
-            return;
+        }
         case KapVerformungsnachweis:
             if (!m_pKelfData->Verformungen.IsEmpty())
                 SchreibeVerformungsnachweis(k, VerformungsZeilen(*m_pKelfData));

@@ -20,6 +20,7 @@
 
 #include "model/kelf_data.h"
 #include "platform/rtfx/rtf_picture.h"
+#include "report/rissbreiten.h"
 #include "report/rtf_schreiber.h"
 
 namespace kelf::bericht {
@@ -112,6 +113,7 @@ public:
                     Werte(b, &e, j);
                 }
         r_.TabellenEnde();
+        Breiten();
     }
 
     void RissGlobal() {
@@ -152,9 +154,52 @@ public:
             }
         }
         r_.TabellenEnde();
+        Breiten();
     }
 
 private:
+    // The computed widths that decided the check, per area, layer and direction.
+    void Breiten() {
+        if (k_.rissRechner == nullptr) return;
+        const std::vector<Rissbreite> zeilen = Rissbreiten(m_, *k_.rissRechner);
+        if (zeilen.empty()) return;
+        r_.Absatz(0, " ");
+        r_.Absatz(0, "Rechnerische Rissbreiten der maßgebenden Lastkollektive");
+        const std::array<double, 8> breiten = {1.5, 1.2, 0.8, 0.8, 1.2, 1.8, 1.8, 1.8};
+        r_.Tabelle(breiten);
+        Kopfzeilen({"Verlege-", "Lage", "Rtg.", "Lk.", "Knoten", "|m|", "w{\\sub k}", "w{\\sub k,zul}"},
+                   {"bereich", "-", "-", "-", "Nr.", "kNm/m", "mm", "mm"});
+        for (const Rissbreite& z : zeilen) {
+            const auto j = static_cast<std::size_t>(z.j);
+            r_.ZelleInt(z.bereich);
+            r_.Zelle(kLage[j]);
+            r_.Zelle(kRichtung[j]);
+            if (z.knoten < 0) {
+                // Never in tension here (or not computable: named in the last cell).
+                for (int i = 0; i < 2; ++i) r_.ZelleRoh("-");
+                r_.ZelleZahl(0.0);
+                r_.ZelleZahl(0.0, "@3");
+                if (z.berechnet)
+                    r_.ZelleRoh("-");
+                else
+                    r_.Zelle("nicht berechenbar");
+                continue;
+            }
+            r_.ZelleInt(z.lk);
+            r_.ZelleInt(z.knoten);
+            r_.ZelleZahl(z.moment);
+            if (std::isfinite(z.wk))
+                r_.ZelleZahl(z.wk, "@3");
+            else
+                r_.Zelle("ohne Stäbe");
+            if (z.berechnet)
+                r_.ZelleZahl(z.wkZul, "@3");
+            else
+                r_.Zelle("nicht berechenbar");
+        }
+        r_.TabellenEnde();
+    }
+
     void Kopfzeilen(std::initializer_list<const char*> oben, std::initializer_list<const char*> unten) {
         r_.Kopf(true);
         for (const char* t : oben) r_.Zelle(t);

@@ -21,6 +21,10 @@
 
 class CKelfData;
 
+namespace kelf::nachweise {
+class IRissRechner;
+}
+
 namespace kelf::bericht {
 
 class RtfSchreiber;
@@ -33,6 +37,9 @@ struct NachweisKapitel {
     // Bar names in the order of the stored bar index (the material database's bar list, which the
     // reinforcement dialog offers; a name is the diameter in mm). Empty: 6 … 28 mm, index 0 … 8.
     std::vector<std::string> staebe;
+    // The check's crack computation: with it both crack chapters end with the computed widths
+    // (rissbreiten.h); without it they print the tables of the code only.
+    nachweise::IRissRechner* rissRechner = nullptr;
 };
 
 // Bar diameter (mm) of a stored bar index in the bar names (or, without names, of 6 … 28 mm at

@@ -13,11 +13,13 @@
 #include <tuple>
 #include <vector>
 
+#include "chapters/nachweise/riss_rechner.h"
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"
 #include "platform/rtfx/rtfx.h"
 #include "report/rtf_schreiber.h"
 #include "report/verformung_spannweiten.h"
+#include "tests/design/plate/test_materialien.h"
 #include "tests/graphics/ergebnis_fixture.h"
 #include "tests/report/rtf_lesen.h"
 
@@ -132,6 +134,67 @@ TEST_F(Nachweise, ChosenDiameterFromTheBarList) {
         Schreibe(SchreibeRissnachweisKnoten),
         {"7 | 1 | unten | u | 3 | 12.50 | -1.50 | 0.25 | 32 | 150 | 0.50 | 12 | 150 | ",
          "7 | 1 | unten | v | 3 | 12.50 | -1.50 | 0.25 | 20 | 200 | 0.50 | 12 | 150 | "});
+}
+
+// The widths the check compared, computed anew from each entry's governing case: a 20 cm plate with
+// bar axes 3.5 cm from its faces, C30/37 and B500 of the test materials, bottom u phi10 / 150 mm.
+// mxx = 30 kNm/m (EN 1992-1-1 7.3.4, kt = 0.4): As = 523.60 mm²/m, d = 165 mm, alpha_e = 6.0606,
+// x = 29.342 mm, sigma_s = 30e6 / (523.60 · (165 − x/3)) = 369.13 N/mm², hc,ef = (200 − x)/3,
+// rho_eff = 0.009204, sr,max = 3.4·30 + 0.425·0.8·0.5·10/rho_eff = 286.69 mm,
+// eps = (369.13 − 0.4·2.9/rho_eff·(1 + alpha_e rho_eff))/200000 = 1.18035e-3: wk = 0.338 mm.
+TEST_F(Nachweise, ComputedWidthsOfTheGoverningCasesEndBothCrackChapters) {
+    m_.Norm = 1;
+    CKelfRegion platte;
+    platte.RegionsNummer = 1;
+    platte.RegionDicke = 20.0f;
+    platte.RegionCux = platte.RegionCuy = platte.RegionCox = platte.RegionCoy = 3.5f;
+    platte.Winkel_xu = 0.0;
+    platte.Winkel_xv = 90.0;
+    m_.Regionen.AddTail(platte);
+    CKelfFEElement el;
+    el.RegionsNummer = 1;
+    el.Knoten = {0, 1, 2, 2};
+    m_.FEElemente.push_back(el);
+    CKelfVerlegebereich b = Bereich(7, 1, {});
+    b.asu_idDurch_u = 2;  // 10 mm
+    b.asu_idDurch_v = 1;  // 8 mm
+    // Node 1: 30 kNm/m sagging in u (combination 3), 10 kNm/m hogging in u (combination 4);
+    // node 2: 20 kNm/m sagging in u. The top face has no bars.
+    CKelfVerlegeKnoten e1, e2;
+    e1.Knoten = 1;
+    e1.Werte[12] = 30.0;
+    e1.Werte[16] = 30.0;
+    e1.IntWerte[0] = 3;
+    e1.Werte[14] = 10.0;
+    e1.Werte[18] = -10.0;
+    e1.IntWerte[2] = 4;
+    e2.Knoten = 2;
+    e2.Werte[12] = 20.0;
+    e2.Werte[16] = 20.0;
+    e2.IntWerte[0] = 5;
+    b.Knotendaten = {e1, e2};
+    m_.Verlegebereiche.AddTail(b);
+    design::MaterialTabelle material = design::test::TestMaterialien();
+    kelf::nachweise::BibliotheksRissRechner rechner(material);
+    for (const auto schreibe : {SchreibeRissnachweisKnoten, SchreibeRissnachweisGlobal}) {
+        const std::string t = Schreibe([&](NachweisKapitel k) {
+            k.rissRechner = &rechner;
+            schreibe(k);
+        });
+        bericht_test::ErwarteInFolge(t, {"Rechnerische Rissbreiten der maßgebenden Lastkollektive",
+                                         "7 | unten | u | 3 | 1 | 30.00 | 0.338 | 0.300 | ",
+                                         "7 | unten | v | - | - | 0.00 | 0.000 | - | ",
+                                         "7 | oben | u | 4 | 1 | 10.00 | ohne Stäbe | 0.300 | ",
+                                         "7 | oben | v | - | - | 0.00 | 0.000 | - | "});
+    }
+    // Without the computation, or under SIA 262, which gives no width: no such table.
+    EXPECT_EQ(Schreibe(SchreibeRissnachweisGlobal).find("Rechnerische Rissbreiten"), std::string::npos);
+    m_.Norm = 2;
+    const std::string sia = Schreibe([&](NachweisKapitel k) {
+        k.rissRechner = &rechner;
+        SchreibeRissnachweisGlobal(k);
+    });
+    EXPECT_EQ(sia.find("Rechnerische Rissbreiten"), std::string::npos);
 }
 
 TEST_F(Nachweise, PerAreaTableTakesTheFirstLargestGoverningMomentAmongEntriesThatNeedReinforcement) {
