@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "platform/qxdom/qxdom.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/modal_runner.h"
+#include "tests/report/rtf_lesen.h"
 #include "tests/tools/kelf/kelf_aufruf.h"
 
 namespace {
@@ -170,6 +172,31 @@ TEST(KapitelStrasse, CrackCheckOnACalculatedSlab) {
     EXPECT_DOUBLE_EQ(k.Werte[16], d.Ergebnis.Get(k.Knoten, lf + gzg, 1));
     EXPECT_EQ(bericht.bereiche[0].bestanden, b.Fertig == 1);
     EXPECT_EQ(d.NachweiseVorhanden / 100, 1);
+
+    // `kelf report` on the checked position: its crack chapter ends with the widths the check
+    // compared, the largest of each face and direction.
+    d.AusgabeCodes = {620000, 600000};
+    ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    const auto report = kelftest::KelfBefehl(bin, "report", pos, ordner.path());
+    ASSERT_TRUE(WIFEXITED(report.rc) && WEXITSTATUS(report.rc) == 0) << report.ausgabe;
+    const std::string text =
+        bericht_test::RtfText(bericht_test::LiesDatei((ordner.path() / "deckenplatte.rtf").string()));
+    const std::size_t tabelle = text.find("Rechnerische Rissbreiten der maßgebenden Lastkollektive");
+    ASSERT_NE(tabelle, std::string::npos) << text;
+    const char* zeilen[4] = {"1 | unten | u | ", "1 | unten | v | ", "1 | oben | u | ", "1 | oben | v | "};
+    for (std::size_t g = 0; g < 4; ++g) {
+        const std::size_t z = text.find(zeilen[g], tabelle);
+        ASSERT_NE(z, std::string::npos) << zeilen[g] << "\n" << text;
+        std::vector<std::string> zellen;
+        const std::string zeile = text.substr(z, text.find('\n', z) - z);
+        for (std::size_t a = 0, e; (e = zeile.find(" | ", a)) != std::string::npos; a = e + 3)
+            zellen.push_back(zeile.substr(a, e - a));
+        ASSERT_EQ(zellen.size(), 8u) << zeile;
+        char wk[32];
+        const auto r =
+            std::to_chars(wk, wk + sizeof wk, bericht.bereiche[0].wkMax[g], std::chars_format::fixed, 3);
+        EXPECT_EQ(zellen[6], std::string(wk, r.ptr)) << zeile;
+    }
 }
 
 }  // namespace
