@@ -316,9 +316,9 @@ void CKelfPreviewDlg2D::OnGraphClick(double x, double y) {
 }
 
 void CKelfPreviewDlg2D::OnGraphDrag(double dx, double dy) {
-    if (m_model == nullptr) return;
-    const kelf::EditErgebnis e = m_model->MoveSelection(dx, dy);
-    if (e.ok) m_model->Redraw2D(0);
+    // The model redraws when the selection really moved; a drag below half a pitch keeps the graph
+    // (and its pick) as it is.
+    if (m_model != nullptr) m_model->MoveSelection(dx, dy);
 }
 
 void CKelfPreviewDlg2D::OnGraphObjectPicked(long id, double /*x*/, double /*y*/) {

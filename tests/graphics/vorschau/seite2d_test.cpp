@@ -111,6 +111,22 @@ TEST_F(Seite2D, TheCursorSnapsAndShowsItsCoordinatesWithTheRubberBand) {
     EXPECT_DOUBLE_EQ(G().RubberLine()->second.x, 6.0);
 }
 
+TEST_F(Seite2D, APickedCornerIsDraggedByWholeRasterPitches) {
+    ASSERT_TRUE(S().Befehl(kelf::vorschau::kBefehlPunktVerschieben));
+    EXPECT_EQ(m.EditModus, 1);
+    ASSERT_TRUE(v.Klick2D(4.0, 4.0));
+    G().UserDoubleClick();  // selects the picked corner
+    ASSERT_EQ(m.PickId, 27);
+    // The 50 cm raster: 0.2 m stays below half a pitch, 0.4 m in all makes one whole pitch.
+    // The drag starts with the button pressed on the selected corner.
+    ASSERT_TRUE(v.Klick2D(4.0, 4.0));
+    G().UserDrag(0.2, 0.0);
+    EXPECT_DOUBLE_EQ(m.GetPunkt(3)->X.GetValue(), 4.0);
+    G().UserDrag(0.2, 0.0);
+    EXPECT_DOUBLE_EQ(m.GetPunkt(3)->X.GetValue(), 4.5);
+    EXPECT_DOUBLE_EQ(m.GetPunkt(3)->Y.GetValue(), 4.0);
+}
+
 TEST_F(Seite2D, ToolTipsAreCutAndTheResultStateLeavesOnlyTheSettings) {
     EXPECT_EQ(S().OnToolTipText(kelf::vorschau::kBefehlRechteck), "Rechteckplatte eingeben");
     EXPECT_EQ(S().OnToolTipText(4711), "");

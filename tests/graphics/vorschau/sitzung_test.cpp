@@ -9,34 +9,18 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/timer_service.h"
 #include "tests/fem/mesh/test_modell.h"
+#include "tests/graphics/modell_abbild.h"
 #include "vorschau_fixture.h"
 
 namespace {
 
+using grafiktest::Abbild;
+using grafiktest::kL;
+using grafiktest::kLoch;
+
 using kelf::system::CKelfDlgSystem;
 using ui::ModalRunner;
 using vorschautest::Vorschau;
-
-// Corners of the L (6 × 6 m less its 3 × 3 m top right quarter) and of the 1 × 1 m hole.
-const std::vector<kelf::EbenenPunkt> kL{{0, 0}, {6, 0}, {6, 3}, {3, 3}, {3, 6}, {0, 6}};
-const std::vector<kelf::EbenenPunkt> kLoch{{1, 1}, {2, 1}, {2, 2}, {1, 2}};
-
-// Points with their coordinates, lines with their end points and regions, regions with their lines.
-std::string Abbild(const CKelfData& m) {
-    std::string s;
-    for (const CKelfPunkt& p : m.Punkte)
-        s += "P" + std::to_string(p.PunktNummer) + "(" + std::to_string(p.X.GetValue()) + "," +
-             std::to_string(p.Y.GetValue()) + ")";
-    for (const CKelfLinie& l : m.Linien)
-        s += " L" + std::to_string(l.LinienNummer) + ":" + std::to_string(l.StartPunkt.Get()->PunktNummer) +
-             "-" + std::to_string(l.EndPunkt.Get()->PunktNummer) + "/" + std::to_string(l.Region1) + "," +
-             std::to_string(l.Region2);
-    for (const CKelfRegion& r : m.Regionen) {
-        s += " R" + std::to_string(r.RegionsNummer) + (r.IstLoch() ? "h" : "") + ":";
-        for (int i = 0; i < r.RegionMaxLinien; ++i) s += std::to_string(r.RegLinienNummer[i]) + ",";
-    }
-    return s;
-}
 
 // The real system chapter on a model: points, lines and regions typed into its three tables.
 class Tabellen {
