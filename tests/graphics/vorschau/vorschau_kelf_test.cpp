@@ -4,6 +4,7 @@
 // the result.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -59,6 +60,30 @@ TEST_F(VorschauKelf, AMultiSelectionDeletesOnlyThePickedLineAndTheSlabStillCalcu
     CKelfData gerechnet;
     ASSERT_TRUE(kelftest::LiesPosition(gerechnet, pos));
     EXPECT_TRUE(gerechnet.HatErgebnisse());
+}
+
+TEST_F(VorschauKelf, ALineDrawnOutsideThePlateOutlivesTheResultsChapter) {
+    const fs::path pos = Kopie("aussen.qxx");
+    ASSERT_EQ(Input(pos,
+                    "preview command 44011\n"
+                    "preview click 8 0\n"
+                    "preview click 9 1\n"
+                    "tab 6\n"
+                    "tab 2\n"
+                    "ok\n"),
+              0)
+        << Ausgabe();
+    CKelfData d;
+    ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+    // Opening the results chapter cleans up nothing the engineer drew.
+    const int a = d.FindPunkt(8.0, 0.0), b = d.FindPunkt(9.0, 1.0);
+    ASSERT_GT(a, 0) << Ausgabe();
+    ASSERT_GT(b, 0);
+    const bool linie = std::any_of(d.Linien.begin(), d.Linien.end(), [&](const CKelfLinie& l) {
+        return l.StartPunkt.Get()->PunktNummer == a && l.EndPunkt.Get()->PunktNummer == b;
+    });
+    EXPECT_TRUE(linie);
+    EXPECT_EQ(d.Linien.GetCount(), 6u);
 }
 
 TEST_F(VorschauKelf, TheCadExportHandsTheDrawingToTheConfiguredProgram) {
