@@ -4,7 +4,6 @@
 #include <stdlib.h>
 
 #include <fstream>
-#include <iterator>
 
 #include "calcdoc/editor/cp1252_text.h"
 #include "calcdoc/editor/dlg_input_val.h"
@@ -18,17 +17,12 @@
 #include "foundation/grid/grid_test_driver.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/modal_runner.h"
-#include "tests/common/position/position_fixture.h"
+#include "tests/calcdoc/editor/editor_page_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace wemo;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // RTF with colour 1 the formula colour.
 std::string Rtf(const std::string& body) {
@@ -37,26 +31,11 @@ std::string Rtf(const std::string& body) {
            body + "}";
 }
 
-class EditorImport : public PositionTest {
+class EditorImport : public EditorPageTest {
 protected:
-    void SetUp() override {
-        PositionTest::SetUp();
-        pos.m_hDoc = NewDocument("Decke.qxx");
-        ASSERT_EQ(QXDOM_SaveDoc(pos.m_hDoc), 1);
-        dlg.document = &pos.m_calcDoc;
-        ASSERT_TRUE(dlg.Create(SubDlg::IDD, nullptr));
-    }
-    void TearDown() override {
-        dlg.DestroyWindow();
-        PositionTest::TearDown();
-    }
-    void Load(const std::string& body) {
-        SetRtfBlockText(pos.m_calcDoc.rtfData, Rtf(body));
-        dlg.ExchangeDocument(false);
-    }
     // The text as UTF-8, each cell ending in "|".
-    std::string Text() {
-        std::string text = Cp1252ToUtf8(dlg.Editor().Document().PlainText());
+    std::string Plain() {
+        std::string text = Cp1252ToUtf8(Text());
         for (char& c : text)
             if (c == '\a') c = '|';
         return text;
@@ -66,8 +45,6 @@ protected:
         return RtfBlockText(pos.m_calcDoc.rtfData);
     }
 
-    TestPosition pos;
-    SubDlg dlg;
     ui::ScopedModalScripts scripts_;
 };
 
@@ -131,9 +108,9 @@ TEST_F(EditorImport, MaterialValuesBecomeFormulaLinesAndTheTicksAreRemembered) {
     dlg.OnCommand(kCmdDatabaseImport);
     EXPECT_EQ(pos.m_calcDoc.lastPath, "Beton\\Normalbeton\\EC2");
     EXPECT_EQ(pos.m_calcDoc.lastObj, "C20/25");
-    EXPECT_NE(Text().find("Beton - Normalbeton - EC2 - charakteristische Zylinderdruckfestigkeit"),
+    EXPECT_NE(Plain().find("Beton - Normalbeton - EC2 - charakteristische Zylinderdruckfestigkeit"),
               std::string::npos)
-        << Text();
+        << Plain();
     dlg.OnCommand(kCmdRecalculate);
     EXPECT_NE(Stored().find("y = fck*2 = 40.00"), std::string::npos) << Stored();
 
@@ -160,11 +137,11 @@ TEST_F(EditorImport, MaterialValuesBecomeFormulaLinesAndTheTicksAreRemembered) {
     EXPECT_NE(text.find("y = fck*2 = 60.00"), std::string::npos) << text;
     EXPECT_NE(text.find("z = fcm-fck = 8.00"), std::string::npos) << text;
     EXPECT_NE(
-        Text().find(
+        Plain().find(
             "Beton - Normalbeton - EC2|||||\rcharakteristische Zylinderdruckfestigkeit|fck|=|30|[N/mm²]|\r"
             "Mittelwert der Zylinderdruckfestigkeit|fcm|=|38|[N/mm²]|\r\ry ="),
         std::string::npos)
-        << Text();
+        << Plain();
     EXPECT_EQ(pos.m_calcDoc.lastObj, "C30/37");
 
     // No tick: OK inserts nothing. Cancel keeps the masks of earlier choices in the dialog.
@@ -209,8 +186,8 @@ TEST_F(EditorImport, ProfileLengthsInMillimetresHaveOneDecimal) {
     dlg.Editor().SetSelection(0, 0);
     dlg.OnCommand(kCmdDatabaseImport);
     EXPECT_EQ(pos.m_calcDoc.lastPath, "Profile\\IPE");
-    EXPECT_NE(Text().find("Querschnittswerte für IPE - IPE 300 - Höhe"), std::string::npos) << Text();
-    EXPECT_NE(Text().find("Höhe|h|=|300.0|[mm]|\r\rText"), std::string::npos) << Text();
+    EXPECT_NE(Plain().find("Querschnittswerte für IPE - IPE 300 - Höhe"), std::string::npos) << Plain();
+    EXPECT_NE(Plain().find("Höhe|h|=|300.0|[mm]|\r\rText"), std::string::npos) << Plain();
 }
 
 // ---- document import ----
@@ -287,7 +264,7 @@ TEST_F(DocumentImport, ThePreviewShowsPositionsAtPageWidthAndTheTemplateOtherwis
     });
     dlg.InsertDocument(0);
     // Nothing was imported: the old clipboard content is not pasted either.
-    EXPECT_EQ(Text(), "Anfang\r");
+    EXPECT_EQ(Plain(), "Anfang\r");
     EXPECT_EQ(ui::Clipboard::instance().GetText(), "ALT");
 }
 
@@ -303,7 +280,7 @@ TEST_F(DocumentImport, APartialSelectionIsPastedAsItStands) {
     });
     dlg.InsertDocument(0);
     EXPECT_EQ(Shown("DlgInputVal"), 0);
-    EXPECT_EQ(Text(), "a = 1.5Anfang\r");
+    EXPECT_EQ(Plain(), "a = 1.5Anfang\r");
     EXPECT_NE(ui::Clipboard::instance().GetText().find("a = 1.5"), std::string::npos);
     EXPECT_EQ(ReadFile(Path("Quelle.qxx")), source);  // only read
 }
@@ -323,7 +300,7 @@ TEST_F(DocumentImport, AWholeDocumentAsksForItsInputValuesFirst) {
     dlg.InsertDocument(0);
     EXPECT_EQ(Shown("DlgInputVal"), 1);
     // a = 2.5 m entered into its line; recalculated here, b = 2 a = 5 m.
-    EXPECT_EQ(Text().find("a = 2.5 [m]\rb = a*2 = 3.00\rEnde\rAnfang\r"), 0u) << Text();
+    EXPECT_EQ(Plain().find("a = 2.5 [m]\rb = a*2 = 3.00\rEnde\rAnfang\r"), 0u) << Plain();
     dlg.OnCommand(kCmdRecalculate);
     EXPECT_NE(Stored().find("b = a*2 = 5.00"), std::string::npos) << Stored();
     EXPECT_EQ(ReadFile(Path("Quelle.qxx")), source);
@@ -367,7 +344,7 @@ TEST_F(DocumentImport, TheDocumentElementOfNewAndOldLayouts) {
         d.ClickOK();
     });
     dlg.InsertDocument(0);
-    EXPECT_EQ(Text(), "Altes Dokument\rAnfang\r");
+    EXPECT_EQ(Plain(), "Altes Dokument\rAnfang\r");
 }
 
 TEST_F(DocumentImport, TemplateFoldersAreFoundBelowTheDataFolderInAnyCase) {
@@ -388,7 +365,7 @@ TEST_F(DocumentImport, TemplateFoldersAreFoundBelowTheDataFolderInAnyCase) {
     else
         unsetenv("KELF_DATA_DIR");
     EXPECT_EQ(shown, (std::vector<fs::path>{data / "vorlagen" / "ANWENDERVORLAGEN", data / "vorlagen"}));
-    EXPECT_EQ(Text(), "Anfang\r");
+    EXPECT_EQ(Plain(), "Anfang\r");
 }
 
 // ---- settings ----

@@ -10,42 +10,28 @@
 #include "common/vardef/export_values.h"
 #include "foundation/controls/tree_path.h"
 #include "platform/ui/modal_runner.h"
-#include "tests/common/position/position_fixture.h"
+#include "tests/calcdoc/editor/editor_page_fixture.h"
 
 namespace {
 
-class EditorTakeOver : public PositionTest {
+class EditorTakeOver : public EditorPageTest {
 protected:
     void SetUp() override {
-        PositionTest::SetUp();
+        EditorPageTest::SetUp();
         vortext::InstalliereEditorWertuebernahme();
-        pos.m_hDoc = NewDocument("Decke.qxx");
-        ASSERT_EQ(QXDOM_SaveDoc(pos.m_hDoc), 1);
         // A source position of the project exporting a support force of 85 kN.
         const QXDOM_HANDLE source = NewDocument("S1.qxx");
         WriteExportValue(QXDOM_AddChildElement(QXDOM_GetRootElement(source), "exports"), "Auflager\\A", "A",
                          "A", 85.0, "kN");
         ASSERT_EQ(QXDOM_SaveDoc(source), 1);
         QXDOM_CloseDoc(source);
-        dlg.document = &pos.m_calcDoc;
-        ASSERT_TRUE(dlg.Create(SubDlg::IDD, nullptr));
-    }
-    void TearDown() override {
-        dlg.DestroyWindow();
-        PositionTest::TearDown();
     }
 
-    TestPosition pos;
-    SubDlg dlg;
     ui::ScopedModalScripts scripts_;
 };
 
 TEST_F(EditorTakeOver, TheCommandOpensTheDialogOnThePositionAndRecalculates) {
-    SetRtfBlockText(
-        pos.m_calcDoc.rtfData,
-        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}{\\colortbl "
-        ";\\red7\\green14\\blue255;}\\pard\\f0\\fs20 \\cf1 c = S1_A*2 [kN] = 0.00\\par\\cf0 Ende\\par}");
-    dlg.ExchangeDocument(false);
+    Load("\\cf1 c = S1_A*2 [kN] = 0.00\\par\\cf0 Ende\\par");
     ui::ModalRunner::instance().QueueScript("DlgImportVal", [](ui::Dialog& d) {
         auto& take = dynamic_cast<DlgImportVal&>(d);
         // The positions of this position's project folder.
@@ -82,8 +68,7 @@ TEST_F(EditorTakeOver, TheCommandOpensTheDialogOnThePositionAndRecalculates) {
 }
 
 TEST_F(EditorTakeOver, ASingleValueIsAddedToThePositionAndItsNameInserted) {
-    SetRtfBlockText(pos.m_calcDoc.rtfData, "{\\rtf1\\ansi\\pard x = \\par}");
-    dlg.ExchangeDocument(false);
+    Load("x = \\par");
     dlg.Editor().SetSelection(4, 4);
     ui::ModalRunner::instance().QueueScript("DlgSimpleImportVal", [](ui::Dialog& d) {
         auto& take = dynamic_cast<DlgSimpleImportVal&>(d);
@@ -95,7 +80,7 @@ TEST_F(EditorTakeOver, ASingleValueIsAddedToThePositionAndItsNameInserted) {
         d.ClickOK();
     });
     dlg.InsertSingleValue();
-    EXPECT_EQ(dlg.Editor().Document().PlainText(), "x = S1_A\r");
+    EXPECT_EQ(Text(), "x = S1_A\r");
     std::vector<ImportData> taken;
     pos.m_varDefs.GetWertUebernahmen(taken);
     ASSERT_EQ(taken.size(), 1u);
