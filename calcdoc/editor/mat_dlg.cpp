@@ -258,7 +258,7 @@ std::vector<std::string> DatabaseTableCells(const std::string& title, const std:
     const auto valueCells = [&cells](const MatImportRow& r) {
         cells.push_back("\\cf2 " + r.variable);
         cells.push_back("=");
-        cells.push_back("\\qr " + r.value);
+        cells.push_back("\\qr " + RTFX_Escape(r.value));
         cells.push_back("\\qr [" + r.unit + "]\\cf0 ");
     };
     if (active.size() == 1) {

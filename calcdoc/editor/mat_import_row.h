@@ -3,9 +3,9 @@
 // section value of a steel profile, and whether the user ticked it. Held in
 // memory only.
 //
-// name: plain text (UTF-8). variable and unit: RTF fragments (a profile's
-// symbols and units carry sub- and superscripts), value: the number as text in
-// the C locale.
+// name and value: plain text (UTF-8; the value a number in the C locale as
+// the database gives it). variable and unit: RTF fragments (a profile's
+// symbols and units carry sub- and superscripts).
 
 #include <string>
 
