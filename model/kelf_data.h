@@ -26,6 +26,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -293,6 +294,27 @@ public:
     // The averaging form Mittelungstyp to every support line picked (line ids
     // in MultiSelektion).
     kelf::EditErgebnis ApplyMittelungstyp();
+    // A section line from (x1, y1) to (x2, y2), m: nr 0 makes a new one with
+    // the next number, nr above 0 makes that line again (nothing when there is
+    // none). Refused when shorter than 0.001 m or crossing no mesh edge;
+    // nothing happens without results. The line is clipped to the mesh and
+    // its values start at 0.0: the results chapter fills them
+    // (IKelfAnbindung::ErgebnisWerteNeu). Deleting the shown line ends the
+    // showing (SchnittlinieAnsicht 0).
+    kelf::EditErgebnis AddSchnittlinie(double x1, double y1, double x2, double y2, int nr);
+    kelf::EditErgebnis DeleteSchnittlinie(int nr);
+    CKelfSchnittlinie* GetSchnittlinie(int nr);
+    // A reinforcement laying area over the rectangle of the corners (x1, y1)
+    // and (x2, y2), m, for the crack-width choice wkid: nr 0 the next number,
+    // nr above 0 that number (an area of that number is replaced in its
+    // place). Refused without width or height, or holding no FE node.
+    // `bestaetige` is the prescribed-reinforcement dialog on the new area: it
+    // may choose the bars; false (Cancel) stores nothing. Without it the area
+    // is stored as computed.
+    kelf::EditErgebnis AddVerlegebereich(double x1, double y1, double x2, double y2, int nr, int wkid,
+                                         const std::function<bool(CKelfVerlegebereich&)>& bestaetige);
+    kelf::EditErgebnis DeleteVerlegebereich(int nr);
+    CKelfVerlegebereich* GetVerlegebereich(int nr);
     // Thickness, covers, materials and Poisson's ratio of a new plate or hole:
     // those of the last region, or for the first one from the exposure
     // classes and the design code.

@@ -1,11 +1,12 @@
 #pragma once
-// The section lines of the results chapter: creating one from two points,
-// replacing or deleting one, and which one shows its diagram.
+// The section lines of the results chapter: the model's operations
+// (CKelfData::AddSchnittlinie and DeleteSchnittlinie: the rules, the
+// refusals and their messages, the numbering) with the values of the
+// chapter's current result and case along a new or changed line.
 //
-// A new line must be at least 0.001 m long and cross the mesh; it is clipped
-// to its first and last crossing (positions in m from P1). Deleting the line
-// whose diagram is shown also ends the showing (SchnittlinieAnsicht 0), so no
-// number is left that names nothing.
+// Positions in m from the line's start; values in the display unit of the
+// result (graphics/schnitt_diagramm.h). While no result is chosen the values
+// stay 0.0 and come with the first choice.
 
 #include "model/kelf_data.h"
 

@@ -124,11 +124,7 @@ void CKelfDlgNachweiseGrid::OnCellEdited(int row, int col, int /*type*/) {
         const auto dialog = [&](CKelfVerlegebereich& neu) { return u.AsSetzen(*model_, neu); };
         if (CKelfVerlegebereich* b = Bereich(row)) {
             // The area is made again with its number in its place; a refused rectangle keeps the old one.
-            if (AddVerlegebereich(*model_, x, y, x + breite, y + hoehe, b->Nummer, b->wkid, dialog).ok) {
-                CKelfVerlegebereich* neu = model_->Verlegebereiche.GetTail();
-                *b = *neu;
-                model_->Verlegebereiche.RemoveAt(model_->Verlegebereiche.PosOf(neu));
-            }
+            AddVerlegebereich(*model_, x, y, x + breite, y + hoehe, b->Nummer, b->wkid, dialog);
         } else {
             AddVerlegebereich(*model_, x, y, x + breite, y + hoehe, -1, wkid, dialog);
         }

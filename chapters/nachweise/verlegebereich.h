@@ -1,11 +1,8 @@
 #pragma once
-// Laying areas of the crack-width check: a rectangle of the slab (corner and
-// signed extent in m) with one entry per FE node strictly inside it and the
-// largest required reinforcement there at the extreme over the combinations
-// (cm²/m: bottom 17, 18, top 19, 20, shear 23, 24).
-//
-// A rectangle without width or height, or one that holds no node (outside
-// the slab), is refused with its message and nothing changes.
+// Laying areas of the crack-width check in the checks chapter: the model's
+// operations (CKelfData::AddVerlegebereich and DeleteVerlegebereich: the
+// rectangle's nodes and required reinforcement, the refusals and their
+// messages, the numbering) as the chapter's grid calls them.
 
 #include <functional>
 
@@ -22,7 +19,7 @@ struct BereichErgebnis {
 
 // `bestaetige` is the prescribed-reinforcement dialog: it may set the chosen
 // bars; false (cancelled) stores nothing. nummer ≤ 0: the next free number;
-// above 0: that number (the caller removed the old area).
+// above 0: that number (an area of that number is made again in its place).
 BereichErgebnis AddVerlegebereich(CKelfData& model, double x1, double y1, double x2, double y2, int nummer,
                                   int wkid, const std::function<bool(CKelfVerlegebereich&)>& bestaetige);
 
