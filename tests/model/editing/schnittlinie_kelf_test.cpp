@@ -1,7 +1,7 @@
 // The whole road of a section line: the example slab calculated by `kelf
 // calc`, a section line typed into the results chapter's grid by `kelf input`
-// (from outside the slab across it), the document read back, the report's
-// table of the line's moments, and a new calculation that keeps the line.
+// (from outside the slab across it), the document read back, a new
+// calculation that keeps the line, and the report's table of its moments.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -29,7 +29,7 @@ std::string Lies(const fs::path& p) {
     return text.str();
 }
 
-TEST_F(SchnittlinieKelf, TypedInTheResultsGridStoredClippedReportedAndKeptByANewCalculation) {
+TEST_F(SchnittlinieKelf, TypedInTheResultsGridStoredClippedKeptByANewCalculationAndReported) {
     const fs::path pos = Kopie("deckenplatte.qxx");
     auto lauf = kelftest::KelfCalc(bin_, pos, ordner_.path());
     ASSERT_TRUE(WIFEXITED(lauf.rc) && WEXITSTATUS(lauf.rc) == 0) << lauf.ausgabe;
@@ -53,36 +53,12 @@ TEST_F(SchnittlinieKelf, TypedInTheResultsGridStoredClippedReportedAndKeptByANew
     ASSERT_GE(s.Knoten1daten.size(), 2u);
     EXPECT_NEAR(s.Laengendaten.back(), 6.0, 1e-9);
 
-    // The report's first row: the crossing on the slab's edge x = 0 and mxx
-    // there, interpolated along the crossed edge by hand:
-    // m = m1 + (m2 − m1)·(1.5 − y1)/(y2 − y1), in the load-case extremum slot.
-    const CKelfFEKnoten& n1 = d.FEKnoten[static_cast<std::size_t>(s.Knoten1daten[0])];
-    const CKelfFEKnoten& n2 = d.FEKnoten[static_cast<std::size_t>(s.Knoten2daten[0])];
-    ASSERT_NEAR(n1.x, 0.0, 1e-9);
-    ASSERT_NEAR(n2.x, 0.0, 1e-9);
-    const int slot = d.Ergebnis.GetLoadCaseCount();
-    const double m1 = d.Ergebnis.Get(s.Knoten1daten[0], slot, 1),
-                 m2 = d.Ergebnis.Get(s.Knoten2daten[0], slot, 1);
-    const double m = m1 + (m2 - m1) * (1.5 - n1.y) / (n2.y - n1.y);
-    char zeile[160];
-    std::snprintf(zeile, sizeof zeile,
-                  "fs18 0.00\\cell\n\\pard\\plain\\intbl\\s0\\qc\\f0\\fs18 1.50\\cell\n"
-                  "\\pard\\plain\\intbl\\s0\\qc\\f0\\fs18 %.2f\\cell",
-                  m);
-
-    // The report's selection: the moments mxx of section line 1 in the load-case extremum.
+    // The report's selection: the moments mxx of section line 1 in the
+    // load-case extremum. A new calculation keeps the line with its number
+    // and its ends.
     d.AusgabeCodes = {KapSchnittgroessen, KapMomentMxx, KapMomentMxx + TeilLastfall,
                       KapMomentMxx + TeilSchnitte + 1};
     ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
-    lauf = kelftest::KelfBefehl(bin_, "report", pos, ordner_.path());
-    ASSERT_TRUE(WIFEXITED(lauf.rc) && WEXITSTATUS(lauf.rc) == 0) << lauf.ausgabe;
-    const std::string bericht = Lies(fs::path(pos).replace_extension(".rtf"));
-    const std::size_t tabelle = bericht.find("Schnitt Nr=1 Lastfall Extremum Moment mxx");
-    ASSERT_NE(tabelle, std::string::npos);
-    const std::size_t bild = bericht.find("\\pict", tabelle);
-    EXPECT_LT(bericht.find(zeile, tabelle), bild) << zeile;
-
-    // A new calculation keeps the line with its number and its ends.
     lauf = kelftest::KelfCalc(bin_, pos, ordner_.path());
     ASSERT_TRUE(WIFEXITED(lauf.rc) && WEXITSTATUS(lauf.rc) == 0) << lauf.ausgabe;
     CKelfData neu;
@@ -91,6 +67,31 @@ TEST_F(SchnittlinieKelf, TypedInTheResultsGridStoredClippedReportedAndKeptByANew
     EXPECT_EQ(neu.Schnittlinien.GetHead()->Nummer, 1);
     EXPECT_NEAR(neu.Schnittlinien.GetHead()->StartX, 0.0, 1e-9);
     EXPECT_NEAR(neu.Schnittlinien.GetHead()->EndeX, 6.0, 1e-9);
+    ASSERT_EQ(neu.FEKnoten.size(), d.FEKnoten.size());  // the same input meshes alike
+
+    // The report's first row: the crossing on the slab's edge x = 0 and mxx
+    // of the new results there, interpolated along the crossed edge by hand:
+    // m = m1 + (m2 − m1)·(1.5 − y1)/(y2 − y1), in the load-case extremum slot.
+    const CKelfFEKnoten& n1 = neu.FEKnoten[static_cast<std::size_t>(s.Knoten1daten[0])];
+    const CKelfFEKnoten& n2 = neu.FEKnoten[static_cast<std::size_t>(s.Knoten2daten[0])];
+    ASSERT_NEAR(n1.x, 0.0, 1e-9);
+    ASSERT_NEAR(n2.x, 0.0, 1e-9);
+    const int slot = neu.Ergebnis.GetLoadCaseCount();
+    const double m1 = neu.Ergebnis.Get(s.Knoten1daten[0], slot, 1),
+                 m2 = neu.Ergebnis.Get(s.Knoten2daten[0], slot, 1);
+    const double m = m1 + (m2 - m1) * (1.5 - n1.y) / (n2.y - n1.y);
+    char zeile[160];
+    std::snprintf(zeile, sizeof zeile,
+                  "fs18 0.00\\cell\n\\pard\\plain\\intbl\\s0\\qc\\f0\\fs18 1.50\\cell\n"
+                  "\\pard\\plain\\intbl\\s0\\qc\\f0\\fs18 %.2f\\cell",
+                  m);
+    lauf = kelftest::KelfBefehl(bin_, "report", pos, ordner_.path());
+    ASSERT_TRUE(WIFEXITED(lauf.rc) && WEXITSTATUS(lauf.rc) == 0) << lauf.ausgabe;
+    const std::string bericht = Lies(fs::path(pos).replace_extension(".rtf"));
+    const std::size_t tabelle = bericht.find("Schnitt Nr=1 Lastfall Extremum Moment mxx");
+    ASSERT_NE(tabelle, std::string::npos);
+    const std::size_t bild = bericht.find("\\pict", tabelle);
+    EXPECT_LT(bericht.find(zeile, tabelle), bild) << zeile;
 }
 
 }  // namespace
