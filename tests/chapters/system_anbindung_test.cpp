@@ -1,19 +1,21 @@
 // The model's edit gesture answered by the system chapter's own dialogs, as
 // the chapter's registration connects them: the split-line dialog gives the
 // split point, the plate-parameter dialog stores into the plate; Cancel leaves
-// the model as it was.
+// the model as it was. The results chapter fills a new section line's values.
 #include "chapters/system/system_anbindung.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "chapters/ergebnisse/schnitt_werte_anbindung.h"
 #include "chapters/system/kelf_linie_teilen.h"
 #include "chapters/system/platten_parameter.h"
 #include "model/kelf_anbindung_verbund.h"
 #include "model/kelf_objekt_id.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/modal_runner.h"
+#include "tests/graphics/ergebnis_fixture.h"
 #include "tests/model/editing/bearbeitung_fixture.h"
 
 namespace {
@@ -97,6 +99,26 @@ TEST_F(SystemDialoge, PlateParametersAreStoredIntoThePlateOnOkOnly) {
     testmodell::Region(d_, 2, {5, 6, 7}, 20.0f, 1);
     Geste(ObjektId(2, kelf::kObjektRegion), 4);
     EXPECT_EQ(ui::ModalRunner::instance().Records().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// The results chapter fills the values of a section line the model makes.
+TEST(SchnittWerte, AModelSectionLineGetsTheCurrentResultAlongIt) {
+    CKelfData m;
+    ergebnis_test::Netz(m, 4.0, 4.0, 4, 4);
+    ergebnis_test::Setze(m, 1, [](double x, double) { return 2.0 * x; });
+    m.ErgebnisKomponente = 1;  // mxx, kNm/m
+    m.ErgebnisFall = 0;
+    kelf::ergebnisse::CSchnittWerteAnbindung werte;
+    m.AddAnbindung(&werte);
+    ASSERT_TRUE(m.AddSchnittlinie(-1.0, 2.5, 5.0, 2.5, 0).ok);
+    const CKelfSchnittlinie& s = *m.GetSchnittlinie(1);
+    ASSERT_EQ(s.Ergebnisdaten.size(), 5u);
+    // mxx = 2 x at the crossings x = 0 … 4.
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR(s.Ergebnisdaten[i], 2.0 * static_cast<double>(i), 1e-12);
 }
 
 }  // namespace
