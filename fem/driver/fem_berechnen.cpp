@@ -240,8 +240,10 @@ int Lauf::Vorbereiten() {
         FemMeldung(FemText("Das FE-Netz ist leer oder fehlerhaft. Berechnung kann nicht erfolgen"));
         return kFemAbbruch;
     }
-    if (static_cast<std::int64_t>(nn_) * 3 > std::numeric_limits<std::int32_t>::max() / 4)
+    if (static_cast<std::int64_t>(nn_) * 3 > std::numeric_limits<std::int32_t>::max() / 4) {
+        FemMeldung(FemText("Das FE-Netz hat zu viele Knoten. Berechnung kann nicht erfolgen"));
         return kFemSpeicher;
+    }
     neq_ = 3 * nn_;
     sparse_ = optionen_.Loeser == FemLoeser::Sparse ||
               (optionen_.Loeser == FemLoeser::Automatisch && neq_ > kFemProfilHoechstens);
@@ -282,22 +284,14 @@ int Lauf::Assemblieren() {
         lmInPool(6);
         if (RechneSpaltenhoehen(static_cast<int>(p_.H), 6, static_cast<int>(p_.L)) != 0) return kFemSpeicher;
     }
-    int band = 0;
-    if (RechneDiagonaladressen(static_cast<int>(p_.M), static_cast<int>(p_.H), neq_, band, nwk_) != 0)
-        return kFemSpeicher;
-    if (ProfilHaken()) ProfilHaken()(std::span<std::int32_t>(&ip[p_.M], static_cast<std::size_t>(neq_) + 1));
-
-    // DoublePool: profile matrix, the kept element stiffness of the iterative path, one element
-    // matrix, the support vector and the load / solution vector. The stiffness without supports,
-    // which the reactions need, is kept element by element (steifigkeiten_), a fraction of a
-    // second copy of the profile.
-    const std::int64_t nwk = nwk_;
-    p_.A = 1;
-    p_.AK = p_.A + nwk;
-    p_.E = p_.AK + (iterativ_ ? nwk : 0);
-    p_.S = p_.E + 78;
-    p_.V = p_.S + neq_;
-    p_.doubleGroesse = p_.V + neq_;
+    // The size of the profile in 64 bits, before its 32-bit positions are computed: a system that
+    // does not fit the memory or the profile solver's positions is refused with its reason.
+    std::int64_t nwk = 0;
+    {
+        std::vector<std::int64_t> hoehen(static_cast<std::size_t>(neq_));
+        for (int j = 0; j < neq_; ++j) hoehen[static_cast<std::size_t>(j)] = ip[p_.H + j];
+        nwk = ProfilEintraege(hoehen);
+    }
     const std::int64_t grenze =
         optionen_.Speichergrenze > 0 ? optionen_.Speichergrenze : VerfuegbarerSpeicher();
     const std::int64_t bedarf = ProfilBytes(neq_, nwk, iterativ_, 2 + (iterativ_ ? 0 : lf_));
@@ -306,11 +300,27 @@ int Lauf::Assemblieren() {
         FemMeldung(SpeicherMeldung(bedarf, grenze));
         return kFemSpeicher;
     }
-    if (p_.doubleGroesse >= std::numeric_limits<std::int32_t>::max()) {
+    if (!ProfilAdressierbar(neq_, nwk, iterativ_, 1)) {
         FemMeldung(
             FemText("Das Gleichungssystem ist für den Profillöser zu groß. Berechnung kann nicht erfolgen"));
         return kFemSpeicher;
     }
+    int band = 0;
+    if (RechneDiagonaladressen(static_cast<int>(p_.M), static_cast<int>(p_.H), neq_, band, nwk_) != 0 ||
+        nwk_ != nwk)
+        return kFemSpeicher;
+    if (ProfilHaken()) ProfilHaken()(std::span<std::int32_t>(&ip[p_.M], static_cast<std::size_t>(neq_) + 1));
+
+    // DoublePool: profile matrix, the kept element stiffness of the iterative path, one element
+    // matrix, the support vector and the load / solution vector. The stiffness without supports,
+    // which the reactions need, is kept element by element (steifigkeiten_), a fraction of a
+    // second copy of the profile.
+    p_.A = 1;
+    p_.AK = p_.A + nwk;
+    p_.E = p_.AK + (iterativ_ ? nwk : 0);
+    p_.S = p_.E + 78;
+    p_.V = p_.S + neq_;
+    p_.doubleGroesse = p_.V + neq_;
     // The linear path solves all load cases in one sweep over the factorised matrix when their
     // vectors fit side by side; otherwise one case after the other in a single vector.
     block_ = false;

@@ -29,6 +29,15 @@ std::int64_t ProfilBytes(std::int64_t neq, std::int64_t nwk, bool kopie, std::in
     return kDouble * nwk * (kopie ? 2 : 1) + kDouble * neq * vektoren + 2 * 4 * neq;
 }
 
+bool ProfilAdressierbar(std::int64_t neq, std::int64_t nwk, bool kopie, std::int64_t vektoren) {
+    if (neq < 0 || nwk < 0 || vektoren < 0) return false;
+    constexpr std::int64_t grenze = std::numeric_limits<std::int32_t>::max();
+    // Each term stays far below 2^63 for any size that passes the checks before it.
+    if (neq >= grenze || nwk >= grenze) return false;
+    const std::int64_t positionen = 1 + nwk * (kopie ? 2 : 1) + 78 + neq * (1 + vektoren);
+    return positionen < grenze;
+}
+
 std::int64_t SparseBytes(std::int64_t neq, std::int64_t eintraege, std::int64_t faktorEintraege,
                          std::int64_t faktorIndizes, std::int64_t arbeit, std::int64_t vektoren) {
     return 2 * (kDouble + kIndex) * eintraege + kDouble * faktorEintraege + kIndex * faktorIndizes +

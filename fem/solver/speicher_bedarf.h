@@ -17,6 +17,12 @@ std::int64_t ProfilEintraege(std::span<const std::int64_t> hoehen);
 // vectors of NEQ doubles.
 std::int64_t ProfilBytes(std::int64_t neq, std::int64_t nwk, bool kopie, std::int64_t vektoren);
 
+// True when the profile solver can address a profile of `nwk` entries: its positions are 32-bit, and
+// its double pool holds the matrix (twice with `kopie`), one element matrix of 78 values and
+// `vektoren` vectors of NEQ doubles behind it. A larger system is refused before anything is
+// computed with those positions.
+bool ProfilAdressierbar(std::int64_t neq, std::int64_t nwk, bool kopie, std::int64_t vektoren);
+
 // Bytes of the sparse path: the matrix of `eintraege` stored entries (values and row indices, with
 // its unsupported copy), the factor of `faktorEintraege` values and `faktorIndizes` indices, the
 // update work area of `arbeit` values, and `vektoren` vectors of NEQ doubles.

@@ -272,6 +272,15 @@ TEST(SparseLoeser, SizesOfA300kNodeSystemAre64Bit) {
     const std::int64_t profil = ProfilBytes(neq, nwk, true, 7);
     EXPECT_EQ(profil, 8 * 2 * nwk + 8 * neq * 7 + 8 * neq);
     EXPECT_GT(profil, 40'000'000'000LL);
+    // The profile solver's 32-bit positions cannot hold it: the driver refuses it before it computes
+    // a position. The limit lies where matrix, element matrix and vectors reach 2^31 - 1 positions.
+    EXPECT_FALSE(ProfilAdressierbar(neq, nwk, false, 1));
+    const std::int64_t grenze = std::numeric_limits<std::int32_t>::max();
+    const std::int64_t klein = 3 * 1000, passt = grenze - 1 - 78 - 2 * klein - 1;
+    EXPECT_TRUE(ProfilAdressierbar(klein, passt, false, 1));
+    EXPECT_FALSE(ProfilAdressierbar(klein, passt + 1, false, 1));
+    EXPECT_FALSE(ProfilAdressierbar(klein, passt / 2 + 1, true, 1));
+    EXPECT_TRUE(ProfilAdressierbar(klein, 1'000'000, true, 7));
     // Sparse: about 13 upper entries per equation, a factor of 4·10⁸ values.
     const std::int64_t sparse = SparseBytes(neq, 13 * neq, 400'000'000, 4'000'000, 1'000'000, 7);
     EXPECT_EQ(sparse,
