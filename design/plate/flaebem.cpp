@@ -130,9 +130,8 @@ void FuerEinwirkungen(std::span<const double> pool, std::span<const double> schn
     }
 }
 
-int FlaeBemBiegung(int norm, int beton, int stahl, double dicke, const Block& block,
+int FlaeBemBiegung(CFLAECHENBEMESSUNG& fb, int norm, int beton, int stahl, double dicke, const Block& block,
                    std::span<const double, 6> f, double out[2]) {
-    CFLAECHENBEMESSUNG& fb = Flaechenbemessung();
     fb.SetzeStabgruppierung(true);
     std::array<double, 4> as{};
     const int st =
@@ -196,6 +195,14 @@ int RechneHauptwerte(std::span<double> pool, int i, int j) {
 
 int FlaeBem(const MaterialQuelle& quelle, std::span<double> pool, int norm, int beton, int stahl,
             double dicke, const double abstand[4], const double alpha00[2], int anzLf,
+            std::span<const double> schnitt, std::span<double> erg, int masslf[4], int modus, int ausgabe,
+            const int stabNr[4], const double stabAbstand[4], int risswahl, int situation) {
+    return FlaeBem(Flaechenbemessung(), quelle, pool, norm, beton, stahl, dicke, abstand, alpha00, anzLf,
+                   schnitt, erg, masslf, modus, ausgabe, stabNr, stabAbstand, risswahl, situation);
+}
+
+int FlaeBem(CFLAECHENBEMESSUNG& fb, const MaterialQuelle& quelle, std::span<double> pool, int norm, int beton,
+            int stahl, double dicke, const double abstand[4], const double alpha00[2], int anzLf,
             std::span<const double> schnitt, std::span<double> erg, int masslf[4], int modus, int /*ausgabe*/,
             const int stabNr[4], const double stabAbstand[4], int risswahl, int situation) {
     // No trace of the slab design, whatever a caller set before.
@@ -212,7 +219,6 @@ int FlaeBem(const MaterialQuelle& quelle, std::span<double> pool, int norm, int 
         schnitt.size() < static_cast<std::size_t>(anzLf) * 8)
         return ende(FLAEBEM_ARBEITSFELD);
 
-    CFLAECHENBEMESSUNG& fb = Flaechenbemessung();
     // The plate design object uses the caller's source for this call only.
     struct QuellenWahl {
         CFLAECHENBEMESSUNG& fb;
@@ -254,7 +260,7 @@ int FlaeBem(const MaterialQuelle& quelle, std::span<double> pool, int norm, int 
                 const Kandidat& k = kandidaten[c];
                 double out[2] = {0.0, 0.0};  // cleared per candidate
                 const double f[6] = {k.N, 0.0, 0.0, 0.0, k.M, 0.0};
-                if (FlaeBemBiegung(norm, beton, stahl, dicke, block, f, out) != PLATTE_OK) {
+                if (FlaeBemBiegung(fb, norm, beton, stahl, dicke, block, f, out) != PLATTE_OK) {
                     status = FLAEBEM_FEHLER;
                     continue;
                 }
@@ -312,7 +318,7 @@ int FlaeBem(const MaterialQuelle& quelle, std::span<double> pool, int norm, int 
                                   0.0,     0.0, 0.0, 0.0, pool[p + 5], 0.0};
             const Block& block = r == 0 ? xi : eta;
             const int st =
-                HoleMinbewehrung(norm, beton, stahl, dicke, block, membran ? 1 : 2, f,
+                HoleMinbewehrung(fb, norm, beton, stahl, dicke, block, membran ? 1 : 2, f,
                                  Minbewehrungsergebnis(erg.subspan(r == 0 ? 0 : 20, 11)), risswahl);
             if (st == MINBEW_UNTEN_NICHT_IN_LISTE || st == MINBEW_OBEN_NICHT_IN_LISTE)
                 return ende(FLAEBEM_STAB_NICHT_IN_LISTE);

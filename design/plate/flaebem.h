@@ -31,6 +31,7 @@
 #include <span>
 
 #include "design/material/material_kennwerte.h"
+#include "design/plate/flaechenbemessung.h"
 
 namespace design {
 
@@ -58,6 +59,12 @@ int RechneHauptwerte(std::span<double> pool, int i, int j);
 
 int FlaeBem(const MaterialQuelle& quelle, std::span<double> pool, int norm, int beton, int stahl,
             double dicke, const double abstand[4], const double alpha00[2], int anzLf,
+            std::span<const double> schnitt, std::span<double> erg, int masslf[4], int modus, int ausgabe,
+            const int stabNr[4], const double stabAbstand[4], int risswahl, int situation);
+// The same with the given plate design object (the one above uses the calling thread's): a caller
+// that designs on several threads gives each thread its own.
+int FlaeBem(CFLAECHENBEMESSUNG& fb, const MaterialQuelle& quelle, std::span<double> pool, int norm, int beton,
+            int stahl, double dicke, const double abstand[4], const double alpha00[2], int anzLf,
             std::span<const double> schnitt, std::span<double> erg, int masslf[4], int modus, int ausgabe,
             const int stabNr[4], const double stabAbstand[4], int risswahl, int situation);
 

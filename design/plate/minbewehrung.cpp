@@ -54,7 +54,13 @@ int WaehleMinbewehrung(int ds1, int ds2, const std::array<double, 9>& tabelle, d
 int HoleMinbewehrung(int norm, int beton, int stahl, double dicke, std::span<const double, 12> lagen,
                      int anzahlLf, std::span<const double> kraefte, Minbewehrungsergebnis ergebnis,
                      int risswahl) {
-    CFLAECHENBEMESSUNG& fb = Flaechenbemessung();
+    return HoleMinbewehrung(Flaechenbemessung(), norm, beton, stahl, dicke, lagen, anzahlLf, kraefte,
+                            ergebnis, risswahl);
+}
+
+int HoleMinbewehrung(CFLAECHENBEMESSUNG& fb, int norm, int beton, int stahl, double dicke,
+                     std::span<const double, 12> lagen, int anzahlLf, std::span<const double> kraefte,
+                     Minbewehrungsergebnis ergebnis, int risswahl) {
     if (anzahlLf < 0 || kraefte.size() < static_cast<std::size_t>(anzahlLf) * 6) return MINBEW_KEINE_TABELLE;
     Lagensatz lagensatz{};
     std::copy(lagen.begin(), lagen.end(), lagensatz.begin());

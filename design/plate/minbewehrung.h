@@ -9,6 +9,8 @@
 #include <array>
 #include <span>
 
+#include "design/plate/flaechenbemessung.h"
+
 namespace design {
 
 // Result area of HoleMinbewehrung (eleven doubles):
@@ -38,5 +40,10 @@ int WaehleMinbewehrung(int ds1, int ds2, const std::array<double, 9>& tabelle, d
 int HoleMinbewehrung(int norm, int beton, int stahl, double dicke, std::span<const double, 12> lagen,
                      int anzahlLf, std::span<const double> kraefte, Minbewehrungsergebnis ergebnis,
                      int risswahl);
+// The same with the given plate design object (the one above uses the calling thread's); the
+// object's material source must be set.
+int HoleMinbewehrung(CFLAECHENBEMESSUNG& fb, int norm, int beton, int stahl, double dicke,
+                     std::span<const double, 12> lagen, int anzahlLf, std::span<const double> kraefte,
+                     Minbewehrungsergebnis ergebnis, int risswahl);
 
 }  // namespace design

@@ -11,6 +11,7 @@
 #include "fem/calc/eingabe_pruefung.h"
 #include "fem/calc/verweise.h"
 #include "fem/driver/fem_berechnen.h"
+#include "fem/driver/fem_kontext.h"
 #include "fem/postproc/nachlauf_schritte.h"
 #include "foundation/controls/progress_dlg.h"
 #include "model/kelf_data.h"
@@ -214,17 +215,20 @@ KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
         // The steps after the solution belong to this run (the registration of the calling thread is
         // not changed); steps a caller registered with a design of its own are used as they are.
         postproc::BemessungZusammenfassung bemessung;
+        // Element, work pools and times of this run are its own.
+        const auto kontext = std::make_unique<FemKontext>();
         if (postproc::PruefeLastfallGrenze(model)) {  // more than 100 load cases: refused with its message
             FemNachlauf schritte = AktuellerFemNachlauf();
             if (!schritte.BemessungLinear && !schritte.BemessungIterativ)
                 schritte = postproc::NachlaufSchritte(material, fortschritt.Dialog(), schritte, &bemessung);
-            code = FemBerechnen(model, fortschritt.Dialog(), MitBettungsSchritten(std::move(schritte)));
+            code = FemBerechnen(model, fortschritt.Dialog(), MitBettungsSchritten(std::move(schritte)),
+                                FemOptionen{}, *kontext);
             geloest = true;
         }
         if (zusammenfassung != nullptr) {
             zusammenfassung->bemessung = postproc::ZusammenfassungsZeilen(bemessung);
             zusammenfassung->fehlerKnoten = bemessung.AnzahlFehlerKnoten();
-            const FemZeiten z = geloest ? LetzteFemZeiten() : FemZeiten{};
+            const FemZeiten z = geloest ? kontext->Zeiten : FemZeiten{};
             zusammenfassung->zeitAufbau = z.Aufbau;
             zusammenfassung->zeitLoesung = z.Zerlegung + z.Loesung + z.Nachlauf - z.Bemessung;
             zusammenfassung->zeitBemessung = z.Bemessung;

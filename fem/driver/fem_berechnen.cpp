@@ -13,6 +13,7 @@
 #include "fem/bedding/bettungs_federn.h"
 #include "fem/bedding/bodenspannung.h"
 #include "fem/driver/fe_netz.h"
+#include "fem/driver/fem_kontext.h"
 #include "fem/driver/fem_meldung.h"
 #include "fem/driver/lagerung.h"
 #include "fem/driver/lastvektor.h"
@@ -40,18 +41,6 @@ constexpr int kMaxDurchlaeufe = 20;
 constexpr int kLoeserFehler = -10;  // the solver refused or failed; its message is shown
 constexpr int kBettungsKomponenten = 4;
 
-// Registration, times, test hook and invalid cases belong to the calculations of the calling
-// thread: a calculation on another thread neither sees nor changes them.
-FemNachlauf& Nachlauf() {
-    thread_local FemNachlauf nachlauf;
-    return nachlauf;
-}
-
-FemZeiten& Zeiten() {
-    thread_local FemZeiten zeiten;
-    return zeiten;
-}
-
 // Adds the seconds from its construction to its end to one phase.
 class Stoppuhr {
 public:
@@ -64,16 +53,6 @@ private:
     double& ziel_;
     std::chrono::steady_clock::time_point start_;
 };
-
-std::function<void(std::span<std::int32_t>)>& ProfilHaken() {
-    thread_local std::function<void(std::span<std::int32_t>)> haken;
-    return haken;
-}
-
-FemUngueltig& Ungueltig() {
-    thread_local FemUngueltig ungueltig;
-    return ungueltig;
-}
 
 // Pool positions of one run.
 struct Layout {
@@ -100,8 +79,10 @@ void PackedMalVektor(int n, const double* K, const std::int32_t* L, const double
 
 class Lauf {
 public:
-    Lauf(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf, const FemOptionen& optionen)
-        : model_(model),
+    Lauf(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf, const FemOptionen& optionen,
+         FemKontext& kontext)
+        : k_(kontext),
+          model_(model),
           progress_(model.ProgressDlg == 0 ? progress : nullptr),
           nachlauf_(nachlauf),
           optionen_(optionen),
@@ -115,7 +96,7 @@ private:
         progress_->StepIt();
         progress_->SetText(text);
     }
-    double* Pd(std::int64_t pos) { return &DoublePool()[pos]; }
+    double* Pd(std::int64_t pos) { return &k_.DoublePool[pos]; }
     std::span<double> Vektor(std::int64_t pos) { return {Pd(pos), static_cast<std::size_t>(neq_)}; }
     std::array<double, 4> Material(const CKelfFEElement& e) const;
     std::array<double, 8> Koordinaten(const CKelfFEElement& e) const;
@@ -155,6 +136,7 @@ private:
     void MeldeUngueltig(int j, bool nurZugfedern);
 
     std::vector<std::uint8_t> gelagert_;  // per DOF: a support, spring or bedding acts there
+    FemKontext& k_;
     CKelfData& model_;
     ProgressDlg* progress_;
     const FemNachlauf& nachlauf_;
@@ -211,7 +193,7 @@ int Lauf::Vorbereiten() {
     lk_ = static_cast<int>(model_.Kollektive.size());
     iterativ_ = model_.Bettung.BettungsID >= 2 || model_.Drillweich != 0;
 
-    auto& element = CPlattenElement::instance();
+    auto& element = k_.Element;
     element.Init();
     if (model_.Drillweich != 0) element.SetDrillfakt(CPlattenElement::kDrillfaktWeich);
     SetzeTraceDatei(nullptr);
@@ -247,8 +229,8 @@ int Lauf::Vorbereiten() {
     neq_ = 3 * nn_;
     sparse_ = optionen_.Loeser == FemLoeser::Sparse ||
               (optionen_.Loeser == FemLoeser::Automatisch && neq_ > kFemProfilHoechstens);
-    Zeiten().Sparse = sparse_;
-    Zeiten().Gleichungen = neq_;
+    k_.Zeiten.Sparse = sparse_;
+    k_.Zeiten.Gleichungen = neq_;
 
     // Beam elements between consecutive nodes of every beam record.
     balken_ = BalkenElementeAufstellen(model_);
@@ -267,8 +249,8 @@ int Lauf::Assemblieren() {
     p_.H = p_.L + 12;
     p_.M = p_.H + neq_;
     p_.intGroesse = p_.M + neq_ + 1;
-    if (!IntPool().Allocate(static_cast<std::size_t>(p_.intGroesse))) return kFemSpeicher;
-    auto& ip = IntPool();
+    if (!k_.IntPool.Allocate(static_cast<std::size_t>(p_.intGroesse))) return kFemSpeicher;
+    auto& ip = k_.IntPool;
     std::array<std::int32_t, 12> lm{};
     auto lmInPool = [&](int n) {
         for (int i = 0; i < n; ++i) ip[p_.L + i] = lm[static_cast<std::size_t>(i)];
@@ -295,7 +277,7 @@ int Lauf::Assemblieren() {
     const std::int64_t grenze =
         optionen_.Speichergrenze > 0 ? optionen_.Speichergrenze : VerfuegbarerSpeicher();
     const std::int64_t bedarf = ProfilBytes(neq_, nwk, iterativ_, 2 + (iterativ_ ? 0 : lf_));
-    Zeiten().Speicherbedarf = bedarf;
+    k_.Zeiten.Speicherbedarf = bedarf;
     if (bedarf > grenze) {
         FemMeldung(SpeicherMeldung(bedarf, grenze));
         return kFemSpeicher;
@@ -309,7 +291,8 @@ int Lauf::Assemblieren() {
     if (RechneDiagonaladressen(static_cast<int>(p_.M), static_cast<int>(p_.H), neq_, band, nwk_) != 0 ||
         nwk_ != nwk)
         return kFemSpeicher;
-    if (ProfilHaken()) ProfilHaken()(std::span<std::int32_t>(&ip[p_.M], static_cast<std::size_t>(neq_) + 1));
+    if (k_.ProfilHaken)
+        k_.ProfilHaken(std::span<std::int32_t>(&ip[p_.M], static_cast<std::size_t>(neq_) + 1));
 
     // DoublePool: profile matrix, the kept element stiffness of the iterative path, one element
     // matrix, the support vector and the load / solution vector. The stiffness without supports,
@@ -327,12 +310,12 @@ int Lauf::Assemblieren() {
     if (!iterativ_ && lf_ > 1) {
         const std::int64_t gross = p_.V + std::int64_t{neq_} * lf_;
         if (gross < std::numeric_limits<std::int32_t>::max() &&
-            DoublePool().Allocate(static_cast<std::size_t>(gross))) {
+            k_.DoublePool.Allocate(static_cast<std::size_t>(gross))) {
             p_.doubleGroesse = gross;
             block_ = true;
         }
     }
-    if (!block_ && !DoublePool().Allocate(static_cast<std::size_t>(p_.doubleGroesse))) return kFemSpeicher;
+    if (!block_ && !k_.DoublePool.Allocate(static_cast<std::size_t>(p_.doubleGroesse))) return kFemSpeicher;
     // The element checks look at their own columns only: the whole profile is checked once here. A
     // refused element would leave the plate with a wrong stiffness and no error.
     if (PruefeProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), neq_) != 0) {
@@ -349,7 +332,7 @@ int Lauf::SparseAssemblieren() {
     // vectors; the matrix lives in the sparse structures.
     p_.L = 1;
     p_.intGroesse = p_.L + 12;
-    if (!IntPool().Allocate(static_cast<std::size_t>(p_.intGroesse))) return kFemSpeicher;
+    if (!k_.IntPool.Allocate(static_cast<std::size_t>(p_.intGroesse))) return kFemSpeicher;
     std::vector<std::int32_t> lmPlatten(static_cast<std::size_t>(12) * static_cast<std::size_t>(ne_));
     std::array<std::int32_t, 12> lm{};
     for (int k = 0; k < ne_; ++k) {
@@ -372,14 +355,14 @@ int Lauf::SparseAssemblieren() {
     const int vektoren = iterativ_ ? 1 : std::max(lf_, 1);
     p_.doubleGroesse = p_.V + std::int64_t{neq_} * vektoren;
     block_ = !iterativ_ && lf_ > 1;
-    if (!DoublePool().Allocate(static_cast<std::size_t>(p_.doubleGroesse))) return kFemSpeicher;
+    if (!k_.DoublePool.Allocate(static_cast<std::size_t>(p_.doubleGroesse))) return kFemSpeicher;
     return ElementeBerechnen(false);
 }
 
 int Lauf::ElementeBerechnen(bool inProfil) {
-    auto& ip = IntPool();
+    auto& ip = k_.IntPool;
     std::array<std::int32_t, 12> lm{};
-    auto& element = CPlattenElement::instance();
+    auto& element = k_.Element;
     einheitTemperatur_.assign(static_cast<std::size_t>(12) * static_cast<std::size_t>(ne_), 0.0);
     steifigkeiten_.assign(
         static_cast<std::size_t>(CPlattenElement::kPackedGroesse) * static_cast<std::size_t>(ne_), 0.0);
@@ -419,7 +402,7 @@ int Lauf::ElementeBerechnen(bool inProfil) {
 }
 
 int Lauf::BalkenAssemblieren() {
-    auto& ip = IntPool();
+    auto& ip = k_.IntPool;
     for (const auto& be : balken_.Elemente) {
         if (!be.Aktiv) continue;
         std::copy(be.Steifigkeit.begin(), be.Steifigkeit.end(), Pd(p_.E));
@@ -440,7 +423,7 @@ int Lauf::BalkenAssemblieren() {
 }
 
 int Lauf::LagerungEinbauen(const std::vector<double>& kopplung) {
-    auto& ip = IntPool();
+    auto& ip = k_.IntPool;
     const double* S = Pd(p_.S);
     gelagert_.assign(static_cast<std::size_t>(neq_), 0);
     for (int i = 0; i < neq_; ++i) gelagert_[static_cast<std::size_t>(i)] = S[i] != 0.0 ? 1 : 0;
@@ -499,8 +482,8 @@ int Lauf::LagerungEinbauen(const std::vector<double>& kopplung) {
 }
 
 int Lauf::Zerlegen() {
-    ++Zeiten().Zerlegungen;
-    Stoppuhr uhr(Zeiten().Gleichungsloeser);
+    ++k_.Zeiten.Zerlegungen;
+    Stoppuhr uhr(k_.Zeiten.Gleichungsloeser);
     if (!sparse_)
         return LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.V), neq_, 0,
                            0);
@@ -518,7 +501,7 @@ int Lauf::Zerlegen() {
     };
     if (!analysiert_) {
         const CholeskyErgebnis e = cholesky_.Analysiere(kSystem_, optionen_.Speichergrenze);
-        Zeiten().Speicherbedarf = e.Bedarf;
+        k_.Zeiten.Speicherbedarf = e.Bedarf;
         if (!e.Ok()) return melde(e);
         analysiert_ = true;
     }
@@ -530,7 +513,7 @@ int Lauf::Zerlegen() {
 }
 
 bool Lauf::Loesen(std::int64_t v, int anzahl) {
-    Stoppuhr uhr(Zeiten().Gleichungsloeser);
+    Stoppuhr uhr(k_.Zeiten.Gleichungsloeser);
     if (!sparse_) {
         if (anzahl == 1)
             return LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(v), neq_, -1,
@@ -587,7 +570,7 @@ int Lauf::Lastvektor(int fall, std::int64_t v, std::vector<double>& F, bool& tem
 bool Lauf::Speichern(int slot, std::int64_t uPos, const std::vector<double>& F, bool temperatur) {
     auto& erg = model_.Ergebnis;
     const double* u = Pd(uPos);
-    auto& element = CPlattenElement::instance();
+    auto& element = k_.Element;
 
     // Element forces at the corners, averaged over the elements (after the split) at each node.
     std::vector<double> summe(static_cast<std::size_t>(5) * static_cast<std::size_t>(nn_), 0.0);
@@ -709,7 +692,7 @@ void Lauf::Nullsetzen(int slot) {
 
 int Lauf::Linear() {
     if (BalkenAssemblieren() != kFemFertig) return kFemAbbruch;
-    auto zerlegung = std::make_unique<Stoppuhr>(Zeiten().Zerlegung);
+    auto zerlegung = std::make_unique<Stoppuhr>(k_.Zeiten.Zerlegung);
     std::fill_n(Pd(p_.S), neq_, 0.0);
     const std::vector<double> aktivitaet(static_cast<std::size_t>(neq_), 1.0);
     std::vector<double> kopplung(static_cast<std::size_t>(nn_), 0.0);
@@ -730,7 +713,7 @@ int Lauf::Linear() {
         return kFemInstabil;
     }
 
-    Stoppuhr uhr(Zeiten().Loesung);
+    Stoppuhr uhr(k_.Zeiten.Loesung);
     const auto keineLast = [&](int l) {
         FemMeldung(
             FemFormat(FemText("Der Lastfall %d enthält keine Lasten. Berechnung wird abgebrochen."), l + 1));
@@ -819,7 +802,7 @@ void Lauf::MeldeUngueltig(int j, bool nurZugfedern) {
     const std::string meldung = FemFormat(FemText(text), nummer);
     FemMeldung(meldung);
     model_.Bettung.ZugMsg += meldung + " ";
-    (lastfall ? Ungueltig().Lastfaelle : Ungueltig().Kollektive).push_back(nummer);
+    (lastfall ? k_.Ungueltig.Lastfaelle : k_.Ungueltig.Kollektive).push_back(nummer);
 }
 
 int Lauf::Iterativ() {
@@ -860,7 +843,7 @@ int Lauf::Iterativ() {
 
             int fehler = 0;
             {
-                Stoppuhr uhr(Zeiten().Zerlegung);
+                Stoppuhr uhr(k_.Zeiten.Zerlegung);
                 if (!sparse_) KopiereVektor(static_cast<int>(p_.AK), static_cast<int>(p_.A), nwk_);
                 if (LagerungEinbauen(kopplung) != kFemFertig) return kFemAbbruch;
                 MeldeOhneSteifigkeit();
@@ -873,7 +856,7 @@ int Lauf::Iterativ() {
                 ungueltig = true;
                 break;
             }
-            Stoppuhr uhr(Zeiten().Loesung);
+            Stoppuhr uhr(k_.Zeiten.Loesung);
             if (Lastvektor(j + 1, p_.V, F, temperatur) == kKeineLast) {
                 FemMeldung(FemFormat(
                     FemText("Der Lastfall %d enthält keine Lasten. Berechnung wird abgebrochen."), j + 1));
@@ -892,7 +875,7 @@ int Lauf::Iterativ() {
                                      j + 1)
                          : FemFormat(FemText("Zugerdernausschluss für LK=%d nach 20 Iterationen abgebrochen"),
                                      j - lf_));
-        Stoppuhr uhr(Zeiten().Loesung);
+        Stoppuhr uhr(k_.Zeiten.Loesung);
         if (!Speichern(j, p_.V, F, temperatur)) {
             MeldeUngueltig(j, false);
             Nullsetzen(j);
@@ -912,14 +895,16 @@ int Lauf::Iterativ() {
 }
 
 int Lauf::Ausfuehren() {
-    Ungueltig() = FemUngueltig{};
-    Zeiten() = FemZeiten{};
+    k_.Ungueltig = FemUngueltig{};
+    k_.Zeiten = FemZeiten{};
     int code = Vorbereiten();
     if (code != kFemFertig) return code;
     {
+        // The matrix utilities work on this calculation's pools.
+        PoolBindung bindung(k_.IntPool, k_.DoublePool);
         ScopedWorkPools pools;
         {
-            Stoppuhr uhr(Zeiten().Aufbau);
+            Stoppuhr uhr(k_.Zeiten.Aufbau);
             code = Assemblieren();
         }
         if (code != kFemFertig) return code;
@@ -927,7 +912,7 @@ int Lauf::Ausfuehren() {
         code = iterativ_ ? Iterativ() : Linear();
         if (code != kFemFertig) return code;
     }
-    Stoppuhr uhr(Zeiten().Nachlauf);
+    Stoppuhr uhr(k_.Zeiten.Nachlauf);
     auto rufe = [&](const std::function<void(CKelfData&)>& schritt) {
         if (schritt) schritt(model_);
     };
@@ -935,7 +920,7 @@ int Lauf::Ausfuehren() {
     rufe(nachlauf_.RechneQuerkraftLagerlinien);
     if (!iterativ_) {
         {
-            Stoppuhr bemessung(Zeiten().Bemessung);
+            Stoppuhr bemessung(k_.Zeiten.Bemessung);
             rufe(nachlauf_.BemessungLinear);
         }
         if (model_.Bettung.BettungsID > 0) rufe(nachlauf_.RechneBodenspannung);
@@ -943,14 +928,14 @@ int Lauf::Ausfuehren() {
         return kFemFertig;
     }
     if (nachlauf_.BemessungIterativ) {
-        Stoppuhr bemessung(Zeiten().Bemessung);
-        nachlauf_.BemessungIterativ(model_, Ungueltig());
+        Stoppuhr bemessung(k_.Zeiten.Bemessung);
+        nachlauf_.BemessungIterativ(model_, k_.Ungueltig);
     }
-    if (Ungueltig().Leer()) return kFemFertig;
+    if (k_.Ungueltig.Leer()) return kFemFertig;
     std::string liste;
-    for (const int n : Ungueltig().Lastfaelle)
+    for (const int n : k_.Ungueltig.Lastfaelle)
         liste += (liste.empty() ? "" : ", ") + std::string("LF ") + std::to_string(n);
-    for (const int n : Ungueltig().Kollektive)
+    for (const int n : k_.Ungueltig.Kollektive)
         liste += (liste.empty() ? "" : ", ") + std::string("LK ") + std::to_string(n);
     FemMeldung(
         FemFormat(FemText("Ungültige Lastfälle und Lastkollektive ohne Ergebnisse: %s"), liste.c_str()));
@@ -965,21 +950,26 @@ bool FemUngueltig::SlotUngueltig(const CKelfData& model, int slot) const {
     return std::find(Kollektive.begin(), Kollektive.end(), slot - lf) != Kollektive.end();
 }
 
+FemKontext& ThreadKontext() {
+    thread_local FemKontext kontext;
+    return kontext;
+}
+
 void SetzeFemNachlauf(FemNachlauf nachlauf) {
-    Nachlauf() = std::move(nachlauf);
+    ThreadKontext().Nachlauf = std::move(nachlauf);
 }
 const FemNachlauf& AktuellerFemNachlauf() {
-    return Nachlauf();
+    return ThreadKontext().Nachlauf;
 }
 const FemUngueltig& LetzteUngueltigeFaelle() {
-    return Ungueltig();
+    return ThreadKontext().Ungueltig;
 }
 const FemZeiten& LetzteFemZeiten() {
-    return Zeiten();
+    return ThreadKontext().Zeiten;
 }
 
 void SetzeProfilTesthaken(std::function<void(std::span<std::int32_t>)> haken) {
-    ProfilHaken() = std::move(haken);
+    ThreadKontext().ProfilHaken = std::move(haken);
 }
 
 FemNachlauf MitBettungsSchritten(FemNachlauf nachlauf) {
@@ -993,7 +983,7 @@ FemNachlauf MitBettungsSchritten(FemNachlauf nachlauf) {
 int FemBerechnen(CKelfData& model, ProgressDlg* progress) {
     // The bedding's own steps wherever none are registered: a bedded slab is never solved without
     // its node springs.
-    return FemBerechnen(model, progress, MitBettungsSchritten(Nachlauf()));
+    return FemBerechnen(model, progress, MitBettungsSchritten(ThreadKontext().Nachlauf));
 }
 
 int FemBerechnen(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf) {
@@ -1002,12 +992,17 @@ int FemBerechnen(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nac
 
 int FemBerechnen(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf,
                  const FemOptionen& optionen) {
+    return FemBerechnen(model, progress, nachlauf, optionen, ThreadKontext());
+}
+
+int FemBerechnen(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf,
+                 const FemOptionen& optionen, FemKontext& kontext) {
     try {
-        Lauf lauf(model, progress, nachlauf, optionen);
+        Lauf lauf(model, progress, nachlauf, optionen, kontext);
         return lauf.Ausfuehren();
     } catch (const std::bad_alloc&) {
-        IntPool().Free();
-        DoublePool().Free();
+        kontext.IntPool.Free();
+        kontext.DoublePool.Free();
         return kFemSpeicher;
     }
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -57,7 +58,10 @@ private:
     // `unfaktoriert`: the load cases of the combination's unfactored sum.
     void Bettungsextreme(int k, const std::vector<int>& unfaktoriert, int i, bool kombinationGueltig);
     // Scratch and findings of one design thread; merged after the design.
+    // What one design thread works with: its own plate design object (section, kept states,
+    // material values) and work array, so that the threads share nothing they write.
     struct Arbeiter {
+        std::unique_ptr<design::CFLAECHENBEMESSUNG> platte = std::make_unique<design::CFLAECHENBEMESSUNG>();
         std::vector<double> pool = std::vector<double>(kArbeitsfeld + 1, 0.0);
         std::vector<int> fehler;
         bool ueberlast = false, hebelarm = false;
@@ -236,8 +240,9 @@ void Bemessung::BemesseKnoten(Arbeiter& a, int j, int i, const CKelfRegion& r) {
     const double biegung[8] = {
         0.0, 0.0, 0.0, erg_.Get(j, i, rk::kMxx), erg_.Get(j, i, rk::kMyy), erg_.Get(j, i, rk::kMxy),
         0.0, 0.0};
-    int status = design::FlaeBem(*quelle_, a.pool, norm_, r.RegionBetonID, r.RegionStahlID, dicke, abstand,
-                                 alpha, 1, biegung, e, masslf, 0, kKeinAusgabe, stabNr, stabAbstand, 0, 0);
+    int status =
+        design::FlaeBem(*a.platte, *quelle_, a.pool, norm_, r.RegionBetonID, r.RegionStahlID, dicke, abstand,
+                        alpha, 1, biegung, e, masslf, 0, kKeinAusgabe, stabNr, stabAbstand, 0, 0);
     for (std::size_t p = 0; p < 4; ++p) {
         if (std::isnan(e[p])) status = design::FLAEBEM_FEHLER;  // no number is no design
         if (!(e[p] >= kBewehrungsGrenze)) e[p] = 0.0;
@@ -265,8 +270,8 @@ void Bemessung::BemesseKnoten(Arbeiter& a, int j, int i, const CKelfRegion& r) {
         vy = c5 * c7 / bezug;
     }
     const double schub[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, vx, vy};
-    status = design::FlaeBem(*quelle_, a.pool, norm_, r.RegionBetonID, r.RegionStahlID, dicke, abstand, alpha,
-                             1, schub, e, masslf, 1, kKeinAusgabe, stabNr, stabAbstand, 0, 0);
+    status = design::FlaeBem(*a.platte, *quelle_, a.pool, norm_, r.RegionBetonID, r.RegionStahlID, dicke,
+                             abstand, alpha, 1, schub, e, masslf, 1, kKeinAusgabe, stabNr, stabAbstand, 0, 0);
     for (const std::size_t p : {std::size_t{1}, std::size_t{2}, std::size_t{8}, std::size_t{9}})
         if (std::isnan(e[p])) status = design::FLAEBEM_FEHLER;  // no number is no design
     const double v2 = vx * vx + vy * vy;
@@ -448,7 +453,8 @@ BemessungZusammenfassung Bemessung::Ausfuehren() {
     const int normen[] = {norm_};
     const design::MaterialPuffer puffer(material_, normen);
     quelle_ = &puffer;
-    arbeiter_.assign(static_cast<std::size_t>(BemessungsThreads(threads_, n_, kKnotenJeBlock)), Arbeiter{});
+    arbeiter_.clear();
+    arbeiter_.resize(static_cast<std::size_t>(BemessungsThreads(threads_, n_, kKnotenJeBlock)));
 
     // The load cases, then the load-case extremum case (combination entry 0, when the model has it).
     for (int i = 0; i < lf_ + std::min(lk_, 1); ++i)

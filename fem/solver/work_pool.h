@@ -1,6 +1,6 @@
 #pragma once
 // Work pools of the finite-element core: one array of 32-bit ints (`IntPool`) and one of
-// doubles (`DoublePool`) per thread, addressed by positions counted from 1 (position 0
+// doubles (`DoublePool`), addressed by positions counted from 1 (position 0
 // exists and is never used). An array "at S" with n entries occupies S .. S+n−1.
 //
 // The routine that uses the matrix utilities allocates the pools (zero-filled) for one run and
@@ -51,8 +51,24 @@ private:
     std::vector<T> data_;
 };
 
+// The pools the matrix utilities work on: those a PoolBindung of the calling thread names (a
+// calculation binds the pools of its context for its run), otherwise the calling thread's own.
 WorkPool<std::int32_t>& IntPool();
 WorkPool<double>& DoublePool();
+
+// Binds a pair of pools to the calling thread for the time of its scope (the previous binding is
+// restored at its end).
+class PoolBindung {
+public:
+    PoolBindung(WorkPool<std::int32_t>& ints, WorkPool<double>& doubles);
+    ~PoolBindung();
+    PoolBindung(const PoolBindung&) = delete;
+    PoolBindung& operator=(const PoolBindung&) = delete;
+
+private:
+    WorkPool<std::int32_t>* alteInts_;
+    WorkPool<double>* alteDoubles_;
+};
 
 // Frees both pools when it goes out of scope: a run that returns early leaves nothing behind.
 class ScopedWorkPools {

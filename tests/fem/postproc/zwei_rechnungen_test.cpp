@@ -1,0 +1,113 @@
+// Two calculations in one process: each with its own context, at the same time on two threads,
+// gives what it gives alone, to the last bit, and its context holds its own run's figures.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+#include "fem/driver/fem_kontext.h"
+#include "fem/postproc/nachlauf_schritte.h"
+#include "fem/results/ergebnis_komponenten.h"
+#include "platform/ui/message_service.h"
+#include "tests/fem/postproc/ec2_material.h"
+#include "tests/fem/postproc/gitter_platte.h"
+
+namespace fem::postproc::test {
+namespace {
+
+// A: a simply supported 6 × 6 m plate under two area loads and their combination (linear path).
+void BaueGelenkig(CKelfData& model) {
+    Gitter g;
+    g.a = g.b = 6.0;
+    g.nx = g.ny = 16;
+    g.lastfaelle = 2;
+    g.kollektive = 2;
+    BauePlatte(model, g);
+    Linienlager(model, "1,2,3,4");
+    Flaechenlast(model, 1, 10.0);
+    Flaechenlast(model, 2, 4.0);
+    model.Kollektive[1].Formel = "1,35*(1)+1,5*(2)";
+}
+
+// B: a bedded 5 × 3 m plate with tension excluded (iterative path), 22 cm, two cases and their
+// combination.
+void BaueGebettet(CKelfData& model) {
+    Gitter g;
+    g.a = 5.0;
+    g.b = 3.0;
+    g.nx = 20;
+    g.ny = 12;
+    g.dickeCm = 22.0;
+    g.lastfaelle = 2;
+    g.kollektive = 2;
+    BauePlatte(model, g);
+    Bettung(model, 2, 30000.0);
+    Flaechenlast(model, 1, 12.0);
+    Flaechenlast(model, 2, 3.0);
+    model.Kollektive[1].Formel = "1,35*(1)+1,5*(2)";
+}
+
+struct Lauf {
+    CKelfData model;
+    std::unique_ptr<FemKontext> kontext = std::make_unique<FemKontext>();
+    BemessungZusammenfassung bemessung;
+    int code = -1;
+};
+
+void Rechne(Lauf& l, const design::MaterialQuelle& material) {
+    l.code = FemBerechnen(l.model, nullptr, NachlaufSchritte(material, nullptr, {}, &l.bemessung),
+                          FemOptionen{}, *l.kontext);
+}
+
+// Every value of every node, case and component, compared as bits.
+void GleichBisAufsBit(const CKelfData& a, const CKelfData& b) {
+    ASSERT_EQ(a.maxNode, b.maxNode);
+    const int slots = a.Ergebnis.GetSlotCount();
+    ASSERT_EQ(slots, b.Ergebnis.GetSlotCount());
+    for (int k = 0; k < a.maxNode; ++k)
+        for (int s = 0; s < slots; ++s)
+            for (int c = 0; c < kelf::results::kSlabComponents; ++c) {
+                const double x = a.Ergebnis.Get(k, s, c), y = b.Ergebnis.Get(k, s, c);
+                ASSERT_EQ(std::memcmp(&x, &y, sizeof x), 0) << "node " << k << " slot " << s << " comp " << c;
+            }
+}
+
+TEST(ZweiRechnungen, GleichzeitigWieAllein) {
+    ui::ScopedScriptedMessages boxes;
+    const auto material = Material();
+    Lauf a1, b1, a2, b2;
+    BaueGelenkig(a1.model);
+    BaueGelenkig(a2.model);
+    BaueGebettet(b1.model);
+    BaueGebettet(b2.model);
+    Rechne(a1, material);
+    Rechne(b1, material);
+    ASSERT_EQ(a1.code, kFemFertig);
+    ASSERT_EQ(b1.code, kFemFertig);
+
+    std::thread ta([&] { Rechne(a2, material); });
+    std::thread tb([&] { Rechne(b2, material); });
+    ta.join();
+    tb.join();
+    ASSERT_EQ(a2.code, kFemFertig);
+    ASSERT_EQ(b2.code, kFemFertig);
+    GleichBisAufsBit(a1.model, a2.model);
+    GleichBisAufsBit(b1.model, b2.model);
+    EXPECT_EQ(a2.bemessung.AnzahlFehlerKnoten(), 0);
+    EXPECT_EQ(b2.bemessung.AnzahlFehlerKnoten(), 0);
+
+    // Each context holds its own run: its system's size, its path, no invalid case; the calling
+    // thread's context saw none of it.
+    EXPECT_EQ(a2.kontext->Zeiten.Gleichungen, 3 * std::int64_t{a2.model.maxNode});
+    EXPECT_EQ(b2.kontext->Zeiten.Gleichungen, 3 * std::int64_t{b2.model.maxNode});
+    EXPECT_NE(a2.kontext->Zeiten.Gleichungen, b2.kontext->Zeiten.Gleichungen);
+    EXPECT_EQ(a2.kontext->Zeiten.Zerlegungen, 1);
+    EXPECT_GT(b2.kontext->Zeiten.Zerlegungen, 1);
+    EXPECT_TRUE(b2.kontext->Ungueltig.Leer());
+    EXPECT_EQ(LetzteFemZeiten().Gleichungen, 0);
+}
+
+}  // namespace
+}  // namespace fem::postproc::test
