@@ -1,5 +1,6 @@
-// `kelf calc` end to end, as a user runs it, on a square slab of 14 × 14 m, 20 cm, EC2 C30/37
-// B500B, meshed at 0.1 m (about 20,000 nodes) and at 0.05 m (about 80,000 nodes): line supports on
+// `kelf calc` end to end, as a user runs it, on a square slab, 20 cm, EC2 C30/37 B500B: 12.7 m meshed
+// at 0.1 m (about 20,000 nodes) and at 0.05 m (about 80,000 nodes), the sizes of the targets, and
+// 14 m at the same sizes (about 24,000 and 96,000 nodes, the figures of earlier runs): line supports on
 // the four edges, five load cases (two area loads, three point loads) and four combinations of
 // types 0 … 2. The program is started as a child process (meshing, assembly, solution, node
 // design, saving); its printed phase times are reported as counters. Targets: under 3 s for 20k
@@ -69,6 +70,7 @@ double Phase(const std::string& ausgabe, const std::string& name) {
 
 void BM_KelfCalc(benchmark::State& state) {
     const double netz = static_cast<double>(state.range(0)) / 100.0;  // cm to m
+    const double seite = static_cast<double>(state.range(1)) / 10.0;  // dm to m
     const fs::path ordner = fs::temp_directory_path() / ("kelf_calc_bench_" + std::to_string(::getpid()));
     fs::create_directories(ordner);
     const fs::path pos = ordner / "platte.qxx";
@@ -77,7 +79,7 @@ void BM_KelfCalc(benchmark::State& state) {
         state.PauseTiming();
         {
             CKelfData d;
-            Platte(d, 14.0, netz);
+            Platte(d, seite, netz);
             const QXDOM_HANDLE doc = QXDOM_CreateDoc(pos.string());
             d.WriteData(doc);
             QXDOM_SaveDoc(doc);
@@ -109,6 +111,14 @@ void BM_KelfCalc(benchmark::State& state) {
     // KELF_BENCH_BEHALTEN keeps the calculated position for profiling the program on its own.
     if (std::getenv("KELF_BENCH_BEHALTEN") == nullptr) fs::remove_all(ordner);
 }
-BENCHMARK(BM_KelfCalc)->Arg(10)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_KelfCalc)
+    ->ArgNames({"netz_cm", "seite_dm"})
+    ->Args({10, 127})
+    ->Args({5, 127})
+    ->Args({10, 140})
+    ->Args({5, 140})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 }  // namespace
