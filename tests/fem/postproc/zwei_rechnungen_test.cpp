@@ -77,6 +77,7 @@ void GleichBisAufsBit(const CKelfData& a, const CKelfData& b) {
 TEST(ZweiRechnungen, GleichzeitigWieAllein) {
     ui::ScopedScriptedMessages boxes;
     const auto material = Material();
+    const std::int64_t threadVorher = LetzteFemZeiten().Gleichungen;
     Lauf a1, b1, a2, b2;
     BaueGelenkig(a1.model);
     BaueGelenkig(a2.model);
@@ -106,7 +107,7 @@ TEST(ZweiRechnungen, GleichzeitigWieAllein) {
     EXPECT_EQ(a2.kontext->Zeiten.Zerlegungen, 1);
     EXPECT_GT(b2.kontext->Zeiten.Zerlegungen, 1);
     EXPECT_TRUE(b2.kontext->Ungueltig.Leer());
-    EXPECT_EQ(LetzteFemZeiten().Gleichungen, 0);
+    EXPECT_EQ(LetzteFemZeiten().Gleichungen, threadVorher);
 }
 
 }  // namespace
