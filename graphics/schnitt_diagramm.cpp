@@ -12,6 +12,7 @@
 #include "graphics/beschriftung.h"
 #include "graphics/gemittelte_reaktion.h"
 #include "graphics/modell_grenzen.h"
+#include "model/editing/schnittlinien_bearbeitung.h"
 #include "model/kelf_data.h"
 #include "platform/vistra/graph2d.h"
 #include "platform/vistra/graph3d.h"
@@ -23,11 +24,7 @@ namespace {
 constexpr std::int32_t kFarbePositiv = CKelfDarstellung::RGB(64, 64, 192);
 constexpr std::int32_t kFarbeNegativ = CKelfDarstellung::RGB(192, 64, 64);
 
-struct Kreuzung {
-    double s = 0.0;  // m from the line's start
-    std::int32_t k1 = 0, k2 = 0;
-    double u = 0.0;  // position on the edge from k1 to k2
-};
+using Kreuzung = kelf::SchnittKreuzung;
 
 std::string Format(const char* fmt, auto... args) {
     std::array<char, 512> buf{};
@@ -87,32 +84,8 @@ std::optional<std::vector<SchnittProbe>> SchnittProben(const CKelfData& m, const
     const double L = std::hypot(dx, dy);
     if (!(L > 1e-9)) return std::nullopt;
 
-    const std::size_t nK = m.FEKnoten.size();
-    std::set<std::pair<std::int32_t, std::int32_t>> kanten;
-    std::vector<Kreuzung> kreuzungen;
-    for (const CKelfFEElement& e : m.FEElemente) {
-        for (std::size_t i = 0; i < 4; ++i) {
-            const std::int32_t a1 = e.Knoten[i], a2 = e.Knoten[(i + 1) % 4];
-            if (a1 == a2 || a1 < 0 || a2 < 0 || static_cast<std::size_t>(a1) >= nK ||
-                static_cast<std::size_t>(a2) >= nK)
-                continue;
-            if (!kanten.insert({std::min(a1, a2), std::max(a1, a2)}).second) continue;
-            const CKelfFEKnoten& p = m.FEKnoten[static_cast<std::size_t>(a1)];
-            const CKelfFEKnoten& q = m.FEKnoten[static_cast<std::size_t>(a2)];
-            const double ex = q.x - p.x, ey = q.y - p.y;
-            const double det = dx * ey - dy * ex;
-            // An edge along the line: its ends are crossings of the neighbouring edges.
-            if (std::abs(det) <= 1e-12 * L * std::hypot(ex, ey)) continue;
-            const double wx = p.x - linie.StartX, wy = p.y - linie.StartY;
-            const double t = (wx * ey - wy * ex) / det;  // along the section line, 0 … 1
-            const double u = (wx * dy - wy * dx) / det;  // along the edge, 0 … 1
-            constexpr double tol = 1e-9;
-            if (t < -tol || t > 1 + tol || u < -tol || u > 1 + tol) continue;
-            kreuzungen.push_back({std::clamp(t, 0.0, 1.0) * L, a1, a2, std::clamp(u, 0.0, 1.0)});
-        }
-    }
-    std::stable_sort(kreuzungen.begin(), kreuzungen.end(),
-                     [](const Kreuzung& x, const Kreuzung& y) { return x.s < y.s; });
+    const std::vector<Kreuzung> kreuzungen =
+        kelf::SchnittKreuzungen(m, linie.StartX, linie.StartY, linie.EndeX, linie.EndeY);
 
     const std::vector<double> werte = Knotenwerte(m, a, a.ErgebnisTyp);
     const double faktor = Anzeigefaktor(a.ErgebnisTyp);
@@ -122,7 +95,6 @@ std::optional<std::vector<SchnittProbe>> SchnittProben(const CKelfData& m, const
     };
     std::vector<SchnittProbe> proben;
     for (const Kreuzung& k : kreuzungen) {
-        if (!proben.empty() && k.s - proben.back().s <= 1e-9 * L) continue;
         const double x = linie.StartX + dx * k.s / L, y = linie.StartY + dy * k.s / L;
         SchnittProbe p;
         if (gemittelt) {
