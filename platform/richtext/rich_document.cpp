@@ -20,8 +20,8 @@ std::string RichDocument::PlainText() const {
     std::string out;
     for (const Paragraph& p : paragraphs) {
         for (const Run& r : p.runs) out += r.IsObject() ? std::string(" ") : r.text;
-        if (p.end == ParaEnd::Cell) out += '\a';
-        if (p.end == ParaEnd::Paragraph || p.end == ParaEnd::Row) out += '\r';
+        if (p.end == ParaEnd::Cell || p.end == ParaEnd::NestCell) out += '\a';
+        if (p.end == ParaEnd::Paragraph || p.end == ParaEnd::Row || p.end == ParaEnd::NestRow) out += '\r';
     }
     return out;
 }
@@ -193,12 +193,22 @@ void RichDocument::Replace(std::size_t start, std::size_t end, const RichDocumen
     Paragraph tail = paragraphs[p1];
     tail.runs.erase(tail.runs.begin(), tail.runs.begin() + static_cast<long>(r1));
     tail.rowDefinition.clear();
+    // A range from a paragraph's start past its end mark removes that paragraph
+    // whole: what stays is the paragraph the range ends in, with its own format
+    // and, inside a table, a row definition (a line deleted before a table
+    // leaves the table's first row a row).
+    if (r0 == 0 && p1 > p0) {
+        const Paragraph& last = paragraphs[p1];
+        if (!last.rowDefinition.empty() || !last.format.inTable) head.rowDefinition = last.rowDefinition;
+        head.format = last.format;
+    }
 
     std::vector<Paragraph> middle;
     if (parts.empty()) {
         head.runs.insert(head.runs.end(), tail.runs.begin(), tail.runs.end());
         head.end = tail.end;
         head.endFormat = tail.endFormat;
+        head.nestRowDefinition = tail.nestRowDefinition;
         middle.push_back(std::move(head));
     } else {
         // Inserted at a paragraph's start, the first inserted paragraph keeps its own format (a table row).
@@ -211,10 +221,12 @@ void RichDocument::Replace(std::size_t start, std::size_t end, const RichDocumen
             head.runs.insert(head.runs.end(), tail.runs.begin(), tail.runs.end());
             head.end = tail.end;
             head.endFormat = tail.endFormat;
+            head.nestRowDefinition = tail.nestRowDefinition;
             middle.push_back(std::move(head));
         } else {
             head.end = parts.front().end;
             head.endFormat = parts.front().endFormat;
+            head.nestRowDefinition = parts.front().nestRowDefinition;
             middle.push_back(std::move(head));
             for (std::size_t i = 1; i < parts.size(); ++i) middle.push_back(parts[i]);
             Paragraph& last = middle.back();
@@ -222,6 +234,7 @@ void RichDocument::Replace(std::size_t start, std::size_t end, const RichDocumen
                 last.runs.insert(last.runs.end(), tail.runs.begin(), tail.runs.end());
                 last.end = tail.end;
                 last.endFormat = tail.endFormat;
+                last.nestRowDefinition = tail.nestRowDefinition;
             } else {
                 middle.push_back(std::move(tail));
             }

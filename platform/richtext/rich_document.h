@@ -2,7 +2,8 @@
 // The model of a rich-text document as the calculation-document editor holds
 // it, without any rendering: paragraphs of runs, each run with its character
 // format; paragraph formats with their style number; table rows as paragraphs
-// that end in a cell or a row mark; pictures and other embedded objects kept
+// that end in a cell or a row mark, tables nested in a cell as paragraphs of a
+// deeper table level that end in a nested cell or row mark; pictures and other embedded objects kept
 // as their RTF groups, byte for byte.
 //
 // Text is code-page-1252 bytes (the bytes of a Symbol-font run stand for the
@@ -66,6 +67,9 @@ struct ParaFormat {
     bool lineMultiple = false;
     int style = 0;         // "\sN"
     bool inTable = false;  // "\intbl"
+    // "\itapN": the table level (1 a table in the text, 2 a table in one of its
+    // cells, ...); 0 when the paragraph does not say.
+    int nestLevel = 0;
     // Numbering ("{\*\pn ...}"): 0 none, 1 bullets, 2 arabic numbers, 3 lower-case
     // letters, 4 upper-case letters, 5 lower-case roman, 6 upper-case roman
     // numerals; numberingTab is the distance from the number to the text, twips.
@@ -87,7 +91,9 @@ struct Run {
     std::size_t Length() const { return IsObject() ? 1 : text.size(); }
 };
 
-enum class ParaEnd : std::uint8_t { Paragraph, Cell, Row, None };
+// NestCell and NestRow ("\nestcell", "\nestrow") end the cells and rows of a
+// table that lies in a cell of another table.
+enum class ParaEnd : std::uint8_t { Paragraph, Cell, Row, None, NestCell, NestRow };
 
 struct Paragraph {
     ParaFormat format;
@@ -97,6 +103,9 @@ struct Paragraph {
     // On the first paragraph of a table row: its row definition ("\trowd" up to
     // the last "\cellxN" and the cell properties), as written.
     std::string rowDefinition;
+    // On a paragraph ending in ParaEnd::NestRow: the nested row's definition,
+    // which the RTF keeps with the end mark in "{\*\nesttableprops ...\nestrow}".
+    std::string nestRowDefinition;
 
     std::size_t Length() const;  // including the end mark (none for ParaEnd::None)
 };
@@ -128,7 +137,7 @@ public:
     // Number of character positions.
     std::size_t Length() const;
     // The plain text: run bytes, '\r' for paragraph and row ends, '\a' for cell
-    // ends, a blank for an object.
+    // ends (nested ones too), a blank for an object.
     std::string PlainText() const;
 
     // The format shared by the characters [start, end) and the mask of the

@@ -28,9 +28,11 @@ const std::set<std::string_view> kParagraphExtras = {
 
 // Groups kept whole as an object in the text.
 const std::set<std::string_view> kObjectGroups = {"pict", "object", "shp", "field", "shppict"};
-// Groups dropped: the writer makes its own, or they duplicate an object.
-const std::set<std::string_view> kDroppedGroups = {"info",    "nonshppict", "generator", "header", "footer",
-                                                   "headerl", "headerr",    "footerl",   "footerr"};
+// Groups dropped: the writer makes its own, or they duplicate an object or a
+// nested table ("{\nonesttables\par}" is the stand-in for readers without them).
+const std::set<std::string_view> kDroppedGroups = {"info",    "nonshppict",  "generator", "header",
+                                                   "footer",  "headerl",     "headerr",   "footerl",
+                                                   "footerr", "nonesttables"};
 
 class Reader {
 public:
@@ -86,6 +88,10 @@ public:
                     } else if (name == "pntext" || (starred && name.substr(0, 2) == "pn")) {
                         // The shown number is made again from the definition.
                         lex.seek(end);
+                    } else if (starred && name == "nesttableprops") {
+                        // The nested row's definition and its end mark: read
+                        // like the words around it.
+                        stack.push_back(cf_);
                     } else if (starred || kDroppedGroups.count(name) != 0) {
                         lex.seek(end);
                     } else {
@@ -233,7 +239,8 @@ private:
         const int param = static_cast<int>(t.param);
         const bool on = !t.hasParam || t.param != 0;
         if (inRowDefinition_) {
-            if (w == "pard" || w == "intbl" || w == "cell" || w == "row" || w == "par") {
+            if (w == "pard" || w == "intbl" || w == "cell" || w == "row" || w == "par" || w == "nestcell" ||
+                w == "nestrow") {
                 inRowDefinition_ = false;
             } else {
                 pendingRow_ += rtf_.substr(t.begin, t.end - t.begin - (t.hasSpace ? 1 : 0));
@@ -244,6 +251,8 @@ private:
         if (w == "par") return Finish(ParaEnd::Paragraph);
         if (w == "cell") return Finish(ParaEnd::Cell);
         if (w == "row") return Finish(ParaEnd::Row);
+        if (w == "nestcell") return Finish(ParaEnd::NestCell);
+        if (w == "nestrow") return Finish(ParaEnd::NestRow);
         if (w == "trowd") {
             inRowDefinition_ = true;
             pendingRow_ = "\\trowd";
@@ -256,6 +265,8 @@ private:
         }
         if (w == "intbl")
             pf_.inTable = true;
+        else if (w == "itap")
+            pf_.nestLevel = param;
         else if (w == "ql")
             pf_.alignment = Alignment::Left;
         else if (w == "qr")
@@ -392,6 +403,12 @@ private:
     }
 
     void Finish(ParaEnd end) {
+        if (end == ParaEnd::NestRow) {
+            // The definition read since "\trowd" belongs to this end mark, not
+            // to the next row's start.
+            current_.nestRowDefinition = std::move(pendingRow_);
+            pendingRow_.clear();
+        }
         Take();
         current_.end = end;
         current_.endFormat = cf_;

@@ -83,6 +83,7 @@ public:
     void Paragraph(const ParaFormat& p) {
         Word("\\pard");
         if (p.inTable) Word("\\intbl");
+        if (p.nestLevel != 0) Word("\\itap", p.nestLevel);
         if (p.style != 0) Word("\\s", p.style);
         if (p.alignment == Alignment::Right) Word("\\qr");
         if (p.alignment == Alignment::Centre) Word("\\qc");
@@ -178,6 +179,15 @@ std::string WriteRtf(const RichDocument& doc) {
             w.Break();
         } else if (p.end == ParaEnd::Cell) {
             w.Word("\\cell");
+        } else if (p.end == ParaEnd::NestCell) {
+            w.Word("\\nestcell");
+        } else if (p.end == ParaEnd::NestRow) {
+            // Readers without nested tables skip the definition and take the
+            // row end for a paragraph end.
+            w.Raw("{\\*\\nesttableprops", true);
+            if (!p.nestRowDefinition.empty()) w.Raw(p.nestRowDefinition, true);
+            w.Raw("\\nestrow}{\\nonesttables\\par}", false);
+            w.Break();
         } else {
             w.Word("\\row");
             w.Break();

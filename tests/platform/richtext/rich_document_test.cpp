@@ -1,4 +1,5 @@
-// Character formats over ranges of a rich-text document.
+// Character formats over ranges of a rich-text document, and replacing
+// ranges around tables.
 #include "platform/richtext/rich_document.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,33 @@ TEST(RichDocument, NewFontsAndColoursTakeFreeNumbers) {
     EXPECT_NE(rtf.find("{\\f2\\froman\\fcharset0 Times New Roman;}"), std::string::npos) << rtf;
     EXPECT_NE(rtf.find("{\\colortbl ;\\red7\\green14\\blue255;\\red0\\green0\\blue0;}"), std::string::npos)
         << rtf;
+}
+
+TEST(RichDocument, DeletingWholeParagraphsBeforeATableKeepsItsRows) {
+    const RichDocument doc =
+        Read("Text\\par\\trowd\\cellx1000\\cellx2000\\pard\\intbl a\\cell b\\cell\\row\\pard\\qc Ende\\par");
+    ASSERT_EQ(doc.PlainText(), "Text\ra\ab\a\rEnde\r");
+    const struct {
+        std::size_t start, end;
+        const char* text;
+    } cases[] = {
+        {0, 5, "a\ab\a\rEnde\r"},  // the line before the table
+        {0, 6, "\ab\a\rEnde\r"},   // and the first cell's text
+    };
+    for (const auto& c : cases) {
+        RichDocument edited = doc;
+        edited.Replace(c.start, c.end, RichDocument{});
+        EXPECT_EQ(edited.PlainText(), c.text);
+        EXPECT_EQ(edited.paragraphs[0].rowDefinition, "\\trowd\\cellx1000\\cellx2000") << c.text;
+        EXPECT_TRUE(edited.paragraphs[0].format.inTable) << c.text;
+    }
+    // A whole row deleted: the paragraph after it keeps its own format and gets no row definition.
+    RichDocument edited = doc;
+    edited.Replace(5, 11, RichDocument{});
+    ASSERT_EQ(edited.PlainText(), "Text\rnde\r");
+    EXPECT_EQ(edited.paragraphs[1].format.alignment, Alignment::Centre);
+    EXPECT_TRUE(edited.paragraphs[1].rowDefinition.empty());
+    EXPECT_FALSE(edited.paragraphs[1].format.inTable);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calcdoc/formula_engine.h"
+#include "calcdoc/rtf_table_row.h"
 #include "calcdoc/rtf_text.h"
 #include "foundation/expr/variable_table.h"
 #include "platform/richtext/rtf_reader.h"
@@ -132,6 +133,86 @@ TEST(RtfRoundTrip, NumberingIsReadFromItsDefinitionAndWrittenAgain) {
     RichDocument again;
     ASSERT_TRUE(ReadRtf(written, again).ok);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(again.paragraphs[i].format, doc.paragraphs[i].format) << i;
+}
+
+// A table whose second cell holds a table of two rows, as word processors
+// write it: the nested rows' definitions in "\nesttableprops", a stand-in
+// paragraph for readers without nested tables, the outer row's definition
+// again before its end.
+const std::string kNestedBody =
+    "\\trowd\\trgaph70\\cellx3000\\cellx6000\\pard\\intbl\\itap1 A\\cell\r\n"
+    "\\pard\\intbl\\itap2 i1\\nestcell i2\\nestcell\r\n"
+    "\\pard\\intbl\\itap2{\\*\\nesttableprops\\trowd\\trgaph70\\cellx1000\\cellx2000\\nestrow}"
+    "{\\nonesttables\\par}\r\n"
+    "\\pard\\intbl\\itap2 j1\\nestcell\\b j2\\b0\\nestcell\r\n"
+    "\\pard\\intbl\\itap2{\\*\\nesttableprops\\trowd\\trgaph70\\cellx1000\\cellx2500\\nestrow}"
+    "{\\nonesttables\\par}\r\n"
+    "\\pard\\intbl\\itap1 nach\\cell\\trowd\\trgaph70\\cellx3000\\cellx6000\\row\r\n"
+    "\\pard Ende\\par\r\n";
+
+std::size_t Count(const std::string& text, const std::string& word) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+    return n;
+}
+
+TEST(RtfRoundTrip, NestedTablesKeepTheirRowsAndCells) {
+    RichDocument doc;
+    ASSERT_TRUE(ReadRtf(kHead + kNestedBody + "}", doc).ok);
+    EXPECT_EQ(doc.PlainText(), "A\ai1\ai2\a\rj1\aj2\a\rnach\a\rEnde\r");
+    const ParaEnd ends[] = {ParaEnd::Cell,     ParaEnd::NestCell, ParaEnd::NestCell, ParaEnd::NestRow,
+                            ParaEnd::NestCell, ParaEnd::NestCell, ParaEnd::NestRow,  ParaEnd::Cell,
+                            ParaEnd::Row,      ParaEnd::Paragraph};
+    ASSERT_EQ(doc.paragraphs.size(), std::size(ends));
+    for (std::size_t i = 0; i < std::size(ends); ++i) EXPECT_EQ(doc.paragraphs[i].end, ends[i]) << i;
+    EXPECT_EQ(doc.paragraphs[1].format.nestLevel, 2);
+    EXPECT_EQ(doc.paragraphs[7].format.nestLevel, 1);
+    EXPECT_EQ(doc.paragraphs[3].nestRowDefinition, "\\trowd\\trgaph70\\cellx1000\\cellx2000");
+    EXPECT_EQ(doc.paragraphs[6].nestRowDefinition, "\\trowd\\trgaph70\\cellx1000\\cellx2500");
+    EXPECT_EQ(doc.paragraphs[0].rowDefinition, "\\trowd\\trgaph70\\cellx3000\\cellx6000");
+    EXPECT_TRUE(doc.paragraphs[5].runs[0].format.bold);
+
+    const std::string written = WriteRtf(doc);
+    EXPECT_EQ(Pass(written), written);
+    EXPECT_EQ(Count(written, "\\nestcell"), 4u) << written;
+    RichDocument again;
+    ASSERT_TRUE(ReadRtf(written, again).ok);
+    ASSERT_EQ(again.paragraphs.size(), doc.paragraphs.size());
+    for (std::size_t i = 0; i < doc.paragraphs.size(); ++i) {
+        EXPECT_EQ(again.paragraphs[i].end, doc.paragraphs[i].end) << i;
+        EXPECT_EQ(again.paragraphs[i].format, doc.paragraphs[i].format) << i;
+        EXPECT_EQ(again.paragraphs[i].nestRowDefinition, doc.paragraphs[i].nestRowDefinition) << i;
+    }
+    EXPECT_NE(
+        written.find("{\\*\\nesttableprops\\trowd\\trgaph70\\cellx1000\\cellx2000\\nestrow}{\\nonesttables"
+                     "\\par}"),
+        std::string::npos)
+        << written;
+    EXPECT_NE(written.find("\\cellx2500\\nestrow}"), std::string::npos) << written;
+    EXPECT_EQ(Plain(written), doc.PlainText());
+    // The outer table is no table of plain rows.
+    std::vector<RtfTableRow> rows;
+    EXPECT_EQ(ParseRtfTableRows(written, rows), -1);
+
+    // An edit in a nested cell, and the nested rows cut out as a selection,
+    // keep the nesting.
+    RichDocument edited = doc;
+    RichDocument word;
+    ASSERT_TRUE(ReadRtf(kHead + "neu}", word).ok);
+    edited.Replace(2, 4, word);
+    EXPECT_EQ(edited.PlainText(), "A\aneu\ai2\a\rj1\aj2\a\rnach\a\rEnde\r");
+    const std::string editedRtf = WriteRtf(edited);
+    EXPECT_EQ(Count(editedRtf, "\\nestcell"), 4u) << editedRtf;
+    EXPECT_NE(editedRtf.find("\\cellx2000\\nestrow}"), std::string::npos) << editedRtf;
+
+    RichDocument cut = doc;
+    cut.Replace(16, cut.Length(), RichDocument{});
+    cut.Replace(0, 2, RichDocument{});
+    EXPECT_EQ(cut.PlainText(), "i1\ai2\a\rj1\aj2\a\r");
+    const std::string cutRtf = WriteRtf(cut);
+    EXPECT_NE(cutRtf.find("\\cellx2000\\nestrow}"), std::string::npos) << cutRtf;
+    EXPECT_NE(cutRtf.find("\\cellx2500\\nestrow}"), std::string::npos) << cutRtf;
+    EXPECT_EQ(Pass(cutRtf), cutRtf);
 }
 
 TEST(RtfRoundTrip, TextThatIsNoDocumentLeavesTheModelAlone) {
