@@ -246,27 +246,35 @@ void GridDlg::ChangeWidth() {
     const int T = CmToTwips(newWidth);
     const int B = rows[0].cellEdges.back();
     if (newWidth <= 0.1 || B <= 0) return;
-    for (RtfTableRow& row : rows) {
-        std::vector<int>& edges = row.cellEdges;
-        if (edges.empty()) continue;
-        if (widthMode == 0) {
-            for (int& b : edges) b = static_cast<int>(static_cast<double>(T) / B * b);
-        } else if (widthMode == 1) {
-            if (edges.front() + T - B < 50) {
-                ShowError(Translate("Die erste Spalte ist zu schmal für die gewünschte Änderung"));
-                break;
+    // Every row is planned before any changes: rows read from a document may
+    // have boundaries of their own, and a row that refuses the width leaves
+    // the whole table as it was.
+    std::vector<std::vector<int>> planned;
+    planned.reserve(rows.size());
+    for (const RtfTableRow& row : rows) {
+        std::vector<int> edges = row.cellEdges;
+        if (!edges.empty()) {
+            if (widthMode == 0) {
+                for (int& b : edges) b = static_cast<int>(static_cast<double>(T) / B * b);
+            } else if (widthMode == 1) {
+                if (edges.front() + T - B < 50) {
+                    ShowError(Translate("Die erste Spalte ist zu schmal für die gewünschte Änderung"));
+                    return;
+                }
+                for (int& b : edges) b += T - B;
+            } else {
+                const int last = edges.back() + T - B;
+                const int previous = edges.size() > 1 ? edges[edges.size() - 2] : 0;
+                if (last < previous + 50) {
+                    ShowError(Translate("Die letzte Spalte ist zu schmal für die gewünschte Änderung"));
+                    return;
+                }
+                edges.back() = last;
             }
-            for (int& b : edges) b += T - B;
-        } else {
-            const int last = edges.back() + T - B;
-            const int previous = edges.size() > 1 ? edges[edges.size() - 2] : 0;
-            if (last < previous + 50) {
-                ShowError(Translate("Die letzte Spalte ist zu schmal für die gewünschte Änderung"));
-                break;
-            }
-            edges.back() = last;
         }
+        planned.push_back(std::move(edges));
     }
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].cellEdges = std::move(planned[i]);
     Draw();
 }
 

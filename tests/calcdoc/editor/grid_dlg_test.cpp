@@ -137,6 +137,35 @@ TEST_F(TableDialog, TotalWidthChangesByItsMode) {
     EXPECT_EQ(Edges(), (std::vector<int>{1000, 2268}));
 }
 
+TEST_F(TableDialog, WidthRefusedByOneRowLeavesEveryRowAsItWas) {
+    // Rows read from a document may have boundaries of their own. 5.29 cm =
+    // 2999 twips against the first row's 4000: every boundary (first-column
+    // mode) or the last one (last-column mode) moves by -1001 twips; the first
+    // row allows it, the second does not.
+    const struct {
+        int mode;
+        std::vector<int> second;
+        const char* message;
+    } cases[] = {
+        {1, {600, 4000}, "Die erste Spalte ist zu schmal für die gewünschte Änderung"},  // 600 - 1001 < 50
+        {2,
+         {1000, 3900, 4000},
+         "Die letzte Spalte ist zu schmal für die gewünschte Änderung"},  // 2999 < 3950
+    };
+    Open({});
+    for (const auto& c : cases) {
+        dlg.rows = {Row({2000, 4000}, {"", ""}), Row(c.second, std::vector<std::string>(c.second.size()))};
+        dlg.SetDlgItemText(GridDlg::IDC_WIDTH, "5.29");
+        dlg.GetControl<ui::ComboBox>(GridDlg::IDC_WIDTH_MODE)->SetCurSel(c.mode);
+        const std::size_t shown = ui::MessageService::instance().records().size();
+        Click(GridDlg::IDC_CHANGE_WIDTH);
+        ASSERT_EQ(ui::MessageService::instance().records().size(), shown + 1) << c.mode;
+        EXPECT_EQ(ui::MessageService::instance().records().back().text, c.message);
+        EXPECT_EQ(Edges(0), (std::vector<int>{2000, 4000})) << c.mode;
+        EXPECT_EQ(Edges(1), c.second) << c.mode;
+    }
+}
+
 TEST_F(TableDialog, TemplatesAskBeforeOverwritingAndLoadBack) {
     os::PrivateTempFolder folder("kelf-table-templates");
     ASSERT_TRUE(folder.valid());
