@@ -70,4 +70,38 @@ TEST_F(ProtocolRoad, KelfWemoTakesOverAndEvaluatesTheInsertedProtocol) {
     EXPECT_NE(text.find("Quelle - Auflager - A1"), std::string::npos) << text;
 }
 
+TEST_F(ProtocolRoad, KelfWemoKeepsATableNestedInACell) {
+    const fs::path pos = Kopie("Decke.qxx");
+    // A formula line, then a table whose second cell holds a table of two cells.
+    const std::string nested =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\r\n"
+        "{\\colortbl ;\\red7\\green14\\blue255;}\r\n"
+        "\\viewkind4\\uc1\\pard\\f0\\fs20\\cf1 x = 2*3 = 0.0\\par\r\n\\cf0 "
+        "\\trowd\\cellx3000\\cellx6000\\pard\\intbl\\itap1 A\\cell\\pard\\intbl\\itap2 i1\\nestcell "
+        "i2\\nestcell"
+        "\\pard\\intbl\\itap2{\\*\\nesttableprops\\trowd\\cellx1000\\cellx2000\\nestrow}{\\nonesttables\\par}"
+        "\\pard\\intbl\\itap1\\cell\\trowd\\cellx3000\\cellx6000\\row\r\n\\pard Ende\\par\r\n}\r\n";
+    {
+        CKelfData d;
+        ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+        d.m_calcDoc.rtfData.RemoveAll();
+        d.m_calcDoc.rtfData.AddCopy(nested.c_str(), nested.size() + 1);
+        d.m_calcDoc.isEmpty = 0;
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
+    const kelftest::KelfLauf lauf = kelftest::KelfBefehl(bin_, "wemo", pos, ordner_.path());
+    ASSERT_TRUE(WIFEXITED(lauf.rc)) << lauf.ausgabe;
+    ASSERT_EQ(WEXITSTATUS(lauf.rc), 0) << lauf.ausgabe;
+
+    CKelfData gelesen;
+    ASSERT_TRUE(kelftest::LiesPosition(gelesen, pos));
+    const std::string text = RtfBlockText(gelesen.m_calcDoc.rtfData);
+    EXPECT_NE(text.find("x = 2*3 = 6.0"), std::string::npos) << text;  // the document was calculated
+    EXPECT_NE(text.find("\\itap2 i1\\nestcell i2\\nestcell"), std::string::npos) << text;
+    EXPECT_NE(text.find("{\\*\\nesttableprops\\trowd\\cellx1000\\cellx2000\\nestrow}{\\nonesttables\\par}"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\\itap1\\cell\\trowd\\cellx3000\\cellx6000"), std::string::npos) << text;
+}
+
 }  // namespace

@@ -429,9 +429,7 @@ TEST_F(EditorPage, ChangedTableLosesItsFourthRowAndRefusesASelectionWithoutRows)
     EXPECT_EQ(Text().find("r4"), std::string::npos) << Text();
     EXPECT_NE(Text().find("Ende"), std::string::npos);
 
-    // A selection without a table row does not open the dialog. (The text
-    // window keeps no nested tables, so the nested-table refusal is not reachable
-    // through it.)
+    // A selection without a table row does not open the dialog.
     const std::size_t shown = ui::ModalRunner::instance().Records().size();
     Load("Nur Text\\par");
     dlg.Editor().SetSelection(0, -1);
@@ -441,6 +439,38 @@ TEST_F(EditorPage, ChangedTableLosesItsFourthRowAndRefusesASelectionWithoutRows)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Bitte zunächst die zu ändernde Tabelle markieren.");
     EXPECT_EQ(Text(), "Nur Text\r");
+}
+
+TEST_F(EditorPage, NestedTableLoadedIntoTheEditorIsRefusedAndKept) {
+    ui::ScopedModalScripts scripts;
+    ui::ScopedScriptedMessages messages;
+    // The second cell of the table holds a table of two cells.
+    Load(
+        "\\trowd\\cellx3000\\cellx6000\\pard\\intbl\\itap1 A\\cell\\pard\\intbl\\itap2 i1\\nestcell "
+        "i2\\nestcell\\pard\\intbl\\itap2{\\*\\nesttableprops\\trowd\\cellx1000\\cellx2000\\nestrow}"
+        "{\\nonesttables\\par}\\pard\\intbl\\itap1\\cell\\trowd\\cellx3000\\cellx6000\\row\\pard Ende\\par");
+    const std::string before = Text();
+    EXPECT_EQ(before, "A\ai1\ai2\a\r\a\rEnde\r");
+    // Selected: the nested row, then the whole text.
+    for (const auto& [start, end] : {std::pair<long, long>{2, 9}, std::pair<long, long>{0, -1}}) {
+        dlg.Editor().SetSelection(start, end);
+        dlg.OnCommand(kCmdChangeTable);
+        const auto& boxes = ui::MessageService::instance().records();
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes.back().text, "Verschachtelte Tabellen bitte in MS-WORD bearbeiten.");
+        EXPECT_EQ(boxes.back().icon, ui::MsgIcon::Information);
+        EXPECT_TRUE(ui::ModalRunner::instance().Records().empty());
+        EXPECT_EQ(Text(), before);
+    }
+    EXPECT_EQ(ui::MessageService::instance().records().size(), 2u);
+    // Saved back into the document, the table is still nested.
+    dlg.ExchangeDocument(true);
+    const std::string rtf = RtfBlockText(pos.m_calcDoc.rtfData);
+    EXPECT_NE(rtf.find("i1\\nestcell i2\\nestcell"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("{\\*\\nesttableprops\\trowd\\cellx1000\\cellx2000\\nestrow}"), std::string::npos)
+        << rtf;
+    std::vector<RtfTableRow> rows;
+    EXPECT_EQ(ParseRtfTableRows(rtf, rows), -1);
 }
 
 }  // namespace
