@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "chapters/belastung/lasten_bearbeitung.h"
+#include "platform/os/folders.h"
 #include "platform/ui/message_service.h"
 #include "tests/fem/calc/beispiel_modell.h"
 
@@ -169,8 +170,10 @@ TEST_F(Lasten, DeleteEmptyingALoadCaseRenumbersAndDropsStaleData) {
     SpeichereLast(d, Zeile(0, 3, CKelfLast::kPunktlast, "3", "5"));
     MitErgebnissen();
     MitKollektiven();
-    const fs::path ordner = fs::temp_directory_path() / "kelf_belastung_loeschen";
-    fs::create_directories(ordner);
+    // A folder of this run alone: suites running side by side do not share it.
+    const os::PrivateTempFolder temp{"kelf-belastung-loeschen"};
+    ASSERT_TRUE(temp.valid()) << temp.error();
+    const fs::path ordner = temp.path();
     const fs::path pos = ordner / "decke.QXX";
     std::ofstream(pos) << "pos";
     std::ofstream(ordner / "decke.bdtr") << "bettung";

@@ -9,6 +9,7 @@
 
 #include "chapters/belastung/lasten_bearbeitung.h"
 #include "fem/results/ergebnis_komponenten.h"
+#include "platform/os/folders.h"
 #include "platform/ui/message_service.h"
 #include "tests/fem/calc/beispiel_modell.h"
 #include "tests/tools/kelf/kelf_aufruf.h"
@@ -20,9 +21,10 @@ namespace fs = std::filesystem;
 TEST(BelastungRechnung, SupportForcesBalanceTheChangedLoad) {
     const char* bin = std::getenv("KELF_BINARY_DIR");
     ASSERT_NE(bin, nullptr);
-    const fs::path ordner = fs::temp_directory_path() / "kelf_belastung_rechnung";
-    fs::remove_all(ordner);
-    fs::create_directories(ordner);
+    // A folder of this run alone: suites running side by side do not share it.
+    const os::PrivateTempFolder temp{"kelf-belastung-rechnung"};
+    ASSERT_TRUE(temp.valid()) << temp.error();
+    const fs::path ordner = temp.path();
     const fs::path pos = ordner / "decke.qxx";
 
     ui::ScopedScriptedMessages boxen;

@@ -8,6 +8,7 @@
 #include "chapters/belastung/bdtr_datei.h"
 #include "chapters/belastung/bewehrung_werte.h"
 #include "chapters/belastung/kollektiv_typ.h"
+#include "platform/os/folders.h"
 
 namespace {
 
@@ -67,9 +68,10 @@ TEST(KollektivTyp, MappingTable) {
 }
 
 TEST(BdtrDatei, CompanionOnlyBesideAQxxPosition) {
-    const fs::path ordner = fs::temp_directory_path() / "kelf_belastung_bdtr";
-    fs::remove_all(ordner);
-    fs::create_directories(ordner);
+    // A folder of this run alone: suites running side by side do not share it.
+    const os::PrivateTempFolder temp{"kelf-belastung-bdtr"};
+    ASSERT_TRUE(temp.valid()) << temp.error();
+    const fs::path ordner = temp.path();
     auto anlegen = [](const fs::path& p) { std::ofstream(p) << "x"; };
 
     EXPECT_EQ(BdtrPfad(ordner / "pos.qxx"), ordner / "pos.bdtr");

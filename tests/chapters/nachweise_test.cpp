@@ -14,6 +14,7 @@
 #include "chapters/nachweise/verformung_nachweis.h"
 #include "design/material/material_kennwerte.h"
 #include "model/kelf_data.h"
+#include "platform/os/folders.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/ui/message_service.h"
 #include "tests/graphics/ergebnis_fixture.h"
@@ -385,9 +386,10 @@ TEST(Verformung, PrincipalMomentNormalisedAndOuterEdgesZeroed) {
 }
 
 TEST(Verformung, StepOneFindsTheSpanStoresThePngAndLeavesNothingOnDisk) {
-    const std::filesystem::path ordner = std::filesystem::temp_directory_path() / "kelf_verformung_test";
-    std::filesystem::remove_all(ordner);
-    std::filesystem::create_directories(ordner);
+    // A folder of this run alone: suites running side by side do not share it.
+    const os::PrivateTempFolder temp{"kelf-verformung-test"};
+    ASSERT_TRUE(temp.valid()) << temp.error();
+    const std::filesystem::path ordner = temp.path();
     const std::filesystem::path pos = ordner / "platte.qxx";
     const QXDOM_HANDLE doc = QXDOM_CreateDoc(pos.string());
     QXDOM_AddChildElement(QXDOM_GetRootElement(doc), "BildVerform");  // an older picture goes

@@ -86,7 +86,9 @@ TEST_F(PositionTest, CorruptStoredFingerprintCountsAsChanged) {
 
 TEST_F(PositionTest, OutputFingerprintFollowsTheOutputFile) {
     std::filesystem::create_directories(project_.path() / "out");
-    const QXDOM_HANDLE doc = QXDOM_CreateDoc("/tmp/" + project_.path().filename().string() + "-pos1.qxx");
+    const QXDOM_HANDLE doc = QXDOM_CreateDoc(
+        (std::filesystem::temp_directory_path() / (project_.path().filename().string() + "-pos1.qxx"))
+            .string());
     QXDOM_AddChildElement(QXDOM_GetRootElement(doc), "info");
     TestPosition pos;
     pos.m_hDoc = doc;
