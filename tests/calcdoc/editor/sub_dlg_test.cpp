@@ -473,4 +473,28 @@ TEST_F(EditorPage, NestedTableLoadedIntoTheEditorIsRefusedAndKept) {
     EXPECT_EQ(ParseRtfTableRows(rtf, rows), -1);
 }
 
+TEST_F(EditorPage, TableSelectedAfterATextLineIsChangedInPlace) {
+    ui::ScopedModalScripts scripts;
+    std::string table;
+    for (const char* cell : {"r1", "r2", "r3"})
+        table += std::string("\\trowd\\cellx2000\\cellx4000\\pard\\intbl ") + cell + "\\cell x\\cell\\row";
+    Load("Vorher\\par" + table + "\\pard Ende\\par");
+    const std::string before = Text();
+    ASSERT_EQ(before.substr(0, 7), "Vorher\r");
+    // Only the table's rows are selected: 3 rows of "rN\a x\a \r", 7 positions each.
+    dlg.Editor().SetSelection(7, 7 + 3 * 7);
+    ui::ModalRunner::instance().QueueScript("GridDlg", [](ui::Dialog& d) {
+        EXPECT_EQ(d.GetDlgItemText(GridDlg::IDC_ROWS), "3");
+        d.SetDlgItemText(GridDlg::IDC_ROWS, "2");
+        d.GetControl<ui::Button>(GridDlg::IDC_CHANGE_COUNTS)->Click();
+        d.ClickOK();
+    });
+    dlg.OnCommand(kCmdChangeTable);
+    EXPECT_EQ(Text(), "Vorher\rr1\ax\a\rr2\ax\a\rEnde\r");
+    dlg.ExchangeDocument(true);
+    std::vector<RtfTableRow> rows;
+    ASSERT_EQ(ParseRtfTableRows(RtfBlockText(pos.m_calcDoc.rtfData), rows), 2);
+    EXPECT_NE(rows[0].cellTexts[0].find("r1"), std::string::npos);
+}
+
 }  // namespace
