@@ -94,7 +94,9 @@ std::string StripRtf(const std::string& in, int start, const std::vector<int>* s
         }
         text = std::move(greek);
     }
+    // A cell end, nested or not, separates the texts of two cells by a blank.
     RtfReplaceAll(text, "\\cell ", "\\cel  ");
+    RtfReplaceAll(text, "\\nestcell ", "\\nestcel  ");
     std::string out;
     std::size_t i = 0;
     while (i < text.size()) {

@@ -86,6 +86,11 @@ TEST(FormulaLines, DocumentsEvaluateAndRecalculateUnchanged) {
     }
 }
 
+TEST(FormulaLines, CellEndsSeparateCellTextsAlsoInNestedTables) {
+    EXPECT_EQ(StripRtf("A\\cell = 2\\cell\\row"), "A = 2");
+    EXPECT_EQ(StripRtf("A\\nestcell = 2\\nestcell\\nestrow"), "A = 2");
+}
+
 TEST(FormulaLines, UnitAndValuesReachTheTable) {
     CVariableTable table;
     Calc(Doc("\\cf1 A = 2.5 [cm]\\par\r\nB = @druckeasb(2;10;20) = 0.000\\par\r\n"), table);
