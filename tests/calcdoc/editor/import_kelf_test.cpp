@@ -10,6 +10,7 @@
 #include "foundation/grid/grid_test_driver.h"
 #include "model/kelf_data.h"
 #include "platform/ui/modal_runner.h"
+#include "tests/calcdoc/editor/wemo_lauf.h"
 #include "tests/tools/kelf/beispiel_kopie.h"
 
 namespace {
@@ -50,12 +51,9 @@ TEST_F(ImportKelf, ImportedMaterialValuesAreEvaluatedByKelfWemo) {
         ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
     }
 
-    const kelftest::KelfLauf lauf = kelftest::KelfBefehl(bin_, "wemo", pos, ordner_.path());
-    ASSERT_TRUE(WIFEXITED(lauf.rc)) << lauf.ausgabe;
-    ASSERT_EQ(WEXITSTATUS(lauf.rc), 0) << lauf.ausgabe;
-    CKelfData gelesen;
-    ASSERT_TRUE(kelftest::LiesPosition(gelesen, pos));
-    const std::string text = RtfBlockText(gelesen.m_calcDoc.rtfData);
+    const kelftest::WemoLauf w = kelftest::KelfWemo(bin_, pos, ordner_.path());
+    ASSERT_TRUE(w.ok) << w.lauf.ausgabe;
+    const std::string& text = w.text;
     // EC2 C30/37: fck = 30 N/mm² (EN 1992-1-1 Table 3.1); 30 / 1.5 = 20.
     EXPECT_NE(text.find("f = fck/1.5 [N/mm2] = 20.00"), std::string::npos) << text;
     EXPECT_NE(text.find("Beton - Normalbeton - EC2 - charakteristische Zylinderdruckfestigkeit"),

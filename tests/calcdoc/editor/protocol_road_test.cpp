@@ -11,6 +11,7 @@
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
 #include "tests/calcdoc/editor/display_lines.h"
+#include "tests/calcdoc/editor/wemo_lauf.h"
 #include "tests/tools/kelf/beispiel_kopie.h"
 
 namespace {
@@ -58,14 +59,10 @@ TEST_F(ProtocolRoad, KelfWemoTakesOverAndEvaluatesTheInsertedProtocol) {
     }
     WriteSource(source, 20.25);
 
-    const kelftest::KelfLauf lauf = kelftest::KelfBefehl(bin_, "wemo", pos, ordner_.path());
-    ASSERT_TRUE(WIFEXITED(lauf.rc)) << lauf.ausgabe;
-    ASSERT_EQ(WEXITSTATUS(lauf.rc), 0) << lauf.ausgabe;
-    EXPECT_NE(lauf.ausgabe.find("Übernommen: Q_A = 20.25 kN"), std::string::npos) << lauf.ausgabe;
-
-    CKelfData gelesen;
-    ASSERT_TRUE(kelftest::LiesPosition(gelesen, pos));
-    const std::string text = RtfBlockText(gelesen.m_calcDoc.rtfData);
+    const kelftest::WemoLauf w = kelftest::KelfWemo(bin_, pos, ordner_.path());
+    ASSERT_TRUE(w.ok) << w.lauf.ausgabe;
+    EXPECT_NE(w.lauf.ausgabe.find("Übernommen: Q_A = 20.25 kN"), std::string::npos) << w.lauf.ausgabe;
+    const std::string& text = w.text;
     EXPECT_EQ(DisplayLines(text), (std::vector<std::string>{"Q_A=20.25"})) << text;
     EXPECT_NE(text.find("Quelle - Auflager - A1"), std::string::npos) << text;
 }
@@ -89,13 +86,9 @@ TEST_F(ProtocolRoad, KelfWemoKeepsATableNestedInACell) {
         d.m_calcDoc.isEmpty = 0;
         ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
     }
-    const kelftest::KelfLauf lauf = kelftest::KelfBefehl(bin_, "wemo", pos, ordner_.path());
-    ASSERT_TRUE(WIFEXITED(lauf.rc)) << lauf.ausgabe;
-    ASSERT_EQ(WEXITSTATUS(lauf.rc), 0) << lauf.ausgabe;
-
-    CKelfData gelesen;
-    ASSERT_TRUE(kelftest::LiesPosition(gelesen, pos));
-    const std::string text = RtfBlockText(gelesen.m_calcDoc.rtfData);
+    const kelftest::WemoLauf w = kelftest::KelfWemo(bin_, pos, ordner_.path());
+    ASSERT_TRUE(w.ok) << w.lauf.ausgabe;
+    const std::string& text = w.text;
     EXPECT_NE(text.find("x = 2*3 = 6.0"), std::string::npos) << text;  // the document was calculated
     EXPECT_NE(text.find("\\itap2 i1\\nestcell i2\\nestcell"), std::string::npos) << text;
     EXPECT_NE(text.find("{\\*\\nesttableprops\\trowd\\cellx1000\\cellx2000\\nestrow}{\\nonesttables\\par}"),
