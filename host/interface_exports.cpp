@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/grid/grid_test_driver.h"
 #include "foundation/grid/typed_grid_ctrl.h"
 #include "host/host_objekte.h"
 #include "host/host_sitzung.h"
+#include "host/zellen_eingabe.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_service.h"
@@ -234,35 +234,7 @@ KELF_EXPORT int kelfDlgSetCell(std::uint32_t dialog, int controlId, int row, int
             CKelfDlg* dlg = ModulSitzung().EingabeDialog(dialog);
             auto* grid =
                 dlg == nullptr ? nullptr : dynamic_cast<CTypedGridCtrl*>(Steuerelement(*dlg, controlId));
-            if (grid == nullptr || row < 0 || col < 0 || row >= grid->GetRowCount() ||
-                col >= grid->GetColumnCount())
-                return 0;
-            // The grid is worked through its own input handling, as the user's clicks and keys
-            // would, so that every hook of the chapter runs.
-            const std::string t = Text(text);
-            switch (grid->GetCellType(row, col)) {
-                case GRIDCELL_DROPLIST:
-                case GRIDCELL_COMBO: {
-                    std::vector<std::string> eintraege;
-                    grid->GetCellComboOptions(row, col, eintraege);
-                    const auto it = std::find(eintraege.begin(), eintraege.end(), t);
-                    if (it == eintraege.end()) return 0;
-                    return gridtest::CloseComboWithItem(*grid, row, col,
-                                                        static_cast<int>(it - eintraege.begin()))
-                               ? 1
-                               : 0;
-                }
-                case GRIDCELL_CHECK:
-                    if ((grid->GetCellCheck(row, col) != 0) != (t != "0") &&
-                        !gridtest::ToggleCheck(*grid, row, col))
-                        return 0;
-                    return 1;
-                case GRIDCELL_BUTTON:
-                    gridtest::ClickCellButton(*grid, row, col);
-                    return 1;
-                default:
-                    return gridtest::EditCell(*grid, row, col, t) ? 1 : 0;
-            }
+            return grid != nullptr && ZelleEingeben(*grid, row, col, Text(text)) ? 1 : 0;
         },
         0);
 }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/ui/front_end.h"
+
 namespace ui {
 
 namespace {
@@ -115,10 +117,15 @@ MsgAnswer MessageService::show(const std::string& text, const std::string& capti
         queue_.pop_front();
         if (IsAnswerOf(buttons, queued)) answer = queued;
     }
+    FrontEnd* screen = mode_ == Mode::CommandLine ? GetFrontEnd() : nullptr;
+    if (screen != nullptr) {
+        const MsgAnswer chosen = screen->ShowMessage(text, caption, buttons, icon, defaultAnswer);
+        if (IsAnswerOf(buttons, chosen)) answer = chosen;
+    }
     // A host that runs for long keeps only the latest boxes: the oldest go first.
     if (records_.size() >= kMaxRecords) records_.erase(records_.begin());
     records_.push_back(MessageRecord{text, caption, buttons, icon, answer});
-    if (mode_ == Mode::CommandLine) {
+    if (mode_ == Mode::CommandLine && screen == nullptr) {
         std::fprintf(stderr, "[%s%s%s] %s (%s -> %s)\n", caption.c_str(),
                      (*IconText(icon) && !caption.empty()) ? ", " : "", IconText(icon), text.c_str(),
                      ButtonsText(buttons), ToString(answer));

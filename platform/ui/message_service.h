@@ -4,7 +4,8 @@
 // Every box the module would show goes through MessageService::instance().show().
 // The service records it (text, caption, buttons, icon, the answer given) and answers:
 //  - in command-line mode (the default) it prints the box to standard error and
-//    takes the box's default answer;
+//    takes the box's default answer, or with a screen front end installed
+//    (front_end.h) shows the box and takes the user's answer;
 //  - in scripted mode (tests) it takes the next queued answer, or the default when
 //    the queue is empty.
 // Nothing blocks and nothing pops up; a later window adapter may show the same

@@ -1,6 +1,7 @@
 #include "platform/ui/modal_runner.h"
 
 #include "platform/ui/dialog.h"
+#include "platform/ui/front_end.h"
 
 namespace ui {
 
@@ -31,6 +32,8 @@ void ModalRunner::Run(Dialog& dlg) {
     if (script) {
         rec.scripted = true;
         script(dlg);
+    } else if (FrontEnd* screen = GetFrontEnd()) {
+        screen->RunModal(dlg);
     } else if (dlg.GetModalDefault() == IDOK) {
         dlg.ClickOK();
     } else {

@@ -8,7 +8,9 @@
 // (the command line) the runner takes the dialog's default: OK for a dialog
 // that only informs, Cancel for one whose OK would change data. A dialog that
 // is still open after its script or default (a failed validation) is ended
-// with Cancel, so that a run never hangs; the record says so.
+// with Cancel, so that a run never hangs; the record says so. With a screen
+// front end installed (front_end.h) a dialog without a script is shown to the
+// user instead of taking its default.
 
 #include <deque>
 #include <functional>

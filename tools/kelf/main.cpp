@@ -6,6 +6,7 @@
 //   kelf report FILE.qxx [--out F.rtf] [--pdf] [--all]   writes the position's report
 //   kelf punch FILE.qxx      checks every punching point (exit 3 invalid input, 5 a check fails)
 //   kelf input FILE.qxx --script S   works the input dialog by a script and saves on "ok"
+//   kelf edit FILE.qxx       opens the input dialog in a desktop window and saves on OK
 //
 // Exit codes: 0 done, 1 the command failed (message on standard error),
 // 2 wrong usage, 3 (calc) calculated and saved, but some cases are invalid
@@ -20,6 +21,7 @@
 #include "tools/kelf/combinations.h"
 #include "tools/kelf/describe.h"
 #include "tools/kelf/draw.h"
+#include "tools/kelf/edit.h"
 #include "tools/kelf/input.h"
 #include "tools/kelf/punch.h"
 #include "tools/kelf/report.h"
@@ -35,7 +37,8 @@ int Usage() {
                  "       kelf report DATEI.qxx [--out BERICHT.rtf] [--pdf] [--all]\n"
                  "       kelf punch DATEI.qxx\n"
                  "       kelf wemo DATEI.qxx [--print DOKUMENT.rtf]\n"
-                 "       kelf input DATEI.qxx --script SKRIPT\n";
+                 "       kelf input DATEI.qxx --script SKRIPT\n"
+                 "       kelf edit DATEI.qxx\n";
     return kUsageError;
 }
 
@@ -57,6 +60,7 @@ int main(int argc, char** argv) {
     if (command == "report") return kelf::Report({argv + 2, argv + argc}, std::cout, std::cerr);
     if (command == "punch") return argc == 3 ? kelf::Punch(argv[2], std::cout) : Usage();
     if (command == "wemo") return kelf::Wemo({argv + 2, argv + argc}, std::cout, std::cerr);
+    if (command == "edit") return argc == 3 ? kelf::Edit(argv[2], std::cerr) : Usage();
     if (command == "input") {
         if (argc != 5 || std::string_view(argv[3]) != "--script") return Usage();
         return kelf::Input(argv[2], argv[4], std::cerr);

@@ -18,12 +18,12 @@ fs::path ProgrammOrdner() {
     return ec ? fs::path(".") : exe.parent_path();
 }
 
-std::vector<fs::path> Kandidaten() {
+std::vector<fs::path> Kandidaten(const char* datei, const char* umgebung) {
     std::vector<fs::path> k;
-    if (const char* env = std::getenv("KELF_MODULE"); env != nullptr && *env != '\0') k.emplace_back(env);
+    if (const char* env = std::getenv(umgebung); env != nullptr && *env != '\0') k.emplace_back(env);
     const fs::path ordner = ProgrammOrdner();
-    k.push_back(ordner / "libkelf.so");
-    k.push_back(ordner / ".." / ".." / "host" / "libkelf.so");  // build tree: tools/kelf → host
+    k.push_back(ordner / datei);
+    k.push_back(ordner / ".." / ".." / "host" / datei);  // build tree: tools/kelf → host
     return k;
 }
 
@@ -33,8 +33,8 @@ ModulBibliothek::~ModulBibliothek() {
     if (m_handle != nullptr) dlclose(m_handle);
 }
 
-bool ModulBibliothek::Laden(std::string& fehler) {
-    for (const fs::path& p : Kandidaten()) {
+bool ModulBibliothek::Laden(std::string& fehler, const char* datei, const char* umgebung) {
+    for (const fs::path& p : Kandidaten(datei, umgebung)) {
         std::error_code ec;
         if (!fs::is_regular_file(p, ec)) continue;
         m_handle = dlopen(p.c_str(), RTLD_NOW | RTLD_LOCAL);

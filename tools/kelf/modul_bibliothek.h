@@ -14,7 +14,8 @@ public:
     ModulBibliothek& operator=(const ModulBibliothek&) = delete;
 
     // Loads the first candidate that loads; false with the reason in `fehler`.
-    bool Laden(std::string& fehler);
+    // Another edition of the library: its file name and the variable that may name it.
+    bool Laden(std::string& fehler, const char* datei = "libkelf.so", const char* umgebung = "KELF_MODULE");
     // The export of the name, or null.
     template <typename F>
     F Funktion(const char* name) const {

@@ -1,0 +1,64 @@
+#include "host/bildschirm_dienste.h"
+
+#include <algorithm>
+
+#include "foundation/grid/grid_cell_type.h"
+#include "foundation/grid/typed_grid_ctrl.h"
+#include "host/kelf_vorschau.h"
+#include "host/zellen_eingabe.h"
+#include "report/pdf_wandlung.h"
+
+ui_qt::HostServices BildschirmDienste() {
+    ui_qt::HostServices d;
+    d.scene = [](ui::Window& w) -> vistra::Scene2D* {
+        auto* v = dynamic_cast<CKelfVorschau*>(&w);
+        return v == nullptr ? nullptr : &v->Grafik2D();
+    };
+    d.cell = [](ui::Window& w, int row, int col) {
+        ui_qt::CellInfo info;
+        auto* grid = dynamic_cast<CTypedGridCtrl*>(&w);
+        if (grid == nullptr || !grid->IsCellEditable(row, col)) return info;
+        using K = ui_qt::CellInfo::Kind;
+        switch (grid->GetCellType(row, col)) {
+            case GRIDCELL_DROPLIST:
+            case GRIDCELL_COMBO:
+                info.kind = K::List;
+                grid->GetCellComboOptions(row, col, info.options);
+                break;
+            case GRIDCELL_CHECK:
+                info.kind = K::Check;
+                info.checked = grid->GetCellCheck(row, col) != 0;
+                break;
+            case GRIDCELL_BUTTON:
+                info.kind = K::Button;
+                break;
+            default:
+                info.kind = K::Text;
+        }
+        return info;
+    };
+    d.cellInput = [](ui::Window& w, int row, int col, const std::string& text) {
+        auto* grid = dynamic_cast<CTypedGridCtrl*>(&w);
+        return grid != nullptr && ZelleEingeben(*grid, row, col, text);
+    };
+    d.pdf = [](const std::string& rtf, std::string& fehler) {
+        const kelf::bericht::PdfErgebnis e = kelf::bericht::WandleInPdf(rtf);
+        if (!e.ok) fehler = e.fehler;
+        return e.ok ? e.datei : std::string();
+    };
+    return d;
+}
+
+void LegeHostFensterAus(ui::Window& host, ui::Window& dialog, ui::Window* vorschau) {
+    const ui::Rect d = dialog.GetRect();
+    dialog.MoveWindow({0, 0, d.Width(), d.Height()});
+    int breite = d.Width(), hoehe = d.Height();
+    if (vorschau != nullptr) {
+        const ui::Rect v = vorschau->GetRect();
+        vorschau->MoveWindow({breite, 0, breite + v.Width(), std::max(v.Height(), d.Height())});
+        breite += v.Width();
+        hoehe = std::max(hoehe, v.Height());
+    }
+    const ui::Rect h = host.GetRect();
+    host.MoveWindow({h.left, h.top, h.left + breite, h.top + hoehe});
+}

@@ -1,0 +1,17 @@
+#pragma once
+// What the module lends the on-screen adapter (ui_qt::HostServices): the
+// preview's 2D scene for the preview window, the cells of typed grids and their
+// input through the grid's own handling, and the report converter for RTF.
+// And where a host puts the module's windows in its own window.
+
+#include "platform/ui_qt/host_services.h"
+
+namespace ui {
+class Window;
+}
+
+ui_qt::HostServices BildschirmDienste();
+
+// The input dialog at the top left of the host window, the preview (when
+// there is one) right of it; the host window as large as both.
+void LegeHostFensterAus(ui::Window& host, ui::Window& dialog, ui::Window* vorschau);

@@ -1,0 +1,89 @@
+#include "host/bildschirm_exports.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "host/bildschirm_dienste.h"
+#include "host/host_objekte.h"
+#include "host/host_sitzung.h"
+#include "host/kelf_dlg.h"
+#include "host/kelf_vorschau.h"
+#include "platform/ui_qt/host_frame.h"
+#include "platform/ui_qt/screen.h"
+
+#define KELF_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+std::unique_ptr<ui_qt::Screen>& Bildschirm() {
+    static std::unique_ptr<ui_qt::Screen> s;
+    return s;
+}
+
+// Qt ends the process on a display it cannot open: the user learns why first.
+void QtMeldung(QtMsgType typ, const QMessageLogContext&, const QString& text) {
+    if (typ == QtFatalMsg)
+        std::fprintf(stderr, "kelf: der Bildschirm kann nicht geöffnet werden: %s\n",
+                     text.toLocal8Bit().constData());
+    else if (typ == QtCriticalMsg || typ == QtWarningMsg)
+        std::fprintf(stderr, "kelf (Qt): %s\n", text.toLocal8Bit().constData());
+}
+
+void Grund(char* ziel, int kapazitaet, const std::string& text) {
+    if (ziel == nullptr || kapazitaet <= 0) return;
+    const std::size_t n = std::min(text.size(), static_cast<std::size_t>(kapazitaet - 1));
+    std::memcpy(ziel, text.data(), n);
+    ziel[n] = '\0';
+}
+
+}  // namespace
+
+KELF_EXPORT int kelfScreenStart(char* reason, int capacity) {
+    try {
+        if (Bildschirm()) return 1;
+        std::string grund;
+        if (!ui_qt::Screen::DisplayAvailable(grund)) {
+            Grund(reason, capacity, grund);
+            return 0;
+        }
+        if (QApplication::instance() == nullptr) {
+            qInstallMessageHandler(QtMeldung);
+            static int argc = 1;
+            static char name[] = "kelf";
+            static char* argv[] = {name, nullptr};
+            new QApplication(argc, argv);  // lives until the process ends, as Qt expects
+        }
+        Bildschirm() = std::make_unique<ui_qt::Screen>(BildschirmDienste());
+        return 1;
+    } catch (...) {
+        Grund(reason, capacity, "der Bildschirm kann nicht geöffnet werden");
+        return 0;
+    }
+}
+
+KELF_EXPORT int kelfScreenEdit(std::uint32_t hostWindow, std::uint32_t dialog, std::uint32_t preview,
+                               const char* title) {
+    try {
+        auto* fenster = ModulSitzung().Objekte().Finde<HostFenster>(hostWindow);
+        ui::Window* host = fenster == nullptr ? nullptr : &fenster->fenster;
+        CKelfDlg* dlg = ModulSitzung().EingabeDialog(dialog);
+        CKelfVorschau* vorschau = preview == 0 ? nullptr : ModulSitzung().Vorschau(preview);
+        if (!Bildschirm() || host == nullptr || dlg == nullptr || (preview != 0 && vorschau == nullptr))
+            return -1;
+        LegeHostFensterAus(*host, *dlg, vorschau);
+        ui_qt::HostFrame rahmen(*Bildschirm(), *host, QString::fromUtf8(title == nullptr ? "kelf" : title));
+        return rahmen.Exec() == ui_qt::HostFrame::Result::Ok ? 1 : 0;
+    } catch (...) {
+        return -1;
+    }
+}
+
+KELF_EXPORT void kelfScreenEnd(void) {
+    try {
+        Bildschirm().reset();
+    } catch (...) {
+    }
+}

@@ -1,0 +1,29 @@
+#include "host/zellen_eingabe.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "foundation/grid/grid_test_driver.h"
+#include "foundation/grid/typed_grid_ctrl.h"
+
+bool ZelleEingeben(CTypedGridCtrl& grid, int row, int col, const std::string& text) {
+    if (row < 0 || col < 0 || row >= grid.GetRowCount() || col >= grid.GetColumnCount()) return false;
+    switch (grid.GetCellType(row, col)) {
+        case GRIDCELL_DROPLIST:
+        case GRIDCELL_COMBO: {
+            std::vector<std::string> eintraege;
+            grid.GetCellComboOptions(row, col, eintraege);
+            const auto it = std::find(eintraege.begin(), eintraege.end(), text);
+            return it != eintraege.end() &&
+                   gridtest::CloseComboWithItem(grid, row, col, static_cast<int>(it - eintraege.begin()));
+        }
+        case GRIDCELL_CHECK:
+            return (grid.GetCellCheck(row, col) != 0) == (text != "0") ||
+                   gridtest::ToggleCheck(grid, row, col);
+        case GRIDCELL_BUTTON:
+            gridtest::ClickCellButton(grid, row, col);
+            return true;
+        default:
+            return gridtest::EditCell(grid, row, col, text);
+    }
+}

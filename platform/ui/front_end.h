@@ -1,0 +1,35 @@
+#pragma once
+// The screen behind the headless layer, when there is one.
+//
+// A window adapter installs a front end; the layer then hands it what needs a
+// person: a modal dialog that no test script answers, and a message box on the
+// command line (not in scripted mode, whose queue keeps answering). Without a
+// front end (every test and command-line run) the layer behaves as described
+// in modal_runner.h and message_service.h. The front end only shows and asks:
+// the dialogs' logic stays in the models.
+
+#include <string>
+
+#include "platform/ui/message_service.h"
+
+namespace ui {
+
+class Dialog;
+
+class FrontEnd {
+public:
+    virtual ~FrontEnd() = default;
+    // Shows the open dialog and returns once it ended (EndDialog) or the user
+    // closed its window; the runner ends a dialog still open with Cancel.
+    virtual void RunModal(Dialog& dlg) = 0;
+    // Shows the box and returns the button the user chose (one of `buttons`;
+    // `defaultAnswer` is the one a closed box gives).
+    virtual MsgAnswer ShowMessage(const std::string& text, const std::string& caption, MsgButtons buttons,
+                                  MsgIcon icon, MsgAnswer defaultAnswer) = 0;
+};
+
+// The installed front end (null: none). The caller keeps it alive while it is installed.
+void SetFrontEnd(FrontEnd* frontEnd);
+FrontEnd* GetFrontEnd();
+
+}  // namespace ui

@@ -1,0 +1,578 @@
+// The widget of each kind of window, and what the user's actions in it become.
+
+#include "platform/ui_qt/binding.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "platform/gridkit/grid_ctrl.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/tab_ctrl.h"
+#include "platform/ui/tree_ctrl.h"
+#include "platform/ui_qt/graph_widget.h"
+#include "platform/ui_qt/grid_table.h"
+#include "platform/ui_qt/mirror.h"
+#include "platform/ui_qt/rtf_view.h"
+
+namespace ui_qt {
+
+QString PlainText(const std::string& text) {
+    QString out;
+    const QString in = QString::fromStdString(text);
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        if (in[i] == u'&' && i + 1 < in.size()) ++i;
+        out += in[i];
+    }
+    return out;
+}
+
+void SetLayerFont(QWidget& topLevel) {
+    QFont f = topLevel.font();
+    f.setPointSize(8);
+    topLevel.setFont(f);
+}
+
+namespace {
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+ui::Modifiers HeldModifiers() {
+    const Qt::KeyboardModifiers m = QApplication::keyboardModifiers();
+    return {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier), m.testFlag(Qt::AltModifier)};
+}
+
+template <class W>
+W& As(ui::Window& w) {
+    return static_cast<W&>(w);
+}
+
+// Hands the widget's keyboard focus to its window.
+class FocusRelay : public QObject {
+public:
+    FocusRelay(ui::Window& w, Mirror& m, QObject* parent) : QObject(parent), window_(&w), mirror_(m) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn && ui::Window::GetFocus() != window_)
+            mirror_.Input(window_, [](ui::Window& x) { x.SetFocus(); });
+        return false;
+    }
+
+private:
+    ui::Window* window_;
+    Mirror& mirror_;
+};
+
+// A plain window or a dialog: its children are shown inside it.
+class ContainerBinding : public Binding {
+public:
+    explicit ContainerBinding(QWidget* parent) : Binding(new QWidget(parent)) {}
+    void Sync(ui::Window&) override {}
+    bool HoldsChildren() const override { return true; }
+};
+
+class StaticBinding : public Binding {
+public:
+    explicit StaticBinding(QWidget* parent) : Binding(new QLabel(parent)) {}
+    void Sync(ui::Window& w) override {
+        auto* l = static_cast<QLabel*>(widget.data());
+        const ui::BitmapPtr bmp = As<ui::Static>(w).GetBitmap();
+        if (bmp && bmp->IsValid()) {
+            QImage img(bmp->width, bmp->height, QImage::Format_RGB32);
+            for (int y = 0; y < bmp->height; ++y)
+                for (int x = 0; x < bmp->width; ++x) {
+                    const ui::Colour c = bmp->At(x, y);
+                    img.setPixel(x, y, qRgb(ui::GetRValue(c), ui::GetGValue(c), ui::GetBValue(c)));
+                }
+            l->setPixmap(QPixmap::fromImage(img));
+        } else if (l->text() != PlainText(w.GetWindowText())) {
+            l->setText(PlainText(w.GetWindowText()));
+        }
+    }
+};
+
+class EditBinding : public Binding {
+public:
+    EditBinding(ui::Window& w, QWidget* parent, Mirror& m) : Binding(new QLineEdit(parent)) {
+        auto* e = static_cast<QLineEdit*>(widget.data());
+        ui::Window* win = &w;
+        QObject::connect(e, &QLineEdit::textEdited, e, [win, &m](const QString& t) {
+            m.Input(win, [&t](ui::Window& x) { As<ui::Edit>(x).TypeText(t.toStdString()); });
+        });
+    }
+    void Sync(ui::Window& w) override {
+        auto* e = static_cast<QLineEdit*>(widget.data());
+        const QString t = Q(w.GetWindowText());
+        if (e->text() != t) {
+            const int caret = e->cursorPosition();
+            e->setText(t);
+            e->setCursorPosition(std::min(caret, static_cast<int>(t.size())));
+        }
+        e->setReadOnly(As<ui::Edit>(w).IsReadOnly());
+        e->setAlignment((w.GetStyle() & ui::ES_RIGHT) != 0 ? Qt::AlignRight : Qt::AlignLeft);
+    }
+};
+
+class MultiLineEditBinding : public Binding {
+public:
+    MultiLineEditBinding(ui::Window& w, QWidget* parent, Mirror& m) : Binding(new QPlainTextEdit(parent)) {
+        auto* e = static_cast<QPlainTextEdit*>(widget.data());
+        ui::Window* win = &w;
+        QObject::connect(e, &QPlainTextEdit::textChanged, e, [e, win, &m] {
+            const std::string t = e->toPlainText().toStdString();
+            m.Input(win, [&t](ui::Window& x) { As<ui::Edit>(x).TypeText(t); });
+        });
+    }
+    void Sync(ui::Window& w) override {
+        auto* e = static_cast<QPlainTextEdit*>(widget.data());
+        if (e->toPlainText().toStdString() != w.GetWindowText()) e->setPlainText(Q(w.GetWindowText()));
+        e->setReadOnly(As<ui::Edit>(w).IsReadOnly());
+    }
+};
+
+// Push buttons, check boxes and radio buttons: a click is the layer's Click, whose
+// default processing toggles automatic boxes; the check state then comes from the window.
+template <class B>
+class ButtonBinding : public Binding {
+public:
+    ButtonBinding(ui::Window& w, QWidget* parent, Mirror& m) : Binding(new B(parent)) {
+        auto* b = static_cast<B*>(widget.data());
+        if constexpr (std::is_same_v<B, QRadioButton>) b->setAutoExclusive(false);
+        // Enter in a dialog runs only the dialog's default button, never the focused one.
+        if constexpr (std::is_same_v<B, QPushButton>) b->setAutoDefault(false);
+        ui::Window* win = &w;
+        QObject::connect(b, &QAbstractButton::clicked, b,
+                         [win, &m] { m.Input(win, [](ui::Window& x) { As<ui::Button>(x).Click(); }); });
+    }
+    void Sync(ui::Window& w) override {
+        auto* b = static_cast<B*>(widget.data());
+        const QString t = Q(w.GetWindowText());
+        if (b->text() != t) b->setText(t);
+        const int check = As<ui::Button>(w).GetCheck();
+        if constexpr (std::is_same_v<B, QCheckBox>) {
+            b->setTristate((As<ui::Button>(w).GetButtonStyle() & 0xE) == ui::BS_3STATE - 1 ||
+                           check == ui::BST_INDETERMINATE);
+            b->setCheckState(check == ui::BST_CHECKED         ? Qt::Checked
+                             : check == ui::BST_INDETERMINATE ? Qt::PartiallyChecked
+                                                              : Qt::Unchecked);
+        } else if constexpr (std::is_same_v<B, QRadioButton>) {
+            b->setChecked(check == ui::BST_CHECKED);
+        } else {
+            b->setDefault(As<ui::Button>(w).GetButtonStyle() == ui::BS_DEFPUSHBUTTON);
+        }
+    }
+};
+
+class GroupBinding : public Binding {
+public:
+    explicit GroupBinding(QWidget* parent) : Binding(new QGroupBox(parent)) {
+        // The controls inside a group box are its siblings: the box lies below them.
+        widget->lower();
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void Sync(ui::Window& w) override {
+        auto* g = static_cast<QGroupBox*>(widget.data());
+        if (g->title() != PlainText(w.GetWindowText())) g->setTitle(PlainText(w.GetWindowText()));
+    }
+};
+
+class ComboBinding : public Binding {
+public:
+    ComboBinding(ui::Window& w, QWidget* parent, Mirror& m) : Binding(new QComboBox(parent)) {
+        auto* c = static_cast<QComboBox*>(widget.data());
+        ui::Window* win = &w;
+        QObject::connect(c, &QComboBox::activated, c, [win, &m](int i) {
+            m.Input(win, [i](ui::Window& x) { As<ui::ComboBox>(x).SelectByUser(i); });
+        });
+        if (!As<ui::ComboBox>(w).IsDropList()) {
+            c->setEditable(true);
+            QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [win, &m](const QString& t) {
+                m.Input(win, [&t](ui::Window& x) { As<ui::ComboBox>(x).TypeText(t.toStdString()); });
+            });
+        }
+    }
+    void Sync(ui::Window& w) override {
+        auto* c = static_cast<QComboBox*>(widget.data());
+        auto& model = As<ui::ComboBox>(w);
+        bool same = c->count() == model.GetCount();
+        for (int i = 0; same && i < model.GetCount(); ++i) same = c->itemText(i) == Q(model.GetLBText(i));
+        if (!same) {
+            c->clear();
+            for (int i = 0; i < model.GetCount(); ++i) c->addItem(Q(model.GetLBText(i)));
+        }
+        c->setCurrentIndex(model.GetCurSel());
+        if (c->isEditable() && c->currentText() != Q(w.GetWindowText())) c->setEditText(Q(w.GetWindowText()));
+    }
+};
+
+class ListBinding : public Binding {
+public:
+    ListBinding(ui::Window& w, QWidget* parent, Mirror& m) : Binding(new QListWidget(parent)) {
+        auto* l = static_cast<QListWidget*>(widget.data());
+        ui::Window* win = &w;
+        QObject::connect(l, &QListWidget::itemClicked, l, [l, win, &m](QListWidgetItem* item) {
+            const int i = l->row(item);
+            m.Input(win, [i](ui::Window& x) { As<ui::ListBox>(x).ClickItem(i, HeldModifiers()); });
+        });
+        QObject::connect(l, &QListWidget::itemDoubleClicked, l, [l, win, &m](QListWidgetItem* item) {
+            const int i = l->row(item);
+            m.Input(win, [i](ui::Window& x) { As<ui::ListBox>(x).DoubleClickItem(i); });
+        });
+    }
+    void Sync(ui::Window& w) override {
+        auto* l = static_cast<QListWidget*>(widget.data());
+        auto& model = As<ui::ListBox>(w);
+        l->setSelectionMode(model.IsMultiSel() ? QAbstractItemView::MultiSelection
+                                               : QAbstractItemView::SingleSelection);
+        while (l->count() > model.GetCount()) delete l->takeItem(l->count() - 1);
+        for (int i = 0; i < model.GetCount(); ++i) {
+            if (i >= l->count()) l->addItem(QString());
+            QListWidgetItem* item = l->item(i);
+            if (item->text() != Q(model.GetText(i))) item->setText(Q(model.GetText(i)));
+            item->setSelected(model.GetSel(i));
+        }
+    }
+};
+
+class ListCtrlBinding : public Binding {
+public:
+    ListCtrlBinding(ui::Window& w, QWidget* parent, Mirror& m) : Binding(new QTreeWidget(parent)) {
+        auto* t = static_cast<QTreeWidget*>(widget.data());
+        t->setRootIsDecorated(false);
+        ui::Window* win = &w;
+        QObject::connect(t, &QTreeWidget::itemClicked, t, [t, win, &m](QTreeWidgetItem* item, int) {
+            const int i = t->indexOfTopLevelItem(item);
+            m.Input(win, [i](ui::Window& x) { As<ui::ListCtrl>(x).ClickItem(i, HeldModifiers()); });
+        });
+        QObject::connect(t, &QTreeWidget::itemDoubleClicked, t, [t, win, &m](QTreeWidgetItem* item, int) {
+            const int i = t->indexOfTopLevelItem(item);
+            m.Input(win, [i](ui::Window& x) { As<ui::ListCtrl>(x).DoubleClickItem(i); });
+        });
+    }
+    void Sync(ui::Window& w) override {
+        auto* t = static_cast<QTreeWidget*>(widget.data());
+        auto& model = As<ui::ListCtrl>(w);
+        const int cols = std::max(1, model.GetColumnCount());
+        if (t->columnCount() != cols) t->setColumnCount(cols);
+        QStringList heads;
+        for (int c = 0; c < model.GetColumnCount(); ++c) heads << Q(model.GetColumnHeading(c));
+        t->setHeaderLabels(heads);
+        t->setHeaderHidden(model.GetColumnCount() == 0);
+        for (int c = 0; c < model.GetColumnCount(); ++c) t->setColumnWidth(c, model.GetColumnWidth(c));
+        while (t->topLevelItemCount() > model.GetItemCount())
+            delete t->takeTopLevelItem(t->topLevelItemCount() - 1);
+        for (int i = 0; i < model.GetItemCount(); ++i) {
+            if (i >= t->topLevelItemCount()) t->addTopLevelItem(new QTreeWidgetItem());
+            QTreeWidgetItem* item = t->topLevelItem(i);
+            for (int c = 0; c < cols; ++c)
+                if (item->text(c) != Q(model.GetItemText(i, c))) item->setText(c, Q(model.GetItemText(i, c)));
+            item->setSelected(model.GetItemState(i, ui::LVIS_SELECTED) != 0);
+        }
+    }
+};
+
+// The tree: a click on an item's check box or expand button is passed on as a click at the same
+// place of the layer's own tree layout, so its default processing (and notification) runs.
+class TreeBinding : public Binding {
+public:
+    TreeBinding(ui::Window& w, QWidget* parent, Mirror& m) : Binding(new QTreeWidget(parent)) {
+        auto* t = static_cast<QTreeWidget*>(widget.data());
+        t->setHeaderHidden(true);
+        ui::Window* win = &w;
+        QObject::connect(t, &QTreeWidget::itemClicked, t, [this, win, &m](QTreeWidgetItem* item, int) {
+            const ui::HTREEITEM h = Handle(item);
+            m.Input(win, [h, item](ui::Window& x) {
+                auto& tree = As<ui::TreeCtrl>(x);
+                if (!tree.IsItem(h)) return;
+                const bool checkChanged = (tree.GetStyle() & ui::TVS_CHECKBOXES) != 0 &&
+                                          (item->checkState(0) == Qt::Checked) != tree.GetCheck(h);
+                ui::Rect r;
+                tree.EnsureVisible(h);
+                if (!tree.GetItemRect(h, r, true)) return;
+                if (checkChanged) {
+                    ui::Point p{r.left - ui::TreeCtrl::kStateIconWidth / 2, (r.top + r.bottom) / 2};
+                    // The state icon lies left of the image when the tree draws images.
+                    unsigned where = 0;
+                    if (tree.HitTest(p, &where) != h || where != ui::TVHT_ONITEMSTATEICON)
+                        p.x -= ui::TreeCtrl::kImageWidth;
+                    tree.Click(p);
+                } else {
+                    tree.Click({r.left + 2, (r.top + r.bottom) / 2});
+                }
+            });
+        });
+        const auto toggle = [this, win, &m](QTreeWidgetItem* item) {
+            const ui::HTREEITEM h = Handle(item);
+            m.Input(win, [h](ui::Window& x) {
+                auto& tree = As<ui::TreeCtrl>(x);
+                ui::Rect r;
+                if (!tree.IsItem(h) || !tree.GetItemRect(h, r, false)) return;
+                // The expand button lies in the indent left of the item.
+                for (int dx = 1; dx <= 3 * ui::TreeCtrl::kIndent; ++dx) {
+                    const ui::Point p{r.left + ui::TreeCtrl::kIndent * 3 - dx, (r.top + r.bottom) / 2};
+                    unsigned where = 0;
+                    if (tree.HitTest(p, &where) == h && where == ui::TVHT_ONITEMBUTTON) {
+                        tree.Click(p);
+                        return;
+                    }
+                }
+                tree.Expand(h, ui::TreeExpand::Toggle);
+            });
+        };
+        QObject::connect(t, &QTreeWidget::itemExpanded, t, toggle);
+        QObject::connect(t, &QTreeWidget::itemCollapsed, t, toggle);
+    }
+    void Sync(ui::Window& w) override {
+        auto* t = static_cast<QTreeWidget*>(widget.data());
+        auto& tree = As<ui::TreeCtrl>(w);
+        // Rebuilt when the items changed; otherwise only states are copied.
+        std::string shape;
+        Walk(tree, ui::TVI_ROOT, [&](ui::HTREEITEM h, int depth) {
+            shape += std::to_string(h) + ":" + std::to_string(depth) + ":" + tree.GetItemText(h) + "\n";
+        });
+        if (shape != shape_) {
+            shape_ = shape;
+            t->clear();
+            items_.clear();
+            std::map<ui::HTREEITEM, QTreeWidgetItem*> made;
+            Walk(tree, ui::TVI_ROOT, [&](ui::HTREEITEM h, int) {
+                const ui::HTREEITEM parent = tree.GetParentItem(h);
+                auto* item = parent == 0 || made.count(parent) == 0 ? new QTreeWidgetItem(t)
+                                                                    : new QTreeWidgetItem(made[parent]);
+                item->setText(0, Q(tree.GetItemText(h)));
+                item->setData(0, Qt::UserRole, QVariant::fromValue<qulonglong>(h));
+                made[h] = item;
+                items_[h] = item;
+            });
+        }
+        const bool checks = (tree.GetStyle() & ui::TVS_CHECKBOXES) != 0;
+        for (auto& [h, item] : items_) {
+            if (checks) item->setCheckState(0, tree.GetCheck(h) ? Qt::Checked : Qt::Unchecked);
+            item->setExpanded(tree.IsExpanded(h));
+            item->setSelected(tree.GetSelectedItem() == h);
+        }
+    }
+
+private:
+    static ui::HTREEITEM Handle(QTreeWidgetItem* item) {
+        return static_cast<ui::HTREEITEM>(item->data(0, Qt::UserRole).toULongLong());
+    }
+    template <class F>
+    static void Walk(const ui::TreeCtrl& tree, ui::HTREEITEM parent, F&& f, int depth = 0) {
+        for (ui::HTREEITEM h = tree.GetChildItem(parent); h != 0; h = tree.GetNextSiblingItem(h)) {
+            f(h, depth);
+            Walk(tree, h, f, depth + 1);
+        }
+    }
+    std::string shape_;
+    std::map<ui::HTREEITEM, QTreeWidgetItem*> items_;
+};
+
+class TabBinding : public Binding {
+public:
+    TabBinding(ui::Window& w, QWidget* parent, Mirror& m) : Binding(new QWidget(parent)) {
+        bar_ = new QTabBar(widget);
+        bar_->setExpanding(false);
+        // Every tab stays in sight (and where the layer's tab control has it), texts shortened if need be.
+        bar_->setUsesScrollButtons(false);
+        bar_->setElideMode(Qt::ElideRight);
+        bar_->setDrawBase(true);
+        ui::Window* win = &w;
+        QObject::connect(bar_, &QTabBar::tabBarClicked, bar_, [win, &m](int i) {
+            if (i >= 0) m.Input(win, [i](ui::Window& x) { As<ui::TabCtrl>(x).ClickTab(i); });
+        });
+    }
+    void Sync(ui::Window& w) override {
+        auto& tabs = As<ui::TabCtrl>(w);
+        const QSignalBlocker block(bar_);
+        while (bar_->count() > tabs.GetItemCount()) bar_->removeTab(bar_->count() - 1);
+        for (int i = 0; i < tabs.GetItemCount(); ++i) {
+            if (i >= bar_->count()) bar_->addTab(QString());
+            if (bar_->tabText(i) != PlainText(tabs.GetItemText(i)))
+                bar_->setTabText(i, PlainText(tabs.GetItemText(i)));
+        }
+        bar_->setCurrentIndex(tabs.GetCurSel());
+        bar_->setGeometry(0, 0, w.GetRect().Width(), bar_->sizeHint().height());
+    }
+    // The pages of a tab control are its children, below the row of tabs.
+    bool HoldsChildren() const override { return true; }
+
+private:
+    QTabBar* bar_;
+};
+
+class SpinBinding : public Binding {
+public:
+    SpinBinding(ui::Window& w, QWidget* parent, Mirror& m) : Binding(new QWidget(parent)) {
+        auto* layout = new QVBoxLayout(widget);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        ui::Window* win = &w;
+        for (const int delta : {1, -1}) {
+            auto* b = new QToolButton(widget);
+            b->setArrowType(delta > 0 ? Qt::UpArrow : Qt::DownArrow);
+            b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+            layout->addWidget(b);
+            QObject::connect(b, &QToolButton::clicked, b, [win, &m, delta] {
+                m.Input(win, [delta](ui::Window& x) { As<ui::SpinButtonCtrl>(x).Step(delta); });
+            });
+        }
+    }
+    void Sync(ui::Window&) override {}
+};
+
+class SliderBinding : public Binding {
+public:
+    SliderBinding(ui::Window& w, QWidget* parent, Mirror& m) : Binding(new QSlider(Qt::Horizontal, parent)) {
+        auto* s = static_cast<QSlider*>(widget.data());
+        ui::Window* win = &w;
+        QObject::connect(s, &QSlider::sliderMoved, s, [win, &m](int v) {
+            m.Input(win, [v](ui::Window& x) { As<ui::SliderCtrl>(x).SlideTo(v); });
+        });
+        QObject::connect(s, &QSlider::actionTriggered, s, [s, win, &m](int) {
+            if (s->isSliderDown()) return;
+            const int v = s->sliderPosition();
+            m.Input(win, [v](ui::Window& x) { As<ui::SliderCtrl>(x).SlideTo(v); });
+        });
+    }
+    void Sync(ui::Window& w) override {
+        auto* s = static_cast<QSlider*>(widget.data());
+        auto& model = As<ui::SliderCtrl>(w);
+        s->setRange(model.GetRangeMin(), model.GetRangeMax());
+        if (!s->isSliderDown()) s->setValue(model.GetPos());
+    }
+};
+
+class ProgressBinding : public Binding {
+public:
+    explicit ProgressBinding(QWidget* parent) : Binding(new QProgressBar(parent)) {}
+    void Sync(ui::Window& w) override {
+        auto* p = static_cast<QProgressBar*>(widget.data());
+        int lower = 0, upper = 0;
+        As<ui::ProgressCtrl>(w).GetRange(lower, upper);
+        p->setRange(lower, upper);
+        p->setValue(As<ui::ProgressCtrl>(w).GetPos());
+    }
+};
+
+class RichEditBinding : public Binding {
+public:
+    RichEditBinding(QWidget* parent, Mirror& m) : Binding(new RtfView(parent, m.Services().pdf)) {}
+    void Sync(ui::Window& w) override {
+        static_cast<RtfView*>(widget.data())->SetRtf(As<ui::RichEditCtrl>(w).GetRtf());
+    }
+};
+
+class GridBinding : public Binding {
+public:
+    GridBinding(ui::Window& w, QWidget* parent, Mirror& m) : Binding(new GridTable(w, parent, m)) {}
+    void Sync(ui::Window& w) override { static_cast<GridTable*>(widget.data())->SyncFrom(w); }
+};
+
+class GraphBinding : public Binding {
+public:
+    GraphBinding(ui::Window& w, QWidget* parent, Mirror& m) : Binding(new GraphWidget(w, parent, m)) {}
+    void Sync(ui::Window&) override { static_cast<GraphWidget*>(widget.data())->SyncFrom(); }
+    bool HoldsChildren() const override { return true; }
+};
+
+}  // namespace
+
+std::string KindOf(ui::Window& w, Mirror& m) {
+    if (m.Services().scene && m.Services().scene(w) != nullptr) return "graph";
+    if (dynamic_cast<CGridCtrl*>(&w)) return "grid";
+    if (auto* b = dynamic_cast<ui::Button*>(&w)) {
+        switch (b->GetButtonStyle()) {
+            case ui::BS_CHECKBOX:
+            case ui::BS_AUTOCHECKBOX:
+            case ui::BS_3STATE:
+            case ui::BS_AUTO3STATE:
+                return "check";
+            case ui::BS_RADIOBUTTON:
+            case ui::BS_AUTORADIOBUTTON:
+                return "radio";
+            case ui::BS_GROUPBOX:
+                return "group";
+            default:
+                return "push";
+        }
+    }
+    if (dynamic_cast<ui::Edit*>(&w)) return (w.GetStyle() & ui::ES_MULTILINE) != 0 ? "editml" : "edit";
+    if (dynamic_cast<ui::Static*>(&w)) return "static";
+    if (auto* c = dynamic_cast<ui::ComboBox*>(&w)) return c->IsDropList() ? "droplist" : "combo";
+    if (dynamic_cast<ui::ListBox*>(&w)) return "list";
+    if (dynamic_cast<ui::ListCtrl*>(&w)) return "listctrl";
+    if (dynamic_cast<ui::TreeCtrl*>(&w)) return "tree";
+    if (dynamic_cast<ui::TabCtrl*>(&w)) return "tab";
+    if (dynamic_cast<ui::SpinButtonCtrl*>(&w)) return "spin";
+    if (dynamic_cast<ui::SliderCtrl*>(&w)) return "slider";
+    if (dynamic_cast<ui::ProgressCtrl*>(&w)) return "progress";
+    if (dynamic_cast<ui::RichEditCtrl*>(&w)) return "rich";
+    return "window";
+}
+
+std::unique_ptr<Binding> MakeBinding(ui::Window& w, QWidget* parent, Mirror& m) {
+    const std::string kind = KindOf(w, m);
+    std::unique_ptr<Binding> b;
+    if (kind == "graph")
+        b = std::make_unique<GraphBinding>(w, parent, m);
+    else if (kind == "grid")
+        b = std::make_unique<GridBinding>(w, parent, m);
+    else if (kind == "check")
+        b = std::make_unique<ButtonBinding<QCheckBox>>(w, parent, m);
+    else if (kind == "radio")
+        b = std::make_unique<ButtonBinding<QRadioButton>>(w, parent, m);
+    else if (kind == "group")
+        b = std::make_unique<GroupBinding>(parent);
+    else if (kind == "push")
+        b = std::make_unique<ButtonBinding<QPushButton>>(w, parent, m);
+    else if (kind == "edit")
+        b = std::make_unique<EditBinding>(w, parent, m);
+    else if (kind == "editml")
+        b = std::make_unique<MultiLineEditBinding>(w, parent, m);
+    else if (kind == "static")
+        b = std::make_unique<StaticBinding>(parent);
+    else if (kind == "combo" || kind == "droplist")
+        b = std::make_unique<ComboBinding>(w, parent, m);
+    else if (kind == "list")
+        b = std::make_unique<ListBinding>(w, parent, m);
+    else if (kind == "listctrl")
+        b = std::make_unique<ListCtrlBinding>(w, parent, m);
+    else if (kind == "tree")
+        b = std::make_unique<TreeBinding>(w, parent, m);
+    else if (kind == "tab")
+        b = std::make_unique<TabBinding>(w, parent, m);
+    else if (kind == "spin")
+        b = std::make_unique<SpinBinding>(w, parent, m);
+    else if (kind == "slider")
+        b = std::make_unique<SliderBinding>(w, parent, m);
+    else if (kind == "progress")
+        b = std::make_unique<ProgressBinding>(parent);
+    else if (kind == "rich")
+        b = std::make_unique<RichEditBinding>(parent, m);
+    else
+        b = std::make_unique<ContainerBinding>(parent);
+    b->widget->setObjectName(QString("ctl%1").arg(w.GetDlgCtrlID()));
+    // Focus follows the layer's: the window's kill-focus handlers (validation) run as on a desktop.
+    b->widget->installEventFilter(new FocusRelay(w, m, b->widget));
+    return b;
+}
+
+}  // namespace ui_qt

@@ -1,0 +1,167 @@
+#include "platform/ui_qt/graph_widget.h"
+
+#include <cairo.h>
+
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include "platform/ui/window.h"
+#include "platform/ui_qt/mirror.h"
+#include "platform/vistra/render2d.h"
+#include "platform/vistra/scene2d.h"
+
+namespace ui_qt {
+
+namespace {
+// A press that moves less than this (pixels) is a click, not a drag.
+constexpr double kDragStart = 3.0;
+constexpr int kHoverMs = 600;
+}  // namespace
+
+GraphWidget::GraphWidget(ui::Window& window, QWidget* parent, Mirror& mirror)
+    : QWidget(parent), window_(&window), mirror_(mirror) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    hover_.setSingleShot(true);
+    hover_.setInterval(kHoverMs);
+    QObject::connect(&hover_, &QTimer::timeout, this, [this] {
+        const auto [x, y] = ToDrawing(hoverAt_);
+        Gesture([x, y](vistra::Scene2D& s) { s.UserHover(x, y); });
+        if (vistra::Scene2D* s = Scene(); s != nullptr && s->ToolTipsEnabled() && !s->ToolTipText().empty())
+            QToolTip::showText(mapToGlobal(hoverAt_), QString::fromStdString(s->ToolTipText()), this);
+    });
+}
+
+vistra::Scene2D* GraphWidget::Scene() const {
+    const auto& lookup = mirror_.Services().scene;
+    return ui::IsWindow(window_) && lookup ? lookup(*window_) : nullptr;
+}
+
+std::string GraphWidget::Signature() const {
+    const vistra::Scene2D* s = Scene();
+    if (s == nullptr) return {};
+    const vistra::Box b = s->ViewWindow();
+    return std::to_string(s->Objects().size()) + "/" + std::to_string(s->RefreshCount()) + "/" +
+           std::to_string(s->LastPicked()) + "/" + std::to_string(s->Snap().kind) + "/" +
+           std::to_string(s->RubberLine().has_value()) + "/" + std::to_string(b.xmin) + "/" +
+           std::to_string(b.ymin) + "/" + std::to_string(b.xmax) + "/" + std::to_string(b.ymax);
+}
+
+void GraphWidget::SyncFrom() {
+    vistra::Scene2D* s = Scene();
+    if (s != nullptr && (s->ClientWidth() != width() || s->ClientHeight() != height()) && width() > 0 &&
+        height() > 0)
+        s->SetClientArea(0, 0, width(), height());
+    if (Signature() != painted_) update();
+}
+
+QPoint GraphWidget::PixelOf(double x, double y) const {
+    const vistra::Scene2D* s = Scene();
+    if (s == nullptr) return {};
+    const vistra::Pt p = s->View(width(), height()).ToPixel({x, y});
+    return QPoint(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
+}
+
+std::pair<double, double> GraphWidget::ToDrawing(QPointF pixel) const {
+    const vistra::Scene2D* s = Scene();
+    if (s == nullptr) return {0.0, 0.0};
+    const vistra::Pt p = s->View(width(), height()).ToDrawing({pixel.x(), pixel.y()});
+    return {p.x, p.y};
+}
+
+void GraphWidget::Gesture(const std::function<void(vistra::Scene2D&)>& g) {
+    mirror_.Input(window_, [this, &g](ui::Window&) {
+        if (vistra::Scene2D* s = Scene()) g(*s);
+    });
+    update();
+}
+
+void GraphWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const vistra::Scene2D* s = Scene();
+    if (s == nullptr || width() <= 0 || height() <= 0) {
+        painter.fillRect(rect(), Qt::white);
+        return;
+    }
+    QImage image(width(), height(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(image.bits(), CAIRO_FORMAT_ARGB32, image.width(), image.height(),
+                                            static_cast<int>(image.bytesPerLine()));
+    cairo_t* cr = cairo_create(surface);
+    vistra::Render2D(*s, cr, s->View(width(), height()), 1.0);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
+    painter.drawImage(0, 0, image);
+    painted_ = Signature();
+}
+
+void GraphWidget::resizeEvent(QResizeEvent*) {
+    SyncFrom();
+}
+
+void GraphWidget::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    pressed_ = true;
+    dragging_ = false;
+    pressAt_ = lastDrag_ = e->position();
+}
+
+void GraphWidget::mouseMoveEvent(QMouseEvent* e) {
+    hoverAt_ = e->position().toPoint();
+    hover_.start();
+    QToolTip::hideText();
+    if (pressed_ && (dragging_ || (e->position() - pressAt_).manhattanLength() >= kDragStart)) {
+        if (!dragging_) {
+            // The drag moves the object under the press: it is picked first.
+            dragging_ = true;
+            const auto [x, y] = ToDrawing(pressAt_);
+            Gesture([x, y](vistra::Scene2D& s) { s.UserClick(x, y); });
+        }
+        const auto [x0, y0] = ToDrawing(lastDrag_);
+        const auto [x1, y1] = ToDrawing(e->position());
+        lastDrag_ = e->position();
+        Gesture([dx = x1 - x0, dy = y1 - y0](vistra::Scene2D& s) { s.UserDrag(dx, dy); });
+        return;
+    }
+    const auto [x, y] = ToDrawing(e->position());
+    if (vistra::Scene2D* s = Scene(); s != nullptr && s->MouseTracking())
+        Gesture([x, y](vistra::Scene2D& sc) { sc.UserMouseMove(x, y); });
+}
+
+void GraphWidget::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || !pressed_) return;
+    pressed_ = false;
+    if (dragging_) {
+        dragging_ = false;
+        return;
+    }
+    const auto [x, y] = ToDrawing(e->position());
+    Gesture([x, y](vistra::Scene2D& s) { s.UserClick(x, y); });
+}
+
+void GraphWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) Gesture([](vistra::Scene2D& s) { s.UserDoubleClick(); });
+}
+
+void GraphWidget::contextMenuEvent(QContextMenuEvent* e) {
+    const vistra::Scene2D* s = Scene();
+    if (s == nullptr || s->Menu().empty()) return;
+    QMenu menu(this);
+    for (const vistra::MenuItem& item : s->Menu()) {
+        QAction* a = menu.addAction(QString::fromStdString(item.text));
+        a->setEnabled(item.enabled);
+        a->setData(item.command);
+    }
+    if (QAction* chosen = menu.exec(e->globalPos())) {
+        const int command = chosen->data().toInt();
+        Gesture([command](vistra::Scene2D& sc) { sc.UserMenuCommand(command); });
+    }
+}
+
+}  // namespace ui_qt

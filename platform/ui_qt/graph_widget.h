@@ -1,0 +1,62 @@
+#pragma once
+// GraphWidget: a window that shows a 2D scene of the graph layer. The scene is
+// drawn by the graph layer's own cairo renderer into an image of the widget's
+// size, so the screen shows what the report pictures show. Mouse input becomes
+// the scene's gestures at drawing coordinates: a click (pick, or a coordinate
+// while an input runs), a double click, a drag of the picked object, cursor
+// moves, a resting cursor (hover, with the scene's tool tip) and the scene's
+// context menu. The widget's pixel size is the scene's client area.
+
+#include <QPoint>
+#include <QTimer>
+#include <QWidget>
+
+namespace ui {
+class Window;
+}
+namespace vistra {
+class Scene2D;
+}
+
+namespace ui_qt {
+
+class Mirror;
+
+class GraphWidget : public QWidget {
+public:
+    GraphWidget(ui::Window& window, QWidget* parent, Mirror& mirror);
+
+    // The scene shown; null when the window is gone or shows none.
+    vistra::Scene2D* Scene() const;
+    // Repaints when the scene changed since the last paint.
+    void SyncFrom();
+    // The widget pixel of a point in drawing units.
+    QPoint PixelOf(double x, double y) const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
+    // The drawing coordinates of a widget pixel.
+    std::pair<double, double> ToDrawing(QPointF pixel) const;
+    void Gesture(const std::function<void(vistra::Scene2D&)>& g);
+    std::string Signature() const;
+
+    ui::Window* window_;
+    Mirror& mirror_;
+    QPointF pressAt_;
+    QPointF lastDrag_;
+    bool pressed_ = false;
+    bool dragging_ = false;
+    QPoint hoverAt_;
+    QTimer hover_;
+    std::string painted_;
+};
+
+}  // namespace ui_qt

@@ -1,0 +1,41 @@
+#pragma once
+// What the window adapter borrows from the program it shows: the platform
+// layers below it know no chapters, no typed grid and no report converter, so
+// the host lends these as functions. Each may be left empty; the adapter then
+// shows the thing without it (a grid read-only, a rich edit as a note).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ui {
+class Window;
+}
+namespace vistra {
+class Scene2D;
+}
+
+namespace ui_qt {
+
+// A grid cell as the user sees it.
+struct CellInfo {
+    enum class Kind { Text, Check, List, Button, ReadOnly };
+    Kind kind = Kind::ReadOnly;
+    bool checked = false;              // Check
+    std::vector<std::string> options;  // List: the entries
+};
+
+struct HostServices {
+    // The 2D scene the window shows as a graph; null when it shows none.
+    std::function<vistra::Scene2D*(ui::Window& window)> scene;
+    // The cell (row, col) of the grid window.
+    std::function<CellInfo(ui::Window& grid, int row, int col)> cell;
+    // The user's input into the cell, worked through the grid's own input
+    // handling: a text typed, a list entry chosen, a check set ("0" off), a
+    // button clicked (empty text). False when the grid refused it.
+    std::function<bool(ui::Window& grid, int row, int col, const std::string& text)> cellInput;
+    // Converts the RTF file into a PDF; the PDF's path, or empty with the reason in `error`.
+    std::function<std::string(const std::string& rtfFile, std::string& error)> pdf;
+};
+
+}  // namespace ui_qt

@@ -1,0 +1,66 @@
+#pragma once
+// Mirror: one window of the headless layer and everything below it shown as
+// Qt widgets. Each window gets the widget of its kind at its rectangle (the
+// layer's pixels, in its parent's client coordinates); Sync copies the
+// windows' state (texts, items, checks, selections, visibility) into the
+// widgets, makes widgets for new windows and drops those of windows that are
+// gone. What the user does in a widget is handed to the window as the layer's
+// own user action (Click, TypeText, SelectByUser, ClickTab ...), so the
+// dialogs' logic runs exactly as under a test script; afterwards the owner's
+// after-input function runs (it syncs every mirror).
+//
+// Windows are known by address only while the layer reports them alive
+// (ui::IsWindow), so an action never reaches a destroyed window. Single
+// thread: the Qt GUI thread, which is the module's user-interface thread.
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/ui_qt/host_services.h"
+
+namespace ui {
+class Window;
+}
+
+namespace ui_qt {
+
+class Binding;
+
+class Mirror {
+public:
+    // `holder` receives the root window's widget at its top-left corner.
+    Mirror(ui::Window& root, QWidget* holder, const HostServices& services, std::function<void()> afterInput);
+    ~Mirror();
+    Mirror(const Mirror&) = delete;
+    Mirror& operator=(const Mirror&) = delete;
+
+    // Copies the windows' state into the widgets (a no-op once the root is gone).
+    void Sync();
+    // The widget that shows the window; null when it shows none (yet).
+    QWidget* WidgetOf(const ui::Window* window) const;
+    ui::Window* Root() const;
+    const HostServices& Services() const { return services_; }
+
+    // Runs a user action on the window when it is still alive, then the owner's after-input function.
+    void Input(ui::Window* window, const std::function<void(ui::Window&)>& action);
+
+private:
+    struct Node {
+        std::string kind;
+        std::unique_ptr<Binding> binding;
+    };
+    void SyncWindow(ui::Window& w, QWidget* parent, bool root, std::map<const ui::Window*, bool>& seen);
+
+    ui::Window* root_;
+    QPointer<QWidget> holder_;
+    HostServices services_;
+    std::function<void()> afterInput_;
+    std::map<const ui::Window*, Node> nodes_;
+    bool syncing_ = false;
+};
+
+}  // namespace ui_qt

@@ -1,0 +1,43 @@
+#pragma once
+// RtfView: rich text shown read-only, as the output preview and rich-edit
+// controls in read-only use show a report. The RTF is written to a private
+// temporary file and converted into a PDF by the host's converter (an office
+// program run by argument vector with a time-out), which is shown page by page
+// when the build has Qt's PDF module. Without the module or the converter, or
+// when the conversion fails, the view says so in a line of text. A conversion
+// runs only while the view is visible and its text changed.
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace ui_qt {
+
+class RtfView : public QWidget {
+public:
+    using Converter = std::function<std::string(const std::string& rtfFile, std::string& error)>;
+    RtfView(QWidget* parent, Converter converter);
+    ~RtfView() override;
+    void SetRtf(const std::string& rtf);
+    // What the view shows instead of pages (empty while it shows pages).
+    QString Note() const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void Convert();
+
+    Converter converter_;
+    std::string rtf_;
+    bool dirty_ = false;
+    QLabel* note_;
+    QTemporaryDir folder_;
+    struct Pdf;
+    std::unique_ptr<Pdf> pdf_;
+};
+
+}  // namespace ui_qt

@@ -1,0 +1,60 @@
+#pragma once
+// Screen: the Qt front end of the headless layer (platform/ui/front_end.h).
+// While it lives it is installed: modal dialogs without a test script open as
+// Qt dialogs and run until the dialog ends, message boxes are Qt message boxes,
+// and the layer's timers fire by the clock (a 50 ms tick lets the timer
+// service advance). Every shown window tree is a Mirror; after each user
+// action and each tick all mirrors are synced, and a modal dialog whose window
+// ended returns.
+//
+// A QApplication must exist before a Screen is made. One Screen at a time.
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/front_end.h"
+#include "platform/ui_qt/host_services.h"
+#include "platform/ui_qt/mirror.h"
+
+namespace ui_qt {
+
+class Screen : public ui::FrontEnd {
+public:
+    // True when a display is to be had: QT_QPA_PLATFORM, DISPLAY or
+    // WAYLAND_DISPLAY is set; otherwise false with the reason.
+    static bool DisplayAvailable(std::string& reason);
+
+    explicit Screen(HostServices services);
+    ~Screen() override;
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    // Shows the window tree inside `holder` until Forget or the end of the screen.
+    Mirror& Show(ui::Window& root, QWidget* holder);
+    void Forget(const Mirror& mirror);
+    // Syncs every mirror and lets a modal dialog that ended return.
+    void SyncAll();
+    const HostServices& Services() const { return services_; }
+
+    void RunModal(ui::Dialog& dlg) override;
+    ui::MsgAnswer ShowMessage(const std::string& text, const std::string& caption, ui::MsgButtons buttons,
+                              ui::MsgIcon icon, ui::MsgAnswer defaultAnswer) override;
+
+private:
+    struct Modal {
+        ui::Dialog* dialog;
+        QEventLoop* loop;
+    };
+    HostServices services_;
+    std::vector<std::unique_ptr<Mirror>> mirrors_;
+    std::vector<Modal> modals_;
+    QTimer tick_;
+    QElapsedTimer clock_;
+    ui::FrontEnd* before_;
+};
+
+}  // namespace ui_qt

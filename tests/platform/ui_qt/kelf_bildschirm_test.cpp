@@ -1,0 +1,228 @@
+// The input dialog on a screen: the module's windows shown by the Qt adapter on
+// Qt's off-screen platform and worked through Qt's own event simulation, the
+// way a desktop user works them; the position is opened, taken back and saved
+// through the host protocol as `kelf edit` does.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include "host/bildschirm_dienste.h"
+#include "host/host_objekte.h"
+#include "host/host_sitzung.h"
+#include "host/interface_exports.h"
+#include "host/kelf_dlg.h"
+#include "host/module_exports.h"
+#include "platform/ui/message_service.h"
+#include "platform/ui_qt/graph_widget.h"
+#include "platform/ui_qt/host_frame.h"
+#include "platform/ui_qt/mirror.h"
+#include "platform/ui_qt/screen.h"
+#include "tests/tools/kelf/beispiel_kopie.h"
+#include "tools/kelf/modul_exporte.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSystemTab = 2;
+constexpr int kPlattenParameter = 14156;  // the system chapter's button to the plate's parameters
+constexpr int kDicke = 14014;             // the thickness field of that dialog (cm)
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// The module's exports, linked into this program, in the shape a host binds them.
+kelf::Modul Exporte() {
+    kelf::Modul m;
+    m.docOpen = kelfDocOpen;
+    m.docSave = kelfDocSave;
+    m.docClose = kelfDocClose;
+    m.interfaceFunc = interfaceFunc;
+    m.docNew = kelfDocNew;
+    m.docRoot = kelfDocRoot;
+    m.elementAdd = kelfElementAdd;
+    m.setText = kelfElementSetText;
+    m.setInt = kelfElementSetInt;
+    m.hostWindowNew = kelfHostWindowNew;
+    m.release = kelfObjectRelease;
+    m.windowShow = kelfWindowShow;
+    return m;
+}
+
+// Runs `work` on the first shown dialog window once one is open (a modal dialog's loop runs meanwhile).
+void WennDialogOffen(std::function<void(QDialog&)> work, int versuche = 100) {
+    QTimer::singleShot(50, [work = std::move(work), versuche]() mutable {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w); d != nullptr && d->isVisible()) return work(*d);
+        if (versuche > 0) WennDialogOffen(std::move(work), versuche - 1);
+    });
+}
+
+class Bildschirm : public kelftest::BeispielKopie {
+protected:
+    void SetUp() override {
+        BeispielKopie::SetUp();
+        App();
+        pos_ = Kopie("platte.qxx");
+        doc_ = m_.docOpen(pos_.c_str());
+        ASSERT_NE(doc_, 0u);
+        host_ = m_.hostWindowNew();
+        dlgId_ = m_.Ruf("CreateInputDlg", {{"CWnd*", host_}});
+        vorschauId_ = m_.Ruf("CreatePreviewDlg", {{"CWnd*", host_}, {"CWnd*", dlgId_}, {"BOOL", 0}});
+        ASSERT_NE(dlgId_, 0u);
+        ASSERT_NE(vorschauId_, 0u);
+        m_.windowShow(dlgId_, 1);
+        ASSERT_EQ(m_.Ruf("SetData", {{"CWnd*", dlgId_}, {"int", doc_}}), 1);
+        dlg_ = ModulSitzung().EingabeDialog(dlgId_);
+        vorschau_ = ModulSitzung().Vorschau(vorschauId_);
+        ui::Window& host = ModulSitzung().Objekte().Finde<HostFenster>(host_)->fenster;
+        LegeHostFensterAus(host, *dlg_, vorschau_);
+        screen_ = std::make_unique<ui_qt::Screen>(BildschirmDienste());
+        frame_ = std::make_unique<ui_qt::HostFrame>(*screen_, host, "kelf");
+        frame_->show();
+    }
+    void TearDown() override {
+        frame_.reset();
+        screen_.reset();
+        if (vorschauId_ != 0) m_.release(vorschauId_);
+        if (dlgId_ != 0) m_.release(dlgId_);
+        if (host_ != 0) m_.release(host_);
+        if (doc_ != 0) m_.docClose(doc_);
+    }
+
+    QTabBar* Reiter() {
+        QWidget* w = frame_->View().WidgetOf(dlg_->Tabs());
+        return w == nullptr ? nullptr : w->findChild<QTabBar*>();
+    }
+    void KlickeReiter(int i) {
+        QTabBar* bar = Reiter();
+        ASSERT_NE(bar, nullptr);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+    }
+    static std::string Meldungen() {
+        std::string m;
+        for (const ui::MessageRecord& r : ui::MessageService::instance().records()) m += r.text + "\n";
+        return m;
+    }
+    ui_qt::GraphWidget* Vorschau() {
+        return dynamic_cast<ui_qt::GraphWidget*>(frame_->View().WidgetOf(vorschau_));
+    }
+
+    // Message boxes take their defaults, as under every test.
+    ui::ScopedScriptedMessages boxes_;
+    kelf::Modul m_ = Exporte();
+    std::unique_ptr<ui_qt::Screen> screen_;
+    fs::path pos_;
+    std::uint32_t doc_ = 0, host_ = 0, dlgId_ = 0, vorschauId_ = 0;
+    CKelfDlg* dlg_ = nullptr;
+    CKelfVorschau* vorschau_ = nullptr;
+    std::unique_ptr<ui_qt::HostFrame> frame_;
+};
+
+TEST_F(Bildschirm, EveryTabThenTheThicknessTypedInItsDialogIsSavedOnOk) {
+    QTabBar* bar = Reiter();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->count(), kAnzahlTabs);
+    for (int i = 0; i < bar->count(); ++i) {
+        KlickeReiter(i);
+        EXPECT_EQ(dlg_->AktiverTab(), i) << Meldungen();
+        EXPECT_EQ(Reiter()->currentIndex(), i);
+    }
+    KlickeReiter(kSystemTab);
+    ASSERT_EQ(dlg_->AktiverTab(), kSystemTab);
+    QWidget* knopf = frame_->View().WidgetOf(dlg_->Seite(kSystemTab)->GetDlgItem(kPlattenParameter));
+    ASSERT_NE(knopf, nullptr);
+    bool getippt = false;
+    WennDialogOffen([&getippt](QDialog& d) {
+        auto* dicke = d.findChild<QLineEdit*>(QString("ctl%1").arg(kDicke));
+        auto* ok = d.findChild<QPushButton*>(QString("ctl%1").arg(ui::IDOK));
+        if (dicke == nullptr || ok == nullptr) return d.reject();
+        dicke->selectAll();
+        QTest::keyClicks(dicke, "26,5");
+        getippt = dicke->text() == "26,5";
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    QTest::mouseClick(knopf, Qt::LeftButton);  // returns when the dialog ended
+    ASSERT_TRUE(getippt);
+    QTest::mouseClick(frame_->OkButton(), Qt::LeftButton);
+    ASSERT_EQ(frame_->Decision(), ui_qt::HostFrame::Result::Ok);
+    ASSERT_EQ(m_.Ruf("GetData", {{"CWnd*", dlgId_}, {"int", doc_}}), 1);
+    ASSERT_EQ(m_.docSave(doc_), 1);
+    CKelfData gespeichert;
+    ASSERT_TRUE(kelftest::LiesPosition(gespeichert, pos_));
+    ASSERT_EQ(gespeichert.Regionen.GetCount(), 1u);
+    EXPECT_FLOAT_EQ(gespeichert.Regionen.GetHead()->RegionDicke, 26.5f);
+}
+
+TEST_F(Bildschirm, TheSystemChapterWithItsPreviewIsDrawn) {
+    KlickeReiter(kSystemTab);
+    QApplication::processEvents();
+    const QImage bild = frame_->grab().toImage();
+    const fs::path png = ordner_.path() / "system.png";
+    ASSERT_TRUE(bild.save(QString::fromStdString(png.string()), "PNG"));
+    EXPECT_GT(fs::file_size(png), 0u);
+    const auto farben = [](const QImage& b) {
+        std::set<QRgb> f;
+        for (int y = 0; y < b.height(); y += 2)
+            for (int x = 0; x < b.width(); x += 2) f.insert(b.pixel(x, y));
+        return f.size();
+    };
+    // Controls, texts and the drawing: far more than a blank window's few colours.
+    EXPECT_GT(farben(QImage(QString::fromStdString(png.string()))), 20u);
+    ui_qt::GraphWidget* graph = Vorschau();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_GT(farben(graph->grab().toImage()), 2u) << "the preview shows nothing";
+}
+
+TEST_F(Bildschirm, AClickAtAPointOfThePreviewPicksIt) {
+    KlickeReiter(kSystemTab);
+    ui_qt::GraphWidget* graph = Vorschau();
+    ASSERT_NE(graph, nullptr);
+    ASSERT_NE(graph->Scene(), nullptr);
+    const CKelfPunkt* p = dlg_->Model().Punkte.GetHead();
+    ASSERT_NE(p, nullptr);
+    const QPoint bei = graph->PixelOf(p->X.GetValue(), p->Y.GetValue());
+    ASSERT_TRUE(graph->rect().contains(bei));
+    QTest::mouseClick(graph, Qt::LeftButton, {}, bei);
+    // A point's pick id is its number × 9 (type 0).
+    EXPECT_EQ(graph->Scene()->LastPicked(), p->PunktNummer * 9);
+}
+
+// The whole program: without any display `kelf edit` says so, fails and leaves the file alone.
+TEST_F(Bildschirm, KelfEditWithoutADisplayFails) {
+    const std::string vorher = [&] {
+        std::ifstream in(pos_);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    const fs::path aus = ordner_.path() / "edit.txt";
+    const std::string befehl = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
+                               (fs::path(bin_) / "tools" / "kelf" / "kelf").string() + "' edit '" +
+                               pos_.string() + "' > '" + aus.string() + "' 2>&1";
+    const int rc = std::system(befehl.c_str());
+    std::ifstream in(aus);
+    const std::string ausgabe(std::istreambuf_iterator<char>(in), {});
+    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 1) << ausgabe;
+    EXPECT_NE(ausgabe.find("kein Bildschirm"), std::string::npos) << ausgabe;
+    std::ifstream nachher(pos_);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(nachher), {}), vorher);
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// "kelf edit FILE.qxx": opens the position in the module's main input dialog
+// in a window on the desktop, through the host call protocol of the module's
+// on-screen edition (libkelf_qt.so, $KELF_MODULE_QT); on OK the data is taken
+// back and the file saved, on Cancel nothing is saved.
+//
+// Without a display (none of QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY set)
+// it says so and fails; nothing else of kelf needs a display.
+
+#include <ostream>
+#include <string>
+
+namespace kelf {
+
+// Exit codes: 0 saved on OK or left unchanged on Cancel; 1 failed (no display,
+// no on-screen edition, a position that cannot be read or saved).
+int Edit(const std::string& path, std::ostream& err);
+
+}  // namespace kelf

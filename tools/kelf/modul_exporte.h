@@ -1,0 +1,79 @@
+#pragma once
+// The exports of the module library that a command-line host of the input
+// dialog uses, bound by name, and one call of the host protocol.
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "tools/kelf/modul_bibliothek.h"
+
+namespace kelf {
+
+using U32 = std::uint32_t;
+
+// The exports of the module that a host uses here.
+struct Modul {
+    U32 (*docOpen)(const char*) = nullptr;
+    int (*docSave)(U32) = nullptr;
+    int (*docClose)(U32) = nullptr;
+    int (*interfaceFunc)(U32) = nullptr;
+    U32 (*docNew)() = nullptr;
+    U32 (*docRoot)(U32) = nullptr;
+    U32 (*elementAdd)(U32, const char*) = nullptr;
+    int (*setText)(U32, const char*, const char*) = nullptr;
+    int (*setInt)(U32, const char*, int) = nullptr;
+    U32 (*hostWindowNew)() = nullptr;
+    int (*release)(U32) = nullptr;
+    int (*windowShow)(U32, int) = nullptr;
+    int (*selectTab)(U32, int) = nullptr;
+    int (*currentTab)(U32) = nullptr;
+    int (*dlgSetText)(U32, int, const char*) = nullptr;
+    int (*dlgClick)(U32, int) = nullptr;
+    int (*dlgSetCell)(U32, int, int, int, const char*) = nullptr;
+    int (*messageAnswer)(const char*) = nullptr;
+    int (*modalScript)(const char*, const char*) = nullptr;
+    int (*previewCommand)(U32, int) = nullptr;
+    int (*previewClick)(U32, double, double) = nullptr;
+    int (*previewMenu)(U32, int) = nullptr;
+    int (*previewTab)(U32, int) = nullptr;
+
+    bool Binden(const ModulBibliothek& lib) {
+        const auto f = [&lib](auto& ziel, const char* name) {
+            ziel = lib.Funktion<std::remove_reference_t<decltype(ziel)>>(name);
+            return ziel != nullptr;
+        };
+        return f(docOpen, "kelfDocOpen") && f(docSave, "kelfDocSave") && f(docClose, "kelfDocClose") &&
+               f(interfaceFunc, "interfaceFunc") && f(docNew, "kelfDocNew") && f(docRoot, "kelfDocRoot") &&
+               f(elementAdd, "kelfElementAdd") && f(setText, "kelfElementSetText") &&
+               f(setInt, "kelfElementSetInt") && f(hostWindowNew, "kelfHostWindowNew") &&
+               f(release, "kelfObjectRelease") && f(windowShow, "kelfWindowShow") &&
+               f(selectTab, "kelfDlgSelectTab") && f(currentTab, "kelfDlgCurrentTab") &&
+               f(dlgSetText, "kelfDlgSetText") && f(dlgClick, "kelfDlgClick") &&
+               f(dlgSetCell, "kelfDlgSetCell") && f(messageAnswer, "kelfMessageAnswer") &&
+               f(modalScript, "kelfModalScript") && f(previewCommand, "kelfPreviewCommand") &&
+               f(previewClick, "kelfPreviewClick") && f(previewMenu, "kelfPreviewMenu") &&
+               f(previewTab, "kelfPreviewTab");
+    }
+
+    // One call of the protocol: the action with its (type, value) parameters.
+    int Ruf(const char* aktion, const std::vector<std::pair<const char*, U32>>& parameter) const {
+        const U32 doc = docNew();
+        const U32 root = docRoot(doc);
+        setText(root, "action", aktion);
+        setInt(root, "numOfParams", static_cast<int>(parameter.size()));
+        for (std::size_t i = 0; i < parameter.size(); ++i) {
+            const U32 p = elementAdd(root, "param");
+            setText(p, "num", std::to_string(i).c_str());
+            setText(p, "type", parameter[i].first);
+            setInt(p, "value", static_cast<int>(parameter[i].second));
+        }
+        const int r = interfaceFunc(doc);
+        docClose(doc);
+        return r;
+    }
+};
+
+}  // namespace kelf
