@@ -66,9 +66,21 @@ void Mirror::SyncWindow(ui::Window& w, QWidget* parent, bool root, std::map<cons
         q->setVisible(root || (w.GetStyle() & ui::WS_VISIBLE) != 0);
     }
     if (!node.binding->HoldsChildren()) return;
+    if (!root && (w.GetStyle() & ui::WS_VISIBLE) == 0) {
+        // A hidden window's widgets are kept as they are; they are synced when it is shown again.
+        KeepHidden(w, seen);
+        return;
+    }
     const std::vector<ui::Window*> children = w.Children();
     for (ui::Window* c : children)
         if (ui::IsWindow(c)) SyncWindow(*c, q, false, seen);
+}
+
+void Mirror::KeepHidden(const ui::Window& w, std::map<const ui::Window*, bool>& seen) {
+    for (const ui::Window* c : w.Children()) {
+        seen[c] = true;
+        KeepHidden(*c, seen);
+    }
 }
 
 void Mirror::Input(ui::Window* window, const std::function<void(ui::Window&)>& action) {

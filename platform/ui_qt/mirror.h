@@ -54,6 +54,7 @@ private:
         std::unique_ptr<Binding> binding;
     };
     void SyncWindow(ui::Window& w, QWidget* parent, bool root, std::map<const ui::Window*, bool>& seen);
+    static void KeepHidden(const ui::Window& w, std::map<const ui::Window*, bool>& seen);
 
     ui::Window* root_;
     QPointer<QWidget> holder_;

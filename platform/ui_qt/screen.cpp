@@ -15,6 +15,7 @@ namespace ui_qt {
 namespace {
 
 constexpr int kTickMs = 50;
+constexpr int kTicksPerSync = 4;
 
 bool Set(const char* name) {
     const char* v = std::getenv(name);
@@ -53,8 +54,8 @@ Screen::Screen(HostServices services) : services_(std::move(services)), before_(
     tick_.setInterval(kTickMs);
     QObject::connect(&tick_, &QTimer::timeout, [this] {
         const int elapsed = static_cast<int>(clock_.restart());
-        ui::TimerService::instance().Advance(elapsed);
-        SyncAll();
+        // Input syncs at once; the tick catches what timers and the program changed meanwhile.
+        if (ui::TimerService::instance().Advance(elapsed) > 0 || ++ticks_ % kTicksPerSync == 0) SyncAll();
     });
     tick_.start();
 }

@@ -4,8 +4,8 @@
 // Qt dialogs and run until the dialog ends, message boxes are Qt message boxes,
 // and the layer's timers fire by the clock (a 50 ms tick lets the timer
 // service advance). Every shown window tree is a Mirror; after each user
-// action and each tick all mirrors are synced, and a modal dialog whose window
-// ended returns.
+// action, each timer and every fifth of a second all mirrors are synced, and a
+// modal dialog whose window ended returns.
 //
 // A QApplication must exist before a Screen is made. One Screen at a time.
 
@@ -54,6 +54,7 @@ private:
     std::vector<Modal> modals_;
     QTimer tick_;
     QElapsedTimer clock_;
+    int ticks_ = 0;
     ui::FrontEnd* before_;
 };
 

@@ -3,6 +3,8 @@
 // dialog uses, bound by name, and one call of the host protocol.
 
 #include <cstdint>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -75,5 +77,15 @@ struct Modul {
         return r;
     }
 };
+
+enum class Ausgang { Ok, Abbruch, Fehler };
+
+// What every command-line host of the input dialog does around its work: opens the position, makes
+// the input dialog and its preview in a host window, shows the dialog and sets the data; runs `arbeit`
+// (host window, dialog, preview); on Ok takes the data back and saves the position; releases
+// everything. Returns the exit code: 0 saved on Ok or left unchanged on Abbruch, 1 failed (the
+// reason on `err`; nothing saved).
+int BearbeitePosition(const Modul& m, const std::string& path, std::ostream& err,
+                      const std::function<Ausgang(U32 host, U32 dlg, U32 vorschau)>& arbeit);
 
 }  // namespace kelf

@@ -1,0 +1,128 @@
+// The Qt front end without the module: message boxes asked on screen, timers
+// run by the clock, a control's state both ways, and read-only rich text.
+#include "platform/ui_qt/screen.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/message_service.h"
+#include "platform/ui_qt/mirror.h"
+#include "platform/ui_qt/rtf_view.h"
+
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+class ScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App();
+        screen_ = std::make_unique<ui_qt::Screen>(ui_qt::HostServices{});
+    }
+    std::unique_ptr<ui_qt::Screen> screen_;
+};
+
+TEST_F(ScreenTest, AMessageBoxTakesTheButtonTheUserClicks) {
+    ui::MessageService::instance().clear();
+    QTimer::singleShot(50, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box != nullptr && box->isVisible())
+                QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+    });
+    EXPECT_EQ(ui::MessageBox("Punkte löschen?", "kelf", ui::MsgButtons::YesNoCancel), ui::MsgAnswer::No);
+    ASSERT_EQ(ui::MessageService::instance().records().size(), 1u);
+    EXPECT_EQ(ui::MessageService::instance().records()[0].answer, ui::MsgAnswer::No);
+    ui::MessageService::instance().clear();
+}
+
+TEST_F(ScreenTest, ControlsShowTheirWindowsAndClicksAndTypingReachThem) {
+    ui::Window host;
+    ASSERT_TRUE(host.CreateWindow(nullptr, 0, "", {0, 0, 200, 100}, ui::WS_VISIBLE));
+    ui::Edit edit;
+    ui::Button check;
+    ASSERT_TRUE(edit.CreateWindow(&host, 10, "0,20", {5, 5, 100, 25}, ui::WS_VISIBLE | ui::WS_TABSTOP));
+    ASSERT_TRUE(check.CreateWindow(&host, 11, "mit", {5, 30, 100, 50}, ui::WS_VISIBLE | ui::BS_AUTOCHECKBOX));
+    std::string changed;
+    int clicks = 0;
+    host.On(10, ui::EventType::Change, [&](ui::Event&) { changed = edit.GetWindowText(); });
+    host.On(11, ui::EventType::Click, [&](ui::Event&) { ++clicks; });
+    QWidget holder;
+    ui_qt::Mirror& mirror = screen_->Show(host, &holder);
+    holder.show();
+    auto* qedit = qobject_cast<QLineEdit*>(mirror.WidgetOf(&edit));
+    auto* qcheck = qobject_cast<QCheckBox*>(mirror.WidgetOf(&check));
+    ASSERT_NE(qedit, nullptr);
+    ASSERT_NE(qcheck, nullptr);
+    EXPECT_EQ(qedit->text(), "0,20");
+    EXPECT_EQ(qedit->geometry(), QRect(5, 5, 95, 20));
+    qedit->selectAll();
+    QTest::keyClicks(qedit, "0,25");
+    EXPECT_EQ(edit.GetWindowText(), "0,25");
+    EXPECT_EQ(changed, "0,25");
+    QTest::mouseClick(qcheck, Qt::LeftButton, {}, QPoint(6, qcheck->height() / 2));  // on its box
+    EXPECT_EQ(check.GetCheck(), ui::BST_CHECKED);
+    EXPECT_EQ(clicks, 1);
+    // The program's changes reach the screen; a window that is gone loses its widget.
+    edit.SetWindowText("0,30");
+    check.ShowWindow(false);
+    screen_->SyncAll();
+    EXPECT_EQ(qedit->text(), "0,30");
+    EXPECT_FALSE(qcheck->isVisible());
+    check.DestroyWindow();
+    screen_->SyncAll();
+    EXPECT_EQ(mirror.WidgetOf(&check), nullptr);
+    screen_->Forget(mirror);
+}
+
+class Ticker : public ui::Window {
+public:
+    int fired = 0;
+
+protected:
+    void OnTimer(int) override { ++fired; }
+};
+
+TEST_F(ScreenTest, TimersFireByTheClock) {
+    Ticker t;
+    ASSERT_TRUE(t.CreateWindow(nullptr, 0, "", {0, 0, 10, 10}, ui::WS_VISIBLE));
+    t.SetTimer(1, 100);
+    QElapsedTimer clock;
+    clock.start();
+    while (t.fired < 2 && clock.elapsed() < 5000) QTest::qWait(20);
+    EXPECT_GE(t.fired, 2);
+    EXPECT_GE(clock.elapsed(), 150);  // not before its period, twice
+    t.KillTimer(1);
+}
+
+TEST_F(ScreenTest, RichTextWithoutAConverterSaysWhy) {
+    ui_qt::RtfView view(nullptr, [](const std::string&, std::string& error) {
+        error = "LibreOffice (soffice) ist nicht installiert; kein PDF.";
+        return std::string();
+    });
+    view.resize(300, 200);
+    view.show();
+    view.SetRtf("{\\rtf1 Bericht}");
+    QTest::qWait(50);
+#ifdef KELF_UI_QT_PDF
+    EXPECT_EQ(view.Note(), "LibreOffice (soffice) ist nicht installiert; kein PDF.");
+#else
+    EXPECT_TRUE(view.Note().contains("qt6-pdf-dev"));
+#endif
+}
+
+}  // namespace
