@@ -1,10 +1,10 @@
 // The punching chapter joins the main dialog on its tab.
-#include "chapters/durchstanz/kelf_dlg_purn.h"
+#include "chapters/durchstanz/purn_eingabe.h"
 #include "host/kapitel_register.h"
 
 namespace {
 
 const ScopedKapitel g_kapitel(kTabDurchstanzen,
-                              [] { return std::make_unique<kelf::durchstanz::CKelfDlgPurn>(); });
+                              [] { return std::make_unique<kelf::durchstanz::CKelfDlgPurnEingabe>(); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 // values for the model's editing operations, for the life of the module.
 #include <memory>
 
+#include "chapters/ergebnisse/ergebnis_eingabe.h"
 #include "chapters/ergebnisse/kelf_dlg_ergebnisse.h"
 #include "chapters/ergebnisse/schnitt_werte_anbindung.h"
 #include "host/kapitel_register.h"
@@ -9,8 +10,9 @@
 
 namespace {
 
-const ScopedKapitel kErgebnisKapitel(kTabErgebnisse,
-                                     [] { return std::make_unique<kelf::ergebnisse::CKelfDlgErgebnisse>(); });
+const ScopedKapitel kErgebnisKapitel(kTabErgebnisse, [] {
+    return std::make_unique<kelf::ergebnisse::CKelfDlgErgebnisseEingabe>();
+});
 
 kelf::ergebnisse::CSchnittWerteAnbindung kSchnittWerte;
 const ScopedKelfStandardAnbindung kSchnittWerteRegistrierung(kSchnittWerte);

@@ -7,4 +7,10 @@ EingabeRegister& EingabeRegister::instance() {
     return r;
 }
 
+bool AufEingabeSeite(const EingabeSchritt& schritt) {
+    // A copy: the step may end the page's life (and its registration) only after it ran.
+    const SeitenZugang seite = EingabeRegister::instance().seite;
+    return seite && seite(schritt);
+}
+
 }  // namespace kelf::grafik

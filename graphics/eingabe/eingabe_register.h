@@ -8,6 +8,7 @@
 // one, else to nobody. Coordinates in m, numbers are record numbers.
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "model/editing/edit_ergebnis.h"
@@ -16,12 +17,18 @@ class CKelfData;
 
 namespace kelf::grafik {
 
+class CKelfPunktEingabe;
+
 // A picked point (mode 14) or line (mode 15) by its record number.
 using NummerUebergabe = std::function<void(CKelfData&, int nummer)>;
 // The two points of a section line (mode 9) or the two corners of a laying area (mode 11).
 using StreckenUebergabe = std::function<void(CKelfData&, EbenenPunkt, EbenenPunkt)>;
 // The result point (mode 8).
 using PunktUebergabe = std::function<void(CKelfData&, EbenenPunkt)>;
+// The 2D page while it exists: runs a chapter's start on the page's input machine and brings the
+// page (coordinate dialog, graph) in step; false when the page has no machine.
+using EingabeSchritt = std::function<void(CKelfPunktEingabe&)>;
+using SeitenZugang = std::function<bool(const EingabeSchritt&)>;
 
 struct EingabeRegister {
     NummerUebergabe durchstanzpunkt;
@@ -29,17 +36,34 @@ struct EingabeRegister {
     StreckenUebergabe schnittlinie;
     StreckenUebergabe verlegebereich;
     PunktUebergabe ergebnispunkt;
+    SeitenZugang seite;
 
     static EingabeRegister& instance();
 };
 
+// A chapter's start on the 2D page's input machine; false without a page (a session without
+// preview), when nothing happens.
+bool AufEingabeSeite(const EingabeSchritt& schritt);
+
+// A handler that does nothing (and returns R()) once `lebt` has gone: a copy
+// kept elsewhere never calls into an object that is no more.
+template <class R, class... A>
+std::function<R(A...)> Bewacht(std::weak_ptr<void> lebt, std::function<R(A...)> f) {
+    if (!f) return f;
+    return [lebt = std::move(lebt), f = std::move(f)](A... a) -> R {
+        if (lebt.expired()) return R();
+        return f(std::forward<A>(a)...);
+    };
+}
+
 // Registers a handler in one slot of the register and puts back the one it
-// replaced when it goes.
+// replaced when it goes. Registrations that end out of order leave no handler
+// of a gone object callable (it is guarded), only possibly none at all.
 template <class F>
 class ScopedEingabeUebergabe {
 public:
     ScopedEingabeUebergabe(F EingabeRegister::*platz, F f) : m_platz(platz) {
-        m_vorher = std::exchange(EingabeRegister::instance().*m_platz, std::move(f));
+        m_vorher = std::exchange(EingabeRegister::instance().*m_platz, Bewacht(m_lebt, std::move(f)));
     }
     ~ScopedEingabeUebergabe() { EingabeRegister::instance().*m_platz = std::move(m_vorher); }
     ScopedEingabeUebergabe(const ScopedEingabeUebergabe&) = delete;
@@ -48,6 +72,7 @@ public:
 private:
     F EingabeRegister::*m_platz;
     F m_vorher;
+    std::shared_ptr<int> m_lebt = std::make_shared<int>(0);
 };
 
 }  // namespace kelf::grafik

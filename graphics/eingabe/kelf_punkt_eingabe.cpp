@@ -102,6 +102,7 @@ void CKelfPunktEingabe::Beginne(int modus, bool snapZiele, bool dialog) {
     if (Laeuft()) CancelEingabe();
     m_polygon = PolygonEingabe{};
     m_bemassung.reset();
+    m_gezeichnet.clear();
     m_status.clear();
     if (m_graph != nullptr) m_graph->EnableZoom(false);
     m_modus = modus;
@@ -117,10 +118,7 @@ void CKelfPunktEingabe::Beginne(int modus, bool snapZiele, bool dialog) {
     const double r = m_fang.Fangradius();
     auto ziel = [&](double x, double y, std::int32_t farbe) {
         m_fang.AddPoint(x, y, CSnapHelper::kZiel);
-        if (m_graph == nullptr) return;
-        m_graph->SetPen(farbe, 0, 3, false);
-        m_graph->SetPickId(1, 0);
-        m_graph->DrawCircle(x, y, r);
+        Zeichne({{x, y}, {x, y}, farbe, r, false});
     };
     for (const CKelfPunkt& p : m_model.Punkte) {
         const EbenenPunkt q = PunktLage(p);
@@ -210,6 +208,7 @@ void CKelfPunktEingabe::Zuruecksetzen() {
     m_model.PickId = 0;
     if (m_graph != nullptr) m_graph->SetInputMode(0);
     m_polygon = PolygonEingabe{};
+    m_gezeichnet.clear();
     LeereFang();
     ZeigeStatus({});
     if (m_graph != nullptr) {
@@ -233,10 +232,7 @@ EbenenPunkt CKelfPunktEingabe::Nimm(double x, double y, bool fang) const {
 
 void CKelfPunktEingabe::ZeichnePunkt(const EbenenPunkt& p) {
     m_fang.AddPoint(p.x, p.y, CSnapHelper::kZiel);
-    if (m_graph == nullptr) return;
-    m_graph->SetPen(0, 0, 3, false);
-    m_graph->SetPickId(1, 0);
-    m_graph->DrawCircle(p.x, p.y, m_fang.Fangradius());
+    Zeichne({p, p, 0, m_fang.Fangradius(), false});
 }
 
 void CKelfPunktEingabe::ZeichneStrecke(const EbenenPunkt& p) {
@@ -244,10 +240,26 @@ void CKelfPunktEingabe::ZeichneStrecke(const EbenenPunkt& p) {
     if (m_graph == nullptr || puffer.size() < 2) return;
     const EbenenPunkt& a = puffer[puffer.size() - 2];
     const EbenenPunkt& b = puffer.back();
-    m_graph->SetPen(0, 0, 3, false);
+    Zeichne({a, b, 0, 0.0, true});
+    Zeichne({p, p, 0, m_fang.Fangradius(), false});
+}
+
+void CKelfPunktEingabe::Zeichne(const EingabeObjekt& o) {
+    m_gezeichnet.push_back(o);
+    if (m_graph == nullptr) return;
+    m_graph->SetPen(o.farbe, 0, 3, false);
     m_graph->SetPickId(1, 0);
-    m_graph->DrawLine(a.x, a.y, b.x, b.y);
-    m_graph->DrawCircle(p.x, p.y, m_fang.Fangradius());
+    if (o.linie)
+        m_graph->DrawLine(o.a.x, o.a.y, o.b.x, o.b.y);
+    else
+        m_graph->DrawCircle(o.a.x, o.a.y, o.radius);
+}
+
+void CKelfPunktEingabe::ZeichneEingabeNeu() {
+    if (m_graph == nullptr || !Laeuft()) return;
+    const std::vector<EingabeObjekt> objekte = std::move(m_gezeichnet);
+    m_gezeichnet.clear();
+    for (const EingabeObjekt& o : objekte) Zeichne(o);
 }
 
 void CKelfPunktEingabe::OnPunktEingabe(double x, double y, bool fang) {

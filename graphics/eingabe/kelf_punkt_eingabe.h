@@ -22,6 +22,7 @@
 // multi-selection and the new dimensions, and resets the graph when an input
 // ends; without one it only keeps the state.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -136,6 +137,13 @@ public:
     void OnPunktEingabe(double x, double y, bool fang);
     // An object picked in the graph.
     void OnObjektGewaehlt(long id);
+    // A key pressed in the graph (vistra::Taste): Escape leaves the running input as the tool
+    // bar's cancel does; Enter ends what a repeated last point or a background pick ends (the
+    // plate split, the dimension chain, the support, load, averaging-form and delete picks).
+    void OnTaste(int taste);
+    // After the model was drawn again during an input (which cleared the graph): the input's
+    // catch circles, points and segments drawn again.
+    void ZeichneEingabeNeu();
     // The mouse moved to (x, y) (m): snap marker, rubber line or rectangle, read-out.
     void OnMausBewegung(double x, double y);
 
@@ -178,6 +186,14 @@ private:
     void ZeigeStatus(const std::string& text);
     void ZeichnePunkt(const EbenenPunkt& p);
     void ZeichneStrecke(const EbenenPunkt& p);
+    // What the input drew (pick id 1), kept to draw it again after a redraw of the model.
+    struct EingabeObjekt {
+        EbenenPunkt a, b;
+        std::int32_t farbe = 0;
+        double radius = 0.0;  // m, a circle about a
+        bool linie = false;   // a line from a to b
+    };
+    void Zeichne(const EingabeObjekt& o);
     void LeereFang();
     // The steps that end every input, in their order.
     void Zuruecksetzen();
@@ -203,6 +219,7 @@ private:
     bool m_zurueckZuErgebnisPunkt = false;
     int m_mittelungsformTab = 0;
     EbenenPunkt m_letzteMaus;
+    std::vector<EingabeObjekt> m_gezeichnet;
 };
 
 }  // namespace kelf::grafik

@@ -54,7 +54,16 @@ std::string KoordinatenText(double x, double y) {
 
 CKelfPreviewDlg2D::CKelfPreviewDlg2D(vistra::Scene2D& grafik, vistra::Scene2D& legende,
                                      grafik::VorschauAnbindung& anbindung)
-    : CKelfDlgBase(IDD), m_grafik(grafik), m_legende(legende), m_anbindung(anbindung) {
+    : CKelfDlgBase(IDD),
+      m_grafik(grafik),
+      m_legende(legende),
+      m_anbindung(anbindung),
+      m_zugang(&grafik::EingabeRegister::seite, [this](const grafik::EingabeSchritt& schritt) {
+          if (m_eingabe == nullptr) return false;
+          schritt(*m_eingabe);
+          Abgleich();
+          return true;
+      }) {
     DefiniereVorlage();
     m_anbindung.vorZeichnen2D = [this] { VorZeichnen(); };
     m_anbindung.nachZeichnen2D = [this] { NachZeichnen(); };
@@ -124,6 +133,7 @@ bool CKelfPreviewDlg2D::OnInitDialog() {
         [this](double x, double y) { OnGraphMouseMove(x, y); },
         [this](std::int32_t id, double x, double y) { OnGraphValueAt(id, x, y); },
         [this](std::int32_t befehl) { OnGraphMenuCommand(befehl); },
+        [this](std::int32_t taste) { OnGraphKey(taste); },
     });
     m_legende.SetInteractive(false);
     return ok;
@@ -300,6 +310,7 @@ void CKelfPreviewDlg2D::VorZeichnen() {
 
 void CKelfPreviewDlg2D::NachZeichnen() {
     if (m_eingabe == nullptr || !m_eingabe->Laeuft()) return;
+    m_eingabe->ZeichneEingabeNeu();
     m_grafik.SetInputMode(1);
     if (!m_eingabe->StatusText().empty())
         m_grafik.SetStatusText(m_eingabe->StatusText(), kStatusGroesse, kStatusHoehe);
@@ -355,6 +366,12 @@ void CKelfPreviewDlg2D::OnGraphMenuCommand(long befehl) {
     const bool fehler = !m_export.geschrieben || (!programm.programm.empty() && !m_export.gestartet);
     ui::MessageService::instance().show(m_export.meldung, "", ui::MsgButtons::Ok,
                                         fehler ? ui::MsgIcon::Error : ui::MsgIcon::Information);
+}
+
+void CKelfPreviewDlg2D::OnGraphKey(long taste) {
+    if (m_eingabe == nullptr) return;
+    m_eingabe->OnTaste(static_cast<int>(taste));
+    Abgleich();
 }
 
 // ---- what the model asks ----

@@ -115,6 +115,9 @@ public:
     void OnGraphMouseMove(double x, double y);
     void OnGraphValueAt(long id, double x, double y);
     void OnGraphMenuCommand(long befehl);
+    // Escape leaves the running input, Enter ends a split, a dimension chain or a pick collection
+    // (CKelfPunktEingabe::OnTaste); the page itself is never closed by a key.
+    void OnGraphKey(long taste);
 
     // ---- access ----
     int Modus() const;
@@ -155,6 +158,8 @@ private:
     CKelfData* m_model = nullptr;
     std::unique_ptr<grafik::CKelfPunktEingabe> m_eingabe;
     std::unique_ptr<kelf::system::CKelfDlgCoord> m_coord;
+    // The chapters reach the page's input machine through this while the page exists.
+    grafik::ScopedEingabeUebergabe<grafik::SeitenZugang> m_zugang;
     int m_werkzeugZustand = 0;  // while there is no machine
     std::string m_koordinaten;
     grafik::CadExportErgebnis m_export;

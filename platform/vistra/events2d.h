@@ -7,6 +7,13 @@
 
 namespace vistra {
 
+// Keys a graph hands on to its host (the codes of the usual key tables).
+enum Taste : std::int32_t {
+    kTasteEnter = 13,
+    kTasteEscape = 27,
+    kTasteEntf = 127,
+};
+
 struct Graph2DEvents {
     // A click into the drawing while a coordinate input runs.
     std::function<void(double x, double y)> Click;
@@ -22,6 +29,8 @@ struct Graph2DEvents {
     std::function<void(std::int32_t id, double x, double y)> Hover;
     // A context-menu entry was chosen.
     std::function<void(std::int32_t command)> MenuCommand;
+    // A key was pressed while the graph had the focus (Taste, or any other key's code).
+    std::function<void(std::int32_t taste)> Key;
 };
 
 }  // namespace vistra

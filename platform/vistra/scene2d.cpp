@@ -41,7 +41,7 @@ void Scene2D::Clear() {
     objects_.clear();
     skipped_ = 0;
     group_ = 0;
-    lastPicked_ = 0;
+    // The pick stays: a drag goes on across a redraw while the picked object is drawn again.
 }
 
 Object2D& Scene2D::Add(ObjectKind kind, std::vector<Pt> points) {
@@ -424,7 +424,14 @@ void Scene2D::UserDoubleClick() {
 }
 
 void Scene2D::UserDrag(double dx, double dy) {
-    if (interactive_ && lastPicked_ != 0 && events_.Drag) events_.Drag(dx, dy);
+    if (!interactive_ || lastPicked_ == 0) return;
+    const std::int32_t id = lastPicked_;
+    if (std::none_of(objects_.begin(), objects_.end(), [id](const Object2D& o) { return o.pickId == id; })) {
+        // Redrawn without it: the drag ends until the next pick.
+        lastPicked_ = 0;
+        return;
+    }
+    if (events_.Drag) events_.Drag(dx, dy);
 }
 
 void Scene2D::UserMouseMove(double x, double y) {
@@ -441,6 +448,10 @@ void Scene2D::UserMenuCommand(std::int32_t command) {
         return m.command == command && m.enabled;
     });
     if (offered && events_.MenuCommand) events_.MenuCommand(command);
+}
+
+void Scene2D::UserKey(std::int32_t taste) {
+    if (interactive_ && events_.Key) events_.Key(taste);
 }
 
 }  // namespace vistra

@@ -122,6 +122,7 @@ public:
     void UserMouseMove(double x, double y);
     void UserHover(double x, double y);
     void UserMenuCommand(std::int32_t command);
+    void UserKey(std::int32_t taste);
 
     // Id of the topmost visible object drawn under pick mode 3 at the point, 0 for none.
     std::int32_t PickAt(double x, double y) const;

@@ -240,6 +240,35 @@ TEST(Scene2DEvents, GesturesReachTheirHandlers) {
     EXPECT_EQ(log, expected);
 }
 
+TEST(Scene2DEvents, DragOutlivesARedrawThatDrawsThePickedObjectAgain) {
+    Scene2D s;
+    DrawPickFixture(s);
+    std::vector<std::string> log;
+    vistra::Graph2DEvents ev;
+    ev.Drag = [&](double dx, double) { log.push_back("Drag " + std::to_string(dx)); };
+    ev.Key = [&](std::int32_t taste) { log.push_back("Key " + std::to_string(taste)); };
+    s.SetEventHandlers(ev);
+
+    s.UserClick(0.5, 0.5);  // picks 10
+    s.UserDrag(0.5, 0);
+    // The host redraws after each real move: the same object again keeps the drag going.
+    s.Clear();
+    DrawPickFixture(s);
+    s.UserDrag(1.0, 0);
+    // Redrawn without it (say it was deleted): the drag ends and stays ended.
+    s.Clear();
+    s.UserDrag(1.5, 0);
+    DrawPickFixture(s);
+    s.UserDrag(2.0, 0);
+    s.UserKey(vistra::kTasteEscape);
+    s.UserKey(vistra::kTasteEnter);
+    s.SetInteractive(false);
+    s.UserKey(vistra::kTasteEntf);  // display-only: nothing
+    const std::vector<std::string> expected{"Drag 0.500000", "Drag 1.000000", "Key 27", "Key 13"};
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(s.LastPicked(), 0);
+}
+
 TEST(Scene2DText, WidthComesFromTheFontAndTheZoom) {
     Scene2D s;
     s.SetClientArea(0, 0, 1000, 1000);
