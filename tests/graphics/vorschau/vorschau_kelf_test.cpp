@@ -109,3 +109,44 @@ TEST_F(VorschauKelf, TheCadExportHandsTheDrawingToTheConfiguredProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VorschauKelf, ASectionLineDrawnFromTheResultsChapterIsStoredWithItsValues) {
+    const fs::path pos = Kopie("schnitt.qxx");
+    const kelftest::KelfLauf vorher = kelftest::KelfCalc(bin_, pos, ordner_.path());
+    ASSERT_EQ(vorher.rc, 0) << vorher.ausgabe;
+    // The button of the section grid's input row starts the line on the preview; two clicks draw it.
+    ASSERT_EQ(Input(pos,
+                    "tab 6\n"
+                    "cell 14196 1 1\n"
+                    "preview click 0.1 3.1\n"
+                    "preview click 5.9 2.9\n"
+                    "ok\n"),
+              0)
+        << Ausgabe();
+    CKelfData d;
+    ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+    ASSERT_EQ(d.Schnittlinien.GetCount(), 1u) << Ausgabe();
+    const CKelfSchnittlinie& s = *d.Schnittlinien.GetHead();
+    EXPECT_DOUBLE_EQ(s.StartX, 0.0);
+    EXPECT_DOUBLE_EQ(s.StartY, 3.0);
+    EXPECT_DOUBLE_EQ(s.EndeX, 6.0);
+    EXPECT_DOUBLE_EQ(s.EndeY, 3.0);
+    // Sampled along the whole plate width: 0 … 6 m, one value per position.
+    ASSERT_GE(s.Laengendaten.size(), 2u);
+    EXPECT_EQ(s.Ergebnisdaten.size(), s.Laengendaten.size());
+    EXPECT_NEAR(s.Laengendaten.front(), 0.0, 1e-9);
+    EXPECT_NEAR(s.Laengendaten.back(), 6.0, 1e-9);
+
+    // A new calculation keeps the line with its values.
+    const kelftest::KelfLauf calc = kelftest::KelfCalc(bin_, pos, ordner_.path());
+    ASSERT_EQ(calc.rc, 0) << calc.ausgabe;
+    CKelfData gerechnet;
+    ASSERT_TRUE(kelftest::LiesPosition(gerechnet, pos));
+    ASSERT_EQ(gerechnet.Schnittlinien.GetCount(), 1u);
+    EXPECT_EQ(gerechnet.Schnittlinien.GetHead()->Laengendaten.size(), s.Laengendaten.size());
+    EXPECT_EQ(gerechnet.Schnittlinien.GetHead()->Ergebnisdaten.size(), s.Laengendaten.size());
+}
+
+}  // namespace
