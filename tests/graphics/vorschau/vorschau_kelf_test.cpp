@@ -139,14 +139,15 @@ TEST_F(VorschauKelf, ASectionLineDrawnFromTheResultsChapterIsStoredWithItsValues
     EXPECT_NEAR(s.Laengendaten.front(), 0.0, 1e-9);
     EXPECT_NEAR(s.Laengendaten.back(), 6.0, 1e-9);
 
-    // A new calculation keeps the line with its values.
+    // A new calculation keeps the line; its samples belonged to the old mesh and come again with the
+    // results chapter's next choice.
     const kelftest::KelfLauf calc = kelftest::KelfCalc(bin_, pos, ordner_.path());
     ASSERT_EQ(calc.rc, 0) << calc.ausgabe;
     CKelfData gerechnet;
     ASSERT_TRUE(kelftest::LiesPosition(gerechnet, pos));
     ASSERT_EQ(gerechnet.Schnittlinien.GetCount(), 1u);
-    EXPECT_EQ(gerechnet.Schnittlinien.GetHead()->Laengendaten.size(), s.Laengendaten.size());
-    EXPECT_EQ(gerechnet.Schnittlinien.GetHead()->Ergebnisdaten.size(), s.Laengendaten.size());
+    EXPECT_DOUBLE_EQ(gerechnet.Schnittlinien.GetHead()->StartY, 3.0);
+    EXPECT_DOUBLE_EQ(gerechnet.Schnittlinien.GetHead()->EndeX, 6.0);
 }
 
 }  // namespace
