@@ -4,6 +4,7 @@
 
 #include <QContextMenuEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,6 +26,7 @@ constexpr int kHoverMs = 600;
 GraphWidget::GraphWidget(ui::Window& window, QWidget* parent, Mirror& mirror)
     : QWidget(parent), window_(&window), mirror_(mirror) {
     setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     hover_.setSingleShot(true);
     hover_.setInterval(kHoverMs);
@@ -162,6 +164,26 @@ void GraphWidget::contextMenuEvent(QContextMenuEvent* e) {
         const int command = chosen->data().toInt();
         Gesture([command](vistra::Scene2D& sc) { sc.UserMenuCommand(command); });
     }
+}
+
+void GraphWidget::keyPressEvent(QKeyEvent* e) {
+    std::int32_t taste = 0;
+    switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            taste = vistra::kTasteEnter;
+            break;
+        case Qt::Key_Escape:
+            taste = vistra::kTasteEscape;
+            break;
+        case Qt::Key_Delete:
+            taste = vistra::kTasteEntf;
+            break;
+        default:
+            QWidget::keyPressEvent(e);
+            return;
+    }
+    Gesture([taste](vistra::Scene2D& s) { s.UserKey(taste); });
 }
 
 }  // namespace ui_qt

@@ -5,7 +5,8 @@
 // the scene's gestures at drawing coordinates: a click (pick, or a coordinate
 // while an input runs), a double click, a drag of the picked object, cursor
 // moves, a resting cursor (hover, with the scene's tool tip) and the scene's
-// context menu. The widget's pixel size is the scene's client area.
+// context menu; Enter, Escape and Delete go to the scene as its keys. The widget's pixel size is the scene's
+// client area.
 
 #include <QPoint>
 #include <QTimer>
@@ -41,6 +42,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     // The drawing coordinates of a widget pixel.

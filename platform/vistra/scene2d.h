@@ -111,6 +111,7 @@ public:
     void SetLayer(std::int32_t layer) override { layer_ = layer; }
     void ShowLayer(std::int32_t layer, bool show) override;
     void SetEventHandlers(Graph2DEvents events) override { events_ = std::move(events); }
+    const Graph2DEvents& EventHandlers() const { return events_; }
 
     // Pictures of any size, apart from the client area.
     Status SavePicture(const std::string& path, const PictureOptions& options) const;

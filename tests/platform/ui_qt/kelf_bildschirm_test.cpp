@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "host/bildschirm_dienste.h"
 #include "host/host_objekte.h"
@@ -30,6 +31,7 @@
 #include "platform/ui_qt/host_frame.h"
 #include "platform/ui_qt/mirror.h"
 #include "platform/ui_qt/screen.h"
+#include "platform/vistra/scene2d.h"
 #include "tests/tools/kelf/beispiel_kopie.h"
 #include "tools/kelf/modul_exporte.h"
 
@@ -204,6 +206,27 @@ TEST_F(Bildschirm, AClickAtAPointOfThePreviewPicksIt) {
     QTest::mouseClick(graph, Qt::LeftButton, {}, bei);
     // A point's pick id is its number × 9 (type 0).
     EXPECT_EQ(graph->Scene()->LastPicked(), p->PunktNummer * 9);
+}
+
+// Enter, Escape and Delete reach the preview's own key handler; other keys stay with the window.
+TEST_F(Bildschirm, KeysOfThePreviewReachItsScene) {
+    KlickeReiter(kSystemTab);
+    ui_qt::GraphWidget* graph = Vorschau();
+    ASSERT_NE(graph, nullptr);
+    vistra::Scene2D* scene = graph->Scene();
+    ASSERT_NE(scene, nullptr);
+    vistra::Graph2DEvents ereignisse = scene->EventHandlers();
+    ASSERT_TRUE(ereignisse.Key) << "the page hands no keys to its input";
+    std::vector<std::int32_t> tasten;
+    ereignisse.Key = [&tasten, weiter = ereignisse.Key](std::int32_t t) {
+        tasten.push_back(t);
+        weiter(t);
+    };
+    scene->SetEventHandlers(ereignisse);
+    for (const Qt::Key k : {Qt::Key_Return, Qt::Key_A, Qt::Key_Escape, Qt::Key_Delete})
+        QTest::keyClick(graph, k);
+    EXPECT_EQ(tasten,
+              (std::vector<std::int32_t>{vistra::kTasteEnter, vistra::kTasteEscape, vistra::kTasteEntf}));
 }
 
 // The whole program: without any display `kelf edit` says so, fails and leaves the file alone.
