@@ -9,6 +9,7 @@
 #include "model/kelf_data.h"
 #include "platform/ui/message_service.h"
 #include "tests/fem/mesh/test_modell.h"
+#include "tests/graphics/modell_abbild.h"
 
 namespace {
 
@@ -16,18 +17,7 @@ using namespace kelf::grafik;
 using ui::MessageService;
 using ui::MsgAnswer;
 
-// The model's points and lines as text, to compare a model before and after.
-std::string Abbild(const CKelfData& m) {
-    std::string s;
-    for (const CKelfPunkt& p : m.Punkte)
-        s += "P" + std::to_string(p.PunktNummer) + "(" + std::to_string(p.X.GetValue()) + "," +
-             std::to_string(p.Y.GetValue()) + ")";
-    for (const CKelfLinie& l : m.Linien)
-        s += " L" + std::to_string(l.LinienNummer) + ":" + std::to_string(l.StartPunkt.Get()->PunktNummer) +
-             "-" + std::to_string(l.EndPunkt.Get()->PunktNummer);
-    for (const CKelfRegion& r : m.Regionen) s += " R" + std::to_string(r.RegionsNummer);
-    return s;
-}
+using grafiktest::Abbild;
 
 void Klicks(CKelfPunktEingabe& e, std::initializer_list<kelf::EbenenPunkt> punkte) {
     for (const auto& p : punkte) e.OnPunktEingabe(p.x, p.y, true);

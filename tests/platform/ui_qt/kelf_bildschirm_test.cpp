@@ -32,6 +32,7 @@
 #include "platform/ui_qt/mirror.h"
 #include "platform/ui_qt/screen.h"
 #include "platform/vistra/scene2d.h"
+#include "tests/platform/ui_qt/qt_anwendung.h"
 #include "tests/tools/kelf/beispiel_kopie.h"
 #include "tools/kelf/modul_exporte.h"
 
@@ -43,13 +44,7 @@ constexpr int kSystemTab = 2;
 constexpr int kPlattenParameter = 14156;  // the system chapter's button to the plate's parameters
 constexpr int kDicke = 14014;             // the thickness field of that dialog (cm)
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using qttest::App;
 
 // The module's exports, linked into this program, in the shape a host binds them.
 kelf::Modul Exporte() {

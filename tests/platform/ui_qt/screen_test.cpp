@@ -17,16 +17,11 @@
 #include "platform/ui/message_service.h"
 #include "platform/ui_qt/mirror.h"
 #include "platform/ui_qt/rtf_view.h"
+#include "tests/platform/ui_qt/qt_anwendung.h"
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using qttest::App;
 
 class ScreenTest : public ::testing::Test {
 protected:
