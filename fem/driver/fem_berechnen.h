@@ -94,10 +94,12 @@ int FemBerechnen(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nac
 int FemBerechnen(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf,
                  const FemOptionen& optionen);
 
-// The invalid cases of the last run of the calling thread (empty before any run).
+// The invalid cases of the last run in the calling thread's own context (empty before any run); a
+// run with a context of its own keeps them in that context.
 const FemUngueltig& LetzteUngueltigeFaelle();
 
-// Wall-clock seconds of the phases of the last run of the calling thread, for benchmarks and logs.
+// Wall-clock seconds of the phases of the last run in the calling thread's own context (a run with
+// a context of its own keeps them there), for benchmarks and logs.
 struct FemZeiten {
     double Aufbau = 0.0;            // column heights, element stiffnesses, assembly
     double Zerlegung = 0.0;         // supports and factorisations
