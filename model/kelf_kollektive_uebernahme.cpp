@@ -1,5 +1,8 @@
 #include "model/kelf_kollektive_uebernahme.h"
 
+#include <string>
+#include <vector>
+
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
 
@@ -19,6 +22,24 @@ int KollektivTyp(const std::string& typ, bool ecBettungGZ2) {
     return art;
 }
 
+void UebernimmLastfaelle(CKelfData& m) {
+    CLKData& lk = m.m_lkData;
+    m.Lastfaelle.clear();
+    for (const LKLastfall& l : lk.lastfaelle) {
+        if (l.einw <= 0) continue;
+        m.Lastfaelle.push_back({lk.GetEinwirkung(l.einw).indexGruppeHHHH, "", ""});
+    }
+    std::vector<std::string> titel;
+    lk.GetEinwirkungTitel(titel);
+    for (std::size_t i = 0; i < lk.einwirkungen.size() && i < titel.size(); ++i)
+        lk.einwirkungen[i].title = titel[i];
+    // Entry k carries action k, as stored documents and the load-transfer exports read it.
+    for (std::size_t i = 0; i < lk.einwirkungen.size() && i < m.Lastfaelle.size(); ++i) {
+        m.Lastfaelle[i].Text = lk.einwirkungen[i].lastfaelle;
+        m.Lastfaelle[i].Titel = lk.einwirkungen[i].title;
+    }
+}
+
 void UebernimmKombinationen(CKelfData& m) {
     CLKData& lk = m.m_lkData;
     const bool ecBettungGZ2 =
@@ -29,19 +50,7 @@ void UebernimmKombinationen(CKelfData& m) {
     for (const LKKombination& k : lk.results)
         m.Kollektive.push_back({k.regel, k.art, KollektivTyp(k.art, ecBettungGZ2)});
 
-    m.Lastfaelle.clear();
-    for (const LKLastfall& l : lk.lastfaelle) {
-        if (l.einw <= 0) continue;
-        m.Lastfaelle.push_back({lk.GetEinwirkung(l.einw).indexGruppeHHHH, "", ""});
-    }
-    std::vector<std::string> titel;
-    lk.GetEinwirkungTitel(titel);
-    for (std::size_t i = 0; i < lk.einwirkungen.size() && i < titel.size(); ++i)
-        lk.einwirkungen[i].title = titel[i];
-    for (std::size_t i = 0; i < lk.einwirkungen.size() && i < m.Lastfaelle.size(); ++i) {
-        m.Lastfaelle[i].Text = lk.einwirkungen[i].lastfaelle;
-        m.Lastfaelle[i].Titel = lk.einwirkungen[i].title;
-    }
+    UebernimmLastfaelle(m);
 }
 
 }  // namespace kelf

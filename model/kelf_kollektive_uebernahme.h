@@ -18,6 +18,10 @@ namespace kelf {
 // combination) "Ed,rare" takes the soil kind 7 in place of "GZ 2".
 int KollektivTyp(const std::string& typText, bool ecBettungGZ2);
 
+// Fills the load-case table from the settings; the action titles of the
+// settings are brought up to date on the way (written nowhere else).
+void UebernimmLastfaelle(CKelfData& model);
+
 // Fills both tables of the model from its settings; the action titles of the
 // settings are brought up to date on the way.
 void UebernimmKombinationen(CKelfData& model);

@@ -7,6 +7,7 @@
 #include "chapters/kombination/lk_dlg.h"
 #include "chapters/kombination/rupa_dlg_einwirkung.h"
 #include "model/kelf_data.h"
+#include "model/kelf_kollektive_uebernahme.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/data_exchange.h"
@@ -178,22 +179,7 @@ void CKelfDlgLasten::FillLastkollektive() {
 }
 
 void CKelfDlgLasten::FillLastfaelle() {
-    if (m_model == nullptr) return;
-    CKelfData& m = *m_model;
-    CLKData& lk = m.m_lkData;
-    m.Lastfaelle.clear();
-    for (const LKLastfall& l : lk.lastfaelle)
-        if (l.einw > 0) m.Lastfaelle.push_back({lk.GetEinwirkung(l.einw).indexGruppeHHHH, "", ""});
-    // The titles as writing the settings would set them, without writing them anywhere.
-    std::vector<std::string> titel;
-    lk.GetEinwirkungTitel(titel);
-    for (std::size_t i = 0; i < lk.einwirkungen.size() && i < titel.size(); ++i)
-        lk.einwirkungen[i].title = titel[i];
-    // Entry k carries action k, as stored documents and the load-transfer exports read it.
-    for (std::size_t i = 0; i < lk.einwirkungen.size() && i < m.Lastfaelle.size(); ++i) {
-        m.Lastfaelle[i].Text = lk.einwirkungen[i].lastfaelle;
-        m.Lastfaelle[i].Titel = lk.einwirkungen[i].title;
-    }
+    if (m_model != nullptr) kelf::UebernimmLastfaelle(*m_model);
 }
 
 void CKelfDlgLasten::OnEinwirkungskombinationen() {
