@@ -39,14 +39,7 @@ const char* kScript = "Function halb(x)\n halb = x / 2\nEnd Function\n";
 // its preamble.
 void Position(CKelfData& d) {
     Rechteck(d, 4.0, 3.0);
-    CKelfRegion& r = *d.GetRegion(1);
-    r.RegionBetonID = 4;  // C30/37 and B500B of the database's EC2 lists
-    r.RegionStahlID = 1;
-    r.RegionCux = r.RegionCox = r.RegionCuy = r.RegionCoy = 3.0f;
-    r.Winkel_xv = 90.0;
-    r.Material.EModulBeton = 33000.0f;
-    r.Material.nue = 0.2f;
-    r.Material.fck = 30.0f;
+    BetonC30(*d.GetRegion(1));
     d.Norm = 1;
     Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
     Last(d, 1, CKelfLast::kFlaechenlast, "1", 1);

@@ -34,14 +34,7 @@ using namespace kelf::grafik;
 void Quadratplatte(CKelfData& d) {
     testmodell::Rechteck(d, 6.0, 6.0);
     testmodell::Punkt(d, 5, 3.0, 3.0);
-    CKelfRegion& r = *d.GetRegion(1);
-    r.RegionBetonID = 4;
-    r.RegionStahlID = 1;
-    r.RegionCux = r.RegionCox = r.RegionCuy = r.RegionCoy = 3.0f;
-    r.Winkel_xv = 90.0;
-    r.Material.EModulBeton = 33000.0f;
-    r.Material.nue = 0.2f;
-    r.Material.fck = 30.0f;
+    testmodell::BetonC30(*d.GetRegion(1));
     testmodell::Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
     testmodell::Last(d, 1, CKelfLast::kFlaechenlast, "1", 1);
     d.AnzahlLastfaelle = 1;

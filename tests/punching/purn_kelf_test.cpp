@@ -59,15 +59,7 @@ TEST(PurnKelf, PunchingPointsOfACalculatedPosition) {
     {
         CKelfData d;
         Rechteck(d, 6.0, 6.0, 25.0f);
-        CKelfRegion& r = *d.GetRegion(1);
-        r.RegionBetonID = 4;
-        r.RegionStahlID = 1;
-        r.RegionCux = r.RegionCox = r.RegionCuy = r.RegionCoy = 5.0f;
-        r.Winkel_xu = 0.0;
-        r.Winkel_xv = 90.0;
-        r.Material.EModulBeton = 33000.0f;
-        r.Material.nue = 0.2f;
-        r.Material.fck = 30.0f;
+        BetonC30(*d.GetRegion(1), 5.0f);
         Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
         Last(d, 1, CKelfLast::kFlaechenlast, "1", 1);
         d.AnzahlLastfaelle = 1;

@@ -81,15 +81,7 @@ double StreifenVonHand(double m) {
 // supports on the four edges taking the deflection only, 30 kN/m², a 0.375 m mesh.
 void Quadratplatte(CKelfData& d) {
     Rechteck(d, kA, kA);
-    CKelfRegion& r = *d.GetRegion(1);
-    r.RegionBetonID = 4;
-    r.RegionStahlID = 1;
-    r.RegionCux = r.RegionCox = r.RegionCuy = r.RegionCoy = 3.0f;
-    r.Winkel_xu = 0.0;
-    r.Winkel_xv = 90.0;
-    r.Material.EModulBeton = 33000.0f;
-    r.Material.nue = 0.2f;
-    r.Material.fck = 30.0f;
+    BetonC30(*d.GetRegion(1));
     Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
     Last(d, 1, CKelfLast::kFlaechenlast, "1");
     for (CKelfLast& l : d.Lasten) l.Pza = kQ;

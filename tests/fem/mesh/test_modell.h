@@ -74,4 +74,18 @@ inline void Rechteck(CKelfData& d, double a, double b, float dicke = 20.0f) {
     Region(d, 1, {1, 2, 3, 4}, dicke);
 }
 
+// C30/37 and B500B of the database's EC2 lists (ids 4 and 1) with their values for the
+// calculation (E 33,000 N/mm², ν 0.2, fck 30 N/mm²), covers `deckung` cm on both faces and in
+// both directions, reinforcement along x and y.
+inline void BetonC30(CKelfRegion& r, float deckung = 3.0f) {
+    r.RegionBetonID = 4;
+    r.RegionStahlID = 1;
+    r.RegionCux = r.RegionCox = r.RegionCuy = r.RegionCoy = deckung;
+    r.Winkel_xu = 0.0;
+    r.Winkel_xv = 90.0;
+    r.Material.EModulBeton = 33000.0f;
+    r.Material.nue = 0.2f;
+    r.Material.fck = 30.0f;
+}
+
 }  // namespace testmodell

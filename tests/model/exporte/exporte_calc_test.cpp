@@ -32,14 +32,7 @@ constexpr double kNutzlast = 5.0;       // kN/m², load case 2 (imposed)
 // 6 × 6 m, 20 cm, EC2, supported along its four edges by one exported line support.
 void Platte(CKelfData& d) {
     Rechteck(d, kSeite, kSeite);
-    CKelfRegion& r = *d.GetRegion(1);
-    r.RegionBetonID = 4;
-    r.RegionStahlID = 1;
-    r.RegionCux = r.RegionCox = r.RegionCuy = r.RegionCoy = 3.0f;
-    r.Winkel_xv = 90.0;
-    r.Material.EModulBeton = 33000.0f;
-    r.Material.nue = 0.2f;
-    r.Material.fck = 30.0f;
+    BetonC30(*d.GetRegion(1));
     Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
     Last(d, 1, CKelfLast::kVolumenlast, "1", 1);
     d.Lasten.GetTail()->Pza = kEigengewicht;

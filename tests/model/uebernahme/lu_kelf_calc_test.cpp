@@ -55,14 +55,7 @@ void Stuetze(const fs::path& datei) {
 void Platte(CKelfData& d) {
     Rechteck(d, 6.0, 6.0);
     Punkt(d, 5, 3.0, 3.0);
-    CKelfRegion& r = *d.GetRegion(1);
-    r.RegionBetonID = 4;
-    r.RegionStahlID = 1;
-    r.RegionCux = r.RegionCox = r.RegionCuy = r.RegionCoy = 3.0f;
-    r.Winkel_xv = 90.0;
-    r.Material.EModulBeton = 33000.0f;
-    r.Material.nue = 0.2f;
-    r.Material.fck = 30.0f;
+    BetonC30(*d.GetRegion(1));
     Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
     Last(d, 1, CKelfLast::kPunktlast, "5", 1);
     d.AnzahlLastfaelle = 1;
