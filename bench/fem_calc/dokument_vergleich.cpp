@@ -1,0 +1,109 @@
+// Compares two position documents element by element and attribute by attribute, binary attributes
+// unpacked, and prints every difference with its path. Used to prove that a speed change leaves every
+// stored value of a calculation as it was: `kelf_dokument_vergleich alt.qxx neu.qxx` exits 0 when the
+// documents hold the same values, 1 when they differ, 2 when one cannot be opened.
+#include <cstdint>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/qxdom/qxdom.h"
+
+namespace {
+
+struct Zaehler {
+    std::int64_t elemente = 0;
+    std::int64_t attribute = 0;
+    std::int64_t binaerBytes = 0;
+    std::int64_t unterschiede = 0;
+};
+
+void Melde(Zaehler& z, const std::string& pfad, const std::string& text) {
+    if (++z.unterschiede <= 50) std::cout << pfad << ": " << text << "\n";
+}
+
+void VergleicheAttribute(QXDOM_HANDLE a, QXDOM_HANDLE b, const std::string& pfad, Zaehler& z) {
+    QXDOM_HANDLE ha = QXDOM_GetFirstAttrHandle(a);
+    QXDOM_HANDLE hb = QXDOM_GetFirstAttrHandle(b);
+    for (; ha != 0 && hb != 0; ha = QXDOM_GetNextAttrHandle(ha), hb = QXDOM_GetNextAttrHandle(hb)) {
+        ++z.attribute;
+        const std::string name = QXDOM_GetAttrNameByHandle(ha);
+        const std::string ort = pfad + "@" + name;
+        if (name != QXDOM_GetAttrNameByHandle(hb)) {
+            Melde(z, ort, "anderes Attribut " + QXDOM_GetAttrNameByHandle(hb));
+            return;
+        }
+        const int art = QXDOM_GetAttrKindByHandle(ha);
+        if (art != QXDOM_GetAttrKindByHandle(hb)) {
+            Melde(z, ort, "andere Art");
+            continue;
+        }
+        const std::size_t la = QXDOM_GetBinDataLengthByHandle(ha);
+        const std::size_t lb = QXDOM_GetBinDataLengthByHandle(hb);
+        if (la > 0 || lb > 0) {
+            std::vector<unsigned char> da(la), db(lb);
+            QXDOM_GetBinDataByHandle(ha, da.data(), la);
+            QXDOM_GetBinDataByHandle(hb, db.data(), lb);
+            z.binaerBytes += static_cast<std::int64_t>(la);
+            if (la != lb) {
+                Melde(z, ort, "Länge " + std::to_string(la) + " gegen " + std::to_string(lb));
+            } else if (da != db) {
+                std::size_t woerter = 0, erstes = la;
+                for (std::size_t i = 0; i + 8 <= la; i += 8)
+                    if (std::memcmp(da.data() + i, db.data() + i, 8) != 0) {
+                        ++woerter;
+                        erstes = std::min(erstes, i);
+                    }
+                Melde(z, ort,
+                      std::to_string(woerter) + " von " + std::to_string(la / 8) +
+                          " 8-Byte-Werten verschieden, erstes bei Byte " + std::to_string(erstes));
+            }
+            continue;
+        }
+        if (QXDOM_GetStringByHandle(ha) != QXDOM_GetStringByHandle(hb))
+            Melde(z, ort, QXDOM_GetStringByHandle(ha) + " gegen " + QXDOM_GetStringByHandle(hb));
+    }
+    if (ha != 0 || hb != 0) Melde(z, pfad, "andere Zahl von Attributen");
+}
+
+void VergleicheElement(QXDOM_HANDLE a, QXDOM_HANDLE b, const std::string& pfad, Zaehler& z) {
+    ++z.elemente;
+    VergleicheAttribute(a, b, pfad, z);
+    QXDOM_HANDLE ka = QXDOM_FindFirstChild(a, "");
+    QXDOM_HANDLE kb = QXDOM_FindFirstChild(b, "");
+    for (int i = 0; ka != 0 && kb != 0;
+         ka = QXDOM_FindNextChild(ka, ""), kb = QXDOM_FindNextChild(kb, ""), ++i) {
+        const std::string name = QXDOM_GetElementName(ka);
+        const std::string ort = pfad + "/" + name + "[" + std::to_string(i) + "]";
+        if (name != QXDOM_GetElementName(kb)) {
+            Melde(z, ort, "anderes Element " + QXDOM_GetElementName(kb));
+            return;
+        }
+        VergleicheElement(ka, kb, ort, z);
+    }
+    if (ka != 0 || kb != 0) Melde(z, pfad, "andere Zahl von Elementen");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "Aufruf: kelf_dokument_vergleich ALT.qxx NEU.qxx\n";
+        return 2;
+    }
+    const QXDOM_HANDLE a = QXDOM_OpenDoc(argv[1]);
+    const QXDOM_HANDLE b = QXDOM_OpenDoc(argv[2]);
+    if (a == 0 || b == 0) {
+        std::cerr << "kelf_dokument_vergleich: " << (a == 0 ? argv[1] : argv[2])
+                  << " kann nicht geöffnet werden\n";
+        return 2;
+    }
+    Zaehler z;
+    VergleicheElement(QXDOM_GetRootElement(a), QXDOM_GetRootElement(b), "", z);
+    QXDOM_CloseDoc(a);
+    QXDOM_CloseDoc(b);
+    std::cout << z.elemente << " Elemente, " << z.attribute << " Attribute, " << z.binaerBytes
+              << " Bytes binär verglichen: " << z.unterschiede << " Unterschiede\n";
+    return z.unterschiede == 0 ? 0 : 1;
+}
