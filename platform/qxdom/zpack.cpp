@@ -55,24 +55,51 @@ ByteBuffer PackWhole(const std::uint8_t* data, std::size_t size) {
     return out;
 }
 
-// Raw deflate of one block of a parallel stream: ends byte-aligned (sync flush) or, for the
-// last block, with the final deflate block. Empty on failure.
-std::vector<std::uint8_t> DeflateBlock(const std::uint8_t* data, std::size_t size, bool last) {
+// Raw deflate of one block of a parallel stream into `out` (room for `room` bytes): ends
+// byte-aligned (sync flush) or, for the last block, with the final deflate block. Returns the
+// bytes written, 0 on failure.
+std::size_t DeflateBlock(const std::uint8_t* data, std::size_t size, bool last, std::uint8_t* out,
+                         std::size_t room) {
     z_stream zs{};
-    if (deflateInit2(&zs, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
-    // A sync flush adds at most a few bytes to the bound.
-    std::vector<std::uint8_t> out(deflateBound(&zs, static_cast<uLong>(size)) + 16);
+    if (deflateInit2(&zs, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return 0;
     zs.next_in = const_cast<Bytef*>(data);
     zs.avail_in = static_cast<uInt>(size);
-    zs.next_out = out.data();
-    zs.avail_out = static_cast<uInt>(out.size());
+    zs.next_out = out;
+    zs.avail_out = static_cast<uInt>(room);
     const int rc = deflate(&zs, last ? Z_FINISH : Z_SYNC_FLUSH);
     const bool ok = last ? rc == Z_STREAM_END : (rc == Z_OK && zs.avail_in == 0 && zs.avail_out > 0);
-    out.resize(ok ? out.size() - zs.avail_out : 0);
+    const std::size_t written = room - zs.avail_out;
     deflateEnd(&zs);
-    if (!ok) out.clear();
-    return out;
+    return ok ? written : 0;
 }
+
+// Room for the packed form of one block: the bound of a raw level-1 stream, plus what a sync
+// flush adds.
+std::size_t BlockRoom() {
+    z_stream zs{};
+    if (deflateInit2(&zs, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return compressBound(static_cast<uLong>(kParallelBlock)) + 64;
+    const std::size_t room = deflateBound(&zs, static_cast<uLong>(kParallelBlock)) + 16;
+    deflateEnd(&zs);
+    return room;
+}
+
+// Uninitialised bytes for the blocks' packed forms, side by side in one mapping: only the pages
+// the packed bytes reach are ever touched (a zero-filled buffer per block cost a fault per page
+// twice over).
+class BlockSlots {
+public:
+    explicit BlockSlots(std::size_t bytes)
+        : bytes_(bytes), p_(LargeBufferAllocator<std::uint8_t>().allocate(bytes)) {}
+    ~BlockSlots() { LargeBufferAllocator<std::uint8_t>().deallocate(p_, bytes_); }
+    BlockSlots(const BlockSlots&) = delete;
+    BlockSlots& operator=(const BlockSlots&) = delete;
+    std::uint8_t* data() { return p_; }
+
+private:
+    std::size_t bytes_;
+    std::uint8_t* p_;
+};
 
 }  // namespace
 
@@ -83,7 +110,9 @@ ByteBuffer Pack(const std::uint8_t* data, std::size_t size) {
     // holds the Adler-32 of all bytes). Any inflater reads it as one stream, and the bytes
     // depend on the data only, never on the number of threads.
     const std::size_t blocks = (size + kParallelBlock - 1) / kParallelBlock;
-    std::vector<std::vector<std::uint8_t>> packed(blocks);
+    const std::size_t room = BlockRoom();
+    BlockSlots slots(blocks * room);
+    std::vector<std::size_t> packed(blocks, 0);
     std::vector<uLong> adler(blocks);
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
@@ -91,13 +120,9 @@ ByteBuffer Pack(const std::uint8_t* data, std::size_t size) {
         for (std::size_t b; (b = next.fetch_add(1)) < blocks && !failed;) {
             const std::size_t start = b * kParallelBlock;
             const std::size_t n = std::min(kParallelBlock, size - start);
-            try {
-                packed[b] = DeflateBlock(data + start, n, b + 1 == blocks);
-            } catch (const std::bad_alloc&) {
-                packed[b].clear();
-            }
+            packed[b] = DeflateBlock(data + start, n, b + 1 == blocks, slots.data() + b * room, room);
             adler[b] = adler32(adler32(0L, Z_NULL, 0), data + start, static_cast<uInt>(n));
-            if (packed[b].empty()) failed = true;
+            if (packed[b] == 0) failed = true;
         }
     };
     const std::size_t threads =
@@ -112,7 +137,7 @@ ByteBuffer Pack(const std::uint8_t* data, std::size_t size) {
     if (failed) return {};
 
     std::size_t total = kHeaderBytes + 2 + 4;
-    for (const auto& p : packed) total += p.size();
+    for (const std::size_t n : packed) total += n;
     ByteBuffer out;
     out.reserve(total);
     out.resize(kHeaderBytes);
@@ -122,7 +147,8 @@ ByteBuffer Pack(const std::uint8_t* data, std::size_t size) {
     out.push_back(0x01);
     uLong sum = adler[0];
     for (std::size_t b = 0; b < blocks; ++b) {
-        out.insert(out.end(), packed[b].begin(), packed[b].end());
+        const std::uint8_t* block = slots.data() + b * room;
+        out.insert(out.end(), block, block + packed[b]);
         if (b > 0) {
             const std::size_t n = std::min(kParallelBlock, size - b * kParallelBlock);
             sum = adler32_combine(sum, adler[b], static_cast<z_off_t>(n));
