@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "fem/beam/balken_elemente.h"
 #include "fem/bedding/bettungs_federn.h"
@@ -19,6 +20,7 @@
 #include "fem/driver/lastvektor.h"
 #include "fem/element/platten_element.h"
 #include "fem/results/ergebnis_komponenten.h"
+#include "fem/results/parallele_knoten.h"
 #include "fem/solver/matrix_utils.h"
 #include "fem/solver/mechanismus.h"
 #include "fem/solver/profil_loeser.h"
@@ -120,8 +122,28 @@ private:
     // Load vector of case `fall` at pool position `v`, with the temperature loads; F := the vector.
     // Returns the load-vector code (kKeineLast after its message).
     int Lastvektor(int fall, std::int64_t v, std::vector<double>& F, bool& temperatur);
-    // Stores the solution at pool position `u` as result slot `slot`. False when the reactions do
-    // not balance the loads (the message names the case, node and DOF): the slot is not valid.
+    // The recovery of one solved case, worked out apart from storing so that several cases run
+    // side by side: the element forces at the corners summed per node and K₀·u for the reactions.
+    struct Rueckrechnung {
+        int slot = 0;
+        const double* u = nullptr;                   // the solution, NEQ values
+        const std::vector<double>* F = nullptr;      // the load vector
+        const TemperaturFall* temperatur = nullptr;  // null without a temperature load
+        std::vector<double> summe;                   // corner forces summed per node, 5 per node
+        std::vector<int> anzahl;                     // elements with corner forces, per node
+        std::vector<double> y;                       // K₀·u, NEQ values
+        GleichgewichtBefund befund;
+    };
+    // Fills the sums and the equilibrium finding of `r` with the scratch of `element`.
+    void Rueckrechnen(Rueckrechnung& r, CPlattenElement& element) const;
+    // Stores balanced cases node by node (every case's values computed as one by one), then the
+    // beam forces case by case.
+    void Ablegen(std::span<const Rueckrechnung> faelle);
+    // Recovers and stores the cases in their order. False when a case's reactions do not balance
+    // its loads (the message names the case, node and DOF): the cases before it are stored, it and
+    // the later ones are not valid.
+    bool Speichern(std::span<Rueckrechnung> faelle);
+    // Stores the solution at pool position `u` as result slot `slot` (see above).
     bool Speichern(int slot, std::int64_t u, const std::vector<double>& F, bool temperatur);
     // The message of a factorisation that failed at DOF `dof` (from 1), for case j or (j < 0) for
     // the whole system.
@@ -135,7 +157,8 @@ private:
     void MeldeOhneSteifigkeit();
     void MeldeUngueltig(int j, bool nurZugfedern);
 
-    std::vector<std::uint8_t> gelagert_;  // per DOF: a support, spring or bedding acts there
+    std::vector<std::uint8_t> gelagert_;     // per DOF: a support, spring or bedding acts there
+    std::vector<double> knotenX_, knotenY_;  // node coordinates for the equilibrium check
     FemKontext& k_;
     CKelfData& model_;
     ProgressDlg* progress_;
@@ -567,14 +590,12 @@ int Lauf::Lastvektor(int fall, std::int64_t v, std::vector<double>& F, bool& tem
     return code;
 }
 
-bool Lauf::Speichern(int slot, std::int64_t uPos, const std::vector<double>& F, bool temperatur) {
-    auto& erg = model_.Ergebnis;
-    const double* u = Pd(uPos);
-    auto& element = k_.Element;
+void Lauf::Rueckrechnen(Rueckrechnung& r, CPlattenElement& element) const {
+    const double* u = r.u;
 
-    // Element forces at the corners, averaged over the elements (after the split) at each node.
-    std::vector<double> summe(static_cast<std::size_t>(5) * static_cast<std::size_t>(nn_), 0.0);
-    std::vector<int> anzahl(static_cast<std::size_t>(nn_), 0);
+    // Element forces at the corners, summed over the elements (after the split) at each node.
+    r.summe.assign(static_cast<std::size_t>(5) * static_cast<std::size_t>(nn_), 0.0);
+    r.anzahl.assign(static_cast<std::size_t>(nn_), 0);
     for (int k = 0; k < ne_; ++k) {
         const auto& e = elemente_[static_cast<std::size_t>(k)];
         const auto& geteilt = model_.FEElemente[static_cast<std::size_t>(k)];
@@ -586,8 +607,8 @@ bool Lauf::Speichern(int slot, std::int64_t uPos, const std::vector<double>& F, 
                 ue[3 * i + j] = u[3 * DofKnoten(e.Knoten[i]) + static_cast<int>(j)];
         std::array<double, 20> kraft{};
         if (element.CalcSchnittgroessen(CPlattenElement::kArtViereck, xy, mat, ue, 5, kraft) != 0) continue;
-        if (temperatur) {
-            const double dT = TemperaturElement(temperatur_, static_cast<std::size_t>(k));
+        if (r.temperatur != nullptr) {
+            const double dT = TemperaturElement(*r.temperatur, static_cast<std::size_t>(k));
             if (dT != 0.0) {
                 const std::array<double, 4> t{dT, dT, dT, dT};
                 element.AddTemperaturMomente(CPlattenElement::kArtViereck, mat, t, 1, 5, kraft);
@@ -595,75 +616,122 @@ bool Lauf::Speichern(int slot, std::int64_t uPos, const std::vector<double>& F, 
         }
         for (std::size_t i = 0; i < 4; ++i) {
             const auto n = static_cast<std::size_t>(geteilt.Knoten[i]);
-            for (std::size_t c = 0; c < 5; ++c) summe[5 * n + c] += kraft[5 * i + c];
-            ++anzahl[n];
+            for (std::size_t c = 0; c < 5; ++c) r.summe[5 * n + c] += kraft[5 * i + c];
+            ++r.anzahl[n];
         }
     }
 
     // Residual K·u − F with the stiffness before supports and springs, element by element.
-    std::vector<double> yv(static_cast<std::size_t>(neq_), 0.0);
+    r.y.assign(static_cast<std::size_t>(neq_), 0.0);
     std::array<std::int32_t, 12> lm{};
     for (int k = 0; k < ne_; ++k) {
         Lokalisierung(elemente_[static_cast<std::size_t>(k)].Knoten, lm);
         PackedMalVektor(12,
                         steifigkeiten_.data() + CPlattenElement::kPackedGroesse * static_cast<std::size_t>(k),
-                        lm.data(), u, yv.data());
+                        lm.data(), u, r.y.data());
     }
     for (const auto& be : balken_.Elemente) {
         if (!be.Aktiv) continue;
         const auto lb = BalkenLokalisierung(be);
-        PackedMalVektor(6, be.Steifigkeit.data(), lb.data(), u, yv.data());
+        PackedMalVektor(6, be.Steifigkeit.data(), lb.data(), u, r.y.data());
     }
-    const double* y = yv.data();
 
     // Equilibrium of the case: the loads must be carried by the supports and springs.
-    {
-        std::vector<double> residuum(static_cast<std::size_t>(neq_));
-        for (std::size_t i = 0; i < residuum.size(); ++i) residuum[i] = y[i] - F[i];
-        std::vector<double> x(static_cast<std::size_t>(nn_)), yk(static_cast<std::size_t>(nn_));
-        for (int k = 0; k < nn_; ++k) {
-            x[static_cast<std::size_t>(k)] = model_.FEKnoten[static_cast<std::size_t>(k)].x;
-            yk[static_cast<std::size_t>(k)] = model_.FEKnoten[static_cast<std::size_t>(k)].y;
+    const std::vector<double>& F = *r.F;
+    std::vector<double> residuum(static_cast<std::size_t>(neq_));
+    for (std::size_t i = 0; i < residuum.size(); ++i) residuum[i] = r.y[i] - F[i];
+    r.befund = PruefeGleichgewicht(residuum, F, gelagert_, knotenX_, knotenY_);
+}
+
+void Lauf::Ablegen(std::span<const Rueckrechnung> faelle) {
+    auto& erg = model_.Ergebnis;
+    // Node by node through the result rows (a pass per case would stride through all of them
+    // once per case), on every core.
+    constexpr int kBlock = 256;
+    FuerAlleKnoten(nn_, KnotenThreads(0, nn_, kBlock), kBlock, [&](int, int k) {
+        const auto ks = static_cast<std::size_t>(k);
+        const int d = DofKnoten(k);
+        for (const Rueckrechnung& r : faelle) {
+            const std::span<double> w = erg.SlotValues(k, r.slot);
+            if (w.size() <= static_cast<std::size_t>(rk::kSupportMomentYM)) continue;
+            const std::vector<double>& F = *r.F;
+            w[rk::kDeflection] = r.u[3 * d];
+            if (r.anzahl[ks] > 0)
+                for (int c = 0; c < 5; ++c)
+                    w[static_cast<std::size_t>(rk::kMxx + c)] =
+                        r.summe[5 * ks + static_cast<std::size_t>(c)] / r.anzahl[ks];
+            const double vx = w[rk::kVx], vy = w[rk::kVy];
+            const double vres = std::sqrt(vx * vx + vy * vy);
+            w[rk::kVres] = vres;
+            w[rk::kVed] = vres;
+            for (int j = 0; j < 3; ++j) {
+                const auto p = static_cast<std::size_t>(3 * d + j);
+                const double reaktion = r.y[p] - F[p];
+                w[static_cast<std::size_t>(rk::kSupportForce + j)] = reaktion;
+                w[static_cast<std::size_t>(rk::kLineSupportForce + j)] = reaktion;
+                w[static_cast<std::size_t>(rk::kSupportForceM + j)] = reaktion;
+            }
         }
-        const GleichgewichtBefund befund = PruefeGleichgewicht(residuum, F, gelagert_, x, yk);
-        if (!befund.ok) {
-            const auto k = static_cast<std::size_t>(FreiheitsgradVonNummer(befund.dof).knoten);
-            const std::string ort =
-                k < x.size() ? FemFreiheitsgradOrt(befund.dof, x[k], yk[k]) : std::string("?");
-            FemMeldung(FallName(slot) + ": " +
+    });
+
+    // Beam forces from the element end forces.
+    if (balken_.Elemente.empty()) return;
+    for (const Rueckrechnung& r : faelle)
+        BalkenRueckrechnung(model_, balken_.Elemente,
+                            std::span<const double>(r.u, static_cast<std::size_t>(neq_)), r.slot,
+                            r.temperatur != nullptr ? std::span<const double>(r.temperatur->Balken)
+                                                    : std::span<const double>{});
+}
+
+bool Lauf::Speichern(std::span<Rueckrechnung> faelle) {
+    if (knotenX_.size() != static_cast<std::size_t>(nn_)) {
+        knotenX_.resize(static_cast<std::size_t>(nn_));
+        knotenY_.resize(static_cast<std::size_t>(nn_));
+        for (std::size_t k = 0; k < knotenX_.size(); ++k) {
+            knotenX_[k] = model_.FEKnoten[k].x;
+            knotenY_[k] = model_.FEKnoten[k].y;
+        }
+    }
+    // As many cases at a time as there are threads, each with its own element scratch: the sums of
+    // a case are the same whichever thread works them out.
+    const int threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    std::vector<CPlattenElement> elemente(
+        static_cast<std::size_t>(std::min(threads, static_cast<int>(faelle.size()))), k_.Element);
+    for (std::size_t a = 0; a < faelle.size(); a += elemente.size()) {
+        const std::size_t b = std::min(faelle.size(), a + elemente.size());
+        const std::span<Rueckrechnung> gruppe = faelle.subspan(a, b - a);
+        FuerAlleKnoten(
+            static_cast<int>(gruppe.size()), static_cast<int>(gruppe.size()), 1, [&](int w, int i) {
+                Rueckrechnen(gruppe[static_cast<std::size_t>(i)], elemente[static_cast<std::size_t>(w)]);
+            });
+        std::size_t ok = 0;
+        while (ok < gruppe.size() && gruppe[ok].befund.ok) ++ok;
+        Ablegen(gruppe.first(ok));
+        if (ok < gruppe.size()) {
+            const Rueckrechnung& r = gruppe[ok];
+            const auto k = static_cast<std::size_t>(FreiheitsgradVonNummer(r.befund.dof).knoten);
+            const std::string ort = k < knotenX_.size()
+                                        ? FemFreiheitsgradOrt(r.befund.dof, knotenX_[k], knotenY_[k])
+                                        : std::string("?");
+            FemMeldung(FallName(r.slot) + ": " +
                        FemFormat(FemText("System instabil: die Auflagerkräfte stehen nicht im Gleichgewicht "
                                          "mit den Lasten (Mechanismus oder Last ohne Steifigkeit), größte "
                                          "nicht aufgenommene Last an %s."),
                                  ort.c_str()));
             return false;
         }
+        for (Rueckrechnung& r : gruppe) r = Rueckrechnung{};
     }
-
-    for (int k = 0; k < nn_; ++k) {
-        const auto ks = static_cast<std::size_t>(k);
-        const int d = DofKnoten(k);
-        erg.Set(k, slot, rk::kDeflection, u[3 * d]);
-        if (anzahl[ks] > 0)
-            for (int c = 0; c < 5; ++c)
-                erg.Set(k, slot, rk::kMxx + c, summe[5 * ks + static_cast<std::size_t>(c)] / anzahl[ks]);
-        const double vx = erg.Get(k, slot, rk::kVx), vy = erg.Get(k, slot, rk::kVy);
-        const double vres = std::sqrt(vx * vx + vy * vy);
-        erg.Set(k, slot, rk::kVres, vres);
-        erg.Set(k, slot, rk::kVed, vres);
-        for (int j = 0; j < 3; ++j) {
-            const double r = y[3 * d + j] - F[static_cast<std::size_t>(3 * d + j)];
-            erg.Set(k, slot, rk::kSupportForce + j, r);
-            erg.Set(k, slot, rk::kLineSupportForce + j, r);
-            erg.Set(k, slot, rk::kSupportForceM + j, r);
-        }
-    }
-
-    // Beam forces from the element end forces.
-    if (!balken_.Elemente.empty())
-        BalkenRueckrechnung(
-            model_, balken_.Elemente, std::span<const double>(u, static_cast<std::size_t>(neq_)), slot,
-            temperatur ? std::span<const double>(temperatur_.Balken) : std::span<const double>{});
     return true;
+}
+
+bool Lauf::Speichern(int slot, std::int64_t uPos, const std::vector<double>& F, bool temperatur) {
+    Rueckrechnung r;
+    r.slot = slot;
+    r.u = Pd(uPos);
+    r.F = &F;
+    r.temperatur = temperatur ? &temperatur_ : nullptr;
+    return Speichern(std::span<Rueckrechnung>(&r, 1));
 }
 
 std::string Lauf::FallName(int j) const {
@@ -735,13 +803,15 @@ int Lauf::Linear() {
             temperaturen[ls] = std::move(temperatur_);
         }
         if (!Loesen(p_.V, lf_)) return sparse_ ? kFemAbbruch : kFemSpeicher;
+        std::vector<Rueckrechnung> faelle(static_cast<std::size_t>(lf_));
         for (int l = 0; l < lf_; ++l) {
             const auto ls = static_cast<std::size_t>(l);
-            temperatur_ = std::move(temperaturen[ls]);
-            if (!Speichern(l, p_.V + std::int64_t{l} * neq_, lasten[ls], mitTemperatur[ls] != 0))
-                return kFemInstabil;
+            faelle[ls].slot = l;
+            faelle[ls].u = Pd(p_.V + std::int64_t{l} * neq_);
+            faelle[ls].F = &lasten[ls];
+            faelle[ls].temperatur = mitTemperatur[ls] != 0 ? &temperaturen[ls] : nullptr;
         }
-        return kFemFertig;
+        return Speichern(faelle) ? kFemFertig : kFemInstabil;
     }
     std::vector<double> F;
     for (int l = 0; l < lf_; ++l) {

@@ -13,8 +13,8 @@
 #include "design/material/material_puffer.h"
 #include "design/plate/flaebem.h"
 #include "fem/postproc/lager_linien.h"
-#include "fem/postproc/parallele_knoten.h"
 #include "fem/results/ergebnis_komponenten.h"
+#include "fem/results/parallele_knoten.h"
 #include "foundation/controls/progress_dlg.h"
 #include "model/kelf_data.h"
 #include "model/kelf_norm_tabelle.h"
@@ -120,7 +120,7 @@ void Bemessung::Kombinationen() {
     // Every node by itself, its combinations in their order: the same values as a pass over
     // all nodes per combination, on every core.
     FuerAlleKnoten(
-        n_, BemessungsThreads(threads_, n_, kKnotenJeBlockLeicht), kKnotenJeBlockLeicht, [&](int, int i) {
+        n_, KnotenThreads(threads_, n_, kKnotenJeBlockLeicht), kKnotenJeBlockLeicht, [&](int, int i) {
             for (const Kombination& kb : kombinationen) {
                 const int c = kb.c;
                 for (int j = 0; j < rk::kSlabComponents; ++j) {
@@ -431,7 +431,7 @@ BemessungZusammenfassung Bemessung::Ausfuehren() {
     if (!iterativ_) {
         // The linear design starts from zero: the superposition below runs over every component,
         // so reinforcement left by an earlier run would be superposed into the extremes.
-        FuerAlleKnoten(n_, BemessungsThreads(threads_, n_, kKnotenJeBlockLeicht), kKnotenJeBlockLeicht,
+        FuerAlleKnoten(n_, KnotenThreads(threads_, n_, kKnotenJeBlockLeicht), kKnotenJeBlockLeicht,
                        [&](int, int j) {
                            for (int s = 0; s <= ext_; ++s)
                                for (int c = rk::kAsBottomU; c <= rk::kVRdct; ++c) erg_.Set(j, s, c, 0.0);
@@ -454,7 +454,7 @@ BemessungZusammenfassung Bemessung::Ausfuehren() {
     const design::MaterialPuffer puffer(material_, normen);
     quelle_ = &puffer;
     arbeiter_.clear();
-    arbeiter_.resize(static_cast<std::size_t>(BemessungsThreads(threads_, n_, kKnotenJeBlock)));
+    arbeiter_.resize(static_cast<std::size_t>(KnotenThreads(threads_, n_, kKnotenJeBlock)));
 
     // The load cases, then the load-case extremum case (combination entry 0, when the model has it).
     for (int i = 0; i < lf_ + std::min(lk_, 1); ++i)

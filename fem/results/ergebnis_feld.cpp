@@ -78,6 +78,28 @@ bool CErgebnisFeld::Set(int node, int slot, int component, double value) {
     return true;
 }
 
+std::span<double> CErgebnisFeld::SlotValues(int node, int slot) {
+    if (!IsValidIndex(node, slot, 0)) return {};
+    return {data_.data() + IndexOf(node, slot, 0), static_cast<std::size_t>(components_)};
+}
+
+std::span<const double> CErgebnisFeld::SlotValues(int node, int slot) const {
+    if (!IsValidIndex(node, slot, 0)) return {};
+    return {data_.data() + IndexOf(node, slot, 0), static_cast<std::size_t>(components_)};
+}
+
+std::span<double> CErgebnisFeld::RowValues(int node) {
+    if (!IsValidIndex(node, 0, 0)) return {};
+    return {data_.data() + IndexOf(node, 0, 0),
+            static_cast<std::size_t>(GetSlotCount()) * static_cast<std::size_t>(components_)};
+}
+
+std::span<const double> CErgebnisFeld::RowValues(int node) const {
+    if (!IsValidIndex(node, 0, 0)) return {};
+    return {data_.data() + IndexOf(node, 0, 0),
+            static_cast<std::size_t>(GetSlotCount()) * static_cast<std::size_t>(components_)};
+}
+
 std::vector<std::uint8_t> CErgebnisFeld::ToBytes() const {
     std::vector<std::uint8_t> bytes(data_.size() * 8);
     for (std::size_t i = 0; i < data_.size(); ++i) {

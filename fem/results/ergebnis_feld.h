@@ -60,6 +60,16 @@ public:
     // that IsValidIndex refuses.
     bool Set(int node, int slot, int component, double value);
 
+    // The C values of one node row and case slot, component by component,
+    // checked once for a loop over many values: empty for a node or slot that
+    // IsValidIndex refuses (or without storage).
+    std::span<double> SlotValues(int node, int slot);
+    std::span<const double> SlotValues(int node, int slot) const;
+    // The (LF + LK + 2) * C values of one node row, slot by slot; empty for a
+    // row outside 0 .. N + 4 (or without storage).
+    std::span<double> RowValues(int node);
+    std::span<const double> RowValues(int node) const;
+
     // 8 * (LF + LK + 2) * (N + 5) * C from the stored counts, also after Free.
     // 64 bits wide: large slabs with many cases pass 2 GiB.
     std::int64_t GetByteSize() const;

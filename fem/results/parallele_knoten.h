@@ -12,10 +12,10 @@
 #include <thread>
 #include <vector>
 
-namespace fem::postproc {
+namespace fem {
 
 // Number of threads for `threads` requested (0: every core), never more than the blocks of work.
-inline int BemessungsThreads(int threads, int knoten, int blockGroesse) {
+inline int KnotenThreads(int threads, int knoten, int blockGroesse) {
     int n = threads > 0 ? threads : static_cast<int>(std::thread::hardware_concurrency());
     const int bloecke = (std::max(knoten, 0) + blockGroesse - 1) / blockGroesse;
     return std::clamp(n, 1, std::max(bloecke, 1));
@@ -55,4 +55,4 @@ inline void FuerAlleKnoten(int knoten, int threads, int blockGroesse,
     if (fehler) std::rethrow_exception(fehler);
 }
 
-}  // namespace fem::postproc
+}  // namespace fem
