@@ -1,11 +1,14 @@
 #include "fem/postproc/knoten_bemessung.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <set>
+#include <span>
 #include <utility>
 
 #include "design/material/bem_norm.h"
@@ -34,8 +37,8 @@ constexpr double kBettungSentinel = 1000000.0;
 constexpr int kArbeitsfeld = 10000;
 constexpr int kErgebnisLaenge = 40;
 constexpr int kKeinAusgabe = -1;
-constexpr int kKnotenJeBlock = 64;         // nodes handed to a thread at a time
-constexpr int kKnotenJeBlockLeicht = 256;  // the same for the superposition and clearing
+constexpr int kKnotenJeBlock = 16;      // nodes handed to a thread at a time, every case of each
+constexpr int kKnotenJeBereich = 2048;  // fewest nodes of a range a thread scans for extremes
 
 class Bemessung {
 public:
@@ -54,7 +57,16 @@ public:
 private:
     bool Ungueltig(int slot) const { return iterativ_ && ungueltig_ && ungueltig_(slot); }
     int Typ(int k) const { return m_.Kollektive[static_cast<std::size_t>(k)].Typ; }
-    void Kombinationen();
+    struct Kombination {
+        int k = 0, c = 0;
+        bool gueltig = false;
+        // Only the load cases a combination names add anything: a zero factor adds 0.0.
+        std::vector<std::pair<int, double>> faktoren;
+        std::vector<int> unfaktoriert;  // the load cases of the unfactored sum
+    };
+    void KombinationenAufstellen();
+    // The combinations and both extremum cases of node i, its combinations in their order.
+    void Kombinationen(int i);
     // `unfaktoriert`: the load cases of the combination's unfactored sum.
     void Bettungsextreme(int k, const std::vector<int>& unfaktoriert, int i, bool kombinationGueltig);
     // Scratch and findings of one design thread; merged after the design.
@@ -67,12 +79,21 @@ private:
         bool ueberlast = false, hebelarm = false;
     };
     void Fortschritt(int slot);
-    void BemesseFall(int slot);
+    // Node j from its cleared design values through its combinations to the design of `faelle`
+    // in their order: the node's row alone is read and written.
+    void BemesseKnotenZeile(Arbeiter& a, int j, const std::vector<int>& faelle);
     void BemesseKnoten(Arbeiter& a, int j, int slot, const CKelfRegion& r);
     // Pair (value, number) of the combination extremum case: takes a value not below the present
     // one (a tie goes to the later combination). True when it took it.
     bool Extremum(int j, int komponente, int nummer, double wert);
     void Knotenextreme(CErgebnisFeld& feld, int komponenten);
+    // Nodes von … bis−1 of range b of `bereiche` consecutive ranges of about equal size.
+    std::pair<int, int> Bereich(int b, int bereiche) const {
+        const auto grenze = [&](int k) {
+            return static_cast<int>(static_cast<std::int64_t>(n_) * k / std::max(bereiche, 1));
+        };
+        return {grenze(b), grenze(b + 1)};
+    }
     void Grundbewehrung();
     void Zusammenfassen(BemessungZusammenfassung& z, bool kombinationBemessen) const;
 
@@ -88,19 +109,15 @@ private:
     std::vector<const CKelfRegion*> region_;          // plate record of every node, null without one
     const design::MaterialQuelle* quelle_ = nullptr;  // the materials read once for this design
     std::vector<Arbeiter> arbeiter_;
+    std::vector<Kombination> kombinationen_;
+    std::vector<char> lastfallUngueltig_;
+    bool bettung_ = false;  // the bedding has results whose extremes the combinations build
     std::set<int> fehler_;
     bool ueberlast_ = false, hebelarm_ = false;
 };
 
-void Bemessung::Kombinationen() {
-    struct Kombination {
-        int k = 0, c = 0;
-        bool gueltig = false;
-        // Only the load cases a combination names add anything: a zero factor adds 0.0.
-        std::vector<std::pair<int, double>> faktoren;
-        std::vector<int> unfaktoriert;  // the load cases of the unfactored sum
-    };
-    std::vector<Kombination> kombinationen;
+void Bemessung::KombinationenAufstellen() {
+    kombinationen_.clear();
     for (int k = 1; k < lk_; ++k) {
         Kombination kb;
         kb.k = k;
@@ -112,51 +129,51 @@ void Bemessung::Kombinationen() {
             if (faktor != 0.0) kb.faktoren.emplace_back(L, faktor);
             if (faktor > kFaktorGrenze && !Ungueltig(L)) kb.unfaktoriert.push_back(L);
         }
-        kombinationen.push_back(std::move(kb));
+        kombinationen_.push_back(std::move(kb));
     }
-    std::vector<char> lastfallUngueltig(static_cast<std::size_t>(lf_));
-    for (int L = 0; L < lf_; ++L) lastfallUngueltig[static_cast<std::size_t>(L)] = Ungueltig(L) ? 1 : 0;
-    const bool bettung = iterativ_ && m_.Bettung.Ergebnis.HasData();
-    // Every node by itself, its combinations in their order: the same values as a pass over
-    // all nodes per combination, on every core.
-    FuerAlleKnoten(
-        n_, KnotenThreads(threads_, n_, kKnotenJeBlockLeicht), kKnotenJeBlockLeicht, [&](int, int i) {
-            for (const Kombination& kb : kombinationen) {
-                const int c = kb.c;
-                for (int j = 0; j < rk::kSlabComponents; ++j) {
-                    if (!iterativ_) {
-                        // From zero: a second run over the same results gives the same
-                        // combinations.
-                        double v = 0.0;
-                        for (const auto& [L, faktor] : kb.faktoren) v += erg_.Get(i, L, j) * faktor;
-                        erg_.Set(i, c, j, v);
-                    }
-                    double s = 0.0;
-                    for (const int L : kb.unfaktoriert) s += erg_.Get(i, L, j);
-                    if (kb.gueltig && std::fabs(erg_.Get(i, ext_, j)) < std::fabs(erg_.Get(i, c, j))) {
-                        erg_.Set(i, ext_, j, erg_.Get(i, c, j));
-                        if (j == rk::kSupportForce && Typ(kb.k) < 3)
-                            m_.PurnAZmaxLK[static_cast<std::size_t>(i)] = c;
-                    }
-                    if (std::fabs(erg_.Get(i, lf_, j)) < std::fabs(s)) erg_.Set(i, lf_, j, s);
-                }
-                if (bettung) Bettungsextreme(kb.k, kb.unfaktoriert, i, kb.gueltig);
+    lastfallUngueltig_.assign(static_cast<std::size_t>(lf_), 0);
+    for (int L = 0; L < lf_; ++L) lastfallUngueltig_[static_cast<std::size_t>(L)] = Ungueltig(L) ? 1 : 0;
+    bettung_ = iterativ_ && m_.Bettung.Ergebnis.HasData();
+}
+
+void Bemessung::Kombinationen(int i) {
+    // The node's row, checked once: slot s, component j at zeile[s * C + j].
+    const std::span<double> zeile = erg_.RowValues(i);
+    if (zeile.size() < static_cast<std::size_t>(ext_ + 1) * rk::kSlabComponents) return;
+    auto wert = [&zeile](int slot, int j) -> double& {
+        return zeile[static_cast<std::size_t>(slot) * rk::kSlabComponents + static_cast<std::size_t>(j)];
+    };
+    for (const Kombination& kb : kombinationen_) {
+        const int c = kb.c;
+        for (int j = 0; j < rk::kSlabComponents; ++j) {
+            if (!iterativ_) {
+                // From zero: a second run over the same results gives the same combinations.
+                double v = 0.0;
+                for (const auto& [L, faktor] : kb.faktoren) v += wert(L, j) * faktor;
+                wert(c, j) = v;
             }
-            if (lk_ > 1) return;
-            // Without a combination formula no unfactored sum exists, and the load-case
-            // extremum case would keep 0.0 while pictures and tables show it as the
-            // extremum over the load cases. Every load case then stands alone: the case
-            // takes the value of largest magnitude with its sign, the first of equal
-            // magnitudes.
-            for (int j = 0; j < rk::kSlabComponents; ++j) {
-                double s = 0.0;
-                for (int L = 0; L < lf_; ++L)
-                    if (!lastfallUngueltig[static_cast<std::size_t>(L)] &&
-                        std::fabs(s) < std::fabs(erg_.Get(i, L, j)))
-                        s = erg_.Get(i, L, j);
-                erg_.Set(i, lf_, j, s);
+            double s = 0.0;
+            for (const int L : kb.unfaktoriert) s += wert(L, j);
+            if (kb.gueltig && std::fabs(wert(ext_, j)) < std::fabs(wert(c, j))) {
+                wert(ext_, j) = wert(c, j);
+                if (j == rk::kSupportForce && Typ(kb.k) < 3) m_.PurnAZmaxLK[static_cast<std::size_t>(i)] = c;
             }
-        });
+            if (std::fabs(wert(lf_, j)) < std::fabs(s)) wert(lf_, j) = s;
+        }
+        if (bettung_) Bettungsextreme(kb.k, kb.unfaktoriert, i, kb.gueltig);
+    }
+    if (lk_ > 1) return;
+    // Without a combination formula no unfactored sum exists, and the load-case extremum case
+    // would keep 0.0 while pictures and tables show it as the extremum over the load cases. Every
+    // load case then stands alone: the case takes the value of largest magnitude with its sign,
+    // the first of equal magnitudes.
+    for (int j = 0; j < rk::kSlabComponents; ++j) {
+        double s = 0.0;
+        for (int L = 0; L < lf_; ++L)
+            if (!lastfallUngueltig_[static_cast<std::size_t>(L)] && std::fabs(s) < std::fabs(wert(L, j)))
+                s = wert(L, j);
+        wert(lf_, j) = s;
+    }
 }
 
 void Bemessung::Bettungsextreme(int k, const std::vector<int>& unfaktoriert, int i, bool kombinationGueltig) {
@@ -199,22 +216,29 @@ bool Bemessung::Extremum(int j, int komponente, int nummer, double wert) {
     return true;
 }
 
-// Every node of the case by itself: a thread writes only its node's values (the case's slot and
-// the node's row of the combination extremum case), so the threads share nothing but the
-// read-only model and materials.
-void Bemessung::BemesseFall(int slot) {
-    Fortschritt(slot);
-    FuerAlleKnoten(n_, static_cast<int>(arbeiter_.size()), kKnotenJeBlock, [&](int w, int j) {
-        Arbeiter& a = arbeiter_[static_cast<std::size_t>(w)];
-        const CKelfRegion* r = region_[static_cast<std::size_t>(j)];
+void Bemessung::BemesseKnotenZeile(Arbeiter& a, int j, const std::vector<int>& faelle) {
+    if (!iterativ_) {
+        // The linear design starts from zero: the superposition runs over every component, so
+        // reinforcement left by an earlier run would be superposed into the extremes.
+        const std::span<double> zeile = erg_.RowValues(j);
+        for (int s = 0; s <= ext_; ++s)
+            for (int c = rk::kAsBottomU; c <= rk::kVRdct; ++c)
+                if (const auto p =
+                        static_cast<std::size_t>(s) * rk::kSlabComponents + static_cast<std::size_t>(c);
+                    p < zeile.size())
+                    zeile[p] = 0.0;
+    }
+    Kombinationen(j);
+    const CKelfRegion* r = region_[static_cast<std::size_t>(j)];
+    for (const int slot : faelle) {
         if (r == nullptr) {
             // No plate, no design: the node shows the mark rather than no reinforcement.
             a.fehler.push_back(j);
             for (int c = rk::kAsBottomU; c <= rk::kAsStirrupsV; ++c) erg_.Set(j, slot, c, kKennungBewehrung);
-            return;
+            continue;
         }
         BemesseKnoten(a, j, slot, *r);
-    });
+    }
 }
 
 void Bemessung::BemesseKnoten(Arbeiter& a, int j, int i, const CKelfRegion& r) {
@@ -334,25 +358,47 @@ void Bemessung::BemesseKnoten(Arbeiter& a, int j, int i, const CKelfRegion& r) {
 
 void Bemessung::Knotenextreme(CErgebnisFeld& feld, int komponenten) {
     // Row by row through the storage (a pass per slot and component would stride through all of
-    // it hundreds of times); per slot and component the nodes are still taken in their order.
+    // it hundreds of times), in consecutive ranges of nodes side by side. Per slot and component
+    // the first value of the greatest (least) is kept, in a range and then over the ranges in
+    // their order: the same value as one pass over the nodes in their order.
     const int slots = feld.GetSlotCount();
+    const int breite = feld.GetComponentCount();
     const auto werte = static_cast<std::size_t>(slots) * static_cast<std::size_t>(komponenten);
-    std::vector<double> mx(werte, kMaxStart), mn(werte, kMinStart);
-    for (int i = 0; i < n_; ++i)
-        for (int s = 0; s < slots; ++s)
-            for (int c = 0; c < komponenten; ++c) {
-                const double v = feld.Get(i, s, c);
-                const std::size_t p = static_cast<std::size_t>(s) * static_cast<std::size_t>(komponenten) +
-                                      static_cast<std::size_t>(c);
-                if (v > mx[p]) mx[p] = v;
-                if (v < mn[p]) mn[p] = v;
+    const auto bereiche = static_cast<std::size_t>(KnotenThreads(threads_, n_, kKnotenJeBereich));
+    std::vector<std::vector<double>> mx(bereiche), mn(bereiche);
+    FuerAlleKnoten(static_cast<int>(bereiche), static_cast<int>(bereiche), 1, [&](int, int b) {
+        const auto bs = static_cast<std::size_t>(b);
+        std::vector<double> hoch(werte, kMaxStart), tief(werte, kMinStart);
+        const auto [von, bis] = Bereich(b, static_cast<int>(bereiche));
+        for (int i = von; i < bis; ++i) {
+            const std::span<const double> zeile = std::as_const(feld).RowValues(i);
+            if (zeile.size() < static_cast<std::size_t>(slots) * static_cast<std::size_t>(breite)) continue;
+            for (int s = 0; s < slots; ++s) {
+                const double* w =
+                    zeile.data() + static_cast<std::size_t>(s) * static_cast<std::size_t>(breite);
+                double* h = hoch.data() + static_cast<std::size_t>(s) * static_cast<std::size_t>(komponenten);
+                double* t = tief.data() + static_cast<std::size_t>(s) * static_cast<std::size_t>(komponenten);
+                for (int c = 0; c < komponenten; ++c) {
+                    const double v = w[c];
+                    if (v > h[c]) h[c] = v;
+                    if (v < t[c]) t[c] = v;
+                }
             }
+        }
+        mx[bs] = std::move(hoch);
+        mn[bs] = std::move(tief);
+    });
     for (int s = 0; s < slots; ++s)
         for (int c = 0; c < komponenten; ++c) {
             const std::size_t p = static_cast<std::size_t>(s) * static_cast<std::size_t>(komponenten) +
                                   static_cast<std::size_t>(c);
-            feld.Set(n_ + 1, s, c, mx[p]);
-            feld.Set(n_ + 2, s, c, mn[p]);
+            double hoch = kMaxStart, tief = kMinStart;
+            for (std::size_t b = 0; b < bereiche; ++b) {
+                if (mx[b][p] > hoch) hoch = mx[b][p];
+                if (mn[b][p] < tief) tief = mn[b][p];
+            }
+            feld.Set(n_ + 1, s, c, hoch);
+            feld.Set(n_ + 2, s, c, tief);
             feld.Set(n_ + 3, s, c, 0.0);
             feld.Set(n_ + 4, s, c, 0.0);
         }
@@ -388,19 +434,40 @@ void Bemessung::Zusammenfassen(BemessungZusammenfassung& z, bool kombinationBeme
             if (!Ungueltig(s)) slots.push_back(s);
     }
     // The largest value per layer and its first node, slots in their order and nodes in theirs:
-    // first per slot (row by row through the storage), then over the slots.
+    // first per slot (row by row through the storage, in consecutive ranges of nodes side by side,
+    // a range's first largest taken over the ranges in their order), then over the slots.
     constexpr double kKeiner = -std::numeric_limits<double>::infinity();
-    std::vector<std::array<double, 4>> groesster(slots.size(), {kKeiner, kKeiner, kKeiner, kKeiner});
-    std::vector<std::array<int, 4>> knoten(slots.size(), {-1, -1, -1, -1});
-    for (int j = 0; j < n_; ++j)
-        for (std::size_t t = 0; t < slots.size(); ++t)
-            for (std::size_t l = 0; l < 4; ++l) {
-                const double v = erg_.Get(j, slots[t], rk::kAsBottomU + static_cast<int>(l));
-                if (v > groesster[t][l]) {
-                    groesster[t][l] = v;
-                    knoten[t][l] = j;
+    using Groesste = std::vector<std::array<double, 4>>;
+    using Knoten = std::vector<std::array<int, 4>>;
+    const auto bereiche = static_cast<std::size_t>(KnotenThreads(threads_, n_, kKnotenJeBereich));
+    std::vector<Groesste> groessterJe(bereiche, Groesste(slots.size(), {kKeiner, kKeiner, kKeiner, kKeiner}));
+    std::vector<Knoten> knotenJe(bereiche, Knoten(slots.size(), {-1, -1, -1, -1}));
+    FuerAlleKnoten(static_cast<int>(bereiche), static_cast<int>(bereiche), 1, [&](int, int b) {
+        Groesste& groesster = groessterJe[static_cast<std::size_t>(b)];
+        Knoten& knoten = knotenJe[static_cast<std::size_t>(b)];
+        const auto [von, bis] = Bereich(b, static_cast<int>(bereiche));
+        for (int j = von; j < bis; ++j)
+            for (std::size_t t = 0; t < slots.size(); ++t) {
+                const std::span<const double> w = erg_.SlotValues(j, slots[t]);
+                if (w.size() <= static_cast<std::size_t>(rk::kAsTopV)) continue;
+                for (std::size_t l = 0; l < 4; ++l) {
+                    const double v = w[static_cast<std::size_t>(rk::kAsBottomU) + l];
+                    if (v > groesster[t][l]) {
+                        groesster[t][l] = v;
+                        knoten[t][l] = j;
+                    }
                 }
             }
+    });
+    Groesste groesster(slots.size(), {kKeiner, kKeiner, kKeiner, kKeiner});
+    Knoten knoten(slots.size(), {-1, -1, -1, -1});
+    for (std::size_t b = 0; b < bereiche; ++b)
+        for (std::size_t t = 0; t < slots.size(); ++t)
+            for (std::size_t l = 0; l < 4; ++l)
+                if (groessterJe[b][t][l] > groesster[t][l]) {
+                    groesster[t][l] = groessterJe[b][t][l];
+                    knoten[t][l] = knotenJe[b][t][l];
+                }
     for (std::size_t l = 0; l < 4; ++l)
         for (std::size_t t = 0; t < slots.size(); ++t)
             if (knoten[t][l] >= 0 && groesster[t][l] > z.AsMax[l]) {
@@ -428,17 +495,7 @@ BemessungZusammenfassung Bemessung::Ausfuehren() {
     ext_ = lf_ + lk_;
 
     m_.PurnAZmaxLK.assign(static_cast<std::size_t>(n_), 0);
-    if (!iterativ_) {
-        // The linear design starts from zero: the superposition below runs over every component,
-        // so reinforcement left by an earlier run would be superposed into the extremes.
-        FuerAlleKnoten(n_, KnotenThreads(threads_, n_, kKnotenJeBlockLeicht), kKnotenJeBlockLeicht,
-                       [&](int, int j) {
-                           for (int s = 0; s <= ext_; ++s)
-                               for (int c = rk::kAsBottomU; c <= rk::kVRdct; ++c) erg_.Set(j, s, c, 0.0);
-                       });
-    }
-    Kombinationen();
-    if (!iterativ_) RechneLagerLinienExtremum(m_);
+    KombinationenAufstellen();
 
     platte_.assign(static_cast<std::size_t>(n_), -1);
     for (const CKelfFEElement& e : m_.FEElemente)
@@ -449,6 +506,18 @@ BemessungZusammenfassung Bemessung::Ausfuehren() {
         if (const int p = platte_[static_cast<std::size_t>(j)]; p >= 0)
             region_[static_cast<std::size_t>(j)] = m_.GetRegion(p);
 
+    // The designed cases: the load cases, then the load-case extremum case (combination entry 0,
+    // when the model has it), then the combinations of type 0 … 2.
+    std::vector<int> faelle;
+    for (int i = 0; i < lf_ + std::min(lk_, 1); ++i)
+        if (!Ungueltig(i)) faelle.push_back(i);
+    bool kombinationBemessen = false;
+    for (int i = lf_ + 1; i < lf_ + lk_; ++i) {
+        if (Typ(i - lf_) > 2 || Ungueltig(i)) continue;
+        faelle.push_back(i);
+        kombinationBemessen = true;
+    }
+
     // The materials of the code are read once here; the threads only read the buffer.
     const int normen[] = {norm_};
     const design::MaterialPuffer puffer(material_, normen);
@@ -456,15 +525,28 @@ BemessungZusammenfassung Bemessung::Ausfuehren() {
     arbeiter_.clear();
     arbeiter_.resize(static_cast<std::size_t>(KnotenThreads(threads_, n_, kKnotenJeBlock)));
 
-    // The load cases, then the load-case extremum case (combination entry 0, when the model has it).
-    for (int i = 0; i < lf_ + std::min(lk_, 1); ++i)
-        if (!Ungueltig(i)) BemesseFall(i);
-    bool kombinationBemessen = false;
-    for (int i = lf_ + 1; i < lf_ + lk_; ++i) {
-        if (Typ(i - lf_) > 2 || Ungueltig(i)) continue;
-        BemesseFall(i);
-        kombinationBemessen = true;
-    }
+    // One pass over the nodes on every thread: each node's row goes through the clearing, the
+    // combinations and the design of every case in the order a pass per case would take, so a
+    // thread writes only its nodes' rows. The progress steps once per case as the nodes finish,
+    // from the calling thread (worker 0).
+    std::atomic<int> fertig{0};
+    std::size_t gemeldet = 0;
+    auto melde = [&](int erledigt) {
+        while (gemeldet < faelle.size() &&
+               static_cast<std::int64_t>(erledigt) * static_cast<std::int64_t>(faelle.size()) >=
+                   static_cast<std::int64_t>(gemeldet) * n_)
+            Fortschritt(faelle[gemeldet++]);
+    };
+    melde(0);
+    FuerAlleKnoten(n_, static_cast<int>(arbeiter_.size()), kKnotenJeBlock, [&](int w, int j) {
+        BemesseKnotenZeile(arbeiter_[static_cast<std::size_t>(w)], j, faelle);
+        const int erledigt = fertig.fetch_add(1, std::memory_order_relaxed) + 1;
+        if (w == 0 && progress_ != nullptr) melde(erledigt);
+    });
+    melde(n_);
+    // The envelope of the support lines' reactions replaces components the design neither reads nor
+    // writes.
+    if (!iterativ_) RechneLagerLinienExtremum(m_);
     quelle_ = nullptr;
     for (const Arbeiter& a : arbeiter_) {
         fehler_.insert(a.fehler.begin(), a.fehler.end());
