@@ -380,6 +380,59 @@ TEST_F(Knotenbemessung, ParallelGleichSeriellUndMaterialEinmalGelesen) {
     EXPECT_GT(Wert(40, 2, rk::kAsBottomU) + Wert(40, 2, rk::kAsTopU), 0.0);
 }
 
+// The iterative path on several threads equals the serial run bit for bit: solved combinations, an
+// invalid load case and combination left out, soil-pressure extremes of the bedding and their
+// extremes over all nodes.
+TEST_F(Knotenbemessung, IterativParallelGleichSeriell) {
+    g.a = g.b = 6.0;
+    g.nx = g.ny = 30;
+    g.lastfaelle = 3;
+    g.kollektive = 5;
+    auto baue = [&](CKelfData& m) {
+        BauePlatte(m, g);
+        m.Drillweich = 1;
+        m.Bettung.BettungsID = 2;
+        m.Kollektive[1].Formel = "1,35*(1)+1,5*(2)";
+        m.Kollektive[2].Formel = "1*(1)+1*(3)";
+        m.Kollektive[3].Formel = "1,35*(1)";
+        m.Kollektive[4].Formel = "1,5*(3)";
+        m.Kollektive[1].Typ = 7;
+        m.Kollektive[2].Typ = 8;
+        m.Kollektive[3].Typ = 0;
+        m.Kollektive[4].Typ = 1;
+        ASSERT_TRUE(m.Bettung.Ergebnis.Alloc(m.maxNode, 3, 5, rk::kBeddingComponents));
+        for (int k = 0; k < m.maxNode; ++k)
+            for (const int slot : {0, 1, 2, 4, 5, 6, 7}) {
+                const double t = 0.29 * k + 0.9 * slot;
+                m.Ergebnis.Set(k, slot, rk::kMxx, 55.0 * std::sin(t));
+                m.Ergebnis.Set(k, slot, rk::kMyy, 40.0 * std::cos(1.3 * t));
+                m.Ergebnis.Set(k, slot, rk::kMxy, 15.0 * std::sin(2.1 * t));
+                const double vx = 120.0 * std::sin(0.13 * k + slot), vy = 70.0 * std::cos(0.05 * k);
+                m.Ergebnis.Set(k, slot, rk::kVx, vx);
+                m.Ergebnis.Set(k, slot, rk::kVy, vy);
+                m.Ergebnis.Set(k, slot, rk::kVres, std::hypot(vx, vy));
+                m.Ergebnis.Set(k, slot, rk::kVed, std::hypot(vx, vy));
+                m.Bettung.Ergebnis.Set(k, slot, rk::kSoilPressure, 30.0 + 20.0 * std::sin(0.7 * t));
+            }
+    };
+    baue(model);
+    CKelfData parallel;
+    baue(parallel);
+    // Load case 2 and combination 4 could not be solved.
+    const auto ungueltig = [](int slot) { return slot == 1 || slot == 7; };
+    const auto seriell = BemessungIterativ(model, material, nullptr, ungueltig, 1);
+    const auto mehrere = BemessungIterativ(parallel, material, nullptr, ungueltig, 4);
+
+    EXPECT_EQ(seriell.Status, BemessungStatus::Fertig);
+    EXPECT_TRUE(seriell.AusKombinationen);
+    EXPECT_EQ(mehrere.AsMax, seriell.AsMax);
+    EXPECT_EQ(mehrere.AsMaxKnoten, seriell.AsMaxKnoten);
+    EXPECT_TRUE(model.Ergebnis.ToBytes() == parallel.Ergebnis.ToBytes());
+    EXPECT_TRUE(model.Bettung.Ergebnis.ToBytes() == parallel.Bettung.Ergebnis.ToBytes());
+    EXPECT_EQ(model.PurnAZmaxLK, parallel.PurnAZmaxLK);
+    EXPECT_GT(Wert(model.maxNode + 1, 8, rk::kAsBottomU), 0.0);  // extremes over all nodes written
+}
+
 // A force that is no number (a NaN moment, an infinite shear resultant) marks its node as not
 // designed, with the marked reinforcement, never 0.0; the other nodes are designed.
 TEST_F(Knotenbemessung, NichtEndlicheSchnittgroesseMarkiertDenKnoten) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <span>
 
 namespace {
 
@@ -67,6 +68,39 @@ TEST_F(WorkedExample, OutOfRangeIndicesReadZeroAndRefuseWrites) {
     // No refused write landed anywhere in the storage.
     for (int i = 1; i < 3780; ++i) ASSERT_EQ(feld.GetData()[i], 0.0) << i;
     EXPECT_EQ(feld.Get(0, 0, 0), 7.0);
+}
+
+// The checked-once access: a slot's 36 values and a row's 7 x 36 values lie where the index rule
+// puts them, the last row and slot end at the last double, and every index the rule refuses
+// gives an empty range.
+TEST_F(WorkedExample, SlotAndRowValuesFollowTheIndexRuleAndRefuseBadIndices) {
+    const std::span<double> slot = feld.SlotValues(2, 4);
+    ASSERT_EQ(slot.size(), 36u);
+    EXPECT_EQ(slot.data(), feld.GetData() + 648);  // (4 + 2 x 7) x 36
+    slot[5] = 12.5;
+    EXPECT_EQ(feld.Get(2, 4, 5), 12.5);
+    const std::span<double> row = feld.RowValues(2);
+    ASSERT_EQ(row.size(), 7u * 36u);
+    EXPECT_EQ(row[4 * 36 + 5], 12.5);
+    EXPECT_EQ(feld.SlotValues(14, 6).data() + 35, feld.GetData() + 3779);
+    EXPECT_EQ(feld.RowValues(14).data() + 7 * 36 - 1, feld.GetData() + 3779);
+    const CErgebnisFeld& lesend = feld;
+    EXPECT_EQ(lesend.SlotValues(2, 4).data(), slot.data());
+    EXPECT_EQ(lesend.RowValues(2).data(), row.data());
+
+    struct Case {
+        int node, slot;
+    };
+    for (const Case& c : {Case{-1, 0}, Case{15, 0}, Case{0, -1}, Case{0, 7}}) {
+        SCOPED_TRACE(::testing::Message() << c.node << "," << c.slot);
+        EXPECT_TRUE(feld.SlotValues(c.node, c.slot).empty());
+        EXPECT_TRUE(lesend.SlotValues(c.node, c.slot).empty());
+    }
+    EXPECT_TRUE(feld.RowValues(-1).empty());
+    EXPECT_TRUE(feld.RowValues(15).empty());
+    feld.Free();
+    EXPECT_TRUE(feld.SlotValues(0, 0).empty());
+    EXPECT_TRUE(lesend.RowValues(0).empty());
 }
 
 TEST_F(WorkedExample, FreeKeepsCountsAndMakesEveryAccessHarmless) {
