@@ -394,18 +394,27 @@ private:
     // The safety iterations evaluate the ultimate state of one direction and domain
     // parameter again and again while only the bar areas change (ratio iteration);
     // the plane and the polygon (concrete) sums depend on neither, so they are kept
-    // per (alpha, dkz) in a direct-mapped table, valid for one set of points and
-    // materials (m_generation, advanced with the extremes above).
-    struct UltimativerZustand {
+    // per (alpha, dkz) in a set-associative table, valid for one set of points and
+    // materials (m_generation, advanced with the extremes above). A set holds several
+    // states, so that the few states every safety check starts from and the states of
+    // the iteration under way do not push each other out; the least recently used one
+    // of a set makes room.
+    struct UltimativerSchluessel {
         std::uint64_t generation = 0;  // 0: empty
         std::uint64_t alpha = 0, dkz = 0;
         int auswertung = 0;
+        std::uint32_t benutzt = 0;  // time of the last use, for the replacement
+    };
+    struct UltimativerZustand {
         double eps0 = 0, ky = 0, kz = 0, eps1b = 0, eps2b = 0, eps2s = 0;
         bool geschlossen = false;
         PolygonSummen polygone;
     };
-    static constexpr std::size_t kUltimativPlaetze = 512;
+    static constexpr std::size_t kUltimativWege = 4;
+    static constexpr std::size_t kUltimativSaetze = 256;
     std::uint64_t m_generation = 1;
+    std::uint32_t m_ultimativUhr = 0;
+    std::vector<UltimativerSchluessel> m_ultimativSchluessel;
     std::vector<UltimativerZustand> m_ultimativ;
     int m_auswertung = 1;  // 0 full, 1 concrete only, 2 all without prestrain
     double m_y0ref = 0.0, m_z0ref = 0.0;

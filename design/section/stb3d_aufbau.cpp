@@ -36,7 +36,9 @@ const char* StbStatusText(int status) {
     }
 }
 
-CSTB3D::CSTB3D() : m_ultimativ(kUltimativPlaetze) {
+CSTB3D::CSTB3D()
+    : m_ultimativSchluessel(kUltimativSaetze * kUltimativWege),
+      m_ultimativ(kUltimativSaetze * kUltimativWege) {
     m_nmat = kMaxMaterialien;  // the first reset derives every material record
     Zuruecksetzen();
 }

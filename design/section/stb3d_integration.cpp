@@ -247,24 +247,33 @@ void CSTB3D::spareq(int quelle, double alphaGrad, double dkz, double& N, double&
 
 // The same sums as below from a kept evaluation of the plane: only the bar areas are read again.
 // Every sum is formed in the same order as there, so the forces are the same to the last bit.
+// A partial section of one bar adds its force straight to the sums: its own sums would be
+// 0 + F, which differs from F only for F = -0, and a sum never is -0 (they start at +0 and only
+// add and subtract in round-to-nearest), so adding +0 or -0 leaves it alike; for the same
+// reason a compression sum may skip the +0 of a bar in tension.
 void CSTB3D::IntegriereGemerkt(Kraefte& ges, const PolygonSummen& vorhanden) {
-    Summen sum;
-    std::size_t polygon = 0;
+    double gN = 0, gMy = 0, gMz = 0, dN = 0, dMy = 0, dMz = 0;
+    const Summen* polygon = vorhanden.tq.data();
     const double* sig = vorhanden.stahl.data();
     const bool nurBeton = m_auswertung == 1;
-    for (int i = 0; i < m_nqgr; ++i) {
-        const auto& tq = m_tq[static_cast<std::size_t>(i)];
-        if (tq.mat < 1 || tq.npkt < 1) continue;
-        if (nurBeton && !m_mat[static_cast<std::size_t>(tq.mat - 1)].beton) continue;
-        if (tq.polygon) {
-            const Summen& v = vorhanden.tq[polygon++];
-            sum.Addiere(v.gN, v.gMy, v.gMz, v.dN, v.dMy, v.dMz);
+    const double bwf = m_bwf;
+    const Teilquerschnitt* tq = m_tq.data();
+    for (const Teilquerschnitt* ende = tq + m_nqgr; tq != ende; ++tq) {
+        if (tq->mat < 1 || tq->npkt < 1) continue;
+        if (nurBeton && !m_mat[static_cast<std::size_t>(tq->mat - 1)].beton) continue;
+        if (tq->polygon) {
+            const Summen& v = *polygon++;
+            gN += v.gN;
+            gMy += v.gMy;
+            gMz += v.gMz;
+            dN += v.dN;
+            dMy += v.dMy;
+            dMz += v.dMz;
             continue;
         }
-        const double faktor = tq.bemgr != 0 ? m_bwf : 1.0;
-        double gN = 0, gMy = 0, gMz = 0, dN = 0, dMy = 0, dMz = 0;
-        const Punktdaten* p = &m_pkt[static_cast<std::size_t>(tq.ipa)];
-        for (int k = 0; k < tq.npkt; ++k, ++p) {
+        const double faktor = tq->bemgr != 0 ? bwf : 1.0;
+        const Punktdaten* p = &m_pkt[static_cast<std::size_t>(tq->ipa)];
+        if (tq->npkt == 1) {
             const double F = *sig++ * faktor * p->as;
             gN += F;
             gMy += F * p->z;
@@ -274,14 +283,32 @@ void CSTB3D::IntegriereGemerkt(Kraefte& ges, const PolygonSummen& vorhanden) {
                 dMy += F * p->z;
                 dMz -= F * p->y;
             }
+            continue;
         }
-        sum.Addiere(gN, gMy, gMz, dN, dMy, dMz);
+        double tN = 0, tMy = 0, tMz = 0, cN = 0, cMy = 0, cMz = 0;
+        for (int k = 0; k < tq->npkt; ++k, ++p) {
+            const double F = *sig++ * faktor * p->as;
+            tN += F;
+            tMy += F * p->z;
+            tMz -= F * p->y;
+            if (F < 0.0) {
+                cN += F;
+                cMy += F * p->z;
+                cMz -= F * p->y;
+            }
+        }
+        gN += tN;
+        gMy += tMy;
+        gMz += tMz;
+        dN += cN;
+        dMy += cMy;
+        dMz += cMz;
     }
-    m_hebel = sum;
+    m_hebel = {gN, gMy, gMz, dN, dMy, dMz};
     m_hebelarmGesetzt = false;
-    ges.N = sum.gN;
-    ges.My = sum.gMy;
-    ges.Mz = sum.gMz;
+    ges.N = gN;
+    ges.My = gMy;
+    ges.Mz = gMz;
     if (!(nurBeton || m_auswertung == 2)) {
         ges.My -= ges.N * m_z0ref;
         ges.Mz += ges.N * m_y0ref;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "design/section/richtungswinkel.h"
 #include "design/section/stb3d.h"
 
 namespace design {
@@ -33,10 +34,6 @@ double Wickle(double x) {
     if (x >= -kPi && x < kPi) return x;  // already wrapped (the common case)
     const double v = x / (2.0 * kPi) + 5.5;
     return (v - std::floor(v)) * 2.0 * kPi - kPi;
-}
-
-double Atan2(double y, double x) {
-    return (y == 0.0 && x == 0.0) ? kPi / 2.0 : std::atan2(y, x);
 }
 
 double MinBetrag(double v, double min) {
@@ -114,10 +111,21 @@ void CSTB3D::UltimativeKraefte(double alpha, double dkz, double& N, double& My, 
     std::uint64_t h = (a ^ (a >> 29)) * 0x9E3779B97F4A7C15ull;
     h ^= (d ^ (d >> 31)) * 0xC2B2AE3D27D4EB4Full;
     h ^= h >> 32;
-    auto& platz = m_ultimativ[static_cast<std::size_t>(h % kUltimativPlaetze)];
+    const std::size_t satz = static_cast<std::size_t>(h % kUltimativSaetze) * kUltimativWege;
+    UltimativerSchluessel* schluessel = &m_ultimativSchluessel[satz];
+    const std::uint32_t jetzt = ++m_ultimativUhr;
+    std::size_t weg = kUltimativWege;
+    for (std::size_t w = 0; w < kUltimativWege; ++w) {
+        const auto& s = schluessel[w];
+        if (s.generation == m_generation && s.alpha == a && s.dkz == d && s.auswertung == m_auswertung) {
+            weg = w;
+            break;
+        }
+    }
     Kraefte k;
-    if (platz.generation == m_generation && platz.alpha == a && platz.dkz == d &&
-        platz.auswertung == m_auswertung) {
+    if (weg < kUltimativWege) {
+        schluessel[weg].benutzt = jetzt;
+        const auto& platz = m_ultimativ[satz + weg];
         m_eps0 = platz.eps0;
         m_ky = platz.ky;
         m_kz = platz.kz;
@@ -139,8 +147,14 @@ void CSTB3D::UltimativeKraefte(double alpha, double dkz, double& N, double& My, 
         PolygonSummen polygone;
         Integriere(k, nullptr, &polygone);
         if (polygone.anzahl <= static_cast<int>(polygone.tq.size())) {
-            platz = {m_generation, a,       d,       m_auswertung, m_eps0,        m_ky,
-                     m_kz,         m_eps1b, m_eps2b, m_eps2s,      m_geschlossen, polygone};
+            // The least recently used state of the set makes room (unsigned differences
+            // survive the wrap of the clock).
+            std::size_t alt = 0;
+            for (std::size_t w = 1; w < kUltimativWege; ++w)
+                if (jetzt - schluessel[w].benutzt > jetzt - schluessel[alt].benutzt) alt = w;
+            schluessel[alt] = {m_generation, a, d, m_auswertung, jetzt};
+            m_ultimativ[satz + alt] = {m_eps0,  m_ky,    m_kz,          m_eps1b,
+                                       m_eps2b, m_eps2s, m_geschlossen, polygone};
         }
     }
     N = k.N;
@@ -159,8 +173,8 @@ double CSTB3D::Abstand(double alpha, double dkz, double zielL, double zielP, dou
     double N, My, Mz;
     UltimativeKraefte(alpha, dkz, N, My, Mz);
     Normiere(N, My, Mz, n, my, mz);
-    const double lambda = Atan2(mz, my);
-    const double phi = Atan2(n, std::sqrt(my * my + mz * mz));
+    const double lambda = Richtungswinkel(mz, my);
+    const double phi = Richtungswinkel(n, std::sqrt(my * my + mz * mz));
     dL = Wickle(lambda - zielL);
     dP = Wickle(phi - zielP);
     return std::sqrt(dL * dL + dP * dP);
@@ -198,8 +212,8 @@ IterStatus CSTB3D::Sicher(double alpha0, double dkz0, double& N, double& My, dou
 
     double ne, mye, mze;
     Normiere(N, My, Mz, ne, mye, mze);
-    const double zielL = Atan2(mze, mye);
-    const double zielP = Atan2(ne, std::hypot(mye, mze));
+    const double zielL = Richtungswinkel(mze, mye);
+    const double zielP = Richtungswinkel(ne, std::hypot(mye, mze));
     const double rhoE = std::sqrt(ne * ne + mye * mye + mze * mze);
 
     double dkz = std::min(zielP * 30.0 / kPi + 16.0, 20.0);
