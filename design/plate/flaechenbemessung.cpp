@@ -138,10 +138,19 @@ int CFLAECHENBEMESSUNG::SetzeQuerschnitt() {
     q_.SetzeMaterial(1, QuerschnittsMaterial{bg.fcd, bg.eps_c2, bg.eps_cu, 0.0, 0.0, bg.n, bg.E});
     q_.SetzeMaterial(2, QuerschnittsMaterial{sg.fyd, sg.eps_yd, sg.eps_su, 0.0, -sg.eps_yd, 1.0, sg.E});
     if (q_.PruefeMaterialien() != 0) return PLATTE_FEHLER;
-    const QuerschnittsPunkte r = QuerschnittRechteck(b_, h_, streifentiefe_);
-    std::vector<double> as(static_cast<std::size_t>(r.umrissAnzahl), 0.0);
-    as[0] = -1e9;
-    if (q_.SetzeTeilquerschnitt(1, r.umrissAnzahl, 1, -1, r.y, r.z, as, -1) != 0) return PLATTE_FEHLER;
+    const std::uint64_t b = std::bit_cast<std::uint64_t>(b_), h = std::bit_cast<std::uint64_t>(h_);
+    if (!umriss_.gueltig || umriss_.b != b || umriss_.h != h || umriss_.streifentiefe != streifentiefe_) {
+        umriss_.punkte = QuerschnittRechteck(b_, h_, streifentiefe_);
+        umriss_.as.assign(static_cast<std::size_t>(umriss_.punkte.umrissAnzahl), 0.0);
+        umriss_.as[0] = -1e9;
+        umriss_.b = b;
+        umriss_.h = h;
+        umriss_.streifentiefe = streifentiefe_;
+        umriss_.gueltig = true;
+    }
+    const QuerschnittsPunkte& r = umriss_.punkte;
+    if (q_.SetzeTeilquerschnitt(1, r.umrissAnzahl, 1, -1, r.y, r.z, umriss_.as, -1) != 0)
+        return PLATTE_FEHLER;
     for (int i = 0; i < 4; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const double y[1] = {stabY_[k]}, z[1] = {stabZ_[k]}, a[1] = {stabAs_[k]};

@@ -17,10 +17,12 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "design/crack/riss.h"
 #include "design/material/material_gesetze.h"
 #include "design/material/material_kennwerte.h"
+#include "design/section/querschnitt_formen.h"
 #include "design/section/stb3d.h"
 #include "design/shear/schub.h"
 
@@ -129,6 +131,16 @@ private:
     bool stabgruppierung_ = false;
     double b_ = 100.0, h_ = 0.0;                          // [cm]
     std::array<double, 4> stabY_{}, stabZ_{}, stabAs_{};  // [cm, cm, m²]
+    // The outline of the last strip and its point areas (the first marks the polygon): a slab
+    // designs strip after strip of the same width, depth and strip depth.
+    struct Umriss {
+        std::uint64_t b = 0, h = 0;  // bits of the width and depth
+        int streifentiefe = 0;
+        bool gueltig = false;
+        QuerschnittsPunkte punkte;
+        std::vector<double> as;
+    };
+    Umriss umriss_;
     std::array<double, 7> last_{};
     int rissSchritte_ = 0;
     CSTB3D q_;
