@@ -453,6 +453,15 @@ private:
     Zusatzpolygon m_zusatz;
     double m_zusatzFlaeche = 0.0, m_zusatzUmfang = 0.0;
     Summen m_hebel;  // resultant sums of the last evaluation, for the lever arm
+    // The reference point of the concrete alone depends on the set-up only: what its evaluation
+    // leaves, for the set-up of m_generation (0: none).
+    struct Bezug {
+        std::uint64_t generation = 0;
+        double y0 = 0, z0 = 0, eps1b = 0, eps2b = 0, eps2s = 0;
+        bool geschlossen = false;
+        Summen hebel;
+    };
+    Bezug m_bezug;
 };
 
 }  // namespace design

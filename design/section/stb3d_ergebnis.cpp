@@ -56,8 +56,9 @@ void CSTB3D::Nulllinie() {
         if (!md.beton) continue;
         const double epsp = md.m.eps_p;
         const double ft = Zugspitze(md.m, epsp);
-        // Clip the polygon to its part with strain >= 0 (at most two extra points per edge).
-        std::array<double, 2 * kMaxPunkte + 2> cy{}, cz{}, ce{};
+        // Clip the polygon to its part with strain >= 0 (at most two extra points per edge). Only
+        // the first nc entries are written and read, so the arrays are not cleared first.
+        std::array<double, 2 * kMaxPunkte + 2> cy, cz, ce;
         int nc = 0;
         for (int k = 0; k < tq.npkt; ++k) {
             const auto& P = m_pkt[static_cast<std::size_t>(tq.ipa + k)];

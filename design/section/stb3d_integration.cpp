@@ -537,17 +537,34 @@ double CSTB3D::Hebelarm() const {
 }
 
 void CSTB3D::Bezugspunkt() {
-    m_y0ref = 0.0;
-    m_z0ref = 0.0;
     m_eps0 = -0.01;
     m_ky = 0.0;
     m_kz = 0.0;
+    // Without the bars (a reset's first run) the uniform strain state below depends on the set-up
+    // only: a section built again as before (every strip of a slab) takes what it left.
+    PruefeAufbau();
+    const bool nurBeton = m_auswertung == 1;
+    if (nurBeton && m_bezug.generation == m_generation) {
+        m_y0ref = m_bezug.y0;
+        m_z0ref = m_bezug.z0;
+        m_eps1b = m_bezug.eps1b;
+        m_eps2b = m_bezug.eps2b;
+        m_eps2s = m_bezug.eps2s;
+        m_geschlossen = m_bezug.geschlossen;
+        m_hebel = m_bezug.hebel;
+        m_hebelarmGesetzt = false;
+        return;
+    }
+    m_y0ref = 0.0;
+    m_z0ref = 0.0;
     double N, My, Mz;
     spareq(2, 0.0, 99.0, N, My, Mz);
     if (std::fabs(N) > 1e-300) {
         m_y0ref = -(Mz / N);
         m_z0ref = My / N;
     }
+    if (nurBeton)
+        m_bezug = {m_generation, m_y0ref, m_z0ref, m_eps1b, m_eps2b, m_eps2s, m_geschlossen, m_hebel};
 }
 
 }  // namespace design
