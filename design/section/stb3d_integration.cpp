@@ -370,24 +370,37 @@ void CSTB3D::Integriere(Kraefte& ges, const PolygonSummen* vorhanden, PolygonSum
         }
         const double faktor = tq.bemgr != 0 ? m_bwf : 1.0;
         const double dT = md.durchEpsT, dC = md.durchEpsC;
+        auto spannung = [&](const Punktdaten& p) {
+            if (stahlVorhanden) return vorhanden->stahl[static_cast<std::size_t>(stahl++)];
+            const double epsp = epspMat[tq.mat - 1], ft = ftMat[tq.mat - 1];
+            const double eps = m_eps0 + m_ky * p.y + m_kz * p.z + epsp;
+            const double sig = eps >= 0.0 ? ft * Verlauf(std::min(eps * dT, 1.0), md.m.n)
+                                          : -md.m.f * Verlauf(std::min(eps * dC, 1.0), md.m.n);
+            if (merke != nullptr) {
+                if (merke->stahlAnzahl < static_cast<int>(merke->stahl.size()))
+                    merke->stahl[static_cast<std::size_t>(merke->stahlAnzahl)] = sig;
+                ++merke->stahlAnzahl;
+            }
+            return sig;
+        };
+        if (tq.npkt == 1) {
+            // One bar: its force straight into the sums (see IntegriereGemerkt).
+            const auto& p = m_pkt[static_cast<std::size_t>(tq.ipa)];
+            const double F = spannung(p) * faktor * p.as;
+            sum.gN += F;
+            sum.gMy += F * p.z;
+            sum.gMz -= F * p.y;
+            if (F < 0.0) {
+                sum.dN += F;
+                sum.dMy += F * p.z;
+                sum.dMz -= F * p.y;
+            }
+            continue;
+        }
         double gN = 0, gMy = 0, gMz = 0, dN = 0, dMy = 0, dMz = 0;
         for (int k = 0; k < tq.npkt; ++k) {
             const auto& p = m_pkt[static_cast<std::size_t>(tq.ipa + k)];
-            double sig;
-            if (stahlVorhanden) {
-                sig = vorhanden->stahl[static_cast<std::size_t>(stahl++)];
-            } else {
-                const double epsp = epspMat[tq.mat - 1], ft = ftMat[tq.mat - 1];
-                const double eps = m_eps0 + m_ky * p.y + m_kz * p.z + epsp;
-                sig = eps >= 0.0 ? ft * Verlauf(std::min(eps * dT, 1.0), md.m.n)
-                                 : -md.m.f * Verlauf(std::min(eps * dC, 1.0), md.m.n);
-                if (merke != nullptr) {
-                    if (merke->stahlAnzahl < static_cast<int>(merke->stahl.size()))
-                        merke->stahl[static_cast<std::size_t>(merke->stahlAnzahl)] = sig;
-                    ++merke->stahlAnzahl;
-                }
-            }
-            const double F = sig * faktor * p.as;
+            const double F = spannung(p) * faktor * p.as;
             gN += F;
             gMy += F * p.z;
             gMz -= F * p.y;
