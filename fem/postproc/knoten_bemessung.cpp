@@ -37,7 +37,7 @@ constexpr double kBettungSentinel = 1000000.0;
 constexpr int kArbeitsfeld = 10000;
 constexpr int kErgebnisLaenge = 40;
 constexpr int kKeinAusgabe = -1;
-constexpr int kKnotenJeBlock = 16;      // nodes handed to a thread at a time, every case of each
+constexpr int kKnotenJeBlock = 4;       // nodes handed to a thread at a time, every case of each
 constexpr int kKnotenJeBereich = 2048;  // fewest nodes of a range a thread scans for extremes
 
 class Bemessung {

@@ -10,6 +10,7 @@
 #include "fem/element/knotengewichte.h"
 #include "fem/postproc/nachlauf_gemeinsam.h"
 #include "fem/results/ergebnis_komponenten.h"
+#include "fem/results/parallele_knoten.h"
 #include "model/kelf_data.h"
 
 namespace fem::postproc {
@@ -260,11 +261,16 @@ void CFemLinie::SortPunkte(double ax, double ay, double ex, double ey) {
 }
 
 std::vector<CFemLinie> BildeFemLinien(const CKelfData& model) {
-    std::vector<CFemLinie> linien;
     const auto& elemente = model.FEElemente;
-    for (const CKelfLagerLinie& lager : model.LagerLinien) {
+    // Every support line by itself (its two sides read the model only), the lines side by side;
+    // the records are taken in the lines' order afterwards.
+    const auto anzahl = static_cast<int>(model.LagerLinien.size());
+    std::vector<std::vector<CFemLinie>> jeLinie(model.LagerLinien.size());
+    FuerAlleKnoten(anzahl, KnotenThreads(0, anzahl, 1), 1, [&](int, int nummer) {
+        const CKelfLagerLinie& lager = model.LagerLinien[static_cast<std::size_t>(nummer)];
+        std::vector<CFemLinie>& linien = jeLinie[static_cast<std::size_t>(nummer)];
         const auto& kn = lager.Knotendaten;
-        if (kn.size() < 2) continue;
+        if (kn.size() < 2) return;
         const int iS = kn.front(), iE = kn.back();
         const P2 S = Knoten(model, iS), E = Knoten(model, iE), M = Knoten(model, kn[kn.size() / 2]);
         double phi = std::atan2(E.y - S.y, E.x - S.x);
@@ -354,7 +360,10 @@ std::vector<CFemLinie> BildeFemLinien(const CKelfData& model) {
             links.SortPunkte(a.x, a.y, b.x, b.y);
         }
         linien.push_back(links);
-    }
+    });
+    std::vector<CFemLinie> linien;
+    for (std::vector<CFemLinie>& seiten : jeLinie)
+        for (CFemLinie& l : seiten) linien.push_back(std::move(l));
     return linien;
 }
 
