@@ -2,15 +2,17 @@
 // NullSpeicher: a buffer of doubles that starts as 0.0, taken zeroed from the system. A large
 // buffer comes as fresh zero pages that are not written at allocation: the threads that fill it
 // touch its pages first, on every core, where a vector writes every byte on the allocating thread
-// before anyone uses it (hundreds of megabytes for the node results of a large slab). Copies are
-// deep; a moved-from buffer is empty.
+// before anyone uses it (hundreds of megabytes for the node results of a large slab). A large buffer
+// is advised for huge pages before its first touch (os::LargeCalloc). Copies are deep; a moved-from
+// buffer is empty.
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
+
+#include "platform/os/large_block.h"
 
 class NullSpeicher {
 public:
@@ -42,13 +44,13 @@ public:
 
 private:
     struct Frei {
-        void operator()(double* p) const { std::free(p); }
+        void operator()(double* p) const { os::LargeFree(p); }
     };
     static double* Neu(std::size_t n) {
         if (n == 0) return nullptr;
         if (n > max_size()) throw std::bad_alloc();
         // All-zero bytes are the double 0.0.
-        auto* p = static_cast<double*>(std::calloc(n, sizeof(double)));
+        auto* p = static_cast<double*>(os::LargeCalloc(n, sizeof(double)));
         if (p == nullptr) throw std::bad_alloc();
         return p;
     }

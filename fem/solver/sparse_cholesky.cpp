@@ -11,6 +11,7 @@
 
 #include "fem/solver/mechanismus.h"
 #include "fem/solver/speicher_bedarf.h"
+#include "platform/os/large_block.h"
 
 namespace fem {
 
@@ -52,6 +53,20 @@ void RufeFallsGeladen(const char* bibliothek, const char* funktion, int wert) {
     if (f != nullptr) reinterpret_cast<Setze>(f)(wert);
 }
 
+// The library's memory (factor, supernode workspace, copies of the matrix: hundreds of megabytes of
+// fresh pages for a large slab) comes in huge pages where the kernel offers them. Set once, before
+// the first call of the library; the functions free what plain malloc gave as well.
+void GrosseSeitenFuerDieBibliothek() {
+    static const bool set = [] {
+        SuiteSparse_config.malloc_func = os::LargeMalloc;
+        SuiteSparse_config.calloc_func = os::LargeCalloc;
+        SuiteSparse_config.realloc_func = os::LargeRealloc;
+        SuiteSparse_config.free_func = os::LargeFree;
+        return true;
+    }();
+    (void)set;
+}
+
 // The settings of every analysis and factorisation of the solver.
 void Einstellen(cholmod_common& c) {
     cholmod_l_start(&c);
@@ -87,6 +102,7 @@ struct SparseCholesky::Intern {
         // on a shared machine takes more than they add for plate systems of this size, and keeps
         // taking it while the node design runs on every core afterwards.
         RufeFallsGeladen("libblas.so.3", "openblas_set_num_threads", 1);
+        GrosseSeitenFuerDieBibliothek();
         Einstellen(c);
     }
     ~Intern() {

@@ -64,8 +64,8 @@ void SparseMatrix::ErgaenzeElemente(std::span<const std::int32_t> lm, int nd) {
         std::sort(s.begin(), s.end());
         s.erase(std::unique(s.begin(), s.end()), s.end());
     }
-    const std::vector<double> alt = wert_;
-    const std::vector<std::int64_t> altSpalte = spalte_, altZeile = zeile_;
+    const GrosserVektor<double> alt = wert_;
+    const GrosserVektor<std::int64_t> altSpalte = spalte_, altZeile = zeile_;
     Baue(n_, spalten);
     for (std::int64_t c = 0; c < n_; ++c)
         for (std::int64_t p = altSpalte[static_cast<std::size_t>(c)];

@@ -11,6 +11,8 @@
 #include <span>
 #include <vector>
 
+#include "fem/solver/grosser_vektor.h"
+
 namespace fem {
 
 class SparseMatrix {
@@ -23,10 +25,10 @@ public:
 
     std::int64_t Gleichungen() const { return n_; }
     std::int64_t Eintraege() const { return static_cast<std::int64_t>(zeile_.size()); }
-    const std::vector<std::int64_t>& Spaltenanfang() const { return spalte_; }  // n + 1 entries
-    const std::vector<std::int64_t>& Zeilen() const { return zeile_; }
-    std::vector<double>& Werte() { return wert_; }
-    const std::vector<double>& Werte() const { return wert_; }
+    const GrosserVektor<std::int64_t>& Spaltenanfang() const { return spalte_; }  // n + 1 entries
+    const GrosserVektor<std::int64_t>& Zeilen() const { return zeile_; }
+    GrosserVektor<double>& Werte() { return wert_; }
+    const GrosserVektor<double>& Werte() const { return wert_; }
 
     // Position of entry (r, c) of the upper triangle (either order of r, c), −1 when not stored.
     std::int64_t Position(std::int64_t r, std::int64_t c) const;
@@ -48,9 +50,9 @@ private:
     void Baue(std::int64_t n, const std::vector<std::vector<std::int64_t>>& spalten);
 
     std::int64_t n_ = 0;
-    std::vector<std::int64_t> spalte_;  // start of each column in zeile_ / wert_
-    std::vector<std::int64_t> zeile_;
-    std::vector<double> wert_;
+    GrosserVektor<std::int64_t> spalte_;  // start of each column in zeile_ / wert_
+    GrosserVektor<std::int64_t> zeile_;
+    GrosserVektor<double> wert_;
 };
 
 }  // namespace fem
