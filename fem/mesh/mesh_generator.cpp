@@ -433,6 +433,9 @@ MeshStatus GenerateMesh(CKelfData& model, int& knotenAnzahl, int& elementAnzahl,
     run.workingFolder = arbeit.string();
     run.stdoutFile = (arbeit / "tulvar.out").string();
     run.stderrFile = (arbeit / "tulvar.out").string();
+    // The mesher's memory in huge pages where the kernel offers them: its page faults are a good
+    // part of the meshing time. A caller's own setting of the C library is left as it is.
+    if (std::getenv("GLIBC_TUNABLES") == nullptr) run.environment = {"GLIBC_TUNABLES=glibc.malloc.hugetlb=1"};
     const os::RunResult ergebnis = os::RunProcess({mesher.string(), "tulvar"}, run);
 
     // A run that was stopped says so, whatever error file it left behind (the mesher writes one

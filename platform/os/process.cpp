@@ -7,9 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <thread>
 
 #include "platform/os/exit_cleanup.h"
@@ -47,8 +49,24 @@ std::string Resolve(const std::string& name) {
     return {};
 }
 
+// The caller's environment with `extra` set in it ("NAME=value"); the pointers refer to environ
+// and to `extra`, which must outlive the result.
+std::vector<char*> Environment(const std::vector<std::string>& extra) {
+    std::vector<char*> env;
+    auto name = [](std::string_view entry) { return entry.substr(0, entry.find('=') + 1); };
+    for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
+        const std::string_view own = name(*e);
+        const bool replaced =
+            std::any_of(extra.begin(), extra.end(), [&](const std::string& x) { return name(x) == own; });
+        if (!replaced) env.push_back(*e);
+    }
+    for (const std::string& x : extra) env.push_back(const_cast<char*>(x.c_str()));
+    env.push_back(nullptr);
+    return env;
+}
+
 // Only async-signal-safe calls from here to exec: the parent may run other threads.
-[[noreturn]] void Child(int reportFd, pid_t parent, const char* file, char* const* args,
+[[noreturn]] void Child(int reportFd, pid_t parent, const char* file, char* const* args, char* const* env,
                         const RunOptions& o) {
     auto fail = [reportFd] {
         const int err = errno;
@@ -74,7 +92,7 @@ std::string Resolve(const std::string& name) {
     } else {
         redirect(o.stderrFile, STDERR_FILENO);
     }
-    ::execve(file, args, environ);
+    ::execve(file, args, env);
     fail();
 }
 
@@ -95,6 +113,8 @@ RunResult RunProcess(const std::vector<std::string>& argv, const RunOptions& opt
     args.reserve(argv.size() + 1);
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
+    const std::vector<char*> env =
+        options.environment.empty() ? std::vector<char*>{} : Environment(options.environment);
 
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0) {
@@ -111,7 +131,7 @@ RunResult RunProcess(const std::vector<std::string>& argv, const RunOptions& opt
     }
     if (pid == 0) {
         ::close(report[0]);
-        Child(report[1], parent, file.c_str(), args.data(), options);
+        Child(report[1], parent, file.c_str(), args.data(), env.empty() ? environ : env.data(), options);
     }
     ::close(report[1]);
     // Set here too, so that the group exists before anything could signal it.

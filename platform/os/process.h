@@ -9,7 +9,8 @@
 // The program runs in a process group of its own and dies with the thread that
 // started it (parent-death signal); while it runs, SIGINT, SIGTERM or SIGHUP
 // to this process kill its group first (os::ExitCleanup). Standard output and
-// error named by the same file share it.
+// error named by the same file share it. The program inherits the caller's environment, with the
+// options' variables set in addition.
 
 #include <chrono>
 #include <climits>
@@ -32,6 +33,9 @@ struct RunOptions {
     std::string workingFolder;                         // empty: the caller's current folder
     std::string stdoutFile;                            // empty: inherited; else created or replaced
     std::string stderrFile;                            // empty: inherited; else created or replaced
+    // "NAME=value" entries set in the program's environment (a caller's variable of the same name is
+    // replaced); empty: the caller's environment as it is.
+    std::vector<std::string> environment;
 };
 
 struct RunResult {

@@ -243,6 +243,26 @@ TEST(Process, ProgramAndFolderDieWithTheirParent) {
 }
 
 // Both streams into one file share it: neither overwrites the other.
+TEST(Process, EnvironmentAddsAndReplacesVariables) {
+    ASSERT_EQ(::setenv("KELF_OS_TEST_ALT", "alt", 1), 0);
+    ASSERT_EQ(::setenv("KELF_OS_TEST_BLEIBT", "bleibt", 1), 0);
+    os::PrivateTempFolder tmp("kelf-os-test");
+    os::RunOptions o;
+    o.stdoutFile = (tmp.path() / "env.txt").string();
+    const std::vector<std::string> zeige = {
+        "/bin/sh", "-c",
+        "echo \"$KELF_OS_TEST_ALT|$KELF_OS_TEST_NEU|$KELF_OS_TEST_BLEIBT\"; env | grep -c "
+        "'^KELF_OS_TEST_ALT='"};
+    o.environment = {"KELF_OS_TEST_ALT=neu", "KELF_OS_TEST_NEU=a=b"};
+    ASSERT_EQ(os::RunProcess(zeige, o).exitCode, 0);
+    EXPECT_EQ(Slurp(tmp.path() / "env.txt"), "neu|a=b|bleibt\n1\n");  // replaced once, not doubled
+    o.environment.clear();
+    ASSERT_EQ(os::RunProcess(zeige, o).exitCode, 0);
+    EXPECT_EQ(Slurp(tmp.path() / "env.txt"), "alt||bleibt\n1\n");
+    ::unsetenv("KELF_OS_TEST_ALT");
+    ::unsetenv("KELF_OS_TEST_BLEIBT");
+}
+
 TEST(Process, OneFileForBothStreams) {
     os::PrivateTempFolder tmp("kelf-os-test");
     os::RunOptions o;
