@@ -172,7 +172,7 @@ private:
     bool block_ = false;  // the pool holds the vectors of all load cases side by side at V
     Layout p_;
     std::vector<double> einheitTemperatur_;  // 12 per plate element
-    std::vector<double> steifigkeiten_;      // packed stiffness, 78 per plate element
+    GrosserVektor<double> steifigkeiten_;    // packed stiffness, 78 per plate element
     BalkenAufstellung balken_;
     TemperaturFall temperatur_;  // temperature differences of the current case
     // Sparse path: the element stiffness without supports, the system of the current pass with its

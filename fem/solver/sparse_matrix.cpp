@@ -6,8 +6,10 @@ namespace fem {
 
 namespace {
 
-// Rows coupled to each column by the elements (upper triangle: row < column), unsorted.
-void Paare(std::vector<std::vector<std::int64_t>>& spalten, std::span<const std::int32_t> lm, int nd) {
+// Calls `f(r, c)` for every pair of equations the elements couple in the upper triangle
+// (row < column), duplicates included.
+template <typename F>
+void FuerPaare(std::span<const std::int32_t> lm, int nd, F&& f) {
     const std::size_t anzahl = lm.size() / static_cast<std::size_t>(nd);
     for (std::size_t e = 0; e < anzahl; ++e) {
         const std::int32_t* l = lm.data() + e * static_cast<std::size_t>(nd);
@@ -15,63 +17,69 @@ void Paare(std::vector<std::vector<std::int64_t>>& spalten, std::span<const std:
             for (int b = 0; b < nd; ++b) {
                 const std::int64_t r = l[a] - 1, c = l[b] - 1;
                 if (l[a] <= 0 || l[b] <= 0 || r >= c) continue;
-                spalten[static_cast<std::size_t>(c)].push_back(r);
+                f(r, c);
             }
     }
 }
 
 }  // namespace
 
-void SparseMatrix::Baue(std::int64_t n, const std::vector<std::vector<std::int64_t>>& spalten) {
+void SparseMatrix::Baue(std::int64_t n, const SparseMatrix* bisher, std::span<const std::int32_t> lm,
+                        int nd) {
+    const auto un = static_cast<std::size_t>(n);
+    // The rows of every column in one array (duplicates included): counted, placed, then sorted
+    // and made unique column by column.
+    GrosserVektor<std::int64_t> anfang(un + 1, 0);
+    auto bisherige = [&](std::int64_t c) {  // the old column's rows, its diagonal left out
+        const auto uc = static_cast<std::size_t>(c);
+        return std::span<const std::int64_t>(
+            bisher->zeile_.data() + bisher->spalte_[uc],
+            static_cast<std::size_t>(bisher->spalte_[uc + 1] - bisher->spalte_[uc] - 1));
+    };
+    if (bisher != nullptr)
+        for (std::int64_t c = 0; c < n; ++c)
+            anfang[static_cast<std::size_t>(c) + 1] += static_cast<std::int64_t>(bisherige(c).size());
+    FuerPaare(lm, nd, [&](std::int64_t, std::int64_t c) { ++anfang[static_cast<std::size_t>(c) + 1]; });
+    for (std::size_t c = 0; c < un; ++c) anfang[c + 1] += anfang[c];
+    GrosserVektor<std::int64_t> paare(static_cast<std::size_t>(anfang[un]));
+    GrosserVektor<std::int64_t> frei(anfang.begin(), anfang.end() - 1);  // next free place per column
+    if (bisher != nullptr)
+        for (std::int64_t c = 0; c < n; ++c)
+            for (const std::int64_t r : bisherige(c))
+                paare[static_cast<std::size_t>(frei[static_cast<std::size_t>(c)]++)] = r;
+    FuerPaare(lm, nd, [&](std::int64_t r, std::int64_t c) {
+        paare[static_cast<std::size_t>(frei[static_cast<std::size_t>(c)]++)] = r;
+    });
+
     n_ = n;
-    spalte_.assign(static_cast<std::size_t>(n) + 1, 0);
-    std::int64_t summe = 0;
-    for (std::int64_t c = 0; c < n; ++c) {
-        spalte_[static_cast<std::size_t>(c)] = summe;
-        summe += static_cast<std::int64_t>(spalten[static_cast<std::size_t>(c)].size()) + 1;
+    spalte_.assign(un + 1, 0);
+    zeile_.clear();
+    zeile_.reserve(static_cast<std::size_t>(anfang[un]) + un);
+    for (std::size_t c = 0; c < un; ++c) {
+        spalte_[c] = static_cast<std::int64_t>(zeile_.size());
+        const auto von = paare.begin() + anfang[c], bis = paare.begin() + anfang[c + 1];
+        std::sort(von, bis);
+        zeile_.insert(zeile_.end(), von, std::unique(von, bis));
+        zeile_.push_back(static_cast<std::int64_t>(c));
     }
-    spalte_[static_cast<std::size_t>(n)] = summe;
-    zeile_.resize(static_cast<std::size_t>(summe));
-    for (std::int64_t c = 0; c < n; ++c) {
-        auto ziel = zeile_.begin() + spalte_[static_cast<std::size_t>(c)];
-        const auto& s = spalten[static_cast<std::size_t>(c)];
-        ziel = std::copy(s.begin(), s.end(), ziel);
-        *ziel = c;
-    }
-    wert_.assign(static_cast<std::size_t>(summe), 0.0);
+    spalte_[un] = static_cast<std::int64_t>(zeile_.size());
+    wert_.assign(zeile_.size(), 0.0);
 }
 
 SparseMatrix SparseMatrix::AusElementen(std::int64_t n, std::span<const std::int32_t> lm, int nd) {
-    std::vector<std::vector<std::int64_t>> spalten(static_cast<std::size_t>(n));
-    Paare(spalten, lm, nd);
-    for (auto& s : spalten) {
-        std::sort(s.begin(), s.end());
-        s.erase(std::unique(s.begin(), s.end()), s.end());
-    }
     SparseMatrix m;
-    m.Baue(n, spalten);
+    m.Baue(n, nullptr, lm, nd);
     return m;
 }
 
 void SparseMatrix::ErgaenzeElemente(std::span<const std::int32_t> lm, int nd) {
-    std::vector<std::vector<std::int64_t>> spalten(static_cast<std::size_t>(n_));
+    const SparseMatrix alt = std::move(*this);
+    Baue(alt.n_, &alt, lm, nd);
     for (std::int64_t c = 0; c < n_; ++c)
-        spalten[static_cast<std::size_t>(c)].assign(
-            zeile_.begin() + spalte_[static_cast<std::size_t>(c)],
-            zeile_.begin() + spalte_[static_cast<std::size_t>(c) + 1] - 1);
-    Paare(spalten, lm, nd);
-    for (auto& s : spalten) {
-        std::sort(s.begin(), s.end());
-        s.erase(std::unique(s.begin(), s.end()), s.end());
-    }
-    const GrosserVektor<double> alt = wert_;
-    const GrosserVektor<std::int64_t> altSpalte = spalte_, altZeile = zeile_;
-    Baue(n_, spalten);
-    for (std::int64_t c = 0; c < n_; ++c)
-        for (std::int64_t p = altSpalte[static_cast<std::size_t>(c)];
-             p < altSpalte[static_cast<std::size_t>(c) + 1]; ++p)
-            wert_[static_cast<std::size_t>(Position(altZeile[static_cast<std::size_t>(p)], c))] =
-                alt[static_cast<std::size_t>(p)];
+        for (std::int64_t p = alt.spalte_[static_cast<std::size_t>(c)];
+             p < alt.spalte_[static_cast<std::size_t>(c) + 1]; ++p)
+            wert_[static_cast<std::size_t>(Position(alt.zeile_[static_cast<std::size_t>(p)], c))] =
+                alt.wert_[static_cast<std::size_t>(p)];
 }
 
 std::int64_t SparseMatrix::Position(std::int64_t r, std::int64_t c) const {

@@ -47,7 +47,8 @@ public:
     void MalVektor(std::span<const double> x, std::span<double> y) const;
 
 private:
-    void Baue(std::int64_t n, const std::vector<std::vector<std::int64_t>>& spalten);
+    // The pattern of `bisher` (if given) and the elements, all values 0.
+    void Baue(std::int64_t n, const SparseMatrix* bisher, std::span<const std::int32_t> lm, int nd);
 
     std::int64_t n_ = 0;
     GrosserVektor<std::int64_t> spalte_;  // start of each column in zeile_ / wert_

@@ -10,7 +10,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <limits>
+#include <memory>
+#include <type_traits>
+
+#include "platform/os/large_block.h"
 
 namespace fem {
 
@@ -20,35 +24,39 @@ inline constexpr int kPoolGrenze = -9;
 template <typename T>
 class WorkPool {
 public:
-    // Allocates positions 0 .. count, all zero. False (pool left empty) when memory is short.
+    // Allocates positions 0 .. count, all zero. False (pool left empty) when memory is short. A large
+    // pool comes as fresh zero pages advised for huge pages (os::LargeCalloc): nothing writes its
+    // zeros, the pages are brought in where the pool is first used.
     bool Allocate(std::size_t count) {
-        try {
-            std::vector<T> fresh(count + 1, T{});
-            data_.swap(fresh);
-            return true;
-        } catch (const std::bad_alloc&) {
-            data_.clear();
-            data_.shrink_to_fit();
-            return false;
-        }
+        Free();
+        if (count >= std::numeric_limits<std::size_t>::max() / sizeof(T)) return false;
+        data_.reset(static_cast<T*>(os::LargeCalloc(count + 1, sizeof(T))));
+        if (data_ == nullptr) return false;
+        size_ = count + 1;
+        return true;
     }
     void Free() {
-        data_.clear();
-        data_.shrink_to_fit();
+        data_.reset();
+        size_ = 0;
     }
     // Number of usable positions (1 .. Size()).
-    std::size_t Size() const { return data_.empty() ? 0 : data_.size() - 1; }
+    std::size_t Size() const { return size_ == 0 ? 0 : size_ - 1; }
     // True when positions start .. start+count−1 are allocated (an empty run always is).
     bool Enthaelt(std::int64_t start, std::int64_t count) const {
         if (count <= 0) return true;
         return start >= 1 && start + count - 1 <= static_cast<std::int64_t>(Size());
     }
     // Base pointer: p[pos] is position pos. Only valid after a range check.
-    T* Daten() { return data_.data(); }
+    T* Daten() { return data_.get(); }
     T& operator[](std::int64_t pos) { return data_[static_cast<std::size_t>(pos)]; }
 
 private:
-    std::vector<T> data_;
+    static_assert(std::is_trivial_v<T>, "all-zero bytes must be the value 0");
+    struct Frei {
+        void operator()(T* p) const { os::LargeFree(p); }
+    };
+    std::unique_ptr<T[], Frei> data_;
+    std::size_t size_ = 0;
 };
 
 // The pools the matrix utilities work on: those a PoolBindung of the calling thread names (a

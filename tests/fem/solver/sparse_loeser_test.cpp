@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -158,6 +160,53 @@ TEST(SparseLoeser, PivotsAndSolutionOfASmallSystem) {
     EXPECT_EQ(e.Status, CholeskyStatus::NichtPositivDefinit);
     EXPECT_GE(e.Gleichung, 0);
     EXPECT_FALSE(e.Text.empty());
+}
+
+// The pattern of elements (pairs repeated across elements, absent equations ≤ 0, an equation twice
+// in one element) and of elements added to it later (beams), against the pairs collected one by one;
+// values stored before the extension stay at their entries, new entries start at 0.
+TEST(SparseLoeser, PatternOfElementsAndOfElementsAddedLater) {
+    constexpr int n = 7;
+    const std::vector<std::int32_t> platten = {1, 2, 5, 0, 2, 3, 6, 5, 3, 3, 7, -1, 6, 5, 2, 3};
+    const std::vector<std::int32_t> balken = {1, 7, 4, 0, 2, 6};
+    std::vector<std::set<std::int64_t>> spalten(n);
+    for (int c = 0; c < n; ++c) spalten[static_cast<std::size_t>(c)].insert(c);
+    auto sammle = [&](const std::vector<std::int32_t>& lm, std::size_t nd) {
+        for (std::size_t e = 0; e < lm.size(); e += nd)
+            for (std::size_t a = 0; a < nd; ++a)
+                for (std::size_t b = 0; b < nd; ++b)
+                    if (lm[e + a] > 0 && lm[e + b] > 0 && lm[e + a] <= lm[e + b])
+                        spalten[static_cast<std::size_t>(lm[e + b] - 1)].insert(lm[e + a] - 1);
+    };
+    auto pruefe = [&](const SparseMatrix& m) {
+        std::vector<std::int64_t> anfang = {0}, zeilen;
+        for (const auto& s : spalten) {
+            zeilen.insert(zeilen.end(), s.begin(), s.end());  // ascending, the diagonal last
+            anfang.push_back(static_cast<std::int64_t>(zeilen.size()));
+        }
+        EXPECT_EQ(std::vector<std::int64_t>(m.Spaltenanfang().begin(), m.Spaltenanfang().end()), anfang);
+        EXPECT_EQ(std::vector<std::int64_t>(m.Zeilen().begin(), m.Zeilen().end()), zeilen);
+    };
+    sammle(platten, 4);
+    SparseMatrix m = SparseMatrix::AusElementen(n, platten, 4);
+    pruefe(m);
+    std::map<std::pair<std::int64_t, std::int64_t>, double> vorher;
+    for (std::int64_t c = 0; c < n; ++c)
+        for (std::int64_t p = m.Spaltenanfang()[static_cast<std::size_t>(c)];
+             p < m.Spaltenanfang()[static_cast<std::size_t>(c) + 1]; ++p) {
+            m.Werte()[static_cast<std::size_t>(p)] = 10.0 * static_cast<double>(p) + 1.0;
+            vorher[{m.Zeilen()[static_cast<std::size_t>(p)], c}] = m.Werte()[static_cast<std::size_t>(p)];
+        }
+    sammle(balken, 2);
+    m.ErgaenzeElemente(balken, 2);
+    pruefe(m);
+    for (std::int64_t c = 0; c < n; ++c)
+        for (const std::int64_t r : spalten[static_cast<std::size_t>(c)]) {
+            const auto alt = vorher.find({r, c});
+            EXPECT_EQ(m.Werte()[static_cast<std::size_t>(m.Position(r, c))],
+                      alt != vorher.end() ? alt->second : 0.0)
+                << r << ", " << c;
+        }
 }
 
 // Memory is estimated before the factorisation: a limit below the estimate refuses the
