@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <limits>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <pugixml.hpp>
 #include <unordered_map>
@@ -49,7 +50,29 @@ struct Attr {
     double d = 0.0;
     std::string s;
     qxdom::ByteBuffer bin;
+    // A large array set to be packed is packed when it is set: `packedBin` is then the packed
+    // form every save writes, and its bytes (`binSize` of them) are unpacked into `bin` only when
+    // they are read (`onlyPacked` until then). A calculation sets its result array once and saves
+    // it; a copy of the raw bytes cost more than packing them.
+    qxdom::ByteBuffer packedBin;
+    std::size_t binSize = 0;
+    bool onlyPacked = false;
 };
+
+// Byte length of a binary attribute's bytes.
+std::size_t BinSize(const Attr& a) {
+    return a.onlyPacked ? a.binSize : a.bin.size();
+}
+
+// The bytes of an attribute held only packed, unpacked into `bin`; false when that fails.
+bool Unpacked(Attr& a) {
+    if (!a.onlyPacked) return true;
+    auto raw = qxdom::Unpack(a.packedBin.data(), a.packedBin.size(), a.binSize);
+    if (!raw || raw->size() != a.binSize) return false;
+    a.bin = std::move(*raw);
+    a.onlyPacked = false;
+    return true;
+}
 
 struct Element {
     QXDOM_HANDLE id = 0;
@@ -367,15 +390,15 @@ void PutEscaped(Out& out, std::string_view s) {
 // Whether zlib packing pays for these bytes. Large result arrays of doubles
 // barely pack (their mantissas are noise) and deflating them costs far more
 // than it saves, so a sample of a large array decides.
-bool WorthPacking(const qxdom::ByteBuffer& bytes) {
+bool WorthPacking(const std::uint8_t* data, std::size_t size) {
     constexpr std::size_t kSmall = 64 * 1024;
     constexpr std::size_t kSlices = 4;
-    if (bytes.size() <= kSmall) return true;  // the caller keeps the smaller form
+    if (size <= kSmall) return true;  // the caller keeps the smaller form
     std::size_t in = 0;
     std::size_t out = 0;
     for (std::size_t k = 0; k < kSlices; ++k) {
-        const std::size_t start = (bytes.size() - kSmall) / (kSlices - 1) * k;
-        const auto packed = qxdom::Pack(bytes.data() + start, kSmall);
+        const std::size_t start = (size - kSmall) / (kSlices - 1) * k;
+        const auto packed = qxdom::Pack(data + start, kSmall);
         in += kSmall;
         out += packed.size();
     }
@@ -409,7 +432,11 @@ char PutAttrValue(Out& out, const Attr& a) {
             PutEscaped(out, a.s);
             return 't';
         case Kind::Binary:
-            if (a.packed && WorthPacking(a.bin)) {
+            if (!a.packedBin.empty()) {
+                out.base64(a.packedBin.data(), a.packedBin.size());
+                return 'z';
+            }
+            if (a.packed && WorthPacking(a.bin.data(), a.bin.size())) {
                 const auto packed = qxdom::Pack(a.bin.data(), a.bin.size());
                 if (!packed.empty() && packed.size() < a.bin.size()) {
                     out.base64(packed.data(), packed.size());
@@ -725,6 +752,14 @@ void HashElement(const Library& lib, QXDOM_HANDLE root, Md5& md5) {
                     md5.addText(a.s);
                     break;
                 case Kind::Binary:
+                    if (a.onlyPacked) {
+                        // The bytes, not their packed form: the fingerprint of equal content.
+                        const auto raw = qxdom::Unpack(a.packedBin.data(), a.packedBin.size(), a.binSize);
+                        if (!raw || raw->size() != a.binSize) throw std::bad_alloc();
+                        md5.addU64(raw->size());
+                        md5.add(raw->data(), raw->size());
+                        break;
+                    }
                     md5.addU64(a.bin.size());
                     md5.add(a.bin.data(), a.bin.size());
                     break;
@@ -1076,6 +1111,10 @@ int SetWith(QXDOM_HANDLE element, std::string_view attr, F&& assign) {
         a->s.shrink_to_fit();
         a->bin.clear();
         a->bin.shrink_to_fit();
+        a->packedBin.clear();
+        a->packedBin.shrink_to_fit();
+        a->binSize = 0;
+        a->onlyPacked = false;
         a->i = 0;
         a->d = 0.0;
         a->packed = false;
@@ -1150,13 +1189,13 @@ double QXDOM_GetDoubleByPath(QXDOM_HANDLE doc, std::string_view path, std::strin
 std::size_t QXDOM_GetBinDataLength(QXDOM_HANDLE element, std::string_view attr) {
     return Locked(std::size_t{0}, [&](Library& lib) {
         const Attr* a = FindAttr(lib.element(element), attr);
-        return (a && a->kind == Kind::Binary) ? a->bin.size() : std::size_t{0};
+        return (a && a->kind == Kind::Binary) ? BinSize(*a) : std::size_t{0};
     });
 }
 
 namespace {
-std::size_t CopyBin(const Attr* a, void* buffer, std::size_t capacity) {
-    if (!a || a->kind != Kind::Binary || !buffer) return 0;
+std::size_t CopyBin(Attr* a, void* buffer, std::size_t capacity) {
+    if (!a || a->kind != Kind::Binary || !buffer || !Unpacked(*a)) return 0;
     const std::size_t n = std::min(capacity, a->bin.size());
     if (n) std::memcpy(buffer, a->bin.data(), n);
     return n;
@@ -1172,8 +1211,8 @@ std::size_t QXDOM_GetBinData(QXDOM_HANDLE element, std::string_view attr, void* 
 
 std::vector<std::uint8_t> QXDOM_GetBinDataVector(QXDOM_HANDLE element, std::string_view attr) {
     return Locked(std::vector<std::uint8_t>(), [&](Library& lib) {
-        const Attr* a = FindAttr(lib.element(element), attr);
-        if (!a || a->kind != Kind::Binary) return std::vector<std::uint8_t>();
+        Attr* a = FindAttr(lib.element(element), attr);
+        if (!a || a->kind != Kind::Binary || !Unpacked(*a)) return std::vector<std::uint8_t>();
         return std::vector<std::uint8_t>(a->bin.begin(), a->bin.end());
     });
 }
@@ -1182,10 +1221,17 @@ int QXDOM_SetBinData(QXDOM_HANDLE element, std::string_view attr, std::size_t le
                      int pack) {
     if (length > 0 && !data) return 0;
     if (length > kMaxBinaryBytes) return 0;  // the reader would refuse the saved file
-    qxdom::ByteBuffer bytes;
+    // Large arrays that pack: their packed form (what a save writes, the same bytes) instead of a
+    // copy; smaller ones and those that do not pack are copied.
+    constexpr std::size_t kPackAtSetFrom = std::size_t{8} << 20;
+    qxdom::ByteBuffer bytes, packedBytes;
     try {
         const auto* p = static_cast<const std::uint8_t*>(data);
-        bytes.assign(p, p + length);
+        if (pack != 0 && length >= kPackAtSetFrom && WorthPacking(p, length)) {
+            packedBytes = qxdom::Pack(p, length);
+            if (packedBytes.empty() || packedBytes.size() >= length) packedBytes = {};
+        }
+        if (packedBytes.empty()) bytes.assign(p, p + length);
     } catch (...) {
         return 0;
     }
@@ -1193,6 +1239,11 @@ int QXDOM_SetBinData(QXDOM_HANDLE element, std::string_view attr, std::size_t le
         a.kind = Kind::Binary;
         a.packed = pack != 0;
         a.bin = std::move(bytes);
+        if (!packedBytes.empty()) {
+            a.packedBin = std::move(packedBytes);
+            a.binSize = length;
+            a.onlyPacked = true;
+        }
     });
 }
 
@@ -1217,8 +1268,8 @@ int QXDOM_StoreFileInAttr(QXDOM_HANDLE element, std::string_view attr, std::stri
 
 int QXDOM_LoadFileFromAttr(QXDOM_HANDLE element, std::string_view attr, std::string_view path) {
     return Locked(0, [&](Library& lib) {
-        const Attr* a = FindAttr(lib.element(element), attr);
-        if (!a || a->kind != Kind::Binary) return 0;
+        Attr* a = FindAttr(lib.element(element), attr);
+        if (!a || a->kind != Kind::Binary || !Unpacked(*a)) return 0;
         std::string error;
         if (!qxdom::ReplaceFileAtomically(std::string(path), a->bin.data(), a->bin.size(), error)) {
             lib.lastError = "\"" + std::string(path) + "\": " + error;
@@ -1288,7 +1339,7 @@ std::string QXDOM_GetStringByHandle(QXDOM_HANDLE attrHandle) {
 std::size_t QXDOM_GetBinDataLengthByHandle(QXDOM_HANDLE attrHandle) {
     return Locked(std::size_t{0}, [&](Library& lib) {
         const Attr* a = lib.attrByHandle(attrHandle);
-        return (a && a->kind == Kind::Binary) ? a->bin.size() : std::size_t{0};
+        return (a && a->kind == Kind::Binary) ? BinSize(*a) : std::size_t{0};
     });
 }
 

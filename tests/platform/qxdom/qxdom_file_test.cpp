@@ -221,6 +221,42 @@ TEST_F(QxdomFile, PackingFlagPacksWhereItPays) {
     }
 }
 
+// A large array set to be packed is held in its packed form until it is read: its length, its
+// bytes through every reader, the fingerprint and the saved file are those of the same array set
+// plain or read back from the file, also after it has been read and saved again.
+TEST_F(QxdomFile, LargePackedArrayReadsAndSavesAsItsBytes) {
+    constexpr std::size_t n = (9u << 20) + 777;
+    std::vector<std::uint8_t> data(n, 0);
+    const auto noise = Pattern(n, 5);
+    for (std::size_t i = 0; i < n; ++i)
+        if ((i / 512) % 4 == 1) data[i] = noise[i];
+    const auto packedDoc = QXDOM_CreateDoc(file("gepackt.qxx").string());
+    const auto plainDoc = QXDOM_CreateDoc(file("plain.qxx").string());
+    const auto e = QXDOM_GetRootElement(packedDoc);
+    ASSERT_EQ(QXDOM_SetBinData(e, "data", n, data.data(), 1), 1);
+    ASSERT_EQ(QXDOM_SetBinData(QXDOM_GetRootElement(plainDoc), "data", n, data.data(), 0), 1);
+    EXPECT_EQ(QXDOM_GetBinDataLength(e, "data"), n);
+    EXPECT_EQ(QXDOM_GetBinDataLengthByHandle(QXDOM_GetFirstAttrHandle(e)), n);
+    EXPECT_EQ(Fingerprint(e), Fingerprint(QXDOM_GetRootElement(plainDoc)));
+    ASSERT_EQ(QXDOM_SaveDoc(packedDoc), 1) << QXDOM_GetLastError();
+    EXPECT_LT(fs::file_size(file("gepackt.qxx")), n / 2);  // written packed
+
+    const auto back = QXDOM_OpenDoc(file("gepackt.qxx").string());
+    ASSERT_NE(back, 0u) << QXDOM_GetLastError();
+    EXPECT_TRUE(QXDOM_GetBinDataVector(QXDOM_GetRootElement(back), "data") == data);
+    std::vector<std::uint8_t> kopie(n + 1, 0xAB);
+    EXPECT_EQ(QXDOM_GetBinDataByHandle(QXDOM_GetFirstAttrHandle(e), kopie.data(), kopie.size()), n);
+    EXPECT_TRUE(std::equal(data.begin(), data.end(), kopie.begin()));
+    EXPECT_EQ(QXDOM_GetBinData(e, "data", kopie.data(), 10), 10u);
+    EXPECT_TRUE(QXDOM_GetBinDataVector(e, "data") == data);
+    EXPECT_EQ(Fingerprint(e), Fingerprint(QXDOM_GetRootElement(back)));
+    ASSERT_EQ(QXDOM_SaveDocAs(packedDoc, file("wieder.qxx").string()), 1);
+    EXPECT_EQ(ReadFile(file("gepackt.qxx")), ReadFile(file("wieder.qxx")));
+    QXDOM_CloseDoc(back);
+    QXDOM_CloseDoc(packedDoc);
+    QXDOM_CloseDoc(plainDoc);
+}
+
 // Arrays of several MiB are packed in blocks side by side; the result must still be one zlib
 // stream that any inflater reads (checked here by zlib's own one-call reader, which also checks
 // the Adler-32 trailer), the same bytes on every run, and hardly larger than one stream.
