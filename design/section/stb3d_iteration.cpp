@@ -133,7 +133,10 @@ void CSTB3D::UltimativeKraefte(double alpha, double dkz, double& N, double& My, 
         m_eps2b = platz.eps2b;
         m_eps2s = platz.eps2s;
         m_geschlossen = platz.geschlossen;
-        Integriere(k, &platz.polygone);
+        if (platz.polygone.stahlAnzahl <= static_cast<int>(platz.polygone.stahl.size()))
+            IntegriereGemerkt(k, platz.polygone);
+        else
+            Integriere(k, &platz.polygone);
     } else {
         if (alpha != m_alphaZuletzt) {  // the iterations ask many times for the same direction
             m_alphaZuletzt = alpha;
