@@ -326,6 +326,19 @@ private:
     void Integriere(Kraefte& gesamt, const PolygonSummen* vorhanden = nullptr,
                     PolygonSummen* merke = nullptr);
     void IntegriereGemerkt(Kraefte& gesamt, const PolygonSummen& vorhanden);
+    // The partial sections an evaluation goes through, in order, for one set-up and kind of
+    // evaluation: the tests of the others are made once, not in every kept evaluation. A step
+    // without points is a polygon.
+    struct Auswertungsschritt {
+        std::int16_t teil = 0, punkt = 0, npkt = 0;
+    };
+    struct Auswertungsplan {
+        std::uint64_t generation = 0;  // 0: none
+        int auswertung = -1;
+        int anzahl = 0;
+        std::array<Auswertungsschritt, kMaxTeilquerschnitte> schritte{};
+    };
+    void BaueAuswertungsplan();
     // The sums of one polygon into `teil`; false when it carries nothing (no sums).
     bool IntegrierePolygon(const Teilquerschnitt& tq, const Materialdaten& md, double epsp, double ft,
                            Summen& teil) const;
@@ -453,6 +466,7 @@ private:
     Zusatzpolygon m_zusatz;
     double m_zusatzFlaeche = 0.0, m_zusatzUmfang = 0.0;
     Summen m_hebel;  // resultant sums of the last evaluation, for the lever arm
+    Auswertungsplan m_plan;
     // The reference point of the concrete alone depends on the set-up only: what its evaluation
     // leaves, for the set-up of m_generation (0: none).
     struct Bezug {

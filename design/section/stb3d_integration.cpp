@@ -252,16 +252,14 @@ void CSTB3D::spareq(int quelle, double alphaGrad, double dkz, double& N, double&
 // add and subtract in round-to-nearest), so adding +0 or -0 leaves it alike; for the same
 // reason a compression sum may skip the +0 of a bar in tension.
 void CSTB3D::IntegriereGemerkt(Kraefte& ges, const PolygonSummen& vorhanden) {
+    if (m_plan.generation != m_generation || m_plan.auswertung != m_auswertung) BaueAuswertungsplan();
     double gN = 0, gMy = 0, gMz = 0, dN = 0, dMy = 0, dMz = 0;
     const Summen* polygon = vorhanden.tq.data();
     const double* sig = vorhanden.stahl.data();
-    const bool nurBeton = m_auswertung == 1;
     const double bwf = m_bwf;
-    const Teilquerschnitt* tq = m_tq.data();
-    for (const Teilquerschnitt* ende = tq + m_nqgr; tq != ende; ++tq) {
-        if (tq->mat < 1 || tq->npkt < 1) continue;
-        if (nurBeton && !m_mat[static_cast<std::size_t>(tq->mat - 1)].beton) continue;
-        if (tq->polygon) {
+    const Auswertungsschritt* schritt = m_plan.schritte.data();
+    for (const Auswertungsschritt* ende = schritt + m_plan.anzahl; schritt != ende; ++schritt) {
+        if (schritt->npkt == 0) {
             const Summen& v = *polygon++;
             gN += v.gN;
             gMy += v.gMy;
@@ -271,9 +269,9 @@ void CSTB3D::IntegriereGemerkt(Kraefte& ges, const PolygonSummen& vorhanden) {
             dMz += v.dMz;
             continue;
         }
-        const double faktor = tq->bemgr != 0 ? bwf : 1.0;
-        const Punktdaten* p = &m_pkt[static_cast<std::size_t>(tq->ipa)];
-        if (tq->npkt == 1) {
+        const double faktor = m_tq[static_cast<std::size_t>(schritt->teil)].bemgr != 0 ? bwf : 1.0;
+        const Punktdaten* p = &m_pkt[static_cast<std::size_t>(schritt->punkt)];
+        if (schritt->npkt == 1) {
             const double F = *sig++ * faktor * p->as;
             gN += F;
             gMy += F * p->z;
@@ -286,7 +284,7 @@ void CSTB3D::IntegriereGemerkt(Kraefte& ges, const PolygonSummen& vorhanden) {
             continue;
         }
         double tN = 0, tMy = 0, tMz = 0, cN = 0, cMy = 0, cMz = 0;
-        for (int k = 0; k < tq->npkt; ++k, ++p) {
+        for (int k = 0; k < schritt->npkt; ++k, ++p) {
             const double F = *sig++ * faktor * p->as;
             tN += F;
             tMy += F * p->z;
@@ -309,9 +307,24 @@ void CSTB3D::IntegriereGemerkt(Kraefte& ges, const PolygonSummen& vorhanden) {
     ges.N = gN;
     ges.My = gMy;
     ges.Mz = gMz;
-    if (!(nurBeton || m_auswertung == 2)) {
+    if (!(m_auswertung == 1 || m_auswertung == 2)) {
         ges.My -= ges.N * m_z0ref;
         ges.Mz += ges.N * m_y0ref;
+    }
+}
+
+// The same choice of partial sections as in Integriere.
+void CSTB3D::BaueAuswertungsplan() {
+    m_plan.generation = m_generation;
+    m_plan.auswertung = m_auswertung;
+    m_plan.anzahl = 0;
+    for (int i = 0; i < m_nqgr; ++i) {
+        const auto& tq = m_tq[static_cast<std::size_t>(i)];
+        if (tq.mat < 1 || tq.npkt < 1) continue;
+        if (m_auswertung == 1 && !m_mat[static_cast<std::size_t>(tq.mat - 1)].beton) continue;
+        m_plan.schritte[static_cast<std::size_t>(m_plan.anzahl++)] = {
+            static_cast<std::int16_t>(i), static_cast<std::int16_t>(tq.ipa),
+            static_cast<std::int16_t>(tq.polygon ? 0 : tq.npkt)};
     }
 }
 
