@@ -165,7 +165,7 @@ void CSTB3D::UltimativeKraefte(double alpha, double dkz, double& N, double& My, 
     Mz = k.Mz;
 }
 
-void CSTB3D::Normiere(double N, double My, double Mz, double& n, double& my, double& mz) const {
+inline void CSTB3D::Normiere(double N, double My, double Mz, double& n, double& my, double& mz) const {
     my = (My - m_ezn * N) * m_durchMyn;
     mz = (m_eyn * N + Mz) * m_durchMzn;
     n = N * m_durchNn;
