@@ -15,7 +15,7 @@ namespace os {
 
 namespace {
 
-constexpr std::size_t kHugePage = kLargeBlockBytes;
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
 struct Mapping {
     std::uintptr_t start = 0;
@@ -64,11 +64,13 @@ std::size_t PageSize() {
 }
 
 // A fresh mapping of at least `bytes` bytes that starts on a huge-page boundary and is advised for
-// huge pages before its first touch; null when the system gives none.
+// huge pages before its first touch; null when the system gives none. It ends on a boundary too:
+// a last partial huge page would be brought in 4 KiB at a time (up to 512 faults per block), where a
+// whole one costs one fault and at most 2 MiB more memory.
 void* Map(std::size_t bytes) {
     const std::size_t page = PageSize();
-    if (page >= kHugePage || bytes > PTRDIFF_MAX - kHugePage) return nullptr;
-    const std::size_t length = (bytes + page - 1) / page * page;
+    if (page >= kHugePage || bytes > PTRDIFF_MAX - 2 * kHugePage) return nullptr;
+    const std::size_t length = (bytes + kHugePage - 1) / kHugePage * kHugePage;
     const std::size_t slack = kHugePage - page;  // room to move the start to the next boundary
     void* base = mmap(nullptr, length + slack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (base == MAP_FAILED) return nullptr;

@@ -4,8 +4,9 @@
 // Touching a fresh page for the first time costs a page fault, and on a virtual machine a fault is
 // expensive: a calculation that fills a few hundred megabytes of fresh memory spends a large part of
 // its time in them. A block of kLargeBlockBytes or more is therefore mapped fresh from the system,
-// aligned to 2 MiB, and advised for huge pages (madvise MADV_HUGEPAGE) before anything touches it:
-// where the kernel offers transparent huge pages ("always" or "madvise"), one fault brings in 2 MiB.
+// starting and ending on 2 MiB boundaries (so up to 2 MiB larger than asked), and advised for huge
+// pages (madvise MADV_HUGEPAGE) before anything touches it: where the kernel offers transparent huge
+// pages ("always" or "madvise"), one fault brings in 2 MiB.
 // Where it does not (huge pages off, advice refused), the block is plain memory; where the mapping
 // fails, the block comes from malloc. Smaller blocks always come from malloc.
 //
