@@ -89,15 +89,15 @@ std::size_t BlockRoom() {
 // twice over).
 class BlockSlots {
 public:
-    explicit BlockSlots(std::size_t bytes)
-        : bytes_(bytes), p_(LargeBufferAllocator<std::uint8_t>().allocate(bytes)) {}
-    ~BlockSlots() { LargeBufferAllocator<std::uint8_t>().deallocate(p_, bytes_); }
+    explicit BlockSlots(std::size_t bytes) : p_(static_cast<std::uint8_t*>(os::LargeMalloc(bytes))) {
+        if (p_ == nullptr) throw std::bad_alloc();
+    }
+    ~BlockSlots() { os::LargeFree(p_); }
     BlockSlots(const BlockSlots&) = delete;
     BlockSlots& operator=(const BlockSlots&) = delete;
     std::uint8_t* data() { return p_; }
 
 private:
-    std::size_t bytes_;
     std::uint8_t* p_;
 };
 

@@ -34,6 +34,11 @@ ModulBibliothek::~ModulBibliothek() {
 }
 
 bool ModulBibliothek::Laden(std::string& fehler, const char* datei, const char* umgebung) {
+    // The module's linear algebra library starts its worker threads while it loads, and they wait
+    // by yielding the processor over and over. The solver runs it on one thread anyway (more threads
+    // would make the results depend on the number of cores), so they are not started at all. A
+    // user's own setting is left as it is.
+    ::setenv("OPENBLAS_NUM_THREADS", "1", 0);
     for (const fs::path& p : Kandidaten(datei, umgebung)) {
         std::error_code ec;
         if (!fs::is_regular_file(p, ec)) continue;
