@@ -1,6 +1,11 @@
 #include "platform/qxdom/base64.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace qxdom {
 namespace {
@@ -15,6 +20,26 @@ constexpr std::array<std::int8_t, 256> MakeDecodeTable() {
     return table;
 }
 constexpr auto kDecode = MakeDecodeTable();
+
+// Text from this many characters on is decoded on several threads.
+constexpr std::size_t kParallelAb = std::size_t{4} << 20;
+
+// `groups` whole groups of four characters into three bytes each; false at any character outside
+// the alphabet ("=" included).
+bool DecodeGroups(const char* text, std::size_t groups, std::uint8_t* out) {
+    for (std::size_t g = 0; g < groups; ++g, text += 4, out += 3) {
+        const int a = kDecode[static_cast<unsigned char>(text[0])];
+        const int b = kDecode[static_cast<unsigned char>(text[1])];
+        const int c = kDecode[static_cast<unsigned char>(text[2])];
+        const int d = kDecode[static_cast<unsigned char>(text[3])];
+        if ((a | b | c | d) < 0) return false;
+        const auto v = static_cast<std::uint32_t>((a << 18) | (b << 12) | (c << 6) | d);
+        out[0] = static_cast<std::uint8_t>(v >> 16);
+        out[1] = static_cast<std::uint8_t>(v >> 8);
+        out[2] = static_cast<std::uint8_t>(v);
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -52,31 +77,52 @@ std::optional<ByteBuffer> DecodeBase64(std::string_view text) {
     std::size_t pad = 0;
     if (!text.empty() && text.back() == '=') pad = (text.size() >= 2 && text[text.size() - 2] == '=') ? 2 : 1;
     ByteBuffer out(text.size() / 4 * 3 - pad);
-    std::size_t o = 0;
-    for (std::size_t i = 0; i < text.size(); i += 4) {
-        const bool last = i + 4 == text.size();
-        std::uint32_t v = 0;
-        for (std::size_t k = 0; k < 4; ++k) {
-            const unsigned char c = static_cast<unsigned char>(text[i + k]);
-            int d = kDecode[c];
-            if (d < 0) {
-                if (!(c == '=' && last && k >= 4 - pad)) return std::nullopt;
-                d = 0;
-            }
-            v = (v << 6) | static_cast<std::uint32_t>(d);
+    if (text.empty()) return out;
+    // Every group but the last is whole; "=" is allowed only in the last.
+    const std::size_t ganze = text.size() / 4 - 1;
+    bool ok = true;
+    if (ganze * 4 < kParallelAb) {
+        ok = DecodeGroups(text.data(), ganze, out.data());
+    } else {
+        // Large arrays (result sets of a slab) are decoded in slices side by side: the groups are
+        // independent, so the bytes are the same whatever the number of threads.
+        const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 16);
+        const std::size_t proScheibe = (ganze + threads - 1) / threads;
+        std::atomic<bool> gut{true};
+        auto scheibe = [&](std::size_t t) noexcept {
+            const std::size_t von = std::min(ganze, t * proScheibe);
+            const std::size_t bis = std::min(ganze, von + proScheibe);
+            if (!DecodeGroups(text.data() + 4 * von, bis - von, out.data() + 3 * von)) gut = false;
+        };
+        try {
+            std::vector<std::jthread> helfer;
+            for (std::size_t t = 1; t < threads; ++t) helfer.emplace_back(scheibe, t);
+            scheibe(0);
+        } catch (const std::system_error&) {  // no thread to spare: the rest on the calling thread
+            for (std::size_t t = 1; t < threads; ++t) scheibe(t);
         }
-        if (!last || pad == 0) {
-            out[o++] = static_cast<std::uint8_t>(v >> 16);
-            out[o++] = static_cast<std::uint8_t>(v >> 8);
-            out[o++] = static_cast<std::uint8_t>(v);
-        } else {
-            // Bits below the last full byte must be zero in canonical Base64.
-            if (pad == 2 && (v & 0xFFFF) != 0) return std::nullopt;
-            if (pad == 1 && (v & 0xFF) != 0) return std::nullopt;
-            out[o++] = static_cast<std::uint8_t>(v >> 16);
-            if (pad == 1) out[o++] = static_cast<std::uint8_t>(v >> 8);
-        }
+        ok = gut;
     }
+    if (!ok) return std::nullopt;
+
+    const char* last = text.data() + 4 * ganze;
+    std::uint32_t v = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const unsigned char c = static_cast<unsigned char>(last[k]);
+        int d = kDecode[c];
+        if (d < 0) {
+            if (!(c == '=' && k >= 4 - pad)) return std::nullopt;
+            d = 0;
+        }
+        v = (v << 6) | static_cast<std::uint32_t>(d);
+    }
+    // Bits below the last full byte must be zero in canonical Base64.
+    if (pad == 2 && (v & 0xFFFF) != 0) return std::nullopt;
+    if (pad == 1 && (v & 0xFF) != 0) return std::nullopt;
+    std::uint8_t* o = out.data() + 3 * ganze;
+    *o++ = static_cast<std::uint8_t>(v >> 16);
+    if (pad < 2) *o++ = static_cast<std::uint8_t>(v >> 8);
+    if (pad < 1) *o = static_cast<std::uint8_t>(v);
     return out;
 }
 

@@ -257,6 +257,28 @@ TEST_F(QxdomFile, LargePackedArrayReadsAndSavesAsItsBytes) {
     QXDOM_CloseDoc(plainDoc);
 }
 
+// Long Base64 texts are decoded in slices side by side: the bytes are those of a plain decoding
+// (each group of four characters to three bytes, RFC 4648) whatever the length and padding, and a
+// character outside the alphabet or an inner "=" is refused in any slice, the last one included.
+TEST(QxdomBase64, LongTextsDecodeInSlicesAsAWhole) {
+    for (const std::size_t n :
+         {std::size_t{6} << 20, (std::size_t{6} << 20) + 1, (std::size_t{6} << 20) + 2}) {
+        const auto data = Pattern(n, 11);
+        std::string text;
+        qxdom::AppendBase64(text, data.data(), data.size());
+        const auto back = qxdom::DecodeBase64(text);
+        ASSERT_TRUE(back.has_value()) << n;
+        EXPECT_TRUE(std::equal(data.begin(), data.end(), back->begin(), back->end())) << n;
+        for (const std::size_t stelle : {std::size_t{5}, text.size() / 2 + 1, text.size() - 9}) {
+            for (const char falsch : {'!', '='}) {
+                std::string kaputt = text;
+                kaputt[stelle] = falsch;
+                EXPECT_FALSE(qxdom::DecodeBase64(kaputt).has_value()) << n << " " << stelle << falsch;
+            }
+        }
+    }
+}
+
 // Arrays of several MiB are packed in blocks side by side; the result must still be one zlib
 // stream that any inflater reads (checked here by zlib's own one-call reader, which also checks
 // the Adler-32 trailer), the same bytes on every run, and hardly larger than one stream.
