@@ -113,6 +113,8 @@ private:
     // Factorises the system with its supports: 0, the failing equation (from 1) of the pivot
     // test, kPoolGrenze, or kLoeserFehler after the solver's message.
     int Zerlegen();
+    // Zerlegen for the support state `zustand` of the iterative path, through the kept factors.
+    int ZerlegenGemerkt(const std::vector<double>& zustand);
     // Solves for `anzahl` load vectors side by side at pool position `v`; false on failure.
     bool Loesen(std::int64_t v, int anzahl);
     int LoeserCode(int fehler) const { return fehler == kLoeserFehler ? loeserCode_ : kFemSpeicher; }
@@ -183,6 +185,17 @@ private:
     std::vector<int> ohneSteifigkeit_;  // DOFs (from 1) without stiffness, not restrained
     SparseCholesky cholesky_;
     bool analysiert_ = false;
+    // Factors of support states met before in the iterative path, kept while memory allows: the
+    // cases of a slab often pass through the same states, and a state's factor is the same
+    // numbers however often it is computed. `aktiv_` is the one the solutions use (null:
+    // `cholesky_`).
+    struct GemerkterFaktor {
+        std::vector<double> zustand;
+        std::unique_ptr<SparseCholesky> faktor;
+    };
+    std::vector<GemerkterFaktor> gemerkt_;
+    std::int64_t gemerktBytes_ = 0;
+    SparseCholesky* aktiv_ = nullptr;
     int loeserCode_ = kFemAbbruch;
 };
 
@@ -535,6 +548,26 @@ int Lauf::Zerlegen() {
     return 0;
 }
 
+int Lauf::ZerlegenGemerkt(const std::vector<double>& zustand) {
+    for (auto& g : gemerkt_)
+        if (g.zustand == zustand) {
+            aktiv_ = g.faktor.get();
+            return 0;
+        }
+    aktiv_ = nullptr;
+    const int fehler = Zerlegen();
+    // Worth keeping only when another case is still to be solved; at most a quarter of the memory
+    // available, and never a factor that failed.
+    if (fehler != 0 || lf_ + lk_ - 1 <= 1) return fehler;
+    const std::int64_t bytes = cholesky_.GeschaetzterBedarf();
+    if (bytes <= 0 || gemerktBytes_ + bytes > VerfuegbarerSpeicher() / 4) return fehler;
+    if (auto kopie = cholesky_.KopieDerZerlegung()) {
+        gemerkt_.push_back({zustand, std::move(kopie)});
+        gemerktBytes_ += bytes;
+    }
+    return fehler;
+}
+
 bool Lauf::Loesen(std::int64_t v, int anzahl) {
     Stoppuhr uhr(k_.Zeiten.Gleichungsloeser);
     if (!sparse_) {
@@ -553,7 +586,8 @@ bool Lauf::Loesen(std::int64_t v, int anzahl) {
                 if (abwesend_[i] != 0) V[static_cast<std::size_t>(l) * n + i] = 0.0;
     };
     nullen();
-    if (!cholesky_.Loese(std::span<double>(V, n * static_cast<std::size_t>(anzahl)), anzahl)) {
+    SparseCholesky& faktor = aktiv_ != nullptr ? *aktiv_ : cholesky_;
+    if (!faktor.Loese(std::span<double>(V, n * static_cast<std::size_t>(anzahl)), anzahl)) {
         FemMeldung(
             FemText("Der Gleichungslöser meldet einen Fehler beim Lösen.\nBerechnung wird abgebrochen."));
         return false;
@@ -917,7 +951,7 @@ int Lauf::Iterativ() {
                 if (!sparse_) KopiereVektor(static_cast<int>(p_.AK), static_cast<int>(p_.A), nwk_);
                 if (LagerungEinbauen(kopplung) != kFemFertig) return kFemAbbruch;
                 MeldeOhneSteifigkeit();
-                fehler = Zerlegen();
+                fehler = sparse_ ? ZerlegenGemerkt(vorher) : Zerlegen();
             }
             if (fehler == kPoolGrenze || fehler == kLoeserFehler) return LoeserCode(fehler);
             if (fehler != 0) {
@@ -961,6 +995,10 @@ int Lauf::Iterativ() {
             }
         }
     }
+    // The node design needs the memory more.
+    aktiv_ = nullptr;
+    gemerkt_.clear();
+    gemerktBytes_ = 0;
     return kFemFertig;
 }
 

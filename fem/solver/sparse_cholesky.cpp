@@ -260,6 +260,15 @@ CholeskyErgebnis SparseCholesky::Zerlege(const SparseMatrix& m) {
     return e;
 }
 
+std::unique_ptr<SparseCholesky> SparseCholesky::KopieDerZerlegung() const {
+    if (d_->l == nullptr || d_->l->x == nullptr) return nullptr;
+    auto kopie = std::make_unique<SparseCholesky>(d_->nebenlaeufigAb);
+    kopie->d_->l = cholmod_l_copy_factor(d_->l, &kopie->d_->c);
+    if (kopie->d_->l == nullptr) return nullptr;
+    kopie->d_->n = d_->n;
+    return kopie;
+}
+
 std::vector<double> SparseCholesky::Pivots() const {
     const cholmod_factor* l = d_->l;
     std::vector<double> d(static_cast<std::size_t>(d_->n), 0.0);

@@ -57,6 +57,9 @@ public:
     CholeskyErgebnis Analysiere(const SparseMatrix& a, std::int64_t speicherGrenze = 0);
     // Numeric factorisation of `a` (the pattern of the analysis) with the pivot test.
     CholeskyErgebnis Zerlege(const SparseMatrix& a);
+    // A copy of the factor, for solving later with the same numbers while this one factorises
+    // other matrices; null when the memory is not to be had or nothing is factorised.
+    std::unique_ptr<SparseCholesky> KopieDerZerlegung() const;
     // Solves for `anzahl` right-hand sides stored one after another in `b` (n values each), each
     // replaced by its solution. False when the library fails.
     bool Loese(std::span<double> b, int anzahl);

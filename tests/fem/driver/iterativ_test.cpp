@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "fem/driver/fem_berechnen.h"
 #include "fem/results/ergebnis_komponenten.h"
@@ -97,6 +99,51 @@ TEST(IterativerPfad, TensionOnlySupportLifts) {
     EXPECT_NEAR(-model.Ergebnis.Get(D, 0, rk::kSupportForce), P * y / p.b, 1e-6 * P);
     EXPECT_NEAR(-model.Ergebnis.Get(A, 0, rk::kSupportForce), P * (1.0 - x / p.a - y / p.b), 1e-6 * P);
     EXPECT_NEAR(-Summe(model, 0, rk::kSupportForce), P, 1e-6 * P);
+}
+
+// Four corner springs in compression only on the sparse solver, and cases that pass through the
+// same support states: the load near A lifts C, the load near C lifts A (by symmetry), and the
+// combination 1·LC1 repeats LC1. A state met before is not factorised again, and every case gives
+// the values it gives when it is the only case of the slab, bit for bit.
+TEST(IterativerPfad, SupportStatesMetBeforeAreNotFactorisedAgain) {
+    ui::ScopedScriptedMessages boxes;
+    Platte p;
+    const int A = KnotenNummer(p, 0, 0), B = KnotenNummer(p, p.nx, 0), C = KnotenNummer(p, p.nx, p.ny),
+              D = KnotenNummer(p, 0, p.ny);
+    const int nahA = KnotenNummer(p, 2, 2), nahC = KnotenNummer(p, p.nx - 2, p.ny - 2);
+    auto baue = [&](CKelfData& model, const std::vector<int>& lastKnoten, bool kombination) {
+        BaueRechteckplatte(model, p);
+        model.Bettung.BettungsID = 2;
+        model.Bettung.KnotenFedern.assign(model.FEKnoten.size(), 0.0);
+        for (const int k : {A, B, C, D}) model.Bettung.KnotenFedern[static_cast<std::size_t>(k)] = 1000.0;
+        for (std::size_t l = 0; l < lastKnoten.size(); ++l)
+            Punktlast(model, static_cast<int>(l) + 1, lastKnoten[l], 100.0);
+        model.AnzahlLastfaelle = static_cast<int>(lastKnoten.size());
+        if (kombination) model.Kollektive.push_back({"1*(1)", "", 1});
+    };
+    FemOptionen sparse;
+    sparse.Loeser = FemLoeser::Sparse;
+    CKelfData alle;
+    baue(alle, {nahA, nahC}, true);
+    ASSERT_EQ(FemBerechnen(alle, nullptr, FemNachlauf{}, sparse), kFemFertig);
+    // LC1: all four springs, then without C; LC2: all four again (kept), then without A; the
+    // combination meets LC1's two states. Three factorisations instead of six.
+    EXPECT_EQ(LetzteFemZeiten().Zerlegungen, 3);
+    EXPECT_LT(alle.Ergebnis.Get(C, 0, rk::kDeflection), 0.0);
+    EXPECT_LT(alle.Ergebnis.Get(A, 1, rk::kDeflection), 0.0);
+
+    const int slotKombination = 2 + 1;
+    for (const auto& [last, slot] :
+         {std::pair{nahA, 0}, std::pair{nahC, 1}, std::pair{nahA, slotKombination}}) {
+        CKelfData allein;
+        baue(allein, {last}, false);
+        ASSERT_EQ(FemBerechnen(allein, nullptr, FemNachlauf{}, sparse), kFemFertig);
+        for (int k = 0; k < static_cast<int>(allein.FEKnoten.size()); ++k)
+            for (const int c :
+                 {rk::kDeflection, rk::kMxx, rk::kMyy, rk::kMxy, rk::kVx, rk::kVy, rk::kSupportForce})
+                ASSERT_EQ(alle.Ergebnis.Get(k, slot, c), allein.Ergebnis.Get(k, 0, c))
+                    << "slot " << slot << " node " << k << " comp " << c;
+    }
 }
 
 // A case whose springs all pull has no support left: it is invalid, named, kept at zero, and the
