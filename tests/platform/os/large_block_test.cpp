@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -108,12 +109,19 @@ TEST(LargeBlock, BlocksFromMallocAreFreedByMalloc) {
 }
 
 // The advice sits on the mapping before anything touches it: the kernel's flag "hg" in the block's
-// entry of /proc/self/smaps.
+// entry of /proc/self/smaps. A kernel without transparent huge pages refuses the advice, and the
+// block is plain memory that still reads as zero and takes every byte.
 TEST(LargeBlock, MappingIsAdvisedForHugePages) {
-    if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage/enabled"))
-        GTEST_SKIP() << "kernel without transparent huge pages";
     void* p = os::LargeMalloc(4 * kSchwelle);
     ASSERT_TRUE(os::IsMappedBlock(p));
+    if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage/enabled")) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        EXPECT_TRUE(std::all_of(b, b + 4 * kSchwelle, [](unsigned char c) { return c == 0; }));
+        Fuelle(p, 4 * kSchwelle, 7);
+        EXPECT_TRUE(Gefuellt(p, 4 * kSchwelle, 7));
+        os::LargeFree(p);
+        return;
+    }
     std::ifstream smaps("/proc/self/smaps");
     std::string zeile, flags;
     bool imBlock = false;
