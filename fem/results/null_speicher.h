@@ -43,9 +43,6 @@ public:
     const double& operator[](std::size_t i) const { return p_[i]; }
 
 private:
-    struct Frei {
-        void operator()(double* p) const { os::LargeFree(p); }
-    };
     static double* Neu(std::size_t n) {
         if (n == 0) return nullptr;
         if (n > max_size()) throw std::bad_alloc();
@@ -55,6 +52,6 @@ private:
         return p;
     }
 
-    std::unique_ptr<double[], Frei> p_;
+    std::unique_ptr<double[], os::LargeDeleter> p_;
     std::size_t n_ = 0;
 };

@@ -52,10 +52,7 @@ public:
 
 private:
     static_assert(std::is_trivial_v<T>, "all-zero bytes must be the value 0");
-    struct Frei {
-        void operator()(T* p) const { os::LargeFree(p); }
-    };
-    std::unique_ptr<T[], Frei> data_;
+    std::unique_ptr<T[], os::LargeDeleter> data_;
     std::size_t size_ = 0;
 };
 

@@ -35,6 +35,11 @@ void LargeFree(void* p) noexcept;
 // True while `p` is a block mapped by these functions (false for blocks from malloc).
 bool IsMappedBlock(const void* p);
 
+// Deleter for a std::unique_ptr that owns a block from these functions.
+struct LargeDeleter {
+    void operator()(void* p) const noexcept { LargeFree(p); }
+};
+
 // Allocator for std::vector and friends of large arrays: storage from LargeMalloc.
 template <typename T>
 class LargeBlockAllocator {

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <system_error>
-#include <thread>
-#include <vector>
+
+#include "platform/qxdom/side_by_side.h"
 
 namespace qxdom {
 namespace {
@@ -86,21 +85,13 @@ std::optional<ByteBuffer> DecodeBase64(std::string_view text) {
     } else {
         // Large arrays (result sets of a slab) are decoded in slices side by side: the groups are
         // independent, so the bytes are the same whatever the number of threads.
-        const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 16);
-        const std::size_t proScheibe = (ganze + threads - 1) / threads;
+        constexpr std::size_t kScheibe = std::size_t{1} << 18;  // groups per slice: 1 MiB of text
         std::atomic<bool> gut{true};
-        auto scheibe = [&](std::size_t t) noexcept {
-            const std::size_t von = std::min(ganze, t * proScheibe);
-            const std::size_t bis = std::min(ganze, von + proScheibe);
+        ForEachSideBySide((ganze + kScheibe - 1) / kScheibe, [&](std::size_t t) {
+            const std::size_t von = t * kScheibe;
+            const std::size_t bis = std::min(ganze, von + kScheibe);
             if (!DecodeGroups(text.data() + 4 * von, bis - von, out.data() + 3 * von)) gut = false;
-        };
-        try {
-            std::vector<std::jthread> helfer;
-            for (std::size_t t = 1; t < threads; ++t) helfer.emplace_back(scheibe, t);
-            scheibe(0);
-        } catch (const std::system_error&) {  // no thread to spare: the rest on the calling thread
-            for (std::size_t t = 1; t < threads; ++t) scheibe(t);
-        }
+        });
         ok = gut;
     }
     if (!ok) return std::nullopt;

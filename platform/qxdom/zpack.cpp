@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <atomic>
 #include <limits>
+#include <memory>
 #include <new>
-#include <system_error>
-#include <thread>
+
+#include "platform/os/large_block.h"
+#include "platform/qxdom/side_by_side.h"
 
 namespace qxdom {
 namespace {
@@ -84,23 +86,6 @@ std::size_t BlockRoom() {
     return room;
 }
 
-// Uninitialised bytes for the blocks' packed forms, side by side in one mapping: only the pages
-// the packed bytes reach are ever touched (a zero-filled buffer per block cost a fault per page
-// twice over).
-class BlockSlots {
-public:
-    explicit BlockSlots(std::size_t bytes) : p_(static_cast<std::uint8_t*>(os::LargeMalloc(bytes))) {
-        if (p_ == nullptr) throw std::bad_alloc();
-    }
-    ~BlockSlots() { os::LargeFree(p_); }
-    BlockSlots(const BlockSlots&) = delete;
-    BlockSlots& operator=(const BlockSlots&) = delete;
-    std::uint8_t* data() { return p_; }
-
-private:
-    std::uint8_t* p_;
-};
-
 }  // namespace
 
 ByteBuffer Pack(const std::uint8_t* data, std::size_t size) {
@@ -111,29 +96,22 @@ ByteBuffer Pack(const std::uint8_t* data, std::size_t size) {
     // depend on the data only, never on the number of threads.
     const std::size_t blocks = (size + kParallelBlock - 1) / kParallelBlock;
     const std::size_t room = BlockRoom();
-    BlockSlots slots(blocks * room);
+    // The blocks' packed forms side by side in one uninitialised mapping: only the pages the packed
+    // bytes reach are ever touched (a zero-filled buffer per block cost a fault per page twice over).
+    const std::unique_ptr<std::uint8_t[], os::LargeDeleter> slots(
+        static_cast<std::uint8_t*>(os::LargeMalloc(blocks * room)));
+    if (slots == nullptr) throw std::bad_alloc();
     std::vector<std::size_t> packed(blocks, 0);
     std::vector<uLong> adler(blocks);
-    std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
-    auto work = [&]() noexcept {
-        for (std::size_t b; (b = next.fetch_add(1)) < blocks && !failed;) {
-            const std::size_t start = b * kParallelBlock;
-            const std::size_t n = std::min(kParallelBlock, size - start);
-            packed[b] = DeflateBlock(data + start, n, b + 1 == blocks, slots.data() + b * room, room);
-            adler[b] = adler32(adler32(0L, Z_NULL, 0), data + start, static_cast<uInt>(n));
-            if (packed[b] == 0) failed = true;
-        }
-    };
-    const std::size_t threads =
-        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::min<std::size_t>(blocks, 16));
-    try {
-        std::vector<std::jthread> helpers;
-        for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
-        work();
-    } catch (const std::system_error&) {
-        work();  // no thread to spare: the calling thread does the rest
-    }
+    ForEachSideBySide(blocks, [&](std::size_t b) {
+        if (failed) return;
+        const std::size_t start = b * kParallelBlock;
+        const std::size_t n = std::min(kParallelBlock, size - start);
+        packed[b] = DeflateBlock(data + start, n, b + 1 == blocks, slots.get() + b * room, room);
+        adler[b] = adler32(adler32(0L, Z_NULL, 0), data + start, static_cast<uInt>(n));
+        if (packed[b] == 0) failed = true;
+    });
     if (failed) return {};
 
     std::size_t total = kHeaderBytes + 2 + 4;
@@ -147,7 +125,7 @@ ByteBuffer Pack(const std::uint8_t* data, std::size_t size) {
     out.push_back(0x01);
     uLong sum = adler[0];
     for (std::size_t b = 0; b < blocks; ++b) {
-        const std::uint8_t* block = slots.data() + b * room;
+        const std::uint8_t* block = slots.get() + b * room;
         out.insert(out.end(), block, block + packed[b]);
         if (b > 0) {
             const std::size_t n = std::min(kParallelBlock, size - b * kParallelBlock);
