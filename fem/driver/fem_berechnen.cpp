@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
@@ -40,6 +41,9 @@ namespace {
 namespace rk = kelf::results;
 
 constexpr int kMaxDurchlaeufe = 20;
+// Bytes the kept factors of the iterative path may take together: a fixed budget, so that what a
+// run needs does not depend on what else happens to be free on the machine at that moment.
+constexpr std::int64_t kGemerkteFaktorenBytes = std::int64_t{512} << 20;
 constexpr int kLoeserFehler = -10;  // the solver refused or failed; its message is shown
 constexpr int kBettungsKomponenten = 4;
 
@@ -55,6 +59,20 @@ private:
     double& ziel_;
     std::chrono::steady_clock::time_point start_;
 };
+
+// FNV-1a over the bytes of a support state.
+std::uint64_t Fingerabdruck(const std::vector<double>& zustand) {
+    std::uint64_t h = 14695981039346656037ULL;
+    for (const double v : zustand) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        for (int b = 0; b < 8; ++b) {
+            h ^= (bits >> (8 * b)) & 0xFFU;
+            h *= 1099511628211ULL;
+        }
+    }
+    return h;
+}
 
 // Pool positions of one run.
 struct Layout {
@@ -157,7 +175,8 @@ private:
     // Names the nodes whose DOFs have no stiffness although they are neither restrained nor split
     // off (the solver leaves such DOFs out silently); once per run, before the first factorisation.
     void MeldeOhneSteifigkeit();
-    void MeldeUngueltig(int j, bool nurZugfedern);
+    enum class Ungueltig { NurZugfedern, Instabil, NichtKonvergiert };
+    void MeldeUngueltig(int j, Ungueltig grund);
 
     std::vector<std::uint8_t> gelagert_;     // per DOF: a support, spring or bedding acts there
     std::vector<double> knotenX_, knotenY_;  // node coordinates for the equilibrium check
@@ -556,11 +575,11 @@ int Lauf::ZerlegenGemerkt(const std::vector<double>& zustand) {
         }
     aktiv_ = nullptr;
     const int fehler = Zerlegen();
-    // Worth keeping only when another case is still to be solved; at most a quarter of the memory
-    // available, and never a factor that failed.
+    // Worth keeping only when another case is still to be solved; within the fixed budget, and never
+    // a factor that failed.
     if (fehler != 0 || lf_ + lk_ - 1 <= 1) return fehler;
     const std::int64_t bytes = cholesky_.GeschaetzterBedarf();
-    if (bytes <= 0 || gemerktBytes_ + bytes > VerfuegbarerSpeicher() / 4) return fehler;
+    if (bytes <= 0 || gemerktBytes_ + bytes > kGemerkteFaktorenBytes) return fehler;
     if (auto kopie = cholesky_.KopieDerZerlegung()) {
         gemerkt_.push_back({zustand, std::move(kopie)});
         gemerktBytes_ += bytes;
@@ -885,11 +904,16 @@ void Lauf::MeldeOhneSteifigkeit() {
         liste.c_str()));
 }
 
-void Lauf::MeldeUngueltig(int j, bool nurZugfedern) {
+void Lauf::MeldeUngueltig(int j, Ungueltig grund) {
     const bool lastfall = j < lf_;
     const int nummer = lastfall ? j + 1 : j - lf_;
     std::string text;
-    if (nurZugfedern)
+    if (grund == Ungueltig::NichtKonvergiert)
+        text = lastfall ? "Zugfedernausschluss im Lastfall %d nicht konvergiert. Der Lastfall ist ungültig und "
+                          "wird in Bemessung und Umhüllenden nicht berücksichtigt!"
+                        : "Zugfedernausschluss im Lastkollektiv %d nicht konvergiert. Das Lastkollektiv ist "
+                          "ungültig und wird in Bemessung und Umhüllenden nicht berücksichtigt!";
+    else if (grund == Ungueltig::NurZugfedern)
         text =
             lastfall
                 ? "Nur Zugfedern im Lastfall %d. Der Lastfall ist ungültig und wird in Bemessung und "
@@ -925,24 +949,40 @@ int Lauf::Iterativ() {
                         : FemFormat(FemText("Gleichungssystem für das Lastkollektiv %d lösen"), j - lf_));
         std::fill(aktivitaet.begin(), aktivitaet.end(), 1.0);
         vorher.clear();
+        // Fingerprints of the support states of this case's passes. A pass's state decides its
+        // solution and so the next state: a state met again means the passes go round in a circle
+        // and the case cannot settle, however many passes follow.
+        std::vector<std::uint64_t> zustaende;
         bool konvergiert = false, ungueltig = false, temperatur = false;
-        for (int pass = 1; pass <= kMaxDurchlaeufe; ++pass) {
+        bool wiederholt = false;  // a state came back
+        // Pass kMaxDurchlaeufe + 1 only looks whether the last solution keeps its supports.
+        int pass = 1;
+        for (; pass <= kMaxDurchlaeufe + 1; ++pass) {
             std::fill_n(Pd(p_.S), neq_, 0.0);
             std::fill(kopplung.begin(), kopplung.end(), 0.0);
             const int lager = SetzeLagerungsbedingungen(Vektor(p_.S), nn_, model_, aktivitaet, kopplung);
             if (lager < 0) return kFemAbbruch;
             if (lager == 0) {
-                MeldeUngueltig(j, true);
+                MeldeUngueltig(j, Ungueltig::NurZugfedern);
                 ungueltig = true;
                 break;
             }
-            // The same supports and springs as in the pass before: its solution stands.
+            // The same set of supports and springs in contact as in the pass before: its solution
+            // stands. The whole state is compared, not the number of supports in contact: two
+            // different sets of the same size are two different systems.
             std::vector<double> jetzt(Pd(p_.S), Pd(p_.S) + neq_);
             jetzt.insert(jetzt.end(), kopplung.begin(), kopplung.end());
             if (jetzt == vorher) {
                 konvergiert = true;
                 break;
             }
+            if (pass > kMaxDurchlaeufe) break;
+            const std::uint64_t fingerabdruck = Fingerabdruck(jetzt);
+            if (std::find(zustaende.begin(), zustaende.end(), fingerabdruck) != zustaende.end()) {
+                wiederholt = true;
+                break;
+            }
+            zustaende.push_back(fingerabdruck);
             vorher = std::move(jetzt);
 
             int fehler = 0;
@@ -956,7 +996,7 @@ int Lauf::Iterativ() {
             if (fehler == kPoolGrenze || fehler == kLoeserFehler) return LoeserCode(fehler);
             if (fehler != 0) {
                 MeldeMechanismus(j, fehler);
-                MeldeUngueltig(j, false);
+                MeldeUngueltig(j, Ungueltig::Instabil);
                 ungueltig = true;
                 break;
             }
@@ -969,19 +1009,33 @@ int Lauf::Iterativ() {
             if (!Loesen(p_.V, 1)) return sparse_ ? kFemAbbruch : kFemSpeicher;
             std::copy_n(Pd(p_.V), neq_, aktivitaet.begin());
         }
+        if (!ungueltig && !konvergiert) {
+            // The last pass's solution rests on supports that pull or springs that are pressed
+            // without acting: it is no result of the slab, and nothing is designed with it.
+            if (wiederholt)
+                FemMeldung(lastfall ? FemFormat(FemText("Zugfedernausschluss für LF=%d: die Lagerung kehrt im "
+                                                        "Durchlauf %d zu einer früheren zurück"),
+                                                j + 1, pass)
+                                    : FemFormat(FemText("Zugfedernausschluss für LK=%d: die Lagerung kehrt im "
+                                                        "Durchlauf %d zu einer früheren zurück"),
+                                                j - lf_, pass));
+            else
+                FemMeldung(lastfall ? FemFormat(FemText("Zugerdernausschluss für LF=%d nach 20 Iterationen "
+                                                        "abgebrochen"),
+                                                j + 1)
+                                    : FemFormat(FemText("Zugerdernausschluss für LK=%d nach 20 Iterationen "
+                                                        "abgebrochen"),
+                                                j - lf_));
+            MeldeUngueltig(j, Ungueltig::NichtKonvergiert);
+            ungueltig = true;
+        }
         if (ungueltig) {
             Nullsetzen(j);
             continue;
         }
-        if (!konvergiert)
-            FemMeldung(
-                lastfall ? FemFormat(FemText("Zugerdernausschluss für LF=%d nach 20 Iterationen abgebrochen"),
-                                     j + 1)
-                         : FemFormat(FemText("Zugerdernausschluss für LK=%d nach 20 Iterationen abgebrochen"),
-                                     j - lf_));
         Stoppuhr uhr(k_.Zeiten.Loesung);
         if (!Speichern(j, p_.V, F, temperatur)) {
-            MeldeUngueltig(j, false);
+            MeldeUngueltig(j, Ungueltig::Instabil);
             Nullsetzen(j);
             continue;
         }

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "fem/results/ergebnis_komponenten.h"
 #include "model/kelf_data.h"
@@ -178,6 +179,58 @@ TEST(KelfCalcEnde, SimplySupportedSquareSlabDesignedAtTheCentreAsByHand) {
         EXPECT_NEAR(Zahl(ausgabe, p + kopf.size()), groesste, 0.0051) << lagen[l];
         if (l < 2) {
             EXPECT_GE(groesste, g.Ergebnis.Get(mitte, 0, rk::kAsBottomU + l));
+        }
+    }
+}
+
+// The square slab calculated torsion-soft (supports in compression only). On the 0.375 m mesh the
+// supports in contact settle: exit 0, the case designed. On a 0.09375 m mesh the lifted corners grow
+// by a node per pass and the set of supports in contact still changes after 20 passes: the case is
+// named invalid, its results are 0.0, nothing is designed from it, and `kelf calc` exits with 3.
+TEST(KelfCalcEnde, TwistSoftSlabSettlesOrIsReportedInvalid) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    if (bin == nullptr) GTEST_SKIP() << "KELF_BINARY_DIR not set";
+    for (const auto& [netz, konvergiert] : {std::pair{0.375, true}, std::pair{0.09375, false}}) {
+        SCOPED_TRACE(netz);
+        const fs::path ordner =
+            fs::temp_directory_path() / ("kelf_calc_drillweich_" + std::to_string(::getpid()));
+        fs::create_directories(ordner);
+        const fs::path pos = ordner / "platte.qxx";
+        {
+            CKelfData d;
+            Quadratplatte(d);
+            d.Drillweich = 1;
+            d.Netzgroesse = netz;
+            ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+        }
+        const auto [rc, ausgabe] = kelftest::KelfCalc(bin, pos, ordner);
+        ASSERT_TRUE(WIFEXITED(rc)) << ausgabe;
+        CKelfData g;
+        ASSERT_TRUE(kelftest::LiesPosition(g, pos));
+        fs::remove_all(ordner);
+        ASSERT_TRUE(g.HatErgebnisse());
+        int mitte = -1;
+        for (std::size_t k = 0; k < g.FEKnoten.size(); ++k)
+            if (std::hypot(g.FEKnoten[k].x - kA / 2, g.FEKnoten[k].y - kA / 2) < 1e-6)
+                mitte = static_cast<int>(k);
+        ASSERT_GE(mitte, 0);
+        if (konvergiert) {
+            EXPECT_EQ(WEXITSTATUS(rc), 0) << ausgabe;
+            EXPECT_EQ(ausgabe.find("Zugerdernausschluss"), std::string::npos) << ausgabe;
+            EXPECT_GT(g.Ergebnis.Get(mitte, 0, rk::kDeflection), 0.0);
+            EXPECT_GT(g.Ergebnis.Get(mitte, 0, rk::kAsBottomU), 0.0);
+        } else {
+            EXPECT_EQ(WEXITSTATUS(rc), 3) << ausgabe;
+            EXPECT_NE(ausgabe.find("Zugerdernausschluss für LF=1 nach 20 Iterationen abgebrochen"),
+                      std::string::npos)
+                << ausgabe;
+            EXPECT_NE(ausgabe.find("Zugfedernausschluss im Lastfall 1 nicht konvergiert."), std::string::npos)
+                << ausgabe;
+            EXPECT_NE(ausgabe.find("Ungültige Lastfälle und Lastkollektive ohne Ergebnisse: LF 1"),
+                      std::string::npos)
+                << ausgabe;
+            EXPECT_EQ(g.Ergebnis.Get(mitte, 0, rk::kDeflection), 0.0);
+            EXPECT_EQ(g.Ergebnis.Get(mitte, 0, rk::kAsBottomU), 0.0);
         }
     }
 }
