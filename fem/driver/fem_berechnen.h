@@ -17,7 +17,8 @@
 //   switching off the springs that pull; a case ends when the set of active springs is the same
 //   in two passes.
 //
-// A case of the iterative path without an active support, or whose system is unstable, is
+// A case of the iterative path without an active support, whose system is unstable, or whose set
+// of active springs still changes after 20 passes or comes back to a set of an earlier pass, is
 // invalid: its results stay 0.0, it is named in a message and in the bedding's ZugMsg, listed in
 // the outcome, excluded by the node design, and the run returns kFemUngueltigeFaelle.
 
