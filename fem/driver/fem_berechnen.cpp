@@ -909,10 +909,11 @@ void Lauf::MeldeUngueltig(int j, Ungueltig grund) {
     const int nummer = lastfall ? j + 1 : j - lf_;
     std::string text;
     if (grund == Ungueltig::NichtKonvergiert)
-        text = lastfall ? "Zugfedernausschluss im Lastfall %d nicht konvergiert. Der Lastfall ist ungültig und "
-                          "wird in Bemessung und Umhüllenden nicht berücksichtigt!"
-                        : "Zugfedernausschluss im Lastkollektiv %d nicht konvergiert. Das Lastkollektiv ist "
-                          "ungültig und wird in Bemessung und Umhüllenden nicht berücksichtigt!";
+        text = lastfall
+                   ? "Zugfedernausschluss im Lastfall %d nicht konvergiert. Der Lastfall ist ungültig und "
+                     "wird in Bemessung und Umhüllenden nicht berücksichtigt!"
+                   : "Zugfedernausschluss im Lastkollektiv %d nicht konvergiert. Das Lastkollektiv ist "
+                     "ungültig und wird in Bemessung und Umhüllenden nicht berücksichtigt!";
     else if (grund == Ungueltig::NurZugfedern)
         text =
             lastfall
@@ -1013,12 +1014,13 @@ int Lauf::Iterativ() {
             // The last pass's solution rests on supports that pull or springs that are pressed
             // without acting: it is no result of the slab, and nothing is designed with it.
             if (wiederholt)
-                FemMeldung(lastfall ? FemFormat(FemText("Zugfedernausschluss für LF=%d: die Lagerung kehrt im "
-                                                        "Durchlauf %d zu einer früheren zurück"),
-                                                j + 1, pass)
-                                    : FemFormat(FemText("Zugfedernausschluss für LK=%d: die Lagerung kehrt im "
-                                                        "Durchlauf %d zu einer früheren zurück"),
-                                                j - lf_, pass));
+                FemMeldung(lastfall
+                               ? FemFormat(FemText("Zugfedernausschluss für LF=%d: die Lagerung kehrt im "
+                                                   "Durchlauf %d zu einer früheren zurück"),
+                                           j + 1, pass)
+                               : FemFormat(FemText("Zugfedernausschluss für LK=%d: die Lagerung kehrt im "
+                                                   "Durchlauf %d zu einer früheren zurück"),
+                                           j - lf_, pass));
             else
                 FemMeldung(lastfall ? FemFormat(FemText("Zugerdernausschluss für LF=%d nach 20 Iterationen "
                                                         "abgebrochen"),

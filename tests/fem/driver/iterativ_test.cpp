@@ -155,7 +155,7 @@ TEST(IterativerPfad, SupportStatesMetBeforeAreNotFactorisedAgain) {
 // q·a². On the fine mesh the set still changes at the last pass: the case is invalid, named, its
 // results are 0.0, and it is not handed to the design as valid.
 struct DrillweichFall {
-    int n;           // elements per edge
+    int n;  // elements per edge
     bool konvergiert;
 };
 
