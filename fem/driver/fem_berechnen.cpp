@@ -9,7 +9,6 @@
 #include <limits>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "fem/beam/balken_elemente.h"
 #include "fem/bedding/bettungs_federn.h"
@@ -33,6 +32,7 @@
 #include "fem/temperature/temperatur_fall.h"
 #include "fem/temperature/temperaturlasten.h"
 #include "foundation/controls/progress_dlg.h"
+#include "platform/os/cpu_count.h"
 
 namespace fem {
 
@@ -747,7 +747,7 @@ bool Lauf::Speichern(std::span<Rueckrechnung> faelle) {
     }
     // As many cases at a time as there are threads, each with its own element scratch: the sums of
     // a case are the same whichever thread works them out.
-    const int threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const int threads = os::UsableCpus();
     std::vector<CPlattenElement> elemente(
         static_cast<std::size_t>(std::min(threads, static_cast<int>(faelle.size()))), k_.Element);
     for (std::size_t a = 0; a < faelle.size(); a += elemente.size()) {

@@ -12,11 +12,14 @@
 #include <thread>
 #include <vector>
 
+#include "platform/os/cpu_count.h"
+
 namespace fem {
 
-// Number of threads for `threads` requested (0: every core), never more than the blocks of work.
+// Number of threads for `threads` requested (0: every processor the process may use), never more
+// than the blocks of work.
 inline int KnotenThreads(int threads, int knoten, int blockGroesse) {
-    int n = threads > 0 ? threads : static_cast<int>(std::thread::hardware_concurrency());
+    int n = threads > 0 ? threads : os::UsableCpus();
     const int bloecke = (std::max(knoten, 0) + blockGroesse - 1) / blockGroesse;
     return std::clamp(n, 1, std::max(bloecke, 1));
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fem/solver/work_pool.h"
+#include "platform/os/cpu_count.h"
 
 namespace fem {
 
@@ -157,11 +158,9 @@ std::vector<Kosten> Versuche(const Graph& g, int anzahl, int hoechstens) {
     std::vector<Kosten> kosten(static_cast<std::size_t>(anzahl));
     constexpr std::int64_t kArbeitJeThread = 200000;  // neighbour entries times trials
     const auto arbeit = static_cast<std::int64_t>(g.nb.size() + 1) * anzahl;
-    int threads = static_cast<int>(std::min<std::int64_t>(
-        {static_cast<std::int64_t>(hoechstens > 0
-                                       ? hoechstens
-                                       : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))),
-         anzahl, arbeit / kArbeitJeThread + 1}));
+    int threads = static_cast<int>(
+        std::min<std::int64_t>({static_cast<std::int64_t>(hoechstens > 0 ? hoechstens : os::UsableCpus()),
+                                anzahl, arbeit / kArbeitJeThread + 1}));
     std::atomic<int> naechster{0};
     std::atomic<bool> ohneSpeicher{false};
     auto arbeite = [&]() noexcept {

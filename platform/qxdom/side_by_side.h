@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/os/cpu_count.h"
+
 namespace qxdom {
 
 template <class Work>
@@ -19,8 +21,8 @@ void ForEachSideBySide(std::size_t count, const Work& work) {
     auto run = [&]() noexcept {
         for (std::size_t i; (i = next.fetch_add(1)) < count;) work(i);
     };
-    const std::size_t threads =
-        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::min<std::size_t>(count, 16));
+    const std::size_t threads = std::clamp<std::size_t>(static_cast<std::size_t>(os::UsableCpus()), 1,
+                                                        std::min<std::size_t>(count, 16));
     try {
         std::vector<std::jthread> helpers;
         for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(run);
