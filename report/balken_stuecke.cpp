@@ -1,6 +1,6 @@
 // The beam results of the report: pieces of RTF that the beam design stored in
 // the position document ("result"/"BalkenAusgabe", one binary attribute
-// "Balken<number>" per beam). Each selected beam's piece is written into the
+// "Balken<line number>" per beam result record). Each selected beam's piece is written into the
 // run's private folder, checked to be RTF, inserted and deleted again.
 
 #include <filesystem>
@@ -25,8 +25,10 @@ void Crtf_Ausgabe::WriteBalkenergebnisse(std::size_t start) {
     const QXDOM_HANDLE result = root != 0 ? QXDOM_FindFirstChild(root, "result") : 0;
     const QXDOM_HANDLE ausgabe = result != 0 ? QXDOM_FindFirstChild(result, "BalkenAusgabe") : 0;
     if (ausgabe == 0) return;
+    // The beam design stores a beam line's piece under its line number, and the output selection
+    // numbers its items by the beam result records: item i is record i, keyed by that line.
     std::vector<std::int32_t> nummern;
-    for (const CKelfBalken& b : m_pKelfData->Balken) nummern.push_back(b.Nummer);
+    for (const CKelfBalkenClass& b : m_pKelfData->BalkenClass) nummern.push_back(b.LinienNummer);
 
     for (std::size_t i = start + 1; i < m_codes.size() && m_codes[i] < KapBalken + 10000; ++i) {
         const CodeBedeutung c = Dekodiere(m_codes[i]);

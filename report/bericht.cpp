@@ -17,7 +17,13 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
             e.fehler = Tr("Das Dokument ist keine Position einer Deckenplatte.");
             return e;
         }
-        if (auftrag.auswahl == Auswahl::Alle) model.AusgabeCodes = AlleKapitel(model, doc);
+        if (auftrag.auswahl == Auswahl::Alle) {
+            // Which stored pieces exist (beam results) is read from the document the model came from.
+            const QXDOM_HANDLE alt = model.m_hDoc;
+            model.m_hDoc = doc;
+            model.AusgabeCodes = AlleKapitel(model, doc);
+            model.m_hDoc = alt;
+        }
         Crtf_Ausgabe ausgabe;
         ausgabe.SetModel(&model, doc);
         ausgabe.SetAusgabeDatei(auftrag.ausgabe);

@@ -16,13 +16,6 @@ std::string Tr(std::string_view text) {
     return TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfDlgBalkenGrid", text);
 }
 
-// The plate a region stands for: a hole gives the plate that contains it.
-const CKelfRegion* Platte(const CKelfData& model, int nummer) {
-    const CKelfRegion* r = model.GetRegion(nummer);
-    if (r != nullptr && r->IstLoch()) return r->LochinRegion.Get();
-    return r;
-}
-
 }  // namespace
 
 CKelfBalken NeuerBalken(int nummer, const std::string& liste) {
@@ -51,32 +44,6 @@ double BalkenIt(double b, double h) {
     const double beta = 0.333333333 - 0.200170635 * v - 0.034670635 * v * v + 0.029206349 * v * v * v +
                         0.012301587 * v * v * v * v;
     return t * t * t * l * beta;
-}
-
-BalkenPlattenWerte PlattenWerte(const CKelfData& model, const std::vector<int>& linien) {
-    BalkenPlattenWerte w;
-    for (const int nr : linien) {
-        w = {};
-        const CKelfLinie* l = model.GetLinie(nr);
-        if (l == nullptr) continue;
-        if (const CKelfRegion* r = Platte(model, l->Region1)) {
-            if (r->Material.EModulBeton > 0.0f) {
-                w.E = r->Material.EModulBeton;
-                w.betonID = r->RegionBetonID;
-                w.stahlID = r->RegionStahlID;
-                w.alfat = r->Material.alfat;
-            }
-            if (r->RegionDicke > 0.0f) w.dicke = r->RegionDicke;
-        }
-        if (const CKelfRegion* r = Platte(model, l->Region2)) {
-            if (r->Material.EModulBeton > w.E) {
-                w.E = r->Material.EModulBeton;
-                w.alfat = r->Material.alfat;
-            }
-            if (r->RegionDicke > w.dicke) w.dicke = r->RegionDicke;
-        }
-    }
-    return w;
 }
 
 double Schubmodul(int norm, int& betonID) {

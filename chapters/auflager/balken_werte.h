@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "model/editing/balken_platten.h"
 #include "model/kelf_balken.h"
 
 class CKelfData;
@@ -30,16 +31,9 @@ double BalkenIz(double bMeter, double hMeter);
 double BalkenIt(double bMeter, double hMeter);
 
 // E (MN/m²), alfat, material ids and the thicker plate thickness (cm) found beside the
-// lines; the values left after the last line of the list count (E 0 when none has a
-// concrete modulus).
-struct BalkenPlattenWerte {
-    double E = 0.0;
-    double alfat = 0.0;
-    int betonID = 0;
-    int stahlID = 0;
-    double dicke = 0.0;
-};
-BalkenPlattenWerte PlattenWerte(const CKelfData& model, const std::vector<int>& linien);
+// lines (model/editing/balken_platten.h).
+using ::kelf::BalkenPlattenWerte;
+using ::kelf::PlattenWerte;
 
 // Fallbacks without a plate modulus.
 inline constexpr double kErsatzEmod = 24900.0;  // MN/m²

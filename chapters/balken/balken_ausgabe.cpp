@@ -38,6 +38,13 @@ QXDOM_HANDLE FindeOderNeu(QXDOM_HANDLE eltern, const char* name) {
     return e != 0 ? e : QXDOM_AddChildElement(eltern, name);
 }
 
+// Two decimals with a point, whatever the locale.
+std::string Zahl2(double v) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
+    return std::string(buf, r.ptr);
+}
+
 }  // namespace
 
 std::vector<ListenEintrag> BalkenListe(const CKelfData& model) {
@@ -128,6 +135,13 @@ bool SchreibeBalkenAusgabe(CKelfData& model, const AusgabeAuftrag& a) {
     RTFX_CellDouble("@0", b.It * 1e8);
     RTFX_CellDouble("@2", b.IyFakt.GetValue());
     RTFX_EndTable();
+    if (!a.baustoffe[0].empty() || !a.baustoffe[1].empty()) {
+        RTFX_WriteParagraph(
+            0, T("Beton") + " " + a.baustoffe[0] + ", " + T("Betonstahl") + " " + a.baustoffe[1]);
+        RTFX_WriteParagraph(0, T("Mindestbiegebewehrung") + " A{\\sub s,min}: " + T("unten") + " " +
+                                   Zahl2(a.asMinUnten) + " cm², " + T("oben") + " " + Zahl2(a.asMinOben) +
+                                   " cm²");
+    }
 
     bool bilderOk = true;
     for (const int k : a.auswahl) {

@@ -7,13 +7,15 @@
 // Combinations of a design-situation kind other than 1 keep their position as
 // an empty entry that cannot be chosen.
 //
-// Report piece: an RTF document with the beam's line, its section values and,
+// Report piece: an RTF document with the beam's line, its section values, the
+// materials and the minimum bending reinforcement of the run and,
 // per chosen position, the table of its design along the beam (and with
 // pictures on, the diagram as PNG of the picture size in cm), written in a
 // private temporary folder and stored in the position document under
 // "result" / "BalkenAusgabe" as the attribute "Balken<line number>"; the folder
 // and its files go afterwards. Nothing is written beside the document.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,10 @@ struct AusgabeAuftrag {
     std::vector<int> auswahl;
     bool grafiken = true;
     double bildgroesse = 14.0;  // cm
+    // From the design run: the materials it used and the minimum bending reinforcement of each face
+    // (cm²); a piece without a run (both names empty) leaves the line out.
+    std::array<std::string, 2> baustoffe;
+    double asMinUnten = 0.0, asMinOben = 0.0;
 };
 
 // Writes and stores the piece; false (with its message shown) without a document or when the

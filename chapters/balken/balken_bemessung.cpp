@@ -9,6 +9,7 @@
 
 #include "chapters/ausgabe/ausgabe_text.h"
 #include "chapters/balken/balken_eingabe.h"
+#include "design/beam/balken_mindestbewehrung.h"
 #include "design/material/material_gesetze.h"
 #include "design/section/trace.h"
 #include "model/kelf_data.h"
@@ -33,6 +34,21 @@ double StandardBalkenRechner::Fyd(int bemNorm, int stahl) {
         design::MaterialStatus::Ok)
         return 0.0;
     return fyd;
+}
+
+int StandardBalkenRechner::Mindestbewehrung(int bemNorm, int beton, int stahl, double b, double h, double d,
+                                            double& as) {
+    return design::BalkenMindestbewehrung(*material_, bemNorm, beton, stahl, b, h, d, as);
+}
+
+std::array<std::string, 2> StandardBalkenRechner::Baustoffe(int bemNorm, int beton, int stahl) {
+    const design::Materialnamen namen = design::HoleMaterialnamen(*material_, bemNorm);
+    std::array<std::string, 2> r;
+    if (beton >= 0 && static_cast<std::size_t>(beton) < namen.betone.size())
+        r[0] = namen.betone[static_cast<std::size_t>(beton)];
+    if (stahl >= 0 && static_cast<std::size_t>(stahl) < namen.staehle.size())
+        r[1] = namen.staehle[static_cast<std::size_t>(stahl)];
+    return r;
 }
 
 double BiegeBewehrung(double f, double a, double anderes, double u) {
@@ -139,6 +155,26 @@ BalkenLauf BemesseBalken(CKelfData& model, int index, const std::vector<int>& au
         ui::MessageBox(lauf.meldung);
         return lauf;
     }
+    const int bemNorm = kelf::BemNormVonModell(model.Norm);
+    {
+        const double bCm = b.Breite.GetValue() * 100.0, hCm = b.Hoehe.GetValue() * 100.0;
+        const int u = rechner.Mindestbewehrung(bemNorm, b.BetonID, b.StahlID, bCm, hCm,
+                                               hCm - b.Cu.GetValue() - kStababstandZuschlag, lauf.asMinUnten);
+        const int o = rechner.Mindestbewehrung(bemNorm, b.BetonID, b.StahlID, bCm, hCm,
+                                               hCm - b.Co.GetValue() - kStababstandZuschlag, lauf.asMinOben);
+        // A design without its code's minimum would read as complete; refuse it instead.
+        if (u != design::BALKEN_MIN_OK || o != design::BALKEN_MIN_OK) {
+            lauf.meldung = ausgabe::Formatiere(
+                ausgabe::Tr("Balken Linie %d: die Mindestbewehrung kann für diese Norm und diese Baustoffe "
+                            "nicht ermittelt werden. Die Bemessung wird nicht durchgeführt.",
+                            "CKelfDlgBalkenBemessung"),
+                {std::to_string(b.LinienNummer)});
+            lauf.asMinUnten = lauf.asMinOben = 0.0;
+            ui::MessageBox(lauf.meldung);
+            return lauf;
+        }
+        lauf.baustoffe = rechner.Baustoffe(bemNorm, b.BetonID, b.StahlID);
+    }
     const int lf = model.Ergebnis.GetLoadCaseCount();
     const int n = model.Ergebnis.GetCombinationCount();
     const std::size_t pn = b.KnotenArray.size();
@@ -172,7 +208,7 @@ BalkenLauf BemesseBalken(CKelfData& model, int index, const std::vector<int>& au
     std::unique_ptr<design::DateiTrace> trace;
     if (traceDatei) trace = std::make_unique<design::DateiTrace>(traceDatei.get());
 
-    const double fyd = b.Ueberzug == 1 ? rechner.Fyd(kelf::BemNormVonModell(model.Norm), b.StahlID) : 0.0;
+    const double fyd = b.Ueberzug == 1 ? rechner.Fyd(bemNorm, b.StahlID) : 0.0;
     for (std::size_t j = 0; j < pn; ++j) {
         for (const int c : lauf.faelle) {
             const std::size_t i = j + static_cast<std::size_t>(c) * pn;
@@ -181,8 +217,9 @@ BalkenLauf BemesseBalken(CKelfData& model, int index, const std::vector<int>& au
             design::BalkenpunktErgebnis schub, biegung;
             if (rechner.Rechne(eingabe, kraefte, design::NACHWEIS_SCHUB, schub, trace.get()) != 0)
                 ++lauf.fehler;
-            if (rechner.Rechne(eingabe, kraefte, design::NACHWEIS_BEMESSUNG, biegung, trace.get()) != 0)
-                ++lauf.fehler;
+            const bool biegungOk =
+                rechner.Rechne(eingabe, kraefte, design::NACHWEIS_BEMESSUNG, biegung, trace.get()) == 0;
+            if (!biegungOk) ++lauf.fehler;
             lauf.entwuerfe += 2;
             const double aufhaengung =
                 b.Ueberzug == 1 && fyd > 0.0 ? std::fabs(b.QArray[i]) / (2.0 * 0.1 * fyd) : 0.0;
@@ -198,6 +235,11 @@ BalkenLauf BemesseBalken(CKelfData& model, int index, const std::vector<int>& au
             b.Eps2bArray[i] = r[19];
             b.AsuArray[i] = BiegeBewehrung(r[6], r[7], r[10]);
             b.AsoArray[i] = BiegeBewehrung(r[10], r[11], r[6]);
+            // Only a design that ran gets its minimum: a failed one stays 0 and is reported.
+            if (biegungOk) {
+                if (b.MyArray[i] > 0.0) b.AsuArray[i] = std::max(b.AsuArray[i], lauf.asMinUnten);
+                if (b.MyArray[i] < 0.0) b.AsoArray[i] = std::max(b.AsoArray[i], lauf.asMinOben);
+            }
         }
     }
     if (mitExtrem) Huelle(b, lf, n);

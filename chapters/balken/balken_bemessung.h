@@ -17,8 +17,12 @@
 // Files: each run has a private temporary folder holding "RupaInput.dat"
 // (written in the C locale, read back for every single design) and the trace
 // "testbem.dru" (closed when the run ends); the folder goes with the run.
-// A beam with Teff or Theta not above 0 is refused with a message naming it:
-// nothing is cleared and no file is written.
+// The face in tension (bottom for My ≥ 0, top for My < 0; none for My = 0)
+// holds at least the code's minimum bending reinforcement of the rectangle
+// (design/beam/balken_mindestbewehrung.h) with d = h − cover − 0.3 cm.
+// A beam that PruefeBalkenEingabe refuses, or whose minimum cannot be found
+// for its code and materials, is refused with a message naming it: nothing is
+// cleared and no file is written.
 
 #include <array>
 #include <span>
@@ -42,6 +46,12 @@ public:
                        design::BalkenpunktErgebnis& out, design::Trace* trace) = 0;
     // Design yield strength of the steel (N/mm²), for the suspension reinforcement.
     virtual double Fyd(int bemNorm, int stahl) = 0;
+    // The code's minimum bending reinforcement of the rectangle b × h with the effective depth d
+    // (cm, cm²); a status of design/beam/balken_mindestbewehrung.h.
+    virtual int Mindestbewehrung(int bemNorm, int beton, int stahl, double b, double h, double d,
+                                 double& as) = 0;
+    // Names of the concrete and the steel of the code's lists ("" when the list has no such entry).
+    virtual std::array<std::string, 2> Baustoffe(int bemNorm, int beton, int stahl) = 0;
 };
 
 // The library's design with the given material source.
@@ -51,6 +61,9 @@ public:
     int Rechne(std::string_view eingabe, std::span<const double, 6> kraefte, int art,
                design::BalkenpunktErgebnis& out, design::Trace* trace) override;
     double Fyd(int bemNorm, int stahl) override;
+    int Mindestbewehrung(int bemNorm, int beton, int stahl, double b, double h, double d,
+                         double& as) override;
+    std::array<std::string, 2> Baustoffe(int bemNorm, int beton, int stahl) override;
 
 private:
     const design::MaterialQuelle* material_;
@@ -68,6 +81,10 @@ struct BalkenLauf {
     int entwuerfe = 0;        // single design runs
     int fehler = 0;           // of them failed (their values stay 0; a message says so)
     std::vector<int> faelle;  // the case slots designed
+    // The minimum bending reinforcement of the bottom and of the top face (cm²), which each face
+    // in tension holds at least, and the materials the beam was designed in.
+    double asMinUnten = 0.0, asMinOben = 0.0;
+    std::array<std::string, 2> baustoffe;
 };
 
 // Designs beam result record `index` of the model. `torsion` as the dialog's box.

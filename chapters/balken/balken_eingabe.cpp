@@ -41,11 +41,24 @@ double HalbeBreite(double b, double deckung) {
 }  // namespace
 
 std::optional<std::string> PruefeBalkenEingabe(const CKelfBalkenClass& balken) {
-    if (balken.Teff.GetValue() > 0.0 && balken.Theta.GetValue() > 0.0) return std::nullopt;
-    return ausgabe::Formatiere(ausgabe::Tr("Balken Linie %d: Teff und Theta müssen größer als 0 sein. Die "
-                                           "Bemessung wird nicht durchgeführt.",
-                                           "CKelfDlgBalkenBemessung"),
-                               {std::to_string(balken.LinienNummer)});
+    const std::string linie = std::to_string(balken.LinienNummer);
+    if (!(balken.Teff.GetValue() > 0.0 && balken.Theta.GetValue() > 0.0))
+        return ausgabe::Formatiere(
+            ausgabe::Tr("Balken Linie %d: Teff und Theta müssen größer als 0 sein. Die "
+                        "Bemessung wird nicht durchgeführt.",
+                        "CKelfDlgBalkenBemessung"),
+            {linie});
+    // Bars on the very edge lie outside the concrete and every design of the beam fails; bars
+    // that meet or cross each other leave no lever arm.
+    const double h = balken.Hoehe.GetValue() * 100.0;
+    const double co = balken.Co.GetValue(), cu = balken.Cu.GetValue();
+    if (!(co > 0.0 && cu > 0.0) || !(co + cu + 2.0 * kStababstandZuschlag < h))
+        return ausgabe::Formatiere(
+            ausgabe::Tr("Balken Linie %d: die Betondeckungen d1 und d2 müssen größer als 0 und zusammen "
+                        "kleiner als die Balkenhöhe sein. Die Bemessung wird nicht durchgeführt.",
+                        "CKelfDlgBalkenBemessung"),
+            {linie});
+    return std::nullopt;
 }
 
 std::string BalkenEingabeText(const CKelfBalkenClass& balken, int modellNorm) {
@@ -79,9 +92,11 @@ std::string BalkenEingabeText(const CKelfBalkenClass& balken, int modellNorm) {
     Zeile(s, {4, 0});
     const std::string null = " 0 0 0 0 0 0 0.000000 0.000000 0.000000 0.000000 0.000000\n";
     s += null;
-    Zeile(s, {1, 1, 2, 0, 4, 0}, {HalbeBreite(b, co), kEinheitsflaeche, co + 0.3, 0.0, 100.0});
+    Zeile(s, {1, 1, 2, 0, 4, 0},
+          {HalbeBreite(b, co), kEinheitsflaeche, co + kStababstandZuschlag, 0.0, 100.0});
     s += null;
-    Zeile(s, {1, 1, 1, 0, 4, 0}, {HalbeBreite(b, cu), kEinheitsflaeche, cu + 0.3, 0.0, 100.0});
+    Zeile(s, {1, 1, 1, 0, 4, 0},
+          {HalbeBreite(b, cu), kEinheitsflaeche, cu + kStababstandZuschlag, 0.0, 100.0});
     Zeile(s, {0});
     Zeile(s, {0, 0});
     return s;

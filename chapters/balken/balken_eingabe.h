@@ -22,10 +22,13 @@ struct CKelfBalkenClass;
 
 namespace kelf::balken {
 
-inline constexpr double kEinheitsflaeche = 0.56;  // cm², the trial bar area of each row
+inline constexpr double kEinheitsflaeche = 0.56;     // cm², the trial bar area of each row
+inline constexpr double kStababstandZuschlag = 0.3;  // cm from the cover to the row's axis
 
 // Refusal of a beam whose section cannot be designed: Teff or Theta not above
-// 0 (division by zero, infinite cot θ). The message names the beam's line.
+// 0 (division by zero, infinite cot θ); covers d1 (Cu) or d2 (Co) not above 0
+// (bars on the edge), or covers that leave the rows no room inside the
+// height. The message names the beam's line.
 std::optional<std::string> PruefeBalkenEingabe(const CKelfBalkenClass& balken);
 
 // The exchange text; only for a beam PruefeBalkenEingabe accepts.

@@ -143,6 +143,9 @@ void CKelfDlgBalkenBemessung::OnBemessung() {
         a.auswahl = auswahl_;
         a.grafiken = Grafiken != 0;
         a.bildgroesse = kelf::balken::Bildgroesse(Bildgroesse);
+        a.baustoffe = lauf.baustoffe;
+        a.asMinUnten = lauf.asMinUnten;
+        a.asMinOben = lauf.asMinOben;
         SchreibeBalkenAusgabe(*model_, a);
     }
     Zeichne(ZuZeichnen(auswahl_));

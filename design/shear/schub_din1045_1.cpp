@@ -117,6 +117,7 @@ int Schub1045N(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
     if (tr) tr->Printf(" asminS  = %.3f\n asminT  = %.3f\n asminTl = %.3f\n", aswmin, aswminT, aslminT);
     Schubbewehrung b{asw, aswT, aslT, aswmin, aswminT, aslminT};
     WendeBauteilartAn(e.bauteil, VEd, vrdctMin, b);
+    OhneTorsionKeineTorsionsbewehrung(TEd, b);
     r[0] = it + 0.1;
     r[1] = cot;
     r[2] = fyd;

@@ -65,6 +65,14 @@ inline void WendeBauteilartAn(int bauteil, double VEd, double vGrenze, Schubbewe
     }
 }
 
+// A member without a torsional moment needs no torsion reinforcement, nor its minimum: the
+// minimum of the torsion walls belongs to members that carry torsion. A moment below 0.001 kNm
+// (1e-6 MNm; it shows as 0.00 kNm) is the rounding noise of a solution, not torsion.
+inline constexpr double kKeineTorsion = 1e-6;  // MNm
+inline void OhneTorsionKeineTorsionsbewehrung(double TEd, Schubbewehrung& b) {
+    if (std::fabs(TEd) < kKeineTorsion) b.aswT = b.aslT = b.aswminT = b.aslminT = 0.0;
+}
+
 // A member check after EN 1992-1-1 (recommended values or the German annex)
 // once the code has given its marker (0 none, 1 shear, 2 shear and torsion,
 // 3/4 compression struts exceeded), cot(theta), lever arm [m], k, rho_l, the

@@ -121,6 +121,7 @@ void FuelleEc2Bauteil(const SchubEingabe& e, const SchubMaterial& m, const Vorbe
     const double aslminT = std::max(0.26 * m.fctm / m.fyk * d * v.tef, 0.0013 * d * v.tef) * 1e4;
     Schubbewehrung b{asw, aswT, aslT, aswmin, aswminT, aslminT};
     WendeBauteilartAn(e.bauteil, VEd, w.vrdcMin, b);
+    OhneTorsionKeineTorsionsbewehrung(TEd, b);
 
     r[0] = w.marker + 0.1;
     r[1] = cot;

@@ -1,5 +1,6 @@
 #include "fem/calc/balken_setup.h"
 
+#include "model/editing/balken_platten.h"
 #include "model/kelf_data.h"
 
 namespace fem {
@@ -14,7 +15,19 @@ void RichteBalkenEin(CKelfData& model) {
     const std::size_t faelle = static_cast<std::size_t>(std::max(model.AnzahlLastfaelle, 0)) +
                                static_cast<std::size_t>(model.AnzahlKollektive()) + 2;
     for (const CKelfBalken& b : model.Balken) {
-        for (const int linie : CKelfData::ParseListe(b.Liste)) {
+        const std::vector<int> linien = CKelfData::ParseListe(b.Liste);
+        // A beam whose lines never went through the beam grid has never had its materials set:
+        // ids of 0 would design it in the weakest concrete and steel of the list, not in those of
+        // the plate it belongs to. It takes them from its plates as the grid would.
+        int betonID = b.BetonID, stahlID = b.StahlID;
+        if (b.bFertig == 0) {
+            const kelf::BalkenPlattenWerte w = kelf::PlattenWerte(model, linien);
+            if (w.E > 0.1) {
+                betonID = w.betonID;
+                stahlID = w.stahlID;
+            }
+        }
+        for (const int linie : linien) {
             CKelfBalkenClass r;
             r.LinienNummer = linie;
             const int code = CKelfFEElement::KantencodeAusLinie(linie);
@@ -39,8 +52,8 @@ void RichteBalkenEin(CKelfData& model) {
             r.It = b.It;
             r.alfat = b.alfat;
             r.Torsion = b.bTorsion;
-            r.BetonID = b.BetonID;
-            r.StahlID = b.StahlID;
+            r.BetonID = betonID;
+            r.StahlID = stahlID;
             r.Ueberzug = b.Lage == CKelfBalken::kUeberzug ? 1 : 0;
             const std::size_t groesse = faelle * r.KnotenArray.size();
             for (auto* feld :

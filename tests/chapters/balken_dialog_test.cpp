@@ -130,6 +130,8 @@ void BalkenModell(CKelfData& m) {
     b.Breite = 0.3;
     b.Hoehe = 0.5;
     b.Theta = 45.0;
+    b.Co = 3.5;
+    b.Cu = 3.5;
     b.KnotenArray = {0, 1, 2};
     b.AbstandArray = {1.0, 2.0, 1.0};
     const std::size_t n = 3 * 5;
@@ -194,6 +196,11 @@ struct Rechner : IBalkenRechner {
         return 0;
     }
     double Fyd(int, int) override { return 435.0; }
+    int Mindestbewehrung(int, int, int, double, double, double, double& as) override {
+        as = 0.0;
+        return 0;
+    }
+    std::array<std::string, 2> Baustoffe(int, int, int) override { return {"C30/37", "B500B"}; }
 };
 
 TEST(BalkenDialog, ChooseDesignAndStoreThePieceHeadless) {

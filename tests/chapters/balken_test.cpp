@@ -100,6 +100,30 @@ TEST(BalkenEingabe, NoTorsionWallOrStrutAngleIsRefusedByName) {
     EXPECT_TRUE(PruefeBalkenEingabe(b).has_value());
 }
 
+// Bars at a cover of 0 lie on the edge of the concrete and every design of the beam fails; covers
+// that meet inside the 50 cm height (each row's axis 0.3 cm beyond its cover) leave no lever arm.
+TEST(BalkenEingabe, CoversNotAbove0OrFillingTheHeightAreRefusedByName) {
+    struct Fall {
+        double co, cu;
+        bool abgelehnt;
+    };
+    const Fall tabelle[] = {
+        {3.0, 3.0, false},   {0.0, 3.0, true},   {3.0, 0.0, true},
+        {-1.0, 3.0, true},   {24.7, 24.7, true}, {25.0, 24.5, true},  // 24.7 + 24.7 + 0.6 = 50 = h
+        {24.0, 24.5, false},
+    };
+    for (const Fall& f : tabelle) {
+        CKelfBalkenClass b = Balken20(3.0);
+        b.Co = f.co;
+        b.Cu = f.cu;
+        const auto m = PruefeBalkenEingabe(b);
+        EXPECT_EQ(m.has_value(), f.abgelehnt) << f.co << " " << f.cu;
+        if (m) {
+            EXPECT_NE(m->find("Linie 5"), std::string::npos);
+        }
+    }
+}
+
 TEST(BalkenBemessung, FaceReinforcementRule) {
     struct Fall {
         double f, a, anderes, erwartet;
@@ -145,6 +169,16 @@ struct Aufzeichner : IBalkenRechner {
         return 0;
     }
     double Fyd(int, int) override { return 435.0; }
+    // The minimum of the face whose effective depth is asked for, recorded with it.
+    double asMin = 0.0;
+    int minStatus = 0;
+    std::vector<double> tiefen;
+    int Mindestbewehrung(int, int, int, double, double, double d, double& as) override {
+        tiefen.push_back(d);
+        as = asMin;
+        return minStatus;
+    }
+    std::array<std::string, 2> Baustoffe(int, int, int) override { return {"C30/37", "B500B"}; }
 };
 
 // One load case, combination entries 0, 1, 2 (slots: 0 LC 1, 1 LC extreme, 2, 3 combinations 1, 2,
@@ -214,6 +248,51 @@ TEST(BalkenBemessung, ExtremeDesignsEveryCombinationAndTakesTheEnvelope) {
     // Point 1: top 4.0·0.56 of combination 2.
     EXPECT_DOUBLE_EQ(b.AsoArray[1 + 8], 4.0 * 0.56);
     EXPECT_DOUBLE_EQ(b.MyArray[1 + 8], -40.0);
+}
+
+// The face in tension holds at least the code's minimum, asked for with the face's effective depth
+// d = h − cover − 0.3 cm = 50 − 3 − 0.3 = 46.7 cm; the compression face and a point without moment
+// get none.
+TEST(BalkenBemessung, TensionFaceHoldsTheMinimumOfItsDepth) {
+    CKelfData m;
+    BalkenModell(m);
+    m.BalkenClass[0].MyArray[1 + 2 * 3] = 0.0;  // combination 2, point 1: no moment
+    Aufzeichner r;
+    r.asMin = 2.09;
+    const BalkenLauf lauf = BemesseBalken(m, 0, {0}, false, r);
+    ASSERT_TRUE(lauf.ok);
+    EXPECT_EQ(r.tiefen, (std::vector<double>{46.7, 46.7}));
+    EXPECT_DOUBLE_EQ(lauf.asMinUnten, 2.09);
+    EXPECT_EQ(lauf.baustoffe[0], "C30/37");
+    const CKelfBalkenClass& b = m.BalkenClass[0];
+    // Combination 1: point 0 sagging (2.0·0.56 = 1.12 < 2.09), point 1 hogging (1.0·0.56).
+    EXPECT_DOUBLE_EQ(b.AsuArray[0 + 4], 2.09);
+    EXPECT_DOUBLE_EQ(b.AsoArray[0 + 4], 0.0);
+    EXPECT_DOUBLE_EQ(b.AsoArray[1 + 4], 2.09);
+    EXPECT_DOUBLE_EQ(b.AsuArray[1 + 4], 0.0);
+    // Combination 2: point 0 needs 3.0·0.56 = 1.68, still the minimum; point 1 carries nothing.
+    EXPECT_DOUBLE_EQ(b.AsuArray[0 + 6], 2.09);
+    EXPECT_DOUBLE_EQ(b.AsuArray[1 + 6], 0.0);
+    EXPECT_DOUBLE_EQ(b.AsoArray[1 + 6], 0.0);
+    // A design above the minimum stays as designed: 40 kNm give 4.0·0.56 = 2.24.
+    m.BalkenClass[0].MyArray[0 + 2 * 3] = 40.0;
+    BemesseBalken(m, 0, {2}, false, r);
+    EXPECT_DOUBLE_EQ(b.AsuArray[0 + 6], 4.0 * 0.56);
+}
+
+TEST(BalkenBemessung, MinimumNotFoundRefusesTheBeam) {
+    ui::ScopedScriptedMessages boxen;
+    CKelfData m;
+    BalkenModell(m);
+    m.BalkenClass[0].AsuArray.assign(12, 9.0);
+    Aufzeichner r;
+    r.minStatus = 2;  // no fctm for the grade
+    const BalkenLauf lauf = BemesseBalken(m, 0, {0}, false, r);
+    EXPECT_FALSE(lauf.ok);
+    EXPECT_TRUE(r.aufrufe.empty());
+    EXPECT_EQ(m.BalkenClass[0].AsuArray, std::vector<double>(12, 9.0));
+    ASSERT_EQ(ui::MessageService::instance().records().size(), 1u);
+    EXPECT_NE(ui::MessageService::instance().records()[0].text.find("Mindestbewehrung"), std::string::npos);
 }
 
 TEST(BalkenBemessung, RefusedBeamKeepsItsResultsAndDesignsNothing) {

@@ -350,13 +350,18 @@ TEST_F(Bericht, PunchingPiecesComeInCodeOrderOfTheSelectedPoints) {
 TEST_F(Bericht, BeamResultsInsertTheStoredPiecesOfTheSelectedBeamsInCodeOrder) {
     CKelfData m;
     Quadrat(m);
+    // The beam design keys a piece by the line of its beam result record; the beam's own number
+    // (here 1 for every line) names nothing.
+    CKelfBalken balken;
+    balken.Nummer = 1;
+    balken.Liste = "4,7,9,11";
+    m.Balken.AddTail(balken);
     for (const int nr : {4, 7, 9, 11}) {
-        CKelfBalken b;
-        b.Nummer = nr;
-        b.Liste = "1";
-        m.Balken.AddTail(b);
+        CKelfBalkenClass b;
+        b.LinienNummer = nr;
+        m.BalkenClass.push_back(b);
     }
-    // Beam 4 (item 800001) and beam 9 (800003) have pieces, beam 7 none, beam 11 one that is no RTF.
+    // Line 4 (item 800001) and line 9 (800003) have pieces, line 7 none, line 11 one that is no RTF.
     m.AusgabeCodes = {800000, 800004, 800003, 800002, 800001, 800009};
     const auto stuecke = [](QXDOM_HANDLE root) {
         QXDOM_HANDLE result = QXDOM_FindFirstChild(root, "result");
