@@ -4,8 +4,8 @@
 // The main dialog (CKelfDlg) shows ten pages on ten tabs. A chapter built in
 // another part of the module registers a factory for its tab here (usually
 // through a ScopedKapitel that lives as long as the library); the main dialog
-// asks the register for each tab when it is constructed and takes a recording
-// stand-in for a tab that has none. Registration is by tab index, which is
+// asks the register for each tab when it is constructed (a tab without a
+// chapter is a fault of the build). Registration is by tab index, which is
 // also the index of the chapter's annotation, help topic and tip file.
 
 #include <functional>

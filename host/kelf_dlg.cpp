@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
 
 #include "chapters/vortext/dlg_import_val.h"
 #include "fem/bedding/lastkollektive.h"
@@ -75,7 +77,7 @@ const char* CKelfDlg::HilfeThema(int tab) {
 CKelfDlg::CKelfDlg() : CMainDlgBase(nullptr) {
     for (const int tab : kErzeugungsFolge) {
         std::unique_ptr<CKelfDlgBase> seite = KapitelRegister::instance().Erzeuge(tab);
-        if (!seite) seite = CKapitelPlatzhalter::FuerTab(tab, &m_protokoll);
+        if (!seite) throw std::logic_error("kelf: kein Kapitel für den Reiter " + std::to_string(tab));
         seite->SetData(&m_model);
         m_seiten[static_cast<std::size_t>(tab)] = std::move(seite);
     }

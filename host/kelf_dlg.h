@@ -15,6 +15,10 @@
 // Writing the model back (GetData) first ends an edit in progress in the
 // active page and stores that page, so nothing the user typed is lost.
 //
+// Every tab's chapter comes from the chapter register (host/kapitel_register.h);
+// a tab without one is a fault of the build, and the dialog refuses to be made
+// (std::logic_error naming the tab).
+//
 // Ownership: the model and the pages are members; the preview is the host's
 // (registered with SetVorschau, never deleted here). Single-threaded.
 
@@ -25,7 +29,6 @@
 
 #include "foundation/controls/layout_anchors.h"
 #include "foundation/controls/main_dlg_base.h"
-#include "host/kapitel_platzhalter.h"
 #include "host/kapitel_register.h"
 #include "host/kelf_dlg_base.h"
 #include "model/kelf_data.h"
@@ -75,6 +78,10 @@ public:
     CKelfVorschau* Vorschau() const { return m_vorschau; }
     // Where the chapter's tip file goes (the host's callback, if any).
     void SetTipAnzeige(std::function<void(const std::string&)> anzeige) { m_tipAnzeige = std::move(anzeige); }
+    // Passes a tip file to the host's callback; nothing while the host has none.
+    void ZeigeTipp(const std::string& pfad) const {
+        if (m_tipAnzeige) m_tipAnzeige(pfad);
+    }
 
     // The value take-over dialog on the model; after OK the pages show the new values.
     void OnLastuebernahme();
@@ -97,8 +104,6 @@ public:
     CKelfDlgBase* Seite(int tab) const;
     ui::TabCtrl* Tabs() const;
     int AktiverTab() const;
-    // Calls of the chapter page protocol, as far as stand-ins recorded them.
-    KapitelProtokoll& Protokoll() { return m_protokoll; }
 
     static const char* TipDatei(int tab);
     static const char* HilfeThema(int tab);
@@ -114,7 +119,6 @@ private:
     void ZeigeSeite(int tab);
 
     CKelfData m_model;
-    KapitelProtokoll m_protokoll;
     std::array<std::unique_ptr<CKelfDlgBase>, kAnzahlTabs> m_seiten;
     CLayoutAnchors m_anchors;
     CKelfVorschau* m_vorschau = nullptr;

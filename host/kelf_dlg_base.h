@@ -25,9 +25,8 @@
 // Escape never close a page; a modal dialog on this base (a selection list,
 // plate parameters) calls SetModalBehaviour(true) to keep them.
 //
-// Chapters that are built elsewhere join through KapitelRegister
-// (host/kapitel_register.h) by tab; without a registration the main dialog
-// uses a recording stand-in (host/kapitel_platzhalter.h).
+// Chapters join the main dialog through KapitelRegister
+// (host/kapitel_register.h) by tab.
 
 #include <string>
 #include <utility>

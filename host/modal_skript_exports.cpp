@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/common_dialogs.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/modal_runner.h"
@@ -29,6 +30,9 @@ bool Lies(const std::string& zeilen, std::vector<Aktion>& aus) {
         if (a.befehl == "set" || a.befehl == "press") {
             if (!(z >> a.id)) return false;
             std::getline(z >> std::ws, a.text);
+        } else if (a.befehl == "file") {
+            std::getline(z >> std::ws, a.text);
+            if (a.text.empty()) return false;
         } else if (a.befehl != "ok" && a.befehl != "cancel") {
             return false;
         }
@@ -41,6 +45,13 @@ bool Lies(const std::string& zeilen, std::vector<Aktion>& aus) {
 bool Tue(ui::Dialog& d, const Aktion& a) {
     if (a.befehl == "ok") return d.ClickOK(), true;
     if (a.befehl == "cancel") return d.ClickCancel(), true;
+    if (a.befehl == "file") {
+        // The path the user picks or types in a file dialog.
+        auto* datei = dynamic_cast<ui::FileDialog*>(&d);
+        if (datei == nullptr) return false;
+        datei->SetPathName(a.text);
+        return true;
+    }
     ui::Window* w = d.GetDlgItem(a.id);
     if (w == nullptr) return false;
     if (a.befehl == "press") {

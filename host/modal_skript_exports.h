@@ -4,6 +4,7 @@
 // the dialog when it opens, one action a line:
 //   set ID TEXT   type TEXT into edit ID; in a list box, choose the entry TEXT
 //   press ID      click button ID
+//   file PATH     the path chosen in a file dialog ("CFileDialog")
 //   ok | cancel   end the dialog
 // A line that cannot be carried out cancels the dialog, so that nothing it
 // holds is taken over; the reason goes to standard error.

@@ -1,5 +1,7 @@
 #include "report/kapitel_auswahl.h"
 
+#include <algorithm>
+
 #include "chapters/ausgabe/ausgabe_kapitel.h"
 #include "chapters/ausgabe/ausgabe_umfang.h"
 
@@ -8,8 +10,8 @@ namespace kelf::bericht {
 std::vector<std::int32_t> AlleKapitel(const CKelfData& model, QXDOM_HANDLE /*doc*/) {
     const ausgabe::AusgabeSchema schema(ausgabe::UmfangAusModell(model));
     std::vector<std::int32_t> codes;
-    for (const ausgabe::AusgabeEintrag& e : schema.Eintraege())
-        if (!ausgabe::IstBild3D(e.code)) codes.push_back(e.code);
+    for (const ausgabe::AusgabeEintrag& e : schema.Eintraege()) codes.push_back(e.code);
+    std::sort(codes.begin(), codes.end());
     return codes;
 }
 

@@ -11,8 +11,8 @@ class CKelfData;
 namespace kelf::bericht {
 
 // Every chapter and item that the output tree offers for this position,
-// ascending. The 3D picture items are left out: the 3D views are not part of
-// this build.
+// ascending, the 3D picture items among them (drawn with the display settings
+// the position holds, or the current ones where it holds none).
 std::vector<std::int32_t> AlleKapitel(const CKelfData& model, QXDOM_HANDLE doc);
 
 }  // namespace kelf::bericht

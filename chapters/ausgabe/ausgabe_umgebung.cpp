@@ -1,6 +1,7 @@
 #include "chapters/ausgabe/ausgabe_umgebung.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "chapters/ausgabe/ausgabe_text.h"
 #include "chapters/steuerwerte/kelf_einstellungen.h"
@@ -26,10 +27,23 @@ int IAusgabeUmgebung::AktuellerFall(const CKelfData& model) {
 }
 
 std::string IAusgabeUmgebung::AusgabeErstellen(CKelfData& model) {
-    (void)model;
-    ui::MessageBox(Tr("Das Ausgabedokument konnte nicht erstellt werden."), "", ui::MsgButtons::Ok,
-                   ui::MsgIcon::Error);
-    return {};
+    if (model.m_hDoc == 0 || model.GetRtfFileName().empty()) {
+        ui::MessageBox(Tr("Das Ausgabedokument konnte nicht erstellt werden: die Position hat keine Datei."),
+                       "", ui::MsgButtons::Ok, ui::MsgIcon::Error);
+        return {};
+    }
+    // The driver calculates when the input changed and writes the report through the module's
+    // output function; it reports its own failures.
+    model.Recalc(nullptr, 1, 1);
+    const std::string datei = model.GetRtfFileName();
+    std::error_code fehler;
+    if (!std::filesystem::is_regular_file(datei, fehler)) {
+        ui::MessageBox(Tr("Das Ausgabedokument konnte nicht erstellt werden."), "", ui::MsgButtons::Ok,
+                       ui::MsgIcon::Error);
+        return {};
+    }
+    // A report left from before a failed run is not the one asked for (the driver said why).
+    return model.IsOutputChanged() != 0 ? std::string() : datei;
 }
 
 bool IAusgabeUmgebung::Anzeigen(const std::string& datei) {

@@ -2,13 +2,14 @@
 // IAusgabeUmgebung: what the output chapter and its assistant call in the
 // subsystems around them: the display-settings sheet, the report writer's
 // picture step, the preview's tab switch, the host's tip, the current result
-// view, the position's output operation and the viewer. The defaults: the
-// sheet is the display-settings sheet "CKelfEinstellungen" on the model
-// (answered by the modal runner, cancelled on the command line), the picture
-// step, the tab switch and the tip do nothing until their subsystems attach, the
-// output operation reports that no output can be made, and the viewer is
-// started as a program ($KELF_VIEWER, else "xdg-open") with the file as its
-// one argument, without a shell.
+// view, the position's output operation and the viewer. The defaults serve a
+// page without a main dialog around it: the sheet is the display-settings
+// sheet "CKelfEinstellungen" on the model (answered by the modal runner,
+// cancelled on the command line), the picture step, the preview's tab switch
+// and the tip have nothing to act on, the output operation is the position's
+// calculation driver with output, and the viewer is started as a program
+// ($KELF_VIEWER, else "xdg-open") with the file as its one argument, without a
+// shell. The main dialog's page (ausgabe_eingabe.h) brings the rest.
 
 #include <string>
 
@@ -48,7 +49,7 @@ public:
     virtual bool Anzeigen(const std::string& datei);
 };
 
-// The stand-ins alone.
+// The defaults alone.
 IAusgabeUmgebung& StandardUmgebung();
 
 }  // namespace kelf::ausgabe

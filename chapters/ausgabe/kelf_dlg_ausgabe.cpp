@@ -114,13 +114,13 @@ void DefineAusgabeTemplate() {
 }
 
 CKelfDlgAusgabe::CKelfDlgAusgabe(ui::Window* parent)
-    : ui::Dialog(IDD_KELF_AUSGABE, parent), umgebung_(&StandardUmgebung()) {
+    : CKelfDlgBase(IDD_KELF_AUSGABE, parent), umgebung_(&StandardUmgebung()) {
     DefineAusgabeTemplate();
     tree_.owner = this;
 }
 
 bool CKelfDlgAusgabe::OnInitDialog() {
-    const bool ok = ui::Dialog::OnInitDialog();
+    const bool ok = CKelfDlgBase::OnInitDialog();
     TRAMO_HWNDTranslate("Vomo Eingabe", "morv_i_kelf", "CKelfDlgAusgabe", this);
     const auto klick = [this](int id, auto handler) {
         On(id, ui::EventType::Click, [this, handler](ui::Event&) { (this->*handler)(); });

@@ -19,7 +19,7 @@
 #include "chapters/ausgabe/ausgabe_kapitel.h"
 #include "chapters/ausgabe/ausgabe_umgebung.h"
 #include "foundation/controls/ausgabe_tree_ctrl.h"
-#include "platform/ui/dialog.h"
+#include "host/kelf_dlg_base.h"
 
 class CKelfData;
 
@@ -43,12 +43,15 @@ enum : int {
     IDC_SCHUB_MIT_VED = 14334,
 };
 
-class CKelfDlgAusgabe : public ui::Dialog, public CAusgabeTreeOwner {
+class CKelfDlgAusgabe : public CKelfDlgBase, public CAusgabeTreeOwner {
 public:
     explicit CKelfDlgAusgabe(ui::Window* parent = nullptr);
     const char* GetRuntimeClassName() const override { return "CKelfDlgAusgabe"; }
 
-    void SetData(CKelfData* model) { model_ = model; }
+    void SetData(CKelfData* model) override { model_ = model; }
+    // The main dialog's tab switch: showing the tab rebuilds the tree, storing keeps the options.
+    void StoreChapter(int /*tab*/) override { ExchangeModel(true); }
+    void LoadChapter(int /*tab*/) override { ExchangeModel(false); }
     // The subsystems around the chapter (not owned); null: the stand-ins.
     void SetUmgebung(IAusgabeUmgebung* umgebung) { umgebung_ = umgebung ? umgebung : &StandardUmgebung(); }
 

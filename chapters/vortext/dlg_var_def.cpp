@@ -11,13 +11,6 @@ namespace {
 void DefiniereVorlage() {
     if (ui::DialogTemplates::instance().Find(DlgVarDef::IDD) != nullptr) return;
     ui::DialogTemplate t = CKelfDlgBase::SeitenVorlage("", {620, 460});
-    t.controls.push_back(
-        {ui::ControlKind::Static,
-         DlgVarDef::IDC_HINWEIS,
-         "Der Rechendokument-Editor ist in diesem Modul nicht verfügbar; die Variablen werden in der "
-         "Tabelle bearbeitet.",
-         {5, 5, 615, 25},
-         0});
     t.controls.push_back({ui::ControlKind::Custom,
                           DlgVarDef::IDC_GRID,
                           "",
@@ -33,20 +26,30 @@ const ScopedKapitel kRegistrierung(kTabVortext, [] {
     return std::make_unique<DlgVarDef>();
 });
 
-bool WemoGesetzt() {
+}  // namespace
+
+bool DlgVarDef::EditorGewaehlt() {
     std::int32_t wemo = 0;
     settings::theRegSettings().ReadLong("", "bWemo", &wemo, 0);
     return wemo != 0;
 }
 
-}  // namespace
-
 DlgVarDef::DlgVarDef(ui::Window* parent) : CKelfDlgBase(IDD, parent) {
     DefiniereVorlage();
 }
 
+DlgVarDef::~DlgVarDef() {
+    if (position_ != nullptr && position_->m_calcDoc.editor == &editor_)
+        position_->m_calcDoc.editor = nullptr;
+}
+
 void DlgVarDef::SetData(CKelfData* model) {
+    if (position_ != nullptr && position_->m_calcDoc.editor == &editor_)
+        position_->m_calcDoc.editor = nullptr;
+    position_ = model;
     grid_.SetData(model);
+    editor_.document = model == nullptr ? nullptr : &model->m_calcDoc;
+    if (model != nullptr) model->m_calcDoc.editor = &editor_;
 }
 
 bool DlgVarDef::OnInitDialog() {
@@ -54,6 +57,10 @@ bool DlgVarDef::OnInitDialog() {
     TRAMO_HWNDTranslate("Vomo Eingabe", "morv_i_common", "DlgVarDef", this);
     SubclassDlgItem(IDC_GRID, grid_);
     grid_.InitGrid();
+    editor_.Create(SubDlg::IDD, this);
+    const bool wemo = EditorGewaehlt();
+    grid_.ShowWindow(!wemo);
+    editor_.ShowWindow(wemo);
     return ok;
 }
 
@@ -64,16 +71,36 @@ void DlgVarDef::EndEdit() {
 void DlgVarDef::OnSize(int cx, int cy) {
     CKelfDlgBase::OnSize(cx, cy);
     if (!grid_.IsWindow()) return;
-    const bool wemo = WemoGesetzt();
-    grid_.MoveWindow(ui::Rect{5, wemo ? 30 : 5, cx - 5, cy - 5});
+    if (!verankert_) {
+        Anchors().Add(&grid_, 0, 0, 100, 100, 5, 5, -5, -5);
+        if (editor_.IsWindow()) Anchors().Add(&editor_, 0, 0, 100, 100, 5, 1, -5, -5);
+        verankert_ = true;
+    }
+    Anchors().Reposition(GetClientRect());
     grid_.FitColumns();
+}
+
+void DlgVarDef::OnShowWindow(bool show) {
+    CKelfDlgBase::OnShowWindow(show);
+    if (EditorGewaehlt() && editor_.IsWindow()) editor_.ShowWindow(show);
+}
+
+bool DlgVarDef::DestroyWindow() {
+    if (editor_.IsWindow()) editor_.DestroyWindow();
+    if (grid_.IsWindow()) grid_.DestroyWindow();
+    return CKelfDlgBase::DestroyWindow();
 }
 
 void DlgVarDef::UpdatePage(bool save) {
     if (!grid_.Position()) return;
-    const bool wemo = WemoGesetzt();
-    grid_.ExchangeData(save);
-    if (!save)
-        if (ui::Window* hinweis = GetDlgItem(IDC_HINWEIS)) hinweis->ShowWindow(wemo);
+    const bool wemo = EditorGewaehlt();
+    if (wemo && editor_.IsWindow())
+        editor_.ExchangeDocument(save);
+    else
+        grid_.ExchangeData(save);
+    if (!save) {
+        grid_.ShowWindow(!wemo);
+        if (editor_.IsWindow()) editor_.ShowWindow(wemo);
+    }
     UpdateData(save);
 }

@@ -278,12 +278,12 @@ TEST_F(AusgabeKapitel, OutputDocumentIsWrittenAnewAndShownInTheViewer) {
     else
         unsetenv("KELF_VIEWER");
 
-    // Without an output operation: a message, no viewer.
+    // The standard environment runs the position's calculation driver, which knows no program
+    // here: it says so, and the report left from before is not shown as the new one.
     fs::remove(notiz);
     dlg.SetUmgebung(nullptr);
     dlg.GetControl<ui::Button>(IDC_AUSGABEDOKUMENT)->Click();
-    EXPECT_EQ(ui::MessageService::instance().records().back().text,
-              "Das Ausgabedokument konnte nicht erstellt werden.");
+    EXPECT_EQ(ui::MessageService::instance().records().back().text, "Unbekannte Programm-Kennung KELF/");
     EXPECT_FALSE(fs::exists(notiz));
 }
 

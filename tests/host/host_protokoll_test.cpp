@@ -5,6 +5,7 @@
 #include "host/host_objekte.h"
 #include "host/host_sitzung.h"
 #include "tests/host/host_fixture.h"
+#include "tests/host/protokoll_kapitel.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ protected:
     std::uint32_t Objekt(std::unique_ptr<HostObjekt> o) { return sitzung_.Objekte().Add(std::move(o)); }
 
     ui::ScopedScriptedMessages meldungen_;
+    ProtokollKapitelRegistrierung kapitel_;
     HostSitzung sitzung_;
     std::int32_t dlg_ = 0;
     QXDOM_HANDLE doc_ = 0;
@@ -205,7 +207,7 @@ TEST_F(Protokoll, KeyMessagesForTheDialog) {
     CKelfDlg& dlg = *sitzung_.EingabeDialog(static_cast<std::uint32_t>(dlg_));
     dlg.ShowWindow(true);
     dlg.SelectTab(1, dlg.Tabs());
-    dlg.Seite(1)->GetDlgItem(CKapitelPlatzhalter::kFeldId)->SetFocus();
+    dlg.Seite(1)->GetDlgItem(ProtokollKapitel::kFeldId)->SetFocus();
     const auto nachricht = [this](int taste, std::int32_t fenster) {
         auto n = std::make_unique<HostNachricht>();
         n->taste = taste;

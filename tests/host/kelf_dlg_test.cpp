@@ -12,6 +12,7 @@
 #include "platform/ui/controls.h"
 #include "tests/fem/mesh/test_modell.h"
 #include "tests/host/host_fixture.h"
+#include "tests/host/protokoll_kapitel.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ protected:
         ASSERT_TRUE(dlg_.Create());
         dlg_.ShowWindow(true);  // the host's business
         ASSERT_TRUE(dlg_.SetData(doc_));
-        dlg_.Protokoll().clear();
+        kapitel_.Protokoll().clear();
         ui::MessageService::instance().clear();
     }
     void OeffneBeispiel() {
@@ -43,13 +44,14 @@ protected:
     // The protocol entries of one kind ("store", "load", "step").
     std::vector<std::string> Eintraege(const std::string& art) const {
         std::vector<std::string> e;
-        for (const std::string& z : const_cast<CKelfDlg&>(dlg_).Protokoll())
+        for (const std::string& z : const_cast<ProtokollKapitelRegistrierung&>(kapitel_).Protokoll())
             if (z.rfind(art + " ", 0) == 0) e.push_back(z.substr(art.size() + 1));
         return e;
     }
 
     ui::ScopedScriptedMessages meldungen_;
     ui::ScopedModalScripts modal_;
+    ProtokollKapitelRegistrierung kapitel_;
     CKelfDlg dlg_;
     QXDOM_HANDLE doc_ = 0;
 };
@@ -85,7 +87,7 @@ TEST_F(Dialog, TabSwitchStoresTheOthersAndLoadsTheSelected) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.tab);
-        dlg_.Protokoll().clear();
+        kapitel_.Protokoll().clear();
         Tab(f.tab);
         EXPECT_EQ(Eintraege("store"), f.gespeichert);
         EXPECT_EQ(Eintraege("load"), std::vector<std::string>{f.geladen});
@@ -113,7 +115,7 @@ TEST_F(Dialog, ResultRefreshAfterSilentCalculation) {
     // The module's own positions are not taken for a newer program's.
     for (const ui::MessageRecord& r : ui::MessageService::instance().records())
         EXPECT_EQ(r.text.find("liegt jedoch in Version"), std::string::npos) << r.text;
-    dlg_.Protokoll().clear();
+    kapitel_.Protokoll().clear();
     Tab(6);
     EXPECT_EQ(rechnung.laeufe, 1) << "the silent calculation's results are current";
     EXPECT_TRUE(Eintraege("step").empty());
@@ -121,16 +123,16 @@ TEST_F(Dialog, ResultRefreshAfterSilentCalculation) {
     EXPECT_EQ(dlg_.Model().ErgebnisFall, 0);
 
     // An input change is calculated on the next result tab.
-    dlg_.Seite(kTabSteuerwerte)->SetDlgItemText(CKapitelPlatzhalter::kFeldId, "0,4");
-    dlg_.Protokoll().clear();
+    dlg_.Seite(kTabSteuerwerte)->SetDlgItemText(ProtokollKapitel::kFeldId, "0,4");
+    kapitel_.Protokoll().clear();
     Tab(7);
     EXPECT_EQ(rechnung.laeufe, 2);
     EXPECT_EQ(Eintraege("step"), (std::vector<std::string>{"Durchstanzen DurchstanzAuswahlAufheben",
                                                            "Nachweise VerformungsnachweisAus"}));
     EXPECT_EQ(dlg_.Model().NachweisAnsicht, 0);
 
-    dlg_.Seite(kTabSteuerwerte)->SetDlgItemText(CKapitelPlatzhalter::kFeldId, "0,3");
-    dlg_.Protokoll().clear();
+    dlg_.Seite(kTabSteuerwerte)->SetDlgItemText(ProtokollKapitel::kFeldId, "0,3");
+    kapitel_.Protokoll().clear();
     Tab(9);
     EXPECT_EQ(rechnung.laeufe, 3);
     EXPECT_EQ(Eintraege("step"), std::vector<std::string>{"Nachweise VerformungsnachweisAus"});
@@ -257,10 +259,10 @@ TEST_F(Freipunkte, YesDeletesOutsidePointsAndTheirWholeEntries) {
 TEST_F(Dialog, GetDataStoresTheActiveChapter) {
     OeffneBeispiel();
     Tab(1);
-    dynamic_cast<ui::Edit*>(dlg_.Seite(1)->GetDlgItem(CKapitelPlatzhalter::kFeldId))->TypeText("0,35");
-    dlg_.Protokoll().clear();
+    dynamic_cast<ui::Edit*>(dlg_.Seite(1)->GetDlgItem(ProtokollKapitel::kFeldId))->TypeText("0,35");
+    kapitel_.Protokoll().clear();
     ASSERT_TRUE(dlg_.GetData(doc_));
-    EXPECT_EQ(dlg_.Protokoll(),
+    EXPECT_EQ(kapitel_.Protokoll(),
               (std::vector<std::string>{"endedit Steuerwerte", "store Steuerwerte", "store Vortext"}));
     const QXDOM_HANDLE system =
         QXDOM_FindFirstChild(QXDOM_FindFirstChild(QXDOM_GetRootElement(doc_), "input"), "system");
@@ -272,7 +274,7 @@ TEST_F(Dialog, GetDataStoresTheActiveChapter) {
 // A tool-tip request is answered only for a control of the table, named by
 // its window.
 TEST(KelfDlgBase, ToolTipRequests) {
-    CKapitelPlatzhalter seite("Steuerwerte", nullptr, {});
+    ProtokollKapitel seite("Steuerwerte", nullptr, {});
     ASSERT_TRUE(seite.Create(0, nullptr));
     ui::Window knopf;
     knopf.CreateWindow(&seite, 77, "", {0, 0, 10, 10}, ui::WS_VISIBLE);

@@ -19,6 +19,7 @@
 #include "platform/os/folders.h"
 #include "platform/qxdom/qxdom.h"
 #include "punching/purn_daten.h"
+#include "report/kapitel_auswahl.h"
 #include "report/rtf_ausgabe.h"
 #include "tests/fem/mesh/test_modell.h"
 #include "tests/graphics/platte_fixture.h"
@@ -449,6 +450,20 @@ TEST(BerichtBilder, ViewOnlyCallsWriteNothing) {
     EXPECT_EQ(a.Fehler(), "");
     EXPECT_TRUE(a.Hinweise().empty());
     EXPECT_EQ(m.Darstellung.BildBreite, 321);
+}
+
+// "--all" offers every picture item of the tree, the 3D ones as well as the 2D ones.
+TEST(BerichtAuswahl, AllChaptersHoldBoth2DAnd3DPictures) {
+    CKelfData m;
+    Quadrat(m);
+    m.AnzahlLastfaelle = 1;
+    const std::vector<std::int32_t> codes = kelf::bericht::AlleKapitel(m, 0);
+    const auto hat = [&](std::int32_t c) { return std::find(codes.begin(), codes.end(), c) != codes.end(); };
+    for (const std::int32_t kapitel : {150000, 210000, 220000, 260000, 320000, 510000}) {
+        EXPECT_TRUE(hat(kapitel + 3)) << kapitel;
+        EXPECT_TRUE(hat(kapitel + 4)) << kapitel;
+    }
+    EXPECT_TRUE(std::is_sorted(codes.begin(), codes.end()));
 }
 
 }  // namespace

@@ -42,6 +42,17 @@ bool Vorschau(const Modul& m, U32 vorschau, const std::string& was, const std::s
     return false;
 }
 
+// "editor type TEXT", "editor key NAME", "editor command ID", "editor select TEXT", "editor menu ITEM".
+bool Editor(const Modul& m, U32 dlg, const std::string& was, const std::string& rest) {
+    int id = 0;
+    if (was == "type") return !rest.empty() && m.editorType(dlg, rest.c_str()) == 1;
+    if (was == "key") return !rest.empty() && m.editorKey(dlg, rest.c_str()) == 1;
+    if (was == "command") return Zahl(rest, id) && m.editorCommand(dlg, id) == 1;
+    if (was == "select") return !rest.empty() && m.editorSelect(dlg, rest.c_str()) == 1;
+    if (was == "menu") return !rest.empty() && m.editorMenu(dlg, rest.c_str()) == 1;
+    return false;
+}
+
 enum class Ende { Ok, Abbruch, Fehler };
 
 // Runs the script on the dialog; the message of a failed line goes to `err`.
@@ -107,6 +118,14 @@ Ende Ausfuehren(const Modul& m, U32 dlg, U32 vorschau, std::istream& skript, std
         } else if (befehl == "preview") {
             if (!Vorschau(m, vorschau, arg, rest))
                 return fehler("keine Vorschau-Aktion \"" + arg + " " + rest + "\"");
+        } else if (befehl == "check") {
+            if (!Zahl(arg, id) || rest.empty())
+                return fehler("\"check\" erwartet eine Baum-Nummer und einen Pfad");
+            if (m.checkTree(dlg, id, rest.c_str()) != 1)
+                return fehler("kein Kästchen \"" + rest + "\" im Baum " + arg + " des Kapitels " +
+                              std::to_string(m.currentTab(dlg)));
+        } else if (befehl == "editor") {
+            if (!Editor(m, dlg, arg, rest)) return fehler("keine Editor-Aktion \"" + arg + " " + rest + "\"");
         } else if (befehl == "answer") {
             if (!rest.empty() || m.messageAnswer(arg.c_str()) != 1)
                 return fehler("keine Antwort \"" + arg + "\"");

@@ -11,6 +11,15 @@
 //   cell ID R C TEXT  work cell (R, C) of grid ID of the shown page: choose the list
 //                   entry TEXT, set a check box (0 off, else on), click a button
 //                   (TEXT empty), or type TEXT and Enter
+//   check ID PATH   click the check box of the item of tree ID (the output chapter's
+//                   selection), named by its path of texts ("Ergebnisdaten\Moment mxx")
+//   editor type TEXT     type TEXT at the caret of the calculation-document editor
+//                   (tab 0 with the setting "bWemo")
+//   editor key NAME      a key there: F5 recalculates, F9 marks formulas, Shift+F5,
+//                   Alt+F3, Ctrl+Enter, Enter, Tab, Home, End, arrows, Alt+M ...
+//   editor command ID    a toolbar or accelerator command of the editor (11544 ...)
+//   editor select TEXT   select the first TEXT of the document ("*" all, "^" start, "$" end)
+//   editor menu ITEM     a context-menu choice by command id or path ("Format\Fett")
 //   answer A        answer the next message box: yes, no, ok, cancel, retry, abort, ignore
 //   preview command ID   a tool-bar command of the preview's 2D page (44001 ... 44033)
 //   preview click X Y    a click into the 2D graph at (X, Y) in m ("2.5")
@@ -18,7 +27,8 @@
 //   preview tab N        a tab of the preview (0 2D, 1 3D, 2 output)
 //   dialog CLASS    the lines up to "end" answer the next modal dialog of the
 //                   run-time class CLASS: "set ID TEXT" (an edit, or the entry
-//                   TEXT of a list), "press ID", "ok", "cancel"
+//                   TEXT of a list), "press ID", "file PATH" (the path chosen in a
+//                   file dialog, class "CFileDialog"), "ok", "cancel"
 //   ok              take the data back from the dialog, save the position, end
 //   cancel          end without saving
 // A script that ends without "ok" saves nothing.

@@ -41,6 +41,12 @@ struct Modul {
     int (*previewClick)(U32, double, double) = nullptr;
     int (*previewMenu)(U32, int) = nullptr;
     int (*previewTab)(U32, int) = nullptr;
+    int (*checkTree)(U32, int, const char*) = nullptr;
+    int (*editorType)(U32, const char*) = nullptr;
+    int (*editorKey)(U32, const char*) = nullptr;
+    int (*editorCommand)(U32, int) = nullptr;
+    int (*editorSelect)(U32, const char*) = nullptr;
+    int (*editorMenu)(U32, const char*) = nullptr;
 
     bool Binden(const ModulBibliothek& lib) {
         const auto f = [&lib](auto& ziel, const char* name) {
@@ -57,7 +63,10 @@ struct Modul {
                f(dlgSetCell, "kelfDlgSetCell") && f(messageAnswer, "kelfMessageAnswer") &&
                f(modalScript, "kelfModalScript") && f(previewCommand, "kelfPreviewCommand") &&
                f(previewClick, "kelfPreviewClick") && f(previewMenu, "kelfPreviewMenu") &&
-               f(previewTab, "kelfPreviewTab");
+               f(previewTab, "kelfPreviewTab") && f(checkTree, "kelfDlgCheckTree") &&
+               f(editorType, "kelfEditorType") && f(editorKey, "kelfEditorKey") &&
+               f(editorCommand, "kelfEditorCommand") && f(editorSelect, "kelfEditorSelect") &&
+               f(editorMenu, "kelfEditorMenu");
     }
 
     // One call of the protocol: the action with its (type, value) parameters.

@@ -1,4 +1,4 @@
-#include "host/kapitel_platzhalter.h"
+#include "tests/host/protokoll_kapitel.h"
 
 #include <array>
 #include <cmath>
@@ -24,8 +24,8 @@ const char* SchrittName(KapitelSchritt s) {
 }
 
 // Mesh size in m; a value not above 0 means "automatic" in the model.
-CKapitelPlatzhalter::Feld NetzgroesseFeld() {
-    CKapitelPlatzhalter::Feld f;
+ProtokollKapitel::Feld NetzgroesseFeld() {
+    ProtokollKapitel::Feld f;
     f.beschriftung = "Netzgröße [m]";
     f.lesen = [](const CKelfData& m) { return ui::FormatDouble(m.Netzgroesse); };
     f.schreiben = [](CKelfData& m, const std::string& text) {
@@ -39,10 +39,10 @@ CKapitelPlatzhalter::Feld NetzgroesseFeld() {
 
 }  // namespace
 
-CKapitelPlatzhalter::CKapitelPlatzhalter(std::string name, KapitelProtokoll* protokoll, Feld feld)
+ProtokollKapitel::ProtokollKapitel(std::string name, KapitelProtokoll* protokoll, Feld feld)
     : CKelfDlgBase(0), m_name(std::move(name)), m_protokoll(protokoll), m_feld(std::move(feld)) {}
 
-bool CKapitelPlatzhalter::Create(int /*templateId*/, ui::Window* parent) {
+bool ProtokollKapitel::Create(int /*templateId*/, ui::Window* parent) {
     ui::DialogTemplate t = SeitenVorlage(m_name, {400, 300});
     if (m_feld.lesen) {
         t.controls.push_back({ui::ControlKind::Static, -1, m_feld.beschriftung, {10, 10, 150, 30}});
@@ -52,36 +52,42 @@ bool CKapitelPlatzhalter::Create(int /*templateId*/, ui::Window* parent) {
     return CreateIndirect(t, parent);
 }
 
-void CKapitelPlatzhalter::Protokolliere(const std::string& eintrag) {
+void ProtokollKapitel::Protokolliere(const std::string& eintrag) {
     if (m_protokoll != nullptr) m_protokoll->push_back(eintrag);
 }
 
-void CKapitelPlatzhalter::StoreChapter(int /*tab*/) {
+void ProtokollKapitel::StoreChapter(int /*tab*/) {
     Protokolliere("store " + m_name);
     if (m_model == nullptr || !m_feld.schreiben || !IsWindow()) return;
     // A text that is no number leaves the model's value as it was.
     m_feld.schreiben(*m_model, GetDlgItemText(kFeldId));
 }
 
-void CKapitelPlatzhalter::LoadChapter(int /*tab*/) {
+void ProtokollKapitel::LoadChapter(int /*tab*/) {
     Protokolliere("load " + m_name);
     if (m_model == nullptr || !m_feld.lesen || !IsWindow()) return;
     SetDlgItemText(kFeldId, m_feld.lesen(*m_model));
 }
 
-void CKapitelPlatzhalter::EndEdit() {
+void ProtokollKapitel::EndEdit() {
     Protokolliere("endedit " + m_name);
 }
 
-void CKapitelPlatzhalter::OnKapitelSchritt(KapitelSchritt step) {
+void ProtokollKapitel::OnKapitelSchritt(KapitelSchritt step) {
     Protokolliere("step " + m_name + " " + SchrittName(step));
 }
 
-std::unique_ptr<CKapitelPlatzhalter> CKapitelPlatzhalter::FuerTab(int tab, KapitelProtokoll* protokoll) {
+std::unique_ptr<ProtokollKapitel> ProtokollKapitel::FuerTab(int tab, KapitelProtokoll* protokoll) {
     static const std::array<const char*, kAnzahlTabs> namen = {
         "Vortext",   "Steuerwerte", "System",    "Auflager",     "Bettung",
         "Belastung", "Ergebnisse",  "Nachweise", "Durchstanzen", "Ausgabe"};
     if (tab < 0 || tab >= kAnzahlTabs) return nullptr;
-    return std::make_unique<CKapitelPlatzhalter>(namen[static_cast<std::size_t>(tab)], protokoll,
-                                                 tab == kTabSteuerwerte ? NetzgroesseFeld() : Feld{});
+    return std::make_unique<ProtokollKapitel>(namen[static_cast<std::size_t>(tab)], protokoll,
+                                              tab == kTabSteuerwerte ? NetzgroesseFeld() : Feld{});
+}
+
+ProtokollKapitelRegistrierung::ProtokollKapitelRegistrierung() {
+    for (int tab = 0; tab < kAnzahlTabs; ++tab)
+        m_registrierungen[static_cast<std::size_t>(tab)] = std::make_unique<ScopedKapitel>(
+            tab, [this, tab] { return ProtokollKapitel::FuerTab(tab, &m_protokoll); });
 }

@@ -1,0 +1,41 @@
+#include "chapters/ausgabe/ausgabe_eingabe.h"
+
+#include "host/kelf_dlg.h"
+#include "host/kelf_vorschau.h"
+#include "model/kelf_data.h"
+#include "report/rtf_ausgabe.h"
+
+namespace kelf::ausgabe {
+
+CKelfDlgAusgabeEingabe::CKelfDlgAusgabeEingabe(ui::Window* parent) : CKelfDlgAusgabe(parent) {
+    SetUmgebung(this);
+}
+
+CKelfDlg* CKelfDlgAusgabeEingabe::Hauptdialog() const {
+    for (ui::Window* w = GetParent(); w != nullptr; w = w->GetParent())
+        if (auto* dlg = dynamic_cast<CKelfDlg*>(w)) return dlg;
+    return nullptr;
+}
+
+void CKelfDlgAusgabeEingabe::BildVorbereiten(CKelfData& model, int kapitel, int nummer, bool kollektiv,
+                                             bool dreiD) {
+    // The writer's own picture step sets the view exactly as the report will draw it.
+    bericht::Crtf_Ausgabe schreiber;
+    schreiber.SetModel(&model, model.m_hDoc);
+    const int lastfall = kollektiv ? 0 : 1;
+    if (dreiD)
+        schreiber.WriteBild3D(kapitel, nummer, lastfall, 0);
+    else
+        schreiber.WriteBild2D(kapitel, nummer, lastfall, 0);
+}
+
+void CKelfDlgAusgabeEingabe::VorschauTab(int index) {
+    CKelfDlg* dlg = Hauptdialog();
+    if (dlg != nullptr && dlg->Vorschau() != nullptr) dlg->Vorschau()->ZeigeTab(index);
+}
+
+void CKelfDlgAusgabeEingabe::Tipp(const std::string& datei) {
+    if (const CKelfDlg* dlg = Hauptdialog()) dlg->ZeigeTipp(datei);
+}
+
+}  // namespace kelf::ausgabe

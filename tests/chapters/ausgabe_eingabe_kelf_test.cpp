@@ -1,0 +1,166 @@
+// The output chapter on tab 9 worked through `kelf input` as a user works it:
+// the assistant makes a selection, a 3D picture of one chapter is checked in
+// the tree (its display settings confirmed), the selection is saved as a
+// template and with the position; `kelf report` then prints exactly that
+// selection, and "Ausgabedokument erstellen" writes the same report through
+// the position's calculation driver.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "chapters/ausgabe/ausgabe_kapitel.h"
+#include "chapters/ausgabe/ausgabe_umfang.h"
+#include "chapters/ausgabe/ausgabe_vorlage.h"
+#include "model/kelf_data.h"
+#include "platform/os/folders.h"
+#include "platform/qxdom/qxdom.h"
+#include "tests/fem/mesh/test_modell.h"
+#include "tests/report/rtf_lesen.h"
+#include "tests/tools/kelf/kelf_aufruf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Codes = std::set<std::int32_t>;
+
+// A 4 x 3 m slab on its four edges under one area load: one load case, no collectives.
+void Position(CKelfData& d) {
+    using namespace testmodell;
+    Rechteck(d, 4.0, 3.0);
+    BetonC30(*d.GetRegion(1));
+    Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
+    Last(d, 1, CKelfLast::kFlaechenlast, "1", 1);
+    d.AnzahlLastfaelle = 1;
+    d.Netzgroesse = 0.5;
+}
+
+std::size_t Anzahl(const std::string& text, const std::string& was) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(was); at != std::string::npos; at = text.find(was, at + 1)) ++n;
+    return n;
+}
+
+class AusgabeKapitelKelf : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* bin = std::getenv("KELF_BINARY_DIR");
+        ASSERT_NE(bin, nullptr) << "KELF_BINARY_DIR not set";
+        bin_ = bin;
+        pos_ = ordner_.path() / "Decke.qxx";
+        CKelfData d;
+        Position(d);
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos_));
+        const kelftest::KelfLauf calc = kelftest::KelfCalc(bin_, pos_, ordner_.path());
+        ASSERT_EQ(calc.rc, 0) << calc.ausgabe;
+    }
+    int Input(const std::string& skript) {
+        const int rc = kelftest::KelfInput(bin_, pos_, skript, ordner_.path());
+        ausgabe_ = bericht_test::LiesDatei((ordner_.path() / "input.txt").string());
+        return rc;
+    }
+    // `kelf report` of the position into `name`; the report's text.
+    std::string Bericht(const std::string& name, const std::string& mehr = "") {
+        const fs::path rtf = ordner_.path() / name;
+        const kelftest::KelfLauf r =
+            kelftest::KelfBefehl(bin_, "report --out '" + rtf.string() + "' " + mehr, pos_, ordner_.path());
+        EXPECT_EQ(r.rc, 0) << r.ausgabe;
+        return bericht_test::RtfText(bericht_test::LiesDatei(rtf.string()));
+    }
+
+    fs::path bin_;
+    os::PrivateTempFolder ordner_;
+    fs::path pos_;
+    std::string ausgabe_;
+};
+
+TEST_F(AusgabeKapitelKelf, AssistantTreeAndTemplateMakeTheReport) {
+    const fs::path vorlage = ordner_.path() / "meine.vorlage";
+    const std::string skript =
+        "tab 9\n"
+        // Internal forces with the extremum over the load cases, no pictures; no averaged
+        // reactions, no reinforcement.
+        "dialog CKelfAusgabeassistent\n"
+        "press 14272\npress 14281\npress 14282\npress 14284\npress 14291\npress 14274\nok\n"
+        "end\n"
+        "press 14158\n"
+        // The 3D picture of the moment mxx, its display settings confirmed.
+        "dialog CKelfEinstellungen\nok\nend\n"
+        "check 14233 Ergebnisdaten\\Schnittgrößen/Verformung\\Moment mxx\\3D-Grafik für markierte LF/LK\n"
+        "answer no\n"
+        "dialog CFileDialog\nfile " +
+        vorlage.string() +
+        "\nok\nend\n"
+        "press 14157\n"
+        "ok\n";
+    ASSERT_EQ(Input(skript), 0) << ausgabe_;
+
+    CKelfData d;
+    ASSERT_TRUE(kelftest::LiesPosition(d, pos_));
+    const Codes gewaehlt(d.AusgabeCodes.begin(), d.AusgabeCodes.end());
+    // The assistant's internal forces: every kind with its extremum table and the load-case extremum.
+    for (std::int32_t a = 210000; a <= 260000; a += 10000)
+        for (std::int32_t c : {a, a + 2, a + 5, a + 8}) EXPECT_TRUE(gewaehlt.count(c)) << c;
+    EXPECT_TRUE(gewaehlt.count(220004));
+    EXPECT_TRUE(d.Ausgabe3D.count(220004));
+    for (std::int32_t c : {210004, 230004, 220003, 400000, 510000}) EXPECT_FALSE(gewaehlt.count(c)) << c;
+
+    // The template holds the same selection ("meine.vorlage" became "meine.KELF.vor").
+    const fs::path datei = ordner_.path() / "meine.KELF.vor";
+    ASSERT_TRUE(fs::exists(datei)) << ausgabe_;
+    const QXDOM_HANDLE doc = QXDOM_OpenDoc(datei.string());
+    ASSERT_NE(doc, 0u);
+    CKelfData leer;
+    Position(leer);
+    const kelf::ausgabe::AusgabeSchema schema(kelf::ausgabe::UmfangAusModell(d));
+    std::vector<std::int32_t> baum;
+    for (const auto& e : schema.Eintraege()) baum.push_back(e.code);
+    ASSERT_TRUE(kelf::ausgabe::ReadVorlage(doc, leer, baum));
+    QXDOM_CloseDoc(doc);
+    EXPECT_EQ(Codes(leer.AusgabeCodes.begin(), leer.AusgabeCodes.end()), gewaehlt);
+    EXPECT_TRUE(leer.Ausgabe3D.count(220004));
+
+    // The report: the chosen chapters, one picture (the 3D mxx), nothing that was not chosen.
+    const std::string text = Bericht("a.rtf");
+    // The extremum table of the internal forces has a column per chosen kind.
+    for (const char* kapitel : {"Vz", "Moment mxx", "Moment myy", "Querkraft vy"})
+        EXPECT_NE(text.find(kapitel), std::string::npos) << kapitel << "\n" << text;
+    for (const char* nicht : {"Biegebewehrung", "gem. Auflagerreaktion", "Auflagerkraft Az"})
+        EXPECT_EQ(text.find(nicht), std::string::npos) << nicht << "\n" << text;
+    // Among the results one picture only: the 3D mxx with its colour legend beside it (the model
+    // chapters bring the system's pictures).
+    const std::string roh = bericht_test::LiesDatei((ordner_.path() / "a.rtf").string());
+    ASSERT_NE(roh.find("Ergebnisdaten"), std::string::npos);
+    EXPECT_EQ(Anzahl(roh.substr(roh.find("Ergebnisdaten")), "\\pngblip"), 2u);
+    EXPECT_EQ(Anzahl(text, "Moment mxx [kNm/m] extremum Lastfälle"), 1u) << text;
+}
+
+// "Ausgabedokument erstellen" writes the position's report beside it through the calculation
+// driver: the same chapters as `kelf report`.
+TEST_F(AusgabeKapitelKelf, OutputDocumentIsTheReportOfTheSelection) {
+    const fs::path neben = ordner_.path() / "Decke.rtf";
+    ASSERT_FALSE(fs::exists(neben));
+    ASSERT_EQ(Input("tab 9\npress 14230\npress 14207\nok\n"), 0) << ausgabe_;
+    ASSERT_TRUE(fs::exists(neben)) << ausgabe_;
+    const std::string erstellt = bericht_test::RtfText(bericht_test::LiesDatei(neben.string()));
+    const std::string bericht = Bericht("b.rtf");
+    EXPECT_FALSE(erstellt.empty());
+    for (const char* kapitel : {"Punkte", "Moment mxx", "Auflager", "Biegebewehrung"})
+        EXPECT_EQ(erstellt.find(kapitel) != std::string::npos, bericht.find(kapitel) != std::string::npos)
+            << kapitel;
+}
+
+// `kelf report --all` draws the 3D pictures too: each result kind's extremum picture comes in 2D and in
+// 3D, both with the same caption.
+TEST_F(AusgabeKapitelKelf, AllChaptersBringThe3DPictures) {
+    const std::string text = Bericht("alle.rtf", "--all");
+    EXPECT_EQ(Anzahl(text, "Moment mxx [kNm/m] extremum Lastfälle"), 2u) << text;
+    EXPECT_EQ(Anzahl(text, "Querkraft vy [kN/m] extremum Lastfälle"), 2u) << text;
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// The calculation-document editor on the variable-definition page, worked
+// through `kelf input` as a user works it: with "bWemo" set, tab 0 shows the
+// editor; a formula line typed there, marked as formula (F9) and recalculated
+// (F5) is what the saved position's calculation document holds, evaluated
+// against the position's variable definitions.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "common/settings/reg_settings.h"
+#include "common/vardef/var_def_entry.h"
+#include "model/kelf_data.h"
+#include "platform/os/folders.h"
+#include "platform/qxdom/qxdom.h"
+#include "tests/fem/mesh/test_modell.h"
+#include "tests/tools/kelf/kelf_aufruf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kDokument =
+    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\r\n"
+    "{\\colortbl ;\\red7\\green14\\blue255;\\red0\\green0\\blue0;}\r\n"
+    "\\viewkind4\\uc1\\pard\\f0\\fs20 Vorbemerkung\\par\r\n}\r\n";
+
+// A 4 x 3 m slab whose preamble defines the span l = 6 m, with a calculation document of one line.
+void Position(CKelfData& d) {
+    using namespace testmodell;
+    Rechteck(d, 4.0, 3.0);
+    BetonC30(*d.GetRegion(1));
+    Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
+    Last(d, 1, CKelfLast::kFlaechenlast, "1", 1);
+    d.AnzahlLastfaelle = 1;
+    auto l = std::make_unique<CVarDefVariable>();
+    l->desc = "Spannweite";
+    l->varName = "l";
+    l->unit = "m";
+    l->value = 6.0;
+    d.m_varDefs.Add(std::move(l));
+    d.m_calcDoc.rtfData.RemoveAll();
+    d.m_calcDoc.rtfData.AddCopy(kDokument.c_str(), kDokument.size() + 1);
+    d.m_calcDoc.isEmpty = 0;
+}
+
+std::string Rechendokument(const fs::path& pos) {
+    const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
+    if (doc == 0) return "?";
+    const QXDOM_HANDLE wemo =
+        QXDOM_FindFirstChild(QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "input"), "Wemo");
+    const std::vector<std::uint8_t> bytes = QXDOM_GetBinDataVector(wemo, "rtfData");
+    QXDOM_CloseDoc(doc);
+    std::string text(bytes.begin(), bytes.end());
+    return text.substr(0, text.find('\0'));
+}
+
+class EditorSeite : public ::testing::Test {
+protected:
+    void SetUp() override {
+        bin_ = std::getenv("KELF_BINARY_DIR");
+        ASSERT_NE(bin_, nullptr) << "KELF_BINARY_DIR not set";
+        // The kelf program reads the same settings (KELF_CONFIG_HOME of this test).
+        settings::theRegSettings().WriteLong("", "bWemo", 1);
+        pos_ = ordner_.path() / "Decke.qxx";
+        CKelfData d;
+        Position(d);
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos_));
+    }
+    void TearDown() override { settings::theRegSettings().WriteLong("", "bWemo", 0); }
+    int Input(const std::string& skript) {
+        const int rc = kelftest::KelfInput(bin_, pos_, skript, ordner_.path());
+        std::ifstream in(ordner_.path() / "input.txt");
+        ausgabe_.assign(std::istreambuf_iterator<char>(in), {});
+        return rc;
+    }
+
+    const char* bin_ = nullptr;
+    os::PrivateTempFolder ordner_;
+    fs::path pos_;
+    std::string ausgabe_;
+};
+
+// b = l * 2 with l = 6 m from the preamble: 12 m, printed with the line's two decimals.
+TEST_F(EditorSeite, TypedFormulaLineIsEvaluatedAndSavedWithThePosition) {
+    ASSERT_EQ(Input("tab 0\n"
+                    "editor select $\n"
+                    "editor key Enter\n"
+                    "editor key F9\n"
+                    "editor type b = l*2 [m] = 0.00\n"
+                    "editor key F5\n"
+                    "ok\n"),
+              0)
+        << ausgabe_;
+    const std::string text = Rechendokument(pos_);
+    EXPECT_NE(text.find("Vorbemerkung\\par"), std::string::npos) << text;
+    EXPECT_NE(text.find("b = l*2 [m] = 12.00"), std::string::npos) << text;
+}
+
+// The editor's context menu and toolbar commands reach the document; the table
+// dialog answers from the script. A command the editor does not have, or a page
+// that is not shown, fails the script and nothing is saved.
+TEST_F(EditorSeite, CommandsMenuAndRefusals) {
+    const std::string vorher = Rechendokument(pos_);
+    struct Fall {
+        const char* skript;
+        int rc;
+    };
+    const Fall faelle[] = {
+        {"tab 0\neditor command 4711\nok\n", 1},         {"tab 1\neditor type x\nok\n", 1},
+        {"tab 0\neditor select gibt es nicht\nok\n", 1}, {"tab 0\neditor menu Kein\\Eintrag\nok\n", 1},
+        {"tab 0\neditor key Hyper+Q\nok\n", 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.skript);
+        EXPECT_EQ(Input(f.skript), f.rc) << ausgabe_;
+        EXPECT_EQ(Rechendokument(pos_), vorher);
+    }
+    // Bold through the toolbar and italic through the context menu on the selected word; a table
+    // from the context menu through the table dialog, answered with its defaults.
+    ASSERT_EQ(Input("tab 0\neditor select Vorbemerkung\neditor command 11503\n"
+                    "editor menu Formatierung\\Kursiv\n"
+                    "editor select $\neditor key Enter\n"
+                    "dialog GridDlg\nok\nend\neditor menu Einfügen \\Tabelle\nok\n"),
+              0)
+        << ausgabe_;
+    const std::string text = Rechendokument(pos_);
+    EXPECT_NE(text.find("\\b\\i\\f0\\fs20 Vorbemerkung"), std::string::npos) << text;
+    EXPECT_NE(text.find("\\trowd"), std::string::npos) << text;
+}
+
+// Without "bWemo" the page keeps the grid and the editor takes no input.
+TEST_F(EditorSeite, WithoutTheSettingTheGridIsShown) {
+    settings::theRegSettings().WriteLong("", "bWemo", 0);
+    EXPECT_EQ(Input("tab 0\neditor type x\nok\n"), 1) << ausgabe_;
+    EXPECT_NE(ausgabe_.find("bWemo"), std::string::npos) << ausgabe_;
+}
+
+}  // namespace
