@@ -1,17 +1,20 @@
-// The solver phase of the finite-element driver against CHOLMOD called directly, both on one
-// thread, on square plates of about 20,000 and 80,000 nodes (141 × 141 and 281 × 281 elements,
-// 14 × 14 m and 28 × 28 m, 20 cm, simply supported edges, five load cases). The driver's counter
-// `loeser_s` is the time spent inside the solver (order, factorisation, solutions); `direkt_s` is
-// the same work on the same matrix assembled here and handed to the solver class with nothing
-// around it; `verhaeltnis` their ratio (target ≤ 1.5). `aufbau_s`, `zerlegung_s` and `loesung_s`
-// are the driver's phases (assembly; supports and factorisation; load vectors, solutions,
-// recovery).
+// The solver phase of the finite-element driver against plain CHOLMOD, both on one thread, on
+// square plates of about 20,000, 80,000 and 300,000 nodes (141 × 141, 281 × 281 and 547 × 547
+// elements, 20 cm, simply supported edges, five load cases). The driver's counter `loeser_s` is
+// the time spent inside the solver (order, factorisation, solutions); `cholmod_s` is the same work
+// on the same matrix assembled here and handed to the library with its own defaults (its own
+// order choice, supernodal, its own memory functions) and nothing around it; `verhaeltnis` their
+// ratio (target ≤ 1.1). `aufbau_s`, `zerlegung_s` and `loesung_s` are the driver's phases
+// (assembly; supports and factorisation; load vectors, solutions, recovery).
 #include <benchmark/benchmark.h>
+#include <cholmod.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "fem/driver/fem_berechnen.h"
@@ -42,7 +45,8 @@ void Modell(CKelfData& model, int n) {
     model.AnzahlLastfaelle = 5;
 }
 
-// The plate system assembled directly: element stiffness, the edge deflections removed.
+// The plate system assembled here (element stiffness, the edge deflections removed) and solved by
+// CHOLMOD alone; seconds of analysis, factorisation and five solutions, −1 when it fails.
 double Direkt(const CKelfData& model) {
     auto& element = fem::CPlattenElement::instance();
     element.Init();
@@ -72,13 +76,37 @@ double Direkt(const CKelfData& model) {
         if (n.x < 1e-9 || n.y < 1e-9 || n.x > xmax - 1e-9 || n.y > xmax - 1e-9) weg[3 * i] = 1;
     }
     k.Entferne(weg);
-    std::vector<double> b(static_cast<std::size_t>(neq) * 5, 1.0);
+    // The library's own memory functions for this call, whatever the solver class installed.
+    const auto alt = SuiteSparse_config;
+    SuiteSparse_config.malloc_func = std::malloc;
+    SuiteSparse_config.calloc_func = std::calloc;
+    SuiteSparse_config.realloc_func = std::realloc;
+    SuiteSparse_config.free_func = std::free;
     const auto start = std::chrono::steady_clock::now();
-    fem::SparseCholesky c;
-    c.Analysiere(k);
-    c.Zerlege(k);
-    c.Loese(b, 5);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cholmod_common c;
+    cholmod_l_start(&c);
+    c.supernodal = CHOLMOD_SUPERNODAL;
+    const auto n = static_cast<std::size_t>(k.Gleichungen());
+    cholmod_sparse* a =
+        cholmod_l_allocate_sparse(n, n, static_cast<std::size_t>(k.Eintraege()), 1, 1, 1, CHOLMOD_REAL, &c);
+    auto* p = static_cast<SuiteSparse_long*>(a->p);
+    auto* i = static_cast<SuiteSparse_long*>(a->i);
+    for (std::size_t j = 0; j < k.Spaltenanfang().size(); ++j) p[j] = k.Spaltenanfang()[j];
+    for (std::size_t j = 0; j < static_cast<std::size_t>(k.Eintraege()); ++j) i[j] = k.Zeilen()[j];
+    std::copy(k.Werte().begin(), k.Werte().end(), static_cast<double*>(a->x));
+    cholmod_dense* b = cholmod_l_ones(n, 5, CHOLMOD_REAL, &c);
+    cholmod_factor* l = cholmod_l_analyze(a, &c);
+    cholmod_l_factorize(a, l, &c);
+    cholmod_dense* x = cholmod_l_solve(CHOLMOD_A, l, b, &c);
+    const bool ok = x != nullptr && c.status == CHOLMOD_OK;
+    cholmod_l_free_dense(&x, &c);
+    cholmod_l_free_dense(&b, &c);
+    cholmod_l_free_factor(&l, &c);
+    cholmod_l_free_sparse(&a, &c);
+    cholmod_l_finish(&c);
+    const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    SuiteSparse_config = alt;
+    return ok ? sekunden : -1.0;
 }
 
 void BM_LoeserPhase(benchmark::State& state) {
@@ -102,12 +130,18 @@ void BM_LoeserPhase(benchmark::State& state) {
         state.counters["zerlegung_s"] = z.Zerlegung;
         state.counters["loesung_s"] = z.Loesung;
         state.counters["loeser_s"] = z.Gleichungsloeser;
-        state.counters["direkt_s"] = direkt;
+        state.counters["cholmod_s"] = direkt;
         state.counters["verhaeltnis"] = z.Gleichungsloeser / direkt;
         state.counters["speicher_MB"] = static_cast<double>(z.Speicherbedarf) / 1e6;
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LoeserPhase)->Arg(141)->Arg(281)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_LoeserPhase)
+    ->Arg(141)
+    ->Arg(281)
+    ->Arg(547)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 }  // namespace

@@ -139,6 +139,9 @@ private:
     int BalkenAssemblieren();
     // Supports into the profile matrix at A (coupling of rotational springs, then restraints).
     int LagerungEinbauen(const std::vector<double>& kopplung);
+    // Marks the DOFs where a support, spring or coupling of the state (S, kopplung) acts, for the
+    // equilibrium check of the cases solved in that state.
+    void MerkeGelagert(const double* S, const double* kopplung);
     // Load vector of case `fall` at pool position `v`, with the temperature loads; F := the vector.
     // Returns the load-vector code (kKeineLast after its message).
     int Lastvektor(int fall, std::int64_t v, std::vector<double>& F, bool& temperatur);
@@ -477,15 +480,19 @@ int Lauf::BalkenAssemblieren() {
     return kFemFertig;
 }
 
-int Lauf::LagerungEinbauen(const std::vector<double>& kopplung) {
-    auto& ip = k_.IntPool;
-    const double* S = Pd(p_.S);
+void Lauf::MerkeGelagert(const double* S, const double* kopplung) {
     gelagert_.assign(static_cast<std::size_t>(neq_), 0);
     for (int i = 0; i < neq_; ++i) gelagert_[static_cast<std::size_t>(i)] = S[i] != 0.0 ? 1 : 0;
     for (int k = 0; k < nn_; ++k)
         if (kopplung[static_cast<std::size_t>(k)] != 0.0)
             gelagert_[3 * static_cast<std::size_t>(k) + 1] = gelagert_[3 * static_cast<std::size_t>(k) + 2] =
                 1;
+}
+
+int Lauf::LagerungEinbauen(const std::vector<double>& kopplung) {
+    auto& ip = k_.IntPool;
+    const double* S = Pd(p_.S);
+    MerkeGelagert(S, kopplung.data());
     if (sparse_) {
         // The element stiffness, the rotational couplings and springs, then the absent equations:
         // restrained ones and those without any stiffness, as the profile solver leaves them out.
@@ -937,105 +944,166 @@ void Lauf::MeldeUngueltig(int j, Ungueltig grund) {
 int Lauf::Iterativ() {
     if (BalkenAssemblieren() != kFemFertig) return kFemAbbruch;
     if (!sparse_) KopiereVektor(static_cast<int>(p_.A), static_cast<int>(p_.AK), nwk_);
-    std::vector<double> aktivitaet(static_cast<std::size_t>(neq_));
-    std::vector<double> kopplung(static_cast<std::size_t>(nn_));
-    std::vector<double> vorher, F;
     const bool bodenpressung = model_.Bettung.BettungsID >= 2 && model_.Bettung.Ergebnis.HasData();
 
+    // The cases go through their passes side by side, pass after pass: cases that meet the same
+    // support state in a pass share its factorisation (the cases of a slab often pass through the
+    // same states), and no factor has to be kept for a case that comes later. Each case follows
+    // the states it follows alone and gets the same numbers; its messages and results come in case
+    // order at the end, as if the cases had been solved one after the other.
+    enum class Stand { Laeuft, Konvergiert, NurZugfedern, Instabil, Kreis, Grenze };
+    struct Fall {
+        int j = 0;
+        Stand stand = Stand::Laeuft;
+        std::vector<double> u;       // the solution of the last pass (the activity of the next)
+        std::vector<double> vorher;  // the state of the last pass: supports, then couplings
+        // Fingerprints of the states of the passes. A pass's state decides its solution and so the
+        // next state: a state met again means the passes go round in a circle and the case cannot
+        // settle, however many passes follow.
+        std::vector<std::uint64_t> zustaende;
+        int pass = 0;  // the pass in which the case ended
+        int dof = 0;   // Instabil: the failing DOF (from 1)
+    };
+    std::vector<Fall> faelle;
     for (int j = 0; j < lf_ + lk_; ++j) {
         if (j == lf_) continue;  // the load-case extremum case is not solved
-        const bool lastfall = j < lf_;
-        Fortschritt(lastfall
-                        ? FemFormat(FemText("Gleichungssystem für den Lastfall %d lösen"), j + 1)
-                        : FemFormat(FemText("Gleichungssystem für das Lastkollektiv %d lösen"), j - lf_));
-        std::fill(aktivitaet.begin(), aktivitaet.end(), 1.0);
-        vorher.clear();
-        // Fingerprints of the support states of this case's passes. A pass's state decides its
-        // solution and so the next state: a state met again means the passes go round in a circle
-        // and the case cannot settle, however many passes follow.
-        std::vector<std::uint64_t> zustaende;
-        bool konvergiert = false, ungueltig = false, temperatur = false;
-        bool wiederholt = false;  // a state came back
-        // Pass kMaxDurchlaeufe + 1 only looks whether the last solution keeps its supports.
-        int pass = 1;
-        for (; pass <= kMaxDurchlaeufe + 1; ++pass) {
+        Fall f;
+        f.j = j;
+        f.u.assign(static_cast<std::size_t>(neq_), 1.0);
+        faelle.push_back(std::move(f));
+    }
+    std::vector<double> kopplung(static_cast<std::size_t>(nn_));
+    std::vector<double> F;
+    bool temperatur = false;
+    // Pass kMaxDurchlaeufe + 1 only looks whether the last solutions keep their supports.
+    for (int pass = 1; pass <= kMaxDurchlaeufe + 1; ++pass) {
+        std::vector<std::size_t> laufend;
+        for (std::size_t i = 0; i < faelle.size(); ++i) {
+            Fall& f = faelle[i];
+            if (f.stand != Stand::Laeuft) continue;
+            if (pass == 1)
+                Fortschritt(
+                    f.j < lf_
+                        ? FemFormat(FemText("Gleichungssystem für den Lastfall %d lösen"), f.j + 1)
+                        : FemFormat(FemText("Gleichungssystem für das Lastkollektiv %d lösen"), f.j - lf_));
+            f.pass = pass;
             std::fill_n(Pd(p_.S), neq_, 0.0);
             std::fill(kopplung.begin(), kopplung.end(), 0.0);
-            const int lager = SetzeLagerungsbedingungen(Vektor(p_.S), nn_, model_, aktivitaet, kopplung);
+            const int lager = SetzeLagerungsbedingungen(Vektor(p_.S), nn_, model_, f.u, kopplung);
             if (lager < 0) return kFemAbbruch;
             if (lager == 0) {
-                MeldeUngueltig(j, Ungueltig::NurZugfedern);
-                ungueltig = true;
-                break;
+                f.stand = Stand::NurZugfedern;
+                continue;
             }
             // The same set of supports and springs in contact as in the pass before: its solution
             // stands. The whole state is compared, not the number of supports in contact: two
             // different sets of the same size are two different systems.
             std::vector<double> jetzt(Pd(p_.S), Pd(p_.S) + neq_);
             jetzt.insert(jetzt.end(), kopplung.begin(), kopplung.end());
-            if (jetzt == vorher) {
-                konvergiert = true;
-                break;
+            if (jetzt == f.vorher) {
+                f.stand = Stand::Konvergiert;
+                continue;
             }
-            if (pass > kMaxDurchlaeufe) break;
+            if (pass > kMaxDurchlaeufe) {
+                f.stand = Stand::Grenze;
+                continue;
+            }
             const std::uint64_t fingerabdruck = Fingerabdruck(jetzt);
-            if (std::find(zustaende.begin(), zustaende.end(), fingerabdruck) != zustaende.end()) {
-                wiederholt = true;
-                break;
+            if (std::find(f.zustaende.begin(), f.zustaende.end(), fingerabdruck) != f.zustaende.end()) {
+                f.stand = Stand::Kreis;
+                continue;
             }
-            zustaende.push_back(fingerabdruck);
-            vorher = std::move(jetzt);
-
+            f.zustaende.push_back(fingerabdruck);
+            f.vorher = std::move(jetzt);
+            laufend.push_back(i);
+        }
+        // One factorisation per distinct state of this pass, the cases in that state solved with it.
+        std::vector<char> geloest(faelle.size(), 0);
+        for (const std::size_t erster : laufend) {
+            if (geloest[erster] != 0) continue;
+            const std::vector<double>& zustand = faelle[erster].vorher;
+            std::copy_n(zustand.begin(), neq_, Pd(p_.S));
+            std::copy(zustand.begin() + neq_, zustand.end(), kopplung.begin());
             int fehler = 0;
             {
                 Stoppuhr uhr(k_.Zeiten.Zerlegung);
                 if (!sparse_) KopiereVektor(static_cast<int>(p_.AK), static_cast<int>(p_.A), nwk_);
                 if (LagerungEinbauen(kopplung) != kFemFertig) return kFemAbbruch;
                 MeldeOhneSteifigkeit();
-                fehler = sparse_ ? ZerlegenGemerkt(vorher) : Zerlegen();
+                fehler = sparse_ ? ZerlegenGemerkt(zustand) : Zerlegen();
             }
             if (fehler == kPoolGrenze || fehler == kLoeserFehler) return LoeserCode(fehler);
-            if (fehler != 0) {
-                MeldeMechanismus(j, fehler);
-                MeldeUngueltig(j, Ungueltig::Instabil);
-                ungueltig = true;
+            for (const std::size_t i : laufend) {
+                Fall& f = faelle[i];
+                if (geloest[i] != 0 || (i != erster && f.vorher != zustand)) continue;
+                geloest[i] = 1;
+                if (fehler != 0) {
+                    f.stand = Stand::Instabil;
+                    f.dof = fehler;
+                    continue;
+                }
+                Stoppuhr uhr(k_.Zeiten.Loesung);
+                if (Lastvektor(f.j + 1, p_.V, F, temperatur) == kKeineLast) {
+                    FemMeldung(FemFormat(
+                        FemText("Der Lastfall %d enthält keine Lasten. Berechnung wird abgebrochen."),
+                        f.j + 1));
+                    return kFemOhneLast;
+                }
+                if (!Loesen(p_.V, 1)) return sparse_ ? kFemAbbruch : kFemSpeicher;
+                std::copy_n(Pd(p_.V), neq_, f.u.begin());
+            }
+        }
+        if (laufend.empty()) break;
+    }
+
+    for (Fall& f : faelle) {
+        const int j = f.j;
+        const bool lastfall = j < lf_;
+        f.zustaende = {};
+        switch (f.stand) {
+            case Stand::NurZugfedern:
+                MeldeUngueltig(j, Ungueltig::NurZugfedern);
                 break;
-            }
-            Stoppuhr uhr(k_.Zeiten.Loesung);
-            if (Lastvektor(j + 1, p_.V, F, temperatur) == kKeineLast) {
-                FemMeldung(FemFormat(
-                    FemText("Der Lastfall %d enthält keine Lasten. Berechnung wird abgebrochen."), j + 1));
-                return kFemOhneLast;
-            }
-            if (!Loesen(p_.V, 1)) return sparse_ ? kFemAbbruch : kFemSpeicher;
-            std::copy_n(Pd(p_.V), neq_, aktivitaet.begin());
+            case Stand::Instabil:
+                MeldeMechanismus(j, f.dof);
+                MeldeUngueltig(j, Ungueltig::Instabil);
+                break;
+            case Stand::Kreis:
+            case Stand::Grenze:
+            case Stand::Laeuft:
+                // The last pass's solution rests on supports that pull or springs that are pressed
+                // without acting: it is no result of the slab, and nothing is designed with it.
+                if (f.stand == Stand::Kreis)
+                    FemMeldung(lastfall
+                                   ? FemFormat(FemText("Zugfedernausschluss für LF=%d: die Lagerung kehrt im "
+                                                       "Durchlauf %d zu einer früheren zurück"),
+                                               j + 1, f.pass)
+                                   : FemFormat(FemText("Zugfedernausschluss für LK=%d: die Lagerung kehrt im "
+                                                       "Durchlauf %d zu einer früheren zurück"),
+                                               j - lf_, f.pass));
+                else
+                    FemMeldung(lastfall ? FemFormat(FemText("Zugerdernausschluss für LF=%d nach 20 "
+                                                            "Iterationen abgebrochen"),
+                                                    j + 1)
+                                        : FemFormat(FemText("Zugerdernausschluss für LK=%d nach 20 "
+                                                            "Iterationen abgebrochen"),
+                                                    j - lf_));
+                MeldeUngueltig(j, Ungueltig::NichtKonvergiert);
+                break;
+            case Stand::Konvergiert:
+                break;
         }
-        if (!ungueltig && !konvergiert) {
-            // The last pass's solution rests on supports that pull or springs that are pressed
-            // without acting: it is no result of the slab, and nothing is designed with it.
-            if (wiederholt)
-                FemMeldung(lastfall
-                               ? FemFormat(FemText("Zugfedernausschluss für LF=%d: die Lagerung kehrt im "
-                                                   "Durchlauf %d zu einer früheren zurück"),
-                                           j + 1, pass)
-                               : FemFormat(FemText("Zugfedernausschluss für LK=%d: die Lagerung kehrt im "
-                                                   "Durchlauf %d zu einer früheren zurück"),
-                                           j - lf_, pass));
-            else
-                FemMeldung(lastfall ? FemFormat(FemText("Zugerdernausschluss für LF=%d nach 20 Iterationen "
-                                                        "abgebrochen"),
-                                                j + 1)
-                                    : FemFormat(FemText("Zugerdernausschluss für LK=%d nach 20 Iterationen "
-                                                        "abgebrochen"),
-                                                j - lf_));
-            MeldeUngueltig(j, Ungueltig::NichtKonvergiert);
-            ungueltig = true;
-        }
-        if (ungueltig) {
+        if (f.stand != Stand::Konvergiert) {
             Nullsetzen(j);
             continue;
         }
         Stoppuhr uhr(k_.Zeiten.Loesung);
+        if (Lastvektor(j + 1, p_.V, F, temperatur) == kKeineLast) return kFemOhneLast;  // solved before
+        std::copy(f.u.begin(), f.u.end(), Pd(p_.V));
+        f.u = {};
+        // The equilibrium check looks at the supports of the case's own last state.
+        MerkeGelagert(f.vorher.data(), f.vorher.data() + neq_);
+        f.vorher = {};
         if (!Speichern(j, p_.V, F, temperatur)) {
             MeldeUngueltig(j, Ungueltig::Instabil);
             Nullsetzen(j);

@@ -37,19 +37,21 @@ void PlatteMitLosemKnoten(CKelfData& model, const Platte& p) {
 }
 
 TEST(OhneSteifigkeit, NodesAreNamedOncePerRunOnBothPaths) {
-    for (const int bettung : {0, 2}) {  // linear path; iterative path with several factorisations
-        SCOPED_TRACE(bettung);
+    for (const bool iterativ : {false, true}) {  // linear path; iterative path with several factorisations
+        SCOPED_TRACE(iterativ);
         ui::ScopedScriptedMessages boxes;
         CKelfData model;
         Platte p;
         p.nx = p.ny = 4;
         PlatteMitLosemKnoten(model, p);
-        if (bettung != 0) {
-            Bettung(model, bettung, 20000.0);
+        if (iterativ) {
+            // Torsion-soft: the corners lift off the edge supports, so the passes meet several
+            // support states.
+            model.Drillweich = 1;
             model.Kollektive.push_back({"1,35*(1)", "", 1});
         }
         EXPECT_EQ(FemBerechnen(model, nullptr), kFemFertig);
-        if (bettung != 0) {
+        if (iterativ) {
             EXPECT_GT(LetzteFemZeiten().Zerlegungen, 1);
         }
         EXPECT_EQ(MeldungenMit("ohne Steifigkeit"), 1);

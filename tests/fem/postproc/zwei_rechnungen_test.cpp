@@ -105,7 +105,8 @@ TEST(ZweiRechnungen, GleichzeitigWieAllein) {
     EXPECT_EQ(b2.kontext->Zeiten.Gleichungen, 3 * std::int64_t{b2.model.maxNode});
     EXPECT_NE(a2.kontext->Zeiten.Gleichungen, b2.kontext->Zeiten.Gleichungen);
     EXPECT_EQ(a2.kontext->Zeiten.Zerlegungen, 1);
-    EXPECT_GT(b2.kontext->Zeiten.Zerlegungen, 1);
+    // Every spring presses in each of the three cases: they share the one state's factorisation.
+    EXPECT_EQ(b2.kontext->Zeiten.Zerlegungen, 1);
     EXPECT_TRUE(b2.kontext->Ungueltig.Leer());
     EXPECT_EQ(LetzteFemZeiten().Gleichungen, threadVorher);
 }
