@@ -28,7 +28,7 @@
 
 #include "model/kelf_lager_linie.h"
 
-class CErgebnisFeld;
+class CKelfData;
 
 namespace kelf::grafik {
 
@@ -51,9 +51,17 @@ struct GemittelteReaktion {
 // From the values of the line's nodes in line order (one per entry of Knotendaten).
 GemittelteReaktion Mittele(const CKelfLagerLinie& linie, std::span<const double> knotenwerte);
 
-// From a result array: component `komponente` (8, 9 or 10) of the line's nodes in case slot `fall`.
-GemittelteReaktion Mittele(const CKelfLagerLinie& linie, const CErgebnisFeld& ergebnis, int fall,
-                           int komponente);
+// The same for a line of the model's mesh. Along an interior supported line the mesh splits a node
+// into one copy per side; the copies share one node's degrees of freedom and each carries that
+// node's whole support force. Each place of the line therefore counts once: a copy at a place
+// counted before adds nothing, and the weights 1/AnzAnfang and 1/AnzEnde go to the place at the
+// line's first and last node, however many copies stand there. Copies are told by their place.
+GemittelteReaktion Mittele(const CKelfData& model, const CKelfLagerLinie& linie,
+                           std::span<const double> knotenwerte);
+
+// From the model's result array: component `komponente` (8, 9 or 10) of the line's nodes in case
+// slot `fall`, each place once as above.
+GemittelteReaktion Mittele(const CKelfData& model, const CKelfLagerLinie& linie, int fall, int komponente);
 
 // The values of the line's nodes taken from per-node values of the whole mesh (index = FE node);
 // a node outside the array counts 0.

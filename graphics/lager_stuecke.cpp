@@ -30,7 +30,7 @@ LagerStuecke BerechneLagerStuecke(const CKelfData& m, const ErgebnisAnsicht& a,
     double& groesste = out.bezugswert;
     for (const CKelfLagerLinie& l : m.LagerLinien) {
         if (art >= 14) {
-            const GemittelteReaktion r = Mittele(l, LinienKnotenwerte(l, werte));
+            const GemittelteReaktion r = Mittele(m, l, LinienKnotenwerte(l, werte));
             if (r.gueltig) groesste = std::max(groesste, std::fabs(r.spitze));
         } else if (art >= 11) {
             for (const double v : LinienKnotenwerte(l, werte)) groesste = std::max(groesste, std::fabs(v));
@@ -49,7 +49,7 @@ LagerStuecke BerechneLagerStuecke(const CKelfData& m, const ErgebnisAnsicht& a,
         const double winkel = LinienWinkel(*linie);
         const std::vector<double> v = LinienKnotenwerte(l, werte);
         if (art >= 14) {
-            const GemittelteReaktion r = Mittele(l, v);
+            const GemittelteReaktion r = Mittele(m, l, v);
             const CKelfFEKnoten* k0 = KnotenOder(m, l.Knotendaten.front());
             const CKelfFEKnoten* k1 = KnotenOder(m, l.Knotendaten.back());
             if (!r.gueltig || k0 == nullptr || k1 == nullptr) continue;

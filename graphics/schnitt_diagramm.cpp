@@ -60,7 +60,7 @@ SchnittProbe GemittelterWert(const CKelfData& m, const ErgebnisAnsicht& a, const
     if (linie == nullptr) return p;
     for (const std::int32_t n : linie->Knotendaten)
         if (!HatWert(m, a, n)) p.gueltig = false;
-    const GemittelteReaktion r = Mittele(*linie, m.Ergebnis, a.ErgebnisFall, a.ErgebnisTyp - 6);
+    const GemittelteReaktion r = Mittele(m, *linie, a.ErgebnisFall, a.ErgebnisTyp - 6);
     if (!r.gueltig || !p.gueltig) {
         p.gueltig = false;
         return p;

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <set>
+#include <string>
 
 #include "chapters/ausgabe/ausgabe_kapitel.h"
 #include "graphics/gemittelte_reaktion.h"
@@ -36,6 +37,20 @@ std::set<int> Punktlagerknoten(const CKelfData& m) {
     for (const CKelfAuflager& a : m.Auflager)
         for (const int k : CKelfData::ParseListe(a.FEKnotenListe)) knoten.insert(k);
     return knoten;
+}
+
+// What the peak of an averaging form is, beside the value of a line: ", S/L", ", 1.33·S/L", ", 2·S/L".
+std::string SpitzenText(int form) {
+    switch (form) {
+        case 1:
+            return ", S/L";
+        case 2:
+            return ", 1.33·S/L";
+        case 3:
+            return ", 2·S/L";
+        default:
+            return "";
+    }
 }
 
 int Linien(const CKelfRegion& r) {
@@ -139,7 +154,7 @@ void ErgebnisKapitel::AuflagerExtremum(int fall) {
 namespace {
 
 // The averaging of a line for one component and case; invalid when a node of the line has no result.
-grafik::GemittelteReaktion MitteleSicher(const CKelfLagerLinie& l,
+grafik::GemittelteReaktion MitteleSicher(const CKelfData& m, const CKelfLagerLinie& l,
                                          const std::function<std::optional<double>(int)>& wert) {
     std::vector<double> werte;
     for (const int k : l.Knotendaten) {
@@ -147,7 +162,7 @@ grafik::GemittelteReaktion MitteleSicher(const CKelfLagerLinie& l,
         if (!v) return {};
         werte.push_back(*v);
     }
-    return grafik::Mittele(l, werte);
+    return grafik::Mittele(m, l, werte);
 }
 
 }  // namespace
@@ -159,7 +174,7 @@ void ErgebnisKapitel::GemittelteTabelle(int fall) {
             std::array<grafik::GemittelteReaktion, 3> a;
             for (int c = 0; c < 3; ++c)
                 a[static_cast<std::size_t>(c)] =
-                    MitteleSicher(l, [&](int k) { return Knotenwert(k, fall, kKraefte[c]); });
+                    MitteleSicher(m_, l, [&](int k) { return Knotenwert(k, fall, kKraefte[c]); });
             for (const int k : l.Knotendaten) {
                 if (!Gueltig(m_, k) ||
                     m_.FEKnoten[static_cast<std::size_t>(k)].RegionsNummer != r.RegionsNummer || !Gezeigt(k))
@@ -193,6 +208,7 @@ void ErgebnisKapitel::GemittelteExtremum(int fall) {
         for (int j = 0; j <= Linien(r); ++j) {
             std::array<std::optional<double>, 3> maxima, minima;
             bool gedruckt = false;
+            int form = 0;  // the averaging form of the line whose peak the row shows
             if (j == 0) {
                 for (int c = 0; c < 3; ++c) {
                     const ExtremalWert* e = tab_.Wert(p, 0, kKraefte[c], fall);
@@ -209,6 +225,7 @@ void ErgebnisKapitel::GemittelteExtremum(int fall) {
                     if (k.LinienNummer == linie) l = &k;
                 if (l != nullptr) {
                     gedruckt = true;
+                    form = l->Mittelungstyp;
                     const double f = grafik::Spitzenfaktor(l->Mittelungstyp);
                     const bool messbar = f != 0.0 && l->LinienLaenge > 0.0;
                     for (int c = 0; c < 3; ++c) {
@@ -217,8 +234,8 @@ void ErgebnisKapitel::GemittelteExtremum(int fall) {
                             std::vector<double> summen;
                             bool vollstaendig = true;
                             for (int lf = 0; lf < nLF_ && vollstaendig; ++lf) {
-                                const grafik::GemittelteReaktion g =
-                                    MitteleSicher(*l, [&](int k) { return Knotenwert(k, lf, kKraefte[c]); });
+                                const grafik::GemittelteReaktion g = MitteleSicher(
+                                    m_, *l, [&](int k) { return Knotenwert(k, lf, kKraefte[c]); });
                                 vollstaendig = g.gueltig;
                                 summen.push_back(g.summe);
                             }
@@ -227,8 +244,8 @@ void ErgebnisKapitel::GemittelteExtremum(int fall) {
                             maxima[static_cast<std::size_t>(c)] = f * h.max / l->LinienLaenge;
                             minima[static_cast<std::size_t>(c)] = f * h.min / l->LinienLaenge;
                         } else {
-                            const grafik::GemittelteReaktion g =
-                                MitteleSicher(*l, [&](int k) { return Knotenwert(k, fall, kKraefte[c]); });
+                            const grafik::GemittelteReaktion g = MitteleSicher(
+                                m_, *l, [&](int k) { return Knotenwert(k, fall, kKraefte[c]); });
                             if (!g.gueltig) continue;
                             maxima[static_cast<std::size_t>(c)] = minima[static_cast<std::size_t>(c)] =
                                 g.spitze;
@@ -239,7 +256,7 @@ void ErgebnisKapitel::GemittelteExtremum(int fall) {
             if (!gedruckt) continue;
             for (const bool max : {true, false}) {
                 rtf_.ZelleInt(r.RegionsNummer);
-                rtf_.BenutzerZelle(LageText(r, j));
+                rtf_.BenutzerZelle(LageText(r, j) + SpitzenText(form));
                 rtf_.Zelle(max ? "max" : "min");
                 for (const auto& v : max ? maxima : minima) ZahlOderStrich(v);
             }
@@ -316,6 +333,11 @@ void ErgebnisKapitel::Mittelungsform() {
     if (m_.LagerLinien.size() % 2 == 1)
         for (int i = 0; i < 3; ++i) rtf_.ZelleRoh("");
     rtf_.TabellenEnde();
+    if (!m_.LagerLinien.empty())
+        rtf_.Absatz(
+            0, Tr("Die Werte „auf L…“ der Tabellen max/min sind die Spitzen der Mittelungsform des Randes: "
+                  "Rechteck S/L, Trapez 1.33·S/L, Dreieck 2·S/L; S ist die Summe der Knotenkräfte des "
+                  "Randes (ein Endknoten, den k Lagerlinien teilen, mit 1/k), L die Länge des Randes."));
 }
 
 }  // namespace kelf::bericht

@@ -20,6 +20,7 @@
 #include "design/material/bem_norm.h"
 #include "model/kelf_data.h"
 #include "model/kelf_norm_tabelle.h"
+#include "report/ergebnis_kapitel.h"
 #include "report/extremalwerte.h"
 #include "report/rtf_schreiber.h"
 
@@ -75,6 +76,7 @@ struct Auswahl {
     std::vector<std::set<int>> lkKomp;
     std::vector<std::pair<int, int>> schnitte;  // (position s from 1, component)
     bool ausgabepunkte = false, biegung = false, schub = false;
+    bool kollektiveFehlen = false;  // combinations asked for, the position has none
 };
 
 class Kapitel {
@@ -100,6 +102,11 @@ private:
     std::string Lage(const CKelfGrundbewehrung& g, std::size_t lage) const;
     void Kopf(int nr);
     std::vector<int> Knoten(int plattenNr) const;
+    bool HatKnoten() const {
+        return std::any_of(m_.Regionen.begin(), m_.Regionen.end(), [&](const CKelfRegion& r) {
+            return r.LochinRegion.Get() == nullptr && !Knoten(r.RegionsNummer).empty();
+        });
+    }
     void Biegetabelle(int slot);
     void MaxMinKopf(bool schub, bool kolExtremum);
     void BiegeExtremum(int slot);
@@ -143,6 +150,7 @@ void Kapitel::Waehle() {
     a_.lkBild = a_.lkFlag;
     a_.lkKomp.assign(a_.lkFlag.size(), {});
     bool alle = false, maxmin = false, bild = false;
+    bool punkte = false, alleKnoten = false;  // some group asks for the output points / every node
     std::int32_t gruppe = 0;
     const auto& codes = *k_.codes;
     const auto markiere = [&](std::vector<int>& flag, std::vector<int>& marke,
@@ -162,10 +170,10 @@ void Kapitel::Waehle() {
         if (KapitelCode(code) != gruppe) alle = maxmin = false;
         gruppe = KapitelCode(code);
         if (b.art == CodeArt::Teil) {
-            if (b.teil == TeilTabelleAlles) alle = true;
+            if (b.teil == TeilTabelleAlles) alle = alleKnoten = true;
             if (b.teil == TeilTabelleExtremum) maxmin = true;
             if (b.teil == TeilGrafik2D || b.teil == TeilGrafik3D) bild = true;
-            if (b.teil == TeilTabelleAusgabePunkte) a_.ausgabepunkte = alle = true;
+            if (b.teil == TeilTabelleAusgabePunkte) punkte = alle = true;
             if (alle) maxmin = false;
         }
         const int c = KomponenteDerGruppe(KapitelCode(code));
@@ -175,13 +183,18 @@ void Kapitel::Waehle() {
         if (b.art == CodeArt::LastfallExtremum) markiere(a_.lfFlag, a_.lfBild, a_.lfKomp, 0, c);
         if (b.art == CodeArt::Lastfall && b.index >= 1 && b.index <= nLF_)
             markiere(a_.lfFlag, a_.lfBild, a_.lfKomp, b.index, c);
-        if (b.art == CodeArt::KollektivExtremum && nLK_ > 0) markiere(a_.lkFlag, a_.lkBild, a_.lkKomp, 0, c);
+        if ((b.art == CodeArt::KollektivExtremum || b.art == CodeArt::Kollektiv) && nLK_ <= 1)
+            a_.kollektiveFehlen = true;
+        if (b.art == CodeArt::KollektivExtremum && nLK_ > 1) markiere(a_.lkFlag, a_.lkBild, a_.lkKomp, 0, c);
         if (b.art == CodeArt::Kollektiv && b.index >= 1 && b.index < nLK_)
             markiere(a_.lkFlag, a_.lkBild, a_.lkKomp, b.index, c);
         if (b.art == CodeArt::Schnitt && b.index >= 1 &&
             static_cast<std::size_t>(b.index) <= m_.Schnittlinien.GetCount())
             a_.schnitte.emplace_back(b.index, c);
     }
+    // The rule of every result chapter: the output points alone when a group asks for them and no
+    // group asks for every node value.
+    a_.ausgabepunkte = punkte && !alleKnoten;
 }
 
 std::string Kapitel::Lage(const CKelfGrundbewehrung& g, std::size_t lage) const {
@@ -292,7 +305,7 @@ std::vector<int> Kapitel::Knoten(int plattenNr) const {
 }
 
 void Kapitel::Biegetabelle(int slot) {
-    const bool extremum = slot == nLF_ + nLK_ && nLK_ > 0;
+    const bool extremum = slot == nLF_ + nLK_ && nLK_ > 1;
     static constexpr const char* kLage[] = {"unten", "unten", "oben", "oben"};
     static constexpr const char* kRichtung[] = {"u", "v", "u", "v"};
     for (const CKelfRegion& reg : m_.Regionen) {
@@ -328,7 +341,7 @@ void Kapitel::Biegetabelle(int slot) {
 }
 
 void Kapitel::Schubtabelle(int slot) {
-    const bool extremum = slot == nLF_ + nLK_ && nLK_ > 0;
+    const bool extremum = slot == nLF_ + nLK_ && nLK_ > 1;
     for (const CKelfRegion& reg : m_.Regionen) {
         if (reg.LochinRegion.Get() != nullptr) continue;
         const CKelfGrundbewehrung* g = Platte(reg.RegionsNummer);
@@ -435,7 +448,7 @@ void Kapitel::PositionsZellen(bool erste, std::size_t p, std::size_t j) {
 }
 
 void Kapitel::BiegeExtremum(int slot) {
-    const bool kolExtremum = slot == nLF_ + nLK_ && nLK_ > 0;
+    const bool kolExtremum = slot == nLF_ + nLK_ && nLK_ > 1;
     static constexpr const char* kLage[] = {"unten", "unten", "oben", "oben"};
     static constexpr const char* kRichtung[] = {"u", "v", "u", "v"};
     const auto& ew = k_.extremal->Extremalwerte;
@@ -475,7 +488,7 @@ void Kapitel::BiegeExtremum(int slot) {
 }
 
 void Kapitel::SchubExtremum(int slot) {
-    const bool kolExtremum = slot == nLF_ + nLK_ && nLK_ > 0;
+    const bool kolExtremum = slot == nLF_ + nLK_ && nLK_ > 1;
     const bool lastfaelle = slot <= nLF_;
     const auto& ew = k_.extremal->Extremalwerte;
     for (std::size_t p = 0; p < ew.size(); ++p) {
@@ -624,6 +637,14 @@ void Kapitel::Fall(int nummer, int lastfall, int flag) {
         }
         return;
     }
+    if (!HatKnoten()) {
+        // A table of its head alone reads as if the values were missing: one line says why.
+        k_.hinweis(Tr("Tabelle") + " " + OhneZeilenGrund(a_.ausgabepunkte, punkte_.empty(), false));
+        if (a_.biegung) Bilder(nummer, false, lastfall);
+        r_.Absatz(0, "");
+        if (a_.schub) Bilder(nummer, true, lastfall);
+        return;
+    }
     if (a_.biegung) {
         Kopf(kolExtremum ? 2 : 1);
         Biegetabelle(slot);
@@ -648,7 +669,7 @@ void Kapitel::Schnitte(int lastfall) {
             if (++pos == s) nr = l.Nummer;
         for (std::size_t i = 0; i < komp.size(); ++i) {
             const int fall = static_cast<int>(i);
-            if (!komp[i].contains(c) || (lastfall == 0 && nLK_ == 0)) continue;
+            if (!komp[i].contains(c) || (lastfall == 0 && nLK_ <= 1)) continue;
             std::string titel =
                 MitZahl(Tr(lastfall == 1 ? "Schnitt Nr=%d Lastfall " : "Schnitt Nr=%d Lastkollektiv "), nr);
             titel += fall == 0 ? Tr("Extremum ") : MitZahl(Tr("Nr=%d "), fall);
@@ -685,7 +706,11 @@ void Kapitel::Schreibe() {
         }
     }
     Schnitte(1);
-    for (int k = 0; k < static_cast<int>(a_.lkFlag.size()) && nLK_ > 0; ++k) {
+    if (a_.kollektiveFehlen)
+        k_.hinweis(
+            Tr("Tabellen und Bilder der Lastkollektive nicht enthalten: die Position hat keine "
+               "Lastkollektive."));
+    for (int k = 0; k < static_cast<int>(a_.lkFlag.size()) && nLK_ > 1; ++k) {
         const auto u = static_cast<std::size_t>(k);
         if (!KollektivGilt(k)) continue;
         if (a_.lkFlag[u] != 0) {

@@ -1,13 +1,13 @@
 #pragma once
-// Sizes of the report's pictures: rendered at 200 dpi, fitted into a column 22.7 cm high, and
-// 600 × 400 screen pixels where the display settings give no size (pixels at the screen's
-// 100 dots per inch, see Crtf_Ausgabe::PixelsToCm).
+// Sizes of the report's pictures: rendered at 150 dpi (about the printed resolution of a picture
+// some 15 cm wide) as palette PNGs, fitted into a column 22.7 cm high, and 600 × 400 screen pixels where the
+// display settings give no size (pixels at the screen's 100 dots per inch, see Crtf_Ausgabe::PixelsToCm).
 
 #include "model/kelf_data.h"
 
 namespace kelf::bericht {
 
-inline constexpr double kBildDpi = 200.0;
+inline constexpr double kBildDpi = 150.0;
 inline constexpr double kBildHoehe = 22.7;  // cm, the height pictures are fitted into
 inline constexpr int kStandardBreitePx = 600;
 inline constexpr int kStandardHoehePx = 400;

@@ -2,7 +2,7 @@
 // pictures, drawn through the graph layer into PNG files of the run's private
 // folder and embedded. A picture's logical size is BildBreite × BildHoehe
 // pixels at 100 dpi; its size in cm and the font divisor SchriftFaktor follow
-// from that, and the PNG is rendered at 200 dpi on top, so that text sizes do
+// from that, and the PNG is rendered at kBildDpi on top, so that text sizes do
 // not depend on the render resolution. Widths and heights passed to the RTF
 // writer are cm.
 
@@ -126,7 +126,7 @@ bool Crtf_Ausgabe::SpeichereSystemBild(const std::string& datei, int breitePx, i
     m_ansicht.SchriftFaktor = 1.0;
     for (const std::string& w : warnungen) Hinweis(Tr("Bild: ") + w, false);
     const vistra::Status s =
-        graph.SavePicture(datei, vistra::PictureOptions{breitePx, hoehePx, kBildDpi, 1.0});
+        graph.SavePicture(datei, vistra::PictureOptions{breitePx, hoehePx, kBildDpi, 1.0, true});
     if (!s) {
         m_rtf.Melde(Tr("Bild nicht geschrieben: ") + s.message);
         return false;
@@ -249,7 +249,8 @@ bool Crtf_Ausgabe::ErgebnisBild(int gruppe, int art, int art2, int fall, int bet
     }
     const auto datei = SeitenDatei("ergebnis.png");
     if (!datei) return false;
-    if (const vistra::Status s = bild.SavePicture(*datei, vistra::PictureOptions{b, h, kBildDpi, 1.0}); !s) {
+    if (const vistra::Status s = bild.SavePicture(*datei, vistra::PictureOptions{b, h, kBildDpi, 1.0, true});
+        !s) {
         m_rtf.Melde(Tr("Bild nicht geschrieben: ") + s.message);
         return false;
     }
@@ -265,7 +266,7 @@ bool Crtf_Ausgabe::ErgebnisBild(int gruppe, int art, int art2, int fall, int bet
         const auto legDatei = SeitenDatei("legende.png");
         if (legDatei && grafik::ZeichneErgebnisBild2D(m, ansicht, faktor, true, leg, m_raster.get())) {
             if (const vistra::Status s =
-                    leg.SavePicture(*legDatei, vistra::PictureOptions{lb, lh, kBildDpi, 1.0});
+                    leg.SavePicture(*legDatei, vistra::PictureOptions{lb, lh, kBildDpi, 1.0, true});
                 !s) {
                 m_rtf.Melde(Tr("Bild nicht geschrieben: ") + s.message);
                 return false;
@@ -329,7 +330,7 @@ bool Crtf_Ausgabe::ErgebnisBild3D(int gruppe, int art, int art2, int fall, int b
         const auto legDatei = SeitenDatei("legende3d.png");
         if (!m_raster) m_raster = std::make_unique<grafik::ErgebnisRaster>();
         if (legDatei && grafik::ZeichneErgebnisBild2D(m, sicht.ergebnis, faktor, true, leg, m_raster.get()) &&
-            leg.SavePicture(*legDatei, vistra::PictureOptions{lb, lh, kBildDpi, 1.0})) {
+            leg.SavePicture(*legDatei, vistra::PictureOptions{lb, lh, kBildDpi, 1.0, true})) {
             const double spalte = m.BildBreiteSetzen != 0 ? m.BildBreite - 1.5 : 14.5;
             m_rtf.Tabelle(std::array{spalte, 1.5});
             m_rtf.ZellenBild(*datei, spalte - 0.1, kBildHoehe);

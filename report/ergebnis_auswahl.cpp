@@ -70,12 +70,15 @@ ErgebnisAuswahl LiesAuswahl(const ErgebnisKapitelArt& art, const std::vector<std
         const CodeBedeutung b = Dekodiere(code);
         switch (b.art) {
             case CodeArt::Kapitel:
-                alle = extremum = punkte = false;
+                alle = extremum = false;
                 break;
             case CodeArt::Teil:
                 if (b.teil == TeilTabelleAlles) alle = alleKnoten = true;
                 if (b.teil == TeilTabelleExtremum) extremum = true;
-                if (b.teil == TeilTabelleAusgabePunkte) punkte = alle = true;
+                if (b.teil == TeilTabelleAusgabePunkte) {
+                    punkte = true;
+                    alle = true;
+                }
                 if (b.teil == TeilGrafik2D) gruppe.bild2D = true;
                 if (b.teil == TeilGrafik3D) gruppe.bild3D = true;
                 break;
@@ -87,6 +90,7 @@ ErgebnisAuswahl LiesAuswahl(const ErgebnisKapitelArt& art, const std::vector<std
                 break;
             case CodeArt::KollektivExtremum:
             case CodeArt::Kollektiv:
+                if (nLK <= 1) a.kollektiveFehlen = true;
                 if (b.index >= nLK) break;
                 Dazu(gruppe.kollektive, b.index);
                 Markiere(a.kollektive, static_cast<std::size_t>(b.index), alle, extremum);
@@ -103,8 +107,12 @@ ErgebnisAuswahl LiesAuswahl(const ErgebnisKapitelArt& art, const std::vector<std
     // Every node value includes the output points: a group that asks for all of them is not cut down
     // to the output points by another group's item.
     a.ausgabepunkte = punkte && !alleKnoten;
-    // Without combinations there is no combination extremum either.
-    if (nLK < 1) a.kollektive.clear();
+    // Without combinations (the table's entry 0 alone stands for the load-case extremum) there is no
+    // combination extremum either: nothing of the combinations is written.
+    if (nLK <= 1) {
+        a.kollektive.clear();
+        for (ErgebnisAuswahl::Gruppe& g : a.gruppen) g.kollektive.clear();
+    }
     return a;
 }
 

@@ -7,8 +7,9 @@
 // which cases get a table and what kind: all node values (item 1, or item 7
 // for the output points alone), or the maxima and minima per plate (item 2,
 // only where no group asks the case for node values). The node-value tables of
-// the chapter show the output points alone when the chapter's last group asks
-// for them (item 7) and no group asks for every node value (item 1). A case listed in several
+// the chapter show the output points alone when some group of the chapter asks
+// for them (item 7) and no group asks for every node value (item 1): the
+// reinforcement chapter follows the same rule. A case listed in several
 // groups gets one table with every component. The section lines and the cases
 // selected in one group give that group's section tables.
 //
@@ -38,6 +39,8 @@ struct ErgebnisAuswahl {
     std::vector<TabellenArt> lastfaelle;
     std::vector<TabellenArt> kollektive;
     bool ausgabepunkte = false;  // the node-value tables show the output points only
+    // The selection names combinations (or their extremum) while the position has none.
+    bool kollektiveFehlen = false;
     // Per group (index of ErgebnisKapitelArt::gruppen): the selected cases and section lines
     // (1-based list positions), ascending.
     struct Gruppe {

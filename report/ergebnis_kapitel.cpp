@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include "chapters/ausgabe/ausgabe_kapitel.h"
 #include "model/kelf_data.h"
@@ -92,6 +93,40 @@ std::optional<double> ErgebnisKapitel::Knotenwert(int knoten, int fall, int c) c
     return m_.Ergebnis.Get(knoten, fall, c);
 }
 
+std::string OhneZeilenGrund(bool ausgabepunkte, bool keinePunkte, bool lager) {
+    if (ausgabepunkte && keinePunkte)
+        return Tr(
+            "nicht enthalten, da keine Ausgabepunkte angegeben sind (die Ausgabe verlangt nur die Werte "
+            "der Ausgabepunkte)");
+    if (ausgabepunkte)
+        return lager ? Tr("nicht enthalten, da keiner der Ausgabepunkte ein Lagerknoten ist")
+                     : Tr("nicht enthalten, da keiner der Ausgabepunkte ein Knoten des Netzes ist");
+    return lager ? Tr("nicht enthalten, da die Platten keine Lagerknoten haben")
+                 : Tr("nicht enthalten, da die Platten keine Knoten haben");
+}
+
+bool ErgebnisKapitel::HatKnotenZeilen() const {
+    std::set<int> platten;
+    for (const CKelfRegion& r : m_.Regionen)
+        if (!r.IstLoch()) platten.insert(r.RegionsNummer);
+    const auto zeile = [&](int k) {
+        return k >= 0 && static_cast<std::size_t>(k) < m_.FEKnoten.size() &&
+               platten.contains(m_.FEKnoten[static_cast<std::size_t>(k)].RegionsNummer) && Gezeigt(k);
+    };
+    if (art_.kapitel == KapSchnittgroessen) {
+        for (std::size_t i = 0; i < m_.FEKnoten.size(); ++i)
+            if (zeile(static_cast<int>(i))) return true;
+        return false;
+    }
+    for (const CKelfLagerLinie& l : m_.LagerLinien)
+        for (const int k : l.Knotendaten)
+            if (zeile(k)) return true;
+    for (const CKelfAuflager& a : m_.Auflager)
+        for (const int k : CKelfData::ParseListe(a.FEKnotenListe))
+            if (zeile(k)) return true;
+    return false;
+}
+
 bool ErgebnisKapitel::Gezeigt(int knoten) const {
     if (!auswahl_.ausgabepunkte) return true;
     return std::find(ausgabepunkte_.begin(), ausgabepunkte_.end(), knoten) != ausgabepunkte_.end();
@@ -121,6 +156,10 @@ void ErgebnisKapitel::Schreibe(std::int32_t kapitel, const std::vector<std::int3
 
     rtf_.Absatz(-3, Ueberschrift(kapitel));
     if (kapitel == KapGemittelteReaktionen) Mittelungsform();
+    if (auswahl_.kollektiveFehlen && dienste_.hinweis)
+        dienste_.hinweis(
+            Tr("Tabellen und Bilder der Lastkollektive nicht enthalten: die Position hat keine "
+               "Lastkollektive."));
     FallTabellen(true);
     Bilder(true);
     Schnitte(true, codes, start);
@@ -136,7 +175,16 @@ void ErgebnisKapitel::FallTabellen(bool lastfaelle) {
         if (t == TabellenArt::Keine) continue;
         const int n = static_cast<int>(i);
         const int fall = lastfaelle ? (n == 0 ? nLF_ : n - 1) : (n == 0 ? nLF_ + nLK_ : nLF_ + n);
-        rtf_.BenutzerAbsatz(-4, FallTitel(lastfaelle, n, t, auswahl_.ausgabepunkte));
+        const std::string titel = FallTitel(lastfaelle, n, t, auswahl_.ausgabepunkte);
+        if (t == TabellenArt::Knotenwerte && !HatKnotenZeilen()) {
+            // A table of its head alone reads as if the values were missing: one line says why.
+            if (dienste_.hinweis)
+                dienste_.hinweis(titel + ": " +
+                                 OhneZeilenGrund(auswahl_.ausgabepunkte, ausgabepunkte_.empty(),
+                                                 art_.kapitel != KapSchnittgroessen));
+            continue;
+        }
+        rtf_.BenutzerAbsatz(-4, titel);
         const bool schnittgroessen = art_.kapitel == KapSchnittgroessen;
         if (schnittgroessen)
             KopfSchnittgroessen(t);
@@ -162,9 +210,23 @@ void ErgebnisKapitel::FallTabellen(bool lastfaelle) {
 
 void ErgebnisKapitel::Bilder(bool lastfaelle) {
     if (!dienste_.bild) return;
+    // The support results of the extremum over the load cases are superposed by load kinds, which
+    // only a position with combinations has: without them the pictures are left out, with one line.
+    const bool ohneLagerExtremum = lastfaelle && art_.kapitel != KapSchnittgroessen && nLK_ == 0;
+    bool ausgelassen = false;
     for (std::size_t g = 0; g < art_.gruppen.size(); ++g) {
         const ErgebnisAuswahl::Gruppe& gruppe = auswahl_.gruppen[g];
         for (const int n : lastfaelle ? gruppe.lastfaelle : gruppe.kollektive) {
+            if (n == 0 && ohneLagerExtremum) {
+                if ((gruppe.bild2D || gruppe.bild3D) && !ausgelassen && dienste_.hinweis) {
+                    dienste_.hinweis(
+                        Tr("Bilder des Extremums über die Lastfälle nicht enthalten: ohne "
+                           "Lastkollektive sind keine Lastarten angegeben, nach denen die "
+                           "Auflagergrößen überlagert werden."));
+                    ausgelassen = true;
+                }
+                continue;
+            }
             if (gruppe.bild2D) dienste_.bild(art_.gruppen[g] / 10000, n, lastfaelle ? 1 : 0, false);
             if (gruppe.bild3D) dienste_.bild(art_.gruppen[g] / 10000, n, lastfaelle ? 1 : 0, true);
         }

@@ -51,6 +51,9 @@ struct ErgebnisKapitelDienste {
 std::string FallTitel(bool lastfaelle, int nummer, TabellenArt art, bool punkte);
 // "Schnitt Nr=3 Lastfall Nr=2 " (with a blank at the end for the kind that follows).
 std::string SchnittTitel(bool lastfaelle, int schnittNummer, int nummer);
+// Why a node-value table has no row: `ausgabepunkte` it shows the output points alone,
+// `keinePunkte` the position names none, `lager` the table lists support nodes.
+std::string OhneZeilenGrund(bool ausgabepunkte, bool keinePunkte, bool lager);
 // The position of a max/min row: "im Feld" for j = 0, "auf L<line>" for the plate's j-th line.
 std::string LageText(const CKelfRegion& platte, int j);
 
@@ -92,6 +95,8 @@ private:
     // Node value of component c in case slot fall; nothing for a node without a result row.
     std::optional<double> Knotenwert(int knoten, int fall, int c) const;
     bool Gezeigt(int knoten) const;  // passes the output-point filter
+    // Whether the chapter's node-value table has a row at all (the same nodes the bodies list).
+    bool HatKnotenZeilen() const;
     void ZahlOderStrich(std::optional<double> wert, double faktor = 1.0);
     void KnotenZellen(int knoten);                  // X, Y, plate number
     std::optional<std::string> FormBild(int form);  // the picture of an averaging form

@@ -189,8 +189,14 @@ void Crtf_Ausgabe::WriteBereiche() {
         if (r.IstLoch() || !gelistet.insert(r.RegionStahlID).second) continue;
         const std::string name = Name(staehle, r.RegionStahlID);
         m_rtf.BenutzerZelle(name);
-        m_rtf.ZelleZahl(r.Material.fyk);
-        m_rtf.ZelleZahl(r.Material.EModulStahl);
+        // The design takes the steel's strength and modulus from its grade in the database; the
+        // plate's stored copy only where the database has none (positions often store 0 there).
+        const auto wert = [&](const char* kurz, float gespeichert) {
+            const double v = DatenbankWert(db, "Stahl", "Betonstahl", m.Norm, name, kurz);
+            return v > 0.0 ? v : static_cast<double>(gespeichert);
+        };
+        m_rtf.ZelleZahl(wert("fyk", r.Material.fyk));
+        m_rtf.ZelleZahl(wert("E", r.Material.EModulStahl));
         m_rtf.ZelleZahl(DatenbankWert(db, "Stahl", "Betonstahl", m.Norm, name, "gamma"));
     }
     m_rtf.TabellenEnde();

@@ -42,6 +42,14 @@ std::string LibreOfficeProgramm() {
     return p.empty() ? ImPfad("libreoffice") : p;
 }
 
+std::chrono::milliseconds PdfZeitLimit(std::uintmax_t bytes) {
+    constexpr std::uintmax_t kMB = 1024 * 1024;
+    constexpr std::uintmax_t kKleinMB = 5;
+    const std::uintmax_t mb = (bytes + kMB - 1) / kMB;
+    const auto mehr = static_cast<std::chrono::milliseconds::rep>(mb > kKleinMB ? mb - kKleinMB : 0);
+    return std::chrono::milliseconds(180000) + std::chrono::milliseconds(12000) * mehr;
+}
+
 PdfErgebnis WandleInPdf(const std::string& rtfDatei, std::chrono::milliseconds zeitLimit) {
     PdfErgebnis e;
     const std::string programm = LibreOfficeProgramm();
@@ -72,7 +80,9 @@ PdfErgebnis WandleInPdf(const std::string& rtfDatei, std::chrono::milliseconds z
         "--outdir",     aus.string(),
         rtf.string()};
     os::RunOptions optionen;
-    optionen.timeout = zeitLimit;
+    std::error_code groesseFehler;
+    const std::uintmax_t bytes = fs::file_size(rtf, groesseFehler);
+    optionen.timeout = zeitLimit.count() > 0 ? zeitLimit : PdfZeitLimit(groesseFehler ? 0 : bytes);
     optionen.stdoutFile = (temp.path() / "soffice.log").string();
     optionen.stderrFile = optionen.stdoutFile;
     const os::RunResult r = os::RunProcess(argv, optionen);

@@ -8,6 +8,7 @@
 // file under that name.
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 namespace kelf::bericht {
@@ -22,7 +23,13 @@ struct PdfErgebnis {
 // The LibreOffice program along $PATH ("soffice", else "libreoffice"); empty when neither is there.
 std::string LibreOfficeProgramm();
 
+// The time the conversion of a report of `bytes` may take: 3 minutes for a small one, and 12 s more
+// for every MB beyond 5 MB (LibreOffice lays out a large report's tables at about 0.1–0.2 MB/s on a
+// shared machine).
+std::chrono::milliseconds PdfZeitLimit(std::uintmax_t bytes);
+
+// zeitLimit 0: the limit follows the report's size (PdfZeitLimit).
 PdfErgebnis WandleInPdf(const std::string& rtfDatei,
-                        std::chrono::milliseconds zeitLimit = std::chrono::milliseconds(180000));
+                        std::chrono::milliseconds zeitLimit = std::chrono::milliseconds(0));
 
 }  // namespace kelf::bericht

@@ -160,7 +160,8 @@ bool ErgebnisKapitel::SchnittDiagramm(const CKelfSchnittlinie& linie, int art, i
     if (r.sicht != grafik::Sicht2D::Schnitt || !r.gezeichnet) return false;
     const auto datei = dienste_.seitenDatei("schnitt.png");
     if (!datei) return false;
-    if (const vistra::Status s = bild.SavePicture(*datei, vistra::PictureOptions{b, h, kBildDpi, 1.0}); !s) {
+    if (const vistra::Status s = bild.SavePicture(*datei, vistra::PictureOptions{b, h, kBildDpi, 1.0, true});
+        !s) {
         rtf_.Melde(Tr("Bild nicht geschrieben: ") + s.message);
         return false;
     }

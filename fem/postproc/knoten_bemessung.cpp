@@ -83,6 +83,9 @@ private:
     // in their order: the node's row alone is read and written.
     void BemesseKnotenZeile(Arbeiter& a, int j, const std::vector<int>& faelle);
     void BemesseKnoten(Arbeiter& a, int j, int slot, const CKelfRegion& r);
+    // Without combinations the load-case extremum case is not designed: its reinforcement is the
+    // envelope of the load cases' designs at node j.
+    void LastfallHuelle(int j);
     // Pair (value, number) of the combination extremum case: takes a value not below the present
     // one (a tie goes to the later combination). True when it took it.
     bool Extremum(int j, int komponente, int nummer, double wert);
@@ -239,6 +242,25 @@ void Bemessung::BemesseKnotenZeile(Arbeiter& a, int j, const std::vector<int>& f
         }
         BemesseKnoten(a, j, slot, *r);
     }
+    if (lk_ < 1) LastfallHuelle(j);
+}
+
+void Bemessung::LastfallHuelle(int j) {
+    // Per layer and direction the largest requirement of the designed load cases; the shear
+    // resistances and the kind of shear reinforcement of the load case whose design shear force the
+    // envelope shows (the first of largest magnitude).
+    int vedFall = -1;
+    for (int L = 0; L < lf_; ++L) {
+        if (lastfallUngueltig_[static_cast<std::size_t>(L)]) continue;
+        const bool erster = vedFall < 0;
+        if (erster || std::fabs(erg_.Get(j, vedFall, rk::kVed)) < std::fabs(erg_.Get(j, L, rk::kVed)))
+            vedFall = L;
+        for (int c = rk::kAsBottomU; c <= rk::kAsStirrupsV; ++c)
+            if (erster || erg_.Get(j, lf_, c) < erg_.Get(j, L, c)) erg_.Set(j, lf_, c, erg_.Get(j, L, c));
+    }
+    if (vedFall < 0) return;
+    for (const int c : {rk::kShearKindFlag, rk::kVRdctMin, rk::kVRdct})
+        erg_.Set(j, lf_, c, erg_.Get(j, vedFall, c));
 }
 
 void Bemessung::BemesseKnoten(Arbeiter& a, int j, int i, const CKelfRegion& r) {

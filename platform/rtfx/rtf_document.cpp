@@ -228,6 +228,16 @@ Status RtfDocument::beginTable(std::span<const double> widthsCm) {
         columnsTwips_.push_back(
             std::max(CmToTwips(right), (columnsTwips_.empty() ? 0 : columnsTwips_.back()) + 1));
     }
+    for (const bool kopf : {false, true}) {
+        std::string& def = layoutDefinition_[kopf ? 1 : 0];
+        def = "\\trowd\\trgaph" + std::to_string(kCellGap) + "\\trleft0";
+        if (kopf) def += "\\trhdr";
+        for (long r : columnsTwips_)
+            def +=
+                "\\clvertalc\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10"
+                "\\clbrdrr\\brdrs\\brdrw10\\cellx" +
+                std::to_string(r);
+    }
     cellInRow_ = 0;
     tableJustEnded_ = false;
     return status;
@@ -240,25 +250,31 @@ Status RtfDocument::endTable() {
     columnsCm_.clear();
     headerRows_ = false;
     body_ += "\\pard\\plain\n";
+    rowDefinition_.clear();
     tableJustEnded_ = true;
     return Status::Ok;
 }
 
 void RtfDocument::startCell() {
     if (cellInRow_ == 0) {
-        body_ += "\\trowd\\trgaph" + std::to_string(kCellGap) + "\\trleft0";
-        if (headerRows_) body_ += "\\trhdr";
-        for (long right : columnsTwips_) {
-            body_ +=
-                "\\clvertalc\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10"
-                "\\clbrdrr\\brdrs\\brdrw10\\cellx" +
-                std::to_string(right);
+        // A row without a definition of its own takes the one before it (as Word and LibreOffice
+        // read RTF): the definition is written when the layout or the head mark changes, not on
+        // every row, which keeps the node tables of a large slab a fifth of their size.
+        const std::string& def = layoutDefinition_[headerRows_ ? 1 : 0];
+        if (def != rowDefinition_) {
+            body_ += def;
+            body_ += '\n';
+            rowDefinition_ = def;
         }
-        body_ += '\n';
     }
-    body_ += "\\pard\\plain\\intbl\\s0\\qc";
-    body_ += kCellProps;
-    body_ += ' ';
+    // The cell's paragraph and character formatting carry on from cell to cell; they are set anew at
+    // a row's start and after a cell whose text set formatting of its own ("m\\sub xx").
+    if (cellInRow_ == 0 || cellFormatted_) {
+        body_ += "\\pard\\plain\\intbl\\s0\\qc";
+        body_ += kCellProps;
+        body_ += ' ';
+    }
+    cellFormatted_ = false;
 }
 
 void RtfDocument::endCell() {
@@ -286,6 +302,7 @@ Status RtfDocument::cellText(std::string_view text) {
     }
     startCell();
     const Status s = appendText(text);
+    cellFormatted_ = text.find_first_of("\\{}") != std::string_view::npos;
     endCell();
     return s;
 }
@@ -320,6 +337,7 @@ Status RtfDocument::cellPicture(std::span<const std::uint8_t> bytes, double widt
     const Status s = pictureGroup(bytes, widthCm, heightCm, cellWidth, group);
     startCell();
     body_ += group;  // empty when the picture failed: the cell stays, so the columns keep in step
+    cellFormatted_ = true;
     endCell();
     return s;
 }

@@ -95,6 +95,9 @@ private:
     std::size_t cellInRow_ = 0;
     bool headerRows_ = false;
     bool tableJustEnded_ = false;
+    std::string rowDefinition_;        // the row definition in force (empty outside a table)
+    std::string layoutDefinition_[2];  // the current layout's row definition: body rows, head rows
+    bool cellFormatted_ = false;       // the last cell's text set formatting of its own
 };
 
 // Writes `content` to a new file beside `target` and renames it to `target`;

@@ -281,16 +281,12 @@ std::string PictureGroup(std::span<const std::uint8_t> bytes, const PictureInfo&
     out += "\\picw" + std::to_string(info.pixelWidth) + "\\pich" + std::to_string(info.pixelHeight);
     out += "\\picwgoal" + std::to_string(CmToTwips(size.width)) + "\\pichgoal" +
            std::to_string(CmToTwips(size.height));
-    out += '\n';
-    static constexpr char kHex[] = "0123456789abcdef";
-    constexpr std::size_t kBytesPerLine = 64;
+    // The bytes as they are (\binN): hexadecimal digits would double a report that is mostly
+    // pictures, and the readers take binary picture data just as well.
     const auto data = bytes.subspan(std::min(info.dataOffset, bytes.size()));
-    out.reserve(out.size() + data.size() * 2 + data.size() / kBytesPerLine + 4);
-    for (std::size_t i = 0; i < data.size(); ++i) {
-        out += kHex[data[i] >> 4];
-        out += kHex[data[i] & 0xF];
-        if ((i + 1) % kBytesPerLine == 0) out += '\n';
-    }
+    out += "\\bin" + std::to_string(data.size()) + ' ';
+    out.reserve(out.size() + data.size() + 1);
+    out.append(reinterpret_cast<const char*>(data.data()), data.size());
     out += '}';
     return out;
 }

@@ -41,7 +41,7 @@ struct SizeCm {
 // (limits of 0 or below do not apply).
 SizeCm FitPicture(SizeCm own, double widthCm, double heightCm, double maxWidthCm, double maxHeightCm = 0.0);
 
-// "{\pict…}" with the bytes in hexadecimal, shown at `size`.
+// "{\pict…}" with the bytes as binary data (\binN), shown at `size`.
 std::string PictureGroup(std::span<const std::uint8_t> bytes, const PictureInfo& info, SizeCm size);
 
 // Centimetres to twips (1/1440 inch).

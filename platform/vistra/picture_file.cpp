@@ -9,7 +9,10 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace vistra {
@@ -43,6 +46,102 @@ void AddResolution(std::vector<unsigned char>& png, double dpi) {
     png.insert(png.begin() + kAfterIhdr, chunk.begin(), chunk.end());
 }
 
+void PutChunk(std::vector<unsigned char>& png, const char* type, const std::vector<unsigned char>& data) {
+    PutBigEndian(png, static_cast<std::uint32_t>(data.size()));
+    const std::size_t typeAt = png.size();
+    png.insert(png.end(), type, type + 4);
+    png.insert(png.end(), data.begin(), data.end());
+    const uLong crc = crc32(0L, png.data() + typeAt, static_cast<uInt>(png.size() - typeAt));
+    PutBigEndian(png, static_cast<std::uint32_t>(crc));
+}
+
+constexpr double kPaletteAnteil = 0.95;  // share of the pixels the palette must hold exactly
+
+// A picture of few colours (coloured bands, lines, text) as an 8-bit palette PNG: the 256 most
+// frequent colours form the palette and every other colour (the blended pixels along edges, a
+// few per cent) takes its nearest entry. A quarter of the RGB bytes and long runs: such a picture
+// is a fifth to a tenth of the RGB file, written at a fast zlib level.
+std::optional<std::vector<unsigned char>> CompactPng(cairo_surface_t* surface, double dpi) {
+    cairo_surface_flush(surface);
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* daten = cairo_image_surface_get_data(surface);
+    if (daten == nullptr || w < 1 || h < 1) return std::nullopt;
+    const auto pixel = [&](int x, int y) {
+        std::uint32_t v = 0;
+        std::memcpy(&v,
+                    daten + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride) +
+                        static_cast<std::size_t>(x) * 4,
+                    4);
+        return v & 0xFFFFFFu;  // RGB24: 0x00RRGGBB in native order
+    };
+    std::unordered_map<std::uint32_t, std::uint32_t> zahl;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) ++zahl[pixel(x, y)];
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> farben(zahl.begin(), zahl.end());  // colour, count
+    std::sort(farben.begin(), farben.end(), [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
+    if (farben.size() > 256) {
+        // Shaded surfaces (3D) have no few colours: they keep their full colours.
+        std::uint64_t abgedeckt = 0;
+        for (std::size_t i = 0; i < 256; ++i) abgedeckt += farben[i].second;
+        if (static_cast<double>(abgedeckt) < kPaletteAnteil * static_cast<double>(w) * h) return std::nullopt;
+        farben.resize(256);
+    }
+    std::unordered_map<std::uint32_t, unsigned char> index;
+    for (std::size_t i = 0; i < farben.size(); ++i) index[farben[i].first] = static_cast<unsigned char>(i);
+    const auto naechste = [&](std::uint32_t c) {
+        const int r = static_cast<int>(c >> 16), g = static_cast<int>((c >> 8) & 0xFF),
+                  b = static_cast<int>(c & 0xFF);
+        std::size_t beste = 0;
+        long abstand = -1;
+        for (std::size_t i = 0; i < farben.size(); ++i) {
+            const std::uint32_t p = farben[i].first;
+            const long dr = r - static_cast<int>(p >> 16), dg = g - static_cast<int>((p >> 8) & 0xFF),
+                       db = b - static_cast<int>(p & 0xFF);
+            const long d = dr * dr + dg * dg + db * db;
+            if (abstand < 0 || d < abstand) {
+                abstand = d;
+                beste = i;
+            }
+        }
+        return static_cast<unsigned char>(beste);
+    };
+    std::vector<unsigned char> roh;
+    roh.reserve(static_cast<std::size_t>(h) * (static_cast<std::size_t>(w) + 1));
+    for (int y = 0; y < h; ++y) {
+        roh.push_back(0);  // filter: none
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t c = pixel(x, y);
+            auto it = index.find(c);
+            if (it == index.end()) it = index.emplace(c, naechste(c)).first;
+            roh.push_back(it->second);
+        }
+    }
+    uLongf laenge = compressBound(static_cast<uLong>(roh.size()));
+    std::vector<unsigned char> gepackt(laenge);
+    if (compress2(gepackt.data(), &laenge, roh.data(), static_cast<uLong>(roh.size()), 3) != Z_OK)
+        return std::nullopt;
+    gepackt.resize(laenge);
+
+    std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<unsigned char> ihdr;
+    PutBigEndian(ihdr, static_cast<std::uint32_t>(w));
+    PutBigEndian(ihdr, static_cast<std::uint32_t>(h));
+    for (const unsigned char c : {8, 3, 0, 0, 0}) ihdr.push_back(c);  // 8 bit, palette
+    PutChunk(png, "IHDR", ihdr);
+    std::vector<unsigned char> plte;
+    for (const auto& [c, n] : farben)
+        for (const int s : {16, 8, 0}) plte.push_back(static_cast<unsigned char>((c >> s) & 0xFF));
+    PutChunk(png, "PLTE", plte);
+    PutChunk(png, "IDAT", gepackt);
+    PutChunk(png, "IEND", {});
+    AddResolution(png, dpi);
+    return png;
+}
+
 Status Finish(cairo_surface_t* surface, const std::string& path) {
     cairo_surface_finish(surface);
     const cairo_status_t st = cairo_surface_status(surface);
@@ -65,7 +164,7 @@ PictureFormat FormatOfPath(const std::string& path) {
 }
 
 Status WritePictureFile(const std::string& path, int width, int height, double dpi,
-                        const std::function<void(cairo_t*)>& draw) {
+                        const std::function<void(cairo_t*)>& draw, bool compact) {
     if (width < 1 || height < 1 || width > 20000 || height > 20000)
         return Status::Error("Ungültige Bildgröße " + std::to_string(width) + " x " + std::to_string(height));
     if (!(dpi >= 10.0 && dpi <= 2400.0)) return Status::Error("Ungültige Auflösung");
@@ -91,10 +190,16 @@ Status WritePictureFile(const std::string& path, int width, int height, double d
     draw(cr);
     cairo_destroy(cr);
     std::vector<unsigned char> png;
-    const cairo_status_t st = cairo_surface_write_to_png_stream(surface, Append, &png);
-    cairo_surface_destroy(surface);
-    if (st != CAIRO_STATUS_SUCCESS) return Status::Error(std::string("PNG: ") + cairo_status_to_string(st));
-    AddResolution(png, dpi);
+    if (auto kompakt = compact ? CompactPng(surface, dpi) : std::nullopt) {
+        png = std::move(*kompakt);
+        cairo_surface_destroy(surface);
+    } else {
+        const cairo_status_t st = cairo_surface_write_to_png_stream(surface, Append, &png);
+        cairo_surface_destroy(surface);
+        if (st != CAIRO_STATUS_SUCCESS)
+            return Status::Error(std::string("PNG: ") + cairo_status_to_string(st));
+        AddResolution(png, dpi);
+    }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     out.close();

@@ -20,8 +20,10 @@ enum class PictureFormat { Png, Svg, Pdf };
 
 PictureFormat FormatOfPath(const std::string& path);
 
-// `draw` paints the whole logical area `width` x `height`.
+// `draw` paints the whole logical area `width` x `height`. `compact`: a PNG is written with a
+// palette of its 256 most frequent colours (others take the nearest), for pictures of coloured
+// bands, lines and text that are embedded many times (the report's).
 Status WritePictureFile(const std::string& path, int width, int height, double dpi,
-                        const std::function<void(cairo_t*)>& draw);
+                        const std::function<void(cairo_t*)>& draw, bool compact = false);
 
 }  // namespace vistra

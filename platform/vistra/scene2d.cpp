@@ -391,8 +391,9 @@ Status Scene2D::SaveAsFile(const std::string& path) {
 
 Status Scene2D::SavePicture(const std::string& path, const PictureOptions& options) const {
     const ViewTransform view = View(options.width, options.height);
-    return WritePictureFile(path, options.width, options.height, options.dpi,
-                            [&](cairo_t* cr) { Render2D(*this, cr, view, options.fontScale); });
+    return WritePictureFile(
+        path, options.width, options.height, options.dpi,
+        [&](cairo_t* cr) { Render2D(*this, cr, view, options.fontScale); }, options.compact);
 }
 
 Status Scene2D::ExportXml(const std::string& path) {

@@ -410,9 +410,10 @@ Status Scene3D::SaveAsFile(const std::string& path) {
 }
 
 Status Scene3D::SavePicture(const std::string& path, const PictureOptions& options) const {
-    return WritePictureFile(path, options.width, options.height, options.dpi, [&](cairo_t* cr) {
-        Render3D(*this, cr, options.width, options.height, options.fontScale);
-    });
+    return WritePictureFile(
+        path, options.width, options.height, options.dpi,
+        [&](cairo_t* cr) { Render3D(*this, cr, options.width, options.height, options.fontScale); },
+        options.compact);
 }
 
 }  // namespace vistra

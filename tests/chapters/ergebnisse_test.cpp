@@ -160,7 +160,7 @@ TEST(ErgebnisWerte, SectionDiagramsInCentimetresAndAveragedBySharedFunction) {
         m.LagerLinien[0].Mittelungstyp = form;
         m.ErgebnisKomponente = 14;
         ASSERT_TRUE(BerechneErgebnisWerte(m, z));
-        const kelf::grafik::GemittelteReaktion g = kelf::grafik::Mittele(m.LagerLinien[0], m.Ergebnis, 0, 8);
+        const kelf::grafik::GemittelteReaktion g = kelf::grafik::Mittele(m, m.LagerLinien[0], 0, 8);
         EXPECT_NEAR(g.spitze, spitze[form - 1], 1e-5) << form;
         for (int i = 0; i < 4; ++i) {
             const CKelfSchnittlinie& s = *FindeSchnittlinie(m, 2 + i);

@@ -107,8 +107,12 @@ TEST_F(Auflager, AveragedReactionsOfTheThreeFormsAtTheNodesAndTheirPeak) {
         Schreibe(KapGemittelteReaktionen, {G, G + 2, G + LF1});
         t = ergebnis_test::Tabelle(text_, "Lastfall 1 max/min pro Platte");
         ASSERT_EQ(t.size(), 3u) << text_;
-        EXPECT_EQ(t[2], "1 | auf L1 | max | " + f.spitze + " | 0.00 | 0.00 | 1 | auf L1 | min | " + f.spitze +
-                            " | 0.00 | 0.00 | ");
+        // The position names the form, so that the value reads as the peak it is.
+        const std::string lage = std::string("auf L1, ") + (f.form == 1   ? "S/L"
+                                                            : f.form == 2 ? "1.33·S/L"
+                                                                          : "2·S/L");
+        EXPECT_EQ(t[2], "1 | " + lage + " | max | " + f.spitze + " | 0.00 | 0.00 | 1 | " + lage +
+                            " | min | " + f.spitze + " | 0.00 | 0.00 | ");
     }
 }
 
@@ -173,7 +177,8 @@ TEST_F(Auflager, ExtremumOverTheLoadCasesSuperposesTheAveragesOfTheActions) {
     const auto t = ergebnis_test::Tabelle(text_, "Lastfälle Extremum max/min pro Platte");
     ASSERT_EQ(t.size(), 3u) << text_;
     // max 40 / 2, min (40 - 20) / 2.
-    EXPECT_EQ(t[2], "1 | auf L1 | max | 20.00 | 0.00 | 0.00 | 1 | auf L1 | min | 10.00 | 0.00 | 0.00 | ");
+    EXPECT_EQ(t[2],
+              "1 | auf L1, S/L | max | 20.00 | 0.00 | 0.00 | 1 | auf L1, S/L | min | 10.00 | 0.00 | 0.00 | ");
 }
 
 TEST_F(Auflager, AveragedSectionValuesComeFromTheSameAveraging) {

@@ -258,14 +258,29 @@ TEST_F(Bewehrung, CombinationOfKindAboveTwoGetsNoTable) {
     EXPECT_FALSE(Hat("Lastkollektiv 2 alle Knotenwerte"));
 }
 
-TEST_F(Bewehrung, OutputPointsItemTurnsEveryNodeTableIntoOutputPoints) {
+TEST_F(Bewehrung, OutputPointsFollowTheRuleOfEveryResultChapter) {
+    // Item 7 in any group turns the chapter's node tables into output-point tables ...
     m_.ListeAusKnoten = "2";
-    Schreibe({510001, 510009, 520007});
+    Schreibe({510009, 520007, 520009});
     const auto t = Rumpf(
         "Lastfall 1 Werte der Ausgabepunkte (Beachte Ausgabe erfolgt für charakteristische "
         "Schnittgrößen)");
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].substr(0, 12), "1.00 | 0.50 ");
+    // ... unless a group asks for every node value (item 1): those include the output points.
+    Schreibe({510001, 510009, 520007});
+    EXPECT_TRUE(
+        Hat("Lastfall 1 alle Knotenwerte (Beachte Ausgabe erfolgt für charakteristische Schnittgrößen)"));
+    EXPECT_FALSE(Hat("Werte der Ausgabepunkte"));
+    // Without output points the tables are left out with one line saying why; no head without rows.
+    m_.ListeAusKnoten.clear();
+    hinweise_.clear();
+    Schreibe({510009, 520007, 520009});
+    ASSERT_EQ(hinweise_.size(), 1u);
+    EXPECT_EQ(hinweise_[0].rfind("Tabelle nicht enthalten, da keine Ausgabepunkte angegeben sind", 0), 0u)
+        << hinweise_[0];
+    EXPECT_TRUE(std::none_of(zeilen_.begin(), zeilen_.end(),
+                             [](const std::string& z) { return z.find("[cm²/m]") != std::string::npos; }));
 }
 
 TEST_F(Bewehrung, EveryMarkedCaseGetsItsPicturesAlsoWhenAnotherHasATable) {

@@ -53,7 +53,11 @@ TEST_F(Schnittgroessen, TheSelectionDecidesWhichTablesAndWhatKind) {
     const std::vector<Fall> faelle = {
         {"items 1 and 2: node values", {G, G + 1, G + 2, G + LF1}, {"Lastfall 1 alle Knotenwerte"}},
         {"item 2 alone", {G, G + 2, G + LF1}, {"Lastfall 1 max/min pro Platte"}},
-        {"item 7", {G, G + 7, G + LF1}, {"Lastfall 1 Werte der Ausgabepunkte"}},
+        // Without output points the table is left out (a line says why, see below).
+        {"item 7 without output points", {G, G + 7, G + LF1}, {}},
+        {"item 7 in the first of two groups holds for the chapter",
+         {G, G + 7, G + LF1, V, V + 2, V + LF1 + 1},
+         {"Lastfall 2 max/min pro Platte"}},
         {"items 1 and 7: every node value includes the output points",
          {G, G + 1, G + 7, G + LF1},
          {"Lastfall 1 alle Knotenwerte"}},
@@ -107,10 +111,20 @@ TEST_F(Schnittgroessen, NodeValuesInCentimetresAndMetresPerPlateWithOutputPoints
     ASSERT_EQ(t.size(), 4u);
     EXPECT_EQ(t[2].substr(0, 12), "1.00 | 0.00 ");
     EXPECT_EQ(t[3].substr(0, 12), "1.00 | 1.00 ");
-    // An empty output-point list leaves the head alone.
+    // The output-point rule holds for the chapter when any group, not only the last, has item 7.
+    Schreibe({G, G + 7, G + LF1, V, V + 2, V + LF1});
+    EXPECT_EQ(ergebnis_test::Tabelle(text_, "Lastfall 1 Werte der Ausgabepunkte").size(), 4u);
+    // An empty output-point list leaves the table out, with one line saying why, not a head alone.
     m_.ListeAusKnoten.clear();
+    hinweise_.clear();
     Schreibe({G, G + 7, G + LF1});
-    EXPECT_EQ(ergebnis_test::Tabelle(text_, "Lastfall 1 Werte der Ausgabepunkte").size(), 2u);
+    EXPECT_EQ(text_.find("Werte der Ausgabepunkte"), std::string::npos) << text_;
+    EXPECT_EQ(text_.find("X [m]"), std::string::npos) << text_;
+    ASSERT_EQ(hinweise_.size(), 1u);
+    EXPECT_NE(
+        hinweise_[0].find("Lastfall 1 Werte der Ausgabepunkte: nicht enthalten, da keine Ausgabepunkte"),
+        std::string::npos)
+        << hinweise_[0];
 }
 
 TEST_F(Schnittgroessen, AResultArrayShorterThanTheMeshPrintsDashes) {

@@ -163,6 +163,12 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
                 << ")\n";
             return kFehler;
         }
+        if (berechnet && extremum == "combinations" && lk < 1) {
+            err << "kelf draw: " << datei
+                << " hat keine Lastkollektive, also kein Extremum über die Lastkollektive (--extremum cases "
+                   "zeigt das über die Lastfälle)\n";
+            return kFehler;
+        }
         if (berechnet && !fall.empty() && (*Ganzzahl(fall) < 1 || *Ganzzahl(fall) > e.GetLoadCaseCount())) {
             err << "kelf draw: Lastfall " << fall << " gibt es nicht (die Ergebnisse haben "
                 << e.GetLoadCaseCount() << ")\n";
