@@ -82,8 +82,7 @@ TEST_F(SchnittlinieKelf, TypedInTheResultsGridStoredClippedKeptByANewCalculation
     const double m = m1 + (m2 - m1) * (1.5 - n1.y) / (n2.y - n1.y);
     char zeile[160];
     std::snprintf(zeile, sizeof zeile,
-                  "fs18 0.00\\cell\n\\pard\\plain\\intbl\\s0\\qc\\f0\\fs18 1.50\\cell\n"
-                  "\\pard\\plain\\intbl\\s0\\qc\\f0\\fs18 %.2f\\cell",
+                  "0.00\\cell\n1.50\\cell\n%.2f\\cell",
                   m);
     lauf = kelftest::KelfBefehl(bin_, "report", pos, ordner_.path());
     ASSERT_TRUE(WIFEXITED(lauf.rc) && WEXITSTATUS(lauf.rc) == 0) << lauf.ausgabe;

@@ -117,7 +117,9 @@ TEST_F(RtfxDocument, TableRowsFillAndCloseCleanly) {
     ASSERT_EQ(RTFX_EndDocument(0), RtfxStatus::Ok) << RTFX_LastError();
 
     const std::string rtf = ReadFile(Path("t.rtf"));
-    EXPECT_EQ(Count(rtf, "\\trowd"), 2u + 3u + 1u);
+    // A row repeats no definition: one is written where the layout or the head mark changes (the
+    // two head layouts, the first table's body, the second table).
+    EXPECT_EQ(Count(rtf, "\\trowd"), 2u + 1u + 1u);
     EXPECT_EQ(Count(rtf, "\\trhdr"), 2u);
     EXPECT_EQ(Count(rtf, "\\row"), 6u);
     EXPECT_EQ(Count(rtf, "\\cell\n"), 2u + 3u + 9u + 3u);  // begun rows filled with empty cells
