@@ -81,9 +81,7 @@ TEST_F(SchnittlinieKelf, TypedInTheResultsGridStoredClippedKeptByANewCalculation
                  m2 = neu.Ergebnis.Get(s.Knoten2daten[0], slot, 1);
     const double m = m1 + (m2 - m1) * (1.5 - n1.y) / (n2.y - n1.y);
     char zeile[160];
-    std::snprintf(zeile, sizeof zeile,
-                  "0.00\\cell\n1.50\\cell\n%.2f\\cell",
-                  m);
+    std::snprintf(zeile, sizeof zeile, "0.00\\cell\n1.50\\cell\n%.2f\\cell", m);
     lauf = kelftest::KelfBefehl(bin_, "report", pos, ordner_.path());
     ASSERT_TRUE(WIFEXITED(lauf.rc) && WEXITSTATUS(lauf.rc) == 0) << lauf.ausgabe;
     const std::string bericht = Lies(fs::path(pos).replace_extension(".rtf"));
