@@ -41,6 +41,14 @@ bool Lies(const std::string& zeilen, std::vector<Aktion>& aus) {
     return true;
 }
 
+// The control of the id in the dialog or, for a property sheet, on its pages.
+ui::Window* Steuerelement(const ui::Window& w, int id) {
+    if (ui::Window* direkt = w.GetDlgItem(id)) return direkt;
+    for (const ui::Window* kind : w.Children())
+        if (ui::Window* tief = Steuerelement(*kind, id)) return tief;
+    return nullptr;
+}
+
 // Carries out one action; false when it cannot be done.
 bool Tue(ui::Dialog& d, const Aktion& a) {
     if (a.befehl == "ok") return d.ClickOK(), true;
@@ -52,7 +60,7 @@ bool Tue(ui::Dialog& d, const Aktion& a) {
         datei->SetPathName(a.text);
         return true;
     }
-    ui::Window* w = d.GetDlgItem(a.id);
+    ui::Window* w = Steuerelement(d, a.id);
     if (w == nullptr) return false;
     if (a.befehl == "press") {
         auto* knopf = dynamic_cast<ui::Button*>(w);

@@ -238,7 +238,7 @@ bool CKelfPageDarstellung::OnApply() {
 }
 
 void CKelfPageDarstellung::OnBild2D() {
-    if (m_model == nullptr || m_umgebung == nullptr) return;
+    if (m_model == nullptr) return;
     CKelfDarstellung& d = m_model->Darstellung;
     std::array<double, 4> zoom = {d.Zoom_xmin_2D, d.Zoom_ymin_2D, d.Zoom_xmax_2D, d.Zoom_ymax_2D};
     // Without a stored window the picture starts from the drawing's extents.
@@ -255,7 +255,7 @@ void CKelfPageDarstellung::OnBild2D() {
 }
 
 void CKelfPageDarstellung::OnBild3D() {
-    if (m_model == nullptr || m_umgebung == nullptr) return;
+    if (m_model == nullptr) return;
     CKelfDarstellung& d = m_model->Darstellung;
     int breite = d.BildBreite, hoehe = d.BildHoehe;
     std::array<std::uint8_t, 60> ansicht = d.Grafik3D;

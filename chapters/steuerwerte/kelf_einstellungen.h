@@ -51,7 +51,10 @@ public:
     CKelfPageDarstellung();
     const char* GetRuntimeClassName() const override { return "CKelfPageDarstellung"; }
     void SetModel(CKelfData* model) { m_model = model; }
-    void SetUmgebung(IEinstellungsUmgebung* umgebung) { m_umgebung = umgebung; }
+    // Null: the standard environment (the view selection dialogs).
+    void SetUmgebung(IEinstellungsUmgebung* umgebung) {
+        m_umgebung = umgebung ? umgebung : &StandardUmgebung();
+    }
     bool OnInitDialog() override;
     bool OnApply() override;
     bool OnSetActive() override;
@@ -69,7 +72,7 @@ protected:
 
 private:
     CKelfData* m_model = nullptr;
-    IEinstellungsUmgebung* m_umgebung = nullptr;
+    IEinstellungsUmgebung* m_umgebung = &StandardUmgebung();
 };
 
 // The labels page.

@@ -2,10 +2,12 @@
 // What the control-values chapter and the display settings call outside
 // themselves: the general output-settings dialog, the image library's view
 // selection for 2D and 3D report pictures, the preview's averaging-form input
-// and the main dialog's switch to the system chapter. The general settings run
-// the dialog dlgAllg on the model; the other stand-ins leave the picture values
-// as they are, start no input and switch nothing; the subsystems attach their
-// own through SetUmgebung of the chapter or the sheet.
+// and the main dialog's switch to the system chapter. The defaults: the general
+// settings run the dialog dlgAllg on the model, the picture views run the view
+// selection dialogs (bild_ansicht_dlg.h) and the extents are the model's
+// drawing extents with margin; without a preview and a main dialog around them
+// the averaging-form input starts nothing and the switch switches nothing. The
+// subsystems attach their own through SetUmgebung of the chapter or the sheet.
 
 #include <array>
 #include <cstdint>
@@ -22,21 +24,12 @@ public:
     virtual void AllgemeineEinstellungen(CKelfData& model);
     // The 2D view selection of report pictures: picture size in pixels and the
     // zoom window in m, changed in place; true on OK.
-    virtual bool BildAnsicht2D(CKelfData& model, int& breite, int& hoehe, std::array<double, 4>& zoom) {
-        (void)model, (void)breite, (void)hoehe, (void)zoom;
-        return false;
-    }
+    virtual bool BildAnsicht2D(CKelfData& model, int& breite, int& hoehe, std::array<double, 4>& zoom);
     // The 3D view selection: picture size and the 60-byte view record, changed in place.
     virtual bool BildAnsicht3D(CKelfData& model, int& breite, int& hoehe,
-                               std::array<std::uint8_t, 60>& ansicht) {
-        (void)model, (void)breite, (void)hoehe, (void)ansicht;
-        return false;
-    }
+                               std::array<std::uint8_t, 60>& ansicht);
     // The model's drawing extents with margin (xmin, ymin, xmax, ymax, m); false when it has none.
-    virtual bool Ausdehnung(const CKelfData& model, std::array<double, 4>& box) {
-        (void)model, (void)box;
-        return false;
-    }
+    virtual bool Ausdehnung(const CKelfData& model, std::array<double, 4>& box);
     // Starts picking support lines in the preview's 2D page for the averaging form.
     virtual void MittelungsformAuswaehlen(CKelfData& model) { (void)model; }
     // The tab the main dialog shows (-1 when none is known).

@@ -163,4 +163,30 @@ TEST_F(AusgabeKapitelKelf, AllChaptersBringThe3DPictures) {
     EXPECT_EQ(Anzahl(text, "Querkraft vy [kN/m] extremum Lastfälle"), 2u) << text;
 }
 
+// A 2D picture item's display settings with the view selection of the picture: size and zoom window
+// typed in (a decimal comma accepted); an empty window is refused and the dialog stays open.
+TEST_F(AusgabeKapitelKelf, PictureViewSelectionGoesWithThePicture) {
+    ASSERT_EQ(
+        Input(
+            "tab 9\n"
+            "dialog CBildAnsicht2D\n"
+            "set 14401 640\nset 14402 480\nset 14403 0\nset 14404 0\nset 14405 -1\nset 14406 3\nok\n"
+            "set 14405 3,5\nok\n"
+            "end\n"
+            "dialog CKelfEinstellungen\npress 14207\nok\nend\n"
+            "check 14233 Ergebnisdaten\\Schnittgrößen/Verformung\\Moment mxx\\2D-Grafik für markierte LF/LK\n"
+            "ok\n"),
+        0)
+        << ausgabe_;
+    EXPECT_NE(ausgabe_.find("Der Zoombereich ist leer"), std::string::npos) << ausgabe_;
+    CKelfData d;
+    ASSERT_TRUE(kelftest::LiesPosition(d, pos_));
+    ASSERT_TRUE(d.Ausgabe2D.count(220003));
+    const CKelfDarstellung& bild = d.Ausgabe2D.at(220003);
+    EXPECT_EQ(bild.BildBreite, 640);
+    EXPECT_EQ(bild.BildHoehe, 480);
+    EXPECT_DOUBLE_EQ(bild.Zoom_xmax_2D, 3.5);
+    EXPECT_DOUBLE_EQ(bild.Zoom_ymax_2D, 3.0);
+}
+
 }  // namespace
