@@ -287,13 +287,20 @@ bool Crtf_Ausgabe::ErgebnisBild(int gruppe, int art, int art2, int fall, int bet
 bool Crtf_Ausgabe::SpeichereBild3D(const std::string& datei, const grafik::ModellAnsicht2D& sicht,
                                    int breitePx, int hoehePx) {
     std::vector<std::string> warnungen;
-    const grafik::Modell3DBild r =
-        grafik::SpeichereModell3D(*m_pKelfData, m_ansicht, sicht, breitePx, hoehePx, datei,
-                                  [&](const std::string& w) { warnungen.push_back(w); });
+    vistra::Scene3D graph;
+    graph.SetClientArea(0, 0, breitePx, hoehePx);
+    const auto& block = m_pKelfData->Darstellung.Grafik3D;
+    if (std::any_of(block.begin(), block.end(), [](std::uint8_t b) { return b != 0; })) graph.SetView(block);
+    const grafik::Modell3DBericht bericht =
+        grafik::DrawModell3D(*m_pKelfData, m_ansicht, sicht, graph, nullptr,
+                             [&](const std::string& w) { warnungen.push_back(w); });
     for (const std::string& w : warnungen) Hinweis(Tr("Bild: ") + w, false);
-    if (!r.bericht.gezeichnet) return false;
-    if (!r.status) {
-        m_rtf.Melde(Tr("Bild nicht geschrieben: ") + r.status.message);
+    if (!bericht.gezeichnet) return false;
+    // At print resolution with a palette, as the 2D pictures: a report with every 3D picture stays small.
+    const vistra::Status s =
+        graph.SavePicture(datei, vistra::PictureOptions{breitePx, hoehePx, kBildDpi, 1.0, true});
+    if (!s) {
+        m_rtf.Melde(Tr("Bild nicht geschrieben: ") + s.message);
         return false;
     }
     return true;

@@ -191,8 +191,9 @@ TEST_F(OhneKollektive, EveryTableAndPictureHasItsValuesOrSaysWhyNot) {
     EXPECT_NE(rtf.find("Rechteck S/L, Trapez 1.33·S/L, Dreieck 2·S/L"), std::string::npos);
 
     // The report stays small: pictures as palette PNGs at print resolution, rows sharing their
-    // definition.
-    EXPECT_LT(fs::file_size(Pfad("platte.rtf")), 3u * 1024u * 1024u);
+    // definition. "--all" holds a 3D picture beside every 2D one; their shaded surfaces rarely fit a
+    // palette (about 3.5 MB of the 6 MB).
+    EXPECT_LT(fs::file_size(Pfad("platte.rtf")), 8u * 1024u * 1024u);
 
     // An envelope that does not exist is refused; the one over the load cases is drawn.
     EXPECT_EQ(Kelf({"draw", pos, "--view", "result", "--component", "asou", "--extremum", "combinations",
