@@ -52,7 +52,7 @@ public:
     // The main dialog's tab switch: showing the tab rebuilds the tree, storing keeps the options.
     void StoreChapter(int /*tab*/) override { ExchangeModel(true); }
     void LoadChapter(int /*tab*/) override { ExchangeModel(false); }
-    // The subsystems around the chapter (not owned); null: the stand-ins.
+    // The subsystems around the chapter (not owned); null: the standard environment.
     void SetUmgebung(IAusgabeUmgebung* umgebung) { umgebung_ = umgebung ? umgebung : &StandardUmgebung(); }
 
     bool OnInitDialog() override;
