@@ -76,9 +76,21 @@ std::optional<std::vector<unsigned char>> CompactPng(cairo_surface_t* surface, d
                     4);
         return v & 0xFFFFFFu;  // RGB24: 0x00RRGGBB in native order
     };
+    // Counted by runs: neighbouring pixels mostly share their colour.
     std::unordered_map<std::uint32_t, std::uint32_t> zahl;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) ++zahl[pixel(x, y)];
+    for (int y = 0; y < h; ++y) {
+        std::uint32_t lauf = pixel(0, y), laenge = 0;
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t c = pixel(x, y);
+            if (c != lauf) {
+                zahl[lauf] += laenge;
+                lauf = c;
+                laenge = 0;
+            }
+            ++laenge;
+        }
+        zahl[lauf] += laenge;
+    }
     std::vector<std::pair<std::uint32_t, std::uint32_t>> farben(zahl.begin(), zahl.end());  // colour, count
     std::sort(farben.begin(), farben.end(), [](const auto& a, const auto& b) {
         return a.second != b.second ? a.second > b.second : a.first < b.first;
@@ -113,11 +125,17 @@ std::optional<std::vector<unsigned char>> CompactPng(cairo_surface_t* surface, d
     roh.reserve(static_cast<std::size_t>(h) * (static_cast<std::size_t>(w) + 1));
     for (int y = 0; y < h; ++y) {
         roh.push_back(0);  // filter: none
+        std::uint32_t vorige = 0;
+        unsigned char vorigerIndex = 0;
         for (int x = 0; x < w; ++x) {
             const std::uint32_t c = pixel(x, y);
-            auto it = index.find(c);
-            if (it == index.end()) it = index.emplace(c, naechste(c)).first;
-            roh.push_back(it->second);
+            if (x == 0 || c != vorige) {
+                auto it = index.find(c);
+                if (it == index.end()) it = index.emplace(c, naechste(c)).first;
+                vorige = c;
+                vorigerIndex = it->second;
+            }
+            roh.push_back(vorigerIndex);
         }
     }
     uLongf laenge = compressBound(static_cast<uLong>(roh.size()));

@@ -194,6 +194,11 @@ TEST_F(OhneKollektive, EveryTableAndPictureHasItsValuesOrSaysWhyNot) {
     // definition. "--all" holds a 3D picture beside every 2D one; their shaded surfaces rarely fit a
     // palette (about 3.5 MB of the 6 MB).
     EXPECT_LT(fs::file_size(Pfad("platte.rtf")), 8u * 1024u * 1024u);
+    // The report of the position's own selection stays small: pictures as palette PNGs at print
+    // resolution, rows sharing their definition (--all adds the shaded 3D pictures, kept in full colour).
+    ASSERT_EQ(Kelf({"report", pos, "--out", Pfad("auswahl.rtf")}, "auswahl.txt"), 0)
+        << bericht_test::LiesDatei(Pfad("auswahl.txt"));
+    EXPECT_LT(fs::file_size(Pfad("auswahl.rtf")), 3u * 1024u * 1024u);
 
     // An envelope that does not exist is refused; the one over the load cases is drawn.
     EXPECT_EQ(Kelf({"draw", pos, "--view", "result", "--component", "asou", "--extremum", "combinations",
