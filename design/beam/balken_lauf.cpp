@@ -57,14 +57,12 @@ CQUERSCHNITT BalkenEingabe(const BalkenRechteck& r) {
     return q;
 }
 
-int BemesseBalkenpunkt(CSPANNBETONBEMESSUNG& objekt, std::string_view eingabe,
-                       std::span<const double, 6> kraefte, int art, BalkenpunktErgebnis& out, Trace* trace) {
+namespace {
+
+int EinLauf(CSPANNBETONBEMESSUNG& objekt, const CQUERSCHNITT& cq, std::span<const double, 6> kraefte, int art,
+            BalkenpunktErgebnis& out) {
     out = BalkenpunktErgebnis{};
-    const BemessungsLauf lauf(trace, true);
     objekt.SetzeFaktoren(1.0, 1.0, 1.0, 0);
-    CQUERSCHNITT cq;
-    int n1 = 0, n2 = 0;
-    if (const int st = cq.Lese(eingabe, n1, n2); st != QLESE_OK) return out.status = st;
     if (const int st = objekt.SetzeQuerAusCq(cq, 1.0, 0.0); st != BALKEN_OK) return out.status = st;
     objekt.LoescheLastfaelle();
     if (const int st = objekt.SetzeLastfall(1, kraefte); st != BALKEN_OK) return out.status = st;
@@ -77,6 +75,43 @@ int BemesseBalkenpunkt(CSPANNBETONBEMESSUNG& objekt, std::string_view eingabe,
     if (out.status != BALKEN_OK) return out.status;
     if (const int st = objekt.HoleErgebnisse(0, out.werte); st != BALKEN_OK) return out.status = st;
     if (art == NACHWEIS_SCHUB) objekt.HoleSchubErgebnisse(0, out.schub);
+    return BALKEN_OK;
+}
+
+// The face (row layer 1 bottom, 2 top) whose trial bars the design left out of its groups, when it
+// designed one face only; 0 otherwise. The result block holds per group (bottom, top) its trial
+// area at 4 and 8.
+int NichtBemesseneLage(const BalkenpunktErgebnis& e) {
+    const bool unten = e.werte[4] > 0.0, oben = e.werte[8] > 0.0;
+    if (unten && !oben) return 2;
+    if (oben && !unten) return 1;
+    return 0;
+}
+
+}  // namespace
+
+int BemesseBalkenpunkt(CSPANNBETONBEMESSUNG& objekt, std::string_view eingabe,
+                       std::span<const double, 6> kraefte, int art, BalkenpunktErgebnis& out, Trace* trace) {
+    out = BalkenpunktErgebnis{};
+    const BemessungsLauf lauf(trace, true);
+    CQUERSCHNITT cq;
+    int n1 = 0, n2 = 0;
+    if (const int st = cq.Lese(eingabe, n1, n2); st != QLESE_OK) return out.status = st;
+    if (const int st = EinLauf(objekt, cq, kraefte, art, out); st != BALKEN_OK) return st;
+    if (art != NACHWEIS_BEMESSUNG && art != NACHWEIS_SCHUB) return BALKEN_OK;
+    // The trial bars of a face the design did not size are no reinforcement of the beam: kept in the
+    // section with their trial area, they would carry tension beside a shallow compression zone, take
+    // part of the moment and shorten the lever arm, so that the reported face, its strains and the
+    // shear resistance would belong to a section with steel that is not there. Designed again
+    // without them; when the section cannot do without them the first design stands.
+    const int weg = NichtBemesseneLage(out);
+    if (weg == 0) return BALKEN_OK;
+    CQUERSCHNITT ohne = cq;
+    for (Randbewehrung& r : ohne.rand)
+        if (r.lage == weg) r = Randbewehrung{};
+    BalkenpunktErgebnis zweites;
+    if (EinLauf(objekt, ohne, kraefte, art, zweites) == BALKEN_OK && NichtBemesseneLage(zweites) == weg)
+        out = zweites;
     return BALKEN_OK;
 }
 

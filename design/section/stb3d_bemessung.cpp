@@ -237,6 +237,11 @@ void CSTB3D::Vorbemessung(double N, double My0, double Mz0) {
         f2 = std::max(f2, 1.0);
     }
 
+    // A bar counts to the tension groups down to a small compression at its place: 100 kN/m², but
+    // never more than 1 % of the largest outline stress. A fixed bound alone would take the bars of
+    // the compression face into the tension groups under every moment too small to stress them by
+    // 100 kN/m², so that the required steel would jump as a moment crosses that size.
+    const double druckGrenze = std::min(100.0, 0.01 * std::max(std::fabs(sigmax), std::fabs(sigmin)));
     double summe = 0.0;
     for (int i = 0; i < m_nqgr; ++i) {
         auto& tq = m_tq[static_cast<std::size_t>(i)];
@@ -250,7 +255,7 @@ void CSTB3D::Vorbemessung(double N, double My0, double Mz0) {
             if (tr)
                 tr->Printf("sig[%d] = %e m_y = %e m_z = %e ry = %e rz = %e\n", k, s, My, Mz, p.y - ey,
                            p.z - ez);
-            tq.bemgr = (s > -100.0 || nurdruck) ? 1 : 0;
+            tq.bemgr = (s > -druckGrenze || nurdruck) ? 1 : 0;
             if (m_bwbild == -2) {
                 if (p.z - ez > 0.0) {
                     tq.agr *= f1;

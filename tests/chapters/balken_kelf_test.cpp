@@ -85,6 +85,9 @@ TEST_F(BalkenBeispiel, DesignedInThePlatesMaterialsWithItsMinimumThroughKelf) {
         EXPECT_LT(std::fabs(b.MxArray[i]), 0.001) << j;
         EXPECT_EQ(b.AstArray[i], 0.0) << j;
         EXPECT_GT(b.AssArray[i], 0.0) << j;  // the shear stirrups' minimum
+        // V_Rd,max = bw·0.9·d·nu·fcd/(cot + tan), EN 1992-1-1 Eq. (6.9): 0.30·0.4158·0.528·20000/2 =
+        // 658.63 kN at every point: the section and theta are the same everywhere.
+        EXPECT_NEAR(b.VrdmaxArray[i], 0.30 * 0.9 * 0.462 * 0.528 * 20000.0 / 2.0, 0.01) << j;
     }
     EXPECT_EQ(gezogen, static_cast<int>(n));
 

@@ -924,7 +924,7 @@ constexpr Probe kProben[] = {
       0x1.e2bf18dfb4545p+2, 0x0p+0}},
 };
 
-constexpr std::uint64_t kDigest = 0xbbfe98af00a81291ULL;
+constexpr std::uint64_t kDigest = 0xe2cd765e4f91fdcULL;
 
 TEST(KnotenReferenz, ProbenUnveraendert) {
     for (const Probe& p : kProben) {
