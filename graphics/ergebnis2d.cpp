@@ -63,7 +63,8 @@ double Lagersumme(const CKelfData& m, const ErgebnisAnsicht& a, std::span<const 
     return s;
 }
 
-void DrawLager(const CKelfData& m, const ErgebnisAnsicht& a, CVistra2D& g, std::span<const double> werte,
+// Returns whether every value is zero (the diagrams then have no height).
+bool DrawLager(const CKelfData& m, const ErgebnisAnsicht& a, CVistra2D& g, std::span<const double> werte,
                double schriftFaktor) {
     const int art = a.ErgebnisTyp;
     const CKelfDarstellung& d = m.Darstellung;
@@ -79,7 +80,7 @@ void DrawLager(const CKelfData& m, const ErgebnisAnsicht& a, CVistra2D& g, std::
         dia.winkelGrad = s.winkelGrad;
         DrawLagerDiagrammStueck(g, dia, s.x1, s.y1, s.x2, s.y2, s.e1, s.e2, s.modus);
     }
-    if (art > 10) return;
+    if (art > 10) return stuecke.null;
     for (const CKelfAuflager& s : m.Auflager) {
         for (const int k : CKelfData::ParseListe(s.FEKnotenListe)) {
             const CKelfFEKnoten* p = KnotenOder(m, k);
@@ -89,6 +90,7 @@ void DrawLager(const CKelfData& m, const ErgebnisAnsicht& a, CVistra2D& g, std::
             g.DrawText(p->x, p->y, 0, dia.schriftgroesse, Zahl(w, m.Nachkommastellen));
         }
     }
+    return stuecke.null;
 }
 
 // ---- field kinds ----
@@ -273,7 +275,10 @@ Ergebnis2DBericht DrawErgebnis2D(const CKelfData& m, const ErgebnisAnsicht& a, C
             k.legende->Clear();
             k.legende->Refresh();
         }
-        DrawLager(m, a, g, werte, k.SchriftFaktor);
+        if (DrawLager(m, a, g, werte, k.SchriftFaktor)) {
+            bericht.text += "; " + NullHinweis(m, art);
+            Hinweis(m, g, bericht.text, k.SchriftFaktor);
+        }
         bericht.gezeichnet = true;
         return bericht;
     }
@@ -283,6 +288,10 @@ Ergebnis2DBericht DrawErgebnis2D(const CKelfData& m, const ErgebnisAnsicht& a, C
                        : StatusText(m, a, werte, 0.0);
     g.SetStatusText(bericht.text, 9, 15);
     DrawFeld(m, a, g, werte, k, bericht);
+    if (a.NachweisAnsicht < 0 && IstNullFeld(m, art, AutomatischerBereich(m, a, art, werte))) {
+        bericht.text += "; " + NullHinweis(m, art);
+        Hinweis(m, g, bericht.text, k.SchriftFaktor);
+    }
     bericht.gezeichnet = true;
     return bericht;
 }

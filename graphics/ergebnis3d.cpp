@@ -9,8 +9,10 @@
 #include "fem/results/ergebnis_feld.h"
 #include "graphics/beschriftung.h"
 #include "graphics/ergebnis2d.h"
+#include "graphics/ergebnis_raster.h"
 #include "graphics/lager_stuecke.h"
 #include "graphics/modell_grenzen.h"
+#include "graphics/nachweis_ansichten.h"
 #include "graphics/system3d.h"
 #include "model/kelf_data.h"
 #include "platform/vistra/graph3d.h"
@@ -27,6 +29,49 @@ std::string Format(const char* fmt, auto... args) {
     std::array<char, 256> buf{};
     std::snprintf(buf.data(), buf.size(), fmt, args...);
     return buf.data();
+}
+
+// The raster on the slab plane: each shown cell outlined, its value at the centre ("u=" and, a text
+// height above, "v=" when a second reinforcement kind shares the cells).
+void DrawRaster3D(const CKelfData& m, const ErgebnisAnsicht& a, CVistra3D& g, std::span<const double> werte,
+                  float h, Ergebnis3DBericht& b) {
+    const CKelfDarstellung& d = m.Darstellung;
+    const RasterGitter gitter = GitterFuer(m, m.Raster_x, m.Raster_y);
+    ErgebnisRaster raster;
+    raster.Erzeugen(m, gitter);
+    if (!raster.PasstZu(gitter)) return;
+    const std::vector<double> erste = raster.Werte(werte);
+    std::vector<double> zweite;
+    if (a.ErgebnisTyp2 >= 17 && a.ErgebnisTyp2 <= 24) {
+        const std::vector<double> werte2 = Knotenwerte(m, a, a.ErgebnisTyp2);
+        zweite = raster.Werte(werte2);
+        Wertebereich r = AutomatischerBereich(m, a, a.ErgebnisTyp, werte);
+        for (const double v : werte2) r.vMin = std::min(r.vMin, v), r.vMax = std::max(r.vMax, v);
+        const std::string e = " [cm²/m]";
+        b.text = "Max= " + Zahl(r.vMax, m.Nachkommastellen) + e +
+                 " / Min= " + Zahl(r.vMin, m.Nachkommastellen) + e +
+                 (GrundbewehrungAktiv(m) ? " zur Grundbewehrung zuzulegen" : "");
+        g.SetTitle(2, b.text);
+    }
+    g.SetColorAndFont(d.DrawGray == 1 ? 0 : 0xC04040, false, "Arial", 0, h);
+    const double f = Anzeigefaktor(a.ErgebnisTyp);
+    const auto wert = [&](const char* vor, double v) {
+        return std::string(vor) + Zahl(v * f, m.Nachkommastellen);
+    };
+    for (int i = 0; i < gitter.nx; ++i)
+        for (int j = 0; j < gitter.ny; ++j) {
+            const int zelle = i * gitter.ny + j;
+            if (!raster.Gezeigt(zelle)) continue;
+            const float xa = static_cast<float>(gitter.x0 + i * gitter.dx);
+            const float ya = static_cast<float>(gitter.y0 + j * gitter.dy);
+            const float xb = static_cast<float>(xa + gitter.dx), yb = static_cast<float>(ya + gitter.dy);
+            const std::array<float, 15> umriss{xa, ya, 0, xb, ya, 0, xb, yb, 0, xa, yb, 0, xa, ya, 0};
+            g.DrawPolyline(umriss);
+            const float cx = 0.5f * (xa + xb), cy = 0.5f * (ya + yb);
+            const std::size_t k = static_cast<std::size_t>(zelle);
+            g.DrawText(std::array<float, 3>{cx, cy, 0.0f}, wert(zweite.empty() ? "" : "u=", erste[k]));
+            if (!zweite.empty()) g.DrawText(std::array<float, 3>{cx, cy, -h}, wert("v=", zweite[k]));
+        }
 }
 
 }  // namespace
@@ -106,7 +151,9 @@ double FeldSkala3D(const CKelfData& m, const ErgebnisAnsicht& a) {
     const double spanne = std::fabs(hi - lo) + std::fabs(lo);
     const double faktor =
         std::isfinite(m.Verformungsfaktor3D) && m.Verformungsfaktor3D > 0.0 ? m.Verformungsfaktor3D : 1.0;
-    return spanne >= 1e-6 ? 0.2 * CalcExtents(m, false).ModellDiagonale / spanne * faktor : 0.0;
+    // A field that prints as zero stays flat.
+    if (spanne < 1e-6 || IstNullFeld(m, art, {lo, hi})) return 0.0;
+    return 0.2 * CalcExtents(m, false).ModellDiagonale / spanne * faktor;
 }
 
 Ergebnis3DBericht DrawErgebnis3D(const CKelfData& m, const ErgebnisAnsicht& a, CVistra3D& g) {
@@ -143,6 +190,7 @@ Ergebnis3DBericht DrawErgebnis3D(const CKelfData& m, const ErgebnisAnsicht& a, C
                                : m.Ergebnis.Get(static_cast<int>(i), a.ErgebnisFall, 8 + (art - 11) % 3);
         }
         b.text = StatusText(m, a, werte, summe);
+        if (stuecke.null) b.text += "; " + NullHinweis(m, art);
         g.SetTitle(2, b.text);
         Lager3D l;
         l.art = art;
@@ -165,9 +213,23 @@ Ergebnis3DBericht DrawErgebnis3D(const CKelfData& m, const ErgebnisAnsicht& a, C
         return b;
     }
 
-    // Field kinds: the surface. Kinds 6 and 7 carry no title text.
+    // Field kinds: the surface. Kinds 6 and 7 carry no title text; the laying-area and zero-line views
+    // name their two colours instead of the extremes.
     b.text = art == 6 || art == 7 ? std::string{} : StatusText(m, a, werte, 0.0);
+    if (a.NachweisAnsicht == 0)
+        b.text =
+            Tx(d.DrawGray == 1 ? "Weiss: Verlegebereich notwendig / Schwarz: Verlgegebereich nicht notwendig"
+                               : "Rot: Verlegebereich notwendig / Blau: Verlgegebereich nicht notwendig");
+    else if (a.NachweisAnsicht == 1)
+        b.text = Tx("Übergang ROT/BLAU Hauptmomentennullinie");
+    else if (IstNullFeld(m, art, AutomatischerBereich(m, a, art, werte)))
+        b.text += (b.text.empty() ? "" : "; ") + NullHinweis(m, art);
     g.SetTitle(2, b.text);
+    if (d.DrawTyp == 2) {
+        DrawRaster3D(m, a, g, werte, h, b);
+        b.gezeichnet = true;
+        return b;
+    }
     b.skala = FeldSkala3D(m, a);
     b.farbbereich = Farbbereich(m, a, werte);
     const std::vector<double> dreiecke = FeldDreiecke(m, werte);
@@ -178,9 +240,16 @@ Ergebnis3DBericht DrawErgebnis3D(const CKelfData& m, const ErgebnisAnsicht& a, C
         punkte.insert(punkte.end(), {static_cast<float>(dreiecke[i]), static_cast<float>(dreiecke[i + 1]),
                                      static_cast<float>(v * b.skala), static_cast<float>(v)});
     }
-    if (d.DrawTyp == 0 || d.DrawTyp == 1)
+    if (d.DrawTyp == 0 && (a.NachweisAnsicht == 0 || a.NachweisAnsicht == 1)) {
+        // Two colours split at the sign, as in plan: any requirement (view 0) and every change of sign
+        // (view 1) shows, however small against the largest value.
+        b.farbbereich = {kVorzeichenGrenze - 1.0, kVorzeichenGrenze + 1.0};
+        g.DrawIsoAreas(punkte, static_cast<float>(b.farbbereich.vMin), static_cast<float>(b.farbbereich.vMax),
+                       2, d.DrawGray);
+    } else if (d.DrawTyp == 0 || d.DrawTyp == 1) {
         g.DrawIsoAreas(punkte, static_cast<float>(b.farbbereich.vMin), static_cast<float>(b.farbbereich.vMax),
                        std::max(d.DrawAnzColor, 1), d.DrawGray);
+    }
     b.gezeichnet = true;
     return b;
 }

@@ -109,21 +109,38 @@ Wertebereich AutomatischerBereich(const CKelfData& model, const ErgebnisAnsicht&
     return {feld.Get(feld.RowMinimum(), a.ErgebnisFall, c), feld.Get(feld.RowMaximum(), a.ErgebnisFall, c)};
 }
 
+bool IstNullFeld(const CKelfData& model, int art, const Wertebereich& b) {
+    return UnterAnzeige(std::max(std::fabs(b.vMin), std::fabs(b.vMax)) * Anzeigefaktor(art),
+                        model.Nachkommastellen);
+}
+
 Wertebereich Farbbereich(const CKelfData& model, const ErgebnisAnsicht& a, std::span<const double> werte) {
     const int art = a.ErgebnisTyp;
     const CErgebnisFeld& feld = FeldVon(model, art);
     const int c = KomponenteVon(art, a.BettungsKomponente);
     const int n = feld.GetNodeCount();
     Wertebereich b{feld.Get(n + 4, a.ErgebnisFall, c), feld.Get(n + 3, a.ErgebnisFall, c)};
-    if (std::fabs(b.vMax) < 1e-6 && std::fabs(b.vMin) < 1e-6)
-        return AutomatischerBereich(model, a, art, werte);
+    if (std::fabs(b.vMax) < 1e-6 && std::fabs(b.vMin) < 1e-6) {
+        b = AutomatischerBereich(model, a, art, werte);
+        // Round-off of a zero field would otherwise spread over every colour.
+        if (IstNullFeld(model, art, b)) b = {0.0, 0.0};
+        return b;
+    }
     if (b.vMax < b.vMin) std::swap(b.vMax, b.vMin);
     return b;
 }
 
 std::string Zahl(double wert, int nachkommastellen) {
     const int d = std::clamp(nachkommastellen, 0, 12);
-    return vistra::FormatNumber("%." + std::to_string(d) + "lf", wert);
+    std::string s = vistra::FormatNumber("%." + std::to_string(d) + "lf", wert);
+    // A value that rounds to zero is zero: "-0.00" would read as a result of its own.
+    if (s.starts_with('-') && s.find_first_not_of("0.", 1) == std::string::npos) s.erase(0, 1);
+    return s;
+}
+
+bool UnterAnzeige(double groesste, int nachkommastellen) {
+    const int d = std::clamp(nachkommastellen, 0, 12);
+    return !(std::fabs(groesste) >= 0.5 * std::pow(10.0, -d));
 }
 
 std::string StatusText(const CKelfData& model, const ErgebnisAnsicht& a, std::span<const double> werte,
@@ -146,6 +163,12 @@ std::string StatusText(const CKelfData& model, const ErgebnisAnsicht& a, std::sp
     std::string text = "Max= " + Zahl(b.vMax * f, d) + e + " / Min= " + Zahl(b.vMin * f, d) + e;
     if (art >= 17 && art <= 22 && GrundbewehrungAktiv(model)) text += " zur Grundbewehrung zuzulegen";
     return text;
+}
+
+std::string NullHinweis(const CKelfData& model, int art) {
+    const double f = Anzeigefaktor(art);
+    return Tx("alle Werte") + " " + Zahl(0.0 * f, model.Nachkommastellen) + " [" + Einheit(art) +
+           "]: " + Tx("als null dargestellt");
 }
 
 }  // namespace kelf::grafik

@@ -76,15 +76,26 @@ struct Wertebereich {
 // maximum rows of the component.
 Wertebereich AutomatischerBereich(const CKelfData& model, const ErgebnisAnsicht& ansicht, int art,
                                   std::span<const double> werte);
+// Whether the plain range of a field kind prints as zero (as the kind shows it, e.g. cm for vz).
+bool IstNullFeld(const CKelfData& model, int art, const Wertebereich& bereich);
+
 // The colour range of a field picture and its legend: the user's range of the
-// case (rows N+3 / N+4) unless both are 0 (below 1e-6), else the plain range. A
+// case (rows N+3 / N+4) unless both are 0 (below 1e-6), else the plain range
+// (0 to 0 when that prints as zero: the field is drawn in one colour). A
 // user range given the wrong way round is turned, so the labels of the legend
 // rise with the colours.
 Wertebereich Farbbereich(const CKelfData& model, const ErgebnisAnsicht& ansicht,
                          std::span<const double> werte);
 
-// "%.*lf" with the decimals, locale-independent.
+// "%.*lf" with the decimals, locale-independent; a value that rounds to zero never prints as "-0.00".
 std::string Zahl(double wert, int nachkommastellen);
+
+// Whether a largest magnitude (of a range, of a line's values) prints as zero with the decimals: such
+// a result is drawn as zero, never scaled up until its round-off fills the picture.
+bool UnterAnzeige(double groesste, int nachkommastellen);
+
+// The note of a result that prints as zero everywhere: "alle Werte 0.00 [kNm]: als null dargestellt".
+std::string NullHinweis(const CKelfData& model, int art);
 
 // The status-line text of the plain view ("Max= 0.45 [cm] / Min= -1.23 [cm]",
 // "Summe Az = 12.00 [kN]"); `summe` serves the support kinds. Empty for no picture kind.

@@ -1,6 +1,9 @@
 #include "graphics/ergebnis_bild.h"
 
+#include <algorithm>
+
 #include "graphics/farbskala.h"
+#include "graphics/system2d.h"
 #include "model/kelf_data.h"
 #include "platform/vistra/graph2d.h"
 #include "platform/vistra/scene2d.h"
@@ -37,20 +40,26 @@ Ergebnis2DBericht ZeichneBild(const CKelfData& model, const ErgebnisAnsicht& ans
     Ergebnis2DKontext kontext;
     kontext.raster = raster;
     Ergebnis2DBericht bericht = DrawErgebnisGraph2D(model, a, ansicht, bild, kontext);
-    const CKelfDarstellung& d = model.Darstellung;
-    if (bericht.gezeichnet &&
-        (d.Zoom_xmin_2D != 0.0 || d.Zoom_ymin_2D != 0.0 || d.Zoom_xmax_2D != 0.0 || d.Zoom_ymax_2D != 0.0))
-        bild.SetViewWindow(d.Zoom_xmin_2D, d.Zoom_ymin_2D, d.Zoom_xmax_2D, d.Zoom_ymax_2D);
+    BildFenster(model, bild, bericht.gezeichnet);
     return bericht;
 }
 
 }  // namespace
 
 bool ZeichneErgebnisBild2D(const CKelfData& model, const ErgebnisAnsicht& ansicht, double schriftFaktor,
-                           bool legende, CVistra2D& graph, ErgebnisRaster* raster) {
+                           bool legende, CVistra2D& graph, ErgebnisRaster* raster, const LegendenMass* mass) {
     if (!legende) return ZeichneBild(model, ansicht, schriftFaktor, graph, raster).gezeichnet;
     return DrawLegende2D(graph, model, ansicht, Knotenwerte(model, ansicht, ansicht.ErgebnisTyp),
-                         schriftFaktor);
+                         schriftFaktor, mass);
+}
+
+LegendenMass LegendeFuer(int hoehePx, int breitePx) {
+    LegendenMass m;
+    m.hoehePx = hoehePx;
+    // Wide enough for "-1234.56" beside the bar at the text size of the height.
+    m.schriftPunkt = std::clamp(hoehePx / 75, 7, 12);
+    m.breitePx = breitePx > 0 ? breitePx : std::max(57, m.schriftPunkt * 12);
+    return m;
 }
 
 ErgebnisBildErgebnis DrawErgebnisBild2D(const CKelfData& model, const ErgebnisBildAuftrag& auftrag,
@@ -64,12 +73,17 @@ ErgebnisBildErgebnis DrawErgebnisBild2D(const CKelfData& model, const ErgebnisBi
         e.status = vistra::Status::Error(e.bericht.text);
         return e;
     }
-    // The legend's view window is 1 wide to 1.2 high.
-    const int lh = auftrag.legendeHoehe > 0 ? auftrag.legendeHoehe : g.hoehe;
-    const int lb = auftrag.legendeBreite > 0 ? auftrag.legendeBreite : lh * 5 / 6;
-    legende.SetClientArea(0, 0, lb, lh);
+    if (!auftrag.titel.empty()) {
+        // Under the caller's title the extremes with their unit (or the note of a zero result).
+        std::vector<std::string> titel = auftrag.titel;
+        if (!e.bericht.text.empty()) titel.push_back(e.bericht.text);
+        bild.SetPictureTitle(std::move(titel));
+    }
+    const LegendenMass mass =
+        LegendeFuer(auftrag.legendeHoehe > 0 ? auftrag.legendeHoehe : g.hoehe, auftrag.legendeBreite);
+    legende.SetClientArea(0, 0, mass.breitePx, mass.hoehePx);
     legende.SetInteractive(false);
-    e.legende = DrawLegende2D(legende, model, auftrag.ansicht, e.bericht.knotenwerte, faktor);
+    e.legende = DrawLegende2D(legende, model, auftrag.ansicht, e.bericht.knotenwerte, faktor, &mass);
     return e;
 }
 

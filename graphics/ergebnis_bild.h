@@ -13,8 +13,10 @@
 // (farbskala.h): not for support pictures, iso lines, rasters or check views.
 
 #include <string>
+#include <vector>
 
 #include "graphics/ergebnis2d.h"
+#include "graphics/farbskala.h"
 #include "platform/vistra/status.h"
 
 class CKelfData;
@@ -30,8 +32,9 @@ struct ErgebnisBildAuftrag {
     ErgebnisAnsicht ansicht;
     int breite = 600;  // picture size in pixels; 0 gives 600 × 400
     int hoehe = 400;
-    int legendeHoehe = 0;   // legend picture size; 0 gives the picture's height
-    int legendeBreite = 0;  // 0 gives 5/6 of the legend's height (its view window is 1 wide, 1.2 high)
+    int legendeHoehe = 0;            // legend picture size; 0 gives the picture's height
+    int legendeBreite = 0;           // 0: wide enough for its labels (LegendeFuer)
+    std::vector<std::string> titel;  // title lines over the picture; none in the report (it has captions)
     // The raster kept across pictures (regenerated only when its grid changed); null: one per call.
     ErgebnisRaster* raster = nullptr;
 };
@@ -50,8 +53,15 @@ struct ErgebnisBildErgebnis {
 // with the zoom window of the display settings) or its legend (legende true) into the graph.
 // False when the view cannot be drawn, or a legend is asked for a picture without one (the graph
 // is then left as it was).
+// `mass`: the legend for print in a picture of that many pixels (farbskala.h); null: the bar of
+// DrawFarbskala.
 bool ZeichneErgebnisBild2D(const CKelfData& model, const ErgebnisAnsicht& ansicht, double schriftFaktor,
-                           bool legende, CVistra2D& graph, ErgebnisRaster* raster = nullptr);
+                           bool legende, CVistra2D& graph, ErgebnisRaster* raster = nullptr,
+                           const LegendenMass* mass = nullptr);
+
+// The print legend of a legend picture that high: text from 7 pt (up to 302 px, 8 cm) to 12 pt, and
+// (breitePx 0) wide enough for its labels.
+LegendenMass LegendeFuer(int hoehePx, int breitePx = 0);
 
 // Draws picture and legend into the two scenes.
 ErgebnisBildErgebnis DrawErgebnisBild2D(const CKelfData& model, const ErgebnisBildAuftrag& auftrag,

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "graphics/ansicht2d.h"
+#include "graphics/beschriftung.h"
 #include "model/kelf_data.h"
 #include "platform/vistra/graph2d.h"
 
@@ -70,10 +72,97 @@ bool HatLegende(const CKelfData& model, const ErgebnisAnsicht& a) {
 }
 
 bool DrawLegende2D(CVistra2D& g, const CKelfData& model, const ErgebnisAnsicht& a,
-                   std::span<const double> werte, double schriftFaktor) {
+                   std::span<const double> werte, double schriftFaktor, const LegendenMass* mass) {
     if (!HatLegende(model, a) || PruefeAnsicht(model, a)) return false;
     const Wertebereich b = Farbbereich(model, a, werte);
-    DrawFarbskala(g, model, a.ErgebnisTyp, b.vMax, b.vMin, schriftFaktor);
+    if (mass != nullptr)
+        DrawDruckLegende(g, model, a.ErgebnisTyp, b.vMax, b.vMin, *mass);
+    else
+        DrawFarbskala(g, model, a.ErgebnisTyp, b.vMax, b.vMin, schriftFaktor);
+    return true;
+}
+
+std::vector<int> GedruckteGrenzen(int baender, double balkenHoehePx, double textHoehePx) {
+    const int n = std::max(baender, 1);
+    const double abstand = balkenHoehePx / n;
+    // Every k-th boundary, k so that neighbouring labels stand a text height and a little apart.
+    const int k = abstand > 0.0 ? std::max(1, static_cast<int>(std::ceil((textHoehePx + 1.0) / abstand))) : n;
+    std::vector<int> grenzen;
+    for (int i = 0; i < n; i += k)
+        // The top label always stands; one too close below it gives way.
+        if (i == 0 || (n - i) * abstand >= textHoehePx + 1.0) grenzen.push_back(i);
+    grenzen.push_back(n);
+    return grenzen;
+}
+
+void DrawDruckLegende(CVistra2D& g, const CKelfData& model, int art, double vMax, double vMin,
+                      const LegendenMass& mass) {
+    const CKelfDarstellung& d = model.Darstellung;
+    if (vMax < vMin) std::swap(vMin, vMax);
+    const double b = std::max(mass.breitePx, 20), h = std::max(mass.hoehePx, 40);
+    g.Clear();
+    g.SetCoordinateSystem(0, 0, 1, 0, 0, -1);
+    // Drawing units are the picture's pixels.
+    g.SetViewWindow(0, 0, b, h);
+    g.SetPen(0, 0, 3, false);
+    const int n = Skalenteilung(d.DrawAnzColor);
+    const std::vector<std::string> texte =
+        SkalenBeschriftung(vMin, vMax, d.DrawAnzColor, Anzeigefaktor(art), model.Nachkommastellen);
+    std::string einheit = "[";
+    einheit += Einheit(art);
+    einheit += ']';
+    const double rand = 2.0, balken = std::clamp(0.18 * b, 6.0, 16.0), luecke = 3.0;
+    // The largest size at which the widest label fits beside the bar, and the unit over it.
+    int punkt = std::max(mass.schriftPunkt, 5);
+    const auto breite = [&](int p, const std::string& t) { return g.GetTextWidth(p, t); };
+    for (; punkt > 5; --punkt) {
+        double w = breite(punkt, einheit) - (balken + luecke);
+        for (const std::string& t : texte) w = std::max(w, breite(punkt, t));
+        if (rand + balken + luecke + w + rand <= b) break;
+    }
+    const double th = punkt * 96.0 / 72.0 * 1.15;  // a line's height in pixels
+    const double oben = h - rand - 2.0 * th, unten = rand + 0.5 * th;
+    const std::array<double, 18> dreiecke{rand,          unten, vMin, rand + balken, unten, vMin,
+                                          rand + balken, oben,  vMax, rand,          unten, vMin,
+                                          rand,          oben,  vMax, rand + balken, oben,  vMax};
+    g.DrawIsoAreas(dreiecke, vMin, vMax, std::max(d.DrawAnzColor, 1), d.DrawGray);
+    g.SetPen(0, 0, 3, false);
+    g.DrawRectangle(rand, unten, rand + balken, oben);
+    g.DrawText(rand, h - rand - 0.8 * th, 0, punkt, einheit);
+    for (const int i : GedruckteGrenzen(n, oben - unten, th)) {
+        const double y = unten + (oben - unten) * i / n;
+        g.DrawLine(rand + balken, y, rand + balken + 2.0, y);
+        // The label's middle level with its boundary (a text stands on its anchor).
+        g.DrawText(rand + balken + luecke, y - 0.3 * th, 0, punkt, texte[static_cast<std::size_t>(i)]);
+    }
+    g.Refresh();
+}
+
+bool DrawZweifarbenLegende(CVistra2D& g, const CKelfData& model, int nachweis, const LegendenMass& mass) {
+    if (nachweis != 0 && nachweis != 1) return false;
+    const CKelfDarstellung& d = model.Darstellung;
+    const double b = std::max(mass.breitePx, 20), h = std::max(mass.hoehePx, 40);
+    g.Clear();
+    g.SetCoordinateSystem(0, 0, 1, 0, 0, -1);
+    g.SetViewWindow(0, 0, b, h);
+    const int punkt = std::max(mass.schriftPunkt, 5);
+    const double th = punkt * 96.0 / 72.0 * 1.15, rand = 2.0, kasten = std::max(th, 8.0);
+    // Upper band first: the band above the sign limit is "needed" / positive.
+    const std::array<const char*, 2> texte = nachweis == 0
+                                                 ? std::array<const char*, 2>{"notwendig", "nicht notwendig"}
+                                                 : std::array<const char*, 2>{"> 0", "<= 0"};
+    g.DrawText(rand, h - rand - th, 0, punkt, Tx(nachweis == 0 ? "Verlegebereich" : "Hauptmoment"));
+    for (int i = 0; i < 2; ++i) {
+        const double y1 = h - rand - (2.5 + 2.0 * i) * th, y0 = y1 - kasten;
+        const double v = i == 0 ? 1.0 : -1.0;
+        const std::array<double, 18> dreiecke{rand, y0, v, rand + kasten, y0, v, rand + kasten, y1, v,
+                                              rand, y0, v, rand,          y1, v, rand + kasten, y1, v};
+        g.DrawIsoAreas(dreiecke, -1.0, 1.0, 2, d.DrawGray);
+        g.SetPen(0, 0, 3, false);
+        g.DrawRectangle(rand, y0, rand + kasten, y1);
+        g.DrawText(rand + kasten + 3.0, y0 + 0.1 * th, 0, punkt, Tx(texte[static_cast<std::size_t>(i)]));
+    }
+    g.Refresh();
     return true;
 }
 

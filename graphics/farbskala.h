@@ -41,13 +41,36 @@ void DrawFarbskala(CVistra2D& graph, const CKelfData& model, int art, double vMa
 void DrawVorschauLegende2D(CVistra2D* graph, const CKelfData& model, int art, double vMax, double vMin,
                            double schriftFaktor);
 
+// A legend for print: drawn in the picture's own pixels (y up), so its texts have their point size
+// on paper when the picture is printed at its logical size (96 px per inch). From the top: the unit
+// ("[kNm/m]"), the bar (the field's bands, lowest values at the bottom) with a value label beside
+// every band boundary, as many as fit at the text's height without overlapping (bottom and top
+// always); the text size shrinks (down to 5 pt) until the widest label fits beside the bar.
+struct LegendenMass {
+    int breitePx = 57;  // 1.5 cm
+    int hoehePx = 302;  // 8 cm
+    int schriftPunkt = 7;
+};
+// The labels drawn for n bands in that height with that text height (px): indices of the band
+// boundaries (0 … n), always 0 and n.
+std::vector<int> GedruckteGrenzen(int baender, double balkenHoehePx, double textHoehePx);
+void DrawDruckLegende(CVistra2D& graph, const CKelfData& model, int art, double vMax, double vMin,
+                      const LegendenMass& mass);
+
+// The legend of the two-colour check views (nachweisAnsicht 0 laying areas, 1 zero lines) for print:
+// the two colours of the field, each with what it means. False for other views.
+bool DrawZweifarbenLegende(CVistra2D& graph, const CKelfData& model, int nachweisAnsicht,
+                           const LegendenMass& mass);
+
 // Whether a result picture gets a legend: a field kind, a mesh with elements,
 // the colour field (DrawTyp 0) and the plain view (check views have their own
 // two-colour meaning, told in their status text).
 bool HatLegende(const CKelfData& model, const ErgebnisAnsicht& ansicht);
 
 // Draws the legend of the picture into the graph and returns true, or leaves the graph untouched.
+// With `mass` the legend for print (DrawDruckLegende), else the report's bar of DrawFarbskala.
 bool DrawLegende2D(CVistra2D& graph, const CKelfData& model, const ErgebnisAnsicht& ansicht,
-                   std::span<const double> knotenwerte, double schriftFaktor);
+                   std::span<const double> knotenwerte, double schriftFaktor,
+                   const LegendenMass* mass = nullptr);
 
 }  // namespace kelf::grafik

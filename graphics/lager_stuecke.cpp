@@ -41,6 +41,12 @@ LagerStuecke BerechneLagerStuecke(const CKelfData& m, const ErgebnisAnsicht& a,
         groesste = std::max(std::fabs(m.Ergebnis.Get(n + 1, a.ErgebnisFall, art)),
                             std::fabs(m.Ergebnis.Get(n + 2, a.ErgebnisFall, art)));
     }
+    // Round-off of a reaction that is zero (a support free to rotate) must not be blown up into a
+    // diagram as tall as that of a real force.
+    if (UnterAnzeige(groesste, m.Nachkommastellen)) {
+        groesste = 0.0;
+        out.null = true;
+    }
 
     for (const CKelfLagerLinie& l : m.LagerLinien) {
         const CKelfLinie* linie = m.GetLinie(l.LinienNummer);
@@ -76,12 +82,17 @@ LagerStuecke BerechneLagerStuecke(const CKelfData& m, const ErgebnisAnsicht& a,
         // at the last node.
         const double abstand = m.AuflagerSchriftAnz >= 2 ? l.LinienLaenge / (m.AuflagerSchriftAnz - 1)
                                                          : std::numeric_limits<double>::infinity();
+        // The line's largest value is always labelled: the spacing alone may pass it by.
+        std::size_t spitze = 0;
+        for (std::size_t i = 1; i < n && i < v.size(); ++i)
+            if (std::fabs(v[i]) > std::fabs(v[spitze])) spitze = i;
         double summe = 0.0;
         for (std::size_t i = 0; i + 1 < n; ++i) {
             summe += i < l.Laengendaten.size() ? l.Laengendaten[i] : 0.0;
             int modus = 0;
             if (summe > abstand) summe -= abstand, modus = 1;
             if (i == 0) modus = 1;
+            if (i == spitze && modus == 0) modus = 1;
             if (i + 2 == n) modus = modus != 0 ? 3 : 2;
             const CKelfFEKnoten* p = KnotenOder(m, l.Knotendaten[i]);
             const CKelfFEKnoten* q = KnotenOder(m, l.Knotendaten[i + 1]);

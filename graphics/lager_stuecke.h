@@ -7,7 +7,9 @@
 // triangle, three for the trapezoid); kinds 8-13 one piece per pair of
 // neighbouring nodes, with the node values. Positions in m; values in kN, kNm,
 // kN/m or kNm/m as the kind shows them. Label mode: 1 e1 at P1, 2 e2 at P2,
-// 3 both, 4 e2 at the middle, 0 none. A record whose model line or nodes are
+// 3 both, 4 e2 at the middle, 0 none. Kinds 8-13 label a line's first and last
+// node, the nodes where the running length passes the label spacing, and the
+// node of the line's largest magnitude. A record whose model line or nodes are
 // missing, or that has no valid average, gives no piece.
 
 #include <span>
@@ -29,6 +31,8 @@ struct LagerStueck {
 
 struct LagerStuecke {
     double bezugswert = 0.0;  // largest magnitude drawn (averaged peaks, line values or node extremes)
+    // Every value prints as zero with the model's decimals: the reference is 0, so no piece has a height.
+    bool null = false;
     std::vector<LagerStueck> stuecke;
 };
 

@@ -1,6 +1,6 @@
-// Loads: one small downward arrow per loaded object with its label, staggered
-// by load case (L = SchriftGroessePunkt × load case / 30, arrow length
-// N = SchriftGroessePunkt / 30, drawing units). Reference points: the point
+// Loads: one small downward arrow per loaded object whose tip touches the
+// reference point (arrow length N = SchriftGroessePunkt / 30 drawing units),
+// with its label beside the arrow's tail. Reference points: the point
 // (point loads), the line's midpoint (line loads), the region's centroid (area
 // and volume loads), the midpoint of each segment (geometric line loads).
 // Temperature loads get their pick bracket but no arrow.
@@ -91,19 +91,21 @@ void DrawLasten2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, cons
             default:
                 break;
         }
-        const double stufe = d.SchriftGroessePunkt * l.LastFallnummer / 30.0;
         const bool punktartig = l.LastTyp == CKelfLast::kPunktlast || l.LastTyp == CKelfLast::kGeomPunktlast;
         for (const Bezug& b : bezuege) {
-            const double spitze = b.y - stufe - n;
+            // The tip on the loaded point: a load drawn off its point (staggered below it by load case)
+            // reads as a load on another point or beside the slab. Loads of several cases on one point
+            // share the arrow; their labels are kept apart by the picture's label layout.
+            const double schaft = b.y + n;
             if (d.SymbolLast != 0) {
                 g.SetPen(d.ColorSymbolLast, 0, 0, true);
-                g.DrawLine(b.x, b.y - stufe, b.x, spitze);
-                g.DrawLine(b.x - n / 2, b.y - stufe - n / 2, b.x, spitze);
-                g.DrawLine(b.x + n / 2, b.y - stufe - n / 2, b.x, spitze);
+                g.DrawLine(b.x, schaft, b.x, b.y);
+                g.DrawLine(b.x - n / 2, b.y + n / 2, b.x, b.y);
+                g.DrawLine(b.x + n / 2, b.y + n / 2, b.x, b.y);
             }
             if (d.SchriftLast != 0) {
                 g.SetPen(d.ColorSchriftLast, 0, 0, true);
-                g.DrawText(b.x + d.SchriftGroessePunkt / (punktartig ? 30.0 : 60.0), spitze, 0,
+                g.DrawText(b.x + d.SchriftGroessePunkt / (punktartig ? 30.0 : 60.0), schaft, 0,
                            Schriftgroesse(d.SchriftGroesseLast, a.SchriftFaktor),
                            LastText(d.TypSchriftLast, l, l.Pza.GetValue(), l.Pze.GetValue()));
             }

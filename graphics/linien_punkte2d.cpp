@@ -1,5 +1,5 @@
-// Lines with their labels and the background lines; points with their catch
-// circles and labels and the background points.
+// Lines with their labels and the background lines; points with a dot and
+// their labels and the background points.
 #include <cmath>
 
 #include "graphics/auswahl_regeln.h"
@@ -46,8 +46,10 @@ void DrawPunkte2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, bool
         const double x = p.X.GetValue(), y = p.Y.GetValue();
         if (waehlbar) g.SetPickId(ObjektId(p.PunktNummer, kObjektPunkt), 3);
         if (d.SymbolPunkt != 0) {
-            g.SetPen(d.ColorSymbolPunkt, 0, 3, true);
-            g.DrawCircle(x, y, a.Fangradius * 0.01);
+            // A dot of fixed size: a circle of the catch radius (half a metre) read as a round column
+            // or an opening in every picture. The catch circles belong to a running input alone.
+            g.SetPen(d.ColorSymbolPunkt, 0, 0, true);
+            g.DrawCircle(x, y, 0.0);
         }
         if (beschriften && d.SchriftPunkt != 0) {
             g.SetPen(d.ColorSchriftPunkt, 0, 3, true);

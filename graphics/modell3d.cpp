@@ -82,7 +82,8 @@ Modell3DBericht DrawModell3D(const CKelfData& m, const Ansicht2D& a, const Model
             DrawLinien3D(m, g, 1);
         }
         DrawAuflager3D(m, g);
-        DrawLasten3D(m, a, g, warnung);
+        // No loads over a result: their arrows (an area load's stand a third of its value in metres
+        // tall) cover the surface and stretch the picture; the load pictures show them.
         DrawPunkte3D(m, g);
         DrawAusgabeknoten3D(m, g);
         if (d.SymbolBalken != 0) DrawBalken3D(m, g, d.DrawUmriss == 1 ? 2 : 1);
@@ -102,10 +103,12 @@ Modell3DBericht DrawModell3D(const CKelfData& m, const Ansicht2D& a, const Model
 }
 
 Modell3DBild SpeichereModell3D(const CKelfData& m, const Ansicht2D& a, const ModellAnsicht2D& s, int breite,
-                               int hoehe, const std::string& datei, const WarnungsSenke& warnung) {
+                               int hoehe, const std::string& datei, const WarnungsSenke& warnung,
+                               const std::string& titel) {
     Modell3DBild bild;
     vistra::Scene3D g;
     g.SetClientArea(0, 0, breite, hoehe);
+    if (!titel.empty()) g.SetTitle(1, titel);
     const auto& block = m.Darstellung.Grafik3D;
     if (std::any_of(block.begin(), block.end(), [](std::uint8_t b) { return b != 0; })) g.SetView(block);
     bild.bericht = DrawModell3D(m, a, s, g, nullptr, warnung);

@@ -38,8 +38,9 @@ struct Modell3DBild {
 
 // The drawing in an off-screen 3D graph of the size, seen from the model's stored view block (the
 // default view without one), saved as a picture (PNG, SVG or PDF by the extension) when drawn.
+// `titel`: title line 1 over the picture (line 2 is the result's own), none when empty.
 Modell3DBild SpeichereModell3D(const CKelfData& model, const Ansicht2D& ansicht, const ModellAnsicht2D& sicht,
                                int breite, int hoehe, const std::string& datei,
-                               const WarnungsSenke& warnung = {});
+                               const WarnungsSenke& warnung = {}, const std::string& titel = {});
 
 }  // namespace kelf::grafik

@@ -25,6 +25,15 @@ void BeginGraph2D(const CKelfData& model, CVistra2D& g) {
         g.SetViewWindow(grenzen.XMin, grenzen.YMin, grenzen.XMax, grenzen.YMax);
 }
 
+void BildFenster(const CKelfData& model, CVistra2D& g, bool zoom) {
+    const CKelfDarstellung& d = model.Darstellung;
+    if (zoom &&
+        (d.Zoom_xmin_2D != 0.0 || d.Zoom_ymin_2D != 0.0 || d.Zoom_xmax_2D != 0.0 || d.Zoom_ymax_2D != 0.0))
+        g.SetViewWindow(d.Zoom_xmin_2D, d.Zoom_ymin_2D, d.Zoom_xmax_2D, d.Zoom_ymax_2D);
+    else
+        g.SetViewWindow(0, 0, 0, 0);
+}
+
 void DrawGraph2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& g,
                  const WarnungsSenke& warnung) {
     BeginGraph2D(model, g);

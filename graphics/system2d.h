@@ -23,6 +23,11 @@ namespace kelf::grafik {
 // a margin (the whole drawing without points).
 void BeginGraph2D(const CKelfData& model, CVistra2D& graph);
 
+// The window of a picture (the report's, the command line's) once everything is drawn: the zoom window
+// of the display settings when `zoom` and one is set, else the whole drawing with every label, so that
+// no diagram or label reaching past the points' margin is cut.
+void BildFenster(const CKelfData& model, CVistra2D& graph, bool zoom);
+
 // Common start, then the system view and Refresh. A model without points still
 // gets the cleared graph with axes and menu.
 void DrawGraph2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph,

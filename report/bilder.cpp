@@ -65,6 +65,11 @@ const ErgebnisGruppe* Gruppe(int gruppe) {
     return nullptr;
 }
 
+// The legend picture in logical pixels (96 per inch): 1.4 cm, the picture cell of the 1.5 cm column,
+// by 8 cm.
+constexpr int kLegendeBreitePx = 52;
+constexpr int kLegendeHoehePx = 302;
+
 std::string FallText(int nummer, int lastfall) {
     if (lastfall == 1) return nummer > 0 ? MitZahl(Tr("Lastfall %d"), nummer) : Tr("extremum Lastfälle");
     return nummer > 0 ? MitZahl(Tr("Lastkollektiv %d"), nummer) : Tr("extremum Lastkollektive");
@@ -119,10 +124,7 @@ bool Crtf_Ausgabe::SpeichereSystemBild(const std::string& datei, int breitePx, i
     vistra::Scene2D graph;
     std::vector<std::string> warnungen;
     grafik::DrawGraph2D(m, m_ansicht, graph, [&](const std::string& w) { warnungen.push_back(w); });
-    const CKelfDarstellung& d = m.Darstellung;
-    if (zoom &&
-        (d.Zoom_xmin_2D != 0.0 || d.Zoom_ymin_2D != 0.0 || d.Zoom_xmax_2D != 0.0 || d.Zoom_ymax_2D != 0.0))
-        graph.SetViewWindow(d.Zoom_xmin_2D, d.Zoom_ymin_2D, d.Zoom_xmax_2D, d.Zoom_ymax_2D);
+    grafik::BildFenster(m, graph, zoom);
     m_ansicht.SchriftFaktor = 1.0;
     for (const std::string& w : warnungen) Hinweis(Tr("Bild: ") + w, false);
     const vistra::Status s =
@@ -258,13 +260,14 @@ bool Crtf_Ausgabe::ErgebnisBild(int gruppe, int art, int art2, int fall, int bet
     bool legende = false;
     if (m.Darstellung.DrawTyp == 0 && g != nullptr && !g->lager) {
         vistra::Scene2D leg;
-        // The legend's view is 1 wide to 1.2 high. It is drawn small, so that the 1.5 cm column
-        // beside the picture shows its labels at a size that can be read.
-        constexpr int lb = 120, lh = 144;
+        // The legend at its printed size (the cell of the 1.5 cm column, 8 cm high), so that its
+        // texts print at their point size.
+        const grafik::LegendenMass mass = grafik::LegendeFuer(kLegendeHoehePx, kLegendeBreitePx);
+        const int lb = mass.breitePx, lh = mass.hoehePx;
         leg.SetClientArea(0, 0, lb, lh);
         leg.SetInteractive(false);
         const auto legDatei = SeitenDatei("legende.png");
-        if (legDatei && grafik::ZeichneErgebnisBild2D(m, ansicht, faktor, true, leg, m_raster.get())) {
+        if (legDatei && grafik::ZeichneErgebnisBild2D(m, ansicht, faktor, true, leg, m_raster.get(), &mass)) {
             if (const vistra::Status s =
                     leg.SavePicture(*legDatei, vistra::PictureOptions{lb, lh, kBildDpi, 1.0, true});
                 !s) {
@@ -331,12 +334,14 @@ bool Crtf_Ausgabe::ErgebnisBild3D(int gruppe, int art, int art2, int fall, int b
         PixelsToCm(b, h, &bcm, &hcm);
         const double faktor = CalcBildFaktor(bcm, hcm);
         vistra::Scene2D leg;
-        const int lb = std::max(1, b / 8), lh = h;
+        const grafik::LegendenMass mass = grafik::LegendeFuer(kLegendeHoehePx, kLegendeBreitePx);
+        const int lb = mass.breitePx, lh = mass.hoehePx;
         leg.SetClientArea(0, 0, lb, lh);
         leg.SetInteractive(false);
         const auto legDatei = SeitenDatei("legende3d.png");
         if (!m_raster) m_raster = std::make_unique<grafik::ErgebnisRaster>();
-        if (legDatei && grafik::ZeichneErgebnisBild2D(m, sicht.ergebnis, faktor, true, leg, m_raster.get()) &&
+        if (legDatei &&
+            grafik::ZeichneErgebnisBild2D(m, sicht.ergebnis, faktor, true, leg, m_raster.get(), &mass) &&
             leg.SavePicture(*legDatei, vistra::PictureOptions{lb, lh, kBildDpi, 1.0, true})) {
             const double spalte = m.BildBreiteSetzen != 0 ? m.BildBreite - 1.5 : 14.5;
             m_rtf.Tabelle(std::array{spalte, 1.5});

@@ -256,7 +256,7 @@ void DrawField(cairo_t* cr, const FieldData& f, const ViewTransform& view) {
     }
 }
 
-void DrawObject(cairo_t* cr, const Object2D& o, const ViewTransform& view, double fontScale) {
+void DrawObject(cairo_t* cr, const Object2D& o, const ViewTransform& view, double fontScale, Pt versatz) {
     const Pen& pen = o.ShownPen();
     SetColour(cr, pen.colour);
     SetLineStyle(cr, pen.lineStyle);
@@ -295,8 +295,18 @@ void DrawObject(cairo_t* cr, const Object2D& o, const ViewTransform& view, doubl
                 PathThrough(cr, {o.contours[0][1], o.contours[0][0]}, view, false);
                 cairo_stroke(cr);
             }
-            DrawTextAt(cr, view.ToPixel(o.Points()[0]), o.text.text, TextPixelSize(o.text, view, fontScale),
-                       ScreenTextAngle(o.text.angle, view));
+            {
+                // Labels (sized in points) on a white halo: a diagram's label in the diagram's colour
+                // would vanish where it crosses the diagram ("0.16" left of "-10.16").
+                const Pt at = view.ToPixel(o.Points()[0]);
+                cairo_move_to(cr, at.x + versatz.x, at.y + versatz.y);
+                if (o.text.pointSize > 0.0)
+                    ShowTextHalo(cr, o.text.text, TextPixelSize(o.text, view, fontScale),
+                                 ScreenTextAngle(o.text.angle, view));
+                else
+                    ShowText(cr, o.text.text, TextPixelSize(o.text, view, fontScale),
+                             ScreenTextAngle(o.text.angle, view));
+            }
             break;
         case ObjectKind::Dimension:
             DrawDimension(cr, o, view, fontScale);
@@ -354,7 +364,8 @@ void DrawInputAids(cairo_t* cr, const Scene2D& scene, const ViewTransform& view)
 
 }  // namespace
 
-void Render2D(const Scene2D& scene, cairo_t* cr, const ViewTransform& view, double fontScale) {
+void Render2D(const Scene2D& scene, cairo_t* cr, const ViewTransform& view, double fontScale,
+              std::span<const Pt> offsets) {
     cairo_save(cr);
     cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
     cairo_rectangle(cr, 0.0, 0.0, view.Width(), view.Height());
@@ -363,10 +374,42 @@ void Render2D(const Scene2D& scene, cairo_t* cr, const ViewTransform& view, doub
     cairo_clip(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    for (const Object2D& o : scene.Objects())
-        if (scene.LayerShown(o.layer)) DrawObject(cr, o, view, fontScale);
+    // Texts last: a label drawn before the next piece of a diagram or the next band of a field would be
+    // covered by it.
+    const auto& objects = scene.Objects();
+    for (const bool texts : {false, true})
+        for (std::size_t i = 0; i < objects.size(); ++i)
+            if (scene.LayerShown(objects[i].layer) && (objects[i].kind == ObjectKind::Text) == texts)
+                DrawObject(cr, objects[i], view, fontScale, i < offsets.size() ? offsets[i] : Pt{});
     DrawAxes(cr, scene, view);
     DrawInputAids(cr, scene, view);
+    cairo_restore(cr);
+}
+
+double TitleHeight(const std::vector<std::string>& lines, double fontScale) {
+    if (lines.empty()) return 0.0;
+    const double size = PointsToPixels(10.0) / std::max(fontScale, 1e-6);
+    double h = 4.0;
+    for (const std::string& l : lines) h += MeasureText(l.empty() ? " " : l, size).height + 2.0;
+    return h + 4.0;
+}
+
+void RenderTitle(cairo_t* cr, const std::vector<std::string>& lines, double width, double height,
+                 double fontScale) {
+    if (lines.empty() || height <= 0.0) return;
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+    cairo_rectangle(cr, 0.0, 0.0, width, height);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0.0, 0.0, width, height);
+    cairo_clip(cr);
+    cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+    const double size = PointsToPixels(10.0) / std::max(fontScale, 1e-6);
+    double y = 4.0;
+    for (const std::string& l : lines) {
+        y += MeasureText(l.empty() ? " " : l, size).height + 2.0;
+        DrawTextAt(cr, {8.0, y - 2.0}, l, size, 0.0);
+    }
     cairo_restore(cr);
 }
 

@@ -18,7 +18,12 @@ struct Item {
     double depth;
     int kind;  // 0 face, 1 line, 2 arrow
     std::size_t index;
+    bool under;  // structure under a result surface: painted before the surface, whatever its depth
 };
+
+bool Under(std::int32_t colour) {
+    return (colour & kUnderSurfaceFlag) != 0;
+}
 
 V3 Newell(const std::vector<V3>& f) {
     V3 n;
@@ -158,14 +163,20 @@ void Render3D(const Scene3D& scene, cairo_t* cr, double width, double height, do
     for (std::size_t i = 0; i < frame.faces.size(); ++i) {
         const Face3D& f = frame.faces[i];
         if (!FaceShown(f, proj)) continue;
-        items.push_back({proj.Depth(Mean(f.contours[0])), 0, i});
+        items.push_back({proj.Depth(Mean(f.contours[0])), 0, i, Under(f.colour)});
     }
     for (std::size_t i = 0; i < frame.lines.size(); ++i)
-        items.push_back({proj.Depth(Mean(frame.lines[i].points)) - 1e-9, 1, i});
+        items.push_back({proj.Depth(Mean(frame.lines[i].points)) - 1e-9, 1, i, Under(frame.lines[i].colour)});
     for (std::size_t i = 0; i < frame.arrows.size(); ++i)
-        items.push_back({std::min(proj.Depth(frame.arrows[i].tip), proj.Depth(frame.arrows[i].tail)), 2, i});
-    std::stable_sort(items.begin(), items.end(),
-                     [](const Item& a, const Item& b) { return a.depth > b.depth; });
+        items.push_back({std::min(proj.Depth(frame.arrows[i].tip), proj.Depth(frame.arrows[i].tail)), 2, i,
+                         Under(frame.arrows[i].colour)});
+    // Depth sorting by centroids lets a large slab face, whose centroid lies nearer than half of a
+    // result surface hanging below it, cover that half: the structure under a result is therefore
+    // painted first, and the result over it.
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.under != b.under) return a.under;
+        return a.depth > b.depth;
+    });
     for (const Item& it : items) {
         if (it.kind == 0)
             DrawFace(cr, frame.faces[it.index], proj, light);

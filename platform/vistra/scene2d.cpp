@@ -1,9 +1,12 @@
 #include "platform/vistra/scene2d.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
 
 #include "platform/vistra/hit_test.h"
+#include "platform/vistra/label_layout.h"
 #include "platform/vistra/number_format.h"
 #include "platform/vistra/picture_file.h"
 #include "platform/vistra/render2d.h"
@@ -361,21 +364,13 @@ void Scene2D::ShowLayer(std::int32_t layer, bool show) {
 }
 
 Box Scene2D::Extents() const {
-    Box b;
-    bool texts = false;
-    for (const Object2D& o : objects_)
-        if (LayerShown(o.layer)) {
-            b.Add(Bounds(o));
-            texts = texts || o.kind == ObjectKind::Text;
-        }
-    if (!texts) return b;
-    // Texts by their boxes at the scale the rest of the drawing gets, so labels at the border fit too.
-    const ViewTransform view(cs_, FitWindow(b), clientWidth_, clientHeight_);
-    Box all = b;
-    for (const Object2D& o : objects_)
-        if (LayerShown(o.layer) && o.kind == ObjectKind::Text)
-            for (const Pt corner : TextBox(o, view)) all.Add(view.ToDrawing(corner));
-    return all;
+    // Texts by their boxes at the scale the whole drawing gets, so labels at the border fit too.
+    return LayOutLabels(*this, clientWidth_, clientHeight_, 1.0, false).extents;
+}
+
+ViewTransform Scene2D::View(double width, double height) const {
+    if (window_) return ViewTransform(cs_, *window_, width, height);
+    return LayOutLabels(*this, width, height, 1.0, false).view;
 }
 
 Box Scene2D::ViewWindow() const {
@@ -390,10 +385,23 @@ Status Scene2D::SaveAsFile(const std::string& path) {
 }
 
 Status Scene2D::SavePicture(const std::string& path, const PictureOptions& options) const {
-    const ViewTransform view = View(options.width, options.height);
+    const double band = std::min(TitleBandHeight(options.fontScale), 0.5 * options.height);
+    const LabelLayout layout =
+        LayOutLabels(*this, options.width, std::max(options.height - band, 1.0), options.fontScale);
     return WritePictureFile(
         path, options.width, options.height, options.dpi,
-        [&](cairo_t* cr) { Render2D(*this, cr, view, options.fontScale); }, options.compact);
+        [&](cairo_t* cr) {
+            RenderTitle(cr, title_, options.width, band, options.fontScale);
+            cairo_save(cr);
+            cairo_translate(cr, 0.0, band);
+            Render2D(*this, cr, layout.view, options.fontScale, layout.offsets);
+            cairo_restore(cr);
+        },
+        options.compact);
+}
+
+double Scene2D::TitleBandHeight(double fontScale) const {
+    return TitleHeight(title_, fontScale);
 }
 
 Status Scene2D::ExportXml(const std::string& path) {

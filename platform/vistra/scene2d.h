@@ -115,6 +115,12 @@ public:
 
     // Pictures of any size, apart from the client area.
     Status SavePicture(const std::string& path, const PictureOptions& options) const;
+    // Title lines printed over the drawing in pictures (10 pt, left-aligned, in a band of their own above
+    // the drawing area, so they never cover it); not part of the drawing, kept across Clear.
+    void SetPictureTitle(std::vector<std::string> lines) { title_ = std::move(lines); }
+    const std::vector<std::string>& PictureTitle() const { return title_; }
+    // Height in pixels of the title band of a picture drawn with that font divisor (0 without title).
+    double TitleBandHeight(double fontScale = 1.0) const;
 
     // Gestures, at drawing coordinates.
     void UserClick(double x, double y);
@@ -134,12 +140,14 @@ public:
     const CoordinateSystem& Coordinates() const { return cs_; }
     // The window set, or the fitted window of everything drawn when none is set.
     Box ViewWindow() const;
+    // The window set by SetViewWindow, if any.
+    const std::optional<Box>& WindowSet() const { return window_; }
     // Box around every visible object (empty for an empty scene).
     Box Extents() const;
     ViewTransform View() const { return View(clientWidth_, clientHeight_); }
-    ViewTransform View(double width, double height) const {
-        return ViewTransform(cs_, ViewWindow(), width, height);
-    }
+    // The view of a picture of that size (its drawing area without a title band): the window set, or
+    // the window fitted to everything drawn, texts included, at that size.
+    ViewTransform View(double width, double height) const;
     int ClientWidth() const { return clientWidth_; }
     int ClientHeight() const { return clientHeight_; }
     const Pen& CurrentPen() const { return pen_; }
@@ -198,6 +206,7 @@ private:
     std::vector<double> isoField_;
     std::optional<double> isoLevel_;
     std::vector<IsoLine> isoLines_;
+    std::vector<std::string> title_;
 };
 
 }  // namespace vistra

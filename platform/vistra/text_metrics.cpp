@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace vistra {
@@ -54,6 +55,33 @@ TextSize MeasureText(const std::string& text, double pixelSize) {
     pango_layout_get_extents(layout.get(), nullptr, &logical);
     return {static_cast<double>(logical.width) / PANGO_SCALE,
             static_cast<double>(logical.height) / PANGO_SCALE};
+}
+
+void ShowTextHalo(cairo_t* cr, const std::string& text, double pixelSize, double angleDeg) {
+    if (!(pixelSize > 0.0) || text.empty()) return;
+    const LayoutPtr layout = MakeLayout(cr, text, pixelSize);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout.get(), nullptr, &logical);
+    cairo_pattern_t* farbe = cairo_pattern_reference(cairo_get_source(cr));
+    cairo_save(cr);
+    double x, y;
+    cairo_get_current_point(cr, &x, &y);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, -angleDeg * G_PI / 180.0);
+    cairo_move_to(cr, 0.0, -static_cast<double>(logical.height) / PANGO_SCALE);
+    pango_cairo_layout_path(cr, layout.get());
+    cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+    cairo_set_line_width(cr, std::max(2.0, 0.22 * pixelSize));
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_dash(cr, nullptr, 0, 0.0);
+    cairo_stroke(cr);
+    // The glyphs themselves as text, so that PDF and SVG pictures keep it searchable.
+    cairo_set_source(cr, farbe);
+    cairo_move_to(cr, 0.0, -static_cast<double>(logical.height) / PANGO_SCALE);
+    pango_cairo_show_layout(cr, layout.get());
+    cairo_restore(cr);
+    cairo_pattern_destroy(farbe);
+    cairo_new_path(cr);
 }
 
 void ShowText(cairo_t* cr, const std::string& text, double pixelSize, double angleDeg) {

@@ -30,5 +30,7 @@ TextSize MeasureText(const std::string& text, double pixelSize);
 // Draws the text with its lower left corner at the current point of `cr`, in the current colour,
 // rotated by `angleDeg` counter-clockwise on the screen.
 void ShowText(cairo_t* cr, const std::string& text, double pixelSize, double angleDeg);
+// The same on a white halo, so that a label stays legible on a diagram or field of its own colour.
+void ShowTextHalo(cairo_t* cr, const std::string& text, double pixelSize, double angleDeg);
 
 }  // namespace vistra

@@ -43,6 +43,15 @@ void Quadratplatte(CKelfData& d) {
     d.ProgressDlg = 1;
 }
 
+// The text of a PDF picture as pdftotext reads it (poppler-utils, installed by scripts/setup).
+std::string PdfText(const fs::path& pdf) {
+    const fs::path txt = pdf.string() + ".txt";
+    const std::string cmd = "pdftotext '" + pdf.string() + "' '" + txt.string() + "' > /dev/null 2>&1";
+    if (std::system(cmd.c_str()) != 0) return {};
+    std::ifstream in(txt);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
 int Kelf(const fs::path& bin, const std::string& args) {
     const std::string cmd =
         "'" + (bin / "tools" / "kelf" / "kelf").string() + "' " + args + " > /dev/null 2>&1";
@@ -109,11 +118,13 @@ TEST(ErgebnisEnde, CalculatedSlabsMomentFieldShowsTheLegendBandOfItsCentreValue)
     // A little off the node, inside the band around the centre.
     EXPECT_EQ(vistra_test::AtWorld(probe, bild, o, 3.1, 2.9),
               vistra_test::FromWin(vistra::BandColour(band, bands, false)));
-    // The legend's labels run over the same range.
+    // The legend's labels run over the same range, under its unit.
     std::vector<std::string> texte;
     for (const auto& t : legende.Objects())
         if (t.kind == vistra::ObjectKind::Text) texte.push_back(t.text.text);
-    ASSERT_EQ(texte.size(), static_cast<std::size_t>(bands) + 1);
+    ASSERT_EQ(texte.size(), static_cast<std::size_t>(bands) + 2);  // 10 bands: every boundary fits
+    EXPECT_EQ(texte.front(), "[kNm/m]");
+    EXPECT_EQ(texte[1], Zahl(b.vMin, m.Nachkommastellen));
     EXPECT_EQ(texte.back(), Zahl(b.vMax, m.Nachkommastellen));
 
     // The command line writes the same picture and its legend; bad components and cases are refused.
@@ -141,6 +152,43 @@ TEST(ErgebnisEnde, CalculatedSlabsMomentFieldShowsTheLegendBandOfItsCentreValue)
                             (ordner / "v3.png").string() + "'"),
               0);
     EXPECT_GT(fs::file_size(ordner / "v3.png"), 1000u);
+
+    // What the user reads off the pictures (their text through pdftotext): the title with quantity,
+    // unit and case and the extremes; the legend's unit; a support moment of a line free to rotate as
+    // a zero with its note, never "-0.00"; the 3D raster's cell values; the 3D check views' titles and
+    // their two-colour legend.
+    const auto text = [&](const std::string& args, const std::string& name) {
+        const fs::path pdf = ordner / name;
+        EXPECT_EQ(Kelf(bin, "draw '" + pos.string() + "' " + args + " --out '" + pdf.string() + "'"), 0)
+            << args;
+        return PdfText(pdf);
+    };
+    const std::string t = text(
+        "--view result --component mxx --case 1 --legend '" + (ordner / "tl.pdf").string() + "'", "t.pdf");
+    EXPECT_NE(t.find("Moment mxx [kNm/m] Lastfall 1"), std::string::npos) << t;
+    EXPECT_NE(t.find("Max= " + Zahl(b.vMax, m.Nachkommastellen) + " [kNm/m]"), std::string::npos) << t;
+    EXPECT_NE(PdfText(ordner / "tl.pdf").find("[kNm/m]"), std::string::npos);
+    const std::string rxr = text("--view result --component rxr --case 1", "rxr.pdf");
+    EXPECT_NE(rxr.find("alle Werte 0.00 [kNm/m]: als null dargestellt"), std::string::npos) << rxr;
+    EXPECT_EQ(rxr.find("-0.00"), std::string::npos) << rxr;
+    const std::string r3 = text("--view 3d --component mxx --case 1 --type raster", "r3.pdf");
+    EXPECT_NE(r3.find("Moment mxx [kNm/m] Lastfall 1"), std::string::npos) << r3;
+    // 6 × 6 cells of 1 m; the centre moment stands in the four cells around the centre node.
+    std::size_t zahlen = 0, mitteZahl = 0;
+    for (std::size_t p = r3.find('.'); p != std::string::npos; p = r3.find('.', p + 1)) ++zahlen;
+    for (std::size_t p = r3.find(Zahl(mxx, 2)); p != std::string::npos; p = r3.find(Zahl(mxx, 2), p + 1))
+        ++mitteZahl;
+    EXPECT_GE(zahlen, 36u) << r3;
+    EXPECT_GE(mitteZahl, 4u) << r3;
+    const std::string l3 = text(
+        "--view 3d --component mxx --case 1 --check laying --legend '" + (ordner / "ll.pdf").string() + "'",
+        "l3.pdf");
+    EXPECT_NE(l3.find("Rot: Verlegebereich notwendig / Blau: Verlgegebereich nicht notwendig"),
+              std::string::npos)
+        << l3;
+    EXPECT_NE(PdfText(ordner / "ll.pdf").find("nicht notwendig"), std::string::npos);
+    const std::string z3 = text("--view 3d --component mxx --case 1 --check zero", "z3.pdf");
+    EXPECT_NE(z3.find("Übergang ROT/BLAU Hauptmomentennullinie"), std::string::npos) << z3;
     // The mesh, and the diagram of the stored section line along the centre (its crossings from the
     // new mesh); a section line the position does not have is refused.
     EXPECT_EQ(

@@ -151,7 +151,7 @@ TEST(System2D, HighlightPerFilter) {
     EXPECT_EQ(std::set<int>(hl.begin(), hl.end()), (std::set<int>{linie, 2 * 9 + 1, region}));
 }
 
-TEST(System2D, LoadCaseShownAndArrowStagger) {
+TEST(System2D, LoadCaseShownAndArrowOnItsPoint) {
     CKelfData m;
     grafik_test::Fixture(m);
     Ansicht2D a;
@@ -165,10 +165,13 @@ TEST(System2D, LoadCaseShownAndArrowStagger) {
         return v;
     }();
     EXPECT_EQ(lasten, std::vector<int>{2 * 9 + 4});
-    // Load case 2, SchriftGroessePunkt 15: L = 15 × 2 / 30 = 1, N = 0.5: the shaft of the point load on
-    // P11 (1, 2.5) runs from y = 1.5 to the tip at y = 1.
+    // SchriftGroessePunkt 15: arrow length N = 15 / 30 = 0.5, whatever the load case: the shaft of the
+    // point load on P11 (1, 2.5) runs from y = 3 down to the tip on the point, the head strokes from
+    // half the length above it on either side.
     const auto& log = z.g.Log();
-    EXPECT_NE(std::find(log.begin(), log.end(), "DrawLine(1, 1.5, 1, 1)"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "DrawLine(1, 3, 1, 2.5)"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "DrawLine(0.75, 2.75, 1, 2.5)"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "DrawLine(1.25, 2.75, 1, 2.5)"), log.end());
 }
 
 TEST(System2D, DimensionChainFollowsItsPointsAndShowsOnlyWithBemassung) {

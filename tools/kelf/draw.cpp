@@ -8,7 +8,9 @@
 #include <optional>
 
 #include "fem/results/ergebnis_feld.h"
+#include "graphics/bild_titel.h"
 #include "graphics/ergebnis_bild.h"
+#include "graphics/farbskala.h"
 #include "graphics/modell2d.h"
 #include "graphics/modell3d.h"
 #include "graphics/system2d.h"
@@ -51,8 +53,10 @@ std::optional<int> Komponente(const std::string& name) {
     return Ganzzahl(name);
 }
 
-int Speichere(vistra::Scene2D& graph, const std::string& bild, std::ostream& err) {
-    const vistra::Status s = graph.SavePicture(bild, vistra::PictureOptions{1200, 900, 96.0, 1.0});
+// Pictures of the model show the whole drawing with every label (a legend keeps its own window).
+int Speichere(vistra::Scene2D& graph, const std::string& bild, std::ostream& err, int breite = 1200,
+              int hoehe = 900) {
+    const vistra::Status s = graph.SavePicture(bild, vistra::PictureOptions{breite, hoehe, 96.0, 1.0});
     if (!s) {
         err << "kelf draw: " << s.message << '\n';
         return kFehler;
@@ -60,17 +64,37 @@ int Speichere(vistra::Scene2D& graph, const std::string& bild, std::ostream& err
     return 0;
 }
 
-// The 3D drawing seen from the stored view block (the default view without one), 1200 × 900.
+// The 3D drawing seen from the stored view block (the default view without one), 1200 × 900; a result
+// view with its title and, when asked, its legend (the colour bar of a plain field, the two colours of
+// a check view).
 int Speichere3D(const CKelfData& model, const grafik::ModellAnsicht2D& sicht, const std::string& bild,
-                std::ostream& err) {
-    const grafik::Modell3DBild r =
-        grafik::SpeichereModell3D(model, grafik::Ansicht2D{}, sicht, 1200, 900, bild,
-                                  [&](const std::string& w) { err << "kelf draw: Warnung: " << w << '\n'; });
+                const std::string& legende, std::ostream& err) {
+    const grafik::ErgebnisAnsicht& e = sicht.ergebnis;
+    const bool ergebnis = e.ErgebnisTyp >= 0;
+    const grafik::Modell3DBild r = grafik::SpeichereModell3D(
+        model, grafik::Ansicht2D{}, sicht, 1200, 900, bild,
+        [&](const std::string& w) { err << "kelf draw: Warnung: " << w << '\n'; },
+        ergebnis ? grafik::BildTitel(model, e) : std::string());
     if (!r.bericht.gezeichnet || !r.status) {
         err << "kelf draw: " << (r.bericht.gezeichnet ? r.status.message : r.bericht.text) << '\n';
         return kFehler;
     }
-    return 0;
+    if (legende.empty()) return 0;
+    vistra::Scene2D leg;
+    const grafik::LegendenMass mass = grafik::LegendeFuer(900);
+    leg.SetClientArea(0, 0, mass.breitePx, mass.hoehePx);
+    leg.SetInteractive(false);
+    const bool gezeichnet =
+        model.Darstellung.DrawTyp == 0 && (e.NachweisAnsicht == 0 || e.NachweisAnsicht == 1)
+            ? grafik::DrawZweifarbenLegende(leg, model, e.NachweisAnsicht, mass)
+            : ergebnis && sicht.SchnittlinieAnsicht < 1 && model.Darstellung.DrawTyp != 2 &&
+                  grafik::DrawLegende2D(leg, model, e, grafik::Knotenwerte(model, e, e.ErgebnisTyp), 1.0,
+                                        &mass);
+    if (!gezeichnet) {
+        err << "kelf draw: dieses Bild hat keine Legende\n";
+        return 0;
+    }
+    return Speichere(leg, legende, err, mass.breitePx, mass.hoehePx);
 }
 
 bool BildEndung(const std::string& pfad) {
@@ -183,7 +207,7 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
             grafik::ModellAnsicht2D sicht;
             sicht.ergebnis = ergebnis;
             if (!schnitt.empty()) sicht.SchnittlinieAnsicht = *Ganzzahl(schnitt);
-            return Speichere3D(model, sicht, bild, err);
+            return Speichere3D(model, sicht, bild, legende, err);
         }
         if (!schnitt.empty()) {
             grafik::ModellAnsicht2D sicht;
@@ -195,12 +219,14 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
                 err << "kelf draw: " << (r.text.empty() ? std::string("keine Ergebnisse") : r.text) << '\n';
                 return kFehler;
             }
+            graph.SetPictureTitle({grafik::BildTitel(model, ergebnis) + " Schnitt " + schnitt, r.text});
             return Speichere(graph, bild, err);
         }
         grafik::ErgebnisBildAuftrag auftrag;
         auftrag.ansicht = ergebnis;
         auftrag.breite = 1200;
         auftrag.hoehe = 900;
+        auftrag.titel = {grafik::BildTitel(model, ergebnis)};
         const grafik::ErgebnisBildErgebnis r = grafik::SchreibeErgebnisBild2D(model, auftrag, bild, legende);
         if (!r.status) {
             err << "kelf draw: " << r.status.message << '\n';
@@ -219,15 +245,17 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
         sicht.NetzAnsicht = true;
         vistra::Scene2D graph;
         grafik::DrawModell2D(model, grafik::Ansicht2D{}, sicht, graph);
+        grafik::BildFenster(model, graph, false);
         return Speichere(graph, bild, err);
     }
-    if (dreiD) return Speichere3D(model, grafik::ModellAnsicht2D{}, bild, err);
+    if (dreiD) return Speichere3D(model, grafik::ModellAnsicht2D{}, bild, "", err);
     const int lasten = ansicht == "loads" ? 1 : 0;
     model.Darstellung.SymbolLast = lasten;
     model.Darstellung.SchriftLast = lasten;
     vistra::Scene2D graph;
     grafik::DrawGraph2D(model, grafik::Ansicht2D{}, graph,
                         [&](const std::string& w) { err << "kelf draw: Warnung: " << w << '\n'; });
+    grafik::BildFenster(model, graph, false);
     return Speichere(graph, bild, err);
 }
 

@@ -1,0 +1,174 @@
+#include "platform/vistra/label_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <unordered_map>
+
+#include "platform/vistra/scene2d.h"
+#include "platform/vistra/text_box.h"
+
+namespace vistra {
+
+namespace {
+
+constexpr double kZelle = 48.0;  // pixels per cell of the overlap grid
+constexpr int kRunden = 16;      // fits at most; the scale settles in a few
+
+bool Beweglich(const Object2D& o) {
+    return o.kind == ObjectKind::Text && o.text.pointSize > 0.0 && o.contours[0].size() == 1;
+}
+
+Box Huelle(const std::array<Pt, 4>& ecken, Pt versatz) {
+    Box b;
+    for (const Pt p : ecken) b.Add(Pt{p.x + versatz.x, p.y + versatz.y});
+    return b;
+}
+
+bool Enthaelt(const Box& aussen, const Box& innen, double toleranz) {
+    return innen.Empty() || (innen.xmin >= aussen.xmin - toleranz && innen.xmax <= aussen.xmax + toleranz &&
+                             innen.ymin >= aussen.ymin - toleranz && innen.ymax <= aussen.ymax + toleranz);
+}
+
+double Ueberdeckung(const Box& a, const Box& b) {
+    const double w = std::min(a.xmax, b.xmax) - std::max(a.xmin, b.xmin);
+    const double h = std::min(a.ymax, b.ymax) - std::max(a.ymin, b.ymin);
+    return w > 0.0 && h > 0.0 ? w * h : 0.0;
+}
+
+// Placed boxes in a coarse grid, so that a text is only compared with its neighbours.
+class Belegung {
+public:
+    double Ueberdeckt(Box b) const {
+        // A pixel apart at least: numbers that touch read as one.
+        b = {b.xmin - 1.0, b.ymin - 1.0, b.xmax + 1.0, b.ymax + 1.0};
+        double summe = 0.0;
+        Zellen(b, [&](long long k) {
+            const auto it = zellen_.find(k);
+            if (it == zellen_.end()) return;
+            for (const std::size_t i : it->second) summe += Ueberdeckung(b, boxen_[i]);
+        });
+        return summe;  // a box spanning several cells may count twice; only 0 and the order matter
+    }
+    void Setze(const Box& b) {
+        const std::size_t i = boxen_.size();
+        boxen_.push_back(b);
+        Zellen(b, [&](long long k) { zellen_[k].push_back(i); });
+    }
+
+private:
+    template <class F>
+    static void Zellen(const Box& b, F f) {
+        const long long x0 = static_cast<long long>(std::floor(b.xmin / kZelle));
+        const long long x1 = static_cast<long long>(std::floor(b.xmax / kZelle));
+        const long long y0 = static_cast<long long>(std::floor(b.ymin / kZelle));
+        const long long y1 = static_cast<long long>(std::floor(b.ymax / kZelle));
+        // A runaway box (a text far outside a set window) is not spread over millions of cells.
+        if (x1 - x0 > 64 || y1 - y0 > 64) {
+            f(std::numeric_limits<long long>::min());
+            return;
+        }
+        for (long long x = x0; x <= x1; ++x)
+            for (long long y = y0; y <= y1; ++y) f(x * 1000003LL + y);
+    }
+    std::vector<Box> boxen_;
+    std::unordered_map<long long, std::vector<std::size_t>> zellen_;
+};
+
+std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, double fontScale) {
+    const auto& objekte = scene.Objects();
+    std::vector<Pt> versatz(objekte.size());
+    Belegung belegt;
+    for (std::size_t i = 0; i < objekte.size(); ++i) {
+        const Object2D& o = objekte[i];
+        if (!Beweglich(o) || !scene.LayerShown(o.layer) || o.text.text.empty()) continue;
+        const std::array<Pt, 4> ecken = TextBox(o, view, fontScale);
+        const Box b = Huelle(ecken, {});
+        if (b.Empty()) continue;
+        // Across the reading direction first: two numbers moved along it would read as one ("5.705.70").
+        const bool quer = b.ymax - b.ymin > b.xmax - b.xmin;  // turned: it reads up or down the picture
+        const double a = (quer ? b.xmax - b.xmin : b.ymax - b.ymin) + 2.0;  // a line across
+        const double l = (quer ? b.ymax - b.ymin : b.xmax - b.xmin) + 4.0;  // its length and a gap
+        const auto ort = [&](double ueber, double entlang) {
+            return quer ? Pt{ueber, -entlang} : Pt{-entlang, -ueber};
+        };
+        const Pt orte[] = {ort(0, 0),      ort(a, 0),      ort(-a, 0),    ort(2 * a, 0),
+                           ort(-2 * a, 0), ort(0, l),      ort(a, l),     ort(-a, l),
+                           ort(3 * a, 0),  ort(-3 * a, 0), ort(2 * a, l), ort(-2 * a, l)};
+        Pt bester{};
+        double wenigste = INFINITY;
+        const Box flaeche{0.0, 0.0, view.Width(), view.Height()};
+        for (const Pt o2 : orte) {
+            const Box kandidat = Huelle(ecken, o2);
+            // A place that would cut the text at the picture's edge is none (its own place stays the
+            // fallback).
+            if ((o2.x != 0.0 || o2.y != 0.0) && !Enthaelt(flaeche, kandidat, 0.0)) continue;
+            const double u = belegt.Ueberdeckt(kandidat);
+            if (u < wenigste) wenigste = u, bester = o2;
+            if (u == 0.0) break;
+        }
+        versatz[i] = bester;
+        belegt.Setze(Huelle(ecken, bester));
+    }
+    return versatz;
+}
+
+// Geometry and texts (at their placed boxes) in drawing units.
+Box Umfang(const Scene2D& scene, const Box& geometrie, const ViewTransform& view,
+           const std::vector<Pt>& versatz, double fontScale) {
+    Box b = geometrie;
+    const auto& objekte = scene.Objects();
+    for (std::size_t i = 0; i < objekte.size(); ++i) {
+        const Object2D& o = objekte[i];
+        if (o.kind != ObjectKind::Text || !scene.LayerShown(o.layer)) continue;
+        const Pt v = versatz.empty() ? Pt{} : versatz[i];
+        for (const Pt p : TextBox(o, view, fontScale)) b.Add(view.ToDrawing(Pt{p.x + v.x, p.y + v.y}));
+    }
+    return b;
+}
+
+}  // namespace
+
+LabelLayout LayOutLabels(const Scene2D& scene, double width, double height, double fontScale, bool place) {
+    const std::vector<Pt> keiner(scene.Objects().size());
+    const auto fertig = [&](const ViewTransform& view, const Box& umfang) {
+        return LabelLayout{view, place ? Platziere(scene, view, fontScale) : keiner, umfang};
+    };
+    if (const auto& fenster = scene.WindowSet())
+        return fertig(ViewTransform(scene.Coordinates(), *fenster, width, height), *fenster);
+    Box geometrie;
+    bool texte = false;
+    for (const Object2D& o : scene.Objects())
+        if (scene.LayerShown(o.layer)) {
+            geometrie.Add(Bounds(o));
+            texte = texte || o.kind == ObjectKind::Text;
+        }
+    Box alles = geometrie;
+    ViewTransform view(scene.Coordinates(), FitWindow(alles), width, height);
+    if (!texte) return fertig(view, alles);
+    // The window is fitted to the texts at their anchors; moved texts stay inside the area it fills.
+    for (int runde = 0; runde < kRunden; ++runde) {
+        const Box umfang = Umfang(scene, geometrie, view, keiner, fontScale);
+        // Settled when everything lies in the box the window was fitted to (to a tenth of a pixel).
+        if (Enthaelt(alles, umfang, 0.1 / view.Scale())) break;
+        alles.Add(umfang);
+        view = ViewTransform(scene.Coordinates(), FitWindow(alles), width, height);
+    }
+    return fertig(view, alles);
+}
+
+std::vector<PlacedText> PlacedTexts(const Scene2D& scene, const LabelLayout& layout, double fontScale) {
+    std::vector<PlacedText> out;
+    const auto& objekte = scene.Objects();
+    for (std::size_t i = 0; i < objekte.size(); ++i) {
+        const Object2D& o = objekte[i];
+        if (o.kind != ObjectKind::Text || !scene.LayerShown(o.layer)) continue;
+        std::array<Pt, 4> ecken = TextBox(o, layout.view, fontScale);
+        const Pt v = i < layout.offsets.size() ? layout.offsets[i] : Pt{};
+        for (Pt& p : ecken) p = {p.x + v.x, p.y + v.y};
+        out.push_back({i, ecken});
+    }
+    return out;
+}
+
+}  // namespace vistra

@@ -1,0 +1,46 @@
+#pragma once
+// Where the texts of a 2D scene go in a picture of a given size, and the view
+// that shows all of it.
+//
+// Texts sized in points keep their size at every zoom, so a label anchored at
+// the border of the drawing reaches out of a window fitted to the geometry,
+// and labels anchored close together cover each other. The layout therefore
+// (1) fits the window (when none is set) around the geometry and every text's
+// box at its anchor, repeated until the scale settles, because a smaller scale
+// makes the texts larger in drawing units; and (2) moves each point-sized
+// text, in the order drawn, to the first of a few nearby places (its own, one
+// or more lines above or below, to the left of its anchor) that lies inside
+// the picture and covers no text placed before it, or, when all are taken, to
+// the free place where it covers least. The view depends on (1) only, so it
+// is the same with and without placing. Texts sized in drawing units and
+// leader texts stay where drawn.
+
+#include <array>
+#include <vector>
+
+#include "platform/vistra/geometry.h"
+#include "platform/vistra/view_transform.h"
+
+namespace vistra {
+
+class Scene2D;
+
+struct LabelLayout {
+    ViewTransform view;
+    std::vector<Pt> offsets;  // pixel offset per scene object (0, 0 for everything but moved texts)
+    Box extents;              // geometry and placed texts in drawing units (before the window's margin)
+};
+
+// `place` false keeps every text at its anchor and only fits the window (the screen's cheap fit).
+LabelLayout LayOutLabels(const Scene2D& scene, double width, double height, double fontScale = 1.0,
+                         bool place = true);
+
+// The corners of every shown text's box in pixels as the layout places it, by object index (texts
+// sized in drawing units and leader texts included, at their anchors); other objects are left out.
+struct PlacedText {
+    std::size_t object = 0;
+    std::array<Pt, 4> corners{};
+};
+std::vector<PlacedText> PlacedTexts(const Scene2D& scene, const LabelLayout& layout, double fontScale = 1.0);
+
+}  // namespace vistra

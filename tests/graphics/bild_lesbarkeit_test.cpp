@@ -1,0 +1,289 @@
+// What an engineer reads off the pictures: results that print as zero drawn
+// flat with a note and never as "-0.00"; the largest reaction of a support
+// line labelled; loads on their points with labels clear of the point labels;
+// points as dots; the print legend legible with its unit; the 3D raster with
+// its values and the 3D check views in their two colours with their titles.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "graphics/ergebnis2d.h"
+#include "graphics/ergebnis3d.h"
+#include "graphics/ergebnis_ansicht.h"
+#include "graphics/farbskala.h"
+#include "graphics/system2d.h"
+#include "platform/vistra/color.h"
+#include "platform/vistra/field_bands.h"
+#include "platform/vistra/label_layout.h"
+#include "platform/vistra/scene2d.h"
+#include "platform/vistra/scene3d.h"
+#include "tests/graphics/ergebnis_fixture.h"
+
+namespace {
+
+using namespace kelf::grafik;
+using ergebnis_test::Netz;
+using ergebnis_test::Setze;
+using vistra::ObjectKind;
+
+ErgebnisAnsicht Ansicht(int art, int fall = 0) {
+    ErgebnisAnsicht a;
+    a.ErgebnisTyp = art;
+    a.ErgebnisFall = fall;
+    return a;
+}
+
+std::vector<std::string> Texte(const vistra::Scene2D& g) {
+    std::vector<std::string> t;
+    for (const auto& o : g.Objects())
+        if (o.kind == ObjectKind::Text) t.push_back(o.text.text);
+    return t;
+}
+
+// A support line along the bottom edge of the 4 × 2 m mesh, nodes 0-4 every metre.
+void UntereLagerlinie(CKelfData& m) {
+    CKelfLagerLinie l;
+    l.Knotendaten = {0, 1, 2, 3, 4};
+    l.Laengendaten = {0.5, 1.0, 1.0, 1.0, 0.5};
+    l.LinienNummer = 1;
+    l.Mittelungstyp = 1;
+    l.AnzAnfang = l.AnzEnde = 1;
+    l.LinienLaenge = 4.0;
+    m.LagerLinien.push_back(l);
+    m.AuflagerSchriftAnz = 2;  // labels at the line's ends only
+}
+
+bool Ueberlappen(const vistra::PlacedText& a, const vistra::PlacedText& b) {
+    vistra::Box x, y;
+    for (const auto p : a.corners) x.Add(p);
+    for (const auto p : b.corners) y.Add(p);
+    return std::min(x.xmax, y.xmax) - std::max(x.xmin, y.xmin) > 0.5 &&
+           std::min(x.ymax, y.ymax) - std::max(x.ymin, y.ymin) > 0.5;
+}
+
+TEST(Lesbarkeit, SupportReactionsThatPrintAsZeroAreDrawnFlatWithANote) {
+    // Rxr of a line free to rotate is round-off (1e-13 kNm/m): at 2 decimals it is 0.00, and must not
+    // be blown up to the full diagram height. 0.001 is zero at 2 decimals but not at 3.
+    struct Fall {
+        double wert;
+        int nachkommastellen;
+        bool flach;
+    };
+    for (const Fall f :
+         {Fall{1e-13, 2, true}, Fall{-0.004, 2, true}, Fall{0.001, 3, false}, Fall{-0.006, 2, false}}) {
+        CKelfData m;
+        Netz(m, 4.0, 2.0, 4, 2);
+        m.Nachkommastellen = f.nachkommastellen;
+        Setze(m, 12, [&](double x, double y) { return y > 0.0 ? 0.0 : (x == 2.0 ? f.wert : -f.wert * 0.5); });
+        UntereLagerlinie(m);
+        m.Darstellung.SchriftLinie = 0;
+        vistra::Scene2D g;
+        const Ergebnis2DBericht b = DrawErgebnisGraph2D(m, Ansicht2D{}, Ansicht(12), g);
+        ASSERT_TRUE(b.gezeichnet);
+        double hoehe = 0.0;
+        for (const auto& o : g.Objects())
+            if (o.kind == ObjectKind::Polygon)
+                for (const auto p : o.contours[0]) hoehe = std::max(hoehe, std::fabs(p.y));
+        const std::string hinweis =
+            "alle Werte " + Zahl(0.0, f.nachkommastellen) + " [kNm/m]: als null dargestellt";
+        if (f.flach) {
+            EXPECT_EQ(hoehe, 0.0) << f.wert;
+            EXPECT_NE(b.text.find(hinweis), std::string::npos) << b.text;
+            const auto texte = Texte(g);
+            EXPECT_NE(std::find(texte.begin(), texte.end(), b.text), texte.end());  // the note in the picture
+            for (const std::string& t : texte) EXPECT_NE(t.rfind("-0.0", 0), 0u) << t;
+        } else {
+            // The largest value stands a tenth of the diagonal (0.447 m) off the line.
+            EXPECT_NEAR(hoehe, 0.1 * std::hypot(4.0, 2.0), 1e-9) << f.wert;
+            EXPECT_EQ(b.text.find("als null"), std::string::npos);
+        }
+        // The same in 3D: no height, the note in the title.
+        vistra::Scene3D g3;
+        const Ergebnis3DBericht b3 = DrawErgebnis3D(m, Ansicht(12), g3);
+        g3.CommitFrame();
+        double z = 0.0;
+        for (const auto& face : g3.Shown().faces)
+            for (const auto& c : face.contours)
+                for (const auto p : c) z = std::max(z, std::fabs(p.z));
+        EXPECT_EQ(z == 0.0, f.flach) << f.wert;
+        EXPECT_EQ(b3.text.find(hinweis) != std::string::npos, f.flach) << b3.text;
+    }
+    EXPECT_EQ(Zahl(-1e-13, 2), "0.00");
+    EXPECT_EQ(Zahl(-0.004, 2), "0.00");
+    EXPECT_EQ(Zahl(-0.005, 2), "-0.01");  // rounds away from zero: a value of its own
+}
+
+TEST(Lesbarkeit, AFieldOfRoundOffIsOneColourWithZeroLabels) {
+    CKelfData m;
+    Netz(m, 4.0, 2.0, 4, 2);
+    Setze(m, 3, [](double x, double) { return x < 2.0 ? -3e-12 : 2e-12; });
+    vistra::Scene2D g;
+    const Ergebnis2DBericht b = DrawErgebnisGraph2D(m, Ansicht2D{}, Ansicht(3), g);
+    ASSERT_TRUE(b.gezeichnet);
+    EXPECT_EQ(b.farbbereich.vMin, 0.0);
+    EXPECT_EQ(b.farbbereich.vMax, 0.0);
+    EXPECT_EQ(b.text, "Max= 0.00 [kNm/m] / Min= 0.00 [kNm/m]; alle Werte 0.00 [kNm/m]: als null dargestellt");
+    vistra::Scene2D legende;
+    ASSERT_TRUE(DrawLegende2D(legende, m, Ansicht(3), b.knotenwerte, 1.0));
+    for (const std::string& t : Texte(legende)) EXPECT_EQ(t, "0.00");
+    EXPECT_EQ(FeldSkala3D(m, Ansicht(3)), 0.0);  // the 3D surface stays flat
+}
+
+TEST(Lesbarkeit, TheLargestReactionOfALineIsLabelledBetweenTheLabelSpacing) {
+    CKelfData m;
+    Netz(m, 4.0, 2.0, 4, 2);
+    // -31.48 kN/m at the middle node, where no label spacing falls (labels at the ends only).
+    Setze(m, 11, [](double x, double y) { return y > 0.0 ? 0.0 : (x == 2.0 ? -31.48 : -10.0 - x); });
+    UntereLagerlinie(m);
+    m.Darstellung.SchriftLinie = 0;
+    vistra::Scene2D g;
+    ASSERT_TRUE(DrawErgebnisGraph2D(m, Ansicht2D{}, Ansicht(11), g).gezeichnet);
+    EXPECT_EQ(Texte(g), (std::vector<std::string>{"-10.00", "-31.48", "-14.00"}));
+}
+
+TEST(Lesbarkeit, PointLoadsStandOnTheirPointAndTheirLabelsKeepClear) {
+    CKelfData m;
+    testmodell::Rechteck(m, 6.0, 4.0);
+    testmodell::Punkt(m, 7, 6.0, 2.0);  // on the slab's right edge
+    testmodell::Last(m, 1, CKelfLast::kPunktlast, "7,", 1);
+    testmodell::Last(m, 2, CKelfLast::kPunktlast, "7,", 2);
+    CKelfDarstellung& d = m.Darstellung;
+    d.SymbolLast = d.SchriftLast = d.SymbolPunkt = d.SchriftPunkt = 1;
+    d.TypSchriftPunkt = 1;  // "P7(x=6.00 y=2.00)"
+    vistra::Scene2D g;
+    g.SetClientArea(0, 0, 600, 400);
+    DrawGraph2D(m, Ansicht2D{}, g, {});
+    BildFenster(m, g, false);  // as the report and the command line draw pictures
+    int tips = 0;
+    double tiefste = INFINITY;
+    for (const auto& o : g.Objects()) {
+        if (o.kind == ObjectKind::Circle) {
+            EXPECT_EQ(o.radius, 0.0);  // points as dots
+        }
+        if (o.kind != ObjectKind::Line || o.pen.colour != d.ColorSymbolLast) continue;
+        for (const auto p : o.contours[0]) tiefste = std::min(tiefste, p.y);
+        tips += std::hypot(o.contours[0][1].x - 6.0, o.contours[0][1].y - 2.0) < 1e-12;
+    }
+    EXPECT_EQ(tips, 6);       // shaft and both head strokes of each load end on point 7
+    EXPECT_EQ(tiefste, 2.0);  // nothing hangs below the point
+    // Every label inside the picture, none on another.
+    const vistra::LabelLayout layout = vistra::LayOutLabels(g, 600, 400);
+    const auto texte = vistra::PlacedTexts(g, layout);
+    ASSERT_GE(texte.size(), 7u);  // 5 points, 2 loads
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        for (const auto p : texte[i].corners) {
+            EXPECT_GE(p.x, 0.0);
+            EXPECT_LE(p.x, 600.0);
+            EXPECT_GE(p.y, 0.0);
+            EXPECT_LE(p.y, 400.0);
+        }
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(Ueberlappen(texte[i], texte[j]))
+                << g.Objects()[texte[i].object].text.text << " / " << g.Objects()[texte[j].object].text.text;
+    }
+}
+
+TEST(Lesbarkeit, ThePrintLegendShowsItsUnitAndLabelsThatDoNotTouch) {
+    CKelfData m;
+    m.Darstellung.DrawAnzColor = 33;
+    const LegendenMass mass{52, 302, 7};  // 1.4 × 8 cm at 96 px per inch
+    vistra::Scene2D g;
+    g.SetClientArea(0, 0, mass.breitePx, mass.hoehePx);
+    DrawDruckLegende(g, m, 1, 456.78, -123.45, mass);
+    const auto texte = Texte(g);
+    ASSERT_GE(texte.size(), 10u);
+    EXPECT_EQ(texte.front(), "[kNm/m]");
+    EXPECT_EQ(texte[1], "-123.45");
+    EXPECT_EQ(texte.back(), "456.78");
+    for (const auto& o : g.Objects()) {
+        if (o.kind == ObjectKind::Text) {
+            EXPECT_GE(o.text.pointSize, 6.0) << o.text.text;
+        }
+    }
+    // The bar lies whole inside the picture.
+    for (const auto& o : g.Objects()) {
+        if (o.kind != ObjectKind::Field) continue;
+        for (std::size_t i = 0; i + 2 < o.field->triangles.size(); i += 3) {
+            EXPECT_GE(o.field->triangles[i], 1.0);
+            EXPECT_LE(o.field->triangles[i], mass.breitePx - 1.0);
+        }
+    }
+    const vistra::LabelLayout layout = vistra::LayOutLabels(g, mass.breitePx, mass.hoehePx);
+    const auto boxen = vistra::PlacedTexts(g, layout);
+    for (std::size_t i = 0; i < boxen.size(); ++i) {
+        EXPECT_EQ(layout.offsets[boxen[i].object].y, 0.0);  // every label at its boundary
+        for (const auto p : boxen[i].corners) {
+            EXPECT_GE(p.x, 0.0);
+            EXPECT_LE(p.x, mass.breitePx);
+            EXPECT_GE(p.y, 0.0);
+            EXPECT_LE(p.y, mass.hoehePx);
+        }
+        for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(Ueberlappen(boxen[i], boxen[j])) << i << " " << j;
+    }
+    // Every second boundary of 33 bands in 270 px at a 10.7 px text; the top one always, the one just
+    // below it gives way.
+    const std::vector<int> g33 = GedruckteGrenzen(33, 270.0, 10.7);
+    EXPECT_EQ(g33.front(), 0);
+    EXPECT_EQ(g33.back(), 33);
+    for (std::size_t i = 1; i < g33.size(); ++i) EXPECT_GE((g33[i] - g33[i - 1]) * 270.0 / 33, 10.7);
+    EXPECT_EQ(GedruckteGrenzen(8, 270.0, 10.7), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+// A 4 × 2 m mesh with mxx = x − 2 (−2 … 2 kNm/m) and 1 m raster cells.
+void Feld3D(CKelfData& m) {
+    Netz(m, 4.0, 2.0, 4, 2);
+    Setze(m, 1, [](double x, double) { return x - 2.0; });
+    m.Raster_x = m.Raster_y = 1.0;
+}
+
+TEST(Lesbarkeit, TheRasterIn3DShowsEachCellsValue) {
+    CKelfData m;
+    Feld3D(m);
+    m.Darstellung.DrawTyp = 2;
+    vistra::Scene3D g;
+    const Ergebnis3DBericht b = DrawErgebnis3D(m, Ansicht(1), g);
+    ASSERT_TRUE(b.gezeichnet);
+    g.CommitFrame();
+    EXPECT_EQ(g.Titles().at(2), "Max= 2.00 [kNm/m] / Min= -2.00 [kNm/m]");
+    std::multiset<std::string> texte;
+    for (const auto& l : g.Shown().labels) texte.insert(l.text);
+    // Each cell shows the value of largest magnitude of its four nodes: columns x 0-1, 1-2, 2-3, 3-4.
+    EXPECT_EQ(texte, (std::multiset<std::string>{"-2.00", "-2.00", "-1.00", "-1.00", "1.00", "1.00", "2.00",
+                                                 "2.00"}));
+    int umrisse = 0;
+    for (const auto& l : g.Shown().lines)
+        umrisse += l.points.size() == 5 && l.points.front().x == l.points.back().x;
+    EXPECT_EQ(umrisse, 8);
+}
+
+TEST(Lesbarkeit, TheCheckViewsIn3DHaveTwoColoursAndTheirTitles) {
+    struct Fall {
+        int ansicht;
+        std::string titel;
+    };
+    for (const Fall& f : {Fall{0, "Rot: Verlegebereich notwendig / Blau: Verlgegebereich nicht notwendig"},
+                          Fall{1, "Übergang ROT/BLAU Hauptmomentennullinie"}}) {
+        CKelfData m;
+        Feld3D(m);
+        ErgebnisAnsicht a = Ansicht(1);
+        a.NachweisAnsicht = f.ansicht;
+        vistra::Scene3D g;
+        ASSERT_TRUE(DrawErgebnis3D(m, a, g).gezeichnet);
+        g.CommitFrame();
+        EXPECT_EQ(g.Titles().at(2), f.titel);
+        std::set<std::int32_t> farben;
+        for (const auto& face : g.Shown().faces) {
+            farben.insert(face.colour);
+            // Split at the sign: the negative half (x < 2) in the lower colour.
+            double x = 0.0;
+            for (const auto p : face.contours[0]) x += p.x / static_cast<double>(face.contours[0].size());
+            if (std::fabs(x - 2.0) < 1e-6) continue;  // a sliver at the zero line (float coordinates)
+            EXPECT_EQ(face.colour, vistra::BandColour(x < 2.0 + 1e-6 ? 0 : 1, 2, false)) << x;
+        }
+        EXPECT_EQ(farben.size(), 2u);
+    }
+}
+
+}  // namespace
