@@ -159,6 +159,46 @@ void Render3D(const Scene3D& scene, cairo_t* cr, double width, double height, do
     // Light from over the viewer's left shoulder.
     const V3 light = Normalised(proj.Forward() * -1.0 + proj.Up() * 0.5 - proj.Right() * 0.3);
 
+    // The fit holds the scene's bounding sphere; labels reach right and up from their anchors and the
+    // titles take the top lines. When anything would leave the picture or run under the titles, the
+    // whole drawing is shrunk (labels with it) and moved into the free area, so no label is cut.
+    const auto labelSize = [&](const Label3D& l) {
+        return l.unitHeight > 0.0 ? l.unitHeight * pixelsPerUnit
+                                  : PointsToPixels(l.pointSize) / std::max(fontScale, 1e-6);
+    };
+    double titleBottom = 0.0;
+    {
+        double y = 6.0;
+        for (const auto& [line, text] : scene.Titles())
+            y += MeasureText(text, PointsToPixels(10.0) / std::max(fontScale, 1e-6)).height;
+        if (!scene.Titles().empty()) titleBottom = y + 4.0;
+    }
+    Box used;
+    for (const auto& f : frame.faces)
+        for (const V3 p : f.contours[0]) used.Add(proj.ToPixel(p));
+    for (const auto& l : frame.lines)
+        for (const V3 p : l.points) used.Add(proj.ToPixel(p));
+    for (const auto& a : frame.arrows) used.Add(proj.ToPixel(a.tail)), used.Add(proj.ToPixel(a.tip));
+    for (const Label3D& l : frame.labels) {
+        const Pt p = proj.ToPixel(l.at);
+        const TextSize t = MeasureText(l.text, labelSize(l));
+        used.Add(Pt{p.x + 2.0, p.y - 2.0 - t.height});
+        used.Add(Pt{p.x + 2.0 + t.width, p.y - 2.0});
+    }
+    const double margin = 4.0;
+    double fit = 1.0, shiftX = 0.0, shiftY = 0.0;
+    if (!used.Empty() && (used.xmin < margin || used.xmax > width - margin ||
+                          used.ymin < titleBottom + margin || used.ymax > height - margin)) {
+        const double w = std::max(used.xmax - used.xmin, 1.0), h = std::max(used.ymax - used.ymin, 1.0);
+        fit = std::min({1.0, (width - 2.0 * margin) / w, (height - titleBottom - 2.0 * margin) / h});
+        // Centred in the free area.
+        shiftX = 0.5 * width - fit * 0.5 * (used.xmin + used.xmax);
+        shiftY = titleBottom + 0.5 * (height - titleBottom) - fit * 0.5 * (used.ymin + used.ymax);
+    }
+    cairo_save(cr);
+    cairo_translate(cr, shiftX, shiftY);
+    cairo_scale(cr, fit, fit);
+
     std::vector<Item> items;
     for (std::size_t i = 0; i < frame.faces.size(); ++i) {
         const Face3D& f = frame.faces[i];
@@ -188,12 +228,12 @@ void Render3D(const Scene3D& scene, cairo_t* cr, double width, double height, do
     for (const Label3D& l : frame.labels) {
         const Rgb c = ToRgb(l.colour);
         cairo_set_source_rgb(cr, c.r, c.g, c.b);
-        const double size = l.unitHeight > 0.0 ? l.unitHeight * pixelsPerUnit
-                                               : PointsToPixels(l.pointSize) / std::max(fontScale, 1e-6);
         const Pt p = proj.ToPixel(l.at);
         cairo_move_to(cr, p.x + 2.0, p.y - 2.0);
-        ShowText(cr, l.text, size, 0.0);
+        // On a white halo: a label over the result surface stays legible.
+        ShowTextHalo(cr, l.text, labelSize(l), 0.0);
     }
+    cairo_restore(cr);
     if (scene.AxesShown()) DrawAxisCross(cr, proj, height);
     double y = 6.0;
     for (const auto& [line, text] : scene.Titles()) {
