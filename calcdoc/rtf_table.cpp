@@ -55,8 +55,9 @@ void CRtfTable::ParseTable(const std::string& text, const std::string& keyword, 
         if (pos <= from) break;  // no progress: malformed table
         std::string entry = text.substr(from, pos - from);
         if (entry.find_first_not_of(" \r\n}") == std::string::npos) break;  // only the table's end
+        // A repeated key keeps the entry it named first (the map takes the first); adding
+        // underscores to make it unique made every further repeat longer and slower.
         std::string key = GetEntryKey(entry);
-        while (keyMap_.count(key)) key += "_";
         const int number = GetEntryIndex(GetCount(), entry);
         AddEntry(number, std::move(entry), std::move(key));
     }

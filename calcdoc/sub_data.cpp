@@ -1,5 +1,6 @@
 #include "calcdoc/sub_data.h"
 
+#include "calcdoc/script_budget.h"
 #include "common/vardef/export_values.h"
 #include "common/vardef/var_def_list.h"
 
@@ -91,8 +92,11 @@ void SubData::ReadData(QXDOM_HANDLE element) {
         }
     }
     ReadValues(element, "inputValues", "inputValue", inputValues);
+    if (!calcdoc::ScriptsSwitchedOn()) return;
+    calcdoc::StartScriptBudget(session);
     LoadMacros(true);
     FireScriptEvent(kOnInitDocument);
+    calcdoc::ReportScriptBudget(session);
 }
 
 void SubData::WriteData(QXDOM_HANDLE element, QXDOM_HANDLE exports) const {
@@ -134,5 +138,7 @@ void SubData::WriteData(QXDOM_HANDLE element, QXDOM_HANDLE exports) const {
         WriteExportValue(exports, QXDOM_MakeValidElementName(value.desc),
                          value.desc.empty() ? value.varName : value.desc, value.varName, value.val,
                          value.unit);
+    calcdoc::StartScriptBudget(session);
     FireScriptEvent(kOnExitDocument);
+    calcdoc::ReportScriptBudget(session);
 }

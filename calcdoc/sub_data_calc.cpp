@@ -4,19 +4,25 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "calcdoc/formula_engine.h"
 #include "calcdoc/macro_file.h"
 #include "calcdoc/rtf_merge.h"
 #include "calcdoc/rtf_text.h"
+#include "calcdoc/script_budget.h"
 #include "calcdoc/sub_data.h"
+#include "common/settings/reg_settings.h"
 #include "common/settings/report_template.h"
 #include "common/vardef/var_def_list.h"
 #include "foundation/expr/variable_table.h"
 #include "foundation/util/program_folders.h"
 #include "platform/os/folders.h"
+#include "platform/qxscript/qxscript_budget.h"
 #include "platform/registry/registry.h"
 #include "platform/rtfx/rtfx.h"
+#include "platform/tramo/tramo.h"
+#include "platform/ui/message_service.h"
 
 namespace {
 
@@ -50,6 +56,7 @@ SubData::SubData() {
 }
 
 SubData::~SubData() {
+    calcdoc::SetMacrosLoaded(session, false);
     QXSCRIPT_EndSession(session);
 }
 
@@ -62,6 +69,7 @@ void SubData::GetMacroFileNames(std::string& common, std::string& user) {
 
 bool SubData::LoadMacros(bool bQuiet) {
     QXSCRIPT_ClearSession(session);
+    calcdoc::SetMacrosLoaded(session, true);
     scriptError.clear();
     std::string files[2];
     GetMacroFileNames(files[0], files[1]);
@@ -86,8 +94,55 @@ bool SubData::LoadMacros(bool bQuiet) {
     return false;
 }
 
+namespace calcdoc {
+
+namespace {
+std::set<QXSCRIPT_SESSION>& LoadedSessions() {
+    static std::set<QXSCRIPT_SESSION> loaded;
+    return loaded;
+}
+}  // namespace
+
+bool ScriptsSwitchedOn() {
+    std::int32_t on = 0;
+    settings::theRegSettings().ReadLong("", "bWemo", &on, 0);
+    return on != 0;
+}
+
+bool MacrosLoaded(QXSCRIPT_SESSION session) {
+    return LoadedSessions().count(session) != 0;
+}
+
+void SetMacrosLoaded(QXSCRIPT_SESSION session, bool loaded) {
+    if (loaded)
+        LoadedSessions().insert(session);
+    else
+        LoadedSessions().erase(session);
+}
+
+void StartScriptBudget(QXSCRIPT_SESSION session) {
+    QXSCRIPT_StartDocumentBudget(session, kScriptSteps, kScriptText);
+}
+
+bool ReportScriptBudget(QXSCRIPT_SESSION session) {
+    if (!QXSCRIPT_DocumentBudgetExceeded(session)) return false;
+    ui::MessageBox(TRAMO_Translate("Wemo", "SubData", "",
+                                   "Die Skripte des Rechendokuments haben ihre Grenze überschritten (" +
+                                       std::to_string(kScriptSteps) + " Schritte und " +
+                                       std::to_string(kScriptText >> 20) +
+                                       " MiB Text je Berechnung); die Formelzeilen, die sie brauchen, "
+                                       "sind nicht berechnet."),
+                   "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+    // Later calls of this evaluation would only fail the same way.
+    QXSCRIPT_StartDocumentBudget(session, 0, 0);
+    return true;
+}
+
+}  // namespace calcdoc
+
 void SubData::FireScriptEvent(int event) const {
-    if (owner == nullptr || event < 1 || event > 4) return;
+    // Without loaded macros (the calculation document switched off) no event runs.
+    if (owner == nullptr || !calcdoc::MacrosLoaded(session) || event < 1 || event > 4) return;
     // The position file's name without its extension, and its folder; handed
     // over as values, so quotes or line breaks in them cannot change the call.
     const std::string path =
@@ -115,7 +170,9 @@ void SubData::Recalc(bool bVariablesOnly) {
     }
     if (bVariablesOnly) return;
     std::vector<FormulaLine> lines;
+    calcdoc::StartScriptBudget(session);
     CalcFormeln(rtfData, kFormulaColor, lines, session, nullptr, varTable, MarkingFromSettings());
+    calcdoc::ReportScriptBudget(session);
     // Published values follow the formulas they name: a saved position never
     // exports a number its document no longer calculates.
     RefreshExportValues();
@@ -140,10 +197,12 @@ void SubData::CalcDocument(CRtfData& data, long color, SubData& doc) {
             doc.varTable->SetVariable(names[i], descriptions[i], units[i], values[i]);
     }
     doc.Recalc(true);
+    calcdoc::StartScriptBudget(doc.session);
     doc.FireScriptEvent(kOnStartCalculation);
     std::vector<FormulaLine> lines;
     CalcFormeln(data, color, lines, doc.session, nullptr, doc.varTable, MarkingFromSettings());
     doc.FireScriptEvent(kOnEndCalculation);
+    calcdoc::ReportScriptBudget(doc.session);
     doc.RefreshExportValues();
 }
 

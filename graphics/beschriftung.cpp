@@ -13,8 +13,13 @@ namespace kelf::grafik {
 
 std::string Zahl2(double wert) {
     if (!std::isfinite(wert)) return "?";
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, wert, std::chars_format::fixed, 2);
+    // A label stays short whatever the value: beyond a billion the digits
+    // before the point would crowd the drawing, so an exponent takes over
+    // (at most "-1.00e+308", ten characters).
+    char buf[32];
+    const auto format = std::fabs(wert) < 1e9 ? std::chars_format::fixed : std::chars_format::scientific;
+    const auto r = std::to_chars(buf, buf + sizeof buf, wert, format, 2);
+    if (r.ec != std::errc{}) return "?";
     std::string s(buf, r.ptr);
     if (s == "-0.00") s = "0.00";
     return s;
@@ -30,7 +35,8 @@ std::string Fuelle(std::string_view format, std::initializer_list<double> werte)
     for (std::size_t i = 0; i < format.size(); ++i) {
         const std::string_view rest = format.substr(i);
         if (wert != werte.end() && rest.starts_with("%d")) {
-            s += std::to_string(static_cast<long long>(std::llround(*wert++)));
+            const double w = *wert++;
+            s += std::fabs(w) < 1e15 ? std::to_string(static_cast<long long>(std::llround(w))) : Zahl2(w);
             i += 1;
         } else if (wert != werte.end() && rest.starts_with("%.2lf")) {
             s += Zahl2(*wert++);

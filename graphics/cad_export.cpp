@@ -88,12 +88,15 @@ CadExportErgebnis CadExport(CKelfData& m, const Ansicht2D& a, const ModellAnsich
     os::RunOptions o;
     o.timeout = p.zeitlimit;
     o.workingFolder = ordner->path().string();
+    o.memoryLimit = os::HelperMemoryLimit(std::size_t{8} << 30);
     const os::RunResult lauf = starte(argv, o);
     r.gestartet = lauf.started();
     if (!lauf.started())
         r.meldung = Tx("Das CAD-Programm kann nicht gestartet werden: ") + lauf.message;
     else if (lauf.exitCode == os::kTimedOut)
         r.meldung = Tx("Das CAD-Programm wurde nach der Wartezeit beendet.");
+    else if (lauf.exitCode < 0)
+        r.meldung = Tx("Das CAD-Programm wurde abgebrochen: ") + os::DescribeEnd(lauf, o);
     return r;
 }
 

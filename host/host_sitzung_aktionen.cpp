@@ -3,7 +3,9 @@
 #include "host/host_objekte.h"
 #include "host/host_sitzung.h"
 #include "model/kelf_data.h"
+#include "model/kelf_wertebereiche.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/message_service.h"
 
 int HostSitzung::PreTranslateMessage(std::uint32_t nachricht) {
     const auto* n = m_objekte.Finde<HostNachricht>(nachricht);
@@ -70,7 +72,16 @@ int HostSitzung::SetData(std::uint32_t eingabe, QXDOM_HANDLE doc) {
 
 int HostSitzung::GetData(std::uint32_t eingabe, QXDOM_HANDLE doc) {
     CKelfDlg* dlg = EingabeDialog(eingabe);
-    return dlg != nullptr && dlg->GetData(doc) ? 1 : 0;
+    if (dlg == nullptr) return 0;
+    // Values no slab can have are refused here, with the field named, before they reach the file.
+    const std::vector<std::string> probleme = kelf::PruefeWertebereiche(dlg->Model());
+    if (!probleme.empty()) {
+        std::string text = "Die Eingaben werden nicht übernommen:";
+        for (const std::string& p : probleme) text += "\n" + p;
+        ui::MessageBox(text, "", ui::MsgButtons::Ok, ui::MsgIcon::Error);
+        return 0;
+    }
+    return dlg->GetData(doc) ? 1 : 0;
 }
 
 QXDOM_HANDLE HostSitzung::CreateEmptyDoc(std::uint32_t eingabe) {

@@ -85,6 +85,7 @@ PdfErgebnis WandleInPdf(const std::string& rtfDatei, std::chrono::milliseconds z
     optionen.timeout = zeitLimit.count() > 0 ? zeitLimit : PdfZeitLimit(groesseFehler ? 0 : bytes);
     optionen.stdoutFile = (temp.path() / "soffice.log").string();
     optionen.stderrFile = optionen.stdoutFile;
+    optionen.memoryLimit = os::HelperMemoryLimit(std::size_t{8} << 30);
     const os::RunResult r = os::RunProcess(argv, optionen);
     const fs::path pdf = aus / rtf.filename().replace_extension(".pdf");
     if (!r.started()) {
@@ -98,6 +99,7 @@ PdfErgebnis WandleInPdf(const std::string& rtfDatei, std::chrono::milliseconds z
     if (r.exitCode != 0 || !fs::is_regular_file(pdf, ec) || fs::file_size(pdf, ec) == 0) {
         e.fehler =
             Tr("LibreOffice hat kein PDF geschrieben (Rückgabewert ") + std::to_string(r.exitCode) + ").";
+        if (r.exitCode < 0) e.fehler += " " + os::DescribeEnd(r, optionen);
         return e;
     }
     // Copied beside the report under a passing name, then renamed: never a half PDF under its name.

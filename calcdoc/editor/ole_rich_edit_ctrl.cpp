@@ -510,7 +510,10 @@ std::string OleRichEditCtrl::BuildTableRtf(int rows, int columns, const std::vec
             const std::size_t index =
                 static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c);
             if (index < texts.size() && !texts[index].empty()) {
-                out += " " + SevenBit(Utf8ToCp1252(texts[index])) + "\\cell";
+                // Appended piece by piece: "literal" + string trips a false -Wrestrict in GCC 12.
+                out += ' ';
+                out += SevenBit(Utf8ToCp1252(texts[index]));
+                out += "\\cell";
             } else {
                 out += "\\cell";
             }

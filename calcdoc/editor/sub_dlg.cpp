@@ -7,6 +7,7 @@
 #include "calcdoc/editor/editor_help.h"
 #include "calcdoc/editor/wemo_settings.h"
 #include "calcdoc/rtf_text.h"
+#include "calcdoc/script_budget.h"
 #include "calcdoc/sub_data.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/clipboard.h"
@@ -164,6 +165,13 @@ int SubDlg::ExchangeDocument(bool save) {
         return 1;
     }
     editor_.StreamIn(document->rtfData, false);
+    if (!calcdoc::MacrosLoaded(document->session)) {
+        // Opening the editor is using the calculation document: its scripts load now.
+        calcdoc::StartScriptBudget(document->session);
+        document->LoadMacros(true);
+        document->FireScriptEvent(kOnInitDocument);
+        calcdoc::ReportScriptBudget(document->session);
+    }
     document->UpdateVariables();
     Recalculate();
     ApplyZoom();

@@ -284,6 +284,9 @@ void CKelfDlgSystem::ImportiereZeichnung(const std::string& pfad) {
     optionen.workingFolder = ordner.path().string();
     optionen.stdoutFile = meldung.string();
     optionen.stderrFile = meldung.string();
+    // A drawing of a few hundred bytes once made the converter reserve gigabytes; the bound
+    // keeps any such file from taking the machine with it.
+    optionen.memoryLimit = os::HelperMemoryLimit(std::size_t{2} << 30);
     const os::RunResult r = os::RunProcess({m_umgebung->Konverter(), pfad, aus.string()}, optionen);
     const std::string bericht = LiesText(meldung);
     if (!r.started()) {
@@ -297,8 +300,9 @@ void CKelfDlgSystem::ImportiereZeichnung(const std::string& pfad) {
         return;
     }
     if (r.exitCode != 0) {
+        const std::string grund = !bericht.empty() ? bericht : os::DescribeEnd(r, optionen);
         ui::MessageBox(T("Die Zeichnung kann nicht importiert werden; der Hintergrund bleibt, wie er war.") +
-                       (bericht.empty() ? std::string() : "\n" + bericht));
+                       (grund.empty() ? std::string() : "\n" + grund));
         return;
     }
     Hintergrund zeichnung;

@@ -248,7 +248,9 @@ CMateHandler::EditResult CMateHandler::EditMaterial(std::string_view kategorie,
     const bool userWasOpen = userRoot_ != 0;
     OpenStandardDB(false);
     OpenUserDB(false);
-    const os::RunResult run = os::RunProcess(argv);
+    os::RunOptions options;
+    options.memoryLimit = os::HelperMemoryLimit(std::size_t{8} << 30);
+    const os::RunResult run = os::RunProcess(argv, options);
     if (standardWasOpen) OpenStandardDB(true);
     if (userWasOpen) OpenUserDB(true);
 

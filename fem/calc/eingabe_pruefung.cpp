@@ -10,6 +10,7 @@
 #include "fem/postproc/nachlauf_gemeinsam.h"
 #include "foundation/expr/variable_table.h"
 #include "model/kelf_data.h"
+#include "model/kelf_wertebereiche.h"
 
 namespace fem {
 
@@ -261,6 +262,10 @@ std::vector<std::string> PruefeEingabe(const CKelfData& m) {
     PruefeGeometrie(m, p);
     PruefeLagerUndBalken(m, p);
     PruefeLasten(m, p);
+    // The ranges the input keeps to, for files written otherwise (load cases are named above).
+    if (probleme.empty())
+        for (std::string& text : kelf::PruefeWertebereiche(m))
+            if (text.find("(Lastfall)") == std::string::npos) p.Melde(std::move(text));
     if (probleme.empty()) PruefeGroessen(m, p);
     return probleme;
 }

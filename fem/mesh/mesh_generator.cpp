@@ -436,6 +436,8 @@ MeshStatus GenerateMesh(CKelfData& model, int& knotenAnzahl, int& elementAnzahl,
     // The mesher's memory in huge pages where the kernel offers them: its page faults are a good
     // part of the meshing time. A caller's own setting of the C library is left as it is.
     if (std::getenv("GLIBC_TUNABLES") == nullptr) run.environment = {"GLIBC_TUNABLES=glibc.malloc.hugetlb=1"};
+    // The mesher gets most of the machine, but a runaway mesh fails alone.
+    run.memoryLimit = os::HelperMemoryLimit(std::size_t{64} << 30);
     const os::RunResult ergebnis = os::RunProcess({mesher.string(), "tulvar"}, run);
 
     // A run that was stopped says so, whatever error file it left behind (the mesher writes one
@@ -454,6 +456,8 @@ MeshStatus GenerateMesh(CKelfData& model, int& knotenAnzahl, int& elementAnzahl,
                   ergebnis.message;
         else if (ergebnis.exitCode == os::kTimedOut)
             was = Tr("Der Netzgenerator wurde nach Ablauf der Zeitgrenze beendet.");
+        else if (ergebnis.exitCode < 0)
+            was = Tr("Der Netzgenerator wurde abgebrochen.") + " " + os::DescribeEnd(ergebnis, run);
         else
             was = Format(Tr("Der Netzgenerator endete mit dem Code %d.").c_str(), ergebnis.exitCode);
         Zeige(was, ui::MsgIcon::Error);

@@ -35,7 +35,9 @@ std::vector<std::string> ArgvOrMessage(const char* commandLine) {
 }  // namespace
 
 int RunProcessAndWait(const std::vector<std::string>& argv, int /*showMode*/) {
-    const os::RunResult result = os::RunProcess(argv);
+    os::RunOptions options;
+    options.memoryLimit = os::HelperMemoryLimit(std::size_t{8} << 30);
+    const os::RunResult result = os::RunProcess(argv, options);
     if (!result.started()) {
         ShowStartFailure(result.message.empty() ? std::string(std::strerror(ENOENT)) : result.message);
         return kProcessNotStarted;

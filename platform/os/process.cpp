@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,8 +38,10 @@ std::string Resolve(const std::string& name) {
     for (;;) {
         const std::size_t end = list.find(':', start);
         std::string folder = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (folder.empty()) folder = ".";
-        const std::string candidate = folder + "/" + name;
+        if (folder.empty()) folder.assign(1, '.');
+        std::string candidate = folder;
+        candidate += '/';
+        candidate += name;
         struct stat st {};
         if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
             ::access(candidate.c_str(), X_OK) == 0)
@@ -65,6 +68,10 @@ std::vector<char*> Environment(const std::vector<std::string>& extra) {
     return env;
 }
 
+void KillGroup(int) {
+    ::kill(0, SIGKILL);
+}
+
 // Only async-signal-safe calls from here to exec: the parent may run other threads.
 [[noreturn]] void Child(int reportFd, pid_t parent, const char* file, char* const* args, char* const* env,
                         const RunOptions& o) {
@@ -73,11 +80,23 @@ std::vector<char*> Environment(const std::vector<std::string>& extra) {
         (void)!::write(reportFd, &err, sizeof err);
         ::_exit(127);
     };
-    // The program dies with its parent, and its group with it: a killed calculation leaves no
-    // mesher running.
-    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) fail();
+    // The guard kills its group when the caller dies: a killed calculation leaves no mesher
+    // running, and no program that the mesher or a viewer started.
+    struct sigaction sa {};
+    sa.sa_handler = KillGroup;
+    ::sigemptyset(&sa.sa_mask);
+    if (::sigaction(SIGTERM, &sa, nullptr) != 0) fail();
+    sigset_t term;
+    ::sigemptyset(&term);
+    ::sigaddset(&term, SIGTERM);
+    ::sigprocmask(SIG_UNBLOCK, &term, nullptr);
+    if (::prctl(PR_SET_PDEATHSIG, SIGTERM) != 0) fail();
     if (::getppid() != parent) ::_exit(127);  // the parent is gone already
     ::setpgid(0, 0);
+    if (o.memoryLimit) {
+        const rlimit bound{static_cast<rlim_t>(*o.memoryLimit), static_cast<rlim_t>(*o.memoryLimit)};
+        if (::setrlimit(RLIMIT_AS, &bound) != 0) fail();
+    }
     if (!o.workingFolder.empty() && ::chdir(o.workingFolder.c_str()) != 0) fail();
     auto redirect = [&](const std::string& file, int target) {
         if (file.empty()) return;
@@ -92,11 +111,68 @@ std::vector<char*> Environment(const std::vector<std::string>& extra) {
     } else {
         redirect(o.stderrFile, STDERR_FILENO);
     }
-    ::execve(file, args, env);
-    fail();
+    const pid_t guard = ::getpid();
+    const pid_t program = ::fork();
+    if (program < 0) fail();
+    if (program == 0) {
+        sa.sa_handler = SIG_DFL;
+        ::sigaction(SIGTERM, &sa, nullptr);
+        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) fail();
+        if (::getppid() != guard) ::_exit(127);
+        ::execve(file, args, env);
+        fail();
+    }
+    // The guard hands on the program's end as its own.
+    ::close(reportFd);
+    int status = 0;
+    while (::waitpid(program, &status, 0) < 0) {
+        if (errno != EINTR) ::_exit(127);
+    }
+    if (WIFSIGNALED(status)) {
+        const int sig = WTERMSIG(status);
+        sa.sa_handler = SIG_DFL;
+        ::sigaction(sig, &sa, nullptr);
+        ::prctl(PR_SET_DUMPABLE, 0);  // no second core file for the same end
+        ::kill(::getpid(), sig);
+        ::_exit(128 + sig);
+    }
+    ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 127);
 }
 
 }  // namespace
+
+std::optional<std::size_t> HelperMemoryLimit(std::size_t wanted) {
+#if defined(__SANITIZE_ADDRESS__)
+    return std::nullopt;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return std::nullopt;
+#endif
+#endif
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long size = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || size <= 0) return wanted;
+    const std::size_t machine = static_cast<std::size_t>(pages) / 4 * 3 * static_cast<std::size_t>(size);
+    return std::min(wanted, machine);
+}
+
+std::string DescribeEnd(const RunResult& result, const RunOptions& options) {
+    if (result.exitCode == 0) return {};
+    if (result.exitCode == kNotStarted)
+        return "Das Programm kann nicht gestartet werden" +
+               (result.message.empty() ? std::string(".") : ": " + result.message + ".");
+    if (result.exitCode == kTimedOut) return "Das Programm wurde nach Ablauf der Zeitgrenze beendet.";
+    if (result.exitCode > 0)
+        return "Das Programm endete mit dem Code " + std::to_string(result.exitCode) + ".";
+    const int sig = -result.exitCode;
+    std::string text = "Das Programm wurde durch das Signal " + std::to_string(sig) + " (" +
+                       (sigabbrev_np(sig) != nullptr ? std::string("SIG") + sigabbrev_np(sig) : "?") +
+                       ") beendet";
+    if (options.memoryLimit && (sig == SIGKILL || sig == SIGABRT || sig == SIGSEGV || sig == SIGBUS))
+        text += "; vermutlich reichte die Speichergrenze von " + std::to_string(*options.memoryLimit >> 20) +
+                " MiB nicht aus";
+    return text + ".";
+}
 
 RunResult RunProcess(const std::vector<std::string>& argv, const RunOptions& options) {
     RunResult result;

@@ -6,14 +6,18 @@
 // is searched along $PATH. The caller waits until the program ends or the
 // optional time-out passes (the program is then killed).
 //
-// The program runs in a process group of its own and dies with the thread that
-// started it (parent-death signal); while it runs, SIGINT, SIGTERM or SIGHUP
-// to this process kill its group first (os::ExitCleanup). Standard output and
+// The program runs in a process group of its own under a small guard process
+// that leads the group: the guard dies with the thread that started it
+// (parent-death signal) and then kills the whole group, so that nothing the
+// program started outlives a killed caller. While it runs, SIGINT, SIGTERM or
+// SIGHUP to this process kill its group first (os::ExitCleanup). A memory
+// bound limits the address space of the program and of everything it starts. Standard output and
 // error named by the same file share it. The program inherits the caller's environment, with the
 // options' variables set in addition.
 
 #include <chrono>
 #include <climits>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +40,9 @@ struct RunOptions {
     // "NAME=value" entries set in the program's environment (a caller's variable of the same name is
     // replaced); empty: the caller's environment as it is.
     std::vector<std::string> environment;
+    // Bound of the program's address space in bytes; none: unbounded. A program that reaches it
+    // fails to get memory (and usually ends with a message or a signal).
+    std::optional<std::size_t> memoryLimit;
 };
 
 struct RunResult {
@@ -47,6 +54,16 @@ struct RunResult {
 
     bool started() const { return exitCode != kNotStarted; }
 };
+
+// A memory bound for helper programs: `wanted`, but never more than three quarters of the
+// machine's memory, so that a runaway helper fails instead of the machine.
+// None in builds with the address sanitizer: their programs reserve a shadow of terabytes.
+std::optional<std::size_t> HelperMemoryLimit(std::size_t wanted);
+
+// What ended a program, for a message to the user: "" for exit code 0, else a German sentence
+// naming the exit code, the signal (with a hint at the memory bound for SIGKILL/SIGABRT/SIGSEGV
+// when one was set), the time-out or the start failure.
+std::string DescribeEnd(const RunResult& result, const RunOptions& options);
 
 // argv[0] names the program. An empty argv is not started.
 RunResult RunProcess(const std::vector<std::string>& argv, const RunOptions& options = {});

@@ -1,9 +1,11 @@
 #include "platform/qxdom/qxdom.h"
 
 #include <openssl/evp.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -85,9 +87,20 @@ struct Element {
     std::vector<QXDOM_HANDLE> children;
 };
 
+// What a document's file looked like when it was read or last saved: a save refuses to replace a
+// file that another program changed since, so that neither edit is lost silently.
+struct FileStamp {
+    bool known = false;
+    std::uintmax_t size = 0;
+    std::int64_t mtimeNs = 0;
+    std::uint64_t device = 0, inode = 0;
+    std::uint64_t hash = 0;
+};
+
 struct Document {
     std::string path;
     QXDOM_HANDLE root = 0;
+    FileStamp stamp;
 };
 
 struct Library {
@@ -550,6 +563,19 @@ bool ReadAttr(const pugi::xml_attribute& xa, char kind, Attr& a, std::size_t& bu
         case 'z': {
             a.kind = Kind::Binary;
             a.packed = kind == 'z';
+            // A packed attribute names its unpacked length in its first bytes: refused by it
+            // before anything is decoded, with both sizes in the message.
+            if (a.packed && v.size() >= 12) {
+                const auto head = qxdom::DecodeBase64(v.substr(0, 12));
+                const std::uint64_t declared =
+                    head ? qxdom::DeclaredUnpackedSize(head->data(), head->size()) : 0;
+                if (declared > budget) {
+                    error = "Binärattribut \"" + a.name + "\" ist zu groß: entpackt " + MiB(declared) +
+                            " (gepackt " + MiB(v.size() / 4 * 3) + "), das Dokument darf noch " +
+                            MiB(budget) + " Binärdaten enthalten";
+                    return false;
+                }
+            }
             if (v.size() / 4 * 3 > std::min(kMaxBinaryBytes, budget) + 16) {
                 error = "Binärattribut \"" + a.name + "\" ist zu groß: " + MiB(v.size() / 4 * 3) +
                         ", das Dokument darf noch " + MiB(budget) + " Binärdaten enthalten";
@@ -563,8 +589,10 @@ bool ReadAttr(const pugi::xml_attribute& xa, char kind, Attr& a, std::size_t& bu
             const std::uint64_t size =
                 a.packed ? qxdom::DeclaredUnpackedSize(raw->data(), raw->size()) : raw->size();
             if (size > budget) {
-                error = "Binärattribut \"" + a.name + "\" ist zu groß: " + MiB(size) +
-                        ", das Dokument darf noch " + MiB(budget) + " Binärdaten enthalten";
+                error =
+                    "Binärattribut \"" + a.name + "\" ist zu groß: " +
+                    (a.packed ? "entpackt " + MiB(size) + " (gepackt " + MiB(raw->size()) + ")" : MiB(size)) +
+                    ", das Dokument darf noch " + MiB(budget) + " Binärdaten enthalten";
                 return false;
             }
             if (!a.packed) {
@@ -572,13 +600,17 @@ bool ReadAttr(const pugi::xml_attribute& xa, char kind, Attr& a, std::size_t& bu
                 budget -= a.bin.size();
                 return true;
             }
-            auto unpacked = qxdom::Unpack(raw->data(), raw->size(), budget);
-            if (!unpacked) {
+            // Checked whole but kept packed: its bytes are unpacked when they are read, so that a
+            // file of packed attributes costs its packed size until then (a command that only
+            // reads the head of a document never unpacks them).
+            if (!qxdom::UnpacksWhole(raw->data(), raw->size(), budget)) {
                 error = "Gepacktes Binärattribut \"" + a.name + "\" ist beschädigt";
                 return false;
             }
-            a.bin = std::move(*unpacked);
-            budget -= a.bin.size();
+            a.binSize = static_cast<std::size_t>(size);
+            a.packedBin = std::move(*raw);
+            a.onlyPacked = true;
+            budget -= a.binSize;
             return true;
         }
         default:
@@ -606,7 +638,7 @@ QXDOM_HANDLE BuildDocument(Library& lib, const pugi::xml_node& xroot, const std:
         root.name = xroot.name();
         lib.elements.emplace(rootId, std::move(root));
     }
-    lib.docs.emplace(docId, Document{path, rootId});
+    lib.docs.emplace(docId, Document{path, rootId, {}});
 
     auto fail = [&](std::string why) -> QXDOM_HANDLE {
         error = std::move(why);
@@ -770,6 +802,60 @@ void HashElement(const Library& lib, QXDOM_HANDLE root, Md5& md5) {
     }
 }
 
+std::uint64_t Fingerprint(const char* data, std::size_t size) {
+    std::uint64_t h = 1469598103934665603ULL;  // FNV-1a
+    for (std::size_t i = 0; i < size; ++i) {
+        h ^= static_cast<unsigned char>(data[i]);
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+// The stamp of the file at `path` with the fingerprint of `bytes` (its content as read or written);
+// unknown when the file cannot be examined.
+FileStamp StampOf(const std::string& path, const char* bytes, std::size_t size) {
+    FileStamp s;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return s;
+    s.known = true;
+    s.size = static_cast<std::uintmax_t>(st.st_size);
+    s.mtimeNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    s.device = st.st_dev;
+    s.inode = st.st_ino;
+    s.hash = Fingerprint(bytes, size);
+    return s;
+}
+
+// True when the file at `path` is still the one the stamp describes (or is gone: nothing to lose).
+bool StillTheSame(const std::string& path, const FileStamp& was) {
+    if (!was.known) return true;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT;
+    const std::int64_t mtime =
+        static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    if (static_cast<std::uintmax_t>(st.st_size) != was.size) return false;
+    if (mtime == was.mtimeNs && st.st_dev == was.device && st.st_ino == was.inode) return true;
+    // Touched or copied back unchanged: the content decides.
+    std::vector<char> bytes;
+    std::string error;
+    if (!qxdom::ReadWholeFile(path, kMaxFileBytes, bytes, error)) return false;
+    return Fingerprint(bytes.data(), bytes.size()) == was.hash;
+}
+
+// A free side name beside `path`: "Decke.qxx" -> "Decke (eigene Fassung 1).qxx".
+std::string SideName(const std::string& path) {
+    const std::filesystem::path p(path);
+    for (int n = 1; n < 1000; ++n) {
+        std::filesystem::path side = p.parent_path() / (p.stem().string() + " (eigene Fassung " +
+                                                        std::to_string(n) + ")" + p.extension().string());
+        std::error_code ec;
+        if (!std::filesystem::exists(side, ec) && !ec) return side.string();
+    }
+    return {};
+}
+
+bool WriteTo(Library& lib, const Document& d, const std::string& path, std::string& error);
+
 bool SaveLocked(Library& lib, QXDOM_HANDLE docId, const std::string& path, std::string& error) {
     Document* d = lib.doc(docId);
     if (!d) {
@@ -780,13 +866,36 @@ bool SaveLocked(Library& lib, QXDOM_HANDLE docId, const std::string& path, std::
         error = "Das Dokument hat keinen Dateinamen";
         return false;
     }
+    if (path == d->path && !StillTheSame(path, d->stamp)) {
+        // Another program saved the file since it was read: its file stays, and this document's
+        // state goes beside it, so that the engineer can compare the two.
+        const std::string side = SideName(path);
+        std::string sideError;
+        const bool kept = !side.empty() && WriteTo(lib, *d, side, sideError);
+        error =
+            "Die Datei wurde seit dem Lesen von einem anderen Programm geändert und bleibt, wie dieses sie "
+            "gespeichert hat. " +
+            (kept ? "Diese Fassung steht in \"" + side + "\"."
+                  : "Diese Fassung konnte nicht daneben gespeichert werden" +
+                        (sideError.empty() ? std::string(".") : ": " + sideError));
+        return false;
+    }
+    if (!WriteTo(lib, *d, path, error)) return false;
+    d->path = path;
+    std::vector<char> bytes;
+    std::string readError;
+    d->stamp = qxdom::ReadWholeFile(path, kMaxFileBytes, bytes, readError)
+                   ? StampOf(path, bytes.data(), bytes.size())
+                   : FileStamp{};
+    return true;
+}
+
+bool WriteTo(Library& lib, const Document& d, const std::string& path, std::string& error) {
     qxdom::AtomicFileWriter file;
     if (!file.open(path, error)) return false;
     Out out(file);
-    Serialise(lib, *d, out);
-    if (!out.finish(error) || !file.commit(error)) return false;
-    d->path = path;
-    return true;
+    Serialise(lib, d, out);
+    return out.finish(error) && file.commit(error);
 }
 
 int SaveImpl(QXDOM_HANDLE doc, std::optional<std::string_view> newPath) {
@@ -831,6 +940,8 @@ QXDOM_HANDLE QXDOM_OpenDoc(std::string_view pathIn) {
         if (path.empty()) {
             error = "kein Dateiname";
         } else if (buffer.load(path, kMaxFileBytes, error)) {
+            // Taken before the parser works in place on the bytes.
+            const FileStamp stamp = StampOf(path, buffer.data(), buffer.size());
             pugi::xml_document xdoc;
             const pugi::xml_parse_result parsed = xdoc.load_buffer_inplace(
                 buffer.data(), buffer.size(), pugi::parse_default, pugi::encoding_auto);
@@ -850,6 +961,7 @@ QXDOM_HANDLE QXDOM_OpenDoc(std::string_view pathIn) {
                 } else {
                     std::lock_guard lock(Lib().mutex);
                     result = BuildDocument(Lib(), xroot, path, error);
+                    if (Document* d = Lib().doc(result)) d->stamp = stamp;
                 }
             }
         }
@@ -879,7 +991,7 @@ QXDOM_HANDLE QXDOM_CreateDoc(std::string_view path) {
         root.doc = docId;
         root.name = "root";
         lib.elements.emplace(rootId, std::move(root));
-        lib.docs.emplace(docId, Document{abs, rootId});
+        lib.docs.emplace(docId, Document{abs, rootId, {}});
         return docId;
     });
 }

@@ -185,4 +185,35 @@ std::optional<ByteBuffer> Unpack(const std::uint8_t* data, std::size_t size, std
     return out;
 }
 
+bool UnpacksWhole(const std::uint8_t* data, std::size_t size, std::size_t maxSize) {
+    if (size < kHeaderBytes) return false;
+    const std::uint64_t len = DeclaredUnpackedSize(data, size);
+    constexpr std::uint64_t kMaxRatio = 1040;
+    if (len > maxSize || len / kMaxRatio > size) return false;
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK) return false;
+    std::size_t inPos = kHeaderBytes;
+    std::uint64_t outPos = 0;
+    std::vector<std::uint8_t> scratch(std::size_t{1} << 16);
+    int rc = Z_OK;
+    for (;;) {
+        if (zs.avail_in == 0 && inPos < size) {
+            const std::size_t n = std::min(size - inPos, kSlice);
+            zs.next_in = const_cast<Bytef*>(data + inPos);
+            zs.avail_in = static_cast<uInt>(n);
+            inPos += n;
+        }
+        zs.next_out = scratch.data();
+        zs.avail_out = static_cast<uInt>(scratch.size());
+        rc = inflate(&zs, Z_NO_FLUSH);
+        outPos += scratch.size() - zs.avail_out;
+        if (outPos > len) break;  // longer than declared
+        if (rc == Z_STREAM_END) break;
+        if (rc != Z_OK) break;
+    }
+    const bool allInputUsed = zs.avail_in == 0 && inPos == size;
+    inflateEnd(&zs);
+    return rc == Z_STREAM_END && outPos == len && allInputUsed;
+}
+
 }  // namespace qxdom

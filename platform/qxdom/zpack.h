@@ -18,6 +18,10 @@ ByteBuffer Pack(const std::uint8_t* data, std::size_t size);
 // to exactly the declared length. Nothing is allocated before these checks.
 std::optional<ByteBuffer> Unpack(const std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
+// True when the packed form unpacks to exactly its declared length (at most `maxSize`), with the
+// checks of Unpack; nothing of that length is allocated (the bytes pass a small buffer).
+bool UnpacksWhole(const std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
 // The unpacked length the packed form declares (0 when it has no header).
 std::uint64_t DeclaredUnpackedSize(const std::uint8_t* data, std::size_t size);
 

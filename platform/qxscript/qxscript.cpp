@@ -5,8 +5,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <sstream>
 
+#include "platform/qxscript/qxscript_budget.h"
 #include "platform/qxscript/qxscript_editor.h"
 #include "platform/qxscript/script_error.h"
 #include "platform/qxscript/script_machine.h"
@@ -55,6 +57,9 @@ void Guard(Session& s, Body body) {
         s.error = e.message;
         s.errLine = e.line > 0 ? e.line : -1;
         s.errCol = e.col > 0 ? e.col : -1;
+        s.result = {};
+    } catch (const std::bad_alloc&) {
+        s.error = "the script ran out of memory";
         s.result = {};
     } catch (const std::exception& e) {
         s.error = std::string("script failure: ") + e.what();
@@ -180,4 +185,13 @@ std::string QXSCRIPT_GetStrResult(QXSCRIPT_SESSION id) {
 
 void QXSCRIPT_SetStepBudget(QXSCRIPT_SESSION id, std::int64_t steps) {
     if (Session* s = Find(id)) s->machine.SetStepBudget(steps);
+}
+
+void QXSCRIPT_StartDocumentBudget(QXSCRIPT_SESSION id, std::int64_t steps, std::int64_t textBytes) {
+    if (Session* s = Find(id)) s->machine.StartDocumentBudget(steps, textBytes);
+}
+
+bool QXSCRIPT_DocumentBudgetExceeded(QXSCRIPT_SESSION id) {
+    Session* s = Find(id);
+    return s != nullptr && s->machine.DocumentBudgetExceeded();
 }

@@ -154,6 +154,7 @@ bool CallBuiltin(const std::string& f, const std::vector<ScriptValue>& v, int li
             std::string r;
             std::size_t p = 0, q;
             while ((q = s.find(what, p)) != std::string::npos) {
+                CheckTextLength(r.size() + (q - p) + with.size(), line, col);
                 r.append(s, p, q - p).append(with);
                 p = q + what.size();
             }

@@ -82,6 +82,36 @@ void ScriptMachine::Add(Program program) {
 void ScriptMachine::Step(int line, int col) {
     if (++steps_ > budget_)
         throw ScriptError{"the script ran out of its step budget (endless loop?)", line, col};
+    if (docStepBudget_ >= 0 && ++docSteps_ > docStepBudget_) {
+        docExceeded_ = true;
+        throw ScriptError{"the document's scripts ran out of their step budget (" +
+                              std::to_string(docStepBudget_) + " steps)",
+                          line, col};
+    }
+}
+
+void ScriptMachine::StartDocumentBudget(std::int64_t steps, std::int64_t textBytes) {
+    docSteps_ = docText_ = 0;
+    docStepBudget_ = steps;
+    docTextBudget_ = textBytes;
+    docExceeded_ = false;
+}
+
+void ScriptMachine::ChargeText(std::size_t bytes, int line, int col) {
+    if (docTextBudget_ < 0 || bytes == 0) return;
+    docText_ += static_cast<std::int64_t>(bytes);
+    if (docText_ > docTextBudget_) {
+        docExceeded_ = true;
+        throw ScriptError{"the document's scripts made more text than their budget allows (" +
+                              std::to_string(docTextBudget_ >> 20) + " MiB)",
+                          line, col};
+    }
+}
+
+void CheckTextLength(std::size_t length, int line, int col) {
+    if (length > ScriptMachine::kMaxTextLength)
+        throw ScriptError{"text longer than " + std::to_string(ScriptMachine::kMaxTextLength >> 20) + " MiB",
+                          line, col};
 }
 
 void ScriptMachine::Run(const std::vector<Stmt>& statements) {
@@ -124,9 +154,13 @@ ScriptValue ScriptMachine::EvalBinary(const Expr& e) {
     ScriptValue a = Evaluate(e.args[0]);
     ScriptValue b = Evaluate(e.args[1]);
     const int l = e.line, c = e.col;
-    if (op == "&") return ScriptValue::Text(ToText(a) + ToText(b));
-    if (op == "+" && a.kind == ScriptValue::Kind::Text && b.kind == ScriptValue::Kind::Text)
-        return ScriptValue::Text(a.text + b.text);
+    if (op == "&" || (op == "+" && a.kind == ScriptValue::Kind::Text && b.kind == ScriptValue::Kind::Text)) {
+        std::string x = ToText(a);
+        const std::string y = ToText(b);
+        CheckTextLength(x.size() + y.size(), l, c);
+        ChargeText(x.size() + y.size(), l, c);
+        return ScriptValue::Text(x.append(y));
+    }
     if (op == "=") return ScriptValue::Bool(Compare(a, b, l, c) == 0);
     if (op == "<>") return ScriptValue::Bool(Compare(a, b, l, c) != 0);
     if (op == "<") return ScriptValue::Bool(Compare(a, b, l, c) < 0);
@@ -175,6 +209,7 @@ ScriptValue* ScriptMachine::Lookup(const std::string& key) {
 }
 
 void ScriptMachine::Assign(const std::string& name, ScriptValue v) {
+    ChargeText(v.text.size(), -1, -1);
     const std::string key = Lower(name);
     if (ScriptValue* slot = Lookup(key)) {
         *slot = std::move(v);
@@ -208,7 +243,10 @@ ScriptValue ScriptMachine::Call(const std::string& name, const std::vector<Scrip
     auto it = procs_.find(key);
     if (it != procs_.end()) return Invoke(it->second, args, line, col);
     ScriptValue out;
-    if (CallBuiltin(key, args, line, col, out)) return out;
+    if (CallBuiltin(key, args, line, col, out)) {
+        ChargeText(out.text.size(), line, col);
+        return out;
+    }
     throw ScriptError{"unknown procedure '" + name + "'", line, col};
 }
 
@@ -222,7 +260,10 @@ ScriptValue ScriptMachine::Invoke(const Procedure& p, std::vector<ScriptValue> a
         throw ScriptError{"procedure calls nested too deeply", line, col};
     Frame f;
     f.proc = &p;
-    for (std::size_t i = 0; i < args.size(); ++i) f.locals[p.params[i]] = std::move(args[i]);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        ChargeText(args[i].text.size(), line, col);
+        f.locals[p.params[i]] = std::move(args[i]);
+    }
     const std::string self = Lower(p.name);
     if (p.isFunction) f.locals[self] = ScriptValue{};
     frames_.push_back(std::move(f));

@@ -22,6 +22,9 @@ class ScriptMachine {
 public:
     static constexpr std::int64_t kDefaultStepBudget = 5'000'000;
     static constexpr int kMaxCallDepth = 200;
+    // The longest text one value may hold: a document prints its texts, and
+    // a text that doubles forty times would take the machine's memory first.
+    static constexpr std::size_t kMaxTextLength = std::size_t{1} << 20;
 
     // Forgets procedures, variables and the last result.
     void Clear();
@@ -38,6 +41,13 @@ public:
     // Each call of Evaluate/Run/Call... from outside starts a new budget.
     void ResetBudget() { steps_ = 0; }
     void SetStepBudget(std::int64_t budget) { budget_ = budget; }
+    // A budget over every call from now on (one evaluation of a document): steps, and bytes of
+    // text made (joined, replaced, copied into a variable or an argument). Negative: none.
+    void StartDocumentBudget(std::int64_t steps, std::int64_t textBytes);
+    // True once a call ran out of the document budget since it started; every later call fails.
+    bool DocumentBudgetExceeded() const { return docExceeded_; }
+    // Counts `bytes` of new text against the document budget; throws when it runs out.
+    void ChargeText(std::size_t bytes, int line, int col);
 
 private:
     enum class Flow { Normal, ExitFor, ExitDo, ExitProc };
@@ -51,6 +61,11 @@ private:
     std::vector<Frame> frames_;
     std::int64_t steps_ = 0;
     std::int64_t budget_ = kDefaultStepBudget;
+    std::int64_t docSteps_ = 0;
+    std::int64_t docStepBudget_ = -1;
+    std::int64_t docText_ = 0;
+    std::int64_t docTextBudget_ = -1;
+    bool docExceeded_ = false;
 
     void Step(int line, int col);
     Flow Exec(const std::vector<Stmt>& block);
@@ -61,6 +76,10 @@ private:
     ScriptValue EvalBinary(const Expr& e);
     ScriptValue Invoke(const Procedure& p, std::vector<ScriptValue> args, int line, int col);
 };
+
+// Throws ScriptError at (line, col) when a text of `length` bytes would be longer than one value
+// may be; called before the text is made.
+void CheckTextLength(std::size_t length, int line, int col);
 
 // Conversions shared with the built-ins; they throw ScriptError at (line, col).
 double ToNumber(const ScriptValue& v, int line, int col);

@@ -1,5 +1,6 @@
 #include "platform/richtext/rtf_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <vector>
@@ -49,6 +50,7 @@ public:
             status.offset = rtf_.size();
             return status;
         }
+        FindGroupEnds();
         RtfLexer lex(rtf_);
         Token t;
         std::vector<CharFormat> stack;
@@ -65,7 +67,7 @@ public:
                         peek.next(first);
                     }
                     if (first.kind == TokenKind::Word) name = first.word;
-                    const std::size_t end = rtfx::GroupEnd(rtf_, t.begin);
+                    const std::size_t end = GroupEnd(t.begin);
                     if (name == "fonttbl") {
                         ReadFonts(lex.position(), end - 1);
                         lex.seek(end);
@@ -137,6 +139,33 @@ public:
     }
 
 private:
+    // The end of every group, found in one pass: looking for each group's end
+    // from its start made deeply nested texts quadratic (100 000 nested groups
+    // took minutes).
+    void FindGroupEnds() {
+        groupOpens_.clear();
+        groupEnds_.clear();
+        std::vector<std::size_t> open;
+        RtfLexer lex(rtf_);
+        Token t;
+        while (lex.next(t)) {
+            if (t.kind == TokenKind::GroupOpen) {
+                open.push_back(groupOpens_.size());
+                groupOpens_.push_back(t.begin);
+                groupEnds_.push_back(rtf_.size());
+            } else if (t.kind == TokenKind::GroupClose && !open.empty()) {
+                groupEnds_[open.back()] = t.end;
+                open.pop_back();
+            }
+        }
+    }
+    // The end of the group that opens at `begin` (after its "}"), as rtfx::GroupEnd finds it.
+    std::size_t GroupEnd(std::size_t begin) const {
+        const auto it = std::lower_bound(groupOpens_.begin(), groupOpens_.end(), begin);
+        if (it == groupOpens_.end() || *it != begin) return rtfx::GroupEnd(rtf_, begin);
+        return groupEnds_[static_cast<std::size_t>(it - groupOpens_.begin())];
+    }
+
     // "{\f0\fswiss\fprq2\fcharset0 Arial;}" entries (with or without their own groups).
     void ReadFonts(std::size_t from, std::size_t to) {
         RtfLexer lex(rtf_.substr(0, to), from);
@@ -162,7 +191,7 @@ private:
                 RtfLexer peek(rtf_, lex.position());
                 Token first;
                 if (peek.next(first) && first.kind == TokenKind::Symbol && first.word == "*")
-                    lex.seek(rtfx::GroupEnd(rtf_, t.begin));
+                    lex.seek(GroupEnd(t.begin));
             } else if (font != nullptr && (t.kind == TokenKind::Text || t.kind == TokenKind::Hex)) {
                 if (t.kind == TokenKind::Hex) {
                     const std::string_view s = lex.text(t);
@@ -418,6 +447,8 @@ private:
 
     std::string_view rtf_;
     RichDocument& doc_;
+    std::vector<std::size_t> groupOpens_;  // in text order
+    std::vector<std::size_t> groupEnds_;
     CharFormat cf_;
     ParaFormat pf_;
     Paragraph current_;

@@ -3,6 +3,7 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <unordered_map>
@@ -181,12 +183,11 @@ PictureFormat FormatOfPath(const std::string& path) {
     return PictureFormat::Png;
 }
 
-Status WritePictureFile(const std::string& path, int width, int height, double dpi,
-                        const std::function<void(cairo_t*)>& draw, bool compact) {
-    if (width < 1 || height < 1 || width > 20000 || height > 20000)
-        return Status::Error("Ungültige Bildgröße " + std::to_string(width) + " x " + std::to_string(height));
-    if (!(dpi >= 10.0 && dpi <= 2400.0)) return Status::Error("Ungültige Auflösung");
-    const PictureFormat format = FormatOfPath(path);
+namespace {
+
+// Draws into `path` in `format`; the file may be left half written on failure.
+Status DrawInto(const std::string& path, PictureFormat format, int width, int height, double dpi,
+                const std::function<void(cairo_t*)>& draw, bool compact) {
     if (format != PictureFormat::Png) {
         const double wpt = width * 0.75, hpt = height * 0.75;
         cairo_surface_t* surface = format == PictureFormat::Svg
@@ -223,6 +224,27 @@ Status WritePictureFile(const std::string& path, int width, int height, double d
     out.close();
     if (!out) return Status::Error("Grafik konnte nicht geschrieben werden: " + path);
     return Status::Ok();
+}
+
+}  // namespace
+
+Status WritePictureFile(const std::string& path, int width, int height, double dpi,
+                        const std::function<void(cairo_t*)>& draw, bool compact) {
+    if (width < 1 || height < 1 || width > 20000 || height > 20000)
+        return Status::Error("Ungültige Bildgröße " + std::to_string(width) + " x " + std::to_string(height));
+    if (!(dpi >= 10.0 && dpi <= 2400.0)) return Status::Error("Ungültige Auflösung");
+    // Drawn under a side name beside the picture and renamed when whole: a full disk or a failed
+    // drawing keeps the previous picture instead of leaving half of one under its name.
+    const std::string teil = path + "." + std::to_string(::getpid()) + ".part";
+    Status s = DrawInto(teil, FormatOfPath(path), width, height, dpi, draw, compact);
+    std::error_code ec;
+    if (s.ok) {
+        std::filesystem::rename(teil, path, ec);
+        if (ec)
+            s = Status::Error("Grafik konnte nicht geschrieben werden: " + path + " (" + ec.message() + ")");
+    }
+    if (!s.ok) std::filesystem::remove(teil, ec);
+    return s;
 }
 
 }  // namespace vistra

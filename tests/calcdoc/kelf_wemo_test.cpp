@@ -107,6 +107,49 @@ TEST(KelfCalcDocument, CalculatedAndSavedWithThePosition) {
     settings::theRegSettings().WriteLong("", "bWemo", 0);
 }
 
+// A document's scripts run only while the calculation document is switched on, and together
+// they have a budget per evaluation: a script that makes 320 MiB of text when the document is
+// read, and fifty formula lines that each call an endless loop, end with a message instead of
+// taking gigabytes or minutes.
+TEST(KelfCalcDocument, ScriptsRunOnlyWhenSwitchedOnAndWithinTheirBudget) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    ASSERT_NE(bin, nullptr) << "KELF_BINARY_DIR not set";
+    const fs::path ordner = fs::temp_directory_path() / ("kelf_wemo_budget_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    const fs::path pos = ordner / "Decke.qxx";
+    const std::string meldung = "Die Skripte des Rechendokuments haben ihre Grenze";
+    const auto schreibe = [&](const std::string& skript, const std::string& zeilen) {
+        CKelfData d;
+        Position(d);
+        const std::string rtf =
+            "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl ;\\red7\\green14\\blue255;}"
+            "\\pard\\f0\\fs20\\cf1 " +
+            zeilen + "}";
+        d.m_calcDoc.rtfData.RemoveAll();
+        d.m_calcDoc.rtfData.AddCopy(rtf.c_str(), rtf.size() + 1);
+        d.m_calcDoc.VBScript = skript;
+        return kelftest::SchreibePosition(d, pos);
+    };
+    const std::string fuellt =
+        "Sub OnInitDocument(a, b)\n For i = 1 To 5000\n  t = Space(65536)\n Next\nEnd Sub\n";
+    ASSERT_TRUE(schreibe(fuellt, "a = 1 = 0\\par "));
+    settings::theRegSettings().WriteLong("", "bWemo", 0);
+    auto lauf = kelftest::KelfCalc(bin, pos, ordner);
+    EXPECT_EQ(lauf.ausgabe.find(meldung), std::string::npos) << lauf.ausgabe;
+    settings::theRegSettings().WriteLong("", "bWemo", 1);
+    lauf = kelftest::KelfCalc(bin, pos, ordner);
+    EXPECT_NE(lauf.ausgabe.find(meldung), std::string::npos) << lauf.ausgabe;
+
+    std::string zeilen;
+    for (int i = 1; i <= 50; ++i) zeilen += "x" + std::to_string(i) + " = @spin(1) = 0\\par ";
+    ASSERT_TRUE(schreibe("Function spin(x)\n Do\n  x = x + 1\n Loop\nEnd Function\n", zeilen));
+    lauf = kelftest::KelfCalc(bin, pos, ordner);
+    EXPECT_TRUE(WIFEXITED(lauf.rc)) << lauf.ausgabe;
+    EXPECT_NE(lauf.ausgabe.find(meldung), std::string::npos) << lauf.ausgabe;
+    settings::theRegSettings().WriteLong("", "bWemo", 0);
+    fs::remove_all(ordner);
+}
+
 // The colour of the entry `number` of the first colour table of an RTF text.
 std::string ColourEntry(const std::string& rtf, int number) {
     std::size_t at = rtf.find("{\\colortbl");
@@ -183,6 +226,36 @@ TEST(KelfWemo, TheEditorsRecalculationTakesOverAndThePrintoutDefinesItsColours) 
     const int farbe = std::stoi(druck.substr(cf + 3));
     ASSERT_GT(farbe, 0);
     EXPECT_EQ(ColourEntry(druck, farbe), "\\red7\\green14\\blue255");
+    fs::remove_all(ordner);
+}
+
+// A calculation document the editor cannot read (here it lacks only its final brace) is refused
+// with a message; the file stays byte for byte and the document is not replaced by the template.
+TEST(KelfWemo, AnUnreadableDocumentIsRefusedAndTheFileStays) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    ASSERT_NE(bin, nullptr) << "KELF_BINARY_DIR not set";
+    settings::theRegSettings().WriteLong("", "bWemo", 1);
+    const fs::path ordner = fs::temp_directory_path() / ("kelf_wemo_kaputt_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    const fs::path pos = ordner / "Decke.qxx";
+    {
+        CKelfData d;
+        Position(d);
+        const std::string kaputt = kDocument.substr(0, kDocument.rfind('}'));
+        d.m_calcDoc.rtfData.RemoveAll();
+        d.m_calcDoc.rtfData.AddCopy(kaputt.c_str(), kaputt.size() + 1);
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
+    const auto lesen = [&] {
+        std::ifstream in(pos, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string vorher = lesen();
+    const auto [rc, ausgabe] = kelftest::KelfBefehl(bin, "wemo", pos, ordner);
+    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 1) << ausgabe;
+    EXPECT_NE(ausgabe.find("kann nicht gelesen werden"), std::string::npos) << ausgabe;
+    EXPECT_NE(ausgabe.find("bleibt unverändert"), std::string::npos) << ausgabe;
+    EXPECT_EQ(lesen(), vorher);
     fs::remove_all(ordner);
 }
 

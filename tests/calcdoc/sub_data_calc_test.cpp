@@ -34,6 +34,12 @@ std::string ReadFile(const std::string& path) {
 
 class CalcDocument : public PositionTest {
 protected:
+    // The calculation document is switched on: its scripts run.
+    void SetUp() override {
+        PositionTest::SetUp();
+        settings::theRegSettings().WriteLong("", "bWemo", 1);
+    }
+
     // A position document whose calculation document holds formula lines, a
     // script and export values (one that will not evaluate).
     QXDOM_HANDLE WriteDocument(const std::string& name) {
@@ -98,6 +104,21 @@ TEST_F(CalcDocument, ReadRecalculateWriteAndReadBack) {
     EXPECT_EQ(back.m_calcDoc.VBScript, kScript);
     EXPECT_EQ(back.m_calcDoc.exportValues.size(), 2u);
     QXDOM_CloseDoc(again);
+}
+
+// Switched off, the calculation document runs no script: reading the position neither loads the
+// macros nor fires the document's events.
+TEST_F(CalcDocument, NoScriptRunsWhileTheDocumentIsSwitchedOff) {
+    settings::theRegSettings().WriteLong("", "bWemo", 0);
+    const QXDOM_HANDLE doc = WriteDocument("Aus.qxx");
+    ASSERT_EQ(QXDOM_SaveDocAs(doc, Path("Aus.qxx")), 1);
+    TestPosition pos;
+    pos.m_hDoc = doc;
+    ASSERT_EQ(pos.ReadData(doc), 1);
+    QXSCRIPT_Execute(pos.m_calcDoc.session, "Got()");
+    EXPECT_NE(QXSCRIPT_GetLastError(pos.m_calcDoc.session, nullptr, nullptr), "");
+    EXPECT_EQ(QXSCRIPT_GetStrResult(pos.m_calcDoc.session), "");
+    QXDOM_CloseDoc(doc);
 }
 
 TEST_F(CalcDocument, ScriptsThatFailOrNeverEndAreNotFatal) {

@@ -205,6 +205,8 @@ TEST_F(Import, FailedImportsKeepTheOldBackground) {
     } faelle[] = {
         {"abgeschnitten.dxf", gut.substr(0, gut.size() / 2), "keine lesbare DXF"},
         {"zuviele.dxf", Dxf("0\nLWPOLYLINE\n8\n0\n90\n2000000000\n70\n1\n10\n0\n20\n0\n"), "mehr Eckpunkte"},
+        {"spline.dxf", Dxf("0\nSPLINE\n72\n1000000000\n"), "mehr Eckpunkte"},
+        {"unendlich.dxf", Dxf("0\nLINE\n10\n1e300\n20\n0\n11\n1\n21\n1\n"), "darstellbaren Bereichs"},
         {"leer.dxf", Dxf(""), "keine Linien"},
         {"plan.dwg", "AC1027", "DWG"},
     };

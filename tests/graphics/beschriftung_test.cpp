@@ -39,6 +39,30 @@ TEST(Beschriftung, PointLineAndRegionLabelsByContentType) {
     for (const Fall& f : faelle) EXPECT_EQ(f.ist, f.soll);
 }
 
+// Every double gives a short label: fixed below a billion, an exponent above,
+// "?" for what is no number (a load of 1e300 once filled the label with 300
+// digits and then with bytes of an uninitialised buffer).
+TEST(Beschriftung, EveryDoubleGivesAShortLabel) {
+    const struct {
+        double wert;
+        const char* soll;
+    } faelle[] = {
+        {999999999.994, "999999999.99"},
+        {1e9, "1.00e+09"},
+        {-1e300, "-1.00e+300"},
+        {1.7976931348623157e308, "1.80e+308"},
+        {-4.9e-324, "0.00"},
+        {INFINITY, "?"},
+        {NAN, "?"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(Zahl2(f.wert), f.soll) << f.wert;
+        EXPECT_LE(Zahl2(f.wert).size(), 12u);
+    }
+    EXPECT_EQ(Fuelle("P%d", {1e300}), "P1.00e+300");
+    EXPECT_EQ(LinienText(2, 1, 1e300), "(l=1.00e+300 m)");
+}
+
 TEST(Beschriftung, NumbersIgnoreTheLocale) {
     const char* alt = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
     EXPECT_EQ(PunktText(2, 1, 1.0, 2.5), "(x=1.00 y=2.50)");

@@ -1,15 +1,32 @@
 #pragma once
-// Checks of a DXF text file before the DXF library reads it: the file must
-// be a complete sequence of group code / value pairs ending with "0 EOF",
-// and no LWPOLYLINE may announce more vertices (group 90) than it holds
-// (group 10), so that a damaged count never makes the reader reserve memory
-// the file cannot fill.
+// Checks of a DXF text file before the DXF library reads it.
+//
+// The library trusts the counts a drawing announces (vertices of a
+// LWPOLYLINE, knots and points of a SPLINE, vertices of a LEADER, loops and
+// edges of a HATCH) and reserves memory for them before it has seen a single
+// vertex; it also reads on past "0 EOF", cuts lines at 1024 characters and
+// turns unreadable numbers into undefined values. So the converter never
+// hands it the file itself: the text is taken apart here into group code /
+// value pairs, every count is held against the pairs that remain in its
+// entity, every real number must be finite, and the library reads only the
+// text written back from the pairs that passed, up to and including "0 EOF".
 
+#include <cstddef>
 #include <string>
 
 namespace dxf2bg {
 
-// True when the text passes; otherwise false with the reason in `fehler`.
+// Largest drawing file the converter reads (bytes).
+inline constexpr std::size_t kGroesteDatei = std::size_t{256} << 20;
+// Longest value handed to the library; longer texts are cut (the library
+// cannot read longer lines; geometry never needs them).
+inline constexpr std::size_t kLaengsterWert = 1000;
+
+// True when the text passes; then `geprueft` holds the text the library may
+// read. Otherwise false with the reason in `fehler`.
+bool BereiteDxfVor(const std::string& text, std::string& geprueft, std::string& fehler);
+
+// The check alone.
 bool PruefeDxfText(const std::string& text, std::string& fehler);
 
 }  // namespace dxf2bg

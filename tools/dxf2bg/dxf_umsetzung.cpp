@@ -5,7 +5,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <exception>
+#include <istream>
+#include <new>
 #include <optional>
+#include <streambuf>
 
 namespace dxf2bg {
 
@@ -19,13 +23,20 @@ constexpr int kVonBlock = 0;    // colour index "by block"
 constexpr int kPolylinieGeschlossen = 1;
 constexpr int kPolylinieNetz = 16 | 64;  // polygon mesh, polyface mesh
 
-Ecke Punkt(double x, double y, double z) {
-    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
-}
+// Reads a text in place, without a copy.
+class TextPuffer : public std::streambuf {
+public:
+    explicit TextPuffer(const std::string& t) {
+        char* a = const_cast<char*>(t.data());
+        setg(a, a, a + t.size());
+    }
+};
 
 class Leser : public DL_CreationAdapter {
 public:
     explicit Leser(Umsetzung& aus) : aus_(aus) {}
+
+    const std::string& Fehler() const { return fehler_; }
 
     void Ende() { PolylinieAbschliessen(); }
 
@@ -45,7 +56,7 @@ public:
         s.art = 3;
         s.farbe = Farbe();
         s.ecken = {Punkt(d.x1, d.y1, d.z1), Punkt(d.x2, d.y2, d.z2)};
-        aus_.saetze.push_back(std::move(s));
+        Speichere(std::move(s));
     }
     void addPolyline(const DL_PolylineData& d) override {
         if (!Beginne()) return;
@@ -59,7 +70,13 @@ public:
         polylinie_ = std::move(s);
     }
     void addVertex(const DL_VertexData& d) override {
-        if (polylinie_) polylinie_->ecken.push_back(Punkt(d.x, d.y, d.z));
+        if (!polylinie_ || !fehler_.empty()) return;
+        if (polylinie_->ecken.size() >= kMeisteEcken) {
+            fehler_ = "eine Polylinie hat mehr als " + std::to_string(kMeisteEcken) + " Eckpunkte";
+            polylinie_.reset();
+            return;
+        }
+        polylinie_->ecken.push_back(Punkt(d.x, d.y, d.z));
     }
     void endSequence() override { PolylinieAbschliessen(); }
     void add3dFace(const DL_3dFaceData& d) override { Flaeche(d, false); }
@@ -94,7 +111,23 @@ private:
     // inside a block definition.
     bool Beginne() {
         PolylinieAbschliessen();
-        return !imBlock_;
+        return !imBlock_ && fehler_.empty();
+    }
+    // A coordinate the exchange file cannot hold stops the reading: a point at
+    // infinity would reach the drawing as a line to nowhere.
+    Ecke Punkt(double x, double y, double z) {
+        const Ecke e{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+        if (fehler_.empty() && !(std::isfinite(e[0]) && std::isfinite(e[1]) && std::isfinite(e[2])))
+            fehler_ = "eine Koordinate liegt außerhalb des darstellbaren Bereichs";
+        return e;
+    }
+    void Speichere(HintergrundSatz s) {
+        if (!fehler_.empty()) return;
+        if (aus_.saetze.size() >= kMeisteObjekte) {
+            fehler_ = "die Zeichnung enthält mehr als " + std::to_string(kMeisteObjekte) + " Objekte";
+            return;
+        }
+        aus_.saetze.push_back(std::move(s));
     }
     void Ueberspringe() {
         if (Beginne()) ++aus_.uebersprungen;
@@ -117,7 +150,7 @@ private:
             s.art = n == 3 ? 1 : 2;
         else
             s.art = 3;
-        aus_.saetze.push_back(std::move(s));
+        Speichere(std::move(s));
     }
     void Flaeche(const DL_TraceData& d, bool solid) {
         if (!Beginne()) return;
@@ -139,10 +172,11 @@ private:
         s.geschlossen = true;
         s.farbe = Farbe();
         s.ecken = std::move(ecken);
-        aus_.saetze.push_back(std::move(s));
+        Speichere(std::move(s));
     }
 
     Umsetzung& aus_;
+    std::string fehler_;
     std::map<std::string, int> ebenen_;
     std::optional<HintergrundSatz> polylinie_;
     bool imBlock_ = false;
@@ -150,12 +184,28 @@ private:
 
 }  // namespace
 
-bool SetzeUm(const std::string& pfad, Umsetzung& aus) {
-    Leser leser(aus);
-    DL_Dxf dxf;
-    if (!dxf.in(pfad, &leser)) return false;
-    leser.Ende();
-    return true;
+bool SetzeUm(const std::string& geprueft, Umsetzung& aus, std::string& fehler) {
+    fehler.clear();
+    try {
+        Leser leser(aus);
+        TextPuffer puffer(geprueft);
+        std::istream strom(&puffer);
+        DL_Dxf dxf;
+        if (!dxf.in(strom, &leser)) {
+            fehler = "die Datei kann nicht gelesen werden";
+            return false;
+        }
+        leser.Ende();
+        fehler = leser.Fehler();
+    } catch (const std::bad_alloc&) {
+        fehler = "der Speicher reicht zum Lesen der Zeichnung nicht aus";
+    } catch (const std::exception& e) {
+        fehler = std::string("die Datei kann nicht gelesen werden (") + e.what() + ")";
+    } catch (...) {
+        fehler = "die Datei kann nicht gelesen werden";
+    }
+    if (!fehler.empty()) aus = Umsetzung{};
+    return fehler.empty();
 }
 
 }  // namespace dxf2bg

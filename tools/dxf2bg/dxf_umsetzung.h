@@ -12,6 +12,7 @@
 // hatches, dimensions, meshes, ...) are skipped and counted. Polyline bulges
 // are drawn as straight sides.
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,7 +26,14 @@ struct Umsetzung {
     int uebersprungen = 0;
 };
 
-// Reads the DXF file; false when the library cannot read it.
-bool SetzeUm(const std::string& pfad, Umsetzung& aus);
+// Bounds of one drawing: more is not a background but a whole plan, and the
+// converter would only run out of memory on it.
+inline constexpr std::size_t kMeisteObjekte = 2'000'000;
+inline constexpr std::size_t kMeisteEcken = 1'000'000;
+
+// Reads a DXF text that passed BereiteDxfVor; false with the reason in
+// `fehler` when the library cannot read it or it holds a point the exchange
+// file cannot take (`aus` is then empty).
+bool SetzeUm(const std::string& geprueft, Umsetzung& aus, std::string& fehler);
 
 }  // namespace dxf2bg

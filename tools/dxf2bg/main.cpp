@@ -7,36 +7,43 @@
 // written and how many entities were skipped), 1 the drawing cannot be read
 // or holds no lines (the reason on standard error; nothing is written), 2
 // wrong usage.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
+#include <new>
 
 #include "chapters/system/hintergrund_datei.h"
 #include "tools/dxf2bg/dxf_pruefung.h"
 #include "tools/dxf2bg/dxf_umsetzung.h"
 
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "Aufruf: kelf-dxf2bg ZEICHNUNG.dxf AUSGABE.tmp\n";
-        return 2;
-    }
-    const std::string eingabe = argv[1];
+namespace {
+
+int Umsetzen(const std::string& eingabe, const std::string& ausgabe) {
+    std::error_code ec;
+    const auto groesse = std::filesystem::file_size(eingabe, ec);
     std::ifstream datei(eingabe, std::ios::binary);
-    if (!datei) {
+    if (ec || !datei) {
         std::cerr << "Die Zeichnung " << eingabe << " kann nicht gelesen werden.\n";
         return 1;
     }
-    std::ostringstream inhalt;
-    inhalt << datei.rdbuf();
     std::string fehler;
-    if (!dxf2bg::PruefeDxfText(inhalt.str(), fehler)) {
+    if (groesse > dxf2bg::kGroesteDatei) {
+        std::cerr << "Die Zeichnung " << eingabe << " ist keine lesbare DXF-Datei: die Datei ist größer als "
+                  << (dxf2bg::kGroesteDatei >> 20) << " MiB.\n";
+        return 1;
+    }
+    std::string text(static_cast<std::size_t>(groesse), '\0');
+    datei.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(datei.gcount()));
+    std::string geprueft;
+    if (!dxf2bg::BereiteDxfVor(text, geprueft, fehler)) {
         std::cerr << "Die Zeichnung " << eingabe << " ist keine lesbare DXF-Datei: " << fehler << ".\n";
         return 1;
     }
+    std::string().swap(text);
     dxf2bg::Umsetzung u;
-    if (!dxf2bg::SetzeUm(eingabe, u)) {
-        std::cerr << "Die Zeichnung " << eingabe << " kann nicht gelesen werden.\n";
+    if (!dxf2bg::SetzeUm(geprueft, u, fehler)) {
+        std::cerr << "Die Zeichnung " << eingabe << " kann nicht gelesen werden: " << fehler << ".\n";
         return 1;
     }
     if (u.saetze.empty()) {
@@ -46,10 +53,23 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::vector<unsigned char> bytes = kelf::system::SchreibeHintergrund(u.saetze);
-    std::ofstream aus(argv[2], std::ios::binary | std::ios::trunc);
-    aus.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!aus.flush()) {
-        std::cerr << "Die Ausgabedatei " << argv[2] << " kann nicht geschrieben werden.\n";
+    // Written under a side name and renamed, so that a full disk never leaves
+    // half a file under the name the caller reads.
+    const std::string teil = ausgabe + ".teil";
+    {
+        std::ofstream aus(teil, std::ios::binary | std::ios::trunc);
+        aus.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        aus.flush();
+        if (!aus || (aus.close(), !aus)) {
+            std::filesystem::remove(teil, ec);
+            std::cerr << "Die Ausgabedatei " << ausgabe << " kann nicht geschrieben werden.\n";
+            return 1;
+        }
+    }
+    std::filesystem::rename(teil, ausgabe, ec);
+    if (ec) {
+        std::filesystem::remove(teil, ec);
+        std::cerr << "Die Ausgabedatei " << ausgabe << " kann nicht geschrieben werden.\n";
         return 1;
     }
     std::cout << u.saetze.size() << " Objekte übernommen";
@@ -57,4 +77,22 @@ int main(int argc, char** argv) {
         std::cout << ", " << u.uebersprungen << " Objekte übersprungen (Bögen, Kreise, Texte u. a.)";
     std::cout << ".\n";
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "Aufruf: kelf-dxf2bg ZEICHNUNG.dxf AUSGABE.tmp\n";
+        return 2;
+    }
+    try {
+        return Umsetzen(argv[1], argv[2]);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "Die Zeichnung " << argv[1]
+                  << " kann nicht gelesen werden: der Speicher reicht nicht aus.\n";
+    } catch (const std::exception& e) {
+        std::cerr << "Die Zeichnung " << argv[1] << " kann nicht gelesen werden: " << e.what() << ".\n";
+    }
+    return 1;
 }

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <vector>
 
+#include "fem/postproc/nachlauf_gemeinsam.h"
 #include "model/kelf_data.h"
 #include "model/kelf_kollektive_uebernahme.h"
 #include "platform/qxdom/qxdom.h"
@@ -36,8 +37,17 @@ std::string Zeile(int nummer, const CKelfKollektiv& k) {
 bool ErzeugeKombinationen(CKelfData& m) {
     // One load-case record per load case: numbered loads may leave gaps, so the
     // highest number counts, as in the calculation.
+    // The numbers are checked before anything is sized from them: a load case 2147483647 once
+    // asked for gigabytes of load-case records.
     int anzahl = 0;
-    for (const CKelfLast& l : m.Lasten) anzahl = std::max(anzahl, static_cast<int>(l.LastFallnummer));
+    for (const CKelfLast& l : m.Lasten) {
+        if (l.LastFallnummer < 1 || l.LastFallnummer > fem::postproc::kMaxLastfaelle) {
+            Melde("Last " + std::to_string(l.LastNummer) + ": Lastfall " + std::to_string(l.LastFallnummer) +
+                  " liegt nicht zwischen 1 und " + std::to_string(fem::postproc::kMaxLastfaelle));
+            return false;
+        }
+        anzahl = std::max(anzahl, static_cast<int>(l.LastFallnummer));
+    }
     CLKData& lk = m.m_lkData;
     // A refusal leaves the settings and the flag as they were.
     const CLKData vorher = lk;

@@ -13,10 +13,13 @@
 // (named in the messages), 4 (calc) calculated and saved, but some nodes could
 // not be designed (marked 1000 cm²/m in the results); 3 (report) written without
 // the result chapters, since the position is not calculated.
+#include <chrono>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/os/file_lock.h"
 #include "tools/kelf/calc.h"
 #include "tools/kelf/combinations.h"
 #include "tools/kelf/describe.h"
@@ -44,9 +47,32 @@ int Usage() {
 
 }  // namespace
 
+// Commands that may save the position hold its lock while they work: a second command on it waits,
+// so that neither saves over the other's edit.
+bool SchreibtPosition(std::string_view command) {
+    for (const std::string_view c : {"calc", "combinations", "report", "punch", "wemo", "input", "edit"})
+        if (command == c) return true;
+    return false;
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string_view command = argv[1];
+    std::optional<os::FileLock> sperre;
+    if (argc >= 3 && SchreibtPosition(command) && std::string_view(argv[2]).rfind("-", 0) != 0) {
+        sperre.emplace(argv[2], std::chrono::milliseconds(0));
+        if (!sperre->valid() && sperre->waited()) {
+            std::cerr << "kelf: " << argv[2]
+                      << " wird gerade von einem anderen Vorgang bearbeitet; kelf wartet.\n";
+            sperre.emplace(argv[2], std::chrono::minutes(30));
+        }
+        // A folder without room for the lock file (read-only) leaves the command unlocked; one
+        // that stays busy refuses it.
+        if (!sperre->valid() && sperre->waited()) {
+            std::cerr << "kelf: " << sperre->error() << "\n";
+            return 1;
+        }
+    }
     if (command == "describe") {
         if (argc != 3) return Usage();
         return kelf::Describe(argv[2], std::cout);

@@ -8,6 +8,7 @@
 #include "common/vardef/import_data.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
+#include "platform/richtext/rtf_reader.h"
 
 namespace kelf {
 
@@ -34,6 +35,19 @@ int Wemo(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         return 1;
     }
     SubData& document = position.m_calcDoc;
+    // A document the editor cannot read stays as it is, byte for byte: the editor would show the
+    // empty template in its place, and saving would put the template into the file.
+    if (document.rtfData.GetCount() == 1) {
+        richtext::RichDocument text;
+        const richtext::ReadStatus gelesen = richtext::ReadRtf(RtfBlockText(document.rtfData), text);
+        if (!gelesen.ok) {
+            err << "kelf wemo: das Rechendokument in " << path << " kann nicht gelesen werden ("
+                << gelesen.error << "); die Datei bleibt unverändert\n";
+            QXDOM_CloseDoc(doc);
+            position.m_hDoc = 0;
+            return 1;
+        }
+    }
     {
         SubDlg editor;
         editor.document = &document;

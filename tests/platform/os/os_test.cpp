@@ -116,7 +116,9 @@ TEST(Folders, DataFolderAndNamesIgnoringCase) {
     EXPECT_EQ(os::DataFolder(), t.path());
     unsetenv("KELF_DATA_DIR");
     // The test program has no data beside it: the repository's is used.
-    if (const char* src = std::getenv("KELF_SOURCE_DIR")) EXPECT_EQ(os::DataFolder(), fs::path(src) / "data");
+    if (const char* src = std::getenv("KELF_SOURCE_DIR")) {
+        EXPECT_EQ(os::DataFolder(), fs::path(src) / "data");
+    }
     if (old) setenv("KELF_DATA_DIR", saved.c_str(), 1);
 
     fs::create_directories(t.path() / "VORLAGEN");
@@ -237,7 +239,9 @@ TEST(Process, ProgramAndFolderDieWithTheirParent) {
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig);
         EXPECT_TRUE(EndsSoon(sleeper));
         if (!Ended(sleeper)) kill(sleeper, SIGKILL);
-        if (sig != SIGKILL) EXPECT_FALSE(std::filesystem::exists(folder));
+        if (sig != SIGKILL) {
+            EXPECT_FALSE(std::filesystem::exists(folder));
+        }
         std::filesystem::remove_all(folder);
     }
 }
@@ -269,4 +273,94 @@ TEST(Process, OneFileForBothStreams) {
     o.stdoutFile = o.stderrFile = (tmp.path() / "log.txt").string();
     ASSERT_EQ(os::RunProcess({"/bin/sh", "-c", "echo eins; echo zwei >&2; echo drei"}, o).exitCode, 0);
     EXPECT_EQ(Slurp(tmp.path() / "log.txt"), "eins\nzwei\ndrei\n");
+}
+
+// Whatever the program started dies with the caller too: the group's guard kills the group when
+// the caller is killed outright.
+TEST(Process, GrandchildrenDieWithTheCaller) {
+    os::PrivateTempFolder tmp("kelf-os-test-notes");
+    const fs::path note = tmp.path() / "enkel";
+    const fs::path ready = tmp.path() / "enkel.ready";
+    const pid_t parent = fork();
+    if (parent == 0) {
+        os::RunProcess({"/bin/sh", "-c",
+                        "sleep 60 & echo $! > '" + note.string() + "' && mv '" + note.string() + "' '" +
+                            ready.string() + "'; wait"});
+        _exit(0);
+    }
+    for (int i = 0; i < 400 && !fs::exists(ready); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    pid_t enkel = 0;
+    std::istringstream(Slurp(ready)) >> enkel;
+    ASSERT_GT(enkel, 0);
+    kill(parent, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(parent, &status, 0), parent);
+    EXPECT_TRUE(EndsSoon(enkel));
+    if (!Ended(enkel)) kill(enkel, SIGKILL);
+}
+
+// A memory bound makes a greedy program fail instead of the machine; the end is described for
+// the user with the bound.
+TEST(Process, MemoryBoundStopsAGreedyProgram) {
+    const std::vector<std::string> gierig = {"/bin/sh", "-c",
+                                             "x=$(head -c 60000000 /dev/zero | tr '\\0' a); echo ${#x}"};
+    os::RunOptions o;
+    EXPECT_EQ(os::RunProcess(gierig, o).exitCode, 0);
+    o.memoryLimit = std::size_t{32} << 20;
+    const os::RunResult r = os::RunProcess(gierig, o);
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(os::DescribeEnd(r, o), "");
+    os::RunResult signal;
+    signal.exitCode = -SIGKILL;
+    EXPECT_NE(os::DescribeEnd(signal, o).find("Speichergrenze von 32 MiB"), std::string::npos)
+        << os::DescribeEnd(signal, o);
+    const auto grenze = os::HelperMemoryLimit(std::size_t{1} << 62);
+    if (grenze) {
+        EXPECT_LT(*grenze, std::size_t{1} << 62);
+        EXPECT_EQ(os::HelperMemoryLimit(std::size_t{1} << 20), std::size_t{1} << 20);
+    }
+}
+
+// A run killed outright leaves its private folder; the next process that makes one removes it,
+// and leaves alone the folders of runs that still go on and folders that are not ours.
+TEST(Folders, StaleFoldersOfKilledRunsGoAtTheNextStart) {
+    os::PrivateTempFolder lebt("kelf-os-test-lebt");
+    ASSERT_TRUE(lebt.valid());
+    const fs::path fremd =
+        fs::temp_directory_path() / ("kelf-fremd-" + std::to_string(::getpid()) + "-abcdef");
+    fs::create_directories(fremd);
+    int rohr[2];
+    ASSERT_EQ(::pipe(rohr), 0);
+    const pid_t opfer = fork();
+    if (opfer == 0) {
+        os::PrivateTempFolder ordner("kelf-netz");
+        std::ofstream(ordner.path() / "tulvar.in") << "halb";
+        const std::string p = ordner.path().string();
+        (void)!::write(rohr[1], p.c_str(), p.size());
+        ::close(rohr[1]);
+        ::kill(::getpid(), SIGKILL);
+    }
+    ::close(rohr[1]);
+    char puffer[512] = {};
+    const ssize_t n = ::read(rohr[0], puffer, sizeof puffer - 1);
+    ::close(rohr[0]);
+    ASSERT_GT(n, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(opfer, &status, 0), opfer);
+    const fs::path alt(std::string(puffer, static_cast<std::size_t>(n)));
+    ASSERT_TRUE(fs::exists(alt / "tulvar.in"));
+    EXPECT_NE(alt.filename().string().find("kelf-netz-" + std::to_string(opfer) + "."), std::string::npos);
+
+    const pid_t naechster = fork();
+    if (naechster == 0) {
+        os::PrivateTempFolder ordner("kelf-bericht");
+        _exit(ordner.valid() ? 0 : 1);
+    }
+    ASSERT_EQ(waitpid(naechster, &status, 0), naechster);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_FALSE(fs::exists(alt));
+    EXPECT_TRUE(fs::exists(lebt.path()));
+    EXPECT_TRUE(fs::exists(fremd));
+    fs::remove_all(fremd);
 }

@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -565,6 +566,49 @@ TEST_F(QxdomFile, FailedSaveLeavesTheOldFileWhole) {
     const auto back = QXDOM_OpenDoc(p.string());
     EXPECT_EQ(QXDOM_GetString(QXDOM_GetRootElement(back), "version"), "9.99");
     QXDOM_CloseDoc(back);
+    QXDOM_CloseDoc(doc);
+}
+
+// A save never replaces a file that another program saved since it was read: the other's file
+// stays byte for byte, this document goes beside it under a side name, and the message names
+// both. A file only touched (same bytes, new time) is no change.
+TEST_F(QxdomFile, SaveKeepsAFileAnotherProgramChangedAndPutsItsOwnBeside) {
+    const fs::path p = file("pos.qxx");
+    const auto erst = QXDOM_CreateDoc(p.string());
+    Fill(erst);
+    ASSERT_EQ(QXDOM_SaveDoc(erst), 1);
+    QXDOM_CloseDoc(erst);
+
+    const auto doc = QXDOM_OpenDoc(p.string());
+    ASSERT_NE(doc, 0u);
+    QXDOM_SetString(QXDOM_GetRootElement(doc), "version", "eigene");
+    // Touched only: the save goes through.
+    fs::last_write_time(p, fs::last_write_time(p) + std::chrono::seconds(5));
+    ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
+
+    const auto anderer = QXDOM_OpenDoc(p.string());
+    QXDOM_SetString(QXDOM_GetRootElement(anderer), "version", "fremde");
+    ASSERT_EQ(QXDOM_SaveDoc(anderer), 1);
+    const std::string fremd = ReadFile(p);
+
+    ui::MessageService::instance().clear();
+    QXDOM_SetString(QXDOM_GetRootElement(doc), "dicke", "26.5");
+    EXPECT_EQ(QXDOM_SaveDoc(doc), 0);
+    EXPECT_EQ(ReadFile(p), fremd);
+    const fs::path seite = file("pos (eigene Fassung 1).qxx");
+    ASSERT_TRUE(fs::exists(seite));
+    const auto eigen = QXDOM_OpenDoc(seite.string());
+    EXPECT_EQ(QXDOM_GetString(QXDOM_GetRootElement(eigen), "version"), "eigene");
+    EXPECT_EQ(QXDOM_GetString(QXDOM_GetRootElement(eigen), "dicke"), "26.5");
+    QXDOM_CloseDoc(eigen);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_NE(Boxes()[0].text.find("von einem anderen Programm geändert"), std::string::npos)
+        << Boxes()[0].text;
+    EXPECT_NE(Boxes()[0].text.find(seite.string()), std::string::npos) << Boxes()[0].text;
+    // The other program's document saves on, as it read the file last.
+    QXDOM_SetString(QXDOM_GetRootElement(anderer), "version", "fremde 2");
+    EXPECT_EQ(QXDOM_SaveDoc(anderer), 1);
+    QXDOM_CloseDoc(anderer);
     QXDOM_CloseDoc(doc);
 }
 

@@ -146,8 +146,10 @@ TEST_F(QxdomSafety, PackedBombsAreRefusedAgainstTheDocumentBudget) {
     QXDOM_CloseDoc(eins);
     ui::MessageService::instance().clear();
     EXPECT_EQ(QXDOM_OpenDoc(file("zwei.qxx").string()), 0u);
-    EXPECT_NE(QXDOM_GetLastError().find("\"b\" ist zu groß: 6 MiB, das Dokument darf noch 2 MiB"),
-              std::string::npos)
+    EXPECT_NE(
+        QXDOM_GetLastError().find("\"b\" ist zu groß: entpackt 6 MiB (gepackt 1 MiB), das Dokument darf "
+                                  "noch 2 MiB"),
+        std::string::npos)
         << QXDOM_GetLastError();
     EXPECT_EQ(ui::MessageService::instance().records().size(), 1u);
     qxdom::testing::SetDocumentBinaryBudget(-1);

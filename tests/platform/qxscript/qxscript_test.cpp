@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "platform/qxscript/qxscript_budget.h"
+
 namespace {
 
 class Script : public ::testing::Test {
@@ -126,6 +128,52 @@ TEST_F(Script, EndlessLoopStopsAtTheBudgetAndTheSessionStaysUsable) {
     QXSCRIPT_AddMacro(s, "While True\nWend\n");
     EXPECT_NE(Error().find("budget"), std::string::npos);
     EXPECT_EQ(QXSCRIPT_Execute(s, "Two()"), 2.0);
+}
+
+// Texts cannot grow without bound: a text that doubles forty times, and a
+// replacement with 64 KiB texts, stop at the length of one value with an
+// error (they once grew to gigabytes); the session stays usable.
+TEST_F(Script, TextsStopAtTheirLengthBound) {
+    QXSCRIPT_AddMacro(
+        s,
+        "Function Doppel()\n t = \"x\"\n For i = 1 To 40\n  t = t & t\n Next\n Doppel = Len(t)\n"
+        "End Function\nFunction Ersetze()\n g = Space(65536)\n t = Space(64)\n"
+        " For i = 1 To 3\n  t = Replace(t, \" \", g)\n Next\n Ersetze = Len(t)\nEnd Function\n"
+        "Function Kurz()\n t = \"ab\"\n For i = 1 To 10\n  t = t + t\n Next\n Kurz = Len(t)\n"
+        "End Function\n");
+    ASSERT_EQ(Error(), "");
+    for (const char* aufruf : {"Doppel()", "Ersetze()"}) {
+        EXPECT_EQ(QXSCRIPT_Execute(s, aufruf), 0.0) << aufruf;
+        EXPECT_NE(Error().find("text longer than 1 MiB"), std::string::npos) << aufruf << ": " << Error();
+    }
+    EXPECT_EQ(QXSCRIPT_Execute(s, "Kurz()"), 2048.0);  // 2 * 2^10
+    EXPECT_EQ(Error(), "");
+}
+
+// The document budget counts over every call: many calls that each stay
+// within their own budget still end, and every later call fails until the
+// budget starts anew.
+TEST_F(Script, TheDocumentBudgetSpansCalls) {
+    QXSCRIPT_AddMacro(s,
+                      "Function Zaehle(n)\n For i = 1 To n\n  x = x + 1\n Next\n Zaehle = n\nEnd Function\n");
+    ASSERT_EQ(Error(), "");
+    QXSCRIPT_StartDocumentBudget(s, 10000, 1 << 20);
+    int gelungen = 0;
+    for (int k = 0; k < 20; ++k) gelungen += QXSCRIPT_Execute(s, "Zaehle(1000)") == 1000.0 ? 1 : 0;
+    // Each call takes at least 1000 steps (one per pass at least): at most ten fit into 10000.
+    EXPECT_GE(gelungen, 1);
+    EXPECT_LE(gelungen, 10);
+    EXPECT_TRUE(QXSCRIPT_DocumentBudgetExceeded(s));
+    EXPECT_NE(Error().find("document's scripts ran out of their step budget"), std::string::npos) << Error();
+    QXSCRIPT_StartDocumentBudget(s, 10000, 1 << 20);
+    EXPECT_FALSE(QXSCRIPT_DocumentBudgetExceeded(s));
+    EXPECT_EQ(QXSCRIPT_Execute(s, "Zaehle(10)"), 10.0);
+    // Text made counts too: 64 KiB texts copied into variables, 32 of them fill 2 MiB.
+    QXSCRIPT_AddMacro(s, "Function Fuelle()\n For i = 1 To 100\n  t = Space(65536)\n Next\nEnd Function\n");
+    QXSCRIPT_StartDocumentBudget(s, -1, 1 << 21);
+    QXSCRIPT_Execute(s, "Fuelle()");
+    EXPECT_TRUE(QXSCRIPT_DocumentBudgetExceeded(s));
+    EXPECT_NE(Error().find("more text than their budget allows"), std::string::npos) << Error();
 }
 
 TEST_F(Script, ObjectsAndFilesAreUnknown) {

@@ -1,0 +1,78 @@
+#include "model/kelf_wertebereiche.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "fem/postproc/nachlauf_gemeinsam.h"
+#include "model/kelf_data.h"
+
+namespace kelf {
+
+namespace {
+
+enum Zeile { kKoordinate, kDicke, kDeckung, kLast, kLastfall, kNetz };
+
+std::string Zahl(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", v);
+    return text;
+}
+
+class Pruefung {
+public:
+    explicit Pruefung(std::vector<std::string>& probleme) : probleme_(probleme) {}
+    void Wert(const std::string& was, Zeile z, double v) {
+        const Wertebereich& b = Wertebereiche()[z];
+        if (std::isfinite(v) && v >= b.min && v <= b.max) return;
+        std::string text = was + " (" + b.feld + "): ";
+        text += std::isfinite(v) ? Zahl(v) + " " + b.einheit : std::string("keine endliche Zahl");
+        text += " liegt nicht zwischen " + Zahl(b.min) + " und " + Zahl(b.max) + " " + b.einheit;
+        probleme_.push_back(std::move(text));
+    }
+
+private:
+    std::vector<std::string>& probleme_;
+};
+
+}  // namespace
+
+const std::vector<Wertebereich>& Wertebereiche() {
+    static const std::vector<Wertebereich> tabelle = {
+        {"Koordinate", "m", -1e5, 1e5},
+        {"Plattendicke", "cm", 1.0, 1000.0},
+        {"Betondeckung", "cm", 0.0, 100.0},
+        {"Lastwert", "kN/m², kN/m oder kN", -1e6, 1e6},
+        {"Lastfall", "", 1.0, static_cast<double>(fem::postproc::kMaxLastfaelle)},
+        {"Netzgröße", "m", 0.001, 100.0},
+    };
+    return tabelle;
+}
+
+std::vector<std::string> PruefeWertebereiche(const CKelfData& m) {
+    std::vector<std::string> probleme;
+    Pruefung p(probleme);
+    for (const CKelfPunkt& pt : m.Punkte) {
+        const std::string name = "Punkt " + std::to_string(pt.PunktNummer);
+        p.Wert(name + " X", kKoordinate, pt.X.GetValue());
+        p.Wert(name + " Y", kKoordinate, pt.Y.GetValue());
+    }
+    for (const CKelfRegion& r : m.Regionen) {
+        const std::string name = (r.IstLoch() ? "Loch " : "Platte ") + std::to_string(r.RegionsNummer);
+        if (!r.IstLoch()) p.Wert(name + " Dicke", kDicke, r.RegionDicke);
+        p.Wert(name + " Betondeckung oben x", kDeckung, r.RegionCox);
+        p.Wert(name + " Betondeckung oben y", kDeckung, r.RegionCoy);
+        p.Wert(name + " Betondeckung unten x", kDeckung, r.RegionCux);
+        p.Wert(name + " Betondeckung unten y", kDeckung, r.RegionCuy);
+    }
+    for (const CKelfLast& l : m.Lasten) {
+        const std::string name = "Last " + std::to_string(l.LastNummer);
+        p.Wert(name + " Lastfall", kLastfall, l.LastFallnummer);
+        p.Wert(name + " Wert", kLast, l.Pza.GetValue());
+        p.Wert(name + " Endwert", kLast, l.Pze.GetValue());
+    }
+    // Zero or less is the automatic size.
+    if (!(m.Netzgroesse <= 0.0)) p.Wert("Netzgröße", kNetz, m.Netzgroesse);
+    return probleme;
+}
+
+}  // namespace kelf

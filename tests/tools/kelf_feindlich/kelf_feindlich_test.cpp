@@ -1,0 +1,207 @@
+// The kelf program on positions an attacker or a busy colleague could hand it.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "model/kelf_data.h"
+#include "platform/os/file_lock.h"
+#include "platform/os/process.h"
+#include "platform/qxdom/base64.h"
+#include "tests/tools/kelf/beispiel_kopie.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Lies(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class KelfFeindlich : public kelftest::BeispielKopie {
+protected:
+    fs::path Kelf() const { return fs::path(bin_) / "tools" / "kelf" / "kelf"; }
+    // kelf with the arguments, output into a file; the exit code (negative: a signal).
+    int Lauf(const std::vector<std::string>& args, std::string& ausgabe,
+             std::optional<std::size_t> speicher = std::nullopt) {
+        std::vector<std::string> argv{Kelf().string()};
+        argv.insert(argv.end(), args.begin(), args.end());
+        os::RunOptions o;
+        o.stdoutFile = (ordner_.path() / "ausgabe.txt").string();
+        o.stderrFile = o.stdoutFile;
+        o.timeout = std::chrono::minutes(2);
+        o.memoryLimit = speicher;
+        const os::RunResult r = os::RunProcess(argv, o);
+        ausgabe = Lies(o.stdoutFile);
+        return r.exitCode;
+    }
+};
+
+// A load case 2147483647 once made `kelf combinations` ask for 16.8 GB and abort; it is refused
+// with the load named before anything is sized from it, as `kelf calc` refuses it.
+TEST_F(KelfFeindlich, CombinationsRefuseALoadCaseOutOfRange) {
+    const fs::path pos = Kopie("lastfall.qxx");
+    {
+        CKelfData d;
+        ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+        ASSERT_NE(d.Lasten.GetHead(), nullptr);
+        d.Lasten.GetHead()->LastFallnummer = 2147483647;
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
+    const std::string vorher = Lies(pos);
+    std::string ausgabe;
+    const auto grenze = os::HelperMemoryLimit(std::size_t{1} << 30);
+    EXPECT_EQ(Lauf({"combinations", pos.string()}, ausgabe, grenze), 1) << ausgabe;
+    EXPECT_NE(ausgabe.find("Lastfall 2147483647 liegt nicht zwischen 1 und"), std::string::npos) << ausgabe;
+    EXPECT_EQ(Lies(pos), vorher);
+}
+
+// A full disk while `kelf draw` writes its picture keeps the previous picture whole (it once
+// left a truncated PNG under the name); the file-size limit stands in for the full disk.
+TEST_F(KelfFeindlich, DrawOnAFullDiskKeepsThePreviousPicture) {
+    const fs::path pos = Kopie("bild.qxx");
+    const fs::path bild = ordner_.path() / "system.png";
+    std::string ausgabe;
+    ASSERT_EQ(Lauf({"draw", pos.string(), "--view", "system", "--out", bild.string()}, ausgabe), 0)
+        << ausgabe;
+    const std::string vorher = Lies(bild);
+    ASSERT_GT(vorher.size(), 8192u);
+    const std::string befehl = "trap '' XFSZ; ulimit -f 8; exec '" + Kelf().string() + "' draw '" +
+                               pos.string() + "' --view system --out '" + bild.string() + "'";
+    os::RunOptions o;
+    o.stdoutFile = (ordner_.path() / "voll.txt").string();
+    o.stderrFile = o.stdoutFile;
+    const os::RunResult r = os::RunProcess({"/bin/sh", "-c", befehl}, o);
+    EXPECT_NE(r.exitCode, 0) << Lies(o.stdoutFile);
+    EXPECT_EQ(Lies(bild), vorher);
+    for (const auto& e : fs::directory_iterator(ordner_.path()))
+        EXPECT_EQ(e.path().string().find(".part"), std::string::npos) << e.path();
+}
+
+// Two commands on one position at once: `kelf input` saves a new thickness while `kelf calc`
+// works. The input waits for the calculation's lock and its edit is in the file afterwards (it
+// once was overwritten by the calculation's older copy, both commands ending with 0).
+TEST_F(KelfFeindlich, AnEditDuringACalculationIsNotLost) {
+    const fs::path pos = Kopie("gleichzeitig.qxx");
+    const fs::path calcAus = ordner_.path() / "calc.txt";
+    const std::string calc =
+        "'" + Kelf().string() + "' calc '" + pos.string() + "' > '" + calcAus.string() + "' 2>&1";
+    std::thread rechnet([&] { (void)std::system(calc.c_str()); });
+    // The edit starts once the calculation holds the position.
+    const fs::path sperre = os::FileLock::LockPath(pos);
+    for (int i = 0; i < 400 && !fs::exists(sperre); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(fs::exists(sperre));
+    const int rc = Input(pos,
+                         "tab 2\n"
+                         "dialog CPlattenParameter\n"
+                         "set 14014 26,5\n"
+                         "ok\n"
+                         "end\n"
+                         "press 14156\n"
+                         "ok\n");
+    rechnet.join();
+    EXPECT_EQ(rc, 0) << Lies(ordner_.path() / "input.txt");
+    CKelfData d;
+    ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+    EXPECT_FLOAT_EQ(d.Regionen.GetHead()->RegionDicke, 26.5f) << Lies(calcAus);
+    EXPECT_FALSE(fs::exists(sperre));
+}
+
+// A load of 1e300 (and one that is no number) is refused at the input with the field, the range
+// and the unit named; the file stays as it was. A load within its range is taken.
+TEST_F(KelfFeindlich, InputRefusesValuesOutsideTheirRange) {
+    const fs::path pos = Kopie("last.qxx");
+    const std::string vorher = Lies(pos);
+    CKelfData d;
+    ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+    const std::string z = "cell 14070 " + std::to_string(d.Lasten.GetCount() + 1) + " ";
+    const auto skript = [&](const std::string& wert) {
+        return "tab 5\n" + z + "1 1\n" + z + "2 Ausbau\n" + z + "3 Flächenlast\n" + z + "4 " + wert + "\n" +
+               z + "6 1\nok\n";
+    };
+    for (const std::string wert : {"1e300", "-2e6"}) {
+        SCOPED_TRACE(wert);
+        EXPECT_EQ(Input(pos, skript(wert)), 1);
+        const std::string text = Lies(ordner_.path() / "input.txt");
+        EXPECT_NE(text.find("Wert (Lastwert): "), std::string::npos) << text;
+        EXPECT_NE(text.find("liegt nicht zwischen -1e+06 und 1e+06 kN/m²"), std::string::npos) << text;
+        EXPECT_EQ(Lies(pos), vorher);
+    }
+    EXPECT_EQ(Input(pos, skript("2,5")), 0) << Lies(ordner_.path() / "input.txt");
+    EXPECT_NE(Lies(pos), vorher);
+}
+
+// `bytes` zeros packed as the document library packs (length, then one zlib stream), made in
+// slices so that the test never holds them unpacked.
+std::string GepackteNullen(std::uint64_t bytes) {
+    std::vector<std::uint8_t> out(8);
+    for (int i = 0; i < 8; ++i)
+        out[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bytes >> (8 * i));
+    z_stream zs{};
+    deflateInit(&zs, 1);
+    const std::vector<std::uint8_t> nullen(std::size_t{1} << 20, 0);
+    std::vector<std::uint8_t> puffer(std::size_t{1} << 16);
+    std::uint64_t rest = bytes;
+    int rc = Z_OK;
+    do {
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(rest, nullen.size()));
+        zs.next_in = const_cast<Bytef*>(nullen.data());
+        zs.avail_in = static_cast<uInt>(n);
+        rest -= n;
+        do {
+            zs.next_out = puffer.data();
+            zs.avail_out = static_cast<uInt>(puffer.size());
+            rc = deflate(&zs, rest == 0 ? Z_FINISH : Z_NO_FLUSH);
+            out.insert(out.end(), puffer.data(), puffer.data() + (puffer.size() - zs.avail_out));
+        } while (zs.avail_out == 0);
+    } while (rest > 0);
+    deflateEnd(&zs);
+    EXPECT_EQ(rc, Z_STREAM_END);
+    std::string text;
+    qxdom::AppendBase64(text, out.data(), out.size());
+    return text;
+}
+
+// Three attributes of 1 GiB each packed into a few MiB: `kelf describe` refuses the document by
+// the sizes the attributes declare, naming the unpacked and the packed size, and never holds an
+// attribute unpacked (it once took 1.06 GB before refusing the second).
+TEST_F(KelfFeindlich, PackedBombStaysSmall) {
+    const std::string gib = GepackteNullen(std::uint64_t{1} << 30);
+    const fs::path bombe = ordner_.path() / "bombe.qxx";
+    {
+        std::ofstream aus(bombe, std::ios::binary);
+        aus << "<root progname=\"KELF\" modulename=\"kelf\" a=\"" << gib << "\" b=\"" << gib << "\" c=\""
+            << gib << "\" qx:kinds=\"ttzzz\"/>";
+    }
+    const fs::path aus = ordner_.path() / "describe.txt";
+    const pid_t kind = fork();
+    if (kind == 0) {
+        const int fd = ::open(aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(fd, 1);
+        ::dup2(fd, 2);
+        const std::string k = Kelf().string();
+        ::execl(k.c_str(), k.c_str(), "describe", bombe.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage nutzung{};
+    ASSERT_EQ(::wait4(kind, &status, 0, &nutzung), kind);
+    const std::string text = Lies(aus);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << text;
+    EXPECT_NE(text.find("\"b\" ist zu groß: entpackt 1024 MiB (gepackt"), std::string::npos) << text;
+    EXPECT_LT(nutzung.ru_maxrss, 200 * 1024) << "kB";  // ru_maxrss is in kB
+}
+
+}  // namespace
