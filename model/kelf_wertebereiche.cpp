@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "fem/postproc/nachlauf_gemeinsam.h"
 #include "model/kelf_data.h"
 
 namespace kelf {
@@ -42,7 +41,7 @@ const std::vector<Wertebereich>& Wertebereiche() {
         {"Plattendicke", "cm", 1.0, 1000.0},
         {"Betondeckung", "cm", 0.0, 100.0},
         {"Lastwert", "kN/m², kN/m oder kN", -1e6, 1e6},
-        {"Lastfall", "", 1.0, static_cast<double>(fem::postproc::kMaxLastfaelle)},
+        {"Lastfall", "", 1.0, static_cast<double>(kMeisteLastfaelle)},
         {"Netzgröße", "m", 0.001, 100.0},
     };
     return tabelle;

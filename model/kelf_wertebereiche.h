@@ -11,6 +11,10 @@ class CKelfData;
 
 namespace kelf {
 
+// The highest load-case number the input takes (the load-case table of the output has as many
+// rows); a calculation takes fewer and says so.
+inline constexpr int kMeisteLastfaelle = 991;
+
 struct Wertebereich {
     const char* feld;     // as the message names it
     const char* einheit;  // as the input shows it

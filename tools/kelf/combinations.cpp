@@ -4,9 +4,9 @@
 #include <iostream>
 #include <vector>
 
-#include "fem/postproc/nachlauf_gemeinsam.h"
 #include "model/kelf_data.h"
 #include "model/kelf_kollektive_uebernahme.h"
+#include "model/kelf_wertebereiche.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/message_service.h"
@@ -41,9 +41,9 @@ bool ErzeugeKombinationen(CKelfData& m) {
     // asked for gigabytes of load-case records.
     int anzahl = 0;
     for (const CKelfLast& l : m.Lasten) {
-        if (l.LastFallnummer < 1 || l.LastFallnummer > fem::postproc::kMaxLastfaelle) {
+        if (l.LastFallnummer < 1 || l.LastFallnummer > kelf::kMeisteLastfaelle) {
             Melde("Last " + std::to_string(l.LastNummer) + ": Lastfall " + std::to_string(l.LastFallnummer) +
-                  " liegt nicht zwischen 1 und " + std::to_string(fem::postproc::kMaxLastfaelle));
+                  " liegt nicht zwischen 1 und " + std::to_string(kelf::kMeisteLastfaelle));
             return false;
         }
         anzahl = std::max(anzahl, static_cast<int>(l.LastFallnummer));
