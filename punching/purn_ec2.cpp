@@ -59,6 +59,10 @@ double CRdc(double gammaC, bool deFundament) {
     return (deFundament ? 0.15 : 0.18) / gammaC;
 }
 
+double CRdcAussenDe(double gammaC) {
+    return CRdc(gammaC, true);
+}
+
 double CRdcFaktorDe(double u0, double hm) {
     if (!Endlich(u0) || !Endlich(hm) || hm <= 0.0 || u0 <= 0.0) return kNaN;
     const double verhaeltnis = u0 / hm;

@@ -52,6 +52,10 @@ double RhoKappe(int bemV, double fcd, double fyd);
 // annex); German annex foundations (NA.6.4.4(2)): 0.15/γc.
 double CRdc(double gammaC, bool deFundament);
 
+// German annex NDP 6.4.5(4): the outer perimeter u_out of a slab with shear
+// reinforcement is checked with C_Rd,c = 0.15/γc (without the u0/d factor).
+double CRdcAussenDe(double gammaC);
+
 // German annex NA.6.4.4(1): interior columns with u0/d < 4 take
 // C_Rd,c·(0.1·u0/d + 0.6). Returns the factor (1.0 from u0/d = 4 on).
 double CRdcFaktorDe(double u0, double hm);
@@ -93,16 +97,16 @@ constexpr bool Fundamentlast(double pressung) {
     return pressung > 1.0 || pressung < -1.0;
 }
 
-// The perimeter at the column face u0 (EC2 6.4.5(3)): b = Bst, c = Dst, D =
-// Bst as diameter, column types 0 to 6; walls (7, 8) use the control
+// The perimeter at the column face u0 (EC2 6.4.5(3)): b = Bst, c = Dst, D = b
+// as diameter (the caller passes Dst as b for a circular column), column types 0 to 6; walls (7, 8) use the control
 // perimeter `umf`. With `mitKappe` (French and British annex) u0 is capped at
 // 11·d (interior), 5.5·d (rectangular edge) or 2.8·d (corner, circular edge).
 double U0(int fall, double b, double c, double hm, double umf, bool mitKappe);
 
 // German annex foundations NA.6.4.4(2): λ = a_λ/d with a_λ the smaller
 // half distance from the column face to the foundation edge, in m:
-// min((Lx − Bst/100)/2, (Ly − Dst/100)/2) (circular columns and walls: Bst in
-// both). Lx, Ly in m, hm in cm.
+// min((Lx − Bst/100)/2, (Ly − Dst/100)/2) (circular columns and walls: bst in
+// both; the caller passes a circular column's diameter as bst). Lx, Ly in m, hm in cm.
 double LambdaDe(int fall, double lx, double ly, double bst, double dst, double hm);
 
 }  // namespace purn::ec2

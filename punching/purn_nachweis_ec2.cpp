@@ -79,7 +79,9 @@ PurnNachweis PurnaNachweisEc2Familie(CPurnDaten& fall, int last, const PurnMater
 
     const double kappe = RhoKappe(fall.BemV, m.fcd, m.fyd);
     const double cRdc0 = CRdc(m.gammaC, de && fund);
-    const double bst = fall.Bst.GetValue(), dst = fall.Dst.GetValue();
+    // A circular column is its diameter Dst in every rule; its Bst means nothing.
+    const double dst = fall.Dst.GetValue();
+    const double bst = purn::KreisStuetze(fall.Fall) ? dst : fall.Bst.GetValue();
 
     // Resistance without shear reinforcement at perimeter s for ratio ρl, with
     // the enhancement 2d/a for a foundation perimeter; `mitVmin` false gives

@@ -178,7 +178,15 @@ PurnNachweis PurnSchubbewehrungEc2(CPurnDaten& fall, int last, const PurnMateria
     w.Asw = de && p.fundament ? 2.0 * asw : asw;
     if (!Endlich(w.Asw) || !Endlich(w.rhow_v)) return ungueltig("Schubbewehrung: Eingangswerte ungültig.");
 
-    // Outer perimeter: the first one whose stress falls below v_Rd,c.
+    // Outer perimeter: the first one whose stress falls below v_Rd,c; the German annex lowers
+    // C_Rd,c there to 0.15/γc (a foundation has that value already).
+    double vRdcAussen = vRdc;
+    if (de && !p.fundament) {
+        const double k = GroessenFaktor(hm);
+        vRdcAussen = VRdcMitVmin(VRdc(CRdcAussenDe(m.gammaC), k, w.mue, m.fck),
+                                 Vmin(VminBeiwert(fall.BemV, hm, m.gammaC), k, m.fck), 2.0);
+        if (!Endlich(vRdcAussen) || !(vRdcAussen > 0.0)) return ungueltig("Schubbewehrung: Eingangswerte ungültig.");
+    }
     const int schritte = static_cast<int>(std::lround(kSuchGrenze / kSuchSchritt));
     double uAlt = 0.0;
     bool gefunden = false;
@@ -189,7 +197,7 @@ PurnNachweis PurnSchubbewehrungEc2(CPurnDaten& fall, int last, const PurnMateria
         uAlt = u;
         const double vn = spannung(u);
         if (!Endlich(vn)) break;
-        if (vn < vRdc) {
+        if (vn < vRdcAussen) {
             w.lw = a * hm;
             w.aussen = {0.0, u / 100.0, frgb && !p.fundament ? Schubspannung(beta, v, u, hm) : vn, w.lw};
             gefunden = true;

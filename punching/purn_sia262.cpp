@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "punching/purn_duebelleisten.h"
+#include "punching/purn_ec2.h"
 #include "punching/purn_format.h"
 #include "punching/purn_norm.h"
 #include "punching/purn_pruefung.h"
@@ -79,8 +80,8 @@ PurnNachweis PurnaNachweisSia262(CPurnDaten& fall, int last, const PurnMaterial&
 
     const PurnLast& l = fall.Lasten[static_cast<std::size_t>(last)];
     const double v = std::abs(l.Aufla.GetValue());
-    const double lfakt = l.Lfakt.GetValue();
-    w.beta = std::abs(lfakt) > 0.001 ? 1.0 + lfakt / 100.0 : 1.0;
+    // A load without its own factor takes the code's default from the table the grid shows too.
+    w.beta = purn::ec2::Beta(l.Lfakt.GetValue(), fall.BemV, fall.Fall);
     const double beta = w.beta;
     if (!(beta > 0.0)) return purn::Ungueltig(PurnText("Lasterhöhungsfaktor ungültig."));
     w.tau011 = m.tauCd;

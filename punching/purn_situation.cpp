@@ -345,7 +345,8 @@ void LeistenRechteck(const Bild& b, const CPurnDaten& f, int bolbild, double lae
 
 void ZeichneDuebelleisten(const Bild& b, const CPurnDaten& f) {
     const PurnWerte& w = f.werte;
-    const double laenge = w.ls > 0.1 ? w.ls : 1.5 * std::max(f.Dst.GetValue(), f.Bst.GetValue());
+    const Halbmasse h = StuetzenHalbmasse(f);
+    const double laenge = w.ls > 0.1 ? w.ls : 3.0 * std::max(h.hx, h.hy);
     const LeistenFamilie fam = FamilieVon(f);
     const int bild = std::clamp(fam.erste + std::max(f.Bolbild, 0), fam.erste, fam.letzte);
     const int n = Leistenbild(bild).leisten;
@@ -412,7 +413,7 @@ PurnStatus ZeichneSituation(IPurnZeichenflaeche* ziel, CPurnDaten& f, int left, 
 
     ZeichneKreis(ziel, b.cx, b.cy, b.L((kopf ? 10.0 : 5.0) * dicke), b.farben.hellgrau);
     if (f.BemV == purn::kDin1045)
-        ZeichneKreis(ziel, b.cx, b.cy, b.L(0.5 * std::sqrt(f.Bst.GetValue() * f.Dst.GetValue()) + 1.5 * w.hm),
+        ZeichneKreis(ziel, b.cx, b.cy, b.L(ErsatzRadius(f) + 1.5 * w.hm),
                      b.farben.hellgrau);
 
     ZeichneRundschnitt(b, w.ukr, true);
@@ -424,7 +425,8 @@ PurnStatus ZeichneSituation(IPurnZeichenflaeche* ziel, CPurnDaten& f, int left, 
     }
 
     ZeichneStuetze(b, f);
-    const int kreuz = b.L(std::min(f.Dst.GetValue(), f.Bst.GetValue()) / 4.0);
+    const Halbmasse h = StuetzenHalbmasse(f);
+    const int kreuz = b.L(std::min(h.hx, h.hy) / 2.0);
     ZeichneLinie(ziel, b.cx - kreuz, b.cy, b.cx + kreuz, b.cy, b.farben.schwarz, 0);
     ZeichneLinie(ziel, b.cx, b.cy - kreuz, b.cx, b.cy + kreuz, b.farben.schwarz, 0);
 

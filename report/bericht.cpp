@@ -24,7 +24,15 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
             model.AusgabeCodes = AlleKapitel(model, doc);
             model.m_hDoc = alt;
         }
+        // Results of another input are no results of this one: their chapters are left out.
+        std::string veraltet;
+        if (model.HatErgebnisse() && !model.ErgebnisseZurEingabe(doc)) {
+            model.DeleteErgebnisse();
+            veraltet = Tr("Die Eingabe wurde nach der Berechnung geändert: die gespeicherten Ergebnisse "
+                          "gehören nicht zu ihr.");
+        }
         Crtf_Ausgabe ausgabe;
+        ausgabe.SetGrundOhneErgebnisse(veraltet);
         ausgabe.SetModel(&model, doc);
         ausgabe.SetAusgabeDatei(auftrag.ausgabe);
         const bool ok = ausgabe.CreateRTF();

@@ -9,6 +9,7 @@
 #include "chapters/ausgabe/ausgabe_kapitel.h"
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
+#include "model/durchstanz/durchstanz_lage.h"
 #include "model/kelf_data.h"
 #include "punching/purn_berechnen.h"
 #include "punching/purn_bericht.h"
@@ -38,6 +39,10 @@ void Crtf_Ausgabe::DurchstanzStuecke() {
     for (const int i : punkte) {
         const auto* fall = dynamic_cast<const CPurnDaten*>(m.PurnDaten[static_cast<std::size_t>(i)].get());
         if (fall == nullptr) continue;
+        if (std::string grund = durchstanz::LageAusserhalbDerPlatte(m, *fall); !grund.empty()) {
+            m_purnAbgelehnt[i] = std::move(grund);
+            continue;
+        }
         // The calculation and the piece work on a copy; the model's record stays as read.
         CPurnDaten arbeit;
         arbeit.Reset();
@@ -56,6 +61,10 @@ void Crtf_Ausgabe::DurchstanzStuecke() {
 }
 
 void Crtf_Ausgabe::DurchstanzPunkt(int index) {
+    if (const auto abgelehnt = m_purnAbgelehnt.find(index); abgelehnt != m_purnAbgelehnt.end()) {
+        Hinweis(abgelehnt->second);
+        return;
+    }
     const auto it = m_purnStuecke.find(index);
     if (it == m_purnStuecke.end()) return;
     m_rtf.RtfDatei(it->second);

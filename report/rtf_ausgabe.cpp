@@ -111,6 +111,7 @@ bool Crtf_Ausgabe::CreateRTF() {
     }
 
     m_purnStuecke.clear();
+    m_purnAbgelehnt.clear();
     DurchstanzStuecke();
     int startSeite = 1;
     const std::string kopf = KopfBlock(startSeite);
@@ -124,7 +125,8 @@ bool Crtf_Ausgabe::CreateRTF() {
         const std::int32_t code = m_codes[i];
         if (!ergebnisse && BrauchtErgebnisse(code)) {
             if (TeilOffset(code) == 0 && !m_ohneErgebnisse)
-                Hinweis(Tr("Die Position ist nicht berechnet: die Ergebniskapitel fehlen."));
+                Hinweis(Tr("Die Position ist nicht berechnet: die Ergebniskapitel fehlen.") +
+                        (m_grundOhneErgebnisse.empty() ? std::string() : " " + m_grundOhneErgebnisse));
             if (TeilOffset(code) == 0) m_ohneErgebnisse = true;
             continue;
         }

@@ -66,6 +66,9 @@ public:
     }
     // Where the report goes; empty: beside the position file, its extension replaced by ".rtf".
     void SetAusgabeDatei(std::string pfad) { m_ausgabe = std::move(pfad); }
+    // Why the position counts as not calculated although it carried results (printed with the
+    // line that names the missing result chapters).
+    void SetGrundOhneErgebnisse(std::string grund) { m_grundOhneErgebnisse = std::move(grund); }
 
     // Writes the whole report; false on any failure (see Fehler()).
     bool CreateRTF();
@@ -147,7 +150,9 @@ private:
     std::unique_ptr<grafik::ErgebnisRaster> m_raster;  // kept across the raster pictures of one report
     std::vector<std::string> m_hinweise;
     bool m_ohneErgebnisse = false;
+    std::string m_grundOhneErgebnisse;
     std::map<int, std::string> m_purnStuecke;            // record index → its piece
+    std::map<int, std::string> m_purnAbgelehnt;          // record index → why it is not checked
     std::shared_ptr<const ExtremalTabellen> m_extremal;  // built once per report, when first needed
 };
 

@@ -73,7 +73,7 @@ bool CKelfDlgLasten::OnInitDialog() {
     On(IDC_EINWIRKUNGSKOMB, ui::EventType::Click, [this](ui::Event&) { OnEinwirkungskombinationen(); });
     On(IDC_FAKTOR, ui::EventType::KillFocus, [this](ui::Event&) { OnKillfocusLastverhaeltnisfaktor(); });
     FillLastfallCombo();
-    FillLastkollektive();
+    ZeigeLastkollektive();
     m_lastenGrid.InitGrid();
     if (m_model != nullptr) {
         m_lastfallGrid.SetLKData(&m_model->m_lkData);
@@ -158,17 +158,29 @@ void CKelfDlgLasten::OnSelchangeLastfall() {
 }
 
 void CKelfDlgLasten::FillLastkollektive() {
-    auto* liste = GetControl<ui::ListBox>(IDC_KOLLEKTIVE);
-    if (liste != nullptr) liste->ResetContent();
-    if (m_model == nullptr) return;
-    CKelfData& m = *m_model;
+    if (m_model != nullptr) BildeLastkollektive(*m_model);
+    ListeLastkollektive();
+}
+
+void CKelfDlgLasten::ZeigeLastkollektive() {
+    if (m_model != nullptr && m_model->Kollektive.size() <= 1) BildeLastkollektive(*m_model);
+    ListeLastkollektive();
+}
+
+void CKelfDlgLasten::BildeLastkollektive(CKelfData& m) {
     m.Kollektive.clear();
     m.Kollektive.push_back({Tr("MAX/MIN Überlagerung"), "", 0});
     for (const LKKombination& k : m.m_lkData.results)
         m.Kollektive.push_back(
             {k.regel, k.art,
              kelf::belastung::KollektivTyp(k.art, m.Norm, m.BettungsKombination != 0, m.Bettung.m_id_GZ2)});
-    if (liste == nullptr) return;
+}
+
+void CKelfDlgLasten::ListeLastkollektive() {
+    auto* liste = GetControl<ui::ListBox>(IDC_KOLLEKTIVE);
+    if (liste != nullptr) liste->ResetContent();
+    if (m_model == nullptr || liste == nullptr || m_model->Kollektive.empty()) return;
+    const CKelfData& m = *m_model;
     liste->AddString(m.Kollektive[0].Formel);
     for (std::size_t i = 1; i < m.Kollektive.size(); ++i) {
         const CKelfKollektiv& k = m.Kollektive[i];

@@ -51,6 +51,10 @@ public:
     void FillLastfallCombo();
     // The collective table of the model and its list from the generated combinations.
     void FillLastkollektive();
+    // The list of the model's collective table as it stands. The table is what the stored
+    // results were calculated with, so showing the chapter never rebuilds it; only a table
+    // without combinations is filled from the generated combinations (FillLastkollektive).
+    void ZeigeLastkollektive();
     // The load-case table of the model from the combination settings.
     void FillLastfaelle();
 
@@ -69,6 +73,8 @@ protected:
     void OnSize(int cx, int cy) override;
 
 private:
+    static void BildeLastkollektive(CKelfData& model);
+    void ListeLastkollektive();
     void RecalcLayout();
 
     // Registered in the model, which refills the loads grid through it after a graphic edit.

@@ -120,7 +120,7 @@ void CKelfDlgLastenGrid::ExchangeModel(bool save) {
     d.UpdateVariables();
     if (m_kapitel != nullptr) {
         m_kapitel->FillLastfallCombo();
-        m_kapitel->FillLastkollektive();
+        m_kapitel->ZeigeLastkollektive();
     }
     m_anzahl = static_cast<int>(d.Lasten.GetCount());
     Spaltenkoepfe(false);

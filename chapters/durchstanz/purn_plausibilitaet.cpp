@@ -9,6 +9,7 @@
 #include "model/durchstanz/durchstanz_uebernahme.h"
 #include "punching/purn_aussparungen.h"
 #include "punching/purn_daten.h"
+#include "punching/purn_norm.h"
 
 namespace kelf::durchstanz {
 namespace {
@@ -40,8 +41,10 @@ std::string CheckEingaben(const CPurnDaten& f) {
     if (!f.Lesefehler().empty()) Zeile(text, f.Lesefehler());
     if (f.iNode < 0) Zeile(text, KeinKnotenText());
     if (Null(f.D)) Zeile(text, Text("Keine Plattendicke vorhanden."));
-    if (Null(f.Bst)) Zeile(text, Text("Breite =0.0 nicht erlaubt."));
-    if (f.Fall >= 0 && f.Fall <= 3 && Null(f.Dst)) Zeile(text, Text("Dicke =0.0 nicht erlaubt."));
+    // A circular column is given by its diameter Dst alone, which every check reads; its Bst
+    // means nothing.
+    if (Null(purn::KreisStuetze(f.Fall) ? f.Dst : f.Bst)) Zeile(text, Text("Breite =0.0 nicht erlaubt."));
+    if (purn::RechteckStuetze(f.Fall) && Null(f.Dst)) Zeile(text, Text("Dicke =0.0 nicht erlaubt."));
     if (Null(f.Dboeta)) Zeile(text, Text("cx = 0.0 nicht erlaubt."));
     if (Null(f.Dboksi)) Zeile(text, Text("cy = 0.0 nicht erlaubt."));
     if (f.Lf <= 0) Zeile(text, Text("Keine Lasten vorhanden."));

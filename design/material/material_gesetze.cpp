@@ -12,8 +12,6 @@ namespace {
 constexpr double kKiloProMega = 1000.0;  // N/mm² -> kN/m²
 // EN 1992-1-1 with the German or the British annex and DIN 1045-1: alpha_cc = 0.85 in the section law.
 constexpr double kAlphaCc = 0.85;
-// Single design value of the German annex (long-term factor of the shear and crack rules).
-constexpr double kAlphaCcWertNaDe = 0.8;
 constexpr double kFcmZuschlag = 8.0;  // EN 1992-1-1, Table 3.1: fcm = fck + 8 N/mm²
 
 double Lastfaktor(double g) {
@@ -187,8 +185,9 @@ MaterialStatus HoleBetonwert(const MaterialQuelle& quelle, int norm, int beton, 
             out = b.fck;
             return MaterialStatus::Ok;
         case BETONWERT_FCD:
-            out = norm == NORM_EC2_NA_DE ? kAlphaCcWertNaDe * b.fck / gammaMalG
-                                         : FcdGesetz(norm, b, gammaMalG, false);
+            // The German annex's fcd is αcc·fck/γc with αcc = 0.85 (DIN EN 1992-1-1/NA, NDP 3.1.6(1)P)
+            // for every rule, the section law's value: the punching check's ρl cap 0.5·fcd/fyd reads it.
+            out = FcdGesetz(norm, b, gammaMalG, false);
             return MaterialStatus::Ok;
         case BETONWERT_FCM:
             out = b.fck + kFcmZuschlag;

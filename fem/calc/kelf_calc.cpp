@@ -265,6 +265,11 @@ KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
             model.BalkenClass.clear();
         }
         if (!Schreibe(model, doc, zusammenfassung)) return KelfCalcStatus::DokumentFehler;
+        // The results belong to this input: a later change of it shows as another fingerprint.
+        if (model.HatErgebnisse())
+            model.StoreInputFingerprint();
+        else
+            model.ClearInputFingerprint();
         return status;
     } catch (const std::bad_alloc&) {
         Zeige("Es konnte nicht genug Speicher allokiert werden. Berechnung kann nicht erfolgen!");

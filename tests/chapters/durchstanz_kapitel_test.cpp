@@ -355,6 +355,19 @@ TEST(DurchstanzPlausibilitaet, LinesForWhatCannotBeChecked) {
              f.Bst = 0.0;
          },
          "Breite =0.0 nicht erlaubt.\r\n"},
+        // A circle is its diameter Dst: a Bst of 0 beside it is no error, a Dst of 0 is.
+        {"circular column of diameter 40 without Bst",
+         [](CPurnDaten& f) {
+             f.Fall = 4;
+             f.Bst = 0.0;
+         },
+         ""},
+        {"circular column of diameter 0 beside a Bst",
+         [](CPurnDaten& f) {
+             f.Fall = 4;
+             f.Dst = 0.0;
+         },
+         "Breite =0.0 nicht erlaubt.\r\n"},
         {"zero cover cy", [](CPurnDaten& f) { f.Dboksi = 0.0; }, "cy = 0.0 nicht erlaubt.\r\n"},
         {"covers as deep as the slab",
          [](CPurnDaten& f) {

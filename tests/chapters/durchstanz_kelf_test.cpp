@@ -100,12 +100,15 @@ TEST(DurchstanzKelf, ColumnOfACalculatedSlabTakenOverAndChecked) {
     fs::remove_all(ordner);
     ASSERT_TRUE(WIFEXITED(rc)) << text;
     EXPECT_TRUE(text.find("Durchstanzpunkte: 1\n") != std::string::npos) << text;
-    const std::size_t zeile = text.find("Punkt 1: ");
+    // The point is named by its point number, as the report's heading names it.
+    ASSERT_GT(f.ipktnr, 0);
+    const std::string name = "Plattenpunkt " + std::to_string(f.ipktnr) + ": ";
+    const std::size_t zeile = text.find(name);
     ASSERT_NE(zeile, std::string::npos) << text;
-    const std::string urteil = text.substr(zeile, text.find('\n', zeile) - zeile);
+    const std::string urteil = text.substr(zeile + name.size(), text.find('\n', zeile) - zeile - name.size());
     EXPECT_EQ(urteil.find("ungültige Eingabe"), std::string::npos) << text;
-    EXPECT_TRUE(urteil == "Punkt 1: keine Durchstanzbewehrung nötig" || urteil == "Punkt 1: Schubbewehrung" ||
-                urteil.rfind("Punkt 1: nicht erfüllt", 0) == 0)
+    EXPECT_TRUE(urteil == "keine Durchstanzbewehrung nötig" || urteil == "Schubbewehrung" ||
+                urteil.rfind("nicht erfüllt", 0) == 0)
         << urteil;
 }
 

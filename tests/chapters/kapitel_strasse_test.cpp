@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -197,6 +198,162 @@ TEST(KapitelStrasse, CrackCheckOnACalculatedSlab) {
             std::to_chars(wk, wk + sizeof wk, bericht.bereiche[0].wkMax[g], std::chars_format::fixed, 3);
         EXPECT_EQ(zellen[6], std::string(wk, r.ptr)) << zeile;
     }
+}
+
+// A one-way strip: 6 m between its two supported short edges (lines 2 and 4), 3 m wide, 20 cm with
+// covers of 3 cm (d = 17 cm), C30/37 and B500B after EC2, 10 kN/m² in load case 1 and one ultimate
+// combination. It carries along its length, so the deflection check by slenderness takes
+// li = 6 m (the shorter side of the zero line's box would give 3 m): li/d = 6/0.17 = 35.29 against
+// EN 1992-1-1 (7.16) with ρ0 = 10⁻³·√30 and ρ the plate's largest required bottom reinforcement
+// over 100·d, not fulfilled.
+const char* const kStreifen = R"(<root progname="KELF" modulename="" version="13.64" xmlns:qx="urn:kelf:qxdom">
+	<info comment="" owner="" creationdate="" lastuser="" errors="0" materialgroup="0" norm="1" laendercode="0" lknorm="0" bModularisieren="1" bIsTemplate="0" Brelox="0" qx:kinds="ttttiiiiiiii"/>
+	<input nPage="1" freeText="" posDesc="" dickeLinie="0" qx:kinds="itti">
+		<system Netzgroesse="0.25" Norm="1" Bildungsart="2" IDLagerMatte="0" ProgressDlg="1" Drillweich="0" qx:kinds="diiiii">
+			<PunktDaten>
+				<Punkt PunktNummer="1" PunktUID="9" XKoord="0" YKoord="0" qx:kinds="iidd"/>
+				<Punkt PunktNummer="2" PunktUID="18" XKoord="6" YKoord="0" qx:kinds="iidd"/>
+				<Punkt PunktNummer="3" PunktUID="27" XKoord="6" YKoord="3" qx:kinds="iidd"/>
+				<Punkt PunktNummer="4" PunktUID="36" XKoord="0" YKoord="3" qx:kinds="iidd"/>
+			</PunktDaten>
+			<LinienDaten>
+				<Linie LinienNummer="1" LinienUID="10" StartPunkt="1" EndPunkt="2" Laenge="6" Winkel="0" Region1="1" Region2="0" qx:kinds="iiiiddii"/>
+				<Linie LinienNummer="2" LinienUID="19" StartPunkt="2" EndPunkt="3" Laenge="3" Winkel="90" Region1="1" Region2="0" qx:kinds="iiiiddii"/>
+				<Linie LinienNummer="3" LinienUID="28" StartPunkt="3" EndPunkt="4" Laenge="6" Winkel="180" Region1="1" Region2="0" qx:kinds="iiiiddii"/>
+				<Linie LinienNummer="4" LinienUID="37" StartPunkt="4" EndPunkt="1" Laenge="3" Winkel="-90" Region1="1" Region2="0" qx:kinds="iiiiddii"/>
+			</LinienDaten>
+			<RegionsDaten>
+				<Region RegionsNummer="1" RegionsUID="11" RegionGeschlossen="1" LochinRegion="0" RegionHatLoch="0" RegionBetonID="4" RegionStahlID="1" RegionDicke="20" RegionCox="3" RegionCoy="3" RegionCux="3" RegionCuy="3" Winkel_xu="0" Winkel_xv="90" RegionMaxLinien="4" qx:kinds="iiiiiiidddddddi">
+					<Material EModulBeton="33000" EModulStahl="0" fck="30" fyk="500" GammaC="0" GammaS="0" nue="0.2" alfat="0" qx:kinds="dddddddd"/>
+					<RegionsLinien>
+						<LinienNr RegLinienNummer="1" qx:kinds="i"/>
+						<LinienNr RegLinienNummer="2" qx:kinds="i"/>
+						<LinienNr RegLinienNummer="3" qx:kinds="i"/>
+						<LinienNr RegLinienNummer="4" qx:kinds="i"/>
+					</RegionsLinien>
+				</Region>
+			</RegionsDaten>
+		</system>
+		<Auflager>
+			<AuflagerDaten AuflagerNummer="1" AuflagerUID="12" AuflagerTyp="2" AuflagerExport="1" vz="-1" rx="0" ry="0" Liste="2,4" qx:kinds="iiiiddd"/>
+		</Auflager>
+		<Belastung>
+			<LastDaten LastNummer="1" LastFallnummer="1" Lasttext=" " LastTyp="3" LastUID="13" Pza="10" Pze="0" Liste="1" qx:kinds="iitiidd"/>
+			<LastFaelle>
+				<Lastfall Typ="0" Titel="" Text="" qx:kinds="i"/>
+			</LastFaelle>
+		</Belastung>
+		<Einwirkungen TragSV="1" TragA="0" staendig="0" haeufig="0" nichthaeufig="0" selten="0" qx:kinds="iiiiii"/>
+	</input>
+</root>
+)";
+
+// The strip with its combination table {extremum, 1.35·(1)}, written without generated combinations.
+fs::path Streifen(const fs::path& ordner) {
+    const fs::path roh = ordner / "roh.qxx";
+    std::ofstream(roh) << kStreifen;
+    CKelfData d;
+    EXPECT_TRUE(kelftest::LiesPosition(d, roh));
+    d.Kollektive = {{"", "MAX/MIN Überlagerung", 0}, {"1,35*(1)", "GZT", 1}, {"1,0*(1)", "GZG", 3}};
+    d.Darstellung.LKManuell = 1;
+    const fs::path pos = ordner / "streifen.qxx";
+    EXPECT_TRUE(kelftest::SchreibePosition(d, pos));
+    fs::remove(roh);
+    return pos;
+}
+
+TEST(KapitelStrasse, DeflectionSpanOfAOneWayStripIsItsLength) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    ASSERT_TRUE(bin);
+    os::PrivateTempFolder ordner("kapitel-streifen");
+    ASSERT_TRUE(ordner.valid());
+    const fs::path pos = Streifen(ordner.path());
+    const auto lauf = kelftest::KelfCalc(bin, pos, ordner.path());
+    ASSERT_TRUE(WIFEXITED(lauf.rc) && WEXITSTATUS(lauf.rc) == 0) << lauf.ausgabe;
+    // Deflection steps 1 and 2 in the checks chapter, as the engineer runs them.
+    ASSERT_EQ(kelftest::KelfInput(bin, pos, "tab 7\npress 14211\npress 14207\npress 14208\nok\n", ordner.path()), 0);
+
+    CKelfData d;
+    ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+    ASSERT_EQ(d.Kollektive.size(), 3u) << "the stored combination table stays";
+    ASSERT_TRUE(d.HatErgebnisse());
+    ASSERT_EQ(d.Verformungen.GetCount(), 1u);
+    // ρ = As,max/(100·d) with As,max the largest required bottom reinforcement of the plate (components
+    // 17 and 18 at the extreme over the combinations).
+    double as = 0.0;
+    const int ext = d.Ergebnis.SlotCombinationExtremum();
+    for (std::size_t k = 0; k < d.FEKnoten.size(); ++k)
+        as = std::max({as, d.Ergebnis.Get(static_cast<int>(k), ext, 17), d.Ergebnis.Get(static_cast<int>(k), ext, 18)});
+    ASSERT_GT(as, 1.0);
+    const double rho = as / (100.0 * 17.0);
+    const double wf = std::sqrt(30.0), rho0 = 1e-3 * wf;
+    const double grenze = rho <= rho0 ? 11.0 + 1.5 * wf * rho0 / rho + 3.2 * wf * std::pow(rho0 / rho - 1.0, 1.5)
+                                      : 11.0 + 1.5 * wf * rho0 / rho;
+    ASSERT_LT(grenze, 6.0 / 0.17) << "the strip is too slender";
+    ASSERT_GT(grenze, 3.0 / 0.17) << "the shorter side would have passed";
+
+    const auto report = kelftest::KelfBefehl(bin, "report --all", pos, ordner.path());
+    ASSERT_TRUE(WIFEXITED(report.rc) && WEXITSTATUS(report.rc) == 0) << report.ausgabe;
+    const std::string text =
+        bericht_test::RtfText(bericht_test::LiesDatei((ordner.path() / "streifen.rtf").string()));
+    const std::size_t zeile = text.find("1 | li/d < EC2 (7.16) | ");
+    ASSERT_NE(zeile, std::string::npos) << text;
+    const std::string reihe = text.substr(zeile, text.find('\n', zeile) - zeile);
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, grenze, std::chars_format::fixed, 2);
+    // li within a mesh cell of the 6 m length: the zero line runs through the outer edges.
+    EXPECT_NE(reihe.find(" | 6.00 | 17.00 | 35.29 > " + std::string(buf, r.ptr)), std::string::npos) << reihe;
+}
+
+// Results outlive no input: a position calculated with its stored combination table keeps table and
+// results through a visit of the loads chapter, and once its input is changed the report leaves the
+// result chapters out and says why (exit 3).
+TEST(KapitelStrasse, ResultsOfAnotherInputAreNotReported) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    ASSERT_TRUE(bin);
+    os::PrivateTempFolder ordner("kapitel-veraltet");
+    ASSERT_TRUE(ordner.valid());
+    const fs::path pos = Streifen(ordner.path());
+    const auto lauf = kelftest::KelfCalc(bin, pos, ordner.path());
+    ASSERT_TRUE(WIFEXITED(lauf.rc) && WEXITSTATUS(lauf.rc) == 0) << lauf.ausgabe;
+
+    ASSERT_EQ(kelftest::KelfInput(bin, pos, "tab 5\ntab 6\nok\n", ordner.path()), 0);
+    {
+        CKelfData d;
+        ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+        EXPECT_EQ(d.Kollektive.size(), 3u);
+        EXPECT_EQ(d.Ergebnis.GetCombinationCount(), 3);
+    }
+    auto report = kelftest::KelfBefehl(bin, "report --all", pos, ordner.path());
+    ASSERT_TRUE(WIFEXITED(report.rc)) << report.ausgabe;
+    EXPECT_EQ(WEXITSTATUS(report.rc), 0) << report.ausgabe;
+
+    // The load is changed in the document after the calculation.
+    {
+        const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
+        ASSERT_NE(doc, 0u);
+        const QXDOM_HANDLE last = QXDOM_FindFirstChild(
+            QXDOM_FindFirstChild(QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "input"), "Belastung"),
+            "LastDaten");
+        ASSERT_NE(last, 0u);
+        QXDOM_SetDouble(last, "Pza", 20.0);
+        ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
+        QXDOM_CloseDoc(doc);
+    }
+    report = kelftest::KelfBefehl(bin, "report --all", pos, ordner.path());
+    ASSERT_TRUE(WIFEXITED(report.rc)) << report.ausgabe;
+    EXPECT_EQ(WEXITSTATUS(report.rc), 3) << report.ausgabe;
+    const std::string text =
+        bericht_test::RtfText(bericht_test::LiesDatei((ordner.path() / "streifen.rtf").string()));
+    EXPECT_NE(text.find("Die Position ist nicht berechnet: die Ergebniskapitel fehlen. Die Eingabe wurde nach "
+                        "der Berechnung geändert"),
+              std::string::npos)
+        << text;
+    // A new calculation makes them current again.
+    const auto neu = kelftest::KelfCalc(bin, pos, ordner.path());
+    ASSERT_TRUE(WIFEXITED(neu.rc) && WEXITSTATUS(neu.rc) == 0) << neu.ausgabe;
+    report = kelftest::KelfBefehl(bin, "report --all", pos, ordner.path());
+    EXPECT_EQ(WEXITSTATUS(report.rc), 0) << report.ausgabe;
 }
 
 }  // namespace

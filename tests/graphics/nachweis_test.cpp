@@ -31,19 +31,67 @@ CKelfVerformung& Verformung(CKelfData& m, int platte, double li) {
     return *m.Verformungen.GetTail();
 }
 
-TEST(NulllinienSpannweite, ThePlateKeepsTheLineWithTheLargestShorterSide) {
+// Moments at the extreme over the combinations (slot 2 of the fixture: one load case, one
+// combination entry) from f(x, y) per component.
+void Momente(CKelfData& m, double mxx, double myy, double mxy) {
+    ergebnis_test::Setze(m, 1, [=](double, double) { return mxx; }, 2);
+    ergebnis_test::Setze(m, 2, [=](double, double) { return myy; }, 2);
+    ergebnis_test::Setze(m, 3, [=](double, double) { return mxy; }, 2);
+}
+
+TEST(NulllinienSpannweite, ChordThroughAPointAlongADirection) {
+    // A 6 × 3 m rectangle from the origin: through its centre along x 6 m, along y 3 m, at 45°
+    // to the long sides 2·1.5/sin 45° = 4.2426 m.
+    std::vector<double> x, y;
+    Rechteck(0.0, 0.0, 6.0, 3.0, x, y);
+    EXPECT_NEAR(Sehne(x, y, 3.0, 1.5, 0.0), 6.0, 1e-12);
+    EXPECT_NEAR(Sehne(x, y, 3.0, 1.5, M_PI / 2.0), 3.0, 1e-12);
+    EXPECT_NEAR(Sehne(x, y, 3.0, 1.5, M_PI / 4.0), 3.0 / std::sin(M_PI / 4.0), 1e-12);
+    // Off centre the chord is the same line's length: along x at y = 0.5 still 6 m.
+    EXPECT_NEAR(Sehne(x, y, 1.0, 0.5, M_PI), 6.0, 1e-12);
+    // An L (6 × 3 with the upper right 3 × 1.5 cut away): along x at y = 2.5 the chord ends at the
+    // inner corner's edge x = 3, not at the far side.
+    const std::vector<double> lx = {0, 6, 6, 3, 3, 0, 0}, ly = {0, 0, 1.5, 1.5, 3, 3, 0};
+    EXPECT_NEAR(Sehne(lx, ly, 1.0, 2.5, 0.0), 3.0, 1e-12);
+    // A point outside the line has no chord.
+    EXPECT_EQ(Sehne(x, y, 7.0, 1.5, M_PI / 2.0), 0.0);
+}
+
+TEST(NulllinienSpannweite, TheSpanRunsAlongTheLargerPrincipalMoment) {
+    // A 10 × 10 m mesh of 1 m elements; the zero line is a 4.2 × 6.0 m rectangle.
     CKelfData m;
-    testmodell::Rechteck(m, 10.0, 10.0);
-    CKelfVerformung& v = Verformung(m, 1, 3.0);
+    ergebnis_test::Netz(m, 10.0, 10.0, 10, 10);
+    CKelfVerformung& v = Verformung(m, 1, 0.0);
     std::vector<double> x, y;
     Rechteck(1.0, 1.0, 4.2, 6.0, x, y);
+    // m1 = mxx, along x: the chord across the 4.2 m width.
+    Momente(m, 10.0, 2.0, 0.0);
     EXPECT_EQ(SetNulllinieSpannweite(m, x, y), 1);
-    EXPECT_DOUBLE_EQ(v.li, 4.2);
+    EXPECT_NEAR(v.li, 4.2, 1e-12);
     EXPECT_NEAR(v.moflaeche, 25.2, 1e-12);
     EXPECT_EQ(v.XArray, x);
+    // m1 = myy, along y: the slab carries over the 6.0 m length, which the shorter side of the
+    // line's box (4.2 m) would miss.
+    v.li = 0.0;
+    Momente(m, 2.0, 10.0, 0.0);
+    EXPECT_EQ(SetNulllinieSpannweite(m, x, y), 1);
+    EXPECT_NEAR(v.li, 6.0, 1e-12);
+    // Pure twist mxx = myy = 0, mxy = 5: m1 = 5 along φ = ½·atan2(10, 0) = 45°. Through the first
+    // node inside, (2, 2), the 45° line meets the bottom edge y = 1 at x = 1 and the right edge
+    // x = 5.2 at y = 5.2: (5.2 − 1)·√2 = 5.9397 m.
+    v.li = 0.0;
+    Momente(m, 0.0, 0.0, 5.0);
+    const auto h = GroesstesHauptmomentIn(m, x, y);
+    ASSERT_TRUE(h.has_value());
+    EXPECT_DOUBLE_EQ(h->m1, 5.0);
+    EXPECT_NEAR(h->winkel, M_PI / 4.0, 1e-12);
+    EXPECT_EQ(SetNulllinieSpannweite(m, x, y), 1);
+    EXPECT_NEAR(v.li, (h->x - 1.0 + 5.2 - h->x) * std::sqrt(2.0), 1e-9);
+    // The longest span stays: a second line of 3.8 × 5.0 along y gives 5.0 < 5.94.
+    Momente(m, 2.0, 10.0, 0.0);
     Rechteck(2.0, 2.0, 3.8, 5.0, x, y);
     EXPECT_EQ(SetNulllinieSpannweite(m, x, y), 0);
-    EXPECT_DOUBLE_EQ(v.li, 4.2);
+    EXPECT_NEAR(v.li, 4.2 * std::sqrt(2.0), 1e-9);
     // A 2 m square on a fresh record: 4.0 m².
     CKelfVerformung& w = Verformung(m, 1, 0.0);
     Rechteck(6.0, 6.0, 2.0, 2.0, x, y);
@@ -53,21 +101,29 @@ TEST(NulllinienSpannweite, ThePlateKeepsTheLineWithTheLargestShorterSide) {
 }
 
 TEST(NulllinienSpannweite, ALineTouchingThePlateEdgeCountsAndOneOutsideDoesNot) {
+    // The mesh reaches to x = 8; the plate (points 2 and 3 moved) ends at x = 4.
     CKelfData m;
-    testmodell::Rechteck(m, 4.0, 4.0);
+    ergebnis_test::Netz(m, 8.0, 4.0, 8, 4);
+    for (CKelfPunkt& p : m.Punkte)
+        if (p.PunktNummer == 2 || p.PunktNummer == 3) p.X = 4.0;
+    Momente(m, 10.0, 2.0, 0.0);
     CKelfVerformung& v = Verformung(m, 1, 0.0);
     std::vector<double> x, y;
-    Rechteck(4.0, 1.0, 2.0, 2.0, x, y);  // its first point lies on the plate's right edge
+    Rechteck(4.0, 0.5, 2.0, 2.0, x, y);  // its first point lies on the plate's right edge
     EXPECT_EQ(SetNulllinieSpannweite(m, x, y), 1);
     EXPECT_DOUBLE_EQ(v.li, 2.0);
     v.li = 0.0;
-    Rechteck(4.5, 1.0, 2.0, 2.0, x, y);
+    Rechteck(4.5, 0.5, 2.0, 2.0, x, y);
     EXPECT_EQ(SetNulllinieSpannweite(m, x, y), 0);
     EXPECT_DOUBLE_EQ(v.li, 0.0);
     CKelfVerformung ohnePlatte;
     m.Verformungen.AddTail(ohnePlatte);
-    Rechteck(1.0, 1.0, 2.0, 2.0, x, y);
+    Rechteck(0.5, 0.5, 2.0, 2.0, x, y);
     EXPECT_EQ(SetNulllinieSpannweite(m, x, y), 1);  // only the record with a plate
+    // A line that holds no node (between the nodes of the mesh) gives no span.
+    v.li = 0.0;
+    Rechteck(0.1, 0.1, 0.5, 0.5, x, y);
+    EXPECT_EQ(SetNulllinieSpannweite(m, x, y), 0);
 }
 
 TEST(NulllinienSpannweite, ClosedZeroLinesOfAFieldSetTheSpanWithoutDrawing) {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 
+#include "design/material/material_gesetze.h"
 #include "punching/purn_norm.h"
 #include "purn_fixture.h"
 #include "tests/design/plate/knoten_fixture.h"
@@ -102,6 +103,22 @@ TEST(PurnBerechnen, MissingReinforcementIsHalfAPercent) {
     PurnBerechnen(g, Material());
     EXPECT_EQ(g.werte.AsxGegeben, 1);
     EXPECT_DOUBLE_EQ(g.Asy.GetValue(), 10.0);
+}
+
+TEST(PurnBerechnen, GermanAnnexDesignStrengthIsTheDesignLibrarysOne) {
+    // DIN EN 1992-1-1/NA, NDP 3.1.6(1)P: fcd = αcc·fck/γc = 0.85·30/1.5 = 17.0 N/mm², the value of
+    // the library's section law; NDP 6.4.4(1): ρl ≤ min(0.02, 0.5·fcd/fyd) = 0.5·17/434.78 =
+    // 1.955 %.
+    CPurnDaten f = Punkt(purn::kEc2De, {300.0});
+    PurnMaterial m;
+    ASSERT_TRUE(PurnWerkstoffe(f, Material(), m).Ok());
+    EXPECT_NEAR(m.fcd, 0.85 * 30.0 / 1.5, 1e-12);
+    design::BetonGesetz gesetz;
+    ASSERT_EQ(design::HoleBetondaten(Material(), purn::kEc2De, 0, 0, 1.0, 0, gesetz), design::MaterialStatus::Ok);
+    EXPECT_NEAR(m.fcd * 1000.0, gesetz.fcd, 1e-9);  // kN/m² there
+    PurnBerechnen(f, Material());
+    EXPECT_NEAR(f.werte.grmue, 0.5 * 17.0 / (500.0 / 1.15), 1e-9);
+    EXPECT_NEAR(f.werte.grmue, 0.01955, 1e-5);
 }
 
 TEST(PurnBerechnen, RedesignForTheMinimumMoments) {

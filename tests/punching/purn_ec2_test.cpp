@@ -268,6 +268,38 @@ TEST(PurnaNachweisEc2, OutcomesOfAnInteriorColumn) {
     }
 }
 
+TEST(PurnaNachweisEc2, CircularColumnIsItsDiameterEverywhere) {
+    // Circular interior column Dst = 40 cm: u0 = π·40 = 125.66 cm (EC2 6.4.5(3)); V = 1400 kN,
+    // β 1.15: v at u0 = 1610/(1.2566·0.2) = 6405.9 > vRd,max = 0.5·0.6·(1 − 30/250)·20 = 5280
+    // kN/m², whatever Bst holds (a Bst of 0 is no input error for a circle).
+    const double vU0 = 1.15 * 1400.0 / (kPi * 40.0 * 0.01 * 0.2);
+    for (const double bst : {0.0, 40.0, 80.0}) {
+        SCOPED_TRACE(bst);
+        CPurnDaten f = purntest::Stuetze(purn::kEc2, 40.0, bst, 4);
+        f.Lf = 1;
+        f.Lasten[0].Aufla = 1400.0;
+        f.IbTyp = 1;
+        f.werte.asx0 = f.werte.asy0 = 20.0;
+        const PurnNachweis r = PurnaNachweisEc2Familie(f, 0, C30(purn::kEc2));
+        EXPECT_EQ(r.ausgang, PurnAusgang::GrenzeUeberschritten) << r.meldung;
+        EXPECT_NEAR(r.vu0, vU0, 0.01);
+        EXPECT_NEAR(r.vu0, 6405.9, 0.1);
+    }
+    // German annex, Dst = 20 cm: u0/d = π·20/20 = 3.14 < 4, so C_Rd,c·(0.1·3.1416 + 0.6):
+    // vRd,c = 0.91416·744.891 = 680.95 kN/m², the same with Bst 0 and Bst 80.
+    for (const double bst : {0.0, 80.0}) {
+        SCOPED_TRACE(bst);
+        CPurnDaten f = purntest::Stuetze(purn::kEc2De, 20.0, bst, 4);
+        f.Lf = 1;
+        f.Lasten[0].Aufla = 300.0;
+        f.IbTyp = 1;
+        f.werte.asx0 = f.werte.asy0 = 20.0;
+        const PurnNachweis r = PurnaNachweisEc2Familie(f, 0, C30(purn::kEc2De));
+        EXPECT_NE(r.ausgang, PurnAusgang::UngueltigeEingabe) << r.meldung;
+        EXPECT_NEAR(f.werte.VRdct, (0.1 * kPi + 0.6) * 744.891, 0.01);
+    }
+}
+
 TEST(PurnaNachweisEc2, RaisingStopsAtTheFirstSufficientStep) {
     // 1.15·560/0.822655 = 782.83 > 744.89: needs ρ = (782.83/240)^(1/0.333)/3000 ≈ 1.16 %.
     CPurnDaten f = Last(purn::kEc2, 560.0, 0);

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "model/kelf_data.h"
+#include "platform/qxdom/qxdom.h"
 #include "punching/purn_daten.h"
 #include "tests/fem/mesh/test_modell.h"
 #include "tests/tools/kelf/kelf_aufruf.h"
@@ -25,8 +26,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace testmodell;
 
-std::unique_ptr<CPurnDaten> Stuetze(double v, int ibTyp) {
+// The column at slab point `nr`, at (x, y) m.
+std::unique_ptr<CPurnDaten> Stuetze(double v, int ibTyp, int nr, double x = 3.0, double y = 3.0) {
     auto f = std::make_unique<CPurnDaten>();
+    f->ipktnr = nr;
+    f->X = x;
+    f->Y = y;
     f->BemV = 2;
     f->Btg = 4;  // C30/37 in the database's EC2 list
     f->Stg = 0;  // B500A
@@ -76,9 +81,9 @@ TEST(PurnKelf, PunchingPointsOfACalculatedPosition) {
         CKelfData g;
         ASSERT_TRUE(kelftest::LiesPosition(g, pos));
         ASSERT_TRUE(g.HatErgebnisse());
-        g.PurnDaten.push_back(Stuetze(500.0, 0));
-        g.PurnDaten.push_back(Stuetze(700.0, 1));
-        g.PurnDaten.push_back(Stuetze(0.0, 0));  // no loads
+        g.PurnDaten.push_back(Stuetze(500.0, 0, 5));
+        g.PurnDaten.push_back(Stuetze(700.0, 1, 6, 2.0, 4.0));
+        g.PurnDaten.push_back(Stuetze(0.0, 0, 7));  // no loads
         // And a section line and an output selection, the other input kept beside the results.
         CKelfSchnittlinie s;
         s.Nummer = 1;
@@ -113,13 +118,63 @@ TEST(PurnKelf, PunchingPointsOfACalculatedPosition) {
     EXPECT_TRUE(hat("mit fck\t\t = 30.00 MN/m²\tk\t\t = 2.00\n")) << text;
     // Point 1: u1 = 4·40 + 2π·40 = 411.33 cm; vEd = 1.15·500/(4.1133·0.2) =
     // 698.96 < vRd,c = 0.12·2·(100·0.01·30)^0.333 = 744.89 kN/m².
-    EXPECT_TRUE(hat("Punkt 1: keine Durchstanzbewehrung nötig\n")) << text;
+    EXPECT_TRUE(hat("Plattenpunkt 5: keine Durchstanzbewehrung nötig\n")) << text;
     EXPECT_TRUE(hat("ui\t\t\t = 4.11 m\t\tved\t\t = 698.96 kN/m²\n")) << text;
     EXPECT_TRUE(hat("da ved = 698.96 [kN/m²] < vRd,c = 744.89 [kN/m²]")) << text;
     // Point 2: vEd = 978.53; Asw = (978.53 − 0.75·744.89)·4.1133·0.15/(1.5·30) = 5.76 cm².
-    EXPECT_TRUE(hat("Punkt 2: Schubbewehrung\n")) << text;
+    EXPECT_TRUE(hat("Plattenpunkt 6: Schubbewehrung\n")) << text;
     EXPECT_TRUE(hat("ASw = 5.76 cm² (senkrechte Bügel)")) << text;
-    EXPECT_TRUE(hat("Punkt 3: ungültige Eingabe\n  Meldung: Keine Lasten vorhanden.\n")) << text;
+    EXPECT_TRUE(hat("Plattenpunkt 7: ungültige Eingabe\n  Meldung: Keine Lasten vorhanden.\n")) << text;
+}
+
+// A point that lies on no plate has no slab to be checked in: refused by name, the others checked.
+// A position whose records name objects that are not there is refused as a whole (exit 3).
+TEST(PurnKelf, PointOffTheSlabAndBrokenReferencesAreRefused) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    if (bin == nullptr) GTEST_SKIP() << "KELF_BINARY_DIR not set";
+    const fs::path ordner = fs::temp_directory_path() / ("purn_kelf_lage_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    const fs::path pos = ordner / "platte.qxx";
+    {
+        CKelfData d;
+        Rechteck(d, 6.0, 6.0, 25.0f);
+        BetonC30(*d.GetRegion(1), 5.0f);
+        d.AnzahlLastfaelle = 1;
+        d.Norm = 1;
+        d.PurnDaten.push_back(Stuetze(500.0, 0, 5));
+        d.PurnDaten.push_back(Stuetze(500.0, 0, 8, 100000.0, 2.0));
+        d.PurnDaten.push_back(Stuetze(500.0, 0, 9, 6.0, 6.0));  // on the plate's corner: on the plate
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
+    const auto [rc, text] = kelftest::KelfBefehl(bin, "punch", pos, ordner);
+    ASSERT_TRUE(WIFEXITED(rc)) << text;
+    EXPECT_EQ(WEXITSTATUS(rc), 3) << text;
+    EXPECT_NE(text.find("Plattenpunkt 5: keine Durchstanzbewehrung nötig\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Plattenpunkt 8: ungültige Eingabe\n  Meldung: Durchstanzpunkt am Plattenpunkt 8: "
+                        "X = 100000.00 m, Y = 2.00 m liegt nicht auf der Platte"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Plattenpunkt 9: keine Durchstanzbewehrung nötig\n"), std::string::npos) << text;
+
+    // Line 2 of the plate names a point that is gone.
+    {
+        const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
+        ASSERT_NE(doc, 0u);
+        const QXDOM_HANDLE linien = QXDOM_FindFirstChild(
+            QXDOM_FindFirstChild(QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "input"), "system"),
+            "LinienDaten");
+        const QXDOM_HANDLE zweite = QXDOM_FindNextChild(QXDOM_FindFirstChild(linien, "Linie"), "Linie");
+        ASSERT_NE(zweite, 0u);
+        QXDOM_SetInt(zweite, "EndPunkt", 44);
+        ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
+        QXDOM_CloseDoc(doc);
+    }
+    const kelftest::KelfLauf kaputt = kelftest::KelfBefehl(bin, "punch", pos, ordner);
+    fs::remove_all(ordner);
+    ASSERT_TRUE(WIFEXITED(kaputt.rc)) << kaputt.ausgabe;
+    EXPECT_EQ(WEXITSTATUS(kaputt.rc), 3) << kaputt.ausgabe;
+    EXPECT_NE(kaputt.ausgabe.find("Punkt 44"), std::string::npos) << kaputt.ausgabe;
+    EXPECT_EQ(kaputt.ausgabe.find("Durchstanzpunkte:"), std::string::npos) << kaputt.ausgabe;
 }
 
 }  // namespace

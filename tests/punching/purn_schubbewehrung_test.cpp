@@ -189,6 +189,23 @@ TEST(PurnSchubbewehrung, AnnexSections) {
     EXPECT_NEAR(fr.werte.rhow_e, kRhoMin * 1.125 * 400.0 / 1.5 / zwischen * 1000.0, 1e-9);
 }
 
+TEST(PurnSchubbewehrung, GermanAnnexOuterPerimeterTakesTheLowerCRdc) {
+    // DIN EN 1992-1-1/NA, NDP 6.4.5(4): on u_out C_Rd,c = 0.15/γc = 0.10:
+    // v_Rd,c = 0.10·2·30^0.333·1000 = 620.743 kN/m² (v_min = 0.0525/1.5·2^1.5·√30·1000 = 542.2
+    // stays below). V = 700 kN, β 1.10: 770/(u·0.002) < 620.743 → u > 620.22 cm → 2π·s > 460.22,
+    // s > 73.25 cm: the first step beyond is 74 cm (with 0.18/γc it would be 57 cm).
+    CPurnDaten f = Last(purn::kEc2De, 700.0);
+    ASSERT_EQ(PurnaNachweisEc2(f, 0, C30(purn::kEc2De)).ausgang, PurnAusgang::Schubbewehrung);
+    const double vRdcAussen = 0.10 * 2.0 * std::pow(30.0, 0.333) * 1000.0;
+    EXPECT_NEAR(vRdcAussen, 620.743, 1e-3);
+    EXPECT_NEAR(f.werte.lw, 74.0, 1e-9);
+    EXPECT_LT(770.0 / ((160.0 + 2.0 * kPi * 74.0) * 0.002), vRdcAussen);
+    EXPECT_GT(770.0 / ((160.0 + 2.0 * kPi * 73.0) * 0.002), vRdcAussen);
+    EXPECT_NEAR(f.werte.aussen.v, 770.0 / ((160.0 + 2.0 * kPi * 74.0) * 0.002), 1e-6);
+    // The control perimeter keeps 0.18/γc.
+    EXPECT_NEAR(f.werte.VRdct, kVRdc, 1e-3);
+}
+
 TEST(PurnSchubbewehrung, FrenchAnnexStressAtTheColumnFaceDeductsOverTheLoadedArea) {
     // 100 × 100 column, hm 8, u0 capped to 88 cm; V 350, P 100 kN/m² over
     // the column's 1.0 m²: 1.15·(350 − 100)/(0.88·0.08) = 4083.8 kN/m².

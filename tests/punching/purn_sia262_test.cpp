@@ -2,6 +2,8 @@
 // column 40 × 40 cm, hm = 20 cm, C30/37 (fc = 20, τcd = 1.0 N/mm²), fsd = 435
 // N/mm², As = 20 cm²/m both ways (ρ = 1.0 %), spans 6 m, minimum moments
 // ms = V/8 (interior column). u at 0.5·hm = 4·40 + 2π·10 = 222.832 cm.
+// Loads without their own factor: β = 1/ke, SIA 262 4.3.6.2 with ke = 0.90 for an
+// interior column: 1.11 (as the shared table rounds it).
 #include "punching/purn_sia262.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 namespace {
 
 constexpr double kU = 160.0 + 2.0 * std::numbers::pi * 10.0;
+constexpr double kBeta = 1.11;
 constexpr PurnMaterial kC30{30.0, 1.5, 20.0, 435.0, 500.0, 1.0};
 
 CPurnDaten Fall(double v, int ibTyp, int fall = 0) {
@@ -53,20 +56,26 @@ TEST(PurnSia262, FlexuralResistanceAndKr) {
 
 TEST(PurnSia262, NoReinforcementAndBeta) {
     // V = 400, ms = 50: kr = 1/(0.45 + 0.9·0.9·(50/154.844)^1.5) = 1.67049;
-    // vRd = 1.67049·1.0·200 = 334.10 kN/m > vsd = 400/2.22832 = 179.51.
-    for (int fall : {0, 1, 3, 4, 7, 8}) {
+    // vRd = 1.67049·1.0·200 = 334.10 kN/m > vsd = 1.11·400/2.22832 = 199.26.
+    // A load without its own factor: β = 1/ke (SIA 262 4.3.6.2: ke = 0.90 interior, 0.70 edge,
+    // 0.65 corner, circular columns alike), walls as DIN 1045-1 (1.20 wall corner, 1.35 wall end).
+    const struct {
+        int fall;
+        double beta;
+    } faelle[] = {{0, 1.0 / 0.90}, {1, 1.0 / 0.70}, {3, 1.0 / 0.65}, {4, 1.0 / 0.90}, {7, 1.20}, {8, 1.35}};
+    for (const auto& [fall, beta] : faelle) {
         CPurnDaten f = Fall(400.0, 1, fall);
         f.Rb = 0.0;
         f.Rd = 0.0;
         PurnaNachweisSia262(f, 0, kC30);
-        EXPECT_DOUBLE_EQ(f.werte.beta, 1.0) << fall;
+        EXPECT_NEAR(f.werte.beta, beta, 0.005) << fall;  // the table keeps two decimals
     }
     CPurnDaten f = Fall(400.0, 1);
     const PurnNachweis r = PurnaNachweisSia262(f, 0, kC30);
     ASSERT_EQ(r.ausgang, PurnAusgang::OhneBewehrung);
     EXPECT_NEAR(f.werte.umf, kU, 1e-9);
     EXPECT_NEAR(f.werte.k, Kr(50.0), 1e-6);
-    EXPECT_NEAR(f.werte.VEd, 400.0, 1e-9);
+    EXPECT_NEAR(f.werte.VEd, kBeta * 400.0, 1e-9);
     EXPECT_NEAR(f.werte.VRdct, Kr(50.0) * 200.0 * kU / 100.0, 1e-3);
     EXPECT_NEAR(f.werte.VRdmax, 2.0 * f.werte.VRdct, 1e-9);
     EXPECT_DOUBLE_EQ(f.werte.mue, 1.0);
@@ -75,41 +84,41 @@ TEST(PurnSia262, NoReinforcementAndBeta) {
 
 TEST(PurnSia262, ShearReinforcementByHand) {
     // V = 800, ms = 100: kr = 1/(0.45 + 0.81·(100/154.844)^1.5) = 1.148925,
-    // vRd = 229.785 kN/m < vsd = 800/2.22832 = 359.016 < 2·vRd.
-    // Asw = (vsd − vRd)·u/((1 + cot 90°)·sin 90°·fsd) = 129.231 kN/m·2.22832 m/43.5 kN/cm² = 6.6200 cm².
+    // vRd = 229.785 kN/m < vsd = 1.11·800/2.22832 = 398.508 < 2·vRd.
+    // Asw = (vsd − vRd)·u/((1 + cot 90°)·sin 90°·fsd) = 168.723 kN/m·2.22832 m/43.5 kN/cm² = 8.6430 cm².
     CPurnDaten f = Fall(800.0, 1);
     const PurnNachweis r = PurnaNachweisSia262(f, 0, kC30);
     ASSERT_EQ(r.ausgang, PurnAusgang::Schubbewehrung);
     const double kr = Kr(100.0);
     const double vRd = kr * 200.0;
-    const double vsd = 800.0 / (kU / 100.0);
+    const double vsd = kBeta * 800.0 / (kU / 100.0);
     EXPECT_NEAR(f.werte.Asw, (vsd - vRd) * (kU / 100.0) / 43.5, 1e-3);
-    EXPECT_NEAR(f.werte.Asw, 6.620, 2e-3);
+    EXPECT_NEAR(f.werte.Asw, 8.643, 2e-3);
     // Bent-up bars at 45°: (1 + 1)·0.707 in the divisor.
     CPurnDaten g = Fall(800.0, 1);
     g.Sauf = 0;
     PurnaNachweisSia262(g, 0, kC30);
     EXPECT_NEAR(g.werte.Asw, f.werte.Asw / (2.0 * 0.707), 1e-9);
-    // u_out = β·V/(dv·kr·τcd) = 800/(15·1.148925·0.1) = 464.2 cm: 160 + 2π·20·a > 464.2
-    // first at a = 2.45 (2.40 gives 461.6).
-    EXPECT_NEAR(f.werte.aussen.u, 800.0 / (15.0 * kr * 0.1) / 100.0, 1e-4);
-    EXPECT_NEAR(f.werte.aussen.a, 49.0, 1e-9);
+    // u_out = β·V/(dv·kr·τcd) = 888/(15·1.148925·0.1) = 515.27 cm: 160 + 2π·20·a > 515.27
+    // first at a = 2.85 (2.80 gives 511.86).
+    EXPECT_NEAR(f.werte.aussen.u, kBeta * 800.0 / (15.0 * kr * 0.1) / 100.0, 1e-4);
+    EXPECT_NEAR(f.werte.aussen.a, 57.0, 1e-9);
     EXPECT_EQ(f.werte.nw, 0);
-    EXPECT_NEAR(f.werte.VEd, 800.0, 1e-9);
+    EXPECT_NEAR(f.werte.VEd, kBeta * 800.0, 1e-9);
     // β enters u_out as it enters vsd.
     CPurnDaten h = Fall(800.0, 1);
-    h.Lasten[0].Lfakt = 10.0;
+    h.Lasten[0].Lfakt = 20.0;
     PurnaNachweisSia262(h, 0, kC30);
-    EXPECT_DOUBLE_EQ(h.werte.beta, 1.1);
-    EXPECT_GT(h.werte.aussen.u, f.werte.aussen.u * 1.09);
+    EXPECT_DOUBLE_EQ(h.werte.beta, 1.2);
+    EXPECT_NEAR(h.werte.aussen.u, f.werte.aussen.u * 1.2 / kBeta, 1e-9);
 }
 
 TEST(PurnSia262, OverloadAndConcreteBeyondTable) {
-    // V = 1000, ms = 125: kr = 0.963848, vRd,max = 2·192.77 = 385.54 < vsd = 448.77 kN/m.
+    // V = 1000, ms = 125: kr = 0.963848, vRd,max = 2·192.77 = 385.54 < vsd = 1.11·448.77 kN/m.
     CPurnDaten f = Fall(1000.0, 1);
     const PurnNachweis r = PurnaNachweisSia262(f, 0, kC30);
     EXPECT_EQ(r.ausgang, PurnAusgang::GrenzeUeberschritten);
-    EXPECT_NEAR(f.werte.VEd, 1000.0, 1e-9);
+    EXPECT_NEAR(f.werte.VEd, kBeta * 1000.0, 1e-9);
     EXPECT_NEAR(f.werte.VRdmax, 2.0 * Kr(125.0) * 200.0 * kU / 100.0, 1e-3);
     ASSERT_EQ(f.werte.meldungen.size(), 1u);
     EXPECT_NE(f.werte.meldungen[0].find("(1.00)"), std::string::npos);  // the ratio used, percent
@@ -137,10 +146,10 @@ TEST(PurnSia262, RaisingAndStudRails) {
     CPurnDaten g = Fall(800.0, 3);
     const PurnNachweis s = PurnaNachweisSia262(g, 0, kC30);
     ASSERT_EQ(s.ausgang, PurnAusgang::Duebelleisten);
-    EXPECT_NEAR(g.werte.VEd, 800.0, 1e-9);
-    EXPECT_NEAR(g.werte.ls, 49.0, 1e-9);
-    // 16 mm anchors for β·V = 800 kN: R(800·1000/(201·435)) + 1 = R(9.15) + 1 = 10.
-    EXPECT_EQ(g.werte.nic[3], 10);
+    EXPECT_NEAR(g.werte.VEd, kBeta * 800.0, 1e-9);
+    EXPECT_NEAR(g.werte.ls, 57.0, 1e-9);
+    // 16 mm anchors for β·V = 888 kN: R(888·1000/(201·435)) + 1 = R(10.16) + 1 = 11.
+    EXPECT_EQ(g.werte.nic[3], 11);
 }
 
 }  // namespace

@@ -301,7 +301,7 @@ TEST_F(Nachweise, DeflectionTablePrintsTheRequirementAndNamesPlatesWithoutSpan) 
             k, {{1, 0, 5.0, 20.0, 12.5, true, 35.0, true}, {2, 1, 0.0, 18.0, 0.0, true, 35.0, true}});
     });
     bericht_test::ErwarteInFolge(
-        t, {"Verformungsberechnung", "Biegeschlankheit", "umschreibenden Rechtecks der Momentennullfläche",
+        t, {"Verformungsberechnung", "Biegeschlankheit", "Sehne der Momentennullfläche", "Richtung von m1",
             "Platte | Anforderung | M-Fläche | li | Dicke | Ergebnis",
             "1 | li/d < 35.0 | 12.50 | 5.00 | 20.00 | 25.00 < 35.00",
             "2 | li/d < 150.0/li | 0.00 | 0.00 | 18.00 | - | "});
@@ -396,12 +396,13 @@ protected:
     CKelfData m_;
 };
 
-TEST_F(Spannweiten, SaggingEverywhereSpansTheShorterSideOfThePlate) {
+TEST_F(Spannweiten, SaggingEverywhereSpansAlongTheLargerPrincipalMoment) {
     // A simply supported slab: m2 > 0 everywhere; the outline is set to 0, so the zero line runs
-    // along the edges and li is the shorter side, 4 m. The area is the plate's 24 m² less the two
-    // corner triangles (0.5 × 0.5 / 2) that the element diagonals at (0, 0) and (4, 6) cut off.
-    Momente([](double x, double) { return 10.0 + x; }, [](double, double y) { return 5.0 + y; },
-            [](double, double) { return 1.0; });
+    // along the edges. The area is the plate's 24 m² less the two corner triangles
+    // (0.5 × 0.5 / 2) that the element diagonals at (0, 0) and (4, 6) cut off. m1 = mxx peaks at
+    // x = 2 and acts along x: li is the chord across, the 4 m side.
+    Momente([](double x, double) { return 10.0 - (x - 2.0) * (x - 2.0); }, [](double, double) { return 5.0; },
+            [](double, double) { return 0.0; });
     const std::vector<VerformungsZeile> z = VerformungsZeilen(m_);
     ASSERT_EQ(z.size(), 1u);
     EXPECT_NEAR(z[0].li, 4.0, 1e-6);
@@ -420,6 +421,14 @@ TEST_F(Spannweiten, SaggingEverywhereSpansTheShorterSideOfThePlate) {
     const VerformungsZeile ec2 = VerformungsZeilen(m_)[0];
     EXPECT_FALSE(ec2.nachDin);
     EXPECT_EQ(VerformungsErgebnis(ec2), "25.00 < ∞");
+    m_.Norm = 0;
+    // The same slab carrying along y (m1 = myy, peaking at y = 3): li is the 6 m length, where the
+    // shorter side of the zero line's box would give 4 m. 6/0.16 = 37.5 > 35.
+    Momente([](double, double) { return 5.0; }, [](double, double y) { return 10.0 - (y - 3.0) * (y - 3.0); },
+            [](double, double) { return 0.0; });
+    const VerformungsZeile lang = VerformungsZeilen(m_)[0];
+    EXPECT_NEAR(lang.li, 6.0, 1e-6);
+    EXPECT_EQ(VerformungsErgebnis(lang), "37.50 > 35.00");
 }
 
 TEST_F(Spannweiten, TheSmallerPrincipalMomentGivesTheZeroLine) {

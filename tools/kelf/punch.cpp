@@ -4,6 +4,7 @@
 
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
+#include "model/durchstanz/durchstanz_lage.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
 #include "punching/purn_berechnen.h"
@@ -58,6 +59,13 @@ int Punch(const std::string& path, std::ostream& out) {
         out << "kelf punch: " << path << " ist keine Position\n";
         return kPunchFehler;
     }
+    // A slab whose records name objects that are not there is not the slab the engineer entered:
+    // its points are not checked.
+    if (!model.FehlendeVerweise.empty()) {
+        out << "kelf punch: " << path << ": Verweise auf nicht vorhandene Objekte, kein Punkt wird geprüft:\n";
+        for (const std::string& v : model.FehlendeVerweise) out << "  " << v << '\n';
+        return kPunchUngueltig;
+    }
     CMateHandler datenbank;
     const CMateQuelle material(datenbank);
 
@@ -65,9 +73,15 @@ int Punch(const std::string& path, std::ostream& out) {
     out << "Durchstanzpunkte: " << model.PurnDaten.size() << '\n';
     for (std::size_t i = 0; i < model.PurnDaten.size(); ++i) {
         const auto* fall = dynamic_cast<const CPurnDaten*>(model.PurnDaten[i].get());
-        out << "Punkt " << i + 1 << ": ";
         if (fall == nullptr) {
-            out << AusgangText(PurnAusgang::UngueltigeEingabe) << '\n';
+            out << "Durchstanzpunkt " << i + 1 << ": " << AusgangText(PurnAusgang::UngueltigeEingabe) << '\n';
+            rc = kPunchUngueltig;
+            continue;
+        }
+        // The point number, as the report's heading names it.
+        out << "Plattenpunkt " << fall->ipktnr << ": ";
+        if (const std::string grund = durchstanz::LageAusserhalbDerPlatte(model, *fall); !grund.empty()) {
+            out << AusgangText(PurnAusgang::UngueltigeEingabe) << '\n' << "  Meldung: " << grund << '\n';
             rc = kPunchUngueltig;
             continue;
         }

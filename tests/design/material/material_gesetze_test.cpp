@@ -142,7 +142,8 @@ TEST(Betonwert, SingleValuesPerCode) {
     const Fall faelle[] = {
         {NORM_EC2, 1, BETONWERT_FCK, 30.0},
         {NORM_EC2, 1, BETONWERT_FCD, 20.0},
-        {NORM_EC2_NA_DE, 1, BETONWERT_FCD, 0.8 * 30.0 / 1.5},  // 16.0, the annex's single value
+        // German annex NDP 3.1.6(1)P: αcc = 0.85, the same value as the section law: 17.0 N/mm².
+        {NORM_EC2_NA_DE, 1, BETONWERT_FCD, 0.85 * 30.0 / 1.5},
         {NORM_DIN1045_1, 1, BETONWERT_FCD, 0.85 * 30.0 / 1.5},
         {NORM_EC2_NA_GB, 1, BETONWERT_FCD, 30.0 / 1.5},  // UK annex: alpha_cc = 1.0 beyond flexure
         {NORM_EC2, 1, BETONWERT_FCM, 38.0},              // fck + 8
