@@ -32,8 +32,8 @@ double AbstandZurStrecke(double px, double py, double ax, double ay, double bx, 
 
 // Inside the closed line and off it by more than tol: a node on the zero line itself (value 0)
 // would give a chord along the line or none.
-bool StrengInnerhalb(std::span<const double> x, std::span<const double> y, std::size_t n, double px, double py,
-                     double tol) {
+bool StrengInnerhalb(std::span<const double> x, std::span<const double> y, std::size_t n, double px,
+                     double py, double tol) {
     bool innen = false;
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t j = (i + 1) % n;
@@ -68,7 +68,7 @@ double Sehne(std::span<const double> x, std::span<const double> y, double px, do
 }
 
 std::optional<Hauptmoment> GroesstesHauptmomentIn(const CKelfData& m, std::span<const double> x,
-                                                   std::span<const double> y) {
+                                                  std::span<const double> y) {
     const std::size_t n = std::min(x.size(), y.size());
     if (n < 3) return std::nullopt;
     const auto [x0, x1] = std::minmax_element(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(n));

@@ -39,7 +39,7 @@ struct Hauptmoment {
     double winkel = 0.0;      // rad, from the x axis
 };
 std::optional<Hauptmoment> GroesstesHauptmomentIn(const CKelfData& model, std::span<const double> x,
-                                                   std::span<const double> y);
+                                                  std::span<const double> y);
 
 // Offers one closed line; returns the number of records that took it.
 int SetNulllinieSpannweite(CKelfData& model, std::span<const double> x, std::span<const double> y);

@@ -166,13 +166,6 @@ public:
     // Removes every calculation result and keeps the input.
     void DeleteErgebnisse();
     bool HatErgebnisse() const { return maxNode > 0 && Ergebnis.HasData(); }
-    // Whether the results stored in `doc` (read with it) belong to the input the document holds
-    // now: a calculation stores the input fingerprint beside its results, so any later change of
-    // the input (an edit, a combination table laid out anew) shows as a different fingerprint.
-    // False when the results were made with other load-case or combination counts, when the
-    // stored fingerprint was cleared or differs. A document that carries no fingerprint at all
-    // (calculated before they were stored) cannot tell and counts as current.
-    bool ErgebnisseZurEingabe(QXDOM_HANDLE doc) const;
 
     static std::vector<int> ParseListe(std::string_view text);
     static kelf::KollektivFaktoren ParseKollektivFormel(std::string_view formel);

@@ -107,9 +107,9 @@ std::string EingabeText(CPurnDaten& f, const PurnDruckMaterial& m) {
     } else if (f.Fall == 6) {
         t += Zeile(Druck("\\line Randabstand\t\tR{\\sub d} = %.1f cm", {Wert(f.Rd)}));
     }
+    // The spans are kept in metres.
     if (f.BemV == purn::kSia262)
-        t +=
-            Zeile(Druck("Stützweiten:\t\tl{\\sub x} = %.2f\tl{\\sub y} = %.2f cm", {Wert(f.Lx), Wert(f.Ly)}));
+        t += Zeile(Druck("Stützweiten:\t\tl{\\sub x} = %.2f\tl{\\sub y} = %.2f m", {Wert(f.Lx), Wert(f.Ly)}));
     Werkstoffe(t, f, m);
     const int zs = w.Zugseite;
     t += Zeile(Druck("Stahlrandabstände:\tc{\\sub sx,%c} = %.2f\tc{\\sub sy,%c} = %.2f cm",

@@ -94,8 +94,8 @@ PurnNachweis PurnaNachweisDin1045(CPurnDaten& fall, int last, const PurnMaterial
     w.aussen = {};
 
     const double bst = fall.Bst.GetValue(), dst = fall.Dst.GetValue();
-    const double flaeche = purn::KreisStuetze(fall.Fall) || bst <= 0.001 ? std::numbers::pi * dst * dst / 4.0
-                                                                       : bst * dst;
+    const double flaeche =
+        purn::KreisStuetze(fall.Fall) || bst <= 0.001 ? std::numbers::pi * dst * dst / 4.0 : bst * dst;
     const double e = (fall.Fall == 0 || fall.Fall == 4) ? 0.0 : 0.4;
     double eta = 1.0;
 

@@ -98,9 +98,9 @@ constexpr bool Fundamentlast(double pressung) {
 }
 
 // The perimeter at the column face u0 (EC2 6.4.5(3)): b = Bst, c = Dst, D = b
-// as diameter (the caller passes Dst as b for a circular column), column types 0 to 6; walls (7, 8) use the control
-// perimeter `umf`. With `mitKappe` (French and British annex) u0 is capped at
-// 11·d (interior), 5.5·d (rectangular edge) or 2.8·d (corner, circular edge).
+// as diameter (the caller passes Dst as b for a circular column), column types 0 to 6; walls (7, 8) use the
+// control perimeter `umf`. With `mitKappe` (French and British annex) u0 is capped at 11·d (interior), 5.5·d
+// (rectangular edge) or 2.8·d (corner, circular edge).
 double U0(int fall, double b, double c, double hm, double umf, bool mitKappe);
 
 // German annex foundations NA.6.4.4(2): λ = a_λ/d with a_λ the smaller

@@ -185,7 +185,8 @@ PurnNachweis PurnSchubbewehrungEc2(CPurnDaten& fall, int last, const PurnMateria
         const double k = GroessenFaktor(hm);
         vRdcAussen = VRdcMitVmin(VRdc(CRdcAussenDe(m.gammaC), k, w.mue, m.fck),
                                  Vmin(VminBeiwert(fall.BemV, hm, m.gammaC), k, m.fck), 2.0);
-        if (!Endlich(vRdcAussen) || !(vRdcAussen > 0.0)) return ungueltig("Schubbewehrung: Eingangswerte ungültig.");
+        if (!Endlich(vRdcAussen) || !(vRdcAussen > 0.0))
+            return ungueltig("Schubbewehrung: Eingangswerte ungültig.");
     }
     const int schritte = static_cast<int>(std::lround(kSuchGrenze / kSuchSchritt));
     double uAlt = 0.0;

@@ -15,8 +15,8 @@
 // check); ry = max(0.15·Lx·(msx/mRd,x)^1.5, 0.15·Ly·(msy/mRd,y)^1.5); kr =
 // 1/(0.45 + 0.9·ry) ≥ 1/(1 + 2.2·d[m]), without an upper cap; vRd = kr·τcd·d,
 // vRd,max = 2·vRd. β = 1 + Lfakt/100; without a load factor the code's
-// default 1/ke of the shared table (purn_beta.h), as the geometry grid shows it. The mean ratio is limited by a table per concrete
-// (0.78 … 2.74 %); beyond the table 2.0 % with a message.
+// default 1/ke of the shared table (purn_beta.h), as the geometry grid shows it. The mean ratio is limited by
+// a table per concrete (0.78 … 2.74 %); beyond the table 2.0 % with a message.
 //
 // Shear reinforcement: Asw = (vsd − vRd)·u/((1 + cot α)·sin α·fsd) with kN/m,
 // m and kN/cm² (the area within one radial band 0.9·d wide). The outer

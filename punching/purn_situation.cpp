@@ -413,8 +413,7 @@ PurnStatus ZeichneSituation(IPurnZeichenflaeche* ziel, CPurnDaten& f, int left, 
 
     ZeichneKreis(ziel, b.cx, b.cy, b.L((kopf ? 10.0 : 5.0) * dicke), b.farben.hellgrau);
     if (f.BemV == purn::kDin1045)
-        ZeichneKreis(ziel, b.cx, b.cy, b.L(ErsatzRadius(f) + 1.5 * w.hm),
-                     b.farben.hellgrau);
+        ZeichneKreis(ziel, b.cx, b.cy, b.L(ErsatzRadius(f) + 1.5 * w.hm), b.farben.hellgrau);
 
     ZeichneRundschnitt(b, w.ukr, true);
     const double lw = gesichert.lw;

@@ -21,9 +21,10 @@ std::string LageAusserhalbDerPlatte(const CKelfData& model, const CPurnDaten& fa
         }
     }
     if (!platten || (aufPlatte && !imLoch)) return {};
-    return Text("Durchstanzpunkt am Plattenpunkt %d: X = %s m, Y = %s m liegt nicht auf der Platte, der "
-                "Nachweis wird nicht geführt.",
-                {static_cast<long>(fall.ipktnr), FormatFixed(p.x, 2), FormatFixed(p.y, 2)});
+    return Text(
+        "Durchstanzpunkt am Plattenpunkt %d: X = %s m, Y = %s m liegt nicht auf der Platte, der "
+        "Nachweis wird nicht geführt.",
+        {static_cast<long>(fall.ipktnr), FormatFixed(p.x, 2), FormatFixed(p.y, 2)});
 }
 
 }  // namespace kelf::durchstanz

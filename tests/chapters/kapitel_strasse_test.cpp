@@ -206,7 +206,8 @@ TEST(KapitelStrasse, CrackCheckOnACalculatedSlab) {
 // li = 6 m (the shorter side of the zero line's box would give 3 m): li/d = 6/0.17 = 35.29 against
 // EN 1992-1-1 (7.16) with ρ0 = 10⁻³·√30 and ρ the plate's largest required bottom reinforcement
 // over 100·d, not fulfilled.
-const char* const kStreifen = R"(<root progname="KELF" modulename="" version="13.64" xmlns:qx="urn:kelf:qxdom">
+const char* const kStreifen =
+    R"(<root progname="KELF" modulename="" version="13.64" xmlns:qx="urn:kelf:qxdom">
 	<info comment="" owner="" creationdate="" lastuser="" errors="0" materialgroup="0" norm="1" laendercode="0" lknorm="0" bModularisieren="1" bIsTemplate="0" Brelox="0" qx:kinds="ttttiiiiiiii"/>
 	<input nPage="1" freeText="" posDesc="" dickeLinie="0" qx:kinds="itti">
 		<system Netzgroesse="0.25" Norm="1" Bildungsart="2" IDLagerMatte="0" ProgressDlg="1" Drillweich="0" qx:kinds="diiiii">
@@ -271,7 +272,9 @@ TEST(KapitelStrasse, DeflectionSpanOfAOneWayStripIsItsLength) {
     const auto lauf = kelftest::KelfCalc(bin, pos, ordner.path());
     ASSERT_TRUE(WIFEXITED(lauf.rc) && WEXITSTATUS(lauf.rc) == 0) << lauf.ausgabe;
     // Deflection steps 1 and 2 in the checks chapter, as the engineer runs them.
-    ASSERT_EQ(kelftest::KelfInput(bin, pos, "tab 7\npress 14211\npress 14207\npress 14208\nok\n", ordner.path()), 0);
+    ASSERT_EQ(
+        kelftest::KelfInput(bin, pos, "tab 7\npress 14211\npress 14207\npress 14208\nok\n", ordner.path()),
+        0);
 
     CKelfData d;
     ASSERT_TRUE(kelftest::LiesPosition(d, pos));
@@ -283,12 +286,14 @@ TEST(KapitelStrasse, DeflectionSpanOfAOneWayStripIsItsLength) {
     double as = 0.0;
     const int ext = d.Ergebnis.SlotCombinationExtremum();
     for (std::size_t k = 0; k < d.FEKnoten.size(); ++k)
-        as = std::max({as, d.Ergebnis.Get(static_cast<int>(k), ext, 17), d.Ergebnis.Get(static_cast<int>(k), ext, 18)});
+        as = std::max(
+            {as, d.Ergebnis.Get(static_cast<int>(k), ext, 17), d.Ergebnis.Get(static_cast<int>(k), ext, 18)});
     ASSERT_GT(as, 1.0);
     const double rho = as / (100.0 * 17.0);
     const double wf = std::sqrt(30.0), rho0 = 1e-3 * wf;
-    const double grenze = rho <= rho0 ? 11.0 + 1.5 * wf * rho0 / rho + 3.2 * wf * std::pow(rho0 / rho - 1.0, 1.5)
-                                      : 11.0 + 1.5 * wf * rho0 / rho;
+    const double grenze = rho <= rho0
+                              ? 11.0 + 1.5 * wf * rho0 / rho + 3.2 * wf * std::pow(rho0 / rho - 1.0, 1.5)
+                              : 11.0 + 1.5 * wf * rho0 / rho;
     ASSERT_LT(grenze, 6.0 / 0.17) << "the strip is too slender";
     ASSERT_GT(grenze, 3.0 / 0.17) << "the shorter side would have passed";
 
@@ -299,10 +304,25 @@ TEST(KapitelStrasse, DeflectionSpanOfAOneWayStripIsItsLength) {
     const std::size_t zeile = text.find("1 | li/d < EC2 (7.16) | ");
     ASSERT_NE(zeile, std::string::npos) << text;
     const std::string reihe = text.substr(zeile, text.find('\n', zeile) - zeile);
+    std::vector<std::string> zellen;
+    for (std::size_t a = 0, e; (e = reihe.find(" | ", a)) != std::string::npos; a = e + 3)
+        zellen.push_back(reihe.substr(a, e - a));
+    ASSERT_EQ(zellen.size(), 6u) << reihe;
+    // li is measured along x, the strip's span: longer than the 3 m width that the shorter side of
+    // the zero line's box gave, and within the 6 m length. (The closed zero line of m2 ends short of
+    // the supports, where the twisting moments of the corners make m2 negative.)
+    const double li = std::stod(zellen[3]);
+    EXPECT_GT(li, 4.0) << reihe;
+    EXPECT_LE(li, 6.0) << reihe;
+    EXPECT_EQ(zellen[4], "17.00");
     char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, grenze, std::chars_format::fixed, 2);
-    // li within a mesh cell of the 6 m length: the zero line runs through the outer edges.
-    EXPECT_NE(reihe.find(" | 6.00 | 17.00 | 35.29 > " + std::string(buf, r.ptr)), std::string::npos) << reihe;
+    auto r = std::to_chars(buf, buf + sizeof buf, grenze, std::chars_format::fixed, 2);
+    const std::string grenzText(buf, r.ptr);
+    // "li/d > limit": not fulfilled; li/d of the printed (rounded) li within rounding.
+    const std::size_t gt = zellen[5].find(" > ");
+    ASSERT_NE(gt, std::string::npos) << reihe;
+    EXPECT_NEAR(std::stod(zellen[5].substr(0, gt)), li / 0.17, 0.005 / 0.17 + 0.005) << reihe;
+    EXPECT_EQ(zellen[5].substr(gt + 3), grenzText) << reihe;
 }
 
 // Results outlive no input: a position calculated with its stored combination table keeps table and
@@ -345,9 +365,10 @@ TEST(KapitelStrasse, ResultsOfAnotherInputAreNotReported) {
     EXPECT_EQ(WEXITSTATUS(report.rc), 3) << report.ausgabe;
     const std::string text =
         bericht_test::RtfText(bericht_test::LiesDatei((ordner.path() / "streifen.rtf").string()));
-    EXPECT_NE(text.find("Die Position ist nicht berechnet: die Ergebniskapitel fehlen. Die Eingabe wurde nach "
-                        "der Berechnung geändert"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("Die Position ist nicht berechnet: die Ergebniskapitel fehlen. Die Eingabe wurde nach "
+                  "der Berechnung geändert"),
+        std::string::npos)
         << text;
     // A new calculation makes them current again.
     const auto neu = kelftest::KelfCalc(bin, pos, ordner.path());

@@ -34,9 +34,12 @@ CKelfVerformung& Verformung(CKelfData& m, int platte, double li) {
 // Moments at the extreme over the combinations (slot 2 of the fixture: one load case, one
 // combination entry) from f(x, y) per component.
 void Momente(CKelfData& m, double mxx, double myy, double mxy) {
-    ergebnis_test::Setze(m, 1, [=](double, double) { return mxx; }, 2);
-    ergebnis_test::Setze(m, 2, [=](double, double) { return myy; }, 2);
-    ergebnis_test::Setze(m, 3, [=](double, double) { return mxy; }, 2);
+    ergebnis_test::Setze(
+        m, 1, [=](double, double) { return mxx; }, 2);
+    ergebnis_test::Setze(
+        m, 2, [=](double, double) { return myy; }, 2);
+    ergebnis_test::Setze(
+        m, 3, [=](double, double) { return mxy; }, 2);
 }
 
 TEST(NulllinienSpannweite, ChordThroughAPointAlongADirection) {

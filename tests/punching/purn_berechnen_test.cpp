@@ -114,7 +114,8 @@ TEST(PurnBerechnen, GermanAnnexDesignStrengthIsTheDesignLibrarysOne) {
     ASSERT_TRUE(PurnWerkstoffe(f, Material(), m).Ok());
     EXPECT_NEAR(m.fcd, 0.85 * 30.0 / 1.5, 1e-12);
     design::BetonGesetz gesetz;
-    ASSERT_EQ(design::HoleBetondaten(Material(), purn::kEc2De, 0, 0, 1.0, 0, gesetz), design::MaterialStatus::Ok);
+    ASSERT_EQ(design::HoleBetondaten(Material(), purn::kEc2De, 0, 0, 1.0, 0, gesetz),
+              design::MaterialStatus::Ok);
     EXPECT_NEAR(m.fcd * 1000.0, gesetz.fcd, 1e-9);  // kN/m² there
     PurnBerechnen(f, Material());
     EXPECT_NEAR(f.werte.grmue, 0.5 * 17.0 / (500.0 / 1.15), 1e-9);

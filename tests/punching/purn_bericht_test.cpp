@@ -182,6 +182,11 @@ TEST_F(PurnBericht, OnePiecePerCodeFamilyThroughTheOfficeSuite) {
                          "Stützweiten", "sx,u", "sy,u", "Durchstanzlasten", "Ergebnis",
                          "Grenztragfähigkeit überschritten"});
     EXPECT_EQ(t[1].find("Aussparungen"), std::string::npos);
+    // The spans are metres (the record keeps Lx, Ly in m).
+    const std::size_t spannweiten = t[1].find("Stützweiten");
+    const std::string zeile = t[1].substr(spannweiten, t[1].find('\n', spannweiten) - spannweiten);
+    EXPECT_EQ(zeile.substr(zeile.size() - 2), " m") << zeile;
+    EXPECT_NE(zeile.find(PurnFormat("%.2f", {b.Lx.GetValue()})), std::string::npos) << zeile;
     EXPECT_EQ(t[1].find("Schubbewehrung erforderlich"), std::string::npos);
 
     ExpectInOrder(t[2], {"EC2 NA (F)", "Ergebnis", "Schubbewehrung erforderlich", "Schnittnr.",

@@ -198,10 +198,15 @@ TEST_F(KelfBericht, CalculatedExampleReportsItsReinforcementAndChecks) {
         ASSERT_GT(li, 0.1);
         // The example stores no yield strength with its plate (fyk 0), which the robustness run
         // refuses; the input chapter sets it from the plate's steel, B500.
-        for (CKelfRegion& r : m.Regionen) r.Material.fyk = 500.0f;
+        // Only for this run: written back, the changed material would be input the stored results
+        // were not calculated with, and the report would leave them out.
+        std::vector<float> fykGespeichert;
+        for (CKelfRegion& r : m.Regionen) fykGespeichert.push_back(r.Material.fyk), r.Material.fyk = 500.0f;
         CMateHandler datenbank(true);
         const CMateQuelle material(datenbank);
         const auto robust = kelf::nachweise::BerechneRobustheit(m, material);
+        std::size_t zurueck = 0;
+        for (CKelfRegion& r : m.Regionen) r.Material.fyk = fykGespeichert[zurueck++];
         ASSERT_TRUE(robust.ok) << robust.meldung;
         ASSERT_EQ(m.Robustheit.size(), 1u);
         const CKelfRegion& platte = *m.GetRegion(m.Robustheit[0].nummer);

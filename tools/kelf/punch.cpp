@@ -62,7 +62,8 @@ int Punch(const std::string& path, std::ostream& out) {
     // A slab whose records name objects that are not there is not the slab the engineer entered:
     // its points are not checked.
     if (!model.FehlendeVerweise.empty()) {
-        out << "kelf punch: " << path << ": Verweise auf nicht vorhandene Objekte, kein Punkt wird geprüft:\n";
+        out << "kelf punch: " << path
+            << ": Verweise auf nicht vorhandene Objekte, kein Punkt wird geprüft:\n";
         for (const std::string& v : model.FehlendeVerweise) out << "  " << v << '\n';
         return kPunchUngueltig;
     }
