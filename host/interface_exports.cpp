@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/grid/typed_grid_ctrl.h"
+#include "host/auswahl_eingabe.h"
 #include "host/host_objekte.h"
 #include "host/host_sitzung.h"
 #include "host/zellen_eingabe.h"
@@ -206,11 +207,10 @@ KELF_EXPORT int kelfDlgSetText(std::uint32_t dialog, int controlId, const char* 
             CKelfDlg* dlg = ModulSitzung().EingabeDialog(dialog);
             ui::Window* w = dlg == nullptr ? nullptr : Steuerelement(*dlg, controlId);
             if (w == nullptr) return 0;
-            if (auto* edit = dynamic_cast<ui::Edit*>(w))
-                edit->TypeText(Text(text));
-            else
-                w->SetWindowText(Text(text));
-            return 1;
+            std::string grund;
+            if (TextEingeben(*w, Text(text), grund)) return 1;
+            std::fprintf(stderr, "kelf: %d: %s\n", controlId, grund.c_str());
+            return 0;
         },
         0);
 }
@@ -239,6 +239,33 @@ KELF_EXPORT int kelfDlgSetCell(std::uint32_t dialog, int controlId, int row, int
         0);
 }
 
+// The reason a choice was refused goes to standard error, as the modal scripts' reasons do.
+KELF_EXPORT int kelfDlgSelect(std::uint32_t dialog, int controlId, const char* text) {
+    return Geschuetzt(
+        [&] {
+            CKelfDlg* dlg = ModulSitzung().EingabeDialog(dialog);
+            ui::Window* w = dlg == nullptr ? nullptr : Steuerelement(*dlg, controlId);
+            std::string grund = "kein Steuerelement";
+            if (w != nullptr && EintragWaehlen(*w, Text(text), grund)) return 1;
+            std::fprintf(stderr, "kelf: %d: %s\n", controlId, grund.c_str());
+            return 0;
+        },
+        0);
+}
+
+KELF_EXPORT int kelfDlgSelectTree(std::uint32_t dialog, int controlId, const char* path) {
+    return Geschuetzt(
+        [&] {
+            CKelfDlg* dlg = ModulSitzung().EingabeDialog(dialog);
+            ui::Window* w = dlg == nullptr ? nullptr : Steuerelement(*dlg, controlId);
+            std::string grund = "kein Steuerelement";
+            if (w != nullptr && BaumpfadWaehlen(*w, Text(path), grund)) return 1;
+            std::fprintf(stderr, "kelf: %d: %s\n", controlId, grund.c_str());
+            return 0;
+        },
+        0);
+}
+
 KELF_EXPORT int kelfMessageAnswer(const char* answer) {
     return Geschuetzt(
         [&] {
@@ -252,9 +279,7 @@ KELF_EXPORT int kelfMessageAnswer(const char* answer) {
                 if (a != name) continue;
                 ui::MessageService& s = ui::MessageService::instance();
                 if (s.mode() != ui::MessageService::Mode::Scripted) {
-                    s.setObserver([](const ui::MessageRecord& r) {
-                        std::fprintf(stderr, "%s\n[%s]\n", r.text.c_str(), ui::ToString(r.answer));
-                    });
+                    s.setObserver([](const ui::MessageRecord& r) { ui::MessageService::instance().echoRecord(r); });
                     s.setMode(ui::MessageService::Mode::Scripted);
                 }
                 s.queueAnswer(wert);

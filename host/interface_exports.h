@@ -66,6 +66,13 @@ int kelfDlgClick(std::uint32_t dialog, int controlId);
 // other text on), a button cell is clicked, any other cell gets `text` typed and
 // Enter. 0 when there is no such grid, cell or entry, or the cell takes no input.
 int kelfDlgSetCell(std::uint32_t dialog, int controlId, int row, int col, const char* text);
+// Chooses an entry of the list box or combo box of the id in the shown page (or
+// the dialog) as a user would: by its text, the start of its text or its index
+// from 0 (host/auswahl_eingabe.h). 0 when there is no such control or entry.
+int kelfDlgSelect(std::uint32_t dialog, int controlId, const char* text);
+// Selects the item of the tree control of the id by its path of texts joined
+// by "" from the top level down. 0 when there is no such tree or item.
+int kelfDlgSelectTree(std::uint32_t dialog, int controlId, const char* path);
 // The answer to the next message box: "yes", "no", "ok", "cancel", "retry",
 // "abort" or "ignore"; 0 for another text. Boxes are then answered from this
 // queue (the box's default when it is empty) and written to standard error.

@@ -48,6 +48,10 @@ public:
     virtual bool Werkzeug(int /*befehl*/) { return false; }
     // A click into the 2D graph at (x, y) in m; false without a 2D page.
     virtual bool Klick2D(double /*x*/, double /*y*/) { return false; }
+    // A double click into the 2D graph at (x, y) in m: the click's pick, then the edit of what it picked.
+    virtual bool DoppelKlick2D(double /*x*/, double /*y*/) { return false; }
+    // A key pressed on the 2D graph (vistra::Taste or another key's code); false without a 2D page.
+    virtual bool Taste2D(int /*taste*/) { return false; }
     // A context-menu command of the 2D graph; false when the menu does not offer it.
     virtual bool Menue2D(int /*befehl*/) { return false; }
     // Selects a tab as the user would (0 2D, 1 3D, 2 output preview).

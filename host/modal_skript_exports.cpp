@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "platform/ui/common_dialogs.h"
+#include "foundation/grid/typed_grid_ctrl.h"
+#include "host/auswahl_eingabe.h"
+#include "host/zellen_eingabe.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/modal_runner.h"
@@ -17,6 +20,8 @@ namespace {
 struct Aktion {
     std::string befehl;
     int id = 0;
+    int zeile = 0;
+    int spalte = 0;
     std::string text;
 };
 
@@ -27,12 +32,15 @@ bool Lies(const std::string& zeilen, std::vector<Aktion>& aus) {
         std::istringstream z(zeile);
         Aktion a;
         if (!(z >> a.befehl) || a.befehl[0] == '#') continue;
-        if (a.befehl == "set" || a.befehl == "press") {
+        if (a.befehl == "set" || a.befehl == "press" || a.befehl == "select" || a.befehl == "tree") {
             if (!(z >> a.id)) return false;
             std::getline(z >> std::ws, a.text);
         } else if (a.befehl == "file") {
             std::getline(z >> std::ws, a.text);
             if (a.text.empty()) return false;
+        } else if (a.befehl == "cell") {
+            if (!(z >> a.id >> a.zeile >> a.spalte)) return false;
+            std::getline(z >> std::ws, a.text);
         } else if (a.befehl != "ok" && a.befehl != "cancel") {
             return false;
         }
@@ -49,35 +57,43 @@ ui::Window* Steuerelement(const ui::Window& w, int id) {
     return nullptr;
 }
 
-// Carries out one action; false when it cannot be done.
-bool Tue(ui::Dialog& d, const Aktion& a) {
+// Carries out one action; false (with the reason) when it cannot be done.
+bool Tue(ui::Dialog& d, const Aktion& a, std::string& grund) {
     if (a.befehl == "ok") return d.ClickOK(), true;
     if (a.befehl == "cancel") return d.ClickCancel(), true;
     if (a.befehl == "file") {
         // The path the user picks or types in a file dialog.
         auto* datei = dynamic_cast<ui::FileDialog*>(&d);
-        if (datei == nullptr) return false;
+        if (datei == nullptr) {
+            grund = "kein Dateidialog";
+            return false;
+        }
         datei->SetPathName(a.text);
         return true;
     }
     ui::Window* w = Steuerelement(d, a.id);
-    if (w == nullptr) return false;
+    if (w == nullptr) {
+        grund = "kein Steuerelement";
+        return false;
+    }
+    if (a.befehl == "select") return EintragWaehlen(*w, a.text, grund);
+    if (a.befehl == "tree") return BaumpfadWaehlen(*w, a.text, grund);
+    if (a.befehl == "cell") {
+        auto* grid = dynamic_cast<CTypedGridCtrl*>(w);
+        if (grid != nullptr && ZelleEingeben(*grid, a.zeile, a.spalte, a.text)) return true;
+        grund = grid == nullptr ? "keine Tabelle" : "keine solche Zelle oder kein Eintrag \"" + a.text + "\"";
+        return false;
+    }
     if (a.befehl == "press") {
         auto* knopf = dynamic_cast<ui::Button*>(w);
-        if (knopf == nullptr) return false;
+        if (knopf == nullptr) {
+            grund = "keine Schaltfläche";
+            return false;
+        }
         knopf->Click();
         return true;
     }
-    if (auto* edit = dynamic_cast<ui::Edit*>(w)) {
-        edit->TypeText(a.text);
-    } else if (auto* liste = dynamic_cast<ui::ComboBox*>(w)) {
-        const int i = liste->FindStringExact(-1, a.text);
-        if (i < 0) return false;
-        liste->SelectByUser(i);
-    } else {
-        w->SetWindowText(a.text);
-    }
-    return true;
+    return TextEingeben(*w, a.text, grund);
 }
 
 }  // namespace
@@ -90,10 +106,11 @@ KELF_EXPORT int kelfModalScript(const char* className, const char* lines) {
         ui::ModalRunner::instance().QueueScript(className, [aktionen](ui::Dialog& d) {
             for (const Aktion& a : aktionen) {
                 if (d.IsEnded()) return;
-                if (!Tue(d, a)) {
+                std::string grund;
+                if (!Tue(d, a, grund)) {
                     std::fprintf(stderr,
-                                 "kelf: %s: \"%s %d\" ist nicht möglich, der Dialog wird abgebrochen\n",
-                                 d.GetRuntimeClassName(), a.befehl.c_str(), a.id);
+                                 "kelf: %s: \"%s %d\" ist nicht möglich (%s), der Dialog wird abgebrochen\n",
+                                 d.GetRuntimeClassName(), a.befehl.c_str(), a.id, grund.c_str());
                     d.EndDialog(ui::IDCANCEL);
                     return;
                 }

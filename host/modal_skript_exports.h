@@ -2,7 +2,10 @@
 // A scripted answer for the next modal dialog of a class, for hosts that
 // work the input dialog from a script (`kelf input`): the lines are played on
 // the dialog when it opens, one action a line:
-//   set ID TEXT   type TEXT into edit ID; in a list box, choose the entry TEXT
+//   set ID TEXT   type TEXT into edit ID; in a list or combo box, choose the entry TEXT
+//   select ID TEXT  choose an entry of list or combo box ID (host/auswahl_eingabe.h)
+//   tree ID PATH  select the item of tree ID by its path ("A\B")
+//   cell ID R C TEXT  work cell (R, C) of grid ID (host/zellen_eingabe.h)
 //   press ID      click button ID
 //   file PATH     the path chosen in a file dialog ("CFileDialog")
 //   ok | cancel   end the dialog

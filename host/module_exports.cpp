@@ -7,6 +7,7 @@
 #include "fem/calc/kelf_calc.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
+#include "platform/ui/message_service.h"
 #include "platform/ui/progress_front.h"
 #include "report/bericht.h"
 
@@ -22,6 +23,12 @@ std::unique_ptr<ui::TerminalProgressFront> g_terminal;
 std::string g_berichtFehler;
 
 }  // namespace
+
+// A command-line host without --verbose: message boxes leave only their warnings on standard error.
+KELF_EXPORT void kelfSetVerbose(int on) {
+    ui::MessageService::instance().setEcho(on != 0 ? ui::MessageService::Echo::Transcript
+                                                   : ui::MessageService::Echo::Warnings);
+}
 
 KELF_EXPORT const char* kelfModuleVersion() {
     return "0.1";

@@ -30,6 +30,15 @@ KELF_EXPORT int kelfPreviewClick(std::uint32_t preview, double x, double y) {
     return Mit(preview, [&](CKelfVorschau& v) { return v.Klick2D(x, y); });
 }
 
+KELF_EXPORT int kelfPreviewDoubleClick(std::uint32_t preview, double x, double y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return 0;
+    return Mit(preview, [&](CKelfVorschau& v) { return v.DoppelKlick2D(x, y); });
+}
+
+KELF_EXPORT int kelfPreviewKey(std::uint32_t preview, int key) {
+    return Mit(preview, [&](CKelfVorschau& v) { return v.Taste2D(key); });
+}
+
 KELF_EXPORT int kelfPreviewMenu(std::uint32_t preview, int command) {
     return Mit(preview, [&](CKelfVorschau& v) { return v.Menue2D(command); });
 }

@@ -12,6 +12,10 @@ extern "C" {
 int kelfPreviewCommand(std::uint32_t preview, int command);
 // A click into the 2D graph at (x, y): a coordinate for a running input, then a pick.
 int kelfPreviewClick(std::uint32_t preview, double x, double y);
+// A double click into the 2D graph at (x, y): the click, then the edit of what it picked.
+int kelfPreviewDoubleClick(std::uint32_t preview, double x, double y);
+// A key pressed on the 2D graph: 13 Enter, 27 Escape, 127 Delete, or another key's code.
+int kelfPreviewKey(std::uint32_t preview, int key);
 // A context-menu command of the 2D graph (10: CAD export).
 int kelfPreviewMenu(std::uint32_t preview, int command);
 // Selects a tab of the preview: 0 2D, 1 3D, 2 output preview.

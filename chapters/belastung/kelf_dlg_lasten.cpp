@@ -223,7 +223,7 @@ void CKelfDlgLasten::OnEinwirkungskombinationen() {
     CLKData& lk = m.m_lkData;
     if (std::none_of(lk.lastfaelle.begin(), lk.lastfaelle.end(),
                      [](const LKLastfall& l) { return l.einw > 0; })) {
-        ui::MessageBox(Tr("Bitte alle Lastfälle zu Einwikrungen zuordnen"), "", ui::MsgButtons::Ok,
+        ui::MessageBox(Tr("Bitte alle Lastfälle zu Einwirkungen zuordnen"), "", ui::MsgButtons::Ok,
                        ui::MsgIcon::Warning);
         return;
     }

@@ -19,7 +19,7 @@ LastkollektiveStatus UpdateLastkollektive(CKelfData& model, int& anzahl) {
     const bool zugeordnet = std::any_of(lk.lastfaelle.begin(), lk.lastfaelle.end(),
                                         [](const LKLastfall& l) { return l.einw > 0; });
     if (!zugeordnet) {
-        BettungMeldung("Bitte alle Lastfälle zu Einwikrungen zuordnen");
+        BettungMeldung("Bitte alle Lastfälle zu Einwirkungen zuordnen");
         return LastkollektiveStatus::KeineZuordnung;
     }
     lk.results.clear();

@@ -495,7 +495,25 @@ void Bemessung::Zusammenfassen(BemessungZusammenfassung& z, bool kombinationBeme
             if (knoten[t][l] >= 0 && groesster[t][l] > z.AsMax[l]) {
                 z.AsMax[l] = groesster[t][l];
                 z.AsMaxKnoten[l] = knoten[t][l];
+                z.AsMaxFall[l] = slots[t] < lf_ ? slots[t] + 1 : -1;
             }
+    // The envelope keeps no case: the governing combination is the first that reaches its value.
+    if (!kombinationBemessen) return;
+    for (std::size_t l = 0; l < 4; ++l) {
+        const int j = z.AsMaxKnoten[l];
+        if (j < 0) continue;
+        double bester = -std::numeric_limits<double>::infinity();
+        for (int k = 1; k < lk_; ++k) {
+            const double v = erg_.Get(j, lf_ + k, rk::kAsBottomU + static_cast<int>(l));
+            if (v > bester) {
+                bester = v;
+                z.AsMaxFall[l] = k;
+                z.AsMaxFallName[l] = static_cast<std::size_t>(k) < m_.Kollektive.size()
+                                         ? m_.Kollektive[static_cast<std::size_t>(k)].Name
+                                         : std::string();
+            }
+        }
+    }
 }
 
 BemessungZusammenfassung Bemessung::Ausfuehren() {
@@ -642,9 +660,19 @@ std::vector<std::string> ZusammenfassungsZeilen(const BemessungZusammenfassung& 
     static const char* lagen[4] = {"unten u", "unten v", "oben u", "oben v"};
     for (std::size_t l = 0; l < 4; ++l) {
         std::string zeile = std::string("As,erf,max ") + lagen[l] + " = " + Zahl(z.AsMax[l]) + " cm²/m";
-        if (z.AsMaxKnoten[l] >= 0) zeile += " (Knoten " + std::to_string(z.AsMaxKnoten[l]) + ")";
+        if (z.AsMaxKnoten[l] >= 0) {
+            zeile += " (Knoten " + std::to_string(z.AsMaxKnoten[l]);
+            if (z.AsMaxFall[l] > 0)
+                zeile += (z.AusKombinationen ? ", LK " : ", LF ") + std::to_string(z.AsMaxFall[l]);
+            if (!z.AsMaxFallName[l].empty()) zeile += " " + z.AsMaxFallName[l];
+            zeile += ")";
+        }
         zeilen.push_back(zeile);
     }
+    zeilen.push_back(z.AusKombinationen
+                         ? std::string("Bemessen auf den Lastkombinationen")
+                         : std::string("Warnung: keine Lastkombinationen, bemessen auf den unkombinierten "
+                                       "Lastfällen (Einwirkungen zuordnen, dann kelf combinations)"));
     return zeilen;
 }
 

@@ -54,6 +54,10 @@ struct BemessungZusammenfassung {
     // the designed load cases and the load-case extremum case; marked values (1000.0) included.
     std::array<double, 4> AsMax{};
     std::array<int, 4> AsMaxKnoten{-1, -1, -1, -1};
+    // From the combinations: the combination (its entry, 1 …) that governs AsMax at its node and its
+    // name; else the load case (1 …) whose value it is; -1 when none.
+    std::array<int, 4> AsMaxFall{-1, -1, -1, -1};
+    std::array<std::string, 4> AsMaxFallName{};
     bool AusKombinationen = false;   // AsMax comes from the combinations
     bool SchubUeberlastung = false;  // vEd > vRd,max somewhere
     bool NegativerHebelarm = false;
@@ -79,7 +83,8 @@ BemessungZusammenfassung BemessungIterativ(CKelfData& model, const design::Mater
                                            const UngueltigerSlot& ungueltig = {}, int threads = 0);
 
 // Lines for the calculation's summary: the failed nodes, then the largest required reinforcement
-// per face and direction ("As,erf,max unten u = 7.43 cm²/m (Knoten 136)"), locale-independent.
+// per face and direction with its governing case ("As,erf,max unten u = 7.43 cm²/m (Knoten 136,
+// LK 3 GZT-1)"), locale-independent. A design on the load cases alone says so in a warning line.
 std::vector<std::string> ZusammenfassungsZeilen(const BemessungZusammenfassung& z);
 
 }  // namespace fem::postproc

@@ -205,6 +205,18 @@ bool CKelfPreviewDlg::Klick2D(double x, double y) {
     return true;
 }
 
+bool CKelfPreviewDlg::DoppelKlick2D(double x, double y) {
+    if (!Klick2D(x, y)) return false;
+    Grafik2D().UserDoubleClick();
+    return true;
+}
+
+bool CKelfPreviewDlg::Taste2D(int taste) {
+    if (!m_seite2D.IsWindow()) return false;
+    Grafik2D().UserKey(taste);
+    return true;
+}
+
 bool CKelfPreviewDlg::Menue2D(int befehl) {
     if (!m_seite2D.IsWindow()) return false;
     const auto& menue = Grafik2D().Menu();

@@ -57,6 +57,8 @@ public:
     int ToolbarZustand() const override { return m_seite2D.ToolbarZustand(); }
     bool Werkzeug(int befehl) override;
     bool Klick2D(double x, double y) override;
+    bool DoppelKlick2D(double x, double y) override;
+    bool Taste2D(int taste) override;
     bool Menue2D(int befehl) override;
     bool ZeigeTab(int tab) override;
 

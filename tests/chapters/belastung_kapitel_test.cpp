@@ -285,7 +285,7 @@ TEST_F(LastenKapitel, CombinationsNeedAnAssignedLoadCase) {
     });
     d.Kollektive.assign(3, CKelfKollektiv{"x", "Ed", 1});
     seite.GetControl<ui::Button>(CKelfDlgLasten::IDC_EINWIRKUNGSKOMB)->Click();
-    EXPECT_EQ(Meldungen(), std::vector<std::string>{"Bitte alle Lastfälle zu Einwikrungen zuordnen"});
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{"Bitte alle Lastfälle zu Einwirkungen zuordnen"});
     EXPECT_FALSE(lkDlg);
     EXPECT_EQ(d.selten, 1);
     EXPECT_EQ(d.AnzahlKollektive(), 3);

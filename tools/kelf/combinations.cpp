@@ -67,7 +67,7 @@ bool ErzeugeKombinationen(CKelfData& m) {
         faelle.push_back({lf, einw});
     }
     if (std::none_of(faelle.begin(), faelle.end(), [](const LKLastfall& l) { return l.einw > 0; })) {
-        Melde(Text("Bitte alle Lastfälle zu Einwikrungen zuordnen"));
+        Melde(Text("Bitte alle Lastfälle zu Einwirkungen zuordnen"));
         return zurueck();
     }
     if (m.Darstellung.LKManuell != 0) {

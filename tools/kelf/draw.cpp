@@ -18,6 +18,7 @@
 #include "platform/qxdom/qxdom.h"
 #include "platform/vistra/scene2d.h"
 #include "platform/vistra/scene3d.h"
+#include "tools/kelf/komponenten.h"
 
 namespace kelf {
 
@@ -32,7 +33,8 @@ int Aufruf(std::ostream& err, const std::string& grund) {
            "        kelf draw DATEI.qxx --view result|3d --component mxx [--case N | --combination K |\n"
            "                  --extremum cases|combinations] [--type areas|lines|raster]\n"
            "                  [--check laying|zero|deflection] [--section NR] [--legend LEGENDE.png]\n"
-           "                  --out BILD.png\n";
+           "                  --out BILD.png\n"
+           "        (kelf draw --help: jede Ansicht, Option und Komponente)\n";
     return kAufruf;
 }
 
@@ -43,13 +45,9 @@ std::optional<int> Ganzzahl(const std::string& s) {
     return v;
 }
 
-std::optional<int> Komponente(const std::string& name) {
-    static const std::map<std::string, int> kNamen{
-        {"vz", 0},    {"mxx", 1},   {"myy", 2},   {"mxy", 3},   {"vx", 4},    {"vy", 5},    {"vres", 6},
-        {"ved", 7},   {"az", 8},    {"rx", 9},    {"ry", 10},   {"azr", 11},  {"rxr", 12},  {"ryr", 13},
-        {"azm", 14},  {"rxm", 15},  {"rym", 16},  {"asuu", 17}, {"asuv", 18}, {"asou", 19}, {"asov", 20},
-        {"aslu", 21}, {"aslv", 22}, {"asbu", 23}, {"asbv", 24}, {"soil", 37}};
-    if (const auto it = kNamen.find(name); it != kNamen.end()) return it->second;
+std::optional<int> KomponenteNr(const std::string& name) {
+    for (const kelf::Komponente& k : kKomponenten)
+        if (k.name == name) return k.nummer;
     return Ganzzahl(name);
 }
 
@@ -135,7 +133,7 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
     grafik::ErgebnisAnsicht ergebnis;
     int drawTyp = 0;
     if (ansicht == "result") {
-        const std::optional<int> k = Komponente(komponente);
+        const std::optional<int> k = KomponenteNr(komponente);
         if (!k) return Aufruf(err, "--component fehlt oder ist unbekannt: \"" + komponente + "\"");
         ergebnis.ErgebnisTyp = *k;
         if (static_cast<int>(!fall.empty()) + !kollektiv.empty() + !extremum.empty() > 1)

@@ -1,5 +1,6 @@
 #include "tools/kelf/input.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -26,16 +27,33 @@ bool Koordinate(const std::string& text, double& wert) {
     return !text.empty() && r.ec == std::errc() && r.ptr == ende && std::isfinite(wert);
 }
 
-// "preview command ID", "preview click X Y", "preview menu ID", "preview tab N".
+// The keys a script names on the 2D graph, with their codes (vistra::Taste).
+constexpr std::pair<const char*, int> kTasten[] = {
+    {"enter", 13}, {"return", 13}, {"escape", 27}, {"esc", 27}, {"delete", 127}, {"entf", 127}};
+
+bool Taste(const std::string& name, int& code) {
+    std::string klein = name;
+    for (char& c : klein) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const auto& [n, k] : kTasten)
+        if (klein == n) return code = k, true;
+    return false;
+}
+
+// "preview command ID", "preview click X Y", "preview dblclick X Y", "preview key NAME",
+// "preview menu ID", "preview tab N".
 bool Vorschau(const Modul& m, U32 vorschau, const std::string& was, const std::string& rest) {
     std::istringstream in(rest);
     std::string a, b, mehr;
     in >> a >> b >> mehr;
     int id = 0;
     double x = 0.0, y = 0.0;
-    if (was == "click")
-        return mehr.empty() && Koordinate(a, x) && Koordinate(b, y) && m.previewClick(vorschau, x, y) == 1;
-    if (!b.empty() || !Zahl(a, id)) return false;
+    if (was == "click" || was == "dblclick") {
+        if (!mehr.empty() || !Koordinate(a, x) || !Koordinate(b, y)) return false;
+        return (was == "click" ? m.previewClick(vorschau, x, y) : m.previewDoubleClick(vorschau, x, y)) == 1;
+    }
+    if (!b.empty()) return false;
+    if (was == "key") return Taste(a, id) && m.previewKey(vorschau, id) == 1;
+    if (!Zahl(a, id)) return false;
     if (was == "command") return m.previewCommand(vorschau, id) == 1;
     if (was == "menu") return m.previewMenu(vorschau, id) == 1;
     if (was == "tab") return m.previewTab(vorschau, id) == 1;
@@ -115,9 +133,20 @@ Ende Ausfuehren(const Modul& m, U32 dlg, U32 vorschau, std::istream& skript, std
             if (m.dlgSetCell(dlg, id, row, col, text.c_str()) != 1)
                 return fehler("keine Zelle " + std::to_string(row) + "," + std::to_string(col) +
                               " in Tabelle " + arg + " oder kein Eintrag \"" + text + "\"");
-        } else if (befehl == "preview") {
-            if (!Vorschau(m, vorschau, arg, rest))
-                return fehler("keine Vorschau-Aktion \"" + arg + " " + rest + "\"");
+        } else if (befehl == "select" || befehl == "tree") {
+            if (!Zahl(arg, id) || rest.empty())
+                return fehler("\"" + befehl + "\" erwartet eine Steuerelement-Nummer und einen Eintrag");
+            const int r = befehl == "select" ? m.dlgSelect(dlg, id, rest.c_str())
+                                             : m.dlgSelectTree(dlg, id, rest.c_str());
+            if (r != 1)
+                return fehler("kein Eintrag \"" + rest + "\" in " + arg + " im Kapitel " +
+                              std::to_string(m.currentTab(dlg)));
+        } else if (befehl == "preview" || befehl == "dblclick" || befehl == "key") {
+            // "dblclick X Y" and "key NAME" are short for their "preview" forms.
+            const std::string was = befehl == "preview" ? arg : befehl;
+            const std::string werte = befehl == "preview" ? rest : arg + " " + rest;
+            if (!Vorschau(m, vorschau, was, werte))
+                return fehler("keine Vorschau-Aktion \"" + was + " " + werte + "\"");
         } else if (befehl == "check") {
             if (!Zahl(arg, id) || rest.empty())
                 return fehler("\"check\" erwartet eine Baum-Nummer und einen Pfad");

@@ -20,14 +20,21 @@
 //   editor command ID    a toolbar or accelerator command of the editor (11544 ...)
 //   editor select TEXT   select the first TEXT of the document ("*" all, "^" start, "$" end)
 //   editor menu ITEM     a context-menu choice by command id or path ("Format\Fett")
+//   select ID TEXT  choose an entry of list or combo box ID by its text, the start of
+//                   its text or its index from 0 (a multiple-selection list adds it)
+//   tree ID PATH    select the item of tree ID by its path of texts ("A\B")
 //   answer A        answer the next message box: yes, no, ok, cancel, retry, abort, ignore
 //   preview command ID   a tool-bar command of the preview's 2D page (44001 ... 44033)
 //   preview click X Y    a click into the 2D graph at (X, Y) in m ("2.5")
+//   preview dblclick X Y a double click there (the click, then the edit of what it picked)
+//   preview key NAME     a key on the 2D graph: Enter, Escape, Delete
+//   dblclick X Y, key NAME  the same without "preview"
 //   preview menu ID      a context-menu command of the 2D graph (10: CAD export)
 //   preview tab N        a tab of the preview (0 2D, 1 3D, 2 output)
 //   dialog CLASS    the lines up to "end" answer the next modal dialog of the
 //                   run-time class CLASS: "set ID TEXT" (an edit, or the entry
-//                   TEXT of a list), "press ID", "file PATH" (the path chosen in a
+//                   TEXT of a list), "select ID TEXT", "tree ID PATH",
+//                   "cell ID R C TEXT", "press ID", "file PATH" (the path chosen in a
 //                   file dialog, class "CFileDialog"), "ok", "cancel"
 //   ok              take the data back from the dialog, save the position, end
 //   cancel          end without saving

@@ -1,31 +1,30 @@
-// kelf: command-line host of the slab module.
-//
-//   kelf describe FILE.qxx   prints the head of a position document
-//   kelf calc FILE.qxx       calculates the position and saves it with its results
-//   kelf draw FILE.qxx --view system|loads --out F.png|.svg   draws the 2D system or loads view
-//   kelf report FILE.qxx [--out F.rtf] [--pdf] [--all]   writes the position's report
-//   kelf punch FILE.qxx      checks every punching point (exit 3 invalid input, 5 a check fails)
-//   kelf input FILE.qxx --script S   works the input dialog by a script and saves on "ok"
-//   kelf edit FILE.qxx       opens the input dialog in a desktop window and saves on OK
+// kelf: command-line host of the slab module. "kelf --help" lists the commands,
+// "kelf COMMAND --help" describes one completely (tools/kelf/hilfe.cpp).
 //
 // Exit codes: 0 done, 1 the command failed (message on standard error),
 // 2 wrong usage, 3 (calc) calculated and saved, but some cases are invalid
 // (named in the messages), 4 (calc) calculated and saved, but some nodes could
 // not be designed (marked 1000 cm²/m in the results); 3 (report) written without
-// the result chapters, since the position is not calculated.
+// the result chapters, since the position is not calculated; 3 and 5 (punch)
+// invalid input or a check not fulfilled.
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/os/file_lock.h"
+#include "platform/ui/message_echo.h"
 #include "tools/kelf/calc.h"
 #include "tools/kelf/combinations.h"
 #include "tools/kelf/describe.h"
 #include "tools/kelf/draw.h"
 #include "tools/kelf/edit.h"
+#include "tools/kelf/hilfe.h"
 #include "tools/kelf/input.h"
+#include "tools/kelf/modul_bibliothek.h"
 #include "tools/kelf/punch.h"
 #include "tools/kelf/report.h"
 #include "tools/kelf/wemo.h"
@@ -34,14 +33,10 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-int Usage() {
-    std::cerr << "Aufruf: kelf describe DATEI.qxx\n       kelf calc DATEI.qxx\n"
-                 "       kelf draw DATEI.qxx --view system|loads --out BILD.png|.svg\n"
-                 "       kelf report DATEI.qxx [--out BERICHT.rtf] [--pdf] [--all]\n"
-                 "       kelf punch DATEI.qxx\n"
-                 "       kelf wemo DATEI.qxx [--print DOKUMENT.rtf]\n"
-                 "       kelf input DATEI.qxx --script SKRIPT\n"
-                 "       kelf edit DATEI.qxx\n";
+// A wrong call: the reason and the command's usage on standard error.
+int Usage(std::string_view befehl, const std::string& grund) {
+    std::cerr << "kelf: " << grund << "\n\n";
+    kelf::ZeigeHilfe(befehl, std::cerr);
     return kUsageError;
 }
 
@@ -56,15 +51,37 @@ bool SchreibtPosition(std::string_view command) {
 }
 
 int main(int argc, char** argv) {
-    if (argc < 2) return Usage();
-    const std::string_view command = argv[1];
+    std::vector<std::string> args(argv + 1, argv + argc);
+    // "--verbose" counts wherever it stands; without it message boxes leave only their texts, each once.
+    const auto verbose = std::remove(args.begin(), args.end(), "--verbose");
+    const bool gespraechig = verbose != args.end();
+    args.erase(verbose, args.end());
+    ui::InstallMessageEcho(gespraechig);
+    kelf::SetzeGespraechig(gespraechig);
+    if (args.empty()) return Usage("", "ein Befehl ist anzugeben");
+    const std::string befehl = args[0];
+    if (kelf::IstHilfe(befehl)) {
+        // "kelf help draw" as "kelf draw --help".
+        const std::string thema = args.size() > 1 ? args[1] : "";
+        if (!thema.empty() && !kelf::HatHilfe(thema))
+            return Usage("", "unbekannter Befehl \"" + thema + "\"");
+        kelf::ZeigeHilfe(thema, std::cout);
+        return 0;
+    }
+    if (!kelf::HatHilfe(befehl)) return Usage("", "unbekannter Befehl \"" + befehl + "\"");
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (std::any_of(rest.begin(), rest.end(),
+                    [](const std::string& a) { return a == "--help" || a == "-h"; })) {
+        kelf::ZeigeHilfe(befehl, std::cout);
+        return 0;
+    }
     std::optional<os::FileLock> sperre;
-    if (argc >= 3 && SchreibtPosition(command) && std::string_view(argv[2]).rfind("-", 0) != 0) {
-        sperre.emplace(argv[2], std::chrono::milliseconds(0));
+    if (!rest.empty() && SchreibtPosition(befehl) && rest[0].rfind("-", 0) != 0) {
+        sperre.emplace(rest[0], std::chrono::milliseconds(0));
         if (!sperre->valid() && sperre->waited()) {
-            std::cerr << "kelf: " << argv[2]
+            std::cerr << "kelf: " << rest[0]
                       << " wird gerade von einem anderen Vorgang bearbeitet; kelf wartet.\n";
-            sperre.emplace(argv[2], std::chrono::minutes(30));
+            sperre.emplace(rest[0], std::chrono::minutes(30));
         }
         // A folder without room for the lock file (read-only) leaves the command unlocked; one
         // that stays busy refuses it.
@@ -73,28 +90,22 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (command == "describe") {
-        if (argc != 3) return Usage();
-        return kelf::Describe(argv[2], std::cout);
-    }
-    if (command == "calc") {
-        if (argc != 3) return Usage();
-        return kelf::Calc(argv[2], std::cout);
-    }
-    if (command == "combinations") return argc == 3 ? kelf::Combinations(argv[2], std::cout) : Usage();
-    if (command == "draw") return kelf::Draw({argv + 2, argv + argc}, std::cerr);
-    if (command == "report") return kelf::Report({argv + 2, argv + argc}, std::cout, std::cerr);
-    if (command == "punch") return argc == 3 ? kelf::Punch(argv[2], std::cout) : Usage();
-    if (command == "wemo") return kelf::Wemo({argv + 2, argv + argc}, std::cout, std::cerr);
-    if (command == "edit") return argc == 3 ? kelf::Edit(argv[2], std::cerr) : Usage();
-    if (command == "input") {
-        if (argc != 5 || std::string_view(argv[3]) != "--script") return Usage();
-        return kelf::Input(argv[2], argv[4], std::cerr);
-    }
-    if (command == "--help" || command == "-h" || command == "help") {
-        Usage();
-        return 0;
-    }
-    std::cerr << "kelf: unbekannter Befehl \"" << command << "\"\n";
-    return Usage();
+    const auto eine = [&]() { return rest.size() == 1 && rest[0].rfind("--", 0) != 0; };
+    if (befehl == "describe")
+        return eine() ? kelf::Describe(rest[0], std::cout) : Usage(befehl, "eine Position ist anzugeben");
+    if (befehl == "calc")
+        return eine() ? kelf::Calc(rest[0], std::cout) : Usage(befehl, "eine Position ist anzugeben");
+    if (befehl == "combinations")
+        return eine() ? kelf::Combinations(rest[0], std::cout) : Usage(befehl, "eine Position ist anzugeben");
+    if (befehl == "punch")
+        return eine() ? kelf::Punch(rest[0], std::cout) : Usage(befehl, "eine Position ist anzugeben");
+    if (befehl == "edit")
+        return eine() ? kelf::Edit(rest[0], std::cerr) : Usage(befehl, "eine Position ist anzugeben");
+    if (befehl == "draw") return kelf::Draw(rest, std::cerr);
+    if (befehl == "report") return kelf::Report(rest, std::cout, std::cerr);
+    if (befehl == "wemo") return kelf::Wemo(rest, std::cout, std::cerr);
+    // input
+    if (rest.size() != 3 || rest[1] != "--script")
+        return Usage(befehl, "Aufruf: kelf input DATEI.qxx --script SKRIPT");
+    return kelf::Input(rest[0], rest[2], std::cerr);
 }

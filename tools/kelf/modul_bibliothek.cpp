@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/ui/message_service.h"
+
 namespace kelf {
 
 namespace fs = std::filesystem;
@@ -43,7 +45,12 @@ bool ModulBibliothek::Laden(std::string& fehler, const char* datei, const char* 
         std::error_code ec;
         if (!fs::is_regular_file(p, ec)) continue;
         m_handle = dlopen(p.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (m_handle != nullptr) return true;
+        if (m_handle != nullptr) {
+            // The module echoes its message boxes as this program does (--verbose or not).
+            if (const auto gespraechig = Funktion<void (*)(int)>("kelfSetVerbose"))
+                gespraechig(ui::MessageService::instance().echo() == ui::MessageService::Echo::Transcript);
+            return true;
+        }
         fehler = dlerror();
     }
     return false;

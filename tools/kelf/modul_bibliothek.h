@@ -13,7 +13,8 @@ public:
     ModulBibliothek(const ModulBibliothek&) = delete;
     ModulBibliothek& operator=(const ModulBibliothek&) = delete;
 
-    // Loads the first candidate that loads; false with the reason in `fehler`.
+    // Loads the first candidate that loads; false with the reason in `fehler`. The module echoes
+    // its message boxes as this program's message service does.
     // Another edition of the library: its file name and the variable that may name it.
     bool Laden(std::string& fehler, const char* datei = "libkelf.so", const char* umgebung = "KELF_MODULE");
     // The export of the name, or null.

@@ -35,10 +35,14 @@ struct Modul {
     int (*dlgSetText)(U32, int, const char*) = nullptr;
     int (*dlgClick)(U32, int) = nullptr;
     int (*dlgSetCell)(U32, int, int, int, const char*) = nullptr;
+    int (*dlgSelect)(U32, int, const char*) = nullptr;
+    int (*dlgSelectTree)(U32, int, const char*) = nullptr;
     int (*messageAnswer)(const char*) = nullptr;
     int (*modalScript)(const char*, const char*) = nullptr;
     int (*previewCommand)(U32, int) = nullptr;
     int (*previewClick)(U32, double, double) = nullptr;
+    int (*previewDoubleClick)(U32, double, double) = nullptr;
+    int (*previewKey)(U32, int) = nullptr;
     int (*previewMenu)(U32, int) = nullptr;
     int (*previewTab)(U32, int) = nullptr;
     int (*checkTree)(U32, int, const char*) = nullptr;
@@ -60,9 +64,11 @@ struct Modul {
                f(release, "kelfObjectRelease") && f(windowShow, "kelfWindowShow") &&
                f(selectTab, "kelfDlgSelectTab") && f(currentTab, "kelfDlgCurrentTab") &&
                f(dlgSetText, "kelfDlgSetText") && f(dlgClick, "kelfDlgClick") &&
-               f(dlgSetCell, "kelfDlgSetCell") && f(messageAnswer, "kelfMessageAnswer") &&
+               f(dlgSetCell, "kelfDlgSetCell") && f(dlgSelect, "kelfDlgSelect") &&
+               f(dlgSelectTree, "kelfDlgSelectTree") && f(messageAnswer, "kelfMessageAnswer") &&
                f(modalScript, "kelfModalScript") && f(previewCommand, "kelfPreviewCommand") &&
-               f(previewClick, "kelfPreviewClick") && f(previewMenu, "kelfPreviewMenu") &&
+               f(previewClick, "kelfPreviewClick") && f(previewDoubleClick, "kelfPreviewDoubleClick") &&
+               f(previewKey, "kelfPreviewKey") && f(previewMenu, "kelfPreviewMenu") &&
                f(previewTab, "kelfPreviewTab") && f(checkTree, "kelfDlgCheckTree") &&
                f(editorType, "kelfEditorType") && f(editorKey, "kelfEditorKey") &&
                f(editorCommand, "kelfEditorCommand") && f(editorSelect, "kelfEditorSelect") &&

@@ -110,7 +110,7 @@ TEST(KelfCombinations, RefusalsLeaveTheFileAsItWas) {
     const std::string vorher = Lies(pos);
     const Lauf lauf = Kelf({"combinations", pos.string()}, tmp.path());
     EXPECT_EQ(lauf.exitCode, 1);
-    EXPECT_NE(lauf.err.find("Bitte alle Lastfälle zu Einwikrungen zuordnen"), std::string::npos) << lauf.err;
+    EXPECT_NE(lauf.err.find("Bitte alle Lastfälle zu Einwirkungen zuordnen"), std::string::npos) << lauf.err;
     EXPECT_EQ(Lies(pos), vorher);
 
     EXPECT_EQ(Kelf({"combinations", (tmp.path() / "fehlt.qxx").string()}, tmp.path()).exitCode, 1);

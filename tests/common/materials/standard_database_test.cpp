@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(StandardDatabase, IssueValuesOfC30AndC50) {
+TEST_F(StandardDatabase, TableValuesOfC30AndC50) {
     struct Fall {
         const char* norm;
         const char* name;

@@ -110,7 +110,7 @@ TEST(Bemessung, SlabStripPerDesignCode) {
         int norm;
         double fcd;
         double M;
-        double asIssue;
+        double asGerundet;
     };
     const Fall faelle[] = {{NORM_EC2, 20000.0, 187.5, 18.8}, {NORM_EC2_NA_DE, 17000.0, 159.375, 16.0}};
     for (const auto& f : faelle) {
@@ -134,7 +134,7 @@ TEST(Bemessung, SlabStripPerDesignCode) {
             EXPECT_EQ(bild, vorzeichen > 0 ? 1 : 2);
             const double a = as[static_cast<std::size_t>(bild)];
             EXPECT_NEAR(a, hand, 3e-3 * hand) << f.norm;
-            EXPECT_NEAR(a, f.asIssue, 0.01 * f.asIssue) << f.norm;
+            EXPECT_NEAR(a, f.asGerundet, 0.01 * f.asGerundet) << f.norm;
             EXPECT_NEAR(q.ErgebnisBlock()[12], 1.0, 1e-4);
             EXPECT_NEAR(q.ErgebnisBlock()[1], vorzeichen * f.M, 1e-3 * f.M);
             EXPECT_DOUBLE_EQ(q.MinMue(), f.norm == NORM_EC2 ? 0.2 : 0.4);

@@ -51,7 +51,7 @@ TEST(Spannungsblock, ConcreteRectangleAgainstClosedForms) {
         EXPECT_NEAR(k[1], f.My, 1e-6 * std::fabs(f.N)) << f.name;
         EXPECT_NEAR(k[2], 0.0, 1e-9 * std::fabs(f.N)) << f.name;
     }
-    // The figures, rounded: N = -4047.6 kN, |M| = 85.0 kNm.
+    // The full block above to one decimal: N = -4047.6 kN, |M| = 85.0 kNm.
     CSTB3D q;
     BaueRechteck(q, 100, 25, {});
     const auto k = Kraefte(q, 90.0, -3.5, 0.0);

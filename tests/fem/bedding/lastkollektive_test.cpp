@@ -23,7 +23,7 @@ TEST(Lastkollektive, RefusedWithoutLoadCasesOrWithoutActions) {
     m.m_lkData.results.resize(3);
     EXPECT_EQ(bedding::UpdateLastkollektive(m, anzahl), bedding::LastkollektiveStatus::KeineZuordnung);
     ASSERT_EQ(meldungen.size(), 2u);
-    EXPECT_EQ(meldungen[1].text, "Bitte alle Lastfälle zu Einwikrungen zuordnen");
+    EXPECT_EQ(meldungen[1].text, "Bitte alle Lastfälle zu Einwirkungen zuordnen");
     EXPECT_EQ(m.BettungsKombination, 1);
     EXPECT_EQ(m.m_lkData.results.size(), 3u);  // the old combinations stay
     EXPECT_EQ(anzahl, -1);

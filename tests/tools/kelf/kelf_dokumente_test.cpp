@@ -1,0 +1,96 @@
+// Every script example of README.md and docs/*.md runs as printed: each fenced
+// block "```kelf-input EXAMPLE [calculated]" is given to `kelf input` on a copy
+// of examples/EXAMPLE (calculated first when the block says so), must end with
+// exit 0 and must have saved the position (a script ending in "cancel" must
+// leave it byte for byte).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/tools/kelf/kelf_programm.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kelftest::LiesText;
+
+struct SkriptBeispiel {
+    std::string datei;  // "README.md:123"
+    std::string position;
+    bool berechnet = false;
+    std::string skript;
+};
+
+std::vector<SkriptBeispiel> SkriptBeispiele(const fs::path& md, const std::string& name) {
+    std::vector<SkriptBeispiel> aus;
+    std::istringstream in(LiesText(md));
+    std::string zeile;
+    SkriptBeispiel* offen = nullptr;
+    for (int nr = 1; std::getline(in, zeile); ++nr) {
+        if (offen != nullptr) {
+            if (zeile.rfind("```", 0) == 0)
+                offen = nullptr;
+            else
+                offen->skript += zeile + "\n";
+            continue;
+        }
+        if (zeile.rfind("```kelf-input", 0) != 0) continue;
+        std::istringstream kopf(zeile.substr(13));
+        SkriptBeispiel b;
+        b.datei = name + ":" + std::to_string(nr);
+        kopf >> b.position;
+        std::string wort;
+        while (kopf >> wort) b.berechnet |= wort == "calculated";
+        aus.push_back(b);
+        offen = &aus.back();
+    }
+    return aus;
+}
+
+class Dokumente : public kelftest::KelfProgramm {
+protected:
+    // The example, calculated once per test.
+    fs::path Berechnet(const std::string& beispiel) {
+        auto it = berechnet_.find(beispiel);
+        if (it != berechnet_.end()) return it->second;
+        const fs::path p = Beispiel(fs::path(beispiel).filename().string(), "berechnet-" + fs::path(beispiel).filename().string());
+        const kelftest::Lauf l = Kelf({"calc", p.string()});
+        EXPECT_EQ(l.rc, 0) << l.aus << l.err;
+        return berechnet_[beispiel] = p;
+    }
+    std::map<std::string, fs::path> berechnet_;
+};
+
+TEST_F(Dokumente, EveryScriptExampleRunsAsPrinted) {
+    std::vector<SkriptBeispiel> beispiele = SkriptBeispiele(quelle_ / "README.md", "README.md");
+    const std::size_t imReadme = beispiele.size();
+    EXPECT_GE(imReadme, 1u);
+    for (const auto& e : fs::directory_iterator(quelle_ / "docs"))
+        if (e.path().extension() == ".md") {
+            auto b = SkriptBeispiele(e.path(), "docs/" + e.path().filename().string());
+            beispiele.insert(beispiele.end(), b.begin(), b.end());
+        }
+    // The script language's page shows one example per chapter of the input dialog at least.
+    EXPECT_GE(beispiele.size() - imReadme, 10u);
+    for (const SkriptBeispiel& b : beispiele) {
+        SCOPED_TRACE(b.datei);
+        ASSERT_EQ(b.position.rfind("examples/", 0), 0u) << "the block names no example";
+        const fs::path quelle = b.berechnet ? Berechnet(b.position) : quelle_ / b.position;
+        const fs::path pos = Pfad("position.qxx");
+        fs::copy_file(quelle, pos, fs::copy_options::overwrite_existing);
+        const std::string vorher = LiesText(pos);
+        const kelftest::Lauf l = Skript(pos, b.skript);
+        EXPECT_EQ(l.rc, 0) << b.skript << l.err;
+        const bool abbruch = b.skript.rfind("cancel\n") == b.skript.size() - 7;
+        if (abbruch)
+            EXPECT_EQ(LiesText(pos), vorher) << b.skript;
+        else
+            EXPECT_NE(LiesText(pos), vorher) << b.skript;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,255 @@
+#include "tools/kelf/hilfe.h"
+
+#include <array>
+#include <iomanip>
+#include <string>
+
+#include "tools/kelf/komponenten.h"
+#include <utility>
+
+namespace kelf {
+
+namespace {
+
+constexpr std::string_view kUebersicht = R"TXT(kelf - Bemessung von Stahlbetonplatten nach der Methode der finiten Elemente
+
+Aufruf: kelf BEFEHL DATEI.qxx [OPTIONEN]
+        kelf BEFEHL --help       die vollständige Beschreibung eines Befehls
+        kelf --help              diese Übersicht
+
+Befehle:
+  describe      zeigt den Kopf einer Position (Programm, Version, Teile)
+  calc          berechnet die Position (Netz, Lösung, Bemessung) und speichert sie mit den Ergebnissen
+  combinations  erzeugt die Lastkombinationen der Position aus ihren Einwirkungen und speichert sie
+  draw          zeichnet System, Lasten, Netz, Ergebnisse oder 3D-Ansicht als PNG, SVG oder PDF
+  report        schreibt den Bericht der Position als RTF (und PDF)
+  punch         führt den Durchstanznachweis aller Durchstanzpunkte
+  wemo          rechnet das Berechnungsdokument der Position nach (und druckt es)
+  input         bearbeitet die Position im Eingabedialog nach einem Skript
+  edit          öffnet die Position im Eingabedialog auf dem Bildschirm
+
+Für jeden Befehl:
+  --verbose     schreibt zusätzlich jedes Meldungsfenster mit seiner Antwort auf die
+                Standardfehlerausgabe ("[Titel] Text (Knöpfe -> Antwort)")
+  --help, -h    die Beschreibung des Befehls auf der Standardausgabe
+
+Ausgänge: 0 erledigt, 1 fehlgeschlagen (Grund auf der Standardfehlerausgabe), 2 falscher Aufruf;
+weitere bei calc, report und punch (siehe dort).
+Die Materialdatenbanken liegen in data/ neben dem Programm (oder in $KELF_DATA_DIR); die
+Modulbibliothek libkelf.so neben dem Programm (oder in $KELF_MODULE).
+)TXT";
+
+constexpr std::string_view kDescribe = R"TXT(Aufruf: kelf describe DATEI.qxx
+
+Zeigt Datei, Programm, Modul, Version und die Teile der obersten Ebene einer Position
+(mit ihrer Anzahl). Ändert nichts.
+
+Ausgänge: 0 gelesen, 1 keine lesbare Datei, 2 falscher Aufruf.
+)TXT";
+
+constexpr std::string_view kCalc = R"TXT(Aufruf: kelf calc DATEI.qxx [--verbose]
+
+Berechnet die Position: Netz, Lösung aller Lastfälle und Lastkombinationen, Bettung,
+Balken, Bemessung in jedem Knoten nach der Norm der Position. Speichert die Position mit
+den Ergebnissen und schreibt eine Zusammenfassung auf die Standardausgabe:
+  Knoten, Elemente, Lastfälle   Größe des Netzes und Zahl der Lastfälle
+  Status                        Ergebnis der Berechnung
+  Zeiten                        Netz, Aufbau, Lösung, Bemessung, Speichern in s
+  Bemessung                     bemessen auf Lastkombinationen oder auf Lastfällen, die
+                                maßgebende Kombination, nicht bemessene Knoten und die größte
+                                erforderliche Biegebewehrung je Lage und Richtung (cm²/m,
+                                mit Knoten und Fall)
+Warnungen, die das Ergebnis betreffen (keine Lastkombinationen: Bemessung auf den
+unkombinierten Lastfällen; nicht bemessene Knoten), stehen einmal als "Warnung:" da.
+
+Eine Datei, die keine gültige Position ist, wird mit dem Grund abgewiesen und bleibt
+unverändert.
+
+Ausgänge: 0 berechnet und gespeichert, 1 fehlgeschlagen, 2 falscher Aufruf,
+  3 berechnet und gespeichert, aber einige Lastfälle sind ungültig (genannt),
+  4 berechnet und gespeichert, aber einige Knoten sind nicht bemessen (1000 cm²/m).
+)TXT";
+
+constexpr std::string_view kCombinations = R"TXT(Aufruf: kelf combinations DATEI.qxx [--verbose]
+
+Erzeugt die Lastkombinationen der Position nach der Kombinationsnorm ihrer Bemessungsnorm
+(EN 1990, DIN 1055-100, SIA 260) aus den Einwirkungen, denen ihre Lastfälle zugeordnet sind
+(Element "Einwirkungen" der Position, siehe docs/position-format.md), übernimmt sie in die
+Position und speichert sie. Schreibt die Kombinationen mit ihren Formeln auf die
+Standardausgabe. Ohne zugeordnete Lastfälle, mit von Hand geänderten Kombinationen oder wenn
+die Erzeugung scheitert, bleibt die Datei unverändert.
+
+Ausgänge: 0 erzeugt und gespeichert, 1 fehlgeschlagen, 2 falscher Aufruf.
+)TXT";
+
+constexpr std::string_view kDraw = R"TXT(Aufruf: kelf draw DATEI.qxx --view system|loads|mesh|3d --out BILD.png|.svg|.pdf
+        kelf draw DATEI.qxx --view result|3d --component NAME [--case N | --combination K |
+                  --extremum cases|combinations] [--type areas|lines|raster]
+                  [--check laying|zero|deflection] [--section NR] [--legend LEGENDE.png]
+                  --out BILD.png|.svg|.pdf
+
+Zeichnet eine Ansicht der Position (1200 x 900 Punkte); das Format folgt der Endung.
+
+Ansichten (--view):
+  system        das System in 2D: Platten, Löcher, Linien, Punkte, Auflager, Balken
+  loads         das System mit den Lasten (Pfeile und Werte)
+  mesh          das Finite-Elemente-Netz (nur berechnet)
+  result        eine Ergebniskomponente der gespeicherten Ergebnisse (nur berechnet)
+  3d            das System in 3D, mit --component die Ergebnisfläche darüber
+
+Optionen:
+  --out BILD          das Bild (.png, .svg oder .pdf), anzugeben
+  --component NAME    die Ergebniskomponente (Tabelle unten; auch ihre Nummer)
+  --case N            Lastfall N (ohne Angabe: Lastfall 1)
+  --combination K     Lastkombination K (1 bis zur Zahl der Kombinationen)
+  --extremum cases    Extremum über die Lastfälle; combinations: über die Kombinationen
+  --type T            areas Farbflächen (Vorgabe), lines Isolinien, raster Zahlenraster
+  --check C           Nachweisansicht: laying Verlegebereiche, zero Nulllinien,
+                      deflection Verformungsnachweis
+  --section NR        das Diagramm der Schnittlinie NR (ab 1) statt der Fläche
+  --legend DATEI      die Legende der Farbskala als eigenes Bild
+
+Ergebniskomponenten (--component, Name oder Nummer):
+@KOMPONENTEN@
+
+Ausgänge: 0 gezeichnet, 1 nicht lesbar, nicht berechnet, Fall fehlt oder Bild nicht
+  schreibbar, 2 falscher Aufruf.
+)TXT";
+
+constexpr std::string_view kReport = R"TXT(Aufruf: kelf report DATEI.qxx [--out BERICHT.rtf] [--pdf] [--all]
+
+Schreibt den Bericht der Position als RTF; liest die Position nur.
+  --out BERICHT.rtf   der Bericht (Vorgabe: DATEI.rtf neben der Position)
+  --pdf               zusätzlich als PDF über LibreOffice (ohne LibreOffice: nur RTF,
+                      mit einem Hinweis)
+  --all               jedes Kapitel; sonst die Ausgabeauswahl der Position
+Kapitel: Systemdaten (Punkte, Linien, Platten, Materialien, Auflager, Balken, Lasten,
+Lastkombinationen, Bilder), Schnittgrößen, Auflagerkräfte und -reaktionen, Bewehrung,
+Nachweise (Rissbreite, Verformung, Robustheit), Bettung, Durchstanzen, Balken.
+Schreibt die Pfade auf die Standardausgabe ("Bericht: ...", "PDF: ...").
+
+Ausgänge: 0 geschrieben, 1 fehlgeschlagen (keine Datei unter dem Namen), 2 falscher Aufruf,
+  3 geschrieben ohne die Ergebniskapitel, da die Position nicht berechnet ist.
+)TXT";
+
+constexpr std::string_view kPunch = R"TXT(Aufruf: kelf punch DATEI.qxx
+
+Führt den Durchstanznachweis jedes Durchstanzpunkts der Position (angelegt im Kapitel
+Durchstanzen, mit den Lasten aus den Ergebnissen) und schreibt je Punkt das Ergebnis, die
+Meldungen und den Ergebnistext auf die Standardausgabe. Ändert die Position nicht.
+
+Ausgänge: 0 jeder Punkt erfüllt, 1 nicht lesbar, 2 falscher Aufruf,
+  3 einige Punkte haben ungültige Eingaben (z. B. keine Lasten), 5 ein Nachweis ist nicht erfüllt.
+)TXT";
+
+constexpr std::string_view kWemo = R"TXT(Aufruf: kelf wemo DATEI.qxx [--print DOKUMENT.rtf]
+
+Rechnet das Berechnungsdokument (Vortext) der Position nach, mit den Wertübernahmen aus
+anderen Positionen, und speichert es. Schreibt die Befehle ("Befehl:"), die Hinweise
+("Hinweis:") und die übernommenen Werte ("Übernommen:") auf die Standardausgabe.
+  --print DOKUMENT.rtf   druckt das nachgerechnete Dokument in diese Datei
+
+Ausgänge: 0 erledigt, 1 fehlgeschlagen, 2 falscher Aufruf.
+)TXT";
+
+constexpr std::string_view kInput = R"TXT(Aufruf: kelf input DATEI.qxx --script SKRIPT [--verbose]
+
+Öffnet die Position im Eingabedialog (ohne Bildschirm), führt das Skript Zeile für Zeile
+aus und speichert bei "ok". Leere Zeilen und Zeilen mit # am Anfang zählen nicht.
+  tab N                 Kapitel N: 0 Vortext, 1 Steuerwerte, 2 System, 3 Auflager und Balken,
+                        4 Bettung, 5 Belastung, 6 Ergebnisse, 7 Nachweise, 8 Durchstanzen,
+                        9 Ausgabe
+  set ID TEXT           TEXT in das Steuerelement ID tippen (Dezimalkomma erlaubt); in einer
+                        Liste den Eintrag TEXT wählen
+  select ID TEXT        in Liste oder Kombinationsfeld ID den Eintrag wählen: nach Text, nach
+                        dem Anfang des Texts (eindeutig) oder nach Index ab 0; eine
+                        Mehrfachauswahl nimmt ihn hinzu
+  tree ID PFAD          in der Baumansicht ID den Eintrag PFAD wählen ("Lastkollektive\LK [1]")
+  press ID              Schaltfläche ID klicken
+  cell ID R C [TEXT]    Zelle (R, C) der Tabelle ID: Listeneintrag TEXT wählen, Kästchen setzen
+                        (0 aus, sonst an), Knopf klicken (ohne TEXT) oder TEXT tippen
+  answer A              das nächste Meldungsfenster beantworten: yes, no, ok, cancel, retry,
+                        abort, ignore
+  dialog KLASSE         die Zeilen bis "end" bedienen den nächsten modalen Dialog dieser
+    ...                 Klasse: set, select, tree, cell, press wie oben, ok, cancel; eine Zeile,
+  end                   die nicht geht, bricht den Dialog ab
+  preview command ID    Werkzeug der 2D-Vorschau (44001 ... 44033)
+  preview click X Y     Klick in die 2D-Grafik bei (X, Y) in m
+  preview dblclick X Y  Doppelklick dort (bearbeitet, was er trifft); kurz: dblclick X Y
+  preview key NAME      Taste auf der 2D-Grafik: Enter, Escape, Delete; kurz: key NAME
+  preview menu ID       Kontextmenü der 2D-Grafik (10: Export ins CAD-Programm)
+  preview tab N         Seite der Vorschau: 0 2D, 1 3D, 2 Vorschau Ausgabe
+  ok                    Daten übernehmen, Position speichern, Ende
+  cancel                Ende ohne Speichern
+Die Nummern der Steuerelemente jedes Kapitels stehen in docs/scripting.md.
+Meldungsfenster ohne Antwort nehmen ihre Vorgabe, die nie etwas löscht.
+
+Ausgänge: 0 gespeichert (oder abgebrochen ohne Änderung), 1 eine Zeile geht nicht oder die
+  Position ist nicht lesbar oder speicherbar (nichts wird gespeichert), 2 falscher Aufruf.
+)TXT";
+
+constexpr std::string_view kEdit = R"TXT(Aufruf: kelf edit DATEI.qxx
+
+Öffnet die Position im Eingabedialog mit Vorschau in einem Fenster (Qt 6, libkelf_qt.so);
+OK speichert, Abbrechen oder Schließen speichert nichts. Braucht einen Bildschirm
+(DISPLAY, WAYLAND_DISPLAY oder QT_QPA_PLATFORM).
+
+Ausgänge: 0 gespeichert oder abgebrochen, 1 kein Bildschirm oder fehlgeschlagen,
+  2 falscher Aufruf.
+)TXT";
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kBefehle{{
+    {"describe", kDescribe},
+    {"calc", kCalc},
+    {"combinations", kCombinations},
+    {"draw", kDraw},
+    {"report", kReport},
+    {"punch", kPunch},
+    {"wemo", kWemo},
+    {"input", kInput},
+    {"edit", kEdit},
+}};
+
+// Characters, not bytes, so that the units stand in one column behind umlauts.
+std::size_t Zeichen(const std::string& utf8) {
+    std::size_t n = 0;
+    for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+bool IstHilfe(std::string_view arg) {
+    return arg == "--help" || arg == "-h" || arg == "help";
+}
+
+bool HatHilfe(std::string_view befehl) {
+    for (const auto& [name, text] : kBefehle)
+        if (name == befehl) return true;
+    return false;
+}
+
+void ZeigeHilfe(std::string_view befehl, std::ostream& out) {
+    for (const auto& [name, text] : kBefehle) {
+        if (name != befehl) continue;
+        // The components come from the table the drawing reads them from.
+        constexpr std::string_view marke = "@KOMPONENTEN@\n";
+        const std::size_t stelle = text.find(marke);
+        if (stelle == std::string_view::npos) {
+            out << text;
+            return;
+        }
+        out << text.substr(0, stelle);
+        for (const Komponente& k : kKomponenten) {
+            const std::string bedeutung(k.bedeutung);
+            const std::size_t breite = Zeichen(bedeutung);
+            out << "  " << std::left << std::setw(6) << k.name << std::setw(3) << k.nummer << ' ' << bedeutung
+                << std::string(breite < 44 ? 44 - breite : 1, ' ') << k.einheit << '\n';
+        }
+        out << text.substr(stelle + marke.size());
+        return;
+    }
+    out << kUebersicht;
+}
+
+}  // namespace kelf
