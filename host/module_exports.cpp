@@ -24,10 +24,10 @@ std::string g_berichtFehler;
 
 }  // namespace
 
-// A command-line host without --verbose: message boxes leave only their warnings on standard error.
+// A command-line host without --verbose: message boxes leave only their texts on standard error, each once.
 KELF_EXPORT void kelfSetVerbose(int on) {
     ui::MessageService::instance().setEcho(on != 0 ? ui::MessageService::Echo::Transcript
-                                                   : ui::MessageService::Echo::Warnings);
+                                                   : ui::MessageService::Echo::Plain);
 }
 
 KELF_EXPORT const char* kelfModuleVersion() {

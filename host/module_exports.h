@@ -9,8 +9,8 @@
 extern "C" {
 
 // How message boxes without a screen are echoed on standard error: every box with
-// its answer (on != 0, the default), or only the texts of warnings and errors,
-// each once (a command-line host without --verbose).
+// its answer (on != 0, the default), or only the text of each box, once (a
+// command-line host without --verbose).
 void kelfSetVerbose(int on);
 
 // Version text of the module ("major.minor"); static storage, never null.

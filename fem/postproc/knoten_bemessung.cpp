@@ -497,22 +497,16 @@ void Bemessung::Zusammenfassen(BemessungZusammenfassung& z, bool kombinationBeme
                 z.AsMaxKnoten[l] = knoten[t][l];
                 z.AsMaxFall[l] = slots[t] < lf_ ? slots[t] + 1 : -1;
             }
-    // The envelope keeps no case: the governing combination is the first that reaches its value.
+    // The envelope keeps the governing combination of each layer beside its value.
     if (!kombinationBemessen) return;
     for (std::size_t l = 0; l < 4; ++l) {
         const int j = z.AsMaxKnoten[l];
         if (j < 0) continue;
-        double bester = -std::numeric_limits<double>::infinity();
-        for (int k = 1; k < lk_; ++k) {
-            const double v = erg_.Get(j, lf_ + k, rk::kAsBottomU + static_cast<int>(l));
-            if (v > bester) {
-                bester = v;
-                z.AsMaxFall[l] = k;
-                z.AsMaxFallName[l] = static_cast<std::size_t>(k) < m_.Kollektive.size()
-                                         ? m_.Kollektive[static_cast<std::size_t>(k)].Name
-                                         : std::string();
-            }
-        }
+        const int k = static_cast<int>(erg_.Get(j, ext_, rk::kAsBottomU + 8 + static_cast<int>(l)));
+        if (k < 1 || k >= lk_) continue;
+        z.AsMaxFall[l] = k;
+        if (static_cast<std::size_t>(k) < m_.Kollektive.size())
+            z.AsMaxFallName[l] = m_.Kollektive[static_cast<std::size_t>(k)].Name;
     }
 }
 

@@ -137,9 +137,9 @@ void MessageService::echoRecord(const MessageRecord& r) {
                      ButtonsText(r.buttons), ToString(r.answer));
         return;
     }
-    if (r.icon != MsgIcon::Warning && r.icon != MsgIcon::Error) return;
     if (!echoed_.insert(r.text).second) return;
-    std::fprintf(stderr, "kelf: %s: %s\n", r.icon == MsgIcon::Error ? "Fehler" : "Warnung", r.text.c_str());
+    const char* art = r.icon == MsgIcon::Error ? "Fehler: " : r.icon == MsgIcon::Warning ? "Warnung: " : "";
+    std::fprintf(stderr, "kelf: %s%s\n", art, r.text.c_str());
 }
 
 void MessageService::clear() {

@@ -54,9 +54,10 @@ public:
     Mode mode() const { return mode_; }
 
     // What a box without a screen leaves on standard error: Transcript (the default) every box as
-    // "[caption, icon] text (buttons -> answer)"; Warnings only the text of a box with a warning or
-    // error icon, once per text, as "kelf: Warnung: text" (a command-line host without --verbose).
-    enum class Echo { Transcript, Warnings };
+    // "[caption, icon] text (buttons -> answer)"; Plain only its text, once per text, as
+    // "kelf: text" ("kelf: Warnung: text" and "kelf: Fehler: text" by its icon), for a command-line
+    // host without --verbose.
+    enum class Echo { Transcript, Plain };
     void setEcho(Echo echo) { echo_ = echo; }
     Echo echo() const { return echo_; }
     // Writes the record to standard error as the echo asks.

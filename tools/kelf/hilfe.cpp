@@ -29,8 +29,8 @@ Befehle:
   edit          öffnet die Position im Eingabedialog auf dem Bildschirm
 
 Für jeden Befehl:
-  --verbose     schreibt zusätzlich jedes Meldungsfenster mit seiner Antwort auf die
-                Standardfehlerausgabe ("[Titel] Text (Knöpfe -> Antwort)")
+  --verbose     schreibt jedes Meldungsfenster mit seiner Antwort auf die Standardfehlerausgabe
+                ("[Titel] Text (Knöpfe -> Antwort)"); ohne --verbose nur seinen Text, einmal
   --help, -h    die Beschreibung des Befehls auf der Standardausgabe
 
 Ausgänge: 0 erledigt, 1 fehlgeschlagen (Grund auf der Standardfehlerausgabe), 2 falscher Aufruf;

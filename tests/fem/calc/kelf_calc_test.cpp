@@ -138,7 +138,7 @@ TEST_F(CalcDokument, LoadCaseCountReadBackMatchesTheResults) {
     KelfCalcZusammenfassung z;
     EXPECT_EQ(KelfCalc(doc, {}, &z), KelfCalcStatus::Fertig);
     EXPECT_EQ(z.fehlerKnoten, 0);
-    ASSERT_EQ(z.bemessung.size(), 5u);
+    ASSERT_EQ(z.bemessung.size(), 6u);
     EXPECT_EQ(z.bemessung[0], "Nicht bemessene Knoten: 0");
     EXPECT_EQ(z.bemessung[1].rfind("As,erf,max unten u = ", 0), 0u) << z.bemessung[1];
     CKelfData gelesen;

@@ -85,11 +85,13 @@ TEST_F(Knotenbemessung, BiegungGegenHandrechnung) {
     EXPECT_TRUE(Meldungen().empty());
 
     const auto zeilen = ZusammenfassungsZeilen(z);
-    ASSERT_EQ(zeilen.size(), 5u);
+    ASSERT_EQ(zeilen.size(), 6u);
     EXPECT_EQ(zeilen[0], "Nicht bemessene Knoten: 0");
     EXPECT_EQ(zeilen[1].rfind("As,erf,max unten u = 1", 0), 0u) << zeilen[1];
     EXPECT_NE(zeilen[1].find(" cm²/m (Knoten "), std::string::npos) << zeilen[1];
     EXPECT_EQ(zeilen[3], "As,erf,max oben u = 0.00 cm²/m");
+    // Designed on the load cases alone: the summary says so.
+    EXPECT_EQ(zeilen[5].rfind("Warnung: keine Lastkombinationen", 0), 0u) << zeilen[5];
 }
 
 // Superposition and envelopes with three combinations over two load cases:
@@ -129,6 +131,9 @@ TEST_F(Knotenbemessung, KombinationenUndMassgebendeNummern) {
     EXPECT_GT(Wert(1, ext, rk::kAsBottomU), 0.0);
     EXPECT_DOUBLE_EQ(Wert(1, ext, rk::kAsBottomU + 8), 2.0);
     EXPECT_DOUBLE_EQ(Wert(1, ext, rk::kAsTopU + 8), 2.0);
+    // The summary names the governing combination of the largest value: K2, the later of the tie.
+    EXPECT_NE(ZusammenfassungsZeilen(z).at(1).find(", LK 2"), std::string::npos) << ZusammenfassungsZeilen(z).at(1);
+    EXPECT_EQ(ZusammenfassungsZeilen(z).back(), "Bemessen auf den Lastkombinationen");
     // Shear-kind flag on the linear path: 0 for load cases, 1 for combinations.
     EXPECT_DOUBLE_EQ(Wert(1, 0, rk::kShearKindFlag), 0.0);
     EXPECT_DOUBLE_EQ(Wert(1, lf, rk::kShearKindFlag), 0.0);

@@ -80,16 +80,20 @@ TEST_F(Dokumente, EveryScriptExampleRunsAsPrinted) {
         SCOPED_TRACE(b.datei);
         ASSERT_EQ(b.position.rfind("examples/", 0), 0u) << "the block names no example";
         const fs::path quelle = b.berechnet ? Berechnet(b.position) : quelle_ / b.position;
+        // What taking the data back alone writes, against which the script's work is seen.
+        const fs::path nurOk = Pfad("nur-ok.qxx");
+        fs::copy_file(quelle, nurOk, fs::copy_options::overwrite_existing);
+        ASSERT_EQ(Skript(nurOk, "ok\n").rc, 0);
         const fs::path pos = Pfad("position.qxx");
         fs::copy_file(quelle, pos, fs::copy_options::overwrite_existing);
         const std::string vorher = LiesText(pos);
         const kelftest::Lauf l = Skript(pos, b.skript);
         EXPECT_EQ(l.rc, 0) << b.skript << l.err;
-        const bool abbruch = b.skript.rfind("cancel\n") == b.skript.size() - 7;
+        const bool abbruch = b.skript.size() >= 7 && b.skript.substr(b.skript.size() - 7) == "cancel\n";
         if (abbruch)
             EXPECT_EQ(LiesText(pos), vorher) << b.skript;
         else
-            EXPECT_NE(LiesText(pos), vorher) << b.skript;
+            EXPECT_NE(LiesText(pos), LiesText(nurOk)) << "the script changed nothing:\n" << b.skript;
     }
 }
 
