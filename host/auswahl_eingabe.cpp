@@ -75,14 +75,16 @@ bool TextEingeben(ui::Window& control, const std::string& text, std::string& gru
 bool EintragWaehlen(ui::Window& control, const std::string& text, std::string& grund) {
     if (auto* combo = dynamic_cast<ui::ComboBox*>(&control)) {
         if (!Bereit(control, grund)) return false;
-        const int i = Finde(combo->GetCount(), [&](int k) { return combo->GetLBText(k); }, text);
+        const int i = Finde(
+            combo->GetCount(), [&](int k) { return combo->GetLBText(k); }, text);
         if (!Gefunden(i, text, grund)) return false;
         combo->SelectByUser(i);
         return true;
     }
     if (auto* liste = dynamic_cast<ui::ListBox*>(&control)) {
         if (!Bereit(control, grund)) return false;
-        const int i = Finde(liste->GetCount(), [&](int k) { return liste->GetText(k); }, text);
+        const int i = Finde(
+            liste->GetCount(), [&](int k) { return liste->GetText(k); }, text);
         if (!Gefunden(i, text, grund)) return false;
         // A click toggles an entry of a multiple-selection list: a chosen entry is left as it is.
         if (!liste->IsMultiSel() || !liste->GetSel(i)) liste->ClickItem(i);

@@ -279,7 +279,9 @@ KELF_EXPORT int kelfMessageAnswer(const char* answer) {
                 if (a != name) continue;
                 ui::MessageService& s = ui::MessageService::instance();
                 if (s.mode() != ui::MessageService::Mode::Scripted) {
-                    s.setObserver([](const ui::MessageRecord& r) { ui::MessageService::instance().echoRecord(r); });
+                    s.setObserver([](const ui::MessageRecord& r) {
+                        std::fprintf(stderr, "%s\n[%s]\n", r.text.c_str(), ui::ToString(r.answer));
+                    });
                     s.setMode(ui::MessageService::Mode::Scripted);
                 }
                 s.queueAnswer(wert);

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/common_dialogs.h"
 #include "foundation/grid/typed_grid_ctrl.h"
 #include "host/auswahl_eingabe.h"
 #include "host/zellen_eingabe.h"
+#include "platform/ui/common_dialogs.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/modal_runner.h"

@@ -7,7 +7,7 @@
 #include "fem/calc/kelf_calc.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
-#include "platform/ui/message_service.h"
+#include "platform/ui/message_echo.h"
 #include "platform/ui/progress_front.h"
 #include "report/bericht.h"
 
@@ -26,8 +26,7 @@ std::string g_berichtFehler;
 
 // A command-line host without --verbose: message boxes leave only their texts on standard error, each once.
 KELF_EXPORT void kelfSetVerbose(int on) {
-    ui::MessageService::instance().setEcho(on != 0 ? ui::MessageService::Echo::Transcript
-                                                   : ui::MessageService::Echo::Plain);
+    ui::InstallMessageEcho(on != 0);
 }
 
 KELF_EXPORT const char* kelfModuleVersion() {

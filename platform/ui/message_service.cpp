@@ -125,21 +125,13 @@ MsgAnswer MessageService::show(const std::string& text, const std::string& capti
     // A host that runs for long keeps only the latest boxes: the oldest go first.
     if (records_.size() >= kMaxRecords) records_.erase(records_.begin());
     records_.push_back(MessageRecord{text, caption, buttons, icon, answer});
-    if (mode_ == Mode::CommandLine && screen == nullptr) echoRecord(records_.back());
+    if (mode_ == Mode::CommandLine && screen == nullptr) {
+        std::fprintf(stderr, "[%s%s%s] %s (%s -> %s)\n", caption.c_str(),
+                     (*IconText(icon) && !caption.empty()) ? ", " : "", IconText(icon), text.c_str(),
+                     ButtonsText(buttons), ToString(answer));
+    }
     if (observer_) observer_(records_.back());
     return answer;
-}
-
-void MessageService::echoRecord(const MessageRecord& r) {
-    if (echo_ == Echo::Transcript) {
-        std::fprintf(stderr, "[%s%s%s] %s (%s -> %s)\n", r.caption.c_str(),
-                     (*IconText(r.icon) && !r.caption.empty()) ? ", " : "", IconText(r.icon), r.text.c_str(),
-                     ButtonsText(r.buttons), ToString(r.answer));
-        return;
-    }
-    if (!echoed_.insert(r.text).second) return;
-    const char* art = r.icon == MsgIcon::Error ? "Fehler: " : r.icon == MsgIcon::Warning ? "Warnung: " : "";
-    std::fprintf(stderr, "kelf: %s%s\n", art, r.text.c_str());
 }
 
 void MessageService::clear() {

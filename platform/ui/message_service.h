@@ -3,8 +3,8 @@
 //
 // Every box the module would show goes through MessageService::instance().show().
 // The service records it (text, caption, buttons, icon, the answer given) and answers:
-//  - in command-line mode (the default) it echoes the box to standard error (see
-//    Echo) and takes the box's default answer, or with a screen front end installed
+//  - in command-line mode (the default) it prints the box to standard error and
+//    takes the box's default answer, or with a screen front end installed
 //    (front_end.h) shows the box and takes the user's answer;
 //  - in scripted mode (tests) it takes the next queued answer, or the default when
 //    the queue is empty.
@@ -13,7 +13,6 @@
 
 #include <deque>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -53,16 +52,6 @@ public:
     void setMode(Mode mode) { mode_ = mode; }
     Mode mode() const { return mode_; }
 
-    // What a box without a screen leaves on standard error: Transcript (the default) every box as
-    // "[caption, icon] text (buttons -> answer)"; Plain only its text, once per text, as
-    // "kelf: text" ("kelf: Warnung: text" and "kelf: Fehler: text" by its icon), for a command-line
-    // host without --verbose.
-    enum class Echo { Transcript, Plain };
-    void setEcho(Echo echo) { echo_ = echo; }
-    Echo echo() const { return echo_; }
-    // Writes the record to standard error as the echo asks.
-    void echoRecord(const MessageRecord& record);
-
     // Scripted mode: answers taken in order. An answer that is not one of the
     // box's buttons is not used; the box then takes its default.
     void queueAnswer(MsgAnswer answer) { queue_.push_back(answer); }
@@ -81,8 +70,6 @@ private:
     MessageService() = default;
 
     Mode mode_ = Mode::CommandLine;
-    Echo echo_ = Echo::Transcript;
-    std::set<std::string> echoed_;
     std::deque<MsgAnswer> queue_;
     std::vector<MessageRecord> records_;
     std::function<void(const MessageRecord&)> observer_;

@@ -3,15 +3,16 @@
 #include <array>
 #include <iomanip>
 #include <string>
+#include <utility>
 
 #include "tools/kelf/komponenten.h"
-#include <utility>
 
 namespace kelf {
 
 namespace {
 
-constexpr std::string_view kUebersicht = R"TXT(kelf - Bemessung von Stahlbetonplatten nach der Methode der finiten Elemente
+constexpr std::string_view kUebersicht =
+    R"TXT(kelf - Bemessung von Stahlbetonplatten nach der Methode der finiten Elemente
 
 Aufruf: kelf BEFEHL DATEI.qxx [OPTIONEN]
         kelf BEFEHL --help       die vollständige Beschreibung eines Befehls
@@ -30,7 +31,7 @@ Befehle:
 
 Für jeden Befehl:
   --verbose     schreibt jedes Meldungsfenster mit seiner Antwort auf die Standardfehlerausgabe
-                ("[Titel] Text (Knöpfe -> Antwort)"); ohne --verbose nur seinen Text, einmal
+                ("[Titel] Text (-> Antwort)"); ohne --verbose nur seinen Text, einmal
   --help, -h    die Beschreibung des Befehls auf der Standardausgabe
 
 Ausgänge: 0 erledigt, 1 fehlgeschlagen (Grund auf der Standardfehlerausgabe), 2 falscher Aufruf;
@@ -82,7 +83,8 @@ die Erzeugung scheitert, bleibt die Datei unverändert.
 Ausgänge: 0 erzeugt und gespeichert, 1 fehlgeschlagen, 2 falscher Aufruf.
 )TXT";
 
-constexpr std::string_view kDraw = R"TXT(Aufruf: kelf draw DATEI.qxx --view system|loads|mesh|3d --out BILD.png|.svg|.pdf
+constexpr std::string_view kDraw =
+    R"TXT(Aufruf: kelf draw DATEI.qxx --view system|loads|mesh|3d --out BILD.png|.svg|.pdf
         kelf draw DATEI.qxx --view result|3d --component NAME [--case N | --combination K |
                   --extremum cases|combinations] [--type areas|lines|raster]
                   [--check laying|zero|deflection] [--section NR] [--legend LEGENDE.png]
@@ -166,12 +168,19 @@ aus und speichert bei "ok". Leere Zeilen und Zeilen mit # am Anfang zählen nich
                         Mehrfachauswahl nimmt ihn hinzu
   tree ID PFAD          in der Baumansicht ID den Eintrag PFAD wählen ("Lastkollektive\LK [1]")
   press ID              Schaltfläche ID klicken
+  check ID PFAD         das Kästchen des Eintrags PFAD im Baum ID klicken (Ausgabeauswahl, 14233)
+  editor type TEXT      TEXT im Berechnungsdokument (Kapitel 0, Einstellung "bWemo") tippen
+  editor key NAME       Taste im Editor: F5 rechnet, F9 Formeltext, Shift+F5, Alt+F3, Alt+M, ...
+  editor command ID     Befehl der Werkzeugleisten des Editors (11503 fett ... 11544 rechnen)
+  editor select TEXT    das erste TEXT auswählen ("*" alles, "^" Anfang, "$" Ende)
+  editor menu EINTRAG   Kontextmenü des Editors nach Befehl oder Pfad ("Formatierung\Fett")
   cell ID R C [TEXT]    Zelle (R, C) der Tabelle ID: Listeneintrag TEXT wählen, Kästchen setzen
                         (0 aus, sonst an), Knopf klicken (ohne TEXT) oder TEXT tippen
   answer A              das nächste Meldungsfenster beantworten: yes, no, ok, cancel, retry,
                         abort, ignore
   dialog KLASSE         die Zeilen bis "end" bedienen den nächsten modalen Dialog dieser
-    ...                 Klasse: set, select, tree, cell, press wie oben, ok, cancel; eine Zeile,
+    ...                 Klasse: set, select, tree, cell, press wie oben, file PFAD (der Pfad
+                        im Dateidialog "CFileDialog"), ok, cancel; eine Zeile,
   end                   die nicht geht, bricht den Dialog ab
   preview command ID    Werkzeug der 2D-Vorschau (44001 ... 44033)
   preview click X Y     Klick in die 2D-Grafik bei (X, Y) in m

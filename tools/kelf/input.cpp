@@ -28,8 +28,8 @@ bool Koordinate(const std::string& text, double& wert) {
 }
 
 // The keys a script names on the 2D graph, with their codes (vistra::Taste).
-constexpr std::pair<const char*, int> kTasten[] = {
-    {"enter", 13}, {"return", 13}, {"escape", 27}, {"esc", 27}, {"delete", 127}, {"entf", 127}};
+constexpr std::pair<const char*, int> kTasten[] = {{"enter", 13}, {"return", 13},  {"escape", 27},
+                                                   {"esc", 27},   {"delete", 127}, {"entf", 127}};
 
 bool Taste(const std::string& name, int& code) {
     std::string klein = name;

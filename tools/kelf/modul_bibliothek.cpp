@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/ui/message_service.h"
-
 namespace kelf {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+bool g_gespraechig = false;
 
 fs::path ProgrammOrdner() {
     std::error_code ec;
@@ -31,6 +31,10 @@ std::vector<fs::path> Kandidaten(const char* datei, const char* umgebung) {
 
 }  // namespace
 
+void SetzeGespraechig(bool an) {
+    g_gespraechig = an;
+}
+
 ModulBibliothek::~ModulBibliothek() {
     if (m_handle != nullptr) dlclose(m_handle);
 }
@@ -46,9 +50,10 @@ bool ModulBibliothek::Laden(std::string& fehler, const char* datei, const char* 
         if (!fs::is_regular_file(p, ec)) continue;
         m_handle = dlopen(p.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (m_handle != nullptr) {
-            // The module echoes its message boxes as this program does (--verbose or not).
-            if (const auto gespraechig = Funktion<void (*)(int)>("kelfSetVerbose"))
-                gespraechig(ui::MessageService::instance().echo() == ui::MessageService::Echo::Transcript);
+            // The command-line edition echoes its message boxes as this program does (--verbose or
+            // not); the on-screen edition shows them.
+            if (std::string(datei) == "libkelf.so")
+                if (const auto echo = Funktion<void (*)(int)>("kelfSetVerbose")) echo(g_gespraechig ? 1 : 0);
             return true;
         }
         fehler = dlerror();

@@ -6,6 +6,9 @@
 
 namespace kelf {
 
+// Whether the module echoes every message box with its answer (--verbose) or only its text.
+void SetzeGespraechig(bool an);
+
 class ModulBibliothek {
 public:
     ModulBibliothek() = default;
@@ -13,8 +16,8 @@ public:
     ModulBibliothek(const ModulBibliothek&) = delete;
     ModulBibliothek& operator=(const ModulBibliothek&) = delete;
 
-    // Loads the first candidate that loads; false with the reason in `fehler`. The module echoes
-    // its message boxes as this program's message service does.
+    // Loads the first candidate that loads; false with the reason in `fehler`. The command-line
+    // edition echoes its message boxes as SetzeGespraechig says.
     // Another edition of the library: its file name and the variable that may name it.
     bool Laden(std::string& fehler, const char* datei = "libkelf.so", const char* umgebung = "KELF_MODULE");
     // The export of the name, or null.

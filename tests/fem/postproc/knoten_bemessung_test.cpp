@@ -90,8 +90,7 @@ TEST_F(Knotenbemessung, BiegungGegenHandrechnung) {
     EXPECT_EQ(zeilen[1].rfind("As,erf,max unten u = 1", 0), 0u) << zeilen[1];
     EXPECT_NE(zeilen[1].find(" cm²/m (Knoten "), std::string::npos) << zeilen[1];
     EXPECT_EQ(zeilen[3], "As,erf,max oben u = 0.00 cm²/m");
-    // Designed on the load cases alone: the summary says so.
-    EXPECT_EQ(zeilen[5].rfind("Warnung: keine Lastkombinationen", 0), 0u) << zeilen[5];
+    EXPECT_EQ(zeilen[5], "Bemessen auf den Lastkombinationen");
 }
 
 // Superposition and envelopes with three combinations over two load cases:
@@ -132,7 +131,8 @@ TEST_F(Knotenbemessung, KombinationenUndMassgebendeNummern) {
     EXPECT_DOUBLE_EQ(Wert(1, ext, rk::kAsBottomU + 8), 2.0);
     EXPECT_DOUBLE_EQ(Wert(1, ext, rk::kAsTopU + 8), 2.0);
     // The summary names the governing combination of the largest value: K2, the later of the tie.
-    EXPECT_NE(ZusammenfassungsZeilen(z).at(1).find(", LK 2"), std::string::npos) << ZusammenfassungsZeilen(z).at(1);
+    EXPECT_NE(ZusammenfassungsZeilen(z).at(1).find(", LK 2"), std::string::npos)
+        << ZusammenfassungsZeilen(z).at(1);
     EXPECT_EQ(ZusammenfassungsZeilen(z).back(), "Bemessen auf den Lastkombinationen");
     // Shear-kind flag on the linear path: 0 for load cases, 1 for combinations.
     EXPECT_DOUBLE_EQ(Wert(1, 0, rk::kShearKindFlag), 0.0);

@@ -57,7 +57,8 @@ protected:
     fs::path Berechnet(const std::string& beispiel) {
         auto it = berechnet_.find(beispiel);
         if (it != berechnet_.end()) return it->second;
-        const fs::path p = Beispiel(fs::path(beispiel).filename().string(), "berechnet-" + fs::path(beispiel).filename().string());
+        const fs::path p = Beispiel(fs::path(beispiel).filename().string(),
+                                    "berechnet-" + fs::path(beispiel).filename().string());
         const kelftest::Lauf l = Kelf({"calc", p.string()});
         EXPECT_EQ(l.rc, 0) << l.aus << l.err;
         return berechnet_[beispiel] = p;

@@ -50,8 +50,13 @@ protected:
 
     // kelf with the arguments; the data found beside the program, as installed.
     Lauf Kelf(const std::vector<std::string>& args) {
-        std::vector<std::string> argv{"env", "-u", "KELF_DATA_DIR", "-u", "KELF_SOURCE_DIR",
-                                      "TMPDIR=" + ordner_.path().string(), KELF_TOOL_PATH};
+        std::vector<std::string> argv{"env",
+                                      "-u",
+                                      "KELF_DATA_DIR",
+                                      "-u",
+                                      "KELF_SOURCE_DIR",
+                                      "TMPDIR=" + ordner_.path().string(),
+                                      KELF_TOOL_PATH};
         argv.insert(argv.end(), args.begin(), args.end());
         os::RunOptions o;
         o.timeout = std::chrono::seconds(120);
