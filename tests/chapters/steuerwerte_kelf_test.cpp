@@ -42,7 +42,7 @@ protected:
     }
 };
 
-// The calculation's report without the message lines ("[] text (OK -> OK)").
+// The calculation's report without the message lines ("kelf: text").
 std::string OhneMeldungen(const std::string& ausgabe) {
     std::string rest;
     std::size_t a = 0;
@@ -50,7 +50,7 @@ std::string OhneMeldungen(const std::string& ausgabe) {
         std::size_t e = ausgabe.find('\n', a);
         if (e == std::string::npos) e = ausgabe.size();
         const std::string zeile = ausgabe.substr(a, e - a);
-        if (zeile.rfind("[] ", 0) != 0) rest += zeile + "\n";
+        if (zeile.rfind("kelf: ", 0) != 0) rest += zeile + "\n";
         a = e + 1;
     }
     return rest;
