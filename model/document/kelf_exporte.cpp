@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/vardef/export_values.h"
@@ -242,6 +243,22 @@ bool IstEigenerOrdner(const std::string& desc) {
     return false;
 }
 
+// What the load-transfer hints depend on: the action table and the number of
+// combinations and load cases.
+std::string ZustandDerEinwirkungen(const CKelfData& m, int kollektive) {
+    std::string z = std::to_string(kollektive) + ";" + std::to_string(m.AnzahlLastfaelle);
+    for (const CKelfLastfall& f : m.Lastfaelle)
+        z += ";" + std::to_string(f.Typ) + ":" + f.Titel + ":" + f.Text;
+    return z;
+}
+
+// Shows the hint once for a state; the same state again stays silent.
+void HinweisEinmal(std::string& gezeigt, const std::string& zustand, std::string_view text) {
+    if (gezeigt == zustand) return;
+    gezeigt = zustand;
+    Meldung(text);
+}
+
 }  // namespace
 
 int CKelfData::FindLagerLinie(int linie) const {
@@ -268,12 +285,16 @@ void CKelfData::WriteExports(QXDOM_HANDLE doc) {
     const int N = AnzahlKollektive();
     const int M = static_cast<int>(Lastfaelle.size());
     if (N < 1 || M == 0 || M < AnzahlLastfaelle) {
-        Meldung("Für die Lastweiterleitung bitte zuerst Einwirkungskombinationen bilden");
+        HinweisEinmal(ExportHinweisZustand, ZustandDerEinwirkungen(*this, N) + "|ohne",
+                      "Für die Lastweiterleitung bitte zuerst Einwirkungskombinationen bilden");
         return;
     }
     if (std::none_of(Lastfaelle.begin(), Lastfaelle.end(),
                      [](const CKelfLastfall& f) { return !f.Titel.empty(); }))
-        Meldung("Für die Lastweiterleitung bitte die Lastkollektive erneut bilden!");
+        HinweisEinmal(ExportHinweisZustand, ZustandDerEinwirkungen(*this, N) + "|titel",
+                      "Für die Lastweiterleitung bitte die Lastkollektive erneut bilden!");
+    else
+        ExportHinweisZustand.clear();
     Exporter x(*this, exports);
     x.Linien();
     x.Punkte();

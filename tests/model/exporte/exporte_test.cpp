@@ -240,4 +240,27 @@ TEST_F(Exporte, WithoutCombinationsNothingIsExportedAndTheEngineerIsTold) {
     EXPECT_EQ(records[0].text, "Für die Lastweiterleitung bitte zuerst Einwirkungskombinationen bilden");
 }
 
+// Every tab change and every recalculation writes the model; the hint belongs
+// to the state of the actions and is shown again only when that changes.
+TEST_F(Exporte, TheLoadTransferHintIsShownOncePerStateOfTheActions) {
+    ui::ScopedScriptedMessages meldungen;
+    CKelfData d;
+    Fixture(d);
+    for (CKelfLastfall& f : d.Lastfaelle) f.Titel.clear();
+    Schreibe(d);
+    Schreibe(d);
+    Schreibe(d);
+    const auto& records = ui::MessageService::instance().records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].text, "Für die Lastweiterleitung bitte die Lastkollektive erneut bilden!");
+    d.Lastfaelle[0].Typ += 1;  // the actions changed: the hint is due again
+    Schreibe(d);
+    EXPECT_EQ(ui::MessageService::instance().records().size(), 2u);
+    d.Lastfaelle[0].Titel = "G";  // titled: no hint, and a later loss of titles warns anew
+    Schreibe(d);
+    d.Lastfaelle[0].Titel.clear();
+    Schreibe(d);
+    EXPECT_EQ(ui::MessageService::instance().records().size(), 3u);
+}
+
 }  // namespace
