@@ -10,7 +10,11 @@ namespace kelf::bericht {
 
 void Crtf_Ausgabe::WriteBettung(std::size_t start) {
     const ExtremalTabellen extremal = BerechneExtremalwerteBettung(*m_pKelfData);
-    BettungsKapitel k{&m_rtf, m_pKelfData, &m_codes, start};
+    BettungsKapitel k;
+    k.rtf = &m_rtf;
+    k.model = m_pKelfData;
+    k.codes = &m_codes;
+    k.start = start;
     k.extremal = &extremal;
     k.bild = [this](int gruppe, int nummer, int lastfall, bool dreiD) {
         if (dreiD)

@@ -181,7 +181,11 @@ void Crtf_Ausgabe::Kapitel(std::int32_t code, std::size_t start) {
             WriteErgebnisKapitel(code, start);
             return;
         case KapBewehrung: {
-            BewehrungsKapitel k{&m_rtf, m_pKelfData, &m_codes, start};
+            BewehrungsKapitel k;
+            k.rtf = &m_rtf;
+            k.model = m_pKelfData;
+            k.codes = &m_codes;
+            k.start = start;
             LadeBewehrungsNamen(*m_pKelfData, k);
             k.bild2D = [this](int g, int n, int l) { WriteBild2D(g, n, l, 1); };
             k.bild3D = [this](int g, int n, int l) { WriteBild3D(g, n, l, 1); };

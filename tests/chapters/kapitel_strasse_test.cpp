@@ -160,7 +160,9 @@ TEST(KapitelStrasse, CrackCheckOnACalculatedSlab) {
         double mMax = 0.0;
         for (const CKelfVerlegeKnoten& k : b.Knotendaten) {
             mMax = std::max(mMax, k.Werte[12 + g]);
-            if (k.Werte[12 + g] > 0.0) EXPECT_EQ(k.IntWerte[g], gzg);
+            if (k.Werte[12 + g] > 0.0) {
+                EXPECT_EQ(k.IntWerte[g], gzg);
+            }
         }
         if (mMax < 0.5) continue;
         gepruefteGruppe = true;

@@ -113,7 +113,9 @@ TEST_F(Steuerwerte, ChosenCodeIsStoredWithItsCombinationCodeAndPictures) {
              {IDC_BILD_DIN1045_1, IDC_BILD_EC2, IDC_BILD_SIA262, IDC_BILD_NA_DE, IDC_BILD_NA_ANDERE})
             EXPECT_EQ(Sichtbar(bild), bild == f.bild) << bild;
         EXPECT_EQ(dlg.GetDlgItem(IDC_ANHANG)->IsWindowEnabled(), f.norm == 10);
-        if (f.norm != 10) EXPECT_EQ(Sichtbar(IDC_EXPOSITIONSKLASSEN), f.expo);
+        if (f.norm != 10) {
+            EXPECT_EQ(Sichtbar(IDC_EXPOSITIONSKLASSEN), f.expo);
+        }
     }
     // The disabled combination rules cannot be chosen; the exact one is stored.
     EXPECT_FALSE(dlg.GetDlgItem(IDC_REGEL_VEREINFACHT)->IsWindowEnabled());

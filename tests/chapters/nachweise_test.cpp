@@ -217,10 +217,11 @@ TEST(Rissnachweis, NodeThatCannotBeComputedFailsItsArea) {
         EXPECT_EQ(m.Verlegebereiche.GetHead()->Fertig, 0) << ok;
         const auto& boxen_ = ui::MessageService::instance().records();
         ASSERT_EQ(boxen_.size(), ok ? 1u : 2u);
-        if (!ok)
+        if (!ok) {
             EXPECT_EQ(boxen_[0].text,
                       "Die Rissbreite im Verlegebereich 1 kann nicht berechnet werden (Platte, "
                       "Baustoffe oder Bewehrung prüfen).");
+        }
     }
 }
 

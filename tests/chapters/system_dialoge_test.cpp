@@ -80,11 +80,12 @@ TEST_F(Platten, AxisDistanceAboveAThirdOfTheThicknessIsRefused) {
         });
         EXPECT_EQ(rc == ui::IDOK, f.ok) << f.d1x;
         EXPECT_FLOAT_EQ(r.RegionCux, f.gespeichert) << f.d1x;
-        if (!f.ok)
+        if (!f.ok) {
             EXPECT_EQ(LetzteBox(),
                       "Die Betondeckung D1x führt bei der Schubbemessung zu negativem Hebelarm z. "
                       "Betondeckung bitte "
                       "ändern.");
+        }
     }
 }
 

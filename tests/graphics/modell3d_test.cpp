@@ -141,7 +141,9 @@ TEST(Lasten3D, ArrowsByLoadKind) {
             if (z.rfind("Draw", 0) == 0) prim.push_back(z);
         ASSERT_FALSE(prim.empty()) << f.aufruf;
         EXPECT_EQ(prim[0].rfind(f.aufruf, 0), 0u) << prim[0];
-        if (f.typ == CKelfLast::kGeomLinienlast) EXPECT_EQ(prim.size(), 2u);
+        if (f.typ == CKelfLast::kGeomLinienlast) {
+            EXPECT_EQ(prim.size(), 2u);
+        }
     }
     // Line lengths decide the arrow count: 4.2 m → 2, 1.9 m → 0.
     CKelfData m;

@@ -264,7 +264,9 @@ TEST(PurnaNachweisEc2, OutcomesOfAnInteriorColumn) {
         EXPECT_NEAR(f.werte.VRdmax, c.vRdmax, 0.001);
         EXPECT_EQ(f.werte.LaengsErhoeht != 0, c.erhoeht);
         EXPECT_EQ(f.werte.nw, c.ausgang == PurnAusgang::ErhoehungReichtNicht ? -1 : 0);
-        if (c.ibTyp != 0 || c.as > 20.0) EXPECT_DOUBLE_EQ(f.werte.asx0, c.as);  // nothing raised
+        if (c.ibTyp != 0 || c.as > 20.0) {
+            EXPECT_DOUBLE_EQ(f.werte.asx0, c.as);
+        }  // nothing raised
     }
 }
 

@@ -393,7 +393,9 @@ TEST_F(CalcDokument, KilledCalculationTakesTheMesherAlong) {
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
         EXPECT_TRUE(weg) << "mesher " << meshPid << " still runs";
         if (!weg) ::kill(meshPid, SIGKILL);
-        if (sig != SIGKILL) EXPECT_TRUE(fs::is_empty(tmp_ / "work"));
+        if (sig != SIGKILL) {
+            EXPECT_TRUE(fs::is_empty(tmp_ / "work"));
+        }
         for (const auto& e : fs::directory_iterator(tmp_ / "work")) fs::remove_all(e.path());
     }
 }
