@@ -110,12 +110,7 @@ void DrawRaster(const CKelfData& m, const ErgebnisAnsicht& a, CVistra2D& g, std:
         const std::vector<double> werte2 = Knotenwerte(m, a, a.ErgebnisTyp2);
         zweite = raster.Werte(werte2);
         // Both kinds in one picture: the status line spans both.
-        Wertebereich b = AutomatischerBereich(m, a, a.ErgebnisTyp, werte);
-        for (const double v : werte2) b.vMin = std::min(b.vMin, v), b.vMax = std::max(b.vMax, v);
-        const std::string e = " [cm²/m]";
-        bericht.text = "Max= " + Zahl(b.vMax, m.Nachkommastellen) + e +
-                       " / Min= " + Zahl(b.vMin, m.Nachkommastellen) + e +
-                       (GrundbewehrungAktiv(m) ? " zur Grundbewehrung zuzulegen" : "");
+        bericht.text = StatusZweierArten(m, a, werte, werte2);
         g.SetStatusText(bericht.text, 9, 15);
     }
     const double f = Anzeigefaktor(a.ErgebnisTyp);

@@ -45,12 +45,7 @@ void DrawRaster3D(const CKelfData& m, const ErgebnisAnsicht& a, CVistra3D& g, st
     if (a.ErgebnisTyp2 >= 17 && a.ErgebnisTyp2 <= 24) {
         const std::vector<double> werte2 = Knotenwerte(m, a, a.ErgebnisTyp2);
         zweite = raster.Werte(werte2);
-        Wertebereich r = AutomatischerBereich(m, a, a.ErgebnisTyp, werte);
-        for (const double v : werte2) r.vMin = std::min(r.vMin, v), r.vMax = std::max(r.vMax, v);
-        const std::string e = " [cm²/m]";
-        b.text = "Max= " + Zahl(r.vMax, m.Nachkommastellen) + e +
-                 " / Min= " + Zahl(r.vMin, m.Nachkommastellen) + e +
-                 (GrundbewehrungAktiv(m) ? " zur Grundbewehrung zuzulegen" : "");
+        b.text = StatusZweierArten(m, a, werte, werte2);
         g.SetTitle(2, b.text);
     }
     g.SetColorAndFont(d.DrawGray == 1 ? 0 : 0xC04040, false, "Arial", 0, h);

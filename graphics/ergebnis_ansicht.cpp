@@ -138,6 +138,21 @@ std::string Zahl(double wert, int nachkommastellen) {
     return s;
 }
 
+std::string StatusZweierArten(const CKelfData& model, const ErgebnisAnsicht& a, std::span<const double> werte,
+                              std::span<const double> werte2) {
+    Wertebereich b = AutomatischerBereich(model, a, a.ErgebnisTyp, werte);
+    for (const double v : werte2) b.vMin = std::min(b.vMin, v), b.vMax = std::max(b.vMax, v);
+    const std::string e = " [cm²/m]";
+    std::string text("Max= ");
+    text += Zahl(b.vMax, model.Nachkommastellen);
+    text += e;
+    text += " / Min= ";
+    text += Zahl(b.vMin, model.Nachkommastellen);
+    text += e;
+    if (GrundbewehrungAktiv(model)) text += " zur Grundbewehrung zuzulegen";
+    return text;
+}
+
 bool UnterAnzeige(double groesste, int nachkommastellen) {
     const int d = std::clamp(nachkommastellen, 0, 12);
     return !(std::fabs(groesste) >= 0.5 * std::pow(10.0, -d));

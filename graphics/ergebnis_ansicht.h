@@ -76,6 +76,10 @@ struct Wertebereich {
 // maximum rows of the component.
 Wertebereich AutomatischerBereich(const CKelfData& model, const ErgebnisAnsicht& ansicht, int art,
                                   std::span<const double> werte);
+// The status text of a picture that shows two reinforcement kinds at once:
+// the range spans both kinds (cm²/m).
+std::string StatusZweierArten(const CKelfData& model, const ErgebnisAnsicht& ansicht,
+                              std::span<const double> werte, std::span<const double> werte2);
 // Whether the plain range of a field kind prints as zero (as the kind shows it, e.g. cm for vz).
 bool IstNullFeld(const CKelfData& model, int art, const Wertebereich& bereich);
 
