@@ -270,7 +270,16 @@ ConvertResult AppendRtfText(std::string& out, std::string_view s, bool greekFont
             continue;
         }
         if (bareWord) out += ' ';
-        i += AppendNonAscii(out, s, i);
+        char32_t cp = 0;
+        const std::size_t len = greek ? DecodeUtf8(s, i, cp) : 0;
+        if (len > 0 && cp >= 0xA0 && cp <= 0xFF) {
+            // Texts of the symbol font were written as code-page bytes: "Þ" (0xDE) there is the
+            // double arrow, and must not print as the Latin letter.
+            AppendCodePoint(out, SymbolToUnicode(static_cast<std::uint8_t>(cp)));
+            i += len;
+        } else {
+            i += AppendNonAscii(out, s, i);
+        }
         bareWord = false;
     }
     if (!groups.empty()) {

@@ -68,12 +68,19 @@ protected:
         RTFX_Reset();
     }
 
+    static PurnDruckKopf Kopf() {
+        PurnDruckKopf k;
+        k.progname = "Kelf";
+        k.version = 1.5;
+        return k;
+    }
+
     // Calculates and prints the point; returns the piece.
     std::string Drucke(CPurnDaten& f, PurnAusgang erwartet) {
         PurnBerechnen(f, Material());
         EXPECT_EQ(f.werte.ausgang, erwartet) << f.ResultText;
-        const PurnDruck d = PurnDrucken(PurnDruckKopf{"Kelf", 1.5}, f, PurnDruckMaterialAus(Material(), f),
-                                        ordner_.path().string());
+        const PurnDruck d =
+            PurnDrucken(Kopf(), f, PurnDruckMaterialAus(Material(), f), ordner_.path().string());
         EXPECT_EQ(d.status, RtfxStatus::Ok) << RTFX_LastError();
         EXPECT_TRUE(fs::exists(d.pfad));
         return d.pfad;
@@ -200,6 +207,9 @@ TEST_F(PurnBericht, OnePiecePerCodeFamilyThroughTheOfficeSuite) {
     ExpectInOrder(t[4], {"B 35", "BSt 420", "Ergebnis", "τr = 0.98", "τR1 = 0.78",
                          "Schubbewehrung erforderlich", "12.50", "Äuß. Schnitt"});
     ExpectInOrder(t[5], {"Bemessung mit Dübelleisten", "Leistenanordnung passt nicht"});
+    // The double arrow of the result lines is the symbol, never the Latin letter of its byte.
+    for (const std::string& text : t) EXPECT_EQ(text.find("Þ"), std::string::npos) << text;
+    EXPECT_NE(t[4].find("⇒ τr = 0.98"), std::string::npos) << t[4];
 }
 
 TEST_F(PurnBericht, FolderThatCannotBeWritten) {

@@ -54,6 +54,8 @@ TEST(RtfText, GreekFontRunsBecomeUnicodeLettersAndLeaveTheFontAlone) {
         {"{\\f2 D}{\\sub \\f2 a}", "{\\u916?}{\\sub \\u945?}"},  // alpha in a subscript
         {"{\\f2 b}{\\sub R} = 1", "{\\u946?}{\\sub R} = 1"},     // the group ends the run
         {"{\\f2 \\'b3 1}", "{\\u8805? 1}"},                      // ≥ as a hex byte; digits stay
+        {"{\\f2 Þ} V", "{\\u8658?} V"},                          // ⇒ written as its code-page byte 0xDE
+        {"{\\f2 ⇒}", "{\\u8658?}"},                              // already Unicode: kept
         {"\\b\\f2 1", "\\b 1"},                                  // dropping the switch keeps "\b" apart
         {"\\f2 a\\f0 a", "\\u945?\\f0 a"},                       // another font ends the run
         {"\\f2 a\\plain a", "\\u945?\\plain a"},
