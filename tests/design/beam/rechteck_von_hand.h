@@ -8,9 +8,9 @@
 
 namespace design::test {
 
-// Required tension reinforcement [cm²] of a rectangle b x d [m] under M [kNm].
-inline double AsVonHand(double M, double b, double d) {
-    constexpr double fcd = 20.0, fyd = 500.0 / 1.15, epsUd = 25.0;  // N/mm², per mille
+// Required tension reinforcement [cm²] of a rectangle b x d [m] under M [kNm], for the strengths
+// fcd, fyd [N/mm²] and the steel's ultimate strain epsUd [per mille].
+inline double AsRechteckVonHand(double M, double b, double d, double fcd, double fyd, double epsUd) {
     const double mu = M / 1000.0 / (b * d * d * fcd);
     const double grenze = 3.5 / (3.5 + epsUd);
     auto muVon = [&](double xi, double& ka) {
@@ -27,6 +27,11 @@ inline double AsVonHand(double M, double b, double d) {
     }
     muVon(lo, ka);
     return M / 1000.0 / (d * (1.0 - ka * lo) * fyd) * 1e4;
+}
+
+// Required tension reinforcement [cm²] of a rectangle b x d [m] under M [kNm] in the beam's materials.
+inline double AsVonHand(double M, double b, double d) {
+    return AsRechteckVonHand(M, b, d, 20.0, 500.0 / 1.15, 25.0);
 }
 
 }  // namespace design::test
