@@ -1,6 +1,8 @@
 #include "chapters/ausgabe/kelf_dlg_ausgabe.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "chapters/ausgabe/ausgabe_text.h"
 #include "chapters/ausgabe/ausgabe_umfang.h"
@@ -366,6 +368,7 @@ void CKelfDlgAusgabe::OnVorlageLaden() {
     UpdateData(true);
     if (!model_) return;
     ui::FileDialog dlg(true, "", "", kVorlagenFilter, this);
+    dlg.SetInitialFolder(VorlagenOrdner().string());
     if (dlg.DoModal() != ui::IDOK) return;
     if (!VorlageLesen(MitVorlagenEndung(dlg.GetPathName()))) return;
     Rebuild();
@@ -380,8 +383,16 @@ void CKelfDlgAusgabe::OnVorlageSpeichern() {
                        ui::MsgButtons::YesNo, ui::MsgIcon::Question);
     Bildfuellend = antwort == ui::MsgAnswer::Yes ? 1 : 0;
     ui::FileDialog dlg(false, "", "Ausgabe.KELF.vor", kVorlagenFilter, this);
+    dlg.SetInitialFolder(VorlagenOrdner().string());
     if (dlg.DoModal() != ui::IDOK) return;
     const std::string pfad = MitVorlagenEndung(dlg.GetPathName());
+    // Asked on the path that is written, after the suffix: "meine.vorlage" writes meine.KELF.vor.
+    std::error_code fehler;
+    if (std::filesystem::exists(pfad, fehler) &&
+        ui::MessageService::instance().show(
+            Formatiere(Tr("Die Zusammenstellung %s besteht bereits.\nSoll sie ersetzt werden?"), {pfad}), "",
+            ui::MsgButtons::YesNo, ui::MsgIcon::Warning, ui::MsgAnswer::No) != ui::MsgAnswer::Yes)
+        return;
 
     // The selection agrees with the marks: ascending, each code once.
     auto& liste = model_->AusgabeCodes;

@@ -8,6 +8,10 @@
 // checked chapters, loads and saves templates, offers the three presets,
 // starts the output assistant and creates the output document.
 //
+// The template file dialogs open in the template folder (a bare name typed
+// there lies in it); saving over an existing template asks first, with No as
+// the answer nobody gives, on the path actually written (after the suffix).
+//
 // The tree is rebuilt from the model by ExchangeModel(false); the selection and
 // the picture records live in the model and survive rebuilds. Codes of the
 // selection that the current tree lacks keep their place without a mark.

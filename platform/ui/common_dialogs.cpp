@@ -1,5 +1,7 @@
 #include "platform/ui/common_dialogs.h"
 
+#include <filesystem>
+
 #include "platform/ui/modal_runner.h"
 
 namespace ui {
@@ -10,6 +12,12 @@ ColorDialog::ColorDialog(Colour initial, unsigned flags, Window* parent)
 FileDialog::FileDialog(bool openFile, const std::string& defaultExt, const std::string& fileName,
                        const std::string& filter, Window* parent)
     : Dialog(0, parent), open_(openFile), defExt_(defaultExt), filter_(filter), path_(fileName) {}
+
+std::string FileDialog::GetPathName() const {
+    if (folder_.empty() || path_.empty()) return path_;
+    const std::filesystem::path p(path_);
+    return p.is_absolute() ? path_ : (std::filesystem::path(folder_) / p).string();
+}
 
 std::string FileDialog::GetFileName() const {
     std::size_t p = path_.find_last_of("/\\");

@@ -39,16 +39,22 @@ public:
     bool IsOpenDialog() const { return open_; }
     const std::string& GetFilter() const { return filter_; }
     const std::string& GetDefaultExt() const { return defExt_; }
-    std::string GetPathName() const { return path_; }
+    // The chosen path; a relative name (as typed into the dialog) lies in the initial folder when
+    // one is set.
+    std::string GetPathName() const;
     // The file name part of the path (after the last '/' or '\').
     std::string GetFileName() const;
     void SetPathName(const std::string& path) { path_ = path; }
+    // The folder the dialog opens in (empty: the current folder).
+    void SetInitialFolder(const std::string& folder) { folder_ = folder; }
+    const std::string& GetInitialFolder() const { return folder_; }
 
 private:
     bool open_;
     std::string defExt_;
     std::string filter_;
     std::string path_;
+    std::string folder_;
 };
 
 // Queues the answer of the next colour dialog: a colour (OK) or nullopt (Cancel).

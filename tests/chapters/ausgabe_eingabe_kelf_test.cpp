@@ -59,8 +59,8 @@ protected:
         const kelftest::KelfLauf calc = kelftest::KelfCalc(bin_, pos_, ordner_.path());
         ASSERT_EQ(calc.rc, 0) << calc.ausgabe;
     }
-    int Input(const std::string& skript) {
-        const int rc = kelftest::KelfInput(bin_, pos_, skript, ordner_.path());
+    int Input(const std::string& skript, const fs::path& daten = {}) {
+        const int rc = kelftest::KelfInput(bin_, pos_, skript, ordner_.path(), daten);
         ausgabe_ = bericht_test::LiesDatei((ordner_.path() / "input.txt").string());
         return rc;
     }
@@ -187,6 +187,55 @@ TEST_F(AusgabeKapitelKelf, PictureViewSelectionGoesWithThePicture) {
     EXPECT_EQ(bild.BildHoehe, 480);
     EXPECT_DOUBLE_EQ(bild.Zoom_xmax_2D, 3.5);
     EXPECT_DOUBLE_EQ(bild.Zoom_ymax_2D, 3.0);
+}
+
+// The template dialogs open in the template folder of the data folder: a bare name typed there is a
+// template beside the presets. Saving over it asks first; No (also the answer nobody gives) keeps the
+// old template byte for byte, Yes replaces it; loading it by the bare name brings its selection back.
+TEST_F(AusgabeKapitelKelf, TemplateDialogsWorkInTheTemplateFolderAndAskBeforeReplacing) {
+    const fs::path daten = ordner_.path() / "daten";
+    fs::copy(bin_ / "tools" / "kelf" / "data", daten, fs::copy_options::recursive);
+    const fs::path vorlage = daten / "Vorlagen" / "meine.KELF.vor";
+    const auto speichern = [](const std::string& voreinstellung, const std::string& ersetzen) {
+        // "bildfüllend?" no, the file dialog, then the question before replacing (when asked).
+        return "tab 9\npress " + voreinstellung + "\nanswer no\n" + ersetzen +
+               "dialog CFileDialog\nfile meine.vorlage\nok\nend\npress 14157\nok\n";
+    };
+    const auto auswahl = [&]() {
+        CKelfData d;
+        EXPECT_TRUE(kelftest::LiesPosition(d, pos_));
+        return Codes(d.AusgabeCodes.begin(), d.AusgabeCodes.end());
+    };
+    const auto lesen = [](const fs::path& datei) { return bericht_test::LiesDatei(datei.string()); };
+
+    ASSERT_EQ(Input(speichern("14230", ""), daten), 0) << ausgabe_;
+    ASSERT_TRUE(fs::exists(vorlage)) << ausgabe_;
+    EXPECT_FALSE(fs::exists(ordner_.path() / "meine.KELF.vor"));
+    EXPECT_EQ(ausgabe_.find("besteht bereits"), std::string::npos) << ausgabe_;
+    const std::string minimal = lesen(vorlage);
+    const Codes minimalAuswahl = auswahl();
+
+    // The maximal preset over it: No keeps the minimal template.
+    for (const std::string antwort : {"", "answer no\n"}) {
+        ASSERT_EQ(Input(speichern("14232", antwort), daten), 0) << ausgabe_;
+        EXPECT_NE(ausgabe_.find("Die Zusammenstellung " + vorlage.string() + " besteht bereits"),
+                  std::string::npos)
+            << ausgabe_;
+        EXPECT_EQ(lesen(vorlage), minimal) << antwort;
+    }
+    ASSERT_EQ(Input(speichern("14232", "answer yes\n"), daten), 0) << ausgabe_;
+    EXPECT_NE(lesen(vorlage), minimal);
+    const Codes maximalAuswahl = auswahl();
+    ASSERT_GT(maximalAuswahl.size(), minimalAuswahl.size());
+
+    // The minimal preset chosen, then the template loaded by its bare name: the maximal selection.
+    ASSERT_EQ(Input("tab 9\npress 14230\ndialog CFileDialog\nfile meine\nok\nend\npress 14156\nok\n", daten),
+              0)
+        << ausgabe_;
+    EXPECT_EQ(auswahl(), maximalAuswahl);
+    for (const char* voreinstellung : {"Minimal.KELF.vor", "Optimal.KELF.vor", "Maximal.KELF.vor"})
+        EXPECT_EQ(lesen(daten / "Vorlagen" / voreinstellung),
+                  lesen(bin_ / "tools" / "kelf" / "data" / "Vorlagen" / voreinstellung));
 }
 
 }  // namespace
