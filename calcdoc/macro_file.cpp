@@ -34,7 +34,7 @@ MacroWrite ReplaceFileText(const std::string& pathText, const std::string& text,
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     std::random_device random;
     const fs::path temporary =
-        folder / ("." + path.filename().string() + ".tmp" + std::to_string(random() % 1000000));
+        folder / (std::string(".") + path.filename().string() + ".tmp" + std::to_string(random() % 1000000));
     // A new file keeps the mode of the one it replaces (or the usual mode).
     mode_t mode = 0644;
     struct stat st {};

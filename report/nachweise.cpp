@@ -299,7 +299,8 @@ private:
             } else {
                 text = MitZahl(Tr("Verwendete Rissbreite: w{\\sub k} = 0.%d mm"), k.wkid + 2);
             }
-            if (klassen.size() > 1) text += " " + Tr("für Verlegebereich") + " " + k.bereiche;
+            if (klassen.size() > 1)
+                text.append(" ").append(Tr("für Verlegebereich")).append(" ").append(k.bereiche);
             r_.Absatz(0, text);
         }
         r_.Absatz(0, "Begrenzung der Stahlspannung und des Stababstandes mit Risslastschnittgrößen");

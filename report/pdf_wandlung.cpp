@@ -99,7 +99,7 @@ PdfErgebnis WandleInPdf(const std::string& rtfDatei, std::chrono::milliseconds z
     if (r.exitCode != 0 || !fs::is_regular_file(pdf, ec) || fs::file_size(pdf, ec) == 0) {
         e.fehler =
             Tr("LibreOffice hat kein PDF geschrieben (Rückgabewert ") + std::to_string(r.exitCode) + ").";
-        if (r.exitCode < 0) e.fehler += " " + os::DescribeEnd(r, optionen);
+        if (r.exitCode < 0) e.fehler += std::string(" ") + os::DescribeEnd(r, optionen);
         return e;
     }
     // Copied beside the report under a passing name, then renamed: never a half PDF under its name.

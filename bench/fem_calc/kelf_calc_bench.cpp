@@ -56,7 +56,7 @@ void BM_KelfCalc(benchmark::State& state) {
             QXDOM_SaveDoc(doc);
             QXDOM_CloseDoc(doc);
         }
-        const std::string befehl = "'" + kelf.string() + "' calc '" + pos.string() + "' > '" +
+        const std::string befehl = std::string("'") + kelf.string() + "' calc '" + pos.string() + "' > '" +
                                    (ordner / "aus.txt").string() + "' 2>&1";
         state.ResumeTiming();
         const int rc = std::system(befehl.c_str());

@@ -381,7 +381,7 @@ void GridDlg::LoadTemplate() {
         row.columnCount = prop.nCol;
         row.cellTexts.resize(static_cast<std::size_t>(prop.nCol));
         for (std::string& text : row.cellTexts)
-            if (text.empty()) text = " ";
+            if (text.empty()) text = std::string(" ");
     }
     if (IsWindow()) UpdateData(false);
     Draw();

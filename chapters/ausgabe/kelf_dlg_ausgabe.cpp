@@ -27,7 +27,8 @@ constexpr std::int32_t kGlobalTeil[] = {TeilTabelleAlles, TeilTabelleExtremum, T
 std::string UeberlaufText(const AusgabeUeberlauf& u) {
     std::string text = Tr("Die Ausgabe bietet nicht alle Einträge an:");
     const auto zeile = [&](int anzahl, int raum, const char* format) {
-        if (anzahl > 0) text += "\n" + Formatiere(Tr(format), {std::to_string(raum), std::to_string(anzahl)});
+        if (anzahl > 0)
+            text.append("\n").append(Formatiere(Tr(format), {std::to_string(raum), std::to_string(anzahl)}));
     };
     zeile(u.lastfaelle, kMaxLastfaelle, "nur die ersten %d von %d Lastfällen");
     zeile(u.kollektive, kMaxKollektivEintraege, "nur die ersten %d von %d Lastkollektiven");

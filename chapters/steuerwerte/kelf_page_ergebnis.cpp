@@ -139,7 +139,7 @@ std::string CKelfPageErgebnis::Ueberschrift(const CKelfData& m) {
     const int c = m.ErgebnisFall;
     const int n = m.AnzahlLastfaelle;
     const int k = m.AnzahlKollektive();
-    if (c < 0) return " " + Tr(" Achtung:Kein Lastfall oder Lastkollektiv gewählt");
+    if (c < 0) return std::string(" ").append(Tr(" Achtung:Kein Lastfall oder Lastkollektiv gewählt"));
     const auto mitZahl = [](std::string format, int zahl) {
         if (const std::size_t p = format.find("%d"); p != std::string::npos)
             format.replace(p, 2, std::to_string(zahl));

@@ -59,7 +59,7 @@ public:
 
 private:
     static std::string FormelText(const CFormulaValue& wert) {
-        return wert.IsNumber() ? Zahl(wert.GetValue()) : "\"" + wert.GetExpression() + "\"";
+        return wert.IsNumber() ? Zahl(wert.GetValue()) : std::string("\"") + wert.GetExpression() + "\"";
     }
 
     std::vector<std::string>& probleme_;

@@ -101,7 +101,7 @@ public:
                 for (int lf = 1; lf <= lf_; ++lf) kraft[static_cast<std::size_t>(lf)] = Az(knoten[i], lf);
                 const int p = punkte[i];
                 const std::string ort = MitZahl(Text("Punkt %d"), p);
-                Werte(ort, "P" + std::to_string(p), "kN", kraft, 1);
+                Werte(ort, std::string("P") + std::to_string(p), "kN", kraft, 1);
             }
         }
     }
@@ -130,7 +130,7 @@ private:
             last[static_cast<std::size_t>(lf)] = l.LinienLaenge > 0.0 ? summe / l.LinienLaenge * form : 0.0;
         }
         const std::string ort = MitZahl(Text("Linie %d"), n);
-        const std::string L = "L" + std::to_string(n);
+        const std::string L = std::string("L") + std::to_string(n);
         const double ll = l.LinienLaenge;
         auto laenge = [&](const char* form, const char* label, const char* nr, double wert) {
             WriteExportValue(exports_, ort + "\\" + Text(form) + "\\" + Text(label), Text(label),
@@ -248,7 +248,7 @@ bool IstEigenerOrdner(const std::string& desc) {
 std::string ZustandDerEinwirkungen(const CKelfData& m, int kollektive) {
     std::string z = std::to_string(kollektive) + ";" + std::to_string(m.AnzahlLastfaelle);
     for (const CKelfLastfall& f : m.Lastfaelle)
-        z += ";" + std::to_string(f.Typ) + ":" + f.Titel + ":" + f.Text;
+        z += std::string(";") + std::to_string(f.Typ) + ":" + f.Titel + ":" + f.Text;
     return z;
 }
 

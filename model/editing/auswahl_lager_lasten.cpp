@@ -132,7 +132,7 @@ kelf::EditErgebnis CKelfData::AddLastFromSelection() {
         l.LastTyp = art.typ;
         l.Pza = art.pza;
         l.Pze = art.pze;
-        l.Lasttext = eigengewicht ? "" : " ";
+        l.Lasttext = eigengewicht ? std::string() : std::string(" ");
         l.LastUID = kelf::ObjektId(l.LastNummer, kelf::kObjektLast);
         l.Liste = kelf::ListeText(liste);
         Lasten.AddTail(std::move(l));

@@ -242,8 +242,9 @@ kelf::EditErgebnis CKelfData::ImportLogDatei(const std::string& pfad) {
         for (std::size_t i = 0; i < g.fehlerhafteZeilen.size() && i < kelf::kGenannteFehler; ++i)
             text += "\n" + g.fehlerhafteZeilen[i];
         if (g.fehlerhafteZeilen.size() > kelf::kGenannteFehler)
-            text += "\n" + kelf::EditText("und %d weitere", static_cast<int>(g.fehlerhafteZeilen.size() -
-                                                                             kelf::kGenannteFehler));
+            text += std::string("\n") +
+                    kelf::EditText("und %d weitere",
+                                   static_cast<int>(g.fehlerhafteZeilen.size() - kelf::kGenannteFehler));
         ui::MessageBox(text);
         e.meldung = text;
     }

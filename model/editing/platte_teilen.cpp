@@ -10,6 +10,8 @@
 // numbers above the plate moved up and the two line lists built.
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "model/editing/ebenen_geometrie.h"
@@ -48,9 +50,9 @@ bool Listet(const CKelfRegion& r, int linie) {
            r.RegLinienNummer.begin() + n;
 }
 
-std::vector<int> Linienliste(const CKelfRegion& r) {
-    const int n = std::min(r.RegionMaxLinien, CKelfRegion::kMaxLinien);
-    return {r.RegLinienNummer.begin(), r.RegLinienNummer.begin() + n};
+std::span<const std::int32_t> Linienliste(const CKelfRegion& r) {
+    const int n = std::clamp(r.RegionMaxLinien, 0, CKelfRegion::kMaxLinien);
+    return {r.RegLinienNummer.data(), static_cast<std::size_t>(n)};
 }
 
 // The point line u shares with line v.
@@ -299,7 +301,8 @@ kelf::EditErgebnis CKelfData::SplitPlatte(const std::vector<double>& x, const st
     // Each half keeps the boundary lines of its side and closes with the new
     // lines: P from its first line to the first meeting point, Q from there to
     // the other one.
-    std::vector<int> L = Linienliste(*platte);
+    const std::span<const std::int32_t> liste = Linienliste(*platte);
+    std::vector<int> L(liste.begin(), liste.end());
     L.push_back(L.front());
     std::vector<int> listeP, listeQ;
     auto anhaengenN = [&N](std::vector<int>& ziel, bool vorwaerts) {

@@ -218,7 +218,7 @@ TEST_F(Tabellen, RefusedLineListsLeaveNoRegion) {
     Neu();
     Manuell();
     std::string hundert, hundertEins;
-    for (int i = 1; i <= 100; ++i) hundert += (i > 1 ? "," : "") + std::to_string(i + 100);
+    for (int i = 1; i <= 100; ++i) hundert += std::string(i > 1 ? "," : "") + std::to_string(i + 100);
     hundertEins = hundert + ",999";
     const struct {
         std::string liste;

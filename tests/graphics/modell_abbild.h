@@ -18,7 +18,7 @@ inline const std::vector<kelf::EbenenPunkt> kLoch{{1, 1}, {2, 1}, {2, 2}, {1, 2}
 inline std::string Abbild(const CKelfData& m) {
     std::string s;
     for (const CKelfPunkt& p : m.Punkte)
-        s += "P" + std::to_string(p.PunktNummer) + "(" + std::to_string(p.X.GetValue()) + "," +
+        s += std::string("P") + std::to_string(p.PunktNummer) + "(" + std::to_string(p.X.GetValue()) + "," +
              std::to_string(p.Y.GetValue()) + ")";
     for (const CKelfLinie& l : m.Linien)
         s += " L" + std::to_string(l.LinienNummer) + ":" + std::to_string(l.StartPunkt.Get()->PunktNummer) +

@@ -74,7 +74,7 @@ TEST(NormTabelle, StoredCodeRoundTripsThroughTheDocument) {
         SCOPED_TRACE(e.modellNorm);
         CKelfData d;
         d.Norm = e.modellNorm;
-        const auto pos = ordner.path() / ("n" + std::to_string(e.modellNorm) + ".qxx");
+        const auto pos = ordner.path() / std::string("n").append(std::to_string(e.modellNorm)).append(".qxx");
         ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
         const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
         ASSERT_NE(doc, 0u);

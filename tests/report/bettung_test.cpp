@@ -51,7 +51,10 @@ protected:
         const ExtremalTabellen tab = BerechneExtremalwerteBettung(m_);
         RtfSchreiber rtf;
         ASSERT_TRUE(rtf.Beginne(datei, 1, RTFX_HeaderBlock({"Name=Test"})));
-        BettungsKapitel k{&rtf, &m_, &codes, 0};
+        BettungsKapitel k;
+        k.rtf = &rtf;
+        k.model = &m_;
+        k.codes = &codes;
         k.extremal = &tab;
         k.bild = [&](int g, int n, int l, bool dreiD) {
             bilder_.push_back(std::to_string(g) + (dreiD ? " 3D " : " 2D ") + std::to_string(n) + "/" +

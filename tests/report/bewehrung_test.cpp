@@ -75,7 +75,10 @@ protected:
         const std::string datei = (ordner_.path() / "b.rtf").string();
         kelf::bericht::RtfSchreiber rtf;
         ASSERT_TRUE(rtf.Beginne(datei, 1, RTFX_HeaderBlock({"Name=Test"})));
-        BewehrungsKapitel k{&rtf, &m_, &codes, 0};
+        BewehrungsKapitel k;
+        k.rtf = &rtf;
+        k.model = &m_;
+        k.codes = &codes;
         k.staebe = {"6", "8", "10"};
         k.matten = {"Q188A", "Q257A"};
         k.bild2D = [&](int g, int n, int l) { bilder_.push_back("2D " + Fall(g, n, l)); };

@@ -46,7 +46,7 @@ inline void Beispiel(CKelfData& d) {
     b.Iz = 0.3 * 0.5 * 0.5 * 0.5 / 12.0;
     b.It = 0.21 * 0.3 * 0.3 * 0.3 * 0.5;
     b.IyFakt = 100.0;
-    b.Liste = "5";
+    b.Liste = std::string("5");
     d.Balken.AddTail(b);
     d.Netzgroesse = 0.5;
     d.AnzahlLastfaelle = 2;

@@ -64,7 +64,7 @@ std::string Stand(const CKelfData& m) {
     std::string s;
     for (const char art : {'P', 'L', 'R', 'A', 'Q'}) {
         s += art;
-        for (const int n : Nummern(m, art)) s += " " + std::to_string(n);
+        for (const int n : Nummern(m, art)) s.append(" ").append(std::to_string(n));
         s += ";";
     }
     for (const CKelfLast& l : m.Lasten) s += l.Liste + "|";

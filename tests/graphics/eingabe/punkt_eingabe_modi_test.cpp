@@ -426,14 +426,14 @@ TEST_F(Modi, ARefusalAfterTheSplitsLeavesTheModelAsBefore) {
     auto abbild = [&] {
         std::string s;
         for (const CKelfPunkt& p : m.Punkte)
-            s += "P" + std::to_string(p.PunktNummer) + ":" + std::to_string(p.X.GetValue()) + "," +
-                 std::to_string(p.Y.GetValue()) + " ";
+            s += std::string("P") + std::to_string(p.PunktNummer) + ":" + std::to_string(p.X.GetValue()) +
+                 "," + std::to_string(p.Y.GetValue()) + " ";
         for (const CKelfLinie& l : m.Linien)
-            s += "L" + std::to_string(l.LinienNummer) + ":" +
+            s += std::string("L") + std::to_string(l.LinienNummer) + ":" +
                  std::to_string(l.StartPunkt.Get()->PunktNummer) + "-" +
                  std::to_string(l.EndPunkt.Get()->PunktNummer) + " ";
         for (const CKelfRegion& r : m.Regionen) {
-            s += "R" + std::to_string(r.RegionsNummer) + ":";
+            s += std::string("R") + std::to_string(r.RegionsNummer) + ":";
             for (int i = 0; i < r.RegionMaxLinien; ++i) s += std::to_string(r.RegLinienNummer[i]) + ",";
         }
         for (const CKelfAuflager& a : m.Auflager) s += " A" + a.Liste;

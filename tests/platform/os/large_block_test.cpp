@@ -54,7 +54,9 @@ TEST(LargeBlock, SizesAroundTheThreshold) {
         ASSERT_NE(p, nullptr);
         EXPECT_TRUE(Ausgerichtet(p, alignof(std::max_align_t)));
         EXPECT_EQ(os::IsMappedBlock(p), f.gemappt);
-        if (f.gemappt) EXPECT_TRUE(Ausgerichtet(p, kSchwelle));
+        if (f.gemappt) {
+            EXPECT_TRUE(Ausgerichtet(p, kSchwelle));
+        }
         Fuelle(p, f.bytes, 3);  // every byte is usable, the last one included
         EXPECT_TRUE(Gefuellt(p, f.bytes, 3));
         os::LargeFree(p);

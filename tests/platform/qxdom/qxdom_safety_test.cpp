@@ -73,7 +73,7 @@ TEST_F(QxdomSafety, WrittenDocumentsAreXml10AndGiveBackEveryText) {
     const QXDOM_HANDLE doc = QXDOM_CreateDoc(p.string());
     const QXDOM_HANDLE root = QXDOM_GetRootElement(doc);
     for (std::size_t i = 0; i < std::size(kTexts); ++i)
-        QXDOM_SetString(root, "t" + std::to_string(i), kTexts[i]);
+        QXDOM_SetString(root, std::string("t") + std::to_string(i), kTexts[i]);
     ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
     QXDOM_CloseDoc(doc);
 
@@ -88,7 +88,9 @@ TEST_F(QxdomSafety, WrittenDocumentsAreXml10AndGiveBackEveryText) {
     const QXDOM_HANDLE back = QXDOM_OpenDoc(p.string());
     ASSERT_NE(back, 0u);
     for (std::size_t i = 0; i < std::size(kTexts); ++i)
-        EXPECT_EQ(QXDOM_GetString(QXDOM_GetRootElement(back), "t" + std::to_string(i)), kTexts[i]) << i;
+        EXPECT_EQ(QXDOM_GetString(QXDOM_GetRootElement(back), std::string("t") + std::to_string(i)),
+                  kTexts[i])
+            << i;
     QXDOM_CloseDoc(back);
 }
 

@@ -145,8 +145,8 @@ TEST(PositionPicture, CalculatedDeflectionOfTheExampleAsABandedField) {
     fs::create_directories(dir);
     const fs::path pos = dir / "deckenplatte.qxx";
     fs::copy_file(fs::path(src) / "examples" / "deckenplatte.qxx", pos, fs::copy_options::overwrite_existing);
-    const std::string cmd = "'" + (fs::path(bin) / "tools" / "kelf" / "kelf").string() + "' calc '" +
-                            pos.string() + "' > '" + (dir / "out.txt").string() + "' 2>&1";
+    const std::string cmd = std::string("'") + (fs::path(bin) / "tools" / "kelf" / "kelf").string() +
+                            "' calc '" + pos.string() + "' > '" + (dir / "out.txt").string() + "' 2>&1";
     const int rc = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(rc));
     ASSERT_EQ(WEXITSTATUS(rc), 0);

@@ -95,8 +95,8 @@ TEST_F(KelfFeindlich, DrawOnAFullDiskKeepsThePreviousPicture) {
 TEST_F(KelfFeindlich, AnEditDuringACalculationIsNotLost) {
     const fs::path pos = Kopie("gleichzeitig.qxx");
     const fs::path calcAus = ordner_.path() / "calc.txt";
-    const std::string calc =
-        "'" + Kelf().string() + "' calc '" + pos.string() + "' > '" + calcAus.string() + "' 2>&1";
+    const std::string calc = std::string("'") + Kelf().string() + "' calc '" + pos.string() + "' > '" +
+                             calcAus.string() + "' 2>&1";
     std::thread rechnet([&] { (void)std::system(calc.c_str()); });
     // The edit starts once the calculation holds the position.
     const fs::path sperre = os::FileLock::LockPath(pos);
