@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "fem/beam/balken_elemente.h"
@@ -18,6 +19,7 @@
 #include "fem/driver/fem_meldung.h"
 #include "fem/driver/lagerung.h"
 #include "fem/driver/lastvektor.h"
+#include "fem/driver/verdichtete_lagerung.h"
 #include "fem/element/platten_element.h"
 #include "fem/results/ergebnis_komponenten.h"
 #include "fem/results/parallele_knoten.h"
@@ -40,7 +42,13 @@ namespace {
 
 namespace rk = kelf::results;
 
-constexpr int kMaxDurchlaeufe = 20;
+// Switchable supports up to which the iterative path condenses its system onto them: the
+// flexibility takes 8·m² bytes (32 MiB at this bound) and m solutions of the whole system.
+constexpr int kVerdichtetHoechstens = 2048;
+// Bytes the factors of the condensed passes of all cases running side by side may take together.
+constexpr std::int64_t kVerdichtetArbeitBytes = std::int64_t{128} << 20;
+// Bytes of right-hand sides solved at once for the flexibility.
+constexpr std::int64_t kNachgiebigkeitBlockBytes = std::int64_t{32} << 20;
 // Bytes the kept factors of the iterative path may take together: a fixed budget, so that what a
 // run needs does not depend on what else happens to be free on the machine at that moment.
 constexpr std::int64_t kGemerkteFaktorenBytes = std::int64_t{512} << 20;
@@ -180,6 +188,15 @@ private:
     void MeldeOhneSteifigkeit();
     enum class Ungueltig { NurZugfedern, Instabil, NichtKonvergiert };
     void MeldeUngueltig(int j, Ungueltig grund);
+    // Finds the switchable supports (equations whose support entry follows the activity alone, as
+    // a spring that acts or not) and whether the support passes may run condensed onto them.
+    // kFemAbbruch after the refusal of the supports.
+    int SchaltbareLagerSuchen();
+    // The flexibility of the switchable equations from the factor of the state in which all of
+    // them act (the factor of the first pass). False after the solver's message.
+    bool Verdichten();
+    // Solves `anzahl` vectors of NEQ values stored one after another with the current factor.
+    bool LoeseBlock(std::span<double> b, int anzahl);
 
     std::vector<std::uint8_t> gelagert_;     // per DOF: a support, spring or bedding acts there
     std::vector<double> knotenX_, knotenY_;  // node coordinates for the equilibrium check
@@ -219,6 +236,12 @@ private:
     std::int64_t gemerktBytes_ = 0;
     SparseCholesky* aktiv_ = nullptr;
     int loeserCode_ = kFemAbbruch;
+    // The condensed support passes: the switchable equations (from 0), the spring each switches,
+    // and the condensed system once the first pass has factorised the state with all of them.
+    bool verdichtbar_ = false;
+    std::vector<std::int64_t> schaltbar_;
+    std::vector<double> schaltFedern_;
+    std::optional<VerdichteteLagerung> verdichtet_;
 };
 
 std::array<double, 4> Lauf::Material(const CKelfFEElement& e) const {
@@ -584,7 +607,8 @@ int Lauf::ZerlegenGemerkt(const std::vector<double>& zustand) {
     const int fehler = Zerlegen();
     // Worth keeping only when another case is still to be solved; within the fixed budget, and never
     // a factor that failed.
-    if (fehler != 0 || lf_ + lk_ - 1 <= 1) return fehler;
+    // The condensed passes seldom meet a state twice: a copy would only cost fresh memory.
+    if (fehler != 0 || lf_ + lk_ - 1 <= 1 || verdichtbar_) return fehler;
     const std::int64_t bytes = cholesky_.GeschaetzterBedarf();
     if (bytes <= 0 || gemerktBytes_ + bytes > kGemerkteFaktorenBytes) return fehler;
     if (auto kopie = cholesky_.KopieDerZerlegung()) {
@@ -603,22 +627,107 @@ bool Lauf::Loesen(std::int64_t v, int anzahl) {
         return LoeseProfilMehrfach(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(v), neq_,
                                    anzahl) == 0;
     }
-    double* V = Pd(v);
+    return LoeseBlock(
+        std::span<double>(Pd(v), static_cast<std::size_t>(neq_) * static_cast<std::size_t>(anzahl)), anzahl);
+}
+
+bool Lauf::LoeseBlock(std::span<double> b, int anzahl) {
     const auto n = static_cast<std::size_t>(neq_);
+    if (!sparse_) {
+        for (int l = 0; l < anzahl; ++l) {
+            const auto anfang = b.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(l) * n);
+            std::copy_n(anfang, n, Pd(p_.V));
+            if (LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.V), neq_, -1,
+                            0) != 0)
+                return false;
+            std::copy_n(Pd(p_.V), n, anfang);
+        }
+        return true;
+    }
     // An absent equation has the solution 0, whatever load lies on it.
     auto nullen = [&] {
         for (int l = 0; l < anzahl; ++l)
             for (std::size_t i = 0; i < n; ++i)
-                if (abwesend_[i] != 0) V[static_cast<std::size_t>(l) * n + i] = 0.0;
+                if (abwesend_[i] != 0) b[static_cast<std::size_t>(l) * n + i] = 0.0;
     };
     nullen();
     SparseCholesky& faktor = aktiv_ != nullptr ? *aktiv_ : cholesky_;
-    if (!faktor.Loese(std::span<double>(V, n * static_cast<std::size_t>(anzahl)), anzahl)) {
+    if (!faktor.Loese(b.first(n * static_cast<std::size_t>(anzahl)), anzahl)) {
         FemMeldung(
             FemText("Der Gleichungslöser meldet einen Fehler beim Lösen.\nBerechnung wird abgebrochen."));
         return false;
     }
     nullen();
+    return true;
+}
+
+int Lauf::SchaltbareLagerSuchen() {
+    verdichtbar_ = false;
+    schaltbar_.clear();
+    schaltFedern_.clear();
+    if (!optionen_.Verdichten) return kFemFertig;
+    const auto n = static_cast<std::size_t>(neq_);
+    // The support entries with every spring acting (the state of the first pass) and with none.
+    std::vector<double> an(n, 0.0), aus(n, 0.0);
+    std::vector<double> kopplungAn(static_cast<std::size_t>(nn_), 0.0), kopplungAus(kopplungAn);
+    if (SetzeLagerungsbedingungen(an, nn_, model_, std::vector<double>(n, 1.0), kopplungAn) < 0)
+        return kFemAbbruch;
+    // The refusal does not depend on the activity: it came with the call before or not at all.
+    if (SetzeLagerungsbedingungen(aus, nn_, model_, std::vector<double>(n, -1.0), kopplungAus) < 0)
+        return kFemAbbruch;
+    if (kopplungAn != kopplungAus) return kFemFertig;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (an[i] == aus[i]) continue;
+        // Only a deflection spring that acts or not can be condensed: a rigid restraint that comes
+        // and goes changes the equations themselves.
+        if (i % 3 != 0 || aus[i] < 0.0 || !(an[i] > aus[i])) {
+            schaltbar_.clear();
+            schaltFedern_.clear();
+            return kFemFertig;
+        }
+        schaltbar_.push_back(static_cast<std::int64_t>(i));
+        schaltFedern_.push_back(an[i] - aus[i]);
+    }
+    verdichtbar_ =
+        !schaltbar_.empty() && schaltbar_.size() <= static_cast<std::size_t>(kVerdichtetHoechstens);
+    if (!verdichtbar_) {
+        schaltbar_.clear();
+        schaltFedern_.clear();
+    }
+    return kFemFertig;
+}
+
+bool Lauf::Verdichten() {
+    Stoppuhr uhr(k_.Zeiten.Loesung);
+    const std::size_t m = schaltbar_.size(), n = static_cast<std::size_t>(neq_);
+    if (sparse_) {
+        Stoppuhr loeser(k_.Zeiten.Gleichungsloeser);
+        std::vector<double> g = (aktiv_ != nullptr ? *aktiv_ : cholesky_).InverseAuf(schaltbar_);
+        if (g.size() == m * m) {
+            verdichtet_.emplace(schaltFedern_, std::move(g));
+            return true;
+        }
+    }
+    std::vector<double> g(m * m, 0.0);
+    const std::size_t block = std::clamp<std::size_t>(
+        static_cast<std::size_t>(kNachgiebigkeitBlockBytes) / (sizeof(double) * n), 1, m);
+    std::vector<double> b;
+    for (std::size_t q0 = 0; q0 < m; q0 += block) {
+        const std::size_t c = std::min(block, m - q0);
+        b.assign(n * c, 0.0);
+        for (std::size_t j = 0; j < c; ++j) b[j * n + static_cast<std::size_t>(schaltbar_[q0 + j])] = 1.0;
+        {
+            Stoppuhr loeser(k_.Zeiten.Gleichungsloeser);
+            if (!LoeseBlock(b, static_cast<int>(c))) return false;
+        }
+        for (std::size_t j = 0; j < c; ++j)
+            for (std::size_t p = 0; p < m; ++p)
+                g[p * m + q0 + j] = b[j * n + static_cast<std::size_t>(schaltbar_[p])];
+    }
+    // K⁻¹ is symmetric; its two computed halves differ by rounding only.
+    for (std::size_t p = 0; p < m; ++p)
+        for (std::size_t q = 0; q < p; ++q) g[p * m + q] = g[q * m + p] = 0.5 * (g[p * m + q] + g[q * m + p]);
+    verdichtet_.emplace(schaltFedern_, std::move(g));
     return true;
 }
 
@@ -957,6 +1066,7 @@ int Lauf::Iterativ() {
         Stand stand = Stand::Laeuft;
         std::vector<double> u;       // the solution of the last pass (the activity of the next)
         std::vector<double> vorher;  // the state of the last pass: supports, then couplings
+        std::vector<double> basis;   // the solution of the first pass at the switchable equations
         // Fingerprints of the states of the passes. A pass's state decides its solution and so the
         // next state: a state met again means the passes go round in a circle and the case cannot
         // settle, however many passes follow.
@@ -975,9 +1085,17 @@ int Lauf::Iterativ() {
     std::vector<double> kopplung(static_cast<std::size_t>(nn_));
     std::vector<double> F;
     bool temperatur = false;
-    // Pass kMaxDurchlaeufe + 1 only looks whether the last solutions keep their supports.
-    for (int pass = 1; pass <= kMaxDurchlaeufe + 1; ++pass) {
-        std::vector<std::size_t> laufend;
+    if (SchaltbareLagerSuchen() != kFemFertig) return kFemAbbruch;
+    const int grenze = std::max(1, optionen_.Durchlaeufe);
+    const std::size_t m = schaltbar_.size();
+    // Passes on the condensed system between two of the whole system: every state of its passes is
+    // different, and a slab whose lifted zone grows by a node a pass needs about as many passes as
+    // it has switchable supports.
+    const int verdichteteGrenze = 4 * static_cast<int>(m) + 100;
+    // Pass grenze + 1 only looks whether the last solutions keep their supports.
+    for (int pass = 1; pass <= grenze + 1; ++pass) {
+        std::vector<std::size_t> laufend, vorhersagen;
+        std::vector<std::vector<double>> kandidat(faelle.size());
         for (std::size_t i = 0; i < faelle.size(); ++i) {
             Fall& f = faelle[i];
             if (f.stand != Stand::Laeuft) continue;
@@ -1004,18 +1122,75 @@ int Lauf::Iterativ() {
                 f.stand = Stand::Konvergiert;
                 continue;
             }
-            if (pass > kMaxDurchlaeufe) {
+            if (pass > grenze) {
                 f.stand = Stand::Grenze;
                 continue;
             }
-            const std::uint64_t fingerabdruck = Fingerabdruck(jetzt);
-            if (std::find(f.zustaende.begin(), f.zustaende.end(), fingerabdruck) != f.zustaende.end()) {
-                f.stand = Stand::Kreis;
-                continue;
+            if (verdichtbar_ && pass >= 2) {
+                // The first pass solved every case with all switchable springs acting.
+                if (pass == 2) {
+                    f.basis.resize(m);
+                    for (std::size_t p = 0; p < m; ++p)
+                        f.basis[p] = f.u[static_cast<std::size_t>(schaltbar_[p])];
+                }
+                vorhersagen.push_back(i);
             }
-            f.zustaende.push_back(fingerabdruck);
-            f.vorher = std::move(jetzt);
+            kandidat[i] = std::move(jetzt);
             laufend.push_back(i);
+        }
+        if (!vorhersagen.empty()) {
+            // The factor of the first pass's state is the current one until the first
+            // factorisation of the second pass.
+            if (!verdichtet_ && !Verdichten()) return sparse_ ? kFemAbbruch : kFemSpeicher;
+            std::vector<VerdichteteLagerung::Vorhersage> gefunden(vorhersagen.size());
+            {
+                Stoppuhr uhr(k_.Zeiten.Loesung);
+                const auto jeFall = static_cast<std::int64_t>(sizeof(double) * (m * (m + 1) / 2 + 4 * m));
+                const int threads = static_cast<int>(
+                    std::min<std::int64_t>({os::UsableCpus(), static_cast<std::int64_t>(vorhersagen.size()),
+                                            std::max<std::int64_t>(1, kVerdichtetArbeitBytes / jeFall)}));
+                FuerAlleKnoten(static_cast<int>(vorhersagen.size()), threads, 1, [&](int, int t) {
+                    const Fall& f = faelle[vorhersagen[static_cast<std::size_t>(t)]];
+                    std::vector<double> start(m);
+                    for (std::size_t p = 0; p < m; ++p)
+                        start[p] = f.u[static_cast<std::size_t>(schaltbar_[p])];
+                    gefunden[static_cast<std::size_t>(t)] =
+                        verdichtet_->Suche(f.basis, start, verdichteteGrenze);
+                });
+            }
+            std::vector<double> aktivitaet;
+            for (std::size_t t = 0; t < vorhersagen.size(); ++t) {
+                const auto& v = gefunden[t];
+                k_.Zeiten.VerdichteteDurchlaeufe += v.Durchlaeufe;
+                if (!v.Gefunden) continue;  // the pass of the whole system follows its own solution
+                const std::size_t i = vorhersagen[t];
+                aktivitaet = faelle[i].u;
+                for (std::size_t p = 0; p < m; ++p)
+                    aktivitaet[static_cast<std::size_t>(schaltbar_[p])] = v.Wert[p];
+                std::fill_n(Pd(p_.S), neq_, 0.0);
+                std::fill(kopplung.begin(), kopplung.end(), 0.0);
+                if (SetzeLagerungsbedingungen(Vektor(p_.S), nn_, model_, aktivitaet, kopplung) <= 0) continue;
+                std::vector<double> gesucht(Pd(p_.S), Pd(p_.S) + neq_);
+                gesucht.insert(gesucht.end(), kopplung.begin(), kopplung.end());
+                // A state found again that the whole system has just refuted (rounding at a
+                // deflection of about zero): the whole system's own next state goes on.
+                if (gesucht != faelle[i].vorher) kandidat[i] = std::move(gesucht);
+            }
+        }
+        {
+            std::vector<std::size_t> weiter;
+            for (const std::size_t i : laufend) {
+                Fall& f = faelle[i];
+                const std::uint64_t fingerabdruck = Fingerabdruck(kandidat[i]);
+                if (std::find(f.zustaende.begin(), f.zustaende.end(), fingerabdruck) != f.zustaende.end()) {
+                    f.stand = Stand::Kreis;
+                    continue;
+                }
+                f.zustaende.push_back(fingerabdruck);
+                f.vorher = std::move(kandidat[i]);
+                weiter.push_back(i);
+            }
+            laufend = std::move(weiter);
         }
         // One factorisation per distinct state of this pass, the cases in that state solved with it.
         std::vector<char> geloest(faelle.size(), 0);
@@ -1082,12 +1257,12 @@ int Lauf::Iterativ() {
                                                        "Durchlauf %d zu einer früheren zurück"),
                                                j - lf_, f.pass));
                 else
-                    FemMeldung(lastfall ? FemFormat(FemText("Zugerdernausschluss für LF=%d nach 20 "
+                    FemMeldung(lastfall ? FemFormat(FemText("Zugerdernausschluss für LF=%d nach %d "
                                                             "Iterationen abgebrochen"),
-                                                    j + 1)
-                                        : FemFormat(FemText("Zugerdernausschluss für LK=%d nach 20 "
+                                                    j + 1, grenze)
+                                        : FemFormat(FemText("Zugerdernausschluss für LK=%d nach %d "
                                                             "Iterationen abgebrochen"),
-                                                    j - lf_));
+                                                    j - lf_, grenze));
                 MeldeUngueltig(j, Ungueltig::NichtKonvergiert);
                 break;
             case Stand::Konvergiert:
@@ -1123,6 +1298,7 @@ int Lauf::Iterativ() {
     aktiv_ = nullptr;
     gemerkt_.clear();
     gemerktBytes_ = 0;
+    verdichtet_.reset();
     return kFemFertig;
 }
 

@@ -13,9 +13,12 @@
 // - linear: one factorisation, one reduction and back substitution per load case; combinations
 //   are superposed afterwards by the node design;
 // - iterative (bedding with tension exclusion, BettungsID ≥ 2, or the torsion-soft option):
-//   every load case and every combination entry from 1 on is solved by itself, at most 20 passes,
-//   switching off the springs that pull; a case ends when the set of active springs is the same
-//   in two passes.
+//   every load case and every combination entry from 1 on is solved by itself, at most 20 passes
+//   of the whole system, switching off the springs that pull; a case ends when the set of active
+//   springs is the same in two passes. Between two passes of the whole system the support passes
+//   run to their end on the system condensed onto the switchable supports (VerdichteteLagerung),
+//   so a slab whose lifted zones grow by a node a pass needs two or three passes of the whole
+//   system, not one per node.
 //
 // A case of the iterative path without an active support, whose system is unstable, or whose set
 // of active springs still changes after 20 passes or comes back to a set of an earlier pass, is
@@ -79,6 +82,12 @@ struct FemOptionen {
     // Bytes the matrix and its factorisation may take; 0: the memory the system has available. A
     // system estimated above it is refused with a message naming both figures.
     std::int64_t Speichergrenze = 0;
+    // Passes of the whole system a case of the iterative path may take before it is invalid.
+    int Durchlaeufe = 20;
+    // The support passes of the iterative path run on the system condensed onto its switchable
+    // supports and only the state they settle on is solved and checked on the whole system. Off:
+    // every pass solves the whole system (the reference of the condensed passes).
+    bool Verdichten = true;
 };
 
 // Registers the completing steps for every later run of the calling thread.
@@ -102,14 +111,15 @@ const FemUngueltig& LetzteUngueltigeFaelle();
 // Wall-clock seconds of the phases of the last run in the calling thread's own context (a run with
 // a context of its own keeps them there), for benchmarks and logs.
 struct FemZeiten {
-    double Aufbau = 0.0;            // column heights, element stiffnesses, assembly
-    double Zerlegung = 0.0;         // supports and factorisations
-    double Loesung = 0.0;           // load vectors, reduction and back substitution, recovery
-    double Nachlauf = 0.0;          // the completing steps
-    double Bemessung = 0.0;         // of which the node design
-    int Zerlegungen = 0;            // number of factorisations
-    double Gleichungsloeser = 0.0;  // of Zerlegung and Loesung: inside the solver (order, factor, solves)
-    bool Sparse = false;            // the sparse solver was used
+    double Aufbau = 0.0;             // column heights, element stiffnesses, assembly
+    double Zerlegung = 0.0;          // supports and factorisations
+    double Loesung = 0.0;            // load vectors, reduction and back substitution, recovery
+    double Nachlauf = 0.0;           // the completing steps
+    double Bemessung = 0.0;          // of which the node design
+    int Zerlegungen = 0;             // number of factorisations
+    int VerdichteteDurchlaeufe = 0;  // support passes on the condensed system, all cases together
+    double Gleichungsloeser = 0.0;   // of Zerlegung and Loesung: inside the solver (order, factor, solves)
+    bool Sparse = false;             // the sparse solver was used
     std::int64_t Gleichungen = 0;
     std::int64_t Speicherbedarf = 0;  // estimated bytes of the matrix and its factorisation
 };

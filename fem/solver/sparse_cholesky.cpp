@@ -13,6 +13,15 @@
 #include "fem/solver/speicher_bedarf.h"
 #include "platform/os/large_block.h"
 
+// The dense kernels of the linear algebra library the factorisation itself uses.
+extern "C" {
+void dtrsm_(const char* side, const char* uplo, const char* transa, const char* diag, const int* m,
+            const int* n, const double* alpha, const double* a, const int* lda, double* b, const int* ldb);
+void dgemm_(const char* transa, const char* transb, const int* m, const int* n, const int* k,
+            const double* alpha, const double* a, const int* lda, const double* b, const int* ldb,
+            const double* beta, double* c, const int* ldc);
+}
+
 namespace fem {
 
 namespace {
@@ -269,6 +278,114 @@ std::unique_ptr<SparseCholesky> SparseCholesky::KopieDerZerlegung() const {
     return kopie;
 }
 
+std::vector<double> SparseCholesky::InverseAuf(std::span<const std::int64_t> s) const {
+    const cholmod_factor* l = d_->l;
+    const std::size_t m = s.size();
+    if (l == nullptr || l->x == nullptr || !l->is_super || !l->is_ll) return {};
+    const auto n = static_cast<std::size_t>(d_->n);
+    const auto* super = static_cast<const Index*>(l->super);
+    const auto* pi = static_cast<const Index*>(l->pi);
+    const auto* px = static_cast<const Index*>(l->px);
+    const auto* zeilen = static_cast<const Index*>(l->s);
+    const auto* x = static_cast<const double*>(l->x);
+    const auto* perm = static_cast<const Index*>(l->Perm);
+    const std::size_t nsuper = l->nsuper;
+    std::vector<Index> stelle(n), knoten(n);  // position of an equation in P·K·Pᵀ; supernode of a column
+    for (std::size_t k = 0; k < n; ++k)
+        stelle[static_cast<std::size_t>(perm != nullptr ? perm[k] : k)] = static_cast<Index>(k);
+    for (std::size_t sn = 0; sn < nsuper; ++sn)
+        for (Index k = super[sn]; k < super[sn + 1]; ++k)
+            knoten[static_cast<std::size_t>(k)] = static_cast<Index>(sn);
+    auto eltern = [&](std::size_t sn) -> std::size_t {  // nsuper at a root
+        const auto nc = super[sn + 1] - super[sn];
+        if (pi[sn + 1] - pi[sn] == nc) return nsuper;
+        return static_cast<std::size_t>(knoten[static_cast<std::size_t>(zeilen[pi[sn] + nc])]);
+    };
+
+    // The unit vectors in groups whose paths mostly coincide (neighbouring start supernodes), each
+    // group substituted forward at once with the dense kernels on the union of its paths; every
+    // vector's part on each supernode of its own path kept for the products.
+    std::vector<std::size_t> reihe(m);
+    for (std::size_t p = 0; p < m; ++p) reihe[p] = p;
+    auto anfang = [&](std::size_t p) {
+        return static_cast<std::size_t>(stelle[static_cast<std::size_t>(s[p])]);
+    };
+    std::stable_sort(reihe.begin(), reihe.end(),
+                     [&](std::size_t a, std::size_t b) { return anfang(a) < anfang(b); });
+    const std::size_t gruppe = std::clamp<std::size_t>((std::size_t{16} << 20) / (sizeof(double) * n), 1, 64);
+    struct Teil {
+        std::size_t spalte;  // p
+        std::size_t wert;    // start in `werte`
+    };
+    std::vector<std::vector<Teil>> teile(nsuper);
+    std::vector<double> werte;
+    std::vector<double> y(n * gruppe, 0.0), t;              // column c of the group at c·n
+    std::vector<std::vector<std::size_t>> aufPfad(nsuper);  // group columns whose path passes sn
+    std::vector<std::size_t> besucht;
+    for (std::size_t g0 = 0; g0 < m; g0 += gruppe) {
+        const std::size_t b = std::min(gruppe, m - g0);
+        besucht.clear();
+        for (std::size_t c = 0; c < b; ++c) {
+            const std::size_t k = anfang(reihe[g0 + c]);
+            y[c * n + k] = 1.0;
+            for (std::size_t sn = static_cast<std::size_t>(knoten[k]); sn < nsuper; sn = eltern(sn)) {
+                if (aufPfad[sn].empty()) besucht.push_back(sn);
+                aufPfad[sn].push_back(c);
+            }
+        }
+        std::sort(besucht.begin(), besucht.end());  // children before parents
+        for (const std::size_t sn : besucht) {
+            const auto k1 = static_cast<std::size_t>(super[sn]);
+            const auto nc = static_cast<std::size_t>(super[sn + 1] - super[sn]);
+            const auto nr = static_cast<std::size_t>(pi[sn + 1] - pi[sn]);
+            const Index* z = zeilen + pi[sn];
+            const double* lx = x + px[sn];
+            const int ncI = static_cast<int>(nc), nrI = static_cast<int>(nr), bI = static_cast<int>(b),
+                      nI = static_cast<int>(n), untenI = static_cast<int>(nr - nc);
+            const double eins = 1.0, null = 0.0;
+            dtrsm_("L", "L", "N", "N", &ncI, &bI, &eins, lx, &nrI, y.data() + k1, &nI);
+            if (nr > nc) {
+                t.resize((nr - nc) * b);
+                dgemm_("N", "N", &untenI, &bI, &ncI, &eins, lx + nc, &nrI, y.data() + k1, &nI, &null,
+                       t.data(), &untenI);
+                for (std::size_t c = 0; c < b; ++c)
+                    for (std::size_t r = 0; r < nr - nc; ++r)
+                        y[c * n + static_cast<std::size_t>(z[nc + r])] -= t[c * (nr - nc) + r];
+            }
+            for (const std::size_t c : aufPfad[sn]) {
+                teile[sn].push_back({reihe[g0 + c], werte.size()});
+                werte.insert(werte.end(), y.begin() + static_cast<std::ptrdiff_t>(c * n + k1),
+                             y.begin() + static_cast<std::ptrdiff_t>(c * n + k1 + nc));
+            }
+            for (std::size_t c = 0; c < b; ++c)
+                std::fill_n(y.begin() + static_cast<std::ptrdiff_t>(c * n + k1), nc, 0.0);
+            aufPfad[sn].clear();
+        }
+    }
+
+    std::vector<double> g(m * m, 0.0);
+    for (std::size_t sn = 0; sn < nsuper; ++sn) {
+        const std::vector<Teil>& teil = teile[sn];
+        const auto nc = static_cast<std::size_t>(super[sn + 1] - super[sn]);
+        for (std::size_t a = 0; a < teil.size(); ++a) {
+            const double* ya = werte.data() + teil[a].wert;
+            for (std::size_t b = 0; b <= a; ++b) {
+                const double* yb = werte.data() + teil[b].wert;
+                double summe = 0.0;
+                for (std::size_t i = 0; i < nc; ++i) summe += ya[i] * yb[i];
+                g[teil[a].spalte * m + teil[b].spalte] += summe;
+            }
+        }
+    }
+    // Each product was added once, below or above the diagonal depending on the order of the pair.
+    for (std::size_t p = 0; p < m; ++p)
+        for (std::size_t q = 0; q < p; ++q) {
+            const double v = g[p * m + q] + g[q * m + p];
+            g[p * m + q] = g[q * m + p] = v;
+        }
+    return g;
+}
+
 std::vector<double> SparseCholesky::Pivots() const {
     const cholmod_factor* l = d_->l;
     std::vector<double> d(static_cast<std::size_t>(d_->n), 0.0);
@@ -294,23 +411,32 @@ std::vector<double> SparseCholesky::Pivots() const {
     return d;
 }
 
-bool SparseCholesky::Loese(std::span<double> b, int anzahl) {
-    if (d_->l == nullptr || anzahl <= 0) return anzahl == 0;
-    const auto n = static_cast<std::size_t>(d_->n);
-    if (b.size() < n * static_cast<std::size_t>(anzahl)) return false;
+namespace {
+
+// Solves the `anzahl` right-hand sides at `b` (n values each) in place with the factor `l`.
+bool LoeseMit(cholmod_factor* l, std::size_t n, double* b, int anzahl, cholmod_common& c) {
     cholmod_dense rechts{};
     rechts.nrow = n;
     rechts.ncol = static_cast<std::size_t>(anzahl);
     rechts.nzmax = n * static_cast<std::size_t>(anzahl);
     rechts.d = n;
-    rechts.x = b.data();
+    rechts.x = b;
     rechts.xtype = CHOLMOD_REAL;
     rechts.dtype = CHOLMOD_DOUBLE;
-    cholmod_dense* x = cholmod_l_solve(CHOLMOD_A, d_->l, &rechts, &d_->c);
+    cholmod_dense* x = cholmod_l_solve(CHOLMOD_A, l, &rechts, &c);
     if (x == nullptr) return false;
-    std::memcpy(b.data(), x->x, n * static_cast<std::size_t>(anzahl) * sizeof(double));
-    cholmod_l_free_dense(&x, &d_->c);
+    std::memcpy(b, x->x, n * static_cast<std::size_t>(anzahl) * sizeof(double));
+    cholmod_l_free_dense(&x, &c);
     return true;
+}
+
+}  // namespace
+
+bool SparseCholesky::Loese(std::span<double> b, int anzahl) {
+    if (d_->l == nullptr || anzahl <= 0) return anzahl == 0;
+    const auto n = static_cast<std::size_t>(d_->n);
+    if (b.size() < n * static_cast<std::size_t>(anzahl)) return false;
+    return LoeseMit(d_->l, n, b.data(), anzahl, d_->c);
 }
 
 }  // namespace fem

@@ -64,6 +64,11 @@ public:
     // replaced by its solution. False when the library fails.
     bool Loese(std::span<double> b, int anzahl);
 
+    // The entries (K⁻¹)(s_p, s_q) of the factorised matrix for the equations `s` (from 0, original
+    // numbering), m × m row by row: K⁻¹ = Pᵀ·L⁻ᵀ·L⁻¹·P, so (K⁻¹)(s_p, s_q) = y_pᵀ·y_q with y_p =
+    // L⁻¹·P·e_{s_p}, whose entries lie on the supernodes from s_p's to the root alone; a fraction of the work
+    // of m solutions. Empty when nothing is factorised.
+    std::vector<double> InverseAuf(std::span<const std::int64_t> s) const;
     // Pivots d(i) = L(i,i)² of the last factorisation per equation (original numbering).
     std::vector<double> Pivots() const;
     // True when the analysis chose the nested-dissection order (METIS) over AMD.

@@ -183,15 +183,19 @@ TEST(KelfCalcEnde, SimplySupportedSquareSlabDesignedAtTheCentreAsByHand) {
     }
 }
 
-// The square slab calculated torsion-soft (supports in compression only). On the 0.375 m mesh the
-// supports in contact settle: exit 0, the case designed. On a 0.09375 m mesh the lifted corners grow
-// by a node per pass and the set of supports in contact still changes after 20 passes: the case is
-// named invalid, its results are 0.0, nothing is designed from it, and `kelf calc` exits with 3.
+// A torsion-soft slab on edge supports in compression only, through `kelf calc`: under the downward
+// load it settles on the coarse and on the fine mesh (where the plain support passes need far more
+// than 20 passes) and is designed, exit 0; under an upward load every support pulls, the case is
+// invalid, named and not designed, and the run exits 3.
 TEST(KelfCalcEnde, TwistSoftSlabSettlesOrIsReportedInvalid) {
     const char* bin = std::getenv("KELF_BINARY_DIR");
     if (bin == nullptr) GTEST_SKIP() << "KELF_BINARY_DIR not set";
-    for (const auto& [netz, konvergiert] : {std::pair{0.375, true}, std::pair{0.09375, false}}) {
-        SCOPED_TRACE(netz);
+    struct Fall {
+        double netz, last;
+        bool gueltig;
+    };
+    for (const auto& f : {Fall{0.375, 10.0, true}, Fall{0.09375, 10.0, true}, Fall{0.375, -10.0, false}}) {
+        SCOPED_TRACE(std::to_string(f.netz) + " " + std::to_string(f.last));
         const fs::path ordner =
             fs::temp_directory_path() / ("kelf_calc_drillweich_" + std::to_string(::getpid()));
         fs::create_directories(ordner);
@@ -200,7 +204,8 @@ TEST(KelfCalcEnde, TwistSoftSlabSettlesOrIsReportedInvalid) {
             CKelfData d;
             Quadratplatte(d);
             d.Drillweich = 1;
-            d.Netzgroesse = netz;
+            d.Netzgroesse = f.netz;
+            d.Lasten.GetHead()->Pza = f.last;
             ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
         }
         const auto [rc, ausgabe] = kelftest::KelfCalc(bin, pos, ordner);
@@ -214,18 +219,15 @@ TEST(KelfCalcEnde, TwistSoftSlabSettlesOrIsReportedInvalid) {
             if (std::hypot(g.FEKnoten[k].x - kA / 2, g.FEKnoten[k].y - kA / 2) < 1e-6)
                 mitte = static_cast<int>(k);
         ASSERT_GE(mitte, 0);
-        if (konvergiert) {
+        if (f.gueltig) {
             EXPECT_EQ(WEXITSTATUS(rc), 0) << ausgabe;
             EXPECT_EQ(ausgabe.find("Zugerdernausschluss"), std::string::npos) << ausgabe;
+            EXPECT_EQ(ausgabe.find("Ungültige"), std::string::npos) << ausgabe;
             EXPECT_GT(g.Ergebnis.Get(mitte, 0, rk::kDeflection), 0.0);
             EXPECT_GT(g.Ergebnis.Get(mitte, 0, rk::kAsBottomU), 0.0);
         } else {
             EXPECT_EQ(WEXITSTATUS(rc), 3) << ausgabe;
-            EXPECT_NE(ausgabe.find("Zugerdernausschluss für LF=1 nach 20 Iterationen abgebrochen"),
-                      std::string::npos)
-                << ausgabe;
-            EXPECT_NE(ausgabe.find("Zugfedernausschluss im Lastfall 1 nicht konvergiert."), std::string::npos)
-                << ausgabe;
+            EXPECT_NE(ausgabe.find("Nur Zugfedern im Lastfall 1."), std::string::npos) << ausgabe;
             EXPECT_NE(ausgabe.find("Ungültige Lastfälle und Lastkollektive ohne Ergebnisse: LF 1"),
                       std::string::npos)
                 << ausgabe;

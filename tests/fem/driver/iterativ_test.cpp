@@ -148,51 +148,50 @@ TEST(IterativerPfad, SupportStatesMetBeforeAreNotFactorisedAgain) {
 
 // A torsion-soft square slab on rigid line supports along its edges under a uniform load: the
 // plate pulls at its corners, and releasing a corner hands the pull on to the next node along the
-// edge, so the lifted zones grow by about one node per pass and the passes needed grow with the
-// fineness of the mesh. On the coarse mesh the set of supports in contact settles within the passes:
-// the case is valid, the supports kept in contact all press (reaction upward, deflection into the
-// support), every released one is lifted and carries nothing, and the supports carry the whole load
-// q·a². On the fine mesh the set still changes at the last pass: the case is invalid, named, its
-// results are 0.0, and it is not handed to the design as valid.
-struct DrillweichFall {
-    int n;  // elements per edge
-    bool konvergiert;
-};
-
-class DrillweichePlatte : public ::testing::TestWithParam<DrillweichFall> {};
-
-TEST_P(DrillweichePlatte, SettlesOrIsInvalid) {
-    ui::ScopedScriptedMessages boxes;
-    CKelfData model;
-    Platte p;
-    p.nx = p.ny = GetParam().n;
+// edge, so the lifted zones grow by about one node per pass and the passes of the plain support
+// step grow with the fineness of the mesh (5 at 12 × 12 elements, far more than 20 at 64 × 64).
+// The condensed passes settle either mesh with two factorisations of the whole slab (all supports,
+// then the state found), and the result is the one the plain passes reach when they are let run to
+// their end: the same state, every value bit for bit. In it the supports kept in contact all press
+// (reaction upward, deflection into the support), every released one is lifted and carries
+// nothing, and the supports carry the whole load q·a². Held to the 20 passes of the whole system,
+// the plain step leaves the fine mesh unsettled: the case is invalid, named, its results are 0.0,
+// and it is not handed to the design as valid.
+void BaueDrillweichePlatte(CKelfData& model, const Platte& p, double q) {
     BaueRechteckplatte(model, p);
     model.Drillweich = 1;
     Linienlager(model, "1,2,3,4", -1.0, 0.0, 0.0);
-    const double q = 10.0;
     Flaechenlast(model, 1, q);
-    std::vector<int> entworfen;
-    FemNachlauf nachlauf;
-    nachlauf.BemessungIterativ = [&](CKelfData&, const FemUngueltig& u) { entworfen = u.Lastfaelle; };
-    const int rc = FemBerechnen(model, nullptr, nachlauf);
-    const int mitte = KnotenNummer(p, p.nx / 2, p.ny / 2);
-    if (!GetParam().konvergiert) {
-        EXPECT_EQ(rc, kFemUngueltigeFaelle);
-        EXPECT_EQ(LetzteFemZeiten().Zerlegungen, 20);
-        EXPECT_TRUE(MeldungEnthaelt("Zugerdernausschluss für LF=1 nach 20 Iterationen abgebrochen"));
-        EXPECT_TRUE(MeldungEnthaelt("Zugfedernausschluss im Lastfall 1 nicht konvergiert."));
-        EXPECT_NE(model.Bettung.ZugMsg.find("Lastfall 1 nicht konvergiert"), std::string::npos);
-        EXPECT_EQ(LetzteUngueltigeFaelle().Lastfaelle, std::vector<int>{1});
-        EXPECT_EQ(entworfen, std::vector<int>{1});
-        EXPECT_EQ(model.Ergebnis.Get(mitte, 0, rk::kDeflection), 0.0);
-        EXPECT_EQ(model.Ergebnis.Get(mitte, 0, rk::kMxx), 0.0);
-        return;
-    }
-    ASSERT_EQ(rc, kFemFertig);
+}
+
+class DrillweichePlatte : public ::testing::TestWithParam<int> {};
+
+TEST_P(DrillweichePlatte, CondensedPassesSettleWhereThePlainPassesEnd) {
+    ui::ScopedScriptedMessages boxes;
+    Platte p;
+    p.nx = p.ny = GetParam();
+    const double q = 10.0;
+    CKelfData model;
+    BaueDrillweichePlatte(model, p, q);
+    ASSERT_EQ(FemBerechnen(model, nullptr, FemNachlauf{}), kFemFertig);
     EXPECT_FALSE(MeldungEnthaelt("Zugerdernausschluss"));
-    EXPECT_GT(LetzteFemZeiten().Zerlegungen, 2);  // more than one release was needed
-    EXPECT_LT(LetzteFemZeiten().Zerlegungen, 20);
+    EXPECT_EQ(LetzteFemZeiten().Zerlegungen, 2);
+    EXPECT_GT(LetzteFemZeiten().VerdichteteDurchlaeufe, 2);  // more than one release was needed
+
+    CKelfData referenz;
+    BaueDrillweichePlatte(referenz, p, q);
+    FemOptionen schlicht;
+    schlicht.Verdichten = false;
+    schlicht.Durchlaeufe = 500;
+    ASSERT_EQ(FemBerechnen(referenz, nullptr, FemNachlauf{}, schlicht), kFemFertig);
+    EXPECT_GT(LetzteFemZeiten().Zerlegungen, 4);
+
     int gehoben = 0, gedrueckt = 0;
+    for (int k = 0; k < static_cast<int>(model.FEKnoten.size()); ++k)
+        for (const int c :
+             {rk::kDeflection, rk::kMxx, rk::kMyy, rk::kMxy, rk::kVx, rk::kVy, rk::kSupportForce})
+            ASSERT_EQ(model.Ergebnis.Get(k, 0, c), referenz.Ergebnis.Get(k, 0, c))
+                << "node " << k << " comp " << c;
     for (int i = 0; i <= p.nx; ++i)
         for (int j = 0; j <= p.ny; ++j) {
             if (i != 0 && j != 0 && i != p.nx && j != p.ny) continue;
@@ -211,12 +210,34 @@ TEST_P(DrillweichePlatte, SettlesOrIsInvalid) {
     EXPECT_GT(gehoben, 4);  // more than the four corners
     EXPECT_GT(gedrueckt, 4);
     EXPECT_NEAR(-Summe(model, 0, rk::kSupportForce), q * p.a * p.b, 1e-6 * q * p.a * p.b);
-    EXPECT_GT(model.Ergebnis.Get(mitte, 0, rk::kDeflection), 0.0);
+    EXPECT_GT(model.Ergebnis.Get(KnotenNummer(p, p.nx / 2, p.ny / 2), 0, rk::kDeflection), 0.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Treiber, DrillweichePlatte,
-                         ::testing::Values(DrillweichFall{12, true}, DrillweichFall{64, false}),
-                         [](const auto& info) { return "n" + std::to_string(info.param.n); });
+INSTANTIATE_TEST_SUITE_P(Treiber, DrillweichePlatte, ::testing::Values(12, 64),
+                         [](const auto& info) { return "n" + std::to_string(info.param); });
+
+TEST(IterativerPfad, CaseStillChangingAtThePassLimitIsInvalid) {
+    ui::ScopedScriptedMessages boxes;
+    CKelfData model;
+    Platte p;
+    p.nx = p.ny = 64;
+    BaueDrillweichePlatte(model, p, 10.0);
+    std::vector<int> entworfen;
+    FemNachlauf nachlauf;
+    nachlauf.BemessungIterativ = [&](CKelfData&, const FemUngueltig& u) { entworfen = u.Lastfaelle; };
+    FemOptionen schlicht;
+    schlicht.Verdichten = false;
+    EXPECT_EQ(FemBerechnen(model, nullptr, nachlauf, schlicht), kFemUngueltigeFaelle);
+    EXPECT_EQ(LetzteFemZeiten().Zerlegungen, 20);
+    EXPECT_TRUE(MeldungEnthaelt("Zugerdernausschluss für LF=1 nach 20 Iterationen abgebrochen"));
+    EXPECT_TRUE(MeldungEnthaelt("Zugfedernausschluss im Lastfall 1 nicht konvergiert."));
+    EXPECT_NE(model.Bettung.ZugMsg.find("Lastfall 1 nicht konvergiert"), std::string::npos);
+    EXPECT_EQ(LetzteUngueltigeFaelle().Lastfaelle, std::vector<int>{1});
+    EXPECT_EQ(entworfen, std::vector<int>{1});
+    const int mitte = KnotenNummer(p, p.nx / 2, p.ny / 2);
+    EXPECT_EQ(model.Ergebnis.Get(mitte, 0, rk::kDeflection), 0.0);
+    EXPECT_EQ(model.Ergebnis.Get(mitte, 0, rk::kMxx), 0.0);
+}
 
 // A case whose springs all pull has no support left: it is invalid, named, kept at zero, and the
 // run does not report plain success; the other case is solved.

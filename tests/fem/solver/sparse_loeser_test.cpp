@@ -307,6 +307,50 @@ TEST(SparseLoeser, ChoosesTheOrderTheLibraryChooses) {
     }
 }
 
+// Entries of the inverse on chosen equations, from forward substitutions alone: the 3 × 3 system
+// above by hand, K⁻¹ = [[14, −6, 2], [−6, 12, −4], [2, −4, 16]] / 44 (cofactors over det K = 44), in
+// the order asked for; and on a plane and a space grid (many supernodes, paths from leaves to the
+// root, more equations than one group of forward substitutions takes, both orders) against solutions
+// for the unit vectors.
+TEST(SparseLoeser, InverseOnChosenEquationsEqualsSolutionsForUnitVectors) {
+    const std::vector<std::int32_t> lm = {1, 2, 2, 3};
+    SparseMatrix k = SparseMatrix::AusElementen(3, lm, 2);
+    ASSERT_TRUE(k.AddiereElement(std::vector<std::int32_t>{1, 2}, std::vector<double>{4.0, 2.0, 2.5}));
+    ASSERT_TRUE(k.AddiereElement(std::vector<std::int32_t>{2, 3}, std::vector<double>{2.5, 1.0, 3.0}));
+    SparseCholesky c;
+    ASSERT_TRUE(c.Analysiere(k).Ok());
+    ASSERT_TRUE(c.Zerlege(k).Ok());
+    const std::vector<double> g = c.InverseAuf(std::vector<std::int64_t>{2, 0});
+    ASSERT_EQ(g.size(), 4U);
+    EXPECT_NEAR(g[0], 16.0 / 44.0, 1e-15);
+    EXPECT_NEAR(g[1], 2.0 / 44.0, 1e-15);
+    EXPECT_NEAR(g[2], 2.0 / 44.0, 1e-15);
+    EXPECT_NEAR(g[3], 14.0 / 44.0, 1e-15);
+
+    for (const auto& [m, dim] : {std::pair{40, 2}, std::pair{14, 3}}) {
+        const SparseMatrix a = Gitter(m, dim);
+        const auto n = static_cast<std::size_t>(a.Gleichungen());
+        SparseCholesky f;
+        ASSERT_TRUE(f.Analysiere(a).Ok());
+        ASSERT_TRUE(f.Zerlege(a).Ok());
+        std::vector<std::int64_t> s;  // every 7th equation, 229 (plane) and 392 (space) of them
+        for (std::size_t i = 3; i < n; i += 7) s.push_back(static_cast<std::int64_t>(i));
+        const std::size_t anzahl = s.size();
+        const std::vector<double> inv = f.InverseAuf(s);
+        ASSERT_EQ(inv.size(), anzahl * anzahl);
+        std::vector<double> b(n * anzahl, 0.0);
+        for (std::size_t q = 0; q < anzahl; ++q) b[q * n + static_cast<std::size_t>(s[q])] = 1.0;
+        ASSERT_TRUE(f.Loese(b, static_cast<int>(anzahl)));
+        double groesste = 0.0;
+        for (const double v : inv) groesste = std::max(groesste, std::abs(v));
+        for (std::size_t q = 0; q < anzahl; ++q)
+            for (std::size_t p = 0; p < anzahl; ++p) {
+                const double soll = b[q * n + static_cast<std::size_t>(s[p])];
+                ASSERT_NEAR(inv[p * anzahl + q], soll, 1e-12 * groesste) << dim << ": " << p << ", " << q;
+            }
+    }
+}
+
 // Sizes of a slab of 301 × 1001 = 301,301 nodes (903,903 equations), numbered along its long side:
 // every column of the profile reaches back one row of nodes and one node, 3·1002 + 2 equations,
 // so NWK = 1 + (903,902)·(3008 + 1) ≈ 2.72·10⁹ entries, beyond 2³¹; the byte counts are computed in

@@ -1,0 +1,52 @@
+#pragma once
+// The support passes of the iterative path on the system condensed onto its switchable supports.
+//
+// A switchable support is a spring of stiffness d_s (kN/m) on one equation s of the plate system
+// that acts while the deflection there is positive (pressed into its support) and is released
+// otherwise (tension-only bedding springs, the supports of a torsion-soft slab). Let K be the
+// system with every switchable spring acting, u₀ = K⁻¹·f its solution and G = K⁻¹ restricted to
+// the switchable equations S (the flexibility, m/kN). With the springs of a set R ⊂ S released,
+//     K_R = K − Σ_{s∈R} d_s·e_s·e_sᵀ,
+// and the solution u of K_R·u = f follows at the switchable equations from the small system
+//     (D_R⁻¹ − G_RR)·λ = u₀_R,   u_S = u₀_S + G_SR·λ        (λ_s = d_s·u_s, the released force)
+// whose matrix is positive definite exactly when K_R is. One pass of the support step (release
+// every spring whose deflection is not positive, take back every one pressed) therefore costs a
+// few products of the size of S instead of a factorisation of the whole slab. The passes follow
+// the same states as passes on the whole system (up to rounding); their result is a prediction
+// only: the caller solves the whole system in the state found and checks it there.
+//
+// The factor of D_R⁻¹ − G_RR is kept from pass to pass in the order the springs were released, so
+// a pass that releases one more spring adds one row; a spring taken back recomputes the rows from
+// its place on.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace fem {
+
+class VerdichteteLagerung {
+public:
+    // `federn[p]`: the stiffness d of switchable equation p (kN/m, > 0); `nachgiebigkeit`: G, m × m
+    // row by row (m/kN), symmetric.
+    VerdichteteLagerung(std::vector<double> federn, std::vector<double> nachgiebigkeit);
+
+    struct Vorhersage {
+        bool Gefunden = false;     // the passes settled on a state
+        std::vector<double> Wert;  // Gefunden: the deflection at every switchable equation
+        int Durchlaeufe = 0;       // passes made
+    };
+    // Passes from the state in which the springs with `start[p] <= 0` are released, with `basis` =
+    // u₀_S of the case, until the released set repeats the one before (Gefunden), comes back to an
+    // earlier set, the pass limit is reached or a system is not positive definite (not found).
+    Vorhersage Suche(std::span<const double> basis, std::span<const double> start, int hoechstens) const;
+
+    int Anzahl() const { return m_; }
+
+private:
+    int m_ = 0;
+    std::vector<double> federn_;
+    std::vector<double> g_;
+};
+
+}  // namespace fem
