@@ -102,7 +102,10 @@ TEST(AusgabeUmfang, CalculatedExamplePositionGivesItsCodeList) {
     const auto lk = s.Bereich(221001, 228999);
     EXPECT_EQ(lk.size(), d.Kollektive.empty() ? 0u : d.Kollektive.size() - 1);
     EXPECT_FALSE(s.Existiert(KapBettung));
-    EXPECT_FALSE(s.Existiert(KapBalken));
+    // The example's beam (line 5, the first beam) was designed and its piece stored; a calculation
+    // keeps it.
+    EXPECT_TRUE(s.Existiert(KapBalken));
+    EXPECT_TRUE(s.Existiert(KapBalken + 1));
     EXPECT_EQ(s.Existiert(KapNachweise), d.NachweiseVorhanden > 0 || !d.PurnDaten.empty());
     for (const auto& e : s.Eintraege()) EXPECT_NE(Dekodiere(e.code).art, CodeArt::Ungueltig) << e.code;
 }

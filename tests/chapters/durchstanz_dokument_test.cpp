@@ -34,6 +34,9 @@ fs::path Position(const fs::path& ordner, int flag, std::initializer_list<CPurnD
     fs::copy_file(fs::path(std::getenv("KELF_SOURCE_DIR")) / "examples" / "deckenplatte.qxx", datei);
     const QXDOM_HANDLE doc = QXDOM_OpenDoc(datei.string());
     const QXDOM_HANDLE result = QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "result");
+    // The example's own punching point gives way to the records written here.
+    for (QXDOM_HANDLE alt; (alt = QXDOM_FindFirstChild(result, "Durchstanznachweis")) != 0;)
+        EXPECT_EQ(QXDOM_DeleteElement(alt), 1);
     const QXDOM_HANDLE ds = QXDOM_AddChildElement(result, "Durchstanznachweis");
     QXDOM_SetInt(ds, "PurnLochGesetzt", flag);
     for (const CPurnDaten& f : faelle) f.WriteData(QXDOM_AddChildElement(ds, "PurnDaten"));

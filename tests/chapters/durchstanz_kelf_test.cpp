@@ -39,13 +39,14 @@ TEST(DurchstanzKelf, ColumnOfACalculatedSlabTakenOverAndChecked) {
     fs::create_directories(ordner);
     const fs::path pos = ordner / "platte.qxx";
     {
-        // The example's two load cases with an ultimate and a serviceability combination.
+        // The example's two load cases with its EN 1990 combinations (four ultimate ones among
+        // ten); its own punching point at the column is taken away, so the chapter takes it over
+        // again here.
         CKelfData d;
         ASSERT_TRUE(kelftest::LiesPosition(d, fs::path(quelle) / "examples" / "deckenplatte.qxx"));
         ASSERT_EQ(d.AnzahlLastfaelle, 2);
-        d.Kollektive = {
-            {"", "MAX/MIN Überlagerung", 0}, {"1,35*(1)+1,5*(2)", "GZT", 1}, {"1,0*(1+2)", "GZG", 3}};
-        d.Darstellung.LKManuell = 1;
+        ASSERT_EQ(d.Kollektive.size(), 11u);
+        d.PurnDaten.clear();
         ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
     }
     const auto [rcCalc, calc] = kelftest::KelfCalc(bin, pos, ordner);

@@ -72,7 +72,7 @@ TEST(KapitelStrasse, ChecksChapterThroughKelfInputOnACalculatedSlab) {
 }
 
 // The crack check on a slab calculated by `kelf calc`, with the design library and the material
-// databases: a laying area over the whole slab, bars phi10 / 150 mm on every layer chosen in the
+// databases: a laying area over the whole slab, bars phi10 / 100 mm on every layer chosen in the
 // prescribed-reinforcement dialog, the serviceability combination; the largest width of each
 // face and direction against the crack width of its governing moment computed by hand.
 TEST(KapitelStrasse, CrackCheckOnACalculatedSlab) {
@@ -111,7 +111,8 @@ TEST(KapitelStrasse, CrackCheckOnACalculatedSlab) {
         y1 = std::max(y1, n.y);
     }
     // The bars are chosen in the environment's prescribed-reinforcement dialog: 10 mm, the third bar
-    // of the database's list, at 150 mm on every shown face and direction.
+    // of the database's list, at 100 mm on every shown face and direction (150 mm falls short of the
+    // top steel the example needs, and the dialog keeps OK disabled then).
     ui::ScopedModalScripts dialoge;
     ui::ModalRunner::instance().QueueScript("CKelfAsSetzen", [](ui::Dialog& x) {
         auto& a = static_cast<CKelfAsSetzen&>(x);
@@ -119,7 +120,7 @@ TEST(KapitelStrasse, CrackCheckOnACalculatedSlab) {
             ASSERT_TRUE(g->IsWindowVisible());
             for (int row = 1; row <= 2; ++row) {
                 ASSERT_TRUE(gridtest::CloseComboWithItem(*g, row, CKelfAsSetzenGrid::kWahl, 2));
-                ASSERT_TRUE(gridtest::EditCell(*g, row, CKelfAsSetzenGrid::kAbstand, "150"));
+                ASSERT_TRUE(gridtest::EditCell(*g, row, CKelfAsSetzenGrid::kAbstand, "100"));
             }
         }
         x.ClickOK();
@@ -140,13 +141,13 @@ TEST(KapitelStrasse, CrackCheckOnACalculatedSlab) {
     ASSERT_FALSE(b.Knotendaten.empty());
 
     // 20 cm slab, bar axes 3 cm from the faces (d = 170 mm, c = 25 mm), C30/37 (fctm 2.9, Ecm 33000),
-    // Es 200000, phi10 / 150 mm (As = 523.60 mm²/m), alpha_e = 6.0606; EN 1992-1-1 7.3.4, kt = 0.4:
+    // Es 200000, phi10 / 100 mm (As = 785.40 mm²/m), alpha_e = 6.0606; EN 1992-1-1 7.3.4, kt = 0.4:
     //   x = alpha_e rho d (−1 + sqrt(1 + 2/(alpha_e rho))), sigma_s = M / (As (d − x/3)),
     //   hc,ef = min(2.5·30, (200 − x)/3, 100), rho_eff = As / (1000 hc,ef),
     //   sr,max = 3.4·25 + 0.17·10/rho_eff, eps = max((sigma_s − 0.4·2.9/rho_eff (1 + alpha_e rho_eff))/Es,
     //   0.6 sigma_s/Es), wk = sr,max eps.
     const auto wkHand = [](double mKnm) {
-        const double as = 523.5988, d = 170.0, ae = 200000.0 / 33000.0, rho = as / (1000.0 * d);
+        const double as = 785.3982, d = 170.0, ae = 200000.0 / 33000.0, rho = as / (1000.0 * d);
         const double x = ae * rho * d * (-1.0 + std::sqrt(1.0 + 2.0 / (ae * rho)));
         const double sigma = mKnm * 1e6 / (as * (d - x / 3.0));
         const double hc = std::min({75.0, (200.0 - x) / 3.0, 100.0});

@@ -45,12 +45,17 @@ TEST(KelfDraw, DrawsTheExampleAsPngAndSvg) {
     EXPECT_EQ(Anfang(dir / "a.png", 8), std::string("\x89PNG\r\n\x1a\n"));
     EXPECT_GT(fs::file_size(dir / "a.png"), 10000u);
     EXPECT_EQ(Anfang(dir / "a.png", 1u << 22), Anfang(dir / "b.png", 1u << 22));
-    // A result in 3D needs results.
-    EXPECT_EQ(Kelf("draw '" + pos + "' --view 3d --component vz --out '" + (dir / "c.png").string() + "'"),
-              1);
-
-    // The shipped example is not calculated: no mesh to draw.
-    EXPECT_EQ(Kelf("draw '" + pos + "' --view mesh --out '" + (dir / "x.png").string() + "'"), 1);
+    // The example ships calculated: its result in 3D and its mesh are drawn.
+    ASSERT_EQ(Kelf("draw '" + pos + "' --view 3d --component vz --out '" + (dir / "c.png").string() + "'"),
+              0);
+    EXPECT_EQ(Anfang(dir / "c.png", 8), std::string("\x89PNG\r\n\x1a\n"));
+    ASSERT_EQ(Kelf("draw '" + pos + "' --view mesh --out '" + (dir / "m.png").string() + "'"), 0);
+    EXPECT_EQ(Anfang(dir / "m.png", 8), std::string("\x89PNG\r\n\x1a\n"));
+    // The two-field example is not calculated: a result in 3D needs results, and there is no mesh.
+    const std::string platte = (fs::path(src) / "examples" / "platte.qxx").string();
+    EXPECT_EQ(
+        Kelf("draw '" + platte + "' --view 3d --component vz --out '" + (dir / "c2.png").string() + "'"), 1);
+    EXPECT_EQ(Kelf("draw '" + platte + "' --view mesh --out '" + (dir / "x.png").string() + "'"), 1);
     EXPECT_FALSE(fs::exists(dir / "x.png"));
     EXPECT_EQ(Kelf("draw '" + pos + "' --view mesh3 --out '" + (dir / "x.png").string() + "'"), 2);
     EXPECT_EQ(Kelf("draw '" + pos + "'"), 2);

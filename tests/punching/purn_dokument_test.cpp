@@ -68,6 +68,9 @@ TEST(PurnDokument, PunchingCasesGoThroughTheModelIntact) {
         ASSERT_NE(doc, 0u);
         const QXDOM_HANDLE result = QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "result");
         ASSERT_NE(result, 0u);
+        // The example's own punching point gives way to the two written here.
+        for (QXDOM_HANDLE alt; (alt = QXDOM_FindFirstChild(result, "Durchstanznachweis")) != 0;)
+            ASSERT_EQ(QXDOM_DeleteElement(alt), 1);
         const QXDOM_HANDLE ds = QXDOM_AddChildElement(result, "Durchstanznachweis");
         QXDOM_SetInt(ds, "PurnLochGesetzt", 1);  // openings measured from the column centre
 

@@ -38,6 +38,7 @@ protected:
         const char* quelle = std::getenv("KELF_SOURCE_DIR");
         ASSERT_NE(quelle, nullptr);
         fs::copy_file(fs::path(quelle) / "examples" / "deckenplatte.qxx", Pfad("deckenplatte.qxx"));
+        fs::copy_file(fs::path(quelle) / "examples" / "platte.qxx", Pfad("platte.qxx"));
         fs::create_directory(Pfad("tmp"));
     }
 
@@ -67,10 +68,11 @@ protected:
     os::PrivateTempFolder ordner_{"kelf-bericht"};
 };
 
+// The two-field example ships without results.
 TEST_F(KelfBericht, UncalculatedExampleGetsItsModelChaptersAndSaysSo) {
-    EXPECT_EQ(Kelf({"report", Pfad("deckenplatte.qxx")}, "report.txt"), 3)
+    EXPECT_EQ(Kelf({"report", Pfad("platte.qxx")}, "report.txt"), 3)
         << bericht_test::LiesDatei(Pfad("report.txt"));
-    const std::string text = bericht_test::RtfText(bericht_test::LiesDatei(Pfad("deckenplatte.rtf")));
+    const std::string text = bericht_test::RtfText(bericht_test::LiesDatei(Pfad("platte.rtf")));
     bericht_test::ErwarteInFolge(text, {"Modelldaten", "Punkte", "Lagerung", "Belastung Lastfall 2"});
     EXPECT_EQ(text.find("Ergebnisdaten"), std::string::npos);
     EXPECT_NE(bericht_test::LiesDatei(Pfad("report.txt")).find("nicht berechnet"), std::string::npos);

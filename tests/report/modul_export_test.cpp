@@ -28,7 +28,8 @@ protected:
         ASSERT_TRUE(ordner_.valid());
         fs::create_directory(ordner_.path() / "Projekt A");
         pos_ = ordner_.path() / "Projekt A" / "Decke EG.qxx";
-        fs::copy_file(fs::path(std::getenv("KELF_SOURCE_DIR")) / "examples" / "deckenplatte.qxx", pos_);
+        // The two-field example: shipped without results.
+        fs::copy_file(fs::path(std::getenv("KELF_SOURCE_DIR")) / "examples" / "platte.qxx", pos_);
     }
     void TearDown() override {
         if (lib_ != nullptr) dlclose(lib_);
@@ -53,7 +54,7 @@ TEST_F(ModulBericht, WritesBesideThePositionKeepingTheCaseOfItsPath) {
     // Flag 0 only reads.
     EXPECT_EQ(rtf_(doc, 0), 0);
     EXPECT_FALSE(fs::exists(ordner_.path() / "Projekt A" / "Decke EG.rtf"));
-    // The example is not calculated: written, without the result chapters, and said so.
+    // The position is not calculated: written, without the result chapters, and said so.
     EXPECT_EQ(rtf_(doc, 1), 1) << fehler_();
     EXPECT_TRUE(fs::exists(ordner_.path() / "Projekt A" / "Decke EG.rtf"));
     EXPECT_NE(std::string(fehler_()).find("nicht berechnet"), std::string::npos) << fehler_();

@@ -33,7 +33,8 @@ TEST(KelfDescribe, BundledExampleShowsItsHead) {
     const std::string text = out.str();
     EXPECT_NE(text.find("Programm: KELF\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Version:  13.64\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("Teile:    info input exports Einstellungen result\n"), std::string::npos) << text;
+    // As the program saves it: the settings after the results.
+    EXPECT_NE(text.find("Teile:    info input exports result Einstellungen\n"), std::string::npos) << text;
 }
 
 TEST(KelfDescribe, RepeatedPartsAreCounted) {

@@ -1,0 +1,186 @@
+// The bundled floor slab as a user meets it: `kelf punch` on the shipped example gives a verdict with
+// the column's loads; examples/aufbau/bauen makes the example again from its system with `kelf` alone
+// (the crack check among its scripts); and the main job of scripts/run-example on a copy writes a
+// report whose PDF, made by LibreOffice, holds the checks, punching and beam chapters.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "model/kelf_data.h"
+#include "model/kelf_last.h"
+#include "platform/os/process.h"
+#include "tests/tools/kelf/kelf_aufruf.h"
+#include "tests/tools/kelf/kelf_programm.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kelftest::LiesText;
+
+// The number after "NAME = " up to the next "[" or blank in the punching text.
+double WertNach(const std::string& text, const std::string& name) {
+    const std::size_t p = text.find(name);
+    if (p == std::string::npos) return NAN;
+    std::size_t a = text.find("= ", p);
+    if (a == std::string::npos) return NAN;
+    a += 2;
+    double v = NAN;
+    std::from_chars(text.data() + a, text.data() + text.size(), v);
+    return v;
+}
+
+// The finite-element node at (x, y), -1 when there is none.
+int KnotenBei(const CKelfData& d, double x, double y) {
+    for (std::size_t i = 0; i < d.FEKnoten.size(); ++i)
+        if (std::fabs(d.FEKnoten[i].x - x) < 1e-6 && std::fabs(d.FEKnoten[i].y - y) < 1e-6)
+            return static_cast<int>(i);
+    return -1;
+}
+
+class Deckenplatte : public kelftest::KelfProgramm {};
+
+TEST_F(Deckenplatte, PunchGivesAVerdictWithTheColumnsLoads) {
+    const fs::path pos = Beispiel("deckenplatte.qxx");
+    const kelftest::Lauf l = Kelf({"punch", pos.string()});
+    ASSERT_EQ(l.rc, 0) << l.aus << l.err;
+    EXPECT_NE(l.aus.find("Durchstanzpunkte: 1\n"), std::string::npos) << l.aus;
+    EXPECT_NE(l.aus.find("Plattenpunkt 7: keine Durchstanzbewehrung nötig\n"), std::string::npos) << l.aus;
+    const double ved = WertNach(l.aus, "Ved\t");
+    const double ved2 = WertNach(l.aus, "ved\t");
+
+    // Both load cases are uniform loads on the whole plate (10 and 3 kN/m²), so every reaction of
+    // load case 2 is 0.3 times that of load case 1, and the governing ultimate combination is
+    // 1.35 G + 1.5 Q: V_Ed = 1.35 R_G + 1.5 R_Q = 1.8 R_G with R_G the column's support force in
+    // load case 1 (result slots: 0 and 1 the load cases, component 8 the support force).
+    CKelfData d;
+    ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+    ASSERT_TRUE(d.HatErgebnisse());
+    const int k = KnotenBei(d, 3.0, 1.0);
+    ASSERT_GE(k, 0);
+    const double rg = std::fabs(d.Ergebnis.Get(k, 0, 8)), rq = std::fabs(d.Ergebnis.Get(k, 1, 8));
+    ASSERT_GT(rg, 10.0);
+    EXPECT_NEAR(rq / rg, 0.3, 1e-6);
+    EXPECT_NEAR(ved, 1.35 * rg + 1.5 * rq, 0.005) << l.aus;
+    // EN 1992-1-1 6.4: inner column 24 × 24 cm, d = 17 cm, u1 = 4·0.24 + 2π·2d = 3.0963 m,
+    // beta = 1.15 (Fig. 6.21N): v_Ed = beta V_Ed / (u1 d).
+    const double u1 = 4.0 * 0.24 + 2.0 * M_PI * 2.0 * 0.17;
+    EXPECT_NEAR(ved2, 1.15 * ved / (u1 * 0.17), 0.05) << l.aus;
+}
+
+// The expected combinations of EN 1990 (6.10), (6.14b), (6.15b), (6.16b) for one permanent action
+// and one imposed load of category A (psi1 = 0.5, psi2 = 0.3): gamma_G 1.35 or 1.00, gamma_Q 1.50.
+const std::vector<std::pair<std::string, int>> kKombinationen = {
+    {"1,35*(1)", 1},          {"1,00*(1)", 1},         {"1,35*(1)+1,50*(2)", 1}, {"1,00*(1)+1,50*(2)", 1},
+    {"1,00*(1)+0,30*(2)", 3}, {"1,00*(1)", 3},         {"1,00*(1)", 4},          {"1,00*(1)+0,50*(2)", 4},
+    {"1,00*(1)", 6},          {"1,00*(1)+1,00*(2)", 6}};
+
+TEST_F(Deckenplatte, BuiltByItsScriptsAsShipped) {
+    const fs::path neu = Pfad("neu");
+    std::vector<std::string> argv{"env",
+                                  "-u",
+                                  "KELF_DATA_DIR",
+                                  "-u",
+                                  "KELF_SOURCE_DIR",
+                                  std::string("KELF=") + KELF_TOOL_PATH,
+                                  "TMPDIR=" + Pfad("").string(),
+                                  "bash",
+                                  (quelle_ / "examples" / "aufbau" / "bauen").string(),
+                                  neu.string()};
+    os::RunOptions o;
+    o.timeout = std::chrono::seconds(120);
+    o.stdoutFile = Pfad("bauen.txt").string();
+    o.stderrFile = Pfad("bauen.txt").string();
+    ASSERT_EQ(os::RunProcess(argv, o).exitCode, 0) << LiesText(Pfad("bauen.txt"));
+
+    CKelfData d;
+    ASSERT_TRUE(kelftest::LiesPosition(d, neu / "deckenplatte.qxx"));
+    // Load 2 is an area load on plate 1; each load case belongs to its action.
+    ASSERT_EQ(d.Lasten.GetCount(), 2);
+    const CKelfLast& q = *std::next(d.Lasten.begin());
+    EXPECT_EQ(q.LastTyp, CKelfLast::kFlaechenlast);
+    EXPECT_EQ(q.Liste, "1");
+    EXPECT_DOUBLE_EQ(q.Pza.GetValue(), 3.0);
+    ASSERT_EQ(d.m_lkData.lastfaelle.size(), 2u);
+    for (const LKLastfall& f : d.m_lkData.lastfaelle) EXPECT_EQ(f.einw, f.lf);
+    ASSERT_EQ(d.Kollektive.size(), kKombinationen.size() + 1);
+    for (std::size_t i = 0; i < kKombinationen.size(); ++i) {
+        EXPECT_EQ(d.Kollektive[i + 1].Formel, kKombinationen[i].first) << i + 1;
+        EXPECT_EQ(d.Kollektive[i + 1].Typ, kKombinationen[i].second) << i + 1;
+    }
+    // The crack check of the script ran on LK 5 for the laying area: each node with a moment in a
+    // face and direction took its values from LK 5.
+    EXPECT_EQ(d.NachweiseVorhanden / 100, 1);
+    ASSERT_EQ(d.Verlegebereiche.GetCount(), 1);
+    const CKelfVerlegebereich& b = *d.Verlegebereiche.GetHead();
+    EXPECT_EQ(b.Fertig, 1);
+    ASSERT_FALSE(b.Knotendaten.empty());
+    int mitMoment = 0;
+    for (const CKelfVerlegeKnoten& n : b.Knotendaten)
+        for (std::size_t g = 0; g < 4; ++g)
+            if (n.Werte[12 + g] > 0.0) {
+                ++mitMoment;
+                EXPECT_EQ(n.IntWerte[g], 5) << n.Knoten;
+            }
+    EXPECT_GT(mitMoment, 0);
+
+    // The rebuilt slab checks its column as the shipped one does.
+    const kelftest::Lauf gebaut = Kelf({"punch", (neu / "deckenplatte.qxx").string()});
+    const kelftest::Lauf geliefert = Kelf({"punch", Beispiel("deckenplatte.qxx").string()});
+    EXPECT_EQ(gebaut.rc, 0);
+    EXPECT_EQ(gebaut.aus, geliefert.aus);
+
+    // The two-field slab gets the same kind of combinations: four ultimate, two quasi-permanent,
+    // two frequent.
+    CKelfData p;
+    ASSERT_TRUE(kelftest::LiesPosition(p, neu / "platte.qxx"));
+    ASSERT_EQ(p.Kollektive.size(), 9u);
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(p.Kollektive[i + 1].Formel, kKombinationen[i].first) << i;
+}
+
+// What scripts/run-example does after the build, on a copy: calculate, run the checks again on the
+// new results, check the punching point, write the report as RTF and PDF.
+TEST_F(Deckenplatte, MainJobWritesTheChecksPunchingAndBeamChapters) {
+    const fs::path pos = Beispiel("deckenplatte.qxx");
+    kelftest::Lauf l = Kelf({"calc", pos.string()});
+    ASSERT_EQ(l.rc, 0) << l.aus << l.err;
+    // The summary names the combination that governs each largest reinforcement.
+    EXPECT_NE(l.aus.find("(Knoten 79, LK 3 Ed)"), std::string::npos) << l.aus;
+    l = Kelf({"input", pos.string(), "--script",
+              (quelle_ / "examples" / "aufbau" / "deckenplatte-3-nachweise.txt").string()});
+    ASSERT_EQ(l.rc, 0) << l.err;
+    l = Kelf({"punch", pos.string()});
+    ASSERT_EQ(l.rc, 0) << l.aus << l.err;
+    l = Kelf({"report", pos.string(), "--pdf"});
+    ASSERT_EQ(l.rc, 0) << l.aus << l.err;
+
+    const fs::path pdf = Pfad("deckenplatte.pdf");
+    ASSERT_TRUE(fs::exists(pdf)) << l.aus << l.err;
+    os::RunOptions o;
+    o.timeout = std::chrono::seconds(60);
+    o.stdoutFile = Pfad("bericht.txt").string();
+    ASSERT_EQ(os::RunProcess({"pdftotext", "-enc", "UTF-8", pdf.string(), "-"}, o).exitCode, 0);
+    const std::string text = LiesText(Pfad("bericht.txt"));
+    std::size_t p = 0;
+    for (const char* s : {"Lastkollektive", "Ergebnisdaten", "Rissnachweis Global",
+                          "Rechnerische Rissbreiten der maßgebenden Lastkollektive", "Verformungsberechnung",
+                          "Durchstanznachweise", "Eingabedaten für Durchstanznachweis am Plattenpunkt 7",
+                          "Balkenergebnisse", "Balkendaten Linie5", "Beton C30/37, Betonstahl B500B"}) {
+        const std::size_t n = text.find(s, p);
+        ASSERT_NE(n, std::string::npos) << s << " missing or out of order";
+        p = n;
+    }
+    // EN 1992-1-1 9.2.1.1 (1): As,min = max(0.26 fctm/fyk, 0.0013) b d, C30/37 (fctm 2.9 N/mm²),
+    // B500B, b = 30 cm, d = 50 − 3.5 − 0.3 = 46.2 cm: 0.001508 · 30 · 46.2 = 2.09 cm².
+    const double asMin = 0.26 * 2.9 / 500.0 * 30.0 * 46.2;
+    ASSERT_NEAR(asMin, 2.09, 0.005);
+    EXPECT_NE(text.find("Mindestbiegebewehrung As,min: unten 2.09 cm², oben 2.09 cm²", p), std::string::npos)
+        << text.substr(p, 2000);
+}
+
+}  // namespace
