@@ -6,6 +6,7 @@
 #include "foundation/grid/typed_grid_ctrl.h"
 #include "host/kelf_vorschau.h"
 #include "host/zellen_eingabe.h"
+#include "platform/ui/dialog.h"
 #include "report/pdf_wandlung.h"
 
 ui_qt::HostServices BildschirmDienste() {
@@ -46,7 +47,40 @@ ui_qt::HostServices BildschirmDienste() {
         if (!e.ok) fehler = e.fehler;
         return e.ok ? e.datei : std::string();
     };
+    d.arrange = OrdneHostFensterAn;
     return d;
+}
+
+namespace {
+
+// The size a dialog was designed for (its template), else its size now.
+ui::Size Entworfen(const ui::Window& w) {
+    if (const auto* d = dynamic_cast<const ui::Dialog*>(&w))
+        if (const ui::DialogTemplate* t = ui::DialogTemplates::instance().Find(d->TemplateId()))
+            return t->clientSize;
+    return {w.GetRect().Width(), w.GetRect().Height()};
+}
+
+}  // namespace
+
+void OrdneHostFensterAn(ui::Window& host, int breite, int hoehe, int mehr) {
+    ui::Window* dialog = nullptr;
+    ui::Window* vorschau = nullptr;
+    for (ui::Window* c : host.Children()) {
+        if (!ui::IsWindow(c) || (c->GetStyle() & ui::WS_POPUP) != 0) continue;
+        if (dynamic_cast<CKelfVorschau*>(c) != nullptr)
+            vorschau = c;
+        else if (dialog == nullptr && dynamic_cast<ui::Dialog*>(c) != nullptr)
+            dialog = c;
+    }
+    if (dialog == nullptr) return;
+    const int dBreite = Entworfen(*dialog).cx + std::max(0, mehr);
+    const int h = std::max(hoehe, kMindestHoehe);
+    const int vBreite = vorschau == nullptr ? 0 : std::max(breite - dBreite, dBreite / 3);
+    dialog->MoveWindow({0, 0, dBreite, h});
+    if (vorschau != nullptr) vorschau->MoveWindow({dBreite, 0, dBreite + vBreite, h});
+    const ui::Rect r = host.GetRect();
+    host.MoveWindow({r.left, r.top, r.left + dBreite + vBreite, r.top + h});
 }
 
 void LegeHostFensterAus(ui::Window& host, ui::Window& dialog, ui::Window* vorschau) {

@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 
 #include "host/bildschirm_dienste.h"
+#include "host/bildschirm_probe.h"
 #include "host/host_objekte.h"
 #include "host/host_sitzung.h"
 #include "host/kelf_dlg.h"
@@ -75,6 +77,9 @@ KELF_EXPORT int kelfScreenEdit(std::uint32_t hostWindow, std::uint32_t dialog, s
             return -1;
         LegeHostFensterAus(*host, *dlg, vorschau);
         ui_qt::HostFrame rahmen(*Bildschirm(), *host, QString::fromUtf8(title == nullptr ? "kelf" : title));
+        // The screen probe decides nothing: the position stays as it was.
+        if (const char* probe = std::getenv("KELF_SCREEN_TEST"); probe != nullptr && *probe != '\0')
+            return BildschirmProbe(*Bildschirm(), rahmen, *dlg, vorschau, probe) < 0 ? -1 : 0;
         return rahmen.Exec() == ui_qt::HostFrame::Result::Ok ? 1 : 0;
     } catch (...) {
         return -1;

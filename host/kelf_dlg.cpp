@@ -178,8 +178,16 @@ void CKelfDlg::LayoutChapters() {
         const ui::Rect tabRect = tabs->GetRect();
         const ui::Rect rahmenRect = rahmen->GetRect();
         const int m = tabRect.left;
-        m_anchors.Add(tabs, 0, 0, 100, 100, m, m, -m, -m);
-        m_anchors.Add(rahmen, 0, 0, 100, 100, 2 * m, rahmenRect.top - tabRect.top + m, -2 * m, -2 * m);
+        // Below the chapters, the load take-over button keeps its row at the bottom.
+        const int unten = GetClientRect().bottom;
+        m_anchors.Add(tabs, 0, 0, 100, 100, m, m, -m, tabRect.bottom - unten);
+        m_anchors.Add(rahmen, 0, 0, 100, 100, 2 * m, rahmenRect.top - tabRect.top + m, -2 * m,
+                      rahmenRect.bottom - unten);
+        if (ui::Window* knopf = GetDlgItem(IDC_LASTUEBERNAHME)) {
+            const ui::Rect k = knopf->GetRect();
+            const int boden = CLayoutAnchors::Share(GetClientRect().Height(), 100);
+            m_anchors.Add(knopf, 0, 100, 0, 100, k.left, k.top - boden, k.right, k.bottom - boden);
+        }
     }
     m_anchors.Reposition(GetClientRect());
     const ui::Rect r = rahmen->GetRect().Offset(-tabs->GetRect().left, -tabs->GetRect().top);

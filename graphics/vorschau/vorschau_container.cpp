@@ -21,8 +21,8 @@ void DefiniereVorlage() {
     t.controls = {
         {ui::ControlKind::TabCtrl, P::IDC_TAB, "", {5, 5, 615, 495}, T},
         {ui::ControlKind::Static, P::IDC_ANZEIGE, "", {9, 29, 611, 491}, V},
-        {ui::ControlKind::Button, P::IDC_BEARBEITEN, "bearbeiten", {520, 2, 560, 22}, T},
-        {ui::ControlKind::Button, P::IDC_DRUCKEN, "drucken", {570, 2, 610, 22}, T},
+        {ui::ControlKind::Button, P::IDC_BEARBEITEN, "bearbeiten", {496, 2, 556, 22}, T},
+        {ui::ControlKind::Button, P::IDC_DRUCKEN, "drucken", {560, 2, 614, 22}, T},
     };
     ui::DialogTemplates::instance().Define(P::IDD, std::move(t));
 }
@@ -148,6 +148,14 @@ void CKelfPreviewDlg::LayoutControls() {
         const int l = t.left;
         a.Add(tabs, 0, 0, 100, 100, l, l, -l, -l);
         a.Add(anzeige, 0, 0, 100, 100, 2 * l, s.top - t.top + l, -2 * l, -2 * l);
+        // The output page's buttons stay at the right end of the row of tabs.
+        const int breite = GetClientRect().Width();
+        for (const int id : {IDC_BEARBEITEN, IDC_DRUCKEN})
+            if (ui::Window* knopf = GetDlgItem(id)) {
+                const ui::Rect k = knopf->GetRect();
+                const int rechts = CLayoutAnchors::Share(breite, 100);
+                a.Add(knopf, 100, 0, 100, 0, k.left - rechts, k.top, k.right - rechts, k.bottom);
+            }
     }
     a.Reposition(GetClientRect());
     // The display area relative to the tab control, which is the pages' parent.

@@ -13,8 +13,10 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QTabBar>
 #include <QToolButton>
@@ -41,12 +43,6 @@ QString PlainText(const std::string& text) {
         out += in[i];
     }
     return out;
-}
-
-void SetLayerFont(QWidget& topLevel) {
-    QFont f = topLevel.font();
-    f.setPointSize(8);
-    topLevel.setFont(f);
 }
 
 namespace {
@@ -86,6 +82,39 @@ public:
     explicit ContainerBinding(QWidget* parent) : Binding(new QWidget(parent)) {}
     void Sync(ui::Window&) override {}
     bool HoldsChildren() const override { return true; }
+};
+
+// A page of a dialog (a child dialog): where its controls do not fit the room it is given, it scrolls.
+class PageBinding : public Binding {
+public:
+    explicit PageBinding(QWidget* parent) : Binding(new QScrollArea(parent)) {
+        auto* area = static_cast<QScrollArea*>(widget.data());
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(false);
+        inner_ = new QWidget;
+        inner_->setObjectName(QStringLiteral("seite"));
+        area->setWidget(inner_);
+    }
+    void Sync(ui::Window&) override {}
+    bool HoldsChildren() const override { return true; }
+    QWidget* Holder() override { return inner_; }
+    void AfterChildren() override {
+        auto* area = static_cast<QScrollArea*>(widget.data());
+        QRect used;
+        for (QObject* o : inner_->children())
+            if (auto* c = qobject_cast<QWidget*>(o); c != nullptr && !c->isHidden()) used |= c->geometry();
+        // Room for the scroll bars only where they are needed.
+        const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+        int w = area->width(), h = area->height();
+        const bool tall = used.bottom() + 1 > h, wide = used.right() + 1 > w;
+        if (tall) w -= bar;
+        if (wide) h -= bar;
+        const QSize size(std::max(w, used.right() + 1), std::max(h, used.bottom() + 1));
+        if (inner_->size() != size) inner_->resize(size);
+    }
+
+private:
+    QWidget* inner_;
 };
 
 class StaticBinding : public Binding {
@@ -163,8 +192,12 @@ public:
     }
     void Sync(ui::Window& w) override {
         auto* b = static_cast<B*>(widget.data());
+        // Compared with the layer's text last shown, not the widget's: a text wrapped to fit stays wrapped.
         const QString t = Q(w.GetWindowText());
-        if (b->text() != t) b->setText(t);
+        if (shown_ != t || b->text().isEmpty() != t.isEmpty()) {
+            shown_ = t;
+            b->setText(t);
+        }
         const int check = As<ui::Button>(w).GetCheck();
         if constexpr (std::is_same_v<B, QCheckBox>) {
             b->setTristate((As<ui::Button>(w).GetButtonStyle() & 0xE) == ui::BS_3STATE - 1 ||
@@ -178,6 +211,9 @@ public:
             b->setDefault(As<ui::Button>(w).GetButtonStyle() == ui::BS_DEFPUSHBUTTON);
         }
     }
+
+private:
+    QString shown_;
 };
 
 class GroupBinding : public Binding {
@@ -219,6 +255,8 @@ public:
         }
         c->setCurrentIndex(model.GetCurSel());
         if (c->isEditable() && c->currentText() != Q(w.GetWindowText())) c->setEditText(Q(w.GetWindowText()));
+        // The layer's rectangle of a combo box includes its dropped-down list; the closed box is one line.
+        if (c->height() > c->sizeHint().height()) c->resize(c->width(), c->sizeHint().height());
     }
 };
 
@@ -253,7 +291,8 @@ public:
 
 class ListCtrlBinding : public Binding {
 public:
-    ListCtrlBinding(ui::Window& w, QWidget* parent, Mirror& m) : Binding(new QTreeWidget(parent)) {
+    ListCtrlBinding(ui::Window& w, QWidget* parent, Mirror& m)
+        : Binding(new QTreeWidget(parent)), mirror_(m) {
         auto* t = static_cast<QTreeWidget*>(widget.data());
         t->setRootIsDecorated(false);
         ui::Window* win = &w;
@@ -275,7 +314,8 @@ public:
         for (int c = 0; c < model.GetColumnCount(); ++c) heads << Q(model.GetColumnHeading(c));
         t->setHeaderLabels(heads);
         t->setHeaderHidden(model.GetColumnCount() == 0);
-        for (int c = 0; c < model.GetColumnCount(); ++c) t->setColumnWidth(c, model.GetColumnWidth(c));
+        for (int c = 0; c < model.GetColumnCount(); ++c)
+            t->setColumnWidth(c, mirror_.Scale().ScreenX(model.GetColumnWidth(c)));
         while (t->topLevelItemCount() > model.GetItemCount())
             delete t->takeTopLevelItem(t->topLevelItemCount() - 1);
         for (int i = 0; i < model.GetItemCount(); ++i) {
@@ -286,6 +326,9 @@ public:
             item->setSelected(model.GetItemState(i, ui::LVIS_SELECTED) != 0);
         }
     }
+
+private:
+    Mirror& mirror_;
 };
 
 // The tree: a click on an item's check box or expand button is passed on as a click at the same
@@ -385,14 +428,26 @@ private:
     std::map<ui::HTREEITEM, QTreeWidgetItem*> items_;
 };
 
+// Tabs with a narrower margin beside their texts, so that a chapter row keeps its full titles.
+class CompactTabStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        if (m == PM_TabBarTabHSpace) return w == nullptr ? 12 : w->fontMetrics().averageCharWidth() * 2;
+        return QProxyStyle::pixelMetric(m, o, w);
+    }
+};
+
 class TabBinding : public Binding {
 public:
     TabBinding(ui::Window& w, QWidget* parent, Mirror& m) : Binding(new QWidget(parent)) {
         bar_ = new QTabBar(widget);
         bar_->setExpanding(false);
-        // Every tab stays in sight (and where the layer's tab control has it), texts shortened if need be.
+        // Every tab stays in sight; the window is made wide enough for the whole texts (HostFrame).
         bar_->setUsesScrollButtons(false);
-        bar_->setElideMode(Qt::ElideRight);
+        bar_->setElideMode(Qt::ElideNone);
+        auto* style = new CompactTabStyle;
+        style->setParent(bar_);
+        bar_->setStyle(style);
         bar_->setDrawBase(true);
         ui::Window* win = &w;
         QObject::connect(bar_, &QTabBar::tabBarClicked, bar_, [win, &m](int i) {
@@ -409,7 +464,7 @@ public:
                 bar_->setTabText(i, PlainText(tabs.GetItemText(i)));
         }
         bar_->setCurrentIndex(tabs.GetCurSel());
-        bar_->setGeometry(0, 0, w.GetRect().Width(), bar_->sizeHint().height());
+        bar_->setGeometry(0, 0, widget->width(), bar_->sizeHint().height());
     }
     // The pages of a tab control are its children, below the row of tabs.
     bool HoldsChildren() const override { return true; }
@@ -525,6 +580,7 @@ std::string KindOf(ui::Window& w, Mirror& m) {
     if (dynamic_cast<ui::SliderCtrl*>(&w)) return "slider";
     if (dynamic_cast<ui::ProgressCtrl*>(&w)) return "progress";
     if (dynamic_cast<ui::RichEditCtrl*>(&w)) return "rich";
+    if (dynamic_cast<ui::Dialog*>(&w) != nullptr && (w.GetStyle() & ui::WS_CHILD) != 0) return "page";
     return "window";
 }
 
@@ -567,6 +623,8 @@ std::unique_ptr<Binding> MakeBinding(ui::Window& w, QWidget* parent, Mirror& m) 
         b = std::make_unique<ProgressBinding>(parent);
     else if (kind == "rich")
         b = std::make_unique<RichEditBinding>(parent, m);
+    else if (kind == "page")
+        b = std::make_unique<PageBinding>(parent);
     else
         b = std::make_unique<ContainerBinding>(parent);
     b->widget->setObjectName(QString("ctl%1").arg(w.GetDlgCtrlID()));

@@ -26,6 +26,10 @@ public:
     virtual void Sync(ui::Window& w) = 0;
     // True when the window's children are shown inside this widget.
     virtual bool HoldsChildren() const { return false; }
+    // The widget the children's widgets are put in (a scrolled page's inner widget).
+    virtual QWidget* Holder() { return widget; }
+    // Runs after the children were synced (a scrolled page sizes its inner widget to them).
+    virtual void AfterChildren() {}
     QPointer<QWidget> widget;
 };
 
@@ -34,9 +38,6 @@ public:
 std::string KindOf(ui::Window& w, Mirror& m);
 // The binding of the window's kind, its widget made a child of `parent`.
 std::unique_ptr<Binding> MakeBinding(ui::Window& w, QWidget* parent, Mirror& m);
-
-// The dialogs are laid out for an 8-point sans-serif text: a top-level window takes that size.
-void SetLayerFont(QWidget& topLevel);
 
 // The layer's text without the mnemonic markers ("&&" stays one "&").
 QString PlainText(const std::string& text);

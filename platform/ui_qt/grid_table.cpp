@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
+#include <vector>
 
 #include "platform/gridkit/grid_ctrl.h"
 #include "platform/ui_qt/host_services.h"
@@ -71,17 +72,14 @@ void GridTable::SyncFrom(ui::Window& w) {
     const QSignalBlocker block(this);
     if (rowCount() != grid.GetRowCount()) setRowCount(grid.GetRowCount());
     if (columnCount() != grid.GetColumnCount()) setColumnCount(grid.GetColumnCount());
-    for (int c = 0; c < grid.GetColumnCount(); ++c) {
-        setColumnHidden(c, grid.GetColumnWidth(c) <= 0);
-        if (columnWidth(c) != grid.GetColumnWidth(c) && grid.GetColumnWidth(c) > 0)
-            setColumnWidth(c, grid.GetColumnWidth(c));
-    }
+    for (int c = 0; c < grid.GetColumnCount(); ++c) setColumnHidden(c, grid.GetColumnWidth(c) <= 0);
     const auto& cellOf = mirror_.Services().cell;
     const bool input = static_cast<bool>(mirror_.Services().cellInput);
     for (int r = 0; r < grid.GetRowCount(); ++r) {
         setRowHidden(r, grid.GetRowHeight(r) <= 0);
-        if (grid.GetRowHeight(r) > 0 && rowHeight(r) != grid.GetRowHeight(r))
-            setRowHeight(r, grid.GetRowHeight(r));
+        const int height =
+            std::max(mirror_.Scale().ScreenY(grid.GetRowHeight(r)), fontMetrics().height() + 4);
+        if (grid.GetRowHeight(r) > 0 && rowHeight(r) != height) setRowHeight(r, height);
         for (int c = 0; c < grid.GetColumnCount(); ++c) {
             QTableWidgetItem* item = this->item(r, c);
             if (item == nullptr) setItem(r, c, item = new QTableWidgetItem());
@@ -106,6 +104,29 @@ void GridTable::SyncFrom(ui::Window& w) {
             item->setFlags(flags);
             if (grid.IsCellFixed(r, c)) item->setBackground(palette().button());
         }
+    }
+    // A column as wide as the layer has it on the screen, widened to its widest text where the grid has
+    // the room for all its columns so.
+    const QFontMetrics fm = fontMetrics();
+    std::vector<int> widths(static_cast<std::size_t>(grid.GetColumnCount()), 0);
+    int scaled = 0, fitted = 0;
+    for (int c = 0; c < grid.GetColumnCount(); ++c) {
+        if (grid.GetColumnWidth(c) <= 0) continue;
+        const int width = mirror_.Scale().ScreenX(grid.GetColumnWidth(c));
+        int text = width;
+        for (int r = 0; r < rowCount(); ++r)
+            if (const QTableWidgetItem* item = this->item(r, c); item != nullptr && !isRowHidden(r))
+                text = std::max(text, fm.horizontalAdvance(item->text()) + 10);
+        widths[static_cast<std::size_t>(c)] = text;
+        scaled += width;
+        fitted += text;
+    }
+    const bool room = fitted <= std::max(scaled, viewport()->width());
+    for (int c = 0; c < grid.GetColumnCount(); ++c) {
+        if (grid.GetColumnWidth(c) <= 0) continue;
+        const int width =
+            room ? widths[static_cast<std::size_t>(c)] : mirror_.Scale().ScreenX(grid.GetColumnWidth(c));
+        if (columnWidth(c) != width) setColumnWidth(c, width);
     }
 }
 

@@ -2,26 +2,29 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include "platform/ui/window.h"
 #include "platform/ui_qt/binding.h"
 #include "platform/ui_qt/screen.h"
+#include "platform/ui_qt/text_fit.h"
 
 namespace ui_qt {
 
-HostFrame::HostFrame(Screen& screen, ui::Window& hostWindow, const QString& title) : screen_(screen) {
+HostFrame::HostFrame(Screen& screen, ui::Window& hostWindow, const QString& title)
+    : screen_(screen), host_(&hostWindow) {
     setWindowTitle(title);
-    SetLayerFont(*this);
     auto* layout = new QVBoxLayout(this);
-    auto* area = new QScrollArea(this);
-    auto* canvas = new QWidget;
-    const ui::Rect r = hostWindow.GetRect();
-    canvas->setFixedSize(r.Width(), r.Height());
-    area->setWidget(canvas);
-    layout->addWidget(area, 1);
+    area_ = new QScrollArea(this);
+    area_->setFrameShape(QFrame::NoFrame);
+    canvas_ = new QWidget;
+    area_->setWidget(canvas_);
+    layout->addWidget(area_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     ok_ = new QPushButton(QStringLiteral("OK"), this);
@@ -33,12 +36,41 @@ HostFrame::HostFrame(Screen& screen, ui::Window& hostWindow, const QString& titl
     layout->addLayout(buttons);
     QObject::connect(ok_, &QPushButton::clicked, this, [this] { Decide(Result::Ok); });
     QObject::connect(cancel_, &QPushButton::clicked, this, [this] { Decide(Result::Cancel); });
-    mirror_ = &screen_.Show(hostWindow, canvas);
-    resize(r.Width() + 40, r.Height() + 80);
+    mirror_ = &screen_.Show(hostWindow, canvas_);
+    const QSize natural = mirror_->Scale().ToScreen(hostWindow.GetRect()).size();
+    canvas_->resize(natural);
+    // As large as the host's layout, but never larger than the screen it opens on.
+    QSize size = natural + QSize(40, 80);
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        size = size.boundedTo(s->availableGeometry().size());
+    resize(size);
 }
 
 HostFrame::~HostFrame() {
     screen_.Forget(*mirror_);
+}
+
+void HostFrame::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    Arrange();
+}
+
+void HostFrame::Arrange() {
+    const HostServices& services = screen_.Services();
+    if (!ui::IsWindow(host_) || !services.arrange) return;
+    const DialogScale& scale = mirror_->Scale();
+    const QSize room = area_->size();
+    // A chapter row wider than its dialog widens the dialog: the first layout tells how much.
+    for (int pass = 0; pass < 3; ++pass) {
+        services.arrange(*host_, scale.LayerX(room.width()), scale.LayerY(room.height()), extra_);
+        canvas_->resize(scale.ToScreen(host_->GetRect()).size());
+        screen_.SyncAll();
+        int lack = 0;
+        for (const QTabBar* bar : canvas_->findChildren<QTabBar*>())
+            if (bar->isVisibleTo(canvas_)) lack = std::max(lack, TabRowNeed(*bar) + 4 - bar->width());
+        if (lack <= 0) break;
+        extra_ += scale.LayerX(lack) + 1;
+    }
 }
 
 void HostFrame::Decide(Result r) {

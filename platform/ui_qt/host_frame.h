@@ -3,9 +3,12 @@
 // the host's window (with the input dialog and the preview the host placed in
 // it) above a row with OK and Cancel. OK and Cancel only decide; taking the
 // data back and saving is the host's business, as with any host. Closing the
-// window is Cancel.
+// window is Cancel. The host's windows take the room the frame gives them (the
+// host's arrange service): a resize lays them out again, and the dialog's
+// anchors move its controls.
 
 #include <QPushButton>
+#include <QScrollArea>
 #include <QWidget>
 
 namespace ui {
@@ -33,12 +36,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void Decide(Result r);
+    void Arrange();
 
     Screen& screen_;
+    ui::Window* host_;
     Mirror* mirror_;
+    QScrollArea* area_;
+    QWidget* canvas_;
+    int extra_ = 0;
     QPushButton* ok_;
     QPushButton* cancel_;
     Result result_ = Result::Open;

@@ -4,6 +4,7 @@
 
 #include "platform/ui/window.h"
 #include "platform/ui_qt/binding.h"
+#include "platform/ui_qt/text_fit.h"
 
 namespace ui_qt {
 
@@ -17,7 +18,11 @@ Binding::~Binding() {
 
 Mirror::Mirror(ui::Window& root, QWidget* holder, const HostServices& services,
                std::function<void()> afterInput)
-    : root_(&root), holder_(holder), services_(services), afterInput_(std::move(afterInput)) {
+    : root_(&root),
+      holder_(holder),
+      services_(services),
+      scale_(DialogScale::Of(holder->font())),
+      afterInput_(std::move(afterInput)) {
     Sync();
 }
 
@@ -51,16 +56,18 @@ void Mirror::SyncWindow(ui::Window& w, QWidget* parent, bool root, std::map<cons
         node.binding.reset();
         node.binding = MakeBinding(w, parent, *this);
         node.kind = kind;
+        node.placed = ui::Rect{-1, -1, -1, -1};
     }
     QWidget* q = node.binding->widget;
     if (q->parentWidget() != parent) q->setParent(parent);
     const ui::Rect r = w.GetRect();
     {
         const QSignalBlocker block(q);
-        if (root)
-            q->setGeometry(0, 0, r.Width(), r.Height());
-        else
-            q->setGeometry(r.left, r.top, r.Width(), r.Height());
+        // Placed again only when the layer moved it: a widened text stays widened.
+        if (r != node.placed) {
+            node.placed = r;
+            q->setGeometry(root ? QRect(QPoint(0, 0), scale_.ToScreen(r).size()) : scale_.ToScreen(r));
+        }
         q->setEnabled(w.IsWindowEnabled());
         node.binding->Sync(w);
         q->setVisible(root || (w.GetStyle() & ui::WS_VISIBLE) != 0);
@@ -72,8 +79,12 @@ void Mirror::SyncWindow(ui::Window& w, QWidget* parent, bool root, std::map<cons
         return;
     }
     const std::vector<ui::Window*> children = w.Children();
+    QWidget* holder = node.binding->Holder();
+    // An owned window (a modal dialog, a message) is a window of its own, never drawn inside its owner.
     for (ui::Window* c : children)
-        if (ui::IsWindow(c)) SyncWindow(*c, q, false, seen);
+        if (ui::IsWindow(c) && (c->GetStyle() & ui::WS_POPUP) == 0) SyncWindow(*c, holder, false, seen);
+    FitTexts(*holder);
+    node.binding->AfterChildren();
 }
 
 void Mirror::KeepHidden(const ui::Window& w, std::map<const ui::Window*, bool>& seen) {

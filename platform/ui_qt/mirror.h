@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui_qt/dialog_scale.h"
 #include "platform/ui_qt/host_services.h"
 
 namespace ui {
@@ -44,6 +45,8 @@ public:
     QWidget* WidgetOf(const ui::Window* window) const;
     ui::Window* Root() const;
     const HostServices& Services() const { return services_; }
+    // The stretch from the layer's pixels to the screen's (from the holder's font).
+    const DialogScale& Scale() const { return scale_; }
 
     // Runs a user action on the window when it is still alive, then the owner's after-input function.
     void Input(ui::Window* window, const std::function<void(ui::Window&)>& action);
@@ -52,6 +55,7 @@ private:
     struct Node {
         std::string kind;
         std::unique_ptr<Binding> binding;
+        ui::Rect placed{-1, -1, -1, -1};  // the layer's rectangle the widget was last placed at
     };
     void SyncWindow(ui::Window& w, QWidget* parent, bool root, std::map<const ui::Window*, bool>& seen);
     static void KeepHidden(const ui::Window& w, std::map<const ui::Window*, bool>& seen);
@@ -59,6 +63,7 @@ private:
     ui::Window* root_;
     QPointer<QWidget> holder_;
     HostServices services_;
+    DialogScale scale_;
     std::function<void()> afterInput_;
     std::map<const ui::Window*, Node> nodes_;
     bool syncing_ = false;

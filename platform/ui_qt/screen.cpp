@@ -27,9 +27,7 @@ bool Set(const char* name) {
 class ModalWindow : public QDialog {
 public:
     ModalWindow(ui::Dialog& dlg, Screen& screen)
-        : QDialog(QApplication::activeWindow()), dlg_(&dlg), screen_(screen) {
-        SetLayerFont(*this);
-    }
+        : QDialog(QApplication::activeWindow()), dlg_(&dlg), screen_(screen) {}
     void reject() override {
         if (ui::IsWindow(dlg_)) dlg_->ClickCancel();
         screen_.SyncAll();
@@ -86,9 +84,9 @@ void Screen::RunModal(ui::Dialog& dlg) {
     ModalWindow window(dlg, *this);
     window.setWindowTitle(PlainText(dlg.GetWindowText()));
     window.setWindowModality(Qt::ApplicationModal);
-    const ui::Rect r = dlg.GetRect();
-    window.resize(r.Width(), r.Height());
     Mirror& mirror = Show(dlg, &window);
+    const QRect r = mirror.Scale().ToScreen(dlg.GetRect());
+    window.resize(r.width(), r.height());
     QEventLoop loop;
     modals_.push_back({&dlg, &loop});
     window.show();

@@ -64,7 +64,9 @@ TEST_F(ScreenTest, ControlsShowTheirWindowsAndClicksAndTypingReachThem) {
     ASSERT_NE(qedit, nullptr);
     ASSERT_NE(qcheck, nullptr);
     EXPECT_EQ(qedit->text(), "0,20");
-    EXPECT_EQ(qedit->geometry(), QRect(5, 5, 95, 20));
+    // The layer's rectangle, stretched edge by edge from the layer's text metric to the screen font's.
+    EXPECT_EQ(qedit->geometry(), mirror.Scale().ToScreen({5, 5, 100, 25}));
+    EXPECT_GE(qedit->height(), qedit->fontMetrics().height());
     qedit->selectAll();
     QTest::keyClicks(qedit, "0,25");
     EXPECT_EQ(edit.GetWindowText(), "0,25");

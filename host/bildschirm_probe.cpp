@@ -1,0 +1,115 @@
+#include "host/bildschirm_probe.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "host/kelf_dlg.h"
+#include "host/kelf_vorschau.h"
+#include "platform/ui/tab_ctrl.h"
+#include "platform/ui_qt/host_frame.h"
+#include "platform/ui_qt/layout_check.h"
+#include "platform/ui_qt/mirror.h"
+#include "platform/ui_qt/screen.h"
+
+namespace {
+
+struct Groesse {
+    int breite, hoehe;
+};
+
+std::vector<Groesse> Groessen() {
+    const char* v = std::getenv("KELF_SCREEN_SIZES");
+    const std::string text = v != nullptr && *v != '\0' ? v : "1280x800,1920x1080";
+    std::vector<Groesse> out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t ende = std::min(text.find(',', start), text.size());
+        const std::string teil = text.substr(start, ende - start);
+        const std::size_t x = teil.find('x');
+        if (x != std::string::npos) {
+            const int b = std::atoi(teil.substr(0, x).c_str()), h = std::atoi(teil.substr(x + 1).c_str());
+            if (b > 0 && h > 0) out.push_back({b, h});
+        }
+        start = ende + 1;
+    }
+    return out;
+}
+
+// Lets the window settle: queued layouts, the screen's sync ticks and paints.
+void Warte(int ms) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// A modal window left open by a state change: closed and reported.
+class ModalWache {
+public:
+    explicit ModalWache(std::vector<QString>& meldungen) : befunde_(meldungen) {
+        QObject::connect(&uhr_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr) return;
+            QString text = modal->windowTitle();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) text += QStringLiteral(": ") + box->text();
+            befunde_.push_back(QStringLiteral("%1: modales Fenster geöffnet (%2)").arg(zustand, text));
+            if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+        });
+        uhr_.start(400);
+    }
+    QString zustand;
+
+private:
+    std::vector<QString>& befunde_;
+    QTimer uhr_;
+};
+
+}  // namespace
+
+int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dlg, CKelfVorschau* vorschau,
+                    const std::string& ordner) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(ordner, ec);
+    std::ofstream bericht(fs::path(ordner) / "befunde.txt", std::ios::binary | std::ios::trunc);
+    if (!bericht) return -1;
+    std::vector<QString> befunde, meldungen;
+    ModalWache wache(meldungen);
+    frame.show();
+    const auto zustand = [&](const QString& name) {
+        wache.zustand = name;
+        screen.SyncAll();
+        Warte(150);
+        screen.SyncAll();
+        Warte(50);
+        for (const ui_qt::LayoutFinding& f : ui_qt::CheckLayout(frame))
+            befunde.push_back(name + ": " + f.what);
+        ui_qt::Grab(frame).save(
+            QString::fromStdString((fs::path(ordner) / (name.toStdString() + ".png")).string()));
+    };
+    ui::TabCtrl* tabs = dlg.Tabs();
+    for (const Groesse g : Groessen()) {
+        frame.setGeometry(0, 0, g.breite, g.hoehe);
+        const QString groesse = QStringLiteral("%1x%2").arg(g.breite).arg(g.hoehe);
+        if (vorschau != nullptr)
+            frame.View().Input(vorschau, [vorschau](ui::Window&) { vorschau->ZeigeTab(0); });
+        for (int i = 0; tabs != nullptr && i < tabs->GetItemCount(); ++i) {
+            frame.View().Input(tabs, [i](ui::Window& t) { static_cast<ui::TabCtrl&>(t).ClickTab(i); });
+            zustand(QStringLiteral("%1-kapitel-%2").arg(groesse).arg(i + 1, 2, 10, QLatin1Char('0')));
+        }
+        for (int t = 1; vorschau != nullptr && t < 3; ++t) {
+            frame.View().Input(vorschau, [vorschau, t](ui::Window&) { vorschau->ZeigeTab(t); });
+            zustand(QStringLiteral("%1-vorschau-%2").arg(groesse).arg(t + 1));
+        }
+    }
+    for (const QString& b : befunde) bericht << b.toStdString() << '\n';
+    std::ofstream modal(fs::path(ordner) / "meldungen.txt", std::ios::binary | std::ios::trunc);
+    for (const QString& m : meldungen) modal << m.toStdString() << '\n';
+    return bericht ? static_cast<int>(befunde.size()) : -1;
+}

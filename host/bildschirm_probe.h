@@ -1,0 +1,22 @@
+#pragma once
+// The screen probe of `kelf edit` (KELF_SCREEN_TEST=FOLDER): instead of waiting
+// for the user, the shown window is set to each window size of
+// KELF_SCREEN_SIZES (default 1280x800,1920x1080), every chapter is opened as
+// by a click on its tab, then each page of the preview; each state is grabbed
+// as a PNG into FOLDER and judged from the widget tree (ui_qt::CheckLayout).
+// A modal window that opens meanwhile is closed after a moment and listed in
+// FOLDER/meldungen.txt. The findings go to FOLDER/befunde.txt, one line each
+// (an empty file: nothing to object to).
+
+#include <string>
+
+namespace ui_qt {
+class Screen;
+class HostFrame;
+}  // namespace ui_qt
+class CKelfDlg;
+class CKelfVorschau;
+
+// The number of findings; -1 when the folder cannot be written.
+int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dlg, CKelfVorschau* vorschau,
+                    const std::string& ordner);

@@ -1,0 +1,163 @@
+#include "platform/ui_qt/layout_check.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegion>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTreeWidget>
+
+#include "platform/ui_qt/text_fit.h"
+
+namespace ui_qt {
+
+namespace {
+
+QString Name(const QWidget& w) {
+    QString text;
+    if (const auto* l = qobject_cast<const QLabel*>(&w))
+        text = l->text();
+    else if (const auto* b = qobject_cast<const QAbstractButton*>(&w))
+        text = b->text();
+    else if (const auto* g = qobject_cast<const QGroupBox*>(&w))
+        text = g->title();
+    else if (const auto* c = qobject_cast<const QComboBox*>(&w))
+        text = c->currentText();
+    QString kind = QString::fromLatin1(w.metaObject()->className());
+    QString s = kind + QStringLiteral(" ") + w.objectName();
+    if (!text.isEmpty()) s += QStringLiteral(" \"") + text.left(40) + QStringLiteral("\"");
+    return s;
+}
+
+QString Where(const QRect& r) {
+    return QStringLiteral("(%1,%2 %3×%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+int Advance(const QFontMetrics& fm, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split(u'\n')) widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+void CheckText(const QWidget& w, std::vector<LayoutFinding>& out) {
+    const QFontMetrics fm = w.fontMetrics();
+    if (const auto* l = qobject_cast<const QLabel*>(&w);
+        l != nullptr && !l->text().isEmpty() && l->pixmap().isNull()) {
+        const int lines = static_cast<int>(l->text().count(u'\n')) + 1;
+        const int needed = l->wordWrap()
+                               ? fm.boundingRect(l->contentsRect(), Qt::TextWordWrap, l->text()).height()
+                               : lines * fm.height();
+        if (needed > l->contentsRect().height() + 2)
+            out.push_back({Name(w) + QStringLiteral(": Text braucht %1 px Höhe, hat %2")
+                                         .arg(needed)
+                                         .arg(l->contentsRect().height())});
+    }
+    if (const int need = TextNeed(w); need > TextRoom(w)) {
+        out.push_back({Name(w) + QStringLiteral(": Text braucht %1 px, hat %2").arg(need).arg(TextRoom(w))});
+        return;
+    }
+    if (const auto* t = qobject_cast<const QTabBar*>(&w)) {
+        // A tab's text plus the style's room beside it, as the bar itself sizes a tab.
+        const int room = t->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, t);
+        for (int i = 0; i < t->count(); ++i) {
+            const int braucht = Advance(t->fontMetrics(), t->tabText(i)) + room;
+            if (!t->tabText(i).isEmpty() && t->tabRect(i).width() < braucht)
+                out.push_back({QStringLiteral("Reiter \"%1\": braucht %2 px, hat %3")
+                                   .arg(t->tabText(i))
+                                   .arg(braucht)
+                                   .arg(t->tabRect(i).width())});
+            if (!t->rect().contains(t->tabRect(i)))
+                out.push_back({QStringLiteral("Reiter \"%1\" liegt nicht ganz in der Reiterleiste")
+                                   .arg(t->tabText(i))});
+        }
+        return;
+    }
+    if (const auto* tree = qobject_cast<const QTreeWidget*>(&w)) {
+        const QHeaderView* h = tree->header();
+        if (h == nullptr || h->isHidden()) return;
+        const QFontMetrics hm = h->fontMetrics();
+        for (int c = 0; c < tree->columnCount(); ++c) {
+            const QString text = tree->headerItem()->text(c);
+            if (!text.isEmpty() && Advance(hm, text) + 8 > h->sectionSize(c))
+                out.push_back({Name(w) + QStringLiteral(": Spaltenkopf \"%1\" braucht %2 px, hat %3")
+                                             .arg(text)
+                                             .arg(Advance(hm, text) + 8)
+                                             .arg(h->sectionSize(c))});
+        }
+    }
+}
+
+// What a control covers in its parent: a tab control only its tabs and its page area, so that a button
+// beside its last tab lies free.
+QRegion Covered(const QWidget& w) {
+    for (const QObject* o : w.children())
+        if (const auto* bar = qobject_cast<const QTabBar*>(o); bar != nullptr && bar->isVisibleTo(&w)) {
+            QRegion r(w.x(), w.y() + bar->y() + bar->height(), w.width(),
+                      w.height() - bar->y() - bar->height());
+            for (int i = 0; i < bar->count(); ++i) r += bar->tabRect(i).translated(w.pos() + bar->pos());
+            return r;
+        }
+    return QRegion(w.geometry());
+}
+
+void Walk(const QWidget& parent, std::vector<LayoutFinding>& out) {
+    std::vector<const QWidget*> shown;
+    // A scroll area's page may be larger than its viewport: that is what scrolling is for.
+    const QWidget* viewport = parent.parentWidget();
+    const auto* area =
+        viewport == nullptr ? nullptr : qobject_cast<const QAbstractScrollArea*>(viewport->parentWidget());
+    const bool scrolled = area != nullptr && area->viewport() == viewport;
+    for (const QObject* o : parent.children()) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (w == nullptr || w->isWindow() || !w->isVisibleTo(&parent)) continue;
+        if (IsControl(*w)) {
+            shown.push_back(w);
+            CheckText(*w, out);
+            if (!scrolled && !parent.rect().contains(w->geometry()))
+                out.push_back({Name(*w) + QStringLiteral(" ") + Where(w->geometry()) +
+                               QStringLiteral(" liegt nicht ganz in ") + Name(parent) + QStringLiteral(" ") +
+                               Where(parent.rect())});
+        }
+        Walk(*w, out);
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const QWidget& a = *shown[i];
+            const QWidget& b = *shown[j];
+            if (EnclosesSiblings(a) || EnclosesSiblings(b)) continue;
+            if (Covered(a).intersects(Covered(b)))
+                out.push_back({Name(a) + QStringLiteral(" ") + Where(a.geometry()) +
+                               QStringLiteral(" überdeckt ") + Name(b) + QStringLiteral(" ") +
+                               Where(b.geometry())});
+        }
+}
+
+}  // namespace
+
+std::vector<LayoutFinding> CheckLayout(const QWidget& window) {
+    std::vector<LayoutFinding> out;
+    if (const QScreen* screen = window.screen()) {
+        const QRect frame = window.frameGeometry();
+        if (!screen->geometry().contains(frame))
+            out.push_back({QStringLiteral("Fenster ") + Where(frame) +
+                           QStringLiteral(" ragt über den Bildschirm ") + Where(screen->geometry())});
+    }
+    Walk(window, out);
+    return out;
+}
+
+QImage Grab(QWidget& window) {
+    return window.grab().toImage();
+}
+
+}  // namespace ui_qt

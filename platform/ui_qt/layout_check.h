@@ -1,0 +1,26 @@
+#pragma once
+// What an engineer would object to in a window on the screen, read from the
+// widget tree (not from pixels): controls of the layer (the mirror's widgets)
+// that overlap a visible sibling, texts of labels, buttons, group boxes, tabs,
+// drop lists and column headings that do not fit their control (measured with
+// the control's own font metrics), and controls that reach outside their
+// parent or the window outside the screen. Scrolled page contents count as
+// inside: the user reaches them by scrolling.
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+namespace ui_qt {
+
+struct LayoutFinding {
+    QString what;  // a line for a person: the controls and the fault
+};
+
+std::vector<LayoutFinding> CheckLayout(const QWidget& window);
+
+// The window as the screen shows it (the widget and its children painted).
+QImage Grab(QWidget& window);
+
+}  // namespace ui_qt

@@ -1,0 +1,28 @@
+#pragma once
+// Texts that fit their controls. The layer's rectangles were made for its own
+// text metric; in the platform's font a text may need more. Such a control is
+// widened into the free room to its right (up to the next control beside it,
+// the group box around it or its window's edge), and where that is not enough
+// and the control is tall enough, its text wraps onto more lines.
+
+#include <QString>
+#include <QTabBar>
+#include <QWidget>
+
+namespace ui_qt {
+
+// The width the control's text needs in its own font (labels, check boxes, radio buttons, push buttons,
+// group boxes, drop lists); 0 for a control without text of its own.
+int TextNeed(const QWidget& w);
+// The width the control gives its text (the same measure as TextNeed).
+int TextRoom(const QWidget& w);
+// The width a tab bar needs to show every tab's text whole.
+int TabRowNeed(const QTabBar& bar);
+// Fits the texts of the visible controls directly inside `holder`.
+void FitTexts(QWidget& holder);
+// True for the mirror's control widgets (Qt's inner parts of a widget are not controls).
+bool IsControl(const QWidget& w);
+// A frame drawn around its siblings (a group box, an empty static used as a frame).
+bool EnclosesSiblings(const QWidget& w);
+
+}  // namespace ui_qt
