@@ -11,6 +11,7 @@
 #include "graphics/ergebnis_ablesung.h"
 #include "graphics/vorschau_anbindung.h"
 #include "model/kelf_data.h"
+#include "model/kelf_objekt_id.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/message_service.h"
 #include "platform/vistra/scene2d.h"
@@ -340,7 +341,16 @@ void CKelfPreviewDlg2D::OnGraphObjectPicked(long id, double /*x*/, double /*y*/)
 
 void CKelfPreviewDlg2D::OnGraphEdit() {
     if (m_model == nullptr || m_eingabe == nullptr) return;
-    m_model->EditPickedObject(m_eingabe->LetztePickId());
+    const int id = m_eingabe->LetztePickId();
+    // The model's edit gesture selects an object that is not yet selected and acts on it only the
+    // next time, as two single clicks do. A double click is both clicks at once: on a plate not yet
+    // selected (no command running, or the plate-parameter command) it selects the plate and opens
+    // its parameters. Other objects are only selected by it, so a command waiting for its object
+    // (move, split, delete) still takes its own next gesture.
+    if (id > 0 && m_model->PickId != id && ObjektTyp(id) == kObjektRegion &&
+        (m_model->EditModus == 0 || m_model->EditModus == grafik::kFilterPlattenParameter))
+        m_model->EditPickedObject(id);
+    m_model->EditPickedObject(id);
     m_model->Redraw2D(0);
 }
 

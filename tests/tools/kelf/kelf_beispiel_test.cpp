@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/kelf_data.h"
@@ -71,6 +72,25 @@ TEST_F(Deckenplatte, PunchGivesAVerdictWithTheColumnsLoads) {
     // beta = 1.15 (Fig. 6.21N): v_Ed = beta V_Ed / (u1 d).
     const double u1 = 4.0 * 0.24 + 2.0 * M_PI * 2.0 * 0.17;
     EXPECT_NEAR(ved2, 1.15 * ved / (u1 * 0.17), 0.05) << l.aus;
+}
+
+// A double click on the plate in the preview opens its parameters at once; on the background it opens
+// nothing, so the dialog's answer waits unused and the plate keeps its thickness.
+TEST_F(Deckenplatte, DoubleClickOnThePlateOpensItsParameters) {
+    const std::string dialog = "dialog CPlattenParameter\nset 14014 26,5\nok\nend\n";
+    for (const auto& [tab, klick, dicke] : std::vector<std::tuple<std::string, std::string, float>>{
+             {"", "dblclick 2 3\n", 26.5f},
+             {"tab 2\n", "preview dblclick 5.5 0.5\n", 26.5f},
+             {"tab 2\n", "dblclick 3 9.5\n", 20.0f}}) {
+        SCOPED_TRACE(tab + klick);
+        const fs::path pos = Beispiel("deckenplatte.qxx");
+        const kelftest::Lauf l = Skript(pos, tab + dialog + klick + "ok\n");
+        ASSERT_EQ(l.rc, 0) << l.err;
+        CKelfData d;
+        ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+        ASSERT_EQ(d.Regionen.GetCount(), 1);
+        EXPECT_EQ(d.Regionen.GetHead()->RegionDicke, dicke);
+    }
 }
 
 // The expected combinations of EN 1990 (6.10), (6.14b), (6.15b), (6.16b) for one permanent action
