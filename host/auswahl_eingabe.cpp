@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ui/controls.h"
+#include "platform/ui/tab_ctrl.h"
 #include "platform/ui/tree_ctrl.h"
 
 namespace {
@@ -89,6 +90,15 @@ bool EintragWaehlen(ui::Window& control, const std::string& text, std::string& g
         // A click toggles an entry of a multiple-selection list: a chosen entry is left as it is.
         if (!liste->IsMultiSel() || !liste->GetSel(i)) liste->ClickItem(i);
         return true;
+    }
+    if (auto* reiter = dynamic_cast<ui::TabCtrl*>(&control)) {
+        // A tab as the user clicks it (the pages of a property sheet).
+        if (!Bereit(control, grund)) return false;
+        const int i = Finde(
+            reiter->GetItemCount(), [&](int k) { return reiter->GetItemText(k); }, text);
+        if (!Gefunden(i, text, grund)) return false;
+        reiter->ClickTab(i);
+        return reiter->GetCurSel() == i;
     }
     grund = "kein Listenfeld";
     return false;

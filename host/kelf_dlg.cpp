@@ -88,6 +88,7 @@ void CKelfDlg::SetVorschau(CKelfVorschau* vorschau) {
         m_model.RemoveAnbindung(&m_vorschau->Anbindung());
         m_vorschau->tipAnzeige = nullptr;
         m_vorschau->zeigeSystemKapitel = nullptr;
+        m_vorschau->hauptdialogTab = nullptr;
     }
     m_vorschau = vorschau;
     if (m_vorschau == nullptr) return;
@@ -101,6 +102,7 @@ void CKelfDlg::SetVorschau(CKelfVorschau* vorschau) {
         SelectTab(kTabSystem, Tabs());
         return true;
     };
+    m_vorschau->hauptdialogTab = [this] { return AktiverTab(); };
 }
 
 CKelfDlg::~CKelfDlg() {

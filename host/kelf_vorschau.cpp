@@ -50,6 +50,11 @@ void CKelfVorschau::BeendeMehrfachauswahl() {
     m_schritte.push_back("mehrfachauswahl ende");
 }
 
+bool CKelfVorschau::MittelungsformAuswahl() {
+    m_schritte.push_back("mittelungsform");
+    return false;
+}
+
 void CKelfVorschau::ShowGrafikTab() {
     m_schritte.push_back("grafiktab");
 }

@@ -56,12 +56,17 @@ public:
     virtual bool Menue2D(int /*befehl*/) { return false; }
     // Selects a tab as the user would (0 2D, 1 3D, 2 output preview).
     virtual bool ZeigeTab(int /*tab*/) { return false; }
+    // Starts picking the support lines that take the model's averaging form: the 2D page is shown
+    // and, once the pick ends, the tab shown before comes back. False when there is no 2D page.
+    virtual bool MittelungsformAuswahl();
 
     // ---- what the main dialog lends the preview (set by CKelfDlg::SetVorschau) ----
     // The host's tip callback.
     std::function<void(const std::string&)> tipAnzeige;
     // Shows the system chapter unless it is shown; true when the chapter changed.
     std::function<bool()> zeigeSystemKapitel;
+    // The tab the main dialog shows.
+    std::function<int()> hauptdialogTab;
 
     virtual int EingabeModus() const { return m_eingabeModus; }
     virtual int ToolbarZustand() const { return m_toolbar; }

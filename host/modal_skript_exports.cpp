@@ -12,6 +12,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/modal_runner.h"
+#include "platform/ui/property_sheet.h"
 
 #define KELF_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -49,9 +50,13 @@ bool Lies(const std::string& zeilen, std::vector<Aktion>& aus) {
     return true;
 }
 
-// The control of the id in the dialog or, for a property sheet, on its pages.
+// The control of the id in the dialog or, for a property sheet, on its pages: the page shown
+// first, since pages may use the same ids.
 ui::Window* Steuerelement(const ui::Window& w, int id) {
     if (ui::Window* direkt = w.GetDlgItem(id)) return direkt;
+    if (const auto* sheet = dynamic_cast<const ui::PropertySheet*>(&w))
+        if (const ui::PropertyPage* seite = sheet->GetActivePage(); seite != nullptr && seite->IsWindow())
+            if (ui::Window* gezeigt = seite->GetDlgItem(id)) return gezeigt;
     for (const ui::Window* kind : w.Children())
         if (ui::Window* tief = Steuerelement(*kind, id)) return tief;
     return nullptr;

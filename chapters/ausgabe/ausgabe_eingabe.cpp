@@ -1,5 +1,8 @@
 #include "chapters/ausgabe/ausgabe_eingabe.h"
 
+#include "chapters/ausgabe/ausgabe_text.h"
+#include "chapters/steuerwerte/hauptdialog_umgebung.h"
+#include "chapters/steuerwerte/kelf_einstellungen.h"
 #include "host/kelf_dlg.h"
 #include "host/kelf_vorschau.h"
 #include "model/kelf_data.h"
@@ -15,6 +18,16 @@ CKelfDlg* CKelfDlgAusgabeEingabe::Hauptdialog() const {
     for (ui::Window* w = GetParent(); w != nullptr; w = w->GetParent())
         if (auto* dlg = dynamic_cast<CKelfDlg*>(w)) return dlg;
     return nullptr;
+}
+
+bool CKelfDlgAusgabeEingabe::EinstellungenBearbeiten(CKelfData& model, bool dreiD) {
+    CKelfDlg* dlg = Hauptdialog();
+    steuerwerte::CHauptdialogUmgebung umgebung(dlg, dlg != nullptr ? dlg->Vorschau() : nullptr);
+    steuerwerte::CKelfEinstellungen sheet(Tr("Einstellungen"), this);
+    sheet.SetModel(&model);
+    sheet.SetUmgebung(&umgebung);
+    sheet.ZeigeBildKnoepfe(!dreiD, dreiD);
+    return sheet.DoModal() == ui::IDOK;
 }
 
 void CKelfDlgAusgabeEingabe::BildVorbereiten(CKelfData& model, int kapitel, int nummer, bool kollektiv,

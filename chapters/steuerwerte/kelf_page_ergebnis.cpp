@@ -271,6 +271,8 @@ bool CKelfPageErgebnis::OnSetActive() {
 void CKelfPageErgebnis::OnDrawTyp() {
     UpdateData(true);
     Sichtbarkeit();
+    // Only iso areas have a colour legend beside the picture.
+    m_umgebung->VorschauLayout(m_drawTyp == 0);
     if (m_model != nullptr) {
         m_model->Redraw2D(0);
         m_model->Redraw3D(0);
@@ -372,11 +374,12 @@ bool CKelfPageErgebnis::OnApply() {
         // Nothing calculated, nothing to lose: no question.
         m.Netzgroesse = m_netzVorher = netz;
     } else if (std::fabs(netz - m_netzVorher) > kNetzToleranz) {
-        const ui::MsgAnswer a =
-            ui::MessageBox(Tr("Wenn Sie die Netzgröße ändern werden\nalle Ergebnisdaten "
-                              "gelöscht und das\nSystem muß neu gerechnet werden.\nWollen "
-                              "Sie das wirklich?"),
-                           "", ui::MsgButtons::YesNo, ui::MsgIcon::Question);
+        // Nobody's answer keeps the results.
+        const ui::MsgAnswer a = ui::MessageService::instance().show(
+            Tr("Wenn Sie die Netzgröße ändern werden\nalle Ergebnisdaten "
+               "gelöscht und das\nSystem muß neu gerechnet werden.\nWollen "
+               "Sie das wirklich?"),
+            "", ui::MsgButtons::YesNo, ui::MsgIcon::Question, ui::MsgAnswer::No);
         if (a == ui::MsgAnswer::Yes) {
             m.Netzgroesse = m_netzVorher = netz;
             m.DeleteErgebnisse();

@@ -7,7 +7,8 @@
 // selection dialogs (bild_ansicht_dlg.h) and the extents are the model's
 // drawing extents with margin; without a preview and a main dialog around them
 // the averaging-form input starts nothing and the switch switches nothing. The
-// subsystems attach their own through SetUmgebung of the chapter or the sheet.
+// main dialog's (hauptdialog_umgebung.h) acts on its preview and its tabs; the
+// subsystems attach it through SetUmgebung of the chapter or the sheet.
 
 #include <array>
 #include <cstdint>
@@ -36,6 +37,8 @@ public:
     virtual int HauptdialogTab() const { return -1; }
     // Selects the system chapter in the main dialog, with its tab switch.
     virtual void ZumSystemkapitel() {}
+    // Lays the preview's 2D and 3D pages out again, with their legend graphs or without.
+    virtual void VorschauLayout(bool mitLegende) { (void)mitLegende; }
 };
 
 IEinstellungsUmgebung& StandardUmgebung();

@@ -243,6 +243,18 @@ bool CKelfPreviewDlg::ZeigeTab(int tab) {
     return tabs->GetCurSel() == tab;
 }
 
+bool CKelfPreviewDlg::MittelungsformAuswahl() {
+    ui::TabCtrl* tabs = Tabs();
+    if (tabs == nullptr || !m_seite2D.IsWindow()) return false;
+    // The pick returns to this tab when it ends (the 2D page's return link).
+    const int vorher = tabs->GetCurSel();
+    if (vorher != kTab2D) {
+        tabs->SetCurSel(kTab2D);
+        ShowTabPage();
+    }
+    return m_seite2D.BeginMittelungsformAuswahl(std::max(vorher, 0));
+}
+
 void CKelfPreviewDlg::SetEinstellungen(EinstellungenAufruf aufruf) {
     m_seite2D.einstellungen = aufruf;
     m_seite3D.einstellungen = std::move(aufruf);

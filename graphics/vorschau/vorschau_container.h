@@ -61,6 +61,7 @@ public:
     bool Taste2D(int taste) override;
     bool Menue2D(int befehl) override;
     bool ZeigeTab(int tab) override;
+    bool MittelungsformAuswahl() override;
 
     // "bearbeiten" and "drucken".
     void OnBearbeiten();

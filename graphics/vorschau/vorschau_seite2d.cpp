@@ -251,6 +251,13 @@ void CKelfPreviewDlg2D::BeendeMehrfachauswahl() {
     Abgleich();
 }
 
+bool CKelfPreviewDlg2D::BeginMittelungsformAuswahl(int tab) {
+    if (m_eingabe == nullptr) return false;
+    m_eingabe->BeginMittelungsformAuswahl(tab);
+    Abgleich();
+    return true;
+}
+
 void CKelfPreviewDlg2D::SchliesseKoordinaten() {
     if (m_coord == nullptr) return;
     if (m_coord->IsWindow()) m_coord->DestroyWindow();

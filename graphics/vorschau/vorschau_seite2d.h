@@ -100,6 +100,10 @@ public:
     void CancelEingabe();
     // Ends a multi-selection without deleting anything.
     void BeendeMehrfachauswahl();
+    // Starts picking support lines for the model's averaging form; when the pick ends, the preview
+    // returns to `tab` (unless 0) and the display settings open on their results page. False
+    // without a model.
+    bool BeginMittelungsformAuswahl(int tab);
     // Returns to the preview's tab (not 0) the averaging-form pick was started from.
     std::function<void(int tab)> zurueckZumTab;
     // A point typed into the coordinate dialog (absolute, m); `fang` 0 takes it as typed.

@@ -2,6 +2,8 @@
 // report on disk without recalculating, and the return to the last graphic tab.
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/os/folders.h"
 #include "platform/qxdom/qxdom.h"
@@ -114,6 +116,28 @@ TEST_F(Container, TheMainDialogsCallsReachThe2DPage) {
     v.LayoutSeiten(true);
     EXPECT_TRUE(v.Seite2D().GetDlgItem(kelf::vorschau::CKelfPreviewDlg2D::IDC_LEGENDE)->IsWindowVisible());
     EXPECT_GT(v.Legende2D().ClientWidth(), 0);
+}
+
+// The averaging-form pick asked for from the 3D tab runs on the 2D page and, when it ends, returns
+// to the 3D tab and opens the display settings on their results page.
+TEST_F(Container, TheAveragingFormPickRunsOnThe2DPageAndReturnsToTheTabBefore) {
+    testmodell::Rechteck(m, 4.0, 4.0);
+    std::vector<int> seiten;
+    v.SetEinstellungen([&seiten](CKelfData&, ui::Window*, int seite, const std::string&) {
+        seiten.push_back(seite);
+        return false;
+    });
+    Oeffne();
+    ASSERT_TRUE(v.ZeigeTab(1));
+    ASSERT_TRUE(v.MittelungsformAuswahl());
+    EXPECT_EQ(v.Tabs()->GetCurSel(), 0);
+    EXPECT_TRUE(v.Seite2D().IsWindowVisible());
+    EXPECT_EQ(v.EingabeModus(), kelf::grafik::kModusMittelungsform);
+    ASSERT_TRUE(v.Taste2D(13));  // Enter ends the pick collection
+    EXPECT_EQ(v.Tabs()->GetCurSel(), 1);
+    EXPECT_TRUE(v.Seite3D().IsWindowVisible());
+    EXPECT_EQ(v.EingabeModus(), kelf::grafik::kModusKeine);
+    EXPECT_EQ(seiten, std::vector<int>{2});
 }
 
 }  // namespace

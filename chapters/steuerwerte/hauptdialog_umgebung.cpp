@@ -1,0 +1,30 @@
+#include "chapters/steuerwerte/hauptdialog_umgebung.h"
+
+#include "host/kelf_dlg.h"
+#include "host/kelf_vorschau.h"
+
+namespace kelf::steuerwerte {
+
+void CHauptdialogUmgebung::MittelungsformAuswaehlen(CKelfData& /*model*/) {
+    if (m_vorschau != nullptr) m_vorschau->MittelungsformAuswahl();
+}
+
+int CHauptdialogUmgebung::HauptdialogTab() const {
+    if (m_dialog != nullptr) return m_dialog->AktiverTab();
+    if (m_vorschau != nullptr && m_vorschau->hauptdialogTab) return m_vorschau->hauptdialogTab();
+    return -1;
+}
+
+void CHauptdialogUmgebung::ZumSystemkapitel() {
+    if (m_dialog != nullptr) {
+        if (m_dialog->AktiverTab() != kTabSystem) m_dialog->SelectTab(kTabSystem, m_dialog->Tabs());
+    } else if (m_vorschau != nullptr && m_vorschau->zeigeSystemKapitel) {
+        m_vorschau->zeigeSystemKapitel();
+    }
+}
+
+void CHauptdialogUmgebung::VorschauLayout(bool mitLegende) {
+    if (m_vorschau != nullptr) m_vorschau->LayoutSeiten(mitLegende);
+}
+
+}  // namespace kelf::steuerwerte
