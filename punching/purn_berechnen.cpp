@@ -268,6 +268,7 @@ PurnErgebnis PurnBerechnen(CPurnDaten& fall, const design::MaterialQuelle& quell
         }
         // Nothing of the previous load may pass for this one's result.
         w.vEdAnU0 = false;
+        w.u0 = w.vEd0 = w.vEd1 = 0.0;
         w.duebelAlsSchub = false;
         w.LaengsErhoeht = 0;
         w.VRdct = w.VRdmax = 0.0;

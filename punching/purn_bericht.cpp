@@ -56,6 +56,16 @@ double Wert(const CFormulaValue& v) {
 
 void Werkstoffe(std::string& text, const CPurnDaten& f, const PurnDruckMaterial& m) {
     const PurnWerte& w = f.werte;
+    // An input refused before the materials were read has no strengths: zeros
+    // would read as values.
+    if (w.ausgang == PurnAusgang::UngueltigeEingabe && (w.fck <= 0.0 || w.fyd <= 0.0)) {
+        std::string z = Druck("Beton\t%s, Stahl %s :\t", {std::string_view(RTFX_Escape(m.beton)),
+                                                          std::string_view(RTFX_Escape(m.stahl))});
+        z += Druck("keine Festigkeiten ermittelt (ungültige Eingabe: %s)",
+                   {std::string_view(RTFX_Escape(w.grund))});
+        text += Zeile(z);
+        return;
+    }
     std::string beton = Druck("Beton\t%s :\t", {std::string_view(RTFX_Escape(m.beton))});
     if (f.BemV == purn::kDin1045) {
         beton += Druck("{\\f2 b}{\\sub R} = %.2f,\t", {w.fck});

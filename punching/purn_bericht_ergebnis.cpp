@@ -229,15 +229,20 @@ void ErgebnisBlock(Schreiber& s, const CPurnDaten& f) {
             0, Druck("krit. Rundschnitt u = %.2f m {\\f2 Þ} {\\f2 t}{\\sub r} = %.2f MN/m²", {umfM, w.VEd}) +
                    nutz);
     } else {
-        const double v = std::abs(w.umf) < 1e-6 ? 0.0 : w.VEd;
-        if (w.vEdAnU0)
-            s.Absatz(0, Druck("Stützenumfang u{\\sub 0} = %.2f m {\\f2 Þ} v{\\sub Sd} = %.2f kN/m²",
-                              {w.u0 / 100.0, v}) +
-                            nutz);
-        else
-            s.Absatz(0, Druck("krit. Rundschnitt u{\\sub 1} = %.2f m {\\f2 Þ} v{\\sub Sd} = %.2f kN/m²",
-                              {umfM, v}) +
-                            nutz);
+        // At the column face the upper limit is checked; the German annex checks it at u1.
+        const double v = std::abs(w.umf) < 1e-6 ? 0.0 : (b == Block::Ec2 ? w.vEd1 : w.VEd);
+        s.Absatz(0,
+                 Druck("krit. Rundschnitt u{\\sub 1} = %.2f m {\\f2 Þ} v{\\sub Sd} = %.2f kN/m²", {umfM, v}) +
+                     nutz);
+        if (b == Block::Ec2) {
+            const bool erfuellt = w.vEd0 <= w.VRdmax;
+            s.Absatz(0, Druck("Stützenumfang u{\\sub 0} = %.2f m {\\f2 Þ} v{\\sub Ed,0} = %.2f kN/m²",
+                              {w.u0 / 100.0, w.vEd0}) +
+                            PurnFormat(" %c v{\\sub Rd,max} = %.2f kN/m² ",
+                                       {Zeichen(w.vEd0, w.VRdmax), w.VRdmax}) +
+                            (erfuellt ? Druck("{\\f2 Þ} Nachweis erfüllt")
+                                      : Druck("\\b {\\f2 Þ} Nachweis nicht erfüllt")));
+        }
     }
 
     // Step 8 (SIA 262 before the raised reinforcement and the ratio).
@@ -259,11 +264,15 @@ void ErgebnisBlock(Schreiber& s, const CPurnDaten& f) {
                                                 : Druck(", und k = %.2f", {w.k})) +
                             Druck("{\\f2 Þ} Grenzwerte V{\\sub R,ct} = %.2f kN", {w.VRdct}) +
                             Druck(", V{\\sub Rdmax} = %.2f kN", {w.VRdmax}));
+        } else if (b == Block::Ec2) {
+            s.Absatz(0, Druck("mit f{\\sub ck} = %.2f MN/m{\\super 2}", {w.fck}) +
+                            Druck(", und k = %.2f", {w.k}) +
+                            Druck("{\\f2 Þ} Grenzwert v{\\sub Rd,c} = %.2f kN/m²", {w.VRdct}));
         } else {
             s.Absatz(0, Druck("mit f{\\sub ck} = %.2f MN/m{\\super 2}", {w.fck}) +
                             Druck(", und k = %.2f", {w.k}) +
                             Druck("{\\f2 Þ} Grenzwerte v{\\sub Rd,c} = %.2f kN/m²", {w.VRdct}) +
-                            Druck(", V{\\sub Rdmax} = %.2f kN/m²", {w.VRdmax}));
+                            Druck(", v{\\sub Rd,max} = %.2f kN/m²", {w.VRdmax}));
         }
     };
     if (b == Block::Sia262 && !leisten) grenzwerte();
@@ -400,9 +409,13 @@ void ErgebnisBlock(Schreiber& s, const CPurnDaten& f) {
             s.Absatz(0, Druck("\\b **** Grenztragfähigkeit überschritten, da ") +
                             Druck("{\\f2 t}{\\sub r} = %.2f MN/m² > {\\f2 t}{\\sub Rmax} = %.2f MN/m² ****",
                                   {w.VEd, w.VRdmax}));
+        else if (w.vEdAnU0)
+            s.Absatz(0, Druck("\\b **** Grenztragfähigkeit überschritten, da ") +
+                            PurnFormat("v{\\sub Ed,0} = %.2f kN/m² > v{\\sub Rd,max} = %.2f kN/m² ****",
+                                       {w.vEd0, w.VRdmax}));
         else
             s.Absatz(0, Druck("\\b **** Grenztragfähigkeit überschritten, da ") +
-                            PurnFormat("V{\\sub Sd} = %.2f kN/m² > v{\\sub Rdmax} = %.2f kN/m² ****",
+                            PurnFormat("v{\\sub Sd} = %.2f kN/m² > v{\\sub Rd,max} = %.2f kN/m² ****",
                                        {w.VEd, w.VRdmax}));
     }
 }

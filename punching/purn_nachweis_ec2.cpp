@@ -144,6 +144,11 @@ PurnNachweis PurnaNachweisEc2Familie(CPurnDaten& fall, int last, const PurnMater
         U0(fall.Fall, bst, dst, s.hm, s.u, fall.BemV == purn::kEc2Fr || fall.BemV == purn::kEc2Uk);
     if (!Endlich(u0)) return ungueltig("Stützenabmessungen ungültig.");
     r.vu0 = SchubspannungFundament(beta, v, fund ? p : 0.0, s.aload, u0, s.hm);
+    if (!de) {
+        w.u0 = u0;
+        w.vEd0 = r.vu0;
+        w.vEd1 = w.VEd;
+    }
 
     if (fall.IbTyp != 1 && fall.IbTyp != 3 && !(w.asx0 > 0.0 && w.asy0 > 0.0))
         return ungueltig("Längsbewehrung ungültig.");
@@ -169,7 +174,6 @@ PurnNachweis PurnaNachweisEc2Familie(CPurnDaten& fall, int last, const PurnMater
             if (!de) {  // the failure is at the column face
                 w.VEd = w.vsd = r.vu0;
                 w.vEdAnU0 = true;
-                w.u0 = u0;
             }
             r.ausgang = PurnAusgang::GrenzeUeberschritten;
             return r;
@@ -203,7 +207,7 @@ PurnNachweis PurnaNachweisEc2(CPurnDaten& fall, int last, const PurnMaterial& m)
     w.Asw = w.rhow_v = w.rhow_e = w.lw = w.sw = 0.0;
     w.nw = 0;
     w.vEdAnU0 = false;
-    w.u0 = 0.0;
+    w.u0 = w.vEd0 = w.vEd1 = 0.0;
     w.LaengsErhoeht = 0;
     PurnNachweis r = PurnaNachweisEc2Familie(fall, last, m);
     switch (r.ausgang) {

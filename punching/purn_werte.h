@@ -78,10 +78,13 @@ struct PurnWerte {
     PurnAusgang ausgang = PurnAusgang::UngueltigeEingabe;
     std::string grund;
     std::vector<std::string> meldungen;
-    // The upper limit failed at the column face: VEd holds the stress at u0
-    // and `u0` that perimeter (cm).
+    // The upper limit failed at the column face: VEd holds the stress at u0.
     bool vEdAnU0 = false;
-    double u0 = 0.0;
+    // EC2 family without the German annex, which checks the upper limit at the
+    // column face: that perimeter `u0` (cm), the stress there `vEd0` and the
+    // stress at the control perimeter `vEd1` (kN/m²) of the load last checked,
+    // kept whatever the outcome so the report can show the check at u0.
+    double u0 = 0.0, vEd0 = 0.0, vEd1 = 0.0;
     // Stud rails asked for under the EC2 family: designed as shear
     // reinforcement with its limits.
     bool duebelAlsSchub = false;

@@ -48,12 +48,15 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
             e.fehler = Tr("Das Dokument ist keine Position einer Deckenplatte.");
             return e;
         }
-        if (auftrag.auswahl == Auswahl::Alle) {
+        std::string knotenHinweis;
+        if (auftrag.auswahl == Auswahl::Alle || auftrag.auswahl == Auswahl::AlleKnoten) {
             // Which stored pieces exist (beam results) is read from the document the model came from.
             const QXDOM_HANDLE alt = model.m_hDoc;
             model.m_hDoc = doc;
             model.AusgabeCodes = AlleKapitel(model, doc);
             model.m_hDoc = alt;
+            if (auftrag.auswahl == Auswahl::Alle)
+                knotenHinweis = OhneAlleKnotenwerte(model, model.AusgabeCodes);
         }
         // Results of another input are no results of this one: their chapters are left out.
         std::string veraltet;
@@ -65,6 +68,7 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
         }
         Crtf_Ausgabe ausgabe;
         ausgabe.SetGrundOhneErgebnisse(veraltet);
+        if (model.HatErgebnisse()) ausgabe.SetVorbemerkung(knotenHinweis);
         ausgabe.SetModel(&model, doc);
         ausgabe.SetAusgabeDatei(auftrag.ausgabe);
         const bool ok = ausgabe.CreateRTF();

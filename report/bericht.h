@@ -21,8 +21,10 @@ enum class BerichtStatus : int {
 
 // Which chapters are written.
 enum class Auswahl {
-    Position,  // the output selection stored in the position
-    Alle,      // every chapter and item the position offers, whatever it stores
+    Position,    // the output selection stored in the position
+    Alle,        // every chapter and item the position offers, whatever it stores; above
+                 // kAlleKnotenBis nodes the node tables list the output points or the extremes
+    AlleKnoten,  // as Alle, with the tables of every node value at any size
 };
 
 struct BerichtAuftrag {

@@ -1,7 +1,9 @@
 #pragma once
 // Chapter selections the report makes itself (rather than the position's stored one).
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/qxdom/qxdom.h"
@@ -14,5 +16,18 @@ namespace kelf::bericht {
 // ascending, the 3D picture items among them (drawn with the display settings
 // the position holds, or the current ones where it holds none).
 std::vector<std::int32_t> AlleKapitel(const CKelfData& model, QXDOM_HANDLE doc);
+
+// A full report of a large slab would list every node in every case of every
+// result chapter: hundreds of thousands of rows that nobody reads and that take
+// the office suite minutes to lay out. Above this many mesh nodes the full
+// selection leaves the every-node item out, so the node tables show the output
+// points (where the position names some) or each plate's largest and smallest
+// values.
+inline constexpr std::size_t kAlleKnotenBis = 5000;
+
+// Thins `codes` (a full selection) for a slab above kAlleKnotenBis nodes as
+// described there; returns the line the report prints about it, empty when
+// nothing was left out.
+std::string OhneAlleKnotenwerte(const CKelfData& model, std::vector<std::int32_t>& codes);
 
 }  // namespace kelf::bericht

@@ -118,6 +118,7 @@ bool Crtf_Ausgabe::CreateRTF() {
     m_rtf.Beginne(m_ausgabe, startSeite, kopf);
     Anmerkung(0);
     VarDef();
+    if (!m_vorbemerkung.empty()) Hinweis(m_vorbemerkung);
 
     m_codes = SortiereCodes(m.AusgabeCodes);
     const bool ergebnisse = m.HatErgebnisse();

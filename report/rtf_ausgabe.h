@@ -69,6 +69,8 @@ public:
     // Why the position counts as not calculated although it carried results (printed with the
     // line that names the missing result chapters).
     void SetGrundOhneErgebnisse(std::string grund) { m_grundOhneErgebnisse = std::move(grund); }
+    // A line printed before the first chapter (what the selection left out and how to get it).
+    void SetVorbemerkung(std::string text) { m_vorbemerkung = std::move(text); }
 
     // Writes the whole report; false on any failure (see Fehler()).
     bool CreateRTF();
@@ -150,6 +152,7 @@ private:
     std::unique_ptr<grafik::ErgebnisRaster> m_raster;  // kept across the raster pictures of one report
     std::vector<std::string> m_hinweise;
     bool m_ohneErgebnisse = false;
+    std::string m_vorbemerkung;
     std::string m_grundOhneErgebnisse;
     std::map<int, std::string> m_purnStuecke;            // record index → its piece
     std::map<int, std::string> m_purnAbgelehnt;          // record index → why it is not checked

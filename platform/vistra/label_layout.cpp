@@ -39,9 +39,9 @@ double Ueberdeckung(const Box& a, const Box& b) {
 // Placed boxes in a coarse grid, so that a text is only compared with its neighbours.
 class Belegung {
 public:
-    double Ueberdeckt(Box b) const {
-        // A pixel apart at least: numbers that touch read as one.
-        b = {b.xmin - 1.0, b.ymin - 1.0, b.xmax + 1.0, b.ymax + 1.0};
+    // `rand`: a pixel apart at least, since numbers that touch read as one.
+    double Ueberdeckt(Box b, double rand = 1.0) const {
+        b = {b.xmin - rand, b.ymin - rand, b.xmax + rand, b.ymax + rand};
         double summe = 0.0;
         Zellen(b, [&](long long k) {
             const auto it = zellen_.find(k);
@@ -75,40 +75,65 @@ private:
     std::unordered_map<long long, std::vector<std::size_t>> zellen_;
 };
 
+// The first of a few nearby places of a text box (pixels; `ecken` its corners at the anchor) that
+// lies inside `flaeche` and covers nothing placed, else the free place that covers least; the box is
+// then marked as placed.
+Pt FreierOrt(Belegung& belegt, const std::array<Pt, 4>& ecken, const Box& flaeche) {
+    const Box b = Huelle(ecken, {});
+    // Across the reading direction first: two numbers moved along it would read as one ("5.705.70").
+    const bool quer = b.ymax - b.ymin > b.xmax - b.xmin;  // turned: it reads up or down the picture
+    const double a = (quer ? b.xmax - b.xmin : b.ymax - b.ymin) + 2.0;  // a line across
+    const double l = (quer ? b.ymax - b.ymin : b.xmax - b.xmin) + 4.0;  // its length and a gap
+    const auto ort = [&](double ueber, double entlang) {
+        return quer ? Pt{ueber, -entlang} : Pt{-entlang, -ueber};
+    };
+    // Nearest first; the second ring (beyond the anchor's end, further across) only where the first
+    // is taken, as in a dense picture of values and names.
+    const Pt orte[] = {ort(0, 0),       ort(a, 0),       ort(-a, 0),    ort(2 * a, 0),  ort(-2 * a, 0),
+                       ort(0, l),       ort(a, l),       ort(-a, l),    ort(3 * a, 0),  ort(-3 * a, 0),
+                       ort(2 * a, l),   ort(-2 * a, l),  ort(0, -l),    ort(a, -l),     ort(-a, -l),
+                       ort(2 * a, -l),  ort(-2 * a, -l), ort(3 * a, l), ort(-3 * a, l), ort(3 * a, -l),
+                       ort(-3 * a, -l), ort(4 * a, 0),   ort(-4 * a, 0)};
+    // When no place is clear by a pixel, the one that covers least of the texts themselves (so a
+    // text that only touches a neighbour at its own place stays there).
+    Pt bester{};
+    double wenigste = INFINITY;
+    const auto versuche = [&](Pt o2) {
+        const Box kandidat = Huelle(ecken, o2);
+        // A place that would cut the text at the picture's edge is none (its own place stays the
+        // fallback).
+        if ((o2.x != 0.0 || o2.y != 0.0) && !Enthaelt(flaeche, kandidat, 0.0)) return false;
+        if (belegt.Ueberdeckt(kandidat) == 0.0) {
+            bester = o2;
+            return true;
+        }
+        const double u = belegt.Ueberdeckt(kandidat, 0.0);
+        if (u < wenigste) wenigste = u, bester = o2;
+        return false;
+    };
+    bool frei = false;
+    for (const Pt o2 : orte)
+        if ((frei = versuche(o2))) break;
+    // In a crowded picture further out, line by line, rather than over another text.
+    for (int r = 5; !frei && r <= 10; ++r)
+        for (const double entlang : {0.0, l, -l, 2.0 * l, -2.0 * l}) {
+            if ((frei = versuche(ort(r * a, entlang)) || versuche(ort(-r * a, entlang)))) break;
+        }
+    belegt.Setze(Huelle(ecken, bester));
+    return bester;
+}
+
 std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, double fontScale) {
     const auto& objekte = scene.Objects();
     std::vector<Pt> versatz(objekte.size());
     Belegung belegt;
+    const Box flaeche{0.0, 0.0, view.Width(), view.Height()};
     for (std::size_t i = 0; i < objekte.size(); ++i) {
         const Object2D& o = objekte[i];
         if (!Beweglich(o) || !scene.LayerShown(o.layer) || o.text.text.empty()) continue;
         const std::array<Pt, 4> ecken = TextBox(o, view, fontScale);
-        const Box b = Huelle(ecken, {});
-        if (b.Empty()) continue;
-        // Across the reading direction first: two numbers moved along it would read as one ("5.705.70").
-        const bool quer = b.ymax - b.ymin > b.xmax - b.xmin;  // turned: it reads up or down the picture
-        const double a = (quer ? b.xmax - b.xmin : b.ymax - b.ymin) + 2.0;  // a line across
-        const double l = (quer ? b.ymax - b.ymin : b.xmax - b.xmin) + 4.0;  // its length and a gap
-        const auto ort = [&](double ueber, double entlang) {
-            return quer ? Pt{ueber, -entlang} : Pt{-entlang, -ueber};
-        };
-        const Pt orte[] = {ort(0, 0),      ort(a, 0),      ort(-a, 0),    ort(2 * a, 0),
-                           ort(-2 * a, 0), ort(0, l),      ort(a, l),     ort(-a, l),
-                           ort(3 * a, 0),  ort(-3 * a, 0), ort(2 * a, l), ort(-2 * a, l)};
-        Pt bester{};
-        double wenigste = INFINITY;
-        const Box flaeche{0.0, 0.0, view.Width(), view.Height()};
-        for (const Pt o2 : orte) {
-            const Box kandidat = Huelle(ecken, o2);
-            // A place that would cut the text at the picture's edge is none (its own place stays the
-            // fallback).
-            if ((o2.x != 0.0 || o2.y != 0.0) && !Enthaelt(flaeche, kandidat, 0.0)) continue;
-            const double u = belegt.Ueberdeckt(kandidat);
-            if (u < wenigste) wenigste = u, bester = o2;
-            if (u == 0.0) break;
-        }
-        versatz[i] = bester;
-        belegt.Setze(Huelle(ecken, bester));
+        if (Huelle(ecken, {}).Empty()) continue;
+        versatz[i] = FreierOrt(belegt, ecken, flaeche);
     }
     return versatz;
 }
@@ -155,6 +180,37 @@ LabelLayout LayOutLabels(const Scene2D& scene, double width, double height, doub
         view = ViewTransform(scene.Coordinates(), FitWindow(alles), width, height);
     }
     return fertig(view, alles);
+}
+
+std::vector<Pt> PlaceBoxes(const std::vector<Box>& boxes, const Box& area) {
+    std::vector<Pt> versatz(boxes.size());
+    const auto ecken = [](const Box& b) {
+        return std::array<Pt, 4>{Pt{b.xmin, b.ymin}, Pt{b.xmax, b.ymin}, Pt{b.xmax, b.ymax},
+                                 Pt{b.xmin, b.ymax}};
+    };
+    // A box that is free at its anchor keeps it and is placed first: otherwise a box moved earlier
+    // could take that place and push its owner onto a third one.
+    std::vector<std::size_t> reihe(boxes.size());
+    for (std::size_t i = 0; i < reihe.size(); ++i) reihe[i] = i;
+    std::sort(reihe.begin(), reihe.end(),
+              [&](std::size_t a, std::size_t b) { return boxes[a].xmin < boxes[b].xmin; });
+    std::vector<bool> frei(boxes.size(), true);
+    for (std::size_t k = 0; k < reihe.size(); ++k) {
+        const Box& a = boxes[reihe[k]];
+        if (a.Empty()) continue;
+        for (std::size_t j = k + 1; j < reihe.size() && boxes[reihe[j]].xmin <= a.xmax + 1.0; ++j) {
+            const Box& b = boxes[reihe[j]];
+            if (b.Empty()) continue;
+            if (Ueberdeckung({a.xmin - 1.0, a.ymin - 1.0, a.xmax + 1.0, a.ymax + 1.0}, b) > 0.0)
+                frei[reihe[k]] = frei[reihe[j]] = false;
+        }
+    }
+    Belegung belegt;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (frei[i] && !boxes[i].Empty()) belegt.Setze(boxes[i]);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (!frei[i] && !boxes[i].Empty()) versatz[i] = FreierOrt(belegt, ecken(boxes[i]), area);
+    return versatz;
 }
 
 std::vector<PlacedText> PlacedTexts(const Scene2D& scene, const LabelLayout& layout, double fontScale) {

@@ -35,6 +35,10 @@ struct LabelLayout {
 LabelLayout LayOutLabels(const Scene2D& scene, double width, double height, double fontScale = 1.0,
                          bool place = true);
 
+// The same placing for boxes of their own (pixels, in drawing order; the 3D pictures' labels): the
+// offset of each box to the first nearby place inside `area` that covers no box placed before it.
+std::vector<Pt> PlaceBoxes(const std::vector<Box>& boxes, const Box& area);
+
 // The corners of every shown text's box in pixels as the layout places it, by object index (texts
 // sized in drawing units and leader texts included, at their anchors); other objects are left out.
 struct PlacedText {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/vistra/color.h"
+#include "platform/vistra/label_layout.h"
 #include "platform/vistra/projection.h"
 #include "platform/vistra/scene3d.h"
 #include "platform/vistra/text_metrics.h"
@@ -143,6 +144,86 @@ bool FaceShown(const Face3D& f, const Projection& proj) {
     return !f.body || Dot(Newell(f.contours[0]), proj.TowardsViewer(Mean(f.contours[0]))) > 0.0;
 }
 
+namespace {
+
+// Where the drawing goes in the picture and where each label's text begins (its lower left corner,
+// in the drawing's pixels before the fit).
+struct Anordnung {
+    double pixelsPerUnit = 1.0;
+    double titleBottom = 0.0;
+    double fit = 1.0, shiftX = 0.0, shiftY = 0.0;
+    std::vector<Pt> textOrte;
+    std::vector<double> groessen;
+    std::vector<Box> boxen;  // the placed labels' boxes in the drawing's pixels
+};
+
+Anordnung OrdneAn(const Scene3D& scene, const Projection& proj, double width, double height,
+                  double fontScale) {
+    const Frame3D& frame = scene.Shown();
+    Anordnung a;
+    // Scale at the centre: pixels per unit along the screen's right.
+    a.pixelsPerUnit = std::hypot(proj.ToPixel(proj.Right()).x - proj.ToPixel({}).x,
+                                 proj.ToPixel(proj.Right()).y - proj.ToPixel({}).y);
+    // The fit holds the scene's bounding sphere; labels reach right and up from their anchors and the
+    // titles take the top lines. When anything would leave the picture or run under the titles, the
+    // whole drawing is shrunk (labels with it) and moved into the free area, so no label is cut.
+    {
+        double y = 6.0;
+        for (const auto& [line, text] : scene.Titles())
+            y += MeasureText(text, PointsToPixels(10.0) / std::max(fontScale, 1e-6)).height;
+        if (!scene.Titles().empty()) a.titleBottom = y + 4.0;
+    }
+    Box used;
+    for (const auto& f : frame.faces)
+        for (const V3 p : f.contours[0]) used.Add(proj.ToPixel(p));
+    for (const auto& l : frame.lines)
+        for (const V3 p : l.points) used.Add(proj.ToPixel(p));
+    for (const auto& ar : frame.arrows) used.Add(proj.ToPixel(ar.tail)), used.Add(proj.ToPixel(ar.tip));
+    for (const Label3D& l : frame.labels) {
+        const double groesse = l.unitHeight > 0.0 ? l.unitHeight * a.pixelsPerUnit
+                                                  : PointsToPixels(l.pointSize) / std::max(fontScale, 1e-6);
+        const Pt p = proj.ToPixel(l.at);
+        const TextSize t = MeasureText(l.text, groesse);
+        a.groessen.push_back(groesse);
+        a.textOrte.push_back({p.x + 2.0, p.y - 2.0});
+        a.boxen.push_back({p.x + 2.0, p.y - 2.0 - t.height, p.x + 2.0 + t.width, p.y - 2.0});
+        used.Add(a.boxen.back());
+    }
+    const double margin = 4.0;
+    if (!used.Empty() && (used.xmin < margin || used.xmax > width - margin ||
+                          used.ymin < a.titleBottom + margin || used.ymax > height - margin)) {
+        const double w = std::max(used.xmax - used.xmin, 1.0), h = std::max(used.ymax - used.ymin, 1.0);
+        a.fit = std::min({1.0, (width - 2.0 * margin) / w, (height - a.titleBottom - 2.0 * margin) / h});
+        // Centred in the free area.
+        a.shiftX = 0.5 * width - a.fit * 0.5 * (used.xmin + used.xmax);
+        a.shiftY = a.titleBottom + 0.5 * (height - a.titleBottom) - a.fit * 0.5 * (used.ymin + used.ymax);
+    }
+    // Labels anchored close together (the extremes of neighbouring nodes) are moved clear of each
+    // other, within the picture below the titles, as the 2D pictures place theirs.
+    const Box flaeche{(0.0 - a.shiftX) / a.fit, (a.titleBottom - a.shiftY) / a.fit,
+                      (width - a.shiftX) / a.fit, (height - a.shiftY) / a.fit};
+    const std::vector<Pt> versatz = PlaceBoxes(a.boxen, flaeche);
+    for (std::size_t i = 0; i < a.boxen.size(); ++i) {
+        const Pt v = versatz[i];
+        a.textOrte[i] = {a.textOrte[i].x + v.x, a.textOrte[i].y + v.y};
+        Box& b = a.boxen[i];
+        b = {b.xmin + v.x, b.ymin + v.y, b.xmax + v.x, b.ymax + v.y};
+    }
+    return a;
+}
+
+}  // namespace
+
+std::vector<Box> PlacedLabels3D(const Scene3D& scene, double width, double height, double fontScale) {
+    const Projection proj(scene.CurrentCamera(), BoundsOf(scene.Shown()), width, height);
+    const Anordnung a = OrdneAn(scene, proj, width, height, fontScale);
+    std::vector<Box> out;
+    for (const Box& b : a.boxen)
+        out.push_back({a.shiftX + a.fit * b.xmin, a.shiftY + a.fit * b.ymin, a.shiftX + a.fit * b.xmax,
+                       a.shiftY + a.fit * b.ymax});
+    return out;
+}
+
 void Render3D(const Scene3D& scene, cairo_t* cr, double width, double height, double fontScale) {
     const Frame3D& frame = scene.Shown();
     cairo_save(cr);
@@ -153,51 +234,13 @@ void Render3D(const Scene3D& scene, cairo_t* cr, double width, double height, do
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 
     const Projection proj(scene.CurrentCamera(), BoundsOf(frame), width, height);
-    // Scale at the centre: pixels per unit along the screen's right.
-    const double pixelsPerUnit = std::hypot(proj.ToPixel(proj.Right()).x - proj.ToPixel({}).x,
-                                            proj.ToPixel(proj.Right()).y - proj.ToPixel({}).y);
+    const Anordnung anordnung = OrdneAn(scene, proj, width, height, fontScale);
+    const double pixelsPerUnit = anordnung.pixelsPerUnit;
     // Light from over the viewer's left shoulder.
     const V3 light = Normalised(proj.Forward() * -1.0 + proj.Up() * 0.5 - proj.Right() * 0.3);
-
-    // The fit holds the scene's bounding sphere; labels reach right and up from their anchors and the
-    // titles take the top lines. When anything would leave the picture or run under the titles, the
-    // whole drawing is shrunk (labels with it) and moved into the free area, so no label is cut.
-    const auto labelSize = [&](const Label3D& l) {
-        return l.unitHeight > 0.0 ? l.unitHeight * pixelsPerUnit
-                                  : PointsToPixels(l.pointSize) / std::max(fontScale, 1e-6);
-    };
-    double titleBottom = 0.0;
-    {
-        double y = 6.0;
-        for (const auto& [line, text] : scene.Titles())
-            y += MeasureText(text, PointsToPixels(10.0) / std::max(fontScale, 1e-6)).height;
-        if (!scene.Titles().empty()) titleBottom = y + 4.0;
-    }
-    Box used;
-    for (const auto& f : frame.faces)
-        for (const V3 p : f.contours[0]) used.Add(proj.ToPixel(p));
-    for (const auto& l : frame.lines)
-        for (const V3 p : l.points) used.Add(proj.ToPixel(p));
-    for (const auto& a : frame.arrows) used.Add(proj.ToPixel(a.tail)), used.Add(proj.ToPixel(a.tip));
-    for (const Label3D& l : frame.labels) {
-        const Pt p = proj.ToPixel(l.at);
-        const TextSize t = MeasureText(l.text, labelSize(l));
-        used.Add(Pt{p.x + 2.0, p.y - 2.0 - t.height});
-        used.Add(Pt{p.x + 2.0 + t.width, p.y - 2.0});
-    }
-    const double margin = 4.0;
-    double fit = 1.0, shiftX = 0.0, shiftY = 0.0;
-    if (!used.Empty() && (used.xmin < margin || used.xmax > width - margin ||
-                          used.ymin < titleBottom + margin || used.ymax > height - margin)) {
-        const double w = std::max(used.xmax - used.xmin, 1.0), h = std::max(used.ymax - used.ymin, 1.0);
-        fit = std::min({1.0, (width - 2.0 * margin) / w, (height - titleBottom - 2.0 * margin) / h});
-        // Centred in the free area.
-        shiftX = 0.5 * width - fit * 0.5 * (used.xmin + used.xmax);
-        shiftY = titleBottom + 0.5 * (height - titleBottom) - fit * 0.5 * (used.ymin + used.ymax);
-    }
     cairo_save(cr);
-    cairo_translate(cr, shiftX, shiftY);
-    cairo_scale(cr, fit, fit);
+    cairo_translate(cr, anordnung.shiftX, anordnung.shiftY);
+    cairo_scale(cr, anordnung.fit, anordnung.fit);
 
     std::vector<Item> items;
     for (std::size_t i = 0; i < frame.faces.size(); ++i) {
@@ -225,13 +268,17 @@ void Render3D(const Scene3D& scene, cairo_t* cr, double width, double height, do
         else
             DrawArrow(cr, frame.arrows[it.index], proj, pixelsPerUnit);
     }
-    for (const Label3D& l : frame.labels) {
-        const Rgb c = ToRgb(l.colour);
+    // On a white halo, so that a label over the result surface stays legible: every halo first, then
+    // every text, so that no halo covers a neighbour's glyphs.
+    for (std::size_t i = 0; i < frame.labels.size(); ++i) {
+        cairo_move_to(cr, anordnung.textOrte[i].x, anordnung.textOrte[i].y);
+        StrokeTextHalo(cr, frame.labels[i].text, anordnung.groessen[i], 0.0);
+    }
+    for (std::size_t i = 0; i < frame.labels.size(); ++i) {
+        const Rgb c = ToRgb(frame.labels[i].colour);
         cairo_set_source_rgb(cr, c.r, c.g, c.b);
-        const Pt p = proj.ToPixel(l.at);
-        cairo_move_to(cr, p.x + 2.0, p.y - 2.0);
-        // On a white halo: a label over the result surface stays legible.
-        ShowTextHalo(cr, l.text, labelSize(l), 0.0);
+        cairo_move_to(cr, anordnung.textOrte[i].x, anordnung.textOrte[i].y);
+        ShowText(cr, frame.labels[i].text, anordnung.groessen[i], 0.0);
     }
     cairo_restore(cr);
     if (scene.AxesShown()) DrawAxisCross(cr, proj, height);

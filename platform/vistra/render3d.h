@@ -6,6 +6,10 @@
 // shaded flat by the angle between its normal and the light; labels, the
 // axis cross and the title on top. The cairo context is in logical pixels.
 
+#include <vector>
+
+#include "platform/vistra/geometry.h"
+
 typedef struct _cairo cairo_t;
 
 namespace vistra {
@@ -19,5 +23,9 @@ struct Face3D;
 bool FaceShown(const Face3D& face, const Projection& projection);
 
 void Render3D(const Scene3D& scene, cairo_t* cr, double width, double height, double fontScale);
+
+// The boxes of the shown frame's labels in the picture's pixels as Render3D places them (labels
+// anchored close together moved clear of each other), in the order of the frame's labels.
+std::vector<Box> PlacedLabels3D(const Scene3D& scene, double width, double height, double fontScale);
 
 }  // namespace vistra

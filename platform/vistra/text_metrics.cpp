@@ -57,12 +57,11 @@ TextSize MeasureText(const std::string& text, double pixelSize) {
             static_cast<double>(logical.height) / PANGO_SCALE};
 }
 
-void ShowTextHalo(cairo_t* cr, const std::string& text, double pixelSize, double angleDeg) {
+void StrokeTextHalo(cairo_t* cr, const std::string& text, double pixelSize, double angleDeg) {
     if (!(pixelSize > 0.0) || text.empty()) return;
     const LayoutPtr layout = MakeLayout(cr, text, pixelSize);
     PangoRectangle logical;
     pango_layout_get_extents(layout.get(), nullptr, &logical);
-    cairo_pattern_t* farbe = cairo_pattern_reference(cairo_get_source(cr));
     cairo_save(cr);
     double x, y;
     cairo_get_current_point(cr, &x, &y);
@@ -75,13 +74,18 @@ void ShowTextHalo(cairo_t* cr, const std::string& text, double pixelSize, double
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_dash(cr, nullptr, 0, 0.0);
     cairo_stroke(cr);
-    // The glyphs themselves as text, so that PDF and SVG pictures keep it searchable.
-    cairo_set_source(cr, farbe);
-    cairo_move_to(cr, 0.0, -static_cast<double>(logical.height) / PANGO_SCALE);
-    pango_cairo_show_layout(cr, layout.get());
     cairo_restore(cr);
-    cairo_pattern_destroy(farbe);
     cairo_new_path(cr);
+}
+
+void ShowTextHalo(cairo_t* cr, const std::string& text, double pixelSize, double angleDeg) {
+    if (!(pixelSize > 0.0) || text.empty()) return;
+    double x, y;
+    cairo_get_current_point(cr, &x, &y);
+    StrokeTextHalo(cr, text, pixelSize, angleDeg);
+    // The glyphs themselves as text, so that PDF and SVG pictures keep it searchable.
+    cairo_move_to(cr, x, y);
+    ShowText(cr, text, pixelSize, angleDeg);
 }
 
 void ShowText(cairo_t* cr, const std::string& text, double pixelSize, double angleDeg) {

@@ -32,5 +32,8 @@ TextSize MeasureText(const std::string& text, double pixelSize);
 void ShowText(cairo_t* cr, const std::string& text, double pixelSize, double angleDeg);
 // The same on a white halo, so that a label stays legible on a diagram or field of its own colour.
 void ShowTextHalo(cairo_t* cr, const std::string& text, double pixelSize, double angleDeg);
+// The white halo alone: a picture of many labels strokes every halo first and then every text, so
+// that no label's halo covers the glyphs of a neighbour drawn before it.
+void StrokeTextHalo(cairo_t* cr, const std::string& text, double pixelSize, double angleDeg);
 
 }  // namespace vistra

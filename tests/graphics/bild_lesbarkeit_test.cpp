@@ -13,10 +13,12 @@
 #include "graphics/ergebnis3d.h"
 #include "graphics/ergebnis_ansicht.h"
 #include "graphics/farbskala.h"
+#include "graphics/modell3d.h"
 #include "graphics/system2d.h"
 #include "platform/vistra/color.h"
 #include "platform/vistra/field_bands.h"
 #include "platform/vistra/label_layout.h"
+#include "platform/vistra/render3d.h"
 #include "platform/vistra/scene2d.h"
 #include "platform/vistra/scene3d.h"
 #include "tests/graphics/ergebnis_fixture.h"
@@ -283,6 +285,42 @@ TEST(Lesbarkeit, TheCheckViewsIn3DHaveTwoColoursAndTheirTitles) {
             EXPECT_EQ(face.colour, vistra::BandColour(x < 2.0 + 1e-6 ? 0 : 1, 2, false)) << x;
         }
         EXPECT_EQ(farben.size(), 2u);
+    }
+}
+
+// The raster of a 3D result with points among its cells, at the size `kelf draw` writes and at a
+// report's: the points' long names would fall on the cells' values. Every label is placed inside
+// the picture and none covers another's text.
+TEST(Lesbarkeit, LabelsOfThe3DPictureKeepClearOfEachOther) {
+    CKelfData m;
+    Netz(m, 4.0, 2.0, 8, 4);
+    Setze(m, 1, [](double x, double y) { return 10.0 * (x - 2.0) * (y + 1.0); });
+    m.Raster_x = m.Raster_y = 0.5;
+    for (int i = 0; i < 4; ++i) testmodell::Punkt(m, 5 + i, 0.75 + i, 0.75 + 0.25 * i);
+    m.Darstellung.DrawTyp = 2;
+    ModellAnsicht2D sicht;
+    sicht.ergebnis = Ansicht(1);
+    vistra::Scene3D g;
+    ASSERT_TRUE(DrawModell3D(m, Ansicht2D{}, sicht, g).gezeichnet);
+    const auto& labels = g.Shown().labels;
+    ASSERT_GT(labels.size(), 40u);  // 32 cell values, 8 points, 4 lines
+    for (const double breite : {800.0, 1200.0}) {
+        const double hoehe = 0.75 * breite;
+        const std::vector<vistra::Box> boxen = vistra::PlacedLabels3D(g, breite, hoehe, 1.0);
+        ASSERT_EQ(boxen.size(), labels.size());
+        for (std::size_t i = 0; i < boxen.size(); ++i) {
+            const vistra::Box& a = boxen[i];
+            EXPECT_TRUE(a.xmin >= -0.5 && a.xmax <= breite + 0.5 && a.ymax <= hoehe + 0.5) << labels[i].text;
+            for (std::size_t j = 0; j < i; ++j) {
+                // Text boxes include the line's leading: a sliver of a tenth of the height still
+                // reads apart, more covers glyphs.
+                const vistra::Box& b = boxen[j];
+                const double tief = std::min(std::min(a.xmax, b.xmax) - std::max(a.xmin, b.xmin),
+                                             std::min(a.ymax, b.ymax) - std::max(a.ymin, b.ymin));
+                EXPECT_LE(tief, 0.1 * std::min(a.ymax - a.ymin, b.ymax - b.ymin))
+                    << breite << ": " << labels[i].text << " / " << labels[j].text;
+            }
+        }
     }
 }
 

@@ -170,11 +170,33 @@ TEST_F(PurnBericht, OnePiecePerCodeFamilyThroughTheOfficeSuite) {
     g.Bdur = 0;
     pieces.push_back(Drucke(g, PurnAusgang::AnordnungPasstNicht));
 
+    // EC2, interior 40 × 40 column, hm = 25 − 5 = 20 cm, β = 1.15, C30/37 (γc 1.5):
+    // u1 = 2·(40 + 40) + 2π·2·20 = 411.33 cm, vEd = 345/(4.1133·0.2) = 419.37 kN/m²;
+    // at the column face u0 = 160 cm, vEd,0 = 345/(1.60·0.2) = 1078.125 kN/m² (printed 1078.12), below
+    // vRd,max = 0.5·0.6·(1 − 30/250)·30/1.5 = 5.28 MN/m² = 5280 kN/m².
+    CPurnDaten h = Punkt(purn::kEc2, 300.0);
+    h.ipktnr = 13;
+    h.IbTyp = 1;
+    pieces.push_back(Drucke(h, PurnAusgang::OhneBewehrung));
+    // A 20 × 20 column under 800 kN fails at its face: u0 = 80 cm,
+    // vEd,0 = 1.15·800/(0.80·0.2) = 5750 kN/m² > 5280; at u1 = 80 + 80π = 331.33 cm
+    // vEd = 920/(3.3133·0.2) = 1388.35 kN/m².
+    CPurnDaten i = Punkt(purn::kEc2, 800.0);
+    i.Dst = i.Bst = 20.0;
+    i.ipktnr = 14;
+    i.IbTyp = 1;
+    pieces.push_back(Drucke(i, PurnAusgang::GrenzeUeberschritten));
+    // Refused before the materials are read (hm < 0): its reason, no strengths of 0.
+    CPurnDaten j = Punkt(purn::kEc2, 300.0);
+    j.D = 4.0;
+    j.ipktnr = 15;
+    pieces.push_back(Drucke(j, PurnAusgang::UngueltigeEingabe));
+
     // Nothing went into the current folder.
     EXPECT_TRUE(fs::is_empty(arbeit_.path()));
 
     const std::vector<std::string> t = Texte(pieces);
-    ASSERT_EQ(t.size(), 6u);
+    ASSERT_EQ(t.size(), 9u);
     ExpectInOrder(t[0], {"Eingabedaten für Durchstanznachweis am Plattenpunkt 7",
                          "Rechteck-Randstütze Rand || b", "DIN 1045-1:2008", "Stützenbreite", "Stützendicke",
                          "Randabstand", "C30/37", "Aussparungen", "Kreis", "20.00", " ", "80.00",
@@ -210,6 +232,25 @@ TEST_F(PurnBericht, OnePiecePerCodeFamilyThroughTheOfficeSuite) {
     // The double arrow of the result lines is the symbol, never the Latin letter of its byte.
     for (const std::string& text : t) EXPECT_EQ(text.find("Þ"), std::string::npos) << text;
     EXPECT_NE(t[4].find("⇒ τr = 0.98"), std::string::npos) << t[4];
+
+    // EC2: the check at the column face always, with both values, units and verdict; vRd,max
+    // stands there and not beside vEd at u1.
+    ExpectInOrder(t[6], {"krit. Rundschnitt u1 = 4.11 m ⇒ vSd = 419.37 kN/m²",
+                         "Stützenumfang u0 = 1.60 m ⇒ vEd,0 = 1078.12 kN/m² < vRd,max = 5280.00 kN/m²",
+                         "Nachweis erfüllt", "Grenzwert vRd,c = ", "keine Schubbewehrung nötig"});
+    ExpectInOrder(t[7], {"krit. Rundschnitt u1 = 3.31 m ⇒ vSd = 1388.35 kN/m²",
+                         "Stützenumfang u0 = 0.80 m ⇒ vEd,0 = 5750.00 kN/m² > vRd,max = 5280.00 kN/m²",
+                         "Nachweis nicht erfüllt", "Grenztragfähigkeit überschritten",
+                         "vEd,0 = 5750.00 kN/m² > vRd,max = 5280.00 kN/m²"});
+    for (const std::size_t k : {6u, 7u}) {
+        const std::size_t u1 = t[k].find("krit. Rundschnitt u1");
+        const std::string zeile = t[k].substr(u1, t[k].find('\n', u1) - u1);
+        EXPECT_EQ(zeile.find("Rd,max"), std::string::npos) << zeile;
+    }
+    ExpectInOrder(t[8], {"Plattenpunkt 15", "keine Festigkeiten ermittelt (ungültige Eingabe: ",
+                         "Ungültige Eingabe, kein Nachweis: "});
+    for (const char* null : {"ck = 0.00", "cd = 0.00", "yd = 0.00"})
+        EXPECT_EQ(t[8].find(null), std::string::npos) << t[8];
 }
 
 TEST_F(PurnBericht, FolderThatCannotBeWritten) {

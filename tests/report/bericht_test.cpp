@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "chapters/ausgabe/ausgabe_kapitel.h"
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"
 #include "platform/qxdom/qxdom.h"
@@ -464,6 +465,50 @@ TEST(BerichtAuswahl, AllChaptersHoldBoth2DAnd3DPictures) {
         EXPECT_TRUE(hat(kapitel + 4)) << kapitel;
     }
     EXPECT_TRUE(std::is_sorted(codes.begin(), codes.end()));
+}
+
+// A full report of a large slab lists each plate's extremes (or the output points) instead of every
+// node, and says so; a small slab keeps every item; the loads chapter keeps its table.
+TEST(BerichtAuswahl, AllChaptersOfALargeSlabListTheExtremesOrTheOutputPoints) {
+    using namespace kelf::ausgabe;
+    struct Fall {
+        std::size_t knoten;
+        std::string ausgabepunkte;
+        bool gekuerzt, punkteItem;
+        const char* zeigt;
+    };
+    for (const Fall& f :
+         {Fall{kelf::bericht::kAlleKnotenBis, "", false, true, ""},
+          Fall{kelf::bericht::kAlleKnotenBis + 1, "", true, false,
+               "die größten und kleinsten Werte jeder Platte"},
+          Fall{kelf::bericht::kAlleKnotenBis + 1, "3,5", true, true, "die Werte der Ausgabepunkte"}}) {
+        CKelfData m;
+        Quadrat(m);
+        m.AnzahlLastfaelle = 1;
+        m.ListeAusKnoten = f.ausgabepunkte;
+        m.FEKnoten.resize(f.knoten);
+        std::vector<std::int32_t> codes = kelf::bericht::AlleKapitel(m, 0);
+        const auto hat = [&](std::int32_t c) {
+            return std::find(codes.begin(), codes.end(), c) != codes.end();
+        };
+        const std::string zeile = kelf::bericht::OhneAlleKnotenwerte(m, codes);
+        SCOPED_TRACE(std::to_string(f.knoten) + " " + f.ausgabepunkte);
+        for (const std::int32_t kapitel :
+             {KapVerschiebung, KapMomentMxx, KapAuflagerkraftAz, KapBiegeUntenU}) {
+            EXPECT_EQ(hat(kapitel + TeilTabelleAlles), !f.gekuerzt) << kapitel;
+            EXPECT_EQ(hat(kapitel + TeilTabelleAusgabePunkte), f.punkteItem) << kapitel;
+            EXPECT_TRUE(hat(kapitel + TeilTabelleExtremum)) << kapitel;
+            EXPECT_TRUE(hat(kapitel + TeilGrafik2D)) << kapitel;
+        }
+        EXPECT_TRUE(hat(KapBelastung + TeilTabelleAlles));
+        if (!f.gekuerzt) {
+            EXPECT_EQ(zeile, "");
+            continue;
+        }
+        EXPECT_NE(zeile.find(std::to_string(f.knoten) + " Knoten"), std::string::npos) << zeile;
+        EXPECT_NE(zeile.find(f.zeigt), std::string::npos) << zeile;
+        EXPECT_NE(zeile.find("--all-nodes"), std::string::npos) << zeile;
+    }
 }
 
 }  // namespace

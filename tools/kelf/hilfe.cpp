@@ -118,13 +118,17 @@ Ausgänge: 0 gezeichnet, 1 nicht lesbar, nicht berechnet, Fall fehlt oder Bild n
   schreibbar, 2 falscher Aufruf.
 )TXT";
 
-constexpr std::string_view kReport = R"TXT(Aufruf: kelf report DATEI.qxx [--out BERICHT.rtf] [--pdf] [--all]
+constexpr std::string_view kReport =
+    R"TXT(Aufruf: kelf report DATEI.qxx [--out BERICHT.rtf] [--pdf] [--all | --all-nodes]
 
 Schreibt den Bericht der Position als RTF; liest die Position nur.
   --out BERICHT.rtf   der Bericht (Vorgabe: DATEI.rtf neben der Position)
   --pdf               zusätzlich als PDF über LibreOffice (ohne LibreOffice: nur RTF,
                       mit einem Hinweis)
-  --all               jedes Kapitel; sonst die Ausgabeauswahl der Position
+  --all               jedes Kapitel; sonst die Ausgabeauswahl der Position. Über 5000
+                      Knoten zeigen die Knotentabellen die Ausgabepunkte oder die
+                      größten und kleinsten Werte jeder Platte (eine Zeile sagt es)
+  --all-nodes         wie --all, mit allen Knotenwerten bei jeder Größe
 Kapitel: Systemdaten (Punkte, Linien, Platten, Materialien, Auflager, Balken, Lasten,
 Lastkombinationen, Bilder), Schnittgrößen, Auflagerkräfte und -reaktionen, Bewehrung,
 Nachweise (Rissbreite, Verformung, Robustheit), Bettung, Durchstanzen, Balken.

@@ -16,7 +16,7 @@ constexpr int kOhneErgebnisse = 3;
 
 int Aufruf(std::ostream& err, const std::string& grund) {
     err << "kelf report: " << grund
-        << "\nAufruf: kelf report DATEI.qxx [--out BERICHT.rtf] [--pdf] [--all]\n";
+        << "\nAufruf: kelf report DATEI.qxx [--out BERICHT.rtf] [--pdf] [--all | --all-nodes]\n";
     return kAufruf;
 }
 
@@ -33,7 +33,9 @@ int Report(const std::vector<std::string>& args, std::ostream& out, std::ostream
         } else if (a == "--pdf") {
             pdf = true;
         } else if (a == "--all") {
-            auftrag.auswahl = bericht::Auswahl::Alle;
+            if (auftrag.auswahl != bericht::Auswahl::AlleKnoten) auftrag.auswahl = bericht::Auswahl::Alle;
+        } else if (a == "--all-nodes") {
+            auftrag.auswahl = bericht::Auswahl::AlleKnoten;
         } else if (a.rfind("--", 0) == 0 || !datei.empty()) {
             return Aufruf(err, "unbekanntes Argument \"" + a + "\"");
         } else {
