@@ -187,6 +187,40 @@ TEST(Lesbarkeit, PointLoadsStandOnTheirPointAndTheirLabelsKeepClear) {
     }
 }
 
+// A 0.3 × 0.3 m opening in a 6 × 6 m plate: its four points, four lines and its name are anchored
+// within a few pixels of each other. At the size `kelf draw` writes and at a report's, every label
+// lies inside the picture and none covers another.
+TEST(Lesbarkeit, TheLabelsOfASmallOpeningDoNotPileUp) {
+    CKelfData m;
+    testmodell::Rechteck(m, 6.0, 6.0);
+    const double ecken[4][2] = {{2.85, 2.85}, {3.15, 2.85}, {3.15, 3.15}, {2.85, 3.15}};
+    for (int i = 0; i < 4; ++i) testmodell::Punkt(m, 5 + i, ecken[i][0], ecken[i][1]);
+    for (int i = 0; i < 4; ++i) testmodell::Linie(m, 5 + i, 5 + i, (i + 1) % 4 + 5, 2);
+    m.GetRegion(1)->RegionHatLoch = 1;
+    testmodell::Region(m, 2, {5, 6, 7, 8}, 20.0f, 1);
+    CKelfDarstellung& d = m.Darstellung;
+    d.SchriftPunkt = d.SchriftLinie = d.SymbolPunkt = 1;
+    d.TypSchriftPunkt = 1;  // "P5(x=2.85 y=2.85)"
+    for (const auto [breite, hoehe] : {std::pair{1200, 900}, std::pair{600, 450}}) {
+        vistra::Scene2D g;
+        g.SetClientArea(0, 0, breite, hoehe);
+        DrawGraph2D(m, Ansicht2D{}, g, {});
+        BildFenster(m, g, false);
+        const auto texte = vistra::PlacedTexts(g, vistra::LayOutLabels(g, breite, hoehe));
+        std::vector<std::string> namen;
+        for (const auto& t : texte) namen.push_back(g.Objects()[t.object].text.text);
+        ASSERT_GE(texte.size(), 17u);  // 8 points, 8 lines, the plate
+        EXPECT_NE(std::find(namen.begin(), namen.end(), "P5(x=2.85 y=2.85)"), namen.end());
+        for (std::size_t i = 0; i < texte.size(); ++i) {
+            for (const auto p : texte[i].corners)
+                EXPECT_TRUE(p.x >= 0.0 && p.x <= breite && p.y >= 0.0 && p.y <= hoehe) << namen[i];
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(Ueberlappen(texte[i], texte[j]))
+                    << breite << ": " << namen[i] << " / " << namen[j];
+        }
+    }
+}
+
 TEST(Lesbarkeit, ThePrintLegendShowsItsUnitAndLabelsThatDoNotTouch) {
     CKelfData m;
     m.Darstellung.DrawAnzColor = 33;
