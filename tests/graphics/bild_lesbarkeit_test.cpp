@@ -201,7 +201,7 @@ TEST(Lesbarkeit, TheLabelsOfASmallOpeningDoNotPileUp) {
     CKelfDarstellung& d = m.Darstellung;
     d.SchriftPunkt = d.SchriftLinie = d.SymbolPunkt = 1;
     d.TypSchriftPunkt = 1;  // "P5(x=2.85 y=2.85)"
-    for (const auto [breite, hoehe] : {std::pair{1200, 900}, std::pair{600, 450}}) {
+    for (const auto& [breite, hoehe] : {std::pair{1200, 900}, std::pair{600, 450}}) {
         vistra::Scene2D g;
         g.SetClientArea(0, 0, breite, hoehe);
         DrawGraph2D(m, Ansicht2D{}, g, {});
