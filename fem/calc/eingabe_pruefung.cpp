@@ -16,9 +16,20 @@ namespace fem {
 
 namespace {
 
-// Values per node and calculated case kept in the result array, and the memory they may take.
+// Values per node and calculated case kept in the result array, and the share of the machine's
+// memory they may take (4 GiB on a machine of 16 GiB).
 constexpr double kWerteProKnotenUndFall = 40.0;
-constexpr double kErgebnisBudgetBytes = 2.0 * 1024.0 * 1024.0 * 1024.0;
+constexpr double kErgebnisAnteil = 0.25;
+// Share of the machine's memory the estimated nodes of one run may take at kBytesProKnoten.
+constexpr double kSpeicherAnteil = 0.75;
+
+double Hauptspeicher() {
+    const long seiten = sysconf(_SC_PHYS_PAGES);
+    const long seite = sysconf(_SC_PAGESIZE);
+    // Without an answer the machine counts as small (4 GiB).
+    return seiten > 0 && seite > 0 ? static_cast<double>(seiten) * static_cast<double>(seite)
+                                   : 4.0 * 1024 * 1024 * 1024;
+}
 
 std::string Zahl(double wert) {
     char text[32];
@@ -147,10 +158,11 @@ void PruefeGroessen(const CKelfData& m, Pruefer& p) {
     const int faelle =
         std::max<int>(m.AnzahlLastfaelle, static_cast<int>(m.Lastfaelle.size())) + m.AnzahlKollektive() + 1;
     const double bytes = knoten * faelle * kWerteProKnotenUndFall * sizeof(double);
-    if (bytes > kErgebnisBudgetBytes)
+    const double budget = std::floor(kErgebnisAnteil * Hauptspeicher() / (1024.0 * 1024.0)) * 1024.0 * 1024.0;
+    if (bytes > budget)
         p.Melde("Ergebnisse zu groß: etwa " + Zahl(std::round(bytes / (1024.0 * 1024.0))) + " MiB für " +
                 Zahl(std::round(knoten)) + " Knoten und " + std::to_string(faelle) + " Fälle, höchstens " +
-                Zahl(kErgebnisBudgetBytes / (1024.0 * 1024.0)) + " MiB sind möglich.");
+                Zahl(budget / (1024.0 * 1024.0)) + " MiB sind möglich.");
 }
 
 double Wert(const CFormulaValue& v) {
@@ -202,12 +214,7 @@ double Betrag(const std::vector<double>& x, const std::vector<double>& y) {
 }  // namespace
 
 double MaxGeschaetzteKnoten() {
-    const long seiten = sysconf(_SC_PHYS_PAGES);
-    const long seite = sysconf(_SC_PAGESIZE);
-    // Without an answer the machine counts as small (4 GiB).
-    const double speicher = seiten > 0 && seite > 0 ? static_cast<double>(seiten) * static_cast<double>(seite)
-                                                    : 4.0 * 1024 * 1024 * 1024;
-    return 0.5 * speicher / kBytesProKnoten;
+    return kSpeicherAnteil * Hauptspeicher() / kBytesProKnoten;
 }
 
 double EffektiveElementgroesse(const CKelfData& m) {

@@ -15,13 +15,14 @@ class CKelfData;
 
 namespace fem {
 
-// Memory of one run per mesh node (bytes), with a margin: the sparse factor (about 5.4 kB per
-// node measured at 80 000 nodes, growing slowly with the size), the mesher, the element data and
-// the node design's work.
-inline constexpr double kBytesProKnoten = 16.0 * 1024.0;
+// Memory of one run per mesh node (bytes), with a margin: the peak of `kelf calc` on the benchmark
+// slab (five load cases, four combinations) was 11.2 kB per node at 370,000 nodes (the sparse factor
+// grows slowly with the size), mesher, element data, results and the node design's work included.
+inline constexpr double kBytesProKnoten = 12.0 * 1024.0;
 
-// The most mesh nodes one run may estimate: what half of the machine's memory holds at
-// kBytesProKnoten (a 6 × 4 m slab meshed at 1 mm would hold 24 million nodes).
+// The most mesh nodes one run may estimate: what three quarters of the machine's memory hold at
+// kBytesProKnoten, about 1,000,000 on a machine of 16 GiB (a 6 × 4 m slab meshed at 1 mm would
+// hold 24 million nodes).
 double MaxGeschaetzteKnoten();
 
 // The element size the mesher is given for the model (m): the model's mesh size, or 3 % of the

@@ -23,8 +23,9 @@ namespace kelf::tulvar {
 inline constexpr const char* kErrorFileName = "mesh.err";
 inline constexpr const char* kDefaultControlName = "tulvar";
 // Above this many estimated nodes a mesh is refused (error 4); it keeps a
-// mistyped element size from exhausting memory and time.
-inline constexpr double kMaxEstimatedNodes = 1.0e6;
+// mistyped element size from exhausting memory and time; a slab of a million
+// nodes stays below it.
+inline constexpr double kMaxEstimatedNodes = 2.0e6;
 
 // Exit codes of the program.
 inline constexpr int kExitMeshWritten = 0;
