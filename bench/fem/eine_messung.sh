@@ -29,8 +29,9 @@ netz() { # size name → mesh size (m)
     case $1 in 20k) echo 0.1 ;; 80k) echo 0.05 ;; 300k) echo 0.026 ;; 1m) echo 0.0142 ;; *) echo "$1" ;; esac
 }
 
-echo "| run | nodes | exit | wall | × reference | peak memory | reference before / after | phases |"
-echo "|---|---|---|---|---|---|---|---|"
+last() { cut -d' ' -f1 /proc/loadavg; }
+echo "| run | nodes | exit | wall | × reference | peak memory | reference before / after | load | phases |"
+echo "|---|---|---|---|---|---|---|---|---|"
 calc() { # name size twist-soft(0/1)
     pos=$ORDNER/$1.qxx
     "$ERZEUGE" "$pos" 12.7 "$(netz "$2")"
@@ -46,7 +47,7 @@ calc() { # name size twist-soft(0/1)
     if [ "$3" = 1 ]; then phasen="$phasen; $ungueltig cases invalid"; fi
     faktor=$(echo "$wall $r1 $r2" | awk '{printf "%.2f", $1 / (($2 + $3) / 2)}')
     gb=$(echo "$kb" | awk '{printf "%.2f GB", $1 / 1048576}')
-    echo "| $1 | ${knoten:-?} | $rc | $wall s | $faktor | $gb | $r1 / $r2 s | $phasen |"
+    echo "| $1 | ${knoten:-?} | $rc | $wall s | $faktor | $gb | $r1 / $r2 s | $(last) | $phasen |"
     rm -f "$pos"
 }
 for g in $GROESSEN; do
@@ -56,12 +57,12 @@ done
 
 [ "$LOESER" = 1 ] || exit 0
 echo
-echo "| solver phase | nodes | driver's solver | plain CHOLMOD | ratio | reference before / after |"
-echo "|---|---|---|---|---|---|"
+echo "| solver phase | nodes | driver's solver | plain CHOLMOD | ratio | reference before / after | load |"
+echo "|---|---|---|---|---|---|---|"
 for n in 141 281 547; do
     r1=$(referenz)
     "$SPARSE" --benchmark_filter="BM_LoeserPhase/$n/" > "$ORDNER/loeser" 2>&1 || true
     r2=$(referenz)
     wert() { grep -o "$1=[0-9.e+-]*[kMG]*" "$ORDNER/loeser" | head -1 | cut -d= -f2; }
-    echo "| $n × $n | $(wert knoten) | $(wert loeser_s) s | $(wert cholmod_s) s | $(wert verhaeltnis) | $r1 / $r2 s |"
+    echo "| $n × $n | $(wert knoten) | $(wert loeser_s) s | $(wert cholmod_s) s | $(wert verhaeltnis) | $r1 / $r2 s | $(last) |"
 done
