@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -44,27 +45,90 @@ bool StrengInnerhalb(std::span<const double> x, std::span<const double> y, std::
     return innen;
 }
 
+// Along the ray (px, py) + t·(dx, dy), t ≥ 0, over the triangles (x, y, value per vertex, as
+// FeldDreiecke gives them): the distance to the first point where the value is no longer positive,
+// or to where the ray leaves the triangles (the slab's edge or a hole).
+double BisNullOderRand(std::span<const double> dreiecke, double px, double py, double dx, double dy) {
+    struct Stueck {
+        double t0, t1, v0, v1;  // the ray's stretch inside one triangle and its values at the ends
+    };
+    std::vector<Stueck> stuecke;
+    for (std::size_t i = 0; i + 9 <= dreiecke.size(); i += 9) {
+        const double ax = dreiecke[i], ay = dreiecke[i + 1], av = dreiecke[i + 2];
+        const double bx = dreiecke[i + 3], by = dreiecke[i + 4], bv = dreiecke[i + 5];
+        const double cx = dreiecke[i + 6], cy = dreiecke[i + 7], cv = dreiecke[i + 8];
+        const double det = Kreuz(bx - ax, by - ay, cx - ax, cy - ay);
+        if (std::fabs(det) < 1e-14) continue;  // the second triangle of a three-node element
+        // Clip the ray's parameter against the inner side of each edge: s·(edge × (p − a)) ≥ 0.
+        double t0 = 0.0, t1 = std::numeric_limits<double>::infinity();
+        const double seite = det > 0.0 ? 1.0 : -1.0;
+        const double kanten[3][4] = {{ax, ay, bx, by}, {bx, by, cx, cy}, {cx, cy, ax, ay}};
+        bool aussen = false;
+        for (const auto& k : kanten) {
+            const double ex = k[2] - k[0], ey = k[3] - k[1];
+            const double f0 = seite * Kreuz(ex, ey, px - k[0], py - k[1]);
+            const double f1 = seite * Kreuz(ex, ey, dx, dy);
+            if (std::fabs(f1) < 1e-15 * std::hypot(ex, ey)) {
+                aussen = aussen || f0 < -1e-12 * std::hypot(ex, ey);
+                continue;
+            }
+            if (f1 > 0.0)
+                t0 = std::max(t0, -f0 / f1);
+            else
+                t1 = std::min(t1, -f0 / f1);
+        }
+        if (aussen || !(t1 > t0)) continue;
+        // The value is linear over the triangle: barycentric weights of b and c.
+        const auto wert = [&](double t) {
+            const double qx = px + t * dx - ax, qy = py + t * dy - ay;
+            return av + Kreuz(qx, qy, cx - ax, cy - ay) / det * (bv - av) +
+                   Kreuz(bx - ax, by - ay, qx, qy) / det * (cv - av);
+        };
+        stuecke.push_back({t0, t1, wert(t0), wert(t1)});
+    }
+    std::sort(stuecke.begin(), stuecke.end(), [](const Stueck& a, const Stueck& b) { return a.t0 < b.t0; });
+    // The elements tile the slab: the stretches follow each other; a gap is the edge.
+    double bis = 0.0;
+    for (const Stueck& st : stuecke) {
+        if (st.t1 <= bis) continue;
+        if (st.t0 > bis + 1e-9) break;
+        if (!(st.v0 > 0.0)) return st.t0;
+        if (!(st.v1 > 0.0)) return st.t0 + (st.t1 - st.t0) * st.v0 / (st.v0 - st.v1);
+        bis = st.t1;
+    }
+    return bis;
+}
+
 }  // namespace
 
-double Sehne(std::span<const double> x, std::span<const double> y, double px, double py, double winkel) {
-    const std::size_t n = std::min(x.size(), y.size());
-    const double dx = std::cos(winkel), dy = std::sin(winkel);
-    double vor = std::numeric_limits<double>::infinity();
-    double zurueck = -std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t j = (i + 1) % n;
-        const double ex = x[j] - x[i], ey = y[j] - y[i];
-        const double nenner = Kreuz(dx, dy, ex, ey);
-        if (std::fabs(nenner) < 1e-12 * std::hypot(ex, ey)) continue;  // parallel or a repeated point
-        const double ax = x[i] - px, ay = y[i] - py;
-        const double t = Kreuz(ax, ay, ex, ey) / nenner;
-        const double s = Kreuz(ax, ay, dx, dy) / nenner;
-        if (s < 0.0 || s > 1.0) continue;
-        if (t > 0.0) vor = std::min(vor, t);
-        if (t < 0.0) zurueck = std::max(zurueck, t);
+double Momentennullpunktabstand(const CKelfData& m, double px, double py, double winkel) {
+    const double c = std::cos(winkel), s = std::sin(winkel);
+    const int fall = m.Ergebnis.SlotCombinationExtremum();
+    std::vector<double> mnn(m.FEKnoten.size());
+    for (std::size_t k = 0; k < mnn.size(); ++k) {
+        const int i = static_cast<int>(k);
+        mnn[k] = m.Ergebnis.Get(i, fall, 1) * c * c + m.Ergebnis.Get(i, fall, 2) * s * s +
+                 2.0 * m.Ergebnis.Get(i, fall, 3) * s * c;
     }
-    if (std::isinf(vor) || std::isinf(zurueck)) return 0.0;
-    return vor - zurueck;
+    const std::vector<double> dreiecke = FeldDreiecke(m, mnn);
+    const double vor = BisNullOderRand(dreiecke, px, py, c, s);
+    const double zurueck = BisNullOderRand(dreiecke, px, py, -c, -s);
+    return vor > 0.0 && zurueck > 0.0 ? vor + zurueck : 0.0;
+}
+
+double Spannrichtung(const CKelfData& m, const Hauptmoment& h) {
+    double u = 0.0, v = std::numbers::pi / 2.0;
+    if (const CKelfRegion* r = m.GetRegion(h.platte); r != nullptr) {
+        u = r->Winkel_xu * std::numbers::pi / 180.0;
+        v = r->Winkel_xv * std::numbers::pi / 180.0;
+        // Directions that coincide (an unset v) leave the plate one direction: v stands at right angles.
+        if (std::fabs(std::sin(v - u)) < 1e-6) v = u + std::numbers::pi / 2.0;
+    }
+    const auto normal = [&](double w) {
+        const double c = std::cos(w), s = std::sin(w);
+        return h.mxx * c * c + h.myy * s * s + 2.0 * h.mxy * s * c;
+    };
+    return normal(v) > normal(u) ? v : u;
 }
 
 std::optional<Hauptmoment> GroesstesHauptmomentIn(const CKelfData& m, std::span<const double> x,
@@ -86,7 +150,8 @@ std::optional<Hauptmoment> GroesstesHauptmomentIn(const CKelfData& m, std::span<
         const double mxy = m.Ergebnis.Get(i, fall, 3);
         const double m1 = (mxx + myy) / 2.0 + std::sqrt((mxx - myy) * (mxx - myy) + 4.0 * mxy * mxy) / 2.0;
         if (bester && !(m1 > bester->m1)) continue;
-        bester = Hauptmoment{kn.x, kn.y, m1, 0.5 * std::atan2(2.0 * mxy, mxx - myy)};
+        bester = Hauptmoment{kn.x, kn.y, m1,  0.5 * std::atan2(2.0 * mxy, mxx - myy),
+                             mxx,  myy,  mxy, kn.RegionsNummer};
     }
     return bester;
 }
@@ -96,7 +161,7 @@ int SetNulllinieSpannweite(CKelfData& m, std::span<const double> x, std::span<co
     if (n < 3) return 0;
     const std::optional<Hauptmoment> h = GroesstesHauptmomentIn(m, x, y);
     if (!h) return 0;
-    const double li = Sehne(x.first(n), y.first(n), h->x, h->y, h->winkel);
+    const double li = Momentennullpunktabstand(m, h->x, h->y, Spannrichtung(m, *h));
     if (!(li > 0.0)) return 0;
     double doppelt = 0.0;
     for (std::size_t i = 0; i < n; ++i) {

@@ -3,17 +3,21 @@
 // a result field (the principal-moment zero lines of the checks chapter).
 //
 // For one closed line (points in m, the last repeating the first): the span b
-// is the chord of the line through the FE node inside it with the largest
-// larger principal moment m1 = (mxx + myy)/2 + √((mxx − myy)² + 4·mxy²)/2
-// (kNm/m, extreme over the combinations), taken along m1's principal
-// direction φ = ½·atan2(2·mxy, mxx − myy): the direction in which the slab
-// carries its load there. A two-way field thus gets its shorter span, and a
-// strip spanning between two short edges its length, not its width. A = the
-// enclosed area (m²). Every deflection-check record that belongs to a plate,
-// whose li is below b, and whose plate outline holds one of the line's points
-// (a point on the plate's edge counts) takes li = b, moflaeche = A and the
-// line's points. Over several lines a plate thus keeps the longest span; li
-// never decreases. The chapter decides when the records are reset.
+// is the distance between the zero points of the bending moment through the FE
+// node inside the line with the largest larger principal moment
+// m1 = (mxx + myy)/2 + √((mxx − myy)² + 4·mxy²)/2 (kNm/m, extreme over the
+// combinations), measured along the reinforcement direction (u or v of the
+// node's plate) whose normal moment m_nn = mxx·cos² + myy·sin² + 2·mxy·sin·cos
+// is the larger there: the direction nearer to m1's, in which the slab carries
+// its load. The line runs until m_nn is no longer positive or the slab ends.
+// A two-way field thus gets its shorter span, a strip spanning between two
+// short edges its length, and a square field its side whatever the noise in
+// m1's direction at its centre. A = the area enclosed by the line (m²). Every
+// deflection-check record that belongs to a plate, whose li is below b, and
+// whose plate outline holds one of the line's points (a point on the plate's
+// edge counts) takes li = b, moflaeche = A and the line's points. Over several
+// lines a plate thus keeps the longest span; li never decreases. The chapter
+// decides when the records are reset.
 //
 // These are the model's own computations: they draw nothing, and drawing a
 // view never calls them.
@@ -27,19 +31,27 @@ namespace kelf::grafik {
 
 struct ErgebnisAnsicht;
 
-// The chord through (px, py) along the angle winkel (rad, from x) of the closed
-// polygon x, y (m): from the nearest crossing behind the point to the nearest
-// ahead of it; 0 when the line through the point misses one side.
-double Sehne(std::span<const double> x, std::span<const double> y, double px, double py, double winkel);
-
-// The FE node strictly inside the closed line with the largest m1, its m1 and direction.
+// The FE node strictly inside the closed line with the largest m1: its place, m1 and direction,
+// its moments and plate.
 struct Hauptmoment {
-    double x = 0.0, y = 0.0;  // m
-    double m1 = 0.0;          // kNm/m
-    double winkel = 0.0;      // rad, from the x axis
+    double x = 0.0, y = 0.0;                 // m
+    double m1 = 0.0;                         // kNm/m
+    double winkel = 0.0;                     // rad, m1's direction from the x axis
+    double mxx = 0.0, myy = 0.0, mxy = 0.0;  // kNm/m
+    int platte = 0;                          // region number of the node
 };
 std::optional<Hauptmoment> GroesstesHauptmomentIn(const CKelfData& model, std::span<const double> x,
                                                   std::span<const double> y);
+
+// The reinforcement direction (rad, from x: u or v of the node's plate; x and y without one) with
+// the larger normal moment at the node.
+double Spannrichtung(const CKelfData& model, const Hauptmoment& h);
+
+// On the line through (px, py) along winkel (rad, from x): the distance between the first points
+// behind and ahead of (px, py) where the moment in that direction, m_nn, is no longer positive (or
+// the mesh ends), over the mesh's triangles with linear values; 0 when m_nn is not positive at the
+// point itself.
+double Momentennullpunktabstand(const CKelfData& model, double px, double py, double winkel);
 
 // Offers one closed line; returns the number of records that took it.
 int SetNulllinieSpannweite(CKelfData& model, std::span<const double> x, std::span<const double> y);

@@ -365,9 +365,9 @@ void SchreibeVerformungsnachweis(const NachweisKapitel& k, const std::vector<Ver
     r.Absatz(0, "\\b und dient nur als Richtwert. Diese Berechnung liefert nicht");
     r.Absatz(0, "\\b die realen Verformungen nach Zustand II und die K+S-Einflüsse.");
     // The span is measured the way the slab carries its load: a strip between two short supported
-    // edges spans its length, whatever its width.
-    r.Absatz(0, "li ist die Sehne der Momentennullfläche durch den Punkt des größten ");
-    r.Absatz(0, "Hauptmoments m1, gemessen in der Richtung von m1");
+    // edges spans its length, whatever its width; a square field its side.
+    r.Absatz(0, "li ist der Abstand der Momentennullpunkte durch den Punkt des größten Hauptmoments m1,");
+    r.Absatz(0, "gemessen in der Bewehrungsrichtung (u oder v) mit dem größeren Moment.");
     r.Absatz(0, " ");
     const std::array<double, 6> breiten = {2.0, 4.0, 2.0, 2.0, 2.0, 4.0};
     r.Tabelle(breiten);

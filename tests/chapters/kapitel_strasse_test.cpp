@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "chapters/belastung/kelf_as_setzen.h"
 #include "chapters/nachweise/nachweis_umgebung.h"
@@ -205,10 +206,7 @@ TEST(KapitelStrasse, CrackCheckOnACalculatedSlab) {
 
 // A one-way strip: 6 m between its two supported short edges (lines 2 and 4), 3 m wide, 20 cm with
 // covers of 3 cm (d = 17 cm), C30/37 and B500B after EC2, 10 kN/m² in load case 1 and one ultimate
-// combination. It carries along its length, so the deflection check by slenderness takes
-// li = 6 m (the shorter side of the zero line's box would give 3 m): li/d = 6/0.17 = 35.29 against
-// EN 1992-1-1 (7.16) with ρ0 = 10⁻³·√30 and ρ the plate's largest required bottom reinforcement
-// over 100·d, not fulfilled.
+// combination.
 const char* const kStreifen =
     R"(<root progname="KELF" modulename="" version="13.64" xmlns:qx="urn:kelf:qxdom">
 	<info comment="" owner="" creationdate="" lastuser="" errors="0" materialgroup="0" norm="1" laendercode="0" lknorm="0" bModularisieren="1" bIsTemplate="0" Brelox="0" qx:kinds="ttttiiiiiiii"/>
@@ -252,80 +250,115 @@ const char* const kStreifen =
 </root>
 )";
 
-// The strip with its combination table {extremum, 1.35·(1)}, written without generated combinations.
-fs::path Streifen(const fs::path& ordner) {
+// The strip with its combination table {extremum, 1.35·(1)}, written without generated combinations;
+// as given or changed by `aendern`.
+fs::path Streifen(const fs::path& ordner, const std::function<void(CKelfData&)>& aendern = {}) {
     const fs::path roh = ordner / "roh.qxx";
     std::ofstream(roh) << kStreifen;
     CKelfData d;
     EXPECT_TRUE(kelftest::LiesPosition(d, roh));
     d.Kollektive = {{"", "MAX/MIN Überlagerung", 0}, {"1,35*(1)", "GZT", 1}, {"1,0*(1)", "GZG", 3}};
     d.Darstellung.LKManuell = 1;
+    if (aendern) aendern(d);
     const fs::path pos = ordner / "streifen.qxx";
     EXPECT_TRUE(kelftest::SchreibePosition(d, pos));
     fs::remove(roh);
     return pos;
 }
 
-TEST(KapitelStrasse, DeflectionSpanOfAOneWayStripIsItsLength) {
+// The deflection check by slenderness through `kelf calc`, the checks chapter (`kelf input`) and
+// `kelf report`. li is the distance between the zero points of the moment in the reinforcement
+// direction with the larger moment, through the point of largest m1:
+// - the strip carries along x: mxx is zero at its two supported edges, li = 6.00 m (its 3 m width,
+//   which the shorter side of the zero line's box gave, would pass), li/d = 6/0.17 = 35.29;
+// - the same plate as a 6 × 6 m square, 19 cm (d = 16 cm), supported on all four edges: mxx = myy
+//   at its centre, m1's direction there is noise; along u or v the moment is zero at the edges,
+//   li = 6 m (5.98 on the 0.25 m mesh, within one fifth of an element of the side),
+//   li/d = 6/0.16 = 37.5.
+// The limit is EN 1992-1-1 (7.16) with ρ0 = 10⁻³·√30 and ρ the plate's largest required bottom
+// reinforcement over 100·d.
+TEST(KapitelStrasse, DeflectionSpanIsTheDistanceOfTheMomentZeroPoints) {
     const char* bin = std::getenv("KELF_BINARY_DIR");
     ASSERT_TRUE(bin);
-    os::PrivateTempFolder ordner("kapitel-streifen");
-    ASSERT_TRUE(ordner.valid());
-    const fs::path pos = Streifen(ordner.path());
-    const auto lauf = kelftest::KelfCalc(bin, pos, ordner.path());
-    ASSERT_TRUE(WIFEXITED(lauf.rc) && WEXITSTATUS(lauf.rc) == 0) << lauf.ausgabe;
-    // Deflection steps 1 and 2 in the checks chapter, as the engineer runs them.
-    ASSERT_EQ(
-        kelftest::KelfInput(bin, pos, "tab 7\npress 14211\npress 14207\npress 14208\nok\n", ordner.path()),
-        0);
+    struct Fall {
+        const char* name;
+        std::function<void(CKelfData&)> aendern;
+        double li, toleranz, d;  // m, m, cm
+        bool erfuellt;
+    };
+    const auto quadrat = [](CKelfData& d) {
+        for (CKelfPunkt& p : d.Punkte)
+            if (p.PunktNummer == 3 || p.PunktNummer == 4) p.Y = 6.0;
+        d.Regionen.GetHead()->RegionDicke = 19.0f;
+        d.Auflager.GetHead()->Liste = "1,2,3,4";
+    };
+    const Fall faelle[] = {{"Streifen", {}, 6.0, 0.005, 17.0, false},
+                           {"Quadrat", quadrat, 6.0, 0.05, 16.0, true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        os::PrivateTempFolder ordner("kapitel-streifen");
+        ASSERT_TRUE(ordner.valid());
+        const fs::path pos = Streifen(ordner.path(), f.aendern);
+        const auto lauf = kelftest::KelfCalc(bin, pos, ordner.path());
+        ASSERT_TRUE(WIFEXITED(lauf.rc) && WEXITSTATUS(lauf.rc) == 0) << lauf.ausgabe;
+        // Deflection steps 1 and 2 in the checks chapter, as the engineer runs them.
+        ASSERT_EQ(kelftest::KelfInput(bin, pos, "tab 7\npress 14211\npress 14207\npress 14208\nok\n",
+                                      ordner.path()),
+                  0);
 
-    CKelfData d;
-    ASSERT_TRUE(kelftest::LiesPosition(d, pos));
-    ASSERT_EQ(d.Kollektive.size(), 3u) << "the stored combination table stays";
-    ASSERT_TRUE(d.HatErgebnisse());
-    ASSERT_EQ(d.Verformungen.GetCount(), 1u);
-    // ρ = As,max/(100·d) with As,max the largest required bottom reinforcement of the plate (components
-    // 17 and 18 at the extreme over the combinations).
-    double as = 0.0;
-    const int ext = d.Ergebnis.SlotCombinationExtremum();
-    for (std::size_t k = 0; k < d.FEKnoten.size(); ++k)
-        as = std::max(
-            {as, d.Ergebnis.Get(static_cast<int>(k), ext, 17), d.Ergebnis.Get(static_cast<int>(k), ext, 18)});
-    ASSERT_GT(as, 1.0);
-    const double rho = as / (100.0 * 17.0);
-    const double wf = std::sqrt(30.0), rho0 = 1e-3 * wf;
-    const double grenze = rho <= rho0
-                              ? 11.0 + 1.5 * wf * rho0 / rho + 3.2 * wf * std::pow(rho0 / rho - 1.0, 1.5)
-                              : 11.0 + 1.5 * wf * rho0 / rho;
-    ASSERT_LT(grenze, 6.0 / 0.17) << "the strip is too slender";
-    ASSERT_GT(grenze, 3.0 / 0.17) << "the shorter side would have passed";
+        CKelfData d;
+        ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+        ASSERT_EQ(d.Kollektive.size(), 3u) << "the stored combination table stays";
+        ASSERT_TRUE(d.HatErgebnisse());
+        ASSERT_EQ(d.Verformungen.GetCount(), 1u);
+        // ρ = As,max/(100·d) with As,max the largest required bottom reinforcement of the plate
+        // (components 17 and 18 at the extreme over the combinations).
+        double as = 0.0;
+        const int ext = d.Ergebnis.SlotCombinationExtremum();
+        for (std::size_t k = 0; k < d.FEKnoten.size(); ++k)
+            as = std::max({as, d.Ergebnis.Get(static_cast<int>(k), ext, 17),
+                           d.Ergebnis.Get(static_cast<int>(k), ext, 18)});
+        ASSERT_GT(as, 1.0);
+        const double rho = as / (100.0 * f.d);
+        const double wf = std::sqrt(30.0), rho0 = 1e-3 * wf;
+        const double grenze = rho <= rho0
+                                  ? 11.0 + 1.5 * wf * rho0 / rho + 3.2 * wf * std::pow(rho0 / rho - 1.0, 1.5)
+                                  : 11.0 + 1.5 * wf * rho0 / rho;
+        const bool erfuellt = f.li / (f.d / 100.0) <= grenze;
+        ASSERT_EQ(erfuellt, f.erfuellt) << "limit " << grenze;
 
-    const auto report = kelftest::KelfBefehl(bin, "report --all", pos, ordner.path());
-    ASSERT_TRUE(WIFEXITED(report.rc) && WEXITSTATUS(report.rc) == 0) << report.ausgabe;
-    const std::string text =
-        bericht_test::RtfText(bericht_test::LiesDatei((ordner.path() / "streifen.rtf").string()));
-    const std::size_t zeile = text.find("1 | li/d < EC2 (7.16) | ");
-    ASSERT_NE(zeile, std::string::npos) << text;
-    const std::string reihe = text.substr(zeile, text.find('\n', zeile) - zeile);
-    std::vector<std::string> zellen;
-    for (std::size_t a = 0, e; (e = reihe.find(" | ", a)) != std::string::npos; a = e + 3)
-        zellen.push_back(reihe.substr(a, e - a));
-    ASSERT_EQ(zellen.size(), 6u) << reihe;
-    // li is measured along x, the strip's span: longer than the 3 m width that the shorter side of
-    // the zero line's box gave, and within the 6 m length. (The closed zero line of m2 ends short of
-    // the supports, where the twisting moments of the corners make m2 negative.)
-    const double li = std::stod(zellen[3]);
-    EXPECT_GT(li, 4.0) << reihe;
-    EXPECT_LE(li, 6.0) << reihe;
-    EXPECT_EQ(zellen[4], "17.00");
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, grenze, std::chars_format::fixed, 2);
-    const std::string grenzText(buf, r.ptr);
-    // "li/d > limit": not fulfilled; li/d of the printed (rounded) li within rounding.
-    const std::size_t gt = zellen[5].find(" > ");
-    ASSERT_NE(gt, std::string::npos) << reihe;
-    EXPECT_NEAR(std::stod(zellen[5].substr(0, gt)), li / 0.17, 0.005 / 0.17 + 0.005) << reihe;
-    EXPECT_EQ(zellen[5].substr(gt + 3), grenzText) << reihe;
+        // The report holds the deflection chapter only.
+        d.AusgabeCodes = {600000, 630000};
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+        const auto report = kelftest::KelfBefehl(bin, "report", pos, ordner.path());
+        ASSERT_TRUE(WIFEXITED(report.rc) && WEXITSTATUS(report.rc) == 0) << report.ausgabe;
+        const std::string text =
+            bericht_test::RtfText(bericht_test::LiesDatei((ordner.path() / "streifen.rtf").string()));
+        EXPECT_NE(text.find("li ist der Abstand der Momentennullpunkte durch den Punkt des größten "
+                            "Hauptmoments m1,"),
+                  std::string::npos);
+        const std::size_t zeile = text.find("1 | li/d < EC2 (7.16) | ");
+        ASSERT_NE(zeile, std::string::npos) << text;
+        const std::string reihe = text.substr(zeile, text.find('\n', zeile) - zeile);
+        std::vector<std::string> zellen;
+        for (std::size_t a = 0, e; (e = reihe.find(" | ", a)) != std::string::npos; a = e + 3)
+            zellen.push_back(reihe.substr(a, e - a));
+        ASSERT_EQ(zellen.size(), 6u) << reihe;
+        const double li = std::stod(zellen[3]);
+        EXPECT_NEAR(li, f.li, f.toleranz) << reihe;
+        char buf[32];
+        auto r = std::to_chars(buf, buf + sizeof buf, f.d, std::chars_format::fixed, 2);
+        EXPECT_EQ(zellen[4], std::string(buf, r.ptr));
+        r = std::to_chars(buf, buf + sizeof buf, grenze, std::chars_format::fixed, 2);
+        const std::string grenzText(buf, r.ptr);
+        // "li/d < limit" or "li/d > limit"; li/d of the printed (rounded) li within rounding.
+        const std::size_t vergleich = zellen[5].find(erfuellt ? " < " : " > ");
+        ASSERT_NE(vergleich, std::string::npos) << reihe;
+        EXPECT_NEAR(std::stod(zellen[5].substr(0, vergleich)), li / (f.d / 100.0),
+                    0.005 / (f.d / 100.0) + 0.005)
+            << reihe;
+        EXPECT_EQ(zellen[5].substr(vergleich + 3), grenzText) << reihe;
+    }
 }
 
 // Results outlive no input: a position calculated with its stored combination table keeps table and

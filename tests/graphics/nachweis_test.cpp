@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "graphics/ergebnis2d.h"
 #include "graphics/nachweis_ansichten.h"
@@ -31,90 +32,114 @@ CKelfVerformung& Verformung(CKelfData& m, int platte, double li) {
     return *m.Verformungen.GetTail();
 }
 
-// Moments at the extreme over the combinations (slot 2 of the fixture: one load case, one
-// combination entry) from f(x, y) per component.
-void Momente(CKelfData& m, double mxx, double myy, double mxy) {
-    ergebnis_test::Setze(
-        m, 1, [=](double, double) { return mxx; }, 2);
-    ergebnis_test::Setze(
-        m, 2, [=](double, double) { return myy; }, 2);
-    ergebnis_test::Setze(
-        m, 3, [=](double, double) { return mxy; }, 2);
+// Moments at the extreme over the combinations from f(x, y) per component.
+void Momente(CKelfData& m, const std::function<double(double, double)>& mxx,
+             const std::function<double(double, double)>& myy,
+             const std::function<double(double, double)>& mxy) {
+    ergebnis_test::Setze(m, 1, mxx, 2);
+    ergebnis_test::Setze(m, 2, myy, 2);
+    ergebnis_test::Setze(m, 3, mxy, 2);
 }
 
-TEST(NulllinienSpannweite, ChordThroughAPointAlongADirection) {
-    // A 6 × 3 m rectangle from the origin: through its centre along x 6 m, along y 3 m, at 45°
-    // to the long sides 2·1.5/sin 45° = 4.2426 m.
-    std::vector<double> x, y;
-    Rechteck(0.0, 0.0, 6.0, 3.0, x, y);
-    EXPECT_NEAR(Sehne(x, y, 3.0, 1.5, 0.0), 6.0, 1e-12);
-    EXPECT_NEAR(Sehne(x, y, 3.0, 1.5, M_PI / 2.0), 3.0, 1e-12);
-    EXPECT_NEAR(Sehne(x, y, 3.0, 1.5, M_PI / 4.0), 3.0 / std::sin(M_PI / 4.0), 1e-12);
-    // Off centre the chord is the same line's length: along x at y = 0.5 still 6 m.
-    EXPECT_NEAR(Sehne(x, y, 1.0, 0.5, M_PI), 6.0, 1e-12);
-    // An L (6 × 3 with the upper right 3 × 1.5 cut away): along x at y = 2.5 the chord ends at the
-    // inner corner's edge x = 3, not at the far side.
-    const std::vector<double> lx = {0, 6, 6, 3, 3, 0, 0}, ly = {0, 0, 1.5, 1.5, 3, 3, 0};
-    EXPECT_NEAR(Sehne(lx, ly, 1.0, 2.5, 0.0), 3.0, 1e-12);
-    // A point outside the line has no chord.
-    EXPECT_EQ(Sehne(x, y, 7.0, 1.5, M_PI / 2.0), 0.0);
-}
-
-TEST(NulllinienSpannweite, TheSpanRunsAlongTheLargerPrincipalMoment) {
-    // A 10 × 10 m mesh of 1 m elements; the zero line is a 4.2 × 6.0 m rectangle.
+TEST(NulllinienSpannweite, TheDistanceBetweenTheZeroPointsOfTheMomentInOneDirection) {
+    // 10 × 10 m, 1 m elements, values linear over each triangle.
     CKelfData m;
     ergebnis_test::Netz(m, 10.0, 10.0, 10, 10);
+    // mxx = x·(6 − x) is zero at the nodes x = 0 and x = 6: through (3, 5) along x 6 m. myy = 1
+    // is positive everywhere: along y the line runs to the mesh's edges, 10 m. At 45°, m_nn =
+    // (mxx + myy)/2 runs along the triangles' diagonals: ahead, 0.5 at the node (6, 8) and
+    // (−7 + 1)/2 = −3 at (7, 9), zero at x = 6 + 0.5/3.5; behind, 0.5 > 0 at the edge node (0, 2),
+    // where the mesh ends. (6 + 0.5/3.5)·√2 = 8.6873 m.
+    Momente(
+        m, [](double x, double) { return x * (6.0 - x); }, [](double, double) { return 1.0; },
+        [](double, double) { return 0.0; });
+    EXPECT_NEAR(Momentennullpunktabstand(m, 3.0, 5.0, 0.0), 6.0, 1e-12);
+    EXPECT_NEAR(Momentennullpunktabstand(m, 3.0, 5.0, M_PI / 2.0), 10.0, 1e-12);
+    EXPECT_NEAR(Momentennullpunktabstand(m, 3.0, 5.0, M_PI / 4.0), (6.0 + 0.5 / 3.5) * std::sqrt(2.0), 1e-9);
+    // Off a node, between the zero points: the same 6 m; where m_nn is not positive, none.
+    EXPECT_NEAR(Momentennullpunktabstand(m, 1.3, 4.6, M_PI), 6.0, 1e-12);
+    EXPECT_EQ(Momentennullpunktabstand(m, 8.0, 5.0, 0.0), 0.0);
+}
+
+TEST(NulllinienSpannweite, TheSpanRunsAlongTheReinforcementDirectionNearerToM1) {
+    // A 10 × 10 m mesh of 1 m elements; the closed zero line is the 5 × 5 m square from (0.5, 0.5).
+    CKelfData m;
+    ergebnis_test::Netz(m, 10.0, 10.0, 10, 10);
+    m.Regionen.GetHead()->Winkel_xu = 0.0;
+    m.Regionen.GetHead()->Winkel_xv = 90.0;
     CKelfVerformung& v = Verformung(m, 1, 0.0);
     std::vector<double> x, y;
-    Rechteck(1.0, 1.0, 4.2, 6.0, x, y);
-    // m1 = mxx, along x: the chord across the 4.2 m width.
-    Momente(m, 10.0, 2.0, 0.0);
-    EXPECT_EQ(SetNulllinieSpannweite(m, x, y), 1);
-    EXPECT_NEAR(v.li, 4.2, 1e-12);
-    EXPECT_NEAR(v.moflaeche, 25.2, 1e-12);
-    EXPECT_EQ(v.XArray, x);
-    // m1 = myy, along y: the slab carries over the 6.0 m length, which the shorter side of the
-    // line's box (4.2 m) would miss.
-    v.li = 0.0;
-    Momente(m, 2.0, 10.0, 0.0);
+    Rechteck(0.5, 0.5, 5.0, 5.0, x, y);
+    const auto null = [](double, double) { return 0.0; };
+    // One-way along x (mxx = x·(6 − x), myy = 1): the span is the 6 m between the zero points of
+    // mxx, though the zero line is only 5 m wide; its area 25 m².
+    Momente(
+        m, [](double x, double) { return x * (6.0 - x); }, [](double, double) { return 1.0; }, null);
     EXPECT_EQ(SetNulllinieSpannweite(m, x, y), 1);
     EXPECT_NEAR(v.li, 6.0, 1e-12);
-    // Pure twist mxx = myy = 0, mxy = 5: m1 = 5 along φ = ½·atan2(10, 0) = 45°. Through the first
-    // node inside, (2, 2), the 45° line meets the bottom edge y = 1 at x = 1 and the right edge
-    // x = 5.2 at y = 5.2: (5.2 − 1)·√2 = 5.9397 m.
+    EXPECT_DOUBLE_EQ(v.moflaeche, 25.0);
+    EXPECT_EQ(v.XArray, x);
+    // Two-way, myy = 2·y·(4 − y) larger than mxx = x·(6 − x)/2 at the largest m1 (8 at y = 2): the
+    // shorter span, 4 m along y.
     v.li = 0.0;
-    Momente(m, 0.0, 0.0, 5.0);
+    Momente(
+        m, [](double x, double) { return x * (6.0 - x) / 2.0; },
+        [](double, double y) { return 2.0 * y * (4.0 - y); }, null);
     const auto h = GroesstesHauptmomentIn(m, x, y);
     ASSERT_TRUE(h.has_value());
-    EXPECT_DOUBLE_EQ(h->m1, 5.0);
-    EXPECT_NEAR(h->winkel, M_PI / 4.0, 1e-12);
+    EXPECT_DOUBLE_EQ(h->y, 2.0);
+    EXPECT_DOUBLE_EQ(h->m1, 8.0);
+    EXPECT_NEAR(Spannrichtung(m, *h), M_PI / 2.0, 1e-12);
     EXPECT_EQ(SetNulllinieSpannweite(m, x, y), 1);
-    EXPECT_NEAR(v.li, (h->x - 1.0 + 5.2 - h->x) * std::sqrt(2.0), 1e-9);
-    // The longest span stays: a second line of 3.8 × 5.0 along y gives 5.0 < 5.94.
-    Momente(m, 2.0, 10.0, 0.0);
-    Rechteck(2.0, 2.0, 3.8, 5.0, x, y);
+    EXPECT_NEAR(v.li, 4.0, 1e-12);
+    // A square field, mxx = myy = x·(6 − x)·y·(6 − y)/9, with a trace of twist mxy = −0.001: m1
+    // points at −45° at the centre (3, 3), where along m1 the line would run to the edges at (6, 0)
+    // and (0, 6), 6·√2 = 8.49 m. The field spans its side, 6 m, along u (mxx = myy: u).
+    v.li = 0.0;
+    const auto feld = [](double x, double y) { return x * (6.0 - x) * y * (6.0 - y) / 9.0; };
+    Momente(m, feld, feld, [](double, double) { return -1e-3; });
+    const auto q = GroesstesHauptmomentIn(m, x, y);
+    ASSERT_TRUE(q.has_value());
+    EXPECT_DOUBLE_EQ(q->x, 3.0);
+    EXPECT_DOUBLE_EQ(q->y, 3.0);
+    EXPECT_NEAR(q->winkel, -M_PI / 4.0, 1e-12);
+    EXPECT_NEAR(Momentennullpunktabstand(m, 3.0, 3.0, q->winkel), 6.0 * std::sqrt(2.0), 1e-9);
+    EXPECT_DOUBLE_EQ(Spannrichtung(m, *q), 0.0);
+    EXPECT_EQ(SetNulllinieSpannweite(m, x, y), 1);
+    EXPECT_NEAR(v.li, 6.0, 1e-12);
+    // Reinforcement directions that coincide (v never set) leave v at right angles to u: the
+    // two-way field's 4 m along y again.
+    m.Regionen.GetHead()->Winkel_xv = 0.0;
+    Momente(
+        m, [](double x, double) { return x * (6.0 - x) / 2.0; },
+        [](double, double y) { return 2.0 * y * (4.0 - y); }, null);
+    EXPECT_NEAR(Spannrichtung(m, *GroesstesHauptmomentIn(m, x, y)), M_PI / 2.0, 1e-12);
+    // The longest span stays: the 6 m of the square field is kept against 4 m.
     EXPECT_EQ(SetNulllinieSpannweite(m, x, y), 0);
-    EXPECT_NEAR(v.li, 4.2 * std::sqrt(2.0), 1e-9);
-    // A 2 m square on a fresh record: 4.0 m².
+    EXPECT_NEAR(v.li, 6.0, 1e-12);
+    // A fresh record takes the 4 m and the line's area.
     CKelfVerformung& w = Verformung(m, 1, 0.0);
-    Rechteck(6.0, 6.0, 2.0, 2.0, x, y);
+    Rechteck(1.5, 1.5, 2.0, 2.0, x, y);
     EXPECT_EQ(SetNulllinieSpannweite(m, x, y), 1);
-    EXPECT_DOUBLE_EQ(w.li, 2.0);
+    EXPECT_NEAR(w.li, 4.0, 1e-12);
     EXPECT_DOUBLE_EQ(w.moflaeche, 4.0);
 }
 
 TEST(NulllinienSpannweite, ALineTouchingThePlateEdgeCountsAndOneOutsideDoesNot) {
-    // The mesh reaches to x = 8; the plate (points 2 and 3 moved) ends at x = 4.
+    // The mesh reaches to x = 8; the plate (points 2 and 3 moved) ends at x = 4. The moments are
+    // constant and positive: along x the span runs over the whole mesh, 8 m.
     CKelfData m;
     ergebnis_test::Netz(m, 8.0, 4.0, 8, 4);
     for (CKelfPunkt& p : m.Punkte)
         if (p.PunktNummer == 2 || p.PunktNummer == 3) p.X = 4.0;
-    Momente(m, 10.0, 2.0, 0.0);
+    Momente(
+        m, [](double, double) { return 10.0; }, [](double, double) { return 2.0; },
+        [](double, double) { return 0.0; });
     CKelfVerformung& v = Verformung(m, 1, 0.0);
     std::vector<double> x, y;
     Rechteck(4.0, 0.5, 2.0, 2.0, x, y);  // its first point lies on the plate's right edge
     EXPECT_EQ(SetNulllinieSpannweite(m, x, y), 1);
-    EXPECT_DOUBLE_EQ(v.li, 2.0);
+    EXPECT_DOUBLE_EQ(v.li, 8.0);
     v.li = 0.0;
     Rechteck(4.5, 0.5, 2.0, 2.0, x, y);
     EXPECT_EQ(SetNulllinieSpannweite(m, x, y), 0);
@@ -136,7 +161,11 @@ TEST(NulllinienSpannweite, ClosedZeroLinesOfAFieldSetTheSpanWithoutDrawing) {
     // centre less two corners of 0.5 × 0.5 / 2 each.
     CKelfData m;
     ergebnis_test::Netz(m, 4.0, 4.0, 4, 4);
-    ergebnis_test::Setze(m, 1, [](double x, double y) { return x == 2.0 && y == 2.0 ? 1.0 : -1.0; });
+    const auto spitze = [](double x, double y) { return x == 2.0 && y == 2.0 ? 1.0 : -1.0; };
+    ergebnis_test::Setze(m, 1, spitze);
+    // The same field as mxx at the extreme over the combinations: its zero points along x lie
+    // halfway to the neighbours, 1 m apart.
+    Momente(m, spitze, spitze, [](double, double) { return 0.0; });
     CKelfVerformung& v = Verformung(m, 1, 0.0);
     ErgebnisAnsicht a;
     a.ErgebnisTyp = 1;

@@ -301,7 +301,8 @@ TEST_F(Nachweise, DeflectionTablePrintsTheRequirementAndNamesPlatesWithoutSpan) 
             k, {{1, 0, 5.0, 20.0, 12.5, true, 35.0, true}, {2, 1, 0.0, 18.0, 0.0, true, 35.0, true}});
     });
     bericht_test::ErwarteInFolge(
-        t, {"Verformungsberechnung", "Biegeschlankheit", "Sehne der Momentennullfläche", "Richtung von m1",
+        t, {"Verformungsberechnung", "Biegeschlankheit", "Abstand der Momentennullpunkte",
+            "größten Hauptmoments m1", "Bewehrungsrichtung (u oder v) mit dem größeren Moment",
             "Platte | Anforderung | M-Fläche | li | Dicke | Ergebnis",
             "1 | li/d < 35.0 | 12.50 | 5.00 | 20.00 | 25.00 < 35.00",
             "2 | li/d < 150.0/li | 0.00 | 0.00 | 18.00 | - | "});
