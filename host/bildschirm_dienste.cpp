@@ -7,6 +7,7 @@
 #include "host/kelf_vorschau.h"
 #include "host/zellen_eingabe.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/tab_ctrl.h"
 #include "report/pdf_wandlung.h"
 
 ui_qt::HostServices BildschirmDienste() {
@@ -14,6 +15,19 @@ ui_qt::HostServices BildschirmDienste() {
     d.scene = [](ui::Window& w) -> vistra::Scene2D* {
         auto* v = dynamic_cast<CKelfVorschau*>(&w);
         return v == nullptr ? nullptr : &v->Grafik2D();
+    };
+    // The preview shows its 2D scene on its first tab, its 3D scene on the second; the output page draws
+    // itself.
+    d.shown = [](ui::Window& w) {
+        using S = ui_qt::HostServices::Shown;
+        for (ui::Window* c : w.Children())
+            if (auto* tabs = dynamic_cast<ui::TabCtrl*>(c); tabs != nullptr && ui::IsWindow(tabs))
+                return tabs->GetCurSel() == 1 ? S::Scene3D : tabs->GetCurSel() == 2 ? S::Neither : S::Scene2D;
+        return S::Scene2D;
+    };
+    d.scene3d = [](ui::Window& w) -> vistra::Scene3D* {
+        auto* v = dynamic_cast<CKelfVorschau*>(&w);
+        return v == nullptr ? nullptr : &v->Grafik3D();
     };
     d.cell = [](ui::Window& w, int row, int col) {
         ui_qt::CellInfo info;
@@ -48,6 +62,7 @@ ui_qt::HostServices BildschirmDienste() {
         return e.ok ? e.datei : std::string();
     };
     d.arrange = OrdneHostFensterAn;
+    d.designedWidth = EntworfeneDialogBreite;
     return d;
 }
 
@@ -61,9 +76,8 @@ ui::Size Entworfen(const ui::Window& w) {
     return {w.GetRect().Width(), w.GetRect().Height()};
 }
 
-}  // namespace
-
-void OrdneHostFensterAn(ui::Window& host, int breite, int hoehe, int mehr) {
+// The input dialog and the preview among the host window's children.
+std::pair<ui::Window*, ui::Window*> DialogUndVorschau(ui::Window& host) {
     ui::Window* dialog = nullptr;
     ui::Window* vorschau = nullptr;
     for (ui::Window* c : host.Children()) {
@@ -73,6 +87,18 @@ void OrdneHostFensterAn(ui::Window& host, int breite, int hoehe, int mehr) {
         else if (dialog == nullptr && dynamic_cast<ui::Dialog*>(c) != nullptr)
             dialog = c;
     }
+    return {dialog, vorschau};
+}
+
+}  // namespace
+
+int EntworfeneDialogBreite(ui::Window& host) {
+    ui::Window* dialog = DialogUndVorschau(host).first;
+    return dialog == nullptr ? 0 : Entworfen(*dialog).cx;
+}
+
+void OrdneHostFensterAn(ui::Window& host, int breite, int hoehe, int mehr) {
+    const auto [dialog, vorschau] = DialogUndVorschau(host);
     if (dialog == nullptr) return;
     const int dBreite = Entworfen(*dialog).cx + std::max(0, mehr);
     const int h = std::max(hoehe, kMindestHoehe);

@@ -20,3 +20,5 @@ void LegeHostFensterAus(ui::Window& host, ui::Window& dialog, ui::Window* vorsch
 // kMindestHoehe; a chapter taller than that scrolls).
 void OrdneHostFensterAn(ui::Window& host, int breite, int hoehe, int mehr);
 inline constexpr int kMindestHoehe = 240;
+// The width the input dialog among the host window's children was designed for.
+int EntworfeneDialogBreite(ui::Window& host);

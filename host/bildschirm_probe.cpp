@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +14,7 @@
 
 #include "host/kelf_dlg.h"
 #include "host/kelf_vorschau.h"
+#include "model/kelf_data.h"
 #include "platform/ui/tab_ctrl.h"
 #include "platform/ui_qt/host_frame.h"
 #include "platform/ui_qt/layout_check.h"
@@ -19,6 +22,9 @@
 #include "platform/ui_qt/screen.h"
 
 namespace {
+
+// The output page's button that calculates and shows the report.
+constexpr int kNeuBerechnen = 10003;
 
 struct Groesse {
     int breite, hoehe;
@@ -70,6 +76,34 @@ private:
     QTimer uhr_;
 };
 
+// The 3D page: a scene is drawn (not a blank page), and a drag with the mouse turns it.
+void Ziehe3D(QWidget* grafik, const QString& groesse, const std::string& ordner,
+             std::vector<QString>& befunde) {
+    if (grafik == nullptr) return;
+    const QImage vorher = grafik->grab().toImage();
+    int farbig = 0;
+    for (int y = 0; y < vorher.height(); y += 4)
+        for (int x = 0; x < vorher.width(); x += 4)
+            if (vorher.pixel(x, y) != qRgb(255, 255, 255) && qGray(vorher.pixel(x, y)) < 200) ++farbig;
+    if (farbig * 16 < vorher.width() * vorher.height() / 100)
+        befunde.push_back(groesse + QStringLiteral("-vorschau-2: die 3D-Ansicht zeigt keine Szene"));
+    const QPointF mitte(grafik->width() / 2.0, grafik->height() / 2.0);
+    const auto maus = [grafik](QEvent::Type typ, QPointF an, Qt::MouseButtons knoepfe) {
+        QMouseEvent e(typ, an, grafik->mapToGlobal(an), Qt::LeftButton, knoepfe, Qt::NoModifier);
+        QApplication::sendEvent(grafik, &e);
+    };
+    maus(QEvent::MouseButtonPress, mitte, Qt::LeftButton);
+    for (int i = 1; i <= 8; ++i) maus(QEvent::MouseMove, mitte + QPointF(10.0 * i, 4.0 * i), Qt::LeftButton);
+    maus(QEvent::MouseButtonRelease, mitte + QPointF(80.0, 32.0), Qt::NoButton);
+    Warte(100);
+    const QImage nachher = grafik->grab().toImage();
+    nachher.save(QString::fromStdString(ordner) + QStringLiteral("/") + groesse +
+                 QStringLiteral("-vorschau-2-gedreht.png"));
+    if (nachher == vorher)
+        befunde.push_back(groesse +
+                          QStringLiteral("-vorschau-2: die 3D-Ansicht dreht sich beim Ziehen nicht"));
+}
+
 }  // namespace
 
 int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dlg, CKelfVorschau* vorschau,
@@ -94,6 +128,7 @@ int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dl
             QString::fromStdString((fs::path(ordner) / (name.toStdString() + ".png")).string()));
     };
     ui::TabCtrl* tabs = dlg.Tabs();
+    bool berechnet = false;
     for (const Groesse g : Groessen()) {
         frame.setGeometry(0, 0, g.breite, g.hoehe);
         const QString groesse = QStringLiteral("%1x%2").arg(g.breite).arg(g.hoehe);
@@ -106,6 +141,26 @@ int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dl
         for (int t = 1; vorschau != nullptr && t < 3; ++t) {
             frame.View().Input(vorschau, [vorschau, t](ui::Window&) { vorschau->ZeigeTab(t); });
             zustand(QStringLiteral("%1-vorschau-%2").arg(groesse).arg(t + 1));
+            if (t == 1) Ziehe3D(frame.View().WidgetOf(vorschau), groesse, ordner, befunde);
+        }
+        // Once: "Neu berechnen" on the output page, clicked as the user does; the report is written
+        // where the position lives and shown on the page.
+        if (!berechnet && vorschau != nullptr && vorschau->Model() != nullptr) {
+            berechnet = true;
+            auto* knopf = frame.findChild<QPushButton*>(QStringLiteral("ctl%1").arg(kNeuBerechnen));
+            const std::string rtf = vorschau->Model()->GetRtfFileName();
+            if (knopf == nullptr || !knopf->isVisible()) {
+                befunde.push_back(QStringLiteral("%1: kein Knopf \"Neu berechnen\"").arg(groesse));
+            } else {
+                knopf->click();
+                Warte(300);
+                if (!fs::is_regular_file(rtf, ec))
+                    befunde.push_back(QStringLiteral("%1: \"Neu berechnen\" schrieb keine Ausgabe %2")
+                                          .arg(groesse, QString::fromStdString(rtf)));
+                // The page's PDF is drawn after it loaded.
+                Warte(1500);
+                zustand(QStringLiteral("%1-neu-berechnet").arg(groesse));
+            }
         }
     }
     for (const QString& b : befunde) bericht << b.toStdString() << '\n';

@@ -19,10 +19,11 @@ void DefiniereVorlage() {
     ui::DialogTemplate t = CKelfDlgBase::SeitenVorlage("", {620, 500});
     const unsigned V = ui::WS_VISIBLE, T = ui::WS_VISIBLE | ui::WS_TABSTOP;
     t.controls = {
-        {ui::ControlKind::TabCtrl, P::IDC_TAB, "", {5, 5, 615, 495}, T},
-        {ui::ControlKind::Static, P::IDC_ANZEIGE, "", {9, 29, 611, 491}, V},
-        {ui::ControlKind::Button, P::IDC_BEARBEITEN, "bearbeiten", {496, 2, 556, 22}, T},
-        {ui::ControlKind::Button, P::IDC_DRUCKEN, "drucken", {560, 2, 614, 22}, T},
+        {ui::ControlKind::TabCtrl, P::IDC_TAB, "", {5, 5, 615, 467}, T},
+        {ui::ControlKind::Static, P::IDC_ANZEIGE, "", {9, 29, 611, 463}, V},
+        // Below the pages, where a narrow preview's row of tabs leaves them room.
+        {ui::ControlKind::Button, P::IDC_BEARBEITEN, "bearbeiten", {5, 472, 75, 496}, T},
+        {ui::ControlKind::Button, P::IDC_DRUCKEN, "drucken", {80, 472, 150, 496}, T},
     };
     ui::DialogTemplates::instance().Define(P::IDD, std::move(t));
 }
@@ -146,15 +147,15 @@ void CKelfPreviewDlg::LayoutControls() {
     if (a.GetCount() == 0) {
         const ui::Rect t = tabs->GetRect(), s = anzeige->GetRect();
         const int l = t.left;
-        a.Add(tabs, 0, 0, 100, 100, l, l, -l, -l);
-        a.Add(anzeige, 0, 0, 100, 100, 2 * l, s.top - t.top + l, -2 * l, -2 * l);
-        // The output page's buttons stay at the right end of the row of tabs.
-        const int breite = GetClientRect().Width();
+        const int unten = GetClientRect().bottom;
+        a.Add(tabs, 0, 0, 100, 100, l, l, -l, t.bottom - unten);
+        a.Add(anzeige, 0, 0, 100, 100, 2 * l, s.top - t.top + l, -2 * l, s.bottom - unten);
+        // The output page's buttons keep their row at the bottom.
+        const int boden = CLayoutAnchors::Share(GetClientRect().Height(), 100);
         for (const int id : {IDC_BEARBEITEN, IDC_DRUCKEN})
             if (ui::Window* knopf = GetDlgItem(id)) {
                 const ui::Rect k = knopf->GetRect();
-                const int rechts = CLayoutAnchors::Share(breite, 100);
-                a.Add(knopf, 100, 0, 100, 0, k.left - rechts, k.top, k.right - rechts, k.bottom);
+                a.Add(knopf, 0, 100, 0, 100, k.left, k.top - boden, k.right, k.bottom - boden);
             }
     }
     a.Reposition(GetClientRect());

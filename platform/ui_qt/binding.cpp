@@ -94,6 +94,11 @@ public:
         inner_ = new QWidget;
         inner_->setObjectName(QStringLiteral("seite"));
         area->setWidget(inner_);
+        // Transparent like the plain window it stands for: a page over the preview's graph shows the graph.
+        for (QWidget* x : {static_cast<QWidget*>(area), area->viewport(), inner_}) {
+            x->setAutoFillBackground(false);
+            x->setAttribute(Qt::WA_NoSystemBackground);
+        }
     }
     void Sync(ui::Window&) override {}
     bool HoldsChildren() const override { return true; }
@@ -531,7 +536,8 @@ class RichEditBinding : public Binding {
 public:
     RichEditBinding(QWidget* parent, Mirror& m) : Binding(new RtfView(parent, m.Services().pdf)) {}
     void Sync(ui::Window& w) override {
-        static_cast<RtfView*>(widget.data())->SetRtf(As<ui::RichEditCtrl>(w).GetRtf());
+        // A control without rich text (a note such as "Ausgabedatei nicht vorhanden!") shows its plain text.
+        static_cast<RtfView*>(widget.data())->SetRtf(As<ui::RichEditCtrl>(w).GetRtf(), w.GetWindowText());
     }
 };
 

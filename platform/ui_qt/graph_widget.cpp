@@ -8,12 +8,18 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTabBar>
 #include <QToolTip>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/ui/window.h"
 #include "platform/ui_qt/mirror.h"
 #include "platform/vistra/render2d.h"
+#include "platform/vistra/render3d.h"
 #include "platform/vistra/scene2d.h"
+#include "platform/vistra/scene3d.h"
 
 namespace ui_qt {
 
@@ -38,12 +44,34 @@ GraphWidget::GraphWidget(ui::Window& window, QWidget* parent, Mirror& mirror)
     });
 }
 
+vistra::Scene3D* GraphWidget::Scene3D() const {
+    const HostServices& s = mirror_.Services();
+    if (!ui::IsWindow(window_) || !s.shown || !s.scene3d || s.shown(*window_) != HostServices::Shown::Scene3D)
+        return nullptr;
+    return s.scene3d(*window_);
+}
+
+namespace {
+// Degrees of turn per pixel dragged, and the zoom step of one wheel notch.
+constexpr double kGradProPixel = 0.5;
+constexpr double kZoomSchritt = 1.15;
+}  // namespace
+
 vistra::Scene2D* GraphWidget::Scene() const {
     const auto& lookup = mirror_.Services().scene;
     return ui::IsWindow(window_) && lookup ? lookup(*window_) : nullptr;
 }
 
 std::string GraphWidget::Signature() const {
+    const HostServices& services = mirror_.Services();
+    const int shown =
+        ui::IsWindow(window_) && services.shown ? static_cast<int>(services.shown(*window_)) : 0;
+    if (const vistra::Scene3D* s3 = Scene3D()) {
+        const vistra::Camera& c = s3->CurrentCamera();
+        return "3D/" + std::to_string(s3->Shown().faces.size()) + "/" + std::to_string(c.azimuth) + "/" +
+               std::to_string(c.elevation) + "/" + std::to_string(c.zoom);
+    }
+    if (shown == static_cast<int>(HostServices::Shown::Neither)) return "-";
     const vistra::Scene2D* s = Scene();
     if (s == nullptr) return {};
     const vistra::Box b = s->ViewWindow();
@@ -85,8 +113,13 @@ void GraphWidget::Gesture(const std::function<void(vistra::Scene2D&)>& g) {
 void GraphWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const vistra::Scene2D* s = Scene();
-    if (s == nullptr || width() <= 0 || height() <= 0) {
+    const vistra::Scene3D* s3 = Scene3D();
+    const HostServices& services = mirror_.Services();
+    const bool neither =
+        ui::IsWindow(window_) && services.shown && services.shown(*window_) == HostServices::Shown::Neither;
+    if ((s == nullptr && s3 == nullptr) || neither || width() <= 0 || height() <= 0) {
         painter.fillRect(rect(), Qt::white);
+        painted_ = Signature();
         return;
     }
     QImage image(width(), height(), QImage::Format_ARGB32_Premultiplied);
@@ -95,7 +128,15 @@ void GraphWidget::paintEvent(QPaintEvent*) {
         cairo_image_surface_create_for_data(image.bits(), CAIRO_FORMAT_ARGB32, image.width(), image.height(),
                                             static_cast<int>(image.bytesPerLine()));
     cairo_t* cr = cairo_create(surface);
-    vistra::Render2D(*s, cr, s->View(width(), height()), 1.0);
+    if (s3 != nullptr) {
+        // Below the row of tabs that lies over the window, so that the scene's title stays in sight.
+        int top = 0;
+        for (const QTabBar* bar : findChildren<QTabBar*>())
+            if (bar->isVisible()) top = std::max(top, bar->mapTo(this, QPoint(0, bar->height())).y());
+        cairo_translate(cr, 0.0, top);
+        vistra::Render3D(*s3, cr, width(), std::max(1, height() - top), 1.0);
+    } else
+        vistra::Render2D(*s, cr, s->View(width(), height()), 1.0);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
@@ -109,6 +150,13 @@ void GraphWidget::resizeEvent(QResizeEvent*) {
 
 void GraphWidget::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
+    if (Scene3D() != nullptr) {
+        // A turn of the 3D view only: nothing is picked there.
+        pressed_ = true;
+        dragging_ = true;
+        pressAt_ = lastDrag_ = e->position();
+        return;
+    }
     pressed_ = true;
     dragging_ = false;
     pressAt_ = lastDrag_ = e->position();
@@ -118,6 +166,17 @@ void GraphWidget::mouseMoveEvent(QMouseEvent* e) {
     hoverAt_ = e->position().toPoint();
     hover_.start();
     QToolTip::hideText();
+    if (vistra::Scene3D* s3 = Scene3D(); s3 != nullptr) {
+        if (!pressed_) return;
+        const QPointF d = e->position() - lastDrag_;
+        lastDrag_ = e->position();
+        vistra::Camera c = s3->CurrentCamera();
+        c.azimuth = std::fmod(c.azimuth - d.x() * kGradProPixel + 360.0, 360.0);
+        c.elevation = std::clamp(c.elevation + d.y() * kGradProPixel, -89.0, 89.0);
+        s3->SetCamera(c);
+        update();
+        return;
+    }
     if (pressed_ && (dragging_ || (e->position() - pressAt_).manhattanLength() >= kDragStart)) {
         if (!dragging_) {
             // The drag moves the object under the press: it is picked first.
@@ -139,6 +198,10 @@ void GraphWidget::mouseMoveEvent(QMouseEvent* e) {
 void GraphWidget::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton || !pressed_) return;
     pressed_ = false;
+    if (Scene3D() != nullptr) {
+        dragging_ = false;
+        return;
+    }
     if (dragging_) {
         dragging_ = false;
         return;
@@ -164,6 +227,18 @@ void GraphWidget::contextMenuEvent(QContextMenuEvent* e) {
         const int command = chosen->data().toInt();
         Gesture([command](vistra::Scene2D& sc) { sc.UserMenuCommand(command); });
     }
+}
+
+void GraphWidget::wheelEvent(QWheelEvent* e) {
+    vistra::Scene3D* s3 = Scene3D();
+    if (s3 == nullptr || e->angleDelta().y() == 0) {
+        QWidget::wheelEvent(e);
+        return;
+    }
+    vistra::Camera c = s3->CurrentCamera();
+    c.zoom = std::clamp(c.zoom * std::pow(kZoomSchritt, e->angleDelta().y() / 120.0), 0.05, 50.0);
+    s3->SetCamera(c);
+    update();
 }
 
 void GraphWidget::keyPressEvent(QKeyEvent* e) {

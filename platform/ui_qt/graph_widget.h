@@ -6,7 +6,8 @@
 // while an input runs), a double click, a drag of the picked object, cursor
 // moves, a resting cursor (hover, with the scene's tool tip) and the scene's
 // context menu; Enter, Escape and Delete go to the scene as its keys. The widget's pixel size is the scene's
-// client area.
+// client area. While the window shows its 3D scene, that is drawn by the graph layer's 3D renderer; a drag
+// turns it (across: the direction of view, up and down: the height of view) and the wheel zooms.
 
 #include <QPoint>
 #include <QTimer>
@@ -17,7 +18,8 @@ class Window;
 }
 namespace vistra {
 class Scene2D;
-}
+class Scene3D;
+}  // namespace vistra
 
 namespace ui_qt {
 
@@ -29,6 +31,8 @@ public:
 
     // The scene shown; null when the window is gone or shows none.
     vistra::Scene2D* Scene() const;
+    // The 3D scene while the window shows it (a drag turns it, the wheel zooms); null otherwise.
+    vistra::Scene3D* Scene3D() const;
     // Repaints when the scene changed since the last paint.
     void SyncFrom();
     // The widget pixel of a point in drawing units.
@@ -43,6 +47,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     // The drawing coordinates of a widget pixel.

@@ -105,27 +105,20 @@ void GridTable::SyncFrom(ui::Window& w) {
             if (grid.IsCellFixed(r, c)) item->setBackground(palette().button());
         }
     }
-    // A column as wide as the layer has it on the screen, widened to its widest text where the grid has
-    // the room for all its columns so.
-    const QFontMetrics fm = fontMetrics();
-    std::vector<int> widths(static_cast<std::size_t>(grid.GetColumnCount()), 0);
-    int scaled = 0, fitted = 0;
+    // The columns as wide as the layer has them, stretched to the screen; where the layer's columns fit
+    // its grid, the screen's fit the grid too (a grid of one row would hide under a scroll bar).
+    int layerSum = 0, scaledSum = 0;
+    for (int c = 0; c < grid.GetColumnCount(); ++c)
+        if (grid.GetColumnWidth(c) > 0) {
+            layerSum += grid.GetColumnWidth(c);
+            scaledSum += mirror_.Scale().ScreenX(grid.GetColumnWidth(c));
+        }
+    const int room = viewport()->width();
+    const bool shrink = layerSum <= w.GetRect().Width() && scaledSum > room && scaledSum > 0;
     for (int c = 0; c < grid.GetColumnCount(); ++c) {
         if (grid.GetColumnWidth(c) <= 0) continue;
-        const int width = mirror_.Scale().ScreenX(grid.GetColumnWidth(c));
-        int text = width;
-        for (int r = 0; r < rowCount(); ++r)
-            if (const QTableWidgetItem* item = this->item(r, c); item != nullptr && !isRowHidden(r))
-                text = std::max(text, fm.horizontalAdvance(item->text()) + 10);
-        widths[static_cast<std::size_t>(c)] = text;
-        scaled += width;
-        fitted += text;
-    }
-    const bool room = fitted <= std::max(scaled, viewport()->width());
-    for (int c = 0; c < grid.GetColumnCount(); ++c) {
-        if (grid.GetColumnWidth(c) <= 0) continue;
-        const int width =
-            room ? widths[static_cast<std::size_t>(c)] : mirror_.Scale().ScreenX(grid.GetColumnWidth(c));
+        int width = mirror_.Scale().ScreenX(grid.GetColumnWidth(c));
+        if (shrink) width = width * room / scaledSum;
         if (columnWidth(c) != width) setColumnWidth(c, width);
     }
 }

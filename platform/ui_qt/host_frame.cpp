@@ -37,6 +37,9 @@ HostFrame::HostFrame(Screen& screen, ui::Window& hostWindow, const QString& titl
     QObject::connect(ok_, &QPushButton::clicked, this, [this] { Decide(Result::Ok); });
     QObject::connect(cancel_, &QPushButton::clicked, this, [this] { Decide(Result::Cancel); });
     mirror_ = &screen_.Show(hostWindow, canvas_);
+    screen_.AfterSync(this, [this] {
+        if (!arranging_ && Lack() > 0) Arrange();
+    });
     const QSize natural = mirror_->Scale().ToScreen(hostWindow.GetRect()).size();
     canvas_->resize(natural);
     // As large as the host's layout, but never larger than the screen it opens on.
@@ -47,6 +50,7 @@ HostFrame::HostFrame(Screen& screen, ui::Window& hostWindow, const QString& titl
 }
 
 HostFrame::~HostFrame() {
+    screen_.ForgetAfterSync(this);
     screen_.Forget(*mirror_);
 }
 
@@ -60,17 +64,30 @@ void HostFrame::Arrange() {
     if (!ui::IsWindow(host_) || !services.arrange) return;
     const DialogScale& scale = mirror_->Scale();
     const QSize room = area_->size();
-    // A chapter row wider than its dialog widens the dialog: the first layout tells how much.
+    // The preview keeps at least a third of the room.
+    const int designed = services.designedWidth ? services.designedWidth(*host_) : 0;
+    const int most = std::max(0, scale.LayerX(room.width()) * 2 / 3 - designed);
+    arranging_ = true;
+    // A chapter row or a page's text wider than its dialog widens the dialog (never narrows it again, so
+    // that nothing swings to and fro); the first layout tells how much.
     for (int pass = 0; pass < 3; ++pass) {
         services.arrange(*host_, scale.LayerX(room.width()), scale.LayerY(room.height()), extra_);
         canvas_->resize(scale.ToScreen(host_->GetRect()).size());
         screen_.SyncAll();
-        int lack = 0;
-        for (const QTabBar* bar : canvas_->findChildren<QTabBar*>())
-            if (bar->isVisibleTo(canvas_)) lack = std::max(lack, TabRowNeed(*bar) + 4 - bar->width());
-        if (lack <= 0) break;
-        extra_ += scale.LayerX(lack) + 1;
+        const int lack = Lack();
+        if (lack <= 0 || extra_ >= most) break;
+        extra_ = std::min(most, extra_ + scale.LayerX(lack) + 1);
     }
+    arranging_ = false;
+}
+
+int HostFrame::Lack() const {
+    int lack = 0;
+    for (const QTabBar* bar : canvas_->findChildren<QTabBar*>())
+        if (bar->isVisibleTo(canvas_)) lack = std::max(lack, TabRowNeed(*bar) + 4 - bar->width());
+    for (const QWidget* page : canvas_->findChildren<QWidget*>(QStringLiteral("seite")))
+        if (page->isVisibleTo(canvas_)) lack = std::max(lack, page->property(kMissingWidth).toInt());
+    return lack;
 }
 
 void HostFrame::Decide(Result r) {

@@ -41,6 +41,8 @@ protected:
 private:
     void Decide(Result r);
     void Arrange();
+    // The screen pixels the widest cut tab row or page text lacks.
+    int Lack() const;
 
     Screen& screen_;
     ui::Window* host_;
@@ -48,6 +50,7 @@ private:
     QScrollArea* area_;
     QWidget* canvas_;
     int extra_ = 0;
+    bool arranging_ = false;
     QPushButton* ok_;
     QPushButton* cancel_;
     Result result_ = Result::Open;

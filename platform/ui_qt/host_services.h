@@ -13,7 +13,8 @@ class Window;
 }
 namespace vistra {
 class Scene2D;
-}
+class Scene3D;
+}  // namespace vistra
 
 namespace ui_qt {
 
@@ -28,6 +29,11 @@ struct CellInfo {
 struct HostServices {
     // The 2D scene the window shows as a graph; null when it shows none.
     std::function<vistra::Scene2D*(ui::Window& window)> scene;
+    // Which of its scenes a graph window shows now: the 2D scene, the 3D scene (scene3d), or neither (a
+    // page of its own lies over it). Empty: always the 2D scene.
+    enum class Shown { Scene2D, Scene3D, Neither };
+    std::function<Shown(ui::Window& window)> shown;
+    std::function<vistra::Scene3D*(ui::Window& window)> scene3d;
     // The cell (row, col) of the grid window.
     std::function<CellInfo(ui::Window& grid, int row, int col)> cell;
     // The user's input into the cell, worked through the grid's own input
@@ -40,6 +46,8 @@ struct HostServices {
     // window's first child (the input dialog) is made `extraWidth` wider than it was designed, for texts
     // the screen's font needs more room for. The host window may end larger than asked (its least size).
     std::function<void(ui::Window& host, int width, int height, int extraWidth)> arrange;
+    // The width the host window's first child (the dialog) was designed for (layer pixels).
+    std::function<int(ui::Window& host)> designedWidth;
 };
 
 }  // namespace ui_qt

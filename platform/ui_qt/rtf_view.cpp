@@ -43,9 +43,10 @@ QString RtfView::Note() const {
     return note_->isHidden() ? QString() : note_->text();
 }
 
-void RtfView::SetRtf(const std::string& rtf) {
-    if (rtf == rtf_) return;
+void RtfView::SetRtf(const std::string& rtf, const std::string& plain) {
+    if (rtf == rtf_ && plain == plain_) return;
     rtf_ = rtf;
+    plain_ = plain;
     dirty_ = true;
     if (isVisible()) QTimer::singleShot(0, this, [this] { Convert(); });
 }
@@ -64,7 +65,7 @@ void RtfView::Convert() {
         pdf_->view->hide();
 #endif
     };
-    if (rtf_.empty()) return say(QString());
+    if (rtf_.empty()) return say(QString::fromStdString(plain_).trimmed());
 #ifndef KELF_UI_QT_PDF
     say(QStringLiteral(
         "Die Vorschau braucht das PDF-Modul von Qt (qt6-pdf-dev); es fehlt in diesem Programm."));

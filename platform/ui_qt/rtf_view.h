@@ -21,7 +21,8 @@ public:
     using Converter = std::function<std::string(const std::string& rtfFile, std::string& error)>;
     RtfView(QWidget* parent, Converter converter);
     ~RtfView() override;
-    void SetRtf(const std::string& rtf);
+    // `plain`: what is shown while there is no rich text (the control's plain text).
+    void SetRtf(const std::string& rtf, const std::string& plain = {});
     // What the view shows instead of pages (empty while it shows pages).
     QString Note() const;
 
@@ -33,6 +34,7 @@ private:
 
     Converter converter_;
     std::string rtf_;
+    std::string plain_;
     bool dirty_ = false;
     QLabel* note_;
     QTemporaryDir folder_;

@@ -73,8 +73,18 @@ void Screen::Forget(const Mirror& mirror) {
     std::erase_if(mirrors_, [&mirror](const std::unique_ptr<Mirror>& m) { return m.get() == &mirror; });
 }
 
+void Screen::AfterSync(const void* key, std::function<void()> f) {
+    afterSync_.emplace_back(key, std::move(f));
+}
+
+void Screen::ForgetAfterSync(const void* key) {
+    std::erase_if(afterSync_, [key](const auto& a) { return a.first == key; });
+}
+
 void Screen::SyncAll() {
     for (const std::unique_ptr<Mirror>& m : mirrors_) m->Sync();
+    const auto after = afterSync_;
+    for (const auto& [key, f] : after) f();
     for (const Modal& m : modals_)
         if (!ui::IsWindow(m.dialog) || m.dialog->IsEnded()) m.loop->quit();
 }

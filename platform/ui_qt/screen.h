@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,10 @@ public:
     // Syncs every mirror and lets a modal dialog that ended return.
     void SyncAll();
     const HostServices& Services() const { return services_; }
+    // Runs after every sync (the window of a host lays itself out again when a page lacks room);
+    // the owner removes it with the same key.
+    void AfterSync(const void* key, std::function<void()> f);
+    void ForgetAfterSync(const void* key);
 
     void RunModal(ui::Dialog& dlg) override;
     ui::MsgAnswer ShowMessage(const std::string& text, const std::string& caption, ui::MsgButtons buttons,
@@ -52,6 +57,7 @@ private:
     HostServices services_;
     std::vector<std::unique_ptr<Mirror>> mirrors_;
     std::vector<Modal> modals_;
+    std::vector<std::pair<const void*, std::function<void()>>> afterSync_;
     QTimer tick_;
     QElapsedTimer clock_;
     int ticks_ = 0;

@@ -101,13 +101,19 @@ int TabRowNeed(const QTabBar& bar) {
 
 namespace {
 
+// The width the user sees of the holder: a scrolled page's, its viewport's (texts are not fitted by
+// scrolling sideways).
+int VisibleWidth(const QWidget& holder) {
+    if (holder.objectName() == QStringLiteral("seite") && holder.parentWidget() != nullptr)
+        return std::min(holder.width(), holder.parentWidget()->width());
+    return holder.width();
+}
+
 // The room a control may grow into: from `left` to `right` (holder pixels), bounded by the controls beside
 // it and by the frame around it. Controls inside `w` (when it is a frame) do not bound it.
 std::pair<int, int> FreeRoom(const QWidget& holder, const QWidget& w, const std::vector<QWidget*>& shown) {
     const QRect g = w.geometry();
-    // A scrolled page grows to the right as far as its texts need: the user scrolls there.
-    const bool scrolled = holder.objectName() == QStringLiteral("seite");
-    int left = 2, right = scrolled ? std::numeric_limits<int>::max() / 2 : holder.width() - 2;
+    int left = 2, right = VisibleWidth(holder) - 2;
     for (const QWidget* s : shown) {
         if (s == &w) continue;
         const QRect o = s->geometry();
@@ -140,8 +146,7 @@ void ShiftRow(const QWidget& holder, QWidget& w, int lack, const std::vector<QWi
     const QRect g = w.geometry();
     std::vector<QWidget*> row;
     int end = g.right();
-    const bool scrolled = holder.objectName() == QStringLiteral("seite");
-    int limit = scrolled ? std::numeric_limits<int>::max() / 2 : holder.width() - 2;
+    int limit = VisibleWidth(holder) - 2;
     for (QWidget* s : shown) {
         if (s == &w) continue;
         const QRect o = s->geometry();
@@ -204,6 +209,12 @@ void FitTexts(QWidget& holder) {
                 b->setText(wrapped);
         }
     }
+    // What is still missing, for the window to give the page more room.
+    int missing = 0;
+    for (const QWidget* w : shown)
+        if (qobject_cast<const QComboBox*>(w) == nullptr && TextNeed(*w) > 0)
+            missing = std::max(missing, TextNeed(*w) - TextRoom(*w));
+    holder.setProperty(kMissingWidth, missing);
 }
 
 }  // namespace ui_qt

@@ -20,6 +20,8 @@ int TextRoom(const QWidget& w);
 int TabRowNeed(const QTabBar& bar);
 // Fits the texts of the visible controls directly inside `holder`.
 void FitTexts(QWidget& holder);
+// The property FitTexts leaves on the holder: the pixels its widest cut text still lacks (0: none).
+inline constexpr char kMissingWidth[] = "kelfFehlendeBreite";
 // True for the mirror's control widgets (Qt's inner parts of a widget are not controls).
 bool IsControl(const QWidget& w);
 // A frame drawn around its siblings (a group box, an empty static used as a frame).

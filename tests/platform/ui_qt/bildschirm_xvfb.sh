@@ -2,8 +2,9 @@
 # `kelf edit` on a real X server (Xvfb) in its screen-probe mode: every chapter
 # and every preview page at each window size, grabbed as PNG into the build
 # tree, judged from the widget tree. Fails on any finding (overlapping
-# controls, cut texts, controls outside their window, a modal window on a tab
-# change), on a missing picture, or when the position changed.
+# controls, cut texts, controls outside their window, a 3D page that shows no
+# scene or does not turn under a mouse drag), on a missing picture, or when the
+# position changed. Modal windows that opened are listed in meldungen.txt.
 #
 #   bildschirm_xvfb.sh KELF POSITION.qxx FOLDER
 set -euo pipefail
@@ -28,9 +29,11 @@ if [[ -s "$ordner/bilder/befunde.txt" ]]; then
   fehler=1
 fi
 for groesse in 1280x800 1920x1080; do
-  for name in kapitel-01 kapitel-10 vorschau-2 vorschau-3; do
+  for name in kapitel-01 kapitel-10 vorschau-2 vorschau-2-gedreht vorschau-3; do
     [[ -s "$ordner/bilder/$groesse-$name.png" ]] || { echo "Bild $groesse-$name.png fehlt"; fehler=1; }
   done
 done
+# "Neu berechnen" wrote the report where the position lives.
+[[ -s "$ordner/position.rtf" ]] || { echo "keine Ausgabe position.rtf neben der Position"; fehler=1; }
 cmp -s "$ordner/position.qxx" "$ordner/vorher.qxx" || { echo "die Position wurde verändert"; fehler=1; }
 exit $fehler

@@ -86,6 +86,32 @@ TEST_F(ScreenTest, ControlsShowTheirWindowsAndClicksAndTypingReachThem) {
     screen_->Forget(mirror);
 }
 
+// A window the main window owns (a modal dialog, a message) is a window of its own: no copy of it is
+// painted inside its owner, and a combo box stands one line high though its rectangle holds its list.
+TEST_F(ScreenTest, AnOwnedWindowLeavesNoGhostInItsOwnerAndACombosListIsNotDrawn) {
+    ui::Window host;
+    ASSERT_TRUE(host.CreateWindow(nullptr, 0, "", {0, 0, 300, 200}, ui::WS_VISIBLE));
+    ui::Window owned;
+    ASSERT_TRUE(owned.CreateWindow(&host, 20, "Frage", {10, 10, 200, 150}, ui::WS_VISIBLE | ui::WS_POPUP));
+    ui::Button inOwned;
+    ASSERT_TRUE(inOwned.CreateWindow(&owned, 21, "OK", {5, 5, 80, 30}, ui::WS_VISIBLE));
+    ui::ComboBox combo;
+    ASSERT_TRUE(
+        combo.CreateWindow(&host, 22, "", {10, 160, 150, 260}, ui::WS_VISIBLE | ui::CBS_DROPDOWNLIST));
+    combo.AddString("Deutschland");
+    QWidget holder;
+    ui_qt::Mirror& mirror = screen_->Show(host, &holder);
+    holder.show();
+    EXPECT_EQ(mirror.WidgetOf(&owned), nullptr);
+    EXPECT_EQ(mirror.WidgetOf(&inOwned), nullptr);
+    EXPECT_TRUE(holder.findChildren<QPushButton*>().isEmpty());
+    QWidget* qcombo = mirror.WidgetOf(&combo);
+    ASSERT_NE(qcombo, nullptr);
+    EXPECT_LT(qcombo->height(), mirror.Scale().ScreenY(100));
+    EXPECT_EQ(qcombo->height(), qcombo->sizeHint().height());
+    screen_->Forget(mirror);
+}
+
 class Ticker : public ui::Window {
 public:
     int fired = 0;
