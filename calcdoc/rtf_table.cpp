@@ -1,7 +1,7 @@
 #include "calcdoc/rtf_table.h"
 
 #include <cctype>
-#include <set>
+#include <unordered_map>
 
 #include "calcdoc/rtf_text.h"
 
@@ -70,6 +70,7 @@ int CRtfTable::AddEntry(int number, std::string text, std::string key) {
     texts_.push_back(std::move(text));
     numbers_.push_back(number);
     keys_.push_back(key);
+    used_.insert(number);
     SetEntryIndex(position, number);
     keyMap_.emplace(std::move(key), position);
     return position;
@@ -86,16 +87,17 @@ void CRtfColorTable::GetTableText(std::string& out) const {
     out += "}";
 }
 
+// Looks only as far as the next ';' or '}': searching for the table's closing brace from every
+// entry made a table of n entries cost n² steps.
 bool CRtfColorTable::FindEntryEnd(const std::string& text, std::size_t& pos) const {
-    const std::size_t s = text.find(';', pos);
-    const std::size_t b = text.find('}', pos);
-    if (s == std::string::npos || (b != std::string::npos && b < s)) {
-        pos = b == std::string::npos ? text.size() : b + 1;
+    const std::size_t s = text.find_first_of(";}", pos);
+    if (s == std::string::npos || text[s] == '}') {
+        pos = s == std::string::npos ? text.size() : s + 1;
         return false;
     }
     pos = s + 1;
-    const std::size_t next = text.find(';', pos);
-    return next != std::string::npos && (b == std::string::npos || next <= b);
+    const std::size_t next = text.find_first_of(";}", pos);
+    return next != std::string::npos && text[next] == ';';
 }
 
 std::string CRtfColorTable::GetEntryKey(const std::string& entry) const {
@@ -112,11 +114,12 @@ void CRtfGroupTable::GetTableText(std::string& out) const {
     out += "}";
 }
 
+// Numbers are only ever added, so the lowest free one never goes down: the search goes on from
+// where the last one stopped instead of looking through every number on each call.
 int CRtfGroupTable::GetFreeNumber() const {
-    std::set<int> used(numbers_.begin(), numbers_.end());
-    int n = first_;
-    while (used.count(n)) ++n;
-    return n;
+    if (freeFrom_ < first_) freeFrom_ = first_;
+    while (used_.count(freeFrom_)) ++freeFrom_;
+    return freeFrom_;
 }
 
 bool CRtfGroupTable::FindEntryEnd(const std::string& text, std::size_t& pos) const {
@@ -188,6 +191,9 @@ std::string CRtfStyleTable::GetEntryKey(const std::string& entry) const {
 
 std::string RenumberReferences(const std::vector<int>& old, const std::vector<int>& fresh,
                                const std::string& word, const std::string& text, int from, int to) {
+    // A table, not a search per reference: a text with many references to a large table.
+    std::unordered_map<long, int> renumbered;
+    for (std::size_t k = 0; k < old.size() && k < fresh.size(); ++k) renumbered[old[k]] = fresh[k];
     std::string out;
     out.reserve(text.size());
     std::size_t p = 0, q;
@@ -196,12 +202,11 @@ std::string RenumberReferences(const std::vector<int>& old, const std::vector<in
         const long v = ReadDigits(text, q + word.size(), e);
         out.append(text, p, q + word.size() - p);
         const bool inside = from >= 0 && to >= 0 && static_cast<int>(q) >= from && static_cast<int>(q) <= to;
-        int found = -1;
-        if (!inside)
-            for (std::size_t k = 0; k < old.size() && k < fresh.size(); ++k)
-                if (old[k] == v) found = static_cast<int>(k);
-        out += found >= 0 ? std::to_string(fresh[static_cast<std::size_t>(found)])
-                          : text.substr(q + word.size(), e - q - word.size());
+        const auto found = inside ? renumbered.end() : renumbered.find(v);
+        if (found != renumbered.end())
+            out += std::to_string(found->second);
+        else
+            out.append(text, q + word.size(), e - q - word.size());
         p = e;
     }
     out.append(text, p, std::string::npos);

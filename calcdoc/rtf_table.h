@@ -1,10 +1,11 @@
 #pragma once
 // The header tables of an RTF text (colours, fonts, styles): their entries as
-// written, a comparison key per entry (unique within the table: a repeated
-// key gets "_" appended) and the number each entry declares. Used to find
-// fonts by name and to merge a document into a report template's numbering.
+// written, a comparison key per entry (a repeated key finds the entry that
+// named it first) and the number each entry declares. Used to find fonts by
+// name and to merge a document into a report template's numbering.
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ protected:
     std::vector<std::string> texts_;
     std::vector<std::string> keys_;
     std::vector<int> numbers_;
+    std::set<int> used_;
     std::map<std::string, int> keyMap_;
 };
 
@@ -72,6 +74,7 @@ private:
     std::string word_;     // "\f" or "\s"
     std::string keyword_;  // "\fonttbl" or "\stylesheet"
     int first_;
+    mutable int freeFrom_ = 0;  // no number below it is free
 };
 
 class CRtfFontTable : public CRtfGroupTable {

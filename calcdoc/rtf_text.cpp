@@ -19,13 +19,21 @@ void SetRtfBlockText(CRtfData& data, const std::string& text) {
     data.AddCopy(text.c_str(), text.size() + 1);
 }
 
+// Builds the result in one pass: replacing in place moved the rest of the text at every hit.
 void RtfReplaceAll(std::string& text, const std::string& from, const std::string& to) {
     if (from.empty()) return;
-    std::size_t p = 0;
-    while ((p = text.find(from, p)) != std::string::npos) {
-        text.replace(p, from.size(), to);
-        p += to.size();
+    std::size_t p = text.find(from);
+    if (p == std::string::npos) return;
+    std::string out;
+    out.reserve(text.size());
+    std::size_t done = 0;
+    for (; p != std::string::npos; p = text.find(from, done)) {
+        out.append(text, done, p - done);
+        out += to;
+        done = p + from.size();
     }
+    out.append(text, done, std::string::npos);
+    text = std::move(out);
 }
 
 namespace {

@@ -9,7 +9,36 @@ namespace kelf {
 
 namespace {
 
-enum Zeile { kKoordinate, kDicke, kDeckung, kLast, kLastfall, kNetz };
+enum Zeile {
+    kKoordinate,
+    kDicke,
+    kDeckung,
+    kPunktlast,
+    kLinienlast,
+    kFlaechenlast,
+    kEigengewicht,
+    kTemperatur,
+    kLastfall,
+    kNetz
+};
+
+// The row of a load's values: each kind has the unit the loads chapter shows.
+Zeile LastZeile(std::int32_t typ) {
+    switch (typ) {
+        case CKelfLast::kPunktlast:
+        case CKelfLast::kGeomPunktlast:
+            return kPunktlast;
+        case CKelfLast::kLinienlast:
+        case CKelfLast::kGeomLinienlast:
+            return kLinienlast;
+        case CKelfLast::kVolumenlast:
+            return kEigengewicht;
+        case CKelfLast::kTemperaturlast:
+            return kTemperatur;
+        default:
+            return kFlaechenlast;
+    }
+}
 
 std::string Zahl(double v) {
     char text[32];
@@ -24,8 +53,12 @@ public:
         const Wertebereich& b = Wertebereiche()[z];
         if (std::isfinite(v) && v >= b.min && v <= b.max) return;
         std::string text = was + " (" + b.feld + "): ";
-        text += std::isfinite(v) ? Zahl(v) + " " + b.einheit : std::string("keine endliche Zahl");
-        text += " liegt nicht zwischen " + Zahl(b.min) + " und " + Zahl(b.max) + " " + b.einheit;
+        const std::string einheit = *b.einheit != '\0' ? std::string(" ") + b.einheit : std::string();
+        // A load-case number is written whole: "2.14748e+09" hides which number it was.
+        const std::string wert =
+            z == kLastfall && std::abs(v) < 1e15 ? std::to_string(static_cast<long long>(v)) : Zahl(v);
+        text += std::isfinite(v) ? wert + einheit : std::string("keine endliche Zahl");
+        text += " liegt nicht zwischen " + Zahl(b.min) + " und " + Zahl(b.max) + einheit;
         probleme_.push_back(std::move(text));
     }
 
@@ -40,7 +73,11 @@ const std::vector<Wertebereich>& Wertebereiche() {
         {"Koordinate", "m", -1e5, 1e5},
         {"Plattendicke", "cm", 1.0, 1000.0},
         {"Betondeckung", "cm", 0.0, 100.0},
-        {"Lastwert", "kN/m², kN/m oder kN", -1e6, 1e6},
+        {"Punktlast", "kN", -1e6, 1e6},
+        {"Linienlast", "kN/m", -1e6, 1e6},
+        {"Flächenlast", "kN/m²", -1e6, 1e6},
+        {"Eigengewicht", "kN/m³", -1e6, 1e6},
+        {"Temperaturlast", "°C", -1e6, 1e6},
         {"Lastfall", "", 1.0, static_cast<double>(kMeisteLastfaelle)},
         {"Netzgröße", "m", 0.001, 100.0},
     };
@@ -66,8 +103,8 @@ std::vector<std::string> PruefeWertebereiche(const CKelfData& m) {
     for (const CKelfLast& l : m.Lasten) {
         const std::string name = "Last " + std::to_string(l.LastNummer);
         p.Wert(name + " Lastfall", kLastfall, l.LastFallnummer);
-        p.Wert(name + " Wert", kLast, l.Pza.GetValue());
-        p.Wert(name + " Endwert", kLast, l.Pze.GetValue());
+        p.Wert(name + " Wert", LastZeile(l.LastTyp), l.Pza.GetValue());
+        p.Wert(name + " Endwert", LastZeile(l.LastTyp), l.Pze.GetValue());
     }
     // Zero or less is the automatic size.
     if (!(m.Netzgroesse <= 0.0)) p.Wert("Netzgröße", kNetz, m.Netzgroesse);

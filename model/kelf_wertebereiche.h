@@ -17,7 +17,7 @@ inline constexpr int kMeisteLastfaelle = 991;
 
 struct Wertebereich {
     const char* feld;     // as the message names it
-    const char* einheit;  // as the input shows it
+    const char* einheit;  // as the input shows it; empty for a count
     double min, max;
 };
 

@@ -1,11 +1,15 @@
 // Readers on hostile input: deeply nested rich text, colour and font tables
-// of repeated entries, and a document script that loops in every formula
-// line. Each must grow about linearly with its input.
+// of repeated entries, a document of many fonts merged into a template, and
+// a document script that loops in every formula line. Each must grow about
+// linearly with its input.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "calcdoc/rtf_data.h"
+#include "calcdoc/rtf_merge.h"
 #include "calcdoc/rtf_table.h"
+#include "calcdoc/rtf_text.h"
 #include "platform/qxscript/qxscript.h"
 #include "platform/qxscript/qxscript_budget.h"
 #include "platform/richtext/rtf_reader.h"
@@ -40,6 +44,30 @@ void RepeatedColours(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(RepeatedColours)
+    ->RangeMultiplier(10)
+    ->Range(100, 100000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
+// A document of n fonts of its own, each used once, merged into a report template: every font
+// gets a free number and every reference is renumbered.
+void MergeManyFonts(benchmark::State& state) {
+    const auto n = static_cast<int>(state.range(0));
+    std::string doc = "{\\rtf1{\\fonttbl";
+    for (int i = 0; i < n; ++i) doc += "{\\f" + std::to_string(i) + "\\fswiss F" + std::to_string(i) + ";}";
+    doc += "}{\\*\\generator W;}\\pard";
+    for (int i = 0; i < n; ++i) doc += "\\f" + std::to_string(i) + " x";
+    doc += "\\par}";
+    const std::string vorlage = "{\\rtf1{\\fonttbl{\\f0\\fswiss Arial;}}\\pard Vorlage}";
+    for (auto _ : state) {
+        CRtfData data;
+        SetRtfBlockText(data, doc);
+        MergeRtfText(vorlage, data);
+        benchmark::DoNotOptimize(data);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(MergeManyFonts)
     ->RangeMultiplier(10)
     ->Range(100, 100000)
     ->Complexity()

@@ -412,6 +412,12 @@ private:
             text.erase(0, 1);
             --skipChars_;
         }
+        // Control characters other than tab, line and page break are no text: the writer leaves
+        // them out, so a document that kept them would not read back as it was.
+        std::erase_if(text, [](const char c) {
+            const auto u = static_cast<unsigned char>(c);
+            return u < 0x20 && c != '\t' && c != '\v' && c != '\f';
+        });
         if (text.empty()) return;
         Take();
         if (!current_.runs.empty() && !current_.runs.back().IsObject() &&

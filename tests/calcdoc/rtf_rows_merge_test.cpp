@@ -148,6 +148,44 @@ TEST(RtfMerge, LongReferenceNumbersAreReadWhole) {
     EXPECT_EQ(fonts.GetEntryKeyText(0), "Arial");
 }
 
+// Tables of thousands of entries, most of them repeats: every entry is read, a repeat maps to the
+// entry that named it first, and only new entries join the template, numbered from its first
+// free number on.
+TEST(RtfMerge, LargeTablesWithRepeats) {
+    constexpr int kRot = 20000;  // red, again and again, then one green
+    std::string colours = "{\\colortbl ;";
+    for (int i = 0; i < kRot; ++i) colours += "\\red255\\green0\\blue0;";
+    colours += "\\red0\\green255\\blue0;}";
+    CRtfColorTable table;
+    int s = -1, e = -1;
+    table.ParseTable(colours, "\\colortbl", s, e);
+    ASSERT_EQ(table.GetCount(), kRot + 2);  // the empty default entry first
+    EXPECT_EQ(table.FindKey("\\red255\\green0\\blue0"), 1);
+    EXPECT_EQ(table.FindKey("\\red0\\green255\\blue0"), kRot + 1);
+    EXPECT_EQ(e, static_cast<int>(colours.size()));
+
+    constexpr int kSchriften = 5000;  // fonts "F0" ... "F4999", each twice
+    std::string fonts = "{\\fonttbl";
+    for (int i = 0; i < 2 * kSchriften; ++i)
+        fonts += "{\\f" + std::to_string(i) + "\\fswiss F" + std::to_string(i % kSchriften) + ";}";
+    fonts += "}";
+    const std::string doc = "{\\rtf1" + fonts + colours + "{\\*\\generator W;}\\pard\\cf" +
+                            std::to_string(kRot) + " a\\cf" + std::to_string(kRot + 1) + " b\\f" +
+                            std::to_string(kSchriften + 7) + " c\\f" + std::to_string(kSchriften - 1) +
+                            " d\\par}";
+    CRtfData d;
+    SetRtfBlockText(d, doc);
+    std::string header;
+    MergeRtfText(kTemplate, d, &header);
+    // The template has colours 1 blue and 2 red and fonts 0 to 2: red stays 2, green is colour 3;
+    // "F7" (declared twice) is font 3 + 7, "F4999" font 3 + 4999.
+    EXPECT_EQ(RtfBlockText(d), "{\\*\\generator W;}\\pard\\cf2 a\\cf3 b\\f10 c\\f5002 d\\par");
+    EXPECT_NE(header.find("\\red255\\green0\\blue0;\\red0\\green255\\blue0;}"), std::string::npos);
+    EXPECT_EQ(header.find("\\red255\\green0\\blue0;\\red255"), std::string::npos);
+    EXPECT_NE(header.find("{\\f5002\\fswiss F4999;}}"), std::string::npos);
+    EXPECT_EQ(header.find("{\\f5003"), std::string::npos);
+}
+
 TEST(RtfMerge, UnreadableTemplateLeavesTheDocument) {
     CRtfData d;
     SetRtfBlockText(d, "{\\rtf1 x}");

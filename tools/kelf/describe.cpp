@@ -1,8 +1,11 @@
 #include "tools/kelf/describe.h"
 
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "model/kelf_data.h"
+#include "model/kelf_wertebereiche.h"
 #include "platform/qxdom/qxdom.h"
 
 namespace kelf {
@@ -17,16 +20,17 @@ int Describe(const std::string& path, std::ostream& out) {
     out << "Modul:    " << QXDOM_GetString(root, "modulename") << '\n';
     out << "Version:  " << QXDOM_GetString(root, "version") << '\n';
 
-    // Children of the root by name, in order of first appearance, with counts.
+    // Children of the root by name, in order of first appearance, with counts (found through an
+    // index: a document of many names must not cost their square).
     std::vector<std::pair<std::string, int>> parts;
+    std::unordered_map<std::string, std::size_t> index;
     for (QXDOM_HANDLE c = QXDOM_FindFirstChild(root, ""); c; c = QXDOM_FindNextChild(c, "")) {
-        const std::string name = QXDOM_GetElementName(c);
-        auto it = parts.begin();
-        while (it != parts.end() && it->first != name) ++it;
-        if (it == parts.end())
-            parts.emplace_back(name, 1);
+        std::string name = QXDOM_GetElementName(c);
+        const auto [it, neu] = index.try_emplace(name, parts.size());
+        if (neu)
+            parts.emplace_back(std::move(name), 1);
         else
-            ++it->second;
+            ++parts[it->second].second;
     }
     out << "Teile:   ";
     if (parts.empty()) out << " (keine)";
@@ -35,8 +39,14 @@ int Describe(const std::string& path, std::ostream& out) {
         if (count > 1) out << " (" << count << ")";
     }
     out << '\n';
+    // A position: the values outside their ranges, as the calculation would refuse them.
+    std::vector<std::string> ungueltig;
+    CKelfData model;
+    model.ErgebnisfelderLesen = false;  // the input is checked, the result arrays are not needed
+    if (model.ReadData(doc) != 0) ungueltig = PruefeWertebereiche(model);
     QXDOM_CloseDoc(doc);
-    return 0;
+    for (const std::string& u : ungueltig) out << "Ungültig: " << u << '\n';
+    return ungueltig.empty() ? 0 : 3;
 }
 
 }  // namespace kelf

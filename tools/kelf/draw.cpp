@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "fem/results/ergebnis_feld.h"
 #include "graphics/bild_titel.h"
@@ -15,6 +17,7 @@
 #include "graphics/modell3d.h"
 #include "graphics/system2d.h"
 #include "model/kelf_data.h"
+#include "model/kelf_wertebereiche.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/vistra/scene2d.h"
 #include "platform/vistra/scene3d.h"
@@ -166,6 +169,13 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
     QXDOM_CloseDoc(doc);
     if (gelesen == 0) {
         err << "kelf draw: " << datei << " ist keine Position\n";
+        return kFehler;
+    }
+    // Values the calculation refuses are refused before anything is scaled or sized by them (a
+    // load of 1e300 drew symbols and labels of no use), each with its field, range and unit.
+    if (const std::vector<std::string> ungueltig = PruefeWertebereiche(model); !ungueltig.empty()) {
+        for (const std::string& u : ungueltig) err << "kelf draw: " << u << '\n';
+        err << "kelf draw: " << datei << " wird nicht gezeichnet\n";
         return kFehler;
     }
 

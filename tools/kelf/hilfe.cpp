@@ -35,7 +35,7 @@ Für jeden Befehl:
   --help, -h    die Beschreibung des Befehls auf der Standardausgabe
 
 Ausgänge: 0 erledigt, 1 fehlgeschlagen (Grund auf der Standardfehlerausgabe), 2 falscher Aufruf;
-weitere bei calc, report und punch (siehe dort).
+weitere bei describe, calc, report und punch (siehe dort).
 Die Materialdatenbanken liegen in data/ neben dem Programm (oder in $KELF_DATA_DIR); die
 Modulbibliothek libkelf.so neben dem Programm (oder in $KELF_MODULE).
 )TXT";
@@ -43,9 +43,10 @@ Modulbibliothek libkelf.so neben dem Programm (oder in $KELF_MODULE).
 constexpr std::string_view kDescribe = R"TXT(Aufruf: kelf describe DATEI.qxx
 
 Zeigt Datei, Programm, Modul, Version und die Teile der obersten Ebene einer Position
-(mit ihrer Anzahl). Ändert nichts.
+(mit ihrer Anzahl) und jeden Wert außerhalb seines Bereichs ("Ungültig:"). Ändert nichts.
 
-Ausgänge: 0 gelesen, 1 keine lesbare Datei, 2 falscher Aufruf.
+Ausgänge: 0 gelesen, 1 keine lesbare Datei, 2 falscher Aufruf, 3 gelesen, aber Werte
+  außerhalb ihres Bereichs.
 )TXT";
 
 constexpr std::string_view kCalc = R"TXT(Aufruf: kelf calc DATEI.qxx [--verbose]
@@ -114,8 +115,8 @@ Optionen:
 Ergebniskomponenten (--component, Name oder Nummer):
 @KOMPONENTEN@
 
-Ausgänge: 0 gezeichnet, 1 nicht lesbar, nicht berechnet, Fall fehlt oder Bild nicht
-  schreibbar, 2 falscher Aufruf.
+Ausgänge: 0 gezeichnet, 1 nicht lesbar, Werte außerhalb ihres Bereichs, nicht berechnet,
+  Fall fehlt oder Bild nicht schreibbar, 2 falscher Aufruf.
 )TXT";
 
 constexpr std::string_view kReport =

@@ -180,6 +180,10 @@ int Input(const std::string& path, const std::string& script, std::ostream& err)
         err << "kelf: Modulbibliothek libkelf.so ohne Eingabedialog " << grund << "(KELF_MODULE setzen)\n";
         return 1;
     }
+    return Input(m, path, skript, err);
+}
+
+int Input(const Modul& m, const std::string& path, std::istream& skript, std::ostream& err) {
     return BearbeitePosition(m, path, err, [&](U32, U32 dlg, U32 vorschau) {
         switch (Ausfuehren(m, dlg, vorschau, skript, err)) {
             case Ende::Ok:

@@ -40,13 +40,19 @@
 //   cancel          end without saving
 // A script that ends without "ok" saves nothing.
 
+#include <istream>
 #include <ostream>
 #include <string>
 
 namespace kelf {
 
+struct Modul;
+
 // Exit codes: 0 done (saved on ok), 1 failed (a script line that cannot be
 // done, a position that cannot be read or saved; nothing is saved).
 int Input(const std::string& path, const std::string& script, std::ostream& err);
+
+// The same with the module already loaded and bound, for a host that runs many scripts.
+int Input(const Modul& m, const std::string& path, std::istream& skript, std::ostream& err);
 
 }  // namespace kelf

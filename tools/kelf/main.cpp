@@ -6,7 +6,8 @@
 // (named in the messages), 4 (calc) calculated and saved, but some nodes could
 // not be designed (marked 1000 cm²/m in the results); 3 (report) written without
 // the result chapters, since the position is not calculated; 3 and 5 (punch)
-// invalid input or a check not fulfilled.
+// invalid input or a check not fulfilled; 3 (describe) described, but values
+// outside their ranges.
 #include <algorithm>
 #include <chrono>
 #include <iostream>

@@ -67,6 +67,50 @@ TEST_F(KelfFeindlich, CombinationsRefuseALoadCaseOutOfRange) {
     EXPECT_EQ(Lies(pos), vorher);
 }
 
+// The positions of the two refusals above, handed to the commands that only read: `kelf draw`
+// refuses to draw them with the field named (and writes no picture), `kelf describe` describes
+// them and names the value (exit 3); neither sizes anything by the numbers.
+TEST_F(KelfFeindlich, DrawAndDescribeNameValuesOutOfRange) {
+    struct Fall {
+        const char* name;
+        int lastfall;
+        double wert;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"lastfall", 2147483647, 2.0, "Lastfall (Lastfall): 2147483647 liegt nicht zwischen 1 und 991"},
+        {"last", 1, 1e300, "Wert (Flächenlast): 1e+300 kN/m² liegt nicht zwischen -1e+06 und 1e+06 kN/m²"},
+    };
+    const auto grenze = os::HelperMemoryLimit(std::size_t{1} << 30);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const fs::path pos = Kopie(std::string(f.name) + ".qxx");
+        int nummer = 0;
+        {
+            CKelfData d;
+            ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+            CKelfLast& l = *d.Lasten.GetHead();
+            l.LastTyp = CKelfLast::kFlaechenlast;
+            l.LastFallnummer = f.lastfall;
+            l.Pza = f.wert;
+            nummer = l.LastNummer;
+            ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+        }
+        const fs::path bild = ordner_.path() / (std::string(f.name) + ".png");
+        std::string ausgabe;
+        EXPECT_EQ(Lauf({"draw", pos.string(), "--view", "loads", "--out", bild.string()}, ausgabe, grenze),
+                  1);
+        EXPECT_NE(ausgabe.find("kelf draw: Last " + std::to_string(nummer) + " " + f.meldung),
+                  std::string::npos)
+            << ausgabe;
+        EXPECT_FALSE(fs::exists(bild));
+        EXPECT_EQ(Lauf({"describe", pos.string()}, ausgabe, grenze), 3);
+        EXPECT_NE(ausgabe.find("Teile:"), std::string::npos) << ausgabe;
+        EXPECT_NE(ausgabe.find("Ungültig: Last "), std::string::npos) << ausgabe;
+        EXPECT_NE(ausgabe.find(f.meldung), std::string::npos) << ausgabe;
+    }
+}
+
 // A full disk while `kelf draw` writes its picture keeps the previous picture whole (it once
 // left a truncated PNG under the name); the file-size limit stands in for the full disk.
 TEST_F(KelfFeindlich, DrawOnAFullDiskKeepsThePreviousPicture) {
@@ -135,7 +179,7 @@ TEST_F(KelfFeindlich, InputRefusesValuesOutsideTheirRange) {
         SCOPED_TRACE(wert);
         EXPECT_EQ(Input(pos, skript(wert)), 1);
         const std::string text = Lies(ordner_.path() / "input.txt");
-        EXPECT_NE(text.find("Wert (Lastwert): "), std::string::npos) << text;
+        EXPECT_NE(text.find("Wert (Flächenlast): "), std::string::npos) << text;
         EXPECT_NE(text.find("liegt nicht zwischen -1e+06 und 1e+06 kN/m²"), std::string::npos) << text;
         EXPECT_EQ(Lies(pos), vorher);
     }
