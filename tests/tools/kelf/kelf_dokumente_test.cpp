@@ -2,15 +2,19 @@
 // block "```kelf-input EXAMPLE [calculated]" is given to `kelf input` on a copy
 // of examples/EXAMPLE (calculated first when the block says so), must end with
 // exit 0 and must have saved the position (a script ending in "cancel" must
-// leave it byte for byte).
+// leave it byte for byte). Each block "```kelf-position COMMAND..." is a whole position document:
+// written to a file as printed, each kelf COMMAND (combinations, calc, ...) must end with exit 0.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "model/kelf_data.h"
+#include "tests/tools/kelf/kelf_aufruf.h"
 #include "tests/tools/kelf/kelf_programm.h"
 
 namespace {
@@ -95,6 +99,67 @@ TEST_F(Dokumente, EveryScriptExampleRunsAsPrinted) {
             EXPECT_EQ(LiesText(pos), vorher) << b.skript;
         else
             EXPECT_NE(LiesText(pos), LiesText(nurOk)) << "the script changed nothing:\n" << b.skript;
+    }
+}
+
+struct PositionsBeispiel {
+    std::string datei;  // "docs/position-format.md:123"
+    std::vector<std::string> befehle;
+    std::string text;
+};
+
+std::vector<PositionsBeispiel> PositionsBeispiele(const fs::path& md, const std::string& name) {
+    std::vector<PositionsBeispiel> aus;
+    std::istringstream in(LiesText(md));
+    std::string zeile;
+    bool offen = false;
+    for (int nr = 1; std::getline(in, zeile); ++nr) {
+        if (offen) {
+            if (zeile.rfind("```", 0) == 0)
+                offen = false;
+            else
+                aus.back().text += zeile + "\n";
+            continue;
+        }
+        if (zeile.rfind("```kelf-position", 0) != 0) continue;
+        PositionsBeispiel b;
+        b.datei = name + ":" + std::to_string(nr);
+        std::istringstream kopf(zeile.substr(16));
+        for (std::string wort; kopf >> wort;) b.befehle.push_back(wort);
+        aus.push_back(b);
+        offen = true;
+    }
+    return aus;
+}
+
+TEST_F(Dokumente, EveryPositionDocumentCalculatesAsPrinted) {
+    std::vector<PositionsBeispiel> beispiele = PositionsBeispiele(quelle_ / "README.md", "README.md");
+    for (const auto& e : fs::directory_iterator(quelle_ / "docs"))
+        if (e.path().extension() == ".md") {
+            auto b = PositionsBeispiele(e.path(), "docs/" + e.path().filename().string());
+            beispiele.insert(beispiele.end(), b.begin(), b.end());
+        }
+    // The position format's page ends with a minimal slab that is calculated.
+    ASSERT_GE(beispiele.size(), 1u);
+    for (const PositionsBeispiel& b : beispiele) {
+        SCOPED_TRACE(b.datei);
+        const fs::path pos = Pfad("beispiel.qxx");
+        fs::remove(pos);
+        std::ofstream(pos, std::ios::binary) << b.text;
+        bool gerechnet = false;
+        for (const std::string& befehl : b.befehle) {
+            const kelftest::Lauf l = Kelf({befehl, pos.string()});
+            ASSERT_EQ(l.rc, 0) << befehl << "\n" << l.aus << l.err;
+            if (befehl == "calc") {
+                gerechnet = true;
+                EXPECT_NE(l.aus.find("Nicht bemessene Knoten: 0\n"), std::string::npos) << l.aus;
+            }
+        }
+        if (!gerechnet) continue;
+        CKelfData d;
+        ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+        EXPECT_TRUE(d.HatErgebnisse());
+        EXPECT_FALSE(d.FEKnoten.empty());
     }
 }
 
