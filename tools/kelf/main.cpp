@@ -51,6 +51,13 @@ bool SchreibtPosition(std::string_view command) {
     return false;
 }
 
+// Of those, the commands whose work is the saved position.
+bool SpeichertPosition(std::string_view command) {
+    for (const std::string_view c : {"calc", "combinations", "wemo", "input", "edit"})
+        if (command == c) return true;
+    return false;
+}
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     // "--verbose" counts wherever it stands; without it message boxes leave only their texts, each once.
@@ -84,11 +91,22 @@ int main(int argc, char** argv) {
                       << " wird gerade von einem anderen Vorgang bearbeitet; kelf wartet.\n";
             sperre.emplace(rest[0], std::chrono::minutes(30));
         }
-        // A folder without room for the lock file (read-only) leaves the command unlocked; one
-        // that stays busy refuses it.
+        // One that stays busy refuses the command.
         if (!sperre->valid() && sperre->waited()) {
             std::cerr << "kelf: " << sperre->error() << "\n";
             return 1;
+        }
+        // Where the lock file cannot be made (a read-only folder), a command that saves the
+        // position refuses before it works: its save could not happen either, and a calculation
+        // or an edit that is then thrown away is lost work. The reading ones go on unlocked.
+        if (!sperre->valid()) {
+            if (SpeichertPosition(befehl)) {
+                std::cerr << "kelf: " << sperre->error() << "\nkelf: " << rest[0]
+                          << " kann dort nicht gespeichert werden und bleibt unverändert; bitte die "
+                             "Position in einen beschreibbaren Ordner kopieren.\n";
+                return 1;
+            }
+            std::cerr << "kelf: Warnung: " << sperre->error() << "; die Position wird ohne Sperre gelesen.\n";
         }
     }
     const auto eine = [&]() { return rest.size() == 1 && rest[0].rfind("--", 0) != 0; };

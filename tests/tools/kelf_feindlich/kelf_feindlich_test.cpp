@@ -18,6 +18,7 @@
 #include "platform/os/file_lock.h"
 #include "platform/os/process.h"
 #include "platform/qxdom/base64.h"
+#include "report/pdf_wandlung.h"
 #include "tests/tools/kelf/beispiel_kopie.h"
 
 namespace {
@@ -133,6 +134,58 @@ TEST_F(KelfFeindlich, DrawOnAFullDiskKeepsThePreviousPicture) {
         EXPECT_EQ(e.path().string().find(".part"), std::string::npos) << e.path();
 }
 
+// `kelf COMMAND...` under a file-size limit of `kib` KiB standing in for a full disk (the signal
+// ignored, so that a write fails as on a full disk); the exit code.
+int VollePlatte(const fs::path& kelf, const std::string& args, int kib, const fs::path& aus) {
+    const std::string befehl = "trap '' XFSZ; ulimit -f " + std::to_string(2 * kib) + "; exec '" +
+                               kelf.string() + "' " + args;  // ulimit counts blocks of 512 bytes
+    os::RunOptions o;
+    o.stdoutFile = aus.string();
+    o.stderrFile = o.stdoutFile;
+    o.timeout = std::chrono::minutes(3);
+    return os::RunProcess({"/bin/sh", "-c", befehl}, o).exitCode;
+}
+
+// A full disk while `kelf report` writes the report keeps the previous report whole and says so
+// with an exit code other than 0; with --pdf a PDF that cannot be written keeps the previous PDF.
+TEST_F(KelfFeindlich, ReportOnAFullDiskKeepsThePreviousFiles) {
+    // A report without the result chapters (the input changed since the calculation) is small and
+    // written in a few seconds, and its PDF is larger than it.
+    const fs::path pos = Kopie("bericht.qxx");
+    {
+        CKelfData d;
+        ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+        d.Regionen.GetHead()->RegionDicke += 1.0f;
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
+    const fs::path rtf = ordner_.path() / "bericht.rtf";
+    const fs::path pdf = ordner_.path() / "bericht.pdf";
+    std::string ausgabe;
+    const bool mitPdf = !kelf::bericht::LibreOfficeProgramm().empty();
+    std::vector<std::string> args{"report", pos.string()};
+    if (mitPdf) args.push_back("--pdf");
+    const int rc = Lauf(args, ausgabe);
+    ASSERT_TRUE(rc == 0 || rc == 3) << ausgabe;
+    const std::string rtfVorher = Lies(rtf);
+    const std::size_t rtfKiB = rtfVorher.size() / 1024;
+    ASSERT_GT(rtfKiB, 16u);
+    // The report does not fit: nothing of it replaces the previous one.
+    const fs::path aus = ordner_.path() / "voll.txt";
+    EXPECT_NE(VollePlatte(Kelf(), "report '" + pos.string() + "'", static_cast<int>(rtfKiB / 2), aus), 0);
+    EXPECT_EQ(Lies(rtf), rtfVorher);
+    EXPECT_NE(Lies(aus).find("Bericht nicht geschrieben"), std::string::npos) << Lies(aus);
+    if (mitPdf && Lies(pdf).size() > rtfVorher.size() + 4096) {
+        // The report fits, its PDF does not: the previous PDF stays.
+        const std::string pdfVorher = Lies(pdf);
+        const int kib = static_cast<int>((rtfVorher.size() + pdfVorher.size()) / 2048);
+        EXPECT_NE(VollePlatte(Kelf(), "report '" + pos.string() + "' --pdf", kib, aus), 0) << Lies(aus);
+        EXPECT_EQ(Lies(pdf), pdfVorher);
+        EXPECT_EQ(Lies(rtf), rtfVorher);
+    }
+    for (const auto& e : fs::directory_iterator(ordner_.path()))
+        EXPECT_EQ(e.path().string().find(".part"), std::string::npos) << e.path();
+}
+
 // Two commands on one position at once: `kelf input` saves a new thickness while `kelf calc`
 // works. The input waits for the calculation's lock and its edit is in the file afterwards (it
 // once was overwritten by the calculation's older copy, both commands ending with 0).
@@ -161,6 +214,59 @@ TEST_F(KelfFeindlich, AnEditDuringACalculationIsNotLost) {
     ASSERT_TRUE(kelftest::LiesPosition(d, pos));
     EXPECT_FLOAT_EQ(d.Regionen.GetHead()->RegionDicke, 26.5f) << Lies(calcAus);
     EXPECT_FALSE(fs::exists(sperre));
+}
+
+// A position in a folder where its lock file cannot be made (read-only): `kelf calc` and
+// `kelf input` refuse before they work, say why, and leave the file byte for byte (the calculation
+// once ran to its end and only then failed to save); `kelf punch`, which only reads, works with a
+// warning. As root the commands run without the right to override file permissions.
+TEST_F(KelfFeindlich, ReadOnlyFolderRefusesToSaveAndLosesNothing) {
+    std::vector<std::string> ohneRechte;
+    if (::geteuid() == 0) {
+        if (!fs::exists("/usr/bin/setpriv")) GTEST_SKIP() << "root without setpriv";
+        ohneRechte = {"/usr/bin/setpriv", "--bounding-set=-dac_override,-dac_read_search,-fowner",
+                      "--inh-caps=-dac_override,-dac_read_search,-fowner"};
+    }
+    const fs::path ordner = ordner_.path() / "schreibgeschuetzt";
+    fs::create_directory(ordner);
+    const fs::path pos = ordner / "decke.qxx";
+    fs::copy_file(fs::path(src_) / "examples" / "deckenplatte.qxx", pos);
+    const fs::path skript = ordner_.path() / "dicke.txt";
+    std::ofstream(skript) << "tab 2\ndialog CPlattenParameter\nset 14014 26,5\nok\nend\npress 14156\nok\n";
+    fs::permissions(ordner, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const std::string vorher = Lies(pos);
+    const auto kelf = [&](std::vector<std::string> args, std::string& ausgabe) {
+        std::vector<std::string> argv = ohneRechte;
+        argv.push_back(Kelf().string());
+        argv.insert(argv.end(), args.begin(), args.end());
+        os::RunOptions o;
+        o.stdoutFile = (ordner_.path() / "ausgabe.txt").string();
+        o.stderrFile = o.stdoutFile;
+        o.timeout = std::chrono::minutes(2);
+        const int rc = os::RunProcess(argv, o).exitCode;
+        ausgabe = Lies(o.stdoutFile);
+        return rc;
+    };
+    std::string ausgabe;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"calc", pos.string()},
+          std::vector<std::string>{"input", pos.string(), "--script", skript.string()}}) {
+        SCOPED_TRACE(args[0]);
+        EXPECT_EQ(kelf(args, ausgabe), 1) << ausgabe;
+        EXPECT_NE(ausgabe.find("Die Sperrdatei"), std::string::npos) << ausgabe;
+        EXPECT_NE(ausgabe.find("kann dort nicht gespeichert werden und bleibt unverändert"),
+                  std::string::npos)
+            << ausgabe;
+        EXPECT_EQ(ausgabe.find("Knoten:"), std::string::npos) << "calculated before refusing: " << ausgabe;
+        EXPECT_EQ(Lies(pos), vorher);
+    }
+    const int rc = kelf({"punch", pos.string()}, ausgabe);
+    EXPECT_NE(rc, 1) << ausgabe;
+    EXPECT_NE(ausgabe.find("die Position wird ohne Sperre gelesen"), std::string::npos) << ausgabe;
+    EXPECT_EQ(Lies(pos), vorher);
+    fs::permissions(ordner, fs::perms::owner_all);  // so that the test's folder can be removed
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator{}), 1);
 }
 
 // A load of 1e300 (and one that is no number) is refused at the input with the field, the range
