@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QProxyStyle>
@@ -31,6 +32,7 @@
 #include "platform/ui_qt/graph_widget.h"
 #include "platform/ui_qt/grid_table.h"
 #include "platform/ui_qt/mirror.h"
+#include "platform/ui_qt/owner_draw.h"
 #include "platform/ui_qt/rtf_view.h"
 
 namespace ui_qt {
@@ -219,6 +221,38 @@ public:
 
 private:
     QString shown_;
+};
+
+// An owner-drawn button: a push button whose face is what the window's own paint hook draws.
+class OwnerDrawnButton : public QPushButton {
+public:
+    OwnerDrawnButton(ui::Window& w, QWidget* parent, Mirror& m)
+        : QPushButton(parent), window_(&w), mirror_(m) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        if (!ui::IsWindow(window_)) return;
+        DrawRecords(painter, window_->Paint(), mirror_.Scale());
+    }
+
+private:
+    ui::Window* window_;
+    Mirror& mirror_;
+};
+
+class OwnerDrawBinding : public Binding {
+public:
+    OwnerDrawBinding(ui::Window& w, QWidget* parent, Mirror& m)
+        : Binding(new OwnerDrawnButton(w, parent, m)) {
+        auto* b = static_cast<QPushButton*>(widget.data());
+        b->setAutoDefault(false);
+        ui::Window* win = &w;
+        QObject::connect(b, &QAbstractButton::clicked, b,
+                         [win, &m] { m.Input(win, [](ui::Window& x) { As<ui::Button>(x).Click(); }); });
+    }
+    // Painted anew on every sync: what it shows (a colour, a state) lives in the window.
+    void Sync(ui::Window&) override { widget->update(); }
 };
 
 class GroupBinding : public Binding {
@@ -571,6 +605,8 @@ std::string KindOf(ui::Window& w, Mirror& m) {
                 return "radio";
             case ui::BS_GROUPBOX:
                 return "group";
+            case ui::BS_OWNERDRAW:
+                return "ownerdraw";
             default:
                 return "push";
         }
@@ -603,6 +639,8 @@ std::unique_ptr<Binding> MakeBinding(ui::Window& w, QWidget* parent, Mirror& m) 
         b = std::make_unique<ButtonBinding<QRadioButton>>(w, parent, m);
     else if (kind == "group")
         b = std::make_unique<GroupBinding>(parent);
+    else if (kind == "ownerdraw")
+        b = std::make_unique<OwnerDrawBinding>(w, parent, m);
     else if (kind == "push")
         b = std::make_unique<ButtonBinding<QPushButton>>(w, parent, m);
     else if (kind == "edit")

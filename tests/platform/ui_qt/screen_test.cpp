@@ -112,6 +112,39 @@ TEST_F(ScreenTest, AnOwnedWindowLeavesNoGhostInItsOwnerAndACombosListIsNotDrawn)
     screen_->Forget(mirror);
 }
 
+// A button that paints itself: the screen shows what its paint hook draws, and a click reaches it.
+class Farbknopf : public ui::Button {
+public:
+    ui::Colour farbe = ui::RGB(200, 30, 30);
+
+protected:
+    void DrawItem(ui::PaintDC& dc, const ui::DrawItemStruct& dis) override {
+        dc.FillSolidRect(dis.rect, farbe);
+    }
+};
+
+TEST_F(ScreenTest, AnOwnerDrawnButtonShowsWhatItsPaintHookDraws) {
+    ui::Window host;
+    ASSERT_TRUE(host.CreateWindow(nullptr, 0, "", {0, 0, 200, 100}, ui::WS_VISIBLE));
+    Farbknopf knopf;
+    ASSERT_TRUE(knopf.CreateWindow(&host, 30, "", {10, 10, 60, 40}, ui::WS_VISIBLE | ui::BS_OWNERDRAW));
+    int clicks = 0;
+    host.On(30, ui::EventType::Click, [&](ui::Event&) { ++clicks; });
+    QWidget holder;
+    ui_qt::Mirror& mirror = screen_->Show(host, &holder);
+    holder.show();
+    QWidget* q = mirror.WidgetOf(&knopf);
+    ASSERT_NE(q, nullptr);
+    const QPoint mitte(q->width() / 2, q->height() / 2);
+    EXPECT_EQ(q->grab().toImage().pixel(mitte), qRgb(200, 30, 30));
+    knopf.farbe = ui::RGB(20, 160, 40);
+    screen_->SyncAll();
+    EXPECT_EQ(q->grab().toImage().pixel(mitte), qRgb(20, 160, 40));
+    QTest::mouseClick(q, Qt::LeftButton, {}, mitte);
+    EXPECT_EQ(clicks, 1);
+    screen_->Forget(mirror);
+}
+
 class Ticker : public ui::Window {
 public:
     int fired = 0;
