@@ -20,10 +20,22 @@ std::vector<std::string> SkalenBeschriftung(double vMin, double vMax, int anzahl
                                             int nachkommastellen) {
     if (vMax < vMin) std::swap(vMin, vMax);
     const int n = Skalenteilung(anzahlFarben);
-    std::vector<std::string> texte;
-    texte.reserve(static_cast<std::size_t>(n) + 1);
-    for (int i = 0; i <= n; ++i)
-        texte.push_back(Zahl((vMin + i * (vMax - vMin) / n) * faktor, nachkommastellen));
+    const auto beschrifte = [&](int stellen) {
+        std::vector<std::string> texte;
+        texte.reserve(static_cast<std::size_t>(n) + 1);
+        for (int i = 0; i <= n; ++i) texte.push_back(Zahl((vMin + i * (vMax - vMin) / n) * faktor, stellen));
+        return texte;
+    };
+    std::vector<std::string> texte = beschrifte(nachkommastellen);
+    // A small range (a deflection of 0.04 cm) would repeat its limits ("0.02, 0.02, 0.02"), and the
+    // bands could not be told apart: more decimals, as many as the steps need. A range that prints
+    // as zero stays as it is (drawn flat).
+    if (texte.front() == texte.back()) return texte;
+    const auto wiederholt = [](const std::vector<std::string>& t) {
+        return std::adjacent_find(t.begin(), t.end()) != t.end();
+    };
+    for (int stellen = nachkommastellen + 1; wiederholt(texte) && stellen <= nachkommastellen + 3; ++stellen)
+        texte = beschrifte(stellen);
     return texte;
 }
 
