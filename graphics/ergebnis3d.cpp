@@ -213,8 +213,8 @@ Ergebnis3DBericht DrawErgebnis3D(const CKelfData& m, const ErgebnisAnsicht& a, C
     b.text = art == 6 || art == 7 ? std::string{} : StatusText(m, a, werte, 0.0);
     if (a.NachweisAnsicht == 0)
         b.text =
-            Tx(d.DrawGray == 1 ? "Weiss: Verlegebereich notwendig / Schwarz: Verlgegebereich nicht notwendig"
-                               : "Rot: Verlegebereich notwendig / Blau: Verlgegebereich nicht notwendig");
+            Tx(d.DrawGray == 1 ? "Weiss: Verlegebereich notwendig / Schwarz: Verlegebereich nicht notwendig"
+                               : "Rot: Verlegebereich notwendig / Blau: Verlegebereich nicht notwendig");
     else if (a.NachweisAnsicht == 1)
         b.text = Tx("Übergang ROT/BLAU Hauptmomentennullinie");
     else if (IstNullFeld(m, art, AutomatischerBereich(m, a, art, werte)))

@@ -299,7 +299,7 @@ TEST(Lesbarkeit, TheCheckViewsIn3DHaveTwoColoursAndTheirTitles) {
         int ansicht;
         std::string titel;
     };
-    for (const Fall& f : {Fall{0, "Rot: Verlegebereich notwendig / Blau: Verlgegebereich nicht notwendig"},
+    for (const Fall& f : {Fall{0, "Rot: Verlegebereich notwendig / Blau: Verlegebereich nicht notwendig"},
                           Fall{1, "Übergang ROT/BLAU Hauptmomentennullinie"}}) {
         CKelfData m;
         Feld3D(m);

@@ -183,7 +183,7 @@ TEST(ErgebnisEnde, CalculatedSlabsMomentFieldShowsTheLegendBandOfItsCentreValue)
     const std::string l3 = text(
         "--view 3d --component mxx --case 1 --check laying --legend '" + (ordner / "ll.pdf").string() + "'",
         "l3.pdf");
-    EXPECT_NE(l3.find("Rot: Verlegebereich notwendig / Blau: Verlgegebereich nicht notwendig"),
+    EXPECT_NE(l3.find("Rot: Verlegebereich notwendig / Blau: Verlegebereich nicht notwendig"),
               std::string::npos)
         << l3;
     EXPECT_NE(PdfText(ordner / "ll.pdf").find("nicht notwendig"), std::string::npos);
