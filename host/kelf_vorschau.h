@@ -59,6 +59,8 @@ public:
     // Starts picking the support lines that take the model's averaging form: the 2D page is shown
     // and, once the pick ends, the tab shown before comes back. False when there is no 2D page.
     virtual bool MittelungsformAuswahl();
+    // The tab shown (0 2D, 1 3D, 2 output preview); -1 without tabs.
+    virtual int AktuellerTab() const { return -1; }
 
     // ---- what the main dialog lends the preview (set by CKelfDlg::SetVorschau) ----
     // The host's tip callback.

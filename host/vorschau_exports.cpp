@@ -46,3 +46,12 @@ KELF_EXPORT int kelfPreviewMenu(std::uint32_t preview, int command) {
 KELF_EXPORT int kelfPreviewTab(std::uint32_t preview, int tab) {
     return Mit(preview, [&](CKelfVorschau& v) { return v.ZeigeTab(tab); });
 }
+
+KELF_EXPORT int kelfPreviewCurrentTab(std::uint32_t preview) {
+    try {
+        const CKelfVorschau* v = ModulSitzung().Vorschau(preview);
+        return v != nullptr && v->IsWindow() ? v->AktuellerTab() : -1;
+    } catch (...) {
+        return -1;
+    }
+}

@@ -20,4 +20,6 @@ int kelfPreviewKey(std::uint32_t preview, int key);
 int kelfPreviewMenu(std::uint32_t preview, int command);
 // Selects a tab of the preview: 0 2D, 1 3D, 2 output preview.
 int kelfPreviewTab(std::uint32_t preview, int tab);
+// The tab the preview shows, or -1 (no such preview, or one without tabs).
+int kelfPreviewCurrentTab(std::uint32_t preview);
 }

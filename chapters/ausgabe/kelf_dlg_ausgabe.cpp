@@ -268,7 +268,8 @@ bool CKelfDlgAusgabe::BildEinstellungen(std::int32_t code, bool dreiD, bool vorb
         }
         umgebung_->BildVorbereiten(*model_, code / 10000, nummer, kollektiv, dreiD);
     }
-    umgebung_->Tipp((os::ProgramFolder() / ".." / "rtftip" / "kelf_Einstellungen.rtf").string());
+    // Named as every tip of the module is, relative to the host's folder; the host resolves it.
+    umgebung_->Tipp("\\..\\rtftip\\kelf_Einstellungen.rtf");
     umgebung_->VorschauTab(dreiD ? 1 : 0);
     return umgebung_->EinstellungenBearbeiten(*model_, dreiD);
 }

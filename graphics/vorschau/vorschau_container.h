@@ -62,6 +62,7 @@ public:
     bool Menue2D(int befehl) override;
     bool ZeigeTab(int tab) override;
     bool MittelungsformAuswahl() override;
+    int AktuellerTab() const override { return Tabs() != nullptr ? Tabs()->GetCurSel() : -1; }
 
     // "bearbeiten" and "drucken".
     void OnBearbeiten();

@@ -59,8 +59,8 @@ protected:
         const kelftest::KelfLauf calc = kelftest::KelfCalc(bin_, pos_, ordner_.path());
         ASSERT_EQ(calc.rc, 0) << calc.ausgabe;
     }
-    int Input(const std::string& skript, const fs::path& daten = {}) {
-        const int rc = kelftest::KelfInput(bin_, pos_, skript, ordner_.path(), daten);
+    int Input(const std::string& skript, const fs::path& daten = {}, bool gespraechig = false) {
+        const int rc = kelftest::KelfInput(bin_, pos_, skript, ordner_.path(), daten, gespraechig);
         ausgabe_ = bericht_test::LiesDatei((ordner_.path() / "input.txt").string());
         return rc;
     }
@@ -236,6 +236,32 @@ TEST_F(AusgabeKapitelKelf, TemplateDialogsWorkInTheTemplateFolderAndAskBeforeRep
     for (const char* voreinstellung : {"Minimal.KELF.vor", "Optimal.KELF.vor", "Maximal.KELF.vor"})
         EXPECT_EQ(lesen(daten / "Vorlagen" / voreinstellung),
                   lesen(bin_ / "tools" / "kelf" / "data" / "Vorlagen" / voreinstellung));
+}
+
+// A picture item checked on the output chapter shows the preview's tab of its kind and the tip of the
+// display settings through the host (the transcript of --verbose names both): the 3D item of mxx
+// the 3D view, then the 2D item of myy the 2D view.
+TEST_F(AusgabeKapitelKelf, PictureItemsShowTheirPreviewTabAndTheTip) {
+    const std::string ergebnis = "check 14233 Ergebnisdaten\\Schnittgrößen/Verformung\\";
+    ASSERT_EQ(Input("tab 9\n"
+                    "dialog CKelfEinstellungen\nok\nend\n" +
+                        ergebnis + "Moment mxx\\3D-Grafik für markierte LF/LK\n" +  // line 5
+                        "dialog CKelfEinstellungen\nok\nend\n" + ergebnis +
+                        "Moment myy\\2D-Grafik für markierte LF/LK\n" +  // line 9
+                        "ok\n",
+                    {}, true),
+              0)
+        << ausgabe_;
+    const std::size_t drei = ausgabe_.find("Zeile 5: die Vorschau zeigt Tab 1 (3D - Ansicht)");
+    const std::size_t zwei = ausgabe_.find("Zeile 9: die Vorschau zeigt Tab 0 (2D - Ansicht)");
+    ASSERT_NE(drei, std::string::npos) << ausgabe_;
+    ASSERT_NE(zwei, std::string::npos) << ausgabe_;
+    EXPECT_EQ(Anzahl(ausgabe_, "kelf: Tipp \\..\\rtftip\\kelf_Einstellungen.rtf"), 2u) << ausgabe_;
+    // Each tip comes with its item, before the line's tab is named.
+    const std::size_t tipp = ausgabe_.find("kelf_Einstellungen.rtf");
+    EXPECT_LT(tipp, drei);
+    EXPECT_LT(ausgabe_.find("kelf_Einstellungen.rtf", tipp + 1), zwei);
+    EXPECT_GT(ausgabe_.find("kelf_Einstellungen.rtf", tipp + 1), drei);
 }
 
 }  // namespace

@@ -73,10 +73,41 @@ bool Editor(const Modul& m, U32 dlg, const std::string& was, const std::string& 
 
 enum class Ende { Ok, Abbruch, Fehler };
 
+// The transcript of --verbose names each tab the preview changes to, after the line that changed it.
+class TabProtokoll {
+public:
+    TabProtokoll(const Modul& m, U32 vorschau, bool an, std::ostream& err)
+        : m_(m), vorschau_(vorschau), an_(an), err_(err), tab_(an ? m.previewCurrentTab(vorschau) : -1) {}
+    void NachZeile(int nr) {
+        if (!an_) return;
+        const int tab = m_.previewCurrentTab(vorschau_);
+        if (tab == tab_) return;
+        tab_ = tab;
+        static constexpr const char* kNamen[] = {"2D - Ansicht", "3D - Ansicht", "Vorschau Ausgabe"};
+        err_ << "kelf: Skript Zeile " << nr << ": die Vorschau zeigt Tab " << tab;
+        if (tab >= 0 && tab < 3) err_ << " (" << kNamen[tab] << ")";
+        err_ << "\n";
+    }
+
+private:
+    const Modul& m_;
+    U32 vorschau_;
+    bool an_;
+    std::ostream& err_;
+    int tab_;
+};
+
 // Runs the script on the dialog; the message of a failed line goes to `err`.
 Ende Ausfuehren(const Modul& m, U32 dlg, U32 vorschau, std::istream& skript, std::ostream& err) {
+    TabProtokoll tabs(m, vorschau, Gespraechig(), err);
     std::string zeile;
-    for (int nr = 1; std::getline(skript, zeile); ++nr) {
+    int nr = 0;
+    const auto weiter = [&](std::string& z) {
+        if (nr > 0) tabs.NachZeile(nr);
+        ++nr;
+        return static_cast<bool>(std::getline(skript, z));
+    };
+    while (weiter(zeile)) {
         if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
         std::istringstream in(zeile);
         std::string befehl;
@@ -185,7 +216,22 @@ int Input(const std::string& path, const std::string& script, std::ostream& err)
 
 int Input(const Modul& m, const std::string& path, std::istream& skript, std::ostream& err) {
     return BearbeitePosition(m, path, err, [&](U32, U32 dlg, U32 vorschau) {
-        switch (Ausfuehren(m, dlg, vorschau, skript, err)) {
+        // The tips the module shows are named in the transcript of --verbose.
+        U32 tipp = 0;
+        if (Gespraechig()) {
+            tipp = m.tipCallbackNew(
+                [](const char* datei, void* ziel) {
+                    *static_cast<std::ostream*>(ziel) << "kelf: Tipp " << datei << "\n";
+                },
+                &err);
+            if (tipp != 0 && m.Ruf("RegisterShowRtfTip", {{"TYPE_SHOWRTFTIP", tipp}}) != 1) {
+                m.release(tipp);
+                tipp = 0;
+            }
+        }
+        const Ende ende = Ausfuehren(m, dlg, vorschau, skript, err);
+        if (tipp != 0) m.release(tipp);
+        switch (ende) {
             case Ende::Ok:
                 return Ausgang::Ok;
             case Ende::Abbruch:

@@ -35,6 +35,10 @@ void SetzeGespraechig(bool an) {
     g_gespraechig = an;
 }
 
+bool Gespraechig() {
+    return g_gespraechig;
+}
+
 ModulBibliothek::~ModulBibliothek() {
     if (m_handle != nullptr) dlclose(m_handle);
 }

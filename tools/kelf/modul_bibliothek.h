@@ -8,6 +8,7 @@ namespace kelf {
 
 // Whether the module echoes every message box with its answer (--verbose) or only its text.
 void SetzeGespraechig(bool an);
+bool Gespraechig();
 
 class ModulBibliothek {
 public:

@@ -45,6 +45,8 @@ struct Modul {
     int (*previewKey)(U32, int) = nullptr;
     int (*previewMenu)(U32, int) = nullptr;
     int (*previewTab)(U32, int) = nullptr;
+    int (*previewCurrentTab)(U32) = nullptr;
+    U32 (*tipCallbackNew)(void (*)(const char*, void*), void*) = nullptr;
     int (*checkTree)(U32, int, const char*) = nullptr;
     int (*editorType)(U32, const char*) = nullptr;
     int (*editorKey)(U32, const char*) = nullptr;
@@ -69,7 +71,8 @@ struct Modul {
                f(modalScript, "kelfModalScript") && f(previewCommand, "kelfPreviewCommand") &&
                f(previewClick, "kelfPreviewClick") && f(previewDoubleClick, "kelfPreviewDoubleClick") &&
                f(previewKey, "kelfPreviewKey") && f(previewMenu, "kelfPreviewMenu") &&
-               f(previewTab, "kelfPreviewTab") && f(checkTree, "kelfDlgCheckTree") &&
+               f(previewTab, "kelfPreviewTab") && f(previewCurrentTab, "kelfPreviewCurrentTab") &&
+               f(tipCallbackNew, "kelfTipCallbackNew") && f(checkTree, "kelfDlgCheckTree") &&
                f(editorType, "kelfEditorType") && f(editorKey, "kelfEditorKey") &&
                f(editorCommand, "kelfEditorCommand") && f(editorSelect, "kelfEditorSelect") &&
                f(editorMenu, "kelfEditorMenu");

@@ -59,18 +59,18 @@ inline bool LiesPosition(CKelfData& d, const std::filesystem::path& pos) {
 }
 
 // `kelf input POS --script S` with the script text written into `ordner`; the program's output goes to
-// "input.txt" there. `daten`, when given, is the data folder the program uses (KELF_DATA_DIR). The exit
-// code, or -1 when the program did not end by itself.
+// "input.txt" there. `daten`, when given, is the data folder the program uses (KELF_DATA_DIR);
+// `gespraechig` adds --verbose. The exit code, or -1 when the program did not end by itself.
 inline int KelfInput(const std::filesystem::path& bin, const std::filesystem::path& pos,
                      const std::string& skript, const std::filesystem::path& ordner,
-                     const std::filesystem::path& daten = {}) {
+                     const std::filesystem::path& daten = {}, bool gespraechig = false) {
     const std::filesystem::path s = ordner / "skript.txt";
     std::ofstream(s) << skript;
     const std::string datenOrdner = daten.empty() ? "" : "KELF_DATA_DIR='" + daten.string() + "' ";
     const std::string befehl = "env -u KELF_SOURCE_DIR -u KELF_DATA_DIR " + datenOrdner + "'" +
                                (bin / "tools" / "kelf" / "kelf").string() + "' input '" + pos.string() +
-                               "' --script '" + s.string() + "' > '" + (ordner / "input.txt").string() +
-                               "' 2>&1";
+                               "' --script '" + s.string() + (gespraechig ? "' --verbose > '" : "' > '") +
+                               (ordner / "input.txt").string() + "' 2>&1";
     const int rc = std::system(befehl.c_str());
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
