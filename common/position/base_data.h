@@ -88,7 +88,7 @@ public:
     virtual void ShowOutput(ui::Window* richTextControl);
     virtual void OpenOutput();
     virtual void RecalcOpenOutput();
-    // 7: the generic result reader (not built yet: reads nothing).
+    // 7: the generic result reader: the result message and the diagrams of the document.
     virtual void ReadResults(QXDOM_HANDLE doc);
     // 8: reads the common part; 0 when the document has no root or no "info".
     virtual int ReadData(QXDOM_HANDLE doc);

@@ -18,8 +18,8 @@
 // (CloseSource, Reset of the source, destruction).
 //
 // Reading the source's reactions, turning them into loads, mapping the
-// actions and calculating the record belong to the take-over engine, which
-// is not part of this build; the working state it needs is here.
+// actions and calculating the record belong to the take-over engine of the
+// slab model (model/uebernahme); the working state it needs is here.
 
 #include <array>
 #include <cstdint>
