@@ -9,6 +9,7 @@
 #include "fem/bedding/lastkollektive.h"
 #include "foundation/util/shell_documents.h"
 #include "host/kelf_vorschau.h"
+#include "model/document/ergebnisse_zur_eingabe.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/tab_ctrl.h"
@@ -348,6 +349,8 @@ bool CKelfDlg::SetData(QXDOM_HANDLE doc) {
         m_dokument = 0;
         return false;
     }
+    // Results of another input are not shown: the chapters see the position as not calculated.
+    kelf::doc::VerwirfVeralteteErgebnisse(m_model, doc);
     m_dokument = doc;
     for (const int tab : {kTabVortext, kTabSystem, kTabAuflager, kTabBelastung, kTabBettung, kTabDurchstanzen,
                           kTabErgebnisse, kTabNachweise, kTabSteuerwerte})

@@ -5,39 +5,12 @@
 #include <cstdint>
 #include <exception>
 
+#include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/kelf_data.h"
 #include "report/kapitel_auswahl.h"
 #include "report/rtf_ausgabe.h"
 
 namespace kelf::bericht {
-
-namespace {
-
-// Whether the results read with `doc` belong to the input the document holds now: a calculation
-// stores the input fingerprint beside its results, so any later change of the input (an edit, a
-// combination table laid out anew) shows as a different fingerprint. Not when the results were
-// made with other load-case or combination counts, or the stored fingerprint was cleared or
-// differs. A document that carries no fingerprint at all (calculated before they were stored)
-// cannot tell and counts as current.
-bool ErgebnisseZurEingabe(const CKelfData& model, QXDOM_HANDLE doc) {
-    if (!model.HatErgebnisse() || model.ErgebnisVeraltet != 0) return false;
-    const QXDOM_HANDLE root = QXDOM_GetRootElement(doc);
-    const QXDOM_HANDLE info = QXDOM_FindFirstChild(root, "info");
-    if (info == 0 || QXDOM_HasAttr(info, "input_fingerprint") == 0) return true;
-    constexpr std::size_t kLaenge = CFingerprint::kBytes;
-    if (QXDOM_GetAttrKind(info, "input_fingerprint") != QXDOM_ATTR_BINARY ||
-        QXDOM_GetBinDataLength(info, "input_fingerprint") != kLaenge)
-        return false;
-    std::array<std::uint8_t, kLaenge> gespeichert{}, jetzt{};
-    QXDOM_GetBinData(info, "input_fingerprint", gespeichert.data(), kLaenge);
-    const QXDOM_HANDLE input = QXDOM_FindFirstChild(root, "input");
-    if (input == 0 || QXDOM_GetFingerPrint(input, jetzt.data()) == 0) return false;
-    const bool geloescht =
-        std::all_of(gespeichert.begin(), gespeichert.end(), [](std::uint8_t b) { return b == 0; });
-    return !geloescht && gespeichert == jetzt;
-}
-
-}  // namespace
 
 BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag) {
     BerichtErgebnis e;
@@ -60,12 +33,7 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
         }
         // Results of another input are no results of this one: their chapters are left out.
         std::string veraltet;
-        if (model.HatErgebnisse() && !ErgebnisseZurEingabe(model, doc)) {
-            model.DeleteErgebnisse();
-            veraltet =
-                Tr("Die Eingabe wurde nach der Berechnung geändert: die gespeicherten Ergebnisse "
-                   "gehören nicht zu ihr.");
-        }
+        if (doc::VerwirfVeralteteErgebnisse(model, doc)) veraltet = Tr(doc::kVeralteteErgebnisse);
         Crtf_Ausgabe ausgabe;
         ausgabe.SetGrundOhneErgebnisse(veraltet);
         if (model.HatErgebnisse()) ausgabe.SetVorbemerkung(knotenHinweis);

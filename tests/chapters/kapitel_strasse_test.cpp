@@ -363,7 +363,8 @@ TEST(KapitelStrasse, DeflectionSpanIsTheDistanceOfTheMomentZeroPoints) {
 
 // Results outlive no input: a position calculated with its stored combination table keeps table and
 // results through a visit of the loads chapter, and once its input is changed the report leaves the
-// result chapters out and says why (exit 3).
+// result chapters out and says why (exit 3), `kelf draw` and `kelf punch` refuse with the same reason
+// (exit 3), and the input dialog shows the position as not calculated.
 TEST(KapitelStrasse, ResultsOfAnotherInputAreNotReported) {
     const char* bin = std::getenv("KELF_BINARY_DIR");
     ASSERT_TRUE(bin);
@@ -406,11 +407,37 @@ TEST(KapitelStrasse, ResultsOfAnotherInputAreNotReported) {
                   "der Berechnung geändert"),
         std::string::npos)
         << text;
+    // Nor are they drawn, nor do they give punching loads: both say why and exit 3.
+    const std::string bild = (ordner.path() / "mxx.png").string();
+    const std::string zeichnen = "draw --view result --component mxx --out '" + bild + "'";
+    const std::string grund = "Die Eingabe wurde nach der Berechnung geändert";
+    auto lauf2 = kelftest::KelfBefehl(bin, zeichnen, pos, ordner.path());
+    ASSERT_TRUE(WIFEXITED(lauf2.rc)) << lauf2.ausgabe;
+    EXPECT_EQ(WEXITSTATUS(lauf2.rc), 3) << lauf2.ausgabe;
+    EXPECT_NE(lauf2.ausgabe.find(grund), std::string::npos) << lauf2.ausgabe;
+    EXPECT_NE(lauf2.ausgabe.find("neu berechnet"), std::string::npos) << lauf2.ausgabe;
+    EXPECT_FALSE(fs::exists(bild));
+    const auto punch = kelftest::KelfBefehl(bin, "punch", pos, ordner.path());
+    ASSERT_TRUE(WIFEXITED(punch.rc)) << punch.ausgabe;
+    EXPECT_EQ(WEXITSTATUS(punch.rc), 3) << punch.ausgabe;
+    EXPECT_NE(punch.ausgabe.find(grund), std::string::npos) << punch.ausgabe;
+    // The input dialog sees the position as not calculated: saved, it keeps no results of the old
+    // input.
+    ASSERT_EQ(kelftest::KelfInput(bin, pos, "ok\n", ordner.path()), 0);
+    {
+        CKelfData d;
+        ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+        EXPECT_FALSE(d.HatErgebnisse());
+        EXPECT_EQ(d.Kollektive.size(), 3u);
+    }
     // A new calculation makes them current again.
     const auto neu = kelftest::KelfCalc(bin, pos, ordner.path());
     ASSERT_TRUE(WIFEXITED(neu.rc) && WEXITSTATUS(neu.rc) == 0) << neu.ausgabe;
     report = kelftest::KelfBefehl(bin, "report --all", pos, ordner.path());
     EXPECT_EQ(WEXITSTATUS(report.rc), 0) << report.ausgabe;
+    lauf2 = kelftest::KelfBefehl(bin, zeichnen, pos, ordner.path());
+    EXPECT_EQ(WEXITSTATUS(lauf2.rc), 0) << lauf2.ausgabe;
+    EXPECT_TRUE(fs::exists(bild));
 }
 
 }  // namespace

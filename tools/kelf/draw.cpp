@@ -16,6 +16,7 @@
 #include "graphics/modell2d.h"
 #include "graphics/modell3d.h"
 #include "graphics/system2d.h"
+#include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/kelf_data.h"
 #include "model/kelf_wertebereiche.h"
 #include "platform/qxdom/qxdom.h"
@@ -29,6 +30,7 @@ namespace {
 
 constexpr int kFehler = 1;
 constexpr int kAufruf = 2;
+constexpr int kNichtBerechnet = 3;  // stored results of another input
 
 int Aufruf(std::ostream& err, const std::string& grund) {
     err << "kelf draw: " << grund
@@ -166,6 +168,7 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
     }
     CKelfData model;
     const int gelesen = model.ReadData(doc);
+    const bool veraltet = gelesen != 0 && doc::VerwirfVeralteteErgebnisse(model, doc);
     QXDOM_CloseDoc(doc);
     if (gelesen == 0) {
         err << "kelf draw: " << datei << " ist keine Position\n";
@@ -177,6 +180,12 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
         for (const std::string& u : ungueltig) err << "kelf draw: " << u << '\n';
         err << "kelf draw: " << datei << " wird nicht gezeichnet\n";
         return kFehler;
+    }
+    // Results of another input are not drawn: the position must be calculated again.
+    if (veraltet && (ansicht == "result" || ansicht == "mesh")) {
+        err << "kelf draw: " << datei << ": " << doc::kVeralteteErgebnisse
+            << " Die Position muss neu berechnet werden (kelf calc).\n";
+        return kNichtBerechnet;
     }
 
     if (ansicht == "result") {

@@ -35,7 +35,7 @@ Für jeden Befehl:
   --help, -h    die Beschreibung des Befehls auf der Standardausgabe
 
 Ausgänge: 0 erledigt, 1 fehlgeschlagen (Grund auf der Standardfehlerausgabe), 2 falscher Aufruf;
-weitere bei describe, calc, report und punch (siehe dort).
+weitere bei describe, calc, draw, report und punch (siehe dort).
 Die Materialdatenbanken liegen in data/ neben dem Programm (oder in $KELF_DATA_DIR); die
 Modulbibliothek libkelf.so neben dem Programm (oder in $KELF_MODULE).
 )TXT";
@@ -116,7 +116,8 @@ Ergebniskomponenten (--component, Name oder Nummer):
 @KOMPONENTEN@
 
 Ausgänge: 0 gezeichnet, 1 nicht lesbar, Werte außerhalb ihres Bereichs, nicht berechnet,
-  Fall fehlt oder Bild nicht schreibbar, 2 falscher Aufruf.
+  Fall fehlt oder Bild nicht schreibbar, 2 falscher Aufruf, 3 Ergebnis- oder Netzbild, aber die
+  Eingabe wurde nach der Berechnung geändert (neu berechnen).
 )TXT";
 
 constexpr std::string_view kReport =
@@ -146,7 +147,8 @@ Durchstanzen, mit den Lasten aus den Ergebnissen) und schreibt je Punkt das Erge
 Meldungen und den Ergebnistext auf die Standardausgabe. Ändert die Position nicht.
 
 Ausgänge: 0 jeder Punkt erfüllt, 1 nicht lesbar, 2 falscher Aufruf,
-  3 einige Punkte haben ungültige Eingaben (z. B. keine Lasten), 5 ein Nachweis ist nicht erfüllt.
+  3 einige Punkte haben ungültige Eingaben (z. B. keine Lasten) oder die Eingabe wurde nach der
+  Berechnung geändert (kein Punkt wird geprüft), 5 ein Nachweis ist nicht erfüllt.
 )TXT";
 
 constexpr std::string_view kWemo = R"TXT(Aufruf: kelf wemo DATEI.qxx [--print DOKUMENT.rtf]

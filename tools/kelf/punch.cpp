@@ -4,6 +4,7 @@
 
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
+#include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/durchstanz/durchstanz_lage.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
@@ -54,10 +55,17 @@ int Punch(const std::string& path, std::ostream& out) {
     }
     CKelfData model;
     const int gelesen = model.ReadData(doc);
+    const bool veraltet = gelesen != 0 && doc::VerwirfVeralteteErgebnisse(model, doc);
     QXDOM_CloseDoc(doc);
     if (gelesen == 0) {
         out << "kelf punch: " << path << " ist keine Position\n";
         return kPunchFehler;
+    }
+    // Loads taken over from results of another input are not the loads of this slab.
+    if (veraltet) {
+        out << "kelf punch: " << path << ": " << doc::kVeralteteErgebnisse
+            << " Die Position muss neu berechnet werden (kelf calc), kein Punkt wird geprüft.\n";
+        return kPunchUngueltig;
     }
     // A slab whose records name objects that are not there is not the slab the engineer entered:
     // its points are not checked.
