@@ -21,7 +21,7 @@ namespace {
 constexpr double kWerteProKnotenUndFall = 40.0;
 constexpr double kErgebnisAnteil = 0.25;
 // Share of the machine's memory the estimated nodes of one run may take at kBytesProKnoten.
-constexpr double kSpeicherAnteil = 0.75;
+constexpr double kSpeicherAnteil = 0.8;
 
 double Hauptspeicher() {
     const long seiten = sysconf(_SC_PHYS_PAGES);

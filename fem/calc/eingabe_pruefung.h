@@ -15,14 +15,15 @@ class CKelfData;
 
 namespace fem {
 
-// Memory of one run per mesh node (bytes), with a margin: the peak of `kelf calc` on the benchmark
-// slab (five load cases, four combinations) was 11.2 kB per node at 370,000 nodes (the sparse factor
-// grows slowly with the size), mesher, element data, results and the node design's work included.
-inline constexpr double kBytesProKnoten = 12.0 * 1024.0;
+// Memory of one run per estimated mesh node (plate area / h², bytes): the peak of `kelf calc` on the
+// benchmark slab (five load cases, four combinations) was 11.3 kB per node at 290,000 nodes and
+// 12.4 kB at 966,000 (the sparse factor grows slowly with the size), mesher, element data, results
+// and the node design's work included, and the mesher's quadrilaterals give about 1.25 nodes per h².
+inline constexpr double kBytesProKnoten = 16.0 * 1024.0;
 
-// The most mesh nodes one run may estimate: what three quarters of the machine's memory hold at
-// kBytesProKnoten, about 1,000,000 on a machine of 16 GiB (a 6 × 4 m slab meshed at 1 mm would
-// hold 24 million nodes).
+// The most mesh nodes one run may estimate: what four fifths of the machine's memory hold at
+// kBytesProKnoten, a slab of about a million nodes on a machine of 16 GiB (a 6 × 4 m slab meshed at
+// 1 mm would hold 24 million nodes).
 double MaxGeschaetzteKnoten();
 
 // The element size the mesher is given for the model (m): the model's mesh size, or 3 % of the
