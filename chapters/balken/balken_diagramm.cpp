@@ -87,7 +87,8 @@ void ZeichneBalken(CVistra2D& graph, const CKelfData& model, const CKelfBalkenCl
     graph.DrawLine(0, -1.4 * L, L, -1.4 * L);
     graph.SetPen(kSchwarz, 0, 3, false);
     graph.CloseGroup();
-    graph.DrawDimension(L, -1.26 * L, 0, -1.26 * L, 0, -0.07 * L, 20, 0.05 * L, "", 2, false, 0);
+    // The beam's length is measured along the beam; measured across it, the same two points gave 0.00.
+    graph.DrawDimension(L, -1.26 * L, 0, -1.26 * L, -1.0, 0.0, 20, 0.05 * L, "", 2, false, 0);
     const std::string titel =
         k >= 1 ? ausgabe::Formatiere(T("Darstellung für Einwirkung %d"), {std::to_string(k)})
                : T("Darstellung Extremum");

@@ -97,6 +97,21 @@ TEST(BalkenDiagramm, FlatValuesDrawNothingOneSignChangeTwoColours) {
     EXPECT_TRUE(label);
 }
 
+TEST(BalkenDiagramm, TheDimensionGivesTheBeamsLength) {
+    // Spacings 0, 1.5, 1.5, 1: the beam is 0 + 1.5 + 1.5 + 1 = 4 m long.
+    CKelfData m;
+    CKelfBalkenClass b;
+    b.AbstandArray = {0.0, 1.5, 1.5, 1.0};
+    b.KnotenArray.assign(4, 0);
+    vistra::Scene2D s;
+    ZeichneBalken(s, m, b, 1);
+    std::vector<std::string> masse;
+    for (const vistra::Object2D& o : s.Objects())
+        if (o.kind == vistra::ObjectKind::Dimension) masse.push_back(o.text.text);
+    ASSERT_EQ(masse.size(), 1u);
+    EXPECT_EQ(masse[0], "4.00");
+}
+
 TEST(BalkenDiagramm, PngOfADiagramHasItsSizeAndColours) {
     os::PrivateTempFolder ordner("balken-bild");
     ASSERT_TRUE(ordner.valid());
