@@ -616,7 +616,7 @@ void Kapitel::Fall(int nummer, int lastfall, int flag) {
     r_.Absatz(-4, titel);
     if (flag == -1) {
         if (k_.extremal == nullptr) {
-            k_.hinweis(Tr("Tabelle nicht enthalten (in dieser Version nicht verfügbar): ") + titel);
+            k_.hinweis(Tr("Tabelle nicht enthalten (keine Extremwerte je Platte berechnet): ") + titel);
             if (a_.biegung) Bilder(nummer, false, lastfall);
             r_.Absatz(0, "");
             if (a_.schub) Bilder(nummer, true, lastfall);
@@ -677,7 +677,7 @@ void Kapitel::Schnitte(int lastfall) {
             if (k_.schnittwerte)
                 k_.schnittwerte(Slot(fall, lastfall), s, c);
             else
-                k_.hinweis(Tr("Tabelle nicht enthalten (in dieser Version nicht verfügbar): ") + titel);
+                k_.hinweis(Tr("Tabelle nicht enthalten (keine Schnittwerte vorhanden): ") + titel);
         }
     }
 }

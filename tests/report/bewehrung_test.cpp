@@ -331,6 +331,15 @@ TEST_F(Bewehrung, MaxMinRowsPerPlateAndLineWithDashesWhereNoEdgeLies) {
     EXPECT_EQ(t[15], "  |   | min | - | - | - | oben | v | -");
 }
 
+TEST_F(Bewehrung, MaxMinTableWithoutExtremesSaysWhy) {
+    Schreibe({510002, 510009});
+    ASSERT_EQ(hinweise_.size(), 1u);
+    EXPECT_EQ(hinweise_[0].rfind(
+                  "Tabelle nicht enthalten (keine Extremwerte je Platte berechnet): Lastfall 1 max/min", 0),
+              0u)
+        << hinweise_[0];
+}
+
 TEST_F(Bewehrung, ShearMaxRowTakesLongitudinalIndexOnlyAboveTheStirrups) {
     struct Fall {
         double w;
