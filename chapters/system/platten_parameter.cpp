@@ -256,7 +256,15 @@ void CPlattenParameter::OnOK() {
         }
         w.zahl = z;
     }
-    const auto& [h, d1x, d1y, d2x, d2y, nue, xu, xv] = werte;
+    // Named references, not a structured binding: the lambda below uses them, which older clang refuses.
+    const Wert& h = werte[0];
+    const Wert& d1x = werte[1];
+    const Wert& d1y = werte[2];
+    const Wert& d2x = werte[3];
+    const Wert& d2y = werte[4];
+    const Wert& nue = werte[5];
+    const Wert& xu = werte[6];
+    const Wert& xv = werte[7];
     if (!Alle()) {
         const std::pair<const char*, double> abstaende[] = {
             {"D1x", *d1x.zahl}, {"D1y", *d1y.zahl}, {"D2x", *d2x.zahl}, {"D2y", *d2y.zahl}};
