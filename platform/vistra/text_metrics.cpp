@@ -57,9 +57,12 @@ TextSize MeasureText(const std::string& text, double pixelSize) {
             static_cast<double>(logical.height) / PANGO_SCALE};
 }
 
-void StrokeTextHalo(cairo_t* cr, const std::string& text, double pixelSize, double angleDeg) {
-    if (!(pixelSize > 0.0) || text.empty()) return;
-    const LayoutPtr layout = MakeLayout(cr, text, pixelSize);
+namespace {
+
+// Lays the text out and moves to its top left corner in a frame turned by angleDeg about the
+// current point (the text's bottom left); the caller draws the layout and restores the state.
+LayoutPtr BeginRotatedText(cairo_t* cr, const std::string& text, double pixelSize, double angleDeg) {
+    LayoutPtr layout = MakeLayout(cr, text, pixelSize);
     PangoRectangle logical;
     pango_layout_get_extents(layout.get(), nullptr, &logical);
     cairo_save(cr);
@@ -68,14 +71,26 @@ void StrokeTextHalo(cairo_t* cr, const std::string& text, double pixelSize, doub
     cairo_translate(cr, x, y);
     cairo_rotate(cr, -angleDeg * G_PI / 180.0);
     cairo_move_to(cr, 0.0, -static_cast<double>(logical.height) / PANGO_SCALE);
+    return layout;
+}
+
+void EndRotatedText(cairo_t* cr) {
+    cairo_restore(cr);
+    cairo_new_path(cr);
+}
+
+}  // namespace
+
+void StrokeTextHalo(cairo_t* cr, const std::string& text, double pixelSize, double angleDeg) {
+    if (!(pixelSize > 0.0) || text.empty()) return;
+    const LayoutPtr layout = BeginRotatedText(cr, text, pixelSize, angleDeg);
     pango_cairo_layout_path(cr, layout.get());
     cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
     cairo_set_line_width(cr, std::max(2.0, 0.22 * pixelSize));
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_dash(cr, nullptr, 0, 0.0);
     cairo_stroke(cr);
-    cairo_restore(cr);
-    cairo_new_path(cr);
+    EndRotatedText(cr);
 }
 
 void ShowTextHalo(cairo_t* cr, const std::string& text, double pixelSize, double angleDeg) {
@@ -90,18 +105,9 @@ void ShowTextHalo(cairo_t* cr, const std::string& text, double pixelSize, double
 
 void ShowText(cairo_t* cr, const std::string& text, double pixelSize, double angleDeg) {
     if (!(pixelSize > 0.0) || text.empty()) return;
-    const LayoutPtr layout = MakeLayout(cr, text, pixelSize);
-    PangoRectangle logical;
-    pango_layout_get_extents(layout.get(), nullptr, &logical);
-    cairo_save(cr);
-    double x, y;
-    cairo_get_current_point(cr, &x, &y);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, -angleDeg * G_PI / 180.0);
-    cairo_move_to(cr, 0.0, -static_cast<double>(logical.height) / PANGO_SCALE);
+    const LayoutPtr layout = BeginRotatedText(cr, text, pixelSize, angleDeg);
     pango_cairo_show_layout(cr, layout.get());
-    cairo_restore(cr);
-    cairo_new_path(cr);
+    EndRotatedText(cr);
 }
 
 }  // namespace vistra
