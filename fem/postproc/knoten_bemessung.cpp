@@ -1,7 +1,9 @@
 #include "fem/postproc/knoten_bemessung.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -69,6 +71,13 @@ private:
     void Kombinationen(int i);
     // `unfaktoriert`: the load cases of the combination's unfactored sum.
     void Bettungsextreme(int k, const std::vector<int>& unfaktoriert, int i, bool kombinationGueltig);
+    // One design of a node (bending or shear): the bits of the forces it was made for, the
+    // design's work array and status as the plate design returned them.
+    struct Entwurf {
+        std::array<std::uint64_t, 3> kraefte{};
+        std::array<double, kErgebnisLaenge> e{};
+        int status = 0;
+    };
     // Scratch and findings of one design thread; merged after the design.
     // What one design thread works with: its own plate design object (section, kept states,
     // material values) and work array, so that the threads share nothing they write.
@@ -77,7 +86,25 @@ private:
         std::vector<double> pool = std::vector<double>(kArbeitsfeld + 1, 0.0);
         std::vector<int> fehler;
         bool ueberlast = false, hebelarm = false;
+        std::vector<Entwurf> biegungen, schuebe;  // the designs of the node in work
     };
+    // The plate design of a node is a function of the forces and the node's plate alone, and the
+    // cases of one node often carry the same forces (the load-case extremum case takes the
+    // unfactored sum that a combination of factors 1 also gives; load cases that do not reach the
+    // node). Forces equal to the bit to those of an earlier case of the node take that case's
+    // design instead of designing them again: `entwirf` fills `e` and gives the status.
+    template <class Entwirf>
+    static int Entwerfen(std::vector<Entwurf>& gemacht, const std::array<std::uint64_t, 3>& kraefte,
+                         std::array<double, kErgebnisLaenge>& e, Entwirf&& entwirf) {
+        for (const Entwurf& d : gemacht)
+            if (d.kraefte == kraefte) {
+                e = d.e;
+                return d.status;
+            }
+        const int status = entwirf();
+        gemacht.push_back({kraefte, e, status});
+        return status;
+    }
     void Fortschritt(int slot);
     // Node j from its cleared design values through its combinations to the design of `faelle`
     // in their order: the node's row alone is read and written.
@@ -232,6 +259,8 @@ void Bemessung::BemesseKnotenZeile(Arbeiter& a, int j, const std::vector<int>& f
                     zeile[p] = 0.0;
     }
     Kombinationen(j);
+    a.biegungen.clear();
+    a.schuebe.clear();
     const CKelfRegion* r = region_[static_cast<std::size_t>(j)];
     for (const int slot : faelle) {
         if (r == nullptr) {
@@ -287,8 +316,14 @@ void Bemessung::BemesseKnoten(Arbeiter& a, int j, int i, const CKelfRegion& r) {
         0.0, 0.0, 0.0, erg_.Get(j, i, rk::kMxx), erg_.Get(j, i, rk::kMyy), erg_.Get(j, i, rk::kMxy),
         0.0, 0.0};
     int status =
-        design::FlaeBem(*a.platte, *quelle_, a.pool, norm_, r.RegionBetonID, r.RegionStahlID, dicke, abstand,
-                        alpha, 1, biegung, e, masslf, 0, kKeinAusgabe, stabNr, stabAbstand, 0, 0);
+        Entwerfen(a.biegungen,
+                  {std::bit_cast<std::uint64_t>(biegung[3]), std::bit_cast<std::uint64_t>(biegung[4]),
+                   std::bit_cast<std::uint64_t>(biegung[5])},
+                  e, [&] {
+                      return design::FlaeBem(*a.platte, *quelle_, a.pool, norm_, r.RegionBetonID,
+                                             r.RegionStahlID, dicke, abstand, alpha, 1, biegung, e, masslf, 0,
+                                             kKeinAusgabe, stabNr, stabAbstand, 0, 0);
+                  });
     for (std::size_t p = 0; p < 4; ++p) {
         if (std::isnan(e[p])) status = design::FLAEBEM_FEHLER;  // no number is no design
         if (!(e[p] >= kBewehrungsGrenze)) e[p] = 0.0;
@@ -316,8 +351,12 @@ void Bemessung::BemesseKnoten(Arbeiter& a, int j, int i, const CKelfRegion& r) {
         vy = c5 * c7 / bezug;
     }
     const double schub[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, vx, vy};
-    status = design::FlaeBem(*a.platte, *quelle_, a.pool, norm_, r.RegionBetonID, r.RegionStahlID, dicke,
-                             abstand, alpha, 1, schub, e, masslf, 1, kKeinAusgabe, stabNr, stabAbstand, 0, 0);
+    status =
+        Entwerfen(a.schuebe, {std::bit_cast<std::uint64_t>(vx), std::bit_cast<std::uint64_t>(vy), 0}, e, [&] {
+            return design::FlaeBem(*a.platte, *quelle_, a.pool, norm_, r.RegionBetonID, r.RegionStahlID,
+                                   dicke, abstand, alpha, 1, schub, e, masslf, 1, kKeinAusgabe, stabNr,
+                                   stabAbstand, 0, 0);
+        });
     for (const std::size_t p : {std::size_t{1}, std::size_t{2}, std::size_t{8}, std::size_t{9}})
         if (std::isnan(e[p])) status = design::FLAEBEM_FEHLER;  // no number is no design
     const double v2 = vx * vx + vy * vy;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -310,6 +311,65 @@ TEST_F(Knotenbemessung, QuerkraftSkalierungOhneNaN) {
     EXPECT_DOUBLE_EQ(Wert(1, 0, rk::kAsStirrupsU), 0.0);
     EXPECT_DOUBLE_EQ(Wert(2, 0, rk::kVRdct), Wert(0, 0, rk::kVRdct));
     EXPECT_GT(Wert(0, 0, rk::kVRdct), 0.0);
+}
+
+// Cases of a node with forces equal to the bit share one design; forces that differ in one
+// component alone are designed each. Load cases 1 and 2 differ per node in one force only (node 0
+// mxx, 1 myy, 2 mxy, 3 vy); K1 = LF1 + LF2 gives the same sum as the load-case extremum case and
+// K2 = 1 × LF2 the forces of load case 2. Every designed case must carry what its forces give when
+// they are designed alone, as the only load case of a slab (reference run per case); load case 1
+// gives the hand value of the strip for the normal-moment design mxx + |mxy| = 45 kNm/m in u.
+TEST_F(Knotenbemessung, GleicheKraefteEinesKnotensTeilenIhreBemessung) {
+    struct Kraefte {
+        double mxx, myy, mxy, vx, vy;
+    };
+    const Kraefte lf1{40.0, 20.0, 5.0, 60.0, 10.0};
+    const std::array<Kraefte, 4> lf2{
+        Kraefte{-35.0, 20.0, 5.0, 60.0, 10.0}, Kraefte{40.0, -25.0, 5.0, 60.0, 10.0},
+        Kraefte{40.0, 20.0, 18.0, 60.0, 10.0}, Kraefte{40.0, 20.0, 5.0, 60.0, 250.0}};
+    auto setze = [](CKelfData& m, int knoten, int slot, const Kraefte& k) {
+        m.Ergebnis.Set(knoten, slot, rk::kMxx, k.mxx);
+        m.Ergebnis.Set(knoten, slot, rk::kMyy, k.myy);
+        m.Ergebnis.Set(knoten, slot, rk::kMxy, k.mxy);
+        m.Ergebnis.Set(knoten, slot, rk::kVx, k.vx);
+        m.Ergebnis.Set(knoten, slot, rk::kVy, k.vy);
+        m.Ergebnis.Set(knoten, slot, rk::kVres, std::hypot(k.vx, k.vy));
+        m.Ergebnis.Set(knoten, slot, rk::kVed, std::hypot(k.vx, k.vy));
+    };
+    Baue(2, 3);
+    model.Kollektive[1].Formel = "1*(1)+1*(2)";
+    model.Kollektive[2].Formel = "1*(2)";
+    for (int k = 0; k < 4; ++k) {
+        setze(model, k, 0, lf1);
+        setze(model, k, 1, lf2[static_cast<std::size_t>(k)]);
+    }
+    ASSERT_EQ(BemessungLinear(model, material).Status, BemessungStatus::Fertig);
+    const double soll = AsHand(40.0 + 5.0, 0.17, 20.0, 500.0 / 1.15);
+    EXPECT_NEAR(Wert(0, 0, rk::kAsBottomU), soll, 0.01 * soll);
+
+    // Slots: LF1, LF2, the load-case extremum case, K1, K2.
+    for (int slot = 0; slot < 5; ++slot) {
+        CKelfData allein;
+        Gitter eins = g;
+        eins.lastfaelle = 1;
+        eins.kollektive = 0;
+        BauePlatte(allein, eins);
+        for (int k = 0; k < 4; ++k)
+            for (const int c : {rk::kMxx, rk::kMyy, rk::kMxy, rk::kVx, rk::kVy, rk::kVres, rk::kVed})
+                allein.Ergebnis.Set(k, 0, c, Wert(k, slot, c));
+        ASSERT_EQ(BemessungLinear(allein, material).Status, BemessungStatus::Fertig);
+        for (int k = 0; k < 4; ++k)
+            for (const int c :
+                 {rk::kAsBottomU, rk::kAsBottomV, rk::kAsTopU, rk::kAsTopV, rk::kAsShearBarsU,
+                  rk::kAsShearBarsV, rk::kAsStirrupsU, rk::kAsStirrupsV, rk::kVRdctMin, rk::kVRdct})
+                EXPECT_EQ(Wert(k, slot, c), allein.Ergebnis.Get(k, 0, c))
+                    << "slot " << slot << " node " << k << " component " << c;
+    }
+    // The one force that differs changes the design: the reuse keys on every force.
+    EXPECT_NE(Wert(0, 0, rk::kAsBottomU), Wert(0, 1, rk::kAsBottomU));
+    EXPECT_NE(Wert(1, 0, rk::kAsTopV), Wert(1, 1, rk::kAsTopV));
+    EXPECT_NE(Wert(2, 0, rk::kAsBottomV), Wert(2, 1, rk::kAsBottomV));
+    EXPECT_NE(Wert(3, 0, rk::kAsStirrupsV), Wert(3, 1, rk::kAsStirrupsV));
 }
 
 // A source that counts every question it answers.
