@@ -1,12 +1,26 @@
 #include "tools/tulvar/gmsh_mesher.h"
 
 #include <gmsh.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
+#include <memory>
 #include <numbers>
+#include <set>
+#include <string_view>
 #include <unordered_map>
+
+#include "platform/os/cpu_count.h"
+#include "tools/tulvar/plate_pieces.h"
 
 namespace kelf::tulvar {
 namespace {
@@ -149,7 +163,9 @@ std::map<int, std::vector<std::pair<double, double>>> gapSplits(const SlabGeomet
     return splits;
 }
 
-Model buildModel(const SlabGeometry& g, const ControlInput& control, double sizeFactor) {
+// Lines in oneEdgeLines are meshed as a single element edge.
+Model buildModel(const SlabGeometry& g, const ControlInput& control, double sizeFactor,
+                 const std::set<int>& oneEdgeLines) {
     namespace geo = gmsh::model::geo;
     gmsh::model::add("slab");
     Model m;
@@ -174,6 +190,9 @@ Model buildModel(const SlabGeometry& g, const ControlInput& control, double size
         auto& curves = m.lineCurves[n];
         for (std::size_t i = 1; i < points.size(); ++i)
             curves.push_back(geo::addLine(points[i - 1], points[i], ++curveTag));
+        if (oneEdgeLines.count(n)) {
+            for (int c : curves) geo::mesh::setTransfiniteCurve(c, 2);
+        }
     }
     auto loop = [&](const SlabLoop& s) {
         std::vector<int> curves;
@@ -262,10 +281,10 @@ RawMesh extract(const SlabGeometry& g, const Model& m) {
     return raw;
 }
 
-RawMesh meshOnce(const MeshJob& job, Attempt attempt) {
+RawMesh meshOnce(const MeshJob& job, Attempt attempt, const std::set<int>& oneEdgeLines = {}) {
     gmsh::model::remove();
     const double factor = attempt.fullQuad ? 2.0 : 1.0;
-    const Model model = buildModel(job.geometry, job.control, factor);
+    const Model model = buildModel(job.geometry, job.control, factor, oneEdgeLines);
     gmsh::option::setNumber("Mesh.Algorithm", attempt.algorithm);
     gmsh::option::setNumber("Mesh.RecombineAll", attempt.recombination == kNone ? 0 : 1);
     if (attempt.recombination != kNone)
@@ -279,9 +298,188 @@ RawMesh meshOnce(const MeshJob& job, Attempt attempt) {
     return raw;
 }
 
+// The settings a large mesh is tried with, in order (every one at twice the
+// element size, every element split afterwards).
+std::vector<Attempt> largeAttempts() {
+    return {{kSimple, true, kFrontalDelaunay, true},
+            {kSimple, true, kFrontalDelaunay, false},
+            {kSimple, true, kDelaunay, false},
+            {kNone, true, kFrontalDelaunay, false}};
+}
+
+// A strip's mesh passes from its meshing process to the mesher in a
+// temporary file, as plain binary values (both sides are this program).
+template <typename T>
+void put(std::string& out, const T& v) {
+    out.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+template <typename T>
+bool take(std::FILE* in, T& v) {
+    return std::fread(&v, sizeof v, 1, in) == 1;
+}
+
+bool writeRawMesh(std::FILE* out, const RawMesh& raw) {
+    std::string bytes;
+    bytes.reserve(raw.nodes.size() * 24 + raw.elements.size() * 28 + raw.lineEdges.size() * 12 + 32);
+    put(bytes, raw.nodes.size());
+    for (const RawNode& n : raw.nodes) {
+        put(bytes, n.x);
+        put(bytes, n.y);
+        put(bytes, n.inputPoint);
+    }
+    put(bytes, raw.elements.size());
+    for (const RawElement& e : raw.elements) {
+        put(bytes, e.plate);
+        put(bytes, e.corners.size());
+        for (int c : e.corners) put(bytes, c);
+    }
+    put(bytes, raw.lineEdges.size());
+    for (const RawLineEdge& le : raw.lineEdges) {
+        put(bytes, le.a);
+        put(bytes, le.b);
+        put(bytes, le.line);
+    }
+    put(bytes, raw.splitAll);
+    return std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
+}
+
+bool readRawMesh(std::FILE* in, RawMesh& raw) {
+    raw = RawMesh{};
+    std::size_t count = 0;
+    if (!take(in, count) || count > (std::size_t{1} << 32)) return false;
+    raw.nodes.resize(count);
+    for (RawNode& n : raw.nodes) {
+        if (!take(in, n.x) || !take(in, n.y) || !take(in, n.inputPoint)) return false;
+    }
+    if (!take(in, count) || count > (std::size_t{1} << 32)) return false;
+    raw.elements.resize(count);
+    for (RawElement& e : raw.elements) {
+        std::size_t corners = 0;
+        if (!take(in, e.plate) || !take(in, corners) || corners > 4) return false;
+        e.corners.resize(corners);
+        for (int& c : e.corners) {
+            if (!take(in, c)) return false;
+        }
+    }
+    if (!take(in, count) || count > (std::size_t{1} << 32)) return false;
+    raw.lineEdges.resize(count);
+    for (RawLineEdge& le : raw.lineEdges) {
+        if (!take(in, le.a) || !take(in, le.b) || !take(in, le.line)) return false;
+    }
+    return take(in, raw.splitAll);
+}
+
+// Runs in a child process: meshes one strip and writes its mesh; the exit
+// code says whether it did.
+[[noreturn]] void meshStripAndExit(const MeshJob& strip, const std::set<int>& cutLines, std::FILE* out,
+                                   pid_t parent) {
+    // The strip's process ends with the mesher, and on its own after the
+    // mesher's time limit.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(1);
+    alarm(900);
+    try {
+        GmshSession session;
+        for (const Attempt& attempt : largeAttempts()) {
+            RawMesh raw;
+            try {
+                raw = meshOnce(strip, attempt, cutLines);
+            } catch (...) {
+                continue;
+            }
+            if (raw.elements.empty()) continue;
+            _exit(writeRawMesh(out, raw) ? 0 : 1);
+        }
+    } catch (...) {
+    }
+    _exit(1);
+}
+
+// Meshes the strips side by side, each in a process of its own (Gmsh keeps
+// one model per process), as many at a time as the mesher may use
+// processors, and joins their meshes. The strips do not depend on the
+// processor count, so neither does the mesh. False when a strip could not be
+// meshed or the meshes do not fit together.
+bool meshStripsSideBySide(const MeshJob& job, const PlatePieces& cut, RawMesh& joined) {
+    struct FileClose {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    const std::size_t count = cut.pieces.size();
+    std::vector<std::unique_ptr<std::FILE, FileClose>> files;
+    for (std::size_t j = 0; j < count; ++j) {
+        files.emplace_back(std::tmpfile());
+        if (!files.back()) return false;
+    }
+    const std::size_t limit = static_cast<std::size_t>(std::max(1, os::UsableCpus()));
+    const pid_t self = getpid();
+    std::map<pid_t, std::size_t> running;
+    std::vector<bool> done(count, false);
+    bool ok = true;
+    auto waitOne = [&] {
+        int status = 0;
+        const pid_t pid = waitpid(-1, &status, 0);
+        auto it = running.find(pid);
+        if (it == running.end()) {
+            if (pid < 0) running.clear();  // nothing left to wait for
+            return;
+        }
+        done[it->second] = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        ok = ok && done[it->second];
+        running.erase(it);
+    };
+    for (std::size_t j = 0; j < count && ok; ++j) {
+        while (running.size() >= limit) waitOne();
+        if (!ok) break;
+        MeshJob strip{cut.pieces[j], job.control, 0.0};
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid < 0) {
+            ok = false;
+            break;
+        }
+        if (pid == 0) meshStripAndExit(strip, cut.cutLines, files[j].get(), self);
+        running[pid] = j;
+    }
+    while (!running.empty()) waitOne();
+    if (!ok) return false;
+    std::vector<RawMesh> parts(count);
+    for (std::size_t j = 0; j < count; ++j) {
+        if (!done[j] || std::fseek(files[j].get(), 0, SEEK_SET) != 0 ||
+            !readRawMesh(files[j].get(), parts[j]))
+            return false;
+    }
+    return !joinPieces(std::move(parts), cut, joined).failed();
+}
+
+// Estimated nodes above which a single plate is meshed in strips side by
+// side; the environment variable TULVAR_TEILEN_AB sets another count.
+double stripThreshold() {
+    if (const char* text = std::getenv("TULVAR_TEILEN_AB"); text != nullptr) {
+        double v = 0.0;
+        const auto [end, ec] = std::from_chars(text, text + std::strlen(text), v);
+        if (ec == std::errc() && *end == '\0' && v > 0.0) return v;
+    }
+    return kStripNodeThreshold;
+}
+
 }  // namespace
 
 MeshError generateWithGmsh(const MeshJob& job, QuadMesh& mesh) {
+    // A large single plate is meshed in strips side by side; should that
+    // fail anywhere, it is meshed whole below. The strips' processes are
+    // started before this process starts Gmsh.
+    if (job.geometry.plates.size() == 1 && job.estimatedNodes > kBlossomNodeLimit) {
+        const int strips = platePieceCount(job.estimatedNodes, stripThreshold());
+        if (strips > 1) {
+            const PlatePieces cut = cutPlate(job.geometry, job.control.maxSize, strips);
+            RawMesh raw;
+            if (!cut.pieces.empty() && meshStripsSideBySide(job, cut, raw) &&
+                !assembleQuadMesh(std::move(raw), job.geometry, mesh).failed()) {
+                return {};
+            }
+        }
+    }
     GmshSession session;
     // The first attempt serves nearly every slab; the others differ in what
     // can go wrong: a recombination that leaves triangles, smoothing or

@@ -16,6 +16,10 @@ namespace kelf::tulvar {
 
 // Estimated node count up to which plain Blossom recombination is used.
 inline constexpr double kBlossomNodeLimit = 4000.0;
+// Estimated node count above which a single plate is cut into strips that
+// are meshed side by side (see plate_pieces.h); below it, and whenever the
+// strips fail, the plate is meshed whole.
+inline constexpr double kStripNodeThreshold = 120000.0;
 
 MeshError generateWithGmsh(const MeshJob& job, QuadMesh& mesh);
 

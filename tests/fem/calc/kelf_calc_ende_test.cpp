@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -235,6 +236,59 @@ TEST(KelfCalcEnde, TwistSoftSlabSettlesOrIsReportedInvalid) {
             EXPECT_EQ(g.Ergebnis.Get(mitte, 0, rk::kAsBottomU), 0.0);
         }
     }
+}
+
+// A plate above the mesher's strip threshold (lowered for the test through TULVAR_TEILEN_AB) is
+// meshed in strips side by side and joined on the cuts. The calculation on that mesh gives the
+// centre deflection of the simply supported square by Kirchhoff's theory (Navier series),
+// w = 0.00406 · q · a⁴ / D with D = E · h³ / (12 · (1 − ν²)) (Timoshenko & Woinowsky-Krieger,
+// Table 8): 0.00406 · 10 · 6⁴ / (33·10⁶ · 0.2³ / 11.52) = 2.297 mm, as the plate meshed whole does.
+TEST(KelfCalcEnde, PlateMeshedInStripsGivesTheSquaresDeflection) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    if (bin == nullptr) GTEST_SKIP() << "KELF_BINARY_DIR not set";
+    const double h = 0.20;
+    const double D = 33000.0e3 * h * h * h / (12.0 * (1.0 - kNue * kNue));
+    const double wHand = 0.00406235 * kQ * kA * kA * kA * kA / D;
+    EXPECT_NEAR(wHand, 2.297e-3, 0.001e-3);
+    double w[2] = {0.0, 0.0};
+    std::size_t spalte[2] = {0, 0};  // most nodes on one line x = const inside the plate
+    for (int geteilt = 0; geteilt < 2; ++geteilt) {
+        SCOPED_TRACE(geteilt ? "in strips" : "whole");
+        const fs::path ordner =
+            fs::temp_directory_path() / ("kelf_calc_streifen_" + std::to_string(::getpid()));
+        fs::create_directories(ordner);
+        const fs::path pos = ordner / "platte.qxx";
+        {
+            CKelfData d;
+            Quadratplatte(d);
+            d.Netzgroesse = 0.075;  // about 6,700 nodes: eight strips at the lowered threshold
+            ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+        }
+        if (geteilt) setenv("TULVAR_TEILEN_AB", "4000", 1);
+        const auto [rc, ausgabe] = kelftest::KelfCalc(bin, pos, ordner);
+        unsetenv("TULVAR_TEILEN_AB");
+        ASSERT_TRUE(WIFEXITED(rc)) << ausgabe;
+        EXPECT_EQ(WEXITSTATUS(rc), 0) << ausgabe;
+        CKelfData g;
+        ASSERT_TRUE(kelftest::LiesPosition(g, pos));
+        fs::remove_all(ordner);
+        ASSERT_TRUE(g.HatErgebnisse());
+        int mitte = -1;
+        std::map<long long, std::size_t> spalten;
+        for (std::size_t k = 0; k < g.FEKnoten.size(); ++k) {
+            const double x = g.FEKnoten[k].x;
+            if (std::hypot(x - kA / 2, g.FEKnoten[k].y - kA / 2) < 1e-6) mitte = static_cast<int>(k);
+            if (x > 1e-3 && x < kA - 1e-3)
+                spalte[geteilt] = std::max(spalte[geteilt], ++spalten[std::llround(x * 1e6)]);
+        }
+        ASSERT_GE(mitte, 0);
+        w[geteilt] = g.Ergebnis.Get(mitte, 0, rk::kDeflection);
+    }
+    // Seven cuts straight across the plate, each of 6 m / 0.15 m = 40 segments split in two.
+    EXPECT_GE(spalte[1], 75u);
+    EXPECT_LT(spalte[0], 30u);
+    EXPECT_NEAR(w[1], wHand, 0.01 * wHand);
+    EXPECT_NEAR(w[1], w[0], 0.002 * w[0]);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -344,6 +345,75 @@ TEST_F(TulvarProgram, LargerSlabTakesTheFullQuadPath) {
         "r 1 1\nb 1\nb 2\nb 3\nb 4\nl 1 1\nb 5\np 7 1\n";
     const QuaFile mesh = meshAndCheck(geo, 0.11);
     EXPECT_GT(mesh.nodes.size(), 6000u);
+}
+
+// Mean deviation of the corner angles from 90° and the largest corner angle (degrees).
+std::pair<double, double> cornerAngles(const QuaFile& mesh) {
+    std::map<int, std::array<double, 2>> xy;
+    for (const auto& n : mesh.nodes) xy[n.number] = {n.x, n.y};
+    double deviation = 0.0, largest = 0.0;
+    for (const auto& e : mesh.elements) {
+        for (int i = 0; i < 4; ++i) {
+            const auto& p = xy[e.corner((i + 3) % 4)];
+            const auto& c = xy[e.corner(i)];
+            const auto& n = xy[e.corner((i + 1) % 4)];
+            const double a =
+                std::atan2(std::abs((n[0] - c[0]) * (p[1] - c[1]) - (n[1] - c[1]) * (p[0] - c[0])),
+                           (n[0] - c[0]) * (p[0] - c[0]) + (n[1] - c[1]) * (p[1] - c[1])) *
+                180.0 / M_PI;
+            deviation += std::abs(a - 90.0);
+            largest = std::max(largest, a);
+        }
+    }
+    return {deviation / (4.0 * static_cast<double>(mesh.elements.size())), largest};
+}
+
+// Most nodes on one line x = const strictly inside the plate's x range (0 … width).
+std::size_t longestColumn(const QuaFile& mesh, double width) {
+    std::map<long long, std::size_t> columns;
+    for (const auto& n : mesh.nodes) {
+        if (n.x > 1e-3 && n.x < width - 1e-3) ++columns[std::llround(n.x * 1e6)];
+    }
+    std::size_t most = 0;
+    for (const auto& [x, count] : columns) most = std::max(most, count);
+    return most;
+}
+
+// Above the strip threshold (lowered for the test through TULVAR_TEILEN_AB)
+// a single plate is cut into strips that are meshed side by side and joined:
+// one conforming mesh (checked in full, no two nodes at one place) whose
+// elements are as good as those of the plate meshed whole, with lines of
+// nodes straight across the plate where it was cut.
+TEST_F(TulvarProgram, LargePlateMeshedInStripsIsOneConformingMesh) {
+    // 12 m × 8 m, a hole across x = 3, an interior line and a point.
+    const std::string geo =
+        "c 1 0 0 0\nc 2 12 0 0\nc 3 12 8 0\nc 4 0 8 0\n"
+        "c 5 2 3 0\nc 6 2 4.5 0\nc 7 3.5 4.5 0\nc 8 3.5 3 0\n"
+        "c 9 5 1 0\nc 10 5.2 7 0\nc 11 9 4 0\n"
+        "e 1 1 2 1 0 0\ne 2 2 3 2 0 0\ne 3 3 4 3 0 0\ne 4 4 1 4 0 0\n"
+        "e 5 5 6 5 0 0\ne 6 6 7 6 0 0\ne 7 7 8 7 0 0\ne 8 8 5 8 0 0\ne 9 9 10 9 0 0\n"
+        "r 1 1\nb 1\nb 2\nb 3\nb 4\nh 2 1\nb 5\nb 6\nb 7\nb 8\nl 1 1\nb 9\np 11 1\n";
+    const double size = 0.11;  // about 8,300 nodes
+    unsetenv("TULVAR_TEILEN_AB");
+    const QuaFile whole = meshAndCheck(geo, size);
+    setenv("TULVAR_TEILEN_AB", "4000", 1);
+    const QuaFile strips = meshAndCheck(geo, size);
+    unsetenv("TULVAR_TEILEN_AB");
+
+    std::set<std::pair<long long, long long>> places;
+    for (const auto& n : strips.nodes) {
+        EXPECT_TRUE(places.insert({std::llround(n.x * 1e5), std::llround(n.y * 1e5)}).second)
+            << "two nodes at " << n.x << " " << n.y;
+    }
+    // A cut: 8 m at 0.22 m between its own nodes, halved by the split.
+    EXPECT_GE(longestColumn(strips, 12.0), 70u);
+    EXPECT_LT(longestColumn(whole, 12.0), 30u);
+    EXPECT_NEAR(static_cast<double>(strips.nodes.size()), static_cast<double>(whole.nodes.size()),
+                0.05 * static_cast<double>(whole.nodes.size()));
+    const auto [deviationWhole, largestWhole] = cornerAngles(whole);
+    const auto [deviationStrips, largestStrips] = cornerAngles(strips);
+    EXPECT_LT(deviationStrips, 1.1 * deviationWhole + 0.5);
+    EXPECT_LT(largestStrips, std::max(largestWhole, 160.0) + 1.0);
 }
 
 struct ErrorCase {
