@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "chapters/ausgabe/ausgabe_text.h"
+#include "chapters/balken/balken_bemessung.h"
 #include "chapters/balken/balken_diagramm.h"
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"
@@ -49,7 +50,8 @@ std::string Zahl2(double v) {
 
 std::vector<ListenEintrag> BalkenListe(const CKelfData& model) {
     std::vector<ListenEintrag> liste;
-    liste.push_back({T("LK [Extremum]"), true});
+    // Without ultimate-limit-state combinations the extreme is that of the load cases.
+    liste.push_back({ExtremumAusLastfaellen(model) ? T("LF [Extremum]") : T("LK [Extremum]"), true});
     for (std::size_t i = 1; i < model.Kollektive.size(); ++i) {
         const CKelfKollektiv& k = model.Kollektive[i];
         if (k.Typ == 1)
@@ -147,7 +149,11 @@ bool SchreibeBalkenAusgabe(CKelfData& model, const AusgabeAuftrag& a) {
     for (const int k : a.auswahl) {
         const int fall = k >= 1 ? lf + k : lf + n;
         RTFX_WriteParagraph(-3, k >= 1 ? T("Schnittgrößen ,Bemessung LK") + std::to_string(k)
-                                       : T("Schnittgrößen extremale Bemessung"));
+                                : ExtremumAusLastfaellen(model)
+                                    ? T("Schnittgrößen extremale Bemessung, Umhüllende der Lastfälle "
+                                        "(charakteristisch, ohne Teilsicherheitsbeiwerte)")
+                                    : T("Schnittgrößen extremale Bemessung, Umhüllende der "
+                                        "Lastkollektive im Grenzzustand der Tragfähigkeit"));
         const bool torsion = b.Torsion != 0;
         if (torsion) {
             RTFX_WriteParagraph(

@@ -103,47 +103,113 @@ Schubwerte SchubAusErgebnis(int modellNorm, const std::array<double, 30>& r) {
     return s;
 }
 
-void Huelle(CKelfBalkenClass& b, int lf, int n) {
+// One designed set of forces of one point.
+struct Punktentwurf {
+    double qz = 0.0, mx = 0.0, my = 0.0, v = 0.0;
+    double asu = 0.0, aso = 0.0, ass = 0.0, ast = 0.0, vrdct = 0.0, vrdmax = 0.0, eps1 = 0.0, eps2 = 0.0;
+};
+
+void Speichere(CKelfBalkenClass& b, std::size_t i, const Punktentwurf& e, bool schubGueltig) {
+    if (schubGueltig) {
+        b.AssArray[i] = e.ass;
+        b.VrdctArray[i] = e.vrdct;
+        b.VrdmaxArray[i] = e.vrdmax;
+        b.AstArray[i] = e.ast;
+    }
+    b.Eps1bArray[i] = e.eps1;
+    b.Eps2bArray[i] = e.eps2;
+    b.AsuArray[i] = e.asu;
+    b.AsoArray[i] = e.aso;
+}
+
+// Takes one design into the envelope slot i: each face's area, the stirrups and the torsion
+// stirrups are the largest of any design; My (with its strains and deflection), Qz (with the
+// resistances it was checked against) and Mx are those of largest magnitude. So no column of the
+// envelope is below the same column of any design it covers, whichever force governs which column.
+void NimmInHuelle(CKelfBalkenClass& b, std::size_t i, const Punktentwurf& e, bool erster) {
+    b.AsuArray[i] = erster ? e.asu : std::max(b.AsuArray[i], e.asu);
+    b.AsoArray[i] = erster ? e.aso : std::max(b.AsoArray[i], e.aso);
+    b.AssArray[i] = erster ? e.ass : std::max(b.AssArray[i], e.ass);
+    b.AstArray[i] = erster ? e.ast : std::max(b.AstArray[i], e.ast);
+    if (erster || std::fabs(e.my) > std::fabs(b.MyArray[i])) {
+        b.MyArray[i] = e.my;
+        b.vArray[i] = e.v;
+        b.Eps1bArray[i] = e.eps1;
+        b.Eps2bArray[i] = e.eps2;
+    }
+    if (erster || std::fabs(e.qz) > std::fabs(b.QArray[i])) {
+        b.QArray[i] = e.qz;
+        b.VrdctArray[i] = e.vrdct;
+        b.VrdmaxArray[i] = e.vrdmax;
+    }
+    if (erster || std::fabs(e.mx) > std::fabs(b.MxArray[i])) b.MxArray[i] = e.mx;
+}
+
+// Load-case type from the actions: 0 permanent, 1 additive, other alternative; a load case of no
+// action counts as additive, so it acts only where it is unfavourable.
+int LastfallTyp(const CKelfData& model, int slot) {
+    const auto i = static_cast<std::size_t>(slot);
+    return i < model.Lastfaelle.size() ? model.Lastfaelle[i].Typ : 1;
+}
+
+// The characteristic states of one point that the load cases can produce together: for each of
+// My, Qz (and Mx with torsion) and each sign, the permanent load cases in full, every additive load
+// case that pushes the value that way and the one alternative load case that pushes it furthest.
+std::vector<Punktentwurf> Lastfallzustaende(const CKelfData& model, const CKelfBalkenClass& b, std::size_t j,
+                                            int lf, bool torsion) {
     const std::size_t pn = b.KnotenArray.size();
-    const int ext = lf + n;
-    for (std::size_t j = 0; j < pn; ++j) {
-        const std::size_t e = j + static_cast<std::size_t>(ext) * pn;
-        for (int c = lf + 1; c <= lf + n - 1; ++c) {
-            const std::size_t i = j + static_cast<std::size_t>(c) * pn;
-            auto mitKraeften = [&] {
-                b.MyArray[e] = b.MyArray[i];
-                b.vArray[e] = b.vArray[i];
-                b.Eps1bArray[e] = b.Eps1bArray[i];
-                b.Eps2bArray[e] = b.Eps2bArray[i];
-            };
-            if (b.AsuArray[i] >= b.AsoArray[i]) {
-                if (b.AsuArray[i] >= b.AsuArray[e]) {
-                    b.AsuArray[e] = b.AsuArray[i];
-                    mitKraeften();
+    auto kraefte = [&](int L) {
+        const std::size_t i = j + static_cast<std::size_t>(L) * pn;
+        return std::array<double, 4>{b.QArray[i], b.MxArray[i], b.MyArray[i], b.vArray[i]};
+    };
+    std::vector<Punktentwurf> zustaende;
+    for (const int groesse : {2, 0, 1}) {  // My, Qz, Mx
+        if (groesse == 1 && !torsion) continue;
+        for (const double vorzeichen : {1.0, -1.0}) {
+            std::array<double, 4> summe{};
+            int alternative = -1;
+            double weitesteAlternative = 0.0;
+            for (int L = 0; L < lf; ++L) {
+                const auto f = kraefte(L);
+                const double wirkung = vorzeichen * f[static_cast<std::size_t>(groesse)];
+                const int typ = LastfallTyp(model, L);
+                if (typ == 0 || (typ == 1 && wirkung > 0.0)) {
+                    for (std::size_t c = 0; c < 4; ++c) summe[c] += f[c];
+                } else if (typ != 1 && wirkung > weitesteAlternative) {
+                    alternative = L;
+                    weitesteAlternative = wirkung;
                 }
-                if (b.AsoArray[i] >= b.AsoArray[e]) b.AsoArray[e] = b.AsoArray[i];
-            } else {
-                if (b.AsoArray[i] >= b.AsoArray[e]) {
-                    b.AsoArray[e] = b.AsoArray[i];
-                    mitKraeften();
-                }
-                if (b.AsuArray[i] >= b.AsuArray[e]) b.AsuArray[e] = b.AsuArray[i];
             }
-            if (b.AssArray[i] >= b.AssArray[e]) {
-                b.AssArray[e] = b.AssArray[i];
-                b.QArray[e] = b.QArray[i];
-                b.VrdctArray[e] = b.VrdctArray[i];
-                b.VrdmaxArray[e] = b.VrdmaxArray[i];
+            if (alternative >= 0) {
+                const auto f = kraefte(alternative);
+                for (std::size_t c = 0; c < 4; ++c) summe[c] += f[c];
             }
-            if (b.AstArray[i] >= b.AstArray[e]) {
-                b.AstArray[e] = b.AstArray[i];
-                b.MxArray[e] = b.MxArray[i];
-            }
+            Punktentwurf z;
+            z.qz = summe[0], z.mx = summe[1], z.my = summe[2], z.v = summe[3];
+            zustaende.push_back(z);
         }
     }
+    return zustaende;
 }
 
 }  // namespace
+
+std::vector<int> Bemessungskollektive(const CKelfData& model) {
+    std::vector<int> k;
+    // With results, only the combinations they hold a slot for.
+    const int n = model.Ergebnis.HasData()
+                      ? std::min(model.Ergebnis.GetCombinationCount(), model.AnzahlKollektive())
+                      : model.AnzahlKollektive();
+    for (int i = 1; i < n; ++i)
+        if (model.Kollektive[static_cast<std::size_t>(i)].Typ <= 2) k.push_back(i);
+    return k;
+}
+
+bool ExtremumAusLastfaellen(const CKelfData& model) {
+    return Bemessungskollektive(model).empty();
+}
+
+namespace {}  // namespace
 
 BalkenLauf BemesseBalken(CKelfData& model, int index, const std::vector<int>& auswahl, bool torsion,
                          IBalkenRechner& rechner) {
@@ -186,14 +252,14 @@ BalkenLauf BemesseBalken(CKelfData& model, int index, const std::vector<int>& au
         std::fill(a->begin(), a->end(), 0.0);
 
     const bool mitExtrem = std::find(auswahl.begin(), auswahl.end(), 0) != auswahl.end();
-    if (mitExtrem) {
-        for (int c = lf + 1; c <= lf + n; ++c) lauf.faelle.push_back(c);
-    } else {
-        for (const int i : auswahl)
-            if (i >= 1 && i <= n - 1 &&
-                std::find(lauf.faelle.begin(), lauf.faelle.end(), lf + i) == lauf.faelle.end())
-                lauf.faelle.push_back(lf + i);
-    }
+    const std::vector<int> kollektive = Bemessungskollektive(model);
+    const bool ausLastfaellen = mitExtrem && kollektive.empty();
+    if (mitExtrem)
+        for (const int k : kollektive) lauf.faelle.push_back(lf + k);
+    for (const int i : auswahl)
+        if (i >= 1 && i <= n - 1 &&
+            std::find(lauf.faelle.begin(), lauf.faelle.end(), lf + i) == lauf.faelle.end())
+            lauf.faelle.push_back(lf + i);
 
     Dateien dateien;
     if (!dateien.ordner.valid() || !SchreibeDatei(dateien.eingabe(), BalkenEingabeText(b, model.Norm))) {
@@ -209,40 +275,65 @@ BalkenLauf BemesseBalken(CKelfData& model, int index, const std::vector<int>& au
     if (traceDatei) trace = std::make_unique<design::DateiTrace>(traceDatei.get());
 
     const double fyd = b.Ueberzug == 1 ? rechner.Fyd(bemNorm, b.StahlID) : 0.0;
+    // Designs one set of forces; false when its shear results are not of a known code.
+    auto entwirf = [&](Punktentwurf& e) {
+        const std::array<double, 6> kraefte{0.0, 0.0, e.qz, torsion ? e.mx : 0.0, e.my, 0.0};
+        design::BalkenpunktErgebnis schub, biegung;
+        if (rechner.Rechne(eingabe, kraefte, design::NACHWEIS_SCHUB, schub, trace.get()) != 0) ++lauf.fehler;
+        const bool biegungOk =
+            rechner.Rechne(eingabe, kraefte, design::NACHWEIS_BEMESSUNG, biegung, trace.get()) == 0;
+        if (!biegungOk) ++lauf.fehler;
+        lauf.entwuerfe += 2;
+        const double aufhaengung = b.Ueberzug == 1 && fyd > 0.0 ? std::fabs(e.qz) / (2.0 * 0.1 * fyd) : 0.0;
+        const Schubwerte s = SchubAusErgebnis(model.Norm, schub.schub);
+        if (s.gueltig) {
+            e.ass = aufhaengung + s.ass;
+            e.vrdct = s.vrdct;
+            e.vrdmax = s.vrdmax;
+            e.ast = s.ast;
+        }
+        const auto& r = biegung.werte;
+        e.eps1 = r[18];
+        e.eps2 = r[19];
+        e.asu = BiegeBewehrung(r[6], r[7], r[10]);
+        e.aso = BiegeBewehrung(r[10], r[11], r[6]);
+        // Only a design that ran gets its minimum: a failed one stays 0 and is reported.
+        if (biegungOk) {
+            if (e.my > 0.0) e.asu = std::max(e.asu, lauf.asMinUnten);
+            if (e.my < 0.0) e.aso = std::max(e.aso, lauf.asMinOben);
+        }
+        return s.gueltig;
+    };
+    const std::size_t ext = static_cast<std::size_t>(lf + n);
     for (std::size_t j = 0; j < pn; ++j) {
+        const std::size_t e = j + ext * pn;
+        bool ersterInHuelle = true;
         for (const int c : lauf.faelle) {
             const std::size_t i = j + static_cast<std::size_t>(c) * pn;
-            const std::array<double, 6> kraefte{0.0,          0.0, b.QArray[i], torsion ? b.MxArray[i] : 0.0,
-                                                b.MyArray[i], 0.0};
-            design::BalkenpunktErgebnis schub, biegung;
-            if (rechner.Rechne(eingabe, kraefte, design::NACHWEIS_SCHUB, schub, trace.get()) != 0)
-                ++lauf.fehler;
-            const bool biegungOk =
-                rechner.Rechne(eingabe, kraefte, design::NACHWEIS_BEMESSUNG, biegung, trace.get()) == 0;
-            if (!biegungOk) ++lauf.fehler;
-            lauf.entwuerfe += 2;
-            const double aufhaengung =
-                b.Ueberzug == 1 && fyd > 0.0 ? std::fabs(b.QArray[i]) / (2.0 * 0.1 * fyd) : 0.0;
-            const Schubwerte s = SchubAusErgebnis(model.Norm, schub.schub);
-            if (s.gueltig) {
-                b.AssArray[i] = aufhaengung + s.ass;
-                b.VrdctArray[i] = s.vrdct;
-                b.VrdmaxArray[i] = s.vrdmax;
-                b.AstArray[i] = s.ast;
-            }
-            const auto& r = biegung.werte;
-            b.Eps1bArray[i] = r[18];
-            b.Eps2bArray[i] = r[19];
-            b.AsuArray[i] = BiegeBewehrung(r[6], r[7], r[10]);
-            b.AsoArray[i] = BiegeBewehrung(r[10], r[11], r[6]);
-            // Only a design that ran gets its minimum: a failed one stays 0 and is reported.
-            if (biegungOk) {
-                if (b.MyArray[i] > 0.0) b.AsuArray[i] = std::max(b.AsuArray[i], lauf.asMinUnten);
-                if (b.MyArray[i] < 0.0) b.AsoArray[i] = std::max(b.AsoArray[i], lauf.asMinOben);
+            Punktentwurf p;
+            p.qz = b.QArray[i], p.mx = b.MxArray[i], p.my = b.MyArray[i], p.v = b.vArray[i];
+            const bool schubGueltig = entwirf(p);
+            Speichere(b, i, p, schubGueltig);
+            // The envelope is that of the design situations the engineer signs: the ultimate-limit-
+            // state combinations, never a serviceability one.
+            if (mitExtrem && std::find(kollektive.begin(), kollektive.end(), c - lf) != kollektive.end()) {
+                NimmInHuelle(b, e, p, ersterInHuelle);
+                ersterInHuelle = false;
             }
         }
+        // Without such combinations the extreme is the envelope of what the load cases can do
+        // together, unfactored; the report's heading says so.
+        if (ausLastfaellen) {
+            for (Punktentwurf& z : Lastfallzustaende(model, b, j, lf, torsion)) {
+                entwirf(z);
+                NimmInHuelle(b, e, z, ersterInHuelle);
+                ersterInHuelle = false;
+            }
+        }
+        if (mitExtrem && ersterInHuelle)
+            for (auto* a : {&b.QArray, &b.MxArray, &b.MyArray, &b.vArray, &b.Eps1bArray, &b.Eps2bArray})
+                (*a)[e] = 0.0;
     }
-    if (mitExtrem) Huelle(b, lf, n);
     // A design that failed leaves its values at 0, which must not read as "nothing needed".
     if (lauf.fehler > 0)
         ui::MessageBox(ausgabe::Formatiere(

@@ -2,10 +2,14 @@
 // The beam design run: every point of a beam result record, for the chosen
 // combinations, designed for shear and for bending by the beam section design.
 //
-// Selection: list positions, 0 the extreme over the combinations, i ≥ 1
-// combination i. With 0 every case slot LF+1 … LF+N is designed (the
-// combinations and the extreme slot itself) and the extreme slot then takes
-// the envelope; otherwise only the slots LF+i of the chosen combinations.
+// Selection: list positions, 0 the extreme, i ≥ 1 combination i; the slots
+// LF+i of the chosen combinations are designed. The extreme (slot LF+N) is
+// the envelope of the design situations: of every combination of kind 1 or 2
+// (each designed into its own slot as well), or, where the position has none,
+// of the states its load cases can produce together, unfactored
+// (ExtremumAusLastfaellen). Per point the envelope holds each face's largest
+// area, the largest stirrups and torsion stirrups, and the My (with its
+// strains), Qz (with its resistances) and Mx of largest magnitude.
 //
 // Forces per point and case (kN, kNm): (0, 0, Qz, Mx, My, 0), Mx = 0 when
 // torsion is off. Results (cm², ‰, kN): bottom and top reinforcement from the
@@ -86,6 +90,12 @@ struct BalkenLauf {
     double asMinUnten = 0.0, asMinOben = 0.0;
     std::array<std::string, 2> baustoffe;
 };
+
+// The combinations the extreme envelopes: those of design-situation kind 1 or 2 (ultimate limit
+// state), as combination numbers.
+std::vector<int> Bemessungskollektive(const CKelfData& model);
+// True when the position has no such combination, so that the extreme is that of the load cases.
+bool ExtremumAusLastfaellen(const CKelfData& model);
 
 // Designs beam result record `index` of the model. `torsion` as the dialog's box.
 BalkenLauf BemesseBalken(CKelfData& model, int index, const std::vector<int>& auswahl, bool torsion,

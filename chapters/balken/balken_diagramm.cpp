@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chapters/ausgabe/ausgabe_text.h"
+#include "chapters/balken/balken_bemessung.h"
 #include "common/diagrams/zero_crossings.h"
 #include "graphics/ergebnis_ansicht.h"
 #include "model/kelf_data.h"
@@ -91,7 +92,8 @@ void ZeichneBalken(CVistra2D& graph, const CKelfData& model, const CKelfBalkenCl
     graph.DrawDimension(L, -1.26 * L, 0, -1.26 * L, -1.0, 0.0, 20, 0.05 * L, "", 2, false, 0);
     const std::string titel =
         k >= 1 ? ausgabe::Formatiere(T("Darstellung für Einwirkung %d"), {std::to_string(k)})
-               : T("Darstellung Extremum");
+               : (ExtremumAusLastfaellen(model) ? T("Darstellung Extremum der Lastfälle")
+                                                : T("Darstellung Extremum der Lastkollektive"));
     graph.DrawText(0, -1.5 * L, 0.0, 20, titel);
 
     auto ausschnitt = [&](const std::vector<double>& feld) -> std::vector<double> {

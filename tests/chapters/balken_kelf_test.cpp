@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "model/kelf_data.h"
 #include "platform/ui/message_service.h"
+#include "tests/fem/calc/beispiel_modell.h"
 #include "tests/report/rtf_lesen.h"
 #include "tests/tools/kelf/beispiel_kopie.h"
 
@@ -101,6 +104,94 @@ TEST_F(BalkenBeispiel, DesignedInThePlatesMaterialsWithItsMinimumThroughKelf) {
     EXPECT_NE(text.find("Beton C30/37, Betonstahl B500B", stueck), std::string::npos);
     EXPECT_NE(text.find("unten 2.09 cm², oben 2.09 cm²", stueck), std::string::npos);
     EXPECT_NE(text.find("| 2.09 | 0.00 |", stueck), std::string::npos);  // a sagging point at its minimum
+}
+
+// A slab of our own (6 × 4 m on its edges and a column, the beam on line 5 from (1, 2) to (5, 2)),
+// loaded by G = 10 and Q = 6 kN/m² on the whole plate, with two ultimate-limit-state combinations and
+// the characteristic G + Q listed last. The extreme of the beam design is designed in the results
+// chapter by `kelf input` beside LK 1. Both loads cover the plate alike, so every beam force of Q is
+// 0.6 of G's, and LK 1 = 1.35·G + 1.5·Q = 2.25·G governs everywhere against LK 2 = G and
+// G + Q = 1.6·G: the extreme holds LK 1's My, Qz and areas at every point, and the report's heading
+// names the envelope.
+TEST_F(BalkenBeispiel, ExtremeThroughKelfIsTheEnvelopeOfTheUltimateCombinations) {
+    const fs::path pos = ordner_.path() / "huelle.qxx";
+    {
+        CKelfData d;
+        testmodell::Beispiel(d);
+        CKelfLast& q = *d.Lasten.GetTail();
+        q.LastTyp = CKelfLast::kFlaechenlast;
+        q.Liste = "1";
+        q.Pza = 6.0;
+        d.Lasten.GetHead()->Pza = 10.0;
+        d.Kollektive = {{"MAX/MIN Überlagerung", "", 0},
+                        {"1,35*(1)+1,50*(2)", "Ed", 1},
+                        {"1,00*(1)", "Ed", 1},
+                        {"1,00*(1)+1,00*(2)", "Ed,rare", 6}};
+        CKelfBalken& b = *d.Balken.GetTail();
+        b.Co = 3.0;
+        b.Cu = 3.0;
+        b.Theta = 45.0;
+        b.Teff = 5.0;
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
+    const auto calc = kelftest::KelfCalc(bin_, pos, ordner_.path());
+    ASSERT_TRUE(WIFEXITED(calc.rc) && WEXITSTATUS(calc.rc) == 0) << calc.ausgabe;
+    const std::string skript =
+        "tab 6\n"
+        "dialog CKelfBalkenAuswahl\n"
+        "press 14156\n"
+        "end\n"
+        "dialog CKelfDlgBalkenBemessung\n"
+        "select 14320 0\n"
+        "press 14156\n"
+        "ok\n"
+        "end\n"
+        "press 14314\n"
+        "preview click 4.2 2\n"
+        "ok\n";
+    ASSERT_EQ(Input(pos, skript), 0);
+
+    CKelfData g;
+    ASSERT_TRUE(kelftest::LiesPosition(g, pos));
+    ASSERT_EQ(g.BalkenClass.size(), 1u);
+    const CKelfBalkenClass& b = g.BalkenClass[0];
+    const std::size_t n = b.KnotenArray.size();
+    // Slots: load cases 0, 1; 2 their extreme; combinations 3, 4, 5; 6 the extreme.
+    const std::size_t lk1 = 3, lk2 = 4, rare = 5, ext = 6;
+    ASSERT_GT(n, 4u);
+    ASSERT_GE(b.AsuArray.size(), (ext + 1) * n);
+    double grMy = 0.0;
+    for (std::size_t j = 0; j < n; ++j) {
+        auto at = [&](const std::vector<double>& a, std::size_t c) { return a[j + c * n]; };
+        // LK 1 by hand from the load cases: 1.35·My(G) + 1.5·My(Q).
+        EXPECT_NEAR(at(b.MyArray, lk1), 1.35 * at(b.MyArray, 0) + 1.5 * at(b.MyArray, 1), 1e-9) << j;
+        EXPECT_DOUBLE_EQ(at(b.MyArray, ext), at(b.MyArray, lk1)) << j;
+        EXPECT_DOUBLE_EQ(at(b.QArray, ext), at(b.QArray, lk1)) << j;
+        for (const std::size_t c : {lk1, lk2}) {
+            EXPECT_GE(std::fabs(at(b.MyArray, ext)), std::fabs(at(b.MyArray, c))) << j;
+            EXPECT_GE(std::fabs(at(b.QArray, ext)), std::fabs(at(b.QArray, c))) << j;
+            for (const auto* a : {&b.AsuArray, &b.AsoArray, &b.AssArray})
+                EXPECT_GE(at(*a, ext), at(*a, c)) << j;
+        }
+        EXPECT_GT(std::fabs(at(b.MyArray, ext)), std::fabs(at(b.MyArray, rare)) + 0.01) << j;
+        EXPECT_GT(at(b.AsuArray, ext) + at(b.AsoArray, ext), 0.0) << j;
+        grMy = std::max(grMy, at(b.MyArray, ext));
+    }
+    EXPECT_GT(grMy, 10.0) << "the beam carries the slab";
+
+    const auto bericht = kelftest::KelfBefehl(bin_, "report --all", pos, ordner_.path());
+    ASSERT_TRUE(WIFEXITED(bericht.rc) && WEXITSTATUS(bericht.rc) == 0) << bericht.ausgabe;
+    fs::path rtf = pos;
+    rtf.replace_extension(".rtf");
+    const std::string text = bericht_test::RtfText(bericht_test::LiesDatei(rtf.string()));
+    const auto kopf = text.find(
+        "Schnittgrößen extremale Bemessung, Umhüllende der Lastkollektive im Grenzzustand "
+        "der Tragfähigkeit");
+    ASSERT_NE(kopf, std::string::npos) << text;
+    // The extreme's first row: the position and LK 1's My.
+    char zeile[64];
+    std::snprintf(zeile, sizeof zeile, "\n%.2f | %.2f | ", b.AbstandArray[0], b.MyArray[0 + lk1 * n]);
+    EXPECT_NE(text.find(zeile, kopf), std::string::npos) << zeile << "\n" << text.substr(kopf, 800);
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
+#include "chapters/balken/balken_ausgabe.h"
 #include "chapters/balken/balken_bemessung.h"
 #include "chapters/balken/balken_eingabe.h"
 #include "chapters/nachweise/robustheit.h"
@@ -182,10 +184,11 @@ struct Aufzeichner : IBalkenRechner {
 };
 
 // One load case, combination entries 0, 1, 2 (slots: 0 LC 1, 1 LC extreme, 2, 3 combinations 1, 2,
-// 4 the combination extreme, 5 spare); a beam of two points.
+// 4 the combination extreme, 5 spare), both combinations ultimate limit state; a beam of two points.
 void BalkenModell(CKelfData& m) {
     m.Norm = 1;
     m.Ergebnis.Alloc(4, 1, 3, CKelfData::kErgebnisKomponenten);
+    m.Kollektive = {{"MAX/MIN Überlagerung", "", 0}, {"1,00*(1)", "Ed", 1}, {"1,00*(1)", "Ed", 1}};
     CKelfBalkenClass b = Balken20(3.0);
     b.KnotenArray = {0, 1};
     b.AbstandArray = {0.5, 0.5};
@@ -235,7 +238,8 @@ TEST(BalkenBemessung, ExtremeDesignsEveryCombinationAndTakesTheEnvelope) {
     Aufzeichner r;
     const BalkenLauf lauf = BemesseBalken(m, 0, {0}, true, r);
     ASSERT_TRUE(lauf.ok);
-    EXPECT_EQ(lauf.faelle, (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(lauf.faelle, (std::vector<int>{2, 3}));  // the extreme slot is built, not designed
+    EXPECT_EQ(r.aufrufe.size(), 2u * 2u * 2u);
     const CKelfBalkenClass& b = m.BalkenClass[0];
     // Point 0: bottom 3.0·0.56 of combination 2 with its My; stirrups 5 + 50/87 of combination 1 with
     // its Qz; torsion stirrups 7 of combination 1 with its Mx.
@@ -278,6 +282,130 @@ TEST(BalkenBemessung, TensionFaceHoldsTheMinimumOfItsDepth) {
     m.BalkenClass[0].MyArray[0 + 2 * 3] = 40.0;
     BemesseBalken(m, 0, {2}, false, r);
     EXPECT_DOUBLE_EQ(b.AsuArray[0 + 6], 4.0 * 0.56);
+}
+
+// Two load cases and three combinations: 1 and 2 of the ultimate limit state ("Ed"), 3 the
+// characteristic one ("Ed,rare"). Slots: 0, 1 LC, 2 LC extreme, 3, 4, 5 combinations 1–3, 6 the
+// extreme, 7 spare; a beam of three points, each combination's forces set by hand.
+struct Kombi {
+    double my, qz, mx;
+};
+void HuellenModell(CKelfData& m, const std::array<std::array<Kombi, 3>, 3>& punkte) {
+    m.Norm = 1;
+    m.Ergebnis.Alloc(4, 2, 4, CKelfData::kErgebnisKomponenten);
+    m.Kollektive = {{"MAX/MIN Überlagerung", "", 0},
+                    {"1,35*(1)+1,50*(2)", "Ed", 1},
+                    {"1,00*(1)", "Ed", 1},
+                    {"1,00*(1)+1,00*(2)", "Ed,rare", 6}};
+    CKelfBalkenClass b = Balken20(3.0);
+    b.KnotenArray = {0, 1, 2};
+    b.AbstandArray = {0.5, 0.5, 0.5};
+    for (auto* a : {&b.QArray, &b.MxArray, &b.MyArray, &b.vArray}) a->assign(3 * 8, 0.0);
+    for (std::size_t j = 0; j < 3; ++j)
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::size_t i = j + 3 * (3 + k);
+            b.MyArray[i] = punkte[j][k].my, b.QArray[i] = punkte[j][k].qz, b.MxArray[i] = punkte[j][k].mx;
+        }
+    m.BalkenClass.push_back(b);
+}
+
+// The extreme is the envelope of the ultimate-limit-state combinations: no column below the same
+// column of any of them, the characteristic combination left out, and the governing moment shown
+// where the minimum makes every design equal (there the envelope took the last combination's
+// forces, the characteristic G + Q, before).
+TEST(BalkenBemessung, ExtremeIsTheEnvelopeOfTheUltimateCombinationsOnly) {
+    CKelfData m;
+    HuellenModell(m, {{{{{20.0, 30.0, 2.0}, {-25.0, -10.0, -5.0}, {90.0, 100.0, 9.0}}},
+                       {{{6.0, 1.0, 0.0}, {4.0, 2.0, 0.0}, {8.0, 3.0, 0.0}}},
+                       {{{-12.0, -40.0, 0.0}, {11.0, 45.0, 0.0}, {0.0, 0.0, 0.0}}}}});
+    Aufzeichner r;
+    r.asMin = 1.0;
+    const BalkenLauf lauf = BemesseBalken(m, 0, {0}, true, r);
+    ASSERT_TRUE(lauf.ok);
+    EXPECT_EQ(lauf.faelle, (std::vector<int>{3, 4}));
+    EXPECT_FALSE(ExtremumAusLastfaellen(m));
+    const CKelfBalkenClass& b = m.BalkenClass[0];
+    // By hand with the recorder (As = |My|/10 · 0.56, at least 1.0 on the tension face; Asw = |Qz|/10;
+    // Asw,t = |Mx|):
+    //   point 0: LK1 Asu = max(1.12, 1.0), LK2 Aso = max(1.40, 1.0); My −25, Qz 30 (Asw 3.0), Mx −5;
+    //   point 1: both at the minimum 1.0 on the bottom; My 6 of LK1, not 4 of LK2 nor 8 of LK3;
+    //   point 2: LK1 Aso 1.0 (−12), LK2 Asu 1.0 (11); My −12, Qz 45 (Asw 4.5).
+    struct Soll {
+        double asu, aso, my, qz, ass, mx, ast;
+    };
+    const Soll soll[3] = {{1.12, 1.40, -25.0, 30.0, 3.0, -5.0, 5.0},
+                          {1.0, 0.0, 6.0, 2.0, 0.2, 0.0, 0.0},
+                          {1.0, 1.0, -12.0, 45.0, 4.5, 0.0, 0.0}};
+    for (std::size_t j = 0; j < 3; ++j) {
+        const std::size_t e = j + 3 * 6;
+        EXPECT_NEAR(b.AsuArray[e], soll[j].asu, 1e-12) << j;
+        EXPECT_NEAR(b.AsoArray[e], soll[j].aso, 1e-12) << j;
+        EXPECT_DOUBLE_EQ(b.MyArray[e], soll[j].my) << j;
+        EXPECT_DOUBLE_EQ(b.QArray[e], soll[j].qz) << j;
+        EXPECT_NEAR(b.AssArray[e], soll[j].ass, 1e-12) << j;
+        EXPECT_DOUBLE_EQ(b.MxArray[e], soll[j].mx) << j;
+        EXPECT_DOUBLE_EQ(b.AstArray[e], soll[j].ast) << j;
+        // … and, whatever the numbers, never below a combination it covers.
+        for (const std::size_t c : {3u, 4u}) {
+            const std::size_t i = j + 3 * c;
+            EXPECT_GE(std::fabs(b.MyArray[e]), std::fabs(b.MyArray[i])) << j << " " << c;
+            EXPECT_GE(std::fabs(b.QArray[e]), std::fabs(b.QArray[i])) << j << " " << c;
+            EXPECT_GE(std::fabs(b.MxArray[e]), std::fabs(b.MxArray[i])) << j << " " << c;
+            for (const auto* a : {&b.AsuArray, &b.AsoArray, &b.AssArray, &b.AstArray})
+                EXPECT_GE((*a)[e], (*a)[i]) << j << " " << c;
+        }
+    }
+    // The characteristic combination was not designed.
+    EXPECT_EQ(b.AsuArray[0 + 3 * 5], 0.0);
+}
+
+// Without an ultimate-limit-state combination the extreme is what the load cases can do together,
+// unfactored: the permanent ones always, an additive one where it is unfavourable, of the
+// alternatives the most unfavourable one; a load case of no action counts as additive.
+TEST(BalkenBemessung, WithoutCombinationsTheExtremeIsThatOfTheLoadCases) {
+    // Load cases G (permanent), Q (additive), W1, W2 (alternatives); slots 0–3, 4 LC extreme (entry
+    // 0), 5 the extreme, 6 spare.
+    auto modell = [](CKelfData& m, bool mitEinwirkungen) {
+        m.Norm = 1;
+        m.Ergebnis.Alloc(4, 4, 1, CKelfData::kErgebnisKomponenten);
+        m.AnzahlLastfaelle = 4;
+        m.Kollektive = {{"MAX/MIN Überlagerung", "", 0}};
+        m.Lastfaelle.clear();
+        if (mitEinwirkungen) m.Lastfaelle = {{0, "", ""}, {1, "", ""}, {2, "", ""}, {2, "", ""}};
+        CKelfBalkenClass b = Balken20(3.0);
+        b.KnotenArray = {0, 1};
+        b.AbstandArray = {0.5, 0.5};
+        for (auto* a : {&b.QArray, &b.MxArray, &b.MyArray, &b.vArray}) a->assign(2 * 7, 0.0);
+        const double my[2][4] = {{10.0, -4.0, 3.0, 5.0}, {-2.0, 8.0, -1.0, 1.0}};
+        for (std::size_t j = 0; j < 2; ++j)
+            for (std::size_t L = 0; L < 4; ++L) b.MyArray[j + 2 * L] = my[j][L];
+        m.BalkenClass.push_back(b);
+    };
+    struct Fall {
+        bool einwirkungen;
+        double my[2], asu[2], aso[2];
+    };
+    // With the actions: point 0 max G + W2 = 15, min G + Q = 6; point 1 max G + Q + W2 = 7,
+    // min G + W1 = −3. Without: every case additive, point 0 max 10 + 3 + 5 = 18, min −4;
+    // point 1 max 8 + 1 = 9, min −2 − 1 = −3. As = |My|/10 · 0.56.
+    const Fall faelle[] = {{true, {15.0, 7.0}, {1.5 * 0.56, 0.7 * 0.56}, {0.0, 0.3 * 0.56}},
+                           {false, {18.0, 9.0}, {1.8 * 0.56, 0.9 * 0.56}, {0.4 * 0.56, 0.3 * 0.56}}};
+    for (const Fall& f : faelle) {
+        CKelfData m;
+        modell(m, f.einwirkungen);
+        EXPECT_TRUE(ExtremumAusLastfaellen(m));
+        EXPECT_EQ(BalkenListe(m)[0].text, "LF [Extremum]");
+        Aufzeichner r;
+        const BalkenLauf lauf = BemesseBalken(m, 0, {0}, false, r);
+        ASSERT_TRUE(lauf.ok);
+        const CKelfBalkenClass& b = m.BalkenClass[0];
+        for (std::size_t j = 0; j < 2; ++j) {
+            const std::size_t e = j + 2 * 5;
+            EXPECT_DOUBLE_EQ(b.MyArray[e], f.my[j]) << f.einwirkungen << j;
+            EXPECT_NEAR(b.AsuArray[e], f.asu[j], 1e-12) << f.einwirkungen << j;
+            EXPECT_NEAR(b.AsoArray[e], f.aso[j], 1e-12) << f.einwirkungen << j;
+        }
+    }
 }
 
 TEST(BalkenBemessung, MinimumNotFoundRefusesTheBeam) {
