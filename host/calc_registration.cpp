@@ -5,6 +5,7 @@
 
 #include "common/calcdriver/calc_function_table.h"
 #include "fem/calc/kelf_calc.h"
+#include "host/kelf_berechnung.h"
 #include "platform/qxdom/qxdom.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 // The driver reads a run's outcome from the document: a "result" element
 // whose "abbruch" is non-zero means aborted; no "result" means failed.
 int KelfCalcForDriver(QXDOM_HANDLE doc, int /*flag: the slab writes its report apart*/) {
-    const fem::KelfCalcStatus status = fem::KelfCalc(doc);
+    const fem::KelfCalcStatus status = fem::KelfCalc(doc, kelf::ModulBerechnung());
     const bool calculated =
         status == fem::KelfCalcStatus::Fertig || status == fem::KelfCalcStatus::UngueltigeFaelle;
     if (!calculated) {

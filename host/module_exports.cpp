@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fem/calc/kelf_calc.h"
+#include "host/kelf_berechnung.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/ui/message_echo.h"
@@ -37,7 +38,7 @@ KELF_EXPORT int kelfCalc(std::uint32_t doc, int /*unused*/) {
     try {
         g_zusammenfassung = {};
         g_bemessung.clear();
-        const int status = static_cast<int>(fem::KelfCalc(doc, {}, &g_zusammenfassung));
+        const int status = static_cast<int>(fem::KelfCalc(doc, kelf::ModulBerechnung(), &g_zusammenfassung));
         for (const std::string& zeile : g_zusammenfassung.bemessung) g_bemessung += zeile + "\n";
         return status;
     } catch (...) {

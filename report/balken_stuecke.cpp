@@ -3,6 +3,7 @@
 // "Balken<line number>" per beam result record). Each selected beam's piece is written into the
 // run's private folder, checked to be RTF, inserted and deleted again.
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "chapters/ausgabe/ausgabe_kapitel.h"
+#include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/kelf_data.h"
 #include "platform/rtfx/rtf_piece.h"
 #include "report/rtf_ausgabe.h"
@@ -27,6 +29,8 @@ void Crtf_Ausgabe::WriteBalkenergebnisse(std::size_t start) {
     if (ausgabe == 0) return;
     // The beam design stores a beam line's piece under its line number, and the output selection
     // numbers its items by the beam result records: item i is record i, keyed by that line.
+    // The results the position holds: read as current here (the report leaves stale ones out before).
+    const std::vector<std::uint8_t> aktuell = doc::ErgebnisFingerabdruck(m_doc);
     std::vector<std::int32_t> nummern;
     for (const CKelfBalkenClass& b : m_pKelfData->BalkenClass) nummern.push_back(b.LinienNummer);
 
@@ -39,6 +43,22 @@ void Crtf_Ausgabe::WriteBalkenergebnisse(std::size_t start) {
         const std::string name = "Balken" + std::to_string(nummer);
         const std::size_t laenge = QXDOM_GetBinDataLength(ausgabe, name);
         if (laenge == 0) continue;
+        // A piece designed on the results of another input (a calculation since) is left out; one
+        // stored before pieces kept their input's fingerprint cannot tell and is taken as it is.
+        const std::string eingabe = "Eingabe" + std::to_string(nummer);
+        if (!aktuell.empty() && QXDOM_HasAttr(ausgabe, eingabe) != 0) {
+            std::vector<std::uint8_t> f(QXDOM_GetBinDataLength(ausgabe, eingabe));
+            f.resize(QXDOM_GetBinData(ausgabe, eingabe, f.data(), f.size()));
+            if (f != aktuell) {
+                Hinweis(MitZahl(
+                    Tr("Der Balken auf Linie %d wurde zu Ergebnissen einer früheren Eingabe bemessen; "
+                       "seine Ergebnisse fehlen (Balkenbemessung im Kapitel Ergebnisse neu "
+                       "ausführen)."),
+                    nummer));
+                m_ohneErgebnisse = true;
+                continue;
+            }
+        }
         std::string stueck(laenge, '\0');
         stueck.resize(QXDOM_GetBinData(ausgabe, name, stueck.data(), stueck.size()));
         std::string fehler;

@@ -10,6 +10,7 @@
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
 #include "model/durchstanz/durchstanz_lage.h"
+#include "model/durchstanz/durchstanz_uebernahme.h"
 #include "model/kelf_data.h"
 #include "punching/purn_berechnen.h"
 #include "punching/purn_bericht.h"
@@ -43,6 +44,10 @@ void Crtf_Ausgabe::DurchstanzStuecke() {
             m_purnAbgelehnt[i] = std::move(grund);
             continue;
         }
+        if (!m.HatErgebnisse() && durchstanz::LastenAusErgebnissen(*fall)) {
+            m_purnAbgelehnt[i] = durchstanz::OhneErgebnisseText(*fall);
+            continue;
+        }
         // The calculation and the piece work on a copy; the model's record stays as read.
         CPurnDaten arbeit;
         arbeit.Reset();
@@ -63,6 +68,11 @@ void Crtf_Ausgabe::DurchstanzStuecke() {
 void Crtf_Ausgabe::DurchstanzPunkt(int index) {
     if (const auto abgelehnt = m_purnAbgelehnt.find(index); abgelehnt != m_purnAbgelehnt.end()) {
         Hinweis(abgelehnt->second);
+        // A point left out for want of results is a result left out.
+        const auto* fall =
+            dynamic_cast<const CPurnDaten*>(m_pKelfData->PurnDaten[static_cast<std::size_t>(index)].get());
+        if (!m_pKelfData->HatErgebnisse() && fall != nullptr && durchstanz::LastenAusErgebnissen(*fall))
+            m_ohneErgebnisse = true;
         return;
     }
     const auto it = m_purnStuecke.find(index);

@@ -25,7 +25,9 @@ namespace {
 using namespace kelf::ausgabe;
 
 bool BrauchtErgebnisse(std::int32_t code) {
-    return (code >= KapErgebnisdaten && code < KapDurchstanznachweis) || KapitelCode(code) == KapBettung;
+    // The stored beam pieces are designs on the results: they go with them.
+    return (code >= KapErgebnisdaten && code < KapDurchstanznachweis) || KapitelCode(code) == KapBettung ||
+           KapitelCode(code) == KapBalken;
 }
 
 std::string Version(double v) {
@@ -119,6 +121,13 @@ bool Crtf_Ausgabe::CreateRTF() {
     Anmerkung(0);
     VarDef();
     if (!m_vorbemerkung.empty()) Hinweis(m_vorbemerkung);
+    // Results of another input were dropped: said at the top, whatever the selection holds, for the
+    // punching points and the beams that took their values from them are left out too.
+    if (!m_grundOhneErgebnisse.empty()) {
+        Hinweis(Tr("Die Position ist nicht berechnet: die Ergebniskapitel fehlen.") + " " +
+                m_grundOhneErgebnisse);
+        m_ohneErgebnisse = true;
+    }
 
     m_codes = SortiereCodes(m.AusgabeCodes);
     const bool ergebnisse = m.HatErgebnisse();

@@ -7,6 +7,7 @@
 #include "chapters/ausgabe/ausgabe_text.h"
 #include "chapters/balken/balken_bemessung.h"
 #include "chapters/balken/balken_diagramm.h"
+#include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"
 #include "platform/qxdom/qxdom.h"
@@ -220,6 +221,11 @@ bool SchreibeBalkenAusgabe(CKelfData& model, const AusgabeAuftrag& a) {
         ui::MessageBox(T("Balkenausgabe kann nicht erstellt werden"));
         return false;
     }
+    // The results it was designed on, so that a later calculation of another input leaves it out.
+    if (const std::vector<std::uint8_t> f = doc::ErgebnisFingerabdruck(model.m_hDoc); !f.empty())
+        QXDOM_SetBinData(ablage, "Eingabe" + nr, f.size(), f.data(), 1);
+    else
+        QXDOM_DeleteAttr(ablage, "Eingabe" + nr);
     return true;
 }
 

@@ -264,6 +264,7 @@ KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
             model.maxNode = 0;
             model.BalkenClass.clear();
         }
+        if (model.HatErgebnisse() && optionen.nachBerechnung) optionen.nachBerechnung(model);
         if (!Schreibe(model, doc, zusammenfassung)) return KelfCalcStatus::DokumentFehler;
         // The results belong to this input: a later change of it shows as another fingerprint.
         if (model.HatErgebnisse())

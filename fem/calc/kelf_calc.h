@@ -11,11 +11,14 @@
 // mesher's work files live in a private folder that is gone when the call returns.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "fem/mesh/mesh_generator.h"
 #include "platform/qxdom/qxdom.h"
+
+class CKelfData;
 
 namespace fem {
 
@@ -35,6 +38,10 @@ const char* StatusText(KelfCalcStatus status);
 
 struct KelfCalcOptionen {
     MeshOptionen mesh;
+    // Runs on the model of a run that has results, before it is stored: what other chapters take
+    // from the results (the punching points' loads) is taken again from the new ones, so that it
+    // never outlives the calculation it came from.
+    std::function<void(CKelfData&)> nachBerechnung;
 };
 
 // Counts of the last calculation of the calling thread, for a summary.

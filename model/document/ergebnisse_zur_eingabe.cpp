@@ -26,6 +26,14 @@ bool ErgebnisseZurEingabe(const CKelfData& model, QXDOM_HANDLE doc) {
     return !geloescht && gespeichert == jetzt;
 }
 
+std::vector<std::uint8_t> ErgebnisFingerabdruck(QXDOM_HANDLE doc) {
+    const QXDOM_HANDLE info = QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "info");
+    if (info == 0 || QXDOM_GetAttrKind(info, "input_fingerprint") != QXDOM_ATTR_BINARY) return {};
+    std::vector<std::uint8_t> f(QXDOM_GetBinDataLength(info, "input_fingerprint"));
+    f.resize(QXDOM_GetBinData(info, "input_fingerprint", f.data(), f.size()));
+    return f;
+}
+
 bool VerwirfVeralteteErgebnisse(CKelfData& model, QXDOM_HANDLE doc) {
     if (!model.HatErgebnisse() || ErgebnisseZurEingabe(model, doc)) return false;
     model.DeleteErgebnisse();

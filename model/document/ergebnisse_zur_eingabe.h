@@ -7,6 +7,9 @@
 // drawings, the punching check, the input dialog) asks here, so that results
 // never outlive the input they came from.
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/qxdom/qxdom.h"
 
 class CKelfData;
@@ -22,6 +25,11 @@ bool ErgebnisseZurEingabe(const CKelfData& model, QXDOM_HANDLE doc);
 // The model's results when they belong to the input of `doc`; otherwise they are deleted and
 // true is returned (the caller says so).
 bool VerwirfVeralteteErgebnisse(CKelfData& model, QXDOM_HANDLE doc);
+
+// The input fingerprint the stored results were calculated for; empty when the document carries
+// none. What is made from the results later (a beam's report piece) keeps a copy, so that it
+// can tell whether it still belongs to the results there are.
+std::vector<std::uint8_t> ErgebnisFingerabdruck(QXDOM_HANDLE doc);
 
 // Why: "Die Eingabe wurde nach der Berechnung geändert: …" (untranslated).
 inline constexpr const char* kVeralteteErgebnisse =

@@ -278,4 +278,49 @@ void ApplyKollektivAuswahl(CKelfData& m, CPurnDaten& f, const std::vector<int>& 
     }
 }
 
+bool LastenAusErgebnissen(const CPurnDaten& f) {
+    for (int i = 0; i < std::clamp(f.Lf, 0, CPurnDaten::kMaxLasten); ++i)
+        if (!f.Lasten[static_cast<std::size_t>(i)].LastText.empty()) return true;
+    return false;
+}
+
+std::string OhneErgebnisseText(const CPurnDaten& f) {
+    return Text(
+        "Durchstanzpunkt am Plattenpunkt %d: seine Lasten stammen aus einer Berechnung, zu der die "
+        "Position keine Ergebnisse mehr hat; die nächste Berechnung (kelf calc) übernimmt sie neu.",
+        {static_cast<long>(f.ipktnr)});
+}
+
+void LastenAusNeuenErgebnissen(CKelfData& m, Meldungen& meldungen) {
+    if (!m.Ergebnis.HasData()) return;
+    bool noetig = false;
+    for (int i = 0; i < AnzahlPurnFaelle(m); ++i) noetig = noetig || LastenAusErgebnissen(*PurnFall(m, i));
+    if (!noetig) return;
+    m.VedAusLast.clear();
+    CalcVedAusLast(m, meldungen);
+    for (int i = 0; i < AnzahlPurnFaelle(m); ++i) {
+        CPurnDaten& f = *PurnFall(m, i);
+        if (!LastenAusErgebnissen(f)) continue;
+        std::vector<int> auswahl;
+        for (int k = 0; k < std::clamp(f.Lf, 0, CPurnDaten::kMaxLasten); ++k)
+            if (const PurnLast& l = f.Lasten[static_cast<std::size_t>(k)]; !l.LastText.empty())
+                auswahl.push_back(l.ListenID);
+        const CKelfPunkt* punkt = m.GetPunkt(f.ipktnr);
+        if (punkt == nullptr) {
+            for (int k = 0; k < std::clamp(f.Lf, 0, CPurnDaten::kMaxLasten); ++k)
+                LeereLast(f.Lasten[static_cast<std::size_t>(k)]);
+            f.Lf = 0;
+            f.ResultText = Text(
+                "Punkt %d ist nicht mehr vorhanden: seine Lasten aus der früheren Berechnung "
+                "wurden entfernt.",
+                {static_cast<long>(f.ipktnr)});
+            meldungen.push_back(f.ResultText);
+            continue;
+        }
+        f.ipktid = PunktPosition(m, f.ipktnr);
+        UpdatePunktFromModel(m, f, false, true, punkt, f.IbTyp, f.Fall, meldungen);
+        ApplyKollektivAuswahl(m, f, auswahl, meldungen);
+    }
+}
+
 }  // namespace kelf::durchstanz

@@ -65,6 +65,22 @@ void UpdatePunktFromModel(CKelfData& model, CPurnDaten& fall, bool neu, bool pun
 void ApplyKollektivAuswahl(CKelfData& model, CPurnDaten& fall, const std::vector<int>& auswahl,
                            Meldungen& meldungen);
 
+// After a calculation: every point whose loads were taken from results (a load slot with its
+// entry's text) is taken over again from the new results as if it were entered anew (node,
+// plate values, governing reinforcement with its covers, openings), and its selected entries
+// give its loads again. What only the engineer chooses stays: column type and size, edge
+// distances and position, measure, studs, spans, load increase and the selection. A point whose
+// number the model no longer has loses its loads, and its result text says why. VedAusLast is
+// computed anew. Without results nothing changes.
+void LastenAusNeuenErgebnissen(CKelfData& model, Meldungen& meldungen);
+
+// Whether the record holds loads taken from results (as opposed to loads set by hand).
+bool LastenAusErgebnissen(const CPurnDaten& fall);
+
+// Why a point with loads taken from results is not checked on a position that has no (current)
+// results: those loads belong to a calculation that no longer holds.
+std::string OhneErgebnisseText(const CPurnDaten& fall);
+
 // The default load increase (percent) of a column type under a design code
 // (`BemV`), from the punching library's one β table; 0 for an unknown pair.
 double StandardErhoehung(int bemV, int fall);

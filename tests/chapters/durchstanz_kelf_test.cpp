@@ -13,13 +13,16 @@
 #include <iterator>
 #include <string>
 
+#include "chapters/ausgabe/ausgabe_kapitel.h"
 #include "chapters/durchstanz/kelf_dlg_purn.h"
 #include "foundation/grid/grid_test_driver.h"
 #include "host/kapitel_register.h"
 #include "model/durchstanz/durchstanz_uebernahme.h"
+#include "platform/qxdom/qxdom.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_service.h"
 #include "punching/purn_daten.h"
+#include "tests/fem/mesh/test_modell.h"
 #include "tests/tools/kelf/kelf_aufruf.h"
 
 namespace {
@@ -111,6 +114,134 @@ TEST(DurchstanzKelf, ColumnOfACalculatedSlabTakenOverAndChecked) {
     EXPECT_TRUE(urteil == "keine Durchstanzbewehrung nötig" || urteil == "Schubbewehrung" ||
                 urteil.rfind("nicht erfüllt", 0) == 0)
         << urteil;
+}
+
+// The area load of the fixture's only load case, changed in the document as an edit would.
+void SetzeFlaechenlast(const fs::path& pos, double q) {
+    const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
+    ASSERT_NE(doc, 0u);
+    const QXDOM_HANDLE last = QXDOM_FindFirstChild(
+        QXDOM_FindFirstChild(QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "input"), "Belastung"),
+        "LastDaten");
+    ASSERT_NE(last, 0u);
+    QXDOM_SetDouble(last, "Pza", q);
+    ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
+    QXDOM_CloseDoc(doc);
+}
+
+// "Ved = 123.45[kN]" of `kelf punch`, or NaN.
+double Ved(const std::string& text) {
+    const std::size_t p = text.find("Ved\t\t\t = ");
+    return p == std::string::npos ? std::nan("") : std::stod(text.substr(p + 9));
+}
+
+// Loads taken from results never outlive them. A 6 × 6 m slab on its edges with a column at its
+// centre (point 5) carries one load case q; its column is taken over with the ultimate combination
+// 1.5·q. The slab is linear, so the column force follows q in proportion: raising q from 10 to
+// 15 kN/m² must raise VEd by 1.5 exactly. Before the recalculation `kelf punch` refuses the stale
+// position; after it, the point's loads are the new results' (taken again by the calculation, as a
+// new take-over gives them); and once the results are dropped the point is refused with its
+// reason by `kelf punch` and the report (exit 3), and the next calculation takes the loads again.
+TEST(DurchstanzKelf, LoadsTakenFromResultsFollowEveryNewCalculation) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    ASSERT_NE(bin, nullptr);
+    ui::ScopedScriptedMessages meldungen;
+    const fs::path ordner = fs::temp_directory_path() / ("durchstanz_neu_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    const fs::path pos = ordner / "stuetze.qxx";
+    {
+        CKelfData d;
+        testmodell::Rechteck(d, 6.0, 6.0, 20.0f);
+        testmodell::BetonC30(*d.GetRegion(1), 3.0f);
+        testmodell::Punkt(d, 5, 3.0, 3.0);
+        testmodell::Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
+        testmodell::Auflager(d, 2, CKelfAuflager::kPunktlager, "5");
+        testmodell::Last(d, 1, CKelfLast::kFlaechenlast, "1", 1);  // q = 10 kN/m²
+        d.AnzahlLastfaelle = 1;
+        d.Kollektive = {{"", "Extremum", 0}, {"1.5*(1)", "GZT", 1}};
+        d.Norm = 1;
+        d.Netzgroesse = 0.5;
+        d.ProgressDlg = 1;
+        d.AusgabeCodes = {kelf::ausgabe::KapModelldaten, kelf::ausgabe::KapPunkte,
+                          kelf::ausgabe::KapDurchstanznachweis, kelf::ausgabe::KapDurchstanznachweis + 1};
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
+    auto calc = kelftest::KelfCalc(bin, pos, ordner);
+    ASSERT_TRUE(WIFEXITED(calc.rc) && WEXITSTATUS(calc.rc) == 0) << calc.ausgabe;
+
+    double v10 = 0.0;
+    {
+        // Taken over into the calculated document itself, which keeps its input fingerprint.
+        const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
+        ASSERT_NE(doc, 0u);
+        CKelfData g;
+        ASSERT_NE(g.ReadData(doc), 0);
+        Meldungen m;
+        int aktuell = -1;
+        ASSERT_EQ(SelectOrAddPunkt(g, aktuell, 1, 5, m), PunktWahl::Neu);
+        CPurnDaten& f = *PurnFall(g, aktuell);
+        f.ipktnr = 5;
+        UpdatePunktFromModel(g, f, true, false, g.GetPunkt(5), 0, 0, m);
+        ApplyKollektivAuswahl(g, f, {1}, m);
+        ASSERT_EQ(f.Lf, 1);
+        v10 = f.Lasten[0].Aufla.GetValue();
+        ASSERT_GT(v10, 10.0) << "the column carries load";
+        g.WriteData(doc);
+        ASSERT_TRUE(g.LetzterSchreibStatus.Ok());
+        ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
+        QXDOM_CloseDoc(doc);
+    }
+    auto punch = kelftest::KelfBefehl(bin, "punch", pos, ordner);
+    EXPECT_NEAR(Ved(punch.ausgabe), v10, 0.005) << punch.ausgabe;
+
+    SetzeFlaechenlast(pos, 15.0);
+    punch = kelftest::KelfBefehl(bin, "punch", pos, ordner);
+    EXPECT_EQ(WEXITSTATUS(punch.rc), 3) << punch.ausgabe;
+    EXPECT_TRUE(std::isnan(Ved(punch.ausgabe))) << punch.ausgabe;
+    // The report of the stored selection (no result chapter in it) says so too, and exits 3.
+    auto bericht = kelftest::KelfBefehl(bin, "report", pos, ordner);
+    EXPECT_EQ(WEXITSTATUS(bericht.rc), 3) << bericht.ausgabe;
+    EXPECT_NE(bericht.ausgabe.find("Die Eingabe wurde nach der Berechnung geändert"), std::string::npos)
+        << bericht.ausgabe;
+
+    calc = kelftest::KelfCalc(bin, pos, ordner);
+    ASSERT_TRUE(WIFEXITED(calc.rc) && WEXITSTATUS(calc.rc) == 0) << calc.ausgabe;
+    {
+        CKelfData g;
+        ASSERT_TRUE(kelftest::LiesPosition(g, pos));
+        const CPurnDaten& f = *PurnFall(g, 0);
+        ASSERT_EQ(f.Lf, 1);
+        EXPECT_EQ(f.Lasten[0].ListenID, 1);
+        EXPECT_NEAR(f.Lasten[0].Aufla.GetValue(), 1.5 * v10, 1e-6 * v10);
+        // The same as the new results give at the column's node.
+        ASSERT_GE(f.iNode, 0);
+        const CErgebnisFeld& e = g.Ergebnis;
+        EXPECT_NEAR(f.Lasten[0].Aufla.GetValue(), -e.Get(f.iNode, e.GetLoadCaseCount() + 1, 8), 1e-9);
+    }
+    punch = kelftest::KelfBefehl(bin, "punch", pos, ordner);
+    EXPECT_NEAR(Ved(punch.ausgabe), 1.5 * v10, 0.01) << punch.ausgabe;
+
+    // Changed again and saved from the dialog: the stale results are dropped, the point's loads
+    // stay only as its selection.
+    SetzeFlaechenlast(pos, 20.0);
+    ASSERT_EQ(kelftest::KelfInput(bin, pos, "ok\n", ordner), 0);
+    punch = kelftest::KelfBefehl(bin, "punch", pos, ordner);
+    EXPECT_EQ(WEXITSTATUS(punch.rc), 3) << punch.ausgabe;
+    EXPECT_NE(
+        punch.ausgabe.find("Plattenpunkt 5: ungültige Eingabe\n  Meldung: Durchstanzpunkt am Plattenpunkt 5: "
+                           "seine Lasten stammen aus einer Berechnung"),
+        std::string::npos)
+        << punch.ausgabe;
+    bericht = kelftest::KelfBefehl(bin, "report", pos, ordner);
+    EXPECT_EQ(WEXITSTATUS(bericht.rc), 3) << bericht.ausgabe;
+    EXPECT_NE(bericht.ausgabe.find("seine Lasten stammen aus einer Berechnung"), std::string::npos)
+        << bericht.ausgabe;
+
+    calc = kelftest::KelfCalc(bin, pos, ordner);
+    ASSERT_TRUE(WIFEXITED(calc.rc) && WEXITSTATUS(calc.rc) == 0) << calc.ausgabe;
+    punch = kelftest::KelfBefehl(bin, "punch", pos, ordner);
+    fs::remove_all(ordner);
+    EXPECT_NEAR(Ved(punch.ausgabe), 2.0 * v10, 0.01) << punch.ausgabe;
 }
 
 }  // namespace

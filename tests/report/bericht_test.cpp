@@ -9,6 +9,8 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,6 +26,7 @@
 #include "report/rtf_ausgabe.h"
 #include "tests/fem/mesh/test_modell.h"
 #include "tests/graphics/platte_fixture.h"
+#include "tests/report/ergebnis_fixture.h"
 #include "tests/report/rtf_lesen.h"
 
 namespace {
@@ -351,7 +354,12 @@ TEST_F(Bericht, PunchingPiecesComeInCodeOrderOfTheSelectedPoints) {
 
 TEST_F(Bericht, BeamResultsInsertTheStoredPiecesOfTheSelectedBeamsInCodeOrder) {
     CKelfData m;
-    Quadrat(m);
+    // The pieces are designs on the results: the position has some.
+    ergebnis_test::Netz(m);
+    testmodell::Last(m, 1, CKelfLast::kFlaechenlast, "1", 1);
+    testmodell::Last(m, 2, CKelfLast::kFlaechenlast, "1", 2);
+    m.Kollektive = {{"", "Extremum", 0}, {"1.35*(1+2)", "GZT", 1}};
+    m.Lastfaelle.resize(2);
     // The beam design keys a piece by the line of its beam result record; the beam's own number
     // (here 1 for every line) names nothing.
     CKelfBalken balken;
@@ -392,6 +400,39 @@ TEST_F(Bericht, BeamResultsInsertTheStoredPiecesOfTheSelectedBeamsInCodeOrder) {
     ASSERT_EQ(Melde(m).status, BerichtStatus::Geschrieben);
     EXPECT_TRUE(HatZeile("Balkenergebnisse"));
     EXPECT_EQ(text_.find("Ergebnis Balken"), std::string::npos);
+
+    // Each design keeps the fingerprint of the input its results were calculated for: a piece
+    // designed before the input changed and was calculated again is left out with its reason.
+    m.AusgabeCodes = {800000, 800001, 800003};
+    const auto mitFingerabdruck = [&](QXDOM_HANDLE root) {
+        stuecke(root);
+        std::array<std::uint8_t, 16> jetzt{}, frueher{};
+        ASSERT_NE(QXDOM_GetFingerPrint(QXDOM_FindFirstChild(root, "input"), jetzt.data()), 0);
+        frueher = jetzt;
+        frueher[0] ^= 0xff;
+        QXDOM_SetBinData(QXDOM_FindFirstChild(root, "info"), "input_fingerprint", jetzt.size(), jetzt.data(),
+                         1);
+        const QXDOM_HANDLE ausgabe =
+            QXDOM_FindFirstChild(QXDOM_FindFirstChild(root, "result"), "BalkenAusgabe");
+        QXDOM_SetBinData(ausgabe, "Eingabe4", jetzt.size(), jetzt.data(), 1);
+        QXDOM_SetBinData(ausgabe, "Eingabe9", frueher.size(), frueher.data(), 1);
+    };
+    const auto frueher = Melde(m, "", "", mitFingerabdruck);
+    EXPECT_EQ(frueher.status, BerichtStatus::OhneErgebnisse);
+    EXPECT_NE(text_.find("Ergebnis Balken vier"), std::string::npos);
+    EXPECT_EQ(text_.find("Ergebnis Balken neun"), std::string::npos);
+    EXPECT_NE(text_.find("Der Balken auf Linie 9 wurde zu Ergebnissen einer früheren Eingabe bemessen"),
+              std::string::npos)
+        << text_;
+
+    // A position without results has no beam results either: the pieces stay out, and the report
+    // says that it left its result chapters out.
+    m.DeleteErgebnisse();
+    m.AusgabeCodes = {kelf::ausgabe::KapPunkte, 800000, 800001};
+    const auto ohne = Melde(m, "", "", stuecke);
+    EXPECT_EQ(ohne.status, BerichtStatus::OhneErgebnisse);
+    EXPECT_EQ(text_.find("Ergebnis Balken"), std::string::npos);
+    EXPECT_NE(text_.find("Die Position ist nicht berechnet"), std::string::npos);
 }
 
 TEST_F(Bericht, UnwritableOutputFailsAndLeavesNoFile) {

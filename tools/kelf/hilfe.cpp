@@ -137,7 +137,10 @@ Nachweise (Rissbreite, Verformung, Robustheit), Bettung, Durchstanzen, Balken.
 Schreibt die Pfade auf die Standardausgabe ("Bericht: ...", "PDF: ...").
 
 Ausgänge: 0 geschrieben, 1 fehlgeschlagen (keine Datei unter dem Namen), 2 falscher Aufruf,
-  3 geschrieben ohne die Ergebniskapitel, da die Position nicht berechnet ist.
+  3 geschrieben ohne die Ergebniskapitel, da die Position nicht berechnet ist oder ihre
+    Ergebnisse nicht zur Eingabe gehören (dann immer, auch ohne Ergebniskapitel in der Auswahl),
+    oder ohne Durchstanzpunkte oder Balken, deren Werte aus nicht mehr gültigen Ergebnissen stammen
+    (der Grund steht im Bericht).
 )TXT";
 
 constexpr std::string_view kPunch = R"TXT(Aufruf: kelf punch DATEI.qxx

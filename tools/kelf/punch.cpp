@@ -6,6 +6,7 @@
 #include "common/materials/mate_quelle.h"
 #include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/durchstanz/durchstanz_lage.h"
+#include "model/durchstanz/durchstanz_uebernahme.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
 #include "punching/purn_berechnen.h"
@@ -91,6 +92,13 @@ int Punch(const std::string& path, std::ostream& out) {
         out << "Plattenpunkt " << fall->ipktnr << ": ";
         if (const std::string grund = durchstanz::LageAusserhalbDerPlatte(model, *fall); !grund.empty()) {
             out << AusgangText(PurnAusgang::UngueltigeEingabe) << '\n' << "  Meldung: " << grund << '\n';
+            rc = kPunchUngueltig;
+            continue;
+        }
+        // Loads taken from results that the position no longer has are not this slab's loads.
+        if (!model.HatErgebnisse() && durchstanz::LastenAusErgebnissen(*fall)) {
+            out << AusgangText(PurnAusgang::UngueltigeEingabe) << '\n'
+                << "  Meldung: " << durchstanz::OhneErgebnisseText(*fall) << '\n';
             rc = kPunchUngueltig;
             continue;
         }
