@@ -3,6 +3,8 @@
 // that fails leaves the file byte for byte, and a position it saved opens in the dialog again; a
 // difference aborts, as a crash would. The calculation document is switched on. The programs the dialog may
 // start (mesher, converter, material editor, viewer) are not found here, so that an input never runs one.
+#include <dlfcn.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +51,11 @@ struct Umgebung {
                          grund.c_str());
             std::abort();
         }
+        // The module keeps caches for the life of the process, reachable only from its own data.
+        // The leak check runs after the static objects are destroyed: were the module unloaded by
+        // then, those caches would read as leaks without a stack, so it stays mapped to the end.
+        if (::dlopen(std::getenv("KELF_MODULE"), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE) == nullptr)
+            std::abort();
         position = Lies(KELF_INPUT_POSITION);
         if (position.empty()) std::abort();
     }
