@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "chapters/ausgabe/ausgabe_text.h"
+#include "design/beam/balken_lauf.h"
 #include "model/kelf_balken_class.h"
 #include "model/kelf_norm_tabelle.h"
 
@@ -70,13 +71,15 @@ std::string BalkenEingabeText(const CKelfBalkenClass& balken, int modellNorm) {
     const double t = b / 2.0 - T;
     const double cot = 1.0 / std::tan(balken.Theta.GetValue() * std::numbers::pi / 180.0);
     std::string s;
-    Zeile(s, {kelf::BemNormVonModell(modellNorm), 1, 3, 0, 0});
+    const int bemNorm = kelf::BemNormVonModell(modellNorm);
+    const design::Torsionswand wand = design::BalkenTorsionswand(bemNorm, b, h, T, co, cu);
+    Zeile(s, {bemNorm, 1, 3, 0, 0});
     Zeile(s, {balken.BetonID, balken.StahlID, 0});
     Zeile(s, {}, {b, h});
     Zeile(s, {}, {0.0});
     Zeile(s, {0});
     s += " 4";
-    Zahl(s, T);
+    Zahl(s, wand.tef);
     Ganz(s, 1);
     Ganz(s, 0);
     Ganz(s, 0);
@@ -85,10 +88,7 @@ std::string BalkenEingabeText(const CKelfBalkenClass& balken, int modellNorm) {
     Zahl(s, 0.0);
     Ganz(s, static_cast<long long>(std::min(t, h) / T + 0.5));
     s += '\n';
-    Zeile(s, {}, {-t, -T});
-    Zeile(s, {}, {-t, T - h});
-    Zeile(s, {}, {t, T - h});
-    Zeile(s, {}, {t, -T});
+    for (std::size_t i = 0; i < 4; ++i) Zeile(s, {}, {wand.y[i], wand.z[i]});
     Zeile(s, {4, 0});
     const std::string null = " 0 0 0 0 0 0 0.000000 0.000000 0.000000 0.000000 0.000000\n";
     s += null;

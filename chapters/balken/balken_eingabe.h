@@ -8,9 +8,10 @@
 // Every line starts with a blank; doubles carry six decimals with a point,
 // whatever the locale. Line by line: code (model code + 1), section type 1,
 // 3 contour values, 0, 0 / concrete, steel, 0 / b h / 0.0 / 0 partial
-// sections / torsion core: 4 corners, T = Teff, 1, 0, 0, 0, cot θ, 0.0,
-// int(min(t, h)/T + 0.5) with t = b/2 − T / the corners (−t, −T),
-// (−t, T − h), (t, T − h), (t, −T) / 4 reinforcement lines, 0 / a zero line /
+// sections / torsion wall: 4 corners, tef, 1, 0, 0, 0, cot θ, 0.0,
+// int(min(t, h)/Teff + 0.5) with t = b/2 − Teff / the corners of the wall's
+// centre line (design::BalkenTorsionswand, which gives tef from Teff)
+// / 4 reinforcement lines, 0 / a zero line /
 // top row: 1 1 2 0 4 0, half width F = (b − 2·Co)/2 (or (b − 7)/2 when F < 1),
 // unit area 0.56, distance Co + 0.3, 0.0, 100.0 / a zero line / bottom row
 // likewise with kind 1 and Cu / 0 single bars / 0 0.

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "design/material/bem_norm.h"
+
 namespace design {
 
 namespace {
@@ -29,6 +31,19 @@ Randbewehrung Reihe(const BalkenRechteck& r, int lage, double deckung) {
 
 }  // namespace
 
+Torsionswand BalkenTorsionswand(int bemNorm, double b, double h, double teff, double co, double cu) {
+    Torsionswand w;
+    w.tef = teff;
+    // The bound never makes the wall thicker than half the smaller side, where the centre line would
+    // pass the middle of the section (a narrow beam with deep covers).
+    if (IstEc2Familie(bemNorm) || bemNorm == NORM_DIN1045_1)
+        w.tef = std::max(teff, std::min(2.0 * (std::max(co, cu) + 0.3), std::min(b, h) / 2.0));
+    const double a = (b - w.tef) / 2.0, oben = -w.tef / 2.0, unten = w.tef / 2.0 - h;
+    w.y = {-a, -a, a, a};
+    w.z = {oben, unten, unten, oben};
+    return w;
+}
+
 CQUERSCHNITT BalkenEingabe(const BalkenRechteck& r) {
     CQUERSCHNITT q;
     q.norm = r.bemNorm;
@@ -40,15 +55,16 @@ CQUERSCHNITT BalkenEingabe(const BalkenRechteck& r) {
     q.werte[1] = r.h;
     q.werte[2] = 0.0;
     const double T = r.teff, t = r.b / 2.0 - T;
+    const Torsionswand wand = BalkenTorsionswand(r.bemNorm, r.b, r.h, r.teff, r.co, r.cu);
     q.torsion.anzahl = 4;
-    q.torsion.tef = T;
+    q.torsion.tef = wand.tef;
     q.torsion.bauteiltyp = 1;
     q.torsion.iwk = 0;
     // A strut angle of 0 leaves cot(theta) to the shear design instead of dividing by tan(0).
     q.torsion.ctgtheta = r.theta > 0.0 ? 1.0 / std::tan(r.theta * std::numbers::pi / 180.0) : 0.0;
     q.torsionFrei3 = T > 0.0 ? static_cast<int>(std::min(t, r.h) / T + 0.5) : 0;
-    q.torsion.y = {-t, -t, t, t};
-    q.torsion.z = {-T, T - r.h, T - r.h, -T};
+    std::copy(wand.y.begin(), wand.y.end(), q.torsion.y.begin());
+    std::copy(wand.z.begin(), wand.z.end(), q.torsion.z.begin());
     q.torsion.stahl = r.stahl;
     // Definitions along the edges of the rectangle's outline: left, top, right, bottom.
     q.randAnzahl = 4;

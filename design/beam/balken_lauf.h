@@ -29,8 +29,20 @@ struct BalkenRechteck {
 // Trial area of each of the two bar rows [cm²]; the design scales it.
 inline constexpr double kBalkenProbeflaeche = 0.56;
 
-// The record of a rectangular beam: the outline by its contour values, the torsion core inside the
-// tef wall, a row of trial bars (bar list entry 0) along the top and along the bottom edge at the
+// The torsion wall of a solid rectangle b × h taken as a thin-walled closed section [cm]: Ak and uk
+// are enclosed by the centre line of the wall, tef/2 inside every edge, so Ak = (b − tef)(h − tef)
+// and uk = 2((b − tef) + (h − tef)). For the EC2 family and DIN 1045-1 tef is at least twice the
+// distance from the edge to the axis of the longitudinal bars (the larger cover + 0.3 cm), this bound
+// at most half the smaller side; the other codes take the wall as given. Corners from the top edge's middle,
+// z downwards negative: (−a, −tef/2), (−a, tef/2 − h), (a, tef/2 − h), (a, −tef/2) with a = (b − tef)/2.
+struct Torsionswand {
+    double tef = 0.0;
+    std::array<double, 4> y{}, z{};
+};
+Torsionswand BalkenTorsionswand(int bemNorm, double b, double h, double teff, double co, double cu);
+
+// The record of a rectangular beam: the outline by its contour values, the torsion wall's centre line
+// (BalkenTorsionswand), a row of trial bars (bar list entry 0) along the top and along the bottom edge at the
 // covers, no single bars, no creep rows.
 CQUERSCHNITT BalkenEingabe(const BalkenRechteck& r);
 

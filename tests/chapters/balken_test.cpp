@@ -50,7 +50,7 @@ std::string Erwartet(const std::string& reihe) {
            " 20.000000 50.000000\n"
            " 0.000000\n"
            " 0\n"
-           " 4 5.000000 1 0 0 0 1.000000 0.000000 1\n"
+           " 4 10.000000 1 0 0 0 1.000000 0.000000 1\n"
            " -5.000000 -5.000000\n"
            " -5.000000 -45.000000\n"
            " 5.000000 -45.000000\n"
@@ -74,6 +74,8 @@ TEST(BalkenEingabe, ExchangeTextOfA20cmBeamInTheCLocaleEverywhere) {
     const std::string vorher = alt != nullptr ? alt : "C";
     std::setlocale(LC_ALL, "de_DE.UTF-8");
     // Covers 8 cm: F = (20 − 16)/2 = 2, distance 8.3; covers 10 cm: F = 0 < 1, so (20 − 7)/2 = 6.5.
+    // The torsion wall (EC2): Teff 5 is below 2·(8 + 0.3) = 16.6, which is above half the width, so
+    // tef = 10 and the wall's centre line runs 5 cm inside the edges: (±5, −5), (±5, −45).
     const std::string acht = BalkenEingabeText(Balken20(8.0), 1);
     const std::string zehn = BalkenEingabeText(Balken20(10.0), 1);
     std::setlocale(LC_ALL, vorher.c_str());
@@ -88,7 +90,7 @@ TEST(BalkenEingabe, ExchangeTextOfA20cmBeamInTheCLocaleEverywhere) {
     EXPECT_EQ(n2, 1);
     EXPECT_EQ(q.norm, 2);
     EXPECT_DOUBLE_EQ(q.werte[1], 50.0);
-    EXPECT_DOUBLE_EQ(q.torsion.tef, 5.0);
+    EXPECT_DOUBLE_EQ(q.torsion.tef, 10.0);
 }
 
 TEST(BalkenEingabe, NoTorsionWallOrStrutAngleIsRefusedByName) {

@@ -1,5 +1,6 @@
 // The minimum bending reinforcement of a beam per design code, against the code's formula by hand with
-// the material values of the code's tables; and the beam section's torsion stirrups without torsion.
+// the material values of the code's tables; and the beam section's torsion: its stirrups without
+// torsion, and the core enclosed by the centre line of the wall.
 #include "design/beam/balken_mindestbewehrung.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,58 @@ TEST_F(Mindestbewehrung, TorsionStirrupsOnlyWithATorsionalMoment) {
     ASSERT_EQ(BemesseBalkenpunkt(objekt, eingabe, std::span<const double, 6>(mit), NACHWEIS_SCHUB, erg),
               BALKEN_OK);
     EXPECT_GE(erg.schub[19], 0.08 * std::sqrt(30.0) / 500.0 * 0.09375 * 1e4 - 1e-4);
+}
+
+// The torsion core of the 30 × 50 beam (covers 3.5 cm, bar axes 3.8 cm inside): the area and the
+// perimeter enclosed by the centre line of the wall, EN 1992-1-1 6.3.2 (1) and DIN 1045-1 10.4.2:
+// Ak = (b − tef)(h − tef), uk = 2((b − tef) + (h − tef)), with tef = A/u = 1500/160 = 9.375 cm, but
+// for these codes at least twice the distance of the bar axes from the edge, 2 · 3.8 = 7.6 cm.
+// SIA 262 takes the wall as given. The torsion stirrups of one wall by Eq. (6.28):
+// Asw/s = TEd / (2 · Ak · fyd · cot θ); TEd = 40 kNm, θ = 45°, fyd = 500/1.15 N/mm²,
+// Ak = 20.625 · 40.625 = 837.89 cm²: 0.04 / (2 · 0.083789 · 434.78) · 1e4 = 5.490 cm²/m.
+TEST_F(Mindestbewehrung, TheTorsionCoreIsEnclosedByTheCentreLineOfTheWall) {
+    struct Fall {
+        int norm;
+        double teff, tef;
+    };
+    const Fall faelle[] = {{NORM_EC2, 9.375, 9.375},
+                           {NORM_EC2_NA_DE, 9.375, 9.375},
+                           {NORM_EC2, 3.0, 7.6},
+                           {NORM_DIN1045_1, 3.0, 7.6},
+                           {NORM_SIA262, 3.0, 3.0}};
+    for (const Fall& f : faelle) {
+        BalkenRechteck r;
+        r.bemNorm = f.norm;
+        r.beton = 4;
+        r.stahl = 1;
+        r.b = 30.0;
+        r.h = 50.0;
+        r.co = r.cu = 3.5;
+        r.teff = f.teff;
+        r.theta = 45.0;
+        const std::string eingabe = BalkenEingabe(r).Text();
+        CSPANNBETONBEMESSUNG objekt;
+        objekt.SetzeMaterialQuelle(&quelle);
+        BalkenpunktErgebnis erg;
+        const double kraefte[6] = {0, 0, 10.0, 40.0, 20.0, 0};
+        ASSERT_EQ(
+            BemesseBalkenpunkt(objekt, eingabe, std::span<const double, 6>(kraefte), NACHWEIS_SCHUB, erg),
+            BALKEN_OK)
+            << f.norm;
+        const double ak = (30.0 - f.tef) * (50.0 - f.tef) * 1e-4;  // m²
+        const double uk = 2.0 * ((30.0 - f.tef) + (50.0 - f.tef)) * 1e-2;
+        if (f.norm == NORM_SIA262) {
+            EXPECT_NEAR(erg.schub[9], ak * 1e4, 1e-6) << f.norm;
+            continue;
+        }
+        EXPECT_NEAR(erg.schub[17], ak, 1e-9) << f.norm << " " << f.teff;
+        if (IstEc2Familie(f.norm)) {
+            EXPECT_NEAR(erg.schub[18], uk, 1e-9) << f.norm << " " << f.teff;
+        }
+        if (f.norm == NORM_EC2 && f.teff == 9.375) {
+            EXPECT_NEAR(erg.schub[19], 0.04 / (2.0 * 0.08378906 * (500.0 / 1.15)) * 1e4, 1e-3);
+        }
+    }
 }
 
 }  // namespace
