@@ -21,6 +21,8 @@ std::uint64_t edgeKey(int a, int b) {
 // the mesh conforming.
 void splitAll(RawMesh& raw) {
     std::unordered_map<std::uint64_t, int> midpoint;
+    midpoint.reserve(2 * raw.elements.size() + raw.lineEdges.size());
+    raw.nodes.reserve(raw.nodes.size() + 3 * raw.elements.size() + raw.lineEdges.size());
     auto mid = [&](int a, int b) {
         auto [it, fresh] = midpoint.try_emplace(edgeKey(a, b), static_cast<int>(raw.nodes.size()));
         if (fresh) {
@@ -30,6 +32,7 @@ void splitAll(RawMesh& raw) {
         return it->second;
     };
     std::vector<RawElement> split;
+    split.reserve(4 * raw.elements.size());
     for (const RawElement& e : raw.elements) {
         const std::size_t n = e.corners.size();
         RawNode c{0.0, 0.0, 0};
@@ -229,6 +232,7 @@ MeshError assembleQuadMesh(RawMesh raw, const SlabGeometry& geometry, QuadMesh& 
         }
     }
     int next = geometry.highestPointNumber;
+    out.nodes.reserve(raw.nodes.size());
     for (int k = 0; k < static_cast<int>(raw.nodes.size()); ++k) {
         if (numberOf[k] == -1) numberOf[k] = ++next;
         if (numberOf[k] > 0) out.nodes.push_back({numberOf[k], raw.nodes[k].x, raw.nodes[k].y});
@@ -236,6 +240,7 @@ MeshError assembleQuadMesh(RawMesh raw, const SlabGeometry& geometry, QuadMesh& 
     std::sort(out.nodes.begin(), out.nodes.end(),
               [](const QuadNode& a, const QuadNode& b) { return a.number < b.number; });
 
+    out.elements.reserve(raw.elements.size());
     for (int k = 0; k < static_cast<int>(raw.elements.size()); ++k) {
         const auto& c = raw.elements[k].corners;
         QuadElement q;
