@@ -1,12 +1,12 @@
 #include "fem/mesh/mesh_generator.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <string_view>
 #include <system_error>
 #include <unordered_set>
 
@@ -109,44 +109,48 @@ bool SchreibeDatei(const fs::path& pfad, const std::string& text) {
     return static_cast<bool>(out.flush());
 }
 
-// Bounded reader of whitespace-separated words.
+// Bounded reader of whitespace-separated words ("C" locale white space) from
+// the whole text of a file: a mesh of a million nodes is some 100 MB of text,
+// read character by character from a stream it cost seconds.
 class WortLeser {
 public:
-    explicit WortLeser(std::FILE* datei) : datei_(datei) {}
-    // False at the end of the file; `zuLang` is set when a word exceeds the bound.
-    bool Wort(std::string& wort) {
-        wort.clear();
-        int c;
-        // Without the stream lock per character: the file is this reader's alone.
-        while ((c = getc_unlocked(datei_)) != EOF && std::isspace(c)) {
-        }
-        if (c == EOF) return false;
-        while (c != EOF && !std::isspace(c)) {
-            if (wort.size() >= kMaxWortLaenge) {
+    explicit WortLeser(std::string_view text) : text_(text) {}
+    // False at the end of the text; `zuLang` is set when a word exceeds the bound.
+    bool Wort(std::string_view& wort) {
+        while (pos_ < text_.size() && Leer(text_[pos_])) ++pos_;
+        if (pos_ == text_.size()) return false;
+        const std::size_t anfang = pos_;
+        while (pos_ < text_.size() && !Leer(text_[pos_])) {
+            if (pos_ - anfang >= kMaxWortLaenge) {
                 zuLang = true;
                 return false;
             }
-            wort.push_back(static_cast<char>(c));
-            c = getc_unlocked(datei_);
+            ++pos_;
         }
+        wort = text_.substr(anfang, pos_ - anfang);
         return true;
     }
-    bool Int(int& wert) {
-        std::string w;
+    bool Wort(std::string& wort) {
+        std::string_view w;
         if (!Wort(w)) return false;
-        const auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), wert);
-        return ec == std::errc() && p == w.data() + w.size();
+        wort.assign(w);
+        return true;
     }
-    bool Double(double& wert) {
-        std::string w;
-        if (!Wort(w)) return false;
-        const auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), wert);
-        return ec == std::errc() && p == w.data() + w.size();
-    }
+    bool Int(int& wert) { return Zahl(wert); }
+    bool Double(double& wert) { return Zahl(wert); }
     bool zuLang = false;
 
 private:
-    std::FILE* datei_;
+    static bool Leer(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+    template <typename T>
+    bool Zahl(T& wert) {
+        std::string_view w;
+        if (!Wort(w)) return false;
+        const auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), wert);
+        return ec == std::errc() && p == w.data() + w.size();
+    }
+    std::string_view text_;
+    std::size_t pos_ = 0;
 };
 
 struct DateiZu {
@@ -326,10 +330,15 @@ MeshStatus LiesMeshQua(const fs::path& pfad, CKelfData& model, int& knotenAnzahl
     roh = MeshRohdaten{};
     model.FEKnoten.clear();
     model.FEElemente.clear();
-    Datei f(std::fopen(pfad.c_str(), "r"));
-    if (!f) {
-        meldung = Tr("Der Netzgenerator hat kein Netz geliefert.");
-        return MeshStatus::NetzFehler;
+    std::string text;
+    {
+        Datei f(std::fopen(pfad.c_str(), "rb"));
+        if (!f) {
+            meldung = Tr("Der Netzgenerator hat kein Netz geliefert.");
+            return MeshStatus::NetzFehler;
+        }
+        char puffer[1 << 16];
+        for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, f.get())) > 0;) text.append(puffer, n);
     }
     const auto fehler = [&](const std::string& was) {
         meldung = Tr("Das Netz des Netzgenerators ist fehlerhaft:") + " " + was;
@@ -338,7 +347,7 @@ MeshStatus LiesMeshQua(const fs::path& pfad, CKelfData& model, int& knotenAnzahl
         knotenAnzahl = elementAnzahl = 0;
         return MeshStatus::NetzFehler;
     };
-    WortLeser leser(f.get());
+    WortLeser leser(text);
     std::string w;
     for (int i = 0; i < 8; ++i)
         if (!leser.Wort(w)) return fehler("Kopf");
@@ -357,8 +366,15 @@ MeshStatus LiesMeshQua(const fs::path& pfad, CKelfData& model, int& knotenAnzahl
     knotenAnzahl = kopfKnoten;
     elementAnzahl = kopfElemente;
     std::unordered_set<int> nummern;
-    while (leser.Wort(w)) {
-        if (w == "c") {
+    // The header's counts reserve storage only as far as the text can hold
+    // records (a node record is at least 9 characters, an element record 23).
+    nummern.reserve(std::min<std::size_t>(kopfKnoten, text.size() / 9));
+    model.FEKnoten.reserve(std::min<std::size_t>(kopfKnoten, text.size() / 9));
+    roh.knotenNummern.reserve(std::min<std::size_t>(kopfKnoten, text.size() / 9));
+    model.FEElemente.reserve(std::min<std::size_t>(kopfElemente, text.size() / 23));
+    std::string_view wort;
+    while (leser.Wort(wort)) {
+        if (wort == "c") {
             int nummer = 0;
             double x = 0, y = 0, z = 0;
             if (!leser.Int(nummer) || !leser.Double(x) || !leser.Double(y) || !leser.Double(z))
@@ -374,7 +390,7 @@ MeshStatus LiesMeshQua(const fs::path& pfad, CKelfData& model, int& knotenAnzahl
             model.FEKnoten.push_back(k);
             roh.knotenNummern.push_back(nummer);
             roh.hoechsteNummer = std::max(roh.hoechsteNummer, nummer);
-        } else if (w == "q") {
+        } else if (wort == "q") {
             int v[11];
             for (int& x : v)
                 if (!leser.Int(x)) return fehler("Element " + std::to_string(model.FEElemente.size() + 1));
