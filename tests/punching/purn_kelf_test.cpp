@@ -19,6 +19,7 @@
 #include "platform/qxdom/qxdom.h"
 #include "punching/purn_daten.h"
 #include "tests/fem/mesh/test_modell.h"
+#include "tests/report/rtf_lesen.h"
 #include "tests/tools/kelf/kelf_aufruf.h"
 
 namespace {
@@ -177,4 +178,45 @@ TEST(PurnKelf, PointOffTheSlabAndBrokenReferencesAreRefused) {
     EXPECT_EQ(kaputt.ausgabe.find("Durchstanzpunkte:"), std::string::npos) << kaputt.ausgabe;
 }
 
+// The German annex on a lightly reinforced slab: As = 4 cm²/m, raised by the annex's minimum moments
+// to 6.81 cm²/m (ρl 0.34 %), so v_min of the annex, 0.0525/1.5·2^1.5·√30 = 542.22 kN/m²
+// (d ≤ 600 mm), bounds the control perimeter (0.12·2·(100·0.0034·30)^0.333 = 520.3) and the outer
+// one, where C_Rd,c is 0.15/γc (0.10·2·10.2^0.333 = 433.6). V = 450 kN with β 1.10 needs links
+// (495/(4.1133·0.2) = 601.71 > 542.22); the outer perimeter is the first with 495/(u·0.2) < 542.22:
+// u > 4.5646 m, 1.60 + 2π·s > 4.5646, s > 47.18 cm, at 48 cm: u = 4.62 m (433.6 as the bound would
+// give 1.60 + 2π·s > 5.708, s ≥ 66 cm, u = 5.75 m).
+TEST(PurnKelf, GermanAnnexOuterPerimeterBoundedByVmin) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    if (bin == nullptr) GTEST_SKIP() << "KELF_BINARY_DIR not set";
+    const fs::path ordner = fs::temp_directory_path() / ("purn_kelf_de_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    const fs::path pos = ordner / "platte.qxx";
+    {
+        CKelfData d;
+        Rechteck(d, 6.0, 6.0, 25.0f);
+        d.AnzahlLastfaelle = 1;
+        d.Norm = 10;
+        auto f = Stuetze(450.0, 1, 5);
+        f->BemV = 11;
+        f->Asx = f->Asy = 4.0;
+        f->Lasten[0].Mx = f->Lasten[0].My = 0.0;
+        d.PurnDaten.push_back(std::move(f));
+        d.AusgabeCodes = {650000, 650002, 650001};
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
+    const auto [rc, text] = kelftest::KelfBefehl(bin, "punch", pos, ordner);
+    ASSERT_TRUE(WIFEXITED(rc)) << text;
+    EXPECT_EQ(WEXITSTATUS(rc), 0) << text;
+    auto hat = [&](const std::string& teil) { return text.find(teil) != std::string::npos; };
+    EXPECT_TRUE(hat("Plattenpunkt 5: Schubbewehrung\n")) << text;
+    EXPECT_TRUE(hat("as,x\t = 6.81 [cm²/m]")) << text;
+    EXPECT_TRUE(hat("vRd,c\t\t = 542.22 kN/m²")) << text;
+    const auto bericht = kelftest::KelfBefehl(bin, "report", pos, ordner);
+    ASSERT_TRUE(WIFEXITED(bericht.rc) && WEXITSTATUS(bericht.rc) == 0) << bericht.ausgabe;
+    const std::string rtf = bericht_test::RtfText(bericht_test::LiesDatei((ordner / "platte.rtf").string()));
+    fs::remove_all(ordner);
+    EXPECT_NE(rtf.find("Äuß. Schnitt im Abst. von 48.0 cm vom Stützenrand:\nUmfang = 4.62 m."),
+              std::string::npos)
+        << rtf;
+}
 }  // namespace

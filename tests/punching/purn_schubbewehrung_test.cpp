@@ -206,6 +206,25 @@ TEST(PurnSchubbewehrung, GermanAnnexOuterPerimeterTakesTheLowerCRdc) {
     EXPECT_NEAR(f.werte.VRdct, kVRdc, 1e-3);
 }
 
+TEST(PurnSchubbewehrung, GermanAnnexOuterPerimeterKeepsVminAsItsLowerBound) {
+    // The same column with As = 4 cm²/m, ρl = 4/(100·20) = 0.002. v_min of the annex, NDP 6.2.2(1),
+    // d ≤ 600 mm: 0.0525/1.5·2^1.5·√30·1000 = 542.22 kN/m², the bound of both perimeters:
+    //   control perimeter: 0.12·2·(100·0.002·30)^0.333·1000 = 435.84 < 542.22;
+    //   outer perimeter, C_Rd,c = 0.15/γc: 0.10·2·6^0.333·1000 = 363.20 < 542.22.
+    // V = 450 kN, β 1.10: v_Ed at u1 = 495/(411.33·0.002) = 601.71 > 542.22, so links; u_out from
+    // 495/(u·0.002) < 542.22: u > 456.46 cm, 2π·s > 296.46, s > 47.18: the step at 48 cm (without
+    // the bound it would be 363.20, s > 82.99, 83 cm).
+    const double vmin = 0.0525 / 1.5 * std::pow(2.0, 1.5) * std::sqrt(30.0) * 1000.0;
+    EXPECT_NEAR(vmin, 542.22, 0.01);
+    EXPECT_LT(0.10 * 2.0 * std::pow(6.0, 0.333) * 1000.0, vmin);
+    CPurnDaten f = Last(purn::kEc2De, 450.0, 4.0);
+    ASSERT_EQ(PurnaNachweisEc2(f, 0, C30(purn::kEc2De)).ausgang, PurnAusgang::Schubbewehrung);
+    EXPECT_NEAR(f.werte.VRdct, vmin, 0.01);
+    EXPECT_NEAR(f.werte.lw, 48.0, 1e-9);
+    EXPECT_LT(495.0 / ((160.0 + 2.0 * kPi * 48.0) * 0.002), vmin);
+    EXPECT_GT(495.0 / ((160.0 + 2.0 * kPi * 47.0) * 0.002), vmin);
+}
+
 TEST(PurnSchubbewehrung, FrenchAnnexStressAtTheColumnFaceDeductsOverTheLoadedArea) {
     // 100 × 100 column, hm 8, u0 capped to 88 cm; V 350, P 100 kN/m² over
     // the column's 1.0 m²: 1.15·(350 − 100)/(0.88·0.08) = 4083.8 kN/m².
