@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "calcdoc/editor/editor_commands.h"
+#include "calcdoc/editor/ole_rich_edit_ctrl.h"
+#include "calcdoc/editor/sub_dlg.h"
 #include "foundation/grid/grid_cell_type.h"
 #include "foundation/grid/typed_grid_ctrl.h"
 #include "host/kelf_vorschau.h"
@@ -60,6 +63,35 @@ ui_qt::HostServices BildschirmDienste() {
         const kelf::bericht::PdfErgebnis e = kelf::bericht::WandleInPdf(rtf);
         if (!e.ok) fehler = e.fehler;
         return e.ok ? e.datei : std::string();
+    };
+    // The calculation-document editor's text window is edited on screen; its model is the one the page
+    // saves into the position.
+    d.richEdit.document = [](ui::Window& w) -> const richtext::RichDocument* {
+        auto* text = dynamic_cast<OleRichEditCtrl*>(&w);
+        return text == nullptr ? nullptr : &text->Document();
+    };
+    d.richEdit.selection = [](ui::Window& w, long& anker, long& marke) {
+        if (auto* text = dynamic_cast<OleRichEditCtrl*>(&w)) text->GetSelection(anker, marke);
+    };
+    d.richEdit.select = [](ui::Window& w, long anker, long marke) {
+        if (auto* text = dynamic_cast<OleRichEditCtrl*>(&w)) text->SetSelection(anker, marke);
+    };
+    d.richEdit.key = [](ui::Window& w, int taste, bool shift, bool ctrl, bool alt, char32_t zeichen) {
+        auto* text = dynamic_cast<OleRichEditCtrl*>(&w);
+        if (text == nullptr) return;
+        const ui::Modifiers mods{shift, ctrl, alt};
+        if (taste != 0) {
+            text->SendKeyDown(taste, mods);
+            // A key the editor page's accelerators took types nothing.
+            if (dynamic_cast<SubDlg*>(text->GetParent()) != nullptr &&
+                wemo::FindAccelerator(taste, mods) != 0)
+                return;
+        }
+        if (zeichen != 0 && ui::IsWindow(text)) text->SendChar(static_cast<int>(zeichen));
+    };
+    d.richEdit.zoom = [](ui::Window& w) {
+        auto* text = dynamic_cast<OleRichEditCtrl*>(&w);
+        return text == nullptr ? 100 : text->GetZoom();
     };
     d.arrange = OrdneHostFensterAn;
     d.designedWidth = EntworfeneDialogBreite;

@@ -11,6 +11,7 @@
 #include "platform/richtext/rtf_writer.h"
 #include "platform/rtfx/rtf_text.h"
 #include "platform/tramo/tramo.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/message_service.h"
 
 namespace {
@@ -207,6 +208,10 @@ void OleRichEditCtrl::SetSelection(long start, long end) {
         selStart_ = std::clamp(start, 0L, length);
         selEnd_ = std::clamp(end < 0 ? length : end, 0L, length);
     }
+    NotifySelectionChange();
+}
+
+void OleRichEditCtrl::NotifySelectionChange() {
     // The page shows the format at the new selection.
     if (IsWindow() && GetParent() != nullptr) {
         ui::Event e;
@@ -547,10 +552,100 @@ bool OleRichEditCtrl::PreTranslateKey(int character) {
     return true;
 }
 
+bool OleRichEditCtrl::Copy() {
+    if (selStart_ == selEnd_) return false;
+    CRtfData selection;
+    StreamOut(selection, true);
+    ui::Clipboard::instance().SetText(RtfBlockText(selection));
+    return true;
+}
+
+bool OleRichEditCtrl::Cut() {
+    if (!Copy()) return false;
+    ReplaceSelection("");
+    NotifySelectionChange();
+    return true;
+}
+
+bool OleRichEditCtrl::Paste() {
+    if (!ui::Clipboard::instance().HasText()) return false;
+    ReplaceSelection(ui::Clipboard::instance().GetText());
+    NotifySelectionChange();
+    return true;
+}
+
+bool OleRichEditCtrl::DeleteAtCaret(bool forward) {
+    const long length = static_cast<long>(doc_.Length());
+    long start = std::min(selStart_, selEnd_);
+    long end = std::max(selStart_, selEnd_);
+    const bool single = start == end;
+    if (single) {
+        if (forward)
+            ++end;
+        else if (start > 0)
+            --start;
+    }
+    // The mark after the last character stays: it carries the last paragraph's format.
+    const bool closed = !doc_.paragraphs.empty() && doc_.paragraphs.back().end != richtext::ParaEnd::None;
+    end = std::min(end, closed ? length - 1 : length);
+    if (start >= end) return false;
+    if (single) {
+        // A cell or row of a table is not joined with its neighbour by a key.
+        std::size_t at = 0;
+        for (const richtext::Paragraph& p : doc_.paragraphs) {
+            at += p.Length();
+            if (at - 1 == static_cast<std::size_t>(start))
+                if (p.end != richtext::ParaEnd::Paragraph && p.end != richtext::ParaEnd::None) return false;
+            if (at > static_cast<std::size_t>(start)) break;
+        }
+    }
+    Remember();
+    doc_.Replace(static_cast<std::size_t>(start), static_cast<std::size_t>(end), richtext::RichDocument{});
+    selStart_ = selEnd_ = start;
+    caretFormat_.reset();
+    Changed();
+    NotifySelectionChange();
+    return true;
+}
+
+void OleRichEditCtrl::OnKeyDown(int key, ui::Modifiers mods) {
+    // The page's accelerators come first.
+    ui::RichEditCtrl::OnKeyDown(key, mods);
+    if (!IsWindow()) return;
+    const bool ctrl = mods.ctrl && !mods.alt;
+    const bool plain = !mods.ctrl && !mods.alt && !mods.shift;
+    if (key == ui::VK_DELETE && plain) {
+        DeleteAtCaret(true);
+    } else if ((key == ui::VK_DELETE && mods.shift && !mods.ctrl) || (ctrl && key == 'X')) {
+        Cut();
+    } else if (ctrl && (key == 'C' || key == ui::VK_INSERT)) {
+        Copy();
+    } else if ((ctrl && key == 'V') || (key == ui::VK_INSERT && mods.shift && !mods.ctrl)) {
+        Paste();
+    } else if (ctrl && key == 'Z') {
+        if (Undo()) NotifySelectionChange();
+    } else if (ctrl && key == 'Y') {
+        if (Redo()) NotifySelectionChange();
+    } else if (ctrl && key == 'A') {
+        SetSelection(0, -1);
+    } else if (ctrl && (key == 'L' || key == 'E' || key == 'R')) {
+        SetAlignment(key == 'L' ? 1 : key == 'E' ? 3 : 2);
+        NotifySelectionChange();
+    }
+}
+
 void OleRichEditCtrl::OnChar(int ch) {
-    if (PreTranslateKey(ch)) return;
+    if (PreTranslateKey(ch)) {
+        NotifySelectionChange();
+        return;
+    }
     if (ch == '\r' || ch == '\n') {
         ReplaceSelection("\r");
+        NotifySelectionChange();
+        return;
+    }
+    if (ch == '\b') {
+        DeleteAtCaret(false);
         return;
     }
     if (ch < 0x20) return;
@@ -568,4 +663,5 @@ void OleRichEditCtrl::OnChar(int ch) {
         utf8 += static_cast<char>(0x80 | (cp & 0x3F));
     }
     ReplaceSelection(utf8);
+    NotifySelectionChange();
 }

@@ -127,12 +127,30 @@ public:
     // True when the key was handled.
     bool PreTranslateKey(int character);
 
+    // The selection as RTF on the clipboard (false, with the clipboard as it
+    // was, for an empty selection); Cut then deletes it. Paste replaces the
+    // selection by the clipboard's text (RTF or plain).
+    bool Copy();
+    bool Cut();
+    bool Paste();
+    // Backspace (forward false) and Delete: the selection, else the character
+    // before or after the caret. The mark that ends the text, and the marks
+    // that end table cells and rows, are never deleted by themselves. False
+    // when nothing was deleted.
+    bool DeleteAtCaret(bool forward);
+
     const richtext::RichDocument& Document() const { return doc_; }
 
 protected:
     // Typing: the shortcut characters and Tab first (PreTranslateKey), Enter
-    // ends the paragraph, other characters replace the selection.
+    // ends the paragraph, Backspace deletes, other characters replace the
+    // selection.
     void OnChar(int ch) override;
+    // The keys the control handles itself (after its parent saw them): Delete,
+    // Ctrl+Z undo, Ctrl+Y redo, Ctrl+A select all, Ctrl+C/X/V (and
+    // Ctrl+Insert, Shift+Delete, Shift+Insert) copy, cut and paste, Ctrl+L,
+    // Ctrl+E and Ctrl+R align the paragraphs left, centred and right.
+    void OnKeyDown(int key, ui::Modifiers mods) override;
 
     // Keeps the text as it is for Undo; Changed after an edit.
     void Remember();
@@ -157,6 +175,8 @@ private:
         long selEnd = 0;
     };
     void FormatSelection(std::uint32_t mask, const richtext::CharFormat& format, bool asDefault);
+    // Tells the parent that the selection moved, so that it shows the format there.
+    void NotifySelectionChange();
     void ReplaceRange(std::size_t start, std::size_t end, const richtext::RichDocument& fragment);
 
     richtext::CharFormat defaultFormat_;

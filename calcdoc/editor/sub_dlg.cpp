@@ -10,7 +10,6 @@
 #include "calcdoc/script_budget.h"
 #include "calcdoc/sub_data.h"
 #include "platform/tramo/tramo.h"
-#include "platform/ui/clipboard.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/popup_menu.h"
@@ -254,18 +253,13 @@ void SubDlg::OnCommand(int id) {
     using namespace wemo;
     switch (id) {
         case kCmdCut:
-        case kCmdCopy: {
-            long s = 0, e = 0;
-            if (!editor_.GetSelection(s, e)) return;
-            CRtfData selection;
-            editor_.StreamOut(selection, true);
-            ui::Clipboard::instance().SetText(RtfBlockText(selection));
-            if (id == kCmdCut) editor_.ReplaceSelection("");
+            editor_.Cut();
             return;
-        }
+        case kCmdCopy:
+            editor_.Copy();
+            return;
         case kCmdPaste:
-            if (ui::Clipboard::instance().HasText())
-                editor_.ReplaceSelection(ui::Clipboard::instance().GetText());
+            editor_.Paste();
             return;
         case kCmdUndo:
             editor_.Undo();

@@ -33,6 +33,7 @@
 #include "platform/ui_qt/grid_table.h"
 #include "platform/ui_qt/mirror.h"
 #include "platform/ui_qt/owner_draw.h"
+#include "platform/ui_qt/rich_text_edit.h"
 #include "platform/ui_qt/rtf_view.h"
 
 namespace ui_qt {
@@ -575,6 +576,13 @@ public:
     }
 };
 
+// A rich edit whose text lives in a document model (the host lends it): edited on screen.
+class RichTextBinding : public Binding {
+public:
+    RichTextBinding(ui::Window& w, QWidget* parent, Mirror& m) : Binding(new RichTextEdit(w, parent, m)) {}
+    void Sync(ui::Window& w) override { static_cast<RichTextEdit*>(widget.data())->SyncFrom(w); }
+};
+
 class GridBinding : public Binding {
 public:
     GridBinding(ui::Window& w, QWidget* parent, Mirror& m) : Binding(new GridTable(w, parent, m)) {}
@@ -621,7 +629,9 @@ std::string KindOf(ui::Window& w, Mirror& m) {
     if (dynamic_cast<ui::SpinButtonCtrl*>(&w)) return "spin";
     if (dynamic_cast<ui::SliderCtrl*>(&w)) return "slider";
     if (dynamic_cast<ui::ProgressCtrl*>(&w)) return "progress";
-    if (dynamic_cast<ui::RichEditCtrl*>(&w)) return "rich";
+    if (dynamic_cast<ui::RichEditCtrl*>(&w))
+        return m.Services().richEdit.document && m.Services().richEdit.document(w) != nullptr ? "richtext"
+                                                                                              : "rich";
     if (dynamic_cast<ui::Dialog*>(&w) != nullptr && (w.GetStyle() & ui::WS_CHILD) != 0) return "page";
     return "window";
 }
@@ -667,6 +677,8 @@ std::unique_ptr<Binding> MakeBinding(ui::Window& w, QWidget* parent, Mirror& m) 
         b = std::make_unique<ProgressBinding>(parent);
     else if (kind == "rich")
         b = std::make_unique<RichEditBinding>(parent, m);
+    else if (kind == "richtext")
+        b = std::make_unique<RichTextBinding>(w, parent, m);
     else if (kind == "page")
         b = std::make_unique<PageBinding>(parent);
     else

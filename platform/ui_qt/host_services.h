@@ -15,6 +15,9 @@ namespace vistra {
 class Scene2D;
 class Scene3D;
 }  // namespace vistra
+namespace richtext {
+class RichDocument;
+}
 
 namespace ui_qt {
 
@@ -40,6 +43,24 @@ struct HostServices {
     // handling: a text typed, a list entry chosen, a check set ("0" off), a
     // button clicked (empty text). False when the grid refused it.
     std::function<bool(ui::Window& grid, int row, int col, const std::string& text)> cellInput;
+    // A rich-edit window whose text the user edits on screen: the document model it keeps, and what the
+    // user does in it worked through the window's own editing. Left empty, or with a null document for a
+    // window, the window only shows its RTF.
+    struct RichEditing {
+        std::function<const richtext::RichDocument*(ui::Window& window)> document;
+        // The selection as anchor and caret, in the model's character positions (every paragraph end
+        // counts one).
+        std::function<void(ui::Window& window, long& anchor, long& caret)> selection;
+        // The user put the caret or dragged a selection (by mouse or a cursor key).
+        std::function<void(ui::Window& window, long anchor, long caret)> select;
+        // The user pressed a key: its virtual key, the modifiers held (shift, ctrl, alt) and the character
+        // it types (0: none), as the keyboard hands them to the window.
+        std::function<void(ui::Window& window, int key, bool shift, bool ctrl, bool alt, char32_t character)>
+            key;
+        // The zoom the window shows its text at, in percent (100 when empty).
+        std::function<int(ui::Window& window)> zoom;
+    };
+    RichEditing richEdit;
     // Converts the RTF file into a PDF; the PDF's path, or empty with the reason in `error`.
     std::function<std::string(const std::string& rtfFile, std::string& error)> pdf;
     // Lays the host window's children out for a host window of width × height (layer pixels); the

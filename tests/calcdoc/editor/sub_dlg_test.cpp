@@ -227,6 +227,77 @@ TEST_F(EditorPage, KeysOfThePage) {
     for (const ToolButton& b : MainToolbarButtons()) EXPECT_LE(dlg.GetToolTip(b.id).size(), 79u);
 }
 
+TEST_F(EditorPage, EditingKeysOfTheTextWindow) {
+    constexpr ui::Modifiers kCtrl{false, true, false};
+    constexpr int kBackspace = -1;  // the character 8 Backspace types
+    struct Case {
+        long start, end;
+        int key;  // a virtual key, or kBackspace
+        ui::Modifiers mods;
+        const char* text;
+        long caret;
+    };
+    // "ab|cd|" with its final mark at 5; a row "x|y|" of two cells; "z|".
+    const char* body = "ab\\par cd\\par";
+    const char* table = "\\trowd\\cellx1000\\cellx2000\\pard\\intbl x\\cell y\\cell\\row\\pard z\\par";
+    const Case cases[] = {
+        {1, 1, kBackspace, {}, "b\rcd\r", 0},
+        {0, 0, kBackspace, {}, "ab\rcd\r", 0},     // nothing before the caret
+        {2, 2, ui::VK_DELETE, {}, "abcd\r", 2},    // the paragraphs join
+        {5, 5, ui::VK_DELETE, {}, "ab\rcd\r", 5},  // the final mark stays
+        {4, 1, ui::VK_DELETE, {}, "ad\r", 1},      // a selection dragged backwards
+        {0, 6, kBackspace, {}, "\r", 0},           // everything but the final mark
+        {1, 1, 'E', kCtrl, "ab\rcd\r", 1},         // Ctrl+E centres; the text stays
+    };
+    for (const Case& c : cases) {
+        Load(body);
+        dlg.Editor().SetSelection(c.start, c.end);
+        if (c.key == kBackspace)
+            dlg.Editor().SendChar('\b');
+        else
+            dlg.Editor().SendKeyDown(c.key, c.mods);
+        EXPECT_EQ(Text(), c.text) << c.start << ".." << c.end << " key " << c.key;
+        long s = 0, e = 0;
+        dlg.Editor().GetSelection(s, e);
+        EXPECT_EQ(s, c.caret);
+        EXPECT_EQ(e, c.caret);
+    }
+    EXPECT_EQ(dlg.Editor().Document().paragraphs[0].format.alignment, richtext::Alignment::Centre);
+    EXPECT_EQ(dlg.alignment, 1) << "the format bar shows the centred paragraph";
+
+    // A cell is not joined with its neighbour by a key; inside it text goes as usual.
+    Load(table);
+    const std::string row = Text();
+    ASSERT_EQ(row, "x\ay\a\rz\r");
+    dlg.Editor().SetSelection(1, 1);
+    dlg.Editor().SendKeyDown(ui::VK_DELETE);
+    dlg.Editor().SetSelection(2, 2);
+    dlg.Editor().SendChar('\b');
+    EXPECT_EQ(Text(), row);
+    dlg.Editor().SendKeyDown(ui::VK_DELETE);
+    EXPECT_EQ(Text(), "x\a\a\rz\r");
+
+    // Undo and redo, select all, cut and paste through the keys.
+    Load(body);
+    dlg.Editor().SetSelection(0, 2);
+    dlg.Editor().SendKeyDown('X', kCtrl);
+    EXPECT_EQ(Text(), "\rcd\r");
+    dlg.Editor().SetSelection(3, 3);
+    dlg.Editor().SendKeyDown('V', kCtrl);
+    EXPECT_EQ(Text(), "\rcdab\r");
+    dlg.Editor().SendKeyDown('Z', kCtrl);
+    EXPECT_EQ(Text(), "\rcd\r");
+    dlg.Editor().SendKeyDown('Z', kCtrl);
+    EXPECT_EQ(Text(), "ab\rcd\r");
+    dlg.Editor().SendKeyDown('Y', kCtrl);
+    EXPECT_EQ(Text(), "\rcd\r");
+    dlg.Editor().SendKeyDown('A', kCtrl);
+    long s = 0, e = 0;
+    EXPECT_TRUE(dlg.Editor().GetSelection(s, e));
+    EXPECT_EQ(s, 0);
+    EXPECT_EQ(e, 4);
+}
+
 }  // namespace
 
 namespace {

@@ -1,0 +1,34 @@
+#pragma once
+// The rich-text model (platform/richtext) drawn as a Qt text document, one
+// character for each of the model's character positions, so that a position
+// of the caret or the selection is the same number in both: a paragraph end is
+// a block end, the end of a table cell a tab (a table row reads as one line of
+// cells), a line or page break a line separator, an embedded object one object
+// character. The mark that ends the text is the Qt document's own last block
+// end, which the caret never passes, as in the model's control.
+//
+// Code-page-1252 bytes become their Unicode characters; a run in the font
+// "Symbol" is spelled with the Unicode characters its bytes stand for. Sizes
+// and indents are scaled by `zoom` (1 for 100 %).
+
+#include <QString>
+#include <string>
+
+class QTextDocument;
+
+namespace richtext {
+class RichDocument;
+}
+
+namespace ui_qt {
+
+// Width of the line the model's control wraps at (a page's text width), twips.
+inline constexpr int kRichTextLineTwips = 9086;
+// Screen pixels of a length in twips at the screen's resolution `dpi`.
+double TwipsToPixels(double twips, double dpi);
+
+void FillTextDocument(QTextDocument& out, const richtext::RichDocument& doc, double zoom, double dpi);
+// The Unicode text of code-page-1252 bytes, one character per byte.
+QString Cp1252ToQString(const std::string& bytes);
+
+}  // namespace ui_qt

@@ -1,0 +1,47 @@
+#pragma once
+// RichTextEdit: a rich-edit window whose text lives in a document model,
+// edited on screen. The model is drawn as a Qt text document whose positions
+// are the model's (rich_text_document.h), so the caret and the selection shown
+// are the model's own. Nothing is edited in the Qt document: a key goes to the
+// window as the layer's key and character input (through the host's
+// RichEditing::key), so the window's editing and its page's accelerators
+// change the model; a click, a drag or a cursor key moves the model's
+// selection. After each action the mirror syncs and the widget shows the model
+// again. Pasting from outside, dropping and Qt's own context menu are off:
+// they would change the Qt document behind the model's back.
+
+#include <QTextEdit>
+#include <string>
+
+namespace ui {
+class Window;
+}
+
+namespace ui_qt {
+
+class Mirror;
+
+class RichTextEdit : public QTextEdit {
+public:
+    RichTextEdit(ui::Window& window, QWidget* parent, Mirror& mirror);
+    void SyncFrom(ui::Window& window);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    bool canInsertFromMimeData(const QMimeData*) const override { return false; }
+    void insertFromMimeData(const QMimeData*) override {}
+
+private:
+    // Hands the Qt cursor's anchor and position to the model.
+    void SelectionMoved();
+    void Key(int key, Qt::KeyboardModifiers mods, char32_t character);
+
+    ui::Window* window_;
+    Mirror& mirror_;
+    std::string shown_;  // the RTF of the model last drawn
+    int zoom_ = 0;       // the zoom it was drawn at
+};
+
+}  // namespace ui_qt

@@ -1,0 +1,272 @@
+// The calculation-document editor of the input dialog's first chapter on a
+// screen: typed, selected and formatted through Qt's event simulation the way
+// a desktop user works it, on a position of this test's own; the position is
+// opened, taken back, saved and opened again through the host protocol as
+// `kelf edit` does.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTabBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "calcdoc/editor/editor_commands.h"
+#include "calcdoc/rtf_text.h"
+#include "chapters/vortext/dlg_var_def.h"
+#include "common/settings/reg_settings.h"
+#include "host/bildschirm_dienste.h"
+#include "host/host_objekte.h"
+#include "host/host_sitzung.h"
+#include "host/interface_exports.h"
+#include "host/kelf_dlg.h"
+#include "host/module_exports.h"
+#include "model/kelf_data.h"
+#include "platform/os/folders.h"
+#include "platform/richtext/rich_document.h"
+#include "platform/richtext/rtf_reader.h"
+#include "platform/ui/message_service.h"
+#include "platform/ui_qt/host_frame.h"
+#include "platform/ui_qt/mirror.h"
+#include "platform/ui_qt/screen.h"
+#include "tests/fem/mesh/test_modell.h"
+#include "tests/platform/ui_qt/qt_anwendung.h"
+#include "tests/tools/kelf/kelf_aufruf.h"
+#include "tools/kelf/modul_exporte.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kVortextTab = 0;
+
+kelf::Modul Exporte() {
+    kelf::Modul m;
+    m.docOpen = kelfDocOpen;
+    m.docSave = kelfDocSave;
+    m.docClose = kelfDocClose;
+    m.interfaceFunc = interfaceFunc;
+    m.docNew = kelfDocNew;
+    m.docRoot = kelfDocRoot;
+    m.elementAdd = kelfElementAdd;
+    m.setText = kelfElementSetText;
+    m.setInt = kelfElementSetInt;
+    m.hostWindowNew = kelfHostWindowNew;
+    m.release = kelfObjectRelease;
+    m.windowShow = kelfWindowShow;
+    return m;
+}
+
+// A slab of 4 × 3 m whose calculation document holds one line.
+void SchreibeDecke(const fs::path& pos) {
+    CKelfData d;
+    testmodell::Rechteck(d, 4.0, 3.0);
+    testmodell::BetonC30(*d.GetRegion(1));
+    const std::string rtf =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\\pard\\f0\\fs20 Vorbemerkung\\par}";
+    d.m_calcDoc.rtfData.RemoveAll();
+    d.m_calcDoc.rtfData.AddCopy(rtf.c_str(), rtf.size() + 1);
+    d.m_calcDoc.isEmpty = 0;
+    ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+}
+
+// The paragraphs' texts of a document model as its plain text shows them ('\r' after each).
+std::string Klartext(const richtext::RichDocument& d) {
+    return d.PlainText();
+}
+
+// Whether every character of [start, end) of the paragraph's text is in runs with the property.
+template <class Eigenschaft>
+bool UeberallIn(const richtext::Paragraph& p, std::size_t start, std::size_t end, Eigenschaft e) {
+    std::size_t at = 0;
+    for (const richtext::Run& r : p.runs) {
+        const std::size_t ende = at + r.Length();
+        if (ende > start && at < end && !e(r.format)) return false;
+        at = ende;
+    }
+    return at >= end;
+}
+
+class RechendokumentAmBildschirm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qttest::App();
+        ASSERT_TRUE(ordner_.valid());
+        settings::theRegSettings().WriteLong("", "bWemo", 1);
+        pos_ = ordner_.path() / "Decke.qxx";
+        SchreibeDecke(pos_);
+        Oeffne();
+    }
+    void TearDown() override {
+        Schliesse();
+        settings::theRegSettings().WriteLong("", "bWemo", 0);
+    }
+    void Oeffne() {
+        doc_ = m_.docOpen(pos_.c_str());
+        ASSERT_NE(doc_, 0u);
+        host_ = m_.hostWindowNew();
+        dlgId_ = m_.Ruf("CreateInputDlg", {{"CWnd*", host_}});
+        ASSERT_NE(dlgId_, 0u);
+        m_.windowShow(dlgId_, 1);
+        ASSERT_EQ(m_.Ruf("SetData", {{"CWnd*", dlgId_}, {"int", doc_}}), 1);
+        dlg_ = ModulSitzung().EingabeDialog(dlgId_);
+        ui::Window& host = ModulSitzung().Objekte().Finde<HostFenster>(host_)->fenster;
+        LegeHostFensterAus(host, *dlg_, nullptr);
+        screen_ = std::make_unique<ui_qt::Screen>(BildschirmDienste());
+        frame_ = std::make_unique<ui_qt::HostFrame>(*screen_, host, "kelf");
+        frame_->resize(1280, 800);
+        frame_->show();
+        if (dlg_->AktiverTab() != kVortextTab) {
+            QWidget* reiter = frame_->View().WidgetOf(dlg_->Tabs());
+            QTabBar* bar = reiter == nullptr ? nullptr : reiter->findChild<QTabBar*>();
+            ASSERT_NE(bar, nullptr);
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(kVortextTab).center());
+        }
+        ASSERT_EQ(dlg_->AktiverTab(), kVortextTab);
+        QApplication::processEvents();
+    }
+    void Schliesse() {
+        frame_.reset();
+        screen_.reset();
+        if (dlgId_ != 0) m_.release(dlgId_);
+        if (host_ != 0) m_.release(host_);
+        if (doc_ != 0) m_.docClose(doc_);
+        dlgId_ = host_ = doc_ = 0;
+    }
+    SubDlg& Seite() {
+        auto* seite = dynamic_cast<DlgVarDef*>(dlg_->Seite(kVortextTab));
+        EXPECT_NE(seite, nullptr);
+        return seite->Editor();
+    }
+    RichEditCtrl& Modell() { return Seite().Editor(); }
+    QTextEdit* Text() { return qobject_cast<QTextEdit*>(frame_->View().WidgetOf(&Modell())); }
+    void Auswahl(long& anker, long& marke) { Modell().GetSelection(anker, marke); }
+    // The Qt text with its block ends written as the model writes its paragraph ends.
+    static std::string Gezeigt(QTextEdit& t) {
+        std::string s = t.toPlainText().toStdString();
+        for (char& c : s)
+            if (c == '\n') c = '\r';
+        return s + "\r";
+    }
+
+    ui::ScopedScriptedMessages boxes_;
+    os::PrivateTempFolder ordner_{"kelf-rechendokument"};
+    kelf::Modul m_ = Exporte();
+    std::unique_ptr<ui_qt::Screen> screen_;
+    fs::path pos_;
+    std::uint32_t doc_ = 0, host_ = 0, dlgId_ = 0;
+    CKelfDlg* dlg_ = nullptr;
+    std::unique_ptr<ui_qt::HostFrame> frame_;
+};
+
+TEST_F(RechendokumentAmBildschirm, TypedSelectedAndFormattedTextIsWhatThePositionSaves) {
+    QTextEdit* text = Text();
+    ASSERT_NE(text, nullptr) << "the editor's text window is not shown as an editable text";
+    ASSERT_TRUE(text->isVisible());
+    EXPECT_EQ(Klartext(Modell().Document()), "Vorbemerkung\r");
+    EXPECT_EQ(Gezeigt(*text), "Vorbemerkung\r");
+
+    // Typing at the end of the line, a new paragraph, umlauts, and a typing error taken back.
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_End);
+    long anker = 0, marke = 0;
+    Auswahl(anker, marke);
+    EXPECT_EQ(marke, 12) << "End puts the model's caret after the line";
+    QTest::keyClick(text, Qt::Key_Return);
+    QTest::keyClicks(text, "Last q = 5,0 kN/m");
+    // Keys whose characters lie beyond ASCII, as a German keyboard sends them.
+    for (const QChar c : QString::fromUtf8("² für Büro"))
+        QTest::sendKeyEvent(QTest::Click, text,
+                            c.unicode() < 0x80 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown, QString(c),
+                            Qt::NoModifier);
+    QTest::keyClick(text, Qt::Key_X);
+    QTest::keyClick(text, Qt::Key_Backspace);
+    const std::string zeile = "Last q = 5,0 kN/m\xB2 f\xFCr B\xFCro";  // the model's code-page-1252 bytes
+    EXPECT_EQ(Klartext(Modell().Document()), "Vorbemerkung\r" + zeile + "\r");
+    EXPECT_EQ(text->toPlainText(), QString::fromUtf8("Vorbemerkung\nLast q = 5,0 kN/m² für Büro"));
+    Auswahl(anker, marke);
+    EXPECT_EQ(marke, static_cast<long>(13 + zeile.size()));
+    EXPECT_EQ(text->textCursor().position(), marke) << "the caret shown is the model's";
+
+    // Selected by keys (Shift+Home) and made bold through the control's own key (Ctrl+F).
+    QTest::keyClick(text, Qt::Key_Home, Qt::ShiftModifier);
+    Auswahl(anker, marke);
+    EXPECT_EQ(std::min(anker, marke), 13);
+    EXPECT_EQ(std::max(anker, marke), static_cast<long>(13 + zeile.size()));
+    QTest::keyClick(text, Qt::Key_F, Qt::ControlModifier);
+    const auto fett = [](const richtext::CharFormat& f) { return f.bold; };
+    ASSERT_EQ(Modell().Document().paragraphs.size(), 2u);
+    EXPECT_TRUE(UeberallIn(Modell().Document().paragraphs[1], 0, zeile.size(), fett));
+    EXPECT_FALSE(UeberallIn(Modell().Document().paragraphs[0], 0, 12, fett));
+    EXPECT_EQ(Seite().bold, 1) << "the format bar shows the bold selection";
+
+    // The first word selected by the mouse (a double click), then italic, undone and done again.
+    const QRect anfang = text->cursorRect(QTextCursor(text->document()));
+    QTest::mouseDClick(text->viewport(), Qt::LeftButton, {}, anfang.center() + QPoint(20, 0));
+    Auswahl(anker, marke);
+    EXPECT_EQ(std::min(anker, marke), 0);
+    EXPECT_EQ(std::max(anker, marke), 12) << "the double click selects \"Vorbemerkung\"";
+    const auto kursiv = [](const richtext::CharFormat& f) { return f.italic; };
+    QTest::keyClick(text, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(UeberallIn(Modell().Document().paragraphs[0], 0, 12, kursiv));
+    QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(UeberallIn(Modell().Document().paragraphs[0], 0, 12, kursiv));
+    QTest::keyClick(text, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(UeberallIn(Modell().Document().paragraphs[0], 0, 12, kursiv));
+
+    // The size combo of the format bar on the same selection: 14 pt.
+    auto* groesse = frame_->findChild<QComboBox*>(QString("ctl%1").arg(wemo::kCmdSizeCombo));
+    ASSERT_NE(groesse, nullptr);
+    const int index = groesse->findText("14");
+    ASSERT_GE(index, 0);
+    groesse->setCurrentIndex(index);
+    emit groesse->activated(index);
+    EXPECT_TRUE(UeberallIn(Modell().Document().paragraphs[0], 0, 12,
+                           [](const richtext::CharFormat& f) { return f.size == 28; }));
+
+    // What is shown: the formats of the model, drawn.
+    QApplication::processEvents();
+    QTextCursor erste(text->document()->findBlockByNumber(0));
+    erste.movePosition(QTextCursor::Right);
+    EXPECT_TRUE(erste.charFormat().fontItalic());
+    EXPECT_NEAR(erste.charFormat().fontPointSize() * 100.0 / Modell().GetZoom(), 14.0, 0.01);
+    QTextCursor zweite(text->document()->findBlockByNumber(1));
+    zweite.movePosition(QTextCursor::Right);
+    EXPECT_TRUE(zweite.charFormat().fontWeight() >= QFont::Bold);
+    const fs::path bilder = fs::current_path() / "rechendokument_bilder";
+    fs::create_directories(bilder);
+    EXPECT_TRUE(frame_->grab().save(QString::fromStdString((bilder / "editor.png").string()), "PNG"));
+
+    // OK, taken back into the position and saved; the saved document holds the text and its formats.
+    QTest::mouseClick(frame_->OkButton(), Qt::LeftButton);
+    ASSERT_EQ(frame_->Decision(), ui_qt::HostFrame::Result::Ok);
+    ASSERT_EQ(m_.Ruf("GetData", {{"CWnd*", dlgId_}, {"int", doc_}}), 1);
+    ASSERT_EQ(m_.docSave(doc_), 1);
+    Schliesse();
+    {
+        CKelfData gespeichert;
+        ASSERT_TRUE(kelftest::LiesPosition(gespeichert, pos_));
+        richtext::RichDocument d;
+        ASSERT_TRUE(richtext::ReadRtf(RtfBlockText(gespeichert.m_calcDoc.rtfData), d).ok);
+        EXPECT_EQ(Klartext(d), "Vorbemerkung\r" + zeile + "\r");
+        ASSERT_EQ(d.paragraphs.size(), 2u);
+        EXPECT_TRUE(UeberallIn(d.paragraphs[1], 0, zeile.size(), fett));
+        EXPECT_TRUE(UeberallIn(d.paragraphs[0], 0, 12, kursiv));
+        EXPECT_EQ(gespeichert.m_calcDoc.isEmpty, 0);
+    }
+
+    // Opened again: the editor shows the saved text.
+    Oeffne();
+    text = Text();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->toPlainText(), QString::fromUtf8("Vorbemerkung\nLast q = 5,0 kN/m² für Büro"));
+    EXPECT_TRUE(UeberallIn(Modell().Document().paragraphs[1], 0, zeile.size(), fett));
+}
+
+}  // namespace
