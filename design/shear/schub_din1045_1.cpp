@@ -109,7 +109,7 @@ int Schub1045N(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
                 it, asw, aswT, aslT, rr);
     }
     const double rhoTab = RhoWMinTabelle(e.betongrad);
-    const double bwT = MindestBreite(e, bw, v.tef, 1.0);
+    const double bwT = MindestBreite(e, bw, v.tef);
     double aswmin = rhoTab * bwT;
     double aswminT = rhoTab * v.tef;
     const double tGrenz = std::max(TEd, 1e-6);

@@ -23,11 +23,12 @@ struct Vorbereitung {
 };
 Vorbereitung BereiteBauteilVor(SchubEingabe& e);
 
-// Width of the minimum shear reinforcement [m]: the extent of the torsion polygon plus `waende`
-// wall thicknesses; without polygon points the web width (EN 1992-1-1, Eq. (9.4)).
-inline double MindestBreite(const SchubEingabe& e, double bw, double tef, double waende) {
+// Width of the minimum shear reinforcement [m]: the torsion polygon runs along the centre line of the
+// wall, so the section's width is the polygon's extent plus one wall thickness; without polygon points
+// the web width (EN 1992-1-1, Eq. (9.4)).
+inline double MindestBreite(const SchubEingabe& e, double bw, double tef) {
     if (e.torsionYmax < e.torsionYmin) return bw;
-    return waende * tef + (std::fabs(e.torsionYmax) + std::fabs(e.torsionYmin)) / 100.0;
+    return tef + (std::fabs(e.torsionYmax) + std::fabs(e.torsionYmin)) / 100.0;
 }
 
 inline double Boden(double x) {

@@ -115,7 +115,7 @@ void FuelleEc2Bauteil(const SchubEingabe& e, const SchubMaterial& m, const Vorbe
         aslT = TEd * cot / (2.0 * fyd * v.Ak) * v.uk * 1e4;  // total longitudinal
         rr = std::pow(TEd / w.trdmax, 2) + std::pow(VEd / w.vrdmax, 2);
     }
-    const double bwT = MindestBreite(e, bw, v.tef, 2.0);
+    const double bwT = MindestBreite(e, bw, v.tef);
     const double aswmin = w.rhoMin * bwT * 1e4;
     const double aswminT = w.rhoMin * v.tef * 1e4;
     const double aslminT = std::max(0.26 * m.fctm / m.fyk * d * v.tef, 0.0013 * d * v.tef) * 1e4;

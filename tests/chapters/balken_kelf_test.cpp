@@ -175,6 +175,9 @@ TEST_F(BalkenBeispiel, ExtremeThroughKelfIsTheEnvelopeOfTheUltimateCombinations)
         }
         EXPECT_GT(std::fabs(at(b.MyArray, ext)), std::fabs(at(b.MyArray, rare)) + 0.01) << j;
         EXPECT_GT(at(b.AsuArray, ext) + at(b.AsoArray, ext), 0.0) << j;
+        // The shear forces stay below the stirrups' minimum over the web, EN 1992-1-1 (9.4), (9.5N):
+        // 0.08·√30/500 · 0.30 m = 2.629 cm²/m (C30/37, B500B of the plate).
+        EXPECT_NEAR(at(b.AssArray, ext), 0.08 * std::sqrt(30.0) / 500.0 * 0.30 * 1e4, 0.001) << j;
         grMy = std::max(grMy, at(b.MyArray, ext));
     }
     EXPECT_GT(grMy, 10.0) << "the beam carries the slab";

@@ -149,6 +149,9 @@ TEST_F(Mindestbewehrung, TheTorsionCoreIsEnclosedByTheCentreLineOfTheWall) {
             continue;
         }
         EXPECT_NEAR(erg.schub[17], ak, 1e-9) << f.norm << " " << f.teff;
+        // The width of the minimum shear reinforcement is the web's, 30 cm: the polygon's extent
+        // b − tef plus one wall.
+        EXPECT_NEAR(erg.schub[10], 0.30, 1e-9) << f.norm << " " << f.teff;
         if (IstEc2Familie(f.norm)) {
             EXPECT_NEAR(erg.schub[18], uk, 1e-9) << f.norm << " " << f.teff;
         }
