@@ -10,6 +10,7 @@
 #include "foundation/util/shell_documents.h"
 #include "host/kelf_vorschau.h"
 #include "model/document/ergebnisse_zur_eingabe.h"
+#include "model/document/lastweiterleitung_hinweis.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/tab_ctrl.h"
@@ -279,6 +280,9 @@ void CKelfDlg::ErgebnisseAuffrischen(int tab) {
 void CKelfDlg::OnTabChanged() {
     const int t = AktiverTab();
     if (t < 0 || t >= kAnzahlTabs) return;
+    // Entering a chapter may write and calculate the position; the engineer asked for neither, so the
+    // load-transfer hint waits for a save or a calculation he starts.
+    const kelf::doc::OhneLastweiterleitungHinweis ohneHinweis;
     ZeigeSeite(t);
     m_model.PunktWerteAnzeige = 0;
     m_model.NachweisAnsicht = -1;

@@ -443,10 +443,6 @@ public:
     // Beam elements of the calculation (segments between neighbouring beam nodes).
     std::int32_t AnzahlBalkenElemente = 0;
     KelfDokumentStatus LetzterSchreibStatus;
-    // The state of the actions and combinations whose load-transfer hint was
-    // last shown: every write of the model publishes the exports, and the same
-    // hint must not interrupt the user again until that state changes.
-    std::string ExportHinweisZustand;
 
 private:
     CKelfAnbindungsVerbund m_anbindung;

@@ -14,6 +14,7 @@
 
 #include "common/vardef/export_values.h"
 #include "model/document/kelf_dom.h"
+#include "model/document/lastweiterleitung_hinweis.h"
 #include "model/kelf_data.h"
 
 using namespace kelf::dom;
@@ -252,13 +253,6 @@ std::string ZustandDerEinwirkungen(const CKelfData& m, int kollektive) {
     return z;
 }
 
-// Shows the hint once for a state; the same state again stays silent.
-void HinweisEinmal(std::string& gezeigt, const std::string& zustand, std::string_view text) {
-    if (gezeigt == zustand) return;
-    gezeigt = zustand;
-    Meldung(text);
-}
-
 }  // namespace
 
 int CKelfData::FindLagerLinie(int linie) const {
@@ -285,16 +279,18 @@ void CKelfData::WriteExports(QXDOM_HANDLE doc) {
     const int N = AnzahlKollektive();
     const int M = static_cast<int>(Lastfaelle.size());
     if (N < 1 || M == 0 || M < AnzahlLastfaelle) {
-        HinweisEinmal(ExportHinweisZustand, ZustandDerEinwirkungen(*this, N) + "|ohne",
-                      "Für die Lastweiterleitung bitte zuerst Einwirkungskombinationen bilden");
+        kelf::doc::LastweiterleitungHinweis(
+            doc, ZustandDerEinwirkungen(*this, N) + "|ohne",
+            "Für die Lastweiterleitung bitte zuerst Einwirkungskombinationen bilden");
         return;
     }
     if (std::none_of(Lastfaelle.begin(), Lastfaelle.end(),
                      [](const CKelfLastfall& f) { return !f.Titel.empty(); }))
-        HinweisEinmal(ExportHinweisZustand, ZustandDerEinwirkungen(*this, N) + "|titel",
-                      "Für die Lastweiterleitung bitte die Lastkollektive erneut bilden!");
+        kelf::doc::LastweiterleitungHinweis(
+            doc, ZustandDerEinwirkungen(*this, N) + "|titel",
+            "Für die Lastweiterleitung bitte die Lastkollektive erneut bilden!");
     else
-        ExportHinweisZustand.clear();
+        kelf::doc::LastweiterleitungInOrdnung(doc);
     Exporter x(*this, exports);
     x.Linien();
     x.Punkte();

@@ -89,6 +89,12 @@ void Screen::SyncAll() {
         if (!ui::IsWindow(m.dialog) || m.dialog->IsEnded()) m.loop->quit();
 }
 
+ui::Dialog* Screen::ModalDialog(const QWidget* window) const {
+    for (const Modal& m : modals_)
+        if (m.window == window && ui::IsWindow(m.dialog)) return m.dialog;
+    return nullptr;
+}
+
 void Screen::RunModal(ui::Dialog& dlg) {
     if (dlg.IsEnded()) return;
     ModalWindow window(dlg, *this);
@@ -98,7 +104,7 @@ void Screen::RunModal(ui::Dialog& dlg) {
     const QRect r = mirror.Scale().ToScreen(dlg.GetRect());
     window.resize(r.width(), r.height());
     QEventLoop loop;
-    modals_.push_back({&dlg, &loop});
+    modals_.push_back({&dlg, &loop, &window});
     window.show();
     // A handler may have ended the dialog while it was shown.
     SyncAll();

@@ -45,6 +45,9 @@ public:
     void AfterSync(const void* key, std::function<void()> f);
     void ForgetAfterSync(const void* key);
 
+    // The layer's dialog a modal Qt window shows; null for other windows (message boxes).
+    ui::Dialog* ModalDialog(const QWidget* window) const;
+
     void RunModal(ui::Dialog& dlg) override;
     ui::MsgAnswer ShowMessage(const std::string& text, const std::string& caption, ui::MsgButtons buttons,
                               ui::MsgIcon icon, ui::MsgAnswer defaultAnswer) override;
@@ -53,6 +56,7 @@ private:
     struct Modal {
         ui::Dialog* dialog;
         QEventLoop* loop;
+        const QWidget* window;
     };
     HostServices services_;
     std::vector<std::unique_ptr<Mirror>> mirrors_;

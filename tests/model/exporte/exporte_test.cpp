@@ -24,6 +24,7 @@
 
 #include "common/vardef/export_values.h"
 #include "common/vardef/import_data.h"
+#include "model/document/lastweiterleitung_hinweis.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/ui/message_service.h"
@@ -64,7 +65,10 @@ void Fixture(CKelfData& d) {
 class Exporte : public ::testing::Test {
 protected:
     void SetUp() override {
-        ordner_ = fs::temp_directory_path() / ("kelf_exporte_" + std::to_string(::getpid()));
+        // A folder of each test's own: the load-transfer hint remembers the position's file.
+        ordner_ =
+            fs::temp_directory_path() / ("kelf_exporte_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(ordner_);
     }
     void TearDown() override { fs::remove_all(ordner_); }
@@ -261,6 +265,29 @@ TEST_F(Exporte, TheLoadTransferHintIsShownOncePerStateOfTheActions) {
     d.Lastfaelle[0].Titel.clear();
     Schreibe(d);
     EXPECT_EQ(ui::MessageService::instance().records().size(), 3u);
+}
+
+// A calculation writes the position twice, through the dialog's model and through its own; a change of
+// chapter writes it without the engineer asking for anything.
+TEST_F(Exporte, TheLoadTransferHintBelongsToThePositionAndWaitsWhileAChapterIsEntered) {
+    ui::ScopedScriptedMessages meldungen;
+    CKelfData dialog, rechnung;
+    Fixture(dialog);
+    Fixture(rechnung);
+    for (CKelfData* d : {&dialog, &rechnung})
+        for (CKelfLastfall& f : d->Lastfaelle) f.Titel.clear();
+    {
+        const kelf::doc::OhneLastweiterleitungHinweis kapitelwechsel;
+        Schreibe(dialog);
+        Schreibe(rechnung);
+    }
+    EXPECT_TRUE(ui::MessageService::instance().records().empty());
+    Schreibe(dialog);  // a save: the hint is due once
+    Schreibe(rechnung);
+    Schreibe(dialog);
+    ASSERT_EQ(ui::MessageService::instance().records().size(), 1u);
+    EXPECT_EQ(ui::MessageService::instance().records()[0].text,
+              "Für die Lastweiterleitung bitte die Lastkollektive erneut bilden!");
 }
 
 }  // namespace
