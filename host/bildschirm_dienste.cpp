@@ -13,6 +13,117 @@
 #include "platform/ui/tab_ctrl.h"
 #include "report/pdf_wandlung.h"
 
+namespace {
+
+// The short face of each button of the editor's toolbars (its tool tip says the rest).
+std::string Beschriftung(int id) {
+    using namespace wemo;
+    switch (id) {
+        case kCmdCut:
+            return "\u2702";
+        case kCmdCopy:
+            return "Ko";
+        case kCmdPaste:
+            return "Ei";
+        case kCmdUndo:
+            return "\u21B6";
+        case kCmdRedo:
+            return "\u21B7";
+        case kCmdFind:
+            return "Su";
+        case kCmdReplace:
+            return "Er";
+        case kCmdNewTable:
+            return "T+";
+        case kCmdChangeTable:
+            return "T";
+        case kCmdSettings:
+            return "\u2699";
+        case kCmdFormulaOverview:
+            return "\u03A3";
+        case kCmdRecalculate:
+            return "F5";
+        case kCmdFormula:
+            return "f";
+        case kCmdFormatBold:
+            return "F";
+        case kCmdFormatItalic:
+            return "K";
+        case kCmdFormatUnderline:
+            return "U";
+        case kCmdSubscript:
+            return "x\u2082";
+        case kCmdSuperscript:
+            return "x\u00B2";
+        case kCmdSymbolFont:
+            return "\u03A9";
+        case kCmdInsertMenu:
+            return "+";
+        case kCmdHelp:
+            return "?";
+        case kCmdAlignLeft:
+            return "L";
+        case kCmdAlignCentre:
+            return "Z";
+        case kCmdAlignRight:
+            return "R";
+        case kCmdJustify:
+            return "B";
+        case kCmdLineSpacing:
+            return "\u2195";
+        case kCmdNumbering:
+            return "1.";
+        case kCmdBullets:
+            return "\u2022";
+        case kCmdIndent:
+            return "\u2192";
+        case kCmdOutdent:
+            return "\u2190";
+        case kCmdScript:
+            return "S";
+        case kCmdValueTakeOver:
+            return "L\u00DC";
+        case kCmdCalcAndOpen:
+            return "F5+";
+        default:
+            return "\u00B7";
+    }
+}
+
+// The editor page's two toolbars laid out above its text, in the page's pixels: the format bar in the
+// row of its combo boxes (which sit at the combos' slots), the main toolbar in the row below.
+void WerkzeugKnoepfe(SubDlg& seite, std::vector<ui_qt::HostServices::ToolButton>& knoepfe) {
+    constexpr int kBreite = 22, kAbstand = 4, kZeile1 = 2, kZeile2 = 26, kHoehe = 22;
+    const auto reihe = [&](wemo::ToolBar& leiste, int x, int y) {
+        for (const wemo::ToolButton& b : leiste.Buttons()) {
+            if (b.separatorBefore) x += kAbstand;
+            if (b.comboWidth > 0) {
+                // The combo box of the slot stands where the page put it.
+                if (ui::Window* combo = seite.GetDlgItem(b.id); combo != nullptr)
+                    x = std::max(x, combo->GetRect().right);
+                continue;
+            }
+            ui_qt::HostServices::ToolButton k;
+            k.id = b.id;
+            k.label = Beschriftung(b.id);
+            k.tip = seite.GetToolTip(b.id);
+            k.left = x;
+            k.top = y;
+            k.right = x + kBreite;
+            k.bottom = y + kHoehe;
+            k.check = b.check;
+            k.checked = leiste.IsChecked(b.id);
+            k.enabled = leiste.IsEnabled(b.id);
+            knoepfe.push_back(std::move(k));
+            x += kBreite;
+        }
+    };
+    reihe(seite.FormatBar(), 0, kZeile1);
+    reihe(seite.MainBar(), 5, kZeile2);
+}
+
+}  // namespace
+
 ui_qt::HostServices BildschirmDienste() {
     ui_qt::HostServices d;
     d.scene = [](ui::Window& w) -> vistra::Scene2D* {
@@ -92,6 +203,18 @@ ui_qt::HostServices BildschirmDienste() {
     d.richEdit.zoom = [](ui::Window& w) {
         auto* text = dynamic_cast<OleRichEditCtrl*>(&w);
         return text == nullptr ? 100 : text->GetZoom();
+    };
+    d.toolButtons = [](ui::Window& w) {
+        std::vector<ui_qt::HostServices::ToolButton> knoepfe;
+        if (auto* seite = dynamic_cast<SubDlg*>(&w); seite != nullptr && seite->MainBar().IsCreated())
+            WerkzeugKnoepfe(*seite, knoepfe);
+        return knoepfe;
+    };
+    d.pressTool = [](ui::Window& w, int id) {
+        auto* seite = dynamic_cast<SubDlg*>(&w);
+        if (seite == nullptr) return;
+        for (wemo::ToolBar* leiste : {&seite->MainBar(), &seite->FormatBar()})
+            if (leiste->HasButton(id)) return leiste->Press(id);
     };
     d.arrange = OrdneHostFensterAn;
     d.designedWidth = EntworfeneDialogBreite;

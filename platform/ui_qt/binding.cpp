@@ -35,6 +35,7 @@
 #include "platform/ui_qt/owner_draw.h"
 #include "platform/ui_qt/rich_text_edit.h"
 #include "platform/ui_qt/rtf_view.h"
+#include "platform/ui_qt/tool_row.h"
 
 namespace ui_qt {
 
@@ -90,7 +91,7 @@ public:
 // A page of a dialog (a child dialog): where its controls do not fit the room it is given, it scrolls.
 class PageBinding : public Binding {
 public:
-    explicit PageBinding(QWidget* parent) : Binding(new QScrollArea(parent)) {
+    PageBinding(ui::Window& w, QWidget* parent, Mirror& m) : Binding(new QScrollArea(parent)), tools_(w, m) {
         auto* area = static_cast<QScrollArea*>(widget.data());
         area->setFrameShape(QFrame::NoFrame);
         area->setWidgetResizable(false);
@@ -103,7 +104,8 @@ public:
             x->setAttribute(Qt::WA_NoSystemBackground);
         }
     }
-    void Sync(ui::Window&) override {}
+    // A page may keep tool buttons as data (the calculation-document editor's toolbars).
+    void Sync(ui::Window& w) override { tools_.Sync(w, inner_); }
     bool HoldsChildren() const override { return true; }
     QWidget* Holder() override { return inner_; }
     void AfterChildren() override {
@@ -123,6 +125,7 @@ public:
 
 private:
     QWidget* inner_;
+    ToolRow tools_;
 };
 
 class StaticBinding : public Binding {
@@ -680,7 +683,7 @@ std::unique_ptr<Binding> MakeBinding(ui::Window& w, QWidget* parent, Mirror& m) 
     else if (kind == "richtext")
         b = std::make_unique<RichTextBinding>(w, parent, m);
     else if (kind == "page")
-        b = std::make_unique<PageBinding>(parent);
+        b = std::make_unique<PageBinding>(w, parent, m);
     else
         b = std::make_unique<ContainerBinding>(parent);
     b->widget->setObjectName(QString("ctl%1").arg(w.GetDlgCtrlID()));

@@ -61,6 +61,20 @@ struct HostServices {
         std::function<int(ui::Window& window)> zoom;
     };
     RichEditing richEdit;
+    // Tool buttons a window keeps as data rather than as child windows (the calculation-document editor's
+    // toolbars): each with its command id, a short label, its tool tip, its rectangle in the window (layer
+    // pixels) and its state. Pressing one works the window's own toolbar. Empty: the window has none.
+    struct ToolButton {
+        int id = 0;
+        std::string label;
+        std::string tip;
+        int left = 0, top = 0, right = 0, bottom = 0;
+        bool check = false;
+        bool checked = false;
+        bool enabled = true;
+    };
+    std::function<std::vector<ToolButton>(ui::Window& window)> toolButtons;
+    std::function<void(ui::Window& window, int id)> pressTool;
     // Converts the RTF file into a PDF; the PDF's path, or empty with the reason in `error`.
     std::function<std::string(const std::string& rtfFile, std::string& error)> pdf;
     // Lays the host window's children out for a host window of width × height (layer pixels); the

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QToolButton>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -230,6 +231,24 @@ TEST_F(RechendokumentAmBildschirm, TypedSelectedAndFormattedTextIsWhatThePositio
     EXPECT_TRUE(UeberallIn(Modell().Document().paragraphs[0], 0, 12,
                            [](const richtext::CharFormat& f) { return f.size == 28; }));
 
+    // The toolbar's buttons on the same selection: underlined, the paragraph centred.
+    const auto knopf = [this](int id) {
+        return frame_->findChild<QToolButton*>(QString("werkzeug%1").arg(id));
+    };
+    QToolButton* unterstrichen = knopf(wemo::kCmdFormatUnderline);
+    QToolButton* mitte = knopf(wemo::kCmdAlignCentre);
+    ASSERT_TRUE(unterstrichen != nullptr && mitte != nullptr) << "the editor's toolbars are not shown";
+    EXPECT_TRUE(unterstrichen->isVisible());
+    QTest::mouseClick(unterstrichen, Qt::LeftButton);
+    const auto linie = [](const richtext::CharFormat& f) {
+        return f.underline == richtext::Underline::Single;
+    };
+    EXPECT_TRUE(UeberallIn(Modell().Document().paragraphs[0], 0, 12, linie));
+    EXPECT_TRUE(unterstrichen->isChecked());
+    QTest::mouseClick(mitte, Qt::LeftButton);
+    EXPECT_EQ(Modell().Document().paragraphs[0].format.alignment, richtext::Alignment::Centre);
+    EXPECT_EQ(Modell().Document().paragraphs[1].format.alignment, richtext::Alignment::Left);
+
     // What is shown: the formats of the model, drawn.
     QApplication::processEvents();
     QTextCursor erste(text->document()->findBlockByNumber(0));
@@ -258,6 +277,8 @@ TEST_F(RechendokumentAmBildschirm, TypedSelectedAndFormattedTextIsWhatThePositio
         ASSERT_EQ(d.paragraphs.size(), 2u);
         EXPECT_TRUE(UeberallIn(d.paragraphs[1], 0, zeile.size(), fett));
         EXPECT_TRUE(UeberallIn(d.paragraphs[0], 0, 12, kursiv));
+        EXPECT_TRUE(UeberallIn(d.paragraphs[0], 0, 12, linie));
+        EXPECT_EQ(d.paragraphs[0].format.alignment, richtext::Alignment::Centre);
         EXPECT_EQ(gespeichert.m_calcDoc.isEmpty, 0);
     }
 
