@@ -12,6 +12,7 @@
 #include <fstream>
 #include <vector>
 
+#include "host/bildschirm_dialoge.h"
 #include "host/kelf_dlg.h"
 #include "host/kelf_vorschau.h"
 #include "model/kelf_data.h"
@@ -48,6 +49,19 @@ std::vector<Groesse> Groessen() {
     return out;
 }
 
+// The parts of the probe named in KELF_SCREEN_PARTS (default: the chapters).
+bool Teil(const char* name) {
+    const char* v = std::getenv("KELF_SCREEN_PARTS");
+    const std::string text = v != nullptr && *v != '\0' ? v : "kapitel";
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t ende = std::min(text.find(',', start), text.size());
+        if (text.compare(start, ende - start, name) == 0) return true;
+        start = ende + 1;
+    }
+    return false;
+}
+
 // Lets the window settle: queued layouts, the screen's sync ticks and paints.
 void Warte(int ms) {
     QElapsedTimer uhr;
@@ -61,7 +75,7 @@ public:
     explicit ModalWache(std::vector<QString>& meldungen) : befunde_(meldungen) {
         QObject::connect(&uhr_, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (modal == nullptr) return;
+            if (modal == nullptr || !an) return;
             QString text = modal->windowTitle();
             if (auto* box = qobject_cast<QMessageBox*>(modal)) text += QStringLiteral(": ") + box->text();
             befunde_.push_back(QStringLiteral("%1: modales Fenster geöffnet (%2)").arg(zustand, text));
@@ -70,6 +84,7 @@ public:
         uhr_.start(400);
     }
     QString zustand;
+    bool an = true;  // off while the dialogs are walked: they judge and close their own
 
 private:
     std::vector<QString>& befunde_;
@@ -116,50 +131,91 @@ int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dl
     std::vector<QString> befunde, meldungen;
     ModalWache wache(meldungen);
     frame.show();
+    const auto pruefe = [&](QWidget& fenster, const QString& name) {
+        for (const ui_qt::LayoutFinding& f : ui_qt::CheckLayout(fenster))
+            befunde.push_back(name + ": " + f.what);
+        ui_qt::Grab(fenster).save(
+            QString::fromStdString((fs::path(ordner) / (name.toStdString() + ".png")).string()));
+    };
     const auto zustand = [&](const QString& name) {
         wache.zustand = name;
         screen.SyncAll();
         Warte(150);
         screen.SyncAll();
         Warte(50);
-        for (const ui_qt::LayoutFinding& f : ui_qt::CheckLayout(frame))
-            befunde.push_back(name + ": " + f.what);
-        ui_qt::Grab(frame).save(
-            QString::fromStdString((fs::path(ordner) / (name.toStdString() + ".png")).string()));
+        pruefe(frame, name);
     };
     ui::TabCtrl* tabs = dlg.Tabs();
+    const auto kapitel = [&](int i) {
+        frame.View().Input(tabs, [i](ui::Window& t) { static_cast<ui::TabCtrl&>(t).ClickTab(i); });
+    };
+    // "Neu berechnen" on the output page, clicked as the user does.
+    const auto neuBerechnen = [&]() {
+        if (vorschau == nullptr) return false;
+        frame.View().Input(vorschau, [vorschau](ui::Window&) { vorschau->ZeigeTab(2); });
+        screen.SyncAll();
+        auto* knopf = frame.findChild<QPushButton*>(QStringLiteral("ctl%1").arg(kNeuBerechnen));
+        if (knopf == nullptr || !knopf->isVisible()) return false;
+        knopf->click();
+        return true;
+    };
     bool berechnet = false;
     for (const Groesse g : Groessen()) {
         frame.setGeometry(0, 0, g.breite, g.hoehe);
         const QString groesse = QStringLiteral("%1x%2").arg(g.breite).arg(g.hoehe);
         if (vorschau != nullptr)
             frame.View().Input(vorschau, [vorschau](ui::Window&) { vorschau->ZeigeTab(0); });
-        for (int i = 0; tabs != nullptr && i < tabs->GetItemCount(); ++i) {
-            frame.View().Input(tabs, [i](ui::Window& t) { static_cast<ui::TabCtrl&>(t).ClickTab(i); });
-            zustand(QStringLiteral("%1-kapitel-%2").arg(groesse).arg(i + 1, 2, 10, QLatin1Char('0')));
+        if (Teil("kapitel")) {
+            for (int i = 0; tabs != nullptr && i < tabs->GetItemCount(); ++i) {
+                kapitel(i);
+                zustand(QStringLiteral("%1-kapitel-%2").arg(groesse).arg(i + 1, 2, 10, QLatin1Char('0')));
+            }
+            for (int t = 1; vorschau != nullptr && t < 3; ++t) {
+                frame.View().Input(vorschau, [vorschau, t](ui::Window&) { vorschau->ZeigeTab(t); });
+                zustand(QStringLiteral("%1-vorschau-%2").arg(groesse).arg(t + 1));
+                if (t == 1) Ziehe3D(frame.View().WidgetOf(vorschau), groesse, ordner, befunde);
+            }
+            // Once: the report is written where the position lives and shown on the page.
+            if (!berechnet && vorschau != nullptr && vorschau->Model() != nullptr) {
+                berechnet = true;
+                const std::string rtf = vorschau->Model()->GetRtfFileName();
+                wache.zustand = QStringLiteral("%1-neu-berechnet").arg(groesse);
+                if (!neuBerechnen()) {
+                    befunde.push_back(QStringLiteral("%1: kein Knopf \"Neu berechnen\"").arg(groesse));
+                } else {
+                    Warte(300);
+                    if (!fs::is_regular_file(rtf, ec))
+                        befunde.push_back(QStringLiteral("%1: \"Neu berechnen\" schrieb keine Ausgabe %2")
+                                              .arg(groesse, QString::fromStdString(rtf)));
+                    // The page's PDF is drawn after it loaded.
+                    Warte(1500);
+                    zustand(QStringLiteral("%1-neu-berechnet").arg(groesse));
+                }
+            }
         }
-        for (int t = 1; vorschau != nullptr && t < 3; ++t) {
-            frame.View().Input(vorschau, [vorschau, t](ui::Window&) { vorschau->ZeigeTab(t); });
-            zustand(QStringLiteral("%1-vorschau-%2").arg(groesse).arg(t + 1));
-            if (t == 1) Ziehe3D(frame.View().WidgetOf(vorschau), groesse, ordner, befunde);
+        if (Teil("dialoge")) {
+            if (vorschau != nullptr)
+                frame.View().Input(vorschau, [vorschau](ui::Window&) { vorschau->ZeigeTab(0); });
+            wache.an = false;
+            BildschirmDialoge(screen, frame, dlg, vorschau, groesse, pruefe, befunde);
+            wache.an = true;
         }
-        // Once: "Neu berechnen" on the output page, clicked as the user does; the report is written
-        // where the position lives and shown on the page.
-        if (!berechnet && vorschau != nullptr && vorschau->Model() != nullptr) {
-            berechnet = true;
-            auto* knopf = frame.findChild<QPushButton*>(QStringLiteral("ctl%1").arg(kNeuBerechnen));
-            const std::string rtf = vorschau->Model()->GetRtfFileName();
-            if (knopf == nullptr || !knopf->isVisible()) {
-                befunde.push_back(QStringLiteral("%1: kein Knopf \"Neu berechnen\"").arg(groesse));
-            } else {
-                knopf->click();
-                Warte(300);
-                if (!fs::is_regular_file(rtf, ec))
-                    befunde.push_back(QStringLiteral("%1: \"Neu berechnen\" schrieb keine Ausgabe %2")
-                                          .arg(groesse, QString::fromStdString(rtf)));
-                // The page's PDF is drawn after it loaded.
-                Warte(1500);
-                zustand(QStringLiteral("%1-neu-berechnet").arg(groesse));
+        // Twice through every chapter, then "Neu berechnen" twice: the message boxes that open are
+        // listed under the state they interrupted (hinweis-runde-R-kapitel-NN, hinweis-neu-berechnet-N).
+        if (Teil("hinweis")) {
+            for (int runde = 1; runde <= 2; ++runde)
+                for (int i = 0; tabs != nullptr && i < tabs->GetItemCount(); ++i) {
+                    wache.zustand = QStringLiteral("hinweis-runde-%1-kapitel-%2")
+                                        .arg(runde)
+                                        .arg(i + 1, 2, 10, QLatin1Char('0'));
+                    kapitel(i);
+                    screen.SyncAll();
+                    Warte(150);
+                }
+            for (int n = 1; n <= 2; ++n) {
+                wache.zustand = QStringLiteral("hinweis-neu-berechnet-%1").arg(n);
+                if (!neuBerechnen()) befunde.push_back(QStringLiteral("kein Knopf \"Neu berechnen\""));
+                Warte(600);
             }
         }
     }

@@ -1,12 +1,18 @@
 #pragma once
 // The screen probe of `kelf edit` (KELF_SCREEN_TEST=FOLDER): instead of waiting
 // for the user, the shown window is set to each window size of
-// KELF_SCREEN_SIZES (default 1280x800,1920x1080), every chapter is opened as
-// by a click on its tab, then each page of the preview; each state is grabbed
-// as a PNG into FOLDER and judged from the widget tree (ui_qt::CheckLayout).
-// A modal window that opens meanwhile is closed after a moment and listed in
-// FOLDER/meldungen.txt. The findings go to FOLDER/befunde.txt, one line each
-// (an empty file: nothing to object to).
+// KELF_SCREEN_SIZES (default 1280x800,1920x1080) and the parts of
+// KELF_SCREEN_PARTS (default "kapitel") run:
+//   kapitel  every chapter is opened as by a click on its tab, then each page
+//            of the preview, and "Neu berechnen" is clicked once;
+//   dialoge  every modal dialog the user reaches (host/bildschirm_dialoge.h);
+//   hinweis  every chapter twice, then "Neu berechnen" twice, for counting the
+//            message boxes that interrupt them.
+// Each state is grabbed as a PNG into FOLDER and judged from the widget tree
+// (ui_qt::CheckLayout). A modal window that opens outside the dialogs' walk is
+// closed after a moment and listed in FOLDER/meldungen.txt under the state it
+// interrupted. The findings go to FOLDER/befunde.txt, one line each (an empty
+// file: nothing to object to).
 
 #include <string>
 

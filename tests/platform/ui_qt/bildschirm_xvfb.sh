@@ -1,39 +1,71 @@
 #!/usr/bin/env bash
-# `kelf edit` on a real X server (Xvfb) in its screen-probe mode: every chapter
-# and every preview page at each window size, grabbed as PNG into the build
-# tree, judged from the widget tree. Fails on any finding (overlapping
-# controls, cut texts, controls outside their window, a 3D page that shows no
-# scene or does not turn under a mouse drag), on a missing picture, or when the
+# `kelf edit` on a real X server (Xvfb) in its screen-probe mode, one window
+# size a run on a screen of that size: the parts of the probe (kapitel: every
+# chapter and preview page; dialoge: every modal dialog; hinweis: the message
+# boxes of a walk), grabbed as PNG into the build tree, judged from the widget
+# tree. Fails on any finding (overlapping controls, cut texts, controls
+# outside their window, a 3D page that shows no scene or does not turn under
+# a mouse drag, a dialog that did not open), on a missing picture, or when the
 # position changed. Modal windows that opened are listed in meldungen.txt.
 #
-#   bildschirm_xvfb.sh KELF POSITION.qxx FOLDER
+#   bildschirm_xvfb.sh KELF POSITION.qxx FOLDER PARTS SIZE [HINTS]
+#
+# Findings listed in dialoge_bekannt.txt beside this script (without the size
+# prefix) are known and still open: they are shown, but do not fail the run.
+#
+# With HINTS (part "hinweis"): no message box may open on a change of chapter,
+# and "Neu berechnen" twice must show the load-transfer hint exactly HINTS times.
 set -euo pipefail
 kelf=$1
 position=$2
 ordner=$3
+teile=$4
+groesse=$5
+hinweise=${6:-}
 rm -rf "$ordner"
 mkdir -p "$ordner/bilder"
 cp "$position" "$ordner/position.qxx"
 cp "$position" "$ordner/vorher.qxx"
-# The real X platform, not Qt's off-screen one.
-env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY KELF_SCREEN_TEST="$ordner/bilder" \
+# The real X platform, not Qt's off-screen one; the window of each size on a full-HD screen.
+env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY KELF_SCREEN_TEST="$ordner/bilder" KELF_SCREEN_PARTS="$teile" \
+  KELF_SCREEN_SIZES="$groesse" \
   xvfb-run -a -s "-screen 0 1920x1080x24" "$kelf" edit "$ordner/position.qxx" 2>"$ordner/stderr.txt" || {
   echo "kelf edit endete mit Fehler:"; cat "$ordner/stderr.txt"; exit 1; }
 fehler=0
 if [[ ! -f "$ordner/bilder/befunde.txt" ]]; then
   echo "kein Befund geschrieben"; cat "$ordner/stderr.txt"; exit 1
 fi
-if [[ -s "$ordner/bilder/befunde.txt" ]]; then
-  echo "Befunde ($(wc -l <"$ordner/bilder/befunde.txt")):"
-  cat "$ordner/bilder/befunde.txt"
+bekannt="$(dirname "$0")/dialoge_bekannt.txt"
+sed "s/^$groesse-//" "$ordner/bilder/befunde.txt" | grep -vxF -f "$bekannt" >"$ordner/neue_befunde.txt" || true
+if [[ -s "$ordner/neue_befunde.txt" ]]; then
+  echo "Befunde ($(wc -l <"$ordner/neue_befunde.txt")):"
+  cat "$ordner/neue_befunde.txt"
   fehler=1
 fi
-for groesse in 1280x800 1920x1080; do
-  for name in kapitel-01 kapitel-10 vorschau-2 vorschau-2-gedreht vorschau-3; do
-    [[ -s "$ordner/bilder/$groesse-$name.png" ]] || { echo "Bild $groesse-$name.png fehlt"; fehler=1; }
-  done
+if [[ -s "$ordner/bilder/befunde.txt" ]]; then
+  echo "Bekannte, noch offene Befunde:"; grep -xF -f <(sed "s/^/$groesse-/" "$bekannt") "$ordner/bilder/befunde.txt" || true
+fi
+bilder=()
+[[ ,$teile, == *,kapitel,* ]] && bilder+=(kapitel-01 kapitel-10 vorschau-2 vorschau-2-gedreht vorschau-3)
+[[ ,$teile, == *,dialoge,* ]] && bilder+=(dialog-plattenparameter-1-CPlattenParameter
+  dialog-darstellung-1-CKelfEinstellungen-seite-3 dialog-einwirkungskombinationen-3-LKKollektivDlg)
+for name in "${bilder[@]}"; do
+  [[ -s "$ordner/bilder/$groesse-$name.png" ]] || { echo "Bild $groesse-$name.png fehlt"; fehler=1; }
 done
-# "Neu berechnen" wrote the report where the position lives.
-[[ -s "$ordner/position.rtf" ]] || { echo "keine Ausgabe position.rtf neben der Position"; fehler=1; }
+if [[ ,$teile, == *,kapitel,* ]]; then
+  # "Neu berechnen" wrote the report where the position lives.
+  [[ -s "$ordner/position.rtf" ]] || { echo "keine Ausgabe position.rtf neben der Position"; fehler=1; }
+fi
+if [[ -n $hinweise ]]; then
+  meldungen="$ordner/bilder/meldungen.txt"
+  if grep -q -- "-runde-" "$meldungen"; then
+    echo "Meldungen beim Wechsel des Kapitels:"; grep -- "-runde-" "$meldungen"; fehler=1
+  fi
+  gezaehlt=$(grep -c -- "-neu-berechnet-.*Lastweiterleitung" "$meldungen" || true)
+  if [[ $gezaehlt != "$hinweise" ]]; then
+    echo "Hinweis zur Lastweiterleitung bei \"Neu berechnen\" ${gezaehlt}-mal gezeigt, erwartet ${hinweise}-mal:"
+    cat "$meldungen"; fehler=1
+  fi
+fi
 cmp -s "$ordner/position.qxx" "$ordner/vorher.qxx" || { echo "die Position wurde verändert"; fehler=1; }
 exit $fehler

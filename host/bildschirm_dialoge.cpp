@@ -1,0 +1,253 @@
+#include "host/bildschirm_dialoge.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+#include <string>
+
+#include "chapters/auflager/kelf_dlg_auflager_grid.h"
+#include "chapters/auflager/kelf_dlg_balken_grid.h"
+#include "chapters/bettung/kelf_dlg_bettung_grid.h"
+#include "chapters/durchstanz/kelf_dlg_purn_grid.h"
+#include "foundation/grid/typed_grid_ctrl.h"
+#include "host/kapitel_register.h"
+#include "host/kelf_dlg.h"
+#include "host/kelf_vorschau.h"
+#include "host/zellen_eingabe.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/tab_ctrl.h"
+#include "platform/ui_qt/host_frame.h"
+#include "platform/ui_qt/mirror.h"
+#include "platform/ui_qt/screen.h"
+
+namespace {
+
+// The preview's tools and the controls inside dialogs, as the user finds them.
+constexpr int kVorschauAbbrechen = 44031;  // leaves a running input of the preview
+constexpr int kTabsDerEinstellungen = 12320;
+constexpr int kRegelnAnsehen = 11054;  // LKDlg: the generated combinations
+
+void Warte(int ms) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+ui::Window* Finde(ui::Window& w, int id) {
+    for (ui::Window* kind : w.Children())
+        if (kind->GetDlgCtrlID() == id) return kind;
+    for (ui::Window* kind : w.Children())
+        if (ui::Window* tief = Finde(*kind, id)) return tief;
+    return nullptr;
+}
+
+ui::TabCtrl* TabsVon(ui::Window& w) {
+    for (ui::Window* kind : w.Children())
+        if (auto* t = dynamic_cast<ui::TabCtrl*>(kind)) return t;
+    for (ui::Window* kind : w.Children())
+        if (ui::TabCtrl* t = TabsVon(*kind)) return t;
+    return nullptr;
+}
+
+// How a row reaches its dialog: false when the control that opens it is missing.
+using Oeffner = std::function<bool(CKelfDlg&, CKelfVorschau*, int kapitel)>;
+
+Oeffner Knopf(int id) {
+    return [id](CKelfDlg& dlg, CKelfVorschau*, int kapitel) {
+        ui::Window* seite = kapitel < 0 ? static_cast<ui::Window*>(&dlg) : dlg.Seite(kapitel);
+        auto* b = seite == nullptr ? nullptr : dynamic_cast<ui::Button*>(Finde(*seite, id));
+        if (b == nullptr) return false;
+        b->Click();
+        return true;
+    };
+}
+
+struct Zelle {
+    int grid, zeile, spalte;
+    const char* text;  // "" clicks the cell's button
+};
+
+// Cells worked in turn; the last one opens the dialog.
+Oeffner Zellen(std::vector<Zelle> zellen) {
+    return [zellen](CKelfDlg& dlg, CKelfVorschau*, int kapitel) {
+        CKelfDlgBase* seite = dlg.Seite(kapitel);
+        for (const Zelle& z : zellen) {
+            auto* grid = seite == nullptr ? nullptr : dynamic_cast<CTypedGridCtrl*>(Finde(*seite, z.grid));
+            if (grid == nullptr || !ZelleEingeben(*grid, z.zeile, z.spalte, z.text)) return false;
+        }
+        return true;
+    };
+}
+
+Oeffner Werkzeug(int befehl) {
+    return [befehl](CKelfDlg&, CKelfVorschau* v, int) {
+        if (v == nullptr || !v->Werkzeug(befehl)) return false;
+        v->Werkzeug(kVorschauAbbrechen);
+        return true;
+    };
+}
+
+struct Zeile {
+    const char* name;  // of the pictures: GROESSE-dialog-NAME-N-KLASSE.png
+    int kapitel;       // shown first
+    Oeffner oeffne;
+    const char* klasse;  // the dialog that must open ("Meldung": a message box)
+};
+
+// Every dialog the user reaches, with the control that opens it.
+std::vector<Zeile> Tabelle() {
+    using A = kelf::auflager::CKelfDlgAuflagerGrid;
+    using B = kelf::auflager::CKelfDlgBalkenGrid;
+    using Bt = kelf::bettung::CKelfDlgBettungGrid;
+    return {
+        {"expositionsklassen", kTabSteuerwerte, Knopf(14207), "ExpoDlg"},
+        {"allgemeines", kTabSteuerwerte, Knopf(14208), "dlgAllg"},
+        {"plattenparameter", kTabSystem, Knopf(14156), "CPlattenParameter"},
+        {"auflager-auswahl", kTabAuflager, Zellen({{14057, 1, A::kAuswahl, ""}}), "CKelfAuflagerListe"},
+        {"auflager-feder", kTabAuflager, Zellen({{14057, 1, A::kVzArt, "[Feder]"}}), nullptr},
+        {"balken-querschnitt", kTabAuflager, Zellen({{14058, 1, B::kQuerschnitt, ""}}), "CBalkenQuerdef"},
+        {"balken-auswahl", kTabAuflager, Zellen({{14058, 1, B::kAuswahl, ""}}), nullptr},
+        {"bettung-boden", kTabBettung,
+         Zellen(
+             {{14296, 1, Bt::kName, "Boden"}, {14296, 1, Bt::kUmrechnung, "1"}, {14296, 1, Bt::kBoden, ""}}),
+         "CKelfSteifeBettung"},
+        {"bettung-auswahl", kTabBettung, Zellen({{14296, 1, Bt::kAuswahl, ""}}), "CKelfAuflagerListe"},
+        {"einwirkungskombinationen", kTabBelastung, Knopf(14075), "LKKollektivDlg"},
+        {"grundbewehrung", kTabErgebnisse, Knopf(14156), "CGrundbewehrung"},
+        {"balkenbemessung", kTabErgebnisse, Knopf(14314), nullptr},
+        {"durchstanz-ergebnis", kTabDurchstanzen,
+         Zellen({{14308, 1, kelf::durchstanz::CKelfDlgPurnGrid::kSpalteText, ""}}), nullptr},
+        {"ausgabeassistent", kTabAusgabe, Knopf(14158), "CKelfAusgabeassistent"},
+        {"darstellung", kTabSystem, Werkzeug(44030), "CKelfEinstellungen"},
+        {"rasterfang", kTabSystem, Werkzeug(44033), "CKelfRasterFang"},
+        {"rechteckplatte", kTabSystem, Werkzeug(44009), "CKelfRechteckEingabe"},
+    };
+}
+
+// Judges and leaves every modal window that opens while a row runs.
+class Wache {
+public:
+    Wache(ui_qt::Screen& screen, const PruefeFenster& pruefe, std::vector<QString>& befunde)
+        : screen_(screen), pruefe_(pruefe), befunde_(befunde) {
+        Tick();
+    }
+    QString zeile;
+    QStringList gesehen;
+    int nummer = 0;
+
+private:
+    struct Erledigt {
+        QPointer<QWidget> fenster;
+        QElapsedTimer seit;
+    };
+
+    void Tick() {
+        QTimer::singleShot(100, &kontext_, [this] { Tick(); });
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        for (Erledigt& e : erledigt_)
+            if (e.fenster == modal) {
+                // A window that refuses to end would hold the walk for ever.
+                if (e.seit.elapsed() > 5000) {
+                    befunde_.push_back(zeile +
+                                       QStringLiteral(": das Fenster \"%1\" lässt sich nicht schließen")
+                                           .arg(modal->windowTitle()));
+                    if (ui::Dialog* d = screen_.ModalDialog(modal)) d->EndDialog(ui::IDCANCEL);
+                    if (auto* q = qobject_cast<QDialog*>(modal)) q->done(QDialog::Rejected);
+                    screen_.SyncAll();
+                    e.seit.restart();
+                }
+                return;
+            }
+        erledigt_.push_back({modal, {}});
+        erledigt_.back().seit.start();
+        Bearbeite(*modal);
+    }
+
+    void Pruefe(QWidget& fenster, const QString& name) {
+        screen_.SyncAll();
+        Warte(150);
+        screen_.SyncAll();
+        Warte(50);
+        pruefe_(fenster, name);
+    }
+
+    void Bearbeite(QWidget& fenster) {
+        QPointer<QWidget> halt(&fenster);
+        ui::Dialog* d = screen_.ModalDialog(&fenster);
+        const QString klasse = d != nullptr ? QString(d->GetRuntimeClassName())
+                               : qobject_cast<QMessageBox*>(&fenster) != nullptr ? QStringLiteral("Meldung")
+                                                                                 : QStringLiteral("Fenster");
+        gesehen.push_back(klasse);
+        const QString name = QStringLiteral("%1-%2-%3").arg(zeile).arg(++nummer).arg(klasse);
+        Pruefe(fenster, name);
+        if (d == nullptr) {
+            if (auto* box = qobject_cast<QMessageBox*>(&fenster);
+                box != nullptr && box->defaultButton() != nullptr)
+                box->defaultButton()->click();
+            else if (auto* q = qobject_cast<QDialog*>(&fenster))
+                q->reject();
+            return;
+        }
+        // Every page of a property sheet.
+        if (ui::TabCtrl* tabs = TabsVon(*d); tabs != nullptr && tabs->GetDlgCtrlID() == kTabsDerEinstellungen)
+            for (int i = 1; i < tabs->GetItemCount() && halt; ++i) {
+                tabs->ClickTab(i);
+                Pruefe(fenster, QStringLiteral("%1-seite-%2").arg(name).arg(i + 1));
+            }
+        if (!halt || !ui::IsWindow(d) || d->IsEnded()) return;
+        // The dialogs that lead on: the choice of verifications to the actions, the actions to the
+        // combinations they generate.
+        if (klasse == QLatin1String("RupaDlgEinwirkung")) {
+            d->ClickOK();
+        } else if (klasse == QLatin1String("LKDlg")) {
+            if (auto* b = dynamic_cast<ui::Button*>(Finde(*d, kRegelnAnsehen))) b->Click();
+            if (ui::IsWindow(d) && !d->IsEnded()) d->ClickCancel();
+        } else if (auto* q = qobject_cast<QDialog*>(&fenster)) {
+            q->reject();
+        }
+        screen_.SyncAll();
+    }
+
+    ui_qt::Screen& screen_;
+    const PruefeFenster& pruefe_;
+    std::vector<QString>& befunde_;
+    std::vector<Erledigt> erledigt_;
+    QObject kontext_;
+};
+
+}  // namespace
+
+void BildschirmDialoge(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dlg, CKelfVorschau* vorschau,
+                       const QString& groesse, const PruefeFenster& pruefe, std::vector<QString>& befunde) {
+    Wache wache(screen, pruefe, befunde);
+    ui::TabCtrl* tabs = dlg.Tabs();
+    for (const Zeile& z : Tabelle()) {
+        if (z.kapitel >= 0 && tabs != nullptr)
+            frame.View().Input(tabs,
+                               [&z](ui::Window& t) { static_cast<ui::TabCtrl&>(t).ClickTab(z.kapitel); });
+        Warte(100);
+        wache.zeile = QStringLiteral("%1-dialog-%2").arg(groesse, QString::fromLatin1(z.name));
+        wache.gesehen.clear();
+        wache.nummer = 0;
+        bool geoeffnet = false;
+        frame.View().Input(&dlg, [&](ui::Window&) { geoeffnet = z.oeffne(dlg, vorschau, z.kapitel); });
+        Warte(200);
+        if (!geoeffnet)
+            befunde.push_back(wache.zeile +
+                              QStringLiteral(": das Steuerelement, das den Dialog öffnet, fehlt"));
+        else if (wache.gesehen.empty())
+            befunde.push_back(wache.zeile + QStringLiteral(": kein Dialog geöffnet"));
+        else if (z.klasse != nullptr && std::find(wache.gesehen.begin(), wache.gesehen.end(),
+                                                  QString::fromLatin1(z.klasse)) == wache.gesehen.end())
+            befunde.push_back(wache.zeile +
+                              QStringLiteral(": der Dialog %1 wurde nicht geöffnet (nur %2)")
+                                  .arg(QString::fromLatin1(z.klasse), wache.gesehen.join(u' ')));
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The modal dialogs of the screen probe: every dialog the user reaches from
+// the chapters, the main window and the preview, opened through its own
+// control (a button, a grid cell's button or list, a tool of the preview), as
+// the user opens it. Each dialog that opens meanwhile, nested ones and
+// message boxes too, is judged and grabbed (`pruefe`, with the state's name),
+// every page of a property sheet by itself; then it is left with Cancel (a
+// few go on to the dialog they lead to). A row whose dialog did not open is a
+// finding.
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QWidget;
+class CKelfDlg;
+class CKelfVorschau;
+namespace ui_qt {
+class Screen;
+class HostFrame;
+}  // namespace ui_qt
+
+using PruefeFenster = std::function<void(QWidget& fenster, const QString& name)>;
+
+void BildschirmDialoge(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dlg, CKelfVorschau* vorschau,
+                       const QString& groesse, const PruefeFenster& pruefe, std::vector<QString>& befunde);
