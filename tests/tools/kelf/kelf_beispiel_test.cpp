@@ -154,6 +154,16 @@ TEST_F(Deckenplatte, BuiltByItsScriptsAsShipped) {
     const kelftest::Lauf geliefert = Kelf({"punch", Beispiel("deckenplatte.qxx").string()});
     EXPECT_EQ(gebaut.rc, 0);
     EXPECT_EQ(gebaut.aus, geliefert.aus);
+    // The shipped file is what its scripts make with this program: its deflection check takes the
+    // span of the current rule, and its beam piece belongs to its results (the report of the stored
+    // selection leaves nothing out).
+    CKelfData g;
+    ASSERT_TRUE(kelftest::LiesPosition(g, Beispiel("deckenplatte.qxx", "geliefert.qxx")));
+    ASSERT_FALSE(d.Verformungen.IsEmpty());
+    ASSERT_EQ(g.Verformungen.GetCount(), d.Verformungen.GetCount());
+    EXPECT_DOUBLE_EQ(g.Verformungen.GetHead()->li, d.Verformungen.GetHead()->li);
+    const kelftest::Lauf bericht = Kelf({"report", Pfad("geliefert.qxx").string()});
+    EXPECT_EQ(bericht.rc, 0) << bericht.aus << bericht.err;
 
     // The two-field slab gets the same kind of combinations: four ultimate, two quasi-permanent,
     // two frequent.
