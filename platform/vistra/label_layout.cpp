@@ -213,6 +213,47 @@ std::vector<Pt> PlaceBoxes(const std::vector<Box>& boxes, const Box& area) {
     return versatz;
 }
 
+std::optional<std::array<Pt, 2>> LeaderLine(const std::array<Pt, 4>& placed, Pt anchor) {
+    // Across the reading direction, whatever the text's angle.
+    const double zeile = std::hypot(placed[3].x - placed[0].x, placed[3].y - placed[0].y);
+    if (!(zeile > 0.0) || !IsFinite(anchor)) return std::nullopt;
+    int links = 0, rechts = 0;  // sides of the outline the anchor lies on
+    double naechste = INFINITY;
+    Pt fuss{};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const Pt a = placed[k], b = placed[(k + 1) % 4];
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double kreuz = dx * (anchor.y - a.y) - dy * (anchor.x - a.x);
+        links += kreuz > 0.0, rechts += kreuz < 0.0;
+        const double ll = dx * dx + dy * dy;
+        const double t =
+            ll > 0.0 ? std::clamp(((anchor.x - a.x) * dx + (anchor.y - a.y) * dy) / ll, 0.0, 1.0) : 0.0;
+        const Pt f{a.x + t * dx, a.y + t * dy};
+        const double d = std::hypot(anchor.x - f.x, anchor.y - f.y);
+        if (d < naechste) naechste = d, fuss = f;
+    }
+    // An anchor under its own label needs no line; nor one a line away at most.
+    if (links == 0 || rechts == 0 || naechste <= zeile) return std::nullopt;
+    return std::array<Pt, 2>{fuss, anchor};
+}
+
+std::vector<LabelLeader> LabelLeaders(const Scene2D& scene, const ViewTransform& view,
+                                      std::span<const Pt> offsets, double fontScale) {
+    std::vector<LabelLeader> out;
+    const auto& objekte = scene.Objects();
+    for (std::size_t i = 0; i < objekte.size() && i < offsets.size(); ++i) {
+        const Object2D& o = objekte[i];
+        const Pt v = offsets[i];
+        if ((v.x == 0.0 && v.y == 0.0) || !Beweglich(o) || !scene.LayerShown(o.layer) || o.text.text.empty())
+            continue;
+        std::array<Pt, 4> ecken = TextBox(o, view, fontScale);
+        for (Pt& p : ecken) p = {p.x + v.x, p.y + v.y};
+        if (const auto l = LeaderLine(ecken, view.ToPixel(o.Points()[0])))
+            out.push_back({i, (*l)[0], (*l)[1]});
+    }
+    return out;
+}
+
 std::vector<PlacedText> PlacedTexts(const Scene2D& scene, const LabelLayout& layout, double fontScale) {
     std::vector<PlacedText> out;
     const auto& objekte = scene.Objects();

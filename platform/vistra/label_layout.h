@@ -16,6 +16,8 @@
 // leader texts stay where drawn.
 
 #include <array>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/vistra/geometry.h"
@@ -46,5 +48,22 @@ struct PlacedText {
     std::array<Pt, 4> corners{};
 };
 std::vector<PlacedText> PlacedTexts(const Scene2D& scene, const LabelLayout& layout, double fontScale = 1.0);
+
+// A label moved further than a line from its anchor would be read as naming whatever lies beside
+// it: a thin line leads from the nearest point of its box back to the anchor.
+struct LabelLeader {
+    std::size_t label = 0;  // object index (2D) or label index (3D)
+    Pt from;                // on the placed box's outline
+    Pt to;                  // the anchor
+};
+
+// The leader of a text box (corners as TextBox gives them: lower left, lower right, upper right,
+// upper left, in pixels, as placed) to its anchor, when the box lies more than its line height
+// away from it; none for a box at or near its anchor.
+std::optional<std::array<Pt, 2>> LeaderLine(const std::array<Pt, 4>& placed, Pt anchor);
+
+// The leaders of a 2D scene's moved texts as Render2D draws them, for the offsets of a layout.
+std::vector<LabelLeader> LabelLeaders(const Scene2D& scene, const ViewTransform& view,
+                                      std::span<const Pt> offsets, double fontScale = 1.0);
 
 }  // namespace vistra

@@ -9,6 +9,7 @@
 #include "platform/vistra/color.h"
 #include "platform/vistra/field_bands.h"
 #include "platform/vistra/iso_lines.h"
+#include "platform/vistra/label_layout.h"
 #include "platform/vistra/number_format.h"
 #include "platform/vistra/scene2d.h"
 #include "platform/vistra/text_box.h"
@@ -377,10 +378,14 @@ void Render2D(const Scene2D& scene, cairo_t* cr, const ViewTransform& view, doub
     // Texts last: a label drawn before the next piece of a diagram or the next band of a field would be
     // covered by it.
     const auto& objects = scene.Objects();
-    for (const bool texts : {false, true})
+    for (const bool texts : {false, true}) {
+        if (texts)
+            for (const LabelLeader& l : LabelLeaders(scene, view, offsets, fontScale))
+                DrawLeader(cr, l.from.x, l.from.y, l.to.x, l.to.y);
         for (std::size_t i = 0; i < objects.size(); ++i)
             if (scene.LayerShown(objects[i].layer) && (objects[i].kind == ObjectKind::Text) == texts)
                 DrawObject(cr, objects[i], view, fontScale, i < offsets.size() ? offsets[i] : Pt{});
+    }
     DrawAxes(cr, scene, view);
     DrawInputAids(cr, scene, view);
     cairo_restore(cr);

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/vistra/color.h"
@@ -154,7 +155,9 @@ struct Anordnung {
     double fit = 1.0, shiftX = 0.0, shiftY = 0.0;
     std::vector<Pt> textOrte;
     std::vector<double> groessen;
-    std::vector<Box> boxen;  // the placed labels' boxes in the drawing's pixels
+    std::vector<Box> boxen;            // the placed labels' boxes in the drawing's pixels
+    std::vector<Pt> anker;             // the labels' anchors in the same pixels
+    std::vector<LabelLeader> leaders;  // of the labels moved further than a line, in the same pixels
 };
 
 Anordnung OrdneAn(const Scene3D& scene, const Projection& proj, double width, double height,
@@ -183,6 +186,7 @@ Anordnung OrdneAn(const Scene3D& scene, const Projection& proj, double width, do
         const double groesse = l.unitHeight > 0.0 ? l.unitHeight * a.pixelsPerUnit
                                                   : PointsToPixels(l.pointSize) / std::max(fontScale, 1e-6);
         const Pt p = proj.ToPixel(l.at);
+        a.anker.push_back(p);
         const TextSize t = MeasureText(l.text, groesse);
         a.groessen.push_back(groesse);
         a.textOrte.push_back({p.x + 2.0, p.y - 2.0});
@@ -208,19 +212,36 @@ Anordnung OrdneAn(const Scene3D& scene, const Projection& proj, double width, do
         a.textOrte[i] = {a.textOrte[i].x + v.x, a.textOrte[i].y + v.y};
         Box& b = a.boxen[i];
         b = {b.xmin + v.x, b.ymin + v.y, b.xmax + v.x, b.ymax + v.y};
+        if ((v.x == 0.0 && v.y == 0.0) || b.Empty()) continue;
+        const std::array<Pt, 4> ecken{Pt{b.xmin, b.ymax}, Pt{b.xmax, b.ymax}, Pt{b.xmax, b.ymin},
+                                      Pt{b.xmin, b.ymin}};
+        if (const auto l = LeaderLine(ecken, a.anker[i])) a.leaders.push_back({i, (*l)[0], (*l)[1]});
     }
     return a;
 }
 
 }  // namespace
 
-std::vector<Box> PlacedLabels3D(const Scene3D& scene, double width, double height, double fontScale) {
+std::vector<PlacedLabel3D> PlacedLabels3D(const Scene3D& scene, double width, double height,
+                                          double fontScale) {
     const Projection proj(scene.CurrentCamera(), BoundsOf(scene.Shown()), width, height);
     const Anordnung a = OrdneAn(scene, proj, width, height, fontScale);
-    std::vector<Box> out;
-    for (const Box& b : a.boxen)
-        out.push_back({a.shiftX + a.fit * b.xmin, a.shiftY + a.fit * b.ymin, a.shiftX + a.fit * b.xmax,
-                       a.shiftY + a.fit * b.ymax});
+    std::vector<PlacedLabel3D> out;
+    for (std::size_t i = 0; i < a.boxen.size(); ++i) {
+        const Box& b = a.boxen[i];
+        out.push_back({{a.shiftX + a.fit * b.xmin, a.shiftY + a.fit * b.ymin, a.shiftX + a.fit * b.xmax,
+                        a.shiftY + a.fit * b.ymax},
+                       {a.shiftX + a.fit * a.anker[i].x, a.shiftY + a.fit * a.anker[i].y}});
+    }
+    return out;
+}
+
+std::vector<LabelLeader> LabelLeaders3D(const Scene3D& scene, double width, double height, double fontScale) {
+    const Projection proj(scene.CurrentCamera(), BoundsOf(scene.Shown()), width, height);
+    const Anordnung a = OrdneAn(scene, proj, width, height, fontScale);
+    std::vector<LabelLeader> out = a.leaders;
+    for (LabelLeader& l : out)
+        for (Pt* p : {&l.from, &l.to}) *p = {a.shiftX + a.fit * p->x, a.shiftY + a.fit * p->y};
     return out;
 }
 
@@ -268,6 +289,7 @@ void Render3D(const Scene3D& scene, cairo_t* cr, double width, double height, do
         else
             DrawArrow(cr, frame.arrows[it.index], proj, pixelsPerUnit);
     }
+    for (const LabelLeader& l : anordnung.leaders) DrawLeader(cr, l.from.x, l.from.y, l.to.x, l.to.y);
     // On a white halo, so that a label over the result surface stays legible: every halo first, then
     // every text, so that no halo covers a neighbour's glyphs.
     for (std::size_t i = 0; i < frame.labels.size(); ++i) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/vistra/geometry.h"
+#include "platform/vistra/label_layout.h"
 
 typedef struct _cairo cairo_t;
 
@@ -25,7 +26,17 @@ bool FaceShown(const Face3D& face, const Projection& projection);
 void Render3D(const Scene3D& scene, cairo_t* cr, double width, double height, double fontScale);
 
 // The boxes of the shown frame's labels in the picture's pixels as Render3D places them (labels
-// anchored close together moved clear of each other), in the order of the frame's labels.
-std::vector<Box> PlacedLabels3D(const Scene3D& scene, double width, double height, double fontScale);
+// anchored close together moved clear of each other), with the pixel of the point each one names, in
+// the order of the frame's labels.
+struct PlacedLabel3D {
+    Box box;
+    Pt anchor;
+};
+std::vector<PlacedLabel3D> PlacedLabels3D(const Scene3D& scene, double width, double height,
+                                          double fontScale);
+
+// The leaders Render3D draws from labels moved further than a line to their anchors, in the picture's
+// pixels, by label index.
+std::vector<LabelLeader> LabelLeaders3D(const Scene3D& scene, double width, double height, double fontScale);
 
 }  // namespace vistra

@@ -93,6 +93,23 @@ void StrokeTextHalo(cairo_t* cr, const std::string& text, double pixelSize, doub
     EndRotatedText(cr);
 }
 
+void DrawLeader(cairo_t* cr, double fromX, double fromY, double toX, double toY) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    // Crisp: a smoothed line over a coloured surface adds shades that the report's palette pictures
+    // pay for in size.
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_source_rgb(cr, 0.35, 0.35, 0.35);
+    cairo_set_line_width(cr, 1.0);
+    cairo_set_dash(cr, nullptr, 0, 0.0);
+    cairo_move_to(cr, fromX, fromY);
+    cairo_line_to(cr, toX, toY);
+    cairo_stroke(cr);
+    cairo_arc(cr, toX, toY, 1.6, 0.0, 2.0 * 3.141592653589793);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 void ShowTextHalo(cairo_t* cr, const std::string& text, double pixelSize, double angleDeg) {
     if (!(pixelSize > 0.0) || text.empty()) return;
     double x, y;

@@ -36,4 +36,8 @@ void ShowTextHalo(cairo_t* cr, const std::string& text, double pixelSize, double
 // that no label's halo covers the glyphs of a neighbour drawn before it.
 void StrokeTextHalo(cairo_t* cr, const std::string& text, double pixelSize, double angleDeg);
 
+// The thin grey leader of a label moved away from its anchor, with a dot on the anchor, drawn before
+// the labels' halos so that it stops at the label's edge.
+void DrawLeader(cairo_t* cr, double fromX, double fromY, double toX, double toY);
+
 }  // namespace vistra

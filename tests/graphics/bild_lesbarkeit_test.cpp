@@ -340,8 +340,10 @@ TEST(Lesbarkeit, LabelsOfThe3DPictureKeepClearOfEachOther) {
     ASSERT_GT(labels.size(), 40u);  // 32 cell values, 8 points, 4 lines
     for (const double breite : {800.0, 1200.0}) {
         const double hoehe = 0.75 * breite;
-        const std::vector<vistra::Box> boxen = vistra::PlacedLabels3D(g, breite, hoehe, 1.0);
-        ASSERT_EQ(boxen.size(), labels.size());
+        const std::vector<vistra::PlacedLabel3D> platziert = vistra::PlacedLabels3D(g, breite, hoehe, 1.0);
+        ASSERT_EQ(platziert.size(), labels.size());
+        std::vector<vistra::Box> boxen;
+        for (const auto& p : platziert) boxen.push_back(p.box);
         for (std::size_t i = 0; i < boxen.size(); ++i) {
             const vistra::Box& a = boxen[i];
             EXPECT_TRUE(a.xmin >= -0.5 && a.xmax <= breite + 0.5 && a.ymax <= hoehe + 0.5) << labels[i].text;
@@ -355,6 +357,31 @@ TEST(Lesbarkeit, LabelsOfThe3DPictureKeepClearOfEachOther) {
                     << breite << ": " << labels[i].text << " / " << labels[j].text;
             }
         }
+        // A label placed further than a line from the point it names is led back to it by a line
+        // from its box; one at or next to its point has none.
+        const std::vector<vistra::LabelLeader> leader = vistra::LabelLeaders3D(g, breite, hoehe, 1.0);
+        int gefuehrt = 0;
+        for (std::size_t i = 0; i < platziert.size(); ++i) {
+            const vistra::Box& b = platziert[i].box;
+            const vistra::Pt p = platziert[i].anchor;
+            const auto abstand = [&](vistra::Pt q) {
+                return std::hypot(std::max({b.xmin - q.x, 0.0, q.x - b.xmax}),
+                                  std::max({b.ymin - q.y, 0.0, q.y - b.ymax}));
+            };
+            const auto l = std::find_if(leader.begin(), leader.end(),
+                                        [&](const vistra::LabelLeader& x) { return x.label == i; });
+            if (abstand(p) <= b.ymax - b.ymin) {
+                EXPECT_EQ(l, leader.end()) << breite << ": " << labels[i].text;
+                continue;
+            }
+            ++gefuehrt;
+            ASSERT_NE(l, leader.end()) << breite << ": " << labels[i].text;
+            EXPECT_NEAR(abstand(l->from), 0.0, 1e-6);
+            EXPECT_NEAR(l->to.x, p.x, 1e-6);
+            EXPECT_NEAR(l->to.y, p.y, 1e-6);
+        }
+        EXPECT_EQ(leader.size(), static_cast<std::size_t>(gefuehrt));
+        EXPECT_GT(gefuehrt, 0) << breite;  // the crowded picture moves some labels far
     }
 }
 

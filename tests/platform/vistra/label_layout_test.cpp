@@ -1,11 +1,19 @@
 // Labels in pictures: a text anchored at the border of the drawing is never
 // cut, whatever the size of the picture, and texts anchored at one place are
-// moved apart instead of printing over each other.
+// moved apart instead of printing over each other; one moved further than a
+// line is led back to its anchor.
 #include "platform/vistra/label_layout.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "platform/vistra/picture_options.h"
 #include "platform/vistra/scene2d.h"
+#include "tests/platform/vistra/png_probe.h"
 
 namespace {
 
@@ -69,6 +77,61 @@ TEST(LabelLayout, AWindowSetIsKeptAndMovedTextsStayInside) {
         EXPECT_LE(b.xmax, 200.0);
     }
     EXPECT_FALSE(Ueberlappen(texte[1], texte[2]));
+}
+
+// Distance from a point to a text's box (0 inside), and the box's line height.
+double Abstand(const PlacedText& t, vistra::Pt p) {
+    const vistra::Box b = Huelle(t);
+    const double dx = std::max({b.xmin - p.x, 0.0, p.x - b.xmax});
+    const double dy = std::max({b.ymin - p.y, 0.0, p.y - b.ymax});
+    return std::hypot(dx, dy);
+}
+
+// Seven labels of one point in a fixed window: the first keeps its place, the others go a line up,
+// a line down, then further. Those more than a line away get a leader from their box's outline to
+// the point; the others none. The picture shows the leader's grey where it runs clear of the texts.
+TEST(LabelLayout, ALabelMovedFurtherThanALineIsLedBackToItsAnchor) {
+    vistra::Scene2D g;
+    g.SetClientArea(0, 0, 400, 300);
+    g.SetViewWindow(0, 0, 20, 15);
+    for (int i = 0; i < 7; ++i) g.DrawText(10.0, 7.5, 0, 10, "Az=" + std::to_string(100 + i) + ".00");
+    const vistra::LabelLayout layout = vistra::LayOutLabels(g, 400, 300);
+    const auto texte = vistra::PlacedTexts(g, layout);
+    const auto leader = vistra::LabelLeaders(g, layout.view, layout.offsets);
+    const vistra::Pt anker = layout.view.ToPixel({10.0, 7.5});
+    ASSERT_EQ(texte.size(), 7u);
+    int gefuehrt = 0;
+    for (const PlacedText& t : texte) {
+        const double zeile = Huelle(t).ymax - Huelle(t).ymin;
+        const auto l = std::find_if(leader.begin(), leader.end(),
+                                    [&](const vistra::LabelLeader& x) { return x.label == t.object; });
+        if (Abstand(t, anker) <= zeile) {
+            EXPECT_EQ(l, leader.end()) << t.object;
+            continue;
+        }
+        ++gefuehrt;
+        ASSERT_NE(l, leader.end()) << t.object;
+        EXPECT_NEAR(l->to.x, anker.x, 1e-9);
+        EXPECT_NEAR(l->to.y, anker.y, 1e-9);
+        EXPECT_NEAR(Abstand(t, l->from), 0.0, 1e-6);  // starts on the box
+        EXPECT_NEAR(std::hypot(l->from.x - anker.x, l->from.y - anker.y), Abstand(t, anker), 1e-6);
+    }
+    EXPECT_EQ(layout.offsets[texte[0].object].x, 0.0);
+    EXPECT_EQ(layout.offsets[texte[0].object].y, 0.0);
+    EXPECT_GE(gefuehrt, 2);
+    EXPECT_EQ(leader.size(), static_cast<std::size_t>(gefuehrt));
+
+    // Drawn: the anchor's dot is grey on the white picture.
+    const std::filesystem::path pfad =
+        std::filesystem::temp_directory_path() / ("leader-" + std::to_string(::getpid()) + ".png");
+    vistra::PictureOptions o;
+    o.width = 400;
+    o.height = 300;
+    ASSERT_TRUE(g.SavePicture(pfad.string(), o).ok);
+    const vistra_test::PngProbe png(pfad.string());
+    std::filesystem::remove(pfad);
+    ASSERT_TRUE(png.Ok());
+    EXPECT_TRUE(png.At(anker.x, anker.y).Near({89, 89, 89}, 40));
 }
 
 }  // namespace
