@@ -56,7 +56,7 @@ std::vector<ListenEintrag> BalkenListe(const CKelfData& model) {
     for (std::size_t i = 1; i < model.Kollektive.size(); ++i) {
         const CKelfKollektiv& k = model.Kollektive[i];
         if (k.Typ == 1)
-            liste.push_back({T("LK") + " [" + std::to_string(i) + "]," + k.Name, true});
+            liste.push_back({KollektivName(model, static_cast<int>(i)), true});
         else
             liste.push_back({"", false});
     }
@@ -149,7 +149,7 @@ bool SchreibeBalkenAusgabe(CKelfData& model, const AusgabeAuftrag& a) {
     bool bilderOk = true;
     for (const int k : a.auswahl) {
         const int fall = k >= 1 ? lf + k : lf + n;
-        RTFX_WriteParagraph(-3, k >= 1 ? T("Schnittgrößen ,Bemessung LK") + std::to_string(k)
+        RTFX_WriteParagraph(-3, k >= 1 ? T("Schnittgrößen ,Bemessung") + " " + KollektivName(model, k)
                                 : ExtremumAusLastfaellen(model)
                                     ? T("Schnittgrößen extremale Bemessung, Umhüllende der Lastfälle "
                                         "(charakteristisch, ohne Teilsicherheitsbeiwerte)")

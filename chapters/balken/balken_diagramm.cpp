@@ -11,6 +11,7 @@
 #include "graphics/ergebnis_ansicht.h"
 #include "model/kelf_data.h"
 #include "platform/vistra/graph2d.h"
+#include "platform/vistra/text_metrics.h"
 
 namespace kelf::balken {
 
@@ -21,8 +22,26 @@ std::string T(std::string_view text) {
 }
 
 constexpr int kSchwarz = 0;
+constexpr int kWertSchrift = 10;  // points
+
+// The height of a value's line in drawing units at the graph's present view: its width there, scaled
+// by the font's height to width. The diagrams are drawn after the frame and the captions, which
+// already span the picture, so the view hardly changes afterwards.
+double Zeilenhoehe(CVistra2D& graph, const std::string& text) {
+    const vistra::TextSize t = vistra::MeasureText(text, vistra::PointsToPixels(kWertSchrift));
+    const double breite = graph.GetTextWidth(kWertSchrift, text);
+    if (!(t.width > 0.0) || !(breite > 0.0) || !std::isfinite(breite)) return 0.0;
+    return breite * t.height / t.width;
+}
 
 }  // namespace
+
+std::string KollektivName(const CKelfData& model, int k) {
+    const std::string name = k >= 1 && static_cast<std::size_t>(k) < model.Kollektive.size()
+                                 ? model.Kollektive[static_cast<std::size_t>(k)].Name
+                                 : std::string();
+    return T("LK") + " [" + std::to_string(k) + "]," + name;
+}
 
 std::vector<double> Abszissen(std::span<const double> a) {
     const std::size_t n = a.size();
@@ -67,9 +86,15 @@ bool ZeichneVerlauf(CVistra2D& graph, double L, double basis, std::span<const do
     graph.SetPen(kSchwarz, 0, 3, false);
     for (std::size_t i = 0; i + 1 < n; ++i)
         graph.DrawLine(x0[i], basis + v[i] / s, x0[i + 1], basis + v[i + 1] / s);
-    for (std::size_t i = 0; i < n; ++i)
-        if (std::fabs(roh[i]) > 0.01)
-            graph.DrawText(x0[i], basis + v[i] / s, 0.0, 10, grafik::Zahl(roh[i], 2));
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!(std::fabs(roh[i]) > 0.01)) continue;
+        const std::string text = grafik::Zahl(roh[i], 2);
+        // A fifth of a line clear of the point; below the baseline the whole line hangs under it (the
+        // text is anchored at its lower left corner), with room for the view to shrink a little.
+        const double h = Zeilenhoehe(graph, text);
+        const double y = basis + v[i] / s;
+        graph.DrawText(x0[i], v[i] < 0.0 ? y - 1.4 * h : y + 0.2 * h, 0.0, kWertSchrift, text);
+    }
     return true;
 }
 
@@ -91,7 +116,7 @@ void ZeichneBalken(CVistra2D& graph, const CKelfData& model, const CKelfBalkenCl
     // The beam's length is measured along the beam; measured across it, the same two points gave 0.00.
     graph.DrawDimension(L, -1.26 * L, 0, -1.26 * L, -1.0, 0.0, 20, 0.05 * L, "", 2, false, 0);
     const std::string titel =
-        k >= 1 ? ausgabe::Formatiere(T("Darstellung für Einwirkung %d"), {std::to_string(k)})
+        k >= 1 ? T("Darstellung für") + " " + KollektivName(model, k)
                : (ExtremumAusLastfaellen(model) ? T("Darstellung Extremum der Lastfälle")
                                                 : T("Darstellung Extremum der Lastkollektive"));
     graph.DrawText(0, -1.5 * L, 0.0, 20, titel);

@@ -12,9 +12,12 @@
 // running sum from A0, the last point at the full sum.
 // Areas: blue (0xFF5A5A as 0x00BBGGRR) where both ends are ≥ −1e-6, red
 // (0x5A5AFF) otherwise; a sign change between two points inserts the zero
-// crossing, so each piece has one colour.
+// crossing, so each piece has one colour. Each value is written at its point,
+// above a value drawn above the baseline and hanging below one drawn below it,
+// so that no label sits on the baseline or on the other sign's area.
 
 #include <span>
+#include <string>
 #include <vector>
 
 class CKelfData;
@@ -25,6 +28,10 @@ namespace kelf::balken {
 
 inline constexpr int kFarbePositiv = 16734810;  // red 90, green 90, blue 255
 inline constexpr int kFarbeNegativ = 5921535;   // red 255, green 90, blue 90
+
+// The name of list position k ≥ 1 as the list shows it: "LK [k],<combination name>"; the piece's
+// heading and the picture's caption use it too, so that a combination is named one way.
+std::string KollektivName(const CKelfData& model, int position);
 
 // The abscissae of the points.
 std::vector<double> Abszissen(std::span<const double> abstaende);

@@ -3,6 +3,8 @@
 // the report piece stored in the position document.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +18,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/modal_runner.h"
+#include "platform/vistra/label_layout.h"
 #include "platform/vistra/scene2d.h"
 #include "tests/graphics/ergebnis_fixture.h"
 #include "tests/platform/vistra/png_probe.h"
@@ -112,6 +115,67 @@ TEST(BalkenDiagramm, TheDimensionGivesTheBeamsLength) {
     EXPECT_EQ(masse[0], "4.00");
 }
 
+// A 4 m beam of nine points (0.25 … 4.00 m) whose shear changes sign three times, with values from
+// −11.01 to 10.58 and a small one of each sign near the baseline, drawn for combination 1 as the report
+// draws it (800 × 800 pixels). The caption names the combination as the list does. Every value's label
+// keeps at least a pixel clear of its diagram's baseline: above it for a value drawn above, below
+// for one drawn below; none covers another.
+TEST(BalkenDiagramm, ValueLabelsKeepClearOfTheBaselineAndTheCaptionNamesTheCombination) {
+    CKelfData m;
+    m.Ergebnis.Alloc(4, 1, 2, CKelfData::kErgebnisKomponenten);
+    m.Kollektive = {{"", "Extremum", 0}, {"", "GZT", 1}};
+    CKelfBalkenClass b;
+    b.AbstandArray = {0.25, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.25};
+    b.KnotenArray.assign(9, 0);
+    const std::size_t n = 9, fall = 2;  // one load case: combination 1 in slot 1 + 1
+    for (auto* a : {&b.QArray, &b.MxArray, &b.MyArray, &b.AsuArray, &b.AsoArray, &b.AssArray})
+        a->assign(n * (fall + 1), 0.0);
+    const double qz[] = {-11.01, -2.99, 8.09, 9.82, 0.35, -6.11, -7.09, -0.4, 10.58};
+    const double my[] = {4.35, 9.88, 7.49, 2.32, -0.64, 1.74, 7.16, 9.39, 4.16};
+    for (std::size_t j = 0; j < n; ++j) {
+        b.QArray[j + fall * n] = qz[j];
+        b.MyArray[j + fall * n] = my[j];
+    }
+    vistra::Scene2D s;
+    s.SetClientArea(0, 0, 800, 800);
+    ZeichneBalken(s, m, b, 1);
+    const vistra::LabelLayout layout = vistra::LayOutLabels(s, 800, 800);
+    const auto texte = vistra::PlacedTexts(s, layout);
+    const double L = 4.0;
+    std::vector<std::string> titel;
+    int werte = 0;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const vistra::Object2D& o = s.Objects()[texte[i].object];
+        if (o.text.text.rfind("Darstellung", 0) == 0) titel.push_back(o.text.text);
+        if (o.text.pointSize != 10.0) continue;
+        double wert = 0.0;
+        const std::string& t = o.text.text;
+        ASSERT_EQ(std::from_chars(t.data(), t.data() + t.size(), wert).ec, std::errc{}) << t;
+        const double x = o.Points()[0].x;
+        ASSERT_TRUE(x >= -1e-9 && x <= L + 1e-9) << o.text.text;
+        // Its diagram: Qz at −1.2·L, My at −0.8·L.
+        const bool quer = std::find(std::begin(qz), std::end(qz), wert) != std::end(qz);
+        const double basis = layout.view.ToPixel({0.0, (quer ? -1.2 : -0.8) * L}).y;
+        vistra::Box box;
+        for (const auto p : texte[i].corners) box.Add(p);
+        if (wert > 0.0)
+            EXPECT_LE(box.ymax, basis - 1.0) << o.text.text;  // above (pixels grow downwards)
+        else
+            EXPECT_GE(box.ymin, basis + 1.0) << o.text.text;
+        ++werte;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (s.Objects()[texte[j].object].text.pointSize != 10.0) continue;
+            vistra::Box andere;
+            for (const auto p : texte[j].corners) andere.Add(p);
+            EXPECT_FALSE(std::min(box.xmax, andere.xmax) - std::max(box.xmin, andere.xmin) > 0.5 &&
+                         std::min(box.ymax, andere.ymax) - std::max(box.ymin, andere.ymin) > 0.5)
+                << o.text.text << " / " << s.Objects()[texte[j].object].text.text;
+        }
+    }
+    EXPECT_EQ(werte, 18);
+    EXPECT_EQ(titel, (std::vector<std::string>{"Darstellung für LK [1],GZT"}));
+}
+
 TEST(BalkenDiagramm, PngOfADiagramHasItsSizeAndColours) {
     os::PrivateTempFolder ordner("balken-bild");
     ASSERT_TRUE(ordner.valid());
@@ -188,7 +252,7 @@ TEST(BalkenAusgabe, PieceStoredUnderItsLineAndNothingLeftOnDisk) {
     std::filesystem::remove(zurueck);
     EXPECT_EQ(rtf.rfind("{\\rtf", 0), 0u);
     EXPECT_NE(rtf.find("Balkendaten Linie1"), std::string::npos);
-    EXPECT_NE(rtf.find("LK1"), std::string::npos);
+    EXPECT_NE(rtf.find("Bemessung LK [1],GZT"), std::string::npos);  // as the list names it
     EXPECT_NE(rtf.find("extremale Bemessung"), std::string::npos);
     EXPECT_NE(rtf.find("45.50"), std::string::npos);
     EXPECT_NE(rtf.find("2.75"), std::string::npos);

@@ -104,6 +104,8 @@ TEST_F(BalkenBeispiel, DesignedInThePlatesMaterialsWithItsMinimumThroughKelf) {
     EXPECT_NE(text.find("Beton C30/37, Betonstahl B500B", stueck), std::string::npos);
     EXPECT_NE(text.find("unten 2.09 cm², oben 2.09 cm²", stueck), std::string::npos);
     EXPECT_NE(text.find("| 2.09 | 0.00 |", stueck), std::string::npos);  // a sagging point at its minimum
+    // The design's heading names the combination as the dialog's list does.
+    EXPECT_NE(text.find("Bemessung LK [1],", stueck), std::string::npos);
 }
 
 // A slab of our own (6 × 4 m on its edges and a column, the beam on line 5 from (1, 2) to (5, 2)),
