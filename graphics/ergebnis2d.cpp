@@ -271,8 +271,11 @@ Ergebnis2DBericht DrawErgebnis2D(const CKelfData& m, const ErgebnisAnsicht& a, C
             k.legende->Refresh();
         }
         if (DrawLager(m, a, g, werte, k.SchriftFaktor)) {
+            // The picture says only that everything is zero: the sum and the extremes are 0.00 then, and
+            // the whole status line is wider than a report's picture.
             bericht.text += "; " + NullHinweis(m, art);
-            Hinweis(m, g, bericht.text, k.SchriftFaktor);
+            Hinweis(m, g, NullHinweis(m, art), k.SchriftFaktor);
+            g.SetStatusText(bericht.text, 9, 15);
         }
         bericht.gezeichnet = true;
         return bericht;
@@ -285,7 +288,8 @@ Ergebnis2DBericht DrawErgebnis2D(const CKelfData& m, const ErgebnisAnsicht& a, C
     DrawFeld(m, a, g, werte, k, bericht);
     if (a.NachweisAnsicht < 0 && IstNullFeld(m, art, AutomatischerBereich(m, a, art, werte))) {
         bericht.text += "; " + NullHinweis(m, art);
-        Hinweis(m, g, bericht.text, k.SchriftFaktor);
+        Hinweis(m, g, NullHinweis(m, art), k.SchriftFaktor);
+        g.SetStatusText(bericht.text, 9, 15);
     }
     bericht.gezeichnet = true;
     return bericht;

@@ -12,6 +12,7 @@
 #include "graphics/ergebnis2d.h"
 #include "graphics/ergebnis3d.h"
 #include "graphics/ergebnis_ansicht.h"
+#include "graphics/ergebnis_bild.h"
 #include "graphics/farbskala.h"
 #include "graphics/modell3d.h"
 #include "graphics/system2d.h"
@@ -94,7 +95,8 @@ TEST(Lesbarkeit, SupportReactionsThatPrintAsZeroAreDrawnFlatWithANote) {
             EXPECT_EQ(hoehe, 0.0) << f.wert;
             EXPECT_NE(b.text.find(hinweis), std::string::npos) << b.text;
             const auto texte = Texte(g);
-            EXPECT_NE(std::find(texte.begin(), texte.end(), b.text), texte.end());  // the note in the picture
+            EXPECT_NE(std::find(texte.begin(), texte.end(), hinweis),
+                      texte.end());  // the note in the picture
             for (const std::string& t : texte) EXPECT_NE(t.rfind("-0.0", 0), 0u) << t;
         } else {
             // The largest value stands a tenth of the diagonal (0.447 m) off the line.
@@ -131,6 +133,25 @@ TEST(Lesbarkeit, AFieldOfRoundOffIsOneColourWithZeroLabels) {
     ASSERT_TRUE(DrawLegende2D(legende, m, Ansicht(3), b.knotenwerte, 1.0));
     for (const std::string& t : Texte(legende)) EXPECT_EQ(t, "0.00");
     EXPECT_EQ(FeldSkala3D(m, Ansicht(3)), 0.0);  // the 3D surface stays flat
+
+    // As the report draws it (600 × 400 pixels, no title band): the picture's note says that all is
+    // zero, whole and inside the picture, and the slab keeps its size (the whole status line, wider
+    // than the picture, had shrunk the slab to a corner and was cut).
+    ErgebnisBildAuftrag auftrag;
+    auftrag.ansicht = Ansicht(3);
+    vistra::Scene2D bild, leg;
+    ASSERT_TRUE(DrawErgebnisBild2D(m, auftrag, bild, leg).bericht.gezeichnet);
+    const vistra::LabelLayout layout = vistra::LayOutLabels(bild, 600, 400);
+    int hinweise = 0;
+    for (const auto& t : vistra::PlacedTexts(bild, layout)) {
+        const std::string& text = bild.Objects()[t.object].text.text;
+        if (text.find("als null dargestellt") == std::string::npos) continue;
+        ++hinweise;
+        EXPECT_EQ(text, "alle Werte 0.00 [kNm/m]: als null dargestellt");
+        for (const auto p : t.corners) EXPECT_TRUE(p.x >= 0.0 && p.x <= 600.0 && p.y >= 0.0 && p.y <= 400.0);
+    }
+    EXPECT_EQ(hinweise, 1);
+    EXPECT_GT(4.0 * layout.view.Scale(), 300.0);  // the 4 m slab over half the width at least
 }
 
 TEST(Lesbarkeit, TheLargestReactionOfALineIsLabelledBetweenTheLabelSpacing) {
