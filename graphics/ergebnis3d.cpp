@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "fem/results/ergebnis_feld.h"
 #include "graphics/beschriftung.h"
 #include "graphics/ergebnis2d.h"
+#include "graphics/ergebnis_ansicht.h"
 #include "graphics/ergebnis_raster.h"
 #include "graphics/lager_stuecke.h"
 #include "graphics/modell_grenzen.h"
@@ -24,12 +24,6 @@ namespace {
 // Under-the-surface marks: the structure colours carry 0x01000000.
 constexpr std::int32_t kPositiv = 0x01C04040;
 constexpr std::int32_t kNegativ = 0x014040C0;
-
-std::string Format(const char* fmt, auto... args) {
-    std::array<char, 256> buf{};
-    std::snprintf(buf.data(), buf.size(), fmt, args...);
-    return buf.data();
-}
 
 // The raster on the slab plane: each shown cell outlined, its value at the centre ("u=" and, a text
 // height above, "v=" when a second reinforcement kind shares the cells).
@@ -82,18 +76,19 @@ std::string LagerLabelText(int art, int typ, double wert, int nk) {
     switch (typ) {
         case 0:
             return name;
+        // Numbers through Zahl: a reaction of round-off prints 0.00, never "-0.00".
         case 1:
-            return Format("%.*lf", nk, wert);
+            return Zahl(wert, nk);
         case 2:
             return einheit;
         case 3:
-            return Format("%s=%.*lf", name, nk, wert);
+            return std::string(name) + "=" + Zahl(wert, nk);
         case 4:
             return std::string(name) + " " + einheit;
         case 5:
-            return Format("%s=%.*lf %s", name, nk, wert, einheit);
+            return std::string(name) + "=" + Zahl(wert, nk) + " " + einheit;
         case 6:
-            return Format("%.*lf %s", nk, wert, einheit);
+            return Zahl(wert, nk) + " " + einheit;
         default:
             return {};
     }

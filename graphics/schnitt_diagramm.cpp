@@ -10,6 +10,7 @@
 #include "common/diagrams/zero_crossings.h"
 #include "fem/results/ergebnis_feld.h"
 #include "graphics/beschriftung.h"
+#include "graphics/ergebnis_ansicht.h"
 #include "graphics/gemittelte_reaktion.h"
 #include "graphics/modell_grenzen.h"
 #include "model/editing/schnittlinien_bearbeitung.h"
@@ -288,13 +289,13 @@ std::string SchnittLabelText(int art, int typ, double wert, int nk, int lk, bool
         case 2:
             return name;
         case 3:
-            return Format("%s=%.*lf", name.c_str(), nk, wert);
+            return name + "=" + Zahl(wert, nk);
         case 4:
             return name + " " + einheit;
         case 5:
-            return Format("%s=%.*lf %s", name.c_str(), nk, wert, einheit.c_str());
+            return name + "=" + Zahl(wert, nk) + " " + einheit;
         case 6:
-            return Format("%.*lf %s", nk, wert, einheit.c_str());
+            return Zahl(wert, nk) + " " + einheit;
         default:
             return {};
     }

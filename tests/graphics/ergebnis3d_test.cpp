@@ -81,6 +81,11 @@ TEST(Ergebnis3D, SupportPieceOfOppositeSignsSplitsAtItsZero) {
     EXPECT_EQ(LagerLabelText(11, 5, 12.5, 2), "Azr=12.50 [kN/m]");
     EXPECT_EQ(LagerLabelText(16, 6, -3.0, 1), "-3.0 [kNm/m]");
     EXPECT_EQ(LagerLabelText(8, 7, 1.0, 2), "");
+    // Round-off of a free rotation prints as zero, never "-0.00", in every form with a number.
+    EXPECT_EQ(LagerLabelText(12, 5, -1e-13, 2), "Rxr=0.00 [kNm/m]");
+    EXPECT_EQ(LagerLabelText(12, 3, -0.004, 2), "Rxr=0.00");
+    EXPECT_EQ(LagerLabelText(13, 1, -0.004, 2), "0.00");
+    EXPECT_EQ(LagerLabelText(13, 6, -0.004, 2), "0.00 [kNm/m]");
     // All values 0: a reference of 0 gives flat pieces, no division by zero.
     vistra::RecordingGraph3D g0;
     d.bezugswert = 0.0;

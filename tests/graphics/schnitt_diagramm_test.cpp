@@ -170,6 +170,7 @@ TEST(SchnittLabel, MarksAndTexts) {
     EXPECT_EQ(SchnittLabelText(17, 3, 2.35, 2, 4, true), "as unten u [LK4]=2.35");
     EXPECT_EQ(SchnittLabelText(1, 5, -12.5, 1, 0, false), "mxx=-12.5 [kNm/m]");
     EXPECT_EQ(SchnittLabelText(37, 6, 80.0, 0, 0, false), "80 [kN/m²]");
+    EXPECT_EQ(SchnittLabelText(1, 5, -0.004, 2, 0, false), "mxx=0.00 [kNm/m]");  // never "-0.00"
     EXPECT_EQ(SchnittLabelText(9, 3, 1.0, 2, 0, false), "");
     EXPECT_EQ(SchnittLabelText(1, 7, 1.0, 2, 0, false), "");
 }
