@@ -5,6 +5,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "platform/vistra/render2d.h"
 #include "platform/vistra/scene2d.h"
 #include "platform/vistra/text_box.h"
 
@@ -128,6 +129,9 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
     std::vector<Pt> versatz(objekte.size());
     Belegung belegt;
     const Box flaeche{0.0, 0.0, view.Width(), view.Height()};
+    // The axis cross in the lower left corner is drawn over everything: a label there would be
+    // crossed out ("5.31" under the Y arrow).
+    if (const Box achsen = AxisCrossBox(scene, view); !achsen.Empty()) belegt.Setze(achsen);
     for (std::size_t i = 0; i < objekte.size(); ++i) {
         const Object2D& o = objekte[i];
         if (!Beweglich(o) || !scene.LayerShown(o.layer) || o.text.text.empty()) continue;
@@ -182,7 +186,7 @@ LabelLayout LayOutLabels(const Scene2D& scene, double width, double height, doub
     return fertig(view, alles);
 }
 
-std::vector<Pt> PlaceBoxes(const std::vector<Box>& boxes, const Box& area) {
+std::vector<Pt> PlaceBoxes(const std::vector<Box>& boxes, const Box& area, std::span<const Box> taken) {
     std::vector<Pt> versatz(boxes.size());
     const auto ecken = [](const Box& b) {
         return std::array<Pt, 4>{Pt{b.xmin, b.ymin}, Pt{b.xmax, b.ymin}, Pt{b.xmax, b.ymax},
@@ -195,6 +199,9 @@ std::vector<Pt> PlaceBoxes(const std::vector<Box>& boxes, const Box& area) {
     std::sort(reihe.begin(), reihe.end(),
               [&](std::size_t a, std::size_t b) { return boxes[a].xmin < boxes[b].xmin; });
     std::vector<bool> frei(boxes.size(), true);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (const Box& t : taken)
+            if (!boxes[i].Empty() && !t.Empty() && Ueberdeckung(boxes[i], t) > 0.0) frei[i] = false;
     for (std::size_t k = 0; k < reihe.size(); ++k) {
         const Box& a = boxes[reihe[k]];
         if (a.Empty()) continue;
@@ -206,6 +213,8 @@ std::vector<Pt> PlaceBoxes(const std::vector<Box>& boxes, const Box& area) {
         }
     }
     Belegung belegt;
+    for (const Box& t : taken)
+        if (!t.Empty()) belegt.Setze(t);
     for (std::size_t i = 0; i < boxes.size(); ++i)
         if (frei[i] && !boxes[i].Empty()) belegt.Setze(boxes[i]);
     for (std::size_t i = 0; i < boxes.size(); ++i)

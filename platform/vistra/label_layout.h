@@ -38,8 +38,9 @@ LabelLayout LayOutLabels(const Scene2D& scene, double width, double height, doub
                          bool place = true);
 
 // The same placing for boxes of their own (pixels, in drawing order; the 3D pictures' labels): the
-// offset of each box to the first nearby place inside `area` that covers no box placed before it.
-std::vector<Pt> PlaceBoxes(const std::vector<Box>& boxes, const Box& area);
+// offset of each box to the first nearby place inside `area` that covers no box placed before it
+// and none of the places `taken` by other marks (the axis cross).
+std::vector<Pt> PlaceBoxes(const std::vector<Box>& boxes, const Box& area, std::span<const Box> taken = {});
 
 // The corners of every shown text's box in pixels as the layout places it, by object index (texts
 // sized in drawing units and leader texts included, at their anchors); other objects are left out.

@@ -320,11 +320,14 @@ void DrawObject(cairo_t* cr, const Object2D& o, const ViewTransform& view, doubl
     cairo_new_path(cr);
 }
 
+constexpr double kAxisOrigin = 30.0;  // pixels from the lower left corner
+constexpr double kAxisArm = 25.0;
+
 void DrawAxes(cairo_t* cr, const Scene2D& scene, const ViewTransform& view) {
     const Axes& axes = scene.AxesShown();
     if (!axes.shown) return;
     const CoordinateSystem& cs = scene.Coordinates();
-    const Pt origin{30.0, view.Height() - 30.0};
+    const Pt origin{kAxisOrigin, view.Height() - kAxisOrigin};
     cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
     cairo_set_line_width(cr, 1.0);
     SetLineStyle(cr, 0);
@@ -335,7 +338,7 @@ void DrawAxes(cairo_t* cr, const Scene2D& scene, const ViewTransform& view) {
     for (const auto& arm : arms) {
         const double len = std::hypot(arm.dx, arm.dy);
         if (len == 0.0) continue;
-        const Pt tip{origin.x + 25.0 * arm.dx / len, origin.y + 25.0 * arm.dy / len};
+        const Pt tip{origin.x + kAxisArm * arm.dx / len, origin.y + kAxisArm * arm.dy / len};
         cairo_move_to(cr, origin.x, origin.y);
         cairo_line_to(cr, tip.x, tip.y);
         cairo_stroke(cr);
@@ -364,6 +367,32 @@ void DrawInputAids(cairo_t* cr, const Scene2D& scene, const ViewTransform& view)
 }
 
 }  // namespace
+
+Box AxisCrossBox(const Scene2D& scene, const ViewTransform& view) {
+    Box b;
+    const Axes& axes = scene.AxesShown();
+    if (!axes.shown) return b;
+    const CoordinateSystem& cs = scene.Coordinates();
+    const Pt origin{kAxisOrigin, view.Height() - kAxisOrigin};
+    const double kopf = 6.0;  // the arrow head's half width and more
+    b.Add(Pt{origin.x - kopf, origin.y - kopf});
+    b.Add(Pt{origin.x + kopf, origin.y + kopf});
+    const struct {
+        double dx, dy;
+        const std::string& label;
+    } arms[] = {{cs.xx, cs.xy, axes.xLabel}, {cs.yx, cs.yy, axes.yLabel}};
+    for (const auto& arm : arms) {
+        const double len = std::hypot(arm.dx, arm.dy);
+        if (len == 0.0) continue;
+        const Pt tip{origin.x + kAxisArm * arm.dx / len, origin.y + kAxisArm * arm.dy / len};
+        b.Add(Pt{tip.x - kopf, tip.y - kopf});
+        b.Add(Pt{tip.x + kopf, tip.y + kopf});
+        const TextSize t = MeasureText(arm.label.empty() ? " " : arm.label, PointsToPixels(8.0));
+        b.Add(Pt{tip.x + 3.0, tip.y + 4.0 - t.height});
+        b.Add(Pt{tip.x + 3.0 + t.width, tip.y + 4.0});
+    }
+    return b;
+}
 
 void Render2D(const Scene2D& scene, cairo_t* cr, const ViewTransform& view, double fontScale,
               std::span<const Pt> offsets) {

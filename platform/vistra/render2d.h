@@ -23,6 +23,10 @@ class ViewTransform;
 void Render2D(const Scene2D& scene, cairo_t* cr, const ViewTransform& view, double fontScale,
               std::span<const Pt> offsets = {});
 
+// Where the axis cross of a scene that shows its axes lies in the picture (pixels): labels keep off
+// it. Empty when the axes are hidden.
+Box AxisCrossBox(const Scene2D& scene, const ViewTransform& view);
+
 // A picture's title: the lines at 10 pt (divided by `fontScale`) on white, from the top left, in a band
 // of TitleHeight pixels.
 double TitleHeight(const std::vector<std::string>& lines, double fontScale);

@@ -116,8 +116,18 @@ void DrawArrow(cairo_t* cr, const Arrow3D& a, const Projection& proj, double pix
     cairo_fill(cr);
 }
 
+constexpr double kAxisOrigin = 40.0;  // pixels from the lower left corner
+constexpr double kAxisArm = 25.0;
+
+// Where the axis cross lies in the picture: within the arms' reach (and their labels') around its
+// origin, whatever the camera.
+Box AxisCrossBox(double height) {
+    const double r = 1.2 * kAxisArm + 12.0;
+    return {kAxisOrigin - r, height - kAxisOrigin - r, kAxisOrigin + r, height - kAxisOrigin + r};
+}
+
 void DrawAxisCross(cairo_t* cr, const Projection& proj, double height) {
-    const Pt origin{40.0, height - 40.0};
+    const Pt origin{kAxisOrigin, height - kAxisOrigin};
     const Pt o = proj.ToPixel({0, 0, 0});
     struct {
         V3 dir;
@@ -130,7 +140,7 @@ void DrawAxisCross(cairo_t* cr, const Projection& proj, double height) {
         double dx = p.x - o.x, dy = p.y - o.y;
         const double len = std::hypot(dx, dy);
         if (len < 1e-9) continue;
-        dx = dx / len * 25.0, dy = dy / len * 25.0;
+        dx = dx / len * kAxisArm, dy = dy / len * kAxisArm;
         cairo_move_to(cr, origin.x, origin.y);
         cairo_line_to(cr, origin.x + dx, origin.y + dy);
         cairo_stroke(cr);
@@ -206,7 +216,14 @@ Anordnung OrdneAn(const Scene3D& scene, const Projection& proj, double width, do
     // other, within the picture below the titles, as the 2D pictures place theirs.
     const Box flaeche{(0.0 - a.shiftX) / a.fit, (a.titleBottom - a.shiftY) / a.fit,
                       (width - a.shiftX) / a.fit, (height - a.shiftY) / a.fit};
-    const std::vector<Pt> versatz = PlaceBoxes(a.boxen, flaeche);
+    // The axis cross is drawn over the picture unscaled in its lower left corner: labels keep off it.
+    std::vector<Box> belegt;
+    if (scene.AxesShown()) {
+        const Box k = AxisCrossBox(height);
+        belegt.push_back({(k.xmin - a.shiftX) / a.fit, (k.ymin - a.shiftY) / a.fit,
+                          (k.xmax - a.shiftX) / a.fit, (k.ymax - a.shiftY) / a.fit});
+    }
+    const std::vector<Pt> versatz = PlaceBoxes(a.boxen, flaeche, belegt);
     for (std::size_t i = 0; i < a.boxen.size(); ++i) {
         const Pt v = versatz[i];
         a.textOrte[i] = {a.textOrte[i].x + v.x, a.textOrte[i].y + v.y};

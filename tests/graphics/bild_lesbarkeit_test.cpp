@@ -403,6 +403,11 @@ TEST(Lesbarkeit, LabelsOfThe3DPictureKeepClearOfEachOther) {
         }
         EXPECT_EQ(leader.size(), static_cast<std::size_t>(gefuehrt));
         EXPECT_GT(gefuehrt, 0) << breite;  // the crowded picture moves some labels far
+        // The axis cross's arms (25 px from its origin 40 px in from the lower left corner) stay clear.
+        for (const auto& p : platziert)
+            EXPECT_FALSE(p.box.xmin < 40.0 + 25.0 && p.box.xmax > 40.0 - 25.0 &&
+                         p.box.ymin < hoehe - 40.0 + 25.0 && p.box.ymax > hoehe - 40.0 - 25.0)
+                << breite << ": " << p.box.xmin << " " << p.box.ymax;
     }
 }
 

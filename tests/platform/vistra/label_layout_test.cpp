@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "platform/vistra/picture_options.h"
+#include "platform/vistra/render2d.h"
 #include "platform/vistra/scene2d.h"
 #include "tests/platform/vistra/png_probe.h"
 
@@ -77,6 +78,32 @@ TEST(LabelLayout, AWindowSetIsKeptAndMovedTextsStayInside) {
         EXPECT_LE(b.xmax, 200.0);
     }
     EXPECT_FALSE(Ueberlappen(texte[1], texte[2]));
+}
+
+// The axis cross is drawn over the lower left corner of every picture that shows its axes: a value
+// anchored there (a support's reaction at the slab's corner) moves off it instead of being crossed out.
+TEST(LabelLayout, LabelsKeepOffTheAxisCross) {
+    vistra::Scene2D g;
+    g.SetClientArea(0, 0, 400, 300);
+    g.SetViewWindow(0, 0, 20, 15);
+    g.ShowAxes(true, false, "X", false, "Y");
+    g.DrawText(1.0, 1.0, 0, 10, "5.31");  // at pixel (20, 280), on the cross's origin
+    g.DrawText(1.0, 1.0, 90, 10, "6.90");
+    const vistra::LabelLayout layout = vistra::LayOutLabels(g, 400, 300);
+    const vistra::Box kreuz = vistra::AxisCrossBox(g, layout.view);
+    ASSERT_FALSE(kreuz.Empty());
+    // The arms reach 25 px right of and above the origin 30 px in from the lower left corner.
+    EXPECT_LE(kreuz.xmin, 30.0 - 3.0);
+    EXPECT_GE(kreuz.xmax, 30.0 + 25.0);
+    EXPECT_LE(kreuz.ymin, 300.0 - 30.0 - 25.0);
+    EXPECT_GE(kreuz.ymax, 300.0 - 30.0 + 3.0);
+    for (const PlacedText& t : vistra::PlacedTexts(g, layout)) {
+        const vistra::Box b = Huelle(t);
+        EXPECT_FALSE(std::min(b.xmax, kreuz.xmax) - std::max(b.xmin, kreuz.xmin) > 0.0 &&
+                     std::min(b.ymax, kreuz.ymax) - std::max(b.ymin, kreuz.ymin) > 0.0)
+            << g.Objects()[t.object].text.text;
+        EXPECT_TRUE(b.xmin >= 0.0 && b.xmax <= 400.0 && b.ymin >= 0.0 && b.ymax <= 300.0);
+    }
 }
 
 // Distance from a point to a text's box (0 inside), and the box's line height.
