@@ -76,11 +76,13 @@ bool DrawLager(const CKelfData& m, const ErgebnisAnsicht& a, CVistra2D& g, std::
     dia.bezugswert = stuecke.bezugswert;
     dia.nachkommastellen = m.Nachkommastellen;
     dia.schriftgroesse = Schriftgroesse(d.SchriftGroesseAuflager, schriftFaktor);
+    // When everything prints as zero the picture's note says so once: a "0.00" at every labelled place
+    // only crowds it (and their colours, by the sign of round-off, would say nothing).
     for (const LagerStueck& s : stuecke.stuecke) {
         dia.winkelGrad = s.winkelGrad;
-        DrawLagerDiagrammStueck(g, dia, s.x1, s.y1, s.x2, s.y2, s.e1, s.e2, s.modus);
+        DrawLagerDiagrammStueck(g, dia, s.x1, s.y1, s.x2, s.y2, s.e1, s.e2, stuecke.null ? 0 : s.modus);
     }
-    if (art > 10) return stuecke.null;
+    if (art > 10 || stuecke.null) return stuecke.null;
     for (const CKelfAuflager& s : m.Auflager) {
         for (const int k : CKelfData::ParseListe(s.FEKnotenListe)) {
             const CKelfFEKnoten* p = KnotenOder(m, k);

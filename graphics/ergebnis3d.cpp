@@ -187,11 +187,15 @@ Ergebnis3DBericht DrawErgebnis3D(const CKelfData& m, const ErgebnisAnsicht& a, C
         l.bezugswert = stuecke.bezugswert;
         l.skala = b.skala = d.ErgFaktor > 0.0 ? d.ErgFaktor : 0.01 * diagonale;
         l.textHoehe = h;
+        // When everything prints as zero the title says so once: a "0.00" at every labelled place only
+        // crowds the picture (and their colours, by the sign of round-off, would say nothing).
         for (const LagerStueck& s : stuecke.stuecke)
             // The last piece of a line labels its end, never both ends.
             DrawLagerDiagrammStueck3D(m, g, l, s.x1, s.y1, s.x2, s.y2, s.e1, s.e2,
-                                      s.letztes && art <= 13 ? 2 : s.modus);
-        if (art == 8)
+                                      stuecke.null             ? 0
+                                      : s.letztes && art <= 13 ? 2
+                                                               : s.modus);
+        if (art == 8 && !stuecke.null)
             for (const CKelfAuflager& s : m.Auflager)
                 for (const int k : CKelfData::ParseListe(s.FEKnotenListe)) {
                     if (k < 0 || static_cast<std::size_t>(k) >= m.FEKnoten.size()) continue;

@@ -98,6 +98,8 @@ TEST(Lesbarkeit, SupportReactionsThatPrintAsZeroAreDrawnFlatWithANote) {
             EXPECT_NE(std::find(texte.begin(), texte.end(), hinweis),
                       texte.end());  // the note in the picture
             for (const std::string& t : texte) EXPECT_NE(t.rfind("-0.0", 0), 0u) << t;
+            // The note says it once; no "0.00" at every labelled place.
+            EXPECT_EQ(std::count(texte.begin(), texte.end(), Zahl(0.0, f.nachkommastellen)), 0);
         } else {
             // The largest value stands a tenth of the diagonal (0.447 m) off the line.
             EXPECT_NEAR(hoehe, 0.1 * std::hypot(4.0, 2.0), 1e-9) << f.wert;
@@ -113,6 +115,9 @@ TEST(Lesbarkeit, SupportReactionsThatPrintAsZeroAreDrawnFlatWithANote) {
                 for (const auto p : c) z = std::max(z, std::fabs(p.z));
         EXPECT_EQ(z == 0.0, f.flach) << f.wert;
         EXPECT_EQ(b3.text.find(hinweis) != std::string::npos, f.flach) << b3.text;
+        int werte3 = 0;
+        for (const auto& l : g3.Shown().labels) werte3 += l.text.find("Rxr") != std::string::npos;
+        EXPECT_EQ(werte3 == 0, f.flach) << f.wert;  // labelled only where a value is not zero
     }
     EXPECT_EQ(Zahl(-1e-13, 2), "0.00");
     EXPECT_EQ(Zahl(-0.004, 2), "0.00");
