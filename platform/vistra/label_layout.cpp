@@ -120,6 +120,22 @@ Pt FreierOrt(Belegung& belegt, const std::array<Pt, 4>& ecken, const Box& flaech
         for (const double entlang : {0.0, l, -l, 2.0 * l, -2.0 * l}) {
             if ((frei = versuche(ort(r * a, entlang)) || versuche(ort(-r * a, entlang)))) break;
         }
+    // Still none: the nearest free place anywhere in the picture, a line across and half the text
+    // along apart (the leader shows whose it is); a text over another reads as neither.
+    if (!frei && !flaeche.Empty()) {
+        const double sx = std::max(quer ? a : 0.5 * l, 1.0), sy = std::max(quer ? 0.5 * l : a, 1.0);
+        const double x0 = flaeche.xmin - b.xmin, x1 = flaeche.xmax - b.xmax;
+        const double y0 = flaeche.ymin - b.ymin, y1 = flaeche.ymax - b.ymax;
+        if (x1 >= x0 && y1 >= y0 && (x1 - x0) / sx * (y1 - y0) / sy < 40000.0) {
+            std::vector<std::pair<double, Pt>> weitere;
+            for (double x = x0; x <= x1; x += sx)
+                for (double y = y0; y <= y1; y += sy) weitere.push_back({std::hypot(x, y), Pt{x, y}});
+            std::sort(weitere.begin(), weitere.end(),
+                      [](const auto& p, const auto& q) { return p.first < q.first; });
+            for (const auto& [abstand, o2] : weitere)
+                if ((frei = versuche(o2))) break;
+        }
+    }
     belegt.Setze(Huelle(ecken, bester));
     return bester;
 }

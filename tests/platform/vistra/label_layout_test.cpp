@@ -106,6 +106,23 @@ TEST(LabelLayout, LabelsKeepOffTheAxisCross) {
     }
 }
 
+// More labels at one place than the rings around it hold (a support line's values in a small
+// picture): the rest go to the nearest free places further off, never over another label.
+TEST(LabelLayout, LabelsBeyondTheNearbyPlacesFindAFreePlaceFurtherOff) {
+    vistra::Scene2D g;
+    g.SetClientArea(0, 0, 600, 400);
+    g.SetViewWindow(0, 0, 60, 40);
+    for (int i = 0; i < 140; ++i) g.DrawText(30.0, 20.0, 0, 10, "Az=" + std::to_string(100 + i) + ".00");
+    const vistra::LabelLayout layout = vistra::LayOutLabels(g, 600, 400);
+    const auto texte = vistra::PlacedTexts(g, layout);
+    ASSERT_EQ(texte.size(), 140u);
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const vistra::Box b = Huelle(texte[i]);
+        EXPECT_TRUE(b.xmin >= 0.0 && b.xmax <= 600.0 && b.ymin >= 0.0 && b.ymax <= 400.0) << i;
+        for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(Ueberlappen(texte[i], texte[j])) << i << " " << j;
+    }
+}
+
 // Distance from a point to a text's box (0 inside), and the box's line height.
 double Abstand(const PlacedText& t, vistra::Pt p) {
     const vistra::Box b = Huelle(t);
