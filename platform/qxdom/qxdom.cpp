@@ -20,6 +20,7 @@
 
 #include "platform/qxdom/base64.h"
 #include "platform/qxdom/file_io.h"
+#include "platform/qxdom/fingerprint.h"
 #include "platform/qxdom/qxdom_testing.h"
 #include "platform/qxdom/xml_text.h"
 #include "platform/qxdom/zpack.h"
@@ -380,14 +381,20 @@ public:
         if (!ok_) error = error_;
         return ok_;
     }
+    // The fingerprint of every byte written (after finish).
+    std::uint64_t fingerprint() const { return print_.value(); }
 
 private:
     static constexpr std::size_t kFlushAt = std::size_t{1} << 20;
     static constexpr std::size_t kChunk = 3 * 16384;  // whole Base64 groups
     void flush() {
-        if (ok_ && !buf_.empty()) ok_ = file_.write(buf_.data(), buf_.size(), error_);
+        if (ok_ && !buf_.empty()) {
+            print_.add(buf_.data(), buf_.size());
+            ok_ = file_.write(buf_.data(), buf_.size(), error_);
+        }
         buf_.clear();
     }
+    qxdom::FingerprintStream print_;
     qxdom::AtomicFileWriter& file_;
     std::string buf_;
     bool ok_ = true;
@@ -803,17 +810,14 @@ void HashElement(const Library& lib, QXDOM_HANDLE root, Md5& md5) {
 }
 
 std::uint64_t Fingerprint(const char* data, std::size_t size) {
-    std::uint64_t h = 1469598103934665603ULL;  // FNV-1a
-    for (std::size_t i = 0; i < size; ++i) {
-        h ^= static_cast<unsigned char>(data[i]);
-        h *= 1099511628211ULL;
-    }
-    return h;
+    qxdom::FingerprintStream f;
+    f.add(data, size);
+    return f.value();
 }
 
-// The stamp of the file at `path` with the fingerprint of `bytes` (its content as read or written);
+// The stamp of the file at `path` with the fingerprint `hash` of its content as read or written;
 // unknown when the file cannot be examined.
-FileStamp StampOf(const std::string& path, const char* bytes, std::size_t size) {
+FileStamp StampWithHash(const std::string& path, std::uint64_t hash) {
     FileStamp s;
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return s;
@@ -822,8 +826,12 @@ FileStamp StampOf(const std::string& path, const char* bytes, std::size_t size) 
     s.mtimeNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
     s.device = st.st_dev;
     s.inode = st.st_ino;
-    s.hash = Fingerprint(bytes, size);
+    s.hash = hash;
     return s;
+}
+
+FileStamp StampOf(const std::string& path, const char* bytes, std::size_t size) {
+    return StampWithHash(path, Fingerprint(bytes, size));
 }
 
 // True when the file at `path` is still the one the stamp describes (or is gone: nothing to lose).
@@ -854,7 +862,8 @@ std::string SideName(const std::string& path) {
     return {};
 }
 
-bool WriteTo(Library& lib, const Document& d, const std::string& path, std::string& error);
+bool WriteTo(Library& lib, const Document& d, const std::string& path, std::string& error,
+             std::uint64_t* fingerprint = nullptr);
 
 bool SaveLocked(Library& lib, QXDOM_HANDLE docId, const std::string& path, std::string& error) {
     Document* d = lib.doc(docId);
@@ -880,22 +889,24 @@ bool SaveLocked(Library& lib, QXDOM_HANDLE docId, const std::string& path, std::
                         (sideError.empty() ? std::string(".") : ": " + sideError));
         return false;
     }
-    if (!WriteTo(lib, *d, path, error)) return false;
+    std::uint64_t written = 0;
+    if (!WriteTo(lib, *d, path, error, &written)) return false;
     d->path = path;
-    std::vector<char> bytes;
-    std::string readError;
-    d->stamp = qxdom::ReadWholeFile(path, kMaxFileBytes, bytes, readError)
-                   ? StampOf(path, bytes.data(), bytes.size())
-                   : FileStamp{};
+    // The fingerprint of the bytes as they were written: reading a file of hundreds of megabytes
+    // back only to fingerprint it cost as much as writing it.
+    d->stamp = StampWithHash(path, written);
     return true;
 }
 
-bool WriteTo(Library& lib, const Document& d, const std::string& path, std::string& error) {
+bool WriteTo(Library& lib, const Document& d, const std::string& path, std::string& error,
+             std::uint64_t* fingerprint) {
     qxdom::AtomicFileWriter file;
     if (!file.open(path, error)) return false;
     Out out(file);
     Serialise(lib, d, out);
-    return out.finish(error) && file.commit(error);
+    if (!out.finish(error) || !file.commit(error)) return false;
+    if (fingerprint != nullptr) *fingerprint = out.fingerprint();
+    return true;
 }
 
 int SaveImpl(QXDOM_HANDLE doc, std::optional<std::string_view> newPath) {

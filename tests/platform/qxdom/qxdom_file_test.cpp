@@ -582,7 +582,10 @@ TEST_F(QxdomFile, SaveKeepsAFileAnotherProgramChangedAndPutsItsOwnBeside) {
     const auto doc = QXDOM_OpenDoc(p.string());
     ASSERT_NE(doc, 0u);
     QXDOM_SetString(QXDOM_GetRootElement(doc), "version", "eigene");
-    // Touched only: the save goes through.
+    // Touched only: the save goes through, also after a save of its own (whose stamp holds the
+    // fingerprint of what it wrote).
+    fs::last_write_time(p, fs::last_write_time(p) + std::chrono::seconds(5));
+    ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
     fs::last_write_time(p, fs::last_write_time(p) + std::chrono::seconds(5));
     ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
 
