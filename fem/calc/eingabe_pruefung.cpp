@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string>
 
 #include "fem/postproc/nachlauf_gemeinsam.h"
 #include "foundation/expr/variable_table.h"
 #include "model/kelf_data.h"
 #include "model/kelf_wertebereiche.h"
+#include "platform/qxdom/qxdom_grenzen.h"
 
 namespace fem {
 
@@ -158,11 +160,8 @@ void PruefeGroessen(const CKelfData& m, Pruefer& p) {
     const int faelle =
         std::max<int>(m.AnzahlLastfaelle, static_cast<int>(m.Lastfaelle.size())) + m.AnzahlKollektive() + 1;
     const double bytes = knoten * faelle * kWerteProKnotenUndFall * sizeof(double);
-    const double budget = std::floor(kErgebnisAnteil * Hauptspeicher() / (1024.0 * 1024.0)) * 1024.0 * 1024.0;
-    if (bytes > budget)
-        p.Melde("Ergebnisse zu groß: etwa " + Zahl(std::round(bytes / (1024.0 * 1024.0))) + " MiB für " +
-                Zahl(std::round(knoten)) + " Knoten und " + std::to_string(faelle) + " Fälle, höchstens " +
-                Zahl(budget / (1024.0 * 1024.0)) + " MiB sind möglich.");
+    if (std::string problem = ErgebnisGroessenProblem(bytes, knoten, faelle); !problem.empty())
+        p.Melde(std::move(problem));
 }
 
 double Wert(const CFormulaValue& v) {
@@ -212,6 +211,16 @@ double Betrag(const std::vector<double>& x, const std::vector<double>& y) {
 }
 
 }  // namespace
+
+std::string ErgebnisGroessenProblem(double bytes, double knoten, int faelle) {
+    const double budget =
+        std::min(std::floor(kErgebnisAnteil * Hauptspeicher() / (1024.0 * 1024.0)) * 1024.0 * 1024.0,
+                 static_cast<double>(qxdom::kMaxBinaryBytes));
+    if (!(bytes > budget)) return {};
+    return "Ergebnisse zu groß: etwa " + Zahl(std::round(bytes / (1024.0 * 1024.0))) + " MiB für " +
+           Zahl(std::round(knoten)) + " Knoten und " + std::to_string(faelle) + " Fälle, höchstens " +
+           Zahl(budget / (1024.0 * 1024.0)) + " MiB sind möglich. Bitte die Netzgröße vergrößern.";
+}
 
 double MaxGeschaetzteKnoten() {
     return kSpeicherAnteil * Hauptspeicher() / kBytesProKnoten;

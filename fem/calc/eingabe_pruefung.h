@@ -26,6 +26,11 @@ inline constexpr double kBytesProKnoten = 16.0 * 1024.0;
 // 1 mm would hold 24 million nodes).
 double MaxGeschaetzteKnoten();
 
+// The problem of a result array of `bytes` for `knoten` nodes and `faelle` cases, empty when it
+// fits: it may take a quarter of the machine's memory, and the position document must be able to
+// hold it (a calculation whose results the document cannot store would lose them on saving).
+std::string ErgebnisGroessenProblem(double bytes, double knoten, int faelle);
+
 // The element size the mesher is given for the model (m): the model's mesh size, or 3 % of the
 // thinnest plate when it is automatic, and not above the shortest line.
 double EffektiveElementgroesse(const CKelfData& model);

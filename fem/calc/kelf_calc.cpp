@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
@@ -13,6 +14,8 @@
 #include "fem/driver/fem_berechnen.h"
 #include "fem/driver/fem_kontext.h"
 #include "fem/postproc/nachlauf_schritte.h"
+#include "fem/results/ergebnis_feld.h"
+#include "fem/results/ergebnis_komponenten.h"
 #include "foundation/controls/progress_dlg.h"
 #include "model/kelf_data.h"
 #include "platform/qxmate/qxmate.h"
@@ -194,6 +197,22 @@ KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
         if (zusammenfassung != nullptr) {
             zusammenfassung->knoten = static_cast<int>(model.FEKnoten.size());
             zusammenfassung->elemente = static_cast<int>(model.FEElemente.size());
+        }
+        // The mesh may hold more nodes than the estimate of the input check: results the document
+        // could not store are refused before they are calculated, never lost on saving.
+        const int faelle = model.AnzahlLastfaelle + model.AnzahlKollektive() + CErgebnisFeld::kExtraSlots;
+        if (std::string problem =
+                ErgebnisGroessenProblem(static_cast<double>(CErgebnisFeld::ByteSizeFor(
+                                            static_cast<int>(model.FEKnoten.size()), model.AnzahlLastfaelle,
+                                            model.AnzahlKollektive(), kelf::results::kSlabComponents)),
+                                        static_cast<double>(model.FEKnoten.size()), faelle);
+            !problem.empty()) {
+            Zeige(problem);
+            model.DeleteErgebnisse();
+            model.Bettung.Ergebnis.Free();
+            fortschritt.Schliesse();
+            Schreibe(model, doc, zusammenfassung);
+            return KelfCalcStatus::KeinSpeicher;
         }
         if (!Schreibe(model, doc, zusammenfassung)) return KelfCalcStatus::DokumentFehler;
 

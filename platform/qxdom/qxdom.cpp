@@ -21,6 +21,7 @@
 #include "platform/qxdom/base64.h"
 #include "platform/qxdom/file_io.h"
 #include "platform/qxdom/fingerprint.h"
+#include "platform/qxdom/qxdom_grenzen.h"
 #include "platform/qxdom/qxdom_testing.h"
 #include "platform/qxdom/xml_text.h"
 #include "platform/qxdom/zpack.h"
@@ -29,8 +30,8 @@
 namespace {
 
 // Limits of what a file may ask of the reader.
-constexpr std::size_t kMaxFileBytes = std::size_t{1} << 31;    // 2 GiB
-constexpr std::size_t kMaxBinaryBytes = std::size_t{1} << 30;  // 1 GiB of binary data per document
+using qxdom::kMaxBinaryBytes;
+using qxdom::kMaxFileBytes;
 // The binary data one document may hold in memory (unpacked), all attributes together: a small
 // file of packed attributes must not unpack to gigabytes. Tests may lower it.
 std::atomic<std::size_t> g_documentBinaryBudget{kMaxBinaryBytes};
