@@ -26,7 +26,7 @@ referenz() {
     dauer "$a" "$(jetzt)"
 }
 netz() { # size name → mesh size (m)
-    case $1 in 20k) echo 0.1 ;; 80k) echo 0.05 ;; 300k) echo 0.026 ;; 1m) echo 0.0142 ;; *) echo "$1" ;; esac
+    case $1 in 20k) echo 0.1 ;; 80k) echo 0.05 ;; 300k) echo 0.026 ;; 1m) echo 0.0139 ;; *) echo "$1" ;; esac
 }
 
 last() { cut -d' ' -f1 /proc/loadavg; }
