@@ -32,6 +32,7 @@
 #include "platform/ui_qt/mirror.h"
 #include "platform/ui_qt/screen.h"
 #include "platform/vistra/scene2d.h"
+#include "tests/platform/ui_qt/gebundene_exporte.h"
 #include "tests/platform/ui_qt/qt_anwendung.h"
 #include "tests/tools/kelf/beispiel_kopie.h"
 #include "tools/kelf/modul_exporte.h"
@@ -45,24 +46,6 @@ constexpr int kPlattenParameter = 14156;  // the system chapter's button to the 
 constexpr int kDicke = 14014;             // the thickness field of that dialog (cm)
 
 using qttest::App;
-
-// The module's exports, linked into this program, in the shape a host binds them.
-kelf::Modul Exporte() {
-    kelf::Modul m;
-    m.docOpen = kelfDocOpen;
-    m.docSave = kelfDocSave;
-    m.docClose = kelfDocClose;
-    m.interfaceFunc = interfaceFunc;
-    m.docNew = kelfDocNew;
-    m.docRoot = kelfDocRoot;
-    m.elementAdd = kelfElementAdd;
-    m.setText = kelfElementSetText;
-    m.setInt = kelfElementSetInt;
-    m.hostWindowNew = kelfHostWindowNew;
-    m.release = kelfObjectRelease;
-    m.windowShow = kelfWindowShow;
-    return m;
-}
 
 // Runs `work` on the first shown dialog window once one is open (a modal dialog's loop runs meanwhile).
 void WennDialogOffen(std::function<void(QDialog&)> work, int versuche = 100) {
@@ -125,7 +108,7 @@ protected:
 
     // Message boxes take their defaults, as under every test.
     ui::ScopedScriptedMessages boxes_;
-    kelf::Modul m_ = Exporte();
+    kelf::Modul m_ = qttest::GebundeneExporte();
     std::unique_ptr<ui_qt::Screen> screen_;
     fs::path pos_;
     std::uint32_t doc_ = 0, host_ = 0, dlgId_ = 0, vorschauId_ = 0;

@@ -37,6 +37,7 @@
 #include "platform/ui_qt/mirror.h"
 #include "platform/ui_qt/screen.h"
 #include "tests/fem/mesh/test_modell.h"
+#include "tests/platform/ui_qt/gebundene_exporte.h"
 #include "tests/platform/ui_qt/qt_anwendung.h"
 #include "tests/tools/kelf/kelf_aufruf.h"
 #include "tools/kelf/modul_exporte.h"
@@ -46,23 +47,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kVortextTab = 0;
-
-kelf::Modul Exporte() {
-    kelf::Modul m;
-    m.docOpen = kelfDocOpen;
-    m.docSave = kelfDocSave;
-    m.docClose = kelfDocClose;
-    m.interfaceFunc = interfaceFunc;
-    m.docNew = kelfDocNew;
-    m.docRoot = kelfDocRoot;
-    m.elementAdd = kelfElementAdd;
-    m.setText = kelfElementSetText;
-    m.setInt = kelfElementSetInt;
-    m.hostWindowNew = kelfHostWindowNew;
-    m.release = kelfObjectRelease;
-    m.windowShow = kelfWindowShow;
-    return m;
-}
 
 // A slab of 4 × 3 m whose calculation document holds one line.
 void SchreibeDecke(const fs::path& pos) {
@@ -158,7 +142,7 @@ protected:
 
     ui::ScopedScriptedMessages boxes_;
     os::PrivateTempFolder ordner_{"kelf-rechendokument"};
-    kelf::Modul m_ = Exporte();
+    kelf::Modul m_ = qttest::GebundeneExporte();
     std::unique_ptr<ui_qt::Screen> screen_;
     fs::path pos_;
     std::uint32_t doc_ = 0, host_ = 0, dlgId_ = 0;
