@@ -49,7 +49,7 @@ void DefiniereVorlage() {
     t.caption = "Plattenparameter";
     t.clientSize = {560, 330};
     const auto feld = [&](int id, const char* text, int y) {
-        t.controls.push_back({ControlKind::Static, 0, text, {10, y, 200, y + 18}, V});
+        t.controls.push_back({ControlKind::Static, 0, text, {10, y, 203, y + 18}, V});
         t.controls.push_back({ControlKind::Edit, id, "", {205, y, 270, y + 18}, T});
     };
     feld(P::IDC_DICKE, "Plattendicke h [cm] :", 10);
@@ -62,14 +62,14 @@ void DefiniereVorlage() {
     t.controls.push_back(
         {ControlKind::ComboBox, P::IDC_FAMILIE, "", {295, 20, 540, 140}, T | ui::CBS_DROPDOWNLIST});
     t.controls.push_back(
-        {ControlKind::ComboBox, P::IDC_BETON, "", {295, 48, 440, 200}, T | ui::CBS_DROPDOWNLIST});
+        {ControlKind::ComboBox, P::IDC_BETON, "", {295, 48, 415, 200}, T | ui::CBS_DROPDOWNLIST});
     t.controls.push_back(
-        {ControlKind::Button, P::IDC_BETON_EIGENSCHAFTEN, "Materialeigenschaften", {445, 48, 540, 72}, T});
+        {ControlKind::Button, P::IDC_BETON_EIGENSCHAFTEN, "Materialeigenschaften", {420, 48, 545, 72}, T});
     t.controls.push_back({ControlKind::Button, 0, "Betonstahl", {285, 115, 550, 170}, V | ui::BS_GROUPBOX});
     t.controls.push_back(
-        {ControlKind::ComboBox, P::IDC_STAHL, "", {295, 135, 440, 260}, T | ui::CBS_DROPDOWNLIST});
+        {ControlKind::ComboBox, P::IDC_STAHL, "", {295, 135, 415, 260}, T | ui::CBS_DROPDOWNLIST});
     t.controls.push_back(
-        {ControlKind::Button, P::IDC_STAHL_EIGENSCHAFTEN, "Materialeigenschaften", {445, 135, 540, 159}, T});
+        {ControlKind::Button, P::IDC_STAHL_EIGENSCHAFTEN, "Materialeigenschaften", {420, 135, 545, 159}, T});
     t.controls.push_back({ControlKind::Button,
                           0,
                           "Bewehrungswinkel (positiv im Uhrzeigersinn)",
