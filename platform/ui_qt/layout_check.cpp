@@ -110,6 +110,18 @@ QRegion Covered(const QWidget& w) {
     return QRegion(w.geometry());
 }
 
+// The pages of a tab control are laid over its page area as siblings of the control: one lying wholly
+// inside that area sits on a page, it does not cover the control.
+bool OnPageOf(const QWidget& tabs, const QWidget& w) {
+    for (const QObject* o : tabs.children())
+        if (const auto* bar = qobject_cast<const QTabBar*>(o); bar != nullptr && bar->isVisibleTo(&tabs)) {
+            const int oben = bar->y() + bar->height();
+            return QRect(tabs.x(), tabs.y() + oben, tabs.width(), tabs.height() - oben)
+                .contains(w.geometry());
+        }
+    return false;
+}
+
 void Walk(const QWidget& parent, std::vector<LayoutFinding>& out) {
     std::vector<const QWidget*> shown;
     // A scroll area's page may be larger than its viewport: that is what scrolling is for.
@@ -135,6 +147,7 @@ void Walk(const QWidget& parent, std::vector<LayoutFinding>& out) {
             const QWidget& a = *shown[i];
             const QWidget& b = *shown[j];
             if (EnclosesSiblings(a) || EnclosesSiblings(b)) continue;
+            if (OnPageOf(a, b) || OnPageOf(b, a)) continue;
             if (Covered(a).intersects(Covered(b)))
                 out.push_back({Name(a) + QStringLiteral(" ") + Where(a.geometry()) +
                                QStringLiteral(" überdeckt ") + Name(b) + QStringLiteral(" ") +

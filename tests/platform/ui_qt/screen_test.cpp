@@ -10,11 +10,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
 #include "platform/ui/controls.h"
 #include "platform/ui/message_service.h"
+#include "platform/ui_qt/layout_check.h"
 #include "platform/ui_qt/mirror.h"
 #include "platform/ui_qt/rtf_view.h"
 #include "tests/platform/ui_qt/qt_anwendung.h"
@@ -182,3 +184,40 @@ TEST_F(ScreenTest, RichTextWithoutAConverterSaysWhy) {
 }
 
 }  // namespace
+
+namespace {
+
+int Ueberdeckungen(const QWidget& fenster) {
+    int n = 0;
+    for (const ui_qt::LayoutFinding& f : ui_qt::CheckLayout(fenster))
+        if (f.what.contains(QStringLiteral("überdeckt"))) ++n;
+    return n;
+}
+
+}  // namespace
+
+// A property page lies on its tab control's page area as a sibling of the control: that is no overlap,
+// while a button over the control's tabs is.
+TEST(LayoutCheck, APageOnTheTabControlsPageAreaIsNoOverlapButAControlOverItsTabsIs) {
+    App();
+    QWidget fenster;
+    fenster.resize(400, 300);
+    QWidget reiter(&fenster);
+    reiter.setObjectName(QStringLiteral("ctl100"));
+    reiter.setGeometry(6, 6, 380, 280);
+    QTabBar leiste(&reiter);
+    leiste.addTab(QStringLiteral("Seite 1"));
+    leiste.addTab(QStringLiteral("Seite 2"));
+    leiste.setGeometry(0, 0, 380, 26);
+    QWidget seite(&fenster);
+    seite.setObjectName(QStringLiteral("ctl101"));
+    seite.setGeometry(11, 6 + 26 + 4, 370, 240);
+    fenster.show();
+    EXPECT_EQ(Ueberdeckungen(fenster), 0);
+
+    QPushButton knopf(QStringLiteral("X"), &fenster);
+    knopf.setObjectName(QStringLiteral("ctl102"));
+    knopf.setGeometry(20, 8, 30, 20);  // over the first tab
+    knopf.show();
+    EXPECT_GE(Ueberdeckungen(fenster), 1);
+}
