@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "platform/vistra/color.h"
 #include "platform/vistra/field_bands.h"
@@ -323,14 +325,20 @@ void DrawObject(cairo_t* cr, const Object2D& o, const ViewTransform& view, doubl
 constexpr double kAxisOrigin = 30.0;  // pixels from the lower left corner
 constexpr double kAxisArm = 25.0;
 
-void DrawAxes(cairo_t* cr, const Scene2D& scene, const ViewTransform& view) {
+// The axis cross in the lower left corner: its origin and the tips of the arms that have a direction.
+struct AxisArm {
+    Pt tip;
+    const std::string* label;
+};
+struct AxisCross {
+    Pt origin;
+    std::vector<AxisArm> arms;
+};
+
+AxisCross AxisCrossOf(const Scene2D& scene, const ViewTransform& view) {
     const Axes& axes = scene.AxesShown();
-    if (!axes.shown) return;
     const CoordinateSystem& cs = scene.Coordinates();
-    const Pt origin{kAxisOrigin, view.Height() - kAxisOrigin};
-    cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
-    cairo_set_line_width(cr, 1.0);
-    SetLineStyle(cr, 0);
+    AxisCross cross{Pt{kAxisOrigin, view.Height() - kAxisOrigin}, {}};
     const struct {
         double dx, dy;
         const std::string& label;
@@ -338,12 +346,25 @@ void DrawAxes(cairo_t* cr, const Scene2D& scene, const ViewTransform& view) {
     for (const auto& arm : arms) {
         const double len = std::hypot(arm.dx, arm.dy);
         if (len == 0.0) continue;
-        const Pt tip{origin.x + kAxisArm * arm.dx / len, origin.y + kAxisArm * arm.dy / len};
-        cairo_move_to(cr, origin.x, origin.y);
-        cairo_line_to(cr, tip.x, tip.y);
+        cross.arms.push_back(
+            {Pt{cross.origin.x + kAxisArm * arm.dx / len, cross.origin.y + kAxisArm * arm.dy / len},
+             &arm.label});
+    }
+    return cross;
+}
+
+void DrawAxes(cairo_t* cr, const Scene2D& scene, const ViewTransform& view) {
+    if (!scene.AxesShown().shown) return;
+    const AxisCross cross = AxisCrossOf(scene, view);
+    cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+    cairo_set_line_width(cr, 1.0);
+    SetLineStyle(cr, 0);
+    for (const AxisArm& arm : cross.arms) {
+        cairo_move_to(cr, cross.origin.x, cross.origin.y);
+        cairo_line_to(cr, arm.tip.x, arm.tip.y);
         cairo_stroke(cr);
-        DrawArrowHead(cr, origin, tip, 6.0);
-        DrawTextAt(cr, {tip.x + 3.0, tip.y + 4.0}, arm.label, PointsToPixels(8.0), 0.0);
+        DrawArrowHead(cr, cross.origin, arm.tip, 6.0);
+        DrawTextAt(cr, {arm.tip.x + 3.0, arm.tip.y + 4.0}, *arm.label, PointsToPixels(8.0), 0.0);
     }
 }
 
@@ -370,26 +391,17 @@ void DrawInputAids(cairo_t* cr, const Scene2D& scene, const ViewTransform& view)
 
 Box AxisCrossBox(const Scene2D& scene, const ViewTransform& view) {
     Box b;
-    const Axes& axes = scene.AxesShown();
-    if (!axes.shown) return b;
-    const CoordinateSystem& cs = scene.Coordinates();
-    const Pt origin{kAxisOrigin, view.Height() - kAxisOrigin};
+    if (!scene.AxesShown().shown) return b;
+    const AxisCross cross = AxisCrossOf(scene, view);
     const double kopf = 6.0;  // the arrow head's half width and more
-    b.Add(Pt{origin.x - kopf, origin.y - kopf});
-    b.Add(Pt{origin.x + kopf, origin.y + kopf});
-    const struct {
-        double dx, dy;
-        const std::string& label;
-    } arms[] = {{cs.xx, cs.xy, axes.xLabel}, {cs.yx, cs.yy, axes.yLabel}};
-    for (const auto& arm : arms) {
-        const double len = std::hypot(arm.dx, arm.dy);
-        if (len == 0.0) continue;
-        const Pt tip{origin.x + kAxisArm * arm.dx / len, origin.y + kAxisArm * arm.dy / len};
-        b.Add(Pt{tip.x - kopf, tip.y - kopf});
-        b.Add(Pt{tip.x + kopf, tip.y + kopf});
-        const TextSize t = MeasureText(arm.label.empty() ? " " : arm.label, PointsToPixels(8.0));
-        b.Add(Pt{tip.x + 3.0, tip.y + 4.0 - t.height});
-        b.Add(Pt{tip.x + 3.0 + t.width, tip.y + 4.0});
+    b.Add(Pt{cross.origin.x - kopf, cross.origin.y - kopf});
+    b.Add(Pt{cross.origin.x + kopf, cross.origin.y + kopf});
+    for (const AxisArm& arm : cross.arms) {
+        b.Add(Pt{arm.tip.x - kopf, arm.tip.y - kopf});
+        b.Add(Pt{arm.tip.x + kopf, arm.tip.y + kopf});
+        const TextSize t = MeasureText(arm.label->empty() ? " " : *arm.label, PointsToPixels(8.0));
+        b.Add(Pt{arm.tip.x + 3.0, arm.tip.y + 4.0 - t.height});
+        b.Add(Pt{arm.tip.x + 3.0 + t.width, arm.tip.y + 4.0});
     }
     return b;
 }
