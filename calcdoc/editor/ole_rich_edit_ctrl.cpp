@@ -556,7 +556,17 @@ bool OleRichEditCtrl::Copy() {
     if (selStart_ == selEnd_) return false;
     CRtfData selection;
     StreamOut(selection, true);
-    ui::Clipboard::instance().SetText(RtfBlockText(selection));
+    // Other programs get the plain text: paragraph ends as line ends, cell ends as tabs.
+    const auto start = static_cast<std::size_t>(std::min(selStart_, selEnd_));
+    const auto end = static_cast<std::size_t>(std::max(selStart_, selEnd_));
+    std::string plain = doc_.PlainText();
+    plain = plain.substr(std::min(start, plain.size()), end - start);
+    for (char& c : plain)
+        if (c == '\r')
+            c = '\n';
+        else if (c == '\a')
+            c = '\t';
+    ui::Clipboard::instance().SetText(RtfBlockText(selection), wemo::Cp1252ToUtf8(plain));
     return true;
 }
 

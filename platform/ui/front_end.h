@@ -2,7 +2,8 @@
 // The screen behind the headless layer, when there is one.
 //
 // A window adapter installs a front end; the layer then hands it what needs a
-// person: a modal dialog that no test script answers, and a message box on the
+// person: a modal dialog that no test script answers, a popup menu whose
+// choice no script queued, and a message box on the
 // command line (not in scripted mode, whose queue keeps answering). Without a
 // front end (every test and command-line run) the layer behaves as described
 // in modal_runner.h and message_service.h. The front end only shows and asks:
@@ -11,10 +12,12 @@
 #include <string>
 
 #include "platform/ui/message_service.h"
+#include "platform/ui/ui_types.h"
 
 namespace ui {
 
 class Dialog;
+struct PopupMenu;
 
 class FrontEnd {
 public:
@@ -26,6 +29,9 @@ public:
     // `defaultAnswer` is the one a closed box gives).
     virtual MsgAnswer ShowMessage(const std::string& text, const std::string& caption, MsgButtons buttons,
                                   MsgIcon icon, MsgAnswer defaultAnswer) = 0;
+    // Shows the popup menu where the user asked for it (`screen`: the layer's point) and returns the
+    // command the user chose, 0 when the menu was dismissed. A front end without menus dismisses it.
+    virtual int TrackPopupMenu(const PopupMenu& /*menu*/, Point /*screen*/) { return 0; }
 };
 
 // The installed front end (null: none). The caller keeps it alive while it is installed.

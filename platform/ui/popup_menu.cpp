@@ -1,6 +1,7 @@
 #include "platform/ui/popup_menu.h"
 
 #include "platform/ui/event.h"
+#include "platform/ui/front_end.h"
 #include "platform/ui/window.h"
 
 namespace ui {
@@ -54,6 +55,9 @@ int MenuService::Track(const PopupMenu& menu, Point screen) {
         Choice choice = queue_.front();
         queue_.pop_front();
         chosen = choice.byPath ? menu.FindCommand(choice.path) : choice.id;
+        if (!menu.HasCommand(chosen)) chosen = 0;
+    } else if (FrontEnd* front = GetFrontEnd()) {
+        chosen = front->TrackPopupMenu(menu, screen);
         if (!menu.HasCommand(chosen)) chosen = 0;
     }
     history_.push_back({menu, screen, chosen});

@@ -4,8 +4,9 @@
 // A PopupMenu is a value: items with text, command id and flags, and submenus.
 // TrackPopupMenu records the menu it "shows" and takes the chosen command from
 // the MenuService queue: a queued id, or a queued path of item texts
-// ("Format\\Fett"); with nothing queued (command line) the menu is dismissed
-// (result 0). A queued choice that names no enabled command of the menu also
+// ("Format\\Fett"); with nothing queued a screen (front_end.h) shows it and
+// the user chooses, on the command line the menu is dismissed (result 0). A
+// queued choice that names no enabled command of the menu also
 // dismisses it. With `returnCommand` false the choice is sent to the owner as a
 // Command event as well.
 

@@ -1,5 +1,6 @@
 #include "platform/ui_qt/rich_text_edit.h"
 
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -10,6 +11,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui_qt/mirror.h"
+#include "platform/ui_qt/popup_menu.h"
 #include "platform/ui_qt/rich_text_document.h"
 
 namespace ui_qt {
@@ -173,6 +175,12 @@ void RichTextEdit::inputMethodEvent(QInputMethodEvent* e) {
 
 void RichTextEdit::contextMenuEvent(QContextMenuEvent* e) {
     e->accept();
+    if (!ui::IsWindow(window_)) return;
+    // The window's own context menu (its page builds it from the format at the selection), opened
+    // where the user asked for it.
+    NextMenuAt(e->globalPos());
+    const ui::Point p{e->pos().x(), e->pos().y()};
+    mirror_.Input(window_, [p](ui::Window& x) { x.SendRButtonDown(p); });
 }
 
 }  // namespace ui_qt

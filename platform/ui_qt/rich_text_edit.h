@@ -7,8 +7,11 @@
 // RichEditing::key), so the window's editing and its page's accelerators
 // change the model; a click, a drag or a cursor key moves the model's
 // selection. After each action the mirror syncs and the widget shows the model
-// again. Pasting from outside, dropping and Qt's own context menu are off:
-// they would change the Qt document behind the model's back.
+// again. The right mouse button opens the window's own context menu (a Qt
+// menu bound to the window's commands). Qt's own pasting, dropping and context
+// menu are off: they would change the Qt document behind the model's back; the
+// window's cut, copy and paste reach the desktop's clipboard through the
+// layer's clipboard.
 
 #include <QTextEdit>
 #include <string>

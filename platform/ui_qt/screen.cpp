@@ -1,14 +1,20 @@
 #include "platform/ui_qt/screen.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 #include <cstdlib>
 
+#include "platform/ui/common_dialogs.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/timer_service.h"
 #include "platform/ui_qt/binding.h"
+#include "platform/ui_qt/popup_menu.h"
 
 namespace ui_qt {
 
@@ -38,6 +44,69 @@ private:
     Screen& screen_;
 };
 
+// "Text (*.a)|*.a;*.b|…||" as Qt's name filters "Text (*.a *.b)": the patterns are the ones the module
+// gives, the text without a pattern it may carry itself.
+QStringList NameFilters(const std::string& filter) {
+    const QStringList teile = QString::fromStdString(filter).split(u'|');
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < teile.size(); i += 2) {
+        QString text = teile[i].trimmed();
+        const QString muster = teile[i + 1].trimmed().replace(u';', u' ');
+        if (text.isEmpty() || muster.isEmpty()) continue;
+        if (const qsizetype klammer = text.lastIndexOf(u'('); klammer > 0 && text.endsWith(u')'))
+            text = text.left(klammer).trimmed();
+        out.push_back(QStringLiteral("%1 (%2)").arg(text, muster));
+    }
+    return out;
+}
+
+// The layer's file dialog as Qt's own file dialog (not the desktop's): one widget tree, so that it is
+// judged and grabbed like every other window. The name given may be a folder ("…/") or a file.
+std::unique_ptr<QDialog> DateiFenster(const ui::FileDialog& dlg) {
+    auto fenster = std::make_unique<QFileDialog>(QApplication::activeWindow());
+    fenster->setOption(QFileDialog::DontUseNativeDialog);
+    fenster->setAcceptMode(dlg.IsOpenDialog() ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    fenster->setFileMode(dlg.IsOpenDialog() ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (const QStringList filter = NameFilters(dlg.GetFilter()); !filter.isEmpty())
+        fenster->setNameFilters(filter);
+    QString endung = QString::fromStdString(dlg.GetDefaultExt());
+    while (endung.startsWith(u'*') || endung.startsWith(u'.')) endung.remove(0, 1);
+    if (!endung.isEmpty() && !endung.contains(u'*')) fenster->setDefaultSuffix(endung);
+    const QString name = QString::fromStdString(dlg.GetPathName());
+    const QString ordner = QString::fromStdString(dlg.GetInitialFolder());
+    if (name.endsWith(u'/') || name.endsWith(u'\\')) {
+        fenster->setDirectory(name);
+    } else {
+        fenster->setDirectory(ordner.isEmpty() ? QDir::currentPath() : ordner);
+        if (!name.isEmpty()) fenster->selectFile(name);
+    }
+    fenster->setWindowTitle(dlg.IsOpenDialog() ? QStringLiteral("Öffnen")
+                                               : QStringLiteral("Speichern unter"));
+    return fenster;
+}
+
+std::unique_ptr<QDialog> FarbFenster(const ui::ColorDialog& dlg) {
+    const ui::Colour c = dlg.GetInitialColor();
+    auto fenster = std::make_unique<QColorDialog>(
+        QColor(ui::GetRValue(c), ui::GetGValue(c), ui::GetBValue(c)), QApplication::activeWindow());
+    fenster->setOption(QColorDialog::DontUseNativeDialog);
+    return fenster;
+}
+
+// What the user chose in Qt's dialog, given to the layer's dialog as its scripts give it.
+void Uebernimm(ui::Dialog& dlg, QDialog& fenster) {
+    if (fenster.result() != QDialog::Accepted) return dlg.EndDialog(ui::IDCANCEL);
+    if (auto* datei = dynamic_cast<ui::FileDialog*>(&dlg)) {
+        const QStringList gewaehlt = static_cast<QFileDialog&>(fenster).selectedFiles();
+        if (gewaehlt.isEmpty()) return dlg.EndDialog(ui::IDCANCEL);
+        datei->SetPathName(gewaehlt.front().toStdString());
+    } else if (auto* farbe = dynamic_cast<ui::ColorDialog*>(&dlg)) {
+        const QColor c = static_cast<QColorDialog&>(fenster).selectedColor();
+        farbe->SetColor(ui::RGB(c.red(), c.green(), c.blue()));
+    }
+    dlg.EndDialog(ui::IDOK);
+}
+
 }  // namespace
 
 bool Screen::DisplayAvailable(std::string& reason) {
@@ -46,8 +115,12 @@ bool Screen::DisplayAvailable(std::string& reason) {
     return false;
 }
 
-Screen::Screen(HostServices services) : services_(std::move(services)), before_(ui::GetFrontEnd()) {
+Screen::Screen(HostServices services)
+    : services_(std::move(services)),
+      before_(ui::GetFrontEnd()),
+      clipboardBefore_(ui::Clipboard::instance().System()) {
     ui::SetFrontEnd(this);
+    ui::Clipboard::instance().Attach(&clipboard_);
     clock_.start();
     tick_.setInterval(kTickMs);
     QObject::connect(&tick_, &QTimer::timeout, [this] {
@@ -61,6 +134,7 @@ Screen::Screen(HostServices services) : services_(std::move(services)), before_(
 Screen::~Screen() {
     tick_.stop();
     mirrors_.clear();
+    ui::Clipboard::instance().Attach(clipboardBefore_);
     ui::SetFrontEnd(before_);
 }
 
@@ -97,6 +171,15 @@ ui::Dialog* Screen::ModalDialog(const QWidget* window) const {
 
 void Screen::RunModal(ui::Dialog& dlg) {
     if (dlg.IsEnded()) return;
+    std::unique_ptr<QDialog> system;
+    if (const auto* datei = dynamic_cast<const ui::FileDialog*>(&dlg))
+        system = DateiFenster(*datei);
+    else if (const auto* farbe = dynamic_cast<const ui::ColorDialog*>(&dlg))
+        system = FarbFenster(*farbe);
+    if (system) {
+        RunSystemDialog(dlg, *system);
+        return;
+    }
     ModalWindow window(dlg, *this);
     window.setWindowTitle(PlainText(dlg.GetWindowText()));
     window.setWindowModality(Qt::ApplicationModal);
@@ -112,6 +195,23 @@ void Screen::RunModal(ui::Dialog& dlg) {
     std::erase_if(modals_, [&loop](const Modal& m) { return m.loop == &loop; });
     window.hide();
     Forget(mirror);
+}
+
+void Screen::RunSystemDialog(ui::Dialog& dlg, QDialog& window) {
+    window.setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    QObject::connect(&window, &QDialog::finished, &loop, &QEventLoop::quit);
+    modals_.push_back({&dlg, &loop, &window});
+    window.show();
+    loop.exec();
+    std::erase_if(modals_, [&loop](const Modal& m) { return m.loop == &loop; });
+    window.hide();
+    // Ended by the layer (a script, a watchdog) the dialog keeps its answer.
+    if (!dlg.IsEnded()) Uebernimm(dlg, window);
+}
+
+int Screen::TrackPopupMenu(const ui::PopupMenu& menu, ui::Point) {
+    return ShowPopupMenu(menu);
 }
 
 ui::MsgAnswer Screen::ShowMessage(const std::string& text, const std::string& caption, ui::MsgButtons buttons,

@@ -1,7 +1,8 @@
 #pragma once
 // Screen: the Qt front end of the headless layer (platform/ui/front_end.h).
 // While it lives it is installed: modal dialogs without a test script open as
-// Qt dialogs and run until the dialog ends, message boxes are Qt message boxes,
+// Qt dialogs and run until the dialog ends, the layer's file and colour dialogs
+// are Qt's file and colour dialogs, message boxes are Qt message boxes,
 // and the layer's timers fire by the clock (a 50 ms tick lets the timer
 // service advance). Every shown window tree is a Mirror; after each user
 // action, each timer and every fifth of a second all mirrors are synced, and a
@@ -20,6 +21,9 @@
 #include "platform/ui/front_end.h"
 #include "platform/ui_qt/host_services.h"
 #include "platform/ui_qt/mirror.h"
+#include "platform/ui_qt/system_clipboard.h"
+
+class QDialog;
 
 namespace ui_qt {
 
@@ -51,8 +55,12 @@ public:
     void RunModal(ui::Dialog& dlg) override;
     ui::MsgAnswer ShowMessage(const std::string& text, const std::string& caption, ui::MsgButtons buttons,
                               ui::MsgIcon icon, ui::MsgAnswer defaultAnswer) override;
+    int TrackPopupMenu(const ui::PopupMenu& menu, ui::Point screen) override;
 
 private:
+    // The platform's file and colour dialogs, shown as Qt's own dialogs.
+    void RunSystemDialog(ui::Dialog& dlg, QDialog& window);
+
     struct Modal {
         ui::Dialog* dialog;
         QEventLoop* loop;
@@ -66,6 +74,8 @@ private:
     QElapsedTimer clock_;
     int ticks_ = 0;
     ui::FrontEnd* before_;
+    SystemClipboard clipboard_;
+    ui::SystemClipboard* clipboardBefore_;
 };
 
 }  // namespace ui_qt

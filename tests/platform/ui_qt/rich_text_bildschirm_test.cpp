@@ -8,11 +8,16 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QTabBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <filesystem>
 #include <memory>
@@ -78,6 +83,45 @@ bool UeberallIn(const richtext::Paragraph& p, std::size_t start, std::size_t end
     return at >= end;
 }
 
+// Picks the entry at the path of texts in the menu that opens next, as a user does with the keyboard
+// (a submenu opened by the right arrow, the entry by Return), and notes the first level's entries, a
+// checked one as "[x] text". A path the menu does not offer closes it.
+class MenueWahl {
+public:
+    explicit MenueWahl(QStringList pfad) : pfad_(std::move(pfad)) {
+        QObject::connect(&uhr_, &QTimer::timeout, [this] { Schritt(); });
+        uhr_.start(20);
+    }
+    QStringList eintraege;
+    bool gewaehlt = false;
+
+private:
+    void Schritt() {
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menue == nullptr || gewaehlt || ende_) return;
+        if (stufe_ == 0 && eintraege.isEmpty())
+            for (const QAction* a : menue->actions())
+                if (!a->isSeparator()) eintraege.push_back((a->isChecked() ? "[x] " : "") + a->text());
+        QAction* ziel = nullptr;
+        for (QAction* a : menue->actions())
+            if (a->text() == pfad_[stufe_] && a->isEnabled()) ziel = a;
+        if (ziel == nullptr) {
+            ende_ = true;
+            QTest::keyClick(menue, Qt::Key_Escape);
+            return;
+        }
+        menue->setActiveAction(ziel);
+        if (++stufe_ < pfad_.size()) return QTest::keyClick(menue, Qt::Key_Right);
+        gewaehlt = true;
+        QTest::keyClick(menue, Qt::Key_Return);
+    }
+
+    QStringList pfad_;
+    qsizetype stufe_ = 0;
+    bool ende_ = false;
+    QTimer uhr_;
+};
+
 class RechendokumentAmBildschirm : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -130,6 +174,7 @@ protected:
         return seite->Editor();
     }
     RichEditCtrl& Modell() { return Seite().Editor(); }
+    QToolButton* Knopf(int id) { return frame_->findChild<QToolButton*>(QString("werkzeug%1").arg(id)); }
     QTextEdit* Text() { return qobject_cast<QTextEdit*>(frame_->View().WidgetOf(&Modell())); }
     void Auswahl(long& anker, long& marke) { Modell().GetSelection(anker, marke); }
     // The Qt text with its block ends written as the model writes its paragraph ends.
@@ -272,6 +317,120 @@ TEST_F(RechendokumentAmBildschirm, TypedSelectedAndFormattedTextIsWhatThePositio
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->toPlainText(), QString::fromUtf8("Vorbemerkung\nLast q = 5,0 kN/m² für Büro"));
     EXPECT_TRUE(UeberallIn(Modell().Document().paragraphs[1], 0, zeile.size(), fett));
+}
+
+// The editor's popup menus on screen: the toolbar's line spacing, numbering and insertion menus and
+// the right mouse button's context menu open as menus, show the format at the selection, and the entry
+// picked works the same command as in the headless editor.
+TEST_F(RechendokumentAmBildschirm, PopupMenusAndTheContextMenuWorkTheDocument) {
+    QTextEdit* text = Text();
+    ASSERT_NE(text, nullptr);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Home);
+    QTest::keyClick(text, Qt::Key_End, Qt::ShiftModifier);
+    long anker = 0, marke = 0;
+    Auswahl(anker, marke);
+    ASSERT_EQ(std::max(anker, marke), 12);
+
+    struct Fall {
+        int knopf;
+        QStringList pfad;
+        QString vorher;  // an entry the menu shows before the choice
+    };
+    // The paragraph's format from its menus; then, at the caret after the line, a page break.
+    const Fall faelle[] = {
+        {wemo::kCmdLineSpacing, {"2 - facher Zeilenabstand"}, "[x] 1 - facher Zeilenabstand"},
+        {wemo::kCmdNumbering, {"(a, b, c, d, ...)"}, "[x] Keine Numerierung"},
+        {wemo::kCmdInsertMenu, {"Seitenumbruch"}, "Sonderzeichen"},
+    };
+    for (const Fall& f : faelle) {
+        if (f.knopf == wemo::kCmdInsertMenu) QTest::keyClick(text, Qt::Key_End);
+        QToolButton* knopf = Knopf(f.knopf);
+        ASSERT_NE(knopf, nullptr) << f.knopf;
+        MenueWahl wahl(f.pfad);
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        EXPECT_TRUE(wahl.gewaehlt) << "no menu of " << f.knopf << " offered "
+                                   << f.pfad.join("\\").toStdString() << ": "
+                                   << wahl.eintraege.join(", ").toStdString();
+        EXPECT_TRUE(wahl.eintraege.contains(f.vorher)) << wahl.eintraege.join(", ").toStdString();
+    }
+    const richtext::Paragraph& erster = Modell().Document().paragraphs.at(0);
+    EXPECT_EQ(erster.format.lineSpacing, 480);
+    EXPECT_TRUE(erster.format.lineMultiple);
+    EXPECT_EQ(erster.format.numbering, 3);
+    EXPECT_EQ(Klartext(Modell().Document()), "Vorbemerkung\f\r") << "no page break inserted after the line";
+
+    // The right mouse button on a selection ("Vorbemerkung", selected by the mouse's cursor): its menu,
+    // "Formatierung" > "Fett".
+    QTextCursor wort(text->document());
+    wort.setPosition(12, QTextCursor::KeepAnchor);
+    text->setTextCursor(wort);
+    Auswahl(anker, marke);
+    const long von = std::min(anker, marke), bis = std::max(anker, marke);
+    ASSERT_LT(von, bis);
+    MenueWahl wahl({"Formatierung", "Fett"});
+    const QPoint an = text->cursorRect().center();
+    QContextMenuEvent rechts(QContextMenuEvent::Mouse, an, text->viewport()->mapToGlobal(an));
+    QApplication::sendEvent(text->viewport(), &rechts);
+    EXPECT_TRUE(wahl.gewaehlt) << wahl.eintraege.join(", ").toStdString();
+    EXPECT_TRUE(wahl.eintraege.contains("Kopieren") && wahl.eintraege.contains("Einfügen "))
+        << wahl.eintraege.join(", ").toStdString();
+    EXPECT_TRUE(UeberallIn(Modell().Document().paragraphs.at(0), static_cast<std::size_t>(von),
+                           static_cast<std::size_t>(bis),
+                           [](const richtext::CharFormat& f) { return f.bold; }))
+        << "the context menu's bold did not reach the model";
+}
+
+// Cut, copy and paste of the editor reach the desktop's clipboard: other programs get the plain text,
+// text another program put there is pasted, and our own copy comes back with its formats.
+TEST_F(RechendokumentAmBildschirm, CutCopyAndPasteGoThroughTheDesktopsClipboard) {
+    QTextEdit* text = Text();
+    ASSERT_NE(text, nullptr);
+    QClipboard* ablage = QGuiApplication::clipboard();
+    ASSERT_NE(ablage, nullptr);
+    ablage->clear();
+    text->setFocus();
+    const auto fett = [](const richtext::CharFormat& f) { return f.bold; };
+
+    const auto waehle = [text](int von, int bis) {
+        QTextCursor c(text->document());
+        c.setPosition(von);
+        c.setPosition(bis, QTextCursor::KeepAnchor);
+        text->setTextCursor(c);
+    };
+
+    // "Vor" of "Vorbemerkung" made bold, the word copied: the desktop holds its plain text and its RTF.
+    waehle(0, 3);
+    QTest::keyClick(text, Qt::Key_F, Qt::ControlModifier);
+    waehle(0, 12);
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(ablage->text(), QString("Vorbemerkung"));
+    ASSERT_NE(ablage->mimeData(), nullptr);
+    EXPECT_TRUE(ablage->mimeData()->data("text/rtf").startsWith("{\\rtf"));
+
+    // Pasted into a new paragraph while the desktop still holds our copy: with its formats, as copied
+    // (plain text would take one format throughout).
+    QTest::keyClick(text, Qt::Key_End);
+    QTest::keyClick(text, Qt::Key_Return);
+    QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(Klartext(Modell().Document()), "Vorbemerkung\rVorbemerkung\r");
+    EXPECT_TRUE(UeberallIn(Modell().Document().paragraphs.at(1), 0, 3, fett));
+    EXPECT_TRUE(UeberallIn(Modell().Document().paragraphs.at(1), 3, 12,
+                           [](const richtext::CharFormat& f) { return !f.bold; }));
+
+    // Text another program put on the clipboard is what is pasted, umlauts and line ends included.
+    ablage->setText(QString::fromUtf8("Fremd: 5 m² Büro\nZeile 2"));
+    QTest::keyClick(text, Qt::Key_Return);
+    QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Klartext(Modell().Document()), "Vorbemerkung\rVorbemerkung\rFremd: 5 m\xB2 B\xFCro\rZeile 2\r");
+    EXPECT_EQ(ablage->text(), QString::fromUtf8("Fremd: 5 m² Büro\nZeile 2"))
+        << "pasting changed the clipboard";
+
+    // Cut: the text leaves the document and is on the desktop's clipboard.
+    QTest::keyClick(text, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(text, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(ablage->text(), QString("Zeile 2"));
+    EXPECT_EQ(Klartext(Modell().Document()), "Vorbemerkung\rVorbemerkung\rFremd: 5 m\xB2 B\xFCro\r\r");
 }
 
 }  // namespace

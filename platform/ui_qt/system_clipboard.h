@@ -1,0 +1,24 @@
+#pragma once
+// The desktop's clipboard behind the layer's (platform/ui/clipboard.h): what
+// the program copies is put there as plain text (and RTF, when it copied rich
+// text) with a mark of its own; text without that mark came from another
+// program and is what the program pastes.
+
+#include <QByteArray>
+#include <optional>
+#include <string>
+
+#include "platform/ui/clipboard.h"
+
+namespace ui_qt {
+
+class SystemClipboard : public ui::SystemClipboard {
+public:
+    void Put(const std::string& plain, const std::string& rtf) override;
+    std::optional<std::string> Foreign() const override;
+
+private:
+    QByteArray mark_;  // differs for every Put, so that an older copy of ours counts as another's
+};
+
+}  // namespace ui_qt
