@@ -212,6 +212,7 @@ PurnErgebnis PurnBerechnen(CPurnDaten& fall, const design::MaterialQuelle& quell
     w.ausgang = PurnAusgang::UngueltigeEingabe;
     w.grund.clear();
     w.meldungen.clear();
+    w.diagnosen.clear();
     w.vEdAnU0 = false;
     w.duebelAlsSchub = false;
 
@@ -219,12 +220,13 @@ PurnErgebnis PurnBerechnen(CPurnDaten& fall, const design::MaterialQuelle& quell
         w.ausgang = a;
         e.ausgang = a;
         e.iMass = w.iMass;
+        e.diagnosen = w.diagnosen;
         PurnErgebnisText(fall);
         return e;
     };
     auto ungueltig = [&](std::string grund) {
         w.grund = grund;
-        PurnMeldung(fall, std::move(grund));
+        PurnMeldung(fall, PurnSchwere::Fehler, std::move(grund));
         return ende(PurnAusgang::UngueltigeEingabe);
     };
 
@@ -243,7 +245,7 @@ PurnErgebnis PurnBerechnen(CPurnDaten& fall, const design::MaterialQuelle& quell
     // The geometry once, for the pictures and the column head's verdict.
     if (const PurnUmfang u = KritRundschnitt(fall, 0.0, 0.0, true); !u.status.Ok())
         return ungueltig(u.status.meldung);
-    if (!w.kopfStatus.Ok()) PurnMeldung(fall, w.kopfStatus.meldung);
+    if (!w.kopfStatus.Ok()) PurnMeldung(fall, PurnSchwere::Warnung, w.kopfStatus.meldung);
 
     // The area design's work pool lives for this run only.
     std::vector<double> pool(static_cast<std::size_t>(design::kFlaeBemArbeitsfeld) + 1, 0.0);

@@ -11,8 +11,9 @@
 // without a check), otherwise the outcome of the governing load. The governing
 // load is the one with the worst outcome, among equal outcomes the one with
 // the largest VEd, so a failing load is never hidden behind a passing one
-// with a larger stress. Messages of the run are in werte.meldungen, each once;
-// the caller shows them once per point.
+// with a larger stress. The run's warnings and failures come back as its
+// diagnostics (each text once, also in werte.diagnosen); the caller shows
+// them once per point.
 //
 // Units: lengths cm, reinforcement cm²/m, moments kNm/m, forces kN, material
 // strengths N/mm² (the design library's values).
@@ -29,6 +30,7 @@ struct PurnErgebnis {
     PurnAusgang ausgang = PurnAusgang::UngueltigeEingabe;
     int pruefungen = 0;  // calls of the code's check (loads + the governing load's second pass)
     int iMass = 0;       // governing load
+    std::vector<PurnDiagnose> diagnosen;  // in the order they arose
 };
 
 // `nachweis` replaces the code's check (nullptr: the one of purn_nachweise.h);

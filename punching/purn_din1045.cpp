@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "punching/purn_duebelleisten.h"
+#include "punching/purn_erhoehung.h"
 #include "punching/purn_format.h"
 #include "punching/purn_hilfen.h"
 #include "punching/purn_norm.h"
@@ -62,9 +63,9 @@ double Din1045Asw(double taur, double hm, double u, double betaS, int sauf) {
 PurnNachweis PurnaNachweisDin1045(CPurnDaten& fall, int last, const PurnMaterial& m) {
     PurnNachweis r;
     PurnWerte& w = fall.werte;
-    if (fall.BemV != purn::kDin1045)
-        return purn::Ungueltig(PurnText("Die Bemessungsvorschrift ist nicht DIN 1045."));
-    if (std::string grund = purn::LastUngueltig(fall, last); !grund.empty())
+    if (std::string grund = purn::NormUndLastUngueltig(fall, last, purn::kDin1045,
+                                                       "Die Bemessungsvorschrift ist nicht DIN 1045.");
+        !grund.empty())
         return purn::Ungueltig(std::move(grund));
     const double tau011 = Din1045Tau011(fall.Btg, fall.Ischub != 0);
     const double tau02 = Din1045Tau02(fall.Btg);
@@ -73,7 +74,7 @@ PurnNachweis PurnaNachweisDin1045(CPurnDaten& fall, int last, const PurnMaterial
     if (!Endlich(alphaS)) return purn::Ungueltig(PurnText("Stahlgüte ungültig."));
     const double betaWN = Din1045BetaWN(fall.Btg);
     const double betaS = m.fyd;
-    if (!Endlich(betaS) || betaS <= 0.0) return purn::Ungueltig(PurnText("Materialwerte ungültig."));
+    if (!purn::EndlichPositiv({betaS})) return purn::Ungueltig(PurnText("Materialwerte ungültig."));
     if (fall.IbTyp != 1 && fall.IbTyp != 3 && !(w.asx0 + w.asy0 > 0.0 && Endlich(w.asx0 + w.asy0)))
         return purn::Ungueltig(PurnText("Längsbewehrung ungültig."));
 
@@ -99,10 +100,15 @@ PurnNachweis PurnaNachweisDin1045(CPurnDaten& fall, int last, const PurnMaterial
     const double e = (fall.Fall == 0 || fall.Fall == 4) ? 0.0 : 0.4;
     double eta = 1.0;
 
-    bool erschoepft = true;
-    for (int pass = 0; pass <= purn::kErhoehungenMax; ++pass) {
+    // Raising that never reaches μg within its passes does not suffice for
+    // IbTyp 0 either; IbTyp 2 then goes on to shear reinforcement.
+    const purn::ErhoehungsRegeln regeln{purn::kErhoehungenMax,
+                                        PurnText("nur Erhöhung der Längsbewehrung reicht nicht aus"),
+                                        purn::Erschoepft::NurIbTyp0Scheitert};
+    const auto entschieden = purn::ErhoeheLaengsbewehrung(fall, regeln, r, [&](int pass) -> purn::Durchgang {
+        using D = purn::Durchgang;
         const PurnUmfang u = KritRundschnitt(fall, 0.0, 0.0, true);
-        if (!u.status.Ok()) return purn::Ungueltig(u.status.meldung);
+        if (!u.status.Ok()) return D::Ungueltig(u.status.meldung);
         w.umf = u.u;
         const double hm = w.hm;
 
@@ -112,7 +118,7 @@ PurnNachweis PurnaNachweisDin1045(CPurnDaten& fall, int last, const PurnMaterial
 
         const double fehlf = fall.Fehlf.GetValue();
         if (pass == 0 && fehlf > flaeche / 4.0)
-            PurnMeldung(fall, PurnText("Deckendurchbrüche > 1/4*Stützenfläche"));
+            PurnMeldung(fall, PurnSchwere::Warnung, PurnText("Deckendurchbrüche > 1/4*Stützenfläche"));
         eta = 1.0 + 0.5 * fehlf / flaeche + e;
         // Q/(u·hm) in kN/cm², × 10 in MN/m².
         w.taur = eta * std::abs(q / w.umf / hm) * 10.0;
@@ -124,40 +130,21 @@ PurnNachweis PurnaNachweisDin1045(CPurnDaten& fall, int last, const PurnMaterial
         const double tauR2 = w.kappa2 * tau02;
         const double tauRmax = (fall.IbTyp == 0 || fall.IbTyp == 2) ? w.kappa2g * tau02 : tauR2;
         if (!Endlich(w.taur) || !Endlich(tauR1) || !Endlich(tauRmax))
-            return purn::Ungueltig(PurnText("Schubspannung ungültig."));
+            return D::Ungueltig(PurnText("Schubspannung ungültig."));
 
         w.VEd = w.vsd = w.taur;
         w.VRdct = tauR1;
         w.VRdmax = tauRmax;
         if (w.taur > w.vEdMax) w.vEdMax = w.taur, w.iMass = last;
 
-        if (w.taur <= tauR1) {
-            r.ausgang = PurnAusgang::OhneBewehrung;
-            return r;
-        }
-        if (w.taur > tauRmax) {
-            PurnMeldung(fall,
-                        PurnText(" vSd = %.2f MN/m² > vRdmax(%.2f%%) = %.2f MN/m² (Abmessungen verändern)!",
-                                 {w.taur, w.mue, tauRmax}));
-            r.ausgang = PurnAusgang::GrenzeUeberschritten;
-            return r;
-        }
-        const purn::Weiter weiter =
-            purn::NaechsterSchritt(fall, amLimit, "nur Erhöhung der Längsbewehrung reicht nicht aus");
-        if (weiter == purn::Weiter::Erhoehen) continue;
-        if (weiter == purn::Weiter::ReichtNicht) {
-            r.ausgang = PurnAusgang::ErhoehungReichtNicht;
-            return r;
-        }
-        erschoepft = false;
-        break;
-    }
-    // Raising that never reaches μg within its passes does not suffice either.
-    if (erschoepft && fall.IbTyp == 0) {
-        w.nw = -1;
-        r.ausgang = PurnAusgang::ErhoehungReichtNicht;
-        return r;
-    }
+        if (w.taur <= tauR1) return D::Traegt();
+        if (w.taur > tauRmax)
+            return D::Grenze(
+                PurnText(" vSd = %.2f MN/m² > vRdmax(%.2f%%) = %.2f MN/m² (Abmessungen verändern)!",
+                         {w.taur, w.mue, tauRmax}));
+        return D::Weiter(amLimit);
+    });
+    if (entschieden) return *entschieden;
 
     // The outer perimeter: the first step at which τa = η·Q/(u(a)·hm) < τR1.
     const double tauR1 = w.VRdct;
@@ -182,7 +169,7 @@ PurnNachweis PurnaNachweisDin1045(CPurnDaten& fall, int last, const PurnMaterial
     w.hm = hmKrit;
     if (!gefunden) {
         w.lw = 0.0;
-        PurnMeldung(fall, PurnText("Äußerer Rundschnitt nicht gefunden."));
+        PurnMeldung(fall, PurnSchwere::Fehler, PurnText("Äußerer Rundschnitt nicht gefunden."));
         r.ausgang = PurnAusgang::AussenschnittFehlt;
         return r;
     }

@@ -6,6 +6,7 @@
 
 #include "punching/purn_duebelleisten.h"
 #include "punching/purn_ec2.h"
+#include "punching/purn_erhoehung.h"
 #include "punching/purn_format.h"
 #include "punching/purn_norm.h"
 #include "punching/purn_pruefung.h"
@@ -49,14 +50,13 @@ double Din1045_1RhoWMin(int btg) {
 PurnNachweis PurnaNachweisDin1045_1(CPurnDaten& fall, int last, const PurnMaterial& m) {
     PurnNachweis r;
     PurnWerte& w = fall.werte;
-    if (fall.BemV != purn::kDin1045_1)
-        return purn::Ungueltig(PurnText("Die Bemessungsvorschrift ist nicht DIN 1045-1."));
-    if (std::string grund = purn::LastUngueltig(fall, last); !grund.empty())
+    if (std::string grund = purn::NormUndLastUngueltig(fall, last, purn::kDin1045_1,
+                                                       "Die Bemessungsvorschrift ist nicht DIN 1045-1.");
+        !grund.empty())
         return purn::Ungueltig(std::move(grund));
     const double rhoWMin = Din1045_1RhoWMin(fall.Btg);
     if (!Endlich(rhoWMin)) return purn::Ungueltig(PurnText("Betongüte ungültig."));
-    if (!Endlich(m.fck) || !Endlich(m.gammaC) || !Endlich(m.fcd) || !Endlich(m.fyd) || m.fck <= 0.0 ||
-        m.gammaC <= 0.0 || m.fcd <= 0.0 || m.fyd <= 0.0)
+    if (!purn::EndlichPositiv({m.fck, m.gammaC, m.fcd, m.fyd}))
         return purn::Ungueltig(PurnText("Materialwerte ungültig."));
     const double dx = fall.D.GetValue() - fall.Dboeta.GetValue();
     const double dy = fall.D.GetValue() - fall.Dboksi.GetValue();
@@ -98,8 +98,11 @@ PurnNachweis PurnaNachweisDin1045_1(CPurnDaten& fall, int last, const PurnMateri
     const double fMax = leisten ? 1.9 : 1.5;
     bool einsHm = false;
     double f = 1.0, u = u15, vred = 0.0, vrdct = 0.0, grenze = 0.0;
-    bool erschoepft = true;
-    for (int pass = 0; pass <= purn::kErhoehungenMax; ++pass) {
+    const purn::ErhoehungsRegeln regeln{purn::kErhoehungenMax,
+                                        PurnText("Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus"),
+                                        purn::Erschoepft::Scheitert};
+    const auto entschieden = purn::ErhoeheLaengsbewehrung(fall, regeln, r, [&](int) -> purn::Durchgang {
+        using D = purn::Durchgang;
         w.schnitte.clear();
         w.aussen = {};
         const double v15 = beta * (v - 0.00005 * sigma * a15);
@@ -130,35 +133,17 @@ PurnNachweis PurnaNachweisDin1045_1(CPurnDaten& fall, int last, const PurnMateri
         const double vrdct2 = Din1045_1VRdct(m.gammaC, rhoMax, m.fck, hm);
         grenze = (fall.IbTyp == 0 || fall.IbTyp == 2) ? fMax * std::max(vrdct, vrdct2) : fMax * vrdct;
         if (!Endlich(w.vsd) || !Endlich(vrdct) || !Endlich(grenze))
-            return purn::Ungueltig(PurnText("Widerstand ungültig."));
+            return D::Ungueltig(PurnText("Widerstand ungültig."));
         kraefte(u, f, vrdct, grenze);
 
-        if (w.vsd < f * vrdct) {
-            r.ausgang = PurnAusgang::OhneBewehrung;
-            return r;
-        }
-        if (w.vsd > f * grenze) {
-            PurnMeldung(
-                fall, PurnText("Achtung: vSd = %.2f kN/m > vRdmax(2%%) = %.2f kN/m (Abmessungen verändern)!",
-                               {w.vsd, f * grenze}));
-            r.ausgang = PurnAusgang::GrenzeUeberschritten;
-            return r;
-        }
-        const purn::Weiter weiter = purn::NaechsterSchritt(
-            fall, amLimit, "Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus");
-        if (weiter == purn::Weiter::Erhoehen) continue;
-        if (weiter == purn::Weiter::ReichtNicht) {
-            r.ausgang = PurnAusgang::ErhoehungReichtNicht;
-            return r;
-        }
-        erschoepft = false;
-        break;
-    }
-    if (erschoepft) {
-        w.nw = -1;
-        r.ausgang = PurnAusgang::ErhoehungReichtNicht;
-        return r;
-    }
+        if (w.vsd < f * vrdct) return D::Traegt();
+        if (w.vsd > f * grenze)
+            return D::Grenze(
+                PurnText("Achtung: vSd = %.2f kN/m > vRdmax(2%%) = %.2f kN/m (Abmessungen verändern)!",
+                         {w.vsd, f * grenze}));
+        return D::Weiter(amLimit);
+    });
+    if (entschieden) return *entschieden;
     if (einsHm) KritRundschnitt(fall, 0.0, 1.0, true);  // the record keeps the perimeter used
     w.umf = u;
     w.hm = hm;
@@ -187,7 +172,7 @@ PurnNachweis PurnaNachweisDin1045_1(CPurnDaten& fall, int last, const PurnMateri
     auto fehlt = [&] {
         restore();
         w.lw = 0.0;
-        PurnMeldung(fall, PurnText("Äußerer Rundschnitt nicht gefunden."));
+        PurnMeldung(fall, PurnSchwere::Fehler, PurnText("Äußerer Rundschnitt nicht gefunden."));
         r.ausgang = PurnAusgang::AussenschnittFehlt;
         return r;
     };

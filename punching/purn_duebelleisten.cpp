@@ -118,11 +118,13 @@ PurnAusgang LeistenAnordnung(CPurnDaten& f) {
         if (noetig <= w.ankerC * Leistenbild(bild).leisten) {
             setze(bild);
             f.Bolbild = bild - fam.erste;
-            PurnMeldung(f, PurnText("Leistenanordnung passt nicht, wird konstruktiv verändert zu %s",
-                                    {Leistenbild(bild).name}));
+            PurnMeldung(f, PurnSchwere::Warnung,
+                        PurnText("Leistenanordnung passt nicht, wird konstruktiv verändert zu %s",
+                                 {Leistenbild(bild).name}));
             return PurnAusgang::Duebelleisten;
         }
     }
-    PurnMeldung(f, PurnText("Leistenanordnung passt nicht! Bitte Anzahl oder Druchmesser erhöhern."));
+    PurnMeldung(f, PurnSchwere::Fehler,
+                PurnText("Leistenanordnung passt nicht! Bitte Anzahl oder Druchmesser erhöhern."));
     return PurnAusgang::AnordnungPasstNicht;
 }

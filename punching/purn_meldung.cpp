@@ -2,8 +2,10 @@
 
 #include "punching/purn_nachweis.h"
 
-void PurnMeldung(CPurnDaten& fall, std::string text) {
+void PurnMeldung(CPurnDaten& fall, PurnSchwere schwere, std::string text) {
     if (text.empty()) return;
-    auto& liste = fall.werte.meldungen;
-    if (std::find(liste.begin(), liste.end(), text) == liste.end()) liste.push_back(std::move(text));
+    PurnWerte& w = fall.werte;
+    if (std::find(w.meldungen.begin(), w.meldungen.end(), text) != w.meldungen.end()) return;
+    w.meldungen.push_back(text);
+    w.diagnosen.push_back(PurnDiagnose{schwere, std::move(text), fall.ipktnr});
 }

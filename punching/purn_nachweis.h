@@ -4,7 +4,7 @@
 // asx0, asy0, the materials) and calls the code's check once per load; the
 // check writes its values into the record's calculation values and returns
 // exactly one outcome. Checks show no message boxes: warnings and failures go
-// into the record's message list through PurnMeldung, each text once.
+// into the record's diagnostics through PurnMeldung, each text once.
 //
 // Units: material strengths in N/mm²; the record's values as purn_werte.h
 // states them (VEd, VRdct, VRdmax one unit per code on every exit path: kN/m²
@@ -15,6 +15,7 @@
 
 #include "punching/purn_ausgang.h"
 #include "punching/purn_daten.h"
+#include "punching/purn_diagnose.h"
 
 struct PurnMaterial {
     double fck = 0.0;     // characteristic concrete strength (DIN 1045 (1988): βR), N/mm²
@@ -39,5 +40,7 @@ struct PurnNachweis {
 // The check of one load `last` (0 … Lf − 1) on the working record.
 using PurnNachweisFn = PurnNachweis (*)(CPurnDaten& fall, int last, const PurnMaterial& material);
 
-// Adds `text` to the record's message list unless it is there already.
-void PurnMeldung(CPurnDaten& fall, std::string text);
+// Adds `text` with its severity to the record's diagnostics (and its text to
+// the message list) unless the text is there already; the case's point number
+// is its object.
+void PurnMeldung(CPurnDaten& fall, PurnSchwere schwere, std::string text);

@@ -5,8 +5,10 @@
 
 #include "punching/purn_ec2.h"
 #include "punching/purn_eingabe.h"
+#include "punching/purn_erhoehung.h"
 #include "punching/purn_format.h"
 #include "punching/purn_norm.h"
+#include "punching/purn_pruefung.h"
 #include "punching/purn_rundschnitt.h"
 #include "punching/purn_schubbewehrung_ec2.h"
 
@@ -15,7 +17,6 @@ namespace {
 using namespace purn::ec2;
 
 constexpr double kSuchSchritt = 0.05;   // search step of the foundation perimeter, × hm
-constexpr double kErhoehung = 1.005;    // raising step of the longitudinal reinforcement
 constexpr int kMaxErhoehungen = 10000;  // ρ grows 1.005^n: far beyond any cap
 
 // One control perimeter at a·hm and the stress acting on it.
@@ -42,9 +43,7 @@ PurnNachweis PurnaNachweisEc2Familie(CPurnDaten& fall, int last, const PurnMater
     if (fall.Lf <= 0) return ungueltig("Keine Lasten vorhanden.");
     if (last < 0 || last >= fall.Lf || last >= CPurnDaten::kMaxLasten) return ungueltig("Lastfall ungültig.");
     if (fall.IbTyp < 0 || fall.IbTyp > 3) return ungueltig("Bewehrungsart ungültig.");
-    if (!Endlich(m.fck) || !Endlich(m.gammaC) || !Endlich(m.fcd) || !Endlich(m.fyd) || m.fck <= 0.0 ||
-        m.gammaC <= 0.0 || m.fcd <= 0.0 || m.fyd <= 0.0)
-        return ungueltig("Materialwerte ungültig.");
+    if (!purn::EndlichPositiv({m.fck, m.gammaC, m.fcd, m.fyd})) return ungueltig("Materialwerte ungültig.");
 
     const PurnLast& l = fall.Lasten[static_cast<std::size_t>(last)];
     const double v = l.Aufla.GetValue();
@@ -153,9 +152,15 @@ PurnNachweis PurnaNachweisEc2Familie(CPurnDaten& fall, int last, const PurnMater
     if (fall.IbTyp != 1 && fall.IbTyp != 3 && !(w.asx0 > 0.0 && w.asy0 > 0.0))
         return ungueltig("Längsbewehrung ungültig.");
 
-    for (int pass = 0; pass <= kMaxErhoehungen; ++pass) {
+    // Raising stops at the cap of ρl; one that never gets there within its
+    // passes does not suffice either.
+    const purn::ErhoehungsRegeln regeln{kMaxErhoehungen,
+                                        "Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus",
+                                        purn::Erschoepft::ScheitertMitMeldung};
+    const auto entschieden = purn::ErhoeheLaengsbewehrung(fall, regeln, r, [&](int) -> purn::Durchgang {
+        using D = purn::Durchgang;
         const Bewehrungsgrad g = grad(s);
-        if (!Endlich(g.rhol)) return ungueltig("Längsbewehrung ungültig.");
+        if (!Endlich(g.rhol)) return D::Ungueltig("Längsbewehrung ungültig.");
         w.rholx = g.rholx;
         w.rholy = g.rholy;
         w.mue = g.rhol;
@@ -168,35 +173,27 @@ PurnNachweis PurnaNachweisEc2Familie(CPurnDaten& fall, int last, const PurnMater
         } else {
             w.VRdmax = VRdmax(m.fck, m.gammaC);
         }
-        if (!Endlich(w.VRdct) || !Endlich(w.VRdmax)) return ungueltig("Widerstand ungültig.");
+        if (!Endlich(w.VRdct) || !Endlich(w.VRdmax)) return D::Ungueltig("Widerstand ungültig.");
 
-        if (de ? w.VEd > w.VRdmax : r.vu0 > w.VRdmax) {
-            if (!de) {  // the failure is at the column face
-                w.VEd = w.vsd = r.vu0;
-                w.vEdAnU0 = true;
-            }
-            r.ausgang = PurnAusgang::GrenzeUeberschritten;
-            return r;
+        if (de) {
+            if (w.VEd > w.VRdmax)
+                return D::Grenze(
+                    PurnText("Achtung im krit. Rundschnitt: vsd = %.2f kN/m² > vRdmax(2%%) = %.2f "
+                             "kN/m² (Abmessungen verändern)!",
+                             {w.VEd, w.VRdmax}));
+        } else if (r.vu0 > w.VRdmax) {
+            // The failure is at the column face.
+            w.VEd = w.vsd = r.vu0;
+            w.vEdAnU0 = true;
+            return D::Grenze(
+                PurnText("Achtung: vsd = %.2f kN/m² > vRdmax(2%%) = %.2f kN/m² (Abmessungen verändern)!",
+                         {w.VEd, w.VRdmax}));
         }
-        if (w.VEd < w.VRdct) {
-            r.ausgang = PurnAusgang::OhneBewehrung;
-            return r;
-        }
-        if (fall.IbTyp == 1 || fall.IbTyp == 3 || (fall.IbTyp == 2 && g.gekappt)) {
-            r.ausgang = PurnAusgang::Schubbewehrung;
-            return r;
-        }
-        if (g.gekappt) {
-            w.nw = -1;
-            r.ausgang = PurnAusgang::ErhoehungReichtNicht;
-            return r;
-        }
-        w.asx0 *= kErhoehung;
-        w.asy0 *= kErhoehung;
-        w.LaengsErhoeht = 1;
-    }
-    w.nw = -1;
-    r.ausgang = PurnAusgang::ErhoehungReichtNicht;
+        if (w.VEd < w.VRdct) return D::Traegt();
+        return D::Weiter(g.gekappt);
+    });
+    if (entschieden) return *entschieden;
+    r.ausgang = PurnAusgang::Schubbewehrung;
     return r;
 }
 
@@ -210,30 +207,11 @@ PurnNachweis PurnaNachweisEc2(CPurnDaten& fall, int last, const PurnMaterial& m)
     w.u0 = w.vEd0 = w.vEd1 = 0.0;
     w.LaengsErhoeht = 0;
     PurnNachweis r = PurnaNachweisEc2Familie(fall, last, m);
-    switch (r.ausgang) {
-        case PurnAusgang::GrenzeUeberschritten:
-            if (fall.BemV == purn::kEc2De)
-                PurnMeldung(fall,
-                            PurnText("Achtung im krit. Rundschnitt: vsd = %.2f kN/m² > vRdmax(2%%) = %.2f "
-                                     "kN/m² (Abmessungen verändern)!",
-                                     {w.VEd, w.VRdmax}));
-            else
-                PurnMeldung(
-                    fall,
-                    PurnText("Achtung: vsd = %.2f kN/m² > vRdmax(2%%) = %.2f kN/m² (Abmessungen verändern)!",
-                             {w.VEd, w.VRdmax}));
-            break;
-        case PurnAusgang::ErhoehungReichtNicht:
-            PurnMeldung(fall, "Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus");
-            break;
-        case PurnAusgang::Schubbewehrung:
-            // Stud rails have no design of their own in this family: shear
-            // reinforcement within the limits of IbTyp 1.
-            w.duebelAlsSchub = fall.IbTyp == 3;
-            r = PurnSchubbewehrungEc2(fall, last, m, r);
-            break;
-        default:
-            break;
+    if (r.ausgang == PurnAusgang::Schubbewehrung) {
+        // Stud rails have no design of their own in this family: shear
+        // reinforcement within the limits of IbTyp 1.
+        w.duebelAlsSchub = fall.IbTyp == 3;
+        r = PurnSchubbewehrungEc2(fall, last, m, r);
     }
     return r;
 }

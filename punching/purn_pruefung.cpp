@@ -1,5 +1,7 @@
 #include "punching/purn_pruefung.h"
 
+#include <cmath>
+
 #include "punching/purn_eingabe.h"
 #include "punching/purn_format.h"
 
@@ -17,26 +19,23 @@ std::string LastUngueltig(const CPurnDaten& fall, int last) {
     return {};
 }
 
+std::string NormUndLastUngueltig(const CPurnDaten& fall, int last, int bemV,
+                                 std::string_view nichtDieseNorm) {
+    if (fall.BemV != bemV) return PurnText(nichtDieseNorm);
+    return LastUngueltig(fall, last);
+}
+
+bool EndlichPositiv(std::initializer_list<double> werte) {
+    for (const double x : werte)
+        if (!std::isfinite(x) || x <= 0.0) return false;
+    return true;
+}
+
 PurnNachweis Ungueltig(std::string grund) {
     PurnNachweis r;
     r.ausgang = PurnAusgang::UngueltigeEingabe;
     r.meldung = std::move(grund);
     return r;
-}
-
-Weiter NaechsterSchritt(CPurnDaten& fall, bool amLimit, std::string_view meldung) {
-    if (fall.IbTyp != 0 && fall.IbTyp != 2) return Weiter::Bewehren;
-    PurnWerte& w = fall.werte;
-    if (!amLimit) {
-        w.asx0 *= kErhoehung;
-        w.asy0 *= kErhoehung;
-        w.LaengsErhoeht = 1;
-        return Weiter::Erhoehen;
-    }
-    if (fall.IbTyp == 2) return Weiter::Bewehren;
-    PurnMeldung(fall, PurnText(meldung));
-    w.nw = -1;
-    return Weiter::ReichtNicht;
 }
 
 }  // namespace purn

@@ -1,8 +1,10 @@
 #pragma once
 // Small pieces the punching checks of DIN 1045 (1988), DIN 1045-1 and SIA 262
 // share: the refusals before a check, sin α of the punching reinforcement and
-// the bounds of their searches and raising loops.
+// the bounds of their searches and raising loops (the loop itself:
+// purn_erhoehung.h).
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -19,16 +21,16 @@ double SinAlpha(int sauf);
 // load index within 0 … Lf − 1, `IbTyp` within 0 to 3. Empty when the check can run.
 std::string LastUngueltig(const CPurnDaten& fall, int last);
 
+// The refusals a code's check makes first: the record is of another code
+// than `bemV` (the text `nichtDieseNorm`, translated), then LastUngueltig.
+// Empty when the check can run.
+std::string NormUndLastUngueltig(const CPurnDaten& fall, int last, int bemV, std::string_view nichtDieseNorm);
+
+// Whether every value is finite and above 0 (material strengths, factors).
+bool EndlichPositiv(std::initializer_list<double> werte);
+
 // The outcome of invalid input, with its cause.
 PurnNachweis Ungueltig(std::string grund);
-
-// What follows when the slab alone does not carry the load and the upper
-// limit holds. `IbTyp` 0 and 2 raise the longitudinal reinforcement by 0.5 %
-// (asx0, asy0, LaengsErhoeht) while the ratio is below its limit; at the limit
-// 0 fails (nw = −1, the message `meldung`) and 2 goes on to shear
-// reinforcement; 1 and 3 go on at once.
-enum class Weiter { Erhoehen, Bewehren, ReichtNicht };
-Weiter NaechsterSchritt(CPurnDaten& fall, bool amLimit, std::string_view meldung);
 
 // Search step and bound of the outer perimeter, in units of hm.
 inline constexpr double kAussenSchritt = 0.05;

@@ -206,7 +206,8 @@ PurnNachweis PurnSchubbewehrungEc2(CPurnDaten& fall, int last, const PurnMateria
         }
     }
     if (!gefunden) {
-        PurnMeldung(fall, PurnText("Äußerer Rundschnitt bis %.2f cm nicht gefunden.", {kSuchGrenze * hm}));
+        PurnMeldung(fall, PurnSchwere::Fehler,
+                    PurnText("Äußerer Rundschnitt bis %.2f cm nicht gefunden.", {kSuchGrenze * hm}));
         r.ausgang = PurnAusgang::AussenschnittFehlt;
         return r;
     }

@@ -6,6 +6,7 @@
 
 #include "punching/purn_duebelleisten.h"
 #include "punching/purn_ec2.h"
+#include "punching/purn_erhoehung.h"
 #include "punching/purn_format.h"
 #include "punching/purn_norm.h"
 #include "punching/purn_pruefung.h"
@@ -57,13 +58,12 @@ double Sia262Asw(double vsd, double vRd, double u, double fsd, int sauf) {
 PurnNachweis PurnaNachweisSia262(CPurnDaten& fall, int last, const PurnMaterial& m) {
     PurnNachweis r;
     PurnWerte& w = fall.werte;
-    if (fall.BemV != purn::kSia262)
-        return purn::Ungueltig(PurnText("Die Bemessungsvorschrift ist nicht SIA 262."));
-    if (std::string grund = purn::LastUngueltig(fall, last); !grund.empty())
+    if (std::string grund = purn::NormUndLastUngueltig(fall, last, purn::kSia262,
+                                                       "Die Bemessungsvorschrift ist nicht SIA 262.");
+        !grund.empty())
         return purn::Ungueltig(std::move(grund));
     if (fall.Btg < 0) return purn::Ungueltig(PurnText("Betongüte ungültig."));
-    if (!Endlich(m.fcd) || !Endlich(m.fyd) || !Endlich(m.tauCd) || m.fcd <= 0.0 || m.fyd <= 0.0 ||
-        m.tauCd <= 0.0)
+    if (!purn::EndlichPositiv({m.fcd, m.fyd, m.tauCd}))
         return purn::Ungueltig(PurnText("Materialwerte ungültig."));
     if (!(w.asx0 > 0.0 && w.asy0 > 0.0 && Endlich(w.asx0 * w.asy0)))
         return purn::Ungueltig(PurnText("Längsbewehrung ungültig."));
@@ -74,8 +74,9 @@ PurnNachweis PurnaNachweisSia262(CPurnDaten& fall, int last, const PurnMaterial&
     double grenze = Sia262RhoGrenze(fall.Btg);
     if (!Endlich(grenze)) {
         grenze = kRhoGrenzeAusserhalb;
-        PurnMeldung(fall, PurnText("Beton entspricht nicht SIA 262:2003.\nDer max. Langsbewehrungsgrad wird "
-                                   "auf 2.0 % gesetzt."));
+        PurnMeldung(fall, PurnSchwere::Warnung,
+                    PurnText("Beton entspricht nicht SIA 262:2003.\nDer max. Langsbewehrungsgrad wird "
+                             "auf 2.0 % gesetzt."));
     }
 
     const PurnLast& l = fall.Lasten[static_cast<std::size_t>(last)];
@@ -103,13 +104,16 @@ PurnNachweis PurnaNachweisSia262(CPurnDaten& fall, int last, const PurnMaterial&
         w.VEd = w.vsd * w.umf / 100.0;
     };
 
-    bool ueberGrenze = false, erschoepft = true;
-    for (int pass = 0; pass <= purn::kErhoehungenMax; ++pass) {
+    const purn::ErhoehungsRegeln regeln{purn::kErhoehungenMax,
+                                        PurnText("Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus"),
+                                        purn::Erschoepft::Scheitert};
+    const auto entschieden = purn::ErhoeheLaengsbewehrung(fall, regeln, r, [&](int) -> purn::Durchgang {
+        using D = purn::Durchgang;
         w.schnitte.clear();
         w.aussen = {};
         w.vsd = beta * v / (w.umf / 100.0);
         const double rho = (w.asx0 + w.asy0) / 2.0 / hm;
-        ueberGrenze = rho > grenze;
+        const bool ueberGrenze = rho > grenze;
         w.mue = rho;
         w.grmue = grenze;
         w.rholx = w.asx0 / hm;
@@ -123,34 +127,16 @@ PurnNachweis PurnaNachweisSia262(CPurnDaten& fall, int last, const PurnMaterial&
 
         vRd = w.k * m.tauCd * hm * 10.0;
         vRdmax = 2.0 * vRd;
-        if (!Endlich(w.vsd) || !Endlich(vRd)) return purn::Ungueltig(PurnText("Widerstand ungültig."));
+        if (!Endlich(w.vsd) || !Endlich(vRd)) return D::Ungueltig(PurnText("Widerstand ungültig."));
         kraefte();
 
-        if (w.vsd <= vRd) {
-            r.ausgang = PurnAusgang::OhneBewehrung;
-            return r;
-        }
-        if (w.vsd > vRdmax) {
-            PurnMeldung(fall, PurnText(" vSd = %.2f kN/m > vRdmax(%.2f) = %.2f kN/m (Abmessungen verändern)!",
-                                       {w.vsd, rho, vRdmax}));
-            r.ausgang = PurnAusgang::GrenzeUeberschritten;
-            return r;
-        }
-        const purn::Weiter weiter = purn::NaechsterSchritt(
-            fall, ueberGrenze, "Achtung: nur Erhöhung der Längsbewehrung reicht nicht aus");
-        if (weiter == purn::Weiter::Erhoehen) continue;
-        if (weiter == purn::Weiter::ReichtNicht) {
-            r.ausgang = PurnAusgang::ErhoehungReichtNicht;
-            return r;
-        }
-        erschoepft = false;
-        break;
-    }
-    if (erschoepft) {
-        w.nw = -1;
-        r.ausgang = PurnAusgang::ErhoehungReichtNicht;
-        return r;
-    }
+        if (w.vsd <= vRd) return D::Traegt();
+        if (w.vsd > vRdmax)
+            return D::Grenze(PurnText(" vSd = %.2f kN/m > vRdmax(%.2f) = %.2f kN/m (Abmessungen verändern)!",
+                                      {w.vsd, rho, vRdmax}));
+        return D::Weiter(ueberGrenze);
+    });
+    if (entschieden) return *entschieden;
 
     // The outer perimeter must be at least u_out long.
     w.sw = fall.D.GetValue() - (fall.Dboeta.GetValue() + fall.Dboksi.GetValue());
@@ -172,7 +158,7 @@ PurnNachweis PurnaNachweisSia262(CPurnDaten& fall, int last, const PurnMaterial&
     w.hm = hm;
     kraefte();
     if (aAussen < 0.0) {
-        PurnMeldung(fall, PurnText("Äußerer Rundschnitt nicht gefunden."));
+        PurnMeldung(fall, PurnSchwere::Fehler, PurnText("Äußerer Rundschnitt nicht gefunden."));
         r.ausgang = PurnAusgang::AussenschnittFehlt;
         return r;
     }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "punching/purn_ausgang.h"
+#include "punching/purn_diagnose.h"
 #include "punching/purn_status.h"
 
 struct PurnPunkt {
@@ -74,9 +75,11 @@ struct PurnSchnitt {
 struct PurnWerte {
     // The one outcome of the calculation (of the governing load): invalid
     // input until a calculation has run. `grund` names the cause of invalid
-    // input; `meldungen` holds every warning and failure of the run, each once.
+    // input; `diagnosen` holds every warning and failure of the run, each text
+    // once, in the order they arose, and `meldungen` their texts.
     PurnAusgang ausgang = PurnAusgang::UngueltigeEingabe;
     std::string grund;
+    std::vector<PurnDiagnose> diagnosen;
     std::vector<std::string> meldungen;
     // The upper limit failed at the column face: VEd holds the stress at u0.
     bool vEdAnU0 = false;

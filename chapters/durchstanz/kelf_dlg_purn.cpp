@@ -408,13 +408,13 @@ void CKelfDlgPurn::OnAllePunkteBerechnen() {
                 Tr("Dübelleisten sind nach dieser Norm nicht vorgesehen; der Punkt wird mit Schubbewehrung "
                    "nachgewiesen.");
         }
-        PurnBerechnen(arbeit, material);
+        const PurnErgebnis ergebnis = PurnBerechnen(arbeit, material);
         text = arbeit.ResultText;
         // What the check reported stays with the point, and is shown once for it.
         std::string meldung;
-        for (const std::string& m : arbeit.werte.meldungen) {
-            if (text.find(m) == std::string::npos) text += m + "\r\n";
-            meldung += "\n" + m;
+        for (const PurnDiagnose& d : ergebnis.diagnosen) {
+            if (text.find(d.text) == std::string::npos) text += d.text + "\r\n";
+            meldung += "\n" + d.text;
         }
         if (!hinweis.empty()) text += hinweis + "\r\n";
         f->ResultText = text;

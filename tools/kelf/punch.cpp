@@ -108,7 +108,7 @@ int Punch(const std::string& path, std::ostream& out) {
         arbeit.Copy(*fall);
         const PurnErgebnis e = PurnBerechnen(arbeit, material);
         out << AusgangText(e.ausgang) << '\n';
-        for (const std::string& m : arbeit.werte.meldungen) out << "  Meldung: " << m << '\n';
+        for (const PurnDiagnose& d : e.diagnosen) out << "  Meldung: " << d.text << '\n';
         for (char c : arbeit.ResultText)
             if (c != '\r') out << c;
         if (e.ausgang == PurnAusgang::UngueltigeEingabe)
