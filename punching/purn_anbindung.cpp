@@ -7,9 +7,7 @@ std::unique_ptr<IKelfPurnFall> CPurnAnbindung::NeuerPurnFall() {
     return std::make_unique<CPurnDaten>();
 }
 
-namespace {
-
-CPurnAnbindung g_purnAnbindung;
-const ScopedKelfStandardAnbindung g_standard(g_purnAnbindung);
-
-}  // namespace
+void PurnAnbindungEinrichten() {
+    static CPurnAnbindung anbindung;
+    static const ScopedKelfStandardAnbindung standard(anbindung);
+}

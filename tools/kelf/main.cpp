@@ -18,6 +18,7 @@
 
 #include "platform/os/file_lock.h"
 #include "platform/ui/message_echo.h"
+#include "punching/purn_anbindung.h"
 #include "tools/kelf/calc.h"
 #include "tools/kelf/combinations.h"
 #include "tools/kelf/describe.h"
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
     const bool gespraechig = verbose != args.end();
     args.erase(verbose, args.end());
     ui::InstallMessageEcho(gespraechig);
+    // Every model this program reads hands out real punching cases.
+    PurnAnbindungEinrichten();
     kelf::SetzeGespraechig(gespraechig);
     if (args.empty()) return Usage("", "ein Befehl ist anzugeben");
     const std::string befehl = args[0];
