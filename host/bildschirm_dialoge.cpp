@@ -12,13 +12,21 @@
 
 #include "chapters/auflager/kelf_dlg_auflager_grid.h"
 #include "chapters/auflager/kelf_dlg_balken_grid.h"
+#include "chapters/ausgabe/kelf_dlg_ausgabe.h"
+#include "chapters/belastung/kelf_dlg_lasten.h"
+#include "chapters/belastung/kelf_dlg_lasten_grid.h"
 #include "chapters/bettung/kelf_dlg_bettung_grid.h"
 #include "chapters/durchstanz/kelf_dlg_purn_grid.h"
+#include "chapters/nachweise/kelf_dlg_nachweise.h"
+#include "chapters/steuerwerte/kelf_einstellungen.h"
+#include "chapters/system/kelf_dlg_system.h"
+#include "chapters/vortext/dlg_var_def.h"
 #include "foundation/grid/typed_grid_ctrl.h"
 #include "host/kapitel_register.h"
 #include "host/kelf_dlg.h"
 #include "host/kelf_vorschau.h"
 #include "host/zellen_eingabe.h"
+#include "model/kelf_data.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/tab_ctrl.h"
@@ -31,7 +39,8 @@ namespace {
 // The preview's tools and the controls inside dialogs, as the user finds them.
 constexpr int kVorschauAbbrechen = 44031;  // leaves a running input of the preview
 constexpr int kTabsDerEinstellungen = 12320;
-constexpr int kRegelnAnsehen = 11054;  // LKDlg: the generated combinations
+constexpr int kRegelnAnsehen = 11054;     // LKDlg: the generated combinations
+constexpr int kMehrfachLoeschen = 44023;  // picks objects until a click on the background deletes them
 
 void Warte(int ms) {
     QElapsedTimer uhr;
@@ -55,7 +64,8 @@ ui::TabCtrl* TabsVon(ui::Window& w) {
     return nullptr;
 }
 
-// How a row reaches its dialog: false when the control that opens it is missing.
+// How a row reaches its dialog: false when the control that opens it is
+// missing.
 using Oeffner = std::function<bool(CKelfDlg&, CKelfVorschau*, int kapitel)>;
 
 Oeffner Knopf(int id) {
@@ -93,6 +103,74 @@ Oeffner Werkzeug(int befehl) {
     };
 }
 
+// A button of the main window beside the chapters (shown with some chapters only).
+Oeffner HauptKnopf(int id) {
+    return [id](CKelfDlg& dlg, CKelfVorschau*, int) {
+        auto* b = dynamic_cast<ui::Button*>(dlg.GetDlgItem(id));
+        if (b == nullptr || !b->IsWindowVisible()) return false;
+        b->Click();
+        return true;
+    };
+}
+
+// The first button of the column that is not greyed (a load of its own weight has none to choose).
+Oeffner ErsterKnopf(int gridId, int spalte) {
+    return [gridId, spalte](CKelfDlg& dlg, CKelfVorschau*, int kapitel) {
+        CKelfDlgBase* seite = dlg.Seite(kapitel);
+        auto* grid = seite == nullptr ? nullptr : dynamic_cast<CTypedGridCtrl*>(Finde(*seite, gridId));
+        for (int zeile = 1; grid != nullptr && zeile < grid->GetRowCount(); ++zeile) {
+            const CGridCellBase* zelle = grid->GetCell(zeile, spalte);
+            if (zelle != nullptr && grid->GetCellType(zeile, spalte) == GRIDCELL_BUTTON &&
+                zelle->GetTextClr() != kGridGrey)
+                return ZelleEingeben(*grid, zeile, spalte, "");
+        }
+        return false;
+    };
+}
+
+// The laying area of the checks: an existing one by its button, otherwise a new one typed into the input
+// row (insertion point and size), which asks for its reinforcement.
+Oeffner Verlegebereich() {
+    return [](CKelfDlg& dlg, CKelfVorschau*, int kapitel) {
+        CKelfDlgBase* seite = dlg.Seite(kapitel);
+        auto* grid = seite == nullptr
+                         ? nullptr
+                         : dynamic_cast<CTypedGridCtrl*>(Finde(*seite, kelf::nachweise::IDC_NW_GRID));
+        if (grid == nullptr) return false;
+        if (dlg.Model().Verlegebereiche.GetCount() > 0) return ZelleEingeben(*grid, 1, 1, "");
+        const int zeile = grid->GetRowCount() - 1;
+        return ZelleEingeben(*grid, zeile, 2, "1") && ZelleEingeben(*grid, zeile, 3, "1") &&
+               ZelleEingeben(*grid, zeile, 4, "2") && ZelleEingeben(*grid, zeile, 5, "2");
+    };
+}
+
+// A new row of the variable definitions of the kind named, then its button (the
+// file, the sketch, the take-over of values), in the grid's input row as the
+// user makes it.
+Oeffner NeueVariable(const char* art, int knopfSpalte) {
+    return [art, knopfSpalte](CKelfDlg& dlg, CKelfVorschau*, int kapitel) {
+        CKelfDlgBase* seite = dlg.Seite(kapitel);
+        auto* grid =
+            seite == nullptr ? nullptr : dynamic_cast<CTypedGridCtrl*>(Finde(*seite, DlgVarDef::IDC_GRID));
+        if (grid == nullptr || grid->GetRowCount() < 2) return false;
+        const int zeile = grid->GetRowCount() - 1;
+        return ZelleEingeben(*grid, zeile, 0, art) && ZelleEingeben(*grid, zeile, knopfSpalte, "");
+    };
+}
+
+// The multi-selection of the preview's 2D page: a point of the slab picked,
+// then the background.
+Oeffner Loeschauswahl() {
+    return [](CKelfDlg&, CKelfVorschau* v, int) {
+        if (v == nullptr || v->Model() == nullptr || v->Model()->Punkte.GetCount() == 0 ||
+            !v->Werkzeug(kMehrfachLoeschen))
+            return false;
+        const CKelfPunkt& p = *v->Model()->Punkte.begin();
+        v->Klick2D(p.X.GetValue(), p.Y.GetValue());
+        return v->Klick2D(p.X.GetValue() - 1000.0, p.Y.GetValue() - 1000.0);
+    };
+}
+
 struct Zeile {
     const char* name;  // of the pictures: GROESSE-dialog-NAME-N-KLASSE.png
     int kapitel;       // shown first
@@ -127,6 +205,20 @@ std::vector<Zeile> Tabelle() {
         {"darstellung", kTabSystem, Werkzeug(44030), "CKelfEinstellungen"},
         {"rasterfang", kTabSystem, Werkzeug(44033), "CKelfRasterFang"},
         {"rechteckplatte", kTabSystem, Werkzeug(44009), "CKelfRechteckEingabe"},
+        {"lastuebernahme", kTabBelastung, HauptKnopf(CKelfDlg::IDC_LASTUEBERNAHME), "DlgImportVal"},
+        {"lasten-auswahl", kTabBelastung,
+         ErsterKnopf(CKelfDlgLasten::IDC_LASTEN_GRID, CKelfDlgLastenGrid::kAuswahl), "CKelfAuflagerListe"},
+        {"verlegebereich", kTabNachweise, Verlegebereich(), "CKelfAsSetzen"},
+        {"mehrfach-loeschen", kTabSystem, Loeschauswahl(), "CKelfDlgLoeschen"},
+        {"dxf-import", kTabSystem, Knopf(kelf::system::CKelfDlgSystem::IDC_DXF), "CFileDialog"},
+        {"zusammenstellung-laden", kTabAusgabe, Knopf(kelf::ausgabe::IDC_VORLAGE_LADEN), "CFileDialog"},
+        {"zusammenstellung-speichern", kTabAusgabe, Knopf(kelf::ausgabe::IDC_VORLAGE_SPEICHERN),
+         "CFileDialog"},
+        {"variable-abbildung", kTabVortext, NeueVariable("Abbildung", 2), "CFileDialog"},
+        {"variable-skizze", kTabVortext, NeueVariable("Skizze", 2), "Meldung"},
+        {"variable-uebernahme", kTabVortext, NeueVariable("Wert Übernahme", 5), "DlgImportVal"},
+        {"grafik-2d", kTabAusgabe, Knopf(kelf::ausgabe::IDC_GLOBAL_GRAFIK2D), "CBildAnsicht2D"},
+        {"grafik-3d", kTabAusgabe, Knopf(kelf::ausgabe::IDC_GLOBAL_GRAFIK3D), "CBildAnsicht3D"},
     };
 }
 
@@ -202,10 +294,21 @@ private:
                 Pruefe(fenster, QStringLiteral("%1-seite-%2").arg(name).arg(i + 1));
             }
         if (!halt || !ui::IsWindow(d) || d->IsEnded()) return;
-        // The dialogs that lead on: the choice of verifications to the actions, the actions to the
-        // combinations they generate.
+        // The dialogs that lead on: the choice of verifications to the actions, the
+        // actions to the combinations they generate.
         if (klasse == QLatin1String("RupaDlgEinwirkung")) {
             d->ClickOK();
+        } else if (klasse == QLatin1String("CKelfEinstellungen")) {
+            // Opened for the report's pictures, the sheet offers their size and view
+            // on its first page.
+            if (ui::TabCtrl* tabs = TabsVon(*d)) tabs->ClickTab(0);
+            for (const int id : {kelf::steuerwerte::IDC_BILD_2D, kelf::steuerwerte::IDC_BILD_3D})
+                if (auto* b = dynamic_cast<ui::Button*>(Finde(*d, id));
+                    b != nullptr && b->IsWindowVisible()) {
+                    screen_.SyncAll();
+                    b->Click();
+                }
+            if (halt && ui::IsWindow(d) && !d->IsEnded()) d->ClickCancel();
         } else if (klasse == QLatin1String("LKDlg")) {
             if (auto* b = dynamic_cast<ui::Button*>(Finde(*d, kRegelnAnsehen))) b->Click();
             if (ui::IsWindow(d) && !d->IsEnded()) d->ClickCancel();

@@ -11,7 +11,7 @@ void DefineAsSetzenTemplate() {
     const unsigned V = ui::WS_VISIBLE, T = ui::WS_VISIBLE | ui::WS_TABSTOP;
     ui::DialogTemplate t;
     t.caption = "Bewehrungsvorgabe und Kontrolle";
-    t.clientSize = {520, 330};
+    t.clientSize = {520, 340};
     t.controls = {
         {ControlKind::Button,
          D::IDC_STABSTAHL,
@@ -24,12 +24,12 @@ void DefineAsSetzenTemplate() {
          {130, 10, 240, 26},
          V | ui::WS_DISABLED | ui::BS_AUTORADIOBUTTON},
         {ControlKind::Static, 0, "Bewehrung für as Unten", {10, 35, 510, 51}, V},
-        {ControlKind::Custom, D::IDC_UNTEN, "", {10, 75, 510, 145}, T},
-        {ControlKind::Static, 0, "Bewehrung für as Oben", {10, 155, 510, 171}, V},
-        {ControlKind::Custom, D::IDC_OBEN, "", {10, 195, 510, 265}, T},
-        {ControlKind::Custom, D::IDC_DRITTE, "", {10, 270, 100, 280}, 0},
-        {ControlKind::Button, ui::IDOK, "OK", {320, 296, 410, 320}, T | ui::BS_DEFPUSHBUTTON},
-        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {420, 296, 510, 320}, T},
+        {ControlKind::Custom, D::IDC_UNTEN, "", {10, 55, 510, 155}, T},
+        {ControlKind::Static, 0, "Bewehrung für as Oben", {10, 165, 510, 181}, V},
+        {ControlKind::Custom, D::IDC_OBEN, "", {10, 185, 510, 285}, T},
+        {ControlKind::Custom, D::IDC_DRITTE, "", {10, 288, 100, 298}, 0},
+        {ControlKind::Button, ui::IDOK, "OK", {320, 306, 410, 330}, T | ui::BS_DEFPUSHBUTTON},
+        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {420, 306, 510, 330}, T},
     };
     ui::DialogTemplates::instance().Define(D::IDD, std::move(t));
 }

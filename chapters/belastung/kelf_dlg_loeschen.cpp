@@ -13,20 +13,20 @@ void DefiniereVorlage() {
                    R = T | ui::BS_AUTORADIOBUTTON, G = ui::WS_VISIBLE | ui::BS_GROUPBOX;
     ui::DialogTemplate t;
     t.caption = "Löschen";
-    t.clientSize = {300, 250};
+    t.clientSize = {360, 250};
     t.controls = {
-        {ControlKind::Button, 0, "Geometrie", {10, 5, 145, 110}, G},
-        {ControlKind::Button, D::IDC_PUNKTE, "Punkte", {20, 25, 140, 41}, C},
-        {ControlKind::Button, D::IDC_LINIEN, "Linien", {20, 50, 140, 66}, C},
-        {ControlKind::Button, D::IDC_BEREICHE, "Bereiche (Platten/Löcher)", {20, 75, 140, 91}, C},
-        {ControlKind::Button, 0, "Attribute", {155, 5, 290, 110}, G},
-        {ControlKind::Button, D::IDC_AUFLAGER, "Auflagerbedingungen", {165, 25, 285, 41}, C},
-        {ControlKind::Button, D::IDC_LASTEN, "Lasten", {165, 50, 285, 66}, C},
-        {ControlKind::Button, 0, "Zugeordnete Geometrien und Attribute mit löschen", {10, 120, 290, 180}, G},
+        {ControlKind::Button, 0, "Geometrie", {10, 5, 175, 110}, G},
+        {ControlKind::Button, D::IDC_PUNKTE, "Punkte", {20, 25, 170, 41}, C},
+        {ControlKind::Button, D::IDC_LINIEN, "Linien", {20, 50, 170, 66}, C},
+        {ControlKind::Button, D::IDC_BEREICHE, "Bereiche (Platten/Löcher)", {20, 75, 170, 91}, C},
+        {ControlKind::Button, 0, "Attribute", {185, 5, 350, 110}, G},
+        {ControlKind::Button, D::IDC_AUFLAGER, "Auflagerbedingungen", {195, 25, 345, 41}, C},
+        {ControlKind::Button, D::IDC_LASTEN, "Lasten", {195, 50, 345, 66}, C},
+        {ControlKind::Button, 0, "Zugeordnete Geometrien und Attribute mit löschen", {10, 120, 350, 180}, G},
         {ControlKind::Button, D::IDC_JA, "Ja", {20, 145, 100, 161}, R | ui::WS_GROUP},
         {ControlKind::Button, D::IDC_NEIN, "Nein", {120, 145, 200, 161}, R},
-        {ControlKind::Button, ui::IDOK, "OK", {100, 216, 190, 240}, T | ui::BS_DEFPUSHBUTTON},
-        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {200, 216, 290, 240}, T},
+        {ControlKind::Button, ui::IDOK, "OK", {160, 216, 250, 240}, T | ui::BS_DEFPUSHBUTTON},
+        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {260, 216, 350, 240}, T},
     };
     ui::DialogTemplates::instance().Define(CKelfDlgLoeschen::IDD, std::move(t));
 }

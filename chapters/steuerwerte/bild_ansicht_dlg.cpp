@@ -1,5 +1,6 @@
 #include "chapters/steuerwerte/bild_ansicht_dlg.h"
 
+#include <charconv>
 #include <cmath>
 #include <span>
 
@@ -43,8 +44,22 @@ void Definiere(int idd, const char* titel, std::initializer_list<Feld> felder) {
     ui::DialogTemplates::instance().Define(idd, std::move(t));
 }
 
-std::string Zahl(double v) {
-    return ui::FormatDouble(v);
+// A value as the field shows it: rounded to `stellen` decimals (millimetres, hundredths of a degree),
+// without trailing zeros. The full value stays behind it while the text is not edited (Behalte).
+std::string Zahl(double v, int stellen) {
+    const double faktor = std::pow(10.0, stellen);
+    double r = std::round(v * faktor) / faktor;
+    if (r == 0.0) r = 0.0;  // no "-0"
+    std::array<char, 64> puffer{};
+    const auto [ende, fehler] =
+        std::to_chars(puffer.data(), puffer.data() + puffer.size(), r, std::chars_format::fixed, stellen);
+    if (fehler != std::errc()) return ui::FormatDouble(v);
+    std::string text(puffer.data(), ende);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    return text;
 }
 
 // A number of the text (decimal comma accepted); false for anything else.
@@ -62,6 +77,15 @@ bool Pixel(const std::string& text, int& wert) {
     return true;
 }
 
+// The value of a field: the full value behind it while its text is the one shown, else the text read.
+bool Behalte(const std::string& text, const std::string& gezeigt, double voll, double& wert) {
+    if (text == gezeigt) {
+        wert = voll;
+        return true;
+    }
+    return Lies(text, wert);
+}
+
 void Melde(const char* klasse, const std::string& text) {
     ui::MessageBox(text, T(klasse, "Ansicht"), ui::MsgButtons::Ok, ui::MsgIcon::Warning);
 }
@@ -77,7 +101,9 @@ CBildAnsicht2DDlg::CBildAnsicht2DDlg(int b, int h, const std::array<double, 4>& 
                {IDC_YMIN, "y min [m]"},
                {IDC_XMAX, "x max [m]"},
                {IDC_YMAX, "y max [m]"}});
-    texte_ = {std::to_string(b), std::to_string(h), Zahl(z[0]), Zahl(z[1]), Zahl(z[2]), Zahl(z[3])};
+    texte_ = {std::to_string(b), std::to_string(h), Zahl(z[0], 3),
+              Zahl(z[1], 3),     Zahl(z[2], 3),     Zahl(z[3], 3)};
+    gezeigt_ = texte_;
 }
 
 bool CBildAnsicht2DDlg::OnInitDialog() {
@@ -100,7 +126,7 @@ void CBildAnsicht2DDlg::OnOK() {
         return;
     }
     for (std::size_t i = 0; i < 4; ++i)
-        if (!Lies(texte_[i + 2], z[i])) {
+        if (!Behalte(texte_[i + 2], gezeigt_[i + 2], zoom[i], z[i])) {
             Melde("CBildAnsicht2D", T("CBildAnsicht2D", "Der Zoombereich ist in Metern anzugeben."));
             return;
         }
@@ -124,7 +150,9 @@ CBildAnsicht3DDlg::CBildAnsicht3DDlg(int b, int h, const std::array<std::uint8_t
                {IDC_ZOOM, "Zoom (1: ganze Platte)"}});
     const vistra::Camera k =
         vistra::ReadViewBlock(std::span<const std::uint8_t, 60>(a)).value_or(vistra::DefaultCamera());
-    texte_ = {std::to_string(b), std::to_string(h), Zahl(k.azimuth), Zahl(k.elevation), Zahl(k.zoom)};
+    texte_ = {std::to_string(b), std::to_string(h), Zahl(k.azimuth, 2), Zahl(k.elevation, 2),
+              Zahl(k.zoom, 3)};
+    gezeigt_ = texte_;
 }
 
 bool CBildAnsicht3DDlg::OnInitDialog() {
@@ -148,8 +176,9 @@ void CBildAnsicht3DDlg::OnOK() {
     // The rest of the camera (pan, projection) stays as the record had it.
     vistra::Camera k =
         vistra::ReadViewBlock(std::span<const std::uint8_t, 60>(ansicht)).value_or(vistra::DefaultCamera());
-    if (!Lies(texte_[2], k.azimuth) || !Lies(texte_[3], k.elevation) || !Lies(texte_[4], k.zoom) ||
-        std::abs(k.elevation) > 89.9 || !(k.zoom > 0.0)) {
+    if (!Behalte(texte_[2], gezeigt_[2], k.azimuth, k.azimuth) ||
+        !Behalte(texte_[3], gezeigt_[3], k.elevation, k.elevation) ||
+        !Behalte(texte_[4], gezeigt_[4], k.zoom, k.zoom) || std::abs(k.elevation) > 89.9 || !(k.zoom > 0.0)) {
         Melde("CBildAnsicht3D",
               T("CBildAnsicht3D", "Blickrichtung und Höhenwinkel (-89,9 bis 89,9) in Grad, Zoom über 0."));
         return;

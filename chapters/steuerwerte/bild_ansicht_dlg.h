@@ -7,7 +7,8 @@
 // decimal comma. OK with a value that is not a number, a size outside 50 to
 // 5000 pixels, an empty window, an elevation outside -89.9 to 89.9 degrees or a
 // zoom not above 0 names the value and keeps the dialog open; nothing is taken
-// over before OK.
+// over before OK. The fields show metres to the millimetre and degrees to the
+// hundredth; a field left as shown keeps its full value.
 
 #include <array>
 #include <cstdint>
@@ -42,6 +43,7 @@ protected:
 
 private:
     std::array<std::string, 6> texte_;
+    std::array<std::string, 6> gezeigt_;  // the texts first shown
 };
 
 class CBildAnsicht3DDlg : public ui::Dialog {
@@ -70,6 +72,7 @@ protected:
 
 private:
     std::array<std::string, 5> texte_;
+    std::array<std::string, 5> gezeigt_;
 };
 
 }  // namespace kelf::steuerwerte

@@ -142,12 +142,12 @@ void DefineDarstellungTemplate() {
                           T | ui::BS_OWNERDRAW});
     t.controls.push_back({ControlKind::Button,
                           IDC_BILD_2D,
-                          "Größe und Zoombereich für 2D-Ausgabegrafiken setzen ",
+                          "Größe und Zoombereich für\n2D-Ausgabegrafiken setzen",
                           {220, 10, 430, 50},
                           T});
     t.controls.push_back({ControlKind::Button,
                           IDC_BILD_3D,
-                          "Größe, Ansicht und Zoom- bereich für 3D-Ausgabegrafiken setzen ",
+                          "Größe, Ansicht und Zoom-\nbereich für 3D-Ausgabegrafiken setzen",
                           {220, 60, 430, 100},
                           T});
     t.controls.push_back({ControlKind::Button, 14307, "Export", {220, 110, 300, 134}, ui::WS_TABSTOP});

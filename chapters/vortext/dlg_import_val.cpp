@@ -21,7 +21,7 @@ void DefiniereVorlage() {
     const unsigned V = ui::WS_VISIBLE | ui::WS_TABSTOP;
     ui::DialogTemplate t;
     t.caption = "Wertübernahme";
-    t.clientSize = {640, 420};
+    t.clientSize = {710, 420};
     t.controls = {
         {ControlKind::Button,
          0,
@@ -32,21 +32,21 @@ void DefiniereVorlage() {
         {ControlKind::Button,
          0,
          "Werte durch 'Doppelklick' auswählen / entfernen",
-         {220, 5, 430, 380},
+         {220, 5, 500, 380},
          ui::WS_VISIBLE | ui::BS_GROUPBOX},
         {ControlKind::TreeCtrl,
          DlgImportVal::IDC_WERTE,
          "",
-         {225, 20, 425, 375},
+         {225, 20, 495, 375},
          V | ui::TVS_HASLINES | ui::TVS_HASBUTTONS | ui::TVS_LINESATROOT},
-        {ControlKind::Button, DlgImportVal::IDC_NEHMEN, ">", {432, 60, 452, 80}, V},
-        {ControlKind::Button, DlgImportVal::IDC_LASSEN, "<", {432, 90, 452, 110}, V},
-        {ControlKind::Button, DlgImportVal::IDC_ALLE_LASSEN, "<<", {432, 120, 452, 140}, V},
-        {ControlKind::Button, 0, "Übernommene Werte", {455, 5, 635, 380}, ui::WS_VISIBLE | ui::BS_GROUPBOX},
-        {ControlKind::Custom, DlgImportVal::IDC_GRID, "", {460, 20, 630, 375}, V},
-        {ControlKind::Button, ui::IDOK, "OK", {380, 390, 460, 412}, V | ui::BS_DEFPUSHBUTTON},
-        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {465, 390, 545, 412}, V},
-        {ControlKind::Button, DlgImportVal::IDC_HILFE, "Hilfe", {550, 390, 630, 412}, V},
+        {ControlKind::Button, DlgImportVal::IDC_NEHMEN, ">", {502, 60, 522, 80}, V},
+        {ControlKind::Button, DlgImportVal::IDC_LASSEN, "<", {502, 90, 522, 110}, V},
+        {ControlKind::Button, DlgImportVal::IDC_ALLE_LASSEN, "<<", {502, 120, 522, 140}, V},
+        {ControlKind::Button, 0, "Übernommene Werte", {525, 5, 705, 380}, ui::WS_VISIBLE | ui::BS_GROUPBOX},
+        {ControlKind::Custom, DlgImportVal::IDC_GRID, "", {530, 20, 700, 375}, V},
+        {ControlKind::Button, ui::IDOK, "OK", {450, 390, 530, 412}, V | ui::BS_DEFPUSHBUTTON},
+        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {535, 390, 615, 412}, V},
+        {ControlKind::Button, DlgImportVal::IDC_HILFE, "Hilfe", {620, 390, 700, 412}, V},
     };
     ui::DialogTemplates::instance().Define(DlgImportVal::IDD, std::move(t));
 }

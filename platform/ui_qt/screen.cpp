@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -82,6 +83,8 @@ std::unique_ptr<QDialog> DateiFenster(const ui::FileDialog& dlg) {
     }
     fenster->setWindowTitle(dlg.IsOpenDialog() ? QStringLiteral("Öffnen")
                                                : QStringLiteral("Speichern unter"));
+    // The names only: the detail columns of a dialog this size cut sizes, types and dates.
+    fenster->setViewMode(QFileDialog::List);
     return fenster;
 }
 
@@ -121,6 +124,10 @@ Screen::Screen(HostServices services)
       clipboardBefore_(ui::Clipboard::instance().System()) {
     ui::SetFrontEnd(this);
     ui::Clipboard::instance().Attach(&clipboard_);
+    // Qt's own windows (file and colour dialogs, the buttons of message boxes) speak the module's German.
+    if (translator_.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator_);
     clock_.start();
     tick_.setInterval(kTickMs);
     QObject::connect(&tick_, &QTimer::timeout, [this] {
@@ -134,6 +141,7 @@ Screen::Screen(HostServices services)
 Screen::~Screen() {
     tick_.stop();
     mirrors_.clear();
+    QCoreApplication::removeTranslator(&translator_);
     ui::Clipboard::instance().Attach(clipboardBefore_);
     ui::SetFrontEnd(before_);
 }

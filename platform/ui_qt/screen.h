@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 #include <memory>
 #include <string>
@@ -74,6 +75,7 @@ private:
     QElapsedTimer clock_;
     int ticks_ = 0;
     ui::FrontEnd* before_;
+    QTranslator translator_;
     SystemClipboard clipboard_;
     ui::SystemClipboard* clipboardBefore_;
 };

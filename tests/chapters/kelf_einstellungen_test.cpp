@@ -7,12 +7,14 @@
 
 #include <functional>
 
+#include "chapters/steuerwerte/bild_ansicht_dlg.h"
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/modal_runner.h"
+#include "platform/vistra/view_block.h"
 #include "tests/tools/kelf/kelf_aufruf.h"
 
 namespace {
@@ -357,6 +359,44 @@ TEST(ErgebnisUeberschrift, KindAndCase) {
         m.ErgebnisFall = f.fall;
         EXPECT_EQ(CKelfPageErgebnis::Ueberschrift(m), f.text);
     }
+}
+
+// The picture-view dialogs show metres to the millimetre and degrees to the hundredth (the full
+// numbers did not fit their fields); OK on fields left as shown keeps the full values bit for bit, an
+// edited field takes its text.
+TEST(BildAnsicht, FieldsShowShortNumbersAndKeepTheFullValuesUntilEdited) {
+    const double r = 1.118033988749895;  // the extents of a 10 × 5 m slab widened by its diagonal / 10
+    const std::array<double, 4> z = {-r, -r, 10.0 + r, 5.0 + r};
+    const auto lauf = [](const char* klasse, ui::Dialog& dlg, std::vector<std::pair<int, std::string>> tippe,
+                         std::vector<std::string>& gezeigt, std::vector<int> ids) {
+        ui::ModalRunner::instance().QueueScript(klasse, [&gezeigt, ids, tippe](ui::Dialog& d) {
+            for (const int id : ids) gezeigt.push_back(d.GetDlgItemText(id));
+            for (const auto& [id, text] : tippe) d.SetDlgItemText(id, text);
+            d.ClickOK();
+        });
+        return dlg.DoModal();
+    };
+    using D2 = CBildAnsicht2DDlg;
+    const std::vector<int> felder2 = {D2::IDC_XMIN, D2::IDC_YMIN, D2::IDC_XMAX, D2::IDC_YMAX};
+    std::vector<std::string> gezeigt;
+    D2 unveraendert(600, 400, z);
+    ASSERT_EQ(lauf("CBildAnsicht2D", unveraendert, {}, gezeigt, felder2), ui::IDOK);
+    EXPECT_EQ(gezeigt, (std::vector<std::string>{"-1.118", "-1.118", "11.118", "6.118"}));
+    EXPECT_EQ(unveraendert.zoom, z);
+    gezeigt.clear();
+    D2 bearbeitet(600, 400, z);
+    ASSERT_EQ(lauf("CBildAnsicht2D", bearbeitet, {{D2::IDC_XMAX, "12,5"}}, gezeigt, felder2), ui::IDOK);
+    EXPECT_EQ(bearbeitet.zoom, (std::array<double, 4>{-r, -r, 12.5, 5.0 + r}));
+
+    using D3 = CBildAnsicht3DDlg;
+    const vistra::ViewBlock iso = vistra::WriteViewBlock(vistra::DefaultCamera());
+    gezeigt.clear();
+    D3 dreiD(600, 400, iso);
+    ASSERT_EQ(lauf("CBildAnsicht3D", dreiD, {}, gezeigt, {D3::IDC_AZIMUT, D3::IDC_ELEVATION, D3::IDC_ZOOM}),
+              ui::IDOK);
+    // The isometric elevation atan(1/√2) = 35.2643…°.
+    EXPECT_EQ(gezeigt, (std::vector<std::string>{"45", "35.26", "1"}));
+    EXPECT_EQ(dreiD.ansicht, iso);
 }
 
 }  // namespace
