@@ -379,6 +379,23 @@ TEST_F(RechendokumentAmBildschirm, PopupMenusAndTheContextMenuWorkTheDocument) {
                            static_cast<std::size_t>(bis),
                            [](const richtext::CharFormat& f) { return f.bold; }))
         << "the context menu's bold did not reach the model";
+
+    // Saved as the user saves it: the position holds what the menus did.
+    QTest::mouseClick(frame_->OkButton(), Qt::LeftButton);
+    ASSERT_EQ(frame_->Decision(), ui_qt::HostFrame::Result::Ok);
+    ASSERT_EQ(m_.Ruf("GetData", {{"CWnd*", dlgId_}, {"int", doc_}}), 1);
+    ASSERT_EQ(m_.docSave(doc_), 1);
+    Schliesse();
+    CKelfData gespeichert;
+    ASSERT_TRUE(kelftest::LiesPosition(gespeichert, pos_));
+    richtext::RichDocument d;
+    ASSERT_TRUE(richtext::ReadRtf(RtfBlockText(gespeichert.m_calcDoc.rtfData), d).ok);
+    EXPECT_EQ(Klartext(d), "Vorbemerkung\f\r");
+    ASSERT_FALSE(d.paragraphs.empty());
+    EXPECT_EQ(d.paragraphs[0].format.lineSpacing, 480);
+    EXPECT_EQ(d.paragraphs[0].format.numbering, 3);
+    EXPECT_TRUE(UeberallIn(d.paragraphs[0], static_cast<std::size_t>(von), static_cast<std::size_t>(bis),
+                           [](const richtext::CharFormat& f) { return f.bold; }));
 }
 
 // Cut, copy and paste of the editor reach the desktop's clipboard: other programs get the plain text,
