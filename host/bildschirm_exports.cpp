@@ -1,6 +1,7 @@
 #include "host/bildschirm_exports.h"
 
 #include <QApplication>
+#include <QFont>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,6 +42,21 @@ void Grund(char* ziel, int kapazitaet, const std::string& text) {
     ziel[n] = '\0';
 }
 
+// The screen probe in a desktop's font: without a desktop session (Xvfb) Qt takes its generic 9 pt
+// font, while desktops give 10 or 11 pt; KELF_SCREEN_FONT=PT (or FAMILY,PT) lays the windows out in that.
+void ProbeSchrift() {
+    const char* v = std::getenv("KELF_SCREEN_FONT");
+    if (v == nullptr || *v == '\0') return;
+    const QString text = QString::fromUtf8(v);
+    const qsizetype komma = text.lastIndexOf(u',');
+    QFont schrift = QApplication::font();
+    if (komma >= 0) schrift.setFamilies({text.left(komma).trimmed()});
+    bool ok = false;
+    const double punkte = text.mid(komma + 1).trimmed().toDouble(&ok);
+    if (ok && punkte > 0.0) schrift.setPointSizeF(punkte);
+    QApplication::setFont(schrift);
+}
+
 }  // namespace
 
 KELF_EXPORT int kelfScreenStart(char* reason, int capacity) {
@@ -57,6 +73,7 @@ KELF_EXPORT int kelfScreenStart(char* reason, int capacity) {
             static char name[] = "kelf";
             static char* argv[] = {name, nullptr};
             new QApplication(argc, argv);  // lives until the process ends, as Qt expects
+            ProbeSchrift();
         }
         Bildschirm() = std::make_unique<ui_qt::Screen>(BildschirmDienste());
         return 1;

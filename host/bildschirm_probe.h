@@ -12,7 +12,8 @@
 // (ui_qt::CheckLayout). A modal window that opens outside the dialogs' walk is
 // closed after a moment and listed in FOLDER/meldungen.txt under the state it
 // interrupted. The findings go to FOLDER/befunde.txt, one line each (an empty
-// file: nothing to object to).
+// file: nothing to object to). KELF_SCREEN_FONT=PT (or FAMILY,PT) lays the
+// windows out in a desktop's font instead of the X server's bare default.
 
 #include <string>
 

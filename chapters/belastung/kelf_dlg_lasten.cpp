@@ -36,10 +36,10 @@ void DefineLastenTemplate() {
         {ControlKind::Static, D::IDC_KOLLEKTIVE_TEXT, "Lastkollektive:", {640, 5, 830, 23}, V},
         {ControlKind::Custom, D::IDC_LASTFALL_GRID, "", {640, 50, 880, 260}, T},
         {ControlKind::ListBox, D::IDC_KOLLEKTIVE, "", {640, 275, 880, 495}, T},
-        {ControlKind::Static, D::IDC_LASTFALL_TEXT, "Lastfall darstellen:", {5, 482, 90, 498}, V},
-        {ControlKind::ComboBox, D::IDC_LASTFALL, "", {99, 480, 189, 600}, T | ui::CBS_DROPDOWNLIST},
-        {ControlKind::Static, D::IDC_FAKTOR_TEXT, "Lastverhältnisfaktor:", {270, 482, 360, 498}, V},
-        {ControlKind::Edit, D::IDC_FAKTOR, "", {369, 480, 414, 498}, T},
+        {ControlKind::Static, D::IDC_LASTFALL_TEXT, "Lastfall darstellen:", {5, 482, 110, 498}, V},
+        {ControlKind::ComboBox, D::IDC_LASTFALL, "", {115, 480, 205, 600}, T | ui::CBS_DROPDOWNLIST},
+        {ControlKind::Static, D::IDC_FAKTOR_TEXT, "Lastverhältnisfaktor:", {270, 482, 385, 498}, V},
+        {ControlKind::Edit, D::IDC_FAKTOR, "", {390, 480, 435, 498}, T},
         {ControlKind::Button, D::IDC_EINWIRKUNGSKOMB, "Einwirkungskomb. bilden", {495, 478, 630, 500}, T},
     };
     ui::DialogTemplates::instance().Define(D::IDD, std::move(t));
@@ -262,10 +262,11 @@ void CKelfDlgLasten::RecalcLayout() {
     if (a.GetCount() == 0) {
         const int band = m_lastenGrid.GetGroupHeaderHeight();
         a.Add(GetDlgItem(IDC_LASTEN_GRID), 0, 0, 70, 87, 5, band + 5, 5, 5);
-        a.Add(GetDlgItem(IDC_LASTFALL_TEXT), 0, 100, 10, 100, 0, -18, 0, 0);
-        a.Add(GetDlgItem(IDC_LASTFALL), 11, 100, 21, 100, 0, -20, 0, 0);
-        a.Add(GetDlgItem(IDC_FAKTOR_TEXT), 30, 100, 40, 100, 0, -18, 0, 0);
-        a.Add(GetDlgItem(IDC_FAKTOR), 41, 100, 46, 100, 0, -20, 0, 0);
+        // The label as wide as its text wherever the page is narrow, its list right of it.
+        a.Add(GetDlgItem(IDC_LASTFALL_TEXT), 0, 100, 0, 100, 0, -18, 110, 0);
+        a.Add(GetDlgItem(IDC_LASTFALL), 0, 100, 10, 100, 115, -20, 115, 0);
+        a.Add(GetDlgItem(IDC_FAKTOR_TEXT), 30, 100, 30, 100, 0, -18, 115, 0);
+        a.Add(GetDlgItem(IDC_FAKTOR), 30, 100, 30, 100, 120, -20, 165, 0);
         a.Add(GetDlgItem(IDC_EINWIRKUNGSKOMB), 55, 100, 70, 100, 0, -20, 0, 0);
         a.Add(GetDlgItem(IDC_KOLLEKTIVE_TEXT), 70, 0, 92, 0, 10, 5, 0, 23);
         a.Add(GetDlgItem(IDC_LASTFALL_GRID), 70, 10, 98, 52, 10, 0, 0, 0);

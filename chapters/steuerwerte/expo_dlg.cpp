@@ -23,9 +23,9 @@ void DefineExpoTemplate() {
         {ControlKind::Button,
          ui::IDOK,
          "Mindestwerte gemäß der ausgewählten Expositionsklassen übernehmen",
-         {10, 250, 400, 274},
+         {10, 250, 420, 274},
          T | ui::BS_DEFPUSHBUTTON},
-        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {410, 250, 510, 274}, T},
+        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {430, 250, 510, 274}, T},
     };
     ui::DialogTemplates::instance().Define(IDD_EXPO, std::move(t));
 }

@@ -42,17 +42,17 @@ void DefiniereVorlage() {
         {ControlKind::Custom, P::IDC_GRID_PUNKT, "", {5, 25, 220, 395}, T},
         {ControlKind::Custom, P::IDC_GRID_LINIE, "", {245, 25, 465, 395}, T},
         {ControlKind::Custom, P::IDC_GRID_REGION, "", {485, 25, 780, 395}, T},
-        {ControlKind::Static, P::IDC_PLATTE_TEXT, "Plattennummer :", {5, 420, 90, 440}, V},
-        {ControlKind::ComboBox, P::IDC_PLATTE, "", {99, 420, 189, 540}, T | ui::CBS_DROPDOWNLIST},
-        {ControlKind::Button, P::IDC_AENDERN, "ändern", {198, 420, 288, 440}, T},
+        {ControlKind::Static, P::IDC_PLATTE_TEXT, "Plattennummer :", {5, 410, 90, 430}, V},
+        {ControlKind::ComboBox, P::IDC_PLATTE, "", {99, 410, 189, 530}, T | ui::CBS_DROPDOWNLIST},
+        {ControlKind::Button, P::IDC_AENDERN, "ändern", {198, 410, 288, 430}, T},
         {ControlKind::Button,
          P::IDC_MANUELL,
          "Geometrie in Tabelle manuell eingeben/ändern",
-         {297, 420, 540, 440},
+         {297, 410, 783, 430},
          T | ui::BS_AUTOCHECKBOX},
-        {ControlKind::Button, P::IDC_PDF, "Erste Schritte.pdf öffnen", {549, 420, 684, 440}, T},
-        {ControlKind::Button, P::IDC_DXF, "DWG/DFX Import", {693, 420, 783, 440}, T},
-        {ControlKind::Button, P::IDC_LOG_IMPORT, "Import", {810, 420, 900, 440}, T},
+        {ControlKind::Button, P::IDC_PDF, "Erste Schritte.pdf öffnen", {5, 435, 189, 455}, T},
+        {ControlKind::Button, P::IDC_DXF, "DWG/DFX Import", {198, 435, 320, 455}, T},
+        {ControlKind::Button, P::IDC_LOG_IMPORT, "Import", {329, 435, 419, 455}, T},
     };
     ui::DialogTemplates::instance().Define(P::IDD, std::move(t));
 }
@@ -337,13 +337,14 @@ void CKelfDlgSystem::OnSize(int cx, int cy) {
             {IDC_GRID_PUNKT, 0, 0, 25, 87, 5, kopf, 5, 5},
             {IDC_GRID_LINIE, 27, 0, 52, 87, 5, kopf, 5, 5},
             {IDC_GRID_REGION, 54, 0, 87, 87, 5, kopf, 5, 5},
-            {IDC_PLATTE_TEXT, 0, 100, 10, 100, 0, -20, 0, 0},
-            {IDC_PLATTE, 11, 100, 21, 100, 0, -20, 0, 0},
-            {IDC_AENDERN, 22, 100, 32, 100, 0, -20, 0, 0},
-            {IDC_MANUELL, 33, 100, 60, 100, 0, -20, 0, 0},
-            {IDC_PDF, 61, 100, 76, 100, 0, -20, 0, 0},
-            {IDC_DXF, 77, 100, 87, 100, 0, -20, 0, 0},
-            {IDC_LOG_IMPORT, 90, 100, 100, 100, 0, -20, 0, 0},
+            // Two rows under the grids: the plate and how its geometry is entered, then the files.
+            {IDC_PLATTE_TEXT, 0, 100, 10, 100, 0, -45, 0, -25},
+            {IDC_PLATTE, 11, 100, 21, 100, 0, -45, 0, -25},
+            {IDC_AENDERN, 22, 100, 32, 100, 0, -45, 0, -25},
+            {IDC_MANUELL, 33, 100, 87, 100, 0, -45, 0, -25},
+            {IDC_PDF, 0, 100, 21, 100, 0, -20, 0, 0},
+            {IDC_DXF, 22, 100, 36, 100, 0, -20, 0, 0},
+            {IDC_LOG_IMPORT, 37, 100, 47, 100, 0, -20, 0, 0},
         };
         for (const auto& a : anker)
             if (ui::Window* w = GetDlgItem(a.id))

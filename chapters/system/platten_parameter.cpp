@@ -49,8 +49,8 @@ void DefiniereVorlage() {
     t.caption = "Plattenparameter";
     t.clientSize = {560, 330};
     const auto feld = [&](int id, const char* text, int y) {
-        t.controls.push_back({ControlKind::Static, 0, text, {10, y, 203, y + 18}, V});
-        t.controls.push_back({ControlKind::Edit, id, "", {205, y, 270, y + 18}, T});
+        t.controls.push_back({ControlKind::Static, 0, text, {10, y, 218, y + 18}, V});
+        t.controls.push_back({ControlKind::Edit, id, "", {220, y, 280, y + 18}, T});
     };
     feld(P::IDC_DICKE, "Plattendicke h [cm] :", 10);
     feld(P::IDC_D2X, "Schwerachsabst. oben X d2x [cm] :", 35);

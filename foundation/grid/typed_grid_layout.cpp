@@ -126,6 +126,7 @@ void CTypedGridCtrl::CreateGroupHeader() {
     groupHeader_.SetRowResize(false);
     groupHeader_.SetColumnResize(false);
     groupHeader_.SetGridBkColor(ui::GetSysColor(ui::COLOR_MENU));
+    groupHeader_.SetGroupedGrid(this);
     MoveWindow(grid, false);
 }
 
@@ -150,7 +151,8 @@ void CTypedGridCtrl::LayoutGroupHeader() {
         const std::string title = c < static_cast<int>(groupTitles_.size())
                                       ? groupTitles_[static_cast<std::size_t>(c)]
                                       : std::string();
-        if (c == 0 || !title.empty())
+        // Neighbours under the same title are one group (one title over them, not one each).
+        if (c == 0 || (!title.empty() && title != groups.back().title))
             groups.push_back({title, GetColumnWidth(c)});
         else
             groups.back().width += GetColumnWidth(c);

@@ -137,6 +137,14 @@ public:
     void SetColumnResize(bool on) { colResize_ = on; }
     bool GetRowResize() const { return rowResize_; }
     bool GetColumnResize() const { return colResize_; }
+    // A group header is a grid of one row laid above another, its cells titling groups of that one's
+    // columns; a screen that sizes columns by their texts keeps the two in step.
+    void SetGroupedGrid(CGridCtrl* grid) {
+        groupedGrid_ = grid;
+        if (grid != nullptr) grid->groupHeaderGrid_ = this;
+    }
+    CGridCtrl* GetGroupedGrid() const { return groupedGrid_; }
+    CGridCtrl* GetGroupHeader() const { return groupHeaderGrid_; }
     void EnableTitleTips(bool on) { titleTips_ = on; }
     bool GetTitleTips() const { return titleTips_; }
     void SetHandleTabKey(bool on) { handleTab_ = on; }
@@ -249,6 +257,8 @@ private:
     bool rowResize_ = true;
     bool colResize_ = true;
     bool titleTips_ = true;
+    CGridCtrl* groupedGrid_ = nullptr;
+    CGridCtrl* groupHeaderGrid_ = nullptr;
     bool handleTab_ = true;
     int enterSubstitute_ = ui::VK_TAB;
     bool singleClickEdit_ = false;

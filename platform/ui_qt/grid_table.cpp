@@ -2,12 +2,16 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <algorithm>
+#include <numeric>
 #include <vector>
 
 #include "platform/gridkit/grid_ctrl.h"
 #include "platform/ui_qt/host_services.h"
 #include "platform/ui_qt/mirror.h"
+#include "platform/ui_qt/text_fit.h"
 
 namespace ui_qt {
 
@@ -39,10 +43,25 @@ public:
 
 }  // namespace
 
+int CellNeed(const QTableWidget& table, int row, int col) {
+    const QTableWidgetItem* item = table.item(row, col);
+    if (item == nullptr || (item->text().isEmpty() && !(item->flags() & Qt::ItemIsUserCheckable))) return 0;
+    const QModelIndex index = table.model()->index(row, col);
+    QStyleOptionViewItem opt;
+    opt.initFrom(&table);
+    opt.font = table.font();
+    opt.fontMetrics = table.fontMetrics();
+    opt.widget = &table;
+    opt.showDecorationSelected = true;
+    const QAbstractItemDelegate* delegate = table.itemDelegateForIndex(index);
+    return delegate == nullptr ? 0 : delegate->sizeHint(opt, index).width();
+}
+
 GridTable::GridTable(ui::Window& grid, QWidget* parent, Mirror& mirror)
     : QTableWidget(parent), grid_(&grid), mirror_(mirror) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setItemDelegate(new ListDelegate(this));
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
@@ -105,22 +124,127 @@ void GridTable::SyncFrom(ui::Window& w) {
             if (grid.IsCellFixed(r, c)) item->setBackground(palette().button());
         }
     }
-    // The columns as wide as the layer has them, stretched to the screen; where the layer's columns fit
-    // its grid, the screen's fit the grid too (a grid of one row would hide under a scroll bar).
-    int layerSum = 0, scaledSum = 0;
-    for (int c = 0; c < grid.GetColumnCount(); ++c)
-        if (grid.GetColumnWidth(c) > 0) {
-            layerSum += grid.GetColumnWidth(c);
-            scaledSum += mirror_.Scale().ScreenX(grid.GetColumnWidth(c));
-        }
-    const int room = viewport()->width();
-    const bool shrink = layerSum <= w.GetRect().Width() && scaledSum > room && scaledSum > 0;
+    SizeColumns(w);
+    auto& self = static_cast<CGridCtrl&>(w);
+    if (CGridCtrl* header = self.GetGroupHeader(); header != nullptr && ui::IsWindow(header))
+        if (auto* table = dynamic_cast<GridTable*>(mirror_.WidgetOf(header))) LeadHeader(w, *table, *header);
+    if (CGridCtrl* grouped = self.GetGroupedGrid(); grouped != nullptr && ui::IsWindow(grouped))
+        if (auto* table = dynamic_cast<GridTable*>(mirror_.WidgetOf(grouped)))
+            table->LeadHeader(*grouped, *this, w);
+}
+
+void GridTable::SizeColumns(ui::Window& w) {
+    auto& grid = static_cast<CGridCtrl&>(w);
+    // What a text needs beyond its advance, so that a desktop's font a little wider than the one measured
+    // still shows it whole.
+    const int reserve = TextReserve(fontMetrics(), 0);
+    const auto columns = static_cast<std::size_t>(grid.GetColumnCount());
+    std::vector<int> widths(columns, 0), needs(columns, 0);
+    int last = -1, sum = 0, slack = 0;
     for (int c = 0; c < grid.GetColumnCount(); ++c) {
         if (grid.GetColumnWidth(c) <= 0) continue;
-        int width = mirror_.Scale().ScreenX(grid.GetColumnWidth(c));
-        if (shrink) width = width * room / scaledSum;
-        if (columnWidth(c) != width) setColumnWidth(c, width);
+        const auto i = static_cast<std::size_t>(c);
+        for (int r = 0; r < grid.GetRowCount(); ++r)
+            if (grid.GetRowHeight(r) > 0)
+                if (const int need = CellNeed(*this, r, c); need > 0)
+                    needs[i] = std::max(needs[i], need + reserve);
+        widths[i] = std::max(mirror_.Scale().ScreenX(grid.GetColumnWidth(c)), needs[i]);
+        sum += widths[i];
+        slack += widths[i] - needs[i];
+        last = c;
     }
+    const int room = Room(sum);
+    if (sum > room && slack > 0) {
+        // Too wide for the viewport: the columns give up what their texts do not need, in proportion,
+        // before the grid scrolls sideways.
+        const int give = std::min(sum - room, slack);
+        int given = 0;
+        for (std::size_t i = 0; i < columns; ++i) {
+            const int part = static_cast<int>(static_cast<long long>(widths[i] - needs[i]) * give / slack);
+            widths[i] -= part;
+            given += part;
+        }
+        // What the rounding kept, a pixel from each column that still has some to give.
+        for (std::size_t i = 0; i < columns && given < give; ++i)
+            if (widths[i] > needs[i]) {
+                --widths[i];
+                ++given;
+            }
+        sum -= given;
+    }
+    // The last column takes what the others leave, as in the layer.
+    if (const int rest = Room(sum) - sum; last >= 0 && rest > 0)
+        widths[static_cast<std::size_t>(last)] += rest;
+    for (int c = 0; c < grid.GetColumnCount(); ++c)
+        if (widths[static_cast<std::size_t>(c)] > 0 && columnWidth(c) != widths[static_cast<std::size_t>(c)])
+            setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+}
+
+int GridTable::Room(int columnsWidth) const {
+    int rows = 0;
+    for (int r = 0; r < rowCount(); ++r)
+        if (!isRowHidden(r)) rows += rowHeight(r);
+    const QRect inside = contentsRect();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const bool across = columnsWidth > inside.width();
+    return rows > inside.height() - (across ? bar : 0) ? inside.width() - bar : inside.width();
+}
+
+void GridTable::LeadHeader(ui::Window& w, GridTable& header, ui::Window& hw) {
+    auto& grid = static_cast<CGridCtrl&>(w);
+    auto& headerGrid = static_cast<CGridCtrl&>(hw);
+    if (header.columnCount() != headerGrid.GetColumnCount() || header.rowCount() == 0) return;
+    // A column belongs to the group whose layer span holds its middle.
+    std::vector<int> groupOf(static_cast<std::size_t>(grid.GetColumnCount()), -1);
+    {
+        int end = 0, g = 0, start = 0;
+        for (int c = 0; c < grid.GetColumnCount(); ++c) {
+            const int width = std::max(0, grid.GetColumnWidth(c));
+            const int middle = start + width / 2;
+            while (g < headerGrid.GetColumnCount() - 1 &&
+                   middle >= end + std::max(0, headerGrid.GetColumnWidth(g)))
+                end += std::max(0, headerGrid.GetColumnWidth(g++));
+            groupOf[static_cast<std::size_t>(c)] = g;
+            start += width;
+        }
+    }
+    const int reserve = TextReserve(header.fontMetrics(), 0);
+    std::vector<int> spans(static_cast<std::size_t>(headerGrid.GetColumnCount()), 0);
+    std::vector<int> lastOf(spans.size(), -1);
+    for (int c = 0; c < grid.GetColumnCount(); ++c)
+        if (!isColumnHidden(c) && grid.GetColumnWidth(c) > 0) {
+            spans[static_cast<std::size_t>(groupOf[static_cast<std::size_t>(c)])] += columnWidth(c);
+            lastOf[static_cast<std::size_t>(groupOf[static_cast<std::size_t>(c)])] = c;
+        }
+    for (std::size_t g = 0; g < spans.size(); ++g) {
+        const int need = CellNeed(header, 0, static_cast<int>(g));
+        if (lastOf[g] >= 0 && need > 0 && spans[g] < need + reserve) {
+            setColumnWidth(lastOf[g], columnWidth(lastOf[g]) + need + reserve - spans[g]);
+            spans[g] = need + reserve;
+        }
+    }
+    // A vertical scroll bar narrows this grid's viewport: the header's last group reaches over it, so
+    // that both scroll equally far.
+    const int sum = std::accumulate(spans.begin(), spans.end(), 0);
+    const int headerRoom = header.contentsRect().width();
+    const int beyond = headerRoom - Room(sum);
+    for (std::size_t g = spans.size(); g-- > 0;)
+        if (spans[g] > 0) {
+            spans[g] += std::max({0, beyond, headerRoom - sum});
+            break;
+        }
+    for (std::size_t g = 0; g < spans.size(); ++g) {
+        header.setColumnHidden(static_cast<int>(g), spans[g] <= 0);
+        if (spans[g] > 0 && header.columnWidth(static_cast<int>(g)) != spans[g])
+            header.setColumnWidth(static_cast<int>(g), spans[g]);
+    }
+    if (!header.headerFollows_) {
+        header.headerFollows_ = true;
+        header.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QObject::connect(horizontalScrollBar(), &QScrollBar::valueChanged, header.horizontalScrollBar(),
+                         &QScrollBar::setValue);
+    }
+    header.horizontalScrollBar()->setValue(horizontalScrollBar()->value());
 }
 
 }  // namespace ui_qt

@@ -15,14 +15,29 @@ namespace ui_qt {
 
 class Mirror;
 
+// The width the cell's item asks of its column to be shown whole, as the table's own item delegate
+// measures it (text, check box, margins); 0 for an empty cell.
+int CellNeed(const QTableWidget& table, int row, int col);
+
 class GridTable : public QTableWidget {
 public:
     GridTable(ui::Window& grid, QWidget* parent, Mirror& mirror);
     void SyncFrom(ui::Window& grid);
 
 private:
+    // The columns as wide as the layer has them, stretched to the screen, and at least as wide as their
+    // texts; a grid wider than its viewport scrolls sideways.
+    void SizeColumns(ui::Window& grid);
+    // A group header's columns span the groups of this grid's columns, which widen where a group's
+    // title needs it; the header scrolls with this grid.
+    void LeadHeader(ui::Window& grid, GridTable& header, ui::Window& headerGrid);
+    // The width the viewport has once the table is laid out (the widget's may still be the old one):
+    // inside the frame, less a vertical scroll bar where the rows need one.
+    int Room(int columnsWidth) const;
+
     ui::Window* grid_;
     Mirror& mirror_;
+    bool headerFollows_ = false;
 };
 
 }  // namespace ui_qt

@@ -86,7 +86,12 @@ int HostFrame::Lack() const {
     for (const QTabBar* bar : canvas_->findChildren<QTabBar*>())
         if (bar->isVisibleTo(canvas_)) lack = std::max(lack, TabRowNeed(*bar) + 4 - bar->width());
     for (const QWidget* page : canvas_->findChildren<QWidget*>(QStringLiteral("seite")))
-        if (page->isVisibleTo(canvas_)) lack = std::max(lack, page->property(kMissingWidth).toInt());
+        if (page->isVisibleTo(canvas_)) {
+            lack = std::max(lack, page->property(kMissingWidth).toInt());
+            // A page wider than its viewport hides its right part behind a scroll bar.
+            if (const QWidget* viewport = page->parentWidget())
+                lack = std::max(lack, page->width() - viewport->width());
+        }
     return lack;
 }
 

@@ -15,8 +15,10 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTreeWidget>
 
+#include "platform/ui_qt/grid_table.h"
 #include "platform/ui_qt/text_fit.h"
 
 namespace ui_qt {
@@ -49,6 +51,32 @@ int Advance(const QFontMetrics& fm, const QString& text) {
     return widest;
 }
 
+// The cells of a grid, its heading rows among them: the item delegate shortens a text that does not fit
+// its column with an ellipsis, which reads as a different number. Columns scrolled out of the viewport
+// count: their texts are whole once scrolled to.
+void CheckCells(const QTableWidget& t, std::vector<LayoutFinding>& out) {
+    const int reserve = TextReserve(t.fontMetrics(), 0);
+    for (int r = 0; r < t.rowCount(); ++r) {
+        if (t.isRowHidden(r)) continue;
+        for (int c = 0; c < t.columnCount(); ++c) {
+            if (t.isColumnHidden(c) || t.item(r, c) == nullptr) continue;
+            const int need = CellNeed(t, r, c);
+            if (need > 0 && need + reserve > t.columnWidth(c))
+                out.push_back({Name(t) + QStringLiteral(": Zelle %1,%2 \"%3\" braucht %4 px, hat %5")
+                                             .arg(r)
+                                             .arg(c)
+                                             .arg(t.item(r, c)->text().left(40))
+                                             .arg(need + reserve)
+                                             .arg(t.columnWidth(c))});
+        }
+        if (t.rowHeight(r) < t.fontMetrics().height())
+            out.push_back({Name(t) + QStringLiteral(": Zeile %1 braucht %2 px Höhe, hat %3")
+                                         .arg(r)
+                                         .arg(t.fontMetrics().height())
+                                         .arg(t.rowHeight(r))});
+    }
+}
+
 void CheckText(const QWidget& w, std::vector<LayoutFinding>& out) {
     const QFontMetrics fm = w.fontMetrics();
     if (const auto* l = qobject_cast<const QLabel*>(&w);
@@ -61,6 +89,17 @@ void CheckText(const QWidget& w, std::vector<LayoutFinding>& out) {
             out.push_back({Name(w) + QStringLiteral(": Text braucht %1 px Höhe, hat %2")
                                          .arg(needed)
                                          .arg(l->contentsRect().height())});
+        // A word longer than the line breaks nowhere: the label cuts it.
+        const int widest =
+            l->wordWrap() ? fm.boundingRect(l->contentsRect(), Qt::TextWordWrap, l->text()).width() : 0;
+        if (widest > l->contentsRect().width())
+            out.push_back(
+                {Name(w) +
+                 QStringLiteral(": Text braucht %1 px, hat %2").arg(widest).arg(l->contentsRect().width())});
+    }
+    if (const auto* t = qobject_cast<const QTableWidget*>(&w)) {
+        CheckCells(*t, out);
+        return;
     }
     if (const int need = TextNeed(w); need > TextRoom(w)) {
         out.push_back({Name(w) + QStringLiteral(": Text braucht %1 px, hat %2").arg(need).arg(TextRoom(w))});

@@ -2,10 +2,12 @@
 // What an engineer would object to in a window on the screen, read from the
 // widget tree (not from pixels): controls of the layer (the mirror's widgets)
 // that overlap a visible sibling, texts of labels, buttons, group boxes, tabs,
-// drop lists and column headings that do not fit their control (measured with
-// the control's own font metrics), and controls that reach outside their
-// parent or the window outside the screen. Scrolled page contents count as
-// inside: the user reaches them by scrolling.
+// drop lists, column headings and grid cells that do not fit their control
+// (measured with the control's own font metrics and the reserve of
+// TextReserve, so that a text fitted to the pixel is cut too), and controls
+// that reach outside their parent or the window outside the screen. Scrolled
+// page contents and grid columns count as inside: the user reaches them by
+// scrolling.
 
 #include <QImage>
 #include <QString>

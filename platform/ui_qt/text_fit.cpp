@@ -65,19 +65,43 @@ bool EnclosesSiblings(const QWidget& w) {
     return false;
 }
 
+int TextReserve(const QFontMetrics& fm, int advance) {
+    return std::max(fm.averageCharWidth() / 2, advance / 30);
+}
+
+namespace {
+
+// What the style puts around a push button's label (frame, margins), without its least width.
+int ButtonMargin(const QPushButton& b) {
+    QStyleOptionButton opt;
+    opt.initFrom(&b);
+    opt.text = b.text();
+    constexpr int kWide = 1000;  // beyond any least width the style gives a button
+    const QSize inner(kWide, b.fontMetrics().height());
+    return b.style()->sizeFromContents(QStyle::CT_PushButton, &opt, inner, &b).width() - kWide;
+}
+
+}  // namespace
+
 int TextNeed(const QWidget& w) {
     const QFontMetrics fm = w.fontMetrics();
-    if (const auto* l = qobject_cast<const QLabel*>(&w))
-        return l->text().isEmpty() || !l->pixmap().isNull() || l->wordWrap() ? 0 : Advance(fm, l->text());
+    const auto withReserve = [&fm](int advance) { return advance + TextReserve(fm, advance); };
+    if (const auto* l = qobject_cast<const QLabel*>(&w)) {
+        if (l->text().isEmpty() || !l->pixmap().isNull() || l->wordWrap()) return 0;
+        const int advance = Advance(fm, l->text());
+        return std::max(withReserve(advance), l->sizeHint().width());
+    }
     if (const auto* b = qobject_cast<const QAbstractButton*>(&w)) {
         if (b->text().isEmpty()) return 0;
-        if (qobject_cast<const QPushButton*>(&w) != nullptr) return Advance(fm, b->text()) + 8;
-        return std::min(Advance(fm, b->text()) + IndicatorRoom(*b), b->sizeHint().width());
+        const int advance = Advance(fm, b->text());
+        if (const auto* p = qobject_cast<const QPushButton*>(&w))
+            return withReserve(advance) + std::max(8, ButtonMargin(*p));
+        return withReserve(advance) + IndicatorRoom(*b);
     }
     if (const auto* g = qobject_cast<const QGroupBox*>(&w))
-        return g->title().isEmpty() ? 0 : Advance(fm, g->title()) + 12;
+        return g->title().isEmpty() ? 0 : withReserve(Advance(fm, g->title())) + 12;
     if (const auto* c = qobject_cast<const QComboBox*>(&w))
-        return c->currentText().isEmpty() ? 0 : Advance(fm, c->currentText());
+        return c->currentText().isEmpty() ? 0 : withReserve(Advance(fm, c->currentText()));
     return 0;
 }
 

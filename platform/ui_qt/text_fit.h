@@ -5,14 +5,19 @@
 // the group box around it or its window's edge), and where that is not enough
 // and the control is tall enough, its text wraps onto more lines.
 
+#include <QFontMetrics>
 #include <QString>
 #include <QTabBar>
 #include <QWidget>
 
 namespace ui_qt {
 
-// The width the control's text needs in its own font (labels, check boxes, radio buttons, push buttons,
-// group boxes, drop lists); 0 for a control without text of its own.
+// What a text of `advance` pixels needs beyond its advance: glyphs reach past their advance, and a
+// desktop's hinting draws a text a few pixels wider than the metrics it was measured with.
+int TextReserve(const QFontMetrics& fm, int advance);
+// The width the control's text needs in its own font, with its reserve (labels, check boxes, radio
+// buttons, push buttons, group boxes, drop lists); 0 for a control without text of its own. Never less
+// than what the control's own size hint asks for its text.
 int TextNeed(const QWidget& w);
 // The width the control gives its text (the same measure as TextNeed).
 int TextRoom(const QWidget& w);

@@ -172,6 +172,28 @@ TEST_F(LayoutTest, GroupHeaderSitsAboveTheGridWithOneColumnPerGroup) {
     EXPECT_EQ(plain.GetGroupHeaderHeight(), 0);  // header disabled, whatever the fixed rows
 }
 
+// Neighbouring columns under the same title are one group: one title over them, not one each.
+TEST_F(LayoutTest, NeighboursUnderTheSameGroupTitleShareOneGroup) {
+    ASSERT_TRUE(gridfixture::MakeDialog(dlg, {gridfixture::GridSpec(10, "Grid", {10, 50, 190, 250})}));
+    grid.m_bGroupHeader = 1;
+    ASSERT_TRUE(dlg.SubclassDlgItem(10, grid));
+    grid.Init(4, 4, 1, 0);
+    const char* titel[] = {"Geometrie", "Geometrie", "Typ der", "Typ der"};
+    const int gewicht[] = {50, 60, 30, 40};
+    for (int c = 0; c < 4; ++c) {
+        grid.SetGroupTitle(c, titel[c]);
+        grid.SetColumnWeight(c, gewicht[c]);
+    }
+    grid.FitColumns();
+    CGridCtrl& header = grid.GetGroupHeaderGrid();
+    EXPECT_EQ(header.GetGroupedGrid(), &grid);
+    EXPECT_EQ(grid.GetGroupHeader(), &header);
+    ASSERT_EQ(header.GetColumnCount(), 2);
+    EXPECT_EQ(header.GetItemText(0, 0), "Geometrie");
+    EXPECT_EQ(header.GetItemText(0, 1), "Typ der");
+    EXPECT_EQ(header.GetColumnWidth(0), grid.GetColumnWidth(0) + grid.GetColumnWidth(1));
+}
+
 class ParamListTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -7,15 +7,20 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
+#include "platform/gridkit/grid_ctrl.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_service.h"
+#include "platform/ui_qt/grid_table.h"
 #include "platform/ui_qt/layout_check.h"
 #include "platform/ui_qt/mirror.h"
 #include "platform/ui_qt/rtf_view.h"
@@ -220,4 +225,133 @@ TEST(LayoutCheck, APageOnTheTabControlsPageAreaIsNoOverlapButAControlOverItsTabs
     knopf.setGeometry(20, 8, 30, 20);  // over the first tab
     knopf.show();
     EXPECT_GE(Ueberdeckungen(fenster), 1);
+}
+
+namespace {
+
+int Abgeschnitten(const QWidget& fenster) {
+    int n = 0;
+    for (const ui_qt::LayoutFinding& f : ui_qt::CheckLayout(fenster))
+        if (f.what.contains(QStringLiteral("braucht"))) ++n;
+    return n;
+}
+
+}  // namespace
+
+// Texts the check let through though a desktop showed them cut: each made exactly as wide as the old
+// measure asked (no room for glyphs reaching past their advance, nor for a desktop's hinting), a button
+// narrower than the style's own margins, a wrapped label with a word longer than its line, and grid
+// cells and headings that the table shortens with an ellipsis. With room to spare none is cut.
+TEST(LayoutCheck, ATextWithoutItsReserveOrElidedInAGridCellIsCut) {
+    App();
+    enum class Art { Label, Button, CheckBox, WrappedLabel, Cell, Heading };
+    const struct {
+        Art art;
+        const char* text;
+    } faelle[] = {
+        {Art::Label, "Lastfall darstellen:"},
+        {Art::Button, "DWG/DFX Import"},
+        {Art::Button, "Erste Schritte.pdf öffnen"},
+        {Art::CheckBox, "Geometrie in Tabelle manuell eingeben/ändern"},
+        {Art::WrappedLabel, "Bewehrungsquerschnittsberechnungsergebnisse"},
+        {Art::Cell, "10.00 [kN/m²]"},
+        {Art::Heading, "Punktdefinition"},
+    };
+    for (const auto& f : faelle)
+        for (const bool reichlich : {false, true}) {
+            SCOPED_TRACE(std::string(f.text) + (reichlich ? " (reichlich)" : " (knapp)"));
+            QWidget fenster;
+            fenster.resize(700, 200);
+            const QString text = QString::fromUtf8(f.text);
+            const int vorrat = reichlich ? 40 : 0;
+            const int vorschub = fenster.fontMetrics().horizontalAdvance(text);
+            std::unique_ptr<QWidget> w;
+            switch (f.art) {
+                case Art::Label:
+                    w = std::make_unique<QLabel>(text, &fenster);
+                    w->setGeometry(10, 10, vorschub + vorrat, 20);
+                    break;
+                case Art::Button:
+                    w = std::make_unique<QPushButton>(text, &fenster);
+                    w->setGeometry(10, 10, vorschub + 8 + vorrat, 24);
+                    break;
+                case Art::CheckBox: {
+                    auto box = std::make_unique<QCheckBox>(text, &fenster);
+                    const QStyle* st = box->style();
+                    const int kasten = st->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box.get()) +
+                                       st->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box.get()) +
+                                       4;
+                    box->setGeometry(10, 10, vorschub + kasten + vorrat, 20);
+                    w = std::move(box);
+                    break;
+                }
+                case Art::WrappedLabel: {
+                    auto l = std::make_unique<QLabel>(
+                        reichlich ? QStringLiteral("Bewehrung unten") : QStringLiteral("für ") + text,
+                        &fenster);
+                    l->setWordWrap(true);
+                    l->setGeometry(10, 10, vorschub / 2, 80);
+                    w = std::move(l);
+                    break;
+                }
+                case Art::Cell:
+                case Art::Heading: {
+                    auto t = std::make_unique<QTableWidget>(2, 2, &fenster);
+                    const int zeile = f.art == Art::Heading ? 0 : 1;
+                    t->setItem(zeile, 0, new QTableWidgetItem(text));
+                    t->setGeometry(10, 10, 600, 120);
+                    t->setColumnWidth(0, vorschub + 6 + vorrat);
+                    w = std::move(t);
+                    break;
+                }
+            }
+            w->setObjectName(QStringLiteral("ctl1"));
+            fenster.show();
+            EXPECT_EQ(Abgeschnitten(fenster), reichlich ? 0 : 1);
+        }
+}
+
+// A grid's columns take the width their texts need (the layer made them far too narrow); the grid then
+// scrolls sideways, and the group header above spans its groups, widens them for its titles and scrolls
+// with it.
+TEST_F(ScreenTest, GridColumnsAreAsWideAsTheirTextsAndTheGroupHeaderFollows) {
+    ui::Window host;
+    ASSERT_TRUE(host.CreateWindow(nullptr, 0, "", {0, 0, 300, 200}, ui::WS_VISIBLE));
+    CGridCtrl kopf, grid;
+    ASSERT_TRUE(kopf.Create({5, 5, 150, 24}, &host, 20));
+    ASSERT_TRUE(grid.Create({5, 25, 150, 150}, &host, 21));
+    kopf.SetRowCount(1);
+    kopf.SetFixedRowCount(1);
+    kopf.SetColumnCount(2);
+    kopf.SetItemText(0, 0, "Bodenschichten unter dem Bauwerk (max. 10)");
+    kopf.SetItemText(0, 1, "Geometrie");
+    grid.SetRowCount(3);
+    grid.SetFixedRowCount(1);
+    grid.SetColumnCount(3);
+    const char* titel[] = {"Nr.", "Schichttiefe [z]", "Steifeziffer Es"};
+    for (int c = 0; c < 3; ++c) {
+        grid.SetColumnWidth(c, 20);
+        grid.SetItemText(0, c, titel[c]);
+    }
+    grid.SetItemText(1, 1, "10.00 [kN/m²]");
+    kopf.SetColumnWidth(0, 40);  // over the first two columns
+    kopf.SetColumnWidth(1, 20);
+    kopf.SetGroupedGrid(&grid);
+    QWidget holder;
+    ui_qt::Mirror& mirror = screen_->Show(host, &holder);
+    holder.show();
+    QTest::qWait(20);
+    screen_->SyncAll();
+    auto* tkopf = qobject_cast<QTableWidget*>(mirror.WidgetOf(&kopf));
+    auto* tgrid = qobject_cast<QTableWidget*>(mirror.WidgetOf(&grid));
+    ASSERT_NE(tkopf, nullptr);
+    ASSERT_NE(tgrid, nullptr);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c) EXPECT_GE(tgrid->columnWidth(c), ui_qt::CellNeed(*tgrid, r, c)) << r << c;
+    EXPECT_EQ(tkopf->columnWidth(0), tgrid->columnWidth(0) + tgrid->columnWidth(1));
+    EXPECT_GE(tkopf->columnWidth(0), ui_qt::CellNeed(*tkopf, 0, 0));
+    EXPECT_EQ(Abgeschnitten(holder), 0);
+    ASSERT_GT(tgrid->horizontalScrollBar()->maximum(), 0);  // wider than its viewport: it scrolls
+    tgrid->horizontalScrollBar()->setValue(tgrid->horizontalScrollBar()->maximum());
+    EXPECT_EQ(tkopf->horizontalScrollBar()->value(), tgrid->horizontalScrollBar()->value());
 }
