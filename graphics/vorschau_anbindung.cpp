@@ -1,6 +1,7 @@
 #include "graphics/vorschau_anbindung.h"
 
 #include "graphics/modell3d.h"
+#include "graphics/system2d.h"
 #include "model/kelf_data.h"
 #include "platform/vistra/graph3d.h"
 
@@ -25,6 +26,9 @@ void VorschauAnbindung::DrawGraph2D(CKelfData& model) {
     // The loads chapter chooses the load case the drawings show.
     ansicht.DargestellterLastfall = model.LastfallAnzeige;
     m_letzte = DrawModell2D(model, ansicht, SichtAusModell(model, NetzAnsicht), m_2d, k);
+    // The window as the pictures take it, with every label: the points' window cut the labels at the
+    // border of the drawing (the display settings' zoom window is the report pictures' alone).
+    BildFenster(model, m_2d, false);
     if (nachZeichnen2D) nachZeichnen2D();
 }
 

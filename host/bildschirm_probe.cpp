@@ -17,7 +17,9 @@
 #include "host/kelf_vorschau.h"
 #include "model/kelf_data.h"
 #include "platform/ui/tab_ctrl.h"
+#include "platform/ui_qt/graph_widget.h"
 #include "platform/ui_qt/host_frame.h"
+#include "platform/ui_qt/label_check.h"
 #include "platform/ui_qt/layout_check.h"
 #include "platform/ui_qt/mirror.h"
 #include "platform/ui_qt/screen.h"
@@ -136,6 +138,12 @@ int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dl
             befunde.push_back(name + ": " + f.what);
         ui_qt::Grab(fenster).save(
             QString::fromStdString((fs::path(ordner) / (name.toStdString() + ".png")).string()));
+        // The labels of every drawing as the grab just painted them.
+        for (const QWidget* w : fenster.findChildren<QWidget*>())
+            if (const auto* grafik = dynamic_cast<const ui_qt::GraphWidget*>(w);
+                grafik && grafik->isVisible())
+                for (const QString& f : ui_qt::CheckLabels(*grafik))
+                    befunde.push_back(name + ": Grafik: " + f);
     };
     const auto zustand = [&](const QString& name) {
         wache.zustand = name;

@@ -9,7 +9,8 @@
 //   hinweis  every chapter twice, then "Neu berechnen" twice, for counting the
 //            message boxes that interrupt them.
 // Each state is grabbed as a PNG into FOLDER and judged from the widget tree
-// (ui_qt::CheckLayout). A modal window that opens outside the dialogs' walk is
+// (ui_qt::CheckLayout), and the labels of its drawings from the places their
+// paint gave them (ui_qt::CheckLabels). A modal window that opens outside the dialogs' walk is
 // closed after a moment and listed in FOLDER/meldungen.txt under the state it
 // interrupted. The findings go to FOLDER/befunde.txt, one line each (an empty
 // file: nothing to object to). KELF_SCREEN_FONT=PT (or FAMILY,PT) lays the

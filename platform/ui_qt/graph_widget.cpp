@@ -16,7 +16,7 @@
 
 #include "platform/ui/window.h"
 #include "platform/ui_qt/mirror.h"
-#include "platform/vistra/render2d.h"
+#include "platform/vistra/label_layout.h"
 #include "platform/vistra/render3d.h"
 #include "platform/vistra/scene2d.h"
 #include "platform/vistra/scene3d.h"
@@ -112,6 +112,7 @@ void GraphWidget::Gesture(const std::function<void(vistra::Scene2D&)>& g) {
 
 void GraphWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    labels_.clear();
     const vistra::Scene2D* s = Scene();
     const vistra::Scene3D* s3 = Scene3D();
     const HostServices& services = mirror_.Services();
@@ -135,8 +136,12 @@ void GraphWidget::paintEvent(QPaintEvent*) {
             if (bar->isVisible()) top = std::max(top, bar->mapTo(this, QPoint(0, bar->height())).y());
         cairo_translate(cr, 0.0, top);
         vistra::Render3D(*s3, cr, width(), std::max(1, height() - top), 1.0);
-    } else
-        vistra::Render2D(*s, cr, s->View(width(), height()), 1.0);
+    } else {
+        // Labels placed as in the report's pictures: the widget is a picture of its own size.
+        const vistra::LabelLayout layout = s->Draw(cr, width(), height(), 1.0);
+        for (const vistra::PlacedText& t : vistra::PlacedTexts(*s, layout))
+            labels_.push_back({s->Objects()[t.object].text.text, t.corners});
+    }
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);

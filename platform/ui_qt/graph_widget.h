@@ -12,6 +12,11 @@
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/vistra/geometry.h"
 
 namespace ui {
 class Window;
@@ -37,6 +42,14 @@ public:
     void SyncFrom();
     // The widget pixel of a point in drawing units.
     QPoint PixelOf(double x, double y) const;
+
+    // A text of the 2D scene as the last paint placed it: its box's corners in widget pixels.
+    struct PaintedLabel {
+        std::string text;
+        std::array<vistra::Pt, 4> corners{};
+    };
+    // The texts of the last paint of a 2D scene (empty after a paint of none or of the 3D scene).
+    const std::vector<PaintedLabel>& PaintedLabels() const { return labels_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -64,6 +77,7 @@ private:
     QPoint hoverAt_;
     QTimer hover_;
     std::string painted_;
+    std::vector<PaintedLabel> labels_;
 };
 
 }  // namespace ui_qt

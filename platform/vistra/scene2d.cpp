@@ -386,18 +386,22 @@ Status Scene2D::SaveAsFile(const std::string& path) {
 
 Status Scene2D::SavePicture(const std::string& path, const PictureOptions& options) const {
     const double band = std::min(TitleBandHeight(options.fontScale), 0.5 * options.height);
-    const LabelLayout layout =
-        LayOutLabels(*this, options.width, std::max(options.height - band, 1.0), options.fontScale);
     return WritePictureFile(
         path, options.width, options.height, options.dpi,
         [&](cairo_t* cr) {
             RenderTitle(cr, title_, options.width, band, options.fontScale);
             cairo_save(cr);
             cairo_translate(cr, 0.0, band);
-            Render2D(*this, cr, layout.view, options.fontScale, layout.offsets);
+            Draw(cr, options.width, std::max(options.height - band, 1.0), options.fontScale);
             cairo_restore(cr);
         },
         options.compact);
+}
+
+LabelLayout Scene2D::Draw(cairo_t* cr, double width, double height, double fontScale) const {
+    LabelLayout layout = LayOutLabels(*this, width, height, fontScale);
+    Render2D(*this, cr, layout.view, fontScale, layout.offsets);
+    return layout;
 }
 
 double Scene2D::TitleBandHeight(double fontScale) const {
@@ -410,11 +414,17 @@ Status Scene2D::ExportXml(const std::string& path) {
 
 std::int32_t Scene2D::PickAt(double x, double y) const {
     if (!std::isfinite(x) || !std::isfinite(y)) return 0;
-    const ViewTransform view = View();
+    // A label is picked where it is drawn, not at the anchor it was moved away from.
+    const LabelLayout layout = LayOutLabels(*this, clientWidth_, clientHeight_);
+    const ViewTransform& view = layout.view;
     const Pt pixel = view.ToPixel({x, y});
-    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)
-        if (Pickable(*it) && LayerShown(it->layer) && Hits(*it, pixel, view, kPickTolerance))
-            return it->pickId;
+    for (std::size_t i = objects_.size(); i-- > 0;) {
+        const Object2D& o = objects_[i];
+        const Pt v = i < layout.offsets.size() ? layout.offsets[i] : Pt{};
+        if (Pickable(o) && LayerShown(o.layer) &&
+            Hits(o, {pixel.x - v.x, pixel.y - v.y}, view, kPickTolerance))
+            return o.pickId;
+    }
     return 0;
 }
 

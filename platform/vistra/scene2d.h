@@ -24,9 +24,12 @@
 
 #include "platform/vistra/graph2d.h"
 #include "platform/vistra/iso_lines.h"
+#include "platform/vistra/label_layout.h"
 #include "platform/vistra/object2d.h"
 #include "platform/vistra/picture_options.h"
 #include "platform/vistra/view_transform.h"
+
+typedef struct _cairo cairo_t;
 
 namespace vistra {
 
@@ -115,6 +118,11 @@ public:
 
     // Pictures of any size, apart from the client area.
     Status SavePicture(const std::string& path, const PictureOptions& options) const;
+    // Draws the drawing area of a picture or of a window of that size (pixels, below any title band): the
+    // view fitted or set, every label moved clear of those placed before it. The screen and the pictures
+    // both draw through here, so that a label reads on screen where it reads in the report. Returns the
+    // layout drawn.
+    LabelLayout Draw(cairo_t* cr, double width, double height, double fontScale = 1.0) const;
     // Title lines printed over the drawing in pictures (10 pt, left-aligned, in a band of their own above
     // the drawing area, so they never cover it); not part of the drawing, kept across Clear.
     void SetPictureTitle(std::vector<std::string> lines) { title_ = std::move(lines); }
@@ -131,7 +139,8 @@ public:
     void UserMenuCommand(std::int32_t command);
     void UserKey(std::int32_t taste);
 
-    // Id of the topmost visible object drawn under pick mode 3 at the point, 0 for none.
+    // Id of the topmost visible object drawn under pick mode 3 at the point, 0 for none; labels where the
+    // client area's layout places them.
     std::int32_t PickAt(double x, double y) const;
 
     // State, for the renderers and for tests.

@@ -29,8 +29,10 @@
 #include "platform/ui/message_service.h"
 #include "platform/ui_qt/graph_widget.h"
 #include "platform/ui_qt/host_frame.h"
+#include "platform/ui_qt/label_check.h"
 #include "platform/ui_qt/mirror.h"
 #include "platform/ui_qt/screen.h"
+#include "platform/vistra/label_layout.h"
 #include "platform/vistra/scene2d.h"
 #include "tests/platform/ui_qt/gebundene_exporte.h"
 #include "tests/platform/ui_qt/qt_anwendung.h"
@@ -170,6 +172,37 @@ TEST_F(Bildschirm, TheSystemChapterWithItsPreviewIsDrawn) {
     ui_qt::GraphWidget* graph = Vorschau();
     ASSERT_NE(graph, nullptr);
     EXPECT_GT(farben(graph->grab().toImage()), 2u) << "the preview shows nothing";
+}
+
+// The preview is a picture of its own size: its labels are placed as the report places them in a picture
+// of that size, each clear of the others and inside the drawing, whatever the window's size.
+TEST_F(Bildschirm, ThePreviewsLabelsAreThoseOfAPictureOfItsSizeAndKeepClear) {
+    KlickeReiter(kSystemTab);
+    for (const QSize groesse : {QSize(1024, 700), QSize(1280, 800), QSize(1600, 1000), QSize(1920, 1080)}) {
+        SCOPED_TRACE(groesse.width());
+        frame_->resize(groesse);
+        screen_->SyncAll();
+        QApplication::processEvents();
+        ui_qt::GraphWidget* graph = Vorschau();
+        ASSERT_NE(graph, nullptr);
+        graph->grab();
+        const vistra::Scene2D* scene = graph->Scene();
+        ASSERT_NE(scene, nullptr);
+        const auto bild =
+            vistra::PlacedTexts(*scene, vistra::LayOutLabels(*scene, graph->width(), graph->height()));
+        const auto& gemalt = graph->PaintedLabels();
+        ASSERT_EQ(gemalt.size(), bild.size());
+        // Points, lines, plates, supports and loads: none left out.
+        EXPECT_GE(gemalt.size(), 20u);
+        for (std::size_t i = 0; i < bild.size(); ++i) {
+            EXPECT_EQ(gemalt[i].text, scene->Objects()[bild[i].object].text.text);
+            for (std::size_t k = 0; k < 4; ++k) {
+                EXPECT_DOUBLE_EQ(gemalt[i].corners[k].x, bild[i].corners[k].x) << gemalt[i].text;
+                EXPECT_DOUBLE_EQ(gemalt[i].corners[k].y, bild[i].corners[k].y) << gemalt[i].text;
+            }
+        }
+        for (const QString& befund : ui_qt::CheckLabels(*graph)) ADD_FAILURE() << befund.toStdString();
+    }
 }
 
 TEST_F(Bildschirm, AClickAtAPointOfThePreviewPicksIt) {

@@ -67,6 +67,29 @@ TEST(Scene2DPick, TopmostObjectWinsAndOutlinesAreHitOnlyNearTheirEdge) {
     EXPECT_EQ(s.PickAt(8, 8), 20);  // inside the outlined circle: the plate below
 }
 
+// Two labels on one anchor: the second is drawn moved clear of the first, and a click picks each where
+// it is drawn (the anchor belongs to the first alone).
+TEST(Scene2DPick, ALabelIsPickedWhereTheLayoutDrawsIt) {
+    Scene2D s;
+    s.SetViewWindow(0, 0, 10, 10);
+    s.SetPen(0, 0, 0, false);
+    s.SetPickId(31, 3);
+    s.DrawText(5, 5, 0, 10, "P1(x=5.00 y=5.00)");
+    s.SetPickId(32, 3);
+    s.DrawText(5, 5, 0, 10, "P2(x=5.00 y=5.00)");
+    const vistra::LabelLayout layout = vistra::LayOutLabels(s, s.ClientWidth(), s.ClientHeight());
+    const auto boxen = vistra::PlacedTexts(s, layout);
+    ASSERT_EQ(boxen.size(), 2u);
+    const auto mitte = [&](const vistra::PlacedText& t) {
+        return layout.view.ToDrawing(
+            {0.5 * (t.corners[0].x + t.corners[2].x), 0.5 * (t.corners[0].y + t.corners[2].y)});
+    };
+    const vistra::Pt erste = mitte(boxen[0]), zweite = mitte(boxen[1]);
+    ASSERT_GT(std::hypot(erste.x - zweite.x, erste.y - zweite.y) * layout.view.Scale(), 10.0) << "not moved";
+    EXPECT_EQ(s.PickAt(erste.x, erste.y), 31);
+    EXPECT_EQ(s.PickAt(zweite.x, zweite.y), 32);
+}
+
 TEST(Scene2DPick, HoleOfAPolygonIsNotPartOfIt) {
     Scene2D s;
     s.SetViewWindow(-1, -1, 11, 11);
