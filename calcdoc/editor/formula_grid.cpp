@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "foundation/grid/grid_column_titles.h"
 #include "platform/tramo/tramo.h"
 
 namespace {
@@ -28,13 +29,12 @@ double ReadResult(const std::string& text) {
 void FormulaGrid::Fill(const std::vector<FormulaLine>& lines, const std::vector<ValueEntry>& exports,
                        const std::vector<ValueEntry>& inputs) {
     Init(static_cast<int>(lines.size()) + 1, kColumns, 1, 0);
-    const char* titles[kColumns] = {"Bezeichnung", "Variable", "Ausdruck", "Ergebnis",
-                                    "Einheit",     "Export",   "Eingabe"};
-    const int weights[kColumns] = {20, 10, 20, 5, 5, 5, 5};
-    for (int c = 0; c < kColumns; ++c) {
-        SetTitleCell(0, c, TRAMO_Translate("Vomo Eingabe", "morv_i_Wemo", "FormulaGrid", titles[c]));
-        SetColumnWeight(c, weights[c]);
-    }
+    static constexpr GridColumnTitle kTitles[kColumns] = {
+        {"", "Bezeichnung", 20}, {"", "Variable", 10}, {"", "Ausdruck", 20}, {"", "Ergebnis", 5},
+        {"", "Einheit", 5},      {"", "Export", 5},    {"", "Eingabe", 5}};
+    SetColumnTitles(*this, kTitles, [](std::string_view text) {
+        return TRAMO_Translate("Vomo Eingabe", "morv_i_Wemo", "FormulaGrid", text);
+    });
     kinds_.assign(lines.size() + 1, kFormulaText);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const FormulaLine& line = lines[i];

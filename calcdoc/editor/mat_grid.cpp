@@ -1,6 +1,7 @@
 #include "calcdoc/editor/mat_grid.h"
 
 #include "calcdoc/rtf_text.h"
+#include "foundation/grid/grid_column_titles.h"
 #include "platform/tramo/tramo.h"
 
 void MatGrid::InitGrid() {
@@ -9,12 +10,14 @@ void MatGrid::InitGrid() {
 
 void MatGrid::Fill(const std::vector<MatImportRow>& rows) {
     Init(static_cast<int>(rows.size()) + 1, kColumns, 1, 0);
-    const char* titles[kColumns] = {"Aktiv?", "Bezeichnung", "Variable", "Wert", "Einheit"};
-    const int weights[kColumns] = {10, 50, 20, 15, 15};
-    for (int c = 0; c < kColumns; ++c) {
-        SetTitleCell(0, c, TRAMO_Translate("Vomo Eingabe", "morv_i_Wemo", "MatGrid", titles[c]));
-        SetColumnWeight(c, weights[c]);
-    }
+    static constexpr GridColumnTitle kTitles[kColumns] = {{"", "Aktiv?", 10},
+                                                          {"", "Bezeichnung", 50},
+                                                          {"", "Variable", 20},
+                                                          {"", "Wert", 15},
+                                                          {"", "Einheit", 15}};
+    SetColumnTitles(*this, kTitles, [](std::string_view text) {
+        return TRAMO_Translate("Vomo Eingabe", "morv_i_Wemo", "MatGrid", text);
+    });
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const MatImportRow& r = rows[i];
         const int row = static_cast<int>(i) + 1;

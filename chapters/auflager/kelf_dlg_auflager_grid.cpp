@@ -8,6 +8,7 @@
 #include "chapters/auflager/punkt_feder.h"
 #include "chapters/auswahlliste/kelf_auflager_liste.h"
 #include "chapters/auswahlliste/objekt_liste.h"
+#include "foundation/grid/grid_column_titles.h"
 #include "model/editing/auflager_bearbeitung.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
@@ -39,19 +40,11 @@ bool Leer(const std::string& text) {
 
 void CKelfDlgAuflagerGrid::InitGrid() {
     Init(2, kSpalten, 1, 0);
-    const struct {
-        const char* gruppe;
-        const char* titel;
-        int gewicht;
-    } spalten[kSpalten] = {
+    static constexpr GridColumnTitle spalten[kSpalten] = {
         {"Auflager", "Nr.", 5},     {"", "Art", 14},    {"Wegfeder-Z", "Art", 9},      {"", "Wert", 10},
         {"Drehfeder-X", "Art", 9},  {"", "Wert", 10},   {"Drehfeder-Y", "Art", 9},     {"", "Wert", 10},
         {"Geometrie", "Liste", 10}, {"", "Auswahl", 9}, {"Lastweiter-", "leitung", 10}};
-    for (int c = 0; c < kSpalten; ++c) {
-        SetTitleCell(0, c, Tr(spalten[c].titel));
-        SetColumnWeight(c, spalten[c].gewicht);
-        SetGroupTitle(c, Tr(spalten[c].gruppe));
-    }
+    SetColumnTitles(*this, spalten, Tr);
     FitColumns();
 }
 

@@ -6,6 +6,7 @@
 #include "chapters/auflager/balken_werte.h"
 #include "chapters/auswahlliste/kelf_auflager_liste.h"
 #include "chapters/auswahlliste/objekt_liste.h"
+#include "foundation/grid/grid_column_titles.h"
 #include "model/editing/auflager_bearbeitung.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
@@ -26,13 +27,10 @@ CKelfBalken* Finde(CKelfData& model, int nummer) {
 
 void CKelfDlgBalkenGrid::InitGrid() {
     Init(2, kSpalten, 1, 0);
-    const char* titel[kSpalten] = {"Nr.", "Querschnitt", "Liste", "Auswahl"};
-    const int gewicht[kSpalten] = {5, 10, 10, 10};
-    for (int c = 0; c < kSpalten; ++c) {
-        SetTitleCell(0, c, Tr(titel[c]));
-        SetColumnWeight(c, gewicht[c]);
-        SetGroupTitle(c, Tr("Balkendefinition"));
-    }
+    constexpr std::string_view kGruppe = "Balkendefinition";
+    static constexpr GridColumnTitle kTitel[kSpalten] = {
+        {kGruppe, "Nr.", 5}, {kGruppe, "Querschnitt", 10}, {kGruppe, "Liste", 10}, {kGruppe, "Auswahl", 10}};
+    SetColumnTitles(*this, kTitel, Tr);
     FitColumns();
 }
 

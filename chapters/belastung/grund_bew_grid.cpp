@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "chapters/belastung/bewehrung_werte.h"
+#include "foundation/grid/grid_column_titles.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/message_service.h"
 
@@ -37,20 +38,13 @@ CKelfGrundbewehrung& CGrundBewGrid::Record() {
 
 void CGrundBewGrid::InitGrid() {
     Init(5, kSpalten, 1, 0);
-    static constexpr struct {
-        const char* gruppe;
-        const char* kopf;
-        int gewicht;
-    } kTabelle[kSpalten] = {{"Lage/", "Rtg.", 8},     {"max. erf.", "as [cm²/m]", 10},
-                            {"as", "vorgeben", 9},    {"Stabstahl", "vorgeben", 9},
-                            {"", "Durchm.", 8},       {"", "Abst.[mm]", 11},
-                            {"Matten", "vogeben", 9}, {"", "Typ", 11},
-                            {"", "Lage", 8},          {"vorh.", "as [cm²/m]", 8}};
-    for (int c = 0; c < kSpalten; ++c) {
-        SetTitleCell(0, c, T(kTabelle[c].kopf));
-        SetColumnWeight(c, kTabelle[c].gewicht);
-        if (*kTabelle[c].gruppe != '\0') SetGroupTitle(c, T(kTabelle[c].gruppe));
-    }
+    static constexpr GridColumnTitle kTabelle[kSpalten] = {
+        {"Lage/", "Rtg.", 8},     {"max. erf.", "as [cm²/m]", 10},
+        {"as", "vorgeben", 9},    {"Stabstahl", "vorgeben", 9},
+        {"", "Durchm.", 8},       {"", "Abst.[mm]", 11},
+        {"Matten", "vogeben", 9}, {"", "Typ", 11},
+        {"", "Lage", 8},          {"vorh.", "as [cm²/m]", 8}};
+    SetColumnTitles(*this, kTabelle, T);
     static const char* const kLagen[4] = {"unten u", "unten v", "oben u", "oben v"};
     for (int row = 1; row <= 4; ++row) {
         SetCellText(row, kLage, T(kLagen[row - 1]));

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "chapters/belastung/kelf_as_setzen.h"
+#include "foundation/grid/grid_column_titles.h"
 #include "platform/tramo/tramo.h"
 
 namespace bel = kelf::belastung;
@@ -24,16 +25,14 @@ std::string Flaeche(double wert) {
 void CKelfAsSetzenGrid::InitGrid() {
     Init(3, kSpalten, 1, 0);
     const bool matten = flaeche.matten;
-    const std::string erf = rissFlag != 0 && flaeche.riss ? "as,riss" : "as,max.req.";
-    const char* koepfe[kSpalten] = {
-        "Rtg.", matten ? "Typ" : "DSt [mm]", matten ? "Einbaurtg." : "Abstand [mm]", "as,vorh.", " ", ""};
-    const int gewichte[kSpalten] = {matten ? 10 : 7, matten ? 10 : 15, matten ? 10 : 15, 15, 5, 15};
-    for (int c = 0; c < kSpalten; ++c) {
-        SetTitleCell(0, c, c == kErf ? T(flaeche.riss ? "as,riss" : "as,max.req.") : T(koepfe[c]));
-        SetColumnWeight(c, gewichte[c]);
-    }
+    const GridColumnTitle koepfe[kSpalten] = {{"", "Rtg.", matten ? 10 : 7},
+                                              {"", matten ? "Typ" : "DSt [mm]", matten ? 10 : 15},
+                                              {"", matten ? "Einbaurtg." : "Abstand [mm]", matten ? 10 : 15},
+                                              {"", "as,vorh.", 15},
+                                              {"", " ", 5},
+                                              {"", flaeche.riss ? "as,riss" : "as,max.req.", 15}};
+    SetColumnTitles(*this, koepfe, T);
     SetGroupTitle(0, m_seite);
-    (void)erf;
     for (int row = 1; row <= 2; ++row) {
         const bel::BewehrungRichtung& r = flaeche.rtg[static_cast<std::size_t>(row - 1)];
         SetCellText(row, kRtg, row == 1 ? "u" : "v");

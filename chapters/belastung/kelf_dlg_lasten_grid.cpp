@@ -8,6 +8,7 @@
 #include "chapters/belastung/kelf_dlg_lasten.h"
 #include "chapters/belastung/lasten_bearbeitung.h"
 #include "chapters/vortext/dlg_simple_import_val.h"
+#include "foundation/grid/grid_column_titles.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/tramo/tramo.h"
@@ -59,18 +60,10 @@ CKelfDlgLastenGrid::CKelfDlgLastenGrid(CKelfDlgLasten* kapitel) : m_kapitel(kapi
 void CKelfDlgLastenGrid::InitGrid() {
     m_bHighlightRow = 1;
     Init(2, kSpalten, 1, 0);
-    static constexpr struct {
-        const char* gruppe;
-        const char* kopf;
-        int gewicht;
-    } kSpaltenTabelle[kSpalten] = {{"Struktur", "Nr", 3},     {"", "LF", 3},     {"Last", "Lasttext", 9},
-                                   {"", "Lastart", 9},        {"", "Pz (a)", 9}, {"", "Pz (e)", 9},
-                                   {"Geometrie", "Liste", 9}, {"", "Auswahl", 9}};
-    for (int c = 0; c < kSpalten; ++c) {
-        SetTitleCell(0, c, T(kSpaltenTabelle[c].kopf));
-        SetColumnWeight(c, kSpaltenTabelle[c].gewicht);
-        if (*kSpaltenTabelle[c].gruppe != '\0') SetGroupTitle(c, T(kSpaltenTabelle[c].gruppe));
-    }
+    static constexpr GridColumnTitle kSpaltenTabelle[kSpalten] = {
+        {"Struktur", "Nr", 3}, {"", "LF", 3},     {"Last", "Lasttext", 9},   {"", "Lastart", 9},
+        {"", "Pz (a)", 9},     {"", "Pz (e)", 9}, {"Geometrie", "Liste", 9}, {"", "Auswahl", 9}};
+    SetColumnTitles(*this, kSpaltenTabelle, T);
     FitColumns();
 }
 

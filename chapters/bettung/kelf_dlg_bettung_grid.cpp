@@ -9,6 +9,7 @@
 #include "common/vardef/text_format.h"
 #include "fem/bedding/bettungsziffer.h"
 #include "fem/bedding/ersatz_rechteck.h"
+#include "foundation/grid/grid_column_titles.h"
 #include "model/editing/auflager_bearbeitung.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
@@ -45,22 +46,14 @@ const CBettungsWerte* CKelfDlgBettungGrid::Satz(int nummer) const {
 
 void CKelfDlgBettungGrid::InitGrid() {
     Init(2, kSpalten, 1, 0);
-    const struct {
-        const char* gruppe;
-        const char* titel;
-        int gewicht;
-    } spalten[kSpalten] = {{"Struktur", "Nummer", 8},
-                           {"", "Name", 20},
-                           {"Umrechnung", "Es->ks", 12},
-                           {"Bettung", "Boden", 12},
-                           {"", "Bettungsziffer ks", 20},
-                           {"Geometrie", "Liste", 12},
-                           {"", "Auswahl", 12}};
-    for (int c = 0; c < kSpalten; ++c) {
-        SetTitleCell(0, c, Tr(spalten[c].titel));
-        SetColumnWeight(c, spalten[c].gewicht);
-        SetGroupTitle(c, Tr(spalten[c].gruppe));
-    }
+    static constexpr GridColumnTitle spalten[kSpalten] = {{"Struktur", "Nummer", 8},
+                                                          {"", "Name", 20},
+                                                          {"Umrechnung", "Es->ks", 12},
+                                                          {"Bettung", "Boden", 12},
+                                                          {"", "Bettungsziffer ks", 20},
+                                                          {"Geometrie", "Liste", 12},
+                                                          {"", "Auswahl", 12}};
+    SetColumnTitles(*this, spalten, Tr);
     FitColumns();
 }
 

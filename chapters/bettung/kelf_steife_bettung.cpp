@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chapters/bettung/boden_liste.h"
+#include "foundation/grid/grid_column_titles.h"
 #include "model/editing/auflager_bearbeitung.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/data_exchange.h"
@@ -39,13 +40,12 @@ void CKelfSteifeBettungGrid::InitGrid() {
 }
 
 void CKelfSteifeBettungGrid::SetTitles() {
-    const char* titel[kSpalten] = {"Nr.", "Schichttiefe [z]", "Steifeziffer Es", "gewählt Es"};
-    const int gewicht[kSpalten] = {7, 23, 40, 30};
-    for (int c = 0; c < kSpalten; ++c) {
-        SetTitleCell(0, c, Tr(titel[c]));
-        SetColumnWeight(c, gewicht[c]);
-        SetGroupTitle(c, Tr("Bodenschichten unter dem Bauwerk (max. 10)"));
-    }
+    constexpr std::string_view kGruppe = "Bodenschichten unter dem Bauwerk (max. 10)";
+    static constexpr GridColumnTitle kTitel[kSpalten] = {{kGruppe, "Nr.", 7},
+                                                         {kGruppe, "Schichttiefe [z]", 23},
+                                                         {kGruppe, "Steifeziffer Es", 40},
+                                                         {kGruppe, "gewählt Es", 30}};
+    SetColumnTitles(*this, kTitel, Tr);
     zeilen_ = 0;
     FitColumns();
 }

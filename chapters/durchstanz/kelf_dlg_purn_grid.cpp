@@ -6,6 +6,7 @@
 #include "chapters/durchstanz/kelf_dlg_purn.h"
 #include "chapters/durchstanz/kelf_purn_erg_text.h"
 #include "common/vardef/text_format.h"
+#include "foundation/grid/grid_column_titles.h"
 #include "model/durchstanz/durchstanz_uebernahme.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
@@ -64,18 +65,11 @@ std::vector<std::string> CKelfDlgPurnGrid::Massnahmen() const {
 void CKelfDlgPurnGrid::InitGrid() {
     m_bHighlightRow = 1;
     Init(2, 8, 1, 0);
-    const struct {
-        const char* gruppe;
-        const char* titel;
-        int gewicht;
-    } spalten[] = {{"Geometrie", "Nr.", 6},      {"Geometrie", "Punkt", 14},     {"Geometrie", "Auswahl", 14},
-                   {"Geometrie", "X", 14},       {"Geometrie", "Y", 14},         {"Typ der", "Lagerung", 14},
-                   {"Typ der", "Bewehrung", 14}, {"Durchstanz-", "nachweis", 20}};
-    for (int c = 0; c < 8; ++c) {
-        SetTitleCell(0, c, Tr(spalten[c].titel));
-        SetColumnWeight(c, spalten[c].gewicht);
-        SetGroupTitle(c, Tr(spalten[c].gruppe));
-    }
+    static constexpr GridColumnTitle spalten[] = {
+        {"Geometrie", "Nr.", 6},      {"Geometrie", "Punkt", 14},     {"Geometrie", "Auswahl", 14},
+        {"Geometrie", "X", 14},       {"Geometrie", "Y", 14},         {"Typ der", "Lagerung", 14},
+        {"Typ der", "Bewehrung", 14}, {"Durchstanz-", "nachweis", 20}};
+    SetColumnTitles(*this, spalten, Tr);
     FitColumns();
 }
 

@@ -2,6 +2,7 @@
 
 #include "chapters/kombination/lk_text.h"
 #include "common/loadcomb/lk_data.h"
+#include "foundation/grid/grid_column_titles.h"
 
 using namespace kombination;
 
@@ -14,20 +15,16 @@ constexpr int kLetzteZeile = 65535;
 
 void CLKEinwirkungGrid::InitGrid() {
     Init(15, kSpalten, 1, 1);
-    const int gewichte[kSpalten] = {0, 5, 10, 15, 15, 15, 22, 17, 15};
-    const char* titel[kSpalten] = {"",
-                                   "Einw",
-                                   "Lastfälle",
-                                   "Lastgruppe",
-                                   "Lastkategorie",
-                                   "KLED",
-                                   "Last nicht feldweise aufteilen",
-                                   "Alternativgruppe",
-                                   "Beiwerte"};
-    for (int c = 0; c < kSpalten; ++c) {
-        SetColumnWeight(c, gewichte[c]);
-        if (c > 0) SetTitleCell(0, c, LkText(titel[c]));
-    }
+    static constexpr GridColumnTitle kTitel[kSpalten] = {{"", "", 0},
+                                                         {"", "Einw", 5},
+                                                         {"", "Lastfälle", 10},
+                                                         {"", "Lastgruppe", 15},
+                                                         {"", "Lastkategorie", 15},
+                                                         {"", "KLED", 15},
+                                                         {"", "Last nicht feldweise aufteilen", 22},
+                                                         {"", "Alternativgruppe", 17},
+                                                         {"", "Beiwerte", 15}};
+    SetColumnTitles(*this, kTitel, LkText);
     const bool lk = lkData != nullptr;
     SetColumnVisible(kLastfaelle, lk && lkData->useLoadCases, false);
     SetColumnVisible(kKled, lk && lkData->showKled, false);

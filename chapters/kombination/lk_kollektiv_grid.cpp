@@ -2,6 +2,7 @@
 
 #include "chapters/kombination/lk_text.h"
 #include "common/loadcomb/lk_data.h"
+#include "foundation/grid/grid_column_titles.h"
 
 using namespace kombination;
 
@@ -12,12 +13,9 @@ bool CLKKollektivGrid::Bearbeitbar() const {
 void CLKKollektivGrid::InitGrid() {
     const int n = lkData ? static_cast<int>(lkData->results.size()) : 0;
     Init(n + 1, kSpalten, 1, 1);
-    const int gewichte[kSpalten] = {0, 10, 15, 60};
-    const char* titel[kSpalten] = {"", "Kollektiv", "Nachweis", "Bildungsvorschrift"};
-    for (int c = 0; c < kSpalten; ++c) {
-        SetColumnWeight(c, gewichte[c]);
-        if (c > 0) SetTitleCell(0, c, LkText(titel[c]));
-    }
+    static constexpr GridColumnTitle kTitel[kSpalten] = {
+        {"", "", 0}, {"", "Kollektiv", 10}, {"", "Nachweis", 15}, {"", "Bildungsvorschrift", 60}};
+    SetColumnTitles(*this, kTitel, LkText);
     FitColumns();
     RemoveContextMenuItems();
     if (Bearbeitbar()) {

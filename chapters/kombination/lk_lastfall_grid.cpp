@@ -4,6 +4,7 @@
 
 #include "chapters/kombination/lk_text.h"
 #include "common/loadcomb/lk_data.h"
+#include "foundation/grid/grid_column_titles.h"
 
 using namespace kombination;
 
@@ -14,10 +15,9 @@ bool CLKLastfallGrid::Vereinfacht() const {
 void CLKLastfallGrid::InitGrid() {
     einwirkungNames = LkTexte({"ständige Last", "Verkehr additiv"});
     Init(11, kSpalten, 1, 1);
-    const int gewichte[kSpalten] = {0, 10, 15};
-    for (int c = 0; c < kSpalten; ++c) SetColumnWeight(c, gewichte[c]);
-    SetTitleCell(0, kLastfall, LkText("Lastfall"));
-    SetTitleCell(0, kEinwirkung, LkText("Einwirkung"));
+    static constexpr GridColumnTitle kTitel[kSpalten] = {
+        {"", "", 0}, {"", "Lastfall", 10}, {"", "Einwirkung", 15}};
+    SetColumnTitles(*this, kTitel, LkText);
     FitColumns();
 }
 

@@ -1,7 +1,11 @@
 #include "chapters/system/system_grid.h"
 
+#include <string_view>
+#include <vector>
+
 #include "chapters/system/kelf_dlg_system.h"
 #include "chapters/system/system_text.h"
+#include "foundation/grid/grid_column_titles.h"
 #include "model/kelf_data.h"
 
 namespace kelf::system {
@@ -25,13 +29,9 @@ void SystemGrid::Melde(const std::string& text) {
 void SystemGrid::Spalten(std::initializer_list<std::pair<std::string_view, int>> spalten,
                          std::string_view gruppe) {
     Init(2, static_cast<int>(spalten.size()), 1, 0);
-    int c = 0;
-    for (const auto& [titel, gewicht] : spalten) {
-        SetTitleCell(0, c, T(titel));
-        SetColumnWeight(c, gewicht);
-        SetGroupTitle(c, T(gruppe));
-        ++c;
-    }
+    std::vector<GridColumnTitle> titel;
+    for (const auto& [text, gewicht] : spalten) titel.push_back({gruppe, text, gewicht});
+    SetColumnTitles(*this, titel, [this](std::string_view text) { return T(text); });
     FitColumns();
 }
 

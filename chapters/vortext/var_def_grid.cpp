@@ -9,6 +9,7 @@
 #include "common/position/base_data.h"
 #include "common/settings/reg_settings.h"
 #include "common/vardef/text_format.h"
+#include "foundation/grid/grid_column_titles.h"
 #include "foundation/util/process_util.h"
 #include "foundation/util/program_folders.h"
 #include "platform/os/folders.h"
@@ -48,8 +49,6 @@ const std::vector<std::string>& VarDefGrid::Units() {
 
 void VarDefGrid::InitGrid() {
     Init(2, kSpalten, 1, 0);
-    const int gewichte[kSpalten] = {14, 37, 10, 10, 6, 8};
-    for (int c = 0; c < kSpalten; ++c) SetColumnWeight(c, gewichte[c]);
     SetTitlesForKind(kVarDefVariable);
     FitColumns();
 }
@@ -79,9 +78,14 @@ void VarDefGrid::SetTitlesForKind(int kind) {
         {"Typ", "Beschreibung (Rechte Maustaste für Formatierungen)", "Variable", "Wert", "Einheit",
          "Auswahl"},
     };
+    static constexpr int kGewichte[kSpalten] = {14, 37, 10, 10, 6, 8};
     if (kind < 0 || kind > 7) kind = 0;
-    for (int c = 0; c < kSpalten; ++c)
-        SetTitleCell(0, c, std::string(titel[kind][c]) == "-" ? "-" : T(titel[kind][c]));
+    GridColumnTitle spalten[kSpalten];
+    for (int c = 0; c < kSpalten; ++c) spalten[c] = {"", titel[kind][c], kGewichte[c]};
+    // "-" marks a column the kind does not use; it is shown as it is.
+    SetColumnTitles(*this, spalten, [](std::string_view text) {
+        return text == "-" ? std::string(text) : T(std::string(text).c_str());
+    });
 }
 
 int VarDefGrid::KindOf(int row) {

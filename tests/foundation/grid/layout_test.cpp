@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/expr/variable_table.h"
+#include "foundation/grid/grid_column_titles.h"
 #include "foundation/grid/grid_test_driver.h"
 #include "foundation/grid/param_list_grid_ctrl.h"
 #include "tests/foundation/grid/grid_fixture.h"
@@ -290,6 +291,26 @@ TEST_F(ParamListTest, HorizontalLayoutPutsNamesAboveValues) {
     EXPECT_EQ(s, "Decke");
     EXPECT_EQ(check, 0);
     EXPECT_EQ(n, 4);
+}
+
+TEST_F(LayoutTest, ColumnTitlesSetTranslatedTitlesAndWeightsAndLeaveEmptyTitlesAlone) {
+    Build(400, 3);
+    grid.SetItemText(0, 0, "corner");
+    const GridColumnTitle columns[] = {{"", "", 1}, {"Gruppe", "Nr.", 2}, {"", "Wert", 3}};
+    std::vector<std::string> translated;
+    SetColumnTitles(grid, columns, [&](std::string_view text) {
+        translated.emplace_back(text);
+        std::string marked(1, '<');
+        marked.append(text).push_back('>');
+        return marked;
+    });
+    EXPECT_EQ(grid.GetItemText(0, 0), "corner");
+    EXPECT_EQ(grid.GetItemText(0, 1), "<Nr.>");
+    EXPECT_EQ(grid.GetItemText(0, 2), "<Wert>");
+    EXPECT_EQ((std::vector<int>{grid.GetColumnWeight(0), grid.GetColumnWeight(1), grid.GetColumnWeight(2)}),
+              (std::vector<int>{1, 2, 3}));
+    // Only texts that are set pass the translation: the group of column 1, no empty text.
+    EXPECT_EQ(translated, (std::vector<std::string>{"Nr.", "Gruppe", "Wert"}));
 }
 
 }  // namespace
