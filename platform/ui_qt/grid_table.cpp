@@ -1,6 +1,7 @@
 #include "platform/ui_qt/grid_table.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -11,6 +12,7 @@
 #include "platform/gridkit/grid_ctrl.h"
 #include "platform/ui_qt/host_services.h"
 #include "platform/ui_qt/mirror.h"
+#include "platform/ui_qt/popup_menu.h"
 #include "platform/ui_qt/text_fit.h"
 
 namespace ui_qt {
@@ -81,6 +83,35 @@ GridTable::GridTable(ui::Window& grid, QWidget* parent, Mirror& mirror)
         mirror_.Input(grid_, [this, row, col](ui::Window& g) {
             if (mirror_.Services().cellInput) mirror_.Services().cellInput(g, row, col, "");
         });
+    });
+}
+
+void GridTable::contextMenuEvent(QContextMenuEvent* e) {
+    e->accept();
+    const bool byMouse = e->reason() == QContextMenuEvent::Mouse;
+    const QModelIndex index = byMouse ? indexAt(e->pos()) : currentIndex();
+    if (!index.isValid() || !ui::IsWindow(grid_)) return;
+    setCurrentIndex(index);
+    // The menu opens at the click, or for the context-menu key at the current cell.
+    NextMenuAt(byMouse ? e->globalPos() : viewport()->mapToGlobal(visualRect(index).center()));
+    const int row = index.row(), col = index.column();
+    mirror_.Input(grid_, [row, col](ui::Window& w) {
+        auto& grid = static_cast<CGridCtrl&>(w);
+        if (!grid.IsValid(row, col)) return;
+        // The layer's cells lie where its own column widths put them, not where the screen has them: the
+        // click goes to the middle of the layer's cell.
+        grid.EnsureVisible(row, col);
+        ui::Rect rect;
+        if (!grid.GetCellRect(row, col, rect) || rect.right <= rect.left || rect.bottom <= rect.top) return;
+        // A right click makes its cell the current one first, so that a menu entry acts on the row the
+        // user pointed at.
+        if (!grid.IsCellFixed(row, col)) {
+            grid.SetFocusCell(row, col);
+            if (!grid.IsCellSelected(row, col)) grid.SetSelectedRange({row, col, row, col});
+        }
+        const ui::Point p{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+        w.SendRButtonDown(p);
+        w.SendRButtonUp(p);
     });
 }
 

@@ -24,6 +24,11 @@ public:
     GridTable(ui::Window& grid, QWidget* parent, Mirror& mirror);
     void SyncFrom(ui::Window& grid);
 
+protected:
+    // A right click (or the context-menu key) selects the cell and hands the click to the grid, whose
+    // own handling opens its menu.
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
 private:
     // The columns as wide as the layer has them, stretched to the screen, and at least as wide as their
     // texts; a grid wider than its viewport scrolls sideways.

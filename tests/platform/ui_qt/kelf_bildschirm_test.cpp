@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -20,10 +24,13 @@
 #include <set>
 #include <vector>
 
+#include "chapters/belastung/kelf_dlg_lasten.h"
+#include "chapters/belastung/kelf_dlg_lasten_grid.h"
 #include "host/bildschirm_dienste.h"
 #include "host/host_objekte.h"
 #include "host/host_sitzung.h"
 #include "host/interface_exports.h"
+#include "host/kapitel_register.h"
 #include "host/kelf_dlg.h"
 #include "host/module_exports.h"
 #include "platform/ui/message_service.h"
@@ -238,6 +245,63 @@ TEST_F(Bildschirm, KeysOfThePreviewReachItsScene) {
         QTest::keyClick(graph, k);
     EXPECT_EQ(tasten,
               (std::vector<std::int32_t>{vistra::kTasteEnter, vistra::kTasteEscape, vistra::kTasteEntf}));
+}
+
+// A right click on a row of the loads grid opens the grid's own menu at that row; its entry, picked by
+// the keyboard, deletes the load of the row clicked (not of the grid's current row).
+TEST_F(Bildschirm, TheLoadsGridsMenuOnARightClickDeletesThatRow) {
+    KlickeReiter(kTabBelastung);
+    auto* kapitel = dynamic_cast<CKelfDlgLasten*>(dlg_->Seite(kTabBelastung));
+    ASSERT_NE(kapitel, nullptr);
+    CKelfDlgLastenGrid& grid = kapitel->LastenGrid();
+    const int lasten = grid.AnzahlLasten();
+    ASSERT_GE(lasten, 2) << "the example needs two loads";
+    auto* tabelle = qobject_cast<QTableWidget*>(frame_->View().WidgetOf(&grid));
+    ASSERT_NE(tabelle, nullptr);
+    const int zeile = 2;
+    const int nummer = grid.GetCellInt(zeile, CKelfDlgLastenGrid::kNr);
+    const auto hatLast = [this](int n) {
+        return dlg_->Model().Lasten.Find([n](const CKelfLast& l) { return l.LastNummer == n; }) != nullptr;
+    };
+    ASSERT_TRUE(hatLast(nummer));
+
+    QStringList eintraege;
+    QImage menuebild;
+    bool gewaehlt = false;
+    QTimer uhr;
+    QObject::connect(&uhr, &QTimer::timeout, [&] {
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menue == nullptr || gewaehlt) return;
+        if (eintraege.isEmpty())
+            for (const QAction* a : menue->actions())
+                if (!a->isSeparator()) eintraege.push_back(a->text());
+        const QAction* aktiv = menue->activeAction();
+        if (aktiv == nullptr || aktiv->text() != "Last löschen") {
+            if (eintraege.size() > 8) return QTest::keyClick(menue, Qt::Key_Escape);
+            return QTest::keyClick(menue, Qt::Key_Down);
+        }
+        gewaehlt = true;
+        menuebild = menue->grab().toImage();
+        QTest::keyClick(menue, Qt::Key_Return);
+    });
+    uhr.start(20);
+    // A desktop's right click: the press, then the context-menu event the window system sends with it.
+    const QPoint bei =
+        tabelle->visualRect(tabelle->model()->index(zeile, CKelfDlgLastenGrid::kText)).center();
+    QTest::mousePress(tabelle->viewport(), Qt::RightButton, {}, bei);
+    QContextMenuEvent rechts(QContextMenuEvent::Mouse, bei, tabelle->viewport()->mapToGlobal(bei));
+    QApplication::sendEvent(tabelle->viewport(), &rechts);  // returns when the menu closed
+    QTest::mouseRelease(tabelle->viewport(), Qt::RightButton, {}, bei);
+    uhr.stop();
+
+    EXPECT_EQ(eintraege, QStringList{"Last löschen"});
+    ASSERT_TRUE(gewaehlt) << "no menu opened";
+    EXPECT_FALSE(menuebild.isNull());
+    ASSERT_TRUE(menuebild.save(QString::fromStdString((ordner_.path() / "lastmenue.png").string()), "PNG"));
+    EXPECT_FALSE(hatLast(nummer)) << Meldungen();
+    EXPECT_EQ(grid.AnzahlLasten(), lasten - 1);
+    EXPECT_EQ(tabelle->rowCount(), grid.GetRowCount());
+    EXPECT_EQ(dlg_->AktiverTab(), kTabBelastung);
 }
 
 // The whole program: without any display `kelf edit` says so, fails and leaves the file alone.
