@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "graphics/ergebnis_ansicht.h"
@@ -115,6 +116,27 @@ std::optional<std::string> Crtf_Ausgabe::SeitenDatei(const std::string& name) {
     return (m_temp->path() / (std::to_string(++m_bildZaehler) + "_" + name)).string();
 }
 
+void Crtf_Ausgabe::ZeichneSpaeter(vistra::Scene2D&& szene, const std::string& datei,
+                                  const vistra::PictureOptions& optionen) {
+    if (!m_bilder) m_bilder = std::make_unique<BildAuftraege>();
+    m_bilder->Gib([s = std::make_shared<const vistra::Scene2D>(std::move(szene)), datei, optionen] {
+        return s->SavePicture(datei, optionen);
+    });
+}
+
+void Crtf_Ausgabe::ZeichneSpaeter(vistra::Scene3D&& szene, const std::string& datei,
+                                  const vistra::PictureOptions& optionen) {
+    if (!m_bilder) m_bilder = std::make_unique<BildAuftraege>();
+    m_bilder->Gib([s = std::make_shared<const vistra::Scene3D>(std::move(szene)), datei, optionen] {
+        return s->SavePicture(datei, optionen);
+    });
+}
+
+void Crtf_Ausgabe::WarteAufBilder() {
+    if (!m_bilder) return;
+    for (const std::string& fehler : m_bilder->Warte()) m_rtf.Melde(Tr("Bild nicht geschrieben: ") + fehler);
+}
+
 // Draws the model's system view (with the loads the display settings switch on) and saves it.
 bool Crtf_Ausgabe::SpeichereSystemBild(const std::string& datei, int breitePx, int hoehePx, bool zoom) {
     CKelfData& m = *m_pKelfData;
@@ -127,12 +149,7 @@ bool Crtf_Ausgabe::SpeichereSystemBild(const std::string& datei, int breitePx, i
     grafik::BildFenster(m, graph, zoom);
     m_ansicht.SchriftFaktor = 1.0;
     for (const std::string& w : warnungen) Hinweis(Tr("Bild: ") + w, false);
-    const vistra::Status s =
-        graph.SavePicture(datei, vistra::PictureOptions{breitePx, hoehePx, kBildDpi, 1.0, true});
-    if (!s) {
-        m_rtf.Melde(Tr("Bild nicht geschrieben: ") + s.message);
-        return false;
-    }
+    ZeichneSpaeter(std::move(graph), datei, vistra::PictureOptions{breitePx, hoehePx, kBildDpi, 1.0, true});
     return true;
 }
 
@@ -156,7 +173,7 @@ void Crtf_Ausgabe::WriteBild2D(int gruppe, int nummer, int lastfall, int schreib
         m_rtf.Absatz(0, "");
         const auto [b, h] = BildPixelVon(d);
         if (const auto datei = SeitenDatei("system.png"); datei && SpeichereSystemBild(*datei, b, h, true))
-            m_rtf.Bild(*datei, BildBreiteCm(), kBildHoehe);
+            m_rtf.SpaetesBild(*datei, BildBreiteCm(), kBildHoehe);
         m_rtf.Absatz(-12, "Systembeschreibung");
         m.Darstellung = gemerkt;
         return;
@@ -174,7 +191,7 @@ void Crtf_Ausgabe::WriteBild2D(int gruppe, int nummer, int lastfall, int schreib
             d.SymbolLast = 1;
             const auto [b, h] = BildPixelVon(d);
             if (const auto datei = SeitenDatei("last.png"); datei && SpeichereSystemBild(*datei, b, h, true))
-                m_rtf.Bild(*datei, BildBreiteCm(), kBildHoehe);
+                m_rtf.SpaetesBild(*datei, BildBreiteCm(), kBildHoehe);
             m_rtf.BenutzerAbsatz(-12, titel);
             d.SymbolLast = symbolLast;
         }
@@ -251,11 +268,7 @@ bool Crtf_Ausgabe::ErgebnisBild(int gruppe, int art, int art2, int fall, int bet
     }
     const auto datei = SeitenDatei("ergebnis.png");
     if (!datei) return false;
-    if (const vistra::Status s = bild.SavePicture(*datei, vistra::PictureOptions{b, h, kBildDpi, 1.0, true});
-        !s) {
-        m_rtf.Melde(Tr("Bild nicht geschrieben: ") + s.message);
-        return false;
-    }
+    ZeichneSpaeter(std::move(bild), *datei, vistra::PictureOptions{b, h, kBildDpi, 1.0, true});
     // A legend beside the colour field of a field picture; support pictures and iso lines get none.
     bool legende = false;
     if (m.Darstellung.DrawTyp == 0 && g != nullptr && !g->lager) {
@@ -268,21 +281,16 @@ bool Crtf_Ausgabe::ErgebnisBild(int gruppe, int art, int art2, int fall, int bet
         leg.SetInteractive(false);
         const auto legDatei = SeitenDatei("legende.png");
         if (legDatei && grafik::ZeichneErgebnisBild2D(m, ansicht, faktor, true, leg, m_raster.get(), &mass)) {
-            if (const vistra::Status s =
-                    leg.SavePicture(*legDatei, vistra::PictureOptions{lb, lh, kBildDpi, 1.0, true});
-                !s) {
-                m_rtf.Melde(Tr("Bild nicht geschrieben: ") + s.message);
-                return false;
-            }
+            ZeichneSpaeter(std::move(leg), *legDatei, vistra::PictureOptions{lb, lh, kBildDpi, 1.0, true});
             const double spalte = m.BildBreiteSetzen != 0 ? m.BildBreite - 1.5 : 14.5;
             m_rtf.Tabelle(std::array{spalte, 1.5});
-            m_rtf.ZellenBild(*datei, spalte - 0.1, kBildHoehe);
-            m_rtf.ZellenBild(*legDatei, -1.5, 8.0);
+            m_rtf.SpaetesZellenBild(*datei, spalte - 0.1, kBildHoehe);
+            m_rtf.SpaetesZellenBild(*legDatei, -1.5, 8.0);
             m_rtf.TabellenEnde();
             legende = true;
         }
     }
-    if (!legende) m_rtf.Bild(*datei, BildBreiteCm(), kBildHoehe);
+    if (!legende) m_rtf.SpaetesBild(*datei, BildBreiteCm(), kBildHoehe);
     m_rtf.BenutzerAbsatz(-12, titel);
     return true;
 }
@@ -300,12 +308,7 @@ bool Crtf_Ausgabe::SpeichereBild3D(const std::string& datei, const grafik::Model
     for (const std::string& w : warnungen) Hinweis(Tr("Bild: ") + w, false);
     if (!bericht.gezeichnet) return false;
     // At print resolution with a palette, as the 2D pictures: a report with every 3D picture stays small.
-    const vistra::Status s =
-        graph.SavePicture(datei, vistra::PictureOptions{breitePx, hoehePx, kBildDpi, 1.0, true});
-    if (!s) {
-        m_rtf.Melde(Tr("Bild nicht geschrieben: ") + s.message);
-        return false;
-    }
+    ZeichneSpaeter(std::move(graph), datei, vistra::PictureOptions{breitePx, hoehePx, kBildDpi, 1.0, true});
     return true;
 }
 
@@ -341,17 +344,17 @@ bool Crtf_Ausgabe::ErgebnisBild3D(int gruppe, int art, int art2, int fall, int b
         const auto legDatei = SeitenDatei("legende3d.png");
         if (!m_raster) m_raster = std::make_unique<grafik::ErgebnisRaster>();
         if (legDatei &&
-            grafik::ZeichneErgebnisBild2D(m, sicht.ergebnis, faktor, true, leg, m_raster.get(), &mass) &&
-            leg.SavePicture(*legDatei, vistra::PictureOptions{lb, lh, kBildDpi, 1.0, true})) {
+            grafik::ZeichneErgebnisBild2D(m, sicht.ergebnis, faktor, true, leg, m_raster.get(), &mass)) {
+            ZeichneSpaeter(std::move(leg), *legDatei, vistra::PictureOptions{lb, lh, kBildDpi, 1.0, true});
             const double spalte = m.BildBreiteSetzen != 0 ? m.BildBreite - 1.5 : 14.5;
             m_rtf.Tabelle(std::array{spalte, 1.5});
-            m_rtf.ZellenBild(*datei, spalte - 0.1, kBildHoehe);
-            m_rtf.ZellenBild(*legDatei, 1.4, 8.0);
+            m_rtf.SpaetesZellenBild(*datei, spalte - 0.1, kBildHoehe);
+            m_rtf.SpaetesZellenBild(*legDatei, 1.4, 8.0);
             m_rtf.TabellenEnde();
             legende = true;
         }
     }
-    if (!legende) m_rtf.Bild(*datei, BildBreiteCm(), kBildHoehe);
+    if (!legende) m_rtf.SpaetesBild(*datei, BildBreiteCm(), kBildHoehe);
     m_rtf.BenutzerAbsatz(-12, titel);
     return true;
 }
@@ -375,7 +378,7 @@ void Crtf_Ausgabe::WriteBild3D(int gruppe, int nummer, int lastfall, int schreib
             const auto [b, h] = BildPixelVon(d);
             if (const auto datei = SeitenDatei("last3d.png");
                 datei && SpeichereBild3D(*datei, grafik::ModellAnsicht2D{}, b, h))
-                m_rtf.Bild(*datei, BildBreiteCm(), kBildHoehe);
+                m_rtf.SpaetesBild(*datei, BildBreiteCm(), kBildHoehe);
             m_rtf.BenutzerAbsatz(-12, titel);
             d.SymbolLast = symbolLast;
         }

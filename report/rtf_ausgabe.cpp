@@ -93,6 +93,7 @@ void Crtf_Ausgabe::VarDef() {
 }
 
 bool Crtf_Ausgabe::CreateRTF() {
+    WarteAufBilder();
     m_rtf = RtfSchreiber();
     m_hinweise.clear();
     m_ohneErgebnisse = false;
@@ -143,6 +144,7 @@ bool Crtf_Ausgabe::CreateRTF() {
         Kapitel(code, i);
     }
 
+    WarteAufBilder();
     m_rtf.Beende();
     m_temp.reset();
     return m_rtf.Ok();

@@ -32,10 +32,17 @@
 #include "graphics/modell2d.h"
 #include "platform/os/folders.h"
 #include "platform/qxdom/qxdom.h"
+#include "report/bild_auftraege.h"
 #include "report/rtf_schreiber.h"
 
 class CKelfData;
 class CVistra2D;
+
+namespace vistra {
+class Scene2D;
+class Scene3D;
+struct PictureOptions;
+}  // namespace vistra
 
 namespace kelf::bericht {
 
@@ -134,6 +141,14 @@ private:
     bool SpeichereBild3D(const std::string& datei, const grafik::ModellAnsicht2D& sicht, int breitePx,
                          int hoehePx);
     double BildBreiteCm() const;
+    // Draws the scene into `datei` on the picture threads; the caller places the file with
+    // m_rtf.SpaetesBild or SpaetesZellenBild, and CreateRTF waits for every picture before the
+    // document ends.
+    void ZeichneSpaeter(vistra::Scene2D&& szene, const std::string& datei,
+                        const vistra::PictureOptions& optionen);
+    void ZeichneSpaeter(vistra::Scene3D&& szene, const std::string& datei,
+                        const vistra::PictureOptions& optionen);
+    void WarteAufBilder();
 
     CKelfData* m_pKelfData = nullptr;
     std::vector<std::int32_t> m_codes;
@@ -147,6 +162,8 @@ private:
     std::string m_ausgabe;
     RtfSchreiber m_rtf;
     std::optional<os::PrivateTempFolder> m_temp;
+    // After m_temp: gone first, so that no picture is drawn into a removed folder.
+    std::unique_ptr<BildAuftraege> m_bilder;
     int m_bildZaehler = 0;
     grafik::Ansicht2D m_ansicht;
     std::unique_ptr<grafik::ErgebnisRaster> m_raster;  // kept across the raster pictures of one report

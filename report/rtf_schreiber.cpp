@@ -97,6 +97,14 @@ void RtfSchreiber::ZellenBild(const std::string& datei, double breiteCm, double 
     Pruefe(RTFX_CellPicture(datei, 1, breiteCm, hoeheCm), "Bild");
 }
 
+void RtfSchreiber::SpaetesBild(const std::string& datei, double breiteCm, double hoeheCm) {
+    Pruefe(RTFX_InsertPictureLater(datei, breiteCm, hoeheCm), "Bild");
+}
+
+void RtfSchreiber::SpaetesZellenBild(const std::string& datei, double breiteCm, double hoeheCm) {
+    Pruefe(RTFX_CellPictureLater(datei, breiteCm, hoeheCm), "Bild");
+}
+
 void RtfSchreiber::RtfDatei(const std::string& datei) {
     Pruefe(RTFX_InsertRtfFile(datei, "", 10, 0), "Einfügen");
 }

@@ -57,6 +57,9 @@ public:
 
     void Bild(const std::string& datei, double breiteCm, double hoeheCm);
     void ZellenBild(const std::string& datei, double breiteCm, double hoeheCm);
+    // The same for a picture file that is being drawn meanwhile: read when the document ends.
+    void SpaetesBild(const std::string& datei, double breiteCm, double hoeheCm);
+    void SpaetesZellenBild(const std::string& datei, double breiteCm, double hoeheCm);
     void RtfDatei(const std::string& datei);
 
 private:

@@ -354,6 +354,34 @@ Status RtfDocument::picture(std::span<const std::uint8_t> bytes, double widthCm,
     return Status::Ok;
 }
 
+std::size_t RtfDocument::laterPicture(double widthCm, double heightCm) {
+    leaveTable();
+    tableJustEnded_ = false;
+    body_ += "\\pard\\plain\\s0\\qc\\sb60\\sa60\\keepn ";
+    later_.push_back({body_.size(), widthCm, heightCm, kTextWidthCm, {}});
+    body_ += "\\par\n";
+    return later_.size() - 1;
+}
+
+std::size_t RtfDocument::laterCellPicture(double widthCm, double heightCm) {
+    if (!inTable()) return laterPicture(widthCm, heightCm);
+    const double cellWidth = std::max(columnsCm_[cellInRow_] - 2.0 * kCellGapCm, 0.05);
+    startCell();
+    later_.push_back({body_.size(), widthCm, heightCm, cellWidth, {}});
+    cellFormatted_ = true;
+    endCell();
+    return later_.size() - 1;
+}
+
+Status RtfDocument::fillPicture(std::size_t place, std::span<const std::uint8_t> bytes) {
+    if (place >= later_.size()) {
+        error_ = "no picture place " + std::to_string(place);
+        return Status::BadArgument;
+    }
+    LaterPicture& p = later_[place];
+    return pictureGroup(bytes, p.widthCm, p.heightCm, p.maxWidthCm, p.group);
+}
+
 int RtfDocument::colourIndex(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
     for (std::size_t i = 1; i < colours_.size(); ++i) {
         const auto& c = colours_[i];
@@ -423,7 +451,9 @@ Status RtfDocument::insertPiece(const RtfPiece& piece) {
 
 std::string RtfDocument::render() const {
     std::string out;
-    out.reserve(body_.size() + 4096);
+    std::size_t size = body_.size() + 4096;
+    for (const LaterPicture& p : later_) size += p.group.size();
+    out.reserve(size);
     out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031\\uc1\n{\\fonttbl";
     for (const RtfFontEntry& f : fonts_) out += FontEntryText(f);
     out += "}\n{\\colortbl";
@@ -472,7 +502,13 @@ std::string RtfDocument::render() const {
     }
     out += "{\\footer" + headerStart + "\\qc Seite {\\field{\\*\\fldinst PAGE}{\\fldrslt " +
            std::to_string(startPage_) + "}}\\par}\n";
-    out += body_;
+    std::size_t from = 0;
+    for (const LaterPicture& p : later_) {
+        out.append(body_, from, p.at - from);
+        out += p.group;
+        from = p.at;
+    }
+    out.append(body_, from);
     out += "}\n";
     return out;
 }

@@ -62,6 +62,12 @@ public:
     void emptyCell();
 
     Status picture(std::span<const std::uint8_t> bytes, double widthCm, double heightCm);
+    // A picture whose bytes come later (drawn elsewhere meanwhile): its paragraph or cell is written
+    // now, in order, and the picture fills it by fillPicture before render. Returns the place's number.
+    std::size_t laterPicture(double widthCm, double heightCm);
+    std::size_t laterCellPicture(double widthCm, double heightCm);
+    // The picture of a place; a place left unfilled (or filled with a failing picture) stays empty.
+    Status fillPicture(std::size_t place, std::span<const std::uint8_t> bytes);
     Status insertPiece(const RtfPiece& piece);
 
     int colourIndex(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
@@ -87,6 +93,13 @@ private:
     std::vector<RtfColourEntry> colours_;
     std::vector<RtfStyleEntry> styles_;
     std::string body_;
+    // Pictures that come later: where in body_ each goes, the size asked for and the limit of its place.
+    struct LaterPicture {
+        std::size_t at = 0;
+        double widthCm = 0.0, heightCm = 0.0, maxWidthCm = 0.0;
+        std::string group;
+    };
+    std::vector<LaterPicture> later_;
 
     // Table state: widths of the current layout (twips, cumulative right edges),
     // the cell within the row, and whether the last output was a table.

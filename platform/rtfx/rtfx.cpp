@@ -58,6 +58,7 @@ struct Writer {
     std::optional<RtfDocument> doc;
     std::string outputFile;
     std::map<std::pair<int, int>, std::vector<std::uint8_t>> bitmaps;
+    std::vector<std::pair<std::size_t, std::string>> laterFiles;  // picture place, its file
     std::string lastError;
 };
 
@@ -116,6 +117,7 @@ RtfxStatus RTFX_Reset() {
     Writer& w = TheWriter();
     std::lock_guard lock(w.mutex);
     w.doc.reset();
+    w.laterFiles.clear();
     w.outputFile.clear();
     w.lastError.clear();
     return Status::Ok;
@@ -145,6 +147,7 @@ RtfxStatus RTFX_BeginDocument(const std::string& path, int /*reserved*/, int /*o
     }
     const fs::path target = NativePath(chosen);
     w.doc.emplace(target, startPage, rtfx::ParseHeaderBlock(headerBlock));
+    w.laterFiles.clear();
     // The document stays open so that the calls that follow keep their order;
     // the missing folder is reported now and again by RTFX_EndDocument.
     std::error_code ec;
@@ -192,10 +195,30 @@ RtfxStatus RTFX_EndDocument(int /*reserved*/) {
         return Status::NoDocument;
     }
     w.doc->endTable();
+    // The pictures that came later are read now; one that fails leaves its place empty and is
+    // reported, the document is written all the same.
+    Status pictures = Status::Ok;
+    std::string pictureError;
+    for (const auto& [place, file] : w.laterFiles) {
+        std::string bytes, why;
+        Status s = ReadWholeFile(NativePath(file), bytes, why);
+        if (s == Status::Ok) {
+            s = w.doc->fillPicture(place, Bytes(bytes));
+            if (s != Status::Ok) why = w.doc->error() + " (\"" + file + "\")";
+        }
+        if (s != Status::Ok && pictures == Status::Ok) {
+            pictures = s;
+            pictureError = why;
+        }
+    }
+    w.laterFiles.clear();
     const std::string content = w.doc->render();
     const fs::path target = w.doc->target();
     w.doc.reset();
-    return rtfx::WriteFileAtomically(target, content, w.lastError);
+    const Status written = rtfx::WriteFileAtomically(target, content, w.lastError);
+    if (written != Status::Ok || pictures == Status::Ok) return written;
+    w.lastError = pictureError;
+    return pictures;
 }
 
 std::string RTFX_HeaderBlock(std::initializer_list<std::string_view> entries) {
@@ -302,6 +325,23 @@ RtfxStatus RTFX_InsertPicture(const std::string& file, int /*flag*/, double widt
         const Status read = ReadWholeFile(NativePath(file), bytes, w.lastError);
         if (read != Status::Ok) return read;
         return d.picture(Bytes(bytes), widthCm, heightCm);
+    });
+}
+
+RtfxStatus RTFX_InsertPictureLater(const std::string& file, double widthCm, double heightCm) {
+    return WithDocument([&](RtfDocument& d, Writer& w) {
+        w.laterFiles.emplace_back(d.laterPicture(widthCm, heightCm), file);
+        return Status::Ok;
+    });
+}
+
+RtfxStatus RTFX_CellPictureLater(const std::string& file, double widthCm, double heightCm) {
+    return WithDocument([&](RtfDocument& d, Writer& w) {
+        const bool inTable = d.inTable();
+        w.laterFiles.emplace_back(d.laterCellPicture(widthCm, heightCm), file);
+        if (inTable) return Status::Ok;
+        w.lastError = "a picture cell outside a table was written as a paragraph";
+        return Status::NoTable;
     });
 }
 

@@ -117,6 +117,12 @@ RtfxStatus RTFX_RegisterBitmap(int module, int bitmapId, std::vector<std::uint8_
 
 // The picture as a paragraph of its own (an open table is closed first).
 RtfxStatus RTFX_InsertPicture(const std::string& file, int flag, double widthCm, double heightCm);
+// A picture paragraph or cell whose file is written meanwhile (drawn on another thread): its place
+// is taken now, in order, and the file is read by RTFX_EndDocument. A file that cannot be read
+// or is no picture then leaves its place empty and makes RTFX_EndDocument fail with the reason, after
+// writing the document.
+RtfxStatus RTFX_InsertPictureLater(const std::string& file, double widthCm, double heightCm);
+RtfxStatus RTFX_CellPictureLater(const std::string& file, double widthCm, double heightCm);
 
 // Inserts the body of another RTF file here. Its fonts, colours and styles join
 // this document's tables (same font, colour or style name: the existing entry),

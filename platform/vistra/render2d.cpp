@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -189,6 +190,101 @@ void DrawFieldLabels(cairo_t* cr, const FieldData& f, const ViewTransform& view)
     }
 }
 
+// A banded field on a raster surface, drawn as one image: every device pixel whose centre lies in a
+// triangle takes the colour of the band of the value there (linear over the triangle), which is the band
+// pieces' fill at the pixel centres. Filling the pieces as paths costs cairo's rasteriser tens of
+// thousands of polygons per band and picture, most of a large report's time; this is one pass over the
+// pixels the triangles cover. The seams between bands and the field's edge are not antialiased: at print
+// resolution a pixel is a sixth of a millimetre, and the slab's outline is drawn over the edge. False
+// (nothing drawn) where the target is no image surface (SVG and PDF keep their vector bands).
+bool DrawFieldAsImage(cairo_t* cr, const FieldData& f, const ViewTransform& view) {
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+    double dx = 0.0, dy = 0.0;
+    cairo_surface_get_device_offset(target, &dx, &dy);
+    if (dx != 0.0 || dy != 0.0) return false;
+    const int breite = cairo_image_surface_get_width(target), hoehe = cairo_image_surface_get_height(target);
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr, &ctm);
+    const auto& t = f.triangles;
+    const std::size_t n = t.size() / 9;
+    std::vector<double> px(6 * n);  // device coordinates of the corners
+    double x0 = breite, y0 = hoehe, x1 = 0.0, y1 = 0.0;
+    for (std::size_t i = 0; i < n; ++i)
+        for (int k = 0; k < 3; ++k) {
+            Pt p = view.ToPixel({t[9 * i + 3 * k], t[9 * i + 3 * k + 1]});
+            cairo_matrix_transform_point(&ctm, &p.x, &p.y);
+            px[6 * i + 2 * k] = p.x;
+            px[6 * i + 2 * k + 1] = p.y;
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+    const int ix0 = std::max(0, static_cast<int>(std::floor(x0)));
+    const int iy0 = std::max(0, static_cast<int>(std::floor(y0)));
+    const int ix1 = std::min(breite, static_cast<int>(std::ceil(x1)) + 1);
+    const int iy1 = std::min(hoehe, static_cast<int>(std::ceil(y1)) + 1);
+    if (ix1 <= ix0 || iy1 <= iy0) return true;  // nothing of it in the picture
+    const int bw = ix1 - ix0, bh = iy1 - iy0;
+    cairo_surface_t* bild = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bw, bh);
+    if (cairo_surface_status(bild) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(bild);
+        return false;
+    }
+    cairo_surface_flush(bild);
+    unsigned char* daten = cairo_image_surface_get_data(bild);
+    const int stride = cairo_image_surface_get_stride(bild);
+    const int bands = std::max(1, f.bands);
+    std::vector<std::uint32_t> farbe(static_cast<std::size_t>(bands));
+    for (int b = 0; b < bands; ++b) {
+        std::uint8_t r = 0, g = 0, bl = 0;
+        ToBytes(BandColour(b, bands, f.grey), r, g, bl);
+        farbe[static_cast<std::size_t>(b)] =
+            0xFF000000u | (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | bl;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const double* q = &px[6 * i];
+        const double v[3] = {t[9 * i + 2], t[9 * i + 5], t[9 * i + 8]};
+        bool endlich = true;
+        for (int k = 0; k < 6; ++k) endlich = endlich && std::isfinite(q[k]);
+        for (const double w : v) endlich = endlich && std::isfinite(w);
+        if (!endlich) continue;
+        const double flaeche = (q[2] - q[0]) * (q[5] - q[1]) - (q[3] - q[1]) * (q[4] - q[0]);
+        if (flaeche == 0.0) continue;
+        // Edge functions of the corners opposite each edge, turned so that the inside is positive; a
+        // centre on an edge belongs to both triangles, so no seam opens between them.
+        const double s = flaeche > 0.0 ? 1.0 : -1.0, tol = -1e-9 * std::fabs(flaeche);
+        const auto kante = [&](int a, int b, double x, double y) {
+            return s * ((q[2 * b] - q[2 * a]) * (y - q[2 * a + 1]) -
+                        (q[2 * b + 1] - q[2 * a + 1]) * (x - q[2 * a]));
+        };
+        const int cx0 = std::max(ix0, static_cast<int>(std::floor(std::min({q[0], q[2], q[4]}) - 0.5)));
+        const int cx1 = std::min(ix1 - 1, static_cast<int>(std::ceil(std::max({q[0], q[2], q[4]}) - 0.5)));
+        const int cy0 = std::max(iy0, static_cast<int>(std::floor(std::min({q[1], q[3], q[5]}) - 0.5)));
+        const int cy1 = std::min(iy1 - 1, static_cast<int>(std::ceil(std::max({q[1], q[3], q[5]}) - 0.5)));
+        const double gesamt = s * flaeche;
+        for (int y = cy0; y <= cy1; ++y) {
+            auto* zeile =
+                reinterpret_cast<std::uint32_t*>(daten + static_cast<std::size_t>(y - iy0) * stride);
+            const double my = y + 0.5;
+            for (int x = cx0; x <= cx1; ++x) {
+                const double mx = x + 0.5;
+                const double w0 = kante(1, 2, mx, my), w1 = kante(2, 0, mx, my), w2 = kante(0, 1, mx, my);
+                if (w0 < tol || w1 < tol || w2 < tol) continue;
+                const double wert = (w0 * v[0] + w1 * v[1] + w2 * v[2]) / gesamt;
+                zeile[x - ix0] = farbe[static_cast<std::size_t>(BandOf(wert, f.vMin, f.vMax, bands))];
+            }
+        }
+    }
+    cairo_surface_mark_dirty(bild);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, bild, ix0, iy0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(bild);
+    return true;
+}
+
 void DrawField(cairo_t* cr, const FieldData& f, const ViewTransform& view) {
     const auto& t = f.triangles;
     if (f.smooth) {
@@ -225,6 +321,7 @@ void DrawField(cairo_t* cr, const FieldData& f, const ViewTransform& view) {
         cairo_pattern_destroy(mesh);
         return;
     }
+    if (DrawFieldAsImage(cr, f, view)) return;
     // One path per band, every piece turned the same way, so the band fills as one area without seams.
     std::vector<std::vector<Pt>> pieces;
     std::vector<int> bandOf;

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "platform/vistra/color.h"
 #include "platform/vistra/label_layout.h"
@@ -75,6 +78,104 @@ void DrawFace(cairo_t* cr, const Face3D& face, const Projection& proj, V3 light)
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 0.5);
     cairo_stroke(cr);
+}
+
+// The shaded faces of a picture written straight into its pixels, in the painter's order: each face's
+// pixels (those whose centre lies inside it, even-odd over its contours) take its shaded colour.
+// Neighbouring faces share their edges exactly, so no seam opens between them, as cairo's fills needed
+// a hairline for. A result surface of a large slab has a hundred thousand faces, each of which cost cairo
+// a fill and a stroke: most of a large report's time. Only for an opaque image surface; SVG and PDF keep
+// cairo's faces.
+class Pixelflaechen {
+public:
+    explicit Pixelflaechen(cairo_t* cr) : cr_(cr) {
+        cairo_surface_t* t = cairo_get_group_target(cr);
+        if (cairo_surface_get_type(t) != CAIRO_SURFACE_TYPE_IMAGE) return;
+        const cairo_format_t f = cairo_image_surface_get_format(t);
+        if (f != CAIRO_FORMAT_RGB24 && f != CAIRO_FORMAT_ARGB32) return;
+        double dx = 0.0, dy = 0.0;
+        cairo_surface_get_device_offset(t, &dx, &dy);
+        if (dx != 0.0 || dy != 0.0) return;
+        ziel_ = t;
+        breite_ = cairo_image_surface_get_width(t);
+        hoehe_ = cairo_image_surface_get_height(t);
+        stride_ = cairo_image_surface_get_stride(t);
+    }
+    bool Moeglich() const { return ziel_ != nullptr; }
+
+    void Fuelle(const Face3D& face, const Projection& proj, std::uint32_t farbe) {
+        if (!offen_) {
+            cairo_surface_flush(ziel_);  // cairo's drawing so far is in the pixels
+            cairo_get_matrix(cr_, &ctm_);
+            daten_ = cairo_image_surface_get_data(ziel_);
+            offen_ = true;
+        }
+        kanten_.clear();
+        double ymin = hoehe_, ymax = 0.0;
+        for (const auto& contour : face.contours) {
+            const std::size_t n = contour.size();
+            if (n < 3) continue;
+            punkte_.resize(n);
+            for (std::size_t i = 0; i < n; ++i) {
+                Pt p = proj.ToPixel(contour[i]);
+                cairo_matrix_transform_point(&ctm_, &p.x, &p.y);
+                if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+                punkte_[i] = p;
+            }
+            for (std::size_t i = 0; i < n; ++i) {
+                Pt a = punkte_[i], b = punkte_[(i + 1) % n];
+                if (a.y == b.y) continue;
+                if (a.y > b.y) std::swap(a, b);  // the same edge gives the same crossings in both faces
+                kanten_.push_back({a, b});
+                ymin = std::min(ymin, a.y), ymax = std::max(ymax, b.y);
+            }
+        }
+        if (kanten_.empty()) return;
+        // Rows whose pixel centre y + 0.5 lies in [ymin, ymax).
+        const int y0 = std::max(0, static_cast<int>(std::ceil(ymin - 0.5)));
+        const int y1 = std::min(hoehe_ - 1, static_cast<int>(std::ceil(ymax - 0.5)) - 1);
+        for (int y = y0; y <= y1; ++y) {
+            const double yc = y + 0.5;
+            schnitte_.clear();
+            for (const auto& [a, b] : kanten_)
+                if (a.y <= yc && yc < b.y) schnitte_.push_back(a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y));
+            std::sort(schnitte_.begin(), schnitte_.end());
+            auto* zeile = reinterpret_cast<std::uint32_t*>(daten_ + static_cast<std::size_t>(y) * stride_);
+            for (std::size_t k = 0; k + 1 < schnitte_.size(); k += 2) {
+                // Pixels whose centre x + 0.5 lies in [left, right).
+                const int x0 = std::max(0, static_cast<int>(std::ceil(schnitte_[k] - 0.5)));
+                const int x1 = std::min(breite_, static_cast<int>(std::ceil(schnitte_[k + 1] - 0.5)));
+                for (int x = x0; x < x1; ++x) zeile[x] = farbe;
+            }
+        }
+    }
+
+    // Before cairo draws again.
+    void Schliesse() {
+        if (!offen_) return;
+        cairo_surface_mark_dirty(ziel_);
+        offen_ = false;
+    }
+
+private:
+    cairo_t* cr_;
+    cairo_surface_t* ziel_ = nullptr;
+    int breite_ = 0, hoehe_ = 0, stride_ = 0;
+    bool offen_ = false;
+    cairo_matrix_t ctm_{};
+    unsigned char* daten_ = nullptr;
+    std::vector<std::pair<Pt, Pt>> kanten_;
+    std::vector<Pt> punkte_;
+    std::vector<double> schnitte_;
+};
+
+// The colour cairo gives a pixel filled with (r, g, b) from 0 to 1: through 16 bits per channel.
+std::uint32_t Pixelfarbe(double r, double g, double b) {
+    const auto kanal = [](double v) {
+        const double k = std::clamp(v, 0.0, 1.0);
+        return static_cast<std::uint32_t>(static_cast<std::uint16_t>(k * 65535.0 + 0.5) >> 8);
+    };
+    return 0xFF000000u | (kanal(r) << 16) | (kanal(g) << 8) | kanal(b);
 }
 
 void DrawLine(cairo_t* cr, const Line3D& line, const Projection& proj) {
@@ -298,7 +399,16 @@ void Render3D(const Scene3D& scene, cairo_t* cr, double width, double height, do
         if (a.under != b.under) return a.under;
         return a.depth > b.depth;
     });
+    Pixelflaechen pixel(cr);
     for (const Item& it : items) {
+        if (it.kind == 0 && pixel.Moeglich()) {
+            const Face3D& f = frame.faces[it.index];
+            const double shade = 0.45 + 0.55 * std::abs(Dot(Newell(f.contours[0]), light));
+            const Rgb c = ToRgb(f.colour);
+            pixel.Fuelle(f, proj, Pixelfarbe(c.r * shade, c.g * shade, c.b * shade));
+            continue;
+        }
+        pixel.Schliesse();
         if (it.kind == 0)
             DrawFace(cr, frame.faces[it.index], proj, light);
         else if (it.kind == 1)
@@ -306,6 +416,7 @@ void Render3D(const Scene3D& scene, cairo_t* cr, double width, double height, do
         else
             DrawArrow(cr, frame.arrows[it.index], proj, pixelsPerUnit);
     }
+    pixel.Schliesse();
     for (const LabelLeader& l : anordnung.leaders) DrawLeader(cr, l.from.x, l.from.y, l.to.x, l.to.y);
     // On a white halo, so that a label over the result surface stays legible: every halo first, then
     // every text, so that no halo covers a neighbour's glyphs.

@@ -167,6 +167,30 @@ TEST_F(KelfBericht, CalculatedExampleConvertsToAPdfWithItsHeadingsAndPictures) {
     EXPECT_TRUE(fs::is_empty(Pfad("tmp")));
 }
 
+// The pictures are drawn side by side on every processor the process may use and put in their places
+// when the document ends: the report written on one processor (every picture drawn in turn) is the same,
+// byte for byte, as on all of them, each picture in its place.
+TEST_F(KelfBericht, ReportOnOneProcessorIsTheSameAsOnAll) {
+    ASSERT_EQ(Kelf({"calc", Pfad("deckenplatte.qxx")}, "calc.txt"), 0)
+        << bericht_test::LiesDatei(Pfad("calc.txt"));
+    ASSERT_EQ(Kelf({"report", Pfad("deckenplatte.qxx"), "--all", "--out", Pfad("alle.rtf")}, "alle.txt"), 0)
+        << bericht_test::LiesDatei(Pfad("alle.txt"));
+    std::vector<std::string> argv{
+        "taskset", "-c", "0", "env", "-u", "KELF_DATA_DIR", "TMPDIR=" + Pfad("tmp"), KELF_TOOL_PATH};
+    argv.insert(argv.end(), {"report", Pfad("deckenplatte.qxx"), "--all", "--out", Pfad("einer.rtf")});
+    os::RunOptions o;
+    o.timeout = std::chrono::seconds(300);
+    o.stdoutFile = Pfad("einer.txt");
+    o.stderrFile = Pfad("einer.txt");
+    ASSERT_EQ(os::RunProcess(argv, o).exitCode, 0) << bericht_test::LiesDatei(Pfad("einer.txt"));
+    const std::string alle = bericht_test::LiesDatei(Pfad("alle.rtf"));
+    std::size_t bilder = 0;
+    for (auto p = alle.find("\\pngblip"); p != std::string::npos; p = alle.find("\\pngblip", p + 1)) ++bilder;
+    EXPECT_GT(bilder, 40u);
+    EXPECT_TRUE(alle == bericht_test::LiesDatei(Pfad("einer.rtf")));
+    EXPECT_TRUE(fs::is_empty(Pfad("tmp")));
+}
+
 std::string Zwei(double v) {
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);

@@ -209,6 +209,64 @@ TEST_F(RtfxDocument, RawRtfAndPicturesThatCannotBeUsedAreRefused) {
     EXPECT_EQ(depth, 0);
 }
 
+// Pictures drawn while the document goes on: the places are taken in order and the files read at the
+// end give the same document as pictures inserted at once; a file that never came leaves its place
+// empty, the document is written and the end reports it.
+TEST_F(RtfxDocument, PicturesThatComeLaterStandWhereTheyWereAskedFor) {
+    const double w[] = {12.0, 1.5};
+    const auto schreibe = [&](const std::string& ziel, bool spaeter) {
+        if (!spaeter) {
+            WriteFile(Path("a.png"), rtfx_test::MakePng(40, 20, 255, 0, 0, 150.0));
+            WriteFile(Path("b.png"), rtfx_test::MakePng(30, 90, 0, 0, 255, 150.0));
+            WriteFile(Path("c.png"), rtfx_test::MakePng(8, 60, 0, 255, 0, 150.0));
+        }
+        EXPECT_EQ(RTFX_BeginDocument(ziel, 0, RTFX_HeaderBlock({})), RtfxStatus::Ok);
+        RTFX_WriteParagraph(-2, "Vorher");
+        EXPECT_EQ(spaeter ? RTFX_InsertPictureLater(Path("a.png"), 16.0, 22.7)
+                          : RTFX_InsertPicture(Path("a.png"), 1, 16.0, 22.7),
+                  RtfxStatus::Ok);
+        RTFX_WriteParagraph(-12, "Titel a");
+        RTFX_BeginTable(2, w);
+        EXPECT_EQ(spaeter ? RTFX_CellPictureLater(Path("b.png"), 11.9, 22.7)
+                          : RTFX_CellPicture(Path("b.png"), 1, 11.9, 22.7),
+                  RtfxStatus::Ok);
+        EXPECT_EQ(spaeter ? RTFX_CellPictureLater(Path("c.png"), -1.5, 8.0)
+                          : RTFX_CellPicture(Path("c.png"), 1, -1.5, 8.0),
+                  RtfxStatus::Ok);
+        RTFX_EndTable();
+        RTFX_WriteParagraph(-12, "Titel b");
+        if (spaeter) {  // drawn meanwhile, the last first
+            WriteFile(Path("c.png"), rtfx_test::MakePng(8, 60, 0, 255, 0, 150.0));
+            WriteFile(Path("b.png"), rtfx_test::MakePng(30, 90, 0, 0, 255, 150.0));
+            WriteFile(Path("a.png"), rtfx_test::MakePng(40, 20, 255, 0, 0, 150.0));
+        }
+        return RTFX_EndDocument(0);
+    };
+    ASSERT_EQ(schreibe(Path("sofort.rtf"), false), RtfxStatus::Ok) << RTFX_LastError();
+    fs::remove(Path("a.png"));
+    fs::remove(Path("b.png"));
+    fs::remove(Path("c.png"));
+    ASSERT_EQ(schreibe(Path("spaeter.rtf"), true), RtfxStatus::Ok) << RTFX_LastError();
+    const std::string sofort = ReadFile(Path("sofort.rtf"));
+    EXPECT_EQ(Count(sofort, "\\pngblip"), 3u);
+    EXPECT_EQ(ReadFile(Path("spaeter.rtf")), sofort);
+
+    // One file never written: the rest of the document stands, its cell stays and the end says why.
+    fs::remove(Path("b.png"));
+    ASSERT_EQ(RTFX_BeginDocument(Path("luecke.rtf"), 0, RTFX_HeaderBlock({})), RtfxStatus::Ok);
+    RTFX_BeginTable(2, w);
+    RTFX_CellPictureLater(Path("b.png"), 11.9, 22.7);
+    RTFX_CellPictureLater(Path("c.png"), -1.5, 8.0);
+    RTFX_EndTable();
+    RTFX_WriteParagraph(0, "Danach");
+    EXPECT_EQ(RTFX_EndDocument(0), RtfxStatus::NotFound);
+    EXPECT_NE(RTFX_LastError().find("b.png"), std::string::npos) << RTFX_LastError();
+    const std::string luecke = ReadFile(Path("luecke.rtf"));
+    EXPECT_EQ(Count(luecke, "\\pngblip"), 1u);
+    EXPECT_EQ(Count(luecke, "\\cell\n"), 2u);
+    EXPECT_NE(luecke.find("Danach"), std::string::npos);
+}
+
 TEST_F(RtfxDocument, InsertedPieceKeepsItsFontsColoursAndStyles) {
     WriteFile(
         Path("stueck.rtf"),

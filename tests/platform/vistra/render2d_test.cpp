@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -176,6 +177,37 @@ TEST_F(Picture, LinearFieldShowsItsBandsInOrder) {
         EXPECT_EQ(At(png, s, o, {0.39, 0.5}), FromWin(vistra::BandColour(1, 5, grey != 0)));
         EXPECT_EQ(At(png, s, o, {0.41, 0.5}), FromWin(vistra::BandColour(2, 5, grey != 0)));
     }
+}
+
+// A fine mesh of uneven triangles (every inner node moved off the grid, long thin triangles among them)
+// in one band: the field covers its square without a seam, every pixel inside is the band's colour.
+TEST_F(Picture, FieldOfManyTrianglesHasNoSeams) {
+    constexpr int n = 60;
+    const auto node = [](int i, int j) {
+        const bool inner = i > 0 && i < n && j > 0 && j < n;
+        const double dx = inner ? 0.45 * std::sin(7.3 * i + 3.1 * j) : 0.0;
+        const double dy = inner ? 0.45 * std::cos(5.7 * i - 2.3 * j) : 0.0;
+        return Pt{(i + dx) / n, (j + dy) / n};
+    };
+    std::vector<double> t;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            const Pt a = node(i, j), b = node(i + 1, j), c = node(i + 1, j + 1), d = node(i, j + 1);
+            t.insert(t.end(), {a.x, a.y, 0.6, b.x, b.y, 0.6, c.x, c.y, 0.6});
+            t.insert(t.end(), {a.x, a.y, 0.6, c.x, c.y, 0.6, d.x, d.y, 0.6});
+        }
+    Scene2D s;
+    s.SetViewWindow(-0.05, -0.05, 1.05, 1.05);
+    s.DrawIsoAreas(t, 0.0, 1.0, 4, 0);
+    const PictureOptions o{500, 500, 150.0, 1.0};
+    ASSERT_TRUE(s.SavePicture(Path("seams.png"), o));
+    PngProbe png(Path("seams.png"));
+    const Rgb8 band = FromWin(vistra::BandColour(2, 4, false));
+    int wrong = 0;
+    for (int i = 2; i <= 598; ++i)
+        for (int j = 2; j <= 598; ++j) wrong += At(png, s, o, {i / 600.0, j / 600.0}) == band ? 0 : 1;
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(At(png, s, o, {-0.03, 0.5}), (Rgb8{255, 255, 255}));
 }
 
 TEST_F(Picture, AllEqualFieldAndLabelledFieldGiveADefinedPicture) {

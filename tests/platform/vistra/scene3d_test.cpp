@@ -163,6 +163,46 @@ TEST_F(Graph3D, FaceWithHoleShowsTheBackgroundThroughIt) {
     EXPECT_EQ(green.r, 0);
 }
 
+// A flat result surface of many uneven triangles is one shade without seams: no pixel of the background
+// shows between neighbouring faces.
+TEST_F(Graph3D, SurfaceOfManyFacesHasNoSeams) {
+    constexpr int n = 40;
+    const auto node = [](int i, int j) {
+        const bool inner = i > 0 && i < n && j > 0 && j < n;
+        return V3{(i + (inner ? 0.4 * std::sin(7.3 * i + 3.1 * j) : 0.0)) * 4.0 / n,
+                  (j + (inner ? 0.4 * std::cos(5.7 * i - 2.3 * j) : 0.0)) * 4.0 / n, 0.0};
+    };
+    std::vector<float> v;
+    const auto put = [&](V3 p) {
+        v.insert(v.end(), {static_cast<float>(p.x), static_cast<float>(p.y), 0.0f, 0.6f});
+    };
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            for (const V3 p : {node(i, j), node(i + 1, j), node(i + 1, j + 1)}) put(p);
+            for (const V3 p : {node(i, j), node(i + 1, j + 1), node(i, j + 1)}) put(p);
+        }
+    Scene3D s;
+    s.SetBackgroundColor(0xFFFFFF);
+    s.DrawIsoAreas(v, 0.0f, 1.0f, 4, 0);
+    s.CommitFrame();
+    ASSERT_TRUE(s.SaveAsFile((dir_ / "seams.png").string()));
+    vistra::Box3 bounds;
+    bounds.Add({0, 0, 0});
+    bounds.Add({4, 4, 0});
+    const vistra::Projection proj(s.CurrentCamera(), bounds, s.ClientWidth(), s.ClientHeight());
+    PngProbe png((dir_ / "seams.png").string());
+    const vistra::Pt mitte = proj.ToPixel({2, 2, 0});
+    const Rgb8 shade = png.At(mitte.x, mitte.y);
+    EXPECT_NE(shade, (Rgb8{255, 255, 255}));
+    int wrong = 0;
+    for (int i = 4; i <= 396; ++i)
+        for (int j = 4; j <= 396; ++j) {
+            const vistra::Pt p = proj.ToPixel({i / 100.0, j / 100.0, 0});
+            wrong += png.At(p.x, p.y) == shade ? 0 : 1;
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(Graph3D, CommitShowsTheNewFrameInPlaceOfTheOld) {
     Scene3D s;
     const float tri[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
