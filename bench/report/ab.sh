@@ -12,11 +12,12 @@ NETZ=${4:-0.1}
 shift 4 2>/dev/null || shift $#
 OPTIONEN=${*:---all --pdf}
 ERZEUGE=${ERZEUGE:-build/bench/report/bench_report_platte}
+RECHNE=${RECHNE:-build/tools/kelf/kelf}  # calculates the slab once for both
 ORDNER=$(mktemp -d)
 trap 'rm -rf "$ORDNER"' EXIT
 
 "$ERZEUGE" "$ORDNER/platte.qxx" 12.7 "$NETZ"
-"$B" calc "$ORDNER/platte.qxx" > "$ORDNER/calc.log" 2>&1 || true
+"$RECHNE" calc "$ORDNER/platte.qxx" > "$ORDNER/calc.log" 2>&1 || true
 knoten=$(grep -o 'Knoten: *[0-9]*' "$ORDNER/calc.log" | grep -o '[0-9]*' | head -1)
 echo "slab: ${knoten:-?} nodes, \`kelf report $OPTIONEN\`"
 echo
@@ -35,8 +36,8 @@ while [ "$i" -le "$RUNDEN" ]; do
             { cat "$ORDNER/log" >&2; }
         read -r wall user sys kb < "$ORDNER/zeit"
         cpu=$(echo "$user $sys" | awk '{printf "%.1f", $1 + $2}')
-        rtf=$(stat -c %s "${pos%.qxx}.rtf" 2>/dev/null | awk '{printf "%.1f MB", $1 / 1048576}')
-        pdf=$(stat -c %s "${pos%.qxx}.pdf" 2>/dev/null | awk '{printf "%.1f MB", $1 / 1048576}')
+        rtf=$(stat -c %s "${pos%.qxx}.rtf" 2>/dev/null | awk '{printf "%.1f MiB", $1 / 1048576}')
+        pdf=$(stat -c %s "${pos%.qxx}.pdf" 2>/dev/null | awk '{printf "%.1f MiB", $1 / 1048576}')
         echo "| $i | $seite | $wall s | $cpu s | $((kb / 1024)) MiB | ${rtf:--} | ${pdf:--} | $last |"
     done
     i=$((i + 1))
