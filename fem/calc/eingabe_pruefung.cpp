@@ -22,6 +22,9 @@ namespace {
 // memory they may take (4 GiB on a machine of 16 GiB).
 constexpr double kWerteProKnotenUndFall = 40.0;
 constexpr double kErgebnisAnteil = 0.25;
+// What the document's other binary data (the mesh above all: about 150 MB at a million nodes) may
+// take beside the result arrays.
+constexpr std::size_t kDokumentRest = std::size_t{256} << 20;
 // Share of the machine's memory the estimated nodes of one run may take at kBytesProKnoten.
 constexpr double kSpeicherAnteil = 0.8;
 
@@ -215,7 +218,7 @@ double Betrag(const std::vector<double>& x, const std::vector<double>& y) {
 std::string ErgebnisGroessenProblem(double bytes, double knoten, int faelle) {
     const double budget =
         std::min(std::floor(kErgebnisAnteil * Hauptspeicher() / (1024.0 * 1024.0)) * 1024.0 * 1024.0,
-                 static_cast<double>(qxdom::kMaxBinaryBytes));
+                 static_cast<double>(qxdom::kMaxBinaryBytes - kDokumentRest));
     if (!(bytes > budget)) return {};
     return "Ergebnisse zu groß: etwa " + Zahl(std::round(bytes / (1024.0 * 1024.0))) + " MiB für " +
            Zahl(std::round(knoten)) + " Knoten und " + std::to_string(faelle) + " Fälle, höchstens " +

@@ -27,6 +27,7 @@ namespace fem {
 namespace {
 
 constexpr int kTitelFortschritt = 41004;  // "Fortschrittsanzeige"
+constexpr int kBettungsKomponenten = 4;   // the bedding's result values per node and case
 
 std::string Tr(std::string_view text) {
     return TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfCalc", text);
@@ -201,11 +202,16 @@ KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
         // The mesh may hold more nodes than the estimate of the input check: results the document
         // could not store are refused before they are calculated, never lost on saving.
         const int faelle = model.AnzahlLastfaelle + model.AnzahlKollektive() + CErgebnisFeld::kExtraSlots;
+        const auto feld = [&](int komponenten) {
+            return static_cast<double>(CErgebnisFeld::ByteSizeFor(static_cast<int>(model.FEKnoten.size()),
+                                                                  model.AnzahlLastfaelle,
+                                                                  model.AnzahlKollektive(), komponenten));
+        };
+        // A bedded slab stores its soil pressures beside the slab's results.
+        const double ergebnisBytes = feld(kelf::results::kSlabComponents) +
+                                     (model.Bettung.BettungsID > 0 ? feld(kBettungsKomponenten) : 0.0);
         if (std::string problem =
-                ErgebnisGroessenProblem(static_cast<double>(CErgebnisFeld::ByteSizeFor(
-                                            static_cast<int>(model.FEKnoten.size()), model.AnzahlLastfaelle,
-                                            model.AnzahlKollektive(), kelf::results::kSlabComponents)),
-                                        static_cast<double>(model.FEKnoten.size()), faelle);
+                ErgebnisGroessenProblem(ergebnisBytes, static_cast<double>(model.FEKnoten.size()), faelle);
             !problem.empty()) {
             Zeige(problem);
             model.DeleteErgebnisse();

@@ -456,9 +456,10 @@ MeshStatus GenerateMesh(CKelfData& model, int& knotenAnzahl, int& elementAnzahl,
     run.memoryLimit = os::HelperMemoryLimit(std::size_t{64} << 30);
     const os::RunResult ergebnis = os::RunProcess({mesher.string(), "tulvar"}, run);
 
-    // A run that was stopped says so, whatever error file it left behind (the mesher writes one
-    // at its start); a run that ended reports through its error file first.
-    const bool gestoppt = ergebnis.exitCode == os::kNotStarted || ergebnis.exitCode == os::kTimedOut;
+    // A run that was stopped or ended by a signal (under a memory bound: usually that bound) says
+    // so, whatever error file it left behind (the mesher writes one at its start, "vorzeitig
+    // beendet"); a run that ended reports through its error file first.
+    const bool gestoppt = ergebnis.exitCode < 0;
     std::error_code ec;
     if (!gestoppt && fs::exists(arbeit / "mesh.err", ec)) {
         int nummer = 0;
@@ -469,7 +470,9 @@ MeshStatus GenerateMesh(CKelfData& model, int& knotenAnzahl, int& elementAnzahl,
         std::string was;
         if (ergebnis.exitCode == os::kNotStarted)
             was = Tr("Der Netzgenerator kann nicht gestartet werden:") + " " + mesher.string() + " " +
-                  ergebnis.message;
+                  ergebnis.message +
+                  (run.memoryLimit ? " (Speichergrenze " + std::to_string(*run.memoryLimit >> 20) + " MiB)"
+                                   : "");
         else if (ergebnis.exitCode == os::kTimedOut)
             was = Tr("Der Netzgenerator wurde nach Ablauf der Zeitgrenze beendet.");
         else if (ergebnis.exitCode < 0)

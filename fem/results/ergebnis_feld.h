@@ -115,6 +115,21 @@ public:
     // Fills the allocated storage from such bytes; false (storage unchanged)
     // when there is no storage or the length differs from GetByteSize.
     bool FromBytes(std::span<const std::uint8_t> bytes);
+    // Fills the allocated storage through `lies(pointer, length)`, which writes the `length` bytes
+    // of ToBytes's form and returns how many it wrote: straight into the storage where the machine
+    // stores doubles little-endian (a result set of gigabytes is not held twice), else through
+    // FromBytes. False when there is no storage or fewer bytes came.
+    template <class F>
+    bool FuellenAus(F&& lies) {
+        if (!HasData()) return false;
+        const std::size_t laenge = data_.size() * sizeof(double);
+        if constexpr (std::endian::native == std::endian::little) {
+            return lies(reinterpret_cast<std::uint8_t*>(data_.data()), laenge) == laenge;
+        } else {
+            std::vector<std::uint8_t> bytes(laenge);
+            return lies(bytes.data(), laenge) == laenge && FromBytes(bytes);
+        }
+    }
 
 private:
     std::size_t IndexOf(int node, int slot, int component) const;

@@ -99,18 +99,15 @@ void CBettung::ReadErgebnis(QXDOM_HANDLE result, bool mitFeld) {
     const int maxNode = QXDOM_GetInt(e, "maxNode");
     const int maxLF = QXDOM_GetInt(e, "maxLF");
     const int maxLK = QXDOM_GetInt(e, "maxLK");
-    const std::vector<std::uint8_t> bytes =
-        mitFeld ? QXDOM_GetBinDataVector(e, "Ergebnis") : std::vector<std::uint8_t>();
     // A slab without combinations stores maxLK 0; its soil pressures are
     // still valid, the stored length decides.
-    if (mitFeld && maxNode >= 1 && maxLF >= 1 && maxLK >= 0 &&
-        static_cast<std::int64_t>(bytes.size()) ==
-            CErgebnisFeld::ByteSizeFor(maxNode, maxLF, maxLK, kKomponenten) &&
-        Ergebnis.Alloc(maxNode, maxLF, maxLK, kKomponenten)) {
-        Ergebnis.FromBytes(bytes);
-    } else {
+    const bool passt = mitFeld && maxNode >= 1 && maxLF >= 1 && maxLK >= 0 &&
+                       static_cast<std::int64_t>(QXDOM_GetBinDataLength(e, "Ergebnis")) ==
+                           CErgebnisFeld::ByteSizeFor(maxNode, maxLF, maxLK, kKomponenten);
+    if (!passt || !Ergebnis.Alloc(maxNode, maxLF, maxLK, kKomponenten) ||
+        !Ergebnis.FuellenAus(
+            [e](std::uint8_t* ziel, std::size_t n) { return QXDOM_GetBinData(e, "Ergebnis", ziel, n); }))
         Ergebnis.Free();
-    }
     ZugMsg = QXDOM_GetString(e, "ZugMsg");
 }
 

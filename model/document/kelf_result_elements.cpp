@@ -186,7 +186,12 @@ bool LeseErgebnisdaten(CKelfData& m, QXDOM_HANDLE e) {
     if (!m.ErgebnisfelderLesen) {
         m.Ergebnis.Free();
     } else if (m.Ergebnis.Alloc(m.maxNode, maxLF, maxLK, CKelfData::kErgebnisKomponenten)) {
-        m.Ergebnis.FromBytes(QXDOM_GetBinDataVector(e, "Ergebnis"));
+        if (!m.Ergebnis.FuellenAus([e](std::uint8_t* ziel, std::size_t n) {
+                return QXDOM_GetBinData(e, "Ergebnis", ziel, n);
+            })) {
+            m.Ergebnis.Free();
+            return false;
+        }
     } else {
         m.Ergebnis.Free();
         return false;

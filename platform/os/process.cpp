@@ -149,11 +149,17 @@ std::optional<std::size_t> HelperMemoryLimit(std::size_t wanted) {
     return std::nullopt;
 #endif
 #endif
+    std::size_t limit = wanted;
     const long pages = ::sysconf(_SC_PHYS_PAGES);
     const long size = ::sysconf(_SC_PAGESIZE);
-    if (pages <= 0 || size <= 0) return wanted;
-    const std::size_t machine = static_cast<std::size_t>(pages) / 4 * 3 * static_cast<std::size_t>(size);
-    return std::min(wanted, machine);
+    if (pages > 0 && size > 0)
+        limit = std::min(limit, static_cast<std::size_t>(pages) / 4 * 3 * static_cast<std::size_t>(size));
+    // A bound the user set on this process (ulimit -v) holds for its helpers as well: a child may
+    // not raise its hard limit, and should not go past the soft one the user chose.
+    rlimit own{};
+    if (::getrlimit(RLIMIT_AS, &own) == 0 && own.rlim_cur != RLIM_INFINITY)
+        limit = std::min(limit, static_cast<std::size_t>(own.rlim_cur));
+    return limit;
 }
 
 std::string DescribeEnd(const RunResult& result, const RunOptions& options) {

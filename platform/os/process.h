@@ -56,7 +56,8 @@ struct RunResult {
 };
 
 // A memory bound for helper programs: `wanted`, but never more than three quarters of the
-// machine's memory, so that a runaway helper fails instead of the machine.
+// machine's memory, so that a runaway helper fails instead of the machine, nor more than the
+// address-space limit this process runs under (its soft limit, which the user's `ulimit -v` sets).
 // None in builds with the address sanitizer: their programs reserve a shadow of terabytes.
 std::optional<std::size_t> HelperMemoryLimit(std::size_t wanted);
 

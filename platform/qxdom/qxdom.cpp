@@ -35,6 +35,9 @@ using qxdom::kMaxFileBytes;
 // The binary data one document may hold in memory (unpacked), all attributes together: a small
 // file of packed attributes must not unpack to gigabytes. Tests may lower it.
 std::atomic<std::size_t> g_documentBinaryBudget{kMaxBinaryBytes};
+// What the packed attributes of one document may unpack to beyond kMaxPackRatio times their packed
+// bytes (qxdom_grenzen.h). Tests may lower it.
+std::atomic<std::size_t> g_unbackedBinaryBudget{qxdom::kUnbackedBinaryBytes};
 constexpr std::uint32_t kMaxDepth = 256;  // element nesting
 
 // Attribute carrying the kinds of an element's attributes in the file; the ":"
@@ -361,6 +364,10 @@ std::string AbsolutePath(std::string_view path) {
 
 // ---- writing the file form --------------------------------------------------
 
+std::string MiB(std::uint64_t bytes) {
+    return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MiB";
+}
+
 // Buffered output into the temporary file of a save; after the first failure
 // everything else is dropped and the error kept.
 class Out {
@@ -440,8 +447,9 @@ char KindLetter(const Attr& a) {
     return 't';
 }
 
-// The value as written, with its kind letter ('z' only where packing pays).
-char PutAttrValue(Out& out, const Attr& a) {
+// The value as written, with its kind letter ('z' only where packing pays and `plain` is not
+// asked for).
+char PutAttrValue(Out& out, const Attr& a, bool plain) {
     switch (a.kind) {
         case Kind::Int:
             out.put(FormatInt(a.i));
@@ -453,6 +461,16 @@ char PutAttrValue(Out& out, const Attr& a) {
             PutEscaped(out, a.s);
             return 't';
         case Kind::Binary:
+            if (plain) {
+                if (a.onlyPacked) {
+                    const auto raw = qxdom::Unpack(a.packedBin.data(), a.packedBin.size(), a.binSize);
+                    if (!raw || raw->size() != a.binSize) throw std::bad_alloc();
+                    out.base64(raw->data(), raw->size());
+                } else {
+                    out.base64(a.bin.data(), a.bin.size());
+                }
+                return 'b';
+            }
             if (!a.packedBin.empty()) {
                 out.base64(a.packedBin.data(), a.packedBin.size());
                 return 'z';
@@ -482,7 +500,56 @@ bool AnyNonText(const Library& lib, const Element& root) {
     return false;
 }
 
-void Serialise(const Library& lib, const Document& doc, Out& out) {
+// The packed attributes of a document to be written out plain, so that the file stays within what
+// a reader accepts (qxdom_grenzen.h): those that unpack furthest beyond what their packed bytes
+// back, until the rest is within the allowance (none for a document within it, which is every
+// document of less than kUnbackedBinaryBytes of binary data). An attribute that is packed only when
+// it is written counts as wholly unbacked if packing pays for it at all. False, with the reason, when the
+// binary data exceed what a reader accepts in any form.
+bool PlainAttributes(const Library& lib, const Document& doc, std::unordered_set<const Attr*>& plain,
+                     std::string& error) {
+    struct Item {
+        const Attr* attr;
+        std::size_t unbacked;
+    };
+    std::vector<Item> items;
+    std::size_t total = 0;
+    std::size_t unbacked = 0;
+    std::vector<QXDOM_HANDLE> stack{doc.root};
+    while (!stack.empty()) {
+        const Element& e = lib.elements.at(stack.back());
+        stack.pop_back();
+        for (const auto& a : e.attrs) {
+            if (a.kind != Kind::Binary) continue;
+            const std::size_t size = BinSize(a);
+            total += size;
+            if (!a.packed) continue;
+            const std::size_t u = !a.packedBin.empty() ? qxdom::UnbackedBytes(size, a.packedBin.size())
+                                  : WorthPacking(a.bin.data(), a.bin.size()) ? size
+                                                                             : 0;
+            if (u == 0) continue;
+            items.push_back({&a, u});
+            unbacked += u;
+        }
+        stack.insert(stack.end(), e.children.begin(), e.children.end());
+    }
+    if (const std::size_t budget = g_documentBinaryBudget.load(); total > budget) {
+        error =
+            "Das Dokument enthält " + MiB(total) + " Binärdaten, höchstens " + MiB(budget) + " sind möglich";
+        return false;
+    }
+    std::sort(items.begin(), items.end(),
+              [](const Item& x, const Item& y) { return x.unbacked > y.unbacked; });
+    for (const Item& item : items) {
+        if (unbacked <= g_unbackedBinaryBudget.load()) break;
+        plain.insert(item.attr);
+        unbacked -= item.unbacked;
+    }
+    return true;
+}
+
+void Serialise(const Library& lib, const Document& doc, Out& out,
+               const std::unordered_set<const Attr*>& plain) {
     const Element& root = lib.elements.at(doc.root);
     const bool declareNs = AnyNonText(lib, root);
 
@@ -500,7 +567,7 @@ void Serialise(const Library& lib, const Document& doc, Out& out) {
             out.put(' ');
             out.put(a.name);
             out.put("=\"");
-            kinds += PutAttrValue(out, a);
+            kinds += PutAttrValue(out, a, plain.contains(&a));
             out.put('"');
         }
         while (!kinds.empty() && kinds.back() == 't') kinds.pop_back();
@@ -542,13 +609,16 @@ void Serialise(const Library& lib, const Document& doc, Out& out) {
 
 // ---- reading the file form --------------------------------------------------
 
-std::string MiB(std::uint64_t bytes) {
-    return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MiB";
-}
+// What the rest of a document being read may still unpack: in all, and beyond what its packed bytes
+// back (qxdom_grenzen.h).
+struct BinaryBudget {
+    std::size_t total = 0;
+    std::size_t unbacked = 0;
+};
 
-// `budget`: the bytes of binary data the rest of the document may still take; reduced by what
-// this attribute takes.
-bool ReadAttr(const pugi::xml_attribute& xa, char kind, Attr& a, std::size_t& budget, std::string& error) {
+// `budgets`: reduced by what this attribute takes.
+bool ReadAttr(const pugi::xml_attribute& xa, char kind, Attr& a, BinaryBudget& budgets, std::string& error) {
+    std::size_t& budget = budgets.total;
     const std::string_view v = xa.value();
     switch (kind) {
         case 't':
@@ -608,6 +678,15 @@ bool ReadAttr(const pugi::xml_attribute& xa, char kind, Attr& a, std::size_t& bu
                 budget -= a.bin.size();
                 return true;
             }
+            // Before the stream is followed: the time to check it follows the bytes present, too.
+            const std::size_t unbacked = qxdom::UnbackedBytes(static_cast<std::size_t>(size), raw->size());
+            if (unbacked > budgets.unbacked) {
+                error = "Binärattribut \"" + a.name + "\" ist zu groß: entpackt " + MiB(size) + " (gepackt " +
+                        MiB(raw->size()) + "); über das " + std::to_string(qxdom::kMaxPackRatio) +
+                        "fache seiner gepackten Bytes hinaus darf das Dokument noch " +
+                        MiB(budgets.unbacked) + " enthalten";
+                return false;
+            }
             // Checked whole but kept packed: its bytes are unpacked when they are read, so that a
             // file of packed attributes costs its packed size until then (a command that only
             // reads the head of a document never unpacks them).
@@ -619,6 +698,7 @@ bool ReadAttr(const pugi::xml_attribute& xa, char kind, Attr& a, std::size_t& bu
             a.packedBin = std::move(*raw);
             a.onlyPacked = true;
             budget -= a.binSize;
+            budgets.unbacked -= unbacked;
             return true;
         }
         default:
@@ -661,7 +741,7 @@ QXDOM_HANDLE BuildDocument(Library& lib, const pugi::xml_node& xroot, const std:
         QXDOM_HANDLE id;
     };
     std::vector<Item> stack{{xroot, rootId}};
-    std::size_t binaryBudget = g_documentBinaryBudget.load();
+    BinaryBudget binaryBudget{g_documentBinaryBudget.load(), g_unbackedBinaryBudget.load()};
     while (!stack.empty()) {
         const Item item = stack.back();
         stack.pop_back();
@@ -901,10 +981,12 @@ bool SaveLocked(Library& lib, QXDOM_HANDLE docId, const std::string& path, std::
 
 bool WriteTo(Library& lib, const Document& d, const std::string& path, std::string& error,
              std::uint64_t* fingerprint) {
+    std::unordered_set<const Attr*> plain;
+    if (!PlainAttributes(lib, d, plain, error)) return false;
     qxdom::AtomicFileWriter file;
     if (!file.open(path, error)) return false;
     Out out(file);
-    Serialise(lib, d, out);
+    Serialise(lib, d, out, plain);
     if (!out.finish(error) || !file.commit(error)) return false;
     if (fingerprint != nullptr) *fingerprint = out.fingerprint();
     return true;
@@ -937,6 +1019,9 @@ int SaveImpl(QXDOM_HANDLE doc, std::optional<std::string_view> newPath) {
 namespace qxdom::testing {
 void SetDocumentBinaryBudget(std::int64_t bytes) {
     g_documentBinaryBudget = bytes < 0 ? kMaxBinaryBytes : static_cast<std::size_t>(bytes);
+}
+void SetUnbackedBinaryBudget(std::int64_t bytes) {
+    g_unbackedBinaryBudget = bytes < 0 ? qxdom::kUnbackedBinaryBytes : static_cast<std::size_t>(bytes);
 }
 }  // namespace qxdom::testing
 
@@ -1319,7 +1404,16 @@ std::size_t QXDOM_GetBinDataLength(QXDOM_HANDLE element, std::string_view attr) 
 
 namespace {
 std::size_t CopyBin(Attr* a, void* buffer, std::size_t capacity) {
-    if (!a || a->kind != Kind::Binary || !buffer || !Unpacked(*a)) return 0;
+    if (!a || a->kind != Kind::Binary || !buffer) return 0;
+    // A large array held packed goes straight into the caller's storage: a result set of gigabytes
+    // kept unpacked here as well would take its size a second time.
+    constexpr std::size_t kStraightFrom = std::size_t{64} << 20;
+    if (a->onlyPacked && a->binSize >= kStraightFrom && capacity >= a->binSize)
+        return qxdom::UnpackInto(a->packedBin.data(), a->packedBin.size(), static_cast<std::uint8_t*>(buffer),
+                                 a->binSize)
+                   ? a->binSize
+                   : 0;
+    if (!Unpacked(*a)) return 0;
     const std::size_t n = std::min(capacity, a->bin.size());
     if (n) std::memcpy(buffer, a->bin.data(), n);
     return n;

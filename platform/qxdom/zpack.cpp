@@ -143,18 +143,10 @@ std::uint64_t DeclaredUnpackedSize(const std::uint8_t* data, std::size_t size) {
     return len;
 }
 
-std::optional<ByteBuffer> Unpack(const std::uint8_t* data, std::size_t size, std::size_t maxSize) {
-    if (size < kHeaderBytes) return std::nullopt;
-    const std::uint64_t len = DeclaredUnpackedSize(data, size);
-    if (len > maxSize) return std::nullopt;
-    // Deflate packs at most about 1032 : 1; a header that claims more is a lie and must not
-    // make the reader allocate it.
-    constexpr std::uint64_t kMaxRatio = 1040;
-    if (len / kMaxRatio > size) return std::nullopt;
-
-    ByteBuffer out(static_cast<std::size_t>(len));
+bool UnpackInto(const std::uint8_t* data, std::size_t size, std::uint8_t* out, std::size_t outSize) {
+    if (size < kHeaderBytes || DeclaredUnpackedSize(data, size) != outSize) return false;
     z_stream zs{};
-    if (inflateInit(&zs) != Z_OK) return std::nullopt;
+    if (inflateInit(&zs) != Z_OK) return false;
     std::size_t inPos = kHeaderBytes;
     std::size_t outPos = 0;
     std::uint8_t overflow[64];
@@ -168,9 +160,9 @@ std::optional<ByteBuffer> Unpack(const std::uint8_t* data, std::size_t size, std
         }
         // Once the declared length is full, a small scratch buffer catches any
         // excess so a stream that unpacks to more is refused, not followed.
-        const bool full = outPos == out.size();
-        const std::size_t room = full ? sizeof overflow : std::min(out.size() - outPos, kSlice);
-        zs.next_out = full ? overflow : out.data() + outPos;
+        const bool full = outPos == outSize;
+        const std::size_t room = full ? sizeof overflow : std::min(outSize - outPos, kSlice);
+        zs.next_out = full ? overflow : out + outPos;
         zs.avail_out = static_cast<uInt>(room);
         rc = inflate(&zs, Z_NO_FLUSH);
         const std::size_t produced = room - zs.avail_out;
@@ -181,7 +173,20 @@ std::optional<ByteBuffer> Unpack(const std::uint8_t* data, std::size_t size, std
     }
     const bool allInputUsed = zs.avail_in == 0 && inPos == size;
     inflateEnd(&zs);
-    if (rc != Z_STREAM_END || outPos != out.size() || !allInputUsed) return std::nullopt;
+    return rc == Z_STREAM_END && outPos == outSize && allInputUsed;
+}
+
+std::optional<ByteBuffer> Unpack(const std::uint8_t* data, std::size_t size, std::size_t maxSize) {
+    if (size < kHeaderBytes) return std::nullopt;
+    const std::uint64_t len = DeclaredUnpackedSize(data, size);
+    if (len > maxSize) return std::nullopt;
+    // Deflate packs at most about 1032 : 1; a header that claims more is a lie and must not
+    // make the reader allocate it.
+    constexpr std::uint64_t kMaxRatio = 1040;
+    if (len / kMaxRatio > size) return std::nullopt;
+
+    ByteBuffer out(static_cast<std::size_t>(len));
+    if (!UnpackInto(data, size, out.data(), out.size())) return std::nullopt;
     return out;
 }
 

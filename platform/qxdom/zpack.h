@@ -17,6 +17,9 @@ ByteBuffer Pack(const std::uint8_t* data, std::size_t size);
 // more than zlib can unpack from the stream's size, or the stream does not unpack
 // to exactly the declared length. Nothing is allocated before these checks.
 std::optional<ByteBuffer> Unpack(const std::uint8_t* data, std::size_t size, std::size_t maxSize);
+// Unpacks into `out`, which must have room for exactly the declared length `outSize`; false
+// (with `out` partly written) when the form is damaged or does not unpack to exactly that.
+bool UnpackInto(const std::uint8_t* data, std::size_t size, std::uint8_t* out, std::size_t outSize);
 
 // True when the packed form unpacks to exactly its declared length (at most `maxSize`), with the
 // checks of Unpack; nothing of that length is allocated (the bytes pass a small buffer).

@@ -1,14 +1,28 @@
 #include "tools/tulvar/mesher_run.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <new>
 #include <sstream>
+#include <string>
 #include <system_error>
 
 namespace kelf::tulvar {
 namespace fs = std::filesystem;
 namespace {
+
+// "nicht genug Speicher", with the address-space limit the mesher runs under where one is set: the
+// user's or the calculation's bound, not the machine, is then what ran out.
+std::string OutOfMemoryText() {
+    std::string text = "nicht genug Speicher";
+    rlimit grenze{};
+    if (::getrlimit(RLIMIT_AS, &grenze) == 0 && grenze.rlim_cur != RLIM_INFINITY)
+        text += " (Speichergrenze " + std::to_string(grenze.rlim_cur >> 20) + " MiB)";
+    return text;
+}
 
 constexpr const char* kDefaultBaseName = "Mesh";
 
@@ -121,6 +135,9 @@ int runMesher(const fs::path& folder, const std::string& controlName, const Mesh
     if (!error.failed()) {
         try {
             error = generate(job, mesh);
+        } catch (const std::bad_alloc&) {
+            mesh = QuadMesh{};
+            error = {err::kInternal, "Netzgenerierung fehlgeschlagen: " + OutOfMemoryText()};
         } catch (const std::exception& e) {
             error = {err::kInternal, std::string("Netzgenerierung fehlgeschlagen: ") + e.what()};
         } catch (...) {

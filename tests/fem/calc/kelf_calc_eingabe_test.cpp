@@ -73,15 +73,15 @@ TEST(KelfCalcEingabe, UnusableInputIsRefusedBeforeAnythingIsAllocatedOrWritten) 
         // 24 m² at 1 mm: 24 million nodes, far more than half the memory of any machine holds.
         {"Netz zu fein", [](CKelfData& d) { d.Netzgroesse = 0.001; }, Kein,
          "Netz zu fein: etwa 24000000 Knoten bei 24 m² Plattenfläche und 0.001 m Elementgröße"},
-        // 24 m² at 2.5 cm with 100 load cases: 38,400 estimated nodes whose results (38,400 · 101 cases
-        // · 40 values · 8 B = 1184 MiB) the document could not hold (1 GiB of binary data), however much
-        // memory the machine has (any machine of 4 GiB or more).
+        // 24 m² at 1.25 cm with 100 load cases: 153,600 estimated nodes whose results (153,600 · 101
+        // cases · 40 values · 8 B = 4734 MiB) the document could not hold (4 GiB of binary data, less
+        // 256 MiB for the mesh), however much memory the machine has (any of 4 GiB or more).
         {"Ergebnisse größer als das Dokument",
          [](CKelfData& d) {
-             d.Netzgroesse = 0.025;
+             d.Netzgroesse = 0.0125;
              d.Lastfaelle.resize(100);
          },
-         Kein, "Ergebnisse zu groß: etwa 1184 MiB für 38400 Knoten und 101 Fälle, höchstens 1024 MiB"},
+         Kein, "Ergebnisse zu groß: etwa 4734 MiB für 153600 Knoten und 101 Fälle, höchstens "},
         {"Netzgröße NaN", [nan](CKelfData& d) { d.Netzgroesse = nan; }, Kein,
          "Netzgröße: keine endliche Zahl"},
         {"Endpunkt fehlt", Nichts,

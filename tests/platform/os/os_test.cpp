@@ -1,6 +1,7 @@
 // Processes, program folder and private temporary folders.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -320,6 +321,29 @@ TEST(Process, MemoryBoundStopsAGreedyProgram) {
         EXPECT_LT(*grenze, std::size_t{1} << 62);
         EXPECT_EQ(os::HelperMemoryLimit(std::size_t{1} << 20), std::size_t{1} << 20);
     }
+}
+
+// Under an address-space limit the user set (`ulimit -v`: soft and hard), a helper's bound is
+// taken within it: the helper starts (it once failed with "Operation not permitted", as a child
+// may not raise its hard limit) and runs under the user's limit, not above it.
+TEST(Process, HelperBoundStaysWithinTheLimitTheUserSet) {
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        constexpr rlim_t kGrenze = rlim_t{3} << 30;
+        const rlimit grenze{kGrenze, kGrenze};
+        if (::setrlimit(RLIMIT_AS, &grenze) != 0) _exit(10);
+        os::RunOptions o;
+        o.memoryLimit = os::HelperMemoryLimit(std::size_t{64} << 30);
+        if (!o.memoryLimit || *o.memoryLimit > kGrenze) _exit(11);
+        // The helper reports the limit it runs under.
+        const os::RunResult r = os::RunProcess({"/bin/sh", "-c", "test \"$(ulimit -v)\" -le 3145728"}, o);
+        _exit(r.exitCode == 0 ? 0 : 12);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10: setrlimit, 11: bound above the limit, 12: helper failed";
 }
 
 // A run killed outright leaves its private folder; the next process that makes one removes it,

@@ -10,6 +10,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -155,6 +156,110 @@ TEST_F(QxdomSafety, PackedBombsAreRefusedAgainstTheDocumentBudget) {
         << QXDOM_GetLastError();
     EXPECT_EQ(ui::MessageService::instance().records().size(), 1u);
     qxdom::testing::SetDocumentBinaryBudget(-1);
+}
+
+// Beyond the allowance a document may unpack as it likes, every unpacked byte must be backed by
+// packed bytes present in the file (16 : 1): a lying or highly packed header is refused by what the
+// file holds, before anything of its declared size is allocated or followed; data that packs as
+// result arrays do (about 1 : 1 here) reads back whole.
+TEST_F(QxdomSafety, PackedDataBeyondTheAllowanceMustBeBackedByTheFilesBytes) {
+    qxdom::testing::SetUnbackedBinaryBudget(std::int64_t{4} << 20);
+    const std::string drei = Packed(std::size_t{3} << 20);  // 3 MiB of zeros in a few KiB
+    const std::string sechs = Packed(std::size_t{6} << 20);
+    // Noise packs to about its size: 6 MiB of it are backed by themselves.
+    std::vector<std::uint8_t> rauschen(std::size_t{6} << 20);
+    std::uint64_t x = 88172645463325252ull;
+    for (auto& b : rauschen) {
+        x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+        b = static_cast<std::uint8_t>(x);
+    }
+    std::string gepacktesRauschen;
+    {
+        uLongf size = compressBound(rauschen.size());
+        std::vector<std::uint8_t> out(8 + size);
+        for (int i = 0; i < 8; ++i)
+            out[i] = static_cast<std::uint8_t>(std::uint64_t{rauschen.size()} >> (8 * i));
+        compress(out.data() + 8, &size, rauschen.data(), rauschen.size());
+        out.resize(8 + size);
+        qxdom::AppendBase64(gepacktesRauschen, out.data(), out.size());
+    }
+    // A header that claims 3 GiB over a stream of 3 MiB: refused by the bytes present, at once.
+    std::string luege = drei;
+    {
+        auto kopf = qxdom::DecodeBase64(std::string_view(luege).substr(0, 12));
+        ASSERT_TRUE(kopf);
+        for (int i = 0; i < 8; ++i)
+            (*kopf)[i] = static_cast<std::uint8_t>((std::uint64_t{3} << 30) >> (8 * i));
+        std::string neu;
+        qxdom::AppendBase64(neu, kopf->data(), 9);
+        luege.replace(0, 12, neu);
+    }
+    struct Fall {
+        const char* name;
+        std::string inhalt;
+        const char* fehler;  // empty: read
+    } faelle[] = {
+        {"ein Bereich in der Erlaubnis", "a=\"" + drei + "\" qx:kinds=\"z\"", ""},
+        {"zwei zusammen darüber", "a=\"" + drei + "\" b=\"" + drei + "\" qx:kinds=\"zz\"",
+         "\"b\" ist zu groß: entpackt 3 MiB (gepackt 1 MiB); über das 16fache seiner gepackten Bytes hinaus "
+         "darf das Dokument noch "},
+        {"einer darüber", "a=\"" + sechs + "\" qx:kinds=\"z\"", "\"a\" ist zu groß: entpackt 6 MiB"},
+        {"Rauschen gedeckt", "a=\"" + drei + "\" b=\"" + gepacktesRauschen + "\" qx:kinds=\"zz\"", ""},
+        {"Kopf lügt", "a=\"" + luege + "\" qx:kinds=\"z\"",
+         "\"a\" ist zu groß: entpackt 3072 MiB (gepackt 1 MiB); über das 16fache"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        WriteFile(file("f.qxx"), std::string("<root ") + f.inhalt + "/>");
+        ui::MessageService::instance().clear();
+        const auto start = std::chrono::steady_clock::now();
+        const QXDOM_HANDLE doc = QXDOM_OpenDoc(file("f.qxx").string());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        if (*f.fehler == '\0') {
+            EXPECT_NE(doc, 0u) << QXDOM_GetLastError();
+        } else {
+            EXPECT_EQ(doc, 0u);
+            EXPECT_NE(QXDOM_GetLastError().find(f.fehler), std::string::npos) << QXDOM_GetLastError();
+        }
+        QXDOM_CloseDoc(doc);
+    }
+    // With the normal allowance the lie is refused just the same.
+    qxdom::testing::SetUnbackedBinaryBudget(-1);
+    EXPECT_EQ(QXDOM_OpenDoc(file("f.qxx").string()), 0u);
+    EXPECT_NE(QXDOM_GetLastError().find("darf das Dokument noch 1024 MiB enthalten"), std::string::npos)
+        << QXDOM_GetLastError();
+
+    // A writer never leaves a file a reader would refuse: of the packed attributes those that
+    // reach furthest beyond the allowance are written out plain; the rest stays packed (noise,
+    // which does not pack, is written plain anyway).
+    qxdom::testing::SetUnbackedBinaryBudget(std::int64_t{4} << 20);
+    const std::vector<std::uint8_t> nullen(std::size_t{12} << 20, 0);
+    const QXDOM_HANDLE doc = QXDOM_CreateDoc(file("neu.qxx").string());
+    const QXDOM_HANDLE root = QXDOM_GetRootElement(doc);
+    ASSERT_EQ(QXDOM_SetBinData(root, "gross", nullen.size(), nullen.data(), 1), 1);  // packed when set
+    ASSERT_EQ(QXDOM_SetBinData(root, "klein", std::size_t{2} << 20, nullen.data(), 1),
+              1);  // packed when written
+    ASSERT_EQ(QXDOM_SetBinData(root, "rauschen", rauschen.size(), rauschen.data(), 1), 1);
+    ASSERT_EQ(QXDOM_SaveDoc(doc), 1) << QXDOM_GetLastError();
+    EXPECT_NE(ReadFile(file("neu.qxx")).find("qx:kinds=\"bzb\""), std::string::npos);
+    const QXDOM_HANDLE zurueck = QXDOM_OpenDoc(file("neu.qxx").string());
+    ASSERT_NE(zurueck, 0u) << QXDOM_GetLastError();
+    EXPECT_EQ(QXDOM_GetBinDataVector(QXDOM_GetRootElement(zurueck), "gross").size(), nullen.size());
+    EXPECT_EQ(QXDOM_GetBinDataVector(QXDOM_GetRootElement(zurueck), "rauschen"), rauschen);
+    QXDOM_CloseDoc(zurueck);
+
+    // More binary data than any reader takes: the save is refused, nothing is written.
+    qxdom::testing::SetDocumentBinaryBudget(std::int64_t{16} << 20);
+    ui::MessageService::instance().clear();
+    EXPECT_EQ(QXDOM_SaveDocAs(doc, file("zu_gross.qxx").string()), 0);
+    EXPECT_NE(
+        QXDOM_GetLastError().find("Das Dokument enthält 20 MiB Binärdaten, höchstens 16 MiB sind möglich"),
+        std::string::npos)
+        << QXDOM_GetLastError();
+    EXPECT_FALSE(fs::exists(file("zu_gross.qxx")));
+    qxdom::testing::SetDocumentBinaryBudget(-1);
+    qxdom::testing::SetUnbackedBinaryBudget(-1);
+    QXDOM_CloseDoc(doc);
 }
 
 TEST_F(QxdomSafety, SaveRefusesReadOnlyTargetsAndKeepsTheMode) {

@@ -112,6 +112,44 @@ TEST_F(KelfFeindlich, DrawAndDescribeNameValuesOutOfRange) {
     }
 }
 
+// Under an address-space limit the user set (`ulimit -v`, soft and hard), the mesher runs within
+// it: it once could not start at all ("Operation not permitted": a child may not raise its hard
+// limit). Where the limit is too small for it, the failure names the limit, not the error file the
+// mesher writes at its start ("vorzeitig beendet"), and no results are stored.
+TEST_F(KelfFeindlich, MesherUnderTheUsersAddressSpaceLimitFitsOrNamesIt) {
+    const fs::path pos = Kopie("grenze.qxx");
+    const fs::path fein = Kopie("fein.qxx");
+    {
+        CKelfData d;
+        ASSERT_TRUE(kelftest::LiesPosition(d, fein));
+        d.Netzgroesse = 0.02;  // about 73,000 nodes: more than the mesher can take in 117 MiB
+        ASSERT_TRUE(kelftest::SchreibePosition(d, fein));
+    }
+    auto unterGrenze = [&](long kib, const fs::path& p, std::string& ausgabe) {
+        os::RunOptions o;
+        o.stdoutFile = (ordner_.path() / "ausgabe.txt").string();
+        o.stderrFile = o.stdoutFile;
+        o.timeout = std::chrono::minutes(2);
+        const os::RunResult r = os::RunProcess(
+            {"/bin/sh", "-c", "ulimit -v " + std::to_string(kib) + " && exec \"$0\" calc \"$1\"",
+             Kelf().string(), p.string()},
+            o);
+        ausgabe = Lies(o.stdoutFile);
+        return r.exitCode;
+    };
+    std::string ausgabe;
+    EXPECT_EQ(unterGrenze(4'000'000, pos, ausgabe), 0) << ausgabe;
+    EXPECT_NE(ausgabe.find("Status:     berechnet (0)"), std::string::npos) << ausgabe;
+
+    EXPECT_EQ(unterGrenze(120'000, fein, ausgabe), 1) << ausgabe;
+    EXPECT_NE(ausgabe.find("Speichergrenze"), std::string::npos) << ausgabe;
+    EXPECT_EQ(ausgabe.find("vorzeitig beendet"), std::string::npos) << ausgabe;
+    EXPECT_EQ(ausgabe.find("Operation not permitted"), std::string::npos) << ausgabe;
+    CKelfData d;
+    ASSERT_TRUE(kelftest::LiesPosition(d, fein));
+    EXPECT_FALSE(d.HatErgebnisse());
+}
+
 // A full disk while `kelf draw` writes its picture keeps the previous picture whole (it once
 // left a truncated PNG under the name); the file-size limit stands in for the full disk.
 TEST_F(KelfFeindlich, DrawOnAFullDiskKeepsThePreviousPicture) {
@@ -329,29 +367,54 @@ std::string GepackteNullen(std::uint64_t bytes) {
 // attribute unpacked (it once took 1.06 GB before refusing the second).
 TEST_F(KelfFeindlich, PackedBombStaysSmall) {
     const std::string gib = GepackteNullen(std::uint64_t{1} << 30);
-    const fs::path bombe = ordner_.path() / "bombe.qxx";
+    // A header that claims 3 GiB (less than a document may hold) over a stream of 1 MiB of zeros:
+    // refused by the bytes the file holds, before the stream is followed.
+    std::string luege = GepackteNullen(std::uint64_t{1} << 20);
     {
-        std::ofstream aus(bombe, std::ios::binary);
-        aus << "<root progname=\"KELF\" modulename=\"kelf\" a=\"" << gib << "\" b=\"" << gib << "\" c=\""
-            << gib << "\" qx:kinds=\"ttzzz\"/>";
+        auto kopf = qxdom::DecodeBase64(std::string_view(luege).substr(0, 12));
+        ASSERT_TRUE(kopf);
+        for (int i = 0; i < 8; ++i)
+            (*kopf)[static_cast<std::size_t>(i)] =
+                static_cast<std::uint8_t>((std::uint64_t{3} << 30) >> (8 * i));
+        std::string neu;
+        qxdom::AppendBase64(neu, kopf->data(), 9);
+        luege.replace(0, 12, neu);
     }
-    const fs::path aus = ordner_.path() / "describe.txt";
-    const pid_t kind = fork();
-    if (kind == 0) {
-        const int fd = ::open(aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::dup2(fd, 1);
-        ::dup2(fd, 2);
-        const std::string k = Kelf().string();
-        ::execl(k.c_str(), k.c_str(), "describe", bombe.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
+    const struct {
+        std::string attribute;
+        const char* meldung;
+    } bomben[] = {
+        {"a=\"" + gib + "\" b=\"" + gib + "\" c=\"" + gib + "\" qx:kinds=\"ttzzz\"",
+         "\"b\" ist zu groß: entpackt 1024 MiB (gepackt"},
+        {"a=\"" + luege + "\" qx:kinds=\"ttz\"",
+         "\"a\" ist zu groß: entpackt 3072 MiB (gepackt 1 MiB); über das 16fache seiner gepackten Bytes "
+         "hinaus darf das Dokument noch 1024 MiB enthalten"},
+    };
+    for (const auto& b : bomben) {
+        SCOPED_TRACE(b.meldung);
+        const fs::path bombe = ordner_.path() / "bombe.qxx";
+        {
+            std::ofstream aus(bombe, std::ios::binary);
+            aus << "<root progname=\"KELF\" modulename=\"kelf\" " << b.attribute << "/>";
+        }
+        const fs::path aus = ordner_.path() / "describe.txt";
+        const pid_t kind = fork();
+        if (kind == 0) {
+            const int fd = ::open(aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(fd, 1);
+            ::dup2(fd, 2);
+            const std::string k = Kelf().string();
+            ::execl(k.c_str(), k.c_str(), "describe", bombe.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        rusage nutzung{};
+        ASSERT_EQ(::wait4(kind, &status, 0, &nutzung), kind);
+        const std::string text = Lies(aus);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << text;
+        EXPECT_NE(text.find(b.meldung), std::string::npos) << text;
+        EXPECT_LT(nutzung.ru_maxrss, 200 * 1024) << "kB";  // ru_maxrss is in kB
     }
-    int status = 0;
-    rusage nutzung{};
-    ASSERT_EQ(::wait4(kind, &status, 0, &nutzung), kind);
-    const std::string text = Lies(aus);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << text;
-    EXPECT_NE(text.find("\"b\" ist zu groß: entpackt 1024 MiB (gepackt"), std::string::npos) << text;
-    EXPECT_LT(nutzung.ru_maxrss, 200 * 1024) << "kB";  // ru_maxrss is in kB
 }
 
 }  // namespace
