@@ -11,6 +11,7 @@
 
 #include "fem/solver/mechanismus.h"
 #include "fem/solver/speicher_bedarf.h"
+#include "platform/os/cpu_count.h"
 #include "platform/os/large_block.h"
 
 // The dense kernels of the linear algebra library the factorisation itself uses.
@@ -134,7 +135,8 @@ struct SparseCholesky::Intern {
             ndGerechnet = true;
         };
         std::jthread helfer;
-        if (n >= nebenlaeufigAb) {
+        // Side by side only where a second processor is to be had: on one, the two would take turns.
+        if (n >= nebenlaeufigAb && os::UsableCpus() > 1) {
             try {
                 helfer = std::jthread(rechneNd);
             } catch (const std::system_error&) {  // no thread to be had: one after the other

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "model/document/kelf_dom.h"
+#include "platform/ui/message_service.h"
 
 namespace kelf::doc {
 
@@ -34,7 +35,10 @@ void LastweiterleitungHinweis(QXDOM_HANDLE doc, const std::string& zustand, std:
         if (gezeigt == zustand) return;
         gezeigt = zustand;
     }
-    kelf::dom::Meldung(text);
+    // A hint, not a warning: on the command line one line "kelf: Hinweis: …", on screen a box
+    // with the information sign.
+    ui::MessageService::instance().show(kelf::dom::Text(text), "", ui::MsgButtons::Ok,
+                                        ui::MsgIcon::Information);
 }
 
 void LastweiterleitungInOrdnung(QXDOM_HANDLE doc) {

@@ -2,7 +2,7 @@
 // How a command-line host without a screen leaves the module's message boxes on
 // standard error: with --verbose every box as "[caption, icon] text (buttons ->
 // answer)", else only its text, once per text, as "kelf: text" ("kelf: Warnung:
-// text", "kelf: Fehler: text" by its icon). Install() answers every box with its
+// text", "kelf: Fehler: text", "kelf: Hinweis: text" by its icon). Install() answers every box with its
 // default (or a queued answer) and echoes it so.
 
 #include <cstdio>
@@ -18,7 +18,10 @@ inline void InstallMessageEcho(bool transcript) {
     MessageService& s = MessageService::instance();
     auto gezeigt = std::make_shared<std::set<std::string>>();
     s.setObserver([transcript, gezeigt](const MessageRecord& r) {
-        const char* icon = r.icon == MsgIcon::Error ? "Fehler" : r.icon == MsgIcon::Warning ? "Warnung" : "";
+        const char* icon = r.icon == MsgIcon::Error         ? "Fehler"
+                           : r.icon == MsgIcon::Warning     ? "Warnung"
+                           : r.icon == MsgIcon::Information ? "Hinweis"
+                                                            : "";
         if (transcript) {
             std::fprintf(stderr, "[%s%s%s] %s (-> %s)\n", r.caption.c_str(),
                          (*icon != '\0' && !r.caption.empty()) ? ", " : "", icon, r.text.c_str(),

@@ -76,6 +76,26 @@ TEST_F(Deckenplatte, PunchGivesAVerdictWithTheColumnsLoads) {
 
 // A double click on the plate in the preview opens its parameters at once; on the background it opens
 // nothing, so the dialog's answer waits unused and the plate keeps its thickness.
+// The load-transfer hint is a box for the screen; `kelf calc` leaves it once, as a line marked
+// "Hinweis:", on standard error, however often the calculation writes the position.
+TEST_F(Deckenplatte, CalcLeavesTheLoadTransferHintOnceAsALine) {
+    const fs::path pos = Beispiel("deckenplatte.qxx", "ohne_titel.qxx");
+    {
+        CKelfData d;
+        ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+        for (CKelfLastfall& f : d.Lastfaelle) f.Titel.clear();
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
+    const kelftest::Lauf l = Kelf({"calc", pos.string()});
+    EXPECT_EQ(l.rc, 0) << l.err;
+    const std::string zeile =
+        "kelf: Hinweis: Für die Lastweiterleitung bitte die Lastkollektive erneut bilden!\n";
+    const std::size_t erste = l.err.find(zeile);
+    EXPECT_NE(erste, std::string::npos) << l.err;
+    EXPECT_EQ(l.err.find("Lastweiterleitung", erste + zeile.size()), std::string::npos) << l.err;
+    EXPECT_EQ(l.aus.find("Lastweiterleitung"), std::string::npos) << l.aus;
+}
+
 TEST_F(Deckenplatte, DoubleClickOnThePlateOpensItsParameters) {
     const std::string dialog = "dialog CPlattenParameter\nset 14014 26,5\nok\nend\n";
     for (const auto& [tab, klick, dicke] : std::vector<std::tuple<std::string, std::string, float>>{
