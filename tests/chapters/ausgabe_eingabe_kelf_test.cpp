@@ -256,7 +256,7 @@ TEST_F(AusgabeKapitelKelf, PictureItemsShowTheirPreviewTabAndTheTip) {
     const std::size_t zwei = ausgabe_.find("Zeile 9: die Vorschau zeigt Tab 0 (2D - Ansicht)");
     ASSERT_NE(drei, std::string::npos) << ausgabe_;
     ASSERT_NE(zwei, std::string::npos) << ausgabe_;
-    EXPECT_EQ(Anzahl(ausgabe_, "kelf: Hinweis: Tipp \\..\\rtftip\\kelf_Einstellungen.rtf"), 2u) << ausgabe_;
+    EXPECT_EQ(Anzahl(ausgabe_, "kelf: Tipp \\..\\rtftip\\kelf_Einstellungen.rtf"), 2u) << ausgabe_;
     // Each tip comes with its item, before the line's tab is named.
     const std::size_t tipp = ausgabe_.find("kelf_Einstellungen.rtf");
     EXPECT_LT(tipp, drei);
