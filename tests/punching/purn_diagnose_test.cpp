@@ -23,12 +23,8 @@ const design::MaterialTabelle& Material() {
 }
 
 CPurnDaten Punkt(int bemV, std::initializer_list<double> lasten, int fall = 0) {
-    CPurnDaten f = purntest::Stuetze(bemV, 40.0, 40.0, fall);
+    CPurnDaten f = purntest::Belastet(bemV, lasten, fall);
     f.ipktnr = 17;
-    f.Btg = 0;
-    f.Asx = 20.0;
-    f.Asy = 20.0;
-    for (double v : lasten) f.Lasten[static_cast<std::size_t>(f.Lf++)].Aufla = v;
     return f;
 }
 

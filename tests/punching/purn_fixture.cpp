@@ -16,6 +16,15 @@ CPurnDaten Stuetze(int bemV, double dst, double bst, int fall) {
     return f;
 }
 
+CPurnDaten Belastet(int bemV, std::initializer_list<double> lasten, int fall) {
+    CPurnDaten f = Stuetze(bemV, 40.0, 40.0, fall);
+    f.Btg = 0;
+    f.Asx = 20.0;
+    f.Asy = 20.0;
+    for (double v : lasten) f.Lasten[static_cast<std::size_t>(f.Lf++)].Aufla = v;
+    return f;
+}
+
 void Aussparung(CPurnDaten& f, int typ, double b, double d, double x, double y) {
     PurnAussparung& a = f.Aussparungen[static_cast<std::size_t>(f.Naus++)];
     a.Typaus = typ;

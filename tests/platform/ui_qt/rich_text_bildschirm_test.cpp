@@ -168,6 +168,17 @@ protected:
         if (doc_ != 0) m_.docClose(doc_);
         dlgId_ = host_ = doc_ = 0;
     }
+    // OK, as the user closes the page: taken back into the position, saved, closed, and read again
+    // from the file.
+    void SpeichernUndLesen(CKelfData& gespeichert, richtext::RichDocument& d) {
+        QTest::mouseClick(frame_->OkButton(), Qt::LeftButton);
+        ASSERT_EQ(frame_->Decision(), ui_qt::HostFrame::Result::Ok);
+        ASSERT_EQ(m_.Ruf("GetData", {{"CWnd*", dlgId_}, {"int", doc_}}), 1);
+        ASSERT_EQ(m_.docSave(doc_), 1);
+        Schliesse();
+        ASSERT_TRUE(kelftest::LiesPosition(gespeichert, pos_));
+        ASSERT_TRUE(richtext::ReadRtf(RtfBlockText(gespeichert.m_calcDoc.rtfData), d).ok);
+    }
     SubDlg& Seite() {
         auto* seite = dynamic_cast<DlgVarDef*>(dlg_->Seite(kVortextTab));
         EXPECT_NE(seite, nullptr);
@@ -292,16 +303,10 @@ TEST_F(RechendokumentAmBildschirm, TypedSelectedAndFormattedTextIsWhatThePositio
     EXPECT_TRUE(frame_->grab().save(QString::fromStdString((bilder / "editor.png").string()), "PNG"));
 
     // OK, taken back into the position and saved; the saved document holds the text and its formats.
-    QTest::mouseClick(frame_->OkButton(), Qt::LeftButton);
-    ASSERT_EQ(frame_->Decision(), ui_qt::HostFrame::Result::Ok);
-    ASSERT_EQ(m_.Ruf("GetData", {{"CWnd*", dlgId_}, {"int", doc_}}), 1);
-    ASSERT_EQ(m_.docSave(doc_), 1);
-    Schliesse();
     {
         CKelfData gespeichert;
-        ASSERT_TRUE(kelftest::LiesPosition(gespeichert, pos_));
         richtext::RichDocument d;
-        ASSERT_TRUE(richtext::ReadRtf(RtfBlockText(gespeichert.m_calcDoc.rtfData), d).ok);
+        ASSERT_NO_FATAL_FAILURE(SpeichernUndLesen(gespeichert, d));
         EXPECT_EQ(Klartext(d), "Vorbemerkung\r" + zeile + "\r");
         ASSERT_EQ(d.paragraphs.size(), 2u);
         EXPECT_TRUE(UeberallIn(d.paragraphs[1], 0, zeile.size(), fett));
@@ -381,15 +386,9 @@ TEST_F(RechendokumentAmBildschirm, PopupMenusAndTheContextMenuWorkTheDocument) {
         << "the context menu's bold did not reach the model";
 
     // Saved as the user saves it: the position holds what the menus did.
-    QTest::mouseClick(frame_->OkButton(), Qt::LeftButton);
-    ASSERT_EQ(frame_->Decision(), ui_qt::HostFrame::Result::Ok);
-    ASSERT_EQ(m_.Ruf("GetData", {{"CWnd*", dlgId_}, {"int", doc_}}), 1);
-    ASSERT_EQ(m_.docSave(doc_), 1);
-    Schliesse();
     CKelfData gespeichert;
-    ASSERT_TRUE(kelftest::LiesPosition(gespeichert, pos_));
     richtext::RichDocument d;
-    ASSERT_TRUE(richtext::ReadRtf(RtfBlockText(gespeichert.m_calcDoc.rtfData), d).ok);
+    ASSERT_NO_FATAL_FAILURE(SpeichernUndLesen(gespeichert, d));
     EXPECT_EQ(Klartext(d), "Vorbemerkung\f\r");
     ASSERT_FALSE(d.paragraphs.empty());
     EXPECT_EQ(d.paragraphs[0].format.lineSpacing, 480);
