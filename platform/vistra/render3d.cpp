@@ -271,6 +271,15 @@ struct Anordnung {
     std::vector<LabelLeader> leaders;  // of the labels moved further than a line, in the same pixels
 };
 
+// A title's letter size: the picture's 10 pt, smaller where a long title would run past the right edge
+// of a narrow picture (the preview beside the input), so that no title is ever cut.
+double TitleSize(const std::string& text, double width, double fontScale) {
+    const double size = PointsToPixels(10.0) / std::max(fontScale, 1e-6);
+    const double w = MeasureText(text, size).width,
+                 room = width - 24.0;  // 8 px before it, and room for the ink past the measure
+    return w > room && room > 0.0 ? size * room / w : size;
+}
+
 Anordnung OrdneAn(const Scene3D& scene, const Projection& proj, double width, double height,
                   double fontScale) {
     const Frame3D& frame = scene.Shown();
@@ -284,7 +293,7 @@ Anordnung OrdneAn(const Scene3D& scene, const Projection& proj, double width, do
     {
         double y = 6.0;
         for (const auto& [line, text] : scene.Titles())
-            y += MeasureText(text, PointsToPixels(10.0) / std::max(fontScale, 1e-6)).height;
+            y += MeasureText(text, TitleSize(text, width, fontScale)).height;
         if (!scene.Titles().empty()) a.titleBottom = y + 4.0;
     }
     Box used;
@@ -435,7 +444,7 @@ void Render3D(const Scene3D& scene, cairo_t* cr, double width, double height, do
     double y = 6.0;
     for (const auto& [line, text] : scene.Titles()) {
         cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
-        const double size = PointsToPixels(10.0) / std::max(fontScale, 1e-6);
+        const double size = TitleSize(text, width, fontScale);
         y += MeasureText(text, size).height;
         cairo_move_to(cr, 8.0, y);
         ShowText(cr, text, size, 0.0);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -269,3 +270,25 @@ TEST(ViewBlock, UnchangedBlockRoundTripsByteForByte) {
 }
 
 }  // namespace
+
+// A title longer than a narrow picture is wide (the preview beside the input) is set smaller to fit:
+// its last letters stay inside the picture instead of running off the right edge.
+TEST_F(Graph3D, ALongTitleFitsANarrowPicture) {
+    Scene3D s;
+    s.SetClientArea(0, 0, 300, 200);
+    s.SetBackgroundColor(0xFFFFFF);
+    s.SetTitle(1, "Rot: Verlegebereich notwendig / Blau: Verlegebereich nicht notwendig");
+    s.CommitFrame();
+    ASSERT_TRUE(s.SaveAsFile((dir_ / "titel.png").string()));
+    PngProbe png((dir_ / "titel.png").string());
+    ASSERT_TRUE(png.Ok());
+    ASSERT_EQ(png.Width(), 300);
+    int rechts = -1;  // the title's rightmost dark pixel in its line
+    for (int y = 0; y < 22; ++y)
+        for (int x = 0; x < png.Width(); ++x) {
+            const Rgb8 c = png.At(x, y);
+            if (c.r < 128 && c.g < 128 && c.b < 128) rechts = std::max(rechts, x);
+        }
+    EXPECT_GT(rechts, 200) << "the title is not drawn";
+    EXPECT_LT(rechts, png.Width() - 4) << "the title runs off the picture's right edge";
+}
