@@ -52,16 +52,18 @@ bilder=()
 for name in "${bilder[@]}"; do
   [[ -s "$ordner/bilder/$groesse-$name.png" ]] || { echo "Bild $groesse-$name.png fehlt"; fehler=1; }
 done
-if [[ ,$teile, == *,kapitel,* ]]; then
-  # "Neu berechnen" wrote the report where the position lives.
+if [[ ,$teile, == *,kapitel,* || -n $hinweise ]]; then
+  # "Neu berechnen" wrote the report where the position lives (and so did run: a hint count of 0
+  # must not pass on a walk that never calculated).
   [[ -s "$ordner/position.rtf" ]] || { echo "keine Ausgabe position.rtf neben der Position"; fehler=1; }
 fi
 if [[ -n $hinweise ]]; then
   meldungen="$ordner/bilder/meldungen.txt"
+  [[ -f $meldungen ]] || { echo "keine Liste der Meldungen geschrieben"; exit 1; }
   if grep -q -- "-runde-" "$meldungen"; then
     echo "Meldungen beim Wechsel des Kapitels:"; grep -- "-runde-" "$meldungen"; fehler=1
   fi
-  gezaehlt=$(grep -c -- "-neu-berechnet-.*Lastweiterleitung" "$meldungen" || true)
+  gezaehlt=$(grep -c -- "-neu-berechnet-.*Lastweiterleitung" "$meldungen") || true
   if [[ $gezaehlt != "$hinweise" ]]; then
     echo "Hinweis zur Lastweiterleitung bei \"Neu berechnen\" ${gezaehlt}-mal gezeigt, erwartet ${hinweise}-mal:"
     cat "$meldungen"; fehler=1
