@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/settings/reg_settings.h"
-
 std::string IntToString(int value, int radix) {
     if (radix < 2 || radix > 36) return "";
     const char* digits = "0123456789abcdefghijklmnopqrstuvwxyz";
@@ -43,8 +41,4 @@ void SplitString(const std::string& text, char delimiter, std::vector<std::strin
         pieces.push_back(rest.substr(0, cut));
         rest = TrimBoth(rest.substr(cut + 1));
     }
-}
-
-bool IsDeveloperUser() {
-    return settings::IsDeveloperUser();
 }

@@ -24,8 +24,3 @@ template <class Object>
 bool IsKindOfByName(const Object* object, const std::string& className) {
     return object && className == object->GetRuntimeClassName();
 }
-
-// True when "DUDIRIVA" holds the developer account of the host settings
-// (setting "developerUser"), all upper case or capitalised. One rule for the
-// whole module: this forwards to the settings.
-bool IsDeveloperUser();

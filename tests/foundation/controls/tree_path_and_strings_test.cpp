@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "foundation/controls/string_utils.h"
 #include "foundation/controls/tree_path.h"
 
@@ -122,18 +120,6 @@ TEST(IsKindOfByName, ExactClassOnly) {
     EXPECT_TRUE(IsKindOfByName(&tree, "CTreeCtrl"));
     EXPECT_FALSE(IsKindOfByName(&tree, "CWnd"));  // base classes do not count
     EXPECT_FALSE(IsKindOfByName(static_cast<ui::TreeCtrl*>(nullptr), "CTreeCtrl"));
-}
-
-TEST(IsDeveloperUser, TwoSpellingsOfTheAccount) {
-    unsetenv("DUDIRIVA");
-    EXPECT_FALSE(IsDeveloperUser());
-    for (const char* v : {"KELFDEV", "Kelfdev"}) {
-        setenv("DUDIRIVA", v, 1);
-        EXPECT_TRUE(IsDeveloperUser()) << v;
-    }
-    setenv("DUDIRIVA", "kelfdev", 1);
-    EXPECT_FALSE(IsDeveloperUser());
-    unsetenv("DUDIRIVA");
 }
 
 }  // namespace
