@@ -1,12 +1,8 @@
 #pragma once
-// The read-out of the result preview: the FE node under the cursor and the
-// text of its value that the 2D preview shows as tool tip (also the results
-// chapter's read-out).
-//
-// Nearest node: in the first element (mesh order) whose quadrilateral holds
-// the point (border included), the corner with the largest bilinear shape-
-// function weight at the point. The values are those of the picture
-// (ergebnis_ansicht.h: the same basic-reinforcement reduction).
+// The read-out of the result preview: the text of the value at the FE node
+// under the cursor (model/knoten_am_punkt.h) that the 2D preview shows as tool
+// tip (also the results chapter's read-out). The values are those of the
+// picture (ergebnis_ansicht.h: the same basic-reinforcement reduction).
 
 #include <optional>
 #include <string>
@@ -17,9 +13,6 @@ class CVistra2D;
 namespace kelf::grafik {
 
 struct ErgebnisAnsicht;
-
-// Index of the node, -1 when no element holds the point.
-int FindKnotenAtCursor(const CKelfData& model, double x, double y);
 
 // The text for the tool tip at (x, y): "" outside the model's extents (with
 // margin; a point on their edge is outside); nothing (leave the tool tip as it

@@ -6,9 +6,9 @@
 
 #include "chapters/ausgabe/ausgabe_text.h"
 #include "chapters/ergebnisse/ergebnis_auswahl.h"
-#include "graphics/ergebnis_ablesung.h"
 #include "graphics/ergebnis_ansicht.h"
 #include "model/kelf_data.h"
+#include "model/knoten_am_punkt.h"
 
 namespace kelf::ergebnisse {
 
@@ -102,7 +102,7 @@ std::string AblesungsText(const CKelfData& model, int knoten, int bettungsArt) {
 
 std::string AblesungBei(const CKelfData& model, double x, double y, int bettungsArt) {
     if (model.ErgebnisKomponente < 0 || model.ErgebnisFall < 0) return "";
-    return AblesungsText(model, grafik::FindKnotenAtCursor(model, x, y), bettungsArt);
+    return AblesungsText(model, KnotenAmPunkt(model, x, y), bettungsArt);
 }
 
 std::string AusgabepunktAnhaengen(const std::string& liste, int nummer) {

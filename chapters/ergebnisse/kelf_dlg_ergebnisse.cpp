@@ -4,9 +4,9 @@
 #include "chapters/ergebnisse/ergebnis_ablesung_text.h"
 #include "chapters/ergebnisse/ergebnis_auswahl.h"
 #include "foundation/controls/tree_path.h"
-#include "graphics/ergebnis_ablesung.h"
 #include "graphics/ergebnis_ansicht.h"
 #include "model/kelf_data.h"
+#include "model/knoten_am_punkt.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/data_exchange.h"
@@ -225,7 +225,7 @@ void CKelfDlgErgebnisse::OnVerformungsfaktor() {
 
 void CKelfDlgErgebnisse::ShowWerteAtCursor(double x, double y) {
     if (model_ == nullptr || model_->ErgebnisKomponente < 0 || model_->ErgebnisFall < 0) return;
-    const int knoten = grafik::FindKnotenAtCursor(*model_, x, y);
+    const int knoten = KnotenAmPunkt(*model_, x, y);
     if (knoten < 0) {
         Ablesung.clear();
         SetDlgItemText(IDC_ERG_ABLESUNG, Ablesung);

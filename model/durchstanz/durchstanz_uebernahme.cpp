@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <memory>
 
-#include "graphics/ergebnis_ablesung.h"
 #include "model/durchstanz/aussparungen_suche.h"
 #include "model/durchstanz/ved_aus_last.h"
 #include "model/kelf_data.h"
+#include "model/knoten_am_punkt.h"
 #include "punching/purn_beta.h"
 #include "punching/purn_daten.h"
 
@@ -166,7 +166,7 @@ void UpdatePunktFromModel(CKelfData& m, CPurnDaten& f, bool neu, bool punktGeaen
         const double x = punkt->X.GetValue(), y = punkt->Y.GetValue();
         f.X = x;
         f.Y = y;
-        const int knoten = grafik::FindKnotenAtCursor(m, x, y);
+        const int knoten = KnotenAmPunkt(m, x, y);
         if (knoten < 0) {
             meldungen.push_back(KeinKnotenText());
             f.iNode = -1;

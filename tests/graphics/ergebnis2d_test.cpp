@@ -11,6 +11,7 @@
 #include "graphics/ergebnis_ablesung.h"
 #include "graphics/ergebnis_bild.h"
 #include "graphics/farbskala.h"
+#include "model/knoten_am_punkt.h"
 #include "platform/vistra/scene2d.h"
 #include "tests/graphics/ergebnis_fixture.h"
 
@@ -418,9 +419,9 @@ TEST(ErgebnisAblesung, ToolTipTexts) {
     EXPECT_EQ(g.ToolTipText(), "as oben u=0.00 [cm²/m]");
     m.Darstellung.SchriftErgebnis = 0;
     EXPECT_EQ(ErgebnisTooltip(m, Ansicht(0), 0.5, 0.5), std::nullopt);
-    EXPECT_EQ(FindKnotenAtCursor(m, 0.9, 0.2), 1);
-    EXPECT_EQ(FindKnotenAtCursor(m, 1.9, 0.8), 5);
-    EXPECT_EQ(FindKnotenAtCursor(m, 2.5, 0.5), -1);
+    EXPECT_EQ(kelf::KnotenAmPunkt(m, 0.9, 0.2), 1);
+    EXPECT_EQ(kelf::KnotenAmPunkt(m, 1.9, 0.8), 5);
+    EXPECT_EQ(kelf::KnotenAmPunkt(m, 2.5, 0.5), -1);
 }
 
 }  // namespace

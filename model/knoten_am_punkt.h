@@ -1,0 +1,16 @@
+#pragma once
+// The FE node that stands for a point of the slab: the result read-out under
+// the cursor and the punching take-over both ask it.
+//
+// In the first element (mesh order) whose quadrilateral holds the point
+// (border included), the corner with the largest bilinear shape-function
+// weight at the point. Coordinates in m, as the model's nodes.
+
+class CKelfData;
+
+namespace kelf {
+
+// Index of the node, -1 when no element holds the point.
+int KnotenAmPunkt(const CKelfData& model, double x, double y);
+
+}  // namespace kelf
