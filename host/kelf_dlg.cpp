@@ -120,6 +120,10 @@ CKelfDlgBase* CKelfDlg::Seite(int tab) const {
     return tab >= 0 && tab < kAnzahlTabs ? m_seiten[static_cast<std::size_t>(tab)].get() : nullptr;
 }
 
+void CKelfDlg::ZeigeKapitel(int tab) {
+    if (AktiverTab() != tab && Tabs() != nullptr) SelectTab(tab, Tabs());
+}
+
 ui::TabCtrl* CKelfDlg::Tabs() const {
     return GetControl<ui::TabCtrl>(IDC_TAB);
 }

@@ -27,6 +27,7 @@
 #include <memory>
 #include <string>
 
+#include "dialogs/hauptdialog.h"
 #include "foundation/controls/layout_anchors.h"
 #include "foundation/controls/main_dlg_base.h"
 #include "host/kapitel_register.h"
@@ -36,7 +37,7 @@
 
 class CKelfVorschau;
 
-class CKelfDlg : public CMainDlgBase {
+class CKelfDlg : public CMainDlgBase, public IKelfHauptdialog {
 public:
     static constexpr int IDD = 2002;
     static constexpr int IDC_TAB = 14010;
@@ -75,11 +76,11 @@ public:
     // Also attaches the preview to the model, so that every redraw of the model reaches its
     // scenes (the one before is detached first; null detaches).
     void SetVorschau(CKelfVorschau* vorschau);
-    CKelfVorschau* Vorschau() const { return m_vorschau; }
+    CKelfVorschau* Vorschau() const override { return m_vorschau; }
     // Where the chapter's tip file goes (the host's callback, if any).
     void SetTipAnzeige(std::function<void(const std::string&)> anzeige) { m_tipAnzeige = std::move(anzeige); }
     // Passes a tip file to the host's callback; nothing while the host has none.
-    void ZeigeTipp(const std::string& pfad) const {
+    void ZeigeTipp(const std::string& pfad) const override {
         if (m_tipAnzeige) m_tipAnzeige(pfad);
     }
 
@@ -103,7 +104,9 @@ public:
     CKelfData& Model() { return m_model; }
     CKelfDlgBase* Seite(int tab) const;
     ui::TabCtrl* Tabs() const;
-    int AktiverTab() const;
+    int AktiverTab() const override;
+    // Selects the tab unless it is shown.
+    void ZeigeKapitel(int tab) override;
 
     static const char* TipDatei(int tab);
     static const char* HilfeThema(int tab);

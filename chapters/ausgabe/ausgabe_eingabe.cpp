@@ -3,7 +3,7 @@
 #include "chapters/ausgabe/ausgabe_text.h"
 #include "chapters/steuerwerte/hauptdialog_umgebung.h"
 #include "chapters/steuerwerte/kelf_einstellungen.h"
-#include "host/kelf_dlg.h"
+#include "dialogs/hauptdialog.h"
 #include "host/kelf_vorschau.h"
 #include "model/kelf_data.h"
 #include "report/rtf_ausgabe.h"
@@ -14,14 +14,12 @@ CKelfDlgAusgabeEingabe::CKelfDlgAusgabeEingabe(ui::Window* parent) : CKelfDlgAus
     SetUmgebung(this);
 }
 
-CKelfDlg* CKelfDlgAusgabeEingabe::Hauptdialog() const {
-    for (ui::Window* w = GetParent(); w != nullptr; w = w->GetParent())
-        if (auto* dlg = dynamic_cast<CKelfDlg*>(w)) return dlg;
-    return nullptr;
+IKelfHauptdialog* CKelfDlgAusgabeEingabe::Hauptdialog() const {
+    return IKelfHauptdialog::Von(this);
 }
 
 bool CKelfDlgAusgabeEingabe::EinstellungenBearbeiten(CKelfData& model, bool dreiD) {
-    CKelfDlg* dlg = Hauptdialog();
+    IKelfHauptdialog* dlg = Hauptdialog();
     steuerwerte::CHauptdialogUmgebung umgebung(dlg, dlg != nullptr ? dlg->Vorschau() : nullptr);
     steuerwerte::CKelfEinstellungen sheet(Tr("Einstellungen"), this);
     sheet.SetModel(&model);
@@ -43,12 +41,12 @@ void CKelfDlgAusgabeEingabe::BildVorbereiten(CKelfData& model, int kapitel, int 
 }
 
 void CKelfDlgAusgabeEingabe::VorschauTab(int index) {
-    CKelfDlg* dlg = Hauptdialog();
+    IKelfHauptdialog* dlg = Hauptdialog();
     if (dlg != nullptr && dlg->Vorschau() != nullptr) dlg->Vorschau()->ZeigeTab(index);
 }
 
 void CKelfDlgAusgabeEingabe::Tipp(const std::string& datei) {
-    if (const CKelfDlg* dlg = Hauptdialog()) dlg->ZeigeTipp(datei);
+    if (const IKelfHauptdialog* dlg = Hauptdialog()) dlg->ZeigeTipp(datei);
 }
 
 }  // namespace kelf::ausgabe

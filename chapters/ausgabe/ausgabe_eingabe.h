@@ -13,7 +13,7 @@
 #include "chapters/ausgabe/ausgabe_umgebung.h"
 #include "chapters/ausgabe/kelf_dlg_ausgabe.h"
 
-class CKelfDlg;
+class IKelfHauptdialog;
 
 namespace kelf::ausgabe {
 
@@ -28,7 +28,7 @@ private:
     void Tipp(const std::string& datei) override;
 
     // The main dialog that holds the page, found through the window parents; null when none.
-    CKelfDlg* Hauptdialog() const;
+    IKelfHauptdialog* Hauptdialog() const;
 };
 
 }  // namespace kelf::ausgabe

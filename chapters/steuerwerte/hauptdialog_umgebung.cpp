@@ -1,6 +1,7 @@
 #include "chapters/steuerwerte/hauptdialog_umgebung.h"
 
-#include "host/kelf_dlg.h"
+#include "dialogs/hauptdialog.h"
+#include "host/kapitel_register.h"
 #include "host/kelf_vorschau.h"
 
 namespace kelf::steuerwerte {
@@ -17,7 +18,7 @@ int CHauptdialogUmgebung::HauptdialogTab() const {
 
 void CHauptdialogUmgebung::ZumSystemkapitel() {
     if (m_dialog != nullptr) {
-        if (m_dialog->AktiverTab() != kTabSystem) m_dialog->SelectTab(kTabSystem, m_dialog->Tabs());
+        m_dialog->ZeigeKapitel(kTabSystem);
     } else if (m_vorschau != nullptr && m_vorschau->zeigeSystemKapitel) {
         m_vorschau->zeigeSystemKapitel();
     }

@@ -11,14 +11,14 @@
 
 #include "chapters/steuerwerte/steuerwerte_umgebung.h"
 
-class CKelfDlg;
+class IKelfHauptdialog;
 class CKelfVorschau;
 
 namespace kelf::steuerwerte {
 
 class CHauptdialogUmgebung : public IEinstellungsUmgebung {
 public:
-    CHauptdialogUmgebung(CKelfDlg* dialog, CKelfVorschau* vorschau)
+    CHauptdialogUmgebung(IKelfHauptdialog* dialog, CKelfVorschau* vorschau)
         : m_dialog(dialog), m_vorschau(vorschau) {}
 
     void MittelungsformAuswaehlen(CKelfData& model) override;
@@ -27,7 +27,7 @@ public:
     void VorschauLayout(bool mitLegende) override;
 
 private:
-    CKelfDlg* m_dialog;
+    IKelfHauptdialog* m_dialog;
     CKelfVorschau* m_vorschau;
 };
 
