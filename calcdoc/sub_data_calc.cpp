@@ -242,11 +242,10 @@ bool SubData::PrintDocument(const std::string& outputPath, int startPage, const 
         merged = MergeRtfFile(tpl, copy, &headerTables);
     }
     const std::string base = outputPath.size() > 4 ? outputPath.substr(0, outputPath.size() - 4) : outputPath;
-    RTFX_Reset();
-    RTFX_SetOutputFile(base + ".rtf");
+    rtfx::Writer rtf;
     const std::string header =
-        RTFX_HeaderBlock({"nologo", "Name=QX-\\i W\\i0 emo", "Titel=Wemo", "Version=V " + version});
-    RTFX_BeginDocument("", startPage, header);
+        rtfx::HeaderBlock({"nologo", "Name=QX-\\i W\\i0 emo", "Titel=Wemo", "Version=V " + version});
+    rtf.BeginDocument(base + ".rtf", startPage, header);
     // The document goes in through the writer's own insertion, which brings its
     // tables along: merged, the body with the template's tables and the colours,
     // fonts and styles the document added to them, so that every number the body
@@ -261,11 +260,11 @@ bool SubData::PrintDocument(const std::string& outputPath, int startPage, const 
             *message = "the report template cannot be read: " + tpl + "; the document is printed unmerged";
         std::ofstream(pieceFile, std::ios::binary) << RtfBlockText(data);
     }
-    const RtfxStatus body = RTFX_InsertRtfFile(pieceFile);
-    const RtfxStatus end = RTFX_EndDocument(0);
+    const RtfxStatus body = rtf.InsertRtfFile(pieceFile);
+    const RtfxStatus end = rtf.EndDocument();
     std::remove(pieceFile.c_str());
     if (body != RtfxStatus::Ok || end != RtfxStatus::Ok) {
-        if (message) *message = "the calculation document could not be written: " + RTFX_LastError();
+        if (message) *message = "the calculation document could not be written: " + rtf.LastError();
         return false;
     }
     return true;

@@ -7,12 +7,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto piece = fuzz::WriteInput(data, size, "stueck.rtf");
-    RTFX_Reset();
-    RTFX_SetOutputFile((fuzz::WorkFolder() / "bericht.rtf").string());
-    if (RTFX_BeginDocument("", 1, RTFX_HeaderBlock({"Name=Fuzz", "nologo"})) != RtfxStatus::Ok) return 0;
-    RTFX_InsertRtfFile(piece.string());
-    RTFX_WriteRtf(std::string_view(reinterpret_cast<const char*>(data), size));
-    RTFX_WriteParagraph(0, "Ende");
-    RTFX_EndDocument(0);
+    rtfx::Writer rtf;
+    if (rtf.BeginDocument((fuzz::WorkFolder() / "bericht.rtf").string(), 1,
+                          rtfx::HeaderBlock({"Name=Fuzz", "nologo"})) != RtfxStatus::Ok)
+        return 0;
+    rtf.InsertRtfFile(piece.string());
+    rtf.WriteRtf(std::string_view(reinterpret_cast<const char*>(data), size));
+    rtf.WriteParagraph(0, "Ende");
+    rtf.EndDocument();
     return 0;
 }

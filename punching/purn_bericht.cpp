@@ -59,14 +59,14 @@ void Werkstoffe(std::string& text, const CPurnDaten& f, const PurnDruckMaterial&
     // An input refused before the materials were read has no strengths: zeros
     // would read as values.
     if (w.ausgang == PurnAusgang::UngueltigeEingabe && (w.fck <= 0.0 || w.fyd <= 0.0)) {
-        std::string z = Druck("Beton\t%s, Stahl %s :\t", {std::string_view(RTFX_Escape(m.beton)),
-                                                          std::string_view(RTFX_Escape(m.stahl))});
+        std::string z = Druck("Beton\t%s, Stahl %s :\t", {std::string_view(rtfx::Escape(m.beton)),
+                                                          std::string_view(rtfx::Escape(m.stahl))});
         z += Druck("keine Festigkeiten ermittelt (ungültige Eingabe: %s)",
-                   {std::string_view(RTFX_Escape(w.grund))});
+                   {std::string_view(rtfx::Escape(w.grund))});
         text += Zeile(z);
         return;
     }
-    std::string beton = Druck("Beton\t%s :\t", {std::string_view(RTFX_Escape(m.beton))});
+    std::string beton = Druck("Beton\t%s :\t", {std::string_view(rtfx::Escape(m.beton))});
     if (f.BemV == purn::kDin1045) {
         beton += Druck("{\\f2 b}{\\sub R} = %.2f,\t", {w.fck});
         beton += Druck("{\\f2 b}{\\sub W,N} = %.2f MN/m{\\super 2} ", {Din1045BetaWN(f.Btg)});
@@ -75,7 +75,7 @@ void Werkstoffe(std::string& text, const CPurnDaten& f, const PurnDruckMaterial&
         beton += Druck("f {\\sub cd} = %.2f MN/m{\\super 2} ", {w.fcd});
     }
     text += Zeile(beton);
-    std::string stahl = Druck("Stahl\t%s :\t", {std::string_view(RTFX_Escape(m.stahl))});
+    std::string stahl = Druck("Stahl\t%s :\t", {std::string_view(rtfx::Escape(m.stahl))});
     if (f.BemV == purn::kSia262)
         stahl += Druck("\tf {\\sub sd} = %.2f MN/m{\\super 2} ", {w.fyd});
     else if (f.BemV == purn::kDin1045)
@@ -245,17 +245,17 @@ PurnDruck PurnDrucken(const PurnDruckKopf& kopf, CPurnDaten& f, const PurnDruckM
     const fs::path pfad = fs::path(ordner) / ("Purn_" + std::string(nr.data(), r.ptr) + ".rtf");
     const fs::path bild = fs::path(ordner) / "HHHH.png";
 
-    RTFX_Reset();
-    const std::string name = "Name=" + RTFX_Escape("QX-" + kopf.progname);
-    const std::string titel = "Titel=" + RTFX_Escape(Rahmen("Durchstanznachweis"));
+    rtfx::Writer rtf;
+    const std::string name = "Name=" + rtfx::Escape("QX-" + kopf.progname);
+    const std::string titel = "Titel=" + rtfx::Escape(Rahmen("Durchstanznachweis"));
     const std::string version = "Version=" + PurnFormat("V %.2lf", {kopf.version});
     std::string frei = kopf.freiText;
     std::replace(frei.begin(), frei.end(), '\0', ' ');
     const std::string block = kopf.mitFreitext
-                                  ? RTFX_HeaderBlock({name, titel, version, "@T=" + frei, "nologo"})
-                                  : RTFX_HeaderBlock({name, titel, version, "nologo"});
-    Schreiber s;
-    s.Pruefe(RTFX_BeginDocument(pfad.string(), kopf.startSeite, block));
+                                  ? rtfx::HeaderBlock({name, titel, version, "@T=" + frei, "nologo"})
+                                  : rtfx::HeaderBlock({name, titel, version, "nologo"});
+    Schreiber s(rtf);
+    s.Pruefe(rtf.BeginDocument(pfad.string(), kopf.startSeite, block));
     s.Absatz(-3, Rahmen("Eingabedaten für Durchstanznachweis am Plattenpunkt %d", {f.ipktnr}));
 
     // The input block: heading, then the table of the input and the plan.
@@ -280,9 +280,10 @@ PurnDruck PurnDrucken(const PurnDruckKopf& kopf, CPurnDaten& f, const PurnDruckM
     Lasten(s, f);
 
     ErgebnisBlock(s, f);
-    const RtfxStatus ende = RTFX_EndDocument(0);
+    const RtfxStatus ende = rtf.EndDocument();
     s.Pruefe(ende);
     ergebnis.status = s.Status();
+    ergebnis.fehler = s.Fehler();
     if (ergebnis.status == RtfxStatus::Ok) {
         ergebnis.pfad = pfad.string();
     } else {

@@ -46,11 +46,12 @@ PurnDruckMaterial PurnDruckMaterialAus(const design::MaterialQuelle& quelle, con
 
 struct PurnDruck {
     RtfxStatus status;
-    std::string pfad;  // the piece written (empty on failure)
+    std::string pfad;    // the piece written (empty on failure)
+    std::string fehler;  // the writer's explanation of a failure
 };
 
 // Writes the piece of the calculated working record `fall` into `ordner`.
-// Sets `werte.Zugseite`. Uses the one document of the RTF writer: call it
-// while no other document is open.
+// Sets `werte.Zugseite`. The piece is a document of its own, written by its
+// own writer.
 PurnDruck PurnDrucken(const PurnDruckKopf& kopf, CPurnDaten& fall, const PurnDruckMaterial& material,
                       const std::string& ordner);

@@ -20,43 +20,46 @@ std::string Rahmen(std::string_view deutsch, std::initializer_list<PurnArg> args
 void Schreiber::Pruefe(RtfxStatus s) {
     // A cell outside a table or stray braces still write their text; only a
     // failure that loses the document counts.
-    if (Ok() && s != RtfxStatus::Ok && s != RtfxStatus::NoTable && s != RtfxStatus::BadRtf) status_ = s;
+    if (Ok() && s != RtfxStatus::Ok && s != RtfxStatus::NoTable && s != RtfxStatus::BadRtf) {
+        status_ = s;
+        fehler_ = writer_.LastError();
+    }
 }
 
 void Schreiber::Absatz(int ebene, std::string_view text) {
-    if (Ok()) Pruefe(RTFX_WriteParagraph(ebene, text));
+    if (Ok()) Pruefe(writer_.WriteParagraph(ebene, text));
 }
 
 void Schreiber::Tabelle(std::span<const double> breiten) {
-    if (Ok()) Pruefe(RTFX_BeginTable(breiten));
+    if (Ok()) Pruefe(writer_.BeginTable(breiten));
 }
 
 void Schreiber::Kopfzeilen(bool an) {
-    if (Ok()) Pruefe(RTFX_SetHeaderRows(an ? 1 : 0));
+    if (Ok()) Pruefe(writer_.SetHeaderRows(an));
 }
 
 void Schreiber::TabelleEnde() {
-    if (Ok()) Pruefe(RTFX_EndTable());
+    if (Ok()) Pruefe(writer_.EndTable());
 }
 
 void Schreiber::Text(std::string_view text) {
-    if (Ok()) Pruefe(RTFX_CellText(text));
+    if (Ok()) Pruefe(writer_.CellText(text));
 }
 
 void Schreiber::Ganz(std::string_view format, long wert) {
-    if (Ok()) Pruefe(RTFX_CellInt(format, wert));
+    if (Ok()) Pruefe(writer_.CellInt(format, wert));
 }
 
 void Schreiber::Zahl(std::string_view format, double wert) {
-    if (Ok()) Pruefe(RTFX_CellDouble(format, wert));
+    if (Ok()) Pruefe(writer_.CellDouble(format, wert));
 }
 
 void Schreiber::Bild(const std::string& datei, double breite, double hoehe) {
-    if (Ok()) Pruefe(RTFX_CellPicture(datei, 1, breite, hoehe));
+    if (Ok()) Pruefe(writer_.CellPicture(datei, breite, hoehe));
 }
 
 void Schreiber::Leer(int anzahl) {
-    if (Ok()) Pruefe(LeerAbsaetze(anzahl));
+    if (Ok()) Pruefe(LeerAbsaetze(writer_, anzahl));
 }
 
 }  // namespace purn::bericht

@@ -22,6 +22,7 @@ std::string Rahmen(std::string_view deutsch, std::initializer_list<PurnArg> args
 // written and that failure is kept.
 class Schreiber {
 public:
+    explicit Schreiber(rtfx::Writer& writer) : writer_(writer) {}
     void Absatz(int ebene, std::string_view text);
     void Tabelle(std::span<const double> breiten);
     void Kopfzeilen(bool an);
@@ -34,9 +35,14 @@ public:
     void Pruefe(RtfxStatus s);
     bool Ok() const { return status_ == RtfxStatus::Ok; }
     const RtfxStatus& Status() const { return status_; }
+    // The writer's explanation of the first failure.
+    const std::string& Fehler() const { return fehler_; }
+    rtfx::Writer& Writer() { return writer_; }
 
 private:
+    rtfx::Writer& writer_;
     RtfxStatus status_ = RtfxStatus::Ok;
+    std::string fehler_;
 };
 
 // The result block of the point's design code (after the input block).

@@ -43,9 +43,9 @@ char VergleichsZeichen(double a, double b) {
     return a < b ? '<' : '>';
 }
 
-RtfxStatus LeerAbsaetze(int anzahl) {
+RtfxStatus LeerAbsaetze(rtfx::Writer& writer, int anzahl) {
     for (int i = 0; i < anzahl; ++i) {
-        const RtfxStatus s = RTFX_WriteParagraph(0, " ");
+        const RtfxStatus s = writer.WriteParagraph(0, " ");
         if (s != RtfxStatus::Ok) return s;
     }
     return RtfxStatus::Ok;

@@ -28,9 +28,9 @@ void StuetzentypName(std::string& text, int fall);
 // acting and a resisting value.
 char VergleichsZeichen(double a, double b);
 
-// `anzahl` paragraphs holding a single blank in the open RTF document; the
-// first failure of the writer is returned.
-RtfxStatus LeerAbsaetze(int anzahl);
+// `anzahl` paragraphs holding a single blank in the writer's open document;
+// the first failure of the writer is returned.
+RtfxStatus LeerAbsaetze(rtfx::Writer& writer, int anzahl);
 
 // The trace of a punching calculation: off (no file) in normal runs.
 struct PurnTrace {

@@ -58,7 +58,7 @@ void Crtf_Ausgabe::DurchstanzStuecke() {
         fs::create_directories(hier, ec);
         const PurnDruck d = PurnDrucken(kopf, arbeit, PurnDruckMaterialAus(material, arbeit), hier.string());
         if (d.status != RtfxStatus::Ok) {
-            m_rtf.Melde(Tr("Der Durchstanznachweis konnte nicht geschrieben werden: ") + RTFX_LastError());
+            m_rtf.Melde(Tr("Der Durchstanznachweis konnte nicht geschrieben werden: ") + d.fehler);
             continue;
         }
         m_purnStuecke[i] = d.pfad;

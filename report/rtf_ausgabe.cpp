@@ -65,17 +65,17 @@ void Crtf_Ausgabe::Anmerkung(int nr) {
 std::string Crtf_Ausgabe::KopfBlock(int& startSeite) const {
     const QXDOM_HANDLE root = QXDOM_GetRootElement(m_doc);
     startSeite = 1;
-    const std::string name = "Name=" + RTFX_Escape("QX-" + QXDOM_GetString(root, "progname"));
-    const std::string titel = "Titel=" + RTFX_Escape(Tr("Hochbaudeckenplatte"));
+    const std::string name = "Name=" + rtfx::Escape("QX-" + QXDOM_GetString(root, "progname"));
+    const std::string titel = "Titel=" + rtfx::Escape(Tr("Hochbaudeckenplatte"));
     const std::string version = "Version=" + Version(QXDOM_GetDouble(root, "version"));
     const QXDOM_HANDLE input = QXDOM_FindFirstChild(root, "input");
     if (input == 0 || QXDOM_FindNextChild(input, "input") != 0)
-        return RTFX_HeaderBlock({name, titel, version});
+        return rtfx::HeaderBlock({name, titel, version});
     startSeite = QXDOM_GetInt(input, "nPage");
     // The free text is shown literally by the writer; a NUL would end its entry early.
     std::string frei = QXDOM_GetString(input, "freeText");
     std::replace(frei.begin(), frei.end(), '\0', ' ');
-    return RTFX_HeaderBlock({name, titel, version, "@T=" + frei});
+    return rtfx::HeaderBlock({name, titel, version, "@T=" + frei});
 }
 
 void Crtf_Ausgabe::VarDef() {

@@ -30,83 +30,83 @@ void RtfSchreiber::Melde(std::string fehler) {
 
 bool RtfSchreiber::Pruefe(rtfx::Status status, std::string_view was) {
     if (status == rtfx::Status::Ok) return true;
-    std::string grund = RTFX_LastError();
+    std::string grund = writer_.LastError();
     if (grund.empty()) grund = rtfx::ToString(status);
     Melde(std::string(was) + ": " + grund);
     return false;
 }
 
 bool RtfSchreiber::Beginne(const std::string& pfad, int startSeite, std::string_view kopfBlock) {
-    const bool ok = Pruefe(RTFX_Reset(), "RTF") && Pruefe(RTFX_SetOutputFile(pfad), "RTF");
-    return Pruefe(RTFX_BeginDocument("", 0, 1, startSeite, kopfBlock), "Bericht") && ok;
+    writer_.Discard();
+    return Pruefe(writer_.BeginDocument(pfad, startSeite, kopfBlock), "Bericht");
 }
 
 bool RtfSchreiber::Beende() {
-    return Pruefe(RTFX_EndDocument(0), "Bericht") && Ok();
+    return Pruefe(writer_.EndDocument(), "Bericht") && Ok();
 }
 
 void RtfSchreiber::Absatz(int ebene, std::string_view deutsch) {
-    Pruefe(RTFX_WriteParagraph(ebene, deutsch.empty() ? std::string() : Tr(deutsch)), "Absatz");
+    Pruefe(writer_.WriteParagraph(ebene, deutsch.empty() ? std::string() : Tr(deutsch)), "Absatz");
 }
 
 void RtfSchreiber::Zelle(std::string_view deutsch) {
-    Pruefe(RTFX_CellText(Tr(deutsch)), "Zelle");
+    Pruefe(writer_.CellText(Tr(deutsch)), "Zelle");
 }
 
 void RtfSchreiber::Zelle(std::string_view deutsch, std::string_view benutzer) {
-    Pruefe(RTFX_CellText(Tr(deutsch) + RTFX_Escape(benutzer)), "Zelle");
+    Pruefe(writer_.CellText(Tr(deutsch) + rtfx::Escape(benutzer)), "Zelle");
 }
 
 void RtfSchreiber::ZelleRoh(std::string_view text) {
-    Pruefe(RTFX_CellText(text), "Zelle");
+    Pruefe(writer_.CellText(text), "Zelle");
 }
 
 void RtfSchreiber::BenutzerAbsatz(int ebene, std::string_view text) {
-    Pruefe(RTFX_WriteParagraph(ebene, RTFX_Escape(text)), "Absatz");
+    Pruefe(writer_.WriteParagraph(ebene, rtfx::Escape(text)), "Absatz");
 }
 
 void RtfSchreiber::BenutzerZelle(std::string_view text) {
-    Pruefe(RTFX_CellText(RTFX_Escape(text)), "Zelle");
+    Pruefe(writer_.CellText(rtfx::Escape(text)), "Zelle");
 }
 
 void RtfSchreiber::ZelleInt(long wert) {
-    Pruefe(RTFX_CellInt("@0", wert), "Zelle");
+    Pruefe(writer_.CellInt("@0", wert), "Zelle");
 }
 
 void RtfSchreiber::ZelleZahl(double wert, std::string_view format) {
-    Pruefe(RTFX_CellDouble(format, wert), "Zelle");
+    Pruefe(writer_.CellDouble(format, wert), "Zelle");
 }
 
 void RtfSchreiber::Tabelle(std::span<const double> breitenCm) {
-    Pruefe(RTFX_BeginTable(breitenCm), "Tabelle");
+    Pruefe(writer_.BeginTable(breitenCm), "Tabelle");
 }
 
 void RtfSchreiber::Kopf(bool an) {
-    Pruefe(RTFX_SetHeaderRows(an ? 1 : 0), "Tabelle");
+    Pruefe(writer_.SetHeaderRows(an), "Tabelle");
 }
 
 void RtfSchreiber::TabellenEnde() {
-    Pruefe(RTFX_EndTable(), "Tabelle");
+    Pruefe(writer_.EndTable(), "Tabelle");
 }
 
 void RtfSchreiber::Bild(const std::string& datei, double breiteCm, double hoeheCm) {
-    Pruefe(RTFX_InsertPicture(datei, 1, breiteCm, hoeheCm), "Bild");
+    Pruefe(writer_.InsertPicture(datei, breiteCm, hoeheCm), "Bild");
 }
 
 void RtfSchreiber::ZellenBild(const std::string& datei, double breiteCm, double hoeheCm) {
-    Pruefe(RTFX_CellPicture(datei, 1, breiteCm, hoeheCm), "Bild");
+    Pruefe(writer_.CellPicture(datei, breiteCm, hoeheCm), "Bild");
 }
 
 void RtfSchreiber::SpaetesBild(const std::string& datei, double breiteCm, double hoeheCm) {
-    Pruefe(RTFX_InsertPictureLater(datei, breiteCm, hoeheCm), "Bild");
+    Pruefe(writer_.InsertPictureLater(datei, breiteCm, hoeheCm), "Bild");
 }
 
 void RtfSchreiber::SpaetesZellenBild(const std::string& datei, double breiteCm, double hoeheCm) {
-    Pruefe(RTFX_CellPictureLater(datei, breiteCm, hoeheCm), "Bild");
+    Pruefe(writer_.CellPictureLater(datei, breiteCm, hoeheCm), "Bild");
 }
 
 void RtfSchreiber::RtfDatei(const std::string& datei) {
-    Pruefe(RTFX_InsertRtfFile(datei, "", 10, 0), "Einfügen");
+    Pruefe(writer_.InsertRtfFile(datei), "Einfügen");
 }
 
 }  // namespace kelf::bericht

@@ -1,5 +1,6 @@
 #pragma once
-// RtfSchreiber: the report's single way into the RTF writer (platform/rtfx).
+// RtfSchreiber: the report's single way into the RTF writer (platform/rtfx). It
+// owns the writer of its document, so each report writes through its own.
 //
 // Every call goes on in order whatever the earlier ones returned, so that the
 // document keeps its structure, but the first failure is kept with the
@@ -14,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/rtfx/rtfx_status.h"
+#include "platform/rtfx/rtfx.h"
 
 namespace kelf::bericht {
 
@@ -64,6 +65,7 @@ public:
 
 private:
     bool Pruefe(rtfx::Status status, std::string_view was);
+    rtfx::Writer writer_;
     std::string fehler_;
 };
 

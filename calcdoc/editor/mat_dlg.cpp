@@ -186,12 +186,12 @@ void MatDlg::LoadMaterial(const std::string& key) {
         MatImportRow row;
         row.active = i < 32 && ((mask >> i) & 1u) != 0 ? 1 : 0;
         row.name = MateT(p.name);
-        row.variable = RTFX_Escape(p.kurzname);
+        row.variable = rtfx::Escape(p.kurzname);
         row.value = p.wert;
         // Numbers go into the text in the C locale.
         for (char& c : row.value)
             if (c == ',') c = '.';
-        row.unit = RTFX_Escape(p.einheit);
+        row.unit = rtfx::Escape(p.einheit);
         rows_.push_back(std::move(row));
         ++i;
     }
@@ -258,19 +258,19 @@ std::vector<std::string> DatabaseTableCells(const std::string& title, const std:
     const auto valueCells = [&cells](const MatImportRow& r) {
         cells.push_back("\\cf2 " + r.variable);
         cells.push_back("=");
-        cells.push_back("\\qr " + RTFX_Escape(r.value));
+        cells.push_back("\\qr " + rtfx::Escape(r.value));
         cells.push_back("\\qr [" + r.unit + "]\\cf0 ");
     };
     if (active.size() == 1) {
-        cells.push_back(RTFX_Escape(title + " - " + active[0]->name));
+        cells.push_back(rtfx::Escape(title + " - " + active[0]->name));
         valueCells(*active[0]);
         tableRows = 1;
         return cells;
     }
-    cells.push_back("\\b " + RTFX_Escape(title) + "\\b0");
+    cells.push_back("\\b " + rtfx::Escape(title) + "\\b0");
     cells.resize(5);
     for (const MatImportRow* r : active) {
-        cells.push_back(RTFX_Escape(r->name));
+        cells.push_back(rtfx::Escape(r->name));
         valueCells(*r);
     }
     tableRows = static_cast<int>(active.size()) + 1;

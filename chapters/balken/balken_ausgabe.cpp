@@ -23,16 +23,17 @@ std::string T(std::string_view text) {
     return ausgabe::Tr(text, "CKelfDlgBalkenBemessung");
 }
 
-void Tabelle(int spalten, double breite) {
+void Tabelle(rtfx::Writer& rtf, int spalten, double breite) {
     const std::vector<double> b(static_cast<std::size_t>(spalten), breite);
-    RTFX_BeginTable(b);
+    rtf.BeginTable(b);
 }
 
-void Kopf(std::initializer_list<const char*> namen, std::initializer_list<const char*> einheiten) {
-    RTFX_SetHeaderRows(1);
-    for (const char* n : namen) RTFX_CellText(n);
-    for (const char* e : einheiten) RTFX_CellText(e);
-    RTFX_SetHeaderRows(0);
+void Kopf(rtfx::Writer& rtf, std::initializer_list<const char*> namen,
+          std::initializer_list<const char*> einheiten) {
+    rtf.SetHeaderRows(true);
+    for (const char* n : namen) rtf.CellText(n);
+    for (const char* e : einheiten) rtf.CellText(e);
+    rtf.SetHeaderRows(false);
 }
 
 QXDOM_HANDLE FindeOderNeu(QXDOM_HANDLE eltern, const char* name) {
@@ -108,62 +109,62 @@ bool SchreibeBalkenAusgabe(CKelfData& model, const AusgabeAuftrag& a) {
     const std::size_t pn = b.KnotenArray.size();
     const bool sia = model.Norm == 2;
 
-    RTFX_Reset();
-    RTFX_BeginDocument(stueck.string(), 0, RTFX_HeaderBlock({"nologo"}));
-    RTFX_WriteParagraph(-3, T("Balkendaten Linie") + nr);
-    Tabelle(7, 2.0);
-    Kopf({"Linie", "StartPunkt", "X-Koord", "Y-Koord", "Endpunkt", "X-Koord", "Y-Koord"},
+    rtfx::Writer rtf;
+    rtf.BeginDocument(stueck.string(), 0, rtfx::HeaderBlock({"nologo"}));
+    rtf.WriteParagraph(-3, T("Balkendaten Linie") + nr);
+    Tabelle(rtf, 7, 2.0);
+    Kopf(rtf, {"Linie", "StartPunkt", "X-Koord", "Y-Koord", "Endpunkt", "X-Koord", "Y-Koord"},
          {"[-]", "[-]", "[m]", "[m]", "[-]", "[m]", "[m]"});
-    RTFX_CellText("Linie" + nr);
+    rtf.CellText("Linie" + nr);
     const CKelfLinie* linie = model.GetLinie(b.LinienNummer);
     const CKelfPunkt* p1 = linie != nullptr ? linie->StartPunkt.Get() : nullptr;
     const CKelfPunkt* p2 = linie != nullptr ? linie->EndPunkt.Get() : nullptr;
     for (const CKelfPunkt* p : {p1, p2}) {
-        RTFX_CellInt("@0", p != nullptr ? p->PunktNummer : 0);
-        RTFX_CellDouble("@2", p != nullptr ? p->X.GetValue() : 0.0);
-        RTFX_CellDouble("@2", p != nullptr ? p->Y.GetValue() : 0.0);
+        rtf.CellInt("@0", p != nullptr ? p->PunktNummer : 0);
+        rtf.CellDouble("@2", p != nullptr ? p->X.GetValue() : 0.0);
+        rtf.CellDouble("@2", p != nullptr ? p->Y.GetValue() : 0.0);
     }
-    RTFX_EndTable();
+    rtf.EndTable();
 
-    RTFX_WriteParagraph(-3, T("Querschnittsdaten"));
-    Tabelle(8, 2.0);
-    Kopf({"Breite", "Höhe", "d1", "d2", "Theta", "Iz", "It", "Iy-Fakt."},
+    rtf.WriteParagraph(-3, T("Querschnittsdaten"));
+    Tabelle(rtf, 8, 2.0);
+    Kopf(rtf, {"Breite", "Höhe", "d1", "d2", "Theta", "Iz", "It", "Iy-Fakt."},
          {"[cm]", "[cm]", "[cm]", "[cm]", "[°]", "[cm 4]", "[cm 4]", "[-]"});
-    RTFX_CellDouble("@2", b.Breite.GetValue() * 100.0);
-    RTFX_CellDouble("@2", b.Hoehe.GetValue() * 100.0);
-    RTFX_CellDouble("@2", b.Cu.GetValue());
-    RTFX_CellDouble("@2", b.Co.GetValue());
-    RTFX_CellDouble("@2", b.Theta.GetValue());
-    RTFX_CellDouble("@0", b.Iz * 1e8);
-    RTFX_CellDouble("@0", b.It * 1e8);
-    RTFX_CellDouble("@2", b.IyFakt.GetValue());
-    RTFX_EndTable();
+    rtf.CellDouble("@2", b.Breite.GetValue() * 100.0);
+    rtf.CellDouble("@2", b.Hoehe.GetValue() * 100.0);
+    rtf.CellDouble("@2", b.Cu.GetValue());
+    rtf.CellDouble("@2", b.Co.GetValue());
+    rtf.CellDouble("@2", b.Theta.GetValue());
+    rtf.CellDouble("@0", b.Iz * 1e8);
+    rtf.CellDouble("@0", b.It * 1e8);
+    rtf.CellDouble("@2", b.IyFakt.GetValue());
+    rtf.EndTable();
     if (!a.baustoffe[0].empty() || !a.baustoffe[1].empty()) {
-        RTFX_WriteParagraph(
-            0, T("Beton") + " " + a.baustoffe[0] + ", " + T("Betonstahl") + " " + a.baustoffe[1]);
-        RTFX_WriteParagraph(0, T("Mindestbiegebewehrung") + " A{\\sub s,min}: " + T("unten") + " " +
-                                   Zahl2(a.asMinUnten) + " cm², " + T("oben") + " " + Zahl2(a.asMinOben) +
-                                   " cm²");
+        rtf.WriteParagraph(0,
+                           T("Beton") + " " + a.baustoffe[0] + ", " + T("Betonstahl") + " " + a.baustoffe[1]);
+        rtf.WriteParagraph(0, T("Mindestbiegebewehrung") + " A{\\sub s,min}: " + T("unten") + " " +
+                                  Zahl2(a.asMinUnten) + " cm², " + T("oben") + " " + Zahl2(a.asMinOben) +
+                                  " cm²");
     }
 
     bool bilderOk = true;
     for (const int k : a.auswahl) {
         const int fall = k >= 1 ? lf + k : lf + n;
-        RTFX_WriteParagraph(-3, k >= 1 ? T("Schnittgrößen ,Bemessung") + " " + KollektivName(model, k)
-                                : ExtremumAusLastfaellen(model)
-                                    ? T("Schnittgrößen extremale Bemessung, Umhüllende der Lastfälle "
-                                        "(charakteristisch, ohne Teilsicherheitsbeiwerte)")
-                                    : T("Schnittgrößen extremale Bemessung, Umhüllende der "
-                                        "Lastkollektive im Grenzzustand der Tragfähigkeit"));
+        rtf.WriteParagraph(-3, k >= 1 ? T("Schnittgrößen ,Bemessung") + " " + KollektivName(model, k)
+                               : ExtremumAusLastfaellen(model)
+                                   ? T("Schnittgrößen extremale Bemessung, Umhüllende der Lastfälle "
+                                       "(charakteristisch, ohne Teilsicherheitsbeiwerte)")
+                                   : T("Schnittgrößen extremale Bemessung, Umhüllende der "
+                                       "Lastkollektive im Grenzzustand der Tragfähigkeit"));
         const bool torsion = b.Torsion != 0;
         if (torsion) {
-            RTFX_WriteParagraph(
+            rtf.WriteParagraph(
                 0, "A{\\sub sw,q}=Bügelbewehrung aus Querkraft,A{\\sub sw,t}=Bügelbewehrung aus Torsion");
-            Tabelle(12, 1.33);
+            Tabelle(rtf, 12, 1.33);
         } else {
-            Tabelle(10, 1.6);
+            Tabelle(rtf, 10, 1.6);
         }
-        RTFX_SetHeaderRows(1);
+        rtf.SetHeaderRows(true);
         std::vector<std::string> namen = {"Lage",
                                           "My",
                                           "{\\f2 e}{\\sub 1.b}",
@@ -180,9 +181,9 @@ bool SchreibeBalkenAusgabe(CKelfData& model, const AusgabeAuftrag& a) {
         namen.push_back("A{\\sub sw,q}");
         einheiten.push_back("[cm²]");
         if (torsion) namen.push_back("A{\\sub sw,t}"), einheiten.push_back("[cm²]");
-        for (const std::string& s : namen) RTFX_CellText(s);
-        for (const std::string& s : einheiten) RTFX_CellText(s);
-        RTFX_SetHeaderRows(0);
+        for (const std::string& s : namen) rtf.CellText(s);
+        for (const std::string& s : einheiten) rtf.CellText(s);
+        rtf.SetHeaderRows(false);
         auto wert = [&](const std::vector<double>& feld, std::size_t j) {
             const std::size_t i = j + static_cast<std::size_t>(fall) * pn;
             return i < feld.size() ? feld[i] : 0.0;
@@ -190,30 +191,30 @@ bool SchreibeBalkenAusgabe(CKelfData& model, const AusgabeAuftrag& a) {
         double lage = 0.0;
         for (std::size_t j = 0; j < pn; ++j) {
             lage += j < b.AbstandArray.size() ? b.AbstandArray[j] : 0.0;
-            RTFX_CellDouble("@2", lage);
+            rtf.CellDouble("@2", lage);
             for (const auto* feld :
                  {&b.MyArray, &b.Eps1bArray, &b.Eps2bArray, &b.AsuArray, &b.AsoArray, &b.QArray})
-                RTFX_CellDouble("@2", wert(*feld, j));
-            if (torsion) RTFX_CellDouble("@2", wert(b.MxArray, j));
+                rtf.CellDouble("@2", wert(*feld, j));
+            if (torsion) rtf.CellDouble("@2", wert(b.MxArray, j));
             for (const auto* feld : {&b.VrdctArray, &b.VrdmaxArray, &b.AssArray})
-                RTFX_CellDouble("@2", wert(*feld, j));
-            if (torsion) RTFX_CellDouble("@2", wert(b.AstArray, j));
+                rtf.CellDouble("@2", wert(*feld, j));
+            if (torsion) rtf.CellDouble("@2", wert(b.AstArray, j));
         }
-        RTFX_EndTable();
+        rtf.EndTable();
         if (a.grafiken) {
             vistra::Scene2D graph;
             graph.SetClientArea(0, 0, 800, 800);
             ZeichneBalken(graph, model, b, k);
             if (graph.SaveAsFile(bild.string()).ok) {
-                RTFX_WriteParagraph(0, "");
-                RTFX_InsertPicture(bild.string(), 1, a.bildgroesse, a.bildgroesse);
+                rtf.WriteParagraph(0, "");
+                rtf.InsertPicture(bild.string(), a.bildgroesse, a.bildgroesse);
             } else {
                 bilderOk = false;
             }
         }
     }
-    if (RTFX_EndDocument(0) != rtfx::Status::Ok || !bilderOk) {
-        ui::MessageBox(T("Balkenausgabe kann nicht erstellt werden") + ": " + RTFX_LastError());
+    if (rtf.EndDocument() != rtfx::Status::Ok || !bilderOk) {
+        ui::MessageBox(T("Balkenausgabe kann nicht erstellt werden") + ": " + rtf.LastError());
         return false;
     }
     const QXDOM_HANDLE ablage = FindeOderNeu(FindeOderNeu(root, "result"), "BalkenAusgabe");

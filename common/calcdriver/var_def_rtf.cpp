@@ -26,7 +26,7 @@ std::string Fixed(double value, int digits) {
 }
 
 std::string Esc(const std::string& text) {
-    return RTFX_Escape(text);
+    return rtfx::Escape(text);
 }
 
 // The taken value's source path as shown: folders joined by " - ".
@@ -55,27 +55,27 @@ std::string PictureExtension(const std::string& fileName) {
     return "bin";
 }
 
-class Writer {
+class VarDefWriter {
 public:
-    explicit Writer(int style) : style_(style) {}
+    explicit VarDefWriter(int style) : style_(style) {}
 
     void Track(RtfxStatus s) {
         if (s != RtfxStatus::Ok && s != RtfxStatus::NoTable && first_ == RtfxStatus::Ok) {
             first_ = s;
-            error_ = RTFX_LastError();
+            error_ = rtf_.LastError();
         }
     }
 
     void CloseTable() {
-        if (open_ != Table::None) Track(RTFX_EndTable());
+        if (open_ != Table::None) Track(rtf_.EndTable());
         open_ = Table::None;
     }
 
     void OpenValueTable() {
         if (open_ == Table::TakeOver) CloseTable();
         if (open_ == Table::None) {
-            Track(RTFX_BeginTable(2, kValueWidths));
-            Track(RTFX_SetHeaderRows(0));
+            Track(rtf_.BeginTable(2, kValueWidths));
+            Track(rtf_.SetHeaderRows(false));
             open_ = Table::Value;
         }
     }
@@ -83,8 +83,8 @@ public:
     void OpenTakeOverTable() {
         if (open_ == Table::Value) CloseTable();
         if (open_ == Table::None) {
-            Track(RTFX_BeginTable(2, kTakeOverWidths));
-            Track(RTFX_SetHeaderRows(0));
+            Track(rtf_.BeginTable(2, kTakeOverWidths));
+            Track(rtf_.SetHeaderRows(false));
             open_ = Table::TakeOver;
         }
     }
@@ -93,17 +93,17 @@ public:
     void Row(const CVarDefEntry& row, const double* widths, const std::string& first,
              const std::string& second) {
         if (style_ == kVarDefRtfCalcDocument) {
-            Track(RTFX_BeginTable(2, widths));
-            Track(RTFX_SetHeaderRows(0));
+            Track(rtf_.BeginTable(2, widths));
+            Track(rtf_.SetHeaderRows(false));
         }
-        Track(RTFX_CellText(ApplyVarDefFormat(first, row.format, row.textHeight)));
-        Track(RTFX_CellText(second));
-        if (style_ == kVarDefRtfCalcDocument) Track(RTFX_EndTable());
+        Track(rtf_.CellText(ApplyVarDefFormat(first, row.format, row.textHeight)));
+        Track(rtf_.CellText(second));
+        if (style_ == kVarDefRtfCalcDocument) Track(rtf_.EndTable());
     }
 
     void Paragraph(int level, const CVarDefEntry& row, const std::string& text) {
         CloseTable();
-        Track(RTFX_WriteParagraph(level, ApplyVarDefFormat(Esc(text), row.format, row.textHeight)));
+        Track(rtf_.WriteParagraph(level, ApplyVarDefFormat(Esc(text), row.format, row.textHeight)));
     }
 
     void Picture(const std::vector<std::uint8_t>& bytes, const std::string& extension, double width,
@@ -125,16 +125,18 @@ public:
                 return;
             }
         }
-        Track(RTFX_InsertPicture(file.string(), 0, width, height));
+        Track(rtf_.InsertPicture(file.string(), width, height));
         std::error_code ec;
         std::filesystem::remove(file, ec);
     }
 
+    rtfx::Writer& Rtf() { return rtf_; }
     bool Ok() const { return first_ == RtfxStatus::Ok; }
     const std::string& Error() const { return error_; }
 
 private:
     enum class Table { None, Value, TakeOver };
+    rtfx::Writer rtf_;
     int style_;
     Table open_ = Table::None;
     RtfxStatus first_ = RtfxStatus::Ok;
@@ -155,10 +157,10 @@ std::string ApplyVarDefFormat(const std::string& text, int format, int textHeigh
 
 bool WriteVarDefRtf(const CVarDefList& list, const std::string& path, int style, std::string* error) {
     const bool print = style != kVarDefRtfCalcDocument;
-    Writer w(print ? kVarDefRtfPrint : kVarDefRtfCalcDocument);
-    const RtfxStatus begun = RTFX_BeginDocument(path, 0, 1, 0, RTFX_HeaderBlock({"nologo"}));
+    VarDefWriter w(print ? kVarDefRtfPrint : kVarDefRtfCalcDocument);
+    const RtfxStatus begun = w.Rtf().BeginDocument(path, 0, rtfx::HeaderBlock({"nologo"}));
     if (begun != RtfxStatus::Ok && begun != RtfxStatus::WriteFailed) {
-        if (error != nullptr) *error = RTFX_LastError();
+        if (error != nullptr) *error = w.Rtf().LastError();
         return false;
     }
     w.Track(begun);
@@ -226,8 +228,8 @@ bool WriteVarDefRtf(const CVarDefList& list, const std::string& path, int style,
         }
     }
     w.CloseTable();
-    if (print && list.bPageBreak == 1) w.Track(RTFX_WriteRtf("{\\page}"));
-    w.Track(RTFX_EndDocument(0));
+    if (print && list.bPageBreak == 1) w.Track(w.Rtf().WriteRtf("{\\page}"));
+    w.Track(w.Rtf().EndDocument());
     if (!w.Ok() && error != nullptr) *error = w.Error();
     return w.Ok();
 }

@@ -6,7 +6,7 @@ namespace settings {
 namespace {
 
 bool RtfWriterStore(std::string_view query, std::string& value) {
-    return RTFX_Setting(query, value) == rtfx::Status::Ok;
+    return rtfx::Setting(query, value) == rtfx::Status::Ok;
 }
 
 ReportSettingStore& CurrentStore() {

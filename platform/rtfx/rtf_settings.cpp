@@ -1,4 +1,4 @@
-// The report settings behind RTFX_Setting ("gets/Key", "sets/Key"): text
+// The report settings behind rtfx::Setting ("gets/Key", "sets/Key"): text
 // values under one key of the user's settings store.
 
 #include <string>

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <sstream>
 
@@ -45,29 +44,14 @@ const char* ToString(Status status) {
     return "?";
 }
 
-// Setting store behind RTFX_Setting (rtf_settings.cpp).
+// Setting store behind Setting (rtf_settings.cpp).
 Status QuerySetting(std::string_view query, std::string& value, std::string& error);
 
 }  // namespace rtfx
 
 namespace {
 
-// The writer holds one document per process, like the library it stands in for.
-struct Writer {
-    std::mutex mutex;
-    std::optional<RtfDocument> doc;
-    std::string outputFile;
-    std::map<std::pair<int, int>, std::vector<std::uint8_t>> bitmaps;
-    std::vector<std::pair<std::size_t, std::string>> laterFiles;  // picture place, its file
-    std::string lastError;
-};
-
-Writer& TheWriter() {
-    static Writer w;
-    return w;
-}
-
-// Files named the Windows way ("folder\Purn_1.rtf") are found all the same.
+// Files named the Windows way ("folder\\Purn_1.rtf") are found all the same.
 fs::path NativePath(std::string path) {
     for (char& c : path) {
         if (c == '\\') c = '/';
@@ -96,75 +80,6 @@ std::span<const std::uint8_t> Bytes(const std::string& s) {
     return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
 
-// Runs `op` on the open document under the lock, recording the error text.
-template <class Op>
-Status WithDocument(Op op) {
-    Writer& w = TheWriter();
-    std::lock_guard lock(w.mutex);
-    w.lastError.clear();
-    if (!w.doc) {
-        w.lastError = "no RTF document is open";
-        return Status::NoDocument;
-    }
-    const Status s = op(*w.doc, w);
-    if (s != Status::Ok && w.lastError.empty()) w.lastError = w.doc->error();
-    return s;
-}
-
-}  // namespace
-
-RtfxStatus RTFX_Reset() {
-    Writer& w = TheWriter();
-    std::lock_guard lock(w.mutex);
-    w.doc.reset();
-    w.laterFiles.clear();
-    w.outputFile.clear();
-    w.lastError.clear();
-    return Status::Ok;
-}
-
-RtfxStatus RTFX_SetOutputFile(const std::string& path) {
-    Writer& w = TheWriter();
-    std::lock_guard lock(w.mutex);
-    w.lastError.clear();
-    w.outputFile = path;
-    return Status::Ok;
-}
-
-RtfxStatus RTFX_BeginDocument(const std::string& path, int /*reserved*/, int /*option*/, int startPage,
-                              std::string_view headerBlock) {
-    Writer& w = TheWriter();
-    std::lock_guard lock(w.mutex);
-    w.lastError.clear();
-    if (w.doc) {
-        w.lastError = "an RTF document is already open (\"" + w.doc->target().string() + "\")";
-        return Status::DocumentOpen;
-    }
-    const std::string& chosen = path.empty() ? w.outputFile : path;
-    if (chosen.empty()) {
-        w.lastError = "no output file for the RTF document";
-        return Status::BadArgument;
-    }
-    const fs::path target = NativePath(chosen);
-    w.doc.emplace(target, startPage, rtfx::ParseHeaderBlock(headerBlock));
-    w.laterFiles.clear();
-    // The document stays open so that the calls that follow keep their order;
-    // the missing folder is reported now and again by RTFX_EndDocument.
-    std::error_code ec;
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    if (!fs::is_directory(folder, ec)) {
-        w.lastError = "the folder \"" + folder.string() + "\" of \"" + target.string() + "\" does not exist";
-        return Status::WriteFailed;
-    }
-    return Status::Ok;
-}
-
-RtfxStatus RTFX_BeginDocument(const std::string& path, int startPage, std::string_view headerBlock) {
-    return RTFX_BeginDocument(path, 0, 1, startPage, headerBlock);
-}
-
-namespace {
-
 // A C header block ends with two NULs in a row (or a NUL at its very start).
 std::string_view CHeaderBlock(const char* block) {
     if (block == nullptr) return {};
@@ -177,18 +92,65 @@ std::string_view CHeaderBlock(const char* block) {
 
 }  // namespace
 
-RtfxStatus RTFX_BeginDocument(const std::string& path, int reserved, int option, int startPage,
-                              const char* headerBlock) {
-    return RTFX_BeginDocument(path, reserved, option, startPage, CHeaderBlock(headerBlock));
+namespace rtfx {
+
+struct Writer::State {
+    std::optional<RtfDocument> doc;
+    std::map<std::pair<int, int>, std::vector<std::uint8_t>> bitmaps;
+    std::vector<std::pair<std::size_t, std::string>> laterFiles;  // picture place, its file
+    std::string lastError;
+};
+
+Writer::Writer() : state_(std::make_unique<State>()) {}
+Writer::~Writer() = default;
+Writer::Writer(Writer&&) noexcept = default;
+Writer& Writer::operator=(Writer&&) noexcept = default;
+
+// Runs `op` on the open document, recording the error text.
+template <class Op>
+Status Writer::WithDocument(Op op) {
+    State& w = *state_;
+    w.lastError.clear();
+    if (!w.doc) {
+        w.lastError = "no RTF document is open";
+        return Status::NoDocument;
+    }
+    const Status s = op(*w.doc, w);
+    if (s != Status::Ok && w.lastError.empty()) w.lastError = w.doc->error();
+    return s;
 }
 
-RtfxStatus RTFX_BeginDocument(const std::string& path, int startPage, const char* headerBlock) {
-    return RTFX_BeginDocument(path, 0, 1, startPage, CHeaderBlock(headerBlock));
+Status Writer::BeginDocument(const std::string& path, int startPage, std::string_view headerBlock) {
+    State& w = *state_;
+    w.lastError.clear();
+    if (w.doc) {
+        w.lastError = "an RTF document is already open (\"" + w.doc->target().string() + "\")";
+        return Status::DocumentOpen;
+    }
+    if (path.empty()) {
+        w.lastError = "no output file for the RTF document";
+        return Status::BadArgument;
+    }
+    const fs::path target = NativePath(path);
+    w.doc.emplace(target, startPage, ParseHeaderBlock(headerBlock));
+    w.laterFiles.clear();
+    // The document stays open so that the calls that follow keep their order;
+    // the missing folder is reported now and again by EndDocument.
+    std::error_code ec;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, ec)) {
+        w.lastError = "the folder \"" + folder.string() + "\" of \"" + target.string() + "\" does not exist";
+        return Status::WriteFailed;
+    }
+    return Status::Ok;
 }
 
-RtfxStatus RTFX_EndDocument(int /*reserved*/) {
-    Writer& w = TheWriter();
-    std::lock_guard lock(w.mutex);
+Status Writer::BeginDocument(const std::string& path, int startPage, const char* headerBlock) {
+    return BeginDocument(path, startPage, CHeaderBlock(headerBlock));
+}
+
+Status Writer::EndDocument() {
+    State& w = *state_;
     w.lastError.clear();
     if (!w.doc) {
         w.lastError = "no RTF document is open";
@@ -215,78 +177,72 @@ RtfxStatus RTFX_EndDocument(int /*reserved*/) {
     const std::string content = w.doc->render();
     const fs::path target = w.doc->target();
     w.doc.reset();
-    const Status written = rtfx::WriteFileAtomically(target, content, w.lastError);
+    const Status written = WriteFileAtomically(target, content, w.lastError);
     if (written != Status::Ok || pictures == Status::Ok) return written;
     w.lastError = pictureError;
     return pictures;
 }
 
-std::string RTFX_HeaderBlock(std::initializer_list<std::string_view> entries) {
-    std::string block;
-    for (std::string_view e : entries) {
-        block += e;
-        block += '\0';
-    }
-    block += '\0';
-    return block;
+void Writer::Discard() {
+    state_->doc.reset();
+    state_->laterFiles.clear();
+    state_->lastError.clear();
 }
 
-RtfxStatus RTFX_WriteParagraph(int level, std::string_view text) {
-    return WithDocument([&](RtfDocument& d, Writer&) { return d.paragraph(level, text); });
+Status Writer::WriteParagraph(int level, std::string_view text) {
+    return WithDocument([&](RtfDocument& d, State&) { return d.paragraph(level, text); });
 }
 
-RtfxStatus RTFX_WriteRtf(std::string_view rtf) {
-    return WithDocument([&](RtfDocument& d, Writer&) { return d.raw(rtf); });
+Status Writer::WriteRtf(std::string_view rtf) {
+    return WithDocument([&](RtfDocument& d, State&) { return d.raw(rtf); });
 }
 
-RtfxStatus RTFX_PageBreak() {
-    return WithDocument([&](RtfDocument& d, Writer&) { return d.pageBreak(); });
+Status Writer::PageBreak() {
+    return WithDocument([&](RtfDocument& d, State&) { return d.pageBreak(); });
 }
 
-RtfxStatus RTFX_BeginTable(std::span<const double> widthsCm) {
-    return WithDocument([&](RtfDocument& d, Writer&) { return d.beginTable(widthsCm); });
+Status Writer::BeginTable(std::span<const double> widthsCm) {
+    return WithDocument([&](RtfDocument& d, State&) { return d.beginTable(widthsCm); });
 }
 
-RtfxStatus RTFX_BeginTable(int columns, const double* widthsCm) {
+Status Writer::BeginTable(int columns, const double* widthsCm) {
     if (columns <= 0 || widthsCm == nullptr) {
-        Writer& w = TheWriter();
-        std::lock_guard lock(w.mutex);
-        w.lastError = "a table needs at least one column and its widths";
+        state_->lastError = "a table needs at least one column and its widths";
         return Status::BadArgument;
     }
-    return RTFX_BeginTable(std::span<const double>(widthsCm, static_cast<std::size_t>(columns)));
+    return BeginTable(std::span<const double>(widthsCm, static_cast<std::size_t>(columns)));
 }
 
-RtfxStatus RTFX_SetHeaderRows(int on) {
-    return WithDocument([&](RtfDocument& d, Writer&) {
-        d.setHeaderRows(on != 0);
+Status Writer::SetHeaderRows(bool on) {
+    return WithDocument([&](RtfDocument& d, State&) {
+        d.setHeaderRows(on);
         return Status::Ok;
     });
 }
 
-RtfxStatus RTFX_EndTable() {
-    return WithDocument([&](RtfDocument& d, Writer&) { return d.endTable(); });
+Status Writer::EndTable() {
+    return WithDocument([&](RtfDocument& d, State&) { return d.endTable(); });
 }
 
-RtfxStatus RTFX_CellText(std::string_view text) {
-    return WithDocument([&](RtfDocument& d, Writer&) { return d.cellText(text); });
+Status Writer::CellText(std::string_view text) {
+    return WithDocument([&](RtfDocument& d, State&) { return d.cellText(text); });
 }
 
-RtfxStatus RTFX_CellInt(std::string_view format, long value) {
+Status Writer::CellInt(std::string_view format, long value) {
     return WithDocument(
-        [&](RtfDocument& d, Writer&) { return d.cellNumber(format, static_cast<double>(value), 0); });
+        [&](RtfDocument& d, State&) { return d.cellNumber(format, static_cast<double>(value), 0); });
 }
 
-RtfxStatus RTFX_CellFloat(std::string_view format, float value) {
-    return WithDocument([&](RtfDocument& d, Writer&) { return d.cellNumber(format, value, 2); });
+Status Writer::CellFloat(std::string_view format, float value) {
+    return WithDocument([&](RtfDocument& d, State&) { return d.cellNumber(format, value, 2); });
 }
 
-RtfxStatus RTFX_CellDouble(std::string_view format, double value) {
-    return WithDocument([&](RtfDocument& d, Writer&) { return d.cellNumber(format, value, 2); });
+Status Writer::CellDouble(std::string_view format, double value) {
+    return WithDocument([&](RtfDocument& d, State&) { return d.cellNumber(format, value, 2); });
 }
 
-RtfxStatus RTFX_CellPicture(const std::string& file, int /*flag*/, double widthCm, double heightCm) {
-    return WithDocument([&](RtfDocument& d, Writer& w) {
+Status Writer::CellPicture(const std::string& file, double widthCm, double heightCm) {
+    return WithDocument([&](RtfDocument& d, State& w) {
         std::string bytes;
         const Status read = ReadWholeFile(NativePath(file), bytes, w.lastError);
         if (read != Status::Ok) {
@@ -297,9 +253,8 @@ RtfxStatus RTFX_CellPicture(const std::string& file, int /*flag*/, double widthC
     });
 }
 
-RtfxStatus RTFX_CellBitmap(int module, int bitmapId, double widthCm, double heightCm, double /*reserved*/,
-                           int /*flag*/) {
-    return WithDocument([&](RtfDocument& d, Writer& w) {
+Status Writer::CellBitmap(int module, int bitmapId, double widthCm, double heightCm) {
+    return WithDocument([&](RtfDocument& d, State& w) {
         const auto it = w.bitmaps.find({module, bitmapId});
         if (it == w.bitmaps.end()) {
             if (d.inTable()) d.emptyCell();
@@ -311,16 +266,14 @@ RtfxStatus RTFX_CellBitmap(int module, int bitmapId, double widthCm, double heig
     });
 }
 
-RtfxStatus RTFX_RegisterBitmap(int module, int bitmapId, std::vector<std::uint8_t> pictureBytes) {
-    Writer& w = TheWriter();
-    std::lock_guard lock(w.mutex);
-    w.lastError.clear();
-    w.bitmaps[{module, bitmapId}] = std::move(pictureBytes);
+Status Writer::RegisterBitmap(int module, int bitmapId, std::vector<std::uint8_t> pictureBytes) {
+    state_->lastError.clear();
+    state_->bitmaps[{module, bitmapId}] = std::move(pictureBytes);
     return Status::Ok;
 }
 
-RtfxStatus RTFX_InsertPicture(const std::string& file, int /*flag*/, double widthCm, double heightCm) {
-    return WithDocument([&](RtfDocument& d, Writer& w) {
+Status Writer::InsertPicture(const std::string& file, double widthCm, double heightCm) {
+    return WithDocument([&](RtfDocument& d, State& w) {
         std::string bytes;
         const Status read = ReadWholeFile(NativePath(file), bytes, w.lastError);
         if (read != Status::Ok) return read;
@@ -328,15 +281,15 @@ RtfxStatus RTFX_InsertPicture(const std::string& file, int /*flag*/, double widt
     });
 }
 
-RtfxStatus RTFX_InsertPictureLater(const std::string& file, double widthCm, double heightCm) {
-    return WithDocument([&](RtfDocument& d, Writer& w) {
+Status Writer::InsertPictureLater(const std::string& file, double widthCm, double heightCm) {
+    return WithDocument([&](RtfDocument& d, State& w) {
         w.laterFiles.emplace_back(d.laterPicture(widthCm, heightCm), file);
         return Status::Ok;
     });
 }
 
-RtfxStatus RTFX_CellPictureLater(const std::string& file, double widthCm, double heightCm) {
-    return WithDocument([&](RtfDocument& d, Writer& w) {
+Status Writer::CellPictureLater(const std::string& file, double widthCm, double heightCm) {
+    return WithDocument([&](RtfDocument& d, State& w) {
         const bool inTable = d.inTable();
         w.laterFiles.emplace_back(d.laterCellPicture(widthCm, heightCm), file);
         if (inTable) return Status::Ok;
@@ -345,15 +298,14 @@ RtfxStatus RTFX_CellPictureLater(const std::string& file, double widthCm, double
     });
 }
 
-RtfxStatus RTFX_InsertRtfFile(const std::string& file, std::string_view /*name*/, int /*mode*/,
-                              int /*flags*/) {
-    return WithDocument([&](RtfDocument& d, Writer& w) {
+Status Writer::InsertRtfFile(const std::string& file) {
+    return WithDocument([&](RtfDocument& d, State& w) {
         std::string content;
         const fs::path path = NativePath(file);
         const Status read = ReadWholeFile(path, content, w.lastError);
         if (read != Status::Ok) return read;
         std::string why;
-        const auto piece = rtfx::ParseRtfPiece(content, why);
+        const auto piece = ParseRtfPiece(content, why);
         if (!piece) {
             w.lastError = std::string("not inserted: ") + why + " (\"" + path.string() + "\")";
             return Status::BadRtf;
@@ -362,23 +314,35 @@ RtfxStatus RTFX_InsertRtfFile(const std::string& file, std::string_view /*name*/
     });
 }
 
-RtfxStatus RTFX_ColourIndex(std::uint8_t red, std::uint8_t green, std::uint8_t blue, int& index) {
-    return WithDocument([&](RtfDocument& d, Writer&) {
+Status Writer::ColourIndex(std::uint8_t red, std::uint8_t green, std::uint8_t blue, int& index) {
+    return WithDocument([&](RtfDocument& d, State&) {
         index = d.colourIndex(red, green, blue);
         return Status::Ok;
     });
 }
 
-RtfxStatus RTFX_Setting(std::string_view query, std::string& value) {
-    Writer& w = TheWriter();
-    std::string error;
-    const Status s = rtfx::QuerySetting(query, value, error);
-    std::lock_guard lock(w.mutex);
-    w.lastError = error;
+const std::string& Writer::LastError() const {
+    return state_->lastError;
+}
+
+std::string HeaderBlock(std::initializer_list<std::string_view> entries) {
+    std::string block;
+    for (std::string_view e : entries) {
+        block += e;
+        block += '\0';
+    }
+    block += '\0';
+    return block;
+}
+
+Status Setting(std::string_view query, std::string& value, std::string* error) {
+    std::string why;
+    const Status s = QuerySetting(query, value, why);
+    if (error != nullptr) *error = why;
     return s;
 }
 
-std::string RTFX_Escape(std::string_view userText) {
+std::string Escape(std::string_view userText) {
     std::string out;
     out.reserve(userText.size() + 8);
     for (char c : userText) {
@@ -404,8 +368,4 @@ std::string RTFX_Escape(std::string_view userText) {
     return out;
 }
 
-std::string RTFX_LastError() {
-    Writer& w = TheWriter();
-    std::lock_guard lock(w.mutex);
-    return w.lastError;
-}
+}  // namespace rtfx

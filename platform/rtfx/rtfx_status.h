@@ -1,6 +1,6 @@
 #pragma once
 // Result of every operation of the RTF writer. Anything but Ok comes with a
-// text in RTFX_LastError() that names the file and the cause.
+// text in the writer's LastError() that names the file and the cause.
 
 namespace rtfx {
 

@@ -18,35 +18,36 @@ public:
     explicit ProtocolWriter(std::string& error) : error_(error) {}
     bool Begin(const std::string& path, const std::string& title) {
         path_ = path;
-        return Ok(RTFX_BeginDocument(path, 1, RTFX_HeaderBlock({kHeaderName, "Titel=" + title, "nologo"})),
+        return Ok(rtf_.BeginDocument(path, 1, rtfx::HeaderBlock({kHeaderName, "Titel=" + title, "nologo"})),
                   false);
     }
-    bool End() { return Ok(RTFX_EndDocument(0), false); }  // closes whatever the result
-    void Heading(int level, const std::string& text) { Ok(RTFX_WriteParagraph(level, RTFX_Escape(text))); }
-    void Text(const std::string& text) { Ok(RTFX_WriteParagraph(0, RTFX_Escape(text))); }
+    bool End() { return Ok(rtf_.EndDocument(), false); }  // closes whatever the result
+    void Heading(int level, const std::string& text) { Ok(rtf_.WriteParagraph(level, rtfx::Escape(text))); }
+    void Text(const std::string& text) { Ok(rtf_.WriteParagraph(0, rtfx::Escape(text))); }
     void Table(std::initializer_list<double> widths) {
         const std::vector<double> w(widths);
-        Ok(RTFX_BeginTable(std::span<const double>(w)));
+        Ok(rtf_.BeginTable(std::span<const double>(w)));
     }
-    void HeaderRows(bool on) { Ok(RTFX_SetHeaderRows(on ? 1 : 0)); }
-    void Cell(const std::string& text) { Ok(RTFX_CellText(RTFX_Escape(text))); }
-    void Number(double value) { Ok(RTFX_CellDouble("@2", value)); }
-    void EndTable() { Ok(RTFX_EndTable()); }
+    void HeaderRows(bool on) { Ok(rtf_.SetHeaderRows(on)); }
+    void Cell(const std::string& text) { Ok(rtf_.CellText(rtfx::Escape(text))); }
+    void Number(double value) { Ok(rtf_.CellDouble("@2", value)); }
+    void EndTable() { Ok(rtf_.EndTable()); }
     bool failed() const { return failed_; }
 
 private:
     bool Ok(RtfxStatus status, bool closeOnFailure = true) {
         if (status == RtfxStatus::Ok || failed_) return !failed_ && status == RtfxStatus::Ok;
         failed_ = true;
-        error_ = "Das Protokoll der Lastkombinationen konnte nicht geschrieben werden: " + RTFX_LastError();
+        error_ = "Das Protokoll der Lastkombinationen konnte nicht geschrieben werden: " + rtf_.LastError();
         if (closeOnFailure) {
             // Closes the document; a partial protocol is not left behind.
-            RTFX_EndDocument(0);
+            rtf_.EndDocument();
             std::error_code ec;
             std::filesystem::remove(path_, ec);
         }
         return false;
     }
+    rtfx::Writer rtf_;
     std::string& error_;
     std::string path_;
     bool failed_ = false;

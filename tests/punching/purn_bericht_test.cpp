@@ -63,10 +63,7 @@ protected:
         alt_ = fs::current_path();
         fs::current_path(arbeit_.path());
     }
-    void TearDown() override {
-        fs::current_path(alt_);
-        RTFX_Reset();
-    }
+    void TearDown() override { fs::current_path(alt_); }
 
     static PurnDruckKopf Kopf() {
         PurnDruckKopf k;
@@ -81,7 +78,7 @@ protected:
         EXPECT_EQ(f.werte.ausgang, erwartet) << f.ResultText;
         const PurnDruck d =
             PurnDrucken(Kopf(), f, PurnDruckMaterialAus(Material(), f), ordner_.path().string());
-        EXPECT_EQ(d.status, RtfxStatus::Ok) << RTFX_LastError();
+        EXPECT_EQ(d.status, RtfxStatus::Ok) << d.fehler;
         EXPECT_TRUE(fs::exists(d.pfad));
         return d.pfad;
     }

@@ -86,17 +86,17 @@ TEST(PurnHilfen, TraceMeldungWritesOnlyIntoAnOpenTrace) {
 }
 
 TEST(PurnHilfen, LeerAbsaetzeWritesBlankParagraphsAndPassesTheWritersFailureOn) {
-    RTFX_Reset();
-    EXPECT_EQ(LeerAbsaetze(0), RtfxStatus::Ok) << "nothing to write";
-    EXPECT_EQ(LeerAbsaetze(-2), RtfxStatus::Ok);
-    EXPECT_EQ(LeerAbsaetze(1), RtfxStatus::NoDocument);
+    rtfx::Writer writer;
+    EXPECT_EQ(LeerAbsaetze(writer, 0), RtfxStatus::Ok) << "nothing to write";
+    EXPECT_EQ(LeerAbsaetze(writer, -2), RtfxStatus::Ok);
+    EXPECT_EQ(LeerAbsaetze(writer, 1), RtfxStatus::NoDocument);
 
     const std::string datei = ::testing::TempDir() + "purn_leer_" + std::to_string(::getpid()) + ".rtf";
-    ASSERT_EQ(RTFX_BeginDocument(datei, 0, RTFX_HeaderBlock({"Name=Test"})), RtfxStatus::Ok);
-    RTFX_WriteParagraph(0, "vorher");
-    EXPECT_EQ(LeerAbsaetze(2), RtfxStatus::Ok);
-    RTFX_WriteParagraph(0, "nachher");
-    ASSERT_EQ(RTFX_EndDocument(), RtfxStatus::Ok);
+    ASSERT_EQ(writer.BeginDocument(datei, 0, rtfx::HeaderBlock({"Name=Test"})), RtfxStatus::Ok);
+    writer.WriteParagraph(0, "vorher");
+    EXPECT_EQ(LeerAbsaetze(writer, 2), RtfxStatus::Ok);
+    writer.WriteParagraph(0, "nachher");
+    ASSERT_EQ(writer.EndDocument(), RtfxStatus::Ok);
     std::FILE* f = std::fopen(datei.c_str(), "rb");
     ASSERT_NE(f, nullptr);
     std::string rtf(1 << 16, '\0');

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "chapters/ausgabe/ausgabe_kapitel.h"
@@ -46,6 +47,29 @@ void Quadrat(CKelfData& m) {
     m.Norm = 1;
     m.AnzahlLastfaelle = 1;
     testmodell::Last(m, 1, CKelfLast::kFlaechenlast, "1", 1);
+}
+
+// A punching point at plate point `punkt` (EC2, C30/37, B500B, column 40 × 40 cm, hm = 20 cm) under `last`
+// kN.
+std::unique_ptr<CPurnDaten> Durchstanzpunkt(int punkt, double last) {
+    auto p = std::make_unique<CPurnDaten>();
+    p->BemV = 2;
+    p->Btg = 4;
+    p->Stg = 1;
+    p->ipktnr = punkt;
+    p->iUebDiff = -1;
+    p->D = 25.0;
+    p->Dboksi = 5.0;
+    p->Dboeta = 5.0;
+    p->Dst = 40.0;
+    p->Bst = 40.0;
+    p->Rd = 1000.0;
+    p->Rb = 1000.0;
+    p->Asx = 20.0;
+    p->Asy = 20.0;
+    p->Lf = 1;
+    p->Lasten[0].Aufla = last;
+    return p;
 }
 
 class Bericht : public ::testing::Test {
@@ -492,6 +516,55 @@ TEST(BerichtBilder, ViewOnlyCallsWriteNothing) {
     EXPECT_EQ(a.Fehler(), "");
     EXPECT_TRUE(a.Hinweise().empty());
     EXPECT_EQ(m.Darstellung.BildBreite, 321);
+}
+
+// Two reports written at the same time in one process, each with its punching pieces (documents of
+// their own, written while the other report is under way): each is byte for byte the report written
+// alone.
+TEST(BerichtNebeneinander, TwoReportsAtOnceAreEachTheSameAsAlone) {
+    os::PrivateTempFolder ordner("bericht-nebeneinander");
+    ASSERT_TRUE(ordner.valid()) << ordner.error();
+    struct Position {
+        fs::path datei;
+        std::string allein;
+    };
+    std::array<Position, 2> positionen;
+    for (std::size_t i = 0; i < positionen.size(); ++i) {
+        CKelfData m;
+        Quadrat(m);
+        m.Lasten.GetTail()->Lasttext = i == 0 ? "Nutzlast über EG" : "Nutzlast {OG} ≤ 5 kN/m²";
+        m.PurnDaten.push_back(Durchstanzpunkt(5, i == 0 ? 300.0 : 450.0));
+        if (i == 1) m.PurnDaten.push_back(Durchstanzpunkt(3, 120.0));
+        positionen[i].datei = ordner.path() / ("pos" + std::to_string(i) + ".qxx");
+        const QXDOM_HANDLE neu = QXDOM_CreateDoc(positionen[i].datei.string());
+        m.WriteData(neu);
+        ASSERT_EQ(QXDOM_SaveDoc(neu), 1);
+        QXDOM_CloseDoc(neu);
+    }
+    // The report of position i into `name`; its bytes.
+    const auto melde = [&](std::size_t i, const std::string& name) {
+        const QXDOM_HANDLE doc = QXDOM_OpenDoc(positionen[i].datei.string());
+        kelf::bericht::BerichtAuftrag auftrag;
+        auftrag.ausgabe = (ordner.path() / name).string();
+        auftrag.auswahl = kelf::bericht::Auswahl::Alle;
+        const kelf::bericht::BerichtErgebnis e = kelf::bericht::ErstelleBericht(doc, auftrag);
+        QXDOM_CloseDoc(doc);
+        return e.fehler.empty() ? bericht_test::LiesDatei(e.datei) : "Fehler: " + e.fehler;
+    };
+    for (std::size_t i = 0; i < positionen.size(); ++i) {
+        positionen[i].allein = melde(i, "allein" + std::to_string(i) + ".rtf");
+        ASSERT_NE(positionen[i].allein.find("Durchstanznachweis am Plattenpunkt 5"), std::string::npos)
+            << positionen[i].allein.substr(0, 400);
+    }
+    ASSERT_NE(positionen[0].allein, positionen[1].allein);
+    for (int runde = 0; runde < 3; ++runde) {
+        std::array<std::string, 2> zugleich;
+        std::thread neben([&] { zugleich[1] = melde(1, "zugleich1.rtf"); });
+        zugleich[0] = melde(0, "zugleich0.rtf");
+        neben.join();
+        for (std::size_t i = 0; i < positionen.size(); ++i)
+            EXPECT_TRUE(zugleich[i] == positionen[i].allein) << "Runde " << runde << ", Position " << i;
+    }
 }
 
 // "--all" offers every picture item of the tree, the 3D ones as well as the 2D ones.

@@ -50,7 +50,7 @@ protected:
         const std::string datei = (ordner_.path() / "b.rtf").string();
         const ExtremalTabellen tab = BerechneExtremalwerteBettung(m_);
         RtfSchreiber rtf;
-        ASSERT_TRUE(rtf.Beginne(datei, 1, RTFX_HeaderBlock({"Name=Test"})));
+        ASSERT_TRUE(rtf.Beginne(datei, 1, rtfx::HeaderBlock({"Name=Test"})));
         BettungsKapitel k;
         k.rtf = &rtf;
         k.model = &m_;

@@ -74,7 +74,7 @@ protected:
         std::sort(codes.begin(), codes.end());
         const std::string datei = (ordner_.path() / "b.rtf").string();
         kelf::bericht::RtfSchreiber rtf;
-        ASSERT_TRUE(rtf.Beginne(datei, 1, RTFX_HeaderBlock({"Name=Test"})));
+        ASSERT_TRUE(rtf.Beginne(datei, 1, rtfx::HeaderBlock({"Name=Test"})));
         BewehrungsKapitel k;
         k.rtf = &rtf;
         k.model = &m_;

@@ -101,7 +101,7 @@ inline std::string Kapitel(CKelfData& m, std::int32_t kapitel, std::vector<std::
                            const std::string& datei, std::vector<std::string>* hinweise = nullptr) {
     const kelf::bericht::ExtremalTabellen tab = kelf::bericht::BerechneExtremalwerte(m);
     kelf::bericht::RtfSchreiber rtf;
-    rtf.Beginne(datei, 1, RTFX_HeaderBlock({"Name=Test"}));
+    rtf.Beginne(datei, 1, rtfx::HeaderBlock({"Name=Test"}));
     kelf::bericht::ErgebnisKapitelDienste d;
     d.hinweis = [&](const std::string& h) {
         if (hinweise != nullptr) hinweise->push_back(h);
@@ -122,7 +122,7 @@ inline std::vector<std::string> SchnittTabelle(CKelfData& m, int fall, int schni
                                                const std::string& datei) {
     const kelf::bericht::ExtremalTabellen tab = kelf::bericht::BerechneExtremalwerte(m);
     kelf::bericht::RtfSchreiber rtf;
-    rtf.Beginne(datei, 1, RTFX_HeaderBlock({"Name=Test"}));
+    rtf.Beginne(datei, 1, rtfx::HeaderBlock({"Name=Test"}));
     kelf::bericht::ErgebnisKapitel(m, rtf, tab, {}).WriteSchnittwerte(fall, schnitt, art, {}, 0);
     rtf.Beende();
     std::vector<std::string> t;

@@ -79,7 +79,7 @@ protected:
     std::string Schreibe(F schreiben) {
         const std::string datei = (ordner_.path() / "n.rtf").string();
         RtfSchreiber rtf;
-        EXPECT_TRUE(rtf.Beginne(datei, 1, RTFX_HeaderBlock({"Name=Test"})));
+        EXPECT_TRUE(rtf.Beginne(datei, 1, rtfx::HeaderBlock({"Name=Test"})));
         NachweisKapitel k{&rtf, &m_, [this](const std::string& t) { hinweise_.push_back(t); }, staebe_};
         schreiben(k);
         EXPECT_TRUE(rtf.Beende()) << rtf.Fehler();

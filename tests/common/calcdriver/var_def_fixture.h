@@ -105,11 +105,7 @@ inline void FillMixedList(CVarDefList& list) {
 
 class VarDefRtf : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.valid()) << dir_.error();
-        RTFX_Reset();
-    }
-    void TearDown() override { RTFX_Reset(); }
+    void SetUp() override { ASSERT_TRUE(dir_.valid()) << dir_.error(); }
     fs::path Path(const std::string& name) const { return dir_.path() / name; }
 
     os::PrivateTempFolder dir_{"calcdriver-rtf"};

@@ -328,7 +328,7 @@ TEST(ReportSettings, ShareTheRtfWritersStore) {
     std::string viewer = "/opt/plumo";
     ASSERT_TRUE(settings::ReportSetting("sets/Lister", viewer));
     std::string seen = "unchanged";
-    ASSERT_EQ(RTFX_Setting("gets/lister", seen), rtfx::Status::Ok);
+    ASSERT_EQ(rtfx::Setting("gets/lister", seen), rtfx::Status::Ok);
     EXPECT_EQ(seen, "/opt/plumo");
     std::string missing = "default";
     EXPECT_FALSE(settings::ReportSetting("gets/NieGesetzt", missing));

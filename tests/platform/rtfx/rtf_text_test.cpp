@@ -85,7 +85,7 @@ TEST(RtfText, StrayBracesCannotBreakTheDocument) {
 
 TEST(RtfText, UserTextStaysLiteral) {
     const std::string user = "Pos {7} \\b C:\\Temp\nzweite Zeile";
-    EXPECT_EQ(RTFX_Escape(user), "Pos \\{7\\} \\\\b C:\\\\Temp\\line zweite Zeile");
+    EXPECT_EQ(rtfx::Escape(user), "Pos \\{7\\} \\\\b C:\\\\Temp\\line zweite Zeile");
     std::string out;
     AppendLiteralText(out, "{x}\\par \xC3\xA4\xCF\x83");
     EXPECT_EQ(out, "\\{x\\}\\\\par \\'e4\\u963?");
@@ -115,7 +115,7 @@ TEST(RtfText, NumberCells) {
 
 TEST(RtfText, HeaderBlock) {
     const std::string block =
-        RTFX_HeaderBlock({"Name=QX-Kelf", "Titel=Platte", "Version=V 1.00", "@T=frei", "nologo"});
+        rtfx::HeaderBlock({"Name=QX-Kelf", "Titel=Platte", "Version=V 1.00", "@T=frei", "nologo"});
     EXPECT_EQ(block.size(), std::string("Name=QX-Kelf_Titel=Platte_Version=V 1.00_@T=frei_nologo__").size());
     const HeaderFields h = ParseHeaderBlock(block);
     EXPECT_EQ(h.name, "QX-Kelf");

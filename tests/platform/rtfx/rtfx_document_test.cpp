@@ -37,11 +37,7 @@ void ExpectInOrder(const std::string& text, const std::vector<std::string>& want
 
 class RtfxDocument : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.valid()) << dir_.error();
-        RTFX_Reset();
-    }
-    void TearDown() override { RTFX_Reset(); }
+    void SetUp() override { ASSERT_TRUE(dir_.valid()) << dir_.error(); }
     std::string Path(const std::string& name) const { return (dir_.path() / name).string(); }
     // Files of the folder other than `keep`.
     std::vector<std::string> Others(const std::string& keep) const {
@@ -53,29 +49,30 @@ protected:
     }
 
     os::PrivateTempFolder dir_{"rtfx-test"};
+    rtfx::Writer rtf_;
 };
 
 TEST_F(RtfxDocument, OperationsNeedAnOpenDocumentAndOneAtATime) {
-    EXPECT_EQ(RTFX_WriteParagraph(0, "x"), RtfxStatus::NoDocument);
-    EXPECT_EQ(RTFX_CellText("x"), RtfxStatus::NoDocument);
-    EXPECT_EQ(RTFX_EndDocument(0), RtfxStatus::NoDocument);
-    EXPECT_FALSE(RTFX_LastError().empty());
-    EXPECT_EQ(RTFX_BeginDocument("", 0, RTFX_HeaderBlock({"nologo"})),
+    EXPECT_EQ(rtf_.WriteParagraph(0, "x"), RtfxStatus::NoDocument);
+    EXPECT_EQ(rtf_.CellText("x"), RtfxStatus::NoDocument);
+    EXPECT_EQ(rtf_.EndDocument(), RtfxStatus::NoDocument);
+    EXPECT_FALSE(rtf_.LastError().empty());
+    EXPECT_EQ(rtf_.BeginDocument("", 0, rtfx::HeaderBlock({"nologo"})),
               RtfxStatus::BadArgument);  // no path at all
 
-    // The output file of RTFX_SetOutputFile serves an empty path; backslashes are folder separators.
-    ASSERT_EQ(RTFX_SetOutputFile(dir_.path().string() + "\\erst.rtf"), RtfxStatus::Ok);
-    ASSERT_EQ(RTFX_BeginDocument("", 0, RTFX_HeaderBlock({"nologo"})), RtfxStatus::Ok);
-    EXPECT_EQ(RTFX_BeginDocument(Path("zweit.rtf"), 0, RTFX_HeaderBlock({})), RtfxStatus::DocumentOpen);
-    EXPECT_EQ(RTFX_WriteParagraph(0, "Inhalt"), RtfxStatus::Ok);
-    ASSERT_EQ(RTFX_EndDocument(0), RtfxStatus::Ok) << RTFX_LastError();
+    // Backslashes are folder separators.
+    ASSERT_EQ(rtf_.BeginDocument(dir_.path().string() + "\\erst.rtf", 0, rtfx::HeaderBlock({"nologo"})),
+              RtfxStatus::Ok);
+    EXPECT_EQ(rtf_.BeginDocument(Path("zweit.rtf"), 0, rtfx::HeaderBlock({})), RtfxStatus::DocumentOpen);
+    EXPECT_EQ(rtf_.WriteParagraph(0, "Inhalt"), RtfxStatus::Ok);
+    ASSERT_EQ(rtf_.EndDocument(), RtfxStatus::Ok) << rtf_.LastError();
     EXPECT_TRUE(fs::exists(Path("erst.rtf")));
-    EXPECT_EQ(RTFX_WriteParagraph(0, "x"), RtfxStatus::NoDocument);  // closed
+    EXPECT_EQ(rtf_.WriteParagraph(0, "x"), RtfxStatus::NoDocument);  // closed
 
-    // Reset forgets an open document: nothing is written.
-    ASSERT_EQ(RTFX_BeginDocument(Path("verworfen.rtf"), 0, RTFX_HeaderBlock({})), RtfxStatus::Ok);
-    RTFX_Reset();
-    EXPECT_EQ(RTFX_EndDocument(0), RtfxStatus::NoDocument);
+    // Discard forgets an open document: nothing is written.
+    ASSERT_EQ(rtf_.BeginDocument(Path("verworfen.rtf"), 0, rtfx::HeaderBlock({})), RtfxStatus::Ok);
+    rtf_.Discard();
+    EXPECT_EQ(rtf_.EndDocument(), RtfxStatus::NoDocument);
     EXPECT_FALSE(fs::exists(Path("verworfen.rtf")));
 }
 
@@ -84,8 +81,8 @@ TEST_F(RtfxDocument, HeaderBlockFromACBufferIsReadToItsEnd) {
     char block[256];
     std::snprintf(block, sizeof block, "Name=%s%cTitel=%s%cVersion=%s%c%s%cnologo%c%c", "QX-Kelf", 0,
                   "Durchstanznachweis", 0, "V 2.10", 0, "@T={frei}", 0, 0, 0);
-    ASSERT_EQ(RTFX_BeginDocument(Path("k.rtf"), 7, block), RtfxStatus::Ok);
-    ASSERT_EQ(RTFX_EndDocument(0), RtfxStatus::Ok);
+    ASSERT_EQ(rtf_.BeginDocument(Path("k.rtf"), 7, block), RtfxStatus::Ok);
+    ASSERT_EQ(rtf_.EndDocument(), RtfxStatus::Ok);
     const std::string rtf = ReadFile(Path("k.rtf"));
     const std::string head = rtf.substr(rtf.find("{\\header"));
     ExpectInOrder(head, {"QX-Kelf", "Durchstanznachweis", "V 2.10", "\\{frei\\}"});
@@ -93,28 +90,27 @@ TEST_F(RtfxDocument, HeaderBlockFromACBufferIsReadToItsEnd) {
 }
 
 TEST_F(RtfxDocument, TableRowsFillAndCloseCleanly) {
-    ASSERT_EQ(RTFX_BeginDocument(Path("t.rtf"), 0, 1, 5, RTFX_HeaderBlock({"Name=N", "nologo"})),
-              RtfxStatus::Ok);
+    ASSERT_EQ(rtf_.BeginDocument(Path("t.rtf"), 5, rtfx::HeaderBlock({"Name=N", "nologo"})), RtfxStatus::Ok);
     const double head[] = {2.4, 1.3};
     const double body[] = {1.2, 1.2, 1.3};
-    ASSERT_EQ(RTFX_BeginTable(2, head), RtfxStatus::Ok);
-    RTFX_SetHeaderRows(1);
-    RTFX_CellText("Koordinaten");
-    RTFX_CellText("Platte");
-    RTFX_BeginTable(3, body);  // the layout changes inside the table
-    RTFX_SetHeaderRows(1);
-    RTFX_CellText("X");
-    RTFX_CellText("Y");
-    RTFX_CellText("Nr.");
-    RTFX_SetHeaderRows(0);
-    for (int i = 0; i < 7; ++i) RTFX_CellInt("@0", i);  // 2 full rows and one begun
-    EXPECT_EQ(RTFX_EndTable(), RtfxStatus::Ok);
-    EXPECT_EQ(RTFX_EndTable(), RtfxStatus::Ok);  // nothing open: nothing to do
-    RTFX_BeginTable(3, body);                    // a second table right after the first
-    RTFX_CellText("a");
-    RTFX_WriteParagraph(0, "nach der Tabelle");  // closes the table, its row filled up
-    EXPECT_EQ(RTFX_CellText("lose"), RtfxStatus::NoTable);
-    ASSERT_EQ(RTFX_EndDocument(0), RtfxStatus::Ok) << RTFX_LastError();
+    ASSERT_EQ(rtf_.BeginTable(2, head), RtfxStatus::Ok);
+    rtf_.SetHeaderRows(true);
+    rtf_.CellText("Koordinaten");
+    rtf_.CellText("Platte");
+    rtf_.BeginTable(3, body);  // the layout changes inside the table
+    rtf_.SetHeaderRows(true);
+    rtf_.CellText("X");
+    rtf_.CellText("Y");
+    rtf_.CellText("Nr.");
+    rtf_.SetHeaderRows(false);
+    for (int i = 0; i < 7; ++i) rtf_.CellInt("@0", i);  // 2 full rows and one begun
+    EXPECT_EQ(rtf_.EndTable(), RtfxStatus::Ok);
+    EXPECT_EQ(rtf_.EndTable(), RtfxStatus::Ok);  // nothing open: nothing to do
+    rtf_.BeginTable(3, body);                    // a second table right after the first
+    rtf_.CellText("a");
+    rtf_.WriteParagraph(0, "nach der Tabelle");  // closes the table, its row filled up
+    EXPECT_EQ(rtf_.CellText("lose"), RtfxStatus::NoTable);
+    ASSERT_EQ(rtf_.EndDocument(), RtfxStatus::Ok) << rtf_.LastError();
 
     const std::string rtf = ReadFile(Path("t.rtf"));
     // A row repeats no definition: one is written where the layout or the head mark changes (the
@@ -139,58 +135,58 @@ TEST_F(RtfxDocument, TableRowsFillAndCloseCleanly) {
 TEST_F(RtfxDocument, FailedWritesLeaveNoFileAndKeepTheOldOne) {
     // A missing folder is reported when the document begins and when it ends.
     const std::string missing = Path("fehlt/bericht.rtf");
-    EXPECT_EQ(RTFX_BeginDocument(missing, 0, RTFX_HeaderBlock({})), RtfxStatus::WriteFailed);
-    EXPECT_NE(RTFX_LastError().find("fehlt"), std::string::npos);
-    EXPECT_EQ(RTFX_WriteParagraph(0, "x"), RtfxStatus::Ok);
-    EXPECT_EQ(RTFX_EndDocument(0), RtfxStatus::WriteFailed);
+    EXPECT_EQ(rtf_.BeginDocument(missing, 0, rtfx::HeaderBlock({})), RtfxStatus::WriteFailed);
+    EXPECT_NE(rtf_.LastError().find("fehlt"), std::string::npos);
+    EXPECT_EQ(rtf_.WriteParagraph(0, "x"), RtfxStatus::Ok);
+    EXPECT_EQ(rtf_.EndDocument(), RtfxStatus::WriteFailed);
     EXPECT_FALSE(fs::exists(missing));
 
     // A full disk: the file size limit makes the write fail half-way.
     const std::string target = Path("bericht.rtf");
     WriteFile(target, std::string("alter Bericht"));
-    ASSERT_EQ(RTFX_BeginDocument(target, 0, RTFX_HeaderBlock({})), RtfxStatus::Ok);
-    for (int i = 0; i < 200; ++i) RTFX_WriteParagraph(0, "eine Zeile Text, die den Bericht lang macht");
+    ASSERT_EQ(rtf_.BeginDocument(target, 0, rtfx::HeaderBlock({})), RtfxStatus::Ok);
+    for (int i = 0; i < 200; ++i) rtf_.WriteParagraph(0, "eine Zeile Text, die den Bericht lang macht");
     rlimit old{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
     rlimit small = old;
     small.rlim_cur = 4096;
     auto* previous = signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const RtfxStatus status = RTFX_EndDocument(0);
+    const RtfxStatus status = rtf_.EndDocument();
     setrlimit(RLIMIT_FSIZE, &old);
     signal(SIGXFSZ, previous);
     EXPECT_EQ(status, RtfxStatus::WriteFailed);
-    EXPECT_NE(RTFX_LastError().find("bericht.rtf"), std::string::npos) << RTFX_LastError();
+    EXPECT_NE(rtf_.LastError().find("bericht.rtf"), std::string::npos) << rtf_.LastError();
     EXPECT_EQ(ReadFile(target), "alter Bericht");
     EXPECT_TRUE(Others("bericht.rtf").empty());  // no temporary file left beside it
 
     // The same document written without a limit replaces the old file.
-    ASSERT_EQ(RTFX_BeginDocument(target, 0, RTFX_HeaderBlock({})), RtfxStatus::Ok);
-    RTFX_WriteParagraph(0, "neu");
-    ASSERT_EQ(RTFX_EndDocument(0), RtfxStatus::Ok) << RTFX_LastError();
+    ASSERT_EQ(rtf_.BeginDocument(target, 0, rtfx::HeaderBlock({})), RtfxStatus::Ok);
+    rtf_.WriteParagraph(0, "neu");
+    ASSERT_EQ(rtf_.EndDocument(), RtfxStatus::Ok) << rtf_.LastError();
     EXPECT_EQ(ReadFile(target).rfind("{\\rtf1", 0), 0u);
     EXPECT_TRUE(Others("bericht.rtf").empty());
 }
 
 TEST_F(RtfxDocument, RawRtfAndPicturesThatCannotBeUsedAreRefused) {
-    ASSERT_EQ(RTFX_BeginDocument(Path("r.rtf"), 0, RTFX_HeaderBlock({})), RtfxStatus::Ok);
-    EXPECT_EQ(RTFX_WriteRtf("{\\page}"), RtfxStatus::Ok);
-    EXPECT_EQ(RTFX_WriteRtf("}\\b x{"), RtfxStatus::BadRtf);  // would close the document early
-    EXPECT_EQ(RTFX_WriteRtf("{\\bin18446744073709551591 x}"), RtfxStatus::BadRtf);  // length wraps
-    EXPECT_EQ(RTFX_WriteRtf("{\\bin40 short}"), RtfxStatus::BadRtf);  // more than the text holds
-    EXPECT_EQ(RTFX_CellText("{\\b offen"), RtfxStatus::NoTable);
+    ASSERT_EQ(rtf_.BeginDocument(Path("r.rtf"), 0, rtfx::HeaderBlock({})), RtfxStatus::Ok);
+    EXPECT_EQ(rtf_.WriteRtf("{\\page}"), RtfxStatus::Ok);
+    EXPECT_EQ(rtf_.WriteRtf("}\\b x{"), RtfxStatus::BadRtf);  // would close the document early
+    EXPECT_EQ(rtf_.WriteRtf("{\\bin18446744073709551591 x}"), RtfxStatus::BadRtf);  // length wraps
+    EXPECT_EQ(rtf_.WriteRtf("{\\bin40 short}"), RtfxStatus::BadRtf);  // more than the text holds
+    EXPECT_EQ(rtf_.CellText("{\\b offen"), RtfxStatus::NoTable);
     WriteFile(Path("kaputt.png"), std::string("\x89PNG\r\n\x1a\n", 8));
-    EXPECT_EQ(RTFX_InsertPicture(Path("kaputt.png"), 1, 5.0, 0.0), RtfxStatus::BadPicture);
-    EXPECT_EQ(RTFX_InsertPicture(Path("fehlt.emf"), 1, 5.0, 0.0), RtfxStatus::NotFound);
-    EXPECT_EQ(RTFX_InsertRtfFile(Path("fehlt.rtf")), RtfxStatus::NotFound);
+    EXPECT_EQ(rtf_.InsertPicture(Path("kaputt.png"), 5.0, 0.0), RtfxStatus::BadPicture);
+    EXPECT_EQ(rtf_.InsertPicture(Path("fehlt.emf"), 5.0, 0.0), RtfxStatus::NotFound);
+    EXPECT_EQ(rtf_.InsertRtfFile(Path("fehlt.rtf")), RtfxStatus::NotFound);
     const double w[] = {3.0, 3.0};
-    RTFX_BeginTable(2, w);
-    EXPECT_EQ(RTFX_CellPicture(Path("fehlt.emf"), 1, 2.0, 2.0), RtfxStatus::NotFound);
-    EXPECT_EQ(RTFX_CellBitmap(1, 2068, 2.0, 0.7, 0.0, 1), RtfxStatus::NotFound);
-    RTFX_RegisterBitmap(1, 2068, rtfx_test::MakePng(20, 7, 0, 0, 0));
-    EXPECT_EQ(RTFX_CellBitmap(1, 2068, 2.0, 0.7, 0.0, 1), RtfxStatus::Ok);
-    RTFX_EndTable();
-    ASSERT_EQ(RTFX_EndDocument(0), RtfxStatus::Ok);
+    rtf_.BeginTable(2, w);
+    EXPECT_EQ(rtf_.CellPicture(Path("fehlt.emf"), 2.0, 2.0), RtfxStatus::NotFound);
+    EXPECT_EQ(rtf_.CellBitmap(1, 2068, 2.0, 0.7), RtfxStatus::NotFound);
+    rtf_.RegisterBitmap(1, 2068, rtfx_test::MakePng(20, 7, 0, 0, 0));
+    EXPECT_EQ(rtf_.CellBitmap(1, 2068, 2.0, 0.7), RtfxStatus::Ok);
+    rtf_.EndTable();
+    ASSERT_EQ(rtf_.EndDocument(), RtfxStatus::Ok);
     const std::string rtf = ReadFile(Path("r.rtf"));
     EXPECT_EQ(rtf.find("}\\b x{"), std::string::npos);
     EXPECT_EQ(Count(rtf, "\\cell\n"), 4u);  // failed cells stay as empty cells: the columns keep in step
@@ -212,6 +208,56 @@ TEST_F(RtfxDocument, RawRtfAndPicturesThatCannotBeUsedAreRefused) {
 // Pictures drawn while the document goes on: the places are taken in order and the files read at the
 // end give the same document as pictures inserted at once; a file that never came leaves its place
 // empty, the document is written and the end reports it.
+// Writers share nothing: two documents written step by step in turn are each the document written
+// alone, later pictures, colours and open tables included.
+TEST_F(RtfxDocument, TwoWritersInTurnWriteEachTheDocumentAlone) {
+    WriteFile(Path("a.png"), rtfx_test::MakePng(40, 20, 255, 0, 0));
+    WriteFile(Path("b.png"), rtfx_test::MakePng(30, 90, 0, 0, 255));
+    // Step k of document `nr` into `w`; false after the last step.
+    const auto schritt = [&](rtfx::Writer& w, int nr, int k, const std::string& datei) {
+        const std::string n = std::to_string(nr);
+        const double breiten[] = {4.0 + nr, 6.0};
+        int farbe = 0;
+        switch (k) {
+            case 0:
+                return w.BeginDocument(Path(datei), nr, rtfx::HeaderBlock({"Name=Dok " + n, "nologo"})) ==
+                       RtfxStatus::Ok;
+            case 1:
+                return w.WriteParagraph(-2, "Kapitel " + n) == RtfxStatus::Ok;
+            case 2:
+                return w.BeginTable(breiten) == RtfxStatus::Ok && w.SetHeaderRows(nr == 1) == RtfxStatus::Ok;
+            case 3:
+                return w.CellText("Zelle " + n) == RtfxStatus::Ok &&
+                       w.CellDouble("@2", 1.5 * nr) == RtfxStatus::Ok;
+            case 4:
+                return w.ColourIndex(10, 20, static_cast<std::uint8_t>(30 * nr), farbe) == RtfxStatus::Ok &&
+                       w.CellText("\\cf" + std::to_string(farbe) + " farbig") == RtfxStatus::Ok;
+            case 5:
+                return w.InsertPictureLater(Path(nr == 1 ? "a.png" : "b.png"), 4.0, 0.0) == RtfxStatus::Ok;
+            case 6:
+                return w.EndDocument() == RtfxStatus::Ok;
+            default:
+                return false;
+        }
+    };
+    for (const int nr : {1, 2}) {
+        rtfx::Writer w;
+        for (int k = 0; schritt(w, nr, k, "allein" + std::to_string(nr) + ".rtf"); ++k) {
+        }
+    }
+    rtfx::Writer eins, zwei;
+    for (int k = 0; k < 7; ++k) {
+        ASSERT_TRUE(schritt(eins, 1, k, "zugleich1.rtf")) << k << ": " << eins.LastError();
+        ASSERT_TRUE(schritt(zwei, 2, k, "zugleich2.rtf")) << k << ": " << zwei.LastError();
+    }
+    for (const std::string nr : {"1", "2"}) {
+        const std::string allein = ReadFile(Path("allein" + nr + ".rtf"));
+        EXPECT_NE(allein.find("Zelle " + nr), std::string::npos);
+        EXPECT_EQ(ReadFile(Path("zugleich" + nr + ".rtf")), allein) << nr;
+    }
+    EXPECT_NE(ReadFile(Path("allein1.rtf")), ReadFile(Path("allein2.rtf")));
+}
+
 TEST_F(RtfxDocument, PicturesThatComeLaterStandWhereTheyWereAskedFor) {
     const double w[] = {12.0, 1.5};
     const auto schreibe = [&](const std::string& ziel, bool spaeter) {
@@ -220,47 +266,47 @@ TEST_F(RtfxDocument, PicturesThatComeLaterStandWhereTheyWereAskedFor) {
             WriteFile(Path("b.png"), rtfx_test::MakePng(30, 90, 0, 0, 255, 150.0));
             WriteFile(Path("c.png"), rtfx_test::MakePng(8, 60, 0, 255, 0, 150.0));
         }
-        EXPECT_EQ(RTFX_BeginDocument(ziel, 0, RTFX_HeaderBlock({})), RtfxStatus::Ok);
-        RTFX_WriteParagraph(-2, "Vorher");
-        EXPECT_EQ(spaeter ? RTFX_InsertPictureLater(Path("a.png"), 16.0, 22.7)
-                          : RTFX_InsertPicture(Path("a.png"), 1, 16.0, 22.7),
+        EXPECT_EQ(rtf_.BeginDocument(ziel, 0, rtfx::HeaderBlock({})), RtfxStatus::Ok);
+        rtf_.WriteParagraph(-2, "Vorher");
+        EXPECT_EQ(spaeter ? rtf_.InsertPictureLater(Path("a.png"), 16.0, 22.7)
+                          : rtf_.InsertPicture(Path("a.png"), 16.0, 22.7),
                   RtfxStatus::Ok);
-        RTFX_WriteParagraph(-12, "Titel a");
-        RTFX_BeginTable(2, w);
-        EXPECT_EQ(spaeter ? RTFX_CellPictureLater(Path("b.png"), 11.9, 22.7)
-                          : RTFX_CellPicture(Path("b.png"), 1, 11.9, 22.7),
+        rtf_.WriteParagraph(-12, "Titel a");
+        rtf_.BeginTable(2, w);
+        EXPECT_EQ(spaeter ? rtf_.CellPictureLater(Path("b.png"), 11.9, 22.7)
+                          : rtf_.CellPicture(Path("b.png"), 11.9, 22.7),
                   RtfxStatus::Ok);
-        EXPECT_EQ(spaeter ? RTFX_CellPictureLater(Path("c.png"), -1.5, 8.0)
-                          : RTFX_CellPicture(Path("c.png"), 1, -1.5, 8.0),
+        EXPECT_EQ(spaeter ? rtf_.CellPictureLater(Path("c.png"), -1.5, 8.0)
+                          : rtf_.CellPicture(Path("c.png"), -1.5, 8.0),
                   RtfxStatus::Ok);
-        RTFX_EndTable();
-        RTFX_WriteParagraph(-12, "Titel b");
+        rtf_.EndTable();
+        rtf_.WriteParagraph(-12, "Titel b");
         if (spaeter) {  // drawn meanwhile, the last first
             WriteFile(Path("c.png"), rtfx_test::MakePng(8, 60, 0, 255, 0, 150.0));
             WriteFile(Path("b.png"), rtfx_test::MakePng(30, 90, 0, 0, 255, 150.0));
             WriteFile(Path("a.png"), rtfx_test::MakePng(40, 20, 255, 0, 0, 150.0));
         }
-        return RTFX_EndDocument(0);
+        return rtf_.EndDocument();
     };
-    ASSERT_EQ(schreibe(Path("sofort.rtf"), false), RtfxStatus::Ok) << RTFX_LastError();
+    ASSERT_EQ(schreibe(Path("sofort.rtf"), false), RtfxStatus::Ok) << rtf_.LastError();
     fs::remove(Path("a.png"));
     fs::remove(Path("b.png"));
     fs::remove(Path("c.png"));
-    ASSERT_EQ(schreibe(Path("spaeter.rtf"), true), RtfxStatus::Ok) << RTFX_LastError();
+    ASSERT_EQ(schreibe(Path("spaeter.rtf"), true), RtfxStatus::Ok) << rtf_.LastError();
     const std::string sofort = ReadFile(Path("sofort.rtf"));
     EXPECT_EQ(Count(sofort, "\\pngblip"), 3u);
     EXPECT_EQ(ReadFile(Path("spaeter.rtf")), sofort);
 
     // One file never written: the rest of the document stands, its cell stays and the end says why.
     fs::remove(Path("b.png"));
-    ASSERT_EQ(RTFX_BeginDocument(Path("luecke.rtf"), 0, RTFX_HeaderBlock({})), RtfxStatus::Ok);
-    RTFX_BeginTable(2, w);
-    RTFX_CellPictureLater(Path("b.png"), 11.9, 22.7);
-    RTFX_CellPictureLater(Path("c.png"), -1.5, 8.0);
-    RTFX_EndTable();
-    RTFX_WriteParagraph(0, "Danach");
-    EXPECT_EQ(RTFX_EndDocument(0), RtfxStatus::NotFound);
-    EXPECT_NE(RTFX_LastError().find("b.png"), std::string::npos) << RTFX_LastError();
+    ASSERT_EQ(rtf_.BeginDocument(Path("luecke.rtf"), 0, rtfx::HeaderBlock({})), RtfxStatus::Ok);
+    rtf_.BeginTable(2, w);
+    rtf_.CellPictureLater(Path("b.png"), 11.9, 22.7);
+    rtf_.CellPictureLater(Path("c.png"), -1.5, 8.0);
+    rtf_.EndTable();
+    rtf_.WriteParagraph(0, "Danach");
+    EXPECT_EQ(rtf_.EndDocument(), RtfxStatus::NotFound);
+    EXPECT_NE(rtf_.LastError().find("b.png"), std::string::npos) << rtf_.LastError();
     const std::string luecke = ReadFile(Path("luecke.rtf"));
     EXPECT_EQ(Count(luecke, "\\pngblip"), 1u);
     EXPECT_EQ(Count(luecke, "\\cell\n"), 2u);
@@ -274,11 +320,11 @@ TEST_F(RtfxDocument, InsertedPieceKeepsItsFontsColoursAndStyles) {
                     "DejaVu Serif;}}{\\colortbl;\\red0\\green0\\blue255;\\red18\\green52\\blue86;}"
                     "{\\stylesheet{\\s0 Normal;}{\\s3 Zitat;}}\\paperw5000\\sectd{\\footer F}"
                     "\\pard\\plain\\s3\\f1\\cf2 fremd\\cf1 blau\\par}"));
-    ASSERT_EQ(RTFX_BeginDocument(Path("d.rtf"), 0, RTFX_HeaderBlock({})), RtfxStatus::Ok);
-    ASSERT_EQ(RTFX_InsertRtfFile(Path("stueck.rtf"), "", 10, 0), RtfxStatus::Ok) << RTFX_LastError();
+    ASSERT_EQ(rtf_.BeginDocument(Path("d.rtf"), 0, rtfx::HeaderBlock({})), RtfxStatus::Ok);
+    ASSERT_EQ(rtf_.InsertRtfFile(Path("stueck.rtf")), RtfxStatus::Ok) << rtf_.LastError();
     int idx = -1;
-    ASSERT_EQ(RTFX_ColourIndex(18, 52, 86, idx), RtfxStatus::Ok);
-    ASSERT_EQ(RTFX_EndDocument(0), RtfxStatus::Ok);
+    ASSERT_EQ(rtf_.ColourIndex(18, 52, 86, idx), RtfxStatus::Ok);
+    ASSERT_EQ(rtf_.EndDocument(), RtfxStatus::Ok);
     const std::string rtf = ReadFile(Path("d.rtf"));
 
     // Arial and blue are ours already; DejaVu Serif, the new colour and the style join our tables.
@@ -302,23 +348,23 @@ TEST_F(RtfxDocument, InsertedPieceKeepsItsFontsColoursAndStyles) {
 
 TEST_F(RtfxDocument, OurOwnPieceGoesInWithoutItsPageHead) {
     // The punching pieces are documents of this writer, inserted into the report.
-    ASSERT_EQ(RTFX_BeginDocument(Path("Purn_7.rtf"), 1,
-                                 RTFX_HeaderBlock({"Name=QX-Kelf", "Titel=Durchstanz", "nologo"})),
+    ASSERT_EQ(rtf_.BeginDocument(Path("Purn_7.rtf"), 1,
+                                 rtfx::HeaderBlock({"Name=QX-Kelf", "Titel=Durchstanz", "nologo"})),
               RtfxStatus::Ok);
-    RTFX_WriteParagraph(-3, "Eingabedaten am Plattenpunkt 7");
+    rtf_.WriteParagraph(-3, "Eingabedaten am Plattenpunkt 7");
     const double w[] = {10.0, 6.0};
-    RTFX_BeginTable(2, w);
-    RTFX_CellText("\\ql{Summe:\\tab {\\f2 D} u{\\sub i} = 3.0 cm}\\par");
-    RTFX_CellText("rechts");
-    ASSERT_EQ(RTFX_EndDocument(0), RtfxStatus::Ok);
+    rtf_.BeginTable(2, w);
+    rtf_.CellText("\\ql{Summe:\\tab {\\f2 D} u{\\sub i} = 3.0 cm}\\par");
+    rtf_.CellText("rechts");
+    ASSERT_EQ(rtf_.EndDocument(), RtfxStatus::Ok);
 
-    ASSERT_EQ(RTFX_BeginDocument(Path("bericht.rtf"), 1, RTFX_HeaderBlock({"Name=QX-Kelf", "Titel=Bericht"})),
-              RtfxStatus::Ok);
-    RTFX_WriteParagraph(-2, "Durchstanznachweise");
-    ASSERT_EQ(RTFX_InsertRtfFile(dir_.path().string() + "\\Purn_7.rtf", "", 10, 0), RtfxStatus::Ok)
-        << RTFX_LastError();
-    RTFX_WriteParagraph(0, "danach");
-    ASSERT_EQ(RTFX_EndDocument(0), RtfxStatus::Ok);
+    ASSERT_EQ(
+        rtf_.BeginDocument(Path("bericht.rtf"), 1, rtfx::HeaderBlock({"Name=QX-Kelf", "Titel=Bericht"})),
+        RtfxStatus::Ok);
+    rtf_.WriteParagraph(-2, "Durchstanznachweise");
+    ASSERT_EQ(rtf_.InsertRtfFile(dir_.path().string() + "\\Purn_7.rtf"), RtfxStatus::Ok) << rtf_.LastError();
+    rtf_.WriteParagraph(0, "danach");
+    ASSERT_EQ(rtf_.EndDocument(), RtfxStatus::Ok);
     const std::string rtf = ReadFile(Path("bericht.rtf"));
     EXPECT_EQ(Count(rtf, "{\\header"), 1u);
     EXPECT_EQ(Count(rtf, "{\\footer"), 1u);
@@ -347,19 +393,20 @@ TEST(RtfxSetting, GetLeavesTheDefaultUntilSetStoresAValue) {
     } restore{previous, before != nullptr};
 
     std::string value = "Standard Vorlage.rtf";
-    EXPECT_EQ(RTFX_Setting("gets/Vorlage", value), RtfxStatus::NotFound);
+    EXPECT_EQ(rtfx::Setting("gets/Vorlage", value), RtfxStatus::NotFound);
     EXPECT_EQ(value, "Standard Vorlage.rtf");
     std::string stored = "/daten/Meine Vorlage \xC3\xA4.rtf";
-    ASSERT_EQ(RTFX_Setting("sets/Vorlage", stored), RtfxStatus::Ok) << RTFX_LastError();
-    EXPECT_EQ(RTFX_Setting("gets/vorlage", value), RtfxStatus::Ok);  // letter case does not matter
+    std::string why;
+    ASSERT_EQ(rtfx::Setting("sets/Vorlage", stored, &why), RtfxStatus::Ok) << why;
+    EXPECT_EQ(rtfx::Setting("gets/vorlage", value), RtfxStatus::Ok);  // letter case does not matter
     EXPECT_EQ(value, stored);
     std::string empty;
-    ASSERT_EQ(RTFX_Setting("sets/Customer0", empty), RtfxStatus::Ok);
+    ASSERT_EQ(rtfx::Setting("sets/Customer0", empty), RtfxStatus::Ok);
     std::string customer = "Vorgabe";
-    EXPECT_EQ(RTFX_Setting("gets/Customer0", customer), RtfxStatus::Ok);
+    EXPECT_EQ(rtfx::Setting("gets/Customer0", customer), RtfxStatus::Ok);
     EXPECT_EQ(customer, "");  // an empty text stored is a value
-    EXPECT_EQ(RTFX_Setting("Lister", value), RtfxStatus::BadArgument);
-    EXPECT_EQ(RTFX_Setting("gets/", value), RtfxStatus::BadArgument);
+    EXPECT_EQ(rtfx::Setting("Lister", value), RtfxStatus::BadArgument);
+    EXPECT_EQ(rtfx::Setting("gets/", value), RtfxStatus::BadArgument);
 }
 
 }  // namespace

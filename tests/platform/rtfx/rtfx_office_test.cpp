@@ -25,11 +25,7 @@ constexpr auto kOfficeTimeout = std::chrono::seconds(240);
 
 class OfficeRoundTrip : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.valid()) << dir_.error();
-        RTFX_Reset();
-    }
-    void TearDown() override { RTFX_Reset(); }
+    void SetUp() override { ASSERT_TRUE(dir_.valid()) << dir_.error(); }
 
     std::string Path(const std::string& name) const { return (dir_.path() / name).string(); }
 
@@ -58,6 +54,7 @@ protected:
     }
 
     os::PrivateTempFolder dir_{"rtfx-office"};
+    rtfx::Writer rtf_;
 };
 
 // Every text in `wanted`, found one after the other in `text`.
@@ -86,63 +83,63 @@ TEST_F(OfficeRoundTrip, EveryTextTableAndPictureArrives) {
     WriteFile(Path("legende.png"), rtfx_test::MakePng(12, 12, 0, 0, 0));
 
     const std::string report = Path("bericht.rtf");
-    ASSERT_EQ(RTFX_BeginDocument(report, 0, 1, 3,
-                                 RTFX_HeaderBlock({"Name=QX-Kelf", "Titel=Hochbaudeckenplatte",
-                                                   "Version=V 1.00", "@T=Pos {7} \\ frei", "nologo"})),
+    ASSERT_EQ(rtf_.BeginDocument(report, 3,
+                                 rtfx::HeaderBlock({"Name=QX-Kelf", "Titel=Hochbaudeckenplatte",
+                                                    "Version=V 1.00", "@T=Pos {7} \\ frei", "nologo"})),
               RtfxStatus::Ok);
-    RTFX_WriteParagraph(-2, "Kapitel Eins");
-    RTFX_WriteParagraph(-3, "Abschnitt Zwei");
-    RTFX_WriteParagraph(-4, "Unterabschnitt Drei");
-    RTFX_WriteParagraph(0,
+    rtf_.WriteParagraph(-2, "Kapitel Eins");
+    rtf_.WriteParagraph(-3, "Abschnitt Zwei");
+    rtf_.WriteParagraph(-4, "Unterabschnitt Drei");
+    rtf_.WriteParagraph(0,
                         "Flie\xC3\x9Ftext mit Umlauten: \xC3\xA4\xC3\xB6\xC3\xBC \xC3\x84\xC3\x96\xC3\x9C");
-    RTFX_WriteParagraph(0, "Griechisch: \xCF\x83 \xE2\x89\xA4 \xE2\x88\x85 und {\\f2 t}-Wert");
-    RTFX_WriteParagraph(0, "Bemerkung: " + RTFX_Escape("{a} \\b c\\par}"));
-    RTFX_WriteParagraph(0, "");
-    ASSERT_EQ(RTFX_WriteRtf("{\\pard\\plain\\f0\\fs20 Roher {\\b RTF}-Text\\par}"), RtfxStatus::Ok);
+    rtf_.WriteParagraph(0, "Griechisch: \xCF\x83 \xE2\x89\xA4 \xE2\x88\x85 und {\\f2 t}-Wert");
+    rtf_.WriteParagraph(0, "Bemerkung: " + rtfx::Escape("{a} \\b c\\par}"));
+    rtf_.WriteParagraph(0, "");
+    ASSERT_EQ(rtf_.WriteRtf("{\\pard\\plain\\f0\\fs20 Roher {\\b RTF}-Text\\par}"), RtfxStatus::Ok);
 
     // Two header rows of different column counts, then typed and raw cells.
     const double head[] = {2.4, 1.2, 1.3, 2.2, 2.2, 2.3, 2.2, 2.2};
     const double cols[] = {1.2, 1.2, 1.2, 1.3, 2.2, 2.2, 2.3, 2.2, 2.2};
-    ASSERT_EQ(RTFX_BeginTable(8, head), RtfxStatus::Ok);
-    RTFX_SetHeaderRows(1);
+    ASSERT_EQ(rtf_.BeginTable(8, head), RtfxStatus::Ok);
+    rtf_.SetHeaderRows(true);
     for (const char* c : {"Koordinaten", "Platte", "Vz", "Moment m\\sub xx", "Moment m\\sub yy",
                           "Moment m\\sub xy", "Querkraft v\\sub x", "Querkraft v\\sub y"}) {
-        RTFX_CellText(c);
+        rtf_.CellText(c);
     }
-    RTFX_BeginTable(9, cols);
-    RTFX_SetHeaderRows(1);
+    rtf_.BeginTable(9, cols);
+    rtf_.SetHeaderRows(true);
     for (const char* c :
          {"X [m]", "Y [m]", "Nr.", "[cm]", "[kNm/m]", "[kNm/m]", "[kNm/m]", "[kN/m]", "[kN/m]"}) {
-        RTFX_CellText(c);
+        rtf_.CellText(c);
     }
-    RTFX_SetHeaderRows(0);
+    rtf_.SetHeaderRows(false);
     constexpr int kRows = 70;  // more than a page
     for (int i = 1; i <= kRows; ++i) {
-        RTFX_CellDouble("@2", i * 0.5);
-        RTFX_CellDouble("@2", 1.25);
-        RTFX_CellInt("@0", 1000 + i);
-        RTFX_CellText("\\ql o");
-        RTFX_CellDouble("@2", -12.345);
-        RTFX_CellFloat("@2", 3.5f);
-        RTFX_CellText("{\\b fett}");
-        RTFX_CellInt("\\b @0", 42);
-        RTFX_CellDouble("@0", 1234.4);
+        rtf_.CellDouble("@2", i * 0.5);
+        rtf_.CellDouble("@2", 1.25);
+        rtf_.CellInt("@0", 1000 + i);
+        rtf_.CellText("\\ql o");
+        rtf_.CellDouble("@2", -12.345);
+        rtf_.CellFloat("@2", 3.5f);
+        rtf_.CellText("{\\b fett}");
+        rtf_.CellInt("\\b @0", 42);
+        rtf_.CellDouble("@0", 1234.4);
     }
-    ASSERT_EQ(RTFX_EndTable(), RtfxStatus::Ok);
+    ASSERT_EQ(rtf_.EndTable(), RtfxStatus::Ok);
 
-    ASSERT_EQ(RTFX_InsertPicture(Path("bild.png"), 1, 4.0, 0.0), RtfxStatus::Ok) << RTFX_LastError();
-    RTFX_WriteParagraph(-12, "Bild 1 PNG");
-    ASSERT_EQ(RTFX_InsertPicture(Path("grafik.emf"), 1, 0.0, 0.0), RtfxStatus::Ok) << RTFX_LastError();
-    RTFX_WriteParagraph(-12, "Bild 2 EMF");
+    ASSERT_EQ(rtf_.InsertPicture(Path("bild.png"), 4.0, 0.0), RtfxStatus::Ok) << rtf_.LastError();
+    rtf_.WriteParagraph(-12, "Bild 1 PNG");
+    ASSERT_EQ(rtf_.InsertPicture(Path("grafik.emf"), 0.0, 0.0), RtfxStatus::Ok) << rtf_.LastError();
+    rtf_.WriteParagraph(-12, "Bild 2 EMF");
     // A picture beside its legend: two pictures in the cells of a table.
     const double beside[] = {12.0, 1.5};
-    RTFX_BeginTable(2, beside);
-    ASSERT_EQ(RTFX_CellPicture(Path("raster.bmp"), 1, 12.0 - 0.1, 22.7), RtfxStatus::Ok) << RTFX_LastError();
-    ASSERT_EQ(RTFX_CellPicture(Path("legende.png"), 1, -1.5, 8.0), RtfxStatus::Ok) << RTFX_LastError();
-    RTFX_EndTable();
-    ASSERT_EQ(RTFX_InsertRtfFile(Path("stueck.rtf"), "", 10, 0), RtfxStatus::Ok) << RTFX_LastError();
-    RTFX_WriteParagraph(0, "Ende des Berichts");
-    ASSERT_EQ(RTFX_EndDocument(0), RtfxStatus::Ok) << RTFX_LastError();
+    rtf_.BeginTable(2, beside);
+    ASSERT_EQ(rtf_.CellPicture(Path("raster.bmp"), 12.0 - 0.1, 22.7), RtfxStatus::Ok) << rtf_.LastError();
+    ASSERT_EQ(rtf_.CellPicture(Path("legende.png"), -1.5, 8.0), RtfxStatus::Ok) << rtf_.LastError();
+    rtf_.EndTable();
+    ASSERT_EQ(rtf_.InsertRtfFile(Path("stueck.rtf")), RtfxStatus::Ok) << rtf_.LastError();
+    rtf_.WriteParagraph(0, "Ende des Berichts");
+    ASSERT_EQ(rtf_.EndDocument(), RtfxStatus::Ok) << rtf_.LastError();
 
     ASSERT_NO_FATAL_FAILURE(Convert(report, "pdf"));
     const std::string pdf = Path("bericht.pdf");

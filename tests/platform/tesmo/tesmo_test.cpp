@@ -435,13 +435,17 @@ TEST(TesmoProtocol, WritesFactorTableAndRules) {
     EXPECT_NE(r.find("6.10"), std::string::npos);
     EXPECT_NE(r.find("1,35*(1)+1,50*(2)"), std::string::npos);
 
-    // Another document of the writer is open: refused, and that document stays open.
+    // A document of another writer is open meanwhile: the protocol is written all the same, the
+    // same bytes as alone, and the other document is unharmed.
     const auto other = dir.path() / "other.rtf";
-    ASSERT_EQ(RTFX_BeginDocument(other.string(), 1, RTFX_HeaderBlock({"nologo"})), RtfxStatus::Ok);
-    EXPECT_EQ(TESMO_Protokoll(s.id, 1, 0, (dir.path() / "busy.rtf").string()), 0);
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "busy.rtf"));
-    EXPECT_EQ(RTFX_EndDocument(0), RtfxStatus::Ok);
-    EXPECT_TRUE(std::filesystem::exists(other));
+    rtfx::Writer andere;
+    ASSERT_EQ(andere.BeginDocument(other.string(), 1, rtfx::HeaderBlock({"nologo"})), RtfxStatus::Ok);
+    andere.WriteParagraph(0, "andere");
+    ASSERT_EQ(TESMO_Protokoll(s.id, 1, 0, (dir.path() / "daneben.rtf").string()), 1)
+        << TESMO_GetLastError(s.id);
+    EXPECT_EQ(ReadFile(dir.path() / "daneben.rtf"), g);
+    EXPECT_EQ(andere.EndDocument(), RtfxStatus::Ok);
+    EXPECT_NE(ReadFile(other).find("andere"), std::string::npos);
 
     Session none("EC");
     TESMO_SetNorm(none.id, "unbekannt");
