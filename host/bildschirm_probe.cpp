@@ -12,16 +12,21 @@
 #include <fstream>
 #include <vector>
 
+#include "chapters/ausgabe/kelf_dlg_ausgabe.h"
 #include "host/bildschirm_dialoge.h"
+#include "host/kapitel_register.h"
 #include "host/kelf_dlg.h"
 #include "host/kelf_vorschau.h"
+#include "host/seiten_skript_exports.h"
 #include "model/kelf_data.h"
 #include "platform/ui/tab_ctrl.h"
+#include "platform/ui/tree_ctrl.h"
 #include "platform/ui_qt/graph_widget.h"
 #include "platform/ui_qt/host_frame.h"
 #include "platform/ui_qt/label_check.h"
 #include "platform/ui_qt/layout_check.h"
 #include "platform/ui_qt/mirror.h"
+#include "platform/ui_qt/rtf_view.h"
 #include "platform/ui_qt/screen.h"
 
 namespace {
@@ -121,6 +126,56 @@ void Ziehe3D(QWidget* grafik, const QString& groesse, const std::string& ordner,
                           QStringLiteral("-vorschau-2: die 3D-Ansicht dreht sich beim Ziehen nicht"));
 }
 
+// The share of dark pixels (1/1000) in a sample of the picture: a blank page has none.
+int Tinte(const QImage& bild) {
+    int dunkel = 0, alle = 0;
+    for (int y = 0; y < bild.height(); y += 2)
+        for (int x = 0; x < bild.width(); x += 2, ++alle)
+            if (qGray(bild.pixel(x, y)) < 128) ++dunkel;
+    return alle == 0 ? 0 : dunkel * 1000 / alle;
+}
+
+// The output page after "Neu berechnen": the report converted into pages and drawn, not a blank page.
+// Its text goes to GROESSE-vorschau-ausgabe.txt.
+void PruefeAusgabe(QWidget& rahmen, const QString& groesse, const std::string& ordner,
+                   std::vector<QString>& befunde) {
+    // The view shown; a sync of the window may build it anew.
+    const auto ansicht = [&rahmen]() -> ui_qt::RtfView* {
+        // The view has no meta-object of its own: findChildren<RtfView*> would take every widget.
+        for (QWidget* w : rahmen.findChildren<QWidget*>())
+            if (auto* v = dynamic_cast<ui_qt::RtfView*>(w); v != nullptr && v->isVisible()) return v;
+        return nullptr;
+    };
+    const QString name = groesse + QStringLiteral("-neu-berechnet");
+    // The office program converts the report (seconds on a loaded machine); the view then draws
+    // its pages in the background.
+    const auto fertig = [&]() {
+        const ui_qt::RtfView* v = ansicht();
+        return v != nullptr && !v->Pending() && (v->PageCount() > 0 || !v->Note().isEmpty());
+    };
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < 60000 && !fertig()) Warte(100);
+    const auto gezeichnet = [&]() {
+        ui_qt::RtfView* v = ansicht();
+        return v != nullptr && Tinte(v->grab().toImage()) >= 2;
+    };
+    while (uhr.elapsed() < 70000 && fertig() && ansicht()->PageCount() > 0 && !gezeichnet()) Warte(100);
+    ui_qt::RtfView* v = ansicht();
+    if (v == nullptr) {
+        befunde.push_back(name + QStringLiteral(": die Vorschau Ausgabe ist nicht zu sehen"));
+    } else if (v->PageCount() == 0) {
+        befunde.push_back(name +
+                          QStringLiteral(": die Vorschau Ausgabe zeigt keinen Bericht (%1)").arg(v->Note()));
+    } else {
+        if (!gezeichnet())
+            befunde.push_back(name + QStringLiteral(": die Vorschau Ausgabe zeigt leere Seiten"));
+        std::ofstream text(std::filesystem::path(ordner) / (groesse.toStdString() + "-vorschau-ausgabe.txt"),
+                           std::ios::binary | std::ios::trunc);
+        text << v->PageText().toStdString();
+    }
+}
+
 }  // namespace
 
 int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dlg, CKelfVorschau* vorschau,
@@ -183,9 +238,31 @@ int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dl
                 zustand(QStringLiteral("%1-vorschau-%2").arg(groesse).arg(t + 1));
                 if (t == 1) Ziehe3D(frame.View().WidgetOf(vorschau), groesse, ordner, befunde);
             }
-            // Once: the report is written where the position lives and shown on the page.
-            if (!berechnet && vorschau != nullptr && vorschau->Model() != nullptr) {
+        }
+        // "Neu berechnen" once: the report is written where the position lives and shown on the output
+        // page, which is then judged at every size. A position that selects nothing for its report gets
+        // its points ticked in the output chapter first, as the user would, so that the page has
+        // something to show.
+        if (Teil("ausgabe") && vorschau != nullptr && vorschau->Model() != nullptr) {
+            if (!berechnet) {
                 berechnet = true;
+                if (vorschau->Model()->AusgabeCodes.empty()) {
+                    kapitel(kTabAusgabe);
+                    CKelfDlgBase* seite = dlg.Seite(kTabAusgabe);
+                    auto* baum =
+                        seite == nullptr
+                            ? nullptr
+                            : dynamic_cast<ui::TreeCtrl*>(seite->GetDlgItem(kelf::ausgabe::IDC_AUSGABE_BAUM));
+                    std::string grund = baum == nullptr ? "kein Baum der Ausgabe" : std::string();
+                    if (baum != nullptr)
+                        frame.View().Input(baum, [&grund](ui::Window& b) {
+                            grund = KreuzeAn(static_cast<ui::TreeCtrl&>(b), "Modelldaten\\Punkte");
+                        });
+                    if (!grund.empty())
+                        befunde.push_back(
+                            QStringLiteral("%1: Ausgabe \"Modelldaten\\Punkte\" nicht gewählt: %2")
+                                .arg(groesse, QString::fromStdString(grund)));
+                }
                 const std::string rtf = vorschau->Model()->GetRtfFileName();
                 wache.zustand = QStringLiteral("%1-neu-berechnet").arg(groesse);
                 if (!neuBerechnen()) {
@@ -195,11 +272,13 @@ int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dl
                     if (!fs::is_regular_file(rtf, ec))
                         befunde.push_back(QStringLiteral("%1: \"Neu berechnen\" schrieb keine Ausgabe %2")
                                               .arg(groesse, QString::fromStdString(rtf)));
-                    // The page's PDF is drawn after it loaded.
-                    Warte(1500);
-                    zustand(QStringLiteral("%1-neu-berechnet").arg(groesse));
                 }
             }
+            frame.View().Input(vorschau, [vorschau](ui::Window&) { vorschau->ZeigeTab(2); });
+            wache.zustand = QStringLiteral("%1-neu-berechnet").arg(groesse);
+            screen.SyncAll();
+            PruefeAusgabe(frame, groesse, ordner, befunde);
+            zustand(QStringLiteral("%1-neu-berechnet").arg(groesse));
         }
         if (Teil("dialoge")) {
             if (vorschau != nullptr)

@@ -4,7 +4,11 @@
 // KELF_SCREEN_SIZES (default 1280x800,1920x1080) and the parts of
 // KELF_SCREEN_PARTS (default "kapitel") run:
 //   kapitel  every chapter is opened as by a click on its tab, then each page
-//            of the preview, and "Neu berechnen" is clicked once;
+//            of the preview;
+//   ausgabe  "Neu berechnen" is clicked once (after ticking the points in the
+//            output chapter when the position selects nothing), and the output
+//            page must show the report's pages drawn, at every size; their
+//            text goes to FOLDER/SIZE-vorschau-ausgabe.txt;
 //   dialoge  every modal dialog the user reaches (host/bildschirm_dialoge.h);
 //   hinweis  every chapter twice, then "Neu berechnen" twice, for counting the
 //            message boxes that interrupt them.

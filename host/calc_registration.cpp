@@ -11,7 +11,8 @@
 namespace {
 
 // The driver reads a run's outcome from the document: a "result" element
-// whose "abbruch" is non-zero means aborted; no "result" means failed.
+// whose "abbruch" is non-zero means aborted; no "result" means failed. The old
+// results are still there when the run fails early, so such a run is marked.
 int KelfCalcForDriver(QXDOM_HANDLE doc, int /*flag: the slab writes its report apart*/) {
     const fem::KelfCalcStatus status = fem::KelfCalc(doc, kelf::ModulBerechnung());
     const bool calculated =
@@ -23,6 +24,8 @@ int KelfCalcForDriver(QXDOM_HANDLE doc, int /*flag: the slab writes its report a
     return static_cast<int>(status);
 }
 
-const ScopedCalcFunction g_kelfCalc("kelfCalc", KelfCalcForDriver);
+// The slab keeps the engineer's output selection, punching points and beam pieces under "result"; the
+// calculation reads them and replaces the results itself, as `kelf calc` does.
+const ScopedCalcFunction g_kelfCalc("kelfCalc", KelfCalcForDriver, OldResults::ReplacedByFunction);
 
 }  // namespace

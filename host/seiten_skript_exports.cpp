@@ -61,6 +61,25 @@ ui::HTREEITEM FindeItem(const ui::TreeCtrl& baum, const std::string& pfad) {
     return item;
 }
 
+}  // namespace
+
+std::string KreuzeAn(ui::TreeCtrl& baum, const std::string& pfad) {
+    if ((baum.GetStyle() & ui::TVS_CHECKBOXES) == 0) return "der Baum hat keine Kästchen";
+    const ui::HTREEITEM item = FindeItem(baum, pfad);
+    if (item == 0) return "kein Eintrag \"" + pfad + "\"";
+    baum.EnsureVisible(item);
+    ui::Rect r;
+    if (!baum.GetItemRect(item, r, true)) return "der Eintrag ist nicht sichtbar";
+    const bool vorher = baum.GetCheck(item);
+    // The check box lies left of the label.
+    baum.SendLButtonDown({r.left - ui::TreeCtrl::kStateIconWidth / 2, (r.top + r.bottom) / 2});
+    baum.SendLButtonUp({r.left - ui::TreeCtrl::kStateIconWidth / 2, (r.top + r.bottom) / 2});
+    return baum.IsItem(item) && baum.GetCheck(item) == vorher ? "das Kästchen nimmt keine Eingabe an"
+                                                              : std::string();
+}
+
+namespace {
+
 // The editor of the variable-definition page when the dialog shows it.
 std::string Editor(std::uint32_t dialog, SubDlg*& editor) {
     CKelfDlg* dlg = ModulSitzung().EingabeDialog(dialog);
@@ -135,18 +154,7 @@ KELF_EXPORT int kelfDlgCheckTree(std::uint32_t dialog, int controlId, const char
         CKelfDlgBase* seite = dlg == nullptr ? nullptr : dlg->Seite(dlg->AktiverTab());
         auto* baum = seite == nullptr ? nullptr : dynamic_cast<ui::TreeCtrl*>(seite->GetDlgItem(controlId));
         if (baum == nullptr) return "kein Baum " + std::to_string(controlId) + " im gezeigten Kapitel";
-        if ((baum->GetStyle() & ui::TVS_CHECKBOXES) == 0) return "der Baum hat keine Kästchen";
-        const ui::HTREEITEM item = FindeItem(*baum, Text(path));
-        if (item == 0) return "kein Eintrag \"" + Text(path) + "\"";
-        baum->EnsureVisible(item);
-        ui::Rect r;
-        if (!baum->GetItemRect(item, r, true)) return "der Eintrag ist nicht sichtbar";
-        const bool vorher = baum->GetCheck(item);
-        // The check box lies left of the label.
-        baum->SendLButtonDown({r.left - ui::TreeCtrl::kStateIconWidth / 2, (r.top + r.bottom) / 2});
-        baum->SendLButtonUp({r.left - ui::TreeCtrl::kStateIconWidth / 2, (r.top + r.bottom) / 2});
-        return baum->IsItem(item) && baum->GetCheck(item) == vorher ? "das Kästchen nimmt keine Eingabe an"
-                                                                    : std::string();
+        return KreuzeAn(*baum, Text(path));
     });
 }
 

@@ -8,6 +8,15 @@
 // (with the reason on standard error) when not.
 
 #include <cstdint>
+#include <string>
+
+namespace ui {
+class TreeCtrl;
+}
+
+// Clicks the check box of the item named by its path of texts ("Modelldaten\Punkte", see
+// kelfDlgCheckTree); the reason when it could not, else empty.
+std::string KreuzeAn(ui::TreeCtrl& baum, const std::string& pfad);
 
 extern "C" {
 // Clicks the check box of the item of tree `controlId` in the shown page; the

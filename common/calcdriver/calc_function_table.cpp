@@ -19,9 +19,9 @@ CalcFunctionTable& CalcFunctionTable::instance() {
     return table;
 }
 
-void CalcFunctionTable::Register(const std::string& procName, CalcFunction function) {
+void CalcFunctionTable::Register(const std::string& procName, CalcFunction function, OldResults old) {
     if (procName.empty() || !function) return;
-    functions_[procName] = std::move(function);
+    functions_[procName] = Entry{std::move(function), old};
 }
 
 void CalcFunctionTable::Unregister(const std::string& procName) {
@@ -30,12 +30,17 @@ void CalcFunctionTable::Unregister(const std::string& procName) {
 
 const CalcFunction* CalcFunctionTable::Find(const std::string& procName) const {
     const auto it = functions_.find(procName);
-    return it == functions_.end() ? nullptr : &it->second;
+    return it == functions_.end() ? nullptr : &it->second.function;
 }
 
-ScopedCalcFunction::ScopedCalcFunction(std::string procName, CalcFunction function)
+OldResults CalcFunctionTable::OldResultsOf(const std::string& procName) const {
+    const auto it = functions_.find(procName);
+    return it == functions_.end() ? OldResults::Deleted : it->second.old;
+}
+
+ScopedCalcFunction::ScopedCalcFunction(std::string procName, CalcFunction function, OldResults old)
     : name_(std::move(procName)) {
-    CalcFunctionTable::instance().Register(name_, std::move(function));
+    CalcFunctionTable::instance().Register(name_, std::move(function), old);
 }
 
 ScopedCalcFunction::~ScopedCalcFunction() {
@@ -43,7 +48,10 @@ ScopedCalcFunction::~ScopedCalcFunction() {
 }
 
 CalcDLL::CalcDLL(const std::string& libraryName, const std::string& procName) {
-    if (const CalcFunction* found = CalcFunctionTable::instance().Find(procName)) function_ = *found;
+    if (const CalcFunction* found = CalcFunctionTable::instance().Find(procName)) {
+        function_ = *found;
+        old_ = CalcFunctionTable::instance().OldResultsOf(procName);
+    }
     if (!function_ && procName.empty()) {
         // The module names no function at all.
         ui::MessageService::instance().show(

@@ -15,6 +15,13 @@
 // through the document: a "result" (or "results") element, whose int attribute
 // "abbruch" is non-zero when the calculation was aborted. The returned int is
 // not used by the driver.
+//
+// Before the call the driver deletes the position's old results, unless the
+// function is registered as one that replaces them itself: a module that keeps
+// the user's choices under "result" (what to report, the points to check)
+// needs them read by its calculation, or the first calculation from the
+// dialog would lose them. Such a function marks a run that did not calculate
+// with "abbruch", so that old results never pass for new ones.
 
 #include <functional>
 #include <map>
@@ -24,25 +31,33 @@
 
 using CalcFunction = std::function<int(QXDOM_HANDLE doc, int flag)>;
 
+// What the driver does with the old "result" before it calls the function.
+enum class OldResults { Deleted, ReplacedByFunction };
+
 class CalcFunctionTable {
 public:
     static CalcFunctionTable& instance();
 
     // Registers `function` under `procName` (replacing an earlier one).
-    void Register(const std::string& procName, CalcFunction function);
+    void Register(const std::string& procName, CalcFunction function, OldResults old = OldResults::Deleted);
     void Unregister(const std::string& procName);
     // The function of the name (compared exactly, as a symbol), or null.
     const CalcFunction* Find(const std::string& procName) const;
+    OldResults OldResultsOf(const std::string& procName) const;
 
 private:
-    std::map<std::string, CalcFunction> functions_;
+    struct Entry {
+        CalcFunction function;
+        OldResults old = OldResults::Deleted;
+    };
+    std::map<std::string, Entry> functions_;
 };
 
 // Registers a function for the life of the object; for modules' static
 // registration and for tests.
 class ScopedCalcFunction {
 public:
-    ScopedCalcFunction(std::string procName, CalcFunction function);
+    ScopedCalcFunction(std::string procName, CalcFunction function, OldResults old = OldResults::Deleted);
     ~ScopedCalcFunction();
     ScopedCalcFunction(const ScopedCalcFunction&) = delete;
     ScopedCalcFunction& operator=(const ScopedCalcFunction&) = delete;
@@ -65,6 +80,7 @@ public:
     CalcDLL& operator=(const CalcDLL&) = delete;
 
     bool IsBound() const { return function_ != nullptr; }
+    OldResults Old() const { return old_; }
 
     // Outcome of a call.
     enum class CallStatus { Done, NotBound, Failed };
@@ -75,4 +91,5 @@ public:
 
 private:
     CalcFunction function_;
+    OldResults old_ = OldResults::Deleted;
 };

@@ -176,7 +176,7 @@ CalcOutcome Calculate(CBaseData& data, const ModuleFunctions& module, int withOu
                       "gerechnet."));
         return CalcOutcome::NotRun;
     }
-    DeleteChildren(root, "result");
+    if (calc.Old() == OldResults::Deleted) DeleteChildren(root, "result");
     DeleteChildren(root, "results");
     DeleteChildren(root, "exports");
 

@@ -1,15 +1,28 @@
 #include "platform/ui_qt/rtf_view.h"
 
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
 #include <fstream>
 
 #ifdef KELF_UI_QT_PDF
 #include <QPdfDocument>
+#include <QPdfSelection>
 #include <QPdfView>
 #endif
 
 namespace ui_qt {
+
+namespace {
+
+// The smallest page on screen, as a part of its printed size: the 8 pt of a report's tables are then
+// 9 to 10 pixels high. Fitted to a narrow view they would blur into each other.
+constexpr double kLesbar = 0.9;
+constexpr double kGroesste = 3.0;
+
+}  // namespace
 
 struct RtfView::Pdf {
 #ifdef KELF_UI_QT_PDF
@@ -33,6 +46,7 @@ RtfView::RtfView(QWidget* parent, Converter converter)
     pdf_->view->setPageMode(QPdfView::PageMode::MultiPage);
     pdf_->view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     pdf_->view->hide();
+    pdf_->view->viewport()->installEventFilter(this);
     layout->addWidget(pdf_->view);
 #endif
 }
@@ -41,6 +55,72 @@ RtfView::~RtfView() = default;
 
 QString RtfView::Note() const {
     return note_->isHidden() ? QString() : note_->text();
+}
+
+int RtfView::PageCount() const {
+#ifdef KELF_UI_QT_PDF
+    if (!pdf_->view->isHidden() && pdf_->document->status() == QPdfDocument::Status::Ready)
+        return pdf_->document->pageCount();
+#endif
+    return 0;
+}
+
+QString RtfView::PageText() const {
+    QString text;
+#ifdef KELF_UI_QT_PDF
+    for (int seite = 0; seite < PageCount(); ++seite) {
+        if (seite > 0) text += QLatin1Char('\f');
+        text += pdf_->document->getAllText(seite).text();
+    }
+#endif
+    return text;
+}
+
+void RtfView::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    Zoom();
+}
+
+bool RtfView::eventFilter(QObject* watched, QEvent* e) {
+#ifdef KELF_UI_QT_PDF
+    // Ctrl and the wheel zoom the pages; the wheel alone scrolls them.
+    if (watched == pdf_->view->viewport() && e->type() == QEvent::Wheel) {
+        auto* rad = static_cast<QWheelEvent*>(e);
+        if (rad->modifiers().testFlag(Qt::ControlModifier) && rad->angleDelta().y() != 0) {
+            const double jetzt = pdf_->view->zoomFactor();
+            zoom_ =
+                std::clamp(rad->angleDelta().y() > 0 ? jetzt * 1.15 : jetzt / 1.15, kLesbar / 2, kGroesste);
+            Zoom();
+            return true;
+        }
+    }
+#endif
+    return QWidget::eventFilter(watched, e);
+}
+
+void RtfView::Zoom() {
+#ifdef KELF_UI_QT_PDF
+    if (PageCount() == 0) return;
+    QPdfView& view = *pdf_->view;
+    if (zoom_ > 0.0) {
+        view.setZoomMode(QPdfView::ZoomMode::Custom);
+        view.setZoomFactor(zoom_);
+        return;
+    }
+    // The widest page at full size, in the view's pixels, against the room beside the margins.
+    double breite = 0.0;
+    for (int seite = 0; seite < pdf_->document->pageCount(); ++seite)
+        breite = std::max(breite, pdf_->document->pagePointSize(seite).width());
+    const QMargins rand = view.documentMargins();
+    const int platz = view.viewport()->width() - rand.left() - rand.right();
+    const double passend = breite > 0.0 ? platz / (breite * view.logicalDpiX() / 72.0) : 1.0;
+    if (passend >= kLesbar) {
+        view.setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    } else {
+        view.setZoomMode(QPdfView::ZoomMode::Custom);
+        view.setZoomFactor(kLesbar);
+    }
+#endif
 }
 
 void RtfView::SetRtf(const std::string& rtf, const std::string& plain) {
@@ -86,6 +166,7 @@ void RtfView::Convert() {
         return say(QStringLiteral("Das PDF der Vorschau kann nicht gelesen werden."));
     note_->hide();
     pdf_->view->show();
+    Zoom();
 #endif
 }
 

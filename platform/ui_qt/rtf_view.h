@@ -5,7 +5,9 @@
 // program run by argument vector with a time-out), which is shown page by page
 // when the build has Qt's PDF module. Without the module or the converter, or
 // when the conversion fails, the view says so in a line of text. A conversion
-// runs only while the view is visible and its text changed.
+// runs only while the view is visible and its text changed. A page narrower
+// than its view fills the view's width; in a narrow view the page keeps a
+// readable size and scrolls sideways (Ctrl and the wheel zoom).
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -25,17 +27,26 @@ public:
     void SetRtf(const std::string& rtf, const std::string& plain = {});
     // What the view shows instead of pages (empty while it shows pages).
     QString Note() const;
+    // The pages shown (0 while there are none) and their text, page after page.
+    int PageCount() const;
+    QString PageText() const;
+    // True while a changed text waits for its conversion.
+    bool Pending() const { return dirty_; }
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Convert();
+    void Zoom();
 
     Converter converter_;
     std::string rtf_;
     std::string plain_;
     bool dirty_ = false;
+    double zoom_ = 0.0;  // chosen by Ctrl and the wheel; 0: fitted to the view
     QLabel* note_;
     QTemporaryDir folder_;
     struct Pdf;

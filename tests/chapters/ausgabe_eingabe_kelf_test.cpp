@@ -155,6 +155,21 @@ TEST_F(AusgabeKapitelKelf, OutputDocumentIsTheReportOfTheSelection) {
             << kapitel;
 }
 
+// The selection is kept under the results: a calculation from the dialog (entering the results chapter
+// after a change of the input) must not lose it, or the next report would be empty.
+TEST_F(AusgabeKapitelKelf, TheSelectionOutlivesACalculationFromTheDialog) {
+    ASSERT_EQ(Input("tab 9\ncheck 14233 Modelldaten\\Punkte\ntab 1\npress 14331\ntab 6\nok\n"), 0)
+        << ausgabe_;
+    CKelfData d;
+    ASSERT_TRUE(kelftest::LiesPosition(d, pos_));
+    EXPECT_EQ(d.Drillweich, 1);
+    EXPECT_TRUE(Codes(d.AusgabeCodes.begin(), d.AusgabeCodes.end()).count(kelf::ausgabe::KapPunkte));
+    // Calculated for the changed input (the report exits 0), with the points the selection asks for.
+    const std::string bericht = Bericht("c.rtf");
+    EXPECT_NE(bericht.find("Punkte"), std::string::npos);
+    EXPECT_NE(bericht.find("X-Koordinate"), std::string::npos);
+}
+
 // `kelf report --all` draws the 3D pictures too: each result kind's extremum picture comes in 2D and in
 // 3D, both with the same caption.
 TEST_F(AusgabeKapitelKelf, AllChaptersBringThe3DPictures) {

@@ -395,6 +395,32 @@ TEST_F(Driver, FailedCalculationsKeepPreviousResults) {
     }
 }
 
+// A function that replaces the results itself finds what the user keeps under "result" (what to
+// report, the points to check); the old result goes only for a function that writes it anew.
+TEST_F(Driver, AFunctionThatReplacesTheResultsReadsWhatTheUserKeepsThere) {
+    for (const OldResults old : {OldResults::Deleted, OldResults::ReplacedByFunction}) {
+        SCOPED_TRACE(old == OldResults::Deleted ? "deleted" : "replaced");
+        module_ = FakeModule{};
+        ScopedCalcFunction calc(
+            "testCalcAlt", [this](QXDOM_HANDLE d, int f) { return module_.Calc(d, f); }, old);
+        Register(true, "testCalcAlt");
+        CalculateOnce();
+        QXDOM_SetInt(QXDOM_FindFirstChild(Root(), "result"), "auswahl", 7);
+        int gesehen = -1;
+        module_.during = [&] {
+            const QXDOM_HANDLE alt = QXDOM_FindFirstChild(Root(), "result");
+            gesehen = alt == 0 ? 0 : QXDOM_GetInt(alt, "auswahl");
+            // It writes its result anew.
+            if (alt != 0) QXDOM_DeleteElement(alt);
+        };
+        pos_.m_freeText += "x";
+        EXPECT_EQ(pos_.Recalc(nullptr, 0, 0).calculated, 1);
+        EXPECT_EQ(gesehen, old == OldResults::Deleted ? 0 : 7);
+        EXPECT_EQ(ResultRun(), 2);
+        QXDOM_DeleteElement(QXDOM_FindFirstChild(Root(), "result"));
+    }
+}
+
 // The report of the last good run stays on disk until a new one is written: a
 // run that fails or is cancelled leaves it as it was, and no copy of it behind.
 TEST_F(Driver, FailedRunKeepsTheOldReport) {

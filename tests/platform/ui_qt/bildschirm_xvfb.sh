@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # `kelf edit` on a real X server (Xvfb) in its screen-probe mode, one window
-# size a run on a screen of that size: the parts of the probe (kapitel: every
-# chapter and preview page; dialoge: every modal dialog; hinweis: the message
-# boxes of a walk), grabbed as PNG into the build tree, judged from the widget
-# tree. Fails on any finding (overlapping controls, cut texts, controls
+# size a run on a screen of that size (or several, comma-separated): the parts
+# of the probe (kapitel: every chapter and preview page; ausgabe: "Neu
+# berechnen" and the report on the output page; dialoge: every modal dialog;
+# hinweis: the message boxes of a walk), grabbed as PNG into the build tree,
+# judged from the widget tree. Fails on any finding (overlapping controls, cut texts, controls
 # outside their window, a 3D page that shows no scene or does not turn under
 # a mouse drag, a dialog that did not open), on a missing picture, or when the
 # position changed. Modal windows that opened are listed in meldungen.txt.
@@ -36,7 +37,7 @@ if [[ ! -f "$ordner/bilder/befunde.txt" ]]; then
   echo "kein Befund geschrieben"; cat "$ordner/stderr.txt"; exit 1
 fi
 bekannt="$(dirname "$0")/dialoge_bekannt.txt"
-sed "s/^$groesse-//" "$ordner/bilder/befunde.txt" | grep -vxF -f "$bekannt" >"$ordner/neue_befunde.txt" || true
+sed -E "s/^[0-9]+x[0-9]+-//" "$ordner/bilder/befunde.txt" | grep -vxF -f "$bekannt" >"$ordner/neue_befunde.txt" || true
 if [[ -s "$ordner/neue_befunde.txt" ]]; then
   echo "Befunde ($(wc -l <"$ordner/neue_befunde.txt")):"
   cat "$ordner/neue_befunde.txt"
@@ -47,12 +48,22 @@ if [[ -s "$ordner/bilder/befunde.txt" ]]; then
 fi
 bilder=()
 [[ ,$teile, == *,kapitel,* ]] && bilder+=(kapitel-01 kapitel-10 vorschau-2 vorschau-2-gedreht vorschau-3)
+[[ ,$teile, == *,ausgabe,* ]] && bilder+=(neu-berechnet)
 [[ ,$teile, == *,dialoge,* ]] && bilder+=(dialog-plattenparameter-1-CPlattenParameter
   dialog-darstellung-1-CKelfEinstellungen-seite-3 dialog-einwirkungskombinationen-3-LKKollektivDlg)
-for name in "${bilder[@]}"; do
-  [[ -s "$ordner/bilder/$groesse-$name.png" ]] || { echo "Bild $groesse-$name.png fehlt"; fehler=1; }
+for g in ${groesse//,/ }; do
+  for name in "${bilder[@]}"; do
+    [[ -s "$ordner/bilder/$g-$name.png" ]] || { echo "Bild $g-$name.png fehlt"; fehler=1; }
+  done
+  if [[ ,$teile, == *,ausgabe,* ]]; then
+    # The output page showed the report itself: the points the walk ticked, with their table.
+    text="$ordner/bilder/$g-vorschau-ausgabe.txt"
+    for teil in Punkte X-Koordinate; do
+      grep -q -- "$teil" "$text" 2>/dev/null || { echo "die Vorschau Ausgabe ($g) zeigt kein \"$teil\""; fehler=1; }
+    done
+  fi
 done
-if [[ ,$teile, == *,kapitel,* || -n $hinweise ]]; then
+if [[ ,$teile, == *,ausgabe,* || -n $hinweise ]]; then
   # "Neu berechnen" wrote the report where the position lives (and so did run: a hint count of 0
   # must not pass on a walk that never calculated).
   [[ -s "$ordner/position.rtf" ]] || { echo "keine Ausgabe position.rtf neben der Position"; fehler=1; }
