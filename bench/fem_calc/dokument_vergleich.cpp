@@ -1,8 +1,12 @@
 // Compares two position documents element by element and attribute by attribute, binary attributes
-// unpacked, and prints every difference with its path. Used to prove that a speed change leaves every
-// stored value of a calculation as it was: `kelf_dokument_vergleich alt.qxx neu.qxx` exits 0 when the
-// documents hold the same values, 1 when they differ, 2 when one cannot be opened.
+// unpacked, and prints every difference with its path (for a binary array also its largest
+// difference read as doubles, so that a change in the last digits shows as such). Used to prove that a speed
+// change leaves every stored value of a calculation as it was: `kelf_dokument_vergleich alt.qxx neu.qxx`
+// exits 0 when the documents hold the same values, 1 when they differ, 2 when one cannot be opened.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -49,15 +53,35 @@ void VergleicheAttribute(QXDOM_HANDLE a, QXDOM_HANDLE b, const std::string& pfad
             if (la != lb) {
                 Melde(z, ort, "Länge " + std::to_string(la) + " gegen " + std::to_string(lb));
             } else if (da != db) {
+                // Read as doubles: the largest difference of a value against the largest magnitude
+                // of the array, and against the value itself, tell rounding from a changed result.
                 std::size_t woerter = 0, erstes = la;
+                double skala = 0.0, groessteAbs = 0.0, groessteRel = 0.0;
+                for (std::size_t i = 0; i + 8 <= la; i += 8) {
+                    double x = 0.0;
+                    std::memcpy(&x, da.data() + i, 8);
+                    if (std::isfinite(x)) skala = std::max(skala, std::fabs(x));
+                }
                 for (std::size_t i = 0; i + 8 <= la; i += 8)
                     if (std::memcmp(da.data() + i, db.data() + i, 8) != 0) {
                         ++woerter;
                         erstes = std::min(erstes, i);
+                        double x = 0.0, y = 0.0;
+                        std::memcpy(&x, da.data() + i, 8);
+                        std::memcpy(&y, db.data() + i, 8);
+                        const double d = std::fabs(x - y);
+                        groessteAbs = std::max(groessteAbs, std::isfinite(d) ? d : HUGE_VAL);
+                        const double m = std::max(std::fabs(x), std::fabs(y));
+                        if (m > 0.0) groessteRel = std::max(groessteRel, std::isfinite(d) ? d / m : HUGE_VAL);
                     }
+                char zahlen[160];
+                std::snprintf(zahlen, sizeof zahlen,
+                              "; als double: größte Abweichung %.3g (%.3g der größten Größe %.6g), "
+                              "relativ zum Wert %.3g",
+                              groessteAbs, skala > 0.0 ? groessteAbs / skala : 0.0, skala, groessteRel);
                 Melde(z, ort,
                       std::to_string(woerter) + " von " + std::to_string(la / 8) +
-                          " 8-Byte-Werten verschieden, erstes bei Byte " + std::to_string(erstes));
+                          " 8-Byte-Werten verschieden, erstes bei Byte " + std::to_string(erstes) + zahlen);
             }
             continue;
         }

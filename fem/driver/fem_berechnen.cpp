@@ -566,6 +566,10 @@ int Lauf::LagerungEinbauen(const std::vector<double>& kopplung) {
     return kFemFertig;
 }
 
+// The equations of a node (deflection and two rotations) follow one another and share their
+// pattern: the order of the sparse solver is found on the nodes.
+constexpr int kDofsJeKnoten = 3;
+
 int Lauf::Zerlegen() {
     ++k_.Zeiten.Zerlegungen;
     Stoppuhr uhr(k_.Zeiten.Gleichungsloeser);
@@ -585,7 +589,7 @@ int Lauf::Zerlegen() {
         return kLoeserFehler;
     };
     if (!analysiert_) {
-        const CholeskyErgebnis e = cholesky_.Analysiere(kSystem_, optionen_.Speichergrenze);
+        const CholeskyErgebnis e = cholesky_.Analysiere(kSystem_, optionen_.Speichergrenze, kDofsJeKnoten);
         k_.Zeiten.Speicherbedarf = e.Bedarf;
         if (!e.Ok()) return melde(e);
         analysiert_ = true;

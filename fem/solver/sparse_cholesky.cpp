@@ -11,6 +11,7 @@
 
 #include "fem/solver/mechanismus.h"
 #include "fem/solver/speicher_bedarf.h"
+#include "fem/solver/supernodale_zerlegung.h"
 #include "platform/os/cpu_count.h"
 #include "platform/os/large_block.h"
 
@@ -94,6 +95,51 @@ cholmod_factor* AnalyseMit(int ordnung, cholmod_sparse* a, cholmod_common& c) {
     return l;
 }
 
+// The pattern of the equations grouped `gruppe` at a time (the DOFs of one node share one
+// pattern), as a symmetric graph of the groups stored above its diagonal; null when the library
+// cannot allocate.
+cholmod_sparse* Gruppengraph(const cholmod_sparse* a, std::int64_t gruppe, cholmod_common& c) {
+    const auto* ap = static_cast<const Index*>(a->p);
+    const auto* ai = static_cast<const Index*>(a->i);
+    const auto n = static_cast<std::int64_t>(a->ncol);
+    const std::int64_t ng = n / gruppe;
+    std::vector<Index> spalte(static_cast<std::size_t>(ng) + 1, 0), zeilen;
+    std::vector<Index> zuletzt(static_cast<std::size_t>(ng), -1);
+    zeilen.reserve(static_cast<std::size_t>(ap[n] / (gruppe * gruppe) + ng));
+    for (std::int64_t g = 0; g < ng; ++g) {
+        for (std::int64_t j = g * gruppe; j < (g + 1) * gruppe; ++j)
+            for (Index p = ap[j]; p < ap[j + 1]; ++p) {
+                const Index h = ai[p] / gruppe;
+                if (zuletzt[static_cast<std::size_t>(h)] == g || h > g) continue;
+                zuletzt[static_cast<std::size_t>(h)] = g;
+                zeilen.push_back(h);
+            }
+        spalte[static_cast<std::size_t>(g) + 1] = static_cast<Index>(zeilen.size());
+    }
+    cholmod_sparse* graph =
+        cholmod_l_allocate_sparse(static_cast<std::size_t>(ng), static_cast<std::size_t>(ng), zeilen.size(),
+                                  0, 1, 1, CHOLMOD_PATTERN, &c);
+    if (graph == nullptr) return nullptr;
+    std::copy(spalte.begin(), spalte.end(), static_cast<Index*>(graph->p));
+    std::copy(zeilen.begin(), zeilen.end(), static_cast<Index*>(graph->i));
+    return graph;
+}
+
+// The symbolic analysis of `a` in the order of the groups' order `gruppenOrdnung` (each group's
+// equations kept together in their own order); null when it fails.
+cholmod_factor* AnalyseInGruppen(cholmod_sparse* a, const std::vector<Index>& gruppenOrdnung,
+                                 std::int64_t gruppe, cholmod_common& c) {
+    std::vector<Index> ordnung;
+    ordnung.reserve(gruppenOrdnung.size() * static_cast<std::size_t>(gruppe));
+    for (const Index g : gruppenOrdnung)
+        for (std::int64_t k = 0; k < gruppe; ++k) ordnung.push_back(g * gruppe + k);
+    c.nmethods = 1;
+    c.method[0].ordering = CHOLMOD_GIVEN;
+    cholmod_factor* l = cholmod_l_analyze_p(a, ordnung.data(), nullptr, 0, &c);
+    if (l != nullptr && c.status < CHOLMOD_OK) cholmod_l_free_factor(&l, &c);
+    return l;
+}
+
 }  // namespace
 
 struct SparseCholesky::Intern {
@@ -102,8 +148,11 @@ struct SparseCholesky::Intern {
     cholmod_factor* l = nullptr;
     std::int64_t n = 0;
     std::int64_t nebenlaeufigAb = 0;
+    bool nachNd = false;
+    int faeden = 0;  // of the numeric factorisation; 0: the usable processors
+    std::unique_ptr<SupernodaleZerlegung> zerlegung;  // of the analysed pattern
 
-    explicit Intern(std::int64_t ab) : nebenlaeufigAb(ab) {
+    Intern(std::int64_t ab, int f) : nebenlaeufigAb(ab), faeden(f) {
         // The library's own OpenMP loops (they ask for their thread count themselves) run on the
         // calling thread only: no parallel region is active. Their waiting threads spin and, on a
         // busy machine, cost a hundred times what they gain.
@@ -119,6 +168,65 @@ struct SparseCholesky::Intern {
         if (l != nullptr) cholmod_l_free_factor(&l, &c);
         if (a != nullptr) cholmod_l_free_sparse(&a, &c);
         cholmod_l_finish(&c);
+    }
+    // The order of the equations grouped `gruppe` at a time (the DOFs of a node share their
+    // pattern): AMD and nested dissection (METIS) order the graph of the groups, a third of the
+    // vertices and a ninth of the edges of the equations' graph for the DOFs of a node, each group's
+    // equations kept together. The choice follows the library's rule as in Analysiere (nested
+    // dissection only where AMD's order is not good enough and it has fewer factor entries), large
+    // systems side by side.
+    cholmod_factor* AnalysiereInGruppen(std::int64_t gruppe) {
+        cholmod_sparse* graph = Gruppengraph(a, gruppe, c);
+        if (graph == nullptr) return nullptr;
+        const std::size_t ng = graph->ncol;
+        cholmod_common nd{};
+        Einstellen(nd);
+        std::vector<Index> ordnungNd(ng), ordnungAmd(ng);
+        cholmod_factor* lNd = nullptr;
+        bool ndGerechnet = false;
+        auto rechneNd = [&] {
+            if (cholmod_l_metis(graph, nullptr, 0, 0, ordnungNd.data(), &nd) && nd.status >= CHOLMOD_OK)
+                lNd = AnalyseInGruppen(a, ordnungNd, gruppe, nd);
+            ndGerechnet = true;
+        };
+        std::jthread helfer;
+        if (n >= nebenlaeufigAb && os::UsableCpus() > 1) {
+            try {
+                helfer = std::jthread(rechneNd);
+            } catch (const std::system_error&) {  // no thread to be had: one after the other
+            }
+        }
+        cholmod_factor* lAmd = nullptr;
+        if (cholmod_l_amd(graph, nullptr, 0, ordnungAmd.data(), &c) && c.status >= CHOLMOD_OK)
+            lAmd = AnalyseInGruppen(a, ordnungAmd, gruppe, c);
+        const double lnzAmd = c.lnz, flAmd = c.fl, anz = c.anz;
+        const int statusAmd = c.status;
+        const bool amdGenuegt = lAmd != nullptr && (flAmd < 500.0 * lnzAmd || lnzAmd < 5.0 * anz);
+        if (helfer.joinable()) helfer.join();
+        if (!amdGenuegt && !ndGerechnet) rechneNd();
+        cholmod_l_free_sparse(&graph, &c);
+        cholmod_factor* gewaehlt = lAmd;
+        if (lNd != nullptr && !amdGenuegt && (lAmd == nullptr || nd.lnz < lnzAmd)) {
+            // The factor belongs to the solver's own workspace from here on.
+            gewaehlt = cholmod_l_copy_factor(lNd, &c);
+            if (gewaehlt != nullptr) {
+                c.lnz = nd.lnz;
+                c.fl = nd.fl;
+                nachNd = true;
+                if (lAmd != nullptr) cholmod_l_free_factor(&lAmd, &c);
+            } else {
+                gewaehlt = lAmd;
+            }
+        }
+        if (gewaehlt == lAmd) {
+            nachNd = false;
+            c.status = lAmd != nullptr ? statusAmd : nd.status;
+            c.lnz = lnzAmd;
+            c.fl = flAmd;
+        }
+        if (lNd != nullptr) cholmod_l_free_factor(&lNd, &nd);
+        cholmod_l_finish(&nd);
+        return gewaehlt;
     }
     // The library's own choice of order among its default candidates (AMD; nested dissection by METIS as well
     // unless AMD's order is good enough by the library's rule: fewer than 500 operations per factor entry, or
@@ -161,6 +269,7 @@ struct SparseCholesky::Intern {
             }
         }
         if (gewaehlt == lAmd) c.status = statusAmd;
+        nachNd = gewaehlt != nullptr && gewaehlt->ordering == CHOLMOD_METIS;
         if (lNd != nullptr) cholmod_l_free_factor(&lNd, &nd);
         cholmod_l_finish(&nd);
         return gewaehlt;
@@ -184,11 +293,13 @@ struct SparseCholesky::Intern {
     }
 };
 
-SparseCholesky::SparseCholesky(std::int64_t nebenlaeufigAb) : d_(std::make_unique<Intern>(nebenlaeufigAb)) {}
+SparseCholesky::SparseCholesky(std::int64_t nebenlaeufigAb, int faeden)
+    : d_(std::make_unique<Intern>(nebenlaeufigAb, faeden)) {}
 SparseCholesky::~SparseCholesky() = default;
 
-CholeskyErgebnis SparseCholesky::Analysiere(const SparseMatrix& m, std::int64_t speicherGrenze) {
+CholeskyErgebnis SparseCholesky::Analysiere(const SparseMatrix& m, std::int64_t speicherGrenze, int gruppe) {
     CholeskyErgebnis e;
+    d_->zerlegung.reset();
     if (d_->l != nullptr) cholmod_l_free_factor(&d_->l, &d_->c);
     if (d_->a != nullptr) cholmod_l_free_sparse(&d_->a, &d_->c);
     d_->n = m.Gleichungen();
@@ -197,7 +308,8 @@ CholeskyErgebnis SparseCholesky::Analysiere(const SparseMatrix& m, std::int64_t 
         e.Text = StatusText(d_->c.status);
         return e;
     }
-    d_->l = d_->Analysiere();
+    d_->nachNd = false;
+    d_->l = gruppe > 1 && d_->n % gruppe == 0 ? d_->AnalysiereInGruppen(gruppe) : d_->Analysiere();
     if (d_->l == nullptr || d_->c.status < CHOLMOD_OK) {
         e.Status =
             d_->c.status == CHOLMOD_OUT_OF_MEMORY ? CholeskyStatus::KeinSpeicher : CholeskyStatus::Fehler;
@@ -215,7 +327,7 @@ CholeskyErgebnis SparseCholesky::Analysiere(const SparseMatrix& m, std::int64_t 
 }
 
 bool SparseCholesky::NachNestedDissection() const {
-    return d_->l != nullptr && d_->l->ordering == CHOLMOD_METIS;
+    return d_->l != nullptr && d_->nachNd;
 }
 
 std::int64_t SparseCholesky::FaktorEintraege() const {
@@ -241,7 +353,16 @@ CholeskyErgebnis SparseCholesky::Zerlege(const SparseMatrix& m) {
         e.Text = "CHOLMOD: Zerlegung ohne passende Analyse";
         return e;
     }
-    const int ok = cholmod_l_factorize(d_->a, d_->l, &d_->c);
+    int ok = 0;
+    if (d_->l->is_super) {
+        if (d_->zerlegung == nullptr) d_->zerlegung = std::make_unique<SupernodaleZerlegung>(*d_->l);
+        const int faeden = d_->faeden > 0 ? d_->faeden : os::UsableCpus();
+        const std::int64_t minor = d_->zerlegung->Zerlege(*d_->a, *d_->l, faeden, d_->faeden > 0, d_->c);
+        ok = minor >= 0 ? 1 : 0;
+        d_->c.status = minor < 0 ? CHOLMOD_OUT_OF_MEMORY : minor < d_->n ? CHOLMOD_NOT_POSDEF : CHOLMOD_OK;
+    } else {
+        ok = cholmod_l_factorize(d_->a, d_->l, &d_->c);
+    }
     const int status = d_->c.status;
     if (status == CHOLMOD_NOT_POSDEF) {
         e.Status = CholeskyStatus::NichtPositivDefinit;
@@ -273,7 +394,7 @@ CholeskyErgebnis SparseCholesky::Zerlege(const SparseMatrix& m) {
 
 std::unique_ptr<SparseCholesky> SparseCholesky::KopieDerZerlegung() const {
     if (d_->l == nullptr || d_->l->x == nullptr) return nullptr;
-    auto kopie = std::make_unique<SparseCholesky>(d_->nebenlaeufigAb);
+    auto kopie = std::make_unique<SparseCholesky>(d_->nebenlaeufigAb, d_->faeden);
     kopie->d_->l = cholmod_l_copy_factor(d_->l, &kopie->d_->c);
     if (kopie->d_->l == nullptr) return nullptr;
     kopie->d_->n = d_->n;

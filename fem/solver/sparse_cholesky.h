@@ -1,7 +1,8 @@
 #pragma once
 // Sparse direct solution of the symmetric positive definite plate system K·u = f: a fill-reducing
-// order (approximate minimum degree, nested dissection where that fills less) and the supernodal
-// Cholesky factorisation K = L·Lᵀ of CHOLMOD, 64-bit throughout. One factorisation serves any
+// order (approximate minimum degree, nested dissection where that fills less), the symbolic
+// analysis and the solutions of CHOLMOD, and the supernodal Cholesky factorisation K = L·Lᵀ on
+// every usable processor (SupernodaleZerlegung), 64-bit throughout. One factorisation serves any
 // number of right-hand sides.
 //
 // Mechanism test: the pivot of equation i is d(i) = L(i,i)², the same quantity as the diagonal D of
@@ -46,15 +47,21 @@ public:
     // is needed. The order chosen is the same either way.
     static constexpr std::int64_t kNebenlaeufigAb = 120000;
 
-    explicit SparseCholesky(std::int64_t nebenlaeufigAb = kNebenlaeufigAb);
+    // `faeden`: threads of the numeric factorisation (0: the processors the process may use, one
+    // for a small system; a number given is used whatever the size); the factor is the same to the
+    // last bit on any number.
+    explicit SparseCholesky(std::int64_t nebenlaeufigAb = kNebenlaeufigAb, int faeden = 0);
     ~SparseCholesky();
     SparseCholesky(const SparseCholesky&) = delete;
     SparseCholesky& operator=(const SparseCholesky&) = delete;
 
     // Order and symbolic factorisation of the pattern of `a`; estimates the memory of the numeric
     // factorisation and refuses it (SpeicherGrenze) when it exceeds `speicherGrenze` bytes
-    // (0: the memory the system has available now).
-    CholeskyErgebnis Analysiere(const SparseMatrix& a, std::int64_t speicherGrenze = 0);
+    // (0: the memory the system has available now). `gruppe` > 1: the equations come in groups of
+    // that many consecutive ones sharing their pattern (the DOFs of a node), and the order is found
+    // on the graph of the groups, each group's equations kept together (AMD against nested
+    // dissection, fewer factor entries); 1: the library's own choice on the equations.
+    CholeskyErgebnis Analysiere(const SparseMatrix& a, std::int64_t speicherGrenze = 0, int gruppe = 1);
     // Numeric factorisation of `a` (the pattern of the analysis) with the pivot test.
     CholeskyErgebnis Zerlege(const SparseMatrix& a);
     // A copy of the factor, for solving later with the same numbers while this one factorises

@@ -278,8 +278,9 @@ std::vector<double> LoeseMitBibliothek(const SparseMatrix& k, std::vector<double
 
 // The analysis computes the library's two candidate orders itself (side by side for large
 // systems, the second only when needed for small ones) and must choose as the library does: the
-// same order and the same solution bit for bit, on a plane grid (AMD suffices) and a space grid
-// (AMD fills too much and nested dissection wins), with and without the side-by-side path.
+// same order on a plane grid (AMD suffices) and a space grid (AMD fills too much and nested
+// dissection wins), with and without the side-by-side path. The factorisation gathers the updates
+// in its own order, so the solution agrees with the library's to rounding.
 TEST(SparseLoeser, ChoosesTheOrderTheLibraryChooses) {
     struct Fall {
         int m, dim;
@@ -301,8 +302,10 @@ TEST(SparseLoeser, ChoosesTheOrderTheLibraryChooses) {
             ASSERT_TRUE(c.Zerlege(k).Ok());
             std::vector<double> u = b;
             ASSERT_TRUE(c.Loese(u, 1));
+            double groesste = 0.0;
+            for (const double v : soll) groesste = std::max(groesste, std::abs(v));
             for (std::size_t i = 0; i < u.size(); ++i)
-                ASSERT_EQ(u[i], soll[i]) << f.dim << " " << ab << " equation " << i;
+                ASSERT_NEAR(u[i], soll[i], 1e-12 * groesste) << f.dim << " " << ab << " equation " << i;
         }
     }
 }
@@ -348,6 +351,73 @@ TEST(SparseLoeser, InverseOnChosenEquationsEqualsSolutionsForUnitVectors) {
                 const double soll = b[q * n + static_cast<std::size_t>(s[p])];
                 ASSERT_NEAR(inv[p * anzahl + q], soll, 1e-12 * groesste) << dim << ": " << p << ", " << q;
             }
+    }
+}
+
+// A plane grid of m × m points with three equations each (the DOFs of a node), neighbours joined
+// by a 6-equation element [[A, −A], [−A, A]] + e·I with A symmetric positive definite.
+SparseMatrix KnotenGitter(int m) {
+    std::vector<std::int32_t> lm;
+    for (int p = 0; p < m * m; ++p)
+        for (const int q : {p % m + 1 < m ? p + 1 : -1, p / m + 1 < m ? p + m : -1}) {
+            if (q < 0) continue;
+            for (const int k : {p, q})
+                for (int j = 1; j <= 3; ++j) lm.push_back(3 * k + j);
+        }
+    SparseMatrix a = SparseMatrix::AusElementen(3 * m * m, lm, 6);
+    const double grund[3][3] = {{2.0, 0.5, 0.1}, {0.5, 2.0, 0.3}, {0.1, 0.3, 2.0}};
+    std::vector<double> k;  // packed upper triangle, row by row
+    for (int i = 0; i < 6; ++i)
+        for (int j = i; j < 6; ++j)
+            k.push_back((i / 3 == j / 3 ? 1.0 : -1.0) * grund[i % 3][j % 3] + (i == j ? 0.01 : 0.0));
+    for (std::size_t e = 0; e < lm.size(); e += 6)
+        EXPECT_TRUE(a.AddiereElement(std::span<const std::int32_t>(lm.data() + e, 6), k));
+    return a;
+}
+
+// The factorisation on 1, 2, 3 and 8 threads (subtrees side by side, the supernodes above them in
+// blocks on every thread) gives the same factor to the last bit: pivots and solutions are equal,
+// and the solution satisfies K·u = b. A pivot that fails is the same equation on any number of
+// threads: K(i,i) = −1 in an otherwise positive definite K leaves every leading block without i
+// positive definite, so the elimination stops exactly at i, whether i lies deep in a subtree (a
+// corner) or in the top separator (the middle of the grid).
+TEST(SparseLoeser, FactorIsTheSameOnAnyNumberOfThreads) {
+    const int m = 64;  // 12,288 equations: top supernodes of several blocks of rows
+    const SparseMatrix k = KnotenGitter(m);
+    const auto n = static_cast<std::size_t>(k.Gleichungen());
+    std::vector<double> b(n);
+    for (std::size_t i = 0; i < n; ++i) b[i] = std::sin(0.37 * static_cast<double>(i)) + 0.1;
+    std::vector<double> u1, d1;
+    for (const int faeden : {1, 2, 3, 8}) {
+        SparseCholesky c(SparseCholesky::kNebenlaeufigAb, faeden);
+        ASSERT_TRUE(c.Analysiere(k, 0, 3).Ok());
+        ASSERT_TRUE(c.Zerlege(k).Ok()) << faeden;
+        std::vector<double> u = b;
+        ASSERT_TRUE(c.Loese(u, 1));
+        const std::vector<double> d = c.Pivots();
+        if (faeden == 1) {
+            std::vector<double> ku(n);
+            k.MalVektor(u, ku);
+            for (std::size_t i = 0; i < n; ++i) ASSERT_NEAR(ku[i], b[i], 1e-9) << i;
+            u1 = u;
+            d1 = d;
+            continue;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            ASSERT_EQ(u[i], u1[i]) << faeden << " threads, equation " << i;
+            ASSERT_EQ(d[i], d1[i]) << faeden << " threads, pivot " << i;
+        }
+    }
+    for (const std::int64_t i : {std::int64_t{1}, std::int64_t{3 * (m * m / 2 + m / 2) + 2}}) {
+        SparseMatrix kaputt = k;
+        kaputt.DiagonalEintrag(i) = -1.0;
+        for (const int faeden : {1, 3, 8}) {
+            SparseCholesky c(SparseCholesky::kNebenlaeufigAb, faeden);
+            ASSERT_TRUE(c.Analysiere(kaputt, 0, 3).Ok());
+            const CholeskyErgebnis e = c.Zerlege(kaputt);
+            EXPECT_EQ(e.Status, CholeskyStatus::NichtPositivDefinit) << faeden;
+            EXPECT_EQ(e.Gleichung, i) << faeden << " threads";
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // `kelf calc` and `kelf report` run on the processors the process may use: under `taskset -c 0`
 // the calculation (mesh import, solution, node design, save) works on one thread, and under
-// `taskset -c 0,1` on at most two. The threads are counted in /proc while the command runs.
+// `taskset -c 0,1` on at most two. The threads are counted in /proc while the command runs. What
+// the calculation saves does not depend on how many processors it had.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -8,6 +9,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -70,6 +73,37 @@ TEST_F(Prozessoren, CalcUsesTheProcessorsItMayUse) {
         EXPECT_EQ(rcZwei, 0);
         EXPECT_GE(zwei, 1);
         EXPECT_LE(zwei, 2);
+    }
+}
+
+// A slab of about 6,400 nodes (the sparse solver; its factorisation spreads subtrees and the top
+// supernodes' blocks over the threads) calculated under `taskset -c 0`, `-c 0,1` and on every
+// processor: the three saved documents are the same byte for byte.
+TEST_F(Prozessoren, CalcSavesTheSameResultsOnAnyNumberOfProcessors) {
+    if (!fs::exists("/usr/bin/taskset")) GTEST_SKIP() << "taskset fehlt";
+    const fs::path pos = Beispiel("deckenplatte.qxx");
+    {
+        CKelfData d;
+        ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+        d.Netzgroesse = 0.07;
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
+    const std::string kelf = KELF_TOOL_PATH;
+    auto rechne = [&](const std::string& name, std::vector<std::string> vorne) {
+        const fs::path kopie = pos.parent_path() / name;
+        fs::copy_file(pos, kopie, fs::copy_options::overwrite_existing);
+        vorne.insert(vorne.end(), {kelf, "calc", kopie.string()});
+        EXPECT_EQ(HoechstensFaeden(vorne).second, 0) << name;
+        std::ifstream in(kopie, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string eins = rechne("eins.qxx", {"taskset", "-c", "0"});
+    const std::string alle = rechne("alle.qxx", {});
+    ASSERT_GT(eins.size(), 1000000U);  // the results are in it
+    EXPECT_TRUE(eins == alle) << "ein Prozessor und alle Prozessoren speichern verschiedene Ergebnisse";
+    if (std::thread::hardware_concurrency() >= 3) {
+        EXPECT_TRUE(rechne("zwei.qxx", {"taskset", "-c", "0,1"}) == alle)
+            << "zwei Prozessoren und alle speichern verschiedene Ergebnisse";
     }
 }
 
