@@ -1,4 +1,5 @@
-// The solver phase of the finite-element driver against plain CHOLMOD, both on one thread, on
+// The solver phase of the finite-element driver (its numeric factorisation on every usable
+// processor, the dense kernels on one thread each) against plain CHOLMOD on one thread, on
 // square plates of about 20,000, 80,000 and 300,000 nodes (141 × 141, 281 × 281 and 547 × 547
 // elements, 20 cm, simply supported edges, five load cases). The driver's counter `loeser_s` is
 // the time spent inside the solver (order, factorisation, solutions); `cholmod_s` is the same work
