@@ -2,13 +2,17 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
 #include <string>
+#include <string_view>
 
 #include "chapters/auflager/kelf_dlg_auflager_grid.h"
 #include "chapters/auflager/kelf_dlg_balken_grid.h"
@@ -21,6 +25,7 @@
 #include "chapters/steuerwerte/kelf_einstellungen.h"
 #include "chapters/system/kelf_dlg_system.h"
 #include "chapters/vortext/dlg_var_def.h"
+#include "foundation/controls/color_button.h"
 #include "foundation/grid/typed_grid_ctrl.h"
 #include "host/kapitel_register.h"
 #include "host/kelf_dlg.h"
@@ -61,6 +66,18 @@ ui::TabCtrl* TabsVon(ui::Window& w) {
         if (auto* t = dynamic_cast<ui::TabCtrl*>(kind)) return t;
     for (ui::Window* kind : w.Children())
         if (ui::TabCtrl* t = TabsVon(*kind)) return t;
+    return nullptr;
+}
+
+// A colour button the user can click on the page shown.
+CColorButton* FarbKnopf(ui::Window& w) {
+    for (ui::Window* kind : w.Children()) {
+        if (auto* b = dynamic_cast<CColorButton*>(kind);
+            b != nullptr && b->IsWindowVisible() && b->IsWindowEnabled())
+            return b;
+        if (kind->IsWindowVisible())
+            if (CColorButton* tief = FarbKnopf(*kind)) return tief;
+    }
     return nullptr;
 }
 
@@ -175,8 +192,27 @@ struct Zeile {
     const char* name;  // of the pictures: GROESSE-dialog-NAME-N-KLASSE.png
     int kapitel;       // shown first
     Oeffner oeffne;
-    const char* klasse;  // the dialog that must open ("Meldung": a message box)
+    const char* klasse;            // the dialog that must open ("Meldung": a message box)
+    const char* teil = "dialoge";  // the part of the probe that walks the row
 };
+
+// The log import of the system chapter: the tables opened for editing (the check box), then its
+// button, which only then is shown.
+Oeffner LogImport() {
+    return [](CKelfDlg& dlg, CKelfVorschau*, int kapitel) {
+        CKelfDlgBase* seite = dlg.Seite(kapitel);
+        auto* manuell =
+            seite == nullptr
+                ? nullptr
+                : dynamic_cast<ui::Button*>(Finde(*seite, kelf::system::CKelfDlgSystem::IDC_MANUELL));
+        if (manuell == nullptr) return false;
+        if (manuell->GetCheck() != ui::BST_CHECKED) manuell->Click();
+        auto* knopf = dynamic_cast<ui::Button*>(Finde(*seite, kelf::system::CKelfDlgSystem::IDC_LOG_IMPORT));
+        if (knopf == nullptr || !knopf->IsWindowVisible()) return false;
+        knopf->Click();
+        return true;
+    };
+}
 
 // Every dialog the user reaches, with the control that opens it.
 std::vector<Zeile> Tabelle() {
@@ -203,6 +239,8 @@ std::vector<Zeile> Tabelle() {
          Zellen({{14308, 1, kelf::durchstanz::CKelfDlgPurnGrid::kSpalteText, ""}}), nullptr},
         {"ausgabeassistent", kTabAusgabe, Knopf(14158), "CKelfAusgabeassistent"},
         {"darstellung", kTabSystem, Werkzeug(44030), "CKelfEinstellungen"},
+        // The colour dialog of a colour button on the same sheet (see Bearbeite).
+        {"farbe", kTabSystem, Werkzeug(44030), "CColorDialog"},
         {"rasterfang", kTabSystem, Werkzeug(44033), "CKelfRasterFang"},
         {"rechteckplatte", kTabSystem, Werkzeug(44009), "CKelfRechteckEingabe"},
         {"lastuebernahme", kTabBelastung, HauptKnopf(CKelfDlg::IDC_LASTUEBERNAHME), "DlgImportVal"},
@@ -219,6 +257,8 @@ std::vector<Zeile> Tabelle() {
         {"variable-uebernahme", kTabVortext, NeueVariable("Wert Übernahme", 5), "DlgImportVal"},
         {"grafik-2d", kTabAusgabe, Knopf(kelf::ausgabe::IDC_GLOBAL_GRAFIK2D), "CBildAnsicht2D"},
         {"grafik-3d", kTabAusgabe, Knopf(kelf::ausgabe::IDC_GLOBAL_GRAFIK3D), "CBildAnsicht3D"},
+        // Chooses the log beside the position (POSITION.ld) and confirms the replacement.
+        {"log-import", kTabSystem, LogImport(), "CFileDialog", "import"},
     };
 }
 
@@ -232,6 +272,7 @@ public:
     QString zeile;
     QStringList gesehen;
     int nummer = 0;
+    QString logDatei;  // what the log import row chooses
 
 private:
     struct Erledigt {
@@ -279,9 +320,14 @@ private:
         gesehen.push_back(klasse);
         const QString name = QStringLiteral("%1-%2-%3").arg(zeile).arg(++nummer).arg(klasse);
         Pruefe(fenster, name);
+        const bool logImport = zeile.endsWith(QLatin1String("-log-import"));
         if (d == nullptr) {
-            if (auto* box = qobject_cast<QMessageBox*>(&fenster);
-                box != nullptr && box->defaultButton() != nullptr)
+            auto* box = qobject_cast<QMessageBox*>(&fenster);
+            // The import asks before it replaces the geometry.
+            if (QAbstractButton* ok = box == nullptr ? nullptr : box->button(QMessageBox::Ok);
+                logImport && ok != nullptr)
+                ok->click();
+            else if (box != nullptr && box->defaultButton() != nullptr)
                 box->defaultButton()->click();
             else if (auto* q = qobject_cast<QDialog*>(&fenster))
                 q->reject();
@@ -296,8 +342,29 @@ private:
         if (!halt || !ui::IsWindow(d) || d->IsEnded()) return;
         // The dialogs that lead on: the choice of verifications to the actions, the
         // actions to the combinations they generate.
-        if (klasse == QLatin1String("RupaDlgEinwirkung")) {
+        if (auto* datei = qobject_cast<QFileDialog*>(&fenster); logImport && datei != nullptr) {
+            // Typed into the name field, then "Öffnen", as the user does.
+            auto* name = datei->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            auto* knoepfe = datei->findChild<QDialogButtonBox*>();
+            QPushButton* oeffnen = knoepfe == nullptr ? nullptr : knoepfe->button(QDialogButtonBox::Open);
+            if (name != nullptr && oeffnen != nullptr) {
+                name->setText(logDatei);
+                oeffnen->click();
+            }
+        } else if (klasse == QLatin1String("RupaDlgEinwirkung")) {
             d->ClickOK();
+        } else if (klasse == QLatin1String("CKelfEinstellungen") && zeile.endsWith(QLatin1String("-farbe"))) {
+            // The first page with a colour button; its click opens the colour dialog.
+            ui::TabCtrl* tabs = TabsVon(*d);
+            for (int i = 0; tabs != nullptr && i < tabs->GetItemCount() && halt && !d->IsEnded(); ++i) {
+                tabs->ClickTab(i);
+                screen_.SyncAll();
+                if (CColorButton* b = FarbKnopf(*d)) {
+                    b->Click();
+                    break;
+                }
+            }
+            if (halt && ui::IsWindow(d) && !d->IsEnded()) d->ClickCancel();
         } else if (klasse == QLatin1String("CKelfEinstellungen")) {
             // Opened for the report's pictures, the sheet offers their size and view
             // on its first page.
@@ -327,11 +394,21 @@ private:
 
 }  // namespace
 
+std::string LogDateiDerPosition(const CKelfData& model) {
+    std::string pfad = model.GetRtfFileName();
+    if (pfad.size() > 4 && pfad.compare(pfad.size() - 4, 4, ".rtf") == 0)
+        pfad.replace(pfad.size() - 4, 4, ".ld");
+    return pfad;
+}
+
 void BildschirmDialoge(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dlg, CKelfVorschau* vorschau,
-                       const QString& groesse, const PruefeFenster& pruefe, std::vector<QString>& befunde) {
+                       const QString& groesse, const char* teil, const PruefeFenster& pruefe,
+                       std::vector<QString>& befunde) {
     Wache wache(screen, pruefe, befunde);
+    wache.logDatei = QString::fromStdString(LogDateiDerPosition(dlg.Model()));
     ui::TabCtrl* tabs = dlg.Tabs();
     for (const Zeile& z : Tabelle()) {
+        if (std::string_view(z.teil) != teil) continue;
         if (z.kapitel >= 0 && tabs != nullptr)
             frame.View().Input(tabs,
                                [&z](ui::Window& t) { static_cast<ui::TabCtrl&>(t).ClickTab(z.kapitel); });

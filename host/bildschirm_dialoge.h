@@ -10,9 +10,11 @@
 
 #include <QString>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QWidget;
+class CKelfData;
 class CKelfDlg;
 class CKelfVorschau;
 namespace ui_qt {
@@ -22,5 +24,11 @@ class HostFrame;
 
 using PruefeFenster = std::function<void(QWidget& fenster, const QString& name)>;
 
+// Walks the rows of the part `teil`: "dialoge" (every dialog) or "import" (the log import of the
+// system chapter, which replaces the geometry with the log POSITION.ld beside the position).
 void BildschirmDialoge(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dlg, CKelfVorschau* vorschau,
-                       const QString& groesse, const PruefeFenster& pruefe, std::vector<QString>& befunde);
+                       const QString& groesse, const char* teil, const PruefeFenster& pruefe,
+                       std::vector<QString>& befunde);
+
+// The log the import row chooses: the position's path with ".ld" for ".qxx", in lower case.
+std::string LogDateiDerPosition(const CKelfData& model);

@@ -284,8 +284,30 @@ int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dl
             if (vorschau != nullptr)
                 frame.View().Input(vorschau, [vorschau](ui::Window&) { vorschau->ZeigeTab(0); });
             wache.an = false;
-            BildschirmDialoge(screen, frame, dlg, vorschau, groesse, pruefe, befunde);
+            BildschirmDialoge(screen, frame, dlg, vorschau, groesse, "dialoge", pruefe, befunde);
             wache.an = true;
+        }
+        // The log import of the system chapter with the log beside the position: the geometry it made
+        // goes to FOLDER/SIZE-import.txt (points "P n x y", lines "L n from to"), the chapter is judged.
+        if (Teil("import")) {
+            wache.an = false;
+            BildschirmDialoge(screen, frame, dlg, vorschau, groesse, "import", pruefe, befunde);
+            wache.an = true;
+            zustand(QStringLiteral("%1-import-kapitel").arg(groesse));
+            std::ofstream geometrie(fs::path(ordner) / (groesse.toStdString() + "-import.txt"),
+                                    std::ios::binary | std::ios::trunc);
+            for (const CKelfPunkt& p : dlg.Model().Punkte)
+                geometrie << QStringLiteral("P %1 %2 %3\n")
+                                 .arg(p.PunktNummer)
+                                 .arg(p.X.GetValue(), 0, 'f', 3)
+                                 .arg(p.Y.GetValue(), 0, 'f', 3)
+                                 .toStdString();
+            for (const CKelfLinie& l : dlg.Model().Linien)
+                geometrie << QStringLiteral("L %1 %2 %3\n")
+                                 .arg(l.LinienNummer)
+                                 .arg(l.StartPunkt.Get() ? l.StartPunkt.Get()->PunktNummer : 0)
+                                 .arg(l.EndPunkt.Get() ? l.EndPunkt.Get()->PunktNummer : 0)
+                                 .toStdString();
         }
         // Twice through every chapter, then "Neu berechnen" twice: the message boxes that open are
         // listed under the state they interrupted (hinweis-runde-R-kapitel-NN, hinweis-neu-berechnet-N).

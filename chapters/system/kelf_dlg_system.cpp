@@ -133,9 +133,9 @@ bool CKelfDlgSystem::OnInitDialog() {
         g->InitGrid();
         g->ExchangeModel(false);
     }
-    if (ui::Window* log = GetDlgItem(IDC_LOG_IMPORT)) log->ShowWindow(false);
     FillPlattenCombo();
     UpdateData(false);
+    ZeigeLogImport();
     return true;
 }
 
@@ -158,6 +158,13 @@ void CKelfDlgSystem::ExchangeModel(bool save) {
         FillPlattenCombo();
         UpdateData(false);
     }
+    ZeigeLogImport();
+}
+
+void CKelfDlgSystem::ZeigeLogImport() {
+    // The import replaces the whole geometry: it is offered while the tables are open for editing it,
+    // and hidden while they are read-only (so also when the page opens).
+    if (ui::Window* log = GetDlgItem(IDC_LOG_IMPORT)) log->ShowWindow(m_manuell != 0);
 }
 
 void CKelfDlgSystem::StoreChapter(int /*tab*/) {

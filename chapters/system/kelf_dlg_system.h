@@ -78,6 +78,8 @@ public:
     // The import of the drawing at `pfad` (the file dialog's choice).
     void ImportiereZeichnung(const std::string& pfad);
     void OnLogImport();
+    // The log import button follows the manual-input check box.
+    void ZeigeLogImport();
 
     CKelfDlgSystemGridPunkt& GridPunkt() { return m_gridPunkt; }
     CKelfDlgSystemGridLinie& GridLinie() { return m_gridLinie; }

@@ -141,7 +141,8 @@ LogGeometrie LiesLogDatei(std::istream& in) {
                 continue;
             }
             ++g.punktDefinitionen;
-            const EbenenPunkt lage{*x, -*y};
+            // 0 - y, not -y: a point on the axis must not read "-0.00" in the tables.
+            const EbenenPunkt lage{*x, 0.0 - *y};
             // A second definition at the same place names the point already there.
             auto it = std::find_if(g.punkte.begin(), g.punkte.end(),
                                    [&](const EbenenPunkt& p) { return GleicherPunkt(p, lage); });

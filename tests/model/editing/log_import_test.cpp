@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -67,6 +68,7 @@ TEST_F(LogImport, PointsAndCurvesReplaceTheGeometry) {
     // The log's y axis points the other way.
     EXPECT_EQ(Lage(1), (EbenenPunktPaar{0.0, 0.0}));
     EXPECT_EQ(Lage(2), (EbenenPunktPaar{4.0, 0.0}));
+    EXPECT_FALSE(std::signbit(Lage(2).second));  // a table would show "-0.00"
     EXPECT_EQ(Lage(3), (EbenenPunktPaar{4.0, 3.0}));
     EXPECT_EQ(Lage(4), (EbenenPunktPaar{1.23456789, -2.0}));  // all digits kept
     ASSERT_EQ(d_.Linien.GetCount(), 4u);

@@ -27,6 +27,9 @@ rm -rf "$ordner"
 mkdir -p "$ordner/bilder"
 cp "$position" "$ordner/position.qxx"
 cp "$position" "$ordner/vorher.qxx"
+# Part "import": the log KELF_SCREEN_LOG lies beside the position, where the walk chooses it; the
+# geometry it must give is LOG without ".ld" + "_import.txt".
+[[ -n ${KELF_SCREEN_LOG:-} ]] && cp "$KELF_SCREEN_LOG" "$ordner/position.ld"
 # The real X platform, not Qt's off-screen one; the window of each size on a full-HD screen.
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY KELF_SCREEN_TEST="$ordner/bilder" KELF_SCREEN_PARTS="$teile" \
   KELF_SCREEN_SIZES="$groesse" \
@@ -49,12 +52,17 @@ fi
 bilder=()
 [[ ,$teile, == *,kapitel,* ]] && bilder+=(kapitel-01 kapitel-10 vorschau-2 vorschau-2-gedreht vorschau-3)
 [[ ,$teile, == *,ausgabe,* ]] && bilder+=(neu-berechnet)
+[[ ,$teile, == *,import,* ]] && bilder+=(dialog-log-import-1-CFileDialog import-kapitel)
 [[ ,$teile, == *,dialoge,* ]] && bilder+=(dialog-plattenparameter-1-CPlattenParameter
   dialog-darstellung-1-CKelfEinstellungen-seite-3 dialog-einwirkungskombinationen-3-LKKollektivDlg)
 for g in ${groesse//,/ }; do
   for name in "${bilder[@]}"; do
     [[ -s "$ordner/bilder/$g-$name.png" ]] || { echo "Bild $g-$name.png fehlt"; fehler=1; }
   done
+  if [[ ,$teile, == *,import,* ]]; then
+    diff -u "${KELF_SCREEN_LOG%.ld}_import.txt" "$ordner/bilder/$g-import.txt" ||
+      { echo "der Import der Logdatei ($g) gab eine andere Geometrie"; fehler=1; }
+  fi
   if [[ ,$teile, == *,ausgabe,* ]]; then
     # The output page showed the report itself: the points the walk ticked, with their table.
     text="$ordner/bilder/$g-vorschau-ausgabe.txt"
