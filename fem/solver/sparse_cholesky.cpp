@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -309,7 +310,12 @@ CholeskyErgebnis SparseCholesky::Analysiere(const SparseMatrix& m, std::int64_t 
         return e;
     }
     d_->nachNd = false;
-    d_->l = gruppe > 1 && d_->n % gruppe == 0 ? d_->AnalysiereInGruppen(gruppe) : d_->Analysiere();
+    try {
+        d_->l = gruppe > 1 && d_->n % gruppe == 0 ? d_->AnalysiereInGruppen(gruppe) : d_->Analysiere();
+    } catch (const std::bad_alloc&) {  // the graph of the groups or an order
+        d_->l = nullptr;
+        d_->c.status = CHOLMOD_OUT_OF_MEMORY;
+    }
     if (d_->l == nullptr || d_->c.status < CHOLMOD_OK) {
         e.Status =
             d_->c.status == CHOLMOD_OUT_OF_MEMORY ? CholeskyStatus::KeinSpeicher : CholeskyStatus::Fehler;
@@ -355,9 +361,14 @@ CholeskyErgebnis SparseCholesky::Zerlege(const SparseMatrix& m) {
     }
     int ok = 0;
     if (d_->l->is_super) {
-        if (d_->zerlegung == nullptr) d_->zerlegung = std::make_unique<SupernodaleZerlegung>(*d_->l);
         const int faeden = d_->faeden > 0 ? d_->faeden : os::UsableCpus();
-        const std::int64_t minor = d_->zerlegung->Zerlege(*d_->a, *d_->l, faeden, d_->faeden > 0, d_->c);
+        std::int64_t minor = -1;
+        try {  // its structures and workspaces come from the heap: short memory is a status
+            if (d_->zerlegung == nullptr) d_->zerlegung = std::make_unique<SupernodaleZerlegung>(*d_->l);
+            minor = d_->zerlegung->Zerlege(*d_->a, *d_->l, faeden, d_->faeden > 0, d_->c);
+        } catch (const std::bad_alloc&) {
+            d_->zerlegung.reset();
+        }
         ok = minor >= 0 ? 1 : 0;
         d_->c.status = minor < 0 ? CHOLMOD_OUT_OF_MEMORY : minor < d_->n ? CHOLMOD_NOT_POSDEF : CHOLMOD_OK;
     } else {
