@@ -255,7 +255,8 @@ int EntworfeneDialogBreite(ui::Window& host) {
 void OrdneHostFensterAn(ui::Window& host, int breite, int hoehe, int mehr) {
     const auto [dialog, vorschau] = DialogUndVorschau(host);
     if (dialog == nullptr) return;
-    const int dBreite = Entworfen(*dialog).cx + std::max(0, mehr);
+    const int entworfen = Entworfen(*dialog).cx;
+    const int dBreite = std::max(entworfen / 2, entworfen + mehr);
     const int h = std::max(hoehe, kMindestHoehe);
     const int vBreite = vorschau == nullptr ? 0 : std::max(breite - dBreite, dBreite / 3);
     dialog->MoveWindow({0, 0, dBreite, h});

@@ -15,7 +15,8 @@ ui_qt::HostServices BildschirmDienste();
 // The input dialog at the top left of the host window, the preview (when
 // there is one) right of it; the host window as large as both.
 void LegeHostFensterAus(ui::Window& host, ui::Window& dialog, ui::Window* vorschau);
-// The same for a host window of about breite × hoehe: the dialog as wide as designed plus `mehr`, the
+// The same for a host window of about breite × hoehe: the dialog as wide as designed plus `mehr` (less
+// where it is negative, but never below half its design), the
 // preview the rest of the width (at least a third of the dialog's), both the full height (at least
 // kMindestHoehe; a chapter taller than that scrolls).
 void OrdneHostFensterAn(ui::Window& host, int breite, int hoehe, int mehr);

@@ -261,13 +261,15 @@ void CKelfDlgLasten::RecalcLayout() {
     CLayoutAnchors& a = Anchors();
     if (a.GetCount() == 0) {
         const int band = m_lastenGrid.GetGroupHeaderHeight();
-        a.Add(GetDlgItem(IDC_LASTEN_GRID), 0, 0, 70, 87, 5, band + 5, 5, 5);
+        // The button that forms the combinations keeps its whole text in a row of its own above the
+        // row of the factor, right under the grid.
+        a.Add(GetDlgItem(IDC_LASTEN_GRID), 0, 0, 70, 100, 5, band + 5, 5, -50);
         // The label as wide as its text wherever the page is narrow, its list right of it.
         a.Add(GetDlgItem(IDC_LASTFALL_TEXT), 0, 100, 0, 100, 0, -18, 110, 0);
         a.Add(GetDlgItem(IDC_LASTFALL), 0, 100, 10, 100, 115, -20, 115, 0);
-        a.Add(GetDlgItem(IDC_FAKTOR_TEXT), 30, 100, 30, 100, 0, -18, 115, 0);
+        a.Add(GetDlgItem(IDC_FAKTOR_TEXT), 30, 100, 30, 100, -3, -18, 115, 0);
         a.Add(GetDlgItem(IDC_FAKTOR), 30, 100, 30, 100, 120, -20, 165, 0);
-        a.Add(GetDlgItem(IDC_EINWIRKUNGSKOMB), 55, 100, 70, 100, 0, -20, 0, 0);
+        a.Add(GetDlgItem(IDC_EINWIRKUNGSKOMB), 70, 100, 70, 100, -135, -45, 5, -23);
         a.Add(GetDlgItem(IDC_KOLLEKTIVE_TEXT), 70, 0, 92, 0, 10, 5, 0, 23);
         a.Add(GetDlgItem(IDC_LASTFALL_GRID), 70, 10, 98, 52, 10, 0, 0, 0);
         a.Add(GetDlgItem(IDC_KOLLEKTIVE), 70, 55, 98, 100, 10, 0, 0, 0);

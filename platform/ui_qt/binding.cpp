@@ -14,15 +14,14 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSlider>
-#include <QTabBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "platform/gridkit/grid_ctrl.h"
 #include "platform/ui/controls.h"
@@ -35,6 +34,7 @@
 #include "platform/ui_qt/owner_draw.h"
 #include "platform/ui_qt/rich_text_edit.h"
 #include "platform/ui_qt/rtf_view.h"
+#include "platform/ui_qt/tab_rows.h"
 #include "platform/ui_qt/tool_row.h"
 
 namespace ui_qt {
@@ -471,49 +471,35 @@ private:
     std::map<ui::HTREEITEM, QTreeWidgetItem*> items_;
 };
 
-// Tabs with a narrower margin beside their texts, so that a chapter row keeps its full titles.
-class CompactTabStyle : public QProxyStyle {
-public:
-    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
-        if (m == PM_TabBarTabHSpace) return w == nullptr ? 12 : w->fontMetrics().averageCharWidth() * 2;
-        return QProxyStyle::pixelMetric(m, o, w);
-    }
-};
-
 class TabBinding : public Binding {
 public:
-    TabBinding(ui::Window& w, QWidget* parent, Mirror& m) : Binding(new QWidget(parent)) {
-        bar_ = new QTabBar(widget);
-        bar_->setExpanding(false);
-        // Every tab stays in sight; the window is made wide enough for the whole texts (HostFrame).
-        bar_->setUsesScrollButtons(false);
-        bar_->setElideMode(Qt::ElideNone);
-        auto* style = new CompactTabStyle;
-        style->setParent(bar_);
-        bar_->setStyle(style);
-        bar_->setDrawBase(true);
-        ui::Window* win = &w;
-        QObject::connect(bar_, &QTabBar::tabBarClicked, bar_, [win, &m](int i) {
-            if (i >= 0) m.Input(win, [i](ui::Window& x) { As<ui::TabCtrl>(x).ClickTab(i); });
-        });
-    }
+    TabBinding(ui::Window& w, QWidget* parent, Mirror& m)
+        : Binding(new QWidget(parent)), mirror_(m), rows_(*widget, [win = &w, &m](int i) {
+              m.Input(win, [i](ui::Window& x) { As<ui::TabCtrl>(x).ClickTab(i); });
+          }) {}
     void Sync(ui::Window& w) override {
         auto& tabs = As<ui::TabCtrl>(w);
-        const QSignalBlocker block(bar_);
-        while (bar_->count() > tabs.GetItemCount()) bar_->removeTab(bar_->count() - 1);
-        for (int i = 0; i < tabs.GetItemCount(); ++i) {
-            if (i >= bar_->count()) bar_->addTab(QString());
-            if (bar_->tabText(i) != PlainText(tabs.GetItemText(i)))
-                bar_->setTabText(i, PlainText(tabs.GetItemText(i)));
+        QStringList titles;
+        for (int i = 0; i < tabs.GetItemCount(); ++i) titles.push_back(PlainText(tabs.GetItemText(i)));
+        rows_.Set(titles, tabs.GetCurSel());
+        if (rows_.RowCount() < 2) return;
+        // The pages were placed below one row of tabs: they give the further rows their top, and their
+        // own anchors then fit their controls into what is left (rather than scrolling).
+        const DialogScale& scale = mirror_.Scale();
+        const int top = static_cast<int>(std::ceil(rows_.Height() / scale.y));
+        for (ui::Window* c : w.Children()) {
+            if (!ui::IsWindow(c) || (c->GetStyle() & ui::WS_POPUP) != 0) continue;
+            const ui::Rect r = c->GetRect();
+            if (scale.ScreenY(r.top) < rows_.Height() && top < r.bottom)
+                c->MoveWindow({r.left, top, r.right, r.bottom});
         }
-        bar_->setCurrentIndex(tabs.GetCurSel());
-        bar_->setGeometry(0, 0, widget->width(), bar_->sizeHint().height());
     }
-    // The pages of a tab control are its children, below the row of tabs.
+    // The pages of a tab control are its children, below the rows of tabs.
     bool HoldsChildren() const override { return true; }
 
 private:
-    QTabBar* bar_;
+    Mirror& mirror_;
+    TabRows rows_;
 };
 
 class SpinBinding : public Binding {

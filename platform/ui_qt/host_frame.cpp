@@ -4,17 +4,53 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QScrollArea>
-#include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "platform/ui/window.h"
 #include "platform/ui_qt/binding.h"
 #include "platform/ui_qt/screen.h"
+#include "platform/ui_qt/tab_rows.h"
 #include "platform/ui_qt/text_fit.h"
 
 namespace ui_qt {
+
+namespace {
+
+// The host's windows side by side (the input dialog, the preview), left to right.
+std::vector<const ui::Window*> Neighbours(const ui::Window& host) {
+    std::vector<const ui::Window*> out;
+    for (const ui::Window* c : host.Children())
+        if (ui::IsWindow(c) && (c->GetStyle() & ui::WS_POPUP) == 0 && (c->GetStyle() & ui::WS_VISIBLE) != 0)
+            out.push_back(c);
+    std::sort(out.begin(), out.end(),
+              [](const ui::Window* a, const ui::Window* b) { return a->GetRect().left < b->GetRect().left; });
+    return out;
+}
+
+}  // namespace
+
+// The bar between the input dialog and the window beside it: dragged, it gives either more room.
+class HostFrame::Divider : public QWidget {
+public:
+    Divider(QWidget* parent, std::function<void(int)> moved) : QWidget(parent), moved_(std::move(moved)) {
+        setCursor(Qt::SplitHCursor);
+        setToolTip(QStringLiteral("Ziehen verteilt die Breite zwischen Eingabe und Vorschau"));
+    }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if ((e->buttons() & Qt::LeftButton) != 0) moved_(mapToParent(e->position().toPoint()).x());
+    }
+
+private:
+    std::function<void(int)> moved_;
+};
 
 HostFrame::HostFrame(Screen& screen, ui::Window& hostWindow, const QString& title)
     : screen_(screen), host_(&hostWindow) {
@@ -37,6 +73,11 @@ HostFrame::HostFrame(Screen& screen, ui::Window& hostWindow, const QString& titl
     QObject::connect(ok_, &QPushButton::clicked, this, [this] { Decide(Result::Ok); });
     QObject::connect(cancel_, &QPushButton::clicked, this, [this] { Decide(Result::Cancel); });
     mirror_ = &screen_.Show(hostWindow, canvas_);
+    divider_ = new Divider(canvas_, [this](int x) {
+        chosen_ = std::max(1, mirror_->Scale().LayerX(x));
+        grown_ = 0;
+        Arrange();
+    });
     screen_.AfterSync(this, [this] {
         if (!arranging_ && Lack() > 0) Arrange();
     });
@@ -64,27 +105,54 @@ void HostFrame::Arrange() {
     if (!ui::IsWindow(host_) || !services.arrange) return;
     const DialogScale& scale = mirror_->Scale();
     const QSize room = area_->size();
-    // The preview keeps at least a third of the room.
+    const int width = scale.LayerX(room.width());
     const int designed = services.designedWidth ? services.designedWidth(*host_) : 0;
-    const int most = std::max(0, scale.LayerX(room.width()) * 2 / 3 - designed);
+    // Beside a preview the dialog starts at three fifths of the room (the preview is read beside the
+    // chapter, not guessed at), or where the user put the divider. Cut texts widen it up to three
+    // quarters of the room: a whole text comes before a wider preview.
+    const bool shared = Neighbours(*host_).size() > 1;
+    const int most =
+        shared ? std::max(designed / 2, width * 3 / 4) : designed + std::max(0, width * 2 / 3 - designed);
+    int base = designed;
+    if (shared) base = chosen_ > 0 ? chosen_ : std::min(designed, width * 3 / 5);
+    base = std::clamp(base, std::min(designed / 2, most), most);
     arranging_ = true;
     // A chapter row or a page's text wider than its dialog widens the dialog (never narrows it again, so
     // that nothing swings to and fro); the first layout tells how much.
+    // A row of tabs that would need more rows may widen it while the preview keeps two fifths.
+    const int rowsMost = std::max(base, shared ? width * 3 / 5 : most);
     for (int pass = 0; pass < 3; ++pass) {
-        services.arrange(*host_, scale.LayerX(room.width()), scale.LayerY(room.height()), extra_);
+        const int dialog = std::min(most, base + grown_);
+        tabRoom_ = scale.ScreenX(std::max(0, rowsMost - dialog));
+        services.arrange(*host_, width, scale.LayerY(room.height()), dialog - designed);
         canvas_->resize(scale.ToScreen(host_->GetRect()).size());
         screen_.SyncAll();
         const int lack = Lack();
-        if (lack <= 0 || extra_ >= most) break;
-        extra_ = std::min(most, extra_ + scale.LayerX(lack) + 1);
+        // What the widest the dialog may get would not mend either, it does not try: that page scrolls.
+        if (lack <= 0 || dialog + scale.LayerX(lack) > most) break;
+        grown_ = std::min(most - base, grown_ + scale.LayerX(lack) + 1);
     }
+    PlaceDivider();
     arranging_ = false;
+}
+
+void HostFrame::PlaceDivider() {
+    const std::vector<const ui::Window*> side = Neighbours(*host_);
+    if (side.size() < 2 || divider_ == nullptr) {
+        divider_->hide();
+        return;
+    }
+    const int x = mirror_->Scale().ScreenX(side[1]->GetRect().left);
+    divider_->setGeometry(x - 3, 0, 6, canvas_->height());
+    divider_->show();
+    divider_->raise();
 }
 
 int HostFrame::Lack() const {
     int lack = 0;
-    for (const QTabBar* bar : canvas_->findChildren<QTabBar*>())
-        if (bar->isVisibleTo(canvas_)) lack = std::max(lack, TabRowNeed(*bar) + 4 - bar->width());
+    for (const QWidget* w : canvas_->findChildren<QWidget*>())
+        if (const QVariant need = w->property(kOneRowNeed); need.isValid() && w->isVisibleTo(canvas_))
+            lack = std::max(lack, std::min(tabRoom_, need.toInt() - w->width()));
     for (const QWidget* page : canvas_->findChildren<QWidget*>(QStringLiteral("seite")))
         if (page->isVisibleTo(canvas_)) {
             lack = std::max(lack, page->property(kMissingWidth).toInt());

@@ -5,7 +5,8 @@
 // data back and saving is the host's business, as with any host. Closing the
 // window is Cancel. The host's windows take the room the frame gives them (the
 // host's arrange service): a resize lays them out again, and the dialog's
-// anchors move its controls.
+// anchors move its controls. A divider between the dialog and the preview
+// beside it shares the width between them.
 
 #include <QPushButton>
 #include <QScrollArea>
@@ -41,15 +42,22 @@ protected:
 private:
     void Decide(Result r);
     void Arrange();
-    // The screen pixels the widest cut tab row or page text lacks.
+    // The screen pixels the widest cut page text lacks, or a row of tabs for one row (as far as tabRoom_).
     int Lack() const;
+    void PlaceDivider();
+    class Divider;
 
     Screen& screen_;
     ui::Window* host_;
     Mirror* mirror_;
     QScrollArea* area_;
     QWidget* canvas_;
-    int extra_ = 0;
+    // The dialog's width (layer pixels) the user chose with the divider (0: none yet), and how far cut
+    // texts widened it beyond that.
+    int chosen_ = 0;
+    int grown_ = 0;
+    int tabRoom_ = 0;
+    QWidget* divider_ = nullptr;
     bool arranging_ = false;
     QPushButton* ok_;
     QPushButton* cancel_;

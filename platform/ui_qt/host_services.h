@@ -78,8 +78,9 @@ struct HostServices {
     // Converts the RTF file into a PDF; the PDF's path, or empty with the reason in `error`.
     std::function<std::string(const std::string& rtfFile, std::string& error)> pdf;
     // Lays the host window's children out for a host window of width × height (layer pixels); the
-    // window's first child (the input dialog) is made `extraWidth` wider than it was designed, for texts
-    // the screen's font needs more room for. The host window may end larger than asked (its least size).
+    // window's first child (the input dialog) is made `extraWidth` wider than it was designed (narrower
+    // where it is negative: its pages then follow their anchors), for texts the screen's font needs more
+    // room for or for a preview beside it. The host window may end larger than asked (its least size).
     std::function<void(ui::Window& host, int width, int height, int extraWidth)> arrange;
     // The width the host window's first child (the dialog) was designed for (layer pixels).
     std::function<int(ui::Window& host)> designedWidth;

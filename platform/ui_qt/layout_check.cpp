@@ -136,29 +136,41 @@ void CheckText(const QWidget& w, std::vector<LayoutFinding>& out) {
     }
 }
 
+// The rows of tabs of a tab control (none for any other control).
+std::vector<const QTabBar*> TabRowsOf(const QWidget& w) {
+    std::vector<const QTabBar*> rows;
+    for (const QObject* o : w.children())
+        if (const auto* bar = qobject_cast<const QTabBar*>(o); bar != nullptr && bar->isVisibleTo(&w))
+            rows.push_back(bar);
+    return rows;
+}
+
+// Where the page area of a tab control begins, below its last row of tabs.
+int BelowTabs(const std::vector<const QTabBar*>& rows) {
+    int bottom = 0;
+    for (const QTabBar* bar : rows) bottom = std::max(bottom, bar->y() + bar->height());
+    return bottom;
+}
+
 // What a control covers in its parent: a tab control only its tabs and its page area, so that a button
 // beside its last tab lies free.
 QRegion Covered(const QWidget& w) {
-    for (const QObject* o : w.children())
-        if (const auto* bar = qobject_cast<const QTabBar*>(o); bar != nullptr && bar->isVisibleTo(&w)) {
-            QRegion r(w.x(), w.y() + bar->y() + bar->height(), w.width(),
-                      w.height() - bar->y() - bar->height());
-            for (int i = 0; i < bar->count(); ++i) r += bar->tabRect(i).translated(w.pos() + bar->pos());
-            return r;
-        }
-    return QRegion(w.geometry());
+    const std::vector<const QTabBar*> rows = TabRowsOf(w);
+    if (rows.empty()) return QRegion(w.geometry());
+    const int oben = BelowTabs(rows);
+    QRegion r(w.x(), w.y() + oben, w.width(), w.height() - oben);
+    for (const QTabBar* bar : rows)
+        for (int i = 0; i < bar->count(); ++i) r += bar->tabRect(i).translated(w.pos() + bar->pos());
+    return r;
 }
 
 // The pages of a tab control are laid over its page area as siblings of the control: one lying wholly
 // inside that area sits on a page, it does not cover the control.
 bool OnPageOf(const QWidget& tabs, const QWidget& w) {
-    for (const QObject* o : tabs.children())
-        if (const auto* bar = qobject_cast<const QTabBar*>(o); bar != nullptr && bar->isVisibleTo(&tabs)) {
-            const int oben = bar->y() + bar->height();
-            return QRect(tabs.x(), tabs.y() + oben, tabs.width(), tabs.height() - oben)
-                .contains(w.geometry());
-        }
-    return false;
+    const std::vector<const QTabBar*> rows = TabRowsOf(tabs);
+    if (rows.empty()) return false;
+    const int oben = BelowTabs(rows);
+    return QRect(tabs.x(), tabs.y() + oben, tabs.width(), tabs.height() - oben).contains(w.geometry());
 }
 
 void Walk(const QWidget& parent, std::vector<LayoutFinding>& out) {

@@ -116,13 +116,6 @@ int TextRoom(const QWidget& w) {
     return w.width();
 }
 
-int TabRowNeed(const QTabBar& bar) {
-    const int room = bar.style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, &bar);
-    int need = 0;
-    for (int i = 0; i < bar.count(); ++i) need += Advance(bar.fontMetrics(), bar.tabText(i)) + room;
-    return need;
-}
-
 namespace {
 
 // The width the user sees of the holder: a scrolled page's, its viewport's (texts are not fitted by

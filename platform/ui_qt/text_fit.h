@@ -7,7 +7,6 @@
 
 #include <QFontMetrics>
 #include <QString>
-#include <QTabBar>
 #include <QWidget>
 
 namespace ui_qt {
@@ -21,8 +20,6 @@ int TextReserve(const QFontMetrics& fm, int advance);
 int TextNeed(const QWidget& w);
 // The width the control gives its text (the same measure as TextNeed).
 int TextRoom(const QWidget& w);
-// The width a tab bar needs to show every tab's text whole.
-int TabRowNeed(const QTabBar& bar);
 // Fits the texts of the visible controls directly inside `holder`.
 void FitTexts(QWidget& holder);
 // The property FitTexts leaves on the holder: the pixels its widest cut text still lacks (0: none).

@@ -43,6 +43,7 @@
 #include "platform/vistra/scene2d.h"
 #include "tests/platform/ui_qt/gebundene_exporte.h"
 #include "tests/platform/ui_qt/qt_anwendung.h"
+#include "tests/platform/ui_qt/reiter_klick.h"
 #include "tests/tools/kelf/beispiel_kopie.h"
 #include "tools/kelf/modul_exporte.h"
 
@@ -86,6 +87,8 @@ protected:
         LegeHostFensterAus(host, *dlg_, vorschau_);
         screen_ = std::make_unique<ui_qt::Screen>(BildschirmDienste());
         frame_ = std::make_unique<ui_qt::HostFrame>(*screen_, host, "kelf");
+        // The smallest desktop the input dialog is made for, with its preview beside it.
+        frame_->resize(1280, 800);
         frame_->show();
     }
     void TearDown() override {
@@ -97,15 +100,8 @@ protected:
         if (doc_ != 0) m_.docClose(doc_);
     }
 
-    QTabBar* Reiter() {
-        QWidget* w = frame_->View().WidgetOf(dlg_->Tabs());
-        return w == nullptr ? nullptr : w->findChild<QTabBar*>();
-    }
-    void KlickeReiter(int i) {
-        QTabBar* bar = Reiter();
-        ASSERT_NE(bar, nullptr);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-    }
+    QWidget* Reiter() { return frame_->View().WidgetOf(dlg_->Tabs()); }
+    void KlickeReiter(int i) { ASSERT_TRUE(qttest::KlickeReiter(Reiter(), i)) << "no tab " << i; }
     static std::string Meldungen() {
         std::string m;
         for (const ui::MessageRecord& r : ui::MessageService::instance().records()) m += r.text + "\n";
@@ -127,13 +123,10 @@ protected:
 };
 
 TEST_F(Bildschirm, EveryTabThenTheThicknessTypedInItsDialogIsSavedOnOk) {
-    QTabBar* bar = Reiter();
-    ASSERT_NE(bar, nullptr);
-    ASSERT_EQ(bar->count(), kAnzahlTabs);
-    for (int i = 0; i < bar->count(); ++i) {
+    ASSERT_EQ(qttest::ReiterAnzahl(Reiter()), kAnzahlTabs);
+    for (int i = 0; i < kAnzahlTabs; ++i) {
         KlickeReiter(i);
         EXPECT_EQ(dlg_->AktiverTab(), i) << Meldungen();
-        EXPECT_EQ(Reiter()->currentIndex(), i);
     }
     KlickeReiter(kSystemTab);
     ASSERT_EQ(dlg_->AktiverTab(), kSystemTab);

@@ -44,6 +44,7 @@
 #include "tests/fem/mesh/test_modell.h"
 #include "tests/platform/ui_qt/gebundene_exporte.h"
 #include "tests/platform/ui_qt/qt_anwendung.h"
+#include "tests/platform/ui_qt/reiter_klick.h"
 #include "tests/tools/kelf/kelf_aufruf.h"
 #include "tools/kelf/modul_exporte.h"
 
@@ -152,10 +153,7 @@ protected:
         frame_->resize(1280, 800);
         frame_->show();
         if (dlg_->AktiverTab() != kVortextTab) {
-            QWidget* reiter = frame_->View().WidgetOf(dlg_->Tabs());
-            QTabBar* bar = reiter == nullptr ? nullptr : reiter->findChild<QTabBar*>();
-            ASSERT_NE(bar, nullptr);
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(kVortextTab).center());
+            ASSERT_TRUE(qttest::KlickeReiter(frame_->View().WidgetOf(dlg_->Tabs()), kVortextTab));
         }
         ASSERT_EQ(dlg_->AktiverTab(), kVortextTab);
         QApplication::processEvents();

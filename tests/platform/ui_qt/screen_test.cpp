@@ -20,10 +20,12 @@
 #include "platform/gridkit/grid_ctrl.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_service.h"
+#include "platform/ui/tab_ctrl.h"
 #include "platform/ui_qt/grid_table.h"
 #include "platform/ui_qt/layout_check.h"
 #include "platform/ui_qt/mirror.h"
 #include "platform/ui_qt/rtf_view.h"
+#include "platform/ui_qt/tab_rows.h"
 #include "tests/platform/ui_qt/qt_anwendung.h"
 
 namespace {
@@ -354,4 +356,78 @@ TEST_F(ScreenTest, GridColumnsAreAsWideAsTheirTextsAndTheGroupHeaderFollows) {
     ASSERT_GT(tgrid->horizontalScrollBar()->maximum(), 0);  // wider than its viewport: it scrolls
     tgrid->horizontalScrollBar()->setValue(tgrid->horizontalScrollBar()->maximum());
     EXPECT_EQ(tkopf->horizontalScrollBar()->value(), tgrid->horizontalScrollBar()->value());
+}
+
+// Rows of whole tab titles: the fewest rows of consecutive tabs that fit, balanced so that the widest is
+// as narrow as can be; one tab a row where even that does not fit.
+TEST(TabRows, SplitGivesTheFewestBalancedRows) {
+    struct Fall {
+        std::vector<int> breiten;
+        int platz;
+        std::vector<int> zeilen;
+    };
+    const Fall faelle[] = {
+        {{100, 100, 100}, 300, {3}},
+        {{100, 100, 100}, 299, {2, 1}},
+        {{50, 50, 50, 50, 50, 50}, 200, {3, 3}},  // not 4 + 2
+        {{120, 40, 40, 40, 100}, 200, {2, 3}},    // 160 and 180, not 200 and 140
+        {{300, 50}, 200, {1, 1}},
+        {{}, 100, {}},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(ui_qt::TabRows::Split(f.breiten, f.platz), f.zeilen) << f.platz;
+}
+
+// A chapter row too long for its control breaks into rows of whole titles; the pages move below the
+// last row, a click on a tab of the second row selects that chapter, and only its tab shows selected.
+TEST_F(ScreenTest, TabsTooManyForOneRowBreakIntoRowsOfWholeTitlesAboveThePages) {
+    ui::Window host;
+    ASSERT_TRUE(host.CreateWindow(nullptr, 0, "", {0, 0, 330, 220}, ui::WS_VISIBLE));
+    ui::TabCtrl tabs;
+    ASSERT_TRUE(tabs.CreateWindow(&host, 30, "", {5, 5, 325, 215}, ui::WS_VISIBLE));
+    for (const char* t : {"Vortexttabelle", "Steuerwerte", "System", "Auflager/Balken", "Bettung",
+                          "Belastung", "Ergebnisse", "Nachweise", "Durchstanzen", "Ausgabe"})
+        tabs.InsertItem(tabs.GetItemCount(), t);
+    ui::Window seite;
+    ASSERT_TRUE(seite.CreateWindow(&tabs, 31, "", {4, ui::TabCtrl::kTabHeight + 4, 316, 206},
+                                   ui::WS_VISIBLE | ui::WS_CHILD));
+    int gewaehlt = -1;
+    host.On(30, ui::EventType::TabChanged, [&](ui::Event& e) { gewaehlt = e.index; });
+    QWidget holder;
+    ui_qt::Mirror& mirror = screen_->Show(host, &holder);
+    holder.resize(mirror.Scale().ToScreen(host.GetRect()).size());
+    holder.show();
+    screen_->SyncAll();
+    QWidget* reiter = mirror.WidgetOf(&tabs);
+    ASSERT_NE(reiter, nullptr);
+    const QList<QTabBar*> zeilen = reiter->findChildren<QTabBar*>();
+    ASSERT_GE(zeilen.size(), 2);
+    int unten = 0, anzahl = 0;
+    for (const QTabBar* z : zeilen) {
+        EXPECT_LE(z->sizeHint().width(), reiter->width()) << "a row wider than its control";
+        unten = std::max(unten, z->y() + z->height());
+        anzahl += z->count();
+    }
+    EXPECT_EQ(anzahl, tabs.GetItemCount());
+    EXPECT_EQ(ui_qt::CheckLayout(holder).size(), 0u);  // no cut title, no tab outside its row, no overlap
+    QWidget* qseite = mirror.WidgetOf(&seite);
+    ASSERT_NE(qseite, nullptr);
+    EXPECT_GE(qseite->y(), unten);
+    EXPECT_EQ(qseite->geometry().bottom(), mirror.Scale().ToScreen(seite.GetRect()).bottom());
+
+    QTabBar* letzte = zeilen.back();
+    const int index = tabs.GetItemCount() - 1;
+    ASSERT_EQ(letzte->tabText(letzte->count() - 1), "Ausgabe");
+    QTest::mouseClick(letzte, Qt::LeftButton, {}, letzte->tabRect(letzte->count() - 1).center());
+    screen_->SyncAll();
+    EXPECT_EQ(tabs.GetCurSel(), index);
+    EXPECT_EQ(gewaehlt, index);
+    // The first row's own current tab is no longer drawn selected.
+    const QImage bild = zeilen.front()->grab().toImage();
+    const QImage andere = [&] {
+        QTest::mouseClick(zeilen.front(), Qt::LeftButton, {}, zeilen.front()->tabRect(0).center());
+        screen_->SyncAll();
+        return zeilen.front()->grab().toImage();
+    }();
+    EXPECT_EQ(tabs.GetCurSel(), 0);
+    EXPECT_NE(bild, andere);
 }
