@@ -26,6 +26,7 @@
 
 #include "chapters/belastung/kelf_dlg_lasten.h"
 #include "chapters/belastung/kelf_dlg_lasten_grid.h"
+#include "foundation/grid/typed_grid_ctrl.h"
 #include "host/bildschirm_dienste.h"
 #include "host/host_objekte.h"
 #include "host/host_sitzung.h"
@@ -295,6 +296,97 @@ TEST_F(Bildschirm, TheLoadsGridsMenuOnARightClickDeletesThatRow) {
     EXPECT_EQ(grid.AnzahlLasten(), lasten - 1);
     EXPECT_EQ(tabelle->rowCount(), grid.GetRowCount());
     EXPECT_EQ(dlg_->AktiverTab(), kTabBelastung);
+}
+
+// Every grid of every chapter that has a context menu: a right click on its first row opens the grid's
+// own menu with the entries the grid holds for that cell, and its delete entry, picked by the keyboard,
+// acts on that grid (the row is gone from the grid and from the table on screen, or the chapter says why
+// it keeps it).
+TEST_F(Bildschirm, EveryChaptersGridOpensItsMenuOnARightClickAndItsDeleteEntryActs) {
+    struct Gitter {
+        int kapitel;
+        CTypedGridCtrl* grid;
+    };
+    std::vector<Gitter> gitter;
+    const std::function<void(int, ui::Window&)> sammle = [&](int kapitel, ui::Window& w) {
+        for (ui::Window* c : w.Children()) {
+            if (auto* g = dynamic_cast<CTypedGridCtrl*>(c); g != nullptr && !g->GetContextMenuItems().empty())
+                gitter.push_back({kapitel, g});
+            sammle(kapitel, *c);
+        }
+    };
+    for (int k = 0; k < kAnzahlTabs; ++k)
+        if (CKelfDlgBase* seite = dlg_->Seite(k)) sammle(k, *seite);
+    std::set<std::string> gewirkt;
+    for (const Gitter& g : gitter) {
+        KlickeReiter(g.kapitel);
+        CTypedGridCtrl& grid = *g.grid;
+        auto* tabelle = qobject_cast<QTableWidget*>(frame_->View().WidgetOf(&grid));
+        if (tabelle == nullptr || !tabelle->isVisible()) continue;
+        const int zeile = grid.GetFixedRowCount();
+        const CCellMenuEntry* loeschen = nullptr;
+        QStringList erwartet;
+        int spalte = -1;
+        for (const CCellMenuEntry& e : grid.GetContextMenuItems())
+            if (e.Contains(zeile, std::max(e.firstCol, grid.GetFixedColumnCount())) && loeschen == nullptr &&
+                e.text.find("löschen") != std::string::npos) {
+                loeschen = &e;
+                spalte = std::max(e.firstCol, grid.GetFixedColumnCount());
+            }
+        if (loeschen == nullptr) continue;
+        for (const CCellMenuEntry& e : grid.GetContextMenuItems()) {
+            const QString oben = QString::fromStdString(e.text.substr(0, e.text.find('\\')));
+            if (e.Contains(zeile, spalte) && !oben.contains("Separator") && !erwartet.contains(oben))
+                erwartet.push_back(oben);
+        }
+        // The grid builds its entries anew once a row is gone: the text is kept.
+        const std::string text = loeschen->text;
+        const std::string name = "Kapitel " + std::to_string(g.kapitel) + " Gitter " +
+                                 std::to_string(grid.GetDlgCtrlID()) + " \"" + text + "\"";
+        const QString eintrag = QString::fromStdString(text);
+        const int zeilen = grid.GetRowCount();
+        const std::size_t meldungen = ui::MessageService::instance().records().size();
+
+        QStringList gezeigt;
+        bool gewaehlt = false;
+        QTimer uhr;
+        QObject::connect(&uhr, &QTimer::timeout, [&] {
+            auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menue == nullptr || gewaehlt) return;
+            if (gezeigt.isEmpty())
+                for (const QAction* a : menue->actions())
+                    if (!a->isSeparator()) gezeigt.push_back(a->text());
+            const QAction* aktiv = menue->activeAction();
+            if (aktiv == nullptr || aktiv->text() != eintrag) {
+                if (gezeigt.size() > 40) return QTest::keyClick(menue, Qt::Key_Escape);
+                return QTest::keyClick(menue, Qt::Key_Down);
+            }
+            gewaehlt = true;
+            QTest::keyClick(menue, Qt::Key_Return);
+        });
+        uhr.start(20);
+        tabelle->scrollTo(tabelle->model()->index(zeile, spalte));
+        const QPoint bei = tabelle->visualRect(tabelle->model()->index(zeile, spalte)).center();
+        QTest::mousePress(tabelle->viewport(), Qt::RightButton, {}, bei);
+        QContextMenuEvent rechts(QContextMenuEvent::Mouse, bei, tabelle->viewport()->mapToGlobal(bei));
+        QApplication::sendEvent(tabelle->viewport(), &rechts);  // returns when the menu closed
+        QTest::mouseRelease(tabelle->viewport(), Qt::RightButton, {}, bei);
+        uhr.stop();
+        screen_->SyncAll();
+
+        for (const QString& e : erwartet) EXPECT_TRUE(gezeigt.contains(e)) << name << ": " << e.toStdString();
+        ASSERT_TRUE(gewaehlt) << name << ": no menu or no such entry";
+        const bool erklaert = ui::MessageService::instance().records().size() > meldungen;
+        EXPECT_TRUE(grid.GetRowCount() == zeilen - 1 || erklaert)
+            << name << ": " << zeilen << " rows before, " << grid.GetRowCount() << " after";
+        EXPECT_EQ(tabelle->rowCount(), grid.GetRowCount()) << name;
+        if (grid.GetRowCount() == zeilen - 1) gewirkt.insert(name);
+    }
+    // The example's regions, supports, beam, loads and punching point go; its points and lines are in use
+    // (by the lines and the regions), so the system chapter keeps them and says so.
+    std::string liste;
+    for (const std::string& n : gewirkt) liste += n + "\n";
+    EXPECT_GE(gewirkt.size(), 5u) << liste;
 }
 
 // The whole program: without any display `kelf edit` says so, fails and leaves the file alone.
