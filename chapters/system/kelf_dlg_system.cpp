@@ -351,7 +351,7 @@ void CKelfDlgSystem::OnSize(int cx, int cy) {
             {IDC_MANUELL, 33, 100, 87, 100, 0, -45, 0, -25},
             {IDC_PDF, 0, 100, 21, 100, 0, -20, 0, 0},
             {IDC_DXF, 22, 100, 36, 100, 0, -20, 0, 0},
-            {IDC_LOG_IMPORT, 37, 100, 47, 100, 0, -20, 0, 0},
+            {IDC_LOG_IMPORT, 38, 100, 48, 100, 0, -20, 0, 0},
         };
         for (const auto& a : anker)
             if (ui::Window* w = GetDlgItem(a.id))
