@@ -14,7 +14,7 @@ namespace {
 // whose "abbruch" is non-zero means aborted; no "result" means failed. The old
 // results are still there when the run fails early, so such a run is marked.
 int KelfCalcForDriver(QXDOM_HANDLE doc, int /*flag: the slab writes its report apart*/) {
-    const fem::KelfCalcStatus status = fem::KelfCalc(doc, kelf::ModulBerechnung());
+    const fem::KelfCalcStatus status = kelf::BerechneUndZeige(doc);
     const bool calculated =
         status == fem::KelfCalcStatus::Fertig || status == fem::KelfCalcStatus::UngueltigeFaelle;
     if (!calculated) {

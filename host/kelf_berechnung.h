@@ -1,25 +1,39 @@
 #pragma once
 // The calculation as the module runs it (for the position driver and the command-line host):
-// after the solution the punching points take their loads again from the new results, with
-// their messages shown, before the position is stored.
+// after the solution the punching points take their loads again from the new results, before the
+// position is stored. The host shows what the run returned, in the order it arose.
 
 #include <string>
 
+#include "dialogs/diagnosen_zeigen.h"
 #include "fem/calc/kelf_calc.h"
 #include "model/durchstanz/durchstanz_uebernahme.h"
-#include "platform/ui/message_service.h"
 
 namespace kelf {
 
 inline fem::KelfCalcOptionen ModulBerechnung() {
     fem::KelfCalcOptionen o;
-    o.nachBerechnung = [](CKelfData& model) {
+    o.nachBerechnung = [](CKelfData& model, fem::Diagnosen& diagnosen) {
         durchstanz::Meldungen meldungen;
         durchstanz::LastenAusNeuenErgebnissen(model, meldungen);
-        for (const std::string& m : meldungen)
-            ui::MessageService::instance().show(m, "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+        for (std::string& m : meldungen) fem::Melde(diagnosen, std::move(m), fem::Schwere::Warnung);
+    };
+    // Meshing asks whether the shortest line's length is to be the element size.
+    o.mesh.kuerzereSeite = [](const std::string& frage) {
+        return ui::MessageService::instance().show(frage, "", ui::MsgButtons::YesNo, ui::MsgIcon::Question,
+                                                   ui::MsgAnswer::Yes) == ui::MsgAnswer::Yes;
     };
     return o;
+}
+
+// Calculates the position in `doc` as the module does and shows the run's messages.
+inline fem::KelfCalcStatus BerechneUndZeige(QXDOM_HANDLE doc,
+                                            fem::KelfCalcZusammenfassung* zusammenfassung = nullptr) {
+    fem::KelfCalcZusammenfassung eigene;
+    fem::KelfCalcZusammenfassung& z = zusammenfassung != nullptr ? *zusammenfassung : eigene;
+    const fem::KelfCalcStatus status = fem::KelfCalc(doc, ModulBerechnung(), &z);
+    ZeigeDiagnosen(z.meldungen);
+    return status;
 }
 
 }  // namespace kelf

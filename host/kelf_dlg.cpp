@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chapters/vortext/dlg_import_val.h"
+#include "dialogs/diagnosen_zeigen.h"
 #include "fem/bedding/lastkollektive.h"
 #include "foundation/util/shell_documents.h"
 #include "host/kelf_vorschau.h"
@@ -270,7 +271,9 @@ void CKelfDlg::ErgebnisseAuffrischen(int tab) {
     const int knotenVorher = m_model.maxNode;
     if (m_model.Bettung.BettungsID > 0) {
         int anzahl = 0;
-        bedding::UpdateLastkollektive(m_model, anzahl);
+        fem::Diagnosen meldungen;
+        bedding::UpdateLastkollektive(m_model, anzahl, meldungen);
+        kelf::ZeigeDiagnosen(meldungen);
         SchrittAn(kTabBelastung, KapitelSchritt::LastkollektiveNeu);
     }
     const RecalcResult r = m_model.Recalc(nullptr, 0, 1);

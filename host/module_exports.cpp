@@ -38,7 +38,7 @@ KELF_EXPORT int kelfCalc(std::uint32_t doc, int /*unused*/) {
     try {
         g_zusammenfassung = {};
         g_bemessung.clear();
-        const int status = static_cast<int>(fem::KelfCalc(doc, kelf::ModulBerechnung(), &g_zusammenfassung));
+        const int status = static_cast<int>(kelf::BerechneUndZeige(doc, &g_zusammenfassung));
         for (const std::string& zeile : g_zusammenfassung.bemessung) g_bemessung += zeile + "\n";
         return status;
     } catch (...) {

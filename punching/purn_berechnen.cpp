@@ -211,7 +211,6 @@ PurnErgebnis PurnBerechnen(CPurnDaten& fall, const design::MaterialQuelle& quell
     PurnWerte& w = fall.werte;
     w.ausgang = PurnAusgang::UngueltigeEingabe;
     w.grund.clear();
-    w.meldungen.clear();
     w.diagnosen.clear();
     w.vEdAnU0 = false;
     w.duebelAlsSchub = false;

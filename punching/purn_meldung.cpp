@@ -5,7 +5,8 @@
 void PurnMeldung(CPurnDaten& fall, PurnSchwere schwere, std::string text) {
     if (text.empty()) return;
     PurnWerte& w = fall.werte;
-    if (std::find(w.meldungen.begin(), w.meldungen.end(), text) != w.meldungen.end()) return;
-    w.meldungen.push_back(text);
+    if (std::any_of(w.diagnosen.begin(), w.diagnosen.end(),
+                    [&](const PurnDiagnose& d) { return d.text == text; }))
+        return;
     w.diagnosen.push_back(PurnDiagnose{schwere, std::move(text), fall.ipktnr});
 }

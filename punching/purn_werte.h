@@ -76,11 +76,10 @@ struct PurnWerte {
     // The one outcome of the calculation (of the governing load): invalid
     // input until a calculation has run. `grund` names the cause of invalid
     // input; `diagnosen` holds every warning and failure of the run, each text
-    // once, in the order they arose, and `meldungen` their texts.
+    // once, in the order they arose.
     PurnAusgang ausgang = PurnAusgang::UngueltigeEingabe;
     std::string grund;
     std::vector<PurnDiagnose> diagnosen;
-    std::vector<std::string> meldungen;
     // The upper limit failed at the column face: VEd holds the stress at u0.
     bool vEdAnU0 = false;
     // EC2 family without the German annex, which checks the upper limit at the

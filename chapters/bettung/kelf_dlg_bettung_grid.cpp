@@ -7,6 +7,7 @@
 #include "chapters/bettung/kelf_dlg_bettung.h"
 #include "chapters/bettung/kelf_steife_bettung.h"
 #include "common/vardef/text_format.h"
+#include "dialogs/diagnosen_zeigen.h"
 #include "fem/bedding/bettungsziffer.h"
 #include "fem/bedding/ersatz_rechteck.h"
 #include "foundation/grid/grid_column_titles.h"
@@ -201,12 +202,17 @@ void CKelfDlgBettungGrid::Bodenprofil(int row) {
         dlg.Flaeche = boden.ErsatzFlaeche;
         dlg.xs = boden.xs;
         dlg.ys = boden.ys;
-    } else if (const auto r = bedding::CalcErsatzRechteck(*model_, GetCellText(row, kListe))) {
-        dlg.Breite = FormatFixed(r->Breite, 2);
-        dlg.Laenge = FormatFixed(r->Laenge, 2);
-        dlg.Flaeche = r->Flaeche;
-        dlg.xs = r->xs;
-        dlg.ys = r->ys;
+    } else {
+        fem::Diagnosen meldungen;
+        const auto r = bedding::CalcErsatzRechteck(*model_, GetCellText(row, kListe), meldungen);
+        kelf::ZeigeDiagnosen(meldungen);
+        if (r) {
+            dlg.Breite = FormatFixed(r->Breite, 2);
+            dlg.Laenge = FormatFixed(r->Laenge, 2);
+            dlg.Flaeche = r->Flaeche;
+            dlg.xs = r->xs;
+            dlg.ys = r->ys;
+        }
     }
     dlg.BodenName = GetCellText(row, kName);
     if (dlg.DoModal() != ui::IDOK) return;
@@ -223,7 +229,9 @@ void CKelfDlgBettungGrid::Bodenprofil(int row) {
     boden.ys = dlg.ys;
     offeneBoeden_[nummer] = boden;
     SetCellText(row, kName, dlg.BodenName);
-    const bedding::Bettungsziffer ks = bedding::CalcBettungsziffer(l, b, dlg.Tiefe, dlg.Es);
+    fem::Diagnosen meldungen;
+    const bedding::Bettungsziffer ks = bedding::CalcBettungsziffer(l, b, dlg.Tiefe, dlg.Es, meldungen);
+    kelf::ZeigeDiagnosen(meldungen);
     if (ks.Gueltig()) SetCellFormula(row, kKs, ks.ks);
     if (!Leer(GetCellText(row, kListe)) && SaveRow(row)) ExchangeModel(false);
 }

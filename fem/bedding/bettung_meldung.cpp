@@ -1,7 +1,6 @@
 #include "fem/bedding/bettung_meldung.h"
 
 #include "platform/tramo/tramo.h"
-#include "platform/ui/message_service.h"
 
 namespace bedding {
 
@@ -9,12 +8,8 @@ std::string BettungText(std::string_view text) {
     return TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CBettung", text);
 }
 
-void ZeigeText(const std::string& text) {
-    ui::MessageService::instance().show(text, "", ui::MsgButtons::Ok, ui::MsgIcon::None);
-}
-
-void BettungMeldung(std::string_view text) {
-    ZeigeText(BettungText(text));
+void BettungMeldung(fem::Diagnosen& meldungen, std::string_view text) {
+    fem::Melde(meldungen, BettungText(text));
 }
 
 }  // namespace bedding

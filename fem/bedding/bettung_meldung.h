@@ -1,19 +1,19 @@
 #pragma once
-// Messages of the bedding: translated under the bedding's class name and shown
-// in a box with an OK button. The calculation code never waits on anything but
-// the box; what follows a message is the caller's decision.
+// Texts of the bedding: translated under the bedding's class name and added to the caller's
+// list of diagnostics. The bedding never shows anything; what follows a message is the caller's
+// decision.
 
 #include <string>
 #include <string_view>
+
+#include "fem/results/fem_diagnose.h"
 
 namespace bedding {
 
 // The translated text (category "Vomo Eingabe", module "morv_i_kelf", class
 // "CBettung").
 std::string BettungText(std::string_view text);
-// Translates and shows the text.
-void BettungMeldung(std::string_view text);
-// Shows an already translated and filled text.
-void ZeigeText(const std::string& text);
+// Translates the text and adds it to `meldungen`.
+void BettungMeldung(fem::Diagnosen& meldungen, std::string_view text);
 
 }  // namespace bedding

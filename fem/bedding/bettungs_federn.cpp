@@ -21,7 +21,7 @@ std::string Fuelle(const std::string& format, int a, int b, int c) {
 
 }  // namespace
 
-bool SetzeBettungsFedern(CKelfData& model) {
+bool SetzeBettungsFedern(CKelfData& model, fem::Diagnosen& meldungen) {
     CBettung& bettung = model.Bettung;
     const std::size_t n = model.FEKnoten.size();
     bettung.KnotenBettungsziffer.assign(n, 0.0);
@@ -42,7 +42,8 @@ bool SetzeBettungsFedern(CKelfData& model) {
         const double ks = werte.Bettungsziffer.GetValue();
         if (!std::isfinite(ks) || ks < 0.0) {
             // A negative spring would enter the support vector as a rigid support.
-            ZeigeText(
+            fem::Melde(
+                meldungen,
                 Fuelle(BettungText("Die Bettungsziffer des Bettungswertes %d ist nicht gültig. Der Wert wird "
                                    "nicht berücksichtigt."),
                        satz, 0, 0));
@@ -54,7 +55,8 @@ bool SetzeBettungsFedern(CKelfData& model) {
             const auto [it, neu] = satzDerPlatte.emplace(p, satz);
             if (!neu) {
                 if (it->second != satz) {
-                    ZeigeText(
+                    fem::Melde(
+                        meldungen,
                         Fuelle(BettungText("Die Fläche %d ist den Bettungswerten %d und %d zugeordnet. Es "
                                            "gilt nur der erste."),
                                p, it->second, satz));

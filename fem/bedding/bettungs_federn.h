@@ -19,14 +19,15 @@
 // A plate belongs to one value set: a plate that a later set lists again is
 // refused there (with a message) and keeps the springs of the first set.
 
+#include "fem/results/fem_diagnose.h"
 #include "model/kelf_data.h"
 
 namespace bedding {
 
 // Sizes both node arrays to the node count and fills them. False when a plate
 // was listed in more than one value set or a set has a negative modulus (each
-// shown in a message; the set is left out for that plate); the arrays are
+// added to `meldungen`; the set is left out for that plate); the arrays are
 // filled from the remaining sets either way.
-bool SetzeBettungsFedern(CKelfData& model);
+bool SetzeBettungsFedern(CKelfData& model, fem::Diagnosen& meldungen);
 
 }  // namespace bedding

@@ -55,16 +55,18 @@ double Setzungsbeiwert(double v, double w, bool& amRand) {
 
 Bettungsziffer CalcBettungsziffer(double laenge, double breite,
                                   const std::array<double, kBodenSchichten>& tiefe,
-                                  const std::array<double, kBodenSchichten>& steifeziffer) {
+                                  const std::array<double, kBodenSchichten>& steifeziffer,
+                                  fem::Diagnosen& meldungen) {
     Bettungsziffer out;
     if (std::isnan(laenge) || std::isnan(breite)) {
-        BettungMeldung("Umrechnung nicht möglich. Bettungsziffer wird auf 1000.0 kN/m³ gesetzt.");
+        BettungMeldung(meldungen, "Umrechnung nicht möglich. Bettungsziffer wird auf 1000.0 kN/m³ gesetzt.");
         out.ks = 1000.0;
         out.Status = BettungszifferStatus::NichtUmrechenbar;
         return out;
     }
     if (!(laenge > 0.0) || !(breite > 0.0) || std::isinf(laenge) || std::isinf(breite)) {
         BettungMeldung(
+            meldungen,
             "Breite und Länge des Ersatzrechtecks müssen größer als 0 sein. Umrechnung nicht möglich.");
         out.Status = BettungszifferStatus::KeinRechteck;
         return out;
@@ -84,22 +86,23 @@ Bettungsziffer CalcBettungsziffer(double laenge, double breite,
     }
     if (!genutzt) {
         BettungMeldung(
+            meldungen,
             "Keine Bodenschicht mit Steifeziffer und Schichttiefe vorhanden. Umrechnung nicht möglich.");
         out.Status = BettungszifferStatus::KeineSchicht;
         return out;
     }
     if (!(summe > 0.0)) {
         // Only depths that do not increase downwards can make the sum vanish.
-        BettungMeldung("Die Schichttiefen müssen nach unten zunehmen. Umrechnung nicht möglich.");
+        BettungMeldung(meldungen, "Die Schichttiefen müssen nach unten zunehmen. Umrechnung nicht möglich.");
         out.Status = BettungszifferStatus::KeineSchicht;
         return out;
     }
     out.ks = 1.0 / (summe * breite);
     if (amRand) {
-        BettungMeldung(
-            "Seitenverhältnis l/b oder Tiefenverhältnis z/b liegt außerhalb der Tabelle der "
-            "Setzungsbeiwerte. "
-            "Es wird mit dem Tabellenrand gerechnet.");
+        BettungMeldung(meldungen,
+                       "Seitenverhältnis l/b oder Tiefenverhältnis z/b liegt außerhalb der Tabelle der "
+                       "Setzungsbeiwerte. "
+                       "Es wird mit dem Tabellenrand gerechnet.");
         out.Status = BettungszifferStatus::AmTabellenrand;
     }
     return out;

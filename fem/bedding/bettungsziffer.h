@@ -13,6 +13,8 @@
 
 #include <array>
 
+#include "fem/results/fem_diagnose.h"
+
 namespace bedding {
 
 inline constexpr int kBodenSchichten = 10;
@@ -43,9 +45,10 @@ struct Bettungsziffer {
 // (bilinear in the table). `amRand` is set when a ratio was taken at the edge.
 double Setzungsbeiwert(double v, double w, bool& amRand);
 
-// Shows the messages of the statuses other than Ok.
+// Adds the message of a status other than Ok to `meldungen`.
 Bettungsziffer CalcBettungsziffer(double laenge, double breite,
                                   const std::array<double, kBodenSchichten>& tiefe,
-                                  const std::array<double, kBodenSchichten>& steifeziffer);
+                                  const std::array<double, kBodenSchichten>& steifeziffer,
+                                  fem::Diagnosen& meldungen);
 
 }  // namespace bedding

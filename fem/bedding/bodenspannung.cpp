@@ -33,14 +33,15 @@ struct Extremum {
 
 }  // namespace
 
-bool RechneBodenspannung(CKelfData& model) {
+bool RechneBodenspannung(CKelfData& model, fem::Diagnosen& meldungen) {
     CErgebnisFeld& r = model.Bettung.Ergebnis;
     if (!r.HasData()) return false;
     const int nLF = r.GetLoadCaseCount();
     const int nLK = r.GetCombinationCount();
     const int n = r.GetNodeCount();
     if (nLF > kMaxLastfaelle) {
-        ZeigeText(TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "Kelf_Fem_Berechnen",
+        fem::Melde(meldungen, TRAMO_Translate(
+                                  "Vomo Eingabe", "morv_i_kelf", "Kelf_Fem_Berechnen",
                                   "Es dürfen max. 100 Lastfälle definiert werden! Bitte Anzahl der Lastfälle "
                                   "reduzieren."));
         return false;

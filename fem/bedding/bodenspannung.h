@@ -13,12 +13,13 @@
 // (factor above 0.01). Node rows n+1 / n+2 hold the maximum / minimum over the
 // nodes of every case and component, rows n+3 and n+4 hold 0.
 
+#include "fem/results/fem_diagnose.h"
 #include "model/kelf_data.h"
 
 namespace bedding {
 
 // False when the bedding result array has no storage or there are more than
-// 100 load cases (then with the message, and no soil pressure).
-bool RechneBodenspannung(CKelfData& model);
+// 100 load cases (then with the message in `meldungen`, and no soil pressure).
+bool RechneBodenspannung(CKelfData& model, fem::Diagnosen& meldungen);
 
 }  // namespace bedding

@@ -39,9 +39,10 @@ PolygonWerte PolygonMomente(const std::vector<Eckpunkt>& ecken) {
     return p;
 }
 
-std::optional<ErsatzRechteck> CalcErsatzRechteck(const CKelfData& model, std::string_view plattenListe) {
+std::optional<ErsatzRechteck> CalcErsatzRechteck(const CKelfData& model, std::string_view plattenListe,
+                                                 fem::Diagnosen& meldungen) {
     if (model.Regionen.IsEmpty()) {
-        BettungMeldung("Keine Flächen vorhanden. Berechnung nicht möglich!");
+        BettungMeldung(meldungen, "Keine Flächen vorhanden. Berechnung nicht möglich!");
         return std::nullopt;
     }
     struct Teil {
@@ -67,7 +68,7 @@ std::optional<ErsatzRechteck> CalcErsatzRechteck(const CKelfData& model, std::st
         sy += v * p.A * p.yc;
     }
     if (!(aTot > 1e-12)) {
-        BettungMeldung("Die Flächen haben keinen Inhalt. Berechnung nicht möglich!");
+        BettungMeldung(meldungen, "Die Flächen haben keinen Inhalt. Berechnung nicht möglich!");
         return std::nullopt;
     }
     const double xs = sx / aTot;
@@ -86,7 +87,7 @@ std::optional<ErsatzRechteck> CalcErsatzRechteck(const CKelfData& model, std::st
     const double iMin = mitte - radius;
     const double iMax = mitte + radius;
     if (!(iMin > 0.0) || !(iMax > 0.0)) {
-        BettungMeldung("Die Flächen haben keinen Inhalt. Berechnung nicht möglich!");
+        BettungMeldung(meldungen, "Die Flächen haben keinen Inhalt. Berechnung nicht möglich!");
         return std::nullopt;
     }
     ErsatzRechteck e;

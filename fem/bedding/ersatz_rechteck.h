@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fem/results/fem_diagnose.h"
 #include "model/kelf_geometrie.h"
 
 class CKelfData;
@@ -41,7 +42,8 @@ PolygonWerte PolygonMomente(const std::vector<Eckpunkt>& ecken);
 // "RegionsListe"), over those plates and their holes. Nothing (after the
 // message "Keine Flächen vorhanden. Berechnung nicht möglich!") for a model
 // without regions, and nothing (with a message) when the net area or a
-// principal moment does not come out above 0.
-std::optional<ErsatzRechteck> CalcErsatzRechteck(const CKelfData& model, std::string_view plattenListe = {});
+// principal moment does not come out above 0. The messages are added to `meldungen`.
+std::optional<ErsatzRechteck> CalcErsatzRechteck(const CKelfData& model, std::string_view plattenListe,
+                                                 fem::Diagnosen& meldungen);
 
 }  // namespace bedding

@@ -7,9 +7,9 @@
 
 namespace bedding {
 
-LastkollektiveStatus UpdateLastkollektive(CKelfData& model, int& anzahl) {
+LastkollektiveStatus UpdateLastkollektive(CKelfData& model, int& anzahl, fem::Diagnosen& meldungen) {
     if (model.AnzahlLastfaelle < 1) {
-        BettungMeldung("Bitte zuerst im Kapitel Belastung Lastfälle definieren.");
+        BettungMeldung(meldungen, "Bitte zuerst im Kapitel Belastung Lastfälle definieren.");
         return LastkollektiveStatus::KeineLastfaelle;
     }
     model.BettungsKombination = 1;
@@ -19,7 +19,7 @@ LastkollektiveStatus UpdateLastkollektive(CKelfData& model, int& anzahl) {
     const bool zugeordnet = std::any_of(lk.lastfaelle.begin(), lk.lastfaelle.end(),
                                         [](const LKLastfall& l) { return l.einw > 0; });
     if (!zugeordnet) {
-        BettungMeldung("Bitte alle Lastfälle zu Einwirkungen zuordnen");
+        BettungMeldung(meldungen, "Bitte alle Lastfälle zu Einwirkungen zuordnen");
         return LastkollektiveStatus::KeineZuordnung;
     }
     lk.results.clear();

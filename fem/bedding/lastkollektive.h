@@ -3,6 +3,8 @@
 // the combinations are generated from the position's load-combination settings
 // with the bedding's combination kinds switched on.
 
+#include "fem/results/fem_diagnose.h"
+
 class CKelfData;
 
 namespace bedding {
@@ -15,7 +17,8 @@ enum class LastkollektiveStatus {
 
 // Sets the model's bedding-combination flag, prepares the settings for the
 // design code and generates the combinations (simplified actions). `anzahl`
-// receives the number of generated combinations on success.
-LastkollektiveStatus UpdateLastkollektive(CKelfData& model, int& anzahl);
+// receives the number of generated combinations on success; a refusal's text is added to
+// `meldungen`.
+LastkollektiveStatus UpdateLastkollektive(CKelfData& model, int& anzahl, fem::Diagnosen& meldungen);
 
 }  // namespace bedding

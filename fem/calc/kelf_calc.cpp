@@ -20,7 +20,6 @@
 #include "model/kelf_data.h"
 #include "platform/qxmate/qxmate.h"
 #include "platform/tramo/tramo.h"
-#include "platform/ui/message_service.h"
 
 namespace fem {
 
@@ -31,10 +30,6 @@ constexpr int kBettungsKomponenten = 4;   // the bedding's result values per nod
 
 std::string Tr(std::string_view text) {
     return TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfCalc", text);
-}
-
-void Zeige(std::string_view text) {
-    ui::MessageService::instance().show(Tr(text), "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
 }
 
 // The progress dialog of one run; absent when the model calculates silently.
@@ -90,45 +85,9 @@ bool OhneErgebnisse(QXDOM_HANDLE doc) {
     }
 }
 
-}  // namespace
-
-const char* StatusText(KelfCalcStatus status) {
-    switch (status) {
-        case KelfCalcStatus::Fertig:
-            return "berechnet";
-        case KelfCalcStatus::Abgebrochen:
-            return "abgebrochen";
-        case KelfCalcStatus::Instabil:
-            return "System instabil";
-        case KelfCalcStatus::LastfallOhneLasten:
-            return "Lastfall ohne Lasten";
-        case KelfCalcStatus::KeinSpeicher:
-            return "nicht genug Speicher";
-        case KelfCalcStatus::NetzFehler:
-            return "Netzgenerierung fehlgeschlagen";
-        case KelfCalcStatus::DokumentFehler:
-            return "Dokument nicht lesbar oder nicht schreibbar";
-        case KelfCalcStatus::UngueltigeFaelle:
-            return "berechnet, einzelne Fälle ungültig";
-        case KelfCalcStatus::EingabeFehler:
-            return "Auflager oder Lasten auf nicht vorhandene Objekte";
-    }
-    return "?";
-}
-
-int FortschrittsSchritt(int lastfaelle, int kollektive, int kollektiveTypUnter3, bool iterativ) {
-    int n = 0;
-    if (kollektive == 0)
-        n = 2 * lastfaelle + 4;
-    else if (iterativ)
-        n = kollektiveTypUnter3 + 2 * (lastfaelle + kollektive) + 3;
-    else
-        n = kollektiveTypUnter3 + 2 * lastfaelle + 3;
-    return n <= 100 ? 100 / std::max(n, 1) : 1;
-}
-
-KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
-                        KelfCalcZusammenfassung* zusammenfassung) {
+KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
+                      KelfCalcZusammenfassung* zusammenfassung, Diagnosen& meldungen) {
+    const auto Zeige = [&meldungen](std::string_view text) { Melde(meldungen, Tr(text), Schwere::Warnung); };
     try {
         CKelfData model;
         model.m_hDoc = doc;
@@ -142,7 +101,7 @@ KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
         if (const std::vector<std::string> probleme = PruefeEingabe(model); !probleme.empty()) {
             std::string text = Tr("Die Position kann nicht berechnet werden:");
             for (const std::string& p : probleme) text += "\n" + p;
-            ui::MessageService::instance().show(text, "", ui::MsgButtons::Ok, ui::MsgIcon::Error);
+            Melde(meldungen, std::move(text), Schwere::Fehler);
             return KelfCalcStatus::DokumentFehler;
         }
         model.DeleteErgebnisse();
@@ -174,7 +133,7 @@ KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
                 Tr("Auflager und Lasten auf nicht vorhandene Objekte. Berechnung kann nicht "
                    "durchgeführt werden:");
             for (const std::string& zeile : fehlend) text += "\n" + zeile;
-            ui::MessageService::instance().show(text, "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+            Melde(meldungen, std::move(text), Schwere::Warnung);
             model.DeleteErgebnisse();
             model.Bettung.Ergebnis.Free();
             fortschritt.Schliesse();
@@ -184,7 +143,7 @@ KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
 
         int knoten = 0, elemente = 0;
         const auto netzStart = std::chrono::steady_clock::now();
-        const MeshStatus netz = GenerateMesh(model, knoten, elemente, optionen.mesh);
+        const MeshStatus netz = GenerateMesh(model, knoten, elemente, meldungen, optionen.mesh);
         if (zusammenfassung != nullptr) zusammenfassung->zeitNetz = Sekunden(netzStart);
         if (netz != MeshStatus::Ok) {
             Zeige("Berechnung kann nicht durchgeführt werden");
@@ -213,7 +172,7 @@ KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
         if (std::string problem =
                 ErgebnisGroessenProblem(ergebnisBytes, static_cast<double>(model.FEKnoten.size()), faelle);
             !problem.empty()) {
-            Zeige(problem);
+            Melde(meldungen, std::move(problem), Schwere::Warnung);
             model.DeleteErgebnisse();
             model.Bettung.Ergebnis.Free();
             fortschritt.Schliesse();
@@ -230,10 +189,10 @@ KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
         // The material databases stay open for the whole run: the node design reads them.
         CMateHandler materialDB;
         if (materialDB.GetStandardRoot() == 0)
-            ui::MessageService::instance().show(
-                Tr("Die Materialdatenbank wurde nicht gefunden; die Knoten können nicht bemessen werden:") +
-                    " " + QXMATE_StandardPath().string(),
-                "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+            Melde(meldungen,
+                  Tr("Die Materialdatenbank wurde nicht gefunden; die Knoten können nicht bemessen werden:") +
+                      " " + QXMATE_StandardPath().string(),
+                  Schwere::Warnung);
         const CMateQuelle material(materialDB);
         int code = kFemAbbruch;
         bool geloest = false;
@@ -242,12 +201,13 @@ KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
         postproc::BemessungZusammenfassung bemessung;
         // Element, work pools and times of this run are its own.
         const auto kontext = std::make_unique<FemKontext>();
-        if (postproc::PruefeLastfallGrenze(model)) {  // more than 100 load cases: refused with its message
+        if (postproc::PruefeLastfallGrenze(model, meldungen)) {  // more than 100 load cases: refused
             FemNachlauf schritte = AktuellerFemNachlauf();
             if (!schritte.BemessungLinear && !schritte.BemessungIterativ)
                 schritte = postproc::NachlaufSchritte(material, fortschritt.Dialog(), schritte, &bemessung);
             code = FemBerechnen(model, fortschritt.Dialog(), MitBettungsSchritten(std::move(schritte)),
                                 FemOptionen{}, *kontext);
+            meldungen.insert(meldungen.end(), kontext->Meldungen.begin(), kontext->Meldungen.end());
             geloest = true;
         }
         if (zusammenfassung != nullptr) {
@@ -289,7 +249,7 @@ KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
             model.maxNode = 0;
             model.BalkenClass.clear();
         }
-        if (model.HatErgebnisse() && optionen.nachBerechnung) optionen.nachBerechnung(model);
+        if (model.HatErgebnisse() && optionen.nachBerechnung) optionen.nachBerechnung(model, meldungen);
         if (!Schreibe(model, doc, zusammenfassung)) return KelfCalcStatus::DokumentFehler;
         // The results belong to this input: a later change of it shows as another fingerprint.
         if (model.HatErgebnisse())
@@ -304,6 +264,51 @@ KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
         Zeige("Berechnung kann nicht durchgeführt werden");
         return OhneErgebnisse(doc) ? KelfCalcStatus::Abgebrochen : KelfCalcStatus::DokumentFehler;
     }
+}
+
+}  // namespace
+
+const char* StatusText(KelfCalcStatus status) {
+    switch (status) {
+        case KelfCalcStatus::Fertig:
+            return "berechnet";
+        case KelfCalcStatus::Abgebrochen:
+            return "abgebrochen";
+        case KelfCalcStatus::Instabil:
+            return "System instabil";
+        case KelfCalcStatus::LastfallOhneLasten:
+            return "Lastfall ohne Lasten";
+        case KelfCalcStatus::KeinSpeicher:
+            return "nicht genug Speicher";
+        case KelfCalcStatus::NetzFehler:
+            return "Netzgenerierung fehlgeschlagen";
+        case KelfCalcStatus::DokumentFehler:
+            return "Dokument nicht lesbar oder nicht schreibbar";
+        case KelfCalcStatus::UngueltigeFaelle:
+            return "berechnet, einzelne Fälle ungültig";
+        case KelfCalcStatus::EingabeFehler:
+            return "Auflager oder Lasten auf nicht vorhandene Objekte";
+    }
+    return "?";
+}
+
+int FortschrittsSchritt(int lastfaelle, int kollektive, int kollektiveTypUnter3, bool iterativ) {
+    int n = 0;
+    if (kollektive == 0)
+        n = 2 * lastfaelle + 4;
+    else if (iterativ)
+        n = kollektiveTypUnter3 + 2 * (lastfaelle + kollektive) + 3;
+    else
+        n = kollektiveTypUnter3 + 2 * lastfaelle + 3;
+    return n <= 100 ? 100 / std::max(n, 1) : 1;
+}
+
+KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
+                        KelfCalcZusammenfassung* zusammenfassung) {
+    Diagnosen meldungen;
+    const KelfCalcStatus status = Rechne(doc, optionen, zusammenfassung, meldungen);
+    if (zusammenfassung != nullptr) zusammenfassung->meldungen = std::move(meldungen);
+    return status;
 }
 
 }  // namespace fem

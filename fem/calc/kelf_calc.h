@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "fem/mesh/mesh_generator.h"
+#include "fem/results/fem_diagnose.h"
 #include "platform/qxdom/qxdom.h"
 
 class CKelfData;
@@ -40,8 +41,8 @@ struct KelfCalcOptionen {
     MeshOptionen mesh;
     // Runs on the model of a run that has results, before it is stored: what other chapters take
     // from the results (the punching points' loads) is taken again from the new ones, so that it
-    // never outlives the calculation it came from.
-    std::function<void(CKelfData&)> nachBerechnung;
+    // never outlives the calculation it came from. What it reports joins the run's messages.
+    std::function<void(CKelfData&, Diagnosen&)> nachBerechnung;
 };
 
 // Counts of the last calculation of the calling thread, for a summary.
@@ -57,6 +58,8 @@ struct KelfCalcZusammenfassung {
     // solution (factorisation, load cases, recovery, support lines), node design, writing the
     // model into the document.
     double zeitNetz = 0.0, zeitAufbau = 0.0, zeitLoesung = 0.0, zeitBemessung = 0.0, zeitSpeichern = 0.0;
+    // What the run reports to the user, in the order it arose; the caller shows it.
+    Diagnosen meldungen;
 };
 
 // Progress steps of a whole run: n = 2·LF + 4 without combinations; otherwise n = k + 2·(LF + LK) + 3

@@ -119,6 +119,10 @@ public:
     int Ausfuehren();
 
 private:
+    // Diagnostics of the core are shown unmarked; the run's status says whether it failed.
+    void Melde(std::string text, std::string objekt = {}) {
+        fem::Melde(k_.Meldungen, std::move(text), Schwere::Meldung, std::move(objekt));
+    }
     void Fortschritt(const std::string& text) {
         if (progress_ == nullptr) return;
         progress_->StepIt();
@@ -290,21 +294,20 @@ int Lauf::Vorbereiten() {
         if (!model_.Bettung.Ergebnis.Alloc(nn_, lf_, lk_, kBettungsKomponenten) ||
             !model_.Bettung.Ergebnis.HasData())
             return kFemSpeicher;
-        if (nachlauf_.SetzeBettungsFedern) nachlauf_.SetzeBettungsFedern(model_);
+        if (nachlauf_.SetzeBettungsFedern) nachlauf_.SetzeBettungsFedern(model_, k_.Meldungen);
         // Springs of another mesh, or none at all, would silently leave the slab unbedded.
         if (model_.Bettung.KnotenFedern.size() != static_cast<std::size_t>(nn_)) {
-            FemMeldung(
-                FemText("Die Bettungsfedern passen nicht zum FE-Netz. Berechnung kann nicht erfolgen"));
+            Melde(FemText("Die Bettungsfedern passen nicht zum FE-Netz. Berechnung kann nicht erfolgen"));
             return kFemAbbruch;
         }
     }
 
     if (nn_ == 0 || ne_ == 0 || model_.FEElemente.size() != elemente_.size() || !NetzIndizesGueltig(model_)) {
-        FemMeldung(FemText("Das FE-Netz ist leer oder fehlerhaft. Berechnung kann nicht erfolgen"));
+        Melde(FemText("Das FE-Netz ist leer oder fehlerhaft. Berechnung kann nicht erfolgen"));
         return kFemAbbruch;
     }
     if (static_cast<std::int64_t>(nn_) * 3 > std::numeric_limits<std::int32_t>::max() / 4) {
-        FemMeldung(FemText("Das FE-Netz hat zu viele Knoten. Berechnung kann nicht erfolgen"));
+        Melde(FemText("Das FE-Netz hat zu viele Knoten. Berechnung kann nicht erfolgen"));
         return kFemSpeicher;
     }
     neq_ = 3 * nn_;
@@ -316,10 +319,10 @@ int Lauf::Vorbereiten() {
     // Beam elements between consecutive nodes of every beam record.
     balken_ = BalkenElementeAufstellen(model_);
     if (balken_.NetzFehler) {
-        FemMeldung(FemText("Das FE-Netz ist leer oder fehlerhaft. Berechnung kann nicht erfolgen"));
+        Melde(FemText("Das FE-Netz ist leer oder fehlerhaft. Berechnung kann nicht erfolgen"));
         return kFemAbbruch;
     }
-    for (const auto& text : balken_.Meldungen) FemMeldung(text);
+    for (const auto& text : balken_.Meldungen) Melde(text);
     return kFemFertig;
 }
 
@@ -360,11 +363,11 @@ int Lauf::Assemblieren() {
     const std::int64_t bedarf = ProfilBytes(neq_, nwk, iterativ_, 2 + (iterativ_ ? 0 : lf_));
     k_.Zeiten.Speicherbedarf = bedarf;
     if (bedarf > grenze) {
-        FemMeldung(SpeicherMeldung(bedarf, grenze));
+        Melde(SpeicherMeldung(bedarf, grenze));
         return kFemSpeicher;
     }
     if (!ProfilAdressierbar(neq_, nwk, iterativ_, 1)) {
-        FemMeldung(
+        Melde(
             FemText("Das Gleichungssystem ist für den Profillöser zu groß. Berechnung kann nicht erfolgen"));
         return kFemSpeicher;
     }
@@ -400,8 +403,7 @@ int Lauf::Assemblieren() {
     // The element checks look at their own columns only: the whole profile is checked once here. A
     // refused element would leave the plate with a wrong stiffness and no error.
     if (PruefeProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), neq_) != 0) {
-        FemMeldung(
-            FemText("Das Profil der Steifigkeitsmatrix ist fehlerhaft.\nBerechnung wird abgebrochen."));
+        Melde(FemText("Das Profil der Steifigkeitsmatrix ist fehlerhaft.\nBerechnung wird abgebrochen."));
         return kFemAbbruch;
     }
 
@@ -454,7 +456,7 @@ int Lauf::ElementeBerechnen(bool inProfil) {
         std::array<double, CPlattenElement::kPackedGroesse> ke{};
         if (model_.GetRegion(e.RegionsNummer) == nullptr || mat[0] <= 0.0 || mat[2] <= 0.0 ||
             element.CalcSteifigkeit(CPlattenElement::kArtViereck, xy, mat, ke) != 0) {
-            FemMeldung(FemFormat(
+            Melde(FemFormat(
                 FemText("Das FE-Element %d (Platte %d) ist entartet, im Uhrzeigersinn nummeriert oder "
                         "ohne gültige Plattendaten.\nBerechnung wird abgebrochen."),
                 e.Nummer, e.RegionsNummer));
@@ -473,9 +475,9 @@ int Lauf::ElementeBerechnen(bool inProfil) {
                                                       static_cast<int>(p_.E), static_cast<int>(p_.L), 12) == 0
                                : kElemente_.AddiereElement(lm, ke);
         if (!passt) {
-            FemMeldung(FemFormat(FemText("Das FE-Element %d (Platte %d) passt nicht in das Profil der "
-                                         "Steifigkeitsmatrix.\nBerechnung wird abgebrochen."),
-                                 e.Nummer, e.RegionsNummer));
+            Melde(FemFormat(FemText("Das FE-Element %d (Platte %d) passt nicht in das Profil der "
+                                    "Steifigkeitsmatrix.\nBerechnung wird abgebrochen."),
+                            e.Nummer, e.RegionsNummer));
             return kFemAbbruch;
         }
     }
@@ -494,9 +496,9 @@ int Lauf::BalkenAssemblieren() {
                                : AddiereElementmatrix(static_cast<int>(p_.A), static_cast<int>(p_.M),
                                                       static_cast<int>(p_.E), static_cast<int>(p_.L), 6) == 0;
         if (!passt) {
-            FemMeldung(FemFormat(FemText("Das Balkenelement %d des Balkens %d passt nicht in das Profil der "
-                                         "Steifigkeitsmatrix.\nBerechnung wird abgebrochen."),
-                                 static_cast<int>(be.Position) + 1, static_cast<int>(be.Balken) + 1));
+            Melde(FemFormat(FemText("Das Balkenelement %d des Balkens %d passt nicht in das Profil der "
+                                    "Steifigkeitsmatrix.\nBerechnung wird abgebrochen."),
+                            static_cast<int>(be.Position) + 1, static_cast<int>(be.Balken) + 1));
             return kFemAbbruch;
         }
     }
@@ -527,7 +529,7 @@ int Lauf::LagerungEinbauen(const std::vector<double>& kopplung) {
             if (S[bx] < 0.0 || S[by] < 0.0) continue;
             const std::int64_t pos = kSystem_.Position(bx, by);
             if (pos < 0) {
-                FemMeldung(
+                Melde(
                     FemText("Die Lagerungsbedingungen passen nicht in die Steifigkeitsmatrix.\nBerechnung "
                             "wird abgebrochen."));
                 return kFemAbbruch;
@@ -558,7 +560,7 @@ int Lauf::LagerungEinbauen(const std::vector<double>& kopplung) {
         *Pd(p_.A + ip[p_.M + by - 1] - 1 + 1) += c;
     }
     if (SetzeLagerung(static_cast<int>(p_.A), static_cast<int>(p_.S), static_cast<int>(p_.M), neq_) != 0) {
-        FemMeldung(
+        Melde(
             FemText("Die Lagerungsbedingungen passen nicht in die Steifigkeitsmatrix.\nBerechnung wird "
                     "abgebrochen."));
         return kFemAbbruch;
@@ -578,10 +580,10 @@ int Lauf::Zerlegen() {
                            0);
     auto melde = [&](const CholeskyErgebnis& e) {
         if (e.Status == CholeskyStatus::SpeicherGrenze) {
-            FemMeldung(e.Text);
+            Melde(e.Text);
             loeserCode_ = kFemSpeicher;
         } else {
-            FemMeldung(FemFormat(
+            Melde(FemFormat(
                 FemText("Der Gleichungslöser meldet einen Fehler: %s.\nBerechnung wird abgebrochen."),
                 e.Text.c_str()));
             loeserCode_ = e.Status == CholeskyStatus::KeinSpeicher ? kFemSpeicher : kFemAbbruch;
@@ -657,8 +659,7 @@ bool Lauf::LoeseBlock(std::span<double> b, int anzahl) {
     nullen();
     SparseCholesky& faktor = aktiv_ != nullptr ? *aktiv_ : cholesky_;
     if (!faktor.Loese(b.first(n * static_cast<std::size_t>(anzahl)), anzahl)) {
-        FemMeldung(
-            FemText("Der Gleichungslöser meldet einen Fehler beim Lösen.\nBerechnung wird abgebrochen."));
+        Melde(FemText("Der Gleichungslöser meldet einen Fehler beim Lösen.\nBerechnung wird abgebrochen."));
         return false;
     }
     nullen();
@@ -674,10 +675,11 @@ int Lauf::SchaltbareLagerSuchen() {
     // The support entries with every spring acting (the state of the first pass) and with none.
     std::vector<double> an(n, 0.0), aus(n, 0.0);
     std::vector<double> kopplungAn(static_cast<std::size_t>(nn_), 0.0), kopplungAus(kopplungAn);
-    if (SetzeLagerungsbedingungen(an, nn_, model_, std::vector<double>(n, 1.0), kopplungAn) < 0)
+    if (SetzeLagerungsbedingungen(an, nn_, model_, std::vector<double>(n, 1.0), kopplungAn, k_.Meldungen) < 0)
         return kFemAbbruch;
     // The refusal does not depend on the activity: it came with the call before or not at all.
-    if (SetzeLagerungsbedingungen(aus, nn_, model_, std::vector<double>(n, -1.0), kopplungAus) < 0)
+    if (SetzeLagerungsbedingungen(aus, nn_, model_, std::vector<double>(n, -1.0), kopplungAus, k_.Meldungen) <
+        0)
         return kFemAbbruch;
     if (kopplungAn != kopplungAus) return kFemFertig;
     for (std::size_t i = 0; i < n; ++i) {
@@ -737,7 +739,7 @@ bool Lauf::Verdichten() {
 
 int Lauf::Lastvektor(int fall, std::int64_t v, std::vector<double>& F, bool& temperatur) {
     std::fill_n(Pd(v), neq_, 0.0);
-    const int code = SetzeLastvektor(fall, Vektor(v), nn_, model_);
+    const int code = SetzeLastvektor(fall, Vektor(v), nn_, model_, k_.Meldungen);
     temperatur = code == kTemperaturlast;
     if (temperatur) {
         const auto faktoren = LastfallFaktoren(fall, model_);
@@ -886,11 +888,11 @@ bool Lauf::Speichern(std::span<Rueckrechnung> faelle) {
             const std::string ort = k < knotenX_.size()
                                         ? FemFreiheitsgradOrt(r.befund.dof, knotenX_[k], knotenY_[k])
                                         : std::string("?");
-            FemMeldung(FallName(r.slot) + ": " +
-                       FemFormat(FemText("System instabil: die Auflagerkräfte stehen nicht im Gleichgewicht "
-                                         "mit den Lasten (Mechanismus oder Last ohne Steifigkeit), größte "
-                                         "nicht aufgenommene Last an %s."),
-                                 ort.c_str()));
+            Melde(FallName(r.slot) + ": " +
+                  FemFormat(FemText("System instabil: die Auflagerkräfte stehen nicht im Gleichgewicht "
+                                    "mit den Lasten (Mechanismus oder Last ohne Steifigkeit), größte "
+                                    "nicht aufgenommene Last an %s."),
+                            ort.c_str()));
             return false;
         }
         for (Rueckrechnung& r : gruppe) r = Rueckrechnung{};
@@ -921,7 +923,10 @@ void Lauf::MeldeMechanismus(int j, int dof) {
         FemFormat(FemText("System instabil: die Lagerung lässt eine Bewegung ohne Widerstand zu "
                           "(Mechanismus) an %s."),
                   ort.c_str());
-    FemMeldung(j < 0 ? text : FallName(j) + ": " + text);
+    if (j < 0)
+        Melde(text);
+    else
+        Melde(FallName(j) + ": " + text, FallName(j));
 }
 
 void Lauf::Nullsetzen(int slot) {
@@ -937,10 +942,11 @@ int Lauf::Linear() {
     std::fill_n(Pd(p_.S), neq_, 0.0);
     const std::vector<double> aktivitaet(static_cast<std::size_t>(neq_), 1.0);
     std::vector<double> kopplung(static_cast<std::size_t>(nn_), 0.0);
-    const int lager = SetzeLagerungsbedingungen(Vektor(p_.S), nn_, model_, aktivitaet, kopplung);
+    const int lager =
+        SetzeLagerungsbedingungen(Vektor(p_.S), nn_, model_, aktivitaet, kopplung, k_.Meldungen);
     if (lager < 0) return kFemAbbruch;
     if (lager == 0) {
-        FemMeldung(FemText("Keine Lager vorhanden. Berechnung kann nicht erfolgen"));
+        Melde(FemText("Keine Lager vorhanden. Berechnung kann nicht erfolgen"));
         return kFemAbbruch;
     }
     if (LagerungEinbauen(kopplung) != kFemFertig) return kFemAbbruch;
@@ -956,7 +962,7 @@ int Lauf::Linear() {
 
     Stoppuhr uhr(k_.Zeiten.Loesung);
     const auto keineLast = [&](int l) {
-        FemMeldung(
+        Melde(
             FemFormat(FemText("Der Lastfall %d enthält keine Lasten. Berechnung wird abgebrochen."), l + 1));
         return kFemOhneLast;
     };
@@ -1017,7 +1023,7 @@ void Lauf::MeldeOhneSteifigkeit() {
     for (std::size_t i = 0; i < knoten.size() && i < kGenannt; ++i)
         liste += (i == 0 ? "" : ", ") + std::to_string(knoten[i]);
     if (knoten.size() > kGenannt) liste += ", ...";
-    FemMeldung(FemFormat(
+    Melde(FemFormat(
         FemText(
             "Freiheitsgrade ohne Steifigkeit an den FE-Knoten %s: sie bleiben in der Lösung unberücksichtigt "
             "(Verformung 0). Das Netz ist an diesen Knoten nicht mit der Platte verbunden."),
@@ -1049,7 +1055,7 @@ void Lauf::MeldeUngueltig(int j, Ungueltig grund) {
                 : "Berechnungssystem im Lastkollektiv %d instabil. Das Lastkollektiv ist ungültig und wird "
                   "in Bemessung und Umhüllenden nicht berücksichtigt!";
     const std::string meldung = FemFormat(FemText(text), nummer);
-    FemMeldung(meldung);
+    Melde(meldung, FallName(j));
     model_.Bettung.ZugMsg += meldung + " ";
     (lastfall ? k_.Ungueltig.Lastfaelle : k_.Ungueltig.Kollektive).push_back(nummer);
 }
@@ -1111,7 +1117,8 @@ int Lauf::Iterativ() {
             f.pass = pass;
             std::fill_n(Pd(p_.S), neq_, 0.0);
             std::fill(kopplung.begin(), kopplung.end(), 0.0);
-            const int lager = SetzeLagerungsbedingungen(Vektor(p_.S), nn_, model_, f.u, kopplung);
+            const int lager =
+                SetzeLagerungsbedingungen(Vektor(p_.S), nn_, model_, f.u, kopplung, k_.Meldungen);
             if (lager < 0) return kFemAbbruch;
             if (lager == 0) {
                 f.stand = Stand::NurZugfedern;
@@ -1173,7 +1180,9 @@ int Lauf::Iterativ() {
                     aktivitaet[static_cast<std::size_t>(schaltbar_[p])] = v.Wert[p];
                 std::fill_n(Pd(p_.S), neq_, 0.0);
                 std::fill(kopplung.begin(), kopplung.end(), 0.0);
-                if (SetzeLagerungsbedingungen(Vektor(p_.S), nn_, model_, aktivitaet, kopplung) <= 0) continue;
+                if (SetzeLagerungsbedingungen(Vektor(p_.S), nn_, model_, aktivitaet, kopplung,
+                                              k_.Meldungen) <= 0)
+                    continue;
                 std::vector<double> gesucht(Pd(p_.S), Pd(p_.S) + neq_);
                 gesucht.insert(gesucht.end(), kopplung.begin(), kopplung.end());
                 // A state found again that the whole system has just refuted (rounding at a
@@ -1223,7 +1232,7 @@ int Lauf::Iterativ() {
                 }
                 Stoppuhr uhr(k_.Zeiten.Loesung);
                 if (Lastvektor(f.j + 1, p_.V, F, temperatur) == kKeineLast) {
-                    FemMeldung(FemFormat(
+                    Melde(FemFormat(
                         FemText("Der Lastfall %d enthält keine Lasten. Berechnung wird abgebrochen."),
                         f.j + 1));
                     return kFemOhneLast;
@@ -1253,20 +1262,19 @@ int Lauf::Iterativ() {
                 // The last pass's solution rests on supports that pull or springs that are pressed
                 // without acting: it is no result of the slab, and nothing is designed with it.
                 if (f.stand == Stand::Kreis)
-                    FemMeldung(lastfall
-                                   ? FemFormat(FemText("Zugfedernausschluss für LF=%d: die Lagerung kehrt im "
+                    Melde(lastfall ? FemFormat(FemText("Zugfedernausschluss für LF=%d: die Lagerung kehrt im "
                                                        "Durchlauf %d zu einer früheren zurück"),
                                                j + 1, f.pass)
                                    : FemFormat(FemText("Zugfedernausschluss für LK=%d: die Lagerung kehrt im "
                                                        "Durchlauf %d zu einer früheren zurück"),
                                                j - lf_, f.pass));
                 else
-                    FemMeldung(lastfall ? FemFormat(FemText("Zugerdernausschluss für LF=%d nach %d "
-                                                            "Iterationen abgebrochen"),
-                                                    j + 1, grenze)
-                                        : FemFormat(FemText("Zugerdernausschluss für LK=%d nach %d "
-                                                            "Iterationen abgebrochen"),
-                                                    j - lf_, grenze));
+                    Melde(lastfall ? FemFormat(FemText("Zugerdernausschluss für LF=%d nach %d "
+                                                       "Iterationen abgebrochen"),
+                                               j + 1, grenze)
+                                   : FemFormat(FemText("Zugerdernausschluss für LK=%d nach %d "
+                                                       "Iterationen abgebrochen"),
+                                               j - lf_, grenze));
                 MeldeUngueltig(j, Ungueltig::NichtKonvergiert);
                 break;
             case Stand::Konvergiert:
@@ -1325,8 +1333,8 @@ int Lauf::Ausfuehren() {
         if (code != kFemFertig) return code;
     }
     Stoppuhr uhr(k_.Zeiten.Nachlauf);
-    auto rufe = [&](const std::function<void(CKelfData&)>& schritt) {
-        if (schritt) schritt(model_);
+    auto rufe = [&](const FemNachlauf::Schritt& schritt) {
+        if (schritt) schritt(model_, k_.Meldungen);
     };
     rufe(nachlauf_.RechneLagerLinien);
     rufe(nachlauf_.RechneQuerkraftLagerlinien);
@@ -1341,7 +1349,7 @@ int Lauf::Ausfuehren() {
     }
     if (nachlauf_.BemessungIterativ) {
         Stoppuhr bemessung(k_.Zeiten.Bemessung);
-        nachlauf_.BemessungIterativ(model_, k_.Ungueltig);
+        nachlauf_.BemessungIterativ(model_, k_.Ungueltig, k_.Meldungen);
     }
     if (k_.Ungueltig.Leer()) return kFemFertig;
     std::string liste;
@@ -1349,8 +1357,7 @@ int Lauf::Ausfuehren() {
         liste += (liste.empty() ? "" : ", ") + std::string("LF ") + std::to_string(n);
     for (const int n : k_.Ungueltig.Kollektive)
         liste += (liste.empty() ? "" : ", ") + std::string("LK ") + std::to_string(n);
-    FemMeldung(
-        FemFormat(FemText("Ungültige Lastfälle und Lastkollektive ohne Ergebnisse: %s"), liste.c_str()));
+    Melde(FemFormat(FemText("Ungültige Lastfälle und Lastkollektive ohne Ergebnisse: %s"), liste.c_str()));
     return kFemUngueltigeFaelle;
 }
 
@@ -1376,6 +1383,9 @@ const FemNachlauf& AktuellerFemNachlauf() {
 const FemUngueltig& LetzteUngueltigeFaelle() {
     return ThreadKontext().Ungueltig;
 }
+const Diagnosen& LetzteDiagnosen() {
+    return ThreadKontext().Meldungen;
+}
 const FemZeiten& LetzteFemZeiten() {
     return ThreadKontext().Zeiten;
 }
@@ -1386,9 +1396,9 @@ void SetzeProfilTesthaken(std::function<void(std::span<std::int32_t>)> haken) {
 
 FemNachlauf MitBettungsSchritten(FemNachlauf nachlauf) {
     if (!nachlauf.SetzeBettungsFedern)
-        nachlauf.SetzeBettungsFedern = [](CKelfData& m) { bedding::SetzeBettungsFedern(m); };
+        nachlauf.SetzeBettungsFedern = [](CKelfData& m, Diagnosen& d) { bedding::SetzeBettungsFedern(m, d); };
     if (!nachlauf.RechneBodenspannung)
-        nachlauf.RechneBodenspannung = [](CKelfData& m) { bedding::RechneBodenspannung(m); };
+        nachlauf.RechneBodenspannung = [](CKelfData& m, Diagnosen& d) { bedding::RechneBodenspannung(m, d); };
     return nachlauf;
 }
 
@@ -1409,6 +1419,7 @@ int FemBerechnen(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nac
 
 int FemBerechnen(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf,
                  const FemOptionen& optionen, FemKontext& kontext) {
+    kontext.Meldungen.clear();
     try {
         Lauf lauf(model, progress, nachlauf, optionen, kontext);
         return lauf.Ausfuehren();

@@ -30,6 +30,7 @@
 #include <span>
 #include <vector>
 
+#include "fem/results/fem_diagnose.h"
 #include "model/kelf_data.h"
 
 class ProgressDlg;
@@ -56,15 +57,16 @@ struct FemUngueltig {
 };
 
 // The steps that complete the results after the solution, provided by their subsystems. An
-// empty step is skipped.
+// empty step is skipped. Each adds what it has to report to the run's diagnostics.
 struct FemNachlauf {
-    std::function<void(CKelfData&)> SetzeBettungsFedern;  // before the solution, BettungsID > 0
-    std::function<void(CKelfData&)> RechneLagerLinien;
-    std::function<void(CKelfData&)> RechneQuerkraftLagerlinien;
-    std::function<void(CKelfData&)> BemessungLinear;
-    std::function<void(CKelfData&, const FemUngueltig&)> BemessungIterativ;
-    std::function<void(CKelfData&)> RechneBodenspannung;
-    std::function<void(CKelfData&)> UeberlagereBalkenErgebnisse;
+    using Schritt = std::function<void(CKelfData&, Diagnosen&)>;
+    Schritt SetzeBettungsFedern;  // before the solution, BettungsID > 0
+    Schritt RechneLagerLinien;
+    Schritt RechneQuerkraftLagerlinien;
+    Schritt BemessungLinear;
+    std::function<void(CKelfData&, const FemUngueltig&, Diagnosen&)> BemessungIterativ;
+    Schritt RechneBodenspannung;
+    Schritt UeberlagereBalkenErgebnisse;
 };
 
 // Solver of the plate system. The sparse solver (fill-reducing order, supernodal Cholesky) takes
@@ -107,6 +109,10 @@ int FemBerechnen(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nac
 // The invalid cases of the last run in the calling thread's own context (empty before any run); a
 // run with a context of its own keeps them in that context.
 const FemUngueltig& LetzteUngueltigeFaelle();
+
+// The diagnostics of the last run in the calling thread's own context, in the order they arose (a
+// run with a context of its own keeps them there).
+const Diagnosen& LetzteDiagnosen();
 
 // Wall-clock seconds of the phases of the last run in the calling thread's own context (a run with
 // a context of its own keeps them there), for benchmarks and logs.

@@ -1,6 +1,7 @@
 #pragma once
 // FemKontext: everything a calculation changes besides its model, owned by whoever runs it and
-// passed down: the registered completing steps, the phase times and invalid cases of its last run,
+// passed down: the registered completing steps, the phase times, invalid cases and diagnostics of
+// its last run,
 // the profile test hook, the work pools of the profile path and the plate element. Two contexts
 // share nothing, so two calculations can run at the same time in one process (each on its own
 // thread), and a calculation leaves nothing behind for the next one but what its context keeps.
@@ -24,6 +25,7 @@ struct FemKontext {
     FemNachlauf Nachlauf;    // the completing steps of the runs without their own
     FemZeiten Zeiten;        // of the last run [s]
     FemUngueltig Ungueltig;  // of the last run
+    Diagnosen Meldungen;     // of the last run, in the order they arose
     std::function<void(std::span<std::int32_t>)> ProfilHaken;  // empty in production
     WorkPool<std::int32_t> IntPool;
     WorkPool<double> DoublePool;

@@ -6,7 +6,6 @@
 
 #include "fem/solver/mechanismus.h"
 #include "platform/tramo/tramo.h"
-#include "platform/ui/message_service.h"
 
 namespace fem {
 
@@ -25,10 +24,6 @@ std::string Fill(const std::string& format, Args... args) {
 
 std::string FemText(std::string_view text) {
     return TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "Kelf_Fem_Berechnen", text);
-}
-
-void FemMeldung(const std::string& text) {
-    ui::MessageService::instance().show(text, "", ui::MsgButtons::Ok, ui::MsgIcon::None);
 }
 
 std::string FemFormat(const std::string& format, int a) {

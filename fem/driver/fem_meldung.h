@@ -1,7 +1,7 @@
 #pragma once
-// Messages of the finite-element core: translated with the core's class name and shown in a
-// message box with an OK button. The calculation goes on after each box; what follows is the
-// caller's decision.
+// Texts of the finite-element core: translated with the core's class name and filled. The core
+// adds them to the run's list of diagnostics (fem_diagnose.h); what follows is the caller's
+// decision.
 
 #include <string>
 #include <string_view>
@@ -10,8 +10,6 @@ namespace fem {
 
 // The translated text (format strings are translated before they are filled).
 std::string FemText(std::string_view text);
-// Shows an already translated and filled text.
-void FemMeldung(const std::string& text);
 // printf-style filling of a translated format with ints and C strings only: the texts of the
 // core carry no floating-point values, so no locale enters.
 std::string FemFormat(const std::string& format, int a);

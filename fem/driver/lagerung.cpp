@@ -24,7 +24,8 @@ bool Aktiv(std::span<const double> aktivitaet, int k) {
 }  // namespace
 
 int SetzeLagerungsbedingungen(std::span<double> lager, int knotenzahl, const CKelfData& model,
-                              std::span<const double> aktivitaet, std::span<double> kopplung) {
+                              std::span<const double> aktivitaet, std::span<double> kopplung,
+                              Diagnosen& meldungen) {
     const std::int64_t nn = std::min<std::int64_t>(knotenzahl, static_cast<std::int64_t>(lager.size()) / 3);
     auto eintrag = [&](int k, int dof) -> double* {
         if (k < 0 || k >= nn) return nullptr;
@@ -147,9 +148,10 @@ int SetzeLagerungsbedingungen(std::span<double> lager, int knotenzahl, const CKe
     }
 
     if (verweigert) {
-        FemMeldung(FemText(
-            "Einzelauflager an Balken dürfen nicht über Federsteifigkeit gelagert werden. Lager bitte "
-            "auf starr setzen. Berechnung wird abgebrochen."));
+        Melde(meldungen,
+              FemText(
+                  "Einzelauflager an Balken dürfen nicht über Federsteifigkeit gelagert werden. Lager bitte "
+                  "auf starr setzen. Berechnung wird abgebrochen."));
         return -1;
     }
     return anzahl;

@@ -25,6 +25,7 @@
 
 #include <span>
 
+#include "fem/results/fem_diagnose.h"
 #include "model/kelf_data.h"
 
 namespace fem {
@@ -36,9 +37,10 @@ inline constexpr double kFederNull = 1e-6;
 
 // `lager`: 3 values per node, zero on entry. `aktivitaet`: 3 values per node (only the first of
 // each node is read). `kopplung`: one value per node, zero on entry (may be empty: no coupling is
-// recorded then). Returns −1 after the refusal message (a spring support on a beam node),
-// otherwise the number of entries set.
+// recorded then). Returns −1 after the refusal (a spring support on a beam node), added to
+// `meldungen`, otherwise the number of entries set.
 int SetzeLagerungsbedingungen(std::span<double> lager, int knotenzahl, const CKelfData& model,
-                              std::span<const double> aktivitaet, std::span<double> kopplung);
+                              std::span<const double> aktivitaet, std::span<double> kopplung,
+                              Diagnosen& meldungen);
 
 }  // namespace fem

@@ -172,7 +172,8 @@ std::vector<double> VerteileLinienlast(double x1, double y1, double q1, double x
     return kraft;
 }
 
-int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfData& model) {
+int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfData& model,
+                    Diagnosen& meldungen) {
     int ergebnis = kKeineLast;
     bool temperatur = false;
     const std::size_t nn = std::min<std::size_t>(static_cast<std::size_t>(std::max(knotenzahl, 0)),
@@ -234,9 +235,10 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfDa
                         double d = 1.0;
                         if (volumen) {
                             if (!PlattenDicke(model, r, d)) {
-                                FemMeldung(FemFormat(FemText("Für Lastfall Eigengewicht keine Dicke für "
-                                                             "Platte %d gefunden. Rechne mit d=0.2 m"),
-                                                     r));
+                                Melde(meldungen,
+                                      FemFormat(FemText("Für Lastfall Eigengewicht keine Dicke für "
+                                                        "Platte %d gefunden. Rechne mit d=0.2 m"),
+                                                r));
                                 d = kErsatzDicke;
                             }
                             if (std::none_of(eigengewichtPlatten.begin(), eigengewichtPlatten.end(),
@@ -256,10 +258,13 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfDa
                     for (const int nummer : CKelfData::ParseListe(last.Liste)) {
                         const CKelfPunkt* pt = PunktMitNummer(model, nummer);
                         if (pt == nullptr) {
-                            FemMeldung(FemFormat(
-                                FemText("Geom. Punktlast für Punkt %d kann nicht gesetzt werden\nBerechnung "
+                            Melde(
+                                meldungen,
+                                FemFormat(
+                                    FemText(
+                                        "Geom. Punktlast für Punkt %d kann nicht gesetzt werden\nBerechnung "
                                         "ohne Punkt %d."),
-                                nummer, nummer));
+                                    nummer, nummer));
                             continue;
                         }
                         if (VerteilePunkt(pt->X.GetValue(), pt->Y.GetValue(), p * f, elemente, model, F))
@@ -270,10 +275,9 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfDa
                 case CKelfLast::kGeomLinienlast: {
                     const std::vector<int> punkte = CKelfData::ParseListe(last.Liste);
                     if (punkte.size() < 2) {
-                        FemMeldung(FemFormat(
-                            FemText(
-                                "Geom. Linienlast nur für Punkt %s gesetzt.\nBerechnung ohne Linienlast."),
-                            last.Liste.c_str()));
+                        Melde(meldungen, FemFormat(FemText("Geom. Linienlast nur für Punkt %s "
+                                                           "gesetzt.\nBerechnung ohne Linienlast."),
+                                                   last.Liste.c_str()));
                         break;
                     }
                     const double q = last.Pza.GetValue();
@@ -283,10 +287,13 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfDa
                         const CKelfPunkt* pb = PunktMitNummer(model, punkte[i + 1]);
                         if (pa == nullptr || pb == nullptr) {
                             const int fehlt = pa == nullptr ? punkte[i] : punkte[i + 1];
-                            FemMeldung(FemFormat(
-                                FemText("Geom. Linienlast für Punkt %d kann nicht gesetz werden\nBerechnung "
+                            Melde(
+                                meldungen,
+                                FemFormat(
+                                    FemText(
+                                        "Geom. Linienlast für Punkt %d kann nicht gesetz werden\nBerechnung "
                                         "ohne Punkt %d."),
-                                fehlt, fehlt));
+                                    fehlt, fehlt));
                             continue;
                         }
                         const double ax = pa->X.GetValue(), ay = pa->Y.GetValue();
@@ -350,10 +357,12 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfDa
                             ergebnis = kLastGesetzt;
                         }
                         if (ausserhalb)
-                            FemMeldung(FemFormat(
-                                FemText("Geom. Linienlast zwischen Punkt %d und Punkt %d liegt teilweise "
-                                        "außerhalb der Platte.\nDer Teil außerhalb wird nicht angesetzt."),
-                                punkte[i], punkte[i + 1]));
+                            Melde(meldungen,
+                                  FemFormat(
+                                      FemText(
+                                          "Geom. Linienlast zwischen Punkt %d und Punkt %d liegt teilweise "
+                                          "außerhalb der Platte.\nDer Teil außerhalb wird nicht angesetzt."),
+                                      punkte[i], punkte[i + 1]));
                     }
                     break;
                 }

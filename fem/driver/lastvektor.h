@@ -21,6 +21,7 @@
 #include <span>
 #include <vector>
 
+#include "fem/results/fem_diagnose.h"
 #include "model/kelf_data.h"
 
 namespace fem {
@@ -31,9 +32,10 @@ enum LastvektorErgebnis : int {
     kTemperaturlast = 2,  // the case has a temperature load (whatever else it has)
 };
 
-// Adds the case's nodal forces to R (3 values per node). Messages about missing points or
-// thicknesses are shown and the calculation goes on.
-int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfData& model);
+// Adds the case's nodal forces to R (3 values per node). Missing points or thicknesses are
+// added to `meldungen` and the calculation goes on.
+int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfData& model,
+                    Diagnosen& meldungen);
 
 // Factor of every load case 1 … LF (entry c−1) in case `fall` (numbered as above).
 std::vector<double> LastfallFaktoren(int fall, const CKelfData& model);

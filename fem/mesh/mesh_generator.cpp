@@ -18,7 +18,6 @@
 #include "platform/os/folders.h"
 #include "platform/os/process.h"
 #include "platform/tramo/tramo.h"
-#include "platform/ui/message_service.h"
 
 namespace fem {
 
@@ -34,10 +33,6 @@ constexpr std::size_t kMaxWortLaenge = 64;
 
 std::string Tr(std::string_view text) {
     return TRAMO_Translate(kKategorie, kModul, kKlasse, text);
-}
-
-void Zeige(const std::string& text, ui::MsgIcon icon = ui::MsgIcon::Warning) {
-    ui::MessageService::instance().show(text, "", ui::MsgButtons::Ok, icon);
 }
 
 std::string Format(const char* format, auto... werte) {
@@ -255,7 +250,8 @@ MeshStatus SchreibeMeshGeo(const CKelfData& model, std::string& text, MeshGeoInf
     return MeshStatus::Ok;
 }
 
-double BestimmeElementgroesse(double netzgroesse, const MeshGeoInfo& info) {
+double BestimmeElementgroesse(double netzgroesse, const MeshGeoInfo& info,
+                              const std::function<bool(const std::string&)>& kuerzereSeite) {
     double groesse = netzgroesse > 0.0 ? netzgroesse : 0.03 * info.duennstePlatte;
     if (groesse > info.kuerzesteLinie) {
         const std::string frage = Format(Tr("Die max. Elementseitenlänge ist mit %.2lf [m]\ngrößer als die "
@@ -264,9 +260,7 @@ double BestimmeElementgroesse(double netzgroesse, const MeshGeoInfo& info) {
                                              .c_str(),
                                          groesse, info.kuerzesteLinie, info.kuerzesteLinie);
         // The shorter size is the safe answer: it is what the command line takes.
-        if (ui::MessageService::instance().show(frage, "", ui::MsgButtons::YesNo, ui::MsgIcon::Question,
-                                                ui::MsgAnswer::Yes) == ui::MsgAnswer::Yes)
-            groesse = info.kuerzesteLinie;
+        if (!kuerzereSeite || kuerzereSeite(frage)) groesse = info.kuerzesteLinie;
     }
     return groesse;
 }
@@ -418,12 +412,16 @@ MeshStatus LiesMeshQua(const fs::path& pfad, CKelfData& model, int& knotenAnzahl
     return MeshStatus::Ok;
 }
 
-MeshStatus GenerateMesh(CKelfData& model, int& knotenAnzahl, int& elementAnzahl,
+MeshStatus GenerateMesh(CKelfData& model, int& knotenAnzahl, int& elementAnzahl, Diagnosen& meldungen,
                         const MeshOptionen& optionen) {
+    // A mesh that cannot be made is a warning unless the mesher or its output failed.
+    const auto melde = [&meldungen](std::string text, Schwere schwere = Schwere::Warnung) {
+        Melde(meldungen, std::move(text), schwere);
+    };
     knotenAnzahl = elementAnzahl = 0;
     os::PrivateTempFolder ordner("kelf-netz");
     if (!ordner.valid()) {
-        Zeige(Tr("Arbeitsordner für den Netzgenerator kann nicht angelegt werden:") + " " + ordner.error());
+        melde(Tr("Arbeitsordner für den Netzgenerator kann nicht angelegt werden:") + " " + ordner.error());
         return MeshStatus::OrdnerFehler;
     }
     const fs::path& arbeit = ordner.path();
@@ -433,13 +431,13 @@ MeshStatus GenerateMesh(CKelfData& model, int& knotenAnzahl, int& elementAnzahl,
     std::string geo, meldung;
     MeshGeoInfo info;
     if (SchreibeMeshGeo(model, geo, info, meldung) != MeshStatus::Ok) {
-        Zeige(meldung);
+        melde(meldung);
         return MeshStatus::InnenlinieAmRand;
     }
-    const double groesse = BestimmeElementgroesse(model.Netzgroesse, info);
+    const double groesse = BestimmeElementgroesse(model.Netzgroesse, info, optionen.kuerzereSeite);
     if (!SchreibeDatei(arbeit / "Mesh.geo", geo) ||
         !SchreibeDatei(arbeit / "tulvar.in", TulvarIn(groesse, model.NeuePunktNummer() - 1))) {
-        Zeige(Tr("Eingabedateien des Netzgenerators können nicht geschrieben werden."));
+        melde(Tr("Eingabedateien des Netzgenerators können nicht geschrieben werden."));
         return MeshStatus::OrdnerFehler;
     }
 
@@ -463,7 +461,7 @@ MeshStatus GenerateMesh(CKelfData& model, int& knotenAnzahl, int& elementAnzahl,
     std::error_code ec;
     if (!gestoppt && fs::exists(arbeit / "mesh.err", ec)) {
         int nummer = 0;
-        Zeige(MeshErrMeldung(arbeit / "mesh.err", nummer));
+        melde(MeshErrMeldung(arbeit / "mesh.err", nummer));
         return MeshStatus::MesherFehler;
     }
     if (ergebnis.exitCode != 0) {
@@ -479,22 +477,22 @@ MeshStatus GenerateMesh(CKelfData& model, int& knotenAnzahl, int& elementAnzahl,
             was = Tr("Der Netzgenerator wurde abgebrochen.") + " " + os::DescribeEnd(ergebnis, run);
         else
             was = Format(Tr("Der Netzgenerator endete mit dem Code %d.").c_str(), ergebnis.exitCode);
-        Zeige(was, ui::MsgIcon::Error);
+        melde(was, Schwere::Fehler);
         return MeshStatus::ProgrammFehler;
     }
     MeshRohdaten roh;
     if (LiesMeshQua(arbeit / "Mesh.qua", model, knotenAnzahl, elementAnzahl, roh, meldung) !=
         MeshStatus::Ok) {
-        Zeige(meldung, ui::MsgIcon::Error);
+        melde(meldung, Schwere::Fehler);
         return MeshStatus::NetzFehler;
     }
     MeshImportBericht bericht;
     if (ImportiereMesh(model, roh, bericht, meldung) != MeshStatus::Ok) {
-        Zeige(meldung, ui::MsgIcon::Error);
+        melde(meldung, Schwere::Fehler);
         knotenAnzahl = elementAnzahl = 0;
         return MeshStatus::NetzFehler;
     }
-    if (!bericht.Leer()) Zeige(bericht.Meldung());
+    if (!bericht.Leer()) melde(bericht.Meldung());
     return MeshStatus::Ok;
 }
 

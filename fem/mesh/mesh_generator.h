@@ -15,8 +15,11 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "fem/results/fem_diagnose.h"
 
 class CKelfData;
 
@@ -36,6 +39,9 @@ struct MeshOptionen {
     std::filesystem::path mesher;
     // Longest run of the mesher before it is stopped.
     std::chrono::milliseconds zeitLimit{std::chrono::minutes(20)};
+    // Asked (with the question's text) whether the shortest line's length is to be used as the
+    // element size when the size is longer; empty: it is used, as on the command line.
+    std::function<bool(const std::string& frage)> kuerzereSeite;
 };
 
 // Values gathered while "Mesh.geo" is written.
@@ -57,8 +63,9 @@ MeshStatus SchreibeMeshGeo(const CKelfData& model, std::string& text, MeshGeoInf
                            std::string& meldung);
 
 // Element size: Netzgroesse when above 0, else 0.03 × the thinnest plate (cm → m). When larger
-// than the shortest line, the user is asked (Yes/No, default Yes) whether to use that length.
-double BestimmeElementgroesse(double netzgroesse, const MeshGeoInfo& info);
+// than the shortest line, `kuerzereSeite` is asked whether to use that length (empty: it is used).
+double BestimmeElementgroesse(double netzgroesse, const MeshGeoInfo& info,
+                              const std::function<bool(const std::string&)>& kuerzereSeite = {});
 
 // The lines of "tulvar.in".
 // With `hoechstePunktnummer` > 0 a sixth line carries the model's highest point
@@ -90,9 +97,9 @@ struct MeshRohdaten {
 MeshStatus LiesMeshQua(const std::filesystem::path& datei, CKelfData& model, int& knotenAnzahl,
                        int& elementAnzahl, MeshRohdaten& roh, std::string& meldung);
 
-// The whole meshing step with its messages. The two counts receive the header counts of
-// "Mesh.qua" (0 on failure).
-MeshStatus GenerateMesh(CKelfData& model, int& knotenAnzahl, int& elementAnzahl,
+// The whole meshing step; its messages are added to `meldungen`. The two counts receive the
+// header counts of "Mesh.qua" (0 on failure).
+MeshStatus GenerateMesh(CKelfData& model, int& knotenAnzahl, int& elementAnzahl, Diagnosen& meldungen,
                         const MeshOptionen& optionen = {});
 
 }  // namespace fem

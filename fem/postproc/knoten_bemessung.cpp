@@ -552,13 +552,13 @@ void Bemessung::Zusammenfassen(BemessungZusammenfassung& z, bool kombinationBeme
 BemessungZusammenfassung Bemessung::Ausfuehren() {
     BemessungZusammenfassung z;
     if (!ErgebnisPasst(m_)) return z;
-    if (!PruefeLastfallGrenze(m_)) {
+    if (!PruefeLastfallGrenze(m_, z.Meldungen)) {
         z.Status = BemessungStatus::ZuVieleLastfaelle;
         return z;
     }
     norm_ = kelf::BemNormVonModell(m_.Norm);
     if (norm_ < 0) {
-        NachlaufMeldung(NachlaufText("Für die gewählte Norm ist keine Bemessung möglich."));
+        Melde(z.Meldungen, NachlaufText("Für die gewählte Norm ist keine Bemessung möglich."));
         z.Status = BemessungStatus::UnbekannteNorm;
         return z;
     }
@@ -636,17 +636,17 @@ BemessungZusammenfassung Bemessung::Ausfuehren() {
     Grundbewehrung();
 
     if (ueberlast_)
-        NachlaufMeldung(NachlaufText(
-            "Achtung - Ved>Vrdmax! Knoten erhalten zur Kennung 1000.0 cm²/m als Schubbewehrung"));
+        Melde(z.Meldungen,
+              NachlaufText(
+                  "Achtung - Ved>Vrdmax! Knoten erhalten zur Kennung 1000.0 cm²/m als Schubbewehrung"));
     if (hebelarm_)
-        NachlaufMeldung(
-            NachlaufText("Achtung - z<0! Knoten erhalten zur Kennung 1000.0 cm²/m als Schubbewehrung"));
+        Melde(z.Meldungen,
+              NachlaufText("Achtung - z<0! Knoten erhalten zur Kennung 1000.0 cm²/m als Schubbewehrung"));
     if (!fehler_.empty())
-        NachlaufMeldung(NachlaufFormat(
-            NachlaufText(
-                "Achtung - %d Knoten konnten nicht bemessen werden! Sie erhalten zur Kennung 1000.0 cm²/m "
-                "als Bewehrung"),
-            static_cast<int>(fehler_.size())));
+        Melde(z.Meldungen, NachlaufFormat(NachlaufText("Achtung - %d Knoten konnten nicht bemessen werden! "
+                                                       "Sie erhalten zur Kennung 1000.0 cm²/m "
+                                                       "als Bewehrung"),
+                                          static_cast<int>(fehler_.size())));
     Zusammenfassen(z, kombinationBemessen);
     return z;
 }

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "fem/postproc/nachlauf_gemeinsam.h"
+#include "fem/results/fem_diagnose.h"
 
 class CKelfData;
 class ProgressDlg;
@@ -40,8 +41,8 @@ inline constexpr double kKennungBewehrung = 1000.0;
 enum class BemessungStatus {
     Fertig,             // every designed node designed
     MitFehlern,         // done, but nodes failed (FehlerKnoten)
-    ZuVieleLastfaelle,  // more than 100 load cases: nothing done (message shown)
-    UnbekannteNorm,     // the model's code has no design code: nothing designed (message shown)
+    ZuVieleLastfaelle,  // more than 100 load cases: nothing done (with its message)
+    UnbekannteNorm,     // the model's code has no design code: nothing designed (with its message)
     KeineErgebnisse,    // no result array of the model's dimensions: nothing done
 };
 
@@ -58,6 +59,8 @@ struct BemessungZusammenfassung {
     // name; else the load case (1 …) whose value it is; -1 when none.
     std::array<int, 4> AsMaxFall{-1, -1, -1, -1};
     std::array<std::string, 4> AsMaxFallName{};
+    // What the design reports to the user (refusals, marked nodes), in the order it arose.
+    Diagnosen Meldungen;
     bool AusKombinationen = false;   // AsMax comes from the combinations
     bool SchubUeberlastung = false;  // vEd > vRd,max somewhere
     bool NegativerHebelarm = false;

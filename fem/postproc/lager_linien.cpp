@@ -152,8 +152,8 @@ void RechneLagerLinienExtremum(CKelfData& model) {
     }
 }
 
-void UeberlagereBalkenErgebnisse(CKelfData& model) {
-    if (!PruefeLastfallGrenze(model)) return;
+void UeberlagereBalkenErgebnisse(CKelfData& model, Diagnosen& meldungen) {
+    if (!PruefeLastfallGrenze(model, meldungen)) return;
     const int lf = model.AnzahlLastfaelle;
     const int lk = model.AnzahlKollektive();
     for (int k = 1; k < lk; ++k) {

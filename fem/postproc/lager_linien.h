@@ -6,6 +6,8 @@
 // support pushes up against a downward load); line reactions per metre of support line in kN/m
 // and kNm/m (components 11, 12, 13); tributary lengths in m.
 
+#include "fem/results/fem_diagnose.h"
+
 class CKelfData;
 
 namespace fem::postproc {
@@ -30,7 +32,7 @@ void RechneLagerLinienExtremum(CKelfData& model);
 // Linear path: the combination entries 1 … LK−1 of every beam result record from its load cases,
 // value(c) = Σ f[L] · value(L) over the load cases with factor f[L] > 0.01, for the torsional
 // moment, bending moment, shear force and deflection arrays. More than 100 load cases: the limit
-// message and nothing else. An array too short for a combination is left as it is.
-void UeberlagereBalkenErgebnisse(CKelfData& model);
+// message in `meldungen` and nothing else. An array too short for a combination is left as it is.
+void UeberlagereBalkenErgebnisse(CKelfData& model, Diagnosen& meldungen);
 
 }  // namespace fem::postproc

@@ -4,7 +4,6 @@
 
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
-#include "platform/ui/message_service.h"
 
 namespace fem::postproc {
 
@@ -35,10 +34,6 @@ std::string NachlaufText(std::string_view text) {
     return TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "Kelf_Fem_Berechnen", text);
 }
 
-void NachlaufMeldung(const std::string& text) {
-    ui::MessageService::instance().show(text, "", ui::MsgButtons::Ok, ui::MsgIcon::None);
-}
-
 std::string NachlaufFormat(const std::string& format, int a) {
     const int n = std::snprintf(nullptr, 0, format.c_str(), a);
     if (n <= 0) return format;
@@ -48,10 +43,11 @@ std::string NachlaufFormat(const std::string& format, int a) {
     return out;
 }
 
-bool PruefeLastfallGrenze(const CKelfData& model) {
+bool PruefeLastfallGrenze(const CKelfData& model, Diagnosen& meldungen) {
     if (model.AnzahlLastfaelle <= kMaxLastfaelle) return true;
-    NachlaufMeldung(NachlaufText(
-        "Es dürfen max. 100 Lastfälle definiert werden! Bitte Anzahl der Lastfälle reduzieren."));
+    Melde(meldungen,
+          NachlaufText(
+              "Es dürfen max. 100 Lastfälle definiert werden! Bitte Anzahl der Lastfälle reduzieren."));
     return false;
 }
 

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "fem/results/fem_diagnose.h"
+
 class CKelfData;
 
 namespace fem::postproc {
@@ -33,16 +35,15 @@ bool ErgebnisPasst(const CKelfData& model);
 // are 0.0 and stay out of every design and envelope. Empty on the linear path.
 using UngueltigerSlot = std::function<bool(int slot)>;
 
-// Translated text (class name Kelf_Fem_Berechnen) and its message box with OK.
+// Translated text (class name Kelf_Fem_Berechnen).
 std::string NachlaufText(std::string_view text);
-void NachlaufMeldung(const std::string& text);
 // printf-style filling with one int (the texts carry no floating-point values, so no locale).
 std::string NachlaufFormat(const std::string& format, int a);
 
-// The refusal of more than 100 load cases, before anything is solved: shows "Es dürfen max. 100
-// Lastfälle definiert werden! Bitte Anzahl der Lastfälle reduzieren." and returns false when the
-// model has more than 100 load cases; true (no message) otherwise. The calculation must stop and
-// report itself as not done on false.
-bool PruefeLastfallGrenze(const CKelfData& model);
+// The refusal of more than 100 load cases, before anything is solved: adds "Es dürfen max. 100
+// Lastfälle definiert werden! Bitte Anzahl der Lastfälle reduzieren." to `meldungen` and returns
+// false when the model has more than 100 load cases; true (no message) otherwise. The calculation
+// must stop and report itself as not done on false.
+bool PruefeLastfallGrenze(const CKelfData& model, Diagnosen& meldungen);
 
 }  // namespace fem::postproc

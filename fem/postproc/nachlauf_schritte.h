@@ -22,18 +22,23 @@ namespace fem::postproc {
 
 inline FemNachlauf NachlaufSchritte(const design::MaterialQuelle& material, ProgressDlg* progress = nullptr,
                                     FemNachlauf basis = {}, BemessungZusammenfassung* bemessung = nullptr) {
-    basis.RechneLagerLinien = [](CKelfData& m) { RechneLagerLinien(m); };
-    basis.RechneQuerkraftLagerlinien = [](CKelfData& m) { RechneQuerkraftLagerlinien(m); };
-    basis.BemessungLinear = [&material, progress, bemessung](CKelfData& m) {
-        auto z = BemessungLinear(m, material, progress);
+    basis.RechneLagerLinien = [](CKelfData& m, Diagnosen&) { RechneLagerLinien(m); };
+    basis.RechneQuerkraftLagerlinien = [](CKelfData& m, Diagnosen&) { RechneQuerkraftLagerlinien(m); };
+    // The design's messages join the run's where the design ran.
+    const auto ablegen = [bemessung](BemessungZusammenfassung z, Diagnosen& d) {
+        d.insert(d.end(), z.Meldungen.begin(), z.Meldungen.end());
         if (bemessung != nullptr) *bemessung = std::move(z);
     };
-    basis.BemessungIterativ = [&material, progress, bemessung](CKelfData& m, const FemUngueltig& u) {
-        auto z =
-            BemessungIterativ(m, material, progress, [&m, &u](int slot) { return u.SlotUngueltig(m, slot); });
-        if (bemessung != nullptr) *bemessung = std::move(z);
+    basis.BemessungLinear = [&material, progress, ablegen](CKelfData& m, Diagnosen& d) {
+        ablegen(BemessungLinear(m, material, progress), d);
     };
-    basis.UeberlagereBalkenErgebnisse = [](CKelfData& m) { UeberlagereBalkenErgebnisse(m); };
+    basis.BemessungIterativ = [&material, progress, ablegen](CKelfData& m, const FemUngueltig& u,
+                                                             Diagnosen& d) {
+        ablegen(
+            BemessungIterativ(m, material, progress, [&m, &u](int slot) { return u.SlotUngueltig(m, slot); }),
+            d);
+    };
+    basis.UeberlagereBalkenErgebnisse = [](CKelfData& m, Diagnosen& d) { UeberlagereBalkenErgebnisse(m, d); };
     return basis;
 }
 

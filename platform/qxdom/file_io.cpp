@@ -5,18 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
 
-#include "platform/qxdom/qxdom_testing.h"
-
 namespace qxdom {
 namespace {
-
-std::atomic<std::int64_t> g_failAfter{-1};
 
 std::string SystemMessage(int err) {
     return std::strerror(err);
@@ -42,12 +37,6 @@ private:
 };
 
 }  // namespace
-
-namespace testing {
-void FailWritesAfter(std::int64_t bytes) {
-    g_failAfter = bytes;
-}
-}  // namespace testing
 
 namespace {
 
@@ -233,19 +222,9 @@ bool AtomicFileWriter::write(const void* data, std::size_t size, std::string& er
         return false;
     }
     const auto* bytes = static_cast<const char*>(data);
-    const std::int64_t failAfter = g_failAfter.load();
     std::size_t done = 0;
     while (done < size) {
-        std::size_t chunk = std::min<std::size_t>(size - done, std::size_t{1} << 24);
-        if (failAfter >= 0) {
-            const auto allowed = static_cast<std::size_t>(failAfter);
-            if (written_ >= allowed) {
-                error = SystemMessage(ENOSPC);
-                abort();
-                return false;
-            }
-            chunk = std::min(chunk, allowed - written_);
-        }
+        const std::size_t chunk = std::min<std::size_t>(size - done, std::size_t{1} << 24);
         const ssize_t n = ::write(fd_, bytes + done, chunk);
         if (n < 0) {
             if (errno == EINTR) continue;

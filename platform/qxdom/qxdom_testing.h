@@ -5,10 +5,6 @@
 
 namespace qxdom::testing {
 
-// Makes the next file replacements fail as if the disk filled up after `bytes`
-// bytes of the temporary file were written; a negative value switches it off.
-void FailWritesAfter(std::int64_t bytes);
-
 // Sets the binary data one document may hold when read (all attributes, unpacked); a negative
 // value restores the normal budget.
 void SetDocumentBinaryBudget(std::int64_t bytes);

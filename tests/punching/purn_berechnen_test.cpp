@@ -170,8 +170,9 @@ TEST(PurnBerechnen, MessagesOncePerPoint) {
     f.Lsx = 20.0;
     f.Lsy = 20.0;
     PurnBerechnen(f, Material());
-    ASSERT_FALSE(f.werte.meldungen.empty());
-    const auto& m = f.werte.meldungen;
+    ASSERT_FALSE(f.werte.diagnosen.empty());
+    std::vector<std::string> m;
+    for (const PurnDiagnose& d : f.werte.diagnosen) m.push_back(d.text);
     for (const auto& t : m) EXPECT_EQ(std::count(m.begin(), m.end(), t), 1) << t;
     EXPECT_TRUE(std::any_of(m.begin(), m.end(),
                             [&](const std::string& t) { return t == f.werte.kopfStatus.meldung; }));

@@ -78,7 +78,7 @@ void SetzeRechenwerte(PurnWerte& w) {
     w.aussen.Asw = 4.0;
     w.schnitte.resize(3);
     w.ausgang = PurnAusgang::Schubbewehrung;
-    w.meldungen.push_back("alt");
+    w.diagnosen.push_back({PurnSchwere::Warnung, "alt", 1});
     w.LaengsErhoeht = 1;
     w.nic[1] = 6;
     w.Zugseite = 'o';
@@ -92,7 +92,7 @@ void ErwarteKeineRechenwerte(const PurnWerte& w) {
     EXPECT_EQ(w.aussen.Asw, 0.0);
     EXPECT_TRUE(w.schnitte.empty());
     EXPECT_EQ(w.ausgang, PurnAusgang::UngueltigeEingabe);
-    EXPECT_TRUE(w.meldungen.empty());
+    EXPECT_TRUE(w.diagnosen.empty());
     EXPECT_EQ(w.LaengsErhoeht, 0);
     EXPECT_EQ(w.nic[1], 0);
     EXPECT_EQ(w.Zugseite, 0);

@@ -56,8 +56,8 @@ TEST(PurnDiagnose, WarningsAndFailuresComeBackWithTheOutcome) {
               std::string::npos)
         << e.diagnosen[1].text;
     for (const PurnDiagnose& d : e.diagnosen) EXPECT_EQ(d.punkt, 17);
-    // The record's message list holds the same texts in the same order.
-    EXPECT_EQ(Texte(e.diagnosen), f.werte.meldungen);
+    // The record keeps the same list.
+    EXPECT_EQ(Texte(e.diagnosen), Texte(f.werte.diagnosen));
 
     // Invalid input: the reason, as a failure.
     CPurnDaten g = Punkt(purn::kEc2, {});

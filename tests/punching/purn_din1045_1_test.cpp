@@ -80,8 +80,8 @@ TEST(PurnDin1045_1, OverloadAfterPassingLoadKeepsItsForces) {
     EXPECT_NEAR(f.werte.VEd, 1050.0, 1e-9);
     EXPECT_NEAR(f.werte.VRdmax, 1.5 * kVRdct * kU15 / 100.0, 1e-9);
     EXPECT_GT(f.werte.VEd, f.werte.VRdmax);
-    ASSERT_EQ(f.werte.meldungen.size(), 1u);
-    EXPECT_NE(f.werte.meldungen[0].find("301.30"), std::string::npos);
+    ASSERT_EQ(f.werte.diagnosen.size(), 1u);
+    EXPECT_NE(f.werte.diagnosen[0].text.find("301.30"), std::string::npos);
 }
 
 TEST(PurnDin1045_1, MinimumShearReinforcementGoverns) {

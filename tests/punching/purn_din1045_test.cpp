@@ -122,7 +122,7 @@ TEST(PurnDin1045, RaisingTheRatio) {
     EXPECT_DOUBLE_EQ(g.werte.mue, 1.25);
     EXPECT_GT(g.werte.asx0, 25.0);
     EXPECT_LT(g.werte.asx0, 25.0 * 1.005);
-    EXPECT_FALSE(g.werte.meldungen.empty());
+    EXPECT_FALSE(g.werte.diagnosen.empty());
 
     // Already at the limit (μ = 1.3 % > μg): no raising, the same failure.
     CPurnDaten h = Fall(450.0, 26.0, 0);

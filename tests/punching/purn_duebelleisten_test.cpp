@@ -88,8 +88,8 @@ TEST(PurnDuebelleisten, ArrangementChangedOrFailed) {
     EXPECT_EQ(LeistenAnordnung(f), PurnAusgang::Duebelleisten);
     EXPECT_EQ(f.Bolbild, 1);
     EXPECT_EQ(f.werte.leisten, 12);
-    ASSERT_EQ(f.werte.meldungen.size(), 1u);
-    EXPECT_NE(f.werte.meldungen[0].find("A12"), std::string::npos);
+    ASSERT_EQ(f.werte.diagnosen.size(), 1u);
+    EXPECT_NE(f.werte.diagnosen[0].text.find("A12"), std::string::npos);
 
     // 50 anchors fit nothing up to A20 (40): a failed check, and the text
     // prints the failing comparison.

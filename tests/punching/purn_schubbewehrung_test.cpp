@@ -289,7 +289,7 @@ TEST(PurnSchubbewehrung, OuterPerimeterNotFound) {
     f.werte.VRdct = 1.0;
     r = PurnSchubbewehrungEc2(f, 0, C30(purn::kEc2), r);
     EXPECT_EQ(r.ausgang, PurnAusgang::AussenschnittFehlt);
-    EXPECT_FALSE(f.werte.meldungen.empty());
+    EXPECT_FALSE(f.werte.diagnosen.empty());
 }
 
 }  // namespace

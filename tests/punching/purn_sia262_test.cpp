@@ -120,15 +120,15 @@ TEST(PurnSia262, OverloadAndConcreteBeyondTable) {
     EXPECT_EQ(r.ausgang, PurnAusgang::GrenzeUeberschritten);
     EXPECT_NEAR(f.werte.VEd, kBeta * 1000.0, 1e-9);
     EXPECT_NEAR(f.werte.VRdmax, 2.0 * Kr(125.0) * 200.0 * kU / 100.0, 1e-3);
-    ASSERT_EQ(f.werte.meldungen.size(), 1u);
-    EXPECT_NE(f.werte.meldungen[0].find("(1.00)"), std::string::npos);  // the ratio used, percent
+    ASSERT_EQ(f.werte.diagnosen.size(), 1u);
+    EXPECT_NE(f.werte.diagnosen[0].text.find("(1.00)"), std::string::npos);  // the ratio used, percent
 
     CPurnDaten g = Fall(400.0, 1);
     g.Btg = 9;
     const PurnNachweis s = PurnaNachweisSia262(g, 0, kC30);
     EXPECT_DOUBLE_EQ(g.werte.grmue, 2.0);
-    ASSERT_EQ(g.werte.meldungen.size(), 1u);
-    EXPECT_NE(g.werte.meldungen[0].find("SIA 262:2003"), std::string::npos);
+    ASSERT_EQ(g.werte.diagnosen.size(), 1u);
+    EXPECT_NE(g.werte.diagnosen[0].text.find("SIA 262:2003"), std::string::npos);
 }
 
 TEST(PurnSia262, RaisingAndStudRails) {

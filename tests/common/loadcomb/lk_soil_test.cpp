@@ -8,22 +8,22 @@
 #include <vector>
 
 #include "fem/bedding/lastkollektive.h"
+#include "fem/results/fem_diagnose.h"
 #include "model/kelf_data.h"
-#include "platform/ui/message_service.h"
 
 namespace {
 
 // G (load case 1, favourable too) and imposed load category A/B (2) through the
 // three standard actions of the bedding set-up; only the soil combinations.
 std::vector<std::string> SoilCombinations(int norm, int idGZ2, const std::string& type) {
-    ui::ScopedScriptedMessages msgs;
+    fem::Diagnosen meldungen;
     CKelfData m;
     m.Norm = norm;
     m.Bettung.m_id_GZ2 = idGZ2;
     m.AnzahlLastfaelle = 2;
     m.m_lkData.lastfaelle = {{1, 1}, {2, 2}};
     int anzahl = 0;
-    EXPECT_EQ(bedding::UpdateLastkollektive(m, anzahl), bedding::LastkollektiveStatus::Ok);
+    EXPECT_EQ(bedding::UpdateLastkollektive(m, anzahl, meldungen), bedding::LastkollektiveStatus::Ok);
     std::vector<std::string> out;
     for (const LKKombination& k : m.m_lkData.results)
         if (k.art == type) out.push_back(k.regel);

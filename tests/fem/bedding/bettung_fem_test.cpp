@@ -68,8 +68,8 @@ struct Platte {
     }
     int Rechne() {
         fem::FemNachlauf n;
-        n.SetzeBettungsFedern = [](CKelfData& d) { bedding::SetzeBettungsFedern(d); };
-        n.RechneBodenspannung = [](CKelfData& d) { bedding::RechneBodenspannung(d); };
+        n.SetzeBettungsFedern = [](CKelfData& d, fem::Diagnosen& g) { bedding::SetzeBettungsFedern(d, g); };
+        n.RechneBodenspannung = [](CKelfData& d, fem::Diagnosen& g) { bedding::RechneBodenspannung(d, g); };
         return fem::FemBerechnen(m, nullptr, n);
     }
     int Knoten(double x, double y) const {

@@ -7,7 +7,7 @@
 
 #include <numeric>
 
-#include "platform/ui/message_service.h"
+#include "fem/results/fem_diagnose.h"
 #include "tests/fem/bedding/bettung_modell.h"
 
 using namespace bettungtest;
@@ -36,11 +36,11 @@ int KnotenBei(const CKelfData& m, double x, double y) {
 }  // namespace
 
 TEST(BettungsFedern, UniformBedSumsToKTimesAreaWithTributaryShares) {
-    ui::ScopedScriptedMessages msgs;
+    fem::Diagnosen meldungen;
     CKelfData m;
     AddNetz(m, 1, 0.0, 0.0, 4, 3, 1.0, 1.0);
     AddSatz(m, 5000.0, "1");
-    ASSERT_TRUE(bedding::SetzeBettungsFedern(m));
+    ASSERT_TRUE(bedding::SetzeBettungsFedern(m, meldungen));
     const CBettung& b = m.Bettung;
     ASSERT_EQ(b.KnotenFedern.size(), m.FEKnoten.size());
     EXPECT_NEAR(Summe(b.KnotenFedern), 5000.0 * 12.0, 1e-6);
@@ -49,10 +49,11 @@ TEST(BettungsFedern, UniformBedSumsToKTimesAreaWithTributaryShares) {
     EXPECT_NEAR(b.KnotenFedern[static_cast<std::size_t>(KnotenBei(m, 2, 0))], 2500.0, 1e-9);
     EXPECT_NEAR(b.KnotenFedern[static_cast<std::size_t>(KnotenBei(m, 2, 1))], 5000.0, 1e-9);
     for (double k : b.KnotenBettungsziffer) EXPECT_NEAR(k, 5000.0, 1e-9);
-    EXPECT_TRUE(ui::MessageService::instance().records().empty());
+    EXPECT_TRUE(meldungen.empty());
 }
 
 TEST(BettungsFedern, DistortedElementStillSumsToKTimesArea) {
+    fem::Diagnosen meldungen;
     CKelfData m;
     for (auto [x, y] : {std::pair{0.0, 0.0}, {3.0, 0.0}, {4.0, 2.0}, {0.0, 1.5}}) {
         CKelfFEKnoten n;
@@ -65,19 +66,20 @@ TEST(BettungsFedern, DistortedElementStillSumsToKTimesArea) {
     e.Knoten = {0, 1, 2, 3};
     m.FEElemente.push_back(e);
     AddSatz(m, 2000.0, "1");
-    ASSERT_TRUE(bedding::SetzeBettungsFedern(m));
+    ASSERT_TRUE(bedding::SetzeBettungsFedern(m, meldungen));
     // Shoelace: ½·|0·0−3·0 + 3·2−4·0 + 4·1.5−0·2 + 0·0−0·1.5| = ½·12 = 6 m².
     EXPECT_NEAR(Summe(m.Bettung.KnotenFedern), 2000.0 * 6.0, 1e-9);
     for (double k : m.Bettung.KnotenBettungsziffer) EXPECT_NEAR(k, 2000.0, 1e-9);
 }
 
 TEST(BettungsFedern, TwoModuliMeetAtAPlateBorder) {
+    fem::Diagnosen meldungen;
     CKelfData m;
     AddNetz(m, 1, 0.0, 0.0, 2, 2, 1.0, 1.0);
     AddNetz(m, 2, 2.0, 0.0, 2, 2, 1.0, 1.0);
     AddSatz(m, 1000.0, "1");
     AddSatz(m, 3000.0, "2,7");  // plate 7 does not exist and adds nothing
-    ASSERT_TRUE(bedding::SetzeBettungsFedern(m));
+    ASSERT_TRUE(bedding::SetzeBettungsFedern(m, meldungen));
     const CBettung& b = m.Bettung;
     EXPECT_NEAR(Summe(b.KnotenFedern), 1000.0 * 4.0 + 3000.0 * 4.0, 1e-9);
     const auto k = static_cast<std::size_t>(KnotenBei(m, 2, 1));
@@ -91,15 +93,15 @@ TEST(BettungsFedern, TwoModuliMeetAtAPlateBorder) {
 }
 
 TEST(BettungsFedern, PlateInTwoSetsIsRefusedInTheSecond) {
-    ui::ScopedScriptedMessages msgs;
+    fem::Diagnosen meldungen;
     CKelfData m;
     AddNetz(m, 1, 0.0, 0.0, 2, 2, 1.0, 1.0);
     AddNetz(m, 2, 2.0, 0.0, 2, 2, 1.0, 1.0);
     AddSatz(m, 1000.0, "1");
     AddSatz(m, 3000.0, "1,2");
-    EXPECT_FALSE(bedding::SetzeBettungsFedern(m));
-    ASSERT_EQ(ui::MessageService::instance().records().size(), 1u);
-    EXPECT_EQ(ui::MessageService::instance().records()[0].text,
+    EXPECT_FALSE(bedding::SetzeBettungsFedern(m, meldungen));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text,
               "Die Fläche 1 ist den Bettungswerten 1 und 2 zugeordnet. Es gilt nur der erste.");
     // Plate 1 has one spring per node from set 1 only; plate 2 takes set 2.
     EXPECT_NEAR(Summe(m.Bettung.KnotenFedern), 1000.0 * 4.0 + 3000.0 * 4.0, 1e-9);
@@ -107,18 +109,19 @@ TEST(BettungsFedern, PlateInTwoSetsIsRefusedInTheSecond) {
 }
 
 TEST(BettungsFedern, NegativeModulusGivesNoSpringAndArraysAreRebuilt) {
-    ui::ScopedScriptedMessages msgs;
+    fem::Diagnosen meldungen;
     CKelfData m;
     AddNetz(m, 1, 0.0, 0.0, 1, 1, 1.0, 1.0);
     m.Bettung.KnotenFedern = {9.0, 9.0, 9.0, 9.0, 9.0, 9.0};  // stale values of an earlier run
     AddSatz(m, -100.0, "1");
-    EXPECT_FALSE(bedding::SetzeBettungsFedern(m));
+    EXPECT_FALSE(bedding::SetzeBettungsFedern(m, meldungen));
     EXPECT_EQ(m.Bettung.KnotenFedern, std::vector<double>(4, 0.0));
     EXPECT_EQ(m.Bettung.KnotenBettungsziffer, std::vector<double>(4, 0.0));
-    EXPECT_EQ(ui::MessageService::instance().records().size(), 1u);
+    EXPECT_EQ(meldungen.size(), 1u);
 }
 
 TEST(BettungsFedern, SplitNodeTakesNoSpringButShowsItsDofNodesModulus) {
+    fem::Diagnosen meldungen;
     CKelfData m;
     AddNetz(m, 1, 0.0, 0.0, 2, 1, 1.0, 1.0);
     // Node (1, 0) split along a support line: the right element uses a copy
@@ -131,7 +134,7 @@ TEST(BettungsFedern, SplitNodeTakesNoSpringButShowsItsDofNodesModulus) {
     m.FEElementeVernetzt = m.FEElemente;
     m.FEElemente[1].Knoten[0] = k;
     AddSatz(m, 4000.0, "1");
-    ASSERT_TRUE(bedding::SetzeBettungsFedern(m));
+    ASSERT_TRUE(bedding::SetzeBettungsFedern(m, meldungen));
     const CBettung& b = m.Bettung;
     EXPECT_NEAR(Summe(b.KnotenFedern), 4000.0 * 2.0, 1e-9);
     EXPECT_NEAR(b.KnotenFedern[static_cast<std::size_t>(original)], 4000.0 * 0.5, 1e-9);

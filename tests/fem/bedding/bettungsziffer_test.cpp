@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/ui/message_service.h"
+#include "fem/results/fem_diagnose.h"
 
 using namespace bedding;
 
@@ -21,10 +21,6 @@ Schichten Werte(std::initializer_list<double> v) {
     std::size_t i = 0;
     for (double x : v) s[i++] = x;
     return s;
-}
-
-std::size_t Meldungen() {
-    return ui::MessageService::instance().records().size();
 }
 
 }  // namespace
@@ -62,58 +58,60 @@ TEST(Setzungsbeiwert, RatiosBeyondTheTableAreTakenAtItsEdge) {
 }
 
 TEST(CalcBettungsziffer, LayeredSoilAgainstHandCalculation) {
-    ui::ScopedScriptedMessages msgs;
+    fem::Diagnosen meldungen;
     // One layer: l = b = 2 m, z = 2 m → z/b = 1.0, f = 0.49; Es = 10000 kN/m².
     // ks = 1 / (0.49 / 10000 · 2) = 10204.08 kN/m³.
-    Bettungsziffer r = CalcBettungsziffer(2.0, 2.0, Werte({2.0}), Werte({10000.0}));
+    Bettungsziffer r = CalcBettungsziffer(2.0, 2.0, Werte({2.0}), Werte({10000.0}), meldungen);
     EXPECT_EQ(r.Status, BettungszifferStatus::Ok);
     EXPECT_NEAR(r.ks, 1.0 / (0.49 / 10000.0 * 2.0), 1e-9);
     EXPECT_NEAR(r.ks, 10204.08, 0.01);
 
     // Two layers: second to z = 4 m (z/b = 2.0, f = 0.64) with Es = 20000 kN/m²:
     // S = 0.49/10000 + (0.64 − 0.49)/20000 = 5.65e-5, ks = 1/(5.65e-5 · 2) = 8849.56.
-    r = CalcBettungsziffer(2.0, 2.0, Werte({2.0, 4.0}), Werte({10000.0, 20000.0}));
+    r = CalcBettungsziffer(2.0, 2.0, Werte({2.0, 4.0}), Werte({10000.0, 20000.0}), meldungen);
     EXPECT_NEAR(r.ks, 1.0 / (5.65e-5 * 2.0), 1e-6);
 
     // A layer with Es < 1 or depth < 0.001 is skipped; f_prev stays at the last
     // layer used, so the third layer adds (0.64 − 0.49)/20000 as above.
-    r = CalcBettungsziffer(2.0, 2.0, Werte({2.0, 3.0, 4.0, 0.0005}), Werte({10000.0, 0.5, 20000.0, 30000.0}));
+    r = CalcBettungsziffer(2.0, 2.0, Werte({2.0, 3.0, 4.0, 0.0005}), Werte({10000.0, 0.5, 20000.0, 30000.0}),
+                           meldungen);
     EXPECT_NEAR(r.ks, 1.0 / (5.65e-5 * 2.0), 1e-6);
-    EXPECT_EQ(Meldungen(), 0u);
+    EXPECT_EQ(meldungen.size(), 0u);
 }
 
 TEST(CalcBettungsziffer, RefusalsAndWarnings) {
-    ui::ScopedScriptedMessages msgs;
+    fem::Diagnosen meldungen;
     // No qualifying layer: refused with a message (no division by zero).
-    Bettungsziffer r = CalcBettungsziffer(2.0, 2.0, Werte({0.0, 2.0}), Werte({10000.0, 0.0}));
+    Bettungsziffer r = CalcBettungsziffer(2.0, 2.0, Werte({0.0, 2.0}), Werte({10000.0, 0.0}), meldungen);
     EXPECT_EQ(r.Status, BettungszifferStatus::KeineSchicht);
     EXPECT_FALSE(r.Gueltig());
     EXPECT_EQ(r.ks, 0.0);
-    ASSERT_EQ(Meldungen(), 1u);
-    EXPECT_NE(ui::MessageService::instance().records()[0].text.find("Bodenschicht"), std::string::npos);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_NE(meldungen[0].text.find("Bodenschicht"), std::string::npos);
 
     // l/b = 200 lies beyond the table: taken at l/b = 100 (f = 0.67), with a warning,
     // ks = 1/(0.67/10000 · 2) instead of an arbitrary value.
-    r = CalcBettungsziffer(400.0, 2.0, Werte({2.0}), Werte({10000.0}));
+    r = CalcBettungsziffer(400.0, 2.0, Werte({2.0}), Werte({10000.0}), meldungen);
     EXPECT_EQ(r.Status, BettungszifferStatus::AmTabellenrand);
     EXPECT_TRUE(r.Gueltig());
     EXPECT_NEAR(r.ks, 1.0 / (0.67 / 10000.0 * 2.0), 1e-6);
-    EXPECT_EQ(Meldungen(), 2u);
+    EXPECT_EQ(meldungen.size(), 2u);
 
     // Ratios that are not numbers: the documented fallback 1000 kN/m³ with its message.
-    r = CalcBettungsziffer(std::numeric_limits<double>::quiet_NaN(), 2.0, Werte({2.0}), Werte({10000.0}));
+    r = CalcBettungsziffer(std::numeric_limits<double>::quiet_NaN(), 2.0, Werte({2.0}), Werte({10000.0}),
+                           meldungen);
     EXPECT_EQ(r.Status, BettungszifferStatus::NichtUmrechenbar);
     EXPECT_EQ(r.ks, 1000.0);
-    EXPECT_EQ(ui::MessageService::instance().records().back().text,
+    EXPECT_EQ(meldungen.back().text,
               "Umrechnung nicht möglich. Bettungsziffer wird auf 1000.0 kN/m³ gesetzt.");
 
     // A degenerate rectangle gives no modulus at all.
-    r = CalcBettungsziffer(2.0, 0.0, Werte({2.0}), Werte({10000.0}));
+    r = CalcBettungsziffer(2.0, 0.0, Werte({2.0}), Werte({10000.0}), meldungen);
     EXPECT_EQ(r.Status, BettungszifferStatus::KeinRechteck);
     EXPECT_EQ(r.ks, 0.0);
 
     // Depths that do not increase would make the modulus negative: refused.
-    r = CalcBettungsziffer(2.0, 2.0, Werte({4.0, 2.0}), Werte({10000.0, 1000.0}));
+    r = CalcBettungsziffer(2.0, 2.0, Werte({4.0, 2.0}), Werte({10000.0, 1000.0}), meldungen);
     EXPECT_FALSE(r.Gueltig());
-    EXPECT_EQ(Meldungen(), 5u);
+    EXPECT_EQ(meldungen.size(), 5u);
 }

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/message_service.h"
+#include "fem/results/fem_diagnose.h"
 
 namespace {
 
@@ -30,9 +30,10 @@ void Modell(CKelfData& m) {
 }  // namespace
 
 TEST(Bodenspannung, LoadCasesCombinationsAndExtremes) {
+    fem::Diagnosen meldungen;
     CKelfData m;
     Modell(m);
-    ASSERT_TRUE(bedding::RechneBodenspannung(m));
+    ASSERT_TRUE(bedding::RechneBodenspannung(m, meldungen));
     const CErgebnisFeld& r = m.Bettung.Ergebnis;
     // Load cases: p = ks·w.
     EXPECT_DOUBLE_EQ(r.Get(0, 0, 0), 2.0);
@@ -74,16 +75,16 @@ TEST(Bodenspannung, LoadCasesCombinationsAndExtremes) {
 }
 
 TEST(Bodenspannung, RefusedWithoutStorageOrWithTooManyLoadCases) {
-    ui::ScopedScriptedMessages msgs;
+    fem::Diagnosen meldungen;
     CKelfData m;
-    EXPECT_FALSE(bedding::RechneBodenspannung(m));
+    EXPECT_FALSE(bedding::RechneBodenspannung(m, meldungen));
     m.Bettung.Ergebnis.Alloc(1, 101, 2, 4);
     m.Ergebnis.Alloc(1, 101, 2, CKelfData::kErgebnisKomponenten);
     m.Ergebnis.Set(0, 0, 0, 1.0);
     m.Bettung.KnotenBettungsziffer = {1000.0};
-    EXPECT_FALSE(bedding::RechneBodenspannung(m));
-    ASSERT_EQ(ui::MessageService::instance().records().size(), 1u);
-    EXPECT_EQ(ui::MessageService::instance().records()[0].text,
+    EXPECT_FALSE(bedding::RechneBodenspannung(m, meldungen));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text,
               "Es dürfen max. 100 Lastfälle definiert werden! Bitte Anzahl der Lastfälle reduzieren.");
     EXPECT_EQ(m.Bettung.Ergebnis.Get(0, 0, 0), 0.0);
 }

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "platform/ui/message_service.h"
+#include "fem/results/fem_diagnose.h"
 #include "tests/fem/bedding/bettung_modell.h"
 
 using namespace bedding;
@@ -23,11 +23,11 @@ TEST(ErsatzRechteck, RectanglesInAnyDirection) {
         {8.0, 2.0, 30.0, 2.0, 8.0},  {8.0, 2.0, 45.0, 2.0, 8.0}, {8.0, 2.0, 60.0, 2.0, 8.0},
         {8.0, 2.0, 120.0, 2.0, 8.0},
     };
-    ui::ScopedScriptedMessages msgs;
+    fem::Diagnosen meldungen;
     for (const Fall& f : faelle) {
         CKelfData m;
         AddRegion(m, Rechteck(f.w, f.h, 4.0, -1.5, f.grad));
-        const auto e = CalcErsatzRechteck(m);
+        const auto e = CalcErsatzRechteck(m, {}, meldungen);
         ASSERT_TRUE(e.has_value());
         EXPECT_NEAR(e->Breite, f.breite, 1e-9) << f.grad;
         EXPECT_NEAR(e->Laenge, f.laenge, 1e-9) << f.grad;
@@ -35,10 +35,11 @@ TEST(ErsatzRechteck, RectanglesInAnyDirection) {
         EXPECT_NEAR(e->xs, 4.0, 1e-9) << f.grad;
         EXPECT_NEAR(e->ys, -1.5, 1e-9) << f.grad;
     }
-    EXPECT_TRUE(ui::MessageService::instance().records().empty());
+    EXPECT_TRUE(meldungen.empty());
 }
 
 TEST(ErsatzRechteck, PlateWithHoleFromOutlinesHoleSubtracted) {
+    fem::Diagnosen meldungen;
     CKelfData m;
     // Plate 10 × 6 from (0,0), hole 2 × 2 centred at (7, 3), outline clockwise.
     const auto platte = AddRegion(m, Rechteck(10.0, 6.0, 5.0, 3.0));
@@ -57,7 +58,7 @@ TEST(ErsatzRechteck, PlateWithHoleFromOutlinesHoleSubtracted) {
         6.0 * 1000.0 / 12.0 + 60.0 * std::pow(5.0 - xs, 2) - (2.0 * 8.0 / 12.0 + 4.0 * std::pow(7.0 - xs, 2));
     const double b = std::sqrt(A * std::sqrt(ixx / iyy));
 
-    const auto e = CalcErsatzRechteck(m);
+    const auto e = CalcErsatzRechteck(m, {}, meldungen);
     ASSERT_TRUE(e.has_value());
     EXPECT_NEAR(e->Flaeche, A, 1e-9);
     EXPECT_NEAR(e->xs, xs, 1e-9);
@@ -79,32 +80,32 @@ TEST(ErsatzRechteck, PolygonMomentsOfATriangle) {
 }
 
 TEST(ErsatzRechteck, NoRegionOrNoAreaIsRefused) {
-    ui::ScopedScriptedMessages msgs;
+    fem::Diagnosen meldungen;
     CKelfData m;
-    EXPECT_FALSE(CalcErsatzRechteck(m).has_value());
-    ASSERT_EQ(ui::MessageService::instance().records().size(), 1u);
-    EXPECT_EQ(ui::MessageService::instance().records()[0].text,
-              "Keine Flächen vorhanden. Berechnung nicht möglich!");
+    EXPECT_FALSE(CalcErsatzRechteck(m, {}, meldungen).has_value());
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, "Keine Flächen vorhanden. Berechnung nicht möglich!");
 
     AddRegion(m, {{0, 0}, {1, 0}, {2, 0}});  // collinear outline
-    EXPECT_FALSE(CalcErsatzRechteck(m).has_value());
-    EXPECT_EQ(ui::MessageService::instance().records().size(), 2u);
+    EXPECT_FALSE(CalcErsatzRechteck(m, {}, meldungen).has_value());
+    EXPECT_EQ(meldungen.size(), 2u);
 }
 
 TEST(ErsatzRechteck, OnlyThePlatesOfAValueSetWithTheirHoles) {
+    fem::Diagnosen meldungen;
     CKelfData m;
     const auto platte = AddRegion(m, Rechteck(10.0, 6.0, 5.0, 3.0));  // plate 1
     AddRegion(m, Rechteck(2.0, 2.0, 7.0, 3.0), platte);               // hole in plate 1
     AddRegion(m, Rechteck(8.0, 2.0, 20.0, 0.0, 90.0));                // plate 3
-    const auto e = CalcErsatzRechteck(m, "3");
+    const auto e = CalcErsatzRechteck(m, "3", meldungen);
     ASSERT_TRUE(e.has_value());
     EXPECT_NEAR(e->Breite, 2.0, 1e-9);
     EXPECT_NEAR(e->Laenge, 8.0, 1e-9);
     EXPECT_NEAR(e->xs, 20.0, 1e-9);
-    const auto mitLoch = CalcErsatzRechteck(m, "1");
+    const auto mitLoch = CalcErsatzRechteck(m, "1", meldungen);
     ASSERT_TRUE(mitLoch.has_value());
     EXPECT_NEAR(mitLoch->Flaeche, 56.0, 1e-9);
-    const auto alle = CalcErsatzRechteck(m);
+    const auto alle = CalcErsatzRechteck(m, {}, meldungen);
     ASSERT_TRUE(alle.has_value());
     EXPECT_NEAR(alle->Flaeche, 56.0 + 16.0, 1e-9);
 }

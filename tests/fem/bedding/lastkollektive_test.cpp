@@ -4,16 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include "fem/results/fem_diagnose.h"
 #include "model/kelf_data.h"
-#include "platform/ui/message_service.h"
 
 TEST(Lastkollektive, RefusedWithoutLoadCasesOrWithoutActions) {
-    ui::ScopedScriptedMessages msgs;
-    const auto& meldungen = ui::MessageService::instance().records();
+    fem::Diagnosen meldungen;
     CKelfData m;
     int anzahl = -1;
     m.AnzahlLastfaelle = 0;
-    EXPECT_EQ(bedding::UpdateLastkollektive(m, anzahl), bedding::LastkollektiveStatus::KeineLastfaelle);
+    EXPECT_EQ(bedding::UpdateLastkollektive(m, anzahl, meldungen),
+              bedding::LastkollektiveStatus::KeineLastfaelle);
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].text, "Bitte zuerst im Kapitel Belastung Lastfälle definieren.");
     EXPECT_EQ(m.BettungsKombination, 0);
@@ -21,7 +21,8 @@ TEST(Lastkollektive, RefusedWithoutLoadCasesOrWithoutActions) {
     m.AnzahlLastfaelle = 2;
     m.m_lkData.lastfaelle = {{1, 0}, {2, 0}};
     m.m_lkData.results.resize(3);
-    EXPECT_EQ(bedding::UpdateLastkollektive(m, anzahl), bedding::LastkollektiveStatus::KeineZuordnung);
+    EXPECT_EQ(bedding::UpdateLastkollektive(m, anzahl, meldungen),
+              bedding::LastkollektiveStatus::KeineZuordnung);
     ASSERT_EQ(meldungen.size(), 2u);
     EXPECT_EQ(meldungen[1].text, "Bitte alle Lastfälle zu Einwirkungen zuordnen");
     EXPECT_EQ(m.BettungsKombination, 1);
@@ -30,13 +31,13 @@ TEST(Lastkollektive, RefusedWithoutLoadCasesOrWithoutActions) {
 }
 
 TEST(Lastkollektive, GeneratesCombinationsWithTheBeddingKinds) {
-    ui::ScopedScriptedMessages msgs;
+    fem::Diagnosen meldungen;
     CKelfData m;
     m.Norm = 1;  // EC 2
     m.AnzahlLastfaelle = 2;
     m.m_lkData.lastfaelle = {{1, 1}, {2, 2}};
     int anzahl = -1;
-    EXPECT_EQ(bedding::UpdateLastkollektive(m, anzahl), bedding::LastkollektiveStatus::Ok);
+    EXPECT_EQ(bedding::UpdateLastkollektive(m, anzahl, meldungen), bedding::LastkollektiveStatus::Ok);
     EXPECT_EQ(m.BettungsKombination, 1);
     EXPECT_EQ(m.m_lkData.lknorm, 3);
     EXPECT_EQ(anzahl, static_cast<int>(m.m_lkData.results.size()));

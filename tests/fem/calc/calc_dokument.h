@@ -1,6 +1,7 @@
 #pragma once
 // Position documents for calculation tests: a private folder for the document and the mesher's
-// work files (TMPDIR points into it while the test runs), message boxes answered by script.
+// work files (TMPDIR points into it while the test runs), message boxes answered by script, and
+// the messages the last calculation returned.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "fem/results/fem_diagnose.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/ui/message_service.h"
@@ -37,12 +39,13 @@ protected:
         EXPECT_TRUE(d.LetzterSchreibStatus.Ok());
         return doc;
     }
-    // The text of the first message box containing `teil`; empty when none does.
-    static std::string Meldung(const std::string& teil) {
-        for (const auto& m : ui::MessageService::instance().records())
+    // The text of the first message of the last calculation containing `teil`; empty when none does.
+    std::string Meldung(const std::string& teil) const {
+        for (const auto& m : meldungen_)
             if (m.text.find(teil) != std::string::npos) return m.text;
         return {};
     }
+    Diagnosen meldungen_;
     std::filesystem::path tmp_;
     std::string alt_;
     ui::ScopedScriptedMessages skript_;

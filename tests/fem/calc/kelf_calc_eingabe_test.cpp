@@ -126,7 +126,9 @@ TEST(KelfCalcEingabe, UnusableInputIsRefusedBeforeAnythingIsAllocatedOrWritten) 
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
         EXPECT_EQ(z.knoten, 0);
         EXPECT_EQ(Fingerabdruck(doc), vorher);
-        const auto& boxes = ui::MessageService::instance().records();
+        for (const auto& r : ui::MessageService::instance().records())
+            for (const Diagnose& m : z.meldungen) EXPECT_NE(r.text, m.text);
+        const auto& boxes = z.meldungen;
         ASSERT_FALSE(boxes.empty());
         EXPECT_EQ(boxes.back().text.rfind("Die Position kann nicht berechnet werden:", 0), 0u)
             << boxes.back().text;

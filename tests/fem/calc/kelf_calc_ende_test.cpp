@@ -292,3 +292,49 @@ TEST(KelfCalcEnde, PlateMeshedInStripsGivesTheSquaresDeflection) {
 }
 
 }  // namespace
+
+// What the calculation reports reaches the user through `kelf calc` as it arose: a line load
+// leaving the slab is named and the run goes on (exit 0); with a load case without loads after it
+// the run stops after both lines (exit 1). Each is one "kelf: …" line on standard error.
+TEST(KelfCalcEnde, TheRunsMessagesReachTheUserInOrderWithTheExitCode) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    if (bin == nullptr) GTEST_SKIP() << "KELF_BINARY_DIR not set";
+    const fs::path ordner = fs::temp_directory_path() / ("kelf_calc_meldungen_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    const std::string ausserhalb =
+        "kelf: Geom. Linienlast zwischen Punkt 5 und Punkt 6 liegt teilweise außerhalb der Platte.\n"
+        "Der Teil außerhalb wird nicht angesetzt.\n";
+    const std::string ohneLast = "kelf: Der Lastfall 2 enthält keine Lasten. Berechnung wird abgebrochen.\n";
+    struct Fall {
+        int lastfaelle;
+        int exitCode;
+        std::string status;
+    };
+    for (const Fall& f : {Fall{1, 0, "berechnet (0)"}, Fall{2, 1, "Lastfall ohne Lasten (3)"}}) {
+        SCOPED_TRACE(f.lastfaelle);
+        const fs::path pos = ordner / ("linienlast" + std::to_string(f.lastfaelle) + ".qxx");
+        {
+            CKelfData d;
+            Quadratplatte(d);
+            Punkt(d, 6, 9.0, kA / 2);
+            Last(d, 2, CKelfLast::kGeomLinienlast, "5,6", 1);
+            d.Lasten.GetTail()->Pza = 4.0;
+            d.AnzahlLastfaelle = f.lastfaelle;
+            d.Lastfaelle.assign(static_cast<std::size_t>(f.lastfaelle), CKelfLastfall{});
+            ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+        }
+        const auto [rc, ausgabe] = kelftest::KelfCalc(bin, pos, ordner);
+        ASSERT_TRUE(WIFEXITED(rc)) << ausgabe;
+        EXPECT_EQ(WEXITSTATUS(rc), f.exitCode) << ausgabe;
+        EXPECT_NE(ausgabe.find("  Status:     " + f.status + "\n"), std::string::npos) << ausgabe;
+        const std::size_t erste = ausgabe.find(ausserhalb);
+        ASSERT_NE(erste, std::string::npos) << ausgabe;
+        EXPECT_EQ(ausgabe.find(ausserhalb, erste + 1), std::string::npos) << ausgabe;  // once
+        const std::size_t zweite = ausgabe.find(ohneLast);
+        if (f.lastfaelle == 1)
+            EXPECT_EQ(zweite, std::string::npos) << ausgabe;
+        else
+            EXPECT_GT(zweite, erste) << ausgabe;
+    }
+    fs::remove_all(ordner);
+}

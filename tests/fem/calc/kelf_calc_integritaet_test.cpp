@@ -56,9 +56,12 @@ double GroessteDurchbiegung(const CKelfData& d) {
     return w;
 }
 
-// Calculates `d` as a document and reads the document back into `gelesen`.
-KelfCalcStatus Rechne(QXDOM_HANDLE doc, CKelfData& gelesen) {
-    const KelfCalcStatus status = KelfCalc(doc);
+// Calculates `d` as a document and reads the document back into `gelesen`; the run's messages go
+// to `meldungen`.
+KelfCalcStatus Rechne(QXDOM_HANDLE doc, CKelfData& gelesen, Diagnosen& meldungen) {
+    KelfCalcZusammenfassung z;
+    const KelfCalcStatus status = KelfCalc(doc, {}, &z);
+    meldungen = z.meldungen;
     EXPECT_NE(gelesen.ReadData(doc), 0);
     return status;
 }
@@ -85,7 +88,7 @@ TEST_F(Integritaet, MechanismsAreRefusedWithTheNodeNamed) {
         }
         const QXDOM_HANDLE doc = Dokument(d, "mechanismus" + std::to_string(fall) + ".qxx");
         CKelfData gelesen;
-        EXPECT_EQ(Rechne(doc, gelesen), KelfCalcStatus::Instabil);
+        EXPECT_EQ(Rechne(doc, gelesen, meldungen_), KelfCalcStatus::Instabil);
         const std::string text = Meldung("System instabil:");
         EXPECT_NE(text.find("FE-Knoten "), std::string::npos) << text;
         EXPECT_NE(text.find("Freiheitsgrad "), std::string::npos) << text;
@@ -125,7 +128,7 @@ TEST_F(Integritaet, RotationalLineSpringsFollowTheLinesComputedFromThePoints) {
             EXPECT_EQ(entfernt, 4);
         }
         CKelfData gelesen;
-        EXPECT_EQ(Rechne(doc, gelesen), KelfCalcStatus::Fertig);
+        EXPECT_EQ(Rechne(doc, gelesen, meldungen_), KelfCalcStatus::Fertig);
         QXDOM_CloseDoc(doc);
         return GroessteDurchbiegung(gelesen);
     };
@@ -152,7 +155,7 @@ TEST_F(Integritaet, StiffPlateOnLineSpringsSettlesByLoadOverPerimeterStiffness) 
         const QXDOM_HANDLE doc =
             Dokument(d, "federn" + std::to_string(static_cast<int>(netz * 100)) + ".qxx");
         CKelfData gelesen;
-        EXPECT_EQ(Rechne(doc, gelesen), KelfCalcStatus::Fertig);
+        EXPECT_EQ(Rechne(doc, gelesen, meldungen_), KelfCalcStatus::Fertig);
         const int ecke = 0;
         EXPECT_NEAR(gelesen.Ergebnis.Get(ecke, 0, rk::kDeflection), erwartet, 0.01 * erwartet);
         EXPECT_NEAR(GroessteDurchbiegung(gelesen), erwartet, 0.01 * erwartet);
@@ -174,9 +177,39 @@ TEST_F(Integritaet, EdgeCrossingLineLoadBalancesItsInsidePart) {
     Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
     const QXDOM_HANDLE doc = Dokument(d);
     CKelfData gelesen;
-    EXPECT_EQ(Rechne(doc, gelesen), KelfCalcStatus::Fertig);
+    EXPECT_EQ(Rechne(doc, gelesen, meldungen_), KelfCalcStatus::Fertig);
     EXPECT_NEAR(Summe(gelesen, 0, rk::kSupportForce), -16.0, 1e-6);
     EXPECT_NE(Meldung("außerhalb der Platte"), "");
+    QXDOM_CloseDoc(doc);
+}
+
+// The run returns its messages in the order they arose, each with its mark, and shows none itself:
+// the line load of load case 1 leaving the slab (the run goes on), then load case 2 without loads
+// (the run stops).
+TEST_F(Integritaet, TheRunReturnsItsMessagesInOrderAndShowsNone) {
+    KELF_BRAUCHT_MESHER();
+    CKelfData d;
+    Platte(d, 6.0, 4.0);
+    d.Lasten.RemoveAll();
+    Punkt(d, 5, 2.0, 2.0);
+    Punkt(d, 6, 9.0, 2.0);
+    Last(d, 1, CKelfLast::kGeomLinienlast, "5,6", 1);
+    d.Lasten.GetHead()->Pza = 4.0;
+    Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
+    d.AnzahlLastfaelle = 2;
+    d.Lastfaelle.assign(2, CKelfLastfall{});
+    const QXDOM_HANDLE doc = Dokument(d);
+    CKelfData gelesen;
+    EXPECT_EQ(Rechne(doc, gelesen, meldungen_), KelfCalcStatus::LastfallOhneLasten);
+    ASSERT_EQ(meldungen_.size(), 2u);
+    EXPECT_EQ(meldungen_[0].text,
+              "Geom. Linienlast zwischen Punkt 5 und Punkt 6 liegt teilweise außerhalb der Platte.\n"
+              "Der Teil außerhalb wird nicht angesetzt.");
+    EXPECT_EQ(meldungen_[1].text, "Der Lastfall 2 enthält keine Lasten. Berechnung wird abgebrochen.");
+    for (const Diagnose& m : meldungen_) EXPECT_EQ(m.schwere, Schwere::Meldung) << m.text;
+    for (const auto& r : ui::MessageService::instance().records())
+        for (const Diagnose& m : meldungen_) EXPECT_NE(r.text, m.text);
+    EXPECT_FALSE(gelesen.HatErgebnisse());
     QXDOM_CloseDoc(doc);
 }
 
@@ -206,7 +239,7 @@ TEST_F(Integritaet, FailedBeddedCalculationLeavesNoSoilPressure) {
     neu.Lastfaelle.assign(2, CKelfLastfall{});
     neu.WriteData(doc);
     CKelfData gelesen;
-    EXPECT_EQ(Rechne(doc, gelesen), KelfCalcStatus::LastfallOhneLasten);
+    EXPECT_EQ(Rechne(doc, gelesen, meldungen_), KelfCalcStatus::LastfallOhneLasten);
     EXPECT_FALSE(gelesen.HatErgebnisse());
     EXPECT_FALSE(gelesen.Bettung.Ergebnis.HasData());
     QXDOM_CloseDoc(doc);
@@ -223,7 +256,7 @@ TEST_F(Integritaet, SupportsAndLoadsOnMissingObjectsStopTheCalculation) {
     Last(d, 2, CKelfLast::kFlaechenlast, "5", 1);
     const QXDOM_HANDLE doc = Dokument(d);
     CKelfData gelesen;
-    EXPECT_EQ(Rechne(doc, gelesen), KelfCalcStatus::EingabeFehler);
+    EXPECT_EQ(Rechne(doc, gelesen, meldungen_), KelfCalcStatus::EingabeFehler);
     const std::string text = Meldung("nicht vorhandene Objekte");
     EXPECT_NE(text.find("Auflager 2: Punkt 99 fehlt"), std::string::npos) << text;
     EXPECT_NE(text.find("Auflager 3: Linie 77 fehlt"), std::string::npos) << text;
@@ -250,7 +283,7 @@ TEST_F(Integritaet, BeamOnAnInteriorLineWeighsItsDownstandOnly) {
     d.Lastfaelle.assign(1, CKelfLastfall{});
     const QXDOM_HANDLE doc = Dokument(d);
     CKelfData gelesen;
-    EXPECT_EQ(Rechne(doc, gelesen), KelfCalcStatus::Fertig);
+    EXPECT_EQ(Rechne(doc, gelesen, meldungen_), KelfCalcStatus::Fertig);
     EXPECT_NEAR(Summe(gelesen, 0, rk::kSupportForce), -129.0, 1e-6);
     QXDOM_CloseDoc(doc);
 }

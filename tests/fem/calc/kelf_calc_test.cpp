@@ -222,15 +222,22 @@ TEST_F(CalcDokument, MeshFailureRemovesTheOldResults) {
     }
     KelfCalcOptionen o;
     o.mesh.mesher = "/bin/false";
-    EXPECT_EQ(KelfCalc(doc, o), KelfCalcStatus::NetzFehler);
+    KelfCalcZusammenfassung z;
+    EXPECT_EQ(KelfCalc(doc, o, &z), KelfCalcStatus::NetzFehler);
     CKelfData gelesen;
     ASSERT_NE(gelesen.ReadData(doc), 0);
     EXPECT_TRUE(gelesen.FEKnoten.empty());
     EXPECT_FALSE(gelesen.HatErgebnisse());
     EXPECT_EQ(gelesen.Punkte.GetCount(), 7u);  // the input is kept
-    const auto& rec = ui::MessageService::instance().records();
-    ASSERT_FALSE(rec.empty());
-    EXPECT_EQ(rec.back().text, "Berechnung kann nicht durchgeführt werden");
+    // The mesher's end, then the refusal: returned to the caller, none shown by the calculation (the
+    // model's own hints on writing may be).
+    ASSERT_EQ(z.meldungen.size(), 2u);
+    EXPECT_EQ(z.meldungen[0].schwere, Schwere::Fehler);
+    EXPECT_EQ(z.meldungen[0].text, "Der Netzgenerator endete mit dem Code 1.");
+    EXPECT_EQ(z.meldungen[1].schwere, Schwere::Warnung);
+    EXPECT_EQ(z.meldungen[1].text, "Berechnung kann nicht durchgeführt werden");
+    for (const auto& r : ui::MessageService::instance().records())
+        for (const Diagnose& m : z.meldungen) EXPECT_NE(r.text, m.text);
     QXDOM_CloseDoc(doc);
 }
 

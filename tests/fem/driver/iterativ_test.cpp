@@ -19,7 +19,7 @@ namespace {
 namespace rk = kelf::results;
 
 bool MeldungEnthaelt(const std::string& teil) {
-    const auto& r = ui::MessageService::instance().records();
+    const auto& r = fem::LetzteDiagnosen();
     return std::any_of(r.begin(), r.end(),
                        [&](const auto& m) { return m.text.find(teil) != std::string::npos; });
 }
@@ -47,7 +47,7 @@ TEST(IterativerPfad, CombinationEqualsSuperposition) {
     BaueGebettet(iterativ, p, 2);
     ASSERT_EQ(FemBerechnen(linear, nullptr, FemNachlauf{}), kFemFertig);
     ASSERT_EQ(FemBerechnen(iterativ, nullptr, FemNachlauf{}), kFemFertig);
-    EXPECT_TRUE(ui::MessageService::instance().records().empty());
+    EXPECT_TRUE(fem::LetzteDiagnosen().empty());
     const int slotKombination = 2 + 1;  // LF + entry 1
     double wMin = 1.0;
     for (int k = 0; k < static_cast<int>(linear.FEKnoten.size()); ++k) {
@@ -224,7 +224,9 @@ TEST(IterativerPfad, CaseStillChangingAtThePassLimitIsInvalid) {
     BaueDrillweichePlatte(model, p, 10.0);
     std::vector<int> entworfen;
     FemNachlauf nachlauf;
-    nachlauf.BemessungIterativ = [&](CKelfData&, const FemUngueltig& u) { entworfen = u.Lastfaelle; };
+    nachlauf.BemessungIterativ = [&](CKelfData&, const FemUngueltig& u, Diagnosen&) {
+        entworfen = u.Lastfaelle;
+    };
     FemOptionen schlicht;
     schlicht.Verdichten = false;
     EXPECT_EQ(FemBerechnen(model, nullptr, nachlauf, schlicht), kFemUngueltigeFaelle);
@@ -297,7 +299,9 @@ TEST(IterativerPfad, InvalidCasesReachTheIterativeDesign) {
     Flaechenlast(model, 1, -5.0);
     FemNachlauf nachlauf;
     std::vector<int> gesehen;
-    nachlauf.BemessungIterativ = [&](CKelfData&, const FemUngueltig& u) { gesehen = u.Lastfaelle; };
+    nachlauf.BemessungIterativ = [&](CKelfData&, const FemUngueltig& u, Diagnosen&) {
+        gesehen = u.Lastfaelle;
+    };
     EXPECT_EQ(FemBerechnen(model, nullptr, nachlauf), kFemUngueltigeFaelle);
     EXPECT_EQ(gesehen, std::vector<int>{1});
 }
@@ -319,7 +323,7 @@ TEST(Bettung, EntryBuildsTheNodeSpringsItself) {
     model.Bettung.Werte.push_back(werte);
     Flaechenlast(model, 1, 10.0);
     ASSERT_EQ(FemBerechnen(model, nullptr), kFemFertig);
-    EXPECT_TRUE(ui::MessageService::instance().records().empty());
+    EXPECT_TRUE(fem::LetzteDiagnosen().empty());
     for (const int k : {0, KnotenNummer(p, 3, 3), KnotenNummer(p, 6, 2)}) {
         EXPECT_NEAR(model.Ergebnis.Get(k, 0, rk::kDeflection), 10.0 / 20000.0, 1e-12);
         EXPECT_NEAR(model.Ergebnis.Get(k, 0, rk::kMxx), 0.0, 1e-9);

@@ -46,7 +46,7 @@ TEST_P(KirchhoffTest, UniformLoadMatchesPlateTheory) {
     Flaechenlast(model, 1, q);
 
     ASSERT_EQ(FemBerechnen(model, nullptr, FemNachlauf{}), kFemFertig);
-    EXPECT_TRUE(ui::MessageService::instance().records().empty());
+    EXPECT_TRUE(fem::LetzteDiagnosen().empty());
 
     const double a = p.a, D = p.D();
     const int mitte = KnotenNummer(p, p.nx / 2, p.ny / 2);

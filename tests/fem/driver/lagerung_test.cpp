@@ -20,13 +20,16 @@ struct Lagerung {
     int anzahl = 0;
 };
 
+// The refusals of every Setze of a test.
+Diagnosen g_meldungen;
+
 Lagerung Setze(const CKelfData& model, double aktiv = 1.0) {
     const int nn = static_cast<int>(model.FEKnoten.size());
     Lagerung l;
     l.lager.assign(3 * static_cast<std::size_t>(nn), 0.0);
     l.kopplung.assign(static_cast<std::size_t>(nn), 0.0);
     const std::vector<double> aktivitaet(3 * static_cast<std::size_t>(nn), aktiv);
-    l.anzahl = SetzeLagerungsbedingungen(l.lager, nn, model, aktivitaet, l.kopplung);
+    l.anzahl = SetzeLagerungsbedingungen(l.lager, nn, model, aktivitaet, l.kopplung, g_meldungen);
     return l;
 }
 
@@ -176,7 +179,7 @@ TEST(Lagerung, TorsionSoftSupportsActOnlyWhenPressed) {
 
 // Spring supports on beam nodes are refused; rigid ones and vz = 1 are accepted.
 TEST(Lagerung, SpringSupportOnBeamRefused) {
-    ui::ScopedScriptedMessages boxes;
+    g_meldungen.clear();
     for (const double vz : {-1.0, 1.0, 1.5}) {
         CKelfData model;
         Platte p;
@@ -188,7 +191,7 @@ TEST(Lagerung, SpringSupportOnBeamRefused) {
         Punktlager(model, KnotenNummer(p, 1, 0), vz);
         EXPECT_EQ(Setze(model).anzahl, vz > 1.0 ? -1 : 1) << vz;
     }
-    EXPECT_EQ(ui::MessageService::instance().records().size(), 1u);
+    EXPECT_EQ(g_meldungen.size(), 1u);
 }
 
 }  // namespace

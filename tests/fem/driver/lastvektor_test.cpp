@@ -20,9 +20,12 @@ double SummeW(const std::vector<double>& R) {
     return s;
 }
 
+// The warnings of every Vektor of a test.
+Diagnosen g_meldungen;
+
 std::vector<double> Vektor(const CKelfData& model, int fall, int& code) {
     std::vector<double> R(3 * model.FEKnoten.size(), 0.0);
-    code = SetzeLastvektor(fall, R, static_cast<int>(model.FEKnoten.size()), model);
+    code = SetzeLastvektor(fall, R, static_cast<int>(model.FEKnoten.size()), model, g_meldungen);
     return R;
 }
 
@@ -71,7 +74,7 @@ TEST(Lastvektor, LineLoadOnInputLine) {
 // case even with two self-weight records of that case; a record naming another plate leaves the
 // beam alone.
 TEST(Lastvektor, BeamSelfWeightOncePerCaseOnListedPlates) {
-    ui::ScopedScriptedMessages boxes;
+    g_meldungen.clear();
     CKelfData model;
     Platte p;
     p.nx = p.ny = 4;
@@ -108,7 +111,7 @@ TEST(Lastvektor, BeamSelfWeightOncePerCaseOnListedPlates) {
     EXPECT_EQ(code, kLastGesetzt);
     EXPECT_EQ(SummeW(Vektor(model, 2, code)), 0.0);
     EXPECT_EQ(code, kKeineLast);  // plate 2 has no elements
-    EXPECT_TRUE(ui::MessageService::instance().records().empty());
+    EXPECT_TRUE(g_meldungen.empty());
 }
 
 // A geometric line load from (3, 3) to (9, 3) leaves the 6 × 6 slab at x = 6: the half inside
@@ -117,7 +120,7 @@ TEST(Lastvektor, BeamSelfWeightOncePerCaseOnListedPlates) {
 TEST(Lastvektor, GeometricLineLoadLeavingTheSlab) {
     for (const double start : {3.0, 3.1}) {  // the edge x = 6 at a sub-segment end; inside one
         SCOPED_TRACE(start);
-        ui::ScopedScriptedMessages boxes;
+        g_meldungen.clear();
         CKelfData model;
         Platte p;
         p.nx = p.ny = 8;
@@ -139,7 +142,7 @@ TEST(Lastvektor, GeometricLineLoadLeavingTheSlab) {
         int code = -1;
         EXPECT_NEAR(SummeW(Vektor(model, 1, code)), 4.0 * (6.0 - start), 1e-9);
         EXPECT_EQ(code, kLastGesetzt);
-        const auto& boxen = ui::MessageService::instance().records();
+        const auto& boxen = g_meldungen;
         ASSERT_EQ(boxen.size(), 1u);
         EXPECT_NE(boxen[0].text.find("Punkt 5 und Punkt 6"), std::string::npos);
     }

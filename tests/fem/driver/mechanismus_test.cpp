@@ -19,7 +19,7 @@ namespace fem::test {
 namespace {
 
 std::string MeldungMit(const std::string& teil) {
-    for (const auto& m : ui::MessageService::instance().records())
+    for (const auto& m : fem::LetzteDiagnosen())
         if (m.text.find(teil) != std::string::npos) return m.text;
     return {};
 }

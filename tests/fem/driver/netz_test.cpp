@@ -35,7 +35,8 @@ protected:
     // Meshes the plate and solves it; the centre node (the free point 5) is returned.
     int Rechne(CKelfData& model, int erwartet = kFemFertig) {
         int n = 0, e = 0;
-        EXPECT_EQ(GenerateMesh(model, n, e), MeshStatus::Ok);
+        Diagnosen meldungen;
+        EXPECT_EQ(GenerateMesh(model, n, e, meldungen), MeshStatus::Ok);
         EXPECT_EQ(FemBerechnen(model, nullptr, FemNachlauf{}), erwartet);
         return KnotenBei(model, model.GetPunkt(5)->X.GetValue(), model.GetPunkt(5)->Y.GetValue());
     }
@@ -183,7 +184,8 @@ TEST_F(MesherNetz, TwoSpanStripOverSplitNodes) {
     last.Liste = std::string("1,2");
     model.Lasten.AddTail(std::move(last));
     int n = 0, e = 0;
-    ASSERT_EQ(GenerateMesh(model, n, e), MeshStatus::Ok);
+    Diagnosen meldungen;
+    ASSERT_EQ(GenerateMesh(model, n, e, meldungen), MeshStatus::Ok);
     ASSERT_EQ(FemBerechnen(model, nullptr, FemNachlauf{}), kFemFertig);
 
     double reaktion[3] = {0, 0, 0};

@@ -14,7 +14,7 @@ namespace fem::test {
 namespace {
 
 int MeldungenMit(const std::string& teil) {
-    const auto& r = ui::MessageService::instance().records();
+    const auto& r = fem::LetzteDiagnosen();
     return static_cast<int>(std::count_if(
         r.begin(), r.end(), [&](const auto& m) { return m.text.find(teil) != std::string::npos; }));
 }

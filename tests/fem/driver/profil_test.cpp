@@ -26,7 +26,7 @@ public:
 };
 
 bool Gemeldet(const std::string& teil) {
-    const auto& r = ui::MessageService::instance().records();
+    const auto& r = fem::LetzteDiagnosen();
     return std::any_of(r.begin(), r.end(),
                        [&](const auto& m) { return m.text.find(teil) != std::string::npos; });
 }
@@ -58,8 +58,10 @@ TEST(Profil, DamagedProfileStopsTheRunWithItsMessage) {
             if (iterativ) model.Drillweich = 1;
             bool bemessen = false;
             FemNachlauf nachlauf;
-            nachlauf.BemessungLinear = [&](CKelfData&) { bemessen = true; };
-            nachlauf.BemessungIterativ = [&](CKelfData&, const FemUngueltig&) { bemessen = true; };
+            nachlauf.BemessungLinear = [&](CKelfData&, Diagnosen&) { bemessen = true; };
+            nachlauf.BemessungIterativ = [&](CKelfData&, const FemUngueltig&, Diagnosen&) {
+                bemessen = true;
+            };
             const ProfilHaken haken(fall.schaden);
 
             EXPECT_EQ(FemBerechnen(model, nullptr, nachlauf), kFemAbbruch);

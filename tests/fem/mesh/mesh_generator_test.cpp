@@ -99,39 +99,39 @@ TEST(MeshGeo, ElementSizeAndItsQuestion) {
     struct Fall {
         double netzgroesse, kuerzeste, duennste;
         bool frage;
-        ui::MsgAnswer antwort;
+        bool antwort;
         const char* tulvarIn;
     };
     const Fall faelle[] = {
-        {0.5, 0.3, 20.0, true, ui::MsgAnswer::Yes, "Mesh\n1\n0.3\n0.3\n3\n"},
-        {0.5, 0.3, 20.0, true, ui::MsgAnswer::No, "Mesh\n1\n0.5\n0.5\n3\n"},
+        {0.5, 0.3, 20.0, true, true, "Mesh\n1\n0.3\n0.3\n3\n"},
+        {0.5, 0.3, 20.0, true, false, "Mesh\n1\n0.5\n0.5\n3\n"},
         // automatic: 0.03 m per cm of the thinnest plate, 0.03 × 18 = 0.54 (as the double it is)
-        {-1.0, 0.54, 18.0, false, ui::MsgAnswer::Yes, "Mesh\n1\n0.54\n0.54\n3\n"},
+        {-1.0, 0.54, 18.0, false, true, "Mesh\n1\n0.54\n0.54\n3\n"},
         // sizes are passed at full precision: neither rounded to another mesh nor written as 0
-        {0.125, 1.0, 20.0, false, ui::MsgAnswer::Yes, "Mesh\n1\n0.125\n0.125\n3\n"},
-        {0.004, 1.0, 20.0, false, ui::MsgAnswer::Yes, "Mesh\n1\n0.004\n0.004\n3\n"},
+        {0.125, 1.0, 20.0, false, true, "Mesh\n1\n0.125\n0.125\n3\n"},
+        {0.004, 1.0, 20.0, false, true, "Mesh\n1\n0.004\n0.004\n3\n"},
     };
     for (const Fall& f : faelle) {
-        ui::ScopedScriptedMessages skript;
-        ui::MessageService::instance().queueAnswer(f.antwort);
+        std::vector<std::string> rec;
         MeshGeoInfo info;
         info.kuerzesteLinie = f.kuerzeste;
         info.duennstePlatte = f.duennste;
-        const double groesse = BestimmeElementgroesse(f.netzgroesse, info);
+        const double groesse = BestimmeElementgroesse(f.netzgroesse, info, [&](const std::string& frage) {
+            rec.push_back(frage);
+            return f.antwort;
+        });
         EXPECT_EQ(TulvarIn(groesse), f.tulvarIn);
         // The highest point number rides along on a sixth line.
         EXPECT_EQ(TulvarIn(groesse, 57), std::string(f.tulvarIn) + "57\n");
-        const auto& rec = ui::MessageService::instance().records();
         ASSERT_EQ(rec.size(), f.frage ? 1u : 0u);
         if (f.frage) {
             EXPECT_EQ(
-                rec[0].text,
+                rec[0],
                 "Die max. Elementseitenlänge ist mit 0.50 [m]\ngrößer als die kürzeste Linien mit 0.30 [m].\n"
                 "Soll als min. Seitenlänge 0.30 verwendet werden?");
         }
     }
-    // Without a user to ask (command line) the shorter size is taken.
-    ui::MessageService::instance().clear();
+    // Without anybody to ask the shorter size is taken.
     MeshGeoInfo info;
     info.kuerzesteLinie = 0.3;
     EXPECT_DOUBLE_EQ(BestimmeElementgroesse(0.5, info), 0.3);
@@ -247,7 +247,7 @@ protected:
 
     fs::path tmp_;
     std::string alt_;
-    ui::ScopedScriptedMessages skript_;
+    Diagnosen meldungen_;
 };
 
 TEST_F(MesherLauf, RectangleIsMeshedAndNoWorkFileStays) {
@@ -256,7 +256,7 @@ TEST_F(MesherLauf, RectangleIsMeshedAndNoWorkFileStays) {
     Rechteck(d, 4.0, 2.0);
     d.Netzgroesse = 0.5;
     int n = 0, e = 0;
-    ASSERT_EQ(GenerateMesh(d, n, e), MeshStatus::Ok);
+    ASSERT_EQ(GenerateMesh(d, n, e, meldungen_), MeshStatus::Ok);
     EXPECT_GE(e, 32);  // 4 × 2 m at 0.5 m: at least 8 × 4 elements
     EXPECT_EQ(static_cast<int>(d.FEElemente.size()), e);
     EXPECT_EQ(static_cast<int>(d.FEKnoten.size()), n);
@@ -279,10 +279,10 @@ TEST_F(MesherLauf, FailuresOfTheProgramAreReportedNotTakenForAMesh) {
         o.mesher = f.programm;
         int n = -1, e = -1;
         d.FEKnoten.resize(3);  // an earlier mesh must not survive as the new one
-        EXPECT_EQ(GenerateMesh(d, n, e, o), f.status);
+        EXPECT_EQ(GenerateMesh(d, n, e, meldungen_, o), f.status);
         EXPECT_EQ(n, 0);
         EXPECT_TRUE(d.FEKnoten.empty() || f.status == MeshStatus::ProgrammFehler);
-        EXPECT_FALSE(ui::MessageService::instance().records().empty());
+        EXPECT_FALSE(meldungen_.empty());
         EXPECT_TRUE(NichtsUebrig());
     }
 }
@@ -298,9 +298,9 @@ TEST_F(MesherLauf, AMesherThatHangsIsStoppedAtTheTimeLimit) {
     o.mesher = skript;
     o.zeitLimit = std::chrono::milliseconds(300);
     int n = -1, e = -1;
-    EXPECT_EQ(GenerateMesh(d, n, e, o), MeshStatus::ProgrammFehler);
-    ASSERT_FALSE(ui::MessageService::instance().records().empty());
-    EXPECT_NE(ui::MessageService::instance().records().back().text.find("Zeitgrenze"), std::string::npos);
+    EXPECT_EQ(GenerateMesh(d, n, e, meldungen_, o), MeshStatus::ProgrammFehler);
+    ASSERT_FALSE(meldungen_.empty());
+    EXPECT_NE(meldungen_.back().text.find("Zeitgrenze"), std::string::npos);
     fs::remove(skript);
     EXPECT_TRUE(NichtsUebrig());
 }
@@ -312,11 +312,10 @@ TEST_F(MesherLauf, MesherErrorFileIsShown) {
     d.Netzgroesse = -0.5;  // automatic from the thickness: 0.03 × 0 cm = 0 → the mesher refuses size 0
     d.GetRegion(1)->RegionDicke = 0.0f;
     int n = 0, e = 0;
-    EXPECT_EQ(GenerateMesh(d, n, e), MeshStatus::MesherFehler);
-    ASSERT_FALSE(ui::MessageService::instance().records().empty());
-    EXPECT_NE(ui::MessageService::instance().records().back().text.find("Fehlerhafte Benutzereingabe"),
-              std::string::npos)
-        << ui::MessageService::instance().records().back().text;
+    EXPECT_EQ(GenerateMesh(d, n, e, meldungen_), MeshStatus::MesherFehler);
+    ASSERT_FALSE(meldungen_.empty());
+    EXPECT_NE(meldungen_.back().text.find("Fehlerhafte Benutzereingabe"), std::string::npos)
+        << meldungen_.back().text;
     EXPECT_TRUE(NichtsUebrig());
 }
 

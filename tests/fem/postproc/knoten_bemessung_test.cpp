@@ -36,7 +36,7 @@ double AsHand(double m, double d, double fcd, double fyd) {
 }
 
 struct Knotenbemessung : ::testing::Test {
-    ui::ScopedScriptedMessages boxes;
+    fem::Diagnosen meldungen;  // of the load-case limit
     design::MaterialTabelle material = Material();
     CKelfData model;
     Gitter g;
@@ -51,9 +51,7 @@ struct Knotenbemessung : ::testing::Test {
     }
     void Setze(int knoten, int slot, int c, double v) { model.Ergebnis.Set(knoten, slot, c, v); }
     double Wert(int knoten, int slot, int c) const { return model.Ergebnis.Get(knoten, slot, c); }
-    const std::vector<ui::MessageRecord>& Meldungen() const {
-        return ui::MessageService::instance().records();
-    }
+    const fem::Diagnosen& Meldungen() const { return meldungen; }
 };
 
 // EC2, C30/37, B500, h = 20 cm, reinforcement centroid 3 cm from the face: d = 0.17 m,
@@ -83,7 +81,7 @@ TEST_F(Knotenbemessung, BiegungGegenHandrechnung) {
         for (int c = 0; c < rk::kSlabComponents; ++c)
             ASSERT_TRUE(std::isfinite(Wert(0, s, c))) << s << " " << c;
     EXPECT_DOUBLE_EQ(Wert(0, 2, rk::kAsStirrupsU), 0.0);
-    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_TRUE(z.Meldungen.empty());
 
     const auto zeilen = ZusammenfassungsZeilen(z);
     ASSERT_EQ(zeilen.size(), 6u);
@@ -239,8 +237,10 @@ TEST_F(Knotenbemessung, HundertGegenHunderteinsLastfaelle) {
     Baue(100, 2);
     model.Kollektive[1].Formel = "1*(100)";
     for (int k = 0; k < 4; ++k) Setze(k, 99, rk::kMxx, 30.0);
-    EXPECT_TRUE(PruefeLastfallGrenze(model));
-    EXPECT_EQ(BemessungLinear(model, material).Status, BemessungStatus::Fertig);
+    EXPECT_TRUE(PruefeLastfallGrenze(model, meldungen));
+    const auto hundert = BemessungLinear(model, material);
+    EXPECT_EQ(hundert.Status, BemessungStatus::Fertig);
+    EXPECT_TRUE(hundert.Meldungen.empty());
     EXPECT_GT(Wert(0, 99, rk::kAsBottomU), 0.0);
     EXPECT_GT(Wert(0, 101, rk::kAsBottomU), 0.0);
     EXPECT_TRUE(Meldungen().empty());
@@ -251,12 +251,14 @@ TEST_F(Knotenbemessung, HundertGegenHunderteinsLastfaelle) {
     BauePlatte(gross, g101);
     for (int k = 0; k < 4; ++k) gross.Ergebnis.Set(k, 100, rk::kMxx, 30.0);
     gross.Grundbewehrung.resize(5);
-    EXPECT_FALSE(PruefeLastfallGrenze(gross));
+    EXPECT_FALSE(PruefeLastfallGrenze(gross, meldungen));
     ASSERT_EQ(Meldungen().size(), 1u);
     EXPECT_EQ(Meldungen()[0].text,
               "Es dürfen max. 100 Lastfälle definiert werden! Bitte Anzahl der Lastfälle reduzieren.");
     const auto z = BemessungLinear(gross, material);
     EXPECT_EQ(z.Status, BemessungStatus::ZuVieleLastfaelle);
+    ASSERT_EQ(z.Meldungen.size(), 1u);
+    EXPECT_EQ(z.Meldungen[0].text, Meldungen()[0].text);
     EXPECT_DOUBLE_EQ(gross.Ergebnis.Get(0, 100, rk::kAsBottomU), 0.0);
     EXPECT_DOUBLE_EQ(gross.Ergebnis.Get(gross.maxNode + 1, 100, rk::kMxx), 0.0);  // no extremes
     EXPECT_EQ(gross.Grundbewehrung.size(), 5u);
@@ -268,9 +270,10 @@ TEST_F(Knotenbemessung, NormOhneBemessung) {
     Baue(1, 1);
     model.Norm = 5;
     for (int k = 0; k < 4; ++k) Setze(k, 0, rk::kMxx, 30.0);
-    EXPECT_EQ(BemessungLinear(model, material).Status, BemessungStatus::UnbekannteNorm);
+    const auto z = BemessungLinear(model, material);
+    EXPECT_EQ(z.Status, BemessungStatus::UnbekannteNorm);
     EXPECT_DOUBLE_EQ(Wert(0, 0, rk::kAsBottomU), 0.0);
-    EXPECT_EQ(Meldungen().size(), 1u);
+    EXPECT_EQ(z.Meldungen.size(), 1u);
 }
 
 // A node the design library cannot design (a slab of 7 cm) is flagged: marked reinforcement instead
@@ -284,8 +287,8 @@ TEST_F(Knotenbemessung, NichtBemessbarerKnotenWirdGemeldet) {
     EXPECT_EQ(z.Status, BemessungStatus::MitFehlern);
     EXPECT_EQ(z.FehlerKnoten, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_DOUBLE_EQ(Wert(2, 0, rk::kAsBottomU), kKennungBewehrung);
-    ASSERT_EQ(Meldungen().size(), 1u);
-    EXPECT_NE(Meldungen()[0].text.find("4 Knoten"), std::string::npos);
+    ASSERT_EQ(z.Meldungen.size(), 1u);
+    EXPECT_NE(z.Meldungen[0].text.find("4 Knoten"), std::string::npos);
     EXPECT_EQ(ZusammenfassungsZeilen(z).at(0), "Nicht bemessene Knoten: 4 (0, 1, 2, 3)");
 }
 

@@ -185,7 +185,7 @@ TEST(LagerLinienExtremum, OhneEinwirkungBleibtDerExtremfall) {
 }
 
 TEST(BalkenErgebnisse, KombinationenAusLastfaellen) {
-    ui::ScopedScriptedMessages boxes;
+    fem::Diagnosen meldungen;
     CKelfData model;
     model.AnzahlLastfaelle = 2;
     model.Kollektive.resize(3);
@@ -198,18 +198,18 @@ TEST(BalkenErgebnisse, KombinationenAusLastfaellen) {
     b.MyArray[0] = 10.0;  // case 1, node 0
     b.MyArray[2] = 4.0;   // case 2, node 0
     model.BalkenClass.push_back(b);
-    UeberlagereBalkenErgebnisse(model);
+    UeberlagereBalkenErgebnisse(model, meldungen);
     const auto& my = model.BalkenClass[0].MyArray;
     EXPECT_DOUBLE_EQ(my[0 + 3 * n], 1.35 * 10.0 + 1.5 * 4.0);
     EXPECT_DOUBLE_EQ(my[1 + 3 * n], (1.35 + 1.5) * 7.0);
     EXPECT_DOUBLE_EQ(my[0 + 4 * n], 0.0);
     EXPECT_DOUBLE_EQ(model.BalkenClass[0].vArray[1 + 4 * n], 0.0);
-    EXPECT_TRUE(ui::MessageService::instance().records().empty());
+    EXPECT_TRUE(meldungen.empty());
 
     model.AnzahlLastfaelle = 101;
-    UeberlagereBalkenErgebnisse(model);
-    ASSERT_EQ(ui::MessageService::instance().records().size(), 1u);
-    EXPECT_EQ(ui::MessageService::instance().records()[0].text,
+    UeberlagereBalkenErgebnisse(model, meldungen);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text,
               "Es dürfen max. 100 Lastfälle definiert werden! Bitte Anzahl der Lastfälle reduzieren.");
 }
 

@@ -26,7 +26,7 @@ namespace {
 namespace rk = kelf::results;
 
 bool MeldungEnthaelt(const std::string& teil) {
-    const auto& r = ui::MessageService::instance().records();
+    const auto& r = fem::LetzteDiagnosen();
     return std::any_of(r.begin(), r.end(),
                        [&](const auto& m) { return m.text.find(teil) != std::string::npos; });
 }

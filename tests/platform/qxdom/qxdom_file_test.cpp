@@ -1,6 +1,8 @@
 // The file form of the document library: round trips, the file head,
 // fingerprints, hostile and broken files, and saves that fail part-way.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <zlib.h>
 
 #include <array>
@@ -15,7 +17,6 @@
 #include "platform/os/folders.h"
 #include "platform/qxdom/base64.h"
 #include "platform/qxdom/qxdom.h"
-#include "platform/qxdom/qxdom_testing.h"
 #include "platform/qxdom/zpack.h"
 #include "platform/ui/message_service.h"
 
@@ -538,6 +539,31 @@ TEST_F(QxdomFile, BrokenAndHostileFilesOpenAsZeroWithAMessage) {
     QXDOM_CloseDoc(ok);
 }
 
+// A full disk, as the process sees it: files may grow to `bytes` and no further, a write beyond
+// fails (EFBIG) instead of stopping the process. The old limit and signal come back at the end.
+class DateiGrenze {
+public:
+    explicit DateiGrenze(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &alt_);
+        rlimit neu = alt_;
+        neu.rlim_cur = bytes;
+        signal_ = ::signal(SIGXFSZ, SIG_IGN);
+        ok_ = ::setrlimit(RLIMIT_FSIZE, &neu) == 0;
+    }
+    ~DateiGrenze() {
+        ::setrlimit(RLIMIT_FSIZE, &alt_);
+        ::signal(SIGXFSZ, signal_);
+    }
+    DateiGrenze(const DateiGrenze&) = delete;
+    DateiGrenze& operator=(const DateiGrenze&) = delete;
+    bool Ok() const { return ok_; }
+
+private:
+    rlimit alt_{};
+    sighandler_t signal_ = SIG_DFL;
+    bool ok_ = false;
+};
+
 TEST_F(QxdomFile, FailedSaveLeavesTheOldFileWhole) {
     const fs::path p = file("pos.qxx");
     const auto doc = QXDOM_CreateDoc(p.string());
@@ -548,12 +574,14 @@ TEST_F(QxdomFile, FailedSaveLeavesTheOldFileWhole) {
     QXDOM_SetString(QXDOM_GetRootElement(doc), "version", "9.99");
     const std::vector<std::uint8_t> big(1 << 20, 7);
     QXDOM_SetBinData(QXDOM_GetRootElement(doc), "big", big.size(), big.data(), 0);
-    for (std::int64_t failAfter : {std::int64_t{0}, std::int64_t{100}, std::int64_t(before.size())}) {
+    for (const rlim_t failAfter : {rlim_t{0}, rlim_t{100}, rlim_t(before.size())}) {
         SCOPED_TRACE(failAfter);
         ui::MessageService::instance().clear();
-        qxdom::testing::FailWritesAfter(failAfter);
-        EXPECT_EQ(QXDOM_SaveDoc(doc), 0);
-        qxdom::testing::FailWritesAfter(-1);
+        {
+            const DateiGrenze grenze(failAfter);
+            ASSERT_TRUE(grenze.Ok());
+            EXPECT_EQ(QXDOM_SaveDoc(doc), 0);
+        }
         EXPECT_EQ(ReadFile(p), before);
         EXPECT_EQ(Boxes().size(), 1u);
         // No temporary file is left behind.

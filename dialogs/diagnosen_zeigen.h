@@ -1,0 +1,27 @@
+#pragma once
+// How the dialogs and the module's hosts show what a calculation returned: one message box per
+// diagnostic, in order, marked by its severity (on the command line: one line on standard error).
+
+#include "fem/results/fem_diagnose.h"
+#include "platform/ui/message_service.h"
+
+namespace kelf {
+
+inline ui::MsgIcon SymbolDerSchwere(fem::Schwere schwere) {
+    switch (schwere) {
+        case fem::Schwere::Warnung:
+            return ui::MsgIcon::Warning;
+        case fem::Schwere::Fehler:
+            return ui::MsgIcon::Error;
+        case fem::Schwere::Meldung:
+            break;
+    }
+    return ui::MsgIcon::None;
+}
+
+inline void ZeigeDiagnosen(const fem::Diagnosen& diagnosen) {
+    for (const fem::Diagnose& d : diagnosen)
+        ui::MessageService::instance().show(d.text, "", ui::MsgButtons::Ok, SymbolDerSchwere(d.schwere));
+}
+
+}  // namespace kelf
