@@ -2,7 +2,7 @@
 // How the dialogs and the module's hosts show what a calculation returned: one message box per
 // diagnostic, in order, marked by its severity (on the command line: one line on standard error).
 
-#include "fem/results/fem_diagnose.h"
+#include "model/results/fem_diagnose.h"
 #include "platform/ui/message_service.h"
 
 namespace kelf {

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "fem/results/ergebnis_feld.h"
 #include "graphics/beschriftung.h"
 #include "graphics/ergebnis_ansicht.h"
 #include "model/kelf_data.h"
+#include "model/results/ergebnis_feld.h"
 
 namespace kelf::grafik {
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "fem/results/ergebnis_feld.h"
 #include "graphics/beschriftung.h"
 #include "graphics/farbskala.h"
 #include "graphics/gemittelte_reaktion.h"
@@ -17,6 +16,7 @@
 #include "graphics/system2d.h"
 #include "model/kelf_data.h"
 #include "model/kelf_geometrie.h"
+#include "model/results/ergebnis_feld.h"
 #include "platform/vistra/graph2d.h"
 
 namespace kelf::grafik {

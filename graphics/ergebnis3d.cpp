@@ -5,7 +5,6 @@
 #include <cmath>
 #include <vector>
 
-#include "fem/results/ergebnis_feld.h"
 #include "graphics/beschriftung.h"
 #include "graphics/ergebnis2d.h"
 #include "graphics/ergebnis_ansicht.h"
@@ -15,6 +14,7 @@
 #include "graphics/nachweis_ansichten.h"
 #include "graphics/system3d.h"
 #include "model/kelf_data.h"
+#include "model/results/ergebnis_feld.h"
 #include "platform/vistra/graph3d.h"
 
 namespace kelf::grafik {

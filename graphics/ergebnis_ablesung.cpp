@@ -3,11 +3,11 @@
 #include <array>
 #include <cmath>
 
-#include "fem/results/ergebnis_feld.h"
 #include "graphics/ergebnis_ansicht.h"
 #include "graphics/modell_grenzen.h"
 #include "model/kelf_data.h"
 #include "model/knoten_am_punkt.h"
+#include "model/results/ergebnis_feld.h"
 #include "platform/vistra/graph2d.h"
 
 namespace kelf::grafik {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fem/results/ergebnis_feld.h"
 #include "graphics/beschriftung.h"
 #include "model/kelf_data.h"
+#include "model/results/ergebnis_feld.h"
 #include "platform/vistra/number_format.h"
 
 namespace kelf::grafik {

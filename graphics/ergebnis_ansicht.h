@@ -10,7 +10,7 @@
 // top v, shear by longitudinal bars u, v, by stirrups u, v; 37 soil pressure
 // (kN/m², the bedding array, component BettungsKomponente). Kinds 25-36 are
 // no pictures. Case slots (ErgebnisFall) are those of the result array
-// (fem/results/ergebnis_feld.h).
+// (model/results/ergebnis_feld.h).
 //
 // Basic reinforcement: while the model's basic-reinforcement summary (record 0)
 // is marked in use, the node values of kinds 17-20 are what is to be added to

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <limits>
 
-#include "fem/results/ergebnis_feld.h"
 #include "graphics/ergebnis_ansicht.h"
 #include "graphics/gemittelte_reaktion.h"
 #include "model/kelf_data.h"
 #include "model/kelf_geometrie.h"
+#include "model/results/ergebnis_feld.h"
 
 namespace kelf::grafik {
 

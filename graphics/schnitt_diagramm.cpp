@@ -8,13 +8,13 @@
 #include <utility>
 
 #include "common/diagrams/zero_crossings.h"
-#include "fem/results/ergebnis_feld.h"
 #include "graphics/beschriftung.h"
 #include "graphics/ergebnis_ansicht.h"
 #include "graphics/gemittelte_reaktion.h"
 #include "graphics/modell_grenzen.h"
 #include "model/editing/schnittlinien_bearbeitung.h"
 #include "model/kelf_data.h"
+#include "model/results/ergebnis_feld.h"
 #include "platform/vistra/graph2d.h"
 #include "platform/vistra/graph3d.h"
 

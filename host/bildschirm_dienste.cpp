@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "calcdoc/editor/editor_commands.h"
-#include "calcdoc/editor/ole_rich_edit_ctrl.h"
-#include "calcdoc/editor/sub_dlg.h"
+#include "common/calcdoc/editor/editor_commands.h"
+#include "common/calcdoc/editor/ole_rich_edit_ctrl.h"
+#include "common/calcdoc/editor/sub_dlg.h"
+#include "dialogs/kelf_vorschau.h"
 #include "foundation/grid/grid_cell_type.h"
 #include "foundation/grid/typed_grid_ctrl.h"
-#include "host/kelf_vorschau.h"
 #include "host/zellen_eingabe.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/tab_ctrl.h"

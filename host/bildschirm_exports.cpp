@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "dialogs/kelf_vorschau.h"
 #include "host/bildschirm_dienste.h"
 #include "host/bildschirm_probe.h"
 #include "host/host_objekte.h"
 #include "host/host_sitzung.h"
 #include "host/kelf_dlg.h"
-#include "host/kelf_vorschau.h"
 #include "platform/ui_qt/host_frame.h"
 #include "platform/ui_qt/screen.h"
 

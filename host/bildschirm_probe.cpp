@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "chapters/ausgabe/kelf_dlg_ausgabe.h"
+#include "dialogs/kapitel_register.h"
+#include "dialogs/kelf_vorschau.h"
 #include "host/bildschirm_dialoge.h"
-#include "host/kapitel_register.h"
 #include "host/kelf_dlg.h"
-#include "host/kelf_vorschau.h"
 #include "host/seiten_skript_exports.h"
 #include "model/kelf_data.h"
 #include "platform/ui/tab_ctrl.h"

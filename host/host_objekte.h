@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "dialogs/kelf_vorschau.h"
 #include "host/kelf_dlg.h"
-#include "host/kelf_vorschau.h"
 #include "host/objekt_tabelle.h"
 #include "platform/ui/window.h"
 

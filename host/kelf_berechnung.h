@@ -7,7 +7,7 @@
 
 #include "dialogs/diagnosen_zeigen.h"
 #include "fem/calc/kelf_calc.h"
-#include "model/durchstanz/durchstanz_uebernahme.h"
+#include "punching/modell/durchstanz_uebernahme.h"
 
 namespace kelf {
 

@@ -7,9 +7,9 @@
 
 #include "chapters/vortext/dlg_import_val.h"
 #include "dialogs/diagnosen_zeigen.h"
+#include "dialogs/kelf_vorschau.h"
 #include "fem/bedding/lastkollektive.h"
 #include "foundation/util/shell_documents.h"
-#include "host/kelf_vorschau.h"
 #include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/document/lastweiterleitung_hinweis.h"
 #include "platform/tramo/tramo.h"

@@ -15,7 +15,7 @@
 // Writing the model back (GetData) first ends an edit in progress in the
 // active page and stores that page, so nothing the user typed is lost.
 //
-// Every tab's chapter comes from the chapter register (host/kapitel_register.h);
+// Every tab's chapter comes from the chapter register (dialogs/kapitel_register.h);
 // a tab without one is a fault of the build, and the dialog refuses to be made
 // (std::logic_error naming the tab).
 //
@@ -28,10 +28,10 @@
 #include <string>
 
 #include "dialogs/hauptdialog.h"
+#include "dialogs/kapitel_register.h"
+#include "dialogs/kelf_dlg_base.h"
 #include "foundation/controls/layout_anchors.h"
 #include "foundation/controls/main_dlg_base.h"
-#include "host/kapitel_register.h"
-#include "host/kelf_dlg_base.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "dialogs/kelf_vorschau.h"
 #include "host/host_sitzung.h"
-#include "host/kelf_vorschau.h"
 
 #define KELF_EXPORT extern "C" __attribute__((visibility("default")))
 

@@ -2,7 +2,7 @@
 // CBettung: the elastic bedding of the slab: the bedding switches, the value
 // sets, the per-node work arrays of the calculation (modulus in kN/m³, lumped
 // spring in kN/m) and the soil-pressure result (4 components, see
-// fem/results/ergebnis_komponenten.h).
+// model/results/ergebnis_komponenten.h).
 //
 // This is the part of the bedding that the slab model owns, clears, reads and
 // writes (document form in model/document/bettung_document.cpp). The
@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "fem/results/ergebnis_feld.h"
 #include "model/bettungs_werte.h"
+#include "model/results/ergebnis_feld.h"
 #include "platform/qxdom/qxdom.h"
 
 class CBettung {

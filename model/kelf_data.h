@@ -35,7 +35,6 @@
 
 #include "common/materials/expositions_klassen.h"
 #include "common/position/base_data.h"
-#include "fem/results/ergebnis_feld.h"
 #include "model/bettung.h"
 #include "model/editing/edit_ergebnis.h"
 #include "model/kelf_anbindung.h"
@@ -64,6 +63,7 @@
 #include "model/kelf_verformung.h"
 #include "model/kelf_verlegebereich.h"
 #include "model/kollektiv_formel.h"
+#include "model/results/ergebnis_feld.h"
 
 // One load combination entry.
 struct CKelfKollektiv {

@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "chapters/ausgabe/ausgabe_kapitel.h"
+#include "evaluation/ausgabe_kapitel.h"
 #include "graphics/gemittelte_reaktion.h"
 #include "model/kelf_data.h"
 #include "platform/vistra/picture_options.h"

@@ -10,7 +10,7 @@
 #include <system_error>
 #include <vector>
 
-#include "chapters/ausgabe/ausgabe_kapitel.h"
+#include "evaluation/ausgabe_kapitel.h"
 #include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/kelf_data.h"
 #include "platform/rtfx/rtf_piece.h"

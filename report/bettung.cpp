@@ -9,7 +9,7 @@
 #include <optional>
 #include <span>
 
-#include "chapters/ausgabe/ausgabe_kapitel.h"
+#include "evaluation/ausgabe_kapitel.h"
 #include "model/kelf_data.h"
 #include "report/ergebnis_auswahl.h"
 #include "report/ergebnis_kapitel.h"

@@ -15,9 +15,9 @@
 #include <set>
 #include <span>
 
-#include "chapters/ausgabe/ausgabe_kapitel.h"
 #include "common/materials/mate_handler.h"
 #include "design/material/bem_norm.h"
+#include "evaluation/ausgabe_kapitel.h"
 #include "model/kelf_data.h"
 #include "model/kelf_norm_tabelle.h"
 #include "report/ergebnis_kapitel.h"

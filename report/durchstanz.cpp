@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <string>
 
-#include "chapters/ausgabe/ausgabe_kapitel.h"
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
-#include "model/durchstanz/durchstanz_lage.h"
-#include "model/durchstanz/durchstanz_uebernahme.h"
+#include "evaluation/ausgabe_kapitel.h"
 #include "model/kelf_data.h"
+#include "punching/modell/durchstanz_lage.h"
+#include "punching/modell/durchstanz_uebernahme.h"
 #include "punching/purn_berechnen.h"
 #include "punching/purn_bericht.h"
 #include "report/rtf_ausgabe.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "chapters/ausgabe/ausgabe_kapitel.h"
+#include "evaluation/ausgabe_kapitel.h"
 
 namespace kelf::bericht {
 

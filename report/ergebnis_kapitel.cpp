@@ -7,7 +7,7 @@
 #include <array>
 #include <set>
 
-#include "chapters/ausgabe/ausgabe_kapitel.h"
+#include "evaluation/ausgabe_kapitel.h"
 #include "model/kelf_data.h"
 
 namespace kelf::bericht {

@@ -13,7 +13,7 @@
 // Units as printed: deflection cm (stored m), moments kNm/m, shear forces kN/m;
 // support forces kN, support moments kNm; reactions per metre of line kN/m and
 // kNm/m. Coordinates m. Case slots are those of the result array
-// (fem/results/ergebnis_feld.h). A value that does not exist (a node without a
+// (model/results/ergebnis_feld.h). A value that does not exist (a node without a
 // result row, an extremum of a line no element edge lies on, an average of a
 // line of no length) is printed "-".
 

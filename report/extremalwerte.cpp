@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "fem/results/ergebnis_feld.h"
 #include "graphics/ergebnis_ansicht.h"
 #include "model/kelf_data.h"
+#include "model/results/ergebnis_feld.h"
 
 namespace kelf::bericht {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "chapters/ausgabe/ausgabe_kapitel.h"
-#include "chapters/ausgabe/ausgabe_umfang.h"
+#include "evaluation/ausgabe_kapitel.h"
+#include "evaluation/ausgabe_umfang.h"
 #include "model/kelf_data.h"
 #include "report/rtf_schreiber.h"
 

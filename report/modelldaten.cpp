@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "chapters/ausgabe/ausgabe_kapitel.h"
 #include "common/materials/mate_handler.h"
 #include "design/material/bem_norm.h"
+#include "evaluation/ausgabe_kapitel.h"
 #include "model/kelf_data.h"
 #include "model/kelf_norm_tabelle.h"
 #include "report/rtf_ausgabe.h"

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "chapters/ausgabe/ausgabe_kapitel.h"
-#include "chapters/nachweise/riss_rechner.h"
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
+#include "evaluation/ausgabe_kapitel.h"
+#include "evaluation/riss_rechner.h"
 #include "model/kelf_data.h"
 #include "report/bewehrung.h"
 #include "report/nachweise.h"

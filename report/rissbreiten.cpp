@@ -3,7 +3,7 @@
 #include <array>
 #include <map>
 
-#include "chapters/nachweise/riss_nachweis.h"
+#include "evaluation/riss_nachweis.h"
 #include "model/kelf_data.h"
 
 namespace kelf::bericht {

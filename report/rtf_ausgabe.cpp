@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "chapters/ausgabe/ausgabe_kapitel.h"
+#include "evaluation/ausgabe_kapitel.h"
 #include "model/kelf_data.h"
 #include "platform/rtfx/rtfx.h"
 #include "report/bewehrung.h"

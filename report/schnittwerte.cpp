@@ -13,7 +13,7 @@
 #include <cmath>
 #include <optional>
 
-#include "chapters/ausgabe/ausgabe_kapitel.h"
+#include "evaluation/ausgabe_kapitel.h"
 #include "graphics/modell2d.h"
 #include "graphics/modell3d.h"
 #include "graphics/schnitt_diagramm.h"

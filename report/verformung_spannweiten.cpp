@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "chapters/nachweise/schlankheit.h"
-#include "chapters/nachweise/verformung_nachweis.h"
+#include "evaluation/schlankheit.h"
+#include "evaluation/verformung_nachweis.h"
 #include "graphics/nulllinien_spannweite.h"
 #include "model/kelf_data.h"
 

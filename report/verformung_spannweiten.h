@@ -2,7 +2,7 @@
 // The rows of the deflection check as the report prints them. The spans li are
 // computed from the results every time, never taken from a stored record or
 // left behind by a drawing: the closed zero lines of the checks chapter's
-// normalised principal-moment field (chapters/nachweise/verformung_nachweis.h)
+// normalised principal-moment field (evaluation/verformung_nachweis.h)
 // give each plate its span (graphics/nulllinien_spannweite.h), and the
 // checks chapter's slenderness check by design code judges it.
 

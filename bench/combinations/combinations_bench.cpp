@@ -10,7 +10,7 @@
 
 #include <initializer_list>
 
-#include "platform/tesmo/tesmo.h"
+#include "common/tesmo/tesmo.h"
 
 namespace {
 

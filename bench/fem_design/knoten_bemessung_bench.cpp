@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "fem/postproc/knoten_bemessung.h"
-#include "fem/results/ergebnis_komponenten.h"
+#include "model/results/ergebnis_komponenten.h"
 #include "platform/ui/message_service.h"
 #include "tests/fem/postproc/ec2_material.h"
 #include "tests/fem/postproc/gitter_platte.h"

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "calcdoc/rtf_data.h"
-#include "calcdoc/rtf_merge.h"
-#include "calcdoc/rtf_table.h"
-#include "calcdoc/rtf_text.h"
+#include "common/calcdoc/rtf_data.h"
+#include "common/calcdoc/rtf_merge.h"
+#include "common/calcdoc/rtf_table.h"
+#include "common/calcdoc/rtf_text.h"
 #include "platform/qxscript/qxscript.h"
 #include "platform/qxscript/qxscript_budget.h"
 #include "platform/richtext/rtf_reader.h"

@@ -7,7 +7,7 @@
 #include "chapters/auflager/kelf_dlg_auflager.h"
 #include "chapters/auflager/punkt_feder.h"
 #include "chapters/federn/dlg_punkt_feder.h"
-#include "host/kapitel_register.h"
+#include "dialogs/kapitel_register.h"
 
 namespace kelf::auflager {
 namespace {

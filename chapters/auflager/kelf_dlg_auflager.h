@@ -7,7 +7,7 @@
 
 #include "chapters/auflager/kelf_dlg_auflager_grid.h"
 #include "chapters/auflager/kelf_dlg_balken_grid.h"
-#include "host/kelf_dlg_base.h"
+#include "dialogs/kelf_dlg_base.h"
 #include "model/kelf_anbindung.h"
 
 namespace kelf::auflager {

@@ -1,10 +1,10 @@
 #include "chapters/ausgabe/ausgabe_eingabe.h"
 
-#include "chapters/ausgabe/ausgabe_text.h"
 #include "chapters/steuerwerte/hauptdialog_umgebung.h"
 #include "chapters/steuerwerte/kelf_einstellungen.h"
 #include "dialogs/hauptdialog.h"
-#include "host/kelf_vorschau.h"
+#include "dialogs/kelf_vorschau.h"
+#include "evaluation/ausgabe_text.h"
 #include "model/kelf_data.h"
 #include "report/rtf_ausgabe.h"
 

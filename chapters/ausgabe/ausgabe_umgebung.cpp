@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "chapters/ausgabe/ausgabe_text.h"
 #include "chapters/steuerwerte/kelf_einstellungen.h"
+#include "evaluation/ausgabe_text.h"
 #include "model/kelf_data.h"
 #include "platform/os/process.h"
 #include "platform/ui/message_service.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "chapters/ausgabe/ausgabe_kapitel.h"
-#include "chapters/ausgabe/ausgabe_text.h"
+#include "evaluation/ausgabe_kapitel.h"
+#include "evaluation/ausgabe_text.h"
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"
 #include "platform/ui/message_service.h"

@@ -3,10 +3,10 @@
 #include <charconv>
 #include <cmath>
 
-#include "chapters/ausgabe/ausgabe_kapitel.h"
-#include "chapters/ausgabe/ausgabe_text.h"
 #include "chapters/ausgabe/ausgabe_vorlage.h"
 #include "chapters/ausgabe/kelf_dlg_ausgabe.h"
+#include "evaluation/ausgabe_kapitel.h"
+#include "evaluation/ausgabe_text.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/tramo/tramo.h"

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "chapters/ausgabe/ausgabe_text.h"
-#include "chapters/ausgabe/ausgabe_umfang.h"
 #include "chapters/ausgabe/ausgabe_vorlage.h"
+#include "evaluation/ausgabe_text.h"
+#include "evaluation/ausgabe_umfang.h"
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"
 #include "platform/qxdom/qxdom.h"

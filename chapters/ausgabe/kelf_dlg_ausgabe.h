@@ -20,10 +20,10 @@
 #include <map>
 #include <string>
 
-#include "chapters/ausgabe/ausgabe_kapitel.h"
 #include "chapters/ausgabe/ausgabe_umgebung.h"
+#include "dialogs/kelf_dlg_base.h"
+#include "evaluation/ausgabe_kapitel.h"
 #include "foundation/controls/ausgabe_tree_ctrl.h"
-#include "host/kelf_dlg_base.h"
 
 class CKelfData;
 

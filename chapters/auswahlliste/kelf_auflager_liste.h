@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "host/kelf_dlg_base.h"
+#include "dialogs/kelf_dlg_base.h"
 
 class CKelfData;
 

@@ -4,9 +4,9 @@
 #include <charconv>
 #include <filesystem>
 
-#include "chapters/ausgabe/ausgabe_text.h"
 #include "chapters/balken/balken_bemessung.h"
 #include "chapters/balken/balken_diagramm.h"
+#include "evaluation/ausgabe_text.h"
 #include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"

@@ -7,11 +7,11 @@
 #include <iterator>
 #include <memory>
 
-#include "chapters/ausgabe/ausgabe_text.h"
 #include "chapters/balken/balken_eingabe.h"
 #include "design/beam/balken_mindestbewehrung.h"
 #include "design/material/material_gesetze.h"
 #include "design/section/trace.h"
+#include "evaluation/ausgabe_text.h"
 #include "model/kelf_data.h"
 #include "model/kelf_norm_tabelle.h"
 #include "platform/os/folders.h"

@@ -5,9 +5,9 @@
 #include <numeric>
 #include <string>
 
-#include "chapters/ausgabe/ausgabe_text.h"
 #include "chapters/balken/balken_bemessung.h"
 #include "common/diagrams/zero_crossings.h"
+#include "evaluation/ausgabe_text.h"
 #include "graphics/ergebnis_ansicht.h"
 #include "model/kelf_data.h"
 #include "platform/vistra/graph2d.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "chapters/ausgabe/ausgabe_text.h"
 #include "design/beam/balken_lauf.h"
+#include "evaluation/ausgabe_text.h"
 #include "model/kelf_balken_class.h"
 #include "model/kelf_norm_tabelle.h"
 

@@ -1,10 +1,10 @@
 #include "chapters/balken/kelf_dlg_balken_bemessung.h"
 
-#include "chapters/ausgabe/ausgabe_text.h"
 #include "chapters/balken/balken_ausgabe.h"
 #include "chapters/balken/balken_diagramm.h"
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
+#include "evaluation/ausgabe_text.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "chapters/belastung/bewehrung_vorgabe.h"
+#include "model/belastung/bewehrung_vorgabe.h"
 
 namespace kelf::belastung {
 

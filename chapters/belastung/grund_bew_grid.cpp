@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "chapters/belastung/bewehrung_werte.h"
 #include "foundation/grid/grid_column_titles.h"
+#include "model/belastung/bewehrung_werte.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/message_service.h"
 

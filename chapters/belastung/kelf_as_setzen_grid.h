@@ -10,8 +10,8 @@
 #include <string>
 
 #include "chapters/belastung/bewehrung_katalog.h"
-#include "chapters/belastung/bewehrung_vorgabe.h"
 #include "foundation/grid/typed_grid_ctrl.h"
+#include "model/belastung/bewehrung_vorgabe.h"
 
 class CKelfAsSetzen;
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "chapters/belastung/kollektiv_typ.h"
-#include "chapters/belastung/lasten_bearbeitung.h"
 #include "chapters/kombination/lk_dlg.h"
 #include "chapters/kombination/rupa_dlg_einwirkung.h"
+#include "model/belastung/kollektiv_typ.h"
+#include "model/belastung/lasten_bearbeitung.h"
 #include "model/kelf_data.h"
 #include "model/kelf_kollektive_uebernahme.h"
 #include "platform/tramo/tramo.h"

@@ -16,7 +16,7 @@
 
 #include "chapters/belastung/kelf_dlg_lasten_grid.h"
 #include "chapters/kombination/lk_lastfall_grid.h"
-#include "host/kelf_dlg_base.h"
+#include "dialogs/kelf_dlg_base.h"
 #include "model/kelf_anbindung.h"
 
 class CKelfData;

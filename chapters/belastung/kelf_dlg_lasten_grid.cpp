@@ -6,9 +6,9 @@
 
 #include "chapters/auswahlliste/kelf_auflager_liste.h"
 #include "chapters/belastung/kelf_dlg_lasten.h"
-#include "chapters/belastung/lasten_bearbeitung.h"
 #include "chapters/vortext/dlg_simple_import_val.h"
 #include "foundation/grid/grid_column_titles.h"
+#include "model/belastung/lasten_bearbeitung.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/tramo/tramo.h"

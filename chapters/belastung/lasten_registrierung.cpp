@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "chapters/belastung/kelf_dlg_lasten.h"
-#include "host/kapitel_register.h"
+#include "dialogs/kapitel_register.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "chapters/bettung/kelf_dlg_bettung.h"
-#include "host/kapitel_register.h"
+#include "dialogs/kapitel_register.h"
 
 namespace kelf::bettung {
 namespace {

@@ -7,7 +7,7 @@
 // The page edits the model's bedding object in place.
 
 #include "chapters/bettung/kelf_dlg_bettung_grid.h"
-#include "host/kelf_dlg_base.h"
+#include "dialogs/kelf_dlg_base.h"
 
 namespace kelf::bettung {
 

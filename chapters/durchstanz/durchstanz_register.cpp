@@ -1,6 +1,6 @@
 // The punching chapter joins the main dialog on its tab.
 #include "chapters/durchstanz/purn_eingabe.h"
-#include "host/kapitel_register.h"
+#include "dialogs/kapitel_register.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
 #include "common/vardef/text_format.h"
-#include "model/durchstanz/durchstanz_uebernahme.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/message_service.h"
+#include "punching/modell/durchstanz_uebernahme.h"
 #include "punching/purn_berechnen.h"
 #include "punching/purn_daten.h"
 

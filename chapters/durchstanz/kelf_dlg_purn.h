@@ -12,7 +12,7 @@
 // record current after reading punching records.
 //
 // Messages go through the message service, each once; the take-over itself
-// (model/durchstanz) collects them. Units as in CPurnDaten: lengths cm, spans m.
+// (punching/modell) collects them. Units as in CPurnDaten: lengths cm, spans m.
 
 #include <string>
 #include <vector>
@@ -21,7 +21,7 @@
 #include "chapters/durchstanz/kelf_dlg_purn_sys_grid.h"
 #include "chapters/durchstanz/kelf_dlg_purn_sys_grid_kopf.h"
 #include "chapters/durchstanz/purn_punkt_eingabe.h"
-#include "host/kelf_dlg_base.h"
+#include "dialogs/kelf_dlg_base.h"
 #include "model/kelf_anbindung.h"
 
 class CPurnDaten;
@@ -90,7 +90,7 @@ public:
     // The points grid refilled and the two record grids laid out again.
     void NeuAufbauen();
 
-    // ---- the take-over (model/durchstanz), messages shown ----
+    // ---- the take-over (punching/modell), messages shown ----
     int SelectOrAddPunkt(int nr, int punktNummer);
     void UpdatePunktFromModel(bool neu, bool punktGeaendert, const CKelfPunkt* punkt, int ibTyp, int fall);
     void ApplyKollektivAuswahl();

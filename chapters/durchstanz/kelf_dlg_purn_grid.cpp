@@ -7,10 +7,10 @@
 #include "chapters/durchstanz/kelf_purn_erg_text.h"
 #include "common/vardef/text_format.h"
 #include "foundation/grid/grid_column_titles.h"
-#include "model/durchstanz/durchstanz_uebernahme.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/message_service.h"
+#include "punching/modell/durchstanz_uebernahme.h"
 #include "punching/purn_daten.h"
 
 namespace kelf::durchstanz {

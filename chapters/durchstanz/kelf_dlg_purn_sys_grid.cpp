@@ -5,9 +5,9 @@
 #include "chapters/durchstanz/kelf_dlg_purn.h"
 #include "common/vardef/text_format.h"
 #include "foundation/expr/variable_table.h"
-#include "model/durchstanz/durchstanz_uebernahme.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
+#include "punching/modell/durchstanz_uebernahme.h"
 #include "punching/purn_daten.h"
 
 namespace kelf::durchstanz {

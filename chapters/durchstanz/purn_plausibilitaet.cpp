@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "common/vardef/text_format.h"
-#include "model/durchstanz/durchstanz_meldungen.h"
-#include "model/durchstanz/durchstanz_uebernahme.h"
+#include "punching/modell/durchstanz_meldungen.h"
+#include "punching/modell/durchstanz_uebernahme.h"
 #include "punching/purn_aussparungen.h"
 #include "punching/purn_daten.h"
 #include "punching/purn_norm.h"

@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "chapters/ausgabe/ausgabe_text.h"
 #include "chapters/ergebnisse/ergebnis_auswahl.h"
+#include "evaluation/ausgabe_text.h"
 #include "graphics/ergebnis_ansicht.h"
 #include "model/kelf_data.h"
 #include "model/knoten_am_punkt.h"

@@ -1,6 +1,6 @@
 #include "chapters/ergebnisse/ergebnis_auswahl.h"
 
-#include "chapters/ausgabe/ausgabe_text.h"
+#include "evaluation/ausgabe_text.h"
 #include "model/kelf_data.h"
 
 namespace kelf::ergebnisse {

@@ -5,7 +5,7 @@
 #include "chapters/ergebnisse/ergebnis_eingabe.h"
 #include "chapters/ergebnisse/kelf_dlg_ergebnisse.h"
 #include "chapters/ergebnisse/schnitt_werte_anbindung.h"
-#include "host/kapitel_register.h"
+#include "dialogs/kapitel_register.h"
 #include "model/kelf_anbindung_verbund.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "chapters/ergebnisse/kelf_dlg_ergebnisse.h"
 
-#include "chapters/ausgabe/ausgabe_text.h"
 #include "chapters/ergebnisse/ergebnis_ablesung_text.h"
 #include "chapters/ergebnisse/ergebnis_auswahl.h"
+#include "evaluation/ausgabe_text.h"
 #include "foundation/controls/tree_path.h"
 #include "graphics/ergebnis_ansicht.h"
 #include "model/kelf_data.h"

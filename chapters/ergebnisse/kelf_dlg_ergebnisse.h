@@ -16,7 +16,7 @@
 #include "chapters/ergebnisse/ergebnis_umgebung.h"
 #include "chapters/ergebnisse/ergebnis_werte.h"
 #include "chapters/ergebnisse/kelf_dlg_ergebnisse_grid.h"
-#include "host/kelf_dlg_base.h"
+#include "dialogs/kelf_dlg_base.h"
 #include "platform/ui/tree_ctrl.h"
 
 class CKelfData;

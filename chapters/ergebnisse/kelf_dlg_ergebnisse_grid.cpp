@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "chapters/ausgabe/ausgabe_text.h"
 #include "chapters/ergebnisse/kelf_dlg_ergebnisse.h"
 #include "chapters/ergebnisse/rechteck_grid_spalten.h"
 #include "chapters/ergebnisse/schnittlinien.h"
+#include "evaluation/ausgabe_text.h"
 #include "model/kelf_data.h"
 #include "platform/ui/message_service.h"
 

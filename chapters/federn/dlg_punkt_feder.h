@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "common/zelo/section_record.h"
 #include "platform/ui/dialog.h"
-#include "platform/zelo/section_record.h"
 
 namespace kelf::profiles {
 class CStdProfile;

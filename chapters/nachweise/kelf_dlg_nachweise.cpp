@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "chapters/ausgabe/ausgabe_text.h"
 #include "chapters/ergebnisse/ergebnis_auswahl.h"
-#include "chapters/nachweise/riss_nachweis.h"
-#include "chapters/nachweise/robustheit.h"
-#include "chapters/nachweise/verformung_nachweis.h"
+#include "evaluation/ausgabe_text.h"
+#include "evaluation/riss_nachweis.h"
+#include "evaluation/robustheit.h"
+#include "evaluation/verformung_nachweis.h"
 #include "foundation/controls/tree_path.h"
 #include "graphics/ergebnis_ansicht.h"
 #include "model/kelf_data.h"

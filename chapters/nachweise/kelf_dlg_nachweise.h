@@ -10,7 +10,7 @@
 
 #include "chapters/nachweise/kelf_dlg_nachweise_grid.h"
 #include "chapters/nachweise/nachweis_umgebung.h"
-#include "host/kelf_dlg_base.h"
+#include "dialogs/kelf_dlg_base.h"
 #include "platform/ui/tree_ctrl.h"
 
 class CKelfData;

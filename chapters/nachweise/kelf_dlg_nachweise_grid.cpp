@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "chapters/ausgabe/ausgabe_text.h"
 #include "chapters/ergebnisse/rechteck_grid_spalten.h"
 #include "chapters/nachweise/kelf_dlg_nachweise.h"
 #include "chapters/nachweise/verlegebereich.h"
+#include "evaluation/ausgabe_text.h"
 #include "model/kelf_data.h"
 
 namespace kelf::nachweise {

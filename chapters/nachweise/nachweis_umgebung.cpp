@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "chapters/belastung/bewehrung_dialog_aufruf.h"
-#include "chapters/nachweise/riss_rechner.h"
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
+#include "evaluation/riss_rechner.h"
 #include "model/kelf_verlegebereich.h"
 
 namespace kelf::nachweise {

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "chapters/nachweise/nachweis_eingabe.h"
-#include "host/kapitel_register.h"
+#include "dialogs/kapitel_register.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "chapters/steuerwerte/hauptdialog_umgebung.h"
 
 #include "dialogs/hauptdialog.h"
-#include "host/kapitel_register.h"
-#include "host/kelf_vorschau.h"
+#include "dialogs/kapitel_register.h"
+#include "dialogs/kelf_vorschau.h"
 
 namespace kelf::steuerwerte {
 

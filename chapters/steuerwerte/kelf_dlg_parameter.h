@@ -19,7 +19,7 @@
 #include <string>
 
 #include "chapters/steuerwerte/steuerwerte_umgebung.h"
-#include "host/kelf_dlg_base.h"
+#include "dialogs/kelf_dlg_base.h"
 
 namespace kelf::steuerwerte {
 

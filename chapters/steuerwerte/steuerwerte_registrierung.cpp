@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "chapters/steuerwerte/kelf_dlg_parameter.h"
-#include "host/kapitel_register.h"
+#include "dialogs/kapitel_register.h"
 
 namespace kelf::steuerwerte {
 namespace {

@@ -21,7 +21,7 @@
 #include "chapters/system/system_grid_punkt.h"
 #include "chapters/system/system_grid_region.h"
 #include "chapters/system/system_umgebung.h"
-#include "host/kelf_dlg_base.h"
+#include "dialogs/kelf_dlg_base.h"
 #include "model/kelf_anbindung.h"
 
 namespace kelf::system {

@@ -16,7 +16,7 @@
 
 #include <string>
 
-#include "host/kelf_dlg_base.h"
+#include "dialogs/kelf_dlg_base.h"
 
 struct CKelfRegion;
 

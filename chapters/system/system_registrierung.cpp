@@ -6,7 +6,7 @@
 
 #include "chapters/system/kelf_dlg_system.h"
 #include "chapters/system/system_anbindung.h"
-#include "host/kapitel_register.h"
+#include "dialogs/kapitel_register.h"
 #include "model/kelf_anbindung_verbund.h"
 
 namespace kelf::system {

@@ -2,7 +2,7 @@
 
 #include "chapters/vortext/dlg_taken_values_lost.h"
 #include "common/settings/reg_settings.h"
-#include "host/kapitel_register.h"
+#include "dialogs/kapitel_register.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
 

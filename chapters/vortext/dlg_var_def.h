@@ -7,9 +7,9 @@
 // next tab switch; the page shows one of the two and exchanges only that one
 // with the position.
 
-#include "calcdoc/editor/sub_dlg.h"
 #include "chapters/vortext/var_def_grid.h"
-#include "host/kelf_dlg_base.h"
+#include "common/calcdoc/editor/sub_dlg.h"
+#include "dialogs/kelf_dlg_base.h"
 
 class CBaseData;
 

@@ -1,10 +1,10 @@
 #include "chapters/vortext/editor_wertuebernahme.h"
 
-#include "calcdoc/editor/sub_dlg.h"
-#include "calcdoc/editor/wemo_dlg_import_doc.h"
-#include "calcdoc/sub_data.h"
 #include "chapters/vortext/dlg_import_val.h"
 #include "chapters/vortext/dlg_simple_import_val.h"
+#include "common/calcdoc/editor/sub_dlg.h"
+#include "common/calcdoc/editor/wemo_dlg_import_doc.h"
+#include "common/calcdoc/sub_data.h"
 #include "common/position/base_data.h"
 
 namespace vortext {

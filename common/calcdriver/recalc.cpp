@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "calcdoc/formula_engine.h"
+#include "common/calcdoc/formula_engine.h"
 #include "common/calcdriver/calc_function_table.h"
 #include "common/calcdriver/document_backup.h"
 #include "common/calcdriver/output_file.h"

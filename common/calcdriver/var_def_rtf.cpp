@@ -7,7 +7,7 @@
 #include <iterator>
 #include <optional>
 
-#include "calcdoc/sub_data.h"
+#include "common/calcdoc/sub_data.h"
 #include "common/vardef/text_format.h"
 #include "common/vardef/var_def_list.h"
 #include "platform/os/folders.h"

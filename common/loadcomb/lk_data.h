@@ -4,7 +4,7 @@
 // the assignment of load cases to actions, partial and combination factors, and
 // the combinations of the last generation. Stored as "lastUeberlagerung".
 //
-// Each object owns one session of the combination generator (platform/tesmo)
+// Each object owns one session of the combination generator (common/tesmo)
 // for its whole life; copies get their own session set to the same code.
 // Combination codes (lknorm): 0 "DIN 1055-100", 1 "DIN 18800", 2 "SIA 260:2003",
 // 3 "EC", 4 "EC_NAD", 5 "EC_NAF". Modes: 1 simplified rules, 2 combinations over
@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "common/loadcomb/lk_records.h"
+#include "common/tesmo/tesmo.h"
 #include "platform/qxdom/qxdom.h"
-#include "platform/tesmo/tesmo.h"
 
 // What the settings need of their owner (the position data): the position
 // document, into which the generator protocols are stored.

@@ -47,7 +47,7 @@
 #include <string>
 #include <vector>
 
-#include "calcdoc/sub_data.h"
+#include "common/calcdoc/sub_data.h"
 #include "common/diagrams/result_diagram.h"
 #include "common/loadcomb/lk_data.h"
 #include "common/position/annotation.h"

@@ -3,9 +3,9 @@
 #include "common/position/base_data.h"
 #include "common/settings/prog_db.h"
 #include "common/settings/reg_settings.h"
+#include "common/takeover/lu_berechnung.h"
 #include "common/takeover/module_family.h"
 #include "common/vardef/text_format.h"
-#include "model/uebernahme/lu_berechnung.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/message_service.h"
 

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "common/profiles/steel_grade.h"
-#include "platform/zelo/section_outline.h"
+#include "common/zelo/section_outline.h"
 
 namespace kelf::profiles {
 

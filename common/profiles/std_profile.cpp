@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "common/settings/startup_log.h"
+#include "common/zelo/zelo_db.h"
+#include "common/zelo/zelo_db_cache.h"
 #include "platform/qxmate/qxmate.h"
 #include "platform/registry/registry.h"
-#include "platform/zelo/zelo_db.h"
-#include "platform/zelo/zelo_db_cache.h"
 
 namespace kelf::profiles {
 

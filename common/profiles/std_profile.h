@@ -3,7 +3,7 @@
 // program and the user's own database, their series folders and the profiles in each, with
 // outlines, section values, profile descriptions and value rows on request.
 //
-// Databases are folders of profile files (platform/zelo/profile_file.h), opened through the
+// Databases are folders of profile files (common/zelo/profile_file.h), opened through the
 // shared handle cache. The standard database is "profiles" in the program's data folder; the
 // user database is the folder "userProfil" below the folder that the registry value
 // "userProfil" of "software\Vomo\Pavex" (current user) names, or below the data folder when
@@ -26,8 +26,8 @@
 
 #include "common/profiles/profile_value_rows.h"
 #include "common/profiles/std_profile_entry.h"
+#include "common/zelo/profile_catalogue.h"
 #include "platform/qxdom/qxdom.h"
-#include "platform/zelo/profile_catalogue.h"
 
 namespace kelf::profiles {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/zelo/zelo_pro.h"
+#include "common/zelo/zelo_pro.h"
 
 namespace kelf::profiles {
 

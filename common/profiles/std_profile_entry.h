@@ -3,7 +3,7 @@
 // lies in, and the data computed for it on first use (outline, section values, profile
 // record, plate radii).
 //
-// Units: outline in mm, section values as in platform/zelo/section_record.h (cm, cm², cm⁴,
+// Units: outline in mm, section values as in common/zelo/section_record.h (cm, cm², cm⁴,
 // cm⁶), record dimensions and plate radii in mm. Everything is about the centroid: the
 // section program's centroid offset y0, z0 is moved out of the shear centre and the outline,
 // and y0 = z0 = 0 afterwards.
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/zelo/section_record.h"
+#include "common/zelo/section_record.h"
 
 namespace kelf::profiles {
 

@@ -19,7 +19,7 @@
 //
 // Reading the source's reactions, turning them into loads, mapping the
 // actions and calculating the record belong to the take-over engine of the
-// slab model (model/uebernahme); the working state it needs is here.
+// slab model (common/takeover); the working state it needs is here.
 
 #include <array>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "fem/results/fem_diagnose.h"
+#include "model/results/fem_diagnose.h"
 
 namespace bedding {
 

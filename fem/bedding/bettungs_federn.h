@@ -19,8 +19,8 @@
 // A plate belongs to one value set: a plate that a later set lists again is
 // refused there (with a message) and keeps the springs of the first set.
 
-#include "fem/results/fem_diagnose.h"
 #include "model/kelf_data.h"
+#include "model/results/fem_diagnose.h"
 
 namespace bedding {
 

@@ -13,7 +13,7 @@
 
 #include <array>
 
-#include "fem/results/fem_diagnose.h"
+#include "model/results/fem_diagnose.h"
 
 namespace bedding {
 

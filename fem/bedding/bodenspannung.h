@@ -13,8 +13,8 @@
 // (factor above 0.01). Node rows n+1 / n+2 hold the maximum / minimum over the
 // nodes of every case and component, rows n+3 and n+4 hold 0.
 
-#include "fem/results/fem_diagnose.h"
 #include "model/kelf_data.h"
+#include "model/results/fem_diagnose.h"
 
 namespace bedding {
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "fem/results/fem_diagnose.h"
 #include "model/kelf_geometrie.h"
+#include "model/results/fem_diagnose.h"
 
 class CKelfData;
 struct CKelfRegion;

@@ -3,7 +3,7 @@
 // the combinations are generated from the position's load-combination settings
 // with the bedding's combination kinds switched on.
 
-#include "fem/results/fem_diagnose.h"
+#include "model/results/fem_diagnose.h"
 
 class CKelfData;
 

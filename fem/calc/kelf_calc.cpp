@@ -14,10 +14,10 @@
 #include "fem/driver/fem_berechnen.h"
 #include "fem/driver/fem_kontext.h"
 #include "fem/postproc/nachlauf_schritte.h"
-#include "fem/results/ergebnis_feld.h"
-#include "fem/results/ergebnis_komponenten.h"
 #include "foundation/controls/progress_dlg.h"
 #include "model/kelf_data.h"
+#include "model/results/ergebnis_feld.h"
+#include "model/results/ergebnis_komponenten.h"
 #include "platform/qxmate/qxmate.h"
 #include "platform/tramo/tramo.h"
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "fem/mesh/mesh_generator.h"
-#include "fem/results/fem_diagnose.h"
+#include "model/results/fem_diagnose.h"
 #include "platform/qxdom/qxdom.h"
 
 class CKelfData;

@@ -21,8 +21,6 @@
 #include "fem/driver/lastvektor.h"
 #include "fem/driver/verdichtete_lagerung.h"
 #include "fem/element/platten_element.h"
-#include "fem/results/ergebnis_komponenten.h"
-#include "fem/results/parallele_knoten.h"
 #include "fem/solver/matrix_utils.h"
 #include "fem/solver/mechanismus.h"
 #include "fem/solver/profil_loeser.h"
@@ -34,6 +32,8 @@
 #include "fem/temperature/temperatur_fall.h"
 #include "fem/temperature/temperaturlasten.h"
 #include "foundation/controls/progress_dlg.h"
+#include "model/results/ergebnis_komponenten.h"
+#include "model/results/parallele_knoten.h"
 #include "platform/os/cpu_count.h"
 
 namespace fem {

@@ -25,8 +25,8 @@
 
 #include <span>
 
-#include "fem/results/fem_diagnose.h"
 #include "model/kelf_data.h"
+#include "model/results/fem_diagnose.h"
 
 namespace fem {
 

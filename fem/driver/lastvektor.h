@@ -21,8 +21,8 @@
 #include <span>
 #include <vector>
 
-#include "fem/results/fem_diagnose.h"
 #include "model/kelf_data.h"
+#include "model/results/fem_diagnose.h"
 
 namespace fem {
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "fem/results/fem_diagnose.h"
+#include "model/results/fem_diagnose.h"
 
 class CKelfData;
 

@@ -18,11 +18,11 @@
 #include "design/material/material_puffer.h"
 #include "design/plate/flaebem.h"
 #include "fem/postproc/lager_linien.h"
-#include "fem/results/ergebnis_komponenten.h"
-#include "fem/results/parallele_knoten.h"
 #include "foundation/controls/progress_dlg.h"
 #include "model/kelf_data.h"
 #include "model/kelf_norm_tabelle.h"
+#include "model/results/ergebnis_komponenten.h"
+#include "model/results/parallele_knoten.h"
 
 namespace fem::postproc {
 

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "fem/postproc/nachlauf_gemeinsam.h"
-#include "fem/results/fem_diagnose.h"
+#include "model/results/fem_diagnose.h"
 
 class CKelfData;
 class ProgressDlg;

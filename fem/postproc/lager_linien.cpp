@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "fem/postproc/nachlauf_gemeinsam.h"
-#include "fem/results/ergebnis_komponenten.h"
 #include "model/kelf_data.h"
+#include "model/results/ergebnis_komponenten.h"
 
 namespace fem::postproc {
 

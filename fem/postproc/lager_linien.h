@@ -6,7 +6,7 @@
 // support pushes up against a downward load); line reactions per metre of support line in kN/m
 // and kNm/m (components 11, 12, 13); tributary lengths in m.
 
-#include "fem/results/fem_diagnose.h"
+#include "model/results/fem_diagnose.h"
 
 class CKelfData;
 

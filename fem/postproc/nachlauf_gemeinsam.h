@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fem/results/fem_diagnose.h"
+#include "model/results/fem_diagnose.h"
 
 class CKelfData;
 

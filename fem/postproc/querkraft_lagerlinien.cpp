@@ -9,9 +9,9 @@
 
 #include "fem/element/knotengewichte.h"
 #include "fem/postproc/nachlauf_gemeinsam.h"
-#include "fem/results/ergebnis_komponenten.h"
-#include "fem/results/parallele_knoten.h"
 #include "model/kelf_data.h"
+#include "model/results/ergebnis_komponenten.h"
+#include "model/results/parallele_knoten.h"
 
 namespace fem::postproc {
 

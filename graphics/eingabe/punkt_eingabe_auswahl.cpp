@@ -6,11 +6,11 @@
 #include <cmath>
 #include <utility>
 
-#include "chapters/belastung/kelf_dlg_loeschen.h"
-#include "chapters/belastung/loeschen_vorgaben.h"
 #include "graphics/eingabe/eingabe_text.h"
 #include "graphics/eingabe/kelf_punkt_eingabe.h"
 #include "graphics/eingabe/mehrfach_loeschen.h"
+#include "model/belastung/kelf_dlg_loeschen.h"
+#include "model/belastung/loeschen_vorgaben.h"
 #include "model/kelf_data.h"
 #include "model/kelf_objekt_id.h"
 #include "platform/ui/message_service.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "chapters/belastung/lasten_bearbeitung.h"
+#include "model/belastung/lasten_bearbeitung.h"
 #include "model/editing/auflager_bearbeitung.h"
 #include "model/editing/edit_meldung.h"
 #include "model/editing/liste_text.h"

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "fem/results/ergebnis_komponenten.h"
 #include "model/kelf_data.h"
+#include "model/results/ergebnis_komponenten.h"
 #include "platform/os/folders.h"
 #include "tests/tools/kelf/kelf_aufruf.h"
 

@@ -14,9 +14,9 @@
 #include <set>
 #include <string>
 
-#include "chapters/ausgabe/ausgabe_kapitel.h"
-#include "chapters/ausgabe/ausgabe_umfang.h"
 #include "chapters/ausgabe/ausgabe_vorlage.h"
+#include "evaluation/ausgabe_kapitel.h"
+#include "evaluation/ausgabe_umfang.h"
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"
 #include "platform/qxdom/qxdom.h"

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "chapters/ausgabe/ausgabe_kapitel.h"
-#include "chapters/ausgabe/ausgabe_umfang.h"
+#include "evaluation/ausgabe_kapitel.h"
+#include "evaluation/ausgabe_umfang.h"
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"
 #include "platform/ui/message_service.h"

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "chapters/belastung/lasten_bearbeitung.h"
-#include "fem/results/ergebnis_komponenten.h"
+#include "model/belastung/lasten_bearbeitung.h"
+#include "model/results/ergebnis_komponenten.h"
 #include "platform/os/folders.h"
 #include "platform/ui/message_service.h"
 #include "tests/fem/calc/beispiel_modell.h"

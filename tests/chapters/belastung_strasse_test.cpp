@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "fem/results/ergebnis_komponenten.h"
+#include "model/results/ergebnis_komponenten.h"
 #include "platform/os/folders.h"
 #include "tests/tools/kelf/kelf_aufruf.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/durchstanz/aussparungen_suche.h"
 #include "model/kelf_data.h"
+#include "punching/modell/aussparungen_suche.h"
 #include "punching/purn_daten.h"
 #include "tests/fem/mesh/test_modell.h"
 

@@ -13,14 +13,14 @@
 #include <iterator>
 #include <string>
 
-#include "chapters/ausgabe/ausgabe_kapitel.h"
 #include "chapters/durchstanz/kelf_dlg_purn.h"
+#include "dialogs/kapitel_register.h"
+#include "evaluation/ausgabe_kapitel.h"
 #include "foundation/grid/grid_test_driver.h"
-#include "host/kapitel_register.h"
-#include "model/durchstanz/durchstanz_uebernahme.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_service.h"
+#include "punching/modell/durchstanz_uebernahme.h"
 #include "punching/purn_daten.h"
 #include "tests/fem/mesh/test_modell.h"
 #include "tests/tools/kelf/kelf_aufruf.h"

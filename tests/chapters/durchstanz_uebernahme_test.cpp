@@ -2,7 +2,7 @@
 // reinforcement and covers, the loads of the selected combinations, line
 // loads on load points, bedding, and the refusals of points and indices the
 // results do not cover.
-#include "model/durchstanz/durchstanz_uebernahme.h"
+#include "punching/modell/durchstanz_uebernahme.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "model/durchstanz/ved_aus_last.h"
+#include "punching/modell/ved_aus_last.h"
 #include "punching/purn_daten.h"
 #include "tests/chapters/durchstanz_modell.h"
 

@@ -9,7 +9,7 @@
 #include "chapters/nachweise/nachweis_eingabe.h"
 #include "foundation/controls/tree_path.h"
 #include "tests/graphics/ergebnis_fixture.h"
-#include "tests/graphics/vorschau/vorschau_fixture.h"
+#include "tests/host/vorschau/vorschau_fixture.h"
 
 namespace {
 

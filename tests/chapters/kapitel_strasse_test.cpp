@@ -14,8 +14,8 @@
 
 #include "chapters/belastung/kelf_as_setzen.h"
 #include "chapters/nachweise/nachweis_umgebung.h"
-#include "chapters/nachweise/riss_nachweis.h"
 #include "chapters/nachweise/verlegebereich.h"
+#include "evaluation/riss_nachweis.h"
 #include "foundation/grid/grid_test_driver.h"
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"

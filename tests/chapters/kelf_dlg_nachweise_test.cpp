@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "chapters/belastung/kelf_as_setzen.h"
-#include "chapters/nachweise/riss_nachweis.h"
 #include "chapters/nachweise/verlegebereich.h"
 #include "design/material/material_kennwerte.h"
+#include "evaluation/riss_nachweis.h"
 #include "foundation/controls/tree_path.h"
 #include "foundation/grid/grid_test_driver.h"
 #include "model/kelf_data.h"

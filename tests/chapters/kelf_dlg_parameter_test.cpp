@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "chapters/steuerwerte/expo_dlg.h"
+#include "dialogs/kapitel_register.h"
 #include "foundation/grid/grid_test_driver.h"
-#include "host/kapitel_register.h"
 #include "model/kelf_data.h"
 #include "model/kelf_norm_tabelle.h"
 #include "platform/ui/controls.h"

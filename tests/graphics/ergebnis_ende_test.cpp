@@ -11,11 +11,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "fem/results/ergebnis_komponenten.h"
 #include "graphics/ergebnis2d.h"
 #include "graphics/ergebnis3d.h"
 #include "graphics/ergebnis_bild.h"
 #include "graphics/schnitt_diagramm.h"
+#include "model/results/ergebnis_komponenten.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/vistra/color.h"
 #include "platform/vistra/field_bands.h"

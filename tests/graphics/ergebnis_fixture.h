@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "fem/results/ergebnis_feld.h"
 #include "model/kelf_data.h"
+#include "model/results/ergebnis_feld.h"
 #include "tests/fem/mesh/test_modell.h"
 
 namespace ergebnis_test {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fem/results/ergebnis_feld.h"
 #include "model/kelf_data.h"
+#include "model/results/ergebnis_feld.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <set>
 
+#include "dialogs/kelf_vorschau.h"
 #include "host/host_sitzung.h"
-#include "host/kelf_vorschau.h"
 #include "platform/ui/controls.h"
 #include "tests/fem/mesh/test_modell.h"
 #include "tests/host/host_fixture.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "host/kapitel_register.h"
+#include "dialogs/kapitel_register.h"
 #include "model/kelf_data.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/data_exchange.h"

@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "host/kapitel_register.h"
-#include "host/kelf_dlg_base.h"
+#include "dialogs/kapitel_register.h"
+#include "dialogs/kelf_dlg_base.h"
 
 using KapitelProtokoll = std::vector<std::string>;
 

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "chapters/ausgabe/ausgabe_kapitel.h"
+#include "evaluation/ausgabe_kapitel.h"
 #include "graphics/schnitt_diagramm.h"
 #include "platform/os/folders.h"
 #include "report/gemittelte_reaktionen.h"

@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "chapters/ausgabe/ausgabe_kapitel.h"
+#include "evaluation/ausgabe_kapitel.h"
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"
 #include "platform/qxdom/qxdom.h"

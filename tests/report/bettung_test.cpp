@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "chapters/ausgabe/ausgabe_kapitel.h"
+#include "evaluation/ausgabe_kapitel.h"
 #include "platform/os/folders.h"
 #include "report/extremalwerte.h"
 #include "tests/report/ergebnis_fixture.h"

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "chapters/ausgabe/ausgabe_kapitel.h"
+#include "evaluation/ausgabe_kapitel.h"
 #include "graphics/schnitt_diagramm.h"
 #include "platform/os/folders.h"
 #include "tests/report/ergebnis_fixture.h"

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "chapters/nachweise/robustheit.h"
-#include "chapters/nachweise/verformung_nachweis.h"
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
+#include "evaluation/robustheit.h"
+#include "evaluation/verformung_nachweis.h"
 #include "graphics/schnitt_diagramm.h"
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"

@@ -13,7 +13,7 @@
 #include <tuple>
 #include <vector>
 
-#include "chapters/nachweise/riss_rechner.h"
+#include "evaluation/riss_rechner.h"
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"
 #include "platform/rtfx/rtfx.h"

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "fem/results/ergebnis_feld.h"
 #include "graphics/bild_titel.h"
 #include "graphics/ergebnis_bild.h"
 #include "graphics/farbskala.h"
@@ -19,6 +18,7 @@
 #include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/kelf_data.h"
 #include "model/kelf_wertebereiche.h"
+#include "model/results/ergebnis_feld.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/vistra/scene2d.h"
 #include "platform/vistra/scene3d.h"

@@ -5,10 +5,10 @@
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
 #include "model/document/ergebnisse_zur_eingabe.h"
-#include "model/durchstanz/durchstanz_lage.h"
-#include "model/durchstanz/durchstanz_uebernahme.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
+#include "punching/modell/durchstanz_lage.h"
+#include "punching/modell/durchstanz_uebernahme.h"
 #include "punching/purn_berechnen.h"
 
 namespace kelf {

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "calcdoc/editor/sub_dlg.h"
-#include "calcdoc/formula_engine.h"
-#include "calcdoc/rtf_text.h"
+#include "common/calcdoc/editor/sub_dlg.h"
+#include "common/calcdoc/formula_engine.h"
+#include "common/calcdoc/rtf_text.h"
 #include "common/vardef/import_data.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "calcdoc/formula_engine.h"
-#include "calcdoc/sub_data.h"
+#include "common/calcdoc/formula_engine.h"
+#include "common/calcdoc/sub_data.h"
 #include "common/vardef/var_def_list.h"
 #include "platform/os/folders.h"
 #include "platform/os/process.h"

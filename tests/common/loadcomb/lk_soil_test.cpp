@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "fem/bedding/lastkollektive.h"
-#include "fem/results/fem_diagnose.h"
 #include "model/kelf_data.h"
+#include "model/results/fem_diagnose.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "common/zelo/profile_catalogue.h"
+#include "common/zelo/zelo_db.h"
 #include "platform/registry/registry.h"
-#include "platform/zelo/profile_catalogue.h"
-#include "platform/zelo/zelo_db.h"
 
 using namespace kelf::profiles;
 namespace fs = std::filesystem;

@@ -12,8 +12,8 @@
 #include <fstream>
 #include <string>
 
-#include "fem/results/ergebnis_komponenten.h"
 #include "model/kelf_data.h"
+#include "model/results/ergebnis_komponenten.h"
 #include "platform/qxdom/qxdom.h"
 #include "tests/fem/mesh/test_modell.h"
 #include "tests/tools/kelf/kelf_aufruf.h"

@@ -15,7 +15,7 @@
 #include "fem/bedding/bettungs_federn.h"
 #include "fem/bedding/bodenspannung.h"
 #include "fem/driver/fem_berechnen.h"
-#include "fem/results/ergebnis_komponenten.h"
+#include "model/results/ergebnis_komponenten.h"
 #include "platform/ui/message_service.h"
 #include "tests/fem/bedding/bettung_modell.h"
 

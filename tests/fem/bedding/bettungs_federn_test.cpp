@@ -7,7 +7,7 @@
 
 #include <numeric>
 
-#include "fem/results/fem_diagnose.h"
+#include "model/results/fem_diagnose.h"
 #include "tests/fem/bedding/bettung_modell.h"
 
 using namespace bettungtest;

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-#include "fem/results/fem_diagnose.h"
+#include "model/results/fem_diagnose.h"
 
 using namespace bedding;
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fem/results/fem_diagnose.h"
+#include "model/results/fem_diagnose.h"
 
 namespace {
 

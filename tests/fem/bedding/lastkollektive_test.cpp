@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fem/results/fem_diagnose.h"
 #include "model/kelf_data.h"
+#include "model/results/fem_diagnose.h"
 
 TEST(Lastkollektive, RefusedWithoutLoadCasesOrWithoutActions) {
     fem::Diagnosen meldungen;

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "fem/results/fem_diagnose.h"
 #include "model/kelf_data.h"
+#include "model/results/fem_diagnose.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/ui/message_service.h"
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <utility>
 
-#include "fem/results/ergebnis_komponenten.h"
 #include "model/kelf_data.h"
+#include "model/results/ergebnis_komponenten.h"
 #include "platform/qxdom/qxdom.h"
 #include "tests/fem/mesh/test_modell.h"
 #include "tests/tools/kelf/kelf_aufruf.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fem/calc/kelf_calc.h"
-#include "fem/results/ergebnis_komponenten.h"
+#include "model/results/ergebnis_komponenten.h"
 #include "tests/fem/calc/beispiel_modell.h"
 #include "tests/fem/calc/calc_dokument.h"
 

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "fem/driver/fem_berechnen.h"
-#include "fem/results/ergebnis_komponenten.h"
+#include "model/results/ergebnis_komponenten.h"
 #include "platform/ui/message_service.h"
 #include "tests/fem/driver/platten_modell.h"
 

@@ -16,7 +16,7 @@
 #include "fem/calc/kelf_calc.h"
 #include "fem/driver/fem_berechnen.h"
 #include "fem/mesh/mesh_generator.h"
-#include "fem/results/ergebnis_komponenten.h"
+#include "model/results/ergebnis_komponenten.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/ui/message_service.h"
 #include "tests/fem/driver/platten_modell.h"

@@ -15,7 +15,7 @@
 
 #include "design/material/bem_norm.h"
 #include "design/material/material_kennwerte.h"
-#include "fem/results/ergebnis_komponenten.h"
+#include "model/results/ergebnis_komponenten.h"
 #include "platform/ui/message_service.h"
 #include "tests/fem/postproc/ec2_material.h"
 #include "tests/fem/postproc/gitter_platte.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fem/results/ergebnis_komponenten.h"
+#include "model/results/ergebnis_komponenten.h"
 #include "platform/ui/message_service.h"
 #include "tests/fem/postproc/gitter_platte.h"
 

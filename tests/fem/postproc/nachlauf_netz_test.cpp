@@ -13,7 +13,7 @@
 #include "fem/calc/kelf_calc.h"
 #include "fem/mesh/mesh_generator.h"
 #include "fem/postproc/nachlauf_schritte.h"
-#include "fem/results/ergebnis_komponenten.h"
+#include "model/results/ergebnis_komponenten.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/ui/message_service.h"
 #include "tests/fem/postproc/ec2_material.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fem/postproc/lager_linien.h"
-#include "fem/results/ergebnis_komponenten.h"
+#include "model/results/ergebnis_komponenten.h"
 #include "tests/fem/postproc/gitter_platte.h"
 
 namespace fem::postproc::test {

@@ -9,7 +9,7 @@
 
 #include "fem/driver/fem_kontext.h"
 #include "fem/postproc/nachlauf_schritte.h"
-#include "fem/results/ergebnis_komponenten.h"
+#include "model/results/ergebnis_komponenten.h"
 #include "platform/ui/message_service.h"
 #include "tests/fem/postproc/ec2_material.h"
 #include "tests/fem/postproc/gitter_platte.h"

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "fem/driver/fem_berechnen.h"
-#include "fem/results/ergebnis_komponenten.h"
 #include "fem/solver/sparse_cholesky.h"
 #include "fem/solver/sparse_matrix.h"
 #include "fem/solver/speicher_bedarf.h"
+#include "model/results/ergebnis_komponenten.h"
 #include "platform/ui/message_service.h"
 #include "tests/fem/driver/platten_modell.h"
 

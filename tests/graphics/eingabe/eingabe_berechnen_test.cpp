@@ -8,10 +8,10 @@
 #include <filesystem>
 
 #include "fem/calc/kelf_calc.h"
-#include "fem/results/ergebnis_komponenten.h"
 #include "graphics/eingabe/kelf_punkt_eingabe.h"
 #include "model/editing/region_umriss.h"
 #include "model/kelf_data.h"
+#include "model/results/ergebnis_komponenten.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/ui/message_service.h"
 #include "tests/fem/calc/beispiel_modell.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/tesmo/tesmo_session.h"
 #include "model/kelf_data.h"
-#include "platform/tesmo/tesmo_session.h"
 #include "platform/ui/message_service.h"
 #include "tests/model/document/kelf_document_fixture.h"
 #include "tools/kelf/combinations.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "fem/calc/kelf_calc.h"
-#include "fem/results/ergebnis_komponenten.h"
+#include "model/results/ergebnis_komponenten.h"
 #include "tests/fem/calc/beispiel_modell.h"
 #include "tests/model/editing/bearbeitung_fixture.h"
 

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "chapters/ausgabe/ausgabe_kapitel.h"
+#include "evaluation/ausgabe_kapitel.h"
 #include "model/kelf_data.h"
 #include "tests/tools/kelf/beispiel_kopie.h"
 

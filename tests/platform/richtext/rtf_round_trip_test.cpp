@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "calcdoc/formula_engine.h"
-#include "calcdoc/rtf_table_row.h"
-#include "calcdoc/rtf_text.h"
+#include "common/calcdoc/formula_engine.h"
+#include "common/calcdoc/rtf_table_row.h"
+#include "common/calcdoc/rtf_text.h"
 #include "foundation/expr/variable_table.h"
 #include "platform/richtext/rtf_reader.h"
 #include "platform/richtext/rtf_writer.h"

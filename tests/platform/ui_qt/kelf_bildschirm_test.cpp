@@ -26,12 +26,12 @@
 
 #include "chapters/belastung/kelf_dlg_lasten.h"
 #include "chapters/belastung/kelf_dlg_lasten_grid.h"
+#include "dialogs/kapitel_register.h"
 #include "foundation/grid/typed_grid_ctrl.h"
 #include "host/bildschirm_dienste.h"
 #include "host/host_objekte.h"
 #include "host/host_sitzung.h"
 #include "host/interface_exports.h"
-#include "host/kapitel_register.h"
 #include "host/kelf_dlg.h"
 #include "host/module_exports.h"
 #include "platform/ui/message_service.h"

@@ -23,9 +23,9 @@
 #include <memory>
 #include <string>
 
-#include "calcdoc/editor/editor_commands.h"
-#include "calcdoc/rtf_text.h"
 #include "chapters/vortext/dlg_var_def.h"
+#include "common/calcdoc/editor/editor_commands.h"
+#include "common/calcdoc/rtf_text.h"
 #include "common/settings/reg_settings.h"
 #include "host/bildschirm_dienste.h"
 #include "host/host_objekte.h"

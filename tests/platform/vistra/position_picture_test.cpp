@@ -12,8 +12,8 @@
 #include <sstream>
 #include <vector>
 
-#include "fem/results/ergebnis_komponenten.h"
 #include "model/kelf_data.h"
+#include "model/results/ergebnis_komponenten.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/vistra/color.h"
 #include "platform/vistra/scene2d.h"

@@ -1,0 +1,271 @@
+// The script session, document events, recalculation and printout of the
+// calculation document.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "common/calcdoc/formula_engine.h"
+#include "common/calcdoc/macro_file.h"
+#include "common/calcdoc/rtf_merge.h"
+#include "common/calcdoc/rtf_text.h"
+#include "common/calcdoc/script_budget.h"
+#include "common/calcdoc/sub_data.h"
+#include "common/settings/reg_settings.h"
+#include "common/settings/report_template.h"
+#include "common/vardef/var_def_list.h"
+#include "foundation/expr/variable_table.h"
+#include "foundation/util/program_folders.h"
+#include "platform/os/folders.h"
+#include "platform/qxscript/qxscript_budget.h"
+#include "platform/registry/registry.h"
+#include "platform/rtfx/rtfx.h"
+#include "platform/tramo/tramo.h"
+#include "platform/ui/message_service.h"
+
+namespace {
+
+constexpr const char* kWemoKey = "software\\Vomo\\Morv2005\\Wemo";
+
+// The host keeps these settings as text values ("%ld").
+int SettingNumber(const char* name, int def) {
+    const std::string text = registry::GetText(kWemoKey, name, std::to_string(def));
+    try {
+        return std::stoi(text);
+    } catch (...) {
+        return def;
+    }
+}
+
+FormulaMarking MarkingFromSettings() {
+    FormulaMarking m;
+    m.errors = SettingNumber("bGenErrors", 1) != 0;
+    m.overwritten = SettingNumber("bVariableOverwritten", 1) != 0;
+    m.unknownVariable = SettingNumber("bUnknownVar", 1) != 0;
+    return m;
+}
+
+const char* const kEventNames[] = {"", "OnInitDocument", "OnExitDocument", "OnStartCalculation",
+                                   "OnEndCalculation"};
+
+}  // namespace
+
+SubData::SubData() {
+    session = QXSCRIPT_StartSession();
+}
+
+SubData::~SubData() {
+    calcdoc::SetMacrosLoaded(session, false);
+    QXSCRIPT_EndSession(session);
+}
+
+void SubData::GetMacroFileNames(std::string& common, std::string& user) {
+    std::string root = util::GetProgramRootDir();
+    if (root.empty() || (root.back() != '/' && root.back() != '\\')) root += '/';
+    common = registry::GetText(kWemoKey, "vomoMacroFile", root + "VBScriptVomo.bas");
+    user = registry::GetText(kWemoKey, "userMacroFile", root + "VBScriptUSER.bas");
+}
+
+bool SubData::LoadMacros(bool bQuiet) {
+    QXSCRIPT_ClearSession(session);
+    calcdoc::SetMacrosLoaded(session, true);
+    scriptError.clear();
+    std::string files[2];
+    GetMacroFileNames(files[0], files[1]);
+    int line = -1, col = -1;
+    for (const std::string& f : files) {
+        QXSCRIPT_LoadMacroFile(session, f);
+        if (bQuiet) continue;
+        const std::string err = QXSCRIPT_GetLastError(session, &line, &col);
+        if (!err.empty()) {
+            scriptError = f + ": " + err;
+            // The file is offered at the error; what comes back replaces it whole or not at all.
+            EditMacroFile(session, f, nullptr, err, line, col);
+            return false;
+        }
+    }
+    QXSCRIPT_AddMacro(session, VBScript);
+    if (bQuiet) return true;
+    const std::string err = QXSCRIPT_GetLastError(session, &line, &col);
+    if (err.empty()) return true;
+    scriptError = err;
+    VBScript = QXSCRIPT_EditMacro(session, VBScript, err, line, col);
+    return false;
+}
+
+namespace calcdoc {
+
+namespace {
+std::set<QXSCRIPT_SESSION>& LoadedSessions() {
+    static std::set<QXSCRIPT_SESSION> loaded;
+    return loaded;
+}
+}  // namespace
+
+bool ScriptsSwitchedOn() {
+    std::int32_t on = 0;
+    settings::theRegSettings().ReadLong("", "bWemo", &on, 0);
+    return on != 0;
+}
+
+bool MacrosLoaded(QXSCRIPT_SESSION session) {
+    return LoadedSessions().count(session) != 0;
+}
+
+void SetMacrosLoaded(QXSCRIPT_SESSION session, bool loaded) {
+    if (loaded)
+        LoadedSessions().insert(session);
+    else
+        LoadedSessions().erase(session);
+}
+
+void StartScriptBudget(QXSCRIPT_SESSION session) {
+    QXSCRIPT_StartDocumentBudget(session, kScriptSteps, kScriptText);
+}
+
+bool ReportScriptBudget(QXSCRIPT_SESSION session) {
+    if (!QXSCRIPT_DocumentBudgetExceeded(session)) return false;
+    ui::MessageBox(TRAMO_Translate("Wemo", "SubData", "",
+                                   "Die Skripte des Rechendokuments haben ihre Grenze überschritten (" +
+                                       std::to_string(kScriptSteps) + " Schritte und " +
+                                       std::to_string(kScriptText >> 20) +
+                                       " MiB Text je Berechnung); die Formelzeilen, die sie brauchen, "
+                                       "sind nicht berechnet."),
+                   "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+    // Later calls of this evaluation would only fail the same way.
+    QXSCRIPT_StartDocumentBudget(session, 0, 0);
+    return true;
+}
+
+}  // namespace calcdoc
+
+void SubData::FireScriptEvent(int event) const {
+    // Without loaded macros (the calculation document switched off) no event runs.
+    if (owner == nullptr || !calcdoc::MacrosLoaded(session) || event < 1 || event > 4) return;
+    // The position file's name without its extension, and its folder; handed
+    // over as values, so quotes or line breaks in them cannot change the call.
+    const std::string path =
+        ownerDocument != nullptr ? QXDOM_GetCompleteFileName(*ownerDocument) : std::string();
+    const std::size_t slash = path.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    name = name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
+    // A missing event procedure or a failing one is ignored: events never stop the document.
+    QXSCRIPT_Call(session, kEventNames[event],
+                  {qxscript::ScriptValue::Text(name), qxscript::ScriptValue::Text(folder)});
+}
+
+void SubData::Recalc(bool bVariablesOnly) {
+    if (owner == nullptr || varTable == nullptr || rtfData.GetCount() != 1) return;
+    if (varDefs != nullptr) {
+        std::vector<ImportData> records;
+        varDefs->GetWertUebernahmen(records);
+        for (const ImportData& r : records) {
+            const std::size_t slash = r.varPath.rfind('\\');
+            const std::string prefix =
+                slash == std::string::npos ? std::string() : r.varPath.substr(0, slash + 1);
+            varTable->SetVariable(prefix + r.varName, r.desc, r.unit, r.value);
+        }
+    }
+    if (bVariablesOnly) return;
+    std::vector<FormulaLine> lines;
+    calcdoc::StartScriptBudget(session);
+    CalcFormeln(rtfData, kFormulaColor, lines, session, nullptr, varTable, MarkingFromSettings());
+    calcdoc::ReportScriptBudget(session);
+    // Published values follow the formulas they name: a saved position never
+    // exports a number its document no longer calculates.
+    RefreshExportValues();
+}
+
+void SubData::UpdateVariables() {
+    if (varDefs != nullptr) varDefs->CheckWertUebernahmen();
+    Recalc(false);
+}
+
+void SubData::CalcDocument(CRtfData& data, long color, SubData& doc) {
+    if (doc.owner == nullptr || doc.varTable == nullptr) return;
+    // Fresh variables: those of the owner's definitions, as its variable update
+    // sets them, then the taken-over values. A table left with the taken-over
+    // values alone would print "not defined" where the editor showed numbers.
+    doc.varTable->RemoveAll();
+    if (doc.varDefs != nullptr) {
+        std::vector<std::string> names, descriptions, units;
+        std::vector<double> values;
+        doc.varDefs->GetVariables(names, descriptions, units, values, false);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            doc.varTable->SetVariable(names[i], descriptions[i], units[i], values[i]);
+    }
+    doc.Recalc(true);
+    calcdoc::StartScriptBudget(doc.session);
+    doc.FireScriptEvent(kOnStartCalculation);
+    std::vector<FormulaLine> lines;
+    CalcFormeln(data, color, lines, doc.session, nullptr, doc.varTable, MarkingFromSettings());
+    doc.FireScriptEvent(kOnEndCalculation);
+    calcdoc::ReportScriptBudget(doc.session);
+    doc.RefreshExportValues();
+}
+
+void SubData::RefreshExportValues() {
+    for (std::size_t i = 0; i < exportValues.size();) {
+        double v = 0;
+        varTable->ClearErrors();
+        if (varTable->Evaluate(exportValues[i].varName, v) && varTable->GetErrors().empty()) {
+            exportValues[i++].val = v;
+        } else {
+            exportValues.erase(exportValues.begin() + static_cast<long>(i));
+        }
+    }
+}
+
+std::string SubData::DefaultTemplatePath() {
+    return settings::ShippedReportTemplate();
+}
+
+bool SubData::PrintDocument(const std::string& outputPath, int startPage, const std::string& version,
+                            const CRtfData& data, std::string* message, const std::string& templatePath) {
+    CRtfData copy;
+    copy.Copy(data);
+    if (copy.GetCount() != 1) {
+        if (message) *message = "the calculation document is not one block";
+        return false;
+    }
+    // The report's template as the user chose it; one that cannot be read
+    // gives way to the shipped one, with a message.
+    std::string tpl = templatePath.empty() ? settings::ReportTemplatePath() : templatePath;
+    std::string headerTables;
+    bool merged = MergeRtfFile(tpl, copy, &headerTables);
+    if (!merged && templatePath.empty() && tpl != DefaultTemplatePath()) {
+        if (message)
+            *message = "the report template cannot be read: " + tpl + "; the shipped template is used";
+        tpl = DefaultTemplatePath();
+        merged = MergeRtfFile(tpl, copy, &headerTables);
+    }
+    const std::string base = outputPath.size() > 4 ? outputPath.substr(0, outputPath.size() - 4) : outputPath;
+    rtfx::Writer rtf;
+    const std::string header =
+        rtfx::HeaderBlock({"nologo", "Name=QX-\\i W\\i0 emo", "Titel=Wemo", "Version=V " + version});
+    rtf.BeginDocument(base + ".rtf", startPage, header);
+    // The document goes in through the writer's own insertion, which brings its
+    // tables along: merged, the body with the template's tables and the colours,
+    // fonts and styles the document added to them, so that every number the body
+    // uses is defined in the report's header; unmerged (the template cannot be
+    // read), the document as it is.
+    const std::string pieceFile = base + ".wemo.rtf";
+    if (merged) {
+        std::ofstream(pieceFile, std::ios::binary) << "{\\rtf1\\ansi\\ansicpg1252" << headerTables << "\r\n"
+                                                   << RtfBlockText(copy) << "}";
+    } else {
+        if (message)
+            *message = "the report template cannot be read: " + tpl + "; the document is printed unmerged";
+        std::ofstream(pieceFile, std::ios::binary) << RtfBlockText(data);
+    }
+    const RtfxStatus body = rtf.InsertRtfFile(pieceFile);
+    const RtfxStatus end = rtf.EndDocument();
+    std::remove(pieceFile.c_str());
+    if (body != RtfxStatus::Ok || end != RtfxStatus::Ok) {
+        if (message) *message = "the calculation document could not be written: " + rtf.LastError();
+        return false;
+    }
+    return true;
+}

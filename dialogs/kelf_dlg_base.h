@@ -1,0 +1,106 @@
+#pragma once
+// CKelfDlgBase: the base of every dialog that shows or edits the slab model,
+// above all the chapter pages of the main input dialog (CKelfDlg).
+//
+// What a chapter page promises the main dialog:
+//  - SetData(model): the page receives the model once, before its window
+//    exists, and keeps the pointer (the model is owned by the main dialog and
+//    outlives the page). A page may register itself in the model.
+//  - StoreChapter(tab): moves everything the page shows into the model
+//    (grids, fields). Called for every page but the selected one on a tab
+//    switch, and for the active page before the model is written.
+//  - LoadChapter(tab): refills the page from the model; called for the page
+//    of the newly selected tab. `tab` is the tab being selected, for pages
+//    whose exchange differs by tab.
+//  - EndEdit(): ends a cell or field edit in progress so that its value
+//    reaches the page's own state; StoreChapter then carries it on.
+//  - OnKapitelSchritt(step): single steps the tab switch asks of particular
+//    chapters (see KapitelSchritt); a page ignores steps that are not its own.
+// None of these may show a message box on its own account unless the user
+// must answer; none may delete data that the user did not delete.
+//
+// Services: layout anchors for resizing (subclasses register child windows
+// and reposition on resize) and a table of tool-tip texts answered on a
+// tool-tip text request. OK and Cancel of a page do nothing, so Enter and
+// Escape never close a page; a modal dialog on this base (a selection list,
+// plate parameters) calls SetModalBehaviour(true) to keep them.
+//
+// Chapters join the main dialog through KapitelRegister
+// (dialogs/kapitel_register.h) by tab.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "foundation/controls/layout_anchors.h"
+#include "platform/ui/dialog.h"
+
+class CKelfData;
+
+// Steps of the main dialog's tab switch that concern one chapter only.
+enum class KapitelSchritt {
+    LastkollektiveNeu,          // loads chapter: rebuild its combination table from the model
+    DurchstanzAuswahlAufheben,  // punching chapter: no point selected any more
+    VerformungsnachweisAus,     // checks chapter: untick "Verformungsnachweis aktivieren"
+};
+
+// A tool-tip text request as a control sends it: the tool named by its
+// window (byWindow) or by an id; the answer is written into `text`.
+struct ToolTipAnfrage {
+    bool byWindow = false;
+    ui::Window* tool = nullptr;  // the control when byWindow
+    int toolId = 0;              // otherwise
+    const char* text = nullptr;  // the answer; null when none
+};
+
+class CKelfDlgBase : public ui::Dialog {
+public:
+    CKelfDlgBase(int templateId, ui::Window* parent = nullptr) : ui::Dialog(templateId, parent) {}
+    ~CKelfDlgBase() override = default;
+    const char* GetRuntimeClassName() const override { return "CKelfDlgBase"; }
+
+    // Receives the model (not owned; null detaches the page).
+    virtual void SetData(CKelfData* model) = 0;
+
+    // ---- chapter page protocol (see above) ----
+    virtual void StoreChapter(int /*tab*/) {}
+    virtual void LoadChapter(int /*tab*/) {}
+    virtual void EndEdit() {}
+    virtual void OnKapitelSchritt(KapitelSchritt /*step*/) {}
+
+    // ---- tool tips ----
+    // Adds a text for the control id; the first entry of an id answers.
+    void AddToolTip(int controlId, std::string text) { m_toolTips.emplace_back(controlId, std::move(text)); }
+    // Answers a request that names its tool by window: true with the text of
+    // the first entry of the tool's control id; false (text null) otherwise.
+    bool OnToolTipNeedText(ToolTipAnfrage& request) const;
+
+    CLayoutAnchors& Anchors() { return m_anchors; }
+
+    // The template of a page: a hidden child window without caption, shown
+    // and placed by its container.
+    static ui::DialogTemplate SeitenVorlage(std::string caption, ui::Size groesse) {
+        ui::DialogTemplate t;
+        t.caption = std::move(caption);
+        t.hasCaption = false;
+        t.child = true;
+        t.visible = false;
+        t.clientSize = groesse;
+        return t;
+    }
+
+    // Pages never close on Enter or Escape; modal dialogs on this base keep
+    // the dialog's usual OK and Cancel.
+    void SetModalBehaviour(bool modal) { m_modalBehaviour = modal; }
+    void OnOK() override {
+        if (m_modalBehaviour) ui::Dialog::OnOK();
+    }
+    void OnCancel() override {
+        if (m_modalBehaviour) ui::Dialog::OnCancel();
+    }
+
+private:
+    CLayoutAnchors m_anchors;
+    std::vector<std::pair<int, std::string>> m_toolTips;
+    bool m_modalBehaviour = false;
+};

@@ -1,0 +1,65 @@
+#include "evaluation/schlankheit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "graphics/ergebnis_ansicht.h"
+#include "model/kelf_data.h"
+
+namespace kelf::nachweise {
+
+bool IstSchlankheitNachDin(int modellNorm) {
+    return modellNorm == 0 || modellNorm == 10 || modellNorm == 2;
+}
+
+double SchlankheitsGrenzeDin(int anforderung, double liM) {
+    if (anforderung == 0 || liM <= 0.0) return 35.0;
+    return std::min(35.0, 150.0 / liM);
+}
+
+double SchlankheitsGrenzeEc2(double fck, double rho) {
+    if (rho <= 0.0) return std::numeric_limits<double>::infinity();
+    const double wf = std::sqrt(fck);
+    const double rho0 = 1e-3 * wf;
+    if (rho <= rho0) return 11.0 + 1.5 * wf * rho0 / rho + 3.2 * wf * std::pow(rho0 / rho - 1.0, 1.5);
+    return 11.0 + 1.5 * wf * rho0 / rho;
+}
+
+double ErforderlicherBewehrungsgrad(const CKelfData& model, int plattenNummer, double dCm) {
+    if (dCm <= 0.0) return 0.0;
+    const int fall = model.Ergebnis.SlotCombinationExtremum();
+    double as = 0.0;
+    for (const CKelfFEElement& el : model.FEElemente) {
+        if (el.RegionsNummer != plattenNummer) continue;
+        for (const int k : el.Knoten)
+            as = std::max({as, model.Ergebnis.Get(k, fall, 17), model.Ergebnis.Get(k, fall, 18)});
+    }
+    return as / (100.0 * dCm);
+}
+
+SchlankheitsPruefung PruefeSchlankheit(const CKelfData& model, const CKelfVerformung& v) {
+    SchlankheitsPruefung p;
+    p.li = v.li;
+    p.d = v.dicke / 100.0;
+    p.verhaeltnis = p.d > 0.0 ? p.li / p.d : std::numeric_limits<double>::infinity();
+    const std::string basis =
+        "li/d=" + grafik::Zahl(p.li, 2) + "/" + grafik::Zahl(p.d, 2) + "=" + grafik::Zahl(p.verhaeltnis, 2);
+    if (IstSchlankheitNachDin(model.Norm)) {
+        p.grenze = SchlankheitsGrenzeDin(v.Typ, p.li);
+        p.erfuellt = p.verhaeltnis <= p.grenze;
+        const std::string grenzText =
+            v.Typ == 0 || p.grenze >= 35.0 ? "35" : "150.0/li=" + grafik::Zahl(p.grenze, 2);
+        p.text = basis + (p.erfuellt ? "<" : ">") + grenzText;
+        return p;
+    }
+    const CKelfRegion* platte = model.GetRegion(v.Nummer);
+    const double fck = platte != nullptr ? platte->Material.fck : 0.0;
+    p.grenze = SchlankheitsGrenzeEc2(fck, ErforderlicherBewehrungsgrad(model, v.Nummer, v.dicke));
+    p.erfuellt = p.verhaeltnis <= p.grenze;
+    p.text = basis + (p.erfuellt ? "<" : ">") +
+             (std::isinf(p.grenze) ? std::string("inf") : grafik::Zahl(p.grenze, 2));
+    return p;
+}
+
+}  // namespace kelf::nachweise

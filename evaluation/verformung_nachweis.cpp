@@ -1,0 +1,97 @@
+#include "evaluation/verformung_nachweis.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "evaluation/nachweis_flags.h"
+#include "graphics/ergebnis2d.h"
+#include "graphics/nachweis_ansichten.h"
+#include "graphics/nulllinien_spannweite.h"
+#include "model/kelf_data.h"
+#include "platform/os/folders.h"
+#include "platform/qxdom/qxdom.h"
+#include "platform/vistra/picture_options.h"
+#include "platform/vistra/scene2d.h"
+
+namespace kelf::nachweise {
+
+std::vector<double> NormierteHauptmomente(const CKelfData& model) {
+    const std::size_t n = model.FEKnoten.size();
+    std::vector<double> werte(n, 0.0);
+    const int fall = model.Ergebnis.SlotCombinationExtremum();
+    double p = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const int k = static_cast<int>(i);
+        const double mxx = model.Ergebnis.Get(k, fall, 1);
+        const double myy = model.Ergebnis.Get(k, fall, 2);
+        const double mxy = model.Ergebnis.Get(k, fall, 3);
+        werte[i] = (mxx + myy) / 2.0 - std::sqrt((mxx - myy) * (mxx - myy) + 4.0 * mxy * mxy) / 2.0;
+        p = std::max(p, std::fabs(werte[i]));
+    }
+    for (double& w : werte) w = p > 0.0 ? w / p : 0.0;
+    for (const CKelfFEElement& el : model.FEElemente) {
+        for (std::size_t e = 0; e < 4; ++e) {
+            const int linieNr = CKelfFEElement::LinieAusKantencode(el.Kantencode[e]);
+            if (linieNr == 0) continue;
+            const CKelfLinie* linie = model.GetLinie(linieNr);
+            if (linie == nullptr || linie->Region1 == 0 || linie->Region2 != 0) continue;
+            for (const int k : {el.Knoten[e], el.Knoten[(e + 1) % 4]}) {
+                if (k >= 0 && static_cast<std::size_t>(k) < n && werte[static_cast<std::size_t>(k)] > 0.0)
+                    werte[static_cast<std::size_t>(k)] = 0.0;
+            }
+        }
+    }
+    return werte;
+}
+
+bool SpeichereVerformungsbild(CKelfData& model, const std::vector<double>& knotenwerte) {
+    if (model.m_hDoc == 0) return false;
+    const QXDOM_HANDLE root = QXDOM_GetRootElement(model.m_hDoc);
+    if (root == 0) return false;
+    os::PrivateTempFolder ordner("kelf-verformung");
+    if (!ordner.valid()) return false;
+    vistra::Scene2D bild;
+    bild.SetClientArea(0, 0, 800, 600);
+    bild.SetCoordinateSystem(0, 0, 1, 0, 0, -1);
+    const std::vector<double> dreiecke = grafik::FeldDreiecke(model, knotenwerte);
+    grafik::DrawVorzeichenFeld(bild, dreiecke, 0);
+    grafik::DrawNulllinien(bild, dreiecke);
+    bild.SetViewWindow(0, 0, 0, 0);
+    const std::filesystem::path datei = ordner.path() / "Verformung.png";
+    if (!bild.SaveAsFile(datei.string()).ok) return false;
+    for (QXDOM_HANDLE alt = QXDOM_FindFirstChild(root, "BildVerform"); alt != 0;
+         alt = QXDOM_FindFirstChild(root, "BildVerform"))
+        QXDOM_DeleteElement(alt);
+    const QXDOM_HANDLE element = QXDOM_AddChildElement(root, "BildVerform");
+    return element != 0 && QXDOM_StoreFileInAttr(element, "Bild", datei.string(), 1) == 1;
+}
+
+VerformungSchritt1 FuehreVerformungSchritt1(CKelfData& model, int anforderung) {
+    VerformungSchritt1 s;
+    if (!model.HatErgebnisse()) return s;
+    model.NachweisAnsicht = 1;
+    model.Verformungen = CKelfList<CKelfVerformung>{};
+    s.knotenwerte = NormierteHauptmomente(model);
+    for (const CKelfRegion& r : model.Regionen) {
+        if (r.IstLoch()) continue;
+        CKelfVerformung v;
+        v.Platte = model.Regionen.PosOf(&r);
+        v.Typ = anforderung;
+        v.Nummer = r.RegionsNummer;
+        v.dicke = r.RegionDicke - std::max(r.RegionCux, r.RegionCuy);
+        model.Verformungen.AddTail(std::move(v));
+    }
+    s.spannweiten = grafik::BerechneNulllinienSpannweiten(model, s.knotenwerte);
+    s.bildGespeichert = SpeichereVerformungsbild(model, s.knotenwerte);
+    s.ok = true;
+    return s;
+}
+
+bool FuehreVerformungSchritt2(CKelfData& model) {
+    if (model.Verformungen.IsEmpty()) return false;
+    model.NachweisAnsicht = 0;
+    SetzeNachweisFlag(model, NachweisArt::Verformung);
+    return true;
+}
+
+}  // namespace kelf::nachweise

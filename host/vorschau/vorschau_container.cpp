@@ -1,0 +1,272 @@
+#include "host/vorschau/vorschau_container.h"
+
+#include <algorithm>
+
+#include "common/settings/reg_settings.h"
+#include "foundation/util/shell_documents.h"
+#include "model/kelf_data.h"
+#include "platform/tramo/tramo.h"
+
+namespace kelf::vorschau {
+
+namespace {
+
+constexpr const char* kTabTexte[] = {"2D - Ansicht", "3D - Ansicht", "Vorschau Ausgabe"};
+
+void DefiniereVorlage() {
+    using P = CKelfPreviewDlg;
+    if (ui::DialogTemplates::instance().Find(P::IDD) != nullptr) return;
+    ui::DialogTemplate t = CKelfDlgBase::SeitenVorlage("", {620, 500});
+    const unsigned V = ui::WS_VISIBLE, T = ui::WS_VISIBLE | ui::WS_TABSTOP;
+    t.controls = {
+        {ui::ControlKind::TabCtrl, P::IDC_TAB, "", {5, 5, 615, 467}, T},
+        {ui::ControlKind::Static, P::IDC_ANZEIGE, "", {9, 29, 611, 463}, V},
+        // Below the pages, where a narrow preview's row of tabs leaves them room.
+        {ui::ControlKind::Button, P::IDC_BEARBEITEN, "bearbeiten", {5, 472, 75, 496}, T},
+        {ui::ControlKind::Button, P::IDC_DRUCKEN, "drucken", {80, 472, 150, 496}, T},
+    };
+    ui::DialogTemplates::instance().Define(P::IDD, std::move(t));
+}
+
+}  // namespace
+
+CKelfPreviewDlg::CKelfPreviewDlg()
+    : m_seite2D(Grafik2D(), m_legende2D, Anbindung()), m_seite3D(Grafik3D(), m_legende3D) {
+    DefiniereVorlage();
+    Anbindung().legende = &m_legende2D;
+    Anbindung().legende3D = &m_legende3D;
+}
+
+CKelfPreviewDlg::~CKelfPreviewDlg() {
+    if (IsWindow()) DestroyWindow();
+}
+
+bool CKelfPreviewDlg::Create(int /*templateId*/, ui::Window* parent) {
+    return CKelfDlgBase::Create(IDD, parent);
+}
+
+void CKelfPreviewDlg::SetData(CKelfData* model) {
+    m_model = model;
+    CKelfVorschau::SetData(model);
+    m_seite2D.SetData(model);
+    m_seite3D.SetData(model);
+    m_ausgabe.SetData(model);
+}
+
+bool CKelfPreviewDlg::OnInitDialog() {
+    const bool ok = CKelfVorschau::OnInitDialog();
+    TRAMO_HWNDTranslate("Vomo Eingabe", "morv_i_kelf", "CKelfPreviewDlg", this);
+    if (ui::Window* anzeige = GetDlgItem(IDC_ANZEIGE)) anzeige->ShowWindow(false);
+    ui::TabCtrl* tabs = Tabs();
+    if (tabs == nullptr) return false;
+    // The pages lend the main dialog's links on to the 2D page when it needs them.
+    m_seite2D.tipAnzeige = [this](const std::string& pfad) {
+        if (tipAnzeige) tipAnzeige(pfad);
+    };
+    m_seite2D.zeigeSystemKapitel = [this] { return zeigeSystemKapitel && zeigeSystemKapitel(); };
+    // The averaging-form pick returns to the tab it was asked for from.
+    m_seite2D.zurueckZumTab = [this](int tab) {
+        ui::TabCtrl* t = Tabs();
+        if (t == nullptr || tab < 0 || tab >= t->GetItemCount()) return;
+        t->SetCurSel(tab);
+        ShowTabPage();
+    };
+    m_seite2D.Create(tabs);
+    m_seite3D.Create(tabs);
+    m_ausgabe.Create(tabs);
+    for (int i = 0; i < 3; ++i)
+        tabs->InsertItem(i, TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfPreviewDlg", kTabTexte[i]));
+    tabs->SetCurSel(kTab2D);
+    On(IDC_TAB, ui::EventType::TabChanged, [this](ui::Event&) { ShowTabPage(); });
+    On(IDC_BEARBEITEN, ui::EventType::Click, [this](ui::Event&) { OnBearbeiten(); });
+    On(IDC_DRUCKEN, ui::EventType::Click, [this](ui::Event&) { OnDrucken(); });
+    ShowTabPage();
+    LayoutControls();
+    m_seite2D.LayoutControls(false);
+    m_seite3D.LayoutControls(false);
+    m_seite2D.SetFocus();
+    return ok;
+}
+
+bool CKelfPreviewDlg::DestroyWindow() {
+    if (m_seite2D.IsWindow()) m_seite2D.DestroyWindow();
+    if (m_seite3D.IsWindow()) m_seite3D.DestroyWindow();
+    return CKelfVorschau::DestroyWindow();
+}
+
+void CKelfPreviewDlg::ShowTabPage() {
+    ui::TabCtrl* tabs = Tabs();
+    if (tabs == nullptr || !m_seite2D.IsWindow()) return;
+    const int s = tabs->GetCurSel();
+    m_seite2D.ShowWindow(s == kTab2D);
+    m_seite3D.ShowWindow(s == kTab3D);
+    const bool ausgabe = s == kTabAusgabe;
+    m_ausgabe.ShowWindow(ausgabe);
+    for (const int id : {IDC_BEARBEITEN, IDC_DRUCKEN})
+        if (ui::Window* w = GetDlgItem(id)) w->ShowWindow(ausgabe);
+    if (ui::Window* text = m_ausgabe.Text()) {
+        text->ShowWindow(ausgabe);
+        text->EnableWindow(ausgabe);
+    }
+    switch (s) {
+        case kTab2D:
+            m_seite3D.UpdateData(true);
+            m_seite2D.UpdateData(false);
+            m_letzterGrafikTab = kTab2D;
+            break;
+        case kTab3D:
+            m_seite2D.UpdateData(true);
+            m_seite3D.UpdateData(false);
+            m_letzterGrafikTab = kTab3D;
+            break;
+        case kTabAusgabe:
+            m_seite2D.UpdateData(true);
+            m_seite3D.UpdateData(true);
+            // The report as it is: a calculation runs only on the page's explicit request.
+            m_ausgabe.ZeigeAusgabe();
+            if (ui::Window* text = m_ausgabe.Text()) text->SetFocus();
+            break;
+        default:
+            break;
+    }
+}
+
+void CKelfPreviewDlg::ShowGrafikTab() {
+    CKelfVorschau::ShowGrafikTab();
+    ui::TabCtrl* tabs = Tabs();
+    if (tabs == nullptr || tabs->GetCurSel() != kTabAusgabe || m_letzterGrafikTab < 0) return;
+    tabs->SetCurSel(m_letzterGrafikTab);
+    ShowTabPage();
+}
+
+void CKelfPreviewDlg::LayoutControls() {
+    ui::TabCtrl* tabs = Tabs();
+    ui::Window* anzeige = GetDlgItem(IDC_ANZEIGE);
+    if (!m_seite2D.IsWindow() || tabs == nullptr || anzeige == nullptr) return;
+    CLayoutAnchors& a = Anchors();
+    if (a.GetCount() == 0) {
+        const ui::Rect t = tabs->GetRect(), s = anzeige->GetRect();
+        const int l = t.left;
+        const int unten = GetClientRect().bottom;
+        a.Add(tabs, 0, 0, 100, 100, l, l, -l, t.bottom - unten);
+        a.Add(anzeige, 0, 0, 100, 100, 2 * l, s.top - t.top + l, -2 * l, s.bottom - unten);
+        // The output page's buttons keep their row at the bottom.
+        const int boden = CLayoutAnchors::Share(GetClientRect().Height(), 100);
+        for (const int id : {IDC_BEARBEITEN, IDC_DRUCKEN})
+            if (ui::Window* knopf = GetDlgItem(id)) {
+                const ui::Rect k = knopf->GetRect();
+                a.Add(knopf, 0, 100, 0, 100, k.left, k.top - boden, k.right, k.bottom - boden);
+            }
+    }
+    a.Reposition(GetClientRect());
+    // The display area relative to the tab control, which is the pages' parent.
+    ui::Rect bereich = anzeige->GetRect();
+    const ui::Rect t = tabs->GetRect();
+    bereich = bereich.Offset(-t.left, -t.top);
+    for (ui::Window* seite : {static_cast<ui::Window*>(&m_seite2D), static_cast<ui::Window*>(&m_seite3D),
+                              static_cast<ui::Window*>(&m_ausgabe)})
+        if (seite->IsWindow()) seite->MoveWindow(bereich);
+    m_seite2D.LayoutControls(false);
+    m_seite3D.LayoutControls(false);
+}
+
+void CKelfPreviewDlg::OnSize(int cx, int cy) {
+    CKelfVorschau::OnSize(cx, cy);
+    LayoutControls();
+}
+
+void CKelfPreviewDlg::SetEingabeModus(int modus) {
+    CKelfVorschau::SetEingabeModus(modus);
+    m_seite2D.SetEingabeModus(modus);
+}
+
+void CKelfPreviewDlg::EnableToolbar(int zustand) {
+    CKelfVorschau::EnableToolbar(zustand);
+    m_seite2D.EnableToolbar(zustand);
+}
+
+void CKelfPreviewDlg::SetHoverTips(bool an, int verzoegerungMs) {
+    CKelfVorschau::SetHoverTips(an, verzoegerungMs);
+    Grafik2D().EnableToolTips(an, verzoegerungMs);
+}
+
+void CKelfPreviewDlg::LayoutSeiten(bool mitLegende) {
+    CKelfVorschau::LayoutSeiten(mitLegende);
+    m_seite2D.Anchors().RemoveAll();
+    m_seite2D.LayoutControls(mitLegende);
+    m_seite3D.Anchors().RemoveAll();
+    m_seite3D.LayoutControls(mitLegende);
+}
+
+void CKelfPreviewDlg::BeendeMehrfachauswahl() {
+    CKelfVorschau::BeendeMehrfachauswahl();
+    m_seite2D.BeendeMehrfachauswahl();
+}
+
+bool CKelfPreviewDlg::Werkzeug(int befehl) {
+    return m_seite2D.IsWindow() && m_seite2D.Befehl(befehl);
+}
+
+bool CKelfPreviewDlg::Klick2D(double x, double y) {
+    if (!m_seite2D.IsWindow()) return false;
+    Grafik2D().UserMouseMove(x, y);
+    Grafik2D().UserClick(x, y);
+    return true;
+}
+
+bool CKelfPreviewDlg::DoppelKlick2D(double x, double y) {
+    if (!Klick2D(x, y)) return false;
+    Grafik2D().UserDoubleClick();
+    return true;
+}
+
+bool CKelfPreviewDlg::Taste2D(int taste) {
+    if (!m_seite2D.IsWindow()) return false;
+    Grafik2D().UserKey(taste);
+    return true;
+}
+
+bool CKelfPreviewDlg::Menue2D(int befehl) {
+    if (!m_seite2D.IsWindow()) return false;
+    const auto& menue = Grafik2D().Menu();
+    const bool angeboten = std::any_of(menue.begin(), menue.end(), [befehl](const vistra::MenuItem& m) {
+        return m.command == befehl && m.enabled;
+    });
+    if (!angeboten) return false;
+    Grafik2D().UserMenuCommand(befehl);
+    return true;
+}
+
+bool CKelfPreviewDlg::ZeigeTab(int tab) {
+    ui::TabCtrl* tabs = Tabs();
+    if (tabs == nullptr || tab < 0 || tab >= tabs->GetItemCount()) return false;
+    if (tabs->GetCurSel() != tab) tabs->ClickTab(tab);
+    return tabs->GetCurSel() == tab;
+}
+
+bool CKelfPreviewDlg::MittelungsformAuswahl() {
+    ui::TabCtrl* tabs = Tabs();
+    if (tabs == nullptr || !m_seite2D.IsWindow()) return false;
+    // The pick returns to this tab when it ends (the 2D page's return link).
+    const int vorher = tabs->GetCurSel();
+    if (vorher != kTab2D) {
+        tabs->SetCurSel(kTab2D);
+        ShowTabPage();
+    }
+    return m_seite2D.BeginMittelungsformAuswahl(std::max(vorher, 0));
+}
+
+void CKelfPreviewDlg::SetEinstellungen(EinstellungenAufruf aufruf) {
+    m_seite2D.einstellungen = aufruf;
+    m_seite3D.einstellungen = std::move(aufruf);
+}
+
+void CKelfPreviewDlg::OnBearbeiten() {
+    if (m_model != nullptr) settings::OpenInViewer(m_model->GetRtfFileName());
+}
+
+void CKelfPreviewDlg::OnDrucken() {
+    if (m_model != nullptr) util::PrintFile(m_model->GetRtfFileName());
+}
+
+}  // namespace kelf::vorschau

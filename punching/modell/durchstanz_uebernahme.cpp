@@ -1,0 +1,326 @@
+#include "punching/modell/durchstanz_uebernahme.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <memory>
+
+#include "model/kelf_data.h"
+#include "model/knoten_am_punkt.h"
+#include "punching/modell/aussparungen_suche.h"
+#include "punching/modell/ved_aus_last.h"
+#include "punching/purn_beta.h"
+#include "punching/purn_daten.h"
+
+namespace kelf::durchstanz {
+namespace {
+
+// Component numbers of the slab results used here.
+constexpr int kMxx = 1, kMyy = 2, kMxy = 3, kAuflagerkraft = 8;
+constexpr int kAsUntenU = 17, kAsUntenV = 18, kAsObenU = 19, kAsObenV = 20, kMassgebendUntenU = 25;
+constexpr int kBodenpressung = 0;
+// A support with a spring below this (MN/m) is free.
+constexpr double kFreieFeder = 1e-6;
+// The least reinforcement a taken-over point gets (cm²/m): the check would
+// otherwise put in its own default.
+constexpr double kMinBewehrung = 0.001;
+
+bool ListeEnthaelt(const std::string& liste, int nummer) {
+    const std::vector<int> l = CKelfData::ParseListe(liste);
+    return std::find(l.begin(), l.end(), nummer) != l.end();
+}
+
+bool Gebettet(const CKelfData& m, int platte) {
+    if (m.Bettung.BettungsID <= 0) return false;
+    return std::any_of(m.Bettung.Werte.begin(), m.Bettung.Werte.end(),
+                       [&](const CBettungsWerte& w) { return ListeEnthaelt(w.RegionsListe, platte); });
+}
+
+// The governing face's reinforcement and covers (cm²/m, cm) from the required
+// values c17 … c20 of the node.
+void UebernimmBewehrung(CPurnDaten& f, const CKelfRegion& r, double c17, double c18, double c19, double c20) {
+    const auto setze = [&](double cx, double asx, double cy, double asy) {
+        f.Dboeta = cx;
+        f.Asx = asx;
+        f.Dboksi = cy;
+        f.Asy = asy;
+    };
+    if (c17 >= c19 && c17 >= c18 && c17 >= c20)
+        setze(r.RegionCux, std::max(c17, kMinBewehrung), r.RegionCuy,
+              std::max({c18, 0.2 * c17, kMinBewehrung}));
+    else if (c18 >= c20 && c18 >= c17 && c18 >= c19)
+        setze(r.RegionCux, std::max({c17, 0.2 * c18, kMinBewehrung}), r.RegionCuy,
+              std::max(c18, kMinBewehrung));
+    else if (c19 >= c17 && c19 >= c18 && c19 >= c20)
+        setze(r.RegionCox, std::max(c19, kMinBewehrung), r.RegionCoy,
+              std::max({c20, 0.2 * c19, kMinBewehrung}));
+    else if (c20 >= c18 && c20 >= c17 && c20 >= c19)
+        setze(r.RegionCox, std::max({c19, 0.2 * c20, kMinBewehrung}), r.RegionCoy,
+              std::max(c20, kMinBewehrung));
+}
+
+void LeereLast(PurnLast& l) {
+    l.Mx = 0.0;
+    l.My = 0.0;
+    l.Mxy = 0.0;
+    l.Aufla = 0.0;
+    l.Adyn = 0.0;
+    l.Pressung = 0.0;
+    l.LfNeuBem = 0;
+    l.ListenID = 0;
+    l.LastText.clear();
+}
+
+}  // namespace
+
+double StandardErhoehung(int bemV, int fall) {
+    const double p = purn::LastErhoehungProzent(bemV, fall);
+    // (β − 1)·100 in binary carries a residue (1.15 gives 14.999…); the grid shows two decimals.
+    return std::isfinite(p) ? std::round(p * 1e9) / 1e9 : 0.0;
+}
+
+std::string KeinKnotenText() {
+    return Text("Kein Knoten zu diesem Punkt gefunden");
+}
+
+CPurnDaten* PurnFall(CKelfData& m, int index) {
+    if (index < 0 || index >= AnzahlPurnFaelle(m)) return nullptr;
+    return dynamic_cast<CPurnDaten*>(m.PurnDaten[static_cast<std::size_t>(index)].get());
+}
+
+int AnzahlPurnFaelle(const CKelfData& m) {
+    return static_cast<int>(m.PurnDaten.size());
+}
+
+int PunktPosition(const CKelfData& m, int nummer) {
+    int i = 0;
+    for (const CKelfPunkt& p : m.Punkte) {
+        if (p.PunktNummer == nummer) return i;
+        ++i;
+    }
+    return -1;
+}
+
+bool PunktGestuetzt(const CKelfData& m, int p) {
+    for (const CKelfAuflager& a : m.Auflager) {
+        if (!(a.vz < 0.0 || a.vz > kFreieFeder)) continue;
+        if (a.AuflagerTyp == CKelfAuflager::kPunktlager && ListeEnthaelt(a.Liste, p)) return true;
+        if (a.AuflagerTyp != CKelfAuflager::kLinienlager) continue;
+        for (const int nr : CKelfData::ParseListe(a.Liste)) {
+            const CKelfLinie* l = m.GetLinie(nr);
+            if (l == nullptr) continue;
+            for (const CKelfPunkt* e : {l->StartPunkt.Get(), l->EndPunkt.Get()})
+                if (e != nullptr && e->PunktNummer == p) return true;
+        }
+    }
+    return false;
+}
+
+PunktWahl SelectOrAddPunkt(CKelfData& m, int& aktuell, int nr, int p, Meldungen& meldungen) {
+    const bool gestuetzt = PunktGestuetzt(m, p);
+    if (m.VedAusLast.empty()) CalcVedAusLast(m, meldungen);
+    for (int i = 0; i < AnzahlPurnFaelle(m); ++i) {
+        const CPurnDaten* f = PurnFall(m, i);
+        if (f != nullptr && f->ipos == nr) {
+            aktuell = i;
+            return PunktWahl::Vorhanden;
+        }
+    }
+    for (int i = 0; i < AnzahlPurnFaelle(m); ++i) {
+        const CPurnDaten* f = PurnFall(m, i);
+        if (f != nullptr && f->ipktnr == p) {
+            meldungen.push_back(Text("Punktnummer bereits vorhanden!. Bitte Auswahl ändern."));
+            return PunktWahl::BereitsBelegt;
+        }
+    }
+    auto f = std::make_unique<CPurnDaten>();
+    f->Reset();
+    f->iUebDiff = -1;
+    f->ipos = nr;
+    f->LastPkt = gestuetzt ? 0 : 1;
+    m.PurnDaten.push_back(std::move(f));
+    aktuell = AnzahlPurnFaelle(m) - 1;
+    return PunktWahl::Neu;
+}
+
+void UpdatePunktFromModel(CKelfData& m, CPurnDaten& f, bool neu, bool punktGeaendert, const CKelfPunkt* punkt,
+                          int ibTyp, int fallTyp, Meldungen& meldungen) {
+    if (neu) {
+        f.BemV = m.Norm + 1;
+        if (m.Norm == 2 || (m.Norm != 0 && m.Bettung.BettungsID > 0)) {
+            f.Lx = 6.0;
+            f.Ly = 6.0;
+        }
+    } else {
+        f.ResultText.clear();
+    }
+    f.IbTyp = ibTyp;
+    if (ibTyp != 3) f.Bdur = f.Bolbild = 0;
+    f.Fall = fallTyp;
+    if (!neu && punktGeaendert) {
+        for (PurnLast& l : f.Lasten) l.ListenID = 0;
+        f.Lf = 0;
+    }
+
+    if ((neu || punktGeaendert) && punkt != nullptr) {
+        const double x = punkt->X.GetValue(), y = punkt->Y.GetValue();
+        f.X = x;
+        f.Y = y;
+        const int knoten = KnotenAmPunkt(m, x, y);
+        if (knoten < 0) {
+            meldungen.push_back(KeinKnotenText());
+            f.iNode = -1;
+            f.ResultText = KeinKnotenText();
+        } else {
+            f.iNode = knoten;
+        }
+        CKelfRegion* r = m.FindRegionForPunkt(*punkt);
+        if (r == nullptr && knoten >= 0 && static_cast<std::size_t>(knoten) < m.FEKnoten.size())
+            r = m.GetRegion(m.FEKnoten[static_cast<std::size_t>(knoten)].RegionsNummer);
+        if (r != nullptr) {
+            f.D = r->RegionDicke;
+            f.PlattenTyp = Gebettet(m, r->RegionsNummer) ? 1 : 0;
+            if (knoten >= 0) {
+                const CErgebnisFeld& e = m.Ergebnis;
+                const int s = e.SlotCombinationExtremum();
+                UebernimmBewehrung(f, *r, e.Get(knoten, s, kAsUntenU), e.Get(knoten, s, kAsUntenV),
+                                   e.Get(knoten, s, kAsObenU), e.Get(knoten, s, kAsObenV));
+            }
+            f.Btg = r->RegionBetonID;
+            f.Stg = r->RegionStahlID;
+            FindAussparungen(m, f, x, y, r->RegionDicke * 6.0, meldungen);
+        }
+    }
+
+    if (neu) {
+        f.Dst = 24.0;
+        f.Bst = 24.0;
+        // The factor the geometry grid shows is the one the record holds.
+        for (PurnLast& l : f.Lasten) l.Lfakt = StandardErhoehung(f.BemV, f.Fall);
+    }
+}
+
+void ApplyKollektivAuswahl(CKelfData& m, CPurnDaten& f, const std::vector<int>& auswahl,
+                           Meldungen& meldungen) {
+    const CErgebnisFeld& e = m.Ergebnis;
+    if (!e.HasData()) return;
+    f.ResultText.clear();
+    for (int i = 0; i < std::clamp(f.Lf, 0, CPurnDaten::kMaxLasten); ++i)
+        LeereLast(f.Lasten[static_cast<std::size_t>(i)]);
+    f.Lf = 0;
+    if (f.iNode < 0 || f.iNode >= e.GetNodeCount()) {
+        f.ResultText = KeinKnotenText();
+        return;
+    }
+
+    int q = PunktPosition(m, f.ipktnr);
+    if (q < 0) {
+        meldungen.push_back(
+            Text("Achtung! Punkt mit der Nummer %d konnte nicht gefunden werden.\nErste Punkt wird gewählt.",
+                 {static_cast<long>(f.ipktnr)}));
+        q = 0;
+    }
+    if (f.LastPkt == 1 && m.VedAusLast.empty()) CalcVedAusLast(m, meldungen);
+
+    const int lf = e.GetLoadCaseCount();
+    const int n = e.GetCombinationCount();
+    const int nModell = m.AnzahlKollektive();
+    const int extremum = e.SlotCombinationExtremum();
+    const auto istKombination = [&](int fallNr) { return fallNr >= lf + 1 && fallNr <= lf + n - 1; };
+
+    for (const int j : auswahl) {
+        if (j < 0 || j >= n) continue;  // an entry the results do not hold
+        if (f.Lf >= CPurnDaten::kMaxLasten) {
+            meldungen.push_back(Text("Es werden nur die ersten 20 Einwirkungen berücksichtigt!"));
+            break;
+        }
+        int b = lf + j;
+        std::string text;
+        if (j == 0) {
+            text = "Extremal";
+            if (f.LastPkt == 1) {
+                const double nummer = e.Get(f.iNode, extremum, kMassgebendUntenU);
+                b = std::isfinite(nummer) && std::fabs(nummer) < 1e9 ? lf + static_cast<int>(nummer) : -1;
+            } else {
+                b = static_cast<std::size_t>(f.iNode) < m.PurnAZmaxLK.size()
+                        ? m.PurnAZmaxLK[static_cast<std::size_t>(f.iNode)]
+                        : -1;
+            }
+            if (!istKombination(b)) {
+                meldungen.push_back(
+                    Text("Für Punkt %d ist keine maßgebende Lastkombination bekannt. Das "
+                         "Lastkollektiv Extremum wird nicht berücksichtigt.",
+                         {static_cast<long>(f.ipktnr)}));
+                continue;
+            }
+        } else {
+            text = FormatText("LK[%d]", {static_cast<long>(j)});
+        }
+        PurnLast& l = f.Lasten[static_cast<std::size_t>(f.Lf++)];
+        l.LastText = text;
+        l.Mx = e.Get(f.iNode, b, kMxx);
+        l.My = e.Get(f.iNode, b, kMyy);
+        l.Mxy = e.Get(f.iNode, b, kMxy);
+        if (f.LastPkt == 1) {
+            const std::size_t k =
+                static_cast<std::size_t>(q) * static_cast<std::size_t>(nModell) + static_cast<std::size_t>(j);
+            l.Aufla = j < nModell && k < m.VedAusLast.size() ? -m.VedAusLast[k] : 0.0;
+        } else {
+            l.Aufla = -e.Get(f.iNode, b, kAuflagerkraft);
+        }
+        l.Adyn = 0.0;
+        l.LfNeuBem = 0;
+        l.ListenID = j;
+        const CErgebnisFeld& bett = m.Bettung.Ergebnis;
+        l.Pressung = f.PlattenTyp == 1
+                         ? bett.Get(f.iNode, j == 0 ? bett.SlotCombinationExtremum() : b, kBodenpressung)
+                         : 0.0;
+    }
+}
+
+bool LastenAusErgebnissen(const CPurnDaten& f) {
+    for (int i = 0; i < std::clamp(f.Lf, 0, CPurnDaten::kMaxLasten); ++i)
+        if (!f.Lasten[static_cast<std::size_t>(i)].LastText.empty()) return true;
+    return false;
+}
+
+std::string OhneErgebnisseText(const CPurnDaten& f) {
+    return Text(
+        "Durchstanzpunkt am Plattenpunkt %d: seine Lasten stammen aus einer Berechnung, zu der die "
+        "Position keine Ergebnisse mehr hat; die nächste Berechnung (kelf calc) übernimmt sie neu.",
+        {static_cast<long>(f.ipktnr)});
+}
+
+void LastenAusNeuenErgebnissen(CKelfData& m, Meldungen& meldungen) {
+    if (!m.Ergebnis.HasData()) return;
+    bool noetig = false;
+    for (int i = 0; i < AnzahlPurnFaelle(m); ++i) noetig = noetig || LastenAusErgebnissen(*PurnFall(m, i));
+    if (!noetig) return;
+    m.VedAusLast.clear();
+    CalcVedAusLast(m, meldungen);
+    for (int i = 0; i < AnzahlPurnFaelle(m); ++i) {
+        CPurnDaten& f = *PurnFall(m, i);
+        if (!LastenAusErgebnissen(f)) continue;
+        std::vector<int> auswahl;
+        for (int k = 0; k < std::clamp(f.Lf, 0, CPurnDaten::kMaxLasten); ++k)
+            if (const PurnLast& l = f.Lasten[static_cast<std::size_t>(k)]; !l.LastText.empty())
+                auswahl.push_back(l.ListenID);
+        const CKelfPunkt* punkt = m.GetPunkt(f.ipktnr);
+        if (punkt == nullptr) {
+            for (int k = 0; k < std::clamp(f.Lf, 0, CPurnDaten::kMaxLasten); ++k)
+                LeereLast(f.Lasten[static_cast<std::size_t>(k)]);
+            f.Lf = 0;
+            f.ResultText = Text(
+                "Punkt %d ist nicht mehr vorhanden: seine Lasten aus der früheren Berechnung "
+                "wurden entfernt.",
+                {static_cast<long>(f.ipktnr)});
+            meldungen.push_back(f.ResultText);
+            continue;
+        }
+        f.ipktid = PunktPosition(m, f.ipktnr);
+        UpdatePunktFromModel(m, f, false, true, punkt, f.IbTyp, f.Fall, meldungen);
+        ApplyKollektivAuswahl(m, f, auswahl, meldungen);
+    }
+}
+
+}  // namespace kelf::durchstanz

@@ -1,0 +1,225 @@
+// Entry, edit and delete of loads as the loads grid stores them, on the example
+// slab (plate 1, points 1–7, lines 1–5; load 1 area load in load case 1 on
+// plate 1, load 2 point load in load case 2 on point 7).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include "model/belastung/lasten_bearbeitung.h"
+#include "platform/os/folders.h"
+#include "platform/ui/message_service.h"
+#include "tests/fem/calc/beispiel_modell.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace kelf::belastung;
+
+class Lasten : public ::testing::Test {
+protected:
+    void SetUp() override { testmodell::Beispiel(d); }
+
+    // Results as a calculation leaves them.
+    void MitErgebnissen() {
+        d.maxNode = 4;
+        ASSERT_TRUE(d.Ergebnis.Alloc(4, d.AnzahlLastfaelle, 0, CKelfData::kErgebnisKomponenten));
+    }
+    void MitKollektiven() { d.Kollektive.assign(3, CKelfKollektiv{"1.35*LF1+1.5*LF2", "Ed", 1}); }
+    const CKelfLast* Last(int nr) const {
+        return d.Lasten.Find([nr](const CKelfLast& l) { return l.LastNummer == nr; });
+    }
+    std::vector<std::string> Meldungen() const {
+        std::vector<std::string> t;
+        for (const auto& r : ui::MessageService::instance().records()) t.push_back(r.text);
+        return t;
+    }
+
+    ui::ScopedScriptedMessages boxen;
+    CKelfData d;
+};
+
+LastEingabe Zeile(int nummer, int fall, int typ, std::string pza, std::string liste, std::string pze = "") {
+    LastEingabe z;
+    z.nummer = nummer;
+    z.lastfall = fall;
+    z.typ = typ;
+    z.text = "Nutzlast";
+    z.pza = std::move(pza);
+    z.pze = std::move(pze);
+    z.liste = std::move(liste);
+    return z;
+}
+
+TEST_F(Lasten, EntryRowCreatesTheNextLoad) {
+    EXPECT_EQ(SpeichereLast(d, Zeile(99, 2, CKelfLast::kLinienlast, "5,5", "5", "7.5")),
+              SpeicherErgebnis::Neu);
+    const CKelfLast* l = Last(3);  // the highest number + 1, whatever the row showed
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->LastFallnummer, 2);
+    EXPECT_DOUBLE_EQ(l->Pza.GetValue(), 5.5);  // decimal comma
+    EXPECT_DOUBLE_EQ(l->Pze.GetValue(), 7.5);
+    EXPECT_EQ(l->Liste, "5");
+    EXPECT_EQ(d.AnzahlLastfaelle, 2);
+    EXPECT_TRUE(Meldungen().empty());
+
+    // The "Auswahl" list "3,7,12" of points is taken as it is when all exist.
+    testmodell::Punkt(d, 12, 2, 3);
+    EXPECT_EQ(SpeichereLast(d, Zeile(0, 1, CKelfLast::kPunktlast, "10", "3,7,12")), SpeicherErgebnis::Neu);
+    EXPECT_EQ(Last(4)->Liste, "3,7,12");
+    // Self weight always covers every plate and is named so.
+    EXPECT_EQ(SpeichereLast(d, Zeile(0, 1, CKelfLast::kVolumenlast, "25", "")), SpeicherErgebnis::Neu);
+    EXPECT_EQ(Last(5)->Liste, "1");
+    EXPECT_EQ(Last(5)->Lasttext, "Eigengewicht");
+}
+
+TEST_F(Lasten, BadRowsAreRefusedAndStoreNothing) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Fall {
+        LastEingabe zeile;
+        const char* meldung;  // the beginning of the message
+    };
+    const Fall faelle[] = {
+        {Zeile(1, 1, CKelfLast::kFlaechenlast, "nan", "1"), "Der Lastwert"},
+        {Zeile(1, 1, CKelfLast::kFlaechenlast, "q_unbekannt*2", "1"), "Der Lastwert"},
+        {Zeile(1, 1, CKelfLast::kFlaechenlast, "", "1"), "Der Lastwert"},
+        {Zeile(1, 1, CKelfLast::kFlaechenlast, "1e400", "1"), "Der Lastwert"},
+        {Zeile(1, 1, CKelfLast::kFlaechenlast, std::to_string(inf), "1"), "Der Lastwert"},
+        {Zeile(1, 1, CKelfLast::kLinienlast, "1", "1", "inf"), "Der Lastwert"},
+        {Zeile(1, 1, CKelfLast::kFlaechenlast, "2", "1,2"), "Die Platte 2 existiert nicht."},
+        {Zeile(0, 1, CKelfLast::kTemperaturlast, "-5", "4", "5"), "Die Platte 4 existiert nicht."},
+        {Zeile(0, 1, CKelfLast::kLinienlast, "5", "6", "5"), "Die Linie 6 existiert nicht."},
+        {Zeile(0, 1, CKelfLast::kGeomPunktlast, "5", "7,8"), "Der Punkt 8 existiert nicht."},
+        {Zeile(1, 0, CKelfLast::kFlaechenlast, "2", "1"), "Lastfallnummern beginnen bei 1."},
+        {Zeile(1, 1, 8, "2", "1"), "Unbekannte Lastart."},
+    };
+    for (const Fall& f : faelle) {
+        ui::MessageService::instance().clear();
+        EXPECT_EQ(SpeichereLast(d, f.zeile), SpeicherErgebnis::Abgelehnt)
+            << f.zeile.pza << " " << f.zeile.liste;
+        const auto m = Meldungen();
+        ASSERT_EQ(m.size(), 1u) << f.zeile.liste;
+        EXPECT_EQ(m[0].rfind(f.meldung, 0), 0u) << m[0];
+    }
+    EXPECT_EQ(d.Lasten.GetCount(), 2u);
+    EXPECT_DOUBLE_EQ(Last(1)->Pza.GetValue(), 10.0);
+    EXPECT_EQ(Last(1)->Liste, "1");
+
+    // Without a list the row is not stored, and nothing is said.
+    ui::MessageService::instance().clear();
+    EXPECT_EQ(SpeichereLast(d, Zeile(0, 1, CKelfLast::kFlaechenlast, "2", "")), SpeicherErgebnis::OhneListe);
+    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_EQ(d.Lasten.GetCount(), 2u);
+}
+
+TEST_F(Lasten, EditKeepsIdentityAndUid) {
+    d.Lasten.GetHead()->LastUID = 77;
+    EXPECT_EQ(SpeichereLast(d, Zeile(1, 1, CKelfLast::kFlaechenlast, "4.25", "1")),
+              SpeicherErgebnis::Geaendert);
+    EXPECT_EQ(d.Lasten.GetCount(), 2u);
+    EXPECT_DOUBLE_EQ(Last(1)->Pza.GetValue(), 4.25);
+    EXPECT_EQ(Last(1)->LastUID, 77);
+    EXPECT_TRUE(Meldungen().empty());
+}
+
+// Moving the only load of load case 1 into load case 2 empties load case 1:
+// the engineer is asked first when results exist, and no gap is left.
+TEST_F(Lasten, EditThatEmptiesALoadCaseAsksAndRenumbers) {
+    MitErgebnissen();
+    MitKollektiven();
+    ui::MessageService::instance().queueAnswer(ui::MsgAnswer::Cancel);
+    EXPECT_EQ(SpeichereLast(d, Zeile(1, 2, CKelfLast::kFlaechenlast, "10", "1")),
+              SpeicherErgebnis::Abgebrochen);
+    EXPECT_EQ(Last(1)->LastFallnummer, 1);
+    EXPECT_TRUE(d.HatErgebnisse());
+    EXPECT_EQ(d.AnzahlKollektive(), 3);
+
+    ui::MessageService::instance().queueAnswer(ui::MsgAnswer::Ok);
+    EXPECT_EQ(SpeichereLast(d, Zeile(1, 2, CKelfLast::kFlaechenlast, "10", "1")),
+              SpeicherErgebnis::Geaendert);
+    EXPECT_FALSE(d.HatErgebnisse());
+    EXPECT_EQ(d.AnzahlKollektive(), 0);
+    // Both loads are now in load case 1 (the former 2 moved down).
+    EXPECT_EQ(Last(1)->LastFallnummer, 1);
+    EXPECT_EQ(Last(2)->LastFallnummer, 1);
+    EXPECT_EQ(d.AnzahlLastfaelle, 1);
+    const auto m = Meldungen();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(
+        m[1],
+        "Sie haben die Anzahl der Lastfälle reduziert.\nBitte die Einwirkungskombinationen neu bilden.\n"
+        "Die alten Ergbnissdaten werden gelöscht!");
+}
+
+TEST_F(Lasten, DeleteKeepingTheLoadCaseChangesNothingElse) {
+    SpeichereLast(d, Zeile(0, 2, CKelfLast::kPunktlast, "3", "5"));
+    MitErgebnissen();
+    MitKollektiven();
+    EXPECT_EQ(LoescheLast(d, 2, {}), LoeschErgebnis::Geloescht);
+    EXPECT_EQ(d.Lasten.GetCount(), 2u);
+    EXPECT_EQ(Last(3)->LastFallnummer, 2);
+    EXPECT_TRUE(d.HatErgebnisse());
+    EXPECT_EQ(d.AnzahlKollektive(), 3);
+    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_EQ(LoescheLast(d, 42, {}), LoeschErgebnis::NichtGefunden);
+}
+
+TEST_F(Lasten, DeleteEmptyingALoadCaseRenumbersAndDropsStaleData) {
+    // Load cases 1, 2, 3.
+    SpeichereLast(d, Zeile(0, 3, CKelfLast::kPunktlast, "3", "5"));
+    MitErgebnissen();
+    MitKollektiven();
+    // A folder of this run alone: suites running side by side do not share it.
+    const os::PrivateTempFolder temp{"kelf-belastung-loeschen"};
+    ASSERT_TRUE(temp.valid()) << temp.error();
+    const fs::path ordner = temp.path();
+    const fs::path pos = ordner / "decke.QXX";
+    std::ofstream(pos) << "pos";
+    std::ofstream(ordner / "decke.bdtr") << "bettung";
+
+    // Declining keeps everything.
+    ui::MessageService::instance().queueAnswer(ui::MsgAnswer::Cancel);
+    EXPECT_EQ(LoescheLast(d, 2, pos), LoeschErgebnis::Abgebrochen);
+    EXPECT_EQ(d.Lasten.GetCount(), 3u);
+    EXPECT_TRUE(d.HatErgebnisse());
+    EXPECT_TRUE(fs::exists(ordner / "decke.bdtr"));
+
+    ui::MessageService::instance().clear();
+    ui::MessageService::instance().queueAnswer(ui::MsgAnswer::Ok);
+    EXPECT_EQ(LoescheLast(d, 2, pos), LoeschErgebnis::Geloescht);
+    EXPECT_EQ(Meldungen(),
+              (std::vector<std::string>{"Alte Ergebnisdaten werden gelöscht!",
+                                        "Lastfallnummern bitte anpassen und Lastkollektive bitte "
+                                        "erneut bilden da die Anzahl der Lastfälle geändert wurde"}));
+    EXPECT_EQ(Last(3)->LastFallnummer, 2);  // no gap
+    EXPECT_EQ(d.AnzahlLastfaelle, 2);
+    EXPECT_FALSE(d.HatErgebnisse());
+    EXPECT_EQ(d.AnzahlKollektive(), 0);
+    EXPECT_FALSE(fs::exists(ordner / "decke.bdtr"));
+    EXPECT_TRUE(fs::exists(pos));
+    fs::remove_all(ordner);
+}
+
+TEST_F(Lasten, DeleteWithoutCollectivesStillDropsResultsThatNoLongerFit) {
+    MitErgebnissen();
+    ui::MessageService::instance().queueAnswer(ui::MsgAnswer::Ok);
+    EXPECT_EQ(LoescheLast(d, 1, {}), LoeschErgebnis::Geloescht);
+    EXPECT_FALSE(d.HatErgebnisse());
+    EXPECT_EQ(Last(2)->LastFallnummer, 1);
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{"Alte Ergebnisdaten werden gelöscht!"});
+    // Deleting the last load leaves no load case.
+    EXPECT_EQ(LoescheLast(d, 2, {}), LoeschErgebnis::Geloescht);
+    EXPECT_EQ(d.AnzahlLastfaelle, 0);
+}
+
+TEST_F(Lasten, LoadCasesInOrderOfFirstUse) {
+    CKelfData leer;
+    EXPECT_TRUE(LastfaelleInReihenfolge(leer).empty());
+    d.Lasten.GetHead()->LastFallnummer = 2;
+    d.Lasten.GetTail()->LastFallnummer = 1;
+    SpeichereLast(d, Zeile(0, 2, CKelfLast::kPunktlast, "1", "7"));
+    EXPECT_EQ(LastfaelleInReihenfolge(d), (std::vector<int>{2, 1}));
+}
+
+}  // namespace

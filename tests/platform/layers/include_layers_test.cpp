@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The folders of the program from the bottom up, each with the folders its
+// files may include (a folder always includes itself). The design library
+// stands on nothing, so every domain folder may use it; punching and graphics,
+// report and dialogs are siblings that do not see each other. A new include
+// that is not allowed here is a back-arrow: move the code to the folder it
+// belongs to rather than widening a line. A new folder needs its own line.
+constexpr std::string_view kOrdnung = R"(
+platform:
+design:
+foundation: platform
+common:     platform design foundation
+model:      platform design foundation common
+fem:        platform design foundation common model
+punching:   platform design foundation common model fem
+graphics:   platform design foundation common model fem
+evaluation: platform design foundation common model fem graphics
+report:     platform design foundation common model fem punching graphics evaluation
+dialogs:    platform design foundation common model fem graphics
+chapters:   platform design foundation common model fem punching graphics evaluation report dialogs
+host:       platform design foundation common model fem punching graphics evaluation report dialogs chapters
+tools:      platform design foundation common model fem punching graphics evaluation report dialogs chapters host
+)";
+
+// Top-level folders that are not part of the program: their files may include
+// anything.
+const std::set<std::string> kAusserhalb = {"tests", "bench",    "fuzz",    "docs",
+                                           "data",  "examples", "scripts", "cmake"};
+
+using Ordnung = std::map<std::string, std::set<std::string>>;
+
+Ordnung Lies(std::string_view text) {
+    Ordnung o;
+    std::istringstream zeilen{std::string(text)};
+    for (std::string zeile; std::getline(zeilen, zeile);) {
+        const std::size_t doppelpunkt = zeile.find(':');
+        if (doppelpunkt == std::string::npos) continue;
+        std::set<std::string>& erlaubt = o[zeile.substr(0, doppelpunkt)];
+        std::istringstream namen(zeile.substr(doppelpunkt + 1));
+        for (std::string name; namen >> name;) erlaubt.insert(name);
+    }
+    return o;
+}
+
+bool IstQuelle(const fs::path& p) {
+    static const std::set<std::string> kEndungen = {".h", ".hpp", ".inl", ".c", ".cc", ".cpp"};
+    return kEndungen.count(p.extension().string()) > 0;
+}
+
+bool IstProgrammordner(const std::string& name) {
+    return !name.empty() && name[0] != '.' && name.rfind("build", 0) != 0 && kAusserhalb.count(name) == 0;
+}
+
+// The path of an #include "…" or #include <…> line; empty for any other line.
+std::string IncludePfad(const std::string& zeile) {
+    std::size_t i = zeile.find_first_not_of(" \t");
+    if (i == std::string::npos || zeile[i] != '#') return {};
+    i = zeile.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos || zeile.compare(i, 7, "include") != 0) return {};
+    i = zeile.find_first_not_of(" \t", i + 7);
+    if (i == std::string::npos || (zeile[i] != '"' && zeile[i] != '<')) return {};
+    const char ende = zeile[i] == '"' ? '"' : '>';
+    const std::size_t schluss = zeile.find(ende, i + 1);
+    return schluss == std::string::npos ? std::string() : zeile.substr(i + 1, schluss - i - 1);
+}
+
+// Every include of the program's files that runs against the order, as
+// "file:line: from → to (included path)", and every program folder without a
+// line.
+std::vector<std::string> Pruefe(const fs::path& wurzel, const Ordnung& ordnung) {
+    std::vector<std::string> funde;
+    std::set<std::string> wurzelordner;
+    for (const fs::directory_entry& e : fs::directory_iterator(wurzel))
+        if (e.is_directory()) wurzelordner.insert(e.path().filename().string());
+    for (const std::string& ordner : wurzelordner) {
+        if (!IstProgrammordner(ordner)) continue;
+        const auto zeile = ordnung.find(ordner);
+        if (zeile == ordnung.end()) {
+            funde.push_back(ordner + "/: a folder of the program without a line in the order");
+            continue;
+        }
+        std::set<fs::path> dateien;  // in order, so that the findings read the same every run
+        for (const fs::directory_entry& e : fs::recursive_directory_iterator(wurzel / ordner))
+            if (e.is_regular_file() && IstQuelle(e.path())) dateien.insert(e.path());
+        for (const fs::path& p : dateien) {
+            const std::string datei = fs::relative(p, wurzel).generic_string();
+            std::ifstream in(p);
+            int nummer = 0;
+            for (std::string text; std::getline(in, text);) {
+                ++nummer;
+                const std::string pfad = IncludePfad(text);
+                const std::size_t schraegstrich = pfad.find('/');
+                if (schraegstrich == std::string::npos) continue;
+                const std::string ziel = pfad.substr(0, schraegstrich);
+                if (ziel == ordner || wurzelordner.count(ziel) == 0) continue;
+                if (zeile->second.count(ziel) > 0) continue;
+                funde.push_back(datei + ":" + std::to_string(nummer) + ": " + ordner + " → " + ziel + " (" +
+                                pfad + ")");
+            }
+        }
+    }
+    return funde;
+}
+
+std::string Liste(const std::vector<std::string>& funde) {
+    std::string s;
+    for (const std::string& f : funde) s += f + "\n";
+    return s;
+}
+
+TEST(IncludeLayers, EveryIncludeOfTheProgramFollowsTheOrderOfFolders) {
+    const char* quelle = std::getenv("KELF_SOURCE_DIR");
+    ASSERT_NE(quelle, nullptr);
+    const Ordnung ordnung = Lies(kOrdnung);
+    ASSERT_EQ(ordnung.size(), 14u);
+    const std::vector<std::string> funde = Pruefe(quelle, ordnung);
+    EXPECT_TRUE(funde.empty()) << funde.size() << " includes against the order of folders:\n" << Liste(funde);
+}
+
+// No folder may include one that includes it back, directly or through others:
+// the lines above must describe an order, or a back-arrow could be allowed by
+// widening two lines.
+TEST(IncludeLayers, TheOrderHasNoCycle) {
+    const Ordnung ordnung = Lies(kOrdnung);
+    std::map<std::string, int> zustand;  // 1 being visited, 2 done
+    std::vector<std::string> weg;
+    std::string zyklus;
+    auto besuche = [&](auto&& selbst, const std::string& ordner) -> void {
+        if (!zyklus.empty() || zustand[ordner] == 2) return;
+        if (zustand[ordner] == 1) {
+            for (const std::string& w : weg) zyklus += w + " → ";
+            zyklus += ordner;
+            return;
+        }
+        zustand[ordner] = 1;
+        weg.push_back(ordner);
+        const auto zeile = ordnung.find(ordner);
+        if (zeile != ordnung.end())
+            for (const std::string& ziel : zeile->second) selbst(selbst, ziel);
+        weg.pop_back();
+        zustand[ordner] = 2;
+    };
+    for (const auto& [ordner, erlaubt] : ordnung) {
+        besuche(besuche, ordner);
+        for (const std::string& ziel : erlaubt)
+            EXPECT_TRUE(ordnung.count(ziel)) << ordner << " names " << ziel;
+    }
+    EXPECT_EQ(zyklus, "");
+}
+
+// A small tree shows what the check reports: the back-arrow with its file, line
+// and the two folders, an include of its own folder, of a lower folder and of a
+// system header pass, a commented-out include is no include, and a folder
+// without a line is named.
+TEST(IncludeLayers, ABackArrowIsNamedWithItsFileLineAndFolders) {
+    const fs::path wurzel = fs::temp_directory_path() / ("kelf_include_layers_" + std::to_string(::getpid()));
+    fs::remove_all(wurzel);
+    auto schreibe = [&](const std::string& pfad, const std::string& text) {
+        fs::create_directories((wurzel / pfad).parent_path());
+        std::ofstream(wurzel / pfad) << text;
+    };
+    schreibe("unten/a.h", "#pragma once\n#include <vector>\n#include \"unten/b.h\"\n");
+    schreibe("unten/b.h", "#pragma once\n\n  #  include \"oben/c.h\"\n// #include \"oben/c.h\"\n");
+    schreibe("oben/c.h", "#pragma once\n#include \"unten/a.h\"\n#include \"c_nah.h\"\n");
+    schreibe("tests/t.cpp", "#include \"oben/c.h\"\n");
+    schreibe("neu/d.cpp", "#include \"unten/a.h\"\n");
+    const std::vector<std::string> funde = Pruefe(wurzel, Lies("unten:\noben: unten\n"));
+    fs::remove_all(wurzel);
+    EXPECT_EQ(Liste(funde),
+              "neu/: a folder of the program without a line in the order\n"
+              "unten/b.h:3: unten → oben (oben/c.h)\n");
+}
+
+}  // namespace
