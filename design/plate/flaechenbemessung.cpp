@@ -179,7 +179,11 @@ int CFLAECHENBEMESSUNG::Biegung(int norm, int beton, int stahl, const Querschnit
     if (anzahlLf < 1) return PLATTE_FEHLER;
     std::copy(kraefte.begin(), kraefte.end(), last_.begin());
     last_[6] = norm == NORM_DIN1045 ? 0.0 : 1.0;
-    if (Rechne(4) != PLATTE_OK) return PLATTE_FEHLER;
+    // Only the reinforcement is read here (the strip's results at its ultimate state are not).
+    q_.SetzeNurBewehrung(true);
+    const int st = Rechne(4);
+    q_.SetzeNurBewehrung(false);
+    if (st != PLATTE_OK) return PLATTE_FEHLER;
     std::array<double, 5> summen;
     const int bild = q_.AsBewehrung(summen);
     as.fill(0.0);

@@ -85,7 +85,11 @@ int CSTB3D::stbm3d(int modus, std::span<const int> parameter, std::span<const do
             m_erg[0] = N;
             m_erg[1] = My;
             m_erg[2] = Mz;
-            SpeichereErgebnisse(4, gamma);
+            if (m_nurBewehrung && m_trace == nullptr) {
+                m_hatErgebnis = false;
+            } else {
+                SpeichereErgebnisse(4, gamma);
+            }
             std::array<double, 5> summen;
             AsBewehrung(summen);
             switch (e) {

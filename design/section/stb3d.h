@@ -152,6 +152,12 @@ public:
     // the ultimate-strain domain, other values (99) leave it.
     void spareq(int quelle, double alphaGrad, double dkz, double& N, double& My, double& Mz);
 
+    // A caller that reads only the reinforcement of a design (AsBewehrung) spares the section's
+    // results at its ultimate state: where the least ratio decides, the safety check of the ratio
+    // found (it reports, but does not change the ratio) and the results of mode 4 are left out,
+    // and HatErgebnis() is false. The reinforcement is the same to the last bit.
+    void SetzeNurBewehrung(bool an) { m_nurBewehrung = an; }
+
     // Ultimate resistance in the direction of (N, My, Mz): forces in/out, gamma out.
     IterStatus Sicher(double alpha0, double dkz0, double& N, double& My, double& Mz, double& gamma);
     // Strain state of the forces (in/out), from the start plane; "DM/DK" out.
@@ -346,6 +352,10 @@ private:
     void UltimativeKraefte(double alpha, double dkz, double& N, double& My, double& Mz);
     double Abstand(double alpha, double dkz, double zielL, double zielP, double& n, double& my, double& mz,
                    double& dL, double& dP);
+    // The Newton iteration of the safety check from (alpha, dkz) towards the direction (zielL,
+    // zielP); leaves the state of its last evaluation, which is that of the (alpha, dkz) found.
+    IterStatus SicherIteration(double& alpha, double& dkz, double zielL, double zielP, bool schief, double& n,
+                               double& my, double& mz);
     void Normiere(double N, double My, double Mz, double& n, double& my, double& mz) const;
     void SpeichereErgebnisse(int modus, double sicherheit);
     void SchreibeEingabe(int modus, int art, const double* last);
@@ -429,6 +439,27 @@ private:
     std::uint32_t m_ultimativUhr = 0;
     std::vector<UltimativerSchluessel> m_ultimativSchluessel;
     std::vector<UltimativerZustand> m_ultimativ;
+    // The safety iteration depends on the forces only through its start and target direction and
+    // the normalising capacities, not on their size: under pure bending (N = 0, one moment) every
+    // moment of one sign asks the same of a section with the same bars, and the design of a slab
+    // asks that of each node's strip at the least and the greatest ratio for every moment. The end
+    // points (alpha, dkz) of the iterations are kept per start, target, normalisation and bars
+    // (areas, design groups, ratio factor), for one set of points and materials; a kept end point
+    // is evaluated once, which leaves the same state as the iteration's last evaluation.
+    struct SicherMerk {
+        std::uint64_t generation = 0;  // 0: empty
+        int auswertung = 0;
+        std::array<std::uint64_t, 13> werte{};
+        std::vector<std::uint64_t> staebe;
+        double alpha = 0.0, dkz = 0.0;
+        IterStatus status = ITER_OK;
+        std::uint32_t benutzt = 0;
+    };
+    static constexpr std::size_t kSicherWege = 4;
+    static constexpr std::size_t kSicherSaetze = 64;
+    std::vector<SicherMerk> m_sicherMerk;
+    std::vector<std::uint64_t> m_sicherStaebe;  // the bars of the present call (scratch)
+    std::uint32_t m_sicherUhr = 0;
     int m_auswertung = 1;  // 0 full, 1 concrete only, 2 all without prestrain
     double m_y0ref = 0.0, m_z0ref = 0.0;
     double m_hebelarm = 0.0;
@@ -463,6 +494,7 @@ private:
     double m_b0 = 0.0, m_zugzone = 0.0, m_nlSigMax = 0.0, m_nlSigMin = 0.0;
     Trace* m_trace = nullptr;
     bool m_hatErgebnis = false;
+    bool m_nurBewehrung = false;
     Zusatzpolygon m_zusatz;
     double m_zusatzFlaeche = 0.0, m_zusatzUmfang = 0.0;
     Summen m_hebel;  // resultant sums of the last evaluation, for the lever arm

@@ -347,7 +347,11 @@ CSTB3D::BewehrungsErgebnis CSTB3D::IteriereBewehrung(double as, double& N, doubl
         // The minimum ratio decides; the safety of the reduced ratio is only reported
         // (for forces near zero its direction may not be reachable).
         mue = (m_stuetze && !regel) ? m_minmue : m_minmue / g2;
-        sicherheit(mue, N, My, Mz, gamma);
+        if (m_nurBewehrung && tr == nullptr) {
+            m_bwf = BwfAusMue(mue, as);
+        } else {
+            sicherheit(mue, N, My, Mz, gamma);
+        }
         return sMin == ITER_OK ? BewehrungsErgebnis::Ok : BewehrungsErgebnis::NichtKonvergiert;
     }
 

@@ -183,6 +183,85 @@ double CSTB3D::Abstand(double alpha, double dkz, double zielL, double zielP, dou
     return std::sqrt(dL * dL + dP * dP);
 }
 
+IterStatus CSTB3D::SicherIteration(double& alpha, double& dkz, double zielL, double zielP, bool schief,
+                                   double& n, double& my, double& mz) {
+    Trace* tr = trace();
+    double dL, dP;
+    double dist = Abstand(alpha, dkz, zielL, zielP, n, my, mz, dL, dP);
+    int i = 0;
+    int j = 0;
+    double jLk = 0, jPk = 0, jLa = 0, jPa = 0;  // d(dL, dP)/d(dkz) and d(dL, dP)/d(alpha)
+    bool jacobiDa = false;
+    IterStatus status = ITER_OK;
+    for (;;) {
+        if (tr) tr->Printf("****************************** iter = %d\n", j);
+        if (!jacobiDa || dist > 0.001 || i == 3) {
+            double n2, my2, mz2, dL2, dP2;
+            Abstand(alpha, dkz + 0.01, zielL, zielP, n2, my2, mz2, dL2, dP2);
+            jLk = Wickle(dL2 - dL) * 100.0;
+            jPk = Wickle(dP2 - dP) * 100.0;
+            if (schief) {
+                Abstand(alpha + 0.01, dkz, zielL, zielP, n2, my2, mz2, dL2, dP2);
+                jLa = Wickle(dL2 - dL) * 100.0;
+                jPa = Wickle(dP2 - dP) * 100.0;
+            }
+            i = 0;
+            jacobiDa = true;
+        }
+        double ddkz, dalpha;
+        const double det = jLk * jPa - jLa * jPk;
+        if (schief && std::fabs(det) > 0.0) {
+            const double D = MinBetrag(det, 1e-9);
+            ddkz = (-dL * jPa + dP * jLa) / D;
+            dalpha = (-dP * jLk + dL * jPk) / D;
+        } else {
+            // Uniaxial, or no change at all with dkz and alpha: near the pure-tension end of the
+            // domain every bar has yielded and the cracked concrete carries nothing, so every
+            // state gives the same forces; the one-dimensional step leads out of that plateau.
+            dalpha = 0.0;
+            ddkz = -dP / MinBetrag(jPk, 1e-9);
+        }
+        ++j;
+        const double uk = ddkz, ua = dalpha;
+        ddkz = std::clamp(ddkz, std::max(-0.5 * dkz, -1.1), std::min((32.0 - dkz) * 0.5, 1.0));
+        dalpha = std::clamp(dalpha, -0.2, 0.22);
+        if (std::fabs(uk) >= 1e-9 && std::fabs(ua) >= 1e-9) {
+            const double r = std::min(ddkz / uk, dalpha / ua);
+            ddkz = r * uk;
+            dalpha = r * ua;
+        }
+        // The ultimate-strain domain has kinks (at dkz 5 and 6 the reference point of the
+        // strains moves to the bar), where a full Newton step can jump back and forth across
+        // the solution for ever. A step that does not bring the distance down is halved.
+        const double distVorher = dist;
+        const double dkzVorher = dkz, alphaVorher = alpha;
+        double teil = 1.0;
+        for (int halbierung = 0;; ++halbierung) {
+            dkz = dkzVorher + teil * ddkz;
+            alpha = Wickle(alphaVorher + teil * dalpha);
+            dist = Abstand(alpha, dkz, zielL, zielP, n, my, mz, dL, dP);
+            if (dist < distVorher || dist < 1e-4 || halbierung == kMaxHalbierungen) break;
+            teil *= 0.5;
+        }
+        ++i;
+        // The step test uses the Newton step before its limits: a step cut to nothing at
+        // the end of the domain (dkz 32) is no convergence.
+        // A small step counts only near the target (a vanishing step on a plateau does not).
+        const double rest = schief ? dist : std::fabs(dP);
+        if ((std::fabs(ua) < 1e-4 && std::fabs(uk) <= 1e-4 && rest < kRestBeiKleinemSchritt) || dist < 1e-4) {
+            if (tr) tr->Printf("(ITERATION DES SICHERHEITSNACHWEISES hat wohl geklappt mit iter = %d)\n", j);
+            break;
+        }
+        if (j >= kMaxSicherSchritte) {
+            if (tr) tr->Printf("(ITERATION DES SICHERHEITSNACHWEISES NACH %d SCHRITTEN ABGEBROCHEN)\n", j);
+            status = ITER_NICHT_KONVERGIERT;
+            break;
+        }
+    }
+
+    return status;
+}
+
 IterStatus CSTB3D::Sicher(double alpha0, double dkz0, double& N, double& My, double& Mz, double& gamma) {
     Trace* tr = trace();
     if (tr) tr->Printf("->Sicher(*n = %5f *my = %5f *mz = %5f\n", N, My, Mz);
@@ -260,76 +339,71 @@ IterStatus CSTB3D::Sicher(double alpha0, double dkz0, double& N, double& My, dou
         alpha = alpha0;
     }
 
-    double dL, dP;
-    double dist = Abstand(alpha, dkz, zielL, zielP, n, my, mz, dL, dP);
-    int i = 0;
-    int j = 0;
-    double jLk = 0, jPk = 0, jLa = 0, jPa = 0;  // d(dL, dP)/d(dkz) and d(dL, dP)/d(alpha)
-    bool jacobiDa = false;
-    IterStatus status = ITER_OK;
-    for (;;) {
-        if (tr) tr->Printf("****************************** iter = %d\n", j);
-        if (!jacobiDa || dist > 0.001 || i == 3) {
-            double n2, my2, mz2, dL2, dP2;
-            Abstand(alpha, dkz + 0.01, zielL, zielP, n2, my2, mz2, dL2, dP2);
-            jLk = Wickle(dL2 - dL) * 100.0;
-            jPk = Wickle(dP2 - dP) * 100.0;
-            if (schief) {
-                Abstand(alpha + 0.01, dkz, zielL, zielP, n2, my2, mz2, dL2, dP2);
-                jLa = Wickle(dL2 - dL) * 100.0;
-                jPa = Wickle(dP2 - dP) * 100.0;
-            }
-            i = 0;
-            jacobiDa = true;
+    IterStatus status;
+    if (tr != nullptr) {
+        status = SicherIteration(alpha, dkz, zielL, zielP, schief, n, my, mz);
+    } else {
+        // The key: everything the iteration reads besides the points and materials.
+        const double werte[] = {m_bwf,
+                                alpha,
+                                dkz,
+                                zielL,
+                                zielP,
+                                m_ezn,
+                                m_eyn,
+                                m_durchNn,
+                                m_durchMyn,
+                                m_durchMzn,
+                                schief ? 1.0 : 0.0,
+                                m_y0ref,
+                                m_z0ref};
+        std::array<std::uint64_t, 13> schluessel;
+        std::uint64_t h = static_cast<std::uint64_t>(m_auswertung) * 0x9E3779B97F4A7C15ull;
+        for (std::size_t k = 0; k < schluessel.size(); ++k) {
+            schluessel[k] = std::bit_cast<std::uint64_t>(werte[k]);
+            h = (h ^ schluessel[k] ^ (schluessel[k] >> 29)) * 0xC2B2AE3D27D4EB4Full;
         }
-        double ddkz, dalpha;
-        const double det = jLk * jPa - jLa * jPk;
-        if (schief && std::fabs(det) > 0.0) {
-            const double D = MinBetrag(det, 1e-9);
-            ddkz = (-dL * jPa + dP * jLa) / D;
-            dalpha = (-dP * jLk + dL * jPk) / D;
+        m_sicherStaebe.clear();
+        for (int t = 0; t < m_nqgr; ++t) {
+            const auto& tq = m_tq[static_cast<std::size_t>(t)];
+            if (tq.polygon) continue;
+            m_sicherStaebe.push_back(static_cast<std::uint64_t>(tq.bemgr != 0) |
+                                     static_cast<std::uint64_t>(static_cast<std::uint32_t>(tq.npkt)) << 1);
+            for (int k = 0; k < tq.npkt; ++k)
+                m_sicherStaebe.push_back(
+                    std::bit_cast<std::uint64_t>(m_pkt[static_cast<std::size_t>(tq.ipa + k)].as));
+        }
+        for (const std::uint64_t v : m_sicherStaebe) h = (h ^ v ^ (v >> 31)) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 32;
+        if (m_sicherMerk.empty()) m_sicherMerk.resize(kSicherWege * kSicherSaetze);
+        SicherMerk* satz = &m_sicherMerk[static_cast<std::size_t>(h % kSicherSaetze) * kSicherWege];
+        const std::uint32_t jetzt = ++m_sicherUhr;
+        SicherMerk* gemerkt = nullptr;
+        for (std::size_t w = 0; w < kSicherWege && gemerkt == nullptr; ++w)
+            if (satz[w].generation == m_generation && satz[w].auswertung == m_auswertung &&
+                satz[w].werte == schluessel && satz[w].staebe == m_sicherStaebe)
+                gemerkt = &satz[w];
+        if (gemerkt != nullptr) {
+            gemerkt->benutzt = jetzt;
+            alpha = gemerkt->alpha;
+            dkz = gemerkt->dkz;
+            status = gemerkt->status;
+            double dL, dP;
+            Abstand(alpha, dkz, zielL, zielP, n, my, mz, dL, dP);
         } else {
-            // Uniaxial, or no change at all with dkz and alpha: near the pure-tension end of the
-            // domain every bar has yielded and the cracked concrete carries nothing, so every
-            // state gives the same forces; the one-dimensional step leads out of that plateau.
-            dalpha = 0.0;
-            ddkz = -dP / MinBetrag(jPk, 1e-9);
-        }
-        ++j;
-        const double uk = ddkz, ua = dalpha;
-        ddkz = std::clamp(ddkz, std::max(-0.5 * dkz, -1.1), std::min((32.0 - dkz) * 0.5, 1.0));
-        dalpha = std::clamp(dalpha, -0.2, 0.22);
-        if (std::fabs(uk) >= 1e-9 && std::fabs(ua) >= 1e-9) {
-            const double r = std::min(ddkz / uk, dalpha / ua);
-            ddkz = r * uk;
-            dalpha = r * ua;
-        }
-        // The ultimate-strain domain has kinks (at dkz 5 and 6 the reference point of the
-        // strains moves to the bar), where a full Newton step can jump back and forth across
-        // the solution for ever. A step that does not bring the distance down is halved.
-        const double distVorher = dist;
-        const double dkzVorher = dkz, alphaVorher = alpha;
-        double teil = 1.0;
-        for (int halbierung = 0;; ++halbierung) {
-            dkz = dkzVorher + teil * ddkz;
-            alpha = Wickle(alphaVorher + teil * dalpha);
-            dist = Abstand(alpha, dkz, zielL, zielP, n, my, mz, dL, dP);
-            if (dist < distVorher || dist < 1e-4 || halbierung == kMaxHalbierungen) break;
-            teil *= 0.5;
-        }
-        ++i;
-        // The step test uses the Newton step before its limits: a step cut to nothing at
-        // the end of the domain (dkz 32) is no convergence.
-        // A small step counts only near the target (a vanishing step on a plateau does not).
-        const double rest = schief ? dist : std::fabs(dP);
-        if ((std::fabs(ua) < 1e-4 && std::fabs(uk) <= 1e-4 && rest < kRestBeiKleinemSchritt) || dist < 1e-4) {
-            if (tr) tr->Printf("(ITERATION DES SICHERHEITSNACHWEISES hat wohl geklappt mit iter = %d)\n", j);
-            break;
-        }
-        if (j >= kMaxSicherSchritte) {
-            if (tr) tr->Printf("(ITERATION DES SICHERHEITSNACHWEISES NACH %d SCHRITTEN ABGEBROCHEN)\n", j);
-            status = ITER_NICHT_KONVERGIERT;
-            break;
+            status = SicherIteration(alpha, dkz, zielL, zielP, schief, n, my, mz);
+            std::size_t alt = 0;
+            for (std::size_t w = 1; w < kSicherWege; ++w)
+                if (jetzt - satz[w].benutzt > jetzt - satz[alt].benutzt) alt = w;
+            SicherMerk& neu = satz[alt];
+            neu.generation = m_generation;
+            neu.auswertung = m_auswertung;
+            neu.werte = schluessel;
+            neu.staebe.assign(m_sicherStaebe.begin(), m_sicherStaebe.end());
+            neu.alpha = alpha;
+            neu.dkz = dkz;
+            neu.status = status;
+            neu.benutzt = jetzt;
         }
     }
 

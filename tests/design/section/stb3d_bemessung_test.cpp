@@ -350,6 +350,49 @@ TEST(Zustand, SameInputGivesTheSameResultWhateverRanBefore) {
     EXPECT_FALSE(BalkenBemessungAktiv());
 }
 
+TEST(Zustand, KeptSafetyIterationsFollowTheBarsTheSignAndTheRatio) {
+    // One object designs strip after strip, as the threads of a slab design do: the end points of
+    // its safety iterations are kept, and must never answer for other bars (the top bars change
+    // the capacity, not the ratio of the bottom group), the other sign or another ratio. Each
+    // design equals that of a fresh object to the last bit.
+    struct Fall {
+        double unten, oben;  // bar areas per bar [m²]
+        double M;            // kNm/m
+    };
+    const Fall faelle[] = {
+        {1.13e-4, 1e-9, 80.0}, {1.13e-4, 5e-5, 80.0},  {1.13e-4, 1e-9, -80.0}, {2.26e-4, 1e-9, 80.0},
+        {1.13e-4, 1e-9, 10.0}, {1.13e-4, 1e-9, 10.5},  {1.13e-4, 1e-9, 200.0}, {1.13e-4, 5e-5, -200.0},
+        {1.13e-4, 1e-9, 80.0}, {2.26e-4, 1e-9, -10.0},
+    };
+    auto bemesse = [](CSTB3D& q, const Fall& f, bool nurBewehrung) {
+        EXPECT_EQ(
+            BaueRechteck(
+                q, 100, 28,
+                {{-45, -3, f.unten, 2}, {45, -3, f.unten, 2}, {-45, -25, f.oben, 1}, {45, -25, f.oben, 1}}),
+            0);
+        q.SetzeNorm(NORM_EC2);
+        q.SetzeNurBewehrung(nurBewehrung);
+        const int st = q.stbm3d(4, kParameter, Last(0.0, f.M, 0.0));
+        std::array<double, 5> as;
+        q.AsBewehrung(as);
+        return std::pair{st, as};
+    };
+    CSTB3D laufend, nurAs;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.M);
+        CSTB3D frisch;
+        const auto erwartet = bemesse(frisch, f, false);
+        ASSERT_EQ(erwartet.first, STB_OK);
+        const auto blockFrisch = frisch.ErgebnisBlock();
+        EXPECT_EQ(bemesse(laufend, f, false), erwartet);
+        EXPECT_EQ(laufend.ErgebnisBlock(), blockFrisch);
+        EXPECT_TRUE(laufend.HatErgebnis());
+        // Reading the reinforcement alone gives the same areas, without the section's results.
+        EXPECT_EQ(bemesse(nurAs, f, true), erwartet);
+        EXPECT_FALSE(nurAs.HatErgebnis());
+    }
+}
+
 TEST(Trace, RowWriterFormats) {
     TextTrace t;
     SchreibeZeile(true, &t, "N      ", "M.Y    ", "M.Z    ", ":", 1.0, 2.0, 3.0);
