@@ -11,7 +11,8 @@
 #include "foundation/expr/formula_value.h"
 #include "platform/qxdom/qxdom.h"
 
-class CKelfData;
+class CKelfEingabe;
+class CKelfNetz;
 
 struct CKelfBalkenClass {
     std::vector<std::int32_t> KnotenArray;
@@ -52,9 +53,9 @@ struct CKelfBalkenClass {
     void AddKnoten(std::int32_t knoten);
     // Orders KnotenArray along the beam's line from its start point, sets
     // AbstandArray to the tributary lengths and adds the segments to the
-    // model's beam-element count. 0 (record unchanged) when the model has no
+    // mesh's beam-element count. 0 (record unchanged) when the input has no
     // line LinienNummer, else 1.
-    int SortKnoten(CKelfData& model);
+    int SortKnoten(const CKelfEingabe& eingabe, CKelfNetz& netz);
 
     // Document element "BalkenClassDaten". Reading starts from a record whose
     // defaults are not applied: attributes missing from the element read as 0.

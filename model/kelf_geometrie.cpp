@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "model/kelf_data.h"
+#include "model/kelf_eingabe.h"
 #include "model/kelf_objekt_id.h"
 
 namespace kelf {
@@ -43,7 +43,7 @@ double LinienWinkel(const CKelfLinie& linie) {
     return std::atan2(b.y - a.y, b.x - a.x) * 180.0 / std::numbers::pi;
 }
 
-std::vector<const CKelfPunkt*> RegionEckpunkte(const CKelfData& model, const CKelfRegion& region) {
+std::vector<const CKelfPunkt*> RegionEckpunkte(const CKelfEingabe& model, const CKelfRegion& region) {
     // Two boundary lines meet in one point record, or in two records at the same place.
     const auto treffen = [](const CKelfPunkt* a, const CKelfPunkt* b) {
         return a == b || Gleich(Lage(*a), Lage(*b));
@@ -80,7 +80,7 @@ std::vector<const CKelfPunkt*> RegionEckpunkte(const CKelfData& model, const CKe
     return ecken;
 }
 
-std::vector<Ecke> RegionUmrissEcken(const CKelfData& model, const CKelfRegion& region) {
+std::vector<Ecke> RegionUmrissEcken(const CKelfEingabe& model, const CKelfRegion& region) {
     std::vector<Ecke> ecken;
     for (const CKelfPunkt* p : RegionEckpunkte(model, region)) ecken.push_back(Lage(*p));
     return ecken;
@@ -108,7 +108,7 @@ Flaechenwerte PolygonFlaeche(const std::vector<Ecke>& ecken) {
     return w;
 }
 
-void AktualisiereAbgeleiteteWerte(CKelfData& model) {
+void AktualisiereAbgeleiteteWerte(CKelfEingabe& model) {
     for (CKelfPunkt& p : model.Punkte) p.PunktUID = ObjektId(p.PunktNummer, kObjektPunkt);
     for (CKelfLinie& l : model.Linien) {
         l.Laenge = LinienLaenge(l);

@@ -13,7 +13,7 @@
 struct CKelfLinie;
 struct CKelfPunkt;
 struct CKelfRegion;
-class CKelfData;
+class CKelfEingabe;
 
 namespace kelf {
 
@@ -32,9 +32,9 @@ double LinienWinkel(const CKelfLinie& linie);
 // in one point record or in two at the same place. Empty when a listed line or one of its points
 // does not exist: a region with a gap has no outline, no area and no centroid, rather than the
 // wrong ones of the lines that happen to be there.
-std::vector<const CKelfPunkt*> RegionEckpunkte(const CKelfData& model, const CKelfRegion& region);
+std::vector<const CKelfPunkt*> RegionEckpunkte(const CKelfEingabe& model, const CKelfRegion& region);
 // The same outline as positions.
-std::vector<Ecke> RegionUmrissEcken(const CKelfData& model, const CKelfRegion& region);
+std::vector<Ecke> RegionUmrissEcken(const CKelfEingabe& model, const CKelfRegion& region);
 
 struct Flaechenwerte {
     double Flaeche = 0.0;  // signed, m², positive counter-clockwise
@@ -46,6 +46,6 @@ Flaechenwerte PolygonFlaeche(const std::vector<Ecke>& ecken);
 
 // Sets every line's Laenge and Winkel, every region's area and centroid, and the object ids of
 // points, lines, regions, supports and loads (number × 9 + type) from the model itself.
-void AktualisiereAbgeleiteteWerte(CKelfData& model);
+void AktualisiereAbgeleiteteWerte(CKelfEingabe& model);
 
 }  // namespace kelf

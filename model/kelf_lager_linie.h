@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-class CKelfData;
+class CKelfEingabe;
+class CKelfNetz;
 
 struct CKelfLagerLinie {
     std::vector<std::int32_t> Knotendaten;
@@ -31,16 +32,18 @@ struct CKelfLagerLinie {
     // Orders the nodes along the model line LinienNummer from its start point,
     // sets LinienLaenge and gives every node half of the gap to each neighbour
     // as its length. Nodes at equal distance keep their order. 0 (record
-    // unchanged) when the model has no such line, else 1.
-    int SortKnoten(const CKelfData& model);
+    // unchanged) when the input has no such line, else 1.
+    int SortKnoten(const CKelfEingabe& eingabe, const CKelfNetz& netz);
 };
 
 namespace kelf {
 
 // The common part of the two SortKnoten: reorders `knoten` by distance from the
-// start of the model line `linie` and sets one tributary length per node;
-// `laenge` receives the line's length. False when the line does not exist.
-bool SortiereKnotenEntlangLinie(const CKelfData& model, int linie, std::vector<std::int32_t>& knoten,
-                                std::vector<double>& laengen, double& laenge);
+// start of the input line `linie` (positions of the mesh's nodes) and sets one
+// tributary length per node; `laenge` receives the line's length. False when
+// the line does not exist.
+bool SortiereKnotenEntlangLinie(const CKelfEingabe& eingabe, const CKelfNetz& netz, int linie,
+                                std::vector<std::int32_t>& knoten, std::vector<double>& laengen,
+                                double& laenge);
 
 }  // namespace kelf

@@ -3,12 +3,14 @@
 #include <numeric>
 
 #include "model/kelf_balken_class.h"
-#include "model/kelf_data.h"
+#include "model/kelf_eingabe.h"
 #include "model/kelf_lager_linie.h"
+#include "model/kelf_netz.h"
 
-bool kelf::SortiereKnotenEntlangLinie(const CKelfData& model, int linie, std::vector<std::int32_t>& knoten,
-                                      std::vector<double>& laengen, double& laenge) {
-    const CKelfLinie* l = model.GetLinie(linie);
+bool kelf::SortiereKnotenEntlangLinie(const CKelfEingabe& eingabe, const CKelfNetz& netz, int linie,
+                                      std::vector<std::int32_t>& knoten, std::vector<double>& laengen,
+                                      double& laenge) {
+    const CKelfLinie* l = eingabe.GetLinie(linie);
     if (l == nullptr) return false;
     const CKelfPunkt* a = l->StartPunkt.Get();
     const CKelfPunkt* e = l->EndPunkt.Get();
@@ -22,9 +24,9 @@ bool kelf::SortiereKnotenEntlangLinie(const CKelfData& model, int linie, std::ve
     for (std::size_t j = 0; j < n; ++j) {
         const std::int32_t k = knoten[j];
         double x = 0.0, y = 0.0;
-        if (k >= 0 && static_cast<std::size_t>(k) < model.FEKnoten.size()) {
-            x = model.FEKnoten[static_cast<std::size_t>(k)].x;
-            y = model.FEKnoten[static_cast<std::size_t>(k)].y;
+        if (k >= 0 && static_cast<std::size_t>(k) < netz.FEKnoten.size()) {
+            x = netz.FEKnoten[static_cast<std::size_t>(k)].x;
+            y = netz.FEKnoten[static_cast<std::size_t>(k)].y;
         }
         const double t =
             std::fabs(xb - xa) > 1e-6 ? (x - xa) / (xb - xa) : (yb != ya ? (y - ya) / (yb - ya) : 0.0);
@@ -52,11 +54,11 @@ bool kelf::SortiereKnotenEntlangLinie(const CKelfData& model, int linie, std::ve
     return true;
 }
 
-int CKelfLagerLinie::SortKnoten(const CKelfData& model) {
+int CKelfLagerLinie::SortKnoten(const CKelfEingabe& eingabe, const CKelfNetz& netz) {
     double laenge = 0.0;
     std::vector<std::int32_t> knoten = Knotendaten;
     std::vector<double> laengen;
-    if (!kelf::SortiereKnotenEntlangLinie(model, LinienNummer, knoten, laengen, laenge)) return 0;
+    if (!kelf::SortiereKnotenEntlangLinie(eingabe, netz, LinienNummer, knoten, laengen, laenge)) return 0;
     Knotendaten = std::move(knoten);
     Laengendaten = std::move(laengen);
     LinienLaenge = laenge;
@@ -68,13 +70,13 @@ void CKelfBalkenClass::AddKnoten(std::int32_t knoten) {
         KnotenArray.push_back(knoten);
 }
 
-int CKelfBalkenClass::SortKnoten(CKelfData& model) {
+int CKelfBalkenClass::SortKnoten(const CKelfEingabe& eingabe, CKelfNetz& netz) {
     double laenge = 0.0;
     std::vector<std::int32_t> knoten = KnotenArray;
     std::vector<double> laengen;
-    if (!kelf::SortiereKnotenEntlangLinie(model, LinienNummer, knoten, laengen, laenge)) return 0;
+    if (!kelf::SortiereKnotenEntlangLinie(eingabe, netz, LinienNummer, knoten, laengen, laenge)) return 0;
     KnotenArray = std::move(knoten);
     AbstandArray = std::move(laengen);
-    if (!KnotenArray.empty()) model.AnzahlBalkenElemente += static_cast<std::int32_t>(KnotenArray.size()) - 1;
+    if (!KnotenArray.empty()) netz.AnzahlBalkenElemente += static_cast<std::int32_t>(KnotenArray.size()) - 1;
     return 1;
 }

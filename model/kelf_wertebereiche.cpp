@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "model/kelf_data.h"
+#include "model/kelf_eingabe.h"
 
 namespace kelf {
 
@@ -84,7 +84,7 @@ const std::vector<Wertebereich>& Wertebereiche() {
     return tabelle;
 }
 
-std::vector<std::string> PruefeWertebereiche(const CKelfData& m) {
+std::vector<std::string> PruefeWertebereiche(const CKelfEingabe& m) {
     std::vector<std::string> probleme;
     Pruefung p(probleme);
     for (const CKelfPunkt& pt : m.Punkte) {

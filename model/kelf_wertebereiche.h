@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-class CKelfData;
+class CKelfEingabe;
 
 namespace kelf {
 
@@ -26,6 +26,6 @@ const std::vector<Wertebereich>& Wertebereiche();
 
 // One text per field of the model outside its range or not finite, naming the
 // field, its value, the range and the unit; empty when every field fits.
-std::vector<std::string> PruefeWertebereiche(const CKelfData& model);
+std::vector<std::string> PruefeWertebereiche(const CKelfEingabe& model);
 
 }  // namespace kelf

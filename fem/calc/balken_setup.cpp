@@ -1,7 +1,11 @@
 #include "fem/calc/balken_setup.h"
 
+#include <algorithm>
+
 #include "model/editing/balken_platten.h"
-#include "model/kelf_data.h"
+#include "model/kelf_eingabe.h"
+#include "model/kelf_ergebnisse.h"
+#include "model/kelf_netz.h"
 
 namespace fem {
 
@@ -10,18 +14,18 @@ constexpr double kCmZuM = 0.01;
 constexpr double kMNZukN = 1000.0;
 }  // namespace
 
-void RichteBalkenEin(CKelfData& model) {
-    model.BalkenClass.clear();
-    const std::size_t faelle = static_cast<std::size_t>(std::max(model.AnzahlLastfaelle, 0)) +
-                               static_cast<std::size_t>(model.AnzahlKollektive()) + 2;
-    for (const CKelfBalken& b : model.Balken) {
-        const std::vector<int> linien = CKelfData::ParseListe(b.Liste);
+void RichteBalkenEin(const CKelfEingabe& eingabe, CKelfNetz& netz, CKelfErgebnisse& ergebnisse) {
+    ergebnisse.BalkenClass.clear();
+    const std::size_t faelle = static_cast<std::size_t>(std::max(eingabe.AnzahlLastfaelle, 0)) +
+                               static_cast<std::size_t>(eingabe.AnzahlKollektive()) + 2;
+    for (const CKelfBalken& b : eingabe.Balken) {
+        const std::vector<int> linien = CKelfEingabe::ParseListe(b.Liste);
         // A beam whose lines never went through the beam grid has never had its materials set:
         // ids of 0 would design it in the weakest concrete and steel of the list, not in those of
         // the plate it belongs to. It takes them from its plates as the grid would.
         int betonID = b.BetonID, stahlID = b.StahlID;
         if (b.bFertig == 0) {
-            const kelf::BalkenPlattenWerte w = kelf::PlattenWerte(model, linien);
+            const kelf::BalkenPlattenWerte w = kelf::PlattenWerte(eingabe, linien);
             if (w.E > 0.1) {
                 betonID = w.betonID;
                 stahlID = w.stahlID;
@@ -31,14 +35,14 @@ void RichteBalkenEin(CKelfData& model) {
             CKelfBalkenClass r;
             r.LinienNummer = linie;
             const int code = CKelfFEElement::KantencodeAusLinie(linie);
-            for (const CKelfFEElement& e : model.FEElemente)
+            for (const CKelfFEElement& e : netz.FEElemente)
                 for (int k = 0; k < 4; ++k) {
                     if (e.Kantencode[k] >= 0 || e.Kantencode[k] != code) continue;
                     for (const int ecke : {e.Knoten[k], e.Knoten[(k + 1) % 4]})
-                        if (ecke >= 0 && static_cast<std::size_t>(ecke) < model.FEKnoten.size())
-                            r.AddKnoten(model.FEKnoten[ecke].DOFKnoten);
+                        if (ecke >= 0 && static_cast<std::size_t>(ecke) < netz.FEKnoten.size())
+                            r.AddKnoten(netz.FEKnoten[ecke].DOFKnoten);
                 }
-            if (r.SortKnoten(model) == 0) continue;
+            if (r.SortKnoten(eingabe, netz) == 0) continue;
             r.Breite = b.Breite.GetValue() * kCmZuM;
             r.Hoehe = b.Hoehe.GetValue() * kCmZuM;
             r.Co = b.Co;
@@ -60,7 +64,7 @@ void RichteBalkenEin(CKelfData& model) {
                  {&r.MxArray, &r.MyArray, &r.QArray, &r.vArray, &r.AsuArray, &r.AsoArray, &r.AssArray,
                   &r.Eps1bArray, &r.Eps2bArray, &r.VrdctArray, &r.VrdmaxArray, &r.AstArray})
                 feld->assign(groesse, 0.0);
-            model.BalkenClass.push_back(std::move(r));
+            ergebnisse.BalkenClass.push_back(std::move(r));
         }
     }
 }

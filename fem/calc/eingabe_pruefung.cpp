@@ -10,7 +10,7 @@
 
 #include "fem/postproc/nachlauf_gemeinsam.h"
 #include "foundation/expr/variable_table.h"
-#include "model/kelf_data.h"
+#include "model/kelf_eingabe.h"
 #include "model/kelf_wertebereiche.h"
 #include "platform/qxdom/qxdom_grenzen.h"
 
@@ -81,7 +81,7 @@ private:
     std::vector<std::string>& probleme_;
 };
 
-void PruefeGeometrie(const CKelfData& m, Pruefer& p) {
+void PruefeGeometrie(const CKelfEingabe& m, Pruefer& p) {
     for (const CKelfPunkt& pt : m.Punkte) {
         const std::string name = "Punkt " + std::to_string(pt.PunktNummer);
         p.Formel(name + " X", pt.X);
@@ -106,7 +106,7 @@ void PruefeGeometrie(const CKelfData& m, Pruefer& p) {
     }
 }
 
-void PruefeLagerUndBalken(const CKelfData& m, Pruefer& p) {
+void PruefeLagerUndBalken(const CKelfEingabe& m, Pruefer& p) {
     for (const CKelfAuflager& a : m.Auflager) {
         const std::string name = "Auflager " + std::to_string(a.AuflagerNummer);
         p.Wert(name + " vz", a.vz);
@@ -130,7 +130,7 @@ void PruefeLagerUndBalken(const CKelfData& m, Pruefer& p) {
 }
 
 // Load-case numbers are checked before the load-case table is sized from them.
-void PruefeLasten(const CKelfData& m, Pruefer& p) {
+void PruefeLasten(const CKelfEingabe& m, Pruefer& p) {
     if (m.Lastfaelle.size() > static_cast<std::size_t>(postproc::kMaxLastfaelle))
         p.Melde(std::to_string(m.Lastfaelle.size()) + " Lastfälle, höchstens " +
                 std::to_string(postproc::kMaxLastfaelle) + " sind möglich");
@@ -144,7 +144,7 @@ void PruefeLasten(const CKelfData& m, Pruefer& p) {
     }
 }
 
-void PruefeGroessen(const CKelfData& m, Pruefer& p) {
+void PruefeGroessen(const CKelfEingabe& m, Pruefer& p) {
     const double h = EffektiveElementgroesse(m);
     if (!(h > 0.0) || !std::isfinite(h)) {
         p.Melde("Netzgröße: " + Zahl(h) + " m ist keine positive Elementgröße");
@@ -173,7 +173,7 @@ double Wert(const CFormulaValue& v) {
 }
 
 // The closed chain of a region's boundary lines as points, or false.
-bool Polygon(const CKelfData& m, const CKelfRegion& r, std::vector<double>& x, std::vector<double>& y) {
+bool Polygon(const CKelfEingabe& m, const CKelfRegion& r, std::vector<double>& x, std::vector<double>& y) {
     x.clear();
     y.clear();
     const int n = std::clamp(static_cast<int>(r.RegionMaxLinien), 0, CKelfRegion::kMaxLinien);
@@ -229,7 +229,7 @@ double MaxGeschaetzteKnoten() {
     return kSpeicherAnteil * Hauptspeicher() / kBytesProKnoten;
 }
 
-double EffektiveElementgroesse(const CKelfData& m) {
+double EffektiveElementgroesse(const CKelfEingabe& m) {
     double h = m.Netzgroesse;
     if (!std::isfinite(h)) return h;
     if (h <= 0.0) {
@@ -248,7 +248,7 @@ double EffektiveElementgroesse(const CKelfData& m) {
     return h;
 }
 
-double Plattenflaeche(const CKelfData& m) {
+double Plattenflaeche(const CKelfEingabe& m) {
     double summe = 0.0;
     std::vector<double> x, y;
     for (const CKelfRegion& r : m.Regionen) {
@@ -271,11 +271,11 @@ double Plattenflaeche(const CKelfData& m) {
     return std::max(summe, 0.0);
 }
 
-std::vector<std::string> PruefeEingabe(const CKelfData& m) {
+std::vector<std::string> PruefeEingabe(const CKelfEingabe& m) {
     std::vector<std::string> probleme;
     Pruefer p(probleme);
     for (const std::string& v : m.FehlendeVerweise) p.Melde("Verweis auf nichts: " + v);
-    if (CKelfData::LKCodeAusNorm(m.Norm) < 0)
+    if (CKelfEingabe::LKCodeAusNorm(m.Norm) < 0)
         p.Melde("Norm " + std::to_string(m.Norm) + " ist für die Platte nicht bekannt");
     p.Wert("Netzgröße", m.Netzgroesse);
     PruefeGeometrie(m, p);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-class CKelfData;
+class CKelfEingabe;
 
 namespace fem {
 
@@ -33,13 +33,13 @@ std::string ErgebnisGroessenProblem(double bytes, double knoten, int faelle);
 
 // The element size the mesher is given for the model (m): the model's mesh size, or 3 % of the
 // thinnest plate when it is automatic, and not above the shortest line.
-double EffektiveElementgroesse(const CKelfData& model);
+double EffektiveElementgroesse(const CKelfEingabe& model);
 
 // Plate area minus hole area (m²) from the boundary polygons; a boundary that is no closed
 // chain of lines counts with the bounding box of its points.
-double Plattenflaeche(const CKelfData& model);
+double Plattenflaeche(const CKelfEingabe& model);
 
 // The problems of the input, one text each (empty: the position can be calculated).
-std::vector<std::string> PruefeEingabe(const CKelfData& model);
+std::vector<std::string> PruefeEingabe(const CKelfEingabe& model);
 
 }  // namespace fem

@@ -184,7 +184,7 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
         fortschritt.Schritt();
         fortschritt.Text("Aufbau Gesamtsteifigkeitsmatrix");
         model.AnzahlBalkenElemente = 0;
-        if (!model.Balken.IsEmpty()) RichteBalkenEin(model);
+        if (!model.Balken.IsEmpty()) RichteBalkenEin(model, model, model);
 
         // The material databases stay open for the whole run: the node design reads them.
         CMateHandler materialDB;

@@ -1,6 +1,6 @@
 #include "fem/calc/verweise.h"
 
-#include "model/kelf_data.h"
+#include "model/kelf_eingabe.h"
 #include "platform/tramo/tramo.h"
 
 namespace fem {
@@ -13,7 +13,7 @@ std::string Tr(std::string_view text) {
 
 enum class Art { Punkt, Linie, Platte };
 
-bool Vorhanden(const CKelfData& model, Art art, int nummer) {
+bool Vorhanden(const CKelfEingabe& model, Art art, int nummer) {
     switch (art) {
         case Art::Punkt:
             return model.GetPunkt(nummer) != nullptr;
@@ -39,10 +39,10 @@ const char* Name(Art art) {
 
 }  // namespace
 
-std::vector<std::string> FehlendeVerweise(const CKelfData& model) {
+std::vector<std::string> FehlendeVerweise(const CKelfEingabe& model) {
     std::vector<std::string> fehlend;
     auto pruefe = [&](const std::string& wer, Art art, const std::string& liste) {
-        for (const int nummer : CKelfData::ParseListe(liste))
+        for (const int nummer : CKelfEingabe::ParseListe(liste))
             if (!Vorhanden(model, art, nummer))
                 fehlend.push_back(wer + ": " + Tr(Name(art)) + " " + std::to_string(nummer) + " " +
                                   Tr("fehlt"));

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-class CKelfData;
+class CKelfEingabe;
 
 namespace fem {
 
 // One line per missing object, e.g. "Auflager 3: Linie 99 fehlt"; empty when every reference
 // holds.
-std::vector<std::string> FehlendeVerweise(const CKelfData& model);
+std::vector<std::string> FehlendeVerweise(const CKelfEingabe& model);
 
 }  // namespace fem

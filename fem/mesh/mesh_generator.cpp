@@ -48,7 +48,7 @@ struct Schritt {
 
 // The listed lines walked as one closed chain (see IsCounterClockwise). Empty when a line or
 // one of its points is missing.
-std::vector<Schritt> Kette(int anzahl, const int* linien, const CKelfData& model) {
+std::vector<Schritt> Kette(int anzahl, const int* linien, const CKelfEingabe& model) {
     std::vector<Schritt> kette;
     if (anzahl <= 0) return kette;
     std::vector<const CKelfLinie*> l;
@@ -78,7 +78,7 @@ std::vector<Schritt> Kette(int anzahl, const int* linien, const CKelfData& model
 }
 
 // Boundary polygon of a region in the XY plane.
-CGeoPolygon Randpolygon(const CKelfRegion& region, const CKelfData& model) {
+CGeoPolygon Randpolygon(const CKelfRegion& region, const CKelfEingabe& model) {
     std::vector<double> u, v;
     for (const Schritt& s : Kette(region.RegionMaxLinien, region.RegLinienNummer.data(), model)) {
         u.push_back(s.von->X.GetValue());
@@ -166,14 +166,14 @@ fs::path FindeMesher() {
     return "tulvar";
 }
 
-int IsCounterClockwise(int anzahl, const int* linien, const CKelfData& model) {
+int IsCounterClockwise(int anzahl, const int* linien, const CKelfEingabe& model) {
     double summe = 0.0;
     for (const Schritt& s : Kette(anzahl, linien, model))
         summe += s.von->X.GetValue() * s.nach->Y.GetValue() - s.nach->X.GetValue() * s.von->Y.GetValue();
     return summe > 0.0 ? 1 : -1;
 }
 
-MeshStatus SchreibeMeshGeo(const CKelfData& model, std::string& text, MeshGeoInfo& info,
+MeshStatus SchreibeMeshGeo(const CKelfEingabe& model, std::string& text, MeshGeoInfo& info,
                            std::string& meldung) {
     text.clear();
     info = MeshGeoInfo{};
@@ -318,12 +318,12 @@ int CopyFileWithStatus(const fs::path& ziel, const fs::path& quelle) {
     return 1;
 }
 
-MeshStatus LiesMeshQua(const fs::path& pfad, CKelfData& model, int& knotenAnzahl, int& elementAnzahl,
+MeshStatus LiesMeshQua(const fs::path& pfad, CKelfNetz& netz, int& knotenAnzahl, int& elementAnzahl,
                        MeshRohdaten& roh, std::string& meldung) {
     knotenAnzahl = elementAnzahl = 0;
     roh = MeshRohdaten{};
-    model.FEKnoten.clear();
-    model.FEElemente.clear();
+    netz.FEKnoten.clear();
+    netz.FEElemente.clear();
     std::string text;
     {
         Datei f(std::fopen(pfad.c_str(), "rb"));
@@ -336,8 +336,8 @@ MeshStatus LiesMeshQua(const fs::path& pfad, CKelfData& model, int& knotenAnzahl
     }
     const auto fehler = [&](const std::string& was) {
         meldung = Tr("Das Netz des Netzgenerators ist fehlerhaft:") + " " + was;
-        model.FEKnoten.clear();
-        model.FEElemente.clear();
+        netz.FEKnoten.clear();
+        netz.FEElemente.clear();
         knotenAnzahl = elementAnzahl = 0;
         return MeshStatus::NetzFehler;
     };
@@ -363,32 +363,32 @@ MeshStatus LiesMeshQua(const fs::path& pfad, CKelfData& model, int& knotenAnzahl
     // The header's counts reserve storage only as far as the text can hold
     // records (a node record is at least 9 characters, an element record 23).
     nummern.reserve(std::min<std::size_t>(kopfKnoten, text.size() / 9));
-    model.FEKnoten.reserve(std::min<std::size_t>(kopfKnoten, text.size() / 9));
+    netz.FEKnoten.reserve(std::min<std::size_t>(kopfKnoten, text.size() / 9));
     roh.knotenNummern.reserve(std::min<std::size_t>(kopfKnoten, text.size() / 9));
-    model.FEElemente.reserve(std::min<std::size_t>(kopfElemente, text.size() / 23));
+    netz.FEElemente.reserve(std::min<std::size_t>(kopfElemente, text.size() / 23));
     std::string_view wort;
     while (leser.Wort(wort)) {
         if (wort == "c") {
             int nummer = 0;
             double x = 0, y = 0, z = 0;
             if (!leser.Int(nummer) || !leser.Double(x) || !leser.Double(y) || !leser.Double(z))
-                return fehler("Knoten " + std::to_string(model.FEKnoten.size() + 1));
+                return fehler("Knoten " + std::to_string(netz.FEKnoten.size() + 1));
             if (nummer < 1 || !nummern.insert(nummer).second)
                 return fehler("Knotennummer " + std::to_string(nummer));
-            if (static_cast<int>(model.FEKnoten.size()) >= kopfKnoten)
+            if (static_cast<int>(netz.FEKnoten.size()) >= kopfKnoten)
                 return fehler("mehr Knoten als angegeben");
             CKelfFEKnoten k;
             k.Nummer = nummer - 1;
             k.x = x;
             k.y = y;
-            model.FEKnoten.push_back(k);
+            netz.FEKnoten.push_back(k);
             roh.knotenNummern.push_back(nummer);
             roh.hoechsteNummer = std::max(roh.hoechsteNummer, nummer);
         } else if (wort == "q") {
             int v[11];
             for (int& x : v)
-                if (!leser.Int(x)) return fehler("Element " + std::to_string(model.FEElemente.size() + 1));
-            if (static_cast<int>(model.FEElemente.size()) >= kopfElemente)
+                if (!leser.Int(x)) return fehler("Element " + std::to_string(netz.FEElemente.size() + 1));
+            if (static_cast<int>(netz.FEElemente.size()) >= kopfElemente)
                 return fehler("mehr Elemente als angegeben");
             CKelfFEElement e;
             e.Nummer = v[0];
@@ -397,14 +397,14 @@ MeshStatus LiesMeshQua(const fs::path& pfad, CKelfData& model, int& knotenAnzahl
                 e.Knoten[k] = v[2 + k] - 1;
                 e.Kantencode[k] = v[6 + k];
             }
-            model.FEElemente.push_back(e);
+            netz.FEElemente.push_back(e);
         }
     }
     if (leser.zuLang) return fehler("Wort zu lang");
-    if (static_cast<int>(model.FEKnoten.size()) != kopfKnoten ||
-        static_cast<int>(model.FEElemente.size()) != kopfElemente)
+    if (static_cast<int>(netz.FEKnoten.size()) != kopfKnoten ||
+        static_cast<int>(netz.FEElemente.size()) != kopfElemente)
         return fehler("Anzahl der Knoten oder Elemente");
-    for (const CKelfFEElement& e : model.FEElemente)
+    for (const CKelfFEElement& e : netz.FEElemente)
         for (const int k : e.Knoten)
             if (!nummern.contains(k + 1))
                 return fehler("Element " + std::to_string(e.Nummer) + " Knoten " + std::to_string(k + 1));

@@ -22,6 +22,8 @@
 #include "model/results/fem_diagnose.h"
 
 class CKelfData;
+class CKelfEingabe;
+class CKelfNetz;
 
 namespace fem {
 
@@ -55,11 +57,11 @@ struct MeshGeoInfo {
 std::filesystem::path FindeMesher();
 
 // 1 when the closed chain of the listed lines runs counter-clockwise, else −1 (also when empty).
-int IsCounterClockwise(int anzahl, const int* linien, const CKelfData& model);
+int IsCounterClockwise(int anzahl, const int* linien, const CKelfEingabe& model);
 
 // The text of "Mesh.geo". InnenlinieAmRand with the message text (not shown) when an interior
 // line touches its region's boundary.
-MeshStatus SchreibeMeshGeo(const CKelfData& model, std::string& text, MeshGeoInfo& info,
+MeshStatus SchreibeMeshGeo(const CKelfEingabe& model, std::string& text, MeshGeoInfo& info,
                            std::string& meldung);
 
 // Element size: Netzgroesse when above 0, else 0.03 × the thinnest plate (cm → m). When larger
@@ -91,10 +93,10 @@ struct MeshRohdaten {
     int hoechsteNummer = 0;
 };
 
-// Reads "Mesh.qua" into the model's node and element arrays (emptied first). Every word is
+// Reads "Mesh.qua" into the mesh's node and element arrays (emptied first). Every word is
 // bounded, every record checked: a count, a node number twice, a corner naming no node read, a
 // file ending inside a record give NetzFehler with a message (not shown).
-MeshStatus LiesMeshQua(const std::filesystem::path& datei, CKelfData& model, int& knotenAnzahl,
+MeshStatus LiesMeshQua(const std::filesystem::path& datei, CKelfNetz& netz, int& knotenAnzahl,
                        int& elementAnzahl, MeshRohdaten& roh, std::string& meldung);
 
 // The whole meshing step; its messages are added to `meldungen`. The two counts receive the

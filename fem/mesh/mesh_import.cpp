@@ -28,7 +28,7 @@ std::string Verbinde(const std::vector<int>& nummern) {
 }
 
 // New number of every node (index = node position after gap closing).
-MeshStatus Renummeriere(const CKelfData& model, std::vector<int>& neu, std::string& meldung) {
+MeshStatus Renummeriere(const CKelfNetz& model, std::vector<int>& neu, std::string& meldung) {
     const int n = static_cast<int>(model.FEKnoten.size());
     const int e = static_cast<int>(model.FEElemente.size());
     neu.resize(n);
@@ -135,15 +135,15 @@ MeshStatus ImportiereMesh(CKelfData& model, const MeshRohdaten& roh, MeshImportB
             model.FEKnoten[k].RegionsNummer = el.RegionsNummer;
         }
     // 4. and 5.
-    SplitNodesAtLineSupports(model);
+    SplitNodesAtLineSupports(model, model);
     bericht.entfernteKnoten = EntferneUnbenutzteKnoten(model);
     return MeshStatus::Ok;
 }
 
-void SplitNodesAtLineSupports(CKelfData& model) {
-    for (CKelfFEKnoten& k : model.FEKnoten) k.DOFKnoten = k.Nummer;
-    model.FEElementeVernetzt = model.FEElemente;
-    const auto& vernetzt = model.FEElementeVernetzt;
+void SplitNodesAtLineSupports(const CKelfEingabe& eingabe, CKelfNetz& netz) {
+    for (CKelfFEKnoten& k : netz.FEKnoten) k.DOFKnoten = k.Nummer;
+    netz.FEElementeVernetzt = netz.FEElemente;
+    const auto& vernetzt = netz.FEElementeVernetzt;
     const int e = static_cast<int>(vernetzt.size());
     // First edge of an element on line code c: its index 0..3, or −1.
     const auto ersteKante = [&](int el, int code) {
@@ -151,9 +151,9 @@ void SplitNodesAtLineSupports(CKelfData& model) {
             if (vernetzt[el].Kantencode[k] < 0 && vernetzt[el].Kantencode[k] == code) return k;
         return -1;
     };
-    for (const CKelfAuflager& a : model.Auflager) {
+    for (const CKelfAuflager& a : eingabe.Auflager) {
         if (a.AuflagerTyp != CKelfAuflager::kLinienlager) continue;
-        for (const int linie : CKelfData::ParseListe(a.Liste)) {
+        for (const int linie : CKelfEingabe::ParseListe(a.Liste)) {
             const int code = CKelfFEElement::KantencodeAusLinie(linie);
             std::unordered_map<int, int> kopieVon;  // DOF field → copy made for this line
             std::vector<int> aufLinie;
@@ -169,14 +169,14 @@ void SplitNodesAtLineSupports(CKelfData& model) {
                     const int pm = vernetzt[m].Knoten[km], qm = vernetzt[m].Knoten[(km + 1) % 4];
                     if (pm != q || qm != p) continue;
                     for (const int ecke : {km, (km + 1) % 4}) {
-                        std::int32_t& knoten = model.FEElemente[m].Knoten[ecke];
+                        std::int32_t& knoten = netz.FEElemente[m].Knoten[ecke];
                         if (const auto it = kopieVon.find(knoten); it != kopieVon.end()) {
                             knoten = it->second;
                             continue;
                         }
-                        CKelfFEKnoten kopie = model.FEKnoten[knoten];
-                        kopie.Nummer = static_cast<std::int32_t>(model.FEKnoten.size());
-                        model.FEKnoten.push_back(kopie);
+                        CKelfFEKnoten kopie = netz.FEKnoten[knoten];
+                        kopie.Nummer = static_cast<std::int32_t>(netz.FEKnoten.size());
+                        netz.FEKnoten.push_back(kopie);
                         kopieVon.emplace(kopie.DOFKnoten, kopie.Nummer);
                         knoten = kopie.Nummer;
                     }
@@ -185,8 +185,8 @@ void SplitNodesAtLineSupports(CKelfData& model) {
             }
         }
     }
-    for (const CKelfFEElement& el : model.FEElemente)
-        for (const int k : el.Knoten) model.FEKnoten[k].RegionsNummer = el.RegionsNummer;
+    for (const CKelfFEElement& el : netz.FEElemente)
+        for (const int k : el.Knoten) netz.FEKnoten[k].RegionsNummer = el.RegionsNummer;
 }
 
 int EntferneUnbenutzteKnoten(CKelfData& model) {

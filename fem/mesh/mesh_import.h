@@ -21,6 +21,8 @@
 #include "fem/mesh/mesh_generator.h"
 
 class CKelfData;
+class CKelfEingabe;
+class CKelfNetz;
 
 namespace fem {
 
@@ -39,7 +41,7 @@ MeshStatus ImportiereMesh(CKelfData& model, const MeshRohdaten& roh, MeshImportB
                           std::string& meldung);
 
 // Step 4 alone, on a renumbered mesh (node numbers equal to positions).
-void SplitNodesAtLineSupports(CKelfData& model);
+void SplitNodesAtLineSupports(const CKelfEingabe& eingabe, CKelfNetz& netz);
 // Step 5 alone; returns the number of nodes removed.
 int EntferneUnbenutzteKnoten(CKelfData& model);
 

@@ -53,7 +53,7 @@ void RechneLagerLinien(CKelfData& model) {
                     record.AddKnoten(e.Knoten[k]);
                     record.AddKnoten(e.Knoten[(k + 1) % 4]);
                 }
-            if (record.SortKnoten(model) != 0) model.LagerLinien.push_back(std::move(record));
+            if (record.SortKnoten(model, model) != 0) model.LagerLinien.push_back(std::move(record));
         }
     }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The parts of the slab's document form (internal to model/document): each
-// writes or reads one element of the position document for CKelfData.
+// writes or reads one element of the position document for CKelfData. The
+// elements of the input take the input part alone.
 
 #include "platform/qxdom/qxdom.h"
 
 class CKelfData;
+class CKelfEingabe;
 
 namespace kelf::doc {
 
@@ -20,19 +22,19 @@ inline constexpr double kVersionErgebnisdaten = 13.07;  // read above this versi
 void SchreibeEinstellungen(const CKelfData& model, QXDOM_HANDLE einstellungen);
 void LeseEinstellungen(CKelfData& model, QXDOM_HANDLE einstellungen, bool mitAnmerkungen);
 // The ten remarks "Anmerkung_0" .. "Anmerkung_9" of an element.
-void LeseAnmerkungen(CKelfData& model, QXDOM_HANDLE element);
+void LeseAnmerkungen(CKelfEingabe& model, QXDOM_HANDLE element);
 
 // "system" with its lists; the children of "input" named after their element.
-void SchreibeSystem(CKelfData& model, QXDOM_HANDLE system);
-void LeseSystem(CKelfData& model, QXDOM_HANDLE system, double version);
-void SchreibeAuflager(const CKelfData& model, QXDOM_HANDLE auflager);
-void LeseAuflager(CKelfData& model, QXDOM_HANDLE auflager);
-void SchreibeBalken(const CKelfData& model, QXDOM_HANDLE balken);
-void LeseBalken(CKelfData& model, QXDOM_HANDLE balken);
-void SchreibeBelastung(const CKelfData& model, QXDOM_HANDLE belastung);
-void LeseBelastung(CKelfData& model, QXDOM_HANDLE belastung);
-void SchreibeEinwirkungen(const CKelfData& model, QXDOM_HANDLE einwirkungen);
-void LeseEinwirkungen(CKelfData& model, QXDOM_HANDLE einwirkungen);
+void SchreibeSystem(CKelfEingabe& model, QXDOM_HANDLE system);
+void LeseSystem(CKelfEingabe& model, QXDOM_HANDLE system, double version);
+void SchreibeAuflager(const CKelfEingabe& model, QXDOM_HANDLE auflager);
+void LeseAuflager(CKelfEingabe& model, QXDOM_HANDLE auflager);
+void SchreibeBalken(const CKelfEingabe& model, QXDOM_HANDLE balken);
+void LeseBalken(CKelfEingabe& model, QXDOM_HANDLE balken);
+void SchreibeBelastung(const CKelfEingabe& model, QXDOM_HANDLE belastung);
+void LeseBelastung(CKelfEingabe& model, QXDOM_HANDLE belastung);
+void SchreibeEinwirkungen(const CKelfEingabe& model, QXDOM_HANDLE einwirkungen);
+void LeseEinwirkungen(CKelfEingabe& model, QXDOM_HANDLE einwirkungen);
 
 // The children of "result" (everything but "ErgebnisBettung"). Reading returns
 // false when the result array does not match its header or the mesh it belongs

@@ -110,7 +110,7 @@ void SchreibeEinstellungen(const CKelfData& model, QXDOM_HANDLE e) {
     QXDOM_SetInt(e, "Lastverhaeltnisfaktor", model.Lastverhaeltnisfaktor);
 }
 
-void LeseAnmerkungen(CKelfData& model, QXDOM_HANDLE element) {
+void LeseAnmerkungen(CKelfEingabe& model, QXDOM_HANDLE element) {
     model.Anmerkungen.assign(CKelfData::kAnmerkungen, std::string());
     for (int i = 0; i < CKelfData::kAnmerkungen; ++i)
         model.Anmerkungen[static_cast<std::size_t>(i)] = QXDOM_GetString(element, AnmerkungName(i));

@@ -255,7 +255,7 @@ std::string ZustandDerEinwirkungen(const CKelfData& m, int kollektive) {
 
 }  // namespace
 
-int CKelfData::FindLagerLinie(int linie) const {
+int CKelfNetz::FindLagerLinie(int linie) const {
     for (std::size_t i = 0; i < LagerLinien.size(); ++i)
         if (LagerLinien[i].LinienNummer == linie) return static_cast<int>(i);
     return -1;

@@ -8,7 +8,7 @@
 #include "model/document/kelf_document_parts.h"
 #include "model/document/kelf_dom.h"
 #include "model/document/kelf_felder.h"
-#include "model/kelf_data.h"
+#include "model/kelf_eingabe.h"
 #include "model/kelf_objekt_id.h"
 
 using namespace kelf::dom;
@@ -116,7 +116,7 @@ QXDOM_HANDLE NeueListe(QXDOM_HANDLE parent, const char* name, bool leer) {
     return leer ? 0 : QXDOM_AddChildElement(parent, name);
 }
 
-void SchreibePunkte(const CKelfData& m, QXDOM_HANDLE system) {
+void SchreibePunkte(const CKelfEingabe& m, QXDOM_HANDLE system) {
     const QXDOM_HANDLE liste = NeueListe(system, "PunktDaten", m.Punkte.IsEmpty());
     for (const CKelfPunkt& p : m.Punkte) {
         const QXDOM_HANDLE e = QXDOM_AddChildElement(liste, "Punkt");
@@ -127,7 +127,7 @@ void SchreibePunkte(const CKelfData& m, QXDOM_HANDLE system) {
     }
 }
 
-void SchreibeLinien(const CKelfData& m, QXDOM_HANDLE system) {
+void SchreibeLinien(const CKelfEingabe& m, QXDOM_HANDLE system) {
     const QXDOM_HANDLE liste = NeueListe(system, "LinienDaten", m.Linien.IsEmpty());
     for (const CKelfLinie& l : m.Linien) {
         const QXDOM_HANDLE e = QXDOM_AddChildElement(liste, "Linie");
@@ -144,7 +144,7 @@ void SchreibeLinien(const CKelfData& m, QXDOM_HANDLE system) {
     }
 }
 
-void SchreibeDXF(const CKelfData& m, QXDOM_HANDLE system) {
+void SchreibeDXF(const CKelfEingabe& m, QXDOM_HANDLE system) {
     const QXDOM_HANDLE punkte = NeueListe(system, "DXFPunktDaten", m.DXFPunkte.IsEmpty());
     for (const CKelfDXFPunkt& p : m.DXFPunkte) {
         const QXDOM_HANDLE e = QXDOM_AddChildElement(punkte, "DXFPunkt");
@@ -166,14 +166,14 @@ void SchreibeDXF(const CKelfData& m, QXDOM_HANDLE system) {
     }
 }
 
-void SchreibeMassketten(const CKelfData& m, QXDOM_HANDLE system) {
+void SchreibeMassketten(const CKelfEingabe& m, QXDOM_HANDLE system) {
     const QXDOM_HANDLE liste = NeueListe(system, "BemassungsDaten", m.Massketten.IsEmpty());
     for (const CKelfMasskette& k : m.Massketten) {
         MassketteFelder(FeldSchreiber(QXDOM_AddChildElement(liste, "Masskette")), k);
     }
 }
 
-void SchreibeRegionen(const CKelfData& m, QXDOM_HANDLE system) {
+void SchreibeRegionen(const CKelfEingabe& m, QXDOM_HANDLE system) {
     // Deleted and rewritten also when the list is empty: deleting the last
     // plate must not bring the old plates back on the next read.
     const QXDOM_HANDLE liste = NeueListe(system, "RegionsDaten", m.Regionen.IsEmpty());
@@ -210,7 +210,7 @@ CKelfListPos<Record> Verweis(CKelfList<Record>& liste, Pred pred) {
     return liste.PosOf(liste.Find(pred));
 }
 
-void LesePunkte(CKelfData& m, QXDOM_HANDLE system) {
+void LesePunkte(CKelfEingabe& m, QXDOM_HANDLE system) {
     m.Punkte.RemoveAll();
     const QXDOM_HANDLE liste = FindUnique(system, "PunktDaten");
     for (const QXDOM_HANDLE e : Children(liste, "Punkt")) {
@@ -223,7 +223,7 @@ void LesePunkte(CKelfData& m, QXDOM_HANDLE system) {
     }
 }
 
-void LeseLinien(CKelfData& m, QXDOM_HANDLE system) {
+void LeseLinien(CKelfEingabe& m, QXDOM_HANDLE system) {
     m.Linien.RemoveAll();
     const QXDOM_HANDLE liste = FindUnique(system, "LinienDaten");
     for (const QXDOM_HANDLE e : Children(liste, "Linie")) {
@@ -246,7 +246,7 @@ void LeseLinien(CKelfData& m, QXDOM_HANDLE system) {
     }
 }
 
-void LeseDXF(CKelfData& m, QXDOM_HANDLE system) {
+void LeseDXF(CKelfEingabe& m, QXDOM_HANDLE system) {
     m.DXFPunkte.RemoveAll();
     for (const QXDOM_HANDLE e : Children(FindUnique(system, "DXFPunktDaten"), "DXFPunkt")) {
         CKelfDXFPunkt p;
@@ -275,7 +275,7 @@ void LeseDXF(CKelfData& m, QXDOM_HANDLE system) {
     }
 }
 
-void LeseMassketten(CKelfData& m, QXDOM_HANDLE system) {
+void LeseMassketten(CKelfEingabe& m, QXDOM_HANDLE system) {
     m.Massketten.RemoveAll();
     for (const QXDOM_HANDLE e : Children(FindUnique(system, "BemassungsDaten"), "Masskette")) {
         CKelfMasskette k;
@@ -284,7 +284,7 @@ void LeseMassketten(CKelfData& m, QXDOM_HANDLE system) {
     }
 }
 
-void LeseRegionen(CKelfData& m, QXDOM_HANDLE system, double version) {
+void LeseRegionen(CKelfEingabe& m, QXDOM_HANDLE system, double version) {
     m.Regionen.RemoveAll();
     for (const QXDOM_HANDLE e : Children(FindUnique(system, "RegionsDaten"), "Region")) {
         CKelfRegion r;
@@ -331,7 +331,7 @@ void LeseRegionen(CKelfData& m, QXDOM_HANDLE system, double version) {
 
 namespace kelf::doc {
 
-void SchreibeSystem(CKelfData& m, QXDOM_HANDLE system) {
+void SchreibeSystem(CKelfEingabe& m, QXDOM_HANDLE system) {
     if (m.Netzgroesse < 0.0) m.CalcDefaultNetzgroesse();
     QXDOM_SetDouble(system, "Netzgroesse", m.Netzgroesse);
     QXDOM_SetInt(system, "Norm", m.Norm);
@@ -346,7 +346,7 @@ void SchreibeSystem(CKelfData& m, QXDOM_HANDLE system) {
     SchreibeRegionen(m, system);
 }
 
-void LeseSystem(CKelfData& m, QXDOM_HANDLE system, double version) {
+void LeseSystem(CKelfEingabe& m, QXDOM_HANDLE system, double version) {
     m.Netzgroesse = QXDOM_GetDouble(system, "Netzgroesse");
     m.Norm = QXDOM_GetInt(system, "Norm");
     m.Bildungsart = QXDOM_GetInt(system, "Bildungsart");
@@ -368,14 +368,14 @@ void LeseSystem(CKelfData& m, QXDOM_HANDLE system, double version) {
     }
 }
 
-void SchreibeAuflager(const CKelfData& m, QXDOM_HANDLE auflager) {
+void SchreibeAuflager(const CKelfEingabe& m, QXDOM_HANDLE auflager) {
     DeleteAll(auflager, "AuflagerDaten");
     for (const CKelfAuflager& a : m.Auflager) {
         AuflagerFelder(FeldSchreiber(QXDOM_AddChildElement(auflager, "AuflagerDaten")), a);
     }
 }
 
-void LeseAuflager(CKelfData& m, QXDOM_HANDLE auflager) {
+void LeseAuflager(CKelfEingabe& m, QXDOM_HANDLE auflager) {
     m.Auflager.RemoveAll();
     for (const QXDOM_HANDLE e : Children(auflager, "AuflagerDaten")) {
         CKelfAuflager a;
@@ -384,14 +384,14 @@ void LeseAuflager(CKelfData& m, QXDOM_HANDLE auflager) {
     }
 }
 
-void SchreibeBalken(const CKelfData& m, QXDOM_HANDLE balken) {
+void SchreibeBalken(const CKelfEingabe& m, QXDOM_HANDLE balken) {
     DeleteAll(balken, "BalkenDaten");
     for (const CKelfBalken& b : m.Balken) {
         BalkenFelder(FeldSchreiber(QXDOM_AddChildElement(balken, "BalkenDaten")), b);
     }
 }
 
-void LeseBalken(CKelfData& m, QXDOM_HANDLE balken) {
+void LeseBalken(CKelfEingabe& m, QXDOM_HANDLE balken) {
     m.Balken.RemoveAll();
     for (const QXDOM_HANDLE e : Children(balken, "BalkenDaten")) {
         CKelfBalken b;
@@ -400,7 +400,7 @@ void LeseBalken(CKelfData& m, QXDOM_HANDLE balken) {
     }
 }
 
-void SchreibeBelastung(const CKelfData& m, QXDOM_HANDLE belastung) {
+void SchreibeBelastung(const CKelfEingabe& m, QXDOM_HANDLE belastung) {
     // Always deleted and rewritten: deleting the last load or load case must
     // not bring the old ones back on the next read.
     DeleteAll(belastung, "LastDaten");
@@ -429,7 +429,7 @@ void SchreibeBelastung(const CKelfData& m, QXDOM_HANDLE belastung) {
     }
 }
 
-void LeseBelastung(CKelfData& m, QXDOM_HANDLE belastung) {
+void LeseBelastung(CKelfEingabe& m, QXDOM_HANDLE belastung) {
     m.Lasten.RemoveAll();
     for (const QXDOM_HANDLE e : Children(belastung, "LastDaten")) {
         CKelfLast l;
@@ -447,11 +447,11 @@ void LeseBelastung(CKelfData& m, QXDOM_HANDLE belastung) {
             {QXDOM_GetString(e, "Formel"), QXDOM_GetString(e, "Name"), QXDOM_GetInt(e, "Typ")});
 }
 
-void SchreibeEinwirkungen(const CKelfData& m, QXDOM_HANDLE e) {
+void SchreibeEinwirkungen(const CKelfEingabe& m, QXDOM_HANDLE e) {
     EinwirkungsFelder(FeldSchreiber(e), m);
 }
 
-void LeseEinwirkungen(CKelfData& m, QXDOM_HANDLE e) {
+void LeseEinwirkungen(CKelfEingabe& m, QXDOM_HANDLE e) {
     EinwirkungsFelder(FeldLeser(e), m);
 }
 

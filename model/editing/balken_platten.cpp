@@ -2,14 +2,14 @@
 
 #include "model/editing/ebenen_geometrie.h"
 #include "model/editing/region_umriss.h"
-#include "model/kelf_data.h"
+#include "model/kelf_eingabe.h"
 
 namespace kelf {
 
 namespace {
 
 // The plate a region stands for: a hole gives the plate that contains it.
-const CKelfRegion* Platte(const CKelfData& model, int nummer) {
+const CKelfRegion* Platte(const CKelfEingabe& model, int nummer) {
     const CKelfRegion* r = model.GetRegion(nummer);
     if (r != nullptr && r->IstLoch()) return r->LochinRegion.Get();
     return r;
@@ -17,7 +17,7 @@ const CKelfRegion* Platte(const CKelfData& model, int nummer) {
 
 }  // namespace
 
-const CKelfRegion* PlatteUmLinie(const CKelfData& model, const CKelfLinie& linie) {
+const CKelfRegion* PlatteUmLinie(const CKelfEingabe& model, const CKelfLinie& linie) {
     const CKelfPunkt* a = linie.StartPunkt.Get();
     const CKelfPunkt* b = linie.EndPunkt.Get();
     if (a == nullptr || b == nullptr) return nullptr;
@@ -33,7 +33,7 @@ const CKelfRegion* PlatteUmLinie(const CKelfData& model, const CKelfLinie& linie
     return nullptr;
 }
 
-BalkenPlattenWerte PlattenWerte(const CKelfData& model, const std::vector<int>& linien) {
+BalkenPlattenWerte PlattenWerte(const CKelfEingabe& model, const std::vector<int>& linien) {
     BalkenPlattenWerte w;
     for (const int nr : linien) {
         w = {};

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-class CKelfData;
+class CKelfEingabe;
 struct CKelfLinie;
 struct CKelfRegion;
 
@@ -24,9 +24,9 @@ struct BalkenPlattenWerte {
     double dicke = 0.0;
 };
 
-BalkenPlattenWerte PlattenWerte(const CKelfData& model, const std::vector<int>& linien);
+BalkenPlattenWerte PlattenWerte(const CKelfEingabe& model, const std::vector<int>& linien);
 
 // The plate an interior line (no region on either side) lies in; nullptr outside every plate.
-const CKelfRegion* PlatteUmLinie(const CKelfData& model, const CKelfLinie& linie);
+const CKelfRegion* PlatteUmLinie(const CKelfEingabe& model, const CKelfLinie& linie);
 
 }  // namespace kelf

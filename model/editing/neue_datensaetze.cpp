@@ -8,7 +8,7 @@
 #include "model/kelf_liste.h"
 #include "model/kelf_objekt_id.h"
 
-int CKelfData::NeueRegionsNummer() const {
+int CKelfEingabe::NeueRegionsNummer() const {
     int hoechste = 0;
     for (const CKelfRegion& r : Regionen) hoechste = std::max(hoechste, static_cast<int>(r.RegionsNummer));
     auto ausListe = [&hoechste](const std::string& liste) {

@@ -67,7 +67,7 @@ std::string KantenText(std::string_view format, const EbenenPunkt& a, const Eben
 
 }  // namespace
 
-int CKelfData::FindPolygonLinie(const CKelfPunkt* a, const CKelfPunkt* b) const {
+int CKelfEingabe::FindPolygonLinie(const CKelfPunkt* a, const CKelfPunkt* b) const {
     if (a == nullptr || b == nullptr) return -1;
     for (const CKelfLinie& l : Linien) {
         const CKelfPunkt* s = l.StartPunkt.Get();

@@ -5,7 +5,7 @@
 
 #include "foundation/geometry/geo_plane.h"
 #include "model/editing/ebenen_geometrie.h"
-#include "model/kelf_data.h"
+#include "model/kelf_eingabe.h"
 
 namespace kelf {
 
@@ -34,7 +34,7 @@ double Umriss::Flaeche() const {
     return Gueltig() ? std::fabs(polygon_.GetArea()) : 0.0;
 }
 
-Umriss UmrissVon(const CKelfData& model, const CKelfRegion& region) {
+Umriss UmrissVon(const CKelfEingabe& model, const CKelfRegion& region) {
     std::vector<EbenenPunkt> ecken;
     for (const CKelfPunkt* p : RegionEckpunkte(model, region)) ecken.push_back(PunktLage(*p));
     return Umriss(std::move(ecken));

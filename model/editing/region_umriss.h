@@ -12,7 +12,7 @@
 #include "model/editing/edit_ergebnis.h"
 #include "model/kelf_geometrie.h"
 
-class CKelfData;
+class CKelfEingabe;
 struct CKelfPunkt;
 struct CKelfRegion;
 
@@ -37,6 +37,6 @@ private:
     CGeoPolygon polygon_;
 };
 
-Umriss UmrissVon(const CKelfData& model, const CKelfRegion& region);
+Umriss UmrissVon(const CKelfEingabe& model, const CKelfRegion& region);
 
 }  // namespace kelf

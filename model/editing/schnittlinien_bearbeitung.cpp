@@ -57,7 +57,7 @@ std::vector<SchnittKreuzung> SchnittKreuzungen(const CKelfData& m, double x1, do
 
 }  // namespace kelf
 
-CKelfSchnittlinie* CKelfData::GetSchnittlinie(int nr) {
+CKelfSchnittlinie* CKelfEingabe::GetSchnittlinie(int nr) {
     return Schnittlinien.Find([nr](const CKelfSchnittlinie& s) { return s.Nummer == nr; });
 }
 

@@ -11,7 +11,7 @@
 #include "model/editing/edit_meldung.h"
 #include "model/kelf_data.h"
 
-CKelfVerlegebereich* CKelfData::GetVerlegebereich(int nr) {
+CKelfVerlegebereich* CKelfErgebnisse::GetVerlegebereich(int nr) {
     return Verlegebereiche.Find([nr](const CKelfVerlegebereich& b) { return b.Nummer == nr; });
 }
 

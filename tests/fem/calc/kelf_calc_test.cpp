@@ -85,7 +85,7 @@ TEST(BalkenSetup, OneRecordPerLineWithOrderedUnsplitNodesAndSizedArrays) {
     b.Liste = "9";  // names no line: dropped
     b.Lage = 1;
     d.Balken.AddTail(b);
-    RichteBalkenEin(d);
+    RichteBalkenEin(d, d, d);
     ASSERT_EQ(d.BalkenClass.size(), 2u);
     const CKelfBalkenClass& oben = d.BalkenClass[0];
     const CKelfBalkenClass& unten = d.BalkenClass[1];

@@ -182,7 +182,7 @@ TEST(KelfDocumentMend, SupportLineNodesInStableOrder) {
         CKelfLagerLinie ll;
         ll.LinienNummer = 1;
         ll.Knotendaten = f.knoten;
-        EXPECT_EQ(ll.SortKnoten(m), 1);
+        EXPECT_EQ(ll.SortKnoten(m, m), 1);
         EXPECT_EQ(ll.Knotendaten, f.geordnet);
         EXPECT_EQ(ll.Laengendaten, f.laengen);
         EXPECT_EQ(ll.LinienLaenge, 2.0);
@@ -191,7 +191,7 @@ TEST(KelfDocumentMend, SupportLineNodesInStableOrder) {
         b.LinienNummer = 1;
         b.KnotenArray = f.knoten;
         m.AnzahlBalkenElemente = 0;
-        EXPECT_EQ(b.SortKnoten(m), 1);
+        EXPECT_EQ(b.SortKnoten(m, m), 1);
         EXPECT_EQ(b.KnotenArray, f.geordnet);
         EXPECT_EQ(b.AbstandArray, f.laengen);
         EXPECT_EQ(m.AnzahlBalkenElemente, static_cast<int>(f.knoten.size()) - 1);
@@ -199,7 +199,7 @@ TEST(KelfDocumentMend, SupportLineNodesInStableOrder) {
     CKelfLagerLinie ohneLinie;
     ohneLinie.LinienNummer = 9;
     ohneLinie.Knotendaten = {2, 0};
-    EXPECT_EQ(ohneLinie.SortKnoten(m), 0);
+    EXPECT_EQ(ohneLinie.SortKnoten(m, m), 0);
     EXPECT_EQ(ohneLinie.Knotendaten, (std::vector<std::int32_t>{2, 0}));
 }
 

@@ -1,0 +1,46 @@
+#pragma once
+// CKelfErgebnisse: what a calculation found on CKelfNetz: the node results of
+// every load case and combination, the beam lines' results, the punching
+// points' governing combinations, and the check records made from them
+// (deflection, robustness, reinforcement laying areas).
+//
+// In the result array the load cases come first (slot k-1 for load case k),
+// then one slot per combination entry, then the combination extremum case and
+// a spare slot; kErgebnisKomponenten values per node and case.
+
+#include <cstdint>
+#include <vector>
+
+#include "model/kelf_balken_class.h"
+#include "model/kelf_list.h"
+#include "model/kelf_robustheit.h"
+#include "model/kelf_verformung.h"
+#include "model/kelf_verlegebereich.h"
+#include "model/results/ergebnis_feld.h"
+
+class CKelfErgebnisse {
+public:
+    static constexpr int kErgebnisKomponenten = 36;
+
+    bool HatErgebnisse() const { return maxNode > 0 && Ergebnis.HasData(); }
+    CKelfVerlegebereich* GetVerlegebereich(int nr);
+
+    CErgebnisFeld Ergebnis;  // kErgebnisKomponenten per node and case
+    std::int32_t maxNode = 0;
+    std::vector<CKelfBalkenClass> BalkenClass;
+    std::vector<std::int32_t> PurnAZmaxLK;
+    std::vector<double> VedAusLast;
+    std::vector<CKelfRobustheit> Robustheit;
+    CKelfList<CKelfVerformung> Verformungen;
+    CKelfList<CKelfVerlegebereich> Verlegebereiche;
+    std::int32_t NachweiseVorhanden = 0;  // 100 laying areas + 10 deflection + 1 robustness
+    // 1 when the stored results were calculated with other load-case or
+    // combination counts than the input now holds: they are kept and shown,
+    // but a calculation request recalculates.
+    std::int32_t ErgebnisVeraltet = 0;
+    // Whether ReadData reads the arrays of node results and soil pressures; everything else of the
+    // results (mesh, counts and length checks, section lines, output and reinforcement settings)
+    // is read either way. A calculation replaces the arrays and clears this: unpacking and copying
+    // hundreds of megabytes only to drop them made every rerun slower. Not changed by Clear.
+    bool ErgebnisfelderLesen = true;
+};
