@@ -9,9 +9,9 @@
 // when none does).
 //
 // Standard users join for the life of the process (ScopedKelfStandardAnbindung):
-// a library whose service every run needs, whether or not a dialog attached
-// anything, registers itself once when it is loaded; the punching library hands
-// out its case records this way, also in silent calculation and report runs.
+// a library whose service every run needs is wired once by the program, before
+// it reads a model (PurnAnbindungEinrichten for the punching library, which hands
+// out its case records this way, also in silent calculation and report runs).
 
 #include <memory>
 #include <vector>

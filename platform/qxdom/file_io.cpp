@@ -10,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/os/unique_fd.h"
+
 namespace qxdom {
 namespace {
 
@@ -17,36 +19,13 @@ std::string SystemMessage(int err) {
     return std::strerror(err);
 }
 
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    int release() {
-        int f = fd_;
-        fd_ = -1;
-        return f;
-    }
-
-private:
-    int fd_;
-};
-
-}  // namespace
-
-namespace {
-
 // Reads a regular file of at most `maxBytes` into the memory `allocate(size)`
 // hands out; `done` is the count read (less than the size where the file
 // shrank while it was read).
 template <class Allocate>
 bool ReadRegularFile(const std::string& path, std::size_t maxBytes, Allocate&& allocate, std::size_t& done,
                      std::string& error) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    os::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) {
         error = SystemMessage(errno);
         return false;
@@ -262,7 +241,7 @@ bool AtomicFileWriter::commit(std::string& error) {
     }
     tmpPath_.clear();
     cleanup_.release();
-    Fd dir(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    os::UniqueFd dir(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());  // best effort: the data itself is already safe
     return true;
 }

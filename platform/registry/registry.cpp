@@ -13,6 +13,8 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "platform/os/unique_fd.h"
+
 namespace registry {
 namespace {
 
@@ -98,20 +100,6 @@ LoadResult LoadHive(Hive hive, pugi::xml_document& doc) {
     return LoadResult::Ok;
 }
 
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 struct StringWriter : pugi::xml_writer {
     std::string text;
     void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
@@ -122,7 +110,7 @@ bool SaveHive(Hive hive, const pugi::xml_document& doc) {
     StringWriter w;
     doc.save(w, "  ", pugi::format_default, pugi::encoding_utf8);
     std::string tmpl = file.string() + ".tmp-XXXXXX";
-    Fd fd(::mkostemp(tmpl.data(), O_CLOEXEC));
+    os::UniqueFd fd(::mkostemp(tmpl.data(), O_CLOEXEC));
     if (fd.get() < 0) {
         t_lastError = Errno("Die Einstellungsdatei kann nicht geschrieben werden:", file);
         return false;
@@ -161,7 +149,7 @@ Status Modify(Hive hive, F&& change) {
             return Status::StorageError;
         }
         const fs::path lockPath = folder / "registry.lock";
-        Fd lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+        os::UniqueFd lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
         if (lock.get() < 0) {
             t_lastError = Errno("Die Sperrdatei kann nicht angelegt werden:", lockPath);
             return Status::StorageError;

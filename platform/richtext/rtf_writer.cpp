@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/rtfx/rtf_escape.h"
+
 namespace richtext {
 namespace {
 
@@ -24,41 +26,9 @@ public:
         delimit_ = false;
     }
 
+    // The words of a run, by the one rule set of literal RTF text (code-page bytes).
     void Text(const std::string& text) {
-        for (const char ch : text) {
-            const auto c = static_cast<unsigned char>(ch);
-            switch (c) {
-                case '\t':
-                    Word("\\tab");
-                    continue;
-                case '\v':
-                    Word("\\line");
-                    continue;
-                case '\f':
-                    Word("\\page");
-                    continue;
-                case '\\':
-                case '{':
-                case '}':
-                    out_ += '\\';
-                    out_ += ch;
-                    delimit_ = false;
-                    continue;
-                default:
-                    break;
-            }
-            if (c < 0x20) continue;
-            if (c >= 0x80) {
-                char hex[8];
-                std::snprintf(hex, sizeof hex, "\\'%02x", c);
-                out_ += hex;
-                delimit_ = false;
-                continue;
-            }
-            if (delimit_) out_ += ' ';
-            delimit_ = false;
-            out_ += ch;
-        }
+        rtfx::AppendEscaped(out_, text, {rtfx::TextBytes::Cp1252}, &delimit_);
     }
 
     // Switches from the current character format to `f`; the order keeps the

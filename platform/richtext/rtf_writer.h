@@ -7,8 +7,9 @@
 //   every character-format change as explicit switches ("\cfN", "\ulwave",
 //   "\ulnone", "\b", "\fN", "\fsN", ...), never as a group, so formula text
 //   runs exactly to the next "\cf";
-//   "\par" followed by CRLF, "\cell", "\row" and CRLF; bytes beyond ASCII as
-//   "\'xx"; objects as their groups.
+//   "\par" followed by CRLF, "\cell", "\row" and CRLF; text by the rules of
+//   platform/rtfx/rtf_escape.h (bytes beyond ASCII as "\'xx", a control word's
+//   delimiting blank only where text follows); objects as their groups.
 // Reading what it wrote and writing again gives the same bytes.
 
 #include <string>

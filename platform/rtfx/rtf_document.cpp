@@ -495,7 +495,7 @@ std::string RtfDocument::render() const {
         out += "\\par";
         if (freeLine) {
             out += headerStart + rule + ' ';
-            AppendLiteralText(out, header_.freeText);  // the user's own text
+            AppendEscaped(out, header_.freeText);  // the user's own text
             out += "\\par";
         }
         out += "}\n";

@@ -7,12 +7,6 @@
 namespace rtfx {
 namespace {
 
-// Code points of the bytes 0x80..0x9F of code page 1252 (0 where undefined).
-constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
 // Symbol font, bytes 0x20..0x7F (the printable ASCII range).
 constexpr std::array<char16_t, 96> kSymbolLow = {
     0x0020, 0x0021, 0x2200, 0x0023, 0x2203, 0x0025, 0x0026, 0x220B, 0x0028, 0x0029, 0x2217, 0x002B,
@@ -49,38 +43,6 @@ int HexValue(char c) {
     return -1;
 }
 
-void AppendHexByte(std::string& out, std::uint8_t b) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += "\\'";
-    out += kHex[b >> 4];
-    out += kHex[b & 0xF];
-}
-
-// Decodes one UTF-8 sequence at `s[i]`; returns its length, or 0 when the bytes
-// there are not valid UTF-8 (overlong forms and surrogates included).
-std::size_t DecodeUtf8(std::string_view s, std::size_t i, char32_t& cp) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    std::size_t len = 0;
-    char32_t min = 0;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        len = 2, cp = b0 & 0x1F, min = 0x80;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        len = 3, cp = b0 & 0x0F, min = 0x800;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        len = 4, cp = b0 & 0x07, min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (i + len > s.size()) return 0;
-    for (std::size_t k = 1; k < len; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return len;
-}
-
 // Appends the non-ASCII character at s[i] and returns how many bytes it took.
 std::size_t AppendNonAscii(std::string& out, std::string_view s, std::size_t i) {
     char32_t cp = 0;
@@ -95,14 +57,6 @@ std::size_t AppendNonAscii(std::string& out, std::string_view s, std::size_t i) 
 
 }  // namespace
 
-std::optional<std::uint8_t> ToCp1252(char32_t cp) {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<std::uint8_t>(cp);
-    for (std::size_t k = 0; k < kCp1252High.size(); ++k) {
-        if (kCp1252High[k] != 0 && kCp1252High[k] == cp) return static_cast<std::uint8_t>(0x80 + k);
-    }
-    return std::nullopt;
-}
-
 char32_t SymbolToUnicode(std::uint8_t byte) {
     char32_t cp = byte;
     if (byte >= 0x20 && byte < 0x80) {
@@ -112,32 +66,6 @@ char32_t SymbolToUnicode(std::uint8_t byte) {
         if (cp == 0) cp = byte;
     }
     return cp;
-}
-
-void AppendCodePoint(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-        return;
-    }
-    if (auto b = ToCp1252(cp)) {
-        AppendHexByte(out, *b);
-        return;
-    }
-    auto appendUnit = [&out](char32_t unit) {
-        // RTF writes the UTF-16 unit as a signed 16-bit number; "?" is the
-        // fallback for readers without Unicode (one character, \uc1).
-        const int n = unit > 0x7FFF ? static_cast<int>(unit) - 0x10000 : static_cast<int>(unit);
-        out += "\\u";
-        out += std::to_string(n);
-        out += '?';
-    };
-    if (cp > 0xFFFF) {
-        const char32_t v = cp - 0x10000;
-        appendUnit(0xD800 + (v >> 10));
-        appendUnit(0xDC00 + (v & 0x3FF));
-    } else {
-        appendUnit(cp);
-    }
 }
 
 ConvertResult AppendRtfText(std::string& out, std::string_view s, bool greekFont) {
@@ -287,38 +215,6 @@ ConvertResult AppendRtfText(std::string& out, std::string_view s, bool greekFont
         out.append(groups.size(), '}');
     }
     return result;
-}
-
-void AppendLiteralText(std::string& out, std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const char c = s[i];
-        const auto uc = static_cast<unsigned char>(c);
-        if (uc >= 0x80) {
-            i += AppendNonAscii(out, s, i);
-            continue;
-        }
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '{':
-                out += "\\{";
-                break;
-            case '}':
-                out += "\\}";
-                break;
-            case '\t':
-                out += "\\tab ";
-                break;
-            case '\n':
-                out += "\\line ";
-                break;
-            default:
-                if (uc >= 0x20) out += c;  // CR and other control characters carry nothing
-        }
-        ++i;
-    }
 }
 
 void AppendSevenBit(std::string& out, std::string_view s) {

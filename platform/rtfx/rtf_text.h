@@ -4,10 +4,8 @@
 //
 // Texts are UTF-8. Callers may embed RTF control words ("\b ", "\sub ",
 // "{\f2 t}"), so ASCII passes as RTF source; everything else is encoded here,
-// at the boundary: a character of code page 1252 becomes "\'xx", any other
-// character "\uN?" (with a surrogate pair above U+FFFF). A byte that is not
-// valid UTF-8 is taken as a code-page-1252 byte, so legacy 8-bit text keeps its
-// letters instead of being lost.
+// at the boundary, by the rules of rtf_escape.h ("\'xx" for code page 1252,
+// "\uN?" for any other character, a stray byte as a code-page-1252 byte).
 //
 // Font 2 of our documents is the Greek symbol font: callers write Greek letters
 // and mathematical signs as Latin letters in that font ("{\f2 t}" is a tau).
@@ -19,6 +17,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/rtfx/rtf_escape.h"
 
 namespace rtfx {
 
@@ -33,10 +33,6 @@ struct ConvertResult {
 // "\tab ". With `greekFont`, runs in font 2 are spelled in Unicode (above).
 ConvertResult AppendRtfText(std::string& out, std::string_view text, bool greekFont);
 
-// Appends `text` (UTF-8) as literal text: braces, backslashes and control words
-// come out as written, a line feed becomes a line break, a tab a tab stop.
-void AppendLiteralText(std::string& out, std::string_view text);
-
 // True when every "{" of `rtf` is closed and no "}" closes a group opened
 // outside it (escaped braces and "\binN" data are skipped).
 bool IsBalancedRtf(std::string_view rtf);
@@ -46,13 +42,7 @@ bool IsBalancedRtf(std::string_view rtf);
 // code-page-1252 bytes.
 void AppendSevenBit(std::string& out, std::string_view rtf);
 
-// Code-page-1252 byte of a code point, if it has one (ASCII included).
-std::optional<std::uint8_t> ToCp1252(char32_t cp);
 // Unicode character that a byte of the Symbol font stands for.
 char32_t SymbolToUnicode(std::uint8_t byte);
-
-// Appends one code point as RTF ("\'xx", "\uN?" or the ASCII character itself;
-// ASCII is not escaped here).
-void AppendCodePoint(std::string& out, char32_t cp);
 
 }  // namespace rtfx

@@ -342,30 +342,4 @@ Status Setting(std::string_view query, std::string& value, std::string* error) {
     return s;
 }
 
-std::string Escape(std::string_view userText) {
-    std::string out;
-    out.reserve(userText.size() + 8);
-    for (char c : userText) {
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '{':
-                out += "\\{";
-                break;
-            case '}':
-                out += "\\}";
-                break;
-            case '\n':
-                out += "\\line ";
-                break;
-            case '\r':
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 }  // namespace rtfx

@@ -29,17 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 using Codes = std::set<std::int32_t>;
 
-// A 4 x 3 m slab on its four edges under one area load: one load case, no collectives.
-void Position(CKelfData& d) {
-    using namespace testmodell;
-    Rechteck(d, 4.0, 3.0);
-    BetonC30(*d.GetRegion(1));
-    Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
-    Last(d, 1, CKelfLast::kFlaechenlast, "1", 1);
-    d.AnzahlLastfaelle = 1;
-    d.Netzgroesse = 0.5;
-}
-
 std::size_t Anzahl(const std::string& text, const std::string& was) {
     std::size_t n = 0;
     for (std::size_t at = text.find(was); at != std::string::npos; at = text.find(was, at + 1)) ++n;
@@ -54,7 +43,7 @@ protected:
         bin_ = bin;
         pos_ = ordner_.path() / "Decke.qxx";
         CKelfData d;
-        Position(d);
+        testmodell::Platte4x3(d);
         ASSERT_TRUE(kelftest::SchreibePosition(d, pos_));
         const kelftest::KelfLauf calc = kelftest::KelfCalc(bin_, pos_, ordner_.path());
         ASSERT_EQ(calc.rc, 0) << calc.ausgabe;
@@ -116,7 +105,7 @@ TEST_F(AusgabeKapitelKelf, AssistantTreeAndTemplateMakeTheReport) {
     const QXDOM_HANDLE doc = QXDOM_OpenDoc(datei.string());
     ASSERT_NE(doc, 0u);
     CKelfData leer;
-    Position(leer);
+    testmodell::Platte4x3(leer);
     const kelf::ausgabe::AusgabeSchema schema(kelf::ausgabe::UmfangAusModell(d));
     std::vector<std::int32_t> baum;
     for (const auto& e : schema.Eintraege()) baum.push_back(e.code);

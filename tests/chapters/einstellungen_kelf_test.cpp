@@ -30,15 +30,8 @@ protected:
         ASSERT_NE(bin, nullptr) << "KELF_BINARY_DIR not set";
         bin_ = bin;
         pos_ = ordner_.path() / "Platte.qxx";
-        // A 4 x 3 m slab on its four edges (lines 1 to 4, line 1 along y = 0) under an area load.
         CKelfData d;
-        using namespace testmodell;
-        Rechteck(d, 4.0, 3.0);
-        BetonC30(*d.GetRegion(1));
-        Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
-        Last(d, 1, CKelfLast::kFlaechenlast, "1", 1);
-        d.AnzahlLastfaelle = 1;
-        d.Netzgroesse = 0.5;
+        testmodell::Platte4x3(d);
         ASSERT_TRUE(kelftest::SchreibePosition(d, pos_));
         const kelftest::KelfLauf calc = kelftest::KelfCalc(bin_, pos_, ordner_.path());
         ASSERT_EQ(calc.rc, 0) << calc.ausgabe;

@@ -30,14 +30,9 @@ const std::string kDokument =
     "{\\colortbl ;\\red7\\green14\\blue255;\\red0\\green0\\blue0;}\r\n"
     "\\viewkind4\\uc1\\pard\\f0\\fs20 Vorbemerkung\\par\r\n}\r\n";
 
-// A 4 x 3 m slab whose preamble defines the span l = 6 m, with a calculation document of one line.
+// The small slab whose preamble defines the span l = 6 m, with a calculation document of one line.
 void Position(CKelfData& d) {
-    using namespace testmodell;
-    Rechteck(d, 4.0, 3.0);
-    BetonC30(*d.GetRegion(1));
-    Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
-    Last(d, 1, CKelfLast::kFlaechenlast, "1", 1);
-    d.AnzahlLastfaelle = 1;
+    testmodell::Platte4x3(d);
     auto l = std::make_unique<CVarDefVariable>();
     l->desc = "Spannweite";
     l->varName = "l";

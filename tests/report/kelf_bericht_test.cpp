@@ -167,6 +167,40 @@ TEST_F(KelfBericht, CalculatedExampleConvertsToAPdfWithItsHeadingsAndPictures) {
     EXPECT_TRUE(fs::is_empty(Pfad("tmp")));
 }
 
+// The engineer's texts come out as typed, whatever they hold: RTF syntax, German letters and the
+// signs of the code page, characters beyond it and beyond U+FFFF; LibreOffice reads the report back.
+TEST_F(KelfBericht, UserTextsOfEveryKindReadBackAsTyped) {
+    const std::string getippt = "Nutzlast {A} \\b C:\\Temp Größe ≤ 5 kN/m² m³ Ø φ \U0001D70B €";
+    {
+        const QXDOM_HANDLE doc = QXDOM_OpenDoc(Pfad("platte.qxx"));
+        ASSERT_NE(doc, 0u);
+        CKelfData m;
+        ASSERT_NE(m.ReadData(doc), 0);
+        ASSERT_NE(m.Lasten.GetHead(), nullptr);
+        m.Lasten.GetHead()->Lasttext = getippt;
+        m.WriteData(doc);
+        ASSERT_TRUE(m.LetzterSchreibStatus.Ok());
+        ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
+        QXDOM_CloseDoc(doc);
+    }
+    ASSERT_EQ(Kelf({"report", Pfad("platte.qxx")}, "report.txt"), 3)
+        << bericht_test::LiesDatei(Pfad("report.txt"));
+    const std::string rtf = bericht_test::LiesDatei(Pfad("platte.rtf"));
+    EXPECT_NE(rtf.find("\\u-10187?\\u-8437?"), std::string::npos) << "U+1D70B as its surrogate pair";
+    std::vector<std::string> argv{"soffice",         "--headless",
+                                  "--norestore",     "-env:UserInstallation=file://" + Pfad("profil"),
+                                  "--convert-to",    "txt:Text (encoded):UTF8",
+                                  "--outdir",        Pfad("txt"),
+                                  Pfad("platte.rtf")};
+    os::RunOptions o;
+    o.timeout = std::chrono::seconds(240);
+    o.stdoutFile = Pfad("soffice.txt");
+    o.stderrFile = Pfad("soffice.txt");
+    ASSERT_EQ(os::RunProcess(argv, o).exitCode, 0) << bericht_test::LiesDatei(Pfad("soffice.txt"));
+    const std::string text = bericht_test::LiesDatei(Pfad("txt/platte.txt"));
+    EXPECT_NE(text.find(getippt), std::string::npos) << text.substr(0, 3000);
+}
+
 // The pictures are drawn side by side on every processor the process may use and put in their places
 // when the document ends: the report written on one processor (every picture drawn in turn) is the same,
 // byte for byte, as on all of them, each picture in its place.

@@ -1,18 +1,10 @@
 #include "common/calcdoc/editor/takeover_protocol.h"
 
+#include "platform/rtfx/rtf_escape.h"
+
 namespace wemo {
 
 namespace {
-
-// Text as RTF: backslashes and braces escaped.
-std::string Escaped(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        if (c == '\\' || c == '{' || c == '}') out += '\\';
-        out += c;
-    }
-    return out;
-}
 
 std::string Replaced(const std::string& text, char from, const std::string& to) {
     std::string out;
@@ -32,17 +24,17 @@ std::vector<std::string> TakeOverProtocolCells(const std::vector<ImportData>& re
     std::vector<std::string> cells;
     cells.reserve(records.size() * 5);
     for (const ImportData& r : records) {
-        std::string source = Escaped(Replaced(r.varPath, '\\', " - "));
+        std::string source = rtfx::Escape(Replaced(r.varPath, '\\', " - "));
         if (options.commands) {
             const std::string command =
-                "$C_LT(\"" + Escaped(r.varPath) + "\",\"" + Escaped(r.varName) + "\")";
+                "$C_LT(\"" + rtfx::Escape(r.varPath) + "\",\"" + rtfx::Escape(r.varName) + "\")";
             source += options.hidden ? command : "\\v " + command + "\\v0 ";
         }
         cells.push_back(std::move(source));
-        cells.push_back("\\cf2 " + Escaped(r.varName));
+        cells.push_back("\\cf2 " + rtfx::Escape(r.varName));
         cells.push_back("==");
         cells.push_back("\\qr #.##");
-        cells.push_back("\\qr [" + Escaped(r.unit) + "]\\cf0 ");
+        cells.push_back("\\qr [" + rtfx::Escape(r.unit) + "]\\cf0 ");
     }
     return cells;
 }

@@ -35,16 +35,10 @@ const std::string kDocument =
     "\\cf1 b = l*2 [m] = 0.00\\par\r\nh = @halb(b) = 0.0\\par\r\n\\cf0 Ende\\par\r\n}\r\n";
 const char* kScript = "Function halb(x)\n halb = x / 2\nEnd Function\n";
 
-// A small slab (4 x 3 m, supported along its edges, 5 kN/m2) with the span l = 6 m defined in
-// its preamble.
+// The small slab with the span l = 6 m defined in its preamble.
 void Position(CKelfData& d) {
-    Rechteck(d, 4.0, 3.0);
-    BetonC30(*d.GetRegion(1));
+    Platte4x3(d);
     d.Norm = 1;
-    Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
-    Last(d, 1, CKelfLast::kFlaechenlast, "1", 1);
-    d.AnzahlLastfaelle = 1;
-    d.Netzgroesse = 0.5;
     auto l = std::make_unique<CVarDefVariable>();
     l->desc = "Spannweite";
     l->varName = "l";

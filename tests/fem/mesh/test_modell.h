@@ -88,4 +88,16 @@ inline void BetonC30(CKelfRegion& r, float deckung = 3.0f) {
     r.Material.fck = 30.0f;
 }
 
+// The small slab of the tests that calculate through kelf: 4 × 3 m, 20 cm, C30/37, on its four
+// edges (line supports on lines 1 to 4, line 1 along y = 0) under one area load on plate 1 (load
+// case 1, no collectives), mesh size 0.5 m.
+inline void Platte4x3(CKelfData& d) {
+    Rechteck(d, 4.0, 3.0);
+    BetonC30(*d.GetRegion(1));
+    Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
+    Last(d, 1, CKelfLast::kFlaechenlast, "1", 1);
+    d.AnzahlLastfaelle = 1;
+    d.Netzgroesse = 0.5;
+}
+
 }  // namespace testmodell

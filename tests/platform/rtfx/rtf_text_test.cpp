@@ -83,14 +83,6 @@ TEST(RtfText, StrayBracesCannotBreakTheDocument) {
     EXPECT_TRUE(IsBalancedRtf("{\\bin0 }"));
 }
 
-TEST(RtfText, UserTextStaysLiteral) {
-    const std::string user = "Pos {7} \\b C:\\Temp\nzweite Zeile";
-    EXPECT_EQ(rtfx::Escape(user), "Pos \\{7\\} \\\\b C:\\\\Temp\\line zweite Zeile");
-    std::string out;
-    AppendLiteralText(out, "{x}\\par \xC3\xA4\xCF\x83");
-    EXPECT_EQ(out, "\\{x\\}\\\\par \\'e4\\u963?");
-}
-
 TEST(RtfText, NumberCells) {
     struct Case {
         const char* format;
