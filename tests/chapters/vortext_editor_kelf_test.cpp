@@ -35,7 +35,8 @@ void Position(CKelfData& d) {
     testmodell::Platte4x3(d);
     auto l = std::make_unique<CVarDefVariable>();
     l->desc = "Spannweite";
-    l->varName = "l";
+    // One letter assigned as a literal trips a false overlap warning of the string inlining.
+    l->varName.assign(1, 'l');
     l->unit = "m";
     l->value = 6.0;
     d.m_varDefs.Add(std::move(l));
