@@ -66,6 +66,18 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, CKelfData& gelesen, Diagnosen& meldungen
     return status;
 }
 
+// The 6 × 4 m slab on its four edges with only a geometric line load of 4 kN/m from (2, 2) to
+// (9, 2), which leaves the slab at x = 6.
+void PlatteMitLinienlastUeberDenRand(CKelfData& d) {
+    Platte(d, 6.0, 4.0);
+    d.Lasten.RemoveAll();
+    Punkt(d, 5, 2.0, 2.0);
+    Punkt(d, 6, 9.0, 2.0);
+    Last(d, 1, CKelfLast::kGeomLinienlast, "5,6", 1);
+    d.Lasten.GetHead()->Pza = 4.0;
+    Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
+}
+
 using Integritaet = CalcDokument;
 
 // A 12 × 8 m slab held only along one edge with free rotations, and one on three collinear
@@ -168,13 +180,7 @@ TEST_F(Integritaet, StiffPlateOnLineSpringsSettlesByLoadOverPerimeterStiffness) 
 TEST_F(Integritaet, EdgeCrossingLineLoadBalancesItsInsidePart) {
     KELF_BRAUCHT_MESHER();
     CKelfData d;
-    Platte(d, 6.0, 4.0);
-    d.Lasten.RemoveAll();
-    Punkt(d, 5, 2.0, 2.0);
-    Punkt(d, 6, 9.0, 2.0);
-    Last(d, 1, CKelfLast::kGeomLinienlast, "5,6", 1);
-    d.Lasten.GetHead()->Pza = 4.0;
-    Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
+    PlatteMitLinienlastUeberDenRand(d);
     const QXDOM_HANDLE doc = Dokument(d);
     CKelfData gelesen;
     EXPECT_EQ(Rechne(doc, gelesen, meldungen_), KelfCalcStatus::Fertig);
@@ -189,13 +195,7 @@ TEST_F(Integritaet, EdgeCrossingLineLoadBalancesItsInsidePart) {
 TEST_F(Integritaet, TheRunReturnsItsMessagesInOrderAndShowsNone) {
     KELF_BRAUCHT_MESHER();
     CKelfData d;
-    Platte(d, 6.0, 4.0);
-    d.Lasten.RemoveAll();
-    Punkt(d, 5, 2.0, 2.0);
-    Punkt(d, 6, 9.0, 2.0);
-    Last(d, 1, CKelfLast::kGeomLinienlast, "5,6", 1);
-    d.Lasten.GetHead()->Pza = 4.0;
-    Auflager(d, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
+    PlatteMitLinienlastUeberDenRand(d);
     d.AnzahlLastfaelle = 2;
     d.Lastfaelle.assign(2, CKelfLastfall{});
     const QXDOM_HANDLE doc = Dokument(d);
