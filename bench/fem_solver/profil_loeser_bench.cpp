@@ -73,7 +73,7 @@ void BM_ZerlegePlatte(benchmark::State& state) {
         state.PauseTiming();
         std::copy(p.matrix.begin(), p.matrix.end(), &fem::DoublePool()[p.A]);
         state.ResumeTiming();
-        fem::Zerlege(p.A, p.M, p.neq, 0, failure);
+        failure = fem::Zerlege({p.A, p.M, p.neq}).FehlerSpalte;
         benchmark::DoNotOptimize(&fem::DoublePool()[p.A]);
     }
     if (failure != 0) state.SkipWithError("plate not positive definite");
@@ -89,9 +89,7 @@ void BM_LoesePlatte20Lastfaelle(benchmark::State& state) {
     Platte p = Baue(static_cast<int>(state.range(0)));
     auto& dp = fem::DoublePool();
     const int V = p.A + p.nwk;  // the element matrix and supports behind A are no longer needed
-    int failure = 0;
-    fem::Zerlege(p.A, p.M, p.neq, 0, failure);
-    if (failure != 0) state.SkipWithError("plate not positive definite");
+    if (!fem::Zerlege({p.A, p.M, p.neq}).Ok()) state.SkipWithError("plate not positive definite");
     for (auto _ : state) {
         for (int fall = 0; fall < 20; ++fall) {
             state.PauseTiming();
@@ -113,9 +111,7 @@ void BM_LoesePlatte20LastfaelleZusammen(benchmark::State& state) {
     Platte p = Baue(n, 20 * neq);
     auto& dp = fem::DoublePool();
     const int V = p.A + p.nwk + 78 + neq;  // behind the supports
-    int failure = 0;
-    fem::Zerlege(p.A, p.M, p.neq, 0, failure);
-    if (failure != 0) state.SkipWithError("plate not positive definite");
+    if (!fem::Zerlege({p.A, p.M, p.neq}).Ok()) state.SkipWithError("plate not positive definite");
     for (auto _ : state) {
         state.PauseTiming();
         for (int fall = 0; fall < 20; ++fall)

@@ -21,10 +21,12 @@
 #include "fem/driver/lastvektor.h"
 #include "fem/driver/verdichtete_lagerung.h"
 #include "fem/element/platten_element.h"
+#include "fem/solver/gleichungsloeser.h"
 #include "fem/solver/matrix_utils.h"
 #include "fem/solver/mechanismus.h"
+#include "fem/solver/profil_gleichungsloeser.h"
 #include "fem/solver/profil_loeser.h"
-#include "fem/solver/sparse_cholesky.h"
+#include "fem/solver/sparse_gleichungsloeser.h"
 #include "fem/solver/sparse_matrix.h"
 #include "fem/solver/speicher_bedarf.h"
 #include "fem/solver/trace.h"
@@ -53,6 +55,9 @@ constexpr std::int64_t kNachgiebigkeitBlockBytes = std::int64_t{32} << 20;
 // run needs does not depend on what else happens to be free on the machine at that moment.
 constexpr std::int64_t kGemerkteFaktorenBytes = std::int64_t{512} << 20;
 constexpr int kLoeserFehler = -10;  // the solver refused or failed; its message is shown
+// The equations of a node (deflection and two rotations) follow one another and share their
+// pattern: the order of the sparse solver is found on the nodes.
+constexpr int kDofsJeKnoten = 3;
 constexpr int kBettungsKomponenten = 4;
 
 // Adds the seconds from its construction to its end to one phase.
@@ -145,8 +150,9 @@ private:
     int Zerlegen();
     // Zerlegen for the support state `zustand` of the iterative path, through the kept factors.
     int ZerlegenGemerkt(const std::vector<double>& zustand);
-    // Solves for `anzahl` load vectors side by side at pool position `v`; false on failure.
-    bool Loesen(std::int64_t v, int anzahl);
+    // Solves for `anzahl` load vectors side by side at pool position `v`: kFemFertig, or the
+    // run's code after the solver failed.
+    int Loesen(std::int64_t v, int anzahl);
     int LoeserCode(int fehler) const { return fehler == kLoeserFehler ? loeserCode_ : kFemSpeicher; }
     int BalkenAssemblieren();
     // Supports into the profile matrix at A (coupling of rotational springs, then restraints).
@@ -197,10 +203,12 @@ private:
     // kFemAbbruch after the refusal of the supports.
     int SchaltbareLagerSuchen();
     // The flexibility of the switchable equations from the factor of the state in which all of
-    // them act (the factor of the first pass). False after the solver's message.
-    bool Verdichten();
+    // them act (the factor of the first pass). kFemFertig, or the run's code after the solver failed.
+    int Verdichten();
     // Solves `anzahl` vectors of NEQ values stored one after another with the current factor.
-    bool LoeseBlock(std::span<double> b, int anzahl);
+    int LoeseBlock(std::span<double> b, int anzahl);
+    // The factor the solutions use.
+    Loesung& Aktiv() { return aktiv_ != nullptr ? *aktiv_ : *loeser_; }
 
     std::vector<std::uint8_t> gelagert_;     // per DOF: a support, spring or bedding acts there
     std::vector<double> knotenX_, knotenY_;  // node coordinates for the equilibrium check
@@ -221,24 +229,24 @@ private:
     BalkenAufstellung balken_;
     TemperaturFall temperatur_;  // temperature differences of the current case
     // Sparse path: the element stiffness without supports, the system of the current pass with its
-    // supports, the equations absent from it (restrained or without stiffness) and the factor.
+    // supports and the equations absent from it (restrained or without stiffness).
     bool sparse_ = false;
     SparseMatrix kElemente_, kSystem_;
     std::vector<char> abwesend_;
     std::vector<int> ohneSteifigkeit_;  // DOFs (from 1) without stiffness, not restrained
-    SparseCholesky cholesky_;
-    bool analysiert_ = false;
+    // The solver of either path, set up with the assembly.
+    std::unique_ptr<Gleichungsloeser> loeser_;
     // Factors of support states met before in the iterative path, kept while memory allows: the
     // cases of a slab often pass through the same states, and a state's factor is the same
     // numbers however often it is computed. `aktiv_` is the one the solutions use (null:
-    // `cholesky_`).
+    // `loeser_`).
     struct GemerkterFaktor {
         std::vector<double> zustand;
-        std::unique_ptr<SparseCholesky> faktor;
+        std::unique_ptr<Loesung> faktor;
     };
     std::vector<GemerkterFaktor> gemerkt_;
     std::int64_t gemerktBytes_ = 0;
-    SparseCholesky* aktiv_ = nullptr;
+    Loesung* aktiv_ = nullptr;
     int loeserCode_ = kFemAbbruch;
     // The condensed support passes: the switchable equations (from 0), the spring each switches,
     // and the condensed system once the first pass has factorised the state with all of them.
@@ -406,6 +414,9 @@ int Lauf::Assemblieren() {
         Melde(FemText("Das Profil der Steifigkeitsmatrix ist fehlerhaft.\nBerechnung wird abgebrochen."));
         return kFemAbbruch;
     }
+    loeser_ = std::make_unique<ProfilGleichungsloeser>(
+        ProfilMatrix{static_cast<int>(p_.A), static_cast<int>(p_.M), neq_},
+        iterativ_ ? static_cast<int>(p_.AK) : 0);
 
     return ElementeBerechnen(true);
 }
@@ -439,6 +450,8 @@ int Lauf::SparseAssemblieren() {
     p_.doubleGroesse = p_.V + std::int64_t{neq_} * vektoren;
     block_ = !iterativ_ && lf_ > 1;
     if (!k_.DoublePool.Allocate(static_cast<std::size_t>(p_.doubleGroesse))) return kFemSpeicher;
+    loeser_ = std::make_unique<SparseGleichungsloeser>(
+        kSystem_, abwesend_, SparseOptionen{optionen_.Speichergrenze, kDofsJeKnoten});
     return ElementeBerechnen(false);
 }
 
@@ -568,39 +581,30 @@ int Lauf::LagerungEinbauen(const std::vector<double>& kopplung) {
     return kFemFertig;
 }
 
-// The equations of a node (deflection and two rotations) follow one another and share their
-// pattern: the order of the sparse solver is found on the nodes.
-constexpr int kDofsJeKnoten = 3;
-
 int Lauf::Zerlegen() {
     ++k_.Zeiten.Zerlegungen;
     Stoppuhr uhr(k_.Zeiten.Gleichungsloeser);
-    if (!sparse_)
-        return LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.V), neq_, 0,
-                           0);
-    auto melde = [&](const CholeskyErgebnis& e) {
-        if (e.Status == CholeskyStatus::SpeicherGrenze) {
+    const LoeserErgebnis e = loeser_->Zerlege();
+    if (e.Speicherbedarf) k_.Zeiten.Speicherbedarf = *e.Speicherbedarf;
+    switch (e.Status) {
+        case LoeserStatus::Ok:
+            return 0;
+        case LoeserStatus::Mechanismus:
+            return e.Gleichung;
+        case LoeserStatus::PoolGrenze:
+            return kPoolGrenze;
+        case LoeserStatus::SpeicherGrenze:
             Melde(e.Text);
             loeserCode_ = kFemSpeicher;
-        } else {
-            Melde(FemFormat(
-                FemText("Der Gleichungslöser meldet einen Fehler: %s.\nBerechnung wird abgebrochen."),
-                e.Text.c_str()));
-            loeserCode_ = e.Status == CholeskyStatus::KeinSpeicher ? kFemSpeicher : kFemAbbruch;
-        }
-        return kLoeserFehler;
-    };
-    if (!analysiert_) {
-        const CholeskyErgebnis e = cholesky_.Analysiere(kSystem_, optionen_.Speichergrenze, kDofsJeKnoten);
-        k_.Zeiten.Speicherbedarf = e.Bedarf;
-        if (!e.Ok()) return melde(e);
-        analysiert_ = true;
+            return kLoeserFehler;
+        case LoeserStatus::KeinSpeicher:
+        case LoeserStatus::Fehler:
+            break;
     }
-    const CholeskyErgebnis e = cholesky_.Zerlege(kSystem_);
-    if (e.Status == CholeskyStatus::NichtPositivDefinit)
-        return e.Gleichung >= 0 ? static_cast<int>(e.Gleichung) + 1 : neq_;
-    if (!e.Ok()) return melde(e);
-    return 0;
+    Melde(FemFormat(FemText("Der Gleichungslöser meldet einen Fehler: %s.\nBerechnung wird abgebrochen."),
+                    e.Text.c_str()));
+    loeserCode_ = e.Status == LoeserStatus::KeinSpeicher ? kFemSpeicher : kFemAbbruch;
+    return kLoeserFehler;
 }
 
 int Lauf::ZerlegenGemerkt(const std::vector<double>& zustand) {
@@ -615,55 +619,28 @@ int Lauf::ZerlegenGemerkt(const std::vector<double>& zustand) {
     // a factor that failed.
     // The condensed passes seldom meet a state twice: a copy would only cost fresh memory.
     if (fehler != 0 || lf_ + lk_ - 1 <= 1 || verdichtbar_) return fehler;
-    const std::int64_t bytes = cholesky_.GeschaetzterBedarf();
+    const std::int64_t bytes = loeser_->GeschaetzterBedarf();
     if (bytes <= 0 || gemerktBytes_ + bytes > kGemerkteFaktorenBytes) return fehler;
-    if (auto kopie = cholesky_.KopieDerZerlegung()) {
+    if (auto kopie = loeser_->KopieDerZerlegung()) {
         gemerkt_.push_back({zustand, std::move(kopie)});
         gemerktBytes_ += bytes;
     }
     return fehler;
 }
 
-bool Lauf::Loesen(std::int64_t v, int anzahl) {
+int Lauf::Loesen(std::int64_t v, int anzahl) {
     Stoppuhr uhr(k_.Zeiten.Gleichungsloeser);
-    if (!sparse_) {
-        if (anzahl == 1)
-            return LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(v), neq_, -1,
-                               0) == 0;
-        return LoeseProfilMehrfach(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(v), neq_,
-                                   anzahl) == 0;
-    }
     return LoeseBlock(
         std::span<double>(Pd(v), static_cast<std::size_t>(neq_) * static_cast<std::size_t>(anzahl)), anzahl);
 }
 
-bool Lauf::LoeseBlock(std::span<double> b, int anzahl) {
-    const auto n = static_cast<std::size_t>(neq_);
-    if (!sparse_) {
-        for (int l = 0; l < anzahl; ++l) {
-            const auto anfang = b.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(l) * n);
-            std::copy_n(anfang, n, Pd(p_.V));
-            if (LoeseProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.V), neq_, -1,
-                            0) != 0)
-                return false;
-            std::copy_n(Pd(p_.V), n, anfang);
-        }
-        return true;
-    }
-    // An absent equation has the solution 0, whatever load lies on it.
-    auto nullen = [&] {
-        for (int l = 0; l < anzahl; ++l)
-            for (std::size_t i = 0; i < n; ++i)
-                if (abwesend_[i] != 0) b[static_cast<std::size_t>(l) * n + i] = 0.0;
-    };
-    nullen();
-    SparseCholesky& faktor = aktiv_ != nullptr ? *aktiv_ : cholesky_;
-    if (!faktor.Loese(b.first(n * static_cast<std::size_t>(anzahl)), anzahl)) {
-        Melde(FemText("Der Gleichungslöser meldet einen Fehler beim Lösen.\nBerechnung wird abgebrochen."));
-        return false;
-    }
-    nullen();
-    return true;
+int Lauf::LoeseBlock(std::span<double> b, int anzahl) {
+    const LoeserErgebnis e = Aktiv().Loese(b, anzahl);
+    if (e.Ok()) return kFemFertig;
+    // The pools were sized for the system: a vector outside them is short memory.
+    if (e.Status == LoeserStatus::PoolGrenze) return kFemSpeicher;
+    Melde(FemText("Der Gleichungslöser meldet einen Fehler beim Lösen.\nBerechnung wird abgebrochen."));
+    return kFemAbbruch;
 }
 
 int Lauf::SchaltbareLagerSuchen() {
@@ -703,15 +680,15 @@ int Lauf::SchaltbareLagerSuchen() {
     return kFemFertig;
 }
 
-bool Lauf::Verdichten() {
+int Lauf::Verdichten() {
     Stoppuhr uhr(k_.Zeiten.Loesung);
     const std::size_t m = schaltbar_.size(), n = static_cast<std::size_t>(neq_);
-    if (sparse_) {
+    {
         Stoppuhr loeser(k_.Zeiten.Gleichungsloeser);
-        std::vector<double> g = (aktiv_ != nullptr ? *aktiv_ : cholesky_).InverseAuf(schaltbar_);
+        std::vector<double> g = Aktiv().InverseAuf(schaltbar_);
         if (g.size() == m * m) {
             verdichtet_.emplace(schaltFedern_, std::move(g));
-            return true;
+            return kFemFertig;
         }
     }
     std::vector<double> g(m * m, 0.0);
@@ -724,7 +701,7 @@ bool Lauf::Verdichten() {
         for (std::size_t j = 0; j < c; ++j) b[j * n + static_cast<std::size_t>(schaltbar_[q0 + j])] = 1.0;
         {
             Stoppuhr loeser(k_.Zeiten.Gleichungsloeser);
-            if (!LoeseBlock(b, static_cast<int>(c))) return false;
+            if (const int code = LoeseBlock(b, static_cast<int>(c)); code != kFemFertig) return code;
         }
         for (std::size_t j = 0; j < c; ++j)
             for (std::size_t p = 0; p < m; ++p)
@@ -734,7 +711,7 @@ bool Lauf::Verdichten() {
     for (std::size_t p = 0; p < m; ++p)
         for (std::size_t q = 0; q < p; ++q) g[p * m + q] = g[q * m + p] = 0.5 * (g[p * m + q] + g[q * m + p]);
     verdichtet_.emplace(schaltFedern_, std::move(g));
-    return true;
+    return kFemFertig;
 }
 
 int Lauf::Lastvektor(int fall, std::int64_t v, std::vector<double>& F, bool& temperatur) {
@@ -981,7 +958,7 @@ int Lauf::Linear() {
             mitTemperatur[ls] = temperatur ? 1 : 0;
             temperaturen[ls] = std::move(temperatur_);
         }
-        if (!Loesen(p_.V, lf_)) return sparse_ ? kFemAbbruch : kFemSpeicher;
+        if (const int code = Loesen(p_.V, lf_); code != kFemFertig) return code;
         std::vector<Rueckrechnung> faelle(static_cast<std::size_t>(lf_));
         for (int l = 0; l < lf_; ++l) {
             const auto ls = static_cast<std::size_t>(l);
@@ -997,7 +974,7 @@ int Lauf::Linear() {
         Fortschritt(FemFormat(FemText("Gleichngssystem für den Lastfall %d lösen"), l + 1));
         bool temperatur = false;
         if (Lastvektor(l + 1, p_.V, F, temperatur) == kKeineLast) return keineLast(l);
-        if (!Loesen(p_.V, 1)) return sparse_ ? kFemAbbruch : kFemSpeicher;
+        if (const int code = Loesen(p_.V, 1); code != kFemFertig) return code;
         if (!Speichern(l, p_.V, F, temperatur)) return kFemInstabil;
     }
     return kFemFertig;
@@ -1062,7 +1039,7 @@ void Lauf::MeldeUngueltig(int j, Ungueltig grund) {
 
 int Lauf::Iterativ() {
     if (BalkenAssemblieren() != kFemFertig) return kFemAbbruch;
-    if (!sparse_) KopiereVektor(static_cast<int>(p_.A), static_cast<int>(p_.AK), nwk_);
+    loeser_->MatrixOhneLagerMerken();
     const bool bodenpressung = model_.Bettung.BettungsID >= 2 && model_.Bettung.Ergebnis.HasData();
 
     // The cases go through their passes side by side, pass after pass: cases that meet the same
@@ -1152,7 +1129,8 @@ int Lauf::Iterativ() {
         if (!vorhersagen.empty()) {
             // The factor of the first pass's state is the current one until the first
             // factorisation of the second pass.
-            if (!verdichtet_ && !Verdichten()) return sparse_ ? kFemAbbruch : kFemSpeicher;
+            if (!verdichtet_)
+                if (const int code = Verdichten(); code != kFemFertig) return code;
             std::vector<VerdichteteLagerung::Vorhersage> gefunden(vorhersagen.size());
             {
                 Stoppuhr uhr(k_.Zeiten.Loesung);
@@ -1215,10 +1193,10 @@ int Lauf::Iterativ() {
             int fehler = 0;
             {
                 Stoppuhr uhr(k_.Zeiten.Zerlegung);
-                if (!sparse_) KopiereVektor(static_cast<int>(p_.AK), static_cast<int>(p_.A), nwk_);
+                loeser_->MatrixOhneLagerHerstellen();
                 if (LagerungEinbauen(kopplung) != kFemFertig) return kFemAbbruch;
                 MeldeOhneSteifigkeit();
-                fehler = sparse_ ? ZerlegenGemerkt(zustand) : Zerlegen();
+                fehler = ZerlegenGemerkt(zustand);
             }
             if (fehler == kPoolGrenze || fehler == kLoeserFehler) return LoeserCode(fehler);
             for (const std::size_t i : laufend) {
@@ -1237,7 +1215,7 @@ int Lauf::Iterativ() {
                         f.j + 1));
                     return kFemOhneLast;
                 }
-                if (!Loesen(p_.V, 1)) return sparse_ ? kFemAbbruch : kFemSpeicher;
+                if (const int code = Loesen(p_.V, 1); code != kFemFertig) return code;
                 std::copy_n(Pd(p_.V), neq_, f.u.begin());
             }
         }

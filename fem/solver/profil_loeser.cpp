@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 #include "fem/solver/trace.h"
 #include "fem/solver/work_pool.h"
@@ -150,11 +152,15 @@ int SetzeLagerung(int A, int S, int M, int n) {
     return 0;
 }
 
-int Zerlege(int A, int M, int NEQ, int noCheck, int& failure) {
-    failure = 0;
-    if (!ProfilPasst(A, M, NEQ)) return kPoolGrenze;
-    const std::int32_t* maxa = IntPool().Daten() + M - 1;
-    double* a = DoublePool().Daten() + A - 1;
+ProfilZerlegung Zerlege(const ProfilMatrix& k, ZerlegungsOptionen optionen) {
+    ProfilZerlegung ergebnis;
+    const int NEQ = k.NEQ;
+    if (!ProfilPasst(k.A, k.M, NEQ)) {
+        ergebnis.PoolPasst = false;
+        return ergebnis;
+    }
+    const std::int32_t* maxa = IntPool().Daten() + k.M - 1;
+    double* a = DoublePool().Daten() + k.A - 1;
     for (int n = 1; n <= NEQ; ++n) {
         const int kn = maxa[n];
         const double original = a[kn];
@@ -191,13 +197,13 @@ int Zerlege(int A, int M, int NEQ, int noCheck, int& failure) {
             }
             a[kn] -= b;
         }
-        if (noCheck == 0 && PivotZeigtMechanismus(a[kn], original)) {
-            failure = n;
+        if (optionen.PivotPruefen && PivotZeigtMechanismus(a[kn], original)) {
+            ergebnis.FehlerSpalte = n;
             if (std::FILE* f = TraceDatei(); f != nullptr && TraceSchalter())
                 std::fprintf(f, " negativ def bei n = %d w = %f\n", n, a[kn]);
         }
     }
-    return 0;
+    return ergebnis;
 }
 
 namespace {
@@ -285,13 +291,14 @@ int Rueckwaertseinsetzen(int A, int M, int V, int NEQ) {
     return 0;
 }
 
-int LoeseProfilMehrfach(int A, int M, int V, int NEQ, int anzahl) {
-    if (anzahl < 0 || !ProfilPasst(A, M, NEQ) || !DoublePool().Enthaelt(V, std::int64_t{NEQ} * anzahl))
-        return kPoolGrenze;
-    if (anzahl == 0 || NEQ == 0) return 0;
-    const std::int32_t* maxa = IntPool().Daten() + M - 1;
-    const double* a = DoublePool().Daten() + A - 1;
-    double* v0 = DoublePool().Daten() + V - 1;
+namespace {
+
+// v0[1 …] holds the first vector (indexed from 1 as the columns).
+void LoeseMehrfach(const ProfilMatrix& k, double* v0, int anzahl) {
+    const int NEQ = k.NEQ;
+    if (anzahl == 0 || NEQ == 0) return;
+    const std::int32_t* maxa = IntPool().Daten() + k.M - 1;
+    const double* a = DoublePool().Daten() + k.A - 1;
     auto vektor = [&](int r) { return v0 + std::int64_t{r} * NEQ; };
     // Column by column for all vectors: the column stays in cache while the vectors pass it, so
     // the matrix streams from memory once per sweep instead of once per vector.
@@ -306,14 +313,41 @@ int LoeseProfilMehrfach(int A, int M, int V, int NEQ, int anzahl) {
         for (int r = 0; r < anzahl; ++r) RueckwaertsSpaltenpaar(a, maxa, vektor(r), n);
     if (const int hoehe = n == 2 ? maxa[3] - maxa[2] - 1 : 0; hoehe > 0)
         for (int r = 0; r < anzahl; ++r) RueckwaertsSpalte(a + maxa[2] + 1, hoehe, vektor(r), 2);
+}
+
+}  // namespace
+
+int LoeseProfilMehrfach(int A, int M, int V, int NEQ, int anzahl) {
+    if (anzahl < 0 || !ProfilPasst(A, M, NEQ) || !DoublePool().Enthaelt(V, std::int64_t{NEQ} * anzahl))
+        return kPoolGrenze;
+    LoeseMehrfach({A, M, NEQ}, DoublePool().Daten() + V - 1, anzahl);
+    return 0;
+}
+
+int LoeseProfilMehrfach(const ProfilMatrix& k, std::span<double> v, int anzahl) {
+    if (anzahl < 0 || !ProfilPasst(k.A, k.M, k.NEQ) ||
+        v.size() < static_cast<std::size_t>(k.NEQ) * static_cast<std::size_t>(anzahl))
+        return kPoolGrenze;
+    auto& pool = DoublePool();
+    const double* anfang = pool.Daten();
+    if (std::less_equal<>{}(anfang, v.data()) && std::less<>{}(v.data(), anfang + pool.Size() + 1)) {
+        const auto V = static_cast<int>(v.data() - anfang);
+        return LoeseProfilMehrfach(k.A, k.M, V, k.NEQ, anzahl);
+    }
+    // The sweeps count rows from 1: a copy with one leading value keeps them off the vector's start.
+    const std::size_t n = static_cast<std::size_t>(k.NEQ) * static_cast<std::size_t>(anzahl);
+    std::vector<double> kopie(n + 1);
+    std::copy_n(v.begin(), n, kopie.begin() + 1);
+    LoeseMehrfach(k, kopie.data(), anzahl);
+    std::copy_n(kopie.begin() + 1, n, v.begin());
     return 0;
 }
 
 int LoeseProfil(int A, int M, int V, int NEQ, int mode, int noCheck) {
     if (mode >= 0) {
-        int failure = 0;
-        if (const int rc = Zerlege(A, M, NEQ, noCheck, failure); rc != 0) return rc;
-        if (failure > 0 || mode == 0) return failure;
+        const ProfilZerlegung z = Zerlege({A, M, NEQ}, {.PivotPruefen = noCheck == 0});
+        if (!z.PoolPasst) return kPoolGrenze;
+        if (z.FehlerSpalte > 0 || mode == 0) return z.FehlerSpalte;
     }
     if (const int rc = Vorwaertsreduktion(A, M, V, NEQ); rc != 0) return rc;
     return Rueckwaertseinsetzen(A, M, V, NEQ);

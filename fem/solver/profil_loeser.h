@@ -49,9 +49,27 @@ int AddiereElementmatrix(int A, int M, int E, int L, int ND);
 // S(i) > 0 with n ≥ 0 adds S(i) to the diagonal.
 int SetzeLagerung(int A, int S, int M, int n);
 
-// K = LDLᵀ in place. failure := the last column whose pivot fails the test (0 = none); no test
-// when noCheck is not 0. Returns 0, or kPoolGrenze when the arrays do not fit the pools.
-int Zerlege(int A, int M, int NEQ, int noCheck, int& failure);
+// A profile matrix in the pools: its values from DoublePool position A, its diagonal addresses
+// (MAXA) from IntPool position M, NEQ columns.
+struct ProfilMatrix {
+    int A = 0;
+    int M = 0;
+    int NEQ = 0;
+};
+
+struct ZerlegungsOptionen {
+    // Tests every pivot against its column's diagonal; off, a mechanism goes unnoticed.
+    bool PivotPruefen = true;
+};
+
+struct ProfilZerlegung {
+    bool PoolPasst = true;  // false: the arrays do not fit the pools, nothing was factorised
+    int FehlerSpalte = 0;   // the last column whose pivot fails the test (from 1); 0: none
+    bool Ok() const { return PoolPasst && FehlerSpalte == 0; }
+};
+
+// K = LDLᵀ in place.
+ProfilZerlegung Zerlege(const ProfilMatrix& k, ZerlegungsOptionen optionen = {});
 // V := L⁻¹·V (V at DoublePool position V, NEQ entries).
 int Vorwaertsreduktion(int A, int M, int V, int NEQ);
 // V := L⁻ᵀ·D⁻¹·V; a DOF with d = 0 gets 0.
@@ -61,6 +79,8 @@ int Rueckwaertseinsetzen(int A, int M, int V, int NEQ);
 // and Rueckwaertseinsetzen on each vector, but the matrix is read once per sweep for all of them.
 // The vectors must not overlap the matrix. Returns 0, or kPoolGrenze.
 int LoeseProfilMehrfach(int A, int M, int V, int NEQ, int anzahl);
+// The same for vectors outside the pools (k.NEQ values each, one after another in v).
+int LoeseProfilMehrfach(const ProfilMatrix& k, std::span<double> v, int anzahl);
 // mode ≥ 0 factorises first (mode 0 only factorises); mode < 0 or > 0 then solves for V.
 // Returns the failure number of the factorisation (0 = none), or kPoolGrenze.
 int LoeseProfil(int A, int M, int V, int NEQ, int mode, int noCheck);

@@ -265,14 +265,14 @@ TEST(ProfilLoeser, PivotTestIsRelativeToTheOriginalDiagonal) {
     int neq = 0;
     const double c = std::nextafter(std::nextafter(1e7, 2e7), 2e7);
     LegeProfil({{1e7}, {c, 1e7}}, neq);
-    int failure = 0;
-    ASSERT_EQ(Zerlege(1, 1, neq, 0, failure), 0);
-    EXPECT_EQ(failure, 2);
+    ProfilZerlegung z = Zerlege({1, 1, neq});
+    ASSERT_TRUE(z.PoolPasst);
+    EXPECT_EQ(z.FehlerSpalte, 2);
     // A soft spring of 1e-3 kN/m on its own is a sound pivot.
     ScopedWorkPools pools2;
     LegeProfil({{1e-3}}, neq);
-    ASSERT_EQ(Zerlege(1, 1, neq, 0, failure), 0);
-    EXPECT_EQ(failure, 0);
+    z = Zerlege({1, 1, neq});
+    EXPECT_TRUE(z.Ok());
 }
 
 TEST(ProfilLoeser, LastFailingColumnIsReportedAndNoCheckSkipsTheTest) {
@@ -280,13 +280,13 @@ TEST(ProfilLoeser, LastFailingColumnIsReportedAndNoCheckSkipsTheTest) {
     ScopedWorkPools pools;
     int neq = 0;
     LegeProfil({{1.0}, {1.0, 2.0}, {1.0, 0.0}, {1.0, 2.0}}, neq);
-    int failure = 0;
-    ASSERT_EQ(Zerlege(1, 1, neq, 0, failure), 0);
-    EXPECT_EQ(failure, 4);
+    ProfilZerlegung z = Zerlege({1, 1, neq});
+    ASSERT_TRUE(z.PoolPasst);
+    EXPECT_EQ(z.FehlerSpalte, 4);
     EXPECT_DOUBLE_EQ(DoublePool()[2], -3.0);  // pivot of column 2
     LegeProfil({{1.0}, {1.0, 2.0}, {1.0, 0.0}, {1.0, 2.0}}, neq);
-    ASSERT_EQ(Zerlege(1, 1, neq, 1, failure), 0);
-    EXPECT_EQ(failure, 0);
+    z = Zerlege({1, 1, neq}, {.PivotPruefen = false});
+    EXPECT_TRUE(z.Ok());
     EXPECT_EQ(LoeseProfil(1, 1, 9, neq, 1, 0), 4);  // a failure returns before solving
 }
 
@@ -333,8 +333,9 @@ TEST(ProfilLoeser, DiagonalProductAndPoolBounds) {
     IntPool()[2] = 2;
     IntPool()[3] = 4;
     IntPool()[4] = 400;
-    int failure = 0;
-    EXPECT_EQ(Zerlege(1, 1, 3, 0, failure), kPoolGrenze);
+    const ProfilZerlegung z = Zerlege({1, 1, 3});
+    EXPECT_FALSE(z.PoolPasst);
+    EXPECT_EQ(z.FehlerSpalte, 0);
 }
 
 }  // namespace
