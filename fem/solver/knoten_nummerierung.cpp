@@ -1,14 +1,11 @@
 #include "fem/solver/knoten_nummerierung.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
-#include <new>
 #include <set>
-#include <system_error>
-#include <thread>
 #include <vector>
 
+#include "fem/solver/parallel.h"
 #include "fem/solver/work_pool.h"
 #include "platform/os/cpu_count.h"
 
@@ -161,31 +158,14 @@ std::vector<Kosten> Versuche(const Graph& g, int anzahl, int hoechstens) {
     int threads = static_cast<int>(
         std::min<std::int64_t>({static_cast<std::int64_t>(hoechstens > 0 ? hoechstens : os::UsableCpus()),
                                 anzahl, arbeit / kArbeitJeThread + 1}));
-    std::atomic<int> naechster{0};
-    std::atomic<bool> ohneSpeicher{false};
-    auto arbeite = [&]() noexcept {
-        try {
-            std::vector<std::int64_t> label;
-            std::vector<int> schlange;
-            for (int t; (t = naechster.fetch_add(1)) < anzahl;) {
-                Breitensuche(g, t, label, schlange);
-                kosten[static_cast<std::size_t>(t)] = Bewerte(g, label);
-            }
-        } catch (const std::bad_alloc&) {
-            ohneSpeicher = true;
-            naechster = anzahl;
-        }
-    };
-    {
-        std::vector<std::jthread> helfer;
-        try {
-            for (int w = 1; w < threads; ++w) helfer.emplace_back(arbeite);
-        } catch (const std::system_error&) {
-            // no thread to spare: the calling thread and those started do the rest
-        }
-        arbeite();
-    }
-    if (ohneSpeicher) throw std::bad_alloc();
+    // Search scratch per thread; memory short in a search is thrown on to the caller.
+    std::vector<std::vector<std::int64_t>> label(static_cast<std::size_t>(std::max(threads, 1)));
+    std::vector<std::vector<int>> schlange(label.size());
+    Parallel(anzahl, threads, [&](std::int64_t t, int faden) {
+        const auto f = static_cast<std::size_t>(faden);
+        Breitensuche(g, static_cast<int>(t), label[f], schlange[f]);
+        kosten[static_cast<std::size_t>(t)] = Bewerte(g, label[f]);
+    });
     return kosten;
 }
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <system_error>
-#include <thread>
+
+#include "fem/solver/parallel.h"
 
 // The dense kernels of the linear algebra library (Fortran calling convention with the lengths of
 // the character arguments).
@@ -24,33 +24,6 @@ void dpotrf_(const char* uplo, const int* n, double* a, const int* lda, int* inf
 }
 
 namespace fem {
-
-namespace {
-
-// Runs `arbeit(i, faden)` for i in [0, anzahl) on up to `faeden` threads (the caller among them,
-// faden 0), each index once; the order among the threads does not matter to the callers.
-void Parallel(std::int64_t anzahl, int faeden, const std::function<void(std::int64_t, int)>& arbeit) {
-    const int t = static_cast<int>(std::min<std::int64_t>(faeden, anzahl));
-    if (t <= 1) {
-        for (std::int64_t i = 0; i < anzahl; ++i) arbeit(i, 0);
-        return;
-    }
-    std::atomic<std::int64_t> naechster{0};
-    auto lauf = [&](int faden) {
-        for (std::int64_t i = naechster++; i < anzahl; i = naechster++) arbeit(i, faden);
-    };
-    std::vector<std::jthread> helfer;
-    for (int f = 1; f < t; ++f) {
-        try {
-            helfer.emplace_back(lauf, f);
-        } catch (const std::system_error&) {  // fewer threads: the others take their share
-            break;
-        }
-    }
-    lauf(0);
-}
-
-}  // namespace
 
 SupernodaleZerlegung::SupernodaleZerlegung(const cholmod_factor& l)
     : n_(static_cast<std::int64_t>(l.n)),
