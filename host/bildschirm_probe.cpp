@@ -126,6 +126,17 @@ void Ziehe3D(QWidget* grafik, const QString& groesse, const std::string& ordner,
                           QStringLiteral("-vorschau-2: die 3D-Ansicht dreht sich beim Ziehen nicht"));
 }
 
+// A chapter page wider than the room the dialog gives it: its right part is reached only by scrolling
+// sideways, out of sight while the engineer works on the left.
+void PruefeBreite(const QWidget* dialog, const QString& name, std::vector<QString>& befunde) {
+    if (dialog == nullptr) return;
+    for (const QWidget* seite : dialog->findChildren<QWidget*>(QStringLiteral("seite")))
+        if (const QWidget* sicht = seite->parentWidget();
+            seite->isVisible() && sicht != nullptr && seite->width() > sicht->width())
+            befunde.push_back(name +
+                              QStringLiteral(": die Seite ist breiter als ihr Platz (seitlich zu schieben)"));
+}
+
 // The share of dark pixels (1/1000) in a sample of the picture: a blank page has none.
 int Tinte(const QImage& bild) {
     int dunkel = 0, alle = 0;
@@ -231,7 +242,10 @@ int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dl
         if (Teil("kapitel")) {
             for (int i = 0; tabs != nullptr && i < tabs->GetItemCount(); ++i) {
                 kapitel(i);
-                zustand(QStringLiteral("%1-kapitel-%2").arg(groesse).arg(i + 1, 2, 10, QLatin1Char('0')));
+                const QString name =
+                    QStringLiteral("%1-kapitel-%2").arg(groesse).arg(i + 1, 2, 10, QLatin1Char('0'));
+                zustand(name);
+                PruefeBreite(frame.View().WidgetOf(&dlg), name, befunde);
             }
             for (int t = 1; vorschau != nullptr && t < 3; ++t) {
                 frame.View().Input(vorschau, [vorschau, t](ui::Window&) { vorschau->ZeigeTab(t); });

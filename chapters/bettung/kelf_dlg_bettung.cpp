@@ -1,5 +1,7 @@
 #include "chapters/bettung/kelf_dlg_bettung.h"
 
+#include <span>
+
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
@@ -64,6 +66,52 @@ bool CKelfDlgBettung::OnInitDialog() {
     for (const int id : {IDC_GZ2, IDC_STR_GEO})
         On(id, ui::EventType::Click, [this](ui::Event&) { OnKombination(); });
     return ok;
+}
+
+void CKelfDlgBettung::OnSize(int cx, int cy) {
+    CKelfDlgBase::OnSize(cx, cy);
+    if (!grid_.IsWindow()) return;
+    // The switch (495 wide) and the rule (its text and the radio buttons, 280 wide) share a row only
+    // where both fit beside each other.
+    const int zeilen = cx >= 810 ? 1 : 2;
+    if (zeilen != zeilen_) {
+        Anchors().RemoveAll();
+        Anordnen(zeilen == 1);
+        zeilen_ = zeilen;
+    }
+    Anchors().Reposition(ui::Rect{0, 0, cx, cy});
+    grid_.FitColumns();
+}
+
+void CKelfDlgBettung::Anordnen(bool eineZeile) {
+    struct Anker {
+        int id, l, t, r, b;
+    };
+    // Offsets from the page's bottom edge. In one row the page keeps its designed arrangement.
+    static constexpr Anker kEineZeile[] = {
+        {IDC_GRID, 5, 25, -5, -120},    {IDC_ZUGFEDERN, 5, -110, 500, -60}, {0, 520, -110, 700, -80},
+        {IDC_GZ2, 710, -110, 800, -94}, {IDC_STR_GEO, 710, -90, 800, -74},
+    };
+    static constexpr Anker kZweiZeilen[] = {
+        {IDC_GRID, 5, 25, -5, -130},   {IDC_ZUGFEDERN, 5, -120, 500, -70}, {0, 5, -65, 185, -35},
+        {IDC_GZ2, 195, -65, 285, -49}, {IDC_STR_GEO, 195, -45, 285, -29},
+    };
+    for (const Anker& a :
+         eineZeile ? std::span<const Anker>(kEineZeile) : std::span<const Anker>(kZweiZeilen)) {
+        ui::Window* w = a.id != 0 ? GetDlgItem(a.id) : Regeltext();
+        if (w == nullptr) continue;
+        // Only the grid grows with the page; the rows below it keep their size at its bottom edge.
+        if (a.id == IDC_GRID)
+            Anchors().Add(w, 0, 0, 100, 100, a.l, a.t, a.r, a.b);
+        else
+            Anchors().Add(w, 0, 100, 0, 100, a.l, a.t, a.r, a.b);
+    }
+}
+
+ui::Window* CKelfDlgBettung::Regeltext() {
+    for (ui::Window* c : Children())
+        if (dynamic_cast<ui::Static*>(c) != nullptr) return c;
+    return nullptr;
 }
 
 void CKelfDlgBettung::ZeigeZugfedern() {

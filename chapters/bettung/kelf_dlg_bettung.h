@@ -23,6 +23,7 @@ public:
     void LoadChapter(int tab) override;
     void EndEdit() override;
     bool OnInitDialog() override;
+    void OnSize(int cx, int cy) override;
 
     void OnZugfedern();
     void OnKombination();
@@ -38,8 +39,15 @@ protected:
     void DoDataExchange(ui::DataExchange& dx) override;
 
 private:
+    // Below the grid, the switch and the combination rule side by side where the page is wide enough,
+    // else the rule in a row of its own under the switch.
+    void Anordnen(bool eineZeile);
+    // The fixed text over the combination rule (it has no id of its own).
+    ui::Window* Regeltext();
+
     CKelfData* model_ = nullptr;
     CKelfDlgBettungGrid grid_;
+    int zeilen_ = 0;
 };
 
 void DefineBettungTemplate();

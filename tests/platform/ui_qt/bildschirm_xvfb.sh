@@ -12,7 +12,8 @@
 #   bildschirm_xvfb.sh KELF POSITION.qxx FOLDER PARTS SIZE [HINTS]
 #
 # Findings listed in dialoge_bekannt.txt beside this script (without the size
-# prefix) are known and still open: they are shown, but do not fail the run.
+# prefix) are known and still open: they are shown, but do not fail the run. A
+# line that begins with "11pt:" is known only in that font (KELF_SCREEN_FONT=11).
 #
 # With HINTS (part "hinweis"): no message box may open on a change of chapter,
 # and "Neu berechnen" twice must show the load-transfer hint exactly HINTS times.
@@ -39,7 +40,10 @@ fehler=0
 if [[ ! -f "$ordner/bilder/befunde.txt" ]]; then
   echo "kein Befund geschrieben"; cat "$ordner/stderr.txt"; exit 1
 fi
-bekannt="$(dirname "$0")/dialoge_bekannt.txt"
+bekannt="$ordner/bekannt.txt"
+{ grep -v -E "^[0-9]+pt:" "$(dirname "$0")/dialoge_bekannt.txt" || true
+  [[ -n ${KELF_SCREEN_FONT:-} ]] && grep -E "^${KELF_SCREEN_FONT}pt:" "$(dirname "$0")/dialoge_bekannt.txt" |
+    sed -E "s/^[0-9]+pt://" || true; } >"$bekannt"
 sed -E "s/^[0-9]+x[0-9]+-//" "$ordner/bilder/befunde.txt" | grep -vxF -f "$bekannt" >"$ordner/neue_befunde.txt" || true
 if [[ -s "$ordner/neue_befunde.txt" ]]; then
   echo "Befunde ($(wc -l <"$ordner/neue_befunde.txt")):"
