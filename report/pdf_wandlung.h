@@ -2,7 +2,9 @@
 // The report as PDF, converted by LibreOffice ("soffice --headless --convert-to
 // pdf"), when it is installed. The program gets an argument vector (no shell),
 // a private profile and HOME in a temporary folder (so that neither a running
-// LibreOffice of the user nor its settings take part), runs in a process group
+// LibreOffice of the user nor its settings take part; the profile is told that
+// this is no first start after an update, which spares a graphics self-test
+// of several seconds before every conversion), runs in a process group
 // of its own and is killed with it after the time-out. The PDF lies beside the
 // report under the report's name with ".pdf"; a failed conversion leaves no
 // file under that name.

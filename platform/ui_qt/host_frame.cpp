@@ -119,8 +119,10 @@ void HostFrame::Arrange() {
     arranging_ = true;
     // A chapter row or a page's text wider than its dialog widens the dialog (never narrows it again, so
     // that nothing swings to and fro); the first layout tells how much.
-    // A row of tabs that would need more rows may widen it while the preview keeps two fifths.
-    const int rowsMost = std::max(base, shared ? width * 3 / 5 : most);
+    // A row of tabs that would need more rows may widen it while the preview keeps two fifths; where the
+    // user set the width with the divider, the tabs break into rows instead (else a drag towards the
+    // dialog would be undone at once).
+    const int rowsMost = chosen_ > 0 && shared ? base : std::max(base, shared ? width * 3 / 5 : most);
     for (int pass = 0; pass < 3; ++pass) {
         const int dialog = std::min(most, base + grown_);
         tabRoom_ = scale.ScreenX(std::max(0, rowsMost - dialog));

@@ -34,6 +34,8 @@ public:
     Mirror& View() { return *mirror_; }
     QPushButton* OkButton() const { return ok_; }
     QPushButton* CancelButton() const { return cancel_; }
+    // The bar between the input dialog and the preview (hidden while the dialog is alone).
+    QWidget* DividerBar() const { return divider_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;

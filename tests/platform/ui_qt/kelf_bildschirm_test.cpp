@@ -26,6 +26,7 @@
 
 #include "chapters/belastung/kelf_dlg_lasten.h"
 #include "chapters/belastung/kelf_dlg_lasten_grid.h"
+#include "chapters/bettung/kelf_dlg_bettung.h"
 #include "dialogs/kapitel_register.h"
 #include "foundation/grid/typed_grid_ctrl.h"
 #include "host/bildschirm_dienste.h"
@@ -38,6 +39,7 @@
 #include "platform/ui_qt/graph_widget.h"
 #include "platform/ui_qt/host_frame.h"
 #include "platform/ui_qt/label_check.h"
+#include "platform/ui_qt/layout_check.h"
 #include "platform/ui_qt/mirror.h"
 #include "platform/ui_qt/screen.h"
 #include "platform/vistra/label_layout.h"
@@ -239,6 +241,78 @@ TEST_F(Bildschirm, KeysOfThePreviewReachItsScene) {
         QTest::keyClick(graph, k);
     EXPECT_EQ(tasten,
               (std::vector<std::int32_t>{vistra::kTasteEnter, vistra::kTasteEscape, vistra::kTasteEntf}));
+}
+
+// The bar between the chapter and the preview, dragged with the mouse as far as it goes to either side:
+// the chapter keeps half the width it was designed for and the preview a quarter of the window, the
+// chapter lays itself out again in the room it got (its grid as wide as the page, nothing cut or
+// overlapping), and the share the user chose holds on every chapter.
+TEST_F(Bildschirm, TheDividerDraggedToEitherSideLeavesBothUsableAndItsShareHoldsOnEveryChapter) {
+    KlickeReiter(kTabBettung);
+    screen_->SyncAll();
+    QWidget* teiler = frame_->DividerBar();
+    QWidget* eingabe = frame_->View().WidgetOf(dlg_);
+    ASSERT_TRUE(teiler != nullptr && teiler->isVisible());
+    ASSERT_NE(eingabe, nullptr);
+    const ui::DialogTemplate* vorlage = ui::DialogTemplates::instance().Find(dlg_->TemplateId());
+    ASSERT_NE(vorlage, nullptr);
+    const int wenigstens = frame_->View().Scale().ScreenX(vorlage->clientSize.cx / 2);
+    const int fenster = teiler->parentWidget()->width();
+    // Pressed on the bar, moved in steps (the bar follows the mouse, which stays on it), let go.
+    const auto ziehe = [&](int nach) {
+        const int von = teiler->x() + teiler->width() / 2, y = teiler->height() / 2;
+        QTest::mousePress(teiler, Qt::LeftButton, {}, QPoint(teiler->width() / 2, y));
+        for (int schritt = 1; schritt <= 6; ++schritt)
+            QTest::mouseMove(teiler, QPoint(von + (nach - von) * schritt / 6 - teiler->x(), y));
+        QTest::mouseRelease(teiler, Qt::LeftButton, {}, QPoint(nach - teiler->x(), y));
+        screen_->SyncAll();
+        QApplication::processEvents();
+    };
+    auto* bettung = dynamic_cast<kelf::bettung::CKelfDlgBettung*>(dlg_->Seite(kTabBettung));
+    ASSERT_NE(bettung, nullptr);
+    const auto pruefe = [&](const char* wo) {
+        SCOPED_TRACE(wo);
+        ui_qt::GraphWidget* graph = Vorschau();
+        ASSERT_NE(graph, nullptr);
+        EXPECT_GE(graph->width(), fenster / 4 - teiler->width());
+        EXPECT_GE(eingabe->width(), wenigstens);
+        EXPECT_EQ(teiler->x() + teiler->width() / 2, eingabe->width());
+        // The grid follows the page: its right edge 5 layer pixels inside the page's.
+        const QWidget* gitter = frame_->View().WidgetOf(&bettung->Grid());
+        const QWidget* seite = frame_->View().WidgetOf(bettung);
+        ASSERT_TRUE(gitter != nullptr && seite != nullptr);
+        EXPECT_NEAR(gitter->mapTo(seite, QPoint(gitter->width(), 0)).x(),
+                    seite->width() - frame_->View().Scale().ScreenX(5), 2);
+        // Both sides, without the window against the off-screen platform's screen (smaller than the
+        // desktop the window is made for).
+        for (const ui_qt::LayoutFinding& f : ui_qt::CheckLayout(*frame_))
+            if (!f.what.startsWith("Fenster ")) ADD_FAILURE() << f.what.toStdString();
+        const QImage bild = graph->grab().toImage();
+        int tinte = 0;
+        for (int y = 0; y < bild.height(); y += 2)
+            for (int x = 0; x < bild.width(); x += 2) tinte += qGray(bild.pixel(x, y)) < 128 ? 1 : 0;
+        EXPECT_GT(tinte, 50) << "the preview draws nothing";
+    };
+    const int vorher = eingabe->width();
+    ziehe(0);
+    EXPECT_LT(eingabe->width(), vorher);
+    pruefe("dragged to the left edge");
+    ziehe(fenster);
+    EXPECT_GT(eingabe->width(), vorher);
+    pruefe("dragged to the right edge");
+    // Between the default share (three fifths) and the widest, wide enough for every chapter's texts:
+    // every chapter keeps it.
+    ziehe(fenster * 72 / 100);
+    const int gewaehlt = eingabe->width();
+    EXPECT_GT(gewaehlt, vorher);
+    for (int i = 0; i < kAnzahlTabs; ++i) {
+        KlickeReiter(i);
+        screen_->SyncAll();
+        QApplication::processEvents();
+        EXPECT_EQ(eingabe->width(), gewaehlt) << "chapter " << i;
+    }
+    KlickeReiter(kTabBettung);
+    pruefe("chosen share, after every chapter");
 }
 
 // A right click on a row of the loads grid opens the grid's own menu at that row; its entry, picked by
