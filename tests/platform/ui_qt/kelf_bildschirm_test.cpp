@@ -297,6 +297,17 @@ TEST_F(Bildschirm, TheDividerDraggedToEitherSideLeavesBothUsableAndItsShareHolds
     ziehe(0);
     EXPECT_LT(eingabe->width(), vorher);
     pruefe("dragged to the left edge");
+    // Every chapter in the narrowest room: it widens the dialog where its page needs it, nothing is cut.
+    for (int i = 0; i < kAnzahlTabs; ++i) {
+        KlickeReiter(i);
+        screen_->SyncAll();
+        QApplication::processEvents();
+        for (const ui_qt::LayoutFinding& f : ui_qt::CheckLayout(*frame_))
+            if (!f.what.startsWith("Fenster "))
+                ADD_FAILURE() << "chapter " << i << ": " << f.what.toStdString();
+        EXPECT_GE(Vorschau()->width(), fenster / 4 - teiler->width()) << "chapter " << i;
+    }
+    KlickeReiter(kTabBettung);
     ziehe(fenster);
     EXPECT_GT(eingabe->width(), vorher);
     pruefe("dragged to the right edge");
