@@ -8,8 +8,11 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fem/beam/balken_elemente.h"
 #include "fem/bedding/bettungs_federn.h"
@@ -37,6 +40,7 @@
 #include "model/results/ergebnis_komponenten.h"
 #include "model/results/parallele_knoten.h"
 #include "platform/os/cpu_count.h"
+#include "platform/os/large_block.h"
 
 namespace fem {
 
@@ -86,6 +90,28 @@ std::uint64_t Fingerabdruck(const std::vector<double>& zustand) {
     }
     return h;
 }
+
+// Storage of a large array that its users fill on several threads: a resize leaves the values
+// unset (fresh mapped pages read as zero), so that each page is first touched, and its fault taken,
+// by the thread that fills it.
+template <typename T>
+struct UngefuellterBlock : os::LargeBlockAllocator<T> {
+    UngefuellterBlock() = default;
+    template <typename U>
+    UngefuellterBlock(const UngefuellterBlock<U>&) noexcept {}
+    template <typename U>
+    struct rebind {
+        using other = UngefuellterBlock<U>;
+    };
+    template <typename U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
 
 // Pool positions of one run.
 struct Layout {
@@ -192,6 +218,8 @@ private:
     std::string FallName(int j) const;
     void Nullsetzen(int slot);
     int Linear();
+    // After the last solution of the linear path: the solver and its system are needed no more.
+    void LoeserFreigeben();
     int Iterativ();
     // Names the nodes whose DOFs have no stiffness although they are neither restrained nor split
     // off (the solver leaves such DOFs out silently); once per run, before the first factorisation.
@@ -224,8 +252,8 @@ private:
     bool iterativ_ = false;
     bool block_ = false;  // the pool holds the vectors of all load cases side by side at V
     Layout p_;
-    std::vector<double> einheitTemperatur_;  // 12 per plate element
-    GrosserVektor<double> steifigkeiten_;    // packed stiffness, 78 per plate element
+    std::vector<double> einheitTemperatur_;                         // 12 per plate element
+    std::vector<double, UngefuellterBlock<double>> steifigkeiten_;  // packed stiffness, 78 per plate element
     BalkenAufstellung balken_;
     TemperaturFall temperatur_;  // temperature differences of the current case
     // Sparse path: the element stiffness without supports, the system of the current pass with its
@@ -458,42 +486,99 @@ int Lauf::SparseAssemblieren() {
 int Lauf::ElementeBerechnen(bool inProfil) {
     auto& ip = k_.IntPool;
     std::array<std::int32_t, 12> lm{};
-    auto& element = k_.Element;
-    einheitTemperatur_.assign(static_cast<std::size_t>(12) * static_cast<std::size_t>(ne_), 0.0);
-    steifigkeiten_.assign(
-        static_cast<std::size_t>(CPlattenElement::kPackedGroesse) * static_cast<std::size_t>(ne_), 0.0);
-    for (int k = 0; k < ne_; ++k) {
+    // Not cleared first: every element's values are written below, each page first by the thread
+    // that computes its elements.
+    einheitTemperatur_.resize(static_cast<std::size_t>(12) * static_cast<std::size_t>(ne_));
+    steifigkeiten_.resize(static_cast<std::size_t>(CPlattenElement::kPackedGroesse) *
+                          static_cast<std::size_t>(ne_));
+    // The element matrices side by side, each thread with its own element scratch (an element's
+    // matrix is the same whichever thread computes it); a refused element is named below, the first
+    // in element order.
+    constexpr int kElementeJeBlock = 256;
+    std::vector<CPlattenElement> rechner(static_cast<std::size_t>(KnotenThreads(0, ne_, kElementeJeBlock)),
+                                         k_.Element);
+    std::vector<char> entartet(static_cast<std::size_t>(ne_), 0);
+    FuerAlleKnoten(ne_, static_cast<int>(rechner.size()), kElementeJeBlock, [&](int w, int k) {
+        CPlattenElement& element = rechner[static_cast<std::size_t>(w)];
         const auto& e = elemente_[static_cast<std::size_t>(k)];
         const auto xy = Koordinaten(e);
         const auto mat = Material(e);
-        std::array<double, CPlattenElement::kPackedGroesse> ke{};
+        const std::span<double, CPlattenElement::kPackedGroesse> ke(
+            steifigkeiten_.data() + CPlattenElement::kPackedGroesse * static_cast<std::size_t>(k),
+            CPlattenElement::kPackedGroesse);
+        const std::span<double, 12> t(einheitTemperatur_.data() + 12 * static_cast<std::size_t>(k), 12);
+        std::fill(ke.begin(), ke.end(), 0.0);
+        std::fill(t.begin(), t.end(), 0.0);
         if (model_.GetRegion(e.RegionsNummer) == nullptr || mat[0] <= 0.0 || mat[2] <= 0.0 ||
             element.CalcSteifigkeit(CPlattenElement::kArtViereck, xy, mat, ke) != 0) {
-            Melde(FemFormat(
-                FemText("Das FE-Element %d (Platte %d) ist entartet, im Uhrzeigersinn nummeriert oder "
-                        "ohne gültige Plattendaten.\nBerechnung wird abgebrochen."),
-                e.Nummer, e.RegionsNummer));
-            return kFemAbbruch;
+            entartet[static_cast<std::size_t>(k)] = 1;
+            return;
         }
-        std::array<double, 4> eins{1.0, 1.0, 1.0, 1.0};
-        std::array<double, 12> t{};
+        const std::array<double, 4> eins{1.0, 1.0, 1.0, 1.0};
         element.CalcTemperaturLast(CPlattenElement::kArtViereck, xy, mat, eins, 1, t);
-        std::copy(t.begin(), t.end(), einheitTemperatur_.begin() + 12 * k);
-        std::copy(ke.begin(), ke.end(), Pd(p_.E));
-        std::copy(ke.begin(), ke.end(), steifigkeiten_.begin() + CPlattenElement::kPackedGroesse * k);
-        Lokalisierung(e.Knoten, lm);
-        for (int i = 0; i < 12; ++i) ip[p_.L + i] = lm[static_cast<std::size_t>(i)];
-        const bool passt = inProfil
-                               ? AddiereElementmatrix(static_cast<int>(p_.A), static_cast<int>(p_.M),
-                                                      static_cast<int>(p_.E), static_cast<int>(p_.L), 12) == 0
-                               : kElemente_.AddiereElement(lm, ke);
-        if (!passt) {
-            Melde(FemFormat(FemText("Das FE-Element %d (Platte %d) passt nicht in das Profil der "
-                                    "Steifigkeitsmatrix.\nBerechnung wird abgebrochen."),
-                            e.Nummer, e.RegionsNummer));
-            return kFemAbbruch;
+    });
+    const auto meldeEntartet = [&](const CKelfFEElement& e) {
+        Melde(
+            FemFormat(FemText("Das FE-Element %d (Platte %d) ist entartet, im Uhrzeigersinn nummeriert oder "
+                              "ohne gültige Plattendaten.\nBerechnung wird abgebrochen."),
+                      e.Nummer, e.RegionsNummer));
+        return kFemAbbruch;
+    };
+    const auto meldePasstNicht = [&](const CKelfFEElement& e) {
+        Melde(FemFormat(FemText("Das FE-Element %d (Platte %d) passt nicht in das Profil der "
+                                "Steifigkeitsmatrix.\nBerechnung wird abgebrochen."),
+                        e.Nummer, e.RegionsNummer));
+        return kFemAbbruch;
+    };
+    const auto ke = [&](int k) {
+        return std::span<const double>(
+            steifigkeiten_.data() + CPlattenElement::kPackedGroesse * static_cast<std::size_t>(k),
+            CPlattenElement::kPackedGroesse);
+    };
+    if (inProfil) {
+        for (int k = 0; k < ne_; ++k) {
+            const auto& e = elemente_[static_cast<std::size_t>(k)];
+            if (entartet[static_cast<std::size_t>(k)] != 0) return meldeEntartet(e);
+            std::copy(ke(k).begin(), ke(k).end(), Pd(p_.E));
+            Lokalisierung(e.Knoten, lm);
+            for (int i = 0; i < 12; ++i) ip[p_.L + i] = lm[static_cast<std::size_t>(i)];
+            if (AddiereElementmatrix(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.E),
+                                     static_cast<int>(p_.L), 12) != 0)
+                return meldePasstNicht(e);
         }
+        return kFemFertig;
     }
+    // The sparse matrix in column ranges side by side: each thread adds every element's entries of
+    // its own columns, the elements in their order, so every entry sums the same terms in the same
+    // order as one pass would. Nothing is added once an element is refused.
+    if (const auto erster = std::find(entartet.begin(), entartet.end(), char{1}); erster != entartet.end()) {
+        // An element before it that does not fit the pattern is named first, as in one pass.
+        const auto bis = static_cast<int>(erster - entartet.begin());
+        for (int k = 0; k < bis; ++k) {
+            Lokalisierung(elemente_[static_cast<std::size_t>(k)].Knoten, lm);
+            for (const std::int32_t i : lm)
+                for (const std::int32_t j : lm)
+                    if (i > 0 && j > 0 && kElemente_.Position(i - 1, j - 1) < 0)
+                        return meldePasstNicht(elemente_[static_cast<std::size_t>(k)]);
+        }
+        return meldeEntartet(elemente_[static_cast<std::size_t>(bis)]);
+    }
+    const int bereiche = KnotenThreads(0, neq_, 1 << 14);
+    std::vector<int> passtNicht(static_cast<std::size_t>(bereiche), ne_);
+    FuerAlleKnoten(bereiche, bereiche, 1, [&](int, int b) {
+        const std::int64_t von = std::int64_t{neq_} * b / bereiche,
+                           bis = std::int64_t{neq_} * (b + 1) / bereiche;
+        std::array<std::int32_t, 12> l{};
+        for (int k = 0; k < ne_; ++k) {
+            Lokalisierung(elemente_[static_cast<std::size_t>(k)].Knoten, l);
+            if (!kElemente_.AddiereElement(l, ke(k), von, bis)) {
+                passtNicht[static_cast<std::size_t>(b)] = k;
+                return;
+            }
+        }
+    });
+    if (const int k = *std::min_element(passtNicht.begin(), passtNicht.end()); k < ne_)
+        return meldePasstNicht(elemente_[static_cast<std::size_t>(k)]);
     return kFemFertig;
 }
 
@@ -534,7 +619,12 @@ int Lauf::LagerungEinbauen(const std::vector<double>& kopplung) {
     if (sparse_) {
         // The element stiffness, the rotational couplings and springs, then the absent equations:
         // restrained ones and those without any stiffness, as the profile solver leaves them out.
-        kSystem_ = kElemente_;
+        // The linear path builds its system once and needs the element stiffness no more: it is
+        // taken over rather than copied (a fresh copy costs its size in page faults and memory).
+        if (iterativ_)
+            kSystem_ = kElemente_;
+        else
+            kSystem_ = std::move(kElemente_);
         for (int k = 0; k < nn_; ++k) {
             const double c = kopplung[static_cast<std::size_t>(k)];
             if (c == 0.0) continue;
@@ -913,6 +1003,15 @@ void Lauf::Nullsetzen(int slot) {
         for (int k = 0; k < nn_; ++k) model_.Bettung.Ergebnis.Set(k, slot, rk::kSoilPressure, 0.0);
 }
 
+void Lauf::LoeserFreigeben() {
+    // The sparse factor and system are the largest blocks of the run. Given back before the recovery
+    // fills the result rows, their pages (still backed, unlike fresh ones on a virtual machine) are
+    // what the first touch of those rows gets.
+    if (!sparse_) return;
+    loeser_.reset();
+    kSystem_ = SparseMatrix{};
+}
+
 int Lauf::Linear() {
     if (BalkenAssemblieren() != kFemFertig) return kFemAbbruch;
     auto zerlegung = std::make_unique<Stoppuhr>(k_.Zeiten.Zerlegung);
@@ -959,6 +1058,7 @@ int Lauf::Linear() {
             temperaturen[ls] = std::move(temperatur_);
         }
         if (const int code = Loesen(p_.V, lf_); code != kFemFertig) return code;
+        LoeserFreigeben();
         std::vector<Rueckrechnung> faelle(static_cast<std::size_t>(lf_));
         for (int l = 0; l < lf_; ++l) {
             const auto ls = static_cast<std::size_t>(l);
@@ -975,6 +1075,7 @@ int Lauf::Linear() {
         bool temperatur = false;
         if (Lastvektor(l + 1, p_.V, F, temperatur) == kKeineLast) return keineLast(l);
         if (const int code = Loesen(p_.V, 1); code != kFemFertig) return code;
+        if (l + 1 == lf_) LoeserFreigeben();
         if (!Speichern(l, p_.V, F, temperatur)) return kFemInstabil;
     }
     return kFemFertig;

@@ -119,6 +119,25 @@ bool SparseMatrix::AddiereElement(std::span<const std::int32_t> lm, std::span<co
     return true;
 }
 
+bool SparseMatrix::AddiereElement(std::span<const std::int32_t> lm, std::span<const double> k,
+                                  std::int64_t von, std::int64_t bis) {
+    const int nd = static_cast<int>(lm.size());
+    if (nd > 12) return false;
+    int p = 0;
+    for (int i = 0; i < nd; ++i)
+        for (int j = i; j < nd; ++j, ++p) {
+            const std::int32_t li = lm[static_cast<std::size_t>(i)], lj = lm[static_cast<std::size_t>(j)];
+            if (li <= 0 || lj <= 0) continue;
+            const std::int64_t spalte = std::max(li, lj) - 1;
+            if (spalte < von || spalte >= bis) continue;
+            const std::int64_t pos = Position(li - 1, lj - 1);
+            if (pos < 0) return false;
+            const double faktor = (i != j && li == lj) ? 2.0 : 1.0;
+            wert_[static_cast<std::size_t>(pos)] += faktor * k[static_cast<std::size_t>(p)];
+        }
+    return true;
+}
+
 void SparseMatrix::Entferne(std::span<const char> weg) {
     for (std::int64_t c = 0; c < n_; ++c)
         for (std::int64_t p = spalte_[static_cast<std::size_t>(c)];

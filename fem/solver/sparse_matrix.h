@@ -38,6 +38,11 @@ public:
     // Adds the packed upper triangle `k` (nd(nd+1)/2 values, row by row) of an element matrix with
     // equation numbers `lm` (from 1; ≤ 0 skipped). False when a pair is not in the pattern.
     bool AddiereElement(std::span<const std::int32_t> lm, std::span<const double> k);
+    // The same for the entries in the columns von … bis−1 alone, so that threads owning disjoint
+    // column ranges can add the elements side by side, each entry summing its terms in the order of
+    // the elements. False when such a pair is not in the pattern (its other entries may be added).
+    bool AddiereElement(std::span<const std::int32_t> lm, std::span<const double> k, std::int64_t von,
+                        std::int64_t bis);
 
     // Removes the equations i with weg[i] ≠ 0 from the system: row and column become 0, the diagonal
     // 1, so that the solution there is the right-hand side's value (the caller sets it to 0).

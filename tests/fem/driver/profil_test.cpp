@@ -76,5 +76,39 @@ TEST(Profil, DamagedProfileStopsTheRunWithItsMessage) {
     }
 }
 
+// The element matrices are computed side by side and the first refused element in element order is
+// named, whichever thread met it, on either solver: here two elements in different blocks of work
+// are turned clockwise.
+TEST(Profil, TheFirstDegenerateElementInItsOrderIsNamed) {
+    for (const FemLoeser loeser : {FemLoeser::Profil, FemLoeser::Sparse}) {
+        for (const bool iterativ : {false, true}) {
+            SCOPED_TRACE(std::string(loeser == FemLoeser::Sparse ? "sparse" : "profil") +
+                         (iterativ ? " iterativ" : " linear"));
+            ui::ScopedScriptedMessages boxes;
+            CKelfData model;
+            Platte p;
+            p.nx = p.ny = 24;
+            BaueRechteckplatte(model, p);
+            Linienlager(model, "1,2,3,4", -1.0, 0.0, 0.0);
+            Flaechenlast(model, 1, 10.0);
+            if (iterativ) model.Drillweich = 1;
+            for (const std::size_t k : {std::size_t{500}, std::size_t{10}})
+                for (auto* liste : {&model.FEElemente, &model.FEElementeVernetzt})
+                    std::reverse((*liste)[k].Knoten.begin(), (*liste)[k].Knoten.end());
+            FemOptionen optionen;
+            optionen.Loeser = loeser;
+
+            EXPECT_EQ(FemBerechnen(model, nullptr, FemNachlauf{}, optionen), kFemAbbruch);
+            const auto element = [&](std::size_t k) {
+                return "Das FE-Element " + std::to_string(model.FEElemente[k].Nummer) +
+                       " (Platte 1) ist entartet";
+            };
+            EXPECT_TRUE(Gemeldet(element(10))) << element(10);
+            EXPECT_FALSE(Gemeldet(element(500)));
+            EXPECT_EQ(Summe(model, 0, 0), 0.0);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace fem::test
