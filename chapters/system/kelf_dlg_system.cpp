@@ -346,9 +346,10 @@ void CKelfDlgSystem::OnSize(int cx, int cy) {
             {IDC_GRID_REGION, 54, 0, 87, 87, 5, kopf, 5, 5},
             // Two rows under the grids: the plate and how its geometry is entered, then the files.
             {IDC_PLATTE_TEXT, 0, 100, 10, 100, 0, -45, 0, -25},
-            {IDC_PLATTE, 11, 100, 21, 100, 0, -45, 0, -25},
-            {IDC_AENDERN, 22, 100, 32, 100, 0, -45, 0, -25},
-            {IDC_MANUELL, 33, 100, 87, 100, 0, -45, 0, -25},
+            // The plate's box as wide as its longest entry ("1-12 global") in a narrow window.
+            {IDC_PLATTE, 11, 100, 24, 100, 0, -45, 0, -25},
+            {IDC_AENDERN, 25, 100, 35, 100, 0, -45, 0, -25},
+            {IDC_MANUELL, 36, 100, 87, 100, 0, -45, 0, -25},
             {IDC_PDF, 0, 100, 21, 100, 0, -20, 0, 0},
             {IDC_DXF, 22, 100, 36, 100, 0, -20, 0, 0},
             {IDC_LOG_IMPORT, 38, 100, 48, 100, 0, -20, 0, 0},

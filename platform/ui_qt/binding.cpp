@@ -30,6 +30,7 @@
 #include "platform/ui/tree_ctrl.h"
 #include "platform/ui_qt/graph_widget.h"
 #include "platform/ui_qt/grid_table.h"
+#include "platform/ui_qt/item_fit.h"
 #include "platform/ui_qt/mirror.h"
 #include "platform/ui_qt/owner_draw.h"
 #include "platform/ui_qt/rich_text_edit.h"
@@ -300,6 +301,7 @@ public:
         if (c->isEditable() && c->currentText() != Q(w.GetWindowText())) c->setEditText(Q(w.GetWindowText()));
         // The layer's rectangle of a combo box includes its dropped-down list; the closed box is one line.
         if (c->height() > c->sizeHint().height()) c->resize(c->width(), c->sizeHint().height());
+        TipCutItems(*c);
     }
 };
 
@@ -329,6 +331,7 @@ public:
             if (item->text() != Q(model.GetText(i))) item->setText(Q(model.GetText(i)));
             item->setSelected(model.GetSel(i));
         }
+        TipCutItems(*l);
     }
 };
 
@@ -368,6 +371,7 @@ public:
                 if (item->text(c) != Q(model.GetItemText(i, c))) item->setText(c, Q(model.GetItemText(i, c)));
             item->setSelected(model.GetItemState(i, ui::LVIS_SELECTED) != 0);
         }
+        TipCutItems(*t);
     }
 
 private:
@@ -454,6 +458,7 @@ public:
             item->setExpanded(tree.IsExpanded(h));
             item->setSelected(tree.GetSelectedItem() == h);
         }
+        TipCutItems(*t);
     }
 
 private:

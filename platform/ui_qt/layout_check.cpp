@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 
 #include "platform/ui_qt/grid_table.h"
+#include "platform/ui_qt/item_fit.h"
 #include "platform/ui_qt/text_fit.h"
 
 namespace ui_qt {
@@ -97,6 +98,7 @@ void CheckText(const QWidget& w, std::vector<LayoutFinding>& out) {
                 {Name(w) +
                  QStringLiteral(": Text braucht %1 px, hat %2").arg(widest).arg(l->contentsRect().width())});
     }
+    for (QString& f : UnreadableItems(w)) out.push_back({std::move(f)});
     if (const auto* t = qobject_cast<const QTableWidget*>(&w)) {
         CheckCells(*t, out);
         return;

@@ -4,7 +4,9 @@
 // that overlap a visible sibling, texts of labels, buttons, group boxes, tabs,
 // drop lists, column headings and grid cells that do not fit their control
 // (measured with the control's own font metrics and the reserve of
-// TextReserve, so that a text fitted to the pixel is cut too), and controls
+// TextReserve, so that a text fitted to the pixel is cut too), entries of
+// lists, trees and drop lists that are cut and can be read neither by
+// scrolling sideways nor by their tooltip (ui_qt::UnreadableItems), and controls
 // that reach outside their parent or the window outside the screen. Scrolled
 // page contents and grid columns count as inside: the user reaches them by
 // scrolling.
