@@ -29,6 +29,7 @@
 #include "dialogs/kelf_vorschau.h"
 #include "foundation/controls/color_button.h"
 #include "foundation/grid/typed_grid_ctrl.h"
+#include "host/bildschirm_menues.h"
 #include "host/kelf_dlg.h"
 #include "host/zellen_eingabe.h"
 #include "model/kelf_data.h"
@@ -339,6 +340,12 @@ private:
                 tabs->ClickTab(i);
                 Pruefe(fenster, QStringLiteral("%1-seite-%2").arg(name).arg(i + 1));
             }
+        if (!halt || !ui::IsWindow(d) || d->IsEnded()) return;
+        // The grids: the take-over dialog's with the values of the position "quelle" beside the walked
+        // one (where there is one), then each grid's menu on its first row.
+        if (FuelleUebernahme(*d, "quelle")) Pruefe(fenster, name + QStringLiteral("-gefuellt"));
+        if (halt && ui::IsWindow(d) && !d->IsEnded())
+            PruefeDialogGitter(screen_, *d, fenster, name, befunde_);
         if (!halt || !ui::IsWindow(d) || d->IsEnded()) return;
         // The dialogs that lead on: the choice of verifications to the actions, the
         // actions to the combinations they generate.

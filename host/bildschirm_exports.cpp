@@ -10,6 +10,7 @@
 
 #include "dialogs/kelf_vorschau.h"
 #include "host/bildschirm_dienste.h"
+#include "host/bildschirm_menues.h"
 #include "host/bildschirm_probe.h"
 #include "host/host_objekte.h"
 #include "host/host_sitzung.h"
@@ -94,9 +95,12 @@ KELF_EXPORT int kelfScreenEdit(std::uint32_t hostWindow, std::uint32_t dialog, s
             return -1;
         LegeHostFensterAus(*host, *dlg, vorschau);
         ui_qt::HostFrame rahmen(*Bildschirm(), *host, QString::fromUtf8(title == nullptr ? "kelf" : title));
-        // The screen probe decides nothing: the position stays as it was.
-        if (const char* probe = std::getenv("KELF_SCREEN_TEST"); probe != nullptr && *probe != '\0')
-            return BildschirmProbe(*Bildschirm(), rahmen, *dlg, vorschau, probe) < 0 ? -1 : 0;
+        // The screen probe decides nothing (the position stays as it was), unless it works the grids'
+        // menus: their effect is judged in the saved position.
+        if (const char* probe = std::getenv("KELF_SCREEN_TEST"); probe != nullptr && *probe != '\0') {
+            if (BildschirmProbe(*Bildschirm(), rahmen, *dlg, vorschau, probe) < 0) return -1;
+            return BildschirmMenuesSpeichern() ? 1 : 0;
+        }
         return rahmen.Exec() == ui_qt::HostFrame::Result::Ok ? 1 : 0;
     } catch (...) {
         return -1;

@@ -16,6 +16,7 @@
 #include "dialogs/kapitel_register.h"
 #include "dialogs/kelf_vorschau.h"
 #include "host/bildschirm_dialoge.h"
+#include "host/bildschirm_menues.h"
 #include "host/kelf_dlg.h"
 #include "host/seiten_skript_exports.h"
 #include "model/kelf_data.h"
@@ -233,7 +234,7 @@ int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dl
         knopf->click();
         return true;
     };
-    bool berechnet = false;
+    bool berechnet = false, menuesGewirkt = false;
     for (const Groesse g : Groessen()) {
         frame.setGeometry(0, 0, g.breite, g.hoehe);
         const QString groesse = QStringLiteral("%1x%2").arg(g.breite).arg(g.hoehe);
@@ -299,6 +300,13 @@ int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dl
                 frame.View().Input(vorschau, [vorschau](ui::Window&) { vorschau->ZeigeTab(0); });
             wache.an = false;
             BildschirmDialoge(screen, frame, dlg, vorschau, groesse, "dialoge", pruefe, befunde);
+            wache.an = true;
+        }
+        // The grids' menus once (their effect is saved), at the first size.
+        if (Teil("menues") && !menuesGewirkt) {
+            menuesGewirkt = true;
+            wache.an = false;
+            BildschirmMenues(screen, frame, dlg, groesse, pruefe, befunde);
             wache.an = true;
         }
         // The log import of the system chapter with the log beside the position: the geometry it made

@@ -10,6 +10,8 @@
 //            page must show the report's pages drawn, at every size; their
 //            text goes to FOLDER/SIZE-vorschau-ausgabe.txt;
 //   dialoge  every modal dialog the user reaches (host/bildschirm_dialoge.h);
+//   menues   the entries of the chapters' grid menus once, at the first size
+//            (host/bildschirm_menues.h); the position is then saved;
 //   import   the log import of the system chapter with POSITION.ld beside the
 //            position; the geometry it made goes to FOLDER/SIZE-import.txt;
 //   hinweis  every chapter twice, then "Neu berechnen" twice, for counting the

@@ -234,6 +234,7 @@ void CKelfDlgLastenGrid::OnCellEdited(int row, int col, int /*type*/) {
             pza = CFormulaValue(a.a);
             for (const int c : {kText, kPza, kListe, kAuswahl}) SetCellReadOnly(row, c, true);
         }
+        UpdateContextMenu();
         SetCellFormula(row, kPza, pza);
         if (a.zweiWerte) SetCellFormula(row, kPze, pze);
         const std::string neueListe = GetCellText(row, kListe);
@@ -314,6 +315,12 @@ std::string CKelfDlgLastenGrid::GetCellTipText(int row, int col) {
 void CKelfDlgLastenGrid::UpdateContextMenu() {
     RemoveContextMenuItems();
     if (m_anzahl > 0) AddContextMenuItem(1, kNr, m_anzahl, kAuswahl, T("Last löschen"), kMenuLoeschen);
-    AddContextMenuItem(1, kPza, m_anzahl + 1, kPze, "Separator", -1);
-    AddContextMenuItem(1, kPza, m_anzahl + 1, kPze, T("Lastübernahme"), kMenuUebernahme);
+    // The take-over only where it can write its variable: a load value open for input (not the self
+    // weight's, not the second value of a load with one).
+    for (int row = 1; row <= m_anzahl + 1 && row < GetRowCount(); ++row)
+        for (const int col : {kPza, kPze})
+            if (GetCellType(row, col) == GRIDCELL_FORMULA && IsCellEditable(row, col)) {
+                AddContextMenuItem(row, col, row, col, "Separator", -1);
+                AddContextMenuItem(row, col, row, col, T("Lastübernahme"), kMenuUebernahme);
+            }
 }

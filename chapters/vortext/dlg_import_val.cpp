@@ -21,7 +21,8 @@ void DefiniereVorlage() {
     const unsigned V = ui::WS_VISIBLE | ui::WS_TABSTOP;
     ui::DialogTemplate t;
     t.caption = "Wertübernahme";
-    t.clientSize = {710, 420};
+    // The taken values' grid wide enough for their path, name and value side by side.
+    t.clientSize = {910, 420};
     t.controls = {
         {ControlKind::Button,
          0,
@@ -42,11 +43,11 @@ void DefiniereVorlage() {
         {ControlKind::Button, DlgImportVal::IDC_NEHMEN, ">", {502, 60, 522, 80}, V},
         {ControlKind::Button, DlgImportVal::IDC_LASSEN, "<", {502, 90, 522, 110}, V},
         {ControlKind::Button, DlgImportVal::IDC_ALLE_LASSEN, "<<", {502, 120, 522, 140}, V},
-        {ControlKind::Button, 0, "Übernommene Werte", {525, 5, 705, 380}, ui::WS_VISIBLE | ui::BS_GROUPBOX},
-        {ControlKind::Custom, DlgImportVal::IDC_GRID, "", {530, 20, 700, 375}, V},
-        {ControlKind::Button, ui::IDOK, "OK", {450, 390, 530, 412}, V | ui::BS_DEFPUSHBUTTON},
-        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {535, 390, 615, 412}, V},
-        {ControlKind::Button, DlgImportVal::IDC_HILFE, "Hilfe", {620, 390, 700, 412}, V},
+        {ControlKind::Button, 0, "Übernommene Werte", {525, 5, 905, 380}, ui::WS_VISIBLE | ui::BS_GROUPBOX},
+        {ControlKind::Custom, DlgImportVal::IDC_GRID, "", {530, 20, 900, 375}, V},
+        {ControlKind::Button, ui::IDOK, "OK", {650, 390, 730, 412}, V | ui::BS_DEFPUSHBUTTON},
+        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {735, 390, 815, 412}, V},
+        {ControlKind::Button, DlgImportVal::IDC_HILFE, "Hilfe", {820, 390, 900, 412}, V},
     };
     ui::DialogTemplates::instance().Define(DlgImportVal::IDD, std::move(t));
 }

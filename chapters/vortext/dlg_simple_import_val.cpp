@@ -17,7 +17,8 @@ void DefiniereVorlage() {
     const unsigned V = ui::WS_VISIBLE | ui::WS_TABSTOP;
     ui::DialogTemplate t;
     t.caption = "Wertübernahme";
-    t.clientSize = {440, 400};
+    // Wide enough for the second frame's title in a desktop's font.
+    t.clientSize = {480, 400};
     t.controls = {
         {ControlKind::Button,
          0,
@@ -28,16 +29,16 @@ void DefiniereVorlage() {
         {ControlKind::Button,
          0,
          "Bitte wählen Sie den gewünschten Wert",
-         {220, 5, 435, 360},
+         {220, 5, 475, 360},
          ui::WS_VISIBLE | ui::BS_GROUPBOX},
         {ControlKind::TreeCtrl,
          DlgSimpleImportVal::IDC_WERTE,
          "",
-         {225, 20, 430, 355},
+         {225, 20, 470, 355},
          V | ui::TVS_HASLINES | ui::TVS_HASBUTTONS | ui::TVS_LINESATROOT},
-        {ControlKind::Button, ui::IDOK, "OK", {180, 370, 260, 392}, V | ui::BS_DEFPUSHBUTTON},
-        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {265, 370, 345, 392}, V},
-        {ControlKind::Button, DlgSimpleImportVal::IDC_HILFE, "Hilfe", {350, 370, 430, 392}, V},
+        {ControlKind::Button, ui::IDOK, "OK", {220, 370, 300, 392}, V | ui::BS_DEFPUSHBUTTON},
+        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {305, 370, 385, 392}, V},
+        {ControlKind::Button, DlgSimpleImportVal::IDC_HILFE, "Hilfe", {390, 370, 470, 392}, V},
     };
     ui::DialogTemplates::instance().Define(DlgSimpleImportVal::IDD, std::move(t));
 }

@@ -3,7 +3,8 @@
 # size a run on a screen of that size (or several, comma-separated): the parts
 # of the probe (kapitel: every chapter and preview page; ausgabe: "Neu
 # berechnen" and the report on the output page; dialoge: every modal dialog;
-# hinweis: the message boxes of a walk), grabbed as PNG into the build tree,
+# hinweis: the message boxes of a walk; menues: the entries of the grids' menus, then the position is
+# saved and its variables compared), grabbed as PNG into the build tree,
 # judged from the widget tree. Fails on any finding (overlapping controls, cut texts, controls
 # outside their window, a 3D page that shows no scene or does not turn under
 # a mouse drag, a dialog that did not open), on a missing picture, or when the
@@ -31,6 +32,8 @@ cp "$position" "$ordner/vorher.qxx"
 # Part "import": the log KELF_SCREEN_LOG lies beside the position, where the walk chooses it; the
 # geometry it must give is LOG without ".ld" + "_import.txt".
 [[ -n ${KELF_SCREEN_LOG:-} ]] && cp "$KELF_SCREEN_LOG" "$ordner/position.ld"
+# Part "dialoge": a position that exports values lies beside the walked one, for the value take-over.
+[[ ,$teile, == *,dialoge,* ]] && cp "$(dirname "$0")/data/quelle.qxx" "$ordner/quelle.qxx"
 # The real X platform, not Qt's off-screen one; the window of each size on a full-HD screen.
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY KELF_SCREEN_TEST="$ordner/bilder" KELF_SCREEN_PARTS="$teile" \
   KELF_SCREEN_SIZES="$groesse" \
@@ -57,6 +60,7 @@ bilder=()
 [[ ,$teile, == *,kapitel,* ]] && bilder+=(kapitel-01 kapitel-10 vorschau-2 vorschau-2-gedreht vorschau-3)
 [[ ,$teile, == *,ausgabe,* ]] && bilder+=(neu-berechnet)
 [[ ,$teile, == *,import,* ]] && bilder+=(dialog-log-import-1-CFileDialog import-kapitel)
+[[ ,$teile, == *,menues,* ]] && bilder+=(menue-09 menue-11-DlgSimpleImportVal)
 [[ ,$teile, == *,dialoge,* ]] && bilder+=(dialog-plattenparameter-1-CPlattenParameter
   dialog-darstellung-1-CKelfEinstellungen-seite-3 dialog-einwirkungskombinationen-3-LKKollektivDlg)
 for g in ${groesse//,/ }; do
@@ -92,5 +96,15 @@ if [[ -n $hinweise ]]; then
     cat "$meldungen"; fehler=1
   fi
 fi
-cmp -s "$ordner/position.qxx" "$ordner/vorher.qxx" || { echo "die Position wurde verändert"; fehler=1; }
+if [[ ,$teile, == *,menues,* ]]; then
+  # The grids' menus were worked and the position saved: its variable definitions in their order, each
+  # with its kind, text and format, are POSITION without ".qxx" + "_menues.txt".
+  grep -o '<entry [^>]*>' "$ordner/position.qxx" |
+    sed -E 's/.*(type="[^"]*").*(format="[^"]*" textHeight="[^"]*" digits="[^"]*").*(desc|title)(="[^"]*").*/\1 desc\4 \2/' \
+    >"$ordner/variablen.txt"
+  diff -u "${position%.qxx}_menues.txt" "$ordner/variablen.txt" ||
+    { echo "die gespeicherten Variablen sind andere als erwartet"; fehler=1; }
+else
+  cmp -s "$ordner/position.qxx" "$ordner/vorher.qxx" || { echo "die Position wurde verändert"; fehler=1; }
+fi
 exit $fehler
