@@ -4,12 +4,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "platform/os/folders.h"
+#include "platform/os/office_profile.h"
 #include "platform/os/process.h"
 #include "report/rtf_schreiber.h"
 
@@ -34,26 +34,6 @@ std::string ImPfad(std::string_view programm) {
             return kandidat.string();
     }
     return {};
-}
-
-// A fresh profile makes LibreOffice take every start for the first after an update, and it then runs its
-// graphics self-test (thousands of 4096-pixel drawings) before converting: about ten seconds of processor
-// time, against one for the conversion of a small report. A last version beyond any real one tells it no
-// update happened; the conversion itself is the same.
-constexpr std::string_view kProfilOhneErststart =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
-    "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
-    "<item oor:path=\"/org.openoffice.Setup/Product\"><prop oor:name=\"ooSetupLastVersion\" "
-    "oor:op=\"fuse\"><value>99.9</value></prop></item>\n"
-    "</oor:items>\n";
-
-// A profile that cannot be prepared leaves a bare one: the conversion is then only slower.
-void BereiteProfilVor(const fs::path& profil) {
-    std::error_code ec;
-    fs::create_directories(profil / "user", ec);
-    std::ofstream out(profil / "user" / "registrymodifications.xcu", std::ios::binary | std::ios::trunc);
-    out << kProfilOhneErststart;
 }
 
 }  // namespace
@@ -93,7 +73,7 @@ PdfErgebnis WandleInPdf(const std::string& rtfDatei, std::chrono::milliseconds z
     std::error_code ec;
     fs::create_directories(heim, ec);
     fs::create_directories(aus, ec);
-    BereiteProfilVor(temp.path() / "profil");
+    os::PrepareOfficeProfile(temp.path() / "profil");
     const std::vector<std::string> argv{
         "env",          "HOME=" + heim.string(),
         programm,       "-env:UserInstallation=file://" + (temp.path() / "profil").string(),

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "platform/os/folders.h"
+#include "platform/os/office_profile.h"
 #include "platform/os/process.h"
 #include "platform/rtfx/rtfx.h"
 #include "punching/purn_berechnen.h"
@@ -90,6 +91,7 @@ protected:
         o.timeout = std::chrono::seconds(240);
         o.stdoutFile = (ordner_.path() / "soffice.out").string();
         o.stderrFile = (ordner_.path() / "soffice.err").string();
+        os::PrepareOfficeProfile(ordner_.path() / "p");
         std::vector<std::string> argv = {
             "soffice",      "--headless",
             "--norestore",  "-env:UserInstallation=file://" + (ordner_.path() / "p").string(),

@@ -23,6 +23,7 @@
 #include "graphics/schnitt_diagramm.h"
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"
+#include "platform/os/office_profile.h"
 #include "platform/os/process.h"
 #include "platform/qxdom/qxdom.h"
 #include "tests/report/rtf_lesen.h"
@@ -187,6 +188,7 @@ TEST_F(KelfBericht, UserTextsOfEveryKindReadBackAsTyped) {
         << bericht_test::LiesDatei(Pfad("report.txt"));
     const std::string rtf = bericht_test::LiesDatei(Pfad("platte.rtf"));
     EXPECT_NE(rtf.find("\\u-10187?\\u-8437?"), std::string::npos) << "U+1D70B as its surrogate pair";
+    os::PrepareOfficeProfile(Pfad("profil"));
     std::vector<std::string> argv{"soffice",         "--headless",
                                   "--norestore",     "-env:UserInstallation=file://" + Pfad("profil"),
                                   "--convert-to",    "txt:Text (encoded):UTF8",

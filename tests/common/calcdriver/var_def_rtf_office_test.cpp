@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "common/calcdriver/var_def_rtf.h"
+#include "platform/os/office_profile.h"
 #include "platform/os/process.h"
 #include "tests/common/calcdriver/var_def_fixture.h"
 
@@ -24,6 +25,7 @@ TEST_F(VarDefRtf, PrintedPreambleReadByOfficeHasEveryText) {
     options.timeout = std::chrono::seconds(240);
     options.stdoutFile = Path("soffice.out").string();
     options.stderrFile = Path("soffice.err").string();
+    os::PrepareOfficeProfile(Path("profile"));
     const os::RunResult converted = os::RunProcess(
         {"soffice", "--headless", "--norestore", "-env:UserInstallation=file://" + Path("profile").string(),
          "--convert-to", "pdf", "--outdir", dir_.path().string(), file.string()},

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/os/folders.h"
+#include "platform/os/office_profile.h"
 #include "platform/os/process.h"
 #include "platform/rtfx/rtfx.h"
 #include "tests/platform/rtfx/picture_fixtures.h"
@@ -36,6 +37,7 @@ protected:
         options.timeout = kOfficeTimeout;
         options.stdoutFile = Path("soffice.out");
         options.stderrFile = Path("soffice.err");
+        os::PrepareOfficeProfile(Path("profile"));
         const os::RunResult r = os::RunProcess(
             {"soffice", "--headless", "--norestore", "-env:UserInstallation=file://" + Path("profile"),
              "--convert-to", format, "--outdir", dir_.path().string(), file},
