@@ -331,6 +331,11 @@ MeshStatus LiesMeshQua(const fs::path& pfad, CKelfNetz& netz, int& knotenAnzahl,
             meldung = Tr("Der Netzgenerator hat kein Netz geliefert.");
             return MeshStatus::NetzFehler;
         }
+        // Room for the whole file first: a text grown 64 KiB at a time was copied into fresh memory
+        // over and over (a large mesh's file has tens of megabytes).
+        std::error_code ec;
+        if (const auto groesse = fs::file_size(pfad, ec); !ec)
+            text.reserve(static_cast<std::size_t>(groesse));
         char puffer[1 << 16];
         for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, f.get())) > 0;) text.append(puffer, n);
     }

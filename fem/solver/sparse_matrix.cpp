@@ -63,6 +63,10 @@ void SparseMatrix::Baue(std::int64_t n, const SparseMatrix* bisher, std::span<co
         zeile_.push_back(static_cast<std::int64_t>(c));
     }
     spalte_[un] = static_cast<std::int64_t>(zeile_.size());
+    // The pairs go before the values are cleared: the values' first touch then takes the pages the
+    // pairs leave, still backed, rather than fresh ones (expensive on a virtual machine).
+    GrosserVektor<std::int64_t>().swap(paare);
+    GrosserVektor<std::int64_t>().swap(frei);
     wert_.assign(zeile_.size(), 0.0);
 }
 
