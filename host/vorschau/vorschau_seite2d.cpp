@@ -123,6 +123,7 @@ bool CKelfPreviewDlg2D::OnInitDialog() {
     if (!(Fangradius > 0.0) || !std::isfinite(Fangradius)) Fangradius = 50.0;
     if (m_eingabe) m_eingabe->Fang().SetFangradius(Fangradius * 0.01);
     m_grafik.SetCoordinateSystem(0, 0, 1, 0, 0, -1);
+    m_grafik.SetCrowdedLabelsLeftOut(true);
     m_grafik.SetViewWindow(-1.0, 20.0, 20.0, -1.0);
     m_grafik.EnableZoom(true);
     m_grafik.EnableToolTips(false, 500);

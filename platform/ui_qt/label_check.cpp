@@ -1,12 +1,19 @@
 #include "platform/ui_qt/label_check.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "platform/ui_qt/graph_widget.h"
+#include "platform/vistra/label_layout.h"
+#include "platform/vistra/scene2d.h"
 
 namespace ui_qt {
 
 namespace {
+
+// Half a pixel: the rounding of a text's box, not a fault.
+constexpr double kToleranz = 0.5;
+// Pixels between two labels on one line below which they read as one word.
+constexpr double kLuecke = 3.0;
 
 vistra::Box Huelle(const GraphWidget::PaintedLabel& l) {
     vistra::Box b;
@@ -18,19 +25,39 @@ QString Zitat(const std::string& text) {
     return QStringLiteral("\"") + QString::fromStdString(text) + QStringLiteral("\"");
 }
 
+// A leader ends on the outline of its own label: that one does not strike it through.
+bool EndetAmRand(const std::array<vistra::Pt, 2>& linie, const vistra::Box& b) {
+    for (const vistra::Pt p : linie) {
+        const bool innen = b.Contains(p, 1.0);
+        const bool amRand = std::min({std::abs(p.x - b.xmin), std::abs(p.x - b.xmax), std::abs(p.y - b.ymin),
+                                      std::abs(p.y - b.ymax)}) <= 1.0;
+        if (innen && amRand) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-std::vector<QString> CheckLabels(const GraphWidget& graph) {
+std::vector<QString> CheckLabels(std::span<const GraphWidget::PaintedLabel> labels,
+                                 std::span<const std::array<vistra::Pt, 2>> lines, double width,
+                                 double height) {
     std::vector<QString> out;
     std::vector<std::pair<vistra::Box, const GraphWidget::PaintedLabel*>> boxen;
-    for (const GraphWidget::PaintedLabel& l : graph.PaintedLabels())
+    for (const GraphWidget::PaintedLabel& l : labels)
         if (!l.text.empty()) boxen.push_back({Huelle(l), &l});
-    // Half a pixel: the rounding of a text's box, not a fault.
-    constexpr double kToleranz = 0.5;
     for (const auto& [b, l] : boxen)
-        if (b.xmin < -kToleranz || b.ymin < -kToleranz || b.xmax > graph.width() + kToleranz ||
-            b.ymax > graph.height() + kToleranz)
+        if (b.xmin < -kToleranz || b.ymin < -kToleranz || b.xmax > width + kToleranz ||
+            b.ymax > height + kToleranz)
             out.push_back(Zitat(l->text) + QStringLiteral(" reicht über den Rand der Grafik"));
+    // A line along the edge of a label's box or just touching it leaves the text readable.
+    for (const auto& [b, l] : boxen) {
+        const vistra::Box innen{b.xmin + 1.0, b.ymin + 1.0, b.xmax - 1.0, b.ymax - 1.0};
+        for (const auto& linie : lines)
+            if (vistra::SegmentCrossesBox(linie[0], linie[1], innen) && !EndetAmRand(linie, b)) {
+                out.push_back(Zitat(l->text) + QStringLiteral(" wird von einer Linie durchgestrichen"));
+                break;
+            }
+    }
     std::sort(boxen.begin(), boxen.end(),
               [](const auto& a, const auto& b) { return a.first.xmin < b.first.xmin; });
     for (std::size_t i = 0; i < boxen.size(); ++i)
@@ -43,7 +70,33 @@ std::vector<QString> CheckLabels(const GraphWidget& graph) {
                 out.push_back(Zitat(boxen[i].second->text) + QStringLiteral(" überdeckt ") +
                               Zitat(boxen[j].second->text));
         }
+    // Two labels on one line closer than a narrow space read as one ("TR1RB2").
+    for (std::size_t i = 0; i < boxen.size(); ++i)
+        for (std::size_t j = i + 1; j < boxen.size() && boxen[j].first.xmin < boxen[i].first.xmax + kLuecke;
+             ++j) {
+            const vistra::Box& a = boxen[i].first;
+            const vistra::Box& b = boxen[j].first;
+            const double luecke = b.xmin - a.xmax;
+            const double h = std::min(a.ymax, b.ymax) - std::max(a.ymin, b.ymin);
+            if (luecke >= -kToleranz && luecke < kLuecke &&
+                h > 0.5 * std::min(a.ymax - a.ymin, b.ymax - b.ymin))
+                out.push_back(Zitat(boxen[i].second->text) + QStringLiteral(" und ") +
+                              Zitat(boxen[j].second->text) +
+                              QStringLiteral(" stehen ohne Abstand nebeneinander"));
+        }
     return out;
+}
+
+std::vector<QString> CheckLabels(const GraphWidget& graph) {
+    std::vector<std::array<vistra::Pt, 2>> linien;
+    if (const vistra::Scene2D* s = graph.Scene(); s != nullptr && !graph.PaintedLabels().empty()) {
+        // The lines of the picture as the paint placed it, the leaders of moved labels among them.
+        const vistra::LabelLayout layout = vistra::LayOutLabels(*s, graph.width(), graph.height());
+        linien = vistra::DrawnStrokes(*s, layout.view);
+        for (const vistra::LabelLeader& l : vistra::LabelLeaders(*s, layout.view, layout.offsets))
+            linien.push_back({l.from, l.to});
+    }
+    return CheckLabels(graph.PaintedLabels(), linien, graph.width(), graph.height());
 }
 
 }  // namespace ui_qt

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/vistra/render2d.h"
@@ -15,6 +17,10 @@ namespace {
 
 constexpr double kZelle = 48.0;  // pixels per cell of the overlap grid
 constexpr int kRunden = 16;      // fits at most; the scale settles in a few
+// On screen the labels may shrink the drawing to this share of the scale it would have alone: a small
+// preview fitted to every label at its anchor showed a postage stamp under a pile of labels.
+constexpr double kGeometrieAnteil = 0.75;
+constexpr Pt kWeggelassen{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
 
 bool Beweglich(const Object2D& o) {
     return o.kind == ObjectKind::Text && o.text.pointSize > 0.0 && o.contours[0].size() == 1;
@@ -37,6 +43,22 @@ double Ueberdeckung(const Box& a, const Box& b) {
     return w > 0.0 && h > 0.0 ? w * h : 0.0;
 }
 
+// The cells of a coarse grid a box spans, so that a text is only compared with its neighbours.
+template <class F>
+void Zellen(const Box& b, F f) {
+    const long long x0 = static_cast<long long>(std::floor(b.xmin / kZelle));
+    const long long x1 = static_cast<long long>(std::floor(b.xmax / kZelle));
+    const long long y0 = static_cast<long long>(std::floor(b.ymin / kZelle));
+    const long long y1 = static_cast<long long>(std::floor(b.ymax / kZelle));
+    // A runaway box (a text far outside a set window) is not spread over millions of cells.
+    if (x1 - x0 > 64 || y1 - y0 > 64) {
+        f(std::numeric_limits<long long>::min());
+        return;
+    }
+    for (long long x = x0; x <= x1; ++x)
+        for (long long y = y0; y <= y1; ++y) f(x * 1000003LL + y);
+}
+
 // Placed boxes in a coarse grid, so that a text is only compared with its neighbours.
 class Belegung {
 public:
@@ -56,25 +78,122 @@ public:
         boxen_.push_back(b);
         Zellen(b, [&](long long k) { zellen_[k].push_back(i); });
     }
+    // Whether the segment (a leader) runs through a placed box.
+    bool Kreuzt(Pt a, Pt b) const {
+        Box h;
+        h.Add(a), h.Add(b);
+        bool getroffen = false;
+        Zellen(h, [&](long long k) {
+            const auto it = zellen_.find(k);
+            if (getroffen || it == zellen_.end()) return;
+            for (const std::size_t i : it->second)
+                if (SegmentCrossesBox(a, b, boxen_[i])) {
+                    getroffen = true;
+                    return;
+                }
+        });
+        return getroffen;
+    }
 
 private:
-    template <class F>
-    static void Zellen(const Box& b, F f) {
-        const long long x0 = static_cast<long long>(std::floor(b.xmin / kZelle));
-        const long long x1 = static_cast<long long>(std::floor(b.xmax / kZelle));
-        const long long y0 = static_cast<long long>(std::floor(b.ymin / kZelle));
-        const long long y1 = static_cast<long long>(std::floor(b.ymax / kZelle));
-        // A runaway box (a text far outside a set window) is not spread over millions of cells.
-        if (x1 - x0 > 64 || y1 - y0 > 64) {
-            f(std::numeric_limits<long long>::min());
-            return;
-        }
-        for (long long x = x0; x <= x1; ++x)
-            for (long long y = y0; y <= y1; ++y) f(x * 1000003LL + y);
-    }
     std::vector<Box> boxen_;
     std::unordered_map<long long, std::vector<std::size_t>> zellen_;
 };
+
+// The strokes drawn, in the same grid: a label across a line reads as struck through, and a value
+// on its own line is taken for the line's.
+class Striche {
+public:
+    Striche(const Scene2D& scene, const ViewTransform& view) {
+        for (const auto& [a, b] : DrawnStrokes(scene, view)) Setze(a, b);
+    }
+    void Setze(Pt a, Pt b) {
+        const std::size_t i = strecken_.size();
+        strecken_.push_back({a, b});
+        Box h;
+        h.Add(a), h.Add(b);
+        Zellen(h, [&](long long k) { zellen_[k].push_back(i); });
+    }
+    // `rand`: a line closer than that to the box counts as crossing it.
+    bool Kreuzt(Box b, double rand = 1.0) const {
+        b = {b.xmin - rand, b.ymin - rand, b.xmax + rand, b.ymax + rand};
+        bool getroffen = false;
+        Zellen(b, [&](long long k) {
+            if (getroffen) return;
+            const auto it = zellen_.find(k);
+            if (it == zellen_.end()) return;
+            for (const std::size_t i : it->second)
+                if (SegmentCrossesBox(strecken_[i][0], strecken_[i][1], b)) {
+                    getroffen = true;
+                    return;
+                }
+        });
+        return getroffen;
+    }
+
+private:
+    std::vector<std::array<Pt, 2>> strecken_;
+    std::unordered_map<long long, std::vector<std::size_t>> zellen_;
+};
+
+// The places beside its anchor of a text box (pixels, `ecken` at the anchor), nearest first by the
+// distance of the box's middle from the anchor: its own place, then just above or below, before or
+// after the anchor, centred over or under it, and a line or two further out. A gap of a few pixels
+// keeps it off the line or dot it names.
+std::vector<Pt> OrteDaneben(const std::array<Pt, 4>& ecken) {
+    const Box b = Huelle(ecken, {});
+    const bool quer = b.ymax - b.ymin > b.xmax - b.xmin;
+    const double h = quer ? b.xmax - b.xmin : b.ymax - b.ymin;  // a line
+    const double w = quer ? b.ymax - b.ymin : b.xmax - b.xmin;  // the length
+    const double a = h + 2.0, g = 3.0;
+    const auto ort = [&](double ueber, double entlang) {
+        return quer ? Pt{ueber, -entlang} : Pt{-entlang, -ueber};
+    };
+    std::vector<Pt> orte;
+    std::vector<double> laengs{0.5 * w};
+    for (int k = 0; k <= 4; ++k) laengs.insert(laengs.end(), {-(g + k * a), w + g + k * a});
+    for (const double ueber : {-0.5 * h, g, -(h + g), g + a, -(h + g + a), g + 2.0 * a, -(h + g + 2.0 * a),
+                               g + 3.0 * a, -(h + g + 3.0 * a)})
+        for (const double entlang : laengs)
+            if (ueber != -0.5 * h || entlang != 0.5 * w) orte.push_back(ort(ueber, entlang));
+    const Pt anker = ecken[0];
+    const auto abstand = [&](Pt o) {
+        const Box k = Huelle(ecken, o);
+        return std::hypot(0.5 * (k.xmin + k.xmax) - anker.x, 0.5 * (k.ymin + k.ymax) - anker.y);
+    };
+    std::stable_sort(orte.begin(), orte.end(), [&](Pt p, Pt q) { return abstand(p) < abstand(q); });
+    orte.insert(orte.begin(), Pt{});
+    return orte;
+}
+
+// The leader a text placed at `versatz` gets back to its anchor (`ecken` at the anchor), if any.
+std::optional<std::array<Pt, 2>> Fuehrung(const std::array<Pt, 4>& ecken, Pt versatz) {
+    std::array<Pt, 4> verschoben = ecken;
+    for (Pt& p : verschoben) p = {p.x + versatz.x, p.y + versatz.y};
+    return LeaderLine(verschoben, ecken[0]);
+}
+
+// The first place beside the anchor that lies inside `flaeche`, keeps a few pixels off every text placed
+// (two labels side by side read as one: "TR1 RB2"), crosses no line and whose leader, if it needs one,
+// runs through no text placed; none when all are taken.
+std::optional<Pt> OrtDaneben(const Belegung& belegt, const Striche& striche, const std::array<Pt, 4>& ecken,
+                             const Box& flaeche) {
+    const Box b = Huelle(ecken, {});
+    // Half a line's height along the reading direction, the width of a space and more.
+    const bool quer = b.ymax - b.ymin > b.xmax - b.xmin;
+    const double zeile = quer ? b.xmax - b.xmin : b.ymax - b.ymin;
+    const double rx = quer ? 3.0 : std::max(3.0, 0.5 * zeile), ry = quer ? std::max(3.0, 0.5 * zeile) : 3.0;
+    for (const Pt o : OrteDaneben(ecken)) {
+        const Box kandidat = Huelle(ecken, o);
+        const Box mitAbstand{kandidat.xmin - rx, kandidat.ymin - ry, kandidat.xmax + rx, kandidat.ymax + ry};
+        if (!Enthaelt(flaeche, kandidat, 0.0) || belegt.Ueberdeckt(mitAbstand, 0.0) != 0.0 ||
+            striche.Kreuzt(kandidat))
+            continue;
+        if (const auto f = Fuehrung(ecken, o); f && belegt.Kreuzt((*f)[0], (*f)[1])) continue;
+        return o;
+    }
+    return std::nullopt;
+}
 
 // The first of a few nearby places of a text box (pixels; `ecken` its corners at the anchor) that
 // lies inside `flaeche` and covers nothing placed, else the free place that covers least; the box is
@@ -103,8 +222,9 @@ Pt FreierOrt(Belegung& belegt, const std::array<Pt, 4>& ecken, const Box& flaech
         const Box kandidat = Huelle(ecken, o2);
         // A place that would cut the text at the picture's edge is none (its own place stays the
         // fallback).
-        if ((o2.x != 0.0 || o2.y != 0.0) && !Enthaelt(flaeche, kandidat, 0.0)) return false;
-        if (belegt.Ueberdeckt(kandidat) == 0.0) {
+        const bool innen = Enthaelt(flaeche, kandidat, 0.0);
+        if ((o2.x != 0.0 || o2.y != 0.0) && !innen) return false;
+        if (innen && belegt.Ueberdeckt(kandidat) == 0.0) {
             bester = o2;
             return true;
         }
@@ -144,6 +264,8 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
     const auto& objekte = scene.Objects();
     std::vector<Pt> versatz(objekte.size());
     Belegung belegt;
+    Striche striche(scene, view);
+    const bool weglassen = scene.CrowdedLabelsLeftOut();
     const Box flaeche{0.0, 0.0, view.Width(), view.Height()};
     // The axis cross in the lower left corner is drawn over everything: a label there would be
     // crossed out ("5.31" under the Y arrow).
@@ -153,7 +275,17 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
         if (!Beweglich(o) || !scene.LayerShown(o.layer) || o.text.text.empty()) continue;
         const std::array<Pt, 4> ecken = TextBox(o, view, fontScale);
         if (Huelle(ecken, {}).Empty()) continue;
-        versatz[i] = FreierOrt(belegt, ecken, flaeche);
+        if (const std::optional<Pt> daneben = OrtDaneben(belegt, striche, ecken, flaeche)) {
+            versatz[i] = *daneben;
+            belegt.Setze(Huelle(ecken, *daneben));
+        } else if (weglassen) {
+            versatz[i] = kWeggelassen;
+            continue;
+        } else {
+            versatz[i] = FreierOrt(belegt, ecken, flaeche);
+        }
+        // Its leader is a line the texts placed after it keep off.
+        if (const auto f = Fuehrung(ecken, versatz[i])) striche.Setze((*f)[0], (*f)[1]);
     }
     return versatz;
 }
@@ -199,7 +331,103 @@ LabelLayout LayOutLabels(const Scene2D& scene, double width, double height, doub
         alles.Add(umfang);
         view = ViewTransform(scene.Coordinates(), FitWindow(alles), width, height);
     }
+    if (scene.CrowdedLabelsLeftOut() && !geometrie.Empty()) {
+        const double allein = ViewTransform(scene.Coordinates(), FitWindow(geometrie), width, height).Scale();
+        if (view.Scale() < kGeometrieAnteil * allein) {
+            // The labels that do not fit beside their objects in this window are left out.
+            const double f = 0.5 / kGeometrieAnteil;
+            const double cx = 0.5 * (geometrie.xmin + geometrie.xmax),
+                         cy = 0.5 * (geometrie.ymin + geometrie.ymax);
+            const double dx = geometrie.xmax - geometrie.xmin, dy = geometrie.ymax - geometrie.ymin;
+            alles = {cx - f * dx, cy - f * dy, cx + f * dx, cy + f * dy};
+            view = ViewTransform(scene.Coordinates(), FitWindow(alles), width, height);
+        }
+    }
     return fertig(view, alles);
+}
+
+bool LeftOut(Pt offset) {
+    return std::isnan(offset.x) || std::isnan(offset.y);
+}
+
+bool SegmentCrossesBox(Pt a, Pt b, const Box& box) {
+    if (box.Empty() || !IsFinite(a) || !IsFinite(b)) return false;
+    // Liang-Barsky: the part of the segment inside the box, strictly inside so that a line along
+    // an edge of the box does not count.
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x - box.xmin, box.xmax - a.x, a.y - box.ymin, box.ymax - a.y};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0.0) {
+            if (q[k] <= 0.0) return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 >= t1) return false;
+    }
+    return true;
+}
+
+std::vector<std::array<Pt, 2>> DrawnStrokes(const Scene2D& scene, const ViewTransform& view) {
+    std::vector<std::array<Pt, 2>> out;
+    const auto strecke = [&](Pt a, Pt b) {
+        const Pt p = view.ToPixel(a), q = view.ToPixel(b);
+        if (IsFinite(p) && IsFinite(q)) out.push_back({p, q});
+    };
+    const auto kurve = [&](const std::vector<Pt>& punkte, bool zu) {
+        for (std::size_t k = 1; k < punkte.size(); ++k) strecke(punkte[k - 1], punkte[k]);
+        if (zu && punkte.size() > 2) strecke(punkte.back(), punkte.front());
+    };
+    // A circle or arc as 32 chords to the full turn.
+    const auto bogen = [&](Pt m, double r, double von, double bis) {
+        if (!(r > 0.0)) return;
+        const int n = std::max(2, static_cast<int>(std::ceil(32.0 * (bis - von) / (2.0 * std::numbers::pi))));
+        Pt vorher{m.x + r * std::cos(von), m.y + r * std::sin(von)};
+        for (int k = 1; k <= n; ++k) {
+            const double w = von + (bis - von) * k / n;
+            const Pt p{m.x + r * std::cos(w), m.y + r * std::sin(w)};
+            strecke(vorher, p);
+            vorher = p;
+        }
+    };
+    for (const Object2D& o : scene.Objects()) {
+        if (!scene.LayerShown(o.layer) || o.Points().empty()) continue;
+        const bool gefuellt = o.ShownPen().Fills();
+        switch (o.kind) {
+            case ObjectKind::Line:
+            case ObjectKind::Polyline:
+                kurve(o.Points(), false);
+                break;
+            case ObjectKind::Polygon:
+                if (!gefuellt)
+                    for (const auto& c : o.contours) kurve(c, true);
+                break;
+            case ObjectKind::Arrow:
+                if (o.Points().size() >= 2) strecke(o.Points()[0], o.Points()[1]);
+                break;
+            case ObjectKind::Circle:
+                if (!gefuellt) bogen(o.Points()[0], o.radius, 0.0, 2.0 * std::numbers::pi);
+                break;
+            case ObjectKind::Arc: {
+                if (gefuellt || o.Points().size() < 3) break;
+                const Pt m = o.Points()[0], s = o.Points()[1], e = o.Points()[2];
+                const double r = std::hypot(s.x - m.x, s.y - m.y);
+                const double von = std::atan2(s.y - m.y, s.x - m.x);
+                double bis = std::atan2(e.y - m.y, e.x - m.x);
+                while (bis <= von) bis += 2.0 * std::numbers::pi;
+                bogen(m, r, von, bis);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    return out;
 }
 
 std::vector<Pt> PlaceBoxes(const std::vector<Box>& boxes, const Box& area, std::span<const Box> taken) {
@@ -269,7 +497,8 @@ std::vector<LabelLeader> LabelLeaders(const Scene2D& scene, const ViewTransform&
     for (std::size_t i = 0; i < objekte.size() && i < offsets.size(); ++i) {
         const Object2D& o = objekte[i];
         const Pt v = offsets[i];
-        if ((v.x == 0.0 && v.y == 0.0) || !Beweglich(o) || !scene.LayerShown(o.layer) || o.text.text.empty())
+        if ((v.x == 0.0 && v.y == 0.0) || LeftOut(v) || !Beweglich(o) || !scene.LayerShown(o.layer) ||
+            o.text.text.empty())
             continue;
         std::array<Pt, 4> ecken = TextBox(o, view, fontScale);
         for (Pt& p : ecken) p = {p.x + v.x, p.y + v.y};
@@ -285,8 +514,9 @@ std::vector<PlacedText> PlacedTexts(const Scene2D& scene, const LabelLayout& lay
     for (std::size_t i = 0; i < objekte.size(); ++i) {
         const Object2D& o = objekte[i];
         if (o.kind != ObjectKind::Text || !scene.LayerShown(o.layer)) continue;
-        std::array<Pt, 4> ecken = TextBox(o, layout.view, fontScale);
         const Pt v = i < layout.offsets.size() ? layout.offsets[i] : Pt{};
+        if (LeftOut(v)) continue;
+        std::array<Pt, 4> ecken = TextBox(o, layout.view, fontScale);
         for (Pt& p : ecken) p = {p.x + v.x, p.y + v.y};
         out.push_back({i, ecken});
     }

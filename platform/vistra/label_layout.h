@@ -11,9 +11,15 @@
 // text, in the order drawn, to the first of a few nearby places (its own, one
 // or more lines above or below, to the left of its anchor) that lies inside
 // the picture and covers no text placed before it, or, when all are taken, to
-// the free place where it covers least. The view depends on (1) only, so it
-// is the same with and without placing. Texts sized in drawing units and
-// leader texts stay where drawn.
+// the free place where it covers least. Before those, the places right beside
+// its anchor that cross no drawn line are tried, nearest first. The view
+// depends on (1) only, so it is the same with and without placing. Texts sized
+// in drawing units and leader texts stay where drawn.
+//
+// A scene whose crowded labels are left out (Scene2D::SetCrowdedLabelsLeftOut,
+// the preview beside the input) keeps its drawing at three quarters of the
+// scale it would have without texts at least, and a text with no free place
+// beside its anchor is not drawn (its offset is LeftOut).
 
 #include <array>
 #include <optional>
@@ -33,6 +39,9 @@ struct LabelLayout {
     Box extents;              // geometry and placed texts in drawing units (before the window's margin)
 };
 
+// The offset of a text that is not drawn.
+bool LeftOut(Pt offset);
+
 // `place` false keeps every text at its anchor and only fits the window (the screen's cheap fit).
 LabelLayout LayOutLabels(const Scene2D& scene, double width, double height, double fontScale = 1.0,
                          bool place = true);
@@ -49,6 +58,12 @@ struct PlacedText {
     std::array<Pt, 4> corners{};
 };
 std::vector<PlacedText> PlacedTexts(const Scene2D& scene, const LabelLayout& layout, double fontScale = 1.0);
+
+// The lines a 2D scene draws, in pixels of a view, as segments: lines, polylines, outlines of
+// polygons, circles and arcs, arrow shafts (filled figures, fields, texts and dimensions not).
+std::vector<std::array<Pt, 2>> DrawnStrokes(const Scene2D& scene, const ViewTransform& view);
+// Whether the segment from a to b runs through the inside of the box (along an edge is not through).
+bool SegmentCrossesBox(Pt a, Pt b, const Box& box);
 
 // A label moved further than a line from its anchor would be read as naming whatever lies beside
 // it: a thin line leads from the nearest point of its box back to the anchor.

@@ -521,7 +521,8 @@ void Render2D(const Scene2D& scene, cairo_t* cr, const ViewTransform& view, doub
             for (const LabelLeader& l : LabelLeaders(scene, view, offsets, fontScale))
                 DrawLeader(cr, l.from.x, l.from.y, l.to.x, l.to.y);
         for (std::size_t i = 0; i < objects.size(); ++i)
-            if (scene.LayerShown(objects[i].layer) && (objects[i].kind == ObjectKind::Text) == texts)
+            if (scene.LayerShown(objects[i].layer) && (objects[i].kind == ObjectKind::Text) == texts &&
+                !(i < offsets.size() && LeftOut(offsets[i])))
                 DrawObject(cr, objects[i], view, fontScale, i < offsets.size() ? offsets[i] : Pt{});
     }
     DrawAxes(cr, scene, view);

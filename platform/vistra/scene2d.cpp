@@ -421,6 +421,7 @@ std::int32_t Scene2D::PickAt(double x, double y) const {
     for (std::size_t i = objects_.size(); i-- > 0;) {
         const Object2D& o = objects_[i];
         const Pt v = i < layout.offsets.size() ? layout.offsets[i] : Pt{};
+        if (LeftOut(v)) continue;
         if (Pickable(o) && LayerShown(o.layer) &&
             Hits(o, {pixel.x - v.x, pixel.y - v.y}, view, kPickTolerance))
             return o.pickId;

@@ -168,6 +168,11 @@ public:
     const SnapMarker& Snap() const { return snap_; }
     const std::optional<std::pair<Pt, Pt>>& RubberLine() const { return rubber_; }
     bool Interactive() const { return interactive_; }
+    // A picture on screen beside the input, small and redrawn at every edit: a label with no free
+    // place beside its object is left out rather than moved away or drawn over another, and the
+    // labels may not shrink the drawing below a share of the picture (label_layout.h).
+    void SetCrowdedLabelsLeftOut(bool leftOut) { crowdedLabelsLeftOut_ = leftOut; }
+    bool CrowdedLabelsLeftOut() const { return crowdedLabelsLeftOut_; }
     bool ZoomEnabled() const { return zoomEnabled_; }
     bool MouseTracking() const { return mouseTracking_; }
     std::int32_t InputMode() const { return inputMode_; }
@@ -197,6 +202,7 @@ private:
     int clientWidth_ = 800;
     int clientHeight_ = 600;
     bool interactive_ = true;
+    bool crowdedLabelsLeftOut_ = false;
     bool zoomEnabled_ = true;
     bool mouseTracking_ = false;
     bool toolTips_ = false;

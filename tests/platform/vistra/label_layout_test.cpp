@@ -179,3 +179,70 @@ TEST(LabelLayout, ALabelMovedFurtherThanALineIsLedBackToItsAnchor) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pile of a slab's labels: a 6 × 4 m slab, a beam from (1, 2) to (5, 2) and, at its middle, the
+// plate's, the beam line's, the beam's and the area load's labels; the corner points' coordinates.
+void Platte(vistra::Scene2D& g) {
+    g.SetCoordinateSystem(0, 0, 1, 0, 0, -1);
+    g.SetPen(0, 0, 3, true);
+    g.DrawRectangle(0, 0, 6, 4);
+    g.DrawLine(1, 2, 5, 2);
+    for (const char* t : {"Platte1(F=24.00 m²)", "L5(l=4.00 m)", "TR1", "Pz1(LF1)=10.00 kN/m²"})
+        g.DrawText(3, 2, 0, 12, t);
+    g.DrawText(3, 0, 0, 12, "L1(l=6.00 m)");
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{6, 0}, std::pair{6, 4}, std::pair{0, 4}})
+        g.DrawText(x, y, 0, 12, "P(x=" + std::to_string(x) + ".00 y=" + std::to_string(y) + ".00)");
+}
+
+bool Durchgestrichen(const vistra::Scene2D& g, const vistra::LabelLayout& layout, const PlacedText& t) {
+    const vistra::Box b = Huelle(t);
+    for (const auto& s : vistra::DrawnStrokes(g, layout.view))
+        if (vistra::SegmentCrossesBox(s[0], s[1], {b.xmin + 0.5, b.ymin + 0.5, b.xmax - 0.5, b.ymax - 0.5}))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+// Labels go beside their lines, not across them, in every picture. In a small picture on screen whose
+// crowded labels are left out, the slab keeps three quarters of its scale and the labels that find no
+// free place beside their objects are not drawn; a printed picture of the same size keeps them all.
+TEST(LabelLayout, LabelsKeepOffTheLinesAndAScreensCrowdedLabelsAreLeftOut) {
+    for (const bool weglassen : {false, true})
+        for (const auto& [breite, hoehe] : {std::pair{340, 600}, std::pair{1200, 900}}) {
+            SCOPED_TRACE(std::to_string(weglassen) + " " + std::to_string(breite));
+            vistra::Scene2D g;
+            g.SetCrowdedLabelsLeftOut(weglassen);
+            Platte(g);
+            const vistra::LabelLayout layout = vistra::LayOutLabels(g, breite, hoehe);
+            const auto texte = vistra::PlacedTexts(g, layout);
+            for (std::size_t i = 0; i < texte.size(); ++i) {
+                const std::string& text = g.Objects()[texte[i].object].text.text;
+                const vistra::Box b = Huelle(texte[i]);
+                EXPECT_TRUE(b.xmin >= 0.0 && b.xmax <= breite && b.ymin >= 0.0 && b.ymax <= hoehe) << text;
+                for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(Ueberlappen(texte[i], texte[j])) << text;
+                // In the large picture every label finds a place clear of the lines.
+                if (weglassen || breite == 1200) {
+                    EXPECT_FALSE(Durchgestrichen(g, layout, texte[i])) << text;
+                }
+            }
+            const double allein =
+                vistra::ViewTransform(g.Coordinates(), vistra::FitWindow({0, 0, 6, 4}), breite, hoehe)
+                    .Scale();
+            if (!weglassen || breite == 1200) {
+                EXPECT_EQ(texte.size(), 9u);
+            } else {
+                EXPECT_GE(layout.view.Scale(), 0.75 * allein - 1e-9);
+                EXPECT_LT(texte.size(), 9u);
+                EXPECT_GE(texte.size(), 4u);
+                // A text left out is not drawn and gets no leader.
+                std::size_t weg = 0;
+                for (const vistra::Pt v : layout.offsets) weg += vistra::LeftOut(v);
+                EXPECT_EQ(weg, 9u - texte.size());
+                for (const vistra::LabelLeader& l : vistra::LabelLeaders(g, layout.view, layout.offsets))
+                    EXPECT_FALSE(vistra::LeftOut(layout.offsets[l.label]));
+            }
+        }
+}
