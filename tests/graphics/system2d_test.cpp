@@ -257,7 +257,8 @@ TEST(System2D, PictureShowsPlateHoleAndSupportsWhereTheyAre) {
     using vistra_test::FromWin;
     EXPECT_EQ(at(0.5, 5.0), FromWin(kPlatte));
     EXPECT_EQ(at(4.5, 1.5), FromWin(kPlatte));
-    EXPECT_EQ(at(1.5, 1.5), FromWin(kLoch));
+    // Off the hole's centroid, where the leader of its label (moved clear of the hole's edges) ends.
+    EXPECT_EQ(at(1.25, 1.25), FromWin(kLoch));
     EXPECT_EQ(at(4.5, 4.5), (vistra_test::Rgb8{255, 255, 255}));  // the missing corner of the L
     EXPECT_EQ(at(1.0, 2.5), FromWin(kLager));                     // point support on P11
     EXPECT_EQ(at(3.0, -0.06), FromWin(kLager));                   // band of the line support on L1

@@ -178,9 +178,11 @@ TEST_F(Bildschirm, TheSystemChapterWithItsPreviewIsDrawn) {
 }
 
 // The preview is a picture of its own size: its labels are placed as the report places them in a picture
-// of that size, each clear of the others and inside the drawing, whatever the window's size.
+// of that size, each clear of the others, of the lines and inside the drawing, whatever the window's
+// size. A small preview leaves out what finds no place beside its object; a large one shows every label.
 TEST_F(Bildschirm, ThePreviewsLabelsAreThoseOfAPictureOfItsSizeAndKeepClear) {
     KlickeReiter(kSystemTab);
+    std::size_t vorher = 0;
     for (const QSize groesse : {QSize(1024, 700), QSize(1280, 800), QSize(1600, 1000), QSize(1920, 1080)}) {
         SCOPED_TRACE(groesse.width());
         frame_->resize(groesse);
@@ -195,8 +197,12 @@ TEST_F(Bildschirm, ThePreviewsLabelsAreThoseOfAPictureOfItsSizeAndKeepClear) {
             vistra::PlacedTexts(*scene, vistra::LayOutLabels(*scene, graph->width(), graph->height()));
         const auto& gemalt = graph->PaintedLabels();
         ASSERT_EQ(gemalt.size(), bild.size());
-        // Points, lines, plates, supports and loads: none left out.
-        EXPECT_GE(gemalt.size(), 20u);
+        // Points, lines, plates, supports and loads: none left out in the largest, more in a larger one.
+        if (groesse.width() == 1920) {
+            EXPECT_GE(gemalt.size(), 20u);
+        }
+        EXPECT_GE(gemalt.size(), std::max<std::size_t>(vorher, 5u));
+        vorher = gemalt.size();
         for (std::size_t i = 0; i < bild.size(); ++i) {
             EXPECT_EQ(gemalt[i].text, scene->Objects()[bild[i].object].text.text);
             for (std::size_t k = 0; k < 4; ++k) {
