@@ -71,24 +71,26 @@ bool BibliotheksRissRechner::Rechne(const RissEingabe& e, std::array<RissSeite, 
     if (design::NormalmomentBemessung(e.mxx, e.myy, e.mxy, alpha, nm) != design::NORMALMOMENT_OK)
         return false;
 
-    // The code's tables: the slab design in its crack mode with the chosen bars (FlaeBem order:
-    // u bottom, u top, v bottom, v top; spacings in cm).
+    // The code's tables: the slab design's minimum reinforcement with the chosen bars (layers in
+    // the order u bottom, u top, v bottom, v top; spacings in cm).
     const std::array<std::size_t, 4> gruppe = {0, 2, 1, 3};
-    double abstand[4];
-    int stabNr[4];
-    double stabAbstand[4];
+    design::Plattenquerschnitt q;
+    q.norm = norm;
+    q.beton = p.RegionBetonID;
+    q.stahl = p.RegionStahlID;
+    q.dickeCm = p.RegionDicke;
+    q.richtungGrad = {alpha[0], alpha[1]};
+    q.risswahl = e.rissklasse;
     for (std::size_t i = 0; i < 4; ++i) {
-        abstand[i] = achse[gruppe[i]];
-        stabNr[i] = staebe[gruppe[i]].index;
-        stabAbstand[i] = staebe[gruppe[i]].abstand * 0.1;
+        q.achsabstandCm[i] = achse[gruppe[i]];
+        q.stabNr[i] = staebe[gruppe[i]].index;
+        q.stababstandCm[i] = staebe[gruppe[i]].abstand * 0.1;
     }
     const double schnitt[8] = {0.0, 0.0, 0.0, e.mxx, e.myy, e.mxy, 0.0, 0.0};
     std::array<double, 40> erg{};
-    int masslf[4] = {-1, -1, -1, -1};
     std::fill(pool_.begin(), pool_.end(), 0.0);
     const int status =
-        design::FlaeBem(material_, pool_, norm, p.RegionBetonID, p.RegionStahlID, p.RegionDicke, abstand,
-                        alpha, 1, schnitt, erg, masslf, 3, -1, stabNr, stabAbstand, e.rissklasse, 0);
+        design::FlaeBemMindestbewehrung(design::Flaechenbemessung(), material_, q, schnitt, pool_, erg);
     if (status < 0) return false;
     for (const double v : erg)
         if (!std::isfinite(v)) return false;

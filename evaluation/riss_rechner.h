@@ -16,7 +16,7 @@
 //    Ecm of the grade, Es of the steel; allowed 0.2, 0.3, 0.4 mm by class;
 //    a face in tension without bars has no finite width and fails;
 //  - the crack reinforcement a_s,riss and the largest admissible bar diameter
-//    and spacing of the code's tables (the slab design's crack mode), which
+//    and spacing of the code's tables (the slab design's minimum reinforcement), which
 //    the report prints; a face without tension gets 0 there.
 // SIA 262 limits cracks by the steel stress of its requirement classes and
 // gives no width: its faces compare that crack reinforcement with the

@@ -182,17 +182,19 @@ PurnStatus PurnLastVorbereiten(CPurnDaten& fall, int last, const design::Materia
 
     l.LfNeuBem = 1;
     const double dboeta = fall.Dboeta.GetValue(), dboksi = fall.Dboksi.GetValue();
-    const double abstand[4] = {dboeta, dboeta, dboksi, dboksi};
-    const double alpha[2] = {0.0, 90.0};
+    design::Plattenquerschnitt q;
+    q.norm = fall.BemV;
+    q.beton = fall.Btg;
+    q.stahl = fall.Stg;
+    q.dickeCm = fall.D.GetValue();
+    q.achsabstandCm = {dboeta, dboeta, dboksi, dboksi};
+    q.richtungGrad = {0.0, 90.0};
     const double schnitt[8] = {0.0, 0.0, 0.0, mx, my, mxy, 0.0, 0.0};
     std::array<double, 40> erg{};
     int masslf[4] = {0, 0, 0, 0};
-    const int stabNr[4] = {0, 0, 0, 0};
-    const double stabAbstand[4] = {0.0, 0.0, 0.0, 0.0};
     if (pool.size() < static_cast<std::size_t>(design::kFlaeBemArbeitsfeld) + 1)
         pool.assign(static_cast<std::size_t>(design::kFlaeBemArbeitsfeld) + 1, 0.0);
-    const int st = design::FlaeBem(quelle, pool, fall.BemV, fall.Btg, fall.Stg, fall.D.GetValue(), abstand,
-                                   alpha, 1, schnitt, erg, masslf, 0, -1, stabNr, stabAbstand, 0, 0);
+    const int st = design::FlaeBemBiegung(design::Flaechenbemessung(), quelle, q, schnitt, pool, erg, masslf);
     if (st != design::FLAEBEM_OK)
         return PurnStatus::Fehler(PurnStatusArt::UngueltigeEingabe,
                                   std::string("Neubemessung: ") + design::FlaeBemStatusText(st));

@@ -26,20 +26,19 @@ constexpr double kStreifenbreite = 100.0;  // [cm]
 using Block = std::array<double, 12>;
 
 // Layer block of a direction: layers `u` (bottom) and `o` (top) of the four.
-Block Lagenblock(CFLAECHENBEMESSUNG& fb, const double abstand[4], const int stabNr[4],
-                 const double stabAbstand[4], int u, int o) {
+Block Lagenblock(CFLAECHENBEMESSUNG& fb, const Plattenquerschnitt& q, int u, int o) {
     Block b{};
     const int lage[2] = {u, o};
     for (int k = 0; k < 2; ++k) {
-        const int l = lage[k];
+        const auto l = static_cast<std::size_t>(lage[k]);
         double flaeche, ds;
-        fb.Stabwerte(stabNr[l], flaeche, ds);
+        fb.Stabwerte(q.stabNr[l], flaeche, ds);
         const auto i = static_cast<std::size_t>(k);
-        b[i] = stabAbstand[l] > 0.0 ? flaeche * 100.0 / stabAbstand[l] : 0.0;
-        b[2 + i] = abstand[l];
+        b[i] = q.stababstandCm[l] > 0.0 ? flaeche * 100.0 / q.stababstandCm[l] : 0.0;
+        b[2 + i] = q.achsabstandCm[l];
         b[4 + i] = ds;
-        b[6 + i] = abstand[l] - 0.5 * ds;
-        b[8 + i] = stabAbstand[l];
+        b[6 + i] = q.achsabstandCm[l] - 0.5 * ds;
+        b[8 + i] = q.stababstandCm[l];
     }
     return b;
 }
@@ -66,15 +65,16 @@ bool HatMembrankraefte(std::span<const double> s) {
 // A case without membrane forces is a plate case: each direction gets the normal-moment design
 // moments of both faces (element 4 sagging, element 5 hogging) and N = 0; a case with membrane
 // forces gets the layered resolution (element 0 N, element 4 M).
-int Transformiere(std::span<double> pool, std::span<const double> schnitt, int lf, double dicke,
-                  const double alpha00[2], bool speichern, double nOut[3], double mOut[3]) {
+int Transformiere(std::span<double> pool, std::span<const double> schnitt, int lf,
+                  const Plattenquerschnitt& q, bool speichern, double nOut[3], double mOut[3]) {
+    const double* alpha00 = q.richtungGrad.data();
     const auto s = schnitt.subspan(static_cast<std::size_t>(lf * 8), 8);
     for (int k = 0; k < 6; ++k) pool[static_cast<std::size_t>(1 + k)] = s[static_cast<std::size_t>(k)];
     for (int r = 0; r < 2; ++r)
         for (int k = 0; k < 6; ++k) pool[Slot(lf, r) + static_cast<std::size_t>(k)] = 0.0;
     if (!HatMembrankraefte(s)) {
         for (int i = 0; i < 3; ++i) nOut[i] = mOut[i] = 0.0;
-        if (dicke * 0.01 <= kMindestdicke) return SCHIEF_ZU_DUENN;
+        if (q.DickeM() <= kMindestdicke) return SCHIEF_ZU_DUENN;
         Normalmomente nm;
         if (NormalmomentBemessung(s[3], s[4], s[5], alpha00, nm) != NORMALMOMENT_OK) return SCHIEF_WINKEL_ETA;
         if (speichern)
@@ -99,7 +99,7 @@ int Transformiere(std::span<double> pool, std::span<const double> schnitt, int l
     boden(n12[1], n12[0]);
     for (double& w : delta)
         if (std::fabs(w) < kKleinsterWinkel) w = kErsatzWinkel;
-    const int st = SchiefeBewehrung(dicke * 0.01, kSchichten, m12, delta, n12, alpha00, nOut, mOut);
+    const int st = SchiefeBewehrung(q.DickeM(), kSchichten, m12, delta, n12, alpha00, nOut, mOut);
     if (st == SCHIEF_OK && speichern) {
         pool[Slot(lf, 0)] = nOut[0];
         pool[Slot(lf, 0) + 4] = mOut[0];
@@ -130,17 +130,64 @@ void FuerEinwirkungen(std::span<const double> pool, std::span<const double> schn
     }
 }
 
-int FlaeBemBiegung(CFLAECHENBEMESSUNG& fb, int norm, int beton, int stahl, double dicke, const Block& block,
-                   std::span<const double, 6> f, double out[2]) {
+int BiegungEinerEinwirkung(CFLAECHENBEMESSUNG& fb, const Plattenquerschnitt& q, const Block& block,
+                           std::span<const double, 6> f, double out[2]) {
     fb.SetzeStabgruppierung(true);
     std::array<double, 4> as{};
-    const int st =
-        fb.Biegung(norm, beton, stahl, {kStreifenbreite, dicke, 0.0, 0.0}, 1, f, as, Lagen40(block));
+    const int st = fb.Biegung(q.norm, q.beton, q.stahl, {kStreifenbreite, q.dickeCm, 0.0, 0.0}, 1, f, as,
+                              Lagen40(block));
     if (st == PLATTE_OK) {
         out[0] = as[0];
         out[1] = as[1];
     }
     return st;
+}
+
+// What the layer blocks and the loads give every design.
+struct Lage {
+    Block xi, eta;
+    int anzLf = 0;
+};
+
+// The steps every design begins and ends with around its own: the result cleared, the work array
+// and the loads checked, the plate design object set to the caller's material source for this
+// call only, the layer blocks; the status stored in the result.
+template <class Entwurf>
+int Entwerfe(CFLAECHENBEMESSUNG& fb, const MaterialQuelle& quelle, const Plattenquerschnitt& q,
+             std::span<const double> schnitt, std::span<double> pool, std::span<double> erg,
+             std::span<int, 4> masslf, Entwurf&& entwurf) {
+    // No trace of the slab design, whatever a caller set before.
+    BemessungsLauf lauf(nullptr, false);
+    for (int& m : masslf) m = -1;
+    if (erg.size() < 31) return FLAEBEM_ARBEITSFELD;
+    for (std::size_t k = 0; k < 6; ++k) erg[k] = 0.0;
+    auto ende = [&](int status) {
+        erg[kFlaeBemStatusIndex] = status;
+        return status;
+    };
+    const std::size_t faelle = schnitt.size() / 8;
+    if (schnitt.size() % 8 != 0 || faelle > static_cast<std::size_t>((kFlaeBemArbeitsfeld - 9) / 12) ||
+        pool.size() < 12 * faelle + 9)
+        return ende(FLAEBEM_ARBEITSFELD);
+    struct QuellenWahl {
+        CFLAECHENBEMESSUNG& fb;
+        const MaterialQuelle* alt;
+        ~QuellenWahl() { fb.SetzeMaterialQuelle(alt); }
+    } wahl{fb, fb.Quelle()};
+    fb.SetzeMaterialQuelle(&quelle);
+    const Lage lage{Lagenblock(fb, q, 0, 1), Lagenblock(fb, q, 2, 3), static_cast<int>(faelle)};
+    fb.Init(0.0, 0.0, 0.0, 0, 0, 0, q.risswahl, q.situation);
+    return ende(entwurf(lage));
+}
+
+// Principal values and skew transformation of every case, the design forces stored.
+int TransformiereAlle(std::span<double> pool, std::span<const double> schnitt, int anzLf,
+                      const Plattenquerschnitt& q) {
+    double nOut[3], mOut[3];
+    for (int lf = 0; lf < anzLf; ++lf)
+        if (Transformiere(pool, schnitt, lf, q, true, nOut, mOut) != SCHIEF_OK)
+            return FLAEBEM_NICHT_BEMESSBAR;
+    return FLAEBEM_OK;
 }
 
 }  // namespace
@@ -193,51 +240,12 @@ int RechneHauptwerte(std::span<double> pool, int i, int j) {
     return 0;
 }
 
-int FlaeBem(const MaterialQuelle& quelle, std::span<double> pool, int norm, int beton, int stahl,
-            double dicke, const double abstand[4], const double alpha00[2], int anzLf,
-            std::span<const double> schnitt, std::span<double> erg, int masslf[4], int modus, int ausgabe,
-            const int stabNr[4], const double stabAbstand[4], int risswahl, int situation) {
-    return FlaeBem(Flaechenbemessung(), quelle, pool, norm, beton, stahl, dicke, abstand, alpha00, anzLf,
-                   schnitt, erg, masslf, modus, ausgabe, stabNr, stabAbstand, risswahl, situation);
-}
-
-int FlaeBem(CFLAECHENBEMESSUNG& fb, const MaterialQuelle& quelle, std::span<double> pool, int norm, int beton,
-            int stahl, double dicke, const double abstand[4], const double alpha00[2], int anzLf,
-            std::span<const double> schnitt, std::span<double> erg, int masslf[4], int modus, int /*ausgabe*/,
-            const int stabNr[4], const double stabAbstand[4], int risswahl, int situation) {
-    // No trace of the slab design, whatever a caller set before.
-    BemessungsLauf lauf(nullptr, false);
-    for (int k = 0; k < 4; ++k) masslf[k] = -1;
-    if (erg.size() < 31) return FLAEBEM_ARBEITSFELD;
-    for (std::size_t k = 0; k < 6; ++k) erg[k] = 0.0;
-    auto ende = [&](int status) {
-        erg[kFlaeBemStatusIndex] = status;
-        return status;
-    };
-    if (anzLf < 0 || 12 * anzLf + 9 > kFlaeBemArbeitsfeld ||
-        pool.size() < static_cast<std::size_t>(12 * anzLf + 9) ||
-        schnitt.size() < static_cast<std::size_t>(anzLf) * 8)
-        return ende(FLAEBEM_ARBEITSFELD);
-
-    // The plate design object uses the caller's source for this call only.
-    struct QuellenWahl {
-        CFLAECHENBEMESSUNG& fb;
-        const MaterialQuelle* alt;
-        ~QuellenWahl() { fb.SetzeMaterialQuelle(alt); }
-    } wahl{fb, fb.Quelle()};
-    fb.SetzeMaterialQuelle(&quelle);
-    const Block xi = Lagenblock(fb, abstand, stabNr, stabAbstand, 0, 1);
-    const Block eta = Lagenblock(fb, abstand, stabNr, stabAbstand, 2, 3);
-    fb.Init(0.0, 0.0, 0.0, 0, 0, 0, risswahl, situation);
-
-    double nOut[3], mOut[3];
-    if (modus == 0 || modus == 3) {
-        for (int lf = 0; lf < anzLf; ++lf)
-            if (Transformiere(pool, schnitt, lf, dicke, alpha00, true, nOut, mOut) != SCHIEF_OK)
-                return ende(FLAEBEM_NICHT_BEMESSBAR);
-    }
-
-    if (modus == 0) {
+int FlaeBemBiegung(CFLAECHENBEMESSUNG& fb, const MaterialQuelle& quelle, const Plattenquerschnitt& q,
+                   std::span<const double> schnitt, std::span<double> pool, std::span<double> erg,
+                   std::span<int, 4> masslf) {
+    return Entwerfe(fb, quelle, q, schnitt, pool, erg, masslf, [&](const Lage& lage) {
+        const int anzLf = lage.anzLf;
+        if (TransformiereAlle(pool, schnitt, anzLf, q) != FLAEBEM_OK) return int{FLAEBEM_NICHT_BEMESSBAR};
         int status = FLAEBEM_OK;
         for (int r = 0; r < 2; ++r) {
             std::array<Kandidat, 4> ext{Kandidat{-100000.0, 0.0}, Kandidat{100000.0, 0.0},
@@ -254,13 +262,13 @@ int FlaeBem(CFLAECHENBEMESSUNG& fb, const MaterialQuelle& quelle, std::span<doub
             });
             // Fewer than four actions are all designed; otherwise the four extremes.
             if (anzahl >= 4) kandidaten = ext;
-            const Block& block = r == 0 ? xi : eta;
+            const Block& block = r == 0 ? lage.xi : lage.eta;
             const auto i0 = static_cast<std::size_t>(2 * r);
             for (std::size_t c = 0; c < std::min<std::size_t>(anzahl, 4); ++c) {
                 const Kandidat& k = kandidaten[c];
                 double out[2] = {0.0, 0.0};  // cleared per candidate
                 const double f[6] = {k.N, 0.0, 0.0, 0.0, k.M, 0.0};
-                if (FlaeBemBiegung(fb, norm, beton, stahl, dicke, block, f, out) != PLATTE_OK) {
+                if (BiegungEinerEinwirkung(fb, q, block, f, out) != PLATTE_OK) {
                     status = FLAEBEM_FEHLER;
                     continue;
                 }
@@ -274,10 +282,15 @@ int FlaeBem(CFLAECHENBEMESSUNG& fb, const MaterialQuelle& quelle, std::span<doub
                 }
             }
         }
-        return ende(status);
-    }
+        return status;
+    });
+}
 
-    if (modus == 1) {
+int FlaeBemSchub(CFLAECHENBEMESSUNG& fb, const MaterialQuelle& quelle, const Plattenquerschnitt& q,
+                 std::span<const double> schnitt, std::span<double> pool, std::span<double> erg,
+                 std::span<int, 4> masslf) {
+    return Entwerfe(fb, quelle, q, schnitt, pool, erg, masslf, [&](const Lage& lage) {
+        const int anzLf = lage.anzLf;
         masslf[0] = 1;
         double vmax = -1.0;
         for (int lf = 0; lf < anzLf; ++lf) {
@@ -289,25 +302,32 @@ int FlaeBem(CFLAECHENBEMESSUNG& fb, const MaterialQuelle& quelle, std::span<doub
             }
         }
         double N = 0.0;
+        double nOut[3], mOut[3];
         for (int lf = 0; lf < anzLf; ++lf) {
             const auto s = schnitt.subspan(static_cast<std::size_t>(lf * 8), 8);
             if (std::fabs(s[0]) + std::fabs(s[1]) + std::fabs(s[2]) <= 0.0001) continue;
-            if (Transformiere(pool, schnitt, lf, dicke, alpha00, false, nOut, mOut) != SCHIEF_OK)
-                return ende(FLAEBEM_NICHT_BEMESSBAR);
+            if (Transformiere(pool, schnitt, lf, q, false, nOut, mOut) != SCHIEF_OK)
+                return int{FLAEBEM_NICHT_BEMESSBAR};
             N = std::max(nOut[0], nOut[1]);
         }
-        if (anzLf < 1) return ende(FLAEBEM_FEHLER);
+        if (anzLf < 1) return int{FLAEBEM_FEHLER};
         const auto s = schnitt.subspan(static_cast<std::size_t>((masslf[0] - 1) * 8), 8);
         const double f[6] = {N, s[6], s[7], 0.0, 0.0, 0.0};
-        const int st =
-            fb.Schub(norm, beton, stahl, {kStreifenbreite, dicke, 0.0, 0.0}, 1, f, erg, Lagen40(xi));
-        if (st != PLATTE_OK) return ende(FLAEBEM_FEHLER);
+        const int st = fb.Schub(q.norm, q.beton, q.stahl, {kStreifenbreite, q.dickeCm, 0.0, 0.0}, 1, f, erg,
+                                Lagen40(lage.xi));
+        if (st != PLATTE_OK) return int{FLAEBEM_FEHLER};
         erg[11] = masslf[0] + 1.1;
-        return ende(FLAEBEM_OK);
-    }
+        return int{FLAEBEM_OK};
+    });
+}
 
-    if (modus == 3) {
-        if (anzLf < 1) return ende(FLAEBEM_FEHLER);
+int FlaeBemMindestbewehrung(CFLAECHENBEMESSUNG& fb, const MaterialQuelle& quelle, const Plattenquerschnitt& q,
+                            std::span<const double> schnitt, std::span<double> pool, std::span<double> erg) {
+    std::array<int, 4> masslf{};
+    return Entwerfe(fb, quelle, q, schnitt, pool, erg, masslf, [&](const Lage& lage) {
+        const int anzLf = lage.anzLf;
+        if (TransformiereAlle(pool, schnitt, anzLf, q) != FLAEBEM_OK) return int{FLAEBEM_NICHT_BEMESSBAR};
+        if (anzLf < 1) return int{FLAEBEM_FEHLER};
         const int letzter = anzLf - 1;
         int status = FLAEBEM_OK;
         const bool membran = HatMembrankraefte(schnitt.subspan(static_cast<std::size_t>(letzter * 8), 8));
@@ -316,19 +336,18 @@ int FlaeBem(CFLAECHENBEMESSUNG& fb, const MaterialQuelle& quelle, std::span<doub
             // A plate case is checked under its sagging and its hogging design moment.
             const double f[12] = {pool[p], 0.0, 0.0, 0.0, pool[p + 4], 0.0,
                                   0.0,     0.0, 0.0, 0.0, pool[p + 5], 0.0};
-            const Block& block = r == 0 ? xi : eta;
+            const Block& block = r == 0 ? lage.xi : lage.eta;
             const int st =
-                HoleMinbewehrung(fb, norm, beton, stahl, dicke, block, membran ? 1 : 2, f,
-                                 Minbewehrungsergebnis(erg.subspan(r == 0 ? 0 : 20, 11)), risswahl);
+                HoleMinbewehrung(fb, q.norm, q.beton, q.stahl, q.dickeCm, block, membran ? 1 : 2, f,
+                                 Minbewehrungsergebnis(erg.subspan(r == 0 ? 0 : 20, 11)), q.risswahl);
             if (st == MINBEW_UNTEN_NICHT_IN_LISTE || st == MINBEW_OBEN_NICHT_IN_LISTE)
-                return ende(FLAEBEM_STAB_NICHT_IN_LISTE);
-            if (st == MINBEW_KEINE_TABELLE) return ende(FLAEBEM_KEINE_TABELLE);
+                return int{FLAEBEM_STAB_NICHT_IN_LISTE};
+            if (st == MINBEW_KEINE_TABELLE) return int{FLAEBEM_KEINE_TABELLE};
             if (st == MINBEW_RISS_NICHT_ERFUELLT) status = FLAEBEM_RISS_NICHT_ERFUELLT;
             if (st == MINBEW_FEHLER && status == FLAEBEM_OK) status = FLAEBEM_FEHLER;
         }
-        return ende(status);
-    }
-    return ende(FLAEBEM_UNBEKANNTER_MODUS);
+        return status;
+    });
 }
 
 }  // namespace design

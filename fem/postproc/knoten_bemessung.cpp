@@ -38,7 +38,6 @@ constexpr double kBettungUnbesetzt = 1e-7;  // kN/m²; a smaller extreme counts 
 constexpr double kBettungSentinel = 1000000.0;
 constexpr int kArbeitsfeld = 10000;
 constexpr int kErgebnisLaenge = 40;
-constexpr int kKeinAusgabe = -1;
 constexpr int kKnotenJeBlock = 4;       // nodes handed to a thread at a time, every case of each
 constexpr int kKnotenJeBereich = 2048;  // fewest nodes of a range a thread scans for extremes
 
@@ -295,11 +294,14 @@ void Bemessung::LastfallHuelle(int j) {
 void Bemessung::BemesseKnoten(Arbeiter& a, int j, int i, const CKelfRegion& r) {
     const bool kombination = i > lf_;
     const int k = i - lf_;
-    const double dicke = r.RegionDicke;
-    const double abstand[4] = {r.RegionCux, r.RegionCox, r.RegionCuy, r.RegionCoy};
-    const double alpha[2] = {r.Winkel_xu, r.Winkel_xv};
-    const int stabNr[4] = {0, 0, 0, 0};
-    const double stabAbstand[4] = {100.0, 100.0, 100.0, 100.0};
+    design::Plattenquerschnitt q;
+    q.norm = norm_;
+    q.beton = r.RegionBetonID;
+    q.stahl = r.RegionStahlID;
+    q.dickeCm = r.RegionDicke;
+    q.achsabstandCm = {r.RegionCux, r.RegionCox, r.RegionCuy, r.RegionCoy};
+    q.richtungGrad = {r.Winkel_xu, r.Winkel_xv};
+    q.stababstandCm = {100.0, 100.0, 100.0, 100.0};
     int masslf[4] = {-1, -1, -1, -1};
     std::array<double, kErgebnisLaenge> e{};
 
@@ -315,15 +317,11 @@ void Bemessung::BemesseKnoten(Arbeiter& a, int j, int i, const CKelfRegion& r) {
     const double biegung[8] = {
         0.0, 0.0, 0.0, erg_.Get(j, i, rk::kMxx), erg_.Get(j, i, rk::kMyy), erg_.Get(j, i, rk::kMxy),
         0.0, 0.0};
-    int status =
-        Entwerfen(a.biegungen,
-                  {std::bit_cast<std::uint64_t>(biegung[3]), std::bit_cast<std::uint64_t>(biegung[4]),
-                   std::bit_cast<std::uint64_t>(biegung[5])},
-                  e, [&] {
-                      return design::FlaeBem(*a.platte, *quelle_, a.pool, norm_, r.RegionBetonID,
-                                             r.RegionStahlID, dicke, abstand, alpha, 1, biegung, e, masslf, 0,
-                                             kKeinAusgabe, stabNr, stabAbstand, 0, 0);
-                  });
+    int status = Entwerfen(
+        a.biegungen,
+        {std::bit_cast<std::uint64_t>(biegung[3]), std::bit_cast<std::uint64_t>(biegung[4]),
+         std::bit_cast<std::uint64_t>(biegung[5])},
+        e, [&] { return design::FlaeBemBiegung(*a.platte, *quelle_, q, biegung, a.pool, e, masslf); });
     for (std::size_t p = 0; p < 4; ++p) {
         if (std::isnan(e[p])) status = design::FLAEBEM_FEHLER;  // no number is no design
         if (!(e[p] >= kBewehrungsGrenze)) e[p] = 0.0;
@@ -352,11 +350,8 @@ void Bemessung::BemesseKnoten(Arbeiter& a, int j, int i, const CKelfRegion& r) {
     }
     const double schub[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, vx, vy};
     status =
-        Entwerfen(a.schuebe, {std::bit_cast<std::uint64_t>(vx), std::bit_cast<std::uint64_t>(vy), 0}, e, [&] {
-            return design::FlaeBem(*a.platte, *quelle_, a.pool, norm_, r.RegionBetonID, r.RegionStahlID,
-                                   dicke, abstand, alpha, 1, schub, e, masslf, 1, kKeinAusgabe, stabNr,
-                                   stabAbstand, 0, 0);
-        });
+        Entwerfen(a.schuebe, {std::bit_cast<std::uint64_t>(vx), std::bit_cast<std::uint64_t>(vy), 0}, e,
+                  [&] { return design::FlaeBemSchub(*a.platte, *quelle_, q, schub, a.pool, e, masslf); });
     for (const std::size_t p : {std::size_t{1}, std::size_t{2}, std::size_t{8}, std::size_t{9}})
         if (std::isnan(e[p])) status = design::FLAEBEM_FEHLER;  // no number is no design
     const double v2 = vx * vx + vy * vy;

@@ -1,8 +1,8 @@
 #pragma once
 // Node design after the solution: combinations and extremum cases of the slab result array, the
 // bending and shear reinforcement of every FE node for every designed case through the slab area
-// design (FlaeBem), the governing combination of every design value, the extremes over all nodes
-// and the largest required reinforcement per plate.
+// design (FlaeBemBiegung, FlaeBemSchub), the governing combination of every design value, the
+// extremes over all nodes and the largest required reinforcement per plate.
 //
 // Units: reinforcement in cm²/m, shear forces and resistances in kN/m, moments in kNm/m. A positive
 // moment puts the bottom face in tension. Components (slab array): 17 … 20 bending reinforcement

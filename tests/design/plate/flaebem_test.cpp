@@ -33,6 +33,10 @@ TEST(FlaeBem, Arbeitsfeld) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(k.masslf[i], -1);
     viele.resize(832 * 8);
     EXPECT_EQ(k.Rechne(NORM_EC2, 0, viele), FLAEBEM_OK);
+    // A case cut short is refused, not read past its end.
+    viele.resize(832 * 8 - 3);
+    for (const int modus : {0, 1, 3})
+        EXPECT_EQ(k.Rechne(NORM_EC2, modus, viele), FLAEBEM_ARBEITSFELD) << modus;
 }
 
 // A slab of 7 cm or less and invalid directions cannot be designed: the node says so instead of
@@ -47,9 +51,6 @@ TEST(FlaeBem, NichtBemessbarerKnoten) {
     Knoten w;
     w.alpha[1] = 0.0;
     EXPECT_EQ(w.Rechne(NORM_EC2, 0, Fall(30.0)), FLAEBEM_NICHT_BEMESSBAR);
-    Knoten u;
-    EXPECT_EQ(u.Rechne(NORM_EC2, 2, Fall(30.0)), FLAEBEM_UNBEKANNTER_MODUS);
-    EXPECT_DOUBLE_EQ(u.erg[kFlaeBemStatusIndex], FLAEBEM_UNBEKANNTER_MODUS);
 }
 
 // Bending of a 23 cm slab (d = 0.20 m) under mxx = 50, myy = 20 kNm/m with an orthogonal mesh:

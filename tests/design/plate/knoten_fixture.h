@@ -2,6 +2,7 @@
 // A slab node for the tests of the node area design: 23 cm slab, bars 3 cm from the faces
 // (d = 0.20 m), orthogonal mesh along x and y, C30/37 and B500 of the test materials.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -23,10 +24,26 @@ struct Knoten {
     double stabAbstand[4] = {100.0, 100.0, 100.0, 100.0};
     int risswahl = 2;
 
-    int Rechne(int norm, int modus, const std::vector<double>& schnitt, int beton = 0) {
-        return FlaeBem(material, pool, norm, beton, 0, dicke, abstand, alpha,
-                       static_cast<int>(schnitt.size() / 8), schnitt, erg, masslf, modus, -1, stabNr,
-                       stabAbstand, risswahl, 0);
+    // modus 0 bending, 1 shear, 3 minimum reinforcement; `quelle` null: the test materials.
+    int Rechne(int norm, int modus, const std::vector<double>& schnitt, int beton = 0,
+               const MaterialQuelle* quelle = nullptr) {
+        Plattenquerschnitt q;
+        q.norm = norm;
+        q.beton = beton;
+        q.dickeCm = dicke;
+        std::copy(std::begin(abstand), std::end(abstand), q.achsabstandCm.begin());
+        std::copy(std::begin(alpha), std::end(alpha), q.richtungGrad.begin());
+        std::copy(std::begin(stabNr), std::end(stabNr), q.stabNr.begin());
+        std::copy(std::begin(stabAbstand), std::end(stabAbstand), q.stababstandCm.begin());
+        q.risswahl = risswahl;
+        const MaterialQuelle& m = quelle != nullptr ? *quelle : material;
+        auto& fb = Flaechenbemessung();
+        if (modus == 1) return FlaeBemSchub(fb, m, q, schnitt, pool, erg, masslf);
+        if (modus == 3) {
+            std::fill(std::begin(masslf), std::end(masslf), -1);  // no governing case to name
+            return FlaeBemMindestbewehrung(fb, m, q, schnitt, pool, erg);
+        }
+        return FlaeBemBiegung(fb, m, q, schnitt, pool, erg, masslf);
     }
 };
 

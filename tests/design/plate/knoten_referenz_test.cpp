@@ -71,10 +71,7 @@ Ergebnis Bemesse(int norm, int f, int modus, const MaterialQuelle* quelle = null
         k.erg[11] = Zufall(g, 0.0, 15.0);
     }
     Ergebnis e;
-    e.status = quelle == nullptr ? k.Rechne(norm, modus, schnitt, norm == 0 ? 2 : 0)
-                                 : FlaeBem(*quelle, k.pool, norm, norm == 0 ? 2 : 0, 0, k.dicke, k.abstand,
-                                           k.alpha, static_cast<int>(schnitt.size() / 8), schnitt, k.erg,
-                                           k.masslf, modus, -1, k.stabNr, k.stabAbstand, k.risswahl, 0);
+    e.status = k.Rechne(norm, modus, schnitt, norm == 0 ? 2 : 0, quelle);
     std::copy(std::begin(k.masslf), std::end(k.masslf), std::begin(e.masslf));
     e.erg = k.erg;
     return e;
