@@ -37,6 +37,7 @@
 #include "fem/temperature/temperatur_fall.h"
 #include "fem/temperature/temperaturlasten.h"
 #include "foundation/controls/progress_dlg.h"
+#include "model/region_dicke.h"
 #include "model/results/ergebnis_komponenten.h"
 #include "model/results/parallele_knoten.h"
 #include "platform/os/cpu_count.h"
@@ -288,7 +289,7 @@ std::array<double, 4> Lauf::Material(const CKelfFEElement& e) const {
     const CKelfRegion* r = model_.GetRegion(e.RegionsNummer);
     if (r == nullptr) return {0.0, 0.0, 0.0, 0.0};
     return {static_cast<double>(r->Material.EModulBeton) * 1000.0, static_cast<double>(r->Material.nue),
-            static_cast<double>(r->RegionDicke) * 0.01, static_cast<double>(r->Material.alfat)};
+            kelf::DickeInMetern(*r), static_cast<double>(r->Material.alfat)};
 }
 
 std::array<double, 8> Lauf::Koordinaten(const CKelfFEElement& e) const {

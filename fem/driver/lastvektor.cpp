@@ -10,6 +10,7 @@
 #include "fem/driver/fem_meldung.h"
 #include "fem/driver/flaeche_schwerpunkt.h"
 #include "fem/element/knotengewichte.h"
+#include "model/region_dicke.h"
 
 namespace fem {
 
@@ -88,7 +89,7 @@ bool PlattenDicke(const CKelfData& model, int r, double& d) {
     bool gefunden = false;
     for (const auto& reg : model.Regionen)
         if (reg.RegionsNummer == r && !reg.IstLoch()) {
-            d = static_cast<double>(reg.RegionDicke) * 0.01;
+            d = kelf::DickeInMetern(reg);
             gefunden = true;
         }
     return gefunden;
@@ -105,7 +106,7 @@ double MittlereDickeAnLinie(const CKelfData& model, const std::vector<CKelfFEEle
         if (std::find(e.Kantencode.begin(), e.Kantencode.end(), code) == e.Kantencode.end()) continue;
         const CKelfRegion* r = model.GetRegion(e.RegionsNummer);
         if (r == nullptr) continue;
-        summe += static_cast<double>(r->RegionDicke) * 0.01;
+        summe += kelf::DickeInMetern(*r);
         ++anzahl;
     }
     return anzahl ? summe / anzahl : 0.0;

@@ -10,6 +10,7 @@
 #include "fem/element/knotengewichte.h"
 #include "fem/postproc/nachlauf_gemeinsam.h"
 #include "model/kelf_data.h"
+#include "model/region_dicke.h"
 #include "model/results/ergebnis_komponenten.h"
 #include "model/results/parallele_knoten.h"
 
@@ -292,7 +293,7 @@ std::vector<CFemLinie> BildeFemLinien(const CKelfData& model) {
             if (aGefunden && bGefunden) break;
             const auto q = Ecken(model, e);
             const CKelfRegion* region = model.GetRegion(e.RegionsNummer);
-            const double d = region != nullptr ? region->RegionDicke * 0.01 : 0.0;
+            const double d = region != nullptr ? kelf::DickeInMetern(*region) : 0.0;
             if (!aGefunden && ImViereck(A, q, nullptr)) {
                 aGefunden = true;
                 dA = d;
