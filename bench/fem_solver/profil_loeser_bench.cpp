@@ -95,7 +95,7 @@ void BM_LoesePlatte20Lastfaelle(benchmark::State& state) {
             state.PauseTiming();
             for (int i = 0; i < p.neq; ++i) dp[V + i] = (i + fall) % 3 == 0 ? 1.0 : 0.0;
             state.ResumeTiming();
-            fem::LoeseProfil(p.A, p.M, V, p.neq, -1, 0);
+            fem::LoeseProfil({p.A, p.M, p.neq}, V);
             benchmark::DoNotOptimize(&dp[V]);
         }
     }

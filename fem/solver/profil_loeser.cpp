@@ -343,14 +343,9 @@ int LoeseProfilMehrfach(const ProfilMatrix& k, std::span<double> v, int anzahl) 
     return 0;
 }
 
-int LoeseProfil(int A, int M, int V, int NEQ, int mode, int noCheck) {
-    if (mode >= 0) {
-        const ProfilZerlegung z = Zerlege({A, M, NEQ}, {.PivotPruefen = noCheck == 0});
-        if (!z.PoolPasst) return kPoolGrenze;
-        if (z.FehlerSpalte > 0 || mode == 0) return z.FehlerSpalte;
-    }
-    if (const int rc = Vorwaertsreduktion(A, M, V, NEQ); rc != 0) return rc;
-    return Rueckwaertseinsetzen(A, M, V, NEQ);
+int LoeseProfil(const ProfilMatrix& k, int V) {
+    if (const int rc = Vorwaertsreduktion(k.A, k.M, V, k.NEQ); rc != 0) return rc;
+    return Rueckwaertseinsetzen(k.A, k.M, V, k.NEQ);
 }
 
 int ProfilMalVektor(int A, int x, int y, int M, int NEQ, int NWK) {

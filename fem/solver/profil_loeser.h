@@ -81,9 +81,9 @@ int Rueckwaertseinsetzen(int A, int M, int V, int NEQ);
 int LoeseProfilMehrfach(int A, int M, int V, int NEQ, int anzahl);
 // The same for vectors outside the pools (k.NEQ values each, one after another in v).
 int LoeseProfilMehrfach(const ProfilMatrix& k, std::span<double> v, int anzahl);
-// mode ≥ 0 factorises first (mode 0 only factorises); mode < 0 or > 0 then solves for V.
-// Returns the failure number of the factorisation (0 = none), or kPoolGrenze.
-int LoeseProfil(int A, int M, int V, int NEQ, int mode, int noCheck);
+// Solves with the factorised matrix for the vector at V (forward reduction, then back
+// substitution). Returns 0, or kPoolGrenze.
+int LoeseProfil(const ProfilMatrix& k, int V);
 
 // y := K·x for the profile matrix; NWK == NEQ takes the matrix as a diagonal.
 int ProfilMalVektor(int A, int x, int y, int M, int NEQ, int NWK);

@@ -149,7 +149,8 @@ TEST(ProfilLoeser, RandomSpdSystemsMatchDenseSolve) {
             for (int j = 0; j < f.neq; ++j) ref += sys.dense()[i][j] * rhs[j];
             EXPECT_NEAR(dp[p.Y + i], ref, 1e-9 * std::abs(ref) + 1e-6);
         }
-        ASSERT_EQ(LoeseProfil(p.A, p.M, p.V, p.neq, 1, 0), 0);
+        ASSERT_TRUE(Zerlege({p.A, p.M, p.neq}).Ok());
+        ASSERT_EQ(LoeseProfil({p.A, p.M, p.neq}, p.V), 0);
         const std::vector<double> ref = DenseSolve(sys.dense(), rhs);
         double groesste = 0.0;
         for (double v : ref) groesste = std::max(groesste, std::abs(v));
@@ -162,11 +163,11 @@ TEST(ProfilLoeser, OneFactorisationServesSeveralRightHandSides) {
     RandomSystem sys(30, 40, 7);
     const Profil p = sys.Assemble();
     auto& dp = DoublePool();
-    ASSERT_EQ(LoeseProfil(p.A, p.M, p.V, p.neq, 0, 0), 0);  // factorise only: V untouched
+    ASSERT_TRUE(Zerlege({p.A, p.M, p.neq}).Ok());
     for (int fall = 0; fall < 2; ++fall) {
         std::vector<double> rhs(p.neq);
         for (int i = 0; i < p.neq; ++i) dp[p.V + i] = rhs[i] = (fall == 0 ? 1.0 : -0.5 * i);
-        ASSERT_EQ(LoeseProfil(p.A, p.M, p.V, p.neq, -1, 0), 0);
+        ASSERT_EQ(LoeseProfil({p.A, p.M, p.neq}, p.V), 0);
         const auto ref = DenseSolve(sys.dense(), rhs);
         for (int i = 0; i < p.neq; ++i) EXPECT_NEAR(dp[p.V + i], ref[i], 1e-8 * (std::abs(ref[i]) + 1e-6));
     }
@@ -179,13 +180,13 @@ TEST(ProfilLoeser, ManyRightHandSidesInOneSweepEqualSingleSolvesExactly) {
     const Profil p = sys.Assemble(kFaelle * 120);
     auto& dp = DoublePool();
     const int W = p.E + 27;  // kFaelle vectors one after another behind the element matrix
-    ASSERT_EQ(LoeseProfil(p.A, p.M, p.V, p.neq, 0, 0), 0);
+    ASSERT_TRUE(Zerlege({p.A, p.M, p.neq}).Ok());
     std::mt19937 rng(12);
     std::uniform_real_distribution<double> u(-10.0, 10.0);
     std::vector<std::vector<double>> einzeln(kFaelle, std::vector<double>(p.neq));
     for (int r = 0; r < kFaelle; ++r) {
         for (int i = 0; i < p.neq; ++i) dp[p.V + i] = dp[W + r * p.neq + i] = u(rng);
-        ASSERT_EQ(LoeseProfil(p.A, p.M, p.V, p.neq, -1, 0), 0);
+        ASSERT_EQ(LoeseProfil({p.A, p.M, p.neq}, p.V), 0);
         for (int i = 0; i < p.neq; ++i) einzeln[r][i] = dp[p.V + i];
     }
     ASSERT_EQ(LoeseProfilMehrfach(p.A, p.M, W, p.neq, kFaelle), 0);
@@ -287,7 +288,6 @@ TEST(ProfilLoeser, LastFailingColumnIsReportedAndNoCheckSkipsTheTest) {
     LegeProfil({{1.0}, {1.0, 2.0}, {1.0, 0.0}, {1.0, 2.0}}, neq);
     z = Zerlege({1, 1, neq}, {.PivotPruefen = false});
     EXPECT_TRUE(z.Ok());
-    EXPECT_EQ(LoeseProfil(1, 1, 9, neq, 1, 0), 4);  // a failure returns before solving
 }
 
 TEST(ProfilLoeser, ZeroDiagonalDofsAreAbsentAndReportedUnlessRestrainedOrSplitOff) {
@@ -310,7 +310,8 @@ TEST(ProfilLoeser, ZeroDiagonalDofsAreAbsentAndReportedUnlessRestrainedOrSplitOf
     dp[V] = 8.0;
     dp[V + 1] = 3.0;
     dp[V + 2] = 7.0;
-    ASSERT_EQ(LoeseProfil(1, 1, V, neq, 1, 0), 0);  // no failure for absent DOFs
+    ASSERT_TRUE(Zerlege({1, 1, neq}).Ok());  // no failure for absent DOFs
+    ASSERT_EQ(LoeseProfil({1, 1, neq}, V), 0);
     EXPECT_DOUBLE_EQ(dp[V], 2.0);
     EXPECT_EQ(dp[V + 1], 0.0);
     EXPECT_EQ(dp[V + 2], 0.0);
