@@ -83,8 +83,9 @@ bool DrawLager(const CKelfData& m, const ErgebnisAnsicht& a, CVistra2D& g, std::
         DrawLagerDiagrammStueck(g, dia, s.x1, s.y1, s.x2, s.y2, s.e1, s.e2, stuecke.null ? 0 : s.modus);
     }
     if (art > 10 || stuecke.null) return stuecke.null;
+    std::size_t index = 0;
     for (const CKelfAuflager& s : m.Auflager) {
-        for (const int k : CKelfData::ParseListe(s.FEKnotenListe)) {
+        for (const int k : CKelfData::ParseListe(m.AuflagerFEKnoten(index++, s.AuflagerNummer))) {
             const CKelfFEKnoten* p = KnotenOder(m, k);
             if (p == nullptr) continue;
             const double w = werte[static_cast<std::size_t>(k)];

@@ -195,9 +195,10 @@ Ergebnis3DBericht DrawErgebnis3D(const CKelfData& m, const ErgebnisAnsicht& a, C
                                       stuecke.null             ? 0
                                       : s.letztes && art <= 13 ? 2
                                                                : s.modus);
+        std::size_t index = 0;
         if (art == 8 && !stuecke.null)
             for (const CKelfAuflager& s : m.Auflager)
-                for (const int k : CKelfData::ParseListe(s.FEKnotenListe)) {
+                for (const int k : CKelfData::ParseListe(m.AuflagerFEKnoten(index++, s.AuflagerNummer))) {
                     if (k < 0 || static_cast<std::size_t>(k) >= m.FEKnoten.size()) continue;
                     const CKelfFEKnoten& p = m.FEKnoten[static_cast<std::size_t>(k)];
                     const double w = werte[static_cast<std::size_t>(k)];

@@ -40,7 +40,7 @@ std::string Einheit(int art) {
 }
 
 const CErgebnisFeld& FeldVon(const CKelfData& model, int art) {
-    return art == 37 ? model.Bettung.Ergebnis : model.Ergebnis;
+    return art == 37 ? model.BettungsErgebnis.Feld : model.Ergebnis;
 }
 
 int KomponenteVon(int art, int bettungsKomponente) {

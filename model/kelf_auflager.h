@@ -1,7 +1,8 @@
 #pragma once
 // CKelfAuflager: a point support (type 1) on input points or a line support
 // (type 2) on input lines. vz (deflection), rx and ry (rotations about x and y):
-// -1 rigid, 0 free, a positive value the spring stiffness.
+// -1 rigid, 0 free, a positive value the spring stiffness. The FE nodes a
+// calculation lays a point support onto live with the mesh (CKelfNetz).
 
 #include <cstdint>
 #include <string>
@@ -18,5 +19,4 @@ struct CKelfAuflager {
     double ry = 0.0;
     std::int32_t AuflagerExport = 1;  // reactions exported for the load transfer
     std::string Liste;                // supported point or line numbers, comma-separated
-    std::string FEKnotenListe;        // FE nodes of a point support, filled by the mesh import
 };

@@ -35,6 +35,11 @@ CKelfData::~CKelfData() {
 void CKelfData::Clear() {
     CBaseData::Clear();
     Bettung.Clear();
+    BettungsErgebnis.Clear();
+    KnotenFedern.clear();
+    KnotenBettungsziffer.clear();
+    AuflagerKnoten.clear();
+    LastKnoten.clear();
     Massketten.RemoveAll();
 
     const std::int32_t lkManuell = Darstellung.LKManuell;
@@ -174,9 +179,8 @@ void CKelfData::DeleteErgebnisse() {
     ListeAusKnoten.clear();
     LagerLinien.clear();
 
-    for (CKelfAuflager& a : Auflager) a.FEKnotenListe.clear();
-    for (CKelfLast& l : Lasten)
-        if (l.LastTyp == CKelfLast::kPunktlast) l.FEKnotenListe.clear();
+    AuflagerKnoten.clear();
+    LastKnoten.clear();
 
     BalkenClass.clear();
     // What the engineer entered stays: the section lines (their mesh crossings and values follow
@@ -196,7 +200,7 @@ void CKelfData::DeleteErgebnisse() {
 
     Ergebnis.Free();
     VedAusLast.clear();
-    if (!Bettung.Werte.empty()) Bettung.Ergebnis.Free();
+    if (!Bettung.Werte.empty()) BettungsErgebnis.Feld.Free();
 
     maxNode = 0;
     ErgebnisKomponente = ErgebnisFall = ErgebnisObjekt = -1;

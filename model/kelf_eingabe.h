@@ -14,10 +14,7 @@
 // 1-based). Combination entry j has a formula, a name and a type; entry 0 is
 // the load-case extremum case.
 //
-// Not yet input alone: the records of supports and loads keep the mesh nodes
-// they were laid onto (FEKnotenListe), the section lines their mesh crossings
-// and values, and the bedding its soil pressures (Bettung.Ergebnis); the
-// calculation fills them.
+// Not yet input alone: the section lines keep their mesh crossings and values.
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,8 @@
 // CKelfErgebnisse: what a calculation found on CKelfNetz: the node results of
 // every load case and combination, the beam lines' results, the punching
 // points' governing combinations, and the check records made from them
-// (deflection, robustness, reinforcement laying areas).
+// (deflection, robustness, reinforcement laying areas), and the soil pressures of
+// a bedded slab.
 //
 // In the result array the load cases come first (slot k-1 for load case k),
 // then one slot per combination entry, then the combination extremum case and
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/bettungs_ergebnis.h"
 #include "model/kelf_balken_class.h"
 #include "model/kelf_list.h"
 #include "model/kelf_robustheit.h"
@@ -26,6 +28,7 @@ public:
     CKelfVerlegebereich* GetVerlegebereich(int nr);
 
     CErgebnisFeld Ergebnis;  // kErgebnisKomponenten per node and case
+    CBettungsErgebnis BettungsErgebnis;
     std::int32_t maxNode = 0;
     std::vector<CKelfBalkenClass> BalkenClass;
     std::vector<std::int32_t> PurnAZmaxLK;

@@ -3,7 +3,8 @@
 // nodes, 2 line load along input lines, 3 area load on plates, 4 volume load
 // (self weight), 5 geometric point load at input points, 6 geometric line load
 // along input points, 7 temperature load. Values are formula values; the load
-// calculation gives their units per kind (kN, kN/m, kN/m², kN/m³, K).
+// calculation gives their units per kind (kN, kN/m, kN/m², kN/m³, K). The FE
+// nodes a calculation lays a point load onto live with the mesh (CKelfNetz).
 
 #include <cstdint>
 #include <string>
@@ -24,10 +25,9 @@ struct CKelfLast {
     std::string Lasttext = " ";
     std::int32_t LastTyp = 0;
     std::int32_t LastUID = 0;
-    CFormulaValue Pza;          // value (at the start of a line load)
-    CFormulaValue Pze;          // value at the end of a line load
-    std::string Liste;          // loaded points, lines or regions, comma-separated
-    std::string FEKnotenListe;  // FE nodes of a point load, filled by the mesh import
+    CFormulaValue Pza;  // value (at the start of a line load)
+    CFormulaValue Pze;  // value at the end of a line load
+    std::string Liste;  // loaded points, lines or regions, comma-separated
 
     bool IstGeometrisch() const { return LastTyp == kGeomPunktlast || LastTyp == kGeomLinienlast; }
 };

@@ -34,8 +34,10 @@ bool Gueltig(const CKelfData& m, int knoten) {
 // The FE nodes of the point supports.
 std::set<int> Punktlagerknoten(const CKelfData& m) {
     std::set<int> knoten;
+    std::size_t index = 0;
     for (const CKelfAuflager& a : m.Auflager)
-        for (const int k : CKelfData::ParseListe(a.FEKnotenListe)) knoten.insert(k);
+        for (const int k : CKelfData::ParseListe(m.AuflagerFEKnoten(index++, a.AuflagerNummer)))
+            knoten.insert(k);
     return knoten;
 }
 
@@ -106,8 +108,10 @@ void ErgebnisKapitel::AuflagerTabelle(int fall) {
         if (r.IstLoch()) continue;
         for (const CKelfLagerLinie& l : m_.LagerLinien)
             for (const int k : l.Knotendaten) zeile(k, r.RegionsNummer);
+        std::size_t index = 0;
         for (const CKelfAuflager& a : m_.Auflager)
-            for (const int k : CKelfData::ParseListe(a.FEKnotenListe)) zeile(k, r.RegionsNummer);
+            for (const int k : CKelfData::ParseListe(m_.AuflagerFEKnoten(index++, a.AuflagerNummer)))
+                zeile(k, r.RegionsNummer);
     }
     rtf_.TabellenEnde();
 }
@@ -186,8 +190,9 @@ void ErgebnisKapitel::GemittelteTabelle(int fall) {
                     ZahlOderStrich(g.gueltig ? std::optional<double>(g.WertBeiAnteil(t)) : std::nullopt);
             }
         }
+        std::size_t index = 0;
         for (const CKelfAuflager& s : m_.Auflager)
-            for (const int k : CKelfData::ParseListe(s.FEKnotenListe)) {
+            for (const int k : CKelfData::ParseListe(m_.AuflagerFEKnoten(index++, s.AuflagerNummer))) {
                 if (!Gueltig(m_, k) ||
                     m_.FEKnoten[static_cast<std::size_t>(k)].RegionsNummer != r.RegionsNummer || !Gezeigt(k))
                     continue;

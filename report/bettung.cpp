@@ -33,7 +33,7 @@ bool BettungsKollektiv(const CKelfData& m, int k) {
 class Schreiber {
 public:
     explicit Schreiber(const BettungsKapitel& k)
-        : k_(k), r_(*k.rtf), m_(*k.model), feld_(k.model->Bettung.Ergebnis) {
+        : k_(k), r_(*k.rtf), m_(*k.model), feld_(k.model->BettungsErgebnis.Feld) {
         nLF_ = feld_.HasData() ? feld_.GetLoadCaseCount() : m_.AnzahlLastfaelle;
         nLK_ = feld_.HasData() ? feld_.GetCombinationCount() : static_cast<int>(m_.Kollektive.size());
         knoten_ = feld_.HasData() ? std::min(static_cast<int>(m_.FEKnoten.size()), feld_.GetNodeCount()) : 0;
@@ -52,7 +52,8 @@ public:
         r_.Absatz(0, " ");
         r_.Absatz(-3, "Bettungsparameter");
         Parameter();
-        if (m_.Bettung.BettungsID == 2 && !m_.Bettung.ZugMsg.empty()) r_.BenutzerAbsatz(0, m_.Bettung.ZugMsg);
+        if (m_.Bettung.BettungsID == 2 && !m_.BettungsErgebnis.ZugMsg.empty())
+            r_.BenutzerAbsatz(0, m_.BettungsErgebnis.ZugMsg);
 
         if (!feld_.HasData()) {
             if (k_.hinweis && !auswahl_.gruppen.empty() &&

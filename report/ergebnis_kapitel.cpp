@@ -121,8 +121,9 @@ bool ErgebnisKapitel::HatKnotenZeilen() const {
     for (const CKelfLagerLinie& l : m_.LagerLinien)
         for (const int k : l.Knotendaten)
             if (zeile(k)) return true;
+    std::size_t index = 0;
     for (const CKelfAuflager& a : m_.Auflager)
-        for (const int k : CKelfData::ParseListe(a.FEKnotenListe))
+        for (const int k : CKelfData::ParseListe(m_.AuflagerFEKnoten(index++, a.AuflagerNummer)))
             if (zeile(k)) return true;
     return false;
 }

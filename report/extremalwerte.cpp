@@ -162,9 +162,9 @@ ExtremalTabellen BerechneExtremalwerte(const CKelfData& model) {
 }
 
 ExtremalTabellen BerechneExtremalwerteBettung(const CKelfData& model) {
-    if (model.Bettung.BettungsID <= 0 || !model.Bettung.Ergebnis.HasData()) return {};
+    if (model.Bettung.BettungsID <= 0 || !model.BettungsErgebnis.Feld.HasData()) return {};
     const Art art = BettungsArt();
-    return Rechner(model, model.Bettung.Ergebnis, art).Rechne();
+    return Rechner(model, model.BettungsErgebnis.Feld, art).Rechne();
 }
 
 }  // namespace kelf::bericht

@@ -93,7 +93,7 @@ std::string AblesungsText(const CKelfData& model, int knoten, int bettungsArt) {
                                                   st);
     } else if (typ == 37) {
         text = Kopf("Bodenspannung bei:", k) +
-               Zeilen({{"sigma", {model.Bettung.Ergebnis.Get(knoten, fall, bettungsArt), "kN/m²"}}}, st);
+               Zeilen({{"sigma", {model.BettungsErgebnis.Feld.Get(knoten, fall, bettungsArt), "kN/m²"}}}, st);
     } else {
         return "";
     }

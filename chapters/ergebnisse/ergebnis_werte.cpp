@@ -42,7 +42,7 @@ double VerformungsFaktor(const CKelfData& model, int bettungsArt) {
     const int fall = model.ErgebnisFall;
     double faktor = 0.0;
     if (typ >= 0 && fall >= 0) {
-        const CErgebnisFeld& feld = typ == 37 ? model.Bettung.Ergebnis : model.Ergebnis;
+        const CErgebnisFeld& feld = typ == 37 ? model.BettungsErgebnis.Feld : model.Ergebnis;
         const int k = KomponenteAusTyp(typ, bettungsArt);
         const double f =
             std::fabs(feld.Get(feld.RowMaximum(), fall, k) - feld.Get(feld.RowMinimum(), fall, k));

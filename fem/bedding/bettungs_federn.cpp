@@ -22,10 +22,10 @@ std::string Fuelle(const std::string& format, int a, int b, int c) {
 }  // namespace
 
 bool SetzeBettungsFedern(CKelfData& model, fem::Diagnosen& meldungen) {
-    CBettung& bettung = model.Bettung;
+    const CBettung& bettung = model.Bettung;
     const std::size_t n = model.FEKnoten.size();
-    bettung.KnotenBettungsziffer.assign(n, 0.0);
-    bettung.KnotenFedern.assign(n, 0.0);
+    model.KnotenBettungsziffer.assign(n, 0.0);
+    model.KnotenFedern.assign(n, 0.0);
     std::vector<double> flaeche(n, 0.0);  // bedded tributary area of each node
 
     // The elements as meshed carry the stiffness: their corners are the nodes
@@ -97,18 +97,18 @@ bool SetzeBettungsFedern(CKelfData& model, fem::Diagnosen& meldungen) {
             if (fem::RechneKnotengewichte(xs, ys, xk, yk, w, 4) == 0) continue;
             for (std::size_t i = 0; i < 4; ++i) {
                 const auto k = static_cast<std::size_t>(e.Knoten[i]);
-                bettung.KnotenFedern[k] += ks * w[i] * a;
+                model.KnotenFedern[k] += ks * w[i] * a;
                 flaeche[k] += w[i] * a;
             }
         }
     }
     for (std::size_t k = 0; k < n; ++k)
-        if (flaeche[k] > 0.0) bettung.KnotenBettungsziffer[k] = bettung.KnotenFedern[k] / flaeche[k];
+        if (flaeche[k] > 0.0) model.KnotenBettungsziffer[k] = model.KnotenFedern[k] / flaeche[k];
     // A split node moves with its DOF node and shows that node's soil pressure.
     for (std::size_t k = 0; k < n; ++k) {
         const auto d = static_cast<std::size_t>(model.FEKnoten[k].DOFKnoten);
         if (flaeche[k] == 0.0 && d != k && d < n)
-            bettung.KnotenBettungsziffer[k] = bettung.KnotenBettungsziffer[d];
+            model.KnotenBettungsziffer[k] = model.KnotenBettungsziffer[d];
     }
     return ok;
 }

@@ -34,7 +34,7 @@ struct Extremum {
 }  // namespace
 
 bool RechneBodenspannung(CKelfData& model, fem::Diagnosen& meldungen) {
-    CErgebnisFeld& r = model.Bettung.Ergebnis;
+    CErgebnisFeld& r = model.BettungsErgebnis.Feld;
     if (!r.HasData()) return false;
     const int nLF = r.GetLoadCaseCount();
     const int nLK = r.GetCombinationCount();
@@ -46,7 +46,7 @@ bool RechneBodenspannung(CKelfData& model, fem::Diagnosen& meldungen) {
                                   "reduzieren."));
         return false;
     }
-    const auto& ziffer = model.Bettung.KnotenBettungsziffer;
+    const auto& ziffer = model.KnotenBettungsziffer;
     auto druck = [&](int j, int lf) {
         const double ks =
             static_cast<std::size_t>(j) < ziffer.size() ? ziffer[static_cast<std::size_t>(j)] : 0.0;

@@ -78,7 +78,7 @@ bool OhneErgebnisse(QXDOM_HANDLE doc) {
         model.ErgebnisfelderLesen = false;  // they are dropped
         if (model.ReadData(doc) == 0) return false;
         model.DeleteErgebnisse();
-        model.Bettung.Ergebnis.Free();
+        model.BettungsErgebnis.Feld.Free();
         return Schreibe(model, doc);
     } catch (...) {
         return false;
@@ -135,7 +135,7 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
             for (const std::string& zeile : fehlend) text += "\n" + zeile;
             Melde(meldungen, std::move(text), Schwere::Warnung);
             model.DeleteErgebnisse();
-            model.Bettung.Ergebnis.Free();
+            model.BettungsErgebnis.Feld.Free();
             fortschritt.Schliesse();
             return Schreibe(model, doc) ? KelfCalcStatus::EingabeFehler : KelfCalcStatus::DokumentFehler;
         }
@@ -143,13 +143,15 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
 
         int knoten = 0, elemente = 0;
         const auto netzStart = std::chrono::steady_clock::now();
-        const MeshStatus netz = GenerateMesh(model, knoten, elemente, meldungen, optionen.mesh);
+        const CKelfEingabe& eingabe = model;
+        CKelfNetz& fe = model;
+        const MeshStatus netz = GenerateMesh(eingabe, fe, knoten, elemente, meldungen, optionen.mesh);
         if (zusammenfassung != nullptr) zusammenfassung->zeitNetz = Sekunden(netzStart);
         if (netz != MeshStatus::Ok) {
             Zeige("Berechnung kann nicht durchgeführt werden");
             // The old results must not outlive a failed calculation: the input goes back alone.
             model.DeleteErgebnisse();
-            model.Bettung.Ergebnis.Free();
+            model.BettungsErgebnis.Feld.Free();
             fortschritt.Schliesse();
             Schreibe(model, doc);
             return KelfCalcStatus::NetzFehler;
@@ -174,7 +176,7 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
             !problem.empty()) {
             Melde(meldungen, std::move(problem), Schwere::Warnung);
             model.DeleteErgebnisse();
-            model.Bettung.Ergebnis.Free();
+            model.BettungsErgebnis.Feld.Free();
             fortschritt.Schliesse();
             Schreibe(model, doc, zusammenfassung);
             return KelfCalcStatus::KeinSpeicher;
@@ -245,7 +247,7 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
         if (status != KelfCalcStatus::Fertig && status != KelfCalcStatus::UngueltigeFaelle) {
             // Input and mesh only: results of a failed solution are never stored as valid.
             model.Ergebnis.Free();
-            model.Bettung.Ergebnis.Free();
+            model.BettungsErgebnis.Feld.Free();
             model.maxNode = 0;
             model.BalkenClass.clear();
         }

@@ -322,18 +322,18 @@ int Lauf::Vorbereiten() {
     SetzeTraceSchalter(false);
 
     model_.maxNode = nn_;
-    model_.Bettung.ZugMsg.clear();
+    model_.BettungsErgebnis.ZugMsg.clear();
     if (!model_.Ergebnis.Alloc(nn_, lf_, lk_, rk::kSlabComponents) || !model_.Ergebnis.HasData())
         return kFemSpeicher;
     if (model_.Bettung.BettungsID <= 0) {
-        model_.Bettung.Ergebnis.Free();
+        model_.BettungsErgebnis.Feld.Free();
     } else {
-        if (!model_.Bettung.Ergebnis.Alloc(nn_, lf_, lk_, kBettungsKomponenten) ||
-            !model_.Bettung.Ergebnis.HasData())
+        if (!model_.BettungsErgebnis.Feld.Alloc(nn_, lf_, lk_, kBettungsKomponenten) ||
+            !model_.BettungsErgebnis.Feld.HasData())
             return kFemSpeicher;
         if (nachlauf_.SetzeBettungsFedern) nachlauf_.SetzeBettungsFedern(model_, k_.Meldungen);
         // Springs of another mesh, or none at all, would silently leave the slab unbedded.
-        if (model_.Bettung.KnotenFedern.size() != static_cast<std::size_t>(nn_)) {
+        if (model_.KnotenFedern.size() != static_cast<std::size_t>(nn_)) {
             Melde(FemText("Die Bettungsfedern passen nicht zum FE-Netz. Berechnung kann nicht erfolgen"));
             return kFemAbbruch;
         }
@@ -1000,8 +1000,8 @@ void Lauf::MeldeMechanismus(int j, int dof) {
 void Lauf::Nullsetzen(int slot) {
     for (int k = 0; k < nn_; ++k)
         for (int c = 0; c <= rk::kSupportMomentYM; ++c) model_.Ergebnis.Set(k, slot, c, 0.0);
-    if (model_.Bettung.Ergebnis.HasData())
-        for (int k = 0; k < nn_; ++k) model_.Bettung.Ergebnis.Set(k, slot, rk::kSoilPressure, 0.0);
+    if (model_.BettungsErgebnis.Feld.HasData())
+        for (int k = 0; k < nn_; ++k) model_.BettungsErgebnis.Feld.Set(k, slot, rk::kSoilPressure, 0.0);
 }
 
 void Lauf::LoeserFreigeben() {
@@ -1135,14 +1135,14 @@ void Lauf::MeldeUngueltig(int j, Ungueltig grund) {
                   "in Bemessung und Umhüllenden nicht berücksichtigt!";
     const std::string meldung = FemFormat(FemText(text), nummer);
     Melde(meldung, FallName(j));
-    model_.Bettung.ZugMsg += meldung + " ";
+    model_.BettungsErgebnis.ZugMsg += meldung + " ";
     (lastfall ? k_.Ungueltig.Lastfaelle : k_.Ungueltig.Kollektive).push_back(nummer);
 }
 
 int Lauf::Iterativ() {
     if (BalkenAssemblieren() != kFemFertig) return kFemAbbruch;
     loeser_->MatrixOhneLagerMerken();
-    const bool bodenpressung = model_.Bettung.BettungsID >= 2 && model_.Bettung.Ergebnis.HasData();
+    const bool bodenpressung = model_.Bettung.BettungsID >= 2 && model_.BettungsErgebnis.Feld.HasData();
 
     // The cases go through their passes side by side, pass after pass: cases that meet the same
     // support state in a pass share its factorisation (the cases of a slab often pass through the
@@ -1377,12 +1377,12 @@ int Lauf::Iterativ() {
             continue;
         }
         if (bodenpressung) {
-            const auto& ziffer = model_.Bettung.KnotenBettungsziffer;
+            const auto& ziffer = model_.KnotenBettungsziffer;
             for (int k = 0; k < nn_; ++k) {
                 const double w = model_.Ergebnis.Get(k, j, rk::kDeflection);
                 const double ks =
                     static_cast<std::size_t>(k) < ziffer.size() ? ziffer[static_cast<std::size_t>(k)] : 0.0;
-                model_.Bettung.Ergebnis.Set(k, j, rk::kSoilPressure, w >= 0.0 ? ks * w : 0.0);
+                model_.BettungsErgebnis.Feld.Set(k, j, rk::kSoilPressure, w >= 0.0 ? ks * w : 0.0);
             }
         }
     }

@@ -40,7 +40,7 @@ int SetzeLagerungsbedingungen(std::span<double> lager, int knotenzahl, const CKe
 
     // Bedding springs.
     if (model.Bettung.BettungsID >= 1) {
-        const auto& federn = model.Bettung.KnotenFedern;
+        const auto& federn = model.KnotenFedern;
         for (int k = 0; k < nn; ++k) {
             if (!Aktiv(aktivitaet, k)) continue;
             const double feder =
@@ -73,9 +73,11 @@ int SetzeLagerungsbedingungen(std::span<double> lager, int knotenzahl, const CKe
     };
 
     const auto& elemente = ElementeVernetzt(model);
+    std::size_t index = 0;
     for (const auto& a : model.Auflager) {
+        const std::size_t position = index++;
         if (a.AuflagerTyp == CKelfAuflager::kPunktlager) {
-            for (const int k : CKelfData::ParseListe(a.FEKnotenListe)) {
+            for (const int k : CKelfData::ParseListe(model.AuflagerFEKnoten(position, a.AuflagerNummer))) {
                 if (eintrag(k, kW) == nullptr) continue;
                 if (setzeDurchbiegung(k, a.vz, 1.0)) ++anzahl;
                 *eintrag(k, kBx) = a.rx;

@@ -191,12 +191,14 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfDa
         // naming each: beams on them are loaded once per case.
         std::vector<std::pair<int, double>> eigengewichtPlatten;
 
+        std::size_t index = 0;
         for (const auto& last : model.Lasten) {
+            const std::size_t position = index++;
             if (last.LastFallnummer != lf) continue;
             switch (last.LastTyp) {
                 case CKelfLast::kPunktlast: {
                     const double p = last.Pza.GetValue();
-                    for (const int k : CKelfData::ParseListe(last.FEKnotenListe)) {
+                    for (const int k : CKelfData::ParseListe(model.LastFEKnoten(position, last.LastNummer))) {
                         if (!knotenGueltig(k)) continue;
                         F[3 * static_cast<std::size_t>(k)] += p * f;
                         ergebnis = kLastGesetzt;

@@ -13,8 +13,9 @@
 #include "fem/mesh/mesh_fehlertext.h"
 #include "fem/mesh/mesh_import.h"
 #include "foundation/geometry/geo_polygon.h"
-#include "model/kelf_data.h"
+#include "model/kelf_eingabe.h"
 #include "model/kelf_geometrie.h"
+#include "model/kelf_netz.h"
 #include "platform/os/folders.h"
 #include "platform/os/process.h"
 #include "platform/tramo/tramo.h"
@@ -417,8 +418,8 @@ MeshStatus LiesMeshQua(const fs::path& pfad, CKelfNetz& netz, int& knotenAnzahl,
     return MeshStatus::Ok;
 }
 
-MeshStatus GenerateMesh(CKelfData& model, int& knotenAnzahl, int& elementAnzahl, Diagnosen& meldungen,
-                        const MeshOptionen& optionen) {
+MeshStatus GenerateMesh(const CKelfEingabe& model, CKelfNetz& netz, int& knotenAnzahl, int& elementAnzahl,
+                        Diagnosen& meldungen, const MeshOptionen& optionen) {
     // A mesh that cannot be made is a warning unless the mesher or its output failed.
     const auto melde = [&meldungen](std::string text, Schwere schwere = Schwere::Warnung) {
         Melde(meldungen, std::move(text), schwere);
@@ -486,13 +487,12 @@ MeshStatus GenerateMesh(CKelfData& model, int& knotenAnzahl, int& elementAnzahl,
         return MeshStatus::ProgrammFehler;
     }
     MeshRohdaten roh;
-    if (LiesMeshQua(arbeit / "Mesh.qua", model, knotenAnzahl, elementAnzahl, roh, meldung) !=
-        MeshStatus::Ok) {
+    if (LiesMeshQua(arbeit / "Mesh.qua", netz, knotenAnzahl, elementAnzahl, roh, meldung) != MeshStatus::Ok) {
         melde(meldung, Schwere::Fehler);
         return MeshStatus::NetzFehler;
     }
     MeshImportBericht bericht;
-    if (ImportiereMesh(model, roh, bericht, meldung) != MeshStatus::Ok) {
+    if (ImportiereMesh(model, netz, roh, bericht, meldung) != MeshStatus::Ok) {
         melde(meldung, Schwere::Fehler);
         knotenAnzahl = elementAnzahl = 0;
         return MeshStatus::NetzFehler;

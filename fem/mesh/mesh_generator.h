@@ -21,7 +21,6 @@
 
 #include "model/results/fem_diagnose.h"
 
-class CKelfData;
 class CKelfEingabe;
 class CKelfNetz;
 
@@ -99,9 +98,10 @@ struct MeshRohdaten {
 MeshStatus LiesMeshQua(const std::filesystem::path& datei, CKelfNetz& netz, int& knotenAnzahl,
                        int& elementAnzahl, MeshRohdaten& roh, std::string& meldung);
 
-// The whole meshing step; its messages are added to `meldungen`. The two counts receive the
-// header counts of "Mesh.qua" (0 on failure).
-MeshStatus GenerateMesh(CKelfData& model, int& knotenAnzahl, int& elementAnzahl, Diagnosen& meldungen,
-                        const MeshOptionen& optionen = {});
+// The whole meshing step: reads the input only and makes `netz` anew (nodes, elements, the nodes of
+// the point supports and point loads); its messages are added to `meldungen`. The two counts
+// receive the header counts of "Mesh.qua" (0 on failure).
+MeshStatus GenerateMesh(const CKelfEingabe& eingabe, CKelfNetz& netz, int& knotenAnzahl, int& elementAnzahl,
+                        Diagnosen& meldungen, const MeshOptionen& optionen = {});
 
 }  // namespace fem

@@ -5,7 +5,8 @@
 
 #include "fem/solver/knoten_nummerierung.h"
 #include "fem/solver/work_pool.h"
-#include "model/kelf_data.h"
+#include "model/kelf_eingabe.h"
+#include "model/kelf_netz.h"
 #include "platform/tramo/tramo.h"
 
 namespace fem {
@@ -75,8 +76,8 @@ std::string MeshImportBericht::Meldung() const {
     return text;
 }
 
-MeshStatus ImportiereMesh(CKelfData& model, const MeshRohdaten& roh, MeshImportBericht& bericht,
-                          std::string& meldung) {
+MeshStatus ImportiereMesh(const CKelfEingabe& eingabe, CKelfNetz& model, const MeshRohdaten& roh,
+                          MeshImportBericht& bericht, std::string& meldung) {
     bericht = MeshImportBericht{};
     const int n = static_cast<int>(model.FEKnoten.size());
     if (n == 0 || model.FEElemente.empty() || static_cast<int>(roh.knotenNummern.size()) != n) {
@@ -106,7 +107,7 @@ MeshStatus ImportiereMesh(CKelfData& model, const MeshRohdaten& roh, MeshImportB
     const auto knotenListe = [&](const std::string& liste, int nummer,
                                  std::vector<std::pair<int, int>>& ohne) {
         std::vector<int> knoten;
-        for (const int punkt : CKelfData::ParseListe(liste)) {
+        for (const int punkt : CKelfEingabe::ParseListe(liste)) {
             const auto it = position.find(punkt);
             if (it == position.end() || !istEcke[it->second]) {
                 ohne.emplace_back(nummer, punkt);
@@ -116,12 +117,22 @@ MeshStatus ImportiereMesh(CKelfData& model, const MeshRohdaten& roh, MeshImportB
         }
         return Verbinde(knoten);
     };
-    for (CKelfAuflager& a : model.Auflager)
+    model.AuflagerKnoten.clear();
+    model.LastKnoten.clear();
+    std::size_t index = 0;
+    for (const CKelfAuflager& a : eingabe.Auflager) {
         if (a.AuflagerTyp == CKelfAuflager::kPunktlager)
-            a.FEKnotenListe = knotenListe(a.Liste, a.AuflagerNummer, bericht.auflagerOhneKnoten);
-    for (CKelfLast& l : model.Lasten)
+            CKelfNetz::SetzeKnoten(model.AuflagerKnoten, index, a.AuflagerNummer,
+                                   knotenListe(a.Liste, a.AuflagerNummer, bericht.auflagerOhneKnoten));
+        ++index;
+    }
+    index = 0;
+    for (const CKelfLast& l : eingabe.Lasten) {
         if (l.LastTyp == CKelfLast::kPunktlast)
-            l.FEKnotenListe = knotenListe(l.Liste, l.LastNummer, bericht.lastenOhneKnoten);
+            CKelfNetz::SetzeKnoten(model.LastKnoten, index, l.LastNummer,
+                                   knotenListe(l.Liste, l.LastNummer, bericht.lastenOhneKnoten));
+        ++index;
+    }
     // Node records at their new numbers; a node's region is that of its last element.
     std::vector<CKelfFEKnoten> alt = std::move(model.FEKnoten);
     model.FEKnoten.assign(n, CKelfFEKnoten{});
@@ -135,7 +146,7 @@ MeshStatus ImportiereMesh(CKelfData& model, const MeshRohdaten& roh, MeshImportB
             model.FEKnoten[k].RegionsNummer = el.RegionsNummer;
         }
     // 4. and 5.
-    SplitNodesAtLineSupports(model, model);
+    SplitNodesAtLineSupports(eingabe, model);
     bericht.entfernteKnoten = EntferneUnbenutzteKnoten(model);
     return MeshStatus::Ok;
 }
@@ -189,7 +200,7 @@ void SplitNodesAtLineSupports(const CKelfEingabe& eingabe, CKelfNetz& netz) {
         for (const int k : el.Knoten) netz.FEKnoten[k].RegionsNummer = el.RegionsNummer;
 }
 
-int EntferneUnbenutzteKnoten(CKelfData& model) {
+int EntferneUnbenutzteKnoten(CKelfNetz& model) {
     const int n = static_cast<int>(model.FEKnoten.size());
     std::vector<bool> benutzt(n, false);
     for (const CKelfFEElement& el : model.FEElemente)
@@ -217,14 +228,12 @@ int EntferneUnbenutzteKnoten(CKelfData& model) {
             for (std::int32_t& k : el.Knoten) k = (k >= 0 && k < n && neu[k] >= 0) ? neu[k] : k;
     const auto liste = [&](std::string& text) {
         std::vector<int> nummern;
-        for (const int k : CKelfData::ParseListe(text))
+        for (const int k : CKelfEingabe::ParseListe(text))
             if (k >= 0 && k < n && neu[k] >= 0) nummern.push_back(neu[k]);
         text = Verbinde(nummern);
     };
-    for (CKelfAuflager& a : model.Auflager)
-        if (a.AuflagerTyp == CKelfAuflager::kPunktlager) liste(a.FEKnotenListe);
-    for (CKelfLast& l : model.Lasten)
-        if (l.LastTyp == CKelfLast::kPunktlast) liste(l.FEKnotenListe);
+    for (auto* knotenListen : {&model.AuflagerKnoten, &model.LastKnoten})
+        for (CKelfEingabeKnoten& k : *knotenListen) liste(k.Liste);
     return entfernt;
 }
 

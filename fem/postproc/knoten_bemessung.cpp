@@ -162,7 +162,7 @@ void Bemessung::KombinationenAufstellen() {
     }
     lastfallUngueltig_.assign(static_cast<std::size_t>(lf_), 0);
     for (int L = 0; L < lf_; ++L) lastfallUngueltig_[static_cast<std::size_t>(L)] = Ungueltig(L) ? 1 : 0;
-    bettung_ = iterativ_ && m_.Bettung.Ergebnis.HasData();
+    bettung_ = iterativ_ && m_.BettungsErgebnis.Feld.HasData();
 }
 
 void Bemessung::Kombinationen(int i) {
@@ -206,7 +206,7 @@ void Bemessung::Kombinationen(int i) {
 }
 
 void Bemessung::Bettungsextreme(int k, const std::vector<int>& unfaktoriert, int i, bool kombinationGueltig) {
-    CErgebnisFeld& b = m_.Bettung.Ergebnis;
+    CErgebnisFeld& b = m_.BettungsErgebnis.Feld;
     const int c = lf_ + k;
     auto oben = [](double a) { return std::fabs(a) < kBettungUnbesetzt ? -kBettungSentinel : a; };
     auto unten = [](double a) { return std::fabs(a) < kBettungUnbesetzt ? kBettungSentinel : a; };
@@ -624,7 +624,7 @@ BemessungZusammenfassung Bemessung::Ausfuehren() {
     arbeiter_.clear();
 
     Knotenextreme(erg_, rk::kSlabComponents);
-    CErgebnisFeld& bett = m_.Bettung.Ergebnis;
+    CErgebnisFeld& bett = m_.BettungsErgebnis.Feld;
     if (iterativ_ && bett.HasData() && bett.GetNodeCount() == n_ &&
         bett.GetSlotCount() == erg_.GetSlotCount())
         Knotenextreme(bett, std::min(bett.GetComponentCount(), rk::kBeddingComponents));

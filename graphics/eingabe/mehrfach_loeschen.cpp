@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/editing/edit_meldung.h"
 #include "model/editing/region_umriss.h"
@@ -17,6 +19,18 @@ using Menge = std::set<int>;
 
 bool Enthalten(const Menge& m, int n) {
     return m.count(n) != 0;
+}
+
+// The mesh's node lists by record position, without those of the records that go.
+template <class T, class Geht>
+void BehalteKnoten(const CKelfList<T>& records, std::vector<CKelfEingabeKnoten>& knoten, Geht geht) {
+    std::vector<CKelfEingabeKnoten> bleiben;
+    std::size_t index = 0;
+    for (const T& r : records) {
+        if (!geht(r)) bleiben.push_back(index < knoten.size() ? knoten[index] : CKelfEingabeKnoten{});
+        ++index;
+    }
+    knoten = std::move(bleiben);
 }
 
 Menge Linien(const CKelfRegion& r) {
@@ -225,13 +239,21 @@ MehrfachLoeschErgebnis LoescheMehrfachauswahl(CKelfData& m, const std::vector<in
             else if (l.LastTyp == CKelfLast::kPunktlast)
                 OhneGeloeschte(l.Liste, p.punkte);
         }
+        std::size_t index = 0;
         for (CKelfAuflager& a : m.Auflager) {
             const std::string vorher = a.Liste;
             OhneGeloeschte(a.Liste, a.AuflagerTyp == CKelfAuflager::kPunktlager ? p.punkte : p.linien);
             // The mesh's nodes of a changed support are found again at the next calculation.
-            if (a.Liste != vorher) a.FEKnotenListe.clear();
+            if (a.Liste != vorher && index < m.AuflagerKnoten.size())
+                CKelfNetz::SetzeKnoten(m.AuflagerKnoten, index, a.AuflagerNummer, {});
+            ++index;
         }
     }
+    // The mesh's nodes of the supports and loads that stay move up with them.
+    BehalteKnoten(m.Auflager, m.AuflagerKnoten,
+                  [&](const CKelfAuflager& a) { return Enthalten(p.auflager, a.AuflagerNummer); });
+    BehalteKnoten(m.Lasten, m.LastKnoten,
+                  [&](const CKelfLast& l) { return Enthalten(p.lasten, l.LastNummer); });
     e.geloescht += static_cast<int>(
         m.Auflager.RemoveIf([&](const CKelfAuflager& a) { return Enthalten(p.auflager, a.AuflagerNummer); }));
     e.geloescht += static_cast<int>(

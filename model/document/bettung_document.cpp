@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/bettung.h"
+#include "model/bettungs_ergebnis.h"
 #include "model/document/kelf_dom.h"
 
 using namespace kelf::dom;
@@ -92,8 +93,7 @@ bool CBettung::WriteData(QXDOM_HANDLE input) const {
     return true;
 }
 
-void CBettung::ReadErgebnis(QXDOM_HANDLE result, bool mitFeld) {
-    if (Werte.empty()) return;
+void CBettungsErgebnis::ReadData(QXDOM_HANDLE result, bool mitFeld) {
     const QXDOM_HANDLE e = FindUnique(result, "ErgebnisBettung");
     if (e == 0) return;
     const int maxNode = QXDOM_GetInt(e, "maxNode");
@@ -104,21 +104,21 @@ void CBettung::ReadErgebnis(QXDOM_HANDLE result, bool mitFeld) {
     const bool passt = mitFeld && maxNode >= 1 && maxLF >= 1 && maxLK >= 0 &&
                        static_cast<std::int64_t>(QXDOM_GetBinDataLength(e, "Ergebnis")) ==
                            CErgebnisFeld::ByteSizeFor(maxNode, maxLF, maxLK, kKomponenten);
-    if (!passt || !Ergebnis.Alloc(maxNode, maxLF, maxLK, kKomponenten) ||
-        !Ergebnis.FuellenAus(
+    if (!passt || !Feld.Alloc(maxNode, maxLF, maxLK, kKomponenten) ||
+        !Feld.FuellenAus(
             [e](std::uint8_t* ziel, std::size_t n) { return QXDOM_GetBinData(e, "Ergebnis", ziel, n); }))
-        Ergebnis.Free();
+        Feld.Free();
     ZugMsg = QXDOM_GetString(e, "ZugMsg");
 }
 
-void CBettung::WriteErgebnis(QXDOM_HANDLE result) const {
+void CBettungsErgebnis::WriteData(QXDOM_HANDLE result) const {
     DeleteAll(result, "ErgebnisBettung");
     const QXDOM_HANDLE e = QXDOM_AddChildElement(result, "ErgebnisBettung");
-    if (Ergebnis.HasData()) {
-        QXDOM_SetInt(e, "maxNode", Ergebnis.GetNodeCount());
-        QXDOM_SetInt(e, "maxLF", Ergebnis.GetLoadCaseCount());
-        QXDOM_SetInt(e, "maxLK", Ergebnis.GetCombinationCount());
-        Ergebnis.MitBytes([e](const std::uint8_t* daten, std::size_t laenge) {
+    if (Feld.HasData()) {
+        QXDOM_SetInt(e, "maxNode", Feld.GetNodeCount());
+        QXDOM_SetInt(e, "maxLF", Feld.GetLoadCaseCount());
+        QXDOM_SetInt(e, "maxLK", Feld.GetCombinationCount());
+        Feld.MitBytes([e](const std::uint8_t* daten, std::size_t laenge) {
             QXDOM_SetBinData(e, "Ergebnis", laenge, daten, 1);
         });
     } else {

@@ -107,7 +107,8 @@ void CKelfData::ReadResults(QXDOM_HANDLE doc) {
     FEElemente.clear();
     ListeAusKnoten.clear();
     const bool stimmig = kelf::doc::LeseErgebnisse(*this, result, version);
-    Bettung.ReadErgebnis(result, ErgebnisfelderLesen);
+    // Soil pressures are read only while the bedding has value sets.
+    if (!Bettung.Werte.empty()) BettungsErgebnis.ReadData(result, ErgebnisfelderLesen);
     if (!stimmig) {
         // Half a result is no result: everything of that run goes, and the
         // position counts as not calculated.

@@ -77,7 +77,7 @@ KelfDokumentStatus CKelfData::WriteDokument(QXDOM_HANDLE doc) {
 
     const QXDOM_HANDLE result = FindOrAdd(root, "result");
     kelf::doc::SchreibeErgebnisse(*this, result);
-    Bettung.WriteErgebnis(result);
+    BettungsErgebnis.WriteData(result);
 
     WriteExports(doc);
     return status;

@@ -93,9 +93,11 @@ public:
     }
 
     void Punkte() {
+        std::size_t index = 0;
         for (const CKelfAuflager& a : m_.Auflager) {
+            const std::string& feKnoten = m_.AuflagerFEKnoten(index++, a.AuflagerNummer);
             if (a.AuflagerTyp != CKelfAuflager::kPunktlager || a.AuflagerExport != 1) continue;
-            const std::vector<int> knoten = CKelfData::ParseListe(a.FEKnotenListe);
+            const std::vector<int> knoten = CKelfData::ParseListe(feKnoten);
             const std::vector<int> punkte = CKelfData::ParseListe(a.Liste);
             for (std::size_t i = 0; i < knoten.size() && i < punkte.size(); ++i) {
                 std::vector<double> kraft(static_cast<std::size_t>(lf_) + 1, 0.0);

@@ -242,10 +242,11 @@ void SchreibeErgebnisse(const CKelfData& m, QXDOM_HANDLE result) {
         for (const CKelfLagerLinie& l : m.LagerLinien) {
             LagerLinienFelder(FeldSchreiber(QXDOM_AddChildElement(e, "Linie")), l);
         }
+        std::size_t index = 0;
         for (const CKelfAuflager& a : m.Auflager) {
             const QXDOM_HANDLE c = QXDOM_AddChildElement(e, "Knoten");
             QXDOM_SetInt(c, "AuflagerNummer", a.AuflagerNummer);
-            QXDOM_SetString(c, "Liste", a.FEKnotenListe);
+            QXDOM_SetString(c, "Liste", m.AuflagerFEKnoten(index++, a.AuflagerNummer));
         }
     }
 
@@ -340,10 +341,14 @@ bool LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
             LagerLinienFelder(FeldLeser(c), l);
             m.LagerLinien.push_back(std::move(l));
         }
-        for (CKelfAuflager& a : m.Auflager) {
+        std::size_t index = 0;
+        for (const CKelfAuflager& a : m.Auflager) {
             const QXDOM_HANDLE c =
                 QXDOM_FindFirstChildWithAttr(e, "AuflagerNummer", std::to_string(a.AuflagerNummer));
-            if (c != 0) a.FEKnotenListe = QXDOM_GetString(c, "Liste");
+            if (c != 0)
+                CKelfNetz::SetzeKnoten(m.AuflagerKnoten, index, a.AuflagerNummer,
+                                       QXDOM_GetString(c, "Liste"));
+            ++index;
         }
     }
 

@@ -20,6 +20,16 @@ int FehlendeNummer(const std::string& liste, Gibt gibt) {
     return 0;
 }
 
+// Position of the record in the list.
+std::size_t Position(const CKelfList<CKelfAuflager>& liste, const CKelfAuflager* record) {
+    std::size_t index = 0;
+    for (const CKelfAuflager& a : liste) {
+        if (&a == record) break;
+        ++index;
+    }
+    return index;
+}
+
 int LetzteNummer(const CKelfList<CKelfAuflager>& liste) {
     const CKelfAuflager* a = liste.GetTail();
     return a == nullptr ? 0 : a->AuflagerNummer;
@@ -75,16 +85,20 @@ EditErgebnis SpeichereAuflager(CKelfData& model, int nummer, const CKelfAuflager
         if (arten[static_cast<std::size_t>(i)] == kFederElastisch && !GueltigeFeder(*werteDerArten[i]))
             return Abgelehnt("Die Federsteifigkeit muss größer als 0.0 sein. Bitte ändern.");
     neu.AuflagerUID = 0;
-    neu.FEKnotenListe.clear();
     if (CKelfAuflager* alt =
             model.Auflager.Find([&](const CKelfAuflager& a) { return a.AuflagerNummer == nummer; })) {
         neu.AuflagerNummer = alt->AuflagerNummer;
         *alt = std::move(neu);
+        // The mesh's nodes of a changed support are found again at the next calculation.
+        if (const std::size_t index = Position(model.Auflager, alt); index < model.AuflagerKnoten.size())
+            CKelfNetz::SetzeKnoten(model.AuflagerKnoten, index, nummer, {});
         return {true, {}, nummer};
     }
     neu.AuflagerNummer = LetzteNummer(model.Auflager) + 1;
     const int vergeben = neu.AuflagerNummer;
     model.Auflager.AddTail(std::move(neu));
+    if (const std::size_t index = model.Auflager.GetCount() - 1; index < model.AuflagerKnoten.size())
+        CKelfNetz::SetzeKnoten(model.AuflagerKnoten, index, vergeben, {});
     return {true, {}, vergeben};
 }
 
@@ -92,6 +106,7 @@ EditErgebnis LoescheAuflager(CKelfData& model, int nummer) {
     const CKelfAuflager* a =
         model.Auflager.Find([&](const CKelfAuflager& x) { return x.AuflagerNummer == nummer; });
     if (a == nullptr) return {false, {}, 0};
+    CKelfNetz::EntferneKnoten(model.AuflagerKnoten, Position(model.Auflager, a));
     model.Auflager.Remove(a);
     return {true, {}, nummer};
 }

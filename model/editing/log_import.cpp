@@ -211,6 +211,9 @@ kelf::EditErgebnis CKelfData::ImportLogDatei(const std::string& pfad) {
     BalkenClass.clear();
     Massketten.RemoveAll();
     Bettung.Clear();
+    BettungsErgebnis.Clear();
+    KnotenFedern.clear();
+    KnotenBettungsziffer.clear();
     Grundbewehrung.clear();
     Robustheit.clear();
     PurnDaten.clear();

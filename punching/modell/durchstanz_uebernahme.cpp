@@ -271,7 +271,7 @@ void ApplyKollektivAuswahl(CKelfData& m, CPurnDaten& f, const std::vector<int>& 
         l.Adyn = 0.0;
         l.LfNeuBem = 0;
         l.ListenID = j;
-        const CErgebnisFeld& bett = m.Bettung.Ergebnis;
+        const CErgebnisFeld& bett = m.BettungsErgebnis.Feld;
         l.Pressung = f.PlattenTyp == 1
                          ? bett.Get(f.iNode, j == 0 ? bett.SlotCombinationExtremum() : b, kBodenpressung)
                          : 0.0;

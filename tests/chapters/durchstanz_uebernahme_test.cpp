@@ -233,10 +233,10 @@ TEST(DurchstanzUebernahme, BeddedPlateGivesGroundSlabAndSoilPressures) {
     CBettungsWerte w;
     w.RegionsListe = "1";
     d.Bettung.Werte.push_back(w);
-    d.Bettung.Ergebnis.Alloc(d.maxNode, kLF, kN, 4);
+    d.BettungsErgebnis.Feld.Alloc(d.maxNode, kLF, kN, 4);
     const int k = Knoten(2, 2);
-    d.Bettung.Ergebnis.Set(k, kExtremum, 0, 80.0);
-    d.Bettung.Ergebnis.Set(k, kLF + 1, 0, 60.0);
+    d.BettungsErgebnis.Feld.Set(k, kExtremum, 0, 80.0);
+    d.BettungsErgebnis.Feld.Set(k, kLF + 1, 0, 60.0);
     d.PurnAZmaxLK[static_cast<std::size_t>(k)] = kLF + 1;
     Meldungen m;
     CPurnDaten& f = Uebernimm(d, 1, 5, m);

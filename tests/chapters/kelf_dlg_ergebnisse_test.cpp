@@ -111,7 +111,7 @@ TEST_F(ErgebnisKapitel, WithoutCombinationsOnlyLoadCases) {
 
 TEST_F(ErgebnisKapitel, BeddingItemsFollowTheCase) {
     m.Bettung.BettungsID = 1;
-    m.Bettung.Ergebnis.Alloc(m.maxNode, 2, 2, 4);
+    m.BettungsErgebnis.Feld.Alloc(m.maxNode, 2, 2, 4);
     Oeffnen();
     Waehle(dlg.TypBaum(), "Schnittgrößen\\Moment mxx [kNm/m]");
     Waehle(dlg.FallBaum(), "Lastfälle \\Extremum");

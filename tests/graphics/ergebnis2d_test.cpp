@@ -217,7 +217,7 @@ TEST(Ergebnis2D, ViewsThatCannotBeDrawnSaySoAndDrawNoField) {
 TEST(Ergebnis2D, SoilPressureDrawsFromTheBeddingArray) {
     CKelfData m;
     Netz(m, 2.0, 1.0, 2, 1);
-    CErgebnisFeld& bett = m.Bettung.Ergebnis;
+    CErgebnisFeld& bett = m.BettungsErgebnis.Feld;
     ASSERT_TRUE(bett.Alloc(m.maxNode, 1, 1, 4));
     for (int k = 0; k < m.maxNode; ++k) bett.Set(k, 0, 1, -10.0 - k);
     bett.Set(m.maxNode + 1, 0, 1, -10.0);

@@ -234,17 +234,15 @@ TEST(KelfData, SupportLinesMeetingEndToStart) {
     EXPECT_EQ(d.LagerLinien[3].AnzEnde, 1);
 }
 
-TEST(KelfData, DeleteErgebnisseKeepsInputAndGeometricNodeLists) {
+TEST(KelfData, DeleteErgebnisseKeepsInputAndDropsTheNodesOfSupportsAndLoads) {
     CKelfData d;
     d.Punkte.AddTail(Punkt(1, 0, 0));
     for (int typ = 1; typ <= 6; ++typ) {
-        CKelfLast l = Last(typ, typ, "1");
-        l.FEKnotenListe = "5,6";
-        d.Lasten.AddTail(l);
+        d.Lasten.AddTail(Last(typ, typ, "1"));
+        CKelfNetz::SetzeKnoten(d.LastKnoten, static_cast<std::size_t>(typ - 1), typ, "5,6");
     }
-    CKelfAuflager a = Lager(1, 1, "1");
-    a.FEKnotenListe = "5";
-    d.Auflager.AddTail(a);
+    d.Auflager.AddTail(Lager(1, 1, "1"));
+    CKelfNetz::SetzeKnoten(d.AuflagerKnoten, 0, 1, "5");
     d.FEKnoten.resize(3);
     d.FEElemente.resize(1);
     d.FEElementeVernetzt.resize(1);
@@ -264,7 +262,7 @@ TEST(KelfData, DeleteErgebnisseKeepsInputAndGeometricNodeLists) {
     d.ListeAusKnoten = "1,2";
     d.NachweiseVorhanden = 111;
     d.Bettung.Werte.resize(1);
-    ASSERT_TRUE(d.Bettung.Ergebnis.Alloc(3, 1, 1, 4));
+    ASSERT_TRUE(d.BettungsErgebnis.Feld.Alloc(3, 1, 1, 4));
     ASSERT_TRUE(d.Ergebnis.Alloc(3, 1, 1, 36));
     d.maxNode = 3;
     d.ErgebnisKomponente = 4;
@@ -274,7 +272,7 @@ TEST(KelfData, DeleteErgebnisseKeepsInputAndGeometricNodeLists) {
     d.DeleteErgebnisse();
     EXPECT_FALSE(d.HatErgebnisse());
     EXPECT_FALSE(d.Ergebnis.HasData());
-    EXPECT_FALSE(d.Bettung.Ergebnis.HasData());
+    EXPECT_FALSE(d.BettungsErgebnis.Feld.HasData());
     EXPECT_EQ(d.maxNode, 0);
     EXPECT_EQ(d.ErgebnisKomponente, -1);
     EXPECT_EQ(d.Darstellung.DrawTyp, 0);
@@ -295,17 +293,17 @@ TEST(KelfData, DeleteErgebnisseKeepsInputAndGeometricNodeLists) {
     EXPECT_TRUE(d.PurnAZmaxLK.empty());
     EXPECT_TRUE(d.VedAusLast.empty());
     EXPECT_TRUE(d.ListeAusKnoten.empty());
-    EXPECT_EQ(d.Auflager.GetHead()->FEKnotenListe, "");
-    for (const CKelfLast& l : d.Lasten) EXPECT_EQ(l.FEKnotenListe, l.LastTyp == 1 ? "" : "5,6") << l.LastTyp;
+    EXPECT_EQ(d.AuflagerFEKnoten(0, 1), "");
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(d.LastFEKnoten(i, static_cast<int>(i) + 1), "") << i;
     EXPECT_EQ(d.Punkte.GetCount(), 1u);
     EXPECT_EQ(d.Lasten.GetCount(), 6u);
 }
 
 TEST(KelfData, BeddingResultStaysWithoutValueSets) {
     CKelfData d;
-    ASSERT_TRUE(d.Bettung.Ergebnis.Alloc(3, 1, 1, 4));
+    ASSERT_TRUE(d.BettungsErgebnis.Feld.Alloc(3, 1, 1, 4));
     d.DeleteErgebnisse();
-    EXPECT_TRUE(d.Bettung.Ergebnis.HasData());
+    EXPECT_TRUE(d.BettungsErgebnis.Feld.HasData());
 }
 
 TEST(KelfData, NewPointNumbersNeverReuseANamedNumber) {

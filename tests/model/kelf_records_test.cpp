@@ -19,7 +19,6 @@ TEST(KelfRecords, DefaultsOfSupportsAndLoads) {
     EXPECT_EQ(l.Lasttext, " ");
     EXPECT_EQ(l.LastTyp, 0);
     EXPECT_EQ(l.Pza.GetValue(), 0.0);
-    EXPECT_TRUE(l.FEKnotenListe.empty());
     const CKelfBalkenClass bc;
     EXPECT_EQ(bc.IyFakt.GetValue(), 100.0);
     EXPECT_EQ(bc.alfat, 1e-5);
@@ -28,12 +27,9 @@ TEST(KelfRecords, DefaultsOfSupportsAndLoads) {
 TEST(KelfRecords, CopiesShareNothing) {
     CKelfAuflager a;
     a.Liste = "1,2";
-    a.FEKnotenListe = "7";
     CKelfAuflager ac = a;
     ac.Liste += ",3";
-    ac.FEKnotenListe.clear();
     EXPECT_EQ(a.Liste, "1,2");
-    EXPECT_EQ(a.FEKnotenListe, "7");
 
     CKelfLast l;
     l.Liste = "4";

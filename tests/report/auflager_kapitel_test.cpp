@@ -31,7 +31,8 @@ protected:
     void Punktlager(const std::string& knoten) {
         testmodell::Auflager(m_, static_cast<int>(m_.Auflager.GetCount()) + 1, CKelfAuflager::kPunktlager,
                              "");
-        m_.Auflager.GetTail()->FEKnotenListe = knoten;
+        CKelfNetz::SetzeKnoten(m_.AuflagerKnoten, m_.Auflager.GetCount() - 1,
+                               m_.Auflager.GetTail()->AuflagerNummer, knoten);
     }
     std::string Schreibe(std::int32_t kapitel, std::vector<std::int32_t> codes) {
         text_ = ergebnis_test::Kapitel(m_, kapitel, std::move(codes), (ordner_.path() / "k.rtf").string(),

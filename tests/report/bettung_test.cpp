@@ -29,7 +29,7 @@ protected:
         ergebnis_test::Netz(m_);
         m_.Kollektive[1].Typ = 7;
         m_.Bettung.BettungsID = 1;
-        CErgebnisFeld& b = m_.Bettung.Ergebnis;
+        CErgebnisFeld& b = m_.BettungsErgebnis.Feld;
         b.Alloc(6, ergebnis_test::kLF, ergebnis_test::kLK, 4);
         // Slots: 0, 1 load cases, 2 their extremum, 3 combination 1, 4 the combination extremum.
         for (int k = 0; k < 6; ++k) {
@@ -105,7 +105,7 @@ TEST_F(Bettung, ParameterRowsByHowTheModulusWasFound) {
         Boden("Schluff", 1, 9000.0, {{30000.0, 2.0}, {1.0, 4.0}, {60000.0, 7.0}}),
         Boden("Leer", 1, 5000.0, {}),
     };
-    m_.Bettung.ZugMsg = "Zugfedern {3} ausgeschaltet";
+    m_.BettungsErgebnis.ZugMsg = "Zugfedern {3} ausgeschaltet";
     Schreibe({});
     // Each head cell breaks into two lines; the rows follow the unit row.
     const auto t = Tabelle("[-] | [kN/m²] | [m] | [m] | [m²] | [m] | [kN/m³] | [-] | ");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "model/bettung.h"
+#include "model/bettungs_ergebnis.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/ui/message_service.h"
 
@@ -73,12 +74,13 @@ TEST(BettungDokument, InputAndResultRoundTrip) {
     a.BettungsID = 2;
     a.m_id_GZ2 = 1;
     a.Werte = {Satz(1), Satz(2)};
-    a.ZugMsg = "Zugfedern ausgeschaltet";
-    ASSERT_TRUE(a.Ergebnis.Alloc(3, 2, 2, 4));
-    a.Ergebnis.Set(1, 3, 2, 37.5);
-    a.Ergebnis.Set(4, 0, 0, -1.25);
+    CBettungsErgebnis ea;
+    ea.ZugMsg = "Zugfedern ausgeschaltet";
+    ASSERT_TRUE(ea.Feld.Alloc(3, 2, 2, 4));
+    ea.Feld.Set(1, 3, 2, 37.5);
+    ea.Feld.Set(4, 0, 0, -1.25);
     ASSERT_TRUE(a.WriteData(d.input()));
-    a.WriteErgebnis(d.result());
+    ea.WriteData(d.result());
     // All ten numbered layers are written.
     const QXDOM_HANDLE e = QXDOM_FindFirstChild(
         QXDOM_FindFirstChild(QXDOM_FindFirstChild(d.input(), "Bettung"), "BettungsDaten"), "BettungsWerte");
@@ -87,19 +89,20 @@ TEST(BettungDokument, InputAndResultRoundTrip) {
     CBettung b;
     b.Clear();
     b.ReadData(d.input(), 13.64);
-    b.ReadErgebnis(d.result());
+    CBettungsErgebnis eb;
+    eb.ReadData(d.result());
     EXPECT_EQ(b.BettungsID, 2);
     EXPECT_EQ(b.m_id_GZ2, 1);
     ASSERT_EQ(b.Werte.size(), 2u);
     ErwarteGleich(a.Werte[0], b.Werte[0]);
     ErwarteGleich(a.Werte[1], b.Werte[1]);
-    EXPECT_EQ(b.ZugMsg, a.ZugMsg);
-    ASSERT_TRUE(b.Ergebnis.HasData());
-    EXPECT_EQ(b.Ergebnis.GetNodeCount(), 3);
-    EXPECT_EQ(b.Ergebnis.GetLoadCaseCount(), 2);
-    EXPECT_EQ(b.Ergebnis.GetCombinationCount(), 2);
-    EXPECT_EQ(b.Ergebnis.Get(1, 3, 2), 37.5);
-    EXPECT_EQ(b.Ergebnis.Get(4, 0, 0), -1.25);
+    EXPECT_EQ(eb.ZugMsg, ea.ZugMsg);
+    ASSERT_TRUE(eb.Feld.HasData());
+    EXPECT_EQ(eb.Feld.GetNodeCount(), 3);
+    EXPECT_EQ(eb.Feld.GetLoadCaseCount(), 2);
+    EXPECT_EQ(eb.Feld.GetCombinationCount(), 2);
+    EXPECT_EQ(eb.Feld.Get(1, 3, 2), 37.5);
+    EXPECT_EQ(eb.Feld.Get(4, 0, 0), -1.25);
 }
 
 TEST(BettungDokument, SingleLayerFormOfOlderVersionsFillsLayerZero) {
@@ -144,23 +147,23 @@ TEST(BettungDokument, EmptyAndDuplicatedElements) {
     ASSERT_TRUE(a.WriteData(d.input()));
     // Without value sets the element is removed; the result is written without array.
     a.Werte.clear();
-    a.ZugMsg = "Zugfeder an Knoten 4";
+    CBettungsErgebnis ea;
+    ea.ZugMsg = "Zugfeder an Knoten 4";
     ASSERT_TRUE(a.WriteData(d.input()));
     EXPECT_EQ(QXDOM_FindFirstChild(d.input(), "Bettung"), 0u);
-    a.WriteErgebnis(d.result());
+    ea.WriteData(d.result());
     const QXDOM_HANDLE e = QXDOM_FindFirstChild(d.result(), "ErgebnisBettung");
     EXPECT_EQ(QXDOM_GetInt(e, "maxNode"), 0);
     EXPECT_EQ(QXDOM_GetInt(e, "maxLF"), 0);
     EXPECT_FALSE(QXDOM_HasAttr(e, "Ergebnis"));
     EXPECT_EQ(QXDOM_GetString(e, "ZugMsg"), "Zugfeder an Knoten 4");
 
-    // Reading an empty result frees the array while value sets exist.
-    CBettung b;
-    b.Werte = {Satz(1)};
-    b.Ergebnis.Alloc(1, 1, 1, 4);
-    b.ReadErgebnis(d.result());
-    EXPECT_FALSE(b.Ergebnis.HasData());
-    EXPECT_EQ(b.ZugMsg, "Zugfeder an Knoten 4");
+    // Reading an empty result frees the array.
+    CBettungsErgebnis eb;
+    eb.Feld.Alloc(1, 1, 1, 4);
+    eb.ReadData(d.result());
+    EXPECT_FALSE(eb.Feld.HasData());
+    EXPECT_EQ(eb.ZugMsg, "Zugfeder an Knoten 4");
 
     // Two "Bettung" elements: nothing written, the message shown, nothing read.
     QXDOM_AddChildElement(d.input(), "Bettung");

@@ -59,12 +59,14 @@ struct Platte {
         l.LastFallnummer = 1;
         l.LastTyp = CKelfLast::kPunktlast;
         l.Pza = kraft;
+        std::string knoten;
         for (std::size_t k = 0; k < m.FEKnoten.size(); ++k)
             if (std::abs(m.FEKnoten[k].x - x0) < 1e-6) {
-                if (!l.FEKnotenListe.empty()) l.FEKnotenListe.push_back(',');
-                l.FEKnotenListe.append(std::to_string(k));
+                if (!knoten.empty()) knoten.push_back(',');
+                knoten.append(std::to_string(k));
             }
         m.Lasten.AddTail(l);
+        CKelfNetz::SetzeKnoten(m.LastKnoten, m.Lasten.GetCount() - 1, l.LastNummer, knoten);
     }
     int Rechne() {
         fem::FemNachlauf n;
@@ -79,7 +81,7 @@ struct Platte {
         return -1;
     }
     double W(int k) const { return m.Ergebnis.Get(k, 0, rk::kDeflection); }
-    double P(int k) const { return m.Bettung.Ergebnis.Get(k, 0, rk::kSoilPressure); }
+    double P(int k) const { return m.BettungsErgebnis.Feld.Get(k, 0, rk::kSoilPressure); }
 };
 
 double Plattensteifigkeit(double eKN, double d, double nu) {
@@ -120,8 +122,9 @@ TEST(BettungFem, LongStripUnderLineLoadAgainstBeamOnElasticFoundation) {
     innen.LastFallnummer = 1;
     innen.LastTyp = CKelfLast::kPunktlast;
     innen.Pza = pLinie * 0.25;
-    innen.FEKnotenListe = std::to_string(p.Knoten(mitte, 0.5));
     p.m.Lasten.AddTail(innen);
+    CKelfNetz::SetzeKnoten(p.m.LastKnoten, p.m.Lasten.GetCount() - 1, innen.LastNummer,
+                           std::to_string(p.Knoten(mitte, 0.5)));
     ASSERT_EQ(p.Rechne(), fem::kFemFertig);
 
     const double w0 = pLinie * lambda / (2.0 * k);  // 8.891e-4 m
@@ -154,15 +157,16 @@ TEST(BettungFem, LargePlateUnderCentralPointLoad) {
     l.LastFallnummer = 1;
     l.LastTyp = CKelfLast::kPunktlast;
     l.Pza = P;
-    l.FEKnotenListe = std::to_string(p.Knoten(3.0, 3.0));
     p.m.Lasten.AddTail(l);
+    CKelfNetz::SetzeKnoten(p.m.LastKnoten, p.m.Lasten.GetCount() - 1, l.LastNummer,
+                           std::to_string(p.Knoten(3.0, 3.0)));
     ASSERT_EQ(p.Rechne(), fem::kFemFertig);
     const double w0 = P / (8.0 * std::sqrt(k * D));  // 2.739e-4 m
     EXPECT_NEAR(p.W(p.Knoten(3.0, 3.0)), w0, 0.03 * w0);
     // Equilibrium: the springs carry the load.
     double summe = 0.0;
     for (std::size_t j = 0; j < p.m.FEKnoten.size(); ++j)
-        summe += p.m.Bettung.KnotenFedern[j] * p.W(static_cast<int>(j));
+        summe += p.m.KnotenFedern[j] * p.W(static_cast<int>(j));
     EXPECT_NEAR(summe, P, 1e-6 * P);
 }
 
@@ -180,8 +184,9 @@ TEST(BettungFem, TensionFreeBeddingLiftsOffUnderEccentricLoad) {
         innen.LastFallnummer = 1;
         innen.LastTyp = CKelfLast::kPunktlast;
         innen.Pza = P * 0.25;
-        innen.FEKnotenListe = std::to_string(p.Knoten(1.0, 0.5));
         p.m.Lasten.AddTail(innen);
+        CKelfNetz::SetzeKnoten(p.m.LastKnoten, p.m.Lasten.GetCount() - 1, innen.LastNummer,
+                               std::to_string(p.Knoten(1.0, 0.5)));
         return p.Rechne();
     };
     Platte linear(6.0, 1.0, 24, 2, 150.0, 30000.0, 0.0, k, 1);
@@ -194,7 +199,7 @@ TEST(BettungFem, TensionFreeBeddingLiftsOffUnderEccentricLoad) {
     for (std::size_t j = 0; j < zugfrei.m.FEKnoten.size(); ++j) {
         const int n = static_cast<int>(j);
         EXPECT_GE(zugfrei.P(n), 0.0) << n;
-        if (zugfrei.W(n) > 0.0) kraft += zugfrei.m.Bettung.KnotenFedern[j] * zugfrei.W(n);
+        if (zugfrei.W(n) > 0.0) kraft += zugfrei.m.KnotenFedern[j] * zugfrei.W(n);
         if (zugfrei.m.FEKnoten[j].x >= 3.5) {  // beyond the contact length c = 3 m
             EXPECT_LT(zugfrei.W(n), 0.0) << "lifted at x = " << zugfrei.m.FEKnoten[j].x;
             EXPECT_EQ(zugfrei.P(n), 0.0);

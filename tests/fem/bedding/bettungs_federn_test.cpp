@@ -41,14 +41,13 @@ TEST(BettungsFedern, UniformBedSumsToKTimesAreaWithTributaryShares) {
     AddNetz(m, 1, 0.0, 0.0, 4, 3, 1.0, 1.0);
     AddSatz(m, 5000.0, "1");
     ASSERT_TRUE(bedding::SetzeBettungsFedern(m, meldungen));
-    const CBettung& b = m.Bettung;
-    ASSERT_EQ(b.KnotenFedern.size(), m.FEKnoten.size());
-    EXPECT_NEAR(Summe(b.KnotenFedern), 5000.0 * 12.0, 1e-6);
+    ASSERT_EQ(m.KnotenFedern.size(), m.FEKnoten.size());
+    EXPECT_NEAR(Summe(m.KnotenFedern), 5000.0 * 12.0, 1e-6);
     // Tributary areas of a 1 m grid: corner 1/4, edge 1/2, interior 1 m².
-    EXPECT_NEAR(b.KnotenFedern[static_cast<std::size_t>(KnotenBei(m, 0, 0))], 1250.0, 1e-9);
-    EXPECT_NEAR(b.KnotenFedern[static_cast<std::size_t>(KnotenBei(m, 2, 0))], 2500.0, 1e-9);
-    EXPECT_NEAR(b.KnotenFedern[static_cast<std::size_t>(KnotenBei(m, 2, 1))], 5000.0, 1e-9);
-    for (double k : b.KnotenBettungsziffer) EXPECT_NEAR(k, 5000.0, 1e-9);
+    EXPECT_NEAR(m.KnotenFedern[static_cast<std::size_t>(KnotenBei(m, 0, 0))], 1250.0, 1e-9);
+    EXPECT_NEAR(m.KnotenFedern[static_cast<std::size_t>(KnotenBei(m, 2, 0))], 2500.0, 1e-9);
+    EXPECT_NEAR(m.KnotenFedern[static_cast<std::size_t>(KnotenBei(m, 2, 1))], 5000.0, 1e-9);
+    for (double k : m.KnotenBettungsziffer) EXPECT_NEAR(k, 5000.0, 1e-9);
     EXPECT_TRUE(meldungen.empty());
 }
 
@@ -68,8 +67,8 @@ TEST(BettungsFedern, DistortedElementStillSumsToKTimesArea) {
     AddSatz(m, 2000.0, "1");
     ASSERT_TRUE(bedding::SetzeBettungsFedern(m, meldungen));
     // Shoelace: ½·|0·0−3·0 + 3·2−4·0 + 4·1.5−0·2 + 0·0−0·1.5| = ½·12 = 6 m².
-    EXPECT_NEAR(Summe(m.Bettung.KnotenFedern), 2000.0 * 6.0, 1e-9);
-    for (double k : m.Bettung.KnotenBettungsziffer) EXPECT_NEAR(k, 2000.0, 1e-9);
+    EXPECT_NEAR(Summe(m.KnotenFedern), 2000.0 * 6.0, 1e-9);
+    for (double k : m.KnotenBettungsziffer) EXPECT_NEAR(k, 2000.0, 1e-9);
 }
 
 TEST(BettungsFedern, TwoModuliMeetAtAPlateBorder) {
@@ -80,16 +79,15 @@ TEST(BettungsFedern, TwoModuliMeetAtAPlateBorder) {
     AddSatz(m, 1000.0, "1");
     AddSatz(m, 3000.0, "2,7");  // plate 7 does not exist and adds nothing
     ASSERT_TRUE(bedding::SetzeBettungsFedern(m, meldungen));
-    const CBettung& b = m.Bettung;
-    EXPECT_NEAR(Summe(b.KnotenFedern), 1000.0 * 4.0 + 3000.0 * 4.0, 1e-9);
+    EXPECT_NEAR(Summe(m.KnotenFedern), 1000.0 * 4.0 + 3000.0 * 4.0, 1e-9);
     const auto k = static_cast<std::size_t>(KnotenBei(m, 2, 1));
     // Half the tributary square on each side: 1000·0.5 + 3000·0.5.
-    EXPECT_NEAR(b.KnotenFedern[k], 2000.0, 1e-9);
+    EXPECT_NEAR(m.KnotenFedern[k], 2000.0, 1e-9);
     // The modulus is the one the spring stands for: spring / tributary area,
     // so p·A at the node equals the spring force.
-    EXPECT_NEAR(b.KnotenBettungsziffer[k], 2000.0, 1e-9);
-    EXPECT_NEAR(b.KnotenBettungsziffer[static_cast<std::size_t>(KnotenBei(m, 1, 1))], 1000.0, 1e-9);
-    EXPECT_NEAR(b.KnotenBettungsziffer[static_cast<std::size_t>(KnotenBei(m, 3, 1))], 3000.0, 1e-9);
+    EXPECT_NEAR(m.KnotenBettungsziffer[k], 2000.0, 1e-9);
+    EXPECT_NEAR(m.KnotenBettungsziffer[static_cast<std::size_t>(KnotenBei(m, 1, 1))], 1000.0, 1e-9);
+    EXPECT_NEAR(m.KnotenBettungsziffer[static_cast<std::size_t>(KnotenBei(m, 3, 1))], 3000.0, 1e-9);
 }
 
 TEST(BettungsFedern, PlateInTwoSetsIsRefusedInTheSecond) {
@@ -104,19 +102,19 @@ TEST(BettungsFedern, PlateInTwoSetsIsRefusedInTheSecond) {
     EXPECT_EQ(meldungen[0].text,
               "Die Fläche 1 ist den Bettungswerten 1 und 2 zugeordnet. Es gilt nur der erste.");
     // Plate 1 has one spring per node from set 1 only; plate 2 takes set 2.
-    EXPECT_NEAR(Summe(m.Bettung.KnotenFedern), 1000.0 * 4.0 + 3000.0 * 4.0, 1e-9);
-    EXPECT_NEAR(m.Bettung.KnotenFedern[static_cast<std::size_t>(KnotenBei(m, 1, 1))], 1000.0, 1e-9);
+    EXPECT_NEAR(Summe(m.KnotenFedern), 1000.0 * 4.0 + 3000.0 * 4.0, 1e-9);
+    EXPECT_NEAR(m.KnotenFedern[static_cast<std::size_t>(KnotenBei(m, 1, 1))], 1000.0, 1e-9);
 }
 
 TEST(BettungsFedern, NegativeModulusGivesNoSpringAndArraysAreRebuilt) {
     fem::Diagnosen meldungen;
     CKelfData m;
     AddNetz(m, 1, 0.0, 0.0, 1, 1, 1.0, 1.0);
-    m.Bettung.KnotenFedern = {9.0, 9.0, 9.0, 9.0, 9.0, 9.0};  // stale values of an earlier run
+    m.KnotenFedern = {9.0, 9.0, 9.0, 9.0, 9.0, 9.0};  // stale values of an earlier run
     AddSatz(m, -100.0, "1");
     EXPECT_FALSE(bedding::SetzeBettungsFedern(m, meldungen));
-    EXPECT_EQ(m.Bettung.KnotenFedern, std::vector<double>(4, 0.0));
-    EXPECT_EQ(m.Bettung.KnotenBettungsziffer, std::vector<double>(4, 0.0));
+    EXPECT_EQ(m.KnotenFedern, std::vector<double>(4, 0.0));
+    EXPECT_EQ(m.KnotenBettungsziffer, std::vector<double>(4, 0.0));
     EXPECT_EQ(meldungen.size(), 1u);
 }
 
@@ -135,9 +133,8 @@ TEST(BettungsFedern, SplitNodeTakesNoSpringButShowsItsDofNodesModulus) {
     m.FEElemente[1].Knoten[0] = k;
     AddSatz(m, 4000.0, "1");
     ASSERT_TRUE(bedding::SetzeBettungsFedern(m, meldungen));
-    const CBettung& b = m.Bettung;
-    EXPECT_NEAR(Summe(b.KnotenFedern), 4000.0 * 2.0, 1e-9);
-    EXPECT_NEAR(b.KnotenFedern[static_cast<std::size_t>(original)], 4000.0 * 0.5, 1e-9);
-    EXPECT_EQ(b.KnotenFedern[static_cast<std::size_t>(k)], 0.0);
-    EXPECT_NEAR(b.KnotenBettungsziffer[static_cast<std::size_t>(k)], 4000.0, 1e-9);
+    EXPECT_NEAR(Summe(m.KnotenFedern), 4000.0 * 2.0, 1e-9);
+    EXPECT_NEAR(m.KnotenFedern[static_cast<std::size_t>(original)], 4000.0 * 0.5, 1e-9);
+    EXPECT_EQ(m.KnotenFedern[static_cast<std::size_t>(k)], 0.0);
+    EXPECT_NEAR(m.KnotenBettungsziffer[static_cast<std::size_t>(k)], 4000.0, 1e-9);
 }

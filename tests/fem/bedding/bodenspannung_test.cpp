@@ -15,8 +15,8 @@ constexpr int LF = 2, LK = 4, N = 2;
 // is exact in binary: node 0: p = 2 (LF 1), 1 (LF 2); node 1: p = −2, 1.
 void Modell(CKelfData& m) {
     m.Ergebnis.Alloc(N, LF, LK, CKelfData::kErgebnisKomponenten);
-    m.Bettung.Ergebnis.Alloc(N, LF, LK, 4);
-    m.Bettung.KnotenBettungsziffer = {1024.0, 2048.0};
+    m.BettungsErgebnis.Feld.Alloc(N, LF, LK, 4);
+    m.KnotenBettungsziffer = {1024.0, 2048.0};
     m.Ergebnis.Set(0, 0, 0, 2.0 / 1024.0);
     m.Ergebnis.Set(0, 1, 0, 1.0 / 1024.0);
     m.Ergebnis.Set(1, 0, 0, -1.0 / 2048.0 * 2.0);
@@ -34,7 +34,7 @@ TEST(Bodenspannung, LoadCasesCombinationsAndExtremes) {
     CKelfData m;
     Modell(m);
     ASSERT_TRUE(bedding::RechneBodenspannung(m, meldungen));
-    const CErgebnisFeld& r = m.Bettung.Ergebnis;
+    const CErgebnisFeld& r = m.BettungsErgebnis.Feld;
     // Load cases: p = ks·w.
     EXPECT_DOUBLE_EQ(r.Get(0, 0, 0), 2.0);
     EXPECT_DOUBLE_EQ(r.Get(0, 1, 0), 1.0);
@@ -78,13 +78,13 @@ TEST(Bodenspannung, RefusedWithoutStorageOrWithTooManyLoadCases) {
     fem::Diagnosen meldungen;
     CKelfData m;
     EXPECT_FALSE(bedding::RechneBodenspannung(m, meldungen));
-    m.Bettung.Ergebnis.Alloc(1, 101, 2, 4);
+    m.BettungsErgebnis.Feld.Alloc(1, 101, 2, 4);
     m.Ergebnis.Alloc(1, 101, 2, CKelfData::kErgebnisKomponenten);
     m.Ergebnis.Set(0, 0, 0, 1.0);
-    m.Bettung.KnotenBettungsziffer = {1000.0};
+    m.KnotenBettungsziffer = {1000.0};
     EXPECT_FALSE(bedding::RechneBodenspannung(m, meldungen));
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].text,
               "Es dürfen max. 100 Lastfälle definiert werden! Bitte Anzahl der Lastfälle reduzieren.");
-    EXPECT_EQ(m.Bettung.Ergebnis.Get(0, 0, 0), 0.0);
+    EXPECT_EQ(m.BettungsErgebnis.Feld.Get(0, 0, 0), 0.0);
 }

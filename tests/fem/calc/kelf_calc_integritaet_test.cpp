@@ -225,12 +225,12 @@ TEST_F(Integritaet, FailedBeddedCalculationLeavesNoSoilPressure) {
     d.Bettung.Werte.push_back(w);
     d.Bettung.BettungsID = 1;
     // An earlier calculation's soil pressure in the document.
-    ASSERT_TRUE(d.Bettung.Ergebnis.Alloc(4, 1, 0, 4));
+    ASSERT_TRUE(d.BettungsErgebnis.Feld.Alloc(4, 1, 0, 4));
     const QXDOM_HANDLE doc = Dokument(d);
     {
         CKelfData vorher;
         ASSERT_NE(vorher.ReadData(doc), 0);
-        ASSERT_TRUE(vorher.Bettung.Ergebnis.HasData());
+        ASSERT_TRUE(vorher.BettungsErgebnis.Feld.HasData());
     }
     // Load case 2 without loads: the driver has allocated the soil pressures when it stops.
     CKelfData neu;
@@ -241,7 +241,7 @@ TEST_F(Integritaet, FailedBeddedCalculationLeavesNoSoilPressure) {
     CKelfData gelesen;
     EXPECT_EQ(Rechne(doc, gelesen, meldungen_), KelfCalcStatus::LastfallOhneLasten);
     EXPECT_FALSE(gelesen.HatErgebnisse());
-    EXPECT_FALSE(gelesen.Bettung.Ergebnis.HasData());
+    EXPECT_FALSE(gelesen.BettungsErgebnis.Feld.HasData());
     QXDOM_CloseDoc(doc);
 }
 

@@ -61,7 +61,7 @@ TEST(IterativerPfad, CombinationEqualsSuperposition) {
         }
         wMin = std::min(wMin, iterativ.Ergebnis.Get(k, slotKombination, rk::kDeflection));
         // Soil pressure of the iterative path: ks·w where the node presses on the soil.
-        EXPECT_NEAR(iterativ.Bettung.Ergebnis.Get(k, slotKombination, rk::kSoilPressure),
+        EXPECT_NEAR(iterativ.BettungsErgebnis.Feld.Get(k, slotKombination, rk::kSoilPressure),
                     20000.0 * iterativ.Ergebnis.Get(k, slotKombination, rk::kDeflection), 1e-9);
     }
     EXPECT_GT(wMin, 0.0);  // every spring stayed in compression: the premise of the comparison
@@ -83,8 +83,8 @@ TEST(IterativerPfad, TensionOnlySupportLifts) {
     const int A = KnotenNummer(p, 0, 0), B = KnotenNummer(p, p.nx, 0), C = KnotenNummer(p, p.nx, p.ny),
               D = KnotenNummer(p, 0, p.ny);
     model.Bettung.BettungsID = 2;
-    model.Bettung.KnotenFedern.assign(model.FEKnoten.size(), 0.0);
-    for (const int k : {A, B, C, D}) model.Bettung.KnotenFedern[static_cast<std::size_t>(k)] = 1000.0;
+    model.KnotenFedern.assign(model.FEKnoten.size(), 0.0);
+    for (const int k : {A, B, C, D}) model.KnotenFedern[static_cast<std::size_t>(k)] = 1000.0;
     const int last = KnotenNummer(p, 2, 2);
     const double P = 100.0, x = model.FEKnoten[last].x, y = model.FEKnoten[last].y;
     Punktlast(model, 1, last, P);
@@ -114,8 +114,8 @@ TEST(IterativerPfad, SupportStatesMetBeforeAreNotFactorisedAgain) {
     auto baue = [&](CKelfData& model, const std::vector<int>& lastKnoten, bool kombination) {
         BaueRechteckplatte(model, p);
         model.Bettung.BettungsID = 2;
-        model.Bettung.KnotenFedern.assign(model.FEKnoten.size(), 0.0);
-        for (const int k : {A, B, C, D}) model.Bettung.KnotenFedern[static_cast<std::size_t>(k)] = 1000.0;
+        model.KnotenFedern.assign(model.FEKnoten.size(), 0.0);
+        for (const int k : {A, B, C, D}) model.KnotenFedern[static_cast<std::size_t>(k)] = 1000.0;
         for (std::size_t l = 0; l < lastKnoten.size(); ++l)
             Punktlast(model, static_cast<int>(l) + 1, lastKnoten[l], 100.0);
         model.AnzahlLastfaelle = static_cast<int>(lastKnoten.size());
@@ -233,7 +233,7 @@ TEST(IterativerPfad, CaseStillChangingAtThePassLimitIsInvalid) {
     EXPECT_EQ(LetzteFemZeiten().Zerlegungen, 20);
     EXPECT_TRUE(MeldungEnthaelt("Zugerdernausschluss für LF=1 nach 20 Iterationen abgebrochen"));
     EXPECT_TRUE(MeldungEnthaelt("Zugfedernausschluss im Lastfall 1 nicht konvergiert."));
-    EXPECT_NE(model.Bettung.ZugMsg.find("Lastfall 1 nicht konvergiert"), std::string::npos);
+    EXPECT_NE(model.BettungsErgebnis.ZugMsg.find("Lastfall 1 nicht konvergiert"), std::string::npos);
     EXPECT_EQ(LetzteUngueltigeFaelle().Lastfaelle, std::vector<int>{1});
     EXPECT_EQ(entworfen, std::vector<int>{1});
     const int mitte = KnotenNummer(p, p.nx / 2, p.ny / 2);
@@ -259,7 +259,7 @@ TEST(IterativerPfad, CaseWithOnlyTensionSpringsIsInvalid) {
     EXPECT_TRUE(LetzteUngueltigeFaelle().SlotUngueltig(model, 0));
     EXPECT_FALSE(LetzteUngueltigeFaelle().SlotUngueltig(model, 1));
     EXPECT_TRUE(MeldungEnthaelt("Nur Zugfedern im Lastfall 1."));
-    EXPECT_NE(model.Bettung.ZugMsg.find("Lastfall 1"), std::string::npos);
+    EXPECT_NE(model.BettungsErgebnis.ZugMsg.find("Lastfall 1"), std::string::npos);
     const int mitte = KnotenNummer(p, 4, 4);
     EXPECT_EQ(model.Ergebnis.Get(mitte, 0, rk::kDeflection), 0.0);
     EXPECT_NEAR(model.Ergebnis.Get(mitte, 1, rk::kDeflection), 5.0 / 20000.0,
@@ -327,7 +327,7 @@ TEST(Bettung, EntryBuildsTheNodeSpringsItself) {
     for (const int k : {0, KnotenNummer(p, 3, 3), KnotenNummer(p, 6, 2)}) {
         EXPECT_NEAR(model.Ergebnis.Get(k, 0, rk::kDeflection), 10.0 / 20000.0, 1e-12);
         EXPECT_NEAR(model.Ergebnis.Get(k, 0, rk::kMxx), 0.0, 1e-9);
-        EXPECT_NEAR(model.Bettung.Ergebnis.Get(k, 0, rk::kSoilPressure), 10.0, 1e-6);
+        EXPECT_NEAR(model.BettungsErgebnis.Feld.Get(k, 0, rk::kSoilPressure), 10.0, 1e-6);
     }
 }
 

@@ -144,7 +144,7 @@ TEST(Lagerung, FreeSupportKeepsBeddingSpring) {
     Punktlager(model, starr, -1.0);
     Punktlager(model, feder, 500.0);
     const Lagerung l = Setze(model);
-    EXPECT_EQ(l.lager[3 * frei], model.Bettung.KnotenFedern[frei]);
+    EXPECT_EQ(l.lager[3 * frei], model.KnotenFedern[frei]);
     EXPECT_GT(l.lager[3 * frei], 0.0);
     EXPECT_EQ(l.lager[3 * frei + 1], -1.0);
     EXPECT_EQ(l.lager[3 * starr], -1.0);

@@ -36,7 +36,7 @@ protected:
     int Rechne(CKelfData& model, int erwartet = kFemFertig) {
         int n = 0, e = 0;
         Diagnosen meldungen;
-        EXPECT_EQ(GenerateMesh(model, n, e, meldungen), MeshStatus::Ok);
+        EXPECT_EQ(GenerateMesh(model, model, n, e, meldungen), MeshStatus::Ok);
         EXPECT_EQ(FemBerechnen(model, nullptr, FemNachlauf{}), erwartet);
         return KnotenBei(model, model.GetPunkt(5)->X.GetValue(), model.GetPunkt(5)->Y.GetValue());
     }
@@ -185,7 +185,7 @@ TEST_F(MesherNetz, TwoSpanStripOverSplitNodes) {
     model.Lasten.AddTail(std::move(last));
     int n = 0, e = 0;
     Diagnosen meldungen;
-    ASSERT_EQ(GenerateMesh(model, n, e, meldungen), MeshStatus::Ok);
+    ASSERT_EQ(GenerateMesh(model, model, n, e, meldungen), MeshStatus::Ok);
     ASSERT_EQ(FemBerechnen(model, nullptr, FemNachlauf{}), kFemFertig);
 
     double reaktion[3] = {0, 0, 0};

@@ -102,8 +102,10 @@ void Punktlager(CKelfData& model, int knoten, double vz, double rx, double ry) {
     a.vz = vz;
     a.rx = rx;
     a.ry = ry;
-    a.FEKnotenListe = std::to_string(knoten);
+    const int nummer = a.AuflagerNummer;
     model.Auflager.AddTail(std::move(a));
+    CKelfNetz::SetzeKnoten(model.AuflagerKnoten, model.Auflager.GetCount() - 1, nummer,
+                           std::to_string(knoten));
 }
 
 void Flaechenlast(CKelfData& model, int lastfall, double q) {
@@ -120,20 +122,20 @@ void Punktlast(CKelfData& model, int lastfall, int knoten, double P) {
     l.LastFallnummer = lastfall;
     l.LastTyp = CKelfLast::kPunktlast;
     l.Pza = P;
-    l.FEKnotenListe = std::to_string(knoten);
+    const int nummer = l.LastNummer;
     model.Lasten.AddTail(std::move(l));
+    CKelfNetz::SetzeKnoten(model.LastKnoten, model.Lasten.GetCount() - 1, nummer, std::to_string(knoten));
 }
 
 void Bettung(CKelfData& model, int id, double ks) {
     model.Bettung.BettungsID = id;
-    model.Bettung.KnotenBettungsziffer.assign(model.FEKnoten.size(), ks);
-    model.Bettung.KnotenFedern.assign(model.FEKnoten.size(), 0.0);
+    model.KnotenBettungsziffer.assign(model.FEKnoten.size(), ks);
+    model.KnotenFedern.assign(model.FEKnoten.size(), 0.0);
     for (const auto& e : model.FEElemente) {
         const auto& k0 = model.FEKnoten[static_cast<std::size_t>(e.Knoten[0])];
         const auto& k2 = model.FEKnoten[static_cast<std::size_t>(e.Knoten[2])];
         const double flaeche = (k2.x - k0.x) * (k2.y - k0.y);
-        for (const int k : e.Knoten)
-            model.Bettung.KnotenFedern[static_cast<std::size_t>(k)] += ks * flaeche / 4.0;
+        for (const int k : e.Knoten) model.KnotenFedern[static_cast<std::size_t>(k)] += ks * flaeche / 4.0;
     }
 }
 

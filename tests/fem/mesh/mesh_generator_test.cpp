@@ -250,16 +250,27 @@ protected:
     Diagnosen meldungen_;
 };
 
-TEST_F(MesherLauf, RectangleIsMeshedAndNoWorkFileStays) {
+TEST_F(MesherLauf, RectangleIsMeshedIntoTheMeshGivenAndNoWorkFileStays) {
     if (std::getenv("KELF_TULVAR") == nullptr) GTEST_SKIP() << "KELF_TULVAR not set";
     CKelfData d;
     Rechteck(d, 4.0, 2.0);
     d.Netzgroesse = 0.5;
+    testmodell::Auflager(d, 1, CKelfAuflager::kPunktlager, "3");
+    const CKelfEingabe& eingabe = d;
+    CKelfNetz netz;
     int n = 0, e = 0;
-    ASSERT_EQ(GenerateMesh(d, n, e, meldungen_), MeshStatus::Ok);
+    ASSERT_EQ(GenerateMesh(eingabe, netz, n, e, meldungen_), MeshStatus::Ok);
     EXPECT_GE(e, 32);  // 4 × 2 m at 0.5 m: at least 8 × 4 elements
-    EXPECT_EQ(static_cast<int>(d.FEElemente.size()), e);
-    EXPECT_EQ(static_cast<int>(d.FEKnoten.size()), n);
+    EXPECT_EQ(static_cast<int>(netz.FEElemente.size()), e);
+    EXPECT_EQ(static_cast<int>(netz.FEKnoten.size()), n);
+    // The point support at the corner (4, 2) lies on the node there.
+    const std::string& knoten = netz.AuflagerFEKnoten(0, 1);
+    ASSERT_FALSE(knoten.empty());
+    const CKelfFEKnoten& ecke = netz.FEKnoten.at(static_cast<std::size_t>(std::stoi(knoten)));
+    EXPECT_DOUBLE_EQ(ecke.x, 4.0);
+    EXPECT_DOUBLE_EQ(ecke.y, 2.0);
+    // The model's own mesh is not the one made.
+    EXPECT_TRUE(d.FEKnoten.empty());
     EXPECT_TRUE(NichtsUebrig());
 }
 
@@ -279,7 +290,7 @@ TEST_F(MesherLauf, FailuresOfTheProgramAreReportedNotTakenForAMesh) {
         o.mesher = f.programm;
         int n = -1, e = -1;
         d.FEKnoten.resize(3);  // an earlier mesh must not survive as the new one
-        EXPECT_EQ(GenerateMesh(d, n, e, meldungen_, o), f.status);
+        EXPECT_EQ(GenerateMesh(d, d, n, e, meldungen_, o), f.status);
         EXPECT_EQ(n, 0);
         EXPECT_TRUE(d.FEKnoten.empty() || f.status == MeshStatus::ProgrammFehler);
         EXPECT_FALSE(meldungen_.empty());
@@ -298,7 +309,7 @@ TEST_F(MesherLauf, AMesherThatHangsIsStoppedAtTheTimeLimit) {
     o.mesher = skript;
     o.zeitLimit = std::chrono::milliseconds(300);
     int n = -1, e = -1;
-    EXPECT_EQ(GenerateMesh(d, n, e, meldungen_, o), MeshStatus::ProgrammFehler);
+    EXPECT_EQ(GenerateMesh(d, d, n, e, meldungen_, o), MeshStatus::ProgrammFehler);
     ASSERT_FALSE(meldungen_.empty());
     EXPECT_NE(meldungen_.back().text.find("Zeitgrenze"), std::string::npos);
     fs::remove(skript);
@@ -312,7 +323,7 @@ TEST_F(MesherLauf, MesherErrorFileIsShown) {
     d.Netzgroesse = -0.5;  // automatic from the thickness: 0.03 × 0 cm = 0 → the mesher refuses size 0
     d.GetRegion(1)->RegionDicke = 0.0f;
     int n = 0, e = 0;
-    EXPECT_EQ(GenerateMesh(d, n, e, meldungen_), MeshStatus::MesherFehler);
+    EXPECT_EQ(GenerateMesh(d, d, n, e, meldungen_), MeshStatus::MesherFehler);
     ASSERT_FALSE(meldungen_.empty());
     EXPECT_NE(meldungen_.back().text.find("Fehlerhafte Benutzereingabe"), std::string::npos)
         << meldungen_.back().text;

@@ -90,7 +90,7 @@ void Importiere(Import& im) {
     for (auto& el : gelesen)
         for (auto& k : el.Knoten) k = pos[k + 1];
     im.profilGelesen = Profil(gelesen, n);
-    ASSERT_EQ(ImportiereMesh(im.d, roh, im.bericht, meldung), MeshStatus::Ok) << meldung;
+    ASSERT_EQ(ImportiereMesh(im.d, im.d, roh, im.bericht, meldung), MeshStatus::Ok) << meldung;
 }
 
 TEST(MeshImport, GapsClosedAndRenumberedForASmallProfile) {
@@ -124,14 +124,16 @@ TEST(MeshImport, PointSupportAndLoadNodeListsAndPointsWithoutNode) {
     Last(im.d, 7, CKelfLast::kPunktlast, "99");
     Last(im.d, 8, CKelfLast::kPunktlast, "1");
     Importiere(im);
-    const CKelfAuflager& a1 = *im.d.Auflager.begin();
-    ASSERT_EQ(a1.FEKnotenListe.find(','), std::string::npos) << a1.FEKnotenListe;
-    const int k = std::stoi(a1.FEKnotenListe);
+    const std::string& a1 = im.d.AuflagerFEKnoten(0, 1);
+    ASSERT_EQ(a1.find(','), std::string::npos) << a1;
+    const int k = std::stoi(a1);
     EXPECT_EQ(im.d.FEKnoten[k].x, 0.0);
     EXPECT_EQ(im.d.FEKnoten[k].y, 0.0);
-    EXPECT_EQ(std::next(im.d.Auflager.begin())->FEKnotenListe, a1.FEKnotenListe);
-    EXPECT_EQ(im.d.Lasten.begin()->FEKnotenListe, "");
-    EXPECT_EQ(std::next(im.d.Lasten.begin())->FEKnotenListe, a1.FEKnotenListe);
+    EXPECT_EQ(im.d.AuflagerFEKnoten(1, 2), a1);
+    EXPECT_EQ(im.d.LastFEKnoten(0, 7), "");
+    EXPECT_EQ(im.d.LastFEKnoten(1, 8), a1);
+    // A list is that of its record only: another number at the position names no nodes.
+    EXPECT_EQ(im.d.AuflagerFEKnoten(1, 1), "");
     using P = std::vector<std::pair<int, int>>;
     EXPECT_EQ(im.bericht.auflagerOhneKnoten, (P{{2, 99}}));
     EXPECT_EQ(im.bericht.lastenOhneKnoten, (P{{7, 99}}));
@@ -179,8 +181,7 @@ TEST(MeshImport, RemovingUnusedNodesRenumbersEveryReference) {
     d.FEElemente.push_back(e);
     e.Knoten = {1, 0, 3, 5};
     d.FEElemente.push_back(e);  // node 2 used by no element
-    Auflager(d, 1, CKelfAuflager::kPunktlager, "3");
-    d.Auflager.begin()->FEKnotenListe = "3,4";
+    CKelfNetz::SetzeKnoten(d.AuflagerKnoten, 0, 1, "3,4");
     EXPECT_EQ(EntferneUnbenutzteKnoten(d), 1);
     ASSERT_EQ(d.FEKnoten.size(), 5u);
     EXPECT_EQ(d.FEKnoten[4].Nummer, 4);
@@ -188,7 +189,7 @@ TEST(MeshImport, RemovingUnusedNodesRenumbersEveryReference) {
     EXPECT_EQ(d.FEKnoten[4].DOFKnoten, 3);
     EXPECT_EQ(d.FEElemente[1].Knoten, (std::array<std::int32_t, 4>{1, 0, 2, 4}));
     EXPECT_EQ(d.FEElementeVernetzt[0].Knoten, (std::array<std::int32_t, 4>{0, 1, 3, 2}));
-    EXPECT_EQ(d.Auflager.begin()->FEKnotenListe, "2,3");
+    EXPECT_EQ(d.AuflagerFEKnoten(0, 1), "2,3");
 }
 
 }  // namespace

@@ -132,14 +132,13 @@ void Flaechenlast(CKelfData& model, int lastfall, double q) {
 
 void Bettung(CKelfData& model, int id, double ks) {
     model.Bettung.BettungsID = id;
-    model.Bettung.KnotenBettungsziffer.assign(model.FEKnoten.size(), ks);
-    model.Bettung.KnotenFedern.assign(model.FEKnoten.size(), 0.0);
+    model.KnotenBettungsziffer.assign(model.FEKnoten.size(), ks);
+    model.KnotenFedern.assign(model.FEKnoten.size(), 0.0);
     for (const auto& e : model.FEElemente) {
         const auto& k0 = model.FEKnoten[static_cast<std::size_t>(e.Knoten[0])];
         const auto& k2 = model.FEKnoten[static_cast<std::size_t>(e.Knoten[2])];
         const double flaeche = (k2.x - k0.x) * (k2.y - k0.y);
-        for (const int k : e.Knoten)
-            model.Bettung.KnotenFedern[static_cast<std::size_t>(k)] += ks * flaeche / 4.0;
+        for (const int k : e.Knoten) model.KnotenFedern[static_cast<std::size_t>(k)] += ks * flaeche / 4.0;
     }
 }
 

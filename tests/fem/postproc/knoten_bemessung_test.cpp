@@ -213,7 +213,7 @@ TEST_F(Knotenbemessung, BodenpressungIterativ) {
     model.Kollektive[1].Typ = 7;
     model.Kollektive[2].Typ = 8;
     model.Kollektive[3].Typ = 1;  // not a soil-pressure combination
-    CErgebnisFeld& b = model.Bettung.Ergebnis;
+    CErgebnisFeld& b = model.BettungsErgebnis.Feld;
     ASSERT_TRUE(b.Alloc(model.maxNode, 2, 4, rk::kBeddingComponents));
     const double lc[2] = {40.0, 20.0}, kombi[3] = {84.0, 40.0, 95.0};
     for (int k = 0; k < 4; ++k) {
@@ -468,7 +468,7 @@ TEST_F(Knotenbemessung, IterativParallelGleichSeriell) {
         m.Kollektive[2].Typ = 8;
         m.Kollektive[3].Typ = 0;
         m.Kollektive[4].Typ = 1;
-        ASSERT_TRUE(m.Bettung.Ergebnis.Alloc(m.maxNode, 3, 5, rk::kBeddingComponents));
+        ASSERT_TRUE(m.BettungsErgebnis.Feld.Alloc(m.maxNode, 3, 5, rk::kBeddingComponents));
         for (int k = 0; k < m.maxNode; ++k)
             for (const int slot : {0, 1, 2, 4, 5, 6, 7}) {
                 const double t = 0.29 * k + 0.9 * slot;
@@ -480,7 +480,7 @@ TEST_F(Knotenbemessung, IterativParallelGleichSeriell) {
                 m.Ergebnis.Set(k, slot, rk::kVy, vy);
                 m.Ergebnis.Set(k, slot, rk::kVres, std::hypot(vx, vy));
                 m.Ergebnis.Set(k, slot, rk::kVed, std::hypot(vx, vy));
-                m.Bettung.Ergebnis.Set(k, slot, rk::kSoilPressure, 30.0 + 20.0 * std::sin(0.7 * t));
+                m.BettungsErgebnis.Feld.Set(k, slot, rk::kSoilPressure, 30.0 + 20.0 * std::sin(0.7 * t));
             }
     };
     baue(model);
@@ -496,7 +496,7 @@ TEST_F(Knotenbemessung, IterativParallelGleichSeriell) {
     EXPECT_EQ(mehrere.AsMax, seriell.AsMax);
     EXPECT_EQ(mehrere.AsMaxKnoten, seriell.AsMaxKnoten);
     EXPECT_TRUE(model.Ergebnis.ToBytes() == parallel.Ergebnis.ToBytes());
-    EXPECT_TRUE(model.Bettung.Ergebnis.ToBytes() == parallel.Bettung.Ergebnis.ToBytes());
+    EXPECT_TRUE(model.BettungsErgebnis.Feld.ToBytes() == parallel.BettungsErgebnis.Feld.ToBytes());
     EXPECT_EQ(model.PurnAZmaxLK, parallel.PurnAZmaxLK);
     EXPECT_GT(Wert(model.maxNode + 1, 8, rk::kAsBottomU), 0.0);  // extremes over all nodes written
 }

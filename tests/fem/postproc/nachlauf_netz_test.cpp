@@ -150,7 +150,7 @@ TEST_F(NetzLauf, FreiAufliegendeQuadratplatte) {
     CKelfData m;
     Quadratplatte(m);
     int knoten = 0, elemente = 0;
-    ASSERT_EQ(GenerateMesh(m, knoten, elemente, meldungen), MeshStatus::Ok);
+    ASSERT_EQ(GenerateMesh(m, m, knoten, elemente, meldungen), MeshStatus::Ok);
     ASSERT_TRUE(PruefeLastfallGrenze(m, meldungen));
     BemessungZusammenfassung z;
     ASSERT_EQ(FemBerechnen(m, nullptr, NachlaufSchritte(material, nullptr, {}, &z)), kFemFertig);
@@ -180,7 +180,7 @@ TEST_F(NetzLauf, FeinesNetzMitDemSparseLoeser) {
     Quadratplatte(m);
     m.Netzgroesse = 0.15;
     int knoten = 0, elemente = 0;
-    ASSERT_EQ(GenerateMesh(m, knoten, elemente, meldungen), MeshStatus::Ok);
+    ASSERT_EQ(GenerateMesh(m, m, knoten, elemente, meldungen), MeshStatus::Ok);
     ASSERT_GT(3 * knoten, kFemProfilHoechstens);
     BemessungZusammenfassung z;
     ASSERT_EQ(FemBerechnen(m, nullptr, NachlaufSchritte(material, nullptr, {}, &z)), kFemFertig);
@@ -217,7 +217,7 @@ TEST_F(NetzLauf, ZweifeldplatteMitGeteiltenKnoten) {
     Platte(m, 2, {5, 6, 7, 2});
     Rest(m, "1,2,3,4,5,6,7", "1,2");
     int knoten = 0, elemente = 0;
-    ASSERT_EQ(GenerateMesh(m, knoten, elemente, meldungen), MeshStatus::Ok);
+    ASSERT_EQ(GenerateMesh(m, m, knoten, elemente, meldungen), MeshStatus::Ok);
     int geteilt = 0;
     for (std::size_t k = 0; k < m.FEKnoten.size(); ++k)
         geteilt += m.FEKnoten[k].DOFKnoten != static_cast<int>(k);

@@ -38,7 +38,7 @@ void Fixture(CKelfData& m) {
     Linie(m, 12, 11, 12), Linie(m, 13, 14, 15);
     Auflager(m, 1, CKelfAuflager::kPunktlager, "13");
     Auflager(m, 2, CKelfAuflager::kLinienlager, "4,13");
-    m.Auflager.GetTail()->FEKnotenListe = "1,2,";
+    CKelfNetz::SetzeKnoten(m.AuflagerKnoten, 1, 2, "1,2,");
     Last(m, 1, CKelfLast::kFlaechenlast, "1,2");
     Last(m, 2, CKelfLast::kLinienlast, "4");
     Last(m, 3, CKelfLast::kPunktlast, "13");
@@ -68,7 +68,9 @@ std::string Stand(const CKelfData& m) {
         s += ";";
     }
     for (const CKelfLast& l : m.Lasten) s += l.Liste + "|";
-    for (const CKelfAuflager& a : m.Auflager) s += a.Liste + "/" + a.FEKnotenListe + "|";
+    std::size_t index = 0;
+    for (const CKelfAuflager& a : m.Auflager)
+        s += a.Liste + "/" + m.AuflagerFEKnoten(index++, a.AuflagerNummer) + "|";
     return s;
 }
 
@@ -96,6 +98,19 @@ TEST_F(MehrfachLoeschen, NeinDeletesOnlyTheTickedKinds) {
     EXPECT_EQ(e.geloescht, 1);
     EXPECT_EQ(Nummern(m, 'Q'), (std::vector<int>{1, 2, 4}));
     EXPECT_NE(m.GetPunkt(13), nullptr);
+}
+
+TEST_F(MehrfachLoeschen, TheSupportsThatStayKeepTheirMeshNodes) {
+    CKelfNetz::SetzeKnoten(m.AuflagerKnoten, 0, 1, "7");
+    LoeschArten nurAuflager;
+    nurAuflager.auflager = true;
+    const auto e =
+        LoescheMehrfachauswahl(m, {ObjektId(1, kelf::kObjektAuflager)}, kLoeschenNein, nurAuflager);
+    ASSERT_TRUE(e.ok) << e.meldung;
+    EXPECT_EQ(Nummern(m, 'A'), (std::vector<int>{2}));
+    // The line support moved up to the first place and keeps its nodes; the point support's went.
+    EXPECT_EQ(m.AuflagerFEKnoten(0, 2), "1,2,");
+    EXPECT_EQ(m.AuflagerKnoten.size(), 1u);
 }
 
 TEST_F(MehrfachLoeschen, JaTakesThePlateItsHoleAndWhatDependsOnThem) {

@@ -130,16 +130,16 @@ void FuelleModell(CKelfData& m) {
     pa.rx = 0.0;
     pa.ry = 1500.0;
     pa.Liste = "5";
-    pa.FEKnotenListe = "3";
     m.Auflager.AddTail(pa);
+    CKelfNetz::SetzeKnoten(m.AuflagerKnoten, 0, 1, "3");
     CKelfAuflager la;
     la.AuflagerNummer = 2;
     la.AuflagerUID = 21;
     la.AuflagerTyp = CKelfAuflager::kLinienlager;
     la.vz = -1.0;
     la.Liste = "1,3";
-    la.FEKnotenListe = "0,1";
     m.Auflager.AddTail(la);
+    CKelfNetz::SetzeKnoten(m.AuflagerKnoten, 1, 2, "0,1");
 
     CKelfBalken b;
     b.Nummer = 1;
@@ -214,9 +214,9 @@ void FuelleModell(CKelfData& m) {
     m.Bettung.Werte.push_back(w);
     m.Bettung.BettungsID = 2;
     m.Bettung.m_id_GZ2 = 1;
-    m.Bettung.ZugMsg = "Zugfeder an Knoten 3";
-    m.Bettung.Ergebnis.Alloc(4, 2, 3, 4);
-    m.Bettung.Ergebnis.Set(2, 1, 0, 37.5);
+    m.BettungsErgebnis.ZugMsg = "Zugfeder an Knoten 3";
+    m.BettungsErgebnis.Feld.Alloc(4, 2, 3, 4);
+    m.BettungsErgebnis.Feld.Set(2, 1, 0, 37.5);
 
     // Display settings and remarks.
     m.Anmerkungen[0] = "erste";
@@ -499,8 +499,14 @@ void ErwarteGleich(const CKelfData& a, const CKelfData& b) {
         EXPECT_EQ(x.rx, y.rx);
         EXPECT_EQ(x.ry, y.ry);
         EXPECT_EQ(x.Liste, y.Liste);
-        EXPECT_EQ(x.FEKnotenListe, y.FEKnotenListe);
     });
+    std::size_t auflager = 0;
+    for (const CKelfAuflager& x : a.Auflager) {
+        EXPECT_EQ(a.AuflagerFEKnoten(auflager, x.AuflagerNummer),
+                  b.AuflagerFEKnoten(auflager, x.AuflagerNummer))
+            << "Auflager " << x.AuflagerNummer;
+        ++auflager;
+    }
     ErwarteListe(a.Balken, b.Balken, [](const CKelfBalken& x, const CKelfBalken& y) {
         EXPECT_EQ(x.Nummer, y.Nummer);
         EXPECT_EQ(x.UID, y.UID);
@@ -557,7 +563,7 @@ void ErwarteGleich(const CKelfData& a, const CKelfData& b) {
     // Bedding.
     EXPECT_EQ(a.Bettung.BettungsID, b.Bettung.BettungsID);
     EXPECT_EQ(a.Bettung.m_id_GZ2, b.Bettung.m_id_GZ2);
-    EXPECT_EQ(a.Bettung.ZugMsg, b.Bettung.ZugMsg);
+    EXPECT_EQ(a.BettungsErgebnis.ZugMsg, b.BettungsErgebnis.ZugMsg);
     ASSERT_EQ(a.Bettung.Werte.size(), b.Bettung.Werte.size());
     for (std::size_t i = 0; i < a.Bettung.Werte.size(); ++i) {
         const CBettungsWerte& x = a.Bettung.Werte[i];
@@ -576,7 +582,7 @@ void ErwarteGleich(const CKelfData& a, const CKelfData& b) {
         EXPECT_EQ(x.xs, y.xs);
         EXPECT_EQ(x.ys, y.ys);
     }
-    ErwarteFeld(a.Bettung.Ergebnis, b.Bettung.Ergebnis);
+    ErwarteFeld(a.BettungsErgebnis.Feld, b.BettungsErgebnis.Feld);
 
     // Display settings.
     EXPECT_EQ(a.Anmerkungen, b.Anmerkungen);

@@ -207,14 +207,14 @@ TEST(KelfDocumentMend, SoilPressureOfASlabWithoutCombinationsIsKept) {
     ui::ScopedScriptedMessages messages;
     CKelfData m;
     m.Bettung.Werte.resize(1);
-    ASSERT_TRUE(m.Bettung.Ergebnis.Alloc(3, 1, 0, 4));
-    m.Bettung.Ergebnis.Set(1, 0, 0, 12.5);
+    ASSERT_TRUE(m.BettungsErgebnis.Feld.Alloc(3, 1, 0, 4));
+    m.BettungsErgebnis.Feld.Set(1, 0, 0, 12.5);
     Dokument doc;
     ASSERT_TRUE(m.WriteDokument(doc.handle()).Ok());
     CKelfData gelesen;
     gelesen.ReadData(doc.handle());
-    ASSERT_TRUE(gelesen.Bettung.Ergebnis.HasData());
-    EXPECT_EQ(gelesen.Bettung.Ergebnis.Get(1, 0, 0), 12.5);
+    ASSERT_TRUE(gelesen.BettungsErgebnis.Feld.HasData());
+    EXPECT_EQ(gelesen.BettungsErgebnis.Feld.Get(1, 0, 0), 12.5);
 }
 
 // ---- bad input ----
@@ -240,7 +240,7 @@ TEST(KelfDocumentBadInput, BinaryLengthsThatAreNoWholeNumberOfRecords) {
     EXPECT_TRUE(m.Grundbewehrung.empty());  // unreadable itself
     // The punching points are input, readable on their own: they stay.
     EXPECT_FALSE(m.PurnDaten.empty());
-    EXPECT_FALSE(m.Bettung.Ergebnis.HasData());
+    EXPECT_FALSE(m.BettungsErgebnis.Feld.HasData());
     EXPECT_EQ(
         Meldungen(),
         (std::vector<std::string>{
@@ -424,7 +424,7 @@ TEST(KelfDocumentEdges, ResultReaders) {
     ASSERT_EQ(m.Ausgabe2D.size(), 1u);
     EXPECT_EQ(m.Ausgabe2D[7].DrawTyp, 9);
     // A support without its "Knoten" child keeps an empty node list.
-    EXPECT_EQ(m.Auflager.GetHead()->FEKnotenListe, "3");
+    EXPECT_EQ(m.AuflagerFEKnoten(0, 1), "3");
 
     // "maxNode" 0 frees the result array without looking at "Ergebnis".
     QXDOM_SetInt(v.doc.Element("result/Ergebnisdaten"), "maxNode", 0);
@@ -433,7 +433,7 @@ TEST(KelfDocumentEdges, ResultReaders) {
     CKelfData ohne;
     v.Lies(ohne);
     EXPECT_FALSE(ohne.Ergebnis.HasData());
-    EXPECT_TRUE(ohne.Auflager.GetHead()->FEKnotenListe.empty());
+    EXPECT_TRUE(ohne.AuflagerFEKnoten(0, 1).empty());
     EXPECT_TRUE(Meldungen().empty());
 }
 
@@ -445,8 +445,8 @@ TEST(KelfDocumentEdges, ResultWriters) {
     CKelfData m;
     CKelfAuflager a;
     a.AuflagerNummer = 4;
-    a.FEKnotenListe = "8";
     m.Auflager.AddTail(a);
+    CKelfNetz::SetzeKnoten(m.AuflagerKnoten, 0, 4, "8");
     ASSERT_TRUE(m.WriteDokument(v.doc.handle()).Ok());
     const QXDOM_HANDLE netz = v.doc.Element("result/Netzdaten");
     EXPECT_EQ(QXDOM_GetString(netz, "ListeAusKnoten"), "1,3");

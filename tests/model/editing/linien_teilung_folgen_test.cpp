@@ -25,7 +25,6 @@ CKelfLast& Linienlast(CKelfData& d, int nr, const std::string& liste, double pza
     l.Pza = pza;
     l.Pze = pze;
     l.LastUID = 777;
-    l.FEKnotenListe = "3,4";
     return l;
 }
 
@@ -86,7 +85,6 @@ TEST_F(Teilungsfolgen, ConstantLoadsAreExtendedAndVaryingLoadsDivided) {
             EXPECT_EQ(l.Lasttext, "Wand");
             EXPECT_EQ(l.LastTyp, CKelfLast::kLinienlast);
             EXPECT_EQ(l.LastUID, l.LastNummer * 9 + 4);  // its own id, not a copy's
-            EXPECT_TRUE(l.FEKnotenListe.empty());
         }
         ASSERT_EQ(werte.size(), 4u);
         for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(werte[i], f.werte[i], 1e-12) << i;

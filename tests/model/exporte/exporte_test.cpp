@@ -40,7 +40,7 @@ void Fixture(CKelfData& d) {
     testmodell::Rechteck(d, 4.0, 3.0);
     testmodell::Auflager(d, 1, CKelfAuflager::kLinienlager, "1");
     testmodell::Auflager(d, 2, CKelfAuflager::kPunktlager, "3");
-    d.Auflager.GetTail()->FEKnotenListe = "3";
+    CKelfNetz::SetzeKnoten(d.AuflagerKnoten, 1, 2, "3");
     CKelfLagerLinie l;
     l.LinienNummer = 1;
     l.Knotendaten = {0, 1, 2};
