@@ -3,6 +3,7 @@
 #include "common/diagrams/result_reader.h"
 #include "common/settings/reg_settings.h"
 #include "common/vardef/wert_uebernahme.h"
+#include "foundation/expr/angle_unit.h"
 #include "platform/tramo/tramo.h"
 
 namespace {
@@ -17,6 +18,8 @@ std::int32_t ReadRegistryFlag(const char* name) {
 
 CBaseData::CBaseData() {
     m_varTable.SetParent(&g_defaultVariableTable);
+    // The position's formulas take angles in the user's unit as set when the position is made.
+    m_varTable.SetAngleUnit(ReadAngleUnit());
     m_lastUebernahme.Clear();
     m_lkData.owner = this;
     m_calcDoc.owner = this;
@@ -66,6 +69,7 @@ void CBaseData::Clear() {
     m_results.clear();
     m_varTable.RemoveAll();
     m_varTable.SetParent(&g_defaultVariableTable);
+    m_varTable.SetAngleUnit(ReadAngleUnit());
     m_varDefs.RemoveAll();
     m_calcDoc.Clear();
     m_nPage = 1;

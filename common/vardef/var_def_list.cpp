@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/expr/angle_unit.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/message_service.h"
 
@@ -42,6 +43,8 @@ void EmptyElement(QXDOM_HANDLE element) {
 
 CVarDefList::CVarDefList() {
     table_.SetParent(&g_defaultVariableTable);
+    // The definitions take angles in the user's unit, as the position's own formulas do.
+    table_.SetAngleUnit(ReadAngleUnit());
 }
 
 CVarDefList::~CVarDefList() = default;

@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "fem/solver/trace.h"
-
 namespace fem {
 
 namespace {
@@ -24,10 +22,9 @@ std::array<double, 9> Umordnen(const std::array<double, 9>& T) {
     return t;
 }
 
-// Trace print of an m × n matrix stored row by row, while the FE trace is open and switched on.
-void Drucke(const char* titel, const double* a, int m, int n) {
-    std::FILE* f = TraceDatei();
-    if (f == nullptr || !TraceSchalter()) return;
+// Trace print of an m × n matrix stored row by row into `f` (none: nothing).
+void Drucke(std::FILE* f, const char* titel, const double* a, int m, int n) {
+    if (f == nullptr) return;
     std::string text = std::string(" MATRIX ->") + titel + "<- ma = " + std::to_string(m) +
                        " na = " + std::to_string(n) + "\n";
     for (int r = 0; r < m; ++r) {
@@ -50,7 +47,7 @@ double Biegesteifigkeit(const BalkenQuerschnitt& q) {
 }  // namespace
 
 double DrehmatrixBalken(const std::array<double, 3>& a, const std::array<double, 3>& b, BalkenMatrix& R,
-                        std::array<double, 9>* tStrich) {
+                        std::array<double, 9>* tStrich, std::FILE* trace) {
     R.fill(0.0);
     const double dx = b[0] - a[0], dy = b[1] - a[1], dz = b[2] - a[2];
     const double l2 = dx * dx + dy * dy + dz * dz;
@@ -69,13 +66,13 @@ double DrehmatrixBalken(const std::array<double, 3>& a, const std::array<double,
     }
     const auto t = Umordnen(T);
     constexpr std::array<double, 9> P{0, 0, 1, 1, 0, 0, 0, 1, 0};
-    Drucke("T", T.data(), 3, 3);
-    Drucke("P", P.data(), 3, 3);
-    Drucke("T'", t.data(), 3, 3);
+    Drucke(trace, "T", T.data(), 3, 3);
+    Drucke(trace, "P", P.data(), 3, 3);
+    Drucke(trace, "T'", t.data(), 3, 3);
     for (std::size_t blk = 0; blk < 6; blk += 3)
         for (std::size_t i = 0; i < 3; ++i)
             for (std::size_t j = 0; j < 3; ++j) R[(blk + i) * 6 + blk + j] = t[3 * i + j];
-    Drucke("R", R.data(), 6, 6);
+    Drucke(trace, "R", R.data(), 6, 6);
     if (tStrich != nullptr) *tStrich = t;
     return L;
 }
@@ -85,9 +82,9 @@ double DrehmatrixBalken(double ax, double ay, double bx, double by, BalkenMatrix
 }
 
 int SteifigkeitBalken(BalkenQuerschnitt& q, double ax, double ay, double bx, double by, bool torsion,
-                      BalkenMatrix& K, BalkenMatrix& R, BalkenGepackt* gepacktGlobal) {
+                      BalkenMatrix& K, BalkenMatrix& R, BalkenGepackt* gepacktGlobal, std::FILE* trace) {
     BalkenMatrix Rn{};
-    const double L = DrehmatrixBalken(ax, ay, bx, by, Rn);
+    const double L = DrehmatrixBalken({ax, ay, 0.0}, {bx, by, 0.0}, Rn, nullptr, trace);
     if (L == 0.0) return -1;
     R = Rn;
     q.Laenge = L;
@@ -100,7 +97,7 @@ int SteifigkeitBalken(BalkenQuerschnitt& q, double ax, double ay, double bx, dou
          -a,  -b,  0.0, a,   -b,  0.0,  //
          b,   d,   0.0, -b,  c,   0.0,  //
          0.0, 0.0, -GT, 0.0, 0.0, GT};
-    Drucke("Balkensteifigkeit lokal", K.data(), 6, 6);
+    Drucke(trace, "Balkensteifigkeit lokal", K.data(), 6, 6);
     if (gepacktGlobal != nullptr) {
         BalkenMatrix RK{};
         for (std::size_t i = 0; i < 6; ++i)
@@ -116,7 +113,7 @@ int SteifigkeitBalken(BalkenQuerschnitt& q, double ax, double ay, double bx, dou
                 for (std::size_t k = 0; k < 6; ++k) s += RK[i * 6 + k] * R[j * 6 + k];
                 (*gepacktGlobal)[p++] = s;
             }
-        Drucke("Balkensteifigkeit global (obere Dreiecksmatrix)", gepacktGlobal->data(), 1, 21);
+        Drucke(trace, "Balkensteifigkeit global (obere Dreiecksmatrix)", gepacktGlobal->data(), 1, 21);
     }
     return 0;
 }

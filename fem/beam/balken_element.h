@@ -18,10 +18,11 @@
 // v = mT·[0, 1, 0, 0, −1, 0] with mT = EI·αT/h, EI as in the stiffness so that an unrestrained beam
 // curves by exactly κT. A gradient over the height causes no twist: the torsion terms are 0.
 //
-// While the FE trace is open and switched on (fem/solver/trace.h), DrehmatrixBalken prints T, P,
-// T' and R and SteifigkeitBalken the local and the packed global stiffness.
+// Given a trace file (a developer's, never in production), DrehmatrixBalken prints T, P, T' and R
+// and SteifigkeitBalken the local and the packed global stiffness into it.
 
 #include <array>
+#include <cstdio>
 
 #include "fem/beam/balken_querschnitt.h"
 
@@ -38,7 +39,7 @@ inline constexpr double kBalkenMinLaenge2 =
 // Rotation R of the element from a = (ax, ay, az) to b. Result: the length in m, or 0 for a
 // degenerate element (|b − a|² below 1e-12; R is then zero). `tStrich` (optional) receives T'.
 double DrehmatrixBalken(const std::array<double, 3>& a, const std::array<double, 3>& b, BalkenMatrix& R,
-                        std::array<double, 9>* tStrich = nullptr);
+                        std::array<double, 9>* tStrich = nullptr, std::FILE* trace = nullptr);
 // The same for an element in the slab plane (z = 0).
 double DrehmatrixBalken(double ax, double ay, double bx, double by, BalkenMatrix& R);
 
@@ -46,7 +47,8 @@ double DrehmatrixBalken(double ax, double ay, double bx, double by, BalkenMatrix
 // triangle of R·K·Rᵀ (21 values, the form the profile assembly takes). Sets q.Laenge.
 // Result 0, or −1 for a degenerate element (nothing written then).
 int SteifigkeitBalken(BalkenQuerschnitt& q, double ax, double ay, double bx, double by, bool torsion,
-                      BalkenMatrix& lokal, BalkenMatrix& R, BalkenGepackt* gepacktGlobal);
+                      BalkenMatrix& lokal, BalkenMatrix& R, BalkenGepackt* gepacktGlobal,
+                      std::FILE* trace = nullptr);
 
 // Load vector of a unit temperature difference (bottom minus top), local, or R·v with `global`.
 // Sets q.Laenge. Result 0, or −1 for a degenerate element (v untouched). A height of 0 gives v = 0.

@@ -32,7 +32,6 @@
 #include "fem/solver/sparse_gleichungsloeser.h"
 #include "fem/solver/sparse_matrix.h"
 #include "fem/solver/speicher_bedarf.h"
-#include "fem/solver/trace.h"
 #include "fem/solver/work_pool.h"
 #include "fem/temperature/temperatur_fall.h"
 #include "fem/temperature/temperaturlasten.h"
@@ -318,8 +317,6 @@ int Lauf::Vorbereiten() {
     auto& element = k_.Element;
     element.Init();
     if (model_.Drillweich != 0) element.SetDrillfakt(CPlattenElement::kDrillfaktWeich);
-    SetzeTraceDatei(nullptr);
-    SetzeTraceSchalter(false);
 
     model_.maxNode = nn_;
     model_.BettungsErgebnis.ZugMsg.clear();

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <numbers>
 
-#include "fem/solver/trace.h"
 #include "fem/solver/work_pool.h"
 
 namespace fem {
@@ -26,9 +25,8 @@ bool Dicht(int S, std::int64_t m, std::int64_t n) {
 
 }  // namespace
 
-int DruckeMatrix(const char* titel, int S, int m, int n, int art) {
-    std::FILE* f = TraceDatei();
-    if (f == nullptr || !TraceSchalter()) return 0;
+int DruckeMatrix(std::FILE* f, const char* titel, int S, int m, int n, int art) {
+    if (f == nullptr) return 0;
     const bool ints = art == 0;
     if (ints ? !IntPool().Enthaelt(S, std::int64_t{m} * n) : !Dicht(S, m, n)) return kPoolGrenze;
     std::fprintf(f, " MATRIX ->%s<- ia = %d ma = %d na = %d\n", titel, S, m, n);

@@ -5,6 +5,8 @@
 // row by row: (1,1) … (1,n), (2,2) … (n,n). With n DOFs per node, node k (from 0) owns the DOFs
 // n·k+1 … n·k+n. Every routine returns 0, or kPoolGrenze when its arrays leave the pools.
 
+#include <cstdio>
+
 namespace fem {
 
 // Operation codes of VektorOperation, with a = s · source(k).
@@ -17,8 +19,9 @@ enum VektorOp : int {
     kKehrwert = 16,     // dest = s / source
 };
 
-// Trace print of an m × n section: kind 0 ints from IntPool, 1 doubles from DoublePool.
-int DruckeMatrix(const char* titel, int S, int m, int n, int art);
+// Trace print of an m × n section into `f` (none: nothing): kind 0 ints from IntPool, 1 doubles
+// from DoublePool.
+int DruckeMatrix(std::FILE* f, const char* titel, int S, int m, int n, int art);
 int VektorOperation(int S, int sStep, int D, int dStep, int n, double s, int op);
 int KopiereVektor(int von, int nach, int n);
 int FuelleVektor(int start, int step, int n, double wert);

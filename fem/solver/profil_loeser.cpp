@@ -6,7 +6,6 @@
 #include <functional>
 #include <vector>
 
-#include "fem/solver/trace.h"
 #include "fem/solver/work_pool.h"
 
 namespace fem {
@@ -197,11 +196,7 @@ ProfilZerlegung Zerlege(const ProfilMatrix& k, ZerlegungsOptionen optionen) {
             }
             a[kn] -= b;
         }
-        if (optionen.PivotPruefen && PivotZeigtMechanismus(a[kn], original)) {
-            ergebnis.FehlerSpalte = n;
-            if (std::FILE* f = TraceDatei(); f != nullptr && TraceSchalter())
-                std::fprintf(f, " negativ def bei n = %d w = %f\n", n, a[kn]);
-        }
+        if (optionen.PivotPruefen && PivotZeigtMechanismus(a[kn], original)) ergebnis.FehlerSpalte = n;
     }
     return ergebnis;
 }

@@ -6,8 +6,6 @@
 
 #include "platform/registry/registry.h"
 
-int g_angleUnit = -1;
-
 namespace {
 
 // Multipliers as the suite has always stored them.
@@ -40,26 +38,14 @@ int LeadingInteger(const std::string& text) {
     return ec == std::errc() ? value : 0;
 }
 
-// Apart from g_angleUnit, so that a stored "-1" is read once like any other value.
-bool angleUnitRead = false;
-
 }  // namespace
 
-int GetAngleUnit() {
-    if (!angleUnitRead) {
-        g_angleUnit = LeadingInteger(ReadAngleUnitText());
-        angleUnitRead = true;
-    }
-    return g_angleUnit;
+int ReadAngleUnit() {
+    return LeadingInteger(ReadAngleUnitText());
 }
 
-void ReloadAngleUnit() {
-    g_angleUnit = -1;
-    angleUnitRead = false;
-}
-
-double AngleArgumentToRadians(double angle) {
-    switch (GetAngleUnit()) {
+double AngleArgumentToRadians(double angle, int unit) {
+    switch (unit) {
         case kAngleDegrees:
             return angle * kDegreesToRadians;
         case kAngleGon:
@@ -69,8 +55,8 @@ double AngleArgumentToRadians(double angle) {
     }
 }
 
-double RadiansToAngleResult(double radians) {
-    switch (GetAngleUnit()) {
+double RadiansToAngleResult(double radians, int unit) {
+    switch (unit) {
         case kAngleDegrees:
             return radians * kRadiansToDegrees;
         case kAngleGon:

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "foundation/expr/angle_unit.h"
 #include "foundation/expr/formula_abort.h"
 #include "foundation/expr/formula_random.h"
 
@@ -25,11 +24,11 @@ long long FloorDiv(long long a, long long b) {
 
 double Acos(double x) {
     if (std::fabs(x) > 1.0) Fail("acos");
-    return RadiansToAngleResult(std::acos(x));
+    return std::acos(x);
 }
 double Asin(double x) {
     if (std::fabs(x) > 1.0) Fail("asin");
-    return RadiansToAngleResult(std::asin(x));
+    return std::asin(x);
 }
 double Log(double x) {
     if (x < 0.0) Fail("log");
@@ -79,8 +78,8 @@ const std::map<std::string, FormulaFunction1, std::less<>> g_formulaFunctions1 =
     {"abs", [](double x) { return std::fabs(x); }},
     {"acos", Acos},
     {"asin", Asin},
-    {"atan", [](double x) { return RadiansToAngleResult(std::atan(x)); }},
-    {"acot", [](double x) { return RadiansToAngleResult(kHalfPi - std::atan(x)); }},
+    {"atan", [](double x) { return std::atan(x); }},
+    {"acot", [](double x) { return kHalfPi - std::atan(x); }},
     {"arcosh", [](double x) { return std::log(x + std::sqrt(x * x - 1.0)); }},
     {"arsinh", [](double x) { return std::log(x + std::sqrt(x * x + 1.0)); }},
     {"artanh", [](double x) { return 0.5 * std::log((x + 1.0) / (1.0 - x)); }},
@@ -88,10 +87,10 @@ const std::map<std::string, FormulaFunction1, std::less<>> g_formulaFunctions1 =
     {"ceil", [](double x) { return std::ceil(x); }},
     {"floor", [](double x) { return std::floor(x); }},
     {"exp", [](double x) { return std::exp(x); }},
-    {"sin", [](double x) { return std::sin(AngleArgumentToRadians(x)); }},
-    {"cos", [](double x) { return std::cos(AngleArgumentToRadians(x)); }},
-    {"tan", [](double x) { return std::tan(AngleArgumentToRadians(x)); }},
-    {"cot", [](double x) { return 1.0 / std::tan(AngleArgumentToRadians(x)); }},
+    {"sin", [](double x) { return std::sin(x); }},
+    {"cos", [](double x) { return std::cos(x); }},
+    {"tan", [](double x) { return std::tan(x); }},
+    {"cot", [](double x) { return 1.0 / std::tan(x); }},
     {"sinh", [](double x) { return std::sinh(x); }},
     {"cosh", [](double x) { return std::cosh(x); }},
     {"tanh", [](double x) { return std::tanh(x); }},
@@ -125,3 +124,11 @@ const std::map<std::string, FormulaFunction3, std::less<>> g_formulaFunctions3 =
     {"if", [](double c, double a, double b) { return c != 0.0 ? a : b; }},
     {"ndate", DayNumber},
 };
+
+bool TakesAngle(std::string_view name) {
+    return name == "sin" || name == "cos" || name == "tan" || name == "cot";
+}
+
+bool GivesAngle(std::string_view name) {
+    return name == "asin" || name == "acos" || name == "atan" || name == "acot";
+}

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "foundation/expr/angle_unit.h"
 #include "foundation/expr/formula_abort.h"
 #include "foundation/expr/formula_error.h"
 #include "foundation/expr/formula_functions.h"
@@ -387,6 +388,8 @@ double CFormulaParser::CallFunction(const std::string& name) {
     GetToken(true);
     switch (arity) {
         case 1:
+            if (TakesAngle(name)) return f1(AngleArgumentToRadians(args[0], angleUnit_));
+            if (GivesAngle(name)) return RadiansToAngleResult(f1(args[0]), angleUnit_);
             return f1(args[0]);
         case 2:
             return f2(args[0], args[1]);

@@ -62,6 +62,8 @@ public:
     explicit CFormulaParser(std::string program);
 
     void SetResolver(Resolver resolver) { resolver_ = std::move(resolver); }
+    // The unit of the trigonometric functions' angles (angle_unit.h); radians unless set.
+    void SetAngleUnit(int unit) { angleUnit_ = unit; }
 
     // Parses and evaluates the whole text. Throws CFormulaAbort when it is wrong.
     double Evaluate();
@@ -102,4 +104,5 @@ private:
     std::vector<int> codes_;
     std::map<std::string, double, std::less<>> symbols_;
     Resolver resolver_;
+    int angleUnit_ = 0;
 };

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "foundation/expr/angle_unit.h"
 #include "foundation/expr/formula_abort.h"
 #include "foundation/expr/formula_operators.h"
 #include "foundation/expr/formula_parser.h"
@@ -45,6 +46,7 @@ CVariableTable::~CVariableTable() {
 
 CVariableTable& CVariableTable::operator=(const CVariableTable& other) {
     parent_ = other.parent_;
+    angleUnit_ = other.angleUnit_;
     variables_ = other.variables_;
     errors_ = other.errors_;
     Changed();
@@ -54,6 +56,21 @@ CVariableTable& CVariableTable::operator=(const CVariableTable& other) {
 void CVariableTable::SetParent(CVariableTable* parent) {
     parent_ = parent;
     Changed();
+}
+
+void CVariableTable::SetAngleUnit(int unit) {
+    angleUnit_ = unit;
+    Changed();
+}
+
+int CVariableTable::GetAngleUnit() const {
+    std::vector<const CVariableTable*> visited;
+    for (const CVariableTable* table = this; table != nullptr; table = table->parent_) {
+        if (std::find(visited.begin(), visited.end(), table) != visited.end()) break;
+        visited.push_back(table);
+        if (table->angleUnit_) return *table->angleUnit_;
+    }
+    return kAngleRadians;
 }
 
 std::uint64_t CVariableTable::Generation() {
@@ -190,6 +207,7 @@ bool CVariableTable::Evaluate(std::string_view expression, double& result) {
         // evaluation does not grow with the number of variables in view.
         // A variable named like a constant hides the constant.
         CFormulaParser parser(std::move(program));
+        parser.SetAngleUnit(GetAngleUnit());
         parser.SetResolver([this](std::string_view name) -> std::optional<double> {
             if (const CFormulaVariable* variable = FindVisible(name)) return variable->value;
             if (name == "pi") return kPi;

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,11 @@ public:
 
     CVariableTable* GetParent() const { return parent_; }
     void SetParent(CVariableTable* parent);
+
+    // The angle unit of the trigonometric functions in this table's evaluations (angle_unit.h):
+    // its own once set, else its parent's, radians at the root.
+    void SetAngleUnit(int unit);
+    int GetAngleUnit() const;
 
     // A number that changes whenever any table's variables or parent change (process-wide, from
     // 1): a formula value keeps its result while the number stays the same.
@@ -91,6 +97,7 @@ private:
                            std::vector<const CVariableTable*>& visited) const;
 
     CVariableTable* parent_ = nullptr;
+    std::optional<int> angleUnit_;
     std::map<std::string, CFormulaVariable, std::less<>> variables_;
     std::vector<CFormulaError> errors_;
 };

@@ -1,8 +1,10 @@
 // The common part of the position document: header, info, page fields,
 // annotations, preamble, take-overs and exports.
 
+#include <cmath>
 #include <cstring>
 
+#include "platform/registry/registry.h"
 #include "tests/common/position/position_fixture.h"
 
 namespace {
@@ -229,6 +231,24 @@ TEST_F(PositionTest, ClearKeepsHeaderAndInfo) {
     EXPECT_EQ(pos.m_varDefs.GetSize(), 0);
     EXPECT_EQ(pos.m_calcDoc.rtfData.GetCount(), 0);
     EXPECT_EQ(pos.m_varTable.GetParent(), &g_defaultVariableTable);
+}
+
+// A position's formulas take angles in the user's unit as the registry held it when the position
+// was made (or cleared); a later change of the setting does not turn a position's angles.
+TEST_F(PositionTest, FormulasTakeTheUsersAngleUnitOfWhenThePositionWasMade) {
+    ASSERT_EQ(registry::WriteText("Software\\Vomo\\morv2005", "angleUnit", "1"), registry::Status::Ok);
+    TestPosition grad;
+    ASSERT_EQ(registry::WriteText("Software\\Vomo\\morv2005", "angleUnit", "0"), registry::Status::Ok);
+    TestPosition bogen;
+    double r = 0.0;
+    ASSERT_TRUE(grad.m_varTable.Evaluate("sin(30)", r));
+    EXPECT_NEAR(r, 0.5, 1e-15);
+    ASSERT_TRUE(bogen.m_varTable.Evaluate("sin(30)", r));
+    EXPECT_NEAR(r, std::sin(30.0), 1e-15);
+    grad.Clear();  // the setting as it is now
+    ASSERT_TRUE(grad.m_varTable.Evaluate("sin(30)", r));
+    EXPECT_NEAR(r, std::sin(30.0), 1e-15);
+    ASSERT_EQ(registry::DeleteValue("Software\\Vomo\\morv2005", "angleUnit"), registry::Status::Ok);
 }
 
 TEST_F(PositionTest, AnnotationsAndEmptyListsOnWriting) {

@@ -13,7 +13,6 @@
 
 #include "fem/beam/balken_elemente.h"
 #include "fem/beam/balken_schnittgroessen.h"
-#include "fem/solver/trace.h"
 #include "tests/fem/beam/balken_fixture.h"
 
 namespace {
@@ -365,14 +364,9 @@ TEST(BalkenTrace, PrintsMatricesOnlyWhileTraceIsOn) {
     q.IzA = q.IzE = 0.001;
     fem::BalkenMatrix K{}, R{};
     fem::BalkenGepackt p{};
-    fem::SetzeTraceDatei(f);
-    fem::SetzeTraceSchalter(false);
-    ASSERT_EQ(fem::SteifigkeitBalken(q, 0, 0, 2, 0, false, K, R, &p), 0);
+    ASSERT_EQ(fem::SteifigkeitBalken(q, 0, 0, 2, 0, false, K, R, &p), 0);  // no trace given
     EXPECT_EQ(lesen(f), "");
-    fem::SetzeTraceSchalter(true);
-    ASSERT_EQ(fem::SteifigkeitBalken(q, 0, 0, 2, 0, false, K, R, &p), 0);
-    fem::SetzeTraceSchalter(false);
-    fem::SetzeTraceDatei(nullptr);
+    ASSERT_EQ(fem::SteifigkeitBalken(q, 0, 0, 2, 0, false, K, R, &p, f), 0);
     const auto text = lesen(f);
     std::fclose(f);
     for (const char* titel : {"->T<-", "->P<-", "->T'<-", "->R<-", "->Balkensteifigkeit lokal<-",

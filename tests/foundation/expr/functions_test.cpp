@@ -1,5 +1,5 @@
 // The built-in functions: values against libm and the calendar, the angle
-// unit from the registry, and the random functions.
+// unit of the table and the user's unit in the registry, and the random functions.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -33,14 +33,13 @@ protected:
     void SetUp() override { UseAngleUnit(nullptr); }
     void TearDown() override { UseAngleUnit(nullptr); }
 
-    // nullptr removes the value.
+    // The registry's value; nullptr removes it.
     static void UseAngleUnit(const char* text) {
         if (text == nullptr) {
             ASSERT_EQ(registry::DeleteValue(kSuiteKey, "angleUnit"), registry::Status::Ok);
         } else {
             ASSERT_EQ(registry::WriteText(kSuiteKey, "angleUnit", text), registry::Status::Ok);
         }
-        ReloadAngleUnit();
     }
 
     double Eval(const std::string& expression) {
@@ -99,9 +98,8 @@ TEST_F(FunctionsTest, OneArgumentFunctionsInRadiansMatchLibm) {
     EXPECT_DOUBLE_EQ(Eval("sin(1.5707963267948966)"), 1.0);
 }
 
-TEST_F(FunctionsTest, AngleUnitComesFromTheRegistry) {
-    UseAngleUnit("1");  // degrees
-    EXPECT_EQ(GetAngleUnit(), kAngleDegrees);
+TEST_F(FunctionsTest, TrigonometricFunctionsTakeTheTablesAngleUnit) {
+    table.SetAngleUnit(kAngleDegrees);
     EXPECT_NEAR(Eval("sin(90)"), 1.0, 1e-15);
     EXPECT_NEAR(Eval("cos(60)"), 0.5, 1e-15);
     EXPECT_NEAR(Eval("tan(45)"), 1.0, 1e-15);
@@ -111,39 +109,52 @@ TEST_F(FunctionsTest, AngleUnitComesFromTheRegistry) {
     EXPECT_NEAR(Eval("atan(1)"), 45.0, 1e-13);
     EXPECT_NEAR(Eval("acot(1)"), 45.0, 1e-13);
 
-    UseAngleUnit("2");  // gon: a right angle is 100 gon
+    table.SetAngleUnit(kAngleGon);  // a right angle is 100 gon
     EXPECT_NEAR(Eval("cos(200)"), -1.0, 1e-15);
     EXPECT_NEAR(Eval("sin(100)"), 1.0, 1e-15);
     EXPECT_NEAR(Eval("atan(1)"), 50.0, 1e-13);
     EXPECT_NEAR(Eval("asin(1)"), 100.0, 1e-13);
 
-    UseAngleUnit("0");  // radians
+    table.SetAngleUnit(kAngleRadians);
     EXPECT_NEAR(Eval("atan(1)"), M_PI / 4, 1e-15);
 
-    for (const char* unknown : {"7", "-1"}) {  // unknown units act as radians
-        UseAngleUnit(unknown);
-        EXPECT_EQ(GetAngleUnit(), std::atoi(unknown));
-        EXPECT_NEAR(Eval("sin(1.5707963267948966)"), 1.0, 1e-15);
-    }
+    table.SetAngleUnit(7);  // unknown units act as radians
+    EXPECT_NEAR(Eval("sin(1.5707963267948966)"), 1.0, 1e-15);
 
-    UseAngleUnit(" 1 Grad");  // read from its leading digits
-    EXPECT_EQ(GetAngleUnit(), kAngleDegrees);
-
-    UseAngleUnit(nullptr);  // missing: radians
-    EXPECT_EQ(GetAngleUnit(), kAngleRadians);
-    EXPECT_DOUBLE_EQ(Eval("sin(1.5707963267948966)"), 1.0);
+    // A table without a unit of its own takes its parent's; the root calculates in radians,
+    // whatever the registry holds.
+    UseAngleUnit("1");
+    CVariableTable eltern, kind;
+    kind.SetParent(&eltern);
+    double r = 0.0;
+    ASSERT_TRUE(kind.Evaluate("sin(90)", r));
+    EXPECT_NEAR(r, std::sin(90.0), 1e-15);
+    eltern.SetAngleUnit(kAngleDegrees);
+    ASSERT_TRUE(kind.Evaluate("sin(90)", r));
+    EXPECT_NEAR(r, 1.0, 1e-15);
 }
 
-TEST_F(FunctionsTest, AngleUnitIsReadOncePerProcess) {
+// The user's setting as the registry holds it at each read: a table made before a change keeps the
+// unit it was given.
+TEST_F(FunctionsTest, TheUsersAngleUnitIsReadFromTheRegistry) {
+    const struct {
+        const char* text;
+        int unit;
+    } faelle[] = {{"1", kAngleDegrees}, {"2", kAngleGon},           {"0", kAngleRadians},    {"7", 7},
+                  {"-1", -1},           {" 1 Grad", kAngleDegrees}, {nullptr, kAngleRadians}};
+    for (const auto& f : faelle) {
+        UseAngleUnit(f.text);
+        EXPECT_EQ(ReadAngleUnit(), f.unit) << (f.text ? f.text : "(missing)");
+    }
     UseAngleUnit("1");
+    table.SetAngleUnit(ReadAngleUnit());
+    UseAngleUnit("0");
     EXPECT_NEAR(Eval("sin(90)"), 1.0, 1e-15);
-    ASSERT_EQ(registry::WriteText(kSuiteKey, "angleUnit", "0"), registry::Status::Ok);
-    EXPECT_NEAR(Eval("sin(90)"), 1.0, 1e-15);  // still degrees until a reload
 }
 
 TEST_F(FunctionsTest, RadAndGradIgnoreTheAngleUnit) {
-    for (const char* unit : {"0", "1", "2"}) {
-        UseAngleUnit(unit);
+    for (const int unit : {kAngleRadians, kAngleDegrees, kAngleGon}) {
+        table.SetAngleUnit(unit);
         EXPECT_DOUBLE_EQ(Eval("rad(180)"), 3.141592653589793) << unit;
         EXPECT_DOUBLE_EQ(Eval("grad(3.141592653589793)"), 180.0) << unit;
     }
