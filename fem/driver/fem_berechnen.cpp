@@ -58,7 +58,7 @@ constexpr std::int64_t kNachgiebigkeitBlockBytes = std::int64_t{32} << 20;
 // Bytes the kept factors of the iterative path may take together: a fixed budget, so that what a
 // run needs does not depend on what else happens to be free on the machine at that moment.
 constexpr std::int64_t kGemerkteFaktorenBytes = std::int64_t{512} << 20;
-constexpr int kLoeserFehler = -10;  // the solver refused or failed; its message is shown
+constexpr int kLoeserFehler = -10;  // the solver refused or failed, with its message
 // The equations of a node (deflection and two rotations) follow one another and share their
 // pattern: the order of the sparse solver is found on the nodes.
 constexpr int kDofsJeKnoten = 3;

@@ -42,7 +42,7 @@ enum FemRueckgabe : int {
     kFemAbbruch = 1,  // a refusal with its own message, no supports, a faulty element
     kFemInstabil =
         2,  // unstable: a pivot or the equilibrium of a case shows a mechanism (node and DOF named)
-    kFemOhneLast = 3,          // a case without loads (message shown)
+    kFemOhneLast = 3,          // a case without loads (with its message)
     kFemSpeicher = 4,          // out of memory, or the mesh exceeds the core's limits
     kFemUngueltigeFaelle = 6,  // done, but some cases of the iterative path are invalid
 };

@@ -28,11 +28,11 @@ namespace fem {
 
 enum class MeshStatus {
     Ok,
-    InnenlinieAmRand,  // an interior line ends on its plate's boundary (message shown)
-    MesherFehler,      // the mesher reported an error in "mesh.err" (message shown)
-    ProgrammFehler,    // not started, killed, timed out or gave no result (message shown)
-    NetzFehler,        // "Mesh.qua" missing, malformed or inconsistent (message shown)
-    OrdnerFehler,      // the work folder could not be made or written (message shown)
+    InnenlinieAmRand,  // an interior line ends on its plate's boundary (with its message)
+    MesherFehler,      // the mesher reported an error in "mesh.err" (with its message)
+    ProgrammFehler,    // not started, killed, timed out or gave no result (with its message)
+    NetzFehler,        // "Mesh.qua" missing, malformed or inconsistent (with its message)
+    OrdnerFehler,      // the work folder could not be made or written (with its message)
 };
 
 struct MeshOptionen {
