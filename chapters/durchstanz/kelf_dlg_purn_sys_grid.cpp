@@ -229,10 +229,11 @@ void CKelfDlgPurnSysGrid::OnCellEdited(int row, int col, int /*type*/) {
     if (col == 1 && GetCellType(row, col) == GRIDCELL_FORMULA) {
         CFormulaValue wert = GetCellFormula(row, col);
         double probe = 0.0;
-        CVariableTable* tabelle = wert.GetVariableTable();
+        CVariableTable keine;  // a value without a table sees no variables
+        CVariableTable& tabelle = wert.GetVariableTable() != nullptr ? *wert.GetVariableTable() : keine;
         // An unknown name evaluates with a message: no number either.
-        if (!wert.IsNumber() && (tabelle == nullptr || !tabelle->Evaluate(wert.GetExpression(), probe) ||
-                                 !tabelle->GetErrors().empty())) {
+        if (!wert.IsNumber() &&
+            (!tabelle.Evaluate(wert.GetExpression(), probe) || !tabelle.GetErrors().empty())) {
             kapitel_.Zeige({Tr("Die Eingabe ist keine Zahl. Der bisherige Wert bleibt erhalten.")});
             TransferPunkt(false);
             return;

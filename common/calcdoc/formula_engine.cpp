@@ -6,6 +6,7 @@
 
 #include "common/calcdoc/rtf_table.h"
 #include "common/calcdoc/rtf_text.h"
+#include "foundation/expr/angle_unit.h"
 #include "foundation/expr/variable_table.h"
 #include "platform/tramo/tramo.h"
 
@@ -765,6 +766,7 @@ void CalcFormeln(CRtfData& data, long color, std::vector<FormulaLine>& lines, QX
     CVariableTable temporary;
     CVariableTable& used = table ? *table : temporary;
     if (parent && parent != &used) used.SetParent(parent);
+    if (used.GetParent() == nullptr) temporary.SetAngleUnit(ReadAngleUnit());  // no position's unit to take
     const std::string text = RtfBlockText(data);
     const std::size_t before = lines.size();
     SplitFormulaLines(text, lines, color);

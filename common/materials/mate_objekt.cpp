@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "foundation/expr/angle_unit.h"
 #include "foundation/expr/formula_error.h"
 #include "foundation/expr/variable_table.h"
 
@@ -143,6 +144,8 @@ void CMateObjekt::CalcFormeln() {
     if (formeln_.empty()) return;
 
     CVariableTable table;
+    // A material's formulas take angles in the user's unit, as a position's do.
+    table.SetAngleUnit(ReadAngleUnit());
     for (const auto& [name, value] : zusatz_) table.SetVariable(name, name, "", value);
     for (const auto& [kurz, text] : werte_) {
         if (formeln_.count(kurz) == 0) table.SetVariable(kurz, kurz, "", MateTextZuZahl(text));

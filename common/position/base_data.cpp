@@ -17,7 +17,7 @@ std::int32_t ReadRegistryFlag(const char* name) {
 }  // namespace
 
 CBaseData::CBaseData() {
-    m_varTable.SetParent(&g_defaultVariableTable);
+    m_varTable.SetParent(nullptr);
     // The position's formulas take angles in the user's unit as set when the position is made.
     m_varTable.SetAngleUnit(ReadAngleUnit());
     m_lastUebernahme.Clear();
@@ -68,7 +68,7 @@ void CBaseData::Clear() {
     m_resultMessage.clear();
     m_results.clear();
     m_varTable.RemoveAll();
-    m_varTable.SetParent(&g_defaultVariableTable);
+    m_varTable.SetParent(nullptr);
     m_varTable.SetAngleUnit(ReadAngleUnit());
     m_varDefs.RemoveAll();
     m_calcDoc.Clear();

@@ -13,7 +13,7 @@ std::vector<std::uint8_t> ReadBinary(QXDOM_HANDLE element, std::string_view name
 void CopyKeepingTable(CFormulaValue& target, const CFormulaValue& source) {
     CVariableTable* table = target.GetVariableTable();
     target = source;
-    target.SetVariableTable(*table);
+    target.SetVariableTable(table);
 }
 
 void WriteBinary(QXDOM_HANDLE element, std::string_view name, const std::vector<std::uint8_t>& bytes) {

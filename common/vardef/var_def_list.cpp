@@ -42,7 +42,7 @@ void EmptyElement(QXDOM_HANDLE element) {
 }  // namespace
 
 CVarDefList::CVarDefList() {
-    table_.SetParent(&g_defaultVariableTable);
+    table_.SetParent(nullptr);
     // The definitions take angles in the user's unit, as the position's own formulas do.
     table_.SetAngleUnit(ReadAngleUnit());
 }
@@ -237,7 +237,7 @@ void CVarDefList::UpdateVarTable() {
         if (auto* sum = dynamic_cast<CVarDefSummeTabelle*>(row.get())) sum->table.RemoveAll();
     }
     table_.RemoveAll();
-    table_.SetParent(&g_defaultVariableTable);
+    table_.SetParent(nullptr);
     for (auto& row : rows_) {
         if (const auto* taken = dynamic_cast<const CVarDefWertUebernahme*>(row.get())) {
             const ImportData& data = taken->data;

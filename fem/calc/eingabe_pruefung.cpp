@@ -56,8 +56,10 @@ bool Endlich(const CFormulaValue& wert, double& zahl) {
         zahl = wert.GetValue();
         return std::isfinite(zahl);
     }
+    CVariableTable keine;  // a value without a table sees no variables
     CVariableTable* tabelle = wert.GetVariableTable();
-    return tabelle != nullptr && tabelle->Evaluate(wert.GetExpression(), zahl) && std::isfinite(zahl);
+    return (tabelle != nullptr ? *tabelle : keine).Evaluate(wert.GetExpression(), zahl) &&
+           std::isfinite(zahl);
 }
 
 class Pruefer {

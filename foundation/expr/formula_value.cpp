@@ -6,9 +6,21 @@
 #include "foundation/expr/number_text.h"
 #include "foundation/expr/variable_table.h"
 
-CFormulaValue::CFormulaValue() : variables_(&g_defaultVariableTable) {}
+namespace {
 
-CFormulaValue::CFormulaValue(const double& number) : value_(number), variables_(&g_defaultVariableTable) {}
+// A value without a table is evaluated against an empty one of its own, so that nothing is shared
+// between values (or threads) that were never given a table.
+bool Evaluate(CVariableTable* table, const std::string& text, double& result) {
+    if (table != nullptr) return table->Evaluate(text, result);
+    CVariableTable none;
+    return none.Evaluate(text, result);
+}
+
+}  // namespace
+
+CFormulaValue::CFormulaValue() = default;
+
+CFormulaValue::CFormulaValue(const double& number) : value_(number) {}
 
 CFormulaValue::~CFormulaValue() = default;
 
@@ -43,7 +55,7 @@ void CFormulaValue::SetText(std::string_view input) {
         return;
     }
     double result = 0.0;
-    if (!variables_->Evaluate(copy, result)) {
+    if (!Evaluate(variables_, copy, result)) {
         // The rest of the input is dropped.
         value_ = *number;
         return;
@@ -65,7 +77,7 @@ double CFormulaValue::GetValue() const {
     const std::uint64_t generation = CVariableTable::Generation();
     if (evaluatedAt_ == generation && evaluatedWith_ == variables_) return value_;
     double result = 0.0;
-    if (variables_->Evaluate(text_, result)) {
+    if (Evaluate(variables_, text_, result)) {
         value_ = result;
         evaluatedAt_ = generation;
         evaluatedWith_ = variables_;
@@ -76,7 +88,8 @@ double CFormulaValue::GetValue() const {
 double CFormulaValue::operator/(double right) const {
     const double left = GetValue();
     if (right == 0.0) {
-        variables_->AddError(formula_code::kDivisionByZero, "Division durch Null.");
+        if (variables_ != nullptr)
+            variables_->AddError(formula_code::kDivisionByZero, "Division durch Null.");
         throw CFormulaAbort("Divide by zero");
     }
     return left / right;

@@ -4,9 +4,10 @@
 //
 // Coordinates, thicknesses, loads and factors are formula values; the number
 // carries the unit of the input it stands for. An expression (l/2+0,3,
-// max(a;b)) is evaluated against a variable table, not owned, which is
-// g_defaultVariableTable unless the owner points the value at another; no
-// operation makes it null. A plain number never needs evaluation; an
+// max(a;b)) is evaluated against the variable table, not owned, that the owner
+// points the value at; without one it sees no variables (constants and
+// functions only, angles in radians) and its messages go nowhere. A plain
+// number never needs evaluation; an
 // expression's cached number is valid as of its last evaluation or document
 // read, and an evaluation that fails keeps the previous number (the reasons
 // are in the table's error list).
@@ -65,6 +66,7 @@ public:
     bool IsNumber() const { return isNumber_; }
     CVariableTable* GetVariableTable() const { return variables_; }
     void SetVariableTable(CVariableTable& table) { variables_ = &table; }
+    void SetVariableTable(CVariableTable* table) { variables_ = table; }
 
     // Arithmetic on the current values; the result is a plain double. The left
     // operand is evaluated first, so with one table the right one's messages
@@ -134,10 +136,10 @@ private:
     // a variable may have changed.
     mutable std::uint64_t evaluatedAt_ = 0;
     mutable const CVariableTable* evaluatedWith_ = nullptr;
-    CVariableTable* variables_;
+    CVariableTable* variables_ = nullptr;
 };
 
-// A formula value with the default table, read from the document form.
+// A formula value without a table, read from the document form.
 CFormulaValue ReadFormulaValue(QXDOM_HANDLE element, std::string_view name);
 
 // Writes the value in the document form.

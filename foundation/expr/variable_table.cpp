@@ -13,8 +13,6 @@
 #include "foundation/expr/formula_parser.h"
 #include "foundation/expr/number_text.h"
 
-CVariableTable g_defaultVariableTable;
-
 namespace {
 
 constexpr double kOverwriteTolerance = 1e-8;
@@ -41,7 +39,8 @@ void Changed() {
 }  // namespace
 
 CVariableTable::~CVariableTable() {
-    RemoveAll();
+    // An empty table takes no value with it: the cached results of other tables stay valid.
+    if (!variables_.empty()) Changed();
 }
 
 CVariableTable& CVariableTable::operator=(const CVariableTable& other) {

@@ -10,8 +10,7 @@
 // the messages of the last evaluation and of overwritten variables, in order.
 // Values carry whatever unit the variable's unit text names.
 //
-// The table does not own its parent. g_defaultVariableTable serves every
-// formula value that was not pointed at another table.
+// The table does not own its parent.
 
 #include <cstdint>
 #include <map>
@@ -101,6 +100,3 @@ private:
     std::map<std::string, CFormulaVariable, std::less<>> variables_;
     std::vector<CFormulaError> errors_;
 };
-
-// The process-wide default table.
-extern CVariableTable g_defaultVariableTable;

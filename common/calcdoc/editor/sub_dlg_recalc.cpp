@@ -10,6 +10,7 @@
 #include "common/vardef/wert_uebernahme.h"
 #include "foundation/controls/progress_dlg.h"
 #include "foundation/controls/string_utils.h"
+#include "foundation/expr/angle_unit.h"
 #include "foundation/expr/variable_table.h"
 #include "platform/tramo/tramo.h"
 
@@ -108,6 +109,7 @@ void SubDlg::EnterInputValues(SubData& doc) {
     SplitFormulaLines(text, lines, editor_.FormulaColor());
     for (FormulaLine& line : lines) ClassifyLine(line);
     CVariableTable temporary;
+    temporary.SetAngleUnit(ReadAngleUnit());  // no position's unit to take
     CVariableTable& table = doc.varTable != nullptr ? *doc.varTable : temporary;
     bool edited = false;
     for (const ValueEntry& value : doc.inputValues) {

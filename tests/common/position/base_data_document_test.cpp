@@ -230,7 +230,7 @@ TEST_F(PositionTest, ClearKeepsHeaderAndInfo) {
     EXPECT_EQ(pos.m_selectedResult, -1);
     EXPECT_EQ(pos.m_varDefs.GetSize(), 0);
     EXPECT_EQ(pos.m_calcDoc.rtfData.GetCount(), 0);
-    EXPECT_EQ(pos.m_varTable.GetParent(), &g_defaultVariableTable);
+    EXPECT_EQ(pos.m_varTable.GetParent(), nullptr);
 }
 
 // A position's formulas take angles in the user's unit as the registry held it when the position

@@ -151,7 +151,26 @@ TEST_F(FormulaValueTest, OperatorsWorkOnCurrentValues) {
     EXPECT_TRUE(assigned.IsNumber());
     EXPECT_EQ(assigned.GetVariableTable(), &table) << "assigning a number keeps the table";
     assigned = CFormulaValue(1.0);
-    EXPECT_EQ(assigned.GetVariableTable(), &g_defaultVariableTable) << "assigning a value copies its table";
+    EXPECT_EQ(assigned.GetVariableTable(), nullptr) << "assigning a value copies its table";
+}
+
+// A value no owner gave a table sees constants and functions but no variable of any table, angles
+// in radians; a failure keeps the number, and a division by zero still aborts.
+TEST(FormulaValueOhneTabelle, SeesNoVariablesAndSharesNothing) {
+    CVariableTable other;
+    other.SetVariable("a", "", "", 3.0);
+    CFormulaValue value;
+    value.SetText("2*pi");
+    EXPECT_FALSE(value.IsNumber());
+    EXPECT_DOUBLE_EQ(value.GetValue(), 2 * M_PI);
+    value.SetText("1+sin(pi/2)");
+    EXPECT_DOUBLE_EQ(value.GetValue(), 2.0);
+    CFormulaValue unknown;
+    unknown.SetText("a*2");
+    EXPECT_DOUBLE_EQ(unknown.GetValue(), 0.0);
+    unknown = 5.0;
+    EXPECT_THROW(static_cast<void>(unknown / 0.0), CFormulaAbort);
+    EXPECT_TRUE(other.GetErrors().empty());
 }
 
 TEST_F(FormulaValueTest, ComparisonsAreExactAndSeeTheCurrentValues) {
@@ -245,7 +264,7 @@ TEST_F(FormulaValueDocumentTest, NumberIsOneAttribute) {
     CFormulaValue back = ReadFormulaValue(element, "x");
     EXPECT_TRUE(back.IsNumber());
     EXPECT_EQ(back.GetValue(), 0.1 + 0.2);
-    EXPECT_EQ(back.GetVariableTable(), &g_defaultVariableTable);
+    EXPECT_EQ(back.GetVariableTable(), nullptr);
 
     CFormulaValue missing = ReadFormulaValue(element, "y");
     EXPECT_TRUE(missing.IsNumber());

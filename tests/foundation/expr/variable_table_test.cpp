@@ -147,8 +147,4 @@ TEST(VariableTableTest, AParentChainThatLoopsIsReadOnce) {
     EXPECT_EQ(names, (std::vector<std::string>{"x", "y"}));
 }
 
-TEST(VariableTableTest, DefaultTableHasNoParent) {
-    EXPECT_EQ(g_defaultVariableTable.GetParent(), nullptr);
-}
-
 }  // namespace
