@@ -16,6 +16,7 @@
 #include "fem/driver/fem_berechnen.h"
 #include "model/results/ergebnis_komponenten.h"
 #include "platform/ui/message_service.h"
+#include "tests/fem/driver/fem_lauf.h"
 #include "tests/fem/driver/platten_modell.h"
 
 namespace {
@@ -36,8 +37,7 @@ void BaueModell(CKelfData& model, int lastfaelle, bool gebettet, int n) {
     model.AnzahlLastfaelle = lastfaelle;
 }
 
-void Phasen(benchmark::State& state) {
-    const auto& z = fem::LetzteFemZeiten();
+void Phasen(benchmark::State& state, const fem::FemZeiten& z) {
     state.counters["aufbau_s"] = z.Aufbau;
     state.counters["zerlegung_s"] = z.Zerlegung;
     state.counters["loesung_s"] = z.Loesung;
@@ -46,15 +46,16 @@ void Phasen(benchmark::State& state) {
 
 void BM_FemLinear20Lastfaelle(benchmark::State& state) {
     ui::ScopedScriptedMessages boxes;
+    fem::FemLauf lauf;
     for (auto _ : state) {
         state.PauseTiming();
         CKelfData model;
         BaueModell(model, 20, false, 141);
         state.ResumeTiming();
-        const int code = fem::FemBerechnen(model, nullptr, fem::FemNachlauf{});
+        const int code = lauf(model, fem::FemNachlauf{});
         if (code != fem::kFemFertig) state.SkipWithError("calculation failed");
         state.PauseTiming();
-        Phasen(state);
+        Phasen(state, lauf.Zeiten());
         state.counters["knoten"] = static_cast<double>(model.FEKnoten.size());
         state.ResumeTiming();
     }
@@ -63,15 +64,16 @@ BENCHMARK(BM_FemLinear20Lastfaelle)->Unit(benchmark::kMillisecond)->Iterations(1
 
 void BM_FemIterativ4Lastfaelle(benchmark::State& state) {
     ui::ScopedScriptedMessages boxes;
+    fem::FemLauf lauf;
     for (auto _ : state) {
         state.PauseTiming();
         CKelfData model;
         BaueModell(model, 4, true, 71);
         state.ResumeTiming();
-        const int code = fem::FemBerechnen(model, nullptr, fem::FemNachlauf{});
+        const int code = lauf(model, fem::FemNachlauf{});
         if (code != fem::kFemFertig) state.SkipWithError("calculation failed");
         state.PauseTiming();
-        Phasen(state);
+        Phasen(state, lauf.Zeiten());
         state.counters["meldungen"] = static_cast<double>(ui::MessageService::instance().records().size());
         state.ResumeTiming();
     }
@@ -96,21 +98,21 @@ void BM_FemDrillweich(benchmark::State& state) {
     fem::FemOptionen verdichtet, schlicht;
     schlicht.Verdichten = false;
     schlicht.Durchlaeufe = 200;
+    fem::FemLauf lauf;
     for (auto _ : state) {
         state.PauseTiming();
         CKelfData model, referenz;
         BaueDrillweich(model);
         BaueDrillweich(referenz);
         state.ResumeTiming();
-        const int code = fem::FemBerechnen(model, nullptr, fem::FemNachlauf{},
-                                           state.range(0) != 0 ? verdichtet : schlicht);
+        const int code = lauf(model, fem::FemNachlauf{}, state.range(0) != 0 ? verdichtet : schlicht);
         state.PauseTiming();
         if (code != fem::kFemFertig) state.SkipWithError("calculation failed");
-        Phasen(state);
-        state.counters["verdichtet"] = fem::LetzteFemZeiten().VerdichteteDurchlaeufe;
+        Phasen(state, lauf.Zeiten());
+        state.counters["verdichtet"] = lauf.Zeiten().VerdichteteDurchlaeufe;
         // The other road, for the comparison.
-        if (fem::FemBerechnen(referenz, nullptr, fem::FemNachlauf{},
-                              state.range(0) != 0 ? schlicht : verdichtet) != fem::kFemFertig)
+        if (lauf(referenz, fem::FemNachlauf{}, state.range(0) != 0 ? schlicht : verdichtet) !=
+            fem::kFemFertig)
             state.SkipWithError("reference failed");
         for (int k = 0; k < static_cast<int>(model.FEKnoten.size()); ++k)
             for (int slot = 0; slot < 4; ++slot)

@@ -23,6 +23,7 @@
 #include "fem/solver/sparse_cholesky.h"
 #include "fem/solver/sparse_matrix.h"
 #include "platform/ui/message_service.h"
+#include "tests/fem/driver/fem_lauf.h"
 #include "tests/fem/driver/platten_modell.h"
 
 namespace {
@@ -49,7 +50,7 @@ void Modell(CKelfData& model, int n) {
 // The plate system assembled here (element stiffness, the edge deflections removed) and solved by
 // CHOLMOD alone; seconds of analysis, factorisation and five solutions, −1 when it fails.
 double Direkt(const CKelfData& model) {
-    auto& element = fem::CPlattenElement::instance();
+    fem::CPlattenElement element;
     element.Init();
     const std::int64_t neq = 3 * static_cast<std::int64_t>(model.FEKnoten.size());
     std::vector<std::int32_t> lm;
@@ -114,6 +115,7 @@ void BM_LoeserPhase(benchmark::State& state) {
     EinThread();
     ui::ScopedScriptedMessages boxes;
     const int n = static_cast<int>(state.range(0));
+    fem::FemLauf lauf;
     for (auto _ : state) {
         state.PauseTiming();
         CKelfData model;
@@ -121,10 +123,9 @@ void BM_LoeserPhase(benchmark::State& state) {
         fem::FemOptionen o;
         o.Loeser = fem::FemLoeser::Sparse;
         state.ResumeTiming();
-        if (fem::FemBerechnen(model, nullptr, fem::FemNachlauf{}, o) != fem::kFemFertig)
-            state.SkipWithError("calculation failed");
+        if (lauf(model, fem::FemNachlauf{}, o) != fem::kFemFertig) state.SkipWithError("calculation failed");
         state.PauseTiming();
-        const auto& z = fem::LetzteFemZeiten();
+        const auto& z = lauf.Zeiten();
         const double direkt = Direkt(model);
         state.counters["knoten"] = static_cast<double>(model.FEKnoten.size());
         state.counters["aufbau_s"] = z.Aufbau;

@@ -198,13 +198,13 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
         const CMateQuelle material(materialDB);
         int code = kFemAbbruch;
         bool geloest = false;
-        // The steps after the solution belong to this run (the registration of the calling thread is
-        // not changed); steps a caller registered with a design of its own are used as they are.
+        // The steps after the solution belong to this run; steps a caller passes with a design of
+        // its own are used as they are.
         postproc::BemessungZusammenfassung bemessung;
         // Element, work pools and times of this run are its own.
         const auto kontext = std::make_unique<FemKontext>();
         if (postproc::PruefeLastfallGrenze(model, meldungen)) {  // more than 100 load cases: refused
-            FemNachlauf schritte = AktuellerFemNachlauf();
+            FemNachlauf schritte = optionen.nachlauf;
             if (!schritte.BemessungLinear && !schritte.BemessungIterativ)
                 schritte = postproc::NachlaufSchritte(material, fortschritt.Dialog(), schritte, &bemessung);
             code = FemBerechnen(model, fortschritt.Dialog(), MitBettungsSchritten(std::move(schritte)),

@@ -3,8 +3,8 @@
 // removes the old results, meshes the slab, writes the input with its mesh, sets up the beams,
 // runs the finite-element driver with the steps after the solution (support lines, node design
 // from the material databases, beam combinations) and writes the model with its results back into
-// the document. Steps a caller has registered with a design of its own (fem::SetzeFemNachlauf)
-// are used instead; the registration is left as it was found.
+// the document. Steps a caller passes with a design of its own (KelfCalcOptionen::nachlauf) are
+// used instead.
 // On every failure the document receives the input (and the mesh, when there is one) without
 // results, soil pressures included, so that no result of an earlier calculation is ever read back
 // as current; also after an exception. The
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "fem/driver/fem_berechnen.h"
 #include "fem/mesh/mesh_generator.h"
 #include "model/results/fem_diagnose.h"
 #include "platform/qxdom/qxdom.h"
@@ -43,6 +44,9 @@ struct KelfCalcOptionen {
     // from the results (the punching points' loads) is taken again from the new ones, so that it
     // never outlives the calculation it came from. What it reports joins the run's messages.
     std::function<void(CKelfData&, Diagnosen&)> nachBerechnung;
+    // Steps after the solution; with a node design of their own they replace the run's design from
+    // the material databases.
+    FemNachlauf nachlauf;
 };
 
 // Counts of the last calculation of the calling thread, for a summary.

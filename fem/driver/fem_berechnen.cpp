@@ -1446,52 +1446,12 @@ bool FemUngueltig::SlotUngueltig(const CKelfData& model, int slot) const {
     return std::find(Kollektive.begin(), Kollektive.end(), slot - lf) != Kollektive.end();
 }
 
-FemKontext& ThreadKontext() {
-    thread_local FemKontext kontext;
-    return kontext;
-}
-
-void SetzeFemNachlauf(FemNachlauf nachlauf) {
-    ThreadKontext().Nachlauf = std::move(nachlauf);
-}
-const FemNachlauf& AktuellerFemNachlauf() {
-    return ThreadKontext().Nachlauf;
-}
-const FemUngueltig& LetzteUngueltigeFaelle() {
-    return ThreadKontext().Ungueltig;
-}
-const Diagnosen& LetzteDiagnosen() {
-    return ThreadKontext().Meldungen;
-}
-const FemZeiten& LetzteFemZeiten() {
-    return ThreadKontext().Zeiten;
-}
-
-void SetzeProfilTesthaken(std::function<void(std::span<std::int32_t>)> haken) {
-    ThreadKontext().ProfilHaken = std::move(haken);
-}
-
 FemNachlauf MitBettungsSchritten(FemNachlauf nachlauf) {
     if (!nachlauf.SetzeBettungsFedern)
         nachlauf.SetzeBettungsFedern = [](CKelfData& m, Diagnosen& d) { bedding::SetzeBettungsFedern(m, d); };
     if (!nachlauf.RechneBodenspannung)
         nachlauf.RechneBodenspannung = [](CKelfData& m, Diagnosen& d) { bedding::RechneBodenspannung(m, d); };
     return nachlauf;
-}
-
-int FemBerechnen(CKelfData& model, ProgressDlg* progress) {
-    // The bedding's own steps wherever none are registered: a bedded slab is never solved without
-    // its node springs.
-    return FemBerechnen(model, progress, MitBettungsSchritten(ThreadKontext().Nachlauf));
-}
-
-int FemBerechnen(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf) {
-    return FemBerechnen(model, progress, nachlauf, FemOptionen{});
-}
-
-int FemBerechnen(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf,
-                 const FemOptionen& optionen) {
-    return FemBerechnen(model, progress, nachlauf, optionen, ThreadKontext());
 }
 
 int FemBerechnen(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf,

@@ -92,30 +92,13 @@ struct FemOptionen {
     bool Verdichten = true;
 };
 
-// Registers the completing steps for every later run of the calling thread.
-void SetzeFemNachlauf(FemNachlauf nachlauf);
-const FemNachlauf& AktuellerFemNachlauf();
 // The steps with the bedding's own node springs and soil pressure where they have none.
 FemNachlauf MitBettungsSchritten(FemNachlauf nachlauf);
 
-// The calculation with the registered completing steps; where no bedding steps are registered,
-// the bedding's own node springs and soil pressure are used. `progress` may be null; it is
-// advanced only when the model's silent flag (ProgressDlg) is 0.
-int FemBerechnen(CKelfData& model, ProgressDlg* progress);
-int FemBerechnen(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf);
-int FemBerechnen(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf,
-                 const FemOptionen& optionen);
+// The run itself takes a context (fem_kontext.h), which keeps what the run leaves besides the
+// model: its invalid cases, its diagnostics in the order they arose, and these phase times.
 
-// The invalid cases of the last run in the calling thread's own context (empty before any run); a
-// run with a context of its own keeps them in that context.
-const FemUngueltig& LetzteUngueltigeFaelle();
-
-// The diagnostics of the last run in the calling thread's own context, in the order they arose (a
-// run with a context of its own keeps them there).
-const Diagnosen& LetzteDiagnosen();
-
-// Wall-clock seconds of the phases of the last run in the calling thread's own context (a run with
-// a context of its own keeps them there), for benchmarks and logs.
+// Wall-clock seconds of the phases of a run, for benchmarks and logs.
 struct FemZeiten {
     double Aufbau = 0.0;             // column heights, element stiffnesses, assembly
     double Zerlegung = 0.0;          // supports and factorisations
@@ -129,11 +112,5 @@ struct FemZeiten {
     std::int64_t Gleichungen = 0;
     std::int64_t Speicherbedarf = 0;  // estimated bytes of the matrix and its factorisation
 };
-const FemZeiten& LetzteFemZeiten();
-
-// Test hook: called with the diagonal addresses of the profile (NEQ + 1 entries, from 1) after
-// they are computed and before anything is assembled, so that tests can damage the profile.
-// Empty (the default) in production.
-void SetzeProfilTesthaken(std::function<void(std::span<std::int32_t>)> haken);
 
 }  // namespace fem

@@ -1,13 +1,10 @@
 #pragma once
 // FemKontext: everything a calculation changes besides its model, owned by whoever runs it and
-// passed down: the registered completing steps, the phase times, invalid cases and diagnostics of
-// its last run,
-// the profile test hook, the work pools of the profile path and the plate element. Two contexts
-// share nothing, so two calculations can run at the same time in one process (each on its own
-// thread), and a calculation leaves nothing behind for the next one but what its context keeps.
-//
-// The overloads of FemBerechnen without a context use the calling thread's own (ThreadKontext),
-// and so do SetzeFemNachlauf, LetzteFemZeiten, LetzteUngueltigeFaelle and SetzeProfilTesthaken.
+// passed down: the phase times, invalid cases and diagnostics of its last run, the profile hook,
+// the work pools of the profile path and the plate element. Two contexts share nothing, so two
+// calculations can run at the same time in one process (each on its own thread), and a calculation
+// leaves nothing behind for the next one but what its context keeps. There is no default context:
+// every caller owns the one it reads the run's times, invalid cases and diagnostics from.
 
 #include <cstdint>
 #include <functional>
@@ -22,20 +19,21 @@ class ProgressDlg;
 namespace fem {
 
 struct FemKontext {
-    FemNachlauf Nachlauf;    // the completing steps of the runs without their own
     FemZeiten Zeiten;        // of the last run [s]
     FemUngueltig Ungueltig;  // of the last run
     Diagnosen Meldungen;     // of the last run, in the order they arose
-    std::function<void(std::span<std::int32_t>)> ProfilHaken;  // empty in production
+    // Called with the diagonal addresses of the profile (NEQ + 1 entries, from 1) once they are
+    // computed and before anything is assembled, so that a test can damage the profile; empty in
+    // production.
+    std::function<void(std::span<std::int32_t>)> ProfilHaken;
     WorkPool<std::int32_t> IntPool;
     WorkPool<double> DoublePool;
     CPlattenElement Element;
 };
 
-// The context of the calling thread.
-FemKontext& ThreadKontext();
-
-// The calculation in `kontext` with the given completing steps (see FemBerechnen).
+// The calculation of `model` in `kontext` with the given completing steps. `progress` may be null;
+// it is advanced only when the model's silent flag (ProgressDlg) is 0. A run without steps of its
+// own takes MitBettungsSchritten({}): a bedded slab is never solved without its node springs.
 int FemBerechnen(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf,
                  const FemOptionen& optionen, FemKontext& kontext);
 

@@ -103,11 +103,6 @@ CPlattenElement::CPlattenElement() {
     Init();
 }
 
-CPlattenElement& CPlattenElement::instance() {
-    thread_local CPlattenElement element;  // one per thread: its settings belong to one run
-    return element;
-}
-
 void CPlattenElement::Init() {
     m_artTabelle = {};
     m_schemaTabelle = {};

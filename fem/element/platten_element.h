@@ -59,9 +59,6 @@ public:
 
     CPlattenElement();
 
-    // The element object of the calling thread (each calculation thread has its own).
-    static CPlattenElement& instance();
-
     // Fills the kind table, the scheme table and the constant pool; torsion factor 1.0; no trace.
     void Init();
 

@@ -9,7 +9,7 @@
 //     fem::postproc::BemessungZusammenfassung bemessung;   // status, failed nodes, As,max
 //     const int code = fem::FemBerechnen(
 //         model, progress, fem::MitBettungsSchritten(fem::postproc::NachlaufSchritte(material, progress, {},
-//         &bemessung)));
+//         &bemessung)), fem::FemOptionen{}, kontext);   // kontext: the caller's fem::FemKontext
 // `material`, `progress` and `bemessung` must outlive every run of the driver with these steps; a
 // run that stops before the design leaves `bemessung` as it was.
 

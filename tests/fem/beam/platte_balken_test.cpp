@@ -28,13 +28,13 @@ struct Platte {
     std::vector<double> u;
     // Nodal means of (mxx, myy, mxy) over the elements at each node.
     std::vector<std::array<double, 3>> m;
+    CPlattenElement el;  // the element of this slab's runs
 
     Platte(double a, double b, int nx_, int ny_, std::array<double, 4> material,
            std::vector<CKelfBalkenClass> balkenRecords = {})
         : nx(nx_), ny(ny_), mat(material), sys((nx_ + 1) * (ny_ + 1)) {
         balken_test::BaueRechteck(model, a, b, nx, ny);
         model.BalkenClass = std::move(balkenRecords);
-        auto& el = CPlattenElement::instance();
         el.Init();
         for (const auto& e : model.FEElemente) {
             const auto xy = balken_test::Ecken(model, e);
@@ -73,7 +73,6 @@ struct Platte {
         }
         u = sys.Loese();
 
-        auto& el = CPlattenElement::instance();
         m.assign(model.FEKnoten.size(), {0, 0, 0});
         std::vector<int> n(model.FEKnoten.size(), 0);
         for (std::size_t k = 0; k < model.FEElemente.size(); ++k) {

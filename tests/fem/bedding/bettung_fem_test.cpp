@@ -18,6 +18,7 @@
 #include "model/results/ergebnis_komponenten.h"
 #include "platform/ui/message_service.h"
 #include "tests/fem/bedding/bettung_modell.h"
+#include "tests/fem/driver/fem_lauf.h"
 
 using namespace bettungtest;
 namespace rk = kelf::results;
@@ -72,7 +73,7 @@ struct Platte {
         fem::FemNachlauf n;
         n.SetzeBettungsFedern = [](CKelfData& d, fem::Diagnosen& g) { bedding::SetzeBettungsFedern(d, g); };
         n.RechneBodenspannung = [](CKelfData& d, fem::Diagnosen& g) { bedding::RechneBodenspannung(d, g); };
-        return fem::FemBerechnen(m, nullptr, n);
+        return fem::FemLauf{}(m, n);
     }
     int Knoten(double x, double y) const {
         for (std::size_t k = 0; k < m.FEKnoten.size(); ++k)

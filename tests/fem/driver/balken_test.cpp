@@ -8,6 +8,7 @@
 #include "fem/driver/fem_berechnen.h"
 #include "model/results/ergebnis_komponenten.h"
 #include "platform/ui/message_service.h"
+#include "tests/fem/driver/fem_lauf.h"
 #include "tests/fem/driver/platten_modell.h"
 
 namespace fem::test {
@@ -16,6 +17,7 @@ namespace {
 namespace rk = kelf::results;
 
 TEST(Balken, EdgeBeamsCarryTheStrip) {
+    FemLauf lauf;
     ui::ScopedScriptedMessages boxes;
     CKelfData model;
     Platte p;
@@ -51,7 +53,7 @@ TEST(Balken, EdgeBeamsCarryTheStrip) {
         model.BalkenClass.push_back(b);
     }
     model.AnzahlBalkenElemente = 2 * p.nx;
-    ASSERT_EQ(FemBerechnen(model, nullptr, FemNachlauf{}), kFemFertig);
+    ASSERT_EQ(lauf(model, FemNachlauf{}), kFemFertig);
 
     const double lastJeBalken = q * p.b / 2.0;
     const double wSoll = 5.0 * lastJeBalken * L * L * L * L / (384.0 * EI);

@@ -11,6 +11,7 @@
 #include "fem/driver/fem_berechnen.h"
 #include "model/results/ergebnis_komponenten.h"
 #include "platform/ui/message_service.h"
+#include "tests/fem/driver/fem_lauf.h"
 #include "tests/fem/driver/platten_modell.h"
 
 namespace fem::test {
@@ -18,8 +19,8 @@ namespace {
 
 namespace rk = kelf::results;
 
-bool MeldungEnthaelt(const std::string& teil) {
-    const auto& r = fem::LetzteDiagnosen();
+bool MeldungEnthaelt(const FemLauf& lauf, const std::string& teil) {
+    const auto& r = lauf.Meldungen();
     return std::any_of(r.begin(), r.end(),
                        [&](const auto& m) { return m.text.find(teil) != std::string::npos; });
 }
@@ -39,15 +40,16 @@ void BaueGebettet(CKelfData& model, const Platte& p, int bettungsId) {
 // Superposition of the load cases (linear path) equals the direct solution of the combination
 // (iterative path, every spring in compression so the system stays linear).
 TEST(IterativerPfad, CombinationEqualsSuperposition) {
+    FemLauf lauf;
     ui::ScopedScriptedMessages boxes;
     Platte p;
     p.nx = p.ny = 12;
     CKelfData linear, iterativ;
     BaueGebettet(linear, p, 1);
     BaueGebettet(iterativ, p, 2);
-    ASSERT_EQ(FemBerechnen(linear, nullptr, FemNachlauf{}), kFemFertig);
-    ASSERT_EQ(FemBerechnen(iterativ, nullptr, FemNachlauf{}), kFemFertig);
-    EXPECT_TRUE(fem::LetzteDiagnosen().empty());
+    ASSERT_EQ(lauf(linear, FemNachlauf{}), kFemFertig);
+    ASSERT_EQ(lauf(iterativ, FemNachlauf{}), kFemFertig);
+    EXPECT_TRUE(lauf.Meldungen().empty());
     const int slotKombination = 2 + 1;  // LF + entry 1
     double wMin = 1.0;
     for (int k = 0; k < static_cast<int>(linear.FEKnoten.size()); ++k) {
@@ -76,6 +78,7 @@ TEST(IterativerPfad, CombinationEqualsSuperposition) {
 // = −P/8 (ex = ey = −3a/8), a pull. C lifts, and the plate rests on A, B, D, whose reactions follow from
 // statics: R_B = P·x/a, R_D = P·y/a, R_A = P·(1 − x/a − y/a).
 TEST(IterativerPfad, TensionOnlySupportLifts) {
+    FemLauf lauf;
     ui::ScopedScriptedMessages boxes;
     CKelfData model;
     Platte p;
@@ -88,10 +91,10 @@ TEST(IterativerPfad, TensionOnlySupportLifts) {
     const int last = KnotenNummer(p, 2, 2);
     const double P = 100.0, x = model.FEKnoten[last].x, y = model.FEKnoten[last].y;
     Punktlast(model, 1, last, P);
-    ASSERT_EQ(FemBerechnen(model, nullptr, FemNachlauf{}), kFemFertig);
-    EXPECT_FALSE(MeldungEnthaelt("Iterationen abgebrochen"));
+    ASSERT_EQ(lauf(model, FemNachlauf{}), kFemFertig);
+    EXPECT_FALSE(MeldungEnthaelt(lauf, "Iterationen abgebrochen"));
     // Pass 1 with all four springs, pass 2 without C; pass 3 meets the same springs and stops.
-    EXPECT_EQ(LetzteFemZeiten().Zerlegungen, 2);
+    EXPECT_EQ(lauf.Zeiten().Zerlegungen, 2);
 
     EXPECT_LT(model.Ergebnis.Get(C, 0, rk::kDeflection), 0.0);  // lifted
     EXPECT_NEAR(model.Ergebnis.Get(C, 0, rk::kSupportForce), 0.0, 1e-6 * P);
@@ -106,6 +109,7 @@ TEST(IterativerPfad, TensionOnlySupportLifts) {
 // combination 1·LC1 repeats LC1. A state met before is not factorised again, and every case gives
 // the values it gives when it is the only case of the slab, bit for bit.
 TEST(IterativerPfad, SupportStatesMetBeforeAreNotFactorisedAgain) {
+    FemLauf lauf;
     ui::ScopedScriptedMessages boxes;
     Platte p;
     const int A = KnotenNummer(p, 0, 0), B = KnotenNummer(p, p.nx, 0), C = KnotenNummer(p, p.nx, p.ny),
@@ -125,10 +129,10 @@ TEST(IterativerPfad, SupportStatesMetBeforeAreNotFactorisedAgain) {
     sparse.Loeser = FemLoeser::Sparse;
     CKelfData alle;
     baue(alle, {nahA, nahC}, true);
-    ASSERT_EQ(FemBerechnen(alle, nullptr, FemNachlauf{}, sparse), kFemFertig);
+    ASSERT_EQ(lauf(alle, FemNachlauf{}, sparse), kFemFertig);
     // LC1: all four springs, then without C; LC2: all four again (kept), then without A; the
     // combination meets LC1's two states. Three factorisations instead of six.
-    EXPECT_EQ(LetzteFemZeiten().Zerlegungen, 3);
+    EXPECT_EQ(lauf.Zeiten().Zerlegungen, 3);
     EXPECT_LT(alle.Ergebnis.Get(C, 0, rk::kDeflection), 0.0);
     EXPECT_LT(alle.Ergebnis.Get(A, 1, rk::kDeflection), 0.0);
 
@@ -137,7 +141,7 @@ TEST(IterativerPfad, SupportStatesMetBeforeAreNotFactorisedAgain) {
          {std::pair{nahA, 0}, std::pair{nahC, 1}, std::pair{nahA, slotKombination}}) {
         CKelfData allein;
         baue(allein, {last}, false);
-        ASSERT_EQ(FemBerechnen(allein, nullptr, FemNachlauf{}, sparse), kFemFertig);
+        ASSERT_EQ(lauf(allein, FemNachlauf{}, sparse), kFemFertig);
         for (int k = 0; k < static_cast<int>(allein.FEKnoten.size()); ++k)
             for (const int c :
                  {rk::kDeflection, rk::kMxx, rk::kMyy, rk::kMxy, rk::kVx, rk::kVy, rk::kSupportForce})
@@ -167,24 +171,25 @@ void BaueDrillweichePlatte(CKelfData& model, const Platte& p, double q) {
 class DrillweichePlatte : public ::testing::TestWithParam<int> {};
 
 TEST_P(DrillweichePlatte, CondensedPassesSettleWhereThePlainPassesEnd) {
+    FemLauf lauf;
     ui::ScopedScriptedMessages boxes;
     Platte p;
     p.nx = p.ny = GetParam();
     const double q = 10.0;
     CKelfData model;
     BaueDrillweichePlatte(model, p, q);
-    ASSERT_EQ(FemBerechnen(model, nullptr, FemNachlauf{}), kFemFertig);
-    EXPECT_FALSE(MeldungEnthaelt("Zugerdernausschluss"));
-    EXPECT_EQ(LetzteFemZeiten().Zerlegungen, 2);
-    EXPECT_GT(LetzteFemZeiten().VerdichteteDurchlaeufe, 2);  // more than one release was needed
+    ASSERT_EQ(lauf(model, FemNachlauf{}), kFemFertig);
+    EXPECT_FALSE(MeldungEnthaelt(lauf, "Zugerdernausschluss"));
+    EXPECT_EQ(lauf.Zeiten().Zerlegungen, 2);
+    EXPECT_GT(lauf.Zeiten().VerdichteteDurchlaeufe, 2);  // more than one release was needed
 
     CKelfData referenz;
     BaueDrillweichePlatte(referenz, p, q);
     FemOptionen schlicht;
     schlicht.Verdichten = false;
     schlicht.Durchlaeufe = 500;
-    ASSERT_EQ(FemBerechnen(referenz, nullptr, FemNachlauf{}, schlicht), kFemFertig);
-    EXPECT_GT(LetzteFemZeiten().Zerlegungen, 4);
+    ASSERT_EQ(lauf(referenz, FemNachlauf{}, schlicht), kFemFertig);
+    EXPECT_GT(lauf.Zeiten().Zerlegungen, 4);
 
     int gehoben = 0, gedrueckt = 0;
     for (int k = 0; k < static_cast<int>(model.FEKnoten.size()); ++k)
@@ -217,6 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Treiber, DrillweichePlatte, ::testing::Values(12, 64),
                          [](const auto& info) { return "n" + std::to_string(info.param); });
 
 TEST(IterativerPfad, CaseStillChangingAtThePassLimitIsInvalid) {
+    FemLauf lauf;
     ui::ScopedScriptedMessages boxes;
     CKelfData model;
     Platte p;
@@ -229,12 +235,12 @@ TEST(IterativerPfad, CaseStillChangingAtThePassLimitIsInvalid) {
     };
     FemOptionen schlicht;
     schlicht.Verdichten = false;
-    EXPECT_EQ(FemBerechnen(model, nullptr, nachlauf, schlicht), kFemUngueltigeFaelle);
-    EXPECT_EQ(LetzteFemZeiten().Zerlegungen, 20);
-    EXPECT_TRUE(MeldungEnthaelt("Zugerdernausschluss für LF=1 nach 20 Iterationen abgebrochen"));
-    EXPECT_TRUE(MeldungEnthaelt("Zugfedernausschluss im Lastfall 1 nicht konvergiert."));
+    EXPECT_EQ(lauf(model, nachlauf, schlicht), kFemUngueltigeFaelle);
+    EXPECT_EQ(lauf.Zeiten().Zerlegungen, 20);
+    EXPECT_TRUE(MeldungEnthaelt(lauf, "Zugerdernausschluss für LF=1 nach 20 Iterationen abgebrochen"));
+    EXPECT_TRUE(MeldungEnthaelt(lauf, "Zugfedernausschluss im Lastfall 1 nicht konvergiert."));
     EXPECT_NE(model.BettungsErgebnis.ZugMsg.find("Lastfall 1 nicht konvergiert"), std::string::npos);
-    EXPECT_EQ(LetzteUngueltigeFaelle().Lastfaelle, std::vector<int>{1});
+    EXPECT_EQ(lauf.Ungueltig().Lastfaelle, std::vector<int>{1});
     EXPECT_EQ(entworfen, std::vector<int>{1});
     const int mitte = KnotenNummer(p, p.nx / 2, p.ny / 2);
     EXPECT_EQ(model.Ergebnis.Get(mitte, 0, rk::kDeflection), 0.0);
@@ -244,6 +250,7 @@ TEST(IterativerPfad, CaseStillChangingAtThePassLimitIsInvalid) {
 // A case whose springs all pull has no support left: it is invalid, named, kept at zero, and the
 // run does not report plain success; the other case is solved.
 TEST(IterativerPfad, CaseWithOnlyTensionSpringsIsInvalid) {
+    FemLauf lauf;
     ui::ScopedScriptedMessages boxes;
     CKelfData model;
     Platte p;
@@ -253,12 +260,12 @@ TEST(IterativerPfad, CaseWithOnlyTensionSpringsIsInvalid) {
     Flaechenlast(model, 1, -5.0);  // lifts the slab off the soil
     Flaechenlast(model, 2, 5.0);
     model.AnzahlLastfaelle = 2;
-    ASSERT_EQ(FemBerechnen(model, nullptr, FemNachlauf{}), kFemUngueltigeFaelle);
-    EXPECT_EQ(LetzteUngueltigeFaelle().Lastfaelle, std::vector<int>{1});
-    EXPECT_TRUE(LetzteUngueltigeFaelle().Kollektive.empty());
-    EXPECT_TRUE(LetzteUngueltigeFaelle().SlotUngueltig(model, 0));
-    EXPECT_FALSE(LetzteUngueltigeFaelle().SlotUngueltig(model, 1));
-    EXPECT_TRUE(MeldungEnthaelt("Nur Zugfedern im Lastfall 1."));
+    ASSERT_EQ(lauf(model, FemNachlauf{}), kFemUngueltigeFaelle);
+    EXPECT_EQ(lauf.Ungueltig().Lastfaelle, std::vector<int>{1});
+    EXPECT_TRUE(lauf.Ungueltig().Kollektive.empty());
+    EXPECT_TRUE(lauf.Ungueltig().SlotUngueltig(model, 0));
+    EXPECT_FALSE(lauf.Ungueltig().SlotUngueltig(model, 1));
+    EXPECT_TRUE(MeldungEnthaelt(lauf, "Nur Zugfedern im Lastfall 1."));
     EXPECT_NE(model.BettungsErgebnis.ZugMsg.find("Lastfall 1"), std::string::npos);
     const int mitte = KnotenNummer(p, 4, 4);
     EXPECT_EQ(model.Ergebnis.Get(mitte, 0, rk::kDeflection), 0.0);
@@ -269,6 +276,7 @@ TEST(IterativerPfad, CaseWithOnlyTensionSpringsIsInvalid) {
 // A torsion-soft slab on two point supports is a mechanism (it turns about the line through
 // them): the case is invalid as unstable, named, and a combination of it too.
 TEST(IterativerPfad, UnstableCaseIsInvalid) {
+    FemLauf lauf;
     ui::ScopedScriptedMessages boxes;
     CKelfData model;
     Platte p;
@@ -281,15 +289,16 @@ TEST(IterativerPfad, UnstableCaseIsInvalid) {
     CKelfKollektiv k;
     k.Formel = std::string("1,35*(1)");
     model.Kollektive.push_back(k);
-    ASSERT_EQ(FemBerechnen(model, nullptr, FemNachlauf{}), kFemUngueltigeFaelle);
-    EXPECT_EQ(LetzteUngueltigeFaelle().Lastfaelle, std::vector<int>{1});
-    EXPECT_EQ(LetzteUngueltigeFaelle().Kollektive, std::vector<int>{1});
-    EXPECT_TRUE(LetzteUngueltigeFaelle().SlotUngueltig(model, 2));
-    EXPECT_TRUE(MeldungEnthaelt("Berechnungssystem im Lastfall 1 instabil."));
-    EXPECT_TRUE(MeldungEnthaelt("Berechnungssystem im Lastkollektiv 1 instabil."));
+    ASSERT_EQ(lauf(model, FemNachlauf{}), kFemUngueltigeFaelle);
+    EXPECT_EQ(lauf.Ungueltig().Lastfaelle, std::vector<int>{1});
+    EXPECT_EQ(lauf.Ungueltig().Kollektive, std::vector<int>{1});
+    EXPECT_TRUE(lauf.Ungueltig().SlotUngueltig(model, 2));
+    EXPECT_TRUE(MeldungEnthaelt(lauf, "Berechnungssystem im Lastfall 1 instabil."));
+    EXPECT_TRUE(MeldungEnthaelt(lauf, "Berechnungssystem im Lastkollektiv 1 instabil."));
 }
 
 TEST(IterativerPfad, InvalidCasesReachTheIterativeDesign) {
+    FemLauf lauf;
     ui::ScopedScriptedMessages boxes;
     CKelfData model;
     Platte p;
@@ -302,15 +311,15 @@ TEST(IterativerPfad, InvalidCasesReachTheIterativeDesign) {
     nachlauf.BemessungIterativ = [&](CKelfData&, const FemUngueltig& u, Diagnosen&) {
         gesehen = u.Lastfaelle;
     };
-    EXPECT_EQ(FemBerechnen(model, nullptr, nachlauf), kFemUngueltigeFaelle);
+    EXPECT_EQ(lauf(model, nachlauf), kFemUngueltigeFaelle);
     EXPECT_EQ(gesehen, std::vector<int>{1});
 }
 
 // Without registered bedding steps the driver entry takes the bedding's own: a free slab on a
 // Winkler bed of ks under q settles by q/ks as a rigid body, and the soil pressure is q.
 TEST(Bettung, EntryBuildsTheNodeSpringsItself) {
+    FemLauf lauf;
     ui::ScopedScriptedMessages boxes;
-    SetzeFemNachlauf(FemNachlauf{});
     CKelfData model;
     Platte p;
     p.nx = p.ny = 6;
@@ -322,8 +331,8 @@ TEST(Bettung, EntryBuildsTheNodeSpringsItself) {
     werte.RegionsListe = std::string("1");
     model.Bettung.Werte.push_back(werte);
     Flaechenlast(model, 1, 10.0);
-    ASSERT_EQ(FemBerechnen(model, nullptr), kFemFertig);
-    EXPECT_TRUE(fem::LetzteDiagnosen().empty());
+    ASSERT_EQ(lauf(model), kFemFertig);
+    EXPECT_TRUE(lauf.Meldungen().empty());
     for (const int k : {0, KnotenNummer(p, 3, 3), KnotenNummer(p, 6, 2)}) {
         EXPECT_NEAR(model.Ergebnis.Get(k, 0, rk::kDeflection), 10.0 / 20000.0, 1e-12);
         EXPECT_NEAR(model.Ergebnis.Get(k, 0, rk::kMxx), 0.0, 1e-9);
@@ -340,6 +349,7 @@ struct AbbruchFall {
 class Abbruch : public ::testing::TestWithParam<AbbruchFall> {};
 
 TEST_P(Abbruch, StopsWithMessage) {
+    FemLauf lauf;
     const AbbruchFall& f = GetParam();
     ui::ScopedScriptedMessages boxes;
     CKelfData model;
@@ -363,8 +373,8 @@ TEST_P(Abbruch, StopsWithMessage) {
         model.BalkenClass.push_back(b);
         Punktlager(model, KnotenNummer(p, 1, 0), 1.5);
     }
-    EXPECT_EQ(FemBerechnen(model, nullptr, FemNachlauf{}), f.erwartet);
-    EXPECT_TRUE(MeldungEnthaelt(f.meldung)) << f.meldung;
+    EXPECT_EQ(lauf(model, FemNachlauf{}), f.erwartet);
+    EXPECT_TRUE(MeldungEnthaelt(lauf, f.meldung)) << f.meldung;
 }
 
 INSTANTIATE_TEST_SUITE_P(

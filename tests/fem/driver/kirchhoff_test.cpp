@@ -10,6 +10,7 @@
 #include "fem/driver/fem_berechnen.h"
 #include "model/results/ergebnis_komponenten.h"
 #include "platform/ui/message_service.h"
+#include "tests/fem/driver/fem_lauf.h"
 #include "tests/fem/driver/platten_modell.h"
 
 namespace fem::test {
@@ -32,6 +33,7 @@ struct KirchhoffFall {
 class KirchhoffTest : public ::testing::TestWithParam<KirchhoffFall> {};
 
 TEST_P(KirchhoffTest, UniformLoadMatchesPlateTheory) {
+    FemLauf lauf;
     const KirchhoffFall& f = GetParam();
     ui::ScopedScriptedMessages boxes;
     CKelfData model;
@@ -45,8 +47,8 @@ TEST_P(KirchhoffTest, UniformLoadMatchesPlateTheory) {
     const double q = 10.0;
     Flaechenlast(model, 1, q);
 
-    ASSERT_EQ(FemBerechnen(model, nullptr, FemNachlauf{}), kFemFertig);
-    EXPECT_TRUE(fem::LetzteDiagnosen().empty());
+    ASSERT_EQ(lauf(model, FemNachlauf{}), kFemFertig);
+    EXPECT_TRUE(lauf.Meldungen().empty());
 
     const double a = p.a, D = p.D();
     const int mitte = KnotenNummer(p, p.nx / 2, p.ny / 2);
@@ -80,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Platten, KirchhoffTest,
 
 // Central point load on the simply supported square: w = 0.011601·P·a²/D.
 TEST(KirchhoffPunktlast, CentreDeflection) {
+    FemLauf lauf;
     ui::ScopedScriptedMessages boxes;
     CKelfData model;
     Platte p;
@@ -88,7 +91,7 @@ TEST(KirchhoffPunktlast, CentreDeflection) {
     const int mitte = KnotenNummer(p, p.nx / 2, p.ny / 2);
     const double P = 100.0;
     Punktlast(model, 1, mitte, P);
-    ASSERT_EQ(FemBerechnen(model, nullptr, FemNachlauf{}), kFemFertig);
+    ASSERT_EQ(lauf(model, FemNachlauf{}), kFemFertig);
     const double soll = 0.011601 * P * p.a * p.a / p.D();
     EXPECT_NEAR(model.Ergebnis.Get(mitte, 0, rk::kDeflection), soll, 0.01 * soll);
     EXPECT_NEAR(-Summe(model, 0, rk::kSupportForce), P, 1e-6 * P);
@@ -97,6 +100,7 @@ TEST(KirchhoffPunktlast, CentreDeflection) {
 // A strip of span L supported along x = 0 and x = L, free along its long edges, ν = 0: every
 // section bends like a beam, w = 5qL⁴/(384D), m = qL²/8, reaction qL/2 per metre.
 TEST(EinachsigerStreifen, BeamTheory) {
+    FemLauf lauf;
     ui::ScopedScriptedMessages boxes;
     CKelfData model;
     Platte p;
@@ -107,7 +111,7 @@ TEST(EinachsigerStreifen, BeamTheory) {
     Linienlager(model, "2,4", -1.0, 0.0, 0.0);
     const double q = 10.0, L = p.a, D = p.D();
     Flaechenlast(model, 1, q);
-    ASSERT_EQ(FemBerechnen(model, nullptr, FemNachlauf{}), kFemFertig);
+    ASSERT_EQ(lauf(model, FemNachlauf{}), kFemFertig);
     for (int j : {0, p.ny / 2, p.ny}) {
         const int k = KnotenNummer(p, p.nx / 2, j);
         EXPECT_NEAR(model.Ergebnis.Get(k, 0, rk::kDeflection), 5.0 * q * L * L * L * L / (384.0 * D),

@@ -10,6 +10,7 @@
 #include "fem/driver/fem_berechnen.h"
 #include "model/results/ergebnis_komponenten.h"
 #include "platform/ui/message_service.h"
+#include "tests/fem/driver/fem_lauf.h"
 #include "tests/fem/driver/platten_modell.h"
 
 namespace fem::test {
@@ -90,7 +91,7 @@ TEST(Lagerung, RotationalLineSpringsAreInvariantUnderRotation) {
         }
         Linienlager(model, "1,2,3,4", -1.0, 2000.0, 0.0);
         Flaechenlast(model, 1, 10.0);
-        return FemBerechnen(model, nullptr, FemNachlauf{});
+        return FemLauf{}(model, FemNachlauf{});
     };
     CKelfData achsen, gedreht;
     ASSERT_EQ(rechne(0.0, achsen), kFemFertig);

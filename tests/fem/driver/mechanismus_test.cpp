@@ -13,13 +13,14 @@
 
 #include "fem/driver/fem_berechnen.h"
 #include "platform/ui/message_service.h"
+#include "tests/fem/driver/fem_lauf.h"
 #include "tests/fem/driver/platten_modell.h"
 
 namespace fem::test {
 namespace {
 
-std::string MeldungMit(const std::string& teil) {
-    for (const auto& m : fem::LetzteDiagnosen())
+std::string MeldungMit(const FemLauf& lauf, const std::string& teil) {
+    for (const auto& m : lauf.Meldungen())
         if (m.text.find(teil) != std::string::npos) return m.text;
     return {};
 }
@@ -64,8 +65,9 @@ TEST(Mechanismus, RefusedWithNodeAndDegreeOfFreedomNamed) {
             ui::ScopedScriptedMessages boxes;
             CKelfData model;
             Baue(model, Gross(h), fall);
-            EXPECT_EQ(FemBerechnen(model, nullptr), kFemInstabil);
-            const std::string text = MeldungMit("System instabil");
+            FemLauf lauf;
+            EXPECT_EQ(lauf(model), kFemInstabil);
+            const std::string text = MeldungMit(lauf, "System instabil");
             EXPECT_NE(text.find("FE-Knoten "), std::string::npos) << text;
             EXPECT_NE(text.find("Freiheitsgrad "), std::string::npos) << text;
         }
@@ -77,7 +79,7 @@ TEST(Mechanismus, SoundSlabsPass) {
         ui::ScopedScriptedMessages boxes;
         CKelfData model;
         Baue(model, Gross(0.5), fall);
-        EXPECT_EQ(FemBerechnen(model, nullptr), kFemFertig) << static_cast<int>(fall);
+        EXPECT_EQ(FemLauf{}(model), kFemFertig) << static_cast<int>(fall);
     }
 }
 
@@ -96,8 +98,9 @@ TEST(Mechanismus, LoadWithoutStiffnessFailsTheEquilibriumCheck) {
     Linienlager(model, "1,2,3,4", -1.0, 0.0, 0.0);
     Flaechenlast(model, 1, 10.0);
     Punktlast(model, 1, 25, 50.0);
-    EXPECT_EQ(FemBerechnen(model, nullptr), kFemInstabil);
-    const std::string text = MeldungMit("nicht im Gleichgewicht");
+    FemLauf lauf;
+    EXPECT_EQ(lauf(model), kFemInstabil);
+    const std::string text = MeldungMit(lauf, "nicht im Gleichgewicht");
     EXPECT_NE(text.find("Lastfall 1"), std::string::npos) << text;
     EXPECT_NE(text.find("FE-Knoten 25 (x = 1.000 m, y = 1.000 m), Freiheitsgrad w"), std::string::npos)
         << text;

@@ -10,6 +10,7 @@
 #include "fem/driver/fem_berechnen.h"
 #include "model/results/ergebnis_komponenten.h"
 #include "platform/ui/message_service.h"
+#include "tests/fem/driver/fem_lauf.h"
 #include "tests/fem/driver/platten_modell.h"
 
 namespace fem::test {
@@ -29,6 +30,7 @@ void Temperaturlast(CKelfData& model, int lastfall) {
 }
 
 TEST(MehrereLastfaelle, TogetherEqualsEachAloneBitForBit) {
+    FemLauf lauf;
     ui::ScopedScriptedMessages boxes;
     Platte p;
     p.nx = p.ny = 6;
@@ -45,7 +47,7 @@ TEST(MehrereLastfaelle, TogetherEqualsEachAloneBitForBit) {
     modell(zusammen);
     for (int l = 0; l < 3; ++l) lasten[l](zusammen, l + 1);
     zusammen.AnzahlLastfaelle = 3;
-    ASSERT_EQ(FemBerechnen(zusammen, nullptr, FemNachlauf{}), kFemFertig);
+    ASSERT_EQ(lauf(zusammen, FemNachlauf{}), kFemFertig);
 
     for (int l = 0; l < 3; ++l) {
         SCOPED_TRACE(l + 1);
@@ -53,7 +55,7 @@ TEST(MehrereLastfaelle, TogetherEqualsEachAloneBitForBit) {
         modell(allein);
         lasten[l](allein, 1);
         allein.AnzahlLastfaelle = 1;
-        ASSERT_EQ(FemBerechnen(allein, nullptr, FemNachlauf{}), kFemFertig);
+        ASSERT_EQ(lauf(allein, FemNachlauf{}), kFemFertig);
         EXPECT_NE(allein.Ergebnis.Get(KnotenNummer(p, 3, 3), 0, rk::kDeflection), 0.0);
         int abweichend = 0;
         for (int k = 0; k < static_cast<int>(allein.FEKnoten.size()); ++k)

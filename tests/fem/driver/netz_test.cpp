@@ -19,6 +19,7 @@
 #include "model/results/ergebnis_komponenten.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/ui/message_service.h"
+#include "tests/fem/driver/fem_lauf.h"
 #include "tests/fem/driver/platten_modell.h"
 
 namespace fem::test {
@@ -37,7 +38,7 @@ protected:
         int n = 0, e = 0;
         Diagnosen meldungen;
         EXPECT_EQ(GenerateMesh(model, model, n, e, meldungen), MeshStatus::Ok);
-        EXPECT_EQ(FemBerechnen(model, nullptr, FemNachlauf{}), erwartet);
+        EXPECT_EQ(FemLauf{}(model, FemNachlauf{}), erwartet);
         return KnotenBei(model, model.GetPunkt(5)->X.GetValue(), model.GetPunkt(5)->Y.GetValue());
     }
 
@@ -134,6 +135,7 @@ TEST_F(MesherNetz, OneWayStrip) {
 // under q: reactions 3qL/8, 10qL/8, 3qL/8 per metre, support moment −qL²/8 on both sides of the
 // inner line, deflection qL⁴/(192D) at midspan (each span acts as a propped cantilever).
 TEST_F(MesherNetz, TwoSpanStripOverSplitNodes) {
+    FemLauf lauf;
     CKelfData model;
     const double xs[6][2] = {{0, 0}, {6, 0}, {12, 0}, {12, 2}, {6, 2}, {0, 2}};
     for (int i = 0; i < 6; ++i) {
@@ -186,7 +188,7 @@ TEST_F(MesherNetz, TwoSpanStripOverSplitNodes) {
     int n = 0, e = 0;
     Diagnosen meldungen;
     ASSERT_EQ(GenerateMesh(model, model, n, e, meldungen), MeshStatus::Ok);
-    ASSERT_EQ(FemBerechnen(model, nullptr, FemNachlauf{}), kFemFertig);
+    ASSERT_EQ(lauf(model, FemNachlauf{}), kFemFertig);
 
     double reaktion[3] = {0, 0, 0};
     int geteilt = 0;

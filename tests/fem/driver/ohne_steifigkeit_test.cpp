@@ -8,13 +8,14 @@
 
 #include "fem/driver/fem_berechnen.h"
 #include "platform/ui/message_service.h"
+#include "tests/fem/driver/fem_lauf.h"
 #include "tests/fem/driver/platten_modell.h"
 
 namespace fem::test {
 namespace {
 
-int MeldungenMit(const std::string& teil) {
-    const auto& r = fem::LetzteDiagnosen();
+int MeldungenMit(const fem::FemLauf& lauf, const std::string& teil) {
+    const auto& r = lauf.Meldungen();
     return static_cast<int>(std::count_if(
         r.begin(), r.end(), [&](const auto& m) { return m.text.find(teil) != std::string::npos; }));
 }
@@ -50,12 +51,14 @@ TEST(OhneSteifigkeit, NodesAreNamedOncePerRunOnBothPaths) {
             model.Drillweich = 1;
             model.Kollektive.push_back({"1,35*(1)", "", 1});
         }
-        EXPECT_EQ(FemBerechnen(model, nullptr), kFemFertig);
+        FemLauf lauf;
+        EXPECT_EQ(lauf(model), kFemFertig);
         if (iterativ) {
-            EXPECT_GT(LetzteFemZeiten().Zerlegungen, 1);
+            EXPECT_GT(lauf.Zeiten().Zerlegungen, 1);
         }
-        EXPECT_EQ(MeldungenMit("ohne Steifigkeit"), 1);
-        EXPECT_EQ(MeldungenMit("FE-Knoten 25:"), 1);  // the loose node alone; its split-off neighbour not
+        EXPECT_EQ(MeldungenMit(lauf, "ohne Steifigkeit"), 1);
+        EXPECT_EQ(MeldungenMit(lauf, "FE-Knoten 25:"),
+                  1);  // the loose node alone; its split-off neighbour not
     }
 }
 
@@ -67,8 +70,9 @@ TEST(OhneSteifigkeit, ConnectedMeshGivesNoMessage) {
     BaueRechteckplatte(model, p);
     Linienlager(model, "1,2,3,4", -1.0, 0.0, 0.0);
     Flaechenlast(model, 1, 10.0);
-    EXPECT_EQ(FemBerechnen(model, nullptr), kFemFertig);
-    EXPECT_EQ(MeldungenMit("ohne Steifigkeit"), 0);
+    FemLauf lauf;
+    EXPECT_EQ(lauf(model), kFemFertig);
+    EXPECT_EQ(MeldungenMit(lauf, "ohne Steifigkeit"), 0);
 }
 
 }  // namespace

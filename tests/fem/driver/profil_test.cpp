@@ -10,23 +10,14 @@
 
 #include "fem/driver/fem_berechnen.h"
 #include "platform/ui/message_service.h"
+#include "tests/fem/driver/fem_lauf.h"
 #include "tests/fem/driver/platten_modell.h"
 
 namespace fem::test {
 namespace {
 
-class ProfilHaken {
-public:
-    explicit ProfilHaken(std::function<void(std::span<std::int32_t>)> haken) {
-        SetzeProfilTesthaken(std::move(haken));
-    }
-    ~ProfilHaken() { SetzeProfilTesthaken(nullptr); }
-    ProfilHaken(const ProfilHaken&) = delete;
-    ProfilHaken& operator=(const ProfilHaken&) = delete;
-};
-
-bool Gemeldet(const std::string& teil) {
-    const auto& r = fem::LetzteDiagnosen();
+bool Gemeldet(const FemLauf& lauf, const std::string& teil) {
+    const auto& r = lauf.Meldungen();
     return std::any_of(r.begin(), r.end(),
                        [&](const auto& m) { return m.text.find(teil) != std::string::npos; });
 }
@@ -62,14 +53,15 @@ TEST(Profil, DamagedProfileStopsTheRunWithItsMessage) {
             nachlauf.BemessungIterativ = [&](CKelfData&, const FemUngueltig&, Diagnosen&) {
                 bemessen = true;
             };
-            const ProfilHaken haken(fall.schaden);
+            FemLauf lauf;
+            lauf.Kontext().ProfilHaken = fall.schaden;
 
-            EXPECT_EQ(FemBerechnen(model, nullptr, nachlauf), kFemAbbruch);
+            EXPECT_EQ(lauf(model, nachlauf), kFemAbbruch);
             const std::string erwartet =
                 fall.meldung.empty() ? "Das FE-Element " + std::to_string(model.FEElemente.back().Nummer) +
                                            " (Platte 1) passt nicht in das Profil"
                                      : fall.meldung;
-            EXPECT_TRUE(Gemeldet(erwartet)) << erwartet;
+            EXPECT_TRUE(Gemeldet(lauf, erwartet)) << erwartet;
             EXPECT_FALSE(bemessen);
             EXPECT_EQ(Summe(model, 0, 0), 0.0);  // no deflection stored
         }

@@ -9,6 +9,7 @@
 #include "fem/driver/fem_berechnen.h"
 #include "model/results/ergebnis_komponenten.h"
 #include "platform/ui/message_service.h"
+#include "tests/fem/driver/fem_lauf.h"
 #include "tests/fem/driver/platten_modell.h"
 
 namespace fem::test {
@@ -33,6 +34,7 @@ void Temperatur(CKelfData& model) {
 // curves freely: w = −κ/2·(x² + y² − a·x − a·y), κa²/4 at the centre, 0 at the free corner C,
 // and no moment or reaction anywhere.
 TEST(Temperatur, DeterminatePlateCurvesFreely) {
+    FemLauf lauf;
     ui::ScopedScriptedMessages boxes;
     CKelfData model;
     Platte p;
@@ -41,7 +43,7 @@ TEST(Temperatur, DeterminatePlateCurvesFreely) {
     for (const int k : {KnotenNummer(p, 0, 0), KnotenNummer(p, p.nx, 0), KnotenNummer(p, 0, p.ny)})
         Punktlager(model, k, -1.0);
     Temperatur(model);
-    ASSERT_EQ(FemBerechnen(model, nullptr, FemNachlauf{}), kFemFertig);
+    ASSERT_EQ(lauf(model, FemNachlauf{}), kFemFertig);
     const double kappa = kAlpha * kDeltaT / 0.2, a = p.a;
     auto w = [&](double x, double y) { return -kappa / 2.0 * (x * x + y * y - a * x - a * y); };
     for (const auto& [i, j] : {std::pair{4, 4}, std::pair{8, 8}, std::pair{2, 7}}) {
@@ -58,6 +60,7 @@ TEST(Temperatur, DeterminatePlateCurvesFreely) {
 // A clamped square cannot curve: it stays flat and carries the restraint moment
 // m = −D·(1 + ν)·κ = −E·h²·αT·ΔT / (12·(1 − ν)) in both directions.
 TEST(Temperatur, ClampedSquareCarriesRestraintMoment) {
+    FemLauf lauf;
     ui::ScopedScriptedMessages boxes;
     CKelfData model;
     Platte p;
@@ -65,7 +68,7 @@ TEST(Temperatur, ClampedSquareCarriesRestraintMoment) {
     BaueRechteckplatte(model, p);
     Linienlager(model, "1,2,3,4", -1.0, -1.0, -1.0);
     Temperatur(model);
-    ASSERT_EQ(FemBerechnen(model, nullptr, FemNachlauf{}), kFemFertig);
+    ASSERT_EQ(lauf(model, FemNachlauf{}), kFemFertig);
     const double m = -p.E * 1000.0 * 0.04 * kAlpha * kDeltaT / (12.0 * (1.0 - p.nue));
     for (const int k : {KnotenNummer(p, 4, 4), KnotenNummer(p, 1, 6)}) {
         EXPECT_NEAR(model.Ergebnis.Get(k, 0, rk::kDeflection), 0.0, 1e-12);

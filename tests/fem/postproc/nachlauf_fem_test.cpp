@@ -10,6 +10,7 @@
 #include "fem/postproc/nachlauf_schritte.h"
 #include "model/results/ergebnis_komponenten.h"
 #include "platform/ui/message_service.h"
+#include "tests/fem/driver/fem_lauf.h"
 #include "tests/fem/postproc/ec2_material.h"
 #include "tests/fem/postproc/gitter_platte.h"
 
@@ -40,16 +41,17 @@ void BaueGebettet(CKelfData& model, int bettungsId) {
 }
 
 TEST(NachlaufFem, UeberlagerungGleichDirekterLoesung) {
+    FemLauf lauf;
     ui::ScopedScriptedMessages boxes;
     const auto material = Material();
     CKelfData linear, iterativ;
     BaueGebettet(linear, 1);
     BaueGebettet(iterativ, 2);
     BemessungZusammenfassung bemessung;
-    ASSERT_EQ(FemBerechnen(linear, nullptr, Schritte(material, bemessung)), kFemFertig);
+    ASSERT_EQ(lauf(linear, Schritte(material, bemessung)), kFemFertig);
     ASSERT_EQ(bemessung.Status, BemessungStatus::Fertig);
     bemessung = {};
-    ASSERT_EQ(FemBerechnen(iterativ, nullptr, Schritte(material, bemessung)), kFemFertig);
+    ASSERT_EQ(lauf(iterativ, Schritte(material, bemessung)), kFemFertig);
     const int kombination = 3;
     for (int k = 0; k < linear.maxNode; ++k)
         for (int c = 0; c <= rk::kAsTopV; ++c) {
@@ -70,6 +72,7 @@ TEST(NachlaufFem, UeberlagerungGleichDirekterLoesung) {
 //   μ = m / (d² fcd), ξ from αR ξ (1 − ka ξ) = μ with αR = 0.8095, ka = 0.416, As = αR ξ d fcd / fyd;
 // for m = 1.5 · 0.04422 · 10 · 36 = 23.9 kNm/m: μ = 0.0413, ξ = 0.0523, As = 3.31 cm²/m.
 TEST(NachlaufFem, FreiAufliegendeQuadratplatte) {
+    FemLauf lauf;
     ui::ScopedScriptedMessages boxes;
     const auto material = Material();
     CKelfData model;
@@ -82,7 +85,7 @@ TEST(NachlaufFem, FreiAufliegendeQuadratplatte) {
     Flaechenlast(model, 1, 10.0);
     model.Kollektive[1].Formel = "1,5*(1)";
     BemessungZusammenfassung z;
-    ASSERT_EQ(FemBerechnen(model, nullptr, Schritte(material, z)), kFemFertig);
+    ASSERT_EQ(lauf(model, Schritte(material, z)), kFemFertig);
     EXPECT_EQ(z.Status, BemessungStatus::Fertig);
     EXPECT_EQ(z.AnzahlFehlerKnoten(), 0);
 

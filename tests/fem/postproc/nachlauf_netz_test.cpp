@@ -16,6 +16,7 @@
 #include "model/results/ergebnis_komponenten.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/ui/message_service.h"
+#include "tests/fem/driver/fem_lauf.h"
 #include "tests/fem/postproc/ec2_material.h"
 
 namespace fem::postproc::test {
@@ -147,13 +148,14 @@ protected:
 // fyd = 434.8 N/mm² (parabola-rectangle block, EN 1992-1-1, 3.1.7: αR = 0.8095, ka = 0.416):
 //   μ = m / (d² fcd), αR ξ (1 − ka ξ) = μ, As = αR ξ d fcd / fyd; for 23.9 kNm/m: 3.31 cm²/m.
 TEST_F(NetzLauf, FreiAufliegendeQuadratplatte) {
+    FemLauf lauf;
     CKelfData m;
     Quadratplatte(m);
     int knoten = 0, elemente = 0;
     ASSERT_EQ(GenerateMesh(m, m, knoten, elemente, meldungen), MeshStatus::Ok);
     ASSERT_TRUE(PruefeLastfallGrenze(m, meldungen));
     BemessungZusammenfassung z;
-    ASSERT_EQ(FemBerechnen(m, nullptr, NachlaufSchritte(material, nullptr, {}, &z)), kFemFertig);
+    ASSERT_EQ(lauf(m, NachlaufSchritte(material, nullptr, {}, &z)), kFemFertig);
     EXPECT_EQ(z.Status, BemessungStatus::Fertig);
     EXPECT_EQ(z.AnzahlFehlerKnoten(), 0);
 
@@ -176,6 +178,7 @@ TEST_F(NetzLauf, FreiAufliegendeQuadratplatte) {
 // The same slab on a mesh of 0.15 m (about 1,700 nodes): the driver takes the sparse solver by
 // itself; the centre moment lies closer to Kirchhoff's (2 %) and the supports carry the load.
 TEST_F(NetzLauf, FeinesNetzMitDemSparseLoeser) {
+    FemLauf lauf;
     CKelfData m;
     Quadratplatte(m);
     m.Netzgroesse = 0.15;
@@ -183,8 +186,8 @@ TEST_F(NetzLauf, FeinesNetzMitDemSparseLoeser) {
     ASSERT_EQ(GenerateMesh(m, m, knoten, elemente, meldungen), MeshStatus::Ok);
     ASSERT_GT(3 * knoten, kFemProfilHoechstens);
     BemessungZusammenfassung z;
-    ASSERT_EQ(FemBerechnen(m, nullptr, NachlaufSchritte(material, nullptr, {}, &z)), kFemFertig);
-    EXPECT_TRUE(LetzteFemZeiten().Sparse);
+    ASSERT_EQ(lauf(m, NachlaufSchritte(material, nullptr, {}, &z)), kFemFertig);
+    EXPECT_TRUE(lauf.Zeiten().Sparse);
     EXPECT_EQ(z.AnzahlFehlerKnoten(), 0);
     const int mitte = NaechsterKnoten(m, 3.0, 3.0);
     const double mx = m.Ergebnis.Get(mitte, 2, rk::kMxx);
@@ -199,6 +202,7 @@ TEST_F(NetzLauf, FeinesNetzMitDemSparseLoeser) {
 // to the whole load, 10 · 72 = 720 kN (counting the shared reaction twice would give more), and
 // both copies on the middle line show the same reaction per metre.
 TEST_F(NetzLauf, ZweifeldplatteMitGeteiltenKnoten) {
+    FemLauf lauf;
     CKelfData m;
     Punkt(m, 1, 0, 0);
     Punkt(m, 2, 6, 0);
@@ -223,7 +227,7 @@ TEST_F(NetzLauf, ZweifeldplatteMitGeteiltenKnoten) {
         geteilt += m.FEKnoten[k].DOFKnoten != static_cast<int>(k);
     ASSERT_GT(geteilt, 0);
     BemessungZusammenfassung z;
-    ASSERT_EQ(FemBerechnen(m, nullptr, NachlaufSchritte(material, nullptr, {}, &z)), kFemFertig);
+    ASSERT_EQ(lauf(m, NachlaufSchritte(material, nullptr, {}, &z)), kFemFertig);
     EXPECT_EQ(z.Status, BemessungStatus::Fertig);
     EXPECT_EQ(z.AnzahlFehlerKnoten(), 0);
     EXPECT_NEAR(LinienlastSumme(m, 0), -720.0, 1e-6 * 720.0);
@@ -241,8 +245,8 @@ TEST_F(NetzLauf, ZweifeldplatteMitGeteiltenKnoten) {
         EXPECT_GT(m.Ergebnis.Get(NaechsterKnoten(m, x, 3.0), 2, rk::kAsBottomU), 0.0);
 }
 
-// The calculation entry on a position document, with these steps registered as a calculation
-// registers them: the square slab is meshed, solved, designed and written back; the document read
+// The calculation entry on a position document, with these steps passed as a calculation
+// passes them: the square slab is meshed, solved, designed and written back; the document read
 // back holds the design, and the centre's bottom reinforcement of the governing combination
 // equals the hand design of that combination's centre moment.
 TEST_F(NetzLauf, BerechnungseintragAufDokument) {
@@ -255,11 +259,10 @@ TEST_F(NetzLauf, BerechnungseintragAufDokument) {
     m.WriteData(doc);
     ASSERT_TRUE(m.LetzterSchreibStatus.Ok());
 
-    const FemNachlauf vorher = AktuellerFemNachlauf();
     BemessungZusammenfassung z;
-    SetzeFemNachlauf(NachlaufSchritte(material, nullptr, {}, &z));
-    const KelfCalcStatus status = KelfCalc(doc);
-    SetzeFemNachlauf(vorher);
+    KelfCalcOptionen optionen;
+    optionen.nachlauf = NachlaufSchritte(material, nullptr, {}, &z);
+    const KelfCalcStatus status = KelfCalc(doc, optionen);
     EXPECT_EQ(status, KelfCalcStatus::Fertig);
     EXPECT_EQ(z.Status, BemessungStatus::Fertig);
     EXPECT_EQ(z.AnzahlFehlerKnoten(), 0);

@@ -77,7 +77,6 @@ void GleichBisAufsBit(const CKelfData& a, const CKelfData& b) {
 TEST(ZweiRechnungen, GleichzeitigWieAllein) {
     ui::ScopedScriptedMessages boxes;
     const auto material = Material();
-    const std::int64_t threadVorher = LetzteFemZeiten().Gleichungen;
     Lauf a1, b1, a2, b2;
     BaueGelenkig(a1.model);
     BaueGelenkig(a2.model);
@@ -99,8 +98,7 @@ TEST(ZweiRechnungen, GleichzeitigWieAllein) {
     EXPECT_EQ(a2.bemessung.AnzahlFehlerKnoten(), 0);
     EXPECT_EQ(b2.bemessung.AnzahlFehlerKnoten(), 0);
 
-    // Each context holds its own run: its system's size, its path, no invalid case; the calling
-    // thread's context saw none of it.
+    // Each context holds its own run: its system's size, its path, no invalid case.
     EXPECT_EQ(a2.kontext->Zeiten.Gleichungen, 3 * std::int64_t{a2.model.maxNode});
     EXPECT_EQ(b2.kontext->Zeiten.Gleichungen, 3 * std::int64_t{b2.model.maxNode});
     EXPECT_NE(a2.kontext->Zeiten.Gleichungen, b2.kontext->Zeiten.Gleichungen);
@@ -108,7 +106,6 @@ TEST(ZweiRechnungen, GleichzeitigWieAllein) {
     // Every spring presses in each of the three cases: they share the one state's factorisation.
     EXPECT_EQ(b2.kontext->Zeiten.Zerlegungen, 1);
     EXPECT_TRUE(b2.kontext->Ungueltig.Leer());
-    EXPECT_EQ(LetzteFemZeiten().Gleichungen, threadVorher);
 }
 
 }  // namespace

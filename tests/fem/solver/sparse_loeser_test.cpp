@@ -18,6 +18,7 @@
 #include "fem/solver/speicher_bedarf.h"
 #include "model/results/ergebnis_komponenten.h"
 #include "platform/ui/message_service.h"
+#include "tests/fem/driver/fem_lauf.h"
 #include "tests/fem/driver/platten_modell.h"
 
 namespace fem::test {
@@ -25,17 +26,17 @@ namespace {
 
 namespace rk = kelf::results;
 
-bool MeldungEnthaelt(const std::string& teil) {
-    const auto& r = fem::LetzteDiagnosen();
+bool MeldungEnthaelt(const FemLauf& lauf, const std::string& teil) {
+    const auto& r = lauf.Meldungen();
     return std::any_of(r.begin(), r.end(),
                        [&](const auto& m) { return m.text.find(teil) != std::string::npos; });
 }
 
-int Rechne(CKelfData& model, FemLoeser loeser, std::int64_t grenze = 0) {
+int Rechne(FemLauf& lauf, CKelfData& model, FemLoeser loeser, std::int64_t grenze = 0) {
     FemOptionen o;
     o.Loeser = loeser;
     o.Speichergrenze = grenze;
-    return FemBerechnen(model, nullptr, FemNachlauf{}, o);
+    return lauf(model, FemNachlauf{}, o);
 }
 
 struct Fall {
@@ -78,6 +79,7 @@ void Gebettet(CKelfData& m, const Platte& p) {
 // The same calculation with both solvers: every result component of every node and case agrees to
 // 1e-9 of the component's largest magnitude.
 TEST(SparseLoeser, AgreesWithTheProfileSolverOnPlates) {
+    FemLauf lauf;
     const Fall faelle[] = {{"gelenkig", Gelenkig}, {"federn", Federn}, {"gebettet", Gebettet}};
     for (const Fall& f : faelle) {
         ui::ScopedScriptedMessages boxes;
@@ -87,10 +89,10 @@ TEST(SparseLoeser, AgreesWithTheProfileSolverOnPlates) {
         CKelfData profil, sparse;
         f.baue(profil, p);
         f.baue(sparse, p);
-        ASSERT_EQ(Rechne(profil, FemLoeser::Profil), kFemFertig) << f.name;
-        ASSERT_FALSE(LetzteFemZeiten().Sparse);
-        ASSERT_EQ(Rechne(sparse, FemLoeser::Sparse), kFemFertig) << f.name;
-        ASSERT_TRUE(LetzteFemZeiten().Sparse);
+        ASSERT_EQ(Rechne(lauf, profil, FemLoeser::Profil), kFemFertig) << f.name;
+        ASSERT_FALSE(lauf.Zeiten().Sparse);
+        ASSERT_EQ(Rechne(lauf, sparse, FemLoeser::Sparse), kFemFertig) << f.name;
+        ASSERT_TRUE(lauf.Zeiten().Sparse);
         const CErgebnisFeld &a = profil.Ergebnis, &b = sparse.Ergebnis;
         const int n = static_cast<int>(profil.FEKnoten.size());
         const int slots = profil.AnzahlLastfaelle + static_cast<int>(profil.Kollektive.size());
@@ -116,6 +118,7 @@ TEST(SparseLoeser, AgreesWithTheProfileSolverOnPlates) {
 
 // A slab on a single column is a mechanism: both solvers find it with the same pivot test.
 TEST(SparseLoeser, MechanismIsUnstableForBothSolvers) {
+    FemLauf lauf;
     for (const FemLoeser l : {FemLoeser::Profil, FemLoeser::Sparse}) {
         ui::ScopedScriptedMessages boxes;
         Platte p;
@@ -125,7 +128,7 @@ TEST(SparseLoeser, MechanismIsUnstableForBothSolvers) {
         Punktlager(m, KnotenNummer(p, 3, 3), -1.0);
         Flaechenlast(m, 1, 5.0);
         m.AnzahlLastfaelle = 1;
-        EXPECT_EQ(Rechne(m, l), kFemInstabil);
+        EXPECT_EQ(Rechne(lauf, m, l), kFemInstabil);
     }
 }
 
@@ -212,15 +215,16 @@ TEST(SparseLoeser, PatternOfElementsAndOfElementsAddedLater) {
 // Memory is estimated before the factorisation: a limit below the estimate refuses the
 // calculation with a message naming the need and what is available, on both paths.
 TEST(SparseLoeser, MemoryBeyondTheLimitIsRefusedWithAMessage) {
+    FemLauf lauf;
     for (const FemLoeser l : {FemLoeser::Profil, FemLoeser::Sparse}) {
         ui::ScopedScriptedMessages boxes;
         Platte p;
         p.nx = p.ny = 10;
         CKelfData m;
         Gelenkig(m, p);
-        EXPECT_EQ(Rechne(m, l, 10000), kFemSpeicher);
-        EXPECT_TRUE(MeldungEnthaelt("GB Speicher, verfügbar sind 0.0 GB")) << static_cast<int>(l);
-        EXPECT_GT(LetzteFemZeiten().Speicherbedarf, 10000);
+        EXPECT_EQ(Rechne(lauf, m, l, 10000), kFemSpeicher);
+        EXPECT_TRUE(MeldungEnthaelt(lauf, "GB Speicher, verfügbar sind 0.0 GB")) << static_cast<int>(l);
+        EXPECT_GT(lauf.Zeiten().Speicherbedarf, 10000);
     }
     EXPECT_EQ(SpeicherMeldung(12'400'000'000, 7'940'000'000),
               "Die Zerlegung des Gleichungssystems braucht etwa 12.4 GB Speicher, verfügbar sind 7.9 GB. "
