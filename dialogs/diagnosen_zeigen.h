@@ -1,7 +1,9 @@
 #pragma once
 // How the dialogs and the module's hosts show what a calculation returned: one message box per
 // diagnostic, in order, marked by its severity (on the command line: one line on standard error).
+// The same for what a position's driver reports to the sink the host gives it.
 
+#include "common/position/positions_meldung.h"
 #include "model/results/fem_diagnose.h"
 #include "platform/ui/message_service.h"
 
@@ -17,6 +19,24 @@ inline ui::MsgIcon SymbolDerSchwere(fem::Schwere schwere) {
             break;
     }
     return ui::MsgIcon::None;
+}
+
+inline ui::MsgIcon SymbolDerArt(MeldungsArt art) {
+    switch (art) {
+        case MeldungsArt::Hinweis:
+            return ui::MsgIcon::Information;
+        case MeldungsArt::Warnung:
+            return ui::MsgIcon::Warning;
+        case MeldungsArt::Fehler:
+            return ui::MsgIcon::Error;
+        case MeldungsArt::Meldung:
+            break;
+    }
+    return ui::MsgIcon::None;
+}
+
+inline void ZeigePositionsMeldung(const PositionsMeldung& meldung) {
+    ui::MessageService::instance().show(meldung.text, "", ui::MsgButtons::Ok, SymbolDerArt(meldung.art));
 }
 
 inline void ZeigeDiagnosen(const fem::Diagnosen& diagnosen) {

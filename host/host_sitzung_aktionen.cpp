@@ -1,5 +1,6 @@
 // The operations of the host protocol (declared in host/host_sitzung.h).
 
+#include "dialogs/diagnosen_zeigen.h"
 #include "host/host_objekte.h"
 #include "host/host_sitzung.h"
 #include "model/kelf_data.h"
@@ -92,6 +93,7 @@ int HostSitzung::SilentCalc(QXDOM_HANDLE doc) {
     if (QXDOM_GetRootElement(doc) == 0) return 0;
     CKelfData daten;
     daten.m_hDoc = doc;
+    daten.m_melde = kelf::ZeigePositionsMeldung;
     if (daten.ReadData(doc) == 0) return 0;
     SorgeFuerProgrammEintrag();
     const RecalcResult r = daten.SilentCalc();

@@ -78,6 +78,7 @@ const char* CKelfDlg::HilfeThema(int tab) {
 }
 
 CKelfDlg::CKelfDlg() : CMainDlgBase(nullptr) {
+    m_model.m_melde = kelf::ZeigePositionsMeldung;  // what the position's driver reports, at once
     for (const int tab : kErzeugungsFolge) {
         std::unique_ptr<CKelfDlgBase> seite = KapitelRegister::instance().Erzeuge(tab);
         if (!seite) throw std::logic_error("kelf: kein Kapitel für den Reiter " + std::to_string(tab));

@@ -1,10 +1,10 @@
 #include "common/calcdriver/calc_function_table.h"
 
 #include <exception>
+#include <utility>
 
 #include "common/vardef/text_format.h"
 #include "platform/tramo/tramo.h"
-#include "platform/ui/message_service.h"
 
 namespace {
 
@@ -47,29 +47,30 @@ ScopedCalcFunction::~ScopedCalcFunction() {
     CalcFunctionTable::instance().Unregister(name_);
 }
 
-CalcDLL::CalcDLL(const std::string& libraryName, const std::string& procName) {
+CalcDLL::CalcDLL(const std::string& libraryName, const std::string& procName, MeldungsSenke melde)
+    : melde_(std::move(melde)) {
     if (const CalcFunction* found = CalcFunctionTable::instance().Find(procName)) {
         function_ = *found;
         old_ = CalcFunctionTable::instance().OldResultsOf(procName);
     }
     if (!function_ && procName.empty()) {
         // The module names no function at all.
-        ui::MessageService::instance().show(
-            Translate("Fehler beim Aufruf der Berechnungsroutine.\nPosition kann nicht gerechnet werden!"),
-            "", ui::MsgButtons::Ok, ui::MsgIcon::Error);
+        Fehler(
+            Translate("Fehler beim Aufruf der Berechnungsroutine.\nPosition kann nicht gerechnet werden!"));
     } else if (!function_) {
-        ui::MessageService::instance().show(
-            FormatText(Translate("Die Funktion '%s' in der dll '%s' wurde nicht gefunden!"),
-                       {procName, libraryName}),
-            "", ui::MsgButtons::Ok, ui::MsgIcon::Error);
+        Fehler(FormatText(Translate("Die Funktion '%s' in der dll '%s' wurde nicht gefunden!"),
+                          {procName, libraryName}));
     }
+}
+
+void CalcDLL::Fehler(std::string text) const {
+    if (melde_) melde_({MeldungsArt::Fehler, std::move(text)});
 }
 
 CalcDLL::CallStatus CalcDLL::Call(QXDOM_HANDLE doc, int flag, int* returned) const {
     if (!function_) {
-        ui::MessageService::instance().show(
-            Translate("Fehler beim Aufruf der Berechnungsroutine.\nPosition kann nicht gerechnet werden!"),
-            "", ui::MsgButtons::Ok, ui::MsgIcon::Error);
+        Fehler(
+            Translate("Fehler beim Aufruf der Berechnungsroutine.\nPosition kann nicht gerechnet werden!"));
         return CallStatus::NotBound;
     }
     try {
@@ -77,8 +78,7 @@ CalcDLL::CallStatus CalcDLL::Call(QXDOM_HANDLE doc, int flag, int* returned) con
         if (returned != nullptr) *returned = r;
         return CallStatus::Done;
     } catch (...) {
-        ui::MessageService::instance().show(Translate("Fehler in der Rechenroutine."), "", ui::MsgButtons::Ok,
-                                            ui::MsgIcon::Error);
+        Fehler(Translate("Fehler in der Rechenroutine."));
         return CallStatus::Failed;
     }
 }

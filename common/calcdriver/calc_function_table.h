@@ -27,6 +27,7 @@
 #include <map>
 #include <string>
 
+#include "common/position/positions_meldung.h"
 #include "platform/qxdom/qxdom.h"
 
 using CalcFunction = std::function<int(QXDOM_HANDLE doc, int flag)>;
@@ -69,12 +70,13 @@ private:
 // The binding of one function of the table.
 class CalcDLL {
 public:
-    // Looks the function up; an unknown name shows the translated "Die
+    // Looks the function up; an unknown name reports the translated "Die
     // Funktion '%s' in der dll '%s' wurde nicht gefunden!" (function and
     // library name), an empty one "Fehler beim Aufruf der
-    // Berechnungsroutine.\nPosition kann nicht gerechnet werden!". The library
+    // Berechnungsroutine.\nPosition kann nicht gerechnet werden!", each as an
+    // error to `melde`, which also takes the messages of Call. The library
     // name is only shown, never loaded.
-    CalcDLL(const std::string& libraryName, const std::string& procName);
+    CalcDLL(const std::string& libraryName, const std::string& procName, MeldungsSenke melde);
     virtual ~CalcDLL() = default;
     CalcDLL(const CalcDLL&) = delete;
     CalcDLL& operator=(const CalcDLL&) = delete;
@@ -92,4 +94,7 @@ public:
 private:
     CalcFunction function_;
     OldResults old_ = OldResults::Deleted;
+    void Fehler(std::string text) const;
+
+    MeldungsSenke melde_;
 };

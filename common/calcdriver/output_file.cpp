@@ -10,7 +10,6 @@
 #include "foundation/util/file_util.h"
 #include "foundation/util/shell_documents.h"
 #include "platform/tramo/tramo.h"
-#include "platform/ui/message_service.h"
 
 namespace {
 
@@ -52,28 +51,25 @@ std::string FindProgram(const std::string& program) {
     return {};
 }
 
-bool OpenOutputInViewer(const std::string& path) {
+bool OpenOutputInViewer(const std::string& path, const MeldungsSenke& melde) {
     // The viewer of the settings may be a program of another system (a Windows
     // path); then the desktop's opener takes over.
     std::string viewer = FindProgram(util::ToNativePath(settings::theRegSettings().GetLister()));
     if (viewer.empty()) viewer = FindProgram("xdg-open");
     if (viewer.empty()) {
-        ui::MessageService::instance().show(
-            Translate(
-                "Kein Programm zum Anzeigen der Ausgabe gefunden.\nBitte tragen Sie in den Einstellungen "
-                "ein Anzeigeprogramm ein."),
-            "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+        melde({MeldungsArt::Warnung,
+               Translate("Kein Programm zum Anzeigen der Ausgabe gefunden.\nBitte tragen Sie in den "
+                         "Einstellungen ein Anzeigeprogramm ein.")});
         return false;
     }
     return util::OpenInViewerWith(viewer, path);
 }
 
-bool PrintOutputFile(const std::string& path) {
+bool PrintOutputFile(const std::string& path, const MeldungsSenke& melde) {
     const char* configured = std::getenv("KELF_PRINT_PROGRAM");
     const std::string program = configured != nullptr && *configured != '\0' ? configured : "lp";
     if (FindProgram(program).empty()) {
-        ui::MessageService::instance().show(Translate("Kein Programm zum Drucken der Ausgabe gefunden."), "",
-                                            ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+        melde({MeldungsArt::Warnung, Translate("Kein Programm zum Drucken der Ausgabe gefunden.")});
         return false;
     }
     return util::PrintFile(path);

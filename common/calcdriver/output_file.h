@@ -6,9 +6,11 @@
 // folder names and letter case stay as they are. Showing goes to the viewer
 // program of the settings when it can be found, else to "xdg-open"; printing
 // to $KELF_PRINT_PROGRAM or "lp". When no such program is present the user is
-// told so.
+// told so through the sink the caller passes.
 
 #include <string>
+
+#include "common/position/positions_meldung.h"
 
 // The output file of the position file `documentPath`; empty for an empty path.
 std::string MakeOutputFileName(const std::string& documentPath);
@@ -17,9 +19,9 @@ std::string MakeOutputFileName(const std::string& documentPath);
 // path), when it exists and is executable; empty otherwise.
 std::string FindProgram(const std::string& program);
 
-// Opens the file in the viewer; false (with a message) when none is present or
-// it could not be started.
-bool OpenOutputInViewer(const std::string& path);
-// Prints the file; false (with a message) when no print program is present or
-// it could not be started.
-bool PrintOutputFile(const std::string& path);
+// Opens the file in the viewer; false (with a warning to `melde`) when none is
+// present, false when it could not be started.
+bool OpenOutputInViewer(const std::string& path, const MeldungsSenke& melde);
+// Prints the file; false (with a warning to `melde`) when no print program is
+// present, false when it could not be started.
+bool PrintOutputFile(const std::string& path, const MeldungsSenke& melde);

@@ -31,7 +31,6 @@
 #include "platform/os/folders.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/message_service.h"
 
 namespace {
 
@@ -41,8 +40,13 @@ std::string Translate(std::string_view text) {
     return TRAMO_Translate("Vomo Eingabe", "morv_i_common", "BaseData", text);
 }
 
-void ShowError(const std::string& text) {
-    ui::MessageService::instance().show(text, "", ui::MsgButtons::Ok, ui::MsgIcon::Error);
+void ShowError(CBaseData& data, std::string text) {
+    data.Melde({MeldungsArt::Fehler, std::move(text)});
+}
+
+// The position's own sink, for the helpers that report through one.
+MeldungsSenke SenkeVon(CBaseData& data) {
+    return [&data](const PositionsMeldung& m) { data.Melde(m); };
 }
 
 std::int32_t RegistryFlag(const char* name) {
@@ -166,12 +170,13 @@ enum class CalcOutcome { Succeeded, NotRun };
 // back. After a success `previous` still holds them until the driver is done.
 CalcOutcome Calculate(CBaseData& data, const ModuleFunctions& module, int withOutput, RecalcResult& r,
                       DocumentBackup& previous) {
-    const CalcDLL calc(module.calcLibrary, module.calcProc);
+    const CalcDLL calc(module.calcLibrary, module.calcProc, SenkeVon(data));
     if (!calc.IsBound()) return CalcOutcome::NotRun;  // the binding said why; nothing was deleted
 
     const QXDOM_HANDLE root = QXDOM_GetRootElement(data.m_hDoc);
     if (!previous.Save(root, {"result", "results", "exports"})) {
         ShowError(
+            data,
             Translate("Die bisherigen Ergebnisse können nicht gesichert werden; die Position wird nicht "
                       "gerechnet."));
         return CalcOutcome::NotRun;
@@ -194,10 +199,12 @@ CalcOutcome Calculate(CBaseData& data, const ModuleFunctions& module, int withOu
         return CalcOutcome::Succeeded;
     }
     if (status == CalcDLL::CallStatus::Done) {
-        ShowError(Translate(
-            aborted ? "Die Berechnung wurde abgebrochen.\nDie bisherigen Ergebnisse bleiben erhalten."
-                    : "Die Berechnung hat keine Ergebnisse geliefert.\nDie bisherigen Ergebnisse "
-                      "bleiben erhalten."));
+        ShowError(
+            data,
+            Translate(aborted
+                          ? "Die Berechnung wurde abgebrochen.\nDie bisherigen Ergebnisse bleiben erhalten."
+                          : "Die Berechnung hat keine Ergebnisse geliefert.\nDie bisherigen Ergebnisse "
+                            "bleiben erhalten."));
     }
     previous.Restore();
     return CalcOutcome::NotRun;
@@ -213,16 +220,16 @@ RecalcResult RunDriver(CBaseData& data, int withOutput, int redraw, DocumentBack
     if (data.WriteRefused()) {
         // The document does not hold the input on screen: a calculation of it
         // would pass for one of the input. The module said why.
-        ShowError(
-            Translate("Die Eingaben konnten nicht in die Position geschrieben werden.\nDie Position "
-                      "wird nicht gerechnet."));
+        ShowError(data,
+                  Translate("Die Eingaben konnten nicht in die Position geschrieben werden.\nDie Position "
+                            "wird nicht gerechnet."));
         return r;
     }
 
     const settings::ProgDBEntry* entry = settings::theProgDB().Find(data.m_progName, data.m_moduleName);
     if (entry == nullptr) {
-        ui::MessageService::instance().show(
-            FormatText(Translate("Unbekannte Programm-Kennung %s/%s"), {data.m_progName, data.m_moduleName}));
+        data.Melde({MeldungsArt::Meldung, FormatText(Translate("Unbekannte Programm-Kennung %s/%s"),
+                                                     {data.m_progName, data.m_moduleName})});
         return r;
     }
     const ModuleFunctions module{entry->calcDLLName, entry->calcProcName, entry->rtfDLLName,
@@ -236,8 +243,8 @@ RecalcResult RunDriver(CBaseData& data, int withOutput, int redraw, DocumentBack
         outputChanged = inputChanged != 0 || !FileExists(outputFile) ? 1 : data.IsOutputChanged();
         // A report that stayed in place would later pass for the new one.
         if (outputChanged != 0 && !previousReport.MoveAside()) {
-            ShowError(FormatText(Translate("Die Ausgabedatei '%s' konnte nicht geschrieben werden."),
-                                 {outputFile}));
+            ShowError(data, FormatText(Translate("Die Ausgabedatei '%s' konnte nicht geschrieben werden."),
+                                       {outputFile}));
             outputBlocked = true;
         }
     }
@@ -267,15 +274,15 @@ RecalcResult RunDriver(CBaseData& data, int withOutput, int redraw, DocumentBack
     if (outputChanged != 0 && !failed && !outputBlocked) {
         outputAttempted = true;
         if (module.HasOutputFunction()) {
-            const CalcDLL output(module.outputLibrary, module.outputProc);
+            const CalcDLL output(module.outputLibrary, module.outputProc, SenkeVon(data));
             if (!output.IsBound() || output.Call(doc, 1) != CalcDLL::CallStatus::Done) failed = true;
         }
     }
 
     if (withOutput != 0) {
         if (outputAttempted && !failed && !outputFile.empty() && !FileExists(outputFile)) {
-            ShowError(FormatText(Translate("Die Ausgabedatei '%s' konnte nicht geschrieben werden."),
-                                 {outputFile}));
+            ShowError(data, FormatText(Translate("Die Ausgabedatei '%s' konnte nicht geschrieben werden."),
+                                       {outputFile}));
             failed = true;
         }
         if (!failed && !outputBlocked) data.StoreOutputFingerprint();
@@ -334,9 +341,12 @@ RecalcResult CBaseData::Recalc(RecalcResult* result, int withOutput, int redraw)
         } catch (...) {
         }
         r = RecalcResult{};
-        ShowError(FormatText(
-            Translate("Bei der Berechnung ist ein Fehler aufgetreten:\n%s\nDie Position bleibt unverändert."),
-            {failure}));
+        ShowError(
+            *this,
+            FormatText(
+                Translate(
+                    "Bei der Berechnung ist ein Fehler aufgetreten:\n%s\nDie Position bleibt unverändert."),
+                {failure}));
     }
     m_busy = 0;
     if (result != nullptr) *result = r;
@@ -372,7 +382,7 @@ void CBaseData::ShowOutput(ui::Window* richTextControl) {
 void CBaseData::OpenOutput() {
     Recalc(nullptr, 1, 1);
     const std::string file = GetRtfFileName();
-    if (FileExists(file)) OpenOutputInViewer(file);
+    if (FileExists(file)) OpenOutputInViewer(file, SenkeVon(*this));
 }
 
 void CBaseData::RecalcOpenOutput() {
@@ -396,11 +406,11 @@ void CBaseData::PrintPreamble() {
         if (!file.empty() && SubData::PrintDocument(file, m_calcDoc.iPage, "", m_calcDoc.rtfData, &message) &&
             QXDOM_StoreFileInAttr(rtfFiles, "vardef", file, 1) != 0) {
             // Printed unmerged: the report shows the document, and the user learns why it looks different.
-            if (!message.empty()) ShowError(message);
+            if (!message.empty()) ShowError(*this, message);
             return;
         }
         QXDOM_DeleteAttr(rtfFiles, "vardef");
-        ShowError(FormatText(Translate("Der Vortext konnte nicht gedruckt werden.\n%s"), {message}));
+        ShowError(*this, FormatText(Translate("Der Vortext konnte nicht gedruckt werden.\n%s"), {message}));
         return;
     }
     bool hasRows = false;
@@ -417,5 +427,5 @@ void CBaseData::PrintPreamble() {
         QXDOM_StoreFileInAttr(rtfFiles, "vardef", file, 1) != 0)
         return;
     QXDOM_DeleteAttr(rtfFiles, "vardef");
-    ShowError(FormatText(Translate("Der Vortext konnte nicht gedruckt werden.\n%s"), {error}));
+    ShowError(*this, FormatText(Translate("Der Vortext konnte nicht gedruckt werden.\n%s"), {error}));
 }

@@ -229,7 +229,7 @@ CMateObjekt CMateHandler::GetMaterial(std::string_view kategorie, std::string_vi
 
 CMateHandler::EditResult CMateHandler::EditMaterial(std::string_view kategorie,
                                                     std::string_view unterkategorie, std::string_view norm,
-                                                    std::string& name, bool vomoMode) {
+                                                    std::string& name, bool vomoMode, std::string* grund) {
     std::string code(norm);
     MateConvertNorm(code);
     MateConvertStahlName(kategorie, unterkategorie, code, name);
@@ -258,7 +258,7 @@ CMateHandler::EditResult CMateHandler::EditMaterial(std::string_view kategorie,
         std::string text = "Der Materialeditor \"" + editor_ +
                            "\" ist nicht installiert oder konnte nicht gestartet werden.";
         if (!run.message.empty()) text += "\n" + run.message;
-        ui::MessageService::instance().show(text, "Material", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+        if (grund != nullptr) *grund = std::move(text);
         return EditResult::NotStarted;
     }
     return run.exitCode == 0 ? EditResult::Ok : EditResult::Failed;

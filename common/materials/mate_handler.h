@@ -67,10 +67,12 @@ public:
     // databases closed, and reopens those that were open. The editor gets an
     // argument vector: "kat=<category>", "ukat=<subcategory>", "norm=<code>",
     // "objekt=<name>" and, with `vomoMode`, "vomoMode". It is looked for in the
-    // program folder, then along $PATH; when it cannot be started the user is
-    // told so through the message service.
+    // program folder, then along $PATH; when it cannot be started, `grund`
+    // (when given) receives the text that tells the user why, for the caller to
+    // show.
     EditResult EditMaterial(std::string_view kategorie, std::string_view unterkategorie,
-                            std::string_view norm, std::string& name, bool vomoMode);
+                            std::string_view norm, std::string& name, bool vomoMode,
+                            std::string* grund = nullptr);
     // The editor program (tests point it elsewhere); default "devoDora".
     void SetEditorProgram(std::string program) { editor_ = std::move(program); }
 

@@ -1,5 +1,7 @@
 #include "common/position/base_data.h"
 
+#include <utility>
+
 #include "common/diagrams/result_reader.h"
 #include "common/settings/reg_settings.h"
 #include "common/vardef/wert_uebernahme.h"
@@ -61,6 +63,13 @@ bool CBaseData::CheckPlausibilityV2(PlausiMessages& messages, int flag) {
     (void)messages;
     (void)flag;
     return true;
+}
+
+void CBaseData::Melde(PositionsMeldung meldung) {
+    if (m_melde)
+        m_melde(meldung);
+    else
+        m_meldungen.push_back(std::move(meldung));
 }
 
 void CBaseData::Clear() {

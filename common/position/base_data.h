@@ -53,6 +53,7 @@
 #include "common/position/annotation.h"
 #include "common/position/fingerprint.h"
 #include "common/position/info_block.h"
+#include "common/position/positions_meldung.h"
 #include "common/position/recalc_result.h"
 #include "common/takeover/last_uebernahme.h"
 #include "common/vardef/import_data.h"
@@ -156,6 +157,12 @@ public:
 
     // LKDocumentOwner: the settings store their protocols into the position document.
     QXDOM_HANDLE GetLKDocument() const override { return m_hDoc; }
+
+    // ---- messages of the driver (positions_meldung.h) ----
+    // Hands the message to m_melde, or keeps it in m_meldungen when the host gave no sink.
+    void Melde(PositionsMeldung meldung);
+    MeldungsSenke m_melde;
+    std::vector<PositionsMeldung> m_meldungen;
 
     // ---- members ----
     int m_selectedResult = -1;

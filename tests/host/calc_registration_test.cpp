@@ -6,8 +6,10 @@
 // The position driver binds the slab's calculation by the name its program-info
 // document gives; the module registers it when loaded.
 TEST(CalcRegistration, KelfCalcIsBoundByName) {
-    const CalcDLL dll("DlgKelf", "kelfCalc");
+    int gemeldet = 0;
+    const CalcDLL dll("DlgKelf", "kelfCalc", [&gemeldet](const PositionsMeldung&) { ++gemeldet; });
     EXPECT_TRUE(dll.IsBound());
+    EXPECT_EQ(gemeldet, 0);
 }
 
 // A run that does not calculate must not leave a "result" the driver would take

@@ -221,13 +221,22 @@ TEST_F(Protokoll, KeyMessagesForTheDialog) {
     EXPECT_EQ(Ruf("PreTranslateMessage", 1, {{"0", "MSG*", dlg_}}), 0);
 }
 
-// The silent calculation answers with the calculation's outcome.
+// The silent calculation answers with the calculation's outcome; what the position's driver
+// reports, the session shows, marked as before.
 TEST_F(Protokoll, SilentCalcReturnsTheCalculationsOutcome) {
     SorgeFuerProgrammEintrag();
     hosttest::ErsatzRechnung rechnung;
     rechnung.erfolg = false;
     const QXDOM_HANDLE pos = hosttest::BeispielDokument();
     EXPECT_EQ(Ruf("SilentCalc", 1, {{"0", "int", Wert(pos)}}), 0);
+    int gezeigt = 0;
+    for (const ui::MessageRecord& r : ui::MessageService::instance().records())
+        if (r.text ==
+            "Die Berechnung hat keine Ergebnisse geliefert.\nDie bisherigen Ergebnisse bleiben erhalten.") {
+            EXPECT_EQ(r.icon, ui::MsgIcon::Error);
+            ++gezeigt;
+        }
+    EXPECT_EQ(gezeigt, 1);
     rechnung.erfolg = true;
     EXPECT_EQ(Ruf("SilentCalc", 1, {{"0", "int", Wert(pos)}}), 1);
     EXPECT_EQ(rechnung.laeufe, 2);

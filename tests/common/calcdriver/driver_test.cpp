@@ -145,9 +145,12 @@ public:
         return {bytes, bytes + CFingerprint::kBytes};
     }
     int ResultRun() const { return QXDOM_GetInt(QXDOM_FindFirstChild(Root(), "result"), "run"); }
-    bool HasMessage(const std::string& part) const {
-        for (const auto& r : ui::MessageService::instance().records())
-            if (r.text.find(part) != std::string::npos) return true;
+    // The position reports to its sink, and without one keeps what it reports: a driver message
+    // never goes to the screen by itself.
+    bool HasMessage(const std::string& part, MeldungsArt art = MeldungsArt::Fehler) const {
+        EXPECT_TRUE(ui::MessageService::instance().records().empty());
+        for (const auto& m : pos_.m_meldungen)
+            if (m.text.find(part) != std::string::npos) return m.art == art;
         return false;
     }
     static void ExpectResult(const RecalcResult& r, int calculated, int plausible, int noResult,
@@ -196,7 +199,7 @@ TEST_F(Driver, ChangedInputCalculatesUnchangedInputRunsNothing) {
     ExpectResult(pos_.Recalc(nullptr, 0, 0), 1, 1, 0, 0);
     EXPECT_EQ(module_.calcCalls, 2);
     EXPECT_EQ(pos_.redraws, 2);  // no redraw asked the third time
-    EXPECT_TRUE(ui::MessageService::instance().records().empty());
+    EXPECT_TRUE(pos_.m_meldungen.empty());
 }
 
 TEST_F(Driver, MissingOutputFileRunsOnlyTheOutputFunction) {
@@ -379,7 +382,7 @@ TEST_F(Driver, FailedCalculationsKeepPreviousResults) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ui::MessageService::instance().clear();
+        pos_.m_meldungen.clear();
         Register(true);
         module_ = FakeModule{};
         const auto before = CalculateOnce();
@@ -511,7 +514,7 @@ TEST_F(Driver, ExceptionInTheDriverLeavesTheDocumentAsItWas) {
 TEST_F(Driver, UnknownModuleAndUnwritableOutputAreReported) {
     pos_.m_moduleName = "Unbekannt";
     ExpectResult(pos_.Recalc(nullptr, 0, 0), 0, 0, 0, 0);
-    EXPECT_TRUE(HasMessage("Unbekannte Programm-Kennung TEST/Unbekannt"));
+    EXPECT_TRUE(HasMessage("Unbekannte Programm-Kennung TEST/Unbekannt", MeldungsArt::Meldung));
     EXPECT_EQ(module_.calcCalls, 0);
 
     pos_.m_moduleName = "Platte";
@@ -525,7 +528,7 @@ TEST_F(Driver, UnknownModuleAndUnwritableOutputAreReported) {
     EXPECT_EQ(Fingerprint("output_fingerprint"), outputBefore);
 
     // An old output that cannot be removed is not run over, nor taken for new.
-    ui::MessageService::instance().clear();
+    pos_.m_meldungen.clear();
     module_.writeOutput = true;
     fs::create_directories(fs::path(pos_.GetRtfFileName()) / "inhalt");
     pos_.Recalc(nullptr, 1, 0);
@@ -585,12 +588,12 @@ TEST_F(Driver, PreambleIsTheCalculatedDocumentOrTheVariableDefinitions) {
         // The document's variable l comes from the position's definitions.
         pos_.UpdateVariables();
         module_.preamble.clear();
-        ui::MessageService::instance().clear();
+        pos_.m_meldungen.clear();
         pos_.Recalc(nullptr, 1, 0);
         EXPECT_TRUE(module_.preambleSeen);
         EXPECT_NE(module_.preamble.find(c.printedText), std::string::npos) << module_.preamble;
         // Printed merged with the shipped template: no message about an unmerged or failed print.
-        for (const auto& r : ui::MessageService::instance().records()) ADD_FAILURE() << r.text;
+        for (const auto& m : pos_.m_meldungen) ADD_FAILURE() << m.text;
         fs::remove(pos_.GetRtfFileName());
     }
     // No print file is left beside the position.

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/ui/message_service.h"
 
@@ -46,18 +47,22 @@ private:
     bool had_ = false;
 };
 
+// The caller's sink is told, as a warning; nothing goes to the screen by itself.
 TEST(OutputViewer, SaysSoWhenNoProgramIsPresent) {
     ui::ScopedScriptedMessages messages;
+    std::vector<PositionsMeldung> gemeldet;
+    const MeldungsSenke senke = [&gemeldet](const PositionsMeldung& m) { gemeldet.push_back(m); };
     {
         ScopedEnv path("PATH", "/nonexistent-kelf-path");
         EXPECT_EQ(FindProgram("xdg-open"), "");
-        EXPECT_FALSE(OpenOutputInViewer("/tmp/bericht.rtf"));
-        EXPECT_FALSE(PrintOutputFile("/tmp/bericht.rtf"));
+        EXPECT_FALSE(OpenOutputInViewer("/tmp/bericht.rtf", senke));
+        EXPECT_FALSE(PrintOutputFile("/tmp/bericht.rtf", senke));
     }
-    const auto& records = ui::MessageService::instance().records();
-    ASSERT_EQ(records.size(), 2u);
-    EXPECT_NE(records[0].text.find("Kein Programm zum Anzeigen"), std::string::npos);
-    EXPECT_NE(records[1].text.find("Kein Programm zum Drucken"), std::string::npos);
+    EXPECT_TRUE(ui::MessageService::instance().records().empty());
+    ASSERT_EQ(gemeldet.size(), 2u);
+    EXPECT_NE(gemeldet[0].text.find("Kein Programm zum Anzeigen"), std::string::npos);
+    EXPECT_NE(gemeldet[1].text.find("Kein Programm zum Drucken"), std::string::npos);
+    for (const PositionsMeldung& m : gemeldet) EXPECT_EQ(m.art, MeldungsArt::Warnung) << m.text;
     EXPECT_EQ(FindProgram("sh"), "sh");  // found along PATH
     EXPECT_EQ(FindProgram("/bin/sh"), "/bin/sh");
 }

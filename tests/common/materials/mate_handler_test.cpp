@@ -201,11 +201,14 @@ TEST(MateHandler, MissingEditorIsReported) {
     CMateHandler handler(true);
     handler.SetEditorProgram("kelf-no-such-material-editor");
     std::string name = "C30/37";
-    EXPECT_EQ(handler.EditMaterial("Beton", "Normalbeton", "EC2", name, false),
+    std::string grund;
+    EXPECT_EQ(handler.EditMaterial("Beton", "Normalbeton", "EC2", name, false, &grund),
               CMateHandler::EditResult::NotStarted);
-    ASSERT_EQ(ui::MessageService::instance().records().size(), 1u);
-    EXPECT_NE(ui::MessageService::instance().records()[0].text.find("kelf-no-such-material-editor"),
-              std::string::npos);
+    // The caller is told why and decides how to show it; nothing is shown here.
+    EXPECT_TRUE(ui::MessageService::instance().records().empty());
+    EXPECT_NE(grund.find("Der Materialeditor \"kelf-no-such-material-editor\" ist nicht installiert"),
+              std::string::npos)
+        << grund;
     // Both databases are open again.
     EXPECT_NE(handler.GetStandardRoot(), 0u);
     EXPECT_NE(handler.GetUserRoot(), 0u);
