@@ -19,7 +19,6 @@ std::int32_t ReadRegistryFlag(const char* name) {
 }  // namespace
 
 CBaseData::CBaseData() {
-    m_varTable.SetParent(nullptr);
     // The position's formulas take angles in the user's unit as set when the position is made.
     m_varTable.SetAngleUnit(ReadAngleUnit());
     m_lastUebernahme.Clear();
