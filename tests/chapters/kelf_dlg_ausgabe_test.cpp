@@ -279,11 +279,13 @@ TEST_F(AusgabeKapitel, OutputDocumentIsWrittenAnewAndShownInTheViewer) {
         unsetenv("KELF_VIEWER");
 
     // The standard environment runs the position's calculation driver, which knows no program
-    // here: it says so, and the report left from before is not shown as the new one.
+    // here: it says so to the position (whose host shows it), and the report left from before is
+    // not shown as the new one.
     fs::remove(notiz);
     dlg.SetUmgebung(nullptr);
     dlg.GetControl<ui::Button>(IDC_AUSGABEDOKUMENT)->Click();
-    EXPECT_EQ(ui::MessageService::instance().records().back().text, "Unbekannte Programm-Kennung KELF/");
+    ASSERT_FALSE(d.m_meldungen.empty());
+    EXPECT_EQ(d.m_meldungen.back().text, "Unbekannte Programm-Kennung KELF/");
     EXPECT_FALSE(fs::exists(notiz));
 }
 
