@@ -90,13 +90,14 @@ TEST(Profil, TheFirstDegenerateElementInItsOrderIsNamed) {
             FemOptionen optionen;
             optionen.Loeser = loeser;
 
-            EXPECT_EQ(FemBerechnen(model, nullptr, FemNachlauf{}, optionen), kFemAbbruch);
+            FemLauf lauf;
+            EXPECT_EQ(lauf(model, FemNachlauf{}, optionen), kFemAbbruch);
             const auto element = [&](std::size_t k) {
                 return "Das FE-Element " + std::to_string(model.FEElemente[k].Nummer) +
                        " (Platte 1) ist entartet";
             };
-            EXPECT_TRUE(Gemeldet(element(10))) << element(10);
-            EXPECT_FALSE(Gemeldet(element(500)));
+            EXPECT_TRUE(Gemeldet(lauf, element(10))) << element(10);
+            EXPECT_FALSE(Gemeldet(lauf, element(500)));
             EXPECT_EQ(Summe(model, 0, 0), 0.0);
         }
     }
