@@ -65,11 +65,7 @@ TEST(OhneSteifigkeit, NodesAreNamedOncePerRunOnBothPaths) {
 TEST(OhneSteifigkeit, ConnectedMeshGivesNoMessage) {
     ui::ScopedScriptedMessages boxes;
     CKelfData model;
-    Platte p;
-    p.nx = p.ny = 4;
-    BaueRechteckplatte(model, p);
-    Linienlager(model, "1,2,3,4", -1.0, 0.0, 0.0);
-    Flaechenlast(model, 1, 10.0);
+    BaueGelagertePlatte(model, 4, 10.0);
     FemLauf lauf;
     EXPECT_EQ(lauf(model), kFemFertig);
     EXPECT_EQ(MeldungenMit(lauf, "ohne Steifigkeit"), 0);

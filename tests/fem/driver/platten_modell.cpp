@@ -108,6 +108,14 @@ void Punktlager(CKelfData& model, int knoten, double vz, double rx, double ry) {
                            std::to_string(knoten));
 }
 
+void BaueGelagertePlatte(CKelfData& model, int n, double q) {
+    Platte p;
+    p.nx = p.ny = n;
+    BaueRechteckplatte(model, p);
+    Linienlager(model, "1,2,3,4", -1.0, 0.0, 0.0);
+    Flaechenlast(model, 1, q);
+}
+
 void Flaechenlast(CKelfData& model, int lastfall, double q) {
     CKelfLast l;
     l.LastFallnummer = lastfall;

@@ -36,6 +36,9 @@ void Linienlager(CKelfData& model, const std::string& linien, double vz, double 
 void Punktlager(CKelfData& model, int knoten, double vz, double rx = 0.0, double ry = 0.0);
 void Flaechenlast(CKelfData& model, int lastfall, double q);
 void Punktlast(CKelfData& model, int lastfall, int knoten, double P);
+// A 6 × 6 m plate of n × n elements, held rigidly along its four edges, under q (kN/m²) in load
+// case 1: the smallest slab the driver's paths run through.
+void BaueGelagertePlatte(CKelfData& model, int n, double q);
 // Bedding kind `id` with modulus ks (kN/m³): node springs ks × tributary area.
 void Bettung(CKelfData& model, int id, double ks);
 

@@ -41,11 +41,7 @@ TEST(Profil, DamagedProfileStopsTheRunWithItsMessage) {
             SCOPED_TRACE(std::string(fall.name) + (iterativ ? " iterativ" : " linear"));
             ui::ScopedScriptedMessages boxes;
             CKelfData model;
-            Platte p;
-            p.nx = p.ny = 2;
-            BaueRechteckplatte(model, p);
-            Linienlager(model, "1,2,3,4", -1.0, 0.0, 0.0);
-            Flaechenlast(model, 1, 10.0);
+            BaueGelagertePlatte(model, 2, 10.0);
             if (iterativ) model.Drillweich = 1;
             bool bemessen = false;
             FemNachlauf nachlauf;
@@ -78,11 +74,7 @@ TEST(Profil, TheFirstDegenerateElementInItsOrderIsNamed) {
                          (iterativ ? " iterativ" : " linear"));
             ui::ScopedScriptedMessages boxes;
             CKelfData model;
-            Platte p;
-            p.nx = p.ny = 24;
-            BaueRechteckplatte(model, p);
-            Linienlager(model, "1,2,3,4", -1.0, 0.0, 0.0);
-            Flaechenlast(model, 1, 10.0);
+            BaueGelagertePlatte(model, 24, 10.0);
             if (iterativ) model.Drillweich = 1;
             for (const std::size_t k : {std::size_t{500}, std::size_t{10}})
                 for (auto* liste : {&model.FEElemente, &model.FEElementeVernetzt})
