@@ -43,7 +43,9 @@ Stab GewaehlterStab(const design::MaterialQuelle& material, int index, int absta
 }  // namespace
 
 BibliotheksRissRechner::BibliotheksRissRechner(const design::MaterialQuelle& material)
-    : material_(material), pool_(design::kFlaeBemArbeitsfeld + 1, 0.0) {}
+    : material_(material),
+      platte_(std::make_unique<design::CFLAECHENBEMESSUNG>()),
+      pool_(design::kFlaeBemArbeitsfeld + 1, 0.0) {}
 
 bool BibliotheksRissRechner::Rechne(const RissEingabe& e, std::array<RissSeite, 2>& seiten) {
     seiten = {};
@@ -89,8 +91,7 @@ bool BibliotheksRissRechner::Rechne(const RissEingabe& e, std::array<RissSeite, 
     const double schnitt[8] = {0.0, 0.0, 0.0, e.mxx, e.myy, e.mxy, 0.0, 0.0};
     std::array<double, 40> erg{};
     std::fill(pool_.begin(), pool_.end(), 0.0);
-    const int status =
-        design::FlaeBemMindestbewehrung(design::Flaechenbemessung(), material_, q, schnitt, pool_, erg);
+    const int status = design::FlaeBemMindestbewehrung(*platte_, material_, q, schnitt, pool_, erg);
     if (status < 0) return false;
     for (const double v : erg)
         if (!std::isfinite(v)) return false;

@@ -25,9 +25,11 @@
 // Both faces are of kind 3 (both directions examined). An area laid with welded
 // meshes (type 1), or with a bar that is not in the bar list, is not computed.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "design/plate/flaechenbemessung.h"
 #include "evaluation/riss_nachweis.h"
 
 namespace design {
@@ -43,6 +45,8 @@ public:
 
 private:
     const design::MaterialQuelle& material_;
+    // The calculator's own design object and work pool: nothing of another caller's designs.
+    std::unique_ptr<design::CFLAECHENBEMESSUNG> platte_;
     std::vector<double> pool_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "design/material/bem_norm.h"
@@ -138,7 +139,7 @@ PurnStatus PurnWerkstoffe(CPurnDaten& fall, const design::MaterialQuelle& quelle
 }
 
 PurnStatus PurnLastVorbereiten(CPurnDaten& fall, int last, const design::MaterialQuelle& quelle,
-                               std::vector<double>& pool) {
+                               design::CFLAECHENBEMESSUNG& platte, std::vector<double>& pool) {
     PurnWerte& w = fall.werte;
     PurnLast& l = fall.Lasten[static_cast<std::size_t>(last)];
     w.asxErf = w.asyErf = w.asxGegen = w.asyGegen = 0.0;
@@ -194,7 +195,7 @@ PurnStatus PurnLastVorbereiten(CPurnDaten& fall, int last, const design::Materia
     int masslf[4] = {0, 0, 0, 0};
     if (pool.size() < static_cast<std::size_t>(design::kFlaeBemArbeitsfeld) + 1)
         pool.assign(static_cast<std::size_t>(design::kFlaeBemArbeitsfeld) + 1, 0.0);
-    const int st = design::FlaeBemBiegung(design::Flaechenbemessung(), quelle, q, schnitt, pool, erg, masslf);
+    const int st = design::FlaeBemBiegung(platte, quelle, q, schnitt, pool, erg, masslf);
     if (st != design::FLAEBEM_OK)
         return PurnStatus::Fehler(PurnStatusArt::UngueltigeEingabe,
                                   std::string("Neubemessung: ") + design::FlaeBemStatusText(st));
@@ -248,14 +249,15 @@ PurnErgebnis PurnBerechnen(CPurnDaten& fall, const design::MaterialQuelle& quell
         return ungueltig(u.status.meldung);
     if (!w.kopfStatus.Ok()) PurnMeldung(fall, PurnSchwere::Warnung, w.kopfStatus.meldung);
 
-    // The area design's work pool lives for this run only.
+    // The area design's object and work pool live for this run only.
+    const auto platte = std::make_unique<design::CFLAECHENBEMESSUNG>();
     std::vector<double> pool(static_cast<std::size_t>(design::kFlaeBemArbeitsfeld) + 1, 0.0);
 
     w.VEd = 0.0;
     w.vEdMax = 0.0;
     w.iMass = 0;
     auto pruefe = [&](int i) -> PurnNachweis {
-        if (const PurnStatus st = PurnLastVorbereiten(fall, i, quelle, pool); !st.Ok()) {
+        if (const PurnStatus st = PurnLastVorbereiten(fall, i, quelle, *platte, pool); !st.Ok()) {
             PurnNachweis r;
             r.meldung = st.meldung;
             return r;

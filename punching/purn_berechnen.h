@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "design/material/material_kennwerte.h"
+#include "design/plate/flaechenbemessung.h"
 #include "punching/purn_daten.h"
 #include "punching/purn_hilfen.h"
 #include "punching/purn_nachweis.h"
@@ -50,7 +51,7 @@ void MindestMomente(CPurnDaten& fall, double auflagerkraft);
 
 // The reinforcement of load `last`: minimum moments by code, the redesign of
 // the slab section for this load with the area design where the code asks
-// for it (LfNeuBem[last] = 1), areas below 0.05 cm²/m as 0. `pool` is the
-// run's work pool of the area design.
+// for it (LfNeuBem[last] = 1), areas below 0.05 cm²/m as 0. `platte` and `pool`
+// are the run's design object and work pool of the area design.
 PurnStatus PurnLastVorbereiten(CPurnDaten& fall, int last, const design::MaterialQuelle& material,
-                               std::vector<double>& pool);
+                               design::CFLAECHENBEMESSUNG& platte, std::vector<double>& pool);

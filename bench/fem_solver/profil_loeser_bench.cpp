@@ -20,12 +20,12 @@ struct Platte {
     std::vector<double> matrix;  // assembled and supported profile, copied in for each run
 };
 
-Platte Baue(int n, int zusatz = 0) {
+Platte Baue(fem::WorkPools& pools, int n, int zusatz = 0) {
     Platte p;
     const int knotenJeZeile = n + 1;
     p.neq = 3 * knotenJeZeile * knotenJeZeile;
-    auto& ip = fem::IntPool();
-    auto& dp = fem::DoublePool();
+    auto& ip = pools.Ints;
+    auto& dp = pools.Doubles;
     const int H = p.M + p.neq + 1, L = H + p.neq;
     ip.Allocate(L + 12);
     auto lm = [&](int i, int j) {
@@ -37,10 +37,10 @@ Platte Baue(int n, int zusatz = 0) {
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i) {
             lm(i, j);
-            fem::RechneSpaltenhoehen(H, 12, L);
+            fem::RechneSpaltenhoehen(pools, H, 12, L);
         }
     int band = 0;
-    fem::RechneDiagonaladressen(p.M, H, p.neq, band, p.nwk);
+    fem::RechneDiagonaladressen(pools, p.M, H, p.neq, band, p.nwk);
     p.A = 1;
     const int E = p.A + p.nwk, S = E + 78;
     dp.Allocate(S + p.neq + zusatz);
@@ -55,26 +55,26 @@ Platte Baue(int n, int zusatz = 0) {
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i) {
             lm(i, j);
-            fem::AddiereElementmatrix(p.A, p.M, E, L, 12);
+            fem::AddiereElementmatrix(pools, p.A, p.M, E, L, 12);
         }
     for (int j = 0; j <= n; ++j)
         for (int i = 0; i <= n; ++i)
             if (i == 0 || j == 0 || i == n || j == n) dp[S + 3 * (j * knotenJeZeile + i)] = -1.0;
-    fem::SetzeLagerung(p.A, S, p.M, p.neq);
+    fem::SetzeLagerung(pools, p.A, S, p.M, p.neq);
     p.matrix.assign(&dp[p.A], &dp[p.A] + p.nwk);
     return p;
 }
 
 void BM_ZerlegePlatte(benchmark::State& state) {
-    fem::ScopedWorkPools pools;
-    const Platte p = Baue(static_cast<int>(state.range(0)));
+    fem::WorkPools pools;
+    const Platte p = Baue(pools, static_cast<int>(state.range(0)));
     int failure = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::copy(p.matrix.begin(), p.matrix.end(), &fem::DoublePool()[p.A]);
+        std::copy(p.matrix.begin(), p.matrix.end(), &pools.Doubles[p.A]);
         state.ResumeTiming();
-        failure = fem::Zerlege({p.A, p.M, p.neq}).FehlerSpalte;
-        benchmark::DoNotOptimize(&fem::DoublePool()[p.A]);
+        failure = fem::Zerlege(pools, {p.A, p.M, p.neq}).FehlerSpalte;
+        benchmark::DoNotOptimize(&pools.Doubles[p.A]);
     }
     if (failure != 0) state.SkipWithError("plate not positive definite");
     state.counters["unbekannte"] = p.neq;
@@ -85,17 +85,17 @@ BENCHMARK(BM_ZerlegePlatte)->Arg(100)->Arg(200)->Iterations(1)->Unit(benchmark::
 // Forward reduction and back substitution of 20 load vectors with one factorised plate (as the
 // linear path solves its load cases one after another).
 void BM_LoesePlatte20Lastfaelle(benchmark::State& state) {
-    fem::ScopedWorkPools pools;
-    Platte p = Baue(static_cast<int>(state.range(0)));
-    auto& dp = fem::DoublePool();
+    fem::WorkPools pools;
+    Platte p = Baue(pools, static_cast<int>(state.range(0)));
+    auto& dp = pools.Doubles;
     const int V = p.A + p.nwk;  // the element matrix and supports behind A are no longer needed
-    if (!fem::Zerlege({p.A, p.M, p.neq}).Ok()) state.SkipWithError("plate not positive definite");
+    if (!fem::Zerlege(pools, {p.A, p.M, p.neq}).Ok()) state.SkipWithError("plate not positive definite");
     for (auto _ : state) {
         for (int fall = 0; fall < 20; ++fall) {
             state.PauseTiming();
             for (int i = 0; i < p.neq; ++i) dp[V + i] = (i + fall) % 3 == 0 ? 1.0 : 0.0;
             state.ResumeTiming();
-            fem::LoeseProfil({p.A, p.M, p.neq}, V);
+            fem::LoeseProfil(pools, {p.A, p.M, p.neq}, V);
             benchmark::DoNotOptimize(&dp[V]);
         }
     }
@@ -105,19 +105,19 @@ BENCHMARK(BM_LoesePlatte20Lastfaelle)->Arg(100)->Iterations(1)->Unit(benchmark::
 
 // The same 20 load vectors solved together: the factorised matrix is read once per sweep.
 void BM_LoesePlatte20LastfaelleZusammen(benchmark::State& state) {
-    fem::ScopedWorkPools pools;
+    fem::WorkPools pools;
     const int n = static_cast<int>(state.range(0));
     const int neq = 3 * (n + 1) * (n + 1);
-    Platte p = Baue(n, 20 * neq);
-    auto& dp = fem::DoublePool();
+    Platte p = Baue(pools, n, 20 * neq);
+    auto& dp = pools.Doubles;
     const int V = p.A + p.nwk + 78 + neq;  // behind the supports
-    if (!fem::Zerlege({p.A, p.M, p.neq}).Ok()) state.SkipWithError("plate not positive definite");
+    if (!fem::Zerlege(pools, {p.A, p.M, p.neq}).Ok()) state.SkipWithError("plate not positive definite");
     for (auto _ : state) {
         state.PauseTiming();
         for (int fall = 0; fall < 20; ++fall)
             for (int i = 0; i < p.neq; ++i) dp[V + fall * p.neq + i] = (i + fall) % 3 == 0 ? 1.0 : 0.0;
         state.ResumeTiming();
-        fem::LoeseProfilMehrfach(p.A, p.M, V, p.neq, 20);
+        fem::LoeseProfilMehrfach(pools, p.A, p.M, V, p.neq, 20);
         benchmark::DoNotOptimize(&dp[V]);
     }
     state.counters["unbekannte"] = p.neq;

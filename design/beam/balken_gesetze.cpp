@@ -55,7 +55,7 @@ int CSPANNBETONBEMESSUNG::SetzeQuerschnitt(int /*zweiterBeton*/, int /*vordehnun
     }
     if (q_.SetzeMaterial(-2) != 0) return BALKEN_MATERIAL;
 
-    Trace* trace = TraceDatei();
+    Trace* trace = trace_;
     int iqgr = 1;
     std::vector<double> as(m_Y.size(), 0.0);
     if (!as.empty()) as[0] = kPolygon;

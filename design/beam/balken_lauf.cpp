@@ -109,7 +109,15 @@ int NichtBemesseneLage(const BalkenpunktErgebnis& e) {
 int BemesseBalkenpunkt(CSPANNBETONBEMESSUNG& objekt, std::string_view eingabe,
                        std::span<const double, 6> kraefte, int art, BalkenpunktErgebnis& out, Trace* trace) {
     out = BalkenpunktErgebnis{};
-    const BemessungsLauf lauf(trace, true);
+    // The object is the caller's: its run state is set for this run and put back after it, also
+    // when the run leaves early.
+    struct Lauf {
+        CSPANNBETONBEMESSUNG& objekt;
+        Trace* alteTrace;
+        bool alteBalkenBemessung;
+        ~Lauf() { objekt.SetzeLauf(alteTrace, alteBalkenBemessung); }
+    } const lauf{objekt, objekt.LaufTrace(), objekt.BalkenBemessung()};
+    objekt.SetzeLauf(trace, true);
     CQUERSCHNITT cq;
     int n1 = 0, n2 = 0;
     if (const int st = cq.Lese(eingabe, n1, n2); st != QLESE_OK) return out.status = st;

@@ -105,7 +105,7 @@ int CSPANNBETONBEMESSUNG::Lauf(int modus) {
 int CSPANNBETONBEMESSUNG::RechneNachweise() {
     plaetze_.clear();
     if (!eingerichtet_ || !quelle_) return BALKEN_KEIN_QUERSCHNITT;
-    Trace* trace = TraceDatei();
+    Trace* trace = trace_;
     q_.SetzeNorm(norm_);
     q_.SetzeBetongrad(beton_, 0.0);
     SetzeLagenDesQuerschnitts();
@@ -195,7 +195,7 @@ void CSPANNBETONBEMESSUNG::TraceBemessung() {
     } else if (p == 2) {
         as1 = summen[2];
     }
-    if (Trace* t = TraceDatei()) {
+    if (Trace* t = trace_) {
         t->Printf("******** Ergebnis Bemessung *********\n");
         t->Printf("As[0] = %.3f\n", as0);
         t->Printf("As[1] = %.3f\n", as1);
@@ -203,7 +203,7 @@ void CSPANNBETONBEMESSUNG::TraceBemessung() {
 }
 
 void CSPANNBETONBEMESSUNG::SucheErg(int /*wert*/, Ergebnisplatz& platz, int /*stufe*/) {
-    Trace* trace = TraceDatei();
+    Trace* trace = trace_;
     const auto& blk = q_.ErgebnisBlock();
     std::copy(blk.begin(), blk.end(), platz.werte.begin());
     double maxB = -1e10, minB = 1e10, maxS = -1e10, minS = 1e10;
@@ -268,6 +268,7 @@ void CSPANNBETONBEMESSUNG::SchubNachNorm(Ergebnisplatz& platz) {
         platz.status = BALKEN_MATERIAL;
         return;
     }
+    e.trace = trace_;
     SchubErgebnis r{};
     const int st = RechneSchub(e, m, e.bauteil == BAUTEIL_PLATTE && norm_ != NORM_DIN1045, r);
     std::copy(r.begin(), r.end(), platz.schub.begin());
@@ -289,6 +290,7 @@ double CSPANNBETONBEMESSUNG::Rissesicherungswert(int zeile, double durchmesserCm
 int CSPANNBETONBEMESSUNG::RissNachNorm(Ergebnisplatz& platz) {
     RissErgebnis erg{};
     RissEingabe e;
+    e.trace = trace_;
     e.norm = norm_;
     e.iwk = parameter_[3];
     e.methode = parameter_[0];

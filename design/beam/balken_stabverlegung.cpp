@@ -13,14 +13,14 @@ int CSPANNBETONBEMESSUNG::SetzeSchlaff(std::span<const Randbewehrung> rand,
                                        std::span<const Einzelstab> einzel) {
     rand_.assign(rand.begin(), rand.end());
     einzel_.assign(einzel.begin(), einzel.end());
-    if (Trace* t = TraceDatei())
+    if (Trace* t = trace_)
         for (std::size_t i = 0; i < rand_.size(); ++i)
             t->Printf("CSPANNBETONBEMESSUNG::SetzeSchlaff: i = %zu as = %.4f\n", i, rand_[i].as);
     return BALKEN_OK;
 }
 
 int CSPANNBETONBEMESSUNG::SetzeSchlaffUm(double a, double b) {
-    Trace* trace = TraceDatei();
+    Trace* trace = trace_;
     const int nStahl = quelle_ ? HoleStahlAnzahl(*quelle_, norm_).anzahl : 0;
     stahlBenutzt_.assign(static_cast<std::size_t>(std::max(nStahl, 1)), false);
     auto markiere = [&](int stahl) {
@@ -55,7 +55,7 @@ int CSPANNBETONBEMESSUNG::SetzeSchlaffUm(double a, double b) {
         if (r.as < 0.1) continue;
         // The row generator hands its y values back inverted.
         KantenReihe reihe;
-        const int nst = TrafoKante(m_Y[k], m_Z[k], m_Y[j], m_Z[j], r.g, r.s, r.umkehren != 0, reihe);
+        const int nst = TrafoKante(m_Y[k], m_Z[k], m_Y[j], m_Z[j], r.g, r.s, r.umkehren != 0, reihe, trace_);
         if (trace) trace->Printf("nst = %d m_Sb_as[i] = %.4f\n", nst, r.as);
         if (nst < 0) continue;
         double ya = -reihe.ys, ye = -reihe.ye, dy = -reihe.dy;
@@ -133,7 +133,7 @@ void CSPANNBETONBEMESSUNG::HoleAsuAso(double& unten, double& oben) const {
 
 int CSPANNBETONBEMESSUNG::ErhoeheZugbewehrung() {
     const int rand = q_.Rand();
-    Trace* t = TraceDatei();
+    Trace* t = trace_;
     switch (rand) {
         case 0:
             if (t) t->Printf("erhöhung unten rand = %d\n", rand);
@@ -161,7 +161,7 @@ int CSPANNBETONBEMESSUNG::ErhoeheBewehrung(double fu, double fo) {
     }
     double asu = 0.0, aso = 0.0;
     HoleAsuAso(asu, aso);
-    if (Trace* t = TraceDatei()) t->Printf("--------> asu =%.2f aso = %.2f cm^2\n", asu, aso);
+    if (Trace* t = trace_) t->Printf("--------> asu =%.2f aso = %.2f cm^2\n", asu, aso);
     // A raise that finds no bar to raise can never help the run: refuse it at once.
     if (!(vorher > 0.0)) return 1;
     return (asu + aso) * 1e-4 / m_A[0] > kMaxBewehrungsgrad ? 1 : 0;

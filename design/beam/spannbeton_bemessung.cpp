@@ -109,7 +109,7 @@ int CSPANNBETONBEMESSUNG::SetzeFaktoren(double f1, double f2, double f3, int sit
 
 int CSPANNBETONBEMESSUNG::SetzeQuerAusCq(const CQUERSCHNITT& cq, double a, double b) {
     eingerichtet_ = false;
-    Trace* trace = TraceDatei();
+    Trace* trace = trace_;
     if (trace) trace->Printf("----> SetzeQuerAusCq -> NAME = %s\n", cq.NAME.c_str());
     if (a >= 0.0) {
         const int st = Einrichten(cq, a, b);
@@ -195,7 +195,7 @@ int CSPANNBETONBEMESSUNG::Einrichten(const CQUERSCHNITT& cq, double a, double b)
 
 int CSPANNBETONBEMESSUNG::SetzeQuer(int qtyp, int innen, std::span<const double> werte,
                                     std::span<const double> py, std::span<const double> pz, int n) {
-    Trace* trace = TraceDatei();
+    Trace* trace = trace_;
     if (trace) trace->Printf("--------> SetzeQuer (qtyp = %d)\n", qtyp);
     qtyp_ = std::abs(qtyp);
     if (qtyp < 0) qtyp = 6;
@@ -342,7 +342,7 @@ int CSPANNBETONBEMESSUNG::Kriechen(int zeile) {
     if (norm_ == NORM_DIN1045_1) {
         const double h0 = U > 0.0 ? 2000.0 * A / U : 0.0;
         st = KriechenDIN1045_1(zement_, m_fcm, h0, k.RH, k.tks, k.t0, k.ts, phi, eps);
-        if (Trace* t = TraceDatei()) {
+        if (Trace* t = trace_) {
             t->Printf(" ***** KRIECHEN + Schwinden[%d] *****\n", zeile);
             t->Printf(" m_Zement  = %d\n", zement_);
             t->Printf(" m_fcm     = %.3f\n", m_fcm);

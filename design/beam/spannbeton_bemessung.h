@@ -101,6 +101,17 @@ public:
     CSPANNBETONBEMESSUNG() = default;
 
     void SetzeMaterialQuelle(const MaterialQuelle* quelle) { quelle_ = quelle; }
+    // The state of the beam design's runs: where they write their trace (none: nothing is written)
+    // and whether the section's pre-design may redistribute trial reinforcement between the groups
+    // (CSTB3D::SetzeBalkenBemessung). BemesseBalkenpunkt sets both for its run.
+    void SetzeLauf(Trace* trace, bool balkenBemessung) {
+        trace_ = trace;
+        balkenBemessung_ = balkenBemessung;
+        q_.SetzeTrace(trace);
+        q_.SetzeBalkenBemessung(balkenBemessung);
+    }
+    Trace* LaufTrace() const { return trace_; }
+    bool BalkenBemessung() const { return balkenBemessung_; }
     // Receives every warning (too many bars, given-up checks, refused input); may be empty.
     void SetzeMeldungen(std::function<void(std::string_view)> sink) { meldungen_ = std::move(sink); }
 
@@ -193,6 +204,8 @@ private:
 
     const MaterialQuelle* quelle_ = nullptr;
     std::function<void(std::string_view)> meldungen_;
+    Trace* trace_ = nullptr;
+    bool balkenBemessung_ = false;
     bool eingerichtet_ = false;
 
     int norm_ = 2;

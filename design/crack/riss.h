@@ -16,6 +16,8 @@
 
 namespace design {
 
+class Trace;
+
 class CSTB3D;
 
 // Result array of a crack check (`m_brissErg`), layout per code:
@@ -67,6 +69,8 @@ struct RissEingabe {
     // form (EN 1992-1-1, Eq. (7.7N); DIN EN 1992-1-1/NA, (7.7.2DE); DIN 1045-1, Eq. (132)).
     bool zentrischerZug = false;
     double fsd = 0.0;  // design yield strength (SIA 262) or beta_s (DIN 1045 (1988)) [N/mm²]
+    // Where the check writes its trace; none: nothing is written.
+    Trace* trace = nullptr;
 };
 
 // y at xv on the polyline (x, y) of n points, x ascending or descending; outside

@@ -109,7 +109,7 @@ int Sia262(const RissEingabe& e, double maxsig, RissErgebnis& erg) {
 
 int RissFb102(const RissEingabe& e, double maxsig, double minsig, double act, RissErgebnis& erg) {
     erg.fill(0.0);
-    Trace* tr = TraceDatei();
+    Trace* tr = e.trace;
     if (tr) {
         tr->Printf("------ CSTB3D::RissFb102 ----\n");
         tr->Printf("m_Norm = %d\n", e.norm);

@@ -11,7 +11,6 @@
 #include "design/plate/minbewehrung.h"
 #include "design/plate/normalmomente.h"
 #include "design/plate/schiefe_bewehrung.h"
-#include "design/section/trace.h"
 
 namespace design {
 
@@ -156,8 +155,6 @@ template <class Entwurf>
 int Entwerfe(CFLAECHENBEMESSUNG& fb, const MaterialQuelle& quelle, const Plattenquerschnitt& q,
              std::span<const double> schnitt, std::span<double> pool, std::span<double> erg,
              std::span<int, 4> masslf, Entwurf&& entwurf) {
-    // No trace of the slab design, whatever a caller set before.
-    BemessungsLauf lauf(nullptr, false);
     for (int& m : masslf) m = -1;
     if (erg.size() < 31) return FLAEBEM_ARBEITSFELD;
     for (std::size_t k = 0; k < 6; ++k) erg[k] = 0.0;

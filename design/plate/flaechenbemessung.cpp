@@ -81,11 +81,6 @@ MaterialStatus CFLAECHENBEMESSUNG::HoleSchub(int norm, int beton, int stahl, Sch
     return st;
 }
 
-CFLAECHENBEMESSUNG& Flaechenbemessung() {
-    thread_local CFLAECHENBEMESSUNG objekt;
-    return objekt;
-}
-
 int CFLAECHENBEMESSUNG::Init(double g1, double g2, double g3, int methode, int streifentiefe, int reserviert,
                              int risswahl, int situation) {
     g_[0] = g1;

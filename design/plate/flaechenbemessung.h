@@ -146,8 +146,4 @@ private:
     CSTB3D q_;
 };
 
-// The plate design object of the calling thread: every thread designs with its own, so that nodes
-// can be designed on several threads at once.
-CFLAECHENBEMESSUNG& Flaechenbemessung();
-
 }  // namespace design

@@ -51,13 +51,6 @@ int WaehleMinbewehrung(int ds1, int ds2, const std::array<double, 9>& tabelle, d
     return 0;
 }
 
-int HoleMinbewehrung(int norm, int beton, int stahl, double dicke, std::span<const double, 12> lagen,
-                     int anzahlLf, std::span<const double> kraefte, Minbewehrungsergebnis ergebnis,
-                     int risswahl) {
-    return HoleMinbewehrung(Flaechenbemessung(), norm, beton, stahl, dicke, lagen, anzahlLf, kraefte,
-                            ergebnis, risswahl);
-}
-
 int HoleMinbewehrung(CFLAECHENBEMESSUNG& fb, int norm, int beton, int stahl, double dicke,
                      std::span<const double, 12> lagen, int anzahlLf, std::span<const double> kraefte,
                      Minbewehrungsergebnis ergebnis, int risswahl) {

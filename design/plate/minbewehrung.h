@@ -33,15 +33,9 @@ enum MinbewehrungStatus : int {
 // the second is missing (second area = the table's first value).
 int WaehleMinbewehrung(int ds1, int ds2, const std::array<double, 9>& tabelle, double& a1, double& a2);
 
-// One direction; uses the global plate design object, which must be initialised and
-// hold a material source. Returns the worst status of the crack designs (a failure
-// of any load case fails the direction) or a negative status, in which case nothing
-// is written.
-int HoleMinbewehrung(int norm, int beton, int stahl, double dicke, std::span<const double, 12> lagen,
-                     int anzahlLf, std::span<const double> kraefte, Minbewehrungsergebnis ergebnis,
-                     int risswahl);
-// The same with the given plate design object (the one above uses the calling thread's); the
-// object's material source must be set.
+// One direction with the caller's plate design object, which must be initialised and hold a
+// material source. Returns the worst status of the crack designs (a failure of any load case
+// fails the direction) or a negative status, in which case nothing is written.
 int HoleMinbewehrung(CFLAECHENBEMESSUNG& fb, int norm, int beton, int stahl, double dicke,
                      std::span<const double, 12> lagen, int anzahlLf, std::span<const double> kraefte,
                      Minbewehrungsergebnis ergebnis, int risswahl);

@@ -181,8 +181,7 @@ QuerschnittsPunkte QuerschnittZusammengesetzt(std::span<const TeilPolygon> polyg
 }
 
 int TrafoKante(double y1, double z1, double y2, double z2, double g, double s, bool umkehren,
-               KantenReihe& out) {
-    Trace* trace = TraceDatei();
+               KantenReihe& out, Trace* trace) {
     if (trace != nullptr) trace->Printf("---> TrafoKante\n");
     double gs = g;
     if (umkehren) {

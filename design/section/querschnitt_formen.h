@@ -15,6 +15,8 @@
 
 namespace design {
 
+class Trace;
+
 struct QuerschnittsPunkte {
     std::vector<double> y;
     std::vector<double> z;
@@ -70,7 +72,8 @@ struct KantenReihe {
     double ys = 0, zs = 0, ye = 0, ze = 0;  // first and last bar
     double dy = 0, dz = 0;                  // step between bars
 };
+// `trace`: where the step is traced; none: nothing is written.
 int TrafoKante(double y1, double z1, double y2, double z2, double g, double s, bool umkehren,
-               KantenReihe& out);
+               KantenReihe& out, Trace* trace = nullptr);
 
 }  // namespace design

@@ -10,7 +10,6 @@ int CSTB3D::stbm3d(int modus, std::span<const int> parameter, std::span<const do
     if (modus == 0 || modus > 4) return STB_UNGUELTIGE_EINGABE;
     if (modus == 1 && parameter[0] != 1 && parameter[0] != 2) return STB_UNGUELTIGE_ART;
     if (modus > 0 && (m_nqgr == 0 || m_nmat == 0)) return STB_UNGUELTIGE_EINGABE;
-    m_trace = TraceDatei();
 
     m_erg.fill(0.0);
     for (int i = 0; i < m_tqBelegt; ++i) m_tq[static_cast<std::size_t>(i)].bemgr = 0;

@@ -131,6 +131,11 @@ public:
     void SetzeNorm(int norm) { m_norm = norm; }
     void SetzeQuerschnittstyp(int typ) { m_querschnittstyp = typ; }
     void SetzeStuetze(bool stuetze) { m_stuetze = stuetze; }
+    // Where the runs write their trace; none (the default): nothing is written.
+    void SetzeTrace(Trace* trace) { m_trace = trace; }
+    // Set by the beam design for its runs: lets the pre-design redistribute trial reinforcement
+    // between the two groups when kd < kd*.
+    void SetzeBalkenBemessung(bool aktiv) { m_balkenBemessung = aktiv; }
     // Distances of the upper and the lower reinforcement from their edges [cm].
     void SetzeRandabstaende(double d1Oben, double d1Unten) {
         m_d1oben = d1Oben;
@@ -471,6 +476,7 @@ private:
     int m_betongrad = 0;
     double m_betongradWert = 0.0;
     bool m_stuetze = false;
+    bool m_balkenBemessung = false;
     double m_d1oben = 3.0, m_d1unten = 3.0;
     BewehrungsLagen m_lagen;
     double m_minmue = 0.0, m_maxmue = 10.0;

@@ -123,7 +123,7 @@ void CSTB3D::Vorbemessung(double N, double My0, double Mz0) {
         const double kd = 100.0 * h / std::sqrt(std::fabs(medy / b));
         if (kd < kdstern) {
             nurdruck = 1;
-            if (!m_stuetze && BalkenBemessungAktiv()) {
+            if (!m_stuetze && m_balkenBemessung) {
                 const double mStern = b * std::pow(100.0 * h / kdstern, 2);
                 const double am = std::fabs(medy);
                 if (mStern < am && am < 2.0 * mStern) {

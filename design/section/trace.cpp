@@ -8,16 +8,6 @@ namespace design {
 
 namespace {
 
-struct Zustand {
-    Trace* trace = nullptr;
-    bool balkenBemessung = false;
-};
-
-Zustand& GlobalerZustand() {
-    thread_local Zustand zustand;
-    return zustand;
-}
-
 constexpr double kLeer = 1e9;  // a value at or above this marks an empty table place
 
 }  // namespace
@@ -46,34 +36,6 @@ void Trace::Printf(const char* format, ...) {
 
 void DateiTrace::Schreibe(std::string_view text) {
     if (datei_ != nullptr) std::fwrite(text.data(), 1, text.size(), datei_);
-}
-
-Trace* TraceDatei() {
-    return GlobalerZustand().trace;
-}
-void SetzeTraceDatei(Trace* trace) {
-    GlobalerZustand().trace = trace;
-}
-bool BalkenBemessungAktiv() {
-    return GlobalerZustand().balkenBemessung;
-}
-void SetzeBalkenBemessungAktiv(bool aktiv) {
-    GlobalerZustand().balkenBemessung = aktiv;
-}
-
-void ResetBemessungsZustand() {
-    GlobalerZustand() = Zustand{};
-}
-
-BemessungsLauf::BemessungsLauf(Trace* trace, bool balkenBemessung)
-    : alteTrace_(TraceDatei()), alteBalkenBemessung_(BalkenBemessungAktiv()) {
-    SetzeTraceDatei(trace);
-    SetzeBalkenBemessungAktiv(balkenBemessung);
-}
-
-BemessungsLauf::~BemessungsLauf() {
-    SetzeTraceDatei(alteTrace_);
-    SetzeBalkenBemessungAktiv(alteBalkenBemessung_);
 }
 
 void SchreibeZeile(bool schreiben, Trace* trace, const char* l1, const char* l2, const char* l3,

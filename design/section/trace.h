@@ -1,16 +1,12 @@
 #pragma once
-// The design trace of the section core and the design state of the calling thread.
+// The design trace of the section core.
 //
 // `Trace` is where the section core writes its plain-text trace (the input and
 // result tables of every run, the iteration steps, the final reinforcement).
-// In normal operation no trace is set and nothing is written; the beam design
-// sets a file trace ("testbem.dru") for the time of its run. Tracing never
-// changes a result.
-//
-// The state of the design library is the trace handle and the beam-design flag,
-// one pair per thread (designs on other threads neither see nor change it). `BemessungsLauf` sets both for
-// one design and restores the previous values when it ends, and `ResetBemessungsZustand` clears them, so that
-// a design never depends on what ran before it.
+// The library keeps no trace of its own: a caller that wants one hands it to
+// the object or the check it runs (the beam design hands its file trace
+// "testbem.dru" to the beam object for the time of its run); without one
+// nothing is written. Tracing never changes a result.
 
 #include <cstdio>
 #include <string>
@@ -45,32 +41,6 @@ public:
 
 private:
     std::string text_;
-};
-
-// The trace handle of the design library; nullptr in normal operation.
-Trace* TraceDatei();
-void SetzeTraceDatei(Trace* trace);
-
-// Set while the beam design runs: lets the pre-design redistribute trial
-// reinforcement between the two groups when kd < kd*.
-bool BalkenBemessungAktiv();
-void SetzeBalkenBemessungAktiv(bool aktiv);
-
-// Clears the trace handle and the beam-design flag.
-void ResetBemessungsZustand();
-
-// Sets the design state for one run and restores the previous state on exit,
-// also when the run leaves early.
-class BemessungsLauf {
-public:
-    BemessungsLauf(Trace* trace, bool balkenBemessung);
-    ~BemessungsLauf();
-    BemessungsLauf(const BemessungsLauf&) = delete;
-    BemessungsLauf& operator=(const BemessungsLauf&) = delete;
-
-private:
-    Trace* alteTrace_;
-    bool alteBalkenBemessung_;
 };
 
 // Row writer of the trace tables: up to three labelled values; a value of 1e9

@@ -24,6 +24,8 @@
 
 namespace design {
 
+class Trace;
+
 class CSTB3D;
 
 using SchubErgebnis = std::array<double, 30>;
@@ -85,6 +87,8 @@ struct SchubEingabe {
     double sicherheit = 1.0, MyR = 0.0, MzR = 0.0;
     // DIN 1045 (1988): tension-zone area [m²] and extreme concrete stresses of the bending state.
     double zugzone = 0.0, sigBetonMax = 0.0, sigBetonMin = 0.0;
+    // Where the check writes its trace; none: nothing is written.
+    Trace* trace = nullptr;
 };
 
 // Fills the section-dependent inputs from a designed section: Ac, h (largest |z|),

@@ -76,7 +76,7 @@ int Schub1045N(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) {
     cot = std::clamp(cot, 0.58, grenze);
     const double vrdmax = 0.75 * z * bw * fcd / (cot + 1.0 / cot);
     const double trdmax = 1.05 * v.Ak * v.tef * fcd / (cot + 1.0 / cot);
-    Trace* tr = TraceDatei();
+    Trace* tr = e.trace;
     if (tr) {
         tr->Printf(" ***** SCHUB 1045N ******\n id = %d\n an = %.5f\n qr = %.5f\n my = %.5f\n tm = %.5f\n", 2,
                    NEd, VEd, MEd, TEd);
@@ -177,7 +177,7 @@ int Schub1045NPlatte(SchubEingabe& e, const SchubMaterial& m, SchubErgebnis& r) 
         (0.15 / m.gammaC * kappa * std::pow(100.0 * rho * fck, 0.3333) - 0.12 * sigmaCd) * d;
     const double vrdct = std::max(vrdctRho, vrdctMin);
     const double vrdmax = 0.75 * z * fcd / (cot + 1.0 / cot);
-    Trace* tr = TraceDatei();
+    Trace* tr = e.trace;
     if (tr) {
         tr->Printf(
             " ***** SCHUB 1045N-Platte ******\n VRdc    = %.3f\n ctgth   = %.3f\n m_ctgtheta   = %.3f\n",

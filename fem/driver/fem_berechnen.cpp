@@ -115,8 +115,8 @@ struct UngefuellterBlock : os::LargeBlockAllocator<T> {
 
 // Pool positions of one run.
 struct Layout {
-    std::int64_t H = 0, M = 0, L = 0, intGroesse = 0;  // IntPool
-    std::int64_t A = 0, AK = 0, E = 0, S = 0, V = 0;   // DoublePool
+    std::int64_t H = 0, M = 0, L = 0, intGroesse = 0;  // Pools.Ints
+    std::int64_t A = 0, AK = 0, E = 0, S = 0, V = 0;   // Pools.Doubles
     std::int64_t doubleGroesse = 0;
 };
 
@@ -159,7 +159,7 @@ private:
         progress_->StepIt();
         progress_->SetText(text);
     }
-    double* Pd(std::int64_t pos) { return &k_.DoublePool[pos]; }
+    double* Pd(std::int64_t pos) { return &k_.Pools.Doubles[pos]; }
     std::span<double> Vektor(std::int64_t pos) { return {Pd(pos), static_cast<std::size_t>(neq_)}; }
     std::array<double, 4> Material(const CKelfFEElement& e) const;
     std::array<double, 8> Koordinaten(const CKelfFEElement& e) const;
@@ -362,13 +362,13 @@ int Lauf::Vorbereiten() {
 
 int Lauf::Assemblieren() {
     if (sparse_) return SparseAssemblieren();
-    // Column heights and diagonal addresses, in the IntPool.
+    // Column heights and diagonal addresses, in the int pool.
     p_.L = 1;
     p_.H = p_.L + 12;
     p_.M = p_.H + neq_;
     p_.intGroesse = p_.M + neq_ + 1;
-    if (!k_.IntPool.Allocate(static_cast<std::size_t>(p_.intGroesse))) return kFemSpeicher;
-    auto& ip = k_.IntPool;
+    if (!k_.Pools.Ints.Allocate(static_cast<std::size_t>(p_.intGroesse))) return kFemSpeicher;
+    auto& ip = k_.Pools.Ints;
     std::array<std::int32_t, 12> lm{};
     auto lmInPool = [&](int n) {
         for (int i = 0; i < n; ++i) ip[p_.L + i] = lm[static_cast<std::size_t>(i)];
@@ -376,13 +376,15 @@ int Lauf::Assemblieren() {
     for (const auto& e : elemente_) {
         Lokalisierung(e.Knoten, lm);
         lmInPool(12);
-        if (RechneSpaltenhoehen(static_cast<int>(p_.H), 12, static_cast<int>(p_.L)) != 0) return kFemSpeicher;
+        if (RechneSpaltenhoehen(k_.Pools, static_cast<int>(p_.H), 12, static_cast<int>(p_.L)) != 0)
+            return kFemSpeicher;
     }
     for (const auto& be : balken_.Elemente) {
         const auto lb = BalkenLokalisierung(be);
         std::copy(lb.begin(), lb.end(), lm.begin());
         lmInPool(6);
-        if (RechneSpaltenhoehen(static_cast<int>(p_.H), 6, static_cast<int>(p_.L)) != 0) return kFemSpeicher;
+        if (RechneSpaltenhoehen(k_.Pools, static_cast<int>(p_.H), 6, static_cast<int>(p_.L)) != 0)
+            return kFemSpeicher;
     }
     // The size of the profile in 64 bits, before its 32-bit positions are computed: a system that
     // does not fit the memory or the profile solver's positions is refused with its reason.
@@ -406,13 +408,14 @@ int Lauf::Assemblieren() {
         return kFemSpeicher;
     }
     int band = 0;
-    if (RechneDiagonaladressen(static_cast<int>(p_.M), static_cast<int>(p_.H), neq_, band, nwk_) != 0 ||
+    if (RechneDiagonaladressen(k_.Pools, static_cast<int>(p_.M), static_cast<int>(p_.H), neq_, band, nwk_) !=
+            0 ||
         nwk_ != nwk)
         return kFemSpeicher;
     if (k_.ProfilHaken)
         k_.ProfilHaken(std::span<std::int32_t>(&ip[p_.M], static_cast<std::size_t>(neq_) + 1));
 
-    // DoublePool: profile matrix, the kept element stiffness of the iterative path, one element
+    // Double pool: profile matrix, the kept element stiffness of the iterative path, one element
     // matrix, the support vector and the load / solution vector. The stiffness without supports,
     // which the reactions need, is kept element by element (steifigkeiten_), a fraction of a
     // second copy of the profile.
@@ -428,20 +431,21 @@ int Lauf::Assemblieren() {
     if (!iterativ_ && lf_ > 1) {
         const std::int64_t gross = p_.V + std::int64_t{neq_} * lf_;
         if (gross < std::numeric_limits<std::int32_t>::max() &&
-            k_.DoublePool.Allocate(static_cast<std::size_t>(gross))) {
+            k_.Pools.Doubles.Allocate(static_cast<std::size_t>(gross))) {
             p_.doubleGroesse = gross;
             block_ = true;
         }
     }
-    if (!block_ && !k_.DoublePool.Allocate(static_cast<std::size_t>(p_.doubleGroesse))) return kFemSpeicher;
+    if (!block_ && !k_.Pools.Doubles.Allocate(static_cast<std::size_t>(p_.doubleGroesse)))
+        return kFemSpeicher;
     // The element checks look at their own columns only: the whole profile is checked once here. A
     // refused element would leave the plate with a wrong stiffness and no error.
-    if (PruefeProfil(static_cast<int>(p_.A), static_cast<int>(p_.M), neq_) != 0) {
+    if (PruefeProfil(k_.Pools, static_cast<int>(p_.A), static_cast<int>(p_.M), neq_) != 0) {
         Melde(FemText("Das Profil der Steifigkeitsmatrix ist fehlerhaft.\nBerechnung wird abgebrochen."));
         return kFemAbbruch;
     }
     loeser_ = std::make_unique<ProfilGleichungsloeser>(
-        ProfilMatrix{static_cast<int>(p_.A), static_cast<int>(p_.M), neq_},
+        k_.Pools, ProfilMatrix{static_cast<int>(p_.A), static_cast<int>(p_.M), neq_},
         iterativ_ ? static_cast<int>(p_.AK) : 0);
 
     return ElementeBerechnen(true);
@@ -452,7 +456,7 @@ int Lauf::SparseAssemblieren() {
     // vectors; the matrix lives in the sparse structures.
     p_.L = 1;
     p_.intGroesse = p_.L + 12;
-    if (!k_.IntPool.Allocate(static_cast<std::size_t>(p_.intGroesse))) return kFemSpeicher;
+    if (!k_.Pools.Ints.Allocate(static_cast<std::size_t>(p_.intGroesse))) return kFemSpeicher;
     std::vector<std::int32_t> lmPlatten(static_cast<std::size_t>(12) * static_cast<std::size_t>(ne_));
     std::array<std::int32_t, 12> lm{};
     for (int k = 0; k < ne_; ++k) {
@@ -475,14 +479,14 @@ int Lauf::SparseAssemblieren() {
     const int vektoren = iterativ_ ? 1 : std::max(lf_, 1);
     p_.doubleGroesse = p_.V + std::int64_t{neq_} * vektoren;
     block_ = !iterativ_ && lf_ > 1;
-    if (!k_.DoublePool.Allocate(static_cast<std::size_t>(p_.doubleGroesse))) return kFemSpeicher;
+    if (!k_.Pools.Doubles.Allocate(static_cast<std::size_t>(p_.doubleGroesse))) return kFemSpeicher;
     loeser_ = std::make_unique<SparseGleichungsloeser>(
         kSystem_, abwesend_, SparseOptionen{optionen_.Speichergrenze, kDofsJeKnoten});
     return ElementeBerechnen(false);
 }
 
 int Lauf::ElementeBerechnen(bool inProfil) {
-    auto& ip = k_.IntPool;
+    auto& ip = k_.Pools.Ints;
     std::array<std::int32_t, 12> lm{};
     // Not cleared first: every element's values are written below, each page first by the thread
     // that computes its elements.
@@ -540,8 +544,8 @@ int Lauf::ElementeBerechnen(bool inProfil) {
             std::copy(ke(k).begin(), ke(k).end(), Pd(p_.E));
             Lokalisierung(e.Knoten, lm);
             for (int i = 0; i < 12; ++i) ip[p_.L + i] = lm[static_cast<std::size_t>(i)];
-            if (AddiereElementmatrix(static_cast<int>(p_.A), static_cast<int>(p_.M), static_cast<int>(p_.E),
-                                     static_cast<int>(p_.L), 12) != 0)
+            if (AddiereElementmatrix(k_.Pools, static_cast<int>(p_.A), static_cast<int>(p_.M),
+                                     static_cast<int>(p_.E), static_cast<int>(p_.L), 12) != 0)
                 return meldePasstNicht(e);
         }
         return kFemFertig;
@@ -581,16 +585,16 @@ int Lauf::ElementeBerechnen(bool inProfil) {
 }
 
 int Lauf::BalkenAssemblieren() {
-    auto& ip = k_.IntPool;
+    auto& ip = k_.Pools.Ints;
     for (const auto& be : balken_.Elemente) {
         if (!be.Aktiv) continue;
         std::copy(be.Steifigkeit.begin(), be.Steifigkeit.end(), Pd(p_.E));
         const auto lb = BalkenLokalisierung(be);
         for (int i = 0; i < 6; ++i) ip[p_.L + i] = lb[static_cast<std::size_t>(i)];
-        const bool passt = sparse_
-                               ? kElemente_.AddiereElement(lb, be.Steifigkeit)
-                               : AddiereElementmatrix(static_cast<int>(p_.A), static_cast<int>(p_.M),
-                                                      static_cast<int>(p_.E), static_cast<int>(p_.L), 6) == 0;
+        const bool passt =
+            sparse_ ? kElemente_.AddiereElement(lb, be.Steifigkeit)
+                    : AddiereElementmatrix(k_.Pools, static_cast<int>(p_.A), static_cast<int>(p_.M),
+                                           static_cast<int>(p_.E), static_cast<int>(p_.L), 6) == 0;
         if (!passt) {
             Melde(FemFormat(FemText("Das Balkenelement %d des Balkens %d passt nicht in das Profil der "
                                     "Steifigkeitsmatrix.\nBerechnung wird abgebrochen."),
@@ -611,7 +615,7 @@ void Lauf::MerkeGelagert(const double* S, const double* kopplung) {
 }
 
 int Lauf::LagerungEinbauen(const std::vector<double>& kopplung) {
-    auto& ip = k_.IntPool;
+    auto& ip = k_.Pools.Ints;
     const double* S = Pd(p_.S);
     MerkeGelagert(S, kopplung.data());
     if (sparse_) {
@@ -660,7 +664,8 @@ int Lauf::LagerungEinbauen(const std::vector<double>& kopplung) {
         // Row bx of column by lies one above the diagonal of by.
         *Pd(p_.A + ip[p_.M + by - 1] - 1 + 1) += c;
     }
-    if (SetzeLagerung(static_cast<int>(p_.A), static_cast<int>(p_.S), static_cast<int>(p_.M), neq_) != 0) {
+    if (SetzeLagerung(k_.Pools, static_cast<int>(p_.A), static_cast<int>(p_.S), static_cast<int>(p_.M),
+                      neq_) != 0) {
         Melde(
             FemText("Die Lagerungsbedingungen passen nicht in die Steifigkeitsmatrix.\nBerechnung wird "
                     "abgebrochen."));
@@ -1086,8 +1091,8 @@ void Lauf::MeldeOhneSteifigkeit() {
     for (int k = 0; k < nn_; ++k) dofKnoten[static_cast<std::size_t>(k)] = DofKnoten(k);
     const std::vector<int> dofs =
         sparse_ ? ohneSteifigkeit_
-                : FreiheitsgradeOhneSteifigkeit(static_cast<int>(p_.A), static_cast<int>(p_.M), neq_,
-                                                static_cast<int>(p_.S), 3, dofKnoten);
+                : FreiheitsgradeOhneSteifigkeit(k_.Pools, static_cast<int>(p_.A), static_cast<int>(p_.M),
+                                                neq_, static_cast<int>(p_.S), 3, dofKnoten);
     std::vector<int> knoten;
     for (const int dof : dofs) {
         const int k = (dof - 1) / 3;
@@ -1397,9 +1402,8 @@ int Lauf::Ausfuehren() {
     int code = Vorbereiten();
     if (code != kFemFertig) return code;
     {
-        // The matrix utilities work on this calculation's pools.
-        PoolBindung bindung(k_.IntPool, k_.DoublePool);
-        ScopedWorkPools pools;
+        // The pools live in the context but hold nothing beyond the solution.
+        ScopedWorkPools pools(k_.Pools);
         {
             Stoppuhr uhr(k_.Zeiten.Aufbau);
             code = Assemblieren();
@@ -1461,8 +1465,7 @@ int FemBerechnen(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nac
         Lauf lauf(model, progress, nachlauf, optionen, kontext);
         return lauf.Ausfuehren();
     } catch (const std::bad_alloc&) {
-        kontext.IntPool.Free();
-        kontext.DoublePool.Free();
+        kontext.Pools.Free();
         return kFemSpeicher;
     }
 }

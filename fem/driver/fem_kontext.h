@@ -26,8 +26,7 @@ struct FemKontext {
     // computed and before anything is assembled, so that a test can damage the profile; empty in
     // production.
     std::function<void(std::span<std::int32_t>)> ProfilHaken;
-    WorkPool<std::int32_t> IntPool;
-    WorkPool<double> DoublePool;
+    WorkPools Pools;
     CPlattenElement Element;
 };
 

@@ -40,16 +40,16 @@ MeshStatus Renummeriere(const CKelfNetz& model, std::vector<int>& neu, std::stri
     const std::int64_t dMax = 3LL * *std::max_element(elementeAmKnoten.begin(), elementeAmKnoten.end());
     const std::int64_t T = 4LL * e + 1;
     const std::int64_t groesse = T + (dMax + 5) * n;
-    ScopedWorkPools pools;
-    auto& ip = IntPool();
+    WorkPools pools;
+    auto& ip = pools.Ints;
     if (groesse > INT32_MAX || !ip.Allocate(static_cast<std::size_t>(groesse))) {
         meldung = Tr("Das Netz ist zu groß für die Berechnung.");
         return MeshStatus::NetzFehler;
     }
     for (int i = 0; i < e; ++i)
         for (int k = 0; k < 4; ++k) ip[1 + 4 * i + k] = model.FEElemente[i].Knoten[k];
-    const int d = RechneNachbarn(n, 1, e, 4, static_cast<int>(T), 0);
-    if (d < 0 || NummeriereKnoten(static_cast<int>(T), d, n, std::min(n, kMaxVersuche), 1) != 0) {
+    const int d = RechneNachbarn(pools, n, 1, e, 4, static_cast<int>(T), 0);
+    if (d < 0 || NummeriereKnoten(pools, static_cast<int>(T), d, n, std::min(n, kMaxVersuche), 1) != 0) {
         meldung = Tr("Die Knoten des Netzes können nicht nummeriert werden.");
         return MeshStatus::NetzFehler;
     }

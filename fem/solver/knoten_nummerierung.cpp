@@ -11,8 +11,9 @@
 
 namespace fem {
 
-int RechneNachbarn(int N, int K, int anzahlElemente, int knotenJeElement, int T, int startMaximum) {
-    auto& ip = IntPool();
+int RechneNachbarn(WorkPools& pools, int N, int K, int anzahlElemente, int knotenJeElement, int T,
+                   int startMaximum) {
+    auto& ip = pools.Ints;
     if (N < 0 || !ip.Enthaelt(T, N) || !ip.Enthaelt(K, std::int64_t{anzahlElemente} * knotenJeElement))
         return kPoolGrenze;
     if (startMaximum <= 0)
@@ -171,8 +172,8 @@ std::vector<Kosten> Versuche(const Graph& g, int anzahl, int hoechstens) {
 
 }  // namespace
 
-int NummeriereKnoten(int T, int D, int N, int versuche, int kriterium, int threads) {
-    auto& ip = IntPool();
+int NummeriereKnoten(WorkPools& pools, int T, int D, int N, int versuche, int kriterium, int threads) {
+    auto& ip = pools.Ints;
     if (N <= 0) return 0;
     if (D < 0 || !ip.Enthaelt(T, std::int64_t{D + 1} * N) || !ip.Enthaelt(T, std::int64_t{2} * N))
         return kPoolGrenze;

@@ -1,6 +1,6 @@
 #pragma once
 // Node renumbering for a small profile of the stiffness matrix (reverse Cuthill–McKee trials),
-// on the IntPool.
+// on the int pool of the caller's work pools.
 //
 // Neighbour table of N nodes at T: T+i holds the neighbour count of node i (from 0), T+i+k·N
 // (k = 1 …) its k-th neighbour. The renumbering needs T + (D+5)·N positions (D = largest count).
@@ -11,13 +11,16 @@
 
 #include <vector>
 
+#include "fem/solver/work_pool.h"
+
 namespace fem {
 
 // Adds the node pairs of `anzahlElemente` elements (node table at K, `knotenJeElement` entries
 // per element, node numbers from 0) to the table at T. A start maximum ≤ 0 clears the counts
 // first. Returns the largest count (at least the start maximum), −2 / −3 when the earlier /
 // later node of a pair lies outside 0 … N−1, kPoolGrenze when the table does not fit.
-int RechneNachbarn(int N, int K, int anzahlElemente, int knotenJeElement, int T, int startMaximum);
+int RechneNachbarn(WorkPools& pools, int N, int K, int anzahlElemente, int knotenJeElement, int T,
+                   int startMaximum);
 
 // Column order of the renumbering for the neighbour counts `anzahl` (each 0 … D): the nodes with
 // neighbours in ascending count, then those without. It is the order of a selection sort that
@@ -28,6 +31,6 @@ std::vector<int> SpaltenOrdnung(const std::vector<int>& anzahl, int D);
 // New numbering from the table at T with largest count D; `versuche` breadth-first trials,
 // criterion > 0 minimises the profile, ≤ 0 the band. The trials run on up to `threads` threads
 // (0: every core); the numbering is the same for any count. Returns 0 or kPoolGrenze.
-int NummeriereKnoten(int T, int D, int N, int versuche, int kriterium, int threads = 0);
+int NummeriereKnoten(WorkPools& pools, int T, int D, int N, int versuche, int kriterium, int threads = 0);
 
 }  // namespace fem

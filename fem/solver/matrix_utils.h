@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+#include "fem/solver/work_pool.h"
+
 namespace fem {
 
 // Operation codes of VektorOperation, with a = s · source(k).
@@ -19,29 +21,30 @@ enum VektorOp : int {
     kKehrwert = 16,     // dest = s / source
 };
 
-// Trace print of an m × n section into `f` (none: nothing): kind 0 ints from IntPool, 1 doubles
-// from DoublePool.
-int DruckeMatrix(std::FILE* f, const char* titel, int S, int m, int n, int art);
-int VektorOperation(int S, int sStep, int D, int dStep, int n, double s, int op);
-int KopiereVektor(int von, int nach, int n);
-int FuelleVektor(int start, int step, int n, double wert);
-double Skalarprodukt(int a, int aStep, int b, int bStep, int n);
+// Trace print of an m × n section into `f` (none: nothing): kind 0 ints from the int pool, 1
+// doubles from the double pool.
+int DruckeMatrix(WorkPools& pools, std::FILE* f, const char* titel, int S, int m, int n, int art);
+int VektorOperation(WorkPools& pools, int S, int sStep, int D, int dStep, int n, double s, int op);
+int KopiereVektor(WorkPools& pools, int von, int nach, int n);
+int FuelleVektor(WorkPools& pools, int start, int step, int n, double wert);
+double Skalarprodukt(WorkPools& pools, int a, int aStep, int b, int bStep, int n);
 // C (m × p) op= op(A)·B; A is m × k, or k × m read transposed (transponiert 1); B is k × p.
-int MatrixProdukt(int A, int B, int C, int m, int p, int k, int op, int transponiert, int scratch);
+int MatrixProdukt(WorkPools& pools, int A, int B, int C, int m, int p, int k, int op, int transponiert,
+                  int scratch);
 // K := Tᵀ·K·T, n × n, scratch n·n.
-int TransformiereMatrix(int T, int K, int n, int scratch);
-int KopiereTeilmatrix(int quelle, int zeilen, int spalten, int ziel, int zielZeilen, int zeilenVersatz,
-                      int spaltenVersatz, int op, int vertauscht);
-int SetzeEinheitsmatrix(int S, int n);
+int TransformiereMatrix(WorkPools& pools, int T, int K, int n, int scratch);
+int KopiereTeilmatrix(WorkPools& pools, int quelle, int zeilen, int spalten, int ziel, int zielZeilen,
+                      int zeilenVersatz, int spaltenVersatz, int op, int vertauscht);
+int SetzeEinheitsmatrix(WorkPools& pools, int S, int n);
 // E := upper triangle of the full n × n matrix F, row by row.
-int PackeElementmatrix(int F, int E, int n);
-// L(i·n + j) = n·node(i) + j, j = 1 … n, for the node list at P (IntPool).
-int RechneLmVektor(int L, int P, int knoten, int n);
+int PackeElementmatrix(WorkPools& pools, int F, int E, int n);
+// L(i·n + j) = n·node(i) + j, j = 1 … n, for the node list at P (int pool).
+int RechneLmVektor(WorkPools& pools, int L, int P, int knoten, int n);
 // mode ≠ 0: g(L(i)) += b(i); mode 0: b(i) = g(L(i)); i = 1 … n. DOFs ≤ 0 are skipped.
-int VerteileLokalGlobal(int L, int b, int n, int g, int mode);
+int VerteileLokalGlobal(WorkPools& pools, int L, int b, int n, int g, int mode);
 // Principal values of the plane tensor (xx, yy, xy) at i into (first, second, angle in rad) at j;
 // the first value acts in the direction rotated by the angle (−π/4 … π/4) from x.
-int RechneHauptwerte(int i, int j);
+int RechneHauptwerte(WorkPools& pools, int i, int j);
 int Vorzeichen(int wert);
 int VorzeichenReal(double wert);
 

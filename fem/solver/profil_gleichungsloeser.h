@@ -9,9 +9,10 @@ namespace fem {
 
 class ProfilGleichungsloeser final : public Gleichungsloeser {
 public:
-    // `kopie`: DoublePool position of room for the matrix without supports (as many values as the
-    // profile holds), 0 when the supports are set once.
-    ProfilGleichungsloeser(const ProfilMatrix& matrix, int kopie);
+    // `kopie`: double-pool position of room for the matrix without supports (as many values as the
+    // profile holds), 0 when the supports are set once. The pools are the caller's and must outlive
+    // the solver.
+    ProfilGleichungsloeser(WorkPools& pools, const ProfilMatrix& matrix, int kopie);
 
     LoeserErgebnis Zerlege() override;
     LoeserErgebnis Loese(std::span<double> b, int anzahl) override;
@@ -21,6 +22,7 @@ public:
 private:
     int Eintraege() const;
 
+    WorkPools& pools_;
     ProfilMatrix matrix_;
     int kopie_;
 };

@@ -14,16 +14,16 @@ namespace {
 
 // The profile at A with MAXA at M fits the pools and is well formed: addresses ascend, each
 // column stores at least its diagonal and reaches no row above 1.
-bool ProfilPasst(int A, int M, int NEQ) {
-    if (NEQ < 0 || !IntPool().Enthaelt(M, std::int64_t{NEQ} + 1)) return false;
+bool ProfilPasst(const WorkPools& pools, int A, int M, int NEQ) {
+    if (NEQ < 0 || !pools.Ints.Enthaelt(M, std::int64_t{NEQ} + 1)) return false;
     if (NEQ == 0) return true;
-    const std::int32_t* maxa = IntPool().Daten() + M - 1;  // maxa[j] = MAXA(j)
+    const std::int32_t* maxa = pools.Ints.Daten() + M - 1;  // maxa[j] = MAXA(j)
     if (maxa[1] < 1) return false;
     for (int j = 1; j <= NEQ; ++j) {
         const std::int64_t laenge = std::int64_t{maxa[j + 1]} - maxa[j];
         if (laenge < 1 || laenge > j) return false;
     }
-    return DoublePool().Enthaelt(std::int64_t{A} + maxa[1] - 1, std::int64_t{maxa[NEQ + 1]} - maxa[1]);
+    return pools.Doubles.Enthaelt(std::int64_t{A} + maxa[1] - 1, std::int64_t{maxa[NEQ + 1]} - maxa[1]);
 }
 
 // Σ x[l]·y[l], l = 0 … n−1. Eight independent partial sums break the add latency chain and let
@@ -44,12 +44,12 @@ inline double Skalarprodukt(const double* __restrict x, const double* __restrict
 
 }  // namespace
 
-int PruefeProfil(int A, int M, int NEQ) {
-    return ProfilPasst(A, M, NEQ) ? 0 : kPoolGrenze;
+int PruefeProfil(WorkPools& pools, int A, int M, int NEQ) {
+    return ProfilPasst(pools, A, M, NEQ) ? 0 : kPoolGrenze;
 }
 
-int RechneSpaltenhoehen(int H, int ND, int L) {
-    auto& ip = IntPool();
+int RechneSpaltenhoehen(WorkPools& pools, int H, int ND, int L) {
+    auto& ip = pools.Ints;
     if (!ip.Enthaelt(L, ND)) return kPoolGrenze;
     int kleinste = 0;
     for (int i = 0; i < ND; ++i) {
@@ -66,8 +66,8 @@ int RechneSpaltenhoehen(int H, int ND, int L) {
     return 0;
 }
 
-int RechneDiagonaladressen(int M, int H, int NEQ, int& maxBand, int& NWK) {
-    auto& ip = IntPool();
+int RechneDiagonaladressen(WorkPools& pools, int M, int H, int NEQ, int& maxBand, int& NWK) {
+    auto& ip = pools.Ints;
     maxBand = 0;
     NWK = 0;
     if (NEQ < 1 || !ip.Enthaelt(M, std::int64_t{NEQ} + 1) || !ip.Enthaelt(H, NEQ)) return kPoolGrenze;
@@ -88,9 +88,9 @@ int RechneDiagonaladressen(int M, int H, int NEQ, int& maxBand, int& NWK) {
     return 0;
 }
 
-int AddiereElementmatrix(int A, int M, int E, int L, int ND) {
-    auto& ip = IntPool();
-    auto& dp = DoublePool();
+int AddiereElementmatrix(WorkPools& pools, int A, int M, int E, int L, int ND) {
+    auto& ip = pools.Ints;
+    auto& dp = pools.Doubles;
     if (ND < 0 || !ip.Enthaelt(L, ND) || !dp.Enthaelt(E, std::int64_t{ND} * (ND + 1) / 2)) return kPoolGrenze;
     const std::int32_t* l = ip.Daten() + L - 1;  // l[i] = L(i)
     int groesste = 0, kleinste = 0;
@@ -130,12 +130,12 @@ int AddiereElementmatrix(int A, int M, int E, int L, int ND) {
     return 0;
 }
 
-int SetzeLagerung(int A, int S, int M, int n) {
+int SetzeLagerung(WorkPools& pools, int A, int S, int M, int n) {
     const int neq = std::abs(n);
-    if (!ProfilPasst(A, M, neq) || !DoublePool().Enthaelt(S, neq)) return kPoolGrenze;
-    const std::int32_t* maxa = IntPool().Daten() + M - 1;
-    double* a = DoublePool().Daten() + A - 1;
-    const double* s = DoublePool().Daten() + S - 1;  // s[i] is DOF i
+    if (!ProfilPasst(pools, A, M, neq) || !pools.Doubles.Enthaelt(S, neq)) return kPoolGrenze;
+    const std::int32_t* maxa = pools.Ints.Daten() + M - 1;
+    double* a = pools.Doubles.Daten() + A - 1;
+    const double* s = pools.Doubles.Daten() + S - 1;  // s[i] is DOF i
     int band = 0;
     for (int j = 1; j <= neq; ++j) band = std::max(band, maxa[j + 1] - maxa[j]);
     for (int i = 1; i <= neq; ++i) {
@@ -151,15 +151,15 @@ int SetzeLagerung(int A, int S, int M, int n) {
     return 0;
 }
 
-ProfilZerlegung Zerlege(const ProfilMatrix& k, ZerlegungsOptionen optionen) {
+ProfilZerlegung Zerlege(WorkPools& pools, const ProfilMatrix& k, ZerlegungsOptionen optionen) {
     ProfilZerlegung ergebnis;
     const int NEQ = k.NEQ;
-    if (!ProfilPasst(k.A, k.M, NEQ)) {
+    if (!ProfilPasst(pools, k.A, k.M, NEQ)) {
         ergebnis.PoolPasst = false;
         return ergebnis;
     }
-    const std::int32_t* maxa = IntPool().Daten() + k.M - 1;
-    double* a = DoublePool().Daten() + k.A - 1;
+    const std::int32_t* maxa = pools.Ints.Daten() + k.M - 1;
+    double* a = pools.Doubles.Daten() + k.A - 1;
     for (int n = 1; n <= NEQ; ++n) {
         const int kn = maxa[n];
         const double original = a[kn];
@@ -265,22 +265,22 @@ inline void Diagonalskalierung(const double* a, const std::int32_t* maxa, double
 
 }  // namespace
 
-int Vorwaertsreduktion(int A, int M, int V, int NEQ) {
-    if (!ProfilPasst(A, M, NEQ) || !DoublePool().Enthaelt(V, NEQ)) return kPoolGrenze;
-    const std::int32_t* maxa = IntPool().Daten() + M - 1;
-    const double* a = DoublePool().Daten() + A - 1;
-    double* v = DoublePool().Daten() + V - 1;
+int Vorwaertsreduktion(WorkPools& pools, int A, int M, int V, int NEQ) {
+    if (!ProfilPasst(pools, A, M, NEQ) || !pools.Doubles.Enthaelt(V, NEQ)) return kPoolGrenze;
+    const std::int32_t* maxa = pools.Ints.Daten() + M - 1;
+    const double* a = pools.Doubles.Daten() + A - 1;
+    double* v = pools.Doubles.Daten() + V - 1;
     for (int n = 2; n <= NEQ; ++n)
         if (const int hoehe = maxa[n + 1] - maxa[n] - 1; hoehe > 0)
             VorwaertsSpalte(a + maxa[n] + 1, hoehe, v, n);
     return 0;
 }
 
-int Rueckwaertseinsetzen(int A, int M, int V, int NEQ) {
-    if (!ProfilPasst(A, M, NEQ) || !DoublePool().Enthaelt(V, NEQ)) return kPoolGrenze;
-    const std::int32_t* maxa = IntPool().Daten() + M - 1;
-    const double* a = DoublePool().Daten() + A - 1;
-    double* v = DoublePool().Daten() + V - 1;
+int Rueckwaertseinsetzen(WorkPools& pools, int A, int M, int V, int NEQ) {
+    if (!ProfilPasst(pools, A, M, NEQ) || !pools.Doubles.Enthaelt(V, NEQ)) return kPoolGrenze;
+    const std::int32_t* maxa = pools.Ints.Daten() + M - 1;
+    const double* a = pools.Doubles.Daten() + A - 1;
+    double* v = pools.Doubles.Daten() + V - 1;
     Diagonalskalierung(a, maxa, v, NEQ);
     RueckwaertsAlleSpalten(a, maxa, v, NEQ);
     return 0;
@@ -289,11 +289,11 @@ int Rueckwaertseinsetzen(int A, int M, int V, int NEQ) {
 namespace {
 
 // v0[1 …] holds the first vector (indexed from 1 as the columns).
-void LoeseMehrfach(const ProfilMatrix& k, double* v0, int anzahl) {
+void LoeseMehrfach(WorkPools& pools, const ProfilMatrix& k, double* v0, int anzahl) {
     const int NEQ = k.NEQ;
     if (anzahl == 0 || NEQ == 0) return;
-    const std::int32_t* maxa = IntPool().Daten() + k.M - 1;
-    const double* a = DoublePool().Daten() + k.A - 1;
+    const std::int32_t* maxa = pools.Ints.Daten() + k.M - 1;
+    const double* a = pools.Doubles.Daten() + k.A - 1;
     auto vektor = [&](int r) { return v0 + std::int64_t{r} * NEQ; };
     // Column by column for all vectors: the column stays in cache while the vectors pass it, so
     // the matrix streams from memory once per sweep instead of once per vector.
@@ -312,39 +312,40 @@ void LoeseMehrfach(const ProfilMatrix& k, double* v0, int anzahl) {
 
 }  // namespace
 
-int LoeseProfilMehrfach(int A, int M, int V, int NEQ, int anzahl) {
-    if (anzahl < 0 || !ProfilPasst(A, M, NEQ) || !DoublePool().Enthaelt(V, std::int64_t{NEQ} * anzahl))
+int LoeseProfilMehrfach(WorkPools& pools, int A, int M, int V, int NEQ, int anzahl) {
+    if (anzahl < 0 || !ProfilPasst(pools, A, M, NEQ) ||
+        !pools.Doubles.Enthaelt(V, std::int64_t{NEQ} * anzahl))
         return kPoolGrenze;
-    LoeseMehrfach({A, M, NEQ}, DoublePool().Daten() + V - 1, anzahl);
+    LoeseMehrfach(pools, {A, M, NEQ}, pools.Doubles.Daten() + V - 1, anzahl);
     return 0;
 }
 
-int LoeseProfilMehrfach(const ProfilMatrix& k, std::span<double> v, int anzahl) {
-    if (anzahl < 0 || !ProfilPasst(k.A, k.M, k.NEQ) ||
+int LoeseProfilMehrfach(WorkPools& pools, const ProfilMatrix& k, std::span<double> v, int anzahl) {
+    if (anzahl < 0 || !ProfilPasst(pools, k.A, k.M, k.NEQ) ||
         v.size() < static_cast<std::size_t>(k.NEQ) * static_cast<std::size_t>(anzahl))
         return kPoolGrenze;
-    auto& pool = DoublePool();
+    auto& pool = pools.Doubles;
     const double* anfang = pool.Daten();
     if (std::less_equal<>{}(anfang, v.data()) && std::less<>{}(v.data(), anfang + pool.Size() + 1)) {
         const auto V = static_cast<int>(v.data() - anfang);
-        return LoeseProfilMehrfach(k.A, k.M, V, k.NEQ, anzahl);
+        return LoeseProfilMehrfach(pools, k.A, k.M, V, k.NEQ, anzahl);
     }
     // The sweeps count rows from 1: a copy with one leading value keeps them off the vector's start.
     const std::size_t n = static_cast<std::size_t>(k.NEQ) * static_cast<std::size_t>(anzahl);
     std::vector<double> kopie(n + 1);
     std::copy_n(v.begin(), n, kopie.begin() + 1);
-    LoeseMehrfach(k, kopie.data(), anzahl);
+    LoeseMehrfach(pools, k, kopie.data(), anzahl);
     std::copy_n(kopie.begin() + 1, n, v.begin());
     return 0;
 }
 
-int LoeseProfil(const ProfilMatrix& k, int V) {
-    if (const int rc = Vorwaertsreduktion(k.A, k.M, V, k.NEQ); rc != 0) return rc;
-    return Rueckwaertseinsetzen(k.A, k.M, V, k.NEQ);
+int LoeseProfil(WorkPools& pools, const ProfilMatrix& k, int V) {
+    if (const int rc = Vorwaertsreduktion(pools, k.A, k.M, V, k.NEQ); rc != 0) return rc;
+    return Rueckwaertseinsetzen(pools, k.A, k.M, V, k.NEQ);
 }
 
-int ProfilMalVektor(int A, int x, int y, int M, int NEQ, int NWK) {
-    auto& dp = DoublePool();
+int ProfilMalVektor(WorkPools& pools, int A, int x, int y, int M, int NEQ, int NWK) {
+    auto& dp = pools.Doubles;
     if (!dp.Enthaelt(x, NEQ) || !dp.Enthaelt(y, NEQ)) return kPoolGrenze;
     double* xv = dp.Daten() + x - 1;
     double* yv = dp.Daten() + y - 1;
@@ -354,8 +355,8 @@ int ProfilMalVektor(int A, int x, int y, int M, int NEQ, int NWK) {
         for (int i = 1; i <= NEQ; ++i) yv[i] = a[i] * xv[i];
         return 0;
     }
-    if (!ProfilPasst(A, M, NEQ)) return kPoolGrenze;
-    const std::int32_t* maxa = IntPool().Daten() + M - 1;
+    if (!ProfilPasst(pools, A, M, NEQ)) return kPoolGrenze;
+    const std::int32_t* maxa = pools.Ints.Daten() + M - 1;
     const double* a = dp.Daten() + A - 1;
     for (int i = 1; i <= NEQ; ++i) yv[i] = 0.0;
     for (int j = 1; j <= NEQ; ++j) {
@@ -371,15 +372,15 @@ int ProfilMalVektor(int A, int x, int y, int M, int NEQ, int NWK) {
     return 0;
 }
 
-std::vector<int> FreiheitsgradeOhneSteifigkeit(int A, int M, int NEQ, int S, int n,
+std::vector<int> FreiheitsgradeOhneSteifigkeit(WorkPools& pools, int A, int M, int NEQ, int S, int n,
                                                std::span<const std::int32_t> dofKnoten) {
     std::vector<int> ohne;
-    if (!ProfilPasst(A, M, NEQ) || (S != 0 && !DoublePool().Enthaelt(S, NEQ)) || n < 1) return ohne;
-    const std::int32_t* maxa = IntPool().Daten() + M - 1;
-    const double* a = DoublePool().Daten() + A - 1;
+    if (!ProfilPasst(pools, A, M, NEQ) || (S != 0 && !pools.Doubles.Enthaelt(S, NEQ)) || n < 1) return ohne;
+    const std::int32_t* maxa = pools.Ints.Daten() + M - 1;
+    const double* a = pools.Doubles.Daten() + A - 1;
     for (int i = 1; i <= NEQ; ++i) {
         if (a[maxa[i]] != 0.0) continue;
-        if (S != 0 && DoublePool()[S + i - 1] < 0.0) continue;
+        if (S != 0 && pools.Doubles[S + i - 1] < 0.0) continue;
         const std::size_t knoten = static_cast<std::size_t>((i - 1) / n);
         if (knoten < dofKnoten.size() && dofKnoten[knoten] != static_cast<std::int32_t>(knoten)) continue;
         ohne.push_back(i);

@@ -1,6 +1,6 @@
 #pragma once
-// Work pools of the finite-element core: one array of 32-bit ints (`IntPool`) and one of
-// doubles (`DoublePool`), addressed by positions counted from 1 (position 0
+// Work pools of the finite-element core: one array of 32-bit ints and one of
+// doubles (`WorkPools`), addressed by positions counted from 1 (position 0
 // exists and is never used). An array "at S" with n entries occupies S .. S+n−1.
 //
 // The routine that uses the matrix utilities allocates the pools (zero-filled) for one run and
@@ -48,7 +48,9 @@ public:
     }
     // Base pointer: p[pos] is position pos. Only valid after a range check.
     T* Daten() { return data_.get(); }
+    const T* Daten() const { return data_.get(); }
     T& operator[](std::int64_t pos) { return data_[static_cast<std::size_t>(pos)]; }
+    const T& operator[](std::int64_t pos) const { return data_[static_cast<std::size_t>(pos)]; }
 
 private:
     static_assert(std::is_trivial_v<T>, "all-zero bytes must be the value 0");
@@ -56,35 +58,29 @@ private:
     std::size_t size_ = 0;
 };
 
-// The pools the matrix utilities work on: those a PoolBindung of the calling thread names (a
-// calculation binds the pools of its context for its run), otherwise the calling thread's own.
-WorkPool<std::int32_t>& IntPool();
-WorkPool<double>& DoublePool();
-
-// Binds a pair of pools to the calling thread for the time of its scope (the previous binding is
-// restored at its end).
-class PoolBindung {
-public:
-    PoolBindung(WorkPool<std::int32_t>& ints, WorkPool<double>& doubles);
-    ~PoolBindung();
-    PoolBindung(const PoolBindung&) = delete;
-    PoolBindung& operator=(const PoolBindung&) = delete;
-
-private:
-    WorkPool<std::int32_t>* alteInts_;
-    WorkPool<double>* alteDoubles_;
+// The two pools of one run: owned by whoever runs it (a calculation's context, the mesh import, a
+// test) and handed to every utility that works on them, so that runs on different threads, or one
+// after the other, never see each other's arrays.
+struct WorkPools {
+    WorkPool<std::int32_t> Ints;
+    WorkPool<double> Doubles;
+    void Free() {
+        Ints.Free();
+        Doubles.Free();
+    }
 };
 
-// Frees both pools when it goes out of scope: a run that returns early leaves nothing behind.
+// Frees both pools when it goes out of scope: a run that returns early leaves nothing behind in
+// pools that outlive it.
 class ScopedWorkPools {
 public:
-    ScopedWorkPools() = default;
+    explicit ScopedWorkPools(WorkPools& pools) : pools_(pools) {}
     ScopedWorkPools(const ScopedWorkPools&) = delete;
     ScopedWorkPools& operator=(const ScopedWorkPools&) = delete;
-    ~ScopedWorkPools() {
-        IntPool().Free();
-        DoublePool().Free();
-    }
+    ~ScopedWorkPools() { pools_.Free(); }
+
+private:
+    WorkPools& pools_;
 };
 
 }  // namespace fem

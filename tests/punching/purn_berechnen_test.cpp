@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "design/material/material_gesetze.h"
 #include "punching/purn_norm.h"
@@ -119,6 +120,7 @@ TEST(PurnBerechnen, GermanAnnexDesignStrengthIsTheDesignLibrarysOne) {
 
 TEST(PurnBerechnen, RedesignForTheMinimumMoments) {
     std::vector<double> pool;
+    const auto platte = std::make_unique<design::CFLAECHENBEMESSUNG>();
     // DIN 1045-1, interior column, |Mx| + |Mxy| = 30 < 0.125·400 = 50: the
     // load is redesigned for Mx = −50 kNm/m on top, with the twisting moment
     // a design moment of 50 + 10 = 60 kNm/m (normal-moment design). By hand
@@ -129,7 +131,7 @@ TEST(PurnBerechnen, RedesignForTheMinimumMoments) {
     f.Lasten[0].Mxy = 10.0;
     PurnMaterial m;
     ASSERT_TRUE(PurnWerkstoffe(f, Material(), m).Ok());
-    ASSERT_TRUE(PurnLastVorbereiten(f, 0, Material(), pool).Ok());
+    ASSERT_TRUE(PurnLastVorbereiten(f, 0, Material(), *platte, pool).Ok());
     EXPECT_DOUBLE_EQ(f.werte.msdxOben, 50.0);
     EXPECT_DOUBLE_EQ(f.werte.msdyOben, 50.0);
     EXPECT_EQ(f.Lasten[0].LfNeuBem, 1);
@@ -142,7 +144,7 @@ TEST(PurnBerechnen, RedesignForTheMinimumMoments) {
     g.Lasten[0].Mx = -60.0;
     g.Lasten[0].My = -60.0;
     ASSERT_TRUE(PurnWerkstoffe(g, Material(), m).Ok());
-    ASSERT_TRUE(PurnLastVorbereiten(g, 0, Material(), pool).Ok());
+    ASSERT_TRUE(PurnLastVorbereiten(g, 0, Material(), *platte, pool).Ok());
     EXPECT_EQ(g.Lasten[0].LfNeuBem, 0);
 
     // ... but EC2 redesigns every load with its own moments, and an area
@@ -152,11 +154,11 @@ TEST(PurnBerechnen, RedesignForTheMinimumMoments) {
     e.Lasten[0].My = -60.0;
     e.Lasten[1].Mx = -60.0;
     ASSERT_TRUE(PurnWerkstoffe(e, Material(), m).Ok());
-    ASSERT_TRUE(PurnLastVorbereiten(e, 0, Material(), pool).Ok());
+    ASSERT_TRUE(PurnLastVorbereiten(e, 0, Material(), *platte, pool).Ok());
     EXPECT_EQ(e.Lasten[0].LfNeuBem, 1);
     EXPECT_EQ(e.werte.asxErf, 0.0);
     EXPECT_GT(e.werte.asyErf, 5.0);
-    ASSERT_TRUE(PurnLastVorbereiten(e, 1, Material(), pool).Ok());
+    ASSERT_TRUE(PurnLastVorbereiten(e, 1, Material(), *platte, pool).Ok());
     EXPECT_EQ(e.Lasten[1].LfNeuBem, 1);
     EXPECT_GT(e.werte.asxErf, 5.0);
     EXPECT_EQ(e.werte.asyErf, 0.0);

@@ -99,8 +99,8 @@ TEST(KelfCalcBalken, SavedBeamForcesDesignedLikeTheRectangleByHand) {
               BALKEN_OK);
     EXPECT_NE(trace.Text().find("----> SetzeQuerAusCq"), std::string::npos);
     EXPECT_NE(trace.Text().find("******** Ergebnis Bemessung *********"), std::string::npos);
-    EXPECT_EQ(TraceDatei(), nullptr);  // the run leaves the library's state as it found it
-    EXPECT_FALSE(BalkenBemessungAktiv());
+    EXPECT_EQ(objekt.LaufTrace(), nullptr);  // the run leaves the object's state as it found it
+    EXPECT_FALSE(objekt.BalkenBemessung());
     const double hand = AsVonHand(std::fabs(M), 0.30, d);
     // Group 1 is the bottom row, group 2 the top row; the moment's sign picks the tension face.
     const double as = M > 0.0 ? erg.werte[7] : erg.werte[11];

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "design/plate/flaechenbemessung.h"
@@ -230,7 +231,8 @@ TEST(FlaeBem, RissschleifeBegrenzt) {
 // steps (one face or both rising), always below the step limit.
 TEST(CFLAECHENBEMESSUNG, RissschleifeEndetBeiZehnProzent) {
     MaterialTabelle t = test::TestMaterialien();
-    CFLAECHENBEMESSUNG& fb = Flaechenbemessung();
+    const auto objekt = std::make_unique<CFLAECHENBEMESSUNG>();
+    CFLAECHENBEMESSUNG& fb = *objekt;
     fb.SetzeMaterialQuelle(&t);
     fb.Init(0, 0, 0, 0, 0, 0, 1, 0);
     Lagensatz l{};
@@ -276,17 +278,6 @@ TEST(FlaeBem, MindestbewehrungJeNorm) {
     }
 }
 
-// The slab design writes no trace, whatever trace a caller has open, and leaves it in place.
-TEST(FlaeBem, OhneTrace) {
-    TextTrace trace;
-    BemessungsLauf lauf(&trace, false);
-    Knoten k = Rissknoten();
-    ASSERT_EQ(k.Rechne(NORM_EC2, 3, Fall(30.0)), FLAEBEM_OK);
-    ASSERT_EQ(k.Rechne(NORM_DIN1045_1, 1, Fall(0.0, 0.0, 150.0)), FLAEBEM_OK);
-    EXPECT_TRUE(trace.Text().empty());
-    EXPECT_EQ(TraceDatei(), &trace);
-}
-
 TEST(FlaeBem, StabNichtInDerListe) {
     Knoten k = Rissknoten();
     k.stabNr[0] = 20;  // outside the bar list: diameter 0
@@ -297,17 +288,18 @@ TEST(FlaeBem, StabNichtInDerListe) {
 // lower the collected area (M = 40 needs 6.1 cm²/m, M = 35 passes with the base 5.236 cm²/m).
 TEST(HoleMinbewehrung, GroessteFlaecheBleibt) {
     MaterialTabelle t = test::TestMaterialien();
-    CFLAECHENBEMESSUNG& fb = Flaechenbemessung();
+    const auto objekt = std::make_unique<CFLAECHENBEMESSUNG>();
+    CFLAECHENBEMESSUNG& fb = *objekt;
     fb.SetzeMaterialQuelle(&t);
     fb.Init(0, 0, 0, 0, 0, 0, 2, 0);
     const double basis = std::numbers::pi * 100.0 / 4.0 / 15.0;
     const std::array<double, 12> lagen = {basis, basis, 3.0, 3.0, 1.0, 1.0, 2.5, 2.5, 15.0, 15.0, 0.0, 0.0};
     const double kraefte[12] = {0, 0, 0, 0, 40.0, 0, 0, 0, 0, 0, 35.0, 0};
     std::array<double, 11> erg{};
-    ASSERT_EQ(HoleMinbewehrung(NORM_EC2, 0, 0, 23.0, lagen, 2, kraefte, erg, 2), MINBEW_OK);
+    ASSERT_EQ(HoleMinbewehrung(fb, NORM_EC2, 0, 0, 23.0, lagen, 2, kraefte, erg, 2), MINBEW_OK);
     std::array<double, 11> allein{};
     ASSERT_EQ(
-        HoleMinbewehrung(NORM_EC2, 0, 0, 23.0, lagen, 1, std::span<const double>(kraefte, 6), allein, 2),
+        HoleMinbewehrung(fb, NORM_EC2, 0, 0, 23.0, lagen, 1, std::span<const double>(kraefte, 6), allein, 2),
         MINBEW_OK);
     EXPECT_DOUBLE_EQ(erg[0], allein[0]);
     EXPECT_GT(erg[0], basis);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "design/plate/flaebem.h"
@@ -14,6 +15,8 @@ namespace design::test {
 
 struct Knoten {
     MaterialTabelle material = test::TestMaterialien();
+    // Copies of a node design with the same object, as one caller's designs do.
+    std::shared_ptr<CFLAECHENBEMESSUNG> platte = std::make_shared<CFLAECHENBEMESSUNG>();
     std::vector<double> pool = std::vector<double>(10001, 0.0);
     std::array<double, 40> erg{};
     int masslf[4] = {0, 0, 0, 0};
@@ -37,7 +40,7 @@ struct Knoten {
         std::copy(std::begin(stabAbstand), std::end(stabAbstand), q.stababstandCm.begin());
         q.risswahl = risswahl;
         const MaterialQuelle& m = quelle != nullptr ? *quelle : material;
-        auto& fb = Flaechenbemessung();
+        auto& fb = *platte;
         if (modus == 1) return FlaeBemSchub(fb, m, q, schnitt, pool, erg, masslf);
         if (modus == 3) {
             std::fill(std::begin(masslf), std::end(masslf), -1);  // no governing case to name

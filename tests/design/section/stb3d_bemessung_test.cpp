@@ -293,16 +293,13 @@ TEST(Bemessung, BeamDesignRedistributesTrialAreasOnlyWhileItRuns) {
         CSTB3D q;
         ASSERT_EQ(BaueRechteck(q, 30, 50, staebe), 0);
         q.SetzeRandabstaende(3.0, 3.0);
-        {
-            BemessungsLauf lauf(nullptr, balken);
-            q.stbm3d(4, kParameter, Last(0.0, 500.0, 0.0));
-        }
+        q.SetzeBalkenBemessung(balken);
+        q.stbm3d(4, kParameter, Last(0.0, 500.0, 0.0));
         const double erwartet = balken ? 5e-4 * (500.0 - mStern) / 500.0 : 5e-4;
         EXPECT_NEAR(q.FlaecheVon(1), erwartet, 1e-12) << balken;
         EXPECT_NEAR(q.FlaecheVon(3), 5e-4, 1e-12) << balken;
         EXPECT_EQ(q.Bewehrungsbild(), -1);
     }
-    EXPECT_FALSE(BalkenBemessungAktiv());
 }
 
 TEST(RegulaFalsi, PegasusFindsTheRoot) {
@@ -326,28 +323,26 @@ TEST(Zustand, SameInputGivesTheSameResultWhateverRanBefore) {
     CSTB3D q;
     const auto erst = bemesse(q, 80.0);
     bemesse(q, -120.0);
-    {
-        BemessungsLauf lauf(nullptr, true);  // a beam design in between
-        bemesse(q, 150.0);
-    }
-    EXPECT_FALSE(BalkenBemessungAktiv());
+    q.SetzeBalkenBemessung(true);  // a beam design in between
+    bemesse(q, 150.0);
+    q.SetzeBalkenBemessung(false);
     EXPECT_EQ(bemesse(q, 80.0), erst);
 
-    // Tracing writes the trace and changes no result.
+    // Tracing writes the trace and changes no result; another object designing meanwhile writes
+    // nothing into it.
     TextTrace trace;
-    {
-        BemessungsLauf lauf(&trace, false);
-        EXPECT_EQ(bemesse(q, 80.0), erst);
-    }
-    EXPECT_EQ(TraceDatei(), nullptr);
+    q.SetzeTrace(&trace);
+    EXPECT_EQ(bemesse(q, 80.0), erst);
     EXPECT_NE(trace.Text().find("->Sicher("), std::string::npos);
     EXPECT_NE(trace.Text().find("***** ENDGUELTIGE BEWEHRUNG *******\n"), std::string::npos);
     EXPECT_NE(trace.Text().find("GAMMA   : "), std::string::npos);
-    SetzeTraceDatei(&trace);
-    SetzeBalkenBemessungAktiv(true);
-    ResetBemessungsZustand();
-    EXPECT_EQ(TraceDatei(), nullptr);
-    EXPECT_FALSE(BalkenBemessungAktiv());
+    const std::size_t laenge = trace.Text().size();
+    CSTB3D andere;
+    EXPECT_EQ(bemesse(andere, 80.0), erst);
+    EXPECT_EQ(trace.Text().size(), laenge);
+    q.SetzeTrace(nullptr);
+    bemesse(q, 80.0);
+    EXPECT_EQ(trace.Text().size(), laenge);
 }
 
 TEST(Zustand, KeptSafetyIterationsFollowTheBarsTheSignAndTheRatio) {

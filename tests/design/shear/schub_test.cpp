@@ -115,10 +115,8 @@ TEST(SchubDin1045_1Platte, TraceAendertNichts) {
     SchubErgebnis ohne, mit;
     Schub1045NPlatte(e, Material(NORM_DIN1045_1), ohne);
     TextTrace trace;
-    {
-        BemessungsLauf lauf(&trace, false);
-        Schub1045NPlatte(e, Material(NORM_DIN1045_1), mit);
-    }
+    e.trace = &trace;
+    Schub1045NPlatte(e, Material(NORM_DIN1045_1), mit);
     EXPECT_EQ(ohne, mit);
     EXPECT_NE(trace.Text().find(" ***** SCHUB 1045N-Platte ******\n"), std::string::npos);
     EXPECT_NE(trace.Text().find(" schubbewehrung: it = 1\n"), std::string::npos);

@@ -20,13 +20,13 @@ const std::vector<double> kLoesungen = {1.0, 2.0, 3.0, 1.0, 0.0, -1.0};
 
 // The profile of a 3 × 3 tridiagonal matrix at A = 1 (MAXA at M = 1), with room for a copy behind
 // it (at 6) and a vector pair (at 11).
-ProfilMatrix LegeProfil(double d1, double d2, double d3, double k12, double k23) {
-    EXPECT_TRUE(IntPool().Allocate(4));
-    EXPECT_TRUE(DoublePool().Allocate(16));
+ProfilMatrix LegeProfil(WorkPools& pools, double d1, double d2, double d3, double k12, double k23) {
+    EXPECT_TRUE(pools.Ints.Allocate(4));
+    EXPECT_TRUE(pools.Doubles.Allocate(16));
     const int maxa[] = {1, 2, 4, 6};
-    for (int j = 0; j < 4; ++j) IntPool()[1 + j] = maxa[j];
+    for (int j = 0; j < 4; ++j) pools.Ints[1 + j] = maxa[j];
     const double a[] = {d1, d2, k12, d3, k23};
-    for (int i = 0; i < 5; ++i) DoublePool()[1 + i] = a[i];
+    for (int i = 0; i < 5; ++i) pools.Doubles[1 + i] = a[i];
     return {1, 1, 3};
 }
 
@@ -39,8 +39,8 @@ SparseMatrix Sparse(double d1, double d2, double d3, double k12, double k23) {
 }
 
 TEST(Gleichungsloeser, BothSolversSolveTwoRightHandSidesAlike) {
-    ScopedWorkPools pools;
-    ProfilGleichungsloeser profil(LegeProfil(4.0, 5.0, 3.0, 2.0, 1.0), 0);
+    WorkPools pools;
+    ProfilGleichungsloeser profil(pools, LegeProfil(pools, 4.0, 5.0, 3.0, 2.0, 1.0), 0);
     const SparseMatrix k = Sparse(4.0, 5.0, 3.0, 2.0, 1.0);
     const std::vector<char> keine(3, 0);
     SparseGleichungsloeser sparse(k, keine, {});
@@ -54,9 +54,9 @@ TEST(Gleichungsloeser, BothSolversSolveTwoRightHandSidesAlike) {
     // Vectors outside the pools give the profile solver the numbers of those inside, bit for bit.
     std::vector<double> aussen = kLasten;
     ASSERT_TRUE(profil.Loese(aussen, 2).Ok());
-    for (int i = 0; i < 6; ++i) DoublePool()[11 + i] = kLasten[static_cast<std::size_t>(i)];
-    ASSERT_TRUE(profil.Loese({&DoublePool()[11], 6}, 2).Ok());
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(DoublePool()[11 + i], aussen[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 6; ++i) pools.Doubles[11 + i] = kLasten[static_cast<std::size_t>(i)];
+    ASSERT_TRUE(profil.Loese({&pools.Doubles[11], 6}, 2).Ok());
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(pools.Doubles[11 + i], aussen[static_cast<std::size_t>(i)]);
     // Too few values for the vectors asked for: refused, nothing read.
     std::vector<double> kurz(5, 1.0);
     EXPECT_EQ(profil.Loese(kurz, 2).Status, LoeserStatus::PoolGrenze);
@@ -66,8 +66,8 @@ TEST(Gleichungsloeser, BothSolversSolveTwoRightHandSidesAlike) {
 
 TEST(Gleichungsloeser, AMechanismIsReportedWithItsEquationByBoth) {
     // A chain of two springs free at both ends: K = [[1, −1, 0], [−1, 2, −1], [0, −1, 1]], singular.
-    ScopedWorkPools pools;
-    ProfilGleichungsloeser profil(LegeProfil(1.0, 2.0, 1.0, -1.0, -1.0), 0);
+    WorkPools pools;
+    ProfilGleichungsloeser profil(pools, LegeProfil(pools, 1.0, 2.0, 1.0, -1.0, -1.0), 0);
     const SparseMatrix k = Sparse(1.0, 2.0, 1.0, -1.0, -1.0);
     const std::vector<char> keine(3, 0);
     SparseGleichungsloeser sparse(k, keine, {});
@@ -82,8 +82,8 @@ TEST(Gleichungsloeser, AMechanismIsReportedWithItsEquationByBoth) {
 
 TEST(Gleichungsloeser, AbsentEquationsAreSolvedAsZeroWhateverTheirLoad) {
     // Equation 2 removed (restrained): the rest decouple into 4·u1 = 8 and 3·u3 = 9.
-    ScopedWorkPools pools;
-    ProfilGleichungsloeser profil(LegeProfil(4.0, 0.0, 3.0, 0.0, 0.0), 0);
+    WorkPools pools;
+    ProfilGleichungsloeser profil(pools, LegeProfil(pools, 4.0, 0.0, 3.0, 0.0, 0.0), 0);
     SparseMatrix k = Sparse(4.0, 5.0, 3.0, 2.0, 1.0);
     const std::vector<char> weg = {0, 1, 0};
     k.Entferne(weg);
@@ -101,8 +101,8 @@ TEST(Gleichungsloeser, AbsentEquationsAreSolvedAsZeroWhateverTheirLoad) {
 
 TEST(Gleichungsloeser, TheProfileSolverPutsBackItsMatrixWithoutSupports) {
     // Factorised in place, the matrix must come back for the next support state.
-    ScopedWorkPools pools;
-    ProfilGleichungsloeser profil(LegeProfil(4.0, 5.0, 3.0, 2.0, 1.0), 6);
+    WorkPools pools;
+    ProfilGleichungsloeser profil(pools, LegeProfil(pools, 4.0, 5.0, 3.0, 2.0, 1.0), 6);
     profil.MatrixOhneLagerMerken();
     for (int durchlauf = 0; durchlauf < 2; ++durchlauf) {
         profil.MatrixOhneLagerHerstellen();

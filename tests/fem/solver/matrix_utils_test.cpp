@@ -15,12 +15,12 @@
 namespace fem {
 namespace {
 
-void Setze(int start, std::vector<double> werte) {
-    for (std::size_t i = 0; i < werte.size(); ++i) DoublePool()[start + static_cast<int>(i)] = werte[i];
+void Setze(WorkPools& pools, int start, std::vector<double> werte) {
+    for (std::size_t i = 0; i < werte.size(); ++i) pools.Doubles[start + static_cast<int>(i)] = werte[i];
 }
-std::vector<double> Lies(int start, int n) {
+std::vector<double> Lies(WorkPools& pools, int start, int n) {
     std::vector<double> v(n);
-    for (int i = 0; i < n; ++i) v[i] = DoublePool()[start + i];
+    for (int i = 0; i < n; ++i) v[i] = pools.Doubles[start + i];
     return v;
 }
 
@@ -37,69 +37,69 @@ TEST(MatrixUtils, VectorOperationCodes) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.op);
-        ScopedWorkPools pools;
-        ASSERT_TRUE(DoublePool().Allocate(4));
-        Setze(1, {1, 2, 10, 20});
-        ASSERT_EQ(VektorOperation(1, 1, 3, 1, 2, 2.0, f.op), 0);
-        EXPECT_EQ(Lies(3, 2), f.ziel);
-        EXPECT_EQ(Lies(1, 2), f.quelle);
+        WorkPools pools;
+        ASSERT_TRUE(pools.Doubles.Allocate(4));
+        Setze(pools, 1, {1, 2, 10, 20});
+        ASSERT_EQ(VektorOperation(pools, 1, 1, 3, 1, 2, 2.0, f.op), 0);
+        EXPECT_EQ(Lies(pools, 3, 2), f.ziel);
+        EXPECT_EQ(Lies(pools, 1, 2), f.quelle);
     }
 }
 
 TEST(MatrixUtils, OverlappingCopyRunsBackwardsAndBoundsAreChecked) {
-    ScopedWorkPools pools;
-    ASSERT_TRUE(DoublePool().Allocate(5));
-    Setze(1, {1, 2, 3, 4, 5});
-    ASSERT_EQ(KopiereVektor(1, 2, 4), 0);  // shift up by one without smearing
-    EXPECT_EQ(Lies(1, 5), (std::vector<double>{1, 1, 2, 3, 4}));
-    EXPECT_EQ(KopiereVektor(1, 3, 4), kPoolGrenze);
-    EXPECT_EQ(FuelleVektor(1, 2, 3, 9.0), 0);
-    EXPECT_EQ(Lies(1, 5), (std::vector<double>{9, 1, 9, 3, 9}));
-    EXPECT_DOUBLE_EQ(Skalarprodukt(1, 2, 2, 2, 2), 9 * 1 + 9 * 3);
+    WorkPools pools;
+    ASSERT_TRUE(pools.Doubles.Allocate(5));
+    Setze(pools, 1, {1, 2, 3, 4, 5});
+    ASSERT_EQ(KopiereVektor(pools, 1, 2, 4), 0);  // shift up by one without smearing
+    EXPECT_EQ(Lies(pools, 1, 5), (std::vector<double>{1, 1, 2, 3, 4}));
+    EXPECT_EQ(KopiereVektor(pools, 1, 3, 4), kPoolGrenze);
+    EXPECT_EQ(FuelleVektor(pools, 1, 2, 3, 9.0), 0);
+    EXPECT_EQ(Lies(pools, 1, 5), (std::vector<double>{9, 1, 9, 3, 9}));
+    EXPECT_DOUBLE_EQ(Skalarprodukt(pools, 1, 2, 2, 2, 2), 9 * 1 + 9 * 3);
 }
 
 TEST(MatrixUtils, ProductsTransformationAndPacking) {
-    ScopedWorkPools pools;
-    ASSERT_TRUE(DoublePool().Allocate(60));
+    WorkPools pools;
+    ASSERT_TRUE(pools.Doubles.Allocate(60));
     // A = [[1,2],[3,4]] column by column at 1; B = [[5,6],[7,8]] at 5.
-    Setze(1, {1, 3, 2, 4});
-    Setze(5, {5, 7, 6, 8});
-    ASSERT_EQ(MatrixProdukt(1, 5, 9, 2, 2, 2, 0, 0, 0), 0);
-    EXPECT_EQ(Lies(9, 4), (std::vector<double>{19, 43, 22, 50}));  // A·B
-    ASSERT_EQ(MatrixProdukt(1, 5, 9, 2, 2, 2, 4, 1, 0), 0);        // −= Aᵀ·B = [[26,30],[38,44]]
-    EXPECT_EQ(Lies(9, 4), (std::vector<double>{19 - 26, 43 - 38, 22 - 30, 50 - 44}));
-    ASSERT_EQ(MatrixProdukt(1, 5, 5, 2, 2, 2, 0, 0, 13), 0);  // B := A·B through the scratch
-    EXPECT_EQ(Lies(5, 4), (std::vector<double>{19, 43, 22, 50}));
+    Setze(pools, 1, {1, 3, 2, 4});
+    Setze(pools, 5, {5, 7, 6, 8});
+    ASSERT_EQ(MatrixProdukt(pools, 1, 5, 9, 2, 2, 2, 0, 0, 0), 0);
+    EXPECT_EQ(Lies(pools, 9, 4), (std::vector<double>{19, 43, 22, 50}));  // A·B
+    ASSERT_EQ(MatrixProdukt(pools, 1, 5, 9, 2, 2, 2, 4, 1, 0), 0);        // −= Aᵀ·B = [[26,30],[38,44]]
+    EXPECT_EQ(Lies(pools, 9, 4), (std::vector<double>{19 - 26, 43 - 38, 22 - 30, 50 - 44}));
+    ASSERT_EQ(MatrixProdukt(pools, 1, 5, 5, 2, 2, 2, 0, 0, 13), 0);  // B := A·B through the scratch
+    EXPECT_EQ(Lies(pools, 5, 4), (std::vector<double>{19, 43, 22, 50}));
     // Tᵀ·K·T with a rotation by 90°: K = diag(1, 2) becomes diag(2, 1).
-    Setze(20, {0, -1, 1, 0});
-    Setze(24, {1, 0, 0, 2});
-    ASSERT_EQ(TransformiereMatrix(20, 24, 2, 28), 0);
-    EXPECT_EQ(Lies(24, 4), (std::vector<double>{2, 0, 0, 1}));
+    Setze(pools, 20, {0, -1, 1, 0});
+    Setze(pools, 24, {1, 0, 0, 2});
+    ASSERT_EQ(TransformiereMatrix(pools, 20, 24, 2, 28), 0);
+    EXPECT_EQ(Lies(pools, 24, 4), (std::vector<double>{2, 0, 0, 1}));
     // Packing the upper triangle of [[1,2,3],[2,4,5],[3,5,6]] row by row.
-    Setze(32, {1, 2, 3, 2, 4, 5, 3, 5, 6});
-    ASSERT_EQ(PackeElementmatrix(32, 41, 3), 0);
-    EXPECT_EQ(Lies(41, 6), (std::vector<double>{1, 2, 3, 4, 5, 6}));
+    Setze(pools, 32, {1, 2, 3, 2, 4, 5, 3, 5, 6});
+    ASSERT_EQ(PackeElementmatrix(pools, 32, 41, 3), 0);
+    EXPECT_EQ(Lies(pools, 41, 6), (std::vector<double>{1, 2, 3, 4, 5, 6}));
     // A 2 × 1 block into the 3 × 3 zero matrix at 47, at row 1, column 0, then transposed.
-    Setze(1, {7, 8});
-    ASSERT_EQ(KopiereTeilmatrix(1, 2, 1, 47, 3, 1, 0, kSetzen, 0), 0);
-    ASSERT_EQ(KopiereTeilmatrix(1, 2, 1, 47, 3, 0, 1, kAddieren, 1), 0);
-    EXPECT_EQ(Lies(47, 9), (std::vector<double>{0, 7, 8, 7, 0, 0, 8, 0, 0}));
+    Setze(pools, 1, {7, 8});
+    ASSERT_EQ(KopiereTeilmatrix(pools, 1, 2, 1, 47, 3, 1, 0, kSetzen, 0), 0);
+    ASSERT_EQ(KopiereTeilmatrix(pools, 1, 2, 1, 47, 3, 0, 1, kAddieren, 1), 0);
+    EXPECT_EQ(Lies(pools, 47, 9), (std::vector<double>{0, 7, 8, 7, 0, 0, 8, 0, 0}));
 }
 
 TEST(MatrixUtils, LocationVectorAndScatterGather) {
-    ScopedWorkPools pools;
-    ASSERT_TRUE(IntPool().Allocate(20));
-    ASSERT_TRUE(DoublePool().Allocate(20));
-    IntPool()[1] = 4;
-    IntPool()[2] = 0;
-    ASSERT_EQ(RechneLmVektor(5, 1, 2, 3), 0);
+    WorkPools pools;
+    ASSERT_TRUE(pools.Ints.Allocate(20));
+    ASSERT_TRUE(pools.Doubles.Allocate(20));
+    pools.Ints[1] = 4;
+    pools.Ints[2] = 0;
+    ASSERT_EQ(RechneLmVektor(pools, 5, 1, 2, 3), 0);
     std::vector<int> lm;
-    for (int i = 0; i < 6; ++i) lm.push_back(IntPool()[5 + i]);
+    for (int i = 0; i < 6; ++i) lm.push_back(pools.Ints[5 + i]);
     EXPECT_EQ(lm, (std::vector<int>{13, 14, 15, 1, 2, 3}));
-    Setze(1, {1, 2, 3, 4, 5, 6});
-    ASSERT_EQ(VerteileLokalGlobal(5, 1, 6, 7, 1), kPoolGrenze);  // DOF 15 beyond the pool
-    ASSERT_EQ(VerteileLokalGlobal(5, 1, 6, 1, 1), 0);
-    EXPECT_EQ(DoublePool()[15], 3.0);
+    Setze(pools, 1, {1, 2, 3, 4, 5, 6});
+    ASSERT_EQ(VerteileLokalGlobal(pools, 5, 1, 6, 7, 1), kPoolGrenze);  // DOF 15 beyond the pool
+    ASSERT_EQ(VerteileLokalGlobal(pools, 5, 1, 6, 1, 1), 0);
+    EXPECT_EQ(pools.Doubles[15], 3.0);
 }
 
 TEST(MatrixUtils, PrincipalValues) {
@@ -115,15 +115,15 @@ TEST(MatrixUtils, PrincipalValues) {
         {1.0, 5.0, 1.5, 3.0 - r, 3.0 + r, 0.5 * std::atan(2 * 1.5 / -4.0)},
     };
     for (const Fall& f : faelle) {
-        ScopedWorkPools pools;
-        ASSERT_TRUE(DoublePool().Allocate(6));
-        Setze(1, {f.xx, f.yy, f.xy});
-        ASSERT_EQ(RechneHauptwerte(1, 4), 0);
-        EXPECT_NEAR(DoublePool()[4], f.erster, 1e-12);
-        EXPECT_NEAR(DoublePool()[5], f.zweiter, 1e-12);
-        EXPECT_NEAR(DoublePool()[6], f.winkel, 1e-12);
+        WorkPools pools;
+        ASSERT_TRUE(pools.Doubles.Allocate(6));
+        Setze(pools, 1, {f.xx, f.yy, f.xy});
+        ASSERT_EQ(RechneHauptwerte(pools, 1, 4), 0);
+        EXPECT_NEAR(pools.Doubles[4], f.erster, 1e-12);
+        EXPECT_NEAR(pools.Doubles[5], f.zweiter, 1e-12);
+        EXPECT_NEAR(pools.Doubles[6], f.winkel, 1e-12);
         // The first value is the normal component in the direction of the angle.
-        const double t = DoublePool()[6];
+        const double t = pools.Doubles[6];
         EXPECT_NEAR(
             f.xx * std::pow(std::cos(t), 2) + f.yy * std::pow(std::sin(t), 2) + f.xy * std::sin(2 * t),
             f.erster, 1e-12);
@@ -144,20 +144,20 @@ long Profil(const std::vector<std::array<int, 4>>& elemente, const std::vector<i
 
 // Runs the neighbour table and the renumbering; returns new number per old node.
 std::vector<int> Nummeriere(const std::vector<std::array<int, 4>>& elemente, int n, int threads = 0) {
-    ScopedWorkPools pools;
+    WorkPools pools;
     const int e = static_cast<int>(elemente.size());
     const int T = 4 * e + 1;
-    EXPECT_TRUE(IntPool().Allocate(T + 14 * n));
+    EXPECT_TRUE(pools.Ints.Allocate(T + 14 * n));
     for (int i = 0; i < e; ++i)
-        for (int k = 0; k < 4; ++k) IntPool()[1 + 4 * i + k] = elemente[i][k];
+        for (int k = 0; k < 4; ++k) pools.Ints[1 + 4 * i + k] = elemente[i][k];
     int d = 0;
-    for (int i = 0; i < e; ++i) d = RechneNachbarn(n, 1 + 4 * i, 1, 4, T, d);
+    for (int i = 0; i < e; ++i) d = RechneNachbarn(pools, n, 1 + 4 * i, 1, 4, T, d);
     EXPECT_GT(d, 0);
-    EXPECT_EQ(NummeriereKnoten(T, d, n, std::min(n, 100), 1, threads), 0);
+    EXPECT_EQ(NummeriereKnoten(pools, T, d, n, std::min(n, 100), 1, threads), 0);
     std::vector<int> neu(n);
     for (int o = 0; o < n; ++o) {
-        neu[o] = IntPool()[T + o];
-        EXPECT_EQ(IntPool()[T + n + neu[o]], o);  // inverse table
+        neu[o] = pools.Ints[T + o];
+        EXPECT_EQ(pools.Ints[T + n + neu[o]], o);  // inverse table
     }
     std::vector<int> sortiert = neu;
     std::sort(sortiert.begin(), sortiert.end());
@@ -176,21 +176,21 @@ std::vector<std::array<int, 4>> Raster(int nx, int ny, const std::vector<int>& n
 }
 
 TEST(KnotenNummerierung, NeighbourTableStoresSharedPairsOnceAndChecksNodes) {
-    ScopedWorkPools pools;
-    ASSERT_TRUE(IntPool().Allocate(60));
+    WorkPools pools;
+    ASSERT_TRUE(pools.Ints.Allocate(60));
     const int quads[] = {0, 1, 2, 3, 1, 2, 4, 5};  // edge 1-2 shared by both
-    for (int i = 0; i < 8; ++i) IntPool()[1 + i] = quads[i];
+    for (int i = 0; i < 8; ++i) pools.Ints[1 + i] = quads[i];
     const int T = 9, N = 6;
-    int d = RechneNachbarn(N, 1, 1, 4, T, 0);
-    d = RechneNachbarn(N, 5, 1, 4, T, d);
+    int d = RechneNachbarn(pools, N, 1, 1, 4, T, 0);
+    d = RechneNachbarn(pools, N, 5, 1, 4, T, d);
     EXPECT_EQ(d, 5);  // nodes 1 and 2 see all others
-    EXPECT_EQ(IntPool()[T + 1], 5);
-    EXPECT_EQ(IntPool()[T + 0], 3);
-    IntPool()[1] = 6;
-    EXPECT_EQ(RechneNachbarn(N, 1, 1, 4, T, 0), -2);
-    IntPool()[1] = 0;
-    IntPool()[4] = -1;
-    EXPECT_EQ(RechneNachbarn(N, 1, 1, 4, T, 0), -3);
+    EXPECT_EQ(pools.Ints[T + 1], 5);
+    EXPECT_EQ(pools.Ints[T + 0], 3);
+    pools.Ints[1] = 6;
+    EXPECT_EQ(RechneNachbarn(pools, N, 1, 1, 4, T, 0), -2);
+    pools.Ints[1] = 0;
+    pools.Ints[4] = -1;
+    EXPECT_EQ(RechneNachbarn(pools, N, 1, 1, 4, T, 0), -3);
 }
 
 TEST(KnotenNummerierung, ScrambledGridProfileShrinks) {

@@ -83,20 +83,20 @@ public:
     }
 
     // Lays out and assembles the profile matrix; springs of 1e3 through SetzeLagerung.
-    Profil Assemble(int zusatz = 0) const {
+    Profil Assemble(WorkPools& pools, int zusatz = 0) const {
         Profil p;
         p.neq = static_cast<int>(dense_.size());
-        auto& ip = IntPool();
-        auto& dp = DoublePool();
+        auto& ip = pools.Ints;
+        auto& dp = pools.Doubles;
         p.M = 1;
         p.H = p.M + p.neq + 1;
         p.L = p.H + p.neq;
         EXPECT_TRUE(ip.Allocate(p.L + 8));
         for (const auto& lm : lms_) {
             for (std::size_t i = 0; i < lm.size(); ++i) ip[p.L + static_cast<int>(i)] = lm[i];
-            EXPECT_EQ(RechneSpaltenhoehen(p.H, static_cast<int>(lm.size()), p.L), 0);
+            EXPECT_EQ(RechneSpaltenhoehen(pools, p.H, static_cast<int>(lm.size()), p.L), 0);
         }
-        EXPECT_EQ(RechneDiagonaladressen(p.M, p.H, p.neq, p.band, p.nwk), 0);
+        EXPECT_EQ(RechneDiagonaladressen(pools, p.M, p.H, p.neq, p.band, p.nwk), 0);
         p.A = 1;
         p.V = p.A + p.nwk;
         p.X = p.V + p.neq;
@@ -111,10 +111,10 @@ public:
             int pos = p.E;
             for (int i = 0; i < nd; ++i)
                 for (int j = i; j < nd; ++j) dp[pos++] = ke_[e][i][j];
-            EXPECT_EQ(AddiereElementmatrix(p.A, p.M, p.E, p.L, nd), 0);
+            EXPECT_EQ(AddiereElementmatrix(pools, p.A, p.M, p.E, p.L, nd), 0);
         }
         for (int i = 0; i < p.neq; ++i) dp[p.S + i] = 1e3;
-        EXPECT_EQ(SetzeLagerung(p.A, p.S, p.M, p.neq), 0);
+        EXPECT_EQ(SetzeLagerung(pools, p.A, p.S, p.M, p.neq), 0);
         return p;
     }
     const Dense& dense() const { return dense_; }
@@ -133,24 +133,24 @@ TEST(ProfilLoeser, RandomSpdSystemsMatchDenseSolve) {
     for (const Fall f :
          {Fall{1, 1, 1}, Fall{5, 4, 2}, Fall{40, 60, 3}, Fall{120, 200, 4}, Fall{300, 500, 5}}) {
         SCOPED_TRACE(f.neq);
-        ScopedWorkPools pools;
+        WorkPools pools;
         RandomSystem sys(f.neq, f.elemente, f.seed);
-        const Profil p = sys.Assemble();
-        auto& dp = DoublePool();
+        const Profil p = sys.Assemble(pools);
+        auto& dp = pools.Doubles;
         std::mt19937 rng(f.seed + 100);
         std::uniform_real_distribution<double> u(-10.0, 10.0);
         std::vector<double> rhs(f.neq);
         for (int i = 0; i < f.neq; ++i) dp[p.V + i] = rhs[i] = u(rng);
         // The product with the assembled profile reproduces the dense product.
         for (int i = 0; i < f.neq; ++i) dp[p.X + i] = rhs[i];
-        ASSERT_EQ(ProfilMalVektor(p.A, p.X, p.Y, p.M, p.neq, p.nwk), 0);
+        ASSERT_EQ(ProfilMalVektor(pools, p.A, p.X, p.Y, p.M, p.neq, p.nwk), 0);
         for (int i = 0; i < f.neq; ++i) {
             double ref = 0.0;
             for (int j = 0; j < f.neq; ++j) ref += sys.dense()[i][j] * rhs[j];
             EXPECT_NEAR(dp[p.Y + i], ref, 1e-9 * std::abs(ref) + 1e-6);
         }
-        ASSERT_TRUE(Zerlege({p.A, p.M, p.neq}).Ok());
-        ASSERT_EQ(LoeseProfil({p.A, p.M, p.neq}, p.V), 0);
+        ASSERT_TRUE(Zerlege(pools, {p.A, p.M, p.neq}).Ok());
+        ASSERT_EQ(LoeseProfil(pools, {p.A, p.M, p.neq}, p.V), 0);
         const std::vector<double> ref = DenseSolve(sys.dense(), rhs);
         double groesste = 0.0;
         for (double v : ref) groesste = std::max(groesste, std::abs(v));
@@ -159,51 +159,51 @@ TEST(ProfilLoeser, RandomSpdSystemsMatchDenseSolve) {
 }
 
 TEST(ProfilLoeser, OneFactorisationServesSeveralRightHandSides) {
-    ScopedWorkPools pools;
+    WorkPools pools;
     RandomSystem sys(30, 40, 7);
-    const Profil p = sys.Assemble();
-    auto& dp = DoublePool();
-    ASSERT_TRUE(Zerlege({p.A, p.M, p.neq}).Ok());
+    const Profil p = sys.Assemble(pools);
+    auto& dp = pools.Doubles;
+    ASSERT_TRUE(Zerlege(pools, {p.A, p.M, p.neq}).Ok());
     for (int fall = 0; fall < 2; ++fall) {
         std::vector<double> rhs(p.neq);
         for (int i = 0; i < p.neq; ++i) dp[p.V + i] = rhs[i] = (fall == 0 ? 1.0 : -0.5 * i);
-        ASSERT_EQ(LoeseProfil({p.A, p.M, p.neq}, p.V), 0);
+        ASSERT_EQ(LoeseProfil(pools, {p.A, p.M, p.neq}, p.V), 0);
         const auto ref = DenseSolve(sys.dense(), rhs);
         for (int i = 0; i < p.neq; ++i) EXPECT_NEAR(dp[p.V + i], ref[i], 1e-8 * (std::abs(ref[i]) + 1e-6));
     }
 }
 
 TEST(ProfilLoeser, ManyRightHandSidesInOneSweepEqualSingleSolvesExactly) {
-    ScopedWorkPools pools;
+    WorkPools pools;
     constexpr int kFaelle = 3;
     RandomSystem sys(120, 200, 11);
-    const Profil p = sys.Assemble(kFaelle * 120);
-    auto& dp = DoublePool();
+    const Profil p = sys.Assemble(pools, kFaelle * 120);
+    auto& dp = pools.Doubles;
     const int W = p.E + 27;  // kFaelle vectors one after another behind the element matrix
-    ASSERT_TRUE(Zerlege({p.A, p.M, p.neq}).Ok());
+    ASSERT_TRUE(Zerlege(pools, {p.A, p.M, p.neq}).Ok());
     std::mt19937 rng(12);
     std::uniform_real_distribution<double> u(-10.0, 10.0);
     std::vector<std::vector<double>> einzeln(kFaelle, std::vector<double>(p.neq));
     for (int r = 0; r < kFaelle; ++r) {
         for (int i = 0; i < p.neq; ++i) dp[p.V + i] = dp[W + r * p.neq + i] = u(rng);
-        ASSERT_EQ(LoeseProfil({p.A, p.M, p.neq}, p.V), 0);
+        ASSERT_EQ(LoeseProfil(pools, {p.A, p.M, p.neq}, p.V), 0);
         for (int i = 0; i < p.neq; ++i) einzeln[r][i] = dp[p.V + i];
     }
-    ASSERT_EQ(LoeseProfilMehrfach(p.A, p.M, W, p.neq, kFaelle), 0);
+    ASSERT_EQ(LoeseProfilMehrfach(pools, p.A, p.M, W, p.neq, kFaelle), 0);
     for (int r = 0; r < kFaelle; ++r)
         for (int i = 0; i < p.neq; ++i) ASSERT_EQ(dp[W + r * p.neq + i], einzeln[r][i]) << r << " " << i;
     // One vector more than the pool holds: refused before anything is changed.
     const double vorher = dp[W];
-    EXPECT_EQ(LoeseProfilMehrfach(p.A, p.M, W, p.neq, kFaelle + 1), kPoolGrenze);
+    EXPECT_EQ(LoeseProfilMehrfach(pools, p.A, p.M, W, p.neq, kFaelle + 1), kPoolGrenze);
     EXPECT_EQ(dp[W], vorher);
-    EXPECT_EQ(LoeseProfilMehrfach(p.A, p.M, W, p.neq, 0), 0);
+    EXPECT_EQ(LoeseProfilMehrfach(pools, p.A, p.M, W, p.neq, 0), 0);
 }
 
 // Assembly checks only the element's own columns; an element that does not fit is refused whole.
 TEST(ProfilLoeser, ElementAssemblyChecksItsOwnColumns) {
-    ScopedWorkPools pools;
-    auto& ip = IntPool();
-    auto& dp = DoublePool();
+    WorkPools pools;
+    auto& ip = pools.Ints;
+    auto& dp = pools.Doubles;
     // Three DOFs: column 2 reaches row 1, columns 1 and 3 hold only their diagonal.
     ASSERT_TRUE(ip.Allocate(4 + 2));
     ASSERT_TRUE(dp.Allocate(4 + 3));
@@ -218,7 +218,7 @@ TEST(ProfilLoeser, ElementAssemblyChecksItsOwnColumns) {
         dp[E] = 1.0;
         dp[E + 1] = 10.0;
         dp[E + 2] = 100.0;
-        return AddiereElementmatrix(1, 1, E, L, 2);
+        return AddiereElementmatrix(pools, 1, 1, E, L, 2);
     };
     auto matrix = [&] { return std::vector<double>{dp[1], dp[2], dp[3], dp[4]}; };
     // DOFs 2 and 3 couple outside the profile: nothing is added, not even the diagonals.
@@ -236,17 +236,17 @@ TEST(ProfilLoeser, ElementAssemblyChecksItsOwnColumns) {
     EXPECT_EQ(dp[4], 121.0);
     EXPECT_EQ(element(0, 3), 0);
     EXPECT_EQ(dp[4], 221.0);
-    EXPECT_EQ(PruefeProfil(1, 1, 3), 0);
+    EXPECT_EQ(PruefeProfil(pools, 1, 1, 3), 0);
     ip[4] = 9;  // MAXA beyond the stored matrix
-    EXPECT_EQ(PruefeProfil(1, 1, 3), kPoolGrenze);
+    EXPECT_EQ(PruefeProfil(pools, 1, 1, 3), kPoolGrenze);
     EXPECT_EQ(element(1, 3), kPoolGrenze);
 }
 
 // A hand-built profile: diagonal entries and the entries above them, column by column.
-void LegeProfil(const std::vector<std::vector<double>>& spalten, int& neq) {
+void LegeProfil(WorkPools& pools, const std::vector<std::vector<double>>& spalten, int& neq) {
     neq = static_cast<int>(spalten.size());
-    auto& ip = IntPool();
-    auto& dp = DoublePool();
+    auto& ip = pools.Ints;
+    auto& dp = pools.Doubles;
     ASSERT_TRUE(ip.Allocate(neq + 1));
     int nwk = 0;
     for (const auto& s : spalten) nwk += static_cast<int>(s.size());
@@ -262,79 +262,78 @@ void LegeProfil(const std::vector<std::vector<double>>& spalten, int& neq) {
 TEST(ProfilLoeser, PivotTestIsRelativeToTheOriginalDiagonal) {
     // K = [[1e7, 1e7], [1e7, 1e7 + δ]] with δ a few ulps of 1e7: pivot 2 is ≈ 1e-8, well above
     // an absolute 1e-15 but a loss of 15 digits against its diagonal – a mechanism.
-    ScopedWorkPools pools;
+    WorkPools pools;
     int neq = 0;
     const double c = std::nextafter(std::nextafter(1e7, 2e7), 2e7);
-    LegeProfil({{1e7}, {c, 1e7}}, neq);
-    ProfilZerlegung z = Zerlege({1, 1, neq});
+    LegeProfil(pools, {{1e7}, {c, 1e7}}, neq);
+    ProfilZerlegung z = Zerlege(pools, {1, 1, neq});
     ASSERT_TRUE(z.PoolPasst);
     EXPECT_EQ(z.FehlerSpalte, 2);
     // A soft spring of 1e-3 kN/m on its own is a sound pivot.
-    ScopedWorkPools pools2;
-    LegeProfil({{1e-3}}, neq);
-    z = Zerlege({1, 1, neq});
+    LegeProfil(pools, {{1e-3}}, neq);
+    z = Zerlege(pools, {1, 1, neq});
     EXPECT_TRUE(z.Ok());
 }
 
 TEST(ProfilLoeser, LastFailingColumnIsReportedAndNoCheckSkipsTheTest) {
     // Columns 2 and 4 are indefinite: [[1,2],[2,1]] blocks give pivots −3.
-    ScopedWorkPools pools;
+    WorkPools pools;
     int neq = 0;
-    LegeProfil({{1.0}, {1.0, 2.0}, {1.0, 0.0}, {1.0, 2.0}}, neq);
-    ProfilZerlegung z = Zerlege({1, 1, neq});
+    LegeProfil(pools, {{1.0}, {1.0, 2.0}, {1.0, 0.0}, {1.0, 2.0}}, neq);
+    ProfilZerlegung z = Zerlege(pools, {1, 1, neq});
     ASSERT_TRUE(z.PoolPasst);
     EXPECT_EQ(z.FehlerSpalte, 4);
-    EXPECT_DOUBLE_EQ(DoublePool()[2], -3.0);  // pivot of column 2
-    LegeProfil({{1.0}, {1.0, 2.0}, {1.0, 0.0}, {1.0, 2.0}}, neq);
-    z = Zerlege({1, 1, neq}, {.PivotPruefen = false});
+    EXPECT_DOUBLE_EQ(pools.Doubles[2], -3.0);  // pivot of column 2
+    LegeProfil(pools, {{1.0}, {1.0, 2.0}, {1.0, 0.0}, {1.0, 2.0}}, neq);
+    z = Zerlege(pools, {1, 1, neq}, {.PivotPruefen = false});
     EXPECT_TRUE(z.Ok());
 }
 
 TEST(ProfilLoeser, ZeroDiagonalDofsAreAbsentAndReportedUnlessRestrainedOrSplitOff) {
     // Three nodes of one DOF each: node 0 has stiffness, node 1 none (never assembled),
     // node 2 is restrained through the support vector; then the same with node 1 split off.
-    ScopedWorkPools pools;
+    WorkPools pools;
     int neq = 0;
-    LegeProfil({{4.0}, {0.0, 0.0}, {5.0, 1.0}}, neq);
-    auto& dp = DoublePool();
+    LegeProfil(pools, {{4.0}, {0.0, 0.0}, {5.0, 1.0}}, neq);
+    auto& dp = pools.Doubles;
     const int S = 6, V = 9;  // after the 5 stored entries
     dp[S] = 0.0;
     dp[S + 1] = 0.0;
     dp[S + 2] = -1.0;
-    ASSERT_EQ(SetzeLagerung(1, S, 1, neq), 0);
+    ASSERT_EQ(SetzeLagerung(pools, 1, S, 1, neq), 0);
     EXPECT_EQ(dp[4], 0.0);  // row 1 of column 3 cleared with the restraint
     EXPECT_EQ(dp[5], 0.0);
-    EXPECT_EQ(FreiheitsgradeOhneSteifigkeit(1, 1, neq, S, 1, {}), std::vector<int>{2});
+    EXPECT_EQ(FreiheitsgradeOhneSteifigkeit(pools, 1, 1, neq, S, 1, {}), std::vector<int>{2});
     const std::vector<std::int32_t> split{0, 0, 2};  // node 1 uses node 0's DOFs
-    EXPECT_TRUE(FreiheitsgradeOhneSteifigkeit(1, 1, neq, S, 1, split).empty());
+    EXPECT_TRUE(FreiheitsgradeOhneSteifigkeit(pools, 1, 1, neq, S, 1, split).empty());
     dp[V] = 8.0;
     dp[V + 1] = 3.0;
     dp[V + 2] = 7.0;
-    ASSERT_TRUE(Zerlege({1, 1, neq}).Ok());  // no failure for absent DOFs
-    ASSERT_EQ(LoeseProfil({1, 1, neq}, V), 0);
+    ASSERT_TRUE(Zerlege(pools, {1, 1, neq}).Ok());  // no failure for absent DOFs
+    ASSERT_EQ(LoeseProfil(pools, {1, 1, neq}, V), 0);
     EXPECT_DOUBLE_EQ(dp[V], 2.0);
     EXPECT_EQ(dp[V + 1], 0.0);
     EXPECT_EQ(dp[V + 2], 0.0);
 }
 
 TEST(ProfilLoeser, DiagonalProductAndPoolBounds) {
-    ScopedWorkPools pools;
-    auto& dp = DoublePool();
-    ASSERT_TRUE(IntPool().Allocate(4));
+    WorkPools pools;
+    auto& dp = pools.Doubles;
+    ASSERT_TRUE(pools.Ints.Allocate(4));
     ASSERT_TRUE(dp.Allocate(9));
     for (int i = 0; i < 3; ++i) {
         dp[1 + i] = i + 2.0;  // diagonal 2, 3, 4
         dp[4 + i] = 10.0;
     }
-    ASSERT_EQ(ProfilMalVektor(1, 4, 7, 1, 3, 3), 0);
+    ASSERT_EQ(ProfilMalVektor(pools, 1, 4, 7, 1, 3, 3), 0);
     EXPECT_EQ(dp[7], 20.0);
     EXPECT_EQ(dp[9], 40.0);
     // MAXA claiming more entries than the pool holds is refused, not read.
-    IntPool()[1] = 1;
-    IntPool()[2] = 2;
-    IntPool()[3] = 4;
-    IntPool()[4] = 400;
-    const ProfilZerlegung z = Zerlege({1, 1, 3});
+    pools.Ints[1] = 1;
+    pools.Ints[2] = 2;
+    pools.Ints[3] = 4;
+    pools.Ints[4] = 400;
+    const ProfilZerlegung z = Zerlege(pools, {1, 1, 3});
     EXPECT_FALSE(z.PoolPasst);
     EXPECT_EQ(z.FehlerSpalte, 0);
 }
