@@ -1009,9 +1009,9 @@ void Lauf::Nullsetzen(int slot) {
 void Lauf::LoeserFreigeben() {
     // The sparse factor and system are the largest blocks of the run. Given back before the recovery
     // fills the result rows, their pages (still backed, unlike fresh ones on a virtual machine) are
-    // what the first touch of those rows gets.
-    if (!sparse_) return;
-    loeser_.reset();
+    // what the first touch of those rows gets. The system outside the solver is the sparse path's
+    // (empty on the profile path, whose matrix and factor lie in the pools with the solutions).
+    loeser_->ZerlegungFreigeben();
     kSystem_ = SparseMatrix{};
 }
 

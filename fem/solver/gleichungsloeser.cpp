@@ -18,4 +18,6 @@ void Gleichungsloeser::MatrixOhneLagerMerken() {}
 
 void Gleichungsloeser::MatrixOhneLagerHerstellen() {}
 
+void Gleichungsloeser::ZerlegungFreigeben() {}
+
 }  // namespace fem

@@ -59,6 +59,10 @@ public:
     // its matrix apart from the factor.
     virtual void MatrixOhneLagerMerken();
     virtual void MatrixOhneLagerHerstellen();
+    // Gives back the memory of the factor once the last solution is made, so that what follows
+    // (the result rows) reuses its pages; the solver solves again only after its next Zerlege.
+    // Nothing to give back for a solver whose factor lies in storage of its caller.
+    virtual void ZerlegungFreigeben();
 };
 
 }  // namespace fem

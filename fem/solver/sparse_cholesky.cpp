@@ -298,6 +298,15 @@ SparseCholesky::SparseCholesky(std::int64_t nebenlaeufigAb, int faeden)
     : d_(std::make_unique<Intern>(nebenlaeufigAb, faeden)) {}
 SparseCholesky::~SparseCholesky() = default;
 
+void SparseCholesky::Freigeben() {
+    d_->zerlegung.reset();
+    if (d_->l != nullptr) cholmod_l_free_factor(&d_->l, &d_->c);
+    if (d_->a != nullptr) cholmod_l_free_sparse(&d_->a, &d_->c);
+    cholmod_l_free_work(&d_->c);
+    d_->n = 0;
+    d_->nachNd = false;
+}
+
 CholeskyErgebnis SparseCholesky::Analysiere(const SparseMatrix& m, std::int64_t speicherGrenze, int gruppe) {
     CholeskyErgebnis e;
     d_->zerlegung.reset();

@@ -84,6 +84,9 @@ public:
     std::int64_t FaktorEintraege() const;
     // Estimated bytes of the numeric factorisation after the analysis.
     std::int64_t GeschaetzterBedarf() const;
+    // Gives back the factor, the analysis and the library's work space; the next factorisation
+    // needs a new analysis.
+    void Freigeben();
 
 private:
     struct Intern;

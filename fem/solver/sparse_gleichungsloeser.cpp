@@ -107,4 +107,9 @@ std::int64_t SparseGleichungsloeser::GeschaetzterBedarf() const {
     return cholesky_.GeschaetzterBedarf();
 }
 
+void SparseGleichungsloeser::ZerlegungFreigeben() {
+    cholesky_.Freigeben();
+    analysiert_ = false;
+}
+
 }  // namespace fem

@@ -31,6 +31,7 @@ public:
     std::vector<double> InverseAuf(std::span<const std::int64_t> s) const override;
     std::unique_ptr<Loesung> KopieDerZerlegung() const override;
     std::int64_t GeschaetzterBedarf() const override;
+    void ZerlegungFreigeben() override;
 
 private:
     const SparseMatrix& system_;

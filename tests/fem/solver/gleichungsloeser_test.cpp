@@ -113,5 +113,32 @@ TEST(Gleichungsloeser, TheProfileSolverPutsBackItsMatrixWithoutSupports) {
     }
 }
 
+TEST(Gleichungsloeser, GivingBackTheFactorFreesOnlyWhatTheSolverOwns) {
+    // The calculation gives the factor back after its last solution. The sparse solver's factor is
+    // its own: gone, and asked again it must analyse anew rather than use what it gave back. The
+    // profile solver's factor lies in the caller's pools beside the solutions: it stays and solves.
+    auto pruefe = [](Loesung& l) {
+        std::vector<double> b = kLasten;
+        ASSERT_TRUE(l.Loese(b, 2).Ok());
+        for (std::size_t i = 0; i < b.size(); ++i) EXPECT_NEAR(b[i], kLoesungen[i], 1e-14) << i;
+    };
+    const SparseMatrix k = Sparse(4.0, 5.0, 3.0, 2.0, 1.0);
+    const std::vector<char> keine(3, 0);
+    SparseGleichungsloeser sparse(k, keine, {});
+    ASSERT_TRUE(sparse.Zerlege().Ok());
+    ASSERT_GT(sparse.GeschaetzterBedarf(), 0);
+    sparse.ZerlegungFreigeben();
+    EXPECT_EQ(sparse.GeschaetzterBedarf(), 0);
+    EXPECT_EQ(sparse.KopieDerZerlegung(), nullptr);
+    ASSERT_TRUE(sparse.Zerlege().Ok());
+    pruefe(sparse);
+
+    WorkPools pools;
+    ProfilGleichungsloeser profil(pools, LegeProfil(pools, 4.0, 5.0, 3.0, 2.0, 1.0), 0);
+    ASSERT_TRUE(profil.Zerlege().Ok());
+    profil.ZerlegungFreigeben();
+    pruefe(profil);
+}
+
 }  // namespace
 }  // namespace fem
