@@ -7,6 +7,7 @@
 #include "graphics/region_flaeche.h"
 #include "model/editing/region_umriss.h"
 #include "model/kelf_data.h"
+#include "model/region_dicke.h"
 #include "platform/vistra/graph2d.h"
 #include "platform/vistra/iso_lines.h"
 #include "platform/vistra/number_format.h"
@@ -54,7 +55,7 @@ int DrawNulllinien(CVistra2D& g, std::span<const double> dreiecke) {
 }
 
 std::string SchlankheitsText(int typ, double li, double dickeCm) {
-    const double d = dickeCm * 0.01;
+    const double d = kelf::CmInMetern(dickeCm);
     const double r = li / d;
     const std::string kopf = "li/d=" + Z2(li) + "/" + Z2(d) + "=" + Z2(r);
     if (typ == 0) return kopf + (r >= 35.0 ? ">35" : "<35");

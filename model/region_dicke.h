@@ -5,8 +5,13 @@
 
 namespace kelf {
 
+// The one conversion of a thickness kept in cm (a plate's, or the static depth derived from it) to m.
+inline double CmInMetern(double cm) {
+    return cm * 0.01;
+}
+
 inline double DickeInMetern(const CKelfRegion& r) {
-    return static_cast<double>(r.RegionDicke) * 0.01;
+    return CmInMetern(static_cast<double>(r.RegionDicke));
 }
 
 }  // namespace kelf

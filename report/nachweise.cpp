@@ -19,6 +19,7 @@
 #include <system_error>
 
 #include "model/kelf_data.h"
+#include "model/region_dicke.h"
 #include "platform/rtfx/rtf_picture.h"
 #include "report/rissbreiten.h"
 #include "report/rtf_schreiber.h"
@@ -352,7 +353,7 @@ void SchreibeRissnachweisGlobal(const NachweisKapitel& k) {
 
 std::optional<std::string> VerformungsErgebnis(const VerformungsZeile& z) {
     if (!(z.li > 0.0) || !(z.dicke > 0.0)) return std::nullopt;
-    const double r = z.li / (z.dicke * 0.01);
+    const double r = z.li / kelf::CmInMetern(z.dicke);
     const std::string grenze = std::isinf(z.grenze) ? std::string("∞") : Fest(z.grenze, 2);
     return Fest(r, 2) + (z.erfuellt ? " < " : " > ") + grenze;
 }
