@@ -123,3 +123,37 @@ function(kelf_add_tree dir)
     endif()
   endforeach()
 endfunction()
+
+# The targets defined in `dir` and the folders below it, into `result`.
+function(_kelf_targets_below dir result)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    _kelf_targets_below(${sub} below)
+    list(APPEND targets ${below})
+  endforeach()
+  set(${result} ${targets} PARENT_SCOPE)
+endfunction()
+
+# Writes one line per target of the build: the folder that defines it (from the project root), its
+# name and what it links (its own and its users' link libraries, generator expressions as written),
+# separated by tabs. The layer test holds the links of the program's folders to the order of folders
+# that their includes follow.
+function(kelf_write_link_layers file)
+  _kelf_targets_below(${PROJECT_SOURCE_DIR} targets)
+  set(text "")
+  foreach(t ${targets})
+    get_target_property(dir ${t} SOURCE_DIR)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${dir})
+    set(links "")
+    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+      get_target_property(value ${t} ${property})
+      if(value)
+        list(APPEND links ${value})
+      endif()
+    endforeach()
+    string(REPLACE ";" " " links "${links}")
+    string(APPEND text "${folder}\t${t}\t${links}\n")
+  endforeach()
+  file(WRITE ${file} "${text}")
+endfunction()

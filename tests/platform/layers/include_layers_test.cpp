@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -118,6 +119,63 @@ std::vector<std::string> Pruefe(const fs::path& wurzel, const Ordnung& ordnung) 
     return funde;
 }
 
+// One target of the build as the configure step writes it (link_layers.txt, one line each, tab
+// separated): the folder that defines it, its name and what it links.
+struct Ziel {
+    std::string ordner, name, links;
+};
+
+std::vector<Ziel> LiesZiele(std::istream& in) {
+    std::vector<Ziel> ziele;
+    for (std::string zeile; std::getline(in, zeile);) {
+        const std::size_t a = zeile.find('\t');
+        const std::size_t b = a == std::string::npos ? a : zeile.find('\t', a + 1);
+        if (b == std::string::npos) continue;
+        ziele.push_back({zeile.substr(0, a), zeile.substr(a + 1, b - a - 1), zeile.substr(b + 1)});
+    }
+    return ziele;
+}
+
+// The names in a link list: its words split at every character a target name does not hold, so
+// that a target inside a generator expression ("$<LINK_LIBRARY:WHOLE_ARCHIVE,kelf_x>") is found.
+std::vector<std::string> Woerter(const std::string& links) {
+    std::vector<std::string> woerter;
+    std::string wort;
+    for (const char c : links + " ") {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == '+') {
+            wort += c;
+        } else if (!wort.empty()) {
+            woerter.push_back(wort);
+            wort.clear();
+        }
+    }
+    return woerter;
+}
+
+// Every link of a program folder's target to a target of the build whose folder the order does not
+// allow it, as "target (folder) → target (folder)". Links to what the build does not define
+// (system and outside libraries) are not the order's business.
+std::vector<std::string> PruefeLinks(const std::vector<Ziel>& ziele, const Ordnung& ordnung) {
+    auto oberordner = [](const std::string& ordner) { return ordner.substr(0, ordner.find('/')); };
+    std::map<std::string, std::string> ordnerVon;
+    for (const Ziel& z : ziele) ordnerVon[z.name] = oberordner(z.ordner);
+    std::vector<std::string> funde;
+    for (const Ziel& z : ziele) {
+        const std::string von = oberordner(z.ordner);
+        if (!IstProgrammordner(von)) continue;
+        const auto zeile = ordnung.find(von);
+        std::set<std::string> gemeldet;
+        for (const std::string& wort : Woerter(z.links)) {
+            const auto ziel = ordnerVon.find(wort);
+            if (ziel == ordnerVon.end() || ziel->second == von) continue;
+            if (zeile != ordnung.end() && zeile->second.count(ziel->second) > 0) continue;
+            if (!gemeldet.insert(wort).second) continue;
+            funde.push_back(z.name + " (" + z.ordner + ") → " + wort + " (" + ziel->second + ")");
+        }
+    }
+    return funde;
+}
+
 std::string Liste(const std::vector<std::string>& funde) {
     std::string s;
     for (const std::string& f : funde) s += f + "\n";
@@ -131,6 +189,23 @@ TEST(IncludeLayers, EveryIncludeOfTheProgramFollowsTheOrderOfFolders) {
     ASSERT_EQ(ordnung.size(), 14u);
     const std::vector<std::string> funde = Pruefe(quelle, ordnung);
     EXPECT_TRUE(funde.empty()) << funde.size() << " includes against the order of folders:\n" << Liste(funde);
+}
+
+// What each library of the program links follows the same order: a link against it would let a
+// folder use another through a header that its includes do not name, and would tie the libraries
+// into the same knot the includes keep apart.
+TEST(LinkLayers, EveryLinkOfTheProgramFollowsTheOrderOfFolders) {
+    const char* bau = std::getenv("KELF_BINARY_DIR");
+    ASSERT_NE(bau, nullptr);
+    std::ifstream in(fs::path(bau) / "link_layers.txt");
+    ASSERT_TRUE(in) << "link_layers.txt is written by the configure step";
+    const std::vector<Ziel> ziele = LiesZiele(in);
+    std::size_t imProgramm = 0;
+    for (const Ziel& z : ziele)
+        imProgramm += IstProgrammordner(z.ordner.substr(0, z.ordner.find('/'))) ? 1 : 0;
+    ASSERT_GT(imProgramm, 100u) << "the program's libraries are missing from the list";
+    const std::vector<std::string> funde = PruefeLinks(ziele, Lies(kOrdnung));
+    EXPECT_TRUE(funde.empty()) << funde.size() << " links against the order of folders:\n" << Liste(funde);
 }
 
 // No folder may include one that includes it back, directly or through others:
@@ -185,6 +260,25 @@ TEST(IncludeLayers, ABackArrowIsNamedWithItsFileLineAndFolders) {
     EXPECT_EQ(Liste(funde),
               "neu/: a folder of the program without a line in the order\n"
               "unten/b.h:3: unten → oben (oben/c.h)\n");
+}
+
+// The link check on a few written lines: a link up the order is named once with both targets and
+// folders, also inside a generator expression; links down the order, within a folder, to outside
+// libraries, and links of the test folders pass.
+TEST(LinkLayers, ALinkUpTheOrderIsNamedWithBothTargetsAndFolders) {
+    std::istringstream text(
+        "unten\tkelf_unten\t/usr/lib/x86_64-linux-gnu/libcholmod.so Qt6::Widgets\n"
+        "unten/teil\tkelf_teil\tkelf_unten kelf_oben kelf_oben\n"
+        "oben\tkelf_oben\tkelf_unten kelf_teil\n"
+        "oben/modul\tkelf_modul\tkelf_oben $<LINK_LIBRARY:WHOLE_ARCHIVE,kelf_neben>\n"
+        "neben\tkelf_neben\tkelf_unten\n"
+        "tests/x\tx_test\tkelf_oben kelf_unten\n"
+        "malformed line\n");
+    const std::vector<Ziel> ziele = LiesZiele(text);
+    ASSERT_EQ(ziele.size(), 6u);
+    EXPECT_EQ(Liste(PruefeLinks(ziele, Lies("unten:\noben: unten\nneben: unten\n"))),
+              "kelf_teil (unten/teil) → kelf_oben (oben)\n"
+              "kelf_modul (oben/modul) → kelf_neben (neben)\n");
 }
 
 }  // namespace
