@@ -273,7 +273,7 @@ void CKelfDlg::ErgebnisseAuffrischen(int tab) {
     if (m_model.Bettung.BettungsID > 0) {
         int anzahl = 0;
         fem::Diagnosen meldungen;
-        bedding::UpdateLastkollektive(m_model, anzahl, meldungen);
+        bedding::UpdateLastkollektive(m_model, m_model.m_lkData, anzahl, meldungen);
         kelf::ZeigeDiagnosen(meldungen);
         SchrittAn(kTabBelastung, KapitelSchritt::LastkollektiveNeu);
     }

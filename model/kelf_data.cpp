@@ -1,20 +1,7 @@
 #include "model/kelf_data.h"
 
-namespace {
-
-// Check switches of the load-combination settings for the combination kinds.
-enum LKCheckSwitch : std::size_t {
-    kSwitchTragSV = 0,
-    kSwitchTragA = 1,
-    kSwitchQuasiStaendig = 3,
-    kSwitchHaeufig = 4,
-    kSwitchNichtHaeufig = 5,
-    kSwitchSelten = 6,
-    kSwitchBettungGZ2 = 14,
-    kSwitchBettungSTRGEO = 15,
-};
-
-}  // namespace
+#include "model/kelf_lk_daten.h"
+#include "model/lager_linien_anschluesse.h"
 
 CKelfData::CKelfData() {
     m_progName = "KELF";
@@ -154,21 +141,7 @@ bool CKelfData::CheckPlausibility(std::vector<std::string>&, int) {
 }
 
 CKelfLKSchalter CKelfData::UpdateLKData(int code) {
-    const CKelfLKSchalter s = BerechneLKSchalter(code);
-    CLKData& lk = m_lkData;
-    lk.SetNorm(code);
-    lk.mitAlternativLasten = s.mitAlternativLasten;
-    if (s.nachweisMitGammaInfAus) lk.nachweisMitGammaInf = false;
-    lk.checkSwitches[kSwitchTragSV] = s.TragSV;
-    lk.checkSwitches[kSwitchTragA] = s.TragA;
-    lk.checkSwitches[kSwitchQuasiStaendig] = s.staendig;
-    lk.checkSwitches[kSwitchHaeufig] = s.haeufig;
-    lk.checkSwitches[kSwitchNichtHaeufig] = s.nichthaeufig;
-    lk.checkSwitches[kSwitchSelten] = s.selten;
-    lk.checkSwitches[kSwitchBettungGZ2] = s.BettungGZ2;
-    lk.checkSwitches[kSwitchBettungSTRGEO] = s.BettungSTRGEO;
-    lk.SetModus(s.Modus);
-    return s;
+    return kelf::UpdateLKData(*this, m_lkData, code);
 }
 
 void CKelfData::DeleteErgebnisse() {
@@ -208,29 +181,7 @@ void CKelfData::DeleteErgebnisse() {
 }
 
 void CKelfData::CountLagerLinienAnschluesse() {
-    auto endpunkte = [this](const CKelfLagerLinie& ll, const CKelfPunkt*& a, const CKelfPunkt*& e) {
-        const CKelfLinie* linie = GetLinie(ll.LinienNummer);
-        if (linie == nullptr) return false;
-        a = linie->StartPunkt.Get();
-        e = linie->EndPunkt.Get();
-        return true;
-    };
-    for (std::size_t i = 0; i < LagerLinien.size(); ++i) {
-        CKelfLagerLinie& ll = LagerLinien[i];
-        ll.AnzAnfang = 1;
-        ll.AnzEnde = 1;
-        const CKelfPunkt* a = nullptr;
-        const CKelfPunkt* e = nullptr;
-        if (!endpunkte(ll, a, e)) continue;
-        for (std::size_t j = 0; j < LagerLinien.size(); ++j) {
-            if (j == i) continue;
-            const CKelfPunkt* oa = nullptr;
-            const CKelfPunkt* oe = nullptr;
-            if (!endpunkte(LagerLinien[j], oa, oe)) continue;
-            if (a != nullptr && (oa == a || oe == a)) ++ll.AnzAnfang;
-            if (e != nullptr && (oa == e || oe == e)) ++ll.AnzEnde;
-        }
-    }
+    kelf::CountLagerLinienAnschluesse(*this, *this);
 }
 
 int CKelfData::AddPunkt(double x, double y) {

@@ -2,7 +2,7 @@
 // CKelfEingabe: the slab input a position document holds: geometry (points,
 // lines, plates and holes), supports, loads, beams, dimension chains, section
 // lines, the imported background drawing, the actions with their load cases and
-// combinations, the basic reinforcement, the punching points, the bedding, the
+// combinations, the punching points, the bedding, the
 // design code and the calculation options. What a calculation makes of it lives
 // in CKelfNetz and CKelfErgebnisse; how it is shown and edited in CKelfAnsicht.
 //
@@ -28,7 +28,6 @@
 #include "model/kelf_balken.h"
 #include "model/kelf_dxf_linie.h"
 #include "model/kelf_dxf_punkt.h"
-#include "model/kelf_grundbewehrung.h"
 #include "model/kelf_last.h"
 #include "model/kelf_linie.h"
 #include "model/kelf_list.h"
@@ -146,7 +145,6 @@ public:
     // one line each ("Linie 3: Punkt 44"). The model keeps them unresolved; such a position is
     // not calculated, or its references would be written back as 0.
     std::vector<std::string> FehlendeVerweise;
-    std::vector<CKelfGrundbewehrung> Grundbewehrung;
     std::vector<std::unique_ptr<IKelfPurnFall>> PurnDaten;
     CBettung Bettung;
     std::vector<CKelfKollektiv> Kollektive;

@@ -41,7 +41,8 @@ void BM_Knotenbemessung(benchmark::State& state) {
     const design::MaterialTabelle material = test::Material();
     CKelfData m;
     Baue(m);
-    for (auto _ : state) BemessungLinear(m, material, nullptr, static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        BemessungLinear(m, m.m_lkData, m, m, material, nullptr, static_cast<int>(state.range(0)));
     // The load case and the load-case extremum case are designed: two cases per node.
     const double knotenFaelle = 2.0 * static_cast<double>(m.maxNode);
     state.counters["knotenfaelle"] = knotenFaelle;

@@ -37,7 +37,8 @@ void BM_PositionBemessung(benchmark::State& state) {
     CMateHandler db;
     const CMateQuelle material(db);
     BemessungZusammenfassung z;
-    for (auto _ : state) z = BemessungLinear(m, material, nullptr, static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        z = BemessungLinear(m, m.m_lkData, m, m, material, nullptr, static_cast<int>(state.range(0)));
     // The load cases, the load-case extremum case and the combinations of types 0 … 2.
     int faelle = m.AnzahlLastfaelle + (m.AnzahlKollektive() > 0 ? 1 : 0);
     for (int k = 1; k < m.AnzahlKollektive(); ++k)

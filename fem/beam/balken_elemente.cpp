@@ -12,9 +12,9 @@ namespace fem {
 namespace {
 
 // Number of the first beam whose line list names `linie`, 0 when none does.
-int BalkenNummer(const CKelfData& model, int linie) {
-    for (const auto& b : model.Balken) {
-        const auto linien = CKelfData::ParseListe(b.Liste);
+int BalkenNummer(const CKelfEingabe& eingabe, int linie) {
+    for (const auto& b : eingabe.Balken) {
+        const auto linien = CKelfEingabe::ParseListe(b.Liste);
         if (std::find(linien.begin(), linien.end(), linie) != linien.end()) return b.Nummer;
     }
     return 0;
@@ -32,16 +32,17 @@ std::string NullLaengeText(int balken, int linie, int a, int b) {
 
 }  // namespace
 
-BalkenAufstellung BalkenElementeAufstellen(const CKelfData& model) {
+BalkenAufstellung BalkenElementeAufstellen(const CKelfEingabe& eingabe, const CKelfNetz& netz,
+                                           const CKelfErgebnisse& ergebnisse) {
     BalkenAufstellung out;
-    const auto nn = static_cast<std::int64_t>(model.FEKnoten.size());
+    const auto nn = static_cast<std::int64_t>(netz.FEKnoten.size());
     auto dof = [&](std::int32_t k) -> int {
         if (k < 0 || k >= nn) return -1;
-        const int d = model.FEKnoten[static_cast<std::size_t>(k)].DOFKnoten;
+        const int d = netz.FEKnoten[static_cast<std::size_t>(k)].DOFKnoten;
         return d >= 0 && d < nn ? d : -1;
     };
-    for (std::size_t r = 0; r < model.BalkenClass.size(); ++r) {
-        const auto& rec = model.BalkenClass[r];
+    for (std::size_t r = 0; r < ergebnisse.BalkenClass.size(); ++r) {
+        const auto& rec = ergebnisse.BalkenClass[r];
         BalkenQuerschnitt q = QuerschnittAus(rec);
         for (std::size_t j = 0; j + 1 < rec.KnotenArray.size(); ++j) {
             BalkenElement e;
@@ -55,8 +56,8 @@ BalkenAufstellung BalkenElementeAufstellen(const CKelfData& model) {
                 out.NetzFehler = true;
                 return out;
             }
-            const auto& ka = model.FEKnoten[static_cast<std::size_t>(e.DofA)];
-            const auto& kb = model.FEKnoten[static_cast<std::size_t>(e.DofB)];
+            const auto& ka = netz.FEKnoten[static_cast<std::size_t>(e.DofA)];
+            const auto& kb = netz.FEKnoten[static_cast<std::size_t>(e.DofB)];
             e.ax = ka.x;
             e.ay = ka.y;
             e.bx = kb.x;
@@ -66,7 +67,7 @@ BalkenAufstellung BalkenElementeAufstellen(const CKelfData& model) {
             e.Aktiv = SteifigkeitBalken(q, e.ax, e.ay, e.bx, e.by, e.Torsion, K, R, &e.Steifigkeit) == 0 &&
                       TemperaturlastBalken(q, e.ax, e.ay, e.bx, e.by, true, e.Temperatur) == 0;
             if (!e.Aktiv)
-                out.Meldungen.push_back(NullLaengeText(BalkenNummer(model, rec.LinienNummer),
+                out.Meldungen.push_back(NullLaengeText(BalkenNummer(eingabe, rec.LinienNummer),
                                                        rec.LinienNummer, rec.KnotenArray[j],
                                                        rec.KnotenArray[j + 1]));
             out.Elemente.push_back(e);
@@ -84,13 +85,13 @@ std::array<std::int32_t, 6> BalkenLokalisierung(const BalkenElement& e) {
     return lm;
 }
 
-void BalkenRueckrechnung(CKelfData& model, std::span<const BalkenElement> elemente, std::span<const double> u,
-                         int slot, std::span<const double> dT) {
+void BalkenRueckrechnung(CKelfErgebnisse& ergebnisse, std::span<const BalkenElement> elemente,
+                         std::span<const double> u, int slot, std::span<const double> dT) {
     std::size_t i = 0;
     while (i < elemente.size()) {
         const std::size_t r = elemente[i].Balken;
-        if (r >= model.BalkenClass.size()) return;
-        auto& rec = model.BalkenClass[r];
+        if (r >= ergebnisse.BalkenClass.size()) return;
+        auto& rec = ergebnisse.BalkenClass[r];
         std::vector<std::optional<BalkenEndwerte>> werte(
             rec.KnotenArray.size() > 0 ? rec.KnotenArray.size() - 1 : 0);
         BalkenQuerschnitt q = QuerschnittAus(rec);

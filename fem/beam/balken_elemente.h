@@ -1,15 +1,16 @@
 #pragma once
 // The beam elements of one calculation: one two-node element per pair of consecutive nodes of
-// every beam design/result record (model.BalkenClass, array order), counted over all records
-// (the first record's elements first). This running count is the index the temperature loads use.
+// every beam design/result record (CKelfErgebnisse::BalkenClass, array order), counted over all
+// records (the first record's elements first). This running count is the index the temperature
+// loads use.
 //
 // What the FE driver does with it, once per run:
-//   auto balken = BalkenElementeAufstellen(model);     // after the beam set-up
+//   auto balken = BalkenElementeAufstellen(eingabe, netz, ergebnisse);  // after the beam set-up
 //   if (balken.NetzFehler) → abort ("mesh faulty"); show every text of balken.Meldungen;
 //   for every element e with e.Aktiv: assemble e.Steifigkeit (21 packed values, upper triangle row
 //   by row) with BalkenLokalisierung(e); keep e.Temperatur as its unit temperature vector.
 // and per load case or combination, after the solution u (3 values per DOF node):
-//   BalkenRueckrechnung(model, balken.Elemente, u, slot, dTBalken);
+//   BalkenRueckrechnung(ergebnisse, balken.Elemente, u, slot, dTBalken);
 // where dTBalken holds the temperature difference of every beam element in that case (empty when
 // the case has no temperature loads).
 //
@@ -22,12 +23,14 @@
 #include <vector>
 
 #include "fem/beam/balken_element.h"
-#include "model/kelf_data.h"
+#include "model/kelf_eingabe.h"
+#include "model/kelf_ergebnisse.h"
+#include "model/kelf_netz.h"
 
 namespace fem {
 
 struct BalkenElement {
-    std::size_t Balken = 0;    // index of the record in model.BalkenClass
+    std::size_t Balken = 0;    // index of the record in BalkenClass
     std::size_t Position = 0;  // the element joins KnotenArray[Position] and KnotenArray[Position + 1]
     int DofA = 0, DofB = 0;    // DOF nodes of its two nodes
     double ax = 0.0, ay = 0.0, bx = 0.0, by = 0.0;  // end points, m
@@ -45,7 +48,10 @@ struct BalkenAufstellung {
     bool NetzFehler = false;
 };
 
-BalkenAufstellung BalkenElementeAufstellen(const CKelfData& model);
+// The elements of the beam records of `ergebnisse` on the nodes of `netz`; `eingabe` names the
+// beam of a skipped element.
+BalkenAufstellung BalkenElementeAufstellen(const CKelfEingabe& eingabe, const CKelfNetz& netz,
+                                           const CKelfErgebnisse& ergebnisse);
 
 // Equation numbers (from 1) of the element's six DOFs: 3·Dof + j + 1.
 std::array<std::int32_t, 6> BalkenLokalisierung(const BalkenElement& e);
@@ -53,7 +59,7 @@ std::array<std::int32_t, 6> BalkenLokalisierung(const BalkenElement& e);
 // Recovers every element's end forces for result slot `slot` and writes them into the beam
 // records (SpeichereBalkenErgebnisse). `u`: the solution, three values per DOF node; `dT`: one
 // temperature difference per element of `elemente` or empty. Inactive elements are skipped.
-void BalkenRueckrechnung(CKelfData& model, std::span<const BalkenElement> elemente, std::span<const double> u,
-                         int slot, std::span<const double> dT);
+void BalkenRueckrechnung(CKelfErgebnisse& ergebnisse, std::span<const BalkenElement> elemente,
+                         std::span<const double> u, int slot, std::span<const double> dT);
 
 }  // namespace fem

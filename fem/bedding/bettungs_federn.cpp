@@ -21,19 +21,19 @@ std::string Fuelle(const std::string& format, int a, int b, int c) {
 
 }  // namespace
 
-bool SetzeBettungsFedern(CKelfData& model, fem::Diagnosen& meldungen) {
-    const CBettung& bettung = model.Bettung;
-    const std::size_t n = model.FEKnoten.size();
-    model.KnotenBettungsziffer.assign(n, 0.0);
-    model.KnotenFedern.assign(n, 0.0);
+bool SetzeBettungsFedern(const CKelfEingabe& eingabe, CKelfNetz& netz, fem::Diagnosen& meldungen) {
+    const CBettung& bettung = eingabe.Bettung;
+    const std::size_t n = netz.FEKnoten.size();
+    netz.KnotenBettungsziffer.assign(n, 0.0);
+    netz.KnotenFedern.assign(n, 0.0);
     std::vector<double> flaeche(n, 0.0);  // bedded tributary area of each node
 
     // The elements as meshed carry the stiffness: their corners are the nodes
     // that own degrees of freedom (a node split off along a line support has none).
     const std::vector<CKelfFEElement>& elemente =
-        model.FEElementeVernetzt.size() == model.FEElemente.size() && !model.FEElementeVernetzt.empty()
-            ? model.FEElementeVernetzt
-            : model.FEElemente;
+        netz.FEElementeVernetzt.size() == netz.FEElemente.size() && !netz.FEElementeVernetzt.empty()
+            ? netz.FEElementeVernetzt
+            : netz.FEElemente;
     bool ok = true;
     std::map<int, int> satzDerPlatte;  // plate number -> number of the set that beds it
     for (std::size_t s = 0; s < bettung.Werte.size(); ++s) {
@@ -51,7 +51,7 @@ bool SetzeBettungsFedern(CKelfData& model, fem::Diagnosen& meldungen) {
             continue;
         }
         std::set<int> platten;
-        for (const int p : CKelfData::ParseListe(werte.RegionsListe)) {
+        for (const int p : CKelfEingabe::ParseListe(werte.RegionsListe)) {
             const auto [it, neu] = satzDerPlatte.emplace(p, satz);
             if (!neu) {
                 if (it->second != satz) {
@@ -77,8 +77,8 @@ bool SetzeBettungsFedern(CKelfData& model, fem::Diagnosen& meldungen) {
                     gueltig = false;
                     break;
                 }
-                xk[i] = model.FEKnoten[k].x;
-                yk[i] = model.FEKnoten[k].y;
+                xk[i] = netz.FEKnoten[k].x;
+                yk[i] = netz.FEKnoten[k].y;
             }
             if (!gueltig) continue;
             // Area and centroid of the quadrilateral.
@@ -97,18 +97,17 @@ bool SetzeBettungsFedern(CKelfData& model, fem::Diagnosen& meldungen) {
             if (fem::RechneKnotengewichte(xs, ys, xk, yk, w, 4) == 0) continue;
             for (std::size_t i = 0; i < 4; ++i) {
                 const auto k = static_cast<std::size_t>(e.Knoten[i]);
-                model.KnotenFedern[k] += ks * w[i] * a;
+                netz.KnotenFedern[k] += ks * w[i] * a;
                 flaeche[k] += w[i] * a;
             }
         }
     }
     for (std::size_t k = 0; k < n; ++k)
-        if (flaeche[k] > 0.0) model.KnotenBettungsziffer[k] = model.KnotenFedern[k] / flaeche[k];
+        if (flaeche[k] > 0.0) netz.KnotenBettungsziffer[k] = netz.KnotenFedern[k] / flaeche[k];
     // A split node moves with its DOF node and shows that node's soil pressure.
     for (std::size_t k = 0; k < n; ++k) {
-        const auto d = static_cast<std::size_t>(model.FEKnoten[k].DOFKnoten);
-        if (flaeche[k] == 0.0 && d != k && d < n)
-            model.KnotenBettungsziffer[k] = model.KnotenBettungsziffer[d];
+        const auto d = static_cast<std::size_t>(netz.FEKnoten[k].DOFKnoten);
+        if (flaeche[k] == 0.0 && d != k && d < n) netz.KnotenBettungsziffer[k] = netz.KnotenBettungsziffer[d];
     }
     return ok;
 }

@@ -19,15 +19,16 @@
 // A plate belongs to one value set: a plate that a later set lists again is
 // refused there (with a message) and keeps the springs of the first set.
 
-#include "model/kelf_data.h"
+#include "model/kelf_eingabe.h"
+#include "model/kelf_netz.h"
 #include "model/results/fem_diagnose.h"
 
 namespace bedding {
 
-// Sizes both node arrays to the node count and fills them. False when a plate
-// was listed in more than one value set or a set has a negative modulus (each
-// added to `meldungen`; the set is left out for that plate); the arrays are
-// filled from the remaining sets either way.
-bool SetzeBettungsFedern(CKelfData& model, fem::Diagnosen& meldungen);
+// Sizes both node arrays of the mesh to its node count and fills them from the
+// input's value sets. False when a plate was listed in more than one value set
+// or a set has a negative modulus (each added to `meldungen`; the set is left
+// out for that plate); the arrays are filled from the remaining sets either way.
+bool SetzeBettungsFedern(const CKelfEingabe& eingabe, CKelfNetz& netz, fem::Diagnosen& meldungen);
 
 }  // namespace bedding

@@ -33,8 +33,9 @@ struct Extremum {
 
 }  // namespace
 
-bool RechneBodenspannung(CKelfData& model, fem::Diagnosen& meldungen) {
-    CErgebnisFeld& r = model.BettungsErgebnis.Feld;
+bool RechneBodenspannung(const CKelfEingabe& eingabe, const CKelfNetz& netz, CKelfErgebnisse& ergebnisse,
+                         fem::Diagnosen& meldungen) {
+    CErgebnisFeld& r = ergebnisse.BettungsErgebnis.Feld;
     if (!r.HasData()) return false;
     const int nLF = r.GetLoadCaseCount();
     const int nLK = r.GetCombinationCount();
@@ -46,11 +47,11 @@ bool RechneBodenspannung(CKelfData& model, fem::Diagnosen& meldungen) {
                                   "reduzieren."));
         return false;
     }
-    const auto& ziffer = model.KnotenBettungsziffer;
+    const auto& ziffer = netz.KnotenBettungsziffer;
     auto druck = [&](int j, int lf) {
         const double ks =
             static_cast<std::size_t>(j) < ziffer.size() ? ziffer[static_cast<std::size_t>(j)] : 0.0;
-        return model.Ergebnis.Get(j, lf - 1, 0) * ks;
+        return ergebnisse.Ergebnis.Get(j, lf - 1, 0) * ks;
     };
 
     const int slotLFExtrem = nLF;        // combination entry 0
@@ -59,8 +60,9 @@ bool RechneBodenspannung(CKelfData& model, fem::Diagnosen& meldungen) {
     std::vector<Extremum> lfExtrem(static_cast<std::size_t>(std::max(n, 0)));
     for (int k = 1; k < nLK; ++k) {
         const std::size_t kk = static_cast<std::size_t>(k);
-        const CKelfKollektiv* kol = kk < model.Kollektive.size() ? &model.Kollektive[kk] : nullptr;
-        const kelf::KollektivFaktoren f = CKelfData::ParseKollektivFormel(kol ? kol->Formel : std::string());
+        const CKelfKollektiv* kol = kk < eingabe.Kollektive.size() ? &eingabe.Kollektive[kk] : nullptr;
+        const kelf::KollektivFaktoren f =
+            CKelfEingabe::ParseKollektivFormel(kol ? kol->Formel : std::string());
         const bool typExtrem = kol != nullptr && (kol->Typ == 7 || kol->Typ == 8);
         for (int j = 0; j < n; ++j) {
             double summe = 0.0, kombiniert = 0.0;

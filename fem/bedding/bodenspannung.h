@@ -13,13 +13,17 @@
 // (factor above 0.01). Node rows n+1 / n+2 hold the maximum / minimum over the
 // nodes of every case and component, rows n+3 and n+4 hold 0.
 
-#include "model/kelf_data.h"
+#include "model/kelf_eingabe.h"
+#include "model/kelf_ergebnisse.h"
+#include "model/kelf_netz.h"
 #include "model/results/fem_diagnose.h"
 
 namespace bedding {
 
-// False when the bedding result array has no storage or there are more than
+// Fills the soil pressures of the results from their deflections, the mesh's node moduli and the
+// input's combinations. False when the bedding result array has no storage or there are more than
 // 100 load cases (then with the message in `meldungen`, and no soil pressure).
-bool RechneBodenspannung(CKelfData& model, fem::Diagnosen& meldungen);
+bool RechneBodenspannung(const CKelfEingabe& eingabe, const CKelfNetz& netz, CKelfErgebnisse& ergebnisse,
+                         fem::Diagnosen& meldungen);
 
 }  // namespace bedding

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "fem/bedding/bettung_meldung.h"
-#include "model/kelf_data.h"
+#include "model/kelf_eingabe.h"
 
 namespace bedding {
 
@@ -39,9 +39,9 @@ PolygonWerte PolygonMomente(const std::vector<Eckpunkt>& ecken) {
     return p;
 }
 
-std::optional<ErsatzRechteck> CalcErsatzRechteck(const CKelfData& model, std::string_view plattenListe,
+std::optional<ErsatzRechteck> CalcErsatzRechteck(const CKelfEingabe& eingabe, std::string_view plattenListe,
                                                  fem::Diagnosen& meldungen) {
-    if (model.Regionen.IsEmpty()) {
+    if (eingabe.Regionen.IsEmpty()) {
         BettungMeldung(meldungen, "Keine Flächen vorhanden. Berechnung nicht möglich!");
         return std::nullopt;
     }
@@ -51,16 +51,16 @@ std::optional<ErsatzRechteck> CalcErsatzRechteck(const CKelfData& model, std::st
     };
     std::vector<Teil> teile;
     double aTot = 0.0, sx = 0.0, sy = 0.0;
-    const std::vector<int> platten = CKelfData::ParseListe(plattenListe);
+    const std::vector<int> platten = CKelfEingabe::ParseListe(plattenListe);
     auto gewaehlt = [&](const CKelfRegion& r) {
         if (platten.empty()) return true;
         const CKelfRegion* platte = r.IstLoch() ? r.LochinRegion.Get() : &r;
         return platte != nullptr &&
                std::find(platten.begin(), platten.end(), platte->RegionsNummer) != platten.end();
     };
-    for (const CKelfRegion& r : model.Regionen) {
+    for (const CKelfRegion& r : eingabe.Regionen) {
         if (!gewaehlt(r)) continue;
-        const PolygonWerte p = PolygonMomente(kelf::RegionUmrissEcken(model, r));
+        const PolygonWerte p = PolygonMomente(kelf::RegionUmrissEcken(eingabe, r));
         const double v = r.IstLoch() ? -1.0 : 1.0;
         teile.push_back({p, v});
         aTot += v * p.A;

@@ -15,7 +15,7 @@
 #include "model/kelf_geometrie.h"
 #include "model/results/fem_diagnose.h"
 
-class CKelfData;
+class CKelfEingabe;
 struct CKelfRegion;
 
 namespace bedding {
@@ -43,7 +43,7 @@ PolygonWerte PolygonMomente(const std::vector<Eckpunkt>& ecken);
 // message "Keine Flächen vorhanden. Berechnung nicht möglich!") for a model
 // without regions, and nothing (with a message) when the net area or a
 // principal moment does not come out above 0. The messages are added to `meldungen`.
-std::optional<ErsatzRechteck> CalcErsatzRechteck(const CKelfData& model, std::string_view plattenListe,
+std::optional<ErsatzRechteck> CalcErsatzRechteck(const CKelfEingabe& eingabe, std::string_view plattenListe,
                                                  fem::Diagnosen& meldungen);
 
 }  // namespace bedding

@@ -3,19 +3,19 @@
 #include <algorithm>
 
 #include "fem/bedding/bettung_meldung.h"
-#include "model/kelf_data.h"
+#include "model/kelf_lk_daten.h"
 
 namespace bedding {
 
-LastkollektiveStatus UpdateLastkollektive(CKelfData& model, int& anzahl, fem::Diagnosen& meldungen) {
-    if (model.AnzahlLastfaelle < 1) {
+LastkollektiveStatus UpdateLastkollektive(CKelfEingabe& eingabe, CLKData& lk, int& anzahl,
+                                          fem::Diagnosen& meldungen) {
+    if (eingabe.AnzahlLastfaelle < 1) {
         BettungMeldung(meldungen, "Bitte zuerst im Kapitel Belastung Lastfälle definieren.");
         return LastkollektiveStatus::KeineLastfaelle;
     }
-    model.BettungsKombination = 1;
-    const int code = CKelfData::LKCodeAusNorm(model.Norm);
-    if (code >= 0) model.UpdateLKData(code);
-    CLKData& lk = model.m_lkData;
+    eingabe.BettungsKombination = 1;
+    const int code = CKelfEingabe::LKCodeAusNorm(eingabe.Norm);
+    if (code >= 0) kelf::UpdateLKData(eingabe, lk, code);
     const bool zugeordnet = std::any_of(lk.lastfaelle.begin(), lk.lastfaelle.end(),
                                         [](const LKLastfall& l) { return l.einw > 0; });
     if (!zugeordnet) {

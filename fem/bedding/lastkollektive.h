@@ -3,9 +3,9 @@
 // the combinations are generated from the position's load-combination settings
 // with the bedding's combination kinds switched on.
 
+#include "common/loadcomb/lk_data.h"
+#include "model/kelf_eingabe.h"
 #include "model/results/fem_diagnose.h"
-
-class CKelfData;
 
 namespace bedding {
 
@@ -15,10 +15,11 @@ enum class LastkollektiveStatus {
     KeineZuordnung,   // no load case assigned to an action: refused
 };
 
-// Sets the model's bedding-combination flag, prepares the settings for the
-// design code and generates the combinations (simplified actions). `anzahl`
+// Sets the input's bedding-combination flag, prepares the position's settings `lk` for the
+// design code and generates the combinations (simplified actions) into them. `anzahl`
 // receives the number of generated combinations on success; a refusal's text is added to
 // `meldungen`.
-LastkollektiveStatus UpdateLastkollektive(CKelfData& model, int& anzahl, fem::Diagnosen& meldungen);
+LastkollektiveStatus UpdateLastkollektive(CKelfEingabe& eingabe, CLKData& lk, int& anzahl,
+                                          fem::Diagnosen& meldungen);
 
 }  // namespace bedding

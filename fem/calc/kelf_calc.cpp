@@ -207,8 +207,8 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
             FemNachlauf schritte = optionen.nachlauf;
             if (!schritte.BemessungLinear && !schritte.BemessungIterativ)
                 schritte = postproc::NachlaufSchritte(material, fortschritt.Dialog(), schritte, &bemessung);
-            code = FemBerechnen(model, fortschritt.Dialog(), MitBettungsSchritten(std::move(schritte)),
-                                FemOptionen{}, *kontext);
+            code = FemBerechnen(FemTeile{eingabe, model.m_lkData, fe, model}, fortschritt.Dialog(),
+                                MitBettungsSchritten(std::move(schritte)), FemOptionen{}, *kontext);
             meldungen.insert(meldungen.end(), kontext->Meldungen.begin(), kontext->Meldungen.end());
             geloest = true;
         }

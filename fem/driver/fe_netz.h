@@ -7,18 +7,18 @@
 
 #include <vector>
 
-#include "model/kelf_data.h"
+#include "model/kelf_netz.h"
 
 namespace fem {
 
 // Degrees of freedom per node: deflection w (positive downward) and the slopes ∂w/∂x, ∂w/∂y.
 inline constexpr int kFreiheitenJeKnoten = 3;
 
-// The elements as meshed; the model's element list when no split was recorded.
-const std::vector<CKelfFEElement>& ElementeVernetzt(const CKelfData& model);
+// The elements as meshed; the mesh's element list when no split was recorded.
+const std::vector<CKelfFEElement>& ElementeVernetzt(const CKelfNetz& netz);
 
 // True when every corner of every element (as meshed and after the split) names a node of the
-// model, and every node's DOF node does; the core relies on it before it indexes anything.
-bool NetzIndizesGueltig(const CKelfData& model);
+// mesh, and every node's DOF node does; the core relies on it before it indexes anything.
+bool NetzIndizesGueltig(const CKelfNetz& netz);
 
 }  // namespace fem

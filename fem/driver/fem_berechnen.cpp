@@ -138,14 +138,17 @@ void PackedMalVektor(int n, const double* K, const std::int32_t* L, const double
 
 class Lauf {
 public:
-    Lauf(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf, const FemOptionen& optionen,
-         FemKontext& kontext)
+    Lauf(const FemTeile& teile, ProgressDlg* progress, const FemNachlauf& nachlauf,
+         const FemOptionen& optionen, FemKontext& kontext)
         : k_(kontext),
-          model_(model),
-          progress_(model.ProgressDlg == 0 ? progress : nullptr),
+          teile_(teile),
+          eingabe_(teile.Eingabe),
+          netz_(teile.Netz),
+          ergebnisse_(teile.Ergebnisse),
+          progress_(teile.Eingabe.ProgressDlg == 0 ? progress : nullptr),
           nachlauf_(nachlauf),
           optionen_(optionen),
-          elemente_(ElementeVernetzt(model)) {}
+          elemente_(ElementeVernetzt(teile.Netz)) {}
 
     int Ausfuehren();
 
@@ -164,7 +167,7 @@ private:
     std::array<double, 4> Material(const CKelfFEElement& e) const;
     std::array<double, 8> Koordinaten(const CKelfFEElement& e) const;
     void Lokalisierung(const std::array<int, 4>& knoten, std::array<std::int32_t, 12>& lm) const;
-    int DofKnoten(int k) const { return model_.FEKnoten[static_cast<std::size_t>(k)].DOFKnoten; }
+    int DofKnoten(int k) const { return netz_.FEKnoten[static_cast<std::size_t>(k)].DOFKnoten; }
 
     int Vorbereiten();
     int Assemblieren();
@@ -241,7 +244,10 @@ private:
     std::vector<std::uint8_t> gelagert_;     // per DOF: a support, spring or bedding acts there
     std::vector<double> knotenX_, knotenY_;  // node coordinates for the equilibrium check
     FemKontext& k_;
-    CKelfData& model_;
+    const FemTeile teile_;
+    const CKelfEingabe& eingabe_;
+    CKelfNetz& netz_;
+    CKelfErgebnisse& ergebnisse_;
     ProgressDlg* progress_;
     const FemNachlauf& nachlauf_;
     const FemOptionen& optionen_;
@@ -285,7 +291,7 @@ private:
 };
 
 std::array<double, 4> Lauf::Material(const CKelfFEElement& e) const {
-    const CKelfRegion* r = model_.GetRegion(e.RegionsNummer);
+    const CKelfRegion* r = eingabe_.GetRegion(e.RegionsNummer);
     if (r == nullptr) return {0.0, 0.0, 0.0, 0.0};
     return {static_cast<double>(r->Material.EModulBeton) * 1000.0, static_cast<double>(r->Material.nue),
             kelf::DickeInMetern(*r), static_cast<double>(r->Material.alfat)};
@@ -294,7 +300,7 @@ std::array<double, 4> Lauf::Material(const CKelfFEElement& e) const {
 std::array<double, 8> Lauf::Koordinaten(const CKelfFEElement& e) const {
     std::array<double, 8> xy{};
     for (std::size_t i = 0; i < 4; ++i) {
-        const auto& k = model_.FEKnoten[static_cast<std::size_t>(e.Knoten[i])];
+        const auto& k = netz_.FEKnoten[static_cast<std::size_t>(e.Knoten[i])];
         xy[2 * i] = k.x;
         xy[2 * i + 1] = k.y;
     }
@@ -308,35 +314,35 @@ void Lauf::Lokalisierung(const std::array<int, 4>& knoten, std::array<std::int32
 }
 
 int Lauf::Vorbereiten() {
-    nn_ = static_cast<int>(model_.FEKnoten.size());
+    nn_ = static_cast<int>(netz_.FEKnoten.size());
     ne_ = static_cast<int>(elemente_.size());
-    lf_ = std::max(0, static_cast<int>(model_.AnzahlLastfaelle));
-    lk_ = static_cast<int>(model_.Kollektive.size());
-    iterativ_ = model_.Bettung.BettungsID >= 2 || model_.Drillweich != 0;
+    lf_ = std::max(0, static_cast<int>(eingabe_.AnzahlLastfaelle));
+    lk_ = static_cast<int>(eingabe_.Kollektive.size());
+    iterativ_ = eingabe_.Bettung.BettungsID >= 2 || eingabe_.Drillweich != 0;
 
     auto& element = k_.Element;
     element.Init();
-    if (model_.Drillweich != 0) element.SetDrillfakt(CPlattenElement::kDrillfaktWeich);
+    if (eingabe_.Drillweich != 0) element.SetDrillfakt(CPlattenElement::kDrillfaktWeich);
 
-    model_.maxNode = nn_;
-    model_.BettungsErgebnis.ZugMsg.clear();
-    if (!model_.Ergebnis.Alloc(nn_, lf_, lk_, rk::kSlabComponents) || !model_.Ergebnis.HasData())
+    ergebnisse_.maxNode = nn_;
+    ergebnisse_.BettungsErgebnis.ZugMsg.clear();
+    if (!ergebnisse_.Ergebnis.Alloc(nn_, lf_, lk_, rk::kSlabComponents) || !ergebnisse_.Ergebnis.HasData())
         return kFemSpeicher;
-    if (model_.Bettung.BettungsID <= 0) {
-        model_.BettungsErgebnis.Feld.Free();
+    if (eingabe_.Bettung.BettungsID <= 0) {
+        ergebnisse_.BettungsErgebnis.Feld.Free();
     } else {
-        if (!model_.BettungsErgebnis.Feld.Alloc(nn_, lf_, lk_, kBettungsKomponenten) ||
-            !model_.BettungsErgebnis.Feld.HasData())
+        if (!ergebnisse_.BettungsErgebnis.Feld.Alloc(nn_, lf_, lk_, kBettungsKomponenten) ||
+            !ergebnisse_.BettungsErgebnis.Feld.HasData())
             return kFemSpeicher;
-        if (nachlauf_.SetzeBettungsFedern) nachlauf_.SetzeBettungsFedern(model_, k_.Meldungen);
+        if (nachlauf_.SetzeBettungsFedern) nachlauf_.SetzeBettungsFedern(teile_, k_.Meldungen);
         // Springs of another mesh, or none at all, would silently leave the slab unbedded.
-        if (model_.KnotenFedern.size() != static_cast<std::size_t>(nn_)) {
+        if (netz_.KnotenFedern.size() != static_cast<std::size_t>(nn_)) {
             Melde(FemText("Die Bettungsfedern passen nicht zum FE-Netz. Berechnung kann nicht erfolgen"));
             return kFemAbbruch;
         }
     }
 
-    if (nn_ == 0 || ne_ == 0 || model_.FEElemente.size() != elemente_.size() || !NetzIndizesGueltig(model_)) {
+    if (nn_ == 0 || ne_ == 0 || netz_.FEElemente.size() != elemente_.size() || !NetzIndizesGueltig(netz_)) {
         Melde(FemText("Das FE-Netz ist leer oder fehlerhaft. Berechnung kann nicht erfolgen"));
         return kFemAbbruch;
     }
@@ -351,7 +357,7 @@ int Lauf::Vorbereiten() {
     k_.Zeiten.Gleichungen = neq_;
 
     // Beam elements between consecutive nodes of every beam record.
-    balken_ = BalkenElementeAufstellen(model_);
+    balken_ = BalkenElementeAufstellen(eingabe_, netz_, ergebnisse_);
     if (balken_.NetzFehler) {
         Melde(FemText("Das FE-Netz ist leer oder fehlerhaft. Berechnung kann nicht erfolgen"));
         return kFemAbbruch;
@@ -511,7 +517,7 @@ int Lauf::ElementeBerechnen(bool inProfil) {
         const std::span<double, 12> t(einheitTemperatur_.data() + 12 * static_cast<std::size_t>(k), 12);
         std::fill(ke.begin(), ke.end(), 0.0);
         std::fill(t.begin(), t.end(), 0.0);
-        if (model_.GetRegion(e.RegionsNummer) == nullptr || mat[0] <= 0.0 || mat[2] <= 0.0 ||
+        if (eingabe_.GetRegion(e.RegionsNummer) == nullptr || mat[0] <= 0.0 || mat[2] <= 0.0 ||
             element.CalcSteifigkeit(CPlattenElement::kArtViereck, xy, mat, ke) != 0) {
             entartet[static_cast<std::size_t>(k)] = 1;
             return;
@@ -745,11 +751,12 @@ int Lauf::SchaltbareLagerSuchen() {
     // The support entries with every spring acting (the state of the first pass) and with none.
     std::vector<double> an(n, 0.0), aus(n, 0.0);
     std::vector<double> kopplungAn(static_cast<std::size_t>(nn_), 0.0), kopplungAus(kopplungAn);
-    if (SetzeLagerungsbedingungen(an, nn_, model_, std::vector<double>(n, 1.0), kopplungAn, k_.Meldungen) < 0)
+    if (SetzeLagerungsbedingungen(an, nn_, eingabe_, netz_, ergebnisse_, std::vector<double>(n, 1.0),
+                                  kopplungAn, k_.Meldungen) < 0)
         return kFemAbbruch;
     // The refusal does not depend on the activity: it came with the call before or not at all.
-    if (SetzeLagerungsbedingungen(aus, nn_, model_, std::vector<double>(n, -1.0), kopplungAus, k_.Meldungen) <
-        0)
+    if (SetzeLagerungsbedingungen(aus, nn_, eingabe_, netz_, ergebnisse_, std::vector<double>(n, -1.0),
+                                  kopplungAus, k_.Meldungen) < 0)
         return kFemAbbruch;
     if (kopplungAn != kopplungAus) return kFemFertig;
     for (std::size_t i = 0; i < n; ++i) {
@@ -809,11 +816,11 @@ int Lauf::Verdichten() {
 
 int Lauf::Lastvektor(int fall, std::int64_t v, std::vector<double>& F, bool& temperatur) {
     std::fill_n(Pd(v), neq_, 0.0);
-    const int code = SetzeLastvektor(fall, Vektor(v), nn_, model_, k_.Meldungen);
+    const int code = SetzeLastvektor(fall, Vektor(v), nn_, eingabe_, netz_, ergebnisse_, k_.Meldungen);
     temperatur = code == kTemperaturlast;
     if (temperatur) {
-        const auto faktoren = LastfallFaktoren(fall, model_);
-        temperatur_ = TemperaturenDesFalls(faktoren, model_, elemente_, balken_.Elemente);
+        const auto faktoren = LastfallFaktoren(fall, eingabe_);
+        temperatur_ = TemperaturenDesFalls(faktoren, eingabe_, elemente_, balken_.Elemente);
         std::vector<double> lastPlatte(einheitTemperatur_.size(), 0.0);
         std::vector<double> lastBalken(6 * balken_.Elemente.size(), 0.0);
         SetzeTemperaturlasten(temperatur_, einheitTemperatur_, balken_.Elemente, lastPlatte, lastBalken);
@@ -843,7 +850,7 @@ void Lauf::Rueckrechnen(Rueckrechnung& r, CPlattenElement& element) const {
     r.anzahl.assign(static_cast<std::size_t>(nn_), 0);
     for (int k = 0; k < ne_; ++k) {
         const auto& e = elemente_[static_cast<std::size_t>(k)];
-        const auto& geteilt = model_.FEElemente[static_cast<std::size_t>(k)];
+        const auto& geteilt = netz_.FEElemente[static_cast<std::size_t>(k)];
         const auto xy = Koordinaten(e);
         const auto mat = Material(e);
         std::array<double, 12> ue{};
@@ -889,7 +896,7 @@ void Lauf::Rueckrechnen(Rueckrechnung& r, CPlattenElement& element) const {
 }
 
 void Lauf::Ablegen(std::span<const Rueckrechnung> faelle) {
-    auto& erg = model_.Ergebnis;
+    auto& erg = ergebnisse_.Ergebnis;
     // Node by node through the result rows (a pass per case would stride through all of them
     // once per case), on every core.
     constexpr int kBlock = 256;
@@ -922,7 +929,7 @@ void Lauf::Ablegen(std::span<const Rueckrechnung> faelle) {
     // Beam forces from the element end forces.
     if (balken_.Elemente.empty()) return;
     for (const Rueckrechnung& r : faelle)
-        BalkenRueckrechnung(model_, balken_.Elemente,
+        BalkenRueckrechnung(ergebnisse_, balken_.Elemente,
                             std::span<const double>(r.u, static_cast<std::size_t>(neq_)), r.slot,
                             r.temperatur != nullptr ? std::span<const double>(r.temperatur->Balken)
                                                     : std::span<const double>{});
@@ -933,8 +940,8 @@ bool Lauf::Speichern(std::span<Rueckrechnung> faelle) {
         knotenX_.resize(static_cast<std::size_t>(nn_));
         knotenY_.resize(static_cast<std::size_t>(nn_));
         for (std::size_t k = 0; k < knotenX_.size(); ++k) {
-            knotenX_[k] = model_.FEKnoten[k].x;
-            knotenY_[k] = model_.FEKnoten[k].y;
+            knotenX_[k] = netz_.FEKnoten[k].x;
+            knotenY_[k] = netz_.FEKnoten[k].y;
         }
     }
     // As many cases at a time as there are threads, each with its own element scratch: the sums of
@@ -986,8 +993,8 @@ std::string Lauf::FallName(int j) const {
 
 void Lauf::MeldeMechanismus(int j, int dof) {
     const auto k = static_cast<std::size_t>(FreiheitsgradVonNummer(dof).knoten);
-    const std::string ort = k < model_.FEKnoten.size()
-                                ? FemFreiheitsgradOrt(dof, model_.FEKnoten[k].x, model_.FEKnoten[k].y)
+    const std::string ort = k < netz_.FEKnoten.size()
+                                ? FemFreiheitsgradOrt(dof, netz_.FEKnoten[k].x, netz_.FEKnoten[k].y)
                                 : std::string("?");
     const std::string text =
         FemFormat(FemText("System instabil: die Lagerung lässt eine Bewegung ohne Widerstand zu "
@@ -1001,9 +1008,9 @@ void Lauf::MeldeMechanismus(int j, int dof) {
 
 void Lauf::Nullsetzen(int slot) {
     for (int k = 0; k < nn_; ++k)
-        for (int c = 0; c <= rk::kSupportMomentYM; ++c) model_.Ergebnis.Set(k, slot, c, 0.0);
-    if (model_.BettungsErgebnis.Feld.HasData())
-        for (int k = 0; k < nn_; ++k) model_.BettungsErgebnis.Feld.Set(k, slot, rk::kSoilPressure, 0.0);
+        for (int c = 0; c <= rk::kSupportMomentYM; ++c) ergebnisse_.Ergebnis.Set(k, slot, c, 0.0);
+    if (ergebnisse_.BettungsErgebnis.Feld.HasData())
+        for (int k = 0; k < nn_; ++k) ergebnisse_.BettungsErgebnis.Feld.Set(k, slot, rk::kSoilPressure, 0.0);
 }
 
 void Lauf::LoeserFreigeben() {
@@ -1021,8 +1028,8 @@ int Lauf::Linear() {
     std::fill_n(Pd(p_.S), neq_, 0.0);
     const std::vector<double> aktivitaet(static_cast<std::size_t>(neq_), 1.0);
     std::vector<double> kopplung(static_cast<std::size_t>(nn_), 0.0);
-    const int lager =
-        SetzeLagerungsbedingungen(Vektor(p_.S), nn_, model_, aktivitaet, kopplung, k_.Meldungen);
+    const int lager = SetzeLagerungsbedingungen(Vektor(p_.S), nn_, eingabe_, netz_, ergebnisse_, aktivitaet,
+                                                kopplung, k_.Meldungen);
     if (lager < 0) return kFemAbbruch;
     if (lager == 0) {
         Melde(FemText("Keine Lager vorhanden. Berechnung kann nicht erfolgen"));
@@ -1137,14 +1144,15 @@ void Lauf::MeldeUngueltig(int j, Ungueltig grund) {
                   "in Bemessung und Umhüllenden nicht berücksichtigt!";
     const std::string meldung = FemFormat(FemText(text), nummer);
     Melde(meldung, FallName(j));
-    model_.BettungsErgebnis.ZugMsg += meldung + " ";
+    ergebnisse_.BettungsErgebnis.ZugMsg += meldung + " ";
     (lastfall ? k_.Ungueltig.Lastfaelle : k_.Ungueltig.Kollektive).push_back(nummer);
 }
 
 int Lauf::Iterativ() {
     if (BalkenAssemblieren() != kFemFertig) return kFemAbbruch;
     loeser_->MatrixOhneLagerMerken();
-    const bool bodenpressung = model_.Bettung.BettungsID >= 2 && model_.BettungsErgebnis.Feld.HasData();
+    const bool bodenpressung =
+        eingabe_.Bettung.BettungsID >= 2 && ergebnisse_.BettungsErgebnis.Feld.HasData();
 
     // The cases go through their passes side by side, pass after pass: cases that meet the same
     // support state in a pass share its factorisation (the cases of a slab often pass through the
@@ -1198,8 +1206,8 @@ int Lauf::Iterativ() {
             f.pass = pass;
             std::fill_n(Pd(p_.S), neq_, 0.0);
             std::fill(kopplung.begin(), kopplung.end(), 0.0);
-            const int lager =
-                SetzeLagerungsbedingungen(Vektor(p_.S), nn_, model_, f.u, kopplung, k_.Meldungen);
+            const int lager = SetzeLagerungsbedingungen(Vektor(p_.S), nn_, eingabe_, netz_, ergebnisse_, f.u,
+                                                        kopplung, k_.Meldungen);
             if (lager < 0) return kFemAbbruch;
             if (lager == 0) {
                 f.stand = Stand::NurZugfedern;
@@ -1262,8 +1270,8 @@ int Lauf::Iterativ() {
                     aktivitaet[static_cast<std::size_t>(schaltbar_[p])] = v.Wert[p];
                 std::fill_n(Pd(p_.S), neq_, 0.0);
                 std::fill(kopplung.begin(), kopplung.end(), 0.0);
-                if (SetzeLagerungsbedingungen(Vektor(p_.S), nn_, model_, aktivitaet, kopplung,
-                                              k_.Meldungen) <= 0)
+                if (SetzeLagerungsbedingungen(Vektor(p_.S), nn_, eingabe_, netz_, ergebnisse_, aktivitaet,
+                                              kopplung, k_.Meldungen) <= 0)
                     continue;
                 std::vector<double> gesucht(Pd(p_.S), Pd(p_.S) + neq_);
                 gesucht.insert(gesucht.end(), kopplung.begin(), kopplung.end());
@@ -1379,12 +1387,12 @@ int Lauf::Iterativ() {
             continue;
         }
         if (bodenpressung) {
-            const auto& ziffer = model_.KnotenBettungsziffer;
+            const auto& ziffer = netz_.KnotenBettungsziffer;
             for (int k = 0; k < nn_; ++k) {
-                const double w = model_.Ergebnis.Get(k, j, rk::kDeflection);
+                const double w = ergebnisse_.Ergebnis.Get(k, j, rk::kDeflection);
                 const double ks =
                     static_cast<std::size_t>(k) < ziffer.size() ? ziffer[static_cast<std::size_t>(k)] : 0.0;
-                model_.BettungsErgebnis.Feld.Set(k, j, rk::kSoilPressure, w >= 0.0 ? ks * w : 0.0);
+                ergebnisse_.BettungsErgebnis.Feld.Set(k, j, rk::kSoilPressure, w >= 0.0 ? ks * w : 0.0);
             }
         }
     }
@@ -1415,7 +1423,7 @@ int Lauf::Ausfuehren() {
     }
     Stoppuhr uhr(k_.Zeiten.Nachlauf);
     auto rufe = [&](const FemNachlauf::Schritt& schritt) {
-        if (schritt) schritt(model_, k_.Meldungen);
+        if (schritt) schritt(teile_, k_.Meldungen);
     };
     rufe(nachlauf_.RechneLagerLinien);
     rufe(nachlauf_.RechneQuerkraftLagerlinien);
@@ -1424,13 +1432,13 @@ int Lauf::Ausfuehren() {
             Stoppuhr bemessung(k_.Zeiten.Bemessung);
             rufe(nachlauf_.BemessungLinear);
         }
-        if (model_.Bettung.BettungsID > 0) rufe(nachlauf_.RechneBodenspannung);
-        if (!model_.BalkenClass.empty()) rufe(nachlauf_.UeberlagereBalkenErgebnisse);
+        if (eingabe_.Bettung.BettungsID > 0) rufe(nachlauf_.RechneBodenspannung);
+        if (!ergebnisse_.BalkenClass.empty()) rufe(nachlauf_.UeberlagereBalkenErgebnisse);
         return kFemFertig;
     }
     if (nachlauf_.BemessungIterativ) {
         Stoppuhr bemessung(k_.Zeiten.Bemessung);
-        nachlauf_.BemessungIterativ(model_, k_.Ungueltig, k_.Meldungen);
+        nachlauf_.BemessungIterativ(teile_, k_.Ungueltig, k_.Meldungen);
     }
     if (k_.Ungueltig.Leer()) return kFemFertig;
     std::string liste;
@@ -1444,25 +1452,29 @@ int Lauf::Ausfuehren() {
 
 }  // namespace
 
-bool FemUngueltig::SlotUngueltig(const CKelfData& model, int slot) const {
-    const int lf = model.AnzahlLastfaelle;
+bool FemUngueltig::SlotUngueltig(const CKelfEingabe& eingabe, int slot) const {
+    const int lf = eingabe.AnzahlLastfaelle;
     if (slot < lf) return std::find(Lastfaelle.begin(), Lastfaelle.end(), slot + 1) != Lastfaelle.end();
     return std::find(Kollektive.begin(), Kollektive.end(), slot - lf) != Kollektive.end();
 }
 
 FemNachlauf MitBettungsSchritten(FemNachlauf nachlauf) {
     if (!nachlauf.SetzeBettungsFedern)
-        nachlauf.SetzeBettungsFedern = [](CKelfData& m, Diagnosen& d) { bedding::SetzeBettungsFedern(m, d); };
+        nachlauf.SetzeBettungsFedern = [](const FemTeile& t, Diagnosen& d) {
+            bedding::SetzeBettungsFedern(t.Eingabe, t.Netz, d);
+        };
     if (!nachlauf.RechneBodenspannung)
-        nachlauf.RechneBodenspannung = [](CKelfData& m, Diagnosen& d) { bedding::RechneBodenspannung(m, d); };
+        nachlauf.RechneBodenspannung = [](const FemTeile& t, Diagnosen& d) {
+            bedding::RechneBodenspannung(t.Eingabe, t.Netz, t.Ergebnisse, d);
+        };
     return nachlauf;
 }
 
-int FemBerechnen(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf,
+int FemBerechnen(const FemTeile& teile, ProgressDlg* progress, const FemNachlauf& nachlauf,
                  const FemOptionen& optionen, FemKontext& kontext) {
     kontext.Meldungen.clear();
     try {
-        Lauf lauf(model, progress, nachlauf, optionen, kontext);
+        Lauf lauf(teile, progress, nachlauf, optionen, kontext);
         return lauf.Ausfuehren();
     } catch (const std::bad_alloc&) {
         kontext.Pools.Free();

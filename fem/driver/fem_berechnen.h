@@ -30,7 +30,7 @@
 #include <span>
 #include <vector>
 
-#include "model/kelf_data.h"
+#include "fem/driver/fem_teile.h"
 #include "model/results/fem_diagnose.h"
 
 class ProgressDlg;
@@ -53,18 +53,19 @@ struct FemUngueltig {
     std::vector<int> Kollektive;
     bool Leer() const { return Lastfaelle.empty() && Kollektive.empty(); }
     // True when result slot `slot` of the result array belongs to an invalid case.
-    bool SlotUngueltig(const CKelfData& model, int slot) const;
+    bool SlotUngueltig(const CKelfEingabe& eingabe, int slot) const;
 };
 
 // The steps that complete the results after the solution, provided by their subsystems. An
-// empty step is skipped. Each adds what it has to report to the run's diagnostics.
+// empty step is skipped. Each works on the run's parts (the input read only) and adds what it has
+// to report to the run's diagnostics.
 struct FemNachlauf {
-    using Schritt = std::function<void(CKelfData&, Diagnosen&)>;
+    using Schritt = std::function<void(const FemTeile&, Diagnosen&)>;
     Schritt SetzeBettungsFedern;  // before the solution, BettungsID > 0
     Schritt RechneLagerLinien;
     Schritt RechneQuerkraftLagerlinien;
     Schritt BemessungLinear;
-    std::function<void(CKelfData&, const FemUngueltig&, Diagnosen&)> BemessungIterativ;
+    std::function<void(const FemTeile&, const FemUngueltig&, Diagnosen&)> BemessungIterativ;
     Schritt RechneBodenspannung;
     Schritt UeberlagereBalkenErgebnisse;
 };
@@ -96,7 +97,7 @@ struct FemOptionen {
 FemNachlauf MitBettungsSchritten(FemNachlauf nachlauf);
 
 // The run itself takes a context (fem_kontext.h), which keeps what the run leaves besides the
-// model: its invalid cases, its diagnostics in the order they arose, and these phase times.
+// parts: its invalid cases, its diagnostics in the order they arose, and these phase times.
 
 // Wall-clock seconds of the phases of a run, for benchmarks and logs.
 struct FemZeiten {

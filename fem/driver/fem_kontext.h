@@ -1,10 +1,11 @@
 #pragma once
-// FemKontext: everything a calculation changes besides its model, owned by whoever runs it and
-// passed down: the phase times, invalid cases and diagnostics of its last run, the profile hook,
-// the work pools of the profile path and the plate element. Two contexts share nothing, so two
-// calculations can run at the same time in one process (each on its own thread), and a calculation
-// leaves nothing behind for the next one but what its context keeps. There is no default context:
-// every caller owns the one it reads the run's times, invalid cases and diagnostics from.
+// FemKontext: everything a calculation changes besides the parts of its position, owned by whoever
+// runs it and passed down: the phase times, invalid cases and diagnostics of its last run, the
+// profile hook, the work pools of the profile path and the plate element. Two contexts share
+// nothing, so two calculations can run at the same time in one process (each on its own thread),
+// and a calculation leaves nothing behind for the next one but what its context keeps. There is no
+// default context: every caller owns the one it reads the run's times, invalid cases and
+// diagnostics from.
 
 #include <cstdint>
 #include <functional>
@@ -30,10 +31,12 @@ struct FemKontext {
     CPlattenElement Element;
 };
 
-// The calculation of `model` in `kontext` with the given completing steps. `progress` may be null;
-// it is advanced only when the model's silent flag (ProgressDlg) is 0. A run without steps of its
-// own takes MitBettungsSchritten({}): a bedded slab is never solved without its node springs.
-int FemBerechnen(CKelfData& model, ProgressDlg* progress, const FemNachlauf& nachlauf,
+// The calculation of the input of `teile` in `kontext` with the given completing steps: the mesh
+// of `teile` (as the mesher made it) gets its node springs and support lines, the results are made
+// anew. The input and the load-combination settings are only read. `progress` may be null; it is
+// advanced only when the input's silent flag (ProgressDlg) is 0. A run without steps of its own
+// takes MitBettungsSchritten({}): a bedded slab is never solved without its node springs.
+int FemBerechnen(const FemTeile& teile, ProgressDlg* progress, const FemNachlauf& nachlauf,
                  const FemOptionen& optionen, FemKontext& kontext);
 
 }  // namespace fem

@@ -23,7 +23,8 @@ bool Aktiv(std::span<const double> aktivitaet, int k) {
 
 }  // namespace
 
-int SetzeLagerungsbedingungen(std::span<double> lager, int knotenzahl, const CKelfData& model,
+int SetzeLagerungsbedingungen(std::span<double> lager, int knotenzahl, const CKelfEingabe& eingabe,
+                              const CKelfNetz& netz, const CKelfErgebnisse& ergebnisse,
                               std::span<const double> aktivitaet, std::span<double> kopplung,
                               Diagnosen& meldungen) {
     const std::int64_t nn = std::min<std::int64_t>(knotenzahl, static_cast<std::int64_t>(lager.size()) / 3);
@@ -35,12 +36,12 @@ int SetzeLagerungsbedingungen(std::span<double> lager, int knotenzahl, const CKe
         if (k >= 0 && static_cast<std::size_t>(k) < kopplung.size())
             kopplung[static_cast<std::size_t>(k)] = wert;
     };
-    const bool drillweich = model.Drillweich != 0;
+    const bool drillweich = eingabe.Drillweich != 0;
     int anzahl = 0;
 
     // Bedding springs.
-    if (model.Bettung.BettungsID >= 1) {
-        const auto& federn = model.KnotenFedern;
+    if (eingabe.Bettung.BettungsID >= 1) {
+        const auto& federn = netz.KnotenFedern;
         for (int k = 0; k < nn; ++k) {
             if (!Aktiv(aktivitaet, k)) continue;
             const double feder =
@@ -51,7 +52,8 @@ int SetzeLagerungsbedingungen(std::span<double> lager, int knotenzahl, const CKe
     }
 
     std::unordered_set<int> balkenKnoten;
-    for (const auto& b : model.BalkenClass) balkenKnoten.insert(b.KnotenArray.begin(), b.KnotenArray.end());
+    for (const auto& b : ergebnisse.BalkenClass)
+        balkenKnoten.insert(b.KnotenArray.begin(), b.KnotenArray.end());
     bool verweigert = false;
 
     // Deflection entry of a support at node k; a spring vz > 0 is taken times `laenge` (its
@@ -72,12 +74,12 @@ int SetzeLagerungsbedingungen(std::span<double> lager, int knotenzahl, const CKe
         return true;
     };
 
-    const auto& elemente = ElementeVernetzt(model);
+    const auto& elemente = ElementeVernetzt(netz);
     std::size_t index = 0;
-    for (const auto& a : model.Auflager) {
+    for (const auto& a : eingabe.Auflager) {
         const std::size_t position = index++;
         if (a.AuflagerTyp == CKelfAuflager::kPunktlager) {
-            for (const int k : CKelfData::ParseListe(model.AuflagerFEKnoten(position, a.AuflagerNummer))) {
+            for (const int k : CKelfEingabe::ParseListe(netz.AuflagerFEKnoten(position, a.AuflagerNummer))) {
                 if (eintrag(k, kW) == nullptr) continue;
                 if (setzeDurchbiegung(k, a.vz, 1.0)) ++anzahl;
                 *eintrag(k, kBx) = a.rx;
@@ -89,7 +91,7 @@ int SetzeLagerungsbedingungen(std::span<double> lager, int knotenzahl, const CKe
             // Each edge on the support's lines once (an interior line is the edge of the elements
             // on both sides), with half its length to each end node: the node's tributary length.
             std::map<std::pair<int, int>, int> kanten;  // node pair → line number
-            for (const int linie : CKelfData::ParseListe(a.Liste)) {
+            for (const int linie : CKelfEingabe::ParseListe(a.Liste)) {
                 const std::int32_t code = CKelfFEElement::KantencodeAusLinie(linie);
                 for (const auto& e : elemente)
                     for (int i = 0; i < 4; ++i) {
@@ -108,10 +110,10 @@ int SetzeLagerungsbedingungen(std::span<double> lager, int knotenzahl, const CKe
             for (const auto& [paar, linie] : kanten) {
                 const auto [ka, kb] = paar;
                 if (eintrag(ka, kW) == nullptr || eintrag(kb, kW) == nullptr) continue;
-                const auto& pa = model.FEKnoten[static_cast<std::size_t>(ka)];
-                const auto& pb = model.FEKnoten[static_cast<std::size_t>(kb)];
+                const auto& pa = netz.FEKnoten[static_cast<std::size_t>(ka)];
+                const auto& pb = netz.FEKnoten[static_cast<std::size_t>(kb)];
                 const double halb = 0.5 * std::hypot(pb.x - pa.x, pb.y - pa.y);
-                const CKelfLinie* l = model.GetLinie(linie);
+                const CKelfLinie* l = eingabe.GetLinie(linie);
                 const double phi = (l ? kelf::LinienWinkel(*l) : 0.0) * std::numbers::pi / 180.0;
                 const double sn = std::sin(phi), cs = std::cos(phi);
                 for (const int k : {ka, kb}) {

@@ -25,7 +25,9 @@
 
 #include <span>
 
-#include "model/kelf_data.h"
+#include "model/kelf_eingabe.h"
+#include "model/kelf_ergebnisse.h"
+#include "model/kelf_netz.h"
 #include "model/results/fem_diagnose.h"
 
 namespace fem {
@@ -39,7 +41,10 @@ inline constexpr double kFederNull = 1e-6;
 // each node is read). `kopplung`: one value per node, zero on entry (may be empty: no coupling is
 // recorded then). Returns −1 after the refusal (a spring support on a beam node), added to
 // `meldungen`, otherwise the number of entries set.
-int SetzeLagerungsbedingungen(std::span<double> lager, int knotenzahl, const CKelfData& model,
+// The supports and bedding are those of `eingabe`, laid onto the nodes of `netz`; the nodes of the
+// beam records of `ergebnisse` refuse spring supports.
+int SetzeLagerungsbedingungen(std::span<double> lager, int knotenzahl, const CKelfEingabe& eingabe,
+                              const CKelfNetz& netz, const CKelfErgebnisse& ergebnisse,
                               std::span<const double> aktivitaet, std::span<double> kopplung,
                               Diagnosen& meldungen);
 

@@ -24,10 +24,10 @@ struct Ecken {
     std::array<double, 4> y{};
 };
 
-Ecken EckenVon(const CKelfFEElement& e, const CKelfData& model) {
+Ecken EckenVon(const CKelfFEElement& e, const CKelfNetz& netz) {
     Ecken c;
     for (std::size_t i = 0; i < 4; ++i) {
-        const auto& k = model.FEKnoten[static_cast<std::size_t>(e.Knoten[i])];
+        const auto& k = netz.FEKnoten[static_cast<std::size_t>(e.Knoten[i])];
         c.x[i] = k.x;
         c.y[i] = k.y;
     }
@@ -35,8 +35,8 @@ Ecken EckenVon(const CKelfFEElement& e, const CKelfData& model) {
 }
 
 // Adds wert × weights of the element's centroid × |A| to its corners.
-void VerteileFlaeche(const CKelfFEElement& e, const CKelfData& model, double wert, std::span<double> R) {
-    const Ecken c = EckenVon(e, model);
+void VerteileFlaeche(const CKelfFEElement& e, const CKelfNetz& netz, double wert, std::span<double> R) {
+    const Ecken c = EckenVon(e, netz);
     double cx = 0.0, cy = 0.0;
     const double a = RechneFlaecheSchwerpunkt(c.x, c.y, cx, cy);
     std::array<double, 4> w{};
@@ -47,9 +47,9 @@ void VerteileFlaeche(const CKelfFEElement& e, const CKelfData& model, double wer
 
 // The first element containing (x, y) and the point's weights at its corners; null when none does.
 const CKelfFEElement* FindeElement(double x, double y, const std::vector<CKelfFEElement>& elemente,
-                                   const CKelfData& model, std::array<double, 4>& w) {
+                                   const CKelfNetz& netz, std::array<double, 4>& w) {
     for (const auto& e : elemente) {
-        const Ecken c = EckenVon(e, model);
+        const Ecken c = EckenVon(e, netz);
         if (RechneKnotengewichte(x, y, c.x, c.y, w, 4) == 1) return &e;
     }
     return nullptr;
@@ -58,8 +58,8 @@ const CKelfFEElement* FindeElement(double x, double y, const std::vector<CKelfFE
 // Parameter t at which the line (x, y) + t·(dx, dy) leaves the element (a convex quadrilateral,
 // corners counter-clockwise), at most 1: the exact edge crossing, where the containment test
 // accepts points a little beyond the edge.
-double Austritt(const CKelfFEElement& e, const CKelfData& model, double x, double y, double dx, double dy) {
-    const Ecken c = EckenVon(e, model);
+double Austritt(const CKelfFEElement& e, const CKelfNetz& netz, double x, double y, double dx, double dy) {
+    const Ecken c = EckenVon(e, netz);
     double t = 1.0;
     for (std::size_t i = 0; i < 4; ++i) {
         const std::size_t j = (i + 1) % 4;
@@ -76,18 +76,18 @@ void Verteile(const CKelfFEElement& e, const std::array<double, 4>& w, double p,
 
 // Spreads P onto the corners of the first element containing (x, y). False when none does.
 bool VerteilePunkt(double x, double y, double p, const std::vector<CKelfFEElement>& elemente,
-                   const CKelfData& model, std::span<double> R) {
+                   const CKelfNetz& netz, std::span<double> R) {
     std::array<double, 4> w{};
-    const CKelfFEElement* e = FindeElement(x, y, elemente, model, w);
+    const CKelfFEElement* e = FindeElement(x, y, elemente, netz, w);
     if (e == nullptr) return false;
     Verteile(*e, w, p, R);
     return true;
 }
 
 // Plate thickness in m of the plate (no containing plate) numbered r; the last such record counts.
-bool PlattenDicke(const CKelfData& model, int r, double& d) {
+bool PlattenDicke(const CKelfEingabe& eingabe, int r, double& d) {
     bool gefunden = false;
-    for (const auto& reg : model.Regionen)
+    for (const auto& reg : eingabe.Regionen)
         if (reg.RegionsNummer == r && !reg.IstLoch()) {
             d = kelf::DickeInMetern(reg);
             gefunden = true;
@@ -98,13 +98,14 @@ bool PlattenDicke(const CKelfData& model, int r, double& d) {
 // Mean thickness (m) of the slab at a line: over the elements that have an edge on it, so that a
 // line inside a plate counts the slab on both sides as well as a plate's boundary line counts
 // the one side it has; 0 when no element touches the line.
-double MittlereDickeAnLinie(const CKelfData& model, const std::vector<CKelfFEElement>& elemente, int linie) {
+double MittlereDickeAnLinie(const CKelfEingabe& eingabe, const std::vector<CKelfFEElement>& elemente,
+                            int linie) {
     const std::int32_t code = CKelfFEElement::KantencodeAusLinie(linie);
     double summe = 0.0;
     int anzahl = 0;
     for (const auto& e : elemente) {
         if (std::find(e.Kantencode.begin(), e.Kantencode.end(), code) == e.Kantencode.end()) continue;
-        const CKelfRegion* r = model.GetRegion(e.RegionsNummer);
+        const CKelfRegion* r = eingabe.GetRegion(e.RegionsNummer);
         if (r == nullptr) continue;
         summe += kelf::DickeInMetern(*r);
         ++anzahl;
@@ -112,31 +113,31 @@ double MittlereDickeAnLinie(const CKelfData& model, const std::vector<CKelfFEEle
     return anzahl ? summe / anzahl : 0.0;
 }
 
-// Element size of the mesh (m): the model's, or the automatic 0.03 × the thinnest plate (cm).
-double ElementGroesse(const CKelfData& model) {
-    if (model.Netzgroesse > 0.0) return model.Netzgroesse;
+// Element size of the mesh (m): the input's, or the automatic 0.03 × the thinnest plate (cm).
+double ElementGroesse(const CKelfEingabe& eingabe) {
+    if (eingabe.Netzgroesse > 0.0) return eingabe.Netzgroesse;
     double dicke = 0.0;
-    for (const auto& r : model.Regionen)
+    for (const auto& r : eingabe.Regionen)
         if (!r.IstLoch() && r.RegionDicke > 0.0f && (dicke == 0.0 || r.RegionDicke < dicke))
             dicke = r.RegionDicke;
-    return CKelfData::kNetzFaktor * dicke;
+    return CKelfEingabe::kNetzFaktor * dicke;
 }
 
-const CKelfPunkt* PunktMitNummer(const CKelfData& model, int nummer) {
-    return model.GetPunkt(nummer);
+const CKelfPunkt* PunktMitNummer(const CKelfEingabe& eingabe, int nummer) {
+    return eingabe.GetPunkt(nummer);
 }
 
 }  // namespace
 
-std::vector<double> LastfallFaktoren(int fall, const CKelfData& model) {
-    const int lf = std::max(0, static_cast<int>(model.AnzahlLastfaelle));
+std::vector<double> LastfallFaktoren(int fall, const CKelfEingabe& eingabe) {
+    const int lf = std::max(0, static_cast<int>(eingabe.AnzahlLastfaelle));
     std::vector<double> faktor(static_cast<std::size_t>(lf), 0.0);
     if (fall >= 1 && fall <= lf) {
         faktor[static_cast<std::size_t>(fall - 1)] = 1.0;
     } else if (fall > lf) {
         const std::size_t eintrag = static_cast<std::size_t>(fall - lf - 1);
-        if (eintrag < model.Kollektive.size()) {
-            const auto f = CKelfData::ParseKollektivFormel(model.Kollektive[eintrag].Formel);
+        if (eintrag < eingabe.Kollektive.size()) {
+            const auto f = CKelfEingabe::ParseKollektivFormel(eingabe.Kollektive[eintrag].Formel);
             for (int c = 1; c <= lf; ++c)
                 faktor[static_cast<std::size_t>(c - 1)] = f.Faktor[static_cast<std::size_t>(c - 1)];
         }
@@ -145,15 +146,15 @@ std::vector<double> LastfallFaktoren(int fall, const CKelfData& model) {
 }
 
 std::vector<double> VerteileLinienlast(double x1, double y1, double q1, double x2, double y2, double q2,
-                                       std::vector<int>& knoten, const CKelfData& model) {
+                                       std::vector<int>& knoten, const CKelfNetz& netz) {
     std::vector<int> eindeutig;
     std::unordered_set<int> gesehen;
     for (const int k : knoten)
-        if (k >= 0 && static_cast<std::size_t>(k) < model.FEKnoten.size() && gesehen.insert(k).second)
+        if (k >= 0 && static_cast<std::size_t>(k) < netz.FEKnoten.size() && gesehen.insert(k).second)
             eindeutig.push_back(k);
     std::vector<std::pair<double, int>> sortiert;
     for (const int k : eindeutig) {
-        const auto& p = model.FEKnoten[static_cast<std::size_t>(k)];
+        const auto& p = netz.FEKnoten[static_cast<std::size_t>(k)];
         sortiert.emplace_back(std::hypot(p.x - x1, p.y - y1), k);
     }
     std::stable_sort(sortiert.begin(), sortiert.end(),
@@ -173,16 +174,16 @@ std::vector<double> VerteileLinienlast(double x1, double y1, double q1, double x
     return kraft;
 }
 
-int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfData& model,
-                    Diagnosen& meldungen) {
+int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfEingabe& eingabe,
+                    const CKelfNetz& netz, const CKelfErgebnisse& ergebnisse, Diagnosen& meldungen) {
     int ergebnis = kKeineLast;
     bool temperatur = false;
     const std::size_t nn = std::min<std::size_t>(static_cast<std::size_t>(std::max(knotenzahl, 0)),
-                                                 std::min(model.FEKnoten.size(), R.size() / 3));
+                                                 std::min(netz.FEKnoten.size(), R.size() / 3));
     const std::span<double> F = R.first(3 * nn);
     auto knotenGueltig = [&](int k) { return k >= 0 && static_cast<std::size_t>(k) < nn; };
-    const auto& elemente = ElementeVernetzt(model);
-    const std::vector<double> faktor = LastfallFaktoren(fall, model);
+    const auto& elemente = ElementeVernetzt(netz);
+    const std::vector<double> faktor = LastfallFaktoren(fall, eingabe);
 
     for (int lf = 1; lf <= static_cast<int>(faktor.size()); ++lf) {
         const double f = faktor[static_cast<std::size_t>(lf - 1)];
@@ -192,13 +193,14 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfDa
         std::vector<std::pair<int, double>> eigengewichtPlatten;
 
         std::size_t index = 0;
-        for (const auto& last : model.Lasten) {
+        for (const auto& last : eingabe.Lasten) {
             const std::size_t position = index++;
             if (last.LastFallnummer != lf) continue;
             switch (last.LastTyp) {
                 case CKelfLast::kPunktlast: {
                     const double p = last.Pza.GetValue();
-                    for (const int k : CKelfData::ParseListe(model.LastFEKnoten(position, last.LastNummer))) {
+                    for (const int k :
+                         CKelfEingabe::ParseListe(netz.LastFEKnoten(position, last.LastNummer))) {
                         if (!knotenGueltig(k)) continue;
                         F[3 * static_cast<std::size_t>(k)] += p * f;
                         ergebnis = kLastGesetzt;
@@ -206,8 +208,8 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfDa
                     break;
                 }
                 case CKelfLast::kLinienlast: {
-                    for (const int nummer : CKelfData::ParseListe(last.Liste)) {
-                        const CKelfLinie* linie = model.GetLinie(nummer);
+                    for (const int nummer : CKelfEingabe::ParseListe(last.Liste)) {
+                        const CKelfLinie* linie = eingabe.GetLinie(nummer);
                         const std::int32_t code = CKelfFEElement::KantencodeAusLinie(nummer);
                         std::vector<int> knoten;
                         for (const auto& e : elemente)
@@ -223,7 +225,7 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfDa
                         const CKelfPunkt* b = linie->EndPunkt.Get();
                         const auto kraft = VerteileLinienlast(
                             a->X.GetValue(), a->Y.GetValue(), last.Pza.GetValue(), b->X.GetValue(),
-                            b->Y.GetValue(), last.Pze.GetValue(), knoten, model);
+                            b->Y.GetValue(), last.Pze.GetValue(), knoten, netz);
                         for (std::size_t i = 0; i < knoten.size(); ++i)
                             if (knotenGueltig(knoten[i]))
                                 F[3 * static_cast<std::size_t>(knoten[i])] += kraft[i] * f;
@@ -234,10 +236,10 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfDa
                 case CKelfLast::kVolumenlast: {
                     const bool volumen = last.LastTyp == CKelfLast::kVolumenlast;
                     const double p = last.Pza.GetValue();
-                    for (const int r : CKelfData::ParseListe(last.Liste)) {
+                    for (const int r : CKelfEingabe::ParseListe(last.Liste)) {
                         double d = 1.0;
                         if (volumen) {
-                            if (!PlattenDicke(model, r, d)) {
+                            if (!PlattenDicke(eingabe, r, d)) {
                                 Melde(meldungen,
                                       FemFormat(FemText("Für Lastfall Eigengewicht keine Dicke für "
                                                         "Platte %d gefunden. Rechne mit d=0.2 m"),
@@ -250,7 +252,7 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfDa
                         }
                         for (const auto& e : elemente) {
                             if (e.RegionsNummer != r) continue;
-                            VerteileFlaeche(e, model, p * f * d, F);
+                            VerteileFlaeche(e, netz, p * f * d, F);
                             ergebnis = kLastGesetzt;
                         }
                     }
@@ -258,8 +260,8 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfDa
                 }
                 case CKelfLast::kGeomPunktlast: {
                     const double p = last.Pza.GetValue();
-                    for (const int nummer : CKelfData::ParseListe(last.Liste)) {
-                        const CKelfPunkt* pt = PunktMitNummer(model, nummer);
+                    for (const int nummer : CKelfEingabe::ParseListe(last.Liste)) {
+                        const CKelfPunkt* pt = PunktMitNummer(eingabe, nummer);
                         if (pt == nullptr) {
                             Melde(
                                 meldungen,
@@ -270,13 +272,13 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfDa
                                     nummer, nummer));
                             continue;
                         }
-                        if (VerteilePunkt(pt->X.GetValue(), pt->Y.GetValue(), p * f, elemente, model, F))
+                        if (VerteilePunkt(pt->X.GetValue(), pt->Y.GetValue(), p * f, elemente, netz, F))
                             ergebnis = kLastGesetzt;
                     }
                     break;
                 }
                 case CKelfLast::kGeomLinienlast: {
-                    const std::vector<int> punkte = CKelfData::ParseListe(last.Liste);
+                    const std::vector<int> punkte = CKelfEingabe::ParseListe(last.Liste);
                     if (punkte.size() < 2) {
                         Melde(meldungen, FemFormat(FemText("Geom. Linienlast nur für Punkt %s "
                                                            "gesetzt.\nBerechnung ohne Linienlast."),
@@ -284,10 +286,10 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfDa
                         break;
                     }
                     const double q = last.Pza.GetValue();
-                    const double netz = ElementGroesse(model);
+                    const double groesse = ElementGroesse(eingabe);
                     for (std::size_t i = 0; i + 1 < punkte.size(); ++i) {
-                        const CKelfPunkt* pa = PunktMitNummer(model, punkte[i]);
-                        const CKelfPunkt* pb = PunktMitNummer(model, punkte[i + 1]);
+                        const CKelfPunkt* pa = PunktMitNummer(eingabe, punkte[i]);
+                        const CKelfPunkt* pb = PunktMitNummer(eingabe, punkte[i + 1]);
                         if (pa == nullptr || pb == nullptr) {
                             const int fehlt = pa == nullptr ? punkte[i] : punkte[i + 1];
                             Melde(
@@ -302,7 +304,7 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfDa
                         const double ax = pa->X.GetValue(), ay = pa->Y.GetValue();
                         const double bx = pb->X.GetValue(), by = pb->Y.GetValue();
                         const double L = std::hypot(bx - ax, by - ay);
-                        int n = netz > 0.0 ? static_cast<int>(L / (netz * 0.5)) : 2;
+                        int n = groesse > 0.0 ? static_cast<int>(L / (groesse * 0.5)) : 2;
                         n = std::max(n, 2);
                         // Each sub-segment carries q times its length inside the slab, half at each
                         // end of that part: a sub-segment that crosses the slab's edge keeps its
@@ -312,8 +314,8 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfDa
                             const double sx = ax + (bx - ax) * (s - 1) / n, sy = ay + (by - ay) * (s - 1) / n;
                             const double ex = ax + (bx - ax) * s / n, ey = ay + (by - ay) * s / n;
                             std::array<double, 4> wa{}, we{};
-                            const CKelfFEElement* ea = FindeElement(sx, sy, elemente, model, wa);
-                            const CKelfFEElement* ee = FindeElement(ex, ey, elemente, model, we);
+                            const CKelfFEElement* ea = FindeElement(sx, sy, elemente, netz, wa);
+                            const CKelfFEElement* ee = FindeElement(ex, ey, elemente, netz, we);
                             if (ea != nullptr && ee != nullptr) {
                                 const double P = q * L * 0.5 / n;
                                 Verteile(*ea, wa, P * f, F);
@@ -333,7 +335,7 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfDa
                             wc = ea ? wa : we;
                             for (int schritt = 0; schritt < 50; ++schritt) {
                                 const double mx = 0.5 * (cx + ox), my = 0.5 * (cy + oy);
-                                if (const CKelfFEElement* em = FindeElement(mx, my, elemente, model, wm)) {
+                                if (const CKelfFEElement* em = FindeElement(mx, my, elemente, netz, wm)) {
                                     cx = mx;
                                     cy = my;
                                     ec = em;
@@ -344,10 +346,10 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfDa
                                 }
                             }
                             // The crossing itself, on the edge of the last element found inside.
-                            const double t = Austritt(*ec, model, ix, iy, ox - ix, oy - iy);
+                            const double t = Austritt(*ec, netz, ix, iy, ox - ix, oy - iy);
                             cx = ix + t * (ox - ix);
                             cy = iy + t * (oy - iy);
-                            if (const CKelfFEElement* em = FindeElement(cx, cy, elemente, model, wm)) {
+                            if (const CKelfFEElement* em = FindeElement(cx, cy, elemente, netz, wm)) {
                                 ec = em;
                                 wc = wm;
                             }
@@ -370,7 +372,7 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfDa
                     break;
                 }
                 case CKelfLast::kTemperaturlast:
-                    if (!CKelfData::ParseListe(last.Liste).empty()) temperatur = true;
+                    if (!CKelfEingabe::ParseListe(last.Liste).empty()) temperatur = true;
                     break;
                 default:
                     break;
@@ -379,7 +381,7 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfDa
 
         // Self weight of the beams on the plates named by this case's self-weight records.
         if (!eigengewichtPlatten.empty()) {
-            for (const auto& balken : model.BalkenClass) {
+            for (const auto& balken : ergebnisse.BalkenClass) {
                 std::set<int> knoten(balken.KnotenArray.begin(), balken.KnotenArray.end());
                 double gamma = 0.0;
                 bool getragen = false;
@@ -399,7 +401,7 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfDa
                 }
                 if (!getragen) continue;
                 const double h =
-                    balken.Hoehe.GetValue() - MittlereDickeAnLinie(model, elemente, balken.LinienNummer);
+                    balken.Hoehe.GetValue() - MittlereDickeAnLinie(eingabe, elemente, balken.LinienNummer);
                 if (h < 0.0) continue;
                 const double q = gamma * balken.Breite.GetValue() * h * f;
                 for (std::size_t i = 0; i < balken.KnotenArray.size() && i < balken.AbstandArray.size(); ++i)

@@ -21,7 +21,9 @@
 #include <span>
 #include <vector>
 
-#include "model/kelf_data.h"
+#include "model/kelf_eingabe.h"
+#include "model/kelf_ergebnisse.h"
+#include "model/kelf_netz.h"
 #include "model/results/fem_diagnose.h"
 
 namespace fem {
@@ -32,19 +34,20 @@ enum LastvektorErgebnis : int {
     kTemperaturlast = 2,  // the case has a temperature load (whatever else it has)
 };
 
-// Adds the case's nodal forces to R (3 values per node). Missing points or thicknesses are
-// added to `meldungen` and the calculation goes on.
-int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfData& model,
-                    Diagnosen& meldungen);
+// Adds the case's nodal forces to R (3 values per node of `netz`): the loads of `eingabe`, the self
+// weight of the beam records of `ergebnisse`. Missing points or thicknesses are added to
+// `meldungen` and the calculation goes on.
+int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfEingabe& eingabe,
+                    const CKelfNetz& netz, const CKelfErgebnisse& ergebnisse, Diagnosen& meldungen);
 
 // Factor of every load case 1 … LF (entry c−1) in case `fall` (numbered as above).
-std::vector<double> LastfallFaktoren(int fall, const CKelfData& model);
+std::vector<double> LastfallFaktoren(int fall, const CKelfEingabe& eingabe);
 
 // Distributes a line load, linear from q1 at (x1, y1) to q2 at (x2, y2), onto the nodes of
 // `knoten`: duplicates are dropped, the nodes are sorted by their distance from (x1, y1), and
 // each node gets half of each adjacent gap times the intensity at the node. Returns one force per
 // node of the sorted list (all 0 for a line shorter than 1e-6 m).
 std::vector<double> VerteileLinienlast(double x1, double y1, double q1, double x2, double y2, double q2,
-                                       std::vector<int>& knoten, const CKelfData& model);
+                                       std::vector<int>& knoten, const CKelfNetz& netz);
 
 }  // namespace fem

@@ -19,7 +19,6 @@
 #include "design/plate/flaebem.h"
 #include "fem/postproc/lager_linien.h"
 #include "foundation/controls/progress_dlg.h"
-#include "model/kelf_data.h"
 #include "model/kelf_norm_tabelle.h"
 #include "model/results/ergebnis_komponenten.h"
 #include "model/results/parallele_knoten.h"
@@ -43,15 +42,20 @@ constexpr int kKnotenJeBereich = 2048;  // fewest nodes of a range a thread scan
 
 class Bemessung {
 public:
-    Bemessung(CKelfData& model, const design::MaterialQuelle& material, ProgressDlg* progress, bool iterativ,
-              const UngueltigerSlot& ungueltig, int threads)
-        : m_(model),
+    // `lk` is read on the linear path only (the support-line envelope), null on the iterative one.
+    Bemessung(const CKelfEingabe& eingabe, const CLKData* lk, const CKelfNetz& netz,
+              CKelfErgebnisse& ergebnisse, const design::MaterialQuelle& material, ProgressDlg* progress,
+              bool iterativ, const UngueltigerSlot& ungueltig, int threads)
+        : m_(eingabe),
+          lkDaten_(lk),
+          netz_(netz),
+          ergebnisse_(ergebnisse),
           material_(material),
-          progress_(model.ProgressDlg == 0 ? progress : nullptr),
+          progress_(eingabe.ProgressDlg == 0 ? progress : nullptr),
           iterativ_(iterativ),
           ungueltig_(ungueltig),
           threads_(threads),
-          erg_(model.Ergebnis) {}
+          erg_(ergebnisse.Ergebnis) {}
 
     BemessungZusammenfassung Ausfuehren();
 
@@ -126,7 +130,10 @@ private:
     void Grundbewehrung();
     void Zusammenfassen(BemessungZusammenfassung& z, bool kombinationBemessen) const;
 
-    CKelfData& m_;
+    const CKelfEingabe& m_;  // the input
+    const CLKData* lkDaten_;
+    const CKelfNetz& netz_;
+    CKelfErgebnisse& ergebnisse_;
     const design::MaterialQuelle& material_;
     ProgressDlg* progress_;
     bool iterativ_;
@@ -152,7 +159,7 @@ void Bemessung::KombinationenAufstellen() {
         kb.k = k;
         kb.c = lf_ + k;
         kb.gueltig = !Ungueltig(kb.c);
-        const auto f = CKelfData::ParseKollektivFormel(m_.Kollektive[static_cast<std::size_t>(k)].Formel);
+        const auto f = CKelfEingabe::ParseKollektivFormel(m_.Kollektive[static_cast<std::size_t>(k)].Formel);
         for (int L = 0; L < lf_; ++L) {
             const double faktor = f.Faktor[static_cast<std::size_t>(L)];
             if (faktor != 0.0) kb.faktoren.emplace_back(L, faktor);
@@ -162,7 +169,7 @@ void Bemessung::KombinationenAufstellen() {
     }
     lastfallUngueltig_.assign(static_cast<std::size_t>(lf_), 0);
     for (int L = 0; L < lf_; ++L) lastfallUngueltig_[static_cast<std::size_t>(L)] = Ungueltig(L) ? 1 : 0;
-    bettung_ = iterativ_ && m_.BettungsErgebnis.Feld.HasData();
+    bettung_ = iterativ_ && ergebnisse_.BettungsErgebnis.Feld.HasData();
 }
 
 void Bemessung::Kombinationen(int i) {
@@ -185,7 +192,8 @@ void Bemessung::Kombinationen(int i) {
             for (const int L : kb.unfaktoriert) s += wert(L, j);
             if (kb.gueltig && std::fabs(wert(ext_, j)) < std::fabs(wert(c, j))) {
                 wert(ext_, j) = wert(c, j);
-                if (j == rk::kSupportForce && Typ(kb.k) < 3) m_.PurnAZmaxLK[static_cast<std::size_t>(i)] = c;
+                if (j == rk::kSupportForce && Typ(kb.k) < 3)
+                    ergebnisse_.PurnAZmaxLK[static_cast<std::size_t>(i)] = c;
             }
             if (std::fabs(wert(lf_, j)) < std::fabs(s)) wert(lf_, j) = s;
         }
@@ -206,7 +214,7 @@ void Bemessung::Kombinationen(int i) {
 }
 
 void Bemessung::Bettungsextreme(int k, const std::vector<int>& unfaktoriert, int i, bool kombinationGueltig) {
-    CErgebnisFeld& b = m_.BettungsErgebnis.Feld;
+    CErgebnisFeld& b = ergebnisse_.BettungsErgebnis.Feld;
     const int c = lf_ + k;
     auto oben = [](double a) { return std::fabs(a) < kBettungUnbesetzt ? -kBettungSentinel : a; };
     auto unten = [](double a) { return std::fabs(a) < kBettungUnbesetzt ? kBettungSentinel : a; };
@@ -464,11 +472,11 @@ void Bemessung::Grundbewehrung() {
     int hoechste = 0;
     for (const CKelfRegion& r : m_.Regionen)
         if (!r.IstLoch()) hoechste = std::max(hoechste, static_cast<int>(r.RegionsNummer));
-    m_.Grundbewehrung.assign(static_cast<std::size_t>(hoechste) + 1, CKelfGrundbewehrung{});
+    ergebnisse_.Grundbewehrung.assign(static_cast<std::size_t>(hoechste) + 1, CKelfGrundbewehrung{});
     for (int j = 0; j < n_; ++j) {
         const int p = platte_[static_cast<std::size_t>(j)];
         if (p < 0 || p > hoechste) continue;
-        auto& g = m_.Grundbewehrung[static_cast<std::size_t>(p)];
+        auto& g = ergebnisse_.Grundbewehrung[static_cast<std::size_t>(p)];
         for (int l = 0; l < CKelfGrundbewehrung::kLagen; ++l) {
             const double v = erg_.Get(j, ext_, rk::kAsBottomU + l);
             if (v > g.AsErfMax[static_cast<std::size_t>(l)]) g.AsErfMax[static_cast<std::size_t>(l)] = v;
@@ -546,7 +554,7 @@ void Bemessung::Zusammenfassen(BemessungZusammenfassung& z, bool kombinationBeme
 
 BemessungZusammenfassung Bemessung::Ausfuehren() {
     BemessungZusammenfassung z;
-    if (!ErgebnisPasst(m_)) return z;
+    if (!ErgebnisPasst(m_, netz_, ergebnisse_)) return z;
     if (!PruefeLastfallGrenze(m_, z.Meldungen)) {
         z.Status = BemessungStatus::ZuVieleLastfaelle;
         return z;
@@ -559,14 +567,14 @@ BemessungZusammenfassung Bemessung::Ausfuehren() {
     }
     lf_ = m_.AnzahlLastfaelle;
     lk_ = m_.AnzahlKollektive();
-    n_ = m_.maxNode;
+    n_ = ergebnisse_.maxNode;
     ext_ = lf_ + lk_;
 
-    m_.PurnAZmaxLK.assign(static_cast<std::size_t>(n_), 0);
+    ergebnisse_.PurnAZmaxLK.assign(static_cast<std::size_t>(n_), 0);
     KombinationenAufstellen();
 
     platte_.assign(static_cast<std::size_t>(n_), -1);
-    for (const CKelfFEElement& e : m_.FEElemente)
+    for (const CKelfFEElement& e : netz_.FEElemente)
         for (const int k : e.Knoten)
             if (k >= 0 && k < n_) platte_[static_cast<std::size_t>(k)] = e.RegionsNummer;
     region_.assign(static_cast<std::size_t>(n_), nullptr);
@@ -575,7 +583,7 @@ BemessungZusammenfassung Bemessung::Ausfuehren() {
             region_[static_cast<std::size_t>(j)] = m_.GetRegion(p);
 
     // The designed cases: the load cases, then the load-case extremum case (combination entry 0,
-    // when the model has it), then the combinations of type 0 … 2.
+    // when the input has it), then the combinations of type 0 … 2.
     std::vector<int> faelle;
     for (int i = 0; i < lf_ + std::min(lk_, 1); ++i)
         if (!Ungueltig(i)) faelle.push_back(i);
@@ -614,7 +622,7 @@ BemessungZusammenfassung Bemessung::Ausfuehren() {
     melde(n_);
     // The envelope of the support lines' reactions replaces components the design neither reads nor
     // writes.
-    if (!iterativ_) RechneLagerLinienExtremum(m_);
+    if (!iterativ_ && lkDaten_ != nullptr) RechneLagerLinienExtremum(m_, *lkDaten_, netz_, ergebnisse_);
     quelle_ = nullptr;
     for (const Arbeiter& a : arbeiter_) {
         fehler_.insert(a.fehler.begin(), a.fehler.end());
@@ -624,7 +632,7 @@ BemessungZusammenfassung Bemessung::Ausfuehren() {
     arbeiter_.clear();
 
     Knotenextreme(erg_, rk::kSlabComponents);
-    CErgebnisFeld& bett = m_.BettungsErgebnis.Feld;
+    CErgebnisFeld& bett = ergebnisse_.BettungsErgebnis.Feld;
     if (iterativ_ && bett.HasData() && bett.GetNodeCount() == n_ &&
         bett.GetSlotCount() == erg_.GetSlotCount())
         Knotenextreme(bett, std::min(bett.GetComponentCount(), rk::kBeddingComponents));
@@ -654,17 +662,20 @@ std::string Zahl(double v) {
 
 }  // namespace
 
-BemessungZusammenfassung BemessungLinear(CKelfData& model, const design::MaterialQuelle& material,
-                                         ProgressDlg* progress, int threads) {
+BemessungZusammenfassung BemessungLinear(const CKelfEingabe& eingabe, const CLKData& lk,
+                                         const CKelfNetz& netz, CKelfErgebnisse& ergebnisse,
+                                         const design::MaterialQuelle& material, ProgressDlg* progress,
+                                         int threads) {
     const UngueltigerSlot keiner;
-    Bemessung b(model, material, progress, false, keiner, threads);
+    Bemessung b(eingabe, &lk, netz, ergebnisse, material, progress, false, keiner, threads);
     return b.Ausfuehren();
 }
 
-BemessungZusammenfassung BemessungIterativ(CKelfData& model, const design::MaterialQuelle& material,
-                                           ProgressDlg* progress, const UngueltigerSlot& ungueltig,
-                                           int threads) {
-    Bemessung b(model, material, progress, true, ungueltig, threads);
+BemessungZusammenfassung BemessungIterativ(const CKelfEingabe& eingabe, const CKelfNetz& netz,
+                                           CKelfErgebnisse& ergebnisse,
+                                           const design::MaterialQuelle& material, ProgressDlg* progress,
+                                           const UngueltigerSlot& ungueltig, int threads) {
+    Bemessung b(eingabe, nullptr, netz, ergebnisse, material, progress, true, ungueltig, threads);
     return b.Ausfuehren();
 }
 

@@ -23,10 +23,13 @@
 #include <string>
 #include <vector>
 
+#include "common/loadcomb/lk_data.h"
 #include "fem/postproc/nachlauf_gemeinsam.h"
+#include "model/kelf_eingabe.h"
+#include "model/kelf_ergebnisse.h"
+#include "model/kelf_netz.h"
 #include "model/results/fem_diagnose.h"
 
-class CKelfData;
 class ProgressDlg;
 
 namespace design {
@@ -70,18 +73,24 @@ struct BemessungZusammenfassung {
 // Linear path: superposes the combinations from the load cases, builds both extremum cases and
 // the support-reaction envelope of the support lines (RechneLagerLinienExtremum), then designs the
 // load cases, the load-case extremum case and the combinations of type 0 … 2. `progress` may be
-// null; it is advanced when the model's silent flag is 0.
+// null; it is advanced when the input's silent flag is 0. The input, the actions of `lk` and the
+// mesh are read; the results (with their basic reinforcement and the punching points' governing
+// combinations) are written.
 //
-// The materials of the model's code are read from `material` once per design; the nodes of a case
+// The materials of the input's code are read from `material` once per design; the nodes of a case
 // are designed on `threads` threads (0: every core), with the same results bit for bit as on one.
-BemessungZusammenfassung BemessungLinear(CKelfData& model, const design::MaterialQuelle& material,
+BemessungZusammenfassung BemessungLinear(const CKelfEingabe& eingabe, const CLKData& lk,
+                                         const CKelfNetz& netz, CKelfErgebnisse& ergebnisse,
+                                         const design::MaterialQuelle& material,
                                          ProgressDlg* progress = nullptr, int threads = 0);
 
 // Iterative path: the combinations were solved; builds the extremum cases from them (and the soil
 // pressure extremes when the bedding has results), then designs load cases, the load-case extremum
 // case and combinations of type 0 … 2. Slots for which `ungueltig` is true (cases the solution
 // could not solve) are neither designed nor enter an envelope or sum.
-BemessungZusammenfassung BemessungIterativ(CKelfData& model, const design::MaterialQuelle& material,
+BemessungZusammenfassung BemessungIterativ(const CKelfEingabe& eingabe, const CKelfNetz& netz,
+                                           CKelfErgebnisse& ergebnisse,
+                                           const design::MaterialQuelle& material,
                                            ProgressDlg* progress = nullptr,
                                            const UngueltigerSlot& ungueltig = {}, int threads = 0);
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fem/postproc/nachlauf_gemeinsam.h"
-#include "model/kelf_data.h"
+#include "model/lager_linien_anschluesse.h"
 #include "model/results/ergebnis_komponenten.h"
 
 namespace fem::postproc {
@@ -20,99 +20,101 @@ constexpr int kLinienKomponenten[3] = {rk::kLineSupportForce, rk::kLineSupportMo
                                        rk::kLineSupportMomentY};
 constexpr double kFaktorGrenze = 0.01;  // factors of 0.01 and less take no part
 
-bool KnotenGueltig(const CKelfData& model, int knoten) {
-    return knoten >= 0 && knoten < model.maxNode;
+bool KnotenGueltig(const CKelfErgebnisse& ergebnisse, int knoten) {
+    return knoten >= 0 && knoten < ergebnisse.maxNode;
 }
 
 // The node whose degrees of freedom node k uses (k itself when the record names none in range).
-int DofKnoten(const CKelfData& model, int k) {
-    const int d = model.FEKnoten[static_cast<std::size_t>(k)].DOFKnoten;
-    return d >= 0 && d < model.maxNode ? d : k;
+int DofKnoten(const CKelfNetz& netz, const CKelfErgebnisse& ergebnisse, int k) {
+    const int d = netz.FEKnoten[static_cast<std::size_t>(k)].DOFKnoten;
+    return d >= 0 && d < ergebnisse.maxNode ? d : k;
 }
 
 // Load-case type of the case table: 0 permanent, 1 additive, other alternative.
-int LastfallTyp(const CKelfData& model, int lastfall) {
+int LastfallTyp(const CKelfEingabe& eingabe, int lastfall) {
     const auto i = static_cast<std::size_t>(lastfall - 1);
-    return i < model.Lastfaelle.size() ? model.Lastfaelle[i].Typ : 0;
+    return i < eingabe.Lastfaelle.size() ? eingabe.Lastfaelle[i].Typ : 0;
 }
 
 }  // namespace
 
-void RechneLagerLinien(CKelfData& model) {
-    model.LagerLinien.clear();
-    for (const CKelfAuflager& lager : model.Auflager) {
+void RechneLagerLinien(const CKelfEingabe& eingabe, CKelfNetz& netz, CKelfErgebnisse& ergebnisse) {
+    netz.LagerLinien.clear();
+    for (const CKelfAuflager& lager : eingabe.Auflager) {
         if (lager.AuflagerTyp != CKelfAuflager::kLinienlager) continue;
-        for (const int linie : CKelfData::ParseListe(lager.Liste)) {
+        for (const int linie : CKelfEingabe::ParseListe(lager.Liste)) {
             CKelfLagerLinie record;
             record.Clear();
             record.LinienNummer = linie;
             const std::int32_t code = CKelfFEElement::KantencodeAusLinie(linie);
-            for (const CKelfFEElement& e : model.FEElemente)
+            for (const CKelfFEElement& e : netz.FEElemente)
                 for (std::size_t k = 0; k < 4; ++k) {
                     if (e.Kantencode[k] >= 0 || e.Kantencode[k] != code) continue;
                     record.AddKnoten(e.Knoten[k]);
                     record.AddKnoten(e.Knoten[(k + 1) % 4]);
                 }
-            if (record.SortKnoten(model, model) != 0) model.LagerLinien.push_back(std::move(record));
+            if (record.SortKnoten(eingabe, netz) != 0) netz.LagerLinien.push_back(std::move(record));
         }
     }
 
-    if (ErgebnisPasst(model)) {
+    if (ErgebnisPasst(eingabe, netz, ergebnisse)) {
         // A node split off along a supported line shares its DOF node's reaction; the two sit at
         // one place and the line order gives each only part of that place's tributary length, so
         // the length is summed per DOF node: the reaction is spread once over the whole length.
-        std::vector<double> laenge(static_cast<std::size_t>(model.maxNode), 0.0);
-        std::vector<char> aufLinie(static_cast<std::size_t>(model.maxNode), 0);
-        for (const CKelfLagerLinie& r : model.LagerLinien)
+        std::vector<double> laenge(static_cast<std::size_t>(ergebnisse.maxNode), 0.0);
+        std::vector<char> aufLinie(static_cast<std::size_t>(ergebnisse.maxNode), 0);
+        for (const CKelfLagerLinie& r : netz.LagerLinien)
             for (std::size_t p = 0; p < r.Knotendaten.size() && p < r.Laengendaten.size(); ++p)
-                if (KnotenGueltig(model, r.Knotendaten[p])) {
+                if (KnotenGueltig(ergebnisse, r.Knotendaten[p])) {
                     aufLinie[static_cast<std::size_t>(r.Knotendaten[p])] = 1;
-                    laenge[static_cast<std::size_t>(DofKnoten(model, r.Knotendaten[p]))] += r.Laengendaten[p];
+                    laenge[static_cast<std::size_t>(DofKnoten(netz, ergebnisse, r.Knotendaten[p]))] +=
+                        r.Laengendaten[p];
                 }
         // Every solved case: on the iterative path the combinations carry their own reactions,
         // which would otherwise stay in kN where kN/m is shown.
-        const std::vector<int> slots = GeloesteSlots(model);
-        for (int i = 0; i < model.maxNode; ++i) {
+        const std::vector<int> slots = GeloesteSlots(eingabe);
+        for (int i = 0; i < ergebnisse.maxNode; ++i) {
             if (!aufLinie[static_cast<std::size_t>(i)]) continue;
-            const double l = laenge[static_cast<std::size_t>(DofKnoten(model, i))];
+            const double l = laenge[static_cast<std::size_t>(DofKnoten(netz, ergebnisse, i))];
             if (!(l > 0.0)) continue;
             for (const int s : slots)
                 for (int c = 0; c < 3; ++c)
-                    model.Ergebnis.Set(i, s, kLinienKomponenten[c],
-                                       model.Ergebnis.Get(i, s, kKomponenten[c]) / l);
+                    ergebnisse.Ergebnis.Set(i, s, kLinienKomponenten[c],
+                                            ergebnisse.Ergebnis.Get(i, s, kKomponenten[c]) / l);
         }
     }
-    model.CountLagerLinienAnschluesse();
+    kelf::CountLagerLinienAnschluesse(eingabe, netz);
 }
 
-void RechneLagerLinienExtremum(CKelfData& model) {
-    if (!ErgebnisPasst(model)) return;
-    const int lf = model.AnzahlLastfaelle;
+void RechneLagerLinienExtremum(const CKelfEingabe& eingabe, const CLKData& lk, const CKelfNetz& netz,
+                               CKelfErgebnisse& ergebnisse) {
+    if (!ErgebnisPasst(eingabe, netz, ergebnisse)) return;
+    const int lf = eingabe.AnzahlLastfaelle;
     // Without an action that names a load case the envelope has nothing to add up and would write
     // 0.0 over the line nodes, which the tables print as the extremum of the support forces; the
     // extremum case then keeps the envelope of the single load cases the node design built.
-    const bool aktionen = std::any_of(
-        model.m_lkData.einwirkungen.begin(), model.m_lkData.einwirkungen.end(), [lf](const LKEinwirkung& a) {
-            const std::vector<int> liste = CKelfData::ParseListe(a.lastfaelle);
+    const bool aktionen =
+        std::any_of(lk.einwirkungen.begin(), lk.einwirkungen.end(), [lf](const LKEinwirkung& a) {
+            const std::vector<int> liste = CKelfEingabe::ParseListe(a.lastfaelle);
             return std::any_of(liste.begin(), liste.end(), [lf](int L) { return L >= 1 && L <= lf; });
         });
     if (!aktionen) return;
-    CErgebnisFeld& erg = model.Ergebnis;
-    for (const CKelfLagerLinie& r : model.LagerLinien) {
+    CErgebnisFeld& erg = ergebnisse.Ergebnis;
+    for (const CKelfLagerLinie& r : netz.LagerLinien) {
         const std::size_t m = r.Knotendaten.size();
         if (m == 0) continue;
         std::array<std::vector<double>, 3> G;
         for (auto& g : G) g.assign(m, 0.0);
         // A permanent case acts once, however many actions name it.
         std::set<int> staendigGezaehlt;
-        for (const LKEinwirkung& aktion : model.m_lkData.einwirkungen) {
+        for (const LKEinwirkung& aktion : lk.einwirkungen) {
             std::array<std::vector<double>, 3> Q;
             for (auto& q : Q) q.assign(m, 0.0);
             std::array<double, 3> A{0.0, 0.0, 0.0};
-            for (const int L : CKelfData::ParseListe(aktion.lastfaelle)) {
+            for (const int L : CKelfEingabe::ParseListe(aktion.lastfaelle)) {
                 if (L < 1 || L > lf) continue;
                 const int slot = L - 1;
-                const int t = LastfallTyp(model, L);
+                const int t = LastfallTyp(eingabe, L);
                 if (t == 0) {
                     if (!staendigGezaehlt.insert(L).second) continue;
                     for (std::size_t p = 0; p < m; ++p)
@@ -152,14 +154,16 @@ void RechneLagerLinienExtremum(CKelfData& model) {
     }
 }
 
-void UeberlagereBalkenErgebnisse(CKelfData& model, Diagnosen& meldungen) {
-    if (!PruefeLastfallGrenze(model, meldungen)) return;
-    const int lf = model.AnzahlLastfaelle;
-    const int lk = model.AnzahlKollektive();
+void UeberlagereBalkenErgebnisse(const CKelfEingabe& eingabe, CKelfErgebnisse& ergebnisse,
+                                 Diagnosen& meldungen) {
+    if (!PruefeLastfallGrenze(eingabe, meldungen)) return;
+    const int lf = eingabe.AnzahlLastfaelle;
+    const int lk = eingabe.AnzahlKollektive();
     for (int k = 1; k < lk; ++k) {
         const int c = lf + k;
-        const auto f = CKelfData::ParseKollektivFormel(model.Kollektive[static_cast<std::size_t>(k)].Formel);
-        for (CKelfBalkenClass& balken : model.BalkenClass) {
+        const auto f =
+            CKelfEingabe::ParseKollektivFormel(eingabe.Kollektive[static_cast<std::size_t>(k)].Formel);
+        for (CKelfBalkenClass& balken : ergebnisse.BalkenClass) {
             CKelfBalkenClass kopie = balken;
             const std::size_t n = kopie.KnotenArray.size();
             for (std::vector<double>* feld : {&kopie.MxArray, &kopie.MyArray, &kopie.QArray, &kopie.vArray}) {

@@ -2,32 +2,31 @@
 
 #include <cstdio>
 
-#include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
 
 namespace fem::postproc {
 
-bool IstIterativerPfad(const CKelfData& model) {
-    return model.Bettung.BettungsID >= 2 || model.Drillweich != 0;
+bool IstIterativerPfad(const CKelfEingabe& eingabe) {
+    return eingabe.Bettung.BettungsID >= 2 || eingabe.Drillweich != 0;
 }
 
-std::vector<int> GeloesteSlots(const CKelfData& model) {
-    const int lf = model.AnzahlLastfaelle;
-    const int lk = model.AnzahlKollektive();
+std::vector<int> GeloesteSlots(const CKelfEingabe& eingabe) {
+    const int lf = eingabe.AnzahlLastfaelle;
+    const int lk = eingabe.AnzahlKollektive();
     std::vector<int> slots;
     for (int s = 0; s < lf; ++s) slots.push_back(s);
-    if (IstIterativerPfad(model))
+    if (IstIterativerPfad(eingabe))
         for (int k = 1; k < lk; ++k) slots.push_back(lf + k);
     return slots;
 }
 
-bool ErgebnisPasst(const CKelfData& model) {
-    const CErgebnisFeld& e = model.Ergebnis;
-    return e.HasData() && e.GetNodeCount() == model.maxNode &&
-           e.GetLoadCaseCount() == model.AnzahlLastfaelle &&
-           e.GetCombinationCount() == model.AnzahlKollektive() &&
-           e.GetComponentCount() == CKelfData::kErgebnisKomponenten && model.maxNode >= 0 &&
-           static_cast<std::size_t>(model.maxNode) <= model.FEKnoten.size();
+bool ErgebnisPasst(const CKelfEingabe& eingabe, const CKelfNetz& netz, const CKelfErgebnisse& ergebnisse) {
+    const CErgebnisFeld& e = ergebnisse.Ergebnis;
+    return e.HasData() && e.GetNodeCount() == ergebnisse.maxNode &&
+           e.GetLoadCaseCount() == eingabe.AnzahlLastfaelle &&
+           e.GetCombinationCount() == eingabe.AnzahlKollektive() &&
+           e.GetComponentCount() == CKelfErgebnisse::kErgebnisKomponenten && ergebnisse.maxNode >= 0 &&
+           static_cast<std::size_t>(ergebnisse.maxNode) <= netz.FEKnoten.size();
 }
 
 std::string NachlaufText(std::string_view text) {
@@ -43,8 +42,8 @@ std::string NachlaufFormat(const std::string& format, int a) {
     return out;
 }
 
-bool PruefeLastfallGrenze(const CKelfData& model, Diagnosen& meldungen) {
-    if (model.AnzahlLastfaelle <= kMaxLastfaelle) return true;
+bool PruefeLastfallGrenze(const CKelfEingabe& eingabe, Diagnosen& meldungen) {
+    if (eingabe.AnzahlLastfaelle <= kMaxLastfaelle) return true;
     Melde(meldungen,
           NachlaufText(
               "Es dürfen max. 100 Lastfälle definiert werden! Bitte Anzahl der Lastfälle reduzieren."));

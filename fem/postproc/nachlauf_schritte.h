@@ -5,11 +5,13 @@
 // and kelf_fem_postproc); the bedding's steps (springs, soil pressure) are taken from `basis`.
 //
 // Use:
-//     if (!fem::postproc::PruefeLastfallGrenze(model)) return <not calculated>;   // > 100 load cases
+//     // more than 100 load cases: not calculated
+//     if (!fem::postproc::PruefeLastfallGrenze(eingabe, meldungen)) return ...;
 //     fem::postproc::BemessungZusammenfassung bemessung;   // status, failed nodes, As,max
 //     const int code = fem::FemBerechnen(
-//         model, progress, fem::MitBettungsSchritten(fem::postproc::NachlaufSchritte(material, progress, {},
-//         &bemessung)), fem::FemOptionen{}, kontext);   // kontext: the caller's fem::FemKontext
+//         {eingabe, lk, netz, ergebnisse}, progress,
+//         fem::MitBettungsSchritten(fem::postproc::NachlaufSchritte(material, progress, {}, &bemessung)),
+//         fem::FemOptionen{}, kontext);   // kontext: the caller's fem::FemKontext
 // `material`, `progress` and `bemessung` must outlive every run of the driver with these steps; a
 // run that stops before the design leaves `bemessung` as it was.
 
@@ -22,23 +24,30 @@ namespace fem::postproc {
 
 inline FemNachlauf NachlaufSchritte(const design::MaterialQuelle& material, ProgressDlg* progress = nullptr,
                                     FemNachlauf basis = {}, BemessungZusammenfassung* bemessung = nullptr) {
-    basis.RechneLagerLinien = [](CKelfData& m, Diagnosen&) { RechneLagerLinien(m); };
-    basis.RechneQuerkraftLagerlinien = [](CKelfData& m, Diagnosen&) { RechneQuerkraftLagerlinien(m); };
+    basis.RechneLagerLinien = [](const FemTeile& t, Diagnosen&) {
+        RechneLagerLinien(t.Eingabe, t.Netz, t.Ergebnisse);
+    };
+    basis.RechneQuerkraftLagerlinien = [](const FemTeile& t, Diagnosen&) {
+        RechneQuerkraftLagerlinien(t.Eingabe, t.Netz, t.Ergebnisse);
+    };
     // The design's messages join the run's where the design ran.
     const auto ablegen = [bemessung](BemessungZusammenfassung z, Diagnosen& d) {
         d.insert(d.end(), z.Meldungen.begin(), z.Meldungen.end());
         if (bemessung != nullptr) *bemessung = std::move(z);
     };
-    basis.BemessungLinear = [&material, progress, ablegen](CKelfData& m, Diagnosen& d) {
-        ablegen(BemessungLinear(m, material, progress), d);
+    basis.BemessungLinear = [&material, progress, ablegen](const FemTeile& t, Diagnosen& d) {
+        ablegen(BemessungLinear(t.Eingabe, t.LKDaten, t.Netz, t.Ergebnisse, material, progress), d);
     };
-    basis.BemessungIterativ = [&material, progress, ablegen](CKelfData& m, const FemUngueltig& u,
+    basis.BemessungIterativ = [&material, progress, ablegen](const FemTeile& t, const FemUngueltig& u,
                                                              Diagnosen& d) {
-        ablegen(
-            BemessungIterativ(m, material, progress, [&m, &u](int slot) { return u.SlotUngueltig(m, slot); }),
-            d);
+        const CKelfEingabe& eingabe = t.Eingabe;
+        ablegen(BemessungIterativ(eingabe, t.Netz, t.Ergebnisse, material, progress,
+                                  [&eingabe, &u](int slot) { return u.SlotUngueltig(eingabe, slot); }),
+                d);
     };
-    basis.UeberlagereBalkenErgebnisse = [](CKelfData& m, Diagnosen& d) { UeberlagereBalkenErgebnisse(m, d); };
+    basis.UeberlagereBalkenErgebnisse = [](const FemTeile& t, Diagnosen& d) {
+        UeberlagereBalkenErgebnisse(t.Eingabe, t.Ergebnisse, d);
+    };
     return basis;
 }
 

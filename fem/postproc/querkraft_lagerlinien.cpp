@@ -9,7 +9,6 @@
 
 #include "fem/element/knotengewichte.h"
 #include "fem/postproc/nachlauf_gemeinsam.h"
-#include "model/kelf_data.h"
 #include "model/region_dicke.h"
 #include "model/results/ergebnis_komponenten.h"
 #include "model/results/parallele_knoten.h"
@@ -50,9 +49,9 @@ constexpr double kGleicherOrt = 1e-4;      // m; nodes closer than this sit at o
 constexpr double kInnenAbstand = 0.05;     // m, inner points along the element diagonals
 constexpr double kParameterToleranz = 1e-9;
 
-P2 Knoten(const CKelfData& model, int k) {
-    if (k < 0 || static_cast<std::size_t>(k) >= model.FEKnoten.size()) return {};
-    const auto& n = model.FEKnoten[static_cast<std::size_t>(k)];
+P2 Knoten(const CKelfNetz& netz, int k) {
+    if (k < 0 || static_cast<std::size_t>(k) >= netz.FEKnoten.size()) return {};
+    const auto& n = netz.FEKnoten[static_cast<std::size_t>(k)];
     return {n.x, n.y};
 }
 
@@ -76,9 +75,9 @@ bool ImViereck(P2 p, const std::array<P2, 4>& q, double gewichte[4]) {
     return drin == 1;
 }
 
-std::array<P2, 4> Ecken(const CKelfData& model, const CKelfFEElement& e) {
-    return {Knoten(model, e.Knoten[0]), Knoten(model, e.Knoten[1]), Knoten(model, e.Knoten[2]),
-            Knoten(model, e.Knoten[3])};
+std::array<P2, 4> Ecken(const CKelfNetz& netz, const CKelfFEElement& e) {
+    return {Knoten(netz, e.Knoten[0]), Knoten(netz, e.Knoten[1]), Knoten(netz, e.Knoten[2]),
+            Knoten(netz, e.Knoten[3])};
 }
 
 // Crossing of the segments p → q and a → b, both parameters in [0, 1].
@@ -96,18 +95,19 @@ bool Schnitt(P2 p, P2 q, P2 a, P2 b, P2& s) {
 }
 
 // The parallel line's start and end of an active record.
-std::array<P2, 2> ParalleleEnden(const CKelfData& model, const CFemLinie& l) {
+std::array<P2, 2> ParalleleEnden(const CKelfNetz& netz, const CFemLinie& l) {
     const double s = std::sin(l.Winkel), c = std::cos(l.Winkel);
     const P2 n = l.LinienNummer >= 1 ? P2{s, -c} : P2{-s, c};
-    return {Knoten(model, l.StartKnoten) + l.Versatz * n, Knoten(model, l.EndKnoten) + l.Versatz * n};
+    return {Knoten(netz, l.StartKnoten) + l.Versatz * n, Knoten(netz, l.EndKnoten) + l.Versatz * n};
 }
 
-double Querkraft(const CKelfData& model, const CFemLinie& l, int punkt, int slot) {
+double Querkraft(const CKelfNetz& netz, const CKelfErgebnisse& ergebnisse, const CFemLinie& l, int punkt,
+                 int slot) {
     const auto p = static_cast<std::size_t>(punkt);
     const int a = l.KanteKnotenA[p], b = l.KanteKnotenB[p];
-    const double t = Parameter({l.PunktX[p], l.PunktY[p]}, Knoten(model, a), Knoten(model, b));
-    const double va = model.Ergebnis.Get(a, slot, rk::kVres);
-    const double vb = model.Ergebnis.Get(b, slot, rk::kVres);
+    const double t = Parameter({l.PunktX[p], l.PunktY[p]}, Knoten(netz, a), Knoten(netz, b));
+    const double va = ergebnisse.Ergebnis.Get(a, slot, rk::kVres);
+    const double vb = ergebnisse.Ergebnis.Get(b, slot, rk::kVres);
     return va + (vb - va) * t;
 }
 
@@ -129,7 +129,7 @@ std::uint64_t RasterSchluessel(std::int64_t i, std::int64_t j) {
 // cell's catch distances lies within a small margin of the cell's extent.
 class StreifenElemente {
 public:
-    StreifenElemente(const CKelfData& model, const std::vector<int>& elemente, P2 a, P2 b)
+    StreifenElemente(const CKelfNetz& netz, const std::vector<int>& elemente, P2 a, P2 b)
         : a_(a),
           b_(b),
           laenge_(Laenge(b - a)),
@@ -138,10 +138,10 @@ public:
           gesehen_(elemente.size(), -1) {
         const std::size_t n = elemente.size();
         for (std::size_t j = 0; j < n; ++j) {
-            const CKelfFEElement& e = model.FEElemente[static_cast<std::size_t>(elemente[j])];
+            const CKelfFEElement& e = netz.FEElemente[static_cast<std::size_t>(elemente[j])];
             double lo = std::numeric_limits<double>::infinity(), hi = -lo;
             for (const int k : e.Knoten) {
-                const double t = Parameter(Knoten(model, k), a, b);
+                const double t = Parameter(Knoten(netz, k), a, b);
                 lo = std::min(lo, t);
                 hi = std::max(hi, t);
             }
@@ -261,19 +261,19 @@ void CFemLinie::SortPunkte(double ax, double ay, double ex, double ey) {
             static_cast<int>(i));
 }
 
-std::vector<CFemLinie> BildeFemLinien(const CKelfData& model) {
-    const auto& elemente = model.FEElemente;
-    // Every support line by itself (its two sides read the model only), the lines side by side;
+std::vector<CFemLinie> BildeFemLinien(const CKelfEingabe& eingabe, const CKelfNetz& netz) {
+    const auto& elemente = netz.FEElemente;
+    // Every support line by itself (its two sides read the input and mesh only), the lines side by side;
     // the records are taken in the lines' order afterwards.
-    const auto anzahl = static_cast<int>(model.LagerLinien.size());
-    std::vector<std::vector<CFemLinie>> jeLinie(model.LagerLinien.size());
+    const auto anzahl = static_cast<int>(netz.LagerLinien.size());
+    std::vector<std::vector<CFemLinie>> jeLinie(netz.LagerLinien.size());
     FuerAlleKnoten(anzahl, KnotenThreads(0, anzahl, 1), 1, [&](int, int nummer) {
-        const CKelfLagerLinie& lager = model.LagerLinien[static_cast<std::size_t>(nummer)];
+        const CKelfLagerLinie& lager = netz.LagerLinien[static_cast<std::size_t>(nummer)];
         std::vector<CFemLinie>& linien = jeLinie[static_cast<std::size_t>(nummer)];
         const auto& kn = lager.Knotendaten;
         if (kn.size() < 2) return;
         const int iS = kn.front(), iE = kn.back();
-        const P2 S = Knoten(model, iS), E = Knoten(model, iE), M = Knoten(model, kn[kn.size() / 2]);
+        const P2 S = Knoten(netz, iS), E = Knoten(netz, iE), M = Knoten(netz, kn[kn.size() / 2]);
         double phi = std::atan2(E.y - S.y, E.x - S.x);
         if (phi < 0.0) phi += 2.0 * std::numbers::pi;
         const P2 nA{std::sin(phi), -std::cos(phi)}, nB{-std::sin(phi), std::cos(phi)};
@@ -284,15 +284,15 @@ std::vector<CFemLinie> BildeFemLinien(const CKelfData& model) {
         // on the line, giving both sides the plate of whichever element comes first.
         double abstandErster = 0.0;
         for (std::size_t p = 1; p < kn.size() && abstandErster <= kGleicherOrt; ++p)
-            abstandErster = Laenge(Knoten(model, kn[p]) - S);
+            abstandErster = Laenge(Knoten(netz, kn[p]) - S);
         const double L1 = kSondenAnteil * abstandErster;
         const P2 A = M + L1 * nA, B = M + L1 * nB;
         double dA = 0.0, dB = 0.0;
         bool aGefunden = false, bGefunden = false;
         for (const CKelfFEElement& e : elemente) {
             if (aGefunden && bGefunden) break;
-            const auto q = Ecken(model, e);
-            const CKelfRegion* region = model.GetRegion(e.RegionsNummer);
+            const auto q = Ecken(netz, e);
+            const CKelfRegion* region = eingabe.GetRegion(e.RegionsNummer);
             const double d = region != nullptr ? kelf::DickeInMetern(*region) : 0.0;
             if (!aGefunden && ImViereck(A, q, nullptr)) {
                 aGefunden = true;
@@ -327,7 +327,7 @@ std::vector<CFemLinie> BildeFemLinien(const CKelfData& model) {
 
         for (std::size_t m = 0; m < elemente.size(); ++m) {
             const CKelfFEElement& e = elemente[m];
-            const auto q = Ecken(model, e);
+            const auto q = Ecken(netz, e);
             const P2 C = 0.25 * (q[0] + q[1] + q[2] + q[3]);
             const double seite = Kreuz(E - S, C - S);
             if (seite != 0.0) {
@@ -356,8 +356,8 @@ std::vector<CFemLinie> BildeFemLinien(const CKelfData& model) {
         if (rechts.Aktiv) rechts.SortPunkte(S1.x, S1.y, E1.x, E1.y);
         linien.push_back(rechts);
         if (links.Aktiv) {
-            const P2 a = Knoten(model, links.StartKnoten) + dB * nB,
-                     b = Knoten(model, links.EndKnoten) + dB * nB;
+            const P2 a = Knoten(netz, links.StartKnoten) + dB * nB,
+                     b = Knoten(netz, links.EndKnoten) + dB * nB;
             links.SortPunkte(a.x, a.y, b.x, b.y);
         }
         linien.push_back(links);
@@ -369,27 +369,30 @@ std::vector<CFemLinie> BildeFemLinien(const CKelfData& model) {
 }
 
 void KorrigiereQuerkraftKnoten(const CFemLinie& linie, int i, int knoten, const double gewichte[4],
-                               CKelfData& model) {
+                               const CKelfEingabe& eingabe, const CKelfNetz& netz,
+                               CKelfErgebnisse& ergebnisse) {
     if (i < 1 || i >= linie.AnzahlPunkte()) return;
-    for (const int slot : GeloesteSlots(model)) {
-        const double V0 = Querkraft(model, linie, i - 1, slot);
-        const double V1 = Querkraft(model, linie, i, slot);
+    for (const int slot : GeloesteSlots(eingabe)) {
+        const double V0 = Querkraft(netz, ergebnisse, linie, i - 1, slot);
+        const double V1 = Querkraft(netz, ergebnisse, linie, i, slot);
         const double Vk = V0 * gewichte[3] + V1 * gewichte[2] + V1 * gewichte[1] + V0 * gewichte[0];
-        if (model.Ergebnis.Get(knoten, slot, rk::kVed) >= Vk) model.Ergebnis.Set(knoten, slot, rk::kVed, Vk);
+        if (ergebnisse.Ergebnis.Get(knoten, slot, rk::kVed) >= Vk)
+            ergebnisse.Ergebnis.Set(knoten, slot, rk::kVed, Vk);
     }
 }
 
-void RechneQuerkraftLagerlinien(CKelfData& model) {
-    if (!ErgebnisPasst(model)) return;
-    const std::vector<CFemLinie> linien = BildeFemLinien(model);
+void RechneQuerkraftLagerlinien(const CKelfEingabe& eingabe, const CKelfNetz& netz,
+                                CKelfErgebnisse& ergebnisse) {
+    if (!ErgebnisPasst(eingabe, netz, ergebnisse)) return;
+    const std::vector<CFemLinie> linien = BildeFemLinien(eingabe, netz);
     // Corrected nodes by number: a flag per node, not a list searched for every node of every cell.
-    std::vector<char> korrigiert(model.FEKnoten.size(), 0);
+    std::vector<char> korrigiert(netz.FEKnoten.size(), 0);
     for (const CFemLinie& l : linien) {
         if (l.Aktiv != 1) continue;
         const int n = l.AnzahlPunkte();
-        const auto [anfang, ende] = ParalleleEnden(model, l);
-        const P2 a = Knoten(model, l.StartKnoten), b = Knoten(model, l.EndKnoten);
-        StreifenElemente streifen(model, l.Elemente, a, b);
+        const auto [anfang, ende] = ParalleleEnden(netz, l);
+        const P2 a = Knoten(netz, l.StartKnoten), b = Knoten(netz, l.EndKnoten);
+        StreifenElemente streifen(netz, l.Elemente, a, b);
         std::vector<int> kandidaten;
         for (int i = 1; i <= n - 1; ++i) {
             const P2 Q0 = i == 1 ? anfang
@@ -402,14 +405,14 @@ void RechneQuerkraftLagerlinien(CKelfData& model) {
             streifen.Kandidaten(Q0, Q1, l.Versatz, kandidaten);
             for (const int j : kandidaten) {
                 const int m = l.Elemente[static_cast<std::size_t>(j)];
-                const CKelfFEElement& e = model.FEElemente[static_cast<std::size_t>(m)];
+                const CKelfFEElement& e = netz.FEElemente[static_cast<std::size_t>(m)];
                 for (const int k : e.Knoten) {
                     if (k < 0 || static_cast<std::size_t>(k) >= korrigiert.size() ||
                         korrigiert[static_cast<std::size_t>(k)] != 0)
                         continue;
                     double w[4];
-                    if (!ImViereck(Knoten(model, k), zelle, w)) continue;
-                    KorrigiereQuerkraftKnoten(l, i, k, w, model);
+                    if (!ImViereck(Knoten(netz, k), zelle, w)) continue;
+                    KorrigiereQuerkraftKnoten(l, i, k, w, eingabe, netz, ergebnisse);
                     korrigiert[static_cast<std::size_t>(k)] = 1;
                 }
             }

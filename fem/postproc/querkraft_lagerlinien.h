@@ -15,7 +15,9 @@
 #include <unordered_map>
 #include <vector>
 
-class CKelfData;
+#include "model/kelf_eingabe.h"
+#include "model/kelf_ergebnisse.h"
+#include "model/kelf_netz.h"
 
 namespace fem::postproc {
 
@@ -54,20 +56,22 @@ private:
     std::unordered_map<std::uint64_t, std::vector<int>> raster_;
 };
 
-// Stage 1: the two records (right side first) of every support-line record of the model with at
+// Stage 1: the two records (right side first) of every support-line record of the mesh with at
 // least two nodes, in array order; an inactive side is listed too.
-std::vector<CFemLinie> BildeFemLinien(const CKelfData& model);
+std::vector<CFemLinie> BildeFemLinien(const CKelfEingabe& eingabe, const CKelfNetz& netz);
 
 // Component 7 of node `knoten` in every solved case := the shear on the parallel line between the
 // points i − 1 and i of `linie`, weighted by the node's weights in the cell (corners Q0, Q1, F1, F0),
 // when that is not above the present value.
 void KorrigiereQuerkraftKnoten(const CFemLinie& linie, int i, int knoten, const double gewichte[4],
-                               CKelfData& model);
+                               const CKelfEingabe& eingabe, const CKelfNetz& netz,
+                               CKelfErgebnisse& ergebnisse);
 
 // The whole step: stage 1, then every node inside a strip cell is corrected by the first record
 // (in order) whose cell holds it, once. Solved cases are the load cases, and on the iterative path
 // also the combinations (which there are solved by themselves and are not superposed from the
 // reduced load cases). Changes component 7 only.
-void RechneQuerkraftLagerlinien(CKelfData& model);
+void RechneQuerkraftLagerlinien(const CKelfEingabe& eingabe, const CKelfNetz& netz,
+                                CKelfErgebnisse& ergebnisse);
 
 }  // namespace fem::postproc

@@ -23,19 +23,19 @@ bool TemperaturFall::Belastet() const {
            std::any_of(Balken.begin(), Balken.end(), ungleichNull);
 }
 
-TemperaturFall TemperaturenDesFalls(std::span<const double> faktoren, const CKelfData& model,
+TemperaturFall TemperaturenDesFalls(std::span<const double> faktoren, const CKelfEingabe& eingabe,
                                     std::span<const CKelfFEElement> elemente,
                                     std::span<const BalkenElement> balken) {
     TemperaturFall fall;
     fall.Platte.assign(elemente.size(), 0.0);
     fall.Balken.assign(balken.size(), 0.0);
-    for (const auto& last : model.Lasten) {
+    for (const auto& last : eingabe.Lasten) {
         if (last.LastTyp != CKelfLast::kTemperaturlast) continue;
         const int lf = last.LastFallnummer;
         if (lf < 1 || static_cast<std::size_t>(lf) > faktoren.size()) continue;
         const double f = faktoren[static_cast<std::size_t>(lf - 1)];
         if (!(std::abs(f) > kTemperaturMindestFaktor)) continue;  // negative factors apply as for other loads
-        const auto liste = CKelfData::ParseListe(last.Liste);
+        const auto liste = CKelfEingabe::ParseListe(last.Liste);
         const std::unordered_set<int> regionen(liste.begin(), liste.end());
         if (regionen.empty()) continue;
         const double dT = f * (last.Pze.GetValue() - last.Pza.GetValue());

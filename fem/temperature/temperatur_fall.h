@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "fem/beam/balken_elemente.h"
-#include "model/kelf_data.h"
+#include "model/kelf_eingabe.h"
 
 namespace fem {
 
@@ -29,7 +29,7 @@ struct TemperaturFall {
     bool Belastet() const;
 };
 
-TemperaturFall TemperaturenDesFalls(std::span<const double> faktoren, const CKelfData& model,
+TemperaturFall TemperaturenDesFalls(std::span<const double> faktoren, const CKelfEingabe& eingabe,
                                     std::span<const CKelfFEElement> elemente,
                                     std::span<const BalkenElement> balken);
 

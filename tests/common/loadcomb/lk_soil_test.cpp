@@ -23,7 +23,8 @@ std::vector<std::string> SoilCombinations(int norm, int idGZ2, const std::string
     m.AnzahlLastfaelle = 2;
     m.m_lkData.lastfaelle = {{1, 1}, {2, 2}};
     int anzahl = 0;
-    EXPECT_EQ(bedding::UpdateLastkollektive(m, anzahl, meldungen), bedding::LastkollektiveStatus::Ok);
+    EXPECT_EQ(bedding::UpdateLastkollektive(m, m.m_lkData, anzahl, meldungen),
+              bedding::LastkollektiveStatus::Ok);
     std::vector<std::string> out;
     for (const LKKombination& k : m.m_lkData.results)
         if (k.art == type) out.push_back(k.regel);

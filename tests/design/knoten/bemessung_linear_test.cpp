@@ -34,12 +34,12 @@ TEST(BemessungLinear, ZweimalGleicheZellen) {
         model.Ergebnis.Set(k, 1, rk::kMxy, -2.0);
     }
     model.Ergebnis.Set(0, 0, rk::kSupportForce, -10.0);
-    const auto erster = BemessungLinear(model, material);
+    const auto erster = BemessungLinear(model, model.m_lkData, model, model, material);
     ASSERT_EQ(erster.Status, BemessungStatus::Fertig);
     EXPECT_DOUBLE_EQ(model.Ergebnis.Get(1, 3, rk::kMxx), 42.0);
     EXPECT_NEAR(model.Ergebnis.Get(1, 3, rk::kMxy), 2.4, 1e-12);
     const CErgebnisFeld nachEinem = model.Ergebnis;
-    const auto zweiter = BemessungLinear(model, material);
+    const auto zweiter = BemessungLinear(model, model.m_lkData, model, model, material);
     ASSERT_EQ(zweiter.Status, BemessungStatus::Fertig);
     for (int k = 0; k < nachEinem.GetNodeCount(); ++k)
         for (int s = 0; s < nachEinem.GetSlotCount(); ++s)

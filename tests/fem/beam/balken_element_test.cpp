@@ -177,7 +177,7 @@ TEST(BalkenElemente, ZeroLengthElementSkippedWithMessage) {
     model.BalkenClass.push_back(balken_test::Balken({0, 1, 2}, 3e7, 0.001, 100, 0.5));
     model.BalkenClass[0].vArray.assign(3, -99.0);
 
-    const auto a = BalkenElementeAufstellen(model);
+    const auto a = BalkenElementeAufstellen(model, model, model);
     ASSERT_FALSE(a.NetzFehler);
     ASSERT_EQ(a.Elemente.size(), 2u);
     EXPECT_TRUE(a.Elemente[0].Aktiv);
@@ -193,7 +193,7 @@ TEST(BalkenElemente, ZeroLengthElementSkippedWithMessage) {
     EXPECT_DOUBLE_EQ(model.BalkenClass[0].vArray[2], -99.0);
 
     model.BalkenClass[0].KnotenArray = {0, 5};
-    EXPECT_TRUE(BalkenElementeAufstellen(model).NetzFehler);
+    EXPECT_TRUE(BalkenElementeAufstellen(model, model, model).NetzFehler);
 }
 
 // ---- whole beams against beam theory -------------------------------------------------------
@@ -213,7 +213,7 @@ struct Balkenmodell {
         balken_test::BaueKette(model, 0, 0, phi, kL, kN);
         model.BalkenClass.push_back(balken_test::Balken({0, 1, 2, 3, 4}, kE, kIz, iyFakt, hoehe));
         model.BalkenClass[0].Torsion = torsion ? 1 : 0;
-        a = BalkenElementeAufstellen(model);
+        a = BalkenElementeAufstellen(model, model, model);
         sys.AddiereBalken(a.Elemente);
     }
     void Temperatur(double dT) {

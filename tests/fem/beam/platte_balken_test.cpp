@@ -46,7 +46,7 @@ struct Platte {
             el.CalcTemperaturLast(CPlattenElement::kArtViereck, xy, mat, eins, 1, t);
             einheit.insert(einheit.end(), t.begin(), t.end());
         }
-        balken = BalkenElementeAufstellen(model);
+        balken = BalkenElementeAufstellen(model, model, model);
         EXPECT_FALSE(balken.NetzFehler);
         sys.AddiereBalken(balken.Elemente);
     }

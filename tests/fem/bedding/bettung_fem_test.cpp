@@ -71,8 +71,12 @@ struct Platte {
     }
     int Rechne() {
         fem::FemNachlauf n;
-        n.SetzeBettungsFedern = [](CKelfData& d, fem::Diagnosen& g) { bedding::SetzeBettungsFedern(d, g); };
-        n.RechneBodenspannung = [](CKelfData& d, fem::Diagnosen& g) { bedding::RechneBodenspannung(d, g); };
+        n.SetzeBettungsFedern = [](const fem::FemTeile& t, fem::Diagnosen& g) {
+            bedding::SetzeBettungsFedern(t.Eingabe, t.Netz, g);
+        };
+        n.RechneBodenspannung = [](const fem::FemTeile& t, fem::Diagnosen& g) {
+            bedding::RechneBodenspannung(t.Eingabe, t.Netz, t.Ergebnisse, g);
+        };
         return fem::FemLauf{}(m, n);
     }
     int Knoten(double x, double y) const {

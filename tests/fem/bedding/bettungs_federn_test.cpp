@@ -40,7 +40,7 @@ TEST(BettungsFedern, UniformBedSumsToKTimesAreaWithTributaryShares) {
     CKelfData m;
     AddNetz(m, 1, 0.0, 0.0, 4, 3, 1.0, 1.0);
     AddSatz(m, 5000.0, "1");
-    ASSERT_TRUE(bedding::SetzeBettungsFedern(m, meldungen));
+    ASSERT_TRUE(bedding::SetzeBettungsFedern(m, m, meldungen));
     ASSERT_EQ(m.KnotenFedern.size(), m.FEKnoten.size());
     EXPECT_NEAR(Summe(m.KnotenFedern), 5000.0 * 12.0, 1e-6);
     // Tributary areas of a 1 m grid: corner 1/4, edge 1/2, interior 1 m².
@@ -65,7 +65,7 @@ TEST(BettungsFedern, DistortedElementStillSumsToKTimesArea) {
     e.Knoten = {0, 1, 2, 3};
     m.FEElemente.push_back(e);
     AddSatz(m, 2000.0, "1");
-    ASSERT_TRUE(bedding::SetzeBettungsFedern(m, meldungen));
+    ASSERT_TRUE(bedding::SetzeBettungsFedern(m, m, meldungen));
     // Shoelace: ½·|0·0−3·0 + 3·2−4·0 + 4·1.5−0·2 + 0·0−0·1.5| = ½·12 = 6 m².
     EXPECT_NEAR(Summe(m.KnotenFedern), 2000.0 * 6.0, 1e-9);
     for (double k : m.KnotenBettungsziffer) EXPECT_NEAR(k, 2000.0, 1e-9);
@@ -78,7 +78,7 @@ TEST(BettungsFedern, TwoModuliMeetAtAPlateBorder) {
     AddNetz(m, 2, 2.0, 0.0, 2, 2, 1.0, 1.0);
     AddSatz(m, 1000.0, "1");
     AddSatz(m, 3000.0, "2,7");  // plate 7 does not exist and adds nothing
-    ASSERT_TRUE(bedding::SetzeBettungsFedern(m, meldungen));
+    ASSERT_TRUE(bedding::SetzeBettungsFedern(m, m, meldungen));
     EXPECT_NEAR(Summe(m.KnotenFedern), 1000.0 * 4.0 + 3000.0 * 4.0, 1e-9);
     const auto k = static_cast<std::size_t>(KnotenBei(m, 2, 1));
     // Half the tributary square on each side: 1000·0.5 + 3000·0.5.
@@ -97,7 +97,7 @@ TEST(BettungsFedern, PlateInTwoSetsIsRefusedInTheSecond) {
     AddNetz(m, 2, 2.0, 0.0, 2, 2, 1.0, 1.0);
     AddSatz(m, 1000.0, "1");
     AddSatz(m, 3000.0, "1,2");
-    EXPECT_FALSE(bedding::SetzeBettungsFedern(m, meldungen));
+    EXPECT_FALSE(bedding::SetzeBettungsFedern(m, m, meldungen));
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].text,
               "Die Fläche 1 ist den Bettungswerten 1 und 2 zugeordnet. Es gilt nur der erste.");
@@ -112,7 +112,7 @@ TEST(BettungsFedern, NegativeModulusGivesNoSpringAndArraysAreRebuilt) {
     AddNetz(m, 1, 0.0, 0.0, 1, 1, 1.0, 1.0);
     m.KnotenFedern = {9.0, 9.0, 9.0, 9.0, 9.0, 9.0};  // stale values of an earlier run
     AddSatz(m, -100.0, "1");
-    EXPECT_FALSE(bedding::SetzeBettungsFedern(m, meldungen));
+    EXPECT_FALSE(bedding::SetzeBettungsFedern(m, m, meldungen));
     EXPECT_EQ(m.KnotenFedern, std::vector<double>(4, 0.0));
     EXPECT_EQ(m.KnotenBettungsziffer, std::vector<double>(4, 0.0));
     EXPECT_EQ(meldungen.size(), 1u);
@@ -132,7 +132,7 @@ TEST(BettungsFedern, SplitNodeTakesNoSpringButShowsItsDofNodesModulus) {
     m.FEElementeVernetzt = m.FEElemente;
     m.FEElemente[1].Knoten[0] = k;
     AddSatz(m, 4000.0, "1");
-    ASSERT_TRUE(bedding::SetzeBettungsFedern(m, meldungen));
+    ASSERT_TRUE(bedding::SetzeBettungsFedern(m, m, meldungen));
     EXPECT_NEAR(Summe(m.KnotenFedern), 4000.0 * 2.0, 1e-9);
     EXPECT_NEAR(m.KnotenFedern[static_cast<std::size_t>(original)], 4000.0 * 0.5, 1e-9);
     EXPECT_EQ(m.KnotenFedern[static_cast<std::size_t>(k)], 0.0);

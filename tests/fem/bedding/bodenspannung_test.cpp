@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/kelf_data.h"
 #include "model/results/fem_diagnose.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST(Bodenspannung, LoadCasesCombinationsAndExtremes) {
     fem::Diagnosen meldungen;
     CKelfData m;
     Modell(m);
-    ASSERT_TRUE(bedding::RechneBodenspannung(m, meldungen));
+    ASSERT_TRUE(bedding::RechneBodenspannung(m, m, m, meldungen));
     const CErgebnisFeld& r = m.BettungsErgebnis.Feld;
     // Load cases: p = ks·w.
     EXPECT_DOUBLE_EQ(r.Get(0, 0, 0), 2.0);
@@ -77,12 +78,12 @@ TEST(Bodenspannung, LoadCasesCombinationsAndExtremes) {
 TEST(Bodenspannung, RefusedWithoutStorageOrWithTooManyLoadCases) {
     fem::Diagnosen meldungen;
     CKelfData m;
-    EXPECT_FALSE(bedding::RechneBodenspannung(m, meldungen));
+    EXPECT_FALSE(bedding::RechneBodenspannung(m, m, m, meldungen));
     m.BettungsErgebnis.Feld.Alloc(1, 101, 2, 4);
     m.Ergebnis.Alloc(1, 101, 2, CKelfData::kErgebnisKomponenten);
     m.Ergebnis.Set(0, 0, 0, 1.0);
     m.KnotenBettungsziffer = {1000.0};
-    EXPECT_FALSE(bedding::RechneBodenspannung(m, meldungen));
+    EXPECT_FALSE(bedding::RechneBodenspannung(m, m, m, meldungen));
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].text,
               "Es dürfen max. 100 Lastfälle definiert werden! Bitte Anzahl der Lastfälle reduzieren.");

@@ -12,7 +12,7 @@ TEST(Lastkollektive, RefusedWithoutLoadCasesOrWithoutActions) {
     CKelfData m;
     int anzahl = -1;
     m.AnzahlLastfaelle = 0;
-    EXPECT_EQ(bedding::UpdateLastkollektive(m, anzahl, meldungen),
+    EXPECT_EQ(bedding::UpdateLastkollektive(m, m.m_lkData, anzahl, meldungen),
               bedding::LastkollektiveStatus::KeineLastfaelle);
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].text, "Bitte zuerst im Kapitel Belastung Lastfälle definieren.");
@@ -21,7 +21,7 @@ TEST(Lastkollektive, RefusedWithoutLoadCasesOrWithoutActions) {
     m.AnzahlLastfaelle = 2;
     m.m_lkData.lastfaelle = {{1, 0}, {2, 0}};
     m.m_lkData.results.resize(3);
-    EXPECT_EQ(bedding::UpdateLastkollektive(m, anzahl, meldungen),
+    EXPECT_EQ(bedding::UpdateLastkollektive(m, m.m_lkData, anzahl, meldungen),
               bedding::LastkollektiveStatus::KeineZuordnung);
     ASSERT_EQ(meldungen.size(), 2u);
     EXPECT_EQ(meldungen[1].text, "Bitte alle Lastfälle zu Einwirkungen zuordnen");
@@ -37,7 +37,8 @@ TEST(Lastkollektive, GeneratesCombinationsWithTheBeddingKinds) {
     m.AnzahlLastfaelle = 2;
     m.m_lkData.lastfaelle = {{1, 1}, {2, 2}};
     int anzahl = -1;
-    EXPECT_EQ(bedding::UpdateLastkollektive(m, anzahl, meldungen), bedding::LastkollektiveStatus::Ok);
+    EXPECT_EQ(bedding::UpdateLastkollektive(m, m.m_lkData, anzahl, meldungen),
+              bedding::LastkollektiveStatus::Ok);
     EXPECT_EQ(m.BettungsKombination, 1);
     EXPECT_EQ(m.m_lkData.lknorm, 3);
     EXPECT_EQ(anzahl, static_cast<int>(m.m_lkData.results.size()));

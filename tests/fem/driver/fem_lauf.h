@@ -5,13 +5,15 @@
 #include <memory>
 
 #include "fem/driver/fem_kontext.h"
+#include "model/kelf_data.h"
 
 namespace fem {
 
 class FemLauf {
 public:
     int operator()(CKelfData& model, const FemNachlauf& nachlauf, const FemOptionen& optionen = {}) {
-        return FemBerechnen(model, nullptr, nachlauf, optionen, *kontext_);
+        return FemBerechnen(FemTeile{model, model.m_lkData, model, model}, nullptr, nachlauf, optionen,
+                            *kontext_);
     }
     // Without steps of its own: the bedding's node springs and soil pressure, as the calculation
     // entry runs it.

@@ -230,7 +230,7 @@ TEST(IterativerPfad, CaseStillChangingAtThePassLimitIsInvalid) {
     BaueDrillweichePlatte(model, p, 10.0);
     std::vector<int> entworfen;
     FemNachlauf nachlauf;
-    nachlauf.BemessungIterativ = [&](CKelfData&, const FemUngueltig& u, Diagnosen&) {
+    nachlauf.BemessungIterativ = [&](const FemTeile&, const FemUngueltig& u, Diagnosen&) {
         entworfen = u.Lastfaelle;
     };
     FemOptionen schlicht;
@@ -308,7 +308,7 @@ TEST(IterativerPfad, InvalidCasesReachTheIterativeDesign) {
     Flaechenlast(model, 1, -5.0);
     FemNachlauf nachlauf;
     std::vector<int> gesehen;
-    nachlauf.BemessungIterativ = [&](CKelfData&, const FemUngueltig& u, Diagnosen&) {
+    nachlauf.BemessungIterativ = [&](const FemTeile&, const FemUngueltig& u, Diagnosen&) {
         gesehen = u.Lastfaelle;
     };
     EXPECT_EQ(lauf(model, nachlauf), kFemUngueltigeFaelle);

@@ -30,7 +30,8 @@ Lagerung Setze(const CKelfData& model, double aktiv = 1.0) {
     l.lager.assign(3 * static_cast<std::size_t>(nn), 0.0);
     l.kopplung.assign(static_cast<std::size_t>(nn), 0.0);
     const std::vector<double> aktivitaet(3 * static_cast<std::size_t>(nn), aktiv);
-    l.anzahl = SetzeLagerungsbedingungen(l.lager, nn, model, aktivitaet, l.kopplung, g_meldungen);
+    l.anzahl =
+        SetzeLagerungsbedingungen(l.lager, nn, model, model, model, aktivitaet, l.kopplung, g_meldungen);
     return l;
 }
 

@@ -25,7 +25,8 @@ Diagnosen g_meldungen;
 
 std::vector<double> Vektor(const CKelfData& model, int fall, int& code) {
     std::vector<double> R(3 * model.FEKnoten.size(), 0.0);
-    code = SetzeLastvektor(fall, R, static_cast<int>(model.FEKnoten.size()), model, g_meldungen);
+    code =
+        SetzeLastvektor(fall, R, static_cast<int>(model.FEKnoten.size()), model, model, model, g_meldungen);
     return R;
 }
 

@@ -45,8 +45,8 @@ TEST(Profil, DamagedProfileStopsTheRunWithItsMessage) {
             if (iterativ) model.Drillweich = 1;
             bool bemessen = false;
             FemNachlauf nachlauf;
-            nachlauf.BemessungLinear = [&](CKelfData&, Diagnosen&) { bemessen = true; };
-            nachlauf.BemessungIterativ = [&](CKelfData&, const FemUngueltig&, Diagnosen&) {
+            nachlauf.BemessungLinear = [&](const FemTeile&, Diagnosen&) { bemessen = true; };
+            nachlauf.BemessungIterativ = [&](const FemTeile&, const FemUngueltig&, Diagnosen&) {
                 bemessen = true;
             };
             FemLauf lauf;

@@ -62,7 +62,7 @@ TEST_F(Knotenbemessung, BiegungGegenHandrechnung) {
     Baue(1, 2);
     model.Kollektive[1].Formel = "1,5*(1)";
     for (int k = 0; k < 4; ++k) Setze(k, 0, rk::kMxx, 50.0);
-    const auto z = BemessungLinear(model, material);
+    const auto z = BemessungLinear(model, model.m_lkData, model, model, material);
     ASSERT_EQ(z.Status, BemessungStatus::Fertig);
     EXPECT_TRUE(z.FehlerKnoten.empty());
 
@@ -107,7 +107,7 @@ TEST_F(Knotenbemessung, KombinationenUndMassgebendeNummern) {
     Setze(0, 0, rk::kSupportForce, -10.0);
     Setze(0, 1, rk::kSupportForce, -4.0);
     const int lf = 2, ext = 6, spare = 7;
-    const auto z = BemessungLinear(model, material);
+    const auto z = BemessungLinear(model, model.m_lkData, model, model, material);
     ASSERT_EQ(z.Status, BemessungStatus::Fertig);
 
     // Superposed: K1 = 1.35·20 + 1.5·10 = 42, K3 = 2·20 + 0.01·10 = 40.1.
@@ -147,7 +147,7 @@ TEST_F(Knotenbemessung, KombinationenUndMassgebendeNummern) {
     EXPECT_DOUBLE_EQ(Wert(n + 3, ext, rk::kAsBottomU), 0.0);
     Setze(0, 0, rk::kDeflection, -1.0);
     for (int k = 1; k < 4; ++k) Setze(k, 0, rk::kDeflection, -3.0);
-    BemessungLinear(model, material);
+    BemessungLinear(model, model.m_lkData, model, model, material);
     EXPECT_DOUBLE_EQ(Wert(n + 1, 0, rk::kDeflection), -1.0);
 }
 
@@ -164,7 +164,8 @@ void LastfallExtremumOhneKollektive(Knotenbemessung& t, int kollektive) {
         t.Setze(k, 0, rk::kMxy, 2.0);
         t.Setze(k, 1, rk::kMxy, -2.0);
     }
-    ASSERT_EQ(BemessungLinear(t.model, t.material).Status, BemessungStatus::Fertig);
+    ASSERT_EQ(BemessungLinear(t.model, t.model.m_lkData, t.model, t.model, t.material).Status,
+              BemessungStatus::Fertig);
     const int lf = 2;
     EXPECT_DOUBLE_EQ(t.Wert(1, lf, rk::kMxx), -30.0);
     EXPECT_DOUBLE_EQ(t.Wert(1, lf, rk::kMyy), 5.0);
@@ -191,7 +192,8 @@ TEST_F(Knotenbemessung, IterativerPfadMitUngueltigemKollektiv) {
         Setze(k, 2, rk::kMxx, 30.0);  // combination 1, solved
         Setze(k, 3, rk::kMxx, 0.0);   // combination 2, invalid: results 0.0
     }
-    const auto z = BemessungIterativ(model, material, nullptr, [](int slot) { return slot == 3; });
+    const auto z =
+        BemessungIterativ(model, model, model, material, nullptr, [](int slot) { return slot == 3; });
     ASSERT_EQ(z.Status, BemessungStatus::Fertig);
     EXPECT_DOUBLE_EQ(Wert(0, 2, rk::kMxx), 30.0);  // not superposed
     EXPECT_DOUBLE_EQ(Wert(0, 0, rk::kShearKindFlag), 1.0);
@@ -220,7 +222,7 @@ TEST_F(Knotenbemessung, BodenpressungIterativ) {
         for (int L = 0; L < 2; ++L) b.Set(k, L, rk::kSoilPressure, lc[L]);
         for (int j = 0; j < 3; ++j) b.Set(k, 3 + j, rk::kSoilPressure, kombi[j]);
     }
-    BemessungIterativ(model, material);
+    BemessungIterativ(model, model, model, material);
     const int ext = 6, lf = 2;
     EXPECT_DOUBLE_EQ(b.Get(0, ext, rk::kSoilPressure), 84.0);
     EXPECT_DOUBLE_EQ(b.Get(0, ext, rk::kSoilPressureMaxCombination), 1.0);
@@ -238,7 +240,7 @@ TEST_F(Knotenbemessung, HundertGegenHunderteinsLastfaelle) {
     model.Kollektive[1].Formel = "1*(100)";
     for (int k = 0; k < 4; ++k) Setze(k, 99, rk::kMxx, 30.0);
     EXPECT_TRUE(PruefeLastfallGrenze(model, meldungen));
-    const auto hundert = BemessungLinear(model, material);
+    const auto hundert = BemessungLinear(model, model.m_lkData, model, model, material);
     EXPECT_EQ(hundert.Status, BemessungStatus::Fertig);
     EXPECT_TRUE(hundert.Meldungen.empty());
     EXPECT_GT(Wert(0, 99, rk::kAsBottomU), 0.0);
@@ -255,7 +257,7 @@ TEST_F(Knotenbemessung, HundertGegenHunderteinsLastfaelle) {
     ASSERT_EQ(Meldungen().size(), 1u);
     EXPECT_EQ(Meldungen()[0].text,
               "Es dürfen max. 100 Lastfälle definiert werden! Bitte Anzahl der Lastfälle reduzieren.");
-    const auto z = BemessungLinear(gross, material);
+    const auto z = BemessungLinear(gross, gross.m_lkData, gross, gross, material);
     EXPECT_EQ(z.Status, BemessungStatus::ZuVieleLastfaelle);
     ASSERT_EQ(z.Meldungen.size(), 1u);
     EXPECT_EQ(z.Meldungen[0].text, Meldungen()[0].text);
@@ -270,7 +272,7 @@ TEST_F(Knotenbemessung, NormOhneBemessung) {
     Baue(1, 1);
     model.Norm = 5;
     for (int k = 0; k < 4; ++k) Setze(k, 0, rk::kMxx, 30.0);
-    const auto z = BemessungLinear(model, material);
+    const auto z = BemessungLinear(model, model.m_lkData, model, model, material);
     EXPECT_EQ(z.Status, BemessungStatus::UnbekannteNorm);
     EXPECT_DOUBLE_EQ(Wert(0, 0, rk::kAsBottomU), 0.0);
     EXPECT_EQ(z.Meldungen.size(), 1u);
@@ -283,7 +285,7 @@ TEST_F(Knotenbemessung, NichtBemessbarerKnotenWirdGemeldet) {
     g.deckungCm = 2.0;
     Baue(1, 1);
     for (int k = 0; k < 4; ++k) Setze(k, 0, rk::kMxx, 5.0);
-    const auto z = BemessungLinear(model, material);
+    const auto z = BemessungLinear(model, model.m_lkData, model, model, material);
     EXPECT_EQ(z.Status, BemessungStatus::MitFehlern);
     EXPECT_EQ(z.FehlerKnoten, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_DOUBLE_EQ(Wert(2, 0, rk::kAsBottomU), kKennungBewehrung);
@@ -306,7 +308,7 @@ TEST_F(Knotenbemessung, QuerkraftSkalierungOhneNaN) {
     Setze(1, 0, rk::kVres, 0.0);
     Setze(1, 0, rk::kVed, 0.0);
     Setze(2, 0, rk::kVres, 0.0);  // vx without a resultant: scaled by |(vx, vy)| instead
-    const auto z = BemessungLinear(model, material);
+    const auto z = BemessungLinear(model, model.m_lkData, model, model, material);
     EXPECT_EQ(z.Status, BemessungStatus::Fertig);
     for (int k = 0; k < 4; ++k)
         for (int c = rk::kAsBottomU; c < rk::kSlabComponents; ++c)
@@ -346,7 +348,7 @@ TEST_F(Knotenbemessung, GleicheKraefteEinesKnotensTeilenIhreBemessung) {
         setze(model, k, 0, lf1);
         setze(model, k, 1, lf2[static_cast<std::size_t>(k)]);
     }
-    ASSERT_EQ(BemessungLinear(model, material).Status, BemessungStatus::Fertig);
+    ASSERT_EQ(BemessungLinear(model, model.m_lkData, model, model, material).Status, BemessungStatus::Fertig);
     const double soll = AsHand(40.0 + 5.0, 0.17, 20.0, 500.0 / 1.15);
     EXPECT_NEAR(Wert(0, 0, rk::kAsBottomU), soll, 0.01 * soll);
 
@@ -360,7 +362,8 @@ TEST_F(Knotenbemessung, GleicheKraefteEinesKnotensTeilenIhreBemessung) {
         for (int k = 0; k < 4; ++k)
             for (const int c : {rk::kMxx, rk::kMyy, rk::kMxy, rk::kVx, rk::kVy, rk::kVres, rk::kVed})
                 allein.Ergebnis.Set(k, 0, c, Wert(k, slot, c));
-        ASSERT_EQ(BemessungLinear(allein, material).Status, BemessungStatus::Fertig);
+        ASSERT_EQ(BemessungLinear(allein, allein.m_lkData, allein, allein, material).Status,
+                  BemessungStatus::Fertig);
         for (int k = 0; k < 4; ++k)
             for (const int c :
                  {rk::kAsBottomU, rk::kAsBottomV, rk::kAsTopU, rk::kAsTopV, rk::kAsShearBarsU,
@@ -431,9 +434,10 @@ TEST_F(Knotenbemessung, ParallelGleichSeriellUndMaterialEinmalGelesen) {
     baue(parallel);
 
     ZaehlendeQuelle zaehler(material);
-    const auto seriell = BemessungLinear(model, zaehler, nullptr, 1);
+    const auto seriell = BemessungLinear(model, model.m_lkData, model, model, zaehler, nullptr, 1);
     EXPECT_LE(zaehler.fragen, 10);
-    const auto mehrere = BemessungLinear(parallel, material, nullptr, 4);
+    const auto mehrere =
+        BemessungLinear(parallel, parallel.m_lkData, parallel, parallel, material, nullptr, 4);
 
     EXPECT_EQ(seriell.Status, BemessungStatus::MitFehlern);
     EXPECT_EQ(seriell.FehlerKnoten, (std::vector<int>{0}));
@@ -488,8 +492,8 @@ TEST_F(Knotenbemessung, IterativParallelGleichSeriell) {
     baue(parallel);
     // Load case 2 and combination 4 could not be solved.
     const auto ungueltig = [](int slot) { return slot == 1 || slot == 7; };
-    const auto seriell = BemessungIterativ(model, material, nullptr, ungueltig, 1);
-    const auto mehrere = BemessungIterativ(parallel, material, nullptr, ungueltig, 4);
+    const auto seriell = BemessungIterativ(model, model, model, material, nullptr, ungueltig, 1);
+    const auto mehrere = BemessungIterativ(parallel, parallel, parallel, material, nullptr, ungueltig, 4);
 
     EXPECT_EQ(seriell.Status, BemessungStatus::Fertig);
     EXPECT_TRUE(seriell.AusKombinationen);
@@ -508,7 +512,7 @@ TEST_F(Knotenbemessung, NichtEndlicheSchnittgroesseMarkiertDenKnoten) {
     for (int k = 0; k < 4; ++k) Setze(k, 0, rk::kMxx, 30.0);
     Setze(1, 0, rk::kMxx, std::nan(""));
     Setze(2, 0, rk::kVres, std::numeric_limits<double>::infinity());
-    const auto z = BemessungLinear(model, material);
+    const auto z = BemessungLinear(model, model.m_lkData, model, model, material);
     EXPECT_EQ(z.Status, BemessungStatus::MitFehlern);
     EXPECT_EQ(z.FehlerKnoten, (std::vector<int>{1, 2}));
     for (const int k : {1, 2}) {

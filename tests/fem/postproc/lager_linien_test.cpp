@@ -38,7 +38,7 @@ struct LinienReaktion : ::testing::Test {
 };
 
 TEST_F(LinienReaktion, ReaktionJeMeterIstReaktionDurchEinflusslaenge) {
-    RechneLagerLinien(model);
+    RechneLagerLinien(model, model, model);
     ASSERT_EQ(model.LagerLinien.size(), 2u);
     EXPECT_EQ(model.LagerLinien[0].Knotendaten, (std::vector<std::int32_t>{0, 1, 2, 3, 4}));
     EXPECT_EQ(model.LagerLinien[0].Laengendaten, (std::vector<double>{0.5, 1.0, 1.0, 1.0, 0.5}));
@@ -66,7 +66,7 @@ TEST_F(LinienReaktion, ReaktionJeMeterIstReaktionDurchEinflusslaenge) {
 // divided as well, or they would show kN as kN/m.
 TEST_F(LinienReaktion, IterativerPfadTeiltAuchKombinationen) {
     model.Drillweich = 1;
-    RechneLagerLinien(model);
+    RechneLagerLinien(model, model, model);
     EXPECT_DOUBLE_EQ(Azr(4, 3), Az(4, 3) / 0.5);
     EXPECT_DOUBLE_EQ(Azr(0, 3), Az(0, 3) / 1.0);
     EXPECT_DOUBLE_EQ(Azr(4, 2), 0.0);  // the load-case extremum case is not solved
@@ -92,7 +92,7 @@ TEST(LagerLinien, GeteilteKnotenInnererLinie) {
         model.Ergebnis.Set(k, 0, rk::kSupportForce, -6.0);
         model.Ergebnis.Set(kopie, 0, rk::kSupportForce, -6.0);
     }
-    RechneLagerLinien(model);
+    RechneLagerLinien(model, model, model);
     ASSERT_EQ(model.LagerLinien.size(), 1u);
     EXPECT_EQ(model.LagerLinien[0].Knotendaten.size(), 10u);
     for (const int k : {zeile + 2, 15 + 2})
@@ -106,11 +106,11 @@ TEST(LagerLinien, DoppelteUndFehlendeLinien) {
     BauePlatte(model, Gitter{});
     Linienlager(model, "1,9");  // no line 9
     Linienlager(model, "1");
-    RechneLagerLinien(model);
+    RechneLagerLinien(model, model, model);
     ASSERT_EQ(model.LagerLinien.size(), 2u);
     // Node (1, 0) lies on both records: 1 m + 1 m.
     model.Ergebnis.Set(1, 0, rk::kSupportForce, -8.0);
-    RechneLagerLinien(model);
+    RechneLagerLinien(model, model, model);
     EXPECT_EQ(model.LagerLinien.size(), 2u);  // rebuilt, not appended
     EXPECT_DOUBLE_EQ(model.Ergebnis.Get(1, 0, rk::kLineSupportForce), -4.0);
 }
@@ -144,8 +144,8 @@ TEST(LagerLinienExtremum, UmhuellendeJeEinwirkung) {
     zusatz.lastfaelle = "1,2,3";  // names the permanent case a second time
     wechsel.lastfaelle = "4,5";
     model.m_lkData.einwirkungen = {staendig, zusatz, wechsel};
-    RechneLagerLinien(model);
-    RechneLagerLinienExtremum(model);
+    RechneLagerLinien(model, model, model);
+    RechneLagerLinienExtremum(model, model.m_lkData, model, model);
 
     // Az: LF 1 once + LF 2 (sum -16 < 0) + LF 5 (sum -10 < -6 of LF 4); LF 3 (sum +7) never.
     // Rx: LF 3 (sum -3) is added, LF 2 (+6) is not; alternatives: LF 4 -3 vs LF 5 -2 -> LF 4.
@@ -177,8 +177,8 @@ TEST(LagerLinienExtremum, OhneEinwirkungBleibtDerExtremfall) {
             a.lastfaelle = liste;
             model.m_lkData.einwirkungen.push_back(a);
         }
-        RechneLagerLinien(model);
-        RechneLagerLinienExtremum(model);
+        RechneLagerLinien(model, model, model);
+        RechneLagerLinienExtremum(model, model.m_lkData, model, model);
         for (int p = 0; p < 3; ++p)
             EXPECT_DOUBLE_EQ(model.Ergebnis.Get(p, 2, rk::kSupportForce), -7.0 - p) << liste;
     }
@@ -198,7 +198,7 @@ TEST(BalkenErgebnisse, KombinationenAusLastfaellen) {
     b.MyArray[0] = 10.0;  // case 1, node 0
     b.MyArray[2] = 4.0;   // case 2, node 0
     model.BalkenClass.push_back(b);
-    UeberlagereBalkenErgebnisse(model, meldungen);
+    UeberlagereBalkenErgebnisse(model, model, meldungen);
     const auto& my = model.BalkenClass[0].MyArray;
     EXPECT_DOUBLE_EQ(my[0 + 3 * n], 1.35 * 10.0 + 1.5 * 4.0);
     EXPECT_DOUBLE_EQ(my[1 + 3 * n], (1.35 + 1.5) * 7.0);
@@ -207,7 +207,7 @@ TEST(BalkenErgebnisse, KombinationenAusLastfaellen) {
     EXPECT_TRUE(meldungen.empty());
 
     model.AnzahlLastfaelle = 101;
-    UeberlagereBalkenErgebnisse(model, meldungen);
+    UeberlagereBalkenErgebnisse(model, model, meldungen);
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].text,
               "Es dürfen max. 100 Lastfälle definiert werden! Bitte Anzahl der Lastfälle reduzieren.");

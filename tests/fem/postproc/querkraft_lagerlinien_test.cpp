@@ -45,7 +45,7 @@ struct InnereStuetzung : ::testing::Test {
                 model.Ergebnis.Set(k, slot, rk::kVed, v);
             }
         }
-        RechneLagerLinien(model);
+        RechneLagerLinien(model, model, model);
     }
     int K(double x, double y) const {
         return Knoten(g, static_cast<int>(std::lround((x + 1.0) * 2)),
@@ -57,7 +57,7 @@ struct InnereStuetzung : ::testing::Test {
 // A support line from (0, 0) to (4, 0) in a plate 20 cm thick: φ = 0, the right parallel line runs
 // from (0, −0.2) to (4, −0.2), the left one from (4, 0.2) to (0, 0.2), whose start node is (4, 0).
 TEST_F(InnereStuetzung, ParalleleLinien) {
-    const auto linien = BildeFemLinien(model);
+    const auto linien = BildeFemLinien(model, model);
     ASSERT_EQ(linien.size(), 2u);
     const CFemLinie& r = linien[0];
     const CFemLinie& l = linien[1];
@@ -93,7 +93,7 @@ TEST_F(InnereStuetzung, ParalleleLinien) {
 // 100 + (50 − 100) · 0.4 = 80 kN/m. The nodes on the support line lie in both strips and take the
 // right one's value (first record), once; nodes outside the strips keep theirs.
 TEST_F(InnereStuetzung, BemessungsquerkraftAufParallelerLinie) {
-    RechneQuerkraftLagerlinien(model);
+    RechneQuerkraftLagerlinien(model, model, model);
     for (double x = 0.0; x <= 4.0; x += 0.5) EXPECT_NEAR(Ved(x, 0.0), 90.0, 1e-6) << x;
     EXPECT_DOUBLE_EQ(Ved(-0.5, 0.0), 100.0);
     EXPECT_DOUBLE_EQ(Ved(4.5, 0.0), 100.0);
@@ -108,7 +108,7 @@ TEST_F(InnereStuetzung, BemessungsquerkraftAufParallelerLinie) {
 // On the iterative path the combination is solved by itself: it is reduced like a load case.
 TEST_F(InnereStuetzung, IterativerPfadReduziertAuchKombinationen) {
     model.Drillweich = 1;
-    RechneQuerkraftLagerlinien(model);
+    RechneQuerkraftLagerlinien(model, model, model);
     EXPECT_NEAR(Ved(2.0, 0.0, 2), 90.0, 1e-6);
     EXPECT_NEAR(Ved(2.0, 0.0, 0), 90.0, 1e-6);
     EXPECT_DOUBLE_EQ(Ved(2.0, 0.0, 1), 0.0);  // the load-case extremum case is not touched
@@ -121,8 +121,8 @@ TEST(QuerkraftLagerlinien, RandlinieNurLinksAktiv) {
     Gitter g;
     BauePlatte(model, g);
     Linienlager(model, "1");
-    RechneLagerLinien(model);
-    const auto linien = BildeFemLinien(model);
+    RechneLagerLinien(model, model, model);
+    const auto linien = BildeFemLinien(model, model);
     ASSERT_EQ(linien.size(), 2u);
     EXPECT_EQ(linien[0].Aktiv, 0);
     EXPECT_EQ(linien[1].Aktiv, 1);
@@ -145,8 +145,8 @@ TEST(QuerkraftLagerlinien, GeteilteKnotenZweiDicken) {
     InnereLinie(model, g, 5, 0, 1, 4, 1);
     TeileZeile(model, g, 1);
     Linienlager(model, "5");
-    RechneLagerLinien(model);
-    const auto linien = BildeFemLinien(model);
+    RechneLagerLinien(model, model, model);
+    const auto linien = BildeFemLinien(model, model);
     ASSERT_EQ(linien.size(), 2u);
     EXPECT_NEAR(linien[0].Versatz, 0.2, 1e-7);
     EXPECT_NEAR(linien[1].Versatz, 0.3, 1e-7);

@@ -57,8 +57,8 @@ struct Lauf {
 };
 
 void Rechne(Lauf& l, const design::MaterialQuelle& material) {
-    l.code = FemBerechnen(l.model, nullptr, NachlaufSchritte(material, nullptr, {}, &l.bemessung),
-                          FemOptionen{}, *l.kontext);
+    l.code = FemBerechnen(FemTeile{l.model, l.model.m_lkData, l.model, l.model}, nullptr,
+                          NachlaufSchritte(material, nullptr, {}, &l.bemessung), FemOptionen{}, *l.kontext);
 }
 
 // Every value of every node, case and component, compared as bits.

@@ -1,0 +1,38 @@
+#include "model/kelf_lk_daten.h"
+
+namespace {
+
+// Check switches of the load-combination settings for the combination kinds.
+enum LKCheckSwitch : std::size_t {
+    kSwitchTragSV = 0,
+    kSwitchTragA = 1,
+    kSwitchQuasiStaendig = 3,
+    kSwitchHaeufig = 4,
+    kSwitchNichtHaeufig = 5,
+    kSwitchSelten = 6,
+    kSwitchBettungGZ2 = 14,
+    kSwitchBettungSTRGEO = 15,
+};
+
+}  // namespace
+
+namespace kelf {
+
+CKelfLKSchalter UpdateLKData(const CKelfEingabe& eingabe, CLKData& lk, int code) {
+    const CKelfLKSchalter s = eingabe.BerechneLKSchalter(code);
+    lk.SetNorm(code);
+    lk.mitAlternativLasten = s.mitAlternativLasten;
+    if (s.nachweisMitGammaInfAus) lk.nachweisMitGammaInf = false;
+    lk.checkSwitches[kSwitchTragSV] = s.TragSV;
+    lk.checkSwitches[kSwitchTragA] = s.TragA;
+    lk.checkSwitches[kSwitchQuasiStaendig] = s.staendig;
+    lk.checkSwitches[kSwitchHaeufig] = s.haeufig;
+    lk.checkSwitches[kSwitchNichtHaeufig] = s.nichthaeufig;
+    lk.checkSwitches[kSwitchSelten] = s.selten;
+    lk.checkSwitches[kSwitchBettungGZ2] = s.BettungGZ2;
+    lk.checkSwitches[kSwitchBettungSTRGEO] = s.BettungSTRGEO;
+    lk.SetModus(s.Modus);
+    return s;
+}
+
+}  // namespace kelf
