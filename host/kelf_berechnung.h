@@ -7,15 +7,16 @@
 
 #include "dialogs/diagnosen_zeigen.h"
 #include "fem/calc/kelf_calc.h"
+#include "model/document/rechen_position.h"
 #include "punching/modell/durchstanz_uebernahme.h"
 
 namespace kelf {
 
 inline fem::KelfCalcOptionen ModulBerechnung() {
     fem::KelfCalcOptionen o;
-    o.nachBerechnung = [](CKelfData& model, fem::Diagnosen& diagnosen) {
+    o.nachBerechnung = [](kelf::RechenPosition& position, fem::Diagnosen& diagnosen) {
         durchstanz::Meldungen meldungen;
-        durchstanz::LastenAusNeuenErgebnissen(model, meldungen);
+        durchstanz::LastenAusNeuenErgebnissen(position.Modell(), meldungen);
         for (std::string& m : meldungen) fem::Melde(diagnosen, std::move(m), fem::Schwere::Warnung);
     };
     // Meshing asks whether the shortest line's length is to be the element size.

@@ -15,7 +15,7 @@
 #include "fem/driver/fem_kontext.h"
 #include "fem/postproc/nachlauf_schritte.h"
 #include "foundation/controls/progress_dlg.h"
-#include "model/kelf_data.h"
+#include "model/document/rechen_position.h"
 #include "model/results/ergebnis_feld.h"
 #include "model/results/ergebnis_komponenten.h"
 #include "platform/qxmate/qxmate.h"
@@ -32,7 +32,7 @@ std::string Tr(std::string_view text) {
     return TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfCalc", text);
 }
 
-// The progress dialog of one run; absent when the model calculates silently.
+// The progress dialog of one run; absent when the input asks for a silent calculation.
 class Fortschritt {
 public:
     explicit Fortschritt(bool still) {
@@ -61,11 +61,12 @@ double Sekunden(std::chrono::steady_clock::time_point seit) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - seit).count();
 }
 
-bool Schreibe(CKelfData& model, QXDOM_HANDLE doc, KelfCalcZusammenfassung* zusammenfassung = nullptr) {
+bool Schreibe(kelf::RechenPosition& position, QXDOM_HANDLE doc,
+              KelfCalcZusammenfassung* zusammenfassung = nullptr) {
     const auto start = std::chrono::steady_clock::now();
-    model.WriteData(doc);
+    const bool ok = position.Schreiben(doc);
     if (zusammenfassung != nullptr) zusammenfassung->zeitSpeichern += Sekunden(start);
-    return model.LetzterSchreibStatus.Ok();
+    return ok;
 }
 
 // After a run that ended by an exception: the document keeps its input, without the results of
@@ -73,13 +74,10 @@ bool Schreibe(CKelfData& model, QXDOM_HANDLE doc, KelfCalcZusammenfassung* zusam
 // fails.
 bool OhneErgebnisse(QXDOM_HANDLE doc) {
     try {
-        CKelfData model;
-        model.m_hDoc = doc;
-        model.ErgebnisfelderLesen = false;  // they are dropped
-        if (model.ReadData(doc) == 0) return false;
-        model.DeleteErgebnisse();
-        model.BettungsErgebnis.Feld.Free();
-        return Schreibe(model, doc);
+        kelf::RechenPosition position;
+        if (!position.Lesen(doc)) return false;
+        position.ErgebnisseEntfernen();
+        return Schreibe(position, doc);
     } catch (...) {
         return false;
     }
@@ -89,104 +87,103 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
                       KelfCalcZusammenfassung* zusammenfassung, Diagnosen& meldungen) {
     const auto Zeige = [&meldungen](std::string_view text) { Melde(meldungen, Tr(text), Schwere::Warnung); };
     try {
-        CKelfData model;
-        model.m_hDoc = doc;
-        model.ErgebnisfelderLesen = false;  // the run replaces them
-        if (model.ReadData(doc) == 0) {
+        kelf::RechenPosition position;
+        if (!position.Lesen(doc)) {
             Zeige("Das Dokument der Position kann nicht gelesen werden.");
             return KelfCalcStatus::DokumentFehler;
         }
+        // The calculation reads the input and makes the mesh and the results anew; only the
+        // preparation below completes the input's load-case table.
+        CKelfEingabe& eingabe = position.Eingabe();
+        CKelfNetz& fe = position.Netz();
+        CKelfErgebnisse& ergebnisse = position.Ergebnisse();
         // Input that cannot be calculated is refused before anything is meshed, sized or written:
         // the document stays as it was read.
-        if (const std::vector<std::string> probleme = PruefeEingabe(model); !probleme.empty()) {
+        if (const std::vector<std::string> probleme = PruefeEingabe(eingabe); !probleme.empty()) {
             std::string text = Tr("Die Position kann nicht berechnet werden:");
             for (const std::string& p : probleme) text += "\n" + p;
             Melde(meldungen, std::move(text), Schwere::Fehler);
             return KelfCalcStatus::DokumentFehler;
         }
-        model.DeleteErgebnisse();
-        for (const CKelfLast& l : model.Lasten)
-            model.AnzahlLastfaelle = std::max(model.AnzahlLastfaelle, l.LastFallnummer);
+        position.ErgebnisseEntfernen();
+        for (const CKelfLast& l : eingabe.Lasten)
+            eingabe.AnzahlLastfaelle = std::max(eingabe.AnzahlLastfaelle, l.LastFallnummer);
         // The document keeps the load-case count as its load-case table: a load case used by a load
         // but missing from the table gets a plain entry, or the results would be read back against
         // fewer load cases than they hold (and taken for outdated).
-        if (static_cast<int>(model.Lastfaelle.size()) < model.AnzahlLastfaelle)
-            model.Lastfaelle.resize(static_cast<std::size_t>(model.AnzahlLastfaelle));
+        if (static_cast<int>(eingabe.Lastfaelle.size()) < eingabe.AnzahlLastfaelle)
+            eingabe.Lastfaelle.resize(static_cast<std::size_t>(eingabe.AnzahlLastfaelle));
         if (zusammenfassung != nullptr) {
             *zusammenfassung = KelfCalcZusammenfassung{};
-            zusammenfassung->lastfaelle = model.AnzahlLastfaelle;
+            zusammenfassung->lastfaelle = eingabe.AnzahlLastfaelle;
         }
 
-        const bool still = model.ProgressDlg != 0;
+        const bool still = eingabe.ProgressDlg != 0;
         Fortschritt fortschritt(still);
         if (ProgressDlg* dlg = fortschritt.Dialog()) {
-            const int k = static_cast<int>(std::count_if(model.Kollektive.begin(), model.Kollektive.end(),
+            const int k = static_cast<int>(std::count_if(eingabe.Kollektive.begin(), eingabe.Kollektive.end(),
                                                          [](const CKelfKollektiv& c) { return c.Typ < 3; }));
-            const bool iterativ = model.Bettung.BettungsID >= 2 || model.Drillweich != 0;
+            const bool iterativ = eingabe.Bettung.BettungsID >= 2 || eingabe.Drillweich != 0;
             dlg->SetRange(0, 100);
-            dlg->SetStep(FortschrittsSchritt(model.AnzahlLastfaelle, model.AnzahlKollektive(), k, iterativ));
+            dlg->SetStep(
+                FortschrittsSchritt(eingabe.AnzahlLastfaelle, eingabe.AnzahlKollektive(), k, iterativ));
         }
         // Supports and loads on objects that do not exist: nothing is calculated, and no result of
         // an earlier calculation stays.
-        if (const std::vector<std::string> fehlend = FehlendeVerweise(model); !fehlend.empty()) {
+        if (const std::vector<std::string> fehlend = FehlendeVerweise(eingabe); !fehlend.empty()) {
             std::string text =
                 Tr("Auflager und Lasten auf nicht vorhandene Objekte. Berechnung kann nicht "
                    "durchgeführt werden:");
             for (const std::string& zeile : fehlend) text += "\n" + zeile;
             Melde(meldungen, std::move(text), Schwere::Warnung);
-            model.DeleteErgebnisse();
-            model.BettungsErgebnis.Feld.Free();
+            position.ErgebnisseEntfernen();
             fortschritt.Schliesse();
-            return Schreibe(model, doc) ? KelfCalcStatus::EingabeFehler : KelfCalcStatus::DokumentFehler;
+            return Schreibe(position, doc) ? KelfCalcStatus::EingabeFehler : KelfCalcStatus::DokumentFehler;
         }
         fortschritt.Text("Netzgenerierung");
 
         int knoten = 0, elemente = 0;
         const auto netzStart = std::chrono::steady_clock::now();
-        const CKelfEingabe& eingabe = model;
-        CKelfNetz& fe = model;
         const MeshStatus netz = GenerateMesh(eingabe, fe, knoten, elemente, meldungen, optionen.mesh);
         if (zusammenfassung != nullptr) zusammenfassung->zeitNetz = Sekunden(netzStart);
         if (netz != MeshStatus::Ok) {
             Zeige("Berechnung kann nicht durchgeführt werden");
             // The old results must not outlive a failed calculation: the input goes back alone.
-            model.DeleteErgebnisse();
-            model.BettungsErgebnis.Feld.Free();
+            position.ErgebnisseEntfernen();
             fortschritt.Schliesse();
-            Schreibe(model, doc);
+            Schreibe(position, doc);
             return KelfCalcStatus::NetzFehler;
         }
         if (zusammenfassung != nullptr) {
-            zusammenfassung->knoten = static_cast<int>(model.FEKnoten.size());
-            zusammenfassung->elemente = static_cast<int>(model.FEElemente.size());
+            zusammenfassung->knoten = static_cast<int>(fe.FEKnoten.size());
+            zusammenfassung->elemente = static_cast<int>(fe.FEElemente.size());
         }
         // The mesh may hold more nodes than the estimate of the input check: results the document
         // could not store are refused before they are calculated, never lost on saving.
-        const int faelle = model.AnzahlLastfaelle + model.AnzahlKollektive() + CErgebnisFeld::kExtraSlots;
+        const int faelle = eingabe.AnzahlLastfaelle + eingabe.AnzahlKollektive() + CErgebnisFeld::kExtraSlots;
         const auto feld = [&](int komponenten) {
-            return static_cast<double>(CErgebnisFeld::ByteSizeFor(static_cast<int>(model.FEKnoten.size()),
-                                                                  model.AnzahlLastfaelle,
-                                                                  model.AnzahlKollektive(), komponenten));
+            return static_cast<double>(CErgebnisFeld::ByteSizeFor(static_cast<int>(fe.FEKnoten.size()),
+                                                                  eingabe.AnzahlLastfaelle,
+                                                                  eingabe.AnzahlKollektive(), komponenten));
         };
         // A bedded slab stores its soil pressures beside the slab's results.
         const double ergebnisBytes = feld(kelf::results::kSlabComponents) +
-                                     (model.Bettung.BettungsID > 0 ? feld(kBettungsKomponenten) : 0.0);
+                                     (eingabe.Bettung.BettungsID > 0 ? feld(kBettungsKomponenten) : 0.0);
         if (std::string problem =
-                ErgebnisGroessenProblem(ergebnisBytes, static_cast<double>(model.FEKnoten.size()), faelle);
+                ErgebnisGroessenProblem(ergebnisBytes, static_cast<double>(fe.FEKnoten.size()), faelle);
             !problem.empty()) {
             Melde(meldungen, std::move(problem), Schwere::Warnung);
-            model.DeleteErgebnisse();
-            model.BettungsErgebnis.Feld.Free();
+            position.ErgebnisseEntfernen();
             fortschritt.Schliesse();
-            Schreibe(model, doc, zusammenfassung);
+            Schreibe(position, doc, zusammenfassung);
             return KelfCalcStatus::KeinSpeicher;
         }
-        if (!Schreibe(model, doc, zusammenfassung)) return KelfCalcStatus::DokumentFehler;
+        if (!Schreibe(position, doc, zusammenfassung)) return KelfCalcStatus::DokumentFehler;
 
         fortschritt.Schritt();
         fortschritt.Text("Aufbau Gesamtsteifigkeitsmatrix");
-        model.AnzahlBalkenElemente = 0;
-        if (!model.Balken.IsEmpty()) RichteBalkenEin(model, model, model);
+        fe.AnzahlBalkenElemente = 0;
+        if (!eingabe.Balken.IsEmpty()) RichteBalkenEin(eingabe, fe, ergebnisse);
 
         // The material databases stay open for the whole run: the node design reads them.
         CMateHandler materialDB;
@@ -203,11 +200,11 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
         postproc::BemessungZusammenfassung bemessung;
         // Element, work pools and times of this run are its own.
         const auto kontext = std::make_unique<FemKontext>();
-        if (postproc::PruefeLastfallGrenze(model, meldungen)) {  // more than 100 load cases: refused
+        if (postproc::PruefeLastfallGrenze(eingabe, meldungen)) {  // more than 100 load cases: refused
             FemNachlauf schritte = optionen.nachlauf;
             if (!schritte.BemessungLinear && !schritte.BemessungIterativ)
                 schritte = postproc::NachlaufSchritte(material, fortschritt.Dialog(), schritte, &bemessung);
-            code = FemBerechnen(FemTeile{eingabe, model.m_lkData, fe, model}, fortschritt.Dialog(),
+            code = FemBerechnen(FemTeile{eingabe, position.LKDaten(), fe, ergebnisse}, fortschritt.Dialog(),
                                 MitBettungsSchritten(std::move(schritte)), FemOptionen{}, *kontext);
             meldungen.insert(meldungen.end(), kontext->Meldungen.begin(), kontext->Meldungen.end());
             geloest = true;
@@ -246,18 +243,16 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
         fortschritt.Schliesse();
         if (status != KelfCalcStatus::Fertig && status != KelfCalcStatus::UngueltigeFaelle) {
             // Input and mesh only: results of a failed solution are never stored as valid.
-            model.Ergebnis.Free();
-            model.BettungsErgebnis.Feld.Free();
-            model.maxNode = 0;
-            model.BalkenClass.clear();
+            ergebnisse.Ergebnis.Free();
+            ergebnisse.BettungsErgebnis.Feld.Free();
+            ergebnisse.maxNode = 0;
+            ergebnisse.BalkenClass.clear();
         }
-        if (model.HatErgebnisse() && optionen.nachBerechnung) optionen.nachBerechnung(model, meldungen);
-        if (!Schreibe(model, doc, zusammenfassung)) return KelfCalcStatus::DokumentFehler;
+        if (ergebnisse.HatErgebnisse() && optionen.nachBerechnung)
+            optionen.nachBerechnung(position, meldungen);
+        if (!Schreibe(position, doc, zusammenfassung)) return KelfCalcStatus::DokumentFehler;
         // The results belong to this input: a later change of it shows as another fingerprint.
-        if (model.HatErgebnisse())
-            model.StoreInputFingerprint();
-        else
-            model.ClearInputFingerprint();
+        position.FingerabdruckSetzen();
         return status;
     } catch (const std::bad_alloc&) {
         Zeige("Es konnte nicht genug Speicher allokiert werden. Berechnung kann nicht erfolgen!");

@@ -20,7 +20,9 @@
 #include "model/results/fem_diagnose.h"
 #include "platform/qxdom/qxdom.h"
 
-class CKelfData;
+namespace kelf {
+class RechenPosition;
+}
 
 namespace fem {
 
@@ -40,10 +42,10 @@ const char* StatusText(KelfCalcStatus status);
 
 struct KelfCalcOptionen {
     MeshOptionen mesh;
-    // Runs on the model of a run that has results, before it is stored: what other chapters take
-    // from the results (the punching points' loads) is taken again from the new ones, so that it
-    // never outlives the calculation it came from. What it reports joins the run's messages.
-    std::function<void(CKelfData&, Diagnosen&)> nachBerechnung;
+    // Runs on the position of a run that has results, before it is stored: what other chapters
+    // take from the results (the punching points' loads) is taken again from the new ones, so that
+    // it never outlives the calculation it came from. What it reports joins the run's messages.
+    std::function<void(kelf::RechenPosition&, Diagnosen&)> nachBerechnung;
     // Steps after the solution; with a node design of their own they replace the run's design from
     // the material databases.
     FemNachlauf nachlauf;

@@ -1,5 +1,6 @@
 // Two calculations in one process: each with its own context, at the same time on two threads,
-// gives what it gives alone, to the last bit, and its context holds its own run's figures.
+// gives what it gives alone, to the last bit, and its context holds its own run's figures; two
+// calculations of one input, which both only read, each into its own mesh and results, too.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -62,7 +63,7 @@ void Rechne(Lauf& l, const design::MaterialQuelle& material) {
 }
 
 // Every value of every node, case and component, compared as bits.
-void GleichBisAufsBit(const CKelfData& a, const CKelfData& b) {
+void GleichBisAufsBit(const CKelfErgebnisse& a, const CKelfErgebnisse& b) {
     ASSERT_EQ(a.maxNode, b.maxNode);
     const int slots = a.Ergebnis.GetSlotCount();
     ASSERT_EQ(slots, b.Ergebnis.GetSlotCount());
@@ -106,6 +107,59 @@ TEST(ZweiRechnungen, GleichzeitigWieAllein) {
     // Every spring presses in each of the three cases: they share the one state's factorisation.
     EXPECT_EQ(b2.kontext->Zeiten.Zerlegungen, 1);
     EXPECT_TRUE(b2.kontext->Ungueltig.Leer());
+}
+
+// Values of the result array that are not 0.0.
+int NichtNull(const CKelfErgebnisse& e) {
+    int n = 0;
+    for (int k = 0; k < e.maxNode; ++k)
+        for (int s = 0; s < e.Ergebnis.GetSlotCount(); ++s)
+            for (int c = 0; c < kelf::results::kSlabComponents; ++c)
+                n += e.Ergebnis.Get(k, s, c) != 0.0 ? 1 : 0;
+    return n;
+}
+
+// The mesh as the mesher left it and results of their own; the input is the position's.
+struct EigeneTeile {
+    CKelfNetz netz;
+    CKelfErgebnisse ergebnisse;
+    std::unique_ptr<FemKontext> kontext = std::make_unique<FemKontext>();
+    int code = -1;
+};
+
+TEST(ZweiRechnungen, EineEingabeZweiNetzeGleichzeitigWieDiePosition) {
+    ui::ScopedScriptedMessages boxes;
+    const auto material = Material();
+    for (auto* baue : {&BaueGelenkig, &BaueGebettet}) {
+        Lauf ganz;
+        baue(ganz.model);
+        CKelfData modell;
+        baue(modell);
+        const CKelfData& position = modell;  // only read from here on
+        EigeneTeile t1{position, {}}, t2{position, {}};
+        Rechne(ganz, material);
+        ASSERT_EQ(ganz.code, kFemFertig);
+
+        const auto rechne = [&](EigeneTeile& t) {
+            t.code = FemBerechnen(FemTeile{position, position.m_lkData, t.netz, t.ergebnisse}, nullptr,
+                                  NachlaufSchritte(material), FemOptionen{}, *t.kontext);
+        };
+        std::thread a([&] { rechne(t1); });
+        std::thread b([&] { rechne(t2); });
+        a.join();
+        b.join();
+        ASSERT_EQ(t1.code, kFemFertig);
+        ASSERT_EQ(t2.code, kFemFertig);
+        GleichBisAufsBit(ganz.model, t1.ergebnisse);
+        GleichBisAufsBit(ganz.model, t2.ergebnisse);
+        // The support lines went into each run's own mesh, as into the position's in the run on the
+        // whole position; the shared position keeps its mesh and its empty results.
+        for (const EigeneTeile* t : {&t1, &t2})
+            EXPECT_EQ(t->netz.LagerLinien.size(), ganz.model.LagerLinien.size());
+        EXPECT_EQ(position.LagerLinien.size(), 0u);
+        EXPECT_EQ(NichtNull(position), 0);
+        EXPECT_GT(NichtNull(t1.ergebnisse), 0);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#include "model/document/rechen_position.h"
+
+#include "model/kelf_data.h"
+
+namespace kelf {
+
+RechenPosition::RechenPosition() : modell_(std::make_unique<CKelfData>()) {}
+
+RechenPosition::~RechenPosition() = default;
+
+bool RechenPosition::Lesen(QXDOM_HANDLE doc) {
+    modell_->m_hDoc = doc;
+    modell_->ErgebnisfelderLesen = false;
+    return modell_->ReadData(doc) != 0;
+}
+
+bool RechenPosition::Schreiben(QXDOM_HANDLE doc) {
+    modell_->WriteData(doc);
+    return modell_->LetzterSchreibStatus.Ok();
+}
+
+void RechenPosition::ErgebnisseEntfernen() {
+    modell_->DeleteErgebnisse();
+    modell_->BettungsErgebnis.Feld.Free();
+}
+
+void RechenPosition::FingerabdruckSetzen() {
+    if (modell_->HatErgebnisse())
+        modell_->StoreInputFingerprint();
+    else
+        modell_->ClearInputFingerprint();
+}
+
+CKelfEingabe& RechenPosition::Eingabe() {
+    return *modell_;
+}
+
+const CLKData& RechenPosition::LKDaten() const {
+    return modell_->m_lkData;
+}
+
+CKelfNetz& RechenPosition::Netz() {
+    return *modell_;
+}
+
+CKelfErgebnisse& RechenPosition::Ergebnisse() {
+    return *modell_;
+}
+
+CKelfData& RechenPosition::Modell() {
+    return *modell_;
+}
+
+}  // namespace kelf
