@@ -38,9 +38,9 @@ struct PolygonWerte {
 using Eckpunkt = kelf::Ecke;
 PolygonWerte PolygonMomente(const std::vector<Eckpunkt>& ecken);
 
-// Over every region of the model, or, with a plate list (the value set's
+// Over every region of the input, or, with a plate list (the value set's
 // "RegionsListe"), over those plates and their holes. Nothing (after the
-// message "Keine Flächen vorhanden. Berechnung nicht möglich!") for a model
+// message "Keine Flächen vorhanden. Berechnung nicht möglich!") for an input
 // without regions, and nothing (with a message) when the net area or a
 // principal moment does not come out above 0. The messages are added to `meldungen`.
 std::optional<ErsatzRechteck> CalcErsatzRechteck(const CKelfEingabe& eingabe, std::string_view plattenListe,

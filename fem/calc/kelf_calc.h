@@ -1,14 +1,14 @@
 #pragma once
-// The calculation entry of one slab position: reads the position document into a private model,
-// removes the old results, meshes the slab, writes the input with its mesh, sets up the beams,
-// runs the finite-element driver with the steps after the solution (support lines, node design
-// from the material databases, beam combinations) and writes the model with its results back into
-// the document. Steps a caller passes with a design of its own (KelfCalcOptionen::nachlauf) are
-// used instead.
+// The calculation entry of one slab position: reads the position document into a private
+// position (kelf::RechenPosition), removes the old results, meshes the slab, writes the input with
+// its mesh, sets up the beams, runs the finite-element driver on the position's parts with the
+// steps after the solution (support lines, node design from the material databases, beam
+// combinations) and writes the position with its results back into the document. Steps a caller
+// passes with a design of its own (KelfCalcOptionen::nachlauf) are used instead.
 // On every failure the document receives the input (and the mesh, when there is one) without
 // results, soil pressures included, so that no result of an earlier calculation is ever read back
-// as current; also after an exception. The
-// mesher's work files live in a private folder that is gone when the call returns.
+// as current; also after an exception. The mesher's work files live in a private folder that is
+// gone when the call returns.
 
 #include <cstdint>
 #include <functional>
@@ -62,7 +62,7 @@ struct KelfCalcZusammenfassung {
     int fehlerKnoten = 0;
     // Wall-clock seconds of the phases: meshing (with the mesh import), assembly of the system,
     // solution (factorisation, load cases, recovery, support lines), node design, writing the
-    // model into the document.
+    // position into the document.
     double zeitNetz = 0.0, zeitAufbau = 0.0, zeitLoesung = 0.0, zeitBemessung = 0.0, zeitSpeichern = 0.0;
     // What the run reports to the user, in the order it arose; the caller shows it.
     Diagnosen meldungen;

@@ -45,8 +45,8 @@ enum class BemessungStatus {
     Fertig,             // every designed node designed
     MitFehlern,         // done, but nodes failed (FehlerKnoten)
     ZuVieleLastfaelle,  // more than 100 load cases: nothing done (with its message)
-    UnbekannteNorm,     // the model's code has no design code: nothing designed (with its message)
-    KeineErgebnisse,    // no result array of the model's dimensions: nothing done
+    UnbekannteNorm,     // the input's code has no design code: nothing designed (with its message)
+    KeineErgebnisse,    // no result array of the input's and mesh's dimensions: nothing done
 };
 
 struct BemessungZusammenfassung {

@@ -25,7 +25,7 @@ namespace fem::postproc {
 // element edges (with the crossed edge), and the elements that overlap its strip.
 struct CFemLinie {
     std::vector<int> PunktIndex;    // per point, its position when it was recorded
-    std::vector<int> Elemente;      // positions in the model's element array
+    std::vector<int> Elemente;      // positions in the mesh's element array
     std::vector<int> KanteKnotenA;  // per point, first node of the crossed edge
     std::vector<int> KanteKnotenB;  // per point, second node of the crossed edge
     std::vector<double> PunktX, PunktY;
