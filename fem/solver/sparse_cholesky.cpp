@@ -145,7 +145,9 @@ cholmod_factor* AnalyseInGruppen(cholmod_sparse* a, const std::vector<Index>& gr
 
 struct SparseCholesky::Intern {
     cholmod_common c{};
-    cholmod_sparse* a = nullptr;
+    cholmod_sparse ansicht{};     // of the matrix being analysed or factorised (Sieh)
+    cholmod_sparse* a = nullptr;  // &ansicht during Analysiere and Zerlege, null otherwise
+    std::int64_t eintraege = 0;   // of the analysed matrix
     cholmod_factor* l = nullptr;
     std::int64_t n = 0;
     std::int64_t nebenlaeufigAb = 0;
@@ -167,7 +169,6 @@ struct SparseCholesky::Intern {
     }
     ~Intern() {
         if (l != nullptr) cholmod_l_free_factor(&l, &c);
-        if (a != nullptr) cholmod_l_free_sparse(&a, &c);
         cholmod_l_finish(&c);
     }
     // The order of the equations grouped `gruppe` at a time (the DOFs of a node share their
@@ -275,23 +276,33 @@ struct SparseCholesky::Intern {
         cholmod_l_finish(&nd);
         return gewaehlt;
     }
-    // Copies the values (and on the first call the pattern) of `m` into the library's matrix.
-    bool Uebernimm(const SparseMatrix& m) {
-        const auto nnz = static_cast<std::size_t>(m.Eintraege());
-        if (a == nullptr) {
-            a = cholmod_l_allocate_sparse(static_cast<std::size_t>(m.Gleichungen()),
-                                          static_cast<std::size_t>(m.Gleichungen()), nnz, 1, 1, 1,
-                                          CHOLMOD_REAL, &c);
-            if (a == nullptr) return false;
-            auto* p = static_cast<Index*>(a->p);
-            auto* i = static_cast<Index*>(a->i);
-            for (std::size_t k = 0; k < m.Spaltenanfang().size(); ++k)
-                p[k] = static_cast<Index>(m.Spaltenanfang()[k]);
-            for (std::size_t k = 0; k < nnz; ++k) i[k] = static_cast<Index>(m.Zeilen()[k]);
-        }
-        std::memcpy(a->x, m.Werte().data(), nnz * sizeof(double));
-        return true;
+    // The library's view of `m` for the length of one call: its arrays as they are, not a copy
+    // (hundreds of megabytes of fresh pages for a large slab). The matrix's 64-bit positions and
+    // rows are the library's long indices; the library only reads them.
+    void Sieh(const SparseMatrix& m) {
+        static_assert(sizeof(Index) == sizeof(std::int64_t));
+        ansicht = cholmod_sparse{};
+        ansicht.nrow = ansicht.ncol = static_cast<std::size_t>(m.Gleichungen());
+        ansicht.nzmax = static_cast<std::size_t>(m.Eintraege());
+        ansicht.p = const_cast<std::int64_t*>(m.Spaltenanfang().data());
+        ansicht.i = const_cast<std::int64_t*>(m.Zeilen().data());
+        ansicht.x = const_cast<double*>(m.Werte().data());
+        ansicht.stype = 1;  // the upper triangle
+        ansicht.itype = CHOLMOD_LONG;
+        ansicht.xtype = CHOLMOD_REAL;
+        ansicht.dtype = CHOLMOD_DOUBLE;
+        ansicht.sorted = 1;
+        ansicht.packed = 1;
+        a = &ansicht;
     }
+    // The view of `m` until the call that took it returns.
+    struct Blick {
+        Intern& d;
+        Blick(Intern& intern, const SparseMatrix& m) : d(intern) { d.Sieh(m); }
+        ~Blick() { d.a = nullptr; }
+        Blick(const Blick&) = delete;
+        Blick& operator=(const Blick&) = delete;
+    };
 };
 
 SparseCholesky::SparseCholesky(std::int64_t nebenlaeufigAb, int faeden)
@@ -311,13 +322,9 @@ CholeskyErgebnis SparseCholesky::Analysiere(const SparseMatrix& m, std::int64_t 
     CholeskyErgebnis e;
     d_->zerlegung.reset();
     if (d_->l != nullptr) cholmod_l_free_factor(&d_->l, &d_->c);
-    if (d_->a != nullptr) cholmod_l_free_sparse(&d_->a, &d_->c);
     d_->n = m.Gleichungen();
-    if (!d_->Uebernimm(m)) {
-        e.Status = CholeskyStatus::KeinSpeicher;
-        e.Text = StatusText(d_->c.status);
-        return e;
-    }
+    d_->eintraege = m.Eintraege();
+    const Intern::Blick blick(*d_, m);
     d_->nachNd = false;
     try {
         d_->l = gruppe > 1 && d_->n % gruppe == 0 ? d_->AnalysiereInGruppen(gruppe) : d_->Analysiere();
@@ -353,8 +360,8 @@ std::int64_t SparseCholesky::FaktorEintraege() const {
 
 std::int64_t SparseCholesky::GeschaetzterBedarf() const {
     const cholmod_factor* l = d_->l;
-    if (l == nullptr || d_->a == nullptr) return 0;
-    const auto nnz = static_cast<std::int64_t>(cholmod_l_nnz(d_->a, &d_->c));
+    if (l == nullptr || d_->eintraege == 0) return 0;
+    const std::int64_t nnz = d_->eintraege;
     const std::int64_t indizes = l->is_super ? static_cast<std::int64_t>(l->ssize) : FaktorEintraege();
     const std::int64_t arbeit = l->is_super ? static_cast<std::int64_t>(l->maxcsize) : 0;
     return SparseBytes(d_->n, nnz, FaktorEintraege(), indizes, arbeit, 2);
@@ -363,11 +370,12 @@ std::int64_t SparseCholesky::GeschaetzterBedarf() const {
 CholeskyErgebnis SparseCholesky::Zerlege(const SparseMatrix& m) {
     CholeskyErgebnis e;
     e.Bedarf = GeschaetzterBedarf();
-    if (d_->l == nullptr || m.Gleichungen() != d_->n || !d_->Uebernimm(m)) {
+    if (d_->l == nullptr || m.Gleichungen() != d_->n || m.Eintraege() != d_->eintraege) {
         e.Status = CholeskyStatus::Fehler;
         e.Text = "CHOLMOD: Zerlegung ohne passende Analyse";
         return e;
     }
+    const Intern::Blick blick(*d_, m);
     int ok = 0;
     if (d_->l->is_super) {
         const int faeden = d_->faeden > 0 ? d_->faeden : os::UsableCpus();

@@ -153,6 +153,11 @@ TEST(SparseLoeser, PivotsAndSolutionOfASmallSystem) {
     EXPECT_NEAR(b[0], 1.0, 1e-14);
     EXPECT_NEAR(b[1], 2.0, 1e-14);
     EXPECT_NEAR(b[2], 3.0, 1e-14);
+    // A matrix of another pattern than the analysed one is refused, not factorised on the old one.
+    SparseMatrix voll = SparseMatrix::AusElementen(3, std::vector<std::int32_t>{1, 2, 3}, 3);
+    ASSERT_TRUE(voll.AddiereElement(std::vector<std::int32_t>{1, 2, 3},
+                                    std::vector<double>{4.0, 1.0, 1.0, 4.0, 1.0, 4.0}));
+    EXPECT_EQ(c.Zerlege(voll).Status, CholeskyStatus::Fehler);
     // A singular matrix fails the pivot test and names an equation.
     SparseMatrix s = SparseMatrix::AusElementen(3, lm, 2);
     ASSERT_TRUE(s.AddiereElement(std::vector<std::int32_t>{1, 2}, std::vector<double>{1.0, -1.0, 1.0}));
