@@ -1,72 +1,89 @@
 #include "fem/solver/sparse_matrix.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "fem/solver/parallel.h"
+#include "platform/os/cpu_count.h"
 
 namespace fem {
 
 namespace {
 
-// Calls `f(r, c)` for every pair of equations the elements couple in the upper triangle
-// (row < column), duplicates included.
-template <typename F>
-void FuerPaare(std::span<const std::int32_t> lm, int nd, F&& f) {
-    const std::size_t anzahl = lm.size() / static_cast<std::size_t>(nd);
-    for (std::size_t e = 0; e < anzahl; ++e) {
-        const std::int32_t* l = lm.data() + e * static_cast<std::size_t>(nd);
-        for (int a = 0; a < nd; ++a)
-            for (int b = 0; b < nd; ++b) {
-                const std::int64_t r = l[a] - 1, c = l[b] - 1;
-                if (l[a] <= 0 || l[b] <= 0 || r >= c) continue;
-                f(r, c);
-            }
-    }
-}
+// Columns handed to one thread at a time while the pattern is built.
+constexpr std::int64_t kSpaltenJeBlock = 2048;
 
 }  // namespace
 
 void SparseMatrix::Baue(std::int64_t n, const SparseMatrix* bisher, std::span<const std::int32_t> lm,
                         int nd) {
     const auto un = static_cast<std::size_t>(n);
-    // The rows of every column in one array (duplicates included): counted, placed, then sorted
-    // and made unique column by column.
-    GrosserVektor<std::int64_t> anfang(un + 1, 0);
-    auto bisherige = [&](std::int64_t c) {  // the old column's rows, its diagonal left out
+    const std::size_t elemente = nd > 0 ? lm.size() / static_cast<std::size_t>(nd) : 0;
+    // The elements at each equation (an element twice where it names the equation twice): a column's
+    // rows are then found from its own elements alone, column by column side by side, with no list
+    // of every coupled pair (tens of millions for a large slab) to fill, sort and give back.
+    GrosserVektor<std::int64_t> beiAnfang(un + 1, 0);
+    for (const std::int32_t d : lm.first(elemente * static_cast<std::size_t>(nd)))
+        if (d > 0 && d <= n) ++beiAnfang[static_cast<std::size_t>(d)];
+    for (std::size_t c = 0; c < un; ++c) beiAnfang[c + 1] += beiAnfang[c];
+    GrosserVektor<std::int32_t> bei(static_cast<std::size_t>(beiAnfang[un]));
+    {
+        GrosserVektor<std::int64_t> frei(beiAnfang.begin(), beiAnfang.end() - 1);
+        for (std::size_t e = 0; e < elemente; ++e)
+            for (int a = 0; a < nd; ++a) {
+                const std::int32_t d = lm[e * static_cast<std::size_t>(nd) + static_cast<std::size_t>(a)];
+                if (d > 0 && d <= n)
+                    bei[static_cast<std::size_t>(frei[static_cast<std::size_t>(d - 1)]++)] =
+                        static_cast<std::int32_t>(e);
+            }
+    }
+    // The rows of column c above its diagonal, ascending and each once: those of the old pattern
+    // and those of the elements at c.
+    const auto zeilenDerSpalte = [&](std::int64_t c, std::vector<std::int64_t>& zeilen) {
+        zeilen.clear();
         const auto uc = static_cast<std::size_t>(c);
-        return std::span<const std::int64_t>(
-            bisher->zeile_.data() + bisher->spalte_[uc],
-            static_cast<std::size_t>(bisher->spalte_[uc + 1] - bisher->spalte_[uc] - 1));
+        if (bisher != nullptr)  // the old column without its diagonal
+            zeilen.insert(zeilen.end(), bisher->zeile_.begin() + bisher->spalte_[uc],
+                          bisher->zeile_.begin() + bisher->spalte_[uc + 1] - 1);
+        for (std::int64_t k = beiAnfang[uc]; k < beiAnfang[uc + 1]; ++k) {
+            const std::int32_t* l = lm.data() + static_cast<std::size_t>(bei[static_cast<std::size_t>(k)]) *
+                                                    static_cast<std::size_t>(nd);
+            for (int a = 0; a < nd; ++a)
+                if (l[a] > 0 && l[a] - 1 < c) zeilen.push_back(l[a] - 1);
+        }
+        std::sort(zeilen.begin(), zeilen.end());
+        zeilen.erase(std::unique(zeilen.begin(), zeilen.end()), zeilen.end());
     };
-    if (bisher != nullptr)
-        for (std::int64_t c = 0; c < n; ++c)
-            anfang[static_cast<std::size_t>(c) + 1] += static_cast<std::int64_t>(bisherige(c).size());
-    FuerPaare(lm, nd, [&](std::int64_t, std::int64_t c) { ++anfang[static_cast<std::size_t>(c) + 1]; });
-    for (std::size_t c = 0; c < un; ++c) anfang[c + 1] += anfang[c];
-    GrosserVektor<std::int64_t> paare(static_cast<std::size_t>(anfang[un]));
-    GrosserVektor<std::int64_t> frei(anfang.begin(), anfang.end() - 1);  // next free place per column
-    if (bisher != nullptr)
-        for (std::int64_t c = 0; c < n; ++c)
-            for (const std::int64_t r : bisherige(c))
-                paare[static_cast<std::size_t>(frei[static_cast<std::size_t>(c)]++)] = r;
-    FuerPaare(lm, nd, [&](std::int64_t r, std::int64_t c) {
-        paare[static_cast<std::size_t>(frei[static_cast<std::size_t>(c)]++)] = r;
-    });
-
+    const std::int64_t bloecke = (n + kSpaltenJeBlock - 1) / kSpaltenJeBlock;
+    const auto spalten = [&](std::int64_t b) {
+        return std::pair{b * kSpaltenJeBlock, std::min(n, (b + 1) * kSpaltenJeBlock)};
+    };
+    // Counted first, then written to their places; each column's rows depend on the column alone,
+    // so the pattern is the same on any number of threads.
     n_ = n;
     spalte_.assign(un + 1, 0);
-    zeile_.clear();
-    zeile_.reserve(static_cast<std::size_t>(anfang[un]) + un);
-    for (std::size_t c = 0; c < un; ++c) {
-        spalte_[c] = static_cast<std::int64_t>(zeile_.size());
-        const auto von = paare.begin() + anfang[c], bis = paare.begin() + anfang[c + 1];
-        std::sort(von, bis);
-        zeile_.insert(zeile_.end(), von, std::unique(von, bis));
-        zeile_.push_back(static_cast<std::int64_t>(c));
-    }
-    spalte_[un] = static_cast<std::int64_t>(zeile_.size());
-    // The pairs go before the values are cleared: the values' first touch then takes the pages the
-    // pairs leave, still backed, rather than fresh ones (expensive on a virtual machine).
-    GrosserVektor<std::int64_t>().swap(paare);
-    GrosserVektor<std::int64_t>().swap(frei);
+    Parallel(bloecke, os::UsableCpus(), [&](std::int64_t b, int) {
+        std::vector<std::int64_t> zeilen;
+        const auto [von, bis] = spalten(b);
+        for (std::int64_t c = von; c < bis; ++c) {
+            zeilenDerSpalte(c, zeilen);
+            spalte_[static_cast<std::size_t>(c) + 1] = static_cast<std::int64_t>(zeilen.size()) + 1;
+        }
+    });
+    for (std::size_t c = 0; c < un; ++c) spalte_[c + 1] += spalte_[c];
+    zeile_.assign(static_cast<std::size_t>(spalte_[un]), 0);
+    Parallel(bloecke, os::UsableCpus(), [&](std::int64_t b, int) {
+        std::vector<std::int64_t> zeilen;
+        const auto [von, bis] = spalten(b);
+        for (std::int64_t c = von; c < bis; ++c) {
+            zeilenDerSpalte(c, zeilen);
+            auto ziel = zeile_.begin() + spalte_[static_cast<std::size_t>(c)];
+            ziel = std::copy(zeilen.begin(), zeilen.end(), ziel);
+            *ziel = c;  // the diagonal last
+        }
+    });
+    GrosserVektor<std::int32_t>().swap(bei);
     wert_.assign(zeile_.size(), 0.0);
 }
 
