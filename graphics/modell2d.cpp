@@ -107,9 +107,9 @@ Modell2DBericht DrawModell2D(const CKelfData& m, const Ansicht2D& a, const Model
             }
             // The crossings follow the mesh the results belong to: computed from the line's end
             // points at every drawing, never taken from an earlier mesh.
-            CKelfSchnittlinie proben = *linie;
-            BerechneSchnittProben(m, s.ergebnis, proben);
-            const SchnittBericht d = DrawSchnittlinienDiagramm(m, s.ergebnis, proben, g);
+            const SchnittVerlauf proben =
+                BerechneSchnittVerlauf(m, s.ergebnis, *linie).value_or(SchnittVerlauf{});
+            const SchnittBericht d = DrawSchnittlinienDiagramm(m, s.ergebnis, *linie, proben, g);
             bericht.text = d.text;
             bericht.gezeichnet = d.gezeichnet;
             // The preview's legend spans the range the colour field of the same kind and case shows.

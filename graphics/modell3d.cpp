@@ -61,9 +61,8 @@ Modell3DBericht DrawModell3D(const CKelfData& m, const Ansicht2D& a, const Model
             if (e.NachweisAnsicht == 0) Verlegebereiche3D(m, g);
         } else if (const CKelfSchnittlinie* linie = Schnittlinie(m, s.SchnittlinieAnsicht)) {
             // Samples from the line's end points on the current mesh, never an earlier mesh's.
-            CKelfSchnittlinie proben = *linie;
-            BerechneSchnittProben(m, e, proben);
-            const SchnittBericht r = DrawSchnittlinienDiagramm3D(m, e, proben, g, FeldSkala3D(m, e));
+            const SchnittVerlauf proben = BerechneSchnittVerlauf(m, e, *linie).value_or(SchnittVerlauf{});
+            const SchnittBericht r = DrawSchnittlinienDiagramm3D(m, e, *linie, proben, g, FeldSkala3D(m, e));
             bericht.gezeichnet = r.gezeichnet;
             bericht.text = r.text;
             if (d.DrawTyp == 0 && legende != nullptr && IstFeldArt(e.ErgebnisTyp) && !PruefeAnsicht(m, e)) {

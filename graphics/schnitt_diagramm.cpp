@@ -115,20 +115,18 @@ std::optional<std::vector<SchnittProbe>> SchnittProben(const CKelfData& m, const
     return proben;
 }
 
-bool BerechneSchnittProben(const CKelfData& m, const ErgebnisAnsicht& a, CKelfSchnittlinie& linie) {
-    linie.Knoten1daten.clear();
-    linie.Knoten2daten.clear();
-    linie.Laengendaten.clear();
-    linie.Ergebnisdaten.clear();
+std::optional<SchnittVerlauf> BerechneSchnittVerlauf(const CKelfData& m, const ErgebnisAnsicht& a,
+                                                     const CKelfSchnittlinie& linie) {
     const auto proben = SchnittProben(m, a, linie);
-    if (!proben) return false;
+    if (!proben) return std::nullopt;
+    SchnittVerlauf v;
     for (const SchnittProbe& p : *proben) {
-        linie.Knoten1daten.push_back(p.knoten1);
-        linie.Knoten2daten.push_back(p.knoten2);
-        linie.Laengendaten.push_back(p.s);
-        linie.Ergebnisdaten.push_back(p.gueltig ? p.wert : 0.0);
+        v.Knoten1daten.push_back(p.knoten1);
+        v.Knoten2daten.push_back(p.knoten2);
+        v.Laengendaten.push_back(p.s);
+        v.Ergebnisdaten.push_back(p.gueltig ? p.wert : 0.0);
     }
-    return true;
+    return v;
 }
 
 std::string FallBeschriftung(int c, int nLF, int nLK) {
@@ -216,7 +214,7 @@ std::string SchnittTitel(const CKelfSchnittlinie& l, int art, int fall, int nLF,
     return t;
 }
 
-std::optional<SchnittSkala> BerechneSchnittSkala(const CKelfSchnittlinie& l) {
+std::optional<SchnittSkala> BerechneSchnittSkala(const SchnittVerlauf& l) {
     const std::size_t n = std::min(l.Laengendaten.size(), l.Ergebnisdaten.size());
     if (n == 0) return std::nullopt;
     SchnittSkala s;
@@ -236,7 +234,7 @@ std::optional<SchnittSkala> BerechneSchnittSkala(const CKelfSchnittlinie& l) {
     return s;
 }
 
-std::vector<int> SchnittLabelMarken(const CKelfSchnittlinie& l, int anzahl) {
+std::vector<int> SchnittLabelMarken(const SchnittVerlauf& l, int anzahl) {
     const std::size_t n = std::min(l.Laengendaten.size(), l.Ergebnisdaten.size());
     std::vector<int> marken;
     if (n < 2) return marken;
@@ -302,14 +300,14 @@ std::string SchnittLabelText(int art, int typ, double wert, int nk, int lk, bool
 }
 
 SchnittBericht DrawSchnittlinienDiagramm(const CKelfData& m, const ErgebnisAnsicht& a,
-                                         const CKelfSchnittlinie& l, CVistra2D& g) {
+                                         const CKelfSchnittlinie& l, const SchnittVerlauf& v, CVistra2D& g) {
     SchnittBericht b;
     if (const auto warum = PruefeAnsicht(m, a)) {
         b.text = *warum;
         g.SetStatusText(b.text, 9, 15);
         return b;
     }
-    const auto s = BerechneSchnittSkala(l);
+    const auto s = BerechneSchnittSkala(v);
     if (!s) {
         b.text = Format("Schnitt Nr=%d: keine Werte", l.Nummer);
         g.SetStatusText(b.text, 9, 15);
@@ -317,12 +315,12 @@ SchnittBericht DrawSchnittlinienDiagramm(const CKelfData& m, const ErgebnisAnsic
     }
     const int nLF = m.Ergebnis.GetLoadCaseCount(), nLK = m.Ergebnis.GetCombinationCount();
     b.text = SchnittTitel(l, a.ErgebnisTyp, a.ErgebnisFall, nLF, nLK, a.BettungsKomponente);
-    const std::size_t n = std::min(l.Laengendaten.size(), l.Ergebnisdaten.size());
+    const std::size_t n = std::min(v.Laengendaten.size(), v.Ergebnisdaten.size());
     b.proben = static_cast<int>(n);
 
     // The curve with its zero crossings, so that each filled piece keeps one sign.
-    std::vector<double> xs(l.Laengendaten.begin(), l.Laengendaten.begin() + static_cast<std::ptrdiff_t>(n));
-    std::vector<double> vs(l.Ergebnisdaten.begin(), l.Ergebnisdaten.begin() + static_cast<std::ptrdiff_t>(n));
+    std::vector<double> xs(v.Laengendaten.begin(), v.Laengendaten.begin() + static_cast<std::ptrdiff_t>(n));
+    std::vector<double> vs(v.Ergebnisdaten.begin(), v.Ergebnisdaten.begin() + static_cast<std::ptrdiff_t>(n));
     diagramm::InsertZeroCrossings(xs, vs, 0.0);
     const double R = s->wertSkala;
     const double h = 0.03 * std::max(s->laenge, 1e-3);
@@ -342,8 +340,8 @@ SchnittBericht DrawSchnittlinienDiagramm(const CKelfData& m, const ErgebnisAnsic
     // Value labels at the largest and the smallest sample.
     const auto beschrifte = [&](double wert) {
         for (std::size_t i = 0; i < n; ++i)
-            if (l.Ergebnisdaten[i] == wert) {
-                g.DrawScaledText(l.Laengendaten[i], wert * R + (wert >= 0 ? 0.2 * h : -1.2 * h), 0.0, h,
+            if (v.Ergebnisdaten[i] == wert) {
+                g.DrawScaledText(v.Laengendaten[i], wert * R + (wert >= 0 ? 0.2 * h : -1.2 * h), 0.0, h,
                                  Zahl(wert, m.Nachkommastellen));
                 return;
             }
@@ -359,15 +357,16 @@ SchnittBericht DrawSchnittlinienDiagramm(const CKelfData& m, const ErgebnisAnsic
 }
 
 SchnittBericht DrawSchnittlinienDiagramm3D(const CKelfData& m, const ErgebnisAnsicht& a,
-                                           const CKelfSchnittlinie& l, CVistra3D& g, double skala) {
+                                           const CKelfSchnittlinie& l, const SchnittVerlauf& v, CVistra3D& g,
+                                           double skala) {
     SchnittBericht b;
     if (const auto warum = PruefeAnsicht(m, a)) {
         b.text = *warum;
         return b;
     }
-    const std::size_t n = std::min(l.Laengendaten.size(), l.Ergebnisdaten.size());
+    const std::size_t n = std::min(v.Laengendaten.size(), v.Ergebnisdaten.size());
     b.proben = static_cast<int>(n);
-    const double L = n > 0 ? l.Laengendaten[n - 1] : 0.0;
+    const double L = n > 0 ? v.Laengendaten[n - 1] : 0.0;
     if (n < 2 || !(L > 0.0)) {
         b.text = Format("Schnitt Nr=%d: keine Werte", l.Nummer);
         return b;
@@ -376,10 +375,10 @@ SchnittBericht DrawSchnittlinienDiagramm3D(const CKelfData& m, const ErgebnisAns
     const double F = art == 0 ? 0.01 : 1.0;
     const double dx = l.EndeX - l.StartX, dy = l.EndeY - l.StartY;
     const auto punkt = [&](std::size_t i) {
-        const double t = l.Laengendaten[i] / L;
+        const double t = v.Laengendaten[i] / L;
         return std::array<float, 3>{static_cast<float>(l.StartX + dx * t),
                                     static_cast<float>(l.StartY + dy * t),
-                                    static_cast<float>(l.Ergebnisdaten[i] * skala * F)};
+                                    static_cast<float>(v.Ergebnisdaten[i] * skala * F)};
     };
     std::vector<float> dreiecke;
     dreiecke.reserve((n - 1) * 24);
@@ -400,15 +399,15 @@ SchnittBericht DrawSchnittlinienDiagramm3D(const CKelfData& m, const ErgebnisAns
     const int nLF = m.Ergebnis.GetLoadCaseCount(), nLK = m.Ergebnis.GetCombinationCount();
     const bool kombiExtremum = a.ErgebnisFall == nLF + nLK;
     const bool mitText = d.SchriftErgebnis != 0 && a.ErgebnisFall >= 0 && IstFeldArt(art);
-    const std::vector<int> marken = SchnittLabelMarken(l, m.AuflagerSchriftAnz);
+    const std::vector<int> marken = SchnittLabelMarken(v, m.AuflagerSchriftAnz);
     g.SetColorAndFont(d.ColorSchriftErgebnis, false, "Arial", 0, hText);
     for (std::size_t i = 0; i + 1 < n && d.SchriftErgebnis3d != 0; ++i) {
         if (marken[i] == 0) continue;
         const std::size_t j = marken[i] == 2 ? i + 1 : i;
         int lk = 0;
-        if (art >= 17 && art <= 24 && kombiExtremum && j < l.Knoten1daten.size())
-            lk = static_cast<int>(m.Ergebnis.Get(l.Knoten1daten[j], a.ErgebnisFall, 25 + (art - 17)));
-        const std::string text = mitText ? SchnittLabelText(art, d.TypSchriftErgebnis, l.Ergebnisdaten[j],
+        if (art >= 17 && art <= 24 && kombiExtremum && j < v.Knoten1daten.size())
+            lk = static_cast<int>(m.Ergebnis.Get(v.Knoten1daten[j], a.ErgebnisFall, 25 + (art - 17)));
+        const std::string text = mitText ? SchnittLabelText(art, d.TypSchriftErgebnis, v.Ergebnisdaten[j],
                                                             m.Nachkommastellen, lk, kombiExtremum)
                                          : std::string{};
         const auto p = punkt(j);

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "graphics/ergebnis_ansicht.h"
+#include "model/kelf_schnitt_kreuzungen.h"
 #include "model/kelf_schnittlinie.h"
 
 class CKelfData;
@@ -53,10 +54,17 @@ struct SchnittProbe {
 std::optional<std::vector<SchnittProbe>> SchnittProben(const CKelfData& model, const ErgebnisAnsicht& ansicht,
                                                        const CKelfSchnittlinie& linie);
 
-// Fills Knoten1daten, Knoten2daten, Laengendaten and Ergebnisdaten of the
-// line for the view from SchnittProben (a sample without a value as 0). False (and no samples) when the view
-// cannot be drawn or the line has no length; true otherwise, also for a line that crosses no edge.
-bool BerechneSchnittProben(const CKelfData& model, const ErgebnisAnsicht& ansicht, CKelfSchnittlinie& linie);
+// The samples as lists, as the diagrams draw them and the model keeps them: the crossings
+// (Knoten1daten, Knoten2daten, Laengendaten) and the value at each (Ergebnisdaten, a sample
+// without a value as 0), one entry per sample.
+struct SchnittVerlauf : CKelfSchnittKreuzungen {
+    std::vector<double> Ergebnisdaten;
+};
+
+// The samples of the line for the view from SchnittProben. Nothing when the view cannot be drawn or the line
+// has no length; empty lists for a line that crosses no edge.
+std::optional<SchnittVerlauf> BerechneSchnittVerlauf(const CKelfData& model, const ErgebnisAnsicht& ansicht,
+                                                     const CKelfSchnittlinie& linie);
 
 // "LF 2 ", "LF extremum ", "LK 3 ", "LK extremum " for the case slot; nLF load
 // cases, nLK entries of the combination list (entry 0 the load-case extremum).
@@ -77,14 +85,14 @@ struct SchnittSkala {
     double max = 0.0;
     double min = 0.0;
 };
-std::optional<SchnittSkala> BerechneSchnittSkala(const CKelfSchnittlinie& linie);
+std::optional<SchnittSkala> BerechneSchnittSkala(const SchnittVerlauf& verlauf);
 
 // Which samples of the 3D band carry a label: one flag per segment i (0 … n−2),
 // 1 label sample i, 2 (last segment) label sample i + 1, 0 none. Labels at the
 // start, after every L / (anzahl − 1) of accumulated length, at the largest and
 // smallest samples and at the end. anzahl below 2 labels the start, the
 // extremes and the end only.
-std::vector<int> SchnittLabelMarken(const CKelfSchnittlinie& linie, int anzahl);
+std::vector<int> SchnittLabelMarken(const SchnittVerlauf& verlauf, int anzahl);
 
 // The 3D label of a sample by TypSchriftErgebnis (0-2 name, 3 name=value,
 // 4 name unit, 5 name=value unit, 6 value unit); on the combination extremum
@@ -98,13 +106,14 @@ struct SchnittBericht {
     int proben = 0;
 };
 
-// The 2D diagram into a graph the caller cleared and set up.
+// The 2D diagram of the line's samples `verlauf` into a graph the caller cleared and set up.
 SchnittBericht DrawSchnittlinienDiagramm(const CKelfData& model, const ErgebnisAnsicht& ansicht,
-                                         const CKelfSchnittlinie& linie, CVistra2D& graph);
+                                         const CKelfSchnittlinie& linie, const SchnittVerlauf& verlauf,
+                                         CVistra2D& graph);
 
 // The 3D band with its labels; ergebnisSkala = drawing m per value unit (deflection: per m).
 SchnittBericht DrawSchnittlinienDiagramm3D(const CKelfData& model, const ErgebnisAnsicht& ansicht,
-                                           const CKelfSchnittlinie& linie, CVistra3D& graph,
-                                           double ergebnisSkala);
+                                           const CKelfSchnittlinie& linie, const SchnittVerlauf& verlauf,
+                                           CVistra3D& graph, double ergebnisSkala);
 
 }  // namespace kelf::grafik

@@ -98,6 +98,8 @@ void CKelfData::Clear() {
     MultiSelektion.clear();
     GrafikSelektion.clear();
     Schnittlinien.RemoveAll();
+    SchnittlinienKreuzungen.Leeren();
+    SchnittlinienWerte.Leeren();
     LagerLinien.clear();
     Verlegebereiche.RemoveAll();
     Grundbewehrung.clear();
@@ -156,16 +158,12 @@ void CKelfData::DeleteErgebnisse() {
     LastKnoten.clear();
 
     BalkenClass.clear();
-    // What the engineer entered stays: the section lines (their mesh crossings and values follow
-    // the next mesh), the output selection with its picture settings, the basic reinforcement and
+    // What the engineer entered stays: the section lines (their mesh crossings and values go with
+    // this mesh), the output selection with its picture settings, the basic reinforcement and
     // the punching points. A recalculation that dropped them lost input with every run. Laying
     // areas and the deflection and robustness checks are built from results, so they go with them.
-    for (CKelfSchnittlinie& s : Schnittlinien) {
-        s.Knoten1daten.clear();
-        s.Knoten2daten.clear();
-        s.Laengendaten.clear();
-        s.Ergebnisdaten.clear();
-    }
+    SchnittlinienKreuzungen.Leeren();
+    SchnittlinienWerte.Leeren();
     Verlegebereiche.RemoveAll();
     Verformungen.RemoveAll();
     Robustheit.clear();

@@ -192,6 +192,13 @@ public:
     // showing (SchnittlinieAnsicht 0).
     kelf::EditErgebnis AddSchnittlinie(double x1, double y1, double x2, double y2, int nr);
     kelf::EditErgebnis DeleteSchnittlinie(int nr);
+    // The crossings and values kept for the section line `linie` (a record of Schnittlinien) as it
+    // stands; nullptr when none were kept for it (also for a record that is not one of them).
+    const CKelfSchnittKreuzungen* SchnittKreuzungenVon(const CKelfSchnittlinie& linie) const;
+    const std::vector<double>* SchnittWerteVon(const CKelfSchnittlinie& linie) const;
+    // Keeps both for that line as it stands now; nothing when it is not a record of Schnittlinien.
+    void SetzeSchnittVerlauf(const CKelfSchnittlinie& linie, CKelfSchnittKreuzungen kreuzungen,
+                             std::vector<double> werte);
     // A reinforcement laying area over the rectangle of the corners (x1, y1)
     // and (x2, y2), m, for the crack-width choice wkid: nr 0 the next number,
     // nr above 0 that number (an area of that number is replaced in its

@@ -13,8 +13,6 @@
 // Load cases and combinations. A load names its load case (LastFallnummer,
 // 1-based). Combination entry j has a formula, a name and a type; entry 0 is
 // the load-case extremum case.
-//
-// Not yet input alone: the section lines keep their mesh crossings and values.
 
 #include <cstdint>
 #include <memory>

@@ -1,11 +1,11 @@
 #pragma once
 // CKelfErgebnisse: what a calculation found on CKelfNetz: the node results of
 // every load case and combination, the beam lines' results, the punching
-// points' governing combinations, and the check records made from them
-// (deflection, robustness, reinforcement laying areas), the soil pressures of
-// a bedded slab, and the basic reinforcement per plate: the engineer lays it in
-// the results chapter, and every node design starts it anew with the required
-// reinforcement it found.
+// points' governing combinations, the values along the section lines, and the
+// check records made from them (deflection, robustness, reinforcement laying
+// areas), the soil pressures of a bedded slab, and the basic reinforcement per
+// plate: the engineer lays it in the results chapter, and every node design
+// starts it anew with the required reinforcement it found.
 //
 // In the result array the load cases come first (slot k-1 for load case k),
 // then one slot per combination entry, then the combination extremum case and
@@ -17,6 +17,7 @@
 #include "model/bettungs_ergebnis.h"
 #include "model/kelf_balken_class.h"
 #include "model/kelf_grundbewehrung.h"
+#include "model/kelf_je_schnittlinie.h"
 #include "model/kelf_list.h"
 #include "model/kelf_robustheit.h"
 #include "model/kelf_verformung.h"
@@ -40,6 +41,10 @@ public:
     CKelfList<CKelfVerformung> Verformungen;
     CKelfList<CKelfVerlegebereich> Verlegebereiche;
     std::vector<CKelfGrundbewehrung> Grundbewehrung;
+    // The values along each section line at its crossings (CKelfNetz::SchnittlinienKreuzungen), one
+    // per crossing in the display unit of the result the results chapter showed when they were
+    // taken (0 where the array holds no value), kept for the line as it stood then.
+    CKelfJeSchnittlinie<std::vector<double>> SchnittlinienWerte;
     std::int32_t NachweiseVorhanden = 0;  // 100 laying areas + 10 deflection + 1 robustness
     // 1 when the stored results were calculated with other load-case or
     // combination counts than the input now holds: they are kept and shown,

@@ -2,7 +2,8 @@
 // CKelfNetz: the finite-element mesh of the last calculation: nodes, elements
 // (also as meshed, before the split along line supports), the line supports
 // laid onto its nodes, the nodes of the point supports and point loads, the
-// bedding's node springs, the beam elements, and the nodes the output lists. A
+// bedding's node springs, the beam elements, where the section lines cross it,
+// and the nodes the output lists. A
 // calculation makes it anew from CKelfEingabe; removing the results removes it.
 // FE node numbers are 0-based positions in the node array.
 
@@ -13,7 +14,9 @@
 
 #include "model/kelf_fe_element.h"
 #include "model/kelf_fe_knoten.h"
+#include "model/kelf_je_schnittlinie.h"
 #include "model/kelf_lager_linie.h"
+#include "model/kelf_schnitt_kreuzungen.h"
 
 // The FE nodes ("12,57") one support or load of the input was laid onto, with the record's
 // number beside them.
@@ -60,6 +63,9 @@ public:
     std::vector<double> KnotenBettungsziffer;
     // Beam elements of the calculation (segments between neighbouring beam nodes).
     std::int32_t AnzahlBalkenElemente = 0;
+    // Where each section line of CKelfEingabe::Schnittlinien crosses this mesh, kept for the line as
+    // it stood when they were found (see CKelfJeSchnittlinie).
+    CKelfJeSchnittlinie<CKelfSchnittKreuzungen> SchnittlinienKreuzungen;
     // The nodes whose values the output lists ("%d," entries).
     std::string ListeAusKnoten;
 

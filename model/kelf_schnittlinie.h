@@ -1,10 +1,12 @@
 #pragma once
-// CKelfSchnittlinie: a result section line from (StartX, StartY) to (EndeX,
-// EndeY) in m, with the mesh edges it crosses (their two nodes), the position of
-// each crossing along the line (m from the start) and the result value there.
+// CKelfSchnittlinie: a result section line the engineer entered, from (StartX,
+// StartY) to (EndeX, EndeY) in m (clipped to the meshed slab when it was
+// entered), with its number. Where it crosses the mesh is the mesh's
+// (CKelfNetz::SchnittlinienKreuzungen), the values along it are the results'
+// (CKelfErgebnisse::SchnittlinienWerte); both are kept for the line as it
+// stands, so an edited line is never shown what was made for it before.
 
 #include <cstdint>
-#include <vector>
 
 struct CKelfSchnittlinie {
     std::int32_t Nummer = 0;
@@ -13,10 +15,7 @@ struct CKelfSchnittlinie {
     double StartY = 0.0;
     double EndeX = 0.0;
     double EndeY = 0.0;
-    std::vector<std::int32_t> Knoten1daten;
-    std::vector<std::int32_t> Knoten2daten;
-    std::vector<double> Laengendaten;
-    std::vector<double> Ergebnisdaten;
 
     void Clear() { *this = CKelfSchnittlinie{}; }
+    bool operator==(const CKelfSchnittlinie&) const = default;
 };

@@ -110,22 +110,19 @@ void ErgebnisKapitel::WriteSchnittwerte(int fall, int schnitt, int art,
     ansicht.ErgebnisFall = fall;
     const std::vector<grafik::SchnittProbe> proben =
         grafik::SchnittProben(m_, ansicht, *linie).value_or(std::vector<grafik::SchnittProbe>{});
-    CKelfSchnittlinie gedruckt = *linie;
-    gedruckt.Knoten1daten.clear();
-    gedruckt.Knoten2daten.clear();
-    gedruckt.Laengendaten.clear();
-    gedruckt.Ergebnisdaten.clear();
+    CKelfSchnittKreuzungen kreuzungen;
+    std::vector<double> gedruckt;
     for (const grafik::SchnittProbe& p : proben) {
         rtf_.ZelleZahl(p.x);
         rtf_.ZelleZahl(p.y);
         ZahlOderStrich(p.gueltig ? std::optional<double>(p.wert) : std::nullopt);
-        gedruckt.Knoten1daten.push_back(p.knoten1);
-        gedruckt.Knoten2daten.push_back(p.knoten2);
-        gedruckt.Laengendaten.push_back(p.s);
-        gedruckt.Ergebnisdaten.push_back(p.gueltig ? p.wert : 0.0);
+        kreuzungen.Knoten1daten.push_back(p.knoten1);
+        kreuzungen.Knoten2daten.push_back(p.knoten2);
+        kreuzungen.Laengendaten.push_back(p.s);
+        gedruckt.push_back(p.gueltig ? p.wert : 0.0);
     }
     rtf_.TabellenEnde();
-    *linie = std::move(gedruckt);
+    m_.SetzeSchnittVerlauf(*linie, std::move(kreuzungen), std::move(gedruckt));
 
     // The diagrams of the section: one per picture item of the kind's group, in 2D or as the band in 3D.
     for (std::size_t i = start; i < codes.size(); ++i) {

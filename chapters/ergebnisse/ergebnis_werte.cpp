@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "chapters/ergebnisse/ergebnis_auswahl.h"
 #include "graphics/ergebnis_ansicht.h"
@@ -28,11 +30,12 @@ bool BerechneErgebnisWerte(CKelfData& model, ErgebnisZustand& zustand, int nurLi
     const grafik::ErgebnisAnsicht a = Ansicht(model, zustand.bettungsArt);
     if (grafik::PruefeAnsicht(model, a)) return false;
     zustand.knotenwerte = grafik::Knotenwerte(model, a, a.ErgebnisTyp);
-    for (CKelfSchnittlinie& linie : model.Schnittlinien) {
+    for (const CKelfSchnittlinie& linie : model.Schnittlinien) {
         if (nurLinie > 0 && linie.Nummer != nurLinie) continue;
-        CKelfSchnittlinie kopie = linie;
-        grafik::BerechneSchnittProben(model, a, kopie);
-        linie = kopie;
+        grafik::SchnittVerlauf v =
+            grafik::BerechneSchnittVerlauf(model, a, linie).value_or(grafik::SchnittVerlauf{});
+        std::vector<double> werte = std::move(v.Ergebnisdaten);
+        model.SetzeSchnittVerlauf(linie, std::move(v), std::move(werte));
     }
     return true;
 }

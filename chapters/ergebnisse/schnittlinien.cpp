@@ -1,5 +1,8 @@
 #include "chapters/ergebnisse/schnittlinien.h"
 
+#include <utility>
+#include <vector>
+
 #include "graphics/ergebnis_ansicht.h"
 #include "graphics/schnitt_diagramm.h"
 
@@ -13,12 +16,14 @@ SchnittErgebnis AddSchnittlinie(CKelfData& model, double x1, double y1, double x
     SchnittErgebnis e;
     const kelf::EditErgebnis neu = model.AddSchnittlinie(x1, y1, x2, y2, nummer > 0 ? nummer : 0);
     if (!neu.ok) return e;
-    CKelfSchnittlinie& linie = *model.GetSchnittlinie(neu.nummer);
+    const CKelfSchnittlinie& linie = *model.GetSchnittlinie(neu.nummer);
     grafik::ErgebnisAnsicht aktuell;
     aktuell.ErgebnisTyp = model.ErgebnisKomponente;
     aktuell.ErgebnisFall = model.ErgebnisFall;
-    CKelfSchnittlinie mitWerten = linie;
-    if (grafik::BerechneSchnittProben(model, aktuell, mitWerten)) linie = std::move(mitWerten);
+    if (auto v = grafik::BerechneSchnittVerlauf(model, aktuell, linie)) {
+        std::vector<double> werte = std::move(v->Ergebnisdaten);
+        model.SetzeSchnittVerlauf(linie, std::move(*v), std::move(werte));
+    }
     e.ok = true;
     e.nummer = neu.nummer;
     return e;

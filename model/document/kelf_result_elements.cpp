@@ -35,18 +35,20 @@ void LagerLinienFelder(Io&& io, L& l) {
     io.DoublesWennDa("Laengendaten", l.Laengendaten);
 }
 
-template <class Io, class S>
-void SchnittlinienFelder(Io&& io, S& s) {
+// One "Linie" of "Schnittlinien": the line as entered, then its crossings of the mesh and the
+// values there, each left out when empty.
+template <class Io, class S, class K, class W>
+void SchnittlinienFelder(Io&& io, S& s, K& kreuzungen, W& werte) {
     io.Int("Nummer", s.Nummer);
     io.Int("UID", s.UID);
     io.Double("StartX", s.StartX);
     io.Double("StartY", s.StartY);
     io.Double("EndeX", s.EndeX);
     io.Double("EndeY", s.EndeY);
-    io.Int32sWennDa("Knoten1daten", s.Knoten1daten);
-    io.Int32sWennDa("Knoten2daten", s.Knoten2daten);
-    io.DoublesWennDa("Laengendaten", s.Laengendaten);
-    io.DoublesWennDa("Ergebnisdaten", s.Ergebnisdaten);
+    io.Int32sWennDa("Knoten1daten", kreuzungen.Knoten1daten);
+    io.Int32sWennDa("Knoten2daten", kreuzungen.Knoten2daten);
+    io.DoublesWennDa("Laengendaten", kreuzungen.Laengendaten);
+    io.DoublesWennDa("Ergebnisdaten", werte);
 }
 
 template <class Io, class V>
@@ -255,8 +257,16 @@ void SchreibeErgebnisse(const CKelfData& m, QXDOM_HANDLE result) {
             b.WriteData(QXDOM_AddChildElement(e, "BalkenClassDaten"));
 
     if (const QXDOM_HANDLE e = NeuesElement(result, "Schnittlinien", !m.Schnittlinien.IsEmpty())) {
+        // Crossings and values are written only for the line they were made for.
+        static const CKelfSchnittKreuzungen keineKreuzungen;
+        static const std::vector<double> keineWerte;
+        std::size_t index = 0;
         for (const CKelfSchnittlinie& s : m.Schnittlinien) {
-            SchnittlinienFelder(FeldSchreiber(QXDOM_AddChildElement(e, "Linie")), s);
+            const CKelfSchnittKreuzungen* k = m.SchnittlinienKreuzungen.Von(index, s);
+            const std::vector<double>* w = m.SchnittlinienWerte.Von(index, s);
+            SchnittlinienFelder(FeldSchreiber(QXDOM_AddChildElement(e, "Linie")), s, k ? *k : keineKreuzungen,
+                                w ? *w : keineWerte);
+            ++index;
         }
     }
 
@@ -362,11 +372,21 @@ bool LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
     }
 
     m.Schnittlinien.RemoveAll();
+    m.SchnittlinienKreuzungen.Leeren();
+    m.SchnittlinienWerte.Leeren();
     if (const QXDOM_HANDLE e = FindUnique(result, "Schnittlinien")) {
+        std::size_t index = 0;
         for (const QXDOM_HANDLE c : Children(e, "Linie")) {
             CKelfSchnittlinie s;
-            SchnittlinienFelder(FeldLeser(c), s);
+            CKelfSchnittKreuzungen kreuzungen;
+            std::vector<double> werte;
+            SchnittlinienFelder(FeldLeser(c), s, kreuzungen, werte);
+            if (!kreuzungen.Knoten1daten.empty() || !kreuzungen.Knoten2daten.empty() ||
+                !kreuzungen.Laengendaten.empty())
+                m.SchnittlinienKreuzungen.Setze(index, s, std::move(kreuzungen));
+            if (!werte.empty()) m.SchnittlinienWerte.Setze(index, s, std::move(werte));
             m.Schnittlinien.AddTail(std::move(s));
+            ++index;
         }
     }
 

@@ -1,8 +1,8 @@
 // Section lines of the results: created from two points and clipped to the
 // meshed slab, re-created under their own number, deleted.
 //
-// Coordinates in m. A section line stores its mesh crossings (edge nodes and
-// the position along the line, m from its start); the values along it are the
+// Coordinates in m. A stored line's mesh crossings (edge nodes and the position
+// along the line, m from its start) go to the mesh; the values along it are the
 // results chapter's, asked for through the model's connections once the line
 // is stored, and start at 0.0.
 
@@ -16,6 +16,7 @@
 #include "model/editing/ebenen_geometrie.h"
 #include "model/editing/edit_meldung.h"
 #include "model/kelf_data.h"
+#include "model/kelf_schnittlinien_position.h"
 
 namespace kelf {
 
@@ -82,21 +83,25 @@ kelf::EditErgebnis CKelfData::AddSchnittlinie(double x1, double y1, double x2, d
     linie.StartY = y1 + s0 * (y2 - y1);
     linie.EndeX = x1 + s1 * (x2 - x1);
     linie.EndeY = y1 + s1 * (y2 - y1);
+    CKelfSchnittKreuzungen netz;
     for (const kelf::SchnittKreuzung& k : kreuzungen) {
-        linie.Knoten1daten.push_back(k.k1);
-        linie.Knoten2daten.push_back(k.k2);
-        linie.Laengendaten.push_back(k.s - kreuzungen.front().s);
+        netz.Knoten1daten.push_back(k.k1);
+        netz.Knoten2daten.push_back(k.k2);
+        netz.Laengendaten.push_back(k.s - kreuzungen.front().s);
     }
-    linie.Ergebnisdaten.assign(linie.Laengendaten.size(), 0.0);
+    std::vector<double> werte(netz.Laengendaten.size(), 0.0);
+    CKelfSchnittlinie* gespeichert = nullptr;
     if (nr > 0) {
         linie.Nummer = nr;
-        *GetSchnittlinie(nr) = std::move(linie);
+        gespeichert = GetSchnittlinie(nr);
+        *gespeichert = linie;
     } else {
         for (const CKelfSchnittlinie& s : Schnittlinien) linie.Nummer = std::max(linie.Nummer, s.Nummer);
         ++linie.Nummer;
         nr = linie.Nummer;
-        Schnittlinien.AddTail(std::move(linie));
+        gespeichert = Schnittlinien.AddTail(linie).Get();
     }
+    SetzeSchnittVerlauf(*gespeichert, std::move(netz), std::move(werte));
     Anbindung().ErgebnisWerteNeu(*this);
     e.ok = true;
     e.nummer = nr;
@@ -106,6 +111,10 @@ kelf::EditErgebnis CKelfData::AddSchnittlinie(double x1, double y1, double x2, d
 kelf::EditErgebnis CKelfData::DeleteSchnittlinie(int nr) {
     CKelfSchnittlinie* s = GetSchnittlinie(nr);
     if (s == nullptr) return kelf::Ablehnung(kelf::EditText("Schnittlinie %d ist nicht vorhanden.", nr));
+    // Its crossings and values go with it; the later lines' move up with their lines.
+    const std::size_t index = kelf::SchnittlinienPosition(Schnittlinien, s);
+    SchnittlinienKreuzungen.Entferne(index);
+    SchnittlinienWerte.Entferne(index);
     Schnittlinien.Remove(s);
     // No shown number may be left that names nothing.
     if (SchnittlinieAnsicht == nr) SchnittlinieAnsicht = 0;

@@ -149,9 +149,12 @@ TEST(ErgebnisWerte, SectionDiagramsInCentimetresAndAveragedBySharedFunction) {
     m.ErgebnisKomponente = 0;
     ASSERT_TRUE(BerechneErgebnisWerte(m, z));
     const CKelfSchnittlinie& laengs = *m.Schnittlinien.GetHead();
-    ASSERT_FALSE(laengs.Ergebnisdaten.empty());
-    for (std::size_t i = 0; i < laengs.Ergebnisdaten.size(); ++i)
-        EXPECT_NEAR(laengs.Ergebnisdaten[i], 0.1 * laengs.Laengendaten[i], 1e-9);  // 0.001·x m = 0.1·x cm
+    const std::vector<double>* werte = m.SchnittWerteVon(laengs);
+    const CKelfSchnittKreuzungen* kreuzungen = m.SchnittKreuzungenVon(laengs);
+    ASSERT_TRUE(werte && kreuzungen && !werte->empty());
+    ASSERT_EQ(werte->size(), kreuzungen->Laengendaten.size());
+    for (std::size_t i = 0; i < werte->size(); ++i)
+        EXPECT_NEAR((*werte)[i], 0.1 * kreuzungen->Laengendaten[i], 1e-9);  // 0.001·x m = 0.1·x cm
 
     // Forms 1 … 3: where a section crosses the support line its sample is the shared average there
     // (S = 16 kN, L = 4 m: 4 kN/m constant, peak 5.333 trapezoid, peak 8 triangle).
@@ -163,15 +166,15 @@ TEST(ErgebnisWerte, SectionDiagramsInCentimetresAndAveragedBySharedFunction) {
         const kelf::grafik::GemittelteReaktion g = kelf::grafik::Mittele(m, m.LagerLinien[0], 0, 8);
         EXPECT_NEAR(g.spitze, spitze[form - 1], 1e-5) << form;
         for (int i = 0; i < 4; ++i) {
-            const CKelfSchnittlinie& s = *FindeSchnittlinie(m, 2 + i);
-            ASSERT_FALSE(s.Ergebnisdaten.empty());
-            EXPECT_NEAR(s.Ergebnisdaten[0], g.WertBei(quer[i]), 1e-9) << form << " " << quer[i];
+            const std::vector<double>* s = m.SchnittWerteVon(*FindeSchnittlinie(m, 2 + i));
+            ASSERT_TRUE(s && !s->empty());
+            EXPECT_NEAR((*s)[0], g.WertBei(quer[i]), 1e-9) << form << " " << quer[i];
         }
         // The node values stay the nodal support forces.
         EXPECT_DOUBLE_EQ(z.knotenwerte[1], 4.0);
     }
     // By hand: the triangle rises to its peak 8 at mid-length, so at x = 1.5 it is 8·1.5/2.
-    EXPECT_NEAR(FindeSchnittlinie(m, 3)->Ergebnisdaten[0], 6.0, 1e-5);
+    EXPECT_NEAR(m.SchnittWerteVon(*FindeSchnittlinie(m, 3))->at(0), 6.0, 1e-5);
 }
 
 TEST(ErgebnisWerte, DeflectionFactorAndTrackBar) {
@@ -298,8 +301,9 @@ TEST(Schnittlinien, CreateClipRefuseAndDeleteTheShownOne) {
     const CKelfSchnittlinie& s = *m.Schnittlinien.GetHead();
     EXPECT_NEAR(s.StartX, 0.0, 1e-9);
     EXPECT_NEAR(s.EndeX, 4.0, 1e-9);
-    ASSERT_FALSE(s.Ergebnisdaten.empty());
-    EXPECT_NEAR(s.Ergebnisdaten.back(), 4.0, 1e-9);
+    const std::vector<double>* werte = m.SchnittWerteVon(s);
+    ASSERT_TRUE(werte && !werte->empty());
+    EXPECT_NEAR(werte->back(), 4.0, 1e-9);
     EXPECT_EQ(AddSchnittlinie(m, 1.0, 0.0, 1.0, 4.0, 0).nummer, 2);
 
     // Too short, outside: the model's messages, nothing stored.

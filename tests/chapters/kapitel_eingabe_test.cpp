@@ -68,9 +68,10 @@ TEST_F(KapitelEingabe, ASectionLineDrawnByTwoClicksReachesTheModelAndTheResultsG
     EXPECT_DOUBLE_EQ(s.EndeX, 4.0);
     EXPECT_DOUBLE_EQ(s.EndeY, 1.0);
     // Its values are those of the chosen result along the line: mxx = 10 + 2x at both ends.
-    ASSERT_GE(s.Ergebnisdaten.size(), 2u);
-    EXPECT_NEAR(s.Ergebnisdaten.front(), 10.0, 1e-9);
-    EXPECT_NEAR(s.Ergebnisdaten.back(), 18.0, 1e-9);
+    const std::vector<double>* werte = m.SchnittWerteVon(s);
+    ASSERT_TRUE(werte && werte->size() >= 2u);
+    EXPECT_NEAR(werte->front(), 10.0, 1e-9);
+    EXPECT_NEAR(werte->back(), 18.0, 1e-9);
     // The grid shows it in a row of its own, above a fresh input row.
     ASSERT_EQ(grid.GetRowCount(), 3);
     EXPECT_EQ(grid.GetCellInt(1, 0), 1);

@@ -116,9 +116,10 @@ TEST(SchnittWerte, AModelSectionLineGetsTheCurrentResultAlongIt) {
     m.AddAnbindung(&werte);
     ASSERT_TRUE(m.AddSchnittlinie(-1.0, 2.5, 5.0, 2.5, 0).ok);
     const CKelfSchnittlinie& s = *m.GetSchnittlinie(1);
-    ASSERT_EQ(s.Ergebnisdaten.size(), 5u);
+    const std::vector<double>* s_werte = m.SchnittWerteVon(s);
+    ASSERT_TRUE(s_werte && s_werte->size() == 5u);
     // mxx = 2 x at the crossings x = 0 … 4.
-    for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR(s.Ergebnisdaten[i], 2.0 * static_cast<double>(i), 1e-12);
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR((*s_werte)[i], 2.0 * static_cast<double>(i), 1e-12);
 }
 
 }  // namespace

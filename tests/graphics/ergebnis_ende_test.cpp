@@ -203,9 +203,11 @@ TEST(ErgebnisEnde, CalculatedSlabsMomentFieldShowsTheLegendBandOfItsCentreValue)
 
     // A section through the centre: every sample is its edge's node values interpolated at the
     // crossing, and the centre sample is the centre moment.
-    CKelfSchnittlinie schnitt;
-    schnitt.StartX = 0.0, schnitt.StartY = 3.0, schnitt.EndeX = 6.0, schnitt.EndeY = 3.0;
-    ASSERT_TRUE(BerechneSchnittProben(m, {1, 0}, schnitt));
+    CKelfSchnittlinie linie;
+    linie.StartX = 0.0, linie.StartY = 3.0, linie.EndeX = 6.0, linie.EndeY = 3.0;
+    const auto verlauf = BerechneSchnittVerlauf(m, {1, 0}, linie);
+    ASSERT_TRUE(verlauf);
+    const SchnittVerlauf& schnitt = *verlauf;
     ASSERT_GE(schnitt.Laengendaten.size(), 3u);
     bool mitteGesehen = false;
     for (std::size_t i = 0; i < schnitt.Laengendaten.size(); ++i) {
@@ -229,7 +231,7 @@ TEST(ErgebnisEnde, CalculatedSlabsMomentFieldShowsTheLegendBandOfItsCentreValue)
         vistra::Scene3D g;
         g.SetClientArea(0, 0, 400, 300);
         EXPECT_TRUE(DrawErgebnis3D(m, {1, 0}, g).gezeichnet);
-        EXPECT_TRUE(DrawSchnittlinienDiagramm3D(m, {1, 0}, schnitt, g, 0.05).gezeichnet);
+        EXPECT_TRUE(DrawSchnittlinienDiagramm3D(m, {1, 0}, linie, schnitt, g, 0.05).gezeichnet);
         g.CommitFrame();
         EXPECT_TRUE(g.SaveAsFile(datei.string()));
     };

@@ -23,8 +23,8 @@ CKelfSchnittlinie Linie(double x1, double y1, double x2, double y2) {
     return l;
 }
 
-CKelfSchnittlinie Proben(const std::vector<double>& s, const std::vector<double>& v) {
-    CKelfSchnittlinie l = Linie(0, 0, s.back(), 0);
+SchnittVerlauf Proben(const std::vector<double>& s, const std::vector<double>& v) {
+    SchnittVerlauf l;
     l.Laengendaten = s;
     l.Ergebnisdaten = v;
     l.Knoten1daten.assign(s.size(), 0);
@@ -45,8 +45,10 @@ struct Platte : ::testing::Test {
 TEST_F(Platte, SamplesAreTheEdgeCrossingsWithNodeValuesInterpolated) {
     // From (0, 0.5) to (4, 1.5): crosses the vertical edges x = 0 … 4 at y = 0.5 + x / 4, and runs
     // through node (2, 1) where four edges meet; that point counts once.
-    CKelfSchnittlinie l = Linie(0.0, 0.5, 4.0, 1.5);
-    ASSERT_TRUE(BerechneSchnittProben(m, {1, 0}, l));
+    const CKelfSchnittlinie linie = Linie(0.0, 0.5, 4.0, 1.5);
+    auto v = BerechneSchnittVerlauf(m, {1, 0}, linie);
+    ASSERT_TRUE(v);
+    const SchnittVerlauf& l = *v;
     ASSERT_EQ(l.Laengendaten.size(), 5u);
     const double proMeter = std::sqrt(1.0 + 1.0 / 16.0);  // length of the line per m of x
     // By hand from the nodes: at x = 1 the edge (1,0)-(1,1) holds 2 and 3, y = 0.75 gives 2.75.
@@ -62,22 +64,22 @@ TEST_F(Platte, SamplesAreTheEdgeCrossingsWithNodeValuesInterpolated) {
                 kante == std::make_pair(ergebnis_test::Knoten(4, 1, 1), ergebnis_test::Knoten(4, 1, 0)));
 
     // The deflection is sampled in cm: −0.001 m × x at x = 2 is −0.2 cm.
-    ASSERT_TRUE(BerechneSchnittProben(m, {0, 0}, l));
-    EXPECT_NEAR(l.Ergebnisdaten[2], -0.2, 1e-12);
+    v = BerechneSchnittVerlauf(m, {0, 0}, linie);
+    ASSERT_TRUE(v);
+    EXPECT_NEAR(v->Ergebnisdaten[2], -0.2, 1e-12);
 
     // Bad input draws nothing: a line of no length, a line off the plate, a view without results.
-    CKelfSchnittlinie punkt = Linie(1.0, 1.0, 1.0, 1.0);
-    EXPECT_FALSE(BerechneSchnittProben(m, {1, 0}, punkt));
-    CKelfSchnittlinie aussen = Linie(5.0, 0.0, 6.0, 2.0);
-    EXPECT_TRUE(BerechneSchnittProben(m, {1, 0}, aussen));
-    EXPECT_TRUE(aussen.Laengendaten.empty());
+    EXPECT_FALSE(BerechneSchnittVerlauf(m, {1, 0}, Linie(1.0, 1.0, 1.0, 1.0)));
+    const CKelfSchnittlinie aussen = Linie(5.0, 0.0, 6.0, 2.0);
+    const auto ohne = BerechneSchnittVerlauf(m, {1, 0}, aussen);
+    ASSERT_TRUE(ohne);
+    EXPECT_TRUE(ohne->Laengendaten.empty());
     vistra::RecordingGraph2D g2;
-    EXPECT_FALSE(DrawSchnittlinienDiagramm(m, {1, 0}, aussen, g2).gezeichnet);
+    EXPECT_FALSE(DrawSchnittlinienDiagramm(m, {1, 0}, aussen, *ohne, g2).gezeichnet);
     vistra::RecordingGraph3D g3;
-    EXPECT_FALSE(DrawSchnittlinienDiagramm3D(m, {1, 0}, aussen, g3, 1.0).gezeichnet);
+    EXPECT_FALSE(DrawSchnittlinienDiagramm3D(m, {1, 0}, aussen, *ohne, g3, 1.0).gezeichnet);
     CKelfData leer;
-    EXPECT_FALSE(BerechneSchnittProben(leer, {1, 0}, l));
-    EXPECT_TRUE(l.Laengendaten.empty());
+    EXPECT_FALSE(BerechneSchnittVerlauf(leer, {1, 0}, linie));
 }
 
 TEST_F(Platte, AveragedSupportKindsTakeTheLineAverage) {
@@ -91,13 +93,15 @@ TEST_F(Platte, AveragedSupportKindsTakeTheLineAverage) {
     lager.LinienLaenge = 4.0;
     m.LagerLinien.push_back(lager);
     ergebnis_test::Setze(m, 8, [](double, double y) { return y == 0.0 ? 10.0 : 0.0; });
-    CKelfSchnittlinie l = Linie(1.5, 0.0, 1.5, 2.0);
-    ASSERT_TRUE(BerechneSchnittProben(m, {14, 0}, l));
-    EXPECT_EQ(l.Ergebnisdaten, (std::vector<double>{12.5, 0.0, 0.0}));
+    const CKelfSchnittlinie l = Linie(1.5, 0.0, 1.5, 2.0);
+    auto v = BerechneSchnittVerlauf(m, {14, 0}, l);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->Ergebnisdaten, (std::vector<double>{12.5, 0.0, 0.0}));
     lager.Mittelungstyp = 3;  // triangle: 2 × 12.5 at mid-length, 25 × 1.5 / 2 at 1.5 m
     m.LagerLinien.back() = lager;
-    ASSERT_TRUE(BerechneSchnittProben(m, {14, 0}, l));
-    EXPECT_NEAR(l.Ergebnisdaten[0], 18.75, 1e-12);
+    v = BerechneSchnittVerlauf(m, {14, 0}, l);
+    ASSERT_TRUE(v);
+    EXPECT_NEAR(v->Ergebnisdaten[0], 18.75, 1e-12);
 }
 
 // A cut lying on a support line meets it only at nodes (its edges run along the cut): every
@@ -114,10 +118,10 @@ TEST_F(Platte, CutLyingOnASupportLineTakesItsAverage) {
         m.LagerLinien.push_back(lager);
         // Az = 10 kN at each of the five nodes: 50 kN on 4 m, 12.5 kN/m.
         ergebnis_test::Setze(m, 8, [y](double, double yy) { return yy == y ? 10.0 : 0.0; });
-        CKelfSchnittlinie l = Linie(0.0, y, 4.0, y);
-        ASSERT_TRUE(BerechneSchnittProben(m, {14, 0}, l));
-        EXPECT_EQ(l.Laengendaten, (std::vector<double>{0.0, 1.0, 2.0, 3.0, 4.0})) << y;
-        EXPECT_EQ(l.Ergebnisdaten, (std::vector<double>(5, 12.5))) << y;
+        const auto l = BerechneSchnittVerlauf(m, {14, 0}, Linie(0.0, y, 4.0, y));
+        ASSERT_TRUE(l);
+        EXPECT_EQ(l->Laengendaten, (std::vector<double>{0.0, 1.0, 2.0, 3.0, 4.0})) << y;
+        EXPECT_EQ(l->Ergebnisdaten, (std::vector<double>(5, 12.5))) << y;
     }
 }
 
@@ -156,13 +160,13 @@ TEST(SchnittSkala, ValueScaleAndFallbacks) {
         EXPECT_NEAR(s->wertSkala, f.wertSkala, 1e-12);
         EXPECT_NEAR(s->hoehe, 2.0, 1e-12);
     }
-    EXPECT_FALSE(BerechneSchnittSkala(CKelfSchnittlinie{}));
+    EXPECT_FALSE(BerechneSchnittSkala(SchnittVerlauf{}));
 }
 
 TEST(SchnittLabel, MarksAndTexts) {
     // 6 m in 1 m steps, 3 labels: spacing 3 m; the start, the minimum (sample 2), the crossing of 3 m
     // after segment 3, the maximum (sample 4) and the end.
-    const CKelfSchnittlinie l = Proben({0, 1, 2, 3, 4, 5, 6}, {0.0, 1.0, -5.0, 2.0, 9.0, 3.0, 1.0});
+    const SchnittVerlauf l = Proben({0, 1, 2, 3, 4, 5, 6}, {0.0, 1.0, -5.0, 2.0, 9.0, 3.0, 1.0});
     EXPECT_EQ(SchnittLabelMarken(l, 3), (std::vector<int>{1, 0, 1, 1, 1, 2}));
     EXPECT_EQ(SchnittLabelMarken(l, 1), (std::vector<int>{1, 0, 1, 0, 1, 2}));
     EXPECT_TRUE(SchnittLabelMarken(Proben({0.0}, {1.0}), 3).empty());
@@ -178,12 +182,13 @@ TEST(SchnittLabel, MarksAndTexts) {
 TEST_F(Platte, DiagramsIn2DAnd3D) {
     // mxx = 2 − 2x along y = 0.5 ... crosses 0 at x = 1: positive and negative areas apart.
     ergebnis_test::Setze(m, 1, [](double x, double) { return 2.0 - 2.0 * x; });
-    CKelfSchnittlinie l = Linie(0.0, 0.5, 4.0, 0.5);
-    ASSERT_TRUE(BerechneSchnittProben(m, {1, 0}, l));
-    ASSERT_EQ(l.Ergebnisdaten, (std::vector<double>{2.0, 0.0, -2.0, -4.0, -6.0}));
+    const CKelfSchnittlinie l = Linie(0.0, 0.5, 4.0, 0.5);
+    const auto v = BerechneSchnittVerlauf(m, {1, 0}, l);
+    ASSERT_TRUE(v);
+    ASSERT_EQ(v->Ergebnisdaten, (std::vector<double>{2.0, 0.0, -2.0, -4.0, -6.0}));
 
     vistra::RecordingGraph2D g2;
-    const SchnittBericht b2 = DrawSchnittlinienDiagramm(m, {1, 0}, l, g2);
+    const SchnittBericht b2 = DrawSchnittlinienDiagramm(m, {1, 0}, l, *v, g2);
     ASSERT_TRUE(b2.gezeichnet);
     EXPECT_EQ(b2.text, "LF 1 Moment mxx [kNm/m] Start[x=0.00,y=0.50]  Ende[x=4.00,y=0.50]");
     const auto& log2 = g2.Log();
@@ -197,7 +202,7 @@ TEST_F(Platte, DiagramsIn2DAnd3D) {
     m.Darstellung.TypSchriftErgebnis = 3;
     m.AuflagerSchriftAnz = 2;
     vistra::RecordingGraph3D g3;
-    ASSERT_TRUE(DrawSchnittlinienDiagramm3D(m, {1, 0}, l, g3, 0.5).gezeichnet);
+    ASSERT_TRUE(DrawSchnittlinienDiagramm3D(m, {1, 0}, l, *v, g3, 0.5).gezeichnet);
     const auto& log3 = g3.Log();
     ASSERT_EQ(anzahl(log3, "DrawIsoAreas"), 1);
     // Labels: the start (and maximum) 2, the minimum −6 at the end; the spacing of 4 m is never exceeded.
@@ -216,13 +221,14 @@ TEST_F(Platte, ReinforcementLabelsNameTheGoverningCombination) {
         m, 17, [](double x, double) { return 2.35 + 0.0 * x; }, slot);
     ergebnis_test::Setze(
         m, 25, [](double, double) { return 4.0; }, slot);
-    CKelfSchnittlinie l = Linie(0.5, 0.0, 0.5, 2.0);
-    ASSERT_TRUE(BerechneSchnittProben(m, {17, slot}, l));
-    ASSERT_EQ(l.Laengendaten.size(), 3u);
+    const CKelfSchnittlinie l = Linie(0.5, 0.0, 0.5, 2.0);
+    const auto v = BerechneSchnittVerlauf(m, {17, slot}, l);
+    ASSERT_TRUE(v);
+    ASSERT_EQ(v->Laengendaten.size(), 3u);
     m.Darstellung.SchriftErgebnis = m.Darstellung.SchriftErgebnis3d = 1;
     m.Darstellung.TypSchriftErgebnis = 3;
     vistra::RecordingGraph3D g3;
-    ASSERT_TRUE(DrawSchnittlinienDiagramm3D(m, {17, slot}, l, g3, 1.0).gezeichnet);
+    ASSERT_TRUE(DrawSchnittlinienDiagramm3D(m, {17, slot}, l, *v, g3, 1.0).gezeichnet);
     const auto& log = g3.Log();
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& z) {
         return z.find("as unten u [LK4]=2.35") != std::string::npos;

@@ -250,11 +250,8 @@ TEST(KelfData, DeleteErgebnisseKeepsInputAndDropsTheNodesOfSupportsAndLoads) {
     CKelfSchnittlinie schnitt;
     schnitt.Nummer = 4;
     schnitt.EndeX = 6.0;
-    schnitt.Knoten1daten = {1, 2};
-    schnitt.Knoten2daten = {2, 3};
-    schnitt.Laengendaten = {0.5, 1.5};
-    schnitt.Ergebnisdaten = {3.0, 4.0};
-    d.Schnittlinien.AddTail(schnitt);
+    d.SetzeSchnittVerlauf(*d.Schnittlinien.AddTail(schnitt).Get(), {{1, 2}, {2, 3}, {0.5, 1.5}}, {3.0, 4.0});
+    ASSERT_NE(d.SchnittWerteVon(*d.Schnittlinien.GetHead()), nullptr);
     d.Grundbewehrung.resize(2);
     d.AusgabeCodes = {100000, 220009};
     d.PurnAZmaxLK = {1, 2, 3};
@@ -286,8 +283,8 @@ TEST(KelfData, DeleteErgebnisseKeepsInputAndDropsTheNodesOfSupportsAndLoads) {
     ASSERT_EQ(d.Schnittlinien.GetCount(), 1u);
     EXPECT_EQ(d.Schnittlinien.GetHead()->Nummer, 4);
     EXPECT_EQ(d.Schnittlinien.GetHead()->EndeX, 6.0);
-    EXPECT_TRUE(d.Schnittlinien.GetHead()->Knoten1daten.empty());
-    EXPECT_TRUE(d.Schnittlinien.GetHead()->Ergebnisdaten.empty());
+    EXPECT_EQ(d.SchnittKreuzungenVon(*d.Schnittlinien.GetHead()), nullptr);
+    EXPECT_EQ(d.SchnittWerteVon(*d.Schnittlinien.GetHead()), nullptr);
     EXPECT_EQ(d.Grundbewehrung.size(), 2u);
     EXPECT_EQ(d.AusgabeCodes.size(), 2u);
     EXPECT_TRUE(d.PurnAZmaxLK.empty());

@@ -192,8 +192,6 @@ TEST_F(Auflager, AveragedSectionValuesComeFromTheSameAveraging) {
     s.StartY = -0.5;
     s.EndeX = 0.5;
     s.EndeY = 1.5;
-    s.Knoten1daten = {0, 3};
-    s.Knoten2daten = {1, 4};
     m_.Schnittlinien.AddTail(s);
     const std::int32_t G = KapGemReaktionAzm;
     Schreibe(KapGemittelteReaktionen, {G, G + 3, G + LF1, G + TeilSchnitte + 1});
@@ -203,7 +201,8 @@ TEST_F(Auflager, AveragedSectionValuesComeFromTheSameAveraging) {
     // At a quarter of L1 the triangle stands at half its peak: 17.50. The edge 3-4 lies off every
     // support line, where no line reaction exists: 0, whatever else the nodes hold.
     EXPECT_EQ(t[2], "0.50 | 0.00 | 17.50 | 0.50 | 1.00 | 0.00 | ");
-    EXPECT_EQ(m_.Schnittlinien.GetHead()->Ergebnisdaten, (std::vector<double>{17.5, 0.0}));
+    ASSERT_NE(m_.SchnittWerteVon(*m_.Schnittlinien.GetHead()), nullptr);
+    EXPECT_EQ(*m_.SchnittWerteVon(*m_.Schnittlinien.GetHead()), (std::vector<double>{17.5, 0.0}));
     // The section's diagram follows its table as a picture with the diagram's title.
     EXPECT_TRUE(hinweise_.empty()) << hinweise_.front();
     EXPECT_NE(text_.find("LF 1 Auflagerreaktion Am [kN/m] Start[x=0.50,y=-0.50]  Ende[x=0.50,y=1.50]"),
@@ -237,13 +236,15 @@ TEST_F(Auflager, SectionTableAndDiagramAgreeWhereTheCutTouchesASupportLine) {
     EXPECT_EQ(t[2], "0.50 | 0.00 | 20.00 | 1.00 | 0.67 | 0.00 | ");
     EXPECT_EQ(t[3], "1.25 | 1.00 | 0.00 |  |  |  | ");
 
-    CKelfSchnittlinie diagramm = s;
-    ASSERT_TRUE(kelf::grafik::BerechneSchnittProben(m_, {14, 0}, diagramm));
+    const auto diagramm = kelf::grafik::BerechneSchnittVerlauf(m_, {14, 0}, s);
+    ASSERT_TRUE(diagramm);
     const CKelfSchnittlinie& gedruckt = *m_.Schnittlinien.GetHead();
-    EXPECT_EQ(gedruckt.Ergebnisdaten, diagramm.Ergebnisdaten);
-    EXPECT_EQ(gedruckt.Laengendaten, diagramm.Laengendaten);
-    ASSERT_EQ(diagramm.Ergebnisdaten.size(), 3u);
-    EXPECT_NEAR(diagramm.Ergebnisdaten[0], 20.0, 1e-12);
+    ASSERT_NE(m_.SchnittWerteVon(gedruckt), nullptr);
+    ASSERT_NE(m_.SchnittKreuzungenVon(gedruckt), nullptr);
+    EXPECT_EQ(*m_.SchnittWerteVon(gedruckt), diagramm->Ergebnisdaten);
+    EXPECT_EQ(m_.SchnittKreuzungenVon(gedruckt)->Laengendaten, diagramm->Laengendaten);
+    ASSERT_EQ(diagramm->Ergebnisdaten.size(), 3u);
+    EXPECT_NEAR(diagramm->Ergebnisdaten[0], 20.0, 1e-12);
 }
 
 }  // namespace

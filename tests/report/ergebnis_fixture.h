@@ -91,8 +91,6 @@ inline CKelfSchnittlinie SchnittQuer(int nummer) {
     s.StartY = 0.5;
     s.EndeX = 2.5;
     s.EndeY = 0.5;
-    s.Knoten1daten = {0, 1, 2};
-    s.Knoten2daten = {3, 4, 5};
     return s;
 }
 

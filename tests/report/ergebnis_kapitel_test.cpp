@@ -167,8 +167,9 @@ TEST_F(Schnittgroessen, SectionTablesAtEdgeCrossingsTwoPointsPerRow) {
     EXPECT_EQ(t[2], "0.00 | 0.50 | 2.00 | 1.00 | 0.50 | 5.00 | ");
     EXPECT_EQ(t[3], "2.00 | 0.50 | -1.00 |  |  |  | ");
     EXPECT_EQ(ergebnis_test::Tabelle(text_, "Schnitt Nr=7 Lastfall Nr=2 Moment mxx").size(), 4u);
-    const CKelfSchnittlinie& gedruckt = *m_.Schnittlinien.GetHead();
-    EXPECT_EQ(gedruckt.Ergebnisdaten, (std::vector<double>{0.0, 0.0, 0.0}));  // load case 2 printed last
+    const std::vector<double>* gedruckt = m_.SchnittWerteVon(*m_.Schnittlinien.GetHead());
+    ASSERT_NE(gedruckt, nullptr);
+    EXPECT_EQ(*gedruckt, (std::vector<double>{0.0, 0.0, 0.0}));  // load case 2 printed last
     // A section line in a group without any selected case gives nothing.
     EXPECT_EQ(text_.find("Verschiebung"), std::string::npos);
 }
@@ -205,9 +206,10 @@ TEST_F(Schnittgroessen, ReinforcementSectionTableIsWhatIsAddedToTheBasicReinforc
     // and (0 + 5) / 2.
     EXPECT_EQ(t[2], "0.00 | 0.50 | 0.50 | 1.00 | 0.50 | 1.50 | ");
     EXPECT_EQ(t[3], "2.00 | 0.50 | 2.50 |  |  |  | ");
-    CKelfSchnittlinie diagramm = ergebnis_test::SchnittQuer(7);
-    ASSERT_TRUE(kelf::grafik::BerechneSchnittProben(m_, {17, 0}, diagramm));
-    EXPECT_EQ(m_.Schnittlinien.GetHead()->Ergebnisdaten, diagramm.Ergebnisdaten);
+    const auto diagramm = kelf::grafik::BerechneSchnittVerlauf(m_, {17, 0}, ergebnis_test::SchnittQuer(7));
+    ASSERT_TRUE(diagramm);
+    ASSERT_NE(m_.SchnittWerteVon(*m_.Schnittlinien.GetHead()), nullptr);
+    EXPECT_EQ(*m_.SchnittWerteVon(*m_.Schnittlinien.GetHead()), diagramm->Ergebnisdaten);
 }
 
 }  // namespace

@@ -134,10 +134,13 @@ TEST_F(VorschauKelf, ASectionLineDrawnFromTheResultsChapterIsStoredWithItsValues
     EXPECT_DOUBLE_EQ(s.EndeX, 6.0);
     EXPECT_DOUBLE_EQ(s.EndeY, 3.0);
     // Sampled along the whole plate width: 0 … 6 m, one value per position.
-    ASSERT_GE(s.Laengendaten.size(), 2u);
-    EXPECT_EQ(s.Ergebnisdaten.size(), s.Laengendaten.size());
-    EXPECT_NEAR(s.Laengendaten.front(), 0.0, 1e-9);
-    EXPECT_NEAR(s.Laengendaten.back(), 6.0, 1e-9);
+    const CKelfSchnittKreuzungen* k = d.SchnittKreuzungenVon(s);
+    const std::vector<double>* werte = d.SchnittWerteVon(s);
+    ASSERT_TRUE(k && werte);
+    ASSERT_GE(k->Laengendaten.size(), 2u);
+    EXPECT_EQ(werte->size(), k->Laengendaten.size());
+    EXPECT_NEAR(k->Laengendaten.front(), 0.0, 1e-9);
+    EXPECT_NEAR(k->Laengendaten.back(), 6.0, 1e-9);
 
     // A new calculation keeps the line; its samples belonged to the old mesh and come again with the
     // results chapter's next choice.

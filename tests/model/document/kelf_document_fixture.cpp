@@ -297,11 +297,7 @@ void FuelleModell(CKelfData& m) {
     s.StartY = 2.0;
     s.EndeX = 5.5;
     s.EndeY = 2.0;
-    s.Knoten1daten = {0, 1};
-    s.Knoten2daten = {3, 2};
-    s.Laengendaten = {0.0, 5.0};
-    s.Ergebnisdaten = {-12.5, 7.25};
-    m.Schnittlinien.AddTail(s);
+    m.SetzeSchnittVerlauf(*m.Schnittlinien.AddTail(s).Get(), {{0, 1}, {3, 2}, {0.0, 5.0}}, {-12.5, 7.25});
 
     CKelfVerlegebereich vb;
     vb.Nummer = 1;
@@ -656,19 +652,21 @@ void ErwarteGleich(const CKelfData& a, const CKelfData& b) {
         EXPECT_EQ(x.It, y.It);
         EXPECT_EQ(x.Torsion, y.Torsion);
     }
-    ErwarteListe(a.Schnittlinien, b.Schnittlinien,
-                 [](const CKelfSchnittlinie& x, const CKelfSchnittlinie& y) {
-                     EXPECT_EQ(x.Nummer, y.Nummer);
-                     EXPECT_EQ(x.UID, y.UID);
-                     EXPECT_EQ(x.StartX, y.StartX);
-                     EXPECT_EQ(x.StartY, y.StartY);
-                     EXPECT_EQ(x.EndeX, y.EndeX);
-                     EXPECT_EQ(x.EndeY, y.EndeY);
-                     EXPECT_EQ(x.Knoten1daten, y.Knoten1daten);
-                     EXPECT_EQ(x.Knoten2daten, y.Knoten2daten);
-                     EXPECT_EQ(x.Laengendaten, y.Laengendaten);
-                     EXPECT_EQ(x.Ergebnisdaten, y.Ergebnisdaten);
-                 });
+    // Each line as entered, with the crossings and values kept for it.
+    ErwarteListe(
+        a.Schnittlinien, b.Schnittlinien, [&](const CKelfSchnittlinie& x, const CKelfSchnittlinie& y) {
+            EXPECT_EQ(x, y);
+            const CKelfSchnittKreuzungen *kx = a.SchnittKreuzungenVon(x), *ky = b.SchnittKreuzungenVon(y);
+            ASSERT_EQ(kx == nullptr, ky == nullptr);
+            if (kx != nullptr) {
+                EXPECT_EQ(*kx, *ky);
+            }
+            const std::vector<double>*wx = a.SchnittWerteVon(x), *wy = b.SchnittWerteVon(y);
+            ASSERT_EQ(wx == nullptr, wy == nullptr);
+            if (wx != nullptr) {
+                EXPECT_EQ(*wx, *wy);
+            }
+        });
     ErwarteListe(
         a.Verlegebereiche, b.Verlegebereiche, [](const CKelfVerlegebereich& x, const CKelfVerlegebereich& y) {
             for (auto f : {&CKelfVerlegebereich::Nummer,        &CKelfVerlegebereich::LKNummer,

@@ -2,8 +2,10 @@
 // clipped to the mesh with its crossings, the refusals with their messages
 // and nothing changed, re-creating and deleting by number; the laying area's
 // nodes strictly inside its rectangle with the largest requirement there.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "model/editing/schnittlinien_bearbeitung.h"
 #include "model/kelf_anbindung.h"
@@ -42,21 +44,25 @@ TEST_F(SchnittUndBereich, ASectionLineIsClippedToTheMeshAndCrossesEachEdgeOnce) 
     EXPECT_DOUBLE_EQ(s.EndeX, 4.0);
     EXPECT_DOUBLE_EQ(s.StartY, 2.5);
     EXPECT_DOUBLE_EQ(s.EndeY, 2.5);
-    ASSERT_EQ(s.Laengendaten.size(), 5u);
+    const CKelfSchnittKreuzungen* k = d_.SchnittKreuzungenVon(s);
+    ASSERT_NE(k, nullptr);
+    ASSERT_EQ(k->Laengendaten.size(), 5u);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_NEAR(s.Laengendaten[i], i, 1e-12);
-        EXPECT_EQ(std::min(s.Knoten1daten[i], s.Knoten2daten[i]), ergebnis_test::Knoten(4, i, 2));
-        EXPECT_EQ(std::max(s.Knoten1daten[i], s.Knoten2daten[i]), ergebnis_test::Knoten(4, i, 3));
+        EXPECT_NEAR(k->Laengendaten[i], i, 1e-12);
+        EXPECT_EQ(std::min(k->Knoten1daten[i], k->Knoten2daten[i]), ergebnis_test::Knoten(4, i, 2));
+        EXPECT_EQ(std::max(k->Knoten1daten[i], k->Knoten2daten[i]), ergebnis_test::Knoten(4, i, 3));
     }
-    EXPECT_EQ(s.Ergebnisdaten, std::vector<double>(5, 0.0));
+    ASSERT_NE(d_.SchnittWerteVon(s), nullptr);
+    EXPECT_EQ(*d_.SchnittWerteVon(s), std::vector<double>(5, 0.0));
     EXPECT_EQ(ergebnisse_.neu, 1);
 
     // The diagonal runs through the nodes (i, i): every edge meeting there
     // crosses at the same place, which counts once; numbers go on.
     ASSERT_EQ(d_.AddSchnittlinie(0.0, 0.0, 4.0, 4.0, 0).nummer, 2);
-    const CKelfSchnittlinie& diagonale = *d_.GetSchnittlinie(2);
-    ASSERT_EQ(diagonale.Laengendaten.size(), 5u);
-    for (int i = 0; i < 5; ++i) EXPECT_NEAR(diagonale.Laengendaten[i], i * std::sqrt(2.0), 1e-12);
+    const CKelfSchnittKreuzungen* diagonale = d_.SchnittKreuzungenVon(*d_.GetSchnittlinie(2));
+    ASSERT_NE(diagonale, nullptr);
+    ASSERT_EQ(diagonale->Laengendaten.size(), 5u);
+    for (int i = 0; i < 5; ++i) EXPECT_NEAR(diagonale->Laengendaten[i], i * std::sqrt(2.0), 1e-12);
 }
 
 TEST_F(SchnittUndBereich, RefusedSectionLinesChangeNothing) {
@@ -115,6 +121,52 @@ TEST_F(SchnittUndBereich, SectionLinesMadeAgainInTheirPlaceAndDeleted) {
     EXPECT_FALSE(weg.ok);
     EXPECT_EQ(weg.meldung, "Schnittlinie 7 ist nicht vorhanden.");
     EXPECT_EQ(d_.Schnittlinien.GetCount(), 2u);
+}
+
+// Lines at y = 0.5, 1.5, 2.5 with values of their own (10·number along each), as the results chapter
+// keeps them. Whatever happens to one line afterwards, no line is handed another's crossings or values.
+TEST_F(SchnittUndBereich, NoSectionLineIsHandedAnothersCrossingsOrValues) {
+    for (const double y : {0.5, 1.5, 2.5}) ASSERT_TRUE(d_.AddSchnittlinie(0.0, y, 4.0, y, 0).ok);
+    const auto eigene = [](int nummer) { return std::vector<double>(5, 10.0 * nummer); };
+    for (const CKelfSchnittlinie& s : d_.Schnittlinien)
+        d_.SetzeSchnittVerlauf(s, *d_.SchnittKreuzungenVon(s), eigene(s.Nummer));
+    // The node row below the first crossed edge (node k = 5 j + i); -1 without crossings.
+    const auto reihe = [&](const CKelfSchnittlinie& s) {
+        const CKelfSchnittKreuzungen* k = d_.SchnittKreuzungenVon(s);
+        return k == nullptr || k->Knoten1daten.empty() ? -1
+                                                       : std::min(k->Knoten1daten[0], k->Knoten2daten[0]) / 5;
+    };
+
+    // Line 1 deleted: lines 2 and 3 move up the list with their own.
+    ASSERT_TRUE(d_.DeleteSchnittlinie(1).ok);
+    for (const int nummer : {2, 3}) {
+        const CKelfSchnittlinie& s = *d_.GetSchnittlinie(nummer);
+        ASSERT_NE(d_.SchnittWerteVon(s), nullptr) << nummer;
+        EXPECT_EQ(*d_.SchnittWerteVon(s), eigene(nummer));
+        EXPECT_EQ(reihe(s), nummer - 1);
+    }
+
+    // Line 3 deleted and a new one in another place: it takes the number 3 again, with its own
+    // crossings (between rows 3 and 4) and its values from 0, never the old line 3's.
+    ASSERT_TRUE(d_.DeleteSchnittlinie(3).ok);
+    ASSERT_EQ(d_.AddSchnittlinie(0.0, 3.5, 4.0, 3.5, 0).nummer, 3);
+    const CKelfSchnittlinie& neu = *d_.GetSchnittlinie(3);
+    EXPECT_EQ(reihe(neu), 3);
+    ASSERT_NE(d_.SchnittWerteVon(neu), nullptr);
+    EXPECT_EQ(*d_.SchnittWerteVon(neu), std::vector<double>(5, 0.0));
+
+    // Renumbered, or moved without a new cut (as a document edited by hand holds them): the kept
+    // crossings and values were made for another line, and none are handed out.
+    d_.GetSchnittlinie(2)->Nummer = 5;
+    d_.GetSchnittlinie(3)->StartY = 0.5;
+    for (const CKelfSchnittlinie& s : d_.Schnittlinien) {
+        EXPECT_EQ(d_.SchnittKreuzungenVon(s), nullptr) << s.Nummer;
+        EXPECT_EQ(d_.SchnittWerteVon(s), nullptr) << s.Nummer;
+    }
+    // A copy of a line is no line of the model.
+    const CKelfSchnittlinie kopie = *d_.GetSchnittlinie(5);
+    d_.SetzeSchnittVerlauf(kopie, {}, {1.0});
+    EXPECT_EQ(d_.SchnittWerteVon(*d_.GetSchnittlinie(5)), nullptr);
 }
 
 TEST_F(SchnittUndBereich, LayingAreaTakesTheNodesStrictlyInsideAndTheirLargestRequirement) {
