@@ -362,6 +362,37 @@ private:
     IterStatus SicherIteration(double& alpha, double& dkz, double zielL, double zielP, bool schief, double& n,
                                double& my, double& mz);
     void Normiere(double N, double My, double Mz, double& n, double& my, double& mz) const;
+    // Design under a moment about y alone (N = 0, Mz = 0), see stb3d_biegung.cpp. At a fixed strain
+    // state the forces are linear in the ratio factor of the design bars, so N = 0 gives the factor of
+    // every state and one root search over the ultimate-strain domain gives the ratio.
+    struct GeteilteKraefte {
+        double N = 0, My = 0, Mz = 0;     // without the design bars
+        double dN = 0, dMy = 0, dMz = 0;  // of the design bars per unit ratio factor
+    };
+    GeteilteKraefte Teilkraefte(double cosA, double sinA, double dkz);
+    // The moment capacity under N = 0 at ratio factor bwf, in the direction sinA of the strains
+    // (bottom face in tension for sinA > 0), and its domain parameter; false without one.
+    bool Grenzmoment(double bwf, double cosA, double sinA, double& dkz, double& moment);
+    // KleinsterGrad: the least ratio carries the moment (reduced in proportion); Ok: the ratio at
+    // which the capacity is the moment required; Anders: the iteration decides.
+    enum class BiegungsErgebnis { Ok, KleinsterGrad, Anders };
+    BiegungsErgebnis BiegungExakt(double as, double My0, double gammaReq, double& mue, double& moment);
+    // Capacities at the least and the greatest ratio, per set-up, sign and bars: they depend on
+    // neither the moment nor the node.
+    struct Grenzmerk {
+        std::uint64_t generation = 0;  // 0: empty
+        int auswertung = 0;
+        std::uint64_t bwf = 0;
+        double sinA = 0.0;
+        std::vector<std::uint64_t> staebe;
+        bool gefunden = false;
+        double dkz = 0.0, moment = 0.0;
+        std::uint32_t benutzt = 0;
+    };
+    std::array<Grenzmerk, 8> m_grenzen{};
+    std::uint32_t m_grenzUhr = 0;
+    bool GemerktesGrenzmoment(double bwf, double cosA, double sinA, double& dkz, double& moment);
+    void StaebeSchluessel(std::vector<std::uint64_t>& staebe) const;
     void SpeichereErgebnisse(int modus, double sicherheit);
     void SchreibeEingabe(int modus, int art, const double* last);
     void SchreibeErgebnis(int modus, double sicherheit);

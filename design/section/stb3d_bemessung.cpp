@@ -340,6 +340,25 @@ CSTB3D::BewehrungsErgebnis CSTB3D::IteriereBewehrung(double as, double& N, doubl
         return s;
     };
 
+    // A moment alone, where only the reinforcement is read, is designed to the last digits and
+    // without a safety check per trial ratio (stb3d_biegung.cpp).
+    if (m_nurBewehrung && tr == nullptr && !regel && !m_stuetze && N0 == 0.0 && Mz0 == 0.0 && My0 != 0.0 &&
+        std::isfinite(My0)) {
+        double moment = 0.0;
+        switch (BiegungExakt(as, My0, gammaReq, mue, moment)) {
+            case BiegungsErgebnis::KleinsterGrad:
+                return BewehrungsErgebnis::Ok;
+            case BiegungsErgebnis::Ok:
+                gamma = gammaReq;
+                N = 0.0;
+                My = moment;
+                Mz = 0.0;
+                return BewehrungsErgebnis::Ok;
+            case BiegungsErgebnis::Anders:
+                break;
+        }
+    }
+
     double n, my, mz, g1;
     const IterStatus sMin = sicherheit(m_minmue, n, my, mz, g1);
     const double g2 = g1 / gammaReq;

@@ -363,16 +363,7 @@ IterStatus CSTB3D::Sicher(double alpha0, double dkz0, double& N, double& My, dou
             schluessel[k] = std::bit_cast<std::uint64_t>(werte[k]);
             h = (h ^ schluessel[k] ^ (schluessel[k] >> 29)) * 0xC2B2AE3D27D4EB4Full;
         }
-        m_sicherStaebe.clear();
-        for (int t = 0; t < m_nqgr; ++t) {
-            const auto& tq = m_tq[static_cast<std::size_t>(t)];
-            if (tq.polygon) continue;
-            m_sicherStaebe.push_back(static_cast<std::uint64_t>(tq.bemgr != 0) |
-                                     static_cast<std::uint64_t>(static_cast<std::uint32_t>(tq.npkt)) << 1);
-            for (int k = 0; k < tq.npkt; ++k)
-                m_sicherStaebe.push_back(
-                    std::bit_cast<std::uint64_t>(m_pkt[static_cast<std::size_t>(tq.ipa + k)].as));
-        }
+        StaebeSchluessel(m_sicherStaebe);
         for (const std::uint64_t v : m_sicherStaebe) h = (h ^ v ^ (v >> 31)) * 0x9E3779B97F4A7C15ull;
         h ^= h >> 32;
         if (m_sicherMerk.empty()) m_sicherMerk.resize(kSicherWege * kSicherSaetze);

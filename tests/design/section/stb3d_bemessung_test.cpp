@@ -142,6 +142,48 @@ TEST(Bemessung, SlabStripPerDesignCode) {
     }
 }
 
+TEST(Bemessung, AMomentAloneIsDesignedToItsHandValueWhereOnlyTheReinforcementIsRead) {
+    // The strip of a slab node (1.0 m, h = 28 cm, d = 25 cm, bottom bars only) under a moment
+    // alone: the ratio is solved, not iterated to 1e-4, so it meets the parabola-rectangle hand
+    // value of the singly reinforced rectangle (AsHand, domain 3: eps_yd <= eps_s <= 25 per mille)
+    // to the last digits, on either face, under both codes; at 10 kNm/m the least ratio governs.
+    struct Fall {
+        int norm;
+        double fcd;
+        double M;  // kNm/m
+    };
+    const Fall faelle[] = {{NORM_EC2, 20000.0, 187.5},
+                           {NORM_EC2_NA_DE, 17000.0, 159.375},
+                           {NORM_EC2, 20000.0, 130.0},
+                           {NORM_EC2, 20000.0, 300.0},
+                           {NORM_EC2_NA_DE, 17000.0, 10.0}};
+    for (const auto& f : faelle)
+        for (const double vorzeichen : {1.0, -1.0}) {
+            SCOPED_TRACE(vorzeichen * f.M);
+            CSTB3D q;
+            // A hogging moment puts the bars at the top.
+            const double z = vorzeichen > 0 ? -3.0 : -25.0;
+            ASSERT_EQ(BaueRechteck(q, 100, 28, {{-45, z, 1.13e-4, 2}, {45, z, 1.13e-4, 2}}, Beton(f.fcd)), 0);
+            q.SetzeNorm(f.norm);
+            q.SetzeNurBewehrung(true);
+            ASSERT_EQ(q.stbm3d(4, kParameter, Last(0.0, vorzeichen * f.M, 0.0)), STB_OK);
+            std::array<double, 5> as;
+            const int bild = q.AsBewehrung(as);
+            ASSERT_EQ(bild, vorzeichen > 0 ? 1 : 2);
+            const double a = as[static_cast<std::size_t>(bild)];
+            const double hand = AsHand(f.M, 1.0, 0.25, f.fcd, kFyd);
+            const double asMin = q.MinMue() * 0.01 * 0.28 * 1e4;  // cm²/m of the least ratio
+            if (hand >= asMin) {
+                EXPECT_NEAR(a, hand, 1e-9 * hand);
+            } else {
+                // The least ratio carries the moment: its area reduced in proportion to the moment,
+                // above what the lever arm d alone would need.
+                EXPECT_LT(a, asMin);
+                EXPECT_GT(a, f.M / (0.25 * kFyd) * 1e4);
+            }
+        }
+}
+
 TEST(Bemessung, TensionWithSmallEccentricityUsesTheLeverRule) {
     // N = 300 kN (tension), My = 15 kNm on the 1.0 x 0.28 m strip with equal trial bars:
     // e = 0.05 m < 0.45 d, so both layers are designed together with the lever-rule
@@ -375,16 +417,22 @@ TEST(Zustand, KeptSafetyIterationsFollowTheBarsTheSignAndTheRatio) {
     CSTB3D laufend, nurAs;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.M);
-        CSTB3D frisch;
+        CSTB3D frisch, frischNurAs;
         const auto erwartet = bemesse(frisch, f, false);
         ASSERT_EQ(erwartet.first, STB_OK);
         const auto blockFrisch = frisch.ErgebnisBlock();
         EXPECT_EQ(bemesse(laufend, f, false), erwartet);
         EXPECT_EQ(laufend.ErgebnisBlock(), blockFrisch);
         EXPECT_TRUE(laufend.HatErgebnis());
-        // Reading the reinforcement alone gives the same areas, without the section's results.
-        EXPECT_EQ(bemesse(nurAs, f, true), erwartet);
+        // Reading the reinforcement alone solves the ratio (kept capacities at the least and the
+        // greatest ratio per bars and sign): the same areas as a fresh object's to the last bit,
+        // the iteration's within its tolerance, and no section results.
+        const auto nurBewehrung = bemesse(frischNurAs, f, true);
+        EXPECT_EQ(bemesse(nurAs, f, true), nurBewehrung);
         EXPECT_FALSE(nurAs.HatErgebnis());
+        EXPECT_EQ(nurBewehrung.first, erwartet.first);
+        for (std::size_t k = 0; k < 5; ++k)
+            EXPECT_NEAR(nurBewehrung.second[k], erwartet.second[k], 2e-3 * erwartet.second[k]);
     }
 }
 
