@@ -8,7 +8,6 @@
 #include "evaluation/nachweis_flags.h"
 #include "model/kelf_data.h"
 #include "model/kelf_norm_tabelle.h"
-#include "platform/ui/message_service.h"
 
 namespace kelf::nachweise {
 
@@ -59,11 +58,12 @@ RissBericht FuehreRissnachweis(CKelfData& model, int rissklasse, IRissRechner& r
     if (!model.HatErgebnisse()) return bericht;
     const RissFaelle faelle = BestimmeRissFaelle(model);
     if (!faelle.gueltig) {
-        ui::MessageBox(faelle.meldung);
+        fem::Melde(bericht.meldungen, faelle.meldung);
         return bericht;
     }
     if (model.Verlegebereiche.IsEmpty()) {
-        ui::MessageBox(T("Keine Verlegebereiche vorhanden. Nachweis kann nicht geführt werden."));
+        fem::Melde(bericht.meldungen,
+                   T("Keine Verlegebereiche vorhanden. Nachweis kann nicht geführt werden."));
         return bericht;
     }
     bericht.gefuehrt = true;
@@ -147,14 +147,18 @@ RissBericht FuehreRissnachweis(CKelfData& model, int rissklasse, IRissRechner& r
         const BereichsErgebnis& be = ergebnisse[bi++];
         const int ok = be.bestanden ? 1 : 0;
         if (be.nichtBerechnet)
-            ui::MessageBox(ausgabe::Formatiere(
-                T("Die Rissbreite im Verlegebereich %d kann nicht berechnet werden (Platte, Baustoffe oder "
-                  "Bewehrung prüfen)."),
-                {std::to_string(b.Nummer)}));
+            fem::Melde(
+                bericht.meldungen,
+                ausgabe::Formatiere(T("Die Rissbreite im Verlegebereich %d kann nicht berechnet werden "
+                                      "(Platte, Baustoffe oder Bewehrung prüfen)."),
+                                    {std::to_string(b.Nummer)}),
+                fem::Schwere::Meldung, "Verlegebereich " + std::to_string(b.Nummer));
         if (!be.bestanden)
-            ui::MessageBox(ausgabe::Formatiere(
-                T("Nachweis für Verlegebereich %d nicht erbracht. Bewehrung bitte ändern"),
-                {std::to_string(b.Nummer)}));
+            fem::Melde(bericht.meldungen,
+                       ausgabe::Formatiere(
+                           T("Nachweis für Verlegebereich %d nicht erbracht. Bewehrung bitte ändern"),
+                           {std::to_string(b.Nummer)}),
+                       fem::Schwere::Meldung, "Verlegebereich " + std::to_string(b.Nummer));
         b.Fertig = ok;
         b.Gerechnet = ok;
     }

@@ -32,6 +32,8 @@
 #include <string>
 #include <vector>
 
+#include "model/results/fem_diagnose.h"
+
 class CKelfData;
 struct CKelfRegion;
 struct CKelfVerlegebereich;
@@ -87,16 +89,19 @@ struct BereichsErgebnis {
 };
 
 struct RissBericht {
-    bool gefuehrt = false;  // false: refused (message shown), nothing changed
+    bool gefuehrt = false;  // false: refused (the reason among the messages), nothing changed
     std::vector<BereichsErgebnis> bereiche;
     int gerechneteFaelle = 0;
+    // What the check tells the user (a refusal, areas not computed or not passed), in order; the
+    // caller shows it.
+    fem::Diagnosen meldungen;
 };
 
 // The design code the design library takes for the model's code.
 int RissBemNorm(int modellNorm);
 
 // Runs the check on the model's areas with the crack class (0 … 2) and the
-// calculator; shows the messages and sets the crack flag once.
+// calculator; returns its messages and sets the crack flag once.
 RissBericht FuehreRissnachweis(CKelfData& model, int rissklasse, IRissRechner& rechner);
 
 }  // namespace kelf::nachweise

@@ -5,6 +5,7 @@
 // the position file. Made when the library is loaded.
 
 #include "common/calcdriver/calc_function_table.h"
+#include "dialogs/diagnosen_zeigen.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/ui/message_service.h"
 #include "report/bericht.h"
@@ -12,7 +13,9 @@
 namespace {
 
 int KelfBerichtForDriver(QXDOM_HANDLE doc, int /*flag: always with output*/) {
-    const kelf::bericht::BerichtErgebnis e = kelf::bericht::ErstelleBericht(doc, {});
+    kelf::bericht::BerichtAuftrag auftrag;
+    auftrag.melde = kelf::ZeigePositionsMeldung;
+    const kelf::bericht::BerichtErgebnis e = kelf::bericht::ErstelleBericht(doc, auftrag);
     using kelf::bericht::BerichtStatus;
     if (e.status == BerichtStatus::Geschrieben || e.status == BerichtStatus::OhneErgebnisse) return 0;
     // The driver sees the missing file; the user learns why it is missing.

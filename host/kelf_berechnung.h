@@ -19,6 +19,8 @@ inline fem::KelfCalcOptionen ModulBerechnung() {
         durchstanz::LastenAusNeuenErgebnissen(position.Modell(), meldungen);
         for (std::string& m : meldungen) fem::Melde(diagnosen, std::move(m), fem::Schwere::Warnung);
     };
+    // The position's document tells its messages at once, as every reader of a position does.
+    o.melde = ZeigePositionsMeldung;
     // Meshing asks whether the shortest line's length is to be the element size.
     o.mesh.kuerzereSeite = [](const std::string& frage) {
         return ui::MessageService::instance().show(frage, "", ui::MsgButtons::YesNo, ui::MsgIcon::Question,

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "dialogs/diagnosen_zeigen.h"
 #include "fem/calc/kelf_calc.h"
 #include "host/kelf_berechnung.h"
 #include "model/kelf_data.h"
@@ -54,10 +55,13 @@ KELF_EXPORT int kelfCreateRTF(std::uint32_t doc, int flag) {
         g_berichtFehler.clear();
         if (flag == 0) {
             CKelfData model;
+            model.m_melde = kelf::ZeigePositionsMeldung;
             const bool position = doc != 0 && model.ReadData(doc) != 0;
             return static_cast<int>(position ? BerichtStatus::Geschrieben : BerichtStatus::KeinePosition);
         }
-        const kelf::bericht::BerichtErgebnis e = kelf::bericht::ErstelleBericht(doc, {});
+        kelf::bericht::BerichtAuftrag auftrag;
+        auftrag.melde = kelf::ZeigePositionsMeldung;
+        const kelf::bericht::BerichtErgebnis e = kelf::bericht::ErstelleBericht(doc, auftrag);
         if (!e.fehler.empty()) g_berichtFehler = e.fehler + "\n";
         for (const std::string& h : e.hinweise) g_berichtFehler += h + "\n";
         return static_cast<int>(e.status);

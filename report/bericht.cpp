@@ -16,6 +16,8 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
     BerichtErgebnis e;
     try {
         CKelfData model;
+        model.m_melde =
+            auftrag.melde ? auftrag.melde : [&e](const PositionsMeldung& m) { e.meldungen.push_back(m); };
         if (doc == 0 || model.ReadData(doc) == 0) {
             e.status = BerichtStatus::KeinePosition;
             e.fehler = Tr("Das Dokument ist keine Position einer Deckenplatte.");

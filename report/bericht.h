@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/position/positions_meldung.h"
 #include "platform/qxdom/qxdom.h"
 
 namespace kelf::bericht {
@@ -30,13 +31,17 @@ enum class Auswahl {
 struct BerichtAuftrag {
     std::string ausgabe;  // empty: beside the position, its extension replaced by ".rtf"
     Auswahl auswahl = Auswahl::Position;
+    // What reading the position tells (a newer version, results dropped) is handed here as it
+    // arises, as the host shows a position's messages; without a sink the result keeps it.
+    MeldungsSenke melde;
 };
 
 struct BerichtErgebnis {
     BerichtStatus status = BerichtStatus::InternerFehler;
-    std::string datei;                  // the report written
-    std::string fehler;                 // why it failed
-    std::vector<std::string> hinweise;  // what the report left out
+    std::string datei;                        // the report written
+    std::string fehler;                       // why it failed
+    std::vector<std::string> hinweise;        // what the report left out
+    std::vector<PositionsMeldung> meldungen;  // what reading the position told, without a sink
 };
 
 // Reads the slab from `doc` and writes its report. Never throws.

@@ -738,17 +738,19 @@ std::string SchubText(double wert, const char* index) {
     return Fest(wert, 2) + "," + index;
 }
 
-std::vector<std::string> StabNamenAusDatenbank() {
+std::vector<std::string> StabNamenAusDatenbank(const MeldungsSenke& melde) {
     CMateHandler datenbank(true);
+    datenbank.melde = melde;
     std::vector<std::string> namen;
     datenbank.GetObjekte("Bewehrung", "Betonstahl", "DIN 488", namen);
     return namen;
 }
 
 void LadeBewehrungsNamen(const CKelfData& model, BewehrungsKapitel& k) {
-    k.staebe = StabNamenAusDatenbank();
+    k.staebe = StabNamenAusDatenbank(model.m_melde);
     k.matten.clear();
     CMateHandler datenbank(true);
+    datenbank.melde = model.m_melde;
     std::vector<std::string> normen;
     datenbank.GetNormen("Bewehrung", "Lagermatten", normen);
     if (model.IDLagerMatte >= 0 && static_cast<std::size_t>(model.IDLagerMatte) < normen.size())

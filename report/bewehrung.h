@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "common/position/positions_meldung.h"
+
 class CKelfData;
 
 namespace kelf::bericht {
@@ -51,7 +53,8 @@ struct BewehrungsKapitel {
 // Fills the bar and mesh names from the material database (empty lists when it cannot be read).
 void LadeBewehrungsNamen(const CKelfData& model, BewehrungsKapitel& k);
 // The bar names of the material database in the order of the stored bar index.
-std::vector<std::string> StabNamenAusDatenbank();
+// What the database tells goes to `melde`.
+std::vector<std::string> StabNamenAusDatenbank(const MeldungsSenke& melde);
 
 void SchreibeBewehrung(const BewehrungsKapitel& k);
 

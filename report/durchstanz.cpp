@@ -35,6 +35,7 @@ void Crtf_Ausgabe::DurchstanzStuecke() {
     if (!ordner) return;
 
     CMateHandler datenbank(true);
+    datenbank.melde = m.m_melde;
     const CMateQuelle material(datenbank);
     const PurnDruckKopf kopf = PurnDruckKopfAus(m_doc);
     for (const int i : punkte) {

@@ -125,6 +125,7 @@ void Crtf_Ausgabe::WriteBereiche() {
     // A handler of the report's own, closed with the chapter: the module-wide one outlives the
     // database layer's state at the end of the process.
     CMateHandler db(true);
+    db.melde = m.m_melde;  // what the lists tell goes where the position's messages go
     std::vector<std::string> betone, staehle;
     if (!norm.listenName.empty()) {
         db.GetObjekte("Beton", "Normalbeton", norm.listenName, betone);

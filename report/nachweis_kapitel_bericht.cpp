@@ -23,9 +23,10 @@ void Crtf_Ausgabe::WriteNachweis(std::int32_t code) {
     switch (code) {
         case KapRissnachweisKnoten:
         case KapRissnachweisGlobal: {
-            k.staebe = StabNamenAusDatenbank();
+            k.staebe = StabNamenAusDatenbank(m_pKelfData->m_melde);
             // The check's own crack computation on the materials of the databases.
             CMateHandler datenbank(true);
+            datenbank.melde = m_pKelfData->m_melde;
             const CMateQuelle material(datenbank);
             nachweise::BibliotheksRissRechner rechner(material);
             k.rissRechner = &rechner;

@@ -4,6 +4,7 @@
 #include "chapters/balken/balken_diagramm.h"
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
+#include "dialogs/diagnosen_zeigen.h"
 #include "evaluation/ausgabe_text.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
@@ -22,6 +23,7 @@ std::string T(std::string_view text) {
 
 // The material databases stay open while the dialog designs.
 struct CKelfDlgBalkenBemessung::Bibliothek {
+    Bibliothek() { handler.melde = kelf::ZeigePositionsMeldung; }
     CMateHandler handler;
     CMateQuelle quelle{handler};
     StandardBalkenRechner rechner{quelle};

@@ -8,6 +8,7 @@
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
 #include "common/vardef/text_format.h"
+#include "dialogs/diagnosen_zeigen.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
@@ -389,6 +390,7 @@ void CKelfDlgPurn::OnAllePunkteBerechnen() {
         SaveDuebelAuswahl();
     }
     CMateHandler datenbank;
+    datenbank.melde = kelf::ZeigePositionsMeldung;
     const CMateQuelle material(datenbank);
     for (int i = 0; i < AnzahlPurnFaelle(*model_); ++i) {
         CPurnDaten* f = PurnFall(*model_, i);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "chapters/ergebnisse/ergebnis_auswahl.h"
+#include "dialogs/diagnosen_zeigen.h"
 #include "evaluation/ausgabe_text.h"
 #include "evaluation/riss_nachweis.h"
 #include "evaluation/robustheit.h"
@@ -253,7 +254,7 @@ void CKelfDlgNachweise::OnRissnachweis() {
         return;
     }
     AnsichtZurueck();
-    FuehreRissnachweis(*model_, Rissklasse, *rechner);
+    ZeigeDiagnosen(FuehreRissnachweis(*model_, Rissklasse, *rechner).meldungen);
     grid_.ExchangeModel(false);
 }
 

@@ -5,6 +5,7 @@
 #include "chapters/belastung/bewehrung_dialog_aufruf.h"
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
+#include "dialogs/diagnosen_zeigen.h"
 #include "evaluation/riss_rechner.h"
 #include "model/kelf_verlegebereich.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 // The databases are opened on first use and stay open for the session.
 struct Datenbanken {
+    Datenbanken() { handler.melde = kelf::ZeigePositionsMeldung; }
     CMateHandler handler;
     CMateQuelle quelle{handler};
 };

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <system_error>
+#include <utility>
 
 #include "common/materials/mate_namen.h"
 #include "common/settings/startup_log.h"
@@ -13,7 +14,6 @@
 #include "platform/os/process.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/qxmate/qxmate.h"
-#include "platform/ui/message_service.h"
 
 namespace {
 
@@ -147,34 +147,50 @@ std::vector<ListEntry> Collect(const std::vector<QXDOM_HANDLE>& roots, QXDOM_HAN
     return entries;
 }
 
-int Fill(const std::vector<ListEntry>& entries, std::vector<std::string>& names, bool reportMismatch) {
+// The names in their slots; true when a priority could not be placed.
+bool Fill(const std::vector<ListEntry>& entries, std::vector<std::string>& names) {
     bool mismatch = false;
     names = Layout(entries, mismatch);
-    if (mismatch && reportMismatch)
-        ui::MessageService::instance().show("mateHandler: priority mismatch!", "");
-    return static_cast<int>(names.size());
+    return mismatch;
 }
 
 }  // namespace
 
+void CMateHandler::Melde(PositionsMeldung meldung) const {
+    if (melde)
+        melde(meldung);
+    else
+        meldungen_.push_back(std::move(meldung));
+}
+
+std::vector<PositionsMeldung> CMateHandler::NimmMeldungen() {
+    return std::exchange(meldungen_, {});
+}
+
 int CMateHandler::GetKategorien(std::vector<std::string>& names) const {
-    return Fill(Collect(Roots(), standardRoot_, {}, "Kategorie"), names, false);
+    Fill(Collect(Roots(), standardRoot_, {}, "Kategorie"), names);
+    return static_cast<int>(names.size());
 }
 
 int CMateHandler::GetUnterkategorien(std::string_view kategorie, std::vector<std::string>& names) const {
-    return Fill(Collect(Roots(), standardRoot_, {kategorie}, "Unterkategorie"), names, false);
+    Fill(Collect(Roots(), standardRoot_, {kategorie}, "Unterkategorie"), names);
+    return static_cast<int>(names.size());
 }
 
 int CMateHandler::GetNormen(std::string_view kategorie, std::string_view unterkategorie,
                             std::vector<std::string>& names) const {
-    return Fill(Collect(Roots(), standardRoot_, {kategorie, unterkategorie}, "Norm"), names, false);
+    Fill(Collect(Roots(), standardRoot_, {kategorie, unterkategorie}, "Norm"), names);
+    return static_cast<int>(names.size());
 }
 
 int CMateHandler::GetObjekte(std::string_view kategorie, std::string_view unterkategorie,
                              std::string_view norm, std::vector<std::string>& names) const {
     std::string code(norm);
     MateConvertNorm(code);
-    return Fill(Collect(Roots(), standardRoot_, {kategorie, unterkategorie, code}, "Objekt"), names, true);
+    // The message has always been a box without a sign.
+    if (Fill(Collect(Roots(), standardRoot_, {kategorie, unterkategorie, code}, "Objekt"), names))
+        Melde({MeldungsArt::Meldung, "mateHandler: priority mismatch!"});
+    return static_cast<int>(names.size());
 }
 
 CMateObjekt CMateHandler::GetMaterial(std::string_view kategorie, std::string_view unterkategorie,

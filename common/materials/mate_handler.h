@@ -14,7 +14,7 @@
 // a user adds materials) and among names of one database the first by name; the
 // others are appended in name order. Names without a priority follow at the end
 // in reading order. A negative priority is reported once per listing ("mateHandler:
-// priority mismatch!") and the name is appended.
+// priority mismatch!", to the handler's sink) and the name is appended.
 //
 // The last material returned is cached under "category\subcategory\code\name";
 // opening or closing a database empties the cache.
@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "common/materials/mate_objekt.h"
+#include "common/position/positions_meldung.h"
 #include "platform/qxdom/qxdom.h"
 
 class CMateHandler {
@@ -79,10 +80,17 @@ public:
     // Number of materials built from a database (cache misses), for tests.
     int GetLadeZaehler() const { return ladeZaehler_; }
 
+    // What the lists tell the user goes to this sink as it arises (the program that shows the
+    // lists decides how to show it); without one the handler keeps it for its caller.
+    MeldungsSenke melde;
+    // The messages kept without a sink, oldest first; the handler forgets them.
+    std::vector<PositionsMeldung> NimmMeldungen();
+
 private:
     // Open roots in search order: the user's, then the standard one.
     std::vector<QXDOM_HANDLE> Roots() const;
     bool IsUserRoot(QXDOM_HANDLE root) const { return root != 0 && root == userRoot_; }
+    void Melde(PositionsMeldung meldung) const;
 
     QXDOM_HANDLE standardRoot_ = 0;
     QXDOM_HANDLE userRoot_ = 0;
@@ -90,6 +98,7 @@ private:
     std::string cacheKey_;
     std::string editor_ = "devoDora";
     int ladeZaehler_ = 0;
+    mutable std::vector<PositionsMeldung> meldungen_;  // kept without a sink
 };
 
 // The module's handler, built with both databases open on first use; its start

@@ -7,7 +7,6 @@
 #include "common/takeover/module_family.h"
 #include "common/vardef/text_format.h"
 #include "platform/tramo/tramo.h"
-#include "platform/ui/message_service.h"
 
 namespace {
 
@@ -32,8 +31,7 @@ void CBaseData::WarnNewerVersion(QXDOM_HANDLE doc, double registryVersion) {
         "Programm "
         "liegt jedoch in Version %.2lf vor.\n\nEs wird versucht, die Datei einzulesen, Sie sollten jedoch "
         "alle\nanderen geöffneten Positionen sichern und die Eingaben dieser\nPosition überprüfen!");
-    ui::MessageBox(FormatText(format, {m_version, m_progName, registryVersion}), "", ui::MsgButtons::Ok,
-                   ui::MsgIcon::Warning);
+    Melde({MeldungsArt::Warnung, FormatText(format, {m_version, m_progName, registryVersion})});
 }
 
 int CBaseData::ReadData(QXDOM_HANDLE doc) {

@@ -69,12 +69,27 @@ bool Schreibe(kelf::RechenPosition& position, QXDOM_HANDLE doc,
     return ok;
 }
 
+// The mark a message of the position's document carries among the run's messages; a hint has no
+// mark of its own there and goes unmarked.
+Schwere SchwereDerArt(MeldungsArt art) {
+    switch (art) {
+        case MeldungsArt::Warnung:
+            return Schwere::Warnung;
+        case MeldungsArt::Fehler:
+            return Schwere::Fehler;
+        case MeldungsArt::Hinweis:
+        case MeldungsArt::Meldung:
+            break;
+    }
+    return Schwere::Meldung;
+}
+
 // After a run that ended by an exception: the document keeps its input, without the results of
 // any earlier calculation (which would otherwise be read back as current). False when even that
 // fails.
-bool OhneErgebnisse(QXDOM_HANDLE doc) {
+bool OhneErgebnisse(QXDOM_HANDLE doc, const MeldungsSenke& melde) {
     try {
-        kelf::RechenPosition position;
+        kelf::RechenPosition position(melde);
         if (!position.Lesen(doc)) return false;
         position.ErgebnisseEntfernen();
         return Schreibe(position, doc);
@@ -86,8 +101,12 @@ bool OhneErgebnisse(QXDOM_HANDLE doc) {
 KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
                       KelfCalcZusammenfassung* zusammenfassung, Diagnosen& meldungen) {
     const auto Zeige = [&meldungen](std::string_view text) { Melde(meldungen, Tr(text), Schwere::Warnung); };
+    // What the position's document and the material databases tell as the run reads them.
+    const MeldungsSenke dokument = optionen.melde ? optionen.melde : [&meldungen](const PositionsMeldung& m) {
+        Melde(meldungen, m.text, SchwereDerArt(m.art));
+    };
     try {
-        kelf::RechenPosition position;
+        kelf::RechenPosition position(dokument);
         if (!position.Lesen(doc)) {
             Zeige("Das Dokument der Position kann nicht gelesen werden.");
             return KelfCalcStatus::DokumentFehler;
@@ -187,6 +206,7 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
 
         // The material databases stay open for the whole run: the node design reads them.
         CMateHandler materialDB;
+        materialDB.melde = dokument;
         if (materialDB.GetStandardRoot() == 0)
             Melde(meldungen,
                   Tr("Die Materialdatenbank wurde nicht gefunden; die Knoten können nicht bemessen werden:") +
@@ -256,10 +276,10 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
         return status;
     } catch (const std::bad_alloc&) {
         Zeige("Es konnte nicht genug Speicher allokiert werden. Berechnung kann nicht erfolgen!");
-        return OhneErgebnisse(doc) ? KelfCalcStatus::KeinSpeicher : KelfCalcStatus::DokumentFehler;
+        return OhneErgebnisse(doc, dokument) ? KelfCalcStatus::KeinSpeicher : KelfCalcStatus::DokumentFehler;
     } catch (const std::exception&) {
         Zeige("Berechnung kann nicht durchgeführt werden");
-        return OhneErgebnisse(doc) ? KelfCalcStatus::Abgebrochen : KelfCalcStatus::DokumentFehler;
+        return OhneErgebnisse(doc, dokument) ? KelfCalcStatus::Abgebrochen : KelfCalcStatus::DokumentFehler;
     }
 }
 

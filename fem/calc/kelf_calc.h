@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/position/positions_meldung.h"
 #include "fem/driver/fem_berechnen.h"
 #include "fem/mesh/mesh_generator.h"
 #include "model/results/fem_diagnose.h"
@@ -49,6 +50,11 @@ struct KelfCalcOptionen {
     // Steps after the solution; with a node design of their own they replace the run's design from
     // the material databases.
     FemNachlauf nachlauf;
+    // What reading and writing the position's document tells (a newer version, results dropped on
+    // reading, the load-transfer hint), and what the material databases tell as the run reads them,
+    // is handed here as it arises, as the host shows a position's messages; without a sink it joins
+    // the run's messages, in their order.
+    MeldungsSenke melde;
 };
 
 // Counts of the last calculation of the calling thread, for a summary.

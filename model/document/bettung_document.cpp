@@ -76,10 +76,9 @@ void CBettung::ReadData(QXDOM_HANDLE input, double version) {
 }
 
 bool CBettung::WriteData(QXDOM_HANDLE input) const {
-    if (IsDuplicate(input, "Bettung")) {
-        Meldung(NichtEindeutigText("Bettung"));
-        return false;
-    }
+    // Nothing is written; the position's writer, which checks before it writes anything, names the
+    // element to the user.
+    if (IsDuplicate(input, "Bettung")) return false;
     if (Werte.empty()) {
         DeleteAll(input, "Bettung");
         return true;

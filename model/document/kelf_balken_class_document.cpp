@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "model/document/kelf_document_parts.h"
 #include "model/document/kelf_dom.h"
 #include "model/kelf_balken_class.h"
 
@@ -48,10 +49,18 @@ void CKelfBalkenClass::WriteData(QXDOM_HANDLE e) const {
 }
 
 void CKelfBalkenClass::ReadData(QXDOM_HANDLE e) {
-    for (const auto& [name, feld] : kIntsVorne) this->*feld = QXDOM_GetInt(e, name);
-    for (const auto& [name, feld] : kFormeln) (this->*feld).ReadDom(e, name);
-    for (const auto& [name, feld] : kDoubles) this->*feld = QXDOM_GetDouble(e, name);
-    Torsion = QXDOM_GetInt(e, "Torsion");
-    KnotenArray = GetInt32Array(e, "KnotenArray");
-    for (const auto& [name, feld] : kArrays) this->*feld = GetDoubleArray(e, name);
+    kelf::doc::LeseBalkenClass(*this, e, {});
 }
+
+namespace kelf::doc {
+
+void LeseBalkenClass(CKelfBalkenClass& b, QXDOM_HANDLE e, const MeldungsSenke& melde) {
+    for (const auto& [name, feld] : kIntsVorne) b.*feld = QXDOM_GetInt(e, name);
+    for (const auto& [name, feld] : kFormeln) (b.*feld).ReadDom(e, name);
+    for (const auto& [name, feld] : kDoubles) b.*feld = QXDOM_GetDouble(e, name);
+    b.Torsion = QXDOM_GetInt(e, "Torsion");
+    b.KnotenArray = GetInt32Array(e, "KnotenArray", melde);
+    for (const auto& [name, feld] : kArrays) b.*feld = GetDoubleArray(e, name, melde);
+}
+
+}  // namespace kelf::doc

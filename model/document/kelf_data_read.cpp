@@ -27,7 +27,7 @@ double Version(QXDOM_HANDLE root) {
 // per document: the host reads a document again on every refresh, and every
 // calculation reads it into a model of its own. Document handles are never
 // reused within a process.
-void WarneNeuereVersion(const CKelfData& m, QXDOM_HANDLE doc, double version) {
+void WarneNeuereVersion(CKelfData& m, QXDOM_HANDLE doc, double version) {
     if (version <= CKelfData::kDatenVersion) return;
     if (settings::theProgDB().Find(m.m_progName, m.m_moduleName) != nullptr) return;
     static std::mutex mutex;
@@ -36,11 +36,11 @@ void WarneNeuereVersion(const CKelfData& m, QXDOM_HANDLE doc, double version) {
         const std::lock_guard lock(mutex);
         if (!gewarnt.insert(doc).second) return;
     }
-    Zeige(FormatText(
-        Text("Die Datei ist mit der Version %.2lf geschrieben worden, dieses Programm kennt Daten bis "
-             "zur Version %.2lf.\nEs wird versucht, die Datei einzulesen; bitte prüfen Sie die "
-             "Eingaben dieser Position."),
-        {version, CKelfData::kDatenVersion}));
+    m.Melde({MeldungsArt::Meldung,
+             FormatText(Text("Die Datei ist mit der Version %.2lf geschrieben worden, dieses Programm kennt "
+                             "Daten bis zur Version %.2lf.\nEs wird versucht, die Datei einzulesen; bitte "
+                             "prüfen Sie die Eingaben dieser Position."),
+                        {version, CKelfData::kDatenVersion})});
 }
 
 }  // namespace
@@ -58,14 +58,18 @@ int CKelfData::ReadData(QXDOM_HANDLE doc) {
             kelf::doc::LeseEinstellungen(*this, e, anmerkungenInEinstellungen);
 
         if (const QXDOM_HANDLE input = FindUnique(root, "input")) {
+            const MeldungsSenke melde = [this](const PositionsMeldung& meldung) { Melde(meldung); };
             ExpositionsKlassen.ReadData(input);
             if (!anmerkungenInEinstellungen) kelf::doc::LeseAnmerkungen(*this, input);
-            if (const QXDOM_HANDLE e = FindUnique(input, "system")) kelf::doc::LeseSystem(*this, e, version);
-            if (const QXDOM_HANDLE e = FindUnique(input, "Auflager")) kelf::doc::LeseAuflager(*this, e);
-            if (const QXDOM_HANDLE e = FindUnique(input, "Balken")) kelf::doc::LeseBalken(*this, e);
-            if (const QXDOM_HANDLE e = FindUnique(input, "Belastung")) kelf::doc::LeseBelastung(*this, e);
+            if (const QXDOM_HANDLE e = FindUnique(input, "system"))
+                kelf::doc::LeseSystem(*this, e, version, melde);
+            if (const QXDOM_HANDLE e = FindUnique(input, "Auflager"))
+                kelf::doc::LeseAuflager(*this, e, melde);
+            if (const QXDOM_HANDLE e = FindUnique(input, "Balken")) kelf::doc::LeseBalken(*this, e, melde);
+            if (const QXDOM_HANDLE e = FindUnique(input, "Belastung"))
+                kelf::doc::LeseBelastung(*this, e, melde);
             if (const QXDOM_HANDLE e = FindUnique(input, "Einwirkungen"))
-                kelf::doc::LeseEinwirkungen(*this, e);
+                kelf::doc::LeseEinwirkungen(*this, e, melde);
             Bettung.ReadData(input, version);
         }
     }
@@ -95,7 +99,7 @@ void CKelfData::ReadResults(QXDOM_HANDLE doc) {
         m_hDoc = alt;
     };
     if (version < kelf::doc::kVersionErgebnisse) {
-        Meldung("Versionsbedingt werden Ihre alten Ergebnisdaten gelöscht.");
+        Melde(Meldung("Versionsbedingt werden Ihre alten Ergebnisdaten gelöscht."));
         fingerabdruckLoeschen();
         return;
     }
@@ -112,7 +116,7 @@ void CKelfData::ReadResults(QXDOM_HANDLE doc) {
     if (!stimmig) {
         // Half a result is no result: everything of that run goes, and the
         // position counts as not calculated.
-        Meldung("Ergebnisdaten können nicht gelesen werden.\n Ergebnisdaten werden gelöscht.");
+        Melde(Meldung("Ergebnisdaten können nicht gelesen werden.\n Ergebnisdaten werden gelöscht."));
         DeleteErgebnisse();
         fingerabdruckLoeschen();
         return;

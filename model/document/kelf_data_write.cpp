@@ -44,7 +44,7 @@ KelfDokumentStatus CKelfData::WriteDokument(QXDOM_HANDLE doc) {
     }
     // All or nothing: a document with a duplicated element is not touched.
     if (std::string doppelt = ErstesDoppeltes(root); !doppelt.empty()) {
-        Meldung(NichtEindeutigText(doppelt));
+        Melde(Meldung(NichtEindeutigText(doppelt)));
         status.code = KelfDokumentStatus::Code::NichtEindeutig;
         status.element = std::move(doppelt);
         return status;

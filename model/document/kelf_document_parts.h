@@ -3,10 +3,12 @@
 // writes or reads one element of the position document for CKelfData. The
 // elements of the input take the input part alone.
 
+#include "common/position/positions_meldung.h"
 #include "platform/qxdom/qxdom.h"
 
 class CKelfData;
 class CKelfEingabe;
+struct CKelfBalkenClass;
 
 namespace kelf::doc {
 
@@ -24,22 +26,25 @@ void LeseEinstellungen(CKelfData& model, QXDOM_HANDLE einstellungen, bool mitAnm
 // The ten remarks "Anmerkung_0" .. "Anmerkung_9" of an element.
 void LeseAnmerkungen(CKelfEingabe& model, QXDOM_HANDLE element);
 
-// "system" with its lists; the children of "input" named after their element.
+// "system" with its lists; the children of "input" named after their element. Readers hand what
+// they have to tell (a broken binary array) to `melde`.
 void SchreibeSystem(CKelfEingabe& model, QXDOM_HANDLE system);
-void LeseSystem(CKelfEingabe& model, QXDOM_HANDLE system, double version);
+void LeseSystem(CKelfEingabe& model, QXDOM_HANDLE system, double version, const MeldungsSenke& melde);
 void SchreibeAuflager(const CKelfEingabe& model, QXDOM_HANDLE auflager);
-void LeseAuflager(CKelfEingabe& model, QXDOM_HANDLE auflager);
+void LeseAuflager(CKelfEingabe& model, QXDOM_HANDLE auflager, const MeldungsSenke& melde);
 void SchreibeBalken(const CKelfEingabe& model, QXDOM_HANDLE balken);
-void LeseBalken(CKelfEingabe& model, QXDOM_HANDLE balken);
+void LeseBalken(CKelfEingabe& model, QXDOM_HANDLE balken, const MeldungsSenke& melde);
 void SchreibeBelastung(const CKelfEingabe& model, QXDOM_HANDLE belastung);
-void LeseBelastung(CKelfEingabe& model, QXDOM_HANDLE belastung);
+void LeseBelastung(CKelfEingabe& model, QXDOM_HANDLE belastung, const MeldungsSenke& melde);
 void SchreibeEinwirkungen(const CKelfEingabe& model, QXDOM_HANDLE einwirkungen);
-void LeseEinwirkungen(CKelfEingabe& model, QXDOM_HANDLE einwirkungen);
+void LeseEinwirkungen(CKelfEingabe& model, QXDOM_HANDLE einwirkungen, const MeldungsSenke& melde);
 
 // The children of "result" (everything but "ErgebnisBettung"). Reading returns
 // false when the result array does not match its header or the mesh it belongs
-// to; the caller then drops the results whole.
+// to; the caller then drops the results whole. Its messages go to the model's sink.
 void SchreibeErgebnisse(const CKelfData& model, QXDOM_HANDLE result);
 bool LeseErgebnisse(CKelfData& model, QXDOM_HANDLE result, double version);
+// One beam's result record ("BalkenClassDaten"), a broken array reported to `melde`.
+void LeseBalkenClass(CKelfBalkenClass& balken, QXDOM_HANDLE element, const MeldungsSenke& melde);
 
 }  // namespace kelf::doc

@@ -2,7 +2,6 @@
 
 #include "common/vardef/text_format.h"
 #include "platform/tramo/tramo.h"
-#include "platform/ui/message_service.h"
 
 namespace kelf::dom {
 
@@ -10,12 +9,12 @@ std::string Text(std::string_view deutsch) {
     return TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", kKlasse, deutsch);
 }
 
-void Zeige(const std::string& text) {
-    ui::MessageBox(text, "", ui::MsgButtons::Ok);
+PositionsMeldung Meldung(std::string_view deutsch) {
+    return PositionsMeldung{MeldungsArt::Meldung, Text(deutsch)};
 }
 
-void Meldung(std::string_view deutsch) {
-    Zeige(Text(deutsch));
+void Melde(const MeldungsSenke& melde, PositionsMeldung meldung) {
+    if (melde) melde(meldung);
 }
 
 std::string NichtEindeutigText(std::string_view element) {
@@ -66,29 +65,32 @@ void SetDoubleArray(QXDOM_HANDLE element, std::string_view attr, const std::vect
     QXDOM_SetBinData(element, attr, bytes.size(), bytes.data(), flag);
 }
 
-long RecordCount(QXDOM_HANDLE element, std::string_view attr, std::size_t size) {
+long RecordCount(QXDOM_HANDLE element, std::string_view attr, std::size_t size, const MeldungsSenke& melde) {
     const std::size_t length = QXDOM_GetBinDataLength(element, attr);
     if (length % size != 0) {
-        Zeige(FormatText(Text("Die Daten '%s' sind beschädigt (%ld Bytes sind kein Vielfaches von %ld) und "
-                              "werden nicht gelesen."),
-                         {std::string(attr), static_cast<long>(length), static_cast<long>(size)}));
+        Melde(melde,
+              {MeldungsArt::Meldung,
+               FormatText(Text("Die Daten '%s' sind beschädigt (%ld Bytes sind kein Vielfaches von %ld) und "
+                               "werden nicht gelesen."),
+                          {std::string(attr), static_cast<long>(length), static_cast<long>(size)})});
         return -1;
     }
     return static_cast<long>(length / size);
 }
 
-std::vector<std::int32_t> GetInt32Array(QXDOM_HANDLE element, std::string_view attr) {
+std::vector<std::int32_t> GetInt32Array(QXDOM_HANDLE element, std::string_view attr,
+                                        const MeldungsSenke& melde) {
     std::vector<std::int32_t> out;
-    const long n = RecordCount(element, attr, 4);
+    const long n = RecordCount(element, attr, 4, melde);
     if (n <= 0) return out;
     const std::vector<std::uint8_t> bytes = QXDOM_GetBinDataVector(element, attr);
     for (long i = 0; i < n; ++i) out.push_back(bytes::GetInt32(bytes.data() + 4 * i));
     return out;
 }
 
-std::vector<double> GetDoubleArray(QXDOM_HANDLE element, std::string_view attr) {
+std::vector<double> GetDoubleArray(QXDOM_HANDLE element, std::string_view attr, const MeldungsSenke& melde) {
     std::vector<double> out;
-    const long n = RecordCount(element, attr, 8);
+    const long n = RecordCount(element, attr, 8, melde);
     if (n <= 0) return out;
     const std::vector<std::uint8_t> bytes = QXDOM_GetBinDataVector(element, attr);
     for (long i = 0; i < n; ++i) out.push_back(bytes::GetDouble(bytes.data() + 8 * i));

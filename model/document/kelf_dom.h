@@ -2,13 +2,16 @@
 // Small document helpers of the slab's document form (internal): finding,
 // adding and deleting elements, the rule for elements that must occur once,
 // binary arrays of little-endian int32, doubles and fixed-size records, and
-// the messages of the model.
+// the messages of the model. Reading and writing show nothing: what they have
+// to tell goes to the sink of the position being read or written, which hands
+// it to the host (common/position/positions_meldung.h).
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/position/positions_meldung.h"
 #include "model/kelf_bytes.h"
 #include "platform/qxdom/qxdom.h"
 
@@ -19,10 +22,10 @@ inline constexpr const char* kKlasse = "CKelfData";
 
 // The translated text of a message of the model.
 std::string Text(std::string_view deutsch);
-// Shows a message text (already translated) in a box with an OK button.
-void Zeige(const std::string& text);
-// Shows a translated message of the model.
-void Meldung(std::string_view deutsch);
+// A message of the model, translated; unmarked, as the document's messages have always been.
+PositionsMeldung Meldung(std::string_view deutsch);
+// Hands `meldung` to `melde` when there is one.
+void Melde(const MeldungsSenke& melde, PositionsMeldung meldung);
 // The message of an element that must occur once but occurs twice.
 std::string NichtEindeutigText(std::string_view element);
 
@@ -44,12 +47,13 @@ void SetDoubleArray(QXDOM_HANDLE element, std::string_view attr, const std::vect
                     int flag = 1);
 
 // The number of whole records of `size` bytes in a binary attribute. When the
-// length is not a whole number of records a message names the attribute and
-// -1 is returned: the caller reads nothing of it.
-long RecordCount(QXDOM_HANDLE element, std::string_view attr, std::size_t size);
+// length is not a whole number of records a message naming the attribute goes
+// to `melde` and -1 is returned: the caller reads nothing of it.
+long RecordCount(QXDOM_HANDLE element, std::string_view attr, std::size_t size, const MeldungsSenke& melde);
 // Arrays read back; an attribute with a broken length gives an empty array.
-std::vector<std::int32_t> GetInt32Array(QXDOM_HANDLE element, std::string_view attr);
-std::vector<double> GetDoubleArray(QXDOM_HANDLE element, std::string_view attr);
+std::vector<std::int32_t> GetInt32Array(QXDOM_HANDLE element, std::string_view attr,
+                                        const MeldungsSenke& melde);
+std::vector<double> GetDoubleArray(QXDOM_HANDLE element, std::string_view attr, const MeldungsSenke& melde);
 
 // Records with AppendBytes / FromBytes of T::kByteSize bytes.
 template <class T, class Range>
@@ -59,9 +63,9 @@ void SetRecords(QXDOM_HANDLE element, std::string_view attr, const Range& record
     QXDOM_SetBinData(element, attr, bytes.size(), bytes.data(), flag);
 }
 template <class T>
-std::vector<T> GetRecords(QXDOM_HANDLE element, std::string_view attr) {
+std::vector<T> GetRecords(QXDOM_HANDLE element, std::string_view attr, const MeldungsSenke& melde) {
     std::vector<T> out;
-    const long n = RecordCount(element, attr, static_cast<std::size_t>(T::kByteSize));
+    const long n = RecordCount(element, attr, static_cast<std::size_t>(T::kByteSize), melde);
     if (n <= 0) return out;
     const std::vector<std::uint8_t> bytes = QXDOM_GetBinDataVector(element, attr);
     out.reserve(static_cast<std::size_t>(n));

@@ -280,17 +280,19 @@ void CKelfData::WriteExports(QXDOM_HANDLE doc) {
     if (ErgebnisVeraltet != 0 || Ergebnis.GetLoadCaseCount() < AnzahlLastfaelle) return;
     const int N = AnzahlKollektive();
     const int M = static_cast<int>(Lastfaelle.size());
+    // A hint, not a warning: on the command line one line "kelf: Hinweis: …", on screen a box with
+    // the information sign.
+    const auto hinweis = [&](const char* zustand, std::string_view text) {
+        if (kelf::doc::LastweiterleitungHinweisFaellig(doc, ZustandDerEinwirkungen(*this, N) + zustand))
+            Melde({MeldungsArt::Hinweis, Text(text)});
+    };
     if (N < 1 || M == 0 || M < AnzahlLastfaelle) {
-        kelf::doc::LastweiterleitungHinweis(
-            doc, ZustandDerEinwirkungen(*this, N) + "|ohne",
-            "Für die Lastweiterleitung bitte zuerst Einwirkungskombinationen bilden");
+        hinweis("|ohne", "Für die Lastweiterleitung bitte zuerst Einwirkungskombinationen bilden");
         return;
     }
     if (std::none_of(Lastfaelle.begin(), Lastfaelle.end(),
                      [](const CKelfLastfall& f) { return !f.Titel.empty(); }))
-        kelf::doc::LastweiterleitungHinweis(
-            doc, ZustandDerEinwirkungen(*this, N) + "|titel",
-            "Für die Lastweiterleitung bitte die Lastkollektive erneut bilden!");
+        hinweis("|titel", "Für die Lastweiterleitung bitte die Lastkollektive erneut bilden!");
     else
         kelf::doc::LastweiterleitungInOrdnung(doc);
     Exporter x(*this, exports);

@@ -33,13 +33,22 @@ public:
     }
 };
 
+// Reads with the sink of the position being read: a binary array with a broken length is reported
+// there.
 class FeldLeser : public FormulaAttrReader {
 public:
-    using FormulaAttrReader::FormulaAttrReader;
-    void Doubles(const char* name, std::vector<double>& v) { v = dom::GetDoubleArray(element(), name); }
-    void Int32s(const char* name, std::vector<std::int32_t>& v) { v = dom::GetInt32Array(element(), name); }
+    FeldLeser(QXDOM_HANDLE e, const MeldungsSenke& melde) : FormulaAttrReader(e), melde_(melde) {}
+    void Doubles(const char* name, std::vector<double>& v) {
+        v = dom::GetDoubleArray(element(), name, melde_);
+    }
+    void Int32s(const char* name, std::vector<std::int32_t>& v) {
+        v = dom::GetInt32Array(element(), name, melde_);
+    }
     void DoublesWennDa(const char* name, std::vector<double>& v) { Doubles(name, v); }
     void Int32sWennDa(const char* name, std::vector<std::int32_t>& v) { Int32s(name, v); }
+
+private:
+    const MeldungsSenke& melde_;
 };
 
 }  // namespace kelf::doc

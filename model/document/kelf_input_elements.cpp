@@ -275,16 +275,16 @@ void LeseDXF(CKelfEingabe& m, QXDOM_HANDLE system) {
     }
 }
 
-void LeseMassketten(CKelfEingabe& m, QXDOM_HANDLE system) {
+void LeseMassketten(CKelfEingabe& m, QXDOM_HANDLE system, const MeldungsSenke& melde) {
     m.Massketten.RemoveAll();
     for (const QXDOM_HANDLE e : Children(FindUnique(system, "BemassungsDaten"), "Masskette")) {
         CKelfMasskette k;
-        MassketteFelder(FeldLeser(e), k);
+        MassketteFelder(FeldLeser(e, melde), k);
         m.Massketten.AddTail(std::move(k));
     }
 }
 
-void LeseRegionen(CKelfEingabe& m, QXDOM_HANDLE system, double version) {
+void LeseRegionen(CKelfEingabe& m, QXDOM_HANDLE system, double version, const MeldungsSenke& melde) {
     m.Regionen.RemoveAll();
     for (const QXDOM_HANDLE e : Children(FindUnique(system, "RegionsDaten"), "Region")) {
         CKelfRegion r;
@@ -316,7 +316,7 @@ void LeseRegionen(CKelfEingabe& m, QXDOM_HANDLE system, double version) {
             r.Winkel_xu = QXDOM_GetDouble(e, "Winkel_xu");
             r.Winkel_xv = QXDOM_GetDouble(e, "Winkel_xv");
         }
-        RegionsMaterialFelder(FeldLeser(QXDOM_FindFirstChild(e, "Material")), r.Material);
+        RegionsMaterialFelder(FeldLeser(QXDOM_FindFirstChild(e, "Material"), melde), r.Material);
         int anzahl = 0;
         for (const QXDOM_HANDLE l : Children(QXDOM_FindFirstChild(e, "RegionsLinien"), "LinienNr")) {
             if (anzahl >= CKelfRegion::kMaxLinien) break;
@@ -346,7 +346,7 @@ void SchreibeSystem(CKelfEingabe& m, QXDOM_HANDLE system) {
     SchreibeRegionen(m, system);
 }
 
-void LeseSystem(CKelfEingabe& m, QXDOM_HANDLE system, double version) {
+void LeseSystem(CKelfEingabe& m, QXDOM_HANDLE system, double version, const MeldungsSenke& melde) {
     m.Netzgroesse = QXDOM_GetDouble(system, "Netzgroesse");
     m.Norm = QXDOM_GetInt(system, "Norm");
     m.Bildungsart = QXDOM_GetInt(system, "Bildungsart");
@@ -356,15 +356,17 @@ void LeseSystem(CKelfEingabe& m, QXDOM_HANDLE system, double version) {
     LesePunkte(m, system);
     LeseLinien(m, system);
     LeseDXF(m, system);
-    LeseMassketten(m, system);
-    LeseRegionen(m, system, version);
+    LeseMassketten(m, system, melde);
+    LeseRegionen(m, system, version, melde);
     if (!m.FehlendeVerweise.empty()) {
         std::string liste;
         for (const std::string& v : m.FehlendeVerweise) liste += "\n" + v;
-        Meldung(
-            "Folgende Objekte verweisen auf Punkte oder Platten, die es nicht gibt; die Position kann so "
-            "nicht berechnet werden:" +
-            liste);
+        Melde(
+            melde,
+            Meldung(
+                "Folgende Objekte verweisen auf Punkte oder Platten, die es nicht gibt; die Position kann so "
+                "nicht berechnet werden:" +
+                liste));
     }
 }
 
@@ -375,11 +377,11 @@ void SchreibeAuflager(const CKelfEingabe& m, QXDOM_HANDLE auflager) {
     }
 }
 
-void LeseAuflager(CKelfEingabe& m, QXDOM_HANDLE auflager) {
+void LeseAuflager(CKelfEingabe& m, QXDOM_HANDLE auflager, const MeldungsSenke& melde) {
     m.Auflager.RemoveAll();
     for (const QXDOM_HANDLE e : Children(auflager, "AuflagerDaten")) {
         CKelfAuflager a;
-        AuflagerFelder(FeldLeser(e), a);
+        AuflagerFelder(FeldLeser(e, melde), a);
         m.Auflager.AddTail(std::move(a));
     }
 }
@@ -391,11 +393,11 @@ void SchreibeBalken(const CKelfEingabe& m, QXDOM_HANDLE balken) {
     }
 }
 
-void LeseBalken(CKelfEingabe& m, QXDOM_HANDLE balken) {
+void LeseBalken(CKelfEingabe& m, QXDOM_HANDLE balken, const MeldungsSenke& melde) {
     m.Balken.RemoveAll();
     for (const QXDOM_HANDLE e : Children(balken, "BalkenDaten")) {
         CKelfBalken b;
-        BalkenFelder(FeldLeser(e), b);
+        BalkenFelder(FeldLeser(e, melde), b);
         m.Balken.AddTail(std::move(b));
     }
 }
@@ -429,11 +431,11 @@ void SchreibeBelastung(const CKelfEingabe& m, QXDOM_HANDLE belastung) {
     }
 }
 
-void LeseBelastung(CKelfEingabe& m, QXDOM_HANDLE belastung) {
+void LeseBelastung(CKelfEingabe& m, QXDOM_HANDLE belastung, const MeldungsSenke& melde) {
     m.Lasten.RemoveAll();
     for (const QXDOM_HANDLE e : Children(belastung, "LastDaten")) {
         CKelfLast l;
-        LastFelder(FeldLeser(e), l);
+        LastFelder(FeldLeser(e, melde), l);
         m.Lasten.AddTail(std::move(l));
     }
     m.Lastfaelle.clear();
@@ -451,8 +453,8 @@ void SchreibeEinwirkungen(const CKelfEingabe& m, QXDOM_HANDLE e) {
     EinwirkungsFelder(FeldSchreiber(e), m);
 }
 
-void LeseEinwirkungen(CKelfEingabe& m, QXDOM_HANDLE e) {
-    EinwirkungsFelder(FeldLeser(e), m);
+void LeseEinwirkungen(CKelfEingabe& m, QXDOM_HANDLE e, const MeldungsSenke& melde) {
+    EinwirkungsFelder(FeldLeser(e, melde), m);
 }
 
 }  // namespace kelf::doc

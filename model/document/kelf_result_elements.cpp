@@ -118,7 +118,7 @@ void SchreibeBereich(QXDOM_HANDLE e, const CKelfVerlegebereich& b) {
     if (!b.Knotendaten.empty()) SetRecords<CKelfVerlegeKnoten>(e, "Knotendaten", b.Knotendaten);
 }
 
-CKelfVerlegebereich LeseBereich(QXDOM_HANDLE e) {
+CKelfVerlegebereich LeseBereich(QXDOM_HANDLE e, const MeldungsSenke& melde) {
     CKelfVerlegebereich b;
     for (const auto& [name, feld] : kBereichInts) b.*feld = QXDOM_GetInt(e, name);
     for (const auto& [name, feld] : kBereichDoubles) b.*feld = QXDOM_GetDouble(e, name);
@@ -128,7 +128,7 @@ CKelfVerlegebereich LeseBereich(QXDOM_HANDLE e) {
         b.*g.idDurch = QXDOM_GetInt(e, GruppenName(g, "idDurch"));
         b.*g.abst = QXDOM_GetInt(e, GruppenName(g, "abst"));
     }
-    b.Knotendaten = GetRecords<CKelfVerlegeKnoten>(e, "Knotendaten");
+    b.Knotendaten = GetRecords<CKelfVerlegeKnoten>(e, "Knotendaten", melde);
     return b;
 }
 
@@ -164,12 +164,12 @@ std::vector<CKelfGrundbewehrung> StandardGrundbewehrung(const CKelfData& m) {
 }
 
 // False when the stored array does not match its header (counts, length).
-bool LeseErgebnisdaten(CKelfData& m, QXDOM_HANDLE e) {
+bool LeseErgebnisdaten(CKelfData& m, QXDOM_HANDLE e, const MeldungsSenke& melde) {
     m.Raster_x = QXDOM_GetDouble(e, "Raster_x");
     m.Raster_y = QXDOM_GetDouble(e, "Raster_y");
     m.SystemGrafikFrei = QXDOM_GetInt(e, "SystemGrafikFrei");
     m.maxNode = QXDOM_GetInt(e, "maxNode");
-    m.PurnAZmaxLK = GetInt32Array(e, "PurnAZmaxLK");
+    m.PurnAZmaxLK = GetInt32Array(e, "PurnAZmaxLK", melde);
     if (m.maxNode < 1) {
         m.Ergebnis.Free();
         return true;
@@ -202,11 +202,11 @@ bool LeseErgebnisdaten(CKelfData& m, QXDOM_HANDLE e) {
     return true;
 }
 
-void LeseDurchstanz(CKelfData& m, QXDOM_HANDLE e) {
+void LeseDurchstanz(CKelfData& m, QXDOM_HANDLE e, const MeldungsSenke& melde) {
     m.PurnLochGesetzt = QXDOM_GetInt(e, "PurnLochGesetzt");
     const int anz = QXDOM_GetInt(e, "AnzVedAusLast");
     if (anz > 0 && anz % 8 == 0 && QXDOM_GetBinDataLength(e, "VedAusLast") == static_cast<std::size_t>(anz))
-        m.VedAusLast = GetDoubleArray(e, "VedAusLast");
+        m.VedAusLast = GetDoubleArray(e, "VedAusLast", melde);
     for (const QXDOM_HANDLE c : Children(e, "PurnDaten")) {
         std::unique_ptr<IKelfPurnFall> fall = m.Anbindung().NeuerPurnFall();
         if (!fall) fall = std::make_unique<CKelfPurnFallRoh>();
@@ -338,17 +338,18 @@ void SchreibeErgebnisse(const CKelfData& m, QXDOM_HANDLE result) {
 }
 
 bool LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
+    const MeldungsSenke melde = [&m](const PositionsMeldung& meldung) { m.Melde(meldung); };
     if (const QXDOM_HANDLE e = FindUnique(result, "Netzdaten")) {
         m.ListeAusKnoten = QXDOM_GetString(e, "ListeAusKnoten");
-        m.FEKnoten = GetRecords<CKelfFEKnoten>(e, "Knotendaten");
-        m.FEElemente = GetRecords<CKelfFEElement>(e, "Elementdaten");
+        m.FEKnoten = GetRecords<CKelfFEKnoten>(e, "Knotendaten", melde);
+        m.FEElemente = GetRecords<CKelfFEElement>(e, "Elementdaten", melde);
     }
 
     m.LagerLinien.clear();
     if (const QXDOM_HANDLE e = FindUnique(result, "Lagerkraefte")) {
         for (const QXDOM_HANDLE c : Children(e, "Linie")) {
             CKelfLagerLinie l;
-            LagerLinienFelder(FeldLeser(c), l);
+            LagerLinienFelder(FeldLeser(c, melde), l);
             m.LagerLinien.push_back(std::move(l));
         }
         std::size_t index = 0;
@@ -366,7 +367,7 @@ bool LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
         m.BalkenClass.clear();
         for (const QXDOM_HANDLE c : Children(e, "BalkenClassDaten")) {
             CKelfBalkenClass b;
-            b.ReadData(c);
+            LeseBalkenClass(b, c, melde);
             m.BalkenClass.push_back(std::move(b));
         }
     }
@@ -380,7 +381,7 @@ bool LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
             CKelfSchnittlinie s;
             CKelfSchnittKreuzungen kreuzungen;
             std::vector<double> werte;
-            SchnittlinienFelder(FeldLeser(c), s, kreuzungen, werte);
+            SchnittlinienFelder(FeldLeser(c, melde), s, kreuzungen, werte);
             if (!kreuzungen.Knoten1daten.empty() || !kreuzungen.Knoten2daten.empty() ||
                 !kreuzungen.Laengendaten.empty())
                 m.SchnittlinienKreuzungen.Setze(index, s, std::move(kreuzungen));
@@ -393,11 +394,12 @@ bool LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
     m.Verlegebereiche.RemoveAll();
     if (const QXDOM_HANDLE e = FindUnique(result, "Verlegebereiche")) {
         if (version > kVersionVerlegebereiche) {
-            for (const QXDOM_HANDLE c : Children(e, "Bereich")) m.Verlegebereiche.AddTail(LeseBereich(c));
+            for (const QXDOM_HANDLE c : Children(e, "Bereich"))
+                m.Verlegebereiche.AddTail(LeseBereich(c, melde));
             if (!m.Verlegebereiche.IsEmpty()) m.NachweiseVorhanden += 100;
         } else {
             QXDOM_DeleteElement(e);
-            Meldung("Versionsbedingt werden Ihre Rissnachweise gelöscht!");
+            m.Melde(Meldung("Versionsbedingt werden Ihre Rissnachweise gelöscht!"));
         }
     }
 
@@ -405,7 +407,7 @@ bool LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
     if (const QXDOM_HANDLE e = FindUnique(result, "NachweisVerformung")) {
         for (const QXDOM_HANDLE c : Children(e, "Platte")) {
             CKelfVerformung v;
-            VerformungsFelder(FeldLeser(c), v);
+            VerformungsFelder(FeldLeser(c, melde), v);
             m.Verformungen.AddTail(std::move(v));
         }
         if (!m.Verformungen.IsEmpty()) m.NachweiseVorhanden += 10;
@@ -420,7 +422,7 @@ bool LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
 
     m.AusgabeCodes.clear();
     if (const QXDOM_HANDLE e = FindUnique(result, "Ausgabedaten")) {
-        AusgabeFelder(FeldLeser(e), m);
+        AusgabeFelder(FeldLeser(e, melde), m);
     }
 
     m.Ausgabe2D.clear();
@@ -433,20 +435,21 @@ bool LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
     m.Grundbewehrung.clear();
     if (const QXDOM_HANDLE e = FindUnique(result, "Grundbewehrung")) {
         if (version >= kVersionGrundbewehrung) {
-            m.Grundbewehrung = GetRecords<CKelfGrundbewehrung>(e, "Grundbewehrung");
+            m.Grundbewehrung = GetRecords<CKelfGrundbewehrung>(e, "Grundbewehrung", melde);
         } else {
-            Meldung("Versionsbedingt werden Ihre alten Grundbewehrungsdaten gelöscht.");
+            m.Melde(Meldung("Versionsbedingt werden Ihre alten Grundbewehrungsdaten gelöscht."));
             m.Grundbewehrung = StandardGrundbewehrung(m);
         }
     }
 
     bool stimmig = true;
     if (version > kVersionErgebnisdaten)
-        if (const QXDOM_HANDLE e = FindUnique(result, "Ergebnisdaten")) stimmig = LeseErgebnisdaten(m, e);
+        if (const QXDOM_HANDLE e = FindUnique(result, "Ergebnisdaten"))
+            stimmig = LeseErgebnisdaten(m, e, melde);
 
     m.PurnDaten.clear();
     m.VedAusLast.clear();
-    if (const QXDOM_HANDLE e = FindUnique(result, "Durchstanznachweis")) LeseDurchstanz(m, e);
+    if (const QXDOM_HANDLE e = FindUnique(result, "Durchstanznachweis")) LeseDurchstanz(m, e, melde);
 
     // The mesh belongs to the array: nodes without elements (or the reverse) are
     // the rest of an unreadable record, and the array addresses nodes by number.

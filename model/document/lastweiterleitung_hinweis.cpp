@@ -4,9 +4,6 @@
 #include <map>
 #include <mutex>
 
-#include "model/document/kelf_dom.h"
-#include "platform/ui/message_service.h"
-
 namespace kelf::doc {
 
 namespace {
@@ -25,20 +22,15 @@ std::atomic<int> g_still{0};
 
 }  // namespace
 
-void LastweiterleitungHinweis(QXDOM_HANDLE doc, const std::string& zustand, std::string_view text) {
-    if (g_still.load() > 0) return;
+bool LastweiterleitungHinweisFaellig(QXDOM_HANDLE doc, const std::string& zustand) {
+    if (g_still.load() > 0) return false;
     const std::string datei = QXDOM_GetCompleteFileName(doc);
-    {
-        Gezeigt& g = Liste();
-        std::lock_guard lock(g.mutex);
-        std::string& gezeigt = g.zustand[datei];
-        if (gezeigt == zustand) return;
-        gezeigt = zustand;
-    }
-    // A hint, not a warning: on the command line one line "kelf: Hinweis: …", on screen a box
-    // with the information sign.
-    ui::MessageService::instance().show(kelf::dom::Text(text), "", ui::MsgButtons::Ok,
-                                        ui::MsgIcon::Information);
+    Gezeigt& g = Liste();
+    std::lock_guard lock(g.mutex);
+    std::string& gezeigt = g.zustand[datei];
+    if (gezeigt == zustand) return false;
+    gezeigt = zustand;
+    return true;
 }
 
 void LastweiterleitungInOrdnung(QXDOM_HANDLE doc) {

@@ -1,10 +1,14 @@
 #include "model/document/rechen_position.h"
 
+#include <utility>
+
 #include "model/kelf_data.h"
 
 namespace kelf {
 
-RechenPosition::RechenPosition() : modell_(std::make_unique<CKelfData>()) {}
+RechenPosition::RechenPosition(MeldungsSenke melde) : modell_(std::make_unique<CKelfData>()) {
+    modell_->m_melde = std::move(melde);
+}
 
 RechenPosition::~RechenPosition() = default;
 

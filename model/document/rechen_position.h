@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "common/loadcomb/lk_data.h"
+#include "common/position/positions_meldung.h"
 #include "model/kelf_eingabe.h"
 #include "model/kelf_ergebnisse.h"
 #include "model/kelf_netz.h"
@@ -22,7 +23,9 @@ namespace kelf {
 
 class RechenPosition {
 public:
-    RechenPosition();
+    // What reading and writing the document tells goes to `melde` as it arises; without a sink the
+    // position keeps it unseen.
+    explicit RechenPosition(MeldungsSenke melde = {});
     ~RechenPosition();
     RechenPosition(const RechenPosition&) = delete;
     RechenPosition& operator=(const RechenPosition&) = delete;
@@ -32,7 +35,7 @@ public:
     // large slab). False when the document has no root or no "info".
     bool Lesen(QXDOM_HANDLE doc);
     // Writes every part of the position into `doc`. False when the writer refused the document
-    // (a document that holds an element twice; its message was shown).
+    // (a document that holds an element twice; its message went to the sink).
     bool Schreiben(QXDOM_HANDLE doc);
     // Removes the mesh and every result, soil pressures included; the input stays.
     void ErgebnisseEntfernen();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/document/kelf_dom.h"
+#include "platform/ui/message_service.h"
 
 namespace kelf {
 
@@ -39,7 +40,7 @@ std::string EditTextZahlen(std::string_view format, std::initializer_list<double
 }
 
 EditErgebnis Ablehnung(const std::string& text) {
-    dom::Zeige(text);
+    ui::MessageBox(text, "", ui::MsgButtons::Ok);
     EditErgebnis e;
     e.ok = false;
     e.meldung = text;

@@ -58,6 +58,9 @@ void SetzeRegionVorgaben(const CKelfData& model, CKelfRegion& region, CMateHandl
         model.ExpositionsKlassen.GetMindestBetonklasse(liste.regeln, "Normalbeton", false, materialien);
     std::vector<std::string> betone;
     materialien.GetObjekte("Beton", "Normalbeton", liste.text, betone);
+    // What the list tells goes where the position's messages go.
+    if (model.m_melde)
+        for (const PositionsMeldung& m : materialien.NimmMeldungen()) model.m_melde(m);
     // Entry 3 of the list, or the minimum class when that comes later.
     int beton = 3;
     if (!mindestKlasse.empty())

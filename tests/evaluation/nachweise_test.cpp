@@ -81,8 +81,11 @@ TEST(Rissnachweis, RefusedCaseShowsItsMessageAndChangesNothing) {
     m.AusgabeCodes = {100000};
     m.Verlegebereiche.GetHead()->Fertig = 0;
     FesterRechner rechner;
-    EXPECT_FALSE(FuehreRissnachweis(m, 0, rechner).gefuehrt);
-    ASSERT_EQ(ui::MessageService::instance().records().size(), 1u);
+    const RissBericht r = FuehreRissnachweis(m, 0, rechner);
+    EXPECT_FALSE(r.gefuehrt);
+    ASSERT_EQ(r.meldungen.size(), 1u);
+    EXPECT_EQ(r.meldungen[0].text, "Der Rissnachweis wird nur für Gebrauchstauglichkeitskollektive geführt!");
+    EXPECT_TRUE(ui::MessageService::instance().records().empty());  // the caller shows it
     EXPECT_EQ(m.NachweiseVorhanden, 0);
     EXPECT_EQ(m.AusgabeCodes.size(), 1u);
     EXPECT_EQ(m.Verlegebereiche.GetHead()->Fertig, 0);
@@ -102,7 +105,7 @@ TEST(Rissnachweis, KindFourCombinationChecksNoNodeAndPassesEveryArea) {
     ASSERT_EQ(r.bereiche.size(), 1u);
     EXPECT_TRUE(r.bereiche[0].bestanden);
     EXPECT_EQ(m.Verlegebereiche.GetHead()->Fertig, 1);
-    EXPECT_TRUE(ui::MessageService::instance().records().empty());
+    EXPECT_TRUE(r.meldungen.empty());
     EXPECT_EQ(m.NachweiseVorhanden, 100);
 }
 
@@ -125,7 +128,7 @@ TEST(Rissnachweis, WidthAtAllowedPlusToleranceAndFlagsOnlyOnce) {
     RissBericht r = FuehreRissnachweis(m, 1, rechner);
     ASSERT_TRUE(r.gefuehrt);
     EXPECT_TRUE(r.bereiche[0].bestanden);
-    EXPECT_TRUE(ui::MessageService::instance().records().empty());
+    EXPECT_TRUE(r.meldungen.empty());
     EXPECT_EQ(m.NachweiseVorhanden, 100);
     EXPECT_TRUE(m.AusgabeCodes.empty());
     const CKelfVerlegeKnoten& k = m.Verlegebereiche.GetHead()->Knotendaten[0];
@@ -146,9 +149,9 @@ TEST(Rissnachweis, WidthAtAllowedPlusToleranceAndFlagsOnlyOnce) {
     r = FuehreRissnachweis(m, 1, rechner);
     EXPECT_FALSE(r.bereiche[0].bestanden);
     EXPECT_DOUBLE_EQ(r.bereiche[0].wkMax[0], 0.30002);
-    ASSERT_EQ(ui::MessageService::instance().records().size(), 1u);
-    EXPECT_EQ(ui::MessageService::instance().records()[0].text,
-              "Nachweis für Verlegebereich 1 nicht erbracht. Bewehrung bitte ändern");
+    ASSERT_EQ(r.meldungen.size(), 1u);
+    EXPECT_EQ(r.meldungen[0].text, "Nachweis für Verlegebereich 1 nicht erbracht. Bewehrung bitte ändern");
+    EXPECT_EQ(r.meldungen[0].objekt, "Verlegebereich 1");
     EXPECT_EQ(m.Verlegebereiche.GetHead()->Fertig, 0);
     EXPECT_EQ(m.NachweiseVorhanden, 100);
     EXPECT_EQ(m.AusgabeCodes.size(), 1u);
@@ -215,7 +218,7 @@ TEST(Rissnachweis, NodeThatCannotBeComputedFailsItsArea) {
         const RissBericht r = FuehreRissnachweis(m, 1, rechner);
         EXPECT_FALSE(r.bereiche[0].bestanden) << ok;
         EXPECT_EQ(m.Verlegebereiche.GetHead()->Fertig, 0) << ok;
-        const auto& boxen_ = ui::MessageService::instance().records();
+        const fem::Diagnosen& boxen_ = r.meldungen;
         ASSERT_EQ(boxen_.size(), ok ? 1u : 2u);
         if (!ok) {
             EXPECT_EQ(boxen_[0].text,

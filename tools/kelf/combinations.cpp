@@ -4,6 +4,7 @@
 #include <iostream>
 #include <vector>
 
+#include "dialogs/diagnosen_zeigen.h"
 #include "model/kelf_data.h"
 #include "model/kelf_kollektive_uebernahme.h"
 #include "model/kelf_wertebereiche.h"
@@ -102,6 +103,7 @@ int Combinations(const std::string& path, std::ostream& out) {
 
     CKelfData m;
     m.m_hDoc = doc;
+    m.m_melde = ZeigePositionsMeldung;
     if (m.ReadData(doc) == 0) {
         std::cerr << "kelf: " << path << " ist kein lesbares Positionsdokument\n";
         return kKombinationenFehler;

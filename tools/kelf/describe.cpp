@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "dialogs/diagnosen_zeigen.h"
 #include "model/kelf_data.h"
 #include "model/kelf_wertebereiche.h"
 #include "platform/qxdom/qxdom.h"
@@ -42,6 +43,7 @@ int Describe(const std::string& path, std::ostream& out) {
     // A position: the values outside their ranges, as the calculation would refuse them.
     std::vector<std::string> ungueltig;
     CKelfData model;
+    model.m_melde = ZeigePositionsMeldung;
     model.ErgebnisfelderLesen = false;  // the input is checked, the result arrays are not needed
     if (model.ReadData(doc) != 0) ungueltig = PruefeWertebereiche(model);
     QXDOM_CloseDoc(doc);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/diagnosen_zeigen.h"
 #include "graphics/bild_titel.h"
 #include "graphics/ergebnis_bild.h"
 #include "graphics/farbskala.h"
@@ -167,6 +168,7 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
         return kFehler;
     }
     CKelfData model;
+    model.m_melde = ZeigePositionsMeldung;
     const int gelesen = model.ReadData(doc);
     const bool veraltet = gelesen != 0 && doc::VerwirfVeralteteErgebnisse(model, doc);
     QXDOM_CloseDoc(doc);

@@ -4,6 +4,7 @@
 
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
+#include "dialogs/diagnosen_zeigen.h"
 #include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
@@ -55,6 +56,7 @@ int Punch(const std::string& path, std::ostream& out) {
         return kPunchFehler;
     }
     CKelfData model;
+    model.m_melde = ZeigePositionsMeldung;
     const int gelesen = model.ReadData(doc);
     const bool veraltet = gelesen != 0 && doc::VerwirfVeralteteErgebnisse(model, doc);
     QXDOM_CloseDoc(doc);
@@ -77,6 +79,7 @@ int Punch(const std::string& path, std::ostream& out) {
         return kPunchUngueltig;
     }
     CMateHandler datenbank;
+    datenbank.melde = ZeigePositionsMeldung;
     const CMateQuelle material(datenbank);
 
     int rc = kPunchFertig;

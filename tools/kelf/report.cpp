@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "dialogs/diagnosen_zeigen.h"
 #include "platform/qxdom/qxdom.h"
 #include "report/bericht.h"
 #include "report/pdf_wandlung.h"
@@ -54,6 +55,7 @@ int Report(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "kelf report: " << datei << " kann nicht gelesen werden\n";
         return kFehler;
     }
+    auftrag.melde = ZeigePositionsMeldung;
     const bericht::BerichtErgebnis e = bericht::ErstelleBericht(doc, auftrag);
     QXDOM_CloseDoc(doc);
     for (const std::string& h : e.hinweise) err << "kelf report: Hinweis: " << h << '\n';

@@ -6,6 +6,7 @@
 #include "common/calcdoc/formula_engine.h"
 #include "common/calcdoc/rtf_text.h"
 #include "common/vardef/import_data.h"
+#include "dialogs/diagnosen_zeigen.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/richtext/rtf_reader.h"
@@ -29,6 +30,7 @@ int Wemo(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     }
     CKelfData position;
     position.m_hDoc = doc;
+    position.m_melde = ZeigePositionsMeldung;
     if (position.ReadData(doc) == 0) {
         err << "kelf wemo: " << path << " ist keine Position\n";
         QXDOM_CloseDoc(doc);

@@ -8,6 +8,7 @@
 #include "foundation/controls/tree_path.h"
 #include "platform/rtfx/rtfx.h"
 #include "platform/tramo/tramo.h"
+#include "platform/ui/message_service.h"
 
 namespace {
 
@@ -134,6 +135,8 @@ void MatDlg::FillTree() {
             }
         }
     }
+    // The dialog shows what the lists told, as it shows its own messages.
+    for (const PositionsMeldung& m : mate.NimmMeldungen()) ui::MessageBox(m.text);
 
     kelf::profiles::CStdProfile& profiles = kelf::profiles::theStdProfile();
     profiles.EnsureLoaded();

@@ -99,10 +99,23 @@ TEST(MateHandler, NegativePriorityIsReportedAndListedAtTheEnd) {
     folders.SaveStandard(db);
     CMateHandler handler(true);
     Names names;
+    // Without a sink the handler keeps the message for its caller; it shows nothing itself.
     handler.GetObjekte("Beton", "Normalbeton", "EC2", names);
     EXPECT_EQ(names, (Names{"A", "Minus"}));
-    ASSERT_EQ(ui::MessageService::instance().records().size(), 1u);
-    EXPECT_EQ(ui::MessageService::instance().records()[0].text, "mateHandler: priority mismatch!");
+    EXPECT_TRUE(ui::MessageService::instance().records().empty());
+    const std::vector<PositionsMeldung> behalten = handler.NimmMeldungen();
+    ASSERT_EQ(behalten.size(), 1u);
+    EXPECT_EQ(behalten[0].text, "mateHandler: priority mismatch!");
+    EXPECT_EQ(behalten[0].art, MeldungsArt::Meldung);
+    EXPECT_TRUE(handler.NimmMeldungen().empty());
+    // With a sink it goes there, once per listing; the category lists never report.
+    std::vector<std::string> gesendet;
+    handler.melde = [&gesendet](const PositionsMeldung& m) { gesendet.push_back(m.text); };
+    handler.GetObjekte("Beton", "Normalbeton", "EC2", names);
+    handler.GetObjekte("Beton", "Normalbeton", "EC2", names);
+    handler.GetKategorien(names);
+    EXPECT_EQ(gesendet, (std::vector<std::string>(2, "mateHandler: priority mismatch!")));
+    EXPECT_TRUE(handler.NimmMeldungen().empty());
 }
 
 // Standard database: C20 (0), C30 (1), C40 (2). User database: C30 again with

@@ -169,17 +169,20 @@ TEST_F(PositionTest, NewerDocumentVersionIsWarnedAboutOncePerDocument) {
     const QXDOM_HANDLE same = NewDocument("same.qxx");
     TestPosition pos;
     pos.ReadData(same);
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(pos.m_meldungen.empty());
 
+    // Without a sink the position keeps the warning for its caller; nothing is shown.
     const QXDOM_HANDLE newer = NewDocument("newer.qxx");
     QXDOM_SetString(QXDOM_GetRootElement(newer), "version", "13.64");
     pos.ReadData(newer);
     pos.ReadData(newer);
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].text.rfind(
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_EQ(pos.m_meldungen.size(), 1u);
+    EXPECT_EQ(pos.m_meldungen[0].art, MeldungsArt::Warnung);
+    EXPECT_EQ(pos.m_meldungen[0].text.rfind(
                   "Die einzulesende Datei ist mit der Version 13.64\ndes Programms QX-KELF erstellt", 0),
               0u);
-    EXPECT_NE(Messages()[0].text.find("in Version 13.00 vor."), std::string::npos);
+    EXPECT_NE(pos.m_meldungen[0].text.find("in Version 13.00 vor."), std::string::npos);
     EXPECT_EQ(pos.m_nPage, 0);  // reading went on: a missing "nPage" reads as 0
     QXDOM_CloseDoc(same);
     QXDOM_CloseDoc(newer);

@@ -165,12 +165,12 @@ TEST(BettungDokument, EmptyAndDuplicatedElements) {
     EXPECT_FALSE(eb.Feld.HasData());
     EXPECT_EQ(eb.ZugMsg, "Zugfeder an Knoten 4");
 
-    // Two "Bettung" elements: nothing written, the message shown, nothing read.
+    // Two "Bettung" elements: nothing written, nothing read (the position's writer names the element
+    // to the user).
     QXDOM_AddChildElement(d.input(), "Bettung");
     QXDOM_AddChildElement(d.input(), "Bettung");
     a.Werte = {Satz(2)};
     EXPECT_FALSE(a.WriteData(d.input()));
-    EXPECT_EQ(ui::MessageService::instance().records().back().text, "Kein eindeutiger 'Bettung' - Knoten!");
     EXPECT_EQ(QXDOM_FindFirstChild(QXDOM_FindFirstChild(d.input(), "Bettung"), "BettungsDaten"), 0u);
     CBettung c;
     c.Werte = {Satz(7)};

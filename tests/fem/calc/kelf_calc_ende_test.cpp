@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/kelf_data.h"
 #include "model/results/ergebnis_komponenten.h"
@@ -335,6 +337,59 @@ TEST(KelfCalcEnde, TheRunsMessagesReachTheUserInOrderWithTheExitCode) {
             EXPECT_EQ(zweite, std::string::npos) << ausgabe;
         else
             EXPECT_GT(zweite, erste) << ausgabe;
+    }
+    fs::remove_all(ordner);
+}
+
+// What reading and writing the position's document tells reaches the user through `kelf calc` at
+// once, as it always did: a dimension chain whose stored x coordinates are cut (12 bytes, no whole
+// number of doubles) is named when the position is read, the load-transfer hint (no combinations)
+// when its results are stored, both before the run's own message about the line load leaving the
+// slab; each once, the hint with its sign.
+TEST(KelfCalcEnde, ThePositionsMessagesComeAtOnceBeforeTheRunsOwn) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    if (bin == nullptr) GTEST_SKIP() << "KELF_BINARY_DIR not set";
+    const fs::path ordner = fs::temp_directory_path() / ("kelf_calc_position_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    const fs::path pos = ordner / "masskette.qxx";
+    {
+        CKelfData d;
+        Quadratplatte(d);
+        Punkt(d, 6, 9.0, kA / 2);
+        Last(d, 2, CKelfLast::kGeomLinienlast, "5,6", 1);
+        d.Lasten.GetTail()->Pza = 4.0;
+        CKelfMasskette kette;
+        kette.Nummer = 1;
+        kette.PktArray = {1, 2};
+        kette.XArray = {0.0, kA};
+        kette.YArray = {0.0, 0.0};
+        d.Massketten.AddTail(kette);
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+        const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
+        QXDOM_HANDLE e = QXDOM_GetRootElement(doc);
+        for (const char* kind : {"input", "system", "BemassungsDaten", "Masskette"})
+            e = QXDOM_FindFirstChild(e, kind);
+        ASSERT_NE(e, 0u);
+        const std::vector<std::uint8_t> zwoelf(12, 0);
+        QXDOM_SetBinData(e, "XArray", zwoelf.size(), zwoelf.data(), 1);
+        ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
+        QXDOM_CloseDoc(doc);
+    }
+    const auto [rc, ausgabe] = kelftest::KelfCalc(bin, pos, ordner);
+    ASSERT_TRUE(WIFEXITED(rc)) << ausgabe;
+    EXPECT_EQ(WEXITSTATUS(rc), 0) << ausgabe;
+    const std::vector<std::string> zeilen = {
+        "kelf: Die Daten 'XArray' sind beschädigt (12 Bytes sind kein Vielfaches von 8) und werden nicht "
+        "gelesen.\n",
+        "kelf: Hinweis: Für die Lastweiterleitung bitte zuerst Einwirkungskombinationen bilden\n",
+        "kelf: Geom. Linienlast zwischen Punkt 5 und Punkt 6 liegt teilweise außerhalb der Platte.\n"
+        "Der Teil außerhalb wird nicht angesetzt.\n"};
+    std::size_t vorige = 0;
+    for (const std::string& z : zeilen) {
+        const std::size_t p = ausgabe.find(z, vorige);
+        ASSERT_NE(p, std::string::npos) << z << "\n---\n" << ausgabe;
+        EXPECT_EQ(ausgabe.find(z, p + 1), std::string::npos) << z;  // once
+        vorige = p + z.size();
     }
     fs::remove_all(ordner);
 }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "fem/calc/kelf_calc.h"
 #include "model/results/ergebnis_komponenten.h"
@@ -211,6 +213,65 @@ TEST_F(Integritaet, TheRunReturnsItsMessagesInOrderAndShowsNone) {
         for (const Diagnose& m : meldungen_) EXPECT_NE(r.text, m.text);
     EXPECT_FALSE(gelesen.HatErgebnisse());
     QXDOM_CloseDoc(doc);
+}
+
+// What reading and writing the position's document tells is the position's, not the run's: handed
+// to the caller's sink as it arises (the hosts show it at once, before the run's own messages), or
+// without a sink joined to the run's messages where it arose, with its mark. Nothing is shown. A
+// dimension chain whose stored x coordinates are cut (12 bytes, no whole number of doubles) is
+// named on reading; the load-transfer hint (no combinations) comes when the results are stored.
+TEST_F(Integritaet, ThePositionsMessagesGoToTheCallersSinkOrJoinTheRunsInOrder) {
+    KELF_BRAUCHT_MESHER();
+    CKelfData d;
+    PlatteMitLinienlastUeberDenRand(d);
+    CKelfMasskette kette;
+    kette.Nummer = 1;
+    kette.PktArray = {1, 2};
+    kette.XArray = {0.0, 6.0};
+    kette.YArray = {0.0, 0.0};
+    d.Massketten.AddTail(kette);
+    const auto mitKaputterKette = [&](const std::string& name) {
+        const QXDOM_HANDLE doc = Dokument(d, name);
+        QXDOM_HANDLE e = QXDOM_GetRootElement(doc);
+        for (const char* kind : {"input", "system", "BemassungsDaten", "Masskette"})
+            e = QXDOM_FindFirstChild(e, kind);
+        const std::vector<std::uint8_t> zwoelf(12, 0);
+        EXPECT_NE(e, 0u);
+        QXDOM_SetBinData(e, "XArray", zwoelf.size(), zwoelf.data(), 1);
+        return doc;
+    };
+    const std::string kaputt =
+        "Die Daten 'XArray' sind beschädigt (12 Bytes sind kein Vielfaches von 8) und werden nicht gelesen.";
+    const std::string ausserhalb =
+        "Geom. Linienlast zwischen Punkt 5 und Punkt 6 liegt teilweise außerhalb der Platte.\n"
+        "Der Teil außerhalb wird nicht angesetzt.";
+    const std::string hinweis = "Für die Lastweiterleitung bitte zuerst Einwirkungskombinationen bilden";
+
+    const QXDOM_HANDLE ohne = mitKaputterKette("ohne_senke.qxx");
+    KelfCalcZusammenfassung z;
+    EXPECT_EQ(KelfCalc(ohne, {}, &z), KelfCalcStatus::Fertig);
+    ASSERT_EQ(z.meldungen.size(), 3u);
+    EXPECT_EQ(z.meldungen[0].text, kaputt);
+    EXPECT_EQ(z.meldungen[0].schwere, Schwere::Meldung);
+    EXPECT_EQ(z.meldungen[1].text, ausserhalb);
+    EXPECT_EQ(z.meldungen[2].text, hinweis);
+    EXPECT_EQ(z.meldungen[2].schwere, Schwere::Meldung);
+    QXDOM_CloseDoc(ohne);
+
+    const QXDOM_HANDLE mit = mitKaputterKette("mit_senke.qxx");
+    std::vector<PositionsMeldung> position;
+    KelfCalcOptionen optionen;
+    optionen.melde = [&position](const PositionsMeldung& m) { position.push_back(m); };
+    EXPECT_EQ(KelfCalc(mit, optionen, &z), KelfCalcStatus::Fertig);
+    ASSERT_EQ(position.size(), 2u);
+    EXPECT_EQ(position[0].text, kaputt);
+    EXPECT_EQ(position[0].art, MeldungsArt::Meldung);
+    EXPECT_EQ(position[1].text, hinweis);
+    EXPECT_EQ(position[1].art, MeldungsArt::Hinweis);
+    ASSERT_EQ(z.meldungen.size(), 1u);
+    EXPECT_EQ(z.meldungen[0].text, ausserhalb);
+    EXPECT_TRUE(ui::MessageService::instance().records().empty());
+    QXDOM_CloseDoc(mit);
 }
 
 // A bedded slab whose calculation fails (load case 2 has no load) keeps neither node results nor

@@ -745,4 +745,10 @@ std::vector<std::string> Meldungen() {
     return out;
 }
 
+std::vector<std::string> Meldungen(const CBaseData& position) {
+    std::vector<std::string> out;
+    for (const PositionsMeldung& m : position.m_meldungen) out.push_back(m.text);
+    return out;
+}
+
 }  // namespace kelftest

@@ -65,5 +65,7 @@ void ErwarteGleich(const CKelfData& a, const CKelfData& b);
 
 // The texts of the messages shown so far, in order.
 std::vector<std::string> Meldungen();
+// The texts of the messages the position kept (it had no sink), in order.
+std::vector<std::string> Meldungen(const CBaseData& position);
 
 }  // namespace kelftest

@@ -110,7 +110,7 @@ TEST(KelfDocumentMend, ResultsOfOtherCombinationCountsAreKeptAndMarkedStale) {
     EXPECT_EQ(m.Ergebnis.GetCombinationCount(), 3);
     EXPECT_EQ(m.Ergebnis.Get(2, 2, 4), 202.5);
     EXPECT_EQ(m.ErgebnisVeraltet, 1);
-    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_TRUE(Meldungen(m).empty());
     EXPECT_EQ(QXDOM_GetBinDataVector(v.doc.Element("info"), "input_fingerprint"),
               std::vector<std::uint8_t>(16, 0))
         << "the next calculation request must recalculate";
@@ -121,7 +121,7 @@ TEST(KelfDocumentMend, ResultsOfOtherCombinationCountsAreKeptAndMarkedStale) {
     CKelfData alt;
     v.Lies(alt);
     EXPECT_FALSE(alt.Ergebnis.HasData());
-    EXPECT_EQ(Meldungen(),
+    EXPECT_EQ(Meldungen(alt),
               std::vector<std::string>{
                   "Ergebnisdaten können nicht gelesen werden.\n Ergebnisdaten werden gelöscht."});
 }
@@ -242,7 +242,7 @@ TEST(KelfDocumentBadInput, BinaryLengthsThatAreNoWholeNumberOfRecords) {
     EXPECT_FALSE(m.PurnDaten.empty());
     EXPECT_FALSE(m.BettungsErgebnis.Feld.HasData());
     EXPECT_EQ(
-        Meldungen(),
+        Meldungen(m),
         (std::vector<std::string>{
             "Die Daten 'Knotendaten' sind beschädigt (33 Bytes sind kein Vielfaches von 32) und werden nicht "
             "gelesen.",
@@ -267,7 +267,7 @@ TEST(KelfDocumentBadInput, ResultCountsThatDoNotFitTheStoredArray) {
         EXPECT_FALSE(m.Ergebnis.HasData());
         EXPECT_TRUE(m.FEKnoten.empty());
         EXPECT_TRUE(m.FEElemente.empty());
-        EXPECT_EQ(Meldungen(),
+        EXPECT_EQ(Meldungen(m),
                   std::vector<std::string>{
                       "Ergebnisdaten können nicht gelesen werden.\n Ergebnisdaten werden gelöscht."});
     }
@@ -280,7 +280,7 @@ TEST(KelfDocumentBadInput, ResultCountsThatDoNotFitTheStoredArray) {
     v.Lies(m);
     EXPECT_FALSE(m.Ergebnis.HasData());
     EXPECT_TRUE(m.FEKnoten.empty());
-    EXPECT_EQ(Meldungen(),
+    EXPECT_EQ(Meldungen(m),
               std::vector<std::string>{
                   "Ergebnisdaten können nicht gelesen werden.\n Ergebnisdaten werden gelöscht."});
 }
@@ -292,20 +292,21 @@ TEST(KelfDocumentBadInput, DocumentOfANewerVersionIsReadWithAWarning) {
     CKelfData m;
     v.Lies(m);
     EXPECT_EQ(m.Punkte.GetCount(), 5u);
-    ASSERT_EQ(Meldungen().size(), 1u);
-    EXPECT_NE(Meldungen()[0].find("14.50"), std::string::npos);
-    EXPECT_NE(Meldungen()[0].find("13.64"), std::string::npos);
+    ASSERT_EQ(Meldungen(m).size(), 1u);
+    EXPECT_NE(Meldungen(m)[0].find("14.50"), std::string::npos);
+    EXPECT_NE(Meldungen(m)[0].find("13.64"), std::string::npos);
     // Once per document: reading it again, into this model or another, says nothing more.
     v.Lies(m);
     CKelfData zweites;
     v.Lies(zweites);
-    EXPECT_EQ(Meldungen().size(), 1u);
+    EXPECT_EQ(Meldungen(m).size(), 1u);
+    EXPECT_TRUE(Meldungen(zweites).empty());
     // Another document of a newer version is warned about in its turn.
     Volles w;
     QXDOM_SetString(w.doc.root(), "version", "14.50");
     CKelfData drittes;
     w.Lies(drittes);
-    EXPECT_EQ(Meldungen().size(), 2u);
+    EXPECT_EQ(Meldungen(drittes).size(), 1u);
 }
 
 TEST(KelfDocumentBadInput, LineNamingAPointThatDoesNotExist) {
@@ -317,8 +318,8 @@ TEST(KelfDocumentBadInput, LineNamingAPointThatDoesNotExist) {
     ASSERT_EQ(m.Linien.GetCount(), 4u);
     EXPECT_TRUE(m.Linien.GetHead()->StartPunkt.IsNull());
     EXPECT_FALSE(m.Linien.GetHead()->EndPunkt.IsNull());
-    ASSERT_EQ(Meldungen().size(), 1u);
-    EXPECT_NE(Meldungen()[0].find("Linie 1: Punkt 99"), std::string::npos);
+    ASSERT_EQ(Meldungen(m).size(), 1u);
+    EXPECT_NE(Meldungen(m)[0].find("Linie 1: Punkt 99"), std::string::npos);
 }
 
 // ---- edge cases of the readers ----
@@ -434,7 +435,8 @@ TEST(KelfDocumentEdges, ResultReaders) {
     v.Lies(ohne);
     EXPECT_FALSE(ohne.Ergebnis.HasData());
     EXPECT_TRUE(ohne.AuflagerFEKnoten(0, 1).empty());
-    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_TRUE(Meldungen(m).empty());
+    EXPECT_TRUE(Meldungen(ohne).empty());
 }
 
 TEST(KelfDocumentEdges, ResultWriters) {

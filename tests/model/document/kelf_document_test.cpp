@@ -40,7 +40,7 @@ TEST(KelfDocument, EveryKindOfRecordReadsBackEqual) {
     EXPECT_EQ(b.NachweiseVorhanden, 111);
     EXPECT_EQ(b.ErgebnisVeraltet, 0);
     EXPECT_EQ(anbindung.purnIndex, 0);
-    EXPECT_TRUE(Meldungen().empty()) << Meldungen().front();
+    EXPECT_TRUE(Meldungen(b).empty()) << Meldungen(b).front();
 
     // Writing what was read gives the same document parts.
     Dokument doc2;
@@ -66,7 +66,7 @@ TEST(KelfDocument, NewModelIsStampedWithTheFormItWrites) {
     b.ReadData(doc.handle());
     EXPECT_EQ(b.Anmerkungen[2], "bleibt");
     EXPECT_EQ(b.FEKnoten.size(), 1u);
-    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_TRUE(Meldungen(b).empty());
 }
 
 // ---- version gates ----
@@ -136,7 +136,7 @@ TEST(KelfDocument, VersionGates) {
         } else {
             EXPECT_EQ(m.Grundbewehrung.size(), f.grundbewehrung ? 2u : 0u);
         }
-        EXPECT_EQ(Meldungen(), f.meldungen);
+        EXPECT_EQ(Meldungen(m), f.meldungen);
     }
 }
 
@@ -184,7 +184,7 @@ TEST(KelfDocument, DuplicatedElementsStopWritingBeforeAnythingIsWritten) {
         const KelfDokumentStatus status = m.WriteDokument(doc.handle());
         EXPECT_EQ(status.code, KelfDokumentStatus::Code::NichtEindeutig);
         EXPECT_EQ(status.element, f.name);
-        EXPECT_EQ(Meldungen(),
+        EXPECT_EQ(Meldungen(m),
                   std::vector<std::string>{"Kein eindeutiger '" + std::string(f.name) + "' - Knoten!"});
         EXPECT_EQ(doc.Fingerabdruck(doc.root()), vorher) << "the document must stay untouched";
         // The virtual form keeps the status for callers of the base class.

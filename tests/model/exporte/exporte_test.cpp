@@ -109,6 +109,17 @@ protected:
     fs::path ordner_;
 };
 
+// The hints the position was told, in order (it has no sink, so it keeps them); each a hint, shown
+// with the information sign.
+std::vector<std::string> Hinweise(const CKelfData& d) {
+    std::vector<std::string> out;
+    for (const PositionsMeldung& m : d.m_meldungen) {
+        EXPECT_EQ(m.art, MeldungsArt::Hinweis) << m.text;
+        out.push_back(m.text);
+    }
+    return out;
+}
+
 TEST_F(Exporte, ReactionsPerActionAndExtremalValuesAreTakenOverByAnotherPosition) {
     ui::ScopedScriptedMessages meldungen;
     CKelfData d;
@@ -239,9 +250,10 @@ TEST_F(Exporte, WithoutCombinationsNothingIsExportedAndTheEngineerIsTold) {
     d.Lastfaelle.pop_back();  // fewer action entries than load cases
     Schreibe(d);
     EXPECT_EQ(Liste().count("P1\\Linie 1\\G\\max"), 0u);
-    const auto& records = ui::MessageService::instance().records();
-    ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].text, "Für die Lastweiterleitung bitte zuerst Einwirkungskombinationen bilden");
+    // The model shows nothing: the hint goes to the position's sink (here none: it is kept).
+    EXPECT_TRUE(ui::MessageService::instance().records().empty());
+    EXPECT_EQ(Hinweise(d), std::vector<std::string>{
+                               "Für die Lastweiterleitung bitte zuerst Einwirkungskombinationen bilden"});
 }
 
 // Every tab change and every recalculation writes the model; the hint belongs
@@ -254,17 +266,16 @@ TEST_F(Exporte, TheLoadTransferHintIsShownOncePerStateOfTheActions) {
     Schreibe(d);
     Schreibe(d);
     Schreibe(d);
-    const auto& records = ui::MessageService::instance().records();
-    ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].text, "Für die Lastweiterleitung bitte die Lastkollektive erneut bilden!");
+    ASSERT_EQ(Hinweise(d),
+              std::vector<std::string>{"Für die Lastweiterleitung bitte die Lastkollektive erneut bilden!"});
     d.Lastfaelle[0].Typ += 1;  // the actions changed: the hint is due again
     Schreibe(d);
-    EXPECT_EQ(ui::MessageService::instance().records().size(), 2u);
+    EXPECT_EQ(Hinweise(d).size(), 2u);
     d.Lastfaelle[0].Titel = "G";  // titled: no hint, and a later loss of titles warns anew
     Schreibe(d);
     d.Lastfaelle[0].Titel.clear();
     Schreibe(d);
-    EXPECT_EQ(ui::MessageService::instance().records().size(), 3u);
+    EXPECT_EQ(Hinweise(d).size(), 3u);
 }
 
 // A calculation writes the position twice, through the dialog's model and through its own; a change of
@@ -281,13 +292,14 @@ TEST_F(Exporte, TheLoadTransferHintBelongsToThePositionAndWaitsWhileAChapterIsEn
         Schreibe(dialog);
         Schreibe(rechnung);
     }
-    EXPECT_TRUE(ui::MessageService::instance().records().empty());
+    EXPECT_TRUE(Hinweise(dialog).empty());
+    EXPECT_TRUE(Hinweise(rechnung).empty());
     Schreibe(dialog);  // a save: the hint is due once
     Schreibe(rechnung);
     Schreibe(dialog);
-    ASSERT_EQ(ui::MessageService::instance().records().size(), 1u);
-    EXPECT_EQ(ui::MessageService::instance().records()[0].text,
-              "Für die Lastweiterleitung bitte die Lastkollektive erneut bilden!");
+    EXPECT_EQ(Hinweise(dialog),
+              std::vector<std::string>{"Für die Lastweiterleitung bitte die Lastkollektive erneut bilden!"});
+    EXPECT_TRUE(Hinweise(rechnung).empty());
 }
 
 }  // namespace
