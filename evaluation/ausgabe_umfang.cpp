@@ -34,7 +34,7 @@ AusgabeUmfang UmfangAusModell(const CKelfData& model) {
     const QXDOM_HANDLE result = QXDOM_FindFirstChild(QXDOM_GetRootElement(model.m_hDoc), "result");
     const QXDOM_HANDLE ausgabe = QXDOM_FindFirstChild(result, "BalkenAusgabe");
     u.BalkenAusgabe = ausgabe != 0;
-    for (const auto& b : model.BalkenClass) {
+    for (const auto& b : model.BalkenErgebnisse) {
         AusgabeUmfang::BalkenBericht eintrag;
         eintrag.linie = b.LinienNummer;
         eintrag.hatAusgabe =

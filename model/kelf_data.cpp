@@ -110,7 +110,8 @@ void CKelfData::Clear() {
     PurnDaten.clear();
     PurnAZmaxLK.clear();
     Balken.RemoveAll();
-    BalkenClass.clear();
+    BalkenErgebnisse.clear();
+    BalkenKnoten.clear();
     // Deflection checks refer to plates; with the plates gone they go too.
     Verformungen.RemoveAll();
 
@@ -157,7 +158,8 @@ void CKelfData::DeleteErgebnisse() {
     AuflagerKnoten.clear();
     LastKnoten.clear();
 
-    BalkenClass.clear();
+    BalkenErgebnisse.clear();
+    BalkenKnoten.clear();
     // What the engineer entered stays: the section lines (their mesh crossings and values go with
     // this mesh), the output selection with its picture settings, the basic reinforcement and
     // the punching points. A recalculation that dropped them lost input with every run. Laying

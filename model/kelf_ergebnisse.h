@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "model/bettungs_ergebnis.h"
-#include "model/kelf_balken_class.h"
+#include "model/kelf_balken_ergebnis.h"
 #include "model/kelf_grundbewehrung.h"
 #include "model/kelf_je_schnittlinie.h"
 #include "model/kelf_list.h"
@@ -34,7 +34,9 @@ public:
     CErgebnisFeld Ergebnis;  // kErgebnisKomponenten per node and case
     CBettungsErgebnis BettungsErgebnis;
     std::int32_t maxNode = 0;
-    std::vector<CKelfBalkenClass> BalkenClass;
+    // One record per line of every beam, in beam and list order; its nodes are in the mesh
+    // (CKelfNetz::BalkenKnotenAn).
+    std::vector<CKelfBalkenErgebnis> BalkenErgebnisse;
     std::vector<std::int32_t> PurnAZmaxLK;
     std::vector<double> VedAusLast;
     std::vector<CKelfRobustheit> Robustheit;

@@ -2,8 +2,8 @@
 // CKelfNetz: the finite-element mesh of the last calculation: nodes, elements
 // (also as meshed, before the split along line supports), the line supports
 // laid onto its nodes, the nodes of the point supports and point loads, the
-// bedding's node springs, the beam elements, where the section lines cross it,
-// and the nodes the output lists. A
+// bedding's node springs, the nodes along every beam line and the beam elements, where the
+// section lines cross it, and the nodes the output lists. A
 // calculation makes it anew from CKelfEingabe; removing the results removes it.
 // FE node numbers are 0-based positions in the node array.
 
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/kelf_balken_knoten.h"
 #include "model/kelf_fe_element.h"
 #include "model/kelf_fe_knoten.h"
 #include "model/kelf_je_schnittlinie.h"
@@ -29,6 +30,12 @@ class CKelfNetz {
 public:
     // Index of the first support-line record of that line; -1 when none.
     int FindLagerLinie(int linie) const;
+
+    // The nodes along beam line `linie`; an empty record when the mesh has none for that line.
+    const CKelfBalkenKnoten& BalkenKnotenAn(int linie) const;
+    // Keeps the nodes of a beam line unless the line has a record already (they are the same
+    // nodes: the line and the mesh alone decide them).
+    void SetzeBalkenKnoten(CKelfBalkenKnoten knoten);
 
     // The FE nodes of the support / load at position `index` of CKelfEingabe::Auflager / Lasten
     // whose number is `nummer`; empty when none were laid out for it, also when the record at that
@@ -61,6 +68,9 @@ public:
     // modulus · w is the soil pressure under the force the spring carries.
     std::vector<double> KnotenFedern;
     std::vector<double> KnotenBettungsziffer;
+    // One record per beam line of the results (CKelfErgebnisse::BalkenErgebnisse), found by its
+    // line number.
+    std::vector<CKelfBalkenKnoten> BalkenKnoten;
     // Beam elements of the calculation (segments between neighbouring beam nodes).
     std::int32_t AnzahlBalkenElemente = 0;
     // Where each section line of CKelfEingabe::Schnittlinien crosses this mesh, kept for the line as

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "model/kelf_balken_class.h"
+#include "model/kelf_balken_knoten.h"
 #include "model/kelf_eingabe.h"
 #include "model/kelf_lager_linie.h"
 #include "model/kelf_netz.h"
@@ -65,12 +65,12 @@ int CKelfLagerLinie::SortKnoten(const CKelfEingabe& eingabe, const CKelfNetz& ne
     return 1;
 }
 
-void CKelfBalkenClass::AddKnoten(std::int32_t knoten) {
+void CKelfBalkenKnoten::AddKnoten(std::int32_t knoten) {
     if (std::find(KnotenArray.begin(), KnotenArray.end(), knoten) == KnotenArray.end())
         KnotenArray.push_back(knoten);
 }
 
-int CKelfBalkenClass::SortKnoten(const CKelfEingabe& eingabe, CKelfNetz& netz) {
+int CKelfBalkenKnoten::SortKnoten(const CKelfEingabe& eingabe, CKelfNetz& netz) {
     double laenge = 0.0;
     std::vector<std::int32_t> knoten = KnotenArray;
     std::vector<double> laengen;

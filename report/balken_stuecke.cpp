@@ -32,7 +32,7 @@ void Crtf_Ausgabe::WriteBalkenergebnisse(std::size_t start) {
     // The results the position holds: read as current here (the report leaves stale ones out before).
     const std::vector<std::uint8_t> aktuell = doc::ErgebnisFingerabdruck(m_doc);
     std::vector<std::int32_t> nummern;
-    for (const CKelfBalkenClass& b : m_pKelfData->BalkenClass) nummern.push_back(b.LinienNummer);
+    for (const CKelfBalkenErgebnis& b : m_pKelfData->BalkenErgebnisse) nummern.push_back(b.LinienNummer);
 
     for (std::size_t i = start + 1; i < m_codes.size() && m_codes[i] < KapBalken + 10000; ++i) {
         const CodeBedeutung c = Dekodiere(m_codes[i]);

@@ -41,7 +41,7 @@ bool CKelfBalkenAuswahl::OnInitDialog() {
     if (model_ != nullptr) {
         const std::string format =
             TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfBalkenAuswahl", "Balken Linie%d");
-        for (const CKelfBalkenClass& b : model_->BalkenClass) {
+        for (const CKelfBalkenErgebnis& b : model_->BalkenErgebnisse) {
             liste->InsertString(static_cast<int>(LinienNummern.size()),
                                 FormatText(format, {static_cast<long>(b.LinienNummer)}));
             LinienNummern.push_back(b.LinienNummer);

@@ -4,7 +4,7 @@
 // or the request to pick the beam in the graphic view.
 //
 // After IDOK, Ergebnis is the index of the chosen entry (= the index of the
-// record in the model's BalkenClass), -1 when none is selected, -2 when the
+// record in the model's BalkenErgebnisse), -1 when none is selected, -2 when the
 // graphic pick was asked for.
 
 #include <vector>

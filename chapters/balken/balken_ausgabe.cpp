@@ -91,11 +91,11 @@ double Bildgroesse(const std::string& text) {
 
 bool SchreibeBalkenAusgabe(CKelfData& model, const AusgabeAuftrag& a) {
     const QXDOM_HANDLE root = model.m_hDoc != 0 ? QXDOM_GetRootElement(model.m_hDoc) : 0;
-    if (root == 0 || a.index < 0 || static_cast<std::size_t>(a.index) >= model.BalkenClass.size()) {
+    if (root == 0 || a.index < 0 || static_cast<std::size_t>(a.index) >= model.BalkenErgebnisse.size()) {
         ui::MessageBox(T("Balkenausgabe kann nicht erstellt werden"));
         return false;
     }
-    const CKelfBalkenClass& b = model.BalkenClass[static_cast<std::size_t>(a.index)];
+    const CKelfBalkenErgebnis& b = model.BalkenErgebnisse[static_cast<std::size_t>(a.index)];
     os::PrivateTempFolder ordner("kelf-balkenausgabe");
     if (!ordner.valid()) {
         ui::MessageBox(T("Balkenausgabe kann nicht erstellt werden") + ": " + ordner.error());
@@ -106,7 +106,8 @@ bool SchreibeBalkenAusgabe(CKelfData& model, const AusgabeAuftrag& a) {
     const std::filesystem::path bild = ordner.path() / "Grafik.png";
     const int lf = model.Ergebnis.GetLoadCaseCount();
     const int n = model.Ergebnis.GetCombinationCount();
-    const std::size_t pn = b.KnotenArray.size();
+    const CKelfBalkenKnoten& knoten = model.BalkenKnotenAn(b.LinienNummer);
+    const std::size_t pn = knoten.KnotenArray.size();
     const bool sia = model.Norm == 2;
 
     rtfx::Writer rtf;
@@ -190,7 +191,7 @@ bool SchreibeBalkenAusgabe(CKelfData& model, const AusgabeAuftrag& a) {
         };
         double lage = 0.0;
         for (std::size_t j = 0; j < pn; ++j) {
-            lage += j < b.AbstandArray.size() ? b.AbstandArray[j] : 0.0;
+            lage += j < knoten.AbstandArray.size() ? knoten.AbstandArray[j] : 0.0;
             rtf.CellDouble("@2", lage);
             for (const auto* feld :
                  {&b.MyArray, &b.Eps1bArray, &b.Eps2bArray, &b.AsuArray, &b.AsoArray, &b.QArray})

@@ -109,7 +109,7 @@ struct Punktentwurf {
     double asu = 0.0, aso = 0.0, ass = 0.0, ast = 0.0, vrdct = 0.0, vrdmax = 0.0, eps1 = 0.0, eps2 = 0.0;
 };
 
-void Speichere(CKelfBalkenClass& b, std::size_t i, const Punktentwurf& e, bool schubGueltig) {
+void Speichere(CKelfBalkenErgebnis& b, std::size_t i, const Punktentwurf& e, bool schubGueltig) {
     if (schubGueltig) {
         b.AssArray[i] = e.ass;
         b.VrdctArray[i] = e.vrdct;
@@ -126,7 +126,7 @@ void Speichere(CKelfBalkenClass& b, std::size_t i, const Punktentwurf& e, bool s
 // stirrups are the largest of any design; My (with its strains and deflection), Qz (with the
 // resistances it was checked against) and Mx are those of largest magnitude. So no column of the
 // envelope is below the same column of any design it covers, whichever force governs which column.
-void NimmInHuelle(CKelfBalkenClass& b, std::size_t i, const Punktentwurf& e, bool erster) {
+void NimmInHuelle(CKelfBalkenErgebnis& b, std::size_t i, const Punktentwurf& e, bool erster) {
     b.AsuArray[i] = erster ? e.asu : std::max(b.AsuArray[i], e.asu);
     b.AsoArray[i] = erster ? e.aso : std::max(b.AsoArray[i], e.aso);
     b.AssArray[i] = erster ? e.ass : std::max(b.AssArray[i], e.ass);
@@ -155,9 +155,8 @@ int LastfallTyp(const CKelfData& model, int slot) {
 // The characteristic states of one point that the load cases can produce together: for each of
 // My, Qz (and Mx with torsion) and each sign, the permanent load cases in full, every additive load
 // case that pushes the value that way and the one alternative load case that pushes it furthest.
-std::vector<Punktentwurf> Lastfallzustaende(const CKelfData& model, const CKelfBalkenClass& b, std::size_t j,
-                                            int lf, bool torsion) {
-    const std::size_t pn = b.KnotenArray.size();
+std::vector<Punktentwurf> Lastfallzustaende(const CKelfData& model, const CKelfBalkenErgebnis& b,
+                                            std::size_t pn, std::size_t j, int lf, bool torsion) {
     auto kraefte = [&](int L) {
         const std::size_t i = j + static_cast<std::size_t>(L) * pn;
         return std::array<double, 4>{b.QArray[i], b.MxArray[i], b.MyArray[i], b.vArray[i]};
@@ -214,8 +213,8 @@ namespace {}  // namespace
 BalkenLauf BemesseBalken(CKelfData& model, int index, const std::vector<int>& auswahl, bool torsion,
                          IBalkenRechner& rechner) {
     BalkenLauf lauf;
-    if (index < 0 || static_cast<std::size_t>(index) >= model.BalkenClass.size()) return lauf;
-    CKelfBalkenClass& b = model.BalkenClass[static_cast<std::size_t>(index)];
+    if (index < 0 || static_cast<std::size_t>(index) >= model.BalkenErgebnisse.size()) return lauf;
+    CKelfBalkenErgebnis& b = model.BalkenErgebnisse[static_cast<std::size_t>(index)];
     if (const auto fehler = PruefeBalkenEingabe(b)) {
         lauf.meldung = *fehler;
         ui::MessageBox(lauf.meldung);
@@ -243,7 +242,7 @@ BalkenLauf BemesseBalken(CKelfData& model, int index, const std::vector<int>& au
     }
     const int lf = model.Ergebnis.GetLoadCaseCount();
     const int n = model.Ergebnis.GetCombinationCount();
-    const std::size_t pn = b.KnotenArray.size();
+    const std::size_t pn = model.BalkenKnotenAn(b.LinienNummer).KnotenArray.size();
     const std::size_t groesse = static_cast<std::size_t>(lf + n + 2) * pn;
     for (auto* a : {&b.QArray, &b.MxArray, &b.MyArray, &b.vArray, &b.AsoArray, &b.AssArray, &b.AstArray,
                     &b.AsuArray, &b.VrdctArray, &b.VrdmaxArray, &b.Eps1bArray, &b.Eps2bArray})
@@ -324,7 +323,7 @@ BalkenLauf BemesseBalken(CKelfData& model, int index, const std::vector<int>& au
         // Without such combinations the extreme is the envelope of what the load cases can do
         // together, unfactored; the report's heading says so.
         if (ausLastfaellen) {
-            for (Punktentwurf& z : Lastfallzustaende(model, b, j, lf, torsion)) {
+            for (Punktentwurf& z : Lastfallzustaende(model, b, pn, j, lf, torsion)) {
                 entwirf(z);
                 NimmInHuelle(b, e, z, ersterInHuelle);
                 ersterInHuelle = false;

@@ -37,7 +37,7 @@
 #include "design/beam/balken_lauf.h"
 
 class CKelfData;
-struct CKelfBalkenClass;
+struct CKelfBalkenErgebnis;
 
 namespace kelf::balken {
 

@@ -98,13 +98,14 @@ bool ZeichneVerlauf(CVistra2D& graph, double L, double basis, std::span<const do
     return true;
 }
 
-void ZeichneBalken(CVistra2D& graph, const CKelfData& model, const CKelfBalkenClass& b, int k) {
+void ZeichneBalken(CVistra2D& graph, const CKelfData& model, const CKelfBalkenErgebnis& b, int k) {
     const int lf = model.Ergebnis.GetLoadCaseCount();
     const int n = model.Ergebnis.GetCombinationCount();
     const int fall = k >= 1 ? lf + k : lf + n;
-    const std::vector<double>& A = b.AbstandArray;
+    const CKelfBalkenKnoten& knoten = model.BalkenKnotenAn(b.LinienNummer);
+    const std::vector<double>& A = knoten.AbstandArray;
     const double L = std::accumulate(A.begin(), A.end(), 0.0);
-    const std::size_t pn = b.KnotenArray.size();
+    const std::size_t pn = knoten.KnotenArray.size();
 
     graph.Clear();
     graph.SetCoordinateSystem(0, 0, 1, 0, 0, -1);

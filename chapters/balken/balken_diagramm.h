@@ -22,7 +22,7 @@
 
 class CKelfData;
 class CVistra2D;
-struct CKelfBalkenClass;
+struct CKelfBalkenErgebnis;
 
 namespace kelf::balken {
 
@@ -41,6 +41,6 @@ bool ZeichneVerlauf(CVistra2D& graph, double laenge, double basis, std::span<con
                     std::span<const double> werte, bool negieren);
 
 // The whole picture of list position k (0 the extreme over the combinations, i combination i).
-void ZeichneBalken(CVistra2D& graph, const CKelfData& model, const CKelfBalkenClass& balken, int position);
+void ZeichneBalken(CVistra2D& graph, const CKelfData& model, const CKelfBalkenErgebnis& balken, int position);
 
 }  // namespace kelf::balken

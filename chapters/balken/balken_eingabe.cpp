@@ -7,7 +7,7 @@
 
 #include "design/beam/balken_lauf.h"
 #include "evaluation/ausgabe_text.h"
-#include "model/kelf_balken_class.h"
+#include "model/kelf_balken_ergebnis.h"
 #include "model/kelf_norm_tabelle.h"
 
 namespace kelf::balken {
@@ -41,7 +41,7 @@ double HalbeBreite(double b, double deckung) {
 
 }  // namespace
 
-std::optional<std::string> PruefeBalkenEingabe(const CKelfBalkenClass& balken) {
+std::optional<std::string> PruefeBalkenEingabe(const CKelfBalkenErgebnis& balken) {
     const std::string linie = std::to_string(balken.LinienNummer);
     if (!(balken.Teff.GetValue() > 0.0 && balken.Theta.GetValue() > 0.0))
         return ausgabe::Formatiere(
@@ -62,7 +62,7 @@ std::optional<std::string> PruefeBalkenEingabe(const CKelfBalkenClass& balken) {
     return std::nullopt;
 }
 
-std::string BalkenEingabeText(const CKelfBalkenClass& balken, int modellNorm) {
+std::string BalkenEingabeText(const CKelfBalkenErgebnis& balken, int modellNorm) {
     const double b = balken.Breite.GetValue() * 100.0;
     const double h = balken.Hoehe.GetValue() * 100.0;
     const double co = balken.Co.GetValue();

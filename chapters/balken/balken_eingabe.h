@@ -19,7 +19,7 @@
 #include <optional>
 #include <string>
 
-struct CKelfBalkenClass;
+struct CKelfBalkenErgebnis;
 
 namespace kelf::balken {
 
@@ -30,9 +30,9 @@ inline constexpr double kStababstandZuschlag = 0.3;  // cm from the cover to the
 // 0 (division by zero, infinite cot θ); covers d1 (Cu) or d2 (Co) not above 0
 // (bars on the edge), or covers that leave the rows no room inside the
 // height. The message names the beam's line.
-std::optional<std::string> PruefeBalkenEingabe(const CKelfBalkenClass& balken);
+std::optional<std::string> PruefeBalkenEingabe(const CKelfBalkenErgebnis& balken);
 
 // The exchange text; only for a beam PruefeBalkenEingabe accepts.
-std::string BalkenEingabeText(const CKelfBalkenClass& balken, int modellNorm);
+std::string BalkenEingabeText(const CKelfBalkenErgebnis& balken, int modellNorm);
 
 }  // namespace kelf::balken

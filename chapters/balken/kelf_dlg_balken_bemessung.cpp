@@ -86,10 +86,11 @@ bool CKelfDlgBalkenBemessung::OnInitDialog() {
     On(IDC_BB_BEMESSUNG, ui::EventType::Click, [this](ui::Event&) { OnBemessung(); });
     FillListe();
     Zeichne(1);
-    if (model_ != nullptr && index_ >= 0 && static_cast<std::size_t>(index_) < model_->BalkenClass.size())
+    if (model_ != nullptr && index_ >= 0 &&
+        static_cast<std::size_t>(index_) < model_->BalkenErgebnisse.size())
         SetWindowText(ausgabe::Formatiere(
             T("Balkenbemessung für Balken Linie %d"),
-            {std::to_string(model_->BalkenClass[static_cast<std::size_t>(index_)].LinienNummer)}));
+            {std::to_string(model_->BalkenErgebnisse[static_cast<std::size_t>(index_)].LinienNummer)}));
     UpdateData(false);
     return ok;
 }
@@ -154,9 +155,10 @@ void CKelfDlgBalkenBemessung::OnBemessung() {
 }
 
 void CKelfDlgBalkenBemessung::Zeichne(int position) {
-    if (model_ == nullptr || index_ < 0 || static_cast<std::size_t>(index_) >= model_->BalkenClass.size())
+    if (model_ == nullptr || index_ < 0 ||
+        static_cast<std::size_t>(index_) >= model_->BalkenErgebnisse.size())
         return;
-    ZeichneBalken(graph_, *model_, model_->BalkenClass[static_cast<std::size_t>(index_)], position);
+    ZeichneBalken(graph_, *model_, model_->BalkenErgebnisse[static_cast<std::size_t>(index_)], position);
 }
 
 }  // namespace kelf::balken

@@ -264,23 +264,23 @@ void CKelfDlgErgebnisse::OnGrundbewehrung() {
 
 void CKelfDlgErgebnisse::OnBalkenbemessung() {
     if (model_ == nullptr) return;
-    if (model_->BalkenClass.empty()) {
+    if (model_->BalkenErgebnisse.empty()) {
         ui::MessageBox(T("Keine Balken vorhanden."));
         return;
     }
     const int r = umgebung_->BalkenAuswahl(*model_);
     if (r == -2) {
         umgebung_->SetEingabeModus(15);
-    } else if (r >= 0 && static_cast<std::size_t>(r) < model_->BalkenClass.size()) {
-        OpenBalkenBemessung(model_->BalkenClass[static_cast<std::size_t>(r)].LinienNummer);
+    } else if (r >= 0 && static_cast<std::size_t>(r) < model_->BalkenErgebnisse.size()) {
+        OpenBalkenBemessung(model_->BalkenErgebnisse[static_cast<std::size_t>(r)].LinienNummer);
     }
 }
 
 void CKelfDlgErgebnisse::OpenBalkenBemessung(int linie) {
     if (model_ == nullptr) return;
     int index = -1;
-    for (std::size_t i = 0; i < model_->BalkenClass.size(); ++i)
-        if (model_->BalkenClass[i].LinienNummer == linie) index = static_cast<int>(i);
+    for (std::size_t i = 0; i < model_->BalkenErgebnisse.size(); ++i)
+        if (model_->BalkenErgebnisse[i].LinienNummer == linie) index = static_cast<int>(i);
     if (index < 0) {
         ui::MessageBox(ausgabe::Formatiere(
             T("Der Linie %d wurde kein Balkenquerschnitt zugewiesen.\nBitte andere Liniennummer wählen."),

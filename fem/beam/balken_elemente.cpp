@@ -41,15 +41,16 @@ BalkenAufstellung BalkenElementeAufstellen(const CKelfEingabe& eingabe, const CK
         const int d = netz.FEKnoten[static_cast<std::size_t>(k)].DOFKnoten;
         return d >= 0 && d < nn ? d : -1;
     };
-    for (std::size_t r = 0; r < ergebnisse.BalkenClass.size(); ++r) {
-        const auto& rec = ergebnisse.BalkenClass[r];
+    for (std::size_t r = 0; r < ergebnisse.BalkenErgebnisse.size(); ++r) {
+        const auto& rec = ergebnisse.BalkenErgebnisse[r];
+        const std::vector<std::int32_t>& knoten = netz.BalkenKnotenAn(rec.LinienNummer).KnotenArray;
         BalkenQuerschnitt q = QuerschnittAus(rec);
-        for (std::size_t j = 0; j + 1 < rec.KnotenArray.size(); ++j) {
+        for (std::size_t j = 0; j + 1 < knoten.size(); ++j) {
             BalkenElement e;
             e.Balken = r;
             e.Position = j;
-            e.DofA = dof(rec.KnotenArray[j]);
-            e.DofB = dof(rec.KnotenArray[j + 1]);
+            e.DofA = dof(knoten[j]);
+            e.DofB = dof(knoten[j + 1]);
             if (e.DofA < 0 || e.DofB < 0) {
                 out.Elemente.clear();
                 out.Meldungen.clear();
@@ -68,8 +69,7 @@ BalkenAufstellung BalkenElementeAufstellen(const CKelfEingabe& eingabe, const CK
                       TemperaturlastBalken(q, e.ax, e.ay, e.bx, e.by, true, e.Temperatur) == 0;
             if (!e.Aktiv)
                 out.Meldungen.push_back(NullLaengeText(BalkenNummer(eingabe, rec.LinienNummer),
-                                                       rec.LinienNummer, rec.KnotenArray[j],
-                                                       rec.KnotenArray[j + 1]));
+                                                       rec.LinienNummer, knoten[j], knoten[j + 1]));
             out.Elemente.push_back(e);
         }
     }
@@ -90,12 +90,14 @@ void BalkenRueckrechnung(CKelfErgebnisse& ergebnisse, std::span<const BalkenElem
     std::size_t i = 0;
     while (i < elemente.size()) {
         const std::size_t r = elemente[i].Balken;
-        if (r >= ergebnisse.BalkenClass.size()) return;
-        auto& rec = ergebnisse.BalkenClass[r];
-        std::vector<std::optional<BalkenEndwerte>> werte(
-            rec.KnotenArray.size() > 0 ? rec.KnotenArray.size() - 1 : 0);
+        if (r >= ergebnisse.BalkenErgebnisse.size()) return;
+        auto& rec = ergebnisse.BalkenErgebnisse[r];
+        // One element per pair of neighbouring nodes: a line's elements are one fewer than its nodes.
+        std::size_t ende = i;
+        while (ende < elemente.size() && elemente[ende].Balken == r) ++ende;
+        std::vector<std::optional<BalkenEndwerte>> werte(ende - i);
         BalkenQuerschnitt q = QuerschnittAus(rec);
-        for (; i < elemente.size() && elemente[i].Balken == r; ++i) {
+        for (; i < ende; ++i) {
             const auto& e = elemente[i];
             if (!e.Aktiv || e.Position >= werte.size()) continue;
             const auto a = static_cast<std::size_t>(3 * e.DofA), b = static_cast<std::size_t>(3 * e.DofB);

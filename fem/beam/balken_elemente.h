@@ -1,8 +1,8 @@
 #pragma once
 // The beam elements of one calculation: one two-node element per pair of consecutive nodes of
-// every beam design/result record (CKelfErgebnisse::BalkenClass, array order), counted over all
-// records (the first record's elements first). This running count is the index the temperature
-// loads use.
+// the line of every beam design/result record (CKelfErgebnisse::BalkenErgebnisse, array order;
+// the nodes from CKelfNetz::BalkenKnotenAn), counted over all records (the first record's elements
+// first). This running count is the index the temperature loads use.
 //
 // What the FE driver does with it, once per run:
 //   auto balken = BalkenElementeAufstellen(eingabe, netz, ergebnisse);  // after the beam set-up
@@ -30,8 +30,8 @@
 namespace fem {
 
 struct BalkenElement {
-    std::size_t Balken = 0;    // index of the record in BalkenClass
-    std::size_t Position = 0;  // the element joins KnotenArray[Position] and KnotenArray[Position + 1]
+    std::size_t Balken = 0;    // index of the record in BalkenErgebnisse
+    std::size_t Position = 0;  // the element joins the line's nodes Position and Position + 1
     int DofA = 0, DofB = 0;    // DOF nodes of its two nodes
     double ax = 0.0, ay = 0.0, bx = 0.0, by = 0.0;  // end points, m
     bool Torsion = false;
@@ -57,7 +57,8 @@ BalkenAufstellung BalkenElementeAufstellen(const CKelfEingabe& eingabe, const CK
 std::array<std::int32_t, 6> BalkenLokalisierung(const BalkenElement& e);
 
 // Recovers every element's end forces for result slot `slot` and writes them into the beam
-// records (SpeichereBalkenErgebnisse). `u`: the solution, three values per DOF node; `dT`: one
+// records (SpeichereBalkenErgebnisse); `elemente` as BalkenElementeAufstellen made them, each
+// record's elements together and all of them. `u`: the solution, three values per DOF node; `dT`: one
 // temperature difference per element of `elemente` or empty. Inactive elements are skipped.
 void BalkenRueckrechnung(CKelfErgebnisse& ergebnisse, std::span<const BalkenElement> elemente,
                          std::span<const double> u, int slot, std::span<const double> dT);

@@ -9,7 +9,7 @@ constexpr double kVollProzent = 100.0;
 constexpr double kMindestProzent = 1.0;
 }  // namespace
 
-BalkenQuerschnitt QuerschnittAus(const CKelfBalkenClass& b) {
+BalkenQuerschnitt QuerschnittAus(const CKelfBalkenErgebnis& b) {
     BalkenQuerschnitt q;
     q.Emod = b.Emod;
     q.Gmod = b.Gmod;

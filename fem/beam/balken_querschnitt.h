@@ -6,7 +6,7 @@
 // second node; alfat in 1/K; Hoehe in m; Laenge in m, written by the element routines.
 // IyFakt is the bending stiffness in per cent of E·Iz (100 = full stiffness); see BiegeFaktor.
 
-#include "model/kelf_balken_class.h"
+#include "model/kelf_balken_ergebnis.h"
 
 namespace fem {
 
@@ -22,7 +22,7 @@ struct BalkenQuerschnitt {
 };
 
 // The section of a beam record: Iz and It at both nodes, current values of Hoehe and IyFakt.
-BalkenQuerschnitt QuerschnittAus(const CKelfBalkenClass& balken);
+BalkenQuerschnitt QuerschnittAus(const CKelfBalkenErgebnis& balken);
 
 // Factor on E·Iz from the percentage IyFakt: IyFakt / 100, where a magnitude below 1 % (the beam
 // grid warns about it) counts as 100 %.

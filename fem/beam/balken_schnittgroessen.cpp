@@ -23,13 +23,13 @@ int SchnittgroessenBalken(BalkenQuerschnitt& q, double ax, double ay, double bx,
     return 0;
 }
 
-void SpeichereBalkenErgebnisse(CKelfBalkenClass& balken, int slot,
+void SpeichereBalkenErgebnisse(CKelfBalkenErgebnis& balken, int slot,
                                std::span<const std::optional<BalkenEndwerte>> elemente) {
-    const std::size_t n = balken.KnotenArray.size();
-    if (n < 2 || slot < 0) return;
+    if (elemente.empty() || slot < 0) return;
+    const std::size_t n = elemente.size() + 1;
     std::vector<std::array<double, 4>> summe(n, {0.0, 0.0, 0.0, 0.0});
     std::vector<int> anzahl(n, 0);
-    for (std::size_t j = 0; j < elemente.size() && j + 1 < n; ++j) {
+    for (std::size_t j = 0; j < elemente.size(); ++j) {
         if (!elemente[j]) continue;
         for (std::size_t c = 0; c < 4; ++c) {
             summe[j][c] += elemente[j]->Anfang[c];

@@ -30,12 +30,13 @@ int SchnittgroessenBalken(BalkenQuerschnitt& q, double ax, double ay, double bx,
                           const BalkenVektor& ug, double dT, BalkenEndwerte& out);
 
 // Writes the values of result slot `slot` into `vArray`, `QArray`, `MxArray` (torsion) and
-// `MyArray` (bending) of `balken` at index slot × n + node position (n nodes): node 0 from the
-// first element's start, the last node from the last element's end, an inner node the mean of the
-// end of the element before and the start of the element after it. `elemente` holds the n − 1
-// elements in order; an element without values (skipped) is left out of the means, and a node
-// that no element reaches keeps its values. Indices outside an array are not written.
-void SpeichereBalkenErgebnisse(CKelfBalkenClass& balken, int slot,
+// `MyArray` (bending) of `balken` at index slot × n + node position, where `elemente` holds the
+// n − 1 elements of the line's n nodes in order: node 0 from the first element's start, the last
+// node from the last element's end, an inner node the mean of the end of the element before and
+// the start of the element after it. An element without values (skipped) is left out of the
+// means, and a node that no element reaches keeps its values. Indices outside an array are not
+// written.
+void SpeichereBalkenErgebnisse(CKelfBalkenErgebnis& balken, int slot,
                                std::span<const std::optional<BalkenEndwerte>> elemente);
 
 }  // namespace fem

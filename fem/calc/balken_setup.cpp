@@ -15,7 +15,8 @@ constexpr double kMNZukN = 1000.0;
 }  // namespace
 
 void RichteBalkenEin(const CKelfEingabe& eingabe, CKelfNetz& netz, CKelfErgebnisse& ergebnisse) {
-    ergebnisse.BalkenClass.clear();
+    ergebnisse.BalkenErgebnisse.clear();
+    netz.BalkenKnoten.clear();
     const std::size_t faelle = static_cast<std::size_t>(std::max(eingabe.AnzahlLastfaelle, 0)) +
                                static_cast<std::size_t>(eingabe.AnzahlKollektive()) + 2;
     for (const CKelfBalken& b : eingabe.Balken) {
@@ -32,17 +33,19 @@ void RichteBalkenEin(const CKelfEingabe& eingabe, CKelfNetz& netz, CKelfErgebnis
             }
         }
         for (const int linie : linien) {
-            CKelfBalkenClass r;
-            r.LinienNummer = linie;
+            CKelfBalkenKnoten knoten;
+            knoten.LinienNummer = linie;
             const int code = CKelfFEElement::KantencodeAusLinie(linie);
             for (const CKelfFEElement& e : netz.FEElemente)
                 for (int k = 0; k < 4; ++k) {
                     if (e.Kantencode[k] >= 0 || e.Kantencode[k] != code) continue;
                     for (const int ecke : {e.Knoten[k], e.Knoten[(k + 1) % 4]})
                         if (ecke >= 0 && static_cast<std::size_t>(ecke) < netz.FEKnoten.size())
-                            r.AddKnoten(netz.FEKnoten[ecke].DOFKnoten);
+                            knoten.AddKnoten(netz.FEKnoten[ecke].DOFKnoten);
                 }
-            if (r.SortKnoten(eingabe, netz) == 0) continue;
+            if (knoten.SortKnoten(eingabe, netz) == 0) continue;
+            CKelfBalkenErgebnis r;
+            r.LinienNummer = linie;
             r.Breite = b.Breite.GetValue() * kCmZuM;
             r.Hoehe = b.Hoehe.GetValue() * kCmZuM;
             r.Co = b.Co;
@@ -59,12 +62,13 @@ void RichteBalkenEin(const CKelfEingabe& eingabe, CKelfNetz& netz, CKelfErgebnis
             r.BetonID = betonID;
             r.StahlID = stahlID;
             r.Ueberzug = b.Lage == CKelfBalken::kUeberzug ? 1 : 0;
-            const std::size_t groesse = faelle * r.KnotenArray.size();
+            const std::size_t groesse = faelle * knoten.KnotenArray.size();
             for (auto* feld :
                  {&r.MxArray, &r.MyArray, &r.QArray, &r.vArray, &r.AsuArray, &r.AsoArray, &r.AssArray,
                   &r.Eps1bArray, &r.Eps2bArray, &r.VrdctArray, &r.VrdmaxArray, &r.AstArray})
                 feld->assign(groesse, 0.0);
-            ergebnisse.BalkenClass.push_back(std::move(r));
+            ergebnisse.BalkenErgebnisse.push_back(std::move(r));
+            netz.SetzeBalkenKnoten(std::move(knoten));
         }
     }
 }

@@ -266,7 +266,7 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
             ergebnisse.Ergebnis.Free();
             ergebnisse.BettungsErgebnis.Feld.Free();
             ergebnisse.maxNode = 0;
-            ergebnisse.BalkenClass.clear();
+            ergebnisse.BalkenErgebnisse.clear();
         }
         if (ergebnisse.HatErgebnisse() && optionen.nachBerechnung)
             optionen.nachBerechnung(position, meldungen);

@@ -1433,7 +1433,7 @@ int Lauf::Ausfuehren() {
             rufe(nachlauf_.BemessungLinear);
         }
         if (eingabe_.Bettung.BettungsID > 0) rufe(nachlauf_.RechneBodenspannung);
-        if (!ergebnisse_.BalkenClass.empty()) rufe(nachlauf_.UeberlagereBalkenErgebnisse);
+        if (!ergebnisse_.BalkenErgebnisse.empty()) rufe(nachlauf_.UeberlagereBalkenErgebnisse);
         return kFemFertig;
     }
     if (nachlauf_.BemessungIterativ) {

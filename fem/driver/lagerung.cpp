@@ -52,8 +52,10 @@ int SetzeLagerungsbedingungen(std::span<double> lager, int knotenzahl, const CKe
     }
 
     std::unordered_set<int> balkenKnoten;
-    for (const auto& b : ergebnisse.BalkenClass)
-        balkenKnoten.insert(b.KnotenArray.begin(), b.KnotenArray.end());
+    for (const auto& b : ergebnisse.BalkenErgebnisse) {
+        const CKelfBalkenKnoten& linie = netz.BalkenKnotenAn(b.LinienNummer);
+        balkenKnoten.insert(linie.KnotenArray.begin(), linie.KnotenArray.end());
+    }
     bool verweigert = false;
 
     // Deflection entry of a support at node k; a spring vz > 0 is taken times `laenge` (its

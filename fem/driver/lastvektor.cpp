@@ -381,8 +381,9 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfEi
 
         // Self weight of the beams on the plates named by this case's self-weight records.
         if (!eigengewichtPlatten.empty()) {
-            for (const auto& balken : ergebnisse.BalkenClass) {
-                std::set<int> knoten(balken.KnotenArray.begin(), balken.KnotenArray.end());
+            for (const auto& balken : ergebnisse.BalkenErgebnisse) {
+                const CKelfBalkenKnoten& linie = netz.BalkenKnotenAn(balken.LinienNummer);
+                std::set<int> knoten(linie.KnotenArray.begin(), linie.KnotenArray.end());
                 double gamma = 0.0;
                 bool getragen = false;
                 for (const auto& [r, p] : eigengewichtPlatten) {
@@ -404,9 +405,9 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfEi
                     balken.Hoehe.GetValue() - MittlereDickeAnLinie(eingabe, elemente, balken.LinienNummer);
                 if (h < 0.0) continue;
                 const double q = gamma * balken.Breite.GetValue() * h * f;
-                for (std::size_t i = 0; i < balken.KnotenArray.size() && i < balken.AbstandArray.size(); ++i)
-                    if (knotenGueltig(balken.KnotenArray[i]))
-                        F[3 * static_cast<std::size_t>(balken.KnotenArray[i])] += q * balken.AbstandArray[i];
+                for (std::size_t i = 0; i < linie.KnotenArray.size() && i < linie.AbstandArray.size(); ++i)
+                    if (knotenGueltig(linie.KnotenArray[i]))
+                        F[3 * static_cast<std::size_t>(linie.KnotenArray[i])] += q * linie.AbstandArray[i];
             }
         }
     }

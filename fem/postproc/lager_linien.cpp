@@ -154,8 +154,8 @@ void RechneLagerLinienExtremum(const CKelfEingabe& eingabe, const CLKData& lk, c
     }
 }
 
-void UeberlagereBalkenErgebnisse(const CKelfEingabe& eingabe, CKelfErgebnisse& ergebnisse,
-                                 Diagnosen& meldungen) {
+void UeberlagereBalkenErgebnisse(const CKelfEingabe& eingabe, const CKelfNetz& netz,
+                                 CKelfErgebnisse& ergebnisse, Diagnosen& meldungen) {
     if (!PruefeLastfallGrenze(eingabe, meldungen)) return;
     const int lf = eingabe.AnzahlLastfaelle;
     const int lk = eingabe.AnzahlKollektive();
@@ -163,9 +163,9 @@ void UeberlagereBalkenErgebnisse(const CKelfEingabe& eingabe, CKelfErgebnisse& e
         const int c = lf + k;
         const auto f =
             CKelfEingabe::ParseKollektivFormel(eingabe.Kollektive[static_cast<std::size_t>(k)].Formel);
-        for (CKelfBalkenClass& balken : ergebnisse.BalkenClass) {
-            CKelfBalkenClass kopie = balken;
-            const std::size_t n = kopie.KnotenArray.size();
+        for (CKelfBalkenErgebnis& balken : ergebnisse.BalkenErgebnisse) {
+            CKelfBalkenErgebnis kopie = balken;
+            const std::size_t n = netz.BalkenKnotenAn(balken.LinienNummer).KnotenArray.size();
             for (std::vector<double>* feld : {&kopie.MxArray, &kopie.MyArray, &kopie.QArray, &kopie.vArray}) {
                 if (feld->size() < static_cast<std::size_t>(c + 1) * n) continue;
                 for (std::size_t j = 0; j < n; ++j) {

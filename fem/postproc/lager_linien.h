@@ -36,7 +36,8 @@ void RechneLagerLinienExtremum(const CKelfEingabe& eingabe, const CLKData& lk, c
 // value(c) = Σ f[L] · value(L) over the load cases with factor f[L] > 0.01, for the torsional
 // moment, bending moment, shear force and deflection arrays. More than 100 load cases: the limit
 // message in `meldungen` and nothing else. An array too short for a combination is left as it is.
-void UeberlagereBalkenErgebnisse(const CKelfEingabe& eingabe, CKelfErgebnisse& ergebnisse,
-                                 Diagnosen& meldungen);
+// `netz` gives the number of nodes of each record's line.
+void UeberlagereBalkenErgebnisse(const CKelfEingabe& eingabe, const CKelfNetz& netz,
+                                 CKelfErgebnisse& ergebnisse, Diagnosen& meldungen);
 
 }  // namespace fem::postproc

@@ -46,7 +46,7 @@ inline FemNachlauf NachlaufSchritte(const design::MaterialQuelle& material, Prog
                 d);
     };
     basis.UeberlagereBalkenErgebnisse = [](const FemTeile& t, Diagnosen& d) {
-        UeberlagereBalkenErgebnisse(t.Eingabe, t.Ergebnisse, d);
+        UeberlagereBalkenErgebnisse(t.Eingabe, t.Netz, t.Ergebnisse, d);
     };
     return basis;
 }

@@ -8,7 +8,6 @@
 
 class CKelfData;
 class CKelfEingabe;
-struct CKelfBalkenClass;
 
 namespace kelf::doc {
 
@@ -44,7 +43,5 @@ void LeseEinwirkungen(CKelfEingabe& model, QXDOM_HANDLE einwirkungen, const Meld
 // to; the caller then drops the results whole. Its messages go to the model's sink.
 void SchreibeErgebnisse(const CKelfData& model, QXDOM_HANDLE result);
 bool LeseErgebnisse(CKelfData& model, QXDOM_HANDLE result, double version);
-// One beam's result record ("BalkenClassDaten"), a broken array reported to `melde`.
-void LeseBalkenClass(CKelfBalkenClass& balken, QXDOM_HANDLE element, const MeldungsSenke& melde);
 
 }  // namespace kelf::doc

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "model/document/balken_class_daten.h"
 #include "model/document/kelf_document_parts.h"
 #include "model/document/kelf_dom.h"
 #include "model/document/kelf_felder.h"
@@ -252,9 +253,10 @@ void SchreibeErgebnisse(const CKelfData& m, QXDOM_HANDLE result) {
         }
     }
 
-    if (const QXDOM_HANDLE e = NeuesElement(result, "BalkenClass", !m.BalkenClass.empty()))
-        for (const CKelfBalkenClass& b : m.BalkenClass)
-            b.WriteData(QXDOM_AddChildElement(e, "BalkenClassDaten"));
+    if (const QXDOM_HANDLE e = NeuesElement(result, "BalkenClass", !m.BalkenErgebnisse.empty()))
+        for (const CKelfBalkenErgebnis& b : m.BalkenErgebnisse)
+            kelf::doc::SchreibeBalkenClassDaten(QXDOM_AddChildElement(e, "BalkenClassDaten"),
+                                                m.BalkenKnotenAn(b.LinienNummer), b);
 
     if (const QXDOM_HANDLE e = NeuesElement(result, "Schnittlinien", !m.Schnittlinien.IsEmpty())) {
         // Crossings and values are written only for the line they were made for.
@@ -364,11 +366,14 @@ bool LeseErgebnisse(CKelfData& m, QXDOM_HANDLE result, double version) {
     }
 
     if (const QXDOM_HANDLE e = FindUnique(result, "BalkenClass")) {
-        m.BalkenClass.clear();
+        m.BalkenErgebnisse.clear();
+        m.BalkenKnoten.clear();
         for (const QXDOM_HANDLE c : Children(e, "BalkenClassDaten")) {
-            CKelfBalkenClass b;
-            LeseBalkenClass(b, c, melde);
-            m.BalkenClass.push_back(std::move(b));
+            CKelfBalkenKnoten k;
+            CKelfBalkenErgebnis b;
+            kelf::doc::LeseBalkenClassDaten(c, k, b, melde);
+            m.BalkenErgebnisse.push_back(std::move(b));
+            m.SetzeBalkenKnoten(std::move(k));
         }
     }
 

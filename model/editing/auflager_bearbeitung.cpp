@@ -131,7 +131,10 @@ EditErgebnis LoescheBalken(CKelfData& model, int nummer) {
         if (&andere != b)
             for (const int l : CKelfData::ParseListe(andere.Liste)) weg.erase(l);
     model.Balken.Remove(b);
-    std::erase_if(model.BalkenClass, [&](const CKelfBalkenClass& c) { return weg.contains(c.LinienNummer); });
+    std::erase_if(model.BalkenErgebnisse,
+                  [&](const CKelfBalkenErgebnis& c) { return weg.contains(c.LinienNummer); });
+    std::erase_if(model.BalkenKnoten,
+                  [&](const CKelfBalkenKnoten& k) { return weg.contains(k.LinienNummer); });
     return {true, {}, nummer};
 }
 

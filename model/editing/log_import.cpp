@@ -208,7 +208,8 @@ kelf::EditErgebnis CKelfData::ImportLogDatei(const std::string& pfad) {
     Auflager.RemoveAll();
     Lasten.RemoveAll();
     Balken.RemoveAll();
-    BalkenClass.clear();
+    BalkenErgebnisse.clear();
+    BalkenKnoten.clear();
     Massketten.RemoveAll();
     Bettung.Clear();
     BettungsErgebnis.Clear();

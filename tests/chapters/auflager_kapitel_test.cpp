@@ -374,17 +374,17 @@ TEST_F(Kapitel, DeletingABeamDropsOnlyItsOwnDesignResults) {
     d.Balken.AddTail(NeuerBalken(1, "5"));
     d.Balken.AddTail(NeuerBalken(2, "1,2"));
     for (const int linie : {5, 1, 2}) {
-        CKelfBalkenClass c;
+        CKelfBalkenErgebnis c;
         c.LinienNummer = linie;
-        d.BalkenClass.push_back(c);
+        d.BalkenErgebnisse.push_back(c);
     }
     Oeffnen();
     gridtest::ChooseContextCommand(Bg(), 1, B::kNr, B::kBefehlLoeschen);
     ASSERT_EQ(d.Balken.GetCount(), 1u);
     EXPECT_EQ(d.Balken.GetHead()->Nummer, 2);
-    ASSERT_EQ(d.BalkenClass.size(), 2u);
-    EXPECT_EQ(d.BalkenClass[0].LinienNummer, 1);
-    EXPECT_EQ(d.BalkenClass[1].LinienNummer, 2);
+    ASSERT_EQ(d.BalkenErgebnisse.size(), 2u);
+    EXPECT_EQ(d.BalkenErgebnisse[0].LinienNummer, 1);
+    EXPECT_EQ(d.BalkenErgebnisse[1].LinienNummer, 2);
     EXPECT_EQ(Bg().GetCellInt(1, B::kNr), 2);
     EXPECT_EQ(Bg().GetCellInt(2, B::kNr), 3);
 }
@@ -469,9 +469,9 @@ TEST(BalkenAuswahl, ListsTheCalculatedBeamsAndAnswersTheChoice) {
     ui::ScopedModalScripts skripte;
     CKelfData d;
     for (const int linie : {4, 9}) {
-        CKelfBalkenClass c;
+        CKelfBalkenErgebnis c;
         c.LinienNummer = linie;
-        d.BalkenClass.push_back(c);
+        d.BalkenErgebnisse.push_back(c);
     }
     const auto lauf = [&](std::function<void(CKelfBalkenAuswahl&)> tun) {
         ui::ModalRunner::instance().QueueScript(

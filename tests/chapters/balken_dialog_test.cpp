@@ -103,9 +103,8 @@ TEST(BalkenDiagramm, FlatValuesDrawNothingOneSignChangeTwoColours) {
 TEST(BalkenDiagramm, TheDimensionGivesTheBeamsLength) {
     // Spacings 0, 1.5, 1.5, 1: the beam is 0 + 1.5 + 1.5 + 1 = 4 m long.
     CKelfData m;
-    CKelfBalkenClass b;
-    b.AbstandArray = {0.0, 1.5, 1.5, 1.0};
-    b.KnotenArray.assign(4, 0);
+    CKelfBalkenErgebnis b;
+    m.BalkenKnoten.push_back({0, std::vector<std::int32_t>(4, 0), {0.0, 1.5, 1.5, 1.0}});
     vistra::Scene2D s;
     ZeichneBalken(s, m, b, 1);
     std::vector<std::string> masse;
@@ -124,9 +123,9 @@ TEST(BalkenDiagramm, ValueLabelsKeepClearOfTheBaselineAndTheCaptionNamesTheCombi
     CKelfData m;
     m.Ergebnis.Alloc(4, 1, 2, CKelfData::kErgebnisKomponenten);
     m.Kollektive = {{"", "Extremum", 0}, {"", "GZT", 1}};
-    CKelfBalkenClass b;
-    b.AbstandArray = {0.25, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.25};
-    b.KnotenArray.assign(9, 0);
+    CKelfBalkenErgebnis b;
+    m.BalkenKnoten.push_back(
+        {0, std::vector<std::int32_t>(9, 0), {0.25, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.25}});
     const std::size_t n = 9, fall = 2;  // one load case: combination 1 in slot 1 + 1
     for (auto* a : {&b.QArray, &b.MxArray, &b.MyArray, &b.AsuArray, &b.AsoArray, &b.AssArray})
         a->assign(n * (fall + 1), 0.0);
@@ -204,22 +203,21 @@ void BalkenModell(CKelfData& m) {
     ergebnis_test::Netz(m, 4.0, 2.0, 2, 1);  // lines 1-4, line 1 from (0, 0) to (4, 0)
     m.Ergebnis.Alloc(m.maxNode, 1, 2, CKelfData::kErgebnisKomponenten);
     m.Kollektive = {{"", "Extremum", 0}, {"", "GZT", 1}};
-    CKelfBalkenClass b;
+    CKelfBalkenErgebnis b;
     b.LinienNummer = 1;
     b.Breite = 0.3;
     b.Hoehe = 0.5;
     b.Theta = 45.0;
     b.Co = 3.5;
     b.Cu = 3.5;
-    b.KnotenArray = {0, 1, 2};
-    b.AbstandArray = {1.0, 2.0, 1.0};
+    m.BalkenKnoten.push_back({1, {0, 1, 2}, {1.0, 2.0, 1.0}});
     const std::size_t n = 3 * 5;
     for (auto* a : {&b.QArray, &b.MxArray, &b.MyArray, &b.vArray, &b.AsuArray, &b.AsoArray, &b.AssArray,
                     &b.AstArray, &b.Eps1bArray, &b.Eps2bArray, &b.VrdctArray, &b.VrdmaxArray})
         a->assign(n, 0.0);
     b.MyArray[1 + 3 * 2] = 45.5;  // combination 1 (slot 2) at the middle point
     b.AsuArray[1 + 3 * 2] = 2.75;
-    m.BalkenClass.push_back(b);
+    m.BalkenErgebnisse.push_back(b);
 }
 
 TEST(BalkenAusgabe, PieceStoredUnderItsLineAndNothingLeftOnDisk) {
@@ -292,9 +290,9 @@ TEST(BalkenDialog, ChooseDesignAndStoreThePieceHeadless) {
     BalkenModell(m);
     m.Ergebnis.Alloc(m.maxNode, 1, 4, CKelfData::kErgebnisKomponenten);
     m.Kollektive = {{"", "Extremum", 0}, {"", "GZT", 1}, {"", "GZG", 3}, {"", "GZT2", 1}};
-    for (auto* a : {&m.BalkenClass[0].MyArray, &m.BalkenClass[0].QArray}) a->assign(3 * 7, 0.0);
-    m.BalkenClass[0].MyArray[1 + 3 * 4] = 30.0;  // combination 3 (slot 4), middle point
-    m.BalkenClass[0].Teff = 5.0;
+    for (auto* a : {&m.BalkenErgebnisse[0].MyArray, &m.BalkenErgebnisse[0].QArray}) a->assign(3 * 7, 0.0);
+    m.BalkenErgebnisse[0].MyArray[1 + 3 * 4] = 30.0;  // combination 3 (slot 4), middle point
+    m.BalkenErgebnisse[0].Teff = 5.0;
     m.m_hDoc = doc;
     Rechner rechner;
     CKelfDlgBalkenBemessung dlg(&m, 0);
@@ -325,7 +323,7 @@ TEST(BalkenDialog, ChooseDesignAndStoreThePieceHeadless) {
     EXPECT_EQ(auswahl, std::vector<int>{3});
     EXPECT_GT(gezeichnet, 0);
     EXPECT_EQ(rechner.laeufe, 6);  // three points, shear and bending, combination 3 only
-    EXPECT_DOUBLE_EQ(m.BalkenClass[0].AsuArray[1 + 3 * 4], 3.0 * 0.56);
+    EXPECT_DOUBLE_EQ(m.BalkenErgebnisse[0].AsuArray[1 + 3 * 4], 3.0 * 0.56);
     const QXDOM_HANDLE ablage =
         QXDOM_FindFirstChild(QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "result"), "BalkenAusgabe");
     ASSERT_NE(ablage, 0);

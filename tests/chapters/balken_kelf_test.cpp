@@ -65,12 +65,12 @@ TEST_F(BalkenBeispiel, DesignedInThePlatesMaterialsWithItsMinimumThroughKelf) {
 
     CKelfData g;
     ASSERT_TRUE(kelftest::LiesPosition(g, pos));
-    ASSERT_EQ(g.BalkenClass.size(), 1u);
-    const CKelfBalkenClass& b = g.BalkenClass[0];
+    ASSERT_EQ(g.BalkenErgebnisse.size(), 1u);
+    const CKelfBalkenErgebnis& b = g.BalkenErgebnisse[0];
     EXPECT_EQ(b.BetonID, 4);  // C30/37 and B500B of the EC2 lists, as the plate
     EXPECT_EQ(b.StahlID, 1);
     // The combination designed: LK[1] = 1.35·G, slot load cases (2) + 1 of the results.
-    const std::size_t n = b.KnotenArray.size();
+    const std::size_t n = g.BalkenKnotenAn(b.LinienNummer).KnotenArray.size();
     ASSERT_GT(n, 4u);
     const std::size_t c = 3;
     ASSERT_GE(b.AsuArray.size(), (c + 1) * n);
@@ -155,9 +155,9 @@ TEST_F(BalkenBeispiel, ExtremeThroughKelfIsTheEnvelopeOfTheUltimateCombinations)
 
     CKelfData g;
     ASSERT_TRUE(kelftest::LiesPosition(g, pos));
-    ASSERT_EQ(g.BalkenClass.size(), 1u);
-    const CKelfBalkenClass& b = g.BalkenClass[0];
-    const std::size_t n = b.KnotenArray.size();
+    ASSERT_EQ(g.BalkenErgebnisse.size(), 1u);
+    const CKelfBalkenErgebnis& b = g.BalkenErgebnisse[0];
+    const std::size_t n = g.BalkenKnotenAn(b.LinienNummer).KnotenArray.size();
     // Slots: load cases 0, 1; 2 their extreme; combinations 3, 4, 5; 6 the extreme.
     const std::size_t lk1 = 3, lk2 = 4, rare = 5, ext = 6;
     ASSERT_GT(n, 4u);
@@ -195,7 +195,8 @@ TEST_F(BalkenBeispiel, ExtremeThroughKelfIsTheEnvelopeOfTheUltimateCombinations)
     ASSERT_NE(kopf, std::string::npos) << text;
     // The extreme's first row: the position and LK 1's My.
     char zeile[64];
-    std::snprintf(zeile, sizeof zeile, "\n%.2f | %.2f | ", b.AbstandArray[0], b.MyArray[0 + lk1 * n]);
+    std::snprintf(zeile, sizeof zeile, "\n%.2f | %.2f | ", g.BalkenKnotenAn(b.LinienNummer).AbstandArray[0],
+                  b.MyArray[0 + lk1 * n]);
     EXPECT_NE(text.find(zeile, kopf), std::string::npos) << zeile << "\n" << text.substr(kopf, 800);
 }
 

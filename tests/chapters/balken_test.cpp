@@ -30,8 +30,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace kelf::balken;
 
-CKelfBalkenClass Balken20(double deckung) {
-    CKelfBalkenClass b;
+CKelfBalkenErgebnis Balken20(double deckung) {
+    CKelfBalkenErgebnis b;
     b.LinienNummer = 5;
     b.BetonID = 3;
     b.StahlID = 1;
@@ -94,7 +94,7 @@ TEST(BalkenEingabe, ExchangeTextOfA20cmBeamInTheCLocaleEverywhere) {
 }
 
 TEST(BalkenEingabe, NoTorsionWallOrStrutAngleIsRefusedByName) {
-    CKelfBalkenClass b = Balken20(3.0);
+    CKelfBalkenErgebnis b = Balken20(3.0);
     EXPECT_FALSE(PruefeBalkenEingabe(b).has_value());
     b.Teff = 0.0;
     ASSERT_TRUE(PruefeBalkenEingabe(b).has_value());
@@ -117,7 +117,7 @@ TEST(BalkenEingabe, CoversNotAbove0OrFillingTheHeightAreRefusedByName) {
         {24.0, 24.5, false},
     };
     for (const Fall& f : tabelle) {
-        CKelfBalkenClass b = Balken20(3.0);
+        CKelfBalkenErgebnis b = Balken20(3.0);
         b.Co = f.co;
         b.Cu = f.cu;
         const auto m = PruefeBalkenEingabe(b);
@@ -191,9 +191,8 @@ void BalkenModell(CKelfData& m) {
     m.Norm = 1;
     m.Ergebnis.Alloc(4, 1, 3, CKelfData::kErgebnisKomponenten);
     m.Kollektive = {{"MAX/MIN Überlagerung", "", 0}, {"1,00*(1)", "Ed", 1}, {"1,00*(1)", "Ed", 1}};
-    CKelfBalkenClass b = Balken20(3.0);
-    b.KnotenArray = {0, 1};
-    b.AbstandArray = {0.5, 0.5};
+    CKelfBalkenErgebnis b = Balken20(3.0);
+    m.BalkenKnoten.push_back({b.LinienNummer, {0, 1}, {0.5, 0.5}});
     const std::size_t n = 2 * 6;
     b.QArray.assign(n, 0.0);
     b.MxArray.assign(n, 0.0);
@@ -204,7 +203,7 @@ void BalkenModell(CKelfData& m) {
     b.MyArray[0 + 2 * 3] = 30.0, b.MyArray[1 + 2 * 3] = -40.0;  // combination 2
     b.QArray[0 + 2 * 2] = 50.0, b.QArray[0 + 2 * 3] = -20.0;
     b.MxArray[0 + 2 * 2] = 7.0, b.MxArray[0 + 2 * 3] = 3.0;
-    m.BalkenClass.push_back(b);
+    m.BalkenErgebnisse.push_back(b);
 }
 
 TEST(BalkenBemessung, OneCombinationWithoutTorsionDesignsItsSlotWithMxZero) {
@@ -218,8 +217,8 @@ TEST(BalkenBemessung, OneCombinationWithoutTorsionDesignsItsSlotWithMxZero) {
     EXPECT_EQ(r.aufrufe[0].art, design::NACHWEIS_SCHUB);
     EXPECT_EQ(r.aufrufe[1].art, design::NACHWEIS_BEMESSUNG);
     EXPECT_EQ(r.aufrufe[0].kraefte, (std::array<double, 6>{0, 0, 50.0, 0.0, 20.0, 0}));
-    EXPECT_EQ(r.eingabe, BalkenEingabeText(m.BalkenClass[0], 1));  // read back from the file
-    const CKelfBalkenClass& b = m.BalkenClass[0];
+    EXPECT_EQ(r.eingabe, BalkenEingabeText(m.BalkenErgebnisse[0], 1));  // read back from the file
+    const CKelfBalkenErgebnis& b = m.BalkenErgebnisse[0];
     EXPECT_DOUBLE_EQ(b.AsuArray[4], 2.0 * 0.56);
     EXPECT_DOUBLE_EQ(b.AsoArray[5], 1.0 * 0.56);
     EXPECT_DOUBLE_EQ(b.AssArray[4], 5.0);
@@ -236,13 +235,13 @@ TEST(BalkenBemessung, OneCombinationWithoutTorsionDesignsItsSlotWithMxZero) {
 TEST(BalkenBemessung, ExtremeDesignsEveryCombinationAndTakesTheEnvelope) {
     CKelfData m;
     BalkenModell(m);
-    m.BalkenClass[0].Ueberzug = 1;  // upstand: suspension |Qz| / (2·0.1·435) on top of the stirrups
+    m.BalkenErgebnisse[0].Ueberzug = 1;  // upstand: suspension |Qz| / (2·0.1·435) on top of the stirrups
     Aufzeichner r;
     const BalkenLauf lauf = BemesseBalken(m, 0, {0}, true, r);
     ASSERT_TRUE(lauf.ok);
     EXPECT_EQ(lauf.faelle, (std::vector<int>{2, 3}));  // the extreme slot is built, not designed
     EXPECT_EQ(r.aufrufe.size(), 2u * 2u * 2u);
-    const CKelfBalkenClass& b = m.BalkenClass[0];
+    const CKelfBalkenErgebnis& b = m.BalkenErgebnisse[0];
     // Point 0: bottom 3.0·0.56 of combination 2 with its My; stirrups 5 + 50/87 of combination 1 with
     // its Qz; torsion stirrups 7 of combination 1 with its Mx.
     EXPECT_DOUBLE_EQ(b.AsuArray[0 + 8], 3.0 * 0.56);
@@ -262,7 +261,7 @@ TEST(BalkenBemessung, ExtremeDesignsEveryCombinationAndTakesTheEnvelope) {
 TEST(BalkenBemessung, TensionFaceHoldsTheMinimumOfItsDepth) {
     CKelfData m;
     BalkenModell(m);
-    m.BalkenClass[0].MyArray[1 + 2 * 3] = 0.0;  // combination 2, point 1: no moment
+    m.BalkenErgebnisse[0].MyArray[1 + 2 * 3] = 0.0;  // combination 2, point 1: no moment
     Aufzeichner r;
     r.asMin = 2.09;
     const BalkenLauf lauf = BemesseBalken(m, 0, {0}, false, r);
@@ -270,7 +269,7 @@ TEST(BalkenBemessung, TensionFaceHoldsTheMinimumOfItsDepth) {
     EXPECT_EQ(r.tiefen, (std::vector<double>{46.7, 46.7}));
     EXPECT_DOUBLE_EQ(lauf.asMinUnten, 2.09);
     EXPECT_EQ(lauf.baustoffe[0], "C30/37");
-    const CKelfBalkenClass& b = m.BalkenClass[0];
+    const CKelfBalkenErgebnis& b = m.BalkenErgebnisse[0];
     // Combination 1: point 0 sagging (2.0·0.56 = 1.12 < 2.09), point 1 hogging (1.0·0.56).
     EXPECT_DOUBLE_EQ(b.AsuArray[0 + 4], 2.09);
     EXPECT_DOUBLE_EQ(b.AsoArray[0 + 4], 0.0);
@@ -281,7 +280,7 @@ TEST(BalkenBemessung, TensionFaceHoldsTheMinimumOfItsDepth) {
     EXPECT_DOUBLE_EQ(b.AsuArray[1 + 6], 0.0);
     EXPECT_DOUBLE_EQ(b.AsoArray[1 + 6], 0.0);
     // A design above the minimum stays as designed: 40 kNm give 4.0·0.56 = 2.24.
-    m.BalkenClass[0].MyArray[0 + 2 * 3] = 40.0;
+    m.BalkenErgebnisse[0].MyArray[0 + 2 * 3] = 40.0;
     BemesseBalken(m, 0, {2}, false, r);
     EXPECT_DOUBLE_EQ(b.AsuArray[0 + 6], 4.0 * 0.56);
 }
@@ -299,16 +298,15 @@ void HuellenModell(CKelfData& m, const std::array<std::array<Kombi, 3>, 3>& punk
                     {"1,35*(1)+1,50*(2)", "Ed", 1},
                     {"1,00*(1)", "Ed", 1},
                     {"1,00*(1)+1,00*(2)", "Ed,rare", 6}};
-    CKelfBalkenClass b = Balken20(3.0);
-    b.KnotenArray = {0, 1, 2};
-    b.AbstandArray = {0.5, 0.5, 0.5};
+    CKelfBalkenErgebnis b = Balken20(3.0);
+    m.BalkenKnoten.push_back({b.LinienNummer, {0, 1, 2}, {0.5, 0.5, 0.5}});
     for (auto* a : {&b.QArray, &b.MxArray, &b.MyArray, &b.vArray}) a->assign(3 * 8, 0.0);
     for (std::size_t j = 0; j < 3; ++j)
         for (std::size_t k = 0; k < 3; ++k) {
             const std::size_t i = j + 3 * (3 + k);
             b.MyArray[i] = punkte[j][k].my, b.QArray[i] = punkte[j][k].qz, b.MxArray[i] = punkte[j][k].mx;
         }
-    m.BalkenClass.push_back(b);
+    m.BalkenErgebnisse.push_back(b);
 }
 
 // The extreme is the envelope of the ultimate-limit-state combinations: no column below the same
@@ -326,7 +324,7 @@ TEST(BalkenBemessung, ExtremeIsTheEnvelopeOfTheUltimateCombinationsOnly) {
     ASSERT_TRUE(lauf.ok);
     EXPECT_EQ(lauf.faelle, (std::vector<int>{3, 4}));
     EXPECT_FALSE(ExtremumAusLastfaellen(m));
-    const CKelfBalkenClass& b = m.BalkenClass[0];
+    const CKelfBalkenErgebnis& b = m.BalkenErgebnisse[0];
     // By hand with the recorder (As = |My|/10 · 0.56, at least 1.0 on the tension face; Asw = |Qz|/10;
     // Asw,t = |Mx|):
     //   point 0: LK1 Asu = max(1.12, 1.0), LK2 Aso = max(1.40, 1.0); My −25, Qz 30 (Asw 3.0), Mx −5;
@@ -374,14 +372,13 @@ TEST(BalkenBemessung, WithoutCombinationsTheExtremeIsThatOfTheLoadCases) {
         m.Kollektive = {{"MAX/MIN Überlagerung", "", 0}};
         m.Lastfaelle.clear();
         if (mitEinwirkungen) m.Lastfaelle = {{0, "", ""}, {1, "", ""}, {2, "", ""}, {2, "", ""}};
-        CKelfBalkenClass b = Balken20(3.0);
-        b.KnotenArray = {0, 1};
-        b.AbstandArray = {0.5, 0.5};
+        CKelfBalkenErgebnis b = Balken20(3.0);
+        m.BalkenKnoten.push_back({b.LinienNummer, {0, 1}, {0.5, 0.5}});
         for (auto* a : {&b.QArray, &b.MxArray, &b.MyArray, &b.vArray}) a->assign(2 * 7, 0.0);
         const double my[2][4] = {{10.0, -4.0, 3.0, 5.0}, {-2.0, 8.0, -1.0, 1.0}};
         for (std::size_t j = 0; j < 2; ++j)
             for (std::size_t L = 0; L < 4; ++L) b.MyArray[j + 2 * L] = my[j][L];
-        m.BalkenClass.push_back(b);
+        m.BalkenErgebnisse.push_back(b);
     };
     struct Fall {
         bool einwirkungen;
@@ -400,7 +397,7 @@ TEST(BalkenBemessung, WithoutCombinationsTheExtremeIsThatOfTheLoadCases) {
         Aufzeichner r;
         const BalkenLauf lauf = BemesseBalken(m, 0, {0}, false, r);
         ASSERT_TRUE(lauf.ok);
-        const CKelfBalkenClass& b = m.BalkenClass[0];
+        const CKelfBalkenErgebnis& b = m.BalkenErgebnisse[0];
         for (std::size_t j = 0; j < 2; ++j) {
             const std::size_t e = j + 2 * 5;
             EXPECT_DOUBLE_EQ(b.MyArray[e], f.my[j]) << f.einwirkungen << j;
@@ -414,13 +411,13 @@ TEST(BalkenBemessung, MinimumNotFoundRefusesTheBeam) {
     ui::ScopedScriptedMessages boxen;
     CKelfData m;
     BalkenModell(m);
-    m.BalkenClass[0].AsuArray.assign(12, 9.0);
+    m.BalkenErgebnisse[0].AsuArray.assign(12, 9.0);
     Aufzeichner r;
     r.minStatus = 2;  // no fctm for the grade
     const BalkenLauf lauf = BemesseBalken(m, 0, {0}, false, r);
     EXPECT_FALSE(lauf.ok);
     EXPECT_TRUE(r.aufrufe.empty());
-    EXPECT_EQ(m.BalkenClass[0].AsuArray, std::vector<double>(12, 9.0));
+    EXPECT_EQ(m.BalkenErgebnisse[0].AsuArray, std::vector<double>(12, 9.0));
     ASSERT_EQ(ui::MessageService::instance().records().size(), 1u);
     EXPECT_NE(ui::MessageService::instance().records()[0].text.find("Mindestbewehrung"), std::string::npos);
 }
@@ -429,13 +426,13 @@ TEST(BalkenBemessung, RefusedBeamKeepsItsResultsAndDesignsNothing) {
     ui::ScopedScriptedMessages boxen;
     CKelfData m;
     BalkenModell(m);
-    m.BalkenClass[0].AsuArray.assign(12, 9.0);
-    m.BalkenClass[0].Teff = 0.0;
+    m.BalkenErgebnisse[0].AsuArray.assign(12, 9.0);
+    m.BalkenErgebnisse[0].Teff = 0.0;
     Aufzeichner r;
     const BalkenLauf lauf = BemesseBalken(m, 0, {0}, true, r);
     EXPECT_FALSE(lauf.ok);
     EXPECT_TRUE(r.aufrufe.empty());
-    EXPECT_EQ(m.BalkenClass[0].AsuArray, std::vector<double>(12, 9.0));
+    EXPECT_EQ(m.BalkenErgebnisse[0].AsuArray, std::vector<double>(12, 9.0));
     ASSERT_EQ(ui::MessageService::instance().records().size(), 1u);
     EXPECT_NE(ui::MessageService::instance().records()[0].text.find("Linie 5"), std::string::npos);
 }
@@ -468,8 +465,8 @@ TEST(BalkenBemessung, CalculatedSlabBeamAndRobustnessThroughKelfCalc) {
     ASSERT_NE(doc, 0u);
     ASSERT_NE(g.ReadData(doc), 0);
     QXDOM_CloseDoc(doc);
-    ASSERT_EQ(g.BalkenClass.size(), 1u);
-    ASSERT_GT(g.BalkenClass[0].Teff.GetValue(), 0.0);
+    ASSERT_EQ(g.BalkenErgebnisse.size(), 1u);
+    ASSERT_GT(g.BalkenErgebnisse[0].Teff.GetValue(), 0.0);
 
     CMateHandler handler(true);
     const CMateQuelle quelle(handler);
@@ -488,8 +485,8 @@ TEST(BalkenBemessung, CalculatedSlabBeamAndRobustnessThroughKelfCalc) {
     ASSERT_TRUE(bl.ok) << bl.meldung;
     ASSERT_FALSE(bl.faelle.empty());
     EXPECT_EQ(bl.fehler, 0);
-    const CKelfBalkenClass& b = g.BalkenClass[0];
-    const std::size_t n = b.KnotenArray.size();
+    const CKelfBalkenErgebnis& b = g.BalkenErgebnisse[0];
+    const std::size_t n = g.BalkenKnotenAn(b.LinienNummer).KnotenArray.size();
     const std::size_t c = static_cast<std::size_t>(bl.faelle.back());
     std::size_t jm = 0;
     for (std::size_t j = 0; j < n; ++j)

@@ -96,8 +96,8 @@ TEST_F(KapitelEingabe, ALineOutsideTheMeshIsRefusedAndTheGridStaysAsItWas) {
 }
 
 TEST_F(KapitelEingabe, ABeamPickOpensTheBeamDesignOfThePickedLine) {
-    m.BalkenClass.resize(1);
-    m.BalkenClass[0].LinienNummer = 2;  // the side x = 4
+    m.BalkenErgebnisse.resize(1);
+    m.BalkenErgebnisse[0].LinienNummer = 2;  // the side x = 4
     kelf::ergebnisse::CKelfDlgErgebnisseEingabe dlg;
     Zeige(dlg);
     int geoeffnet = 0;

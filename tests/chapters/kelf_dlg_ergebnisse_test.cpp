@@ -214,10 +214,10 @@ TEST_F(ErgebnisKapitel, BeamDesignLaunch) {
     ASSERT_EQ(ui::MessageService::instance().records().size(), 1u);
     EXPECT_EQ(ui::MessageService::instance().records()[0].text, "Keine Balken vorhanden.");
 
-    CKelfBalkenClass b;
+    CKelfBalkenErgebnis b;
     b.LinienNummer = 5;
-    m.BalkenClass = {b, b};
-    m.BalkenClass[0].LinienNummer = 3;
+    m.BalkenErgebnisse = {b, b};
+    m.BalkenErgebnisse[0].LinienNummer = 3;
     u.auswahl = 1;
     dlg.GetControl<ui::Button>(IDC_ERG_BALKEN)->Click();
     u.auswahl = -2;

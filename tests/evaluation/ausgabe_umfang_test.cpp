@@ -39,10 +39,10 @@ TEST(AusgabeUmfang, ReadsCountsFlagsPointsAndStoredBeamReports) {
     d.NachweiseVorhanden = 110;
     d.PurnDaten.push_back(PurnFall(7));
     d.PurnDaten.push_back(PurnFall(12));
-    d.BalkenClass.resize(3);
-    d.BalkenClass[0].LinienNummer = 5;
-    d.BalkenClass[1].LinienNummer = 6;
-    d.BalkenClass[2].LinienNummer = 8;
+    d.BalkenErgebnisse.resize(3);
+    d.BalkenErgebnisse[0].LinienNummer = 5;
+    d.BalkenErgebnisse[1].LinienNummer = 6;
+    d.BalkenErgebnisse[2].LinienNummer = 8;
     const QXDOM_HANDLE doc = QXDOM_CreateDoc("");
     const QXDOM_HANDLE ausgabe =
         QXDOM_AddChildElement(QXDOM_AddChildElement(QXDOM_GetRootElement(doc), "result"), "BalkenAusgabe");

@@ -19,7 +19,7 @@ TEST(KelfRecords, DefaultsOfSupportsAndLoads) {
     EXPECT_EQ(l.Lasttext, " ");
     EXPECT_EQ(l.LastTyp, 0);
     EXPECT_EQ(l.Pza.GetValue(), 0.0);
-    const CKelfBalkenClass bc;
+    const CKelfBalkenErgebnis bc;
     EXPECT_EQ(bc.IyFakt.GetValue(), 100.0);
     EXPECT_EQ(bc.alfat, 1e-5);
 }
@@ -50,13 +50,13 @@ TEST(KelfRecords, CopiesShareNothing) {
     pc.X = 5.0;
     EXPECT_EQ(p.X.GetValue(), 2.0);
 
-    CKelfBalkenClass b;
-    b.KnotenArray = {1, 2};
+    CKelfBalkenErgebnis b;
+    b.vArray = {1.0, 2.0};
     b.MyArray = {3.0};
-    CKelfBalkenClass bc = b;
-    bc.KnotenArray.push_back(3);
+    CKelfBalkenErgebnis bc = b;
+    bc.vArray.push_back(3.0);
     bc.MyArray[0] = -1.0;
-    EXPECT_EQ(b.KnotenArray.size(), 2u);
+    EXPECT_EQ(b.vArray.size(), 2u);
     EXPECT_EQ(b.MyArray[0], 3.0);
 
     CKelfVerlegebereich v;

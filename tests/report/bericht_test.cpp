@@ -391,9 +391,9 @@ TEST_F(Bericht, BeamResultsInsertTheStoredPiecesOfTheSelectedBeamsInCodeOrder) {
     balken.Liste = "4,7,9,11";
     m.Balken.AddTail(balken);
     for (const int nr : {4, 7, 9, 11}) {
-        CKelfBalkenClass b;
+        CKelfBalkenErgebnis b;
         b.LinienNummer = nr;
-        m.BalkenClass.push_back(b);
+        m.BalkenErgebnisse.push_back(b);
     }
     // Line 4 (item 800001) and line 9 (800003) have pieces, line 7 none, line 11 one that is no RTF.
     m.AusgabeCodes = {800000, 800004, 800003, 800002, 800001, 800009};

@@ -57,9 +57,9 @@ TEST(KelfCalcBalken, SavedBeamForcesDesignedLikeTheRectangleByHand) {
     ASSERT_NE(g.ReadData(doc), 0);
     QXDOM_CloseDoc(doc);
     fs::remove_all(ordner);
-    ASSERT_EQ(g.BalkenClass.size(), 1u);
-    const CKelfBalkenClass& balken = g.BalkenClass[0];
-    const std::size_t n = balken.KnotenArray.size();
+    ASSERT_EQ(g.BalkenErgebnisse.size(), 1u);
+    const CKelfBalkenErgebnis& balken = g.BalkenErgebnisse[0];
+    const std::size_t n = g.BalkenKnotenAn(balken.LinienNummer).KnotenArray.size();
     ASSERT_GT(n, 4u);
 
     // The section as the chapter hands it over: 30 x 50 cm, covers 3 cm, theta 45°.

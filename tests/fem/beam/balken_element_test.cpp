@@ -174,8 +174,8 @@ TEST(BalkenElemente, ZeroLengthElementSkippedWithMessage) {
     b.Nummer = 7;
     b.Liste = "3,1";
     model.Balken.AddTail(b);
-    model.BalkenClass.push_back(balken_test::Balken({0, 1, 2}, 3e7, 0.001, 100, 0.5));
-    model.BalkenClass[0].vArray.assign(3, -99.0);
+    balken_test::Fuege(model, balken_test::Balken({0, 1, 2}, 3e7, 0.001, 100, 0.5));
+    model.BalkenErgebnisse[0].vArray.assign(3, -99.0);
 
     const auto a = BalkenElementeAufstellen(model, model, model);
     ASSERT_FALSE(a.NetzFehler);
@@ -188,11 +188,11 @@ TEST(BalkenElemente, ZeroLengthElementSkippedWithMessage) {
 
     const std::vector<double> u{0, 0, 0, 0.01, 0, 0, 0.02, 0, 0};
     BalkenRueckrechnung(model, a.Elemente, u, 0, {});
-    EXPECT_DOUBLE_EQ(model.BalkenClass[0].vArray[0], 0.0);
-    EXPECT_DOUBLE_EQ(model.BalkenClass[0].vArray[1], 0.01);
-    EXPECT_DOUBLE_EQ(model.BalkenClass[0].vArray[2], -99.0);
+    EXPECT_DOUBLE_EQ(model.BalkenErgebnisse[0].vArray[0], 0.0);
+    EXPECT_DOUBLE_EQ(model.BalkenErgebnisse[0].vArray[1], 0.01);
+    EXPECT_DOUBLE_EQ(model.BalkenErgebnisse[0].vArray[2], -99.0);
 
-    model.BalkenClass[0].KnotenArray = {0, 5};
+    model.BalkenKnoten[0].KnotenArray = {0, 5};
     EXPECT_TRUE(BalkenElementeAufstellen(model, model, model).NetzFehler);
 }
 
@@ -211,8 +211,8 @@ struct Balkenmodell {
 
     Balkenmodell(double phi, double iyFakt, double hoehe = 0.5, bool torsion = false) {
         balken_test::BaueKette(model, 0, 0, phi, kL, kN);
-        model.BalkenClass.push_back(balken_test::Balken({0, 1, 2, 3, 4}, kE, kIz, iyFakt, hoehe));
-        model.BalkenClass[0].Torsion = torsion ? 1 : 0;
+        balken_test::Fuege(model, balken_test::Balken({0, 1, 2, 3, 4}, kE, kIz, iyFakt, hoehe));
+        model.BalkenErgebnisse[0].Torsion = torsion ? 1 : 0;
         a = BalkenElementeAufstellen(model, model, model);
         sys.AddiereBalken(a.Elemente);
     }
@@ -228,7 +228,7 @@ struct Balkenmodell {
         BalkenRueckrechnung(model, a.Elemente, u, 0, dT);
         return u;
     }
-    const CKelfBalkenClass& rec() const { return model.BalkenClass[0]; }
+    const CKelfBalkenErgebnis& rec() const { return model.BalkenErgebnisse[0]; }
 };
 
 // Cantilever at 30°, clamped at node 0, P = 10 kN at the tip: w = PL³/(3EI), slope along the
@@ -382,7 +382,7 @@ namespace {
 // Storage in the record: slot s of an n-node beam at s·n + j; a two-node beam gets both ends; an
 // inner node takes the mean of the end before and the start after it.
 TEST(BalkenErgebnisse, SlotLayoutEndsAndInnerMeans) {
-    CKelfBalkenClass zwei = balken_test::Balken({0, 1}, 3e7, 0.001, 100, 0.5, 1e-5, 3);
+    CKelfBalkenErgebnis zwei = balken_test::Balken({0, 1}, 3e7, 0.001, 100, 0.5, 1e-5, 3).ergebnis;
     const std::optional<fem::BalkenEndwerte> e{fem::BalkenEndwerte{{1, 2, 3, 4}, {5, 6, 7, 8}}};
     fem::SpeichereBalkenErgebnisse(zwei, 2, std::span(&e, 1));
     EXPECT_EQ(zwei.vArray, (std::vector<double>{0, 0, 0, 0, 1, 5}));
@@ -390,7 +390,7 @@ TEST(BalkenErgebnisse, SlotLayoutEndsAndInnerMeans) {
     EXPECT_EQ(zwei.MxArray, (std::vector<double>{0, 0, 0, 0, 3, 7}));
     EXPECT_EQ(zwei.MyArray, (std::vector<double>{0, 0, 0, 0, 4, 8}));
 
-    CKelfBalkenClass drei = balken_test::Balken({0, 1, 2}, 3e7, 0.001, 100, 0.5, 1e-5, 2);
+    CKelfBalkenErgebnis drei = balken_test::Balken({0, 1, 2}, 3e7, 0.001, 100, 0.5, 1e-5, 2).ergebnis;
     const std::optional<fem::BalkenEndwerte> ee[2] = {fem::BalkenEndwerte{{0, 0, 0, 0}, {1, 10, 0, 20}},
                                                       fem::BalkenEndwerte{{3, 30, 0, 40}, {0, 0, 0, 0}}};
     fem::SpeichereBalkenErgebnisse(drei, 1, ee);

@@ -60,12 +60,17 @@ inline void BaueRechteck(CKelfData& model, double a, double b, int nx, int ny, i
         }
 }
 
-// A beam record over the given nodes with result arrays for `slots` cases.
-inline CKelfBalkenClass Balken(std::vector<std::int32_t> knoten, double emodKN, double iz, double iyFakt,
-                               double hoeheM, double alfat = 1e-5, int slots = 1) {
-    CKelfBalkenClass r;
-    r.LinienNummer = 1;
-    r.KnotenArray = std::move(knoten);
+// A beam on line `linie` over the given nodes: the line's nodes as the mesh holds them, and its
+// record with result arrays for `slots` cases.
+struct BalkenTeile {
+    CKelfBalkenKnoten knoten;
+    CKelfBalkenErgebnis ergebnis;
+};
+
+inline BalkenTeile Balken(std::vector<std::int32_t> knoten, double emodKN, double iz, double iyFakt,
+                          double hoeheM, double alfat = 1e-5, int slots = 1, int linie = 1) {
+    CKelfBalkenErgebnis r;
+    r.LinienNummer = linie;
     r.Emod = emodKN;
     r.Gmod = emodKN / 2.4;
     r.Iz = iz;
@@ -73,12 +78,18 @@ inline CKelfBalkenClass Balken(std::vector<std::int32_t> knoten, double emodKN, 
     r.IyFakt = iyFakt;
     r.Hoehe = hoeheM;
     r.alfat = alfat;
-    const std::size_t n = r.KnotenArray.size() * static_cast<std::size_t>(slots);
+    const std::size_t n = knoten.size() * static_cast<std::size_t>(slots);
     r.vArray.assign(n, 0.0);
     r.QArray.assign(n, 0.0);
     r.MxArray.assign(n, 0.0);
     r.MyArray.assign(n, 0.0);
-    return r;
+    return {{linie, std::move(knoten), {}}, std::move(r)};
+}
+
+// Puts the beam into the model: its nodes into the mesh, its record into the results.
+inline void Fuege(CKelfData& model, BalkenTeile b) {
+    model.BalkenKnoten.push_back(std::move(b.knoten));
+    model.BalkenErgebnisse.push_back(std::move(b.ergebnis));
 }
 
 struct System {

@@ -31,10 +31,10 @@ struct Platte {
     CPlattenElement el;  // the element of this slab's runs
 
     Platte(double a, double b, int nx_, int ny_, std::array<double, 4> material,
-           std::vector<CKelfBalkenClass> balkenRecords = {})
+           std::vector<balken_test::BalkenTeile> balkenTeile = {})
         : nx(nx_), ny(ny_), mat(material), sys((nx_ + 1) * (ny_ + 1)) {
         balken_test::BaueRechteck(model, a, b, nx, ny);
-        model.BalkenClass = std::move(balkenRecords);
+        for (auto& teile : balkenTeile) balken_test::Fuege(model, std::move(teile));
         el.Init();
         for (const auto& e : model.FEElemente) {
             const auto xy = balken_test::Ecken(model, e);
@@ -137,7 +137,7 @@ TEST(PlatteMitBalken, StripSharesLoadInStiffnessRatio) {
         }
         const double M = q * b * L * L / 8;
         for (int j = 0; j <= 2; ++j) EXPECT_NEAR(p.w(6, j), wRef, 0.001 * wRef) << j;
-        const auto& rec = p.model.BalkenClass[0];
+        const auto& rec = p.model.BalkenErgebnisse[0];
         EXPECT_NEAR(rec.MyArray[6], M * EIbf / EItot, 0.001 * M * EIbf / EItot);
         EXPECT_NEAR(rec.vArray[6], p.w(6, 1), 1e-15);
         // The plate takes the rest, spread over its width.
@@ -173,7 +173,7 @@ TEST(PlatteTemperatur, PlateOnThreePointsCurvesWithoutMoments) {
     const double kappa = 1e-5 * 10.0 / 0.2;
     for (const double iyFakt : {0.0, 100.0, 50.0}) {  // 0: without a beam
         SCOPED_TRACE(iyFakt);
-        std::vector<CKelfBalkenClass> balken;
+        std::vector<balken_test::BalkenTeile> balken;
         if (iyFakt > 0) balken.push_back(balken_test::Balken(Reihe(4, 1), 3e7, 0.001, iyFakt, 0.2));
         Platte p(4.0, 3.0, 4, 3, {3e7, 0.2, 0.2, 1e-5}, std::move(balken));
         p.model.Lasten.AddTail(balken_test::Temperaturlast(1, 5.0, 15.0, "1"));
@@ -190,7 +190,7 @@ TEST(PlatteTemperatur, PlateOnThreePointsCurvesWithoutMoments) {
                 for (double v : mk) EXPECT_NEAR(v, 0.0, 1e-8);
             }
         if (iyFakt > 0) {
-            for (double M : p.model.BalkenClass[0].MyArray) EXPECT_NEAR(M, 0.0, 1e-8);
+            for (double M : p.model.BalkenErgebnisse[0].MyArray) EXPECT_NEAR(M, 0.0, 1e-8);
         }
     }
 }

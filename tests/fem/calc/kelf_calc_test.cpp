@@ -86,14 +86,15 @@ TEST(BalkenSetup, OneRecordPerLineWithOrderedUnsplitNodesAndSizedArrays) {
     b.Lage = 1;
     d.Balken.AddTail(b);
     RichteBalkenEin(d, d, d);
-    ASSERT_EQ(d.BalkenClass.size(), 2u);
-    const CKelfBalkenClass& oben = d.BalkenClass[0];
-    const CKelfBalkenClass& unten = d.BalkenClass[1];
+    ASSERT_EQ(d.BalkenErgebnisse.size(), 2u);
+    const CKelfBalkenErgebnis& oben = d.BalkenErgebnisse[0];
+    const CKelfBalkenErgebnis& unten = d.BalkenErgebnisse[1];
     EXPECT_EQ(oben.LinienNummer, 2);
-    EXPECT_EQ(oben.KnotenArray, (std::vector<std::int32_t>{5, 4, 3}));  // from the line's start (2, 1)
+    EXPECT_EQ(d.BalkenKnotenAn(2).KnotenArray, (std::vector<std::int32_t>{5, 4, 3}));  // from (2, 1)
     EXPECT_EQ(unten.LinienNummer, 1);
-    EXPECT_EQ(unten.KnotenArray, (std::vector<std::int32_t>{0, 1, 2}));  // node 1, never its copy 6
-    EXPECT_EQ(unten.AbstandArray, (std::vector<double>{0.5, 1.0, 0.5}));
+    EXPECT_EQ(d.BalkenKnotenAn(1).KnotenArray, (std::vector<std::int32_t>{0, 1, 2}));  // never node 6
+    EXPECT_EQ(d.BalkenKnotenAn(1).AbstandArray, (std::vector<double>{0.5, 1.0, 0.5}));
+    EXPECT_EQ(d.BalkenKnoten.size(), 2u);
     EXPECT_EQ(d.AnzahlBalkenElemente, 4);
     EXPECT_DOUBLE_EQ(unten.Breite.GetValue(), 0.30);
     EXPECT_DOUBLE_EQ(unten.Hoehe.GetValue(), 0.60);
@@ -120,7 +121,7 @@ TEST_F(CalcDokument, DocumentGetsItsMeshAndResultsAndNoWorkFileStays) {
     EXPECT_EQ(static_cast<int>(gelesen.FEElemente.size()), z.elemente);
     EXPECT_GT(z.elemente, 80);  // 6 × 4 m at 0.5 m: 12 × 8 elements or more
     EXPECT_TRUE(gelesen.HatErgebnisse());
-    EXPECT_EQ(gelesen.BalkenClass.size(), 1u);
+    EXPECT_EQ(gelesen.BalkenErgebnisse.size(), 1u);
     EXPECT_TRUE(fs::is_empty(tmp_ / "work"));
     QXDOM_CloseDoc(doc);
 }

@@ -33,11 +33,12 @@ TEST(Balken, EdgeBeamsCarryTheStrip) {
     Flaechenlast(model, 1, q);
     const int faelle = 1 + 1 + 2;  // LF + LK + 2 slots
     for (const int j : {0, p.ny}) {
-        CKelfBalkenClass b;
+        CKelfBalkenErgebnis b;
         b.LinienNummer = j == 0 ? 1 : 3;
+        CKelfBalkenKnoten knoten{b.LinienNummer, {}, {}};
         for (int i = 0; i <= p.nx; ++i) {
-            b.KnotenArray.push_back(KnotenNummer(p, i, j));
-            b.AbstandArray.push_back((i == 0 || i == p.nx ? 0.5 : 1.0) * L / p.nx);
+            knoten.KnotenArray.push_back(KnotenNummer(p, i, j));
+            knoten.AbstandArray.push_back((i == 0 || i == p.nx ? 0.5 : 1.0) * L / p.nx);
         }
         b.Emod = 3e7;
         b.Gmod = 1.25e7;
@@ -45,12 +46,13 @@ TEST(Balken, EdgeBeamsCarryTheStrip) {
         b.It = 0.0;
         b.Hoehe = 0.6;
         b.IyFakt = 100.0;
-        const std::size_t n = b.KnotenArray.size() * faelle;
+        const std::size_t n = knoten.KnotenArray.size() * faelle;
         b.vArray.assign(n, 0.0);
         b.QArray.assign(n, 0.0);
         b.MxArray.assign(n, 0.0);
         b.MyArray.assign(n, 0.0);
-        model.BalkenClass.push_back(b);
+        model.BalkenErgebnisse.push_back(b);
+        model.BalkenKnoten.push_back(std::move(knoten));
     }
     model.AnzahlBalkenElemente = 2 * p.nx;
     ASSERT_EQ(lauf(model, FemNachlauf{}), kFemFertig);
@@ -59,7 +61,7 @@ TEST(Balken, EdgeBeamsCarryTheStrip) {
     const double wSoll = 5.0 * lastJeBalken * L * L * L * L / (384.0 * EI);
     const int mitte = KnotenNummer(p, p.nx / 2, 0);
     EXPECT_NEAR(model.Ergebnis.Get(mitte, 0, rk::kDeflection), wSoll, 0.01 * wSoll);
-    const auto& balken = model.BalkenClass[0];
+    const auto& balken = model.BalkenErgebnisse[0];
     const std::size_t pos = static_cast<std::size_t>(p.nx / 2);
     EXPECT_NEAR(balken.vArray[pos], model.Ergebnis.Get(mitte, 0, rk::kDeflection), 1e-12);
     EXPECT_NEAR(balken.MyArray[pos], lastJeBalken * L * L / 8.0, 0.01 * lastJeBalken * L * L / 8.0);

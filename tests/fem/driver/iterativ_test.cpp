@@ -218,8 +218,9 @@ TEST_P(DrillweichePlatte, CondensedPassesSettleWhereThePlainPassesEnd) {
     EXPECT_GT(model.Ergebnis.Get(KnotenNummer(p, p.nx / 2, p.ny / 2), 0, rk::kDeflection), 0.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Treiber, DrillweichePlatte, ::testing::Values(12, 64),
-                         [](const auto& info) { return "n" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Treiber, DrillweichePlatte, ::testing::Values(12, 64), [](const auto& info) {
+    return std::string("n").append(std::to_string(info.param));
+});
 
 TEST(IterativerPfad, CaseStillChangingAtThePassLimitIsInvalid) {
     FemLauf lauf;
@@ -367,10 +368,8 @@ TEST_P(Abbruch, StopsWithMessage) {
     if (name == "LastfallOhneLast") model.AnzahlLastfaelle = 2;
     if (name == "BettungOhneFedern") model.Bettung.BettungsID = 1;
     if (name == "FederlagerAmBalken") {
-        CKelfBalkenClass b;
-        b.KnotenArray = {KnotenNummer(p, 0, 0), KnotenNummer(p, 1, 0)};
-        b.AbstandArray = {0.75, 0.75};
-        model.BalkenClass.push_back(b);
+        model.BalkenErgebnisse.push_back(CKelfBalkenErgebnis{});
+        model.BalkenKnoten.push_back({0, {KnotenNummer(p, 0, 0), KnotenNummer(p, 1, 0)}, {0.75, 0.75}});
         Punktlager(model, KnotenNummer(p, 1, 0), 1.5);
     }
     EXPECT_EQ(lauf(model, FemNachlauf{}), f.erwartet);

@@ -187,9 +187,8 @@ TEST(Lagerung, SpringSupportOnBeamRefused) {
         Platte p;
         p.nx = p.ny = 2;
         BaueRechteckplatte(model, p);
-        CKelfBalkenClass balken;
-        balken.KnotenArray = {KnotenNummer(p, 0, 0), KnotenNummer(p, 1, 0)};
-        model.BalkenClass.push_back(balken);
+        model.BalkenErgebnisse.push_back(CKelfBalkenErgebnis{});
+        model.BalkenKnoten.push_back({0, {KnotenNummer(p, 0, 0), KnotenNummer(p, 1, 0)}, {}});
         Punktlager(model, KnotenNummer(p, 1, 0), vz);
         EXPECT_EQ(Setze(model).anzahl, vz > 1.0 ? -1 : 1) << vz;
     }

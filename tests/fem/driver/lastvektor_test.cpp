@@ -84,15 +84,17 @@ TEST(Lastvektor, BeamSelfWeightOncePerCaseOnListedPlates) {
     zweite.RegionsNummer = 2;
     zweite.RegionMaxLinien = 0;
     model.Regionen.AddTail(zweite);
-    CKelfBalkenClass balken;
+    CKelfBalkenErgebnis balken;
     balken.LinienNummer = 1;
     balken.Breite = 0.3;
     balken.Hoehe = 0.6;
+    CKelfBalkenKnoten knoten{1, {}, {}};
     for (int i = 0; i <= p.nx; ++i) {
-        balken.KnotenArray.push_back(KnotenNummer(p, i, 0));
-        balken.AbstandArray.push_back(i == 0 || i == p.nx ? 0.75 : 1.5);
+        knoten.KnotenArray.push_back(KnotenNummer(p, i, 0));
+        knoten.AbstandArray.push_back(i == 0 || i == p.nx ? 0.75 : 1.5);
     }
-    model.BalkenClass.push_back(balken);
+    model.BalkenErgebnisse.push_back(balken);
+    model.BalkenKnoten.push_back(knoten);
     auto eigengewicht = [&](int fall, const char* liste) {
         CKelfLast l;
         l.LastFallnummer = fall;

@@ -191,23 +191,23 @@ TEST(BalkenErgebnisse, KombinationenAusLastfaellen) {
     model.Kollektive.resize(3);
     model.Kollektive[1].Formel = "1,35*(1)+1,5*(2)";
     model.Kollektive[2].Formel = "0,01*(1+2)";  // no factor above 0.01
-    CKelfBalkenClass b;
-    b.KnotenArray = {0, 1};
+    CKelfBalkenErgebnis b;
+    model.BalkenKnoten.push_back({0, {0, 1}, {}});
     const std::size_t n = 2, slots = 2 + 3 + 2;
     for (auto* feld : {&b.MxArray, &b.MyArray, &b.QArray, &b.vArray}) feld->assign(slots * n, 7.0);
     b.MyArray[0] = 10.0;  // case 1, node 0
     b.MyArray[2] = 4.0;   // case 2, node 0
-    model.BalkenClass.push_back(b);
-    UeberlagereBalkenErgebnisse(model, model, meldungen);
-    const auto& my = model.BalkenClass[0].MyArray;
+    model.BalkenErgebnisse.push_back(b);
+    UeberlagereBalkenErgebnisse(model, model, model, meldungen);
+    const auto& my = model.BalkenErgebnisse[0].MyArray;
     EXPECT_DOUBLE_EQ(my[0 + 3 * n], 1.35 * 10.0 + 1.5 * 4.0);
     EXPECT_DOUBLE_EQ(my[1 + 3 * n], (1.35 + 1.5) * 7.0);
     EXPECT_DOUBLE_EQ(my[0 + 4 * n], 0.0);
-    EXPECT_DOUBLE_EQ(model.BalkenClass[0].vArray[1 + 4 * n], 0.0);
+    EXPECT_DOUBLE_EQ(model.BalkenErgebnisse[0].vArray[1 + 4 * n], 0.0);
     EXPECT_TRUE(meldungen.empty());
 
     model.AnzahlLastfaelle = 101;
-    UeberlagereBalkenErgebnisse(model, model, meldungen);
+    UeberlagereBalkenErgebnisse(model, model, model, meldungen);
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].text,
               "Es dürfen max. 100 Lastfälle definiert werden! Bitte Anzahl der Lastfälle reduzieren.");

@@ -264,7 +264,7 @@ void FuelleModell(CKelfData& m) {
     ll.Laengendaten = {3.0, 3.0};
     m.LagerLinien.push_back(ll);
 
-    CKelfBalkenClass bc;
+    CKelfBalkenErgebnis bc;
     bc.LinienNummer = 2;
     bc.BetonID = 7;
     bc.StahlID = 3;
@@ -282,13 +282,12 @@ void FuelleModell(CKelfData& m) {
     bc.Iz = 0.001;
     bc.It = 0.002;
     bc.Torsion = 1;
-    bc.KnotenArray = {1, 2};
-    bc.AbstandArray = {2.0, 2.0};
     for (auto* a :
          {&bc.MxArray, &bc.MyArray, &bc.QArray, &bc.vArray, &bc.AsuArray, &bc.AsoArray, &bc.AssArray,
           &bc.Eps1bArray, &bc.Eps2bArray, &bc.VrdctArray, &bc.VrdmaxArray, &bc.AstArray})
         for (int i = 0; i < 14; ++i) a->push_back(0.125 * i - static_cast<double>(a->size()));
-    m.BalkenClass.push_back(bc);
+    m.BalkenErgebnisse.push_back(bc);
+    m.BalkenKnoten.push_back({2, {1, 2}, {2.0, 2.0}});
 
     CKelfSchnittlinie s;
     s.Nummer = 1;
@@ -616,12 +615,13 @@ void ErwarteGleich(const CKelfData& a, const CKelfData& b) {
         EXPECT_EQ(x.Knotendaten, y.Knotendaten);
         EXPECT_EQ(x.Laengendaten, y.Laengendaten);
     }
-    ASSERT_EQ(a.BalkenClass.size(), b.BalkenClass.size());
-    for (std::size_t i = 0; i < a.BalkenClass.size(); ++i) {
-        const CKelfBalkenClass& x = a.BalkenClass[i];
-        const CKelfBalkenClass& y = b.BalkenClass[i];
-        EXPECT_EQ(x.KnotenArray, y.KnotenArray);
-        EXPECT_EQ(x.AbstandArray, y.AbstandArray);
+    ASSERT_EQ(a.BalkenErgebnisse.size(), b.BalkenErgebnisse.size());
+    for (std::size_t i = 0; i < a.BalkenErgebnisse.size(); ++i) {
+        const CKelfBalkenErgebnis& x = a.BalkenErgebnisse[i];
+        const CKelfBalkenErgebnis& y = b.BalkenErgebnisse[i];
+        EXPECT_EQ(a.BalkenKnotenAn(x.LinienNummer).KnotenArray, b.BalkenKnotenAn(y.LinienNummer).KnotenArray);
+        EXPECT_EQ(a.BalkenKnotenAn(x.LinienNummer).AbstandArray,
+                  b.BalkenKnotenAn(y.LinienNummer).AbstandArray);
         EXPECT_EQ(x.MxArray, y.MxArray);
         EXPECT_EQ(x.MyArray, y.MyArray);
         EXPECT_EQ(x.QArray, y.QArray);

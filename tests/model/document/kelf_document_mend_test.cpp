@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "common/settings/reg_settings.h"
+#include "model/document/balken_class_daten.h"
+#include "model/document/kelf_document_parts.h"
 #include "model/document/kelf_purn_roh.h"
 #include "platform/ui/message_service.h"
 #include "tests/model/document/kelf_document_fixture.h"
@@ -187,7 +189,7 @@ TEST(KelfDocumentMend, SupportLineNodesInStableOrder) {
         EXPECT_EQ(ll.Laengendaten, f.laengen);
         EXPECT_EQ(ll.LinienLaenge, 2.0);
 
-        CKelfBalkenClass b;
+        CKelfBalkenKnoten b;
         b.LinienNummer = 1;
         b.KnotenArray = f.knoten;
         m.AnzahlBalkenElemente = 0;
@@ -473,22 +475,67 @@ TEST(KelfDocumentEdges, ResultWriters) {
 TEST(KelfDocumentEdges, BeamResultRecordWithoutNodesOrDefaults) {
     Dokument doc;
     const QXDOM_HANDLE e = QXDOM_AddChildElement(doc.root(), "BalkenClassDaten");
-    CKelfBalkenClass leer;
-    leer.WriteData(e);
+    kelf::doc::SchreibeBalkenClassDaten(e, CKelfBalkenKnoten{}, CKelfBalkenErgebnis{});
     for (QXDOM_HANDLE a = QXDOM_GetFirstAttrHandle(e); a != 0; a = QXDOM_GetNextAttrHandle(a))
         EXPECT_NE(QXDOM_GetAttrKindByHandle(a), QXDOM_ATTR_BINARY) << QXDOM_GetAttrNameByHandle(a);
-    CKelfBalkenClass gelesen;
-    gelesen.ReadData(e);
-    EXPECT_TRUE(gelesen.KnotenArray.empty());
+    CKelfBalkenKnoten knoten;
+    CKelfBalkenErgebnis gelesen;
+    kelf::doc::LeseBalkenClassDaten(e, knoten, gelesen, {});
+    EXPECT_TRUE(knoten.KnotenArray.empty());
     EXPECT_TRUE(gelesen.MxArray.empty());
     EXPECT_EQ(gelesen.IyFakt.GetValue(), 100.0);
 
     // Reading does not apply the defaults.
     const QXDOM_HANDLE ohne = QXDOM_AddChildElement(doc.root(), "BalkenClassDaten");
-    CKelfBalkenClass b;
-    b.ReadData(ohne);
+    CKelfBalkenErgebnis b;
+    kelf::doc::LeseBalkenClassDaten(ohne, knoten, b, {});
     EXPECT_EQ(b.IyFakt.GetValue(), 0.0);
     EXPECT_EQ(b.alfat, 0.0);
+}
+
+// The beam record of the document holds the line's nodes of the mesh between the section and the
+// result arrays. Written from the two parts it keeps that order of attributes, and read back each
+// part gets its values; a second beam on the same line shares the line's nodes.
+TEST(KelfDocumentEdges, BeamRecordIsWrittenFromTheMeshAndTheResultsAndReadBackIntoBoth) {
+    CKelfData m;
+    CKelfBalkenErgebnis b;
+    b.LinienNummer = 4;
+    b.Hoehe = 0.5;
+    b.Teff = 9.375;
+    b.MyArray = {1.5, -2.0, 0.25};
+    b.AsuArray = {0.0, 3.0, 0.0};
+    m.BalkenErgebnisse = {b, b};
+    m.BalkenErgebnisse[1].Hoehe = 0.6;
+    m.BalkenKnoten.push_back({4, {7, 3, 9}, {0.5, 1.0, 0.5}});
+    m.BalkenKnoten.push_back({5, {1, 2}, {1.0, 1.0}});  // no beam of the results on it: not written
+
+    Dokument doc;
+    const QXDOM_HANDLE result = QXDOM_AddChildElement(doc.root(), "result");
+    kelf::doc::SchreibeErgebnisse(m, result);
+    const QXDOM_HANDLE balken = QXDOM_FindFirstChild(result, "BalkenClass");
+    ASSERT_NE(balken, 0u);
+    std::vector<std::string> namen;
+    for (QXDOM_HANDLE a = QXDOM_GetFirstAttrHandle(QXDOM_FindFirstChild(balken, "BalkenClassDaten")); a != 0;
+         a = QXDOM_GetNextAttrHandle(a))
+        namen.push_back(QXDOM_GetAttrNameByHandle(a));
+    EXPECT_EQ(namen, (std::vector<std::string>{
+                         "LinienNummer", "BetonID", "StahlID", "Ueberzug", "Breite",  "Hoehe",
+                         "IyFakt",       "Co",      "Cu",      "Theta",    "Teff",    "Emod",
+                         "alfat",        "Gmod",    "Iz",      "It",       "Torsion", "KnotenArray",
+                         "AbstandArray", "MyArray", "AsuArray"}));
+
+    CKelfData g;
+    g.BalkenKnoten.push_back({8, {1}, {1.0}});  // from an earlier document: replaced
+    kelf::doc::LeseErgebnisse(g, result, 13.64);
+    ASSERT_EQ(g.BalkenErgebnisse.size(), 2u);
+    EXPECT_EQ(g.BalkenErgebnisse[0].MyArray, b.MyArray);
+    EXPECT_EQ(g.BalkenErgebnisse[0].AsuArray, b.AsuArray);
+    EXPECT_EQ(g.BalkenErgebnisse[0].Teff.GetValue(), 9.375);
+    EXPECT_EQ(g.BalkenErgebnisse[1].Hoehe.GetValue(), 0.6);
+    ASSERT_EQ(g.BalkenKnoten.size(), 1u);
+    EXPECT_EQ(g.BalkenKnotenAn(4).KnotenArray, (std::vector<std::int32_t>{7, 3, 9}));
+    EXPECT_EQ(g.BalkenKnotenAn(4).AbstandArray, (std::vector<double>{0.5, 1.0, 0.5}));
+    EXPECT_TRUE(g.BalkenKnotenAn(8).KnotenArray.empty());
 }
 
 }  // namespace

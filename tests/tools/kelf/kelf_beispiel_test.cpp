@@ -169,6 +169,17 @@ TEST_F(Deckenplatte, BuiltByItsScriptsAsShipped) {
             }
     EXPECT_GT(mitMoment, 0);
 
+    // The beam's record as the document holds it (the line's nodes from the mesh between the section,
+    // forces and design from the results) is the shipped one byte for byte.
+    auto balken = [](const std::string& text) {
+        const std::size_t a = text.find("<BalkenClass>"), e = text.find("</BalkenClass>");
+        return a == std::string::npos || e == std::string::npos ? std::string() : text.substr(a, e - a);
+    };
+    const std::string gebauterBalken = balken(LiesText(neu / "deckenplatte.qxx"));
+    for (const char* teil : {"KnotenArray=\"", "AbstandArray=\"", "MyArray=\"", "AsuArray=\""})
+        EXPECT_NE(gebauterBalken.find(teil), std::string::npos) << teil;
+    EXPECT_EQ(gebauterBalken, balken(LiesText(quelle_ / "examples" / "deckenplatte.qxx")));
+
     // The rebuilt slab checks its column as the shipped one does.
     const kelftest::Lauf gebaut = Kelf({"punch", (neu / "deckenplatte.qxx").string()});
     const kelftest::Lauf geliefert = Kelf({"punch", Beispiel("deckenplatte.qxx").string()});
