@@ -33,7 +33,7 @@ std::string NullLaengeText(int balken, int linie, int a, int b) {
 }  // namespace
 
 BalkenAufstellung BalkenElementeAufstellen(const CKelfEingabe& eingabe, const CKelfNetz& netz,
-                                           const CKelfErgebnisse& ergebnisse) {
+                                           std::span<const BalkenLinie> linien) {
     BalkenAufstellung out;
     const auto nn = static_cast<std::int64_t>(netz.FEKnoten.size());
     auto dof = [&](std::int32_t k) -> int {
@@ -41,10 +41,10 @@ BalkenAufstellung BalkenElementeAufstellen(const CKelfEingabe& eingabe, const CK
         const int d = netz.FEKnoten[static_cast<std::size_t>(k)].DOFKnoten;
         return d >= 0 && d < nn ? d : -1;
     };
-    for (std::size_t r = 0; r < ergebnisse.BalkenErgebnisse.size(); ++r) {
-        const auto& rec = ergebnisse.BalkenErgebnisse[r];
-        const std::vector<std::int32_t>& knoten = netz.BalkenKnotenAn(rec.LinienNummer).KnotenArray;
-        BalkenQuerschnitt q = QuerschnittAus(rec);
+    for (std::size_t r = 0; r < linien.size(); ++r) {
+        const BalkenLinie& linie = linien[r];
+        const std::vector<std::int32_t>& knoten = netz.BalkenKnotenAn(linie.LinienNummer).KnotenArray;
+        BalkenQuerschnitt q = linie.Querschnitt;
         for (std::size_t j = 0; j + 1 < knoten.size(); ++j) {
             BalkenElement e;
             e.Balken = r;
@@ -63,13 +63,13 @@ BalkenAufstellung BalkenElementeAufstellen(const CKelfEingabe& eingabe, const CK
             e.ay = ka.y;
             e.bx = kb.x;
             e.by = kb.y;
-            e.Torsion = rec.Torsion != 0;
+            e.Torsion = linie.Torsion;
             BalkenMatrix K{}, R{};
             e.Aktiv = SteifigkeitBalken(q, e.ax, e.ay, e.bx, e.by, e.Torsion, K, R, &e.Steifigkeit) == 0 &&
                       TemperaturlastBalken(q, e.ax, e.ay, e.bx, e.by, true, e.Temperatur) == 0;
             if (!e.Aktiv)
-                out.Meldungen.push_back(NullLaengeText(BalkenNummer(eingabe, rec.LinienNummer),
-                                                       rec.LinienNummer, knoten[j], knoten[j + 1]));
+                out.Meldungen.push_back(NullLaengeText(BalkenNummer(eingabe, linie.LinienNummer),
+                                                       linie.LinienNummer, knoten[j], knoten[j + 1]));
             out.Elemente.push_back(e);
         }
     }
@@ -85,18 +85,19 @@ std::array<std::int32_t, 6> BalkenLokalisierung(const BalkenElement& e) {
     return lm;
 }
 
-void BalkenRueckrechnung(CKelfErgebnisse& ergebnisse, std::span<const BalkenElement> elemente,
-                         std::span<const double> u, int slot, std::span<const double> dT) {
+void BalkenRueckrechnung(CKelfErgebnisse& ergebnisse, std::span<const BalkenLinie> linien,
+                         std::span<const BalkenElement> elemente, std::span<const double> u, int slot,
+                         std::span<const double> dT) {
     std::size_t i = 0;
     while (i < elemente.size()) {
         const std::size_t r = elemente[i].Balken;
-        if (r >= ergebnisse.BalkenErgebnisse.size()) return;
+        if (r >= ergebnisse.BalkenErgebnisse.size() || r >= linien.size()) return;
         auto& rec = ergebnisse.BalkenErgebnisse[r];
         // One element per pair of neighbouring nodes: a line's elements are one fewer than its nodes.
         std::size_t ende = i;
         while (ende < elemente.size() && elemente[ende].Balken == r) ++ende;
         std::vector<std::optional<BalkenEndwerte>> werte(ende - i);
-        BalkenQuerschnitt q = QuerschnittAus(rec);
+        BalkenQuerschnitt q = linien[r].Querschnitt;
         for (; i < ende; ++i) {
             const auto& e = elemente[i];
             if (!e.Aktiv || e.Position >= werte.size()) continue;

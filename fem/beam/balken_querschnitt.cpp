@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "fem/beam/balken_linie.h"
+
 namespace fem {
 
 namespace {
@@ -19,6 +21,15 @@ BalkenQuerschnitt QuerschnittAus(const CKelfBalkenErgebnis& b) {
     q.Hoehe = b.Hoehe.GetValue();
     q.IyFakt = b.IyFakt.GetValue();
     return q;
+}
+
+BalkenLinie BalkenLinieAus(const CKelfBalkenErgebnis& b) {
+    BalkenLinie l;
+    l.LinienNummer = b.LinienNummer;
+    l.Querschnitt = QuerschnittAus(b);
+    l.Breite = b.Breite.GetValue();
+    l.Torsion = b.Torsion != 0;
+    return l;
 }
 
 double BiegeFaktor(double iyFaktProzent) {

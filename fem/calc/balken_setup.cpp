@@ -14,7 +14,9 @@ constexpr double kCmZuM = 0.01;
 constexpr double kMNZukN = 1000.0;
 }  // namespace
 
-void RichteBalkenEin(const CKelfEingabe& eingabe, CKelfNetz& netz, CKelfErgebnisse& ergebnisse) {
+std::vector<BalkenLinie> RichteBalkenEin(const CKelfEingabe& eingabe, CKelfNetz& netz,
+                                         CKelfErgebnisse& ergebnisse) {
+    std::vector<BalkenLinie> balkenLinien;
     ergebnisse.BalkenErgebnisse.clear();
     netz.BalkenKnoten.clear();
     const std::size_t faelle = static_cast<std::size_t>(std::max(eingabe.AnzahlLastfaelle, 0)) +
@@ -67,10 +69,12 @@ void RichteBalkenEin(const CKelfEingabe& eingabe, CKelfNetz& netz, CKelfErgebnis
                  {&r.MxArray, &r.MyArray, &r.QArray, &r.vArray, &r.AsuArray, &r.AsoArray, &r.AssArray,
                   &r.Eps1bArray, &r.Eps2bArray, &r.VrdctArray, &r.VrdmaxArray, &r.AstArray})
                 feld->assign(groesse, 0.0);
+            balkenLinien.push_back(BalkenLinieAus(r));
             ergebnisse.BalkenErgebnisse.push_back(std::move(r));
             netz.SetzeBalkenKnoten(std::move(knoten));
         }
     }
+    return balkenLinien;
 }
 
 }  // namespace fem

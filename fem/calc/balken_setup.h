@@ -5,7 +5,12 @@
 // a design/result record (CKelfBalkenErgebnis) with the section in calculation units (width and
 // height in m, moduli in kN/m²) and zeroed result arrays of (load cases + combination entries +
 // 2) × nodes values each into the results. The mesh's count of beam elements grows by the
-// segments of every record kept. The input is only read.
+// segments of every record kept. The input is only read, here and only here: the returned lines,
+// one per record and in record order, carry the same section to the steps of the run.
+
+#include <vector>
+
+#include "fem/beam/balken_linie.h"
 
 class CKelfEingabe;
 class CKelfErgebnisse;
@@ -13,6 +18,7 @@ class CKelfNetz;
 
 namespace fem {
 
-void RichteBalkenEin(const CKelfEingabe& eingabe, CKelfNetz& netz, CKelfErgebnisse& ergebnisse);
+std::vector<BalkenLinie> RichteBalkenEin(const CKelfEingabe& eingabe, CKelfNetz& netz,
+                                         CKelfErgebnisse& ergebnisse);
 
 }  // namespace fem

@@ -202,7 +202,8 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
         fortschritt.Schritt();
         fortschritt.Text("Aufbau Gesamtsteifigkeitsmatrix");
         fe.AnzahlBalkenElemente = 0;
-        if (!eingabe.Balken.IsEmpty()) RichteBalkenEin(eingabe, fe, ergebnisse);
+        std::vector<BalkenLinie> balken;
+        if (!eingabe.Balken.IsEmpty()) balken = RichteBalkenEin(eingabe, fe, ergebnisse);
 
         // The material databases stay open for the whole run: the node design reads them.
         CMateHandler materialDB;
@@ -224,8 +225,9 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
             FemNachlauf schritte = optionen.nachlauf;
             if (!schritte.BemessungLinear && !schritte.BemessungIterativ)
                 schritte = postproc::NachlaufSchritte(material, fortschritt.Dialog(), schritte, &bemessung);
-            code = FemBerechnen(FemTeile{eingabe, position.LKDaten(), fe, ergebnisse}, fortschritt.Dialog(),
-                                MitBettungsSchritten(std::move(schritte)), FemOptionen{}, *kontext);
+            code = FemBerechnen(FemTeile{eingabe, position.LKDaten(), fe, ergebnisse, balken},
+                                fortschritt.Dialog(), MitBettungsSchritten(std::move(schritte)),
+                                FemOptionen{}, *kontext);
             meldungen.insert(meldungen.end(), kontext->Meldungen.begin(), kontext->Meldungen.end());
             geloest = true;
         }

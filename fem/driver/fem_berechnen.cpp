@@ -357,7 +357,7 @@ int Lauf::Vorbereiten() {
     k_.Zeiten.Gleichungen = neq_;
 
     // Beam elements between consecutive nodes of every beam record.
-    balken_ = BalkenElementeAufstellen(eingabe_, netz_, ergebnisse_);
+    balken_ = BalkenElementeAufstellen(eingabe_, netz_, teile_.Balken);
     if (balken_.NetzFehler) {
         Melde(FemText("Das FE-Netz ist leer oder fehlerhaft. Berechnung kann nicht erfolgen"));
         return kFemAbbruch;
@@ -751,11 +751,11 @@ int Lauf::SchaltbareLagerSuchen() {
     // The support entries with every spring acting (the state of the first pass) and with none.
     std::vector<double> an(n, 0.0), aus(n, 0.0);
     std::vector<double> kopplungAn(static_cast<std::size_t>(nn_), 0.0), kopplungAus(kopplungAn);
-    if (SetzeLagerungsbedingungen(an, nn_, eingabe_, netz_, ergebnisse_, std::vector<double>(n, 1.0),
+    if (SetzeLagerungsbedingungen(an, nn_, eingabe_, netz_, teile_.Balken, std::vector<double>(n, 1.0),
                                   kopplungAn, k_.Meldungen) < 0)
         return kFemAbbruch;
     // The refusal does not depend on the activity: it came with the call before or not at all.
-    if (SetzeLagerungsbedingungen(aus, nn_, eingabe_, netz_, ergebnisse_, std::vector<double>(n, -1.0),
+    if (SetzeLagerungsbedingungen(aus, nn_, eingabe_, netz_, teile_.Balken, std::vector<double>(n, -1.0),
                                   kopplungAus, k_.Meldungen) < 0)
         return kFemAbbruch;
     if (kopplungAn != kopplungAus) return kFemFertig;
@@ -816,7 +816,7 @@ int Lauf::Verdichten() {
 
 int Lauf::Lastvektor(int fall, std::int64_t v, std::vector<double>& F, bool& temperatur) {
     std::fill_n(Pd(v), neq_, 0.0);
-    const int code = SetzeLastvektor(fall, Vektor(v), nn_, eingabe_, netz_, ergebnisse_, k_.Meldungen);
+    const int code = SetzeLastvektor(fall, Vektor(v), nn_, eingabe_, netz_, teile_.Balken, k_.Meldungen);
     temperatur = code == kTemperaturlast;
     if (temperatur) {
         const auto faktoren = LastfallFaktoren(fall, eingabe_);
@@ -929,7 +929,7 @@ void Lauf::Ablegen(std::span<const Rueckrechnung> faelle) {
     // Beam forces from the element end forces.
     if (balken_.Elemente.empty()) return;
     for (const Rueckrechnung& r : faelle)
-        BalkenRueckrechnung(ergebnisse_, balken_.Elemente,
+        BalkenRueckrechnung(ergebnisse_, teile_.Balken, balken_.Elemente,
                             std::span<const double>(r.u, static_cast<std::size_t>(neq_)), r.slot,
                             r.temperatur != nullptr ? std::span<const double>(r.temperatur->Balken)
                                                     : std::span<const double>{});
@@ -1028,7 +1028,7 @@ int Lauf::Linear() {
     std::fill_n(Pd(p_.S), neq_, 0.0);
     const std::vector<double> aktivitaet(static_cast<std::size_t>(neq_), 1.0);
     std::vector<double> kopplung(static_cast<std::size_t>(nn_), 0.0);
-    const int lager = SetzeLagerungsbedingungen(Vektor(p_.S), nn_, eingabe_, netz_, ergebnisse_, aktivitaet,
+    const int lager = SetzeLagerungsbedingungen(Vektor(p_.S), nn_, eingabe_, netz_, teile_.Balken, aktivitaet,
                                                 kopplung, k_.Meldungen);
     if (lager < 0) return kFemAbbruch;
     if (lager == 0) {
@@ -1206,8 +1206,8 @@ int Lauf::Iterativ() {
             f.pass = pass;
             std::fill_n(Pd(p_.S), neq_, 0.0);
             std::fill(kopplung.begin(), kopplung.end(), 0.0);
-            const int lager = SetzeLagerungsbedingungen(Vektor(p_.S), nn_, eingabe_, netz_, ergebnisse_, f.u,
-                                                        kopplung, k_.Meldungen);
+            const int lager = SetzeLagerungsbedingungen(Vektor(p_.S), nn_, eingabe_, netz_, teile_.Balken,
+                                                        f.u, kopplung, k_.Meldungen);
             if (lager < 0) return kFemAbbruch;
             if (lager == 0) {
                 f.stand = Stand::NurZugfedern;
@@ -1270,7 +1270,7 @@ int Lauf::Iterativ() {
                     aktivitaet[static_cast<std::size_t>(schaltbar_[p])] = v.Wert[p];
                 std::fill_n(Pd(p_.S), neq_, 0.0);
                 std::fill(kopplung.begin(), kopplung.end(), 0.0);
-                if (SetzeLagerungsbedingungen(Vektor(p_.S), nn_, eingabe_, netz_, ergebnisse_, aktivitaet,
+                if (SetzeLagerungsbedingungen(Vektor(p_.S), nn_, eingabe_, netz_, teile_.Balken, aktivitaet,
                                               kopplung, k_.Meldungen) <= 0)
                     continue;
                 std::vector<double> gesucht(Pd(p_.S), Pd(p_.S) + neq_);

@@ -4,7 +4,10 @@
 // from them. Whoever runs the calculation owns the parts; the calculation keeps no reference to
 // them beyond the run.
 
+#include <span>
+
 #include "common/loadcomb/lk_data.h"
+#include "fem/beam/balken_linie.h"
 #include "model/kelf_eingabe.h"
 #include "model/kelf_ergebnisse.h"
 #include "model/kelf_netz.h"
@@ -16,6 +19,9 @@ struct FemTeile {
     const CLKData& LKDaten;  // the actions the support-line envelope sums
     CKelfNetz& Netz;
     CKelfErgebnisse& Ergebnisse;
+    // The beam lines as the beam set-up read them from the input, one per beam record of
+    // `Ergebnisse` and in its order; none without beams.
+    std::span<const BalkenLinie> Balken = {};
 };
 
 }  // namespace fem

@@ -24,7 +24,7 @@ bool Aktiv(std::span<const double> aktivitaet, int k) {
 }  // namespace
 
 int SetzeLagerungsbedingungen(std::span<double> lager, int knotenzahl, const CKelfEingabe& eingabe,
-                              const CKelfNetz& netz, const CKelfErgebnisse& ergebnisse,
+                              const CKelfNetz& netz, std::span<const BalkenLinie> balken,
                               std::span<const double> aktivitaet, std::span<double> kopplung,
                               Diagnosen& meldungen) {
     const std::int64_t nn = std::min<std::int64_t>(knotenzahl, static_cast<std::int64_t>(lager.size()) / 3);
@@ -52,7 +52,7 @@ int SetzeLagerungsbedingungen(std::span<double> lager, int knotenzahl, const CKe
     }
 
     std::unordered_set<int> balkenKnoten;
-    for (const auto& b : ergebnisse.BalkenErgebnisse) {
+    for (const BalkenLinie& b : balken) {
         const CKelfBalkenKnoten& linie = netz.BalkenKnotenAn(b.LinienNummer);
         balkenKnoten.insert(linie.KnotenArray.begin(), linie.KnotenArray.end());
     }

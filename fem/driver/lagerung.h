@@ -25,8 +25,8 @@
 
 #include <span>
 
+#include "fem/beam/balken_linie.h"
 #include "model/kelf_eingabe.h"
-#include "model/kelf_ergebnisse.h"
 #include "model/kelf_netz.h"
 #include "model/results/fem_diagnose.h"
 
@@ -42,9 +42,9 @@ inline constexpr double kFederNull = 1e-6;
 // recorded then). Returns −1 after the refusal (a spring support on a beam node), added to
 // `meldungen`, otherwise the number of entries set.
 // The supports and bedding are those of `eingabe`, laid onto the nodes of `netz`; the nodes of the
-// beam records of `ergebnisse` refuse spring supports.
+// beam lines `balken` refuse spring supports.
 int SetzeLagerungsbedingungen(std::span<double> lager, int knotenzahl, const CKelfEingabe& eingabe,
-                              const CKelfNetz& netz, const CKelfErgebnisse& ergebnisse,
+                              const CKelfNetz& netz, std::span<const BalkenLinie> balken,
                               std::span<const double> aktivitaet, std::span<double> kopplung,
                               Diagnosen& meldungen);
 

@@ -175,7 +175,7 @@ std::vector<double> VerteileLinienlast(double x1, double y1, double q1, double x
 }
 
 int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfEingabe& eingabe,
-                    const CKelfNetz& netz, const CKelfErgebnisse& ergebnisse, Diagnosen& meldungen) {
+                    const CKelfNetz& netz, std::span<const BalkenLinie> balkenLinien, Diagnosen& meldungen) {
     int ergebnis = kKeineLast;
     bool temperatur = false;
     const std::size_t nn = std::min<std::size_t>(static_cast<std::size_t>(std::max(knotenzahl, 0)),
@@ -381,7 +381,7 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfEi
 
         // Self weight of the beams on the plates named by this case's self-weight records.
         if (!eigengewichtPlatten.empty()) {
-            for (const auto& balken : ergebnisse.BalkenErgebnisse) {
+            for (const BalkenLinie& balken : balkenLinien) {
                 const CKelfBalkenKnoten& linie = netz.BalkenKnotenAn(balken.LinienNummer);
                 std::set<int> knoten(linie.KnotenArray.begin(), linie.KnotenArray.end());
                 double gamma = 0.0;
@@ -402,9 +402,9 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfEi
                 }
                 if (!getragen) continue;
                 const double h =
-                    balken.Hoehe.GetValue() - MittlereDickeAnLinie(eingabe, elemente, balken.LinienNummer);
+                    balken.Querschnitt.Hoehe - MittlereDickeAnLinie(eingabe, elemente, balken.LinienNummer);
                 if (h < 0.0) continue;
-                const double q = gamma * balken.Breite.GetValue() * h * f;
+                const double q = gamma * balken.Breite * h * f;
                 for (std::size_t i = 0; i < linie.KnotenArray.size() && i < linie.AbstandArray.size(); ++i)
                     if (knotenGueltig(linie.KnotenArray[i]))
                         F[3 * static_cast<std::size_t>(linie.KnotenArray[i])] += q * linie.AbstandArray[i];

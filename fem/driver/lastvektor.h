@@ -21,8 +21,8 @@
 #include <span>
 #include <vector>
 
+#include "fem/beam/balken_linie.h"
 #include "model/kelf_eingabe.h"
-#include "model/kelf_ergebnisse.h"
 #include "model/kelf_netz.h"
 #include "model/results/fem_diagnose.h"
 
@@ -35,10 +35,10 @@ enum LastvektorErgebnis : int {
 };
 
 // Adds the case's nodal forces to R (3 values per node of `netz`): the loads of `eingabe`, the self
-// weight of the beam records of `ergebnisse`. Missing points or thicknesses are added to
-// `meldungen` and the calculation goes on.
+// weight of the beam lines `balken`. Missing points or thicknesses are added to `meldungen` and the
+// calculation goes on.
 int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfEingabe& eingabe,
-                    const CKelfNetz& netz, const CKelfErgebnisse& ergebnisse, Diagnosen& meldungen);
+                    const CKelfNetz& netz, std::span<const BalkenLinie> balken, Diagnosen& meldungen);
 
 // Factor of every load case 1 … LF (entry c−1) in case `fall` (numbered as above).
 std::vector<double> LastfallFaktoren(int fall, const CKelfEingabe& eingabe);

@@ -177,7 +177,7 @@ TEST(BalkenElemente, ZeroLengthElementSkippedWithMessage) {
     balken_test::Fuege(model, balken_test::Balken({0, 1, 2}, 3e7, 0.001, 100, 0.5));
     model.BalkenErgebnisse[0].vArray.assign(3, -99.0);
 
-    const auto a = BalkenElementeAufstellen(model, model, model);
+    const auto a = BalkenElementeAufstellen(model, model, balken_test::Linien(model));
     ASSERT_FALSE(a.NetzFehler);
     ASSERT_EQ(a.Elemente.size(), 2u);
     EXPECT_TRUE(a.Elemente[0].Aktiv);
@@ -187,13 +187,13 @@ TEST(BalkenElemente, ZeroLengthElementSkippedWithMessage) {
     EXPECT_NE(a.Meldungen[0].find("Länge 0"), std::string::npos);
 
     const std::vector<double> u{0, 0, 0, 0.01, 0, 0, 0.02, 0, 0};
-    BalkenRueckrechnung(model, a.Elemente, u, 0, {});
+    BalkenRueckrechnung(model, balken_test::Linien(model), a.Elemente, u, 0, {});
     EXPECT_DOUBLE_EQ(model.BalkenErgebnisse[0].vArray[0], 0.0);
     EXPECT_DOUBLE_EQ(model.BalkenErgebnisse[0].vArray[1], 0.01);
     EXPECT_DOUBLE_EQ(model.BalkenErgebnisse[0].vArray[2], -99.0);
 
     model.BalkenKnoten[0].KnotenArray = {0, 5};
-    EXPECT_TRUE(BalkenElementeAufstellen(model, model, model).NetzFehler);
+    EXPECT_TRUE(BalkenElementeAufstellen(model, model, balken_test::Linien(model)).NetzFehler);
 }
 
 // ---- whole beams against beam theory -------------------------------------------------------
@@ -213,7 +213,7 @@ struct Balkenmodell {
         balken_test::BaueKette(model, 0, 0, phi, kL, kN);
         balken_test::Fuege(model, balken_test::Balken({0, 1, 2, 3, 4}, kE, kIz, iyFakt, hoehe));
         model.BalkenErgebnisse[0].Torsion = torsion ? 1 : 0;
-        a = BalkenElementeAufstellen(model, model, model);
+        a = BalkenElementeAufstellen(model, model, balken_test::Linien(model));
         sys.AddiereBalken(a.Elemente);
     }
     void Temperatur(double dT) {
@@ -225,7 +225,7 @@ struct Balkenmodell {
     }
     std::vector<double> Loese(std::vector<double> dT = {}) {
         auto u = sys.Loese();
-        BalkenRueckrechnung(model, a.Elemente, u, 0, dT);
+        BalkenRueckrechnung(model, balken_test::Linien(model), a.Elemente, u, 0, dT);
         return u;
     }
     const CKelfBalkenErgebnis& rec() const { return model.BalkenErgebnisse[0]; }

@@ -92,6 +92,14 @@ inline void Fuege(CKelfData& model, BalkenTeile b) {
     model.BalkenErgebnisse.push_back(std::move(b.ergebnis));
 }
 
+// The beam lines of the records in `ergebnisse`, as the beam set-up hands them to a run beside
+// the records it makes.
+inline std::vector<fem::BalkenLinie> Linien(const CKelfErgebnisse& ergebnisse) {
+    std::vector<fem::BalkenLinie> linien;
+    for (const CKelfBalkenErgebnis& b : ergebnisse.BalkenErgebnisse) linien.push_back(fem::BalkenLinieAus(b));
+    return linien;
+}
+
 struct System {
     explicit System(int knoten)
         : n(3 * static_cast<std::size_t>(knoten)), K(n * n, 0.0), F(n, 0.0), fest(n, false) {}

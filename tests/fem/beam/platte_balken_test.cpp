@@ -46,7 +46,7 @@ struct Platte {
             el.CalcTemperaturLast(CPlattenElement::kArtViereck, xy, mat, eins, 1, t);
             einheit.insert(einheit.end(), t.begin(), t.end());
         }
-        balken = BalkenElementeAufstellen(model, model, model);
+        balken = BalkenElementeAufstellen(model, model, balken_test::Linien(model));
         EXPECT_FALSE(balken.NetzFehler);
         sys.AddiereBalken(balken.Elemente);
     }
@@ -95,7 +95,7 @@ struct Platte {
         }
         for (std::size_t k = 0; k < m.size(); ++k)
             for (auto& x : m[k]) x /= n[k];
-        BalkenRueckrechnung(model, balken.Elemente, u, 0, fall.Balken);
+        BalkenRueckrechnung(model, balken_test::Linien(model), balken.Elemente, u, 0, fall.Balken);
     }
 
     double w(int i, int j) const { return u[3 * static_cast<std::size_t>(Knoten(nx, i, j))]; }

@@ -23,7 +23,7 @@ struct Zwei {
         int linie = 0;
         for (const auto& k : std::vector<std::vector<std::int32_t>>{{1, 4}, {5, 2}, {0, 3}, {0, 4}})
             balken_test::Fuege(model, balken_test::Balken(k, 3e7, 0.001, 100, 0.5, 1e-5, 1, ++linie));
-        balken = BalkenElementeAufstellen(model, model, model);
+        balken = BalkenElementeAufstellen(model, model, balken_test::Linien(model));
         // Load case 1: 10 K on both regions. Load case 2: T-oben 20, T-unten 10 (ΔT −10) on region 2,
         // and +4 K on region 2 named twice. Load case 3: an area load only.
         model.Lasten.AddTail(balken_test::Temperaturlast(1, 0.0, 10.0, "1,2"));

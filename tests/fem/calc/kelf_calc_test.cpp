@@ -85,7 +85,7 @@ TEST(BalkenSetup, OneRecordPerLineWithOrderedUnsplitNodesAndSizedArrays) {
     b.Liste = "9";  // names no line: dropped
     b.Lage = 1;
     d.Balken.AddTail(b);
-    RichteBalkenEin(d, d, d);
+    const std::vector<BalkenLinie> linien = RichteBalkenEin(d, d, d);
     ASSERT_EQ(d.BalkenErgebnisse.size(), 2u);
     const CKelfBalkenErgebnis& oben = d.BalkenErgebnisse[0];
     const CKelfBalkenErgebnis& unten = d.BalkenErgebnisse[1];
@@ -105,6 +105,15 @@ TEST(BalkenSetup, OneRecordPerLineWithOrderedUnsplitNodesAndSizedArrays) {
     // (3 load cases + 2 combination entries + 2) × 3 nodes
     for (const auto* feld : {&unten.MxArray, &unten.QArray, &unten.AstArray, &unten.VrdmaxArray})
         EXPECT_EQ(*feld, std::vector<double>(21, 0.0));
+    // The run's steps get the section the records hold, one line per record in record order.
+    ASSERT_EQ(linien.size(), 2u);
+    EXPECT_EQ(linien[0].LinienNummer, 2);
+    EXPECT_EQ(linien[1].LinienNummer, 1);
+    EXPECT_DOUBLE_EQ(linien[1].Breite, 0.30);
+    EXPECT_DOUBLE_EQ(linien[1].Querschnitt.Hoehe, 0.60);
+    EXPECT_DOUBLE_EQ(linien[1].Querschnitt.Emod, 33e6);
+    EXPECT_DOUBLE_EQ(linien[1].Querschnitt.Gmod, 14e6);
+    EXPECT_TRUE(linien[1].Torsion);
 }
 
 TEST_F(CalcDokument, DocumentGetsItsMeshAndResultsAndNoWorkFileStays) {

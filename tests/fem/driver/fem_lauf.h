@@ -6,14 +6,17 @@
 
 #include "fem/driver/fem_kontext.h"
 #include "model/kelf_data.h"
+#include "tests/fem/beam/balken_fixture.h"
 
 namespace fem {
 
 class FemLauf {
 public:
+    // The model's beam records are its beams, with the sections they hold.
     int operator()(CKelfData& model, const FemNachlauf& nachlauf, const FemOptionen& optionen = {}) {
-        return FemBerechnen(FemTeile{model, model.m_lkData, model, model}, nullptr, nachlauf, optionen,
-                            *kontext_);
+        const std::vector<BalkenLinie> balken = balken_test::Linien(model);
+        return FemBerechnen(FemTeile{model, model.m_lkData, model, model, balken}, nullptr, nachlauf,
+                            optionen, *kontext_);
     }
     // Without steps of its own: the bedding's node springs and soil pressure, as the calculation
     // entry runs it.

@@ -10,6 +10,7 @@
 #include "fem/driver/fem_berechnen.h"
 #include "model/results/ergebnis_komponenten.h"
 #include "platform/ui/message_service.h"
+#include "tests/fem/beam/balken_fixture.h"
 #include "tests/fem/driver/fem_lauf.h"
 #include "tests/fem/driver/platten_modell.h"
 
@@ -30,8 +31,8 @@ Lagerung Setze(const CKelfData& model, double aktiv = 1.0) {
     l.lager.assign(3 * static_cast<std::size_t>(nn), 0.0);
     l.kopplung.assign(static_cast<std::size_t>(nn), 0.0);
     const std::vector<double> aktivitaet(3 * static_cast<std::size_t>(nn), aktiv);
-    l.anzahl =
-        SetzeLagerungsbedingungen(l.lager, nn, model, model, model, aktivitaet, l.kopplung, g_meldungen);
+    l.anzahl = SetzeLagerungsbedingungen(l.lager, nn, model, model, balken_test::Linien(model), aktivitaet,
+                                         l.kopplung, g_meldungen);
     return l;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ui/message_service.h"
+#include "tests/fem/beam/balken_fixture.h"
 #include "tests/fem/driver/platten_modell.h"
 
 namespace fem::test {
@@ -25,8 +26,8 @@ Diagnosen g_meldungen;
 
 std::vector<double> Vektor(const CKelfData& model, int fall, int& code) {
     std::vector<double> R(3 * model.FEKnoten.size(), 0.0);
-    code =
-        SetzeLastvektor(fall, R, static_cast<int>(model.FEKnoten.size()), model, model, model, g_meldungen);
+    code = SetzeLastvektor(fall, R, static_cast<int>(model.FEKnoten.size()), model, model,
+                           balken_test::Linien(model), g_meldungen);
     return R;
 }
 
