@@ -131,7 +131,8 @@ void PruefeLagerUndBalken(const CKelfEingabe& m, Pruefer& p) {
     }
 }
 
-// Load-case numbers are checked before the load-case table is sized from them.
+// Load-case numbers outside 1 … 100 are refused here; the document reader sized the load-case
+// table from the others only.
 void PruefeLasten(const CKelfEingabe& m, Pruefer& p) {
     if (m.Lastfaelle.size() > static_cast<std::size_t>(postproc::kMaxLastfaelle))
         p.Melde(std::to_string(m.Lastfaelle.size()) + " Lastfälle, höchstens " +

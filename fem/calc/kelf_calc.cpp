@@ -111,9 +111,11 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
             Zeige("Das Dokument der Position kann nicht gelesen werden.");
             return KelfCalcStatus::DokumentFehler;
         }
-        // The calculation reads the input and makes the mesh and the results anew; only the
-        // preparation below completes the input's load-case table.
-        CKelfEingabe& eingabe = position.Eingabe();
+        // The calculation reads the input and makes the mesh and the results anew. The input comes
+        // with an entry in its load-case table for every load case its loads use (the document
+        // reader completes it), so that the results read back against as many load cases as they
+        // hold.
+        const CKelfEingabe& eingabe = position.Eingabe();
         CKelfNetz& fe = position.Netz();
         CKelfErgebnisse& ergebnisse = position.Ergebnisse();
         // Input that cannot be calculated is refused before anything is meshed, sized or written:
@@ -125,13 +127,6 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
             return KelfCalcStatus::DokumentFehler;
         }
         position.ErgebnisseEntfernen();
-        for (const CKelfLast& l : eingabe.Lasten)
-            eingabe.AnzahlLastfaelle = std::max(eingabe.AnzahlLastfaelle, l.LastFallnummer);
-        // The document keeps the load-case count as its load-case table: a load case used by a load
-        // but missing from the table gets a plain entry, or the results would be read back against
-        // fewer load cases than they hold (and taken for outdated).
-        if (static_cast<int>(eingabe.Lastfaelle.size()) < eingabe.AnzahlLastfaelle)
-            eingabe.Lastfaelle.resize(static_cast<std::size_t>(eingabe.AnzahlLastfaelle));
         if (zusammenfassung != nullptr) {
             *zusammenfassung = KelfCalcZusammenfassung{};
             zusammenfassung->lastfaelle = eingabe.AnzahlLastfaelle;

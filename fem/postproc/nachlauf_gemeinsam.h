@@ -15,12 +15,13 @@
 #include "model/kelf_eingabe.h"
 #include "model/kelf_ergebnisse.h"
 #include "model/kelf_netz.h"
+#include "model/lastfall_grenze.h"
 #include "model/results/fem_diagnose.h"
 
 namespace fem::postproc {
 
 // Combination formulas address load cases 1 … 100 only.
-inline constexpr int kMaxLastfaelle = 100;
+inline constexpr int kMaxLastfaelle = kelf::kHoechsterLastfall;
 
 // True for the iterative path: bedding with tension exclusion (BettungsID ≥ 2) or a torsionally
 // soft slab.

@@ -10,6 +10,7 @@
 #include "model/document/kelf_felder.h"
 #include "model/kelf_eingabe.h"
 #include "model/kelf_objekt_id.h"
+#include "model/lastfall_grenze.h"
 
 using namespace kelf::dom;
 using kelf::doc::FeldLeser;
@@ -442,6 +443,15 @@ void LeseBelastung(CKelfEingabe& m, QXDOM_HANDLE belastung, const MeldungsSenke&
     for (const QXDOM_HANDLE e : Children(FindUnique(belastung, "LastFaelle"), "Lastfall"))
         m.Lastfaelle.push_back(
             {QXDOM_GetInt(e, "Typ"), QXDOM_GetString(e, "Titel"), QXDOM_GetString(e, "Text")});
+    // The table holds an entry for every load case a load uses, a plain one where the document has
+    // none: results are sized by the highest load case in use, and a shorter table would read them
+    // back against fewer load cases than they hold (and take them for outdated). A load case no
+    // calculation takes adds none; the calculation refuses it.
+    std::int32_t hoechster = 0;
+    for (const CKelfLast& l : m.Lasten)
+        if (l.LastFallnummer <= kelf::kHoechsterLastfall) hoechster = std::max(hoechster, l.LastFallnummer);
+    if (static_cast<std::size_t>(hoechster) > m.Lastfaelle.size())
+        m.Lastfaelle.resize(static_cast<std::size_t>(hoechster));
     m.AnzahlLastfaelle = static_cast<std::int32_t>(m.Lastfaelle.size());
     m.Kollektive.clear();
     for (const QXDOM_HANDLE e : Children(FindUnique(belastung, "LastKollektive"), "Kollektiv"))

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -354,6 +355,69 @@ TEST_F(CalcDokument, CommandLineLeavesUnusableFilesByteForByte) {
         fs::permissions(pos, fs::perms(0644));
         fs::remove(pos);
     }
+}
+
+// `kelf calc` writes no input. The example's load-case table lacks the entry of load case 2, which
+// its loads use: the input part the calculation saves is the one the document gets when it is
+// only read and saved, with a plain entry for load case 2, and the results read back as current.
+TEST_F(CalcDokument, CommandLineSavesTheInputAsItWasRead) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    const char* src = std::getenv("KELF_SOURCE_DIR");
+    if (bin == nullptr || src == nullptr) GTEST_SKIP() << "KELF_BINARY_DIR / KELF_SOURCE_DIR not set";
+    const fs::path pos = tmp_ / "pos.qxx", gespeichert = tmp_ / "gespeichert.qxx";
+    fs::copy_file(fs::path(src) / "examples" / "deckenplatte.qxx", pos);
+    QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
+    ASSERT_NE(doc, 0u);
+    const QXDOM_HANDLE tabelle = QXDOM_FindFirstChild(
+        QXDOM_FindFirstChild(QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "input"), "Belastung"),
+        "LastFaelle");
+    ASSERT_EQ(QXDOM_GetChildCount(tabelle), 2u);
+    QXDOM_DeleteElement(QXDOM_FindNextChild(QXDOM_FindFirstChild(tabelle, "Lastfall"), "Lastfall"));
+    ASSERT_NE(QXDOM_SaveDoc(doc), 0);
+    QXDOM_CloseDoc(doc);
+    fs::copy_file(pos, gespeichert);
+    doc = QXDOM_OpenDoc(gespeichert.string());
+    {
+        CKelfData d;
+        ASSERT_NE(d.ReadData(doc), 0);
+        d.WriteData(doc);
+        ASSERT_TRUE(d.LetzterSchreibStatus.Ok());
+    }
+    ASSERT_NE(QXDOM_SaveDoc(doc), 0);
+    QXDOM_CloseDoc(doc);
+
+    const std::string befehl = "cd '" + tmp_.string() + "' && '" +
+                               (fs::path(bin) / "tools" / "kelf" / "kelf").string() +
+                               "' calc pos.qxx > ausgabe.txt 2>&1";
+    const int rc = std::system(befehl.c_str());
+    std::ifstream aus(tmp_ / "ausgabe.txt");
+    const std::string ausgabe((std::istreambuf_iterator<char>(aus)), {});
+    ASSERT_TRUE(WIFEXITED(rc));
+    ASSERT_EQ(WEXITSTATUS(rc), 0) << ausgabe;
+    EXPECT_NE(ausgabe.find("Lastfälle:  2"), std::string::npos) << ausgabe;
+
+    const auto eingabe = [](QXDOM_HANDLE d) {
+        std::array<unsigned char, 16> md5{};
+        QXDOM_GetFingerPrint(QXDOM_FindFirstChild(QXDOM_GetRootElement(d), "input"), md5.data());
+        return md5;
+    };
+    const QXDOM_HANDLE gerechnet = QXDOM_OpenDoc(pos.string());
+    const QXDOM_HANDLE gelesen = QXDOM_OpenDoc(gespeichert.string());
+    ASSERT_NE(gerechnet, 0u);
+    ASSERT_NE(gelesen, 0u);
+    EXPECT_EQ(eingabe(gerechnet), eingabe(gelesen));
+    CKelfData d;
+    ASSERT_NE(d.ReadData(gerechnet), 0);
+    ASSERT_EQ(d.Lastfaelle.size(), 2u);
+    EXPECT_EQ(d.Lastfaelle[0].Typ, 0);
+    EXPECT_FALSE(d.Lastfaelle[0].Titel.empty());
+    EXPECT_EQ(d.Lastfaelle[1].Typ, 0);
+    EXPECT_TRUE(d.Lastfaelle[1].Titel.empty());
+    EXPECT_TRUE(d.HatErgebnisse());
+    EXPECT_EQ(d.Ergebnis.GetLoadCaseCount(), 2);
+    EXPECT_EQ(d.ErgebnisVeraltet, 0);
+    QXDOM_CloseDoc(gerechnet);
+    QXDOM_CloseDoc(gelesen);
 }
 
 // True when process `pid` has ended (gone, or a zombie nobody reaped yet).

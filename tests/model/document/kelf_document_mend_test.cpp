@@ -398,6 +398,36 @@ TEST(KelfDocumentEdges, InputReaders) {
     EXPECT_FALSE(m.Regionen.GetHead()->IstLoch()) << "a hole stored before its plate has none";
 }
 
+// The load-case table is read with an entry for every load case a load uses, so that results sized
+// by the highest of them read back as current; the document's entries keep their values and the
+// added ones are plain. A load case no calculation takes (outside 1 … 100) adds none, however large.
+TEST(KelfDocumentEdges, TheLoadCaseTableHasAnEntryForEveryLoadCaseALoadUses) {
+    ui::ScopedScriptedMessages messages;
+    struct Fall {
+        int lastfall;  // of the first load; the others use 1 and 2
+        bool ohneTabelle;
+        std::size_t eintraege;
+    };
+    for (const Fall& f : {Fall{2, false, 2}, Fall{4, false, 4}, Fall{100, false, 100}, Fall{101, false, 2},
+                          Fall{2147483647, false, 2}, Fall{0, false, 2}, Fall{-3, false, 2}, Fall{2, true, 2},
+                          Fall{3, true, 3}}) {
+        SCOPED_TRACE(std::to_string(f.lastfall) + (f.ohneTabelle ? " without a table" : ""));
+        Volles v;
+        QXDOM_SetInt(v.doc.Element("input/Belastung/LastDaten"), "LastFallnummer", f.lastfall);
+        if (f.ohneTabelle) QXDOM_DeleteElement(v.doc.Element("input/Belastung/LastFaelle"));
+        CKelfData m;
+        v.Lies(m);
+        ASSERT_EQ(m.Lastfaelle.size(), f.eintraege);
+        EXPECT_EQ(m.AnzahlLastfaelle, static_cast<int>(f.eintraege));
+        for (std::size_t i = 0; i < f.eintraege; ++i) {
+            const bool gespeichert = !f.ohneTabelle && i < 2;
+            EXPECT_EQ(m.Lastfaelle[i].Typ, gespeichert ? static_cast<int>(i) + 1 : 0) << i;
+            EXPECT_EQ(m.Lastfaelle[i].Titel, gespeichert ? (i == 0 ? "Eigengewicht" : "Nutzlast") : "") << i;
+            EXPECT_EQ(m.Lastfaelle[i].Text, gespeichert ? std::to_string(i + 1) : "") << i;
+        }
+    }
+}
+
 TEST(KelfDocumentEdges, ResultReaders) {
     ui::ScopedScriptedMessages messages;
     Volles v;
