@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "common/position/base_data.h"
+#include "common/position/rueckfrage.h"
 #include "model/editing/edit_ergebnis.h"
 #include "model/kelf_anbindung.h"
 #include "model/kelf_anbindung_verbund.h"
@@ -105,8 +106,9 @@ public:
     int AddPunkt(double x, double y);
 
     // ---- editing of the geometry (model/editing) ----
-    // Every operation checks first and then applies: a refusal shows its
-    // message, returns it in the result and leaves the model as it was. Numbers
+    // Every operation checks first and then applies: a refusal returns its
+    // message in the result (for the caller to show) and leaves the model as
+    // it was. Numbers
     // of new records come from NeuePunktNummer, NeueLinienNummer and
     // NeueRegionsNummer; new records get their own UID (the object id).
     // A new line from (x1, y1) to (x2, y2): refused when it is shorter than the
@@ -167,14 +169,18 @@ public:
     kelf::EditErgebnis MoveSelection(double dx, double dy);
     // The edit gesture after a pick (object id `id`): runs the single-object
     // command of the edit mode on the object selected before, then selects.
-    void EditPickedObject(int id);
+    // Result: that command's (its messages for the caller to show); ok and
+    // without messages when none ran. `frage` answers a delete's question.
+    kelf::EditErgebnis EditPickedObject(int id, const FrageSenke& frage = {});
     // Supports / loads from the picked ids (MultiSelektion / GrafikSelektion).
     kelf::EditErgebnis AddAuflagerFromSelection();
     kelf::EditErgebnis AddLastFromSelection();
     kelf::EditErgebnis DeleteAuflager(int nr);
     // Deletes a load; emptying its load case renumbers the later ones and
     // removes the bedding companion file beside the position document.
-    kelf::EditErgebnis DeleteLast(int nr);
+    // Emptying a load case of a position with results asks `frage` first
+    // (without one the results go).
+    kelf::EditErgebnis DeleteLast(int nr, const FrageSenke& frage = {});
     // A dimension chain from the first three clicks (x[0..2], y[0..2]); a
     // further click; deleting one.
     kelf::EditErgebnis AddMasskette(const std::vector<double>& x, const std::vector<double>& y);
@@ -214,8 +220,10 @@ public:
     // classes and the design code.
     void SetRegionDefaults(CKelfRegion& region) const;
     // Replaces the geometry by the points and curves of a finite-element log
-    // file; the model changes only after the whole file was read.
-    kelf::EditErgebnis ImportLogDatei(const std::string& pfad);
+    // file; the model changes only after the whole file was read. Existing
+    // geometry goes only when `frage` agrees (without one it goes). Skipped
+    // lines are named in a message of the successful result.
+    kelf::EditErgebnis ImportLogDatei(const std::string& pfad, const FrageSenke& frage = {});
 
     KelfDokumentStatus LetzterSchreibStatus;
 

@@ -8,6 +8,7 @@
 #include "chapters/auflager/punkt_feder.h"
 #include "chapters/auswahlliste/kelf_auflager_liste.h"
 #include "chapters/auswahlliste/objekt_liste.h"
+#include "dialogs/rueckfrage_zeigen.h"
 #include "foundation/grid/grid_column_titles.h"
 #include "model/editing/auflager_bearbeitung.h"
 #include "model/kelf_data.h"
@@ -249,7 +250,7 @@ bool CKelfDlgAuflagerGrid::SaveRow(int row) {
     }
     a.Liste = liste;
     a.AuflagerExport = GetCellCheck(row, kExport) != 0 ? 1 : 0;
-    abgelehnt_ = !SpeichereAuflager(*model_, GetCellInt(row, kNr), a, bedingungen).ok;
+    abgelehnt_ = !kelf::Gezeigt(SpeichereAuflager(*model_, GetCellInt(row, kNr), a, bedingungen)).ok;
     return !abgelehnt_;
 }
 
@@ -286,7 +287,7 @@ void CKelfDlgAuflagerGrid::OnContextMenuCommand(int row, int /*col*/, int id) {
 }
 
 void CKelfDlgAuflagerGrid::DeleteRow(int row) {
-    if (model_ == nullptr || !LoescheAuflager(*model_, GetCellInt(row, kNr)).ok) return;
+    if (model_ == nullptr || !kelf::Gezeigt(LoescheAuflager(*model_, GetCellInt(row, kNr))).ok) return;
     Gespeichert();
 }
 

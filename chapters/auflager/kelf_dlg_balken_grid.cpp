@@ -6,6 +6,7 @@
 #include "chapters/auflager/balken_werte.h"
 #include "chapters/auswahlliste/kelf_auflager_liste.h"
 #include "chapters/auswahlliste/objekt_liste.h"
+#include "dialogs/rueckfrage_zeigen.h"
 #include "foundation/grid/grid_column_titles.h"
 #include "model/editing/auflager_bearbeitung.h"
 #include "model/kelf_data.h"
@@ -96,7 +97,7 @@ void CKelfDlgBalkenGrid::OnCellEdited(int row, int col, int /*type*/) {
         SetCellText(row, kListe, "");
         ui::MessageBox(Tr("Bitte zuerst die Balkengeometrie definieren!"));
     } else if (kelf::auswahl::UebernehmeGetippteListe(text, liste) &&
-               SetzeBalkenLinien(*model_, nummer, liste).ok) {
+               kelf::Gezeigt(SetzeBalkenLinien(*model_, nummer, liste)).ok) {
         UpdateBalkenWerte(*model_, nummer);
     }
     Neuzeichnen();
@@ -121,7 +122,7 @@ void CKelfDlgBalkenGrid::OnCellButtonClicked(int row, int col) {
         dlg.Art = kelf::auswahl::CKelfAuflagerListe::kLinien;
         dlg.Liste = liste;
         if (dlg.DoModal() == ui::IDOK && !dlg.Liste.empty() &&
-            SetzeBalkenLinien(*model_, nummer, dlg.Liste).ok)
+            kelf::Gezeigt(SetzeBalkenLinien(*model_, nummer, dlg.Liste)).ok)
             UpdateBalkenWerte(*model_, nummer);
     }
     Neuzeichnen();
@@ -161,7 +162,8 @@ void CKelfDlgBalkenGrid::OnContextMenuCommand(int row, int /*col*/, int id) {
 }
 
 void CKelfDlgBalkenGrid::DeleteRow(int row) {
-    if (model_ == nullptr || row < 1 || !LoescheBalken(*model_, GetCellInt(row, kNr)).ok) return;
+    if (model_ == nullptr || row < 1 || !kelf::Gezeigt(LoescheBalken(*model_, GetCellInt(row, kNr))).ok)
+        return;
     Neuzeichnen();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "chapters/belastung/kelf_as_setzen.h"
+#include "dialogs/diagnosen_zeigen.h"
 #include "foundation/grid/grid_column_titles.h"
 #include "platform/tramo/tramo.h"
 
@@ -60,7 +61,8 @@ void CKelfAsSetzenGrid::InitGrid() {
 bool CKelfAsSetzenGrid::Pruefe() {
     static const bel::BewehrungsKatalog leer;
     const bel::BewehrungsKatalog& k = m_katalog != nullptr ? *m_katalog : leer;
-    const bool ok = bel::PruefeFlaeche(flaeche, k.stabAs, k.matten, norm, rissFlag);
+    const bool ok =
+        bel::PruefeFlaeche(flaeche, k.stabAs, k.matten, norm, rissFlag, kelf::ZeigePositionsMeldung);
     if (!IsInitialised()) return ok;
     for (int row = 1; row <= 2; ++row) {
         const bel::BewehrungRichtung& r = flaeche.rtg[static_cast<std::size_t>(row - 1)];
@@ -87,7 +89,8 @@ void CKelfAsSetzenGrid::OnCellEdited(int row, int col, int /*type*/) {
         if (flaeche.matten)
             r.abstand = GetCellComboIndex(row, kAbstand);
         else
-            bel::SetzeAbstand(flaeche, row - 1, GetCellInt(row, kAbstand));  // below 1 mm: refused, kept
+            // below 1 mm: refused, kept
+            bel::SetzeAbstand(flaeche, row - 1, GetCellInt(row, kAbstand), kelf::ZeigePositionsMeldung);
     } else {
         return;
     }

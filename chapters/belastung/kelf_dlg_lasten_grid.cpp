@@ -7,6 +7,7 @@
 #include "chapters/auswahlliste/kelf_auflager_liste.h"
 #include "chapters/belastung/kelf_dlg_lasten.h"
 #include "chapters/vortext/dlg_simple_import_val.h"
+#include "dialogs/rueckfrage_zeigen.h"
 #include "foundation/grid/grid_column_titles.h"
 #include "model/belastung/lasten_bearbeitung.h"
 #include "model/kelf_data.h"
@@ -184,7 +185,7 @@ bool CKelfDlgLastenGrid::SaveRow(int row, const std::string& liste) {
     // The assignments in the load-case grid reach the settings before a load case may go.
     if (m_kapitel != nullptr) m_kapitel->LastfallGrid().ExchangeData(true);
     const int vorher = m_model->AnzahlLastfaelle;
-    const bel::SpeicherErgebnis e = bel::SpeichereLast(*m_model, z);
+    const bel::SpeicherErgebnis e = bel::SpeichereLast(*m_model, z, kelf::BildschirmRueckmeldung());
     const bool gespeichert = e == bel::SpeicherErgebnis::Neu || e == bel::SpeicherErgebnis::Geaendert;
     if (gespeichert) LastfaelleAbgleichen(m_model->AnzahlLastfaelle < vorher);
     return gespeichert;
@@ -196,7 +197,9 @@ void CKelfDlgLastenGrid::DeleteRow(int row) {
     if (m_model->m_hDoc != 0) position = QXDOM_GetCompleteFileName(m_model->m_hDoc);
     if (m_kapitel != nullptr) m_kapitel->LastfallGrid().ExchangeData(true);
     const int vorher = m_model->AnzahlLastfaelle;
-    if (bel::LoescheLast(*m_model, GetCellInt(row, kNr), position) != bel::LoeschErgebnis::Geloescht) return;
+    if (bel::LoescheLast(*m_model, GetCellInt(row, kNr), position, kelf::BildschirmRueckmeldung()) !=
+        bel::LoeschErgebnis::Geloescht)
+        return;
     LastfaelleAbgleichen(m_model->AnzahlLastfaelle < vorher);
     NachAenderung();
 }

@@ -8,6 +8,7 @@
 #include "chapters/bettung/kelf_steife_bettung.h"
 #include "common/vardef/text_format.h"
 #include "dialogs/diagnosen_zeigen.h"
+#include "dialogs/rueckfrage_zeigen.h"
 #include "fem/bedding/bettungsziffer.h"
 #include "fem/bedding/ersatz_rechteck.h"
 #include "foundation/grid/grid_column_titles.h"
@@ -144,7 +145,7 @@ bool CKelfDlgBettungGrid::SaveRow(int row) {
         OhneBoden(w);
     }
     const int nummer = GetCellInt(row, kNummer);
-    if (!SpeichereBettungsWerte(*model_, nummer, w).ok) return false;
+    if (!Gezeigt(SpeichereBettungsWerte(*model_, nummer, w)).ok) return false;
     offeneBoeden_.erase(nummer);
     return true;
 }
@@ -243,7 +244,7 @@ void CKelfDlgBettungGrid::OnContextMenuCommand(int row, int /*col*/, int id) {
 }
 
 void CKelfDlgBettungGrid::DeleteRow(int row) {
-    if (model_ == nullptr || !LoescheBettungsWerte(*model_, GetCellInt(row, kNummer)).ok) return;
+    if (model_ == nullptr || !Gezeigt(LoescheBettungsWerte(*model_, GetCellInt(row, kNummer))).ok) return;
     ExchangeModel(false);
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "dialogs/rueckfrage_zeigen.h"
 #include "graphics/ergebnis_ansicht.h"
 #include "graphics/schnitt_diagramm.h"
 
@@ -15,6 +16,7 @@ CKelfSchnittlinie* FindeSchnittlinie(CKelfData& model, int nummer) {
 SchnittErgebnis AddSchnittlinie(CKelfData& model, double x1, double y1, double x2, double y2, int nummer) {
     SchnittErgebnis e;
     const kelf::EditErgebnis neu = model.AddSchnittlinie(x1, y1, x2, y2, nummer > 0 ? nummer : 0);
+    ZeigeMeldungen(neu.meldungen);
     if (!neu.ok) return e;
     const CKelfSchnittlinie& linie = *model.GetSchnittlinie(neu.nummer);
     grafik::ErgebnisAnsicht aktuell;
@@ -30,7 +32,10 @@ SchnittErgebnis AddSchnittlinie(CKelfData& model, double x1, double y1, double x
 }
 
 bool LoescheSchnittlinie(CKelfData& model, int nummer) {
-    return model.GetSchnittlinie(nummer) != nullptr && model.DeleteSchnittlinie(nummer).ok;
+    if (model.GetSchnittlinie(nummer) == nullptr) return false;
+    const kelf::EditErgebnis e = model.DeleteSchnittlinie(nummer);
+    ZeigeMeldungen(e.meldungen);
+    return e.ok;
 }
 
 }  // namespace kelf::ergebnisse

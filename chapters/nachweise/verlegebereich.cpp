@@ -1,5 +1,6 @@
 #include "chapters/nachweise/verlegebereich.h"
 
+#include "dialogs/rueckfrage_zeigen.h"
 #include "model/kelf_data.h"
 
 namespace kelf::nachweise {
@@ -8,11 +9,15 @@ BereichErgebnis AddVerlegebereich(CKelfData& model, double x1, double y1, double
                                   int wkid, const std::function<bool(CKelfVerlegebereich&)>& bestaetige) {
     const kelf::EditErgebnis e =
         model.AddVerlegebereich(x1, y1, x2, y2, nummer > 0 ? nummer : 0, wkid, bestaetige);
+    ZeigeMeldungen(e.meldungen);
     return {e.ok, e.ok ? e.nummer : 0};
 }
 
 bool LoescheVerlegebereich(CKelfData& model, int nummer) {
-    return model.GetVerlegebereich(nummer) != nullptr && model.DeleteVerlegebereich(nummer).ok;
+    if (model.GetVerlegebereich(nummer) == nullptr) return false;
+    const kelf::EditErgebnis e = model.DeleteVerlegebereich(nummer);
+    ZeigeMeldungen(e.meldungen);
+    return e.ok;
 }
 
 bool HatVorgabe(const CKelfVerlegebereich& b) {

@@ -7,6 +7,7 @@
 #include "chapters/system/kelf_dlg_system.h"
 #include "chapters/system/platten_parameter.h"
 #include "chapters/system/system_umgebung.h"
+#include "dialogs/rueckfrage_zeigen.h"
 #include "model/editing/nummern_eingabe.h"
 #include "model/kelf_data.h"
 #include "platform/ui/message_service.h"
@@ -186,7 +187,7 @@ void CKelfDlgSystemGridRegion::OnContextMenuCommand(int row, int /*col*/, int id
                                             : T("Soll die Platte %d wirklich gelöscht werden?", {nummer});
     if (ui::MessageBox(frage, "", ui::MsgButtons::YesNo) != ui::MsgAnswer::Yes) return;
     // The model refuses a plate that still holds holes, with its message.
-    if (!m_model->DeletePlatte(nummer)) return;
+    if (!Gezeigt(m_model->DeletePlatte(nummer))) return;
     ExchangeModel(false);
     Neuzeichnen();
 }

@@ -1,5 +1,6 @@
 #include "chapters/system/system_umgebung.h"
 
+#include "dialogs/rueckfrage_zeigen.h"
 #include "foundation/util/shell_documents.h"
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"
@@ -11,7 +12,9 @@ void ISystemUmgebung::RegionVorgaben(CKelfData& model, CKelfRegion& region) {
 }
 
 bool ISystemUmgebung::LogDateiImportieren(CKelfData& model, const std::string& pfad) {
-    return model.ImportLogDatei(pfad).ok;
+    const EditErgebnis e = model.ImportLogDatei(pfad, StelleRueckfrage);
+    ZeigeMeldungen(e.meldungen);
+    return e.ok;
 }
 
 bool ISystemUmgebung::DokumentOeffnen(const std::filesystem::path& pfad) {

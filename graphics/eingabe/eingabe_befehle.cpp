@@ -9,7 +9,6 @@
 #include "graphics/eingabe/kelf_raster_fang.h"
 #include "graphics/eingabe/kelf_rechteck_eingabe.h"
 #include "model/kelf_data.h"
-#include "platform/ui/message_service.h"
 #include "platform/vistra/graph2d.h"
 
 namespace kelf::grafik {
@@ -130,7 +129,8 @@ void CKelfPunktEingabe::RechteckBefehl() {
             Starte(kModusRechteck);
             return;
         }
-        ui::MessageBox(EingabeText("Breite und Höhe des Rechtecks müssen größer als 0 sein."));
+        rueckmeldung.Melde(MeldungsArt::Meldung,
+                           EingabeText("Breite und Höhe des Rechtecks müssen größer als 0 sein."));
     }
     if (m_graph != nullptr) m_graph->Refresh();
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "graphics/eingabe/eingabe_text.h"
-#include "model/editing/edit_meldung.h"
 #include "model/editing/region_umriss.h"
 #include "model/kelf_data.h"
 #include "model/kelf_geometrie.h"
@@ -15,11 +14,6 @@ namespace {
 
 std::string Text(std::string_view deutsch, int nummer) {
     return EingabeText(deutsch, nummer);
-}
-
-std::string Zeige(const std::string& text) {
-    Ablehnung(text);
-    return text;
 }
 
 Umriss UmrissMit(const CKelfData& m, const CKelfRegion& r, const CKelfPunkt* a, EbenenPunkt pa,
@@ -42,12 +36,11 @@ std::optional<std::string> PruefeNeuenPunkt(const CKelfData& m, double x, double
     if (lochEingabe) return std::nullopt;
     for (const CKelfRegion& r : m.Regionen)
         if (UmrissVon(m, r).StrengInnen({x, y}))
-            return Zeige(Text(r.IstLoch()
-                                  ? "Der neue Punkte liegt im Loch%d.Eingabe nicht erlaubt!. Bitte Punkt "
-                                    "erneut eingeben."
-                                  : "Der neue Punkte liegt in der Platte%d.Eingabe nicht erlaubt!. Bitte "
-                                    "Punkt erneut eingeben.",
-                              r.RegionsNummer));
+            return Text(r.IstLoch() ? "Der neue Punkte liegt im Loch%d.Eingabe nicht erlaubt!. Bitte Punkt "
+                                      "erneut eingeben."
+                                    : "Der neue Punkte liegt in der Platte%d.Eingabe nicht erlaubt!. Bitte "
+                                      "Punkt erneut eingeben.",
+                        r.RegionsNummer);
     return std::nullopt;
 }
 
@@ -106,9 +99,8 @@ std::optional<std::string> PruefeRechteck(const CKelfData& m, const std::array<E
         const Umriss u = UmrissVon(m, r);
         for (const EbenenPunkt& e : ecken)
             if (u.StrengInnen(e))
-                return Zeige(
-                    Text("Der neue Fläche liegt im Platte%d.Eingabe nicht erlaubt!. Bitte neu eingeben.",
-                         r.RegionsNummer));
+                return Text("Der neue Fläche liegt im Platte%d.Eingabe nicht erlaubt!. Bitte neu eingeben.",
+                            r.RegionsNummer);
     }
     return std::nullopt;
 }

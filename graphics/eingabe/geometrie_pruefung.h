@@ -2,7 +2,8 @@
 // Checks of the graphic input that run before the model changes: a new corner
 // point of a plate, a dragged point or line, and the sides of a rectangle
 // placed at a clicked corner. Coordinates in m. The checks never change the
-// model; a refusal with a message shows it (OK box) and returns it.
+// model; a refusal with a message returns it for the input to pass on (it is
+// shown in an OK box without a sign).
 
 #include <array>
 #include <optional>

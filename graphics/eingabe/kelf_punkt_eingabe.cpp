@@ -93,6 +93,21 @@ void CKelfPunktEingabe::LeereFang() {
     m_fang.SetFangradius(radius);
 }
 
+void CKelfPunktEingabe::Melde(const std::vector<PositionsMeldung>& meldungen) const {
+    if (!rueckmeldung.melde) return;
+    for (const PositionsMeldung& m : meldungen) rueckmeldung.melde(m);
+}
+
+bool CKelfPunktEingabe::Gemeldet(const EditErgebnis& ergebnis) const {
+    Melde(ergebnis.meldungen);
+    return ergebnis.ok;
+}
+
+bool CKelfPunktEingabe::Abgewiesen(const std::optional<std::string>& meldung) const {
+    if (meldung) rueckmeldung.Melde(MeldungsArt::Meldung, *meldung);
+    return meldung.has_value();
+}
+
 void CKelfPunktEingabe::ZeigeStatus(const std::string& text) {
     m_status = text;
     if (m_graph != nullptr) m_graph->SetStatusText(text, 9, 15);
@@ -286,7 +301,7 @@ void CKelfPunktEingabe::OnPunktEingabe(double x, double y, bool fang) {
             }
             ZeichneStrecke(p);
             if (Abstand(puffer[0], puffer[1]) > kMinLinie)
-                m_model.AddLinie(puffer[0].x, puffer[0].y, puffer[1].x, puffer[1].y);
+                Melde(m_model.AddLinie(puffer[0].x, puffer[0].y, puffer[1].x, puffer[1].y).meldungen);
             EndEingabe();
             return;
         }
@@ -318,7 +333,7 @@ void CKelfPunktEingabe::OnPunktEingabe(double x, double y, bool fang) {
                 return;
             }
             puffer.pop_back();
-            m_model.SplitPlatte(Xe(puffer), Ye(puffer));
+            Melde(m_model.SplitPlatte(Xe(puffer), Ye(puffer)).meldungen);
             EndEingabe();
             return;
         }
@@ -367,16 +382,17 @@ void CKelfPunktEingabe::Polygonpunkt(const EbenenPunkt& p) {
     if (!puffer.empty() && Abstand(puffer.back(), p) < kSchliessen) return;  // the same click again
     puffer.push_back(p);
     if (puffer.size() == 1) {
-        if (PruefeNeuenPunkt(m_model, p.x, p.y, m_polygon.lochEingabe))
+        if (Abgewiesen(PruefeNeuenPunkt(m_model, p.x, p.y, m_polygon.lochEingabe)))
             puffer.pop_back();
         else
             ZeichnePunkt(p);  // a snap target, so the polygon can be closed on it
         return;
     }
     const std::size_t vorher = puffer.size();
-    if (!CheckPolygonLinie(m_model, m_polygon, false)) {
+    if (!CheckPolygonLinie(m_model, m_polygon, false, rueckmeldung)) {
         const EbenenPunkt& letzter = puffer.back();
-        if (!Schliesst(puffer) && PruefeNeuenPunkt(m_model, letzter.x, letzter.y, m_polygon.lochEingabe))
+        if (!Schliesst(puffer) &&
+            Abgewiesen(PruefeNeuenPunkt(m_model, letzter.x, letzter.y, m_polygon.lochEingabe)))
             puffer.pop_back();
     }
     if (puffer.size() == vorher) ZeichneStrecke(puffer.back());
@@ -390,14 +406,14 @@ void CKelfPunktEingabe::Rechteck(const EbenenPunkt& p) {
         return;
     }
     const auto ecken = RechteckEcken(p.x, p.y, rechteckBreite, rechteckHoehe, rechteckEcke);
-    if (PruefeRechteck(m_model, ecken, m_polygon.lochEingabe)) {
+    if (Abgewiesen(PruefeRechteck(m_model, ecken, m_polygon.lochEingabe))) {
         EndEingabe();
         return;
     }
     m_polygon.puffer = {ecken[0]};
     for (int i = 1; i <= 4; ++i) {
         m_polygon.puffer.push_back(ecken[static_cast<std::size_t>(i % 4)]);
-        if (CheckPolygonLinie(m_model, m_polygon, true)) {
+        if (CheckPolygonLinie(m_model, m_polygon, true, rueckmeldung)) {
             EndEingabe();
             return;
         }
@@ -433,8 +449,9 @@ void CKelfPunktEingabe::BaueRegion() {
         EndEingabe();
         return;
     }
-    if (!UebernimmTeilungen(m_model, m_polygon.teilungen) ||
-        !m_model.AddRegionFromPolygon(Xe(m_polygon.puffer), Ye(m_polygon.puffer)))
+    const EditErgebnis teilungen = UebernimmTeilungen(m_model, m_polygon.teilungen);
+    Melde(teilungen.meldungen);
+    if (!teilungen || !Gemeldet(m_model.AddRegionFromPolygon(Xe(m_polygon.puffer), Ye(m_polygon.puffer))))
         vorher.StelleWiederHer(m_model);
     EndEingabe();
 }
@@ -456,12 +473,12 @@ void CKelfPunktEingabe::Masskette(const EbenenPunkt& p) {
             return;
         case 2:
             ZeigeStatus(EingabeText("Nächsten zu vermassenden Punkt durch Mausklick wählen"));
-            m_model.AddMasskette(Xe(puffer), Ye(puffer));
+            Melde(m_model.AddMasskette(Xe(puffer), Ye(puffer)).meldungen);
             return;
         default:
             break;
     }
-    if (!m_model.ExtendMasskette(p.x, p.y)) return;
+    if (!Gemeldet(m_model.ExtendMasskette(p.x, p.y))) return;
     const CKelfMasskette& k = *m_model.Massketten.GetTail();
     const std::size_t n = std::min(k.XArray.size(), k.YArray.size());
     if (n < 2) return;

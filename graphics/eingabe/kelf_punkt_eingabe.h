@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "common/position/rueckfrage.h"
 #include "graphics/eingabe/eingabe_register.h"
 #include "graphics/eingabe/koordinaten_anzeige.h"
 #include "graphics/eingabe/polygon_linie.h"
@@ -105,6 +106,9 @@ public:
     std::function<void()> nachLoeschen;
     // After the raster dialog's OK: the catch radius (cm) to keep in the user's settings.
     std::function<void(double fangradiusCm)> fangradiusGeaendert;
+    // Whom the input tells its refusals and the model's (in the order they arise) and asks its
+    // yes/no questions: the screen-side owner shows them. The machine shows nothing itself.
+    Rueckmeldung rueckmeldung;
 
     // With a graph the machine draws its input into it; null: none (not owned).
     void SetGraph(CVistra2D* graph) { m_graph = graph; }
@@ -184,6 +188,11 @@ private:
     void Beginne(int modus, bool snapZiele, bool dialog);
     void Filter(int filter, const char* hinweis, bool zoom);
     void ZeigeStatus(const std::string& text);
+    // The messages to the Rueckmeldung, in order; Gemeldet passes the result's `ok` on, Abgewiesen
+    // whether a check refused.
+    void Melde(const std::vector<PositionsMeldung>& meldungen) const;
+    bool Gemeldet(const EditErgebnis& ergebnis) const;
+    bool Abgewiesen(const std::optional<std::string>& meldung) const;
     void ZeichnePunkt(const EbenenPunkt& p);
     void ZeichneStrecke(const EbenenPunkt& p);
     // What the input drew (pick id 1), kept to draw it again after a redraw of the model.

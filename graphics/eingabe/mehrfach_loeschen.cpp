@@ -132,8 +132,10 @@ MehrfachLoeschErgebnis LoescheMehrfachauswahl(CKelfData& m, const std::vector<in
 
     Plan p;
     const auto ablehnen = [&](const std::string& text) {
+        const EditErgebnis r = Abgelehnt(text);
         e.ok = false;
-        e.meldung = Abgelehnt(text).meldung;
+        e.meldung = r.meldung;
+        e.meldungen.insert(e.meldungen.end(), r.meldungen.begin(), r.meldungen.end());
         return e;
     };
     if (modus == kLoeschenNein) {
@@ -219,6 +221,7 @@ MehrfachLoeschErgebnis LoescheMehrfachauswahl(CKelfData& m, const std::vector<in
 
     // Apply: holes, plates, lines, points, then the lists, supports and loads.
     const auto fehler = [&](const EditErgebnis& r) {
+        e.meldungen.insert(e.meldungen.end(), r.meldungen.begin(), r.meldungen.end());
         if (!r)
             e.ok = false, e.meldung = r.meldung;
         else

@@ -13,12 +13,14 @@
 //
 // The whole deletion is planned before anything changes: when one selected
 // object cannot go (a line a remaining region uses, a point a remaining line
-// uses, a plate that keeps a hole), its message is shown and the model stays
-// as it was. Points that only came along (end points, inner points) and are
+// uses, a plate that keeps a hole), its message is returned and the model
+// stays as it was. Points that only came along (end points, inner points) and are
 // still used simply stay.
 
 #include <string>
 #include <vector>
+
+#include "common/position/positions_meldung.h"
 
 class CKelfData;
 
@@ -33,9 +35,10 @@ struct LoeschArten {
 };
 
 struct MehrfachLoeschErgebnis {
-    bool ok = true;       // false: refused, nothing changed
-    std::string meldung;  // the refusal, as shown
-    int geloescht = 0;    // records removed (points, lines, regions, supports, loads)
+    bool ok = true;                           // false: refused, nothing changed
+    std::string meldung;                      // the refusal
+    int geloescht = 0;                        // records removed (points, lines, regions, supports, loads)
+    std::vector<PositionsMeldung> meldungen;  // every message for the user, in order
 };
 
 MehrfachLoeschErgebnis LoescheMehrfachauswahl(CKelfData& model, const std::vector<int>& auswahl, int modus,

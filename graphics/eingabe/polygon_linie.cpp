@@ -7,7 +7,6 @@
 #include "graphics/eingabe/eingabe_text.h"
 #include "model/editing/ebenen_geometrie.h"
 #include "model/kelf_data.h"
-#include "platform/ui/message_service.h"
 
 namespace kelf::grafik {
 
@@ -97,10 +96,9 @@ std::vector<Strecke> Randlinien(const CKelfData& m, const std::vector<GeplanteTe
     return strecken;
 }
 
-bool Frage(std::string_view text, int nummer, bool automatisch) {
+bool Frage(std::string_view text, int nummer, bool automatisch, const Rueckmeldung& an) {
     if (automatisch) return true;
-    return ui::MessageBox(EingabeText(text, nummer), "", ui::MsgButtons::YesNo, ui::MsgIcon::Question) ==
-           ui::MsgAnswer::Yes;
+    return an.Frage(FrageArt::JaNein, EingabeText(text, nummer));
 }
 
 constexpr std::string_view kTeilen =
@@ -117,22 +115,22 @@ enum class Antwort { Nichts, Ja, Nein };
 // at the end-zone width goes to the end point; a point of a side running along
 // the line moves there only from inside the end zone.
 Antwort Loese(const CKelfData& m, std::vector<Strecke>& strecken, std::size_t i, double t, EbenenPunkt& punkt,
-              PolygonEingabe& eingabe, bool automatisch, bool entlang) {
+              PolygonEingabe& eingabe, bool automatisch, bool entlang, const Rueckmeldung& an) {
     const Strecke s = strecken[i];
     const double a = std::abs(t);
     if (s.e < a && a < 1.0 - s.e) {
-        if (!Frage(kTeilen, s.nummer, automatisch)) return Antwort::Nein;
+        if (!Frage(kTeilen, s.nummer, automatisch, an)) return Antwort::Nein;
         eingabe.teilungen.push_back({s.linie, punkt});
         Teile(strecken, i, punkt, NaechsteLinienNummer(m, strecken));
         return Antwort::Ja;
     }
     if (kRand < a && a < s.e) {
-        if (!Frage(kAnfang, s.nummer, automatisch)) return Antwort::Nein;
+        if (!Frage(kAnfang, s.nummer, automatisch, an)) return Antwort::Nein;
         punkt = s.a;
         return Antwort::Ja;
     }
     if (a < kEndGrenze && (!entlang || a > 1.0 - s.e)) {
-        if (!Frage(kEnde, s.nummer, automatisch)) return Antwort::Nein;
+        if (!Frage(kEnde, s.nummer, automatisch, an)) return Antwort::Nein;
         punkt = s.b;
         return Antwort::Ja;
     }
@@ -141,7 +139,8 @@ Antwort Loese(const CKelfData& m, std::vector<Strecke>& strecken, std::size_t i,
 
 }  // namespace
 
-bool CheckPolygonLinie(const CKelfData& m, PolygonEingabe& eingabe, bool automatisch) {
+bool CheckPolygonLinie(const CKelfData& m, PolygonEingabe& eingabe, bool automatisch,
+                       const Rueckmeldung& an) {
     std::vector<EbenenPunkt>& p = eingabe.puffer;
     const std::size_t n = p.size();
     if (n < 2) return false;
@@ -157,7 +156,8 @@ bool CheckPolygonLinie(const CKelfData& m, PolygonEingabe& eingabe, bool automat
     for (std::size_t i = 0; !schliesst && i + 3 < n; ++i) {
         double tq = 0.0, ts = 0.0;
         if (Schnittparameter(p[i], p[i + 1], p[n - 2], p[n - 1], tq, ts) && Innerhalb(tq) && Innerhalb(ts)) {
-            ui::MessageBox(EingabeText("Bereichslinien überschneiden sich.\nBitte neuen Punkt eingeben"));
+            an.Melde(MeldungsArt::Meldung,
+                     EingabeText("Bereichslinien überschneiden sich.\nBitte neuen Punkt eingeben"));
             return verwerfe(n - 1);
         }
     }
@@ -181,8 +181,8 @@ bool CheckPolygonLinie(const CKelfData& m, PolygonEingabe& eingabe, bool automat
     if (eingabe.lochEingabe) {
         // A hole lies inside one plate: it may neither cross nor follow any line.
         const Strecke& s = strecken[gekreuzt != kKeine ? gekreuzt : entlang];
-        ui::MessageBox(
-            EingabeText("Die Lochlinie schneidet die Linie L%d.\nBitte neuen Punkt eingeben", s.nummer));
+        an.Melde(MeldungsArt::Meldung,
+                 EingabeText("Die Lochlinie schneidet die Linie L%d.\nBitte neuen Punkt eingeben", s.nummer));
         return verwerfe(n - 1);
     }
 
@@ -191,7 +191,7 @@ bool CheckPolygonLinie(const CKelfData& m, PolygonEingabe& eingabe, bool automat
         double tg = 0.0, ts = 0.0;
         Schnittparameter(s.a, s.b, p[n - 2], p[n - 1], tg, ts);
         EbenenPunkt j = PunktBei(s.a, s.b, tg);
-        switch (Loese(m, strecken, gekreuzt, tg, j, eingabe, automatisch, false)) {
+        switch (Loese(m, strecken, gekreuzt, tg, j, eingabe, automatisch, false, an)) {
             case Antwort::Nein:
                 return verwerfe(n - 1);
             case Antwort::Ja:
@@ -206,7 +206,7 @@ bool CheckPolygonLinie(const CKelfData& m, PolygonEingabe& eingabe, bool automat
     const double t0 = AufLinie(p[n - 2], strecken[entlang]);
     bool anfangGeloest = false;
     if (AufStrecke(t0)) {
-        switch (Loese(m, strecken, entlang, t0, p[n - 2], eingabe, automatisch, true)) {
+        switch (Loese(m, strecken, entlang, t0, p[n - 2], eingabe, automatisch, true, an)) {
             case Antwort::Nein:
                 return verwerfe(n - 2);
             case Antwort::Ja:
@@ -224,12 +224,13 @@ bool CheckPolygonLinie(const CKelfData& m, PolygonEingabe& eingabe, bool automat
         k = strecken.size() - 1;
         t1 = AufLinie(p[n - 1], strecken[k]);
     }
-    if (AufStrecke(t1) && Loese(m, strecken, k, t1, p[n - 1], eingabe, automatisch, true) == Antwort::Nein)
+    if (AufStrecke(t1) &&
+        Loese(m, strecken, k, t1, p[n - 1], eingabe, automatisch, true, an) == Antwort::Nein)
         return verwerfe(n - 1);
     return false;
 }
 
-bool UebernimmTeilungen(CKelfData& m, const std::vector<GeplanteTeilung>& teilungen) {
+EditErgebnis UebernimmTeilungen(CKelfData& m, const std::vector<GeplanteTeilung>& teilungen) {
     for (const GeplanteTeilung& t : teilungen) {
         // The planned line, or the piece of it an earlier split made, holds the point.
         int nummer = 0;
@@ -241,9 +242,10 @@ bool UebernimmTeilungen(CKelfData& m, const std::vector<GeplanteTeilung>& teilun
                 (nummer == 0 || l.LinienNummer == t.linie))
                 nummer = l.LinienNummer;
         }
-        if (nummer == 0 || !m.SplitLinie(nummer, t.punkt.x, t.punkt.y)) return false;
+        if (nummer == 0) return EditErgebnis{false, {}, 0, {}};
+        if (EditErgebnis e = m.SplitLinie(nummer, t.punkt.x, t.punkt.y); !e) return e;
     }
-    return true;
+    return {};
 }
 
 }  // namespace kelf::grafik

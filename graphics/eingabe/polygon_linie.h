@@ -3,7 +3,8 @@
 // side that crosses the polygon's own earlier sides is refused; one that
 // crosses or runs along a boundary line of the model is resolved by a split
 // of that line or by moving the new point onto the line's start or end point,
-// asking the user unless the check runs in automatic mode.
+// asking the user unless the check runs in automatic mode. Its questions and
+// refusals go to the caller's Rueckmeldung; it shows nothing itself.
 //
 // The check changes only the point buffer. The splits it decides are planned,
 // not made: the input applies them (UebernimmTeilungen) when the whole polygon
@@ -12,6 +13,7 @@
 
 #include <vector>
 
+#include "common/position/rueckfrage.h"
 #include "model/editing/edit_ergebnis.h"
 
 class CKelfData;
@@ -36,11 +38,15 @@ struct PolygonEingabe {
 // the input may go on (the buffer's last points may have moved and splits may
 // have been planned). A hole is checked for self-crossing and must neither
 // cross nor run along any line of the model: it is refused rather than split.
-bool CheckPolygonLinie(const CKelfData& model, PolygonEingabe& eingabe, bool automatisch);
+// The yes/no questions go to `an.frage` (none in automatic mode), the refusals'
+// messages to `an.melde`.
+bool CheckPolygonLinie(const CKelfData& model, PolygonEingabe& eingabe, bool automatisch,
+                       const Rueckmeldung& an);
 
 // Makes the planned splits in the model, in the order they were decided (each
-// with its supports and loads following). False, with the model as far as it
-// got, only when a planned point no longer lies inside a line.
-bool UebernimmTeilungen(CKelfData& model, const std::vector<GeplanteTeilung>& teilungen);
+// with its supports and loads following). Refused, with the model as far as
+// it got, only when a planned point no longer lies inside a line (with the
+// model's message when the split itself was refused).
+EditErgebnis UebernimmTeilungen(CKelfData& model, const std::vector<GeplanteTeilung>& teilungen);
 
 }  // namespace kelf::grafik

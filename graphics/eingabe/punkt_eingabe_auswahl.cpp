@@ -13,7 +13,6 @@
 #include "model/belastung/loeschen_vorgaben.h"
 #include "model/kelf_data.h"
 #include "model/kelf_objekt_id.h"
-#include "platform/ui/message_service.h"
 #include "platform/vistra/graph2d.h"
 
 namespace kelf::grafik {
@@ -44,9 +43,9 @@ std::string Zahl(double v) {
 // machine's own, else to the registered one; any other pick ends it with the message.
 void Uebergib(CKelfData& model, bool passt, int nummer, const char* meldung,
               const std::function<void(int)>& vomStart, const std::function<void(int)>& eigener,
-              const NummerUebergabe& registriert) {
+              const NummerUebergabe& registriert, const Rueckmeldung& an) {
     if (!passt) {
-        ui::MessageBox(EingabeText(meldung));
+        an.Melde(MeldungsArt::Meldung, EingabeText(meldung));
         return;
     }
     if (vomStart)
@@ -79,14 +78,14 @@ void CKelfPunktEingabe::OnObjektGewaehlt(long id) {
     if (m_modus == kModusAuflager && Sammelt(id, {kObjektPunkt, kObjektLinie})) {
         sammle(m_model.MultiSelektion);
         if (id == 0) {
-            m_model.AddAuflagerFromSelection();
+            Melde(m_model.AddAuflagerFromSelection().meldungen);
             EndEingabe();
         }
     }
     if (m_modus == kModusMittelungsform && (id == 0 || Sammelt(id, {kObjektLinie}))) {
         if (id != 0) sammle(m_model.MultiSelektion);
         if (id == 0) {
-            m_model.ApplyMittelungstyp();
+            Melde(m_model.ApplyMittelungstyp().meldungen);
             m_model.PickId = 0;
             EndEingabe();
             m_modus = m_zurueckZuErgebnisPunkt ? kModusErgebnisPunkt : kModusKeine;
@@ -97,7 +96,7 @@ void CKelfPunktEingabe::OnObjektGewaehlt(long id) {
     if (m_modus == kModusLast && Sammelt(id, {kObjektPunkt, kObjektLinie, kObjektRegion})) {
         sammle(m_model.GrafikSelektion);
         if (id == 0) {
-            m_model.AddLastFromSelection();
+            Melde(m_model.AddLastFromSelection().meldungen);
             EndEingabe();
         }
     }
@@ -115,7 +114,8 @@ void CKelfPunktEingabe::OnObjektGewaehlt(long id) {
         BeendeAuswahl();
         Uebergib(m_model, id > 0 && ObjektTyp(nr) == kObjektPunkt, ObjektNummer(nr),
                  "Sie haben keinen Punkt gewählt.\nDie Auswahl wird abgebrochen.",
-                 std::exchange(m_durchstanzGewaehlt, {}), {}, EingabeRegister::instance().durchstanzpunkt);
+                 std::exchange(m_durchstanzGewaehlt, {}), {}, EingabeRegister::instance().durchstanzpunkt,
+                 rueckmeldung);
         return;
     }
     if (m_modus == kModusBalkenAuswahl) {
@@ -123,8 +123,8 @@ void CKelfPunktEingabe::OnObjektGewaehlt(long id) {
         // A beam is drawn along its line: picking it picks the line.
         Uebergib(m_model, id > 0 && (ObjektTyp(nr) == kObjektLinie || balken), ObjektNummer(nr),
                  "Sie haben keine Balkenlinie gewählt.\nDie Auswahl wird abgebrochen.",
-                 std::exchange(m_balkenGewaehlt, {}), balkenGewaehlt,
-                 EingabeRegister::instance().balkenlinie);
+                 std::exchange(m_balkenGewaehlt, {}), balkenGewaehlt, EingabeRegister::instance().balkenlinie,
+                 rueckmeldung);
         return;
     }
     if (m_modus == kModusBeendet) m_modus = kModusKeine;  // the first pick after an input only ends it
@@ -146,7 +146,7 @@ void CKelfPunktEingabe::Mehrfachloeschen() {
         const int modus = a.mitZugeordneten == 0   ? kLoeschenJa
                           : a.mitZugeordneten == 1 ? kLoeschenNein
                                                    : kLoeschenKeine;
-        LoescheMehrfachauswahl(m_model, m_mehrfach, modus, arten);
+        Melde(LoescheMehrfachauswahl(m_model, m_mehrfach, modus, arten).meldungen);
         if (nachLoeschen) nachLoeschen();
     }
     m_model.CountLastfaelle();

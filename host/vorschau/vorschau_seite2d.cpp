@@ -6,6 +6,7 @@
 #include "chapters/system/kelf_dlg_coord.h"
 #include "chapters/system/platten_parameter.h"
 #include "common/settings/reg_settings.h"
+#include "dialogs/rueckfrage_zeigen.h"
 #include "graphics/eingabe/eingabe_text.h"
 #include "graphics/eingabe/eingabe_werkzeuge.h"
 #include "graphics/ergebnis_ablesung.h"
@@ -106,6 +107,7 @@ void CKelfPreviewDlg2D::SetData(CKelfData* model) {
     e.nachLoeschen = [this] {
         if (m_model != nullptr) m_model->Anbindung().RefillViews(*m_model);
     };
+    e.rueckmeldung = BildschirmRueckmeldung();
     e.fangradiusGeaendert = [this](double cm) {
         Fangradius = cm;
         settings::theRegSettings().WriteDouble(kEinstellungenSchluessel, "Fangradius", cm);
@@ -357,8 +359,8 @@ void CKelfPreviewDlg2D::OnGraphEdit() {
     // (move, split, delete) still takes its own next gesture.
     if (id > 0 && m_model->PickId != id && ObjektTyp(id) == kObjektRegion &&
         (m_model->EditModus == 0 || m_model->EditModus == grafik::kFilterPlattenParameter))
-        m_model->EditPickedObject(id);
-    m_model->EditPickedObject(id);
+        ZeigeMeldungen(m_model->EditPickedObject(id, StelleRueckfrage).meldungen);
+    ZeigeMeldungen(m_model->EditPickedObject(id, StelleRueckfrage).meldungen);
     m_model->Redraw2D(0);
 }
 

@@ -1,10 +1,11 @@
 #include "model/belastung/bewehrung_vorgabe.h"
 
 #include <cstddef>
+#include <string>
+#include <utility>
 
 #include "model/belastung/bewehrung_werte.h"
 #include "platform/tramo/tramo.h"
-#include "platform/ui/message_service.h"
 
 namespace kelf::belastung {
 
@@ -18,6 +19,10 @@ std::string MitZahl(std::string text, int zahl) {
     for (auto p = text.find("%d"); p != std::string::npos; p = text.find("%d", p))
         text.replace(p, 2, std::to_string(zahl));
     return text;
+}
+
+void Warne(const MeldungsSenke& melde, std::string text) {
+    if (melde) melde(PositionsMeldung{MeldungsArt::Warnung, std::move(text)});
 }
 
 template <typename T>
@@ -42,7 +47,7 @@ void VorgabenAnwenden(BewehrungFlaeche& f, bool werteGegeben) {
 }
 
 bool PruefeFlaeche(BewehrungFlaeche& f, const std::vector<double>& stabAs, const std::vector<Matte>& matten,
-                   int norm, int rissFlag) {
+                   int norm, int rissFlag, const MeldungsSenke& melde) {
     if (f.matten) {
         // One mesh for the face: row u chooses it and its orientation, v follows.
         BewehrungRichtung& u = f.rtg[0];
@@ -58,10 +63,9 @@ bool PruefeFlaeche(BewehrungFlaeche& f, const std::vector<double>& stabAs, const
         const std::optional<int> grenze = MaxStababstand(norm, rissFlag);
         for (BewehrungRichtung& r : f.rtg) {
             if (grenze && r.abstand > *grenze) {
-                ui::MessageBox(
-                    MitZahl(Text("Stababstände > %d mm nicht zulässig. Wert wird auf %d mm gesetzt."),
-                            *grenze),
-                    "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+                Warne(melde,
+                      MitZahl(Text("Stababstände > %d mm nicht zulässig. Wert wird auf %d mm gesetzt."),
+                              *grenze));
                 r.abstand = *grenze;
             }
             const double* as = Eintrag(stabAs, r.auswahl);
@@ -78,11 +82,10 @@ bool PruefeFlaeche(BewehrungFlaeche& f, const std::vector<double>& stabAs, const
     return ok || (f.riss && !f.matten);
 }
 
-bool SetzeAbstand(BewehrungFlaeche& f, int richtung, int abstand) {
+bool SetzeAbstand(BewehrungFlaeche& f, int richtung, int abstand, const MeldungsSenke& melde) {
     if (richtung < 0 || richtung > 1) return false;
     if (abstand < 1) {
-        ui::MessageBox(Text("Der Stababstand muss mindestens 1 mm betragen."), "", ui::MsgButtons::Ok,
-                       ui::MsgIcon::Warning);
+        Warne(melde, Text("Der Stababstand muss mindestens 1 mm betragen."));
         return false;
     }
     f.rtg[static_cast<std::size_t>(richtung)].abstand = abstand;

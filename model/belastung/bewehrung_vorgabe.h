@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "common/position/positions_meldung.h"
+
 namespace kelf::belastung {
 
 struct BewehrungRichtung {
@@ -40,13 +42,14 @@ struct Matte {
 void VorgabenAnwenden(BewehrungFlaeche& f, bool werteGegeben);
 
 // Computes provided areas and comparisons; true while OK may stay enabled.
-// A bar spacing above the code's limit is set to the limit with a message;
-// choices outside the catalogues count as no reinforcement.
+// A bar spacing above the code's limit is set to the limit with a warning to
+// `melde`, one per direction; choices outside the catalogues count as no
+// reinforcement.
 bool PruefeFlaeche(BewehrungFlaeche& f, const std::vector<double>& stabAs, const std::vector<Matte>& matten,
-                   int norm, int rissFlag);
+                   int norm, int rissFlag, const MeldungsSenke& melde);
 
-// A typed bar spacing; below 1 mm it is refused with a message and the face
-// keeps its spacing. True when taken.
-bool SetzeAbstand(BewehrungFlaeche& f, int richtung, int abstand);
+// A typed bar spacing; below 1 mm it is refused with a warning to `melde` and
+// the face keeps its spacing. True when taken.
+bool SetzeAbstand(BewehrungFlaeche& f, int richtung, int abstand, const MeldungsSenke& melde);
 
 }  // namespace kelf::belastung

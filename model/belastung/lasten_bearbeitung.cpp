@@ -6,7 +6,6 @@
 
 #include "model/belastung/bdtr_datei.h"
 #include "platform/tramo/tramo.h"
-#include "platform/ui/message_service.h"
 
 namespace kelf::belastung {
 
@@ -16,12 +15,12 @@ std::string Text(std::string_view deutsch) {
     return TRAMO_Translate("Vomo Eingabe", "morv_i_common", "CKelfDlgLastenGrid", deutsch);
 }
 
-void Meldung(const std::string& text) {
-    ui::MessageBox(text, "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+void Meldung(const Rueckmeldung& an, const std::string& text) {
+    an.Melde(MeldungsArt::Warnung, text);
 }
 
-bool Bestaetigt(const std::string& text) {
-    return ui::MessageBox(text, "", ui::MsgButtons::OkCancel, ui::MsgIcon::Question) == ui::MsgAnswer::Ok;
+bool Bestaetigt(const Rueckmeldung& an, const std::string& text) {
+    return an.Frage(FrageArt::OkAbbrechen, text);
 }
 
 bool NutztPze(int typ) {
@@ -30,7 +29,7 @@ bool NutztPze(int typ) {
 
 // The value of a typed cell against the position's variables; none (after a
 // message) when it does not give a finite number.
-std::optional<CFormulaValue> Wert(CKelfData& d, const std::string& eingabe) {
+std::optional<CFormulaValue> Wert(CKelfData& d, const std::string& eingabe, const Rueckmeldung& an) {
     CFormulaValue w;
     w.SetVariableTable(d.m_varTable);
     w.SetText(eingabe);
@@ -38,21 +37,21 @@ std::optional<CFormulaValue> Wert(CKelfData& d, const std::string& eingabe) {
     double ergebnis = 0.0;
     // Unknown names evaluate to 0 with a message in the table's error list.
     if (!w.IsNumber() && (!d.m_varTable.Evaluate(eingabe, ergebnis) || !d.m_varTable.GetErrors().empty())) {
-        Meldung(Text("Der Lastwert \"") + eingabe + Text("\" lässt sich nicht auswerten."));
+        Meldung(an, Text("Der Lastwert \"") + eingabe + Text("\" lässt sich nicht auswerten."));
         return std::nullopt;
     }
     if (!std::isfinite(w.GetValue())) {
-        Meldung(Text("Der Lastwert \"") + eingabe + Text("\" ist keine endliche Zahl."));
+        Meldung(an, Text("Der Lastwert \"") + eingabe + Text("\" ist keine endliche Zahl."));
         return std::nullopt;
     }
     return w;
 }
 
 // Every number of the list names an object that carries the kind of load.
-bool ListeGueltig(const CKelfData& d, int typ, const std::string& liste) {
+bool ListeGueltig(const CKelfData& d, int typ, const std::string& liste, const Rueckmeldung& an) {
     const std::vector<int> nummern = CKelfData::ParseListe(liste);
     if (nummern.empty()) {
-        Meldung(Text("Die Liste \"") + liste + Text("\" enthält keine Nummern."));
+        Meldung(an, Text("Die Liste \"") + liste + Text("\" enthält keine Nummern."));
         return false;
     }
     for (const int n : nummern) {
@@ -75,7 +74,7 @@ bool ListeGueltig(const CKelfData& d, int typ, const std::string& liste) {
         if (!fehlt.empty()) {
             const auto p = fehlt.find("%d");
             if (p != std::string::npos) fehlt.replace(p, 2, std::to_string(n));
-            Meldung(fehlt);
+            Meldung(an, fehlt);
             return false;
         }
     }
@@ -124,26 +123,26 @@ std::string AllePlatten(const CKelfData& d) {
     return liste;
 }
 
-SpeicherErgebnis SpeichereLast(CKelfData& d, const LastEingabe& zeile) {
+SpeicherErgebnis SpeichereLast(CKelfData& d, const LastEingabe& zeile, const Rueckmeldung& an) {
     const std::string liste = zeile.typ == CKelfLast::kVolumenlast ? AllePlatten(d) : zeile.liste;
     if (liste.empty()) return SpeicherErgebnis::OhneListe;
     if (zeile.typ < CKelfLast::kPunktlast || zeile.typ > CKelfLast::kTemperaturlast) {
-        Meldung(Text("Unbekannte Lastart."));
+        Meldung(an, Text("Unbekannte Lastart."));
         return SpeicherErgebnis::Abgelehnt;
     }
     if (zeile.lastfall < 1) {
-        Meldung(Text("Lastfallnummern beginnen bei 1."));
+        Meldung(an, Text("Lastfallnummern beginnen bei 1."));
         return SpeicherErgebnis::Abgelehnt;
     }
-    const auto pza = Wert(d, zeile.pza);
+    const auto pza = Wert(d, zeile.pza, an);
     if (!pza) return SpeicherErgebnis::Abgelehnt;
     std::optional<CFormulaValue> pze = CFormulaValue(0.0);
     if (NutztPze(zeile.typ)) {
-        pze = Wert(d, zeile.pze);
+        pze = Wert(d, zeile.pze, an);
         if (!pze) return SpeicherErgebnis::Abgelehnt;
         pze->SetVariableTable(d.m_varTable);
     }
-    if (!ListeGueltig(d, zeile.typ, liste)) return SpeicherErgebnis::Abgelehnt;
+    if (!ListeGueltig(d, zeile.typ, liste, an)) return SpeicherErgebnis::Abgelehnt;
 
     CKelfLast* last = d.Lasten.Find([&](const CKelfLast& l) { return l.LastNummer == zeile.nummer; });
     const bool neu = last == nullptr;
@@ -160,9 +159,9 @@ SpeicherErgebnis SpeichereLast(CKelfData& d, const LastEingabe& zeile) {
             "bilden.\nDie "
             "alten Ergbnissdaten werden gelöscht!");
         if (d.HatErgebnisse()) {
-            if (!Bestaetigt(text)) return SpeicherErgebnis::Abgebrochen;
+            if (!Bestaetigt(an, text)) return SpeicherErgebnis::Abgebrochen;
         } else {
-            Meldung(text);
+            Meldung(an, text);
         }
     }
 
@@ -189,7 +188,8 @@ SpeicherErgebnis SpeichereLast(CKelfData& d, const LastEingabe& zeile) {
     return neu ? SpeicherErgebnis::Neu : SpeicherErgebnis::Geaendert;
 }
 
-LoeschErgebnis LoescheLast(CKelfData& d, int lastNummer, const std::filesystem::path& position) {
+LoeschErgebnis LoescheLast(CKelfData& d, int lastNummer, const std::filesystem::path& position,
+                           const Rueckmeldung& an) {
     CKelfLast* last = d.Lasten.Find([&](const CKelfLast& l) { return l.LastNummer == lastNummer; });
     if (last == nullptr) return LoeschErgebnis::NichtGefunden;
     const int fall = last->LastFallnummer;
@@ -198,7 +198,7 @@ LoeschErgebnis LoescheLast(CKelfData& d, int lastNummer, const std::filesystem::
                                      [&](const CKelfLast& l) { return l.LastFallnummer == fall; }) == 1;
     // The results are laid out per load case: once the numbering changes they
     // belong to other load cases and go, but only with the engineer's consent.
-    if (leert && d.HatErgebnisse() && !Bestaetigt(Text("Alte Ergebnisdaten werden gelöscht!")))
+    if (leert && d.HatErgebnisse() && !Bestaetigt(an, Text("Alte Ergebnisdaten werden gelöscht!")))
         return LoeschErgebnis::Abgebrochen;
     d.Lasten.Remove(last);
     if (FallBelegt(d, fall)) {
@@ -207,6 +207,7 @@ LoeschErgebnis LoescheLast(CKelfData& d, int lastNummer, const std::filesystem::
     }
     if (d.AnzahlKollektive() > 0)
         Meldung(
+            an,
             Text("Lastfallnummern bitte anpassen und Lastkollektive bitte erneut bilden da die Anzahl der "
                  "Lastfälle "
                  "geändert wurde"));

@@ -7,8 +7,9 @@
 // list names points (point loads, geometric loads), lines (line loads) or
 // plates (area, self-weight and temperature loads) by number.
 //
-// Every refusal shows its message (through the message service) and leaves
-// the model untouched. Emptying a load case moves the higher load cases down
+// Every refusal hands its message (a warning) to the caller's sink and leaves
+// the model untouched; questions go to the caller's answerer. Nothing here
+// shows anything itself. Emptying a load case moves the higher load cases down
 // by one, as the calculation needs them without gaps; results that no longer
 // fit the load cases are deleted, after the engineer agreed.
 
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "common/position/rueckfrage.h"
 #include "model/kelf_data.h"
 
 namespace kelf::belastung {
@@ -39,13 +41,15 @@ enum class SpeicherErgebnis {
     Abgebrochen  // the engineer declined to delete the results
 };
 
-SpeicherErgebnis SpeichereLast(CKelfData& d, const LastEingabe& zeile);
+SpeicherErgebnis SpeichereLast(CKelfData& d, const LastEingabe& zeile, const Rueckmeldung& an);
 
 enum class LoeschErgebnis { Geloescht, NichtGefunden, Abgebrochen };
 
 // Deletes load `lastNummer`. When that empties its load case, the position's
-// bedding companion file beside `position` is removed as well.
-LoeschErgebnis LoescheLast(CKelfData& d, int lastNummer, const std::filesystem::path& position);
+// bedding companion file beside `position` is removed as well; with results,
+// the engineer is asked first.
+LoeschErgebnis LoescheLast(CKelfData& d, int lastNummer, const std::filesystem::path& position,
+                           const Rueckmeldung& an);
 
 // The numbers of every plate (holes excluded) joined with ",".
 std::string AllePlatten(const CKelfData& d);

@@ -92,23 +92,23 @@ EditErgebnis SpeichereAuflager(CKelfData& model, int nummer, const CKelfAuflager
         // The mesh's nodes of a changed support are found again at the next calculation.
         if (const std::size_t index = Position(model.Auflager, alt); index < model.AuflagerKnoten.size())
             CKelfNetz::SetzeKnoten(model.AuflagerKnoten, index, nummer, {});
-        return {true, {}, nummer};
+        return {true, {}, nummer, {}};
     }
     neu.AuflagerNummer = LetzteNummer(model.Auflager) + 1;
     const int vergeben = neu.AuflagerNummer;
     model.Auflager.AddTail(std::move(neu));
     if (const std::size_t index = model.Auflager.GetCount() - 1; index < model.AuflagerKnoten.size())
         CKelfNetz::SetzeKnoten(model.AuflagerKnoten, index, vergeben, {});
-    return {true, {}, vergeben};
+    return {true, {}, vergeben, {}};
 }
 
 EditErgebnis LoescheAuflager(CKelfData& model, int nummer) {
     const CKelfAuflager* a =
         model.Auflager.Find([&](const CKelfAuflager& x) { return x.AuflagerNummer == nummer; });
-    if (a == nullptr) return {false, {}, 0};
+    if (a == nullptr) return {false, {}, 0, {}};
     CKelfNetz::EntferneKnoten(model.AuflagerKnoten, Position(model.Auflager, a));
     model.Auflager.Remove(a);
-    return {true, {}, nummer};
+    return {true, {}, nummer, {}};
 }
 
 EditErgebnis SetzeBalkenLinien(CKelfData& model, int nummer, const std::string& liste) {
@@ -119,12 +119,12 @@ EditErgebnis SetzeBalkenLinien(CKelfData& model, int nummer, const std::string& 
     if (fehlt > 0) return Ablehnung(EditText("Linie %d ist nicht vorhanden.", fehlt));
     b->Liste = liste;
     b->bFertig = 1;
-    return {true, {}, nummer};
+    return {true, {}, nummer, {}};
 }
 
 EditErgebnis LoescheBalken(CKelfData& model, int nummer) {
     const CKelfBalken* b = model.Balken.Find([&](const CKelfBalken& x) { return x.Nummer == nummer; });
-    if (b == nullptr) return {false, {}, 0};
+    if (b == nullptr) return {false, {}, 0, {}};
     const std::vector<int> eigene = CKelfData::ParseListe(b->Liste);
     std::set<int> weg(eigene.begin(), eigene.end());
     for (const CKelfBalken& andere : model.Balken)
@@ -135,7 +135,7 @@ EditErgebnis LoescheBalken(CKelfData& model, int nummer) {
                   [&](const CKelfBalkenErgebnis& c) { return weg.contains(c.LinienNummer); });
     std::erase_if(model.BalkenKnoten,
                   [&](const CKelfBalkenKnoten& k) { return weg.contains(k.LinienNummer); });
-    return {true, {}, nummer};
+    return {true, {}, nummer, {}};
 }
 
 std::string PruefeBodenSchichten(const CBettungsWerte& werte) {
@@ -177,15 +177,15 @@ EditErgebnis SpeichereBettungsWerte(CKelfData& model, int nummer, const CBettung
         sets.push_back(std::move(neu));
     }
     if (model.Bettung.BettungsID == 0) model.Bettung.BettungsID = 1;
-    return {true, {}, nummer};
+    return {true, {}, nummer, {}};
 }
 
 EditErgebnis LoescheBettungsWerte(CKelfData& model, int nummer) {
     auto& sets = model.Bettung.Werte;
     if (std::erase_if(sets, [&](const CBettungsWerte& w) { return w.Nummer == nummer; }) == 0)
-        return {false, {}, 0};
+        return {false, {}, 0, {}};
     if (sets.empty()) model.Bettung.BettungsID = 0;
-    return {true, {}, nummer};
+    return {true, {}, nummer, {}};
 }
 
 }  // namespace kelf

@@ -150,19 +150,19 @@ kelf::EditErgebnis CKelfData::DeleteAuflager(int nr) {
     return {};
 }
 
-kelf::EditErgebnis CKelfData::DeleteLast(int nr) {
+kelf::EditErgebnis CKelfData::DeleteLast(int nr, const FrageSenke& frage) {
     const std::string position = m_hDoc != 0 ? QXDOM_GetCompleteFileName(m_hDoc) : std::string();
-    switch (kelf::belastung::LoescheLast(*this, nr, position)) {
+    kelf::EditErgebnis e;
+    const Rueckmeldung an{[&e](const PositionsMeldung& m) { e.meldungen.push_back(m); }, frage};
+    switch (kelf::belastung::LoescheLast(*this, nr, position, an)) {
         case kelf::belastung::LoeschErgebnis::NichtGefunden:
             return kelf::Ablehnung(kelf::EditText("Last %d ist nicht vorhanden.", nr));
-        case kelf::belastung::LoeschErgebnis::Abgebrochen: {
-            kelf::EditErgebnis e;
+        case kelf::belastung::LoeschErgebnis::Abgebrochen:
             e.ok = false;
             return e;
-        }
         case kelf::belastung::LoeschErgebnis::Geloescht:
             break;
     }
     kelf::ZeigeAenderung(*this);
-    return {};
+    return e;
 }

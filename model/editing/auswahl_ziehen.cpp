@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/editing/ebenen_geometrie.h"
@@ -153,7 +154,8 @@ kelf::EditErgebnis CKelfData::MoveSelection(double dx, double dy) {
     return e;
 }
 
-void CKelfData::EditPickedObject(int id) {
+kelf::EditErgebnis CKelfData::EditPickedObject(int id, const FrageSenke& frage) {
+    kelf::EditErgebnis ergebnis;
     Anbindung().StatusText("");
     Ziehen.fill(0.0);
     const int vorher = PickId;
@@ -164,15 +166,16 @@ void CKelfData::EditPickedObject(int id) {
         const int n = kelf::ObjektNummer(vorher);
         if (EditModus > 10) {
             // The single-delete commands: the second click on the selected object.
-            kelf::EditErgebnis e;
-            e.ok = false;
-            if (typ == kelf::kObjektPunkt && EditModus == 11) e = DeletePunkt(n);
-            if (typ == kelf::kObjektLinie && EditModus == 12) e = DeleteLinie(n);
-            if (typ == kelf::kObjektRegion && EditModus == 13) e = DeletePlatte(n);
-            if (typ == kelf::kObjektAuflager && EditModus == 14) e = DeleteAuflager(n);
-            if (typ == kelf::kObjektLast && EditModus == 15) e = DeleteLast(n);
-            if (typ == kelf::kObjektMasskette && EditModus == 17) e = DeleteMasskette(n);
-            geloescht = e.ok;
+            const auto loesche = [&](kelf::EditErgebnis e) {
+                geloescht = e.ok;
+                ergebnis = std::move(e);
+            };
+            if (typ == kelf::kObjektPunkt && EditModus == 11) loesche(DeletePunkt(n));
+            if (typ == kelf::kObjektLinie && EditModus == 12) loesche(DeleteLinie(n));
+            if (typ == kelf::kObjektRegion && EditModus == 13) loesche(DeletePlatte(n));
+            if (typ == kelf::kObjektAuflager && EditModus == 14) loesche(DeleteAuflager(n));
+            if (typ == kelf::kObjektLast && EditModus == 15) loesche(DeleteLast(n, frage));
+            if (typ == kelf::kObjektMasskette && EditModus == 17) loesche(DeleteMasskette(n));
         } else if (typ == kelf::kObjektLinie && EditModus == kLinieTeilen) {
             if (const CKelfLinie* l = GetLinie(n);
                 l != nullptr && !l->StartPunkt.IsNull() && !l->EndPunkt.IsNull()) {
@@ -184,7 +187,7 @@ void CKelfData::EditPickedObject(int id) {
                 double x = 0.0, y = 0.0;
                 if (Anbindung().LinieTeilenDialog(n, a->X.GetValue(), a->Y.GetValue(), b->X.GetValue(),
                                                   b->Y.GetValue(), x, y))
-                    SplitLinie(n, x, y);
+                    ergebnis = SplitLinie(n, x, y);
             }
         } else if (typ == kelf::kObjektRegion && (EditModus == kPlattenParameter || EditModus == 0)) {
             if (const CKelfRegion* r = GetRegion(n)) {
@@ -209,4 +212,5 @@ void CKelfData::EditPickedObject(int id) {
     }
     Anbindung().RefillViews(*this);
     ZiehenBewegt = 0;
+    return ergebnis;
 }

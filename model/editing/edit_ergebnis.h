@@ -1,17 +1,23 @@
 #pragma once
 // Results of the editing operations of the slab model. A refused operation has
-// changed nothing; its message (translated, as shown) says which record or
-// input stopped it.
+// changed nothing; its message (translated) says which record or input stopped
+// it. The operations show nothing themselves: the screen-side caller shows
+// `meldungen` in order (dialogs/rueckfrage_zeigen.h).
 
 #include <string>
 #include <vector>
+
+#include "common/position/positions_meldung.h"
 
 namespace kelf {
 
 struct EditErgebnis {
     bool ok = true;
-    std::string meldung;  // the message shown; empty when none was
+    std::string meldung;  // the refusal's message (or the one note of a success); empty when none
     int nummer = 0;       // number of the record the operation made, 0 when none
+    // Every message for the user, in the order it arose: the refusal's, and those of the steps the
+    // operation ran on the way (a split it needed and that was refused, say).
+    std::vector<PositionsMeldung> meldungen;
 
     explicit operator bool() const { return ok; }
 };

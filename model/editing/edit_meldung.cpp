@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "model/document/kelf_dom.h"
-#include "platform/ui/message_service.h"
 
 namespace kelf {
 
@@ -40,11 +39,20 @@ std::string EditTextZahlen(std::string_view format, std::initializer_list<double
 }
 
 EditErgebnis Ablehnung(const std::string& text) {
-    ui::MessageBox(text, "", ui::MsgButtons::Ok);
     EditErgebnis e;
     e.ok = false;
     e.meldung = text;
+    e.meldungen.push_back({MeldungsArt::Meldung, text});
     return e;
+}
+
+void Vermerke(EditErgebnis& ziel, const std::string& text) {
+    ziel.meldung = text;
+    ziel.meldungen.push_back({MeldungsArt::Meldung, text});
+}
+
+void Uebernimm(EditErgebnis& ziel, const EditErgebnis& schritt) {
+    ziel.meldungen.insert(ziel.meldungen.end(), schritt.meldungen.begin(), schritt.meldungen.end());
 }
 
 EditErgebnis Abgelehnt(std::string_view deutsch) {

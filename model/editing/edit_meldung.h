@@ -1,6 +1,7 @@
 #pragma once
-// Messages of the editing operations: translated with the model's class name,
-// shown in a box with an OK button, and handed back in a refused result.
+// Messages of the editing operations: translated with the model's class name
+// and handed back in a refused result for the caller to show (an OK box with
+// no sign on screen).
 
 #include <initializer_list>
 #include <string>
@@ -12,10 +13,14 @@ namespace kelf {
 
 // The translated text of a message of the model.
 std::string EditText(std::string_view deutsch);
-// Shows the text (already translated and filled) and returns it as a refusal.
+// The text (already translated and filled) as a refusal.
 EditErgebnis Ablehnung(const std::string& text);
-// Translates, shows and refuses.
+// Translates and refuses.
 EditErgebnis Abgelehnt(std::string_view deutsch);
+// A message of `ziel` that is no refusal (a note after a success): it joins the messages in order.
+void Vermerke(EditErgebnis& ziel, const std::string& text);
+// The messages of a step `ziel` ran on its way join ziel's, after those it has.
+void Uebernimm(EditErgebnis& ziel, const EditErgebnis& schritt);
 // A translated format filled with one int.
 std::string EditText(std::string_view format, int nummer);
 // A translated format whose "%.2lf" fields are filled in order with the

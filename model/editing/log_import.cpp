@@ -32,7 +32,6 @@
 #include "model/editing/punkte_linien.h"
 #include "model/kelf_data.h"
 #include "model/kelf_objekt_id.h"
-#include "platform/ui/message_service.h"
 
 namespace kelf {
 
@@ -177,7 +176,7 @@ LogGeometrie LiesLogDatei(std::istream& in) {
 
 }  // namespace kelf
 
-kelf::EditErgebnis CKelfData::ImportLogDatei(const std::string& pfad) {
+kelf::EditErgebnis CKelfData::ImportLogDatei(const std::string& pfad, const FrageSenke& frage) {
     std::ifstream datei(pfad, std::ios::binary);
     if (!datei)
         return kelf::Ablehnung(
@@ -191,9 +190,10 @@ kelf::EditErgebnis CKelfData::ImportLogDatei(const std::string& pfad) {
     if (g.punkte.empty())
         return kelf::Abgelehnt("Die Datei enthält keine Punktdefinitionen. Nichts wurde importiert.");
     if (!Punkte.IsEmpty() || !Linien.IsEmpty() || !Regionen.IsEmpty()) {
-        const std::string frage =
-            kelf::EditText("Die vorhandene Geometrie wird durch die importierte ersetzt.");
-        if (ui::MessageBox(frage, "", ui::MsgButtons::OkCancel, ui::MsgIcon::Question) != ui::MsgAnswer::Ok) {
+        const Rueckfrage ersetzen{
+            FrageArt::OkAbbrechen,
+            kelf::EditText("Die vorhandene Geometrie wird durch die importierte ersetzt.")};
+        if (frage && !frage(ersetzen)) {
             kelf::EditErgebnis e;
             e.ok = false;
             return e;
@@ -250,8 +250,7 @@ kelf::EditErgebnis CKelfData::ImportLogDatei(const std::string& pfad) {
             text += std::string("\n") +
                     kelf::EditText("und %d weitere",
                                    static_cast<int>(g.fehlerhafteZeilen.size() - kelf::kGenannteFehler));
-        ui::MessageBox(text);
-        e.meldung = text;
+        kelf::Vermerke(e, text);
     }
     return e;
 }

@@ -273,10 +273,12 @@ kelf::EditErgebnis CKelfData::SplitPlatte(const std::vector<double>& x, const st
 
     // Everything checked: split the crossed boundary lines (every region that
     // lists one gets its new half), then the meeting points are points.
+    kelf::EditErgebnis teilungen;  // the messages of the splits
     auto treffpunkt = [&](const Treffpunkt& t) -> const CKelfPunkt* {
         if (t.punkt != nullptr) return t.punkt;
         const Kreuzung& k = kreuzungen[static_cast<std::size_t>(t.kreuzung)];
         const kelf::EditErgebnis e = SplitLinie(k.linie, k.punkt.x, k.punkt.y);
+        kelf::Uebernimm(teilungen, e);
         const CKelfLinie* neu = e.ok ? GetLinie(e.nummer) : nullptr;
         return neu != nullptr ? neu->StartPunkt.Get() : nullptr;
     };
@@ -342,5 +344,6 @@ kelf::EditErgebnis CKelfData::SplitPlatte(const std::vector<double>& x, const st
 
     kelf::EditErgebnis e;
     e.nummer = p + 1;
+    kelf::Uebernimm(e, teilungen);
     return e;
 }

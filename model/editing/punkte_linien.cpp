@@ -96,17 +96,19 @@ kelf::LinienPruefung CKelfData::CheckNeueLinie(double x1, double y1, double x2, 
 kelf::EditErgebnis CKelfData::AddLinie(double x1, double y1, double x2, double y2) {
     const kelf::LinienPruefung p = CheckNeueLinie(x1, y1, x2, y2);
     if (p.ergebnis == 0) return kelf::Ablehnung(p.meldung);
+    kelf::EditErgebnis e;
     // The crossed lines first, so that the new line finds the points made there.
-    for (const kelf::LinienTeilung& t : p.teilungen) SplitLinie(t.linie, t.punkt.x, t.punkt.y);
+    for (const kelf::LinienTeilung& t : p.teilungen)
+        kelf::Uebernimm(e, SplitLinie(t.linie, t.punkt.x, t.punkt.y));
     const auto start = kelf::PunktAn(*this, {x1, y1});
     const auto ende = kelf::PunktAn(*this, {x2, y2});
     const int erste = kelf::NeueLinie(*this, start, ende).LinienNummer;
     int stueck = erste;
     for (const EbenenPunkt& q : p.neueLinieTeilen) {
         const kelf::EditErgebnis t = SplitLinie(stueck, q.x, q.y);
+        kelf::Uebernimm(e, t);
         if (t.ok) stueck = t.nummer;
     }
-    kelf::EditErgebnis e;
     e.nummer = erste;
     return e;
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "dialogs/rueckfrage_zeigen.h"
 #include "model/belastung/lasten_bearbeitung.h"
 #include "model/results/ergebnis_komponenten.h"
 #include "platform/os/folders.h"
@@ -37,7 +38,8 @@ TEST(BelastungRechnung, SupportForcesBalanceTheChangedLoad) {
     z.text = "Ausbau";
     z.pza = "3,5";
     z.liste = "1";
-    ASSERT_EQ(kelf::belastung::SpeichereLast(d, z), kelf::belastung::SpeicherErgebnis::Geaendert);
+    ASSERT_EQ(kelf::belastung::SpeichereLast(d, z, kelf::BildschirmRueckmeldung()),
+              kelf::belastung::SpeicherErgebnis::Geaendert);
     ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
 
     const kelftest::KelfLauf lauf = kelftest::KelfCalc(bin, pos, ordner);

@@ -197,8 +197,11 @@ TEST(BodenSchichten, DepthsOutOfOrderAreRefusedByTheModel) {
     w.Tiefe[0] = 2.0;
     w.Tiefe[1] = 1.5;
     w.Steifeziffer[0] = w.Steifeziffer[1] = 5000.0;
-    EXPECT_FALSE(kelf::SpeichereBettungsWerte(d, 1, w).ok);
-    EXPECT_TRUE(Gemeldet("vorherige Schichttiefe"));
+    const kelf::EditErgebnis e = kelf::SpeichereBettungsWerte(d, 1, w);
+    EXPECT_FALSE(e.ok);
+    // The model hands the refusal to the grid, which shows it; it shows nothing itself.
+    EXPECT_NE(e.meldung.find("vorherige Schichttiefe"), std::string::npos) << e.meldung;
+    EXPECT_FALSE(Gemeldet("vorherige Schichttiefe"));
     EXPECT_TRUE(d.Bettung.Werte.empty());
 }
 

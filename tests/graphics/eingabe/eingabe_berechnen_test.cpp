@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "dialogs/rueckfrage_zeigen.h"
 #include "fem/calc/kelf_calc.h"
 #include "graphics/eingabe/kelf_punkt_eingabe.h"
 #include "model/editing/region_umriss.h"
@@ -62,6 +63,7 @@ TEST(EingabeBerechnen, AnLShapedPlateWithAHoleByClicksEqualsTheTypedOneAndCalcul
 
     CKelfData gezeichnet;
     CKelfPunktEingabe e{gezeichnet};
+    e.rueckmeldung = kelf::BildschirmRueckmeldung();  // the preview page's road
     e.plattenParameter = [&](CKelfData&, CKelfRegion& r) {
         const int nr = r.RegionsNummer;
         r = *beispiel.GetRegion(1);
@@ -120,6 +122,8 @@ TEST(EingabeBerechnen, SupportsAndLoadsPlacedByPicksCarryTheWholeLoad) {
     platte.Winkel_xv = 90.0;
 
     CKelfPunktEingabe e{m};
+    e.rueckmeldung = kelf::BildschirmRueckmeldung();  // the preview page's road
+
     e.Befehl(44013);  // supports: the four edges, then the background
     for (const long id : {1 * 9 + 1, 2 * 9 + 1, 3 * 9 + 1, 4 * 9 + 1, 0}) e.OnObjektGewaehlt(id);
     e.Befehl(44014);  // loads: the plate, then the background

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dialogs/rueckfrage_zeigen.h"
 #include "graphics/eingabe/kelf_punkt_eingabe.h"
 #include "model/kelf_data.h"
 
@@ -25,6 +26,7 @@ TEST(Werkzeuge, EnablingStates) {
 
     CKelfData m;
     CKelfPunktEingabe e{m};
+    e.rueckmeldung = kelf::BildschirmRueckmeldung();  // the preview page's road
     e.Starte(kModusPolygon);
     EXPECT_EQ(e.WerkzeugZustand(), 1);
     e.CancelEingabe();

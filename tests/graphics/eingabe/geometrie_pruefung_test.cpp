@@ -44,7 +44,8 @@ TEST_F(GeometriePruefung, NewCornerInsideAPlateOrHoleIsRefused) {
     EXPECT_FALSE(PruefeNeuenPunkt(m, 4.0, 2.0, false).has_value());  // on the border
     EXPECT_FALSE(PruefeNeuenPunkt(m, 5.0, 2.0, false).has_value());  // outside
     EXPECT_FALSE(PruefeNeuenPunkt(m, 3.0, 3.0, true).has_value());   // hole input
-    EXPECT_EQ(ui::MessageService::instance().records().size(), 2u);
+    // The check returns its refusal for the input to pass on; it shows nothing itself.
+    EXPECT_TRUE(ui::MessageService::instance().records().empty());
 }
 
 TEST_F(GeometriePruefung, DragsThatSpoilAPlateOrItsHoleAreRefused) {

@@ -158,7 +158,10 @@ TEST_F(MehrfachLoeschen, ARefusedDeletionLeavesTheModelWhole) {
         EXPECT_FALSE(e.ok) << f.meldung;
         EXPECT_NE(e.meldung.find(f.meldung), std::string::npos) << e.meldung;
         EXPECT_EQ(Stand(d), vorher) << f.meldung;
-        ASSERT_EQ(ui::MessageService::instance().records().size(), 1u) << f.meldung;
+        // The refusal goes to the input's caller, once; nothing is shown here.
+        EXPECT_TRUE(ui::MessageService::instance().records().empty()) << f.meldung;
+        ASSERT_EQ(e.meldungen.size(), 1u) << f.meldung;
+        EXPECT_EQ(e.meldungen[0].text, e.meldung);
     }
     // No answer in the dialog: nothing goes.
     const std::string vorher = Stand(m);

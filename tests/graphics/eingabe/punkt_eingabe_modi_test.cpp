@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/rueckfrage_zeigen.h"
 #include "graphics/eingabe/geometrie_pruefung.h"
 #include "graphics/eingabe/kelf_punkt_eingabe.h"
 #include "model/editing/region_umriss.h"
@@ -30,7 +31,10 @@ constexpr long Id(int nummer, int typ) {
 
 class Modi : public ::testing::Test {
 protected:
-    void SetUp() override { testmodell::Rechteck(m, 4.0, 4.0); }
+    void SetUp() override {
+        testmodell::Rechteck(m, 4.0, 4.0);
+        e.rueckmeldung = kelf::BildschirmRueckmeldung();  // the preview page's road
+    }
     std::size_t Meldungen() const { return MessageService::instance().records().size(); }
 
     ui::ScopedScriptedMessages boxen;
@@ -77,6 +81,7 @@ TEST_F(Modi, PicksPerModeAndKind) {
         SCOPED_TRACE(testing::Message() << "mode " << f.modus << " id " << f.id);
         MessageService::instance().clear();
         CKelfPunktEingabe e{m};
+        e.rueckmeldung = kelf::BildschirmRueckmeldung();  // the preview page's road
         int uebergeben = 0;
         if (f.modus == kModusDurchstanzpunkt)
             e.StarteDurchstanzpunkt([&](int n) { uebergeben = n; });
@@ -158,6 +163,7 @@ TEST_F(Modi, ToolbarCommandsStartTheirModesAndFilters) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.befehl);
         CKelfPunktEingabe e{m};
+        e.rueckmeldung = kelf::BildschirmRueckmeldung();  // the preview page's road
         bool kapitel = false;
         e.systemKapitel = [&] { kapitel = true; };
         m.EditModus = 0;
@@ -501,6 +507,7 @@ TEST_F(Modi, TheRectangleCommandRefusesANonPositiveSize) {
     for (const Fall f : {Fall{"0", false}, Fall{"-2", false}, Fall{"2,5", true}}) {
         SCOPED_TRACE(f.breite);
         CKelfPunktEingabe e{m};
+        e.rueckmeldung = kelf::BildschirmRueckmeldung();  // the preview page's road
         MessageService::instance().clear();
         ui::ModalRunner::instance().QueueScript("CKelfRechteckEingabe", [&](ui::Dialog& d) {
             dynamic_cast<ui::Edit*>(d.GetDlgItem(14136))->TypeText(f.breite);

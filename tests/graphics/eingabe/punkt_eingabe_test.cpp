@@ -2,6 +2,7 @@
 // holes and splits are built only when the polygon is accepted whole.
 #include <gtest/gtest.h>
 
+#include "dialogs/rueckfrage_zeigen.h"
 #include "graphics/eingabe/geometrie_pruefung.h"
 #include "graphics/eingabe/kelf_punkt_eingabe.h"
 #include "model/editing/ebenen_geometrie.h"
@@ -25,6 +26,7 @@ void Klicks(CKelfPunktEingabe& e, std::initializer_list<kelf::EbenenPunkt> punkt
 
 class PunktEingabe : public ::testing::Test {
 protected:
+    void SetUp() override { e.rueckmeldung = kelf::BildschirmRueckmeldung(); }  // the preview page's road
     ui::ScopedScriptedMessages boxen;
     CKelfData m;
     CKelfPunktEingabe e{m};
@@ -115,6 +117,7 @@ TEST_F(PunktEingabe, PicksByMode) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "mode " << f.modus << " id " << f.id);
         CKelfPunktEingabe e{m};
+        e.rueckmeldung = kelf::BildschirmRueckmeldung();  // the preview page's road
         e.balkenGewaehlt = [&](int linie) { balken = linie; };
         balken = 0;
         e.SetEingabeModus(f.modus);

@@ -62,6 +62,42 @@ TEST_F(VorschauKelf, AMultiSelectionDeletesOnlyThePickedLineAndTheSlabStillCalcu
     EXPECT_TRUE(gerechnet.HatErgebnisse());
 }
 
+// What the input and the model refuse on the preview reaches the user once each, in order, though
+// neither shows anything itself: the preview page shows it (on the command line: a line of its own).
+TEST_F(VorschauKelf, RefusalsOfTheInputAndOfTheModelReachTheUserOnce) {
+    const fs::path pos = Kopie("abgelehnt.qxx");
+    const std::string vorher = Lies(pos);
+    ASSERT_EQ(Input(pos,
+                    // A plate corner inside plate 1 (0 … 6 × 0 … 4 m).
+                    "preview command 44001\n"
+                    "preview click 3 3\n"
+                    "preview command 44031\n"
+                    // Deleting the plate's bottom edge: the first pick after the input only ends it,
+                    // the next picks the line, the third deletes it.
+                    "preview command 44025\n"
+                    "preview dblclick 3 0\n"
+                    "preview dblclick 3 0\n"
+                    "preview dblclick 3 0\n"
+                    "ok\n"),
+              0)
+        << Ausgabe();
+    const std::string aus = Ausgabe();
+    const std::string ecke =
+        "Der neue Punkte liegt in der Platte1.Eingabe nicht erlaubt!. Bitte Punkt erneut eingeben.";
+    const std::string kante =
+        "Linie kann nicht gelöscht werden da sie zu einer oder mehreren Bereichen gehört.";
+    const std::size_t a = aus.find(ecke), b = aus.find(kante);
+    ASSERT_NE(a, std::string::npos) << aus;
+    ASSERT_NE(b, std::string::npos) << aus;
+    EXPECT_LT(a, b);
+    EXPECT_EQ(aus.find(ecke, a + 1), std::string::npos) << aus;
+    EXPECT_EQ(aus.find(kante, b + 1), std::string::npos) << aus;
+    CKelfData d;
+    ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+    EXPECT_NE(d.GetLinie(1), nullptr);
+    EXPECT_EQ(d.Regionen.GetCount(), 1u);
+}
+
 TEST_F(VorschauKelf, ALineDrawnOutsideThePlateOutlivesTheResultsChapter) {
     const fs::path pos = Kopie("aussen.qxx");
     ASSERT_EQ(Input(pos,

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <limits>
 
+#include "dialogs/rueckfrage_zeigen.h"
 #include "model/belastung/lasten_bearbeitung.h"
 #include "platform/os/folders.h"
 #include "platform/ui/message_service.h"
@@ -37,6 +38,8 @@ protected:
     }
 
     ui::ScopedScriptedMessages boxen;
+    // The grid's road: messages and questions as boxes.
+    const Rueckmeldung an = kelf::BildschirmRueckmeldung();
     CKelfData d;
 };
 
@@ -53,7 +56,7 @@ LastEingabe Zeile(int nummer, int fall, int typ, std::string pza, std::string li
 }
 
 TEST_F(Lasten, EntryRowCreatesTheNextLoad) {
-    EXPECT_EQ(SpeichereLast(d, Zeile(99, 2, CKelfLast::kLinienlast, "5,5", "5", "7.5")),
+    EXPECT_EQ(SpeichereLast(d, Zeile(99, 2, CKelfLast::kLinienlast, "5,5", "5", "7.5"), an),
               SpeicherErgebnis::Neu);
     const CKelfLast* l = Last(3);  // the highest number + 1, whatever the row showed
     ASSERT_NE(l, nullptr);
@@ -66,10 +69,11 @@ TEST_F(Lasten, EntryRowCreatesTheNextLoad) {
 
     // The "Auswahl" list "3,7,12" of points is taken as it is when all exist.
     testmodell::Punkt(d, 12, 2, 3);
-    EXPECT_EQ(SpeichereLast(d, Zeile(0, 1, CKelfLast::kPunktlast, "10", "3,7,12")), SpeicherErgebnis::Neu);
+    EXPECT_EQ(SpeichereLast(d, Zeile(0, 1, CKelfLast::kPunktlast, "10", "3,7,12"), an),
+              SpeicherErgebnis::Neu);
     EXPECT_EQ(Last(4)->Liste, "3,7,12");
     // Self weight always covers every plate and is named so.
-    EXPECT_EQ(SpeichereLast(d, Zeile(0, 1, CKelfLast::kVolumenlast, "25", "")), SpeicherErgebnis::Neu);
+    EXPECT_EQ(SpeichereLast(d, Zeile(0, 1, CKelfLast::kVolumenlast, "25", ""), an), SpeicherErgebnis::Neu);
     EXPECT_EQ(Last(5)->Liste, "1");
     EXPECT_EQ(Last(5)->Lasttext, "Eigengewicht");
 }
@@ -96,7 +100,7 @@ TEST_F(Lasten, BadRowsAreRefusedAndStoreNothing) {
     };
     for (const Fall& f : faelle) {
         ui::MessageService::instance().clear();
-        EXPECT_EQ(SpeichereLast(d, f.zeile), SpeicherErgebnis::Abgelehnt)
+        EXPECT_EQ(SpeichereLast(d, f.zeile, an), SpeicherErgebnis::Abgelehnt)
             << f.zeile.pza << " " << f.zeile.liste;
         const auto m = Meldungen();
         ASSERT_EQ(m.size(), 1u) << f.zeile.liste;
@@ -108,14 +112,15 @@ TEST_F(Lasten, BadRowsAreRefusedAndStoreNothing) {
 
     // Without a list the row is not stored, and nothing is said.
     ui::MessageService::instance().clear();
-    EXPECT_EQ(SpeichereLast(d, Zeile(0, 1, CKelfLast::kFlaechenlast, "2", "")), SpeicherErgebnis::OhneListe);
+    EXPECT_EQ(SpeichereLast(d, Zeile(0, 1, CKelfLast::kFlaechenlast, "2", ""), an),
+              SpeicherErgebnis::OhneListe);
     EXPECT_TRUE(Meldungen().empty());
     EXPECT_EQ(d.Lasten.GetCount(), 2u);
 }
 
 TEST_F(Lasten, EditKeepsIdentityAndUid) {
     d.Lasten.GetHead()->LastUID = 77;
-    EXPECT_EQ(SpeichereLast(d, Zeile(1, 1, CKelfLast::kFlaechenlast, "4.25", "1")),
+    EXPECT_EQ(SpeichereLast(d, Zeile(1, 1, CKelfLast::kFlaechenlast, "4.25", "1"), an),
               SpeicherErgebnis::Geaendert);
     EXPECT_EQ(d.Lasten.GetCount(), 2u);
     EXPECT_DOUBLE_EQ(Last(1)->Pza.GetValue(), 4.25);
@@ -129,14 +134,14 @@ TEST_F(Lasten, EditThatEmptiesALoadCaseAsksAndRenumbers) {
     MitErgebnissen();
     MitKollektiven();
     ui::MessageService::instance().queueAnswer(ui::MsgAnswer::Cancel);
-    EXPECT_EQ(SpeichereLast(d, Zeile(1, 2, CKelfLast::kFlaechenlast, "10", "1")),
+    EXPECT_EQ(SpeichereLast(d, Zeile(1, 2, CKelfLast::kFlaechenlast, "10", "1"), an),
               SpeicherErgebnis::Abgebrochen);
     EXPECT_EQ(Last(1)->LastFallnummer, 1);
     EXPECT_TRUE(d.HatErgebnisse());
     EXPECT_EQ(d.AnzahlKollektive(), 3);
 
     ui::MessageService::instance().queueAnswer(ui::MsgAnswer::Ok);
-    EXPECT_EQ(SpeichereLast(d, Zeile(1, 2, CKelfLast::kFlaechenlast, "10", "1")),
+    EXPECT_EQ(SpeichereLast(d, Zeile(1, 2, CKelfLast::kFlaechenlast, "10", "1"), an),
               SpeicherErgebnis::Geaendert);
     EXPECT_FALSE(d.HatErgebnisse());
     EXPECT_EQ(d.AnzahlKollektive(), 0);
@@ -153,21 +158,21 @@ TEST_F(Lasten, EditThatEmptiesALoadCaseAsksAndRenumbers) {
 }
 
 TEST_F(Lasten, DeleteKeepingTheLoadCaseChangesNothingElse) {
-    SpeichereLast(d, Zeile(0, 2, CKelfLast::kPunktlast, "3", "5"));
+    SpeichereLast(d, Zeile(0, 2, CKelfLast::kPunktlast, "3", "5"), an);
     MitErgebnissen();
     MitKollektiven();
-    EXPECT_EQ(LoescheLast(d, 2, {}), LoeschErgebnis::Geloescht);
+    EXPECT_EQ(LoescheLast(d, 2, {}, an), LoeschErgebnis::Geloescht);
     EXPECT_EQ(d.Lasten.GetCount(), 2u);
     EXPECT_EQ(Last(3)->LastFallnummer, 2);
     EXPECT_TRUE(d.HatErgebnisse());
     EXPECT_EQ(d.AnzahlKollektive(), 3);
     EXPECT_TRUE(Meldungen().empty());
-    EXPECT_EQ(LoescheLast(d, 42, {}), LoeschErgebnis::NichtGefunden);
+    EXPECT_EQ(LoescheLast(d, 42, {}, an), LoeschErgebnis::NichtGefunden);
 }
 
 TEST_F(Lasten, DeleteEmptyingALoadCaseRenumbersAndDropsStaleData) {
     // Load cases 1, 2, 3.
-    SpeichereLast(d, Zeile(0, 3, CKelfLast::kPunktlast, "3", "5"));
+    SpeichereLast(d, Zeile(0, 3, CKelfLast::kPunktlast, "3", "5"), an);
     MitErgebnissen();
     MitKollektiven();
     // A folder of this run alone: suites running side by side do not share it.
@@ -180,14 +185,14 @@ TEST_F(Lasten, DeleteEmptyingALoadCaseRenumbersAndDropsStaleData) {
 
     // Declining keeps everything.
     ui::MessageService::instance().queueAnswer(ui::MsgAnswer::Cancel);
-    EXPECT_EQ(LoescheLast(d, 2, pos), LoeschErgebnis::Abgebrochen);
+    EXPECT_EQ(LoescheLast(d, 2, pos, an), LoeschErgebnis::Abgebrochen);
     EXPECT_EQ(d.Lasten.GetCount(), 3u);
     EXPECT_TRUE(d.HatErgebnisse());
     EXPECT_TRUE(fs::exists(ordner / "decke.bdtr"));
 
     ui::MessageService::instance().clear();
     ui::MessageService::instance().queueAnswer(ui::MsgAnswer::Ok);
-    EXPECT_EQ(LoescheLast(d, 2, pos), LoeschErgebnis::Geloescht);
+    EXPECT_EQ(LoescheLast(d, 2, pos, an), LoeschErgebnis::Geloescht);
     EXPECT_EQ(Meldungen(),
               (std::vector<std::string>{"Alte Ergebnisdaten werden gelöscht!",
                                         "Lastfallnummern bitte anpassen und Lastkollektive bitte "
@@ -204,13 +209,40 @@ TEST_F(Lasten, DeleteEmptyingALoadCaseRenumbersAndDropsStaleData) {
 TEST_F(Lasten, DeleteWithoutCollectivesStillDropsResultsThatNoLongerFit) {
     MitErgebnissen();
     ui::MessageService::instance().queueAnswer(ui::MsgAnswer::Ok);
-    EXPECT_EQ(LoescheLast(d, 1, {}), LoeschErgebnis::Geloescht);
+    EXPECT_EQ(LoescheLast(d, 1, {}, an), LoeschErgebnis::Geloescht);
     EXPECT_FALSE(d.HatErgebnisse());
     EXPECT_EQ(Last(2)->LastFallnummer, 1);
     EXPECT_EQ(Meldungen(), std::vector<std::string>{"Alte Ergebnisdaten werden gelöscht!"});
     // Deleting the last load leaves no load case.
-    EXPECT_EQ(LoescheLast(d, 2, {}), LoeschErgebnis::Geloescht);
+    EXPECT_EQ(LoescheLast(d, 2, {}, an), LoeschErgebnis::Geloescht);
     EXPECT_EQ(d.AnzahlLastfaelle, 0);
+}
+
+// The editing itself shows nothing: its refusals reach the caller's sink as warnings, its questions
+// the caller's answerer as OK/Cancel, in the order they arise.
+TEST_F(Lasten, TellsAndAsksOnlyItsCaller) {
+    std::vector<PositionsMeldung> gesagt;
+    std::vector<Rueckfrage> gefragt;
+    const Rueckmeldung still{[&](const PositionsMeldung& m) { gesagt.push_back(m); },
+                             [&](const Rueckfrage& f) {
+                                 gefragt.push_back(f);
+                                 return true;
+                             }};
+    EXPECT_EQ(SpeichereLast(d, Zeile(1, 1, CKelfLast::kFlaechenlast, "2", "1,2"), still),
+              SpeicherErgebnis::Abgelehnt);
+    MitErgebnissen();
+    MitKollektiven();
+    EXPECT_EQ(LoescheLast(d, 1, {}, still), LoeschErgebnis::Geloescht);
+
+    EXPECT_TRUE(ui::MessageService::instance().records().empty());
+    ASSERT_EQ(gesagt.size(), 2u);
+    EXPECT_EQ(gesagt[0].art, MeldungsArt::Warnung);
+    EXPECT_EQ(gesagt[0].text, "Die Platte 2 existiert nicht.");
+    EXPECT_EQ(gesagt[1].art, MeldungsArt::Warnung);
+    EXPECT_EQ(gesagt[1].text.rfind("Lastfallnummern bitte anpassen", 0), 0u);
+    ASSERT_EQ(gefragt.size(), 1u);
+    EXPECT_EQ(gefragt[0].art, FrageArt::OkAbbrechen);
+    EXPECT_EQ(gefragt[0].text, "Alte Ergebnisdaten werden gelöscht!");
 }
 
 TEST_F(Lasten, LoadCasesInOrderOfFirstUse) {
@@ -218,7 +250,7 @@ TEST_F(Lasten, LoadCasesInOrderOfFirstUse) {
     EXPECT_TRUE(LastfaelleInReihenfolge(leer).empty());
     d.Lasten.GetHead()->LastFallnummer = 2;
     d.Lasten.GetTail()->LastFallnummer = 1;
-    SpeichereLast(d, Zeile(0, 2, CKelfLast::kPunktlast, "1", "7"));
+    SpeichereLast(d, Zeile(0, 2, CKelfLast::kPunktlast, "1", "7"), an);
     EXPECT_EQ(LastfaelleInReihenfolge(d), (std::vector<int>{2, 1}));
 }
 

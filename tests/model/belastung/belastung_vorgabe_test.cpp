@@ -3,6 +3,7 @@
 // 0.79 cm²; a mesh gives Asx along and Asy across.
 #include <gtest/gtest.h>
 
+#include "dialogs/diagnosen_zeigen.h"
 #include "model/belastung/bewehrung_vorgabe.h"
 #include "model/belastung/loeschen_vorgaben.h"
 #include "platform/ui/message_service.h"
@@ -23,6 +24,9 @@ BewehrungFlaeche Stabflaeche(double erfU, double erfV) {
     return f;
 }
 
+// The grid's road: each warning as a box.
+const MeldungsSenke kZeige = kelf::ZeigePositionsMeldung;
+
 std::vector<std::string> Meldungen() {
     std::vector<std::string> t;
     for (const auto& r : ui::MessageService::instance().records()) t.push_back(r.text);
@@ -32,18 +36,18 @@ std::vector<std::string> Meldungen() {
 TEST(BewehrungVorgabe, BarsAgainstRequiredWithTolerance) {
     ui::ScopedScriptedMessages boxen;
     BewehrungFlaeche f = Stabflaeche(3.95, 3.97);
-    EXPECT_FALSE(PruefeFlaeche(f, kStaebe, kMatten, 1, 0));
+    EXPECT_FALSE(PruefeFlaeche(f, kStaebe, kMatten, 1, 0, kZeige));
     EXPECT_NEAR(f.rtg[0].vorhanden, 3.95, 1e-12);  // 0.79 × 1000 / 200
     EXPECT_TRUE(f.rtg[0].reicht);
     EXPECT_FALSE(f.rtg[1].reicht);
     // Required areas of the crack check do not block OK for bars ...
     f.riss = true;
-    EXPECT_TRUE(PruefeFlaeche(f, kStaebe, kMatten, 1, 0));
+    EXPECT_TRUE(PruefeFlaeche(f, kStaebe, kMatten, 1, 0, kZeige));
     EXPECT_FALSE(f.rtg[1].reicht);
     // ... and a denser spacing covers it: 0.79 × 1000 / 150 = 5.27.
     f.riss = false;
-    ASSERT_TRUE(SetzeAbstand(f, 1, 150));
-    EXPECT_TRUE(PruefeFlaeche(f, kStaebe, kMatten, 1, 0));
+    ASSERT_TRUE(SetzeAbstand(f, 1, 150, kZeige));
+    EXPECT_TRUE(PruefeFlaeche(f, kStaebe, kMatten, 1, 0, kZeige));
     EXPECT_NEAR(f.rtg[1].vorhanden, 5.2667, 1e-4);
     EXPECT_TRUE(Meldungen().empty());
 }
@@ -58,8 +62,8 @@ TEST(BewehrungVorgabe, SpacingAboveTheCodeLimitIsCut) {
     for (const Fall& c : faelle) {
         ui::ScopedScriptedMessages boxen;
         BewehrungFlaeche f = Stabflaeche(1.0, 1.0);
-        ASSERT_TRUE(SetzeAbstand(f, 0, c.getippt));
-        PruefeFlaeche(f, kStaebe, kMatten, c.norm, c.riss);
+        ASSERT_TRUE(SetzeAbstand(f, 0, c.getippt, kZeige));
+        PruefeFlaeche(f, kStaebe, kMatten, c.norm, c.riss, kZeige);
         EXPECT_EQ(f.rtg[0].abstand, c.ergebnis) << c.norm << "/" << c.getippt;
         const auto m = Meldungen();
         if (c.meldung) {
@@ -77,10 +81,22 @@ TEST(BewehrungVorgabe, SpacingBelowOneIsRefused) {
     for (const int abstand : {0, -5}) {
         ui::ScopedScriptedMessages boxen;
         BewehrungFlaeche f = Stabflaeche(1.0, 1.0);
-        EXPECT_FALSE(SetzeAbstand(f, 0, abstand));
+        EXPECT_FALSE(SetzeAbstand(f, 0, abstand, kZeige));
         EXPECT_EQ(f.rtg[0].abstand, 200);
         EXPECT_EQ(Meldungen().size(), 1u);
     }
+    // The check itself shows nothing: the warning goes to the caller's sink.
+    ui::ScopedScriptedMessages boxen;
+    std::vector<PositionsMeldung> gesagt;
+    BewehrungFlaeche g = Stabflaeche(1.0, 1.0);
+    EXPECT_FALSE(SetzeAbstand(g, 1, 0, [&](const PositionsMeldung& m) { gesagt.push_back(m); }));
+    g.rtg[0].abstand = 250;
+    g.rtg[1].abstand = 260;
+    PruefeFlaeche(g, kStaebe, kMatten, 0, 0, [&](const PositionsMeldung& m) { gesagt.push_back(m); });
+    EXPECT_TRUE(Meldungen().empty());
+    ASSERT_EQ(gesagt.size(), 3u);  // one per direction cut
+    EXPECT_EQ(gesagt[0].text, "Der Stababstand muss mindestens 1 mm betragen.");
+    for (const PositionsMeldung& m : gesagt) EXPECT_EQ(m.art, MeldungsArt::Warnung) << m.text;
     // Stored nonsense is shown as the default, never divided by.
     BewehrungFlaeche f = Stabflaeche(1.0, 1.0);
     f.rtg[0].abstand = 0;
@@ -101,21 +117,21 @@ TEST(BewehrungVorgabe, MeshFollowsTheUDirection) {
     EXPECT_EQ(f.rtg[1].abstand, 1);
     f.rtg[0].auswahl = 1;
     f.rtg[1].auswahl = 0;  // row v follows row u whatever it held
-    EXPECT_FALSE(PruefeFlaeche(f, kStaebe, kMatten, 1, 0));
+    EXPECT_FALSE(PruefeFlaeche(f, kStaebe, kMatten, 1, 0, kZeige));
     EXPECT_EQ(f.rtg[1].auswahl, 1);
     EXPECT_DOUBLE_EQ(f.rtg[0].vorhanden, 3.77);
     EXPECT_DOUBLE_EQ(f.rtg[1].vorhanden, 2.57);
     // u across: the areas swap, and now both are covered.
     f.rtg[0].abstand = 1;
     f.rtg[1].erforderlich = 1.0;
-    EXPECT_TRUE(PruefeFlaeche(f, kStaebe, kMatten, 1, 0));
+    EXPECT_TRUE(PruefeFlaeche(f, kStaebe, kMatten, 1, 0, kZeige));
     EXPECT_EQ(f.rtg[1].abstand, 0);
     EXPECT_DOUBLE_EQ(f.rtg[0].vorhanden, 2.57);
     EXPECT_DOUBLE_EQ(f.rtg[1].vorhanden, 3.77);
     // Crack areas do block OK for a mesh.
     f.riss = true;
     f.rtg[1].erforderlich = 4.0;
-    EXPECT_FALSE(PruefeFlaeche(f, kStaebe, kMatten, 1, 0));
+    EXPECT_FALSE(PruefeFlaeche(f, kStaebe, kMatten, 1, 0, kZeige));
 }
 
 TEST(BewehrungVorgabe, FaceWithoutRequiredValuesIsHidden) {

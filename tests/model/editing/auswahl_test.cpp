@@ -237,9 +237,10 @@ TEST_F(Auswahl, APickOfARecordThatIsGoneChangesNothing) {
     d_.GrafikSelektion = {ObjektId(7, kelf::kObjektRegion)};
     EXPECT_FALSE(d_.AddLastFromSelection().ok);
     EXPECT_FALSE(d_.DeleteAuflager(4).ok);
-    EXPECT_FALSE(d_.DeleteLast(4).ok);
+    const kelf::EditErgebnis last = d_.DeleteLast(4);
+    EXPECT_FALSE(last.ok);
     EXPECT_EQ(Dokument(d_), vorher);
-    EXPECT_FALSE(LetzteMeldung().empty());
+    EXPECT_EQ(LetzteMeldung(last), "Last 4 ist nicht vorhanden.");
 }
 
 TEST_F(Auswahl, NumbersAndLoadCasesFollowTheLastRecords) {

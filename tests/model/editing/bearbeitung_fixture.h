@@ -86,12 +86,17 @@ inline std::vector<int> Linien(const CKelfRegion& r) {
     return {r.RegLinienNummer.begin(), r.RegLinienNummer.begin() + r.RegionMaxLinien};
 }
 
-// Messages are recorded, never shown.
+// The operations hand their messages to the caller in the result and show
+// nothing themselves: no test leaves a box behind.
 class Bearbeitung : public ::testing::Test {
 protected:
-    std::string LetzteMeldung() const {
-        const auto& r = ui::MessageService::instance().records();
-        return r.empty() ? std::string() : r.back().text;
+    void TearDown() override {
+        for (const ui::MessageRecord& r : ui::MessageService::instance().records())
+            ADD_FAILURE() << "an editing operation showed a box itself: " << r.text;
+    }
+    // The last message the result hands its caller.
+    static std::string LetzteMeldung(const kelf::EditErgebnis& e) {
+        return e.meldungen.empty() ? std::string() : e.meldungen.back().text;
     }
     ui::ScopedScriptedMessages skript_;
 };

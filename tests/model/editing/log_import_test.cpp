@@ -27,7 +27,10 @@ protected:
         testmodell::Auflager(d_, 1, CKelfAuflager::kLinienlager, "1,2");
         d_.Norm = 11;
     }
-    void TearDown() override { fs::remove_all(ordner_); }
+    void TearDown() override {
+        fs::remove_all(ordner_);
+        Bearbeitung::TearDown();
+    }
 
     std::string Datei(const std::string& text) {
         const fs::path p = ordner_ / "netz.ld";
@@ -82,8 +85,9 @@ TEST_F(LogImport, PointsAndCurvesReplaceTheGeometry) {
     EXPECT_TRUE(d_.Regionen.IsEmpty());
     EXPECT_TRUE(d_.Auflager.IsEmpty());
     EXPECT_EQ(d_.Norm, 11);
-    // The skipped curve is named in the message.
+    // The skipped curve is named in the message, the one the caller shows.
     EXPECT_NE(e.meldung.find("Zeile 9"), std::string::npos) << e.meldung;
+    EXPECT_EQ(LetzteMeldung(e), e.meldung);
 }
 
 TEST_F(LogImport, AFileThatCannotBeReadWholeChangesNothing) {
@@ -108,10 +112,16 @@ TEST_F(LogImport, AFileThatCannotBeReadWholeChangesNothing) {
     EXPECT_FALSE(d_.ImportLogDatei((ordner_ / "fehlt.ld").string()).ok);
     EXPECT_EQ(Dokument(d_), vorher);
 
-    // The engineer declines replacing the geometry.
-    ui::MessageService::instance().queueAnswer(ui::MsgAnswer::Cancel);
-    EXPECT_FALSE(d_.ImportLogDatei(Datei(gut)).ok);
+    // The engineer declines replacing the geometry: asked with OK/Cancel, in the caller's words.
+    std::vector<Rueckfrage> gefragt;
+    EXPECT_FALSE(d_.ImportLogDatei(Datei(gut), [&](const Rueckfrage& f) {
+                       gefragt.push_back(f);
+                       return false;
+                   }).ok);
     EXPECT_EQ(Dokument(d_), vorher);
+    ASSERT_EQ(gefragt.size(), 1u);
+    EXPECT_EQ(gefragt[0].art, FrageArt::OkAbbrechen);
+    EXPECT_EQ(gefragt[0].text, "Die vorhandene Geometrie wird durch die importierte ersetzt.");
 }
 
 TEST_F(LogImport, LinesAreReadWithABoundedBuffer) {

@@ -164,7 +164,7 @@ TEST_F(Polygone, RefusedPolygonsLeaveTheModelAsItWas) {
         const kelf::EditErgebnis e = Polygon(d, f.ecken, f.loch);
         EXPECT_FALSE(e.ok);
         EXPECT_NE(e.meldung.find(f.meldung), std::string::npos) << e.meldung;
-        EXPECT_EQ(LetzteMeldung(), e.meldung);
+        EXPECT_EQ(LetzteMeldung(e), e.meldung);
         EXPECT_EQ(d.Regionen.GetCount(), regionen);
         EXPECT_EQ(Dokument(d), vorher);
     }

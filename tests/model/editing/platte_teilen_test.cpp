@@ -97,7 +97,7 @@ TEST_F(PlatteTeilen, RefusedPolylinesLeaveTheModelAsItWas) {
         const kelf::EditErgebnis e = Polylinie(d, f.punkte);
         EXPECT_FALSE(e.ok);
         EXPECT_NE(e.meldung.find(f.meldung), std::string::npos) << e.meldung;
-        EXPECT_EQ(LetzteMeldung(), e.meldung);
+        EXPECT_EQ(LetzteMeldung(e), e.meldung);
         EXPECT_EQ(Dokument(d), vorher);
     }
 }

@@ -129,7 +129,7 @@ TEST_F(PunkteLinien, NewLineCases) {
         EXPECT_EQ(d.Punkte.GetCount(), f.punkte);
         if (!f.ok) {
             EXPECT_NE(e.meldung.find(f.meldung), std::string::npos) << e.meldung;
-            EXPECT_EQ(LetzteMeldung(), e.meldung);
+            EXPECT_EQ(LetzteMeldung(e), e.meldung);
             EXPECT_EQ(Dokument(d), vorher);
         }
         ErwarteSaubereTopologie(d);

@@ -83,7 +83,7 @@ TEST_F(SchnittUndBereich, RefusedSectionLinesChangeNothing) {
         const kelf::EditErgebnis e = d_.AddSchnittlinie(f.x1, f.y1, f.x2, f.y2, f.nr);
         EXPECT_FALSE(e.ok) << f.meldung;
         EXPECT_EQ(e.meldung, f.meldung);
-        EXPECT_EQ(LetzteMeldung(), f.meldung);
+        EXPECT_EQ(LetzteMeldung(e), f.meldung);
         ASSERT_EQ(d_.Schnittlinien.GetCount(), 1u);
         EXPECT_DOUBLE_EQ(d_.GetSchnittlinie(1)->StartY, 1.0);
     }
@@ -235,13 +235,14 @@ TEST_F(SchnittUndBereich, RefusedOrCancelledLayingAreasChangeNothing) {
             d_.AddVerlegebereich(f.x1, f.y1, f.x2, f.y2, f.nr, 1, [&](CKelfVerlegebereich&) { return f.ok; });
         EXPECT_FALSE(e.ok) << f.meldung;
         EXPECT_EQ(e.meldung, f.meldung);
-        EXPECT_EQ(LetzteMeldung(), f.meldung);
+        EXPECT_EQ(LetzteMeldung(e), f.meldung);
         ASSERT_EQ(d_.Verlegebereiche.GetCount(), 1u);
         EXPECT_DOUBLE_EQ(d_.GetVerlegebereich(1)->DeltaX, 1.0);
         EXPECT_EQ(d_.GetVerlegebereich(1)->wkid, 0);
     }
-    EXPECT_FALSE(d_.DeleteVerlegebereich(5).ok);
-    EXPECT_EQ(LetzteMeldung(), "Verlegebereich 5 ist nicht vorhanden.");
+    const kelf::EditErgebnis weg = d_.DeleteVerlegebereich(5);
+    EXPECT_FALSE(weg.ok);
+    EXPECT_EQ(LetzteMeldung(weg), "Verlegebereich 5 ist nicht vorhanden.");
     EXPECT_EQ(d_.Verlegebereiche.GetCount(), 1u);
 }
 
