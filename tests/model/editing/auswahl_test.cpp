@@ -186,6 +186,53 @@ TEST_F(Auswahl, TheEditGestureRunsTheCommandOnTheSelectedObject) {
     EXPECT_EQ(d_.PickId, 0);
 }
 
+// The edit gesture's deletes hand back what the user is to read, and ask through the caller: a
+// load whose load case goes with results asks first; a refused delete returns its refusal.
+TEST_F(Auswahl, TheEditGestureReturnsItsMessagesAndAsksItsCaller) {
+    Last(d_, 1, CKelfLast::kFlaechenlast, "1", 1);
+    Last(d_, 2, CKelfLast::kFlaechenlast, "1", 2);
+    d_.CountLastfaelle();
+    d_.maxNode = 4;
+    ASSERT_TRUE(d_.Ergebnis.Alloc(4, d_.AnzahlLastfaelle, 0, CKelfData::kErgebnisKomponenten));
+    d_.Kollektive.assign(1, CKelfKollektiv{"1.35*LF1+1.5*LF2", "Ed", 1});
+    std::vector<Rueckfrage> gefragt;
+    bool antwort = false;
+    const FrageSenke frage = [&](const Rueckfrage& f) {
+        gefragt.push_back(f);
+        return antwort;
+    };
+    const auto loesche = [&](int id, int modus) {
+        d_.PickId = id;
+        d_.EditModus = modus;
+        return d_.EditPickedObject(id, frage);
+    };
+    const int last2 = ObjektId(2, kelf::kObjektLast);
+    kelf::EditErgebnis e = loesche(last2, 15);  // declined: nothing goes, nothing to read
+    EXPECT_FALSE(e.ok);
+    EXPECT_TRUE(e.meldungen.empty());
+    EXPECT_EQ(d_.Lasten.GetCount(), 2u);
+    ASSERT_EQ(gefragt.size(), 1u);
+    EXPECT_EQ(gefragt[0].art, FrageArt::OkAbbrechen);
+    EXPECT_EQ(gefragt[0].text, "Alte Ergebnisdaten werden gelöscht!");
+
+    antwort = true;
+    e = loesche(last2, 15);
+    EXPECT_TRUE(e.ok);
+    EXPECT_EQ(d_.Lasten.GetCount(), 1u);
+    EXPECT_FALSE(d_.HatErgebnisse());
+    ASSERT_EQ(e.meldungen.size(), 1u);  // the combinations no longer fit the load cases
+    EXPECT_EQ(e.meldungen[0].art, MeldungsArt::Warnung);
+    EXPECT_EQ(e.meldungen[0].text.rfind("Lastfallnummern bitte anpassen", 0), 0u) << e.meldungen[0].text;
+
+    e = loesche(ObjektId(1, kelf::kObjektLinie), 12);  // a plate's edge
+    EXPECT_FALSE(e.ok);
+    ASSERT_EQ(e.meldungen.size(), 1u);
+    EXPECT_EQ(e.meldungen[0].art, MeldungsArt::Meldung);
+    EXPECT_EQ(e.meldungen[0].text,
+              "Linie kann nicht gelöscht werden da sie zu einer oder mehreren Bereichen gehört.");
+    EXPECT_EQ(gefragt.size(), 2u);
+}
+
 TEST_F(Auswahl, SupportsAndLoadsFromASelectionAndDeletedAgainLeaveTheModelAsBefore) {
     const std::string vorher = Dokument(d_);
     // Points 3 and 1, line 2, a region (no support), the background.
