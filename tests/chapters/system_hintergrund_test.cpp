@@ -1,6 +1,7 @@
 // The background drawing: its exchange file, the converter from DXF, and the
 // import through the system chapter, which replaces the old background only
-// after the new one was read in full.
+// after the new one was read in full; and the chapter's log import, which asks
+// and tells on screen what the model hands it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -231,6 +232,41 @@ TEST_F(Import, FailedImportsKeepTheOldBackground) {
     ui::QueueFileChoice(std::nullopt);
     S().GetControl<ui::Button>(CKelfDlgSystem::IDC_DXF)->Click();
     AlterHintergrund();
+}
+
+// The model asks and tells nothing itself: the chapter asks whether the geometry goes (OK/Cancel, the
+// question sign) and names the skipped lines afterwards (an OK box without a sign).
+TEST_F(Import, TheLogImportAsksOnScreenAndNamesSkippedLinesAfterwards) {
+    model_.AddPunkt(7.0, 7.0);  // geometry the import would replace
+    const std::size_t vorher = model_.Punkte.GetCount();
+    const fs::path log = Datei("netz.ld",
+                               "(kpt-define 'a (0 0 0))\n(kpt-define 'b (4 0 0))\n(cv-define 'c1 'a 'b)\n"
+                               "(cv-define 'c2 'x 'a)\n");
+    const std::string frage = "Die vorhandene Geometrie wird durch die importierte ersetzt.";
+    ui::MessageService::instance().clear();
+    ui::MessageService::instance().queueAnswer(ui::MsgAnswer::Cancel);
+    EXPECT_FALSE(umgebung_.LogDateiImportieren(model_, log.string()));
+    ASSERT_EQ(Boxen().size(), 1u);
+    EXPECT_EQ(Boxen()[0].text, frage);
+    EXPECT_EQ(Boxen()[0].buttons, ui::MsgButtons::OkCancel);
+    EXPECT_EQ(Boxen()[0].icon, ui::MsgIcon::Question);
+    EXPECT_EQ(model_.Punkte.GetCount(), vorher);
+
+    ui::MessageService::instance().clear();
+    ui::MessageService::instance().queueAnswer(ui::MsgAnswer::Ok);
+    EXPECT_TRUE(umgebung_.LogDateiImportieren(model_, log.string()));
+    EXPECT_EQ(model_.Punkte.GetCount(), 2u);
+    ASSERT_EQ(Boxen().size(), 2u);
+    EXPECT_EQ(Boxen()[0].text, frage);
+    EXPECT_EQ(Boxen()[1].text.rfind("Diese Zeilen wurden übersprungen:\nZeile 4", 0), 0u) << Boxen()[1].text;
+    EXPECT_EQ(Boxen()[1].buttons, ui::MsgButtons::Ok);
+    EXPECT_EQ(Boxen()[1].icon, ui::MsgIcon::None);
+
+    // A file that cannot be read: refused with one box, nothing asked.
+    ui::MessageService::instance().clear();
+    EXPECT_FALSE(umgebung_.LogDateiImportieren(model_, (ordner_.path() / "fehlt.ld").string()));
+    ASSERT_EQ(Boxen().size(), 1u);
+    EXPECT_EQ(Boxen()[0].text.rfind("Die Datei kann nicht gelesen werden.", 0), 0u) << Boxen()[0].text;
 }
 
 }  // namespace
