@@ -1,7 +1,10 @@
 #pragma once
 // How the dialogs and the module's hosts show what a calculation returned: one message box per
 // diagnostic, in order, marked by its severity (on the command line: one line on standard error).
-// The same for what a position's driver reports to the sink the host gives it.
+// The same for what a position's driver reports to the sink the host gives it, and for the files
+// the document library could not open or save.
+
+#include <string>
 
 #include "common/position/positions_meldung.h"
 #include "model/results/fem_diagnose.h"
@@ -37,6 +40,11 @@ inline ui::MsgIcon SymbolDerArt(MeldungsArt art) {
 
 inline void ZeigePositionsMeldung(const PositionsMeldung& meldung) {
     ui::MessageService::instance().show(meldung.text, "", ui::MsgButtons::Ok, SymbolDerArt(meldung.art));
+}
+
+// What the document library could not open or save, in a box of its own marked as an error.
+inline void ZeigeDateifehler(const std::string& text) {
+    ui::MessageService::instance().show(text, "Fehler", ui::MsgButtons::Ok, ui::MsgIcon::Error);
 }
 
 inline void ZeigeDiagnosen(const fem::Diagnosen& diagnosen) {

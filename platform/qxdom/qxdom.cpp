@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <mutex>
 #include <new>
@@ -25,7 +26,6 @@
 #include "platform/qxdom/qxdom_testing.h"
 #include "platform/qxdom/xml_text.h"
 #include "platform/qxdom/zpack.h"
-#include "platform/ui/message_service.h"
 
 namespace {
 
@@ -347,9 +347,26 @@ std::string CutAtNul(std::string_view v) {
 
 // ---- messages ------------------------------------------------------------------
 
+// Set once by the host; read under its own lock, so that the display runs outside the library's.
+struct ErrorDisplay {
+    std::mutex mutex;
+    std::function<void(const std::string&)> show;
+};
+
+ErrorDisplay& TheErrorDisplay() {
+    static ErrorDisplay display;
+    return display;
+}
+
 void ShowError(const std::string& text) {
+    std::function<void(const std::string&)> show;
+    {
+        std::lock_guard lock(TheErrorDisplay().mutex);
+        show = TheErrorDisplay().show;
+    }
+    if (!show) return;
     try {
-        ui::MessageService::instance().show(text, "Fehler", ui::MsgButtons::Ok, ui::MsgIcon::Error);
+        show(text);
     } catch (...) {
     }
 }
@@ -1132,6 +1149,11 @@ QXDOM_HANDLE QXDOM_GetDocOfElement(QXDOM_HANDLE element) {
         const Element* e = lib.element(element);
         return e ? e->doc : QXDOM_HANDLE{0};
     });
+}
+
+void QXDOM_SetErrorDisplay(std::function<void(const std::string& text)> display) {
+    std::lock_guard lock(TheErrorDisplay().mutex);
+    TheErrorDisplay().show = std::move(display);
 }
 
 std::string QXDOM_GetLastError() {

@@ -30,6 +30,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,12 @@ QXDOM_HANDLE QXDOM_GetDocOfElement(QXDOM_HANDLE element);
 // Text of the last failure of open, save or a file transfer, for callers that
 // build their own message; "" after a success.
 std::string QXDOM_GetLastError();
+// Where a failure to open or save a file is told, in the words the user reads
+// ("Die Datei "…" kann nicht geöffnet werden:" and the reason). The library
+// shows nothing itself: the host installs the display once as it starts (a
+// message box on screen, a line on standard error on the command line); without
+// one the text is only kept for QXDOM_GetLastError. An empty function removes it.
+void QXDOM_SetErrorDisplay(std::function<void(const std::string& text)> display);
 
 // ---- elements --------------------------------------------------------------
 

@@ -16,7 +16,9 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogs/diagnosen_zeigen.h"
 #include "platform/os/file_lock.h"
+#include "platform/qxdom/qxdom.h"
 #include "platform/ui/message_echo.h"
 #include "punching/purn_anbindung.h"
 #include "tools/kelf/calc.h"
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
     const bool gespraechig = verbose != args.end();
     args.erase(verbose, args.end());
     ui::InstallMessageEcho(gespraechig);
+    QXDOM_SetErrorDisplay(kelf::ZeigeDateifehler);
     // Every model this program reads hands out real punching cases.
     PurnAnbindungEinrichten();
     kelf::SetzeGespraechig(gespraechig);

@@ -18,7 +18,7 @@
 #include "platform/qxdom/base64.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/qxdom/zpack.h"
-#include "platform/ui/message_service.h"
+#include "tests/platform/qxdom/file_errors.h"
 
 namespace {
 
@@ -159,8 +159,8 @@ void ExpectSameTree(QXDOM_HANDLE a, QXDOM_HANDLE b) {
         ExpectSameTree(ca, cb);
 }
 
-const std::vector<ui::MessageRecord>& Boxes() {
-    return ui::MessageService::instance().records();
+const std::vector<qxdom_test::FileError>& Boxes() {
+    return qxdom_test::FileErrors();
 }
 
 class QxdomFile : public ::testing::Test {
@@ -168,7 +168,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(tmp.valid()) << tmp.error(); }
     fs::path file(const std::string& name) const { return tmp.path() / name; }
     os::PrivateTempFolder tmp{"qxdom-test"};
-    ui::ScopedScriptedMessages messages;
+    qxdom_test::RecordedFileErrors messages;
 };
 
 TEST_F(QxdomFile, RoundTripKeepsEveryKindOrderAndValue) {
@@ -523,12 +523,11 @@ TEST_F(QxdomFile, BrokenAndHostileFilesOpenAsZeroWithAMessage) {
         SCOPED_TRACE(c.name);
         const fs::path p = file(std::string(c.name) + ".qxx");
         if (c.content != "<missing>") WriteFile(p, c.content);
-        ui::MessageService::instance().clear();
+        qxdom_test::FileErrors().clear();
         EXPECT_EQ(QXDOM_OpenDoc(p.string()), 0u);
         ASSERT_EQ(Boxes().size(), 1u);
         const auto& box = Boxes().front();
         EXPECT_NE(box.text.find(p.string()), std::string::npos) << box.text;
-        EXPECT_EQ(box.icon, ui::MsgIcon::Error);
         EXPECT_FALSE(QXDOM_GetLastError().empty());
     }
     // A packed attribute that is exactly as long as it says is fine.
@@ -576,7 +575,7 @@ TEST_F(QxdomFile, FailedSaveLeavesTheOldFileWhole) {
     QXDOM_SetBinData(QXDOM_GetRootElement(doc), "big", big.size(), big.data(), 0);
     for (const rlim_t failAfter : {rlim_t{0}, rlim_t{100}, rlim_t(before.size())}) {
         SCOPED_TRACE(failAfter);
-        ui::MessageService::instance().clear();
+        qxdom_test::FileErrors().clear();
         {
             const DateiGrenze grenze(failAfter);
             ASSERT_TRUE(grenze.Ok());
@@ -622,7 +621,7 @@ TEST_F(QxdomFile, SaveKeepsAFileAnotherProgramChangedAndPutsItsOwnBeside) {
     ASSERT_EQ(QXDOM_SaveDoc(anderer), 1);
     const std::string fremd = ReadFile(p);
 
-    ui::MessageService::instance().clear();
+    qxdom_test::FileErrors().clear();
     QXDOM_SetString(QXDOM_GetRootElement(doc), "dicke", "26.5");
     EXPECT_EQ(QXDOM_SaveDoc(doc), 0);
     EXPECT_EQ(ReadFile(p), fremd);

@@ -24,7 +24,7 @@
 #include "platform/qxdom/qxdom.h"
 #include "platform/qxdom/qxdom_testing.h"
 #include "platform/qxdom/xml_text.h"
-#include "platform/ui/message_service.h"
+#include "tests/platform/qxdom/file_errors.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(tmp.valid()) << tmp.error(); }
     fs::path file(const std::string& name) const { return tmp.path() / name; }
     os::PrivateTempFolder tmp{"qxdom-safety"};
-    ui::ScopedScriptedMessages messages;
+    qxdom_test::RecordedFileErrors messages;
 };
 
 // Texts a document may carry in memory: control characters, bytes that are no UTF-8 (older
@@ -147,14 +147,14 @@ TEST_F(QxdomSafety, PackedBombsAreRefusedAgainstTheDocumentBudget) {
     const QXDOM_HANDLE eins = QXDOM_OpenDoc(file("eins.qxx").string());
     EXPECT_NE(eins, 0u) << QXDOM_GetLastError();
     QXDOM_CloseDoc(eins);
-    ui::MessageService::instance().clear();
+    qxdom_test::FileErrors().clear();
     EXPECT_EQ(QXDOM_OpenDoc(file("zwei.qxx").string()), 0u);
     EXPECT_NE(
         QXDOM_GetLastError().find("\"b\" ist zu groß: entpackt 6 MiB (gepackt 1 MiB), das Dokument darf "
                                   "noch 2 MiB"),
         std::string::npos)
         << QXDOM_GetLastError();
-    EXPECT_EQ(ui::MessageService::instance().records().size(), 1u);
+    EXPECT_EQ(qxdom_test::FileErrors().size(), 1u);
     qxdom::testing::SetDocumentBinaryBudget(-1);
 }
 
@@ -211,7 +211,7 @@ TEST_F(QxdomSafety, PackedDataBeyondTheAllowanceMustBeBackedByTheFilesBytes) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         WriteFile(file("f.qxx"), std::string("<root ") + f.inhalt + "/>");
-        ui::MessageService::instance().clear();
+        qxdom_test::FileErrors().clear();
         const auto start = std::chrono::steady_clock::now();
         const QXDOM_HANDLE doc = QXDOM_OpenDoc(file("f.qxx").string());
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
@@ -250,7 +250,7 @@ TEST_F(QxdomSafety, PackedDataBeyondTheAllowanceMustBeBackedByTheFilesBytes) {
 
     // More binary data than any reader takes: the save is refused, nothing is written.
     qxdom::testing::SetDocumentBinaryBudget(std::int64_t{16} << 20);
-    ui::MessageService::instance().clear();
+    qxdom_test::FileErrors().clear();
     EXPECT_EQ(QXDOM_SaveDocAs(doc, file("zu_gross.qxx").string()), 0);
     EXPECT_NE(
         QXDOM_GetLastError().find("Das Dokument enthält 20 MiB Binärdaten, höchstens 16 MiB sind möglich"),
@@ -271,12 +271,12 @@ TEST_F(QxdomSafety, SaveRefusesReadOnlyTargetsAndKeepsTheMode) {
 
     fs::permissions(p, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);  // 0444
     const std::string before = ReadFile(p);
-    ui::MessageService::instance().clear();
+    qxdom_test::FileErrors().clear();
     EXPECT_EQ(QXDOM_SaveDoc(doc), 0);
     EXPECT_EQ(ReadFile(p), before);
     EXPECT_EQ(fs::status(p).permissions() & fs::perms::all, fs::perms(0444));
-    ASSERT_EQ(ui::MessageService::instance().records().size(), 1u);
-    EXPECT_NE(ui::MessageService::instance().records()[0].text.find("schreibgeschützt"), std::string::npos);
+    ASSERT_EQ(qxdom_test::FileErrors().size(), 1u);
+    EXPECT_NE(qxdom_test::FileErrors()[0].text.find("schreibgeschützt"), std::string::npos);
     EXPECT_EQ(Entries(tmp.path()), std::vector<std::string>{"pos.qxx"});
 
     fs::permissions(p, fs::perms(0640));

@@ -70,12 +70,30 @@ TEST(KelfTool, ExitCodes) {
         const auto r = os::RunProcess(argv, opt);
         EXPECT_EQ(r.exitCode, c.exitCode) << (c.args.empty() ? "" : c.args.front());
     }
-    // The failed open explains itself on standard error.
-    os::RunProcess({KELF_TOOL_PATH, "describe", (tmp.path() / "fehlt.qxx").string()}, opt);
-    std::ifstream in(err);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    EXPECT_NE(ss.str().find("fehlt.qxx"), std::string::npos) << ss.str();
+    // The failed open explains itself on standard error: the document library's reason, marked as an
+    // error by the program that shows it, before the program's own line.
+    const auto fehler = [&](const fs::path& pos) {
+        os::RunProcess({KELF_TOOL_PATH, "calc", pos.string()}, opt);
+        std::ifstream in(err);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    };
+    const fs::path fehlt = tmp.path() / "fehlt.qxx";
+    const std::string ohne = fehler(fehlt);
+    EXPECT_NE(ohne.find("kelf: Fehler: Die Datei \"" + fs::absolute(fehlt).string() +
+                        "\" kann nicht geöffnet werden:"),
+              std::string::npos)
+        << ohne;
+    EXPECT_NE(ohne.find("kelf: " + fehlt.string() + " kann nicht geöffnet werden"), std::string::npos)
+        << ohne;
+    const fs::path leer = tmp.path() / "leer.qxx";
+    std::ofstream(leer) << "<kelf";
+    const std::string abgeschnitten = fehler(leer);
+    EXPECT_NE(abgeschnitten.find("kelf: Fehler: Die Datei \"" + fs::absolute(leer).string() +
+                                 "\" kann nicht geöffnet werden:\n"),
+              std::string::npos)
+        << abgeschnitten;
 }
 
 }  // namespace
