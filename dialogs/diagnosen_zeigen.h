@@ -1,12 +1,14 @@
 #pragma once
 // How the dialogs and the module's hosts show what a calculation returned: one message box per
 // diagnostic, in order, marked by its severity (on the command line: one line on standard error).
-// The same for what a position's driver reports to the sink the host gives it, and for the files
-// the document library could not open or save.
+// The same for what a position's driver reports to the sink the host gives it, for the files the
+// document library could not open or save, and for what a helper that shows nothing itself returns
+// (a program or document that could not be opened).
 
 #include <string>
 
 #include "common/position/positions_meldung.h"
+#include "foundation/util/process_util.h"
 #include "model/results/fem_diagnose.h"
 #include "platform/ui/message_service.h"
 
@@ -39,7 +41,22 @@ inline ui::MsgIcon SymbolDerArt(MeldungsArt art) {
 }
 
 inline void ZeigePositionsMeldung(const PositionsMeldung& meldung) {
-    ui::MessageService::instance().show(meldung.text, "", ui::MsgButtons::Ok, SymbolDerArt(meldung.art));
+    ui::MessageService::instance().show(meldung.text, meldung.titel, ui::MsgButtons::Ok,
+                                        SymbolDerArt(meldung.art));
+}
+
+// Shows the message in its box, with its caption and sign; nothing when it is empty.
+inline void ZeigeNachricht(const util::UserMessage& nachricht) {
+    if (nachricht.empty()) return;
+    ui::MessageService::instance().show(
+        nachricht.text, nachricht.caption, ui::MsgButtons::Ok,
+        nachricht.sign == util::MessageSign::Information ? ui::MsgIcon::Information : ui::MsgIcon::None);
+}
+
+// Shows why a program or document was not opened; true when it was.
+inline bool Gestartet(const util::StartResult& start) {
+    ZeigeNachricht(start.failure);
+    return start.started();
 }
 
 // What the document library could not open or save, in a box of its own marked as an error.

@@ -406,5 +406,5 @@ bool CKelfDlg::GetAnnotation(std::string& text) const {
 }
 
 void CKelfDlg::OnHelpInfo() {
-    util::ShowHtmlHelp("kelf.chm", HilfeThema(AktiverTab()));
+    kelf::Gestartet(util::ShowHtmlHelp("kelf.chm", HilfeThema(AktiverTab())));
 }

@@ -6,6 +6,7 @@
 #include "chapters/kombination/lk_kollektiv_dlg.h"
 #include "chapters/kombination/lk_text.h"
 #include "common/loadcomb/lk_eingabe_stand.h"
+#include "dialogs/diagnosen_zeigen.h"
 #include "foundation/util/shell_documents.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/data_exchange.h"
@@ -79,6 +80,7 @@ bool LiesHoehe(std::string text, double& wert) {
 
 LKDlg::LKDlg(CLKData& lk, bool manual, ui::Window* parent)
     : ui::Dialog(IDD, parent), manualRules(manual), lkData_(&lk), kopie_(lk) {
+    kopie_.melde = kelf::ZeigePositionsMeldung;
     DefiniereVorlage();
 }
 
@@ -167,7 +169,7 @@ void LKDlg::OnRegelnErzeugen() {
 }
 
 void LKDlg::OnHilfe() {
-    util::OpenHelpDocument("help/Einwirkungen definieren.pdf");
+    kelf::Gestartet(util::OpenHelpDocument("help/Einwirkungen definieren.pdf"));
 }
 
 void LKDlg::OnKeyDown(int key, ui::Modifiers mods) {

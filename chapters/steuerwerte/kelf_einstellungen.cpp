@@ -5,6 +5,7 @@
 
 #include "chapters/steuerwerte/festkomma.h"
 #include "common/einstellungen/hilfe.h"
+#include "dialogs/diagnosen_zeigen.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
@@ -204,8 +205,9 @@ bool CKelfPageDarstellung::OnInitDialog() {
     for (std::size_t i = 0; i < kAnzahlFarben; ++i) SubclassDlgItem(kFarbIds[i], m_farben[i]);
     ui::PropertyPage::OnInitDialog();
     TRAMO_HWNDTranslate("Vomo Eingabe", "morv_i_kelf", "CKelfPageDarstellung", this);
-    On(ui::kSelf, ui::EventType::Help,
-       [](ui::Event&) { einstellungen::ZeigeHilfe("kelf.chm", "Einstellung_Symbol.htm", true); });
+    On(ui::kSelf, ui::EventType::Help, [](ui::Event&) {
+        kelf::Gestartet(einstellungen::ZeigeHilfe("kelf.chm", "Einstellung_Symbol.htm", true));
+    });
     On(IDC_BILD_2D, ui::EventType::Click, [this](ui::Event&) { OnBild2D(); });
     On(IDC_BILD_3D, ui::EventType::Click, [this](ui::Event&) { OnBild3D(); });
     if (m_model != nullptr) {
@@ -296,8 +298,9 @@ bool CKelfPageBeschriftung::OnInitDialog() {
     for (std::size_t i = 0; i < kAnzahlObjekte; ++i) SubclassDlgItem(kObjekte[i].idFarbe, m_farben[i]);
     ui::PropertyPage::OnInitDialog();
     TRAMO_HWNDTranslate("Vomo Eingabe", "morv_i_kelf", "CKelfPageBeschriftung", this);
-    On(ui::kSelf, ui::EventType::Help,
-       [](ui::Event&) { einstellungen::ZeigeHilfe("kelf.chm", "Einstellung_Beschriftung.htm", true); });
+    On(ui::kSelf, ui::EventType::Help, [](ui::Event&) {
+        kelf::Gestartet(einstellungen::ZeigeHilfe("kelf.chm", "Einstellung_Beschriftung.htm", true));
+    });
     if (auto* s = GetControl<ui::SliderCtrl>(IDC_SCHRIFTFAKTOR)) {
         s->SetRange(0, 400);
         s->SetPos(200);

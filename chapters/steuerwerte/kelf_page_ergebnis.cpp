@@ -7,6 +7,7 @@
 
 #include "chapters/steuerwerte/festkomma.h"
 #include "common/einstellungen/hilfe.h"
+#include "dialogs/diagnosen_zeigen.h"
 #include "graphics/ergebnis_ansicht.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
@@ -205,8 +206,9 @@ void CKelfPageErgebnis::Sichtbarkeit() {
 bool CKelfPageErgebnis::OnInitDialog() {
     ui::PropertyPage::OnInitDialog();
     TRAMO_HWNDTranslate("Vomo Eingabe", "morv_i_kelf", "CKelfPageErgebnis", this);
-    On(ui::kSelf, ui::EventType::Help,
-       [](ui::Event&) { einstellungen::ZeigeHilfe("kelf.chm", "Einstellung_Ergebnis.htm", true); });
+    On(ui::kSelf, ui::EventType::Help, [](ui::Event&) {
+        kelf::Gestartet(einstellungen::ZeigeHilfe("kelf.chm", "Einstellung_Ergebnis.htm", true));
+    });
     if (auto* liste = GetControl<ui::ComboBox>(IDC_NACHKOMMA)) {
         liste->ResetContent();
         for (int i = 0; i <= 9; ++i) liste->AddString(std::to_string(i));

@@ -1,7 +1,7 @@
 #include "chapters/steuerwerte/steuerwerte_umgebung.h"
 
 #include "chapters/steuerwerte/bild_ansicht_dlg.h"
-#include "common/einstellungen/dlg_allg.h"
+#include "dialogs/dlg_allg.h"
 #include "graphics/modell_grenzen.h"
 #include "model/kelf_data.h"
 

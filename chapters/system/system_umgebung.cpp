@@ -1,5 +1,6 @@
 #include "chapters/system/system_umgebung.h"
 
+#include "dialogs/diagnosen_zeigen.h"
 #include "dialogs/rueckfrage_zeigen.h"
 #include "foundation/util/shell_documents.h"
 #include "model/kelf_data.h"
@@ -18,7 +19,7 @@ bool ISystemUmgebung::LogDateiImportieren(CKelfData& model, const std::string& p
 }
 
 bool ISystemUmgebung::DokumentOeffnen(const std::filesystem::path& pfad) {
-    return util::ShellOpenDocument("open", pfad.string());
+    return Gestartet(util::ShellOpenDocument("open", pfad.string()));
 }
 
 std::string ISystemUmgebung::Konverter() const {

@@ -5,6 +5,7 @@
 #include "common/position/base_data.h"
 #include "common/vardef/text_format.h"
 #include "common/vardef/wert_uebernahme.h"
+#include "dialogs/diagnosen_zeigen.h"
 #include "foundation/util/shell_documents.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
@@ -160,7 +161,7 @@ bool DlgImportVal::OnInitDialog() {
         Neuladen();
     });
     On(IDC_HILFE, ui::EventType::Click,
-       [](ui::Event&) { util::OpenHelpDocument(T("help\\Lastübernahme Einzelwerte.pdf")); });
+       [](ui::Event&) { kelf::Gestartet(util::OpenHelpDocument(T("help\\Lastübernahme Einzelwerte.pdf"))); });
 
     if (position_)
         for (int i = 0; i < position_->m_varDefs.GetSize(); ++i)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/position/base_data.h"
+#include "dialogs/diagnosen_zeigen.h"
 #include "foundation/controls/string_utils.h"
 #include "foundation/controls/tree_path.h"
 #include "foundation/util/shell_documents.h"
@@ -78,7 +79,7 @@ bool DlgSimpleImportVal::OnInitDialog() {
     });
     On(IDC_WERTE, ui::EventType::DoubleClick, [this](ui::Event&) { OnOK(); });
     On(IDC_HILFE, ui::EventType::Click,
-       [](ui::Event&) { util::ShowHtmlHelp("Grundlagen.chm", "Last_bernahme.htm"); });
+       [](ui::Event&) { kelf::Gestartet(util::ShowHtmlHelp("Grundlagen.chm", "Last_bernahme.htm")); });
     positionen_ = vortext::ProjektPositionen(ordner_);
     vortext::FuellePositionsListe(Liste(), positionen_);
     for (int i = 0; i < Liste().GetItemCount(); ++i) {

@@ -9,6 +9,7 @@
 #include "common/position/base_data.h"
 #include "common/settings/reg_settings.h"
 #include "common/vardef/text_format.h"
+#include "dialogs/diagnosen_zeigen.h"
 #include "foundation/grid/grid_column_titles.h"
 #include "foundation/util/process_util.h"
 #include "foundation/util/program_folders.h"
@@ -440,7 +441,7 @@ void VarDefGrid::SketchButton(int row) {
     const os::PrivateTempFolder ordner("kelf-skizze");
     if (!ordner.valid()) return;
     const std::filesystem::path bild = ordner.path() / "xxxx.emf";
-    util::RunProcessAndWait({programm, bild.string()});
+    kelf::ZeigeNachricht(util::RunProcessAndWait({programm, bild.string()}).failure);
     bool ok = false;
     std::vector<std::uint8_t> bytes = LiesDatei(bild, ok);
     if (!ok) return;

@@ -51,6 +51,19 @@ std::string FindProgram(const std::string& program) {
     return {};
 }
 
+namespace {
+
+// Why the viewer or the printer did not start, told as the position's other messages are.
+bool Gestartet(const util::StartResult& start, const MeldungsSenke& melde) {
+    if (start) return true;
+    const util::UserMessage& f = start.failure;
+    melde({f.sign == util::MessageSign::Information ? MeldungsArt::Hinweis : MeldungsArt::Meldung, f.text,
+           f.caption});
+    return false;
+}
+
+}  // namespace
+
 bool OpenOutputInViewer(const std::string& path, const MeldungsSenke& melde) {
     // The viewer of the settings may be a program of another system (a Windows
     // path); then the desktop's opener takes over.
@@ -62,7 +75,7 @@ bool OpenOutputInViewer(const std::string& path, const MeldungsSenke& melde) {
                          "Einstellungen ein Anzeigeprogramm ein.")});
         return false;
     }
-    return util::OpenInViewerWith(viewer, path);
+    return Gestartet(util::OpenInViewerWith(viewer, path), melde);
 }
 
 bool PrintOutputFile(const std::string& path, const MeldungsSenke& melde) {
@@ -72,5 +85,5 @@ bool PrintOutputFile(const std::string& path, const MeldungsSenke& melde) {
         melde({MeldungsArt::Warnung, Translate("Kein Programm zum Drucken der Ausgabe gefunden.")});
         return false;
     }
-    return util::PrintFile(path);
+    return Gestartet(util::PrintFile(path), melde);
 }

@@ -5,24 +5,21 @@
 #include "foundation/util/program_folders.h"
 #include "foundation/util/shell_documents.h"
 #include "platform/tramo/tramo.h"
-#include "platform/ui/message_service.h"
 
 namespace einstellungen {
 
-bool ZeigeHilfe(const std::string& file, const std::string& topic, bool compiled) {
+util::StartResult ZeigeHilfe(const std::string& file, const std::string& topic, bool compiled) {
     std::string native = file;
     for (char& c : native)
         if (c == '\\') c = '/';
     const std::string folder = compiled ? util::GetProgramExeDir() : util::GetProgramRootDir();
     const std::filesystem::path path = std::filesystem::path(folder) / native;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        ui::MessageBox(
+    if (!std::filesystem::is_regular_file(path, ec))
+        return {util::UserMessage{
             TRAMO_Translate("Vomo Eingabe", "morv_i_common", "Hilfe", "Die Hilfe ist nicht installiert: ") +
                 path.string(),
-            "", ui::MsgButtons::Ok, ui::MsgIcon::Information);
-        return false;
-    }
+            "", util::MessageSign::Information}};
     return compiled ? util::ShowHtmlHelp(native, topic) : util::OpenHelpDocument(native);
 }
 

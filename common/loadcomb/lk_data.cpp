@@ -1,10 +1,10 @@
 #include "common/loadcomb/lk_data.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/qxdom/attr_fields.h"
 #include "platform/tramo/tramo.h"
-#include "platform/ui/message_service.h"
 
 namespace {
 
@@ -160,10 +160,22 @@ CLKData& CLKData::operator=(const CLKData& other) {
     return *this;
 }
 
-void CLKData::ShowMessage(const std::string& germanText, int number, bool withNumber) const {
+void CLKData::Warne(const std::string& germanText, int number, bool withNumber) const {
     std::string text = Translate(germanText);
     if (withNumber) text = ReplaceAll(text, "%d", std::to_string(number));
-    ui::MessageBox(text, "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+    WarneText(std::move(text));
+}
+
+void CLKData::WarneText(std::string text) const {
+    PositionsMeldung meldung{MeldungsArt::Warnung, std::move(text)};
+    if (melde)
+        melde(meldung);
+    else
+        meldungen_.push_back(std::move(meldung));
+}
+
+std::vector<PositionsMeldung> CLKData::NimmMeldungen() {
+    return std::exchange(meldungen_, {});
 }
 
 void CLKData::SetGeneratorVariables() {
@@ -246,10 +258,9 @@ void CLKData::ReadData(QXDOM_HANDLE parent) {
                         a.indexGruppe = 3;
                         break;
                     case 2:
-                        ui::MessageBox(
+                        WarneText(
                             "Beim Konvertieren der Einwirkungen ist ein Fehler mit einer alternativen "
-                            "Einwirkung aufgetreten",
-                            "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+                            "Einwirkung aufgetreten");
                         break;
                     default:
                         break;
@@ -370,7 +381,7 @@ void CLKData::WriteData(QXDOM_HANDLE parent) {
 // ---- settings ------------------------------------------------------------------
 
 void CLKData::SetModus(int m) {
-    if (m < 1 || m > 3) ShowMessage("CLKData::SetModus unzulässiger Modus vorgegeben");
+    if (m < 1 || m > 3) Warne("CLKData::SetModus unzulässiger Modus vorgegeben");
     modus = m;
 }
 
@@ -422,7 +433,7 @@ bool CLKData::SetVereinfachteEinwirkungen() {
     if (modus != 1 && !einwirkungen.empty()) return false;
     for (const LKLastfall& l : lastfaelle)
         if (l.einw > 3) {
-            ShowMessage(
+            Warne(
                 "vereinfachte Kombinationsregeln können nicht generiert werden, da EinwirkungsNr. > 3 "
                 "vorhanden");
             return false;
@@ -452,7 +463,7 @@ bool CLKData::PruefeDoppelteEinwirkungen() const {
         if (einwirkungen[i].einw <= 0) continue;
         for (std::size_t j = i + 1; j < einwirkungen.size(); ++j)
             if (einwirkungen[j].einw == einwirkungen[i].einw) {
-                ShowMessage("Einwirkung %d ist mehrfach definiert worden", einwirkungen[i].einw, true);
+                Warne("Einwirkung %d ist mehrfach definiert worden", einwirkungen[i].einw, true);
                 return false;
             }
     }

@@ -9,14 +9,17 @@
 // Combination codes (lknorm): 0 "DIN 1055-100", 1 "DIN 18800", 2 "SIA 260:2003",
 // 3 "EC", 4 "EC_NAD", 5 "EC_NAF". Modes: 1 simplified rules, 2 combinations over
 // the actions, 3 combinations over the load cases.
-// Messages go through the message service, texts through the localisation
-// (category "Vomo Eingabe", module "morv_i_common", class "LKDlg").
+// The settings show nothing themselves: their warnings (conversion on reading,
+// refused generation, protocols not stored) go to the sink `melde` as they arise, or
+// are kept for the caller to take when no sink is set. Texts come through the
+// localisation (category "Vomo Eingabe", module "morv_i_common", class "LKDlg").
 
 #include <array>
 #include <string>
 #include <vector>
 
 #include "common/loadcomb/lk_records.h"
+#include "common/position/positions_meldung.h"
 #include "common/tesmo/tesmo.h"
 #include "platform/qxdom/qxdom.h"
 
@@ -37,8 +40,8 @@ public:
     CLKData();
     ~CLKData();
     CLKData(const CLKData& other);
-    // Copies every member but the session; the own session is switched to the
-    // copied code and variables.
+    // Copies every member but the session and the messages (sink and kept ones); the own
+    // session is switched to the copied code and variables.
     CLKData& operator=(const CLKData& other);
 
     void ReadData(QXDOM_HANDLE parent);
@@ -72,6 +75,12 @@ public:
 
     // Generator name of a code, "" outside 0..5.
     static const char* NormName(int code);
+
+    // Where the warnings go as they arise (each marked MeldungsArt::Warnung, translated and
+    // filled); without a sink they are kept.
+    MeldungsSenke melde;
+    // The warnings kept without a sink, oldest first; the settings forget them.
+    std::vector<PositionsMeldung> NimmMeldungen();
 
     std::vector<std::string> varNames;
     std::vector<double> varValues;
@@ -130,5 +139,10 @@ public:
 private:
     void FetchFactors();  // factor rows and safety factors from the generator
     void SetGeneratorVariables();
-    void ShowMessage(const std::string& germanText, int number = 0, bool withNumber = false) const;
+    // Translates the text, puts the number in for "%d" when asked, and warns.
+    void Warne(const std::string& germanText, int number = 0, bool withNumber = false) const;
+    // Hands the translated text to the sink or keeps it.
+    void WarneText(std::string text) const;
+
+    mutable std::vector<PositionsMeldung> meldungen_;  // kept without a sink
 };

@@ -5,7 +5,6 @@
 #include "common/loadcomb/lk_data.h"
 #include "platform/os/folders.h"
 #include "platform/tramo/tramo.h"
-#include "platform/ui/message_service.h"
 
 namespace {
 
@@ -14,10 +13,6 @@ constexpr int kAccidentalSwitch = -2;  // (switch 1 and an accidental action) or
 
 std::string Translate(std::string_view text) {
     return TRAMO_Translate("Vomo Eingabe", "morv_i_common", "LKDlg", text);
-}
-
-void Show(const std::string& text) {
-    ui::MessageBox(text, "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
 }
 
 // Check number -> switch, per code; the table's row count is the code's number of checks.
@@ -170,7 +165,7 @@ bool CLKData::CalcKombinationen(int /*unused*/) {
 
     if (handedOver == 0) return false;
     if (einwirkungen.empty()) {
-        Show(Translate("Es ist keine Einwirkung definiert worden"));
+        WarneText(Translate("Es ist keine Einwirkung definiert worden"));
         return false;
     }
     if (!PruefeDoppelteEinwirkungen()) return false;
@@ -182,7 +177,7 @@ bool CLKData::CalcKombinationen(int /*unused*/) {
             "keine Lastkombinationen erzeugt.");
         if (const auto pos = text.find("%d"); pos != std::string::npos)
             text.replace(pos, 2, std::to_string(lknorm));
-        Show(text);
+        WarneText(text);
         return false;
     }
 
@@ -201,8 +196,8 @@ bool CLKData::CalcKombinationen(int /*unused*/) {
 
     if (!TESMO_Calc(session)) {
         results.clear();
-        Show(Translate("Die Lastkombinationen konnten nicht erzeugt werden:") + "\n" +
-             TESMO_GetLastError(session));
+        WarneText(Translate("Die Lastkombinationen konnten nicht erzeugt werden:") + "\n" +
+                  TESMO_GetLastError(session));
         return false;
     }
 
@@ -227,8 +222,8 @@ void CLKData::SchreibeProtokolle() {
     // earlier run can never be taken for this one.
     os::PrivateTempFolder folder("kelf_lk");
     if (!folder.valid()) {
-        Show(Translate("Die Protokolle der Lastkombinationen konnten nicht geschrieben werden:") + "\n" +
-             folder.error());
+        WarneText(Translate("Die Protokolle der Lastkombinationen konnten nicht geschrieben werden:") + "\n" +
+                  folder.error());
         return;
     }
     auto rtfFiles = [&]() {
@@ -246,8 +241,8 @@ void CLKData::SchreibeProtokolle() {
         if (ok) ok = QXDOM_StoreFileInAttr(rtf, attr, path.string(), 1) != 0;
         if (!ok) {
             QXDOM_DeleteAttr(rtf, attr);
-            Show(Translate("Das Protokoll der Lastkombinationen konnte nicht gespeichert werden.") + "\n" +
-                 TESMO_GetLastError(session));
+            WarneText(Translate("Das Protokoll der Lastkombinationen konnte nicht gespeichert werden.") +
+                      "\n" + TESMO_GetLastError(session));
         }
         std::filesystem::remove(path, ec);
     };
@@ -267,8 +262,8 @@ void CLKData::SchreibeProtokolle() {
             store(false, rulesProtocolPath, "TESMO_KombRegeln.rtf", "lastueberlagerung_kombRegeln");
         } else {
             QXDOM_DeleteAttr(rtfFiles(), "lastueberlagerung_kombRegeln");
-            Show(Translate("Das Protokoll der Kombinationsregeln wurde nicht geschrieben:") + "\n" +
-                 TESMO_GetLastError(session));
+            WarneText(Translate("Das Protokoll der Kombinationsregeln wurde nicht geschrieben:") + "\n" +
+                      TESMO_GetLastError(session));
         }
     }
 }

@@ -23,6 +23,8 @@ CBaseData::CBaseData() {
     m_varTable.SetAngleUnit(ReadAngleUnit());
     m_lastUebernahme.Clear();
     m_lkData.owner = this;
+    // The settings' warnings are the position's: they reach the user where its other messages do.
+    m_lkData.melde = [this](const PositionsMeldung& m) { Melde(m); };
     m_calcDoc.owner = this;
     m_calcDoc.varDefs = &m_varDefs;
     m_calcDoc.varTable = &m_varTable;

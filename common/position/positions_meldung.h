@@ -17,7 +17,8 @@ enum class MeldungsArt {
 
 struct PositionsMeldung {
     MeldungsArt art = MeldungsArt::Meldung;
-    std::string text;  // translated and filled, as the user reads it
+    std::string text;        // translated and filled, as the user reads it
+    std::string titel = {};  // the caption of its box; mostly none
 };
 
 using MeldungsSenke = std::function<void(const PositionsMeldung&)>;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "common/settings/report_settings.h"
 #include "common/settings/report_template.h"
@@ -14,7 +15,6 @@
 #include "platform/qxdom/qxdom.h"
 #include "platform/registry/registry.h"
 #include "platform/tramo/tramo.h"
-#include "platform/ui/message_service.h"
 
 namespace settings {
 
@@ -116,7 +116,9 @@ CRegSettings::CRegSettings() {
 }
 
 CRegSettings::~CRegSettings() {
-    if (changed) Save();
+    // Nobody is left to be told at the end of the run: what could not be stored goes to the log.
+    std::string failure;
+    if (changed && !Save(&failure) && !failure.empty()) WriteStartupLog(logFile_, failure);
 }
 
 void CRegSettings::Load() {
@@ -205,7 +207,7 @@ void CRegSettings::Load() {
     }
 }
 
-bool CRegSettings::Save() {
+bool CRegSettings::Save(std::string* failure) {
     using registry::Status;
     bool ok = true;
     auto check = [&ok](Status s) { ok = ok && s == Status::Ok; };
@@ -230,7 +232,10 @@ bool CRegSettings::Save() {
         check(registry::WriteNumber(baseKey, "leftTopSplitterPos", leftTopSplitterPos));
         check(registry::WriteNumber(baseKey, "animFlag", animFlag));
         check(registry::WriteNumber(baseKey, "posListCol", posListCol));
-        ok = WriteStringChecked("", "bShowInfoScreen", showInfoScreen ? "1" : "0", nullptr) && ok;
+        if (std::string why = WriteString("", "bShowInfoScreen", showInfoScreen ? "1" : "0"); !why.empty()) {
+            ok = false;
+            if (failure != nullptr) *failure = std::move(why);
+        }
     } else {
         ok = false;
     }
@@ -253,27 +258,23 @@ std::string CRegSettings::KeyPath(std::string_view subkey, const char* otherBase
     return path;
 }
 
-bool CRegSettings::WriteStringChecked(std::string_view subkey, std::string_view valueName,
+std::string CRegSettings::WriteString(std::string_view subkey, std::string_view valueName,
                                       std::string_view text, const char* otherBase) const {
     const std::string key = KeyPath(subkey, otherBase);
-    if (registry::WriteText(key, valueName, text) == registry::Status::Ok) return true;
+    if (registry::WriteText(key, valueName, text) == registry::Status::Ok) return {};
     const std::string format = TRAMO_Translate("Vomo Eingabe", "morv_i_common", "RegSettings",
                                                "Fehler beim Anlegen des Registry-Schlüssels '%s' in '%s'");
-    ui::MessageService::instance().show(FillFormat(format, {valueName, key}), "", ui::MsgButtons::Ok);
-    return false;
+    return FillFormat(format, {valueName, key});
 }
 
-void CRegSettings::WriteString(std::string_view subkey, std::string_view valueName, std::string_view text,
-                               const char* otherBase) const {
-    WriteStringChecked(subkey, valueName, text, otherBase);
+std::string CRegSettings::WriteLong(std::string_view subkey, std::string_view valueName,
+                                    std::int32_t value) const {
+    return WriteString(subkey, valueName, FormatLong(value));
 }
 
-void CRegSettings::WriteLong(std::string_view subkey, std::string_view valueName, std::int32_t value) const {
-    WriteString(subkey, valueName, FormatLong(value));
-}
-
-void CRegSettings::WriteDouble(std::string_view subkey, std::string_view valueName, double value) const {
-    WriteString(subkey, valueName, FormatDouble(value));
+std::string CRegSettings::WriteDouble(std::string_view subkey, std::string_view valueName,
+                                      double value) const {
+    return WriteString(subkey, valueName, FormatDouble(value));
 }
 
 void CRegSettings::ReadString(std::string_view subkey, std::string_view valueName, std::string* out,
@@ -363,7 +364,7 @@ bool IsDeveloperUser() {
     return theRegSettings().IsDeveloperUser();
 }
 
-bool OpenInViewer(const std::string& path) {
+util::StartResult OpenInViewer(const std::string& path) {
     return util::OpenInViewerWith(theRegSettings().GetLister(), path);
 }
 

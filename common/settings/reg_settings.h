@@ -22,12 +22,18 @@
 //
 // Paths read from the registry or the report settings may carry backslashes
 // (written on Windows); they are converted to "/" when read.
+//
+// Nothing here shows a message: a value that cannot be stored gives the text that
+// tells the user so, "Fehler beim Anlegen des Registry-Schlüssels '<value>' in
+// '<key>'", for the caller to show (a box without caption or sign).
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "foundation/util/process_util.h"
 
 namespace settings {
 
@@ -49,18 +55,20 @@ public:
     CRegSettings(const CRegSettings&) = default;
     CRegSettings& operator=(const CRegSettings&) = default;
 
-    // Writes the members back; true when every value was stored.
-    bool Save();
+    // Writes the members back; true when every value was stored. When the display value
+    // of the suite key cannot be stored, `failure` (when given) receives the text for the user.
+    bool Save(std::string* failure = nullptr);
 
     std::string GetLister() const { return lister; }
     std::string GetVorlage() const { return vorlage; }
     std::string GetDefaultNorm() const { return defaultNorm; }
 
-    // Generic helpers (base key + "\" + subkey, or otherBase when not null).
-    void WriteString(std::string_view subkey, std::string_view valueName, std::string_view text,
-                     const char* otherBase = nullptr) const;
-    void WriteLong(std::string_view subkey, std::string_view valueName, std::int32_t value) const;
-    void WriteDouble(std::string_view subkey, std::string_view valueName, double value) const;
+    // Generic helpers (base key + "\" + subkey, or otherBase when not null). A write returns
+    // the text for the user when the value could not be stored, else an empty text.
+    std::string WriteString(std::string_view subkey, std::string_view valueName, std::string_view text,
+                            const char* otherBase = nullptr) const;
+    std::string WriteLong(std::string_view subkey, std::string_view valueName, std::int32_t value) const;
+    std::string WriteDouble(std::string_view subkey, std::string_view valueName, double value) const;
     void ReadString(std::string_view subkey, std::string_view valueName, std::string* out,
                     std::string_view def, const char* otherBase = nullptr) const;
     void ReadLong(std::string_view subkey, std::string_view valueName, std::int32_t* out,
@@ -107,9 +115,6 @@ public:
 
 private:
     std::string KeyPath(std::string_view subkey, const char* otherBase) const;
-    // WriteString that tells whether the value was stored (the message is shown either way).
-    bool WriteStringChecked(std::string_view subkey, std::string_view valueName, std::string_view text,
-                            const char* otherBase) const;
     void Load();
 
     std::string logFile_;
@@ -122,6 +127,6 @@ CRegSettings& theRegSettings();
 bool IsDeveloperUser();
 
 // Starts the viewer program of the settings with the file (see OpenInViewerWith).
-bool OpenInViewer(const std::string& path);
+util::StartResult OpenInViewer(const std::string& path);
 
 }  // namespace settings

@@ -1,6 +1,7 @@
 #include "fem/bedding/lastkollektive.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "fem/bedding/bettung_meldung.h"
 #include "model/kelf_lk_daten.h"
@@ -23,8 +24,16 @@ LastkollektiveStatus UpdateLastkollektive(CKelfEingabe& eingabe, CLKData& lk, in
         return LastkollektiveStatus::KeineZuordnung;
     }
     lk.results.clear();
-    lk.SetVereinfachteEinwirkungen();
-    lk.CalcKombinationen(1);
+    {
+        // The generation's warnings belong to this run's diagnostics, not to wherever the
+        // settings send theirs otherwise.
+        const MeldungsSenke andere = std::exchange(lk.melde, [&meldungen](const PositionsMeldung& m) {
+            fem::Melde(meldungen, m.text, fem::Schwere::Warnung);
+        });
+        lk.SetVereinfachteEinwirkungen();
+        lk.CalcKombinationen(1);
+        lk.melde = andere;
+    }
     anzahl = static_cast<int>(lk.results.size());
     return LastkollektiveStatus::Ok;
 }

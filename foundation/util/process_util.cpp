@@ -6,56 +6,50 @@
 #include <cerrno>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 #include "foundation/util/command_line.h"
-#include "platform/ui/message_service.h"
 
 extern char** environ;
 
 namespace util {
 namespace {
 
-constexpr const char* kErrorCaption = "Error";
-
-void ShowStartFailure(const std::string& systemText) {
-    ui::MessageService::instance().show(systemText, kErrorCaption, ui::MsgButtons::Ok,
-                                        ui::MsgIcon::Information);
+UserMessage StartFailure(std::string systemText) {
+    return UserMessage{std::move(systemText), kStartFailureCaption, MessageSign::Information};
 }
 
-// Splits a command line; shows why it is refused and returns an empty vector then.
-std::vector<std::string> ArgvOrMessage(const char* commandLine) {
-    const CommandLineSplit split = SplitCommandLine(commandLine ? commandLine : "");
+// Splits a command line; an empty vector when it is refused, with `why` set.
+std::vector<std::string> ArgvOrWhy(const char* commandLine, UserMessage& why) {
+    CommandLineSplit split = SplitCommandLine(commandLine ? commandLine : "");
     if (!split.ok) {
-        ShowStartFailure(split.error);
+        why = StartFailure(std::move(split.error));
         return {};
     }
-    return split.argv;
+    return std::move(split.argv);
 }
 
 }  // namespace
 
-int RunProcessAndWait(const std::vector<std::string>& argv, int /*showMode*/) {
+RunResult RunProcessAndWait(const std::vector<std::string>& argv, int /*showMode*/) {
     os::RunOptions options;
     options.memoryLimit = os::HelperMemoryLimit(std::size_t{8} << 30);
     const os::RunResult result = os::RunProcess(argv, options);
-    if (!result.started()) {
-        ShowStartFailure(result.message.empty() ? std::string(std::strerror(ENOENT)) : result.message);
-        return kProcessNotStarted;
-    }
-    return result.exitCode;
+    if (!result.started())
+        return {kProcessNotStarted,
+                StartFailure(result.message.empty() ? std::string(std::strerror(ENOENT)) : result.message)};
+    return {result.exitCode, {}};
 }
 
-int RunProcessAndWait(const char* commandLine, int showMode) {
-    const std::vector<std::string> argv = ArgvOrMessage(commandLine);
-    if (argv.empty()) return kProcessNotStarted;
+RunResult RunProcessAndWait(const char* commandLine, int showMode) {
+    RunResult refused;
+    const std::vector<std::string> argv = ArgvOrWhy(commandLine, refused.failure);
+    if (argv.empty()) return refused;
     return RunProcessAndWait(argv, showMode);
 }
 
-bool StartProcess(const std::vector<std::string>& argv, int /*showMode*/) {
-    if (argv.empty() || argv.front().empty()) {
-        ShowStartFailure(std::strerror(ENOENT));
-        return false;
-    }
+StartResult StartProcess(const std::vector<std::string>& argv, int /*showMode*/) {
+    if (argv.empty() || argv.front().empty()) return {StartFailure(std::strerror(ENOENT))};
     std::vector<char*> args;
     args.reserve(argv.size() + 1);
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -65,22 +59,20 @@ bool StartProcess(const std::vector<std::string>& argv, int /*showMode*/) {
     const bool search = argv.front().find('/') == std::string::npos;
     const int rc = search ? posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ)
                           : posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ);
-    if (rc != 0) {
-        ShowStartFailure(std::strerror(rc));
-        return false;
-    }
+    if (rc != 0) return {StartFailure(std::strerror(rc))};
     // Nobody waits for the program; reap it when it ends so it leaves no zombie.
     std::thread([pid] {
         int status = 0;
         while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
     }).detach();
-    return true;
+    return {};
 }
 
-bool StartProcess(const char* commandLine, int showMode) {
-    const std::vector<std::string> argv = ArgvOrMessage(commandLine);
-    if (argv.empty()) return false;
+StartResult StartProcess(const char* commandLine, int showMode) {
+    StartResult refused;
+    const std::vector<std::string> argv = ArgvOrWhy(commandLine, refused.failure);
+    if (argv.empty()) return refused;
     return StartProcess(argv, showMode);
 }
 

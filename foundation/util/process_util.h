@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/util/user_message.h"
 #include "platform/os/process.h"
 
 namespace util {
@@ -28,14 +29,32 @@ inline constexpr int kShowNormal = 1;
 // executable, refused command line).
 inline constexpr int kProcessNotStarted = os::kNotStarted;
 
-// Runs the program, waits for it without a time-out and returns its exit code
-// (0..255; minus the signal number when a signal ended it).
-int RunProcessAndWait(const std::vector<std::string>& argv, int showMode = kShowNormal);
-int RunProcessAndWait(const char* commandLine, int showMode = kShowNormal);
+// Caption of the box that tells why a program was not started.
+inline constexpr const char* kStartFailureCaption = "Error";
 
-// Starts the program without waiting for it; true when it was started. The
-// finished program is reaped in the background.
-bool StartProcess(const std::vector<std::string>& argv, int showMode = kShowNormal);
-bool StartProcess(const char* commandLine, int showMode = kShowNormal);
+// Whether a program (or the program that opens a document) was started; when not,
+// `failure` holds what the caller is to show.
+struct [[nodiscard]] StartResult {
+    UserMessage failure;
+
+    bool started() const { return failure.empty(); }
+    explicit operator bool() const { return started(); }
+};
+
+// A program run to its end: its exit code (0..255; minus the signal number when a
+// signal ended it), or kProcessNotStarted and why it did not run.
+struct [[nodiscard]] RunResult {
+    int exitCode = kProcessNotStarted;
+    UserMessage failure;
+};
+
+// Runs the program and waits for it without a time-out.
+RunResult RunProcessAndWait(const std::vector<std::string>& argv, int showMode = kShowNormal);
+RunResult RunProcessAndWait(const char* commandLine, int showMode = kShowNormal);
+
+// Starts the program without waiting for it. The finished program is reaped in
+// the background.
+StartResult StartProcess(const std::vector<std::string>& argv, int showMode = kShowNormal);
+StartResult StartProcess(const char* commandLine, int showMode = kShowNormal);
 
 }  // namespace util

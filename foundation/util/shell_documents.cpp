@@ -3,9 +3,7 @@
 #include <cstdlib>
 
 #include "foundation/util/file_util.h"
-#include "foundation/util/process_util.h"
 #include "foundation/util/program_folders.h"
-#include "platform/ui/message_service.h"
 
 namespace util {
 
@@ -19,34 +17,28 @@ std::string ProgramOfVerb(const std::string& verb) {
 
 }  // namespace
 
-bool ShellOpenDocument(const std::string& verb, const std::string& path) {
+StartResult ShellOpenDocument(const std::string& verb, const std::string& path) {
     return StartProcess(std::vector<std::string>{ProgramOfVerb(verb), path},
                         verb == "print" ? kShowHide : kShowNormal);
 }
 
-bool ShowHtmlHelp(const std::string& fileName, const std::string& topic) {
+StartResult ShowHtmlHelp(const std::string& fileName, const std::string& topic) {
     std::string target = GetProgramExeDir() + "/" + ToNativePath(fileName);
     if (!topic.empty()) target = "file://" + target + "#" + topic;
     return ShellOpenDocument("open", target);
 }
 
-bool OpenHelpDocument(const std::string& fileName) {
+StartResult OpenHelpDocument(const std::string& fileName) {
     return ShellOpenDocument("open", GetProgramRootDir() + "/" + ToNativePath(fileName));
 }
 
-bool OpenInViewerWith(const std::string& viewer, const std::string& path) {
-    if (!FileCanBeOpened(path)) {
-        ui::MessageService::instance().show("Fehler beim Öffnen der Datei " + path);
-        return false;
-    }
+StartResult OpenInViewerWith(const std::string& viewer, const std::string& path) {
+    if (!FileCanBeOpened(path)) return {UserMessage{"Fehler beim Öffnen der Datei " + path}};
     return StartProcess(std::vector<std::string>{viewer, path}, kShowNormal);
 }
 
-bool PrintFile(const std::string& path) {
-    if (!FileCanBeOpened(path)) {
-        ui::MessageService::instance().show("Datei '" + path + "' nicht gefunden!");
-        return false;
-    }
+StartResult PrintFile(const std::string& path) {
+    if (!FileCanBeOpened(path)) return {UserMessage{"Datei '" + path + "' nicht gefunden!"}};
     return ShellOpenDocument("print", path);
 }
 

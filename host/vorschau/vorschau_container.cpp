@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/settings/reg_settings.h"
+#include "dialogs/diagnosen_zeigen.h"
 #include "foundation/util/shell_documents.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
@@ -262,11 +263,11 @@ void CKelfPreviewDlg::SetEinstellungen(EinstellungenAufruf aufruf) {
 }
 
 void CKelfPreviewDlg::OnBearbeiten() {
-    if (m_model != nullptr) settings::OpenInViewer(m_model->GetRtfFileName());
+    if (m_model != nullptr) Gestartet(settings::OpenInViewer(m_model->GetRtfFileName()));
 }
 
 void CKelfPreviewDlg::OnDrucken() {
-    if (m_model != nullptr) util::PrintFile(m_model->GetRtfFileName());
+    if (m_model != nullptr) Gestartet(util::PrintFile(m_model->GetRtfFileName()));
 }
 
 }  // namespace kelf::vorschau

@@ -3,6 +3,7 @@
 #include "common/calcdoc/editor/wemo_settings.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/data_exchange.h"
+#include "platform/ui/message_service.h"
 
 void DlgSettings::RegisterTemplate() {
     if (ui::DialogTemplates::instance().Find(IDD) != nullptr) return;
@@ -81,10 +82,11 @@ void DlgSettings::EnableWarnings() {
 
 void DlgSettings::OnOK() {
     if (!UpdateData(true)) return;
-    wemo::WriteSetting("bGenErrors", bGenErrors);
-    wemo::WriteSetting("bVariableOverwritten", bVariableOverwritten);
-    wemo::WriteSetting("bUnknownVar", bUnknownVar);
-    wemo::WriteSetting("ltCmd", ltCmd);
-    wemo::WriteSetting("ltHide", ltHide);
+    for (const std::string& nicht :
+         {wemo::WriteSetting("bGenErrors", bGenErrors),
+          wemo::WriteSetting("bVariableOverwritten", bVariableOverwritten),
+          wemo::WriteSetting("bUnknownVar", bUnknownVar), wemo::WriteSetting("ltCmd", ltCmd),
+          wemo::WriteSetting("ltHide", ltHide)})
+        if (!nicht.empty()) ui::MessageService::instance().show(nicht);
     EndDialog(ui::IDOK);
 }

@@ -5,6 +5,7 @@
 #include "foundation/controls/font_cache.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/data_exchange.h"
+#include "platform/ui/message_service.h"
 
 namespace {
 
@@ -101,8 +102,9 @@ void DlgSymbol::OnCancel() {
 void DlgSymbol::OnDestroy() {
     UpdateData(true);
     const ui::Rect r = GetWindowRect();
-    wemo::WriteSetting("symbolDlgPosX", r.left);
-    wemo::WriteSetting("symbolDlgPosY", r.top);
-    wemo::WriteSetting("symbolH", sizeIncrease);
+    for (const std::string& nicht :
+         {wemo::WriteSetting("symbolDlgPosX", r.left), wemo::WriteSetting("symbolDlgPosY", r.top),
+          wemo::WriteSetting("symbolH", sizeIncrease)})
+        if (!nicht.empty()) ui::MessageService::instance().show(nicht);
     ui::Dialog::OnDestroy();
 }

@@ -103,8 +103,9 @@ void RunScriptDialog(SubData& doc, ui::Window* parent) {
     dlg.script = doc.VBScript;
     dlg.session = doc.session;
     while (dlg.DoModal() == ui::IDOK) {
-        wemo::WriteTextSetting("vomoMacroFile", dlg.commonFile);
-        wemo::WriteTextSetting("userMacroFile", dlg.userFile);
+        for (const std::string& nicht : {wemo::WriteTextSetting("vomoMacroFile", dlg.commonFile),
+                                         wemo::WriteTextSetting("userMacroFile", dlg.userFile)})
+            if (!nicht.empty()) ui::MessageService::instance().show(nicht);
         doc.VBScript = dlg.script;
         if (doc.LoadMacros(false)) return;
         dlg.script = doc.VBScript;  // as corrected at the error

@@ -15,8 +15,15 @@ bool ShowHelpTopic(const std::string& helpFile, const std::string& topic) {
     while (!page.empty() && page.front() == '/') page.erase(0, 1);
     const std::filesystem::path path = os::DataFolder() / "Hilfe" / stem / page;
     std::error_code ec;
-    if (!page.empty() && std::filesystem::is_regular_file(path, ec))
-        return util::ShellOpenDocument("open", path.string());
+    if (!page.empty() && std::filesystem::is_regular_file(path, ec)) {
+        const util::StartResult start = util::ShellOpenDocument("open", path.string());
+        if (!start)
+            ui::MessageService::instance().show(start.failure.text, start.failure.caption, ui::MsgButtons::Ok,
+                                                start.failure.sign == util::MessageSign::Information
+                                                    ? ui::MsgIcon::Information
+                                                    : ui::MsgIcon::None);
+        return start.started();
+    }
     ui::MessageService::instance().show(TRAMO_Translate("Vomo Eingabe", "morv_i_Wemo", "SubDlg",
                                                         "Zu diesem Thema ist keine Hilfe installiert."),
                                         "QX-Wemo", ui::MsgButtons::Ok, ui::MsgIcon::Information);

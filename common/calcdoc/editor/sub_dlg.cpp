@@ -160,7 +160,8 @@ int SubDlg::ExchangeDocument(bool save) {
         // Only the final paragraph mark: nothing was written.
         document->isEmpty = editor_.Document().Length() <= 1 ? 1 : 0;
         editor_.StreamOut(document->rtfData, false);
-        wemo::WriteSetting("iZoom", zoomCombo_.GetCurSel());
+        if (const std::string nicht = wemo::WriteSetting("iZoom", zoomCombo_.GetCurSel()); !nicht.empty())
+            ui::MessageService::instance().show(nicht);
         return 1;
     }
     editor_.StreamIn(document->rtfData, false);

@@ -10,12 +10,12 @@ std::int32_t ReadSetting(const char* name, std::int32_t def) {
     return value;
 }
 
-void WriteSetting(const char* name, std::int32_t value) {
-    settings::theRegSettings().WriteLong("Wemo", name, value);
+std::string WriteSetting(const char* name, std::int32_t value) {
+    return settings::theRegSettings().WriteLong("Wemo", name, value);
 }
 
-void WriteTextSetting(const char* name, const std::string& value) {
-    settings::theRegSettings().WriteString("Wemo", name, value);
+std::string WriteTextSetting(const char* name, const std::string& value) {
+    return settings::theRegSettings().WriteString("Wemo", name, value);
 }
 
 }  // namespace wemo

@@ -6,8 +6,10 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "common/settings/reg_settings.h"
 #include "platform/ui/message_service.h"
 
 namespace {
@@ -65,6 +67,22 @@ TEST(OutputViewer, SaysSoWhenNoProgramIsPresent) {
     for (const PositionsMeldung& m : gemeldet) EXPECT_EQ(m.art, MeldungsArt::Warnung) << m.text;
     EXPECT_EQ(FindProgram("sh"), "sh");  // found along PATH
     EXPECT_EQ(FindProgram("/bin/sh"), "/bin/sh");
+
+    // With a viewer and a printer at hand, a report that is not there is named, unmarked.
+    gemeldet.clear();
+    ScopedEnv drucker("KELF_PRINT_PROGRAM", "/bin/true");
+    const std::string lister = std::exchange(settings::theRegSettings().lister, "/bin/true");
+    EXPECT_FALSE(OpenOutputInViewer("/no/such/bericht.rtf", senke));
+    EXPECT_FALSE(PrintOutputFile("/no/such/bericht.rtf", senke));
+    settings::theRegSettings().lister = lister;
+    EXPECT_TRUE(ui::MessageService::instance().records().empty());
+    ASSERT_EQ(gemeldet.size(), 2u);
+    EXPECT_EQ(gemeldet[0].text, "Fehler beim Öffnen der Datei /no/such/bericht.rtf");
+    EXPECT_EQ(gemeldet[1].text, "Datei '/no/such/bericht.rtf' nicht gefunden!");
+    for (const PositionsMeldung& m : gemeldet) {
+        EXPECT_EQ(m.art, MeldungsArt::Meldung) << m.text;
+        EXPECT_EQ(m.titel, "") << m.text;
+    }
 }
 
 }  // namespace

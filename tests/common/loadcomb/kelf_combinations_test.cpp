@@ -1,5 +1,6 @@
 // "kelf combinations" on a position document: generates with the loads
-// chapter's rules, stores and prints; refusals leave the file as it was.
+// chapter's rules, stores and prints; refusals leave the file as it was. The
+// settings' own warnings reach standard error in their place, also from "kelf calc".
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"
@@ -45,6 +49,17 @@ void Vorbereiten(const fs::path& ziel, int einw1, int einw2) {
     ASSERT_TRUE(m.WriteDokument(doc).Ok());
     ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
     QXDOM_CloseDoc(doc);
+}
+
+// The bundled example at `ziel`, the first `alt` of its text replaced by `neu`, for each pair.
+void Abgewandelt(const fs::path& ziel, const std::vector<std::pair<std::string, std::string>>& ersetzungen) {
+    std::string text = Lies(SourceDir() / "examples" / "deckenplatte.qxx");
+    for (const auto& [alt, neu] : ersetzungen) {
+        const std::size_t pos = text.find(alt);
+        ASSERT_NE(pos, std::string::npos) << alt;
+        text.replace(pos, alt.size(), neu);
+    }
+    std::ofstream(ziel, std::ios::binary) << text;
 }
 
 struct Lauf {
@@ -115,6 +130,40 @@ TEST(KelfCombinations, RefusalsLeaveTheFileAsItWas) {
 
     EXPECT_EQ(Kelf({"combinations", (tmp.path() / "fehlt.qxx").string()}, tmp.path()).exitCode, 1);
     EXPECT_EQ(Kelf({"combinations"}, tmp.path()).exitCode, 2);
+}
+
+// Two actions numbered 1: the settings refuse to generate and say why, then the command says
+// that nothing was generated.
+TEST(KelfCombinations, TheSettingsWarningComesBeforeTheCommandsOwn) {
+    os::PrivateTempFolder tmp;
+    const fs::path pos = tmp.path() / "decke.qxx";
+    Abgewandelt(pos, {{"<einwirkung einw=\"1\" ", "<einwirkung einw=\"1\"/><einwirkung einw=\"1\" "}});
+    const std::string vorher = Lies(pos);
+    const Lauf lauf = Kelf({"combinations", pos.string()}, tmp.path());
+    EXPECT_EQ(lauf.exitCode, 1);
+    EXPECT_EQ(lauf.err,
+              "kelf: Warnung: Einwirkung 1 ist mehrfach definiert worden\n"
+              "kelf: Warnung: Die Lastkombinationen konnten nicht erzeugt werden.\n"
+              "kelf: für " +
+                  pos.string() + " wurden keine Lastkombinationen erzeugt\n");
+    EXPECT_EQ(Lies(pos), vorher);
+}
+
+// Settings stored before the action groups were renumbered, with an alternative variable
+// action but alternatives off: reading them warns once, and the calculation goes on.
+TEST(KelfCombinations, AConversionWarningOnReadingReachesStandardErrorOfTheCalculation) {
+    os::PrivateTempFolder tmp;
+    const fs::path pos = tmp.path() / "decke.qxx";
+    Abgewandelt(pos, {{"version=\"2\" nachweisMitGammaInf=\"1\" mitAlternativLasten=\"1\"",
+                       "version=\"0\" nachweisMitGammaInf=\"1\" mitAlternativLasten=\"0\""},
+                      {"lastfaelle=\"2 \" indexGruppe=\"1\" indexGruppeHHHH=\"1\"",
+                       "lastfaelle=\"2 \" indexGruppe=\"7\" indexGruppeHHHH=\"7\""}});
+    const Lauf lauf = Kelf({"calc", pos.string()}, tmp.path());
+    EXPECT_EQ(lauf.exitCode, 0) << lauf.err;
+    EXPECT_EQ(
+        lauf.err,
+        "kelf: Warnung: Beim Konvertieren der Einwirkungen ist ein Fehler mit einer alternativen Einwirkung "
+        "aufgetreten\n");
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST_F(LKData, MissingPartsTakeTheirDefaults) {
     CLKData d;
     d.ReadData(input);
     EXPECT_TRUE(d.einwirkungen.empty());
-    EXPECT_TRUE(Shown("EinwirkungsNr. > 3"));
+    EXPECT_TRUE(Said(d, "EinwirkungsNr. > 3"));
 }
 
 TEST_F(LKData, OldLayoutIsConverted) {
@@ -160,14 +160,15 @@ TEST_F(LKData, OldLayoutIsConverted) {
     EXPECT_EQ(a.einwirkungen[2].indexGruppeHHHH, 1);
     EXPECT_EQ(a.einwirkungen[2].indexKategorie, 11);
     EXPECT_EQ(a.einwirkungen[3].indexGruppeHHHH, 3);
-    EXPECT_FALSE(Shown("Konvertieren"));
+    EXPECT_FALSE(Said(a, "Konvertieren"));
 
     write(0);
     CLKData b;
     b.ReadData(input);
     EXPECT_EQ(b.einwirkungen[1].indexGruppeHHHH, 2);
     EXPECT_EQ(b.einwirkungen[1].indexGruppe, 7);  // kept, with the message
-    EXPECT_TRUE(Shown("Beim Konvertieren der Einwirkungen ist ein Fehler mit einer alternativen Einwirkung"));
+    EXPECT_TRUE(
+        Said(b, "Beim Konvertieren der Einwirkungen ist ein Fehler mit einer alternativen Einwirkung"));
     EXPECT_EQ(b.einwirkungen[2].indexGruppe, 1);
     EXPECT_EQ(b.einwirkungen[3].indexGruppe, 2);  // accidental: third visible entry without alternatives
 }
@@ -274,13 +275,13 @@ TEST_F(LKData, LoadCaseTextsAndActionList) {
 
     a.einwirkungen.push_back(Action(3, 1, 1, 0));
     EXPECT_FALSE(a.PruefeDoppelteEinwirkungen());
-    EXPECT_TRUE(Shown("Einwirkung 3 ist mehrfach definiert worden"));
+    EXPECT_TRUE(Said(a, "Einwirkung 3 ist mehrfach definiert worden"));
     a.einwirkungen.clear();
     EXPECT_TRUE(a.PruefeDoppelteEinwirkungen());
 
     a.SetModus(4);
     EXPECT_EQ(a.modus, 4);
-    EXPECT_TRUE(Shown("CLKData::SetModus unzulässiger Modus vorgegeben"));
+    EXPECT_TRUE(Said(a, "CLKData::SetModus unzulässiger Modus vorgegeben"));
 }
 
 TEST_F(LKData, VisibleGroupsAndDefaults) {

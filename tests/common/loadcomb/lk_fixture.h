@@ -1,6 +1,7 @@
 #pragma once
 // Shared helpers of the load-combination settings tests: a document with an
-// "input" element, scripted message boxes, and quick action set-up.
+// "input" element, the warnings the settings kept, and quick action set-up. The
+// settings never show a box themselves: every test ends with none shown.
 
 #include <gtest/gtest.h>
 
@@ -13,16 +14,23 @@ protected:
         doc = QXDOM_CreateDoc("");
         input = QXDOM_AddChildElement(QXDOM_GetRootElement(doc), "input");
     }
-    void TearDown() override { QXDOM_CloseDoc(doc); }
-
-    static const std::vector<ui::MessageRecord>& Messages() {
-        return ui::MessageService::instance().records();
+    void TearDown() override {
+        QXDOM_CloseDoc(doc);
+        EXPECT_TRUE(ui::MessageService::instance().records().empty());
     }
-    static bool Shown(const std::string& part) {
-        for (const auto& r : Messages())
-            if (r.text.find(part) != std::string::npos) return true;
+
+    // Whether `lk` warned with a text holding `part` since the test began; every
+    // warning is marked as one.
+    bool Said(CLKData& lk, const std::string& part) {
+        for (PositionsMeldung& m : lk.NimmMeldungen()) said_.push_back(std::move(m));
+        for (const PositionsMeldung& m : said_) {
+            EXPECT_EQ(m.art, MeldungsArt::Warnung) << m.text;
+            if (m.text.find(part) != std::string::npos) return true;
+        }
         return false;
     }
+    // Whether `lk` warned at all since the test began.
+    bool SaidAnything(CLKData& lk) { return Said(lk, ""); }
     static LKEinwirkung Action(int einw, int groupEntry, int group, int category) {
         LKEinwirkung a;
         a.einw = einw;
@@ -33,6 +41,7 @@ protected:
     }
 
     ui::ScopedScriptedMessages messages;
+    std::vector<PositionsMeldung> said_;
     QXDOM_HANDLE doc = 0;
     QXDOM_HANDLE input = 0;
 };

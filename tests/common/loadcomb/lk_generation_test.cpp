@@ -190,16 +190,16 @@ TEST_F(LKGeneration, RefusalsAndBadInput) {
     lk.lastfaelle = {{1, 0}, {2, 0}};
     lk.einwirkungen = {Action(1, 0, 0, 0)};
     EXPECT_FALSE(lk.CalcKombinationen(0));  // no load case handed over: no message
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_FALSE(SaidAnything(lk));
 
     lk.lastfaelle = {{1, 1}};
     lk.einwirkungen.clear();
     EXPECT_FALSE(lk.CalcKombinationen(0));
-    EXPECT_TRUE(Shown("Es ist keine Einwirkung definiert worden"));
+    EXPECT_TRUE(Said(lk, "Es ist keine Einwirkung definiert worden"));
 
     lk.einwirkungen = {Action(1, 0, 0, 0), Action(1, 1, 1, 0)};
     EXPECT_FALSE(lk.CalcKombinationen(0));
-    EXPECT_TRUE(Shown("Einwirkung 1 ist mehrfach definiert worden"));
+    EXPECT_TRUE(Said(lk, "Einwirkung 1 ist mehrfach definiert worden"));
 
     lk.einwirkungen = {Action(1, 0, 0, 0)};
     ASSERT_TRUE(lk.CalcKombinationen(0));
@@ -211,10 +211,10 @@ TEST_F(LKGeneration, RefusalsAndBadInput) {
 
     // An action without load cases: message, and the old combinations are gone.
     lk.einwirkungen.push_back(Action(2, 1, 1, 0));
-    ui::MessageService::instance().clear();
+    said_.clear();
     EXPECT_FALSE(lk.CalcKombinationen(0));
     EXPECT_TRUE(lk.results.empty());
-    EXPECT_TRUE(Shown("Der Einwirkung 2 ist kein Lastfall zugeordnet"));
+    EXPECT_TRUE(Said(lk, "Der Einwirkung 2 ist kein Lastfall zugeordnet"));
 
     // A code without rules.
     lk.einwirkungen.pop_back();
@@ -222,7 +222,36 @@ TEST_F(LKGeneration, RefusalsAndBadInput) {
     lk.SetNorm(6);
     EXPECT_FALSE(lk.CalcKombinationen(0));
     EXPECT_TRUE(lk.results.empty());
-    EXPECT_TRUE(Shown("keine Kombinationsregeln"));
+    EXPECT_TRUE(Said(lk, "keine Kombinationsregeln"));
+}
+
+// With a sink the warnings go there as they arise, in order, and none is kept; a copy takes
+// neither the sink nor what was kept.
+TEST_F(LKGeneration, WarningsGoToTheSinkInTheirOrder) {
+    CLKData lk;
+    lk.SetNorm(3);
+    lk.lastfaelle = {{1, 1}};
+    lk.einwirkungen = {Action(1, 0, 0, 0), Action(1, 1, 1, 0)};
+    lk.SetModus(0);  // kept: no sink yet
+    lk.SetModus(3);
+    std::vector<PositionsMeldung> gesendet;
+    lk.melde = [&gesendet](const PositionsMeldung& m) { gesendet.push_back(m); };
+    const CLKData kopie = lk;
+    EXPECT_FALSE(lk.CalcKombinationen(0));
+    lk.einwirkungen.clear();
+    EXPECT_FALSE(lk.CalcKombinationen(0));
+    ASSERT_EQ(gesendet.size(), 2u);
+    EXPECT_EQ(gesendet[0].text, "Einwirkung 1 ist mehrfach definiert worden");
+    EXPECT_EQ(gesendet[1].text, "Es ist keine Einwirkung definiert worden");
+    EXPECT_EQ(gesendet[1].art, MeldungsArt::Warnung);
+    EXPECT_TRUE(Said(lk, "CLKData::SetModus unzulässiger Modus vorgegeben"));
+    EXPECT_EQ(said_.size(), 1u);
+
+    CLKData eigene = kopie;
+    EXPECT_FALSE(eigene.CalcKombinationen(0));
+    EXPECT_EQ(gesendet.size(), 2u);
+    EXPECT_TRUE(Said(eigene, "Einwirkung 1 ist mehrfach definiert worden"));
+    EXPECT_EQ(said_.size(), 2u);  // the copy kept its own warning only
 }
 
 class DocOwner : public LKDocumentOwner {
@@ -285,7 +314,7 @@ TEST_F(LKGeneration, ProtocolsAreStoredAndWorkFilesGone) {
     EXPECT_NE(rules.find(lk.results[0].regel), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_empty(work));  // the run's folder went with its files
     std::filesystem::remove("TESMO_GammaPsi.rtf");
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_FALSE(SaidAnything(lk));
 
     // User rules that do not parse: a message, and no rules protocol of an earlier run is left.
     lk.userRules = true;
@@ -296,7 +325,7 @@ TEST_F(LKGeneration, ProtocolsAreStoredAndWorkFilesGone) {
     }
     EXPECT_FALSE(QXDOM_HasAttr(rtf, "lastueberlagerung_kombRegeln"));
     EXPECT_TRUE(QXDOM_HasAttr(rtf, "lastueberlagerung_gammaPsi"));
-    EXPECT_TRUE(Shown("1,35*(1"));
+    EXPECT_TRUE(Said(lk, "1,35*(1"));
     EXPECT_TRUE(std::filesystem::is_empty(work));
 
     // Stored user rules are handed back before the rules protocol is written.

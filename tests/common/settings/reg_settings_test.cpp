@@ -223,16 +223,18 @@ TEST_F(RegSettingsTest, HelpersStoreTextsAndParseLeadingNumbers) {
     EXPECT_TRUE(ui::MessageService::instance().records().empty());
 }
 
-TEST_F(RegSettingsTest, WriteThatCannotBeStoredShowsTheKeyAndValue) {
+// The text for the user is returned; nothing is shown here.
+TEST_F(RegSettingsTest, WriteThatCannotBeStoredNamesTheKeyAndValue) {
     const CRegSettings s;
+    EXPECT_EQ(s.WriteLong("sub", "v", 1), "");
     // A configuration "folder" that is a file: nothing can be stored.
     std::ofstream(Path("blocked")) << "x";
     Set("KELF_CONFIG_HOME", Path("blocked"));
-    s.WriteLong("sub", "v", 1);
-    const auto& records = ui::MessageService::instance().records();
-    ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].text,
+    EXPECT_EQ(s.WriteLong("sub", "v", 1),
               "Fehler beim Anlegen des Registry-Schlüssels 'v' in 'software\\Vomo\\Morv2005\\sub'");
+    EXPECT_EQ(s.WriteDouble("", "d", 0.5),
+              "Fehler beim Anlegen des Registry-Schlüssels 'd' in 'software\\Vomo\\Morv2005\\'");
+    EXPECT_TRUE(ui::MessageService::instance().records().empty());
 }
 
 TEST_F(RegSettingsTest, ResolveRegistryRefs) {

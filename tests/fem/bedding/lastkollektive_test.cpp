@@ -6,6 +6,7 @@
 
 #include "model/kelf_data.h"
 #include "model/results/fem_diagnose.h"
+#include "platform/ui/message_service.h"
 
 TEST(Lastkollektive, RefusedWithoutLoadCasesOrWithoutActions) {
     fem::Diagnosen meldungen;
@@ -43,4 +44,33 @@ TEST(Lastkollektive, GeneratesCombinationsWithTheBeddingKinds) {
     EXPECT_EQ(m.m_lkData.lknorm, 3);
     EXPECT_EQ(anzahl, static_cast<int>(m.m_lkData.results.size()));
     EXPECT_GT(anzahl, 0);
+}
+
+// What the generation warns of joins the run's diagnostics, marked as a warning; nothing is
+// shown and the position's own sink hears of it neither, but keeps hearing the settings after.
+TEST(Lastkollektive, TheGenerationsWarningsAreDiagnostics) {
+    ui::ScopedScriptedMessages boxes;
+    fem::Diagnosen meldungen;
+    std::vector<PositionsMeldung> position;
+    CKelfData m;
+    m.m_melde = [&position](const PositionsMeldung& p) { position.push_back(p); };
+    m.Norm = 1;
+    m.AnzahlLastfaelle = 2;
+    m.m_lkData.lastfaelle = {{1, 1}, {2, 2}};
+    LKEinwirkung staendig;
+    staendig.einw = 1;
+    m.m_lkData.einwirkungen = {staendig, staendig};
+    int anzahl = -1;
+    EXPECT_EQ(bedding::UpdateLastkollektive(m, m.m_lkData, anzahl, meldungen),
+              bedding::LastkollektiveStatus::Ok);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text, "Einwirkung 1 ist mehrfach definiert worden");
+    EXPECT_EQ(meldungen[0].schwere, fem::Schwere::Warnung);
+    EXPECT_EQ(anzahl, 0);
+    EXPECT_TRUE(position.empty());
+    EXPECT_TRUE(ui::MessageService::instance().records().empty());
+
+    m.m_lkData.SetModus(0);
+    ASSERT_EQ(position.size(), 1u);
+    EXPECT_EQ(position[0].text, "CLKData::SetModus unzulässiger Modus vorgegeben");
 }

@@ -109,14 +109,20 @@ TEST_F(FolderFixture, CurrentDirGuardRestoresTheFolder) {
     EXPECT_EQ(util::GetCurrentDir(), before);
 }
 
+// Returned for the caller to show, without caption or sign; nothing is shown here.
 TEST(Documents, MissingFilesAreReportedWithTheirTexts) {
     ui::ScopedScriptedMessages messages;
-    EXPECT_FALSE(util::OpenInViewerWith("/bin/true", "/no/such/file.rtf"));
-    EXPECT_FALSE(util::PrintFile("/no/such/file.rtf"));
-    const auto& records = ui::MessageService::instance().records();
-    ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0].text, "Fehler beim Öffnen der Datei /no/such/file.rtf");
-    EXPECT_EQ(records[1].text, "Datei '/no/such/file.rtf' nicht gefunden!");
+    const util::StartResult viewer = util::OpenInViewerWith("/bin/true", "/no/such/file.rtf");
+    const util::StartResult print = util::PrintFile("/no/such/file.rtf");
+    EXPECT_FALSE(viewer);
+    EXPECT_FALSE(print);
+    EXPECT_EQ(viewer.failure.text, "Fehler beim Öffnen der Datei /no/such/file.rtf");
+    EXPECT_EQ(print.failure.text, "Datei '/no/such/file.rtf' nicht gefunden!");
+    for (const util::StartResult* r : {&viewer, &print}) {
+        EXPECT_EQ(r->failure.caption, "");
+        EXPECT_EQ(r->failure.sign, util::MessageSign::None);
+    }
+    EXPECT_TRUE(ui::MessageService::instance().records().empty());
 }
 
 }  // namespace

@@ -45,34 +45,44 @@ protected:
 };
 
 TEST_F(FakeProgram, ExitCodeIsReturnedUnchanged) {
-    EXPECT_EQ(util::RunProcessAndWait({script_, "3"}), 3);
-    EXPECT_EQ(util::RunProcessAndWait({script_, "0"}), 0);
+    EXPECT_EQ(util::RunProcessAndWait({script_, "3"}).exitCode, 3);
+    const util::RunResult ok = util::RunProcessAndWait({script_, "0"});
+    EXPECT_EQ(ok.exitCode, 0);
+    EXPECT_TRUE(ok.failure.empty());
     EXPECT_TRUE(ui::MessageService::instance().records().empty());
 }
 
 TEST_F(FakeProgram, ArgumentsWithBlanksAndQuotesArriveIntact) {
     const std::string tricky = "a b \"c\" $(touch x) ; 'd'";
-    EXPECT_EQ(util::RunProcessAndWait({script_, "0", tricky, ""}), 0);
+    EXPECT_EQ(util::RunProcessAndWait({script_, "0", tricky, ""}).exitCode, 0);
     EXPECT_EQ(ArgsSeen(), (std::vector<std::string>{"0", tricky, ""}));
 
     // The same through one command line: the program path holds a blank.
     const std::string line = "\"" + script_ + "\" 5 \"x  y\" \\\"q\\\" C:\\dir\\f.txt";
-    EXPECT_EQ(util::RunProcessAndWait(line.c_str()), 5);
+    EXPECT_EQ(util::RunProcessAndWait(line.c_str()).exitCode, 5);
     EXPECT_EQ(ArgsSeen(), (std::vector<std::string>{"5", "x  y", "\"q\"", "C:\\dir\\f.txt"}));
 }
 
-TEST_F(FakeProgram, MissingProgramIsADistinctFailureWithOneMessage) {
+// Why it did not start is returned for a box titled "Error" with the information sign; nothing is
+// shown here.
+TEST_F(FakeProgram, MissingProgramIsADistinctFailureWithItsMessage) {
     const std::string missing = (temp_.path() / "no-such-program").string();
-    EXPECT_EQ(util::RunProcessAndWait({missing}), util::kProcessNotStarted);
+    const util::RunResult run = util::RunProcessAndWait({missing});
+    EXPECT_EQ(run.exitCode, util::kProcessNotStarted);
     EXPECT_NE(util::kProcessNotStarted, 0);
-    const auto& records = ui::MessageService::instance().records();
-    ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].caption, "Error");
-    EXPECT_EQ(records[0].icon, ui::MsgIcon::Information);
-    EXPECT_FALSE(records[0].text.empty());
+    EXPECT_EQ(run.failure.caption, "Error");
+    EXPECT_EQ(run.failure.sign, util::MessageSign::Information);
+    EXPECT_FALSE(run.failure.text.empty());
 
-    EXPECT_FALSE(util::StartProcess(std::vector<std::string>{missing}));
-    EXPECT_EQ(records.size(), 2u);
+    for (const std::vector<std::string>& argv :
+         {std::vector<std::string>{missing}, std::vector<std::string>{""}}) {
+        const util::StartResult start = util::StartProcess(argv);
+        EXPECT_FALSE(start);
+        EXPECT_EQ(start.failure.caption, "Error");
+        EXPECT_EQ(start.failure.sign, util::MessageSign::Information);
+        EXPECT_FALSE(start.failure.text.empty());
+    }
+    EXPECT_TRUE(ui::MessageService::instance().records().empty());
 }
 
 TEST_F(FakeProgram, CommandLineOfMaximumLengthRunsLongerIsRefused) {
@@ -81,13 +91,17 @@ TEST_F(FakeProgram, CommandLineOfMaximumLengthRunsLongerIsRefused) {
     ASSERT_LT(line.size(), util::kMaxCommandLineLength);
     line += std::string(util::kMaxCommandLineLength - line.size(), 'p');
     ASSERT_EQ(line.size(), 259u);
-    EXPECT_EQ(util::RunProcessAndWait(line.c_str()), 4);
+    EXPECT_EQ(util::RunProcessAndWait(line.c_str()).exitCode, 4);
     EXPECT_EQ(ArgsSeen().at(1).size(), 259u - (script_.size() + 5));
 
     line += 'p';
-    EXPECT_EQ(util::RunProcessAndWait(line.c_str()), util::kProcessNotStarted);
-    ASSERT_EQ(ui::MessageService::instance().records().size(), 1u);
-    EXPECT_NE(ui::MessageService::instance().records()[0].text.find("zu lang"), std::string::npos);
+    const util::RunResult refused = util::RunProcessAndWait(line.c_str());
+    EXPECT_EQ(refused.exitCode, util::kProcessNotStarted);
+    EXPECT_NE(refused.failure.text.find("zu lang"), std::string::npos);
+    EXPECT_EQ(refused.failure.caption, "Error");
+    const util::StartResult notStarted = util::StartProcess(line.c_str());
+    EXPECT_EQ(notStarted.failure.text, refused.failure.text);
+    EXPECT_TRUE(ui::MessageService::instance().records().empty());
 }
 
 TEST_F(FakeProgram, StartProcessDoesNotWait) {

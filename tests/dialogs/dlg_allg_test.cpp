@@ -2,7 +2,7 @@
 // page number leave the position, the thick-line flag only where allowed, the page arrows'
 // range, and the help document by language.
 
-#include "common/einstellungen/dlg_allg.h"
+#include "dialogs/dlg_allg.h"
 
 #include <gtest/gtest.h>
 
@@ -129,4 +129,6 @@ TEST(DlgAllgHelp, DocumentByLanguage) {
     const auto& records = ui::MessageService::instance().records();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_NE(records[0].text.find("Ausgabesteuerung Allgemeines.pdf"), std::string::npos);
+    EXPECT_EQ(records[0].icon, ui::MsgIcon::Information);
+    EXPECT_EQ(records[0].caption, "");
 }

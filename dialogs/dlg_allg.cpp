@@ -1,14 +1,14 @@
-#include "common/einstellungen/dlg_allg.h"
+#include "dialogs/dlg_allg.h"
 
 #include <algorithm>
 
 #include "common/einstellungen/hilfe.h"
 #include "common/position/base_data.h"
+#include "dialogs/diagnosen_zeigen.h"
 #include "platform/registry/registry.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/data_exchange.h"
-#include "platform/ui/message_service.h"
 
 namespace {
 
@@ -102,5 +102,5 @@ dlgAllg::HelpTarget dlgAllg::HelpFor(const std::string& language) {
 void dlgAllg::OnHelp() {
     const std::string language = registry::GetText("software\\Vomo\\LOC", "Vomo Eingabe", "deutsch");
     const HelpTarget help = HelpFor(language);
-    einstellungen::ZeigeHilfe(help.file, help.topic, help.compiled);
+    kelf::Gestartet(einstellungen::ZeigeHilfe(help.file, help.topic, help.compiled));
 }
