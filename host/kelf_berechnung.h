@@ -16,7 +16,8 @@ inline fem::KelfCalcOptionen ModulBerechnung() {
     fem::KelfCalcOptionen o;
     o.nachBerechnung = [](kelf::RechenPosition& position, fem::Diagnosen& diagnosen) {
         durchstanz::Meldungen meldungen;
-        durchstanz::LastenAusNeuenErgebnissen(position.Modell(), meldungen);
+        durchstanz::LastenAusNeuenErgebnissen(position.Eingabe(), position.Netz(), position.Ergebnisse(),
+                                              position.PurnFaelle(), meldungen);
         for (std::string& m : meldungen) fem::Melde(diagnosen, std::move(m), fem::Schwere::Warnung);
     };
     // The position's document tells its messages at once, as every reader of a position does.

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/kelf_data.h"
+#include "model/kelf_netz.h"
 
 namespace kelf {
 
@@ -36,7 +36,7 @@ bool Natuerlich(const std::array<double, 4>& xs, const std::array<double, 4>& ys
 
 }  // namespace
 
-int KnotenAmPunkt(const CKelfData& m, double x, double y) {
+int KnotenAmPunkt(const CKelfNetz& m, double x, double y) {
     static constexpr std::array<double, 4> kXi{-1, 1, 1, -1}, kEta{-1, -1, 1, 1};
     const std::size_t n = m.FEKnoten.size();
     for (const CKelfFEElement& e : m.FEElemente) {

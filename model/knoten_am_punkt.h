@@ -6,11 +6,11 @@
 // (border included), the corner with the largest bilinear shape-function
 // weight at the point. Coordinates in m, as the model's nodes.
 
-class CKelfData;
+class CKelfNetz;
 
 namespace kelf {
 
 // Index of the node, -1 when no element holds the point.
-int KnotenAmPunkt(const CKelfData& model, double x, double y);
+int KnotenAmPunkt(const CKelfNetz& netz, double x, double y);
 
 }  // namespace kelf

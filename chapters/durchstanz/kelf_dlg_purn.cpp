@@ -363,7 +363,8 @@ void CKelfDlgPurn::UpdatePunktFromModel(bool neu, bool punktGeaendert, const CKe
     CPurnDaten* f = AktuellerFall();
     if (f == nullptr) return;
     Meldungen meldungen;
-    kelf::durchstanz::UpdatePunktFromModel(*model_, *f, neu, punktGeaendert, punkt, ibTyp, fall, meldungen);
+    kelf::durchstanz::UpdatePunktFromModel(*model_, *model_, *model_, *f, neu, punktGeaendert, punkt, ibTyp,
+                                           fall, meldungen);
     Zeige(meldungen);
     if (!neu && punktGeaendert) FillKollektivListe();
     ShowDuebelAuswahl();
@@ -378,7 +379,7 @@ void CKelfDlgPurn::ApplyKollektivAuswahl() {
     std::vector<int> auswahl = liste->GetSelItems();
     std::sort(auswahl.begin(), auswahl.end());
     Meldungen meldungen;
-    kelf::durchstanz::ApplyKollektivAuswahl(*model_, *f, auswahl, meldungen);
+    kelf::durchstanz::ApplyKollektivAuswahl(*model_, *model_, *f, auswahl, meldungen);
     Zeige(meldungen);
 }
 

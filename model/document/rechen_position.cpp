@@ -35,7 +35,7 @@ void RechenPosition::FingerabdruckSetzen() {
         modell_->ClearInputFingerprint();
 }
 
-CKelfEingabe& RechenPosition::Eingabe() {
+const CKelfEingabe& RechenPosition::Eingabe() const {
     return *modell_;
 }
 
@@ -51,8 +51,8 @@ CKelfErgebnisse& RechenPosition::Ergebnisse() {
     return *modell_;
 }
 
-CKelfData& RechenPosition::Modell() {
-    return *modell_;
+std::vector<std::unique_ptr<IKelfPurnFall>>& RechenPosition::PurnFaelle() {
+    return modell_->PurnDaten;
 }
 
 }  // namespace kelf

@@ -9,6 +9,7 @@
 // position). Single-threaded.
 
 #include <memory>
+#include <vector>
 
 #include "common/loadcomb/lk_data.h"
 #include "common/position/positions_meldung.h"
@@ -43,13 +44,14 @@ public:
     // later change of the input shows; without, it is cleared.
     void FingerabdruckSetzen();
 
-    CKelfEingabe& Eingabe();
+    // The input is only read: a calculation makes the mesh and the results anew from it.
+    const CKelfEingabe& Eingabe() const;
     const CLKData& LKDaten() const;
     CKelfNetz& Netz();
     CKelfErgebnisse& Ergebnisse();
-    // The whole position, for the module's own steps after a calculation (the punching points
-    // take their loads from the new results).
-    CKelfData& Modell();
+    // The punching points, for the module's step after a calculation that takes their loads
+    // again from the new results (the document keeps them with the results).
+    std::vector<std::unique_ptr<IKelfPurnFall>>& PurnFaelle();
 
 private:
     std::unique_ptr<CKelfData> modell_;

@@ -275,10 +275,8 @@ int CKelfData::FindPlatteForLoch(CKelfRegion& loch) {
 }
 
 CKelfRegion* CKelfData::FindRegionForPunkt(const CKelfPunkt& punkt) {
-    const EbenenPunkt p = kelf::PunktLage(punkt);
-    for (CKelfRegion& r : Regionen)
-        if (!r.IstLoch() && kelf::UmrissVon(*this, r).Innen(p)) return &r;
-    return nullptr;
+    // The plate found is one of this model's own regions, which the caller may change.
+    return const_cast<CKelfRegion*>(kelf::PlatteAmPunkt(*this, punkt));
 }
 
 kelf::EditErgebnis CKelfData::DeletePlatte(int nr) {

@@ -40,4 +40,11 @@ Umriss UmrissVon(const CKelfEingabe& model, const CKelfRegion& region) {
     return Umriss(std::move(ecken));
 }
 
+const CKelfRegion* PlatteAmPunkt(const CKelfEingabe& model, const CKelfPunkt& punkt) {
+    const EbenenPunkt p = PunktLage(punkt);
+    for (const CKelfRegion& r : model.Regionen)
+        if (!r.IstLoch() && UmrissVon(model, r).Innen(p)) return &r;
+    return nullptr;
+}
+
 }  // namespace kelf

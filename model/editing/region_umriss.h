@@ -39,4 +39,8 @@ private:
 
 Umriss UmrissVon(const CKelfEingabe& model, const CKelfRegion& region);
 
+// The first plate (in region order, holes left out) whose outline holds the point inside or on
+// its border; nullptr when none does.
+const CKelfRegion* PlatteAmPunkt(const CKelfEingabe& model, const CKelfPunkt& punkt);
+
 }  // namespace kelf

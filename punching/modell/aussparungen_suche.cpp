@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "model/kelf_data.h"
+#include "model/kelf_eingabe.h"
 #include "model/kelf_geometrie.h"
 #include "punching/purn_daten.h"
 
@@ -144,7 +144,7 @@ std::optional<std::vector<Kontur>> Konturen(std::vector<const CKelfLinie*> frei)
 
 }  // namespace
 
-void FindAussparungen(const CKelfData& m, CPurnDaten& fall, double x, double y, double searchBase,
+void FindAussparungen(const CKelfEingabe& m, CPurnDaten& fall, double x, double y, double searchBase,
                       Meldungen& meldungen) {
     for (int i = 0; i < std::min(fall.Naus, CPurnDaten::kMaxAussparungen); ++i)
         fall.Aussparungen[static_cast<std::size_t>(i)] = PurnAussparung{};

@@ -15,7 +15,7 @@
 
 #include "punching/modell/durchstanz_meldungen.h"
 
-class CKelfData;
+class CKelfEingabe;
 class CPurnDaten;
 
 namespace kelf::durchstanz {
@@ -23,7 +23,7 @@ namespace kelf::durchstanz {
 // Replaces the openings of `fall` by those found around (x, y). Free edges
 // that do not close into contours end the search for gaps with a message;
 // the holes found before stay.
-void FindAussparungen(const CKelfData& model, CPurnDaten& fall, double x, double y, double searchBase,
+void FindAussparungen(const CKelfEingabe& eingabe, CPurnDaten& fall, double x, double y, double searchBase,
                       Meldungen& meldungen);
 
 }  // namespace kelf::durchstanz

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "model/editing/region_umriss.h"
 #include "model/kelf_data.h"
 #include "model/knoten_am_punkt.h"
 #include "punching/modell/aussparungen_suche.h"
@@ -30,7 +31,7 @@ bool ListeEnthaelt(const std::string& liste, int nummer) {
     return std::find(l.begin(), l.end(), nummer) != l.end();
 }
 
-bool Gebettet(const CKelfData& m, int platte) {
+bool Gebettet(const CKelfEingabe& m, int platte) {
     if (m.Bettung.BettungsID <= 0) return false;
     return std::any_of(m.Bettung.Werte.begin(), m.Bettung.Werte.end(),
                        [&](const CBettungsWerte& w) { return ListeEnthaelt(w.RegionsListe, platte); });
@@ -59,6 +60,11 @@ void UebernimmBewehrung(CPurnDaten& f, const CKelfRegion& r, double c17, double 
               std::max(c20, kMinBewehrung));
 }
 
+CPurnDaten* Fall(PurnFaelle& punkte, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= punkte.size()) return nullptr;
+    return dynamic_cast<CPurnDaten*>(punkte[static_cast<std::size_t>(index)].get());
+}
+
 void LeereLast(PurnLast& l) {
     l.Mx = 0.0;
     l.My = 0.0;
@@ -84,15 +90,14 @@ std::string KeinKnotenText() {
 }
 
 CPurnDaten* PurnFall(CKelfData& m, int index) {
-    if (index < 0 || index >= AnzahlPurnFaelle(m)) return nullptr;
-    return dynamic_cast<CPurnDaten*>(m.PurnDaten[static_cast<std::size_t>(index)].get());
+    return Fall(m.PurnDaten, index);
 }
 
 int AnzahlPurnFaelle(const CKelfData& m) {
     return static_cast<int>(m.PurnDaten.size());
 }
 
-int PunktPosition(const CKelfData& m, int nummer) {
+int PunktPosition(const CKelfEingabe& m, int nummer) {
     int i = 0;
     for (const CKelfPunkt& p : m.Punkte) {
         if (p.PunktNummer == nummer) return i;
@@ -101,7 +106,7 @@ int PunktPosition(const CKelfData& m, int nummer) {
     return -1;
 }
 
-bool PunktGestuetzt(const CKelfData& m, int p) {
+bool PunktGestuetzt(const CKelfEingabe& m, int p) {
     for (const CKelfAuflager& a : m.Auflager) {
         if (!(a.vz < 0.0 || a.vz > kFreieFeder)) continue;
         if (a.AuflagerTyp == CKelfAuflager::kPunktlager && ListeEnthaelt(a.Liste, p)) return true;
@@ -118,7 +123,7 @@ bool PunktGestuetzt(const CKelfData& m, int p) {
 
 PunktWahl SelectOrAddPunkt(CKelfData& m, int& aktuell, int nr, int p, Meldungen& meldungen) {
     const bool gestuetzt = PunktGestuetzt(m, p);
-    if (m.VedAusLast.empty()) CalcVedAusLast(m, meldungen);
+    if (m.VedAusLast.empty()) CalcVedAusLast(m, m, meldungen);
     for (int i = 0; i < AnzahlPurnFaelle(m); ++i) {
         const CPurnDaten* f = PurnFall(m, i);
         if (f != nullptr && f->ipos == nr) {
@@ -143,8 +148,9 @@ PunktWahl SelectOrAddPunkt(CKelfData& m, int& aktuell, int nr, int p, Meldungen&
     return PunktWahl::Neu;
 }
 
-void UpdatePunktFromModel(CKelfData& m, CPurnDaten& f, bool neu, bool punktGeaendert, const CKelfPunkt* punkt,
-                          int ibTyp, int fallTyp, Meldungen& meldungen) {
+void UpdatePunktFromModel(const CKelfEingabe& m, const CKelfNetz& netz, const CKelfErgebnisse& ergebnisse,
+                          CPurnDaten& f, bool neu, bool punktGeaendert, const CKelfPunkt* punkt, int ibTyp,
+                          int fallTyp, Meldungen& meldungen) {
     if (neu) {
         f.BemV = m.Norm + 1;
         if (m.Norm == 2 || (m.Norm != 0 && m.Bettung.BettungsID > 0)) {
@@ -166,7 +172,7 @@ void UpdatePunktFromModel(CKelfData& m, CPurnDaten& f, bool neu, bool punktGeaen
         const double x = punkt->X.GetValue(), y = punkt->Y.GetValue();
         f.X = x;
         f.Y = y;
-        const int knoten = KnotenAmPunkt(m, x, y);
+        const int knoten = KnotenAmPunkt(netz, x, y);
         if (knoten < 0) {
             meldungen.push_back(KeinKnotenText());
             f.iNode = -1;
@@ -174,14 +180,14 @@ void UpdatePunktFromModel(CKelfData& m, CPurnDaten& f, bool neu, bool punktGeaen
         } else {
             f.iNode = knoten;
         }
-        CKelfRegion* r = m.FindRegionForPunkt(*punkt);
-        if (r == nullptr && knoten >= 0 && static_cast<std::size_t>(knoten) < m.FEKnoten.size())
-            r = m.GetRegion(m.FEKnoten[static_cast<std::size_t>(knoten)].RegionsNummer);
+        const CKelfRegion* r = PlatteAmPunkt(m, *punkt);
+        if (r == nullptr && knoten >= 0 && static_cast<std::size_t>(knoten) < netz.FEKnoten.size())
+            r = m.GetRegion(netz.FEKnoten[static_cast<std::size_t>(knoten)].RegionsNummer);
         if (r != nullptr) {
             f.D = r->RegionDicke;
             f.PlattenTyp = Gebettet(m, r->RegionsNummer) ? 1 : 0;
             if (knoten >= 0) {
-                const CErgebnisFeld& e = m.Ergebnis;
+                const CErgebnisFeld& e = ergebnisse.Ergebnis;
                 const int s = e.SlotCombinationExtremum();
                 UebernimmBewehrung(f, *r, e.Get(knoten, s, kAsUntenU), e.Get(knoten, s, kAsUntenV),
                                    e.Get(knoten, s, kAsObenU), e.Get(knoten, s, kAsObenV));
@@ -200,9 +206,9 @@ void UpdatePunktFromModel(CKelfData& m, CPurnDaten& f, bool neu, bool punktGeaen
     }
 }
 
-void ApplyKollektivAuswahl(CKelfData& m, CPurnDaten& f, const std::vector<int>& auswahl,
-                           Meldungen& meldungen) {
-    const CErgebnisFeld& e = m.Ergebnis;
+void ApplyKollektivAuswahl(const CKelfEingabe& m, CKelfErgebnisse& ergebnisse, CPurnDaten& f,
+                           const std::vector<int>& auswahl, Meldungen& meldungen) {
+    const CErgebnisFeld& e = ergebnisse.Ergebnis;
     if (!e.HasData()) return;
     f.ResultText.clear();
     for (int i = 0; i < std::clamp(f.Lf, 0, CPurnDaten::kMaxLasten); ++i)
@@ -220,7 +226,7 @@ void ApplyKollektivAuswahl(CKelfData& m, CPurnDaten& f, const std::vector<int>& 
                  {static_cast<long>(f.ipktnr)}));
         q = 0;
     }
-    if (f.LastPkt == 1 && m.VedAusLast.empty()) CalcVedAusLast(m, meldungen);
+    if (f.LastPkt == 1 && ergebnisse.VedAusLast.empty()) CalcVedAusLast(m, ergebnisse, meldungen);
 
     const int lf = e.GetLoadCaseCount();
     const int n = e.GetCombinationCount();
@@ -242,8 +248,8 @@ void ApplyKollektivAuswahl(CKelfData& m, CPurnDaten& f, const std::vector<int>& 
                 const double nummer = e.Get(f.iNode, extremum, kMassgebendUntenU);
                 b = std::isfinite(nummer) && std::fabs(nummer) < 1e9 ? lf + static_cast<int>(nummer) : -1;
             } else {
-                b = static_cast<std::size_t>(f.iNode) < m.PurnAZmaxLK.size()
-                        ? m.PurnAZmaxLK[static_cast<std::size_t>(f.iNode)]
+                b = static_cast<std::size_t>(f.iNode) < ergebnisse.PurnAZmaxLK.size()
+                        ? ergebnisse.PurnAZmaxLK[static_cast<std::size_t>(f.iNode)]
                         : -1;
             }
             if (!istKombination(b)) {
@@ -264,14 +270,14 @@ void ApplyKollektivAuswahl(CKelfData& m, CPurnDaten& f, const std::vector<int>& 
         if (f.LastPkt == 1) {
             const std::size_t k =
                 static_cast<std::size_t>(q) * static_cast<std::size_t>(nModell) + static_cast<std::size_t>(j);
-            l.Aufla = j < nModell && k < m.VedAusLast.size() ? -m.VedAusLast[k] : 0.0;
+            l.Aufla = j < nModell && k < ergebnisse.VedAusLast.size() ? -ergebnisse.VedAusLast[k] : 0.0;
         } else {
             l.Aufla = -e.Get(f.iNode, b, kAuflagerkraft);
         }
         l.Adyn = 0.0;
         l.LfNeuBem = 0;
         l.ListenID = j;
-        const CErgebnisFeld& bett = m.BettungsErgebnis.Feld;
+        const CErgebnisFeld& bett = ergebnisse.BettungsErgebnis.Feld;
         l.Pressung = f.PlattenTyp == 1
                          ? bett.Get(f.iNode, j == 0 ? bett.SlotCombinationExtremum() : b, kBodenpressung)
                          : 0.0;
@@ -291,15 +297,17 @@ std::string OhneErgebnisseText(const CPurnDaten& f) {
         {static_cast<long>(f.ipktnr)});
 }
 
-void LastenAusNeuenErgebnissen(CKelfData& m, Meldungen& meldungen) {
-    if (!m.Ergebnis.HasData()) return;
+void LastenAusNeuenErgebnissen(const CKelfEingabe& m, const CKelfNetz& netz, CKelfErgebnisse& ergebnisse,
+                               PurnFaelle& punkte, Meldungen& meldungen) {
+    if (!ergebnisse.Ergebnis.HasData()) return;
+    const int anzahl = static_cast<int>(punkte.size());
     bool noetig = false;
-    for (int i = 0; i < AnzahlPurnFaelle(m); ++i) noetig = noetig || LastenAusErgebnissen(*PurnFall(m, i));
+    for (int i = 0; i < anzahl; ++i) noetig = noetig || LastenAusErgebnissen(*Fall(punkte, i));
     if (!noetig) return;
-    m.VedAusLast.clear();
-    CalcVedAusLast(m, meldungen);
-    for (int i = 0; i < AnzahlPurnFaelle(m); ++i) {
-        CPurnDaten& f = *PurnFall(m, i);
+    ergebnisse.VedAusLast.clear();
+    CalcVedAusLast(m, ergebnisse, meldungen);
+    for (int i = 0; i < anzahl; ++i) {
+        CPurnDaten& f = *Fall(punkte, i);
         if (!LastenAusErgebnissen(f)) continue;
         std::vector<int> auswahl;
         for (int k = 0; k < std::clamp(f.Lf, 0, CPurnDaten::kMaxLasten); ++k)
@@ -318,8 +326,8 @@ void LastenAusNeuenErgebnissen(CKelfData& m, Meldungen& meldungen) {
             continue;
         }
         f.ipktid = PunktPosition(m, f.ipktnr);
-        UpdatePunktFromModel(m, f, false, true, punkt, f.IbTyp, f.Fall, meldungen);
-        ApplyKollektivAuswahl(m, f, auswahl, meldungen);
+        UpdatePunktFromModel(m, netz, ergebnisse, f, false, true, punkt, f.IbTyp, f.Fall, meldungen);
+        ApplyKollektivAuswahl(m, ergebnisse, f, auswahl, meldungen);
     }
 }
 

@@ -17,15 +17,23 @@
 // Every case and node index taken from the results is checked before use; a
 // point without an FE node gets no loads and its result text says why.
 
+#include <memory>
 #include <vector>
 
+#include "model/kelf_purn_fall.h"
 #include "punching/modell/durchstanz_meldungen.h"
 
 class CKelfData;
+class CKelfEingabe;
+class CKelfErgebnisse;
+class CKelfNetz;
 class CPurnDaten;
 struct CKelfPunkt;
 
 namespace kelf::durchstanz {
+
+// The punching records of a position (CKelfEingabe::PurnDaten).
+using PurnFaelle = std::vector<std::unique_ptr<IKelfPurnFall>>;
 
 // The punching record at `index` of the model's array; nullptr when there is
 // none or it is no calculable record.
@@ -35,10 +43,10 @@ int AnzahlPurnFaelle(const CKelfData& model);
 // Whether a support carries the point: a rigid (vz < 0) or spring (vz > 1e-6)
 // point support that lists it, or such a line support with a line starting or
 // ending at it.
-bool PunktGestuetzt(const CKelfData& model, int punktNummer);
+bool PunktGestuetzt(const CKelfEingabe& eingabe, int punktNummer);
 
-// Position of the point in the model's point list, -1 when there is none.
-int PunktPosition(const CKelfData& model, int punktNummer);
+// Position of the point in the input's point list, -1 when there is none.
+int PunktPosition(const CKelfEingabe& eingabe, int punktNummer);
 
 enum class PunktWahl {
     Neu = 0,            // a new record was appended and is current
@@ -51,28 +59,37 @@ enum class PunktWahl {
 // gets ipos = nr, iUebDiff = −1 and LastPkt 1 for a point no support carries.
 PunktWahl SelectOrAddPunkt(CKelfData& model, int& aktuell, int nr, int punktNummer, Meldungen& meldungen);
 
-// Fills the record from the model for point `punkt` (nullptr: only the column
-// type and measure). A new record gets the design code, the spans 6.0 where
-// the code asks for them, a 24 × 24 cm column and the default load increase
-// of its column type in all twenty slots. An existing record loses its
-// result text; one whose point changed also loses its load selection.
-void UpdatePunktFromModel(CKelfData& model, CPurnDaten& fall, bool neu, bool punktGeaendert,
+// Fills the record from the slab for point `punkt` (nullptr: only the column
+// type and measure): its node in the mesh, its plate's values from the input
+// and the governing reinforcement from the results. A new record gets the
+// design code, the spans 6.0 where the code asks for them, a 24 × 24 cm column
+// and the default load increase of its column type in all twenty slots. An
+// existing record loses its result text; one whose point changed also loses
+// its load selection.
+void UpdatePunktFromModel(const CKelfEingabe& eingabe, const CKelfNetz& netz,
+                          const CKelfErgebnisse& ergebnisse, CPurnDaten& fall, bool neu, bool punktGeaendert,
                           const CKelfPunkt* punkt, int ibTyp, int fallTyp, Meldungen& meldungen);
 
 // Rebuilds the loads of the record from the selected combination entries
 // (ascending list positions; 0 the extremum entry), at most twenty. Without
-// results the record stays as it is.
-void ApplyKollektivAuswahl(CKelfData& model, CPurnDaten& fall, const std::vector<int>& auswahl,
-                           Meldungen& meldungen);
+// results the record stays as it is. A point carrying a load computes the
+// results' VedAusLast first when it is empty.
+void ApplyKollektivAuswahl(const CKelfEingabe& eingabe, CKelfErgebnisse& ergebnisse, CPurnDaten& fall,
+                           const std::vector<int>& auswahl, Meldungen& meldungen);
 
-// After a calculation: every point whose loads were taken from results (a load slot with its
-// entry's text) is taken over again from the new results as if it were entered anew (node,
-// plate values, governing reinforcement with its covers, openings), and its selected entries
-// give its loads again. What only the engineer chooses stays: column type and size, edge
-// distances and position, measure, studs, spans, load increase and the selection. A point whose
-// number the model no longer has loses its loads, and its result text says why. VedAusLast is
-// computed anew. Without results nothing changes.
-void LastenAusNeuenErgebnissen(CKelfData& model, Meldungen& meldungen);
+// After a calculation: every point of `punkte` whose loads were taken from results (a load slot
+// with its entry's text) is taken over again from the new results as if it were entered anew
+// (node, plate values, governing reinforcement with its covers, openings), and its selected
+// entries give its loads again. What only the engineer chooses stays: column type and size, edge
+// distances and position, measure, studs, spans, load increase, the selection and loads set by
+// hand. A point whose number the input no longer has loses its loads, and its result text says
+// why. The input and the mesh are only read; of the results only VedAusLast is written, computed
+// anew from the input's loads. Without results nothing changes.
+//
+// The loads so taken are the slab's results carried into the punching check (the document keeps
+// the points under "result"); the user's part of a point is what it keeps.
+void LastenAusNeuenErgebnissen(const CKelfEingabe& eingabe, const CKelfNetz& netz,
+                               CKelfErgebnisse& ergebnisse, PurnFaelle& punkte, Meldungen& meldungen);
 
 // Whether the record holds loads taken from results (as opposed to loads set by hand).
 bool LastenAusErgebnissen(const CPurnDaten& fall);

@@ -5,12 +5,13 @@
 #include <cstddef>
 #include <vector>
 
-#include "model/kelf_data.h"
+#include "model/kelf_eingabe.h"
+#include "model/kelf_ergebnisse.h"
 #include "punching/modell/durchstanz_uebernahme.h"
 
 namespace kelf::durchstanz {
 
-void CalcVedAusLast(CKelfData& m, Meldungen& meldungen) {
+void CalcVedAusLast(const CKelfEingabe& m, CKelfErgebnisse& ergebnisse, Meldungen& meldungen) {
     const int punkte = static_cast<int>(m.Punkte.GetCount());
     const int lf = std::max(0, static_cast<int>(m.AnzahlLastfaelle));
     const int n = m.AnzahlKollektive();
@@ -32,7 +33,7 @@ void CalcVedAusLast(CKelfData& m, Meldungen& meldungen) {
             continue;
         }
         const double pa = last.Pza.GetValue();
-        for (const int nr : CKelfData::ParseListe(last.Liste)) {
+        for (const int nr : CKelfEingabe::ParseListe(last.Liste)) {
             if (last.LastTyp == CKelfLast::kPunktlast) {
                 addiere(PunktPosition(m, nr), last.LastFallnummer, pa);
                 continue;
@@ -52,17 +53,19 @@ void CalcVedAusLast(CKelfData& m, Meldungen& meldungen) {
         }
     }
 
-    m.VedAusLast.assign(static_cast<std::size_t>(punkte) * static_cast<std::size_t>(std::max(n, 0)), 0.0);
+    ergebnisse.VedAusLast.assign(static_cast<std::size_t>(punkte) * static_cast<std::size_t>(std::max(n, 0)),
+                                 0.0);
     for (int i = 1; i < n; ++i) {
         const CKelfKollektiv& k = m.Kollektive[static_cast<std::size_t>(i)];
-        const KollektivFaktoren f = CKelfData::ParseKollektivFormel(k.Formel);
+        const KollektivFaktoren f = CKelfEingabe::ParseKollektivFormel(k.Formel);
         for (int q = 0; q < punkte; ++q) {
             double summe = 0.0;
             for (int lastfall = 1; lastfall <= lf; ++lastfall)
                 summe += arbeit[static_cast<std::size_t>(q) * static_cast<std::size_t>(lf) +
                                 static_cast<std::size_t>(lastfall - 1)] *
                          f.Faktor[static_cast<std::size_t>(lastfall - 1)];
-            double* zeile = m.VedAusLast.data() + static_cast<std::size_t>(q) * static_cast<std::size_t>(n);
+            double* zeile =
+                ergebnisse.VedAusLast.data() + static_cast<std::size_t>(q) * static_cast<std::size_t>(n);
             zeile[i] = summe;
             if (k.Typ < 3 && std::fabs(zeile[0]) < std::fabs(zeile[i])) zeile[0] = zeile[i];
         }

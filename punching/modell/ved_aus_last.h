@@ -4,7 +4,7 @@
 // line loads ending there, combined as every combination entry combines its
 // load cases.
 //
-// Layout of CKelfData::VedAusLast: N values per model point (N combination
+// Layout of CKelfErgebnisse::VedAusLast: N values per model point (N combination
 // entries), index = position of the point in the point list × N + entry.
 // Entry i ≥ 1 is combination i; entry 0 the value of largest magnitude over
 // the ultimate-limit-state combinations (type number below 3). Forces in kN,
@@ -17,12 +17,14 @@
 
 #include "punching/modell/durchstanz_meldungen.h"
 
-class CKelfData;
+class CKelfEingabe;
+class CKelfErgebnisse;
 
 namespace kelf::durchstanz {
 
-// Computes VedAusLast. A load whose load case lies outside 1 .. the number of
-// load cases adds nothing and is reported (one message per load).
-void CalcVedAusLast(CKelfData& model, Meldungen& meldungen);
+// Computes VedAusLast of the results from the loads and combinations of the
+// input. A load whose load case lies outside 1 .. the number of load cases adds
+// nothing and is reported (one message per load).
+void CalcVedAusLast(const CKelfEingabe& eingabe, CKelfErgebnisse& ergebnisse, Meldungen& meldungen);
 
 }  // namespace kelf::durchstanz

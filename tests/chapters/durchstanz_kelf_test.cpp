@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -181,8 +182,8 @@ TEST(DurchstanzKelf, LoadsTakenFromResultsFollowEveryNewCalculation) {
         ASSERT_EQ(SelectOrAddPunkt(g, aktuell, 1, 5, m), PunktWahl::Neu);
         CPurnDaten& f = *PurnFall(g, aktuell);
         f.ipktnr = 5;
-        UpdatePunktFromModel(g, f, true, false, g.GetPunkt(5), 0, 0, m);
-        ApplyKollektivAuswahl(g, f, {1}, m);
+        UpdatePunktFromModel(g, g, g, f, true, false, g.GetPunkt(5), 0, 0, m);
+        ApplyKollektivAuswahl(g, g, f, {1}, m);
         ASSERT_EQ(f.Lf, 1);
         v10 = f.Lasten[0].Aufla.GetValue();
         ASSERT_GT(v10, 10.0) << "the column carries load";
@@ -204,8 +205,19 @@ TEST(DurchstanzKelf, LoadsTakenFromResultsFollowEveryNewCalculation) {
     EXPECT_NE(bericht.ausgabe.find("Die Eingabe wurde nach der Berechnung geändert"), std::string::npos)
         << bericht.ausgabe;
 
+    // The calculation takes the point's loads again and leaves the input part of the document as
+    // it was.
+    const auto eingabe = [&pos] {
+        std::array<unsigned char, 16> md5{};
+        const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
+        QXDOM_GetFingerPrint(QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "input"), md5.data());
+        QXDOM_CloseDoc(doc);
+        return md5;
+    };
+    const auto eingabeVorher = eingabe();
     calc = kelftest::KelfCalc(bin, pos, ordner);
     ASSERT_TRUE(WIFEXITED(calc.rc) && WEXITSTATUS(calc.rc) == 0) << calc.ausgabe;
+    EXPECT_EQ(eingabe(), eingabeVorher);
     {
         CKelfData g;
         ASSERT_TRUE(kelftest::LiesPosition(g, pos));

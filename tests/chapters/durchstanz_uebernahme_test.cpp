@@ -33,7 +33,7 @@ CPurnDaten& Uebernimm(CKelfData& d, int nr, int p, Meldungen& m, int fall = 0) {
     CPurnDaten& f = *PurnFall(d, aktuell);
     f.ipktnr = p;
     f.ipktid = PunktPosition(d, p);
-    UpdatePunktFromModel(d, f, true, false, d.GetPunkt(p), 0, fall, m);
+    UpdatePunktFromModel(d, d, d, f, true, false, d.GetPunkt(p), 0, fall, m);
     return f;
 }
 
@@ -149,7 +149,7 @@ TEST(DurchstanzUebernahme, ExtremumEntryOfASupportAndOfALoadPoint) {
     d.Ergebnis.Set(p, kExtremum, 25, 1.0);
     Meldungen m;
     CPurnDaten& stuetze = Uebernimm(d, 1, 5, m);
-    ApplyKollektivAuswahl(d, stuetze, {0, 1}, m);
+    ApplyKollektivAuswahl(d, d, stuetze, {0, 1}, m);
     ASSERT_EQ(stuetze.Lf, 2);
     EXPECT_EQ(stuetze.Lasten[0].LastText, "Extremal");
     EXPECT_DOUBLE_EQ(stuetze.Lasten[0].Mx.GetValue(), -20.0);
@@ -164,7 +164,7 @@ TEST(DurchstanzUebernahme, ExtremumEntryOfASupportAndOfALoadPoint) {
     // 1.35·10 = 13.5 kN and entry 0 of VedAusLast (largest over ultimate combinations) the same.
     CPurnDaten& last = Uebernimm(d, 2, 6, m);
     EXPECT_EQ(last.LastPkt, 1);
-    ApplyKollektivAuswahl(d, last, {0}, m);
+    ApplyKollektivAuswahl(d, d, last, {0}, m);
     ASSERT_EQ(last.Lf, 1);
     EXPECT_DOUBLE_EQ(last.Lasten[0].Mx.GetValue(), 5.0);
     EXPECT_DOUBLE_EQ(last.Lasten[0].Aufla.GetValue(), -13.5);
@@ -184,7 +184,7 @@ TEST(DurchstanzUebernahme, LineLoadsShareBetweenTheirEndPoints) {
         d.Lasten.GetTail()->Pza = c.pa;
         d.Lasten.GetTail()->Pze = c.pe;
         Meldungen m;
-        CalcVedAusLast(d, m);
+        CalcVedAusLast(d, d, m);
         ASSERT_EQ(d.VedAusLast.size(), d.Punkte.GetCount() * kN);
         // Combination 2 has factor 1.0 on load case 1; combination 1 has 1.35.
         EXPECT_DOUBLE_EQ(d.VedAusLast[0 * kN + 2], c.start);
@@ -203,7 +203,7 @@ TEST(DurchstanzUebernahme, LoadCaseOutsideTheCalculationIsSkippedAndReported) {
     testmodell::Last(d, 8, CKelfLast::kPunktlast, "6", 0);
     testmodell::Last(d, 9, CKelfLast::kPunktlast, "6", 2);
     Meldungen m;
-    CalcVedAusLast(d, m);
+    CalcVedAusLast(d, d, m);
     ASSERT_EQ(m.size(), 2u);
     EXPECT_TRUE(Enthaelt(m, "Last Nr. 7")) << m[0];
     EXPECT_TRUE(Enthaelt(m, "Last Nr. 8")) << m[1];
@@ -220,7 +220,7 @@ TEST(DurchstanzUebernahme, TwentyOneSelectionsKeepTwenty) {
     CPurnDaten& f = Uebernimm(d, 1, 5, m);
     std::vector<int> alle;
     for (int j = 1; j <= 21; ++j) alle.push_back(j);
-    ApplyKollektivAuswahl(d, f, alle, m);
+    ApplyKollektivAuswahl(d, d, f, alle, m);
     EXPECT_EQ(f.Lf, 20);
     EXPECT_EQ(f.Lasten[19].ListenID, 20);
     EXPECT_TRUE(Enthaelt(m, "nur die ersten 20 Einwirkungen"));
@@ -242,7 +242,7 @@ TEST(DurchstanzUebernahme, BeddedPlateGivesGroundSlabAndSoilPressures) {
     CPurnDaten& f = Uebernimm(d, 1, 5, m);
     EXPECT_EQ(f.PlattenTyp, 1);
     EXPECT_DOUBLE_EQ(f.Lx.GetValue(), 6.0);  // bedded, not DIN 1045-1: foundation size
-    ApplyKollektivAuswahl(d, f, {0, 1}, m);
+    ApplyKollektivAuswahl(d, d, f, {0, 1}, m);
     ASSERT_EQ(f.Lf, 2);
     EXPECT_DOUBLE_EQ(f.Lasten[0].Pressung.GetValue(), 80.0);  // the extremum's soil pressure
     EXPECT_DOUBLE_EQ(f.Lasten[1].Pressung.GetValue(), 60.0);
@@ -254,13 +254,13 @@ TEST(DurchstanzUebernahme, ExistingRecordKeepsLastPktAndDropsItsSelectionWhenIts
     d.PurnAZmaxLK[static_cast<std::size_t>(Knoten(2, 2))] = kLF + 1;
     Meldungen m;
     CPurnDaten& f = Uebernimm(d, 1, 5, m);
-    ApplyKollektivAuswahl(d, f, {0, 1}, m);
+    ApplyKollektivAuswahl(d, d, f, {0, 1}, m);
     f.ResultText = "alt";
     ASSERT_EQ(f.LastPkt, 0);
     int aktuell = -1;
     ASSERT_EQ(SelectOrAddPunkt(d, aktuell, 1, 6, m), PunktWahl::Vorhanden);
     f.ipktnr = 6;
-    UpdatePunktFromModel(d, f, false, true, d.GetPunkt(6), 0, 0, m);
+    UpdatePunktFromModel(d, d, d, f, false, true, d.GetPunkt(6), 0, 0, m);
     EXPECT_EQ(f.LastPkt, 0);  // decided when the record was made
     EXPECT_EQ(f.Lf, 0);
     EXPECT_EQ(f.Lasten[0].ListenID, 0);
@@ -284,7 +284,7 @@ TEST(DurchstanzUebernahme, PointWithoutNodeIsRefused) {
     CPurnDaten& f = Uebernimm(d, 1, 8, m);
     EXPECT_TRUE(Enthaelt(m, "Kein Knoten zu diesem Punkt gefunden"));
     EXPECT_EQ(f.iNode, -1);
-    ApplyKollektivAuswahl(d, f, {1}, m);
+    ApplyKollektivAuswahl(d, d, f, {1}, m);
     EXPECT_EQ(f.Lf, 0);  // no loads of an unrelated node
     EXPECT_EQ(f.ResultText, KeinKnotenText());
 }
@@ -314,7 +314,7 @@ TEST(DurchstanzUebernahme, CaseIndicesFromTheResultsAreChecked) {
         d.Ergebnis.Set(k, kExtremum, 25, c.komponente25);
         Meldungen m;
         CPurnDaten& f = Uebernimm(d, 1, c.lastPkt == 0 ? 5 : 6, m);
-        ApplyKollektivAuswahl(d, f, {0, 2}, m);
+        ApplyKollektivAuswahl(d, d, f, {0, 2}, m);
         ASSERT_EQ(f.Lf, 1) << c.was;
         EXPECT_EQ(f.Lasten[0].ListenID, 2) << c.was;
         EXPECT_TRUE(Enthaelt(m, "keine maßgebende Lastkombination")) << c.was;
