@@ -8,8 +8,8 @@
 #include "chapters/vortext/dlg_import_val.h"
 #include "dialogs/diagnosen_zeigen.h"
 #include "dialogs/kelf_vorschau.h"
-#include "fem/bedding/lastkollektive.h"
 #include "foundation/util/shell_documents.h"
+#include "model/bettung_lastkollektive.h"
 #include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/document/lastweiterleitung_hinweis.h"
 #include "platform/tramo/tramo.h"
@@ -273,7 +273,7 @@ void CKelfDlg::ErgebnisseAuffrischen(int tab) {
     if (m_model.Bettung.BettungsID > 0) {
         int anzahl = 0;
         fem::Diagnosen meldungen;
-        bedding::UpdateLastkollektive(m_model, m_model.m_lkData, anzahl, meldungen);
+        kelf::UpdateLastkollektive(m_model, m_model.m_lkData, anzahl, meldungen);
         kelf::ZeigeDiagnosen(meldungen);
         SchrittAn(kTabBelastung, KapitelSchritt::LastkollektiveNeu);
     }

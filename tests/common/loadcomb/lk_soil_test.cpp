@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "fem/bedding/lastkollektive.h"
+#include "model/bettung_lastkollektive.h"
 #include "model/kelf_data.h"
 #include "model/results/fem_diagnose.h"
 
@@ -23,8 +23,7 @@ std::vector<std::string> SoilCombinations(int norm, int idGZ2, const std::string
     m.AnzahlLastfaelle = 2;
     m.m_lkData.lastfaelle = {{1, 1}, {2, 2}};
     int anzahl = 0;
-    EXPECT_EQ(bedding::UpdateLastkollektive(m, m.m_lkData, anzahl, meldungen),
-              bedding::LastkollektiveStatus::Ok);
+    EXPECT_EQ(kelf::UpdateLastkollektive(m, m.m_lkData, anzahl, meldungen), kelf::LastkollektiveStatus::Ok);
     std::vector<std::string> out;
     for (const LKKombination& k : m.m_lkData.results)
         if (k.art == type) out.push_back(k.regel);

@@ -1,13 +1,15 @@
 #pragma once
-// Combination set-up of a bedded slab before its check and output chapters:
-// the combinations are generated from the position's load-combination settings
-// with the bedding's combination kinds switched on.
+// The combinations of a bedded slab: before the input dialog shows chapters that need them (and
+// before it recalculates such a slab), it generates the combinations from the position's
+// load-combination settings with the bedding's combination kinds switched on. This edits the
+// input on the engineer's behalf, as the loads chapter's own "form combinations" does: the
+// calculation never runs it and only reads what it made.
 
 #include "common/loadcomb/lk_data.h"
 #include "model/kelf_eingabe.h"
 #include "model/results/fem_diagnose.h"
 
-namespace bedding {
+namespace kelf {
 
 enum class LastkollektiveStatus {
     Ok,
@@ -22,4 +24,4 @@ enum class LastkollektiveStatus {
 LastkollektiveStatus UpdateLastkollektive(CKelfEingabe& eingabe, CLKData& lk, int& anzahl,
                                           fem::Diagnosen& meldungen);
 
-}  // namespace bedding
+}  // namespace kelf

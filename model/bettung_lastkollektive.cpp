@@ -1,12 +1,22 @@
-#include "fem/bedding/lastkollektive.h"
+#include "model/bettung_lastkollektive.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
-#include "fem/bedding/bettung_meldung.h"
 #include "model/kelf_lk_daten.h"
+#include "platform/tramo/tramo.h"
 
-namespace bedding {
+namespace kelf {
+
+namespace {
+
+// The bedding's texts, translated under its class name.
+void BettungMeldung(fem::Diagnosen& meldungen, std::string_view text) {
+    fem::Melde(meldungen, TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CBettung", text));
+}
+
+}  // namespace
 
 LastkollektiveStatus UpdateLastkollektive(CKelfEingabe& eingabe, CLKData& lk, int& anzahl,
                                           fem::Diagnosen& meldungen) {
@@ -16,7 +26,7 @@ LastkollektiveStatus UpdateLastkollektive(CKelfEingabe& eingabe, CLKData& lk, in
     }
     eingabe.BettungsKombination = 1;
     const int code = CKelfEingabe::LKCodeAusNorm(eingabe.Norm);
-    if (code >= 0) kelf::UpdateLKData(eingabe, lk, code);
+    if (code >= 0) UpdateLKData(eingabe, lk, code);
     const bool zugeordnet = std::any_of(lk.lastfaelle.begin(), lk.lastfaelle.end(),
                                         [](const LKLastfall& l) { return l.einw > 0; });
     if (!zugeordnet) {
@@ -38,4 +48,4 @@ LastkollektiveStatus UpdateLastkollektive(CKelfEingabe& eingabe, CLKData& lk, in
     return LastkollektiveStatus::Ok;
 }
 
-}  // namespace bedding
+}  // namespace kelf

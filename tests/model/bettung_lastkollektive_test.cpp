@@ -1,6 +1,6 @@
 // Combination set-up of the bedded slab: refusals leave the settings usable.
 
-#include "fem/bedding/lastkollektive.h"
+#include "model/bettung_lastkollektive.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@ TEST(Lastkollektive, RefusedWithoutLoadCasesOrWithoutActions) {
     CKelfData m;
     int anzahl = -1;
     m.AnzahlLastfaelle = 0;
-    EXPECT_EQ(bedding::UpdateLastkollektive(m, m.m_lkData, anzahl, meldungen),
-              bedding::LastkollektiveStatus::KeineLastfaelle);
+    EXPECT_EQ(kelf::UpdateLastkollektive(m, m.m_lkData, anzahl, meldungen),
+              kelf::LastkollektiveStatus::KeineLastfaelle);
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].text, "Bitte zuerst im Kapitel Belastung Lastfälle definieren.");
     EXPECT_EQ(m.BettungsKombination, 0);
@@ -22,8 +22,8 @@ TEST(Lastkollektive, RefusedWithoutLoadCasesOrWithoutActions) {
     m.AnzahlLastfaelle = 2;
     m.m_lkData.lastfaelle = {{1, 0}, {2, 0}};
     m.m_lkData.results.resize(3);
-    EXPECT_EQ(bedding::UpdateLastkollektive(m, m.m_lkData, anzahl, meldungen),
-              bedding::LastkollektiveStatus::KeineZuordnung);
+    EXPECT_EQ(kelf::UpdateLastkollektive(m, m.m_lkData, anzahl, meldungen),
+              kelf::LastkollektiveStatus::KeineZuordnung);
     ASSERT_EQ(meldungen.size(), 2u);
     EXPECT_EQ(meldungen[1].text, "Bitte alle Lastfälle zu Einwirkungen zuordnen");
     EXPECT_EQ(m.BettungsKombination, 1);
@@ -38,8 +38,7 @@ TEST(Lastkollektive, GeneratesCombinationsWithTheBeddingKinds) {
     m.AnzahlLastfaelle = 2;
     m.m_lkData.lastfaelle = {{1, 1}, {2, 2}};
     int anzahl = -1;
-    EXPECT_EQ(bedding::UpdateLastkollektive(m, m.m_lkData, anzahl, meldungen),
-              bedding::LastkollektiveStatus::Ok);
+    EXPECT_EQ(kelf::UpdateLastkollektive(m, m.m_lkData, anzahl, meldungen), kelf::LastkollektiveStatus::Ok);
     EXPECT_EQ(m.BettungsKombination, 1);
     EXPECT_EQ(m.m_lkData.lknorm, 3);
     EXPECT_EQ(anzahl, static_cast<int>(m.m_lkData.results.size()));
