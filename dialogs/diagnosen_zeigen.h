@@ -16,6 +16,8 @@ namespace kelf {
 
 inline ui::MsgIcon SymbolDerSchwere(fem::Schwere schwere) {
     switch (schwere) {
+        case fem::Schwere::Hinweis:
+            return ui::MsgIcon::Information;
         case fem::Schwere::Warnung:
             return ui::MsgIcon::Warning;
         case fem::Schwere::Fehler:

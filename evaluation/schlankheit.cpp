@@ -41,6 +41,8 @@ double ErforderlicherBewehrungsgrad(const CKelfData& model, int plattenNummer, d
 SchlankheitsPruefung PruefeSchlankheit(const CKelfData& model, const CKelfVerformung& v) {
     SchlankheitsPruefung p;
     p.li = v.li;
+    // Divided rather than taken through kelf::CmInMetern: the quotient is the correctly rounded
+    // depth, and li/d is compared with its limit, where a last bit decides a check at the limit.
     p.d = v.dicke / 100.0;
     p.verhaeltnis = p.d > 0.0 ? p.li / p.d : std::numeric_limits<double>::infinity();
     const std::string basis =

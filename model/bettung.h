@@ -33,8 +33,9 @@ public:
     // below 13.22 a value set holds one unnumbered soil layer. A duplicated
     // "Bettung" or "BettungsDaten" is not read.
     void ReadData(QXDOM_HANDLE input, double version);
-    // Without value sets every "Bettung" is removed. False (with the message,
-    // nothing written) when "Bettung" occurs twice.
+    // Without value sets every "Bettung" is removed. False, with nothing
+    // written, when "Bettung" occurs twice; the position's writer names the
+    // element to the user.
     bool WriteData(QXDOM_HANDLE input) const;
 
     // The state without bedding: switches 0, display component -1, no value

@@ -69,15 +69,16 @@ bool Schreibe(kelf::RechenPosition& position, QXDOM_HANDLE doc,
     return ok;
 }
 
-// The mark a message of the position's document carries among the run's messages; a hint has no
-// mark of its own there and goes unmarked.
+// The mark a message of the position's document carries among the run's messages: the sign it
+// has where the host shows the position's messages itself.
 Schwere SchwereDerArt(MeldungsArt art) {
     switch (art) {
+        case MeldungsArt::Hinweis:
+            return Schwere::Hinweis;
         case MeldungsArt::Warnung:
             return Schwere::Warnung;
         case MeldungsArt::Fehler:
             return Schwere::Fehler;
-        case MeldungsArt::Hinweis:
         case MeldungsArt::Meldung:
             break;
     }

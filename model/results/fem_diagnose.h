@@ -15,6 +15,7 @@ namespace fem {
 // by the marks of its messages: the driver's refusals have always been shown unmarked.
 enum class Schwere {
     Meldung,  // unmarked
+    Hinweis,  // information
     Warnung,
     Fehler,
 };

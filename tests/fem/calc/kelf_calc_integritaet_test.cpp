@@ -255,7 +255,7 @@ TEST_F(Integritaet, ThePositionsMessagesGoToTheCallersSinkOrJoinTheRunsInOrder) 
     EXPECT_EQ(z.meldungen[0].schwere, Schwere::Meldung);
     EXPECT_EQ(z.meldungen[1].text, ausserhalb);
     EXPECT_EQ(z.meldungen[2].text, hinweis);
-    EXPECT_EQ(z.meldungen[2].schwere, Schwere::Meldung);
+    EXPECT_EQ(z.meldungen[2].schwere, Schwere::Hinweis);
     QXDOM_CloseDoc(ohne);
 
     const QXDOM_HANDLE mit = mitKaputterKette("mit_senke.qxx");
