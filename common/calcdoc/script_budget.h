@@ -11,11 +11,12 @@
 // kScriptText bytes of text: a document of formula lines that each loop to
 // their call's own budget would otherwise keep a command busy for minutes,
 // and a text that doubles forty times would take the machine's memory.
-// Running out is a message to the user; the formula lines that needed the
+// Running out is a warning for the user; the formula lines that needed the
 // scripts are marked as errors.
 
 #include <cstdint>
 
+#include "common/position/positions_meldung.h"
 #include "platform/qxscript/qxscript.h"
 
 namespace calcdoc {
@@ -31,7 +32,8 @@ void SetMacrosLoaded(QXSCRIPT_SESSION session, bool loaded);
 
 // Starts the budget for one evaluation.
 void StartScriptBudget(QXSCRIPT_SESSION session);
-// Tells the user when the evaluation's scripts ran out of the budget; true then.
-bool ReportScriptBudget(QXSCRIPT_SESSION session);
+// When the evaluation's scripts ran out of the budget: hands the warning for the user to `melde`
+// and gives true.
+bool ReportScriptBudget(QXSCRIPT_SESSION session, const MeldungsSenke& melde);
 
 }  // namespace calcdoc

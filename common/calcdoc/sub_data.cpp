@@ -96,7 +96,7 @@ void SubData::ReadData(QXDOM_HANDLE element) {
     calcdoc::StartScriptBudget(session);
     LoadMacros(true);
     FireScriptEvent(kOnInitDocument);
-    calcdoc::ReportScriptBudget(session);
+    calcdoc::ReportScriptBudget(session, Senke());
 }
 
 void SubData::WriteData(QXDOM_HANDLE element, QXDOM_HANDLE exports) const {
@@ -140,5 +140,5 @@ void SubData::WriteData(QXDOM_HANDLE element, QXDOM_HANDLE exports) const {
                          value.unit);
     calcdoc::StartScriptBudget(session);
     FireScriptEvent(kOnExitDocument);
-    calcdoc::ReportScriptBudget(session);
+    calcdoc::ReportScriptBudget(session, Senke());
 }

@@ -23,6 +23,7 @@
 #include "common/calcdoc/rtf_data.h"
 #include "common/calcdoc/table_prop.h"
 #include "common/calcdoc/value_entry.h"
+#include "common/position/positions_meldung.h"
 #include "common/vardef/import_data.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/qxscript/qxscript.h"
@@ -115,12 +116,18 @@ public:
     std::string scriptError;  // the last LoadMacros error that was not quiet
     CVarDefList* varDefs = nullptr;
     SubDlg* editor = nullptr;
+    // Where the document tells the user what its evaluations ran into (the owner's sink, set with
+    // the owner). Without one the messages are kept in `meldungen` for the caller to take.
+    MeldungsSenke melde;
+    mutable std::vector<PositionsMeldung> meldungen;
 
     // Taken-over values of an old "importValues" element read without
     // variable definitions to hand them to.
     std::vector<ImportData> pendingImportValues;
 
 private:
+    // `melde`, or keeping in `meldungen` when there is none.
+    MeldungsSenke Senke() const;
     // Re-evaluates the export values against the owner's table; one that no
     // longer evaluates without errors is dropped, the others keep their order.
     void RefreshExportValues();

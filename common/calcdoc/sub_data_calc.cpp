@@ -22,7 +22,6 @@
 #include "platform/registry/registry.h"
 #include "platform/rtfx/rtfx.h"
 #include "platform/tramo/tramo.h"
-#include "platform/ui/message_service.h"
 
 namespace {
 
@@ -124,21 +123,26 @@ void StartScriptBudget(QXSCRIPT_SESSION session) {
     QXSCRIPT_StartDocumentBudget(session, kScriptSteps, kScriptText);
 }
 
-bool ReportScriptBudget(QXSCRIPT_SESSION session) {
+bool ReportScriptBudget(QXSCRIPT_SESSION session, const MeldungsSenke& melde) {
     if (!QXSCRIPT_DocumentBudgetExceeded(session)) return false;
-    ui::MessageBox(TRAMO_Translate("Wemo", "SubData", "",
-                                   "Die Skripte des Rechendokuments haben ihre Grenze überschritten (" +
-                                       std::to_string(kScriptSteps) + " Schritte und " +
-                                       std::to_string(kScriptText >> 20) +
-                                       " MiB Text je Berechnung); die Formelzeilen, die sie brauchen, "
-                                       "sind nicht berechnet."),
-                   "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+    melde({MeldungsArt::Warnung,
+           TRAMO_Translate("Wemo", "SubData", "",
+                           "Die Skripte des Rechendokuments haben ihre Grenze überschritten (" +
+                               std::to_string(kScriptSteps) + " Schritte und " +
+                               std::to_string(kScriptText >> 20) +
+                               " MiB Text je Berechnung); die Formelzeilen, die sie brauchen, "
+                               "sind nicht berechnet.")});
     // Later calls of this evaluation would only fail the same way.
     QXSCRIPT_StartDocumentBudget(session, 0, 0);
     return true;
 }
 
 }  // namespace calcdoc
+
+MeldungsSenke SubData::Senke() const {
+    if (melde) return melde;
+    return [this](const PositionsMeldung& meldung) { meldungen.push_back(meldung); };
+}
 
 void SubData::FireScriptEvent(int event) const {
     // Without loaded macros (the calculation document switched off) no event runs.
@@ -172,7 +176,7 @@ void SubData::Recalc(bool bVariablesOnly) {
     std::vector<FormulaLine> lines;
     calcdoc::StartScriptBudget(session);
     CalcFormeln(rtfData, kFormulaColor, lines, session, nullptr, varTable, MarkingFromSettings());
-    calcdoc::ReportScriptBudget(session);
+    calcdoc::ReportScriptBudget(session, Senke());
     // Published values follow the formulas they name: a saved position never
     // exports a number its document no longer calculates.
     RefreshExportValues();
@@ -202,7 +206,7 @@ void SubData::CalcDocument(CRtfData& data, long color, SubData& doc) {
     std::vector<FormulaLine> lines;
     CalcFormeln(data, color, lines, doc.session, nullptr, doc.varTable, MarkingFromSettings());
     doc.FireScriptEvent(kOnEndCalculation);
-    calcdoc::ReportScriptBudget(doc.session);
+    calcdoc::ReportScriptBudget(doc.session, doc.Senke());
     doc.RefreshExportValues();
 }
 

@@ -31,6 +31,10 @@ CBaseData::CBaseData() {
     m_calcDoc.ownerDocument = &m_hDoc;
     m_varDefs.calcDocument = &m_calcDoc;
     m_varDefs.SetProjectFolderSource([this] { return GetProjectFolder(); });
+    // What the preamble and the calculation document tell the user reaches it where the
+    // position's other messages do, in the order they arise.
+    m_varDefs.melde = [this](const PositionsMeldung& m) { Melde(m); };
+    m_calcDoc.melde = [this](const PositionsMeldung& m) { Melde(m); };
     // Calculated take-overs change this position's actions, so the list
     // writes the position's settings after itself.
     m_lastUebernahme.SetOwnerSettingsWriter([this](QXDOM_HANDLE input) {

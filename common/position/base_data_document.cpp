@@ -91,7 +91,8 @@ int CBaseData::ReadData(QXDOM_HANDLE doc) {
     // actions they need are re-created in the settings just read.
     if (m_hasLKData)
         lu::CalcList(m_lastUebernahme,
-                     lu::LUZiel{m_lkData, ModuleCode(m_progName, m_moduleName), GetProjectFolder()});
+                     lu::LUZiel{m_lkData, ModuleCode(m_progName, m_moduleName), GetProjectFolder()},
+                     [this](const PositionsMeldung& m) { Melde(m); });
 
     ReadResults(doc);
     ReadAnnotations(input);

@@ -11,7 +11,6 @@
 #include "common/takeover/lu_umrechnung.h"
 #include "common/vardef/text_format.h"
 #include "platform/tramo/tramo.h"
-#include "platform/ui/message_service.h"
 
 namespace lu {
 namespace {
@@ -129,7 +128,8 @@ QXDOM_HANDLE EinstellungsElement(QXDOM_HANDLE root, const std::string& code) {
 
 bool CalcTakeOver(LUData& lu, const LUZiel& ziel, LUProtokoll& p) {
     if (lu.position.empty()) return false;
-    if (!lu.OpenSource(ziel.projectFolder)) return NichtAngewandt(lu, p, "");  // the record has said why
+    const MeldungsSenke quelle = [&p](const PositionsMeldung& m) { p.quellen.push_back(m); };
+    if (!lu.OpenSource(ziel.projectFolder, quelle)) return NichtAngewandt(lu, p, "");  // the record said why
     const QXDOM_HANDLE root = QXDOM_GetRootElement(lu.GetSourceDoc());
     lu.progModul = GetModulCode(root);
     lu.ProgModulDest = ziel.moduleCode;
@@ -180,7 +180,7 @@ bool CalcTakeOver(LUData& lu, const LUZiel& ziel, LUProtokoll& p) {
     return true;
 }
 
-LUProtokoll CalcList(CLastUebernahme& list, const LUZiel& ziel) {
+LUProtokoll CalcList(CLastUebernahme& list, const LUZiel& ziel, const MeldungsSenke& melde) {
     LUProtokoll p;
     CLKData& s = ziel.settings;
     auto& actions = s.einwirkungen;
@@ -206,11 +206,12 @@ LUProtokoll CalcList(CLastUebernahme& list, const LUZiel& ziel) {
         lu.indexLuda = static_cast<int>(i) + 1;
         if (!lu.position.empty() && !lu.auflager.empty()) CalcTakeOver(lu, ziel, p);
     }
+    for (const PositionsMeldung& m : p.quellen) melde(m);
     if (!p.meldungen.empty()) {
         std::string text;
         for (const std::string& m : p.meldungen) text += (text.empty() ? "" : "\n\n") + m;
-        ui::MessageBox(text, TRAMO_Translate("Vomo Eingabe", "morv_i_common", "LUDlg", "Lastübernahme"),
-                       ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+        melde({MeldungsArt::Warnung, std::move(text),
+               TRAMO_Translate("Vomo Eingabe", "morv_i_common", "LUDlg", "Lastübernahme")});
     }
     return p;
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "common/loadcomb/lk_data.h"
+#include "common/position/positions_meldung.h"
 #include "common/takeover/last_uebernahme.h"
 #include "common/takeover/lu_data.h"
 
@@ -37,14 +38,16 @@ struct LUZiel {
 
 // The messages of one calculation, for the user and for tests.
 struct LUProtokoll {
-    std::vector<std::string> meldungen;
+    std::vector<PositionsMeldung> quellen;    // each source refused, in its own box, as they arose
+    std::vector<std::string> meldungen;       // shown together in one box after them
     std::vector<std::string> nichtAngewandt;  // positions whose take-over was not applied
 };
 
 // Calculates one take-over; true when its loads were rebuilt.
 bool CalcTakeOver(LUData& lu, const LUZiel& ziel, LUProtokoll& protokoll);
-// The list's recalculation; the messages are shown to the user through the
-// message service (one box) and returned.
-LUProtokoll CalcList(CLastUebernahme& list, const LUZiel& ziel);
+// The list's recalculation. What the user is told goes to `melde` in the order of the boxes
+// shown: each refused source, then the messages together as one warning captioned
+// "Lastübernahme". The protocol is returned.
+LUProtokoll CalcList(CLastUebernahme& list, const LUZiel& ziel, const MeldungsSenke& melde);
 
 }  // namespace lu

@@ -8,7 +8,6 @@
 #include "common/vardef/text_format.h"
 #include "foundation/expr/formula_fields.h"
 #include "platform/tramo/tramo.h"
-#include "platform/ui/message_service.h"
 
 namespace {
 
@@ -203,28 +202,23 @@ bool LUData::YieldsLineLoads() const {
     return false;
 }
 
-bool LUData::OpenSource(const std::filesystem::path& projectFolder) {
+bool LUData::OpenSource(const std::filesystem::path& projectFolder, const MeldungsSenke& melde) {
     if (m_sourceDoc && m_sourceDoc->Get() != 0 && lastSource == position) return true;
     CloseSource();
-    const std::string caption = TRAMO_Translate("Vomo Eingabe", "morv_i_common", "LUDlg", "Lastübernahme");
+    const auto refuse = [&](std::string text) {
+        if (refusedSource_ != position)
+            melde({MeldungsArt::Warnung, std::move(text),
+                   TRAMO_Translate("Vomo Eingabe", "morv_i_common", "LUDlg", "Lastübernahme")});
+        refusedSource_ = position;
+        return false;
+    };
     const PositionFile file = ResolvePositionFile(projectFolder, position + ".qxx");
-    if (!file.accepted) {
-        if (refusedSource_ != position)
-            ui::MessageBox(file.reason, caption, ui::MsgButtons::Ok, ui::MsgIcon::Warning);
-        refusedSource_ = position;
-        return false;
-    }
+    if (!file.accepted) return refuse(file.reason);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file.path, ec)) {
-        if (refusedSource_ != position)
-            ui::MessageBox(
-                FormatText(TRAMO_Translate("Vomo Eingabe", "morv_i_common", "LUDlg",
-                                           "Die Position '%s' wurde im Projektordner nicht gefunden."),
-                           {position}),
-                caption, ui::MsgButtons::Ok, ui::MsgIcon::Warning);
-        refusedSource_ = position;
-        return false;
-    }
+    if (!std::filesystem::is_regular_file(file.path, ec))
+        return refuse(FormatText(TRAMO_Translate("Vomo Eingabe", "morv_i_common", "LUDlg",
+                                                 "Die Position '%s' wurde im Projektordner nicht gefunden."),
+                                 {position}));
     auto opened = std::make_shared<OpenedDocument>(QXDOM_OpenDoc(file.path.string()));
     if (opened->Get() == 0) return false;  // the document library has said why
     m_sourceDoc = std::move(opened);

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "common/loadcomb/lk_data.h"
+#include "common/position/positions_meldung.h"
 #include "common/takeover/lu_load.h"
 #include "common/vardef/opened_document.h"
 #include "foundation/expr/formula_value.h"
@@ -73,9 +74,10 @@ public:
 
     // Opens the source position ("position" + ".qxx", a file inside
     // `projectFolder`) read-only, unless it is open already for the same
-    // "position". A refused name or a file that cannot be read is said to the
-    // user once per name and gives false.
-    bool OpenSource(const std::filesystem::path& projectFolder);
+    // "position". A refused name or a file that is not there gives false and
+    // is told to `melde` once per name, as a warning in a box captioned
+    // "Lastübernahme".
+    bool OpenSource(const std::filesystem::path& projectFolder, const MeldungsSenke& melde);
     void CloseSource();
     QXDOM_HANDLE GetSourceDoc() const { return m_sourceDoc ? m_sourceDoc->Get() : 0; }
 

@@ -1,7 +1,5 @@
 #include "common/vardef/var_def_entry.h"
 
-#include "platform/ui/message_service.h"
-
 namespace {
 
 std::vector<std::uint8_t> ReadBinary(QXDOM_HANDLE element, std::string_view name) {
@@ -22,9 +20,9 @@ void WriteBinary(QXDOM_HANDLE element, std::string_view name, const std::vector<
 
 }  // namespace
 
-void CVarDefEntry::ReadData(QXDOM_HANDLE element) {
+void CVarDefEntry::ReadData(QXDOM_HANDLE element, const MeldungsSenke& melde) {
     if (QXDOM_GetInt(element, "type") != kind_)
-        ui::MessageBox("Wrong class type in CVarDefEntry::ReadData", "", ui::MsgButtons::Ok);
+        melde({MeldungsArt::Meldung, "Wrong class type in CVarDefEntry::ReadData"});
     format = QXDOM_GetInt(element, "format");
     textHeight = QXDOM_GetInt(element, "textHeight");
     digits = QXDOM_GetIntWithDefault(element, "digits", kVarDefDefaultDigits);
@@ -49,8 +47,8 @@ void CVarDefVariable::Copy(const CVarDefEntry& other) {
     bExported = row->bExported;
 }
 
-void CVarDefVariable::ReadData(QXDOM_HANDLE element) {
-    CVarDefEntry::ReadData(element);
+void CVarDefVariable::ReadData(QXDOM_HANDLE element, const MeldungsSenke& melde) {
+    CVarDefEntry::ReadData(element, melde);
     desc = QXDOM_GetString(element, "desc");
     varName = QXDOM_GetString(element, "varName");
     value.ReadDom(element, "val");
@@ -73,8 +71,8 @@ void CVarDefUeberschrift::Copy(const CVarDefEntry& other) {
     if (const auto* row = dynamic_cast<const CVarDefUeberschrift*>(&other)) title = row->title;
 }
 
-void CVarDefUeberschrift::ReadData(QXDOM_HANDLE element) {
-    CVarDefEntry::ReadData(element);
+void CVarDefUeberschrift::ReadData(QXDOM_HANDLE element, const MeldungsSenke& melde) {
+    CVarDefEntry::ReadData(element, melde);
     title = QXDOM_GetString(element, "title");
 }
 
@@ -93,8 +91,8 @@ void CVarDefBerechnung::Copy(const CVarDefEntry& other) {
     CopyKeepingTable(value, row->value);
 }
 
-void CVarDefBerechnung::ReadData(QXDOM_HANDLE element) {
-    CVarDefEntry::ReadData(element);
+void CVarDefBerechnung::ReadData(QXDOM_HANDLE element, const MeldungsSenke& melde) {
+    CVarDefEntry::ReadData(element, melde);
     desc = QXDOM_GetString(element, "desc");
     value.ReadDom(element, "val");
     unit = QXDOM_GetString(element, "unit");
@@ -113,8 +111,8 @@ void CVarDefText::Copy(const CVarDefEntry& other) {
     if (const auto* row = dynamic_cast<const CVarDefText*>(&other)) text = row->text;
 }
 
-void CVarDefText::ReadData(QXDOM_HANDLE element) {
-    CVarDefEntry::ReadData(element);
+void CVarDefText::ReadData(QXDOM_HANDLE element, const MeldungsSenke& melde) {
+    CVarDefEntry::ReadData(element, melde);
     text = QXDOM_GetString(element, "text");
 }
 
@@ -134,8 +132,8 @@ void CVarDefAbbildung::Copy(const CVarDefEntry& other) {
     dHeight = row->dHeight;
 }
 
-void CVarDefAbbildung::ReadData(QXDOM_HANDLE element) {
-    CVarDefEntry::ReadData(element);
+void CVarDefAbbildung::ReadData(QXDOM_HANDLE element, const MeldungsSenke& melde) {
+    CVarDefEntry::ReadData(element, melde);
     fileBuffer = ReadBinary(element, "fileBuffer");
     fileName = QXDOM_GetString(element, "fileName");
     dWidth = QXDOM_GetDouble(element, "dWidth");
@@ -160,8 +158,8 @@ void CVarDefSkizze::Copy(const CVarDefEntry& other) {
     dHeight = row->dHeight;
 }
 
-void CVarDefSkizze::ReadData(QXDOM_HANDLE element) {
-    CVarDefEntry::ReadData(element);
+void CVarDefSkizze::ReadData(QXDOM_HANDLE element, const MeldungsSenke& melde) {
+    CVarDefEntry::ReadData(element, melde);
     fileBuffer = ReadBinary(element, "fileBuffer");
     dWidth = QXDOM_GetDouble(element, "dWidth");
     dHeight = QXDOM_GetDouble(element, "dHeight");
@@ -180,8 +178,8 @@ void CVarDefWertUebernahme::Copy(const CVarDefEntry& other) {
     if (const auto* row = dynamic_cast<const CVarDefWertUebernahme*>(&other)) data = row->data;
 }
 
-void CVarDefWertUebernahme::ReadData(QXDOM_HANDLE element) {
-    CVarDefEntry::ReadData(element);
+void CVarDefWertUebernahme::ReadData(QXDOM_HANDLE element, const MeldungsSenke& melde) {
+    CVarDefEntry::ReadData(element, melde);
     data.ReadData(element);
 }
 
@@ -202,8 +200,8 @@ void CVarDefSummeTabelle::Copy(const CVarDefEntry& other) {
     value = row->value;
 }
 
-void CVarDefSummeTabelle::ReadData(QXDOM_HANDLE element) {
-    CVarDefEntry::ReadData(element);
+void CVarDefSummeTabelle::ReadData(QXDOM_HANDLE element, const MeldungsSenke& melde) {
+    CVarDefEntry::ReadData(element, melde);
     desc = QXDOM_GetString(element, "desc");
     varName = QXDOM_GetString(element, "varName");
     unit = QXDOM_GetString(element, "unit");

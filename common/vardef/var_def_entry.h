@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "common/position/positions_meldung.h"
 #include "common/vardef/import_data.h"
 #include "foundation/expr/formula_value.h"
 #include "foundation/expr/variable_table.h"
@@ -51,9 +52,9 @@ public:
     // another kind changes nothing. Format, digits and text height stay.
     virtual void Copy(const CVarDefEntry& other) { (void)other; }
     // The base attributes, then the row's own. A "type" other than the row's
-    // kind is reported ("Wrong class type in CVarDefEntry::ReadData") and
-    // reading goes on with the attributes found.
-    virtual void ReadData(QXDOM_HANDLE element);
+    // kind is told to `melde` ("Wrong class type in CVarDefEntry::ReadData")
+    // and reading goes on with the attributes found.
+    virtual void ReadData(QXDOM_HANDLE element, const MeldungsSenke& melde);
     virtual void WriteData(QXDOM_HANDLE element) const;
     // The error text of the row's last re-validation; empty for every kind but
     // the take-over row.
@@ -75,7 +76,7 @@ class CVarDefVariable : public CVarDefEntry {
 public:
     CVarDefVariable() : CVarDefEntry(kVarDefVariable) {}
     void Copy(const CVarDefEntry& other) override;
-    void ReadData(QXDOM_HANDLE element) override;
+    void ReadData(QXDOM_HANDLE element, const MeldungsSenke& melde) override;
     void WriteData(QXDOM_HANDLE element) const override;
 
     std::string desc;
@@ -91,7 +92,7 @@ class CVarDefUeberschrift : public CVarDefEntry {
 public:
     CVarDefUeberschrift() : CVarDefEntry(kVarDefUeberschrift) {}
     void Copy(const CVarDefEntry& other) override;
-    void ReadData(QXDOM_HANDLE element) override;
+    void ReadData(QXDOM_HANDLE element, const MeldungsSenke& melde) override;
     void WriteData(QXDOM_HANDLE element) const override;
 
     std::string title;
@@ -102,7 +103,7 @@ class CVarDefBerechnung : public CVarDefEntry {
 public:
     CVarDefBerechnung() : CVarDefEntry(kVarDefBerechnung) {}
     void Copy(const CVarDefEntry& other) override;
-    void ReadData(QXDOM_HANDLE element) override;
+    void ReadData(QXDOM_HANDLE element, const MeldungsSenke& melde) override;
     void WriteData(QXDOM_HANDLE element) const override;
 
     std::string desc;
@@ -115,7 +116,7 @@ class CVarDefText : public CVarDefEntry {
 public:
     CVarDefText() : CVarDefEntry(kVarDefText) {}
     void Copy(const CVarDefEntry& other) override;
-    void ReadData(QXDOM_HANDLE element) override;
+    void ReadData(QXDOM_HANDLE element, const MeldungsSenke& melde) override;
     void WriteData(QXDOM_HANDLE element) const override;
 
     std::string text;
@@ -126,7 +127,7 @@ class CVarDefAbbildung : public CVarDefEntry {
 public:
     CVarDefAbbildung() : CVarDefEntry(kVarDefAbbildung) {}
     void Copy(const CVarDefEntry& other) override;
-    void ReadData(QXDOM_HANDLE element) override;
+    void ReadData(QXDOM_HANDLE element, const MeldungsSenke& melde) override;
     void WriteData(QXDOM_HANDLE element) const override;
 
     std::string fileName;
@@ -140,7 +141,7 @@ class CVarDefSkizze : public CVarDefEntry {
 public:
     CVarDefSkizze() : CVarDefEntry(kVarDefSkizze) {}
     void Copy(const CVarDefEntry& other) override;
-    void ReadData(QXDOM_HANDLE element) override;
+    void ReadData(QXDOM_HANDLE element, const MeldungsSenke& melde) override;
     void WriteData(QXDOM_HANDLE element) const override;
 
     std::vector<std::uint8_t> fileBuffer;
@@ -154,7 +155,7 @@ class CVarDefWertUebernahme : public CVarDefEntry {
 public:
     CVarDefWertUebernahme() : CVarDefEntry(kVarDefWertUebernahme) {}
     void Copy(const CVarDefEntry& other) override;
-    void ReadData(QXDOM_HANDLE element) override;
+    void ReadData(QXDOM_HANDLE element, const MeldungsSenke& melde) override;
     void WriteData(QXDOM_HANDLE element) const override;
     std::string GetFehlerText() const override { return data.error; }
 
@@ -167,7 +168,7 @@ class CVarDefSummeTabelle : public CVarDefEntry {
 public:
     CVarDefSummeTabelle() : CVarDefEntry(kVarDefSummeTabelle) {}
     void Copy(const CVarDefEntry& other) override;
-    void ReadData(QXDOM_HANDLE element) override;
+    void ReadData(QXDOM_HANDLE element, const MeldungsSenke& melde) override;
     void WriteData(QXDOM_HANDLE element) const override;
 
     std::string desc;

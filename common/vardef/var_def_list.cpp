@@ -4,7 +4,6 @@
 
 #include "foundation/expr/angle_unit.h"
 #include "platform/tramo/tramo.h"
-#include "platform/ui/message_service.h"
 
 namespace {
 
@@ -101,16 +100,22 @@ void CVarDefList::RemoveAll() {
     warned = 0;
 }
 
+void CVarDefList::Melde(PositionsMeldung meldung) {
+    if (melde)
+        melde(meldung);
+    else
+        meldungen.push_back(std::move(meldung));
+}
+
 void CVarDefList::ReadData(QXDOM_HANDLE input) {
     const QXDOM_HANDLE vardef = QXDOM_FindFirstChild(input, "vardef");
     if (vardef == 0) return;
     if (QXDOM_FindNextChild(vardef, "vardef") != 0) {
-        ui::MessageBox(
-            TRAMO_Translate(
-                "Vomo Eingabe", "morv_i_common", "DlgVarDef",
-                "Die Vortexttabelle ist im Dokument mehrfach vorhanden. Es wird die erste gelesen; "
-                "die weiteren bleiben unverändert im Dokument."),
-            "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+        Melde({MeldungsArt::Warnung,
+               TRAMO_Translate(
+                   "Vomo Eingabe", "morv_i_common", "DlgVarDef",
+                   "Die Vortexttabelle ist im Dokument mehrfach vorhanden. Es wird die erste gelesen; "
+                   "die weiteren bleiben unverändert im Dokument.")});
     }
     if (QXDOM_GetDouble(vardef, "version") == 0.0) {
         ReadDataOld(vardef);
@@ -123,7 +128,7 @@ void CVarDefList::ReadData(QXDOM_HANDLE input) {
             const int index = QXDOM_GetInt(entry, "idx");
             if (index < 0 || index >= count) continue;
             std::unique_ptr<CVarDefEntry> row = CreateVarDefEntry(QXDOM_GetInt(entry, "type"));
-            if (row) row->ReadData(entry);
+            if (row) row->ReadData(entry, [this](const PositionsMeldung& m) { Melde(m); });
             rows_[static_cast<std::size_t>(index)] = std::move(row);
         }
         bPageBreak = QXDOM_GetInt(vardef, "bPageBreak");

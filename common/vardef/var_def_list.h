@@ -17,6 +17,10 @@
 //
 // Duplicated "vardef" elements: the first is read (with a warning) and only
 // that one is ever replaced or removed by the writer; the others are kept.
+//
+// Messages: what reading and re-validating tell the user goes to `melde`, the
+// sink of the position that owns the list; without one it is kept in
+// `meldungen` for the caller to take. The list shows nothing itself.
 
 #include <filesystem>
 #include <functional>
@@ -35,7 +39,9 @@ class CVarDefList {
 public:
     // The dialog of unavailable taken-over values: gets one line per value
     // that could not be re-read; the user may empty lines. Returns true for OK
-    // (the rows of emptied lines are then removed), false for Cancel.
+    // (the rows of emptied lines are then removed), false for Cancel. Without
+    // one the lines go to the list's messages as a warning and nothing is
+    // removed.
     using UnavailableValuesDialog = std::function<bool(std::vector<std::string>& lines)>;
 
     CVarDefList();
@@ -104,15 +110,19 @@ public:
         folderSource_ = std::move(source);
     }
 
-    // The dialog of unavailable values; the default shows the lines in a
-    // message box and removes nothing.
+    // The dialog of unavailable values (null: none, the lines become a
+    // message).
     static void SetUnavailableValuesDialog(UnavailableValuesDialog dialog);
 
     std::int32_t bPageBreak = 0;
     std::int32_t warned = 0;
     SubData* calcDocument = nullptr;  // not owned; set by the position data
+    MeldungsSenke melde;
+    std::vector<PositionsMeldung> meldungen;
 
 private:
+    // Hands the message to `melde`, or keeps it in `meldungen`.
+    void Melde(PositionsMeldung meldung);
     // Points every row's formula and table at the rows above it again, without
     // evaluating: after a row was removed or moved no formula may keep
     // pointing at a table that is gone.

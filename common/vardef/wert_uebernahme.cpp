@@ -6,7 +6,6 @@
 #include "common/settings/reg_settings.h"
 #include "common/vardef/text_format.h"
 #include "platform/tramo/tramo.h"
-#include "platform/ui/message_service.h"
 
 namespace {
 
@@ -15,14 +14,14 @@ CVarDefList::UnavailableValuesDialog& Dialog() {
     return dialog;
 }
 
-bool DefaultUnavailableValuesDialog(std::vector<std::string>& lines) {
+// Without the dialog the unavailable values are told as a warning and every row stays.
+PositionsMeldung UnavailableValuesMessage(const std::vector<std::string>& lines) {
     std::string text = TRAMO_Translate(
         "Vomo Eingabe", "morv_i_common", "ImportData",
         "Folgende übernommene Werte sind nicht verfügbar. Es wird mit den alten, nicht aktuellen Werten "
         "weitergerechnet:");
     for (const std::string& line : lines) text += "\n" + line;
-    ui::MessageBox(text, "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
-    return true;
+    return {MeldungsArt::Warnung, std::move(text)};
 }
 
 std::string HeadingText(const char* className) {
@@ -82,8 +81,11 @@ bool CVarDefList::ReportUnavailableValues() {
     settings::theRegSettings().ReadLong("", "bLTWarning", &enabled, 1);
     if (warned != 0 || enabled == 0 || lines.empty()) return false;
     warned = 1;
-    const bool ok = Dialog() ? Dialog()(lines) : DefaultUnavailableValuesDialog(lines);
-    if (ok) {
+    if (!Dialog()) {
+        Melde(UnavailableValuesMessage(lines));
+        return true;
+    }
+    if (Dialog()(lines)) {
         for (std::size_t k = indices.size(); k-- > 0;)
             if (k < lines.size() && lines[k].empty()) RemoveAt(indices[k]);
     }

@@ -170,7 +170,9 @@ int SubDlg::ExchangeDocument(bool save) {
         calcdoc::StartScriptBudget(document->session);
         document->LoadMacros(true);
         document->FireScriptEvent(kOnInitDocument);
-        calcdoc::ReportScriptBudget(document->session);
+        calcdoc::ReportScriptBudget(document->session, [](const PositionsMeldung& m) {
+            ui::MessageBox(m.text, m.titel, ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+        });
     }
     document->UpdateVariables();
     Recalculate();

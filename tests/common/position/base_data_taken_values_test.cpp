@@ -2,6 +2,7 @@
 // project folder when the position is read.
 
 #include "common/vardef/export_values.h"
+#include "dialogs/diagnosen_zeigen.h"
 #include "tests/common/position/position_fixture.h"
 
 namespace {
@@ -36,6 +37,7 @@ TEST_F(PositionTest, TakenValuesComeFromTheProjectFolderOfTheDocument) {
     }
     // The process's current folder is elsewhere; the document's folder counts.
     TestPosition pos;
+    pos.m_melde = kelf::ZeigePositionsMeldung;  // as the hosts show what the position tells
     pos.m_hDoc = doc;
     pos.ReadData(doc);
     pos.UpdateVariables();
@@ -67,6 +69,7 @@ TEST_F(PositionTest, TakenValueWhoseSourceIsGoneKeepsItsNumberAndIsReportedOnce)
     std::filesystem::remove(Path("P1.qxx"));
 
     TestPosition later;
+    later.m_melde = kelf::ZeigePositionsMeldung;
     later.m_hDoc = doc;
     later.ReadData(doc);
     later.Clear();        // a module clears its data before every read
@@ -75,6 +78,8 @@ TEST_F(PositionTest, TakenValueWhoseSourceIsGoneKeepsItsNumberAndIsReportedOnce)
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_NE(Messages()[0].text.find("P1\\Auflager\\A [kN] = 25.00"), std::string::npos);
     EXPECT_NE(Messages()[0].text.find("nicht aktuell"), std::string::npos);
+    EXPECT_EQ(Messages()[0].icon, ui::MsgIcon::Warning);
+    EXPECT_EQ(Messages()[0].caption, "");
     const auto* row = dynamic_cast<CVarDefWertUebernahme*>(later.m_varDefs.GetAt(0));
     ASSERT_NE(row, nullptr);
     EXPECT_FALSE(row->data.IsCurrent());
@@ -98,6 +103,7 @@ TEST_F(PositionTest, TakenValueNamingAPathOutsideTheProjectIsRefused) {
     pos.WriteData(doc);
 
     TestPosition back;
+    back.m_melde = kelf::ZeigePositionsMeldung;
     back.m_hDoc = doc;
     back.ReadData(doc);
     const auto* row = dynamic_cast<CVarDefWertUebernahme*>(back.m_varDefs.GetAt(0));

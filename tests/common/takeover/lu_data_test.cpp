@@ -245,6 +245,8 @@ TEST(LastUebernahme, ListRoundTripAndAnEmptyListLeavesNoElement) {
 
 TEST(LUData, SourceIsOpenedOnlyInsideTheProjectFolderAndClosedByItsLastHolder) {
     ui::ScopedScriptedMessages messages;
+    std::vector<PositionsMeldung> gesagt;
+    const MeldungsSenke melde = [&gesagt](const PositionsMeldung& m) { gesagt.push_back(m); };
     os::PrivateTempFolder project("kelf-takeover-test");
     ASSERT_TRUE(project.valid());
     const QXDOM_HANDLE source = QXDOM_CreateDoc((project.path() / "Dach1.qxx").string());
@@ -255,10 +257,10 @@ TEST(LUData, SourceIsOpenedOnlyInsideTheProjectFolderAndClosedByItsLastHolder) {
     {
         LUData record;
         record.position = "Dach1";
-        ASSERT_TRUE(record.OpenSource(project.path()));
+        ASSERT_TRUE(record.OpenSource(project.path(), melde));
         opened = record.GetSourceDoc();
         EXPECT_NE(QXDOM_GetRootElement(opened), 0u);
-        ASSERT_TRUE(record.OpenSource(project.path()));  // same source: not opened twice
+        ASSERT_TRUE(record.OpenSource(project.path(), melde));  // same source: not opened twice
         EXPECT_EQ(record.GetSourceDoc(), opened);
         LUData copy(record);
         record.CloseSource();
@@ -269,9 +271,12 @@ TEST(LUData, SourceIsOpenedOnlyInsideTheProjectFolderAndClosedByItsLastHolder) {
     LUData outside;
     for (const char* position : {"..\\Dach1", "/etc/Dach1", "C:\\Proj\\Dach1"}) {
         outside.position = position;
-        EXPECT_FALSE(outside.OpenSource(project.path())) << position;
-        EXPECT_FALSE(outside.OpenSource(project.path())) << position;  // said once per name
+        EXPECT_FALSE(outside.OpenSource(project.path(), melde)) << position;
+        EXPECT_FALSE(outside.OpenSource(project.path(), melde)) << position;  // said once per name
     }
-    ASSERT_EQ(ui::MessageService::instance().records().size(), 3u);
-    EXPECT_NE(ui::MessageService::instance().records()[0].text.find("Projektordner"), std::string::npos);
+    ASSERT_EQ(gesagt.size(), 3u);
+    EXPECT_NE(gesagt[0].text.find("Projektordner"), std::string::npos);
+    EXPECT_EQ(gesagt[0].art, MeldungsArt::Warnung);
+    EXPECT_EQ(gesagt[0].titel, "Lastübernahme");
+    EXPECT_TRUE(ui::MessageService::instance().records().empty());  // the record shows nothing itself
 }

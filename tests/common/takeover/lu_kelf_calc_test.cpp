@@ -117,4 +117,42 @@ TEST(LUKelfCalc, SlabCarriesTheForceTakenFromTheColumn) {
     EXPECT_TRUE(aktion);
 }
 
+// A take-over whose source is not in the project and a taken value whose source is gone: the
+// position's reading shows nothing itself, and `kelf` still tells both as warnings, in the order
+// they arise.
+TEST(LUKelfCalc, MissingSourcesAreToldByTheHostInTheirBoxes) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    if (bin == nullptr) GTEST_SKIP() << "KELF_BINARY_DIR not set";
+    const fs::path ordner = fs::temp_directory_path() / ("kelf_lu_fehlt_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    Stuetze(ordner / "S1.qxx");
+    const fs::path pos = ordner / "platte.qxx";
+    {
+        CKelfData d;
+        Platte(d);
+        LUData fehlt;
+        fehlt.position = "Fehlt";
+        fehlt.auflager = "A";
+        d.m_lastUebernahme.Records().push_back(fehlt);
+        ImportData weg;
+        weg.varPath = "Weg\\Auflager\\A";
+        weg.varName = "W_Az";
+        weg.value = 2.0;
+        weg.unit = "kN";
+        d.AddWertUebernahme(weg);
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
+    const auto [rc, ausgabe] = kelftest::KelfCalc(bin, pos, ordner);
+    fs::remove_all(ordner);
+    ASSERT_TRUE(WIFEXITED(rc)) << ausgabe;
+    EXPECT_EQ(WEXITSTATUS(rc), 0) << ausgabe;
+    const std::size_t quelle =
+        ausgabe.find("kelf: Warnung: Die Position 'Fehlt' wurde im Projektordner nicht gefunden.");
+    const std::size_t wert = ausgabe.find("kelf: Warnung: Folgende übernommene Werte sind nicht verfügbar.");
+    ASSERT_NE(quelle, std::string::npos) << ausgabe;
+    ASSERT_NE(wert, std::string::npos) << ausgabe;
+    EXPECT_LT(quelle, wert) << ausgabe;
+    EXPECT_NE(ausgabe.find("Weg\\Auflager\\A [kN] = 2.00", wert), std::string::npos) << ausgabe;
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "common/takeover/last_uebernahme.h"
 #include "common/takeover/lu_berechnung.h"
+#include "dialogs/diagnosen_zeigen.h"
 #include "tests/common/position/position_fixture.h"
 
 namespace {
@@ -129,6 +130,7 @@ protected:
     void Lies(TestPosition& p) {
         const QXDOM_HANDLE doc = QXDOM_OpenDoc(Path("Platte.qxx"));
         ASSERT_NE(doc, 0u);
+        p.m_melde = kelf::ZeigePositionsMeldung;  // as the hosts show what the position tells
         p.ReadData(doc);
         QXDOM_CloseDoc(doc);
     }
@@ -258,6 +260,14 @@ TEST_F(LUProjekt, BadSourceValuesStopOnlyThatTakeOver) {
         EXPECT_NE(alle.find("S1"), std::string::npos) << alle;
         EXPECT_NE(alle.find("max Az"), std::string::npos) << alle;
         EXPECT_NE(alle.find("X9"), std::string::npos) << alle;
+        // The missing source in a box of its own, the list's messages together after it.
+        ASSERT_EQ(Messages().size(), 2u) << alle;
+        EXPECT_NE(Messages()[0].text.find("'X9'"), std::string::npos);
+        EXPECT_NE(Messages()[1].text.find("S1"), std::string::npos);
+        for (const ui::MessageRecord& m : Messages()) {
+            EXPECT_EQ(m.caption, "Lastübernahme");
+            EXPECT_EQ(m.icon, ui::MsgIcon::Warning);
+        }
         for (const LKEinwirkung& a : p.m_lkData.einwirkungen) EXPECT_NE(a.indexLuda, 1) << a.einw;
     }
     // A value without a number at all.

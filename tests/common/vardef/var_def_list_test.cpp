@@ -196,8 +196,18 @@ TEST(VarDefList, DuplicatedElementReadsTheFirstWithAWarningAndKeepsTheOthers) {
     list.ReadData(doc.input);
     ASSERT_EQ(list.GetSize(), 1);
     EXPECT_EQ(dynamic_cast<CVarDefVariable*>(list.GetAt(0))->varName, "a");
-    ASSERT_EQ(ui::MessageService::instance().records().size(), 1u);
-    EXPECT_NE(ui::MessageService::instance().records()[0].text.find("mehrfach"), std::string::npos);
+    // Without the position's sink the warning waits in the list; the list shows nothing itself.
+    EXPECT_TRUE(ui::MessageService::instance().records().empty());
+    ASSERT_EQ(list.meldungen.size(), 1u);
+    EXPECT_EQ(list.meldungen[0].art, MeldungsArt::Warnung);
+    EXPECT_NE(list.meldungen[0].text.find("mehrfach"), std::string::npos);
+    std::vector<PositionsMeldung> gesagt;
+    CVarDefList withSink;
+    withSink.melde = [&gesagt](const PositionsMeldung& m) { gesagt.push_back(m); };
+    withSink.ReadData(doc.input);
+    EXPECT_TRUE(withSink.meldungen.empty());
+    ASSERT_EQ(gesagt.size(), 1u);
+    EXPECT_EQ(gesagt[0].text, list.meldungen[0].text);
 
     // Writing replaces only what was read; even an emptied list keeps the
     // first place, so the untouched duplicate never becomes the one read.
@@ -218,11 +228,14 @@ TEST(VarDefList, RowOfTheWrongClassIsReportedAndStillRead) {
     const QXDOM_HANDLE entry = QXDOM_AddChildElement(doc.input, "entry");
     QXDOM_SetInt(entry, "type", kVarDefUeberschrift);
     QXDOM_SetString(entry, "text", "trotzdem");
-    row->ReadData(entry);
+    std::vector<PositionsMeldung> gesagt;
+    row->ReadData(entry, [&gesagt](const PositionsMeldung& m) { gesagt.push_back(m); });
     EXPECT_EQ(static_cast<CVarDefText&>(*row).text, "trotzdem");
     EXPECT_EQ(row->digits, 2);  // missing "digits" reads as 2
-    ASSERT_EQ(ui::MessageService::instance().records().size(), 1u);
-    EXPECT_EQ(ui::MessageService::instance().records()[0].text, "Wrong class type in CVarDefEntry::ReadData");
+    ASSERT_EQ(gesagt.size(), 1u);
+    EXPECT_EQ(gesagt[0].text, "Wrong class type in CVarDefEntry::ReadData");
+    EXPECT_EQ(gesagt[0].art, MeldungsArt::Meldung);
+    EXPECT_TRUE(ui::MessageService::instance().records().empty());
     EXPECT_EQ(CreateVarDefEntry(8), nullptr);
     EXPECT_EQ(CreateVarDefEntry(-1), nullptr);
 }
