@@ -60,8 +60,7 @@ TEST(Lastkollektive, TheGenerationsWarningsAreDiagnostics) {
     staendig.einw = 1;
     m.m_lkData.einwirkungen = {staendig, staendig};
     int anzahl = -1;
-    EXPECT_EQ(bedding::UpdateLastkollektive(m, m.m_lkData, anzahl, meldungen),
-              bedding::LastkollektiveStatus::Ok);
+    EXPECT_EQ(kelf::UpdateLastkollektive(m, m.m_lkData, anzahl, meldungen), kelf::LastkollektiveStatus::Ok);
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0].text, "Einwirkung 1 ist mehrfach definiert worden");
     EXPECT_EQ(meldungen[0].schwere, fem::Schwere::Warnung);
