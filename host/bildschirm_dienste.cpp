@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "common/calcdoc/editor/editor_commands.h"
-#include "common/calcdoc/editor/ole_rich_edit_ctrl.h"
-#include "common/calcdoc/editor/sub_dlg.h"
+#include "dialogs/editor/editor_commands.h"
+#include "dialogs/editor/ole_rich_edit_ctrl.h"
+#include "dialogs/editor/sub_dlg.h"
 #include "dialogs/kelf_vorschau.h"
 #include "foundation/grid/grid_cell_type.h"
 #include "foundation/grid/typed_grid_ctrl.h"

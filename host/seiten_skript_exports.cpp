@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "chapters/vortext/dlg_var_def.h"
-#include "common/calcdoc/editor/editor_commands.h"
+#include "dialogs/editor/editor_commands.h"
 #include "host/host_sitzung.h"
 #include "host/kelf_dlg.h"
 #include "platform/ui/popup_menu.h"

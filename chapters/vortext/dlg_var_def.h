@@ -8,7 +8,7 @@
 // with the position.
 
 #include "chapters/vortext/var_def_grid.h"
-#include "common/calcdoc/editor/sub_dlg.h"
+#include "dialogs/editor/sub_dlg.h"
 #include "dialogs/kelf_dlg_base.h"
 
 class CBaseData;

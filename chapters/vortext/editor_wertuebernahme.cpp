@@ -2,10 +2,10 @@
 
 #include "chapters/vortext/dlg_import_val.h"
 #include "chapters/vortext/dlg_simple_import_val.h"
-#include "common/calcdoc/editor/sub_dlg.h"
-#include "common/calcdoc/editor/wemo_dlg_import_doc.h"
 #include "common/calcdoc/sub_data.h"
 #include "common/position/base_data.h"
+#include "dialogs/editor/sub_dlg.h"
+#include "dialogs/editor/wemo_dlg_import_doc.h"
 
 namespace vortext {
 

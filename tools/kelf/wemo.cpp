@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "common/calcdoc/editor/sub_dlg.h"
 #include "common/calcdoc/formula_engine.h"
 #include "common/calcdoc/rtf_text.h"
 #include "common/vardef/import_data.h"
 #include "dialogs/diagnosen_zeigen.h"
+#include "dialogs/editor/sub_dlg.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/richtext/rtf_reader.h"

@@ -281,4 +281,73 @@ TEST(LinkLayers, ALinkUpTheOrderIsNamedWithBothTargetsAndFolders) {
               "kelf_modul (oben/modul) → kelf_neben (neben)\n");
 }
 
+// Where a message box may stand: the hosts, the dialog frame and the input dialog's pages, and the
+// user-interface layer itself. Everything below them returns what it has to tell (a list, a sink or
+// a question the caller passes), so that the same code runs under the dialog, on the command line
+// and on a thread of its own.
+const std::vector<std::string> kBildschirmseite = {"host/",     "tools/",       "dialogs/",
+                                                   "chapters/", "platform/ui/", "platform/ui_qt/"};
+
+// Every line of the program outside the screen side that shows a message box or includes the
+// service that shows one, as "file:line: text".
+std::vector<std::string> PruefeMeldungen(const fs::path& wurzel) {
+    static const std::vector<std::string> kZeichen = {"MessageService", "MessageBox(", "message_service.h",
+                                                      "message_echo.h"};
+    std::vector<std::string> funde;
+    std::set<fs::path> dateien;
+    for (const fs::directory_entry& o : fs::directory_iterator(wurzel)) {
+        if (!o.is_directory() || !IstProgrammordner(o.path().filename().string())) continue;
+        for (const fs::directory_entry& e : fs::recursive_directory_iterator(o.path()))
+            if (e.is_regular_file() && IstQuelle(e.path())) dateien.insert(e.path());
+    }
+    for (const fs::path& p : dateien) {
+        const std::string datei = fs::relative(p, wurzel).generic_string();
+        bool bildschirm = false;
+        for (const std::string& b : kBildschirmseite) bildschirm = bildschirm || datei.rfind(b, 0) == 0;
+        if (bildschirm) continue;
+        std::ifstream in(p);
+        int nummer = 0;
+        for (std::string text; std::getline(in, text);) {
+            ++nummer;
+            for (const std::string& z : kZeichen)
+                if (text.find(z) != std::string::npos) {
+                    funde.push_back(datei + ":" + std::to_string(nummer) + ": " + text);
+                    break;
+                }
+        }
+    }
+    return funde;
+}
+
+TEST(Meldungen, OnlyTheScreenSideShowsMessageBoxes) {
+    const char* quelle = std::getenv("KELF_SOURCE_DIR");
+    ASSERT_NE(quelle, nullptr);
+    const std::vector<std::string> funde = PruefeMeldungen(quelle);
+    EXPECT_TRUE(funde.empty()) << funde.size() << " message boxes below the screen side:\n" << Liste(funde);
+}
+
+// On a small tree: a box in the calculation's folder and the include of the service in a model
+// file are named with file and line; the same in a chapter, a host and the user-interface layer,
+// and in a test, pass.
+TEST(Meldungen, ABoxBelowTheScreenSideIsNamedWithItsFileAndLine) {
+    const fs::path wurzel = fs::temp_directory_path() / ("kelf_meldungen_" + std::to_string(::getpid()));
+    fs::remove_all(wurzel);
+    auto schreibe = [&](const std::string& pfad, const std::string& text) {
+        fs::create_directories((wurzel / pfad).parent_path());
+        std::ofstream(wurzel / pfad) << text;
+    };
+    const std::string box = "void f() {\n    ui::MessageBox(\"Text\");\n}\n";
+    schreibe("fem/rechnen.cpp", box);
+    schreibe("model/modell.h", "#pragma once\n#include \"platform/ui/message_service.h\"\n");
+    schreibe("chapters/seite.cpp", box);
+    schreibe("host/dialog.cpp", box);
+    schreibe("platform/ui/message_service.cpp", "MessageService& MessageService::instance();\n");
+    schreibe("tests/fem/rechnen_test.cpp", box);
+    const std::vector<std::string> funde = PruefeMeldungen(wurzel);
+    fs::remove_all(wurzel);
+    EXPECT_EQ(Liste(funde),
+              "fem/rechnen.cpp:2:     ui::MessageBox(\"Text\");\n"
+              "model/modell.h:2: #include \"platform/ui/message_service.h\"\n");
+}
+
 }  // namespace

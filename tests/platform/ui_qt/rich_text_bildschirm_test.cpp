@@ -24,9 +24,9 @@
 #include <string>
 
 #include "chapters/vortext/dlg_var_def.h"
-#include "common/calcdoc/editor/editor_commands.h"
 #include "common/calcdoc/rtf_text.h"
 #include "common/settings/reg_settings.h"
+#include "dialogs/editor/editor_commands.h"
 #include "host/bildschirm_dienste.h"
 #include "host/host_objekte.h"
 #include "host/host_sitzung.h"

@@ -1,0 +1,125 @@
+// The editor's recalculation with its take-overs, and the input values.
+
+#include <cstdio>
+
+#include "common/calcdoc/rtf_text.h"
+#include "common/calcdoc/sub_data.h"
+#include "common/vardef/var_def_list.h"
+#include "common/vardef/wert_uebernahme.h"
+#include "dialogs/editor/dlg_input_val.h"
+#include "dialogs/editor/sub_dlg.h"
+#include "foundation/controls/progress_dlg.h"
+#include "foundation/controls/string_utils.h"
+#include "foundation/expr/angle_unit.h"
+#include "foundation/expr/variable_table.h"
+#include "platform/tramo/tramo.h"
+
+namespace {
+
+constexpr int kProgressTitle = 40051;  // "Berechne aktuelles Dokument"
+
+bool IsTakeOver(const std::vector<std::string>& parts) {
+    return parts.size() == 3 && parts[0].size() == 2 && (parts[0][0] == 'L' || parts[0][0] == 'l') &&
+           (parts[0][1] == 'T' || parts[0][1] == 't');
+}
+
+const ImportData* FindByPath(const std::vector<ImportData>& records, const std::string& varPath) {
+    for (const ImportData& r : records)
+        if (SameVarPath(r.varPath, varPath)) return &r;
+    return nullptr;
+}
+
+}  // namespace
+
+void SubDlg::Recalculate() {
+    if (document == nullptr) return;
+    long selStart = 0, selEnd = 0;
+    editor_.GetSelection(selStart, selEnd);
+    ProgressDlg progress(kProgressTitle);
+    progress.Create(this);
+    progress.SetRange(0, 4);
+    progress.SetStep(1);
+    const auto calculate = [&](bool shown) {
+        if (shown) progress.StepIt();
+        editor_.StreamOut(document->rtfData, false);
+        if (shown) progress.StepIt();
+        SubData::CalcDocument(document->rtfData, editor_.FormulaColor(), *document);
+        if (shown) progress.StepIt();
+        editor_.StreamIn(document->rtfData, false);
+        if (shown) progress.StepIt();
+    };
+    calculate(true);
+    progress.DestroyWindow();
+    // A value taken over just now calculates at once, not one recalculation later.
+    if (TakeOverCommandValues()) calculate(false);
+    editor_.SetFocus();
+    editor_.SetSelection(selStart, selEnd);
+    ApplyZoom();
+    ExchangeDocument(true);
+    editor_.Invalidate();
+}
+
+bool SubDlg::TakeOverCommandValues() {
+    CVarDefList* list = document->varDefs;
+    std::vector<std::string> notes(editor_.Commands().size());
+    bool changed = false;
+    for (std::size_t i = 0; i < editor_.Commands().size(); ++i) {
+        std::vector<std::string> parts;
+        SplitString(editor_.Commands()[i], '|', parts);
+        if (!IsTakeOver(parts)) continue;
+        ImportData record;
+        record.varPath = parts[1];
+        record.varName = parts[2];
+        if (list == nullptr) {
+            notes[i] = TRAMO_Translate("Vomo Eingabe", "morv_i_Wemo", "SubDlg",
+                                       "Werte können nur in einer Position übernommen werden.");
+            continue;
+        }
+        std::vector<ImportData> before;
+        list->GetWertUebernahmen(before);
+        const ImportData* old = FindByPath(before, record.varPath);
+        if (old != nullptr) {
+            record.value = old->value;
+            record.unit = old->unit;
+        }
+        // Only a position file inside the project folder, opened read-only.
+        if (record.Update(list->GetProjectFolder()) != ImportData::kFound) {
+            // The value keeps what it had; a failed source never enters as a number.
+            notes[i] = record.error;
+            continue;
+        }
+        if (old == nullptr || old->value != record.value || old->unit != record.unit ||
+            old->varName != record.varName)
+            changed = true;
+        AddWertUebernahme(*list, record);
+    }
+    editor_.SetCommandNotes(notes);
+    return changed;
+}
+
+void SubDlg::EnterInputValues(SubData& doc) {
+    if (doc.inputValues.empty()) return;
+    std::vector<ValueEntry> values = doc.inputValues;
+    DlgInputVal dlg(values, this);
+    if (dlg.DoModal() != ui::IDOK) return;
+    doc.inputValues = values;
+
+    const std::string text = RtfBlockText(doc.rtfData);
+    std::vector<FormulaLine> lines;
+    SplitFormulaLines(text, lines, editor_.FormulaColor());
+    for (FormulaLine& line : lines) ClassifyLine(line);
+    CVariableTable temporary;
+    temporary.SetAngleUnit(ReadAngleUnit());  // no position's unit to take
+    CVariableTable& table = doc.varTable != nullptr ? *doc.varTable : temporary;
+    bool edited = false;
+    for (const ValueEntry& value : doc.inputValues) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            FormulaLine& line = lines[i];
+            if (line.kind != kFormulaAssign || line.resultPos < 0 || line.name != value.varName) continue;
+            line.expression = FormulaFixed(value.val, line.decimals);
+            EvaluateLine(lines, i, doc.session, table);
+            edited = true;
+        }
+    }
+    if (edited) WriteBackLines(doc.rtfData, lines);
+}

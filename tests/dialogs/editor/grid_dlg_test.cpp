@@ -1,0 +1,240 @@
+// The table dialog: boundary drags, column insertion and deletion, row and
+// column counts, total width, and table templates, all headless.
+#include "dialogs/editor/grid_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/os/folders.h"
+#include "platform/ui/common_dialogs.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/message_service.h"
+#include "platform/ui/modal_runner.h"
+#include "tests/platform/vistra/png_probe.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+RtfTableRow Row(std::vector<int> edges, std::vector<std::string> texts) {
+    RtfTableRow row;
+    row.columnCount = static_cast<int>(edges.size());
+    row.rowFormat = "\\trgaph28";
+    row.cellEdges = std::move(edges);
+    row.cellTexts = std::move(texts);
+    row.start = 0;
+    row.end = 10;
+    return row;
+}
+
+double Cm(int twips) {
+    return twips / GridDlg::kTwipsPerCm;
+}
+
+class TableDialog : public ::testing::Test {
+protected:
+    void Open(std::vector<RtfTableRow> rows) {
+        dlg.rows = std::move(rows);
+        ASSERT_TRUE(dlg.Create(GridDlg::IDD, nullptr));
+    }
+    void TearDown() override {
+        if (dlg.IsWindow()) dlg.DestroyWindow();
+    }
+    void Click(int id) { dlg.GetControl<ui::Button>(id)->Click(); }
+    std::vector<int> Edges(std::size_t row = 0) const { return dlg.rows[row].cellEdges; }
+
+    ui::ScopedScriptedMessages messages;
+    ui::ScopedModalScripts scripts;
+    GridDlg dlg;
+};
+
+TEST_F(TableDialog, BoundaryDragStopsAtTheNeighbouringBoundaries) {
+    Open({Row({2000, 4000}, {"a", "b"}), Row({2000, 4000}, {"c", "d"})});
+    dlg.OnObjectPicked(3);  // the only inner boundary of two columns
+    dlg.OnDrag(Cm(2000));   // to the right edge: the second column is 0 wide
+    EXPECT_EQ(Edges(0), (std::vector<int>{4000, 4000}));
+    EXPECT_EQ(Edges(1), (std::vector<int>{4000, 4000}));
+    dlg.OnDrag(Cm(1));  // one twip further is refused
+    EXPECT_EQ(Edges(0), (std::vector<int>{4000, 4000}));
+    dlg.OnDrag(-Cm(4000));  // to the left edge is allowed, past it not
+    EXPECT_EQ(Edges(0), (std::vector<int>{0, 4000}));
+    dlg.OnDrag(-Cm(1));
+    EXPECT_EQ(Edges(0), (std::vector<int>{0, 4000}));
+    // A picked column does not drag.
+    dlg.OnObjectPicked(1);
+    dlg.OnDrag(Cm(500));
+    EXPECT_EQ(Edges(0), (std::vector<int>{0, 4000}));
+}
+
+TEST_F(TableDialog, ColumnInsertionSplitsTheColumnAndDeletionGivesItsSpaceAway) {
+    // The second column is 1001 twips wide.
+    Open({Row({1000, 2001}, {"A", "B"})});
+    dlg.OnObjectPicked(2);
+    dlg.OnMenuCommand(2002);  // left: the new column takes 501, the old keeps 500
+    EXPECT_EQ(Edges(), (std::vector<int>{1000, 1501, 2001}));
+    EXPECT_EQ(dlg.rows[0].cellTexts, (std::vector<std::string>{"A", " ", "B"}));
+    EXPECT_EQ(dlg.rows[0].columnCount, 3);
+
+    dlg.rows = {Row({1000, 2001}, {"A", "B"})};
+    dlg.OnMenuCommand(3002);  // right: the old keeps 501, the new column takes 500
+    EXPECT_EQ(Edges(), (std::vector<int>{1000, 1501, 2001}));
+    EXPECT_EQ(dlg.rows[0].cellTexts, (std::vector<std::string>{"A", "B", ""}));
+
+    dlg.OnMenuCommand(1002);  // delete: the next column takes over the space
+    EXPECT_EQ(Edges(), (std::vector<int>{1000, 2001}));
+    EXPECT_EQ(dlg.rows[0].cellTexts, (std::vector<std::string>{"A", ""}));
+    EXPECT_EQ(dlg.GetDlgItemText(GridDlg::IDC_COLUMNS), "2");
+}
+
+TEST_F(TableDialog, RowAndColumnCountsChangeTheTable) {
+    Open({Row({1000, 2000, 3000}, {"a", "b", "c"}), Row({1000, 2000, 3000}, {"d", "e", "f"})});
+    EXPECT_EQ(dlg.GetDlgItemText(GridDlg::IDC_ROWS), "2");
+    dlg.SetDlgItemText(GridDlg::IDC_ROWS, "4");
+    Click(GridDlg::IDC_CHANGE_COUNTS);
+    ASSERT_EQ(dlg.rows.size(), 4u);
+    EXPECT_EQ(dlg.rows[3].cellTexts, (std::vector<std::string>{" ", " ", " "}));
+    EXPECT_EQ(dlg.rows[3].start, -1);
+    EXPECT_EQ(dlg.rows[3].rowFormat, "\\trgaph28");
+    dlg.SetDlgItemText(GridDlg::IDC_ROWS, "3");
+    Click(GridDlg::IDC_CHANGE_COUNTS);
+    EXPECT_EQ(dlg.VisibleRows().size(), 3u);
+    EXPECT_EQ(dlg.VisibleRows()[1].cellTexts[0], "d");
+    EXPECT_EQ(dlg.GetDlgItemText(GridDlg::IDC_ROWS), "3");
+
+    // Two more columns of 1 cm = 567 twips each after the old last boundary.
+    dlg.SetDlgItemText(GridDlg::IDC_COLUMNS, "5");
+    Click(GridDlg::IDC_CHANGE_COUNTS);
+    EXPECT_EQ(Edges(1), (std::vector<int>{1000, 2000, 3000, 3567, 4134}));
+    EXPECT_EQ(dlg.rows[1].cellTexts, (std::vector<std::string>{"d", "e", "f", " ", " "}));
+    EXPECT_EQ(dlg.rows[1].columnCount, 5);
+}
+
+TEST_F(TableDialog, TotalWidthChangesByItsMode) {
+    // 16 cm = 9071 twips; 8 cm = 4535. Evenly: b' = floor(4535 / 9071 * b).
+    Open({Row({2000, 4000, 9071}, {"", "", ""})});
+    EXPECT_EQ(dlg.GetDlgItemText(GridDlg::IDC_WIDTH_LABEL), "Aktuell: 16.0 cm ändern auf:");
+    dlg.SetDlgItemText(GridDlg::IDC_WIDTH, "8");
+    Click(GridDlg::IDC_CHANGE_WIDTH);
+    EXPECT_EQ(Edges(), (std::vector<int>{999, 1999, 4535}));
+    EXPECT_EQ(dlg.GetDlgItemText(GridDlg::IDC_WIDTH_LABEL), "Aktuell: 8.0 cm ändern auf:");
+
+    // The first column cannot give 1 cm: the message, nothing changes.
+    dlg.rows = {Row({1000, 2000}, {"", ""})};
+    dlg.SetDlgItemText(GridDlg::IDC_WIDTH, "1.76");  // 998 twips: the first column would be -2
+    dlg.GetControl<ui::ComboBox>(GridDlg::IDC_WIDTH_MODE)->SetCurSel(1);
+    Click(GridDlg::IDC_CHANGE_WIDTH);
+    ASSERT_EQ(ui::MessageService::instance().records().size(), 1u);
+    EXPECT_EQ(ui::MessageService::instance().records()[0].text,
+              "Die erste Spalte ist zu schmal für die gewünschte Änderung");
+    EXPECT_EQ(Edges(), (std::vector<int>{1000, 2000}));
+
+    // The last column takes the change: 4 cm = 2268 twips.
+    dlg.SetDlgItemText(GridDlg::IDC_WIDTH, "4");
+    dlg.GetControl<ui::ComboBox>(GridDlg::IDC_WIDTH_MODE)->SetCurSel(2);
+    Click(GridDlg::IDC_CHANGE_WIDTH);
+    EXPECT_EQ(Edges(), (std::vector<int>{1000, 2268}));
+}
+
+TEST_F(TableDialog, WidthRefusedByOneRowLeavesEveryRowAsItWas) {
+    // Rows read from a document may have boundaries of their own. 5.29 cm =
+    // 2999 twips against the first row's 4000: every boundary (first-column
+    // mode) or the last one (last-column mode) moves by -1001 twips; the first
+    // row allows it, the second does not.
+    const struct {
+        int mode;
+        std::vector<int> second;
+        const char* message;
+    } cases[] = {
+        {1, {600, 4000}, "Die erste Spalte ist zu schmal für die gewünschte Änderung"},  // 600 - 1001 < 50
+        {2,
+         {1000, 3900, 4000},
+         "Die letzte Spalte ist zu schmal für die gewünschte Änderung"},  // 2999 < 3950
+    };
+    Open({});
+    for (const auto& c : cases) {
+        dlg.rows = {Row({2000, 4000}, {"", ""}), Row(c.second, std::vector<std::string>(c.second.size()))};
+        dlg.SetDlgItemText(GridDlg::IDC_WIDTH, "5.29");
+        dlg.GetControl<ui::ComboBox>(GridDlg::IDC_WIDTH_MODE)->SetCurSel(c.mode);
+        const std::size_t shown = ui::MessageService::instance().records().size();
+        Click(GridDlg::IDC_CHANGE_WIDTH);
+        ASSERT_EQ(ui::MessageService::instance().records().size(), shown + 1) << c.mode;
+        EXPECT_EQ(ui::MessageService::instance().records().back().text, c.message);
+        EXPECT_EQ(Edges(0), (std::vector<int>{2000, 4000})) << c.mode;
+        EXPECT_EQ(Edges(1), c.second) << c.mode;
+    }
+}
+
+TEST_F(TableDialog, TemplatesAskBeforeOverwritingAndLoadBack) {
+    os::PrivateTempFolder folder("kelf-table-templates");
+    ASSERT_TRUE(folder.valid());
+    const fs::path file = folder.path() / "Vier.ttp";
+    std::ofstream(file) << "alt";
+    Open({Row({1000, 2500, 4000, 6000}, {"a", "b", "c", "d"}),
+          Row({1000, 2500, 4000, 6000}, {"", "", "", ""})});
+
+    ui::QueueFileChoice(file.string());
+    ui::MessageService::instance().queueAnswer(ui::MsgAnswer::No);
+    Click(GridDlg::IDC_SAVE_TEMPLATE);
+    ASSERT_EQ(ui::MessageService::instance().records().size(), 1u);
+    EXPECT_EQ(ui::MessageService::instance().records()[0].text,
+              "Die angegebene Datei existiert bereits. Überschreiben?");
+    {
+        std::ifstream in(file);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "alt");
+    }
+    ui::QueueFileChoice(file.string());
+    ui::MessageService::instance().queueAnswer(ui::MsgAnswer::Yes);
+    Click(GridDlg::IDC_SAVE_TEMPLATE);
+
+    // Loaded into a table of another shape: the widths, the counts, blank cells.
+    dlg.DestroyWindow();
+    Open({Row({3000}, {"x"})});
+    ui::QueueFileChoice(file.string());
+    Click(GridDlg::IDC_LOAD_TEMPLATE);
+    ASSERT_EQ(dlg.VisibleRows().size(), 2u);
+    EXPECT_EQ(Edges(1), (std::vector<int>{1000, 2500, 4000, 6000}));
+    EXPECT_EQ(dlg.rows[0].cellTexts, (std::vector<std::string>{"x", " ", " ", " "}));
+    EXPECT_EQ(dlg.GetDlgItemText(GridDlg::IDC_COLUMNS), "4");
+
+    // A file without a table: the message, nothing changes.
+    const fs::path other = folder.path() / "Leer.ttp";
+    std::ofstream(other) << "<?xml version=\"1.0\"?><root/>";
+    const std::size_t shown = ui::MessageService::instance().records().size();
+    ui::QueueFileChoice(other.string());
+    Click(GridDlg::IDC_LOAD_TEMPLATE);
+    EXPECT_EQ(ui::MessageService::instance().records().size(), shown + 1);
+    EXPECT_EQ(Edges(1), (std::vector<int>{1000, 2500, 4000, 6000}));
+}
+
+TEST_F(TableDialog, SketchShowsTheTableInTheGraphsSizeWithThePickedColumnHighlighted) {
+    os::PrivateTempFolder folder("kelf-table-sketch");
+    ASSERT_TRUE(folder.valid());
+    Open({Row({2835, 3685, 6000}, {"", "", ""}), Row({2835, 3685, 6000}, {"", "", ""})});
+    dlg.OnObjectPicked(2);
+    const std::string path = (folder.path() / "Tabelle.png").string();
+    ASSERT_TRUE(dlg.Sketch().SaveAsFile(path).ok);
+    vistra_test::PngProbe png(path);
+    ASSERT_TRUE(png.Ok());
+    const ui::Rect graph = dlg.GetDlgItem(GridDlg::IDC_GRAPH)->GetRect();
+    EXPECT_EQ(png.Width(), graph.Width());
+    EXPECT_EQ(png.Height(), graph.Height());
+    // White ground, black outline, the inner lines light grey, the picked column in the highlight colour.
+    int white = 0, black = 0, grey = 0, highlight = 0;
+    for (int y = 0; y < png.Height(); ++y)
+        for (int x = 0; x < png.Width(); ++x) {
+            const vistra_test::Rgb8 c = png.At(x, y);
+            white += c == vistra_test::Rgb8{255, 255, 255};
+            black += c.Near({0, 0, 0}, 40);
+            grey += c.Near(vistra_test::FromWin(0xC0C0C0), 12);
+            highlight += c.Near(vistra_test::FromWin(0x4040C0), 30);
+        }
+    const int all = png.Width() * png.Height();
+    EXPECT_GT(white, all / 2);
+    EXPECT_GT(black, 50);
+    EXPECT_GT(grey, 10);
+    EXPECT_GT(highlight, 10);
+}
+
+}  // namespace
