@@ -7,7 +7,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "model/kelf_data.h"
 #include "model/results/fem_diagnose.h"
@@ -44,6 +47,16 @@ protected:
         for (const auto& m : meldungen_)
             if (m.text.find(teil) != std::string::npos) return m.text;
         return {};
+    }
+    // `kelf calc pos.qxx` from the build folder `bin`, run in the test's folder: its exit status as
+    // std::system returns it, and its standard output and error together.
+    std::pair<int, std::string> KelfCalcImOrdner(const char* bin) const {
+        const std::string befehl = "cd '" + tmp_.string() + "' && '" +
+                                   (std::filesystem::path(bin) / "tools" / "kelf" / "kelf").string() +
+                                   "' calc pos.qxx > ausgabe.txt 2>&1";
+        const int rc = std::system(befehl.c_str());
+        std::ifstream aus(tmp_ / "ausgabe.txt");
+        return {rc, std::string((std::istreambuf_iterator<char>(aus)), {})};
     }
     Diagnosen meldungen_;
     std::filesystem::path tmp_;

@@ -334,12 +334,7 @@ TEST_F(CalcDokument, CommandLineLeavesUnusableFilesByteForByte) {
         const fs::path pos = tmp_ / "pos.qxx";
         std::ofstream(pos, std::ios::binary) << f.inhalt;
         fs::permissions(pos, f.rechte);
-        const std::string befehl = "cd '" + tmp_.string() + "' && '" +
-                                   (fs::path(bin) / "tools" / "kelf" / "kelf").string() +
-                                   "' calc pos.qxx > ausgabe.txt 2>&1";
-        const int rc = std::system(befehl.c_str());
-        std::ifstream aus(tmp_ / "ausgabe.txt");
-        const std::string ausgabe((std::istreambuf_iterator<char>(aus)), {});
+        const auto [rc, ausgabe] = KelfCalcImOrdner(bin);
         ASSERT_TRUE(WIFEXITED(rc));
         EXPECT_EQ(WEXITSTATUS(rc), 1) << ausgabe;
         EXPECT_NE(ausgabe.find(f.meldung), std::string::npos) << ausgabe;
@@ -386,12 +381,7 @@ TEST_F(CalcDokument, CommandLineSavesTheInputAsItWasRead) {
     ASSERT_NE(QXDOM_SaveDoc(doc), 0);
     QXDOM_CloseDoc(doc);
 
-    const std::string befehl = "cd '" + tmp_.string() + "' && '" +
-                               (fs::path(bin) / "tools" / "kelf" / "kelf").string() +
-                               "' calc pos.qxx > ausgabe.txt 2>&1";
-    const int rc = std::system(befehl.c_str());
-    std::ifstream aus(tmp_ / "ausgabe.txt");
-    const std::string ausgabe((std::istreambuf_iterator<char>(aus)), {});
+    const auto [rc, ausgabe] = KelfCalcImOrdner(bin);
     ASSERT_TRUE(WIFEXITED(rc));
     ASSERT_EQ(WEXITSTATUS(rc), 0) << ausgabe;
     EXPECT_NE(ausgabe.find("Lastfälle:  2"), std::string::npos) << ausgabe;
