@@ -63,7 +63,7 @@ inline bool Gestartet(const util::StartResult& start) {
 
 // What the document library could not open or save, in a box of its own marked as an error.
 inline void ZeigeDateifehler(const std::string& text) {
-    ui::MessageService::instance().show(text, "Fehler", ui::MsgButtons::Ok, ui::MsgIcon::Error);
+    ZeigePositionsMeldung({MeldungsArt::Fehler, text, "Fehler"});
 }
 
 inline void ZeigeDiagnosen(const fem::Diagnosen& diagnosen) {
