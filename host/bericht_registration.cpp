@@ -17,7 +17,9 @@ int KelfBerichtForDriver(QXDOM_HANDLE doc, int /*flag: always with output*/) {
     auftrag.melde = kelf::ZeigePositionsMeldung;
     const kelf::bericht::BerichtErgebnis e = kelf::bericht::ErstelleBericht(doc, auftrag);
     using kelf::bericht::BerichtStatus;
-    if (e.status == BerichtStatus::Geschrieben || e.status == BerichtStatus::OhneErgebnisse) return 0;
+    if (e.status == BerichtStatus::Geschrieben || e.status == BerichtStatus::OhneErgebnisse ||
+        e.status == BerichtStatus::OhneNachweise)
+        return 0;
     // The driver sees the missing file; the user learns why it is missing.
     std::string text = kelf::bericht::StatusText(e.status);
     if (!e.fehler.empty()) text += ":\n" + e.fehler;

@@ -1,14 +1,17 @@
-// The table bodies of the support chapters: the support forces and the support
-// reactions per metre (node values of the supports, two nodes per row; the
-// extremes of the plate slots that carry a support, maxima and minima side by
-// side), and the averaged support reactions with their averaging-form table.
+// The tables of the support chapters: the support forces, the support
+// reactions per metre and the averaged support reactions, each support place
+// once (lager_stellen.h) with its node number, plates and supports; the
+// maxima and minima per support, over the combinations with the combination
+// that gives them; and the averaging-form table. Point supports carry nodal
+// forces: in the per-metre chapters they have a table of their own.
 // Forces kN, moments kNm; per metre of line kN/m, kNm/m; coordinates and
 // lengths m.
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
-#include <set>
+#include <optional>
 #include <string>
 
 #include "evaluation/ausgabe_kapitel.h"
@@ -18,6 +21,7 @@
 #include "platform/vistra/scene2d.h"
 #include "report/ergebnis_kapitel.h"
 #include "report/gemittelte_reaktionen.h"
+#include "report/lager_stellen.h"
 
 namespace kelf::bericht {
 
@@ -26,20 +30,6 @@ using namespace kelf::ausgabe;
 namespace {
 
 constexpr int kKraefte[3] = {8, 9, 10};
-
-bool Gueltig(const CKelfData& m, int knoten) {
-    return knoten >= 0 && static_cast<std::size_t>(knoten) < m.FEKnoten.size();
-}
-
-// The FE nodes of the point supports.
-std::set<int> Punktlagerknoten(const CKelfData& m) {
-    std::set<int> knoten;
-    std::size_t index = 0;
-    for (const CKelfAuflager& a : m.Auflager)
-        for (const int k : CKelfData::ParseListe(m.AuflagerFEKnoten(index++, a.AuflagerNummer)))
-            knoten.insert(k);
-    return knoten;
-}
 
 // What the peak of an averaging form is, beside the value of a line: ", S/L", ", 1.33·S/L", ", 2·S/L".
 std::string SpitzenText(int form) {
@@ -55,108 +45,6 @@ std::string SpitzenText(int form) {
     }
 }
 
-int Linien(const CKelfRegion& r) {
-    return std::clamp(static_cast<int>(r.RegionMaxLinien), 0, CKelfRegion::kMaxLinien);
-}
-
-}  // namespace
-
-void ErgebnisKapitel::KopfAuflager(TabellenArt art) {
-    const bool kraefte = art_.kapitel == KapAuflagerkraefte;
-    const std::array<const char*, 3> einheiten =
-        kraefte ? std::array<const char*, 3>{"[kN]", "[kNm]", "[kNm]"}
-                : std::array<const char*, 3>{"[kN/m]", "[kNm/m]", "[kNm/m]"};
-    if (art == TabellenArt::Knotenwerte) {
-        rtf_.Tabelle(std::array{2.4, 1.1, 1.4, 1.55, 1.55, 2.4, 1.1, 1.4, 1.55, 1.55});
-        rtf_.Kopf(true);
-        for (int h = 0; h < 2; ++h)
-            for (const char* t : {"Koordinaten", "Platte", "Az", "Rx", "Ry"}) rtf_.Zelle(t);
-        rtf_.Tabelle(std::array{1.2, 1.2, 1.1, 1.4, 1.55, 1.55, 1.2, 1.2, 1.1, 1.4, 1.55, 1.55});
-        rtf_.Kopf(true);
-        for (int h = 0; h < 2; ++h) {
-            for (const char* t : {"X [m]", "Y [m]", "Nr."}) rtf_.Zelle(t);
-            for (const char* e : einheiten) rtf_.ZelleRoh(e);
-        }
-    } else {
-        const std::array breiten{1.1, 1.4, 1.0, 1.4, 1.55, 1.55, 1.1, 1.4, 1.0, 1.4, 1.55, 1.55};
-        rtf_.Tabelle(breiten);
-        rtf_.Kopf(true);
-        for (const char* mm : {"max", "min"}) {
-            for (const char* t : {"Platte", "Lage"}) rtf_.Zelle(t);
-            rtf_.Zelle(mm);
-            for (const char* t : {"Az", "Rx", "Ry"}) rtf_.Zelle(t);
-        }
-        rtf_.Tabelle(breiten);
-        rtf_.Kopf(true);
-        for (int h = 0; h < 2; ++h) {
-            for (int i = 0; i < 3; ++i) rtf_.ZelleRoh("-");
-            for (const char* e : einheiten) rtf_.ZelleRoh(e);
-        }
-    }
-    rtf_.Kopf(false);
-}
-
-void ErgebnisKapitel::AuflagerTabelle(int fall) {
-    const auto zeile = [&](int k, int platte) {
-        if (!Gueltig(m_, k) || m_.FEKnoten[static_cast<std::size_t>(k)].RegionsNummer != platte ||
-            !Gezeigt(k))
-            return;
-        KnotenZellen(k);
-        for (const int c : art_.arten) ZahlOderStrich(Knotenwert(k, fall, c));
-    };
-    for (const CKelfRegion& r : m_.Regionen) {
-        if (r.IstLoch()) continue;
-        for (const CKelfLagerLinie& l : m_.LagerLinien)
-            for (const int k : l.Knotendaten) zeile(k, r.RegionsNummer);
-        std::size_t index = 0;
-        for (const CKelfAuflager& a : m_.Auflager)
-            for (const int k : CKelfData::ParseListe(m_.AuflagerFEKnoten(index++, a.AuflagerNummer)))
-                zeile(k, r.RegionsNummer);
-    }
-    rtf_.TabellenEnde();
-}
-
-void ErgebnisKapitel::AuflagerExtremum(int fall) {
-    const std::set<int> punkte = Punktlagerknoten(m_);
-    std::size_t p = 0;
-    for (const CKelfRegion& r : m_.Regionen) {
-        if (r.IstLoch()) continue;
-        for (int j = 0; j <= Linien(r); ++j) {
-            std::array<const ExtremalWert*, 3> w{};
-            for (int i = 0; i < 3; ++i)
-                w[static_cast<std::size_t>(i)] =
-                    tab_.Wert(p, static_cast<std::size_t>(j), art_.arten[static_cast<std::size_t>(i)], fall);
-            bool gedruckt = false;
-            if (j == 0) {
-                for (const ExtremalWert* e : w)
-                    if (e != nullptr && (punkte.count(e->MaxKnoten) != 0 || punkte.count(e->MinKnoten) != 0))
-                        gedruckt = true;
-            } else {
-                const int linie = r.RegLinienNummer[static_cast<std::size_t>(j - 1)];
-                gedruckt = std::any_of(m_.LagerLinien.begin(), m_.LagerLinien.end(),
-                                       [&](const CKelfLagerLinie& l) { return l.LinienNummer == linie; });
-            }
-            if (!gedruckt) continue;
-            for (const bool max : {true, false}) {
-                rtf_.ZelleInt(r.RegionsNummer);
-                rtf_.BenutzerZelle(LageText(r, j));
-                rtf_.Zelle(max ? "max" : "min");
-                for (const ExtremalWert* e : w) {
-                    std::optional<double> v;
-                    if (e != nullptr && (max ? e->HatMax() : e->HatMin())) v = max ? e->MaxWert : e->MinWert;
-                    ZahlOderStrich(v);
-                }
-            }
-        }
-        ++p;
-    }
-    rtf_.TabellenEnde();
-}
-
-// ---- averaged support reactions ----
-
-namespace {
-
 // The averaging of a line for one component and case; invalid when a node of the line has no result.
 grafik::GemittelteReaktion MitteleSicher(const CKelfData& m, const CKelfLagerLinie& l,
                                          const std::function<std::optional<double>(int)>& wert) {
@@ -171,104 +59,292 @@ grafik::GemittelteReaktion MitteleSicher(const CKelfData& m, const CKelfLagerLin
 
 }  // namespace
 
-void ErgebnisKapitel::GemittelteTabelle(int fall) {
-    for (const CKelfRegion& r : m_.Regionen) {
-        if (r.IstLoch()) continue;
-        for (const CKelfLagerLinie& l : m_.LagerLinien) {
-            std::array<grafik::GemittelteReaktion, 3> a;
-            for (int c = 0; c < 3; ++c)
-                a[static_cast<std::size_t>(c)] =
-                    MitteleSicher(m_, l, [&](int k) { return Knotenwert(k, fall, kKraefte[c]); });
-            for (const int k : l.Knotendaten) {
-                if (!Gueltig(m_, k) ||
-                    m_.FEKnoten[static_cast<std::size_t>(k)].RegionsNummer != r.RegionsNummer || !Gezeigt(k))
-                    continue;
-                KnotenZellen(k);
-                const CKelfFEKnoten& n = m_.FEKnoten[static_cast<std::size_t>(k)];
-                const double t = AnteilAufLinie(m_, l, n.x, n.y);
-                for (const grafik::GemittelteReaktion& g : a)
-                    ZahlOderStrich(g.gueltig ? std::optional<double>(g.WertBeiAnteil(t)) : std::nullopt);
-            }
+namespace {
+
+// A cell of a table that is laid out once its values are known (columns of zeros are left out).
+struct Zelle {
+    enum class Art { Zahl, Ganz, Text, Strich } art = Art::Strich;
+    double zahl = 0.0;
+    long ganz = 0;
+    std::string text;
+    static Zelle Z(std::optional<double> v) {
+        Zelle z;
+        if (v) {
+            z.art = Art::Zahl;
+            z.zahl = *v;
         }
-        std::size_t index = 0;
-        for (const CKelfAuflager& s : m_.Auflager)
-            for (const int k : CKelfData::ParseListe(m_.AuflagerFEKnoten(index++, s.AuflagerNummer))) {
-                if (!Gueltig(m_, k) ||
-                    m_.FEKnoten[static_cast<std::size_t>(k)].RegionsNummer != r.RegionsNummer || !Gezeigt(k))
-                    continue;
-                KnotenZellen(k);
-                for (const int c : kKraefte) ZahlOderStrich(Knotenwert(k, fall, c));
-            }
+        return z;
     }
-    rtf_.TabellenEnde();
+    static Zelle G(long v) {
+        Zelle z;
+        z.art = Art::Ganz;
+        z.ganz = v;
+        return z;
+    }
+    static Zelle T(std::string t) {
+        Zelle z;
+        z.art = Art::Text;
+        z.text = std::move(t);
+        return z;
+    }
+};
+
+struct Spalte {
+    std::string kopf;     // translated
+    std::string einheit;  // as it stands
+    double breite = 1.0;  // cm
+    int wertGruppe = -1;  // value column of component g (0 Az, 1 Rx, 2 Ry)
+};
+
+// Whether every number of the columns of component g would print as 0.00.
+bool GruppeNull(const std::vector<Spalte>& spalten, const std::vector<std::vector<Zelle>>& zeilen, int g) {
+    for (const auto& z : zeilen)
+        for (std::size_t i = 0; i < spalten.size() && i < z.size(); ++i)
+            if (spalten[i].wertGruppe == g && z[i].art == Zelle::Art::Zahl && std::fabs(z[i].zahl) >= 0.005)
+                return false;
+    return true;
 }
 
-void ErgebnisKapitel::GemittelteExtremum(int fall) {
-    const std::set<int> punkte = Punktlagerknoten(m_);
-    const std::vector<std::vector<int>> aktionen = Aktionen(m_);
-    const std::vector<int> typen = LastfallTypen(m_, nLF_);
-    std::size_t p = 0;
-    for (const CKelfRegion& r : m_.Regionen) {
-        if (r.IstLoch()) continue;
-        for (int j = 0; j <= Linien(r); ++j) {
-            std::array<std::optional<double>, 3> maxima, minima;
-            bool gedruckt = false;
-            int form = 0;  // the averaging form of the line whose peak the row shows
-            if (j == 0) {
-                for (int c = 0; c < 3; ++c) {
-                    const ExtremalWert* e = tab_.Wert(p, 0, kKraefte[c], fall);
-                    if (e == nullptr) continue;
-                    if (punkte.count(e->MaxKnoten) != 0 || punkte.count(e->MinKnoten) != 0) gedruckt = true;
-                    if (e->HatMax()) maxima[static_cast<std::size_t>(c)] = e->MaxWert;
-                    if (e->HatMin()) minima[static_cast<std::size_t>(c)] = e->MinWert;
-                }
-            } else {
-                const int linie = r.RegLinienNummer[static_cast<std::size_t>(j - 1)];
-                // Several records of one line: the last one gives the values.
-                const CKelfLagerLinie* l = nullptr;
-                for (const CKelfLagerLinie& k : m_.LagerLinien)
-                    if (k.LinienNummer == linie) l = &k;
-                if (l != nullptr) {
-                    gedruckt = true;
-                    form = l->Mittelungstyp;
-                    const double f = grafik::Spitzenfaktor(l->Mittelungstyp);
-                    const bool messbar = f != 0.0 && l->LinienLaenge > 0.0;
-                    for (int c = 0; c < 3; ++c) {
-                        if (!messbar) continue;
-                        if (fall == nLF_) {
-                            std::vector<double> summen;
-                            bool vollstaendig = true;
-                            for (int lf = 0; lf < nLF_ && vollstaendig; ++lf) {
-                                const grafik::GemittelteReaktion g = MitteleSicher(
-                                    m_, *l, [&](int k) { return Knotenwert(k, lf, kKraefte[c]); });
-                                vollstaendig = g.gueltig;
-                                summen.push_back(g.summe);
-                            }
-                            if (!vollstaendig) continue;
-                            const Huelle h = UeberlagereLastfaelle(summen, typen, aktionen);
-                            maxima[static_cast<std::size_t>(c)] = f * h.max / l->LinienLaenge;
-                            minima[static_cast<std::size_t>(c)] = f * h.min / l->LinienLaenge;
-                        } else {
-                            const grafik::GemittelteReaktion g = MitteleSicher(
-                                m_, *l, [&](int k) { return Knotenwert(k, fall, kKraefte[c]); });
-                            if (!g.gueltig) continue;
-                            maxima[static_cast<std::size_t>(c)] = minima[static_cast<std::size_t>(c)] =
-                                g.spitze;
-                        }
-                    }
-                }
+// Writes head and rows. The moment columns (components 1 and 2) whose values are all zero, as at
+// supports free to rotate, are left out with one line naming them. Rows of at most `paarAb` cells
+// go two to a table row.
+void SchreibeTabelle(RtfSchreiber& rtf, std::vector<Spalte> spalten, std::vector<std::vector<Zelle>> zeilen,
+                     std::size_t paarAb, const std::array<const char*, 3>& namen) {
+    std::string weg;
+    for (int g = 1; g <= 2; ++g) {
+        if (zeilen.empty() || !GruppeNull(spalten, zeilen, g)) continue;
+        weg += (weg.empty() ? "" : ", ") + std::string(namen[static_cast<std::size_t>(g)]);
+        for (std::size_t i = spalten.size(); i-- > 0;)
+            if (spalten[i].wertGruppe == g) {
+                spalten.erase(spalten.begin() + static_cast<std::ptrdiff_t>(i));
+                for (auto& z : zeilen)
+                    if (i < z.size()) z.erase(z.begin() + static_cast<std::ptrdiff_t>(i));
             }
-            if (!gedruckt) continue;
-            for (const bool max : {true, false}) {
-                rtf_.ZelleInt(r.RegionsNummer);
-                rtf_.BenutzerZelle(LageText(r, j) + SpitzenText(form));
-                rtf_.Zelle(max ? "max" : "min");
-                for (const auto& v : max ? maxima : minima) ZahlOderStrich(v);
+    }
+    const int mal = spalten.size() <= paarAb ? 2 : 1;
+    std::vector<double> breiten;
+    for (int h = 0; h < mal; ++h)
+        for (const Spalte& s : spalten) breiten.push_back(s.breite);
+    rtf.Tabelle(breiten);
+    rtf.Kopf(true);
+    for (int h = 0; h < mal; ++h)
+        for (const Spalte& s : spalten) rtf.ZelleRoh(s.kopf);
+    for (int h = 0; h < mal; ++h)
+        for (const Spalte& s : spalten) rtf.ZelleRoh(s.einheit);
+    rtf.Kopf(false);
+    for (const auto& z : zeilen)
+        for (const Zelle& c : z) switch (c.art) {
+                case Zelle::Art::Zahl:
+                    rtf.ZelleZahl(c.zahl);
+                    break;
+                case Zelle::Art::Ganz:
+                    rtf.ZelleInt(c.ganz);
+                    break;
+                case Zelle::Art::Text:
+                    rtf.BenutzerZelle(c.text);
+                    break;
+                case Zelle::Art::Strich:
+                    rtf.ZelleRoh("-");
+                    break;
+            }
+    if (mal == 2 && zeilen.size() % 2 == 1)
+        for (std::size_t i = 0; i < spalten.size(); ++i) rtf.ZelleRoh("");
+    rtf.TabellenEnde();
+    if (!weg.empty()) rtf.Absatz(0, weg + ": " + Tr("alle Werte 0.00, Spalten nicht gedruckt."));
+}
+
+}  // namespace
+
+std::optional<double> ErgebnisKapitel::StellenWert(int knoten, int fall, int c) const {
+    // The reactions per metre of a split node are those of the node whose degrees of freedom it uses.
+    if (c >= 11 && c <= 13 && knoten >= 0 && static_cast<std::size_t>(knoten) < m_.FEKnoten.size()) {
+        const int d = m_.FEKnoten[static_cast<std::size_t>(knoten)].DOFKnoten;
+        if (d >= 0 && d < knoten_) return Knotenwert(d, fall, c);
+    }
+    return Knotenwert(knoten, fall, c);
+}
+
+Extrem ErgebnisKapitel::Huelle(int fall, const std::function<std::optional<double>(int)>& wert) const {
+    Extrem e;
+    if (fall == nLF_) {
+        std::vector<double> werte;
+        for (int lf = 0; lf < nLF_; ++lf) {
+            const std::optional<double> v = wert(lf);
+            if (!v) return {};
+            werte.push_back(*v);
+        }
+        return LastfallHuelle(m_, werte);
+    }
+    if (fall == nLF_ + nLK_ && nLK_ > 1) {
+        for (int k = 1; k < nLK_; ++k)
+            if (const std::optional<double> v = wert(nLF_ + k)) e.Nimm(*v, k);
+        return e;
+    }
+    if (const std::optional<double> v = wert(fall)) e.Nimm(*v, 0);
+    return e;
+}
+
+void ErgebnisKapitel::AuflagerFall(TabellenArt art, int fall) {
+    const bool kraefte = art_.kapitel == KapAuflagerkraefte;
+    const bool gemittelt = art_.kapitel == KapGemittelteReaktionen;
+    const bool kolExtremum = fall == nLF_ + nLK_ && nLK_ > 1;
+    const std::array<const char*, 3> namen{"Az", "Rx", "Ry"};
+    const std::array<const char*, 3> proMeter{"[kN/m]", "[kNm/m]", "[kNm/m]"};
+    const std::array<const char*, 3> knotenEinheit{"[kN]", "[kNm]", "[kNm]"};
+    const std::vector<Lagerstelle> stellen = Lagerstellen(m_);
+    const auto gezeigt = [&](const Lagerstelle& s) {
+        return std::any_of(s.kopien.begin(), s.kopien.end(), [&](int k) { return Gezeigt(k); });
+    };
+    const auto kopf = [&](const std::array<const char*, 3>& einheiten) {
+        std::vector<Spalte> sp;
+        if (art == TabellenArt::Knotenwerte) {
+            sp = {{Tr("Knoten"), "Nr.", 1.1},
+                  {"X", "[m]", 1.2},
+                  {"Y", "[m]", 1.2},
+                  {Tr("Platte"), "Nr.", 1.1},
+                  {Tr("Lager"), "", 1.6}};
+            for (std::size_t c = 0; c < 3; ++c) sp.push_back({namen[c], einheiten[c], 1.6, static_cast<int>(c)});
+        } else {
+            sp = {{Tr("Lager"), "", 2.2}, {Tr("Platte"), "Nr.", 1.2}, {"max/", "min", 1.0}};
+            for (std::size_t c = 0; c < 3; ++c) {
+                sp.push_back({namen[c], einheiten[c], 1.8, static_cast<int>(c)});
+                if (kolExtremum) sp.push_back({"LK", "Nr.", 0.9, static_cast<int>(c)});
             }
         }
-        ++p;
+        return sp;
+    };
+    // Two rows (max, min) of an extremum table.
+    const auto extremZeilen = [&](std::vector<std::vector<Zelle>>& zeilen, const std::string& lager,
+                                  const std::string& platten, const std::array<Extrem, 3>& e) {
+        for (const bool max : {true, false}) {
+            std::vector<Zelle> z{Zelle::T(lager), Zelle::T(platten), Zelle::T(max ? "max" : "min")};
+            for (const Extrem& x : e) {
+                z.push_back(x.gueltig ? Zelle::Z(max ? x.max : x.min) : Zelle{});
+                if (kolExtremum) z.push_back(x.gueltig ? Zelle::G(max ? x.maxFall : x.minFall) : Zelle{});
+            }
+            zeilen.push_back(std::move(z));
+        }
+    };
+    const auto stellenExtrem = [&](const std::vector<const Lagerstelle*>& liste, int c0) {
+        std::array<Extrem, 3> e;
+        for (const Lagerstelle* s : liste)
+            for (int c = 0; c < 3; ++c)
+                e[static_cast<std::size_t>(c)].Nimm(
+                    Huelle(fall, [&](int f) { return StellenWert(s->knoten, f, c0 + c); }));
+        return e;
+    };
+    const auto plattenVon = [](const std::vector<const Lagerstelle*>& liste) {
+        std::vector<int> platten;
+        for (const Lagerstelle* s : liste)
+            for (const int p : s->platten)
+                if (std::find(platten.begin(), platten.end(), p) == platten.end()) platten.push_back(p);
+        std::sort(platten.begin(), platten.end());
+        return PlattenText(platten);
+    };
+
+    // Point supports carry nodal forces in kN: in the forces table itself, in a table of their own
+    // where the other values are per metre.
+    const auto punktlager = [&](std::vector<std::vector<Zelle>>& zeilen) {
+        if (art == TabellenArt::Knotenwerte) {
+            for (const Lagerstelle& s : stellen) {
+                // A place on a line is listed with its line in the forces table.
+                if (s.punktlager.empty() || (kraefte && !s.linien.empty()) || !gezeigt(s)) continue;
+                std::vector<Zelle> z{Zelle::G(s.knoten), Zelle::Z(s.x), Zelle::Z(s.y),
+                                     Zelle::T(PlattenText(s.platten)), Zelle::T(s.LagerText())};
+                for (const int c : kKraefte) z.push_back(Zelle::Z(Knotenwert(s.knoten, fall, c)));
+                zeilen.push_back(std::move(z));
+            }
+            return;
+        }
+        for (const CKelfAuflager& a : m_.Auflager) {
+            std::vector<const Lagerstelle*> liste;
+            for (const Lagerstelle& s : stellen)
+                if (std::find(s.punktlager.begin(), s.punktlager.end(), a.AuflagerNummer) != s.punktlager.end())
+                    liste.push_back(&s);
+            if (liste.empty()) continue;
+            extremZeilen(zeilen, MitZahl("RB%d", a.AuflagerNummer), plattenVon(liste),
+                         stellenExtrem(liste, kKraefte[0]));
+        }
+    };
+
+    std::vector<std::vector<Zelle>> zeilen;
+    const int c0 = art_.arten.front();  // 8, 11 or 14
+    if (art == TabellenArt::Knotenwerte) {
+        if (gemittelt) {
+            // The averaged value belongs to its line: a corner shows each line's value.
+            for (const CKelfLagerLinie& l : m_.LagerLinien) {
+                std::array<grafik::GemittelteReaktion, 3> a;
+                for (std::size_t c = 0; c < 3; ++c)
+                    a[c] = MitteleSicher(m_, l, [&](int k) { return Knotenwert(k, fall, kKraefte[c]); });
+                for (const Lagerstelle& s : stellen) {
+                    if (std::find(s.linien.begin(), s.linien.end(), l.LinienNummer) == s.linien.end() ||
+                        !gezeigt(s))
+                        continue;
+                    std::vector<Zelle> z{Zelle::G(s.knoten), Zelle::Z(s.x), Zelle::Z(s.y),
+                                         Zelle::T(PlattenText(s.platten)),
+                                         Zelle::T(MitZahl("L%d", l.LinienNummer))};
+                    const double t = AnteilAufLinie(m_, l, s.x, s.y);
+                    for (const grafik::GemittelteReaktion& g : a)
+                        z.push_back(g.gueltig ? Zelle::Z(g.WertBeiAnteil(t)) : Zelle{});
+                    zeilen.push_back(std::move(z));
+                }
+            }
+        } else {
+            for (const Lagerstelle& s : stellen) {
+                if (s.linien.empty() || !gezeigt(s)) continue;
+                std::vector<Zelle> z{Zelle::G(s.knoten), Zelle::Z(s.x), Zelle::Z(s.y),
+                                     Zelle::T(PlattenText(s.platten)), Zelle::T(s.LagerText())};
+                for (int c = 0; c < 3; ++c) z.push_back(Zelle::Z(StellenWert(s.knoten, fall, c0 + c)));
+                zeilen.push_back(std::move(z));
+            }
+        }
+    } else {
+        // One support line may be named by several records: each line once.
+        std::vector<int> linien;
+        for (const CKelfLagerLinie& l : m_.LagerLinien)
+            if (std::find(linien.begin(), linien.end(), l.LinienNummer) == linien.end())
+                linien.push_back(l.LinienNummer);
+        for (const int nr : linien) {
+            std::vector<const Lagerstelle*> liste;
+            for (const Lagerstelle& s : stellen)
+                if (std::find(s.linien.begin(), s.linien.end(), nr) != s.linien.end()) liste.push_back(&s);
+            if (!gemittelt) {
+                extremZeilen(zeilen, MitZahl("L%d", nr), plattenVon(liste), stellenExtrem(liste, c0));
+                continue;
+            }
+            // Several records of one line: the last one gives the values.
+            const CKelfLagerLinie* l = nullptr;
+            for (const CKelfLagerLinie& k : m_.LagerLinien)
+                if (k.LinienNummer == nr) l = &k;
+            const double f = grafik::Spitzenfaktor(l->Mittelungstyp);
+            std::array<Extrem, 3> e;
+            if (f != 0.0 && l->LinienLaenge > 0.0)
+                for (std::size_t c = 0; c < 3; ++c) {
+                    // The envelope runs over the weighted sums; the row shows the peak of the form.
+                    e[c] = Huelle(fall, [&](int v) -> std::optional<double> {
+                        const grafik::GemittelteReaktion g =
+                            MitteleSicher(m_, *l, [&](int k) { return Knotenwert(k, v, kKraefte[c]); });
+                        if (!g.gueltig) return std::nullopt;
+                        return g.summe;
+                    });
+                    e[c].max *= f / l->LinienLaenge;
+                    e[c].min *= f / l->LinienLaenge;
+                }
+            extremZeilen(zeilen, MitZahl("L%d", nr) + SpitzenText(l->Mittelungstyp), plattenVon(liste), e);
+        }
     }
-    rtf_.TabellenEnde();
+    const std::size_t paarAb = art == TabellenArt::Knotenwerte ? 6 : 0;
+    if (kraefte) {
+        punktlager(zeilen);
+        if (!zeilen.empty()) SchreibeTabelle(rtf_, kopf(knotenEinheit), std::move(zeilen), paarAb, namen);
+        return;
+    }
+    if (!zeilen.empty()) SchreibeTabelle(rtf_, kopf(proMeter), std::move(zeilen), paarAb, namen);
+    std::vector<std::vector<Zelle>> punkte;
+    punktlager(punkte);
+    if (punkte.empty()) return;
+    rtf_.Absatz(0, Tr("Punktlager: Knotenkräfte [kN] und -momente [kNm]"));
+    SchreibeTabelle(rtf_, kopf(knotenEinheit), std::move(punkte), paarAb, namen);
 }
 
 std::optional<std::string> ErgebnisKapitel::FormBild(int form) {
@@ -340,7 +416,7 @@ void ErgebnisKapitel::Mittelungsform() {
     rtf_.TabellenEnde();
     if (!m_.LagerLinien.empty())
         rtf_.Absatz(
-            0, Tr("Die Werte „auf L…“ der Tabellen max/min sind die Spitzen der Mittelungsform des Randes: "
+            0, Tr("Die Werte der Tabellen max/min pro Lager sind die Spitzen der Mittelungsform des Randes: "
                   "Rechteck S/L, Trapez 1.33·S/L, Dreieck 2·S/L; S ist die Summe der Knotenkräfte des "
                   "Randes (ein Endknoten, den k Lagerlinien teilen, mit 1/k), L die Länge des Randes."));
 }

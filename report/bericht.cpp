@@ -48,8 +48,9 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
             e.status = BerichtStatus::NichtGeschrieben;
             e.fehler = ausgabe.Fehler();
         } else {
-            e.status =
-                ausgabe.ErgebnisseFehlten() ? BerichtStatus::OhneErgebnisse : BerichtStatus::Geschrieben;
+            e.status = ausgabe.ErgebnisseFehlten()  ? BerichtStatus::OhneErgebnisse
+                       : ausgabe.NachweiseFehlten() ? BerichtStatus::OhneNachweise
+                                                    : BerichtStatus::Geschrieben;
         }
     } catch (const std::exception& ex) {
         e.status = BerichtStatus::InternerFehler;
@@ -73,6 +74,9 @@ const char* StatusText(BerichtStatus status) {
             return "Bericht nicht geschrieben";
         case BerichtStatus::InternerFehler:
             return "interner Fehler";
+        case BerichtStatus::OhneNachweise:
+            return "Bericht geschrieben, aber ohne Nachweise, die die Ausgabe verlangt (nach der letzten "
+                   "Berechnung nicht neu geführt)";
     }
     return "?";
 }

@@ -18,6 +18,9 @@ enum class BerichtStatus : int {
     KeinePosition = 2,     // the document is not a slab position
     NichtGeschrieben = 3,  // the report could not be written (no file under its name is left)
     InternerFehler = 4,
+    // Written, but checks the selection asks for are not held by the position (a calculation
+    // cleared them and they were not run again): the report names them.
+    OhneNachweise = 5,
 };
 
 // Which chapters are written.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <set>
 #include <span>
 
@@ -70,7 +71,7 @@ const char* KomponentenName(int c) {
 
 // What the selection pass found.
 struct Auswahl {
-    std::vector<int> lfFlag, lkFlag;    // 0 none, 1 node values, -1 max/min per plate
+    std::vector<int> lfFlag, lkFlag;    // 0 none, 1 node values, -1 max/min per plate, 2 both
     std::vector<int> lfBild, lkBild;    // a picture item precedes the case in some group
     std::vector<std::set<int>> lfKomp;  // per load-case index: components selected
     std::vector<std::set<int>> lkKomp;
@@ -126,8 +127,27 @@ private:
     void Bilder(int nummer, bool schub, int lastfall);
     void Fall(int nummer, int lastfall, int flag);
     void Schnitte(int lastfall);
+    // The tables of a case by its flag (2: the node values, then the maxima and minima).
+    void Beide(int nummer, int lastfall, int flag);
+    // Whether the load cases' (1) or the combinations' (0) part has anything selected.
+    bool HatTeil(int lastfall) const;
     bool KollektivGilt(int k) const {
         return k == 0 || (k < nLK_ && m_.Kollektive[static_cast<std::size_t>(k)].Typ <= 2);
+    }
+    // The design combination whose design shear force is largest at the node: where no shear
+    // reinforcement is needed it is the one the resistances are checked against. 0 when none.
+    int VedKollektiv(int knoten) const {
+        int lk = 0;
+        double groesste = 0.0;
+        for (int k = 1; k < nLK_; ++k) {
+            if (!KollektivGilt(k) || knoten < 0 || knoten >= m_.Ergebnis.GetNodeCount()) continue;
+            const double v = std::fabs(Wert(knoten, nLF_ + k, 7));
+            if (lk == 0 || v > groesste) {
+                lk = k;
+                groesste = v;
+            }
+        }
+        return lk;
     }
     int Slot(int nummer, int lastfall) const {
         if (lastfall == 1) return nummer == 0 ? nLF_ : nummer - 1;
@@ -140,6 +160,7 @@ private:
     int nLF_, nLK_;
     Auswahl a_;
     std::vector<int> punkte_;
+    bool ohneBilder_ = false;
 };
 
 void Kapitel::Waehle() {
@@ -157,8 +178,10 @@ void Kapitel::Waehle() {
                               std::vector<std::set<int>>& komp, int i, int c) {
         const auto u = static_cast<std::size_t>(i);
         komp[u].insert(c);
-        if (alle) flag[u] = 1;
-        if (maxmin && flag[u] == 0) flag[u] = -1;
+        // 2: a group asks for both the node values and the maxima and minima.
+        const bool knoten = alle || flag[u] == 1 || flag[u] == 2;
+        const bool extrem = maxmin || flag[u] == -1 || flag[u] == 2;
+        flag[u] = knoten && extrem ? 2 : knoten ? 1 : extrem ? -1 : 0;
         if (bild) marke[u] = 1;
     };
     for (std::size_t i = k_.start; i < codes.size(); ++i) {
@@ -174,7 +197,6 @@ void Kapitel::Waehle() {
             if (b.teil == TeilTabelleExtremum) maxmin = true;
             if (b.teil == TeilGrafik2D || b.teil == TeilGrafik3D) bild = true;
             if (b.teil == TeilTabelleAusgabePunkte) punkte = alle = true;
-            if (alle) maxmin = false;
         }
         const int c = KomponenteDerGruppe(KapitelCode(code));
         if (c < 0) continue;
@@ -383,16 +405,17 @@ void Kapitel::Schubtabelle(int slot) {
                 const double l = laengs(Wert(n, slot, 21 + d), d);
                 const double lg = laengs(Wert(n, nLF_ + lkW, 21 + d), d);
                 const bool mitL = modus != 2 && modus != 3 && l > 0.01 && lg > 0.01;
-                const int lk = mitL ? static_cast<int>(Wert(n, slot, 29 + d)) : lkW;
-                const int s = nLF_ + lk;
-                if (mitL || w > 0.01) {
-                    r_.ZelleInt(lk);
-                    r_.ZelleZahl(Wert(n, s, 4));
-                    r_.ZelleZahl(Wert(n, s, 5));
+                int lk = mitL ? static_cast<int>(Wert(n, slot, 29 + d)) : lkW;
+                // Without shear reinforcement no combination is stored with it; the forces and
+                // resistances are those of the combination with the largest design shear force.
+                if (!mitL && !(w > 0.01)) lk = VedKollektiv(n);
+                if (lk < 1 || lk >= nLK_) {
+                    for (int i = 0; i < 6; ++i) r_.ZelleRoh("-");
                 } else {
-                    for (int i = 0; i < 3; ++i) r_.ZelleRoh("-");
+                    const int s = nLF_ + lk;
+                    r_.ZelleInt(lk);
+                    for (const int c : {4, 5, 7, 34, 35}) r_.ZelleZahl(Wert(n, s, c));
                 }
-                for (const int c : {7, 34, 35}) r_.ZelleZahl(Wert(n, s, c));
                 r_.ZelleRoh(mitL ? SchubText(l, d == 0 ? "ul" : "vl") : SchubText(w, d == 0 ? "uw" : "vw"));
             }
         }
@@ -531,14 +554,23 @@ void Kapitel::SchubExtremum(int slot) {
                     const std::string text =
                         mitL ? SchubText(L, d == 0 ? "ul" : "vl") : SchubText(W, d == 0 ? "uw" : "vw");
                     if (kolExtremum) {
+                        // The combination slot holds each component's largest value of its own: the
+                        // forces and resistances of a row are those of its governing combination.
+                        int lk = 0;
                         if (W <= 0.01 && !mitL) {
-                            for (int i = 0; i < 3; ++i) r_.ZelleRoh("-");
+                            lk = VedKollektiv(nR);
                         } else {
                             const ExtremalWert* g = mitL ? Ext(p, j, 29 + d, slot) : gW;
-                            r_.ZelleInt(static_cast<int>(wert(g)));
-                            ZahlAnKnoten(nR, slot, 4);
-                            ZahlAnKnoten(nR, slot, 5);
+                            lk = static_cast<int>(wert(g));
                         }
+                        if (lk < 1 || lk >= nLK_) {
+                            for (int i = 0; i < 6; ++i) r_.ZelleRoh("-");
+                        } else {
+                            r_.ZelleInt(lk);
+                            for (const int c : {4, 5, 7, 34, 35}) ZahlAnKnoten(nR, nLF_ + lk, c);
+                        }
+                        r_.ZelleRoh(text);
+                        continue;
                     } else if (lastfaelle && slot == nLF_ && W <= 0.01) {
                         r_.ZelleRoh("-");
                         r_.ZelleRoh("-");
@@ -555,7 +587,20 @@ void Kapitel::SchubExtremum(int slot) {
     r_.TabellenEnde();
 }
 
+void Kapitel::Beide(int nummer, int lastfall, int flag) {
+    if (flag != 2) {
+        Fall(nummer, lastfall, flag);
+        return;
+    }
+    Fall(nummer, lastfall, 1);
+    // The pictures of the case stand with its node values once.
+    ohneBilder_ = true;
+    Fall(nummer, lastfall, -1);
+    ohneBilder_ = false;
+}
+
 void Kapitel::Bilder(int nummer, bool schub, int lastfall) {
+    if (ohneBilder_) return;
     bool zweiD = false, dreiD = false;
     bool ved2D = true, ved3D = true;
     std::array<bool, 2> stopp2D{}, stopp3D{};
@@ -682,39 +727,66 @@ void Kapitel::Schnitte(int lastfall) {
     }
 }
 
+bool Kapitel::HatTeil(int lastfall) const {
+    const auto& flag = lastfall == 1 ? a_.lfFlag : a_.lkFlag;
+    const auto& bild = lastfall == 1 ? a_.lfBild : a_.lkBild;
+    const auto& komp = lastfall == 1 ? a_.lfKomp : a_.lkKomp;
+    if (lastfall == 0 && nLK_ <= 1) return false;
+    for (std::size_t i = 0; i < flag.size(); ++i) {
+        if (lastfall == 0 && !KollektivGilt(static_cast<int>(i))) continue;
+        if (flag[i] != 0 || (bild[i] != 0 && !komp[i].empty())) return true;
+        for (const auto& [s, c] : a_.schnitte)
+            if (komp[i].contains(c)) return true;
+    }
+    return false;
+}
+
 void Kapitel::Schreibe() {
     Waehle();
     if (a_.ausgabepunkte && !m_.ListeAusKnoten.empty()) punkte_ = CKelfData::ParseListe(m_.ListeAusKnoten);
-    r_.Absatz(-3, "Bewehrung");
-    if (a_.schub) {
-        r_.Absatz(0, "Index w bei Schubbewehrung = Schubbewehrung durch senkrechte Bügel");
-        r_.Absatz(0, "Index l bei Schubbewehrung = Schubbewehrung durch angegebene Längsbewehrung");
+    // The reinforcement of the load cases (from characteristic values) and that of the combinations
+    // (design values) stand in chapters of their own, each saying which it holds.
+    bool erster = true;
+    const auto kopf = [&](int lastfall) {
+        r_.Absatz(-3, lastfall == 1 ? "Bewehrung der Lastfälle (charakteristisch)"
+                                    : "Bewehrung der Lastkollektive (Bemessung)");
+        if (!erster) return;
+        erster = false;
+        if (a_.schub) {
+            r_.Absatz(0, "Index w bei Schubbewehrung = Schubbewehrung durch senkrechte Bügel");
+            r_.Absatz(0, "Index l bei Schubbewehrung = Schubbewehrung durch angegebene Längsbewehrung");
+            r_.Absatz(0, " ");
+        }
+        Grundbewehrung();
         r_.Absatz(0, " ");
-    }
-    Grundbewehrung();
-    r_.Absatz(0, " ");
+    };
 
     // Every marked case gets its pictures, with its tables or on its own.
-    for (int l = 0; l <= nLF_; ++l) {
-        const auto u = static_cast<std::size_t>(l);
-        if (a_.lfFlag[u] != 0) {
-            Fall(l, 1, a_.lfFlag[u]);
-        } else if (a_.lfBild[u] != 0 && !a_.lfKomp[u].empty()) {
-            if (a_.biegung) Bilder(l, false, 1);
-            r_.Absatz(0, "");
-            if (a_.schub) Bilder(l, true, 1);
+    if (HatTeil(1)) {
+        kopf(1);
+        for (int l = 0; l <= nLF_; ++l) {
+            const auto u = static_cast<std::size_t>(l);
+            if (a_.lfFlag[u] != 0) {
+                Beide(l, 1, a_.lfFlag[u]);
+            } else if (a_.lfBild[u] != 0 && !a_.lfKomp[u].empty()) {
+                if (a_.biegung) Bilder(l, false, 1);
+                r_.Absatz(0, "");
+                if (a_.schub) Bilder(l, true, 1);
+            }
         }
+        Schnitte(1);
     }
-    Schnitte(1);
     if (a_.kollektiveFehlen)
         k_.hinweis(
             Tr("Tabellen und Bilder der Lastkollektive nicht enthalten: die Position hat keine "
                "Lastkollektive."));
+    if (!HatTeil(0)) return;
+    kopf(0);
     for (int k = 0; k < static_cast<int>(a_.lkFlag.size()) && nLK_ > 1; ++k) {
         const auto u = static_cast<std::size_t>(k);
         if (!KollektivGilt(k)) continue;
         if (a_.lkFlag[u] != 0) {
-            Fall(k, 0, a_.lkFlag[u]);
+            Beide(k, 0, a_.lkFlag[u]);
         } else if (a_.lkBild[u] != 0 && !a_.lkKomp[u].empty()) {
             if (a_.biegung) Bilder(k, false, 0);
             r_.Absatz(0, "");

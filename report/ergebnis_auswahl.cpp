@@ -38,8 +38,10 @@ ErgebnisKapitelArt KapitelArtVon(std::int32_t kapitel) {
 
 namespace {
 
-void Markiere(std::vector<TabellenArt>& flags, std::size_t i, bool alle, bool extremum) {
+void Markiere(std::vector<TabellenArt>& flags, std::vector<bool>& auchExtremum, std::size_t i, bool alle,
+              bool extremum) {
     if (i >= flags.size()) return;
+    if (extremum) auchExtremum[i] = true;
     if (alle)
         flags[i] = TabellenArt::Knotenwerte;
     else if (extremum && flags[i] == TabellenArt::Keine)
@@ -57,6 +59,8 @@ ErgebnisAuswahl LiesAuswahl(const ErgebnisKapitelArt& art, const std::vector<std
     ErgebnisAuswahl a;
     a.lastfaelle.assign(static_cast<std::size_t>(std::max(nLF, 0)) + 1, TabellenArt::Keine);
     a.kollektive.assign(static_cast<std::size_t>(std::max(nLK, 1)), TabellenArt::Keine);
+    a.lastfaelleAuchExtremum.assign(a.lastfaelle.size(), false);
+    a.kollektiveAuchExtremum.assign(a.kollektive.size(), false);
     a.gruppen.resize(art.gruppen.size());
     bool alle = false, extremum = false, punkte = false;
     bool alleKnoten = false;  // some group asks for every node value (item 1)
@@ -86,14 +90,14 @@ ErgebnisAuswahl LiesAuswahl(const ErgebnisKapitelArt& art, const std::vector<std
             case CodeArt::Lastfall:
                 if (b.index > nLF) break;
                 Dazu(gruppe.lastfaelle, b.index);
-                Markiere(a.lastfaelle, static_cast<std::size_t>(b.index), alle, extremum);
+                Markiere(a.lastfaelle, a.lastfaelleAuchExtremum, static_cast<std::size_t>(b.index), alle, extremum);
                 break;
             case CodeArt::KollektivExtremum:
             case CodeArt::Kollektiv:
                 if (nLK <= 1) a.kollektiveFehlen = true;
                 if (b.index >= nLK) break;
                 Dazu(gruppe.kollektive, b.index);
-                Markiere(a.kollektive, static_cast<std::size_t>(b.index), alle, extremum);
+                Markiere(a.kollektive, a.kollektiveAuchExtremum, static_cast<std::size_t>(b.index), alle, extremum);
                 break;
             case CodeArt::Schnitt:
                 if (b.index < 1 || b.index > nS) break;
@@ -102,7 +106,6 @@ ErgebnisAuswahl LiesAuswahl(const ErgebnisKapitelArt& art, const std::vector<std
             default:
                 break;
         }
-        if (alle) extremum = false;
     }
     // Every node value includes the output points: a group that asks for all of them is not cut down
     // to the output points by another group's item.
@@ -111,6 +114,7 @@ ErgebnisAuswahl LiesAuswahl(const ErgebnisKapitelArt& art, const std::vector<std
     // combination extremum either: nothing of the combinations is written.
     if (nLK <= 1) {
         a.kollektive.clear();
+        a.kollektiveAuchExtremum.clear();
         for (ErgebnisAuswahl::Gruppe& g : a.gruppen) g.kollektive.clear();
     }
     return a;

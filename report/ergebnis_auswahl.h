@@ -5,8 +5,8 @@
 //
 // Every group of the chapter stands for one result component; its items say
 // which cases get a table and what kind: all node values (item 1, or item 7
-// for the output points alone), or the maxima and minima per plate (item 2,
-// only where no group asks the case for node values). The node-value tables of
+// for the output points alone), or the maxima and minima per plate (item 2),
+// or both. The node-value tables of
 // the chapter show the output points alone when some group of the chapter asks
 // for them (item 7) and no group asks for every node value (item 1): the
 // reinforcement chapter follows the same rule. A case listed in several
@@ -38,6 +38,9 @@ struct ErgebnisAuswahl {
     // Index 0 the extremum, i >= 1 load case i / combination entry i.
     std::vector<TabellenArt> lastfaelle;
     std::vector<TabellenArt> kollektive;
+    // Cases whose node-value table is followed by the max/min table too: a group asks for both.
+    std::vector<bool> lastfaelleAuchExtremum;
+    std::vector<bool> kollektiveAuchExtremum;
     bool ausgabepunkte = false;  // the node-value tables show the output points only
     // The selection names combinations (or their extremum) while the position has none.
     bool kollektiveFehlen = false;

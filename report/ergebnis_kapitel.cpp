@@ -83,6 +83,7 @@ ErgebnisKapitel::ErgebnisKapitel(CKelfData& model, RtfSchreiber& rtf, const Extr
     : m_(model), rtf_(rtf), tab_(tabellen), dienste_(std::move(dienste)) {
     nLF_ = m_.Ergebnis.GetLoadCaseCount();
     nLK_ = m_.Ergebnis.GetCombinationCount();
+    knotenPlatten_ = KnotenPlatten(m_);
     knoten_ = m_.Ergebnis.HasData()
                   ? std::min(static_cast<int>(m_.FEKnoten.size()), m_.Ergebnis.GetNodeCount())
                   : 0;
@@ -140,13 +141,6 @@ void ErgebnisKapitel::ZahlOderStrich(std::optional<double> wert, double faktor) 
         rtf_.ZelleRoh("-");
 }
 
-void ErgebnisKapitel::KnotenZellen(int knoten) {
-    const CKelfFEKnoten& k = m_.FEKnoten[static_cast<std::size_t>(knoten)];
-    rtf_.ZelleZahl(k.x);
-    rtf_.ZelleZahl(k.y);
-    rtf_.ZelleInt(k.RegionsNummer);
-}
-
 void ErgebnisKapitel::Schreibe(std::int32_t kapitel, const std::vector<std::int32_t>& codes,
                                std::size_t start) {
     art_ = KapitelArtVon(kapitel);
@@ -155,56 +149,69 @@ void ErgebnisKapitel::Schreibe(std::int32_t kapitel, const std::vector<std::int3
     ausgabepunkte_.clear();
     if (auswahl_.ausgabepunkte) ausgabepunkte_ = CKelfData::ParseListe(m_.ListeAusKnoten);
 
-    rtf_.Absatz(-3, Ueberschrift(kapitel));
-    if (kapitel == KapGemittelteReaktionen) Mittelungsform();
     if (auswahl_.kollektiveFehlen && dienste_.hinweis)
         dienste_.hinweis(
             Tr("Tabellen und Bilder der Lastkollektive nicht enthalten: die Position hat keine "
                "Lastkollektive."));
-    FallTabellen(true);
-    Bilder(true);
-    Schnitte(true, codes, start);
-    FallTabellen(false);
-    Bilder(false);
-    Schnitte(false, codes, start);
+    // Characteristic values of the load cases and design values of the combinations stand in
+    // chapters of their own, each saying which it holds; a chapter with nothing selected is left out.
+    bool erster = true;
+    for (const bool lastfaelle : {true, false}) {
+        if (!HatTeil(lastfaelle)) continue;
+        rtf_.Absatz(-3, std::string(Ueberschrift(kapitel)) + " " +
+                            Tr(lastfaelle ? "der Lastfälle (charakteristisch)" : "der Lastkollektive (Bemessung)"));
+        if (erster && kapitel == KapGemittelteReaktionen) Mittelungsform();
+        erster = false;
+        FallTabellen(lastfaelle);
+        Bilder(lastfaelle);
+        Schnitte(lastfaelle, codes, start);
+    }
+}
+
+bool ErgebnisKapitel::HatTeil(bool lastfaelle) const {
+    const auto& flags = lastfaelle ? auswahl_.lastfaelle : auswahl_.kollektive;
+    if (std::any_of(flags.begin(), flags.end(), [](TabellenArt t) { return t != TabellenArt::Keine; }))
+        return true;
+    return std::any_of(auswahl_.gruppen.begin(), auswahl_.gruppen.end(), [&](const ErgebnisAuswahl::Gruppe& g) {
+        const auto& faelle = lastfaelle ? g.lastfaelle : g.kollektive;
+        return !faelle.empty() && (g.bild2D || g.bild3D || !g.schnitte.empty());
+    });
 }
 
 void ErgebnisKapitel::FallTabellen(bool lastfaelle) {
     const auto& flags = lastfaelle ? auswahl_.lastfaelle : auswahl_.kollektive;
+    const auto& auch = lastfaelle ? auswahl_.lastfaelleAuchExtremum : auswahl_.kollektiveAuchExtremum;
     for (std::size_t i = 0; i < flags.size(); ++i) {
-        const TabellenArt t = flags[i];
-        if (t == TabellenArt::Keine) continue;
+        if (flags[i] == TabellenArt::Keine) continue;
         const int n = static_cast<int>(i);
         const int fall = lastfaelle ? (n == 0 ? nLF_ : n - 1) : (n == 0 ? nLF_ + nLK_ : nLF_ + n);
-        const std::string titel = FallTitel(lastfaelle, n, t, auswahl_.ausgabepunkte);
-        if (t == TabellenArt::Knotenwerte && !HatKnotenZeilen()) {
-            // A table of its head alone reads as if the values were missing: one line says why.
-            if (dienste_.hinweis)
-                dienste_.hinweis(titel + ": " +
-                                 OhneZeilenGrund(auswahl_.ausgabepunkte, ausgabepunkte_.empty(),
-                                                 art_.kapitel != KapSchnittgroessen));
-            continue;
-        }
-        rtf_.BenutzerAbsatz(-4, titel);
-        const bool schnittgroessen = art_.kapitel == KapSchnittgroessen;
-        if (schnittgroessen)
+        std::vector<TabellenArt> tabellen{flags[i]};
+        if (flags[i] == TabellenArt::Knotenwerte && i < auch.size() && auch[i])
+            tabellen.push_back(TabellenArt::Extremum);
+        for (const TabellenArt t : tabellen) {
+            std::string titel = FallTitel(lastfaelle, n, t, auswahl_.ausgabepunkte);
+            // The support tables give their extremes per support, not per plate.
+            if (t == TabellenArt::Extremum && art_.kapitel != KapSchnittgroessen)
+                if (const auto p = titel.rfind(Tr("pro Platte")); p != std::string::npos)
+                    titel.replace(p, Tr("pro Platte").size(), Tr("pro Lager"));
+            if (t == TabellenArt::Knotenwerte && !HatKnotenZeilen()) {
+                // A table of its head alone reads as if the values were missing: one line says why.
+                if (dienste_.hinweis)
+                    dienste_.hinweis(titel + ": " +
+                                     OhneZeilenGrund(auswahl_.ausgabepunkte, ausgabepunkte_.empty(),
+                                                     art_.kapitel != KapSchnittgroessen));
+                continue;
+            }
+            rtf_.BenutzerAbsatz(-4, titel);
+            if (art_.kapitel != KapSchnittgroessen) {
+                AuflagerFall(t, fall);
+                continue;
+            }
             KopfSchnittgroessen(t);
-        else
-            KopfAuflager(t);
-        if (t == TabellenArt::Knotenwerte) {
-            if (schnittgroessen)
+            if (t == TabellenArt::Knotenwerte)
                 SchnittgroessenTabelle(fall);
-            else if (art_.kapitel == KapGemittelteReaktionen)
-                GemittelteTabelle(fall);
             else
-                AuflagerTabelle(fall);
-        } else {
-            if (schnittgroessen)
                 SchnittgroessenExtremum(fall);
-            else if (art_.kapitel == KapGemittelteReaktionen)
-                GemittelteExtremum(fall);
-            else
-                AuflagerExtremum(fall);
         }
     }
 }
@@ -257,14 +264,14 @@ void ErgebnisKapitel::Schnitte(bool lastfaelle, const std::vector<std::int32_t>&
 
 void ErgebnisKapitel::KopfSchnittgroessen(TabellenArt art) {
     if (art == TabellenArt::Knotenwerte) {
-        rtf_.Tabelle(std::array{2.4, 1.2, 1.3, 2.2, 2.2, 2.3, 2.2, 2.2});
+        rtf_.Tabelle(std::array{1.1, 2.4, 1.2, 1.3, 2.0, 2.0, 2.1, 2.0, 2.0});
         rtf_.Kopf(true);
-        for (const char* t : {"Koordinaten", "Platte", "Vz", "Moment m\\sub xx", "Moment m\\sub yy",
+        for (const char* t : {"Knoten", "Koordinaten", "Platte", "Vz", "Moment m\\sub xx", "Moment m\\sub yy",
                               "Moment m\\sub xy", "Querkraft v\\sub x", "Querkraft v\\sub y"})
             rtf_.Zelle(t);
-        rtf_.Tabelle(std::array{1.2, 1.2, 1.2, 1.3, 2.2, 2.2, 2.3, 2.2, 2.2});
+        rtf_.Tabelle(std::array{1.1, 1.2, 1.2, 1.2, 1.3, 2.0, 2.0, 2.1, 2.0, 2.0});
         rtf_.Kopf(true);
-        for (const char* t : {"X [m]", "Y [m]", "Nr."}) rtf_.Zelle(t);
+        for (const char* t : {"Nr.", "X [m]", "Y [m]", "Nr."}) rtf_.Zelle(t);
     } else {
         const std::array breiten{1.2, 1.3, 1.0, 1.4, 2.2, 2.2, 2.3, 2.2, 2.2};
         rtf_.Tabelle(breiten);
@@ -283,12 +290,16 @@ void ErgebnisKapitel::KopfSchnittgroessen(TabellenArt art) {
 }
 
 void ErgebnisKapitel::SchnittgroessenTabelle(int fall) {
+    // A node under the first plate whose elements use it, once.
     for (const CKelfRegion& r : m_.Regionen) {
         if (r.IstLoch()) continue;
         for (std::size_t i = 0; i < m_.FEKnoten.size(); ++i) {
             const int k = static_cast<int>(i);
-            if (m_.FEKnoten[i].RegionsNummer != r.RegionsNummer || !Gezeigt(k)) continue;
-            KnotenZellen(k);
+            if (knotenPlatten_[i].front() != r.RegionsNummer || !Gezeigt(k)) continue;
+            rtf_.ZelleInt(k);
+            rtf_.ZelleZahl(m_.FEKnoten[i].x);
+            rtf_.ZelleZahl(m_.FEKnoten[i].y);
+            rtf_.BenutzerZelle(PlattenText(knotenPlatten_[i]));
             for (int c = 0; c < 6; ++c) ZahlOderStrich(Knotenwert(k, fall, c), c == 0 ? 100.0 : 1.0);
         }
     }

@@ -26,6 +26,7 @@
 
 #include "report/ergebnis_auswahl.h"
 #include "report/extremalwerte.h"
+#include "report/lager_stellen.h"
 #include "report/rtf_schreiber.h"
 
 class CKelfData;
@@ -78,18 +79,22 @@ public:
     bool SchnittDiagramm3D(const CKelfSchnittlinie& linie, int art, int fall);
 
 private:
+    // Whether the load cases' (or the combinations') part of the chapter has anything selected.
+    bool HatTeil(bool lastfaelle) const;
     void FallTabellen(bool lastfaelle);
     void Bilder(bool lastfaelle);
     void Schnitte(bool lastfaelle, const std::vector<std::int32_t>& codes, std::size_t start);
 
     void KopfSchnittgroessen(TabellenArt art);
-    void KopfAuflager(TabellenArt art);
     void SchnittgroessenTabelle(int fall);
     void SchnittgroessenExtremum(int fall);
-    void AuflagerTabelle(int fall);
-    void AuflagerExtremum(int fall);
-    void GemittelteTabelle(int fall);
-    void GemittelteExtremum(int fall);
+    // The table (or tables) of a support chapter for one case slot, head included.
+    void AuflagerFall(TabellenArt art, int fall);
+    // A support value of a node: the reactions per metre of a split node read at its degrees of freedom.
+    std::optional<double> StellenWert(int knoten, int fall, int c) const;
+    // The envelope of a value over the case slot: one case itself; the load cases superposed
+    // (lager_stellen.h); the combinations each with its number.
+    Extrem Huelle(int fall, const std::function<std::optional<double>(int)>& wert) const;
     void Mittelungsform();
 
     // Node value of component c in case slot fall; nothing for a node without a result row.
@@ -98,7 +103,6 @@ private:
     // Whether the chapter's node-value table has a row at all (the same nodes the bodies list).
     bool HatKnotenZeilen() const;
     void ZahlOderStrich(std::optional<double> wert, double faktor = 1.0);
-    void KnotenZellen(int knoten);                  // X, Y, plate number
     std::optional<std::string> FormBild(int form);  // the picture of an averaging form
 
     CKelfData& m_;
@@ -113,6 +117,7 @@ private:
     int knoten_ = 0;  // nodes with both a record and a result row
     std::vector<int> ausgabepunkte_;
     std::map<int, std::string> formBilder_;
+    std::vector<std::vector<int>> knotenPlatten_;  // plates of each node, from the elements
 };
 
 }  // namespace kelf::bericht

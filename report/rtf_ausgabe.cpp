@@ -97,6 +97,7 @@ bool Crtf_Ausgabe::CreateRTF() {
     m_rtf = RtfSchreiber();
     m_hinweise.clear();
     m_ohneErgebnisse = false;
+    m_ohneNachweise = false;
     m_temp.reset();
     m_extremal.reset();
     if (m_pKelfData == nullptr || m_doc == 0) {
@@ -223,9 +224,24 @@ void Crtf_Ausgabe::Kapitel(std::int32_t code, std::size_t start) {
         case KapRissnachweisGlobal:
         case KapVerformungsnachweis:
         case KapVerformungsnachweisGrafik:
-        case KapRobustheitsbewehrung:
+        case KapRobustheitsbewehrung: {
+            // A check asked for but not held was cleared by a calculation and not run again: a
+            // report that passed over it in silence would read as if it had been made.
+            const CKelfData& m = *m_pKelfData;
+            const char* fehlt = nullptr;
+            if ((code == KapRissnachweisKnoten || code == KapRissnachweisGlobal) && m.Verlegebereiche.IsEmpty())
+                fehlt = code == KapRissnachweisKnoten ? "Der Rissnachweis für Einzelknoten"
+                                                      : "Der Rissnachweis Global";
+            if (code == KapVerformungsnachweis && m.Verformungen.IsEmpty()) fehlt = "Der Verformungsnachweis";
+            if (code == KapRobustheitsbewehrung && m.Robustheit.empty()) fehlt = "Der Nachweis der Robustheitsbewehrung";
+            if (fehlt != nullptr) {
+                Hinweis(Tr(fehlt) + " " + Tr("wurde nach der letzten Berechnung nicht neu geführt."));
+                m_ohneNachweise = true;
+                return;
+            }
             WriteNachweis(code);
             return;
+        }
         case KapBettung:
             Anmerkung(4);
             WriteBettung(start);

@@ -88,6 +88,8 @@ public:
     const std::vector<std::string>& Hinweise() const { return m_hinweise; }
     // True when chapters were skipped because the position has no results.
     bool ErgebnisseFehlten() const { return m_ohneErgebnisse; }
+    // True when the selection asks for checks the position does not hold (named in the report).
+    bool NachweiseFehlten() const { return m_ohneNachweise; }
 
     // The sorted chapter codes of the last CreateRTF.
     const std::vector<std::int32_t>& SortierteCodes() const { return m_codes; }
@@ -169,6 +171,7 @@ private:
     std::unique_ptr<grafik::ErgebnisRaster> m_raster;  // kept across the raster pictures of one report
     std::vector<std::string> m_hinweise;
     bool m_ohneErgebnisse = false;
+    bool m_ohneNachweise = false;
     std::string m_vorbemerkung;
     std::string m_grundOhneErgebnisse;
     std::map<int, std::string> m_purnStuecke;            // record index → its piece

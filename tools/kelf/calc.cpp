@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "model/kelf_data.h"
+#include "platform/qxdom/qxdom.h"
 #include "tools/kelf/modul_bibliothek.h"
 
 namespace kelf {
@@ -24,6 +26,23 @@ constexpr int kStatusFertig = 0;
 constexpr int kStatusDokumentFehler = 6;
 constexpr int kStatusUngueltigeFaelle = 7;
 constexpr int kStatusInternerFehler = 8;
+
+// The checks stored in the position: a calculation replaces the results they were made on, so it
+// clears them, and the engineer has to run them again.
+std::vector<std::string> GespeicherteNachweise(const std::string& path) {
+    std::vector<std::string> nachweise;
+    const QXDOM_HANDLE doc = QXDOM_OpenDoc(path);
+    if (doc == 0) return nachweise;
+    CKelfData m;
+    m.m_melde = [](const PositionsMeldung&) {};
+    if (m.ReadData(doc) != 0) {
+        if (!m.Verlegebereiche.IsEmpty()) nachweise.push_back("Rissnachweis");
+        if (!m.Verformungen.IsEmpty()) nachweise.push_back("Verformungsnachweis");
+        if (!m.Robustheit.empty()) nachweise.push_back("Robustheitsbewehrung");
+    }
+    QXDOM_CloseDoc(doc);
+    return nachweise;
+}
 
 }  // namespace
 
@@ -61,6 +80,7 @@ int Calc(const std::string& path, std::ostream& out) {
         std::cerr << "kelf: " << path << " kann nicht geöffnet werden\n";
         return kCalcFehler;
     }
+    const std::vector<std::string> nachweise = GespeicherteNachweise(path);
     progress(isatty(STDERR_FILENO) ? 1 : 0);
     const int status = calc(doc, 0);
     progress(0);
@@ -98,6 +118,11 @@ int Calc(const std::string& path, std::ostream& out) {
         out << "  Bemessung:\n";
         std::istringstream zeilen(bemessung);
         for (std::string zeile; std::getline(zeilen, zeile);) out << "    " << zeile << "\n";
+    }
+    if (gespeichert && !nachweise.empty()) {
+        out << "  Gelöschte Nachweise (mit den neuen Ergebnissen neu zu führen):";
+        for (std::size_t i = 0; i < nachweise.size(); ++i) out << (i == 0 ? " " : ", ") << nachweise[i];
+        out << "\n";
     }
     if (!speichern) {
         std::cerr << "kelf: " << path << " wurde nicht berechnet und bleibt unverändert\n";
