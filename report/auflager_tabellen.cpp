@@ -113,7 +113,8 @@ void SchreibeTabelle(RtfSchreiber& rtf, std::vector<Spalte> spalten, std::vector
     std::string weg;
     for (int g = 1; g <= 2; ++g) {
         if (zeilen.empty() || !GruppeNull(spalten, zeilen, g)) continue;
-        weg += (weg.empty() ? "" : ", ") + std::string(namen[static_cast<std::size_t>(g)]);
+        if (!weg.empty()) weg += ", ";
+        weg += namen[static_cast<std::size_t>(g)];
         for (std::size_t i = spalten.size(); i-- > 0;)
             if (spalten[i].wertGruppe == g) {
                 spalten.erase(spalten.begin() + static_cast<std::ptrdiff_t>(i));
@@ -241,6 +242,15 @@ void ErgebnisKapitel::AuflagerFall(TabellenArt art, int fall) {
         std::sort(platten.begin(), platten.end());
         return PlattenText(platten);
     };
+    // A line's plates are those it bounds (its end places may touch others).
+    const auto linienPlatten = [&](int nr, const std::vector<const Lagerstelle*>& liste) {
+        const CKelfLinie* l = m_.GetLinie(nr);
+        if (l == nullptr || l->Region1 == 0) return plattenVon(liste);
+        std::vector<int> platten{l->Region1};
+        if (l->Region2 != 0 && l->Region2 != l->Region1) platten.push_back(l->Region2);
+        std::sort(platten.begin(), platten.end());
+        return PlattenText(platten);
+    };
 
     // Point supports carry nodal forces in kN: in the forces table itself, in a table of their own
     // where the other values are per metre.
@@ -309,7 +319,7 @@ void ErgebnisKapitel::AuflagerFall(TabellenArt art, int fall) {
             for (const Lagerstelle& s : stellen)
                 if (std::find(s.linien.begin(), s.linien.end(), nr) != s.linien.end()) liste.push_back(&s);
             if (!gemittelt) {
-                extremZeilen(zeilen, MitZahl("L%d", nr), plattenVon(liste), stellenExtrem(liste, c0));
+                extremZeilen(zeilen, MitZahl("L%d", nr), linienPlatten(nr, liste), stellenExtrem(liste, c0));
                 continue;
             }
             // Several records of one line: the last one gives the values.
@@ -330,7 +340,7 @@ void ErgebnisKapitel::AuflagerFall(TabellenArt art, int fall) {
                     e[c].max *= f / l->LinienLaenge;
                     e[c].min *= f / l->LinienLaenge;
                 }
-            extremZeilen(zeilen, MitZahl("L%d", nr) + SpitzenText(l->Mittelungstyp), plattenVon(liste), e);
+            extremZeilen(zeilen, MitZahl("L%d", nr) + SpitzenText(l->Mittelungstyp), linienPlatten(nr, liste), e);
         }
     }
     const std::size_t paarAb = art == TabellenArt::Knotenwerte ? 6 : 0;

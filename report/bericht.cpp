@@ -9,6 +9,7 @@
 #include "model/kelf_data.h"
 #include "report/kapitel_auswahl.h"
 #include "report/rtf_ausgabe.h"
+#include "report/rtf_schreiber.h"
 
 namespace kelf::bericht {
 
@@ -38,6 +39,13 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
         if (doc::VerwirfVeralteteErgebnisse(model, doc)) veraltet = Tr(doc::kVeralteteErgebnisse);
         Crtf_Ausgabe ausgabe;
         ausgabe.SetGrundOhneErgebnisse(veraltet);
+        if (auftrag.auswahl == Auswahl::Alle) {
+            ausgabe.SetOhne3DEinzelkollektive(true);
+            if (model.Ergebnis.GetCombinationCount() > 1)
+                knotenHinweis += (knotenHinweis.empty() ? "" : " ") +
+                                 Tr("3D-Bilder zeigt der Bericht für die Lastfälle und die Extremwerte; die der "
+                                    "einzelnen Lastkollektive: kelf report --all-nodes.");
+        }
         if (model.HatErgebnisse()) ausgabe.SetVorbemerkung(knotenHinweis);
         ausgabe.SetModel(&model, doc);
         ausgabe.SetAusgabeDatei(auftrag.ausgabe);

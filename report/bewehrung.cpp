@@ -671,8 +671,8 @@ void Kapitel::Fall(int nummer, int lastfall, int flag) {
             MaxMinKopf(false, kolExtremum);
             BiegeExtremum(slot);
             Bilder(nummer, false, lastfall);
+            r_.Absatz(0, "");
         }
-        r_.Absatz(0, "");
         if (a_.schub) {
             // A combination's two tables carry the title each, a load case's share it.
             if (lastfall == 0 && a_.biegung) r_.Absatz(-4, titel);
@@ -694,8 +694,8 @@ void Kapitel::Fall(int nummer, int lastfall, int flag) {
         Kopf(kolExtremum ? 2 : 1);
         Biegetabelle(slot);
         Bilder(nummer, false, lastfall);
+        r_.Absatz(0, "");
     }
-    r_.Absatz(0, "");
     if (a_.schub) {
         Kopf(kolExtremum ? 4 : 3);
         Schubtabelle(slot);

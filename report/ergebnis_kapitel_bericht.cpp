@@ -15,10 +15,11 @@ void Crtf_Ausgabe::WriteErgebnisKapitel(std::int32_t code, std::size_t start) {
     if (!m_extremal) m_extremal = std::make_shared<const ExtremalTabellen>(BerechneExtremalwerte(m));
     ErgebnisKapitelDienste dienste;
     dienste.bild = [this](int gruppe, int nummer, int lastfall, bool dreiD) {
-        if (dreiD)
-            WriteBild3D(gruppe, nummer, lastfall, 1);
-        else
+        if (dreiD) {
+            if (!(m_ohne3DEinzelkollektive && lastfall == 0 && nummer > 0)) WriteBild3D(gruppe, nummer, lastfall, 1);
+        } else {
             WriteBild2D(gruppe, nummer, lastfall, 1);
+        }
     };
     dienste.hinweis = [this](const std::string& text) { Hinweis(text); };
     dienste.seitenDatei = [this](const std::string& name) { return SeitenDatei(name); };

@@ -314,16 +314,26 @@ void Crtf_Ausgabe::WriteBelastung(std::size_t start) {
     }
 
     if (teil[TeilLastkollektive]) {
+        std::vector<int> kollektive;
+        for (std::size_t i = start; i < m_codes.size() && m_codes[i] < KapBelastung + 10000; ++i) {
+            const std::int32_t k = m_codes[i] - KapBelastung - TeilLastkollektiv;
+            // A code of a combination that the position no longer has names nothing.
+            if (k >= 1 && static_cast<std::size_t>(k) < m.Kollektive.size()) kollektive.push_back(k);
+        }
+        // The item without a single combination ticked (a selection made before the combinations
+        // were formed) stands for all of them: a heading over an empty table reads as if there were none.
+        if (kollektive.empty())
+            for (std::size_t k = 1; k < m.Kollektive.size(); ++k) kollektive.push_back(static_cast<int>(k));
+        if (kollektive.empty()) {
+            Hinweis(Tr("Lastkollektive: die Position hat keine."));
+            return;
+        }
         m_rtf.Absatz(-4, "Lastkollektive");
         m_rtf.Tabelle(std::array{2.5, 4.0, 9.5});
         m_rtf.Kopf(true);
         for (const char* t : {"Kollektivnr.", "Nachweis", "Bildungskriterium"}) m_rtf.Zelle(t);
         m_rtf.Kopf(false);
-        for (std::size_t i = start; i < m_codes.size() && m_codes[i] < KapBelastung + 10000; ++i) {
-            const std::int32_t k = m_codes[i] - KapBelastung - TeilLastkollektiv;
-            if (k < 1) continue;
-            // A code of a combination that the position no longer has names nothing.
-            if (static_cast<std::size_t>(k) >= m.Kollektive.size()) continue;
+        for (const int k : kollektive) {
             const CKelfKollektiv& kol = m.Kollektive[static_cast<std::size_t>(k)];
             m_rtf.ZelleInt(k);
             m_rtf.BenutzerZelle(kol.Name);

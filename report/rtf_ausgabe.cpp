@@ -201,7 +201,9 @@ void Crtf_Ausgabe::Kapitel(std::int32_t code, std::size_t start) {
             k.start = start;
             LadeBewehrungsNamen(*m_pKelfData, k);
             k.bild2D = [this](int g, int n, int l) { WriteBild2D(g, n, l, 1); };
-            k.bild3D = [this](int g, int n, int l) { WriteBild3D(g, n, l, 1); };
+            k.bild3D = [this](int g, int n, int l) {
+                if (!(m_ohne3DEinzelkollektive && l == 0 && n > 0)) WriteBild3D(g, n, l, 1);
+            };
             k.hinweis = [this](const std::string& t) { Hinweis(t); };
             if (!m_extremal)
                 m_extremal = std::make_shared<const ExtremalTabellen>(BerechneExtremalwerte(*m_pKelfData));

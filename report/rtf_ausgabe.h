@@ -76,6 +76,10 @@ public:
     // Why the position counts as not calculated although it carried results (printed with the
     // line that names the missing result chapters).
     void SetGrundOhneErgebnisse(std::string grund) { m_grundOhneErgebnisse = std::move(grund); }
+    // Leaves out the 3D pictures of single combinations (those of the load cases and of both
+    // extremes stay): a full report would otherwise run to hundreds of pages of pictures that repeat
+    // the 2D ones.
+    void SetOhne3DEinzelkollektive(bool ohne) { m_ohne3DEinzelkollektive = ohne; }
     // A line printed before the first chapter (what the selection left out and how to get it).
     void SetVorbemerkung(std::string text) { m_vorbemerkung = std::move(text); }
 
@@ -172,6 +176,7 @@ private:
     std::vector<std::string> m_hinweise;
     bool m_ohneErgebnisse = false;
     bool m_ohneNachweise = false;
+    bool m_ohne3DEinzelkollektive = false;
     std::string m_vorbemerkung;
     std::string m_grundOhneErgebnisse;
     std::map<int, std::string> m_purnStuecke;            // record index → its piece

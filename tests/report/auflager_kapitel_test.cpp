@@ -1,7 +1,7 @@
 // The support chapters on the two-element mesh of ergebnis_fixture.h: a line
 // support along L1 (nodes 0, 1, 2; 2 m, tributary lengths 0.5, 1.0, 0.5 m) and
-// point supports in the field; node values two per row, the slots that carry
-// a support, and the averaged reactions with their worked examples.
+// point supports in the field; node values two per row, the maxima and minima
+// per support, and the averaged reactions with their worked examples.
 
 #include <gtest/gtest.h>
 
@@ -53,31 +53,35 @@ TEST_F(Auflager, SupportNodesTwoPerRowRunningOnToAHalfRow) {
     Schreibe(KapAuflagerkraefte, {G, G + 1, G + LF1});
     const auto t = ergebnis_test::Tabelle(text_, "Lastfall 1 alle Knotenwerte");
     ASSERT_EQ(t.size(), 5u) << text_;
-    EXPECT_EQ(t[1],
-              "X [m] | Y [m] | Nr. | [kN] | [kNm] | [kNm] | X [m] | Y [m] | Nr. | [kN] | [kNm] | [kNm] | ");
-    EXPECT_EQ(t[2], "0.00 | 0.00 | 1 | 10.00 | 0.00 | 0.00 | 1.00 | 0.00 | 1 | 20.00 | 0.00 | 0.00 | ");
-    EXPECT_EQ(t[3], "2.00 | 0.00 | 1 | 10.00 | 0.00 | 0.00 | 1.00 | 1.00 | 1 | 30.00 | 0.00 | 0.00 | ");
-    EXPECT_EQ(t[4], "2.00 | 1.00 | 1 | 0.00 | 0.00 | 0.00 |  |  |  |  |  |  | ");
-    // The reactions per metre carry their own units.
+    EXPECT_EQ(t[0], "Knoten | X | Y | Platte | Lager | Az | Knoten | X | Y | Platte | Lager | Az | ");
+    EXPECT_EQ(t[1], "Nr. | [m] | [m] | Nr. |  | [kN] | Nr. | [m] | [m] | Nr. |  | [kN] | ");
+    EXPECT_EQ(t[2], "0 | 0.00 | 0.00 | 1 | L1 | 10.00 | 1 | 1.00 | 0.00 | 1 | L1 | 20.00 | ");
+    EXPECT_EQ(t[3], "2 | 2.00 | 0.00 | 1 | L1 | 10.00 | 4 | 1.00 | 1.00 | 1 | RB1 | 30.00 | ");
+    EXPECT_EQ(t[4], "5 | 2.00 | 1.00 | 1 | RB2 | 0.00 |  |  |  |  |  |  | ");
+    // Supports free to rotate: the moment columns are left out with a line saying so.
+    EXPECT_NE(text_.find("Rx, Ry: alle Werte 0.00, Spalten nicht gedruckt."), std::string::npos);
+    // The reactions per metre carry their own units; the point supports' nodal forces stand apart.
     Schreibe(KapAuflagerreaktionen,
              {KapAuflagerreaktionAzr, KapAuflagerreaktionAzr + 1, KapAuflagerreaktionAzr + LF1});
-    EXPECT_NE(text_.find("Nr. | [kN/m] | [kNm/m] | [kNm/m] | X [m]"), std::string::npos) << text_;
+    bericht_test::ErwarteInFolge(text_, {"Nr. | [m] | [m] | Nr. |  | [kN/m] |", "Punktlager: Knotenkräfte",
+                                        "RB1 | 30.00", "RB2 | 0.00"});
 }
 
-TEST_F(Auflager, MaxMinRowsOnlyForSlotsThatCarryASupport) {
+TEST_F(Auflager, MaxMinRowsPerSupportLineAndPointSupport) {
     const std::int32_t G = KapAuflagerkraftAz;
-    // The field's extreme Az lies at node 4; without a point support there, the field has no row.
+    // The field's extreme Az lies at node 4, which no support holds: only the line has rows.
     Schreibe(KapAuflagerkraefte, {G, G + 2, G + LF1});
-    auto t = ergebnis_test::Tabelle(text_, "Lastfall 1 max/min pro Platte");
-    ASSERT_EQ(t.size(), 3u) << text_;
-    EXPECT_EQ(t[2], "1 | auf L1 | max | 20.00 | 0.00 | 0.00 | 1 | auf L1 | min | 10.00 | 0.00 | 0.00 | ");
+    auto t = ergebnis_test::Tabelle(text_, "Lastfall 1 max/min pro Lager");
+    ASSERT_EQ(t.size(), 4u) << text_;
+    EXPECT_EQ(t[2], "L1 | 1 | max | 20.00 | ");
+    EXPECT_EQ(t[3], "L1 | 1 | min | 10.00 | ");
 
     Punktlager("4");
     Schreibe(KapAuflagerkraefte, {G, G + 2, G + LF1});
-    t = ergebnis_test::Tabelle(text_, "Lastfall 1 max/min pro Platte");
-    ASSERT_EQ(t.size(), 4u) << text_;
-    EXPECT_EQ(t[2], "1 | im Feld | max | 30.00 | 0.00 | 0.00 | 1 | im Feld | min | 20.00 | 0.00 | 0.00 | ");
-    EXPECT_EQ(t[3].substr(0, 10), "1 | auf L1");
+    t = ergebnis_test::Tabelle(text_, "Lastfall 1 max/min pro Lager");
+    ASSERT_EQ(t.size(), 6u) << text_;
+    EXPECT_EQ(t[4], "RB1 | 1 | max | 30.00 | ");
+    EXPECT_EQ(t[5], "RB1 | 1 | min | 30.00 | ");
 }
 
 // Averaged over L1 from Az = 10, 20, 10 kN (S = 40 kN, L = 2 m).
@@ -102,18 +106,18 @@ TEST_F(Auflager, AveragedReactionsOfTheThreeFormsAtTheNodesAndTheirPeak) {
         Schreibe(KapGemittelteReaktionen, {G, G + 1, G + LF1});
         auto t = ergebnis_test::Tabelle(text_, "Lastfall 1 alle Knotenwerte");
         ASSERT_EQ(t.size(), 4u) << text_;
-        EXPECT_EQ(t[2], "0.00 | 0.00 | 1 | " + f.knoten[0] + " | 0.00 | 0.00 | 1.00 | 0.00 | 1 | " +
-                            f.knoten[1] + " | 0.00 | 0.00 | ");
-        EXPECT_EQ(t[3].substr(0, 18 + f.knoten[2].size()), "2.00 | 0.00 | 1 | " + f.knoten[2]);
+        EXPECT_EQ(t[2], "0 | 0.00 | 0.00 | 1 | L1 | " + f.knoten[0] + " | 1 | 1.00 | 0.00 | 1 | L1 | " +
+                            f.knoten[1] + " | ");
+        EXPECT_EQ(t[3], "2 | 2.00 | 0.00 | 1 | L1 | " + f.knoten[2] + " |  |  |  |  |  |  | ");
         Schreibe(KapGemittelteReaktionen, {G, G + 2, G + LF1});
-        t = ergebnis_test::Tabelle(text_, "Lastfall 1 max/min pro Platte");
-        ASSERT_EQ(t.size(), 3u) << text_;
-        // The position names the form, so that the value reads as the peak it is.
-        const std::string lage = std::string("auf L1, ") + (f.form == 1   ? "S/L"
-                                                            : f.form == 2 ? "1.33·S/L"
-                                                                          : "2·S/L");
-        EXPECT_EQ(t[2], "1 | " + lage + " | max | " + f.spitze + " | 0.00 | 0.00 | 1 | " + lage +
-                            " | min | " + f.spitze + " | 0.00 | 0.00 | ");
+        t = ergebnis_test::Tabelle(text_, "Lastfall 1 max/min pro Lager");
+        ASSERT_EQ(t.size(), 4u) << text_;
+        // The support names the form, so that the value reads as the peak it is.
+        const std::string lager = std::string("L1, ") + (f.form == 1   ? "S/L"
+                                                        : f.form == 2 ? "1.33·S/L"
+                                                                      : "2·S/L");
+        EXPECT_EQ(t[2], lager + " | 1 | max | " + f.spitze + " | ");
+        EXPECT_EQ(t[3], lager + " | 1 | min | " + f.spitze + " | ");
     }
 }
 
@@ -122,7 +126,7 @@ TEST_F(Auflager, AveragingFormTableTwoLinesPerRow) {
     m_.LagerLinien.push_back(ergebnis_test::LagerL1(2));
     m_.LagerLinien[1].LinienNummer = 2;
     m_.LagerLinien[2].LinienNummer = 3;
-    Schreibe(KapGemittelteReaktionen, {});
+    Schreibe(KapGemittelteReaktionen, {KapGemReaktionAzm, KapGemReaktionAzm + 1, KapGemReaktionAzm + LF1});
     const auto t = ergebnis_test::Tabelle(text_, "Mittelungsform");
     ASSERT_EQ(t.size(), 3u) << text_;
     EXPECT_EQ(t[0], "Rand | Länge | Form | Rand | Länge | Form | ");
@@ -175,11 +179,19 @@ TEST_F(Auflager, ExtremumOverTheLoadCasesSuperposesTheAveragesOfTheActions) {
     m_.m_lkData.einwirkungen[1].lastfaelle = "2";
     const std::int32_t G = KapGemReaktionAzm;
     Schreibe(KapGemittelteReaktionen, {G, G + 2, G + TeilLastfall});
-    const auto t = ergebnis_test::Tabelle(text_, "Lastfälle Extremum max/min pro Platte");
-    ASSERT_EQ(t.size(), 3u) << text_;
+    const auto t = ergebnis_test::Tabelle(text_, "Lastfälle Extremum max/min pro Lager");
+    ASSERT_EQ(t.size(), 4u) << text_;
     // max 40 / 2, min (40 - 20) / 2.
-    EXPECT_EQ(t[2],
-              "1 | auf L1, S/L | max | 20.00 | 0.00 | 0.00 | 1 | auf L1, S/L | min | 10.00 | 0.00 | 0.00 | ");
+    EXPECT_EQ(t[2], "L1, S/L | 1 | max | 20.00 | ");
+    EXPECT_EQ(t[3], "L1, S/L | 1 | min | 10.00 | ");
+    // A position without actions knows no load case to act with another: each stands alone
+    // (40 / 2 and -20 / 2), never the 0.00 of an empty superposition.
+    m_.m_lkData.einwirkungen.clear();
+    Schreibe(KapGemittelteReaktionen, {G, G + 2, G + TeilLastfall});
+    const auto o = ergebnis_test::Tabelle(text_, "Lastfälle Extremum max/min pro Lager");
+    ASSERT_EQ(o.size(), 4u) << text_;
+    EXPECT_EQ(o[2], "L1, S/L | 1 | max | 20.00 | ");
+    EXPECT_EQ(o[3], "L1, S/L | 1 | min | -10.00 | ");
 }
 
 TEST_F(Auflager, AveragedSectionValuesComeFromTheSameAveraging) {

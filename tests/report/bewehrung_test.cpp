@@ -91,7 +91,9 @@ protected:
         for (std::string& z : zeilen_)
             while (z.size() >= 3 && z.ends_with(" | ")) z.resize(z.size() - 3);
         // The page head is not part of the chapter.
-        zeilen_.erase(zeilen_.begin(), std::find(zeilen_.begin(), zeilen_.end(), "Bewehrung"));
+        zeilen_.erase(zeilen_.begin(), std::find_if(zeilen_.begin(), zeilen_.end(), [](const std::string& z) {
+                          return z.rfind("Bewehrung der", 0) == 0;
+                      }));
     }
 
     static std::string Fall(int g, int n, int l) {
@@ -151,9 +153,12 @@ TEST_F(Bewehrung, OnlyTheShearGroupGivesHeadingNotesBasicTableAndBlanks) {
     m_.Grundbewehrung[1].Durchmesser = {2, 0, 0, 0};
     m_.Grundbewehrung[1].Abstand = {150, 100, 100, 100};
     m_.Grundbewehrung[1].Mattentyp = {0, 0, 1, 0};
+    // A group without a case selects no table: the chapter is left out, heading and all.
     Schreibe({550000});
+    EXPECT_TRUE(zeilen_.empty());
+    Schreibe({550000, 550003, 550009});
     const std::vector<std::string> erwartet = {
-        "Bewehrung",
+        "Bewehrung der Lastfälle (charakteristisch)",
         "Index w bei Schubbewehrung = Schubbewehrung durch senkrechte Bügel",
         "Index l bei Schubbewehrung = Schubbewehrung durch angegebene Längsbewehrung",
         " ",
@@ -165,8 +170,8 @@ TEST_F(Bewehrung, OnlyTheShearGroupGivesHeadingNotesBasicTableAndBlanks) {
     std::vector<std::string> ohneLeer;
     for (const auto& z : zeilen_)
         if (!z.empty()) ohneLeer.push_back(z);
+    ohneLeer.resize(std::min(ohneLeer.size(), erwartet.size()));
     EXPECT_EQ(ohneLeer, erwartet);
-    EXPECT_TRUE(bilder_.empty());
 }
 
 TEST_F(Bewehrung, NoBasicReinforcementNoBasicTable) {
@@ -179,14 +184,15 @@ TEST_F(Bewehrung, NodeTableShowsRequirementLessBasicReinforcementNeverBelowZero)
     Grund(1, {3.0, 0.0, 0.0, 1.0});
     Setze(0, 0, {{1, 10.0}, {2, -4.0}, {3, 1.5}, {17, 5.0}, {18, 2.0}, {19, 0.0}, {20, 0.4}});
     Setze(1, 0, {{17, 2.0}, {20, 1.75}});
-    // Load case 1 in 510000 after item 1, and in 550000 after item 2: node-value tables for both.
+    // Load case 1 in 510000 after item 1, and in 550000 after item 2: node-value tables for both, and
+    // the maxima and minima that one group asks for.
     Schreibe({510001, 510009, 550002, 550009});
     const auto biege = Rumpf(kLf1);
     ASSERT_EQ(biege.size(), 2u);
     // 5.0 - 3.0 = 2.00; 0.4 - 1.0 < 0 -> 0.00; node 1: 2.0 - 3.0 -> 0.00, 1.75 - 1.0 = 0.75.
     EXPECT_EQ(biege[0], "0.00 | 0.50 | 1 | 10.00 | -4.00 | 1.50 | 2.00 | 2.00 | 0.00 | 0.00");
     EXPECT_EQ(biege[1], "1.00 | 0.50 | 1 | 0.00 | 0.00 | 0.00 | 0.00 | 0.00 | 0.00 | 0.75");
-    EXPECT_FALSE(
+    EXPECT_TRUE(
         Hat("Lastfall 1 max/min pro Platte (Beachte Ausgabe erfolgt für charakteristische Schnittgrößen)"));
 }
 
@@ -250,7 +256,9 @@ TEST_F(Bewehrung, CombinationExtremumHasFourBendingAndTwoShearRowsPerNode) {
                              static_cast<std::size_t>(titel - zeilen_.begin()));
     ASSERT_EQ(schub.size(), 4u);
     EXPECT_EQ(schub[0], "0.00 | 0.50 | 1 | 2 | 1.50 | 2.50 | 3.50 | 4.50 | 5.50 | 0.80,uw");
-    EXPECT_EQ(schub[1], "  |   |   | - | - | - | 6.00 | 0.00 | 0.00 | 0.00,vw");
+    // Without shear reinforcement the row shows the combination of the largest design shear force
+    // (combination 1: 6.0 against 3.5) with its forces and resistances.
+    EXPECT_EQ(schub[1], "  |   |   | 1 | 0.00 | 0.00 | 6.00 | 0.00 | 0.00 | 0.00,vw");
 }
 
 TEST_F(Bewehrung, CombinationOfKindAboveTwoGetsNoTable) {

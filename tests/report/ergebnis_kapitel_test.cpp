@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "evaluation/ausgabe_kapitel.h"
@@ -51,7 +52,9 @@ TEST_F(Schnittgroessen, TheSelectionDecidesWhichTablesAndWhatKind) {
         std::vector<std::string> titel;  // the table titles, in order
     };
     const std::vector<Fall> faelle = {
-        {"items 1 and 2: node values", {G, G + 1, G + 2, G + LF1}, {"Lastfall 1 alle Knotenwerte"}},
+        {"items 1 and 2: both tables",
+         {G, G + 1, G + 2, G + LF1},
+         {"Lastfall 1 alle Knotenwerte", "Lastfall 1 max/min pro Platte"}},
         {"item 2 alone", {G, G + 2, G + LF1}, {"Lastfall 1 max/min pro Platte"}},
         // Without output points the table is left out (a line says why, see below).
         {"item 7 without output points", {G, G + 7, G + LF1}, {}},
@@ -61,9 +64,9 @@ TEST_F(Schnittgroessen, TheSelectionDecidesWhichTablesAndWhatKind) {
         {"items 1 and 7: every node value includes the output points",
          {G, G + 1, G + 7, G + LF1},
          {"Lastfall 1 alle Knotenwerte"}},
-        {"one load case in two groups: one table",
+        {"one load case in two groups: one table of each kind",
          {G, G + 1, G + LF1, V, V + 2, V + LF1},
-         {"Lastfall 1 alle Knotenwerte"}},
+         {"Lastfall 1 alle Knotenwerte", "Lastfall 1 max/min pro Platte"}},
         {"extremum, load case 2, combination 1 and their extremum",
          {G, G + 2, G + TeilLastfall, G + TeilLastfall + 2, G + TeilLastkollektiv, G + TeilLastkollektiv + 1},
          {"Lastfälle Extremum max/min pro Platte", "Lastfall 2 max/min pro Platte",
@@ -80,8 +83,12 @@ TEST_F(Schnittgroessen, TheSelectionDecidesWhichTablesAndWhatKind) {
         for (const std::string& z : bericht_test::Zeilen(text_))
             if (z.rfind("Lastf", 0) == 0 || z.rfind("Lastkoll", 0) == 0) titel.push_back(z);
         EXPECT_EQ(titel, f.titel);
-        // The heading is written whatever is selected.
-        EXPECT_EQ(Anzahl("Schnittgroessen\n"), 1u);
+        // The load cases and the combinations each under a heading of their own, only where
+        // something of theirs is selected.
+        const bool lk = std::any_of(f.titel.begin(), f.titel.end(),
+                                    [](const std::string& t) { return t.rfind("Lastkoll", 0) == 0; });
+        EXPECT_EQ(Anzahl("Schnittgroessen der Lastkollektive (Bemessung)\n"), lk ? 1u : 0u);
+        EXPECT_LE(Anzahl("Schnittgroessen der Lastfälle (charakteristisch)\n"), 1u);
     }
 }
 
@@ -94,7 +101,7 @@ TEST_F(Schnittgroessen, LoadCasesAboveNinetyOneAreNotTakenForTheGroupsOwnItems) 
                                                     (ordner_.path() / "k.rtf").string());
     const auto t = ergebnis_test::Tabelle(text, "Lastfall 100 alle Knotenwerte");
     ASSERT_EQ(t.size(), 8u) << text;
-    EXPECT_EQ(t[7], "2.00 | 1.00 | 1 | 0.00 | 6.00 | 0.00 | 0.00 | 0.00 | 0.00 | ");
+    EXPECT_EQ(t[7], "5 | 2.00 | 1.00 | 1 | 0.00 | 6.00 | 0.00 | 0.00 | 0.00 | 0.00 | ");
     EXPECT_EQ(text.find("Extremum"), std::string::npos);
 }
 
@@ -102,15 +109,15 @@ TEST_F(Schnittgroessen, NodeValuesInCentimetresAndMetresPerPlateWithOutputPoints
     Schreibe({G, G + 1, G + LF1});
     auto t = ergebnis_test::Tabelle(text_, "Lastfall 1 alle Knotenwerte");
     ASSERT_EQ(t.size(), 8u);
-    EXPECT_EQ(t[1], "X [m] | Y [m] | Nr. | [cm] | [kNm/m] | [kNm/m] | [kNm/m] | [kN/m] | [kN/m] | ");
-    EXPECT_EQ(t[3], "1.00 | 0.00 | 1 | 2.00 | 5.00 | 0.00 | 0.00 | 0.00 | 0.00 | ");
+    EXPECT_EQ(t[1], "Nr. | X [m] | Y [m] | Nr. | [cm] | [kNm/m] | [kNm/m] | [kNm/m] | [kN/m] | [kN/m] | ");
+    EXPECT_EQ(t[3], "1 | 1.00 | 0.00 | 1 | 2.00 | 5.00 | 0.00 | 0.00 | 0.00 | 0.00 | ");
 
     m_.ListeAusKnoten = "1,4";
     Schreibe({G, G + 7, G + LF1});
     t = ergebnis_test::Tabelle(text_, "Lastfall 1 Werte der Ausgabepunkte");
     ASSERT_EQ(t.size(), 4u);
-    EXPECT_EQ(t[2].substr(0, 12), "1.00 | 0.00 ");
-    EXPECT_EQ(t[3].substr(0, 12), "1.00 | 1.00 ");
+    EXPECT_EQ(t[2].substr(0, 16), "1 | 1.00 | 0.00 ");
+    EXPECT_EQ(t[3].substr(0, 16), "4 | 1.00 | 1.00 ");
     // The output-point rule holds for the chapter when any group, not only the last, has item 7.
     Schreibe({G, G + 7, G + LF1, V, V + 2, V + LF1});
     EXPECT_EQ(ergebnis_test::Tabelle(text_, "Lastfall 1 Werte der Ausgabepunkte").size(), 4u);
@@ -135,7 +142,7 @@ TEST_F(Schnittgroessen, AResultArrayShorterThanTheMeshPrintsDashes) {
                                                     (ordner_.path() / "k.rtf").string());
     const auto t = ergebnis_test::Tabelle(text, "Lastfall 1 alle Knotenwerte");
     ASSERT_EQ(t.size(), 8u);
-    EXPECT_EQ(t[7], "2.00 | 1.00 | 1 | - | - | - | - | - | - | ");
+    EXPECT_EQ(t[7], "5 | 2.00 | 1.00 | 1 | - | - | - | - | - | - | ");
     EXPECT_EQ(text.find("99.00"), std::string::npos);
 }
 

@@ -66,15 +66,17 @@ protected:
     os::PrivateTempFolder ordner_{"kelf-ohne-lk"};
 };
 
-// The cells of the first table row after `titel` (head rows skipped) whose first two cells are x, y.
+// The cells, from x on, of the first table row at or after line `ab` that holds the place x, y
+// (a node number may stand before it; a row may hold two places).
 std::vector<std::string> Zeile(const std::vector<std::string>& zeilen, std::size_t ab, const std::string& x,
                                const std::string& y) {
     for (std::size_t i = ab; i < zeilen.size(); ++i) {
-        if (zeilen[i].rfind(x + " | " + y + " | ", 0) != 0) continue;
         std::vector<std::string> zellen;
         for (std::size_t a = 0, e; (e = zeilen[i].find(" | ", a)) != std::string::npos; a = e + 3)
             zellen.push_back(zeilen[i].substr(a, e - a));
-        return zellen;
+        for (std::size_t c = 0; c + 1 < zellen.size(); ++c)
+            if (zellen[c] == x && zellen[c + 1] == y)
+                return std::vector<std::string>(zellen.begin() + static_cast<long>(c), zellen.end());
     }
     return {};
 }
@@ -139,7 +141,7 @@ TEST_F(OhneKollektive, EveryTableAndPictureHasItsValuesOrSaysWhyNot) {
 
     // The reinforcement chapter's node tables have rows: the envelope over the load cases and load
     // case 1 at that node, as stored.
-    const std::size_t bewehrung = Nach(zeilen, "Bewehrung");
+    const std::size_t bewehrung = Nach(zeilen, "Bewehrung der Lastfälle");
     ASSERT_LT(bewehrung, zeilen.size());
     const CKelfFEKnoten& n = m.FEKnoten[static_cast<std::size_t>(knoten)];
     for (const auto& [titel, slot] : std::vector<std::pair<std::string, int>>{
@@ -180,13 +182,15 @@ TEST_F(OhneKollektive, EveryTableAndPictureHasItsValuesOrSaysWhyNot) {
     summe -=
         orte.front().second * (1.0 - 1.0 / l5->AnzAnfang) + orte.back().second * (1.0 - 1.0 / l5->AnzEnde);
     const double a = summe / l5->LinienLaenge;
-    // Block form: every node of the line shows a (its nodes lie in both plates).
+    // Block form: every place of the line shows a, once for both plates its copies lie in.
     const std::size_t gemittelt = Nach(zeilen, "Gemittelte Auflagerreaktionen");
     const std::size_t lf1 = Nach(zeilen, "Lastfall 1 alle Knotenwerte", gemittelt);
     ASSERT_LT(lf1, zeilen.size());
     const auto z = Zeile(zeilen, lf1, "5.00", "2.50");
-    ASSERT_GE(z.size(), 6u);
-    EXPECT_EQ(z[3], Zwei(a)) << "S = " << summe;
+    ASSERT_GE(z.size(), 5u);
+    EXPECT_EQ(z[2], "1/2");
+    EXPECT_EQ(z[3], "L5");
+    EXPECT_EQ(z[4], Zwei(a)) << "S = " << summe;
     // The values "auf L…" of the max/min tables name the form whose peak they are.
     EXPECT_NE(rtf.find("Rechteck S/L, Trapez 1.33·S/L, Dreieck 2·S/L"), std::string::npos);
 

@@ -127,24 +127,25 @@ TEST_F(KelfBericht, CalculatedExampleConvertsToAPdfWithItsHeadingsAndPictures) {
                                         "Belastung Lastfall 1",
                                         "Belastung Lastfall 2",
                                         "Ergebnisdaten",
-                                        "Schnittgroessen",
+                                        "Schnittgroessen der Lastfälle (charakteristisch)",
                                         "Lastfall 1 alle Knotenwerte",
                                         "Koordinaten",
                                         "Moment mxx [kNm/m] Lastfall 1",
-                                        "Auflagerkräfte",
-                                        "Lastfall 1 max/min pro Platte",
-                                        "auf L1",
-                                        "Gemittelte Auflagerreaktionen",
+                                        "Auflagerkräfte der Lastfälle (charakteristisch)",
+                                        "Lastfall 1 max/min pro Lager",
+                                        "L1",
+                                        "Gemittelte Auflagerreaktionen der Lastfälle (charakteristisch)",
                                         "Mittelungsform",
                                         "Rand",
                                         "Lastfall 1 alle Knotenwerte",
-                                        "Bewehrung",
+                                        "Bewehrung der Lastfälle (charakteristisch)",
                                         "Bewehrung unten Rtg. u [cm²/m] extremum Lastfälle"});
     // The result tables carry their numbers into the PDF: the first node row of the internal forces
     // of load case 1 and of its averaged support reactions, cell by cell as the RTF has them.
     const std::string rtf = bericht_test::RtfText(bericht_test::LiesDatei(Pfad("deckenplatte.rtf")));
     const auto zeilen = bericht_test::Zeilen(rtf);
-    for (const std::string kapitel : {"Schnittgroessen", "Gemittelte Auflagerreaktionen"}) {
+    for (const std::string kapitel : {"Schnittgroessen der Lastfälle (charakteristisch)",
+                                      "Gemittelte Auflagerreaktionen der Lastfälle (charakteristisch)"}) {
         auto z = std::find(zeilen.begin(), zeilen.end(), kapitel);
         z = std::find(z, zeilen.end(), "Lastfall 1 alle Knotenwerte");
         ASSERT_LT(z + 3, zeilen.end()) << rtf;
@@ -336,7 +337,7 @@ TEST_F(KelfBericht, CalculatedExampleReportsItsReinforcementAndChecks) {
     EXPECT_NE(reihe.find(" | " + Zwei(li) + " | 17.00 | " + Zwei(li / 0.17)), std::string::npos) << reihe;
     // Every node row of the reinforcement table of load case 1 holds the node's results.
     const auto zeilen = bericht_test::Zeilen(text);
-    auto z = std::find(zeilen.begin(), zeilen.end(), "Bewehrung");
+    auto z = std::find(zeilen.begin(), zeilen.end(), "Bewehrung der Lastfälle (charakteristisch)");
     z = std::find_if(z, zeilen.end(),
                      [](const std::string& l) { return l.find("Lastfall 1 alle Knotenwerte") == 0; });
     ASSERT_LT(z + 3, zeilen.end()) << text;

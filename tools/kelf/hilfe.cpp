@@ -129,8 +129,10 @@ Schreibt den Bericht der Position als RTF; liest die Position nur.
                       mit einem Hinweis)
   --all               jedes Kapitel; sonst die Ausgabeauswahl der Position. Über 5000
                       Knoten zeigen die Knotentabellen die Ausgabepunkte oder die
-                      größten und kleinsten Werte jeder Platte (eine Zeile sagt es)
-  --all-nodes         wie --all, mit allen Knotenwerten bei jeder Größe
+                      größten und kleinsten Werte jeder Platte (eine Zeile sagt es);
+                      3D-Bilder nur der Lastfälle und der Extremwerte
+  --all-nodes         wie --all, mit allen Knotenwerten bei jeder Größe und allen
+                      3D-Bildern
 Kapitel: Systemdaten (Punkte, Linien, Platten, Materialien, Auflager, Balken, Lasten,
 Lastkombinationen, Bilder), Schnittgrößen, Auflagerkräfte und -reaktionen, Bewehrung,
 Nachweise (Rissbreite, Verformung, Robustheit), Bettung, Durchstanzen, Balken.
@@ -139,7 +141,8 @@ Schreibt die Pfade auf die Standardausgabe ("Bericht: ...", "PDF: ...").
 Ausgänge: 0 geschrieben, 1 fehlgeschlagen (keine Datei unter dem Namen), 2 falscher Aufruf,
   3 geschrieben ohne die Ergebniskapitel, da die Position nicht berechnet ist oder ihre
     Ergebnisse nicht zur Eingabe gehören (dann immer, auch ohne Ergebniskapitel in der Auswahl),
-    oder ohne Durchstanzpunkte oder Balken, deren Werte aus nicht mehr gültigen Ergebnissen stammen
+    oder ohne Durchstanzpunkte oder Balken, deren Werte aus nicht mehr gültigen Ergebnissen stammen,
+    oder ohne Nachweise, die die Auswahl verlangt, die aber eine neue Berechnung gelöscht hat
     (der Grund steht im Bericht).
 )TXT";
 

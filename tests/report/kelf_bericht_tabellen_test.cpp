@@ -1,0 +1,269 @@
+// The report's tables read as the engineer who signs them reads them, through `kelf calc` and
+// `kelf report`: support forces that add up to the load (each support place once), extremes with
+// the combination that gives them, resistances where they were computed, no heading without its
+// table, load cases and combinations in chapters of their own, and checks that a calculation
+// cleared named rather than passed over.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/kelf_data.h"
+#include "platform/os/folders.h"
+#include "platform/os/process.h"
+#include "platform/qxdom/qxdom.h"
+#include "tests/report/rtf_lesen.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Zellen(const std::string& zeile) {
+    std::vector<std::string> z;
+    for (std::size_t a = 0, e; (e = zeile.find(" | ", a)) != std::string::npos; a = e + 3)
+        z.push_back(zeile.substr(a, e - a));
+    return z;
+}
+
+// A number cell; a cell that is none fails the test with the cell.
+double Zahl(const std::string& zelle) {
+    char* ende = nullptr;
+    const double v = std::strtod(zelle.c_str(), &ende);
+    if (zelle.empty() || *ende != '\0') {
+        ADD_FAILURE() << "keine Zahl: \"" << zelle << "\"";
+        return std::nan("");
+    }
+    return v;
+}
+
+// The table that follows the first line `titel` at or after line `ab`: its first head row and its
+// body rows (the two head rows skipped), each as cells.
+struct Tabelle {
+    std::vector<std::string> kopf;
+    std::vector<std::vector<std::string>> zeilen;
+};
+Tabelle TabelleNach(const std::vector<std::string>& zeilen, const std::string& titel, std::size_t ab = 0) {
+    Tabelle t;
+    auto it = std::find(zeilen.begin() + static_cast<long>(ab), zeilen.end(), titel);
+    if (it == zeilen.end() || it + 3 >= zeilen.end()) return t;
+    while (it + 4 < zeilen.end() && (it + 1)->find(" | ") == std::string::npos) ++it;
+    t.kopf = Zellen(*(it + 1));
+    for (it += 3; it != zeilen.end() && it->find(" | ") != std::string::npos; ++it) t.zeilen.push_back(Zellen(*it));
+    return t;
+}
+
+std::size_t Zeile(const std::vector<std::string>& zeilen, const std::string& text, std::size_t ab = 0) {
+    return static_cast<std::size_t>(std::find(zeilen.begin() + static_cast<long>(ab), zeilen.end(), text) -
+                                    zeilen.begin());
+}
+
+// The support places of a node-value table of the support forces (two places to a row): per
+// place its node, coordinates, plates, supports and Az.
+struct Stelle {
+    std::string knoten, x, y, platten, lager;
+    double az = 0.0;
+};
+std::vector<Stelle> Stellen(const Tabelle& t) {
+    std::vector<Stelle> s;
+    std::vector<std::size_t> anfang;
+    for (std::size_t i = 0; i < t.kopf.size(); ++i)
+        if (t.kopf[i] == "Knoten") anfang.push_back(i);
+    for (const auto& z : t.zeilen)
+        for (const std::size_t a : anfang) {
+            if (a + 5 >= z.size() || z[a].empty()) continue;
+            s.push_back({z[a], z[a + 1], z[a + 2], z[a + 3], z[a + 4], Zahl(z[a + 5])});
+        }
+    return s;
+}
+
+double Summe(const std::vector<Stelle>& s) {
+    double summe = 0.0;
+    for (const Stelle& x : s) summe += x.az;
+    return summe;
+}
+
+class KelfBerichtTabellen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ordner_.valid()) << ordner_.error();
+        const char* quelle = std::getenv("KELF_SOURCE_DIR");
+        ASSERT_NE(quelle, nullptr);
+        quelle_ = quelle;
+    }
+
+    std::string Pfad(const std::string& name) const { return (ordner_.path() / name).string(); }
+
+    std::string Kopiere(const fs::path& von) {
+        const std::string ziel = Pfad(von.filename().string());
+        fs::copy_file(von, ziel, fs::copy_options::overwrite_existing);
+        return ziel;
+    }
+
+    int Kelf(std::vector<std::string> args, const std::string& log) {
+        std::vector<std::string> argv{"env", "-u", "KELF_DATA_DIR", KELF_TOOL_PATH};
+        argv.insert(argv.end(), args.begin(), args.end());
+        os::RunOptions o;
+        o.timeout = std::chrono::seconds(300);
+        o.stdoutFile = Pfad(log);
+        o.stderrFile = Pfad(log);
+        return os::RunProcess(argv, o).exitCode;
+    }
+
+    // The output selection the engineer stores after the calculation.
+    static void WaehleAus(const std::string& pos, const std::vector<std::int32_t>& codes) {
+        const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos);
+        ASSERT_NE(doc, 0u);
+        CKelfData m;
+        ASSERT_NE(m.ReadData(doc), 0);
+        ASSERT_TRUE(m.HatErgebnisse());
+        m.AusgabeCodes = codes;
+        m.WriteData(doc);
+        ASSERT_TRUE(m.LetzterSchreibStatus.Ok());
+        ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
+        QXDOM_CloseDoc(doc);
+    }
+
+    std::vector<std::string> Bericht(const std::string& pos, const std::string& rtf) {
+        EXPECT_EQ(Kelf({"report", pos, "--out", Pfad(rtf)}, "report.txt"), 0)
+            << bericht_test::LiesDatei(Pfad("report.txt"));
+        return bericht_test::Zeilen(bericht_test::RtfText(bericht_test::LiesDatei(Pfad(rtf))));
+    }
+
+    std::string quelle_;
+    os::PrivateTempFolder ordner_{"kelf-tabellen"};
+};
+
+// The support forces of the load cases, the averaged reactions, and the shear reinforcement of the
+// combinations: every table, per load case and over the combinations.
+const std::vector<std::int32_t> kAuswahl = {
+    190000, 310000, 320000, 320001, 320002, 320008, 320009, 320010, 321000, 390000, 400000,
+    400002, 400008, 401000, 500000, 550000, 550001, 550002, 551000};
+
+// A slab of two plates (4 × 3 m and 3 × 3 m) on a line between them, its outer edges supported but
+// for the two long edges of the second plate; 10 kN/m² over both plates (load case 1), 4 kN/m² over
+// the second (load case 2).
+TEST_F(KelfBerichtTabellen, TwoPlatesOnAnInteriorLineListEachSupportPlaceOnce) {
+    const std::string pos = Kopiere(fs::path(quelle_) / "tests" / "report" / "daten" / "zwei_platten.qxx");
+    ASSERT_EQ(Kelf({"combinations", pos}, "lk.txt"), 0) << bericht_test::LiesDatei(Pfad("lk.txt"));
+    ASSERT_EQ(Kelf({"calc", pos}, "calc.txt"), 0) << bericht_test::LiesDatei(Pfad("calc.txt"));
+    ASSERT_NO_FATAL_FAILURE(WaehleAus(pos, kAuswahl));
+    const auto zeilen = Bericht(pos, "zwei.rtf");
+    const std::size_t kraefte = Zeile(zeilen, "Auflagerkräfte der Lastfälle (charakteristisch)");
+    ASSERT_LT(kraefte, zeilen.size());
+
+    // The printed Az of a load case add up to its load: 10 · (12 + 9) = 210 kN and 4 · 9 = 36 kN
+    // (upwards: negative), each place once however many lines and plates meet there.
+    for (const auto& [titel, last] : {std::pair{"Lastfall 1 alle Knotenwerte", 210.0}, {"Lastfall 2 alle Knotenwerte", 36.0}}) {
+        SCOPED_TRACE(titel);
+        const std::vector<Stelle> s = Stellen(TabelleNach(zeilen, titel, kraefte));
+        ASSERT_GT(s.size(), 10u);
+        EXPECT_NEAR(Summe(s), -last, 0.01 * static_cast<double>(s.size()));
+        std::set<std::pair<std::string, std::string>> orte;
+        for (const Stelle& x : s) EXPECT_TRUE(orte.insert({x.x, x.y}).second) << x.x << ", " << x.y;
+    }
+    // The corner where the outer edge meets the line between the plates names both lines and both
+    // plates; a place inside that line both plates.
+    const std::vector<Stelle> s = Stellen(TabelleNach(zeilen, "Lastfall 1 alle Knotenwerte", kraefte));
+    const auto stelle = [&](const std::string& x, const std::string& y) {
+        const auto it = std::find_if(s.begin(), s.end(), [&](const Stelle& a) { return a.x == x && a.y == y; });
+        return it == s.end() ? Stelle{} : *it;
+    };
+    EXPECT_EQ(stelle("4.00", "0.00").lager, "L1/L2");
+    EXPECT_EQ(stelle("4.00", "0.00").platten, "1/2");
+    EXPECT_EQ(stelle("4.00", "1.50").lager, "L2");
+    EXPECT_EQ(stelle("4.00", "1.50").platten, "1/2");
+    // Free to rotate everywhere: the support moments are left out with a line that says so.
+    EXPECT_LT(Zeile(zeilen, "Rx, Ry: alle Werte 0.00, Spalten nicht gedruckt.", kraefte), zeilen.size());
+
+    // Over the combinations each support keeps its largest and its smallest force apart, each with
+    // the combination that gives it; the per-metre averages likewise.
+    const std::size_t kombinationen = Zeile(zeilen, "Auflagerkräfte der Lastkollektive (Bemessung)");
+    ASSERT_LT(kombinationen, zeilen.size());
+    for (const std::size_t ab : {kombinationen, Zeile(zeilen, "Gemittelte Auflagerreaktionen der Lastkollektive (Bemessung)")}) {
+        const Tabelle t = TabelleNach(zeilen, "Lastkollektive Extremum max/min pro Lager", ab);
+        ASSERT_EQ(t.kopf.size(), 5u);  // support, plates, max/min, Az, LK
+        ASSERT_FALSE(t.zeilen.empty());
+        for (std::size_t i = 0; i + 1 < t.zeilen.size(); i += 2) {
+            const auto& max = t.zeilen[i];
+            const auto& min = t.zeilen[i + 1];
+            ASSERT_EQ(max[2], "max");
+            ASSERT_EQ(min[2], "min");
+            EXPECT_GT(Zahl(max[3]), Zahl(min[3])) << max[0];
+            EXPECT_GE(Zahl(max[4]), 1);
+            EXPECT_GE(Zahl(min[4]), 1);
+        }
+    }
+
+    // Shear over the combinations: the resistances of the governing combination beside its forces.
+    const std::size_t bewehrung = Zeile(zeilen, "Bewehrung der Lastkollektive (Bemessung)");
+    ASSERT_LT(bewehrung, zeilen.size());
+    const Tabelle schub = TabelleNach(zeilen, "Lastkollektive Extremum max/min pro Platte", bewehrung);
+    ASSERT_FALSE(schub.zeilen.empty());
+    for (const auto& z : schub.zeilen) {
+        ASSERT_EQ(z.size(), 10u);
+        EXPECT_NE(z[3], "-") << "LK";
+        for (const std::size_t c : {7u, 8u}) EXPECT_GT(Zahl(z[c]), 1.0) << "Widerstand: " << z[c];
+    }
+
+    // No heading without its table: every table title is followed by a table.
+    for (std::size_t i = 0; i + 1 < zeilen.size(); ++i) {
+        const std::string& z = zeilen[i];
+        if (z.rfind("Last", 0) != 0 ||
+            (z.find("alle Knotenwerte") == std::string::npos && z.find("max/min pro") == std::string::npos))
+            continue;
+        EXPECT_NE(zeilen[i + 1].find(" | "), std::string::npos) << z << "\n" << zeilen[i + 1];
+    }
+}
+
+// A calculation replaces the results the stored checks were made on: it says which it cleared, and
+// the report of a selection that still asks for them names each instead of passing over it.
+TEST_F(KelfBerichtTabellen, ChecksClearedByACalculationAreNamedAndTheReportSaysSo) {
+    const std::string pos = Kopiere(fs::path(quelle_) / "examples" / "deckenplatte.qxx");
+    ASSERT_EQ(Kelf({"calc", pos}, "calc.txt"), 0) << bericht_test::LiesDatei(Pfad("calc.txt"));
+    EXPECT_NE(bericht_test::LiesDatei(Pfad("calc.txt"))
+                  .find("Gelöschte Nachweise (mit den neuen Ergebnissen neu zu führen): Rissnachweis, "
+                        "Verformungsnachweis, Robustheitsbewehrung"),
+              std::string::npos)
+        << bericht_test::LiesDatei(Pfad("calc.txt"));
+    ASSERT_NO_FATAL_FAILURE(WaehleAus(pos, {600000, 610000, 630000, 640000}));
+    EXPECT_EQ(Kelf({"report", pos, "--out", Pfad("d.rtf")}, "report.txt"), 3)
+        << bericht_test::LiesDatei(Pfad("report.txt"));
+    const std::string text = bericht_test::RtfText(bericht_test::LiesDatei(Pfad("d.rtf")));
+    bericht_test::ErwarteInFolge(
+        text, {"Nachweise", "Der Rissnachweis für Einzelknoten wurde nach der letzten Berechnung nicht neu geführt.",
+               "Der Verformungsnachweis wurde nach der letzten Berechnung nicht neu geführt.",
+               "Der Nachweis der Robustheitsbewehrung wurde nach der letzten Berechnung nicht neu geführt."});
+    EXPECT_NE(bericht_test::LiesDatei(Pfad("report.txt")).find("nicht neu geführt"), std::string::npos);
+}
+
+// Both examples: the support forces of load case 1 add up to its load (the floor 10 kN/m² over
+// 6 × 4 m, on its walls and its column; the two-field slab its self-weight, 25 kN/m³ · 0.22 m over
+// 10 × 5 m), and the combinations' resistances are never printed as 0.00 where they were computed.
+TEST_F(KelfBerichtTabellen, SupportForcesOfBothExamplesAddUpToTheirLoad) {
+    for (const auto& [datei, last] : {std::pair{"deckenplatte.qxx", 240.0}, {"platte.qxx", 275.0}}) {
+        SCOPED_TRACE(datei);
+        const std::string pos = Kopiere(fs::path(quelle_) / "examples" / datei);
+        ASSERT_EQ(Kelf({"calc", pos}, "calc.txt"), 0) << bericht_test::LiesDatei(Pfad("calc.txt"));
+        ASSERT_NO_FATAL_FAILURE(WaehleAus(pos, kAuswahl));
+        const auto zeilen = Bericht(pos, "b.rtf");
+        const std::size_t kraefte = Zeile(zeilen, "Auflagerkräfte der Lastfälle (charakteristisch)");
+        const std::vector<Stelle> s = Stellen(TabelleNach(zeilen, "Lastfall 1 alle Knotenwerte", kraefte));
+        ASSERT_GT(s.size(), 10u);
+        EXPECT_NEAR(Summe(s), -last, 0.01 * static_cast<double>(s.size()));
+        const Tabelle schub = TabelleNach(zeilen, "Lastkollektive Extremum max/min pro Platte",
+                                          Zeile(zeilen, "Bewehrung der Lastkollektive (Bemessung)"));
+        ASSERT_FALSE(schub.zeilen.empty());
+        for (const auto& z : schub.zeilen)
+            for (const std::size_t c : {7u, 8u}) EXPECT_NE(z.at(c), "0.00") << z.at(0) << " " << z.at(1);
+    }
+}
+
+}  // namespace
