@@ -104,7 +104,7 @@ public:
                                               1.4,  1.3,  1.8, 1.3, 1.3, 1.8};
         r_.Tabelle(werte);
         Kopfzeilen({"VB", "Kn.", "Lage", "Rtg.", "Lk.", "mxx,{\\sub riss}", "myy,{\\sub riss}",
-                    "mxy,{\\sub riss}", "gew. ø", "gew.Abst.", "a{\\sub s,riss}", "max. ø", "max.Abst."},
+                    "mxy,{\\sub riss}", "gew. ø", "gew.Abst.", "a{\\sub s,vorh}", "max. ø", "max.Abst."},
                    {"-", "Nr.", "-", "-", "-", "kNm/m", "kNm/m", "kNm/m", "mm", "mm", "cm²/m", "mm", "mm"});
         for (const CKelfVerlegebereich& b : m_.Verlegebereiche)
             for (const CKelfVerlegeKnoten& e : b.Knotendaten)
@@ -134,7 +134,7 @@ public:
         const std::array<double, 12> werte = {1.5, 1.2, 0.8, 0.8, 1.4, 1.4, 1.4, 1.3, 1.8, 1.3, 1.3, 1.8};
         r_.Tabelle(werte);
         Kopfzeilen({"Verlege-", "Lage", "Rtg.", "Lk.", "mxx,{\\sub riss}", "myy,{\\sub riss}",
-                    "mxy,{\\sub riss}", "gew. ø", "gew.Abst.", "a{\\sub s,riss}", "max. ø", "max.Abst."},
+                    "mxy,{\\sub riss}", "gew. ø", "gew.Abst.", "a{\\sub s,vorh}", "max. ø", "max.Abst."},
                    {"bereich", "-", "-", "-", "kNm/m", "kNm/m", "kNm/m", "mm", "mm", "cm²/m", "mm", "mm"});
         for (const CKelfVerlegebereich& b : m_.Verlegebereiche) {
             // An area without nodes has nothing to check; it is named in the preface.
@@ -227,10 +227,14 @@ private:
         } else {
             r_.ZelleRoh("-");
         }
+        // A face in compression has no crack to limit: zeros there would read as "no bar allowed".
+        if (!(AsRiss(w, j) > kRissGrenze)) {
+            for (int i = 0; i < 3; ++i) r_.ZelleRoh("-");
+            return;
+        }
         r_.ZelleZahl(AsRiss(w, j));
-        const bool noetig = AsRiss(w, j) > kRissGrenze;
-        r_.ZelleZahl(noetig ? MaxDurchmesser(w, j) : 0.0, "@0");
-        r_.ZelleZahl(noetig ? MaxAbstand(w, j) : 0.0, "@0");
+        r_.ZelleZahl(MaxDurchmesser(w, j), "@0");
+        r_.ZelleZahl(MaxAbstand(w, j), "@0");
     }
 
     // The heading, the directions and the crack-width texts of the design code: one text per
@@ -370,24 +374,53 @@ void SchreibeVerformungsnachweis(const NachweisKapitel& k, const std::vector<Ver
     r.Absatz(0, "li ist der Abstand der Momentennullpunkte durch den Punkt des größten Hauptmoments m1,");
     r.Absatz(0, "gemessen in der Bewehrungsrichtung (u oder v) mit dem größeren Moment.");
     r.Absatz(0, " ");
-    const std::array<double, 6> breiten = {2.0, 4.0, 2.0, 2.0, 2.0, 4.0};
+    // The plate's thickness h beside the static depth d the slenderness is taken on, and for EC2
+    // the ratios the limit is computed from.
+    const std::array<double, 9> breiten = {1.2, 2.8, 1.6, 1.3, 1.2, 1.2, 1.3, 1.3, 3.4};
     r.Tabelle(breiten);
     r.Kopf(true);
-    for (const char* t : {"Platte", "Anforderung", "M-Fläche", "li", "Dicke", "Ergebnis"}) r.Zelle(t);
-    for (const char* t : {"-", "-", "m²", "m", "cm", "-"}) r.Zelle(t);
+    for (const char* t : {"Platte", "Anforderung", "M-Fläche", "li", "h", "d", "ρ", "ρ\\sub 0", "Ergebnis li/d"})
+        r.Zelle(t);
+    for (const char* t : {"-", "-", "m²", "m", "cm", "cm", "%", "%", "-"}) r.Zelle(t);
     r.Kopf(false);
     std::vector<std::int32_t> ohne;
+    bool ec2 = false, din = false;
     for (const VerformungsZeile& z : zeilen) {
         r.ZelleInt(z.nummer);
         r.Zelle(!z.nachDin ? "li/d < EC2 (7.16)" : z.typ == 0 ? "li/d < 35.0" : "li/d < 150.0/li");
         r.ZelleZahl(z.moflaeche);
         r.ZelleZahl(z.li);
+        if (z.h > 0.0)
+            r.ZelleZahl(z.h);
+        else
+            r.ZelleRoh("-");
         r.ZelleZahl(z.dicke);
+        if (z.nachDin) {
+            r.ZelleRoh("-");
+            r.ZelleRoh("-");
+        } else {
+            r.ZelleZahl(100.0 * z.rho, "@3");
+            r.ZelleZahl(100.0 * z.rho0, "@3");
+        }
+        (z.nachDin ? din : ec2) = true;
         const auto ergebnis = VerformungsErgebnis(z);
         r.ZelleRoh(ergebnis ? *ergebnis : "-");
         if (!ergebnis) ohne.push_back(z.nummer);
     }
     r.TabellenEnde();
+    if (din) r.Absatz(0, "Grenze: li/d ≤ 35; bei erhöhter Anforderung auch li/d ≤ 150/li (li in m).");
+    if (ec2) {
+        r.Absatz(0,
+                 "Grenze nach EC2 (7.16) mit K = 1.0 (li ist schon der Abstand der Momentennullpunkte), "
+                 "ρ\\sub 0\\nosupersub  = 10\\super −3\\nosupersub ·√f\\sub ck\\nosupersub :");
+        r.Absatz(0,
+                 "ρ ≤ ρ\\sub 0\\nosupersub : li/d ≤ K·[11 + 1.5·√f\\sub ck\\nosupersub ·ρ\\sub 0\\nosupersub /ρ + "
+                 "3.2·√f\\sub ck\\nosupersub ·(ρ\\sub 0\\nosupersub /ρ − 1)\\super 1.5\\nosupersub ]");
+        r.Absatz(0,
+                 "ρ > ρ\\sub 0\\nosupersub : li/d ≤ K·[11 + 1.5·√f\\sub ck\\nosupersub ·ρ\\sub 0\\nosupersub /ρ]; "
+                 "ρ = a\\sub s,erf\\nosupersub /(100·d) mit der größten erforderlichen Bewehrung unten der Platte "
+                 "(Extremum der Lastkollektive); ohne sie keine Grenze (∞).");
+    }
     for (const std::int32_t nr : ohne) {
         const std::string t = MitZahl(
             Tr("Platte %d: keine geschlossene Momentennullinie oder keine Dicke, der Nachweis hat kein "

@@ -1,5 +1,7 @@
 #include "report/verformung_spannweiten.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "evaluation/schlankheit.h"
@@ -39,6 +41,13 @@ std::vector<VerformungsZeile> VerformungsZeilen(CKelfData& m) {
         z.nachDin = nachweise::IstSchlankheitNachDin(m.Norm);
         z.grenze = p.grenze;
         z.erfuellt = p.erfuellt;
+        if (const CKelfRegion* r = m.GetRegion(v.Nummer)) {
+            z.h = r->RegionDicke;
+            if (!z.nachDin) {
+                z.rho = nachweise::ErforderlicherBewehrungsgrad(m, v.Nummer, v.dicke);
+                z.rho0 = 1e-3 * std::sqrt(std::max(static_cast<double>(r->Material.fck), 0.0));
+            }
+        }
         zeilen.push_back(z);
         Gemerkt& g = gemerkt[i++];
         v.Platte = g.platte;

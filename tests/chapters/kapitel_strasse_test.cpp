@@ -343,21 +343,22 @@ TEST(KapitelStrasse, DeflectionSpanIsTheDistanceOfTheMomentZeroPoints) {
         std::vector<std::string> zellen;
         for (std::size_t a = 0, e; (e = reihe.find(" | ", a)) != std::string::npos; a = e + 3)
             zellen.push_back(reihe.substr(a, e - a));
-        ASSERT_EQ(zellen.size(), 6u) << reihe;
+        // Plate, requirement, area, li, h, d, ρ, ρ0, result.
+        ASSERT_EQ(zellen.size(), 9u) << reihe;
         const double li = std::stod(zellen[3]);
         EXPECT_NEAR(li, f.li, f.toleranz) << reihe;
         char buf[32];
         auto r = std::to_chars(buf, buf + sizeof buf, f.d, std::chars_format::fixed, 2);
-        EXPECT_EQ(zellen[4], std::string(buf, r.ptr));
+        EXPECT_EQ(zellen[5], std::string(buf, r.ptr));
         r = std::to_chars(buf, buf + sizeof buf, grenze, std::chars_format::fixed, 2);
         const std::string grenzText(buf, r.ptr);
         // "li/d < limit" or "li/d > limit"; li/d of the printed (rounded) li within rounding.
-        const std::size_t vergleich = zellen[5].find(erfuellt ? " < " : " > ");
+        const std::size_t vergleich = zellen[8].find(erfuellt ? " < " : " > ");
         ASSERT_NE(vergleich, std::string::npos) << reihe;
-        EXPECT_NEAR(std::stod(zellen[5].substr(0, vergleich)), li / (f.d / 100.0),
+        EXPECT_NEAR(std::stod(zellen[8].substr(0, vergleich)), li / (f.d / 100.0),
                     0.005 / (f.d / 100.0) + 0.005)
             << reihe;
-        EXPECT_EQ(zellen[5].substr(vergleich + 3), grenzText) << reihe;
+        EXPECT_EQ(zellen[8].substr(vergleich + 3), grenzText) << reihe;
     }
 }
 

@@ -107,7 +107,7 @@ TEST_F(Nachweise, PerNodeTablesListEveryEntryAndZeroTheLimitsWithoutCrackReinfor
             "7 | 1 | unten | v | 3 | 12.50 | -1.50 | 0.25 | 20 | 200 | 0.50 | 12 | 150 | ",
             // no bar chosen for the top layer
             "7 | 1 | oben | u | 3 | 12.50 | -1.50 | 0.25 | - | - | 0.50 | 12 | 150 | ",
-            "7 | 2 | unten | u | 4 | 8.00 | -1.50 | 0.25 | 12 | 150 | 0.01 | 0 | 0 | "});
+            "7 | 2 | unten | u | 4 | 8.00 | -1.50 | 0.25 | 12 | 150 | - | - | - | "});
     EXPECT_TRUE(hinweise_.empty());
 }
 
@@ -203,7 +203,7 @@ TEST_F(Nachweise, PerAreaTableTakesTheFirstLargestGoverningMomentAmongEntriesTha
     m_.Verlegebereiche.AddTail(Bereich(
         1, 0,
         {Eintrag(0, 0.01, 90.0, 1.0, 1), Eintrag(1, 0.4, 20.0, 2.0, 2), Eintrag(2, 0.6, 20.0, 3.0, 3)}));
-    // All entries at or below the limit: four rows of zeros.
+    // All entries at or below the limit: four rows without crack reinforcement, "-" where it would be.
     m_.Verlegebereiche.AddTail(Bereich(2, 0, {Eintrag(1, 0.0, 50.0, 5.0, 5)}));
     const std::string t = Schreibe(SchreibeRissnachweisGlobal);
     bericht_test::ErwarteInFolge(
@@ -211,8 +211,8 @@ TEST_F(Nachweise, PerAreaTableTakesTheFirstLargestGoverningMomentAmongEntriesTha
             "Verlegebereich | Startpunkt X", "1 | 1.00 | 2.00 | 3.00 | 4.00 | ",
             "2 | 1.00 | 2.00 | 3.00 | 4.00 | ",
             "1 | unten | u | 2 | 2.00 | -1.50 | 0.25 | 12 | 150 | 0.40 | 12 | 150 | ",
-            "2 | unten | u | 0 | 0.00 | 0.00 | 0.00 | 12 | 150 | 0.00 | 0 | 0 | ",
-            "2 | oben | v | 0 | 0.00 | 0.00 | 0.00 | - | - | 0.00 | 0 | 0 | "});
+            "2 | unten | u | 0 | 0.00 | 0.00 | 0.00 | 12 | 150 | - | - | - | ",
+            "2 | oben | v | 0 | 0.00 | 0.00 | 0.00 | - | - | - | - | - | "});
 }
 
 TEST_F(Nachweise, CrackPrefaceFollowsTheDesignCode) {
@@ -303,9 +303,9 @@ TEST_F(Nachweise, DeflectionTablePrintsTheRequirementAndNamesPlatesWithoutSpan) 
     bericht_test::ErwarteInFolge(
         t, {"Verformungsberechnung", "Biegeschlankheit", "Abstand der Momentennullpunkte",
             "größten Hauptmoments m1", "Bewehrungsrichtung (u oder v) mit dem größeren Moment",
-            "Platte | Anforderung | M-Fläche | li | Dicke | Ergebnis",
-            "1 | li/d < 35.0 | 12.50 | 5.00 | 20.00 | 25.00 < 35.00",
-            "2 | li/d < 150.0/li | 0.00 | 0.00 | 18.00 | - | "});
+            "Platte | Anforderung | M-Fläche | li | h | d | ρ | ρ0 | Ergebnis li/d",
+            "1 | li/d < 35.0 | 12.50 | 5.00 | - | 20.00 | - | - | 25.00 < 35.00",
+            "2 | li/d < 150.0/li | 0.00 | 0.00 | - | 18.00 | - | - | - | ", "Grenze: li/d ≤ 35"});
     ASSERT_EQ(hinweise_.size(), 1u);
     EXPECT_NE(hinweise_[0].find("Platte 2"), std::string::npos);
 }
