@@ -204,7 +204,8 @@ void ErgebnisKapitel::AuflagerFall(TabellenArt art, int fall) {
                   {"Y", "[m]", 1.2},
                   {Tr("Platte"), "Nr.", 1.1},
                   {Tr("Lager"), "", 1.6}};
-            for (std::size_t c = 0; c < 3; ++c) sp.push_back({namen[c], einheiten[c], 1.6, static_cast<int>(c)});
+            for (std::size_t c = 0; c < 3; ++c)
+                sp.push_back({namen[c], einheiten[c], 1.6, static_cast<int>(c)});
         } else {
             sp = {{Tr("Lager"), "", 2.2}, {Tr("Platte"), "Nr.", 1.2}, {"max/", "min", 1.0}};
             for (std::size_t c = 0; c < 3; ++c) {
@@ -269,7 +270,8 @@ void ErgebnisKapitel::AuflagerFall(TabellenArt art, int fall) {
         for (const CKelfAuflager& a : m_.Auflager) {
             std::vector<const Lagerstelle*> liste;
             for (const Lagerstelle& s : stellen)
-                if (std::find(s.punktlager.begin(), s.punktlager.end(), a.AuflagerNummer) != s.punktlager.end())
+                if (std::find(s.punktlager.begin(), s.punktlager.end(), a.AuflagerNummer) !=
+                    s.punktlager.end())
                     liste.push_back(&s);
             if (liste.empty()) continue;
             extremZeilen(zeilen, MitZahl("RB%d", a.AuflagerNummer), plattenVon(liste),
@@ -340,7 +342,8 @@ void ErgebnisKapitel::AuflagerFall(TabellenArt art, int fall) {
                     e[c].max *= f / l->LinienLaenge;
                     e[c].min *= f / l->LinienLaenge;
                 }
-            extremZeilen(zeilen, MitZahl("L%d", nr) + SpitzenText(l->Mittelungstyp), linienPlatten(nr, liste), e);
+            extremZeilen(zeilen, MitZahl("L%d", nr) + SpitzenText(l->Mittelungstyp), linienPlatten(nr, liste),
+                         e);
         }
     }
     const std::size_t paarAb = art == TabellenArt::Knotenwerte ? 6 : 0;

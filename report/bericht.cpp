@@ -41,10 +41,12 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
         ausgabe.SetGrundOhneErgebnisse(veraltet);
         if (auftrag.auswahl == Auswahl::Alle) {
             ausgabe.SetOhne3DEinzelkollektive(true);
-            if (model.Ergebnis.GetCombinationCount() > 1)
-                knotenHinweis += (knotenHinweis.empty() ? "" : " ") +
-                                 Tr("3D-Bilder zeigt der Bericht für die Lastfälle und die Extremwerte; die der "
-                                    "einzelnen Lastkollektive: kelf report --all-nodes.");
+            if (model.Ergebnis.GetCombinationCount() > 1) {
+                if (!knotenHinweis.empty()) knotenHinweis += ' ';
+                knotenHinweis +=
+                    Tr("3D-Bilder zeigt der Bericht für die Lastfälle und die Extremwerte; die der einzelnen "
+                       "Lastkollektive: kelf report --all-nodes.");
+            }
         }
         if (model.HatErgebnisse()) ausgabe.SetVorbemerkung(knotenHinweis);
         ausgabe.SetModel(&model, doc);

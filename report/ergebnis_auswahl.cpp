@@ -90,14 +90,16 @@ ErgebnisAuswahl LiesAuswahl(const ErgebnisKapitelArt& art, const std::vector<std
             case CodeArt::Lastfall:
                 if (b.index > nLF) break;
                 Dazu(gruppe.lastfaelle, b.index);
-                Markiere(a.lastfaelle, a.lastfaelleAuchExtremum, static_cast<std::size_t>(b.index), alle, extremum);
+                Markiere(a.lastfaelle, a.lastfaelleAuchExtremum, static_cast<std::size_t>(b.index), alle,
+                         extremum);
                 break;
             case CodeArt::KollektivExtremum:
             case CodeArt::Kollektiv:
                 if (nLK <= 1) a.kollektiveFehlen = true;
                 if (b.index >= nLK) break;
                 Dazu(gruppe.kollektive, b.index);
-                Markiere(a.kollektive, a.kollektiveAuchExtremum, static_cast<std::size_t>(b.index), alle, extremum);
+                Markiere(a.kollektive, a.kollektiveAuchExtremum, static_cast<std::size_t>(b.index), alle,
+                         extremum);
                 break;
             case CodeArt::Schnitt:
                 if (b.index < 1 || b.index > nS) break;

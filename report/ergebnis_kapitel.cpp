@@ -158,8 +158,9 @@ void ErgebnisKapitel::Schreibe(std::int32_t kapitel, const std::vector<std::int3
     bool erster = true;
     for (const bool lastfaelle : {true, false}) {
         if (!HatTeil(lastfaelle)) continue;
-        rtf_.Absatz(-3, std::string(Ueberschrift(kapitel)) + " " +
-                            Tr(lastfaelle ? "der Lastfälle (charakteristisch)" : "der Lastkollektive (Bemessung)"));
+        rtf_.Absatz(
+            -3, std::string(Ueberschrift(kapitel)) + " " +
+                    Tr(lastfaelle ? "der Lastfälle (charakteristisch)" : "der Lastkollektive (Bemessung)"));
         if (erster && kapitel == KapGemittelteReaktionen) Mittelungsform();
         erster = false;
         FallTabellen(lastfaelle);
@@ -172,10 +173,11 @@ bool ErgebnisKapitel::HatTeil(bool lastfaelle) const {
     const auto& flags = lastfaelle ? auswahl_.lastfaelle : auswahl_.kollektive;
     if (std::any_of(flags.begin(), flags.end(), [](TabellenArt t) { return t != TabellenArt::Keine; }))
         return true;
-    return std::any_of(auswahl_.gruppen.begin(), auswahl_.gruppen.end(), [&](const ErgebnisAuswahl::Gruppe& g) {
-        const auto& faelle = lastfaelle ? g.lastfaelle : g.kollektive;
-        return !faelle.empty() && (g.bild2D || g.bild3D || !g.schnitte.empty());
-    });
+    return std::any_of(auswahl_.gruppen.begin(), auswahl_.gruppen.end(),
+                       [&](const ErgebnisAuswahl::Gruppe& g) {
+                           const auto& faelle = lastfaelle ? g.lastfaelle : g.kollektive;
+                           return !faelle.empty() && (g.bild2D || g.bild3D || !g.schnitte.empty());
+                       });
 }
 
 void ErgebnisKapitel::FallTabellen(bool lastfaelle) {

@@ -16,7 +16,8 @@ void Crtf_Ausgabe::WriteErgebnisKapitel(std::int32_t code, std::size_t start) {
     ErgebnisKapitelDienste dienste;
     dienste.bild = [this](int gruppe, int nummer, int lastfall, bool dreiD) {
         if (dreiD) {
-            if (!(m_ohne3DEinzelkollektive && lastfall == 0 && nummer > 0)) WriteBild3D(gruppe, nummer, lastfall, 1);
+            if (!(m_ohne3DEinzelkollektive && lastfall == 0 && nummer > 0))
+                WriteBild3D(gruppe, nummer, lastfall, 1);
         } else {
             WriteBild2D(gruppe, nummer, lastfall, 1);
         }

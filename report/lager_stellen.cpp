@@ -69,12 +69,14 @@ std::vector<Lagerstelle> Lagerstellen(const CKelfData& m) {
         if (std::find(s.kopien.begin(), s.kopien.end(), k) == s.kopien.end()) {
             s.kopien.push_back(k);
             for (const int p : platten[static_cast<std::size_t>(k)])
-                if (std::find(s.platten.begin(), s.platten.end(), p) == s.platten.end()) s.platten.push_back(p);
+                if (std::find(s.platten.begin(), s.platten.end(), p) == s.platten.end())
+                    s.platten.push_back(p);
             std::sort(s.platten.begin(), s.platten.end());
         }
         if (linie > 0 && std::find(s.linien.begin(), s.linien.end(), linie) == s.linien.end())
             s.linien.push_back(linie);
-        if (punktlager > 0 && std::find(s.punktlager.begin(), s.punktlager.end(), punktlager) == s.punktlager.end())
+        if (punktlager > 0 &&
+            std::find(s.punktlager.begin(), s.punktlager.end(), punktlager) == s.punktlager.end())
             s.punktlager.push_back(punktlager);
     };
     const auto gehoert = [&](int k, int platte) {
@@ -133,8 +135,7 @@ Extrem LastfallHuelle(const CKelfData& m, std::span<const double> werte) {
         for (std::size_t l = 0; l < werte.size(); ++l) e.Nimm(werte[l], static_cast<int>(l) + 1);
         return e;
     }
-    const Huelle h =
-        UeberlagereLastfaelle(werte, LastfallTypen(m, static_cast<int>(werte.size())), aktionen);
+    const Huelle h = UeberlagereLastfaelle(werte, LastfallTypen(m, static_cast<int>(werte.size())), aktionen);
     e.max = h.max;
     e.min = h.min;
     e.gueltig = true;

@@ -31,11 +31,11 @@ std::vector<std::vector<int>> KnotenPlatten(const CKelfData& model);
 std::string PlattenText(const std::vector<int>& platten);
 
 struct Lagerstelle {
-    int knoten = -1;           // the FE node the table names (the first copy found)
-    std::vector<int> kopien;   // every FE node at the place, `knoten` first
-    double x = 0.0, y = 0.0;   // m
-    std::vector<int> platten;  // plates of the place's copies, ascending
-    std::vector<int> linien;   // supported lines through the place, in record order
+    int knoten = -1;              // the FE node the table names (the first copy found)
+    std::vector<int> kopien;      // every FE node at the place, `knoten` first
+    double x = 0.0, y = 0.0;      // m
+    std::vector<int> platten;     // plates of the place's copies, ascending
+    std::vector<int> linien;      // supported lines through the place, in record order
     std::vector<int> punktlager;  // point supports (their numbers) holding the place
     // "L1/L4", "RB2", "L3/RB2".
     std::string LagerText() const;

@@ -379,7 +379,8 @@ void SchreibeVerformungsnachweis(const NachweisKapitel& k, const std::vector<Ver
     const std::array<double, 9> breiten = {1.2, 2.8, 1.6, 1.3, 1.2, 1.2, 1.3, 1.3, 3.4};
     r.Tabelle(breiten);
     r.Kopf(true);
-    for (const char* t : {"Platte", "Anforderung", "M-Fläche", "li", "h", "d", "ρ", "ρ\\sub 0", "Ergebnis li/d"})
+    for (const char* t :
+         {"Platte", "Anforderung", "M-Fläche", "li", "h", "d", "ρ", "ρ\\sub 0", "Ergebnis li/d"})
         r.Zelle(t);
     for (const char* t : {"-", "-", "m²", "m", "cm", "cm", "%", "%", "-"}) r.Zelle(t);
     r.Kopf(false);
@@ -413,13 +414,15 @@ void SchreibeVerformungsnachweis(const NachweisKapitel& k, const std::vector<Ver
         r.Absatz(0,
                  "Grenze nach EC2 (7.16) mit K = 1.0 (li ist schon der Abstand der Momentennullpunkte), "
                  "ρ\\sub 0\\nosupersub  = 10\\super −3\\nosupersub ·√f\\sub ck\\nosupersub :");
-        r.Absatz(0,
-                 "ρ ≤ ρ\\sub 0\\nosupersub : li/d ≤ K·[11 + 1.5·√f\\sub ck\\nosupersub ·ρ\\sub 0\\nosupersub /ρ + "
-                 "3.2·√f\\sub ck\\nosupersub ·(ρ\\sub 0\\nosupersub /ρ − 1)\\super 1.5\\nosupersub ]");
-        r.Absatz(0,
-                 "ρ > ρ\\sub 0\\nosupersub : li/d ≤ K·[11 + 1.5·√f\\sub ck\\nosupersub ·ρ\\sub 0\\nosupersub /ρ]; "
-                 "ρ = a\\sub s,erf\\nosupersub /(100·d) mit der größten erforderlichen Bewehrung unten der Platte "
-                 "(Extremum der Lastkollektive); ohne sie keine Grenze (∞).");
+        r.Absatz(
+            0,
+            "ρ ≤ ρ\\sub 0\\nosupersub : li/d ≤ K·[11 + 1.5·√f\\sub ck\\nosupersub ·ρ\\sub 0\\nosupersub /ρ + "
+            "3.2·√f\\sub ck\\nosupersub ·(ρ\\sub 0\\nosupersub /ρ − 1)\\super 1.5\\nosupersub ]");
+        r.Absatz(
+            0,
+            "ρ > ρ\\sub 0\\nosupersub : li/d ≤ K·[11 + 1.5·√f\\sub ck\\nosupersub ·ρ\\sub 0\\nosupersub /ρ]; "
+            "ρ = a\\sub s,erf\\nosupersub /(100·d) mit der größten erforderlichen Bewehrung unten der Platte "
+            "(Extremum der Lastkollektive); ohne sie keine Grenze (∞).");
     }
     for (const std::int32_t nr : ohne) {
         const std::string t = MitZahl(

@@ -231,11 +231,13 @@ void Crtf_Ausgabe::Kapitel(std::int32_t code, std::size_t start) {
             // report that passed over it in silence would read as if it had been made.
             const CKelfData& m = *m_pKelfData;
             const char* fehlt = nullptr;
-            if ((code == KapRissnachweisKnoten || code == KapRissnachweisGlobal) && m.Verlegebereiche.IsEmpty())
+            if ((code == KapRissnachweisKnoten || code == KapRissnachweisGlobal) &&
+                m.Verlegebereiche.IsEmpty())
                 fehlt = code == KapRissnachweisKnoten ? "Der Rissnachweis für Einzelknoten"
                                                       : "Der Rissnachweis Global";
             if (code == KapVerformungsnachweis && m.Verformungen.IsEmpty()) fehlt = "Der Verformungsnachweis";
-            if (code == KapRobustheitsbewehrung && m.Robustheit.empty()) fehlt = "Der Nachweis der Robustheitsbewehrung";
+            if (code == KapRobustheitsbewehrung && m.Robustheit.empty())
+                fehlt = "Der Nachweis der Robustheitsbewehrung";
             if (fehlt != nullptr) {
                 Hinweis(Tr(fehlt) + " " + Tr("wurde nach der letzten Berechnung nicht neu geführt."));
                 m_ohneNachweise = true;

@@ -64,7 +64,7 @@ TEST_F(Auflager, SupportNodesTwoPerRowRunningOnToAHalfRow) {
     Schreibe(KapAuflagerreaktionen,
              {KapAuflagerreaktionAzr, KapAuflagerreaktionAzr + 1, KapAuflagerreaktionAzr + LF1});
     bericht_test::ErwarteInFolge(text_, {"Nr. | [m] | [m] | Nr. |  | [kN/m] |", "Punktlager: Knotenkräfte",
-                                        "RB1 | 30.00", "RB2 | 0.00"});
+                                         "RB1 | 30.00", "RB2 | 0.00"});
 }
 
 TEST_F(Auflager, MaxMinRowsPerSupportLineAndPointSupport) {
@@ -114,8 +114,8 @@ TEST_F(Auflager, AveragedReactionsOfTheThreeFormsAtTheNodesAndTheirPeak) {
         ASSERT_EQ(t.size(), 4u) << text_;
         // The support names the form, so that the value reads as the peak it is.
         const std::string lager = std::string("L1, ") + (f.form == 1   ? "S/L"
-                                                        : f.form == 2 ? "1.33·S/L"
-                                                                      : "2·S/L");
+                                                         : f.form == 2 ? "1.33·S/L"
+                                                                       : "2·S/L");
         EXPECT_EQ(t[2], lager + " | 1 | max | " + f.spitze + " | ");
         EXPECT_EQ(t[3], lager + " | 1 | min | " + f.spitze + " | ");
     }

@@ -56,7 +56,8 @@ Tabelle TabelleNach(const std::vector<std::string>& zeilen, const std::string& t
     if (it == zeilen.end() || it + 3 >= zeilen.end()) return t;
     while (it + 4 < zeilen.end() && (it + 1)->find(" | ") == std::string::npos) ++it;
     t.kopf = Zellen(*(it + 1));
-    for (it += 3; it != zeilen.end() && it->find(" | ") != std::string::npos; ++it) t.zeilen.push_back(Zellen(*it));
+    for (it += 3; it != zeilen.end() && it->find(" | ") != std::string::npos; ++it)
+        t.zeilen.push_back(Zellen(*it));
     return t;
 }
 
@@ -143,9 +144,9 @@ protected:
 
 // The support forces of the load cases, the averaged reactions, and the shear reinforcement of the
 // combinations: every table, per load case and over the combinations.
-const std::vector<std::int32_t> kAuswahl = {
-    190000, 310000, 320000, 320001, 320002, 320008, 320009, 320010, 321000, 390000, 400000,
-    400002, 400008, 401000, 500000, 550000, 550001, 550002, 551000};
+const std::vector<std::int32_t> kAuswahl = {190000, 310000, 320000, 320001, 320002, 320008, 320009,
+                                            320010, 321000, 390000, 400000, 400002, 400008, 401000,
+                                            500000, 550000, 550001, 550002, 551000};
 
 // A slab of two plates (4 × 3 m and 3 × 3 m) on a line between them, its outer edges supported but
 // for the two long edges of the second plate; 10 kN/m² over both plates (load case 1), 4 kN/m² over
@@ -161,7 +162,8 @@ TEST_F(KelfBerichtTabellen, TwoPlatesOnAnInteriorLineListEachSupportPlaceOnce) {
 
     // The printed Az of a load case add up to its load: 10 · (12 + 9) = 210 kN and 4 · 9 = 36 kN
     // (upwards: negative), each place once however many lines and plates meet there.
-    for (const auto& [titel, last] : {std::pair{"Lastfall 1 alle Knotenwerte", 210.0}, {"Lastfall 2 alle Knotenwerte", 36.0}}) {
+    for (const auto& [titel, last] :
+         {std::pair{"Lastfall 1 alle Knotenwerte", 210.0}, {"Lastfall 2 alle Knotenwerte", 36.0}}) {
         SCOPED_TRACE(titel);
         const std::vector<Stelle> s = Stellen(TabelleNach(zeilen, titel, kraefte));
         ASSERT_GT(s.size(), 10u);
@@ -173,7 +175,8 @@ TEST_F(KelfBerichtTabellen, TwoPlatesOnAnInteriorLineListEachSupportPlaceOnce) {
     // plates; a place inside that line both plates.
     const std::vector<Stelle> s = Stellen(TabelleNach(zeilen, "Lastfall 1 alle Knotenwerte", kraefte));
     const auto stelle = [&](const std::string& x, const std::string& y) {
-        const auto it = std::find_if(s.begin(), s.end(), [&](const Stelle& a) { return a.x == x && a.y == y; });
+        const auto it =
+            std::find_if(s.begin(), s.end(), [&](const Stelle& a) { return a.x == x && a.y == y; });
         return it == s.end() ? Stelle{} : *it;
     };
     EXPECT_EQ(stelle("4.00", "0.00").lager, "L1/L2");
@@ -187,7 +190,8 @@ TEST_F(KelfBerichtTabellen, TwoPlatesOnAnInteriorLineListEachSupportPlaceOnce) {
     // the combination that gives it; the per-metre averages likewise.
     const std::size_t kombinationen = Zeile(zeilen, "Auflagerkräfte der Lastkollektive (Bemessung)");
     ASSERT_LT(kombinationen, zeilen.size());
-    for (const std::size_t ab : {kombinationen, Zeile(zeilen, "Gemittelte Auflagerreaktionen der Lastkollektive (Bemessung)")}) {
+    for (const std::size_t ab :
+         {kombinationen, Zeile(zeilen, "Gemittelte Auflagerreaktionen der Lastkollektive (Bemessung)")}) {
         const Tabelle t = TabelleNach(zeilen, "Lastkollektive Extremum max/min pro Lager", ab);
         ASSERT_EQ(t.kopf.size(), 5u);  // support, plates, max/min, Az, LK
         ASSERT_FALSE(t.zeilen.empty());
@@ -238,7 +242,8 @@ TEST_F(KelfBerichtTabellen, ChecksClearedByACalculationAreNamedAndTheReportSaysS
         << bericht_test::LiesDatei(Pfad("report.txt"));
     const std::string text = bericht_test::RtfText(bericht_test::LiesDatei(Pfad("d.rtf")));
     bericht_test::ErwarteInFolge(
-        text, {"Nachweise", "Der Rissnachweis für Einzelknoten wurde nach der letzten Berechnung nicht neu geführt.",
+        text, {"Nachweise",
+               "Der Rissnachweis für Einzelknoten wurde nach der letzten Berechnung nicht neu geführt.",
                "Der Verformungsnachweis wurde nach der letzten Berechnung nicht neu geführt.",
                "Der Nachweis der Robustheitsbewehrung wurde nach der letzten Berechnung nicht neu geführt."});
     EXPECT_NE(bericht_test::LiesDatei(Pfad("report.txt")).find("nicht neu geführt"), std::string::npos);

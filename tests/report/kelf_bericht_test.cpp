@@ -345,8 +345,8 @@ TEST_F(KelfBericht, CalculatedExampleReportsItsReinforcementAndChecks) {
     const double rho = std::stod(zellen[6]) / 100.0, rho0 = std::sqrt(30.0) * 1e-3;
     ASSERT_GT(rho, 0.0);
     ASSERT_LE(rho, rho0);
-    const double grenze = 11.0 + 1.5 * std::sqrt(30.0) * rho0 / rho +
-                          3.2 * std::sqrt(30.0) * std::pow(rho0 / rho - 1.0, 1.5);
+    const double grenze =
+        11.0 + 1.5 * std::sqrt(30.0) * rho0 / rho + 3.2 * std::sqrt(30.0) * std::pow(rho0 / rho - 1.0, 1.5);
     ASSERT_EQ(zellen[8].rfind(Zwei(li / 0.17) + " < ", 0), 0u) << reihe;
     // ρ is printed to 0.001 %: the limit from it agrees within what that rounding moves it.
     EXPECT_NEAR(std::stod(zellen[8].substr(zellen[8].find('<') + 2)), grenze, 0.01 * grenze) << reihe;

@@ -59,7 +59,8 @@ int Report(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const bericht::BerichtErgebnis e = bericht::ErstelleBericht(doc, auftrag);
     QXDOM_CloseDoc(doc);
     for (const std::string& h : e.hinweise) err << "kelf report: Hinweis: " << h << '\n';
-    if (e.status != bericht::BerichtStatus::Geschrieben && e.status != bericht::BerichtStatus::OhneErgebnisse &&
+    if (e.status != bericht::BerichtStatus::Geschrieben &&
+        e.status != bericht::BerichtStatus::OhneErgebnisse &&
         e.status != bericht::BerichtStatus::OhneNachweise) {
         err << "kelf report: " << bericht::StatusText(e.status) << (e.fehler.empty() ? "" : ": ") << e.fehler
             << '\n';
