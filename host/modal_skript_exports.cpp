@@ -1,8 +1,10 @@
 #include "host/modal_skript_exports.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cstring>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/grid/typed_grid_ctrl.h"
@@ -24,14 +26,28 @@ struct Aktion {
     int zeile = 0;
     int spalte = 0;
     std::string text;
+    int zeilennummer = 0;  // within the script's lines, for the host's message
 };
+
+// The first action since the host last asked that could not be carried out.
+struct Fehlschlag {
+    int zeile = 0;
+    std::string text;
+};
+Fehlschlag& ErsterFehlschlag() {
+    static Fehlschlag f;
+    return f;
+}
 
 bool Lies(const std::string& zeilen, std::vector<Aktion>& aus) {
     std::istringstream in(zeilen);
     std::string zeile;
+    int nr = 0;
     while (std::getline(in, zeile)) {
+        ++nr;
         std::istringstream z(zeile);
         Aktion a;
+        a.zeilennummer = nr;
         if (!(z >> a.befehl) || a.befehl[0] == '#') continue;
         if (a.befehl == "set" || a.befehl == "press" || a.befehl == "select" || a.befehl == "tree") {
             if (!(z >> a.id)) return false;
@@ -85,7 +101,8 @@ bool Tue(ui::Dialog& d, const Aktion& a, std::string& grund) {
     if (a.befehl == "tree") return BaumpfadWaehlen(*w, a.text, grund);
     if (a.befehl == "cell") {
         auto* grid = dynamic_cast<CTypedGridCtrl*>(w);
-        if (grid != nullptr && ZelleEingeben(*grid, a.zeile, a.spalte, a.text)) return true;
+        if (grid != nullptr && ZelleEingeben(*grid, GridZeileAusSkript(*grid, a.zeile), a.spalte, a.text))
+            return true;
         grund = grid == nullptr ? "keine Tabelle" : "keine solche Zelle oder kein Eintrag \"" + a.text + "\"";
         return false;
     }
@@ -113,9 +130,18 @@ KELF_EXPORT int kelfModalScript(const char* className, const char* lines) {
                 if (d.IsEnded()) return;
                 std::string grund;
                 if (!Tue(d, a, grund)) {
-                    std::fprintf(stderr,
-                                 "kelf: %s: \"%s %d\" ist nicht möglich (%s), der Dialog wird abgebrochen\n",
-                                 d.GetRuntimeClassName(), a.befehl.c_str(), a.id, grund.c_str());
+                    Fehlschlag& f = ErsterFehlschlag();
+                    if (f.zeile == 0) {
+                        std::string was = a.befehl;
+                        if (a.befehl != "ok" && a.befehl != "cancel" && a.befehl != "file")
+                            was += " " + std::to_string(a.id);
+                        if (a.befehl == "cell")
+                            was += " " + std::to_string(a.zeile) + " " + std::to_string(a.spalte);
+                        if (!a.text.empty()) was += " " + a.text;
+                        f = {a.zeilennummer, std::string(d.GetRuntimeClassName()) + ": \"" + was +
+                                                 "\" ist nicht möglich (" + grund +
+                                                 "), der Dialog wurde abgebrochen"};
+                    }
                     d.EndDialog(ui::IDCANCEL);
                     return;
                 }
@@ -125,4 +151,25 @@ KELF_EXPORT int kelfModalScript(const char* className, const char* lines) {
     } catch (...) {
         return 0;
     }
+}
+
+namespace {
+void Kopiere(const std::string& quelle, char* text, int size) {
+    if (text == nullptr || size <= 0) return;
+    const auto n = std::min<std::size_t>(quelle.size(), static_cast<std::size_t>(size - 1));
+    std::memcpy(text, quelle.data(), n);
+    text[n] = '\0';
+}
+}  // namespace
+
+KELF_EXPORT int kelfModalScriptFailure(char* text, int size) {
+    const Fehlschlag f = std::exchange(ErsterFehlschlag(), Fehlschlag{});
+    Kopiere(f.text, text, size);
+    return f.zeile;
+}
+
+KELF_EXPORT int kelfModalScriptUnplayed(char* text, int size) {
+    const std::vector<std::string> offen = ui::ModalRunner::instance().Unplayed();
+    Kopiere(offen.empty() ? std::string() : offen.front(), text, size);
+    return static_cast<int>(offen.size());
 }

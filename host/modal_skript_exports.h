@@ -10,10 +10,20 @@
 //   file PATH     the path chosen in a file dialog ("CFileDialog")
 //   ok | cancel   end the dialog
 // A line that cannot be carried out cancels the dialog, so that nothing it
-// holds is taken over; the reason goes to standard error.
+// holds is taken over; the host asks for the reason afterwards
+// (kelfModalScriptFailure) and fails the whole script with it.
 
 extern "C" {
 
 // 1 when the script was queued; 0 for an empty class name or an unknown action.
 int kelfModalScript(const char* className, const char* lines);
+
+// The first scripted action that could not be carried out since the last call: its line within
+// the script's lines (1-based, comments and blank lines counted) and, in `text` (cut to `size`
+// bytes with its terminating zero), the dialog class, the action and the reason. 0 when every
+// action was carried out. The record is cleared by the call.
+int kelfModalScriptFailure(char* text, int size);
+
+// How many queued scripts no dialog has taken yet; the class of the first in `text` (cut to `size`).
+int kelfModalScriptUnplayed(char* text, int size);
 }

@@ -43,6 +43,12 @@ public:
         queued_[className].push_back(std::move(script));
     }
     void Clear();
+    // The classes of queued scripts that no dialog has taken yet, one entry a script.
+    std::vector<std::string> Unplayed() const {
+        std::vector<std::string> klassen;
+        for (const auto& [klasse, skripte] : queued_) klassen.insert(klassen.end(), skripte.size(), klasse);
+        return klassen;
+    }
     const std::vector<Record>& Records() const { return records_; }
     int Depth() const { return depth_; }
 

@@ -73,6 +73,29 @@ bool Editor(const Modul& m, U32 dlg, const std::string& was, const std::string& 
 
 enum class Ende { Ok, Abbruch, Fehler };
 
+// A line of a "dialog … end" block that could not be carried out fails the script as any other line:
+// the dialog was cancelled, so what the script meant to change there is not in the position.
+bool DialogeFehlerfrei(const Modul& m, std::ostream& err) {
+    char text[512] = {};
+    const int zeile = m.modalScriptFailure(text, sizeof text);
+    if (zeile == 0) return true;
+    err << "kelf: Skript Zeile " << zeile << ": " << text << "\n";
+    return false;
+}
+
+// Before "ok" saves: a block whose dialog never opened was not carried out either.
+bool AlleDialogeGespielt(const Modul& m, int nr, std::ostream& err) {
+    if (!DialogeFehlerfrei(m, err)) return false;
+    char klasse[256] = {};
+    const int offen = m.modalScriptUnplayed(klasse, sizeof klasse);
+    if (offen == 0) return true;
+    err << "kelf: Skript Zeile " << nr << ": der Dialog " << klasse
+        << " wurde nicht geöffnet; seine Zeilen sind nicht ausgeführt";
+    if (offen > 1) err << " (" << offen << " Dialog-Blöcke offen)";
+    err << "\n";
+    return false;
+}
+
 // The transcript of --verbose names each tab the preview changes to, after the line that changed it.
 class TabProtokoll {
 public:
@@ -123,6 +146,7 @@ Ende Ausfuehren(const Modul& m, U32 dlg, U32 vorschau, std::istream& skript, std
         int id = 0;
         if (befehl == "ok" || befehl == "cancel") {
             if (!arg.empty()) return fehler("\"" + befehl + "\" erwartet nichts dahinter");
+            if (befehl == "ok" && !AlleDialogeGespielt(m, nr, err)) return Ende::Fehler;
             return befehl == "ok" ? Ende::Ok : Ende::Abbruch;
         }
         if (befehl == "tab") {
@@ -141,7 +165,8 @@ Ende Ausfuehren(const Modul& m, U32 dlg, U32 vorschau, std::istream& skript, std
         } else if (befehl == "dialog") {
             // The lines up to "end" answer the next modal dialog of the class.
             if (arg.empty() || !rest.empty()) return fehler("\"dialog\" erwartet einen Klassennamen");
-            std::string block, innen;
+            // Padded with empty lines, so that a failed action reports its line of this script.
+            std::string block(static_cast<std::size_t>(nr), '\n'), innen;
             bool ende = false;
             while (!ende && std::getline(skript, innen)) {
                 ++nr;
@@ -149,6 +174,7 @@ Ende Ausfuehren(const Modul& m, U32 dlg, U32 vorschau, std::istream& skript, std
                 std::string wort;
                 ende = (z >> wort) && wort == "end";
                 if (!ende) block += innen + "\n";
+                else block += "\n";
             }
             if (!ende) return fehler("\"dialog " + arg + "\" ohne \"end\"");
             if (m.modalScript(arg.c_str(), block.c_str()) != 1)
@@ -192,6 +218,7 @@ Ende Ausfuehren(const Modul& m, U32 dlg, U32 vorschau, std::istream& skript, std
         } else {
             return fehler("unbekannte Aktion \"" + befehl + "\"");
         }
+        if (!DialogeFehlerfrei(m, err)) return Ende::Fehler;
     }
     return Ende::Abbruch;
 }

@@ -115,21 +115,27 @@ int main(int argc, char** argv) {
             std::cerr << "kelf: Warnung: " << sperre->error() << "; die Position wird ohne Sperre gelesen.\n";
         }
     }
-    const auto eine = [&]() { return rest.size() == 1 && rest[0].rfind("--", 0) != 0; };
-    if (befehl == "describe")
-        return eine() ? kelf::Describe(rest[0], std::cout) : Usage(befehl, "eine Position ist anzugeben");
-    if (befehl == "calc")
-        return eine() ? kelf::Calc(rest[0], std::cout) : Usage(befehl, "eine Position ist anzugeben");
+    // The commands that take one position and nothing else: what is wrong with a call is named.
+    const auto eine = [&](const auto& befehlAusfuehren) {
+        for (const std::string& a : rest)
+            if (a.rfind("--", 0) == 0) return Usage(befehl, "unbekannte Option \"" + a + "\"");
+        if (rest.empty()) return Usage(befehl, "eine Position ist anzugeben");
+        if (rest.size() > 1) return Usage(befehl, "nur eine Position ist anzugeben, nicht \"" + rest[1] + "\"");
+        return befehlAusfuehren(rest[0]);
+    };
+    if (befehl == "describe") return eine([](const std::string& p) { return kelf::Describe(p, std::cout); });
+    if (befehl == "calc") return eine([](const std::string& p) { return kelf::Calc(p, std::cout); });
     if (befehl == "combinations")
-        return eine() ? kelf::Combinations(rest[0], std::cout) : Usage(befehl, "eine Position ist anzugeben");
-    if (befehl == "punch")
-        return eine() ? kelf::Punch(rest[0], std::cout) : Usage(befehl, "eine Position ist anzugeben");
-    if (befehl == "edit")
-        return eine() ? kelf::Edit(rest[0], std::cerr) : Usage(befehl, "eine Position ist anzugeben");
+        return eine([](const std::string& p) { return kelf::Combinations(p, std::cout); });
+    if (befehl == "punch") return eine([](const std::string& p) { return kelf::Punch(p, std::cout); });
+    if (befehl == "edit") return eine([](const std::string& p) { return kelf::Edit(p, std::cerr); });
     if (befehl == "draw") return kelf::Draw(rest, std::cerr);
     if (befehl == "report") return kelf::Report(rest, std::cout, std::cerr);
     if (befehl == "wemo") return kelf::Wemo(rest, std::cout, std::cerr);
     // input
+    for (std::size_t i = 0; i < rest.size(); ++i)
+        if (rest[i].rfind("--", 0) == 0 && !(i == 1 && rest[i] == "--script"))
+            return Usage(befehl, "unbekannte Option \"" + rest[i] + "\"");
     if (rest.size() != 3 || rest[1] != "--script")
         return Usage(befehl, "Aufruf: kelf input DATEI.qxx --script SKRIPT");
     return kelf::Input(rest[0], rest[2], std::cerr);

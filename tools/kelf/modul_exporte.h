@@ -39,6 +39,8 @@ struct Modul {
     int (*dlgSelectTree)(U32, int, const char*) = nullptr;
     int (*messageAnswer)(const char*) = nullptr;
     int (*modalScript)(const char*, const char*) = nullptr;
+    int (*modalScriptFailure)(char*, int) = nullptr;
+    int (*modalScriptUnplayed)(char*, int) = nullptr;
     int (*previewCommand)(U32, int) = nullptr;
     int (*previewClick)(U32, double, double) = nullptr;
     int (*previewDoubleClick)(U32, double, double) = nullptr;
@@ -68,7 +70,9 @@ struct Modul {
                f(dlgSetText, "kelfDlgSetText") && f(dlgClick, "kelfDlgClick") &&
                f(dlgSetCell, "kelfDlgSetCell") && f(dlgSelect, "kelfDlgSelect") &&
                f(dlgSelectTree, "kelfDlgSelectTree") && f(messageAnswer, "kelfMessageAnswer") &&
-               f(modalScript, "kelfModalScript") && f(previewCommand, "kelfPreviewCommand") &&
+               f(modalScript, "kelfModalScript") &&
+               f(modalScriptFailure, "kelfModalScriptFailure") &&
+               f(modalScriptUnplayed, "kelfModalScriptUnplayed") && f(previewCommand, "kelfPreviewCommand") &&
                f(previewClick, "kelfPreviewClick") && f(previewDoubleClick, "kelfPreviewDoubleClick") &&
                f(previewKey, "kelfPreviewKey") && f(previewMenu, "kelfPreviewMenu") &&
                f(previewTab, "kelfPreviewTab") && f(previewCurrentTab, "kelfPreviewCurrentTab") &&

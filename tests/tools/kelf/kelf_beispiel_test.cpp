@@ -104,7 +104,16 @@ TEST_F(Deckenplatte, DoubleClickOnThePlateOpensItsParameters) {
              {"tab 2\n", "dblclick 3 9.5\n", 20.0f}}) {
         SCOPED_TRACE(tab + klick);
         const fs::path pos = Beispiel("deckenplatte.qxx");
+        const std::string vorher = kelftest::LiesText(pos);
         const kelftest::Lauf l = Skript(pos, tab + dialog + klick + "ok\n");
+        if (dicke == 20.0f) {
+            // A double click beside the slab opens nothing: the dialog's lines are not carried out,
+            // and the script says so instead of saving as if they had been.
+            EXPECT_EQ(l.rc, 1) << l.err;
+            EXPECT_NE(l.err.find("der Dialog CPlattenParameter wurde nicht geöffnet"), std::string::npos) << l.err;
+            EXPECT_EQ(kelftest::LiesText(pos), vorher);
+            continue;
+        }
         ASSERT_EQ(l.rc, 0) << l.err;
         CKelfData d;
         ASSERT_TRUE(kelftest::LiesPosition(d, pos));
