@@ -27,3 +27,9 @@ bool ZelleEingeben(CTypedGridCtrl& grid, int row, int col, const std::string& te
             return gridtest::EditCell(grid, row, col, text);
     }
 }
+
+int GridZeileAusSkript(const CTypedGridCtrl& grid, int skriptZeile) {
+    const int titel = grid.GetFixedRowCount();
+    if (skriptZeile <= 0) return titel > 0 ? skriptZeile : -1;
+    return skriptZeile - 1 + titel;
+}

@@ -11,3 +11,8 @@
 class CTypedGridCtrl;
 
 bool ZelleEingeben(CTypedGridCtrl& grid, int row, int col, const std::string& text);
+
+// The grid row of a script's row number. Scripts count as the user sees the grid: row 0 is its title
+// (a title row or the group heading above a grid without one), row 1 its first record, whatever the
+// grid keeps as fixed rows. -1 for the title of a grid without title rows.
+int GridZeileAusSkript(const CTypedGridCtrl& grid, int skriptZeile);
