@@ -25,6 +25,7 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
             return e;
         }
         std::string knotenHinweis;
+        std::string vorlageHinweis;
         if (auftrag.auswahl == Auswahl::Alle || auftrag.auswahl == Auswahl::AlleKnoten) {
             // Which stored pieces exist (beam results) is read from the document the model came from.
             const QXDOM_HANDLE alt = model.m_hDoc;
@@ -33,6 +34,17 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
             model.m_hDoc = alt;
             if (auftrag.auswahl == Auswahl::Alle)
                 knotenHinweis = OhneAlleKnotenwerte(model, model.AusgabeCodes);
+        } else if (model.AusgabeCodes.empty() && auftrag.ohneAuswahl) {
+            // Without a selection the report would be its header alone: a position written by hand
+            // gets the chapters the output chapter would preset.
+            const QXDOM_HANDLE alt = model.m_hDoc;
+            model.m_hDoc = doc;
+            const std::vector<std::int32_t> baum = AlleKapitel(model, doc);
+            model.m_hDoc = alt;
+            const std::string vorlage = auftrag.ohneAuswahl(model, baum);
+            if (!vorlage.empty())
+                vorlageHinweis = "die Position enthält keine Ausgabeauswahl; der Bericht folgt der Vorlage \"" +
+                                 vorlage + "\" (jedes Kapitel: --all)";
         }
         // Results of another input are no results of this one: their chapters are left out.
         std::string veraltet;
@@ -54,6 +66,7 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
         const bool ok = ausgabe.CreateRTF();
         e.datei = ausgabe.Ausgabedatei();
         e.hinweise = ausgabe.Hinweise();
+        if (!vorlageHinweis.empty()) e.hinweise.insert(e.hinweise.begin(), vorlageHinweis);
         if (!ok) {
             e.status = BerichtStatus::NichtGeschrieben;
             e.fehler = ausgabe.Fehler();

@@ -4,11 +4,14 @@
 // and write the RTF report (optionally converted to PDF, see pdf_wandlung.h).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/position/positions_meldung.h"
 #include "platform/qxdom/qxdom.h"
+
+class CKelfData;
 
 namespace kelf::bericht {
 
@@ -39,6 +42,11 @@ struct BerichtAuftrag {
     // What reading the position tells (a newer version, results dropped) is handed here as it
     // arises, as the host shows a position's messages; without a sink the result keeps it.
     MeldungsSenke melde;
+    // For a position that stores no output selection (Auswahl::Position): fills the model's
+    // selection from the chapters the output tree offers (`baumCodes`, ascending), as the output
+    // chapter does with its preset, and returns the preset's name for the report's note; an empty
+    // name leaves the selection empty. The template files belong to the screen side, hence a hook.
+    std::function<std::string(CKelfData& model, const std::vector<std::int32_t>& baumCodes)> ohneAuswahl;
 };
 
 struct BerichtErgebnis {
