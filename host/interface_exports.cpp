@@ -234,7 +234,9 @@ KELF_EXPORT int kelfDlgSetCell(std::uint32_t dialog, int controlId, int row, int
             CKelfDlg* dlg = ModulSitzung().EingabeDialog(dialog);
             auto* grid =
                 dlg == nullptr ? nullptr : dynamic_cast<CTypedGridCtrl*>(Steuerelement(*dlg, controlId));
-            return grid != nullptr && ZelleEingeben(*grid, GridZeileAusSkript(*grid, row), col, Text(text)) ? 1 : 0;
+            return grid != nullptr && ZelleEingeben(*grid, GridZeileAusSkript(*grid, row), col, Text(text))
+                       ? 1
+                       : 0;
         },
         0);
 }

@@ -43,8 +43,9 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
             model.m_hDoc = alt;
             const std::string vorlage = auftrag.ohneAuswahl(model, baum);
             if (!vorlage.empty())
-                vorlageHinweis = "die Position enthält keine Ausgabeauswahl; der Bericht folgt der Vorlage \"" +
-                                 vorlage + "\" (jedes Kapitel: --all)";
+                vorlageHinweis =
+                    "die Position enthält keine Ausgabeauswahl; der Bericht folgt der Vorlage \"" + vorlage +
+                    "\" (jedes Kapitel: --all)";
         }
         // Results of another input are no results of this one: their chapters are left out.
         std::string veraltet;

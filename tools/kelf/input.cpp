@@ -173,8 +173,10 @@ Ende Ausfuehren(const Modul& m, U32 dlg, U32 vorschau, std::istream& skript, std
                 std::istringstream z(innen);
                 std::string wort;
                 ende = (z >> wort) && wort == "end";
-                if (!ende) block += innen + "\n";
-                else block += "\n";
+                if (!ende)
+                    block += innen + "\n";
+                else
+                    block += "\n";
             }
             if (!ende) return fehler("\"dialog " + arg + "\" ohne \"end\"");
             if (m.modalScript(arg.c_str(), block.c_str()) != 1)

@@ -120,7 +120,8 @@ int main(int argc, char** argv) {
         for (const std::string& a : rest)
             if (a.rfind("--", 0) == 0) return Usage(befehl, "unbekannte Option \"" + a + "\"");
         if (rest.empty()) return Usage(befehl, "eine Position ist anzugeben");
-        if (rest.size() > 1) return Usage(befehl, "nur eine Position ist anzugeben, nicht \"" + rest[1] + "\"");
+        if (rest.size() > 1)
+            return Usage(befehl, "nur eine Position ist anzugeben, nicht \"" + rest[1] + "\"");
         return befehlAusfuehren(rest[0]);
     };
     if (befehl == "describe") return eine([](const std::string& p) { return kelf::Describe(p, std::cout); });

@@ -70,8 +70,7 @@ struct Modul {
                f(dlgSetText, "kelfDlgSetText") && f(dlgClick, "kelfDlgClick") &&
                f(dlgSetCell, "kelfDlgSetCell") && f(dlgSelect, "kelfDlgSelect") &&
                f(dlgSelectTree, "kelfDlgSelectTree") && f(messageAnswer, "kelfMessageAnswer") &&
-               f(modalScript, "kelfModalScript") &&
-               f(modalScriptFailure, "kelfModalScriptFailure") &&
+               f(modalScript, "kelfModalScript") && f(modalScriptFailure, "kelfModalScriptFailure") &&
                f(modalScriptUnplayed, "kelfModalScriptUnplayed") && f(previewCommand, "kelfPreviewCommand") &&
                f(previewClick, "kelfPreviewClick") && f(previewDoubleClick, "kelfPreviewDoubleClick") &&
                f(previewKey, "kelfPreviewKey") && f(previewMenu, "kelfPreviewMenu") &&

@@ -110,7 +110,8 @@ TEST_F(Deckenplatte, DoubleClickOnThePlateOpensItsParameters) {
             // A double click beside the slab opens nothing: the dialog's lines are not carried out,
             // and the script says so instead of saving as if they had been.
             EXPECT_EQ(l.rc, 1) << l.err;
-            EXPECT_NE(l.err.find("der Dialog CPlattenParameter wurde nicht geöffnet"), std::string::npos) << l.err;
+            EXPECT_NE(l.err.find("der Dialog CPlattenParameter wurde nicht geöffnet"), std::string::npos)
+                << l.err;
             EXPECT_EQ(kelftest::LiesText(pos), vorher);
             continue;
         }

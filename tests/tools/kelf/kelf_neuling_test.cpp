@@ -33,8 +33,9 @@ TEST_F(Neuling, AScriptLineThatFailsInsideADialogFailsTheScriptAndSavesNothing) 
                                     "cell 14070 2 4 5\n"
                                     "ok\n");
     EXPECT_EQ(l.rc, 1) << l.err;
-    EXPECT_NE(l.err.find("kelf: Skript Zeile 4: CPlattenParameter: \"select 14021 C26/31\" ist nicht möglich"),
-              std::string::npos)
+    EXPECT_NE(
+        l.err.find("kelf: Skript Zeile 4: CPlattenParameter: \"select 14021 C26/31\" ist nicht möglich"),
+        std::string::npos)
         << l.err;
     EXPECT_EQ(LiesText(pos), vorher);
 }
@@ -89,14 +90,16 @@ TEST_F(Neuling, TheDocumentedMinimalSlabReportsEveryMainChapter) {
     for (const std::string befehl : {"combinations", "calc"}) ASSERT_EQ(Kelf({befehl, pos.string()}).rc, 0);
     const kelftest::Lauf l = Kelf({"report", pos.string(), "--pdf"});
     ASSERT_EQ(l.rc, 0) << l.err;
-    EXPECT_NE(l.err.find("keine Ausgabeauswahl; der Bericht folgt der Vorlage \"optimal\""), std::string::npos)
+    EXPECT_NE(l.err.find("keine Ausgabeauswahl; der Bericht folgt der Vorlage \"optimal\""),
+              std::string::npos)
         << l.err;
     os::RunOptions o;
     o.stdoutFile = Pfad("pdf.txt").string();
-    ASSERT_EQ(os::RunProcess({"pdftotext", "-enc", "UTF-8", Pfad("platte.pdf").string(), "-"}, o).exitCode, 0);
+    ASSERT_EQ(os::RunProcess({"pdftotext", "-enc", "UTF-8", Pfad("platte.pdf").string(), "-"}, o).exitCode,
+              0);
     const std::string pdf = LiesText(Pfad("pdf.txt"));
-    for (const char* kapitel : {"Modelldaten", "Lastkollektive", "Gemittelte Auflagerreaktionen",
-                                "Bewehrung oben Rtg. u [cm²/m]"})
+    for (const char* kapitel :
+         {"Modelldaten", "Lastkollektive", "Gemittelte Auflagerreaktionen", "Bewehrung oben Rtg. u [cm²/m]"})
         EXPECT_NE(pdf.find(kapitel), std::string::npos) << kapitel;
     // Numbers, not headings alone: the reinforcement chapter prints values with two decimals.
     const std::size_t bewehrung = pdf.find("Bewehrung oben Rtg. u");
