@@ -53,7 +53,7 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
         Crtf_Ausgabe ausgabe;
         ausgabe.SetGrundOhneErgebnisse(veraltet);
         if (auftrag.auswahl == Auswahl::Alle) {
-            ausgabe.SetOhne3DEinzelkollektive(true);
+            ausgabe.SetKompakteBilder(true);
             if (model.Ergebnis.GetCombinationCount() > 1) {
                 if (!knotenHinweis.empty()) knotenHinweis += ' ';
                 knotenHinweis +=

@@ -30,10 +30,10 @@ enum class BerichtStatus : int {
 enum class Auswahl {
     Position,    // the output selection stored in the position
     Alle,        // every chapter and item the position offers, whatever it stores; above
-                 // kAlleKnotenBis nodes the node tables list the output points or the extremes; the
-                 // 3D pictures of single combinations are left out (those of the load cases and
-                 // of the extremes stay)
-    AlleKnoten,  // as Alle, with the tables of every node value at any size and every 3D picture
+                 // kAlleKnotenBis nodes the node tables list the output points or the extremes; of
+                 // single combinations only the 2D pictures of the design ones (see
+                 // Crtf_Ausgabe::SetKompakteBilder)
+    AlleKnoten,  // as Alle, with the tables of every node value at any size and every picture
 };
 
 struct BerichtAuftrag {

@@ -200,9 +200,11 @@ void Crtf_Ausgabe::Kapitel(std::int32_t code, std::size_t start) {
             k.codes = &m_codes;
             k.start = start;
             LadeBewehrungsNamen(*m_pKelfData, k);
-            k.bild2D = [this](int g, int n, int l) { WriteBild2D(g, n, l, 1); };
+            k.bild2D = [this](int g, int n, int l) {
+                if (!BildAusgelassen(n, l, false)) WriteBild2D(g, n, l, 1);
+            };
             k.bild3D = [this](int g, int n, int l) {
-                if (!(m_ohne3DEinzelkollektive && l == 0 && n > 0)) WriteBild3D(g, n, l, 1);
+                if (!BildAusgelassen(n, l, true)) WriteBild3D(g, n, l, 1);
             };
             k.hinweis = [this](const std::string& t) { Hinweis(t); };
             if (!m_extremal)

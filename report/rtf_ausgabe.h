@@ -76,10 +76,11 @@ public:
     // Why the position counts as not calculated although it carried results (printed with the
     // line that names the missing result chapters).
     void SetGrundOhneErgebnisse(std::string grund) { m_grundOhneErgebnisse = std::move(grund); }
-    // Leaves out the 3D pictures of single combinations (those of the load cases and of both
-    // extremes stay): a full report would otherwise run to hundreds of pages of pictures that repeat
-    // the 2D ones.
-    void SetOhne3DEinzelkollektive(bool ohne) { m_ohne3DEinzelkollektive = ohne; }
+    // Leaves out the pictures of single combinations that a full report can spare: the 3D ones of
+    // every combination, and the 2D ones of the serviceability combinations (those of the load cases,
+    // of the design combinations and of both extremes stay, and every table). A full report would
+    // otherwise run to hundreds of pages of pictures.
+    void SetKompakteBilder(bool kompakt) { m_kompakteBilder = kompakt; }
     // A line printed before the first chapter (what the selection left out and how to get it).
     void SetVorbemerkung(std::string text) { m_vorbemerkung = std::move(text); }
 
@@ -155,6 +156,8 @@ private:
     void ZeichneSpaeter(vistra::Scene3D&& szene, const std::string& datei,
                         const vistra::PictureOptions& optionen);
     void WarteAufBilder();
+    // Whether the picture of a case is left out by SetKompakteBilder.
+    bool BildAusgelassen(int nummer, int lastfall, bool dreiD) const;
 
     CKelfData* m_pKelfData = nullptr;
     std::vector<std::int32_t> m_codes;
@@ -176,7 +179,7 @@ private:
     std::vector<std::string> m_hinweise;
     bool m_ohneErgebnisse = false;
     bool m_ohneNachweise = false;
-    bool m_ohne3DEinzelkollektive = false;
+    bool m_kompakteBilder = false;
     std::string m_vorbemerkung;
     std::string m_grundOhneErgebnisse;
     std::map<int, std::string> m_purnStuecke;            // record index → its piece

@@ -130,9 +130,9 @@ Schreibt den Bericht der Position als RTF; liest die Position nur.
   --all               jedes Kapitel; sonst die Ausgabeauswahl der Position. Über 5000
                       Knoten zeigen die Knotentabellen die Ausgabepunkte oder die
                       größten und kleinsten Werte jeder Platte (eine Zeile sagt es);
-                      3D-Bilder nur der Lastfälle und der Extremwerte
+                      Bilder einzelner Lastkollektive nur in 2D und für die Bemessung
   --all-nodes         wie --all, mit allen Knotenwerten bei jeder Größe und allen
-                      3D-Bildern
+                      Bildern
 Kapitel: Systemdaten (Punkte, Linien, Platten, Materialien, Auflager, Balken, Lasten,
 Lastkombinationen, Bilder), Schnittgrößen, Auflagerkräfte und -reaktionen, Bewehrung,
 Nachweise (Rissbreite, Verformung, Robustheit), Bettung, Durchstanzen, Balken.
