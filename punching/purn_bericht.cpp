@@ -124,7 +124,9 @@ std::string EingabeText(CPurnDaten& f, const PurnDruckMaterial& m) {
     const int zs = w.Zugseite;
     t += Zeile(Druck("Stahlrandabstände:\tc{\\sub sx,%c} = %.2f\tc{\\sub sy,%c} = %.2f cm",
                      {zs, Wert(f.Dboeta), zs, Wert(f.Dboksi)}));
-    t += Zeile(Druck("vorh. Bewehrung:\ta{\\sub sx,%c} = %.2f\ta{\\sub sy,%c} = %.2f cm{\\super 2}/m",
+    t += Zeile(Druck(f.AsErforderlich
+                         ? "erf. Bewehrung:\ta{\\sub sx,%c} = %.2f\ta{\\sub sy,%c} = %.2f cm{\\super 2}/m"
+                         : "vorh. Bewehrung:\ta{\\sub sx,%c} = %.2f\ta{\\sub sy,%c} = %.2f cm{\\super 2}/m",
                      {zs, Wert(f.Asx), zs, Wert(f.Asy)}));
     if (f.BemV == purn::kDin1045)
         t += Zeile(f.Ischub != 0 ? Druck("DIN 1045 Tab. 13 Z. 1a gestaffelte Bewehrung\n")

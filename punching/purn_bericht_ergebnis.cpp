@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/rtfx/rtfx.h"
 #include "punching/purn_bericht_zeilen.h"
 #include "punching/purn_duebelleisten.h"
 #include "punching/purn_hilfen.h"
@@ -190,13 +191,16 @@ void ErgebnisBlock(Schreiber& s, const CPurnDaten& f) {
     const double dm = (w.dri > 0.0001 && !leisten) ? w.hmi : w.hm;
     const int zs = w.Zugseite != 0 ? w.Zugseite : 'o';
 
-    // Step 2: the governing load.
+    // Step 2: the governing load, with its name (the combination it came from) where it has one.
+    const std::string& name = f.Lasten[static_cast<std::size_t>(iMass)].LastText;
+    const std::string einwirkung = Druck("maßgebende Einwirkung %d", {iMass + 1}) +
+                                   (name.empty() ? std::string() : " (" + rtfx::Escape(name) + ")");
     if (leisten)
-        s.Absatz(0, Druck("maßgebende Einwirkung %d mit A{\\sub d} = %.2f kN", {iMass + 1, aufla}) +
+        s.Absatz(0, einwirkung + Druck(" mit A{\\sub d} = %.2f kN", {aufla}) +
                         PurnFormat("{\\f2 Þ} V{\\sub Sd} = %.2f kN", {aufla * w.beta}) +
                         Druck(" (mit {\\f2 b} = %.2f)", {w.beta}));
     else
-        s.Absatz(0, Druck("maßgebende Einwirkung %d mit V{\\sub ed} = %.2f kN", {iMass + 1, aufla}) +
+        s.Absatz(0, einwirkung + Druck(" mit V{\\sub ed} = %.2f kN", {aufla}) +
                         PurnFormat("{\\f2 Þ} V{\\sub Sd} = %.2f kN", {aufla * w.beta}) +
                         Druck(" (mit {\\f2 b} = %.2f)", {w.beta}));
 

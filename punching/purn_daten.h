@@ -101,6 +101,9 @@ public:
     // ---- identifiers and flags ----
     int Fund = 0, LastPkt = 0, iNode = 0, iUebDiff = 0, ipktid = 0, ipktnr = 0, ipos = 0;
     std::string ResultText;
+    // Set for a printed piece, never stored: Asx and Asy are the requirement taken from the slab's
+    // results, so the piece calls them required ("erf."), not laid ("vorh.").
+    bool AsErforderlich = false;
 
     // ---- calculation values ----
     PurnWerte werte;

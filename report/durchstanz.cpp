@@ -53,6 +53,20 @@ void Crtf_Ausgabe::DurchstanzStuecke() {
         CPurnDaten arbeit;
         arbeit.Reset();
         arbeit.Copy(*fall);
+        if (m.HatErgebnisse()) {
+            // The piece says whether its reinforcement is the results' requirement or the one laid,
+            // and which combination the extremum load came from.
+            arbeit.AsErforderlich = durchstanz::BewehrungAusErgebnissen(m, m, m, arbeit);
+            const int k = durchstanz::ExtremalKollektiv(m, arbeit);
+            for (int j = 0; j < arbeit.Lf && j < CPurnDaten::kMaxLasten && k >= 1; ++j) {
+                std::string& text = arbeit.Lasten[static_cast<std::size_t>(j)].LastText;
+                if (text != "Extremal") continue;
+                text = MitZahl("Extremal: LK %d", k);
+                if (static_cast<std::size_t>(k) < m.Kollektive.size() &&
+                    !m.Kollektive[static_cast<std::size_t>(k)].Name.empty())
+                    text += " " + m.Kollektive[static_cast<std::size_t>(k)].Name;
+            }
+        }
         PurnBerechnen(arbeit, material);
         const fs::path hier = fs::path(*ordner) / std::to_string(i);
         std::error_code ec;

@@ -223,6 +223,47 @@ void Crtf_Ausgabe::WriteLagerung() {
         m_rtf.Zelle(punkt ? "\\ql Punkte: " : "\\ql Linien: ", a.Liste);
     }
     m_rtf.TabellenEnde();
+    WriteBalken();
+}
+
+void Crtf_Ausgabe::WriteBalken() {
+    // The beams are input like the supports: their results chapter would otherwise stand on data
+    // the report never showed.
+    const CKelfData& m = *m_pKelfData;
+    if (m.Balken.IsEmpty()) return;
+    m_rtf.Absatz(-3, "Balken");
+    m_rtf.Tabelle(std::array{0.9, 2.0, 1.3, 1.3, 1.2, 1.2, 1.2, 1.3, 1.9, 1.9, 2.0});
+    m_rtf.Kopf(true);
+    for (const char* t : {"Nr.", "Lage", "b", "h", "c{\\sub o}", "c{\\sub u}", "{\\f2 q}", "I{\\sub y}",
+                          "Beton", "Betonstahl", "Geometrie"})
+        m_rtf.Zelle(t);
+    for (const char* t : {"-", "-", "[cm]", "[cm]", "[cm]", "[cm]", "[°]", "[%]", "-", "-", "-"})
+        m_rtf.ZelleRoh(t);
+    m_rtf.Kopf(false);
+    const kelf::NormEintrag* normEintrag = kelf::NormVonModell(m.Norm);
+    CMateHandler db(true);
+    db.melde = m.m_melde;
+    std::vector<std::string> betone, staehle;
+    if (normEintrag != nullptr && !normEintrag->listenName.empty()) {
+        db.GetObjekte("Beton", "Normalbeton", normEintrag->listenName, betone);
+        db.GetObjekte("Stahl", "Betonstahl", normEintrag->listenName, staehle);
+    }
+    for (const CKelfBalken& b : m.Balken) {
+        m_rtf.ZelleInt(b.Nummer);
+        m_rtf.Zelle(b.Lage == 1 ? "Unterzug" : b.Lage == CKelfBalken::kUeberzug ? "Überzug" : "Balkenrost");
+        for (const CFormulaValue* w : {&b.Breite, &b.Hoehe, &b.Co, &b.Cu, &b.Theta, &b.IyFakt})
+            m_rtf.ZelleZahl(w->GetValue());
+        if (b.bFertig == 0) {
+            // The calculation gives such a beam the materials of its plate.
+            m_rtf.Zelle("wie Platte");
+            m_rtf.Zelle("wie Platte");
+        } else {
+            m_rtf.BenutzerZelle(Name(betone, b.BetonID));
+            m_rtf.BenutzerZelle(Name(staehle, b.StahlID));
+        }
+        m_rtf.Zelle("\\ql Linien: ", b.Liste);
+    }
+    m_rtf.TabellenEnde();
 }
 
 namespace {

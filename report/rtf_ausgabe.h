@@ -106,6 +106,7 @@ public:
     void WriteLinien();
     void WriteBereiche();
     void WriteLagerung();
+    void WriteBalken();  // the beams' input, after the supports
     void WriteBelastung(std::size_t start);
 
     // ---- pictures ----

@@ -284,6 +284,36 @@ void ApplyKollektivAuswahl(const CKelfEingabe& m, CKelfErgebnisse& ergebnisse, C
     }
 }
 
+bool BewehrungAusErgebnissen(const CKelfEingabe& m, const CKelfNetz& netz, const CKelfErgebnisse& ergebnisse,
+                             const CPurnDaten& fall) {
+    const CErgebnisFeld& e = ergebnisse.Ergebnis;
+    const int k = fall.iNode;
+    if (k < 0 || k >= e.GetNodeCount() || static_cast<std::size_t>(k) >= netz.FEKnoten.size()) return false;
+    const CKelfRegion* r = m.GetRegion(netz.FEKnoten[static_cast<std::size_t>(k)].RegionsNummer);
+    if (r == nullptr) return false;
+    CPurnDaten uebernommen;
+    const int s = e.SlotCombinationExtremum();
+    UebernimmBewehrung(uebernommen, *r, e.Get(k, s, kAsUntenU), e.Get(k, s, kAsUntenV), e.Get(k, s, kAsObenU),
+                       e.Get(k, s, kAsObenV));
+    // Printed to two decimals: what prints alike is alike.
+    return std::fabs(uebernommen.Asx.GetValue() - fall.Asx.GetValue()) < 0.005 &&
+           std::fabs(uebernommen.Asy.GetValue() - fall.Asy.GetValue()) < 0.005;
+}
+
+int ExtremalKollektiv(const CKelfErgebnisse& ergebnisse, const CPurnDaten& f) {
+    const CErgebnisFeld& e = ergebnisse.Ergebnis;
+    if (f.iNode < 0 || f.iNode >= e.GetNodeCount()) return -1;
+    const int lf = e.GetLoadCaseCount();
+    int k = -1;
+    if (f.LastPkt == 1) {
+        const double nummer = e.Get(f.iNode, e.SlotCombinationExtremum(), kMassgebendUntenU);
+        if (std::isfinite(nummer) && std::fabs(nummer) < 1e9) k = static_cast<int>(nummer);
+    } else if (static_cast<std::size_t>(f.iNode) < ergebnisse.PurnAZmaxLK.size()) {
+        k = ergebnisse.PurnAZmaxLK[static_cast<std::size_t>(f.iNode)] - lf;
+    }
+    return k >= 1 && k < e.GetCombinationCount() ? k : -1;
+}
+
 bool LastenAusErgebnissen(const CPurnDaten& f) {
     for (int i = 0; i < std::clamp(f.Lf, 0, CPurnDaten::kMaxLasten); ++i)
         if (!f.Lasten[static_cast<std::size_t>(i)].LastText.empty()) return true;

@@ -91,6 +91,15 @@ void ApplyKollektivAuswahl(const CKelfEingabe& eingabe, CKelfErgebnisse& ergebni
 void LastenAusNeuenErgebnissen(const CKelfEingabe& eingabe, const CKelfNetz& netz,
                                CKelfErgebnisse& ergebnisse, PurnFaelle& punkte, Meldungen& meldungen);
 
+// Whether the record's reinforcement (Asx, Asy) is the governing requirement the results give at
+// its node, as the take-over of UpdatePunktFromModel sets it, rather than one the engineer entered.
+bool BewehrungAusErgebnissen(const CKelfEingabe& eingabe, const CKelfNetz& netz,
+                             const CKelfErgebnisse& ergebnisse, const CPurnDaten& fall);
+
+// The combination entry (1 …) that the record's extremum load ("Extremal") was taken from; -1 when
+// the results name none.
+int ExtremalKollektiv(const CKelfErgebnisse& ergebnisse, const CPurnDaten& fall);
+
 // Whether the record holds loads taken from results (as opposed to loads set by hand).
 bool LastenAusErgebnissen(const CPurnDaten& fall);
 

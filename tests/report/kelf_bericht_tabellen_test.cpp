@@ -271,4 +271,24 @@ TEST_F(KelfBerichtTabellen, SupportForcesOfBothExamplesAddUpToTheirLoad) {
     }
 }
 
+// The example's beam among the model data, and its punching point: the extremum load names the
+// combination it came from, and the reinforcement taken over from the results is called required.
+TEST_F(KelfBerichtTabellen, BeamInputAndPunchingTextSayWhatTheyHold) {
+    const std::string pos = Kopiere(fs::path(quelle_) / "examples" / "deckenplatte.qxx");
+    ASSERT_EQ(Kelf({"calc", pos}, "calc.txt"), 0) << bericht_test::LiesDatei(Pfad("calc.txt"));
+    ASSERT_EQ(Kelf({"punch", pos}, "punch.txt"), 0) << bericht_test::LiesDatei(Pfad("punch.txt"));
+    ASSERT_NO_FATAL_FAILURE(WaehleAus(pos, {100000, 140000, 600000, 650000, 650001}));
+    const auto zeilen = Bericht(pos, "p.rtf");
+    std::string text;
+    for (const std::string& z : zeilen) text += z + "\n";
+    // The beam 30/50 cm on line 5, with its plate's materials.
+    bericht_test::ErwarteInFolge(text, {"Lagerung", "Balken", "Nr. | Lage | b | h",
+                                        "1 | Balkenrost | 30.00 | 50.00 | ", "wie Platte", "Linien: 5"});
+    // The column takes the governing requirement of the top face at its node (5.32 / 6.04 cm²/m,
+    // the calculation's summary) and its extremum load from combination 3 (1.35·G + 1.5·Q).
+    bericht_test::ErwarteInFolge(
+        text, {"erf. Bewehrung:", "5.32", "6.04", "maßgebende Einwirkung 1 (Extremal: LK 3 Ed)"});
+    EXPECT_EQ(text.find("vorh. Bewehrung:"), std::string::npos);
+}
+
 }  // namespace
