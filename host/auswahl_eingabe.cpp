@@ -100,6 +100,15 @@ bool EintragWaehlen(ui::Window& control, const std::string& text, std::string& g
         reiter->ClickTab(i);
         return reiter->GetCurSel() == i;
     }
+    if (auto* liste = dynamic_cast<ui::ListCtrl*>(&control)) {
+        // A row of a list control as the user clicks it, named by the text of its first column.
+        if (!Bereit(control, grund)) return false;
+        const int i = Finde(
+            liste->GetItemCount(), [&](int k) { return liste->GetItemText(k, 0); }, text);
+        if (!Gefunden(i, text, grund)) return false;
+        liste->ClickItem(i);
+        return true;
+    }
     grund = "kein Listenfeld";
     return false;
 }

@@ -73,6 +73,22 @@ TEST_F(Neuling, ThePunchingGridsRowsSetWhatTheirTitlesSay) {
     EXPECT_EQ(Skript(pos, "tab 8\ncell 26001 0 1 30\nok\n").rc, 1);
 }
 
+// The value take-over lists the project's positions in a list control: a script picks one by the
+// text of its first column, as a click does, and a name that is not there fails the script.
+TEST_F(Neuling, AScriptChoosesAPositionInTheTakeOversList) {
+    Beispiel("deckenplatte.qxx", "nachbar.qxx");
+    const fs::path pos = Beispiel("deckenplatte.qxx");
+    const std::string skript = "tab 5\ndialog DlgImportVal\nselect 11076 {}\nok\nend\npress 14156\nok\n";
+    const auto mit = [&](const std::string& name) {
+        return Skript(pos, std::regex_replace(skript, std::regex("\\{\\}"), name));
+    };
+    const kelftest::Lauf gefunden = mit("nachbar");
+    EXPECT_EQ(gefunden.rc, 0) << gefunden.err;
+    const kelftest::Lauf fehlt = mit("gibtsnicht");
+    EXPECT_EQ(fehlt.rc, 1);
+    EXPECT_NE(fehlt.err.find("kein Eintrag \"gibtsnicht\""), std::string::npos) << fehlt.err;
+}
+
 // The slab that ends the position format's page, run as the page says, has no output selection of
 // its own: its report takes the output chapter's preset and says so.
 TEST_F(Neuling, TheDocumentedMinimalSlabReportsEveryMainChapter) {
