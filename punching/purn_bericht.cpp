@@ -114,6 +114,8 @@ std::string EingabeText(CPurnDaten& f, const PurnDruckMaterial& m) {
         if (f.Fall == 2 || f.Fall == 3)
             d += Druck("\\line Randabstand\t\tR{\\sub d} = %.1f cm", {Wert(f.Rd)});
         t += Zeile(d);
+        if (purn::VorgabeStuetze(f.Fall, Wert(f.Dst), Wert(f.Bst)))
+            t += Zeile(Druck("(Stützenmaße: Vorgabe eines neuen Durchstanzpunktes, bitte prüfen)"));
     } else if (f.Fall == 6) {
         t += Zeile(Druck("\\line Randabstand\t\tR{\\sub d} = %.1f cm", {Wert(f.Rd)}));
     }

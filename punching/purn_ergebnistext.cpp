@@ -174,5 +174,10 @@ void PurnErgebnisText(CPurnDaten& fall) {
     }
     if (fall.StuV != 0 && w.dri == 0.0)
         t += PurnText("**** Nachweis im Bereich der Stützenkopfverstärkung nicht erforderlich ****\n");
+    if (purn::VorgabeStuetze(fall.Fall, fall.Dst.GetValue(), fall.Bst.GetValue()))
+        t += PurnText(
+            "Hinweis: Stütze %.0f x %.0f cm ist die Vorgabe eines neuen Durchstanzpunktes; bitte die "
+            "wirklichen Abmessungen prüfen.\n",
+            {purn::kVorgabeStuetze, purn::kVorgabeStuetze});
     fall.ResultText = CrLf(t);
 }

@@ -34,6 +34,12 @@ inline constexpr double Abstandsfaktor(int bemV) {
 inline constexpr bool RechteckStuetze(int fall) {
     return fall >= 0 && fall <= 3;
 }
+// The rectangular column a new punching point starts with, width and depth in cm. A check on it
+// says so, since it is rarely the column the engineer has.
+inline constexpr double kVorgabeStuetze = 24.0;
+inline bool VorgabeStuetze(int fall, double dst, double bst) {
+    return RechteckStuetze(fall) && dst == kVorgabeStuetze && bst == kVorgabeStuetze;
+}
 inline constexpr bool KreisStuetze(int fall) {
     return fall >= 4 && fall <= 6;
 }

@@ -12,6 +12,7 @@
 #include "punching/modell/ved_aus_last.h"
 #include "punching/purn_beta.h"
 #include "punching/purn_daten.h"
+#include "punching/purn_norm.h"
 
 namespace kelf::durchstanz {
 namespace {
@@ -199,8 +200,8 @@ void UpdatePunktFromModel(const CKelfEingabe& m, const CKelfNetz& netz, const CK
     }
 
     if (neu) {
-        f.Dst = 24.0;
-        f.Bst = 24.0;
+        f.Dst = purn::kVorgabeStuetze;
+        f.Bst = purn::kVorgabeStuetze;
         // The factor the geometry grid shows is the one the record holds.
         for (PurnLast& l : f.Lasten) l.Lfakt = StandardErhoehung(f.BemV, f.Fall);
     }
