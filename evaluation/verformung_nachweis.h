@@ -14,7 +14,8 @@
 // cover (cm) as `dicke`, and the spans li from the explicit zero-line
 // computation (graphics/nulllinien_spannweite.h); no drawing decides them.
 //
-// Picture: the sign field with its zero lines, rendered to PNG in a private
+// Picture: the sign field with its zero lines over the slab's lines, supports and axes, with each
+// plate's span li drawn as the segment it was measured along ("li = 4.73 m"), rendered to PNG in a private
 // temporary folder and stored in the position document as "BildVerform" /
 // "Bild" (every older "BildVerform" is removed first); the folder and the
 // file are gone afterwards. Nothing is written beside the document.
@@ -23,6 +24,10 @@
 #include <vector>
 
 class CKelfData;
+
+namespace vistra {
+class Scene2D;
+}
 
 namespace kelf::nachweise {
 
@@ -42,6 +47,10 @@ VerformungSchritt1 FuehreVerformungSchritt1(CKelfData& model, int anforderung);
 
 // Step 2: sets the deflection flag once (NachweisAnsicht back to 0). False without records.
 bool FuehreVerformungSchritt2(CKelfData& model);
+
+// Draws the zero-line picture of the values (800 × 600 pixels) into the scene; the supports and lines
+// are drawn whatever the display settings say (they are left as they were).
+void ZeichneVerformungsbild(CKelfData& model, const std::vector<double>& knotenwerte, vistra::Scene2D& bild);
 
 // Renders the zero-line picture of the values and stores it under the
 // document root; false (document unchanged) when there is no document or the

@@ -27,7 +27,6 @@ void DrawAuflager2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, co
     const double r = 0.002 * a.Fangradius;
     const bool waehlbar = Waehlbar(kObjektAuflager, a.Auswahlmodus);
     const int schrift = Schriftgroesse(d.SchriftGroesseAuflager, a.SchriftFaktor);
-    const double versatz = d.SchriftGroessePunkt / 30.0;
     const auto melde = [&](const CKelfAuflager& s, const char* art, int nr) {
         if (warnung)
             warnung("Auflager RB" + std::to_string(s.AuflagerNummer) + ": " + art + " " + std::to_string(nr) +
@@ -47,7 +46,9 @@ void DrawAuflager2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, co
                 if (d.SymbolAuflager != 0) Kreis(g, d.ColorSymbolAuflager, x, y, r);
                 if (d.SchriftAuflager != 0) {
                     g.SetPen(d.ColorSchriftAuflager, 0, 3, true);
-                    g.DrawText(x, y + versatz, 0, schrift, text);
+                    // At the support itself: half a metre off it, a label reads as naming whatever lies
+                    // there (a beam beside a column); the picture's layout keeps it clear of others.
+                    g.DrawText(x, y, 0, schrift, text);
                 }
                 continue;
             }
@@ -72,7 +73,7 @@ void DrawAuflager2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, co
             }
             if (d.SchriftAuflager != 0) {
                 g.SetPen(d.ColorSchriftAuflager, 0, 0, true);
-                g.DrawText((x1 + x2) / 2, (y1 + y2) / 2 + versatz, 0, schrift, text);
+                g.DrawText((x1 + x2) / 2, (y1 + y2) / 2, 0, schrift, text);
             }
         }
         g.SetPickId(0, 0);

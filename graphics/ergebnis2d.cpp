@@ -32,6 +32,11 @@ std::int32_t FarbeVon(double e) {
     return e > 0.0 ? kBlau : kRot;
 }
 
+// A value's label: the sign's colour, dark enough to read where it stands on its own diagram's fill.
+std::int32_t TextFarbeVon(double e) {
+    return e > 0.0 ? 0x900000 : 0x0000A0;
+}
+
 const CKelfFEKnoten* KnotenOder(const CKelfData& m, std::int32_t k) {
     return k >= 0 && static_cast<std::size_t>(k) < m.FEKnoten.size()
                ? &m.FEKnoten[static_cast<std::size_t>(k)]
@@ -78,18 +83,21 @@ bool DrawLager(const CKelfData& m, const ErgebnisAnsicht& a, CVistra2D& g, std::
     dia.schriftgroesse = Schriftgroesse(d.SchriftGroesseAuflager, schriftFaktor);
     // When everything prints as zero the picture's note says so once: a "0.00" at every labelled place
     // only crowds it (and their colours, by the sign of round-off, would say nothing).
+    // A node two lines share (a corner) is labelled once, not once per line in the colours of two pieces.
+    LagerBeschriftung beschriftet;
     for (const LagerStueck& s : stuecke.stuecke) {
         dia.winkelGrad = s.winkelGrad;
-        DrawLagerDiagrammStueck(g, dia, s.x1, s.y1, s.x2, s.y2, s.e1, s.e2, stuecke.null ? 0 : s.modus);
+        DrawLagerDiagrammStueck(g, dia, s.x1, s.y1, s.x2, s.y2, s.e1, s.e2,
+                                stuecke.null ? 0 : beschriftet.Modus(s, s.modus));
     }
     if (art > 10 || stuecke.null) return stuecke.null;
     std::size_t index = 0;
     for (const CKelfAuflager& s : m.Auflager) {
         for (const int k : CKelfData::ParseListe(m.AuflagerFEKnoten(index++, s.AuflagerNummer))) {
             const CKelfFEKnoten* p = KnotenOder(m, k);
-            if (p == nullptr) continue;
+            if (p == nullptr || !beschriftet.Frei(p->x, p->y)) continue;
             const double w = werte[static_cast<std::size_t>(k)];
-            g.SetPen(FarbeVon(w), 0, 0, true);
+            g.SetPen(TextFarbeVon(w), 0, 0, true);
             g.DrawText(p->x, p->y, 0, dia.schriftgroesse, Zahl(w, m.Nachkommastellen));
         }
     }
@@ -237,8 +245,10 @@ void DrawLagerDiagrammStueck(CVistra2D& g, const LagerDiagramm& d, double x1, do
     double w = std::fabs(d.winkelGrad);
     if (w > 90.0) w = std::fabs(w - 180.0);
     const double winkel = w < 45.0 ? 90.0 : 0.0;
+    if (modus == 1 || modus == 3 || modus == 4) g.SetPen(TextFarbeVon(e1), 0, 0, true);
     if (modus == 1 || modus == 3)
         g.DrawText(x1s, y1s, winkel, d.schriftgroesse, Zahl(e1, d.nachkommastellen));
+    if (modus == 2 || modus == 3) g.SetPen(TextFarbeVon(e2), 0, 0, true);
     if (modus == 2 || modus == 3)
         g.DrawText(x2s, y2s, winkel, d.schriftgroesse, Zahl(e2, d.nachkommastellen));
     if (modus == 4)

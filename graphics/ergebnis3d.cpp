@@ -189,17 +189,22 @@ Ergebnis3DBericht DrawErgebnis3D(const CKelfData& m, const ErgebnisAnsicht& a, C
         l.textHoehe = h;
         // When everything prints as zero the title says so once: a "0.00" at every labelled place only
         // crowds the picture (and their colours, by the sign of round-off, would say nothing).
+        // A node two lines share (a corner) is labelled once: two labels of one number at one place
+        // stack into one that reads twice.
+        LagerBeschriftung beschriftet;
         for (const LagerStueck& s : stuecke.stuecke)
             // The last piece of a line labels its end, never both ends.
-            DrawLagerDiagrammStueck3D(m, g, l, s.x1, s.y1, s.x2, s.y2, s.e1, s.e2,
-                                      stuecke.null             ? 0
-                                      : s.letztes && art <= 13 ? 2
-                                                               : s.modus);
+            DrawLagerDiagrammStueck3D(
+                m, g, l, s.x1, s.y1, s.x2, s.y2, s.e1, s.e2,
+                stuecke.null ? 0 : beschriftet.Modus(s, s.letztes && art <= 13 ? 2 : s.modus));
         std::size_t index = 0;
         if (art == 8 && !stuecke.null)
             for (const CKelfAuflager& s : m.Auflager)
                 for (const int k : CKelfData::ParseListe(m.AuflagerFEKnoten(index++, s.AuflagerNummer))) {
                     if (k < 0 || static_cast<std::size_t>(k) >= m.FEKnoten.size()) continue;
+                    if (!beschriftet.Frei(m.FEKnoten[static_cast<std::size_t>(k)].x,
+                                          m.FEKnoten[static_cast<std::size_t>(k)].y))
+                        continue;
                     const CKelfFEKnoten& p = m.FEKnoten[static_cast<std::size_t>(k)];
                     const double w = werte[static_cast<std::size_t>(k)];
                     DrawLagerDiagrammStueck3D(m, g, l, p.x, p.y, p.x, p.y, w, w, 1);

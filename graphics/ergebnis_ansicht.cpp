@@ -180,6 +180,24 @@ std::string StatusText(const CKelfData& model, const ErgebnisAnsicht& a, std::sp
     return text;
 }
 
+bool ZeigtNurNull(const CKelfData& model, const ErgebnisAnsicht& a) {
+    if (PruefeAnsicht(model, a)) return false;
+    // A support extremum without combinations is not zero but impossible, and its picture says so.
+    if (IstLagerArt(a.ErgebnisTyp) && a.ErgebnisFall == model.Ergebnis.GetLoadCaseCount() &&
+        model.Ergebnis.GetCombinationCount() == 0)
+        return false;
+    for (const int art : {a.ErgebnisTyp, a.ErgebnisTyp2}) {
+        if (art < 0) continue;
+        double groesste = 0.0;
+        for (const double v : Knotenwerte(model, a, art)) {
+            if (!std::isfinite(v)) return false;
+            groesste = std::max(groesste, std::fabs(v));
+        }
+        if (!UnterAnzeige(groesste * Anzeigefaktor(art), model.Nachkommastellen)) return false;
+    }
+    return true;
+}
+
 std::string NullHinweis(const CKelfData& model, int art) {
     const double f = Anzeigefaktor(art);
     return Tx("alle Werte") + " " + Zahl(0.0 * f, model.Nachkommastellen) + " [" + Einheit(art) +

@@ -98,6 +98,10 @@ std::string Zahl(double wert, int nachkommastellen);
 // a result is drawn as zero, never scaled up until its round-off fills the picture.
 bool UnterAnzeige(double groesste, int nachkommastellen);
 
+// Whether every node value the view shows (both kinds of a two-kind raster) prints as zero: such a
+// picture says nothing a line of text cannot. False for a view that cannot be drawn.
+bool ZeigtNurNull(const CKelfData& model, const ErgebnisAnsicht& ansicht);
+
 // The note of a result that prints as zero everywhere: "alle Werte 0.00 [kNm]: als null dargestellt".
 std::string NullHinweis(const CKelfData& model, int art);
 

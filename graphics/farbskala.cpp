@@ -27,15 +27,22 @@ std::vector<std::string> SkalenBeschriftung(double vMin, double vMax, int anzahl
         return texte;
     };
     std::vector<std::string> texte = beschrifte(nachkommastellen);
-    // A small range (a deflection of 0.04 cm) would repeat its limits ("0.02, 0.02, 0.02"), and the
-    // bands could not be told apart: more decimals, as many as the steps need. A range that prints
-    // as zero stays as it is (drawn flat).
+    // A range that prints as zero stays as it is (drawn flat).
     if (texte.front() == texte.back()) return texte;
-    const auto wiederholt = [](const std::vector<std::string>& t) {
-        return std::adjacent_find(t.begin(), t.end()) != t.end();
-    };
-    for (int stellen = nachkommastellen + 1; wiederholt(texte) && stellen <= nachkommastellen + 3; ++stellen)
-        texte = beschrifte(stellen);
+    // A small range (a deflection of 0.04 cm in eight bands) repeats its labels ("0.01, 0.01, 0.01"):
+    // a label stands only where the printed value changes, in the decimals of the tables, so that a
+    // number reads the same in the legend as in the tables beside it. The limits always stand.
+    std::size_t gezeigt = 0;
+    for (std::size_t i = 1; i < texte.size(); ++i) {
+        const bool letzte = i + 1 == texte.size();
+        if (texte[i] != texte[gezeigt]) {
+            gezeigt = i;
+        } else if (letzte && gezeigt != 0) {
+            texte[gezeigt].clear();
+        } else if (!letzte) {
+            texte[i].clear();
+        }
+    }
     return texte;
 }
 

@@ -27,7 +27,8 @@ namespace kelf::grafik {
 // Number of bands the labels are laid out for.
 int Skalenteilung(int anzahlFarben);
 
-// The n + 1 label texts, bottom to top.
+// The n + 1 label texts, bottom to top, in the given decimals; a label that would repeat the one below
+// it is empty (the limits always stand).
 std::vector<std::string> SkalenBeschriftung(double vMin, double vMax, int anzahlFarben, double faktor,
                                             int nachkommastellen);
 

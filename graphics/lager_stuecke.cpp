@@ -23,6 +23,23 @@ const CKelfFEKnoten* KnotenOder(const CKelfData& m, std::int32_t k) {
 
 }  // namespace
 
+bool LagerBeschriftung::Frei(double x, double y) {
+    // Nodes of one mesh: the same place is the same coordinates, up to the round-off of their input.
+    const auto gleich = [&](const std::pair<double, double>& o) {
+        return std::fabs(o.first - x) < 1e-9 && std::fabs(o.second - y) < 1e-9;
+    };
+    if (std::any_of(orte_.begin(), orte_.end(), gleich)) return false;
+    orte_.emplace_back(x, y);
+    return true;
+}
+
+int LagerBeschriftung::Modus(const LagerStueck& s, int modus) {
+    if (modus != 1 && modus != 2 && modus != 3) return modus;
+    const bool erstes = (modus == 1 || modus == 3) && Frei(s.x1, s.y1);
+    const bool zweites = (modus == 2 || modus == 3) && Frei(s.x2, s.y2);
+    return erstes && zweites ? 3 : erstes ? 1 : zweites ? 2 : 0;
+}
+
 LagerStuecke BerechneLagerStuecke(const CKelfData& m, const ErgebnisAnsicht& a,
                                   std::span<const double> werte) {
     const int art = a.ErgebnisTyp;

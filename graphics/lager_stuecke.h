@@ -13,6 +13,7 @@
 // missing, or that has no valid average, gives no piece.
 
 #include <span>
+#include <utility>
 #include <vector>
 
 class CKelfData;
@@ -34,6 +35,19 @@ struct LagerStuecke {
     // Every value prints as zero with the model's decimals: the reference is 0, so no piece has a height.
     bool null = false;
     std::vector<LagerStueck> stuecke;
+};
+
+// The places a support picture has labelled: a node two support lines share (a corner) or a point
+// support on a line is labelled once, by the first piece or node that names it.
+class LagerBeschriftung {
+public:
+    // The label mode of a piece less the ends labelled before (4, the middle, stays); marks its ends.
+    int Modus(const LagerStueck& stueck, int modus);
+    // Whether the place is still free; marks it.
+    bool Frei(double x, double y);
+
+private:
+    std::vector<std::pair<double, double>> orte_;
 };
 
 // `werte`: the kind's value per FE node (ergebnis_ansicht.h Knotenwerte).

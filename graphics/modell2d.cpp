@@ -1,5 +1,6 @@
 #include "graphics/modell2d.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -160,7 +161,19 @@ void DrawDurchstanzpunkte2D(const CKelfData& m, CVistra2D& g) {
         if (!fall) continue;
         const std::optional<IKelfPurnFall::Ort> o = fall->Zeichenort();
         if (!o) continue;
-        const double r = 0.015 * o->dickeCm;
+        // The column in its shape and size where the case knows them, else a mark of the slab's size.
+        if (o->stuetze == IKelfPurnFall::Stuetze::Rechteck) {
+            const double hx = 0.005 * o->breiteXCm, hy = 0.005 * o->breiteYCm;
+            const std::array<double, 4> xs{o->x - hx, o->x + hx, o->x + hx, o->x - hx},
+                ys{o->y - hy, o->y - hy, o->y + hy, o->y + hy};
+            g.SetPen(m.Darstellung.ColorSymbolPurn, 0, 0, true);
+            g.DrawPolygon(xs, ys);
+            g.SetPen(0, 0, 3, true);
+            g.DrawPolygon(xs, ys);
+            continue;
+        }
+        const double r =
+            o->stuetze == IKelfPurnFall::Stuetze::Kreis ? 0.005 * o->breiteXCm : 0.015 * o->dickeCm;
         g.SetPen(m.Darstellung.ColorSymbolPurn, 0, 0, true);
         g.DrawArc(o->x, o->y, o->x + r, o->y, o->x + r, o->y);
         g.SetPen(0, 0, 3, true);

@@ -10,6 +10,7 @@
 #include "graphics/ergebnis2d.h"
 #include "graphics/ergebnis3d.h"
 #include "graphics/farbskala.h"
+#include "graphics/ohne_text3d.h"
 #include "graphics/schnitt_diagramm.h"
 #include "graphics/system3d.h"
 #include "model/kelf_data.h"
@@ -74,18 +75,18 @@ Modell3DBericht DrawModell3D(const CKelfData& m, const Ansicht2D& a, const Model
             bericht.text = Fuelle(Tx("Schnittlinie %d nicht vorhanden"), {double(s.SchnittlinieAnsicht)});
             g.SetTitle(2, bericht.text);
         }
+        // The structure under the result without its names: they would cover the values.
+        OhneText3D bau(g);
         if (d.DrawUmriss != 1) {
-            DrawBereiche3D(m, g, 1);
-            DrawLinien3D(m, g, 2);
+            DrawBereiche3D(m, bau, 1);
+            DrawLinien3D(m, bau, 2);
         } else if (!m.Linien.IsEmpty()) {
-            DrawLinien3D(m, g, 1);
+            DrawLinien3D(m, bau, 1);
         }
-        DrawAuflager3D(m, g);
+        DrawAuflager3D(m, bau);
         // No loads over a result: their arrows (an area load's stand a third of its value in metres
         // tall) cover the surface and stretch the picture; the load pictures show them.
-        DrawPunkte3D(m, g);
-        DrawAusgabeknoten3D(m, g);
-        if (d.SymbolBalken != 0) DrawBalken3D(m, g, d.DrawUmriss == 1 ? 2 : 1);
+        if (d.SymbolBalken != 0) DrawBalken3D(m, bau, d.DrawUmriss == 1 ? 2 : 1);
     } else {
         if (!m.Regionen.IsEmpty()) DrawBereiche3D(m, g, 0);
         if (d.SymbolAuflager != 0) DrawAuflager3D(m, g);
@@ -107,6 +108,7 @@ Modell3DBild SpeichereModell3D(const CKelfData& m, const Ansicht2D& a, const Mod
     Modell3DBild bild;
     vistra::Scene3D g;
     g.SetClientArea(0, 0, breite, hoehe);
+    g.SetFillsFrame(true);
     if (!titel.empty()) g.SetTitle(1, titel);
     const auto& block = m.Darstellung.Grafik3D;
     if (std::any_of(block.begin(), block.end(), [](std::uint8_t b) { return b != 0; })) g.SetView(block);

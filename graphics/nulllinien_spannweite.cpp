@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "graphics/ergebnis2d.h"
@@ -101,7 +102,10 @@ double BisNullOderRand(std::span<const double> dreiecke, double px, double py, d
 
 }  // namespace
 
-double Momentennullpunktabstand(const CKelfData& m, double px, double py, double winkel) {
+namespace {
+
+// The distances ahead of and behind (px, py) along winkel to where m_nn is no longer positive.
+std::pair<double, double> Nullpunktabstaende(const CKelfData& m, double px, double py, double winkel) {
     const double c = std::cos(winkel), s = std::sin(winkel);
     const int fall = m.Ergebnis.SlotCombinationExtremum();
     std::vector<double> mnn(m.FEKnoten.size());
@@ -111,9 +115,25 @@ double Momentennullpunktabstand(const CKelfData& m, double px, double py, double
                  2.0 * m.Ergebnis.Get(i, fall, 3) * s * c;
     }
     const std::vector<double> dreiecke = FeldDreiecke(m, mnn);
-    const double vor = BisNullOderRand(dreiecke, px, py, c, s);
-    const double zurueck = BisNullOderRand(dreiecke, px, py, -c, -s);
+    return {BisNullOderRand(dreiecke, px, py, c, s), BisNullOderRand(dreiecke, px, py, -c, -s)};
+}
+
+}  // namespace
+
+double Momentennullpunktabstand(const CKelfData& m, double px, double py, double winkel) {
+    const auto [vor, zurueck] = Nullpunktabstaende(m, px, py, winkel);
     return vor > 0.0 && zurueck > 0.0 ? vor + zurueck : 0.0;
+}
+
+std::optional<std::array<double, 4>> Spannweitenstrecke(const CKelfData& m, std::span<const double> x,
+                                                        std::span<const double> y) {
+    const std::optional<Hauptmoment> h = GroesstesHauptmomentIn(m, x, y);
+    if (!h) return std::nullopt;
+    const double w = Spannrichtung(m, *h);
+    const auto [vor, zurueck] = Nullpunktabstaende(m, h->x, h->y, w);
+    if (!(vor > 0.0) || !(zurueck > 0.0)) return std::nullopt;
+    const double c = std::cos(w), s = std::sin(w);
+    return std::array<double, 4>{h->x - zurueck * c, h->y - zurueck * s, h->x + vor * c, h->y + vor * s};
 }
 
 double Spannrichtung(const CKelfData& m, const Hauptmoment& h) {

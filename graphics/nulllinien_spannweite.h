@@ -22,6 +22,7 @@
 // These are the model's own computations: they draw nothing, and drawing a
 // view never calls them.
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -52,6 +53,11 @@ double Spannrichtung(const CKelfData& model, const Hauptmoment& h);
 // the mesh ends), over the mesh's triangles with linear values; 0 when m_nn is not positive at the
 // point itself.
 double Momentennullpunktabstand(const CKelfData& model, double px, double py, double winkel);
+
+// The span li of one closed line as a segment (x1, y1, x2, y2 in m): from zero point to zero point
+// through the node of the largest m1, along the direction that carries; nothing where there is none.
+std::optional<std::array<double, 4>> Spannweitenstrecke(const CKelfData& model, std::span<const double> x,
+                                                        std::span<const double> y);
 
 // Offers one closed line; returns the number of records that took it.
 int SetNulllinieSpannweite(CKelfData& model, std::span<const double> x, std::span<const double> y);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "graphics/beschriftung.h"
@@ -153,35 +154,27 @@ void DrawPunkte3D(const CKelfData& m, CVistra3D& g) {
     }
 }
 
-void DrawAusgabeknoten3D(const CKelfData& m, CVistra3D& g) {
-    const CKelfDarstellung& d = m.Darstellung;
-    if (d.SchriftPunkt3d == 0) return;
-    const float h = TextHoehe3D(m, d.SchriftGroessePunkt);
-    for (const int k : AusgabeknotenListe(m)) {
-        if (k < 0 || static_cast<std::size_t>(k) >= m.FEKnoten.size()) continue;
-        const CKelfFEKnoten& n = m.FEKnoten[static_cast<std::size_t>(k)];
-        // Node labels are not translated: "K" names a node in every language.
-        const std::string text = d.TypSchriftPunkt == 1
-                                     ? Fuelle("K%d(x=%.2lf y=%.2lf)", {double(k), n.x, n.y})
-                                 : d.TypSchriftPunkt == 2 ? Fuelle("(x=%.2lf y=%.2lf)", {n.x, n.y})
-                                                          : Fuelle("K%d", {double(k)});
-        g.SetColorAndFont(d.ColorSchriftPunkt, false, "Arial", 0, h);
-        const std::array<float, 3> ort{F(n.x), F(n.y), 0.0f};
-        g.DrawText(ort, text);
-    }
-}
-
 void DrawDurchstanzpunkte3D(const CKelfData& m, CVistra3D& g) {
     if (m.Darstellung.SymbolPurn == 0) return;
     for (const auto& fall : m.PurnDaten) {
         if (!fall) continue;
         const std::optional<IKelfPurnFall::Ort> o = fall->Zeichenort();
         if (!o) continue;
-        const double r = 0.015 * o->dickeCm, z = -0.005 * o->dickeCm - 0.01;
+        const double z = -0.005 * o->dickeCm - 0.01;
         std::vector<float> kreis;
-        for (int k = 0; k < 36; ++k) {
-            const double w = k * 10.0 * std::numbers::pi / 180.0;
-            kreis.insert(kreis.end(), {F(o->x + r * std::cos(w)), F(o->y + r * std::sin(w)), F(z)});
+        // The column in its shape and size where the case knows them, else a mark of the slab's size.
+        if (o->stuetze == IKelfPurnFall::Stuetze::Rechteck) {
+            const double hx = 0.005 * o->breiteXCm, hy = 0.005 * o->breiteYCm;
+            for (const auto& [sx, sy] :
+                 {std::pair{-1, -1}, std::pair{1, -1}, std::pair{1, 1}, std::pair{-1, 1}})
+                kreis.insert(kreis.end(), {F(o->x + sx * hx), F(o->y + sy * hy), F(z)});
+        } else {
+            const double r =
+                o->stuetze == IKelfPurnFall::Stuetze::Kreis ? 0.005 * o->breiteXCm : 0.015 * o->dickeCm;
+            for (int k = 0; k < 36; ++k) {
+                const double w = k * 10.0 * std::numbers::pi / 180.0;
+                kreis.insert(kreis.end(), {F(o->x + r * std::cos(w)), F(o->y + r * std::sin(w)), F(z)});
+            }
         }
         g.SetColorAndFont(m.Darstellung.ColorSymbolPurn, false, "Arial", 0, 0.0f);
         g.DrawPolygon(kreis, true);

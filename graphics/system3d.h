@@ -36,7 +36,6 @@ void DrawBereiche3D(const CKelfData& model, CVistra3D& graph, int modus);
 // exist gets no face, the other lines are still drawn.
 void DrawLinien3D(const CKelfData& model, CVistra3D& graph, int modus);
 void DrawPunkte3D(const CKelfData& model, CVistra3D& graph);
-void DrawAusgabeknoten3D(const CKelfData& model, CVistra3D& graph);
 void DrawDurchstanzpunkte3D(const CKelfData& model, CVistra3D& graph);
 // Only while Bemassung3d is set; from the stored station coordinates.
 void DrawMassketten3D(const CKelfData& model, CVistra3D& graph);

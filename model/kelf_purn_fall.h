@@ -29,11 +29,16 @@ public:
     virtual void ReadData(QXDOM_HANDLE element) = 0;
 
     // Where the case's point lies (x, y in m) and the slab thickness there (cm), for the drawings;
-    // nothing when the record holds no finite position.
+    // nothing when the record holds no finite position. The column's cross-section when the case
+    // knows it (a wall's end, a column of no size: none), so that the pictures draw it as it is.
+    enum class Stuetze { Unbekannt, Rechteck, Kreis };
     struct Ort {
         double x = 0.0;
         double y = 0.0;
         double dickeCm = 0.0;
+        Stuetze stuetze = Stuetze::Unbekannt;
+        double breiteXCm = 0.0;  // the rectangle's side along x, the circle's diameter
+        double breiteYCm = 0.0;  // the rectangle's side along y
     };
     virtual std::optional<Ort> Zeichenort() const { return std::nullopt; }
 };

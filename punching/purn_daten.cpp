@@ -5,6 +5,7 @@
 
 #include "platform/qxdom/qxdom.h"
 #include "platform/tramo/tramo.h"
+#include "punching/purn_norm.h"
 
 namespace {
 
@@ -232,8 +233,14 @@ void CPurnDaten::WriteData(QXDOM_HANDLE element) const {
 }
 
 std::optional<IKelfPurnFall::Ort> CPurnDaten::Zeichenort() const {
-    const Ort o{X.GetValue(), Y.GetValue(), D.GetValue()};
+    Ort o{X.GetValue(), Y.GetValue(), D.GetValue()};
     if (!std::isfinite(o.x) || !std::isfinite(o.y) || !std::isfinite(o.dickeCm)) return std::nullopt;
+    const double dx = Dst.GetValue(), dy = Bst.GetValue();
+    const auto groesse = [](double v) { return std::isfinite(v) && v > 0.0; };
+    if (purn::RechteckStuetze(Fall) && groesse(dx) && groesse(dy))
+        o.stuetze = Stuetze::Rechteck, o.breiteXCm = dx, o.breiteYCm = dy;
+    else if (purn::KreisStuetze(Fall) && groesse(dx))
+        o.stuetze = Stuetze::Kreis, o.breiteXCm = o.breiteYCm = dx;
     return o;
 }
 

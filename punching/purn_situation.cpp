@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
+#include <optional>
+#include <string>
 
 #include "punching/purn_aussparungen.h"
 #include "punching/purn_duebelleisten.h"
@@ -356,6 +359,54 @@ void ZeichneDuebelleisten(const Bild& b, const CPurnDaten& f) {
         LeistenRechteck(b, f, bild - fam.erste, laenge);
 }
 
+// The topmost point of a perimeter's chains (smallest y), where its name goes.
+std::optional<PurnBildPunkt> Oberster(const Bild& b, const Rundschnitt& ukr) {
+    std::optional<PurnBildPunkt> o;
+    for (const Kette& k : Ketten(b, ukr))
+        for (const PurnBildPunkt& p : k.punkte)
+            if (!o || p.y < o->y) o = p;
+    return o;
+}
+
+// The rightmost x of a perimeter's chains.
+std::optional<int> Rechtester(const Bild& b, const Rundschnitt& ukr) {
+    std::optional<int> x;
+    for (const Kette& k : Ketten(b, ukr))
+        for (const PurnBildPunkt& p : k.punkte) x = std::max(x.value_or(p.x), p.x);
+    return x;
+}
+
+std::string Cm(double wert) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", wert);
+    return text;
+}
+
+// Names and sizes beside what the picture shows: the column with its size and perimeter u0, the
+// control perimeter u1 with its length, the outer perimeter, and the distance of u1 from the face.
+void Beschriftung(const Bild& b, const CPurnDaten& f, const std::optional<PurnBildPunkt>& aussen) {
+    if (b.ziel == nullptr) return;
+    const PurnWerte& w = f.werte;
+    const Halbmasse h = StuetzenHalbmasse(f);
+    const int zeile = 9;  // a label's line in picture units
+    std::string stuetze = purn::KreisStuetze(f.Fall) ? "Stütze Ø " + Cm(f.Dst.GetValue()) + " cm"
+                          : purn::Wand(f.Fall)
+                              ? "Wand d = " + Cm(f.Dst.GetValue()) + " cm"
+                              : "Stütze " + Cm(f.Dst.GetValue()) + " × " + Cm(f.Bst.GetValue()) + " cm";
+    if (w.u0 > 0.0) stuetze += ", u0 = " + Cm(w.u0) + " cm";
+    b.ziel->Text({b.left + 4, b.bottom - 4}, stuetze);
+    if (const auto o = Oberster(b, w.ukr))
+        b.ziel->Text({o->x + 2, o->y - 2}, w.umf > 0.0 ? "u1 = " + Cm(w.umf) + " cm" : std::string("u1"));
+    if (aussen) b.ziel->Text({aussen->x + 2, aussen->y - 2}, "uout");
+    // The distance from the column face to u1, along +x below the centre line.
+    const auto rechts = Rechtester(b, w.ukr);
+    const int fuss = b.cx + b.L(h.hx), y = b.cy + b.L(h.hy) + zeile;
+    if (!rechts || *rechts <= fuss + 2) return;
+    ZeichneLinie(b.ziel, fuss, y, *rechts, y, b.farben.schwarz, 0);
+    for (const int x : {fuss, *rechts}) ZeichneLinie(b.ziel, x, y - 3, x, y + 3, b.farben.schwarz, 0);
+    b.ziel->Text({fuss + 2, y + zeile}, "a = " + Cm((*rechts - fuss) * b.s) + " cm");
+}
+
 void ZeichneSiaFlaeche(const Bild& b, const Rundschnitt& ukr) {
     if (ukr.anzahlSiaPunkte <= 0) return;
     std::vector<PurnBildPunkt> p;
@@ -417,9 +468,13 @@ PurnStatus ZeichneSituation(IPurnZeichenflaeche* ziel, CPurnDaten& f, int left, 
 
     ZeichneRundschnitt(b, w.ukr, true);
     const double lw = gesichert.lw;
+    std::optional<PurnBildPunkt> aussen;
     if (lw > 0.0) {
         const double hm = w.hm;
-        if (KritRundschnitt(f, kraft, lw / hm, false).status.Ok()) ZeichneRundschnitt(b, w.ukr, false);
+        if (KritRundschnitt(f, kraft, lw / hm, false).status.Ok()) {
+            ZeichneRundschnitt(b, w.ukr, false);
+            aussen = Oberster(b, w.ukr);
+        }
         KritRundschnitt(f, kraft, 0.0, false);
     }
 
@@ -454,5 +509,6 @@ PurnStatus ZeichneSituation(IPurnZeichenflaeche* ziel, CPurnDaten& f, int left, 
         ZeichneAussparung(b, f.Aussparungen[static_cast<std::size_t>(i)]);
         ZeichneStrahlen(b, f, i);
     }
+    Beschriftung(b, f, aussen);
     return {};
 }

@@ -81,3 +81,10 @@ void PurnSzene::Rechteck(PurnBildPunkt lo, PurnBildPunkt ru, const PurnStift& ra
     Rand(rand);
     graph_.DrawRectangle(lo.x, lo.y, ru.x, ru.y);
 }
+
+void PurnSzene::Text(PurnBildPunkt ort, const std::string& text) {
+    // Legible at the printed size of the picture (about 8 cm for its 240 units).
+    constexpr int kPunkt = 7;
+    graph_.SetPen(0, 0, kUmriss, true);
+    graph_.DrawText(ort.x, ort.y, 0, kPunkt, text);
+}

@@ -23,6 +23,7 @@ public:
                  PurnFarbe fuellung) override;
     void Rechteck(PurnBildPunkt linksOben, PurnBildPunkt rechtsUnten, const PurnStift& rand,
                   PurnFarbe fuellung) override;
+    void Text(PurnBildPunkt ort, const std::string& text) override;
 
 private:
     void Fuellung(PurnFarbe farbe);

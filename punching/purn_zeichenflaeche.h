@@ -7,6 +7,7 @@
 // one. A caller without a picture passes no target, and nothing is drawn.
 
 #include <span>
+#include <string>
 
 #include "punching/purn_farben.h"
 
@@ -43,4 +44,6 @@ public:
                          PurnFarbe fuellung) = 0;
     virtual void Rechteck(PurnBildPunkt linksOben, PurnBildPunkt rechtsUnten, const PurnStift& rand,
                           PurnFarbe fuellung) = 0;
+    // A label whose text begins at the point (its baseline's left end); a target without text ignores it.
+    virtual void Text(PurnBildPunkt, const std::string&) {}
 };

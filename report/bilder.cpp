@@ -165,7 +165,10 @@ void Crtf_Ausgabe::WriteBild2D(int gruppe, int nummer, int lastfall, int schreib
             d.SymbolPunkt = d.SymbolLinie = d.SymbolAuflager = d.SymbolBalken = 1;
             d.SchriftPunkt = d.SchriftLinie = d.SchriftPlatte = d.SchriftAuflager = d.SchriftBalken = 1;
             d.Bemassung = 1;
-            d.SymbolPurn = d.SymbolPlatte = d.SymbolLast = d.SchriftLast = d.SchriftErgebnis = 0;
+            // The punching columns in their shape and size: a column otherwise shows as the support's
+            // circle whatever its cross-section.
+            d.SymbolPurn = 1;
+            d.SymbolPlatte = d.SymbolLast = d.SchriftLast = d.SchriftErgebnis = 0;
             d.TypSchriftPunkt = d.TypSchriftLinie = d.TypSchriftPlatte = d.TypSchriftAuflager =
                 d.TypSchriftBalken = 0;
         }
@@ -175,6 +178,11 @@ void Crtf_Ausgabe::WriteBild2D(int gruppe, int nummer, int lastfall, int schreib
         if (const auto datei = SeitenDatei("system.png"); datei && SpeichereSystemBild(*datei, b, h, true))
             m_rtf.SpaetesBild(*datei, BildBreiteCm(), kBildHoehe);
         m_rtf.Absatz(-12, "Systembeschreibung");
+        // The labels' prefixes, so that "RB2" or "TR1" in the picture can be found in the tables.
+        std::string legende = Tr("Bezeichnungen im Bild: P Punkt, L Linie");
+        if (!m.Auflager.IsEmpty()) legende += ", " + Tr("RB Auflager (Tabelle Lagerung)");
+        if (!m.Balken.IsEmpty()) legende += ", " + Tr("TR Balken (Kapitel Balkenergebnisse)");
+        m_rtf.BenutzerAbsatz(0, legende);
         m.Darstellung = gemerkt;
         return;
     }
@@ -243,6 +251,16 @@ void Crtf_Ausgabe::WriteBild2D(int gruppe, int nummer, int lastfall, int schreib
     }
 }
 
+// A result that prints as zero everywhere (the moments of supports free to rotate, a shear
+// reinforcement nothing needs) takes one line instead of a page; its 2D and 3D pictures share it.
+bool Crtf_Ausgabe::NurNull(const grafik::ErgebnisAnsicht& ansicht, const std::string& titel) {
+    const CKelfData& m = *m_pKelfData;
+    if (!grafik::ZeigtNurNull(m, ansicht)) return false;
+    if (!m_nullZeilen.insert(titel).second) return true;
+    m_rtf.BenutzerAbsatz(0, titel + ": " + Tr("alle Werte") + " " + grafik::Zahl(0.0, m.Nachkommastellen));
+    return true;
+}
+
 bool Crtf_Ausgabe::ErgebnisBild(int gruppe, int art, int art2, int fall, int bettung,
                                 const std::string& titel) {
     CKelfData& m = *m_pKelfData;
@@ -257,6 +275,7 @@ bool Crtf_Ausgabe::ErgebnisBild(int gruppe, int art, int art2, int fall, int bet
     PixelsToCm(b, h, &bcm, &hcm);
     const double faktor = CalcBildFaktor(bcm, hcm);
     if (!m_raster) m_raster = std::make_unique<grafik::ErgebnisRaster>();
+    if (NurNull(ansicht, titel)) return true;
 
     m_rtf.Absatz(0, "\\keep0 ");
     vistra::Scene2D bild;
@@ -300,6 +319,7 @@ bool Crtf_Ausgabe::SpeichereBild3D(const std::string& datei, const grafik::Model
     std::vector<std::string> warnungen;
     vistra::Scene3D graph;
     graph.SetClientArea(0, 0, breitePx, hoehePx);
+    graph.SetFillsFrame(true);
     const auto& block = m_pKelfData->Darstellung.Grafik3D;
     if (std::any_of(block.begin(), block.end(), [](std::uint8_t b) { return b != 0; })) graph.SetView(block);
     const grafik::Modell3DBericht bericht =
@@ -322,6 +342,7 @@ bool Crtf_Ausgabe::ErgebnisBild3D(int gruppe, int art, int art2, int fall, int b
     sicht.ergebnis.ErgebnisFall = fall;
     sicht.ergebnis.BettungsKomponente = bettung;
     const auto [b, h] = BildPixelVon(m.Darstellung);
+    if (NurNull(sicht.ergebnis, titel)) return true;
     m_rtf.Absatz(0, "\\keep0 ");
     const auto datei = SeitenDatei("ergebnis3d.png");
     if (!datei) return false;

@@ -19,7 +19,7 @@ namespace {
 const char* Ueberschrift(std::int32_t kapitel) {
     switch (kapitel) {
         case KapSchnittgroessen:
-            return "Schnittgroessen";
+            return "Schnittgrößen";
         case KapAuflagerkraefte:
             return "Auflagerkräfte";
         case KapAuflagerreaktionen:

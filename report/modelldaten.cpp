@@ -23,6 +23,15 @@ namespace kelf::bericht {
 
 namespace {
 
+// A combination is stored as typed ("1,35*(1)+1,50*(2)"); the report prints every other number with a
+// decimal point, so the factors take one too.
+std::string FormelMitPunkt(std::string formel) {
+    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 1; i + 1 < formel.size(); ++i)
+        if (formel[i] == ',' && ziffer(formel[i - 1]) && ziffer(formel[i + 1])) formel[i] = '.';
+    return formel;
+}
+
 std::string Name(const std::vector<std::string>& namen, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < namen.size()
                ? namen[static_cast<std::size_t>(index)]
@@ -313,7 +322,9 @@ void Crtf_Ausgabe::WriteBelastung(std::size_t start) {
 
     if (teil[TeilLastfaelle]) {
         m_rtf.Absatz(-4, "Lastfälle");
-        m_rtf.Tabelle(std::array{1.35, 1.9, 2.25, 2.5, 2.0, 1.5, 1.5, 3.0});
+        // The name column takes the centimetre the page has to spare: a word of a load name
+        // ("Trennwandzuschlag") would otherwise be split across two lines.
+        m_rtf.Tabelle(std::array{1.35, 1.9, 3.25, 2.5, 2.0, 1.5, 1.5, 3.0});
         m_rtf.Kopf(true);
         for (const char* t : {"Lastnr.", "Lastfallnr.", "Name", "Lastart", "Dimension"}) m_rtf.Zelle(t);
         m_rtf.ZelleRoh("Pz(a)");
@@ -378,7 +389,7 @@ void Crtf_Ausgabe::WriteBelastung(std::size_t start) {
             const CKelfKollektiv& kol = m.Kollektive[static_cast<std::size_t>(k)];
             m_rtf.ZelleInt(k);
             m_rtf.BenutzerZelle(kol.Name);
-            m_rtf.BenutzerZelle(kol.Formel);
+            m_rtf.BenutzerZelle(FormelMitPunkt(kol.Formel));
         }
         m_rtf.TabellenEnde();
     }

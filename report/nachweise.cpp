@@ -468,9 +468,9 @@ void SchreibeRobustheit(const NachweisKapitel& k) {
         case 10:
         case 11:
         case 12:
-            r.Absatz(
-                0,
-                "a{\\sub s,min}=max(0.26*f{\\sub ctm}/f{\\sub yk} * b{\\sub t} * d),0.0013* b{\\sub t} * d)");
+            r.Absatz(0,
+                     "a{\\sub s,min}=max(0.26*f{\\sub ctm}/f{\\sub yk} * b{\\sub t} * d, 0.0013 * b{\\sub t} "
+                     "* d)");
             break;
         case 2:
             r.Absatz(0, "a{\\sub s,min}=(f{\\sub ctd}-N/a)*W{\\sub c}");

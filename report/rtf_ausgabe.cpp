@@ -96,6 +96,7 @@ bool Crtf_Ausgabe::CreateRTF() {
     WarteAufBilder();
     m_rtf = RtfSchreiber();
     m_hinweise.clear();
+    m_nullZeilen.clear();
     m_ohneErgebnisse = false;
     m_ohneNachweise = false;
     m_temp.reset();

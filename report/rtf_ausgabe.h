@@ -24,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,8 @@ private:
     void Kapitel(std::int32_t code, std::size_t start);
     bool ErgebnisBild(int gruppe, int art, int art2, int fall, int bettung, const std::string& titel);
     bool ErgebnisBild3D(int gruppe, int art, int art2, int fall, int bettung, const std::string& titel);
+    // True when the view prints as zero everywhere: one line stands for its picture (written once).
+    bool NurNull(const grafik::ErgebnisAnsicht& ansicht, const std::string& titel);
     // The result chapters with node values, extremes and section tables (ergebnis_kapitel.h).
     void WriteErgebnisKapitel(std::int32_t code, std::size_t start);
     // The check chapters 610000 to 640000 (nachweise.h).
@@ -177,6 +180,7 @@ private:
     int m_bildZaehler = 0;
     grafik::Ansicht2D m_ansicht;
     std::unique_ptr<grafik::ErgebnisRaster> m_raster;  // kept across the raster pictures of one report
+    std::set<std::string> m_nullZeilen;                // results of one report that printed as zero
     std::vector<std::string> m_hinweise;
     bool m_ohneErgebnisse = false;
     bool m_ohneNachweise = false;

@@ -130,7 +130,7 @@ bool SchreibeBalkenAusgabe(CKelfData& model, const AusgabeAuftrag& a) {
     rtf.WriteParagraph(-3, T("Querschnittsdaten"));
     Tabelle(rtf, 8, 2.0);
     Kopf(rtf, {"Breite", "Höhe", "d1", "d2", "Theta", "Iz", "It", "Iy-Fakt."},
-         {"[cm]", "[cm]", "[cm]", "[cm]", "[°]", "[cm 4]", "[cm 4]", "[-]"});
+         {"[cm]", "[cm]", "[cm]", "[cm]", "[°]", "[cm⁴]", "[cm⁴]", "[-]"});
     rtf.CellDouble("@2", b.Breite.GetValue() * 100.0);
     rtf.CellDouble("@2", b.Hoehe.GetValue() * 100.0);
     rtf.CellDouble("@2", b.Cu.GetValue());
@@ -151,7 +151,7 @@ bool SchreibeBalkenAusgabe(CKelfData& model, const AusgabeAuftrag& a) {
     bool bilderOk = true;
     for (const int k : a.auswahl) {
         const int fall = k >= 1 ? lf + k : lf + n;
-        rtf.WriteParagraph(-3, k >= 1 ? T("Schnittgrößen ,Bemessung") + " " + KollektivName(model, k)
+        rtf.WriteParagraph(-3, k >= 1 ? T("Schnittgrößen, Bemessung") + " " + KollektivName(model, k)
                                : ExtremumAusLastfaellen(model)
                                    ? T("Schnittgrößen extremale Bemessung, Umhüllende der Lastfälle "
                                        "(charakteristisch, ohne Teilsicherheitsbeiwerte)")

@@ -280,6 +280,54 @@ double TitleSize(const std::string& text, double width, double fontScale) {
     return w > room && room > 0.0 ? size * room / w : size;
 }
 
+double TitleBottom(const Scene3D& scene, double width, double fontScale) {
+    if (scene.Titles().empty()) return 0.0;
+    double y = 6.0;
+    for (const auto& [line, text] : scene.Titles())
+        y += MeasureText(text, TitleSize(text, width, fontScale)).height;
+    return y + 4.0;
+}
+
+// The pixels the drawing itself takes (faces, lines, arrows and the points labels name).
+Box DrawingBox(const Frame3D& frame, const Projection& proj) {
+    Box used;
+    for (const auto& f : frame.faces)
+        for (const V3 p : f.contours[0]) used.Add(proj.ToPixel(p));
+    for (const auto& l : frame.lines)
+        for (const V3 p : l.points) used.Add(proj.ToPixel(p));
+    for (const auto& ar : frame.arrows) used.Add(proj.ToPixel(ar.tail)), used.Add(proj.ToPixel(ar.tip));
+    for (const Label3D& l : frame.labels) used.Add(proj.ToPixel(l.at));
+    return used;
+}
+
+// The camera's fit holds the scene's bounding sphere, in which a flat slab seen from above at an angle
+// takes a small part of a picture. A scene that fills its frame is zoomed and moved until its drawing
+// spans the free area below the titles (less a margin for the labels, which the layout then keeps in).
+Projection ProjectionFor(const Scene3D& scene, double width, double height, double fontScale) {
+    const Frame3D& frame = scene.Shown();
+    const Box3 bounds = BoundsOf(frame);
+    const Projection proj(scene.CurrentCamera(), bounds, width, height);
+    if (!scene.FillsFrame()) return proj;
+    const Box used = DrawingBox(frame, proj);
+    if (used.Empty()) return proj;
+    const double top = TitleBottom(scene, width, fontScale);
+    const double rand = 0.05 * std::min(width, height) + 4.0;
+    const double freiW = width - 2.0 * rand, freiH = height - top - 2.0 * rand;
+    const double w = used.xmax - used.xmin, h = used.ymax - used.ymin;
+    if (freiW <= 0.0 || freiH <= 0.0 || !(w > 0.0 || h > 0.0)) return proj;
+    const double k = std::min(w > 0.0 ? freiW / w : INFINITY, h > 0.0 ? freiH / h : INFINITY);
+    if (!std::isfinite(k) || k <= 0.0) return proj;
+    Camera c = scene.CurrentCamera();
+    const double zoom = c.zoom > 0.0 ? c.zoom : 1.0;
+    // ToPixel is linear in zoom about the centre plus the pan: the box's centre goes to the free area's.
+    const double cx = 0.5 * (used.xmin + used.xmax), cy = 0.5 * (used.ymin + used.ymax);
+    const double zielX = 0.5 * width, zielY = top + 0.5 * (height - top);
+    c.zoom = zoom * k;
+    c.panX = (zielX - 0.5 * width - k * (cx - 0.5 * width - c.panX * width)) / width;
+    c.panY = (zielY - 0.5 * height - k * (cy - 0.5 * height - c.panY * height)) / height;
+    return Projection(c, bounds, width, height);
+}
+
 Anordnung OrdneAn(const Scene3D& scene, const Projection& proj, double width, double height,
                   double fontScale) {
     const Frame3D& frame = scene.Shown();
@@ -287,15 +335,10 @@ Anordnung OrdneAn(const Scene3D& scene, const Projection& proj, double width, do
     // Scale at the centre: pixels per unit along the screen's right.
     a.pixelsPerUnit = std::hypot(proj.ToPixel(proj.Right()).x - proj.ToPixel({}).x,
                                  proj.ToPixel(proj.Right()).y - proj.ToPixel({}).y);
-    // The fit holds the scene's bounding sphere; labels reach right and up from their anchors and the
-    // titles take the top lines. When anything would leave the picture or run under the titles, the
-    // whole drawing is shrunk (labels with it) and moved into the free area, so no label is cut.
-    {
-        double y = 6.0;
-        for (const auto& [line, text] : scene.Titles())
-            y += MeasureText(text, TitleSize(text, width, fontScale)).height;
-        if (!scene.Titles().empty()) a.titleBottom = y + 4.0;
-    }
+    // Labels reach right and up from their anchors and the titles take the top lines. When anything
+    // would leave the picture or run under the titles, the whole drawing is shrunk (labels with it) and
+    // moved into the free area, so no label is cut.
+    a.titleBottom = TitleBottom(scene, width, fontScale);
     Box used;
     for (const auto& f : frame.faces)
         for (const V3 p : f.contours[0]) used.Add(proj.ToPixel(p));
@@ -351,7 +394,7 @@ Anordnung OrdneAn(const Scene3D& scene, const Projection& proj, double width, do
 
 std::vector<PlacedLabel3D> PlacedLabels3D(const Scene3D& scene, double width, double height,
                                           double fontScale) {
-    const Projection proj(scene.CurrentCamera(), BoundsOf(scene.Shown()), width, height);
+    const Projection proj = ProjectionFor(scene, width, height, fontScale);
     const Anordnung a = OrdneAn(scene, proj, width, height, fontScale);
     std::vector<PlacedLabel3D> out;
     for (std::size_t i = 0; i < a.boxen.size(); ++i) {
@@ -364,12 +407,21 @@ std::vector<PlacedLabel3D> PlacedLabels3D(const Scene3D& scene, double width, do
 }
 
 std::vector<LabelLeader> LabelLeaders3D(const Scene3D& scene, double width, double height, double fontScale) {
-    const Projection proj(scene.CurrentCamera(), BoundsOf(scene.Shown()), width, height);
+    const Projection proj = ProjectionFor(scene, width, height, fontScale);
     const Anordnung a = OrdneAn(scene, proj, width, height, fontScale);
     std::vector<LabelLeader> out = a.leaders;
     for (LabelLeader& l : out)
         for (Pt* p : {&l.from, &l.to}) *p = {a.shiftX + a.fit * p->x, a.shiftY + a.fit * p->y};
     return out;
+}
+
+Box DrawnBox3D(const Scene3D& scene, double width, double height, double fontScale) {
+    const Projection proj = ProjectionFor(scene, width, height, fontScale);
+    const Anordnung a = OrdneAn(scene, proj, width, height, fontScale);
+    const Box b = DrawingBox(scene.Shown(), proj);
+    if (b.Empty()) return b;
+    return {a.shiftX + a.fit * b.xmin, a.shiftY + a.fit * b.ymin, a.shiftX + a.fit * b.xmax,
+            a.shiftY + a.fit * b.ymax};
 }
 
 void Render3D(const Scene3D& scene, cairo_t* cr, double width, double height, double fontScale) {
@@ -381,7 +433,7 @@ void Render3D(const Scene3D& scene, cairo_t* cr, double width, double height, do
     cairo_fill(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 
-    const Projection proj(scene.CurrentCamera(), BoundsOf(frame), width, height);
+    const Projection proj = ProjectionFor(scene, width, height, fontScale);
     const Anordnung anordnung = OrdneAn(scene, proj, width, height, fontScale);
     const double pixelsPerUnit = anordnung.pixelsPerUnit;
     // Light from over the viewer's left shoulder.
@@ -427,12 +479,16 @@ void Render3D(const Scene3D& scene, cairo_t* cr, double width, double height, do
     }
     pixel.Schliesse();
     for (const LabelLeader& l : anordnung.leaders) DrawLeader(cr, l.from.x, l.from.y, l.to.x, l.to.y);
-    // On a white halo, so that a label over the result surface stays legible: every halo first, then
-    // every text, so that no halo covers a neighbour's glyphs.
+    // On a white ground, so that a label over the result surface stays legible and no line runs
+    // through it (a slanted edge through "5.00" reads "5:00"): every ground first, then every text, so
+    // that no ground covers a neighbour's glyphs.
+    cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
     for (std::size_t i = 0; i < frame.labels.size(); ++i) {
-        cairo_move_to(cr, anordnung.textOrte[i].x, anordnung.textOrte[i].y);
-        StrokeTextHalo(cr, frame.labels[i].text, anordnung.groessen[i], 0.0);
+        const Box& b = anordnung.boxen[i];
+        if (b.Empty()) continue;
+        cairo_rectangle(cr, b.xmin - 1.0, b.ymin, b.xmax - b.xmin + 2.0, b.ymax - b.ymin + 1.0);
     }
+    cairo_fill(cr);
     for (std::size_t i = 0; i < frame.labels.size(); ++i) {
         const Rgb c = ToRgb(frame.labels[i].colour);
         cairo_set_source_rgb(cr, c.r, c.g, c.b);

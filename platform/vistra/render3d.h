@@ -39,4 +39,8 @@ std::vector<PlacedLabel3D> PlacedLabels3D(const Scene3D& scene, double width, do
 // pixels, by label index.
 std::vector<LabelLeader> LabelLeaders3D(const Scene3D& scene, double width, double height, double fontScale);
 
+// The box the drawing itself (faces, lines, arrows and the points labels name) takes in the picture's
+// pixels as Render3D lays it out.
+Box DrawnBox3D(const Scene3D& scene, double width, double height, double fontScale);
+
 }  // namespace vistra

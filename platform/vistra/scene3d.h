@@ -56,6 +56,10 @@ public:
 
     // The user turned or zoomed the view: from now on GetView writes this camera.
     void SetCamera(const Camera& camera);
+    // A picture for print: the drawing is zoomed to span the picture below its titles, whatever the
+    // camera's fit of the bounding sphere leaves empty. Off on screen, where the user zooms.
+    void SetFillsFrame(bool an) { fillsFrame_ = an; }
+    bool FillsFrame() const { return fillsFrame_; }
     const Camera& CurrentCamera() const { return camera_; }
     Status SavePicture(const std::string& path, const PictureOptions& options) const;
 
@@ -88,6 +92,7 @@ private:
     std::int32_t background_ = 0xFFFFFF;
     std::map<int, std::string> titles_;
     bool axes_ = false;
+    bool fillsFrame_ = false;
     int clientWidth_ = 800;
     int clientHeight_ = 600;
     int skipped_ = 0;

@@ -17,6 +17,8 @@
 #include "platform/os/folders.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/ui/message_service.h"
+#include "platform/vistra/number_format.h"
+#include "platform/vistra/scene2d.h"
 #include "tests/graphics/ergebnis_fixture.h"
 
 namespace {
@@ -442,6 +444,29 @@ TEST(Verformung, StepOneFindsTheSpanStoresThePngAndLeavesNothingOnDisk) {
     EXPECT_EQ(anzahl, 0);
     QXDOM_DeleteElement(bild);
     EXPECT_EQ(QXDOM_FindFirstChild(root, "BildVerform"), 0);
+
+    // The picture: the zero line over the slab's outline and its support, with the axes, and li drawn
+    // as the segment it was measured along, through the centre and as long as li.
+    testmodell::Auflager(m, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
+    vistra::Scene2D szene;
+    ZeichneVerformungsbild(m, s.knotenwerte, szene);
+    int linien = 0, li = 0, rb = 0;
+    for (const auto& o : szene.Objects()) {
+        if (o.kind == vistra::ObjectKind::Text) {
+            rb += o.text.text == "RB1";
+            if (o.text.text.rfind("li = ", 0) != 0) continue;
+            ++li;
+            EXPECT_EQ(o.text.text, "li = " + vistra::FormatNumber("%.2lf", v.li) + " m");
+        }
+        if (o.kind != vistra::ObjectKind::Line) continue;
+        const auto& p = o.contours[0];
+        const double laenge = std::hypot(p[1].x - p[0].x, p[1].y - p[0].y);
+        if (std::fabs(laenge - v.li) < 1e-9 && std::fabs(0.5 * (p[0].x + p[1].x) - 2.0) < 0.3) ++linien;
+    }
+    EXPECT_EQ(li, 1);
+    EXPECT_EQ(linien, 1);
+    EXPECT_EQ(rb, 4);  // the support's label on each of its lines
+    EXPECT_TRUE(szene.AxesShown().shown);
 
     EXPECT_TRUE(FuehreVerformungSchritt2(m));
     EXPECT_TRUE(FuehreVerformungSchritt2(m));

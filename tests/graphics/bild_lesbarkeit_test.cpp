@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "graphics/ergebnis2d.h"
 #include "graphics/ergebnis3d.h"
@@ -363,7 +365,7 @@ TEST(Lesbarkeit, LabelsOfThe3DPictureKeepClearOfEachOther) {
     vistra::Scene3D g;
     ASSERT_TRUE(DrawModell3D(m, Ansicht2D{}, sicht, g).gezeichnet);
     const auto& labels = g.Shown().labels;
-    ASSERT_GT(labels.size(), 40u);  // 32 cell values, 8 points, 4 lines
+    ASSERT_GE(labels.size(), 32u);  // 32 cell values (the points and lines are named in 2D only)
     for (const double breite : {800.0, 1200.0}) {
         const double hoehe = 0.75 * breite;
         const std::vector<vistra::PlacedLabel3D> platziert = vistra::PlacedLabels3D(g, breite, hoehe, 1.0);
@@ -417,3 +419,95 @@ TEST(Lesbarkeit, LabelsOfThe3DPictureKeepClearOfEachOther) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lines 1 (y = 0, nodes 0-4) and 2 (x = 4, nodes 4, 9, 14) of the 4 × 2 m mesh as two line supports
+// that share the corner node 4, with support forces Az at their nodes.
+void ZweiLagerlinienMitAz(CKelfData& m) {
+    Netz(m, 4.0, 2.0, 4, 2);
+    testmodell::Auflager(m, 1, CKelfAuflager::kLinienlager, "1");
+    testmodell::Auflager(m, 2, CKelfAuflager::kLinienlager, "2");
+    CKelfNetz::SetzeKnoten(m.AuflagerKnoten, 0, 1, "0,1,2,3,4");
+    CKelfNetz::SetzeKnoten(m.AuflagerKnoten, 1, 2, "4,9,14");
+    for (const auto& [linie, knoten] :
+         {std::pair{1, std::vector<int>{0, 1, 2, 3, 4}}, std::pair{2, std::vector<int>{4, 9, 14}}}) {
+        CKelfLagerLinie l;
+        l.Knotendaten = knoten;
+        l.Laengendaten.assign(knoten.size(), 1.0);
+        l.LinienNummer = linie;
+        l.AnzAnfang = l.AnzEnde = 1;
+        m.LagerLinien.push_back(l);
+    }
+    // Uplift at the shared corner, compression elsewhere on the supports, nothing inside.
+    Setze(m, 8, [](double x, double y) {
+        if (x == 4.0 && y == 0.0) return 7.69;
+        return y == 0.0 || x == 4.0 ? -10.0 - x - y : 0.0;
+    });
+}
+
+}  // namespace
+
+// A support force is a node's: each support node is labelled once, the corner two lines share too,
+// in a colour that stands out from its diagram's fill.
+TEST(Lesbarkeit, EachSupportNodeIsLabelledOnceInAColourOfItsOwn) {
+    CKelfData m;
+    ZweiLagerlinienMitAz(m);
+    m.Darstellung.SchriftErgebnis3d = 1;
+    m.Darstellung.TypSchriftErgebnis = 5;  // "Az=7.69 [kN]"
+    const std::size_t knoten = 7;          // 0-4, 9, 14
+
+    vistra::Scene3D g3;
+    ASSERT_TRUE(DrawErgebnis3D(m, Ansicht(8), g3).gezeichnet);
+    g3.CommitFrame();
+    std::vector<std::string> texte3;
+    for (const auto& l : g3.Shown().labels) texte3.push_back(l.text);
+    EXPECT_EQ(texte3.size(), knoten) << ::testing::PrintToString(texte3);
+    EXPECT_EQ(std::count(texte3.begin(), texte3.end(), "Az=7.69 [kN]"), 1);
+
+    vistra::Scene2D g2;
+    ASSERT_TRUE(DrawErgebnisGraph2D(m, Ansicht2D{}, Ansicht(8), g2).gezeichnet);
+    std::vector<std::string> zahlen;
+    for (const auto& o : g2.Objects()) {
+        if (o.kind != ObjectKind::Text || o.text.text.find_first_not_of("-0123456789.") != std::string::npos)
+            continue;
+        zahlen.push_back(o.text.text);
+        // The diagrams are filled 0xFF5A5A (uplift) and 0x5A5AFF (compression).
+        EXPECT_NE(o.pen.colour, 0xFF5A5A) << o.text.text;
+        EXPECT_NE(o.pen.colour, 0x5A5AFF) << o.text.text;
+    }
+    EXPECT_EQ(zahlen.size(), knoten) << ::testing::PrintToString(zahlen);
+    EXPECT_EQ(std::count(zahlen.begin(), zahlen.end(), "7.69"), 1);
+}
+
+// The 3D result picture: no names of points, lines, plates or supports over the colours (the system
+// picture names them), and the slab drawn across the picture rather than in the middle of the
+// bounding sphere's fit.
+TEST(Lesbarkeit, The3DResultPictureFillsItsFrameWithoutSystemNames) {
+    CKelfData m;
+    Netz(m, 6.0, 4.0, 6, 4);
+    Setze(m, 1, [](double x, double y) { return x * (6.0 - x) * y * (4.0 - y); });
+    testmodell::Auflager(m, 1, CKelfAuflager::kLinienlager, "1,2,3,4");
+    testmodell::Punkt(m, 5, 3.0, 1.0);
+    testmodell::Auflager(m, 2, CKelfAuflager::kPunktlager, "5");
+    ModellAnsicht2D sicht;
+    sicht.ergebnis = Ansicht(1);
+    constexpr double breite = 800.0, hoehe = 600.0;
+    const auto flaeche = [&](bool fuellen) {
+        vistra::Scene3D g;
+        g.SetClientArea(0, 0, static_cast<int>(breite), static_cast<int>(hoehe));
+        g.SetFillsFrame(fuellen);
+        EXPECT_TRUE(DrawModell3D(m, Ansicht2D{}, sicht, g).gezeichnet);
+        for (const auto& l : g.Shown().labels) ADD_FAILURE() << "label over the result: " << l.text;
+        const vistra::Box b = vistra::DrawnBox3D(g, breite, hoehe, 1.0);
+        EXPECT_GE(b.xmin, 0.0);
+        EXPECT_LE(b.xmax, breite);
+        EXPECT_LE(b.ymax, hoehe);
+        return std::pair{(b.xmax - b.xmin) / breite, (b.ymax - b.ymin) / hoehe};
+    };
+    const auto [bOhne, hOhne] = flaeche(false);
+    const auto [bMit, hMit] = flaeche(true);
+    // Filled: the drawing spans the picture in one direction (less its margins of 5 % and the title).
+    EXPECT_GT(std::max(bMit, hMit), 0.8) << bMit << " × " << hMit;
+    EXPECT_GT(bMit * hMit, 1.5 * bOhne * hOhne) << bOhne << " × " << hOhne;
+}

@@ -279,11 +279,12 @@ TEST(Farbskala, LabelsAtEveryBandBoundaryUpTo33Bands) {
                                         "0.50"}));
     EXPECT_EQ(SkalenBeschriftung(0.0, 1.0, 32, 1.0, 2).size(), 33u);
     EXPECT_EQ(SkalenBeschriftung(5.0, 0.0, 2, 1.0, 1), (std::vector<std::string>{"0.0", "2.5", "5.0"}));
-    // A deflection of 0.04 cm in eight bands: limits 0.005 cm apart would print as 0.00, 0.01, 0.01,
-    // 0.01, ... with two decimals; three tell every band apart.
-    EXPECT_EQ(SkalenBeschriftung(0.0, 0.04, 8, 1.0, 2),
-              (std::vector<std::string>{"0.000", "0.005", "0.010", "0.015", "0.020", "0.025", "0.030",
-                                        "0.035", "0.040"}));
+    // A small range in many bands keeps the tables' decimals (a deflection printed 0.04 there reads
+    // 0.04 here too): a label stands where the printed value changes, the limits always.
+    // 0 to 2 in five bands with no decimals: 0, 0.4, 0.8, 1.2, 1.6, 2 print 0, 0, 1, 1, 2, 2.
+    EXPECT_EQ(SkalenBeschriftung(0.0, 2.0, 5, 1.0, 0), (std::vector<std::string>{"0", "", "1", "", "", "2"}));
+    EXPECT_EQ(SkalenBeschriftung(-2.0, 0.0, 5, 1.0, 0),
+              (std::vector<std::string>{"-2", "", "-1", "", "", "0"}));
     // A range that prints as zero keeps its decimals (the picture is drawn flat).
     EXPECT_EQ(SkalenBeschriftung(0.0, 0.001, 2, 1.0, 2), (std::vector<std::string>{"0.00", "0.00", "0.00"}));
     EXPECT_EQ(SkalenBeschriftung(0.0, 1.0, 0, 1.0, 0), (std::vector<std::string>{"0", "1"}));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -161,6 +162,31 @@ TEST(Modell2D, PunchingPointsAreCirclesOfOneAndAHalfSlabThicknesses) {
     vistra::RecordingGraph2D ref;
     ref.DrawArc(1.0, 1.5, 1.3, 1.5, 1.3, 1.5);
     EXPECT_EQ(b[0], ref.Log().back());
+}
+
+// A column the punching case knows is drawn in its shape and size: a 24 × 40 cm rectangle as its
+// rectangle (filled, then outlined), a round column of 30 cm as a circle of radius 0.15 m.
+TEST(Modell2D, PunchingColumnsInTheirShapeAndSize) {
+    CKelfData m;
+    testmodell::Rechteck(m, 4.0, 2.0);
+    auto rechteck = std::make_unique<Fall>();
+    rechteck->ort = IKelfPurnFall::Ort{1.0, 1.5, 20.0, IKelfPurnFall::Stuetze::Rechteck, 24.0, 40.0};
+    auto kreis = std::make_unique<Fall>();
+    kreis->ort = IKelfPurnFall::Ort{3.0, 0.5, 20.0, IKelfPurnFall::Stuetze::Kreis, 30.0, 30.0};
+    m.PurnDaten.push_back(std::move(rechteck));
+    m.PurnDaten.push_back(std::move(kreis));
+    m.Darstellung.SymbolPurn = 1;
+    vistra::RecordingGraph2D g;
+    DrawGraph2D(m, Ansicht2D{}, g);
+    vistra::RecordingGraph2D ref;
+    const std::array<double, 4> xs{0.88, 1.12, 1.12, 0.88}, ys{1.3, 1.3, 1.7, 1.7};
+    ref.DrawPolygon(xs, ys);
+    ref.DrawArc(3.0, 0.5, 3.15, 0.5, 3.15, 0.5);
+    const std::vector<std::string> polygone = Aufrufe(g, "DrawPolygon"), boegen = Aufrufe(g, "DrawArc");
+    EXPECT_EQ(std::count(polygone.begin(), polygone.end(), ref.Log()[0]), 2)
+        << ::testing::PrintToString(polygone);
+    ASSERT_EQ(boegen.size(), 2u);
+    EXPECT_EQ(boegen[0], ref.Log()[1]);
 }
 
 // Line style: with SymbolLinie clear lines and section lines are dashed (style 4), region outlines

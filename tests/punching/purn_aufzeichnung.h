@@ -2,6 +2,7 @@
 // A drawing target that records what the primitives draw.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "punching/purn_zeichenflaeche.h"
@@ -31,8 +32,11 @@ public:
         striche.push_back({"Rechteck", {a, b}, rand, f});
     }
 
+    void Text(PurnBildPunkt p, const std::string& t) override { texte.push_back({p, t}); }
+
     PurnStift stift{PurnFarbe{}, 1, PurnLinienStil::Voll};
     std::vector<Strich> striche;
+    std::vector<std::pair<PurnBildPunkt, std::string>> texte;
 };
 
 }  // namespace purntest

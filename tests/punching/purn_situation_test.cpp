@@ -81,6 +81,26 @@ TEST(PurnSituation, InteriorColumnGeometry) {
     EXPECT_EQ(f.werte.hm, 0.0);
 }
 
+// The picture names what it shows: the column with its size, the control perimeter u1 with its length
+// at its top, and the distance from the column face to u1 as a dimension below the column (2·hm =
+// 40 cm, drawn to the unit: 58 − 19 = 39 units of 240/230 cm), all inside the picture.
+TEST(PurnSituation, ColumnPerimeterAndDistanceAreLabelled) {
+    CPurnDaten f = purntest::Stuetze(purn::kEc2);
+    Aufzeichnung a;
+    ASSERT_TRUE(ZeichneSituation(&a, f, 0, 0, 240, 240, 5).Ok());
+    std::vector<std::string> texte;
+    for (const auto& [p, t] : a.texte) {
+        texte.push_back(t);
+        EXPECT_TRUE(p.x >= 0 && p.x < 240 && p.y > 0 && p.y <= 240) << t;
+    }
+    ASSERT_EQ(texte.size(), 3u) << ::testing::PrintToString(texte);
+    EXPECT_EQ(texte[0], "Stütze 40.0 × 40.0 cm");
+    EXPECT_EQ(texte[1].rfind("u1 = ", 0), 0u) << texte[1];
+    EXPECT_EQ(texte[2], "a = 40.7 cm");
+    // u1 is named over its top: 120 − 58 units.
+    EXPECT_EQ(a.texte[1].first.y, 120 - 58 - 2);
+}
+
 TEST(PurnSituation, EdgeColumnWhiteBeyondTheEdge) {
     CPurnDaten f = purntest::Stuetze(purn::kEc2, 40.0, 40.0, 1);
     f.Lage = 0;

@@ -87,8 +87,8 @@ TEST_F(Schnittgroessen, TheSelectionDecidesWhichTablesAndWhatKind) {
         // something of theirs is selected.
         const bool lk = std::any_of(f.titel.begin(), f.titel.end(),
                                     [](const std::string& t) { return t.rfind("Lastkoll", 0) == 0; });
-        EXPECT_EQ(Anzahl("Schnittgroessen der Lastkollektive (Bemessung)\n"), lk ? 1u : 0u);
-        EXPECT_LE(Anzahl("Schnittgroessen der Lastfälle (charakteristisch)\n"), 1u);
+        EXPECT_EQ(Anzahl("Schnittgrößen der Lastkollektive (Bemessung)\n"), lk ? 1u : 0u);
+        EXPECT_LE(Anzahl("Schnittgrößen der Lastfälle (charakteristisch)\n"), 1u);
     }
 }
 

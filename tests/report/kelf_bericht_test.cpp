@@ -127,7 +127,7 @@ TEST_F(KelfBericht, CalculatedExampleConvertsToAPdfWithItsHeadingsAndPictures) {
                                         "Belastung Lastfall 1",
                                         "Belastung Lastfall 2",
                                         "Ergebnisdaten",
-                                        "Schnittgroessen der Lastfälle (charakteristisch)",
+                                        "Schnittgrößen der Lastfälle (charakteristisch)",
                                         "Lastfall 1 alle Knotenwerte",
                                         "Koordinaten",
                                         "Moment mxx [kNm/m] Lastfall 1",
@@ -144,7 +144,7 @@ TEST_F(KelfBericht, CalculatedExampleConvertsToAPdfWithItsHeadingsAndPictures) {
     // of load case 1 and of its averaged support reactions, cell by cell as the RTF has them.
     const std::string rtf = bericht_test::RtfText(bericht_test::LiesDatei(Pfad("deckenplatte.rtf")));
     const auto zeilen = bericht_test::Zeilen(rtf);
-    for (const std::string kapitel : {"Schnittgroessen der Lastfälle (charakteristisch)",
+    for (const std::string kapitel : {"Schnittgrößen der Lastfälle (charakteristisch)",
                                       "Gemittelte Auflagerreaktionen der Lastfälle (charakteristisch)"}) {
         auto z = std::find(zeilen.begin(), zeilen.end(), kapitel);
         z = std::find(z, zeilen.end(), "Lastfall 1 alle Knotenwerte");
@@ -395,7 +395,7 @@ TEST_F(KelfBericht, CalculatedExampleReportsItsReinforcementAndChecks) {
         text, {"Nachweise", "Rissnachweis für Einzelknoten", "Verlegebereich 1 enthält keine Knoten",
                "Verwendete Rissbreite: wk = 0.2 mm", "Verformungsberechnung", verformung,
                "Übergang rot/blau Hauptmomentennullinie", "Robustheitsbewehrung",
-               "as,min=max(0.26*fctm/fyk * bt * d),0.0013* bt * d)", "1 | " + Zwei(asHand) + " | "});
+               "as,min=max(0.26*fctm/fyk * bt * d, 0.0013 * bt * d)", "1 | " + Zwei(asHand) + " | "});
     EXPECT_NE(bericht_test::LiesDatei(Pfad("report.txt")).find("Verlegebereich 1"), std::string::npos);
 
     // The same numbers in the PDF, and the zero-line picture beside the reinforcement pictures.

@@ -339,8 +339,8 @@ TEST_F(Nachweise, DeflectionPictureOnlyWhenTheStoredBytesAreAPicture) {
 TEST_F(Nachweise, RobustnessFormulaByDesignCode) {
     const std::vector<std::pair<int, const char*>> faelle = {
         {0, "as,min=(fctm * b * d²)/(6 * 0.9 * d * fyk)"},
-        {1, "as,min=max(0.26*fctm/fyk * bt * d),0.0013* bt * d)"},
-        {11, "as,min=max(0.26*fctm/fyk * bt * d),0.0013* bt * d)"},
+        {1, "as,min=max(0.26*fctm/fyk * bt * d, 0.0013 * bt * d)"},
+        {11, "as,min=max(0.26*fctm/fyk * bt * d, 0.0013 * bt * d)"},
         {2, "as,min=(fctd-N/a)*Wc"},
         {3, nullptr},
     };

@@ -292,3 +292,35 @@ TEST_F(Graph3D, ALongTitleFitsANarrowPicture) {
     EXPECT_GT(rechts, 200) << "the title is not drawn";
     EXPECT_LT(rechts, png.Width() - 4) << "the title runs off the picture's right edge";
 }
+
+namespace {
+
+// A label stands on white: a line through its anchor (a slanted edge through "5.00") shows nowhere in
+// the label's box, and the text is there.
+TEST_F(Graph3D, NoLineRunsThroughALabel) {
+    Scene3D s;
+    s.SetBackgroundColor(0xFFFFFF);
+    s.SetLineStyle(vistra::WinColour(230, 0, 0), false, 0, 3.0f);
+    const float linie[6] = {-2, -1, 0, 2, 1, 0};
+    s.DrawPolyline(linie);
+    s.SetColorAndFont(0, false, "Arial", 12, 0.0f);
+    const float mitte[3] = {0, 0, 0};
+    s.DrawLabel(mitte, "5.00", false);
+    s.CommitFrame();
+    ASSERT_TRUE(s.SaveAsFile((dir_ / "label.png").string()));
+    const auto platziert = vistra::PlacedLabels3D(s, s.ClientWidth(), s.ClientHeight(), 1.0);
+    ASSERT_EQ(platziert.size(), 1u);
+    const vistra::Box b = platziert[0].box;
+    PngProbe png((dir_ / "label.png").string());
+    int rot = 0, dunkel = 0;
+    for (double y = b.ymin + 0.5; y < b.ymax; y += 1.0)
+        for (double x = b.xmin + 0.5; x < b.xmax; x += 1.0) {
+            const Rgb8 c = png.At(x, y);
+            rot += c.r > 150 && c.g < 100 && c.b < 100;
+            dunkel += c.r < 100 && c.g < 100 && c.b < 100;
+        }
+    EXPECT_EQ(rot, 0);
+    EXPECT_GT(dunkel, 10);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// The full report of the bundled example as the engineer who signs it reads it: the example made
+// as scripts/run-example makes it (calculated, its checks run again, the punching point checked),
+// then `kelf report --all --pdf`. Results that print as zero everywhere take a line, not a page;
+// the text has its umlauts, one decimal sign, balanced formulas and a key to the picture labels.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/os/folders.h"
+#include "platform/os/process.h"
+#include "tests/report/rtf_lesen.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class KelfBerichtLesbar : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ordner_.valid()) << ordner_.error();
+        const char* q = std::getenv("KELF_SOURCE_DIR");
+        ASSERT_NE(q, nullptr);
+        quelle_ = q;
+        fs::copy_file(quelle_ / "examples" / "deckenplatte.qxx", Pfad("deckenplatte.qxx"));
+        fs::create_directory(Pfad("tmp"));
+    }
+
+    std::string Pfad(const std::string& name) const { return (ordner_.path() / name).string(); }
+
+    int Lauf(std::vector<std::string> argv, const std::string& log, int sekunden = 600) {
+        os::RunOptions o;
+        o.timeout = std::chrono::seconds(sekunden);
+        o.stdoutFile = Pfad(log);
+        o.stderrFile = Pfad(log);
+        return os::RunProcess(argv, o).exitCode;
+    }
+
+    int Kelf(std::vector<std::string> args, const std::string& log) {
+        std::vector<std::string> argv{"env", "-u", "KELF_DATA_DIR", "TMPDIR=" + Pfad("tmp"), KELF_TOOL_PATH};
+        argv.insert(argv.end(), args.begin(), args.end());
+        return Lauf(argv, log);
+    }
+
+    os::PrivateTempFolder ordner_{"kelf-bericht-lesbar"};
+    fs::path quelle_;
+};
+
+int Seiten(const std::string& pdfinfo) {
+    const auto p = pdfinfo.find("Pages:");
+    return p == std::string::npos ? -1 : std::atoi(pdfinfo.c_str() + p + 6);
+}
+
+TEST_F(KelfBerichtLesbar, TheFullReportOfTheExampleIsShortAndReadable) {
+    const std::string pos = Pfad("deckenplatte.qxx");
+    ASSERT_EQ(Kelf({"calc", pos}, "calc.txt"), 0) << bericht_test::LiesDatei(Pfad("calc.txt"));
+    const std::string skript = (quelle_ / "examples" / "aufbau" / "deckenplatte-3-nachweise.txt").string();
+    ASSERT_EQ(Kelf({"input", pos, "--script", skript}, "input.txt"), 0)
+        << bericht_test::LiesDatei(Pfad("input.txt"));
+    ASSERT_EQ(Kelf({"punch", pos}, "punch.txt"), 0) << bericht_test::LiesDatei(Pfad("punch.txt"));
+    ASSERT_EQ(Kelf({"report", pos, "--all", "--pdf"}, "report.txt"), 0)
+        << bericht_test::LiesDatei(Pfad("report.txt"));
+
+    const std::string text = bericht_test::RtfText(bericht_test::LiesDatei(Pfad("deckenplatte.rtf")));
+    const std::vector<std::string> zeilen = bericht_test::Zeilen(text);
+    const auto anzahl = [&](const std::string& z) { return std::count(zeilen.begin(), zeilen.end(), z); };
+    // Every support of the example is free to rotate: its moments print as zero, one line for each
+    // case, no picture (a picture's caption would be the line's start alone).
+    for (const std::string fall : {"Lastfall 1", "Lastfall 2", "extremum Lastkollektive"}) {
+        for (const std::string groesse : {"Auflagermoment Rx [kNm] ", "Auflagerreaktion Ryr [kNm/m] "}) {
+            EXPECT_EQ(anzahl(groesse + fall + ": alle Werte 0.00"), 1) << groesse << fall;
+            EXPECT_EQ(anzahl(groesse + fall), 0) << groesse << fall;
+        }
+    }
+    // A result that is not zero keeps its picture.
+    EXPECT_EQ(anzahl("Auflagerkraft Az [kN] Lastfall 1"), 2);  // 2D and 3D
+
+    // Text: umlauts, superscripts, points as the decimal sign, balanced formulas, the key to the labels.
+    EXPECT_GE(anzahl("Schnittgrößen"), 1);
+    EXPECT_EQ(text.find("Schnittgroessen"), std::string::npos);
+    EXPECT_NE(text.find("3 | Ed | 1.35*(1)+1.50*(2)"), std::string::npos);
+    EXPECT_EQ(text.find("1,35*(1)"), std::string::npos);
+    EXPECT_EQ(text.find("cm 4"), std::string::npos);
+    EXPECT_NE(text.find("[cm⁴]"), std::string::npos);
+    EXPECT_NE(text.find("Schnittgrößen, Bemessung LK"), std::string::npos);
+    EXPECT_NE(text.find("as,min=max(0.26*fctm/fyk * bt * d, 0.0013 * bt * d)"), std::string::npos);
+    EXPECT_NE(text.find("Bezeichnungen im Bild: P Punkt, L Linie, RB Auflager (Tabelle Lagerung), TR Balken"),
+              std::string::npos);
+
+    // 386 pages before pictures of zero results became lines.
+    os::RunOptions o;
+    o.timeout = std::chrono::seconds(60);
+    o.stdoutFile = Pfad("pdfinfo.txt");
+    ASSERT_EQ(os::RunProcess({"pdfinfo", Pfad("deckenplatte.pdf")}, o).exitCode, 0);
+    const int seiten = Seiten(bericht_test::LiesDatei(Pfad("pdfinfo.txt")));
+    EXPECT_GT(seiten, 0);
+    EXPECT_LE(seiten, 250);
+}
+
+}  // namespace
