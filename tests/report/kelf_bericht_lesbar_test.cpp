@@ -81,7 +81,7 @@ TEST_F(KelfBerichtLesbar, TheFullReportOfTheExampleIsShortAndReadable) {
     EXPECT_EQ(anzahl("Auflagerkraft Az [kN] Lastfall 1"), 2);  // 2D and 3D
 
     // Text: umlauts, superscripts, points as the decimal sign, balanced formulas, the key to the labels.
-    EXPECT_GE(anzahl("Schnittgrößen"), 1);
+    EXPECT_GE(anzahl("Schnittgrößen der Lastfälle (charakteristisch)"), 1);
     EXPECT_EQ(text.find("Schnittgroessen"), std::string::npos);
     EXPECT_NE(text.find("3 | Ed | 1.35*(1)+1.50*(2)"), std::string::npos);
     EXPECT_EQ(text.find("1,35*(1)"), std::string::npos);
