@@ -11,6 +11,7 @@
 #include "platform/os/folders.h"
 #include "platform/os/office_profile.h"
 #include "platform/os/process.h"
+#include "platform/os/side_file.h"
 #include "report/rtf_schreiber.h"
 
 namespace kelf::bericht {
@@ -104,13 +105,10 @@ PdfErgebnis WandleInPdf(const std::string& rtfDatei, std::chrono::milliseconds z
         if (r.exitCode < 0) e.fehler += std::string(" ") + os::DescribeEnd(r, optionen);
         return e;
     }
-    // Copied beside the report under a passing name, then renamed: never a half PDF under its name.
-    fs::path teil = ziel;
-    teil += ".part";
-    fs::copy_file(pdf, teil, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(teil, ziel, ec);
-    if (ec) {
-        fs::remove(teil, ec);
+    // Copied beside the report into a side file of its own, then renamed: never a half PDF under
+    // its name, and never through a link someone left beside the report.
+    os::SideFile teil(ziel);
+    if (!teil.Append(pdf) || !teil.Commit()) {
         e.fehler = Tr("Das PDF konnte nicht neben den Bericht geschrieben werden: ") + ziel.string();
         return e;
     }

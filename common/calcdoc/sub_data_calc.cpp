@@ -1,7 +1,6 @@
 // The script session, document events, recalculation and printout of the
 // calculation document.
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -246,6 +245,11 @@ bool SubData::PrintDocument(const std::string& outputPath, int startPage, const 
         merged = MergeRtfFile(tpl, copy, &headerTables);
     }
     const std::string base = outputPath.size() > 4 ? outputPath.substr(0, outputPath.size() - 4) : outputPath;
+    os::PrivateTempFolder folder("kelf-wemo");
+    if (!folder.valid()) {
+        if (message) *message = "no temporary folder for the calculation document: " + folder.error();
+        return false;
+    }
     rtfx::Writer rtf;
     const std::string header =
         rtfx::HeaderBlock({"nologo", "Name=QX-\\i W\\i0 emo", "Titel=Wemo", "Version=V " + version});
@@ -254,19 +258,27 @@ bool SubData::PrintDocument(const std::string& outputPath, int startPage, const 
     // tables along: merged, the body with the template's tables and the colours,
     // fonts and styles the document added to them, so that every number the body
     // uses is defined in the report's header; unmerged (the template cannot be
-    // read), the document as it is.
-    const std::string pieceFile = base + ".wemo.rtf";
-    if (merged) {
-        std::ofstream(pieceFile, std::ios::binary) << "{\\rtf1\\ansi\\ansicpg1252" << headerTables << "\r\n"
-                                                   << RtfBlockText(copy) << "}";
-    } else {
-        if (message)
-            *message = "the report template cannot be read: " + tpl + "; the document is printed unmerged";
-        std::ofstream(pieceFile, std::ios::binary) << RtfBlockText(data);
+    // read), the document as it is. The piece is handed over as a file of the run's own folder,
+    // never one beside the report that someone else could have put there.
+    const std::string pieceFile = (folder.path() / "wemo.rtf").string();
+    {
+        std::ofstream piece(pieceFile, std::ios::binary);
+        if (merged) {
+            piece << "{\\rtf1\\ansi\\ansicpg1252" << headerTables << "\r\n" << RtfBlockText(copy) << "}";
+        } else {
+            if (message)
+                *message =
+                    "the report template cannot be read: " + tpl + "; the document is printed unmerged";
+            piece << RtfBlockText(data);
+        }
+        piece.close();
+        if (!piece) {
+            if (message) *message = "the calculation document could not be written: " + pieceFile;
+            return false;
+        }
     }
     const RtfxStatus body = rtf.InsertRtfFile(pieceFile);
     const RtfxStatus end = rtf.EndDocument();
-    std::remove(pieceFile.c_str());
     if (body != RtfxStatus::Ok || end != RtfxStatus::Ok) {
         if (message) *message = "the calculation document could not be written: " + rtf.LastError();
         return false;

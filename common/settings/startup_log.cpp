@@ -88,11 +88,18 @@ bool WriteStartupLog(const std::string& path, std::string_view text) {
     RotateWhenFull(path);
     int fd = -1;
     for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
-        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd >= 0 || !PassingFailure(errno)) break;
         std::this_thread::sleep_for(kRetryPause);
     }
     if (fd < 0) return false;
+    // The log may lie in a folder others can write (the fallback under /tmp): lines go only into
+    // a file of this user, never through a link or into a file someone else left there.
+    struct stat geoeffnet {};
+    if (::fstat(fd, &geoeffnet) != 0 || !S_ISREG(geoeffnet.st_mode) || geoeffnet.st_uid != ::geteuid()) {
+        ::close(fd);
+        return false;
+    }
     const StartupLogClock& clock = CurrentClock();
     const auto now = clock ? clock() : std::chrono::system_clock::now();
     std::string line = FormatStartupLogStamp(now);

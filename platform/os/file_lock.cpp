@@ -24,7 +24,8 @@ FileLock::FileLock(const std::filesystem::path& document, std::chrono::milliseco
     path_ = LockPath(document).string();
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
-        const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        // A link planted under the lock's name is refused, not followed to create or open its target.
+        const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
             error_ = "Die Sperrdatei " + path_ + " kann nicht angelegt werden: " + std::strerror(errno);
             return;

@@ -149,7 +149,7 @@ Status Modify(Hive hive, F&& change) {
             return Status::StorageError;
         }
         const fs::path lockPath = folder / "registry.lock";
-        os::UniqueFd lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+        os::UniqueFd lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (lock.get() < 0) {
             t_lastError = Errno("Die Sperrdatei kann nicht angelegt werden:", lockPath);
             return Status::StorageError;

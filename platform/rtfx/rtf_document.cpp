@@ -1,15 +1,10 @@
 #include "platform/rtfx/rtf_document.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
+#include "platform/os/side_file.h"
 #include "platform/rtfx/rtf_picture.h"
 #include "platform/rtfx/rtf_text.h"
 
@@ -523,39 +518,15 @@ Status WriteFileAtomically(const std::filesystem::path& target, std::string_view
             "cannot write \"" + target.string() + "\": the folder \"" + folder.string() + "\" does not exist";
         return Status::WriteFailed;
     }
-    static std::atomic<unsigned> counter{0};
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = target.string() + ".~" + std::to_string(::getpid()) + '-' + std::to_string(counter++) + ".tmp";
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) {
-        error = "cannot create a file beside \"" + target.string() + "\": " + std::strerror(errno);
+    os::SideFile datei(target);
+    if (!datei.valid()) {
+        error = "cannot create a file beside \"" + target.string() + "\": " + datei.error();
         return Status::WriteFailed;
     }
-    auto fail = [&](const char* what, int err) {
-        if (fd >= 0) ::close(fd);
-        ::unlink(temp.c_str());
-        error = std::string("cannot write \"") + target.string() + "\" (" + what + "): " + std::strerror(err);
+    if (!datei.Write(content) || !datei.Commit()) {
+        error = "cannot write \"" + target.string() + "\" (" + datei.error() + ")";
         return Status::WriteFailed;
-    };
-    std::size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail("write", errno);
-        }
-        if (n == 0) return fail("write", ENOSPC);
-        done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) return fail("flush", errno);
-    const int fdClosed = fd;
-    fd = -1;
-    if (::close(fdClosed) != 0) return fail("close", errno);
-    if (::rename(temp.c_str(), target.c_str()) != 0) return fail("rename", errno);
     return Status::Ok;
 }
 

@@ -3,7 +3,6 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -11,11 +10,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/os/side_file.h"
 
 namespace vistra {
 
@@ -185,14 +185,21 @@ PictureFormat FormatOfPath(const std::string& path) {
 
 namespace {
 
-// Draws into `path` in `format`; the file may be left half written on failure.
-Status DrawInto(const std::string& path, PictureFormat format, int width, int height, double dpi,
-                const std::function<void(cairo_t*)>& draw, bool compact) {
+cairo_status_t WriteSide(void* closure, const unsigned char* data, unsigned int length) {
+    auto* datei = static_cast<os::SideFile*>(closure);
+    return datei->Write(std::string_view(reinterpret_cast<const char*>(data), length))
+               ? CAIRO_STATUS_SUCCESS
+               : CAIRO_STATUS_WRITE_ERROR;
+}
+
+// Draws into the side file in `format`; `path` names the picture in messages.
+Status DrawInto(os::SideFile& datei, const std::string& path, PictureFormat format, int width, int height,
+                double dpi, const std::function<void(cairo_t*)>& draw, bool compact) {
     if (format != PictureFormat::Png) {
         const double wpt = width * 0.75, hpt = height * 0.75;
         cairo_surface_t* surface = format == PictureFormat::Svg
-                                       ? cairo_svg_surface_create(path.c_str(), wpt, hpt)
-                                       : cairo_pdf_surface_create(path.c_str(), wpt, hpt);
+                                       ? cairo_svg_surface_create_for_stream(WriteSide, &datei, wpt, hpt)
+                                       : cairo_pdf_surface_create_for_stream(WriteSide, &datei, wpt, hpt);
         cairo_t* cr = cairo_create(surface);
         cairo_scale(cr, 0.75, 0.75);
         draw(cr);
@@ -219,10 +226,8 @@ Status DrawInto(const std::string& path, PictureFormat format, int width, int he
             return Status::Error(std::string("PNG: ") + cairo_status_to_string(st));
         AddResolution(png, dpi);
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    out.close();
-    if (!out) return Status::Error("Grafik konnte nicht geschrieben werden: " + path);
+    if (!datei.Write(std::string_view(reinterpret_cast<const char*>(png.data()), png.size())))
+        return Status::Error("Grafik konnte nicht geschrieben werden: " + path + " (" + datei.error() + ")");
     return Status::Ok();
 }
 
@@ -233,17 +238,14 @@ Status WritePictureFile(const std::string& path, int width, int height, double d
     if (width < 1 || height < 1 || width > 20000 || height > 20000)
         return Status::Error("Ungültige Bildgröße " + std::to_string(width) + " x " + std::to_string(height));
     if (!(dpi >= 10.0 && dpi <= 2400.0)) return Status::Error("Ungültige Auflösung");
-    // Drawn under a side name beside the picture and renamed when whole: a full disk or a failed
-    // drawing keeps the previous picture instead of leaving half of one under its name.
-    const std::string teil = path + "." + std::to_string(::getpid()) + ".part";
-    Status s = DrawInto(teil, FormatOfPath(path), width, height, dpi, draw, compact);
-    std::error_code ec;
-    if (s.ok) {
-        std::filesystem::rename(teil, path, ec);
-        if (ec)
-            s = Status::Error("Grafik konnte nicht geschrieben werden: " + path + " (" + ec.message() + ")");
-    }
-    if (!s.ok) std::filesystem::remove(teil, ec);
+    // Drawn into a side file and renamed when whole: a full disk or a failed drawing keeps the
+    // previous picture instead of leaving half of one under its name.
+    os::SideFile datei(path);
+    if (!datei.valid())
+        return Status::Error("Grafik konnte nicht geschrieben werden: " + path + " (" + datei.error() + ")");
+    Status s = DrawInto(datei, path, FormatOfPath(path), width, height, dpi, draw, compact);
+    if (s.ok && !datei.Commit())
+        s = Status::Error("Grafik konnte nicht geschrieben werden: " + path + " (" + datei.error() + ")");
     return s;
 }
 

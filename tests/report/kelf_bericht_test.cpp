@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -104,11 +105,19 @@ TEST_F(KelfBericht, CalculatedExampleConvertsToAPdfWithItsHeadingsAndPictures) {
                   {520000, 510008, 510003, 510000, 500000, 400009, 400001, 400000, 390000, 320009, 320002,
                    320000, 310000, 220009, 220004, 220003, 220001, 220000, 200000, 190000, 150010, 150009,
                    150005, 150004, 150003, 150001, 150000, 140000, 130000, 120000, 110000, 100000}));
+    // A link planted where the PDF's side file once had its fixed name: the copy of the PDF never
+    // goes through it (it once overwrote the file the link points to).
+    std::ofstream(Pfad("opfer.txt")) << "nicht anfassen\n";
+    fs::create_symlink(Pfad("opfer.txt"), Pfad("deckenplatte.pdf.part"));
     ASSERT_EQ(Kelf({"report", Pfad("deckenplatte.qxx"), "--pdf"}, "report.txt"), 0)
         << bericht_test::LiesDatei(Pfad("report.txt"));
     const std::string ausgabe = bericht_test::LiesDatei(Pfad("report.txt"));
     EXPECT_NE(ausgabe.find("Bericht: " + Pfad("deckenplatte.rtf")), std::string::npos) << ausgabe;
     EXPECT_NE(ausgabe.find("PDF: " + Pfad("deckenplatte.pdf")), std::string::npos) << ausgabe;
+    EXPECT_EQ(bericht_test::LiesDatei(Pfad("opfer.txt")), "nicht anfassen\n");
+    EXPECT_EQ(fs::read_symlink(Pfad("deckenplatte.pdf.part")), Pfad("opfer.txt"));
+    for (const auto& e : fs::directory_iterator(ordner_.path()))  // no side file of its own stays
+        if (e.path().extension() == ".part") EXPECT_EQ(e.path().filename(), "deckenplatte.pdf.part");
 
     const std::string text = Werkzeug({"pdftotext", "-enc", "UTF-8", Pfad("deckenplatte.pdf"), "-"});
     bericht_test::ErwarteInFolge(text, {"Hochbaudeckenplatte",

@@ -11,8 +11,10 @@
 #include <fstream>
 #include <iostream>
 #include <new>
+#include <string_view>
 
 #include "chapters/system/hintergrund_datei.h"
+#include "platform/os/side_file.h"
 #include "tools/dxf2bg/dxf_pruefung.h"
 #include "tools/dxf2bg/dxf_umsetzung.h"
 
@@ -53,23 +55,14 @@ int Umsetzen(const std::string& eingabe, const std::string& ausgabe) {
         return 1;
     }
     const std::vector<unsigned char> bytes = kelf::system::SchreibeHintergrund(u.saetze);
-    // Written under a side name and renamed, so that a full disk never leaves
-    // half a file under the name the caller reads.
-    const std::string teil = ausgabe + ".teil";
-    {
-        std::ofstream aus(teil, std::ios::binary | std::ios::trunc);
-        aus.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        aus.flush();
-        if (!aus || (aus.close(), !aus)) {
-            std::filesystem::remove(teil, ec);
-            std::cerr << "Die Ausgabedatei " << ausgabe << " kann nicht geschrieben werden.\n";
-            return 1;
-        }
-    }
-    std::filesystem::rename(teil, ausgabe, ec);
-    if (ec) {
-        std::filesystem::remove(teil, ec);
-        std::cerr << "Die Ausgabedatei " << ausgabe << " kann nicht geschrieben werden.\n";
+    // Written into a side file and renamed, so that a full disk never leaves half a file under
+    // the name the caller reads.
+    std::string schreibFehler;
+    if (!os::WriteReplacing(ausgabe,
+                            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                            schreibFehler)) {
+        std::cerr << "Die Ausgabedatei " << ausgabe << " kann nicht geschrieben werden (" << schreibFehler
+                  << ").\n";
         return 1;
     }
     std::cout << u.saetze.size() << " Objekte übernommen";

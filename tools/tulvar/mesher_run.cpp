@@ -10,6 +10,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/os/side_file.h"
+
 namespace kelf::tulvar {
 namespace fs = std::filesystem;
 namespace {
@@ -42,26 +44,10 @@ MeshError readFile(const fs::path& path, std::string& text) {
     return {};
 }
 
-// Writes beside the target and renames, so a reader never sees half a file.
+// Writes into a side file and renames, so a reader never sees half a file.
 bool writeFileAtomically(const fs::path& path, const std::string& text) {
-    fs::path temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << text;
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, path, ec);
-    if (ec) fs::remove(temp, ec);
-    return !ec;
+    std::string error;
+    return os::WriteReplacing(path, text, error);
 }
 
 bool removeIfPresent(const fs::path& path) {

@@ -133,7 +133,8 @@ TEST(Dxf2bg, ProgramRefusesUnderAMemoryBound) {
             EXPECT_NE(text.find(f.grund), std::string::npos) << text;
             EXPECT_FALSE(fs::exists(aus));
         }
-        EXPECT_FALSE(fs::exists(aus.string() + ".teil"));
+        for (const auto& e : fs::directory_iterator(ordner.path()))
+            EXPECT_TRUE(e.path() == aus || e.path() == meldung) << e.path();  // no side file stays
     }
 }
 

@@ -172,6 +172,34 @@ TEST_F(KelfFeindlich, DrawOnAFullDiskKeepsThePreviousPicture) {
         EXPECT_EQ(e.path().string().find(".part"), std::string::npos) << e.path();
 }
 
+// A link planted where `kelf draw` once wrote its side file ("X.<pid>.part"; the shell's pid is
+// kelf's after exec) is left alone and the file it points to keeps its content (it once was
+// overwritten by the picture).
+TEST_F(KelfFeindlich, DrawNeverWritesThroughAPlantedLink) {
+    const fs::path pos = Kopie("verweis.qxx");
+    const fs::path bild = ordner_.path() / "system.png";
+    const fs::path opfer = ordner_.path() / "opfer.txt";
+    std::ofstream(opfer) << "nicht anfassen\n";
+    const std::string befehl = "ln -s '" + opfer.string() + "' '" + bild.string() + ".'$$'.part' && exec '" +
+                               Kelf().string() + "' draw '" + pos.string() + "' --view system --out '" +
+                               bild.string() + "'";
+    os::RunOptions o;
+    o.stdoutFile = (ordner_.path() / "verweis.txt").string();
+    o.stderrFile = o.stdoutFile;
+    o.timeout = std::chrono::minutes(2);
+    EXPECT_EQ(os::RunProcess({"/bin/sh", "-c", befehl}, o).exitCode, 0) << Lies(o.stdoutFile);
+    EXPECT_EQ(Lies(opfer), "nicht anfassen\n");
+    EXPECT_EQ(Lies(bild).substr(0, 4), "\x89PNG");
+    int verweise = 0;
+    for (const auto& e : fs::directory_iterator(ordner_.path())) {
+        if (e.path().extension() != ".part") continue;
+        ++verweise;
+        EXPECT_TRUE(fs::is_symlink(e.path())) << e.path();
+        EXPECT_EQ(fs::read_symlink(e.path()), opfer);
+    }
+    EXPECT_EQ(verweise, 1);
+}
+
 // `kelf COMMAND...` under a file-size limit of `kib` KiB standing in for a full disk (the signal
 // ignored, so that a write fails as on a full disk); the exit code.
 int VollePlatte(const fs::path& kelf, const std::string& args, int kib, const fs::path& aus) {
