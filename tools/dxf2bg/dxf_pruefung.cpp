@@ -77,6 +77,13 @@ private:
     std::size_t pos_ = 0;
 };
 
+// The library ends the entity or variable it reads at every pair of code 0 or 9 and takes the
+// value as the name of what follows, in any section: an entity named after code 9 is read, and
+// reserves memory, as one named after code 0.
+bool Grenze(int code) {
+    return code == 0 || code == 9;
+}
+
 bool GleichOhneGross(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::toupper(static_cast<unsigned char>(x)) ==
@@ -127,7 +134,7 @@ constexpr std::array kZaehlungen = {
     Zaehlung{"HATCH", 79, 0},
 };
 
-// Checks one entity (the pairs after its "0 TYPE" pair up to the next code 0).
+// Checks one entity (the pairs after the pair that names it up to the next boundary).
 bool PruefeObjekt(std::string_view text, std::size_t ab, std::string_view typ, std::string& fehler) {
     bool gezaehlt = false;
     for (const Zaehlung& z : kZaehlungen) gezaehlt = gezaehlt || GleichOhneGross(z.typ, typ);
@@ -136,7 +143,7 @@ bool PruefeObjekt(std::string_view text, std::size_t ab, std::string_view typ, s
     Paar p;
     long long paarAnzahl = 0, summe = 0;
     std::array<long long, kZaehlungen.size()> angekuendigt{}, gefunden{}, gruppen{};
-    while (paare.Naechstes(p, fehler) && p.code != 0) {
+    while (paare.Naechstes(p, fehler) && !Grenze(p.code)) {
         ++paarAnzahl;
         for (std::size_t i = 0; i < kZaehlungen.size(); ++i) {
             const Zaehlung& z = kZaehlungen[i];
@@ -218,8 +225,8 @@ bool BereiteDxfVor(const std::string& text, std::string& geprueft, std::string& 
             return false;
         }
         Schreibe(geprueft, p);
-        if (p.code != 0) continue;
-        if (GleichOhneGross(p.wert, "EOF")) {
+        if (!Grenze(p.code)) continue;
+        if (p.code == 0 && GleichOhneGross(p.wert, "EOF")) {
             eof = true;
             break;
         }

@@ -8,7 +8,9 @@
 // turns unreadable numbers into undefined values. So the converter never
 // hands it the file itself: the text is taken apart here into group code /
 // value pairs, every count is held against the pairs that remain in its
-// entity, every real number must be finite, and the library reads only the
+// entity (from the pair of code 0 or 9 that names it to the next such pair,
+// as the library reads it, in any section), every real number must be
+// finite, and the library reads only the
 // text written back from the pairs that passed, up to and including "0 EOF".
 
 #include <cstddef>

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <exception>
 #include <istream>
+#include <memory>
 #include <new>
 #include <optional>
 #include <streambuf>
@@ -186,18 +187,22 @@ private:
 
 bool SetzeUm(const std::string& geprueft, Umsetzung& aus, std::string& fehler) {
     fehler.clear();
+    // The library frees an array before it reserves the next one of an entity and keeps the old
+    // pointer when the reservation fails, so its destructor would free that array a second time:
+    // after such a failure the reader is given up instead of destroyed.
+    auto dxf = std::make_unique<DL_Dxf>();
     try {
         Leser leser(aus);
         TextPuffer puffer(geprueft);
         std::istream strom(&puffer);
-        DL_Dxf dxf;
-        if (!dxf.in(strom, &leser)) {
+        if (!dxf->in(strom, &leser)) {
             fehler = "die Datei kann nicht gelesen werden";
             return false;
         }
         leser.Ende();
         fehler = leser.Fehler();
     } catch (const std::bad_alloc&) {
+        (void)dxf.release();
         fehler = "der Speicher reicht zum Lesen der Zeichnung nicht aus";
     } catch (const std::exception& e) {
         fehler = std::string("die Datei kann nicht gelesen werden (") + e.what() + ")";

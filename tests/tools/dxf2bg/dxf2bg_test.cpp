@@ -44,6 +44,15 @@ const Fall kFaelle[] = {
     {"linie_unendlich.dxf", "ungültige Zahl"},
     {"linie_zu_gross.dxf", "außerhalb des darstellbaren Bereichs"},
     {"polylinie_nach_eof.dxf", ""},
+    // The same counts behind an entity that a pair of code 9 names (in the header, where
+    // variables stand): the library reads it as one named by code 0.
+    {"variable_schraffur.dxf", "enthält aber nur"},
+    {"variable_leader.dxf", "mehr Eckpunkte oder Werte"},
+    {"variable_polylinie.dxf", "mehr Eckpunkte oder Werte"},
+    {"variable_spline.dxf", "mehr Eckpunkte oder Werte"},
+    {"variable_spline_passpunkte.dxf", "mehr Eckpunkte oder Werte"},
+    // A second reservation after a first: the library once freed the first array twice.
+    {"variable_leader_zweimal.dxf", "mehr Eckpunkte oder Werte"},
 };
 
 std::string Umsetzen(const std::string& text, dxf2bg::Umsetzung& u) {
