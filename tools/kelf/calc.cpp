@@ -23,9 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kStatusFertig = 0;
-constexpr int kStatusDokumentFehler = 6;
 constexpr int kStatusUngueltigeFaelle = 7;
-constexpr int kStatusInternerFehler = 8;
 
 // The checks stored in the position: a calculation replaces the results they were made on, so it
 // clears them, and the engineer has to run them again.
@@ -90,10 +88,11 @@ int Calc(const std::string& path, std::ostream& out) {
     const std::string bemessung = design(&fehlerKnoten);
     double zeiten[5] = {0, 0, 0, 0, 0};
     if (times) times(zeiten);
-    // A document the calculation could not read into the model (no position, references that
-    // name nothing, values out of range) or that a failure left half written is not saved: the
-    // file stays as it was. Any other failure has written the input without results.
-    const bool speichern = status != kStatusDokumentFehler && status != kStatusInternerFehler;
+    // Only a run that ended with results is saved. Whatever stopped it on the way (a document it
+    // could not read, a mesher without a working folder, an unstable system) has already taken
+    // the old results out of the document in memory: the file keeps them, byte for byte, with
+    // the input they came from.
+    const bool speichern = status == kStatusFertig || status == kStatusUngueltigeFaelle;
     const auto beginn = std::chrono::steady_clock::now();
     const bool gespeichert = speichern && save(doc) == 1;
     zeiten[4] += std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
@@ -133,7 +132,7 @@ int Calc(const std::string& path, std::ostream& out) {
         return kCalcFehler;
     }
     if (status == kStatusFertig) return fehlerKnoten > 0 ? kCalcKnotenNichtBemessen : kCalcFertig;
-    return status == kStatusUngueltigeFaelle ? kCalcUngueltigeFaelle : kCalcFehler;
+    return kCalcUngueltigeFaelle;
 }
 
 }  // namespace kelf

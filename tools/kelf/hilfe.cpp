@@ -65,9 +65,11 @@ Warnungen, die das Ergebnis betreffen (keine Lastkombinationen: Bemessung auf de
 unkombinierten Lastfällen; nicht bemessene Knoten), stehen einmal als "Warnung:" da.
 
 Eine Datei, die keine gültige Position ist, wird mit dem Grund abgewiesen und bleibt
-unverändert.
+unverändert; ebenso bleibt die Datei Byte für Byte, wie sie war (mit ihren bisherigen
+Ergebnissen), wenn die Berechnung unterwegs scheitert (Netz, System instabil, Lastfall
+ohne Lasten, Speicher).
 
-Ausgänge: 0 berechnet und gespeichert, 1 fehlgeschlagen, 2 falscher Aufruf,
+Ausgänge: 0 berechnet und gespeichert, 1 fehlgeschlagen (nichts gespeichert), 2 falscher Aufruf,
   3 berechnet und gespeichert, aber einige Lastfälle sind ungültig (genannt),
   4 berechnet und gespeichert, aber einige Knoten sind nicht bemessen (1000 cm²/m).
 )TXT";

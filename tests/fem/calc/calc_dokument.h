@@ -48,10 +48,11 @@ protected:
             if (m.text.find(teil) != std::string::npos) return m.text;
         return {};
     }
-    // `kelf calc pos.qxx` from the build folder `bin`, run in the test's folder: its exit status as
-    // std::system returns it, and its standard output and error together.
-    std::pair<int, std::string> KelfCalcImOrdner(const char* bin) const {
-        const std::string befehl = "cd '" + tmp_.string() + "' && '" +
+    // `kelf calc pos.qxx` from the build folder `bin`, run in the test's folder (after `vorsatz`, a
+    // command that runs it, where given): its exit status as std::system returns it, and its
+    // standard output and error together.
+    std::pair<int, std::string> KelfCalcImOrdner(const char* bin, const std::string& vorsatz = {}) const {
+        const std::string befehl = "cd '" + tmp_.string() + "' && " + vorsatz + "'" +
                                    (std::filesystem::path(bin) / "tools" / "kelf" / "kelf").string() +
                                    "' calc pos.qxx > ausgabe.txt 2>&1";
         const int rc = std::system(befehl.c_str());

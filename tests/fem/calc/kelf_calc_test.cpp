@@ -303,7 +303,9 @@ TEST_F(CalcDokument, CommandLineCalculatesEveryExample) {
 
 // `kelf calc` never rewrites a file it could not use: another XML file, a position whose references
 // name nothing or whose design code the slab does not know, and a document the user may not write
-// all stay byte for byte, and the command fails.
+// all stay byte for byte, and the command fails. So does a calculated position whose run fails
+// after it started (the mesher finds no working folder): it keeps its previous results (such a run
+// once saved the position without them).
 TEST_F(CalcDokument, CommandLineLeavesUnusableFilesByteForByte) {
     const char* bin = std::getenv("KELF_BINARY_DIR");
     const char* src = std::getenv("KELF_SOURCE_DIR");
@@ -321,20 +323,44 @@ TEST_F(CalcDokument, CommandLineLeavesUnusableFilesByteForByte) {
         std::string inhalt;
         fs::perms rechte;
         const char* meldung;
+        bool ohneArbeitsordner;
     } faelle[] = {
         {"anderes XML", "<html>\n<body><p>Kein Text für kelf</p></body>\n</html>\n", fs::perms(0644),
-         "nicht berechnet und bleibt unverändert"},
+         "nicht berechnet und bleibt unverändert", false},
         {"Endpunkt fehlt", ersetzt("StartPunkt=\"1\" EndPunkt=\"2\"", "StartPunkt=\"1\" EndPunkt=\"44\""),
-         fs::perms(0644), "Linie 1: Punkt 44"},
-        {"Norm 77", ersetzt("Norm=\"1\" Bildungsart", "Norm=\"77\" Bildungsart"), fs::perms(0644), "Norm 77"},
-        {"schreibgeschützt", beispiel, fs::perms(0444), "schreibgeschützt"},
+         fs::perms(0644), "Linie 1: Punkt 44", false},
+        {"Norm 77", ersetzt("Norm=\"1\" Bildungsart", "Norm=\"77\" Bildungsart"), fs::perms(0644), "Norm 77",
+         false},
+        {"schreibgeschützt", beispiel, fs::perms(0444), "schreibgeschützt", false},
+        {"kein Arbeitsordner", beispiel, fs::perms(0644), "nicht berechnet und bleibt unverändert", true},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         const fs::path pos = tmp_ / "pos.qxx";
         std::ofstream(pos, std::ios::binary) << f.inhalt;
         fs::permissions(pos, f.rechte);
-        const auto [rc, ausgabe] = KelfCalcImOrdner(bin);
+        // A read-only folder as the temporary folder; root runs without the right to override
+        // file permissions.
+        const fs::path gesperrt = tmp_ / "gesperrt";
+        std::string vorsatz;
+        if (f.ohneArbeitsordner) {
+            fs::create_directory(gesperrt);
+            fs::permissions(gesperrt, fs::perms(0555));
+            ::setenv("TMPDIR", gesperrt.c_str(), 1);
+            if (::geteuid() == 0) {
+                if (!fs::exists("/usr/bin/setpriv")) GTEST_SKIP() << "root without setpriv";
+                vorsatz =
+                    "/usr/bin/setpriv --bounding-set=-dac_override,-dac_read_search,-fowner "
+                    "--inh-caps=-dac_override,-dac_read_search,-fowner ";
+            }
+        }
+        const auto [rc, ausgabe] = KelfCalcImOrdner(bin, vorsatz);
+        ::setenv("TMPDIR", (tmp_ / "work").c_str(), 1);
+        if (f.ohneArbeitsordner) {
+            EXPECT_TRUE(fs::is_empty(gesperrt));
+            fs::permissions(gesperrt, fs::perms(0755));
+            fs::remove(gesperrt);
+        }
         ASSERT_TRUE(WIFEXITED(rc));
         EXPECT_EQ(WEXITSTATUS(rc), 1) << ausgabe;
         EXPECT_NE(ausgabe.find(f.meldung), std::string::npos) << ausgabe;

@@ -115,7 +115,7 @@ TEST_F(KelfFeindlich, DrawAndDescribeNameValuesOutOfRange) {
 // Under an address-space limit the user set (`ulimit -v`, soft and hard), the mesher runs within
 // it: it once could not start at all ("Operation not permitted": a child may not raise its hard
 // limit). Where the limit is too small for it, the failure names the limit, not the error file the
-// mesher writes at its start ("vorzeitig beendet"), and no results are stored.
+// mesher writes at its start ("vorzeitig beendet"), and the position stays byte for byte.
 TEST_F(KelfFeindlich, MesherUnderTheUsersAddressSpaceLimitFitsOrNamesIt) {
     const fs::path pos = Kopie("grenze.qxx");
     const fs::path fein = Kopie("fein.qxx");
@@ -125,6 +125,7 @@ TEST_F(KelfFeindlich, MesherUnderTheUsersAddressSpaceLimitFitsOrNamesIt) {
         d.Netzgroesse = 0.02;  // about 73,000 nodes: more than the mesher can take in 117 MiB
         ASSERT_TRUE(kelftest::SchreibePosition(d, fein));
     }
+    const std::string vorher = Lies(fein);
     auto unterGrenze = [&](long kib, const fs::path& p, std::string& ausgabe) {
         os::RunOptions o;
         o.stdoutFile = (ordner_.path() / "ausgabe.txt").string();
@@ -145,9 +146,7 @@ TEST_F(KelfFeindlich, MesherUnderTheUsersAddressSpaceLimitFitsOrNamesIt) {
     EXPECT_NE(ausgabe.find("Speichergrenze"), std::string::npos) << ausgabe;
     EXPECT_EQ(ausgabe.find("vorzeitig beendet"), std::string::npos) << ausgabe;
     EXPECT_EQ(ausgabe.find("Operation not permitted"), std::string::npos) << ausgabe;
-    CKelfData d;
-    ASSERT_TRUE(kelftest::LiesPosition(d, fein));
-    EXPECT_FALSE(d.HatErgebnisse());
+    EXPECT_EQ(Lies(fein), vorher);
 }
 
 // A full disk while `kelf draw` writes its picture keeps the previous picture whole (it once
