@@ -52,7 +52,9 @@ std::vector<std::string> Layout(const std::vector<ListEntry>& entries, bool& mis
     for (const ListEntry& e : entries) {
         if (!e.hasPrio) {
             unprioritised.push_back(&e);
-        } else if (e.prio < 0) {
+        } else if (e.prio < 0 || e.prio > kQxmateGroesstePrioritaet) {
+            // Beyond the bound (only a database built in memory can hold one; files are refused)
+            // a slot would cost memory for every priority below it.
             mismatch = true;
             overflow.push_back(&e);
         } else {

@@ -13,8 +13,9 @@
 // standard database's name keeps it (so that stored list indices stay valid when
 // a user adds materials) and among names of one database the first by name; the
 // others are appended in name order. Names without a priority follow at the end
-// in reading order. A negative priority is reported once per listing ("mateHandler:
-// priority mismatch!", to the handler's sink) and the name is appended.
+// in reading order. A negative priority, or one above kQxmateGroesstePrioritaet, is
+// reported once per listing ("mateHandler: priority mismatch!", to the handler's sink)
+// and the name is appended.
 //
 // The last material returned is cached under "category\subcategory\code\name";
 // opening or closing a database empties the cache.

@@ -726,10 +726,27 @@ bool ReadAttr(const pugi::xml_attribute& xa, char kind, Attr& a, BinaryBudget& b
     return false;
 }
 
-// Builds the tree of one document from a parsed file into `lib`; on failure
-// removes what it built and returns 0.
+// Where a value read in place stood in the file as it was read.
+struct FileText {
+    const char* parsed = nullptr;  // the buffer the parser worked on in place
+    std::string_view original;     // the same bytes before the parser changed them
+};
+
+// "Zeile N: " of the value `at` points to; "" when it is not in the file's bytes (a file the
+// parser converted from another encoding).
+std::string LinePrefix(const FileText& file, const char* at) {
+    if (file.parsed == nullptr || at < file.parsed) return {};
+    const auto offset = static_cast<std::size_t>(at - file.parsed);
+    if (offset > file.original.size()) return {};
+    const auto lines =
+        std::count(file.original.begin(), file.original.begin() + static_cast<std::ptrdiff_t>(offset), '\n');
+    return "Zeile " + std::to_string(lines + 1) + ": ";
+}
+
+// Builds the tree of one document from a parsed file into `lib`, handing every attribute to
+// `check` where there is one; on failure removes what it built and returns 0.
 QXDOM_HANDLE BuildDocument(Library& lib, const pugi::xml_node& xroot, const std::string& path,
-                           std::string& error) {
+                           const QXDOM_AttrCheck* check, const FileText& file, std::string& error) {
     const QXDOM_HANDLE docId = lib.newId();
     const QXDOM_HANDLE rootId = lib.newId();
     if (!docId || !rootId) {
@@ -780,6 +797,10 @@ QXDOM_HANDLE BuildDocument(Library& lib, const pugi::xml_node& xroot, const std:
             a.id = aid;
             a.name = std::string(name);
             if (!seen.insert(name).second) return fail("Attribut \"" + a.name + "\" doppelt");
+            if (check != nullptr) {
+                std::string why = (*check)(item.node.name(), name, xa.value());
+                if (!why.empty()) return fail(LinePrefix(file, xa.value()) + why);
+            }
             if (!ReadAttr(xa, kind, a, binaryBudget, error)) return fail(error);
             lib.attrOwner.emplace(aid, e.id);
             e.attrs.push_back(std::move(a));
@@ -1045,7 +1066,9 @@ void SetUnbackedBinaryBudget(std::int64_t bytes) {
 // ============================================================================
 // documents
 
-QXDOM_HANDLE QXDOM_OpenDoc(std::string_view pathIn) {
+namespace {
+
+QXDOM_HANDLE OpenDoc(std::string_view pathIn, const QXDOM_AttrCheck* check) {
     const std::string path = AbsolutePath(pathIn);
     std::string error;
     QXDOM_HANDLE result = 0;
@@ -1056,6 +1079,10 @@ QXDOM_HANDLE QXDOM_OpenDoc(std::string_view pathIn) {
         } else if (buffer.load(path, kMaxFileBytes, error)) {
             // Taken before the parser works in place on the bytes.
             const FileStamp stamp = StampOf(path, buffer.data(), buffer.size());
+            // Kept only where a check may name a line.
+            const std::string original =
+                check != nullptr ? std::string(buffer.data(), buffer.size()) : std::string();
+            const FileText file{check != nullptr ? buffer.data() : nullptr, original};
             pugi::xml_document xdoc;
             const pugi::xml_parse_result parsed = xdoc.load_buffer_inplace(
                 buffer.data(), buffer.size(), pugi::parse_default, pugi::encoding_auto);
@@ -1074,7 +1101,7 @@ QXDOM_HANDLE QXDOM_OpenDoc(std::string_view pathIn) {
                     error = roots == 0 ? "kein Dokumentelement" : "mehr als ein Dokumentelement";
                 } else {
                     std::lock_guard lock(Lib().mutex);
-                    result = BuildDocument(Lib(), xroot, path, error);
+                    result = BuildDocument(Lib(), xroot, path, check, file, error);
                     if (Document* d = Lib().doc(result)) d->stamp = stamp;
                 }
             }
@@ -1092,6 +1119,16 @@ QXDOM_HANDLE QXDOM_OpenDoc(std::string_view pathIn) {
     }
     if (!result) ShowError("Die Datei \"" + path + "\" kann nicht geöffnet werden:\n" + error);
     return result;
+}
+
+}  // namespace
+
+QXDOM_HANDLE QXDOM_OpenDoc(std::string_view path) {
+    return OpenDoc(path, nullptr);
+}
+
+QXDOM_HANDLE QXDOM_OpenDocChecked(std::string_view path, const QXDOM_AttrCheck& check) {
+    return OpenDoc(path, check ? &check : nullptr);
 }
 
 QXDOM_HANDLE QXDOM_CreateDoc(std::string_view path) {

@@ -51,6 +51,15 @@ enum QXDOM_AttrKind : int {
 // Opens and reads a file; 0 (with a message) when it cannot be read or is not a
 // well-formed document.
 QXDOM_HANDLE QXDOM_OpenDoc(std::string_view path);
+// A check of one attribute as a file is read: the element's and the attribute's name and the
+// value as the file holds it. A non-empty answer is the reason the file is refused.
+using QXDOM_AttrCheck =
+    std::function<std::string(std::string_view element, std::string_view attr, std::string_view value)>;
+// Opens as QXDOM_OpenDoc and hands every attribute to `check` on the way; the first reason it
+// gives refuses the file like a malformed one, with the line of the attribute named
+// ("Zeile 7: " and the reason; the line is left out for a file in another encoding than UTF-8).
+// The check runs under the library's lock: it must not call the library.
+QXDOM_HANDLE QXDOM_OpenDocChecked(std::string_view path, const QXDOM_AttrCheck& check);
 // A new document with an empty root element "root", bound to `path` (may be empty:
 // such a document can only be saved with QXDOM_SaveDocAs). Nothing is written.
 QXDOM_HANDLE QXDOM_CreateDoc(std::string_view path);

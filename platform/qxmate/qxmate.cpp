@@ -1,5 +1,8 @@
 #include "platform/qxmate/qxmate.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <set>
@@ -52,7 +55,46 @@ QXDOM_HANDLE FindOrAddLevel(QXDOM_HANDLE parent, std::string_view element, std::
     return added;
 }
 
+bool Leer(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Refuses a database on the first priority that does not pass.
+std::string PruefeAttribut(std::string_view /*element*/, std::string_view attr, std::string_view wert) {
+    return attr == "Prioritaet" ? QXMATE_PrioritaetFehler(wert) : std::string();
+}
+
+QXDOM_HANDLE OeffneDatenbank(const std::filesystem::path& path) {
+    return QXDOM_OpenDocChecked(path.string(), PruefeAttribut);
+}
+
 }  // namespace
+
+std::string QXMATE_PrioritaetFehler(std::string_view text) {
+    while (!text.empty() && Leer(text.front())) text.remove_prefix(1);
+    while (!text.empty() && Leer(text.back())) text.remove_suffix(1);
+    if (text.empty()) return {};
+    // Appended piece by piece: "literal" + string trips a false -Wrestrict in GCC 12.
+    std::string grund = "die Priorität \"";
+    grund += text.substr(0, 40);
+    grund += '"';
+    std::string_view ziffern = text;
+    if (ziffern.front() == '+' || ziffern.front() == '-') ziffern.remove_prefix(1);
+    if (ziffern.empty() ||
+        !std::all_of(ziffern.begin(), ziffern.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return grund += " ist keine ganze Zahl";
+    std::int32_t wert = 0;
+    const char* anfang = text.front() == '+' ? text.data() + 1 : text.data();
+    const auto [ende, fehler] = std::from_chars(anfang, text.data() + text.size(), wert);
+    if (fehler != std::errc() || ende != text.data() + text.size())
+        return grund += " passt in keine ganze Zahl von 32 Bit";
+    if (wert > kQxmateGroesstePrioritaet) {
+        grund += " ist größer als ";
+        grund += std::to_string(kQxmateGroesstePrioritaet);
+        return grund;
+    }
+    return {};
+}
 
 std::filesystem::path QXMATE_DataFolder() {
     return os::DataFolder();
@@ -73,7 +115,7 @@ QXDOM_HANDLE QXMATE_OpenStandard() {
         SetLastError("Materialdatenbank \"" + path.string() + "\" nicht gefunden");
         return 0;
     }
-    const QXDOM_HANDLE doc = QXDOM_OpenDoc(path.string());
+    const QXDOM_HANDLE doc = OeffneDatenbank(path);
     if (!doc) {
         SetLastError(QXDOM_GetLastError());
         return 0;
@@ -87,7 +129,7 @@ QXDOM_HANDLE QXMATE_OpenUser() {
     std::error_code ec;
     QXDOM_HANDLE doc = 0;
     if (std::filesystem::exists(path, ec)) {
-        doc = QXDOM_OpenDoc(path.string());
+        doc = OeffneDatenbank(path);
         if (!doc) {
             // A damaged user database stays as it is, for the user to rescue.
             SetLastError(QXDOM_GetLastError());

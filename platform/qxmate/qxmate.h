@@ -23,12 +23,24 @@
 // Handles are those of the document library: an open database is named by its
 // root element; 0 means "not open". Nothing here shows a message except what the
 // document library shows for a damaged file.
+//
+// A database whose "Prioritaet" is no whole number, does not fit 32 bits or lies
+// above kQxmateGroesstePrioritaet is refused as a damaged file, with the line
+// named: the lists are as long as the greatest priority, and the shipped
+// databases use priorities below 20.
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "platform/qxdom/qxdom.h"
+
+// The greatest priority a database may give a name.
+inline constexpr int kQxmateGroesstePrioritaet = 10'000;
+
+// Why a "Prioritaet" text is refused; "" for a whole number up to the greatest
+// priority (an empty text, "no priority", passes too).
+std::string QXMATE_PrioritaetFehler(std::string_view text);
 
 // The shared data folder of the module (os::DataFolder).
 std::filesystem::path QXMATE_DataFolder();

@@ -119,6 +119,50 @@ TEST(QxMate, DamagedUserDatabaseIsLeftAsItIs) {
     EXPECT_EQ(ReadFile(file), broken);
 }
 
+// A priority that is no whole number, does not fit 32 bits or lies above the bound refuses the
+// database like a damaged file, with its line named, before anything is sized by it (a priority of
+// 2147483647 once overflowed the list length, one of 100,000,000 sized a list of that many names).
+// The file stays as it was. A priority within the bound, a negative one and none at all pass.
+TEST(QxMate, PriorityThatDoesNotFitRefusesTheDatabaseWithItsLine) {
+    ui::ScopedScriptedMessages messages;
+    Folders folders;
+    const std::filesystem::path file = folders.path() / "config" / "materials" / "user-materials.xml";
+    std::filesystem::create_directories(file.parent_path());
+    const struct {
+        const char* prioritaet;
+        const char* grund;  // "" when the database opens
+    } faelle[] = {
+        {"100000000", "Zeile 5: die Priorität \"100000000\" ist größer als 10000"},
+        {"2147483647", "Zeile 5: die Priorität \"2147483647\" ist größer als 10000"},
+        {"99999999999", "Zeile 5: die Priorität \"99999999999\" passt in keine ganze Zahl von 32 Bit"},
+        {"-99999999999", "Zeile 5: die Priorität \"-99999999999\" passt in keine ganze Zahl von 32 Bit"},
+        {"2.5", "Zeile 5: die Priorität \"2.5\" ist keine ganze Zahl"},
+        {"1e9", "Zeile 5: die Priorität \"1e9\" ist keine ganze Zahl"},
+        {"10000", ""},
+        {" 7 ", ""},
+        {"-1", ""},
+        {"", ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.prioritaet);
+        const std::string text = std::string("<root progname=\"kelf\" modulename=\"Materialdatenbank\">\n") +
+                                 "<Kategorie Name=\"Beton\" Prioritaet=\"0\">\n"
+                                 "<Unterkategorie Name=\"Normalbeton\" Prioritaet=\"0\"><Norm Name=\"EC2\">\n"
+                                 "<Objekt Name=\"C1\"\n Prioritaet=\"" +
+                                 f.prioritaet + "\"/>\n</Norm></Unterkategorie></Kategorie></root>\n";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+        const QXDOM_HANDLE root = QXMATE_OpenUser();
+        if (*f.grund == '\0') {
+            EXPECT_NE(root, 0u) << QXMATE_GetLastError();
+            QXMATE_Close(root);
+        } else {
+            EXPECT_EQ(root, 0u);
+            EXPECT_EQ(QXMATE_GetLastError(), f.grund);
+            EXPECT_EQ(ReadFile(file), text);
+        }
+    }
+}
+
 TEST(QxMate, AddObjektRefusesIncompleteInput) {
     EXPECT_EQ(QXMATE_AddObjekt(0, "Beton", "Normalbeton", "EC2", "C1", 0), 0u);
     const QXDOM_HANDLE doc = QXDOM_CreateDoc("");
