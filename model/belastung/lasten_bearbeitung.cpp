@@ -103,6 +103,49 @@ void FallEntfernt(CKelfData& d, int leer) {
     d.CountLastfaelle();
 }
 
+// "3", "3, 4", "3 bis 6".
+std::string Bereich(int von, int bis) {
+    if (von == bis) return std::to_string(von);
+    return std::to_string(von) + (bis == von + 1 ? ", " : Text(" bis ")) + std::to_string(bis);
+}
+
+// The load cases that would be left without loads below a used one once load `nummer` (0 for a
+// new load) is in load case `fall`, and that are not so already: the load case the load leaves
+// when no other load has it, and those between the highest in use and `fall`. Empty when the
+// edit leaves no new gap.
+std::string NeueLuecken(const CKelfData& d, int nummer, int fall) {
+    int hoechster = 0;  // before the edit
+    for (const CKelfLast& l : d.Lasten) hoechster = std::max(hoechster, l.LastFallnummer);
+    const CKelfLast* last = d.Lasten.Find([&](const CKelfLast& l) { return l.LastNummer == nummer; });
+    int verlassen = 0;
+    int hoechsterDanach = fall;
+    for (const CKelfLast& l : d.Lasten)
+        if (&l != last) hoechsterDanach = std::max(hoechsterDanach, l.LastFallnummer);
+    if (last != nullptr && last->LastFallnummer != fall && last->LastFallnummer < hoechsterDanach &&
+        !d.Lasten.Find(
+            [&](const CKelfLast& l) { return &l != last && l.LastFallnummer == last->LastFallnummer; }))
+        verlassen = last->LastFallnummer;
+    std::vector<std::pair<int, int>> luecken;
+    int anzahl = 0;
+    if (verlassen > 0) {
+        luecken.emplace_back(verlassen, verlassen);
+        anzahl = 1;
+    }
+    if (static_cast<long long>(fall) > static_cast<long long>(hoechster) + 1) {
+        luecken.emplace_back(hoechster + 1, fall - 1);
+        anzahl += fall - 1 - hoechster;
+    }
+    if (luecken.empty()) return {};
+    std::string text;
+    for (const auto& [von, bis] : luecken) {
+        if (!text.empty()) text += ", ";
+        text += Bereich(von, bis);
+    }
+    return Text("Lastfall ") + std::to_string(fall) +
+           (anzahl == 1 ? Text(" ohne Lastfall ") : Text(" ohne Lastfälle ")) + text +
+           Text(": die Lastfälle sind lückenlos ab 1 zu nummerieren.");
+}
+
 }  // namespace
 
 std::vector<int> LastfaelleInReihenfolge(const CKelfData& d) {
@@ -132,6 +175,13 @@ SpeicherErgebnis SpeichereLast(CKelfData& d, const LastEingabe& zeile, const Rue
     }
     if (zeile.lastfall < 1) {
         Meldung(an, Text("Lastfallnummern beginnen bei 1."));
+        return SpeicherErgebnis::Abgelehnt;
+    }
+    // Load cases are numbered 1 .. n without gaps, and a load keeps the number typed for it:
+    // a number that would leave a load case without loads is refused, not renumbered, so that
+    // neither this load nor any other lands in a load case nobody chose.
+    if (const std::string luecke = NeueLuecken(d, zeile.nummer, zeile.lastfall); !luecke.empty()) {
+        Meldung(an, luecke);
         return SpeicherErgebnis::Abgelehnt;
     }
     const auto pza = Wert(d, zeile.pza, an);

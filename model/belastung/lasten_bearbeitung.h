@@ -9,9 +9,13 @@
 //
 // Every refusal hands its message (a warning) to the caller's sink and leaves
 // the model untouched; questions go to the caller's answerer. Nothing here
-// shows anything itself. Emptying a load case moves the higher load cases down
-// by one, as the calculation needs them without gaps; results that no longer
-// fit the load cases are deleted, after the engineer agreed.
+// shows anything itself. A load keeps the load-case number typed for it: a
+// number that would leave a load case without loads below a used one (a number
+// past the next free one, or moving the only load of a load case that is not
+// the highest) is refused with the load cases named. Deleting the last load of
+// a load case moves the higher load cases down by one, as the calculation needs
+// them without gaps; results that no longer fit the load cases are deleted,
+// after the engineer agreed.
 
 #include <filesystem>
 #include <string>

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "model/results/ergebnis_komponenten.h"
 #include "platform/os/folders.h"
@@ -68,6 +70,46 @@ TEST(BelastungStrasse, LoadEnteredInTheLoadsChapterIsSavedAndBalanced) {
     const double last = Flaechenlasten(gerechnet, 1, 6.0 * 4.0);
     EXPECT_NEAR(last, Flaechenlasten(vorher, 1, 24.0) + 1.5 * 24.0, 1e-9);
     EXPECT_NEAR(std::fabs(summe), last, 0.01 * last);
+}
+
+// A load-case number typed into the loads grid of the example (load 1 in load case 1, load 2 in
+// load case 2) is stored as typed or refused with the reason: 7 for load 1 would leave load cases
+// 1 and 3 to 6 without loads and is refused (it once put load 1 into load case 6 and load 2 into 1);
+// 3 for a new load is the next load case and is stored. No other load changes its load case.
+TEST(BelastungStrasse, TypedLoadCaseIsStoredAsTypedOrRefusedWithItsReason) {
+    const char* src = std::getenv("KELF_SOURCE_DIR");
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    ASSERT_TRUE(src && bin);
+    os::PrivateTempFolder ordner("belastung-lastfall");
+    ASSERT_TRUE(ordner.valid());
+    const fs::path pos = ordner.path() / "deckenplatte.qxx";
+    fs::copy_file(fs::path(src) / "examples" / "deckenplatte.qxx", pos);
+    const auto lastfaelle = [&] {
+        CKelfData d;
+        EXPECT_TRUE(kelftest::LiesPosition(d, pos));
+        std::vector<int> f;
+        for (const CKelfLast& l : d.Lasten) f.push_back(l.LastFallnummer);
+        return f;
+    };
+    ASSERT_EQ(lastfaelle(), (std::vector<int>{1, 2}));
+    const auto eingabe = [&](const std::string& skript) {
+        const int rc = kelftest::KelfInput(bin, pos, skript, ordner.path());
+        std::ifstream in(ordner.path() / "input.txt");
+        return std::make_pair(rc, std::string((std::istreambuf_iterator<char>(in)), {}));
+    };
+
+    const auto [rc, text] = eingabe("tab 5\ncell 14070 1 1 7\nok\n");
+    EXPECT_NE(
+        text.find("Lastfall 7 ohne Lastfälle 1, 3 bis 6: die Lastfälle sind lückenlos ab 1 zu nummerieren."),
+        std::string::npos)
+        << text;
+    EXPECT_EQ(lastfaelle(), (std::vector<int>{1, 2})) << rc << text;
+
+    const std::string z = "cell 14070 3 ";
+    const auto [rc2, text2] =
+        eingabe("tab 5\n" + z + "1 3\n" + z + "3 Flächenlast\n" + z + "4 1,5\n" + z + "6 1\nok\n");
+    ASSERT_EQ(rc2, 0) << text2;
+    EXPECT_EQ(lastfaelle(), (std::vector<int>{1, 2, 3}));
 }
 
 }  // namespace

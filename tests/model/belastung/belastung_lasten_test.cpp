@@ -128,24 +128,24 @@ TEST_F(Lasten, EditKeepsIdentityAndUid) {
     EXPECT_TRUE(Meldungen().empty());
 }
 
-// Moving the only load of load case 1 into load case 2 empties load case 1:
-// the engineer is asked first when results exist, and no gap is left.
-TEST_F(Lasten, EditThatEmptiesALoadCaseAsksAndRenumbers) {
+// Moving the only load of the highest load case (load 2, load case 2) into load case 1 empties
+// load case 2: the engineer is asked first when results exist; the load takes the number typed
+// and load 1 keeps its load case.
+TEST_F(Lasten, EditThatEmptiesTheHighestLoadCaseAsksAndKeepsTheOthers) {
     MitErgebnissen();
     MitKollektiven();
     ui::MessageService::instance().queueAnswer(ui::MsgAnswer::Cancel);
-    EXPECT_EQ(SpeichereLast(d, Zeile(1, 2, CKelfLast::kFlaechenlast, "10", "1"), an),
+    EXPECT_EQ(SpeichereLast(d, Zeile(2, 1, CKelfLast::kPunktlast, "10", "7"), an),
               SpeicherErgebnis::Abgebrochen);
-    EXPECT_EQ(Last(1)->LastFallnummer, 1);
+    EXPECT_EQ(Last(2)->LastFallnummer, 2);
     EXPECT_TRUE(d.HatErgebnisse());
     EXPECT_EQ(d.AnzahlKollektive(), 3);
 
     ui::MessageService::instance().queueAnswer(ui::MsgAnswer::Ok);
-    EXPECT_EQ(SpeichereLast(d, Zeile(1, 2, CKelfLast::kFlaechenlast, "10", "1"), an),
+    EXPECT_EQ(SpeichereLast(d, Zeile(2, 1, CKelfLast::kPunktlast, "10", "7"), an),
               SpeicherErgebnis::Geaendert);
     EXPECT_FALSE(d.HatErgebnisse());
     EXPECT_EQ(d.AnzahlKollektive(), 0);
-    // Both loads are now in load case 1 (the former 2 moved down).
     EXPECT_EQ(Last(1)->LastFallnummer, 1);
     EXPECT_EQ(Last(2)->LastFallnummer, 1);
     EXPECT_EQ(d.AnzahlLastfaelle, 1);
@@ -155,6 +155,50 @@ TEST_F(Lasten, EditThatEmptiesALoadCaseAsksAndRenumbers) {
         m[1],
         "Sie haben die Anzahl der Lastfälle reduziert.\nBitte die Einwirkungskombinationen neu bilden.\n"
         "Die alten Ergbnissdaten werden gelöscht!");
+}
+
+// A typed load-case number is stored as typed or refused with the load cases it would leave
+// without loads; a refusal changes no load, keeps the results and asks nothing. Load 1 is the
+// only load of load case 1, load 2 the only one of load case 2.
+TEST_F(Lasten, TypedLoadCaseThatLeavesAGapIsRefusedWithTheGapNamed) {
+    MitErgebnissen();
+    const struct {
+        LastEingabe zeile;
+        const char* meldung;  // "" when stored
+    } faelle[] = {
+        {Zeile(1, 7, CKelfLast::kFlaechenlast, "10", "1"),
+         "Lastfall 7 ohne Lastfälle 1, 3 bis 6: die Lastfälle sind lückenlos ab 1 zu nummerieren."},
+        {Zeile(1, 2, CKelfLast::kFlaechenlast, "10", "1"), "Lastfall 2 ohne Lastfall 1: "},
+        {Zeile(2, 3, CKelfLast::kPunktlast, "10", "7"), "Lastfall 3 ohne Lastfall 2: "},
+        {Zeile(0, 4, CKelfLast::kPunktlast, "10", "7"), "Lastfall 4 ohne Lastfall 3: "},
+        {Zeile(0, 5, CKelfLast::kPunktlast, "10", "7"), "Lastfall 5 ohne Lastfälle 3, 4: "},
+        {Zeile(0, 2147483647, CKelfLast::kPunktlast, "10", "7"),
+         "Lastfall 2147483647 ohne Lastfälle 3 bis 2147483646: "},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zeile.lastfall);
+        ui::MessageService::instance().clear();
+        EXPECT_EQ(SpeichereLast(d, f.zeile, an), SpeicherErgebnis::Abgelehnt);
+        const auto m = Meldungen();
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_EQ(m[0].rfind(f.meldung, 0), 0u) << m[0];
+        ASSERT_EQ(d.Lasten.GetCount(), 2u);
+        EXPECT_EQ(Last(1)->LastFallnummer, 1);
+        EXPECT_EQ(Last(2)->LastFallnummer, 2);
+        EXPECT_TRUE(d.HatErgebnisse());
+    }
+    // The next free number is taken as typed, and so is a move within the numbers in use.
+    ui::MessageService::instance().clear();
+    EXPECT_EQ(SpeichereLast(d, Zeile(0, 3, CKelfLast::kPunktlast, "10", "7"), an), SpeicherErgebnis::Neu);
+    EXPECT_EQ(Last(3)->LastFallnummer, 3);
+    EXPECT_EQ(SpeichereLast(d, Zeile(1, 3, CKelfLast::kFlaechenlast, "10", "1"), an),
+              SpeicherErgebnis::Abgelehnt);                         // load case 1 would be empty
+    ui::MessageService::instance().queueAnswer(ui::MsgAnswer::Ok);  // the results go with load case 3
+    EXPECT_EQ(SpeichereLast(d, Zeile(3, 2, CKelfLast::kPunktlast, "10", "7"), an),
+              SpeicherErgebnis::Geaendert);
+    EXPECT_EQ(Last(3)->LastFallnummer, 2);
+    EXPECT_EQ(Last(2)->LastFallnummer, 2);
+    EXPECT_EQ(d.AnzahlLastfaelle, 2);
 }
 
 TEST_F(Lasten, DeleteKeepingTheLoadCaseChangesNothingElse) {
