@@ -116,8 +116,11 @@ TEST_F(KelfBericht, CalculatedExampleConvertsToAPdfWithItsHeadingsAndPictures) {
     EXPECT_NE(ausgabe.find("PDF: " + Pfad("deckenplatte.pdf")), std::string::npos) << ausgabe;
     EXPECT_EQ(bericht_test::LiesDatei(Pfad("opfer.txt")), "nicht anfassen\n");
     EXPECT_EQ(fs::read_symlink(Pfad("deckenplatte.pdf.part")), Pfad("opfer.txt"));
-    for (const auto& e : fs::directory_iterator(ordner_.path()))  // no side file of its own stays
-        if (e.path().extension() == ".part") EXPECT_EQ(e.path().filename(), "deckenplatte.pdf.part");
+    for (const auto& e : fs::directory_iterator(ordner_.path())) {  // no side file of its own stays
+        if (e.path().extension() == ".part") {
+            EXPECT_EQ(e.path().filename(), "deckenplatte.pdf.part");
+        }
+    }
 
     const std::string text = Werkzeug({"pdftotext", "-enc", "UTF-8", Pfad("deckenplatte.pdf"), "-"});
     bericht_test::ErwarteInFolge(text, {"Hochbaudeckenplatte",
