@@ -129,7 +129,7 @@ TEST(Dxf2bg, ProgramRefusesUnderAMemoryBound) {
         o.timeout = std::chrono::seconds(20);
         o.stdoutFile = meldung.string();
         o.stderrFile = meldung.string();
-        o.memoryLimit = os::HelperMemoryLimit(std::size_t{256} << 20);
+        o.memoryLimit = os::HelperMemoryLimit(std::size_t{100} << 20);
         const os::RunResult r =
             os::RunProcess({KELF_DXF2BG, (fs::path(DXF_FAELLE) / f.datei).string(), aus.string()}, o);
         const std::string text = Lies(meldung);
