@@ -146,7 +146,9 @@ ui_qt::HostServices BildschirmDienste() {
     d.cell = [](ui::Window& w, int row, int col) {
         ui_qt::CellInfo info;
         auto* grid = dynamic_cast<CTypedGridCtrl*>(&w);
-        if (grid == nullptr || !grid->IsCellEditable(row, col)) return info;
+        if (grid == nullptr) return info;
+        info.entry = grid->IsEntryRow(row);
+        if (!grid->IsCellEditable(row, col)) return info;
         using K = ui_qt::CellInfo::Kind;
         switch (grid->GetCellType(row, col)) {
             case GRIDCELL_DROPLIST:
@@ -199,6 +201,10 @@ ui_qt::HostServices BildschirmDienste() {
                 return;
         }
         if (zeichen != 0 && ui::IsWindow(text)) text->SendChar(static_cast<int>(zeichen));
+    };
+    d.richEdit.picture = [](ui::Window& w, const std::vector<std::uint8_t>& png, int breite, int hoehe) {
+        auto* text = dynamic_cast<OleRichEditCtrl*>(&w);
+        return text != nullptr && !text->IsReadOnly() && text->InsertPicture(png, breite, hoehe);
     };
     d.richEdit.zoom = [](ui::Window& w) {
         auto* text = dynamic_cast<OleRichEditCtrl*>(&w);

@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
@@ -188,6 +191,31 @@ void PruefeAusgabe(QWidget& rahmen, const QString& groesse, const std::string& o
     }
 }
 
+// F1 as the user presses it on a chapter: the focus in the first control of the page shown (else on the
+// row of tabs), the key handed to Qt as the keyboard hands it.
+void DrueckeF1(ui_qt::HostFrame& rahmen, ui::TabCtrl* tabs) {
+    QWidget* reiter = tabs == nullptr ? nullptr : rahmen.View().WidgetOf(tabs);
+    if (reiter == nullptr) return;
+    QWidget* ziel = nullptr;
+    for (QWidget* seite : reiter->findChildren<QWidget*>(QStringLiteral("seite")))
+        if (seite->isVisible())
+            for (QWidget* w : seite->findChildren<QWidget*>())
+                if (w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) {
+                    ziel = w;
+                    break;
+                }
+    if (ziel == nullptr) ziel = reiter->findChild<QTabBar*>();
+    if (ziel == nullptr) return;
+    ziel->setFocus(Qt::TabFocusReason);
+    Warte(50);
+    QWidget* fokus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : ziel;
+    QKeyEvent druck(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(fokus, &druck);
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(fokus, &los);
+    Warte(50);
+}
+
 }  // namespace
 
 int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dlg, CKelfVorschau* vorschau,
@@ -199,7 +227,20 @@ int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dl
     if (!bericht) return -1;
     std::vector<QString> befunde, meldungen;
     ModalWache wache(meldungen);
-    frame.show();
+    // The window as it opens for the user: it takes the room of its screen.
+    frame.ShowOnScreen();
+    Warte(300);
+    if (const QScreen* bildschirm = frame.screen()) {
+        const QRect raum = bildschirm->availableGeometry();
+        const QRect genutzt = frame.geometry();
+        const auto flaeche = [](const QRect& r) { return static_cast<long long>(r.width()) * r.height(); };
+        if (flaeche(genutzt) * 10 < flaeche(raum) * 9)
+            befunde.push_back(QStringLiteral("%1x%2: das Fenster nutzt nur %3 × %4 des Bildschirms")
+                                  .arg(raum.width())
+                                  .arg(raum.height())
+                                  .arg(genutzt.width())
+                                  .arg(genutzt.height()));
+    }
     const auto pruefe = [&](QWidget& fenster, const QString& name) {
         for (const ui_qt::LayoutFinding& f : ui_qt::CheckLayout(fenster))
             befunde.push_back(name + ": " + f.what);
@@ -247,6 +288,7 @@ int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dl
                     QStringLiteral("%1-kapitel-%2").arg(groesse).arg(i + 1, 2, 10, QLatin1Char('0'));
                 zustand(name);
                 PruefeBreite(frame.View().WidgetOf(&dlg), name, befunde);
+                DrueckeF1(frame, tabs);
             }
             for (int t = 1; vorschau != nullptr && t < 3; ++t) {
                 frame.View().Input(vorschau, [vorschau, t](ui::Window&) { vorschau->ZeigeTab(t); });

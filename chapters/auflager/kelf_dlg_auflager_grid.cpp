@@ -41,6 +41,7 @@ bool Leer(const std::string& text) {
 
 void CKelfDlgAuflagerGrid::InitGrid() {
     Init(2, kSpalten, 1, 0);
+    SetEntryRow(true);
     static constexpr GridColumnTitle spalten[kSpalten] = {
         {"Auflager", "Nr.", 5},     {"", "Art", 14},    {"Wegfeder-Z", "Art", 9},      {"", "Wert", 10},
         {"Drehfeder-X", "Art", 9},  {"", "Wert", 10},   {"Drehfeder-Y", "Art", 9},     {"", "Wert", 10},

@@ -28,6 +28,7 @@ CKelfBalken* Finde(CKelfData& model, int nummer) {
 
 void CKelfDlgBalkenGrid::InitGrid() {
     Init(2, kSpalten, 1, 0);
+    SetEntryRow(true);
     constexpr std::string_view kGruppe = "Balkendefinition";
     static constexpr GridColumnTitle kTitel[kSpalten] = {
         {kGruppe, "Nr.", 5}, {kGruppe, "Querschnitt", 10}, {kGruppe, "Liste", 10}, {kGruppe, "Auswahl", 10}};

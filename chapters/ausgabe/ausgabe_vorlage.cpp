@@ -210,8 +210,6 @@ bool ReadVorlage(QXDOM_HANDLE doc, CKelfData& model, const std::vector<std::int3
     model.Ausgabe3D.clear();
     model.ClearOutputFingerprint();
 
-    std::vector<std::int32_t> codes = baumCodes;
-    std::sort(codes.begin(), codes.end());
     if (const QXDOM_HANDLE baum = EinzigesKind(root, "Ausgabebaum")) {
         model.BildBreite = QXDOM_GetDouble(baum, "BildBreite");
         model.BildBreiteSetzen = QXDOM_GetInt(baum, "BildBreiteSetzen");
@@ -220,14 +218,7 @@ bool ReadVorlage(QXDOM_HANDLE doc, CKelfData& model, const std::vector<std::int3
         model.AuflagerSchriftAnz = QXDOM_GetInt(baum, "AuflagerSchriftAnz");
         if (model.AuflagerSchriftAnz < 2) model.AuflagerSchriftAnz = 3;
         model.Nachkommastellen = QXDOM_GetInt(baum, "Nachkommastellen");
-        for (QXDOM_HANDLE id = QXDOM_FindFirstChild(baum, "ID"); id != 0;
-             id = QXDOM_FindNextChild(id, "ID")) {
-            const std::int32_t s = QXDOM_GetInt(id, "Start");
-            const std::int32_t e = QXDOM_GetInt(id, "Ende");
-            for (auto it = std::lower_bound(codes.begin(), codes.end(), s); it != codes.end() && *it <= e;
-                 ++it)
-                model.AusgabeCodes.push_back(*it);
-        }
+        model.AusgabeCodes = VorlageCodes(doc, baumCodes);
     }
     const auto bilder = [&](const char* name, std::map<std::int32_t, CKelfDarstellung>& ziel) {
         const QXDOM_HANDLE el = EinzigesKind(root, name);
@@ -237,6 +228,21 @@ bool ReadVorlage(QXDOM_HANDLE doc, CKelfData& model, const std::vector<std::int3
     bilder("Ausgabe2D", model.Ausgabe2D);
     bilder("Ausgabe3D", model.Ausgabe3D);
     return true;
+}
+
+std::vector<std::int32_t> VorlageCodes(QXDOM_HANDLE doc, const std::vector<std::int32_t>& baumCodes) {
+    std::vector<std::int32_t> out;
+    const QXDOM_HANDLE baum = EinzigesKind(QXDOM_GetRootElement(doc), "Ausgabebaum");
+    if (baum == 0) return out;
+    std::vector<std::int32_t> codes = baumCodes;
+    std::sort(codes.begin(), codes.end());
+    for (QXDOM_HANDLE id = QXDOM_FindFirstChild(baum, "ID"); id != 0; id = QXDOM_FindNextChild(id, "ID")) {
+        const std::int32_t s = QXDOM_GetInt(id, "Start");
+        const std::int32_t e = QXDOM_GetInt(id, "Ende");
+        for (auto it = std::lower_bound(codes.begin(), codes.end(), s); it != codes.end() && *it <= e; ++it)
+            out.push_back(*it);
+    }
+    return out;
 }
 
 void WriteBereich(QXDOM_HANDLE baum, std::int32_t start, std::int32_t ende) {

@@ -45,6 +45,10 @@ std::filesystem::path VorlagenDatei(const std::string& name);
 // output is written anew; no file is deleted.
 bool ReadVorlage(QXDOM_HANDLE doc, CKelfData& model, const std::vector<std::int32_t>& baumCodes);
 
+// The codes of the tree (`baumCodes`) that the template's "Ausgabebaum" ranges select, in the order
+// ReadVorlage takes them; empty for a document without a root.
+std::vector<std::int32_t> VorlageCodes(QXDOM_HANDLE doc, const std::vector<std::int32_t>& baumCodes);
+
 // Writes the model's selection (AusgabeCodes, ascending) with the settings and
 // the picture entries into a freshly created document. False when the document
 // holds "Ausgabebaum", "Ausgabe2D" or "Ausgabe3D" twice: the message names it

@@ -48,14 +48,15 @@ void DefineAusgabeTemplate() {
     t.hasCaption = false;
     t.clientSize = {620, 460};
     t.controls = {
-        {ControlKind::Button, 0, "Ausgabeumfang", {10, 5, 200, 75}, V | ui::BS_GROUPBOX},
+        // The radios below the frame's title, clear of its top line.
+        {ControlKind::Button, 0, "Ausgabeumfang", {10, 3, 200, 81}, V | ui::BS_GROUPBOX},
         {ControlKind::Button,
          IDC_AUSGABE_MINIMAL,
          "minimal",
-         {20, 20, 190, 36},
+         {20, 24, 190, 40},
          T | ui::WS_GROUP | ui::BS_AUTORADIOBUTTON},
-        {ControlKind::Button, IDC_AUSGABE_OPTIMAL, "optimal", {20, 38, 190, 54}, V | ui::BS_AUTORADIOBUTTON},
-        {ControlKind::Button, IDC_AUSGABE_MAXIMAL, "maximal", {20, 56, 190, 72}, V | ui::BS_AUTORADIOBUTTON},
+        {ControlKind::Button, IDC_AUSGABE_OPTIMAL, "optimal", {20, 41, 190, 57}, V | ui::BS_AUTORADIOBUTTON},
+        {ControlKind::Button, IDC_AUSGABE_MAXIMAL, "maximal", {20, 58, 190, 74}, V | ui::BS_AUTORADIOBUTTON},
         {ControlKind::TreeCtrl,
          IDC_AUSGABE_BAUM,
          "",
@@ -199,7 +200,28 @@ void CKelfDlgAusgabe::Rebuild() {
         ui::MessageBox(UeberlaufText(schema.Ueberlauf()), "", ui::MsgButtons::Ok, ui::MsgIcon::Information);
     }
     SetChecksFromListe();
+    if (Umfang < 0) Umfang = GezeigterUmfang();
     tree_.SelectItem(0);
+}
+
+int CKelfDlgAusgabe::GezeigterUmfang() const {
+    // A selection that is exactly a preset's is shown as that preset: a position saved with "optimal"
+    // opens with "optimal" chosen, and one chosen item more or less shows none.
+    if (!model_ || model_->AusgabeCodes.empty()) return -1;
+    std::vector<std::int32_t> gewaehlt = model_->AusgabeCodes;
+    std::sort(gewaehlt.begin(), gewaehlt.end());
+    gewaehlt.erase(std::unique(gewaehlt.begin(), gewaehlt.end()), gewaehlt.end());
+    for (int i = 0; i < 3; ++i) {
+        const std::filesystem::path datei = VorlagenDatei(kPresets[i]);
+        const QXDOM_HANDLE doc = datei.empty() ? 0 : QXDOM_OpenDoc(datei.string());
+        if (doc == 0) continue;
+        std::vector<std::int32_t> vorgabe = VorlageCodes(doc, BaumCodes());
+        QXDOM_CloseDoc(doc);
+        std::sort(vorgabe.begin(), vorgabe.end());
+        vorgabe.erase(std::unique(vorgabe.begin(), vorgabe.end()), vorgabe.end());
+        if (vorgabe == gewaehlt) return i;
+    }
+    return -1;
 }
 
 void CKelfDlgAusgabe::SetChecksFromListe() {

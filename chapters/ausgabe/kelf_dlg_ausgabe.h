@@ -102,6 +102,8 @@ protected:
 private:
     void Rebuild();
     void SetChecksFromListe();
+    // The preset whose selection the model's is (0 minimal, 1 optimal, 2 maximal), else -1.
+    int GezeigterUmfang() const;
     void Anhaengen(std::int32_t code);
     void VorfahrenMarkieren(ui::HTREEITEM item);
     // The display-settings sheet for a picture item; true on OK.

@@ -61,6 +61,7 @@ CKelfDlgLastenGrid::CKelfDlgLastenGrid(CKelfDlgLasten* kapitel) : m_kapitel(kapi
 void CKelfDlgLastenGrid::InitGrid() {
     m_bHighlightRow = 1;
     Init(2, kSpalten, 1, 0);
+    SetEntryRow(true);
     static constexpr GridColumnTitle kSpaltenTabelle[kSpalten] = {
         {"Struktur", "Nr", 3}, {"", "LF", 3},     {"Last", "Lasttext", 9},   {"", "Lastart", 9},
         {"", "Pz (a)", 9},     {"", "Pz (e)", 9}, {"Geometrie", "Liste", 9}, {"", "Auswahl", 9}};

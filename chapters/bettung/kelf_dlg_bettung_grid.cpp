@@ -48,6 +48,7 @@ const CBettungsWerte* CKelfDlgBettungGrid::Satz(int nummer) const {
 
 void CKelfDlgBettungGrid::InitGrid() {
     Init(2, kSpalten, 1, 0);
+    SetEntryRow(true);
     static constexpr GridColumnTitle spalten[kSpalten] = {{"Struktur", "Nummer", 8},
                                                           {"", "Name", 20},
                                                           {"Umrechnung", "Es->ks", 12},

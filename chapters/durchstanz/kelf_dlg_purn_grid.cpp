@@ -65,6 +65,7 @@ std::vector<std::string> CKelfDlgPurnGrid::Massnahmen() const {
 void CKelfDlgPurnGrid::InitGrid() {
     m_bHighlightRow = 1;
     Init(2, 8, 1, 0);
+    SetEntryRow(true);
     static constexpr GridColumnTitle spalten[] = {
         {"Geometrie", "Nr.", 6},      {"Geometrie", "Punkt", 14},     {"Geometrie", "Auswahl", 14},
         {"Geometrie", "X", 14},       {"Geometrie", "Y", 14},         {"Typ der", "Lagerung", 14},

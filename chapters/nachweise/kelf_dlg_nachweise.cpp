@@ -5,6 +5,7 @@
 #include "chapters/ergebnisse/ergebnis_auswahl.h"
 #include "dialogs/diagnosen_zeigen.h"
 #include "evaluation/ausgabe_text.h"
+#include "evaluation/nachweis_flags.h"
 #include "evaluation/riss_nachweis.h"
 #include "evaluation/robustheit.h"
 #include "evaluation/verformung_nachweis.h"
@@ -305,7 +306,9 @@ void CKelfDlgNachweise::OnLage() {
 
 void CKelfDlgNachweise::OnKapitelSchritt(KapitelSchritt schritt) {
     if (schritt != KapitelSchritt::VerformungsnachweisAus || !IsWindow()) return;
-    Aktiv = 0;
+    // The box says whether the slab has a deflection check: ticked where one was run and kept with the
+    // results, so that an engineer does not take a run check for a missing one.
+    Aktiv = model_ != nullptr && HatNachweis(*model_, NachweisArt::Verformung) ? 1 : 0;
     UpdateData(false);
     OnAktivieren();
 }

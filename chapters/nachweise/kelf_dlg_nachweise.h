@@ -45,7 +45,11 @@ public:
     void SetData(CKelfData* model) override;
     void SetUmgebung(INachweisUmgebung* u) { umgebung_ = u != nullptr ? u : &StandardNachweisUmgebung(); }
     void StoreChapter(int) override { ExchangeModel(true); }
-    void LoadChapter(int) override { ExchangeModel(false); }
+    // The laying areas are the model's as the chapter opens (the position's, or those a recalculation left).
+    void LoadChapter(int) override {
+        ExchangeModel(false);
+        grid_.ExchangeModel(false);
+    }
     void OnKapitelSchritt(KapitelSchritt schritt) override;
 
     bool OnInitDialog() override;

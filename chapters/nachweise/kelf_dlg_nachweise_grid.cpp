@@ -32,6 +32,7 @@ void CKelfDlgNachweiseGrid::InitGrid() {
         {"Y", "Einfügepunkt", 8}, {"Breite", "Dimension", 8}, {"Höhe", "Dimension", 8},
         {" ", "zeigen", 7},       {"OK", "Nachweis", 7}};
     ergebnisse::SetzeSpalten(*this, kSpalten, T);
+    SetEntryRow(true);
     anzahl_ = 0;
 }
 

@@ -27,7 +27,10 @@ class SystemGrid : public CTypedGridCtrl {
 public:
     static constexpr int kLoeschen = 1;
 
-    SystemGrid(int art, std::string_view klasse) : m_art(art), m_klasse(klasse) { m_bGroupHeader = 1; }
+    SystemGrid(int art, std::string_view klasse) : m_art(art), m_klasse(klasse) {
+        m_bGroupHeader = 1;
+        SetEntryRow(true);
+    }
 
     void Verbinde(CKelfData* model, CKelfDlgSystem* kapitel) {
         m_model = model;

@@ -1,6 +1,7 @@
 #include "chapters/vortext/dlg_import_val.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "common/position/base_data.h"
 #include "common/vardef/text_format.h"
@@ -145,6 +146,13 @@ bool DlgImportVal::OnInitDialog() {
     const bool ok = ui::Dialog::OnInitDialog();
     TRAMO_HWNDTranslate("Vomo Eingabe", "morv_i_common", "DlgImportVal", this);
     SubclassDlgItem(IDC_GRID, grid_);
+    for (auto [id, knopf, tipp] : {std::tuple{IDC_NEHMEN, &nehmen_, "gewählten Wert übernehmen"},
+                                   std::tuple{IDC_LASSEN, &lassen_, "markierten Wert entfernen"},
+                                   std::tuple{IDC_ALLE_LASSEN, &alleLassen_, "alle Werte entfernen"}}) {
+        SubclassDlgItem(id, *knopf);
+        (void)knopf->SetTooltipText(
+            TRAMO_Translate("Vomo Eingabe", "morv_i_common", "DlgImportVal", tipp).c_str());
+    }
     grid_.InitGrid();
     grid_.onChanged = [this] {
         UpdateGrid(true);

@@ -14,6 +14,7 @@
 
 #include "chapters/vortext/projekt_exporte.h"
 #include "common/vardef/import_data.h"
+#include "foundation/controls/flat_button.h"
 #include "foundation/grid/typed_grid_ctrl.h"
 #include "platform/ui/dialog.h"
 
@@ -80,6 +81,9 @@ private:
     std::filesystem::path Ordner() const;
 
     CBaseData* position_ = nullptr;
+    CFlatButton alleLassen_;
+    CFlatButton lassen_;
+    CFlatButton nehmen_;
     ImportValGrid grid_;
     vortext::ExportAnsicht ansicht_;
     std::vector<vortext::ProjektPosition> positionen_;

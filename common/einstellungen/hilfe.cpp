@@ -12,8 +12,8 @@ util::StartResult ZeigeHilfe(const std::string& file, const std::string& topic, 
     std::string native = file;
     for (char& c : native)
         if (c == '\\') c = '/';
-    const std::string folder = compiled ? util::GetProgramExeDir() : util::GetProgramRootDir();
-    const std::filesystem::path path = std::filesystem::path(folder) / native;
+    const std::filesystem::path path = compiled ? std::filesystem::path(util::HelpPagePath(native, topic))
+                                                : std::filesystem::path(util::GetProgramRootDir()) / native;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         return {util::UserMessage{

@@ -1,5 +1,6 @@
 // Reading and writing the common part of the position document.
 
+#include "common/calcdriver/var_def_rtf.h"
 #include "common/position/base_data.h"
 #include "common/settings/prog_db.h"
 #include "common/settings/reg_settings.h"
@@ -74,8 +75,17 @@ int CBaseData::ReadData(QXDOM_HANDLE doc) {
         m_calcDoc.Clear();
         m_calcDoc.ReadData(wemo);
     }
-    // With "bWemo" an empty calculation document shown in its editor takes
-    // the variable definitions over; that transfer comes with the editor.
+    // With the editor switched on, a position that has only its preamble table opens with that table
+    // as its calculation document, so the definitions are not lost to the editor's empty page. The
+    // calculation-document module and its sibling keep their own documents.
+    std::int32_t wemo = 0;
+    settings::theRegSettings().ReadLong("", "bWemo", &wemo, 0);
+    if (wemo != 0 && m_progName != "Wemo" && m_progName != "OLMA" && m_varDefs.GetSize() > 0 &&
+        m_calcDoc.isEmpty != 0 && m_calcDoc.editor != nullptr &&
+        !AppendVarDefsToCalcDocument(m_varDefs, m_calcDoc))
+        Melde({MeldungsArt::Warnung,
+               TRAMO_Translate("Vomo Eingabe", "morv_i_common", "BaseData",
+                               "Die Vortexttabelle konnte nicht in das Rechendokument übernommen werden.")});
 
     if (m_hasLKData) {
         m_lkData.ReadData(input);

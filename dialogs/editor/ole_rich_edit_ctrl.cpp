@@ -578,8 +578,39 @@ bool OleRichEditCtrl::Cut() {
 }
 
 bool OleRichEditCtrl::Paste() {
+    // A picture another program put on the desktop's clipboard is newer than any text of ours.
+    if (const auto bild = ui::Clipboard::instance().GetPicture())
+        return InsertPicture(bild->png, bild->width, bild->height);
     if (!ui::Clipboard::instance().HasText()) return false;
     ReplaceSelection(ui::Clipboard::instance().GetText());
+    NotifySelectionChange();
+    return true;
+}
+
+bool OleRichEditCtrl::InsertPicture(const std::vector<std::uint8_t>& png, int width, int height) {
+    static constexpr std::uint8_t kPngSignatur[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (width <= 0 || height <= 0 || png.size() < sizeof kPngSignatur ||
+        !std::equal(std::begin(kPngSignatur), std::end(kPngSignatur), png.begin()))
+        return false;
+    // 15 twips a screen pixel (96 dpi); a picture wider than the page's text is set to its width.
+    constexpr long kTwipsJePixel = 15, kSeitenbreite = 9086;
+    long breite = width * kTwipsJePixel, hoehe = height * kTwipsJePixel;
+    if (breite > kSeitenbreite) {
+        hoehe = hoehe * kSeitenbreite / breite;
+        breite = kSeitenbreite;
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string rtf = "{\\rtf1\\ansi{\\pict\\pngblip\\picw" + std::to_string(width) + "\\pich" +
+                      std::to_string(height) + "\\picwgoal" + std::to_string(breite) + "\\pichgoal" +
+                      std::to_string(hoehe) + "\n";
+    rtf.reserve(rtf.size() + png.size() * 2 + png.size() / 64 + 4);
+    for (std::size_t i = 0; i < png.size(); ++i) {
+        rtf += kHex[png[i] >> 4];
+        rtf += kHex[png[i] & 0x0F];
+        if (i % 64 == 63) rtf += '\n';
+    }
+    rtf += "}}";
+    ReplaceSelection(rtf);
     NotifySelectionChange();
     return true;
 }

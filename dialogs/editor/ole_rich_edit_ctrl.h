@@ -12,6 +12,7 @@
 // the model keeps code-page-1252 bytes.
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -132,7 +133,11 @@ public:
     // selection by the clipboard's text (RTF or plain).
     bool Copy();
     bool Cut();
+    // A picture another program left on the desktop's clipboard (and no text) is pasted as a picture.
     bool Paste();
+    // Replaces the selection by a PNG picture of width × height pixels, set at the screen's 96 dpi and
+    // no wider than a page's text; false for bytes that are no PNG.
+    bool InsertPicture(const std::vector<std::uint8_t>& png, int width, int height);
     // Backspace (forward false) and Delete: the selection, else the character
     // before or after the caret. The mark that ends the text, and the marks
     // that end table cells and rows, are never deleted by themselves. False

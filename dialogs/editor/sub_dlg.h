@@ -23,6 +23,7 @@
 #include "dialogs/editor/dlg_symbol.h"
 #include "dialogs/editor/editor_commands.h"
 #include "dialogs/editor/rich_edit_ctrl.h"
+#include "foundation/controls/flat_button.h"
 #include "foundation/controls/layout_anchors.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
@@ -162,7 +163,7 @@ private:
     // was added or changed (the text then calculates again).
     bool TakeOverCommandValues();
 
-    ui::Button button_;
+    CFlatButton button_;
     RichEditCtrl editor_;
     wemo::ToolBar mainBar_;
     wemo::ToolBar formatBar_;

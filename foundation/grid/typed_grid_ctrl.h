@@ -63,6 +63,12 @@ public:
     // header when enabled.
     void Init(int rows, int columns, int fixedRows, int fixedColumns);
     bool IsInitialised() const { return initialised_; }
+    // A grid whose last row is where a new record is typed (its presets are offers, not a record): the
+    // screen shows that row as an entry row. Set by the grid once; nothing else changes.
+    void SetEntryRow(bool lastRowIsEntry) { entryRow_ = lastRowIsEntry; }
+    bool IsEntryRow(int row) const {
+        return entryRow_ && row >= GetFixedRowCount() && row == GetRowCount() - 1;
+    }
 
     // ---- Cell types and typed accessors
     int SetCellType(int row, int col, int type);
@@ -210,6 +216,7 @@ private:
     std::vector<std::string> groupTitles_;
     ui::Rect windowRect_;
     bool initialised_ = false;
+    bool entryRow_ = false;
     bool endEditGuard_ = false;
     bool hasFocus_ = false;
     bool enteredBackwards_ = false;

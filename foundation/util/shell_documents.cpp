@@ -1,6 +1,7 @@
 #include "foundation/util/shell_documents.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "foundation/util/file_util.h"
 #include "foundation/util/program_folders.h"
@@ -22,10 +23,18 @@ StartResult ShellOpenDocument(const std::string& verb, const std::string& path) 
                         verb == "print" ? kShowHide : kShowNormal);
 }
 
+std::string HelpPagePath(const std::string& fileName, const std::string& topic) {
+    const std::filesystem::path file(ToNativePath(fileName));
+    std::filesystem::path folder = file.parent_path() / file.stem();
+    return GetProgramExeDir() + "/hilfe/" + (folder / (topic.empty() ? "Inhalt.htm" : topic)).string();
+}
+
 StartResult ShowHtmlHelp(const std::string& fileName, const std::string& topic) {
-    std::string target = GetProgramExeDir() + "/" + ToNativePath(fileName);
-    if (!topic.empty()) target = "file://" + target + "#" + topic;
-    return ShellOpenDocument("open", target);
+    const std::string page = HelpPagePath(fileName, topic);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(page, ec))
+        return {UserMessage{"Die Hilfe ist nicht installiert: " + page, "", MessageSign::Information}};
+    return ShellOpenDocument("open", page);
 }
 
 StartResult OpenHelpDocument(const std::string& fileName) {

@@ -16,8 +16,13 @@ namespace util {
 // Opens `path` with the program of the verb ("open" or "print").
 StartResult ShellOpenDocument(const std::string& verb, const std::string& path);
 
-// The compiled help `fileName` in the program exe folder, at `topic` (may be empty).
+// The help `fileName` ("kelf.chm") at `topic` ("Bettung.htm"; empty: "Inhalt.htm"). A compiled help
+// file is shipped as the folder of its pages, "hilfe/<name without .chm>/" in the program exe folder, and
+// the topic's page is opened; a page that is not there is the failure "Die Hilfe ist nicht installiert: "
+// with its path (an information), so that F1 never starts a viewer on nothing.
 StartResult ShowHtmlHelp(const std::string& fileName, const std::string& topic);
+// The page ShowHtmlHelp opens for the help file and topic.
+std::string HelpPagePath(const std::string& fileName, const std::string& topic);
 // A document (the PDF help) below the program root folder.
 StartResult OpenHelpDocument(const std::string& fileName);
 // Starts `viewer` with the file when it opens for reading; otherwise the failure

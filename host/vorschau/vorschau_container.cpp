@@ -1,18 +1,53 @@
 #include "host/vorschau/vorschau_container.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "common/settings/reg_settings.h"
 #include "dialogs/diagnosen_zeigen.h"
 #include "foundation/util/shell_documents.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
+#include "platform/ui/bitmap.h"
 
 namespace kelf::vorschau {
 
 namespace {
 
 constexpr const char* kTabTexte[] = {"2D - Ansicht", "3D - Ansicht", "Vorschau Ausgabe"};
+
+// The pictures of the buttons "bearbeiten" (a pencil) and "drucken" (a printer), 16 × 16 on the green the
+// buttons take as transparent.
+constexpr int kBildBearbeiten = 180;
+constexpr int kBildDrucken = 181;
+const ui::Colour kDurchsichtig = ui::RGB(0, 255, 0);
+
+void DefiniereBilder() {
+    ui::BitmapResources& bilder = ui::BitmapResources::instance();
+    if (bilder.Load(kBildBearbeiten) != nullptr) return;
+    ui::Bitmap stift(16, 16, kDurchsichtig);
+    for (int i = 3; i < 13; ++i)
+        for (int d = -1; d <= 1; ++d)
+            stift.Set(i + d + 1, 15 - i, d == 0 ? ui::RGB(230, 180, 40) : ui::RGB(60, 60, 60));
+    stift.Set(2, 14, ui::RGB(0, 0, 0));
+    stift.Set(3, 13, ui::RGB(0, 0, 0));
+    bilder.Register(kBildBearbeiten, std::move(stift));
+    ui::Bitmap drucker(16, 16, kDurchsichtig);
+    for (int y = 1; y < 15; ++y)
+        for (int x = 1; x < 15; ++x) {
+            const bool papier = x >= 4 && x <= 11 && (y <= 5 || y >= 11);
+            const bool gehaeuse = y >= 6 && y <= 10;
+            if (papier)
+                drucker.Set(
+                    x, y,
+                    y == 1 || y == 14 || x == 4 || x == 11 ? ui::RGB(60, 60, 60) : ui::RGB(255, 255, 255));
+            else if (gehaeuse)
+                drucker.Set(
+                    x, y,
+                    y == 6 || y == 10 || x == 1 || x == 14 ? ui::RGB(40, 40, 40) : ui::RGB(150, 150, 150));
+        }
+    bilder.Register(kBildDrucken, std::move(drucker));
+}
 
 void DefiniereVorlage() {
     using P = CKelfPreviewDlg;
@@ -23,8 +58,8 @@ void DefiniereVorlage() {
         {ui::ControlKind::TabCtrl, P::IDC_TAB, "", {5, 5, 615, 467}, T},
         {ui::ControlKind::Static, P::IDC_ANZEIGE, "", {9, 29, 611, 463}, V},
         // Below the pages, where a narrow preview's row of tabs leaves them room.
-        {ui::ControlKind::Button, P::IDC_BEARBEITEN, "bearbeiten", {5, 472, 75, 496}, T},
-        {ui::ControlKind::Button, P::IDC_DRUCKEN, "drucken", {80, 472, 150, 496}, T},
+        {ui::ControlKind::Button, P::IDC_BEARBEITEN, "bearbeiten", {5, 472, 105, 496}, T},
+        {ui::ControlKind::Button, P::IDC_DRUCKEN, "drucken", {110, 472, 195, 496}, T},
     };
     ui::DialogTemplates::instance().Define(P::IDD, std::move(t));
 }
@@ -58,6 +93,14 @@ bool CKelfPreviewDlg::OnInitDialog() {
     const bool ok = CKelfVorschau::OnInitDialog();
     TRAMO_HWNDTranslate("Vomo Eingabe", "morv_i_kelf", "CKelfPreviewDlg", this);
     if (ui::Window* anzeige = GetDlgItem(IDC_ANZEIGE)) anzeige->ShowWindow(false);
+    // Flat buttons with a picture, but with their raised border: they stand below a page, not in a bar.
+    DefiniereBilder();
+    for (auto [id, knopf, bild] : {std::tuple{IDC_BEARBEITEN, &m_bearbeiten, kBildBearbeiten},
+                                   std::tuple{IDC_DRUCKEN, &m_drucken, kBildDrucken}}) {
+        SubclassDlgItem(id, *knopf);
+        (void)knopf->SetBitmaps(bild, kDurchsichtig);
+        knopf->SetFlat(false, true);
+    }
     ui::TabCtrl* tabs = Tabs();
     if (tabs == nullptr) return false;
     // The pages lend the main dialog's links on to the 2D page when it needs them.

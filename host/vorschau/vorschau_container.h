@@ -14,6 +14,7 @@
 // graphic tab is 0 or 1 once one was shown, -1 before.
 
 #include "dialogs/kelf_vorschau.h"
+#include "foundation/controls/flat_button.h"
 #include "host/vorschau/vorschau_ausgabe.h"
 #include "host/vorschau/vorschau_seite2d.h"
 #include "host/vorschau/vorschau_seite3d.h"
@@ -87,6 +88,8 @@ private:
     CKelfPreviewDlg2D m_seite2D;
     CKelfPreviewDlg3D m_seite3D;
     CKelfPreviewDlgAusgabe m_ausgabe;
+    CFlatButton m_bearbeiten;
+    CFlatButton m_drucken;
     CKelfData* m_model = nullptr;
     int m_letzterGrafikTab = -1;
 };

@@ -5,10 +5,13 @@
 // process puts on the clipboard goes there too, as plain text other programs
 // can paste, and what another program put there since is what the process
 // reads (as plain text). While the desktop's clipboard still holds what the
-// process put there, the process reads its own text, with its formats.
+// process put there, the process reads its own text, with its formats. A
+// picture another program put there (and no text) is read as a PNG picture.
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -21,6 +24,12 @@ public:
     // The desktop clipboard's plain text when another program put it there since the last Put;
     // nullopt while it holds the process's own text or holds no text.
     virtual std::optional<std::string> Foreign() const = 0;
+    // A picture another program put there without a text: PNG bytes and the size in pixels.
+    struct Picture {
+        std::vector<std::uint8_t> png;
+        int width = 0, height = 0;
+    };
+    virtual std::optional<Picture> ForeignPicture() const { return std::nullopt; }
 };
 
 class Clipboard {
@@ -30,6 +39,10 @@ public:
     void SetText(const std::string& text, const std::string& plain = {});
     bool HasText() const;
     std::string GetText() const;
+    // The desktop's picture (only while a screen is shown and the desktop holds a picture, no text).
+    std::optional<SystemClipboard::Picture> GetPicture() const {
+        return system_ == nullptr ? std::nullopt : system_->ForeignPicture();
+    }
     void Empty() {
         text_.clear();
         hasText_ = false;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -232,7 +233,9 @@ private:
 class OwnerDrawnButton : public QPushButton {
 public:
     OwnerDrawnButton(ui::Window& w, QWidget* parent, Mirror& m)
-        : QPushButton(parent), window_(&w), mirror_(m) {}
+        : QPushButton(parent), window_(&w), mirror_(m) {
+        setMouseTracking(true);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -240,8 +243,29 @@ protected:
         if (!ui::IsWindow(window_)) return;
         DrawRecords(painter, window_->Paint(), mirror_.Scale());
     }
+    // The button's own look under the mouse (a flat button's border, a link's underline and hand).
+    void mouseMoveEvent(QMouseEvent* e) override {
+        QPushButton::mouseMoveEvent(e);
+        if ((e->buttons() & Qt::LeftButton) != 0) return;
+        const ui::Point p{mirror_.Scale().LayerX(static_cast<int>(e->position().x())),
+                          mirror_.Scale().LayerY(static_cast<int>(e->position().y()))};
+        mirror_.Input(window_, [p](ui::Window& x) { x.SendMouseMove(p); });
+        Follow();
+    }
+    void leaveEvent(QEvent* e) override {
+        QPushButton::leaveEvent(e);
+        mirror_.Input(window_, [](ui::Window& x) { x.SendMouseLeave(); });
+        Follow();
+    }
 
 private:
+    void Follow() {
+        if (!ui::IsWindow(window_)) return;
+        setCursor(window_->GetCursorShape() == ui::CursorShape::Hand ? Qt::PointingHandCursor
+                                                                     : Qt::ArrowCursor);
+        update();
+    }
+
     ui::Window* window_;
     Mirror& mirror_;
 };

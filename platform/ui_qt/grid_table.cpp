@@ -43,6 +43,13 @@ public:
     }
 };
 
+// The first column the grid shows beside its fixed ones.
+int FirstShownColumn(CGridCtrl& grid) {
+    for (int c = grid.GetFixedColumnCount(); c < grid.GetColumnCount(); ++c)
+        if (grid.GetColumnWidth(c) > 0) return c;
+    return -1;
+}
+
 }  // namespace
 
 int CellNeed(const QTableWidget& table, int row, int col) {
@@ -136,8 +143,21 @@ void GridTable::SyncFrom(ui::Window& w) {
             CellInfo info;
             if (!grid.IsCellFixed(r, c) && cellOf) info = cellOf(w, r, c);
             if (!input) info.kind = CellInfo::Kind::ReadOnly;
-            const QString text = QString::fromStdString(grid.GetItemText(r, c));
+            QString text = QString::fromStdString(grid.GetItemText(r, c));
+            // The row a new record is typed into reads as such: its number is not yet a record's, and the
+            // values it offers are set apart from the records' values.
+            const bool marker =
+                info.entry && info.kind == CellInfo::Kind::ReadOnly && c == FirstShownColumn(grid);
+            if (marker) text = QStringLiteral("neu");
             if (item->text() != text) item->setText(text);
+            QFont font = this->font();
+            font.setItalic(info.entry && info.kind != CellInfo::Kind::Button);
+            if (item->font() != font) item->setFont(font);
+            item->setForeground(info.entry && info.kind != CellInfo::Kind::Button
+                                    ? palette().placeholderText()
+                                    : palette().text());
+            item->setToolTip(info.entry ? QStringLiteral("Eingabezeile: hier beginnt ein neuer Eintrag")
+                                        : QString());
             item->setData(kKindRole, static_cast<int>(info.kind));
             Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
             if (info.kind == CellInfo::Kind::Text || info.kind == CellInfo::Kind::List)

@@ -169,8 +169,14 @@ void HostFrame::Decide(Result r) {
     if (result_ == Result::Open) result_ = r;
 }
 
+void HostFrame::ShowOnScreen() {
+    if (const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen())
+        setGeometry(s->availableGeometry());
+    showMaximized();
+}
+
 HostFrame::Result HostFrame::Exec() {
-    show();
+    ShowOnScreen();
     QEventLoop loop;
     QObject::connect(ok_, &QPushButton::clicked, &loop, &QEventLoop::quit);
     QObject::connect(cancel_, &QPushButton::clicked, &loop, &QEventLoop::quit);

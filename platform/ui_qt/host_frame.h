@@ -28,6 +28,9 @@ public:
     HostFrame(Screen& screen, ui::Window& hostWindow, const QString& title);
     ~HostFrame() override;
 
+    // Shows the frame over the room of its screen (the dialog's chapters need every pixel of a laptop's
+    // screen), maximised where a window manager does that.
+    void ShowOnScreen();
     // Shows the frame and returns once the user chose OK or Cancel.
     Result Exec();
     Result Decision() const { return result_; }

@@ -4,6 +4,7 @@
 // the host lends these as functions. Each may be left empty; the adapter then
 // shows the thing without it (a grid read-only, a rich edit as a note).
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ struct CellInfo {
     Kind kind = Kind::ReadOnly;
     bool checked = false;              // Check
     std::vector<std::string> options;  // List: the entries
+    // The cell lies in the row where a new record is typed: what it shows are offers for the new record.
+    bool entry = false;
 };
 
 struct HostServices {
@@ -59,6 +62,10 @@ struct HostServices {
             key;
         // The zoom the window shows its text at, in percent (100 when empty).
         std::function<int(ui::Window& window)> zoom;
+        // A picture (PNG bytes, width × height pixels) dropped on the window, put in place of its
+        // selection. Empty: the window takes no pictures.
+        std::function<bool(ui::Window& window, const std::vector<std::uint8_t>& png, int width, int height)>
+            picture;
     };
     RichEditing richEdit;
     // Tool buttons a window keeps as data rather than as child windows (the calculation-document editor's

@@ -37,6 +37,14 @@ QWidget* Mirror::WidgetOf(const ui::Window* window) const {
     return it == nodes_.end() || !ui::IsWindow(window) ? nullptr : it->second.binding->widget.data();
 }
 
+ui::Window* Mirror::WindowAt(const QWidget* widget) const {
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget())
+        for (const auto& [window, node] : nodes_)
+            if (node.binding && node.binding->widget == w && ui::IsWindow(window))
+                return const_cast<ui::Window*>(window);
+    return nullptr;
+}
+
 void Mirror::Sync() {
     // A window's handler may change windows while its widget is filled; that is caught by the next sync.
     if (syncing_ || !holder_) return;

@@ -43,6 +43,8 @@ public:
     void Sync();
     // The widget that shows the window; null when it shows none (yet).
     QWidget* WidgetOf(const ui::Window* window) const;
+    // The window whose widget is `widget` or holds it (a cell editor, a tab bar); null outside this mirror.
+    ui::Window* WindowAt(const QWidget* widget) const;
     ui::Window* Root() const;
     const HostServices& Services() const { return services_; }
     // The stretch from the layer's pixels to the screen's (from the holder's font).

@@ -178,6 +178,30 @@ QString Cp1252ToQString(const std::string& bytes) {
     return out;
 }
 
+namespace {
+
+// The right edges of a row's cells ("\\cellxN", twips from the row's start), in pixels.
+QList<qreal> CellEdges(const std::string& rowDefinition, double zoom, double dpi) {
+    QList<qreal> out;
+    for (std::size_t at = rowDefinition.find("\\cellx"); at != std::string::npos;
+         at = rowDefinition.find("\\cellx", at + 1)) {
+        std::size_t i = at + 6;
+        const bool minus = i < rowDefinition.size() && rowDefinition[i] == '-';
+        if (minus) ++i;
+        long v = 0;
+        bool any = false;
+        while (i < rowDefinition.size() && rowDefinition[i] >= '0' && rowDefinition[i] <= '9' &&
+               v < 10000000) {
+            v = v * 10 + (rowDefinition[i++] - '0');
+            any = true;
+        }
+        if (any && !minus) out.push_back(TwipsToPixels(static_cast<double>(v), dpi) * zoom);
+    }
+    return out;
+}
+
+}  // namespace
+
 void FillTextDocument(QTextDocument& out, const richtext::RichDocument& doc, double zoom, double dpi) {
     out.clear();
     out.setUndoRedoEnabled(false);
@@ -189,7 +213,13 @@ void FillTextDocument(QTextDocument& out, const richtext::RichDocument& doc, dou
     int objects = 0;
     for (const richtext::Paragraph& p : doc.paragraphs) {
         if (blockStarts) {
-            const QTextBlockFormat bf = BlockFormatOf(p.format, zoom, dpi);
+            QTextBlockFormat bf = BlockFormatOf(p.format, zoom, dpi);
+            if (const QList<qreal> zellen = CellEdges(p.rowDefinition, zoom, dpi); !zellen.isEmpty()) {
+                QList<QTextOption::Tab> tabs;
+                for (const qreal x : zellen) tabs.push_back(QTextOption::Tab(x, QTextOption::LeftTab));
+                bf.setTabPositions(tabs);
+                bf.setProperty(kRichTextRowCells, QVariant::fromValue(zellen));
+            }
             const QTextCharFormat cf = CharFormatOf(doc, p.endFormat, zoom);
             if (first) {
                 cursor.setBlockFormat(bf);

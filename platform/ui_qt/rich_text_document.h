@@ -28,6 +28,10 @@ inline constexpr int kRichTextLineTwips = 9086;
 double TwipsToPixels(double twips, double dpi);
 
 void FillTextDocument(QTextDocument& out, const richtext::RichDocument& doc, double zoom, double dpi);
+// The block property of a table row's line: the right edges of its cells (pixels from the line's start,
+// a QList<qreal>), where its cells' tabs stop and where the screen draws the row's grid, so that a
+// table shows its cells also while they are empty.
+inline constexpr int kRichTextRowCells = 0x100000 + 1;  // QTextFormat::UserProperty + 1
 // The Unicode text of code-page-1252 bytes, one character per byte.
 QString Cp1252ToQString(const std::string& bytes);
 

@@ -1,18 +1,27 @@
 #include "platform/ui_qt/rich_text_edit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
+#include <QImageReader>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
+#include <QUrl>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/controls.h"
 #include "platform/ui_qt/mirror.h"
 #include "platform/ui_qt/popup_menu.h"
 #include "platform/ui_qt/rich_text_document.h"
+#include "platform/ui_qt/system_clipboard.h"
 
 namespace ui_qt {
 
@@ -74,7 +83,7 @@ std::vector<char32_t> CodePoints(const QString& text) {
 
 RichTextEdit::RichTextEdit(ui::Window& window, QWidget* parent, Mirror& mirror)
     : QTextEdit(parent), window_(&window), mirror_(mirror) {
-    setAcceptDrops(false);
+    setAcceptDrops(true);
     setAcceptRichText(false);
     setUndoRedoEnabled(false);
     setTabChangesFocus(false);
@@ -171,6 +180,48 @@ void RichTextEdit::inputMethodEvent(QInputMethodEvent* e) {
     if (!(textInteractionFlags() & Qt::TextEditable)) return;
     for (const char32_t cp : CodePoints(e->commitString()))
         if (cp >= 0x20) Key(0, {}, cp);
+}
+
+void RichTextEdit::paintEvent(QPaintEvent* e) {
+    QTextEdit::paintEvent(e);
+    QPainter painter(viewport());
+    painter.setPen(QPen(QColor(170, 170, 170), 1, Qt::DotLine));
+    const QPointF versatz(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        const QVariant zellen = b.blockFormat().property(kRichTextRowCells);
+        if (!zellen.isValid()) continue;
+        const QList<qreal> kanten = zellen.value<QList<qreal>>();
+        if (kanten.isEmpty()) continue;
+        const QRectF block = layout->blockBoundingRect(b).translated(versatz);
+        if (block.bottom() < 0 || block.top() > viewport()->height()) continue;
+        // Tab stops count from the line's layout, inside the paragraph's left indent.
+        const qreal links = b.layout()->position().x() + versatz.x() + b.blockFormat().leftMargin();
+        const QRectF zeile(links, block.top(), kanten.back(), block.height() - 1);
+        painter.drawRect(zeile);
+        for (const qreal x : kanten)
+            painter.drawLine(QPointF(links + x, zeile.top()), QPointF(links + x, zeile.bottom()));
+    }
+}
+
+bool RichTextEdit::canInsertFromMimeData(const QMimeData* data) const {
+    if (data == nullptr || !(textInteractionFlags() & Qt::TextEditable) ||
+        !mirror_.Services().richEdit.picture)
+        return false;
+    if (data->hasImage()) return true;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile() && QImageReader::imageFormat(url.toLocalFile()).size() > 0) return true;
+    return false;
+}
+
+void RichTextEdit::insertFromMimeData(const QMimeData* data) {
+    if (!canInsertFromMimeData(data)) return;
+    const std::optional<ui::SystemClipboard::Picture> bild = SystemClipboard::PictureOf(*data);
+    if (!bild) return;
+    // The caret stands where the picture was dropped: the model takes that place first.
+    SelectionMoved();
+    const auto& picture = mirror_.Services().richEdit.picture;
+    mirror_.Input(window_, [&](ui::Window& x) { picture(x, bild->png, bild->width, bild->height); });
 }
 
 void RichTextEdit::contextMenuEvent(QContextMenuEvent* e) {

@@ -8,10 +8,10 @@
 // change the model; a click, a drag or a cursor key moves the model's
 // selection. After each action the mirror syncs and the widget shows the model
 // again. The right mouse button opens the window's own context menu (a Qt
-// menu bound to the window's commands). Qt's own pasting, dropping and context
-// menu are off: they would change the Qt document behind the model's back; the
-// window's cut, copy and paste reach the desktop's clipboard through the
-// layer's clipboard.
+// menu bound to the window's commands). Qt's own pasting and context menu are
+// off: they would change the Qt document behind the model's back; the window's
+// cut, copy and paste reach the desktop's clipboard through the layer's
+// clipboard. A picture dropped on the text is handed to the window.
 
 #include <QTextEdit>
 #include <string>
@@ -30,11 +30,15 @@ public:
     void SyncFrom(ui::Window& window);
 
 protected:
+    // The text, then the grid of every table row over it (light lines at the cells' edges).
+    void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
-    bool canInsertFromMimeData(const QMimeData*) const override { return false; }
-    void insertFromMimeData(const QMimeData*) override {}
+    // Only a picture may be dropped (an image, or a picture file): it goes to the window at the place
+    // dropped on. Qt's own pasting stays off (the window's paste reads the clipboard itself).
+    bool canInsertFromMimeData(const QMimeData* data) const override;
+    void insertFromMimeData(const QMimeData* data) override;
 
 private:
     // Hands the Qt cursor's anchor and position to the model.

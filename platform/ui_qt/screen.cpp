@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -112,6 +113,36 @@ void Uebernimm(ui::Dialog& dlg, QDialog& fenster) {
 
 }  // namespace
 
+class Screen::HelpKey : public QObject {
+public:
+    explicit HelpKey(Screen& screen) : screen_(screen) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        // Qt hands a key to the focus widget and then up to its parents: taken once, where it starts (the
+        // focus widget, or without one the widget the key was sent to).
+        if (e->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier || key->isAutoRepeat())
+            return false;
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus != nullptr && watched != focus) return false;
+        return screen_.Help(static_cast<const QWidget*>(watched));
+    }
+
+private:
+    Screen& screen_;
+};
+
+bool Screen::Help(const QWidget* start) {
+    for (const std::unique_ptr<Mirror>& m : mirrors_)
+        if (ui::Window* w = m->WindowAt(start)) {
+            m->Input(w, [](ui::Window& window) { window.SendHelp(); });
+            return true;
+        }
+    return false;
+}
+
 bool Screen::DisplayAvailable(std::string& reason) {
     if (Set("QT_QPA_PLATFORM") || Set("DISPLAY") || Set("WAYLAND_DISPLAY")) return true;
     reason = "kein Bildschirm: weder DISPLAY noch WAYLAND_DISPLAY noch QT_QPA_PLATFORM ist gesetzt";
@@ -128,6 +159,8 @@ Screen::Screen(HostServices services)
     if (translator_.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&translator_);
+    helpKey_ = std::make_unique<HelpKey>(*this);
+    qApp->installEventFilter(helpKey_.get());
     clock_.start();
     tick_.setInterval(kTickMs);
     QObject::connect(&tick_, &QTimer::timeout, [this] {
@@ -139,6 +172,7 @@ Screen::Screen(HostServices services)
 }
 
 Screen::~Screen() {
+    qApp->removeEventFilter(helpKey_.get());
     tick_.stop();
     mirrors_.clear();
     QCoreApplication::removeTranslator(&translator_);

@@ -59,6 +59,12 @@ public:
     int TrackPopupMenu(const ui::PopupMenu& menu, ui::Point screen) override;
 
 private:
+    // F1 asks the window that has the focus for its help, which goes up to the first window that offers
+    // one (a chapter's page up to the input dialog), as the system's help key does.
+    bool Help(const QWidget* start);
+    class HelpKey;
+    std::unique_ptr<HelpKey> helpKey_;
+
     // The platform's file and colour dialogs, shown as Qt's own dialogs.
     void RunSystemDialog(ui::Dialog& dlg, QDialog& window);
 

@@ -1,8 +1,11 @@
 #include "platform/ui_qt/system_clipboard.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
+#include <QUrl>
 #include <QUuid>
 #include <memory>
 
@@ -37,6 +40,32 @@ std::optional<std::string> SystemClipboard::Foreign() const {
     const QString text = data->text();
     if (text.isEmpty()) return std::nullopt;
     return text.toStdString();
+}
+
+std::optional<ui::SystemClipboard::Picture> SystemClipboard::ForeignPicture() const {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard == nullptr ? nullptr : clipboard->mimeData();
+    if (data == nullptr || data->hasText()) return std::nullopt;
+    if (!mark_.isEmpty() && data->data(kMark) == mark_) return std::nullopt;
+    return PictureOf(*data);
+}
+
+std::optional<ui::SystemClipboard::Picture> SystemClipboard::PictureOf(const QMimeData& data) {
+    QImage image;
+    if (data.hasImage()) image = qvariant_cast<QImage>(data.imageData());
+    if (image.isNull() && data.hasUrls())
+        for (const QUrl& url : data.urls())
+            if (url.isLocalFile() && image.load(url.toLocalFile())) break;
+    if (image.isNull()) return std::nullopt;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) return std::nullopt;
+    Picture p;
+    p.png.assign(bytes.begin(), bytes.end());
+    p.width = image.width();
+    p.height = image.height();
+    return p;
 }
 
 }  // namespace ui_qt

@@ -5,6 +5,7 @@
 // program and is what the program pastes.
 
 #include <QByteArray>
+#include <QMimeData>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,9 @@ class SystemClipboard : public ui::SystemClipboard {
 public:
     void Put(const std::string& plain, const std::string& rtf) override;
     std::optional<std::string> Foreign() const override;
+    std::optional<Picture> ForeignPicture() const override;
+    // The picture of a clipboard or a drop: an image, or the first local picture file named; PNG bytes.
+    static std::optional<Picture> PictureOf(const QMimeData& data);
 
 private:
     QByteArray mark_;  // differs for every Put, so that an older copy of ours counts as another's

@@ -211,6 +211,33 @@ TEST_F(AusgabeKapitel, PresetReloadsWhenTheSelectionIsEmpty) {
     EXPECT_EQ(d.AusgabeCodes, optimal);
 }
 
+// A position whose selection is a preset's opens with that preset chosen; one item more shows none.
+TEST_F(AusgabeKapitel, PresetOfTheStoredSelectionIsShown) {
+    dlg.GetControl<ui::Button>(IDC_AUSGABE_OPTIMAL)->Click();
+    const Codes optimal = d.AusgabeCodes;
+    struct Fall {
+        Codes codes;
+        int umfang;
+    };
+    Codes mehr = optimal;
+    for (const std::int32_t c : dlg.BaumCodes())
+        if (std::find(optimal.begin(), optimal.end(), c) == optimal.end()) {
+            mehr.push_back(c);
+            break;
+        }
+    ASSERT_GT(mehr.size(), optimal.size());
+    for (const Fall& f : {Fall{optimal, 1}, Fall{mehr, -1}, Fall{{}, -1}}) {
+        CKelfDlgAusgabe neu;
+        d.AusgabeCodes = f.codes;
+        neu.SetData(&d);
+        neu.SetUmgebung(&umgebung);
+        ASSERT_TRUE(neu.Create(nullptr));
+        neu.ExchangeModel(false);
+        EXPECT_EQ(neu.Umfang, f.umfang) << f.codes.size();
+        EXPECT_EQ(neu.GetControl<ui::Button>(IDC_AUSGABE_OPTIMAL)->GetCheck(), f.umfang == 1 ? 1 : 0);
+    }
+}
+
 TEST_F(AusgabeKapitel, TemplatesThroughTheFileDialogs) {
     const std::vector<std::pair<std::string, std::string>> namen{
         {"/a/meine.vorlage", "/a/meine.KELF.vor"},

@@ -153,13 +153,23 @@ TEST_F(NachweisKapitel, DeflectionStepsAndTheirEnabling) {
     Klick(IDC_NW_SCHRITT2);
     Klick(IDC_NW_SCHRITT2);
     EXPECT_EQ(m.NachweiseVorhanden, 10);
-    // A requirement change asks for step 1 again; switching the check off disables both.
+    // A requirement change asks for step 1 again. Entering the chapter again shows the check that was
+    // run ticked; switching it off disables both steps.
     Klick(IDC_NW_NORMAL);
     EXPECT_FALSE(Frei(IDC_NW_SCHRITT2));
     Klick(IDC_NW_SCHRITT1);
     dlg.OnKapitelSchritt(KapitelSchritt::VerformungsnachweisAus);
+    EXPECT_EQ(dlg.Aktiv, 1);
+    EXPECT_TRUE(Frei(IDC_NW_SCHRITT1));
+    Klick(IDC_NW_AKTIV);
     EXPECT_FALSE(Frei(IDC_NW_SCHRITT1));
     EXPECT_FALSE(Frei(IDC_NW_SCHRITT2));
+    // Without a check run the box is unticked on entering.
+    m.NachweiseVorhanden = 0;
+    Klick(IDC_NW_AKTIV);
+    dlg.OnKapitelSchritt(KapitelSchritt::VerformungsnachweisAus);
+    EXPECT_EQ(dlg.Aktiv, 0);
+    EXPECT_FALSE(Frei(IDC_NW_SCHRITT1));
 }
 
 TEST_F(NachweisKapitel, RobustnessTreeAndItsFlagOnce) {
@@ -209,6 +219,23 @@ TEST_F(NachweisKapitel, LayingAreaGrid) {
     g.OnContextMenuCommand(1, 0, 1);
     EXPECT_TRUE(m.Verlegebereiche.IsEmpty());
     EXPECT_EQ(g.GetRowCount(), 2);
+}
+
+// Entering the chapter shows the model's laying areas as they are then (those read with the position),
+// each with its number, before the input row.
+TEST_F(NachweisKapitel, EnteringTheChapterListsTheModelsLayingAreas) {
+    Oeffnen();
+    ASSERT_EQ(dlg.Grid().GetRowCount(), 2);
+    CKelfVerlegebereich b;
+    b.Nummer = 4;
+    b.DeltaX = 2.0;
+    b.DeltaY = 1.0;
+    m.Verlegebereiche.AddTail(b);
+    dlg.LoadChapter(7);  // its tab
+    ASSERT_EQ(dlg.Grid().GetRowCount(), 3);
+    EXPECT_EQ(dlg.Grid().GetCellInt(1, 0), 4);
+    EXPECT_DOUBLE_EQ(dlg.Grid().GetCellDouble(1, 4), 2.0);
+    EXPECT_TRUE(dlg.Grid().IsEntryRow(2));
 }
 
 // The grid's button opens the environment's prescribed-reinforcement dialog (bars of the

@@ -91,7 +91,8 @@ TEST_F(Einstellungen, F1OnEveryPageAsksForItsHelpTopic) {
             s.ClickCancel();
         });
     ASSERT_EQ(Meldungen().size(), 3u);
-    for (const auto& m : Meldungen()) EXPECT_NE(m.text.find("kelf.chm"), std::string::npos) << m.text;
+    for (const auto& m : Meldungen())
+        EXPECT_NE(m.text.find("hilfe/kelf/Einstellung_"), std::string::npos) << m.text;
 }
 
 TEST_F(Einstellungen, SymbolsReachTheModelOnOkOnly) {

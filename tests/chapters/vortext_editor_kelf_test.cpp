@@ -130,6 +130,52 @@ TEST_F(EditorSeite, CommandsMenuAndRefusals) {
     EXPECT_NE(text.find("\\trowd"), std::string::npos) << text;
 }
 
+// `kelf input … --rechendokument an` switches the editor on before the position is read: a position
+// whose calculation document is empty opens with its preamble table as the document (the value in the
+// formula colour), one that has a document keeps it. A wrong value is a wrong call and changes nothing.
+TEST_F(EditorSeite, SwitchedOnFromTheCommandLineTheTableBecomesTheDocument) {
+    settings::theRegSettings().WriteLong("", "bWemo", 0);
+    const auto lauf = [&](const fs::path& pos, const std::string& wert) {
+        std::ofstream(ordner_.path() / "leer.txt") << "tab 0\nok\n";
+        const std::string befehl = "env -u KELF_SOURCE_DIR -u KELF_DATA_DIR '" +
+                                   (fs::path(bin_) / "tools" / "kelf" / "kelf").string() + "' input '" +
+                                   pos.string() + "' --script '" + (ordner_.path() / "leer.txt").string() +
+                                   "' --rechendokument " + wert + " > '" +
+                                   (ordner_.path() / "input.txt").string() + "' 2>&1";
+        const int rc = std::system(befehl.c_str());
+        std::ifstream in(ordner_.path() / "input.txt");
+        ausgabe_.assign(std::istreambuf_iterator<char>(in), {});
+        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    };
+    const auto schalter = [] {
+        std::int32_t wemo = -1;
+        settings::theRegSettings().ReadLong("", "bWemo", &wemo, -1);
+        return wemo;
+    };
+    EXPECT_EQ(lauf(pos_, "vielleicht"), 2) << ausgabe_;
+    EXPECT_EQ(schalter(), 0);
+
+    const fs::path ohne = ordner_.path() / "OhneDokument.qxx";
+    {
+        CKelfData d;
+        Position(d);
+        d.m_calcDoc.rtfData.RemoveAll();
+        d.m_calcDoc.isEmpty = 1;
+        ASSERT_TRUE(kelftest::SchreibePosition(d, ohne));
+    }
+    ASSERT_EQ(lauf(ohne, "an"), 0) << ausgabe_;
+    EXPECT_EQ(schalter(), 1);
+    const std::string text = Rechendokument(ohne);
+    EXPECT_NE(text.find("Spannweite"), std::string::npos) << text;
+    EXPECT_NE(text.find("\\cf2 l = 6"), std::string::npos) << text;
+    EXPECT_NE(text.find("\\red7\\green14\\blue255"), std::string::npos) << text;
+
+    ASSERT_EQ(lauf(pos_, "an"), 0) << ausgabe_;
+    const std::string eigenes = Rechendokument(pos_);
+    EXPECT_NE(eigenes.find("Vorbemerkung"), std::string::npos) << eigenes;
+    EXPECT_EQ(eigenes.find("Spannweite"), std::string::npos) << eigenes;
+}
+
 // Without "bWemo" the page keeps the grid and the editor takes no input.
 TEST_F(EditorSeite, WithoutTheSettingTheGridIsShown) {
     settings::theRegSettings().WriteLong("", "bWemo", 0);

@@ -169,7 +169,8 @@ anderen Positionen, und speichert es. Schreibt die Befehle ("Befehl:"), die Hinw
 Ausgänge: 0 erledigt, 1 fehlgeschlagen, 2 falscher Aufruf.
 )TXT";
 
-constexpr std::string_view kInput = R"TXT(Aufruf: kelf input DATEI.qxx --script SKRIPT [--verbose]
+constexpr std::string_view kInput =
+    R"TXT(Aufruf: kelf input DATEI.qxx --script SKRIPT [--rechendokument an|aus] [--verbose]
 
 Öffnet die Position im Eingabedialog (ohne Bildschirm), führt das Skript Zeile für Zeile
 aus und speichert bei "ok". Leere Zeilen und Zeilen mit # am Anfang zählen nicht.
@@ -205,6 +206,9 @@ aus und speichert bei "ok". Leere Zeilen und Zeilen mit # am Anfang zählen nich
   preview tab N         Seite der Vorschau: 0 2D, 1 3D, 2 Vorschau Ausgabe
   ok                    Daten übernehmen, Position speichern, Ende
   cancel                Ende ohne Speichern
+--rechendokument an   Kapitel 0 zeigt von nun an das Rechendokument statt der Vortexttabelle
+                        (Einstellung "bWemo"; "aus" schaltet zurück); eine Position mit
+                        Vortexttabelle und leerem Rechendokument übernimmt die Tabelle dorthin
 Die Nummern der Steuerelemente jedes Kapitels stehen in docs/scripting.md.
 Meldungsfenster ohne Antwort nehmen ihre Vorgabe, die nie etwas löscht.
 
@@ -212,11 +216,13 @@ Ausgänge: 0 gespeichert (oder abgebrochen ohne Änderung), 1 eine Zeile geht ni
   Position ist nicht lesbar oder speicherbar (nichts wird gespeichert), 2 falscher Aufruf.
 )TXT";
 
-constexpr std::string_view kEdit = R"TXT(Aufruf: kelf edit DATEI.qxx
+constexpr std::string_view kEdit = R"TXT(Aufruf: kelf edit DATEI.qxx [--rechendokument an|aus]
 
 Öffnet die Position im Eingabedialog mit Vorschau in einem Fenster (Qt 6, libkelf_qt.so);
 OK speichert, Abbrechen oder Schließen speichert nichts. Braucht einen Bildschirm
-(DISPLAY, WAYLAND_DISPLAY oder QT_QPA_PLATFORM).
+(DISPLAY, WAYLAND_DISPLAY oder QT_QPA_PLATFORM). F1 zeigt die Hilfe des Kapitels.
+  --rechendokument an   Kapitel 0 zeigt von nun an das Rechendokument statt der Vortexttabelle
+                        (Einstellung "bWemo"; "aus" schaltet zurück)
 
 Ausgänge: 0 gespeichert oder abgebrochen, 1 kein Bildschirm oder fehlgeschlagen,
   2 falscher Aufruf.

@@ -30,6 +30,7 @@
 #include "tools/kelf/input.h"
 #include "tools/kelf/modul_bibliothek.h"
 #include "tools/kelf/punch.h"
+#include "tools/kelf/rechendokument_schalter.h"
 #include "tools/kelf/report.h"
 #include "tools/kelf/wemo.h"
 
@@ -83,12 +84,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!kelf::HatHilfe(befehl)) return Usage("", "unbekannter Befehl \"" + befehl + "\"");
-    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    std::vector<std::string> rest(args.begin() + 1, args.end());
     if (std::any_of(rest.begin(), rest.end(),
                     [](const std::string& a) { return a == "--help" || a == "-h"; })) {
         kelf::ZeigeHilfe(befehl, std::cout);
         return 0;
     }
+    if ((befehl == "edit" || befehl == "input") && !kelf::RechendokumentSchalten(rest, std::cerr))
+        return Usage(befehl, "--rechendokument an oder aus");
     std::optional<os::FileLock> sperre;
     if (!rest.empty() && SchreibtPosition(befehl) && rest[0].rfind("-", 0) != 0) {
         sperre.emplace(rest[0], std::chrono::milliseconds(0));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/controls/flat_button.h"
 #include "platform/os/folders.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/ui/controls.h"
@@ -43,6 +44,14 @@ TEST_F(Container, TabsShowTheirPagesAndTheButtonsOnlyWithTheOutput) {
     EXPECT_TRUE(v.SeiteAusgabe().IsWindowVisible());
     EXPECT_TRUE(Sichtbar(CKelfPreviewDlg::IDC_BEARBEITEN));
     EXPECT_TRUE(Sichtbar(CKelfPreviewDlg::IDC_DRUCKEN));
+    // Both are flat buttons with their picture and their raised border.
+    for (const int id : {CKelfPreviewDlg::IDC_BEARBEITEN, CKelfPreviewDlg::IDC_DRUCKEN}) {
+        const auto* knopf = dynamic_cast<const CFlatButton*>(v.GetDlgItem(id));
+        ASSERT_NE(knopf, nullptr) << id;
+        EXPECT_FALSE(knopf->isFlat);
+        ASSERT_NE(knopf->bitmapIn.bitmap, nullptr) << id;
+        EXPECT_EQ(knopf->bitmapIn.width, 16);
+    }
     // A chapter change returns to the graphic tab shown last.
     v.ShowGrafikTab();
     EXPECT_EQ(tabs->GetCurSel(), 1);

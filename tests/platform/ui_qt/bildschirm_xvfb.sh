@@ -34,11 +34,19 @@ cp "$position" "$ordner/vorher.qxx"
 [[ -n ${KELF_SCREEN_LOG:-} ]] && cp "$KELF_SCREEN_LOG" "$ordner/position.ld"
 # Part "dialoge": a position that exports values lies beside the walked one, for the value take-over.
 [[ ,$teile, == *,dialoge,* ]] && cp "$(dirname "$0")/data/quelle.qxx" "$ordner/quelle.qxx"
-# The real X platform, not Qt's off-screen one; the window of each size on a full-HD screen.
+# The real X platform, not Qt's off-screen one. One size is a screen of that size, which the window must
+# fill as it opens; several sizes are windows of each size on a full-HD screen.
+schirm=1920x1080
+[[ $groesse != *,* ]] && schirm=$groesse
+# What the program hands the desktop to open (help pages, documents) is listed, not opened.
+oeffne="$ordner/oeffne.sh"
+printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s"\n' "$ordner/geoeffnet.txt" >"$oeffne"
+chmod +x "$oeffne"
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY KELF_SCREEN_TEST="$ordner/bilder" KELF_SCREEN_PARTS="$teile" \
-  KELF_SCREEN_SIZES="$groesse" \
-  xvfb-run -a -s "-screen 0 1920x1080x24" "$kelf" edit "$ordner/position.qxx" 2>"$ordner/stderr.txt" || {
+  KELF_SCREEN_SIZES="$groesse" KELF_OPEN_PROGRAM="$oeffne" \
+  xvfb-run -a -s "-screen 0 ${schirm}x24" "$kelf" edit "$ordner/position.qxx" 2>"$ordner/stderr.txt" || {
   echo "kelf edit endete mit Fehler:"; cat "$ordner/stderr.txt"; exit 1; }
+sleep 0.3
 fehler=0
 if [[ ! -f "$ordner/bilder/befunde.txt" ]]; then
   echo "kein Befund geschrieben"; cat "$ordner/stderr.txt"; exit 1
@@ -79,6 +87,20 @@ for g in ${groesse//,/ }; do
     done
   fi
 done
+if [[ ,$teile, == *,kapitel,* ]]; then
+  # F1 in each chapter opened that chapter's help page, which the build put beside the program.
+  themen=(Vortexttabellen Steuerwerte System_und_Querschnitt Auflager Bettung Belastung Ergebnisse Nachweise
+          Durchstanznachweis Ausgabe)
+  erwartet=()
+  for g in ${groesse//,/ }; do
+    for t in "${themen[@]}"; do erwartet+=("$(cd "$(dirname "$kelf")" && pwd -P)/hilfe/kelf/$t.htm"); done
+  done
+  hilfe=$(grep -F "/hilfe/" "$ordner/geoeffnet.txt" 2>/dev/null || true)
+  if [[ $hilfe != "$(printf '%s\n' "${erwartet[@]}")" ]]; then
+    echo "F1 in den Kapiteln öffnete:"; echo "$hilfe"; echo "erwartet:"; printf '%s\n' "${erwartet[@]}"; fehler=1
+  fi
+  for seite in "${erwartet[@]}"; do [[ -s $seite ]] || { echo "Hilfeseite $seite fehlt"; fehler=1; }; done
+fi
 if [[ ,$teile, == *,ausgabe,* || -n $hinweise ]]; then
   # "Neu berechnen" wrote the report where the position lives (and so did run: a hint count of 0
   # must not pass on a walk that never calculated).

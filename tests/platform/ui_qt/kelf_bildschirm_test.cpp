@@ -480,6 +480,69 @@ TEST_F(Bildschirm, EveryChaptersGridOpensItsMenuOnARightClickAndItsDeleteEntryAc
     EXPECT_GE(gewirkt.size(), 5u) << liste;
 }
 
+// The row in which a new record is typed reads as one on every chapter: its number cell says "neu" and
+// its offers are set in italics, while the records above it show their numbers upright.
+TEST_F(Bildschirm, EntryRowsAreMarkedNewAndRecordsAreNot) {
+    std::vector<std::pair<int, CTypedGridCtrl*>> gitter;
+    const std::function<void(int, ui::Window&)> sammle = [&](int kapitel, ui::Window& w) {
+        for (ui::Window* c : w.Children()) {
+            if (auto* g = dynamic_cast<CTypedGridCtrl*>(c);
+                g != nullptr && g->IsEntryRow(g->GetRowCount() - 1))
+                gitter.emplace_back(kapitel, g);
+            sammle(kapitel, *c);
+        }
+    };
+    for (int k = 0; k < kAnzahlTabs; ++k)
+        if (CKelfDlgBase* seite = dlg_->Seite(k)) sammle(k, *seite);
+    int geprueft = 0;
+    for (const auto& [kapitel, grid] : gitter) {
+        KlickeReiter(kapitel);
+        screen_->SyncAll();
+        auto* tabelle = qobject_cast<QTableWidget*>(frame_->View().WidgetOf(grid));
+        if (tabelle == nullptr || !tabelle->isVisible()) continue;
+        const std::string name =
+            "Kapitel " + std::to_string(kapitel) + " Gitter " + std::to_string(grid->GetDlgCtrlID());
+        const int neu = grid->GetRowCount() - 1, spalte = grid->GetFixedColumnCount();
+        ASSERT_EQ(tabelle->rowCount(), grid->GetRowCount()) << name;
+        const QTableWidgetItem* nummer = tabelle->item(neu, spalte);
+        ASSERT_NE(nummer, nullptr) << name;
+        if (!grid->IsCellEditable(neu, spalte)) {
+            EXPECT_EQ(nummer->text(), "neu") << name;
+        }
+        EXPECT_TRUE(nummer->font().italic()) << name;
+        if (neu > grid->GetFixedRowCount()) {
+            const QTableWidgetItem* satz = tabelle->item(neu - 1, spalte);
+            EXPECT_EQ(satz->text().toStdString(), grid->GetItemText(neu - 1, spalte)) << name;
+            EXPECT_FALSE(satz->font().italic()) << name;
+        }
+        ++geprueft;
+    }
+    // Points, lines, regions, supports, beams, bedding, loads and punching points.
+    EXPECT_GE(geprueft, 7);
+}
+
+// F1 in a chapter asks for that chapter's help page: here, beside the test, the help is not installed,
+// and the message names the page F1 asked for.
+TEST_F(Bildschirm, F1AsksForTheHelpPageOfTheChapterShown) {
+    const std::pair<int, const char*> faelle[] = {{kSystemTab, "System_und_Querschnitt.htm"},
+                                                  {kTabBelastung, "Belastung.htm"},
+                                                  {kTabAusgabe, "Ausgabe.htm"}};
+    for (const auto& [kapitel, seite] : faelle) {
+        KlickeReiter(kapitel);
+        // The row of tabs takes the focus by the keyboard only: put there as Tab would.
+        auto* reiter = Reiter()->findChild<QTabBar*>();
+        ASSERT_NE(reiter, nullptr);
+        reiter->setFocus(Qt::TabFocusReason);
+        QWidget* fokus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : reiter;
+        const std::size_t vorher = ui::MessageService::instance().records().size();
+        QTest::keyClick(fokus, Qt::Key_F1);
+        const auto& meldungen = ui::MessageService::instance().records();
+        ASSERT_EQ(meldungen.size(), vorher + 1) << seite;
+        EXPECT_NE(meldungen.back().text.find(std::string("hilfe/kelf/") + seite), std::string::npos)
+            << meldungen.back().text;
+    }
+}
+
 // The whole program: without any display `kelf edit` says so, fails and leaves the file alone.
 TEST_F(Bildschirm, KelfEditWithoutADisplayFails) {
     const std::string vorher = [&] {

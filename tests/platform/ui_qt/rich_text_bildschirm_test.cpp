@@ -7,18 +7,23 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QImage>
 #include <QMenu>
 #include <QMimeData>
 #include <QTabBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -38,8 +43,10 @@
 #include "platform/richtext/rich_document.h"
 #include "platform/richtext/rtf_reader.h"
 #include "platform/ui/message_service.h"
+#include "platform/ui/modal_runner.h"
 #include "platform/ui_qt/host_frame.h"
 #include "platform/ui_qt/mirror.h"
+#include "platform/ui_qt/rich_text_document.h"
 #include "platform/ui_qt/screen.h"
 #include "tests/fem/mesh/test_modell.h"
 #include "tests/platform/ui_qt/gebundene_exporte.h"
@@ -445,6 +452,96 @@ TEST_F(RechendokumentAmBildschirm, CutCopyAndPasteGoThroughTheDesktopsClipboard)
     QTest::keyClick(text, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(ablage->text(), QString("Zeile 2"));
     EXPECT_EQ(Klartext(Modell().Document()), "Vorbemerkung\rVorbemerkung\rFremd: 5 m\xB2 B\xFCro\r\r");
+}
+
+// Pictures come into the document as a desktop user brings them: pasted from the clipboard where
+// another program left one, and dropped on the text as a picture file. Both are the document's
+// pictures (PNG, sized at the screen's 96 dpi) and are saved with the position.
+TEST_F(RechendokumentAmBildschirm, PicturesArePastedAndDroppedIntoTheText) {
+    QTextEdit* text = Text();
+    ASSERT_NE(text, nullptr);
+    text->setFocus();
+    const auto bilder = [this] {
+        std::vector<std::string> out;
+        for (const richtext::Paragraph& p : Modell().Document().paragraphs)
+            for (const richtext::Run& r : p.runs)
+                if (r.IsObject()) out.push_back(r.group);
+        return out;
+    };
+    QImage rot(40, 20, QImage::Format_RGB32);
+    rot.fill(Qt::red);
+    QGuiApplication::clipboard()->setImage(rot);
+    QTest::keyClick(text, Qt::Key_End);
+    QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(bilder().size(), 1u);
+    // 40 × 20 pixels are 600 × 300 twips at 96 dpi.
+    EXPECT_NE(bilder()[0].find("\\pngblip\\picw40\\pich20\\picwgoal600\\pichgoal300"), std::string::npos)
+        << bilder()[0].substr(0, 80);
+
+    const fs::path datei = ordner_.path() / "skizze.png";
+    QImage blau(30, 30, QImage::Format_RGB32);
+    blau.fill(Qt::blue);
+    ASSERT_TRUE(blau.save(QString::fromStdString(datei.string())));
+    QMimeData daten;
+    daten.setUrls({QUrl::fromLocalFile(QString::fromStdString(datei.string()))});
+    const QPoint bei = text->cursorRect(QTextCursor(text->document())).center();
+    QDragEnterEvent hinein(bei, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(text->viewport(), &hinein);
+    EXPECT_TRUE(hinein.isAccepted());
+    QDropEvent fallen(bei, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(text->viewport(), &fallen);
+    ASSERT_EQ(bilder().size(), 2u);
+    // Dropped at the start of the text: before the pasted one.
+    EXPECT_NE(bilder()[0].find("\\picw30\\pich30"), std::string::npos);
+
+    // A text file is no picture: the drop is refused.
+    QMimeData fremd;
+    fremd.setText("kein Bild");
+    QDragEnterEvent textHinein(bei, Qt::CopyAction, &fremd, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(text->viewport(), &textHinein);
+    EXPECT_FALSE(textHinein.isAccepted());
+
+    CKelfData gespeichert;
+    richtext::RichDocument d;
+    SpeichernUndLesen(gespeichert, d);
+    int gelesen = 0;
+    for (const richtext::Paragraph& p : d.paragraphs)
+        for (const richtext::Run& r : p.runs)
+            gelesen += r.IsObject() && r.group.find("\\pngblip") != std::string::npos;
+    EXPECT_EQ(gelesen, 2);
+}
+
+// A table just inserted has empty cells: the screen still shows its grid, a line at every cell's edge.
+TEST_F(RechendokumentAmBildschirm, AnEmptyTableShowsItsGrid) {
+    QTextEdit* text = Text();
+    ASSERT_NE(text, nullptr);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_End);
+    QTest::keyClick(text, Qt::Key_Return);
+    ui::ScopedModalScripts skripte;
+    ui::ModalRunner::instance().QueueScript("GridDlg", [](ui::Dialog& d) { d.ClickOK(); });
+    QToolButton* tabelle = Knopf(wemo::kCmdNewTable);
+    ASSERT_NE(tabelle, nullptr);
+    tabelle->click();
+    screen_->SyncAll();
+    QApplication::processEvents();
+    QList<qreal> kanten;
+    QTextBlock zeile;
+    for (QTextBlock b = text->document()->begin(); b.isValid() && kanten.isEmpty(); b = b.next())
+        if (const QVariant v = b.blockFormat().property(ui_qt::kRichTextRowCells); v.isValid()) {
+            kanten = v.value<QList<qreal>>();
+            zeile = b;
+        }
+    ASSERT_GE(kanten.size(), 2) << "no table row shown";
+    const QImage bild = text->viewport()->grab().toImage();
+    const QRectF rahmen = text->document()->documentLayout()->blockBoundingRect(zeile);
+    const int x =
+        static_cast<int>(zeile.layout()->position().x() + zeile.blockFormat().leftMargin() + kanten[0]);
+    int dunkel = 0;
+    for (int y = static_cast<int>(rahmen.top()) + 1; y < static_cast<int>(rahmen.bottom()) - 1; ++y)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (qGray(bild.pixel(x + dx, y)) < 220) ++dunkel;
+    EXPECT_GT(dunkel, 0) << "no line at the first cell's edge x=" << x;
 }
 
 }  // namespace

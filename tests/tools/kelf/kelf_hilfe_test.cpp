@@ -2,6 +2,9 @@
 // with exit 0; a wrong call gets its usage on standard error with exit 2.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <regex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,6 +82,60 @@ TEST_F(KelfProgramm, AWrongCallGetsItsUsageOnStandardError) {
         EXPECT_EQ(l.rc, 2) << l.err;
         EXPECT_EQ(l.aus, "");
         EXPECT_NE(l.err.find("Aufruf: kelf"), std::string::npos) << l.err;
+    }
+}
+
+// The help ships with the program: every chapter names a tip that the build put where the module
+// names it ("\\..\\rtftip\\…" from the program's folder), "Erste Schritte.pdf öffnen" opens the guide
+// beside the program, and every page of the help is there with links that lead to pages of it.
+TEST_F(KelfProgramm, HelpPagesTipsAndGuideAreShippedBesideTheProgram) {
+    namespace fs = std::filesystem;
+    const fs::path programm = fs::path(KELF_TOOL_PATH).parent_path();
+    const fs::path oeffne = Pfad("oeffne.sh"), geoeffnet = Pfad("geoeffnet.txt");
+    std::ofstream(oeffne) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >>'" << geoeffnet.string() << "'\n";
+    fs::permissions(oeffne, fs::perms::owner_all);
+    const fs::path pos = Beispiel("platte.qxx");
+    std::ofstream(Pfad("skript.txt"), std::ios::binary)
+        << "tab 1\ntab 3\ntab 4\ntab 5\ntab 0\ntab 2\npress 14208\ncancel\n";
+    const kelftest::Lauf l =
+        Kelf({"input", pos.string(), "--script", Pfad("skript.txt").string(), "--verbose"},
+             {"KELF_OPEN_PROGRAM=" + oeffne.string()});
+    ASSERT_EQ(l.rc, 0) << l.err;
+    EXPECT_EQ(l.err.find("Fehler beim"), std::string::npos) << l.err;
+
+    std::set<std::string> tipps;
+    const std::regex tipp(R"(kelf: Tipp (\S+))");
+    for (std::sregex_iterator i(l.err.begin(), l.err.end(), tipp), e; i != e; ++i) {
+        std::string relativ = (*i)[1];
+        for (char& c : relativ)
+            if (c == '\\') c = '/';
+        const std::string datei = kelftest::LiesText(programm.string() + relativ);
+        EXPECT_EQ(datei.rfind("{\\rtf1", 0), 0u) << relativ;
+        EXPECT_NE(datei.find("\\par"), std::string::npos) << relativ;
+        tipps.insert(relativ);
+    }
+    EXPECT_GE(tipps.size(), 6u) << l.err;
+
+    const fs::path pdf = programm / "QX-KELF Erste Schritte.pdf";
+    EXPECT_EQ(kelftest::LiesText(geoeffnet), pdf.string() + "\n");
+    EXPECT_EQ(kelftest::LiesText(pdf).rfind("%PDF", 0), 0u);
+    const std::string text = Pfad("schritte.txt").string();
+    ASSERT_EQ(std::system(("pdftotext -layout '" + pdf.string() + "' '" + text + "'").c_str()), 0);
+    for (const char* wort :
+         {"Erste Schritte", "Steuerwerte", "Durchstanznachweis für alle Punkte führen", "F1"})
+        EXPECT_NE(kelftest::LiesText(text).find(wort), std::string::npos) << wort;
+
+    const fs::path seiten = programm / "hilfe" / "kelf";
+    for (const char* thema :
+         {"Inhalt", "Vortexttabellen", "Steuerwerte", "System_und_Querschnitt", "Auflager", "Bettung",
+          "Belastung", "Ergebnisse", "Nachweise", "Durchstanznachweis", "Ausgabe", "Einstellung_Symbol",
+          "Einstellung_Beschriftung", "Einstellung_Ergebnis"})
+        EXPECT_TRUE(fs::is_regular_file(seiten / (std::string(thema) + ".htm"))) << thema;
+    const std::regex verweis(R"re(href="([^"]+)")re");
+    for (const fs::directory_entry& seite : fs::directory_iterator(seiten)) {
+        const std::string html = kelftest::LiesText(seite.path());
+        for (std::sregex_iterator i(html.begin(), html.end(), verweis), e; i != e; ++i)
+            EXPECT_TRUE(fs::is_regular_file(seiten / (*i)[1].str())) << seite.path() << " -> " << (*i)[1];
     }
 }
 

@@ -48,15 +48,13 @@ protected:
         return p;
     }
 
-    // kelf with the arguments; the data found beside the program, as installed.
-    Lauf Kelf(const std::vector<std::string>& args) {
-        std::vector<std::string> argv{"env",
-                                      "-u",
-                                      "KELF_DATA_DIR",
-                                      "-u",
-                                      "KELF_SOURCE_DIR",
-                                      "TMPDIR=" + ordner_.path().string(),
-                                      KELF_TOOL_PATH};
+    // kelf with the arguments; the data found beside the program, as installed. `umgebung`: further
+    // variables ("NAME=WERT").
+    Lauf Kelf(const std::vector<std::string>& args, const std::vector<std::string>& umgebung = {}) {
+        std::vector<std::string> argv{
+            "env", "-u", "KELF_DATA_DIR", "-u", "KELF_SOURCE_DIR", "TMPDIR=" + ordner_.path().string()};
+        argv.insert(argv.end(), umgebung.begin(), umgebung.end());
+        argv.push_back(KELF_TOOL_PATH);
         argv.insert(argv.end(), args.begin(), args.end());
         os::RunOptions o;
         o.timeout = std::chrono::seconds(120);

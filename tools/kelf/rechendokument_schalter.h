@@ -1,0 +1,18 @@
+#pragma once
+// "--rechendokument an|aus" of `kelf edit` and `kelf input`: the host setting that shows the calculation
+// document's editor on chapter 0 in place of the preamble table. It is a setting of the host, kept for
+// later runs as a host keeps its settings, and it must be set before the position is read: reading is
+// where a position with only a preamble table gets that table as its calculation document.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace kelf {
+
+// Takes "--rechendokument WERT" out of `args` and stores the setting. False (reason on `err`) for a
+// value other than "an" or "aus", a missing value or a setting that cannot be written; `args` then
+// keeps the option.
+bool RechendokumentSchalten(std::vector<std::string>& args, std::ostream& err);
+
+}  // namespace kelf
