@@ -199,11 +199,11 @@ void ErgebnisKapitel::AuflagerFall(TabellenArt art, int fall) {
     const auto kopf = [&](const std::array<const char*, 3>& einheiten) {
         std::vector<Spalte> sp;
         if (art == TabellenArt::Knotenwerte) {
-            sp = {{Tr("Knoten"), "Nr.", 1.1},
+            sp = {{Tr("Knoten"), "Nr.", 1.3},
                   {"X", "[m]", 1.2},
                   {"Y", "[m]", 1.2},
                   {Tr("Platte"), "Nr.", 1.1},
-                  {Tr("Lager"), "", 1.6}};
+                  {Tr("Lager"), "", 1.5}};
             for (std::size_t c = 0; c < 3; ++c)
                 sp.push_back({namen[c], einheiten[c], 1.6, static_cast<int>(c)});
         } else {

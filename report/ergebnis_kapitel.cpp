@@ -266,12 +266,12 @@ void ErgebnisKapitel::Schnitte(bool lastfaelle, const std::vector<std::int32_t>&
 
 void ErgebnisKapitel::KopfSchnittgroessen(TabellenArt art) {
     if (art == TabellenArt::Knotenwerte) {
-        rtf_.Tabelle(std::array{1.1, 2.4, 1.2, 1.3, 2.0, 2.0, 2.1, 2.0, 2.0});
+        rtf_.Tabelle(std::array{1.3, 2.4, 1.2, 1.3, 2.0, 2.0, 2.1, 2.0, 2.0});
         rtf_.Kopf(true);
         for (const char* t : {"Knoten", "Koordinaten", "Platte", "Vz", "Moment m\\sub xx", "Moment m\\sub yy",
                               "Moment m\\sub xy", "Querkraft v\\sub x", "Querkraft v\\sub y"})
             rtf_.Zelle(t);
-        rtf_.Tabelle(std::array{1.1, 1.2, 1.2, 1.2, 1.3, 2.0, 2.0, 2.1, 2.0, 2.0});
+        rtf_.Tabelle(std::array{1.3, 1.2, 1.2, 1.2, 1.3, 2.0, 2.0, 2.1, 2.0, 2.0});
         rtf_.Kopf(true);
         for (const char* t : {"Nr.", "X [m]", "Y [m]", "Nr."}) rtf_.Zelle(t);
     } else {
