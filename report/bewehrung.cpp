@@ -762,18 +762,22 @@ void Kapitel::Schreibe() {
     };
 
     // Every marked case gets its pictures, with its tables or on its own.
+    const auto fall = [&](int nummer, int lastfall) {
+        const auto u = static_cast<std::size_t>(nummer);
+        const auto& flag = lastfall == 1 ? a_.lfFlag : a_.lkFlag;
+        const auto& bild = lastfall == 1 ? a_.lfBild : a_.lkBild;
+        const auto& komp = lastfall == 1 ? a_.lfKomp : a_.lkKomp;
+        if (flag[u] != 0) {
+            Beide(nummer, lastfall, flag[u]);
+        } else if (bild[u] != 0 && !komp[u].empty()) {
+            if (a_.biegung) Bilder(nummer, false, lastfall);
+            r_.Absatz(0, "");
+            if (a_.schub) Bilder(nummer, true, lastfall);
+        }
+    };
     if (HatTeil(1)) {
         kopf(1);
-        for (int l = 0; l <= nLF_; ++l) {
-            const auto u = static_cast<std::size_t>(l);
-            if (a_.lfFlag[u] != 0) {
-                Beide(l, 1, a_.lfFlag[u]);
-            } else if (a_.lfBild[u] != 0 && !a_.lfKomp[u].empty()) {
-                if (a_.biegung) Bilder(l, false, 1);
-                r_.Absatz(0, "");
-                if (a_.schub) Bilder(l, true, 1);
-            }
-        }
+        for (int l = 0; l <= nLF_; ++l) fall(l, 1);
         Schnitte(1);
     }
     if (a_.kollektiveFehlen)
@@ -782,17 +786,8 @@ void Kapitel::Schreibe() {
                "Lastkollektive."));
     if (!HatTeil(0)) return;
     kopf(0);
-    for (int k = 0; k < static_cast<int>(a_.lkFlag.size()) && nLK_ > 1; ++k) {
-        const auto u = static_cast<std::size_t>(k);
-        if (!KollektivGilt(k)) continue;
-        if (a_.lkFlag[u] != 0) {
-            Beide(k, 0, a_.lkFlag[u]);
-        } else if (a_.lkBild[u] != 0 && !a_.lkKomp[u].empty()) {
-            if (a_.biegung) Bilder(k, false, 0);
-            r_.Absatz(0, "");
-            if (a_.schub) Bilder(k, true, 0);
-        }
-    }
+    for (int k = 0; k < static_cast<int>(a_.lkFlag.size()) && nLK_ > 1; ++k)
+        if (KollektivGilt(k)) fall(k, 0);
     Schnitte(0);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/os/folders.h"
 #include "platform/os/process.h"
 #include "platform/qxdom/qxdom.h"
+#include "tests/report/kelf_lauf.h"
 #include "tests/report/rtf_lesen.h"
 
 namespace {
@@ -54,13 +55,7 @@ protected:
     std::string Pfad(const std::string& name) const { return (ordner_.path() / name).string(); }
 
     int Kelf(std::vector<std::string> args, const std::string& log) {
-        std::vector<std::string> argv{"env", "-u", "KELF_DATA_DIR", KELF_TOOL_PATH};
-        argv.insert(argv.end(), args.begin(), args.end());
-        os::RunOptions o;
-        o.timeout = std::chrono::seconds(300);
-        o.stdoutFile = Pfad(log);
-        o.stderrFile = Pfad(log);
-        return os::RunProcess(argv, o).exitCode;
+        return bericht_test::KelfLauf(KELF_TOOL_PATH, std::move(args), Pfad(log));
     }
 
     os::PrivateTempFolder ordner_{"kelf-ohne-lk"};

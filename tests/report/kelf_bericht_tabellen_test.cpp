@@ -20,6 +20,7 @@
 #include "platform/os/folders.h"
 #include "platform/os/process.h"
 #include "platform/qxdom/qxdom.h"
+#include "tests/report/kelf_lauf.h"
 #include "tests/report/rtf_lesen.h"
 
 namespace {
@@ -109,27 +110,7 @@ protected:
     }
 
     int Kelf(std::vector<std::string> args, const std::string& log) {
-        std::vector<std::string> argv{"env", "-u", "KELF_DATA_DIR", KELF_TOOL_PATH};
-        argv.insert(argv.end(), args.begin(), args.end());
-        os::RunOptions o;
-        o.timeout = std::chrono::seconds(300);
-        o.stdoutFile = Pfad(log);
-        o.stderrFile = Pfad(log);
-        return os::RunProcess(argv, o).exitCode;
-    }
-
-    // The output selection the engineer stores after the calculation.
-    static void WaehleAus(const std::string& pos, const std::vector<std::int32_t>& codes) {
-        const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos);
-        ASSERT_NE(doc, 0u);
-        CKelfData m;
-        ASSERT_NE(m.ReadData(doc), 0);
-        ASSERT_TRUE(m.HatErgebnisse());
-        m.AusgabeCodes = codes;
-        m.WriteData(doc);
-        ASSERT_TRUE(m.LetzterSchreibStatus.Ok());
-        ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
-        QXDOM_CloseDoc(doc);
+        return bericht_test::KelfLauf(KELF_TOOL_PATH, std::move(args), Pfad(log));
     }
 
     std::vector<std::string> Bericht(const std::string& pos, const std::string& rtf) {
@@ -155,7 +136,7 @@ TEST_F(KelfBerichtTabellen, TwoPlatesOnAnInteriorLineListEachSupportPlaceOnce) {
     const std::string pos = Kopiere(fs::path(quelle_) / "tests" / "report" / "daten" / "zwei_platten.qxx");
     ASSERT_EQ(Kelf({"combinations", pos}, "lk.txt"), 0) << bericht_test::LiesDatei(Pfad("lk.txt"));
     ASSERT_EQ(Kelf({"calc", pos}, "calc.txt"), 0) << bericht_test::LiesDatei(Pfad("calc.txt"));
-    ASSERT_NO_FATAL_FAILURE(WaehleAus(pos, kAuswahl));
+    ASSERT_NO_FATAL_FAILURE(bericht_test::WaehleAus(pos, kAuswahl));
     const auto zeilen = Bericht(pos, "zwei.rtf");
     const std::size_t kraefte = Zeile(zeilen, "Auflagerkräfte der Lastfälle (charakteristisch)");
     ASSERT_LT(kraefte, zeilen.size());
@@ -237,7 +218,7 @@ TEST_F(KelfBerichtTabellen, ChecksClearedByACalculationAreNamedAndTheReportSaysS
                         "Verformungsnachweis, Robustheitsbewehrung"),
               std::string::npos)
         << bericht_test::LiesDatei(Pfad("calc.txt"));
-    ASSERT_NO_FATAL_FAILURE(WaehleAus(pos, {600000, 610000, 630000, 640000}));
+    ASSERT_NO_FATAL_FAILURE(bericht_test::WaehleAus(pos, {600000, 610000, 630000, 640000}));
     EXPECT_EQ(Kelf({"report", pos, "--out", Pfad("d.rtf")}, "report.txt"), 3)
         << bericht_test::LiesDatei(Pfad("report.txt"));
     const std::string text = bericht_test::RtfText(bericht_test::LiesDatei(Pfad("d.rtf")));
@@ -257,7 +238,7 @@ TEST_F(KelfBerichtTabellen, SupportForcesOfBothExamplesAddUpToTheirLoad) {
         SCOPED_TRACE(datei);
         const std::string pos = Kopiere(fs::path(quelle_) / "examples" / datei);
         ASSERT_EQ(Kelf({"calc", pos}, "calc.txt"), 0) << bericht_test::LiesDatei(Pfad("calc.txt"));
-        ASSERT_NO_FATAL_FAILURE(WaehleAus(pos, kAuswahl));
+        ASSERT_NO_FATAL_FAILURE(bericht_test::WaehleAus(pos, kAuswahl));
         const auto zeilen = Bericht(pos, "b.rtf");
         const std::size_t kraefte = Zeile(zeilen, "Auflagerkräfte der Lastfälle (charakteristisch)");
         const std::vector<Stelle> s = Stellen(TabelleNach(zeilen, "Lastfall 1 alle Knotenwerte", kraefte));
@@ -277,7 +258,7 @@ TEST_F(KelfBerichtTabellen, BeamInputAndPunchingTextSayWhatTheyHold) {
     const std::string pos = Kopiere(fs::path(quelle_) / "examples" / "deckenplatte.qxx");
     ASSERT_EQ(Kelf({"calc", pos}, "calc.txt"), 0) << bericht_test::LiesDatei(Pfad("calc.txt"));
     ASSERT_EQ(Kelf({"punch", pos}, "punch.txt"), 0) << bericht_test::LiesDatei(Pfad("punch.txt"));
-    ASSERT_NO_FATAL_FAILURE(WaehleAus(pos, {100000, 140000, 600000, 650000, 650001}));
+    ASSERT_NO_FATAL_FAILURE(bericht_test::WaehleAus(pos, {100000, 140000, 600000, 650000, 650001}));
     const auto zeilen = Bericht(pos, "p.rtf");
     std::string text;
     for (const std::string& z : zeilen) text += z + "\n";

@@ -27,6 +27,7 @@
 #include "platform/os/office_profile.h"
 #include "platform/os/process.h"
 #include "platform/qxdom/qxdom.h"
+#include "tests/report/kelf_lauf.h"
 #include "tests/report/rtf_lesen.h"
 
 namespace {
@@ -80,19 +81,7 @@ TEST_F(KelfBericht, UncalculatedExampleGetsItsModelChaptersAndSaysSo) {
     EXPECT_NE(bericht_test::LiesDatei(Pfad("report.txt")).find("nicht berechnet"), std::string::npos);
 }
 
-// The calculation starts the output selection afresh; the engineer's choice is stored again.
-void WaehleAus(const std::string& pos, const std::vector<std::int32_t>& codes) {
-    const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos);
-    ASSERT_NE(doc, 0u);
-    CKelfData m;
-    ASSERT_NE(m.ReadData(doc), 0);
-    ASSERT_TRUE(m.HatErgebnisse());
-    m.AusgabeCodes = codes;
-    m.WriteData(doc);
-    ASSERT_TRUE(m.LetzterSchreibStatus.Ok());
-    ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
-    QXDOM_CloseDoc(doc);
-}
+using bericht_test::WaehleAus;
 
 TEST_F(KelfBericht, CalculatedExampleConvertsToAPdfWithItsHeadingsAndPictures) {
     ASSERT_EQ(Kelf({"calc", Pfad("deckenplatte.qxx")}, "calc.txt"), 0)
