@@ -394,7 +394,7 @@ void Beschriftung(const Bild& b, const CPurnDaten& f, const std::optional<PurnBi
                               ? "Wand d = " + Cm(f.Dst.GetValue()) + " cm"
                               : "Stütze " + Cm(f.Dst.GetValue()) + " × " + Cm(f.Bst.GetValue()) + " cm";
     if (w.u0 > 0.0) stuetze += ", u0 = " + Cm(w.u0) + " cm";
-    b.ziel->Text({b.left + 4, b.bottom - 4}, stuetze);
+    b.ziel->Text({b.cx - b.L(h.hx), b.cy - b.L(h.hy) - 3}, stuetze);
     if (const auto o = Oberster(b, w.ukr))
         b.ziel->Text({o->x + 2, o->y - 2}, w.umf > 0.0 ? "u1 = " + Cm(w.umf) + " cm" : std::string("u1"));
     if (aussen) b.ziel->Text({aussen->x + 2, aussen->y - 2}, "uout");

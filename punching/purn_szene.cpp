@@ -83,8 +83,8 @@ void PurnSzene::Rechteck(PurnBildPunkt lo, PurnBildPunkt ru, const PurnStift& ra
 }
 
 void PurnSzene::Text(PurnBildPunkt ort, const std::string& text) {
-    // Legible at the printed size of the picture (about 8 cm for its 240 units).
-    constexpr int kPunkt = 7;
+    // Legible at the printed size of the picture (its 240 units print about 5 cm wide).
+    constexpr int kPunkt = 9;
     graph_.SetPen(0, 0, kUmriss, true);
     graph_.DrawText(ort.x, ort.y, 0, kPunkt, text);
 }

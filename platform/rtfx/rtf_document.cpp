@@ -267,6 +267,8 @@ void RtfDocument::startCell() {
     if (cellInRow_ == 0 || cellFormatted_) {
         body_ += "\\pard\\plain\\intbl\\s0\\qc";
         body_ += kCellProps;
+        // A table's head keeps with its first row: a head alone at a page's foot says nothing.
+        if (headerRows_) body_ += "\\keepn";
         body_ += ' ';
     }
     cellFormatted_ = false;

@@ -117,6 +117,9 @@ TEST_F(RtfxDocument, TableRowsFillAndCloseCleanly) {
     // two head layouts, the first table's body, the second table).
     EXPECT_EQ(Count(rtf, "\\trowd"), 2u + 1u + 1u);
     EXPECT_EQ(Count(rtf, "\\trhdr"), 2u);
+    // The two head rows keep with the rows after them (a head alone at a page's foot), the body does not.
+    EXPECT_EQ(Count(rtf, "\\keepn "), 2u);
+    EXPECT_LT(rtf.rfind("\\keepn "), rtf.find("\\trowd", rtf.rfind("\\trhdr")));
     EXPECT_EQ(Count(rtf, "\\row"), 6u);
     EXPECT_EQ(Count(rtf, "\\cell\n"), 2u + 3u + 9u + 3u);  // begun rows filled with empty cells
     // Widths are cumulative right edges in twips: 1.2 cm = 680, 2.4 cm = 1361, 3.7 cm = 2098.
