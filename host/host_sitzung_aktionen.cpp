@@ -74,15 +74,19 @@ int HostSitzung::SetData(std::uint32_t eingabe, QXDOM_HANDLE doc) {
 int HostSitzung::GetData(std::uint32_t eingabe, QXDOM_HANDLE doc) {
     CKelfDlg* dlg = EingabeDialog(eingabe);
     if (dlg == nullptr) return 0;
-    // Values no slab can have are refused here, with the field named, before they reach the file.
-    const std::vector<std::string> probleme = kelf::PruefeWertebereiche(dlg->Model());
+    if (!dlg->GetData(doc)) return 0;
+    // Values no slab can have are refused here, with the field named, before they reach the file:
+    // the document is checked as the reader checks a file, and a refused one is not handed back
+    // (the host saves only what GetData accepted).
+    const std::vector<std::string> probleme =
+        kelf::PruefeWertebereiche(QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "input"));
     if (!probleme.empty()) {
         std::string text = "Die Eingaben werden nicht übernommen:";
         for (const std::string& p : probleme) text += "\n" + p;
         ui::MessageBox(text, "", ui::MsgButtons::Ok, ui::MsgIcon::Error);
         return 0;
     }
-    return dlg->GetData(doc) ? 1 : 0;
+    return 1;
 }
 
 QXDOM_HANDLE HostSitzung::CreateEmptyDoc(std::uint32_t eingabe) {

@@ -78,6 +78,7 @@ void CKelfData::Clear() {
     BildBreite = 10.0;
     AltesDokument = 0;
     FehlendeVerweise.clear();
+    UngueltigeWerte.clear();
     ListeAusKnoten.clear();
     Anbindung().SetPurnPunktIndex(-1);
 

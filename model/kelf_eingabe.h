@@ -143,6 +143,9 @@ public:
     // one line each ("Linie 3: Punkt 44"). The model keeps them unresolved; such a position is
     // not calculated, or its references would be written back as 0.
     std::vector<std::string> FehlendeVerweise;
+    // The numeric fields of the document read last that are not numbers, not finite or outside
+    // their ranges (model/kelf_wertebereiche.h), one line each; such a position is not calculated.
+    std::vector<std::string> UngueltigeWerte;
     std::vector<std::unique_ptr<IKelfPurnFall>> PurnDaten;
     CBettung Bettung;
     std::vector<CKelfKollektiv> Kollektive;

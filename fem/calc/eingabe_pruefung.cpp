@@ -66,9 +66,19 @@ class Pruefer {
 public:
     explicit Pruefer(std::vector<std::string>& probleme) : probleme_(probleme) {}
 
-    void Formel(const std::string& was, const CFormulaValue& wert) {
+    // A value that may be a formula, evaluated now, against the row of its document attribute.
+    void Formel(const std::string& objekt, const char* element, const char* attribut,
+                const CFormulaValue& wert, int lastTyp = 0) {
         double zahl = 0.0;
-        if (!Endlich(wert, zahl)) Melde(was + ": " + FormelText(wert) + " ergibt keine endliche Zahl");
+        if (!Endlich(wert, zahl)) {
+            Melde(objekt + " " + attribut + ": " + FormelText(wert) + " ergibt keine endliche Zahl");
+            return;
+        }
+        // A plain number was checked with the document; a formula's value only now.
+        if (wert.IsNumber()) return;
+        if (const kelf::Wertebereich* b = kelf::FindeWertebereich(element, attribut, lastTyp))
+            if (std::string text = kelf::BereichsFehler(*b, objekt, zahl); !text.empty())
+                Melde(std::move(text));
     }
     void Wert(const std::string& was, double zahl) {
         if (!std::isfinite(zahl)) Melde(was + ": keine endliche Zahl");
@@ -86,8 +96,8 @@ private:
 void PruefeGeometrie(const CKelfEingabe& m, Pruefer& p) {
     for (const CKelfPunkt& pt : m.Punkte) {
         const std::string name = "Punkt " + std::to_string(pt.PunktNummer);
-        p.Formel(name + " X", pt.X);
-        p.Formel(name + " Y", pt.Y);
+        p.Formel(name, "Punkt", "XKoord", pt.X);
+        p.Formel(name, "Punkt", "YKoord", pt.Y);
     }
     for (const CKelfRegion& r : m.Regionen) {
         const std::string name = (r.IstLoch() ? "Loch " : "Platte ") + std::to_string(r.RegionsNummer);
@@ -117,13 +127,11 @@ void PruefeLagerUndBalken(const CKelfEingabe& m, Pruefer& p) {
     }
     for (const CKelfBalken& b : m.Balken) {
         const std::string name = "Balken " + std::to_string(b.Nummer);
-        p.Formel(name + " Breite", b.Breite);
-        p.Formel(name + " Höhe", b.Hoehe);
-        p.Formel(name + " Betondeckung oben", b.Co);
-        p.Formel(name + " Betondeckung unten", b.Cu);
-        p.Formel(name + " Theta", b.Theta);
-        p.Formel(name + " Teff", b.Teff);
-        p.Formel(name + " Iy-Faktor", b.IyFakt);
+        for (const auto& [attribut, wert] :
+             {std::pair{"Breite", &b.Breite}, std::pair{"Hoehe", &b.Hoehe}, std::pair{"Co", &b.Co},
+              std::pair{"Cu", &b.Cu}, std::pair{"Theta", &b.Theta}, std::pair{"Teff", &b.Teff},
+              std::pair{"IyFakt", &b.IyFakt}})
+            p.Formel(name, "BalkenDaten", attribut, *wert);
         for (const auto& [feld, wert] :
              {std::pair{"G-Modul", b.Gmod}, std::pair{"E-Modul", b.Emod}, std::pair{"alfat", b.alfat},
               std::pair{"Iz", b.Iz}, std::pair{"It", b.It}})
@@ -131,8 +139,8 @@ void PruefeLagerUndBalken(const CKelfEingabe& m, Pruefer& p) {
     }
 }
 
-// Load-case numbers outside 1 … 100 are refused here; the document reader sized the load-case
-// table from the others only.
+// Load-case numbers outside 1 … 100 are refused here too (for a model built without a document);
+// the document reader sized the load-case table from the others only.
 void PruefeLasten(const CKelfEingabe& m, Pruefer& p) {
     if (m.Lastfaelle.size() > static_cast<std::size_t>(postproc::kMaxLastfaelle))
         p.Melde(std::to_string(m.Lastfaelle.size()) + " Lastfälle, höchstens " +
@@ -140,10 +148,10 @@ void PruefeLasten(const CKelfEingabe& m, Pruefer& p) {
     for (const CKelfLast& l : m.Lasten) {
         const std::string name = "Last " + std::to_string(l.LastNummer);
         if (l.LastFallnummer < 1 || l.LastFallnummer > postproc::kMaxLastfaelle)
-            p.Melde(name + ": Lastfall " + std::to_string(l.LastFallnummer) + " liegt nicht zwischen 1 und " +
-                    std::to_string(postproc::kMaxLastfaelle));
-        p.Formel(name + " Wert", l.Pza);
-        p.Formel(name + " Endwert", l.Pze);
+            p.Melde(name + " LastFallnummer (Lastfall): " + std::to_string(l.LastFallnummer) +
+                    " liegt nicht zwischen 1 und " + std::to_string(postproc::kMaxLastfaelle));
+        p.Formel(name, "LastDaten", "Pza", l.Pza, l.LastTyp);
+        p.Formel(name, "LastDaten", "Pze", l.Pze, l.LastTyp);
     }
 }
 
@@ -278,16 +286,17 @@ std::vector<std::string> PruefeEingabe(const CKelfEingabe& m) {
     std::vector<std::string> probleme;
     Pruefer p(probleme);
     for (const std::string& v : m.FehlendeVerweise) p.Melde("Verweis auf nichts: " + v);
+    // The document's fields outside their ranges, as the reader found them.
+    for (const std::string& v : m.UngueltigeWerte) p.Melde(v);
     if (CKelfEingabe::LKCodeAusNorm(m.Norm) < 0)
         p.Melde("Norm " + std::to_string(m.Norm) + " ist für die Platte nicht bekannt");
     p.Wert("Netzgröße", m.Netzgroesse);
-    PruefeGeometrie(m, p);
-    PruefeLagerUndBalken(m, p);
-    PruefeLasten(m, p);
-    // The ranges the input keeps to, for files written otherwise (load cases are named above).
-    if (probleme.empty())
-        for (std::string& text : kelf::PruefeWertebereiche(m))
-            if (text.find("(Lastfall)") == std::string::npos) p.Melde(std::move(text));
+    // Once the document named a field, the model's copy of it is not named again.
+    if (m.UngueltigeWerte.empty()) {
+        PruefeGeometrie(m, p);
+        PruefeLagerUndBalken(m, p);
+        PruefeLasten(m, p);
+    }
     if (probleme.empty()) PruefeGroessen(m, p);
     return probleme;
 }

@@ -12,6 +12,7 @@
 #include "model/kelf_data.h"
 #include "model/kelf_geometrie.h"
 #include "model/kelf_norm_tabelle.h"
+#include "model/kelf_wertebereiche.h"
 
 using namespace kelf::dom;
 
@@ -59,6 +60,7 @@ int CKelfData::ReadData(QXDOM_HANDLE doc) {
 
         if (const QXDOM_HANDLE input = FindUnique(root, "input")) {
             const MeldungsSenke melde = [this](const PositionsMeldung& meldung) { Melde(meldung); };
+            UngueltigeWerte = kelf::PruefeWertebereiche(input);
             ExpositionsKlassen.ReadData(input);
             if (!anmerkungenInEinstellungen) kelf::doc::LeseAnmerkungen(*this, input);
             if (const QXDOM_HANDLE e = FindUnique(input, "system"))

@@ -2,78 +2,89 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 
-#include "model/kelf_data.h"
+#include "model/kelf_last.h"
 
 namespace {
 
-// One load of each kind out of its range: the message names the load, the kind and the unit the
-// loads chapter shows for it, never a list of possible units.
-TEST(Wertebereiche, EachLoadKindIsNamedWithItsUnit) {
+// One element below a fresh "input"; the caller sets its attributes.
+struct Dokument {
+    Dokument() : doc(QXDOM_CreateDoc("")), input(QXDOM_AddChildElement(QXDOM_GetRootElement(doc), "input")) {}
+    ~Dokument() { QXDOM_CloseDoc(doc); }
+    Dokument(const Dokument&) = delete;
+    Dokument& operator=(const Dokument&) = delete;
+    QXDOM_HANDLE doc;
+    QXDOM_HANDLE input;
+};
+
+// The message names the record, the attribute, the field, the value and the range with its unit;
+// a load's values take the unit of its kind; a whole number is written whole; text that is no
+// number, a non-finite value and a fraction in a count are refused as well.
+TEST(Wertebereiche, MessagesNameRecordAttributeFieldRangeAndUnit) {
     struct Fall {
-        std::int32_t typ;
-        const char* text;
+        const char* element;
+        const char* attribut;
+        const char* text;  // as a hand-written file holds it
+        const char* meldung;
     };
     const Fall faelle[] = {
-        {CKelfLast::kPunktlast, "Last 1 Wert (Punktlast): 2e+06 kN liegt nicht zwischen -1e+06 und 1e+06 kN"},
-        {CKelfLast::kGeomPunktlast,
-         "Last 1 Wert (Punktlast): 2e+06 kN liegt nicht zwischen -1e+06 und 1e+06 kN"},
-        {CKelfLast::kLinienlast,
-         "Last 1 Wert (Linienlast): 2e+06 kN/m liegt nicht zwischen -1e+06 und 1e+06 kN/m"},
-        {CKelfLast::kGeomLinienlast,
-         "Last 1 Wert (Linienlast): 2e+06 kN/m liegt nicht zwischen -1e+06 und 1e+06 kN/m"},
-        {CKelfLast::kFlaechenlast,
-         "Last 1 Wert (Flächenlast): 2e+06 kN/m² liegt nicht zwischen -1e+06 und 1e+06 kN/m²"},
-        {CKelfLast::kVolumenlast,
-         "Last 1 Wert (Eigengewicht): 2e+06 kN/m³ liegt nicht zwischen -1e+06 und 1e+06 kN/m³"},
-        {CKelfLast::kTemperaturlast,
-         "Last 1 Wert (Temperaturlast): 2e+06 °C liegt nicht zwischen -1e+06 und 1e+06 °C"},
+        {"Punkt", "XKoord", "2e5",
+         "Punkt 4 XKoord (Koordinate): 200000 m liegt nicht zwischen -100000 und 100000 m"},
+        {"Region", "RegionDicke", "0.5",
+         "Platte 4 RegionDicke (Plattendicke): 0.5 cm liegt nicht zwischen 1 und 1000 cm"},
+        {"LastDaten", "LastFallnummer", "2147483647",
+         "Last 4 LastFallnummer (Lastfall): 2147483647 liegt nicht zwischen 1 und 100 (ganze Zahl)"},
+        {"LastDaten", "LastFallnummer", "101",
+         "Last 4 LastFallnummer (Lastfall): 101 liegt nicht zwischen 1 und 100"},
+        {"LastDaten", "LastFallnummer", "1.5",
+         "Last 4 LastFallnummer (Lastfall): 1.5 liegt nicht zwischen 1 und 100"},
+        {"LastDaten", "Pze", "nan",
+         "Last 4 Pze (Linienlast): keine endliche Zahl liegt nicht zwischen -1000000 und 1000000 kN/m"},
+        {"BalkenDaten", "Theta", "1e300",
+         "Balken 4 Theta (Druckstrebenneigung): 1e+300 ° liegt nicht zwischen 0 und 90 °"},
+        {"Region", "Winkel_xu", "inf", "Platte 4 Winkel_xu (Bewehrungsrichtung): keine endliche Zahl"},
+        {"lastUeberlagerung", "GInfFactor", "-nan",
+         "lastUeberlagerung GInfFactor (Faktor Gamma inf): keine endliche Zahl"},
+        {"sicherheitsbeiwerte", "gamma_g_sup", "1e300",
+         "sicherheitsbeiwerte gamma_g_sup (Teilsicherheitsbeiwert): 1e+300"},
+        {"BettungsWerte", "Tiefe3", "-2",
+         "Bettung 4 Tiefe3 (Schichttiefe): -2 m liegt nicht zwischen -1 und 1000 m"},
+        {"Punkt", "PunktNummer", "1e300",
+         "Punkt 1e300 PunktNummer (Nummer): 1e+300 liegt nicht zwischen 0 und 238609293"},
+        {"AuflagerDaten", "vz", "zwei", "Auflager 4 vz (Federsteifigkeit): \"zwei\" ist keine Zahl"},
+        {"system", "Netzgroesse", "0.0001", "system Netzgroesse (Netzgröße): 0.0001 m liegt nicht zwischen"},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.typ);
-        CKelfData d;
-        CKelfLast l;
-        l.LastNummer = 1;
-        l.LastFallnummer = 1;
-        l.LastTyp = f.typ;
-        l.Pza = 2e6;
-        d.Lasten.AddTail(l);
-        const std::vector<std::string> p = kelf::PruefeWertebereiche(d);
-        ASSERT_EQ(p.size(), 1u);
-        EXPECT_EQ(p[0], f.text);
+        SCOPED_TRACE(std::string(f.element) + " " + f.attribut + "=" + f.text);
+        Dokument d;
+        const QXDOM_HANDLE e = QXDOM_AddChildElement(d.input, f.element);
+        for (const char* nummer : {"PunktNummer", "RegionsNummer", "LastNummer", "Nummer", "AuflagerNummer"})
+            if (std::string(f.attribut) != nummer) QXDOM_SetInt(e, nummer, 4);
+        QXDOM_SetInt(e, "LastTyp", CKelfLast::kLinienlast);
+        QXDOM_SetString(e, f.attribut, f.text);
+        const std::vector<std::string> p = kelf::PruefeWertebereiche(d.input);
+        ASSERT_EQ(p.size(), 1u) << (p.empty() ? "" : p[0]);
+        EXPECT_EQ(p[0].rfind(f.meldung, 0), 0u) << p[0];
     }
 }
 
-// The other fields: their units, a load case without a unit (written whole, no trailing blank), a value
-// that is no finite number, and the end value of a line load.
-TEST(Wertebereiche, OtherFieldsAndNonFiniteValues) {
-    CKelfData d;
-    CKelfPunkt pt;
-    pt.PunktNummer = 4;
-    pt.X = 2e5;
-    pt.Y = 0.0;
-    d.Punkte.AddTail(pt);
-    CKelfRegion r;
-    r.RegionsNummer = 2;
-    r.RegionDicke = 0.5f;
-    d.Regionen.AddTail(r);
-    CKelfLast l;
-    l.LastNummer = 3;
-    l.LastFallnummer = 2147483647;
-    l.LastTyp = CKelfLast::kLinienlast;
-    l.Pza = 1.0;
-    l.Pze = std::numeric_limits<double>::quiet_NaN();
-    d.Lasten.AddTail(l);
-    const std::vector<std::string> p = kelf::PruefeWertebereiche(d);
-    const std::vector<std::string> erwartet{
-        "Punkt 4 X (Koordinate): 200000 m liegt nicht zwischen -100000 und 100000 m",
-        "Platte 2 Dicke (Plattendicke): 0.5 cm liegt nicht zwischen 1 und 1000 cm",
-        "Last 3 Lastfall (Lastfall): 2147483647 liegt nicht zwischen 1 und 991",
-        "Last 3 Endwert (Linienlast): keine endliche Zahl liegt nicht zwischen -1e+06 und 1e+06 kN/m",
-    };
-    EXPECT_EQ(p, erwartet);
+// What fits passes: the bounds themselves, 0 for the automatic mesh size, a formula (checked once
+// evaluated), an empty text (read as a missing attribute), and attributes that are no input field.
+TEST(Wertebereiche, ValuesThatFitPass) {
+    Dokument d;
+    const QXDOM_HANDLE system = QXDOM_AddChildElement(d.input, "system");
+    QXDOM_SetDouble(system, "Netzgroesse", 0.0);
+    const QXDOM_HANDLE punkt = QXDOM_AddChildElement(system, "Punkt");
+    QXDOM_SetInt(punkt, "PunktNummer", 1);
+    QXDOM_SetDouble(punkt, "XKoord", -1e5);
+    QXDOM_SetString(punkt, "YKoord", "l/2");
+    const QXDOM_HANDLE last = QXDOM_AddChildElement(d.input, "LastDaten");
+    QXDOM_SetInt(last, "LastFallnummer", kelf::kHoechsterLastfall);
+    QXDOM_SetString(last, "Pze", "");
+    QXDOM_SetString(last, "Lasttext", "nan");
+    QXDOM_SetString(last, "Liste", "1,2");
+    EXPECT_TRUE(kelf::PruefeWertebereiche(d.input).empty());
 }
 
 }  // namespace

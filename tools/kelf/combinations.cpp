@@ -42,9 +42,10 @@ bool ErzeugeKombinationen(CKelfData& m) {
     // asked for gigabytes of load-case records.
     int anzahl = 0;
     for (const CKelfLast& l : m.Lasten) {
-        if (l.LastFallnummer < 1 || l.LastFallnummer > kelf::kMeisteLastfaelle) {
-            Melde("Last " + std::to_string(l.LastNummer) + ": Lastfall " + std::to_string(l.LastFallnummer) +
-                  " liegt nicht zwischen 1 und " + std::to_string(kelf::kMeisteLastfaelle));
+        if (l.LastFallnummer < 1 || l.LastFallnummer > kelf::kHoechsterLastfall) {
+            Melde("Last " + std::to_string(l.LastNummer) +
+                  " LastFallnummer (Lastfall): " + std::to_string(l.LastFallnummer) +
+                  " liegt nicht zwischen 1 und " + std::to_string(kelf::kHoechsterLastfall));
             return false;
         }
         anzahl = std::max(anzahl, static_cast<int>(l.LastFallnummer));
@@ -106,6 +107,11 @@ int Combinations(const std::string& path, std::ostream& out) {
     m.m_melde = ZeigePositionsMeldung;
     if (m.ReadData(doc) == 0) {
         std::cerr << "kelf: " << path << " ist kein lesbares Positionsdokument\n";
+        return kKombinationenFehler;
+    }
+    if (!m.UngueltigeWerte.empty()) {
+        for (const std::string& u : m.UngueltigeWerte) std::cerr << "kelf: " << u << "\n";
+        std::cerr << "kelf: für " << path << " wurden keine Lastkombinationen erzeugt\n";
         return kKombinationenFehler;
     }
     if (!ErzeugeKombinationen(m)) {

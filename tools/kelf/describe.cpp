@@ -6,7 +6,6 @@
 
 #include "dialogs/diagnosen_zeigen.h"
 #include "model/kelf_data.h"
-#include "model/kelf_wertebereiche.h"
 #include "platform/qxdom/qxdom.h"
 
 namespace kelf {
@@ -45,7 +44,7 @@ int Describe(const std::string& path, std::ostream& out) {
     CKelfData model;
     model.m_melde = ZeigePositionsMeldung;
     model.ErgebnisfelderLesen = false;  // the input is checked, the result arrays are not needed
-    if (model.ReadData(doc) != 0) ungueltig = PruefeWertebereiche(model);
+    if (model.ReadData(doc) != 0) ungueltig = model.UngueltigeWerte;
     QXDOM_CloseDoc(doc);
     for (const std::string& u : ungueltig) out << "Ungültig: " << u << '\n';
     return ungueltig.empty() ? 0 : 3;

@@ -18,7 +18,6 @@
 #include "graphics/system2d.h"
 #include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/kelf_data.h"
-#include "model/kelf_wertebereiche.h"
 #include "model/results/ergebnis_feld.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/vistra/scene2d.h"
@@ -178,7 +177,7 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
     }
     // Values the calculation refuses are refused before anything is scaled or sized by them (a
     // load of 1e300 drew symbols and labels of no use), each with its field, range and unit.
-    if (const std::vector<std::string> ungueltig = PruefeWertebereiche(model); !ungueltig.empty()) {
+    if (const std::vector<std::string>& ungueltig = model.UngueltigeWerte; !ungueltig.empty()) {
         for (const std::string& u : ungueltig) err << "kelf draw: " << u << '\n';
         err << "kelf draw: " << datei << " wird nicht gezeichnet\n";
         return kFehler;

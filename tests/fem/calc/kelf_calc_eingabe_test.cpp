@@ -52,23 +52,25 @@ TEST(KelfCalcEingabe, UnusableInputIsRefusedBeforeAnythingIsAllocatedOrWritten) 
     const double inf = std::numeric_limits<double>::infinity();
     const Fall faelle[] = {
         {"Last NaN", [nan](CKelfData& d) { ErsteLast(d).Pza = nan; }, Kein,
-         "Last 1 Wert: nan ergibt keine endliche Zahl"},
+         "Last 1 Pza (Flächenlast): keine endliche Zahl"},
         {"Last unendlich", [inf](CKelfData& d) { ErsteLast(d).Pze = -inf; }, Kein,
-         "Last 1 Endwert: -inf ergibt"},
+         "Last 1 Pze (Flächenlast): keine endliche Zahl"},
         {"Lastformel läuft über", Nichts,
          [](QXDOM_HANDLE root) {
              const QXDOM_HANDLE last = Pfad(root, {"input", "Belastung", "LastDaten"});
              QXDOM_SetString(QXDOM_AddChildElement(last, "Pza"), "exp", "2^2000");
          },
-         "Last 1 Wert: \"2^2000\" ergibt keine endliche Zahl"},
+         "Last 1 Pza: \"2^2000\" ergibt keine endliche Zahl"},
         {"Dicke NaN", [nan](CKelfData& d) { d.Regionen.begin()->RegionDicke = static_cast<float>(nan); },
-         Kein, "Platte 1 Dicke: nan cm ist keine positive Zahl"},
-        {"Punkt NaN", [nan](CKelfData& d) { d.GetPunkt(7)->X = nan; }, Kein, "Punkt 7 X: nan"},
+         Kein, "Platte 1 RegionDicke (Plattendicke): keine endliche Zahl"},
+        {"Punkt NaN", [nan](CKelfData& d) { d.GetPunkt(7)->X = nan; }, Kein,
+         "Punkt 7 XKoord (Koordinate): keine endliche Zahl"},
         {"Lastfall riesig", [](CKelfData& d) { ErsteLast(d).LastFallnummer = 2147483647; }, Kein,
-         "Last 1: Lastfall 2147483647 liegt nicht zwischen 1 und 100"},
-        {"Lastfall 0", [](CKelfData& d) { ErsteLast(d).LastFallnummer = 0; }, Kein, "Lastfall 0 liegt nicht"},
+         "Last 1 LastFallnummer (Lastfall): 2147483647 liegt nicht zwischen 1 und 100"},
+        {"Lastfall 0", [](CKelfData& d) { ErsteLast(d).LastFallnummer = 0; }, Kein,
+         "LastFallnummer (Lastfall): 0 liegt nicht"},
         {"Lastfall negativ", [](CKelfData& d) { ErsteLast(d).LastFallnummer = -3; }, Kein,
-         "Lastfall -3 liegt nicht"},
+         "LastFallnummer (Lastfall): -3 liegt nicht"},
         {"Norm 77", [](CKelfData& d) { d.Norm = 77; }, Kein, "Norm 77 ist für die Platte nicht bekannt"},
         // 24 m² at 1 mm: 24 million nodes, far more than half the memory of any machine holds.
         {"Netz zu fein", [](CKelfData& d) { d.Netzgroesse = 0.001; }, Kein,

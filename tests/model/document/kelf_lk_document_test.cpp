@@ -75,20 +75,20 @@ TEST(KelfLastkombinationenDokument, CategoriesOfEveryKindSurviveSaveAndRead) {
     }
 }
 
-// 120 load cases in three actions (G 1..40, imposed load category A 41..80,
-// snow 81..120), EC: each combination names up to 120 load cases. The slab's
+// 100 load cases, as many as a calculation takes, in three actions (G 1..34, imposed load
+// category A 35..68, snow 69..100), EC: each combination names up to 100 load cases. The slab's
 // combination table and the settings' combinations come back term by term.
-TEST(KelfLastkombinationenDokument, FormulasOf120LoadCasesSurviveSaveAndRead) {
+TEST(KelfLastkombinationenDokument, FormulasOf100LoadCasesSurviveSaveAndRead) {
     ui::ScopedScriptedMessages messages;
     CKelfData m;
     m.Norm = 1;
-    for (int lf = 1; lf <= 120; ++lf) {
+    for (int lf = 1; lf <= 100; ++lf) {
         CKelfLast last;
         last.LastFallnummer = lf;
         m.Lasten.AddTail(last);
     }
     CLKData& lk = m.m_lkData;
-    for (int lf = 1; lf <= 120; ++lf) lk.lastfaelle.push_back({lf, (lf - 1) / 40 + 1});
+    for (int lf = 1; lf <= 100; ++lf) lk.lastfaelle.push_back({lf, (lf - 1) / 34 + 1});
     LKEinwirkung g, q, s;
     g.einw = 1;
     q.einw = 2;
@@ -99,11 +99,11 @@ TEST(KelfLastkombinationenDokument, FormulasOf120LoadCasesSurviveSaveAndRead) {
     lk.einwirkungen = {g, q, s};
     ASSERT_TRUE(kelf::ErzeugeKombinationen(m));
 
-    // The longest: S leading with A accompanying, 120 terms; the leading snow
+    // The longest: S leading with A accompanying, 100 terms; the leading snow
     // term is the last one.
     std::size_t laengste = 0;
     for (const CKelfKollektiv& k : m.Kollektive) laengste = std::max(laengste, k.Formel.size());
-    EXPECT_GT(laengste, 1000u);
+    EXPECT_GT(laengste, 800u);
     const std::vector<CKelfKollektiv> geschrieben = m.Kollektive;
     const std::vector<LKKombination> ergebnisse = lk.results;
     ASSERT_GE(geschrieben.size(), 11u);
@@ -127,12 +127,12 @@ TEST(KelfLastkombinationenDokument, FormulasOf120LoadCasesSurviveSaveAndRead) {
         ASSERT_TRUE(erzeugt);
         const kelf::KollektivFaktoren f = CKelfData::ParseKollektivFormel(k.Formel);
         EXPECT_EQ(f.Anzahl, static_cast<int>(erzeugt->size()));
-        for (int lf = 1; lf <= 121; ++lf) {
+        for (int lf = 1; lf <= 100; ++lf) {
             const auto it = erzeugt->find(lf);
             EXPECT_EQ(f.Faktor[static_cast<std::size_t>(lf - 1)], it == erzeugt->end() ? 0.0 : it->second)
                 << "LF " << lf;
         }
-        schneeLeitend = schneeLeitend || (k.Name == "Ed" && f.Faktor[119] == 1.5 && f.Faktor[40] == 1.05);
+        schneeLeitend = schneeLeitend || (k.Name == "Ed" && f.Faktor[99] == 1.5 && f.Faktor[34] == 1.05);
     }
     EXPECT_TRUE(schneeLeitend);
 }

@@ -64,7 +64,9 @@ TEST_F(KelfFeindlich, CombinationsRefuseALoadCaseOutOfRange) {
     std::string ausgabe;
     const auto grenze = os::HelperMemoryLimit(std::size_t{1} << 30);
     EXPECT_EQ(Lauf({"combinations", pos.string()}, ausgabe, grenze), 1) << ausgabe;
-    EXPECT_NE(ausgabe.find("Lastfall 2147483647 liegt nicht zwischen 1 und"), std::string::npos) << ausgabe;
+    EXPECT_NE(ausgabe.find("LastFallnummer (Lastfall): 2147483647 liegt nicht zwischen 1 und 100"),
+              std::string::npos)
+        << ausgabe;
     EXPECT_EQ(Lies(pos), vorher);
 }
 
@@ -79,8 +81,8 @@ TEST_F(KelfFeindlich, DrawAndDescribeNameValuesOutOfRange) {
         const char* meldung;
     };
     const Fall faelle[] = {
-        {"lastfall", 2147483647, 2.0, "Lastfall (Lastfall): 2147483647 liegt nicht zwischen 1 und 991"},
-        {"last", 1, 1e300, "Wert (Flächenlast): 1e+300 kN/m² liegt nicht zwischen -1e+06 und 1e+06 kN/m²"},
+        {"lastfall", 2147483647, 2.0, "LastFallnummer (Lastfall): 2147483647 liegt nicht zwischen 1 und 100"},
+        {"last", 1, 1e300, "Pza (Flächenlast): 1e+300 kN/m² liegt nicht zwischen -1000000 und 1000000 kN/m²"},
     };
     const auto grenze = os::HelperMemoryLimit(std::size_t{1} << 30);
     for (const Fall& f : faelle) {
@@ -350,8 +352,8 @@ TEST_F(KelfFeindlich, InputRefusesValuesOutsideTheirRange) {
         SCOPED_TRACE(wert);
         EXPECT_EQ(Input(pos, skript(wert)), 1);
         const std::string text = Lies(ordner_.path() / "input.txt");
-        EXPECT_NE(text.find("Wert (Flächenlast): "), std::string::npos) << text;
-        EXPECT_NE(text.find("liegt nicht zwischen -1e+06 und 1e+06 kN/m²"), std::string::npos) << text;
+        EXPECT_NE(text.find("Pza (Flächenlast): "), std::string::npos) << text;
+        EXPECT_NE(text.find("liegt nicht zwischen -1000000 und 1000000 kN/m²"), std::string::npos) << text;
         EXPECT_EQ(Lies(pos), vorher);
     }
     EXPECT_EQ(Input(pos, skript("2,5")), 0) << Lies(ordner_.path() / "input.txt");
