@@ -71,17 +71,28 @@ PdfErgebnis WandleInPdf(const std::string& rtfDatei, std::chrono::milliseconds z
     }
     const fs::path heim = temp.path() / "home";
     const fs::path aus = temp.path() / "aus";
+    // LibreOffice's own temporary files go into the private folder as well: killed, it leaves them
+    // behind, and there they go with the folder (or with the sweep of stale private folders).
+    const fs::path tmp = temp.path() / "tmp";
     std::error_code ec;
     fs::create_directories(heim, ec);
     fs::create_directories(aus, ec);
+    fs::create_directories(tmp, ec);
     os::PrepareOfficeProfile(temp.path() / "profil");
-    const std::vector<std::string> argv{
-        "env",          "HOME=" + heim.string(),
-        programm,       "-env:UserInstallation=file://" + (temp.path() / "profil").string(),
-        "--headless",   "--norestore",
-        "--convert-to", "pdf",
-        "--outdir",     aus.string(),
-        rtf.string()};
+    const std::vector<std::string> argv{"env",
+                                        "HOME=" + heim.string(),
+                                        "TMPDIR=" + tmp.string(),
+                                        "TMP=" + tmp.string(),
+                                        "TEMP=" + tmp.string(),
+                                        programm,
+                                        "-env:UserInstallation=file://" + (temp.path() / "profil").string(),
+                                        "--headless",
+                                        "--norestore",
+                                        "--convert-to",
+                                        "pdf",
+                                        "--outdir",
+                                        aus.string(),
+                                        rtf.string()};
     os::RunOptions optionen;
     std::error_code groesseFehler;
     const std::uintmax_t bytes = fs::file_size(rtf, groesseFehler);

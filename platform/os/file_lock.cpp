@@ -12,7 +12,12 @@
 namespace os {
 
 std::filesystem::path FileLock::LockPath(const std::filesystem::path& document) {
-    const std::filesystem::path abs = std::filesystem::absolute(document);
+    std::filesystem::path abs = std::filesystem::absolute(document);
+    // A symbolic link shares the lock of the file it leads to, which its save writes.
+    std::error_code ec;
+    if (std::filesystem::is_symlink(abs, ec))
+        if (std::filesystem::path ziel = std::filesystem::weakly_canonical(abs, ec); !ec)
+            abs = std::move(ziel);
     // Appended piece by piece: "literal" + string trips a false -Wrestrict in GCC 12.
     std::string name = ".";
     name += abs.filename().string();

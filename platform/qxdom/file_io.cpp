@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "platform/os/unique_fd.h"
 
@@ -25,7 +26,8 @@ std::string SystemMessage(int err) {
 template <class Allocate>
 bool ReadRegularFile(const std::string& path, std::size_t maxBytes, Allocate&& allocate, std::size_t& done,
                      std::string& error) {
-    os::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Opened without waiting: a FIFO under the name would block the open until someone writes.
+    os::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) {
         error = SystemMessage(errno);
         return false;
@@ -39,6 +41,8 @@ bool ReadRegularFile(const std::string& path, std::size_t maxBytes, Allocate&& a
         error = "keine reguläre Datei";
         return false;
     }
+    if (const int flags = ::fcntl(fd.get(), F_GETFL); flags >= 0)
+        ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
     if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
         error = "Datei zu groß (" + std::to_string(st.st_size) + " Bytes)";
         return false;
@@ -176,6 +180,9 @@ bool AtomicFileWriter::open(const std::string& pathIn, std::string& error) {
     target_ = target.string();
     folder_ = folder.string();
     written_ = 0;
+    // A renamed copy would leave the other names of a hard-linked file with the old content: such a
+    // file is written in place once the copy is complete.
+    inPlace_ = exists && st.st_nlink > 1;
 
     mode_t mode = 0;
     if (exists) {
@@ -234,6 +241,7 @@ bool AtomicFileWriter::commit(std::string& error) {
         abort();
         return false;
     }
+    if (inPlace_) return CopyInPlace(error);
     if (::rename(tmpPath_.c_str(), target_.c_str()) != 0) {
         error = SystemMessage(errno);
         abort();
@@ -243,6 +251,47 @@ bool AtomicFileWriter::commit(std::string& error) {
     cleanup_.release();
     os::UniqueFd dir(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());  // best effort: the data itself is already safe
+    return true;
+}
+
+bool AtomicFileWriter::CopyInPlace(std::string& error) {
+    os::UniqueFd from(::open(tmpPath_.c_str(), O_RDONLY | O_CLOEXEC));
+    os::UniqueFd to(::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (from.get() < 0 || to.get() < 0) {
+        error = SystemMessage(errno) + "; die Datei ist unverändert";
+        abort();
+        return false;
+    }
+    // From here the target may be half written: the complete copy outlives a kill.
+    cleanup_.release();
+    std::vector<char> buffer(std::size_t{1} << 20);
+    std::size_t copied = 0;
+    bool ok = true;
+    while (ok) {
+        const ssize_t n = ::read(from.get(), buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        for (ssize_t done = 0; ok && done < n;) {
+            const ssize_t w = ::write(to.get(), buffer.data() + done, static_cast<std::size_t>(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            ok = w > 0;
+            if (ok) done += w;
+        }
+        copied += static_cast<std::size_t>(n);
+    }
+    ok = ok && copied == written_ && ::ftruncate(to.get(), static_cast<off_t>(copied)) == 0 &&
+         ::fsync(to.get()) == 0;
+    if (!ok) {
+        // The target is half written now; the complete copy stays beside it for the user.
+        error = SystemMessage(errno) + "; die vollständige Kopie liegt unter " + tmpPath_;
+        tmpPath_.clear();
+        return false;
+    }
+    ::unlink(tmpPath_.c_str());
+    tmpPath_.clear();
     return true;
 }
 

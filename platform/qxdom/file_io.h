@@ -51,13 +51,19 @@ public:
 
     bool open(const std::string& path, std::string& error);
     bool write(const void* data, std::size_t size, std::string& error);
-    // Syncs the data, renames it over the target and syncs the folder.
+    // Syncs the data, renames it over the target and syncs the folder. A target with other names
+    // (hard links) keeps its inode: the complete copy is written into it in place instead, so that
+    // every name sees the new content.
     bool commit(std::string& error);
 
 private:
     void abort() noexcept;
 
     int fd_ = -1;
+    // Copies the complete temporary file into the target's own inode (the target has other names).
+    bool CopyInPlace(std::string& error);
+
+    bool inPlace_ = false;
     std::string tmpPath_;
     std::string target_;
     std::string folder_;

@@ -10,7 +10,9 @@
 // outside their ranges.
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,8 +64,9 @@ bool SpeichertPosition(std::string_view command) {
     return false;
 }
 
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+namespace {
+
+int Befehl(std::vector<std::string> args) {
     // "--verbose" counts wherever it stands; without it message boxes leave only their texts, each once.
     const auto verbose = std::remove(args.begin(), args.end(), "--verbose");
     const bool gespraechig = verbose != args.end();
@@ -93,7 +96,8 @@ int main(int argc, char** argv) {
     if ((befehl == "edit" || befehl == "input") && !kelf::RechendokumentSchalten(rest, std::cerr))
         return Usage(befehl, "--rechendokument an oder aus");
     std::optional<os::FileLock> sperre;
-    if (!rest.empty() && SchreibtPosition(befehl) && rest[0].rfind("-", 0) != 0) {
+    // Every position name is locked, one that starts with "-" too; only an option is none.
+    if (!rest.empty() && SchreibtPosition(befehl) && rest[0].rfind("--", 0) != 0) {
         sperre.emplace(rest[0], std::chrono::milliseconds(0));
         if (!sperre->valid() && sperre->waited()) {
             std::cerr << "kelf: " << rest[0]
@@ -143,4 +147,21 @@ int main(int argc, char** argv) {
     if (rest.size() != 3 || rest[1] != "--script")
         return Usage(befehl, "Aufruf: kelf input DATEI.qxx --script SKRIPT");
     return kelf::Input(rest[0], rest[2], std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A command that runs out of memory ends with a message, not with an abort: it saves only at its
+    // end, so the position stays as it was.
+    try {
+        return Befehl(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::bad_alloc&) {
+        std::cerr
+            << "kelf: zu wenig Speicher; der Befehl wurde abgebrochen, die Dateien bleiben unverändert\n";
+    } catch (const std::exception& e) {
+        std::cerr << "kelf: der Befehl wurde abgebrochen (" << e.what()
+                  << "); die Dateien bleiben unverändert\n";
+    }
+    return 1;
 }

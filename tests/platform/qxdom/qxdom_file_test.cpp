@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <array>
@@ -640,6 +641,45 @@ TEST_F(QxdomFile, SaveKeepsAFileAnotherProgramChangedAndPutsItsOwnBeside) {
     EXPECT_EQ(QXDOM_SaveDoc(anderer), 1);
     QXDOM_CloseDoc(anderer);
     QXDOM_CloseDoc(doc);
+}
+
+// A saved position stays the one file its names lead to: a hard-linked file keeps its inode (every
+// name shows the new content), a symbolic link stays a link to the saved file. A FIFO under the
+// name is refused at once instead of waiting for a writer.
+TEST_F(QxdomFile, SaveKeepsLinkedFilesOneAndOpenRefusesSpecialFiles) {
+    const fs::path p = file("pos.qxx");
+    const auto erst = QXDOM_CreateDoc(p.string());
+    Fill(erst);
+    ASSERT_EQ(QXDOM_SaveDoc(erst), 1);
+    QXDOM_CloseDoc(erst);
+    const fs::path hart = file("hart.qxx");
+    const fs::path weich = file("weich.qxx");
+    fs::create_hard_link(p, hart);
+    fs::create_symlink(p.filename(), weich);
+    for (const fs::path& name : {hart, weich, p}) {
+        SCOPED_TRACE(name.filename().string());
+        const auto doc = QXDOM_OpenDoc(name.string());
+        ASSERT_NE(doc, 0u);
+        QXDOM_SetString(QXDOM_GetRootElement(doc), "version", name.filename().string());
+        ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
+        QXDOM_CloseDoc(doc);
+        EXPECT_EQ(fs::hard_link_count(p), 2u);
+        EXPECT_TRUE(fs::is_symlink(weich));
+        EXPECT_EQ(ReadFile(hart), ReadFile(p));
+        EXPECT_EQ(ReadFile(weich), ReadFile(p));
+        EXPECT_NE(ReadFile(p).find("version=\"" + name.filename().string() + "\""), std::string::npos);
+    }
+    int files = 0;  // no temporary copy is left
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(tmp.path())) ++files;
+    EXPECT_EQ(files, 3);
+
+    const fs::path fifo = file("fifo.qxx");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    qxdom_test::FileErrors().clear();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(QXDOM_OpenDoc(fifo.string()), 0u);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_NE(QXDOM_GetLastError().find("keine reguläre Datei"), std::string::npos) << QXDOM_GetLastError();
 }
 
 TEST_F(QxdomFile, SaveIntoMissingFolderFailsCleanly) {
