@@ -3,6 +3,7 @@
 #include "common/calcdoc/script_budget.h"
 #include "common/vardef/export_values.h"
 #include "common/vardef/var_def_list.h"
+#include "platform/tramo/tramo.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ void SubData::Clear() {
     inputValues.clear();
     pendingImportValues.clear();
     isEmpty = 1;
+    zuGross = 0;
     VBScript.clear();
     iPage = 1;
 }
@@ -55,8 +57,17 @@ void SubData::SetPathCheck(const std::string& path, int check) {
 void SubData::ReadData(QXDOM_HANDLE element) {
     if (element == 0) return;
     iPage = QXDOM_GetIntWithDefault(element, "iPage", 1, 1);
-    const std::vector<std::uint8_t> text = QXDOM_GetBinDataVector(element, "rtfData");
-    rtfData.AddCopy(text.data(), text.size());
+    if (const std::size_t groesse = QXDOM_GetBinDataLength(element, "rtfData"); groesse > kMaxRtfBytes) {
+        zuGross = groesse;
+        Senke()({MeldungsArt::Warnung,
+                 TRAMO_Translate("Wemo", "SubData", "",
+                                 "Das Rechendokument ist zu groß (" + std::to_string(groesse >> 20) +
+                                     " MB, höchstens " + std::to_string(kMaxRtfBytes >> 20) +
+                                     " MB); es wird nicht gelesen und bleibt unverändert.")});
+    } else {
+        const std::vector<std::uint8_t> text = QXDOM_GetBinDataVector(element, "rtfData");
+        rtfData.AddCopy(text.data(), text.size());
+    }
     const std::vector<std::uint8_t> script = QXDOM_GetBinDataVector(element, "VBScript");
     if (!script.empty()) VBScript.assign(script.begin(), script.end());
     isEmpty = QXDOM_GetInt(element, "isEmpty");

@@ -105,6 +105,12 @@ public:
     std::vector<ValueEntry> exportValues;
     std::vector<ValueEntry> inputValues;
     int isEmpty = 1;
+    // The most bytes a stored document may unpack to: a few megabytes of text and pictures are
+    // large for a preamble, and a small packed attribute could stand for gigabytes.
+    static constexpr std::size_t kMaxRtfBytes = std::size_t{64} << 20;
+    // The unpacked size of a stored document too large to read (0 when it was read): it stays
+    // unread and, since rtfData is empty, is not written over.
+    std::size_t zuGross = 0;
     std::string VBScript;
     int textReplaced = 0;  // 1: the text was replaced from outside; the editor takes it over on its next load
 

@@ -128,6 +128,14 @@ public:
                 case TokenKind::Binary:
                     break;
             }
+            // A paragraph costs some hundred bytes in the model and as few as five in the text:
+            // beyond the bound a small packed document would take gigabytes.
+            if (doc_.paragraphs.size() > kMaxParagraphs) {
+                status.error =
+                    "the document holds more than " + std::to_string(kMaxParagraphs) + " paragraphs";
+                status.offset = lex.position();
+                return status;
+            }
         }
         if (!current_.runs.empty() || !current_.rowDefinition.empty()) {
             current_.end = ParaEnd::None;

@@ -20,8 +20,13 @@ struct ReadStatus {
     std::size_t offset = 0;  // where reading stopped
 };
 
+// The most paragraphs (table cells count as paragraphs) a document may hold: some 5000 pages,
+// about 150 MB in the model.
+inline constexpr std::size_t kMaxParagraphs = 250'000;
+
 // Replaces `doc` by the document in `rtf`. A text that does not start with
-// "{\rtf" or whose groups do not close leaves `doc` unchanged and says why.
+// "{\rtf", whose groups do not close or that holds more than kMaxParagraphs
+// paragraphs leaves `doc` unchanged and says why.
 ReadStatus ReadRtf(std::string_view rtf, RichDocument& doc);
 
 }  // namespace richtext

@@ -37,6 +37,13 @@ int Wemo(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         return 1;
     }
     SubData& document = position.m_calcDoc;
+    if (document.zuGross != 0) {
+        err << "kelf wemo: das Rechendokument in " << path << " ist zu groß (" << (document.zuGross >> 20)
+            << " MB, höchstens " << (SubData::kMaxRtfBytes >> 20) << " MB); die Datei bleibt unverändert\n";
+        QXDOM_CloseDoc(doc);
+        position.m_hDoc = 0;
+        return 1;
+    }
     // A document the editor cannot read stays as it is, byte for byte: the editor would show the
     // empty template in its place, and saving would put the template into the file.
     if (document.rtfData.GetCount() == 1) {

@@ -446,4 +446,60 @@ TEST_F(KelfFeindlich, PackedBombStaysSmall) {
     }
 }
 
+// A calculation document of millions of paragraphs, packed into a small position, is refused by
+// `kelf wemo` with a message, under 200 MB, the file unchanged: by its unpacked size before it is
+// unpacked, or, when it is small enough to read, by its number of paragraphs (each takes some
+// hundred bytes in the editor's model, as few as five in the text; 20 million once took 2.7 GB and
+// aborted).
+TEST_F(KelfFeindlich, WemoRefusesADocumentOfMillionsOfParagraphs) {
+    struct Fall {
+        std::size_t absaetze;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {14'000'000, "ist zu groß (66 MB, höchstens 64 MB)"},
+        {300'000, "more than 250000 paragraphs"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.absaetze);
+        const fs::path pos = Kopie("wemo" + std::to_string(f.absaetze) + ".qxx");
+        {
+            const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
+            ASSERT_NE(doc, 0u);
+            const QXDOM_HANDLE input = QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "input");
+            QXDOM_HANDLE wemo = QXDOM_FindFirstChild(input, "Wemo");
+            if (wemo == 0) wemo = QXDOM_AddChildElement(input, "Wemo");
+            std::string rtf = "{\\rtf1\\ansi ";
+            rtf.reserve(rtf.size() + 5 * f.absaetze + 2);
+            for (std::size_t i = 0; i < f.absaetze; ++i) rtf += "\\par ";
+            rtf += "}";
+            QXDOM_SetBinData(wemo, "rtfData", rtf.size() + 1, rtf.c_str(), 1);
+            QXDOM_SetInt(wemo, "isEmpty", 0);
+            ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
+            QXDOM_CloseDoc(doc);
+        }
+        const std::string vorher = Lies(pos);
+        ASSERT_LT(vorher.size(), std::size_t{2} << 20);
+        const fs::path aus = ordner_.path() / "wemo.txt";
+        const pid_t kind = fork();
+        if (kind == 0) {
+            const int fd = ::open(aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(fd, 1);
+            ::dup2(fd, 2);
+            const std::string k = Kelf().string();
+            ::execl(k.c_str(), k.c_str(), "wemo", pos.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        rusage nutzung{};
+        ASSERT_EQ(::wait4(kind, &status, 0, &nutzung), kind);
+        const std::string text = Lies(aus);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << text;
+        EXPECT_NE(text.find(f.meldung), std::string::npos) << text;
+        EXPECT_NE(text.find("bleibt unverändert"), std::string::npos) << text;
+        EXPECT_LT(nutzung.ru_maxrss, 200 * 1024) << "kB";
+        EXPECT_EQ(Lies(pos), vorher);
+    }
+}
+
 }  // namespace
