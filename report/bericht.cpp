@@ -64,6 +64,7 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
         if (model.HatErgebnisse()) ausgabe.SetVorbemerkung(knotenHinweis);
         ausgabe.SetModel(&model, doc);
         ausgabe.SetAusgabeDatei(auftrag.ausgabe);
+        ausgabe.SetHoechstensBilder(auftrag.hoechstensBilder);
         const bool ok = ausgabe.CreateRTF();
         e.datei = ausgabe.Ausgabedatei();
         e.hinweise = ausgabe.Hinweise();

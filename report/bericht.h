@@ -36,9 +36,15 @@ enum class Auswahl {
     AlleKnoten,  // as Alle, with the tables of every node value at any size and every picture
 };
 
+// The most pictures (and side pieces) one report draws: every chapter for thousands of
+// combinations once wrote hundreds of thousands of them, gigabytes in the temporary folder, before
+// it was stopped. A report that needs more is refused with a message.
+inline constexpr int kMaxBerichtBilder = 5000;
+
 struct BerichtAuftrag {
     std::string ausgabe;  // empty: beside the position, its extension replaced by ".rtf"
     Auswahl auswahl = Auswahl::Position;
+    int hoechstensBilder = kMaxBerichtBilder;
     // What reading the position tells (a newer version, results dropped) is handed here as it
     // arises, as the host shows a position's messages; without a sink the result keeps it.
     MeldungsSenke melde;

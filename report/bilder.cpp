@@ -108,6 +108,15 @@ double Crtf_Ausgabe::BildBreiteCm() const {
 }
 
 std::optional<std::string> Crtf_Ausgabe::SeitenDatei(const std::string& name) {
+    if (m_bildZaehler >= m_hoechstensBilder) {
+        if (!m_zuVieleBilder)
+            m_rtf.Melde(
+                MitZahl(Tr("Der Bericht bräuchte mehr als %d Bilder; bitte weniger Kapitel, Lastfälle "
+                           "oder Kollektive auswählen."),
+                        m_hoechstensBilder));
+        m_zuVieleBilder = true;
+        return std::nullopt;
+    }
     if (!m_temp) m_temp.emplace("kelf-bericht");
     if (!m_temp->valid()) {
         m_rtf.Melde(Tr("Kein temporärer Ordner für die Bilder: ") + m_temp->error());

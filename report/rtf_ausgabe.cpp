@@ -100,6 +100,8 @@ bool Crtf_Ausgabe::CreateRTF() {
     m_ohneErgebnisse = false;
     m_ohneNachweise = false;
     m_temp.reset();
+    m_bildZaehler = 0;
+    m_zuVieleBilder = false;
     m_extremal.reset();
     if (m_pKelfData == nullptr || m_doc == 0) {
         m_rtf.Melde(Tr("Keine Position für den Bericht."));
@@ -134,7 +136,7 @@ bool Crtf_Ausgabe::CreateRTF() {
 
     m_codes = SortiereCodes(m.AusgabeCodes);
     const bool ergebnisse = m.HatErgebnisse();
-    for (std::size_t i = 0; i < m_codes.size(); ++i) {
+    for (std::size_t i = 0; i < m_codes.size() && !m_zuVieleBilder; ++i) {
         const std::int32_t code = m_codes[i];
         if (!ergebnisse && BrauchtErgebnisse(code)) {
             if (TeilOffset(code) == 0 && !m_ohneErgebnisse)
@@ -147,7 +149,10 @@ bool Crtf_Ausgabe::CreateRTF() {
     }
 
     WarteAufBilder();
-    m_rtf.Beende();
+    if (m_zuVieleBilder)
+        m_rtf.Verwirf();
+    else
+        m_rtf.Beende();
     m_temp.reset();
     return m_rtf.Ok();
 }

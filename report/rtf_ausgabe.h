@@ -33,6 +33,7 @@
 #include "graphics/modell2d.h"
 #include "platform/os/folders.h"
 #include "platform/qxdom/qxdom.h"
+#include "report/bericht.h"
 #include "report/bild_auftraege.h"
 #include "report/rtf_schreiber.h"
 
@@ -74,6 +75,8 @@ public:
     }
     // Where the report goes; empty: beside the position file, its extension replaced by ".rtf".
     void SetAusgabeDatei(std::string pfad) { m_ausgabe = std::move(pfad); }
+    // More pictures refuse the report (kMaxBerichtBilder unless set).
+    void SetHoechstensBilder(int anzahl) { m_hoechstensBilder = anzahl; }
     // Why the position counts as not calculated although it carried results (printed with the
     // line that names the missing result chapters).
     void SetGrundOhneErgebnisse(std::string grund) { m_grundOhneErgebnisse = std::move(grund); }
@@ -178,6 +181,8 @@ private:
     // After m_temp: gone first, so that no picture is drawn into a removed folder.
     std::unique_ptr<BildAuftraege> m_bilder;
     int m_bildZaehler = 0;
+    int m_hoechstensBilder = kMaxBerichtBilder;
+    bool m_zuVieleBilder = false;
     grafik::Ansicht2D m_ansicht;
     std::unique_ptr<grafik::ErgebnisRaster> m_raster;  // kept across the raster pictures of one report
     std::set<std::string> m_nullZeilen;                // results of one report that printed as zero

@@ -36,6 +36,8 @@ public:
 
     bool Beginne(const std::string& pfad, int startSeite, std::string_view kopfBlock);
     bool Beende();
+    // Drops the document begun: nothing is written, a file under its name stays as it was.
+    void Verwirf() { writer_.Discard(); }
 
     // Program texts (translated, may carry markup).
     void Absatz(int ebene, std::string_view deutsch);

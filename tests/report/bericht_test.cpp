@@ -567,6 +567,35 @@ TEST(BerichtNebeneinander, TwoReportsAtOnceAreEachTheSameAsAlone) {
     }
 }
 
+// A report that would draw more pictures than its bound is refused with the bound named: no report
+// and no picture is left behind. Within the bound it is written.
+TEST(BerichtBilder, AReportOfMorePicturesThanItsBoundIsRefused) {
+    const char* quelle = std::getenv("KELF_SOURCE_DIR");
+    ASSERT_NE(quelle, nullptr);
+    os::PrivateTempFolder ordner("bericht-bilder");
+    ASSERT_TRUE(ordner.valid()) << ordner.error();
+    // The calculated example: its result chapters draw pictures.
+    const fs::path pos = ordner.path() / "pos.qxx";
+    fs::copy_file(fs::path(quelle) / "examples" / "deckenplatte.qxx", pos);
+    const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
+    ASSERT_NE(doc, 0u);
+    kelf::bericht::BerichtAuftrag auftrag;
+    auftrag.ausgabe = (ordner.path() / "bericht.rtf").string();
+    auftrag.auswahl = kelf::bericht::Auswahl::Alle;
+    auftrag.hoechstensBilder = 3;
+    const kelf::bericht::BerichtErgebnis e = kelf::bericht::ErstelleBericht(doc, auftrag);
+    EXPECT_EQ(e.status, kelf::bericht::BerichtStatus::NichtGeschrieben);
+    EXPECT_NE(e.fehler.find("mehr als 3 Bilder"), std::string::npos) << e.fehler;
+    EXPECT_FALSE(fs::exists(auftrag.ausgabe));
+    auftrag.hoechstensBilder = kelf::bericht::kMaxBerichtBilder;
+    EXPECT_EQ(kelf::bericht::ErstelleBericht(doc, auftrag).status, kelf::bericht::BerichtStatus::Geschrieben);
+    EXPECT_TRUE(fs::exists(auftrag.ausgabe));
+    QXDOM_CloseDoc(doc);
+    std::size_t dateien = 0;
+    for ([[maybe_unused]] const auto& d : fs::directory_iterator(ordner.path())) ++dateien;
+    EXPECT_EQ(dateien, 2u);  // the position and its report
+}
+
 // "--all" offers every picture item of the tree, the 3D ones as well as the 2D ones.
 TEST(BerichtAuswahl, AllChaptersHoldBoth2DAnd3DPictures) {
     CKelfData m;
