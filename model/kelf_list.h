@@ -14,6 +14,8 @@
 #include <iterator>
 #include <list>
 #include <memory>
+#include <type_traits>
+#include <unordered_map>
 #include <utility>
 
 template <class T>
@@ -117,6 +119,17 @@ public:
         for (const auto& item : items_)
             if (item.get() == record) return CKelfListPos<T>(item);
         return {};
+    }
+
+    // The positions of the records by key(record), the first record of each key: many references
+    // are resolved through it in one pass where Find would search the list for each.
+    template <class KeyFn>
+    auto IndexBy(KeyFn key) const {
+        std::unordered_map<std::decay_t<decltype(key(std::declval<const T&>()))>, CKelfListPos<T>> index;
+        index.reserve(items_.size());
+        for (const auto& item : items_)
+            index.try_emplace(key(static_cast<const T&>(*item)), CKelfListPos<T>(item));
+        return index;
     }
 
     // The first record for which pred(record) holds, or nullptr.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include "common/vardef/text_format.h"
 #include "model/document/kelf_document_parts.h"
@@ -205,12 +206,6 @@ void SchreibeRegionen(const CKelfEingabe& m, QXDOM_HANDLE system) {
     }
 }
 
-// The position of the first record for which pred holds; null when none.
-template <class Record, class Pred>
-CKelfListPos<Record> Verweis(CKelfList<Record>& liste, Pred pred) {
-    return liste.PosOf(liste.Find(pred));
-}
-
 void LesePunkte(CKelfEingabe& m, QXDOM_HANDLE system) {
     m.Punkte.RemoveAll();
     const QXDOM_HANDLE liste = FindUnique(system, "PunktDaten");
@@ -226,6 +221,7 @@ void LesePunkte(CKelfEingabe& m, QXDOM_HANDLE system) {
 
 void LeseLinien(CKelfEingabe& m, QXDOM_HANDLE system) {
     m.Linien.RemoveAll();
+    const auto punkte = m.Punkte.IndexBy([](const CKelfPunkt& p) { return p.PunktNummer; });
     const QXDOM_HANDLE liste = FindUnique(system, "LinienDaten");
     for (const QXDOM_HANDLE e : Children(liste, "Linie")) {
         CKelfLinie l;
@@ -234,7 +230,8 @@ void LeseLinien(CKelfEingabe& m, QXDOM_HANDLE system) {
         for (auto [attr, pos] :
              {std::pair{"StartPunkt", &l.StartPunkt}, std::pair{"EndPunkt", &l.EndPunkt}}) {
             const int nr = QXDOM_GetInt(e, attr);
-            *pos = Verweis(m.Punkte, [nr](const CKelfPunkt& p) { return p.PunktNummer == nr; });
+            const auto it = punkte.find(nr);
+            *pos = it != punkte.end() ? it->second : CKelfListPos<CKelfPunkt>{};
             if (pos->IsNull())
                 m.FehlendeVerweise.push_back(
                     FormatText(Text("Linie %d: Punkt %d"), {long{l.LinienNummer}, long{nr}}));
@@ -260,6 +257,7 @@ void LeseDXF(CKelfEingabe& m, QXDOM_HANDLE system) {
         m.DXFPunkte.AddTail(std::move(p));
     }
     m.DXFLinien.RemoveAll();
+    const auto punkte = m.DXFPunkte.IndexBy([](const CKelfDXFPunkt& p) { return p.DXFPunktNummer; });
     for (const QXDOM_HANDLE e : Children(FindUnique(system, "DXFLinienDaten"), "DXFLinie")) {
         CKelfDXFLinie l;
         l.DXFLinienNummer = QXDOM_GetInt(e, "DXFLinienNummer");
@@ -267,7 +265,8 @@ void LeseDXF(CKelfEingabe& m, QXDOM_HANDLE system) {
         for (auto [attr, pos] :
              {std::pair{"StartDXFPunkt", &l.StartDXFPunkt}, std::pair{"EndDXFPunkt", &l.EndDXFPunkt}}) {
             const int nr = QXDOM_GetInt(e, attr);
-            *pos = Verweis(m.DXFPunkte, [nr](const CKelfDXFPunkt& p) { return p.DXFPunktNummer == nr; });
+            const auto it = punkte.find(nr);
+            *pos = it != punkte.end() ? it->second : CKelfListPos<CKelfDXFPunkt>{};
             if (pos->IsNull())
                 m.FehlendeVerweise.push_back(
                     FormatText(Text("DXF-Linie %d: DXF-Punkt %d"), {long{l.DXFLinienNummer}, long{nr}}));
@@ -287,6 +286,7 @@ void LeseMassketten(CKelfEingabe& m, QXDOM_HANDLE system, const MeldungsSenke& m
 
 void LeseRegionen(CKelfEingabe& m, QXDOM_HANDLE system, double version, const MeldungsSenke& melde) {
     m.Regionen.RemoveAll();
+    std::unordered_map<int, CKelfListPos<CKelfRegion>> gelesen;  // the regions before, by number
     for (const QXDOM_HANDLE e : Children(FindUnique(system, "RegionsDaten"), "Region")) {
         CKelfRegion r;
         r.RegionsNummer = QXDOM_GetInt(e, "RegionsNummer");
@@ -295,8 +295,8 @@ void LeseRegionen(CKelfEingabe& m, QXDOM_HANDLE system, double version, const Me
         // A hole names a plate stored before it.
         const int platte = QXDOM_GetInt(e, "LochinRegion");
         if (platte != 0) {
-            r.LochinRegion =
-                Verweis(m.Regionen, [platte](const CKelfRegion& p) { return p.RegionsNummer == platte; });
+            const auto it = gelesen.find(platte);
+            if (it != gelesen.end()) r.LochinRegion = it->second;
             // Read as a plate it would be calculated as one: the hole's reference stays on record.
             if (r.LochinRegion.IsNull())
                 m.FehlendeVerweise.push_back(
@@ -324,7 +324,8 @@ void LeseRegionen(CKelfEingabe& m, QXDOM_HANDLE system, double version, const Me
             r.RegLinienNummer[static_cast<std::size_t>(anzahl++)] = QXDOM_GetInt(l, "RegLinienNummer");
         }
         r.RegionMaxLinien = anzahl;
-        m.Regionen.AddTail(std::move(r));
+        const int nummer = r.RegionsNummer;
+        gelesen.try_emplace(nummer, m.Regionen.AddTail(std::move(r)));
     }
 }
 

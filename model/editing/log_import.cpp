@@ -18,17 +18,18 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "model/editing/ebenen_geometrie.h"
 #include "model/editing/edit_meldung.h"
 #include "model/editing/linien_geometrie.h"
-#include "model/editing/neue_datensaetze.h"
 #include "model/editing/punkte_linien.h"
 #include "model/kelf_data.h"
 #include "model/kelf_objekt_id.h"
@@ -79,6 +80,42 @@ std::optional<double> ZahlNach(std::string_view& zeile, char zeichen) {
     return Zahl(*wort);
 }
 
+// The distinct points by place: two points closer than kGleicherPunkt in x and in y are one, and
+// such a pair lies in one cell of that size or in neighbouring ones. A cell holds at most one
+// distinct point (any two in it are closer than the tolerance).
+class PunktRaster {
+public:
+    // The index of the first point at `p`, or -1.
+    std::ptrdiff_t Finde(const std::vector<EbenenPunkt>& punkte, const EbenenPunkt& p) const {
+        const auto [cx, cy] = Zelle(p);
+        std::ptrdiff_t erster = -1;
+        for (std::int64_t dx = -1; dx <= 1; ++dx)
+            for (std::int64_t dy = -1; dy <= 1; ++dy) {
+                const auto it = zellen_.find(Schluessel(cx + dx, cy + dy));
+                if (it == zellen_.end() || !GleicherPunkt(punkte[it->second], p)) continue;
+                const auto i = static_cast<std::ptrdiff_t>(it->second);
+                if (erster < 0 || i < erster) erster = i;
+            }
+        return erster;
+    }
+    void Neu(const EbenenPunkt& p, std::size_t index) {
+        const auto [cx, cy] = Zelle(p);
+        zellen_.emplace(Schluessel(cx, cy), index);
+    }
+
+private:
+    // Coordinates within kMaxLogKoordinate give cells within ±2^31.
+    static std::pair<std::int64_t, std::int64_t> Zelle(const EbenenPunkt& p) {
+        return {static_cast<std::int64_t>(std::floor(p.x / kGleicherPunkt)),
+                static_cast<std::int64_t>(std::floor(p.y / kGleicherPunkt))};
+    }
+    static std::uint64_t Schluessel(std::int64_t cx, std::int64_t cy) {
+        return (static_cast<std::uint64_t>(cx + (std::int64_t{1} << 31)) << 32) ^
+               static_cast<std::uint64_t>(cy + (std::int64_t{1} << 31));
+    }
+    std::unordered_map<std::uint64_t, std::size_t> zellen_;
+};
+
 // Round brackets of the line balance: a line cut short does not.
 bool Geschlossen(std::string_view zeile) {
     int tiefe = 0;
@@ -94,6 +131,8 @@ bool Geschlossen(std::string_view zeile) {
 LogGeometrie LiesLogDatei(std::istream& in) {
     LogGeometrie g;
     std::map<std::string, std::size_t> punktVonName;
+    PunktRaster raster;
+    std::size_t gelesen = 0;
     int kurven = 0;
     std::size_t nummer = 0;
     bool letzteOffen = false;
@@ -108,6 +147,7 @@ LogGeometrie LiesLogDatei(std::istream& in) {
         bool zuLang = false, ende = true;
         for (int c; (c = in.get()) != EOF;) {
             ende = false;
+            ++gelesen;
             if (c == '\n') break;
             if (zeile.size() < kZeileMax)
                 zeile.push_back(static_cast<char>(c));
@@ -115,6 +155,11 @@ LogGeometrie LiesLogDatei(std::istream& in) {
                 zuLang = true;
         }
         if (ende && zeile.empty()) break;
+        if (gelesen > kMaxLogBytes ||
+            static_cast<std::size_t>(g.punktDefinitionen) + g.linien.size() >= kMaxLogDefinitionen) {
+            g.zuGross = true;
+            break;
+        }
         ++nummer;
         while (!zeile.empty() && Leer(zeile.back())) zeile.pop_back();
         if (zeile.empty()) continue;
@@ -139,14 +184,21 @@ LogGeometrie LiesLogDatei(std::istream& in) {
                 fehlerhaft(nummer, "Punktdefinition ohne Name oder Koordinaten.");
                 continue;
             }
+            if (std::fabs(*x) > kMaxLogKoordinate || std::fabs(*y) > kMaxLogKoordinate) {
+                fehlerhaft(nummer, "Die Koordinaten liegen nicht zwischen -100000 und 100000 m.");
+                continue;
+            }
             ++g.punktDefinitionen;
             // 0 - y, not -y: a point on the axis must not read "-0.00" in the tables.
             const EbenenPunkt lage{*x, 0.0 - *y};
             // A second definition at the same place names the point already there.
-            auto it = std::find_if(g.punkte.begin(), g.punkte.end(),
-                                   [&](const EbenenPunkt& p) { return GleicherPunkt(p, lage); });
-            if (it == g.punkte.end()) it = g.punkte.insert(g.punkte.end(), lage);
-            punktVonName[Klein(*name)] = static_cast<std::size_t>(it - g.punkte.begin());
+            std::ptrdiff_t index = raster.Finde(g.punkte, lage);
+            if (index < 0) {
+                index = static_cast<std::ptrdiff_t>(g.punkte.size());
+                raster.Neu(lage, g.punkte.size());
+                g.punkte.push_back(lage);
+            }
+            punktVonName[Klein(*name)] = static_cast<std::size_t>(index);
         } else {
             const auto name = WortNach(rest, '\'');
             const auto von = WortNach(rest, '\'');
@@ -185,6 +237,11 @@ kelf::EditErgebnis CKelfData::ImportLogDatei(const std::string& pfad, const Frag
     if (datei.bad())
         return kelf::Ablehnung(
             kelf::EditText("Die Datei kann nicht gelesen werden. Nichts wurde importiert.") + "\n" + pfad);
+    if (g.zuGross)
+        return kelf::Ablehnung(
+            kelf::EditText("Die Logdatei ist zu groß (mehr als %d Punkte und Kurven oder "
+                           "64 MB). Nichts wurde importiert.",
+                           static_cast<int>(kelf::kMaxLogDefinitionen)));
     if (g.abgeschnitten)
         return kelf::Abgelehnt("Die Logdatei endet mitten in einer Definition. Nichts wurde importiert.");
     if (g.punkte.empty())
@@ -227,8 +284,20 @@ kelf::EditErgebnis CKelfData::ImportLogDatei(const std::string& pfad, const Frag
     DeleteErgebnisse();
     CountLastfaelle();
 
+    // The points are distinct and the list is empty: each is added as it is, numbered in order
+    // (searching the list for each point was quadratic).
     std::vector<CKelfListPos<CKelfPunkt>> punkte;
-    for (const kelf::EbenenPunkt& p : g.punkte) punkte.push_back(kelf::PunktAn(*this, p));
+    punkte.reserve(g.punkte.size());
+    for (const kelf::EbenenPunkt& p : g.punkte) {
+        CKelfPunkt punkt;
+        punkt.PunktNummer = static_cast<int>(punkte.size()) + 1;
+        punkt.PunktUID = kelf::ObjektId(punkt.PunktNummer, kelf::kObjektPunkt);
+        punkt.X.SetVariableTable(m_varTable);
+        punkt.Y.SetVariableTable(m_varTable);
+        punkt.X = p.x;
+        punkt.Y = p.y;
+        punkte.push_back(Punkte.AddTail(std::move(punkt)));
+    }
     for (const kelf::LogLinie& l : g.linien) {
         CKelfLinie linie;
         linie.LinienNummer = l.nummer;

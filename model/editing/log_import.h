@@ -16,6 +16,12 @@ namespace kelf {
 
 // Malformed lines named one by one in the import's message.
 inline constexpr std::size_t kGenannteFehler = 10;
+// What one log may hold: a slab of half a million points is far beyond what the mesher takes, and
+// the bounds keep the memory of a hostile file near its size.
+inline constexpr std::size_t kMaxLogBytes = std::size_t{64} << 20;
+inline constexpr std::size_t kMaxLogDefinitionen = 500'000;  // points and curves together
+// Coordinates beyond this (m) are no slab's.
+inline constexpr double kMaxLogKoordinate = 1e5;
 
 struct LogLinie {
     int nummer = 0;       // running number of the curve definition, from 1
@@ -31,8 +37,11 @@ struct LogGeometrie {
     int punktDefinitionen = 0;
     std::vector<std::string> fehlerhafteZeilen;  // "Zeile n: why", in file order
     bool abgeschnitten = false;                  // the file ends inside a definition
+    bool zuGross = false;  // more than kMaxLogBytes or kMaxLogDefinitionen: read no further
 };
 
+// Reads the log in O(n log n): points at one place are found through a grid of cells of the
+// tolerance's size, names through a sorted map.
 LogGeometrie LiesLogDatei(std::istream& in);
 
 }  // namespace kelf

@@ -138,5 +138,59 @@ TEST_F(LogImport, LinesAreReadWithABoundedBuffer) {
     EXPECT_FALSE(g.abgeschnitten);
 }
 
+// Points closer than 0.1 mm in x and in y are one, whichever side of a cell of that size they lie
+// on; the first definition at a place names it. Coordinates beyond 100 km are skipped as malformed.
+TEST_F(LogImport, PointsAtOnePlaceAreFoundAcrossCellBounds) {
+    struct Fall {
+        const char* zweiter;  // x y of the second point; the first is at (1, 1)
+        std::size_t punkte;
+    };
+    const Fall faelle[] = {
+        {"1.00009 1", 1},       {"0.99991 1", 1}, {"1.00009 0.99991", 1}, {"1.00011 1", 2}, {"0.99989 1", 2},
+        {"1.00005 1.00015", 2}, {"1 1", 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zweiter);
+        std::istringstream in(std::string("(kpt-define 'a (1 1 0))\n(kpt-define 'b (") + f.zweiter +
+                              " 0))\n(cv-define 'c 'a 'b)\n");
+        const kelf::LogGeometrie g = kelf::LiesLogDatei(in);
+        EXPECT_EQ(g.punkte.size(), f.punkte);
+        EXPECT_EQ(g.linien.size(), f.punkte - 1);  // one point: the curve starts and ends in it
+    }
+    // Three points each within the tolerance of the next: the third takes the first it matches.
+    std::istringstream kette(
+        "(kpt-define 'a (0 0 0))\n(kpt-define 'b (0.00015 0 0))\n(kpt-define 'c (0.00008 0 0))\n");
+    const kelf::LogGeometrie k = kelf::LiesLogDatei(kette);
+    ASSERT_EQ(k.punkte.size(), 2u);
+    std::istringstream weit("(kpt-define 'a (1e6 0 0))\n(kpt-define 'b (0 0 0))\n");
+    const kelf::LogGeometrie w = kelf::LiesLogDatei(weit);
+    EXPECT_EQ(w.punkte.size(), 1u);
+    EXPECT_EQ(w.fehlerhafteZeilen.size(), 1u);
+}
+
+// A log of 40,000 points on a grid with a curve between neighbours is read whole; one with more
+// definitions than the bound is refused and changes nothing.
+TEST_F(LogImport, LargeLogsAreReadOrRefusedByTheirBound) {
+    std::ostringstream gross;
+    constexpr int n = 200;
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i)
+            gross << "(kpt-define 'p" << j * n + i << " (" << i * 0.5 << " " << j * 0.5 << " 0))\n";
+    for (int k = 1; k < n * n; ++k) gross << "(cv-define 'c" << k << " 'p" << k - 1 << " 'p" << k << ")\n";
+    const kelf::EditErgebnis e = d_.ImportLogDatei(Datei(gross.str()));
+    ASSERT_TRUE(e.ok) << e.meldung;
+    EXPECT_EQ(d_.Punkte.GetCount(), static_cast<std::size_t>(n * n));
+    EXPECT_EQ(d_.Linien.GetCount(), static_cast<std::size_t>(n * n - 1));
+    EXPECT_EQ(Lage(n * n), (EbenenPunktPaar{(n - 1) * 0.5, -(n - 1) * 0.5}));
+
+    const std::string vorher = Dokument(d_);
+    std::ostringstream zuViele;
+    for (std::size_t k = 0; k <= kelf::kMaxLogDefinitionen; ++k) zuViele << "(kpt-define 'p (0 0 0))\n";
+    const kelf::EditErgebnis z = d_.ImportLogDatei(Datei(zuViele.str()));
+    EXPECT_FALSE(z.ok);
+    EXPECT_NE(z.meldung.find("zu groß"), std::string::npos) << z.meldung;
+    EXPECT_EQ(Dokument(d_), vorher);
+}
+
 }  // namespace
 }  // namespace bearbeitung

@@ -1,0 +1,8 @@
+(kpt-define 'p1 (0 0 0))
+(kpt-define 'P2 (5.0 0 0) 'x)
+(kpt-define 'p3 (5.00001 -4 0))
+(kpt-define 'p4 (0 -4 0))
+(cv-define 'c1 'p1 'p2)
+(CV-DISCRETE 'c2 'p2 'p3 1)
+(cv-define 'c3 'p3 'p4)
+(cv-define 'c4 'p4 'p1)
