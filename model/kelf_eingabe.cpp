@@ -81,22 +81,22 @@ int CKelfEingabe::IsGeomLastPunkt(int punkt) const {
 }
 
 CKelfPunkt* CKelfEingabe::GetPunkt(int nummer) {
-    return Punkte.Find([nummer](const CKelfPunkt& p) { return p.PunktNummer == nummer; });
+    return Punkte.FindNummer(nummer, [](const CKelfPunkt& r) { return r.PunktNummer; });
 }
 CKelfLinie* CKelfEingabe::GetLinie(int nummer) {
-    return Linien.Find([nummer](const CKelfLinie& l) { return l.LinienNummer == nummer; });
+    return Linien.FindNummer(nummer, [](const CKelfLinie& r) { return r.LinienNummer; });
 }
 CKelfRegion* CKelfEingabe::GetRegion(int nummer) {
-    return Regionen.Find([nummer](const CKelfRegion& r) { return r.RegionsNummer == nummer; });
+    return Regionen.FindNummer(nummer, [](const CKelfRegion& r) { return r.RegionsNummer; });
 }
 const CKelfPunkt* CKelfEingabe::GetPunkt(int nummer) const {
-    return Punkte.Find([nummer](const CKelfPunkt& p) { return p.PunktNummer == nummer; });
+    return Punkte.FindNummer(nummer, [](const CKelfPunkt& r) { return r.PunktNummer; });
 }
 const CKelfLinie* CKelfEingabe::GetLinie(int nummer) const {
-    return Linien.Find([nummer](const CKelfLinie& l) { return l.LinienNummer == nummer; });
+    return Linien.FindNummer(nummer, [](const CKelfLinie& r) { return r.LinienNummer; });
 }
 const CKelfRegion* CKelfEingabe::GetRegion(int nummer) const {
-    return Regionen.Find([nummer](const CKelfRegion& r) { return r.RegionsNummer == nummer; });
+    return Regionen.FindNummer(nummer, [](const CKelfRegion& r) { return r.RegionsNummer; });
 }
 
 int CKelfEingabe::FindPunkt(double x, double y) const {

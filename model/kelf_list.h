@@ -11,9 +11,11 @@
 // would leave the positions held elsewhere pointing into the source list.
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -92,10 +94,12 @@ public:
 
     // Appends a copy of the record; returns its position.
     CKelfListPos<T> AddTail(const T& record) {
+        ++stand_;
         items_.push_back(std::make_shared<T>(record));
         return CKelfListPos<T>(items_.back());
     }
     CKelfListPos<T> AddTail(T&& record) {
+        ++stand_;
         items_.push_back(std::make_shared<T>(std::move(record)));
         return CKelfListPos<T>(items_.back());
     }
@@ -103,6 +107,7 @@ public:
     // Inserts a copy of the record directly after `after` (at the end when
     // `after` is not in the list); returns its position.
     CKelfListPos<T> InsertAfter(const T* after, const T& record) {
+        ++stand_;
         auto it = items_.begin();
         while (it != items_.end() && it->get() != after) ++it;
         if (it != items_.end()) ++it;
@@ -152,6 +157,7 @@ public:
         if (record == nullptr) return false;
         for (auto it = items_.begin(); it != items_.end(); ++it) {
             if (it->get() == record) {
+                ++stand_;
                 items_.erase(it);
                 return true;
             }
@@ -161,11 +167,55 @@ public:
     // Removes every record for which pred(record) holds; returns how many.
     template <class Pred>
     std::size_t RemoveIf(Pred pred) {
+        ++stand_;
         return items_.remove_if([&](const std::shared_ptr<T>& item) { return pred(*item); });
     }
 
-    void RemoveAll() { items_.clear(); }
+    void RemoveAll() {
+        ++stand_;
+        items_.clear();
+    }
+
+    // The first record whose number key(record) is `nummer`, or nullptr: found through an index
+    // of the numbers, so that resolving every reference of a large slab does not search the list
+    // for each. The index is built again after the list changed; a record that no longer has the
+    // number the index holds, or a number the index lacks (a record renumbered since), is looked
+    // up by a search: what it answers is what a search would.
+    template <class KeyFn>
+    T* FindNummer(int nummer, KeyFn key) const {
+        if (!nummern_) nummern_ = std::make_unique<NummernIndex>();
+        NummernIndex& n = *nummern_;
+        const std::lock_guard lock(n.mutex);
+        if (n.stand != stand_) Indiziere(n, key);
+        const auto it = n.index.find(nummer);
+        if (it != n.index.end() && key(static_cast<const T&>(*it->second)) == nummer) return it->second;
+        T* gefunden = nullptr;
+        for (const auto& item : items_)
+            if (key(static_cast<const T&>(*item)) == nummer) {
+                gefunden = item.get();
+                break;
+            }
+        // Found where the index did not say: the numbers changed, the index is made again.
+        if (gefunden != nullptr || it != n.index.end()) Indiziere(n, key);
+        return gefunden;
+    }
 
 private:
+    struct NummernIndex {
+        std::mutex mutex;
+        std::uint64_t stand = ~std::uint64_t{0};
+        std::unordered_map<int, T*> index;
+    };
+
+    template <class KeyFn>
+    void Indiziere(NummernIndex& n, KeyFn key) const {
+        n.index.clear();
+        n.index.reserve(items_.size());
+        for (const auto& item : items_) n.index.try_emplace(key(static_cast<const T&>(*item)), item.get());
+        n.stand = stand_;
+    }
+
     Store items_;
+    std::uint64_t stand_ = 0;  // counts the changes of the list's records (not of their fields)
+    mutable std::unique_ptr<NummernIndex> nummern_;
 };
