@@ -404,7 +404,9 @@ void Beschriftung(const Bild& b, const CPurnDaten& f, const std::optional<PurnBi
     if (!rechts || *rechts <= fuss + 2) return;
     ZeichneLinie(b.ziel, fuss, y, *rechts, y, b.farben.schwarz, 0);
     for (const int x : {fuss, *rechts}) ZeichneLinie(b.ziel, x, y - 3, x, y + 3, b.farben.schwarz, 0);
-    b.ziel->Text({fuss + 2, y + zeile}, "a = " + Cm((*rechts - fuss) * b.s) + " cm");
+    // The distance the check used, not the one read off the picture's units.
+    const double a = w.Abstandsfaktor > 0.0 && w.hm > 0.0 ? w.Abstandsfaktor * w.hm : (*rechts - fuss) * b.s;
+    b.ziel->Text({fuss + 2, y + zeile}, "a = " + Cm(a) + " cm");
 }
 
 void ZeichneSiaFlaeche(const Bild& b, const Rundschnitt& ukr) {

@@ -82,8 +82,8 @@ TEST(PurnSituation, InteriorColumnGeometry) {
 }
 
 // The picture names what it shows: the column with its size, the control perimeter u1 with its length
-// at its top, and the distance from the column face to u1 as a dimension below the column (2·hm =
-// 40 cm, drawn to the unit: 58 − 19 = 39 units of 240/230 cm), all inside the picture.
+// at its top, and the distance from the column face to u1 as a dimension below the column, the check's
+// 2·hm = 40 cm (not the 58 − 19 = 39 units of 240/230 cm = 40.7 cm the picture draws), all inside it.
 TEST(PurnSituation, ColumnPerimeterAndDistanceAreLabelled) {
     CPurnDaten f = purntest::Stuetze(purn::kEc2);
     Aufzeichnung a;
@@ -96,7 +96,7 @@ TEST(PurnSituation, ColumnPerimeterAndDistanceAreLabelled) {
     ASSERT_EQ(texte.size(), 3u) << ::testing::PrintToString(texte);
     EXPECT_EQ(texte[0], "Stütze 40.0 × 40.0 cm");
     EXPECT_EQ(texte[1].rfind("u1 = ", 0), 0u) << texte[1];
-    EXPECT_EQ(texte[2], "a = 40.7 cm");
+    EXPECT_EQ(texte[2], "a = 40.0 cm");
     // u1 is named over its top: 120 − 58 units.
     EXPECT_EQ(a.texte[1].first.y, 120 - 58 - 2);
 }
