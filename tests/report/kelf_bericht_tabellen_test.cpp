@@ -272,4 +272,36 @@ TEST_F(KelfBerichtTabellen, BeamInputAndPunchingTextSayWhatTheyHold) {
     EXPECT_EQ(text.find("vorh. Bewehrung:"), std::string::npos);
 }
 
+// The example as scripts/run-example leaves it (calculated, checks and punching run again), its
+// report of every chapter: the max/min tables a stored selection may hold are there, and the whole
+// stays readable in length (pictures of zeros as one line, of single combinations only the design
+// ones in 2D).
+TEST_F(KelfBerichtTabellen, FullReportOfTheExampleHoldsEveryTableInAtMost250Pages) {
+    const std::string pos = Kopiere(fs::path(quelle_) / "examples" / "deckenplatte.qxx");
+    ASSERT_EQ(Kelf({"calc", pos}, "calc.txt"), 0) << bericht_test::LiesDatei(Pfad("calc.txt"));
+    const std::string skript =
+        (fs::path(quelle_) / "examples" / "aufbau" / "deckenplatte-3-nachweise.txt").string();
+    ASSERT_EQ(Kelf({"input", pos, "--script", skript}, "input.txt"), 0)
+        << bericht_test::LiesDatei(Pfad("input.txt"));
+    ASSERT_EQ(Kelf({"punch", pos}, "punch.txt"), 0) << bericht_test::LiesDatei(Pfad("punch.txt"));
+    ASSERT_EQ(Kelf({"report", pos, "--all", "--pdf", "--out", Pfad("alle.rtf")}, "report.txt"), 0)
+        << bericht_test::LiesDatei(Pfad("report.txt"));
+    const std::string text = bericht_test::RtfText(bericht_test::LiesDatei(Pfad("alle.rtf")));
+    for (const char* titel :
+         {"Lastfälle Extremum max/min pro Platte", "Lastkollektive Extremum max/min pro Platte",
+          "Lastfälle Extremum max/min pro Lager", "Lastkollektive Extremum max/min pro Lager",
+          "Schnittgrößen der Lastfälle (charakteristisch)", "Bewehrung der Lastkollektive (Bemessung)"})
+        EXPECT_NE(text.find(titel), std::string::npos) << titel;
+    os::RunOptions o;
+    o.timeout = std::chrono::seconds(60);
+    o.stdoutFile = Pfad("pdfinfo.txt");
+    ASSERT_EQ(os::RunProcess({"pdfinfo", Pfad("alle.pdf")}, o).exitCode, 0);
+    const std::string info = bericht_test::LiesDatei(Pfad("pdfinfo.txt"));
+    const auto p = info.find("Pages:");
+    ASSERT_NE(p, std::string::npos) << info;
+    const int seiten = std::atoi(info.c_str() + p + 6);
+    EXPECT_GT(seiten, 100);
+    EXPECT_LE(seiten, 250);
+}
+
 }  // namespace
