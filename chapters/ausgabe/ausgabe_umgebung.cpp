@@ -49,7 +49,8 @@ std::string IAusgabeUmgebung::AusgabeErstellen(CKelfData& model) {
 bool IAusgabeUmgebung::Anzeigen(const std::string& datei) {
     const char* viewer = std::getenv("KELF_VIEWER");
     const std::string programm = viewer && *viewer ? viewer : "xdg-open";
-    const os::RunResult r = os::RunProcess({programm, datei});
+    // The viewer lives on its own: the dialog goes on while the engineer reads.
+    const os::RunResult r = os::StartDetached({programm, datei});
     if (r.started()) return true;
     ui::MessageBox(
         Formatiere(Tr("Das Ausgabedokument %s konnte nicht angezeigt werden: %s"), {datei, r.message}), "",

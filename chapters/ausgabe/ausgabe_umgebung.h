@@ -9,7 +9,7 @@
 // and the tip have nothing to act on, the output operation is the position's
 // calculation driver with output, and the viewer is started as a program
 // ($KELF_VIEWER, else "xdg-open") with the file as its one argument, without a
-// shell. The main dialog's page (ausgabe_eingabe.h) brings the rest.
+// shell, on its own (nobody waits for it). The main dialog's page (ausgabe_eingabe.h) brings the rest.
 
 #include <string>
 

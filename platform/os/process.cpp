@@ -269,4 +269,63 @@ RunResult RunProcess(const std::vector<std::string>& argv, const RunOptions& opt
     }
 }
 
+RunResult StartDetached(const std::vector<std::string>& argv) {
+    RunResult result;
+    const std::string file = argv.empty() ? std::string() : Resolve(argv.front());
+    if (file.empty()) {
+        result.message = std::strerror(ENOENT);
+        return result;
+    }
+    std::vector<char*> args;
+    args.reserve(argv.size() + 1);
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) {
+        result.message = std::strerror(errno);
+        return result;
+    }
+    // A go-between in a new session starts the program and ends at once: the program is nobody's child
+    // here, so nothing waits for it or leaves it a zombie, and a signal to this process's group misses it.
+    const pid_t between = ::fork();
+    if (between < 0) {
+        result.message = std::strerror(errno);
+        ::close(report[0]);
+        ::close(report[1]);
+        return result;
+    }
+    if (between == 0) {
+        ::close(report[0]);
+        ::setsid();
+        const pid_t program = ::fork();
+        if (program == 0) {
+            ::execve(file.c_str(), args.data(), environ);
+            const int e = errno;
+            (void)!::write(report[1], &e, sizeof e);
+            ::_exit(127);
+        }
+        if (program < 0) {
+            const int e = errno;
+            (void)!::write(report[1], &e, sizeof e);
+        }
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    int status = 0;
+    while (::waitpid(between, &status, 0) < 0 && errno == EINTR) {
+    }
+    // The pipe closes on the program's exec (close-on-exec) or carries why it failed.
+    int childErrno = 0;
+    ssize_t got = 0;
+    while ((got = ::read(report[0], &childErrno, sizeof childErrno)) < 0 && errno == EINTR) {
+    }
+    ::close(report[0]);
+    if (got == static_cast<ssize_t>(sizeof childErrno)) {
+        result.message = std::strerror(childErrno);
+        return result;
+    }
+    result.exitCode = 0;
+    return result;
+}
+
 }  // namespace os

@@ -1,5 +1,5 @@
 #pragma once
-// Running another program and waiting for it.
+// Running another program and waiting for it, or starting one that lives on its own.
 //
 // The program gets an argument vector as it is (no shell sees it), so no
 // character of an argument can change what runs. A program name without a "/"
@@ -68,5 +68,10 @@ std::string DescribeEnd(const RunResult& result, const RunOptions& options);
 
 // argv[0] names the program. An empty argv is not started.
 RunResult RunProcess(const std::vector<std::string>& argv, const RunOptions& options = {});
+
+// Starts a program that lives on its own (a viewer the user works with): it runs in a session of its own,
+// nobody waits for it, and it outlives this process. Returns as soon as the program was started: exit code
+// 0 then, else kNotStarted with the system's message (no such program, not executable).
+RunResult StartDetached(const std::vector<std::string>& argv);
 
 }  // namespace os

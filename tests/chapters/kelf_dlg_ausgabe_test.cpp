@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "chapters/ausgabe/ausgabe_vorlage.h"
 #include "model/kelf_data.h"
@@ -279,10 +281,13 @@ TEST_F(AusgabeKapitel, TemplatesThroughTheFileDialogs) {
 }
 
 TEST_F(AusgabeKapitel, OutputDocumentIsWrittenAnewAndShownInTheViewer) {
-    // A viewer that notes its arguments, one per line.
+    // A viewer that notes its arguments, one per line, and is read for a while before it is closed.
     const fs::path viewer = ordner.path() / "viewer";
     const fs::path notiz = ordner.path() / "argumente.txt";
-    std::ofstream(viewer) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << notiz.string() << "'\n";
+    const fs::path geschlossen = ordner.path() / "geschlossen";
+    std::ofstream(viewer) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << notiz.string()
+                          << ".teil' && mv '" << notiz.string() << ".teil' '" << notiz.string()
+                          << "'\nsleep 5\ntouch '" << geschlossen.string() << "'\n";
     fs::permissions(viewer, fs::perms::owner_all);
     const char* alt = std::getenv("KELF_VIEWER");
     const std::string gespeichert = alt ? alt : "";
@@ -294,6 +299,10 @@ TEST_F(AusgabeKapitel, OutputDocumentIsWrittenAnewAndShownInTheViewer) {
     ASSERT_EQ(d.IsOutputChanged(), 0);
     dlg.GetControl<ui::Button>(IDC_AUSGABEDOKUMENT)->Click();
     EXPECT_EQ(umgebung.ausgabeVeraltet, 1);
+    // The dialog went on while the viewer is still open.
+    for (int i = 0; i < 200 && !fs::exists(notiz); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(fs::exists(geschlossen)) << "the dialog waited for the viewer";
     std::ifstream in(notiz);
     std::string anzahl, argument;
     std::getline(in, anzahl);

@@ -95,6 +95,31 @@ TEST(Process, TimeOutKillsTheProgram) {
     EXPECT_EQ(os::RunProcess({"/bin/sh", "-c", "exit 3"}, opt).exitCode, 3);
 }
 
+// A detached program is started and left running: the call returns while it still runs, it is in a session
+// of its own, and a program that cannot start says why.
+TEST(Process, DetachedProgramRunsOnWithoutTheCaller) {
+    const fs::path ordner = fs::temp_directory_path() / ("kelf_detached_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    const fs::path sitzung = ordner / "sitzung", fertig = ordner / "fertig";
+    const auto r = os::StartDetached({"/bin/sh", "-c",
+                                      "cut -d' ' -f6 /proc/$$/stat > '" + sitzung.string() + ".t' && mv '" +
+                                          sitzung.string() + ".t' '" + sitzung.string() +
+                                          "'; sleep 2; touch '" + fertig.string() + "'"});
+    EXPECT_EQ(r.exitCode, 0);
+    for (int i = 0; i < 250 && !fs::exists(sitzung); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(fs::exists(sitzung));
+    EXPECT_FALSE(fs::exists(fertig)) << "the caller waited for the program";
+    EXPECT_NE(std::stol(ReadFile(sitzung)), static_cast<long>(::getsid(0)));
+    for (const auto& argv : {std::vector<std::string>{}, std::vector<std::string>{"/kein/programm"},
+                             std::vector<std::string>{"kelf-gibt-es-nicht"}}) {
+        const auto f = os::StartDetached(argv);
+        EXPECT_EQ(f.exitCode, os::kNotStarted);
+        EXPECT_FALSE(f.message.empty());
+    }
+    fs::remove_all(ordner);
+}
+
 TEST(Folders, ProgramFolderIsTheExecutablesOrTheOverride) {
     const char* old = std::getenv("KELF_PROGRAM_DIR");
     const std::string saved = old ? old : "";
