@@ -88,6 +88,8 @@ Modell3DBericht DrawModell3D(const CKelfData& m, const Ansicht2D& a, const Model
         // tall) cover the surface and stretch the picture; the load pictures show them.
         if (d.SymbolBalken != 0) DrawBalken3D(m, bau, d.DrawUmriss == 1 ? 2 : 1);
     } else {
+        // The system carries no result title: one left from a result view would name another picture.
+        g.SetTitle(2, "");
         if (!m.Regionen.IsEmpty()) DrawBereiche3D(m, g, 0);
         if (d.SymbolAuflager != 0) DrawAuflager3D(m, g);
         if (d.SymbolBalken != 0) DrawBalken3D(m, g, 0);

@@ -349,6 +349,13 @@ void Scene2D::GetIsoLinePoints(double value, std::int32_t line, std::span<double
 }
 
 void Scene2D::AddMenuItem(const std::string& text, std::int32_t command, bool enabled, bool) {
+    // The menu outlives Clear and every drawing adds its entries again: an entry of a command the menu
+    // holds takes that entry's place, so the menu offers each command once.
+    for (MenuItem& m : menu_)
+        if (m.command == command) {
+            m = {text, command, enabled};
+            return;
+        }
     menu_.push_back({text, command, enabled});
 }
 

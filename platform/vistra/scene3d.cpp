@@ -326,7 +326,11 @@ void Scene3D::SetLineStyle(std::int32_t colour, bool, int style, float width) {
 }
 
 void Scene3D::SetTitle(int line, const std::string& text) {
-    titles_[line] = text;
+    // An empty text takes the line away, with the room it kept above the picture.
+    if (text.empty())
+        titles_.erase(line);
+    else
+        titles_[line] = text;
 }
 
 void Scene3D::DrawVectorSymbol(std::span<const float> point, std::span<const float> dir1,

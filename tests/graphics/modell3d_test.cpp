@@ -329,6 +329,11 @@ TEST(Modell3D, SystemViewLayersAndTheResultViewWithoutResults) {
     vistra::RecordingGraph3D e;
     EXPECT_FALSE(DrawModell3D(m, Ansicht2D{}, ergebnis, e).ergebnis);
     EXPECT_EQ(e.Log().size(), log.size());
+    // The title a result view left on the page's scene goes with the system drawn over it.
+    vistra::Scene3D seite;
+    seite.SetTitle(2, "Max= 0.80 [cm] / Min= 0.00 [cm]");
+    ASSERT_TRUE(DrawModell3D(m, Ansicht2D{}, ModellAnsicht2D{}, seite).gezeichnet);
+    EXPECT_TRUE(seite.Titles().empty());
 }
 
 }  // namespace

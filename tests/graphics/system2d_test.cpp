@@ -233,6 +233,18 @@ TEST(System2D, ModelWithoutPointsStillClearsAndDrawsTheAxes) {
     EXPECT_EQ(log.back(), "Refresh()");
 }
 
+// Every drawing offers the export again; the graph's menu holds it once however often it was drawn.
+TEST(System2D, RedrawsKeepOneExportEntryInTheMenu) {
+    CKelfData m;
+    grafik_test::Fixture(m);
+    Gezeichnet z;
+    for (int i = 0; i < 3; ++i) Zeichne(m, Ansicht2D{}, z);
+    const auto& menue = z.g.Scene().Menu();
+    ASSERT_EQ(menue.size(), 1u);
+    EXPECT_EQ(menue[0].text, "Export nach QX-FOLB");
+    EXPECT_EQ(menue[0].command, 10);
+}
+
 TEST(System2D, PictureShowsPlateHoleAndSupportsWhereTheyAre) {
     constexpr std::int32_t kPlatte = vistra::WinColour(255, 255, 170);
     constexpr std::int32_t kLoch = vistra::WinColour(200, 230, 255);
