@@ -130,10 +130,17 @@ bool CKelfDlgErgebnisse::ExchangeModel(bool save) {
         SelectTreeItemByPath(item, typPfad_, &typBaum_, false);
     }
     baut_ = false;
-    CalcErgebnisWerte();
+    const bool werte = CalcErgebnisWerte() != 0;
     if (bettung) UpdateBettungsZweig();
     Ablesung.assign(1, ' ');
-    return UpdateData(false);
+    const bool ok = UpdateData(false);
+    // The picture shows the values of the chosen case and kind from the start, not those of whatever was
+    // drawn before under their title.
+    if (werte) {
+        Faktoranzeige();
+        umgebung_->Neuzeichnen(*model_);
+    }
+    return ok;
 }
 
 int CKelfDlgErgebnisse::CalcErgebnisWerte(int linie) {
