@@ -6,7 +6,8 @@
 
 void SymbolButton::SetCharacter(unsigned char byte) {
     byte_ = byte;
-    SetWindowText(wemo::Cp1252ToUtf8(std::string(1, static_cast<char>(byte))));
+    // The face shows the character the byte stands for in the Symbol font, as the font would draw it.
+    SetWindowText(wemo::SymbolToUtf8(byte));
 }
 
 void SymbolButton::OnClicked() {

@@ -1,6 +1,7 @@
 #include "platform/ui_qt/screen.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QColorDialog>
 #include <QDialog>
 #include <QDir>
@@ -8,8 +9,11 @@
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/ui/common_dialogs.h"
@@ -111,6 +115,50 @@ void Uebernimm(ui::Dialog& dlg, QDialog& fenster) {
     dlg.EndDialog(ui::IDOK);
 }
 
+// The window of a modeless dialog: it stays beside its owner's window and leaves it usable. Its close box is
+// the dialog's Cancel, which decides whether the dialog goes (it may only hide, or stay).
+class ModelessFrame : public QWidget {
+public:
+    ModelessFrame(ui::Dialog& dlg, QWidget* owner, Screen& screen)
+        : QWidget(owner, Qt::Tool), dlg_(&dlg), screen_(screen) {}
+
+    // Where the user put the window is where the dialog lies (it may keep the place for next time).
+    void Follow(const DialogScale& scale) { scale_ = scale, follow_ = true; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();
+        if (ui::IsWindow(dlg_)) dlg_->ClickCancel();
+        screen_.SyncAll();
+    }
+    void moveEvent(QMoveEvent*) override {
+        if (!follow_ || !ui::IsWindow(dlg_)) return;
+        const ui::Rect r = dlg_->GetWindowRect();
+        const int x = scale_.LayerX(pos().x()), y = scale_.LayerY(pos().y());
+        if (x != r.left || y != r.top) dlg_->MoveWindow({x, y, x + r.Width(), y + r.Height()});
+    }
+
+private:
+    ui::Dialog* dlg_;
+    Screen& screen_;
+    DialogScale scale_;
+    bool follow_ = false;
+};
+
+// The visible modeless dialogs owned within the window tree below `w`.
+void ModelessBelow(ui::Window& w, std::vector<ui::Dialog*>& found) {
+    for (ui::Window* c : w.Children()) {
+        if (!ui::IsWindow(c)) continue;
+        if ((c->GetStyle() & ui::WS_POPUP) != 0) {
+            auto* d = dynamic_cast<ui::Dialog*>(c);
+            if (d == nullptr || d->IsModal() || d->IsEnded() || (c->GetStyle() & ui::WS_VISIBLE) == 0)
+                continue;
+            found.push_back(d);
+        }
+        ModelessBelow(*c, found);
+    }
+}
+
 }  // namespace
 
 class Screen::HelpKey : public QObject {
@@ -175,6 +223,8 @@ Screen::~Screen() {
     qApp->removeEventFilter(helpKey_.get());
     tick_.stop();
     mirrors_.clear();
+    for (Modeless& m : modeless_) delete m.window;
+    modeless_.clear();
     QCoreApplication::removeTranslator(&translator_);
     ui::Clipboard::instance().Attach(clipboardBefore_);
     ui::SetFrontEnd(before_);
@@ -186,7 +236,13 @@ Mirror& Screen::Show(ui::Window& root, QWidget* holder) {
 }
 
 void Screen::Forget(const Mirror& mirror) {
-    std::erase_if(mirrors_, [&mirror](const std::unique_ptr<Mirror>& m) { return m.get() == &mirror; });
+    const auto it = std::find_if(mirrors_.begin(), mirrors_.end(),
+                                 [&mirror](const std::unique_ptr<Mirror>& m) { return m.get() == &mirror; });
+    if (it == mirrors_.end()) return;
+    std::unique_ptr<Mirror> gone = std::move(*it);
+    mirrors_.erase(it);
+    // Out of the list first: hiding its widgets may move the focus, which syncs the others.
+    gone.reset();
 }
 
 void Screen::AfterSync(const void* key, std::function<void()> f) {
@@ -199,10 +255,72 @@ void Screen::ForgetAfterSync(const void* key) {
 
 void Screen::SyncAll() {
     for (const std::unique_ptr<Mirror>& m : mirrors_) m->Sync();
+    SyncModeless();
     const auto after = afterSync_;
     for (const auto& [key, f] : after) f();
     for (const Modal& m : modals_)
         if (!ui::IsWindow(m.dialog) || m.dialog->IsEnded()) m.loop->quit();
+}
+
+void Screen::SyncModeless() {
+    // Showing a window syncs its mirror, whose inputs sync everything again.
+    if (syncing_) return;
+    syncing_ = true;
+    std::vector<ui::Dialog*> visible;
+    for (const std::unique_ptr<Mirror>& m : mirrors_)
+        if (ui::Window* root = m->Root()) ModelessBelow(*root, visible);
+    const auto stillShown = [&visible](const Modeless& m) {
+        return ui::IsWindow(m.dialog) && std::find(visible.begin(), visible.end(), m.dialog) != visible.end();
+    };
+    for (auto it = modeless_.begin(); it != modeless_.end();) {
+        if (stillShown(*it)) {
+            ++it;
+            continue;
+        }
+        const Modeless gone = *it;
+        it = modeless_.erase(it);
+        // Deferred: the window's own close event may be what is running.
+        if (gone.window) {
+            gone.window->hide();
+            gone.window->deleteLater();
+        }
+        Forget(*gone.mirror);
+    }
+    for (ui::Dialog* d : visible) {
+        if (std::any_of(modeless_.begin(), modeless_.end(), [d](const Modeless& m) { return m.dialog == d; }))
+            continue;
+        // Beside the window that shows its owner.
+        QWidget* owner = nullptr;
+        for (const std::unique_ptr<Mirror>& m : mirrors_)
+            for (ui::Window* o = d->GetParent(); o != nullptr && owner == nullptr; o = o->GetParent())
+                if (QWidget* q = m->WidgetOf(o)) owner = q->window();
+        auto* frame = new ModelessFrame(*d, owner, *this);
+        QPointer<QWidget> window = frame;
+        window->setWindowTitle(PlainText(d->GetWindowText()));
+        Mirror& mirror = Show(*d, window);
+        const QRect r = mirror.Scale().ToScreen(d->GetRect());
+        window->resize(r.width(), r.height());
+        if (owner != nullptr) {
+            // At the place it keeps where that lies on the owner's screen; a dialog never placed (at the
+            // origin) or placed off the screen goes to the owner's right edge, clear of its tabs.
+            const ui::Rect at = d->GetWindowRect();
+            QPoint p(mirror.Scale().ScreenX(at.left), mirror.Scale().ScreenY(at.top));
+            const QRect screen = owner->screen() != nullptr ? owner->screen()->availableGeometry() : QRect();
+            if ((at.left == 0 && at.top == 0) || !screen.contains(QRect(p, r.size())))
+                p = owner->mapToGlobal(QPoint(std::max(0, owner->width() - r.width() - 20), 60));
+            window->move(p);
+        }
+        window->show();
+        frame->Follow(mirror.Scale());
+        modeless_.push_back({d, window, &mirror});
+    }
+    syncing_ = false;
+}
+
+QWidget* Screen::ModelessWindow(const ui::Dialog& dialog) const {
+    for (const Modeless& m : modeless_)
+        if (m.dialog == &dialog) return m.window;
+    return nullptr;
 }
 
 ui::Dialog* Screen::ModalDialog(const QWidget* window) const {

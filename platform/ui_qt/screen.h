@@ -3,7 +3,8 @@
 // While it lives it is installed: modal dialogs without a test script open as
 // Qt dialogs and run until the dialog ends, the layer's file and colour dialogs
 // are Qt's file and colour dialogs, message boxes are Qt message boxes,
-// and the layer's timers fire by the clock (a 50 ms tick lets the timer
+// modeless dialogs get a window of their own beside their owner's, and the layer's timers fire by the
+// clock (a 50 ms tick lets the timer
 // service advance). Every shown window tree is a Mirror; after each user
 // action, each timer and every fifth of a second all mirrors are synced, and a
 // modal dialog whose window ended returns.
@@ -12,6 +13,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 #include <QTranslator>
 #include <functional>
@@ -52,6 +54,8 @@ public:
 
     // The layer's dialog a modal Qt window shows; null for other windows (message boxes).
     ui::Dialog* ModalDialog(const QWidget* window) const;
+    // The window a modeless dialog is shown in while it is visible; null otherwise.
+    QWidget* ModelessWindow(const ui::Dialog& dialog) const;
 
     void RunModal(ui::Dialog& dlg) override;
     ui::MsgAnswer ShowMessage(const std::string& text, const std::string& caption, ui::MsgButtons buttons,
@@ -68,14 +72,25 @@ private:
     // The platform's file and colour dialogs, shown as Qt's own dialogs.
     void RunSystemDialog(ui::Dialog& dlg, QDialog& window);
 
+    // Shows the modeless dialogs the shown windows own that are visible and not shown yet, and drops the
+    // windows of those that were hidden or destroyed.
+    void SyncModeless();
+
     struct Modal {
         ui::Dialog* dialog;
         QEventLoop* loop;
         const QWidget* window;
     };
+    struct Modeless {
+        ui::Dialog* dialog;
+        QPointer<QWidget> window;
+        Mirror* mirror;
+    };
     HostServices services_;
     std::vector<std::unique_ptr<Mirror>> mirrors_;
     std::vector<Modal> modals_;
+    std::vector<Modeless> modeless_;
+    bool syncing_ = false;
     std::vector<std::pair<const void*, std::function<void()>>> afterSync_;
     QTimer tick_;
     QElapsedTimer clock_;
