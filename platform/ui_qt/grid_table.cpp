@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -84,13 +85,30 @@ GridTable::GridTable(ui::Window& grid, QWidget* parent, Mirror& mirror)
             if (mirror_.Services().cellInput) mirror_.Services().cellInput(g, row, col, text);
         });
     });
-    QObject::connect(this, &QTableWidget::itemClicked, this, [this](QTableWidgetItem* item) {
-        if (static_cast<CellInfo::Kind>(item->data(kKindRole).toInt()) != CellInfo::Kind::Button) return;
-        const int row = item->row(), col = item->column();
-        mirror_.Input(grid_, [this, row, col](ui::Window& g) {
-            if (mirror_.Services().cellInput) mirror_.Services().cellInput(g, row, col, "");
-        });
+    QObject::connect(this, &QTableWidget::itemClicked, this,
+                     [this](QTableWidgetItem* item) { PressButton(item->row(), item->column()); });
+}
+
+void GridTable::PressButton(int row, int col) {
+    const QTableWidgetItem* cell = item(row, col);
+    if (cell == nullptr ||
+        static_cast<CellInfo::Kind>(cell->data(kKindRole).toInt()) != CellInfo::Kind::Button)
+        return;
+    mirror_.Input(grid_, [this, row, col](ui::Window& g) {
+        if (mirror_.Services().cellInput) mirror_.Services().cellInput(g, row, col, "");
     });
+}
+
+void GridTable::keyPressEvent(QKeyEvent* e) {
+    const bool press = e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    const QTableWidgetItem* cell = currentItem();
+    if (press && e->modifiers() == Qt::NoModifier && cell != nullptr &&
+        static_cast<CellInfo::Kind>(cell->data(kKindRole).toInt()) == CellInfo::Kind::Button) {
+        e->accept();
+        PressButton(cell->row(), cell->column());
+        return;
+    }
+    QTableWidget::keyPressEvent(e);
 }
 
 void GridTable::contextMenuEvent(QContextMenuEvent* e) {
@@ -172,7 +190,13 @@ void GridTable::SyncFrom(ui::Window& w) {
                 item->setData(kOptionsRole, options);
             }
             item->setFlags(flags);
-            if (grid.IsCellFixed(r, c)) item->setBackground(palette().button());
+            // A button cell looks like a button: its caption centred on the buttons' colour.
+            const bool button = info.kind == CellInfo::Kind::Button;
+            if (grid.IsCellFixed(r, c) || button)
+                item->setBackground(palette().button());
+            else if (item->data(Qt::BackgroundRole).isValid())
+                item->setData(Qt::BackgroundRole, QVariant());
+            if (button) item->setTextAlignment(Qt::AlignCenter);
         }
     }
     SizeColumns(w);
