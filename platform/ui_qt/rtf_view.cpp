@@ -1,11 +1,14 @@
 #include "platform/ui_qt/rtf_view.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
 #include <fstream>
+#include <thread>
 
 #ifdef KELF_UI_QT_PDF
 #include <QPdfDocument>
@@ -135,38 +138,64 @@ void RtfView::showEvent(QShowEvent*) {
     if (dirty_) QTimer::singleShot(0, this, [this] { Convert(); });
 }
 
-void RtfView::Convert() {
-    if (!dirty_ || !isVisible()) return;
-    dirty_ = false;
-    const auto say = [this](const QString& text) {
-        note_->setText(text);
-        note_->show();
+void RtfView::Say(const QString& text) {
+    note_->setText(text);
+    note_->show();
 #ifdef KELF_UI_QT_PDF
-        pdf_->view->hide();
+    pdf_->view->hide();
 #endif
-    };
-    if (rtf_.empty()) return say(QString::fromStdString(plain_).trimmed());
+}
+
+void RtfView::Convert() {
+    // A text changed during a conversion is converted once that one is back.
+    if (!dirty_ || !isVisible() || converting_) return;
+    dirty_ = false;
+    if (rtf_.empty()) return Say(QString::fromStdString(plain_).trimmed());
 #ifndef KELF_UI_QT_PDF
-    say(QStringLiteral(
+    Say(QStringLiteral(
         "Die Vorschau braucht das PDF-Modul von Qt (qt6-pdf-dev); es fehlt in diesem Programm."));
 #else
-    if (!converter_) return say(QStringLiteral("Kein Wandler für die Vorschau (RTF in PDF)."));
-    if (!folder_.isValid()) return say(QStringLiteral("Kein temporärer Ordner für die Vorschau."));
+    if (!converter_) return Say(QStringLiteral("Kein Wandler für die Vorschau (RTF in PDF)."));
+    if (!folder_.isValid()) return Say(QStringLiteral("Kein temporärer Ordner für die Vorschau."));
     const std::string rtfFile = folder_.filePath("vorschau.rtf").toStdString();
     {
         std::ofstream out(rtfFile, std::ios::binary | std::ios::trunc);
         out << rtf_;
-        if (!out) return say(QStringLiteral("Die Vorschau kann nicht geschrieben werden."));
+        if (!out) return Say(QStringLiteral("Die Vorschau kann nicht geschrieben werden."));
     }
-    std::string error;
-    const std::string pdf = converter_(rtfFile, error);
-    if (pdf.empty()) return say(QString::fromStdString(error));
+    // The office program takes seconds: it runs beside the window, which stays usable.
+    converting_ = true;
+    if (pdf_->view->isHidden()) Say(QStringLiteral("Die Seiten der Vorschau werden erstellt …"));
+    std::thread([self = QPointer<RtfView>(this), converter = converter_, rtfFile] {
+        std::string error;
+        std::string pdf = converter(rtfFile, error);
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, pdf = std::move(pdf), error = std::move(error)] {
+                if (self) self->Converted(pdf, error);
+            },
+            Qt::QueuedConnection);
+    }).detach();
+#endif
+}
+
+void RtfView::Converted(const std::string& pdf, const std::string& error) {
+    converting_ = false;
+    // The text changed meanwhile: this PDF shows an older one.
+    if (dirty_) {
+        if (isVisible()) Convert();
+        return;
+    }
+#ifdef KELF_UI_QT_PDF
+    if (pdf.empty()) return Say(QString::fromStdString(error));
     pdf_->document->load(QString::fromStdString(pdf));
     if (pdf_->document->status() != QPdfDocument::Status::Ready)
-        return say(QStringLiteral("Das PDF der Vorschau kann nicht gelesen werden."));
+        return Say(QStringLiteral("Das PDF der Vorschau kann nicht gelesen werden."));
     note_->hide();
     pdf_->view->show();
     Zoom();
+#else
+    (void)pdf, (void)error;
 #endif
 }
 

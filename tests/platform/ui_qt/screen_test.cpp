@@ -182,7 +182,8 @@ TEST_F(ScreenTest, RichTextWithoutAConverterSaysWhy) {
     view.resize(300, 200);
     view.show();
     view.SetRtf("{\\rtf1 Bericht}");
-    QTest::qWait(50);
+    // The conversion runs beside the window.
+    for (int i = 0; i < 250 && (i < 3 || view.Pending()); ++i) QTest::qWait(20);
 #ifdef KELF_UI_QT_PDF
     EXPECT_EQ(view.Note(), "LibreOffice (soffice) ist nicht installiert; kein PDF.");
 #else
