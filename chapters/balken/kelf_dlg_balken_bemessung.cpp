@@ -56,7 +56,7 @@ void DefineBalkenBemessungTemplate() {
          "immer für alle ausgewählen Einwirkungen.",
          {250, 470, 750, 500},
          V},
-        {ControlKind::Custom, 14316, "", {250, 10, 750, 460}, V},
+        {ControlKind::Custom, IDC_BB_DIAGRAMME, "", {250, 10, 750, 460}, V},
         {ControlKind::Button, ui::IDOK, "Beenden", {560, 490, 650, 514}, T},
         {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {660, 490, 750, 514}, T},
     };

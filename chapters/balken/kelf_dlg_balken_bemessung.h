@@ -27,6 +27,7 @@ enum : int {
     IDC_BB_BEMESSUNG = 14156,
     IDC_BB_GRAFIKEN = 14319,
     IDC_BB_BILDGROESSE = 14321,
+    IDC_BB_DIAGRAMME = 14316,
 };
 
 class CKelfDlgBalkenBemessung : public ui::Dialog {

@@ -75,10 +75,11 @@ std::string GraphWidget::Signature() const {
     const vistra::Scene2D* s = Scene();
     if (s == nullptr) return {};
     const vistra::Box b = s->ViewWindow();
-    return std::to_string(s->Objects().size()) + "/" + std::to_string(s->RefreshCount()) + "/" +
-           std::to_string(s->LastPicked()) + "/" + std::to_string(s->Snap().kind) + "/" +
-           std::to_string(s->RubberLine().has_value()) + "/" + std::to_string(b.xmin) + "/" +
-           std::to_string(b.ymin) + "/" + std::to_string(b.xmax) + "/" + std::to_string(b.ymax);
+    return s->StatusText() + "/" + std::to_string(s->Objects().size()) + "/" +
+           std::to_string(s->RefreshCount()) + "/" + std::to_string(s->LastPicked()) + "/" +
+           std::to_string(s->Snap().kind) + "/" + std::to_string(s->RubberLine().has_value()) + "/" +
+           std::to_string(b.xmin) + "/" + std::to_string(b.ymin) + "/" + std::to_string(b.xmax) + "/" +
+           std::to_string(b.ymax);
 }
 
 void GraphWidget::SyncFrom() {
@@ -146,6 +147,19 @@ void GraphWidget::paintEvent(QPaintEvent*) {
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
     painter.drawImage(0, 0, image);
+    if (s != nullptr && s3 == nullptr && !s->StatusText().empty()) {
+        // The status line (hints of a running input, the extremes of a result view) along the bottom edge.
+        const QFontMetrics fm = painter.fontMetrics();
+        const QRect line(0, height() - fm.height() - 4, width(), fm.height() + 4);
+        painter.fillRect(line, palette().window());
+        painter.setPen(palette().windowText().color());
+        painter.drawText(
+            line.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
+            fm.elidedText(QString::fromStdString(s->StatusText()), Qt::ElideRight, line.width() - 8));
+        status_ = line;
+    } else {
+        status_ = QRect();
+    }
     painted_ = Signature();
 }
 

@@ -7,9 +7,11 @@
 // moves, a resting cursor (hover, with the scene's tool tip) and the scene's
 // context menu; Enter, Escape and Delete go to the scene as its keys. The widget's pixel size is the scene's
 // client area. While the window shows its 3D scene, that is drawn by the graph layer's 3D renderer; a drag
-// turns it (across: the direction of view, up and down: the height of view) and the wheel zooms.
+// turns it (across: the direction of view, up and down: the height of view) and the wheel zooms. The 2D
+// scene's status line stands along the bottom edge.
 
 #include <QPoint>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -50,6 +52,8 @@ public:
     };
     // The texts of the last paint of a 2D scene (empty after a paint of none or of the 3D scene).
     const std::vector<PaintedLabel>& PaintedLabels() const { return labels_; }
+    // Where the last paint drew the scene's status line; empty when it has none.
+    QRect StatusLine() const { return status_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -78,6 +82,7 @@ private:
     QTimer hover_;
     std::string painted_;
     std::vector<PaintedLabel> labels_;
+    QRect status_;
 };
 
 }  // namespace ui_qt
