@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "chapters/auflager/balken_querdef.h"
+#include "chapters/balken/kelf_dlg_balken_bemessung.h"
 #include "dialogs/editor/editor_commands.h"
+#include "dialogs/editor/grid_dlg.h"
 #include "dialogs/editor/ole_rich_edit_ctrl.h"
 #include "dialogs/editor/sub_dlg.h"
 #include "dialogs/kelf_vorschau.h"
+#include "foundation/grid/grid_cell_check.h"
 #include "foundation/grid/grid_cell_type.h"
 #include "foundation/grid/typed_grid_ctrl.h"
+#include "host/bildschirm_werkzeuge.h"
+#include "host/vorschau/vorschau_seite2d.h"
 #include "host/zellen_eingabe.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/tab_ctrl.h"
@@ -122,14 +128,29 @@ void WerkzeugKnoepfe(SubDlg& seite, std::vector<ui_qt::HostServices::ToolButton>
     reihe(seite.MainBar(), 5, kZeile2);
 }
 
+// The 2D scene a window shows: the preview's, or that of a graph control a dialog owns (the beam's section
+// and design diagrams, the table dialog's column sketch).
+vistra::Scene2D* GrafikDesFensters(ui::Window& w) {
+    if (auto* v = dynamic_cast<CKelfVorschau*>(&w)) return &v->Grafik2D();
+    ui::Window* dialog = w.GetParent();
+    if (dialog == nullptr || (w.GetStyle() & ui::WS_CHILD) == 0) return nullptr;
+    const int id = w.GetDlgCtrlID();
+    if (auto* d = dynamic_cast<kelf::auflager::CBalkenQuerdef*>(dialog);
+        d != nullptr && id == kelf::auflager::CBalkenQuerdef::IDC_GRAFIK)
+        return &d->Grafik();
+    if (auto* d = dynamic_cast<kelf::balken::CKelfDlgBalkenBemessung*>(dialog);
+        d != nullptr && id == kelf::balken::IDC_BB_DIAGRAMME)
+        return &d->Grafik();
+    if (auto* d = dynamic_cast<GridDlg*>(dialog); d != nullptr && id == GridDlg::IDC_GRAPH)
+        return &d->Sketch();
+    return nullptr;
+}
+
 }  // namespace
 
 ui_qt::HostServices BildschirmDienste() {
     ui_qt::HostServices d;
-    d.scene = [](ui::Window& w) -> vistra::Scene2D* {
-        auto* v = dynamic_cast<CKelfVorschau*>(&w);
-        return v == nullptr ? nullptr : &v->Grafik2D();
-    };
+    d.scene = GrafikDesFensters;
     // The preview shows its 2D scene on its first tab, its 3D scene on the second; the output page draws
     // itself.
     d.shown = [](ui::Window& w) {
@@ -148,20 +169,28 @@ ui_qt::HostServices BildschirmDienste() {
         auto* grid = dynamic_cast<CTypedGridCtrl*>(&w);
         if (grid == nullptr) return info;
         info.entry = grid->IsEntryRow(row);
-        if (!grid->IsCellEditable(row, col)) return info;
+        if (!grid->IsEditable() || grid->IsCellFixed(row, col)) return info;
         using K = ui_qt::CellInfo::Kind;
-        switch (grid->GetCellType(row, col)) {
+        const int typ = grid->GetCellType(row, col);
+        // Button and check cells are read-only to the grid's own editing: a click is what works them, so they
+        // count as usable unless the grid disabled them.
+        if (typ == GRIDCELL_BUTTON) {
+            info.kind = K::Button;
+            return info;
+        }
+        if (typ == GRIDCELL_CHECK) {
+            const auto* check = dynamic_cast<const CGridCellCheck*>(grid->GetCell(row, col));
+            if (check == nullptr || check->IsDisabled() != 0) return info;
+            info.kind = K::Check;
+            info.checked = grid->GetCellCheck(row, col) != 0;
+            return info;
+        }
+        if (!grid->IsCellEditable(row, col)) return info;
+        switch (typ) {
             case GRIDCELL_DROPLIST:
             case GRIDCELL_COMBO:
                 info.kind = K::List;
                 grid->GetCellComboOptions(row, col, info.options);
-                break;
-            case GRIDCELL_CHECK:
-                info.kind = K::Check;
-                info.checked = grid->GetCellCheck(row, col) != 0;
-                break;
-            case GRIDCELL_BUTTON:
-                info.kind = K::Button;
                 break;
             default:
                 info.kind = K::Text;
@@ -214,9 +243,15 @@ ui_qt::HostServices BildschirmDienste() {
         std::vector<ui_qt::HostServices::ToolButton> knoepfe;
         if (auto* seite = dynamic_cast<SubDlg*>(&w); seite != nullptr && seite->MainBar().IsCreated())
             WerkzeugKnoepfe(*seite, knoepfe);
+        if (auto* seite = dynamic_cast<kelf::vorschau::CKelfPreviewDlg2D*>(&w))
+            knoepfe = VorschauWerkzeugKnoepfe(*seite);
         return knoepfe;
     };
     d.pressTool = [](ui::Window& w, int id) {
+        if (auto* seite = dynamic_cast<kelf::vorschau::CKelfPreviewDlg2D*>(&w)) {
+            seite->Befehl(id);
+            return;
+        }
         auto* seite = dynamic_cast<SubDlg*>(&w);
         if (seite == nullptr) return;
         for (wemo::ToolBar* leiste : {&seite->MainBar(), &seite->FormatBar()})

@@ -27,6 +27,8 @@ void ToolRow::Sync(ui::Window& window, QWidget* holder) {
             b->show();
         }
         b->setGeometry(mirror_.Scale().ToScreen(ui::Rect{t.left, t.top, t.right, t.bottom}));
+        // Above the window's controls, which may reach under the bar (a graph's transparent frame).
+        b->raise();
         b->setChecked(t.checked);
         b->setEnabled(t.enabled);
     }

@@ -1,0 +1,456 @@
+// What a script works, worked on screen with the mouse and the keyboard: the preview's tool bar with its
+// modeless coordinate dialog, the buttons inside grid cells, the pictures the dialogs own, the
+// special-character dialog beside the editor, and the output document made while the dialog goes on.
+// Each click goes to the widget that lies on top at its place, as the window system delivers it.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <string>
+#include <thread>
+
+#include "chapters/auflager/kelf_dlg_auflager.h"
+#include "chapters/balken/kelf_dlg_balken_bemessung.h"
+#include "chapters/system/kelf_dlg_coord.h"
+#include "chapters/vortext/dlg_var_def.h"
+#include "common/settings/reg_settings.h"
+#include "dialogs/editor/sub_dlg.h"
+#include "dialogs/kapitel_register.h"
+#include "host/bildschirm_dienste.h"
+#include "host/host_objekte.h"
+#include "host/host_sitzung.h"
+#include "host/kelf_dlg.h"
+#include "host/vorschau/vorschau_container.h"
+#include "model/kelf_data.h"
+#include "platform/ui/message_service.h"
+#include "platform/ui_qt/graph_widget.h"
+#include "platform/ui_qt/host_frame.h"
+#include "platform/ui_qt/mirror.h"
+#include "platform/ui_qt/screen.h"
+#include "platform/vistra/scene2d.h"
+#include "tests/platform/ui_qt/gebundene_exporte.h"
+#include "tests/platform/ui_qt/qt_anwendung.h"
+#include "tests/platform/ui_qt/reiter_klick.h"
+#include "tests/tools/kelf/beispiel_kopie.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The widget on top at pixel `p` of `w` and the pixel in its own coordinates.
+QWidget* Oben(QWidget* w, QPoint p, QPoint& dort) {
+    QWidget* fenster = w->window();
+    const QPoint g = w->mapTo(fenster, p);
+    QWidget* ziel = fenster->childAt(g);
+    if (ziel == nullptr) ziel = fenster;
+    dort = ziel->mapFrom(fenster, g);
+    return ziel;
+}
+
+// The mouse moved to the pixel, then a left click there.
+void Klicke(QWidget* w, QPoint p) {
+    QPoint dort;
+    QWidget* ziel = Oben(w, p, dort);
+    QTest::mouseMove(ziel, dort);
+    QTest::mouseClick(ziel, Qt::LeftButton, {}, dort);
+}
+
+void Klicke(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible() && w->isEnabled()) << w->objectName().toStdString();
+    Klicke(w, w->rect().center());
+}
+
+// Runs `work` on the first modal dialog window once one is open (the dialog's loop runs meanwhile).
+void WennDialogOffen(std::function<void(QDialog&)> work, int versuche = 200) {
+    QTimer::singleShot(25, [work = std::move(work), versuche]() mutable {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w); d != nullptr && d->isVisible() && d->isModal())
+                return work(*d);
+        if (versuche > 0) WennDialogOffen(std::move(work), versuche - 1);
+    });
+}
+
+// How many pixels of the picture are dark (lines, texts, filled areas).
+// How many pixels of the picture are of a strong colour (filled diagrams, colour bars).
+int Farbe(const QImage& bild) {
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) n += QColor(bild.pixel(x, y)).hsvSaturation() > 120 ? 1 : 0;
+    return n;
+}
+
+int Tinte(const QImage& bild) {
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) n += qGray(bild.pixel(x, y)) < 160 ? 1 : 0;
+    return n;
+}
+
+std::string Lies(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class AmBildschirm : public kelftest::BeispielKopie {
+protected:
+    void SetUp() override {
+        BeispielKopie::SetUp();
+        qttest::App();
+    }
+    void TearDown() override { Schliesse(); }
+
+    void Oeffne(const fs::path& pos) {
+        pos_ = pos;
+        doc_ = m_.docOpen(pos.c_str());
+        ASSERT_NE(doc_, 0u);
+        host_ = m_.hostWindowNew();
+        dlgId_ = m_.Ruf("CreateInputDlg", {{"CWnd*", host_}});
+        vorschauId_ = m_.Ruf("CreatePreviewDlg", {{"CWnd*", host_}, {"CWnd*", dlgId_}, {"BOOL", 0}});
+        ASSERT_NE(dlgId_, 0u);
+        ASSERT_NE(vorschauId_, 0u);
+        m_.windowShow(dlgId_, 1);
+        ASSERT_EQ(m_.Ruf("SetData", {{"CWnd*", dlgId_}, {"int", doc_}}), 1);
+        dlg_ = ModulSitzung().EingabeDialog(dlgId_);
+        vorschau_ = dynamic_cast<kelf::vorschau::CKelfPreviewDlg*>(ModulSitzung().Vorschau(vorschauId_));
+        ASSERT_NE(vorschau_, nullptr);
+        ui::Window& host = ModulSitzung().Objekte().Finde<HostFenster>(host_)->fenster;
+        LegeHostFensterAus(host, *dlg_, vorschau_);
+        screen_ = std::make_unique<ui_qt::Screen>(BildschirmDienste());
+        frame_ = std::make_unique<ui_qt::HostFrame>(*screen_, host, "kelf");
+        frame_->resize(1280, 800);
+        frame_->show();
+        QApplication::processEvents();
+    }
+    void Schliesse() {
+        frame_.reset();
+        screen_.reset();
+        if (vorschauId_ != 0) m_.release(vorschauId_);
+        if (dlgId_ != 0) m_.release(dlgId_);
+        if (host_ != 0) m_.release(host_);
+        if (doc_ != 0) m_.docClose(doc_);
+        vorschauId_ = dlgId_ = host_ = doc_ = 0;
+    }
+    // OK in the host's window: the input taken back into the position and saved.
+    void Speichere() {
+        QTest::mouseClick(frame_->OkButton(), Qt::LeftButton);
+        ASSERT_EQ(frame_->Decision(), ui_qt::HostFrame::Result::Ok);
+        ASSERT_EQ(m_.Ruf("GetData", {{"CWnd*", dlgId_}, {"int", doc_}}), 1);
+        ASSERT_EQ(m_.docSave(doc_), 1);
+        Schliesse();
+    }
+
+    void Reiter(int i) {
+        ASSERT_TRUE(qttest::KlickeReiter(frame_->View().WidgetOf(dlg_->Tabs()), i));
+        screen_->SyncAll();
+        ASSERT_EQ(dlg_->AktiverTab(), i) << Meldungen();
+    }
+    static std::string Meldungen() {
+        std::string m;
+        for (const ui::MessageRecord& r : ui::MessageService::instance().records()) m += r.text + "\n";
+        return m;
+    }
+    ui_qt::GraphWidget* Grafik() {
+        return dynamic_cast<ui_qt::GraphWidget*>(frame_->View().WidgetOf(vorschau_));
+    }
+    // A button of the preview's tool bar.
+    QToolButton* Werkzeug(int id) { return frame_->findChild<QToolButton*>(QString("werkzeug%1").arg(id)); }
+    // A click into the preview's drawing at (x, y) m.
+    void KlickeInsBild(double x, double y) {
+        ui_qt::GraphWidget* g = Grafik();
+        ASSERT_NE(g, nullptr);
+        const QPoint p = g->PixelOf(x, y);
+        ASSERT_TRUE(g->rect().contains(p)) << x << " " << y;
+        Klicke(g, p);
+        screen_->SyncAll();
+    }
+    void TasteImBild(Qt::Key taste) {
+        QTest::keyClick(Grafik(), taste);
+        screen_->SyncAll();
+    }
+    // The window the coordinate dialog of the running input is shown in; null when there is none.
+    QWidget* KoordinatenFenster() {
+        kelf::system::CKelfDlgCoord* d = vorschau_->Seite2D().KoordinatenDialog();
+        return d == nullptr ? nullptr : screen_->ModelessWindow(*d);
+    }
+    // A point typed into the coordinate dialog and set with its button.
+    void Tippe(QWidget* fenster, double x, double y) {
+        for (const auto& [id, wert] : {std::pair{kelf::system::CKelfDlgCoord::IDC_X, x},
+                                       std::pair{kelf::system::CKelfDlgCoord::IDC_Y, y}}) {
+            auto* feld = fenster->findChild<QLineEdit*>(QString("ctl%1").arg(id));
+            ASSERT_NE(feld, nullptr);
+            Klicke(feld);
+            feld->selectAll();
+            QTest::keyClicks(feld, QString::number(wert));
+        }
+        Klicke(
+            fenster->findChild<QPushButton*>(QString("ctl%1").arg(kelf::system::CKelfDlgCoord::IDC_SETZEN)));
+        screen_->SyncAll();
+    }
+
+    ui::ScopedScriptedMessages boxes_;
+    kelf::Modul m_ = qttest::GebundeneExporte();
+    std::unique_ptr<ui_qt::Screen> screen_;
+    std::unique_ptr<ui_qt::HostFrame> frame_;
+    fs::path pos_;
+    std::uint32_t doc_ = 0, host_ = 0, dlgId_ = 0, vorschauId_ = 0;
+    CKelfDlg* dlg_ = nullptr;
+    kelf::vorschau::CKelfPreviewDlg* vorschau_ = nullptr;
+};
+
+// An empty position, as a new one is.
+fs::path LeerePosition(const fs::path& pfad) {
+    CKelfData leer;
+    EXPECT_TRUE(kelftest::SchreibePosition(leer, pfad));
+    return pfad;
+}
+
+// The plates the area loads of the model lie on, one list a load.
+std::string Flaechenlasten(const CKelfData& m) {
+    std::string listen;
+    for (const CKelfLast& l : m.Lasten)
+        if (l.LastTyp == CKelfLast::kFlaechenlast) listen += (listen.empty() ? "" : "|") + l.Liste;
+    return listen;
+}
+
+// The saved document without what differs between two saves of the same input: ids, fingerprints, dates
+// and times.
+std::string OhneKennungen(std::string xml) {
+    static const std::regex kennung(
+        R"re(\s[A-Za-z_:]*([Ii][Dd]|[Ff]ingerprint|MD5|md5|[Dd]ate|[Dd]atum|[Zz]eit|[Tt]ime)[A-Za-z_]*="[^"]*")re");
+    return std::regex_replace(xml, kennung, "");
+}
+
+// A plate with a hole, a line support, a point support and an area load, drawn with the tool bar (the
+// corners typed into the modeless coordinate dialog, the objects picked with the mouse), calculated by
+// entering the results and saved: the document is the one the same steps give as a script.
+TEST_F(AmBildschirm, ASlabDrawnWithTheToolBarIsTheSlabTheScriptDraws) {
+    const fs::path skript = LeerePosition(ordner_.path() / "skript.qxx");
+    ASSERT_EQ(Input(skript, R"(tab 2
+preview command 44001
+preview click 0 0
+preview click 8 0
+preview click 8 6
+preview click 0 6
+dialog CPlattenParameter
+ok
+end
+preview click 0 0
+preview command 44010
+preview click 5 2
+preview click 6 2
+preview click 6 3
+preview click 5 3
+preview click 5 2
+preview command 44013
+preview click 0 3
+preview key Enter
+preview command 44013
+preview click 8 6
+preview key Enter
+preview command 44014
+preview click 2 4
+preview key Enter
+tab 6
+ok
+)"),
+              0)
+        << Lies(ordner_.path() / "input.txt");
+
+    Oeffne(LeerePosition(ordner_.path() / "bildschirm.qxx"));
+    Reiter(kTabSystem);
+    for (const int id : {44001, 44010, 44013, 44014, 44016, 44018, 44019, 44023, 44029, 44033, 44031})
+        ASSERT_NE(Werkzeug(id), nullptr) << id;
+    Klicke(Werkzeug(44001));
+    QWidget* koordinaten = KoordinatenFenster();
+    ASSERT_NE(koordinaten, nullptr) << "the coordinate dialog did not open";
+    EXPECT_TRUE(koordinaten->isVisible());
+    EXPECT_TRUE(koordinaten->isWindow());
+    EXPECT_EQ(koordinaten->windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    Tippe(koordinaten, 0, 0);
+    Tippe(koordinaten, 8, 0);
+    Tippe(koordinaten, 8, 6);
+    Tippe(koordinaten, 0, 6);
+    // The main window stays usable beside the dialog: a click on the first corner closes the plate.
+    bool parameter = false;
+    WennDialogOffen([&parameter](QDialog& d) {
+        auto* ok = d.findChild<QPushButton*>(QString("ctl%1").arg(ui::IDOK));
+        parameter = ok != nullptr;
+        if (ok == nullptr) return d.reject();
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    KlickeInsBild(0, 0);
+    ASSERT_TRUE(parameter) << "the plate's parameters did not open";
+    ASSERT_EQ(dlg_->Model().Regionen.GetCount(), 1u) << Meldungen();
+    EXPECT_EQ(KoordinatenFenster(), nullptr) << "the coordinate dialog stays after the input ended";
+
+    Klicke(Werkzeug(44010));
+    for (const auto& [x, y] : {std::pair{5.0, 2.0}, {6.0, 2.0}, {6.0, 3.0}, {5.0, 3.0}})
+        Tippe(KoordinatenFenster(), x, y);
+    KlickeInsBild(5, 2);
+    ASSERT_EQ(dlg_->Model().Regionen.GetCount(), 2u) << Meldungen();
+
+    Klicke(Werkzeug(44013));
+    KlickeInsBild(0, 3);
+    TasteImBild(Qt::Key_Return);
+    Klicke(Werkzeug(44013));
+    KlickeInsBild(8, 6);
+    TasteImBild(Qt::Key_Return);
+    EXPECT_EQ(dlg_->Model().Auflager.GetCount(), 2u) << Meldungen();
+    Klicke(Werkzeug(44014));
+    KlickeInsBild(2, 4);
+    TasteImBild(Qt::Key_Return);
+    EXPECT_EQ(Flaechenlasten(dlg_->Model()), "1") << Meldungen();
+    Reiter(kTabErgebnisse);
+    EXPECT_TRUE(dlg_->Model().HatErgebnisse()) << Meldungen();
+    Speichere();
+
+    CKelfData gespeichert;
+    ASSERT_TRUE(kelftest::LiesPosition(gespeichert, ordner_.path() / "bildschirm.qxx"));
+    EXPECT_EQ(gespeichert.Regionen.GetCount(), 2u);
+    EXPECT_EQ(gespeichert.Auflager.GetCount(), 2u);
+    EXPECT_EQ(Flaechenlasten(gespeichert), "1");
+    EXPECT_TRUE(gespeichert.HatErgebnisse());
+    EXPECT_EQ(OhneKennungen(Lies(ordner_.path() / "bildschirm.qxx")), OhneKennungen(Lies(skript)));
+}
+
+// The beam's grid button opens its section with the picture drawn; the design dialog draws its diagrams
+// once "Bemessung durchführen" ran.
+TEST_F(AmBildschirm, ABeamIsDefinedThroughItsGridButtonAndDesignedWithItsDiagramsDrawn) {
+    Oeffne(Kopie("balken.qxx"));
+    Reiter(kTabAuflager);
+    auto* kapitel = dynamic_cast<kelf::auflager::CKelfDlgAuflager*>(dlg_->Seite(kTabAuflager));
+    ASSERT_NE(kapitel, nullptr);
+    auto* tabelle = qobject_cast<QTableWidget*>(frame_->View().WidgetOf(&kapitel->BalkenGrid()));
+    ASSERT_NE(tabelle, nullptr);
+    ASSERT_GE(tabelle->rowCount(), 2);
+    const QModelIndex knopf = tabelle->model()->index(1, 1);
+    ASSERT_EQ(knopf.data().toString(), "definieren");
+    int schnitt = 0;
+    WennDialogOffen([&schnitt](QDialog& d) {
+        if (auto* bild = d.findChild<ui_qt::GraphWidget*>()) schnitt = Tinte(bild->grab().toImage());
+        auto* ok = d.findChild<QPushButton*>(QString("ctl%1").arg(ui::IDOK));
+        if (ok == nullptr) return d.reject();
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    Klicke(tabelle->viewport(), tabelle->visualRect(knopf).center());
+    EXPECT_GT(schnitt, 500) << "the section is not drawn";
+    screen_->SyncAll();
+    EXPECT_EQ(tabelle->model()->index(1, 1).data().toString(), "ändern") << Meldungen();
+
+    Reiter(kTabErgebnisse);
+    ASSERT_TRUE(dlg_->Model().HatErgebnisse()) << Meldungen();
+    // The result picture with its extremes along its bottom edge.
+    QApplication::processEvents();
+    Grafik()->grab();
+    EXPECT_NE(vorschau_->Grafik2D().StatusText().find("Max"), std::string::npos)
+        << vorschau_->Grafik2D().StatusText();
+    EXPECT_FALSE(Grafik()->StatusLine().isEmpty()) << "the extremes are not shown";
+    int vorher = -1, diagramme = 0;
+    // The beam chosen from the list, then the design dialog worked: a combination, the design, the picture.
+    WennDialogOffen([&](QDialog& auswahl) {
+        WennDialogOffen([&](QDialog& d) {
+            auto* bild = d.findChild<ui_qt::GraphWidget*>();
+            auto* liste = d.findChild<QListWidget*>(QString("ctl%1").arg(kelf::balken::IDC_BB_LISTE));
+            auto* bemessen = d.findChild<QPushButton*>(QString("ctl%1").arg(kelf::balken::IDC_BB_BEMESSUNG));
+            if (bild != nullptr && liste != nullptr && bemessen != nullptr && liste->count() > 1) {
+                // One more combination (a click adds it to the selection): the picture shows its axes until
+                // it is designed.
+                for (int i = liste->count() - 1; i > 0; --i)
+                    if (!liste->item(i)->isSelected() && !liste->item(i)->text().isEmpty()) {
+                        Klicke(liste->viewport(), liste->visualItemRect(liste->item(i)).center());
+                        break;
+                    }
+                QApplication::processEvents();
+                vorher = Farbe(bild->grab().toImage());
+                Klicke(bemessen);
+                QApplication::processEvents();
+                diagramme = Farbe(bild->grab().toImage());
+            }
+            QTest::mouseClick(d.findChild<QPushButton*>(QString("ctl%1").arg(ui::IDOK)), Qt::LeftButton);
+        });
+        auto* liste = auswahl.findChild<QListWidget*>();
+        if (liste != nullptr && liste->count() > 0)
+            Klicke(liste->viewport(), liste->visualItemRect(liste->item(0)).center());
+        QTest::mouseClick(auswahl.findChild<QPushButton*>(QString("ctl%1").arg(ui::IDOK)), Qt::LeftButton);
+    });
+    Klicke(frame_->View().WidgetOf(dlg_->Seite(kTabErgebnisse)->GetDlgItem(14314)));
+    EXPECT_GE(vorher, 0) << "the design dialog did not open; " << Meldungen();
+    EXPECT_GT(diagramme, vorher + 300) << "the design drew no diagrams; " << Meldungen();
+}
+
+// The special-character dialog opens beside the editor and stays usable with it: its buttons show their
+// characters and insert them, and typing goes on in the text.
+TEST_F(AmBildschirm, TheSpecialCharacterDialogIsModelessAndItsButtonsInsertTheirCharacters) {
+    settings::theRegSettings().WriteLong("", "bWemo", 1);
+    Oeffne(Kopie("editor.qxx"));
+    Reiter(kTabVortext);
+    auto* seite = dynamic_cast<DlgVarDef*>(dlg_->Seite(kTabVortext));
+    ASSERT_NE(seite, nullptr);
+    auto* text = qobject_cast<QTextEdit*>(frame_->View().WidgetOf(&seite->Editor().Editor()));
+    ASSERT_NE(text, nullptr);
+    Klicke(text->viewport(), text->viewport()->rect().center());
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_S, Qt::AltModifier);
+    screen_->SyncAll();
+    QWidget* fenster = screen_->ModelessWindow(seite->Editor().SymbolDialog());
+    settings::theRegSettings().WriteLong("", "bWemo", 0);
+    ASSERT_NE(fenster, nullptr) << "the special-character dialog did not open";
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(fenster->windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QPushButton* alpha = nullptr;
+    for (QPushButton* b : fenster->findChildren<QPushButton*>())
+        if (b->text() == QString::fromUtf8("\u03B1")) alpha = b;
+    ASSERT_NE(alpha, nullptr) << "no button shows an alpha";
+    Klicke(alpha);
+    QTest::keyClicks(text, "x");
+    screen_->SyncAll();
+    EXPECT_TRUE(text->toPlainText().contains(QString::fromUtf8("\u03B1x")))
+        << text->toPlainText().toStdString();
+    // Its close box hides it; the editor goes on.
+    fenster->close();
+    screen_->SyncAll();
+    EXPECT_EQ(screen_->ModelessWindow(seite->Editor().SymbolDialog()), nullptr);
+}
+
+// "Ausgabedokument erstellen" hands the document to the viewer and goes on: the dialog answers while the
+// viewer is still open.
+TEST_F(AmBildschirm, TheOutputDocumentIsShownWhileTheDialogGoesOn) {
+    const fs::path viewer = ordner_.path() / "viewer";
+    const fs::path gezeigt = ordner_.path() / "gezeigt", geschlossen = ordner_.path() / "geschlossen";
+    std::ofstream(viewer) << "#!/bin/sh\necho \"$1\" > '" << gezeigt.string() << ".t' && mv '"
+                          << gezeigt.string() << ".t' '" << gezeigt.string() << "'\nsleep 5\ntouch '"
+                          << geschlossen.string() << "'\n";
+    fs::permissions(viewer, fs::perms::owner_all);
+    ASSERT_EQ(setenv("KELF_VIEWER", viewer.c_str(), 1), 0);
+    Oeffne(Kopie("ausgabe.qxx"));
+    Reiter(kTabAusgabe);
+    Klicke(frame_->View().WidgetOf(dlg_->Seite(kTabAusgabe)->GetDlgItem(14207)));
+    unsetenv("KELF_VIEWER");
+    for (int i = 0; i < 250 && !fs::exists(gezeigt); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(fs::exists(gezeigt)) << "the viewer was not started; " << Meldungen();
+    EXPECT_NE(Lies(gezeigt).find("ausgabe.rtf"), std::string::npos) << Lies(gezeigt);
+    Reiter(kTabSystem);
+    EXPECT_FALSE(fs::exists(geschlossen)) << "the dialog waited for the viewer";
+}
+
+}  // namespace
