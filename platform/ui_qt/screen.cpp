@@ -302,12 +302,14 @@ void Screen::SyncModeless() {
         window->resize(r.width(), r.height());
         if (owner != nullptr) {
             // At the place it keeps where that lies on the owner's screen; a dialog never placed (at the
-            // origin) or placed off the screen goes to the owner's right edge, clear of its tabs.
+            // origin) or placed off the screen goes to the owner's lower right corner, clear of the tabs and
+            // tool bars at the top and of the OK and Cancel row below.
             const ui::Rect at = d->GetWindowRect();
             QPoint p(mirror.Scale().ScreenX(at.left), mirror.Scale().ScreenY(at.top));
             const QRect screen = owner->screen() != nullptr ? owner->screen()->availableGeometry() : QRect();
             if ((at.left == 0 && at.top == 0) || !screen.contains(QRect(p, r.size())))
-                p = owner->mapToGlobal(QPoint(std::max(0, owner->width() - r.width() - 20), 60));
+                p = owner->mapToGlobal(QPoint(std::max(0, owner->width() - r.width() - 20),
+                                              std::max(0, owner->height() - r.height() - 60)));
             window->move(p);
         }
         window->show();
