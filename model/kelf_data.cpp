@@ -79,6 +79,7 @@ void CKelfData::Clear() {
     AltesDokument = 0;
     FehlendeVerweise.clear();
     UngueltigeWerte.clear();
+    UnbekannteGueten.clear();
     ListeAusKnoten.clear();
     Anbindung().SetPurnPunktIndex(-1);
 

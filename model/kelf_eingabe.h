@@ -146,6 +146,9 @@ public:
     // The numeric fields of the document read last that are not numbers, not finite or outside
     // their ranges (model/kelf_wertebereiche.h), one line each; such a position is not calculated.
     std::vector<std::string> UngueltigeWerte;
+    // Plate grades of the document read last that name no material of the code's lists, one line
+    // each (model/document/platten_material.h); such a position is neither calculated nor reported.
+    std::vector<std::string> UnbekannteGueten;
     std::vector<std::unique_ptr<IKelfPurnFall>> PurnDaten;
     CBettung Bettung;
     std::vector<CKelfKollektiv> Kollektive;

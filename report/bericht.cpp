@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "model/document/ergebnisse_zur_eingabe.h"
+#include "model/document/platten_material.h"
 #include "model/kelf_data.h"
 #include "report/kapitel_auswahl.h"
 #include "report/rtf_ausgabe.h"
@@ -22,6 +23,12 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
         if (doc == 0 || model.ReadData(doc) == 0) {
             e.status = BerichtStatus::KeinePosition;
             e.fehler = Tr("Das Dokument ist keine Position einer Deckenplatte.");
+            return e;
+        }
+        // A plate whose grade names nothing has no numbers to print: the report would show them as 0.
+        if (!model.UnbekannteGueten.empty()) {
+            e.status = BerichtStatus::NichtGeschrieben;
+            e.fehler = UnbekannteGuetenText(model.UnbekannteGueten);
             return e;
         }
         std::string knotenHinweis;

@@ -30,7 +30,7 @@ constexpr Zeile kWerte[] = {
     {CKelfBalkenQuerGrid::kCo, "Betondeckung d2", "%.1lf [cm]", &CKelfBalken::Co},
     {CKelfBalkenQuerGrid::kTheta, "Druckstrebenneigung Theta", "%.1lf [°]", &CKelfBalken::Theta},
     {CKelfBalkenQuerGrid::kTeff, "Wanddicke Ersatzhohlkasten", "%.1lf [cm]", &CKelfBalken::Teff},
-    {CKelfBalkenQuerGrid::kIyFakt, "Faktor-Biegesteifigkeit", "%.1lf [-]", &CKelfBalken::IyFakt},
+    {CKelfBalkenQuerGrid::kIyFakt, "Faktor-Biegesteifigkeit", "%.1lf [%%]", &CKelfBalken::IyFakt},
 };
 
 }  // namespace

@@ -130,7 +130,7 @@ bool SchreibeBalkenAusgabe(CKelfData& model, const AusgabeAuftrag& a) {
     rtf.WriteParagraph(-3, T("Querschnittsdaten"));
     Tabelle(rtf, 8, 2.0);
     Kopf(rtf, {"Breite", "Höhe", "d1", "d2", "Theta", "Iz", "It", "Iy-Fakt."},
-         {"[cm]", "[cm]", "[cm]", "[cm]", "[°]", "[cm⁴]", "[cm⁴]", "[-]"});
+         {"[cm]", "[cm]", "[cm]", "[cm]", "[°]", "[cm⁴]", "[cm⁴]", "[%]"});
     rtf.CellDouble("@2", b.Breite.GetValue() * 100.0);
     rtf.CellDouble("@2", b.Hoehe.GetValue() * 100.0);
     rtf.CellDouble("@2", b.Cu.GetValue());
@@ -158,13 +158,14 @@ bool SchreibeBalkenAusgabe(CKelfData& model, const AusgabeAuftrag& a) {
                                    : T("Schnittgrößen extremale Bemessung, Umhüllende der "
                                        "Lastkollektive im Grenzzustand der Tragfähigkeit"));
         const bool torsion = b.Torsion != 0;
-        if (torsion) {
+        const bool aufhaengung = a.fydAufhaengung > 0.0;
+        if (torsion)
             rtf.WriteParagraph(
                 0, "A{\\sub sw,q}=Bügelbewehrung aus Querkraft,A{\\sub sw,t}=Bügelbewehrung aus Torsion");
-            Tabelle(rtf, 12, 1.33);
-        } else {
-            Tabelle(rtf, 10, 1.6);
-        }
+        if (aufhaengung) rtf.WriteParagraph(0, T("A{\\sub s,Aufh}=Aufhängebewehrung des Überzugs am Punkt"));
+        // The same 16 cm of table whatever the number of columns.
+        const int spalten = 10 + (torsion ? 2 : 0) + (aufhaengung ? 1 : 0);
+        Tabelle(rtf, spalten, 16.0 / spalten);
         rtf.SetHeaderRows(true);
         std::vector<std::string> namen = {"Lage",
                                           "My",
@@ -180,8 +181,9 @@ bool SchreibeBalkenAusgabe(CKelfData& model, const AusgabeAuftrag& a) {
         namen.push_back(sia ? "{\\f2 t}{\\sub cd}" : "V{\\sub rdmax}");
         einheiten.push_back(sia ? "[MN/m²]" : "[kN]");
         namen.push_back("A{\\sub sw,q}");
-        einheiten.push_back("[cm²]");
-        if (torsion) namen.push_back("A{\\sub sw,t}"), einheiten.push_back("[cm²]");
+        einheiten.push_back("[cm²/m]");
+        if (torsion) namen.push_back("A{\\sub sw,t}"), einheiten.push_back("[cm²/m]");
+        if (aufhaengung) namen.push_back("A{\\sub s,Aufh}"), einheiten.push_back("[cm²]");
         for (const std::string& s : namen) rtf.CellText(s);
         for (const std::string& s : einheiten) rtf.CellText(s);
         rtf.SetHeaderRows(false);
@@ -189,10 +191,9 @@ bool SchreibeBalkenAusgabe(CKelfData& model, const AusgabeAuftrag& a) {
             const std::size_t i = j + static_cast<std::size_t>(fall) * pn;
             return i < feld.size() ? feld[i] : 0.0;
         };
-        double lage = 0.0;
+        const std::vector<double> lagen = Abszissen(knoten.AbstandArray);
         for (std::size_t j = 0; j < pn; ++j) {
-            lage += j < knoten.AbstandArray.size() ? knoten.AbstandArray[j] : 0.0;
-            rtf.CellDouble("@2", lage);
+            rtf.CellDouble("@2", j < lagen.size() ? lagen[j] : 0.0);
             for (const auto* feld :
                  {&b.MyArray, &b.Eps1bArray, &b.Eps2bArray, &b.AsuArray, &b.AsoArray, &b.QArray})
                 rtf.CellDouble("@2", wert(*feld, j));
@@ -200,6 +201,7 @@ bool SchreibeBalkenAusgabe(CKelfData& model, const AusgabeAuftrag& a) {
             for (const auto* feld : {&b.VrdctArray, &b.VrdmaxArray, &b.AssArray})
                 rtf.CellDouble("@2", wert(*feld, j));
             if (torsion) rtf.CellDouble("@2", wert(b.AstArray, j));
+            if (aufhaengung) rtf.CellDouble("@2", Aufhaengebewehrung(wert(b.QArray, j), a.fydAufhaengung));
         }
         rtf.EndTable();
         if (a.grafiken) {

@@ -9,7 +9,8 @@
 //
 // Report piece: an RTF document with the beam's line, its section values, the
 // materials and the minimum bending reinforcement of the run and,
-// per chosen position, the table of its design along the beam (and with
+// per chosen position, the table of its design along the beam, each point at its distance from the
+// beam's start (and with
 // pictures on, the diagram as PNG of the picture size in cm), written in a
 // private temporary folder and stored in the position document under
 // "result" / "BalkenAusgabe" as the attribute "Balken<line number>"; the folder
@@ -47,6 +48,9 @@ struct AusgabeAuftrag {
     // (cm²); a piece without a run (both names empty) leaves the line out.
     std::array<std::string, 2> baustoffe;
     double asMinUnten = 0.0, asMinOben = 0.0;
+    // Of an upstand beam: the design steel strength (N/mm²) of its suspension reinforcement, which
+    // the table prints as a column of its own (cm² at the point); 0 leaves the column out.
+    double fydAufhaengung = 0.0;
 };
 
 // Writes and stores the piece; false (with its message shown) without a document or when the

@@ -274,6 +274,7 @@ BalkenLauf BemesseBalken(CKelfData& model, int index, const std::vector<int>& au
     if (traceDatei) trace = std::make_unique<design::DateiTrace>(traceDatei.get());
 
     const double fyd = b.Ueberzug == 1 ? rechner.Fyd(bemNorm, b.StahlID) : 0.0;
+    lauf.fydAufhaengung = fyd > 0.0 ? fyd : 0.0;
     // Designs one set of forces; false when its shear results are not of a known code.
     auto entwirf = [&](Punktentwurf& e) {
         const std::array<double, 6> kraefte{0.0, 0.0, e.qz, torsion ? e.mx : 0.0, e.my, 0.0};
@@ -283,10 +284,11 @@ BalkenLauf BemesseBalken(CKelfData& model, int index, const std::vector<int>& au
             rechner.Rechne(eingabe, kraefte, design::NACHWEIS_BEMESSUNG, biegung, trace.get()) == 0;
         if (!biegungOk) ++lauf.fehler;
         lauf.entwuerfe += 2;
-        const double aufhaengung = b.Ueberzug == 1 && fyd > 0.0 ? std::fabs(e.qz) / (2.0 * 0.1 * fyd) : 0.0;
+        // The stirrups per metre alone: the upstand's suspension is an area at the point, which the
+        // piece prints beside them (a sum of cm²/m and cm² is neither).
         const Schubwerte s = SchubAusErgebnis(model.Norm, schub.schub);
         if (s.gueltig) {
-            e.ass = aufhaengung + s.ass;
+            e.ass = s.ass;
             e.vrdct = s.vrdct;
             e.vrdmax = s.vrdmax;
             e.ast = s.ast;
@@ -341,6 +343,10 @@ BalkenLauf BemesseBalken(CKelfData& model, int index, const std::vector<int>& au
             {std::to_string(b.LinienNummer), std::to_string(lauf.fehler)}));
     lauf.ok = true;
     return lauf;
+}
+
+double Aufhaengebewehrung(double qz, double fyd) {
+    return fyd > 0.0 ? std::fabs(qz) / (2.0 * 0.1 * fyd) : 0.0;
 }
 
 }  // namespace kelf::balken

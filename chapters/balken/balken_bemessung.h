@@ -89,7 +89,14 @@ struct BalkenLauf {
     // in tension holds at least, and the materials the beam was designed in.
     double asMinUnten = 0.0, asMinOben = 0.0;
     std::array<std::string, 2> baustoffe;
+    // An upstand beam hangs half its shear force up into the slab: the design steel strength
+    // (N/mm²) that area is taken with; 0 for a downstand beam.
+    double fydAufhaengung = 0.0;
 };
+
+// The suspension reinforcement of an upstand beam at a point (cm², at that point, not per metre):
+// |Qz| / (2 · 0.1 · fyd) with Qz in kN and fyd in N/mm²; 0 without fyd.
+double Aufhaengebewehrung(double qz, double fyd);
 
 // The combinations the extreme envelopes: those of design-situation kind 1 or 2 (ultimate limit
 // state), as combination numbers.

@@ -44,15 +44,15 @@ std::string KollektivName(const CKelfData& model, int k) {
 }
 
 std::vector<double> Abszissen(std::span<const double> a) {
+    // A node's tributary length is half of each segment beside it, so the segments follow from the
+    // first one on: s0 = 2·A0, si = 2·Ai − s(i−1).
     const std::size_t n = a.size();
     std::vector<double> x(n, 0.0);
-    if (n < 2) return x;
-    double p = a[0];
-    for (std::size_t i = 1; i + 1 < n; ++i) {
-        x[i] = p + a[i] / 2.0;
-        p += a[i];
+    double segment = 0.0;
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        segment = 2.0 * a[i] - segment;
+        x[i + 1] = x[i] + segment;
     }
-    x[n - 1] = p + a[n - 1];
     return x;
 }
 
@@ -136,7 +136,7 @@ void ZeichneBalken(CVistra2D& graph, const CKelfData& model, const CKelfBalkenEr
                             {-1.0, "Mx [kNm] "},
                             {-0.8, "My [kNm] "},
                             {-0.6, "As [cm²] "},
-                            {-0.4, "Ass [cm²] "}};
+                            {-0.4, "Asw [cm²/m] "}};
     for (const Linie& l : linien) {
         graph.SetPen(kSchwarz, 1, 3, false);
         graph.DrawLine(0, l.y * L, L, l.y * L);

@@ -6,10 +6,11 @@
 // Drawing units: the beam length L (m) along x from 0; the diagrams lie on
 // baselines below the beam, y up: Qz (kN) at −1.2·L, Mx (kNm) at −1.0·L,
 // My (kNm) at −0.8·L, As (cm², bottom up, top drawn negated) at −0.6·L,
-// Ass (cm²) at −0.4·L. A diagram's value scale s = 2·E/(0.15·L), E its value
+// the shear stirrups Asw (cm²/m) at −0.4·L. A diagram's value scale s = 2·E/(0.15·L), E its value
 // span (at least its largest magnitude); a value v stands at baseline + v/s.
-// Abscissae from the tributary lengths A: x0 = 0, xi = p + Ai/2 with p the
-// running sum from A0, the last point at the full sum.
+// Abscissae: each point at its distance from the beam's start, recovered from the
+// tributary lengths A (half of each neighbouring segment): x0 = 0, x(i+1) = xi + si
+// with s0 = 2·A0 and si = 2·Ai − s(i−1); the last point lies at the full sum of A.
 // Areas: blue (0xFF5A5A as 0x00BBGGRR) where both ends are ≥ −1e-6, red
 // (0x5A5AFF) otherwise; a sign change between two points inserts the zero
 // crossing, so each piece has one colour. Each value is written at its point,
@@ -33,7 +34,7 @@ inline constexpr int kFarbeNegativ = 5921535;   // red 255, green 90, blue 90
 // heading and the picture's caption use it too, so that a combination is named one way.
 std::string KollektivName(const CKelfData& model, int position);
 
-// The abscissae of the points.
+// The points' distances from the beam's start (m).
 std::vector<double> Abszissen(std::span<const double> abstaende);
 
 // One diagram; false when every value lies within ±0.001 (nothing drawn).

@@ -149,6 +149,7 @@ void CKelfDlgBalkenBemessung::OnBemessung() {
         a.baustoffe = lauf.baustoffe;
         a.asMinUnten = lauf.asMinUnten;
         a.asMinOben = lauf.asMinOben;
+        a.fydAufhaengung = lauf.fydAufhaengung;
         SchreibeBalkenAusgabe(*model_, a);
     }
     Zeichne(ZuZeichnen(auswahl_));

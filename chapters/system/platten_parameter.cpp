@@ -303,6 +303,30 @@ void CPlattenParameter::OnOK() {
                                   : CMateObjekt();
     const CMateObjekt stahl =
         stahlName ? db.GetMaterial("Stahl", "Betonstahl", norm, std::string_view(*stahlName)) : CMateObjekt();
+    // A plate keeps its grade where none is chosen; a kept grade that names nothing would be designed
+    // and reported with another material's values (or none), so the dialog stays open instead.
+    const auto nennt = [](const std::vector<std::string>& namen, int id) {
+        return id >= 0 && static_cast<std::size_t>(id) < namen.size() &&
+               !namen[static_cast<std::size_t>(id)].empty();
+    };
+    const std::vector<std::string> betone = Namen("Beton", "Normalbeton", norm);
+    const std::vector<std::string> staehle = Namen("Stahl", "Betonstahl", norm);
+    if (m_model != nullptr) {
+        for (const CKelfRegion& r : m_model->Regionen) {
+            if (r.IstLoch() || (!Alle() && &r != m_region)) continue;
+            const char* fehlt =
+                !betonName && !nennt(betone, r.RegionBetonID)
+                    ? "Platte %d: die gespeicherte Betongüte gibt es nicht. Bitte eine Betongüte wählen."
+                : !stahlName && !nennt(staehle, r.RegionStahlID)
+                    ? "Platte %d: die gespeicherte Betonstahlgüte gibt es nicht. Bitte eine Betonstahlgüte "
+                      "wählen."
+                    : nullptr;
+            if (fehlt != nullptr) {
+                ui::MessageBox(TrZahlen(kKlasse, fehlt, {r.RegionsNummer}));
+                return;
+            }
+        }
+    }
     const auto speichere = [&](CKelfRegion& r) {
         const auto f = [](const std::optional<double>& z, float& ziel) {
             if (z) ziel = static_cast<float>(*z);

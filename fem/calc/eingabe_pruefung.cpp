@@ -224,6 +224,98 @@ double Betrag(const std::vector<double>& x, const std::vector<double>& y) {
     return std::fabs(0.5 * a);
 }
 
+// Where a point lies: on or in a plate and not inside one of its holes, inside a hole (its number),
+// or outside every plate.
+struct Lage {
+    bool aufPlatte = false;
+    int loch = 0;
+};
+
+// Within 1e-9 m of the outline counts as on it.
+constexpr double kAufDemRand = 1e-9;
+
+bool AufDemRand(double px, double py, const std::vector<double>& x, const std::vector<double>& y) {
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const std::size_t j = (i + 1) % x.size();
+        const double dx = x[j] - x[i], dy = y[j] - y[i];
+        const double l2 = dx * dx + dy * dy;
+        const double t = l2 > 0.0 ? std::clamp(((px - x[i]) * dx + (py - y[i]) * dy) / l2, 0.0, 1.0) : 0.0;
+        if (std::hypot(px - x[i] - t * dx, py - y[i] - t * dy) <= kAufDemRand) return true;
+    }
+    return false;
+}
+
+bool Innen(double px, double py, const std::vector<double>& x, const std::vector<double>& y) {
+    bool innen = false;
+    for (std::size_t i = 0, j = x.size() - 1; i < x.size(); j = i++)
+        if ((y[i] > py) != (y[j] > py) && px < (x[j] - x[i]) * (py - y[i]) / (y[j] - y[i]) + x[i])
+            innen = !innen;
+    return innen;
+}
+
+Lage LageDesPunkts(const CKelfEingabe& m, double px, double py) {
+    Lage lage;
+    std::vector<double> x, y, hx, hy;
+    for (const CKelfRegion& platte : m.Regionen) {
+        if (platte.IstLoch()) continue;
+        // An outline that is no closed chain tells nothing; the mesher judges that plate.
+        if (!Polygon(m, platte, x, y)) return {true, 0};
+        if (!AufDemRand(px, py, x, y) && !Innen(px, py, x, y)) continue;
+        int loch = 0;
+        for (const CKelfRegion& h : m.Regionen)
+            if (h.IstLoch() && h.LochinRegion.Get() == &platte && Polygon(m, h, hx, hy) &&
+                !AufDemRand(px, py, hx, hy) && Innen(px, py, hx, hy))
+                loch = h.RegionsNummer;
+        if (loch == 0) return {true, 0};
+        lage.loch = loch;
+    }
+    return lage;
+}
+
+// Loads the geometry shows to miss the slab: a point or geometric point load at a point outside
+// every plate or inside a hole, a line load on a line whose middle lies there, an area, self-weight
+// or temperature load on a hole. A geometric line load may leave the slab; its inside part is taken.
+void PruefeLastenLage(const CKelfEingabe& m, Pruefer& p) {
+    const auto punkt = [&](const std::string& wer, const std::string& was, double px, double py) {
+        const Lage lage = LageDesPunkts(m, px, py);
+        if (lage.aufPlatte) return;
+        p.Melde(wer + ": " + was +
+                (lage.loch != 0 ? " liegt in Loch " + std::to_string(lage.loch)
+                                : " liegt außerhalb jeder Platte") +
+                "; die Last erreicht die Platte nicht");
+    };
+    for (const CKelfLast& l : m.Lasten) {
+        const std::string wer = "Last " + std::to_string(l.LastNummer);
+        for (const int nr : CKelfEingabe::ParseListe(l.Liste)) {
+            switch (l.LastTyp) {
+                case CKelfLast::kPunktlast:
+                case CKelfLast::kGeomPunktlast:
+                    if (const CKelfPunkt* pt = m.GetPunkt(nr))
+                        punkt(wer, "Punkt " + std::to_string(nr), Wert(pt->X), Wert(pt->Y));
+                    break;
+                case CKelfLast::kLinienlast:
+                    if (const CKelfLinie* li = m.GetLinie(nr);
+                        li != nullptr && li->StartPunkt.Get() != nullptr && li->EndPunkt.Get() != nullptr) {
+                        const CKelfPunkt& a = *li->StartPunkt.Get();
+                        const CKelfPunkt& b = *li->EndPunkt.Get();
+                        punkt(wer, "Linie " + std::to_string(nr), 0.5 * (Wert(a.X) + Wert(b.X)),
+                              0.5 * (Wert(a.Y) + Wert(b.Y)));
+                    }
+                    break;
+                case CKelfLast::kFlaechenlast:
+                case CKelfLast::kVolumenlast:
+                case CKelfLast::kTemperaturlast:
+                    if (const CKelfRegion* r = m.GetRegion(nr); r != nullptr && r->IstLoch())
+                        p.Melde(wer + ": Bereich " + std::to_string(nr) +
+                                " ist ein Loch; die Last erreicht die Platte nicht");
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::string ErgebnisGroessenProblem(double bytes, double knoten, int faelle) {
@@ -288,6 +380,7 @@ std::vector<std::string> PruefeEingabe(const CKelfEingabe& m) {
     for (const std::string& v : m.FehlendeVerweise) p.Melde("Verweis auf nichts: " + v);
     // The document's fields outside their ranges, as the reader found them.
     for (const std::string& v : m.UngueltigeWerte) p.Melde(v);
+    for (const std::string& g : m.UnbekannteGueten) p.Melde(g);
     if (CKelfEingabe::LKCodeAusNorm(m.Norm) < 0)
         p.Melde("Norm " + std::to_string(m.Norm) + " ist für die Platte nicht bekannt");
     p.Wert("Netzgröße", m.Netzgroesse);
@@ -297,6 +390,7 @@ std::vector<std::string> PruefeEingabe(const CKelfEingabe& m) {
         PruefeLagerUndBalken(m, p);
         PruefeLasten(m, p);
     }
+    if (probleme.empty()) PruefeLastenLage(m, p);
     if (probleme.empty()) PruefeGroessen(m, p);
     return probleme;
 }

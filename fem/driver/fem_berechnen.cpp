@@ -170,6 +170,8 @@ private:
     int DofKnoten(int k) const { return netz_.FEKnoten[static_cast<std::size_t>(k)].DOFKnoten; }
 
     int Vorbereiten();
+    void LastenOhneNetz();
+    bool VorabUngueltig(int j) const;  // marked invalid before anything was solved
     int Assemblieren();
     // The sparse path: pattern of all plate and beam elements, memory check, element stiffness.
     int SparseAssemblieren();
@@ -351,6 +353,7 @@ int Lauf::Vorbereiten() {
         return kFemSpeicher;
     }
     neq_ = 3 * nn_;
+    LastenOhneNetz();
     sparse_ = optionen_.Loeser == FemLoeser::Sparse ||
               (optionen_.Loeser == FemLoeser::Automatisch && neq_ > kFemProfilHoechstens);
     k_.Zeiten.Sparse = sparse_;
@@ -1118,6 +1121,46 @@ void Lauf::MeldeOhneSteifigkeit() {
         liste.c_str()));
 }
 
+void Lauf::LastenOhneNetz() {
+    // A load that does not reach the mesh would be missing from its case without a word while the
+    // report lists it as applied: its load case and every combination that takes it are invalid
+    // from the start, solved by the path that can leave cases out.
+    std::vector<double> R(static_cast<std::size_t>(neq_), 0.0);
+    Diagnosen still;  // the load vector's own messages come when a case is solved
+    std::vector<int> ungueltig;
+    for (int fall = 1; fall <= lf_; ++fall) {
+        std::vector<int> verfehlt;
+        std::fill(R.begin(), R.end(), 0.0);
+        SetzeLastvektor(fall, R, nn_, eingabe_, netz_, {}, still, &verfehlt);
+        if (verfehlt.empty()) continue;
+        for (const int last : verfehlt)
+            Melde(FemFormat(
+                FemText("Last %d erreicht das FE-Netz nicht. Der Lastfall %d und die Lastkollektive "
+                        "mit ihm sind ungültig und werden in Bemessung und Umhüllenden nicht "
+                        "berücksichtigt!"),
+                last, fall));
+        ungueltig.push_back(fall);
+    }
+    if (ungueltig.empty()) return;
+    k_.Ungueltig.Lastfaelle = ungueltig;
+    for (int k = 1; k < lk_; ++k) {
+        const std::vector<double> faktor = LastfallFaktoren(lf_ + 1 + k, eingabe_);
+        if (std::any_of(ungueltig.begin(), ungueltig.end(), [&faktor](int fall) {
+                return static_cast<std::size_t>(fall - 1) < faktor.size() &&
+                       std::abs(faktor[static_cast<std::size_t>(fall - 1)]) > 1e-5;
+            }))
+            k_.Ungueltig.Kollektive.push_back(k);
+    }
+    iterativ_ = true;
+}
+
+bool Lauf::VorabUngueltig(int j) const {
+    return j < lf_ ? std::find(k_.Ungueltig.Lastfaelle.begin(), k_.Ungueltig.Lastfaelle.end(), j + 1) !=
+                         k_.Ungueltig.Lastfaelle.end()
+                   : std::find(k_.Ungueltig.Kollektive.begin(), k_.Ungueltig.Kollektive.end(), j - lf_) !=
+                         k_.Ungueltig.Kollektive.end();
+}
+
 void Lauf::MeldeUngueltig(int j, Ungueltig grund) {
     const bool lastfall = j < lf_;
     const int nummer = lastfall ? j + 1 : j - lf_;
@@ -1159,7 +1202,7 @@ int Lauf::Iterativ() {
     // same states), and no factor has to be kept for a case that comes later. Each case follows
     // the states it follows alone and gets the same numbers; its messages and results come in case
     // order at the end, as if the cases had been solved one after the other.
-    enum class Stand { Laeuft, Konvergiert, NurZugfedern, Instabil, Kreis, Grenze };
+    enum class Stand { Laeuft, Konvergiert, NurZugfedern, Instabil, Kreis, Grenze, OhneNetz };
     struct Fall {
         int j = 0;
         Stand stand = Stand::Laeuft;
@@ -1178,7 +1221,10 @@ int Lauf::Iterativ() {
         if (j == lf_) continue;  // the load-case extremum case is not solved
         Fall f;
         f.j = j;
-        f.u.assign(static_cast<std::size_t>(neq_), 1.0);
+        if (VorabUngueltig(j))
+            f.stand = Stand::OhneNetz;
+        else
+            f.u.assign(static_cast<std::size_t>(neq_), 1.0);
         faelle.push_back(std::move(f));
     }
     std::vector<double> kopplung(static_cast<std::size_t>(nn_));
@@ -1368,6 +1414,7 @@ int Lauf::Iterativ() {
                 MeldeUngueltig(j, Ungueltig::NichtKonvergiert);
                 break;
             case Stand::Konvergiert:
+            case Stand::OhneNetz:  // named and listed before the solution
                 break;
         }
         if (f.stand != Stand::Konvergiert) {

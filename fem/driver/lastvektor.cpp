@@ -175,7 +175,13 @@ std::vector<double> VerteileLinienlast(double x1, double y1, double q1, double x
 }
 
 int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfEingabe& eingabe,
-                    const CKelfNetz& netz, std::span<const BalkenLinie> balkenLinien, Diagnosen& meldungen) {
+                    const CKelfNetz& netz, std::span<const BalkenLinie> balkenLinien, Diagnosen& meldungen,
+                    std::vector<int>* verfehlt) {
+    const auto verfehle = [verfehlt](const CKelfLast& last) {
+        if (verfehlt != nullptr &&
+            std::find(verfehlt->begin(), verfehlt->end(), last.LastNummer) == verfehlt->end())
+            verfehlt->push_back(last.LastNummer);
+    };
     int ergebnis = kKeineLast;
     bool temperatur = false;
     const std::size_t nn = std::min<std::size_t>(static_cast<std::size_t>(std::max(knotenzahl, 0)),
@@ -199,12 +205,17 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfEi
             switch (last.LastTyp) {
                 case CKelfLast::kPunktlast: {
                     const double p = last.Pza.GetValue();
+                    // One FE node per point named: a point without one gets no load.
+                    std::set<int> getroffen;
                     for (const int k :
                          CKelfEingabe::ParseListe(netz.LastFEKnoten(position, last.LastNummer))) {
                         if (!knotenGueltig(k)) continue;
                         F[3 * static_cast<std::size_t>(k)] += p * f;
+                        getroffen.insert(k);
                         ergebnis = kLastGesetzt;
                     }
+                    const std::vector<int> punkte = CKelfEingabe::ParseListe(last.Liste);
+                    if (getroffen.size() < std::set<int>(punkte.begin(), punkte.end()).size()) verfehle(last);
                     break;
                 }
                 case CKelfLast::kLinienlast: {
@@ -219,6 +230,7 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfEi
                                     knoten.push_back(e.Knoten[(i + 1) % 4]);
                                     ergebnis = kLastGesetzt;
                                 }
+                        if (knoten.empty()) verfehle(last);
                         if (linie == nullptr || linie->StartPunkt.IsNull() || linie->EndPunkt.IsNull())
                             continue;
                         const CKelfPunkt* a = linie->StartPunkt.Get();
@@ -250,11 +262,14 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfEi
                                              [r](const auto& e) { return e.first == r; }))
                                 eigengewichtPlatten.emplace_back(r, p);
                         }
+                        bool getroffen = false;
                         for (const auto& e : elemente) {
                             if (e.RegionsNummer != r) continue;
                             VerteileFlaeche(e, netz, p * f * d, F);
                             ergebnis = kLastGesetzt;
+                            getroffen = true;
                         }
+                        if (!getroffen) verfehle(last);
                     }
                     break;
                 }
@@ -270,10 +285,13 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfEi
                                         "Geom. Punktlast für Punkt %d kann nicht gesetzt werden\nBerechnung "
                                         "ohne Punkt %d."),
                                     nummer, nummer));
+                            verfehle(last);
                             continue;
                         }
                         if (VerteilePunkt(pt->X.GetValue(), pt->Y.GetValue(), p * f, elemente, netz, F))
                             ergebnis = kLastGesetzt;
+                        else
+                            verfehle(last);
                     }
                     break;
                 }
@@ -283,10 +301,14 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfEi
                         Melde(meldungen, FemFormat(FemText("Geom. Linienlast nur für Punkt %s "
                                                            "gesetzt.\nBerechnung ohne Linienlast."),
                                                    last.Liste.c_str()));
+                        verfehle(last);
                         break;
                     }
                     const double q = last.Pza.GetValue();
                     const double groesse = ElementGroesse(eingabe);
+                    // A part outside the slab is cut off with a message (the supports carry the part
+                    // inside); a load with no part inside at all reaches nothing.
+                    bool angesetzt = false;
                     for (std::size_t i = 0; i + 1 < punkte.size(); ++i) {
                         const CKelfPunkt* pa = PunktMitNummer(eingabe, punkte[i]);
                         const CKelfPunkt* pb = PunktMitNummer(eingabe, punkte[i + 1]);
@@ -299,6 +321,7 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfEi
                                         "Geom. Linienlast für Punkt %d kann nicht gesetz werden\nBerechnung "
                                         "ohne Punkt %d."),
                                     fehlt, fehlt));
+                            verfehle(last);
                             continue;
                         }
                         const double ax = pa->X.GetValue(), ay = pa->Y.GetValue();
@@ -321,6 +344,7 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfEi
                                 Verteile(*ea, wa, P * f, F);
                                 Verteile(*ee, we, P * f, F);
                                 ergebnis = kLastGesetzt;
+                                angesetzt = true;
                                 continue;
                             }
                             ausserhalb = true;
@@ -360,6 +384,7 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfEi
                                 Verteile(*ee, we, P * f, F);
                             Verteile(*ec, wc, P * f, F);
                             ergebnis = kLastGesetzt;
+                            angesetzt = true;
                         }
                         if (ausserhalb)
                             Melde(meldungen,
@@ -369,6 +394,7 @@ int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfEi
                                           "außerhalb der Platte.\nDer Teil außerhalb wird nicht angesetzt."),
                                       punkte[i], punkte[i + 1]));
                     }
+                    if (!angesetzt) verfehle(last);
                     break;
                 }
                 case CKelfLast::kTemperaturlast:

@@ -37,8 +37,12 @@ enum LastvektorErgebnis : int {
 // Adds the case's nodal forces to R (3 values per node of `netz`): the loads of `eingabe`, the self
 // weight of the beam lines `balken`. Missing points or thicknesses are added to `meldungen` and the
 // calculation goes on.
+// `verfehlt`, when given, receives the number of every load of the case whose load does not reach
+// the mesh in full: a point without an FE node, a line without element edges, a plate without
+// elements, a geometric load outside the elements (each load once, in load order).
 int SetzeLastvektor(int fall, std::span<double> R, int knotenzahl, const CKelfEingabe& eingabe,
-                    const CKelfNetz& netz, std::span<const BalkenLinie> balken, Diagnosen& meldungen);
+                    const CKelfNetz& netz, std::span<const BalkenLinie> balken, Diagnosen& meldungen,
+                    std::vector<int>* verfehlt = nullptr);
 
 // Factor of every load case 1 … LF (entry c−1) in case `fall` (numbered as above).
 std::vector<double> LastfallFaktoren(int fall, const CKelfEingabe& eingabe);

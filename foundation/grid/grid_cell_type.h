@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/expr/formula_value.h"
@@ -36,6 +37,11 @@ struct CCellTypeInfo {
     std::string displayFormat;
     // Double cells: shown number = value x factor.
     double factor = 1.0;
+    // Double cells: the number as typed or set (in shown units) and the text it was shown as. A
+    // display format may round ("%.2G" shows 2345 as 2.3E+03); the value read back is the one
+    // typed while the cell still shows that text, never the rounded one.
+    std::optional<double> exakt;
+    std::string exaktText;
     // Formula cells only.
     std::unique_ptr<CFormulaValue> formula;
 };

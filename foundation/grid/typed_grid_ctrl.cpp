@@ -2,7 +2,10 @@
 #include "foundation/grid/typed_grid_ctrl.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
+#include <optional>
+#include <string>
 
 #include "foundation/grid/cell_format.h"
 #include "foundation/grid/grid_cell_button.h"
@@ -19,6 +22,25 @@ constexpr std::size_t kRecordBuckets = 1023;
 std::string CommasToPoints(std::string text) {
     std::replace(text.begin(), text.end(), ',', '.');
     return text;
+}
+
+// Keeps the number of a double cell with the text the display format makes of it.
+void MerkeExakt(CCellTypeInfo& rec, double wert) {
+    rec.exakt = wert;
+    rec.exaktText = FormatCellDouble(rec.displayFormat, wert);
+}
+
+// The kept number while the cell shows the text it was kept with.
+std::optional<double> Exakt(const CCellTypeInfo& rec, const std::string& text) {
+    if (rec.exakt && text == rec.exaktText) return rec.exakt;
+    return std::nullopt;
+}
+
+// The shortest text that reads back as the same double.
+std::string KuerzesteZahl(double wert) {
+    char text[64];
+    const auto r = std::to_chars(text, text + sizeof text, wert);
+    return std::string(text, r.ptr);
 }
 
 bool IsClass(const CGridCellBase* cell, std::string_view name) {
@@ -205,7 +227,8 @@ double CTypedGridCtrl::SetCellDouble(int row, int col, double value) {
     CCellTypeInfo* rec = RecordOf(row, col, {GRIDCELL_DOUBLE});
     if (!rec) return 0.0;
     double old = GetCellDouble(row, col);
-    SetItemText(row, col, FormatCellDouble(rec->displayFormat, value * rec->factor));
+    MerkeExakt(*rec, value * rec->factor);
+    SetItemText(row, col, rec->exaktText);
     Invalidate();
     return old;
 }
@@ -214,7 +237,9 @@ double CTypedGridCtrl::GetCellDouble(int row, int col) {
     EndEditing();
     CCellTypeInfo* rec = RecordOf(row, col, {GRIDCELL_DOUBLE});
     if (!rec) return 0.0;
-    std::optional<double> v = ScanCellDouble(rec->scanFormat, CommasToPoints(GetItemText(row, col)));
+    const std::string text = GetItemText(row, col);
+    if (std::optional<double> v = Exakt(*rec, text)) return *v / rec->factor;
+    std::optional<double> v = ScanCellDouble(rec->scanFormat, CommasToPoints(text));
     if (!v) return 0.0;
     return *v / rec->factor;
 }
@@ -480,8 +505,12 @@ void CTypedGridCtrl::OnEditCell(int row, int col, ui::Point p, int key) {
         return;
     if (opens &&
         (type == GRIDCELL_DOUBLE || (type == GRIDCELL_FORMULA && rec->formula && rec->formula->IsNumber()))) {
-        // The editor shows the bare number, without the units of the display format.
-        if (std::optional<double> v = ScanCellDouble(rec->scanFormat, GetItemText(row, col)))
+        // The editor shows the bare number, without the units of the display format, and as typed
+        // where the display rounds it.
+        const std::string text = GetItemText(row, col);
+        if (std::optional<double> v = type == GRIDCELL_DOUBLE ? Exakt(*rec, text) : std::nullopt)
+            SetItemText(row, col, KuerzesteZahl(*v));
+        else if (std::optional<double> v = ScanCellDouble(rec->scanFormat, text))
             SetItemText(row, col, FormatCellDouble("%lg", *v));
     }
     if (opens && type == GRIDCELL_FORMULA && rec->formula && !rec->formula->IsNumber())
@@ -502,8 +531,12 @@ void CTypedGridCtrl::OnEndEditCell(int row, int col, const std::string& text) {
     int type = rec ? rec->type : GRIDCELL_TEXT;
     std::string stored = text;
     if (type == GRIDCELL_DOUBLE) {
-        if (std::optional<double> v = ScanCellDouble("%lf", CommasToPoints(text)))
-            stored = FormatCellDouble(rec->displayFormat, *v);
+        if (std::optional<double> v = ScanCellDouble("%lf", CommasToPoints(text))) {
+            MerkeExakt(*rec, *v);
+            stored = rec->exaktText;
+        } else {
+            rec->exakt.reset();
+        }
     } else if (type == GRIDCELL_FORMULA) {
         if (!text.empty()) {
             double value = 0.0;

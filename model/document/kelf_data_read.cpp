@@ -4,11 +4,13 @@
 #include <mutex>
 #include <set>
 
+#include "common/materials/mate_handler.h"
 #include "common/settings/prog_db.h"
 #include "common/settings/reg_settings.h"
 #include "common/vardef/text_format.h"
 #include "model/document/kelf_document_parts.h"
 #include "model/document/kelf_dom.h"
+#include "model/document/platten_material.h"
 #include "model/kelf_data.h"
 #include "model/kelf_geometrie.h"
 #include "model/kelf_norm_tabelle.h"
@@ -86,6 +88,8 @@ int CKelfData::ReadData(QXDOM_HANDLE doc) {
         if (const kelf::NormEintrag* e = kelf::NormVonVorgabe(settings::theRegSettings().GetDefaultNorm()))
             Norm = e->modellNorm;
     }
+    // After the code is settled: the grades index its lists.
+    UnbekannteGueten = kelf::AktualisierePlattenMaterial(*this, theMateHandler());
     if (const int code = LKCodeAusNorm(Norm); code >= 0) UpdateLKData(code);
     return gelesen;
 }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <optional>
@@ -770,22 +771,58 @@ QXDOM_HANDLE BuildDocument(Library& lib, const pugi::xml_node& xroot, const std:
     };
     if (!qxdom::IsXmlUtf8(xroot.name())) return fail("Elementname ist kein gültiges UTF-8");
 
+    // The prefixes bound to the document's namespace where an element stands: files written
+    // elsewhere may give it any prefix, and its kinds attribute is the one under such a prefix.
+    // Read under another name it would stay an attribute of its own and be written again beside
+    // the writer's own kinds attribute: the same attribute twice, which no XML reader accepts.
+    using Praefixe = std::shared_ptr<const std::vector<std::string>>;
     struct Item {
         pugi::xml_node node;
         QXDOM_HANDLE id;
+        Praefixe praefixe;
     };
-    std::vector<Item> stack{{xroot, rootId}};
+    std::vector<Item> stack{{xroot, rootId, std::make_shared<const std::vector<std::string>>(1, "qx")}};
     BinaryBudget binaryBudget{g_documentBinaryBudget.load(), g_unbackedBinaryBudget.load()};
     while (!stack.empty()) {
         const Item item = stack.back();
         stack.pop_back();
         Element& e = lib.elements.at(item.id);
-        const std::string_view kinds = item.node.attribute(kKindsAttr).value();
+        Praefixe praefixe = item.praefixe;
+        for (const pugi::xml_attribute& xa : item.node.attributes()) {
+            const std::string_view name = xa.name();
+            if (!name.starts_with("xmlns:")) continue;
+            const std::string p(name.substr(6));
+            const bool unserer = std::string_view(xa.value()) == kNamespaceUri;
+            // Its attributes would be written under the writer's own binding of that prefix.
+            if (p == "qx" && !unserer) return fail("Präfix qx ist an einen fremden Namensraum gebunden");
+            const bool gebunden = std::find(praefixe->begin(), praefixe->end(), p) != praefixe->end();
+            if (unserer == gebunden) continue;
+            auto neu = std::make_shared<std::vector<std::string>>(*praefixe);
+            if (unserer)
+                neu->push_back(p);
+            else
+                neu->erase(std::find(neu->begin(), neu->end(), p));
+            praefixe = std::move(neu);
+        }
+        const auto istKinds = [&praefixe](std::string_view name) {
+            const std::size_t doppelpunkt = name.find(':');
+            return doppelpunkt != std::string_view::npos && name.substr(doppelpunkt + 1) == "kinds" &&
+                   std::find(praefixe->begin(), praefixe->end(), name.substr(0, doppelpunkt)) !=
+                       praefixe->end();
+        };
+        std::string_view kinds;
+        bool kindsGefunden = false;
+        for (const pugi::xml_attribute& xa : item.node.attributes()) {
+            if (!istKinds(xa.name())) continue;
+            if (kindsGefunden) return fail("Attributarten doppelt angegeben");
+            kinds = xa.value();
+            kindsGefunden = true;
+        }
         std::size_t index = 0;
         std::unordered_set<std::string_view> seen;  // a set: a hostile file may carry millions
         for (const pugi::xml_attribute& xa : item.node.attributes()) {
             const std::string_view name = xa.name();
-            if (name == kKindsAttr) continue;
+            if (istKinds(name)) continue;
             if (e.parent == 0 && name == kNamespaceAttr) continue;
             const char kind = index < kinds.size() ? kinds[index] : 't';
             ++index;
@@ -825,7 +862,7 @@ QXDOM_HANDLE BuildDocument(Library& lib, const pugi::xml_node& xroot, const std:
             if (!qxdom::IsXmlUtf8(xc.name())) return fail("Elementname ist kein gültiges UTF-8");
             const QXDOM_HANDLE cid = AddChild(lib, parent, xc.name());
             if (!cid) return fail("zu viele Elemente");
-            kids.push_back({xc, cid});
+            kids.push_back({xc, cid, praefixe});
         }
         stack.insert(stack.end(), kids.rbegin(), kids.rend());
     }

@@ -102,4 +102,37 @@ TEST(AuflagerKelf, SpringEnteredInTheChapterCarriesStiffnessTimesDeflection) {
     }
 }
 
+// The grid shows a stiffness rounded to two digits ("%.2G": 2345 as 2.3E+03); what the engineer typed
+// is what the position keeps, also after the cell has been opened again without a change.
+TEST(AuflagerKelf, TypedStiffnessIsSavedAsTyped) {
+    const char* src = std::getenv("KELF_SOURCE_DIR");
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    ASSERT_TRUE(src && bin);
+    os::PrivateTempFolder ordner("auflager-getippt");
+    ASSERT_TRUE(ordner.valid());
+    const struct {
+        const char* getippt;
+        double gespeichert;
+    } faelle[] = {{"2345", 2345.0}, {"957000", 957000.0}, {"1234,5", 1234.5}, {"0.0123", 0.0123}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        const fs::path pos = ordner.path() / "getippt.qxx";
+        fs::remove(pos);
+        fs::copy_file(fs::path(src) / "examples" / "deckenplatte.qxx", pos);
+        ASSERT_EQ(
+            kelftest::KelfInput(bin, pos,
+                                std::string("tab 3\ndialog DlgPunktFeder\nok\nend\ncell 14057 2 2 [Feder]\n"
+                                            "cell 14057 2 3 ") +
+                                    f.getippt + "\ntab 2\ntab 3\nok\n",
+                                ordner.path()),
+            0);
+        CKelfData d;
+        ASSERT_TRUE(kelftest::LiesPosition(d, pos));
+        const CKelfAuflager* l =
+            d.Auflager.Find([](const CKelfAuflager& x) { return x.AuflagerNummer == 2; });
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->vz, f.gespeichert);
+    }
+}
+
 }  // namespace

@@ -100,6 +100,18 @@ TEST(BalkenDiagramm, FlatValuesDrawNothingOneSignChangeTwoColours) {
     EXPECT_TRUE(label);
 }
 
+// Nodes at 0, 0.5, 1.5, 2 and 4 m: tributary lengths 0.25, 0.75, 0.75, 1.25, 1.0. Each point stands at
+// its distance from the start, not at the running sum of the tributary lengths (0.25, 1.00, …).
+TEST(BalkenDiagramm, PointsStandAtTheirDistanceFromTheStart) {
+    const double A[] = {0.25, 0.75, 0.75, 1.25, 1.0};
+    const std::vector<double> x = Abszissen(A);
+    const double soll[] = {0.0, 0.5, 1.5, 2.0, 4.0};
+    ASSERT_EQ(x.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR(x[i], soll[i], 1e-12) << i;
+    EXPECT_TRUE(Abszissen({}).empty());
+    EXPECT_EQ(Abszissen(std::vector<double>{0.0}), std::vector<double>{0.0});
+}
+
 TEST(BalkenDiagramm, TheDimensionGivesTheBeamsLength) {
     // Spacings 0, 1.5, 1.5, 1: the beam is 0 + 1.5 + 1.5 + 1 = 4 m long.
     CKelfData m;
@@ -238,6 +250,9 @@ TEST(BalkenAusgabe, PieceStoredUnderItsLineAndNothingLeftOnDisk) {
 
     m.m_hDoc = doc;
     auftrag.bildgroesse = 12.5;
+    // An upstand: its suspension beside the stirrups, 50 kN / (2·0.1·435) = 0.57 cm² at the first point.
+    m.BalkenErgebnisse[0].QArray[0 + 3 * 2] = -50.0;
+    auftrag.fydAufhaengung = 435.0;
     ASSERT_TRUE(SchreibeBalkenAusgabe(m, auftrag));
     const QXDOM_HANDLE ablage =
         QXDOM_FindFirstChild(QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "result"), "BalkenAusgabe");
@@ -253,6 +268,8 @@ TEST(BalkenAusgabe, PieceStoredUnderItsLineAndNothingLeftOnDisk) {
     EXPECT_NE(rtf.find("Bemessung LK [1],GZT"), std::string::npos);  // as the list names it
     EXPECT_NE(rtf.find("extremale Bemessung"), std::string::npos);
     EXPECT_NE(rtf.find("45.50"), std::string::npos);
+    EXPECT_NE(rtf.find("A{\\sub s,Aufh}"), std::string::npos);
+    EXPECT_NE(rtf.find("0.57"), std::string::npos);
     EXPECT_NE(rtf.find("2.75"), std::string::npos);
     EXPECT_NE(rtf.find("\\pngblip"), std::string::npos);
     // Only the position's own folder content: no piece, no picture beside it.

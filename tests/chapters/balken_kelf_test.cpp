@@ -106,6 +106,17 @@ TEST_F(BalkenBeispiel, DesignedInThePlatesMaterialsWithItsMinimumThroughKelf) {
     EXPECT_NE(text.find("| 2.09 | 0.00 |", stueck), std::string::npos);  // a sagging point at its minimum
     // The design's heading names the combination as the dialog's list does.
     EXPECT_NE(text.find("Bemessung LK [1],", stueck), std::string::npos);
+    // Each point at its distance from the beam's start (line 5 runs 4 m from (1, 2)): the first row at
+    // 0.00, the last at 4.00; the stirrups per metre, the stiffness factor in per cent.
+    EXPECT_NE(text.find("[cm⁴] | [cm⁴] | [%]", stueck), std::string::npos);
+    const auto einheiten =
+        text.find("[m] | [kNm] | [mm/m] | [mm/m] | [cm²] | [cm²] | [kN] | [kN] | [kN] | [cm²/m]", stueck);
+    ASSERT_NE(einheiten, std::string::npos) << text.substr(stueck);
+    const auto ersteZeile = text.find('\n', einheiten) + 1;
+    EXPECT_EQ(text.substr(ersteZeile, 7), "0.00 | ") << text.substr(einheiten);
+    const auto tabellenEnde = text.find("\n\n", ersteZeile);
+    const std::string tabelle = text.substr(ersteZeile, tabellenEnde - ersteZeile);
+    EXPECT_NE(tabelle.find("\n4.00 | "), std::string::npos) << tabelle;
 }
 
 // A slab of our own (6 × 4 m on its edges and a column, the beam on line 5 from (1, 2) to (5, 2)),
@@ -193,10 +204,9 @@ TEST_F(BalkenBeispiel, ExtremeThroughKelfIsTheEnvelopeOfTheUltimateCombinations)
         "Schnittgrößen extremale Bemessung, Umhüllende der Lastkollektive im Grenzzustand "
         "der Tragfähigkeit");
     ASSERT_NE(kopf, std::string::npos) << text;
-    // The extreme's first row: the position and LK 1's My.
+    // The extreme's first row: the beam's start and LK 1's My.
     char zeile[64];
-    std::snprintf(zeile, sizeof zeile, "\n%.2f | %.2f | ", g.BalkenKnotenAn(b.LinienNummer).AbstandArray[0],
-                  b.MyArray[0 + lk1 * n]);
+    std::snprintf(zeile, sizeof zeile, "\n0.00 | %.2f | ", b.MyArray[0 + lk1 * n]);
     EXPECT_NE(text.find(zeile, kopf), std::string::npos) << zeile << "\n" << text.substr(kopf, 800);
 }
 

@@ -235,18 +235,21 @@ TEST(BalkenBemessung, OneCombinationWithoutTorsionDesignsItsSlotWithMxZero) {
 TEST(BalkenBemessung, ExtremeDesignsEveryCombinationAndTakesTheEnvelope) {
     CKelfData m;
     BalkenModell(m);
-    m.BalkenErgebnisse[0].Ueberzug = 1;  // upstand: suspension |Qz| / (2·0.1·435) on top of the stirrups
+    m.BalkenErgebnisse[0].Ueberzug = 1;  // upstand: its suspension |Qz| / (2·0.1·435) goes to the piece
     Aufzeichner r;
     const BalkenLauf lauf = BemesseBalken(m, 0, {0}, true, r);
     ASSERT_TRUE(lauf.ok);
     EXPECT_EQ(lauf.faelle, (std::vector<int>{2, 3}));  // the extreme slot is built, not designed
     EXPECT_EQ(r.aufrufe.size(), 2u * 2u * 2u);
     const CKelfBalkenErgebnis& b = m.BalkenErgebnisse[0];
-    // Point 0: bottom 3.0·0.56 of combination 2 with its My; stirrups 5 + 50/87 of combination 1 with
-    // its Qz; torsion stirrups 7 of combination 1 with its Mx.
+    // Point 0: bottom 3.0·0.56 of combination 2 with its My; stirrups 5 cm²/m of combination 1 with
+    // its Qz (the suspension, an area at the point, is not added to an area per metre); torsion
+    // stirrups 7 of combination 1 with its Mx.
     EXPECT_DOUBLE_EQ(b.AsuArray[0 + 8], 3.0 * 0.56);
     EXPECT_DOUBLE_EQ(b.MyArray[0 + 8], 30.0);
-    EXPECT_DOUBLE_EQ(b.AssArray[0 + 8], 5.0 + 50.0 / 87.0);
+    EXPECT_DOUBLE_EQ(b.AssArray[0 + 8], 5.0);
+    EXPECT_DOUBLE_EQ(lauf.fydAufhaengung, 435.0);
+    EXPECT_DOUBLE_EQ(Aufhaengebewehrung(-50.0, lauf.fydAufhaengung), 50.0 / 87.0);  // cm²
     EXPECT_DOUBLE_EQ(b.QArray[0 + 8], 50.0);
     EXPECT_DOUBLE_EQ(b.AstArray[0 + 8], 7.0);
     EXPECT_DOUBLE_EQ(b.MxArray[0 + 8], 7.0);

@@ -1,10 +1,12 @@
 #include "tools/kelf/describe.h"
 
+#include <iostream>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "dialogs/diagnosen_zeigen.h"
+#include "model/document/platten_material.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
 
@@ -44,8 +46,13 @@ int Describe(const std::string& path, std::ostream& out) {
     CKelfData model;
     model.m_melde = ZeigePositionsMeldung;
     model.ErgebnisfelderLesen = false;  // the input is checked, the result arrays are not needed
-    if (model.ReadData(doc) != 0) ungueltig = model.UngueltigeWerte;
+    const bool gelesen = model.ReadData(doc) != 0;
+    if (gelesen) ungueltig = model.UngueltigeWerte;
     QXDOM_CloseDoc(doc);
+    if (gelesen && !model.UnbekannteGueten.empty()) {
+        std::cerr << "kelf describe: " << UnbekannteGuetenText(model.UnbekannteGueten) << '\n';
+        return 1;
+    }
     for (const std::string& u : ungueltig) out << "Ungültig: " << u << '\n';
     return ungueltig.empty() ? 0 : 3;
 }

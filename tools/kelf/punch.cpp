@@ -6,6 +6,7 @@
 #include "common/materials/mate_quelle.h"
 #include "dialogs/diagnosen_zeigen.h"
 #include "model/document/ergebnisse_zur_eingabe.h"
+#include "model/document/platten_material.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
 #include "punching/modell/durchstanz_lage.h"
@@ -77,6 +78,10 @@ int Punch(const std::string& path, std::ostream& out) {
             << ": Verweise auf nicht vorhandene Objekte, kein Punkt wird geprüft:\n";
         for (const std::string& v : model.FehlendeVerweise) out << "  " << v << '\n';
         return kPunchUngueltig;
+    }
+    if (!model.UnbekannteGueten.empty()) {
+        out << "kelf punch: " << path << ": " << UnbekannteGuetenText(model.UnbekannteGueten) << '\n';
+        return kPunchFehler;
     }
     CMateHandler datenbank;
     datenbank.melde = ZeigePositionsMeldung;
