@@ -308,7 +308,7 @@ TEST_F(Kapitel, NewBeamTakesItsDefaultsAndItsMaterialFromThePlates) {
     gridtest::ClickCellButton(Bg(), 1, B::kQuerschnitt);
     EXPECT_EQ(gezeigt,
               (std::vector<std::string>{"20.0 [cm]", "40.0 [cm]", "3.5 [cm]", "3.5 [cm]", "45.0 [°]",
-                                        "3.3 [cm]", "100.0 [-]", "Trägerrost", "nicht berücksichtigen"}));
+                                        "3.3 [cm]", "100.0 [%]", "Trägerrost", "nicht berücksichtigen"}));
     // Cancelled, the new beam stays.
     ASSERT_EQ(d.Balken.GetCount(), 1u);
     EXPECT_EQ(Bg().GetRowCount(), 3);

@@ -238,6 +238,9 @@ TEST_F(MesherNetz, CalculationEntryOnADocument) {
     CKelfData model;
     Platte p;
     BaueRechteckplatteOhneNetz(model, p);
+    // The position takes the plate's modulus from its grade: C20/25 of EN 1992-1-1, Ecm = 30000 N/mm².
+    model.Norm = 1;
+    model.Regionen.GetHead()->RegionBetonID = 2;
     model.ProgressDlg = 1;
     Linienlager(model, "1,2,3,4", -1.0, 0.0, 0.0);
     const double q = 10.0, a = p.a, D = p.D();

@@ -72,7 +72,7 @@ void FuelleModell(CKelfData& m) {
     platte.RegionGeschlossen = 1;
     platte.RegionHatLoch = 1;
     platte.RegionBetonID = 7;
-    platte.RegionStahlID = 3;
+    platte.RegionStahlID = 1;
     platte.RegionDicke = 22.5f;
     platte.RegionCox = 2.5f;
     platte.RegionCoy = 3.0f;
@@ -82,7 +82,8 @@ void FuelleModell(CKelfData& m) {
     platte.Winkel_xv = 120.0;
     platte.RegionMaxLinien = 4;
     platte.RegLinienNummer = {1, 2, 3, 4};
-    platte.Material = {0.2f, 30.0f, 1.5f, 33000.0f, 200000.0f, 1.15f, 500.0f, 1e-5f};
+    // The values of its grades, C45/55 and B500B of the German annex, as reading takes them.
+    platte.Material = {0.2f, 45.0f, 1.5f, 36000.0f, 200000.0f, 1.15f, 500.0f, 1e-5f};
     const CKelfListPos<CKelfRegion> plattePos = m.Regionen.AddTail(platte);
     CKelfRegion loch;
     loch.RegionsNummer = 3;  // region numbers with a gap
