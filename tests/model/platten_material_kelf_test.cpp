@@ -66,15 +66,6 @@ std::string Platte(const std::string& material, int beton = 4, int stahl = 1) {
 )";
 }
 
-std::string Lies(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-int Code(const kelftest::KelfLauf& l) {
-    return WIFEXITED(l.rc) ? WEXITSTATUS(l.rc) : -1;
-}
-
 class PlattenMaterial : public kelftest::BeispielKopie {
 protected:
     fs::path Position(const std::string& name, const std::string& text) {
@@ -89,7 +80,7 @@ protected:
     // report's text.
     std::string Bericht(const fs::path& pos) {
         const auto calc = Kelf("calc", pos);
-        EXPECT_EQ(Code(calc), 0) << calc.ausgabe;
+        EXPECT_EQ(kelftest::ExitCode(calc), 0) << calc.ausgabe;
         const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
         EXPECT_NE(doc, 0u);
         const QXDOM_HANDLE result = QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "result");
@@ -101,7 +92,7 @@ protected:
         EXPECT_EQ(QXDOM_SaveDoc(doc), 1);
         QXDOM_CloseDoc(doc);
         const auto bericht = Kelf("report --all", pos);
-        EXPECT_EQ(Code(bericht), 0) << bericht.ausgabe;
+        EXPECT_EQ(kelftest::ExitCode(bericht), 0) << bericht.ausgabe;
         fs::path rtf = pos;
         rtf.replace_extension(".rtf");
         return bericht_test::RtfText(bericht_test::LiesDatei(rtf.string()));
@@ -184,11 +175,11 @@ TEST_F(PlattenMaterial, GradeThatNamesNothingIsRefusedAndTheFileStays) {
             const fs::path pos =
                 Position(std::string(f.name) + ".qxx",
                          Platte(R"(<Material EModulBeton="33000" nue="0.2"/>)", f.beton, f.stahl));
-            const std::string vorher = Lies(pos);
+            const std::string vorher = kelftest::Bytes(pos);
             const auto lauf = Kelf(befehl, pos);
-            EXPECT_EQ(Code(lauf), 1) << lauf.ausgabe;
+            EXPECT_EQ(kelftest::ExitCode(lauf), 1) << lauf.ausgabe;
             EXPECT_NE(lauf.ausgabe.find(f.meldung), std::string::npos) << lauf.ausgabe;
-            EXPECT_EQ(Lies(pos), vorher);
+            EXPECT_EQ(kelftest::Bytes(pos), vorher);
             fs::path rtf = pos;
             EXPECT_FALSE(fs::exists(rtf.replace_extension(".rtf")));
             fs::remove(pos);
@@ -201,19 +192,19 @@ TEST_F(PlattenMaterial, GradeThatNamesNothingIsRefusedAndTheFileStays) {
 TEST_F(PlattenMaterial, InputDialogRefusesTheGradeByThePlate) {
     const fs::path pos =
         Position("dialog.qxx", Platte(R"(<Material EModulBeton="33000" nue="0.2"/>)", 42, 1));
-    const std::string vorher = Lies(pos);
+    const std::string vorher = kelftest::Bytes(pos);
     const int rc = Input(pos, "tab 2\ndialog CPlattenParameter\nok\nend\npress 14156\nok\n");
-    const std::string ausgabe = Lies(ordner_.path() / "input.txt");
+    const std::string ausgabe = kelftest::Bytes(ordner_.path() / "input.txt");
     EXPECT_NE(rc, 0) << ausgabe;
     EXPECT_NE(ausgabe.find("Platte 1: die gespeicherte Betongüte gibt es nicht"), std::string::npos)
         << ausgabe;
     EXPECT_NE(ausgabe.find("Platte 1: Beton 42 ist keine Betongüte"), std::string::npos) << ausgabe;
-    EXPECT_EQ(Lies(pos), vorher);
+    EXPECT_EQ(kelftest::Bytes(pos), vorher);
 
     // A grade chosen in the dialog is taken, with its values.
     ASSERT_EQ(Input(pos, "tab 2\ndialog CPlattenParameter\nselect 14021 C25/30\nok\nend\npress 14156\nok\n"),
               0)
-        << Lies(ordner_.path() / "input.txt");
+        << kelftest::Bytes(ordner_.path() / "input.txt");
     CKelfData d;
     ASSERT_TRUE(kelftest::LiesPosition(d, pos));
     EXPECT_EQ(d.Regionen.GetHead()->RegionBetonID, 3);

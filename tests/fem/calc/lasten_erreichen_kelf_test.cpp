@@ -103,15 +103,6 @@ const double kFlaeche = 6.0 * 4.0 - 1.0;
 const std::vector<double> kLastfaelle = {25.0 * 0.20 * kFlaeche + 25.0 * 0.30 * 0.30 * 2.5,
                                          3.0 * kFlaeche + 10.0 + 3.0 * 2.5 + 5.0};
 
-int Code(const kelftest::KelfLauf& l) {
-    return WIFEXITED(l.rc) ? WEXITSTATUS(l.rc) : -1;
-}
-
-std::string Lies(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class LastenErreichen : public kelftest::BeispielKopie {
 protected:
     fs::path Position(const std::string& name, const std::string& text) {
@@ -123,7 +114,7 @@ protected:
     // without supports, springs and bedding: what those carry) against its applied load.
     void Gleichgewicht(const fs::path& pos, const std::vector<double>& lasten) {
         const auto calc = kelftest::KelfCalc(bin_, pos, ordner_.path());
-        ASSERT_EQ(Code(calc), 0) << calc.ausgabe;
+        ASSERT_EQ(kelftest::ExitCode(calc), 0) << calc.ausgabe;
         CKelfData d;
         ASSERT_TRUE(kelftest::LiesPosition(d, pos));
         ASSERT_EQ(d.AnzahlLastfaelle, static_cast<int>(lasten.size()));
@@ -193,11 +184,11 @@ TEST_F(LastenErreichen, LoadOutsideThePlatesOrInAHoleIsRefusedBeforeMeshing) {
         SCOPED_TRACE(f.name);
         const fs::path pos =
             Position("verfehlt.qxx", Platte(kRaender, std::string(kLasten) + f.last, "", 16));
-        const std::string vorher = Lies(pos);
+        const std::string vorher = kelftest::Bytes(pos);
         const auto calc = kelftest::KelfCalc(bin_, pos, ordner_.path());
-        EXPECT_EQ(Code(calc), 1) << calc.ausgabe;
+        EXPECT_EQ(kelftest::ExitCode(calc), 1) << calc.ausgabe;
         EXPECT_NE(calc.ausgabe.find(f.meldung), std::string::npos) << calc.ausgabe;
-        EXPECT_EQ(Lies(pos), vorher);
+        EXPECT_EQ(kelftest::Bytes(pos), vorher);
         fs::remove(pos);
     }
 }
@@ -221,9 +212,9 @@ TEST_F(LastenErreichen, LoadTheMeshMissesMakesItsCaseAndItsCombinationsInvalid) 
                    R"(<LastDaten LastNummer="10" LastFallnummer="2" LastTyp="6" Pza="4" Liste="14,15"/>)",
                std::string(kBalken) + kEinwirkungen, 15));
     const auto komb = kelftest::KelfBefehl(bin_, "combinations", pos, ordner_.path());
-    ASSERT_EQ(Code(komb), 0) << komb.ausgabe;
+    ASSERT_EQ(kelftest::ExitCode(komb), 0) << komb.ausgabe;
     const auto calc = kelftest::KelfCalc(bin_, pos, ordner_.path());
-    ASSERT_EQ(Code(calc), 3) << calc.ausgabe;
+    ASSERT_EQ(kelftest::ExitCode(calc), 3) << calc.ausgabe;
     EXPECT_NE(calc.ausgabe.find("Last 10 erreicht das FE-Netz nicht. Der Lastfall 2"), std::string::npos)
         << calc.ausgabe;
     const auto zeile = calc.ausgabe.find("Ungültige Lastfälle und Lastkollektive ohne Ergebnisse: ");

@@ -61,11 +61,6 @@ std::string Position(const std::string& p, const std::string& ns) {
 )";
 }
 
-std::string Lies(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class FremderPraefix : public kelftest::BeispielKopie {};
 
 TEST_F(FremderPraefix, SavedPositionIsWellFormedWithEachAttributeOnce) {
@@ -77,7 +72,7 @@ TEST_F(FremderPraefix, SavedPositionIsWellFormedWithEachAttributeOnce) {
         ASSERT_TRUE(WIFEXITED(calc.rc) && WEXITSTATUS(calc.rc) == 0) << calc.ausgabe;
         const std::string befehl = "xmllint --noout '" + pos.string() + "' > '" +
                                    (ordner_.path() / "xmllint.txt").string() + "' 2>&1";
-        EXPECT_EQ(std::system(befehl.c_str()), 0) << Lies(ordner_.path() / "xmllint.txt");
+        EXPECT_EQ(std::system(befehl.c_str()), 0) << kelftest::Bytes(ordner_.path() / "xmllint.txt");
         // The kinds were taken: the code is an integer, the coordinates doubles.
         CKelfData d;
         ASSERT_TRUE(kelftest::LiesPosition(d, pos));
@@ -85,21 +80,22 @@ TEST_F(FremderPraefix, SavedPositionIsWellFormedWithEachAttributeOnce) {
         EXPECT_DOUBLE_EQ(d.GetPunkt(3)->X.GetValue(), 5.0);
         EXPECT_TRUE(d.HatErgebnisse());
         // Written back under the writer's own prefix only.
-        const std::string text = Lies(pos);
+        const std::string text = kelftest::Bytes(pos);
         EXPECT_NE(text.find(" qx:kinds="), std::string::npos);
-        if (std::string(praefix) != "qx")
+        if (std::string(praefix) != "qx") {
             EXPECT_EQ(text.find(std::string(" ") + praefix + ":kinds="), std::string::npos);
+        }
     }
 
     // The writer's own prefix bound to another namespace: its attributes would change namespace on
     // saving; refused, the file as it was.
     const fs::path fremd = ordner_.path() / "fremd.qxx";
     std::ofstream(fremd) << Position("qx", "urn:anderswo");
-    const std::string vorher = Lies(fremd);
+    const std::string vorher = kelftest::Bytes(fremd);
     const auto calc = kelftest::KelfCalc(bin_, fremd, ordner_.path());
     EXPECT_TRUE(WIFEXITED(calc.rc) && WEXITSTATUS(calc.rc) == 1) << calc.ausgabe;
     EXPECT_NE(calc.ausgabe.find("Präfix qx"), std::string::npos) << calc.ausgabe;
-    EXPECT_EQ(Lies(fremd), vorher);
+    EXPECT_EQ(kelftest::Bytes(fremd), vorher);
 }
 
 }  // namespace

@@ -43,6 +43,17 @@ inline KelfLauf KelfBefehl(const std::filesystem::path& bin, const std::string& 
     return lauf;
 }
 
+// The exit code of a run, or -1 when the program did not end by itself.
+inline int ExitCode(const KelfLauf& lauf) {
+    return WIFEXITED(lauf.rc) ? WEXITSTATUS(lauf.rc) : -1;
+}
+
+// A file's bytes.
+inline std::string Bytes(const std::filesystem::path& datei) {
+    std::ifstream in(datei, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 // `kelf calc POS`.
 inline KelfLauf KelfCalc(const std::filesystem::path& bin, const std::filesystem::path& pos,
                          const std::filesystem::path& ordner) {
