@@ -100,9 +100,13 @@ double Nu(double fck) {
     return 0.6 * (1.0 - 0.004 * fck);
 }
 
-double VRdmax(double fck, double gammaC) {
-    if (!Endlich(fck) || !Endlich(gammaC) || fck <= 0.0 || gammaC <= 0.0) return kNaN;
-    return Nu(fck) * (fck / gammaC) * 500.0;
+double VRdmaxBeiwert(int bemV) {
+    return bemV == purn::kEc2Uk ? 0.5 : 0.4;
+}
+
+double VRdmax(double fck, double gammaC, double beiwert) {
+    if (!Endlich(fck) || !Endlich(gammaC) || !Endlich(beiwert) || fck <= 0.0 || gammaC <= 0.0) return kNaN;
+    return beiwert * Nu(fck) * (fck / gammaC) * 1000.0;
 }
 
 double VRdmaxDe(double vRdc) {

@@ -78,9 +78,15 @@ double VRdcMitVmin(double vRdc, double vmin, double abstandsfaktor);
 // ν = 0.6·(1 − fck/250) (EC2 Eq. 6.6N).
 double Nu(double fck);
 
-// v_Rd,max = 0.5·ν·fcd (EC2 6.4.5(3), value recommended in the 2004 edition),
-// fcd = fck/γc, kN/m². Compared with the stress at the column face u0.
-double VRdmax(double fck, double gammaC);
+// Factor of ν·fcd in v_Rd,max at the column face (EC2 6.4.5(3)): 0.4, the value
+// EN 1992-1-1 recommends since its corrigendum and the French annex keeps; 0.5
+// for the British annex, which sets that value itself. Other codes have limits
+// of their own and get 0.4, the safe side.
+double VRdmaxBeiwert(int bemV);
+
+// v_Rd,max = beiwert·ν·fcd with fcd = αcc·fck/γc and αcc = 1.0 for shear,
+// kN/m². Compared with the stress at the column face u0.
+double VRdmax(double fck, double gammaC, double beiwert);
 
 // German annex NA.6.4.5(3): v_Rd,max = 1.4·v_Rd,c.
 double VRdmaxDe(double vRdc);

@@ -171,7 +171,7 @@ PurnNachweis PurnaNachweisEc2Familie(CPurnDaten& fall, int last, const PurnMater
             const double mitKappe = (fall.IbTyp == 0 || fall.IbTyp == 2) ? widerstand(s, kappe, false) : 0.0;
             w.VRdmax = VRdmaxDe(std::max(w.VRdct, mitKappe));
         } else {
-            w.VRdmax = VRdmax(m.fck, m.gammaC);
+            w.VRdmax = VRdmax(m.fck, m.gammaC, VRdmaxBeiwert(fall.BemV));
         }
         if (!Endlich(w.VRdct) || !Endlich(w.VRdmax)) return D::Ungueltig("Widerstand ungültig.");
 

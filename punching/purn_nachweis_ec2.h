@@ -12,7 +12,8 @@
 // so by its outcome, and the caller designs it.
 //
 // Upper limit: EC2 and the French and British annexes compare β·(V − P·Aload)
-// /(u0·d) at the column face u0 with 0.5·ν·fcd (EC2 6.4.5(3)); u0 from the
+// /(u0·d) at the column face u0 with 0.4·ν·fcd, the British annex with 0.5·ν·fcd
+// (EC2 6.4.5(3)); u0 from the
 // column-face table, capped for the French and British annexes only. The
 // German annex compares VEd at u1 with 1.4·v_Rd,c (NA.6.4.5(3)); with stud
 // rails (IbTyp 3) it takes the limits of shear reinforcement (IbTyp 1).

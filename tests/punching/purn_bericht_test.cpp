@@ -172,13 +172,13 @@ TEST_F(PurnBericht, OnePiecePerCodeFamilyThroughTheOfficeSuite) {
     // EC2, interior 40 × 40 column, hm = 25 − 5 = 20 cm, β = 1.15, C30/37 (γc 1.5):
     // u1 = 2·(40 + 40) + 2π·2·20 = 411.33 cm, vEd = 345/(4.1133·0.2) = 419.37 kN/m²;
     // at the column face u0 = 160 cm, vEd,0 = 345/(1.60·0.2) = 1078.125 kN/m² (printed 1078.12), below
-    // vRd,max = 0.5·0.6·(1 − 30/250)·30/1.5 = 5.28 MN/m² = 5280 kN/m².
+    // vRd,max = 0.4·ν·fcd = 0.4·0.6·(1 − 30/250)·1.0·30/1.5 = 4.224 MN/m² = 4224 kN/m².
     CPurnDaten h = Punkt(purn::kEc2, 300.0);
     h.ipktnr = 13;
     h.IbTyp = 1;
     pieces.push_back(Drucke(h, PurnAusgang::OhneBewehrung));
     // A 20 × 20 column under 800 kN fails at its face: u0 = 80 cm,
-    // vEd,0 = 1.15·800/(0.80·0.2) = 5750 kN/m² > 5280; at u1 = 80 + 80π = 331.33 cm
+    // vEd,0 = 1.15·800/(0.80·0.2) = 5750 kN/m² > 4224; at u1 = 80 + 80π = 331.33 cm
     // vEd = 920/(3.3133·0.2) = 1388.35 kN/m².
     CPurnDaten i = Punkt(purn::kEc2, 800.0);
     i.Dst = i.Bst = 20.0;
@@ -235,12 +235,12 @@ TEST_F(PurnBericht, OnePiecePerCodeFamilyThroughTheOfficeSuite) {
     // EC2: the check at the column face always, with both values, units and verdict; vRd,max
     // stands there and not beside vEd at u1.
     ExpectInOrder(t[6], {"krit. Rundschnitt u1 = 4.11 m ⇒ vSd = 419.37 kN/m²",
-                         "Stützenumfang u0 = 1.60 m ⇒ vEd,0 = 1078.12 kN/m² < vRd,max = 5280.00 kN/m²",
+                         "Stützenumfang u0 = 1.60 m ⇒ vEd,0 = 1078.12 kN/m² < vRd,max = 4224.00 kN/m²",
                          "Nachweis erfüllt", "Grenzwert vRd,c = ", "keine Schubbewehrung nötig"});
     ExpectInOrder(t[7], {"krit. Rundschnitt u1 = 3.31 m ⇒ vSd = 1388.35 kN/m²",
-                         "Stützenumfang u0 = 0.80 m ⇒ vEd,0 = 5750.00 kN/m² > vRd,max = 5280.00 kN/m²",
+                         "Stützenumfang u0 = 0.80 m ⇒ vEd,0 = 5750.00 kN/m² > vRd,max = 4224.00 kN/m²",
                          "Nachweis nicht erfüllt", "Grenztragfähigkeit überschritten",
-                         "vEd,0 = 5750.00 kN/m² > vRd,max = 5280.00 kN/m²"});
+                         "vEd,0 = 5750.00 kN/m² > vRd,max = 4224.00 kN/m²"});
     for (const std::size_t k : {6u, 7u}) {
         const std::size_t u1 = t[k].find("krit. Rundschnitt u1");
         const std::string zeile = t[k].substr(u1, t[k].find('\n', u1) - u1);

@@ -40,7 +40,7 @@ TEST(PurnDiagnose, WarningsAndFailuresComeBackWithTheOutcome) {
     // An edge column with a column head: the head is refused (a warning, the
     // check goes on without it). vEd,0 = β·V/(u0·d) with β = 1.4 and
     // u0 = c2 + min(3d, 2c1) = 40 + 60 = 100 cm: 1.4·1500/(1.00·0.20) =
-    // 10 500 kN/m² > vRd,max = 0.5·0.6·(1 − 30/250)·20 = 5.28 MN/m²: a failure.
+    // 10 500 kN/m² > vRd,max = 0.4·0.6·(1 − 30/250)·20 = 4.224 MN/m²: a failure.
     CPurnDaten f = Punkt(purn::kEc2, {1500.0}, 1);
     f.StuV = 1;
     f.Hs = 10.0;
@@ -52,7 +52,7 @@ TEST(PurnDiagnose, WarningsAndFailuresComeBackWithTheOutcome) {
     EXPECT_EQ(e.diagnosen[0].schwere, PurnSchwere::Warnung);
     EXPECT_EQ(e.diagnosen[0].text, f.werte.kopfStatus.meldung);
     EXPECT_EQ(e.diagnosen[1].schwere, PurnSchwere::Fehler);
-    EXPECT_NE(e.diagnosen[1].text.find("vsd = 10500.00 kN/m² > vRdmax(2%) = 5280.00 kN/m²"),
+    EXPECT_NE(e.diagnosen[1].text.find("vsd = 10500.00 kN/m² > vRdmax(2%) = 4224.00 kN/m²"),
               std::string::npos)
         << e.diagnosen[1].text;
     for (const PurnDiagnose& d : e.diagnosen) EXPECT_EQ(d.punkt, 17);

@@ -51,15 +51,26 @@ TEST(PurnEc2, InteriorColumnByHand) {
     EXPECT_DOUBLE_EQ(beta, 1.15);
     EXPECT_NEAR(Schubspannung(beta, 500.0, u1.u, 20.0), 575.0 / (4.1132741 * 0.2), 0.01);
 
-    // vRd,max = 0.5 · 0.6·(1 − 30/250) · 30/1.5 = 0.5 · 0.528 · 20 = 5.28 N/mm²,
-    // tested at u0 = 4·40 = 160 cm, never at u1.
-    EXPECT_NEAR(VRdmax(kFck, kGammaC), 5280.0, 1e-9);
+    // vRd,max = 0.4·ν·fcd with ν = 0.6·(1 − 30/250) = 0.528 and fcd = αcc·fck/γc =
+    // 1.0·30/1.5 = 20: 0.4 · 0.528 · 20 = 4.224 N/mm² (the British annex: 0.5 · 0.528 · 20
+    // = 5.28 N/mm²), tested at u0 = 4·40 = 160 cm, never at u1.
+    const double vRdmax = VRdmax(kFck, kGammaC, VRdmaxBeiwert(purn::kEc2));
+    EXPECT_NEAR(vRdmax, 4224.0, 1e-9);
     EXPECT_DOUBLE_EQ(U0(0, 40.0, 40.0, 20.0, u1.u, false), 160.0);
-    // V = 1500 kN: 1.15·1500/(4.1133·0.2) = 2096.9 at u1 stays below 5280, but
-    // at u0 it is 1.15·1500/(1.6·0.2) = 5390.6 > 5280.
-    EXPECT_LT(Schubspannung(1.15, 1500.0, u1.u, 20.0), VRdmax(kFck, kGammaC));
+    // V = 1500 kN: 1.15·1500/(4.1133·0.2) = 2096.9 at u1 stays below 4224, but
+    // at u0 it is 1.15·1500/(1.6·0.2) = 5390.6 > 4224.
+    EXPECT_LT(Schubspannung(1.15, 1500.0, u1.u, 20.0), vRdmax);
     EXPECT_NEAR(Schubspannung(1.15, 1500.0, 160.0, 20.0), 5390.625, 1e-9);
-    EXPECT_GT(Schubspannung(1.15, 1500.0, 160.0, 20.0), VRdmax(kFck, kGammaC));
+    EXPECT_GT(Schubspannung(1.15, 1500.0, 160.0, 20.0), vRdmax);
+}
+
+TEST(PurnEc2, UpperLimitFactorPerAnnex) {
+    // EN 1992-1-1 recommends 0.4·ν·fcd, the French annex keeps it, the British annex sets 0.5.
+    EXPECT_EQ(VRdmaxBeiwert(purn::kEc2), 0.4);
+    EXPECT_EQ(VRdmaxBeiwert(purn::kEc2Fr), 0.4);
+    EXPECT_EQ(VRdmaxBeiwert(purn::kEc2Uk), 0.5);
+    EXPECT_NEAR(VRdmax(kFck, kGammaC, 0.5), 5280.0, 1e-9);
+    EXPECT_TRUE(std::isnan(VRdmax(kFck, kGammaC, std::numeric_limits<double>::quiet_NaN())));
 }
 
 TEST(PurnEc2, EdgeColumnByHand) {
@@ -230,19 +241,27 @@ TEST(PurnaNachweisEc2, OutcomesOfAnInteriorColumn) {
         bool erhoeht;
     } faelle[] = {
         // 1.15·500/0.822655 = 698.96 < 744.89.
-        {"EC2 ohne", purn::kEc2, 500.0, 0, 20.0, PurnAusgang::OhneBewehrung, 575.0 / kU1d, 744.891, 5280.0,
+        {"EC2 ohne", purn::kEc2, 500.0, 0, 20.0, PurnAusgang::OhneBewehrung, 575.0 / kU1d, 744.891, 4224.0,
          false},
         // 1.15·700/0.822655 = 978.5 > 744.89: IbTyp 1 never raises.
-        {"EC2 Schub", purn::kEc2, 700.0, 1, 20.0, PurnAusgang::Schubbewehrung, 805.0 / kU1d, 744.891, 5280.0,
+        {"EC2 Schub", purn::kEc2, 700.0, 1, 20.0, PurnAusgang::Schubbewehrung, 805.0 / kU1d, 744.891, 4224.0,
          false},
         // ρ = 0.025 capped to 0.02: 0.24·60^0.333 = 938.29 < 978.5; nothing to raise.
         {"EC2 gekappt", purn::kEc2, 700.0, 0, 50.0, PurnAusgang::ErhoehungReichtNicht, 805.0 / kU1d, 938.287,
-         5280.0, true},
+         4224.0, true},
         {"EC2 gekappt Schub", purn::kEc2, 700.0, 2, 50.0, PurnAusgang::Schubbewehrung, 805.0 / kU1d, 938.287,
-         5280.0, true},
-        // 1500 kN: 2096.9 at u1 is below 5280, but 1.15·1500/(1.6·0.2) = 5390.6 at u0 is not.
-        {"EC2 u0", purn::kEc2, 1500.0, 1, 20.0, PurnAusgang::GrenzeUeberschritten, 5390.625, 744.891, 5280.0,
+         4224.0, true},
+        // 1500 kN: 2096.9 at u1 is below 4224, but 1.15·1500/(1.6·0.2) = 5390.6 at u0 is not.
+        {"EC2 u0", purn::kEc2, 1500.0, 1, 20.0, PurnAusgang::GrenzeUeberschritten, 5390.625, 744.891, 4224.0,
          false},
+        // 1300 kN: 1.15·1300/(1.6·0.2) = 4671.875 at u0 lies between 0.4·ν·fcd = 4224 and
+        // 0.5·ν·fcd = 5280: EC2 and the French annex fail, the British annex designs stirrups.
+        {"EC2 0.4", purn::kEc2, 1300.0, 1, 20.0, PurnAusgang::GrenzeUeberschritten, 4671.875, 744.891, 4224.0,
+         false},
+        {"NA-F 0.4", purn::kEc2Fr, 1300.0, 1, 20.0, PurnAusgang::GrenzeUeberschritten, 4671.875, 744.891,
+         4224.0, false},
+        {"NA-GB 0.5", purn::kEc2Uk, 1300.0, 1, 20.0, PurnAusgang::Schubbewehrung, 1495.0 / kU1d, 744.891,
+         5280.0, false},
         // German annex: β 1.10, u0/d = 8, vRd,max = 1.4·744.89 = 1042.85.
         {"NA-D Schub", purn::kEc2De, 700.0, 1, 20.0, PurnAusgang::Schubbewehrung, 770.0 / kU1d, 744.891,
          1042.847, false},
@@ -272,7 +291,7 @@ TEST(PurnaNachweisEc2, OutcomesOfAnInteriorColumn) {
 
 TEST(PurnaNachweisEc2, CircularColumnIsItsDiameterEverywhere) {
     // Circular interior column Dst = 40 cm: u0 = π·40 = 125.66 cm (EC2 6.4.5(3)); V = 1400 kN,
-    // β 1.15: v at u0 = 1610/(1.2566·0.2) = 6405.9 > vRd,max = 0.5·0.6·(1 − 30/250)·20 = 5280
+    // β 1.15: v at u0 = 1610/(1.2566·0.2) = 6405.9 > vRd,max = 0.4·0.6·(1 − 30/250)·20 = 4224
     // kN/m², whatever Bst holds (a Bst of 0 is no input error for a circle).
     const double vU0 = 1.15 * 1400.0 / (kPi * 40.0 * 0.01 * 0.2);
     for (const double bst : {0.0, 40.0, 80.0}) {
@@ -316,7 +335,7 @@ TEST(PurnaNachweisEc2, RaisingStopsAtTheFirstSufficientStep) {
 
 TEST(PurnaNachweisEc2, FrenchAnnexCapsU0AndFailsWithoutReinforcement) {
     // 100 × 100 column, hm = 8 cm (slab 13, covers 5): u0 = 88 cm;
-    // 1.15·350/(0.88·0.08) = 5717.3 > 5280.
+    // 1.15·350/(0.88·0.08) = 5717.3 > 4224 (French) and > 5280 (British).
     for (int bemV : {purn::kEc2Fr, purn::kEc2Uk}) {
         CPurnDaten f = purntest::Stuetze(bemV, 100.0, 100.0);
         f.D = 13.0;

@@ -137,7 +137,7 @@ TEST(PurnErgebnisText, AVerdictForEveryOutcome) {
 TEST(PurnErgebnisText, ThroughTheCalculation) {
     const design::MaterialTabelle material = design::test::TestMaterialien();
     // French annex, 100 × 100 column at hm 8: fails at u0 = 88 cm (capped),
-    // 1.15·350/(0.88·0.08) = 5717.33 > 5280: the stress at u0 is printed and
+    // 1.15·350/(0.88·0.08) = 5717.33 > 4224: the stress at u0 is printed and
     // no reinforcement.
     CPurnDaten f = purntest::Stuetze(purn::kEc2Fr, 100.0, 100.0);
     f.Btg = 0;

@@ -219,4 +219,42 @@ TEST(PurnKelf, GermanAnnexOuterPerimeterBoundedByVmin) {
               std::string::npos)
         << rtf;
 }
+// The upper limit at the column face after EN 1992-1-1: v_Rd,max = 0.4·ν·fcd with
+// ν = 0.6·(1 − fck/250) = 0.6·(1 − 30/250) = 0.528 and fcd = αcc·fck/γc = 1.0·30/1.5 = 20 N/mm²:
+// 0.4·0.528·20 = 4.224 N/mm² = 4224 kN/m². V = 1305 kN on the 40 × 40 column (β 1.15, u0 = 160 cm,
+// d = 20 cm): vEd,0 = 1.15·1305/(1.60·0.20) = 4689.84 kN/m², above 4224 though below 0.5·ν·fcd =
+// 5280: the dimensions do not suffice, and no stirrups are designed.
+TEST(PurnKelf, ColumnFaceLimitOfTheRecommendedValues) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    if (bin == nullptr) GTEST_SKIP() << "KELF_BINARY_DIR not set";
+    const fs::path ordner = fs::temp_directory_path() / ("purn_kelf_u0_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    const fs::path pos = ordner / "platte.qxx";
+    {
+        CKelfData d;
+        Rechteck(d, 6.0, 6.0, 25.0f);
+        d.AnzahlLastfaelle = 1;
+        d.Norm = 1;
+        auto f = Stuetze(1305.0, 1, 5);
+        f->Lasten[0].Mx = f->Lasten[0].My = 0.0;
+        d.PurnDaten.push_back(std::move(f));
+        d.AusgabeCodes = {650000, 650002, 650001};
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
+    const auto [rc, text] = kelftest::KelfBefehl(bin, "punch", pos, ordner);
+    ASSERT_TRUE(WIFEXITED(rc)) << text;
+    auto hat = [&](const std::string& teil) { return text.find(teil) != std::string::npos; };
+    EXPECT_TRUE(hat("u0\t\t\t = 1.60 m\t\tved\t\t = 4689.84 kN/m²")) << text;
+    EXPECT_TRUE(hat("Grenztragfähigkeit überschritten, da ved = 4689.84 [kN/m²] > vRdmax = 4224.00 [kN/m²]"))
+        << text;
+    EXPECT_FALSE(hat("ASw")) << text;
+    const auto bericht = kelftest::KelfBefehl(bin, "report", pos, ordner);
+    ASSERT_TRUE(WIFEXITED(bericht.rc) && WEXITSTATUS(bericht.rc) == 0) << bericht.ausgabe;
+    const std::string rtf = bericht_test::RtfText(bericht_test::LiesDatei((ordner / "platte.rtf").string()));
+    fs::remove_all(ordner);
+    EXPECT_NE(rtf.find("Stützenumfang u0 = 1.60 m ⇒ vEd,0 = 4689.84 kN/m² > vRd,max = 4224.00 kN/m² ⇒ "
+                       "Nachweis nicht erfüllt"),
+              std::string::npos)
+        << rtf;
+}
 }  // namespace

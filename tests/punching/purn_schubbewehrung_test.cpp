@@ -157,15 +157,16 @@ TEST(PurnSchubbewehrung, SectionsNeverBelowTheControlPerimetersShare) {
 }
 
 TEST(PurnSchubbewehrung, MoreThanNineSections) {
-    // ρ 0.2 %: vmin = 542.2 governs; V = 1400 kN: u_out > 1610/(542.2·0.002)
-    // = 1484.7 → s > 210.8 cm; a = 201, m = ⌊171/15⌋ + 1 = 12: 13 sections.
-    CPurnDaten f = Last(purn::kEc2, 1400.0, 4.0);
+    // ρ 0.2 %: vmin = 542.2 governs; V = 1150 kN (at the column face 1322.5/(1.6·0.2) = 4132.8 <
+    // 0.4·ν·fcd = 4224): u_out > 1322.5/(542.2·0.002) = 1219.5 → s > 168.6 cm; a = 159,
+    // m = ⌊129/15⌋ + 1 = 9: 10 sections.
+    CPurnDaten f = Last(purn::kEc2, 1150.0, 4.0);
     ASSERT_EQ(PurnaNachweisEc2(f, 0, C30(purn::kEc2)).ausgang, PurnAusgang::Schubbewehrung);
-    EXPECT_NEAR(f.werte.lw, 211.0, 1e-9);
-    EXPECT_EQ(f.werte.nw, 13);
-    ASSERT_EQ(f.werte.schnitte.size(), 13u);
-    EXPECT_NEAR(f.werte.schnitte.back().a, 211.0 - 30.0, 1e-9);
-    EXPECT_NEAR(f.werte.aussen.a, 211.0, 1e-9);
+    EXPECT_NEAR(f.werte.lw, 169.0, 1e-9);
+    EXPECT_EQ(f.werte.nw, 10);
+    ASSERT_EQ(f.werte.schnitte.size(), 10u);
+    EXPECT_NEAR(f.werte.schnitte.back().a, 169.0 - 30.0, 1e-9);
+    EXPECT_NEAR(f.werte.aussen.a, 169.0, 1e-9);
 }
 
 TEST(PurnSchubbewehrung, AnnexSections) {
