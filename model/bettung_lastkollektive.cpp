@@ -1,8 +1,10 @@
 #include "model/bettung_lastkollektive.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "model/kelf_lk_daten.h"
 #include "platform/tramo/tramo.h"
@@ -24,8 +26,13 @@ LastkollektiveStatus UpdateLastkollektive(CKelfEingabe& eingabe, CLKData& lk, in
         BettungMeldung(meldungen, "Bitte zuerst im Kapitel Belastung Lastfälle definieren.");
         return LastkollektiveStatus::KeineLastfaelle;
     }
-    eingabe.BettungsKombination = 1;
     const int code = CKelfEingabe::LKCodeAusNorm(eingabe.Norm);
+    if (code >= 0) {
+        const std::vector<std::string> hindernisse = lk.NormwechselHindernisse(code);
+        for (const std::string& h : hindernisse) fem::Melde(meldungen, h);
+        if (!hindernisse.empty()) return LastkollektiveStatus::NormNichtUmstellbar;
+    }
+    eingabe.BettungsKombination = 1;
     if (code >= 0) UpdateLKData(eingabe, lk, code);
     const bool zugeordnet = std::any_of(lk.lastfaelle.begin(), lk.lastfaelle.end(),
                                         [](const LKLastfall& l) { return l.einw > 0; });

@@ -13,8 +13,9 @@ namespace kelf {
 
 enum class LastkollektiveStatus {
     Ok,
-    KeineLastfaelle,  // no load case: refused, settings untouched
-    KeineZuordnung,   // no load case assigned to an action: refused
+    KeineLastfaelle,      // no load case: refused, settings untouched
+    KeineZuordnung,       // no load case assigned to an action: refused
+    NormNichtUmstellbar,  // an action has no counterpart in the slab's code: refused, settings untouched
 };
 
 // Sets the input's bedding-combination flag, prepares the position's settings `lk` for the

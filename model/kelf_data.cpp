@@ -80,6 +80,7 @@ void CKelfData::Clear() {
     FehlendeVerweise.clear();
     UngueltigeWerte.clear();
     UnbekannteGueten.clear();
+    LKNormHindernisse.clear();
     ListeAusKnoten.clear();
     Anbindung().SetPurnPunktIndex(-1);
 
@@ -145,7 +146,7 @@ bool CKelfData::CheckPlausibility(std::vector<std::string>&, int) {
     return true;
 }
 
-CKelfLKSchalter CKelfData::UpdateLKData(int code) {
+std::optional<CKelfLKSchalter> CKelfData::UpdateLKData(int code) {
     return kelf::UpdateLKData(*this, m_lkData, code);
 }
 

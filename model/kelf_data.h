@@ -16,6 +16,7 @@
 // model into the position document and reads it back.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,8 +93,9 @@ public:
 
     // ---- small services ----
     // Prepares the load-combination switches for the combination code and
-    // applies them to the position's load-combination settings; returns them.
-    CKelfLKSchalter UpdateLKData(int code);
+    // applies them to the position's load-combination settings; returns them. None when an
+    // action has no counterpart in that code: the settings said which and stay as they were.
+    std::optional<CKelfLKSchalter> UpdateLKData(int code);
 
     // Removes every calculation result and keeps the input.
     void DeleteErgebnisse();

@@ -149,6 +149,10 @@ public:
     // Plate grades of the document read last that name no material of the code's lists, one line
     // each (model/document/platten_material.h); such a position is neither calculated nor reported.
     std::vector<std::string> UnbekannteGueten;
+    // Actions of the document read last whose category has no counterpart under the slab's code,
+    // one line each naming the action: its combination settings stay in the code they were written
+    // in, and such a position is neither calculated nor given new combinations.
+    std::vector<std::string> LKNormHindernisse;
     std::vector<std::unique_ptr<IKelfPurnFall>> PurnDaten;
     CBettung Bettung;
     std::vector<CKelfKollektiv> Kollektive;

@@ -18,9 +18,9 @@ enum LKCheckSwitch : std::size_t {
 
 namespace kelf {
 
-CKelfLKSchalter UpdateLKData(const CKelfEingabe& eingabe, CLKData& lk, int code) {
+std::optional<CKelfLKSchalter> UpdateLKData(const CKelfEingabe& eingabe, CLKData& lk, int code) {
     const CKelfLKSchalter s = eingabe.BerechneLKSchalter(code);
-    lk.SetNorm(code);
+    if (!lk.SetNorm(code)) return std::nullopt;
     lk.mitAlternativLasten = s.mitAlternativLasten;
     if (s.nachweisMitGammaInfAus) lk.nachweisMitGammaInf = false;
     lk.checkSwitches[kSwitchTragSV] = s.TragSV;

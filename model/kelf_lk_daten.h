@@ -3,6 +3,8 @@
 // load-combination settings (the base part of the position document), so that
 // the combinations are generated for the input's actions and design code.
 
+#include <optional>
+
 #include "common/loadcomb/lk_data.h"
 #include "model/kelf_eingabe.h"
 #include "model/kelf_lk_schalter.h"
@@ -10,7 +12,8 @@
 namespace kelf {
 
 // Prepares the switches of `eingabe` for the combination code (CKelfEingabe::LKCodeAusNorm) and
-// applies them to `lk`; returns them.
-CKelfLKSchalter UpdateLKData(const CKelfEingabe& eingabe, CLKData& lk, int code);
+// applies them to `lk`; returns them. None, with `lk` as it was, when `lk` cannot change to the
+// code (it reported the actions that have no counterpart there).
+std::optional<CKelfLKSchalter> UpdateLKData(const CKelfEingabe& eingabe, CLKData& lk, int code);
 
 }  // namespace kelf

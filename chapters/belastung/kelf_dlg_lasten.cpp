@@ -218,7 +218,8 @@ void CKelfDlgLasten::OnEinwirkungskombinationen() {
     }
 
     m.BettungsKombination = 0;
-    if (const int code = CKelfData::LKCodeAusNorm(m.Norm); code >= 0) m.UpdateLKData(code);
+    // Actions without a counterpart in the slab's code: the settings showed which.
+    if (const int code = CKelfData::LKCodeAusNorm(m.Norm); code >= 0 && !m.UpdateLKData(code)) return;
     m_lastfallGrid.ExchangeData(true);
     CLKData& lk = m.m_lkData;
     if (std::none_of(lk.lastfaelle.begin(), lk.lastfaelle.end(),

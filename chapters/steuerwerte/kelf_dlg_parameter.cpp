@@ -182,9 +182,15 @@ void CKelfDlgParameter::ExchangeModel(bool save) {
     }
     m.ProgressDlg = m_progress;
     m.Drillweich = m_drillweich;
-    // The combination settings follow the code, as when the position is read.
+    // The combination settings follow the code, as when the position is read. When an action has
+    // no counterpart in the new code (the settings showed which), the position keeps its code.
     if (m.Norm != vorher)
-        if (const int code = CKelfData::LKCodeAusNorm(m.Norm); code >= 0) m.UpdateLKData(code);
+        if (const int code = CKelfData::LKCodeAusNorm(m.Norm); code >= 0 && !m.UpdateLKData(code)) {
+            m.Norm = vorher;
+            ExchangeModel(false);
+            UpdateData(false);
+            ExchangeModel(true);
+        }
 }
 
 void CKelfDlgParameter::OnUebernehmen() {

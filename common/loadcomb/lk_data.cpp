@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/loadcomb/lk_kategorien.h"
+#include "common/tesmo/tesmo_catalogue.h"
 #include "platform/qxdom/attr_fields.h"
 #include "platform/tramo/tramo.h"
 
@@ -10,11 +12,6 @@ namespace {
 
 constexpr const char* kNormNames[CLKData::kNumNormen] = {"DIN 1055-100", "DIN 18800", "SIA 260:2003",
                                                          "EC",           "EC_NAD",    "EC_NAF"};
-
-// Category numbering between the codes that share the DIN numbering (0, 4, 5)
-// and "EC" (3); see the catalogue of the generator.
-constexpr int kDinToEc[12] = {1, 3, 4, 5, 6, 7, 8, 11, 10, 12, 15, 16};
-constexpr int kEcToDin[17] = {0, 0, 1, 1, 2, 3, 4, 5, 6, 8, 8, 7, 9, 11, 11, 10, 11};
 
 // The attributes of an "einwirkung" element.
 template <class Io, class E>
@@ -36,8 +33,20 @@ void EinwirkungFelder(Io&& io, E& a) {
     io.Int("indexLuda", a.indexLuda);
 }
 
-bool SharesDinNumbering(int code) {
-    return code == 0 || code == 4 || code == 5;
+// Variable actions carry a category of the code's list; the other groups have no choice of it.
+bool Veraenderlich(const LKEinwirkung& a) {
+    return a.indexGruppeHHHH == 1 || a.indexGruppeHHHH == 2;
+}
+
+// The category's name in the code's list, for messages.
+std::string KategorieName(int code, int kategorie) {
+    const tesmo::Code* c = tesmo::FindCode(CLKData::NormName(code));
+    if (c == nullptr || kategorie < 0) return "Kategorie " + std::to_string(kategorie);
+    for (const tesmo::Group& g : c->groups)
+        if (g.kind == tesmo::kVariable && g.categories != nullptr &&
+            kategorie < static_cast<int>(g.categories->size()))
+            return (*g.categories)[static_cast<std::size_t>(kategorie)].name;
+    return "Kategorie " + std::to_string(kategorie);
 }
 
 std::string Translate(std::string_view text) {
@@ -122,6 +131,7 @@ CLKData& CLKData::operator=(const CLKData& other) {
     lknorm = other.lknorm;
     modus = other.modus;
     version = other.version;
+    normAngegeben_ = other.normAngegeben_;
     modified = other.modified;
     useLoadCases = other.useLoadCases;
     showKled = other.showKled;
@@ -166,8 +176,8 @@ void CLKData::Warne(const std::string& germanText, int number, bool withNumber) 
     WarneText(std::move(text));
 }
 
-void CLKData::WarneText(std::string text) const {
-    PositionsMeldung meldung{MeldungsArt::Warnung, std::move(text)};
+void CLKData::WarneText(std::string text, MeldungsArt art) const {
+    PositionsMeldung meldung{art, std::move(text)};
     if (melde)
         melde(meldung);
     else
@@ -219,14 +229,28 @@ void CLKData::ReadData(QXDOM_HANDLE parent) {
         lastfaelle.push_back({QXDOM_GetInt(l, "lf"), QXDOM_GetInt(l, "einw")});
 
     einwirkungen.clear();
+    std::vector<LKEinwirkung> gelesen;
     const QXDOM_HANDLE ews = QXDOM_FindFirstChild(lu, "einwirkungen");
     for (QXDOM_HANDLE e = QXDOM_FindFirstChild(ews, "einwirkung"); e;
          e = QXDOM_FindNextChild(e, "einwirkung")) {
         LKEinwirkung a;
         EinwirkungFelder(qxdom::AttrReader(e), a);
-
+        gelesen.push_back(std::move(a));
+    }
+    // The old layout (15 action groups, a shorter category list, DIN numbering) was written with
+    // "lknorm" but without "version"; settings written by hand as documented carry neither and
+    // are in the current layout, numbered after the code of their position. A group beyond the
+    // five of the current layout shows the old one all the same.
+    const bool mitVersion = QXDOM_HasAttr(lu, "version") != 0;
+    const bool mitNorm = QXDOM_HasAttr(lu, "lknorm") != 0;
+    const bool alteGruppen = std::any_of(gelesen.begin(), gelesen.end(), [](const LKEinwirkung& a) {
+        return a.indexGruppeHHHH > 4 || a.indexGruppe > 4;
+    });
+    const bool altesLayout = version < 1 && (mitVersion || mitNorm || alteGruppen);
+    normAngegeben_ = mitNorm || altesLayout;
+    for (LKEinwirkung& a : gelesen) {
         if (a.indexGruppeHHHH == 0 && a.indexGruppe > 0) a.indexGruppeHHHH = a.indexGruppe;
-        if (version < 1) {
+        if (altesLayout) {
             // Old layout: 15 action groups and a shorter category list.
             const int g = a.indexGruppeHHHH;
             int n = g;
@@ -385,19 +409,57 @@ void CLKData::SetModus(int m) {
     modus = m;
 }
 
-void CLKData::SetNorm(int code) {
-    const int old = lknorm;
-    lknorm = code;
-    for (LKEinwirkung& a : einwirkungen) {
-        if (a.indexGruppe != 1 && a.indexGruppe != 2) continue;
-        const int c = a.indexKategorie;
-        if (SharesDinNumbering(old) && code == 3 && c >= 0 && c <= 11)
-            a.indexKategorie = kDinToEc[c];
-        else if (old == 3 && SharesDinNumbering(code) && c >= 0 && c <= 16)
-            a.indexKategorie = kEcToDin[c];
+std::optional<int> CLKData::KategorieUnter(const LKEinwirkung& a, int code) const {
+    if (code == lknorm) return a.indexKategorie;
+    const std::optional<lk::Bedeutung> b = lk::BedeutungDerKategorie(lknorm, a.indexKategorie, schneeHoehe);
+    if (!b) return std::nullopt;
+    return lk::KategorieDerBedeutung(code, *b, schneeHoehe);
+}
+
+std::vector<std::string> CLKData::NormwechselHindernisse(int code) const {
+    std::vector<std::string> zeilen;
+    if (code == lknorm) return zeilen;
+    for (const LKEinwirkung& a : einwirkungen) {
+        if (a.einw <= 0 || !Veraenderlich(a) || KategorieUnter(a, code)) continue;
+        const std::optional<lk::Bedeutung> b =
+            lk::BedeutungDerKategorie(lknorm, a.indexKategorie, schneeHoehe);
+        std::string zeile =
+            ReplaceAll(ReplaceAll(Translate("Einwirkung %d (%s): "), "%d", std::to_string(a.einw)), "%s",
+                       KategorieName(lknorm, a.indexKategorie));
+        if (code == 2 && (b == lk::Bedeutung::SchneeBis1000 || b == lk::Bedeutung::SchneeUeber1000))
+            zeile += ReplaceAll(Translate("SIA 260 ordnet Schnee nach der Höhe über NN ein, und die Höhe von "
+                                          "%s m liegt auf der anderen Seite von 1000 m"),
+                                "%s", std::to_string(static_cast<long long>(schneeHoehe)));
+        else
+            zeile += ReplaceAll(Translate("keine Entsprechung in %s"), "%s", lk::NormText(code));
+        zeilen.push_back(std::move(zeile));
     }
+    return zeilen;
+}
+
+bool CLKData::SetNorm(int code) {
+    // Settings that did not say in which code they number their categories take the first code
+    // they are given, their position's: nothing to convert.
+    if (!normAngegeben_) lknorm = code;
+    if (const std::vector<std::string> hindernisse = NormwechselHindernisse(code); !hindernisse.empty()) {
+        std::string text =
+            Translate("Die Kombinationsnorm kann nicht von %s auf %s umgestellt werden; es bleibt bei %s:");
+        for (const std::string& wert : {lk::NormText(lknorm), lk::NormText(code), lk::NormText(lknorm)})
+            if (const std::size_t pos = text.find("%s"); pos != std::string::npos) text.replace(pos, 2, wert);
+        for (const std::string& z : hindernisse) text += "\n" + z;
+        text +=
+            "\n" + Translate("Bitte diesen Einwirkungen eine Kategorie geben, die es in beiden Normen gibt.");
+        WarneText(std::move(text), MeldungsArt::Fehler);
+        return false;
+    }
+    for (LKEinwirkung& a : einwirkungen)
+        if (a.einw > 0 && Veraenderlich(a))
+            if (const std::optional<int> k = KategorieUnter(a, code)) a.indexKategorie = *k;
+    lknorm = code;
+    normAngegeben_ = true;
     modified = true;
     if (code >= 0 && code < kNumNormen) TESMO_SetNorm(session, kNormNames[code]);
+    return true;
 }
 
 void CLKData::UpdateEinwirkungenAusLastfaelle() {

@@ -15,6 +15,7 @@
 // localisation (category "Vomo Eingabe", module "morv_i_common", class "LKDlg").
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,18 @@ public:
     void ReadData(QXDOM_HANDLE parent);
     void WriteData(QXDOM_HANDLE parent);
     void SetModus(int modus);
-    void SetNorm(int code);
+    // Changes the code and carries every variable action to the category of the same meaning
+    // under the new code (common/loadcomb/lk_kategorien.h). When an action has no counterpart
+    // there, nothing changes: the settings report the actions as an error and return false.
+    // Settings read without a stated code take the first code they are given without converting.
+    bool SetNorm(int code);
+    // Why the settings cannot change to `code`: one line per action without a counterpart,
+    // naming it; empty when the change converts every action.
+    std::vector<std::string> NormwechselHindernisse(int code) const;
+    // Whether the document stated the code its categories are numbered in ("lknorm", or the old
+    // layout, which numbers them after DIN 1055-100). Settings that do not state it number their
+    // categories after the code of their position (the documented hand-written form).
+    bool NormAngegeben() const { return normAngegeben_; }
     void UpdateEinwirkungenAusLastfaelle();
     bool SetVereinfachteEinwirkungen();
     bool PruefeDoppelteEinwirkungen() const;
@@ -142,7 +154,12 @@ private:
     // Translates the text, puts the number in for "%d" when asked, and warns.
     void Warne(const std::string& germanText, int number = 0, bool withNumber = false) const;
     // Hands the translated text to the sink or keeps it.
-    void WarneText(std::string text) const;
+    void WarneText(std::string text, MeldungsArt art = MeldungsArt::Warnung) const;
+    // The category of a variable action under `code`, by its meaning; none without a counterpart.
+    std::optional<int> KategorieUnter(const LKEinwirkung& a, int code) const;
+
+    // A new object numbers after no code yet: the first code it is given is taken as it is.
+    bool normAngegeben_ = false;
 
     mutable std::vector<PositionsMeldung> meldungen_;  // kept without a sink
 };

@@ -170,6 +170,9 @@ public:
     SubData m_calcDoc;
     CVariableTable m_varTable;
     CLKData m_lkData;
+    // The combination code the module's own input gives the position (-1: none); a module sets
+    // it before reading the common part, for settings that do not state theirs.
+    int m_lkNormDerPosition = -1;
     CLastUebernahme m_lastUebernahme;
     int m_busy = 0;
     QXDOM_HANDLE m_hDoc = 0;

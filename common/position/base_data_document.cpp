@@ -92,7 +92,14 @@ int CBaseData::ReadData(QXDOM_HANDLE doc) {
         // The stored settings number their categories after their own code; the
         // header's value follows them, so reading converts nothing (a conversion
         // there and back again is lossy and would change the categories).
-        if (QXDOM_FindFirstChild(input, "lastUeberlagerung") != 0) m_info.lkNorm = m_lkData.lknorm;
+        // Settings that state no code (written by hand as documented) are numbered after the
+        // position's own code: the module's when it knows one, else the header's.
+        if (QXDOM_FindFirstChild(input, "lastUeberlagerung") != 0) {
+            if (m_lkData.NormAngegeben())
+                m_info.lkNorm = m_lkData.lknorm;
+            else if (m_lkNormDerPosition >= 0)
+                m_info.lkNorm = m_lkNormDerPosition;
+        }
         m_lkData.SetNorm(m_info.lkNorm);
     }
     m_lastUebernahme.ReadData(input);

@@ -137,7 +137,14 @@ bool CalcTakeOver(LUData& lu, const LUZiel& ziel, LUProtokoll& p) {
     lu.m_iEinwModusHHHH = IsNewerNumbering(lu.progModul);
     lu.sourceSettings = CLKData();
     if (const QXDOM_HANDLE e = EinstellungsElement(root, lu.progModul)) lu.sourceSettings.ReadData(e);
-    lu.sourceSettings.SetNorm(ziel.settings.lknorm);
+    if (!lu.sourceSettings.SetNorm(ziel.settings.lknorm)) {
+        // A source action without a counterpart in this position's code is not carried over
+        // under another meaning; the settings said which.
+        std::string grund;
+        for (const PositionsMeldung& m : lu.sourceSettings.NimmMeldungen())
+            grund += (grund.empty() ? "" : "\n") + m.text;
+        return NichtAngewandt(lu, p, "Pos. " + lu.position + ": " + grund);
+    }
 
     if (!lu.eModByUser)
         lu.e = HasOwnExportSettings(lu.progModul)

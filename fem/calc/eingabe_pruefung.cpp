@@ -383,6 +383,8 @@ std::vector<std::string> PruefeEingabe(const CKelfEingabe& m) {
     for (const std::string& g : m.UnbekannteGueten) p.Melde(g);
     if (CKelfEingabe::LKCodeAusNorm(m.Norm) < 0)
         p.Melde("Norm " + std::to_string(m.Norm) + " ist für die Platte nicht bekannt");
+    // Combinations formed under another code than the slab's, whose actions cannot follow it.
+    for (const std::string& h : m.LKNormHindernisse) p.Melde("Kombinationsnorm: " + h);
     p.Wert("Netzgröße", m.Netzgroesse);
     // Once the document named a field, the model's copy of it is not named again.
     if (m.UngueltigeWerte.empty()) {

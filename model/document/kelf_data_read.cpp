@@ -78,7 +78,9 @@ int CKelfData::ReadData(QXDOM_HANDLE doc) {
         }
     }
 
-    // The common part; it reads the results through ReadResults.
+    // The common part; it reads the results through ReadResults. Combination settings that state
+    // no code are numbered after the slab's.
+    m_lkNormDerPosition = LKCodeAusNorm(Norm);
     const int gelesen = CBaseData::ReadData(doc);
     UpdateVariables();
     kelf::AktualisiereAbgeleiteteWerte(*this);
@@ -90,7 +92,10 @@ int CKelfData::ReadData(QXDOM_HANDLE doc) {
     }
     // After the code is settled: the grades index its lists.
     UnbekannteGueten = kelf::AktualisierePlattenMaterial(*this, theMateHandler());
-    if (const int code = LKCodeAusNorm(Norm); code >= 0) UpdateLKData(code);
+    if (const int code = LKCodeAusNorm(Norm); code >= 0) {
+        LKNormHindernisse = m_lkData.NormwechselHindernisse(code);
+        UpdateLKData(code);
+    }
     return gelesen;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "common/vardef/var_def_entry.h"
 #include "model/kelf_geometrie.h"
@@ -474,7 +475,9 @@ TEST(KelfData, LoadCombinationSwitches) {
         d.BettungsKombination = c.bettungsKombination;
         d.Bettung.m_id_GZ2 = c.idGZ2;
         d.AltesDokument = c.altesDokument;
-        const CKelfLKSchalter s = d.UpdateLKData(c.code);
+        const std::optional<CKelfLKSchalter> geschaltet = d.UpdateLKData(c.code);
+        ASSERT_TRUE(geschaltet.has_value());
+        const CKelfLKSchalter s = *geschaltet;
         EXPECT_EQ(s, c.expected);
         // Applied to the position's load-combination settings.
         const CLKData& lk = d.m_lkData;

@@ -60,7 +60,9 @@ bool ErzeugeKombinationen(CKelfData& m) {
         return false;
     };
     m.BettungsKombination = 0;
-    if (const int code = CKelfData::LKCodeAusNorm(m.Norm); code >= 0) m.UpdateLKData(code);
+    // Actions that have no counterpart in the slab's code: the settings said which.
+    if (const int code = CKelfData::LKCodeAusNorm(m.Norm); code >= 0 && !m.UpdateLKData(code))
+        return zurueck();
     std::vector<LKLastfall> faelle;
     for (int lf = 1; lf <= anzahl; ++lf) {
         int einw = 0;
@@ -111,6 +113,11 @@ int Combinations(const std::string& path, std::ostream& out) {
     }
     if (!m.UngueltigeWerte.empty()) {
         for (const std::string& u : m.UngueltigeWerte) std::cerr << "kelf: " << u << "\n";
+        std::cerr << "kelf: für " << path << " wurden keine Lastkombinationen erzeugt\n";
+        return kKombinationenFehler;
+    }
+    // Reading told which actions cannot follow the slab's code; the file stays as it is.
+    if (!m.LKNormHindernisse.empty()) {
         std::cerr << "kelf: für " << path << " wurden keine Lastkombinationen erzeugt\n";
         return kKombinationenFehler;
     }

@@ -186,34 +186,72 @@ TEST_F(LKData, WriteNeedsModified) {
     EXPECT_EQ(QXDOM_GetInt(QXDOM_FindFirstChild(input, "lastUeberlagerung"), "modus"), 3);
 }
 
-TEST_F(LKData, CodeChangeConvertsCategories) {
-    const int dinToEc[12] = {1, 3, 4, 5, 6, 7, 8, 11, 10, 12, 15, 16};
-    const int ecToDin[17] = {0, 0, 1, 1, 2, 3, 4, 5, 6, 8, 8, 7, 9, 11, 11, 10, 11};
-    for (int c = 0; c < 12; ++c) {
-        CLKData a;
-        a.SetNorm(0);
-        a.einwirkungen = {Action(1, 1, 1, c), Action(2, 0, 0, c)};
-        a.SetNorm(3);
-        EXPECT_EQ(a.einwirkungen[0].indexKategorie, dinToEc[c]) << c;
-        EXPECT_EQ(a.einwirkungen[1].indexKategorie, c);  // permanent entries keep theirs
+TEST_F(LKData, CodeChangeCarriesEachCategoryByMeaning) {
+    // Codes: 0 DIN 1055-100, 2 SIA 260, 3 EN 1990, 4 EN 1990 with the German annex; -1: no
+    // counterpart, the change is refused.
+    struct Fall {
+        const char* bedeutung;
+        int din, sia, ec, nad;
+    };
+    const Fall faelle[] = {
+        {"B offices", 0, 0, 1, 0},          {"D shopping", 1, 1, 3, 1},     {"E storage", 2, 2, 4, 2},
+        {"F traffic", 3, 3, 5, 3},          {"G traffic", 4, 4, 6, 4},      {"H roofs", 5, 5, 7, 5},
+        {"snow <= 1000 m", 6, 6, 8, 6},     {"wind", 7, 7, 11, 7},          {"temperature", 9, 8, 12, 9},
+        {"settlements", 10, -1, 15, 10},    {"other", 11, -1, 16, 11},      {"crane", -1, -1, 13, 12},
+        {"no reduction", -1, -1, 14, -1},   {"Nordic snow", -1, -1, 9, -1}, {"earth pressure", -1, 9, -1, -1},
+        {"water pressure", -1, 10, -1, -1},
+    };
+    for (const Fall& f : faelle) {
+        const int kategorie[5] = {f.din, -1, f.sia, f.ec, f.nad};
+        for (const int von : {0, 2, 3, 4})
+            for (const int nach : {0, 2, 3, 4}) {
+                const int k = kategorie[von];
+                if (k < 0 || von == nach) continue;
+                SCOPED_TRACE(std::string(f.bedeutung) + " " + std::to_string(von) + " -> " +
+                             std::to_string(nach));
+                CLKData a;
+                a.SetNorm(von);
+                a.einwirkungen = {Action(1, 0, 0, 0), Action(2, 1, 1, k), Action(3, 2, 2, k)};
+                const bool gewechselt = a.SetNorm(nach);
+                const std::vector<PositionsMeldung> meldungen = a.NimmMeldungen();
+                EXPECT_EQ(gewechselt, kategorie[nach] >= 0);
+                if (gewechselt) {
+                    EXPECT_EQ(a.lknorm, nach);
+                    EXPECT_EQ(a.einwirkungen[1].indexKategorie, kategorie[nach]);
+                    EXPECT_EQ(a.einwirkungen[2].indexKategorie, kategorie[nach]);  // alternative ones too
+                    EXPECT_TRUE(meldungen.empty());
+                } else {
+                    // Nothing changed; both actions named in one error.
+                    EXPECT_EQ(a.lknorm, von);
+                    EXPECT_EQ(a.einwirkungen[1].indexKategorie, k);
+                    ASSERT_EQ(meldungen.size(), 1u);
+                    EXPECT_EQ(meldungen[0].art, MeldungsArt::Fehler);
+                    EXPECT_NE(meldungen[0].text.find("Einwirkung 2 ("), std::string::npos)
+                        << meldungen[0].text;
+                    EXPECT_NE(meldungen[0].text.find("Einwirkung 3 ("), std::string::npos)
+                        << meldungen[0].text;
+                    EXPECT_EQ(meldungen[0].text.find("Einwirkung 1 ("), std::string::npos)
+                        << meldungen[0].text;
+                }
+                EXPECT_EQ(a.einwirkungen[0].indexKategorie, 0);  // permanent: no category to carry
+            }
     }
-    for (int c = 0; c < 17; ++c) {
-        CLKData a;
-        a.SetNorm(3);
-        a.einwirkungen = {Action(1, 2, 2, c)};
-        a.SetNorm(4);
-        EXPECT_EQ(a.einwirkungen[0].indexKategorie, ecToDin[c]) << c;
-    }
+
+    // A and C share a category with B and D in DIN 1055-100 and SIA 260; they come back as B and D.
     CLKData a;
-    a.SetNorm(0);
-    a.einwirkungen = {Action(1, 1, 1, 2)};
     a.SetNorm(3);
-    EXPECT_EQ(a.einwirkungen[0].indexKategorie, 4);
-    a.SetNorm(0);
-    EXPECT_EQ(a.einwirkungen[0].indexKategorie, 2);
-    a.SetNorm(4);  // same numbering: nothing converted
-    EXPECT_EQ(a.einwirkungen[0].indexKategorie, 2);
-    EXPECT_EQ(TESMO_GetNorm(a.GetSession()), "EC_NAD");
+    a.einwirkungen = {Action(1, 1, 1, 0), Action(2, 1, 1, 2)};
+    ASSERT_TRUE(a.SetNorm(0));
+    EXPECT_EQ(a.einwirkungen[0].indexKategorie, 0);
+    EXPECT_EQ(a.einwirkungen[1].indexKategorie, 1);
+    ASSERT_TRUE(a.SetNorm(3));
+    EXPECT_EQ(a.einwirkungen[0].indexKategorie, 1);
+    EXPECT_EQ(a.einwirkungen[1].indexKategorie, 3);
+    EXPECT_EQ(TESMO_GetNorm(a.GetSession()), "EC");
+    // An accidental action keeps its one category.
+    a.einwirkungen = {Action(1, 3, 3, 0)};
+    ASSERT_TRUE(a.SetNorm(2));
+    EXPECT_EQ(a.einwirkungen[0].indexKategorie, 0);
 
     CLKData b;
     b.SetNorm(2);
@@ -222,6 +260,77 @@ TEST_F(LKData, CodeChangeConvertsCategories) {
     EXPECT_TRUE(b.IsModified());
     EXPECT_EQ(b.lknorm, 6);
     EXPECT_EQ(TESMO_GetNorm(b.GetSession()), "SIA 260:2003");
+}
+
+// SIA 260 files snow by the site's altitude: snow above 1000 m goes there only with a site above 1000 m.
+TEST_F(LKData, SnowFollowsTheAltitudeOfSia) {
+    struct Fall {
+        int von, kategorie;
+        double hoehe;
+        int nach, erwartet;  // -1: refused
+    };
+    for (const Fall& f : {Fall{3, 10, 1200.0, 2, 6}, Fall{3, 10, 0.0, 2, -1}, Fall{3, 8, 1200.0, 2, -1},
+                          Fall{3, 8, 0.0, 2, 6}, Fall{2, 6, 1200.0, 3, 10}, Fall{2, 6, 1000.0, 3, 8},
+                          Fall{2, 6, 1500.0, 0, 8}, Fall{0, 8, 1500.0, 2, 6}}) {
+        SCOPED_TRACE(std::to_string(f.von) + "/" + std::to_string(f.kategorie) + " at " +
+                     std::to_string(f.hoehe));
+        CLKData a;
+        a.SetNorm(f.von);
+        a.schneeHoehe = f.hoehe;
+        a.einwirkungen = {Action(4, 1, 1, f.kategorie)};
+        EXPECT_EQ(a.SetNorm(f.nach), f.erwartet >= 0);
+        EXPECT_EQ(a.einwirkungen[0].indexKategorie, f.erwartet >= 0 ? f.erwartet : f.kategorie);
+        const std::vector<PositionsMeldung> m = a.NimmMeldungen();
+        if (f.erwartet < 0) {
+            ASSERT_EQ(m.size(), 1u);
+            EXPECT_NE(m[0].text.find("Einwirkung 4 (Schneelasten"), std::string::npos) << m[0].text;
+            EXPECT_NE(m[0].text.find("Höhe über NN"), std::string::npos) << m[0].text;
+        }
+    }
+}
+
+// The documented hand-written form (no "version", no "lknorm") is the current layout in the
+// position's numbering; the old layout (written with "lknorm", without "version") is converted
+// as before, and so is one whose groups only the old layout has.
+TEST_F(LKData, DocumentedFormKeepsItsCategories) {
+    auto schreibe = [&](bool mitNorm, int gruppe, int kategorie) {
+        for (QXDOM_HANDLE old; (old = QXDOM_FindFirstChild(input, "lastUeberlagerung"));)
+            QXDOM_DeleteElement(old);
+        const QXDOM_HANDLE lu = QXDOM_AddChildElement(input, "lastUeberlagerung");
+        if (mitNorm) QXDOM_SetInt(lu, "lknorm", 0);
+        const QXDOM_HANDLE e = QXDOM_AddChildElement(QXDOM_AddChildElement(lu, "einwirkungen"), "einwirkung");
+        QXDOM_SetInt(e, "einw", 2);
+        QXDOM_SetInt(e, "indexGruppe", gruppe);
+        QXDOM_SetInt(e, "indexGruppeHHHH", gruppe);
+        QXDOM_SetInt(e, "indexKategorie", kategorie);
+    };
+    // EN 1990 categories as documented: wind, snow, D, F, H, temperature each stay.
+    for (const int k : {11, 8, 3, 5, 7, 12}) {
+        schreibe(false, 1, k);
+        CLKData a;
+        a.ReadData(input);
+        EXPECT_FALSE(a.NormAngegeben());
+        ASSERT_TRUE(a.SetNorm(3));  // the position's code, taken without converting
+        EXPECT_EQ(a.einwirkungen[0].indexKategorie, k);
+        EXPECT_EQ(a.lknorm, 3);
+        EXPECT_TRUE(a.NormAngegeben());
+        ASSERT_TRUE(a.SetNorm(0));  // a real change afterwards converts
+        EXPECT_NE(a.einwirkungen[0].indexKategorie, k);
+    }
+    // The old layout: old category 4 is 6 after conversion (snow), with "lknorm" or with an old group.
+    schreibe(true, 1, 4);
+    CLKData alt;
+    alt.ReadData(input);
+    EXPECT_TRUE(alt.NormAngegeben());
+    EXPECT_EQ(alt.lknorm, 0);
+    EXPECT_EQ(alt.einwirkungen[0].indexKategorie, 6);
+    schreibe(false, 7, 4);
+    CLKData altOhneNorm;
+    altOhneNorm.ReadData(input);
+    EXPECT_TRUE(altOhneNorm.NormAngegeben());
+    EXPECT_EQ(altOhneNorm.einwirkungen[0].indexGruppeHHHH, 2);
+    EXPECT_EQ(altOhneNorm.einwirkungen[0].indexKategorie, 6);
+    altOhneNorm.NimmMeldungen();
 }
 
 TEST_F(LKData, AssignmentCopiesEveryMemberAndSwitchesTheSession) {
