@@ -125,7 +125,9 @@ std::vector<PositionsBeispiel> PositionsBeispiele(const fs::path& md, const std:
         PositionsBeispiel b;
         b.datei = name + ":" + std::to_string(nr);
         std::istringstream kopf(zeile.substr(16));
-        for (std::string wort; kopf >> wort;) b.befehle.push_back(wort);
+        // A word ending in ".qxx" names the file the text saves the position as.
+        for (std::string wort; kopf >> wort;)
+            if (wort.size() < 4 || wort.compare(wort.size() - 4, 4, ".qxx") != 0) b.befehle.push_back(wort);
         aus.push_back(b);
         offen = true;
     }
