@@ -68,7 +68,10 @@ function(kelf_add_test name)
   endif()
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_compile_options(${name} PRIVATE ${KELF_WARNINGS})
+  # The code under test is built optimised in its libraries; the tests' own sources (fixtures,
+  # expectations) gain nothing from -O3 and take a third longer to compile with it, which is most
+  # of a cold build. -O1 keeps the floating-point results (no fast-math, no contraction).
+  target_compile_options(${name} PRIVATE ${KELF_WARNINGS} $<$<CONFIG:Release>:-O1>)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gmock GTest::gtest GTest::gtest_main)
   set(home ${CMAKE_BINARY_DIR}/testhome/${name})
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
