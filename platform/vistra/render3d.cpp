@@ -288,14 +288,20 @@ double TitleBottom(const Scene3D& scene, double width, double fontScale) {
     return y + 4.0;
 }
 
-// The pixels the drawing itself takes (faces, lines, arrows and the points labels name).
-Box DrawingBox(const Frame3D& frame, const Projection& proj) {
+// The pixels the faces, lines and arrows take.
+Box GeometryBox(const Frame3D& frame, const Projection& proj) {
     Box used;
     for (const auto& f : frame.faces)
         for (const V3 p : f.contours[0]) used.Add(proj.ToPixel(p));
     for (const auto& l : frame.lines)
         for (const V3 p : l.points) used.Add(proj.ToPixel(p));
     for (const auto& ar : frame.arrows) used.Add(proj.ToPixel(ar.tail)), used.Add(proj.ToPixel(ar.tip));
+    return used;
+}
+
+// The pixels the drawing itself takes (faces, lines, arrows and the points labels name).
+Box DrawingBox(const Frame3D& frame, const Projection& proj) {
+    Box used = GeometryBox(frame, proj);
     for (const Label3D& l : frame.labels) used.Add(proj.ToPixel(l.at));
     return used;
 }
@@ -339,12 +345,7 @@ Anordnung OrdneAn(const Scene3D& scene, const Projection& proj, double width, do
     // would leave the picture or run under the titles, the whole drawing is shrunk (labels with it) and
     // moved into the free area, so no label is cut.
     a.titleBottom = TitleBottom(scene, width, fontScale);
-    Box used;
-    for (const auto& f : frame.faces)
-        for (const V3 p : f.contours[0]) used.Add(proj.ToPixel(p));
-    for (const auto& l : frame.lines)
-        for (const V3 p : l.points) used.Add(proj.ToPixel(p));
-    for (const auto& ar : frame.arrows) used.Add(proj.ToPixel(ar.tail)), used.Add(proj.ToPixel(ar.tip));
+    Box used = GeometryBox(frame, proj);
     for (const Label3D& l : frame.labels) {
         const double groesse = l.unitHeight > 0.0 ? l.unitHeight * a.pixelsPerUnit
                                                   : PointsToPixels(l.pointSize) / std::max(fontScale, 1e-6);
