@@ -56,6 +56,26 @@ std::unique_ptr<CPurnDaten> Stuetze(double v, int ibTyp, int nr, double x = 3.0,
     return f;
 }
 
+// A 6 × 6 m slab of 25 cm with one column at point 5 carrying V kN without moments, after code
+// `norm`, its punching piece selected for the report, saved as "platte.qxx" in a new folder named
+// after `name`; `anpassen` sets what the test varies on the point.
+fs::path EineStuetze(const std::string& name, int norm, double v, void (*anpassen)(CPurnDaten&)) {
+    const fs::path ordner = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    const fs::path pos = ordner / "platte.qxx";
+    CKelfData d;
+    Rechteck(d, 6.0, 6.0, 25.0f);
+    d.AnzahlLastfaelle = 1;
+    d.Norm = norm;
+    auto f = Stuetze(v, 1, 5);
+    f->Lasten[0].Mx = f->Lasten[0].My = 0.0;
+    anpassen(*f);
+    d.PurnDaten.push_back(std::move(f));
+    d.AusgabeCodes = {650000, 650002, 650001};
+    EXPECT_TRUE(kelftest::SchreibePosition(d, pos));
+    return pos;
+}
+
 TEST(PurnKelf, PunchingPointsOfACalculatedPosition) {
     const char* bin = std::getenv("KELF_BINARY_DIR");
     if (bin == nullptr) GTEST_SKIP() << "KELF_BINARY_DIR not set";
@@ -188,22 +208,12 @@ TEST(PurnKelf, PointOffTheSlabAndBrokenReferencesAreRefused) {
 TEST(PurnKelf, GermanAnnexOuterPerimeterBoundedByVmin) {
     const char* bin = std::getenv("KELF_BINARY_DIR");
     if (bin == nullptr) GTEST_SKIP() << "KELF_BINARY_DIR not set";
-    const fs::path ordner = fs::temp_directory_path() / ("purn_kelf_de_" + std::to_string(::getpid()));
-    fs::create_directories(ordner);
-    const fs::path pos = ordner / "platte.qxx";
-    {
-        CKelfData d;
-        Rechteck(d, 6.0, 6.0, 25.0f);
-        d.AnzahlLastfaelle = 1;
-        d.Norm = 10;
-        auto f = Stuetze(450.0, 1, 5);
-        f->BemV = 11;
-        f->Asx = f->Asy = 4.0;
-        f->Lasten[0].Mx = f->Lasten[0].My = 0.0;
-        d.PurnDaten.push_back(std::move(f));
-        d.AusgabeCodes = {650000, 650002, 650001};
-        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
-    }
+    const fs::path pos = EineStuetze("purn_kelf_de", 10, 450.0, [](CPurnDaten& f) {
+        f.BemV = 11;
+        f.Asx = f.Asy = 4.0;
+    });
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    const fs::path ordner = pos.parent_path();
     const auto [rc, text] = kelftest::KelfBefehl(bin, "punch", pos, ordner);
     ASSERT_TRUE(WIFEXITED(rc)) << text;
     EXPECT_EQ(WEXITSTATUS(rc), 0) << text;
@@ -227,20 +237,9 @@ TEST(PurnKelf, GermanAnnexOuterPerimeterBoundedByVmin) {
 TEST(PurnKelf, ColumnFaceLimitOfTheRecommendedValues) {
     const char* bin = std::getenv("KELF_BINARY_DIR");
     if (bin == nullptr) GTEST_SKIP() << "KELF_BINARY_DIR not set";
-    const fs::path ordner = fs::temp_directory_path() / ("purn_kelf_u0_" + std::to_string(::getpid()));
-    fs::create_directories(ordner);
-    const fs::path pos = ordner / "platte.qxx";
-    {
-        CKelfData d;
-        Rechteck(d, 6.0, 6.0, 25.0f);
-        d.AnzahlLastfaelle = 1;
-        d.Norm = 1;
-        auto f = Stuetze(1305.0, 1, 5);
-        f->Lasten[0].Mx = f->Lasten[0].My = 0.0;
-        d.PurnDaten.push_back(std::move(f));
-        d.AusgabeCodes = {650000, 650002, 650001};
-        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
-    }
+    const fs::path pos = EineStuetze("purn_kelf_u0", 1, 1305.0, [](CPurnDaten&) {});
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    const fs::path ordner = pos.parent_path();
     const auto [rc, text] = kelftest::KelfBefehl(bin, "punch", pos, ordner);
     ASSERT_TRUE(WIFEXITED(rc)) << text;
     auto hat = [&](const std::string& teil) { return text.find(teil) != std::string::npos; };
