@@ -57,6 +57,59 @@ MeshStatus Renummeriere(const CKelfNetz& model, std::vector<int>& neu, std::stri
     return MeshStatus::Ok;
 }
 
+// An element on the copy's side that touches the line at a corner only (four or more elements on
+// one side of the node) has no edge to pair and would keep the original node: its values would be
+// averaged with the other plate's and the node counted to both. The elements reached around `dof`
+// from those that use `kopie`, without crossing the line (edge code `code`), get the copy too;
+// where the walk comes round to the original side (the line ends inside the slab) the node has no
+// two sides and stays as it is.
+void GibKopieDenEckElementen(CKelfNetz& netz, int code, int dof, int kopie) {
+    const auto& vernetzt = netz.FEElementeVernetzt;
+    struct Ecke {
+        int element, ecke;
+    };
+    std::vector<Ecke> rund;
+    for (int e = 0; e < static_cast<int>(vernetzt.size()); ++e)
+        for (int c = 0; c < 4; ++c)
+            if (vernetzt[e].Knoten[c] == dof) {
+                rund.push_back({e, c});
+                break;
+            }
+    // The edge at dof towards the next corner (vor) or from the previous one: its far node and code.
+    const auto fern = [&](const Ecke& a, bool vor) {
+        return vernetzt[a.element].Knoten[(a.ecke + (vor ? 1 : 3)) % 4];
+    };
+    const auto kode = [&](const Ecke& a, bool vor) {
+        return vernetzt[a.element].Kantencode[vor ? a.ecke : (a.ecke + 3) % 4];
+    };
+    std::vector<char> erreicht(rund.size(), 0);
+    std::vector<std::size_t> offen;
+    for (std::size_t i = 0; i < rund.size(); ++i)
+        if (netz.FEElemente[rund[i].element].Knoten[rund[i].ecke] == kopie) {
+            erreicht[i] = 1;
+            offen.push_back(i);
+        }
+    while (!offen.empty()) {
+        const Ecke a = rund[offen.back()];
+        offen.pop_back();
+        for (const bool va : {true, false}) {
+            if (kode(a, va) == code) continue;
+            for (std::size_t j = 0; j < rund.size(); ++j) {
+                if (erreicht[j]) continue;
+                for (const bool vb : {true, false}) {
+                    if (fern(rund[j], vb) != fern(a, va) || kode(rund[j], vb) == code) continue;
+                    if (kode(rund[j], !vb) == code) return;  // an element of the original side
+                    erreicht[j] = 1;
+                    offen.push_back(j);
+                    break;
+                }
+            }
+        }
+    }
+    for (std::size_t i = 0; i < rund.size(); ++i)
+        if (erreicht[i]) netz.FEElemente[rund[i].element].Knoten[rund[i].ecke] = kopie;
+}
+
 }  // namespace
 
 std::string MeshImportBericht::Meldung() const {
@@ -194,6 +247,7 @@ void SplitNodesAtLineSupports(const CKelfEingabe& eingabe, CKelfNetz& netz) {
                     break;
                 }
             }
+            for (const auto& [dof, kopie] : kopieVon) GibKopieDenEckElementen(netz, code, dof, kopie);
         }
     }
     for (const CKelfFEElement& el : netz.FEElemente)

@@ -252,6 +252,46 @@ TEST_F(KelfBerichtTabellen, SupportForcesOfBothExamplesAddUpToTheirLoad) {
     }
 }
 
+// The two-field slab's internal forces of load case 1: every place on the supported line between
+// the plates (x = 5 m) is a node of each plate, listed once under each with its own number, and the
+// shear vx changes its sign there (the two fields hang on the line from either side). A mesh element
+// touching the line at a corner only once kept the shared node for its plate: the place was listed
+// twice under plate 2, not under plate 1, and its values mixed both plates' elements.
+TEST_F(KelfBerichtTabellen, EachPlaceOnTheLineBetweenThePlatesIsListedOncePerPlate) {
+    const std::string pos = Kopiere(fs::path(quelle_) / "examples" / "platte.qxx");
+    ASSERT_EQ(Kelf({"calc", pos}, "calc.txt"), 0) << bericht_test::LiesDatei(Pfad("calc.txt"));
+    ASSERT_NO_FATAL_FAILURE(bericht_test::WaehleAus(pos, {200000, 250000, 250001, 250009}));
+    const auto zeilen = Bericht(pos, "v.rtf");
+    const Tabelle t = TabelleNach(zeilen, "Lastfall 1 alle Knotenwerte",
+                                  Zeile(zeilen, "Schnittgrößen der Lastfälle (charakteristisch)"));
+    ASSERT_GT(t.zeilen.size(), 100u);
+    // The head's "Koordinaten" spans the two columns x and y.
+    ASSERT_EQ(t.kopf.at(1), "Koordinaten");
+    const auto vx =
+        static_cast<std::size_t>(std::find(t.kopf.begin(), t.kopf.end(), "Querkraft vx") - t.kopf.begin()) +
+        1;
+    ASSERT_LE(vx, t.kopf.size());
+    std::map<std::string, std::map<std::string, std::vector<std::string>>> amStoss;  // y → plate → row
+    for (const auto& z : t.zeilen) {
+        ASSERT_GT(z.size(), vx);
+        if (z[1] != "5.00") continue;
+        EXPECT_TRUE(amStoss[z[2]].emplace(z[3], z).second)
+            << "y " << z[2] << ", Platte " << z[3] << " zweimal";
+    }
+    ASSERT_EQ(amStoss.size(), 11u);  // y = 0, 0.5, …, 5
+    for (const auto& [y, platten] : amStoss) {
+        SCOPED_TRACE("y " + y);
+        ASSERT_EQ(platten.size(), 2u);
+        ASSERT_TRUE(platten.count("1") && platten.count("2"));
+        const auto& links = platten.at("1");
+        const auto& rechts = platten.at("2");
+        EXPECT_NE(links[0], rechts[0]);
+        if (y == "0.00" || y == "5.00") continue;
+        EXPECT_LT(Zahl(links[vx]), -1.0);
+        EXPECT_GT(Zahl(rechts[vx]), 1.0);
+    }
+}
+
 // The example's beam among the model data, and its punching point: the extremum load names the
 // combination it came from, and the reinforcement taken over from the results is called required.
 TEST_F(KelfBerichtTabellen, BeamInputAndPunchingTextSayWhatTheyHold) {

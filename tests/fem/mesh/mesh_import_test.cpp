@@ -166,6 +166,63 @@ TEST(MeshImport, NodesSplitAlongALineSupport) {
     for (int i = 0; i < n; ++i) EXPECT_EQ(d.FEKnoten[i].DOFKnoten, i);
 }
 
+// Node 2 at (1, 1) on line 5 (x = 1) between plate 1 (two elements) and plate 2 (three: the middle
+// one touches the line at its corner only, as the mesher makes them around an irregular node).
+// `bisMitte`: the line ends at node 2, inside the slab.
+void Fuenfeck(CKelfData& d, bool bisMitte) {
+    const double xy[][2] = {{0, 0}, {1, 0},     {1, 1},   {0, 1},     {1, 2}, {0, 2},
+                            {2, 0}, {1.7, 0.7}, {2.2, 1}, {1.7, 1.3}, {2, 2}};
+    for (const auto& [x, y] : xy) {
+        CKelfFEKnoten k;
+        k.Nummer = static_cast<std::int32_t>(d.FEKnoten.size());
+        k.x = x;
+        k.y = y;
+        d.FEKnoten.push_back(k);
+    }
+    const int linie = CKelfFEElement::KantencodeAusLinie(5);
+    const int oben = bisMitte ? 0 : linie;
+    const struct {
+        int region;
+        std::array<std::int32_t, 4> knoten, codes;
+    } elemente[] = {{1, {0, 1, 2, 3}, {0, linie, 0, 0}},
+                    {1, {3, 2, 4, 5}, {0, oben, 0, 0}},
+                    {2, {1, 6, 7, 2}, {0, 0, 0, linie}},
+                    {2, {2, 7, 8, 9}, {0, 0, 0, 0}},
+                    {2, {2, 9, 10, 4}, {0, 0, 0, oben}}};
+    for (const auto& [region, knoten, codes] : elemente) {
+        CKelfFEElement e;
+        e.RegionsNummer = region;
+        e.Knoten = knoten;
+        e.Kantencode = codes;
+        d.FEElemente.push_back(e);
+    }
+    Auflager(d, 1, CKelfAuflager::kLinienlager, "5");
+    SplitNodesAtLineSupports(d, d);
+}
+
+TEST(MeshImport, AnElementTouchingTheLineAtACornerTakesItsPlatesCopy) {
+    CKelfData d;
+    Fuenfeck(d, false);
+    const std::int32_t kopie = d.FEElemente[2].Knoten[3];
+    ASSERT_NE(kopie, 2);
+    EXPECT_EQ(d.FEKnoten[kopie].DOFKnoten, 2);
+    for (int e = 2; e < 5; ++e) EXPECT_EQ(d.FEElemente[e].Knoten[e == 2 ? 3 : 0], kopie) << "element " << e;
+    // Node 2 now belongs to plate 1 alone, its copy to plate 2: each side averages its own values.
+    EXPECT_EQ(d.FEKnoten[2].RegionsNummer, 1);
+    EXPECT_EQ(d.FEKnoten[kopie].RegionsNummer, 2);
+    EXPECT_EQ(d.FEElemente[0].Knoten, d.FEElementeVernetzt[0].Knoten);
+    EXPECT_EQ(d.FEElemente[1].Knoten, d.FEElementeVernetzt[1].Knoten);
+
+    // Where the line ends at the node the slab is whole around it: only the element beside the
+    // line takes the copy, the others keep the node.
+    CKelfData spitze;
+    Fuenfeck(spitze, true);
+    const std::int32_t k = spitze.FEElemente[2].Knoten[3];
+    ASSERT_NE(k, 2);
+    for (int e : {0, 1, 3, 4})
+        EXPECT_EQ(spitze.FEElemente[e].Knoten, spitze.FEElementeVernetzt[e].Knoten) << e;
+}
+
 TEST(MeshImport, RemovingUnusedNodesRenumbersEveryReference) {
     CKelfData d;
     for (int i = 0; i < 6; ++i) {
