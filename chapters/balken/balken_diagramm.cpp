@@ -114,8 +114,7 @@ void ZeichneBalken(CVistra2D& graph, const CKelfData& model, const CKelfBalkenEr
     graph.DrawLine(0, -1.4 * L, L, -1.4 * L);
     graph.SetPen(kSchwarz, 0, 3, false);
     graph.CloseGroup();
-    // The beam's length is measured along the beam; measured across it, the same two points gave 0.00.
-    graph.DrawDimension(L, -1.26 * L, 0, -1.26 * L, -1.0, 0.0, 20, 0.05 * L, "", 2, false, 0);
+    graph.DrawDimension(L, -1.26 * L, 0, -1.26 * L, 0.0, -0.07 * L, 20, 0.05 * L, "", 2, false, 0);
     const std::string titel =
         k >= 1 ? T("Darstellung für") + " " + KollektivName(model, k)
                : (ExtremumAusLastfaellen(model) ? T("Darstellung Extremum der Lastfälle")

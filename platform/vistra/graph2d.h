@@ -41,9 +41,11 @@ public:
     virtual void DrawScaledDimension(double x1, double y1, double x2, double y2, double dirX, double dirY,
                                      double offset, double height, const std::string& text, int decimals,
                                      bool flag, int side) = 0;
-    // Dimension line between two points measured along (dirX, dirY), drawn `offset` drawing units to the
-    // left of that direction; an empty text writes the measured length with `decimals` decimals; side 0
-    // puts the text on the far side of the line from the points, any other value on the near side.
+    // Dimension of the distance between two points. (dirX, dirY) leads from the points to the dimension
+    // line (its length is the line's distance from them); the line stands square to it, so the value is
+    // the distance of the points measured across that direction. The extension lines run |offset|
+    // drawing units past the line. An empty text writes the value with `decimals` decimals; side 0 puts
+    // the text on the far side of the line from the points, any other value on the near side.
     virtual void DrawDimension(double x1, double y1, double x2, double y2, double dirX, double dirY,
                                int fontSize, double offset, const std::string& text, int decimals, bool flag,
                                int side) = 0;

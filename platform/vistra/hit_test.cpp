@@ -65,8 +65,13 @@ bool Hits(const Object2D& o, Pt pixel, const ViewTransform& view, double tol) {
         case ObjectKind::Line:
         case ObjectKind::Polyline:
         case ObjectKind::Arrow:
-        case ObjectKind::Dimension:
             return NearChain(pixel, ToPixels(o.Points(), view), false, tol);
+        case ObjectKind::Dimension: {
+            // The extension lines and the dimension line between them.
+            const DimensionLine line = MeasureDimension(o);
+            const std::vector<Pt> path{o.Points()[0], line.a, line.b, o.Points()[1]};
+            return NearChain(pixel, ToPixels(path, view), false, tol);
+        }
         case ObjectKind::Polygon: {
             std::vector<std::vector<Pt>> px;
             for (const auto& c : o.contours) px.push_back(ToPixels(c, view));

@@ -25,11 +25,26 @@ Box Bounds(const Object2D& o) {
             for (const auto& contour : o.contours)
                 for (const Pt p : contour) b.Add(p);
             if (o.kind == ObjectKind::Dimension) {
-                const Pt n{-o.direction.y, o.direction.x};
-                for (const Pt p : o.Points()) b.Add(Pt{p.x + n.x * o.offset, p.y + n.y * o.offset});
+                const DimensionLine l = MeasureDimension(o);
+                b.Add(l.a);
+                b.Add(l.b);
             }
     }
     return b;
+}
+
+DimensionLine MeasureDimension(Pt p1, Pt p2, Pt direction) {
+    const double len = std::hypot(direction.x, direction.y);
+    if (!(len > 0.0)) return {p1, p2, std::hypot(p2.x - p1.x, p2.y - p1.y)};
+    // Unit vector of the dimension line: square to the extension lines.
+    const Pt m{-direction.y / len, direction.x / len};
+    const double along = (p2.x - p1.x) * m.x + (p2.y - p1.y) * m.y;
+    const Pt a{p1.x + direction.x, p1.y + direction.y};
+    return {a, {a.x + m.x * along, a.y + m.y * along}, std::abs(along)};
+}
+
+DimensionLine MeasureDimension(const Object2D& o) {
+    return MeasureDimension(o.Points()[0], o.Points()[1], o.direction);
 }
 
 }  // namespace vistra

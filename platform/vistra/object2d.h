@@ -31,7 +31,7 @@ enum class ObjectKind {
     Circle,     // centre points[0], radius
     Arc,        // centre points[0], counter-clockwise from points[1] to points[2]; equal ends: full circle
     Text,       // anchor points[0] (left, bottom); leader texts: leader from points[1] to the anchor
-    Dimension,  // measured points[0], points[1] along `direction`, line at `offset`
+    Dimension,  // measured points[0], points[1]; line moved from them by `direction` (see DimensionLine)
     Arrow,      // shaft points[0] to points[1], head at points[1]
     Field,      // colour field over triangles
 };
@@ -72,8 +72,8 @@ struct Object2D {
     std::int32_t group = 0;
     std::vector<std::vector<Pt>> contours;  // contours[0] holds the points of every kind
     double radius = 0.0;
-    Pt direction;  // dimension: measuring direction (unit)
-    double offset = 0.0;
+    Pt direction;         // dimension: from the measured points to the line (drawing units)
+    double offset = 0.0;  // dimension: extension lines run this far past the line
     std::int32_t decimals = 2;
     std::int32_t side = 0;
     double headSize = 0.0;  // arrow head length in drawing units
@@ -86,5 +86,17 @@ struct Object2D {
 
 // Box of the object's geometry in drawing units (texts by their anchor only).
 Box Bounds(const Object2D& object);
+
+// Where a dimension is drawn and what it measures. The extension lines run from the measured points
+// along `direction` to the dimension line, which stands square to them; its length, the measured
+// value, is the distance of the points across the extension lines (the plain distance of the points
+// when they lie square to the direction, as every caller places them). No direction: the line joins
+// the points themselves.
+struct DimensionLine {
+    Pt a, b;          // ends of the dimension line
+    double measured;  // drawing units, never negative
+};
+DimensionLine MeasureDimension(Pt p1, Pt p2, Pt direction);
+DimensionLine MeasureDimension(const Object2D& dimension);
 
 }  // namespace vistra

@@ -118,17 +118,20 @@ void DrawArrowHead(cairo_t* cr, Pt from, Pt tip, double length) {
 }
 
 void DrawDimension(cairo_t* cr, const Object2D& o, const ViewTransform& view, double fontScale) {
-    const Pt p1 = o.Points()[0], p2 = o.Points()[1], d = o.direction;
-    const Pt n{-d.y, d.x};
-    const double along = (p2.x - p1.x) * d.x + (p2.y - p1.y) * d.y;
-    const Pt a{p1.x + n.x * o.offset, p1.y + n.y * o.offset};
-    const Pt b{a.x + d.x * along, a.y + d.y * along};
-    const Pt pa = view.ToPixel(a), pb = view.ToPixel(b);
+    const Pt p1 = o.Points()[0], p2 = o.Points()[1];
+    const DimensionLine line = MeasureDimension(o);
+    const Pt pa = view.ToPixel(line.a), pb = view.ToPixel(line.b);
     const Pt q1 = view.ToPixel(p1), q2 = view.ToPixel(p2);
+    // The extension lines run from the points to the line and on by the offset.
+    const double reach = std::hypot(o.direction.x, o.direction.y);
+    const double past = reach > 0.0 ? 1.0 + std::abs(o.offset) / reach : 1.0;
+    const Pt e1 = view.ToPixel({p1.x + o.direction.x * past, p1.y + o.direction.y * past});
+    const Pt e2 =
+        view.ToPixel({line.b.x + o.direction.x * (past - 1.0), line.b.y + o.direction.y * (past - 1.0)});
     cairo_move_to(cr, q1.x, q1.y);
-    cairo_line_to(cr, pa.x, pa.y);
+    cairo_line_to(cr, e1.x, e1.y);
     cairo_move_to(cr, q2.x, q2.y);
-    cairo_line_to(cr, pb.x, pb.y);
+    cairo_line_to(cr, e2.x, e2.y);
     cairo_move_to(cr, pa.x, pa.y);
     cairo_line_to(cr, pb.x, pb.y);
     // Oblique ticks at both ends.

@@ -160,21 +160,15 @@ void Scene2D::DrawLeaderText(double x1, double y1, double x2, double y2, double 
 
 void Scene2D::AddDimension(double x1, double y1, double x2, double y2, double dirX, double dirY,
                            double offset, const TextData& text, int decimals, int side) {
-    const double len = std::hypot(dirX, dirY);
-    if (!Accept({x1, y1, x2, y2, offset, len}) || len == 0.0) {
-        if (len == 0.0 && std::isfinite(len)) ++skipped_;
-        return;
-    }
+    if (!Accept({x1, y1, x2, y2, dirX, dirY, offset})) return;
     Object2D& o = Add(ObjectKind::Dimension, {{x1, y1}, {x2, y2}});
-    o.direction = {dirX / len, dirY / len};
+    o.direction = {dirX, dirY};
     o.offset = offset;
     o.decimals = std::clamp(decimals, 0, 12);
     o.side = side;
     o.text = text;
-    if (o.text.text.empty()) {
-        const double measured = std::abs((x2 - x1) * o.direction.x + (y2 - y1) * o.direction.y);
-        o.text.text = FormatNumber("%." + std::to_string(o.decimals) + "f", measured);
-    }
+    if (o.text.text.empty())
+        o.text.text = FormatNumber("%." + std::to_string(o.decimals) + "f", MeasureDimension(o).measured);
 }
 
 void Scene2D::DrawDimension(double x1, double y1, double x2, double y2, double dirX, double dirY,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -453,8 +454,9 @@ TEST_F(Querschnitt, PickedDimensionIsDrawnRedAndLeadsToItsValue) {
     EXPECT_EQ(col, 1);
 }
 
-// The dimensions stand off the section by B = max(b, h) / 10: offset B / 2.
-TEST_F(Querschnitt, DimensionOffsetFollowsTheLargerSide) {
+// The dimensions give the section's sides and covers and stand off the section by B = max(b, h) / 10
+// with offset B / 2.
+TEST_F(Querschnitt, DimensionsGiveTheSidesAndFollowTheLargerSide) {
     const struct { double b, h, B; } faelle[] = {{30.0, 60.0, 6.0}, {80.0, 25.0, 8.0}};
     for (const auto& f : faelle) {
         ASSERT_TRUE(gridtest::EditCell(G(), CKelfBalkenQuerGrid::kBreite, 1, std::to_string(f.b)));
@@ -462,6 +464,14 @@ TEST_F(Querschnitt, DimensionOffsetFollowsTheLargerSide) {
         const vistra::Object2D* m = Mass(dlg.Grafik(), CKelfBalkenQuerGrid::kMassHoehe);
         ASSERT_NE(m, nullptr);
         EXPECT_DOUBLE_EQ(m->offset, 0.5 * f.B) << f.b << " x " << f.h;
+        char soll[32];
+        std::snprintf(soll, sizeof soll, "%.2f", f.h);
+        EXPECT_EQ(m->text.text, soll);
+        std::snprintf(soll, sizeof soll, "%.2f", f.b);
+        EXPECT_EQ(Mass(dlg.Grafik(), CKelfBalkenQuerGrid::kMassBreite)->text.text, soll);
+        // A new beam's covers are 3.5 cm each.
+        EXPECT_EQ(Mass(dlg.Grafik(), CKelfBalkenQuerGrid::kMassCo)->text.text, "3.50");
+        EXPECT_EQ(Mass(dlg.Grafik(), CKelfBalkenQuerGrid::kMassCu)->text.text, "3.50");
     }
 }
 

@@ -68,6 +68,16 @@ TEST_F(TableDialog, BoundaryDragStopsAtTheNeighbouringBoundaries) {
     EXPECT_EQ(Edges(0), (std::vector<int>{0, 4000}));
 }
 
+// Columns of 3 and 5 cm (edges at 1701 and 4535 twips, 566.93 twips per cm): each column's dimension and the
+// whole table's give their widths in cm.
+TEST_F(TableDialog, TheSketchsDimensionsGiveTheColumnWidths) {
+    Open({Row({1701, 4535}, {"a", "b"})});
+    std::vector<std::string> masse;
+    for (const vistra::Object2D& o : dlg.Sketch().Objects())
+        if (o.kind == vistra::ObjectKind::Dimension) masse.push_back(o.text.text);
+    EXPECT_EQ(masse, (std::vector<std::string>{"3.00", "5.00", "8.00"}));
+}
+
 TEST_F(TableDialog, ColumnInsertionSplitsTheColumnAndDeletionGivesItsSpaceAway) {
     // The second column is 1001 twips wide.
     Open({Row({1000, 2001}, {"A", "B"})});

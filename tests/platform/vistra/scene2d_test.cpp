@@ -307,15 +307,40 @@ TEST(Scene2DText, WidthComesFromTheFontAndTheZoom) {
     EXPECT_EQ(s.GetTextWidth(10, ""), 0.0);
 }
 
-TEST(Scene2DDimension, EmptyTextWritesTheMeasuredLength) {
+// The value is the distance of the points across the direction that leads to the dimension line:
+// square to it, the plain distance (the callers' case); askew, the projection across.
+TEST(Scene2DDimension, EmptyTextWritesTheDistanceOfThePoints) {
+    const struct {
+        double x1, y1, x2, y2, dx, dy;
+        int decimals;
+        const char* text;
+    } faelle[] = {
+        {0, 0, 30, 0, 0, -5, 2, "30.00"},     // width of a section, line below it
+        {0, 0, 0, 50, -10, 0, 2, "50.00"},    // depth, line left of it
+        {0, 50, 0, 46.5, -5, 0, 2, "3.50"},   // cover, measured downwards
+        {4, -5, 0, -5, 0, -0.28, 2, "4.00"},  // beam length, right to left
+        {1, 1, 4, 5, 0, 0, 3, "5.000"},       // no direction: the line joins the points
+        {0, 0, 3, 4, -2, 0, 3, "4.000"},      // askew: across the direction only
+        {0, 0, 3.14159, 0, 0, 1, 2, "3.14"},
+    };
+    for (const auto& f : faelle) {
+        Scene2D s;
+        s.DrawDimension(f.x1, f.y1, f.x2, f.y2, f.dx, f.dy, 9, 0.5, "", f.decimals, false, 0);
+        ASSERT_EQ(s.Objects().size(), 1u);
+        EXPECT_EQ(s.Objects()[0].text.text, f.text) << f.x1 << "," << f.y1 << " " << f.x2 << "," << f.y2;
+    }
+}
+
+// The line stands at the points plus the direction, square to it; the box and the pick reach it.
+TEST(Scene2DDimension, TheLineStandsWhereTheDirectionLeads) {
     Scene2D s;
-    s.DrawDimension(0, 0, 3.14159, 1, 1, 0, 9, 0.5, "", 2, false, 0);
-    s.DrawDimension(0, 0, 3, 4, 0, 2, 9, 0.5, "", 3, false, 0);
-    s.DrawDimension(0, 0, 3, 4, 0, 0, 9, 0.5, "", 3, false, 0);  // no direction: refused
-    ASSERT_EQ(s.Objects().size(), 2u);
-    EXPECT_EQ(s.Objects()[0].text.text, "3.14");
-    EXPECT_EQ(s.Objects()[1].text.text, "4.000");
-    EXPECT_EQ(s.SkippedCount(), 1);
+    s.DrawDimension(0, 0, 0, 50, -10, 0, 9, 2.5, "", 2, false, 0);
+    const vistra::DimensionLine l = vistra::MeasureDimension(s.Objects()[0]);
+    EXPECT_DOUBLE_EQ(l.a.x, -10.0);
+    EXPECT_DOUBLE_EQ(l.a.y, 0.0);
+    EXPECT_DOUBLE_EQ(l.b.x, -10.0);
+    EXPECT_DOUBLE_EQ(l.b.y, 50.0);
+    EXPECT_DOUBLE_EQ(s.Extents().xmin, -10.0);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST(SceneXml, EveryKindValidatesAgainstTheSchema) {
     s.DrawArc(0.5, 0.5, 0.6, 0.5, 0.5, 0.6);
     s.DrawText(0.1, 0.9, 0, 9, "Platte <1> & \"Loch\" ä");
     s.DrawLeaderText(0, 0, 0.3, 0.3, 0, 0.05, "max");
-    s.DrawDimension(0, 0, 1, 0, 1, 0, 9, -0.2, "", 2, false, 0);
+    s.DrawDimension(0, 0, 1, 0, 0, -0.3, 9, -0.2, "", 2, false, 0);
     s.DrawArrow(0, 1, 0, 0.5, 0.1);
     const std::vector<double> field{0, 0, 1, 1, 0, 2, 0, 1, 3};
     s.DrawIsoAreasLabelled(field, 1, 3, 4, 0, "%.2lf", 0.5, 0.05);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -121,6 +122,29 @@ TEST_F(Deckenplatte, DoubleClickOnThePlateOpensItsParameters) {
         ASSERT_EQ(d.Regionen.GetCount(), 1);
         EXPECT_EQ(d.Regionen.GetHead()->RegionDicke, dicke);
     }
+}
+
+// A dimension chain drawn with the preview's tool under the slab, through P5 (1, 2), P6 (5, 2) and
+// P3 (6, 4): the system picture prints the x distances 1, 4 and 1 m as the engineer reads them.
+TEST_F(Deckenplatte, ADrawnDimensionChainPrintsTheDistancesItMeasures) {
+    const fs::path pos = Beispiel("deckenplatte.qxx");
+    const kelftest::Lauf l = Skript(pos,
+                                    "preview command 44015\n"
+                                    "preview click 0 0\npreview click 0 -1\npreview click 3 -1\n"
+                                    "preview click 1 2\npreview click 5 2\npreview click 6 4\n"
+                                    "preview click 6 4\nok\n");
+    ASSERT_EQ(l.rc, 0) << l.err;
+    const fs::path pdf = Pfad("system.pdf");
+    const kelftest::Lauf bild = Kelf({"draw", pos.string(), "--view", "system", "--out", pdf.string()});
+    ASSERT_EQ(bild.rc, 0) << bild.err;
+    os::RunOptions o;
+    o.stdoutFile = Pfad("system.txt").string();
+    ASSERT_EQ(os::RunProcess({"pdftotext", "-enc", "UTF-8", pdf.string(), "-"}, o).exitCode, 0);
+    std::istringstream text(kelftest::LiesText(Pfad("system.txt")));
+    std::vector<std::string> zahlen;
+    for (std::string z; std::getline(text, z);)
+        if (!z.empty() && z.find_first_not_of("0123456789.") == std::string::npos) zahlen.push_back(z);
+    EXPECT_EQ(zahlen, (std::vector<std::string>{"1.00", "4.00", "1.00"}));
 }
 
 // The expected combinations of EN 1990 (6.10), (6.14b), (6.15b), (6.16b) for one permanent action
