@@ -65,12 +65,10 @@ std::vector<ListenEintrag> BalkenListe(const CKelfData& model) {
 }
 
 void AendereAuswahl(std::vector<int>& auswahl, int position, bool ausgewaehlt) {
-    if (ausgewaehlt) {
-        auswahl.push_back(position);
-        return;
-    }
-    const auto it = std::find(auswahl.begin(), auswahl.end(), position);
-    if (it != auswahl.end()) auswahl.erase(it);
+    // A position stands once, where it was chosen last: a second report of the same choice must not
+    // leave it behind once it is unchosen, or the picture would show what no longer is selected.
+    std::erase(auswahl, position);
+    if (ausgewaehlt) auswahl.push_back(position);
 }
 
 int ZuZeichnen(const std::vector<int>& auswahl) {

@@ -34,7 +34,7 @@ void DefineBalkenBemessungTemplate() {
     const unsigned V = ui::WS_VISIBLE, T = ui::WS_VISIBLE | ui::WS_TABSTOP;
     ui::DialogTemplate t;
     t.caption = "Balkenbemessung";
-    t.clientSize = {760, 520};
+    t.clientSize = {760, 546};
     t.controls = {
         {ControlKind::Button, 0, "Bemessung für", {10, 5, 230, 300}, V | ui::BS_GROUPBOX},
         {ControlKind::Static, 0, "Mehrfachausahl durch Mausklick", {20, 20, 220, 36}, V},
@@ -54,11 +54,11 @@ void DefineBalkenBemessungTemplate() {
          0,
          "Die grafische Ausgabe erfolgt immer für die zuletzt ausgewählte Einwirkung.\nDie Bemessung erfolgt "
          "immer für alle ausgewählen Einwirkungen.",
-         {250, 470, 750, 500},
+         {250, 468, 750, 504},
          V},
         {ControlKind::Custom, IDC_BB_DIAGRAMME, "", {250, 10, 750, 460}, V},
-        {ControlKind::Button, ui::IDOK, "Beenden", {560, 490, 650, 514}, T},
-        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {660, 490, 750, 514}, T},
+        {ControlKind::Button, ui::IDOK, "Beenden", {560, 512, 650, 536}, T},
+        {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {660, 512, 750, 536}, T},
     };
     ui::DialogTemplates::instance().Define(IDD_BALKENBEMESSUNG, std::move(t));
 }
@@ -120,6 +120,8 @@ void CKelfDlgBalkenBemessung::OnListe(int position) {
         return;
     }
     AendereAuswahl(auswahl_, position, liste->GetSel(position));
+    // Whatever the list no longer selects leaves the order too, so the picture shows a chosen entry.
+    std::erase_if(auswahl_, [liste](int p) { return p < 0 || p >= liste->GetCount() || !liste->GetSel(p); });
     Zeichne(ZuZeichnen(auswahl_));
 }
 

@@ -22,7 +22,8 @@ struct KoordinatenAnzeige {
     bool offen = false;  // the dialog window exists
     int auswahl = kGlobal;
     EbenenPunkt bezug;
-    std::string x, y;
+    // A new input opens with the origin in every field.
+    std::string x = "0.00", y = "0.00";
     std::string bezugX = "0.00", bezugY = "0.00";
     // The dialog shows its "Delta" layout: the reference fields disabled.
     bool deltaLayout = false;

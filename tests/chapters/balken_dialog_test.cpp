@@ -52,6 +52,12 @@ TEST(BalkenListe, SelectionOrderAndTheEmptySelectionDrawsTheExtreme) {
     AendereAuswahl(auswahl, 3, false);
     EXPECT_TRUE(auswahl.empty());
     EXPECT_EQ(ZuZeichnen(auswahl), 0);
+    // The same choice reported twice stands once, at its latest place; unchosen, it is gone.
+    auswahl = {1, 2};
+    AendereAuswahl(auswahl, 1, true);
+    EXPECT_EQ(auswahl, (std::vector<int>{2, 1}));
+    AendereAuswahl(auswahl, 1, false);
+    EXPECT_EQ(ZuZeichnen(auswahl), 2);
 }
 
 TEST(BalkenListe, PictureSize) {

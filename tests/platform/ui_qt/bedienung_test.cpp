@@ -41,6 +41,7 @@
 #include "platform/ui/message_service.h"
 #include "platform/ui_qt/graph_widget.h"
 #include "platform/ui_qt/host_frame.h"
+#include "platform/ui_qt/layout_check.h"
 #include "platform/ui_qt/mirror.h"
 #include "platform/ui_qt/screen.h"
 #include "platform/vistra/scene2d.h"
@@ -284,6 +285,12 @@ ok
     EXPECT_TRUE(koordinaten->isWindow());
     EXPECT_EQ(koordinaten->windowModality(), Qt::NonModal);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // It opens at the origin, as typed coordinates start.
+    for (const int id : {kelf::system::CKelfDlgCoord::IDC_X, kelf::system::CKelfDlgCoord::IDC_Y}) {
+        auto* feld = koordinaten->findChild<QLineEdit*>(QString("ctl%1").arg(id));
+        ASSERT_NE(feld, nullptr);
+        EXPECT_EQ(feld->text().toStdString(), "0.00") << id;
+    }
     Tippe(koordinaten, 0, 0);
     Tippe(koordinaten, 8, 0);
     Tippe(koordinaten, 8, 6);
@@ -364,13 +371,35 @@ TEST_F(AmBildschirm, ABeamIsDefinedThroughItsGridButtonAndDesignedWithItsDiagram
         << vorschau_->Grafik2D().StatusText();
     EXPECT_FALSE(Grafik()->StatusLine().isEmpty()) << "the extremes are not shown";
     int vorher = -1, diagramme = 0;
+    std::vector<std::string> titel, gewaehlt, befunde;
     // The beam chosen from the list, then the design dialog worked: a combination, the design, the picture.
     WennDialogOffen([&](QDialog& auswahl) {
         WennDialogOffen([&](QDialog& d) {
             auto* bild = d.findChild<ui_qt::GraphWidget*>();
             auto* liste = d.findChild<QListWidget*>(QString("ctl%1").arg(kelf::balken::IDC_BB_LISTE));
             auto* bemessen = d.findChild<QPushButton*>(QString("ctl%1").arg(kelf::balken::IDC_BB_BEMESSUNG));
-            if (bild != nullptr && liste != nullptr && bemessen != nullptr && liste->count() > 1) {
+            auto* dialog = dynamic_cast<kelf::balken::CKelfDlgBalkenBemessung*>(screen_->ModalDialog(&d));
+            // Clipped or overlapping controls (the test's screen is smaller than a real one).
+            for (const ui_qt::LayoutFinding& f : ui_qt::CheckLayout(d))
+                if (!f.what.contains("über den Bildschirm")) befunde.push_back(f.what.toStdString());
+            // The picture's caption, drawn under the diagrams.
+            const auto unterschrift = [dialog] {
+                std::string t;
+                for (const vistra::Object2D& o : dialog->Grafik().Objects())
+                    if (o.kind == vistra::ObjectKind::Text && o.text.text.rfind("Darstellung", 0) == 0)
+                        t = o.text.text;
+                return t;
+            };
+            if (bild != nullptr && liste != nullptr && bemessen != nullptr && dialog != nullptr &&
+                liste->count() > 2) {
+                // The second combination chosen beside the first, the first unchosen and chosen again: the
+                // caption names the entry chosen last that is still chosen.
+                for (const auto& [klick, gezeigt] : {std::pair{2, 2}, {1, 2}, {1, 1}}) {
+                    Klicke(liste->viewport(), liste->visualItemRect(liste->item(klick)).center());
+                    screen_->SyncAll();
+                    gewaehlt.push_back(liste->item(gezeigt)->text().toStdString());
+                    titel.push_back(unterschrift());
+                }
                 // One more combination (a click adds it to the selection): the picture shows its axes until
                 // it is designed.
                 for (int i = liste->count() - 1; i > 0; --i)
@@ -394,6 +423,9 @@ TEST_F(AmBildschirm, ABeamIsDefinedThroughItsGridButtonAndDesignedWithItsDiagram
     Klicke(frame_->View().WidgetOf(dlg_->Seite(kTabErgebnisse)->GetDlgItem(14314)));
     EXPECT_GE(vorher, 0) << "the design dialog did not open; " << Meldungen();
     EXPECT_GT(diagramme, vorher + 300) << "the design drew no diagrams; " << Meldungen();
+    ASSERT_EQ(titel.size(), 3u);
+    for (std::size_t i = 0; i < titel.size(); ++i) EXPECT_EQ(titel[i], "Darstellung für " + gewaehlt[i]) << i;
+    EXPECT_TRUE(befunde.empty()) << befunde.front();
 }
 
 // The special-character dialog opens beside the editor and stays usable with it: its buttons show their
