@@ -83,6 +83,15 @@ void DrawVorschauLegende2D(CVistra2D* g, const CKelfData& model, int art, double
     if (g == nullptr) return;
     g->Clear();
     Balken(*g, model, art, vMax, vMin, schriftFaktor);
+    // The unit over the bar, as the report's legends carry it: the values beside it are read without
+    // looking elsewhere.
+    const CKelfDarstellung& d = model.Darstellung;
+    const int n = Skalenteilung(d.DrawAnzColor);
+    std::string einheit = Einheit(art);
+    einheit.insert(einheit.begin(), '[');
+    einheit.push_back(']');
+    g->DrawText(0, n + 0.6, 0, Schriftgroesse(d.SchriftGroessePunkt, schriftFaktor), einheit);
+    g->Refresh();
 }
 
 bool HatLegende(const CKelfData& model, const ErgebnisAnsicht& a) {

@@ -38,7 +38,8 @@ void DrawFarbskala(CVistra2D& graph, const CKelfData& model, int art, double vMa
                    double schriftFaktor);
 
 // The preview's colour bar: the same bar and labels in the legend graph as its
-// page set it up (no coordinate system, no view window). Nothing without a graph.
+// page set it up (no coordinate system, no view window), with the unit over the
+// bar ("[kNm/m]"). Nothing without a graph.
 void DrawVorschauLegende2D(CVistra2D* graph, const CKelfData& model, int art, double vMax, double vMin,
                            double schriftFaktor);
 

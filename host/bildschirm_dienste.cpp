@@ -13,7 +13,9 @@
 #include "foundation/grid/grid_cell_type.h"
 #include "foundation/grid/typed_grid_ctrl.h"
 #include "host/bildschirm_werkzeuge.h"
+#include "host/vorschau/vorschau_container.h"
 #include "host/vorschau/vorschau_seite2d.h"
+#include "host/vorschau/vorschau_seite3d.h"
 #include "host/zellen_eingabe.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/tab_ctrl.h"
@@ -143,7 +145,33 @@ vistra::Scene2D* GrafikDesFensters(ui::Window& w) {
         return &d->Grafik();
     if (auto* d = dynamic_cast<GridDlg*>(dialog); d != nullptr && id == GridDlg::IDC_GRAPH)
         return &d->Sketch();
+    // The preview pages' legends: a graph of their own beside the drawing, shown with a result view.
+    if (auto* d = dynamic_cast<kelf::vorschau::CKelfPreviewDlg2D*>(dialog);
+        d != nullptr && id == kelf::vorschau::CKelfPreviewDlg2D::IDC_LEGENDE)
+        return &d->Legende();
+    if (auto* d = dynamic_cast<kelf::vorschau::CKelfPreviewDlg3D*>(dialog);
+        d != nullptr && id == kelf::vorschau::CKelfPreviewDlg3D::IDC_LEGENDE)
+        return &d->Legende();
     return nullptr;
+}
+
+// Where the preview draws its scene: in the place of the shown page's drawing control, which leaves the
+// legend its room beside it and the tool bar its row above it.
+ui::Window* ZeichenflaecheDesFensters(ui::Window& w) {
+    auto* v = dynamic_cast<kelf::vorschau::CKelfPreviewDlg*>(&w);
+    if (v == nullptr) return nullptr;
+    switch (v->AktuellerTab()) {
+        case kelf::vorschau::CKelfPreviewDlg::kTab2D:
+            return v->Seite2D().IsWindow()
+                       ? v->Seite2D().GetDlgItem(kelf::vorschau::CKelfPreviewDlg2D::IDC_GRAFIK)
+                       : nullptr;
+        case kelf::vorschau::CKelfPreviewDlg::kTab3D:
+            return v->Seite3D().IsWindow()
+                       ? v->Seite3D().GetDlgItem(kelf::vorschau::CKelfPreviewDlg3D::IDC_GRAFIK)
+                       : nullptr;
+        default:
+            return nullptr;
+    }
 }
 
 }  // namespace
@@ -151,6 +179,7 @@ vistra::Scene2D* GrafikDesFensters(ui::Window& w) {
 ui_qt::HostServices BildschirmDienste() {
     ui_qt::HostServices d;
     d.scene = GrafikDesFensters;
+    d.drawingArea = ZeichenflaecheDesFensters;
     // The preview shows its 2D scene on its first tab, its 3D scene on the second; the output page draws
     // itself.
     d.shown = [](ui::Window& w) {

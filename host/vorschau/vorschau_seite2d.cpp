@@ -11,6 +11,7 @@
 #include "graphics/eingabe/eingabe_werkzeuge.h"
 #include "graphics/ergebnis_ablesung.h"
 #include "graphics/vorschau_anbindung.h"
+#include "host/vorschau/legenden_breite.h"
 #include "model/kelf_data.h"
 #include "model/kelf_objekt_id.h"
 #include "platform/tramo/tramo.h"
@@ -157,8 +158,8 @@ void CKelfPreviewDlg2D::LayoutControls(bool mitLegende) {
     if (a.GetCount() == 0) {
         // The 22 pixels at the top keep the tool bar free.
         if (mitLegende) {
-            a.Add(grafik, 0, 0, 90, 99, 2, 22, -2, -2);
-            a.Add(legende, 90, 0, 100, 99, 2, 22, -2, -2);
+            a.Add(grafik, 0, 0, 100, 99, 2, 22, -kLegendenBreite - 2, -2);
+            a.Add(legende, 100, 0, 100, 99, -kLegendenBreite, 22, -2, -2);
         } else {
             a.Add(grafik, 0, 0, 100, 99, 2, 22, -2, -2);
         }

@@ -132,6 +132,8 @@ public:
     const std::string& Koordinaten() const { return m_koordinaten; }
     const grafik::CadExportErgebnis& LetzterExport() const { return m_export; }
     kelf::system::CKelfDlgCoord* KoordinatenDialog() { return m_coord.get(); }
+    // The legend graph beside the drawing, where a result view draws its colour bar.
+    vistra::Scene2D& Legende() { return m_legende; }
 
     double Fangradius = 50.0;  // cm, from the user's settings
 

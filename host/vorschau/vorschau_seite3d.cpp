@@ -1,5 +1,6 @@
 #include "host/vorschau/vorschau_seite3d.h"
 
+#include "host/vorschau/legenden_breite.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
 #include "platform/vistra/scene2d.h"
@@ -48,8 +49,8 @@ void CKelfPreviewDlg3D::LayoutControls(bool mitLegende) {
     CLayoutAnchors& a = Anchors();
     if (a.GetCount() == 0) {
         if (mitLegende) {
-            a.Add(grafik, 0, 0, 90, 90, 2, 2, -2, -2);
-            a.Add(legende, 90, 0, 100, 90, 2, 2, -2, -2);
+            a.Add(grafik, 0, 0, 100, 90, 2, 2, -kLegendenBreite - 2, -2);
+            a.Add(legende, 100, 0, 100, 90, -kLegendenBreite, 2, -2, -2);
         } else {
             a.Add(grafik, 0, 0, 100, 90, 2, 2, -2, -2);
         }

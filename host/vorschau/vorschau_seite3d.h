@@ -26,6 +26,8 @@ public:
     // The graph fills the page, or leaves a tenth of its width to the shown legend.
     void LayoutControls(bool mitLegende);
     void OnEinstellungen();
+    // The legend graph the result views draw their colour bar into.
+    vistra::Scene2D& Legende() { return m_legende; }
 
     EinstellungenAufruf einstellungen;
 

@@ -122,6 +122,7 @@ public:
         if (tall) w -= bar;
         if (wide) h -= bar;
         const QSize size(std::max(w, used.right() + 1), std::max(h, used.bottom() + 1));
+        inner_->setProperty(kPageOverhang, size.width() - w);
         if (inner_->size() != size) inner_->resize(size);
     }
 

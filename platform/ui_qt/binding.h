@@ -33,6 +33,10 @@ public:
     QPointer<QWidget> widget;
 };
 
+// The property a page's inner widget carries: the pixels its controls reach beyond the page's room (0: they
+// fit), known for a page hidden now as well.
+inline constexpr char kPageOverhang[] = "kelfSeitenUeberhang";
+
 // The kind of a window as the mirror tells them apart (a window of another kind at the same address gets a
 // new widget).
 std::string KindOf(ui::Window& w, Mirror& m);

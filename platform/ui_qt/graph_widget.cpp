@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTabBar>
+#include <QToolButton>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
@@ -72,6 +73,7 @@ std::string GraphWidget::Signature() const {
                std::to_string(c.elevation) + "/" + std::to_string(c.zoom);
     }
     if (shown == static_cast<int>(HostServices::Shown::Neither)) return "-";
+    const QRect a = DrawingArea();
     const vistra::Scene2D* s = Scene();
     if (s == nullptr) return {};
     const vistra::Box b = s->ViewWindow();
@@ -79,28 +81,52 @@ std::string GraphWidget::Signature() const {
            std::to_string(s->RefreshCount()) + "/" + std::to_string(s->LastPicked()) + "/" +
            std::to_string(s->Snap().kind) + "/" + std::to_string(s->RubberLine().has_value()) + "/" +
            std::to_string(b.xmin) + "/" + std::to_string(b.ymin) + "/" + std::to_string(b.xmax) + "/" +
-           std::to_string(b.ymax);
+           std::to_string(b.ymax) + "/" + std::to_string(a.x()) + "/" + std::to_string(a.y()) + "/" +
+           std::to_string(a.width()) + "/" + std::to_string(a.height());
+}
+
+QRect GraphWidget::DrawingArea() const {
+    const HostServices& services = mirror_.Services();
+    ui::Window* area =
+        ui::IsWindow(window_) && services.drawingArea ? services.drawingArea(*window_) : nullptr;
+    const QWidget* w = area != nullptr ? mirror_.WidgetOf(area) : nullptr;
+    if (w == nullptr || w == this || !isAncestorOf(w) || w->width() <= 0 || w->height() <= 0) return rect();
+    QRect r(w->mapTo(this, QPoint(0, 0)), w->size());
+    // A tool bar that wrapped into a second row reaches over the top of the area: the drawing starts
+    // below it.
+    for (const QToolButton* b : findChildren<QToolButton*>())
+        if (b->isVisibleTo(this)) {
+            const QRect k(b->mapTo(this, QPoint(0, 0)), b->size());
+            if (k.intersects(r) && k.top() <= r.top() + r.height() / 4)
+                r.setTop(std::max(r.top(), k.bottom() + 2));
+        }
+    return r.intersected(rect()).isEmpty() ? rect() : r.intersected(rect());
 }
 
 void GraphWidget::SyncFrom() {
     vistra::Scene2D* s = Scene();
-    if (s != nullptr && (s->ClientWidth() != width() || s->ClientHeight() != height()) && width() > 0 &&
-        height() > 0)
-        s->SetClientArea(0, 0, width(), height());
+    const QRect a = DrawingArea();
+    if (s != nullptr && (s->ClientWidth() != a.width() || s->ClientHeight() != a.height()) && a.width() > 0 &&
+        a.height() > 0)
+        s->SetClientArea(0, 0, a.width(), a.height());
     if (Signature() != painted_) update();
 }
 
 QPoint GraphWidget::PixelOf(double x, double y) const {
     const vistra::Scene2D* s = Scene();
     if (s == nullptr) return {};
-    const vistra::Pt p = s->View(width(), height()).ToPixel({x, y});
-    return QPoint(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
+    const QRect a = DrawingArea();
+    const vistra::Pt p = s->View(a.width(), a.height()).ToPixel({x, y});
+    return QPoint(static_cast<int>(std::lround(p.x)) + a.left(),
+                  static_cast<int>(std::lround(p.y)) + a.top());
 }
 
 std::pair<double, double> GraphWidget::ToDrawing(QPointF pixel) const {
     const vistra::Scene2D* s = Scene();
     if (s == nullptr) return {0.0, 0.0};
-    const vistra::Pt p = s->View(width(), height()).ToDrawing({pixel.x(), pixel.y()});
+    const QRect a = DrawingArea();
+    const vistra::Pt p =
+        s->View(a.width(), a.height()).ToDrawing({pixel.x() - a.left(), pixel.y() - a.top()});
     return {p.x, p.y};
 }
 
@@ -130,16 +156,22 @@ void GraphWidget::paintEvent(QPaintEvent*) {
         cairo_image_surface_create_for_data(image.bits(), CAIRO_FORMAT_ARGB32, image.width(), image.height(),
                                             static_cast<int>(image.bytesPerLine()));
     cairo_t* cr = cairo_create(surface);
+    QRect area = DrawingArea();
     if (s3 != nullptr) {
         // Below the row of tabs that lies over the window, so that the scene's title stays in sight.
-        int top = 0;
+        int top = area.top();
         for (const QTabBar* bar : findChildren<QTabBar*>())
             if (bar->isVisible()) top = std::max(top, bar->mapTo(this, QPoint(0, bar->height())).y());
-        cairo_translate(cr, 0.0, top);
-        vistra::Render3D(*s3, cr, width(), std::max(1, height() - top), 1.0);
+        area.setTop(std::min(top, area.bottom()));
+    }
+    cairo_rectangle(cr, area.x(), area.y(), area.width(), area.height());
+    cairo_clip(cr);
+    cairo_translate(cr, area.x(), area.y());
+    if (s3 != nullptr) {
+        vistra::Render3D(*s3, cr, area.width(), std::max(1, area.height()), 1.0);
     } else {
-        // Labels placed as in the report's pictures: the widget is a picture of its own size.
-        const vistra::LabelLayout layout = s->Draw(cr, width(), height(), 1.0);
+        // Labels placed as in the report's pictures: the drawing area is a picture of its own size.
+        const vistra::LabelLayout layout = s->Draw(cr, area.width(), area.height(), 1.0);
         for (const vistra::PlacedText& t : vistra::PlacedTexts(*s, layout))
             labels_.push_back({s->Objects()[t.object].text.text, t.corners});
     }

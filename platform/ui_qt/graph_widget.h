@@ -8,7 +8,8 @@
 // context menu; Enter, Escape and Delete go to the scene as its keys. The widget's pixel size is the scene's
 // client area. While the window shows its 3D scene, that is drawn by the graph layer's 3D renderer; a drag
 // turns it (across: the direction of view, up and down: the height of view) and the wheel zooms. The 2D
-// scene's status line stands along the bottom edge.
+// scene's status line stands along the bottom edge. Where the host names a drawing area (a child window
+// beside the window's legend and below its tool bar), the scenes are drawn there and the rest stays white.
 
 #include <QPoint>
 #include <QRect>
@@ -44,8 +45,10 @@ public:
     void SyncFrom();
     // The widget pixel of a point in drawing units.
     QPoint PixelOf(double x, double y) const;
+    // Where the scene is drawn, in widget pixels: the host's drawing area, else the whole widget.
+    QRect DrawingArea() const;
 
-    // A text of the 2D scene as the last paint placed it: its box's corners in widget pixels.
+    // A text of the 2D scene as the last paint placed it: its box's corners in pixels of the drawing area.
     struct PaintedLabel {
         std::string text;
         std::array<vistra::Pt, 4> corners{};

@@ -33,6 +33,20 @@ std::vector<const ui::Window*> Neighbours(const ui::Window& host) {
     return out;
 }
 
+// A page counts for the room the dialog needs while nothing but pages hides it (a chapter not shown now,
+// which the mirror lays out all the same); with `shownOnly` only while it is shown.
+bool Counts(const QWidget* w, const QWidget* canvas, bool shownOnly) {
+    if (shownOnly) return w->isVisibleTo(canvas);
+    for (; w != nullptr && w != canvas; w = w->parentWidget()) {
+        if (!w->isHidden()) continue;
+        const auto* area = qobject_cast<const QScrollArea*>(w);
+        if (area == nullptr || area->widget() == nullptr ||
+            area->widget()->objectName() != QLatin1String("seite"))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // The bar between the input dialog and the window beside it: dragged, it gives either more room.
@@ -78,8 +92,10 @@ HostFrame::HostFrame(Screen& screen, ui::Window& hostWindow, const QString& titl
         grown_ = 0;
         Arrange();
     });
+    // A lack the last layout could not mend (a text wider than the most the dialog may get) is not tried
+    // again at every sync.
     screen_.AfterSync(this, [this] {
-        if (!arranging_ && Lack() > 0) Arrange();
+        if (const int lack = Lack(); !arranging_ && lack > 0 && lack != unmended_) Arrange();
     });
     const QSize natural = mirror_->Scale().ToScreen(hostWindow.GetRect()).size();
     canvas_->resize(natural);
@@ -129,11 +145,13 @@ void HostFrame::Arrange() {
         services.arrange(*host_, width, scale.LayerY(room.height()), dialog - designed);
         canvas_->resize(scale.ToScreen(host_->GetRect()).size());
         screen_.SyncAll();
-        const int lack = Lack();
-        // What the widest the dialog may get would not mend either, it does not try: that page scrolls.
-        if (lack <= 0 || dialog + scale.LayerX(lack) > most) break;
+        // What the widest the dialog may get would not mend either, it does not try: that page scrolls
+        // (and another page's lesser lack is still mended).
+        const int lack = Lack(scale.ScreenX(most - dialog));
+        if (lack <= 0) break;
         grown_ = std::min(most - base, grown_ + scale.LayerX(lack) + 1);
     }
+    unmended_ = Lack();
     PlaceDivider();
     arranging_ = false;
 }
@@ -150,17 +168,22 @@ void HostFrame::PlaceDivider() {
     divider_->raise();
 }
 
-int HostFrame::Lack() const {
+int HostFrame::Lack(int most) const {
+    // Every chapter counts, so that the window keeps its layout from chapter to chapter; once the user
+    // chose the width with the divider, only the chapter shown widens it beyond that.
+    const bool shownOnly = chosen_ > 0;
     int lack = 0;
+    const auto take = [&lack, most](int l) {
+        if (l <= most) lack = std::max(lack, l);
+    };
     for (const QWidget* w : canvas_->findChildren<QWidget*>())
-        if (const QVariant need = w->property(kOneRowNeed); need.isValid() && w->isVisibleTo(canvas_))
-            lack = std::max(lack, std::min(tabRoom_, need.toInt() - w->width()));
+        if (const QVariant need = w->property(kOneRowNeed); need.isValid() && Counts(w, canvas_, shownOnly))
+            take(std::min(tabRoom_, need.toInt() - w->width()));
+    // A page wider than its room hides its right part behind a scroll bar.
     for (const QWidget* page : canvas_->findChildren<QWidget*>(QStringLiteral("seite")))
-        if (page->isVisibleTo(canvas_)) {
-            lack = std::max(lack, page->property(kMissingWidth).toInt());
-            // A page wider than its viewport hides its right part behind a scroll bar.
-            if (const QWidget* viewport = page->parentWidget())
-                lack = std::max(lack, page->width() - viewport->width());
+        if (Counts(page, canvas_, shownOnly)) {
+            take(page->property(kMissingWidth).toInt());
+            take(page->property(kPageOverhang).toInt());
         }
     return lack;
 }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QWidget>
+#include <limits>
 
 namespace ui {
 class Window;
@@ -47,8 +48,9 @@ protected:
 private:
     void Decide(Result r);
     void Arrange();
-    // The screen pixels the widest cut page text lacks, or a row of tabs for one row (as far as tabRoom_).
-    int Lack() const;
+    // The screen pixels the widest cut page text lacks, or a row of tabs for one row (as far as tabRoom_);
+    // lacks beyond `most` are left out.
+    int Lack(int most = std::numeric_limits<int>::max()) const;
     void PlaceDivider();
     class Divider;
 
@@ -62,6 +64,7 @@ private:
     int chosen_ = 0;
     int grown_ = 0;
     int tabRoom_ = 0;
+    int unmended_ = 0;  // what the last layout still lacked
     QWidget* divider_ = nullptr;
     bool arranging_ = false;
     QPushButton* ok_;

@@ -40,6 +40,9 @@ struct HostServices {
     enum class Shown { Scene2D, Scene3D, Neither };
     std::function<Shown(ui::Window& window)> shown;
     std::function<vistra::Scene3D*(ui::Window& window)> scene3d;
+    // The child window in whose place a graph window draws its scene now (the preview's drawing control
+    // beside its legend, below its tool bar); null, or left empty: the whole window.
+    std::function<ui::Window*(ui::Window& window)> drawingArea;
     // The cell (row, col) of the grid window.
     std::function<CellInfo(ui::Window& grid, int row, int col)> cell;
     // The user's input into the cell, worked through the grid's own input

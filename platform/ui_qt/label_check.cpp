@@ -91,12 +91,14 @@ std::vector<QString> CheckLabels(const GraphWidget& graph) {
     std::vector<std::array<vistra::Pt, 2>> linien;
     if (const vistra::Scene2D* s = graph.Scene(); s != nullptr && !graph.PaintedLabels().empty()) {
         // The lines of the picture as the paint placed it, the leaders of moved labels among them.
-        const vistra::LabelLayout layout = vistra::LayOutLabels(*s, graph.width(), graph.height());
+        const vistra::LabelLayout layout =
+            vistra::LayOutLabels(*s, graph.DrawingArea().width(), graph.DrawingArea().height());
         linien = vistra::DrawnStrokes(*s, layout.view);
         for (const vistra::LabelLeader& l : vistra::LabelLeaders(*s, layout.view, layout.offsets))
             linien.push_back({l.from, l.to});
     }
-    return CheckLabels(graph.PaintedLabels(), linien, graph.width(), graph.height());
+    return CheckLabels(graph.PaintedLabels(), linien, graph.DrawingArea().width(),
+                       graph.DrawingArea().height());
 }
 
 }  // namespace ui_qt

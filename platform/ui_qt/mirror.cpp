@@ -56,7 +56,8 @@ void Mirror::Sync() {
     syncing_ = false;
 }
 
-void Mirror::SyncWindow(ui::Window& w, QWidget* parent, bool root, std::map<const ui::Window*, bool>& seen) {
+void Mirror::SyncWindow(ui::Window& w, QWidget* parent, bool root, std::map<const ui::Window*, bool>& seen,
+                        bool measuring) {
     seen[&w] = true;
     const std::string kind = KindOf(w, *this);
     Node& node = nodes_[&w];
@@ -82,15 +83,32 @@ void Mirror::SyncWindow(ui::Window& w, QWidget* parent, bool root, std::map<cons
     }
     if (!node.binding->HoldsChildren()) return;
     if (!root && (w.GetStyle() & ui::WS_VISIBLE) == 0) {
-        // A hidden window's widgets are kept as they are; they are synced when it is shown again.
-        KeepHidden(w, seen);
-        return;
+        // A hidden window's widgets are kept as they are; they are synced when it is shown again. A hidden
+        // page (a chapter not shown now) is laid out once wherever the layer puts it, so that the room its
+        // controls need is known before the user opens it: the window takes that room from the start
+        // rather than changing its layout on a first visit.
+        if (kind != "page" || node.measured == r) {
+            KeepHidden(w, seen);
+            return;
+        }
+        node.measured = r;
+        measuring = true;
     }
     const std::vector<ui::Window*> children = w.Children();
     QWidget* holder = node.binding->Holder();
     // An owned window (a modal dialog, a message) is a window of its own, never drawn inside its owner.
-    for (ui::Window* c : children)
-        if (ui::IsWindow(c) && (c->GetStyle() & ui::WS_POPUP) == 0) SyncWindow(*c, holder, false, seen);
+    for (ui::Window* c : children) {
+        if (!ui::IsWindow(c) || (c->GetStyle() & ui::WS_POPUP) != 0) continue;
+        // Measuring needs the controls' places and texts only: what draws or converts a document waits
+        // until it is shown.
+        if (const std::string k = measuring ? KindOf(*c, *this) : std::string();
+            !nodes_.contains(c) && (k == "graph" || k == "rich" || k == "richtext")) {
+            seen[c] = true;
+            KeepHidden(*c, seen);
+            continue;
+        }
+        SyncWindow(*c, holder, false, seen, measuring);
+    }
     FitTexts(*holder);
     node.binding->AfterChildren();
 }

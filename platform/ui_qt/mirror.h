@@ -57,9 +57,12 @@ private:
     struct Node {
         std::string kind;
         std::unique_ptr<Binding> binding;
-        ui::Rect placed{-1, -1, -1, -1};  // the layer's rectangle the widget was last placed at
+        ui::Rect placed{-1, -1, -1, -1};    // the layer's rectangle the widget was last placed at
+        ui::Rect measured{-1, -1, -1, -1};  // where a hidden page was last laid out
     };
-    void SyncWindow(ui::Window& w, QWidget* parent, bool root, std::map<const ui::Window*, bool>& seen);
+    // `measuring`: the window lies in a hidden page that is laid out only to learn the room it needs.
+    void SyncWindow(ui::Window& w, QWidget* parent, bool root, std::map<const ui::Window*, bool>& seen,
+                    bool measuring = false);
     static void KeepHidden(const ui::Window& w, std::map<const ui::Window*, bool>& seen);
 
     ui::Window* root_;

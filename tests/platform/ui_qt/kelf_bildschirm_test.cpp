@@ -17,6 +17,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +37,7 @@
 #include "host/interface_exports.h"
 #include "host/kelf_dlg.h"
 #include "host/module_exports.h"
+#include "host/vorschau/vorschau_container.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui_qt/graph_widget.h"
 #include "platform/ui_qt/host_frame.h"
@@ -193,8 +196,9 @@ TEST_F(Bildschirm, ThePreviewsLabelsAreThoseOfAPictureOfItsSizeAndKeepClear) {
         graph->grab();
         const vistra::Scene2D* scene = graph->Scene();
         ASSERT_NE(scene, nullptr);
-        const auto bild =
-            vistra::PlacedTexts(*scene, vistra::LayOutLabels(*scene, graph->width(), graph->height()));
+        const auto bild = vistra::PlacedTexts(
+            *scene,
+            vistra::LayOutLabels(*scene, graph->DrawingArea().width(), graph->DrawingArea().height()));
         const auto& gemalt = graph->PaintedLabels();
         ASSERT_EQ(gemalt.size(), bild.size());
         // Points, lines, plates, supports and loads: none left out in the largest, more in a larger one.
@@ -316,12 +320,13 @@ TEST_F(Bildschirm, TheDividerDraggedToEitherSideLeavesBothUsableAndItsShareHolds
     KlickeReiter(kTabBettung);
     ziehe(fenster);
     EXPECT_GT(eingabe->width(), vorher);
+    const int rechts = eingabe->width();
     pruefe("dragged to the right edge");
-    // Between the default share (three fifths) and the widest, wide enough for every chapter's texts:
-    // every chapter keeps it.
+    // Between the left edge and the widest, wide enough for every chapter's texts: every chapter keeps it.
     ziehe(fenster * 72 / 100);
     const int gewaehlt = eingabe->width();
-    EXPECT_GT(gewaehlt, vorher);
+    EXPECT_LT(gewaehlt, rechts);
+    EXPECT_NEAR(gewaehlt, fenster * 72 / 100, teiler->width());
     for (int i = 0; i < kAnzahlTabs; ++i) {
         KlickeReiter(i);
         screen_->SyncAll();
@@ -330,6 +335,77 @@ TEST_F(Bildschirm, TheDividerDraggedToEitherSideLeavesBothUsableAndItsShareHolds
     }
     KlickeReiter(kTabBettung);
     pruefe("chosen share, after every chapter");
+}
+
+// A result view shows its colour scale in a graph of its own beside the drawing, not over it: the unit on
+// top and values beside the bands; the system view has none.
+TEST_F(Bildschirm, AResultViewShowsItsColourScaleBesideTheDrawing) {
+    auto* vorschau = dynamic_cast<kelf::vorschau::CKelfPreviewDlg*>(vorschau_);
+    ASSERT_NE(vorschau, nullptr);
+    const auto legende = [&]() -> ui_qt::GraphWidget* {
+        return dynamic_cast<ui_qt::GraphWidget*>(frame_->View().WidgetOf(
+            vorschau->Seite2D().GetDlgItem(kelf::vorschau::CKelfPreviewDlg2D::IDC_LEGENDE)));
+    };
+    KlickeReiter(kTabErgebnisse);
+    screen_->SyncAll();
+    QApplication::processEvents();
+    ASSERT_TRUE(dlg_->Model().HatErgebnisse());
+    ui_qt::GraphWidget* skala = legende();
+    ASSERT_NE(skala, nullptr) << "the legend has no graph on screen";
+    ASSERT_TRUE(skala->isVisible());
+    const QImage bild = skala->grab().toImage();
+    std::set<QRgb> farben;
+    for (int y = 0; y < bild.height(); y += 2)
+        for (int x = 0; x < bild.width(); x += 2) farben.insert(bild.pixel(x, y));
+    EXPECT_GE(farben.size(), 8u) << "the colour bands are not drawn";
+    std::vector<std::string> texte;
+    for (const auto& l : skala->PaintedLabels()) texte.push_back(l.text);
+    ASSERT_FALSE(texte.empty());
+    EXPECT_EQ(texte.back().front(), '[') << "no unit over the bar";
+    EXPECT_GE(std::count_if(texte.begin(), texte.end(),
+                            [](const std::string& t) { return !t.empty() && (std::isdigit(t.back()) != 0); }),
+              2)
+        << "no values beside the bands";
+    for (const QString& befund : ui_qt::CheckLabels(*skala)) ADD_FAILURE() << befund.toStdString();
+    // Beside the drawing: the picture's area ends where the legend begins.
+    ui_qt::GraphWidget* graph = Vorschau();
+    ASSERT_NE(graph, nullptr);
+    const QRect neben(skala->mapTo(graph, QPoint(0, 0)), skala->size());
+    EXPECT_FALSE(graph->DrawingArea().intersects(neben));
+    EXPECT_GT(graph->DrawingArea().width(), 2 * neben.width());
+
+    KlickeReiter(kSystemTab);
+    screen_->SyncAll();
+    QApplication::processEvents();
+    EXPECT_TRUE(legende() == nullptr || !legende()->isVisible()) << "the system view shows a legend";
+}
+
+// Opened at 1280 × 800, the window has the layout every chapter needs from the start: the first visit to a
+// chapter with a wide page (punching) or long texts (output) neither widens the input nor rearranges the
+// tabs, and no chapter scrolls sideways.
+TEST_F(Bildschirm, EveryChapterKeepsTheLayoutTheWindowOpenedWith) {
+    QWidget* eingabe = frame_->View().WidgetOf(dlg_);
+    ASSERT_NE(eingabe, nullptr);
+    const auto reiterHoehe = [&] {
+        int unten = 0;
+        for (const QTabBar* zeile : Reiter()->findChildren<QTabBar*>())
+            if (zeile->isVisible()) unten = std::max(unten, zeile->geometry().bottom());
+        return unten;
+    };
+    KlickeReiter(0);
+    screen_->SyncAll();
+    const int breite = eingabe->width(), hoehe = reiterHoehe();
+    for (int i = 0; i < kAnzahlTabs; ++i) {
+        KlickeReiter(i);
+        screen_->SyncAll();
+        QApplication::processEvents();
+        EXPECT_EQ(eingabe->width(), breite) << "chapter " << i;
+        EXPECT_EQ(reiterHoehe(), hoehe) << "chapter " << i;
+        for (const QWidget* seite : Reiter()->findChildren<QWidget*>(QStringLiteral("seite")))
+            if (seite->isVisible()) {
+                EXPECT_LE(seite->width(), seite->parentWidget()->width()) << "chapter " << i << " scrolls";
+            }
+    }
 }
 
 // A right click on a row of the loads grid opens the grid's own menu at that row; its entry, picked by
