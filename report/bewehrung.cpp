@@ -265,8 +265,8 @@ void Kapitel::Grundbewehrung() {
 }
 
 void Kapitel::Kopf(int nr) {
-    static constexpr double kB1[] = {2.2, 1.2, 1.6, 1.6, 1.6, 1.9, 1.9, 2.0, 2.0};
-    static constexpr double kB2[] = {1.1, 1.1, 1.2, 1.6, 1.6, 1.6, 1.9, 1.9, 2.0, 2.0};
+    static constexpr double kB1[] = {1.1, 2.2, 1.1, 1.5, 1.5, 1.5, 1.9, 1.9, 2.0, 2.0};
+    static constexpr double kB2[] = {1.1, 1.1, 1.1, 1.1, 1.5, 1.5, 1.5, 1.9, 1.9, 2.0, 2.0};
     const bool sia = kelf::BemNormVonModell(m_.Norm) == design::NORM_SIA262;
     const char* paar1 = sia ? "{\\f2 t}\\sub cd" : "v\\sub Rdctmin";
     const char* paar2 = sia ? "v\\sub Rd" : "v\\sub Rdct";
@@ -275,29 +275,30 @@ void Kapitel::Kopf(int nr) {
     Zeile eins, zwei;
     switch (nr) {
         case 1:
-            eins = {{"Koordinaten", 1}, {"Platte", 1},    {"m\\sub xx", 1},
-                    {"m\\sub yy", 1},   {"m\\sub xy", 1}, {"as unten u", 1},
-                    {"as unten v", 1},  {"as oben u", 1}, {"as oben v", 1}};
-            zwei = {{"X [m]", 1},   {"Y [m]", 1},   {"Nr.", 1},     {"[kNm/m]", 0}, {"[kNm/m]", 0},
-                    {"[kNm/m]", 0}, {"[cm²/m]", 0}, {"[cm²/m]", 0}, {"[cm²/m]", 0}, {"[cm²/m]", 0}};
+            eins = {{"Knoten", 1},    {"Koordinaten", 1}, {"Platte", 1},     {"m\\sub xx", 1},
+                    {"m\\sub yy", 1}, {"m\\sub xy", 1},   {"as unten u", 1}, {"as unten v", 1},
+                    {"as oben u", 1}, {"as oben v", 1}};
+            zwei = {{"Nr.", 1},     {"X [m]", 1},   {"Y [m]", 1},   {"Nr.", 1},
+                    {"[kNm/m]", 0}, {"[kNm/m]", 0}, {"[kNm/m]", 0}, {"[cm²/m]", 0},
+                    {"[cm²/m]", 0}, {"[cm²/m]", 0}, {"[cm²/m]", 0}};
             break;
         case 2:
-            eins = {{"Koordinaten", 1}, {"Platte", 1}, {"LK", 1},      {"m\\sub xx", 1}, {"m\\sub yy", 1},
-                    {"m\\sub xy", 1},   {"Lage", 1},   {"Richtg.", 1}, {"as", 1}};
-            zwei = {{"X [m]", 1},   {"Y [m]", 1},   {"Nr.", 1}, {"Nr.", 1}, {"[kNm/m]", 0},
-                    {"[kNm/m]", 0}, {"[kNm/m]", 0}, {"[-]", 0}, {"[-]", 0}, {"[cm²/m]", 0}};
+            eins = {{"Knoten", 1},    {"Koordinaten", 1}, {"Platte", 1}, {"LK", 1},      {"m\\sub xx", 1},
+                    {"m\\sub yy", 1}, {"m\\sub xy", 1},   {"Lage", 1},   {"Richtg.", 1}, {"as", 1}};
+            zwei = {{"Nr.", 1},     {"X [m]", 1},   {"Y [m]", 1}, {"Nr.", 1}, {"Nr.", 1},    {"[kNm/m]", 0},
+                    {"[kNm/m]", 0}, {"[kNm/m]", 0}, {"[-]", 0},   {"[-]", 0}, {"[cm²/m]", 0}};
             break;
         case 3:
-            eins = {{"Koordinaten", 1}, {"Platte", 1},     {"v\\sub x", 1},
-                    {"v\\sub y", 1},    {"v\\sub ed", 1},  {"v\\sub Rdctmin", 1},
-                    {"v\\sub Rdct", 1}, {"as Schub u", 1}, {"as Schub v", 1}};
-            zwei = {{"X [m]", 1},  {"Y [m]", 1},  {"Nr.", 1},    {"[kN/m]", 0},  {"[kN/m]", 0},
+            eins = {{"Knoten", 1},     {"Koordinaten", 1}, {"Platte", 1},         {"v\\sub x", 1},
+                    {"v\\sub y", 1},   {"v\\sub ed", 1},   {"v\\sub Rdctmin", 1}, {"v\\sub Rdct", 1},
+                    {"as Schub u", 1}, {"as Schub v", 1}};
+            zwei = {{"Nr.", 1},    {"X [m]", 1},  {"Y [m]", 1},  {"Nr.", 1},     {"[kN/m]", 0}, {"[kN/m]", 0},
                     {"[kN/m]", 0}, {"[kN/m]", 0}, {"[kN/m]", 0}, {"[cm²/m]", 0}, {"[cm²/m]", 0}};
             break;
         default:
-            eins = {{"Koordinaten", 1}, {"Platte", 1}, {"LK", 1},  {"v\\sub x", 1}, {"v\\sub y", 1},
-                    {"v\\sub ed", 1},   {paar1, !sia}, {paar2, 1}, {"as Schub", 1}};
-            zwei = {{"X [m]", 1},  {"Y [m]", 1},  {"Nr.", 1},   {"Nr.", 1},    {"[kN/m]", 0},
+            eins = {{"Knoten", 1},   {"Koordinaten", 1}, {"Platte", 1}, {"LK", 1},  {"v\\sub x", 1},
+                    {"v\\sub y", 1}, {"v\\sub ed", 1},   {paar1, !sia}, {paar2, 1}, {"as Schub", 1}};
+            zwei = {{"Nr.", 1},    {"X [m]", 1},  {"Y [m]", 1}, {"Nr.", 1},    {"Nr.", 1},    {"[kN/m]", 0},
                     {"[kN/m]", 0}, {"[kN/m]", 0}, {einheit, 0}, {"[kN/m]", 0}, {"[cm²/m]", 0}};
             break;
     }
@@ -339,6 +340,7 @@ void Kapitel::Biegetabelle(int slot) {
             for (std::size_t l = 0; l < 4; ++l)
                 as[l] = NachGrundbewehrungAbzug(Wert(n, slot, 17 + static_cast<int>(l)),
                                                 g != nullptr ? g->AsVorhanden[l] : 0.0);
+            r_.ZelleInt(n);
             r_.ZelleZahl(fk.x);
             r_.ZelleZahl(fk.y);
             r_.ZelleInt(fk.RegionsNummer);
@@ -349,7 +351,7 @@ void Kapitel::Biegetabelle(int slot) {
             }
             for (std::size_t l = 0; l < 4; ++l) {
                 if (l > 0)
-                    for (int i = 0; i < 3; ++i) r_.ZelleRoh(" ");
+                    for (int i = 0; i < 4; ++i) r_.ZelleRoh(" ");
                 const int lk = static_cast<int>(Wert(n, slot, 25 + static_cast<int>(l)));
                 r_.ZelleInt(lk);
                 for (int c = 1; c <= 3; ++c) r_.ZelleZahl(Wert(n, nLF_ + lk, c));
@@ -377,6 +379,7 @@ void Kapitel::Schubtabelle(int slot) {
         };
         for (const int n : Knoten(reg.RegionsNummer)) {
             const CKelfFEKnoten& fk = m_.FEKnoten[static_cast<std::size_t>(n)];
+            r_.ZelleInt(n);
             r_.ZelleZahl(fk.x);
             r_.ZelleZahl(fk.y);
             r_.ZelleInt(fk.RegionsNummer);
@@ -399,7 +402,7 @@ void Kapitel::Schubtabelle(int slot) {
             }
             for (int d = 0; d < 2; ++d) {
                 if (d > 0)
-                    for (int i = 0; i < 3; ++i) r_.ZelleRoh(" ");
+                    for (int i = 0; i < 4; ++i) r_.ZelleRoh(" ");
                 const double w = Wert(n, slot, 23 + d);
                 const int lkW = static_cast<int>(Wert(n, slot, 31 + d));
                 const double l = laengs(Wert(n, slot, 21 + d), d);

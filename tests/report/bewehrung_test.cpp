@@ -190,8 +190,8 @@ TEST_F(Bewehrung, NodeTableShowsRequirementLessBasicReinforcementNeverBelowZero)
     const auto biege = Rumpf(kLf1);
     ASSERT_EQ(biege.size(), 2u);
     // 5.0 - 3.0 = 2.00; 0.4 - 1.0 < 0 -> 0.00; node 1: 2.0 - 3.0 -> 0.00, 1.75 - 1.0 = 0.75.
-    EXPECT_EQ(biege[0], "0.00 | 0.50 | 1 | 10.00 | -4.00 | 1.50 | 2.00 | 2.00 | 0.00 | 0.00");
-    EXPECT_EQ(biege[1], "1.00 | 0.50 | 1 | 0.00 | 0.00 | 0.00 | 0.00 | 0.00 | 0.00 | 0.75");
+    EXPECT_EQ(biege[0], "0 | 0.00 | 0.50 | 1 | 10.00 | -4.00 | 1.50 | 2.00 | 2.00 | 0.00 | 0.00");
+    EXPECT_EQ(biege[1], "1 | 1.00 | 0.50 | 1 | 0.00 | 0.00 | 0.00 | 0.00 | 0.00 | 0.00 | 0.75");
     EXPECT_TRUE(
         Hat("Lastfall 1 max/min pro Platte (Beachte Ausgabe erfolgt für charakteristische Schnittgrößen)"));
 }
@@ -219,7 +219,7 @@ TEST_F(Bewehrung, ShearIndexFollowsValuesAndPlateMode) {
         Schreibe({550001, 550009});
         const auto t = Rumpf(kLf1);
         ASSERT_EQ(t.size(), 2u);
-        EXPECT_EQ(t[0], std::string("0.00 | 0.50 | 1 | 1.00 | 2.00 | 3.00 | 4.00 | 5.00 | ") + f.zelle +
+        EXPECT_EQ(t[0], std::string("0 | 0.00 | 0.50 | 1 | 1.00 | 2.00 | 3.00 | 4.00 | 5.00 | ") + f.zelle +
                             " | 0.00,w")
             << "mode " << f.modus << " l " << f.l;
     }
@@ -232,8 +232,8 @@ TEST_F(Bewehrung, LoadCaseExtremumShowsDashesWhereNoStirrups) {
     const auto t = Rumpf(
         "Lastfälle Extremum alle Knotenwerte (Beachte Ausgabe erfolgt für charakteristische Schnittgrößen)");
     ASSERT_EQ(t.size(), 2u);
-    EXPECT_EQ(t[0].substr(0, 20), "0.00 | 0.50 | 1 | - ");
-    EXPECT_EQ(t[1].substr(0, 30), "1.00 | 0.50 | 1 | 7.00 | 8.00 ");
+    EXPECT_EQ(t[0].substr(0, 24), "0 | 0.00 | 0.50 | 1 | - ");
+    EXPECT_EQ(t[1].substr(0, 34), "1 | 1.00 | 0.50 | 1 | 7.00 | 8.00 ");
 }
 
 TEST_F(Bewehrung, CombinationExtremumHasFourBendingAndTwoShearRowsPerNode) {
@@ -248,17 +248,18 @@ TEST_F(Bewehrung, CombinationExtremumHasFourBendingAndTwoShearRowsPerNode) {
     Schreibe({510001, 511000, 550001, 551000});
     auto biege = Rumpf("Lastkollektive Extremum alle Knotenwerte");
     ASSERT_EQ(biege.size(), 8u);
-    EXPECT_EQ(biege[0], "0.00 | 0.50 | 1 | 2 | 21.00 | 22.00 | 23.00 | unten | u | 4.00");
-    EXPECT_EQ(biege[1], "  |   |   | 1 | 11.00 | 12.00 | 13.00 | unten | v | 3.00");
-    EXPECT_EQ(biege[3], "  |   |   | 1 | 11.00 | 12.00 | 13.00 | oben | v | 1.00");
+    EXPECT_EQ(biege[0], "0 | 0.00 | 0.50 | 1 | 2 | 21.00 | 22.00 | 23.00 | unten | u | 4.00");
+    EXPECT_EQ(biege[1], "  |   |   |   | 1 | 11.00 | 12.00 | 13.00 | unten | v | 3.00");
+    EXPECT_EQ(biege[3], "  |   |   |   | 1 | 11.00 | 12.00 | 13.00 | oben | v | 1.00");
     const auto titel = std::find(zeilen_.begin(), zeilen_.end(), "Lastkollektive Extremum alle Knotenwerte");
-    const auto schub = Rumpf("Koordinaten | Platte | LK | vx | vy | ved | vRdctmin | vRdct | as Schub", 1,
-                             static_cast<std::size_t>(titel - zeilen_.begin()));
+    const auto schub =
+        Rumpf("Knoten | Koordinaten | Platte | LK | vx | vy | ved | vRdctmin | vRdct | as Schub", 1,
+              static_cast<std::size_t>(titel - zeilen_.begin()));
     ASSERT_EQ(schub.size(), 4u);
-    EXPECT_EQ(schub[0], "0.00 | 0.50 | 1 | 2 | 1.50 | 2.50 | 3.50 | 4.50 | 5.50 | 0.80,uw");
+    EXPECT_EQ(schub[0], "0 | 0.00 | 0.50 | 1 | 2 | 1.50 | 2.50 | 3.50 | 4.50 | 5.50 | 0.80,uw");
     // Without shear reinforcement the row shows the combination of the largest design shear force
     // (combination 1: 6.0 against 3.5) with its forces and resistances.
-    EXPECT_EQ(schub[1], "  |   |   | 1 | 0.00 | 0.00 | 6.00 | 0.00 | 0.00 | 0.00,vw");
+    EXPECT_EQ(schub[1], "  |   |   |   | 1 | 0.00 | 0.00 | 6.00 | 0.00 | 0.00 | 0.00,vw");
 }
 
 TEST_F(Bewehrung, CombinationOfKindAboveTwoGetsNoTable) {
@@ -277,7 +278,7 @@ TEST_F(Bewehrung, OutputPointsFollowTheRuleOfEveryResultChapter) {
         "Lastfall 1 Werte der Ausgabepunkte (Beachte Ausgabe erfolgt für charakteristische "
         "Schnittgrößen)");
     ASSERT_EQ(t.size(), 1u);
-    EXPECT_EQ(t[0].substr(0, 12), "1.00 | 0.50 ");
+    EXPECT_EQ(t[0].substr(0, 16), "1 | 1.00 | 0.50 ");
     // ... unless a group asks for every node value (item 1): those include the output points.
     Schreibe({510001, 510009, 520007});
     EXPECT_TRUE(
@@ -319,8 +320,9 @@ TEST_F(Bewehrung, RasterPictureServesBothDirectionsOfItsPair) {
 TEST_F(Bewehrung, SiaHeadsNameTheConcreteShearStress) {
     m_.Norm = 2;
     Schreibe({550001, 551000});
-    EXPECT_TRUE(Hat("Koordinaten | Platte | LK | vx | vy | ved | τcd | vRd | as Schub"));
-    EXPECT_TRUE(Hat("X [m] | Y [m] | Nr. | Nr. | [kN/m] | [kN/m] | [kN/m] | [MN/m²] | [kN/m] | [cm²/m]"));
+    EXPECT_TRUE(Hat("Knoten | Koordinaten | Platte | LK | vx | vy | ved | τcd | vRd | as Schub"));
+    EXPECT_TRUE(
+        Hat("Nr. | X [m] | Y [m] | Nr. | Nr. | [kN/m] | [kN/m] | [kN/m] | [MN/m²] | [kN/m] | [cm²/m]"));
 }
 
 TEST_F(Bewehrung, MaxMinRowsPerPlateAndLineWithDashesWhereNoEdgeLies) {

@@ -351,7 +351,7 @@ TEST_F(KelfBericht, CalculatedExampleReportsItsReinforcementAndChecks) {
     ASSERT_EQ(zellen[8].rfind(Zwei(li / 0.17) + " < ", 0), 0u) << reihe;
     // ρ is printed to 0.001 %: the limit from it agrees within what that rounding moves it.
     EXPECT_NEAR(std::stod(zellen[8].substr(zellen[8].find('<') + 2)), grenze, 0.01 * grenze) << reihe;
-    // Every node row of the reinforcement table of load case 1 holds the node's results.
+    // Every node row of the reinforcement table of load case 1 holds the results of the node it names.
     const auto zeilen = bericht_test::Zeilen(text);
     auto z = std::find(zeilen.begin(), zeilen.end(), "Bewehrung der Lastfälle (charakteristisch)");
     z = std::find_if(z, zeilen.end(),
@@ -362,13 +362,13 @@ TEST_F(KelfBericht, CalculatedExampleReportsItsReinforcementAndChecks) {
         std::vector<std::string> zellen;
         for (std::size_t a = 0, e; (e = z->find(" | ", a)) != std::string::npos; a = e + 3)
             zellen.push_back(z->substr(a, e - a));
-        ASSERT_EQ(zellen.size(), 10u) << *z;
-        const double x = std::stod(zellen[0]), y = std::stod(zellen[1]);
-        const auto k = std::find_if(knoten.begin(), knoten.end(), [&](const auto& w) {
-            return std::fabs(w[0] - x) < 0.0051 && std::fabs(w[1] - y) < 0.0051 && Zwei(w[2]) == zellen[3];
-        });
-        ASSERT_NE(k, knoten.end()) << *z;
-        for (std::size_t c = 2; c < 9; ++c) EXPECT_EQ(zellen[c + 1], Zwei((*k)[c])) << *z;
+        ASSERT_EQ(zellen.size(), 11u) << *z;
+        const std::size_t nr = std::stoul(zellen[0]);
+        ASSERT_LT(nr, knoten.size()) << *z;
+        const auto& k = knoten[nr];
+        EXPECT_EQ(zellen[1], Zwei(k[0])) << *z;
+        EXPECT_EQ(zellen[2], Zwei(k[1])) << *z;
+        for (std::size_t c = 2; c < 9; ++c) EXPECT_EQ(zellen[c + 2], Zwei(k[c])) << *z;
         ++geprueft;
     }
     EXPECT_EQ(geprueft, knoten.size());
