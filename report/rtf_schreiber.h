@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/rtfx/rtfx.h"
 
@@ -37,7 +38,10 @@ public:
     bool Beginne(const std::string& pfad, int startSeite, std::string_view kopfBlock);
     bool Beende();
     // Drops the document begun: nothing is written, a file under its name stays as it was.
-    void Verwirf() { writer_.Discard(); }
+    void Verwirf() {
+        wartend_.clear();
+        writer_.Discard();
+    }
 
     // Program texts (translated, may carry markup).
     void Absatz(int ebene, std::string_view deutsch);
@@ -67,6 +71,14 @@ public:
 
 private:
     bool Pruefe(rtfx::Status status, std::string_view was);
+    // Paragraphs wait until the next piece is known: those directly before a table (its title,
+    // notes and unit lines) keep with it, so that none stands alone at a page's foot.
+    void SchreibeWartende(bool vorTabelle);
+    struct Wartend {
+        int ebene;
+        std::string text;
+    };
+    std::vector<Wartend> wartend_;
     rtfx::Writer writer_;
     std::string fehler_;
 };

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,17 @@ protected:
     os::PrivateTempFolder ordner_{"kelf-bericht-lesbar"};
     fs::path quelle_;
 };
+
+// The line with its runs of blanks made one (pdftotext lays the text out with blanks).
+std::string Verdichtet(const std::string& zeile) {
+    std::string v;
+    for (const char c : zeile) {
+        if (c == ' ' && (v.empty() || v.back() == ' ')) continue;
+        v += c;
+    }
+    if (!v.empty() && v.back() == ' ') v.pop_back();
+    return v;
+}
 
 int Seiten(const std::string& pdfinfo) {
     const auto p = pdfinfo.find("Pages:");
@@ -100,6 +112,47 @@ TEST_F(KelfBerichtLesbar, TheFullReportOfTheExampleIsShortAndReadable) {
     const int seiten = Seiten(bericht_test::LiesDatei(Pfad("pdfinfo.txt")));
     EXPECT_GT(seiten, 0);
     EXPECT_LE(seiten, 250);
+
+    // No line that leads into a table (its title, a note, its units) ends a page of the PDF: the
+    // table would start on the next page without it. LibreOffice lays the pages out.
+    // A picture's caption stays under its picture, wherever that ends.
+    std::set<std::string> unterschriften;
+    const std::string rtf = bericht_test::LiesDatei(Pfad("deckenplatte.rtf"));
+    for (std::size_t p = rtf.find("\\pard\\plain\\s5"); p != std::string::npos;
+         p = rtf.find("\\pard\\plain\\s5", p + 1)) {
+        const std::string absatz = rtf.substr(p, rtf.find("\\par\n", p) - p);
+        for (const std::string& z : bericht_test::Zeilen(bericht_test::RtfText("{\\rtf1 " + absatz + "}")))
+            unterschriften.insert(Verdichtet(z));
+    }
+    std::set<std::string> vorTabelle;
+    std::string davor;  // the last line with text, while no table row followed it
+    for (const std::string& z : zeilen) {
+        const std::string v = Verdichtet(z);
+        if (z.find(" | ") != std::string::npos) {
+            if (!davor.empty()) vorTabelle.insert(davor);
+            davor.clear();
+        } else if (!v.empty()) {
+            davor = unterschriften.count(v) ? std::string() : v;
+        }
+    }
+    ASSERT_TRUE(unterschriften.count("Verschiebung [cm] Lastfall 1"));
+    ASSERT_TRUE(vorTabelle.count("Punktlager: Knotenkräfte [kN] und -momente [kNm]"));
+    ASSERT_TRUE(vorTabelle.count("nach Tab. 7.3 EC2:2005"));
+    ASSERT_EQ(os::RunProcess({"pdftotext", "-layout", Pfad("deckenplatte.pdf"), Pfad("deckenplatte.txt")}, o)
+                  .exitCode,
+              0);
+    const std::string pdf = bericht_test::LiesDatei(Pfad("deckenplatte.txt"));
+    int seite = 0;
+    for (std::size_t a = 0, e = 0; a < pdf.size(); a = e + 1) {
+        e = std::min(pdf.find('\f', a), pdf.size());
+        ++seite;
+        std::string letzte;
+        for (const std::string& z : bericht_test::Zeilen(pdf.substr(a, e - a))) {
+            const std::string v = Verdichtet(z);
+            if (!v.empty() && v.rfind("Seite ", 0) != 0) letzte = v;
+        }
+        EXPECT_FALSE(vorTabelle.count(letzte)) << "Seite " << seite << " endet mit \"" << letzte << "\"";
+    }
 }
 
 }  // namespace
