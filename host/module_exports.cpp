@@ -21,6 +21,7 @@ constexpr int kInternerFehler = 8;
 
 fem::KelfCalcZusammenfassung g_zusammenfassung;
 std::string g_bemessung;
+std::string g_durchlaeufe;
 std::unique_ptr<ui::TerminalProgressFront> g_terminal;
 std::string g_berichtFehler;
 
@@ -39,12 +40,15 @@ KELF_EXPORT int kelfCalc(std::uint32_t doc, int /*unused*/) {
     try {
         g_zusammenfassung = {};
         g_bemessung.clear();
+        g_durchlaeufe.clear();
         const int status = static_cast<int>(kelf::BerechneUndZeige(doc, &g_zusammenfassung));
         for (const std::string& zeile : g_zusammenfassung.bemessung) g_bemessung += zeile + "\n";
+        for (const std::string& zeile : g_zusammenfassung.durchlaeufe) g_durchlaeufe += zeile + "\n";
         return status;
     } catch (...) {
         g_zusammenfassung = {};
         g_bemessung.clear();
+        g_durchlaeufe.clear();
         return kInternerFehler;
     }
 }
@@ -91,6 +95,10 @@ KELF_EXPORT void kelfCalcTimes(double* seconds) {
     const auto& z = g_zusammenfassung;
     const double werte[5] = {z.zeitNetz, z.zeitAufbau, z.zeitLoesung, z.zeitBemessung, z.zeitSpeichern};
     for (int i = 0; i < 5; ++i) seconds[i] = werte[i];
+}
+
+KELF_EXPORT const char* kelfCalcPasses() {
+    return g_durchlaeufe.c_str();
 }
 
 KELF_EXPORT const char* kelfCalcStatusText(int status) {

@@ -52,6 +52,13 @@ const char* kelfCalcDesignSummary(int* failedNodes);
 // document. Zeros when a phase was not reached. Skipped when null.
 void kelfCalcTimes(double* seconds);
 
+// The support passes of every case of the last kelfCalc of this process on the iterative path
+// (tension-only springs, torsion-soft slabs), one line each ending in '\n': the case, its passes on
+// the condensed system and on the whole system, and whether it converged ("Lastfall 1: 77
+// verdichtet, 2 am ganzen System, konvergiert"). Empty on the linear path. Static
+// storage valid until the next kelfCalc; never null.
+const char* kelfCalcPasses();
+
 // Short German text of a kelfCalc status; static storage, never null.
 const char* kelfCalcStatusText(int status);
 

@@ -234,6 +234,7 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
             zusammenfassung->zeitAufbau = z.Aufbau;
             zusammenfassung->zeitLoesung = z.Zerlegung + z.Loesung + z.Nachlauf - z.Bemessung;
             zusammenfassung->zeitBemessung = z.Bemessung;
+            zusammenfassung->durchlaeufe = DurchlaufZeilen(z.Durchlaeufe, eingabe.AnzahlLastfaelle);
         }
         KelfCalcStatus status = KelfCalcStatus::Fertig;
         switch (code) {
@@ -305,6 +306,22 @@ const char* StatusText(KelfCalcStatus status) {
             return "Auflager oder Lasten auf nicht vorhandene Objekte";
     }
     return "?";
+}
+
+std::vector<std::string> DurchlaufZeilen(const std::vector<FemFallDurchlaeufe>& faelle, int lastfaelle) {
+    std::vector<std::string> zeilen;
+    for (const FemFallDurchlaeufe& f : faelle) {
+        std::string z = f.Slot < lastfaelle ? "Lastfall " + std::to_string(f.Slot + 1)
+                                            : "Lastkollektiv " + std::to_string(f.Slot - lastfaelle);
+        z += ": " + std::to_string(f.Verdichtet) + " verdichtet, " + std::to_string(f.Ganz) +
+             " am ganzen System, ";
+        using Ende = FemFallDurchlaeufe::Ende;
+        z += f.Ausgang == Ende::Konvergiert        ? "konvergiert"
+             : f.Ausgang == Ende::NichtKonvergiert ? "nicht konvergiert"
+                                                   : "ungültig";
+        zeilen.push_back(std::move(z));
+    }
+    return zeilen;
 }
 
 int FortschrittsSchritt(int lastfaelle, int kollektive, int kollektiveTypUnter3, bool iterativ) {

@@ -70,6 +70,9 @@ struct KelfCalcZusammenfassung {
     // solution (factorisation, load cases, recovery, support lines), node design, writing the
     // position into the document.
     double zeitNetz = 0.0, zeitAufbau = 0.0, zeitLoesung = 0.0, zeitBemessung = 0.0, zeitSpeichern = 0.0;
+    // The support passes of every case of the iterative path, one line each ("Lastfall 1: 77
+    // verdichtet, 2 am ganzen System, konvergiert"); empty on the linear path.
+    std::vector<std::string> durchlaeufe;
     // What the run reports to the user, in the order it arose; the caller shows it.
     Diagnosen meldungen;
 };
@@ -78,6 +81,9 @@ struct KelfCalcZusammenfassung {
 // on the iterative path (bedding kind 2 or a torsionally soft slab) and n = k + 2·LF + 3 else
 // (k: combination entries of type below 3). Step = 100 / n when n ≤ 100, else 1.
 int FortschrittsSchritt(int lastfaelle, int kollektive, int kollektiveTypUnter3, bool iterativ);
+
+// The lines of `durchlaeufe` above for the cases of a run with `lastfaelle` load cases.
+std::vector<std::string> DurchlaufZeilen(const std::vector<FemFallDurchlaeufe>& faelle, int lastfaelle);
 
 KelfCalcStatus KelfCalc(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen = {},
                         KelfCalcZusammenfassung* zusammenfassung = nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -235,6 +236,15 @@ private:
     // a spring that acts or not) and whether the support passes may run condensed onto them.
     // kFemAbbruch after the refusal of the supports.
     int SchaltbareLagerSuchen();
+    // One case's search on the condensed system.
+    struct Suchauftrag {
+        const std::vector<double>* basis = nullptr;  // u₀ at the switchable equations
+        std::vector<double> start;                   // the deflections the passes start from
+        VerdichteteLagerung::Stand* stand = nullptr;
+    };
+    // The searches of the cases, each as if it ran alone, on the threads of the options.
+    std::vector<VerdichteteLagerung::Vorhersage> Vorhersagen(std::vector<Suchauftrag>& auftraege,
+                                                             int grenze) const;
     // The flexibility of the switchable equations from the factor of the state in which all of
     // them act (the factor of the first pass). kFemFertig, or the run's code after the solver failed.
     int Verdichten();
@@ -817,6 +827,50 @@ int Lauf::Verdichten() {
     return kFemFertig;
 }
 
+std::vector<VerdichteteLagerung::Vorhersage> Lauf::Vorhersagen(std::vector<Suchauftrag>& auftraege,
+                                                               int grenze) const {
+    const auto anzahl = static_cast<int>(auftraege.size());
+    std::vector<VerdichteteLagerung::Vorhersage> gefunden(auftraege.size());
+    const auto suche = [&](std::size_t t, const VerdichteteLagerung::Mithelfer& mithelfer) {
+        Suchauftrag& a = auftraege[t];
+        gefunden[t] = verdichtet_->Suche(*a.basis, a.start, grenze, *a.stand, mithelfer);
+    };
+    if (optionen_.SucheThreads == 1) {
+        for (std::size_t t = 0; t < auftraege.size(); ++t) suche(t, {});
+        return gefunden;
+    }
+    // The longest searches first, so that none is left to start last: a case that lifts more
+    // supports at its start releases more on its way, and one whose factor is kept from its search
+    // before starts near its end. Each search runs as it would alone.
+    std::vector<std::int64_t> umfang(auftraege.size(), 0);
+    for (std::size_t t = 0; t < auftraege.size(); ++t) {
+        const auto gehoben = std::count_if(auftraege[t].start.begin(), auftraege[t].start.end(),
+                                           [](double w) { return !(w > 0.0); });
+        umfang[t] = auftraege[t].stand->Bytes() > 0 ? 0 : gehoben + 1;
+    }
+    std::vector<std::size_t> folge(auftraege.size());
+    for (std::size_t t = 0; t < folge.size(); ++t) folge[t] = t;
+    std::stable_sort(folge.begin(), folge.end(),
+                     [&](std::size_t a, std::size_t b) { return umfang[a] > umfang[b]; });
+
+    const int kerne = optionen_.SucheThreads > 0 ? optionen_.SucheThreads : os::UsableCpus();
+    const auto jeFall = static_cast<std::int64_t>(verdichtet_->StandBytes());
+    const int threads = static_cast<int>(std::min<std::int64_t>(
+        {kerne, anzahl,
+         std::max<std::int64_t>(1, kVerdichtetArbeitBytes / std::max<std::int64_t>(1, jeFall))}));
+    // Cores left free by the searches already done share the sums of the ones still running.
+    std::atomic<int> offen{anzahl};
+    const VerdichteteLagerung::Mithelfer mithelfer = [&] {
+        const int laufend = std::clamp(offen.load(std::memory_order_relaxed), 1, threads);
+        return std::max(1, kerne / laufend);
+    };
+    FuerAlleKnoten(anzahl, threads, 1, [&](int, int t) {
+        suche(folge[static_cast<std::size_t>(t)], mithelfer);
+        offen.fetch_sub(1, std::memory_order_relaxed);
+    });
+    return gefunden;
+}
+
 int Lauf::Lastvektor(int fall, std::int64_t v, std::vector<double>& F, bool& temperatur) {
     std::fill_n(Pd(v), neq_, 0.0);
     const int code = SetzeLastvektor(fall, Vektor(v), nn_, eingabe_, netz_, teile_.Balken, k_.Meldungen);
@@ -1213,8 +1267,12 @@ int Lauf::Iterativ() {
         // next state: a state met again means the passes go round in a circle and the case cannot
         // settle, however many passes follow.
         std::vector<std::uint64_t> zustaende;
-        int pass = 0;  // the pass in which the case ended
-        int dof = 0;   // Instabil: the failing DOF (from 1)
+        int pass = 0;        // the pass in which the case ended
+        int dof = 0;         // Instabil: the failing DOF (from 1)
+        int ganz = 0;        // solutions of the whole system
+        int verdichtet = 0;  // passes on the condensed system
+        // The factor of the condensed system its last search ended with: the next one starts there.
+        VerdichteteLagerung::Stand faktor;
     };
     std::vector<Fall> faelle;
     for (int j = 0; j < lf_ + lk_; ++j) {
@@ -1243,7 +1301,10 @@ int Lauf::Iterativ() {
         std::vector<std::vector<double>> kandidat(faelle.size());
         for (std::size_t i = 0; i < faelle.size(); ++i) {
             Fall& f = faelle[i];
-            if (f.stand != Stand::Laeuft) continue;
+            if (f.stand != Stand::Laeuft) {
+                f.faktor.Freigeben();
+                continue;
+            }
             if (pass == 1)
                 Fortschritt(
                     f.j < lf_
@@ -1292,25 +1353,31 @@ int Lauf::Iterativ() {
             std::vector<VerdichteteLagerung::Vorhersage> gefunden(vorhersagen.size());
             {
                 Stoppuhr uhr(k_.Zeiten.Loesung);
-                const auto jeFall = static_cast<std::int64_t>(sizeof(double) * (m * (m + 1) / 2 + 4 * m));
-                const int threads = static_cast<int>(
-                    std::min<std::int64_t>({os::UsableCpus(), static_cast<std::int64_t>(vorhersagen.size()),
-                                            std::max<std::int64_t>(1, kVerdichtetArbeitBytes / jeFall)}));
-                FuerAlleKnoten(static_cast<int>(vorhersagen.size()), threads, 1, [&](int, int t) {
-                    const Fall& f = faelle[vorhersagen[static_cast<std::size_t>(t)]];
-                    std::vector<double> start(m);
+                std::vector<Suchauftrag> auftraege(vorhersagen.size());
+                for (std::size_t t = 0; t < vorhersagen.size(); ++t) {
+                    Fall& f = faelle[vorhersagen[t]];
+                    auftraege[t].basis = &f.basis;
+                    auftraege[t].stand = &f.faktor;
+                    auftraege[t].start.resize(m);
                     for (std::size_t p = 0; p < m; ++p)
-                        start[p] = f.u[static_cast<std::size_t>(schaltbar_[p])];
-                    gefunden[static_cast<std::size_t>(t)] =
-                        verdichtet_->Suche(f.basis, start, verdichteteGrenze);
-                });
+                        auftraege[t].start[p] = f.u[static_cast<std::size_t>(schaltbar_[p])];
+                }
+                gefunden = Vorhersagen(auftraege, verdichteteGrenze);
+                // Kept for the case's next search while within the budget; most cases settle in
+                // the state found and need none.
+                std::int64_t behalten = 0;
+                for (const std::size_t i : vorhersagen) {
+                    behalten += static_cast<std::int64_t>(faelle[i].faktor.Bytes());
+                    if (behalten > kVerdichtetArbeitBytes) faelle[i].faktor.Freigeben();
+                }
             }
             std::vector<double> aktivitaet;
             for (std::size_t t = 0; t < vorhersagen.size(); ++t) {
                 const auto& v = gefunden[t];
-                k_.Zeiten.VerdichteteDurchlaeufe += v.Durchlaeufe;
-                if (!v.Gefunden) continue;  // the pass of the whole system follows its own solution
                 const std::size_t i = vorhersagen[t];
+                k_.Zeiten.VerdichteteDurchlaeufe += v.Durchlaeufe;
+                faelle[i].verdichtet += v.Durchlaeufe;
+                if (!v.Gefunden) continue;  // the pass of the whole system follows its own solution
                 aktivitaet = faelle[i].u;
                 for (std::size_t p = 0; p < m; ++p)
                     aktivitaet[static_cast<std::size_t>(schaltbar_[p])] = v.Wert[p];
@@ -1374,6 +1441,7 @@ int Lauf::Iterativ() {
                     return kFemOhneLast;
                 }
                 if (const int code = Loesen(p_.V, 1); code != kFemFertig) return code;
+                ++f.ganz;
                 std::copy_n(Pd(p_.V), neq_, f.u.begin());
             }
         }
@@ -1417,6 +1485,12 @@ int Lauf::Iterativ() {
             case Stand::OhneNetz:  // named and listed before the solution
                 break;
         }
+        using Ende = FemFallDurchlaeufe::Ende;
+        const bool offen = f.stand == Stand::Kreis || f.stand == Stand::Grenze || f.stand == Stand::Laeuft;
+        k_.Zeiten.Durchlaeufe.push_back({j, f.ganz, f.verdichtet,
+                                         f.stand == Stand::Konvergiert ? Ende::Konvergiert
+                                         : offen                       ? Ende::NichtKonvergiert
+                                                                       : Ende::Ungueltig});
         if (f.stand != Stand::Konvergiert) {
             Nullsetzen(j);
             continue;
@@ -1429,6 +1503,7 @@ int Lauf::Iterativ() {
         MerkeGelagert(f.vorher.data(), f.vorher.data() + neq_);
         f.vorher = {};
         if (!Speichern(j, p_.V, F, temperatur)) {
+            k_.Zeiten.Durchlaeufe.back().Ausgang = Ende::Ungueltig;
             MeldeUngueltig(j, Ungueltig::Instabil);
             Nullsetzen(j);
             continue;

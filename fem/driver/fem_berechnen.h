@@ -91,6 +91,10 @@ struct FemOptionen {
     // supports and only the state they settle on is solved and checked on the whole system. Off:
     // every pass solves the whole system (the reference of the condensed passes).
     bool Verdichten = true;
+    // Threads of the condensed searches of the cases: 0 every usable core, the longest searches
+    // first and free cores helping the last ones; 1 one case after the other in case order on one
+    // thread (the reference of the side-by-side searches, which give the same numbers).
+    int SucheThreads = 0;
 };
 
 // The steps with the bedding's own node springs and soil pressure where they have none.
@@ -98,6 +102,16 @@ FemNachlauf MitBettungsSchritten(FemNachlauf nachlauf);
 
 // The run itself takes a context (fem_kontext.h), which keeps what the run leaves besides the
 // parts: its invalid cases, its diagnostics in the order they arose, and these phase times.
+
+// The support passes of one case of the iterative path.
+struct FemFallDurchlaeufe {
+    enum class Ende { Konvergiert, NichtKonvergiert, Ungueltig };
+    int Slot = 0;        // result slot: the load case (from 0), or LF + the combination
+    int Ganz = 0;        // solutions of the whole system
+    int Verdichtet = 0;  // passes on the condensed system
+    Ende Ausgang = Ende::Konvergiert;
+    bool operator==(const FemFallDurchlaeufe&) const = default;
+};
 
 // Wall-clock seconds of the phases of a run, for benchmarks and logs.
 struct FemZeiten {
@@ -108,8 +122,9 @@ struct FemZeiten {
     double Bemessung = 0.0;          // of which the node design
     int Zerlegungen = 0;             // number of factorisations
     int VerdichteteDurchlaeufe = 0;  // support passes on the condensed system, all cases together
-    double Gleichungsloeser = 0.0;   // of Zerlegung and Loesung: inside the solver (order, factor, solves)
-    bool Sparse = false;             // the sparse solver was used
+    std::vector<FemFallDurchlaeufe> Durchlaeufe;  // iterative path: every case in slot order
+    double Gleichungsloeser = 0.0;  // of Zerlegung and Loesung: inside the solver (order, factor, solves)
+    bool Sparse = false;            // the sparse solver was used
     std::int64_t Gleichungen = 0;
     std::int64_t Speicherbedarf = 0;  // estimated bytes of the matrix and its factorisation
 };

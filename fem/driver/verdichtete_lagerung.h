@@ -15,11 +15,13 @@
 // the same states as passes on the whole system (up to rounding); their result is a prediction
 // only: the caller solves the whole system in the state found and checks it there.
 //
-// The factor of D_R⁻¹ − G_RR is kept from pass to pass in the order the springs were released, so
-// a pass that releases one more spring adds one row; a spring taken back recomputes the rows from
-// its place on.
+// The factor of D_R⁻¹ − G_RR is kept from pass to pass and from one search of a case to its next
+// (`Stand`): a spring released adds one row at its end, a spring taken back removes its row and
+// column, which leaves the rows below it a rank-one update of what they were. So no pass
+// refactorises the rows it keeps, whatever the order of releases and take-backs.
 
-#include <cstdint>
+#include <cstddef>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -31,19 +33,46 @@ public:
     // row by row (m/kN), symmetric.
     VerdichteteLagerung(std::vector<double> federn, std::vector<double> nachgiebigkeit);
 
+    // The factor of one case's released set, carried from search to search of that case.
+    class Stand {
+    public:
+        std::size_t Bytes() const { return (l_.capacity() + hilfe_.capacity()) * sizeof(double); }
+        void Freigeben() { *this = Stand{}; }
+
+    private:
+        friend class VerdichteteLagerung;
+        std::vector<std::size_t> ordnung_;  // released equations in the order of the factor's rows
+        std::vector<double> l_;             // lower factor, row r packed at r(r+1)/2
+        std::vector<double> hilfe_;         // the rotations of a removal
+    };
+
     struct Vorhersage {
         bool Gefunden = false;     // the passes settled on a state
         std::vector<double> Wert;  // Gefunden: the deflection at every switchable equation
         int Durchlaeufe = 0;       // passes made
     };
+    // Threads that may share the sums of the next pass (≥ 1), asked once per pass; the passes give
+    // the same numbers bit for bit whatever it answers.
+    using Mithelfer = std::function<int()>;
     // Passes from the state in which the springs with `start[p] <= 0` are released, with `basis` =
     // u₀_S of the case, until the released set repeats the one before (Gefunden), comes back to an
     // earlier set, the pass limit is reached or a system is not positive definite (not found).
-    Vorhersage Suche(std::span<const double> basis, std::span<const double> start, int hoechstens) const;
+    // `stand` holds the factor the case's last search ended with (or none) and keeps the one this
+    // search ends with.
+    Vorhersage Suche(std::span<const double> basis, std::span<const double> start, int hoechstens,
+                     Stand& stand, const Mithelfer& mithelfer = {}) const;
 
     int Anzahl() const { return m_; }
+    // Bytes of a Stand at most.
+    std::size_t StandBytes() const;
 
 private:
+    // Brings the factor of `stand` to the released set `gehoben`; false (and `stand` emptied) when a
+    // pivot shows the system is not positive definite.
+    bool Nachfuehren(Stand& stand, const std::vector<char>& gehoben) const;
+    void Streichen(Stand& stand, std::size_t zeile) const;
+    bool Anfuegen(Stand& stand, std::size_t feder) const;
+
     int m_ = 0;
     std::vector<double> federn_;
     std::vector<double> g_;

@@ -60,6 +60,7 @@ int Calc(const std::string& path, std::ostream& out) {
     using ProgressFn = void (*)(int);
     using DesignFn = const char* (*)(int*);
     using TimesFn = void (*)(double*);
+    using PassesFn = const char* (*)();
     const auto open = lib.Funktion<Open>("kelfDocOpen");
     const auto save = lib.Funktion<DocFn>("kelfDocSave");
     const auto close = lib.Funktion<DocFn>("kelfDocClose");
@@ -68,7 +69,8 @@ int Calc(const std::string& path, std::ostream& out) {
     const auto text = lib.Funktion<TextFn>("kelfCalcStatusText");
     const auto progress = lib.Funktion<ProgressFn>("kelfTerminalProgress");
     const auto design = lib.Funktion<DesignFn>("kelfCalcDesignSummary");
-    const auto times = lib.Funktion<TimesFn>("kelfCalcTimes");  // optional
+    const auto times = lib.Funktion<TimesFn>("kelfCalcTimes");     // optional
+    const auto passes = lib.Funktion<PassesFn>("kelfCalcPasses");  // optional
     if (!open || !save || !close || !calc || !summary || !text || !progress || !design) {
         std::cerr << "kelf: die Modulbibliothek bietet die Berechnung nicht an\n";
         return kCalcFehler;
@@ -112,6 +114,12 @@ int Calc(const std::string& path, std::ostream& out) {
             out << (i == 0 ? "     " : ", ") << namen[i] << " " << std::string(zahl, ende) << " s";
         }
         out << "\n";
+    }
+    const std::string durchlaeufe = Gespraechig() && passes ? passes() : "";
+    if (!durchlaeufe.empty()) {
+        out << "  Durchläufe:\n";
+        std::istringstream zeilen(durchlaeufe);
+        for (std::string zeile; std::getline(zeilen, zeile);) out << "    " << zeile << "\n";
     }
     if (!bemessung.empty()) {
         out << "  Bemessung:\n";

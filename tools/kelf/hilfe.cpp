@@ -64,6 +64,12 @@ den Ergebnissen und schreibt eine Zusammenfassung auf die Standardausgabe:
 Warnungen, die das Ergebnis betreffen (keine Lastkombinationen: Bemessung auf den
 unkombinierten Lastfällen; nicht bemessene Knoten), stehen einmal als "Warnung:" da.
 
+Mit --verbose stehen die Meldungsfenster mit ihren Antworten auf der Standardfehlerausgabe,
+und eine Position mit Zugfedern oder drillweicher Platte (Lager nur auf Druck) nennt unter
+"Durchläufe:" je Lastfall und Lastkollektiv die Durchläufe der Lagerung am verdichteten
+System, die Lösungen des ganzen Systems und ob der Fall konvergiert ist:
+    Lastfall 1: 40 verdichtet, 2 am ganzen System, konvergiert
+
 Eine Datei, die keine gültige Position ist, wird mit dem Grund abgewiesen und bleibt
 unverändert; ebenso bleibt die Datei Byte für Byte, wie sie war (mit ihren bisherigen
 Ergebnissen), wenn die Berechnung unterwegs scheitert (Netz, System instabil, Lastfall

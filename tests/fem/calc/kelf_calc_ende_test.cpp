@@ -2,6 +2,7 @@
 // the slab with the mesher program, solves it, designs every node from the material database and
 // saves the document; the printed summary and the saved reinforcement are checked by hand.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -238,6 +239,114 @@ TEST(KelfCalcEnde, TwistSoftSlabSettlesOrIsReportedInvalid) {
             EXPECT_EQ(g.Ergebnis.Get(mitte, 0, rk::kAsBottomU), 0.0);
         }
     }
+}
+
+// A strip 2L × b on line supports across it at x = 0 (A), L (B) and 2L (C), torsion-soft (supports in
+// compression only), through `kelf calc --verbose`. Load case 1, q on the first span only: as a
+// two-span beam C would pull (−q·L/16 per metre), so it lifts as a whole, and the strip rests on A and
+// B as a simply supported span with an unloaded overhang: by statics A and B take q·L·b/2 each, C
+// nothing, and C's b/h + 1 = 5 nodes rise. Load case 2, q on both spans: every support presses (the
+// two-span beam's 3/8·q·L at A and C, 10/8·q·L at B), nothing lifts and the first solution stands.
+// So case 1 takes one condensed pass (C released, it rises: the state holds) and two solutions of
+// the whole slab (every support, then C released), case 2 no condensed pass and one solution. On one
+// core, the cases one after the other, the printed passes and the saved document are the same.
+TEST(KelfCalcEnde, TwistSoftStripLiftsItsEndSupportAndPrintsItsPasses) {
+    const char* bin = std::getenv("KELF_BINARY_DIR");
+    if (bin == nullptr) GTEST_SKIP() << "KELF_BINARY_DIR not set";
+    constexpr double kL = 3.0, kB = 1.0, kQs = 10.0, kNetz = 0.25;
+    const fs::path ordner = fs::temp_directory_path() / ("kelf_calc_streifen3_" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    const fs::path pos = ordner / "streifen.qxx", einzeln = ordner / "einzeln.qxx";
+    {
+        CKelfData d;
+        Punkt(d, 1, 0, 0);
+        Punkt(d, 2, kL, 0);
+        Punkt(d, 3, 2 * kL, 0);
+        Punkt(d, 4, 2 * kL, kB);
+        Punkt(d, 5, kL, kB);
+        Punkt(d, 6, 0, kB);
+        Linie(d, 1, 1, 2, 1);
+        Linie(d, 2, 2, 3, 2);
+        Linie(d, 3, 3, 4, 2);
+        Linie(d, 4, 4, 5, 2);
+        Linie(d, 5, 2, 5, 1, 2);
+        Linie(d, 6, 5, 6, 1);
+        Linie(d, 7, 6, 1, 1);
+        BetonC30(Region(d, 1, {1, 5, 6, 7}));
+        BetonC30(Region(d, 2, {2, 3, 4, 5}));
+        Auflager(d, 1, CKelfAuflager::kLinienlager, "7,5,3");
+        Last(d, 1, CKelfLast::kFlaechenlast, "1", 1);
+        Last(d, 2, CKelfLast::kFlaechenlast, "1,2", 2);
+        d.AnzahlLastfaelle = 2;
+        d.Lastfaelle.assign(2, CKelfLastfall{});
+        d.Norm = 1;
+        d.Netzgroesse = kNetz;
+        d.ProgressDlg = 1;
+        d.Drillweich = 1;
+        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
+    }
+    fs::copy_file(pos, einzeln);
+    const auto lauf = kelftest::KelfBefehl(bin, "calc --verbose", pos, ordner);
+    EXPECT_EQ(kelftest::ExitCode(lauf), 0) << lauf.ausgabe;
+    const std::string durchlaeufe =
+        "  Durchläufe:\n"
+        "    Lastfall 1: 1 verdichtet, 2 am ganzen System, konvergiert\n"
+        "    Lastfall 2: 0 verdichtet, 1 am ganzen System, konvergiert\n";
+    EXPECT_NE(lauf.ausgabe.find(durchlaeufe), std::string::npos) << lauf.ausgabe;
+    // Without --verbose the summary is as it always was.
+    const auto still = kelftest::KelfCalc(bin, einzeln, ordner);
+    EXPECT_EQ(still.ausgabe.find("Durchläufe"), std::string::npos) << still.ausgabe;
+    // One core of this process's own: the cases' searches one after the other.
+    cpu_set_t maske;
+    ASSERT_EQ(sched_getaffinity(0, sizeof maske, &maske), 0);
+    int kern = 0;
+    while (!CPU_ISSET(kern, &maske)) ++kern;
+    const fs::path aus = ordner / "einzeln.txt";
+    const std::string befehl = "taskset -c " + std::to_string(kern) +
+                               " env -u KELF_SOURCE_DIR -u KELF_DATA_DIR '" +
+                               (fs::path(bin) / "tools" / "kelf" / "kelf").string() + "' calc --verbose '" +
+                               einzeln.string() + "' > '" + aus.string() + "' 2>&1";
+    ASSERT_EQ(std::system(befehl.c_str()), 0) << kelftest::Bytes(aus);
+    EXPECT_NE(kelftest::Bytes(aus).find(durchlaeufe), std::string::npos) << kelftest::Bytes(aus);
+    EXPECT_EQ(kelftest::Bytes(pos), kelftest::Bytes(einzeln));
+
+    CKelfData g;
+    ASSERT_TRUE(kelftest::LiesPosition(g, pos));
+    fs::remove_all(ordner);
+    ASSERT_TRUE(g.HatErgebnisse());
+    // Reactions summed per support line (support forces are negative where a support pushes up).
+    struct Linie {
+        double x;
+        int knoten = 0;
+        double r[2] = {0.0, 0.0};
+        int gehoben[2] = {0, 0};
+    };
+    Linie linien[3] = {{0.0}, {kL}, {2 * kL}};
+    std::set<int> gezaehlt;  // a node on the line between the two plates is there once per plate
+    for (int k = 0; k < static_cast<int>(g.FEKnoten.size()); ++k)
+        for (Linie& l : linien) {
+            const auto& knoten = g.FEKnoten[static_cast<std::size_t>(k)];
+            if (std::abs(knoten.x - l.x) > 1e-6 || !gezaehlt.insert(knoten.DOFKnoten).second) continue;
+            ++l.knoten;
+            for (int fall = 0; fall < 2; ++fall) {
+                l.r[fall] -= g.Ergebnis.Get(k, fall, rk::kSupportForce);
+                if (g.Ergebnis.Get(k, fall, rk::kDeflection) < 0.0) ++l.gehoben[fall];
+            }
+        }
+    const double last1 = kQs * kL * kB;
+    for (const Linie& l : linien) EXPECT_EQ(l.knoten, static_cast<int>(std::lround(kB / kNetz)) + 1) << l.x;
+    EXPECT_NEAR(linien[0].r[0], last1 / 2, 1e-6 * last1);
+    EXPECT_NEAR(linien[1].r[0], last1 / 2, 1e-6 * last1);
+    EXPECT_NEAR(linien[2].r[0], 0.0, 1e-6 * last1);
+    EXPECT_EQ(linien[0].gehoben[0] + linien[1].gehoben[0], 0);
+    EXPECT_EQ(linien[2].gehoben[0], 5);
+    // Case 2: the whole load 2·q·L·b on the three lines, none lifted; the shares of the two-span
+    // beam to within the plate's edge effects.
+    EXPECT_NEAR(linien[0].r[1] + linien[1].r[1] + linien[2].r[1], 2 * last1, 1e-6 * last1);
+    EXPECT_NEAR(linien[0].r[1], 3.0 / 8.0 * last1, 0.02 * last1);
+    EXPECT_NEAR(linien[1].r[1], 10.0 / 8.0 * last1, 0.02 * last1);
+    EXPECT_NEAR(linien[2].r[1], 3.0 / 8.0 * last1, 0.02 * last1);
+    for (const Linie& l : linien) EXPECT_EQ(l.gehoben[1], 0) << l.x;
 }
 
 // A plate above the mesher's strip threshold (lowered for the test through TULVAR_TEILEN_AB) is

@@ -222,6 +222,55 @@ INSTANTIATE_TEST_SUITE_P(Treiber, DrillweichePlatte, ::testing::Values(12, 64), 
     return std::string("n").append(std::to_string(info.param));
 });
 
+// The condensed searches of the cases side by side (the longest first, free cores sharing the sums
+// of the last ones) give every case the passes and results it gets when the cases are searched one
+// after the other in their order on one thread: the same pass counts, the same supports released,
+// every value bit for bit. The cases lift different stretches of the edges, so their searches differ
+// in length and the side-by-side order is not the case order.
+TEST(IterativerPfad, SearchesSideBySideEqualOneAtATime) {
+    Platte p;
+    p.nx = p.ny = 48;
+    const auto baue = [&p](CKelfData& model) {
+        BaueDrillweichePlatte(model, p, 10.0);
+        Punktlast(model, 2, KnotenNummer(p, 4, 6), 60.0);
+        Punktlast(model, 3, KnotenNummer(p, p.nx / 2, p.ny / 2), 80.0);
+        Punktlast(model, 4, KnotenNummer(p, p.nx - 3, 9), 70.0);
+        model.AnzahlLastfaelle = 4;
+        for (const char* formel : {"1,35*(1)+1,5*(2)", "1,0*(1)+1,0*(3)+1,0*(4)"}) {
+            CKelfKollektiv k;
+            k.Formel = formel;
+            model.Kollektive.push_back(k);
+        }
+    };
+    FemLauf lauf;
+    ui::ScopedScriptedMessages boxes;
+    CKelfData nebeneinander, einzeln;
+    baue(nebeneinander);
+    baue(einzeln);
+    ASSERT_EQ(lauf(nebeneinander, FemNachlauf{}), kFemFertig);
+    const std::vector<FemFallDurchlaeufe> durchlaeufe = lauf.Zeiten().Durchlaeufe;
+    FemOptionen nacheinander;
+    nacheinander.SucheThreads = 1;
+    ASSERT_EQ(lauf(einzeln, FemNachlauf{}, nacheinander), kFemFertig);
+
+    EXPECT_EQ(durchlaeufe, lauf.Zeiten().Durchlaeufe);
+    ASSERT_EQ(durchlaeufe.size(), 6u);  // four load cases, the two combinations after the extremum slot
+    std::vector<int> slots, laengen;
+    for (const FemFallDurchlaeufe& d : durchlaeufe) {
+        slots.push_back(d.Slot);
+        laengen.push_back(d.Verdichtet);
+        EXPECT_EQ(d.Ausgang, FemFallDurchlaeufe::Ende::Konvergiert) << d.Slot;
+    }
+    EXPECT_EQ(slots, (std::vector<int>{0, 1, 2, 3, 5, 6}));
+    EXPECT_FALSE(std::is_sorted(laengen.rbegin(), laengen.rend()))
+        << "the longest search is not the first case";
+    for (const int slot : slots)
+        for (int k = 0; k < static_cast<int>(einzeln.FEKnoten.size()); ++k)
+            for (int c = 0; c <= rk::kSupportMomentYM; ++c)
+                ASSERT_EQ(nebeneinander.Ergebnis.Get(k, slot, c), einzeln.Ergebnis.Get(k, slot, c))
+                    << "slot " << slot << " node " << k << " comp " << c;
+}
+
 TEST(IterativerPfad, CaseStillChangingAtThePassLimitIsInvalid) {
     FemLauf lauf;
     ui::ScopedScriptedMessages boxes;
