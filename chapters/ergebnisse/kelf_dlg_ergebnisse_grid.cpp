@@ -31,6 +31,8 @@ void CKelfDlgErgebnisseGrid::InitGrid() {
         {"Nr", "Schnitt", 3}, {"grafisch", "Schnitt", 9}, {"X", "Start", 8}, {"Y", "Start", 8},
         {"X", "Ende", 8},     {"Y", "Ende", 8},           {" ", "zeigen", 7}};
     SetzeSpalten(*this, kSpalten, T);
+    // Its last row is where a new section line is typed or drawn.
+    SetEntryRow(true);
     anzahl_ = 0;
 }
 

@@ -29,6 +29,7 @@
 #include "chapters/belastung/kelf_dlg_lasten.h"
 #include "chapters/belastung/kelf_dlg_lasten_grid.h"
 #include "chapters/bettung/kelf_dlg_bettung.h"
+#include "chapters/ergebnisse/kelf_dlg_ergebnisse.h"
 #include "dialogs/kapitel_register.h"
 #include "foundation/grid/typed_grid_ctrl.h"
 #include "host/bildschirm_dienste.h"
@@ -593,8 +594,12 @@ TEST_F(Bildschirm, EntryRowsAreMarkedNewAndRecordsAreNot) {
         }
         ++geprueft;
     }
-    // Points, lines, regions, supports, beams, bedding, loads and punching points.
-    EXPECT_GE(geprueft, 7);
+    // Points, lines, regions, supports, beams, bedding, loads, section lines and punching points.
+    EXPECT_GE(geprueft, 8);
+    // The section lines of the results chapter among them.
+    EXPECT_TRUE(std::any_of(gitter.begin(), gitter.end(), [](const auto& g) {
+        return g.second->GetDlgCtrlID() == kelf::ergebnisse::IDC_ERG_SCHNITTGRID;
+    }));
 }
 
 // F1 in a chapter asks for that chapter's help page: here, beside the test, the help is not installed,
