@@ -7,6 +7,7 @@
 #include "evaluation/ausgabe_text.h"
 #include "model/kelf_data.h"
 #include "platform/os/process.h"
+#include "platform/ui/front_end.h"
 #include "platform/ui/message_service.h"
 
 namespace kelf::ausgabe {
@@ -33,8 +34,9 @@ std::string IAusgabeUmgebung::AusgabeErstellen(CKelfData& model) {
         return {};
     }
     // The driver calculates when the input changed and writes the report through the module's
-    // output function; it reports its own failures.
-    model.Recalc(nullptr, 1, 1);
+    // output function; it reports its own failures. That takes from seconds to minutes: beside the
+    // screen, which keeps answering and shows the progress.
+    ui::RunBeside(Tr("Ausgabedokument wird erstellt"), [&model] { model.Recalc(nullptr, 1, 1); });
     const std::string datei = model.GetRtfFileName();
     std::error_code fehler;
     if (!std::filesystem::is_regular_file(datei, fehler)) {

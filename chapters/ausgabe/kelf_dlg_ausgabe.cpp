@@ -435,10 +435,21 @@ void CKelfDlgAusgabe::OnVorlageSpeichern() {
 }
 
 void CKelfDlgAusgabe::OnAusgabedokumentErstellen() {
+    // One document at a time: a second start while the first is made would calculate the same position
+    // twice at once.
+    if (erstellt_) return;
     UpdateData(true);
     if (!model_) return;
-    model_->ClearOutputFingerprint();
-    const std::string datei = umgebung_->AusgabeErstellen(*model_);
+    std::string datei;
+    {
+        erstellt_ = true;
+        const struct Fertig {
+            bool& laeuft;
+            ~Fertig() { laeuft = false; }
+        } fertig{erstellt_};
+        model_->ClearOutputFingerprint();
+        datei = umgebung_->AusgabeErstellen(*model_);
+    }
     if (!datei.empty()) umgebung_->Anzeigen(datei);
 }
 

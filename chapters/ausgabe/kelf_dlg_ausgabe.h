@@ -115,6 +115,7 @@ private:
     CAusgabeTreeCtrl tree_;
     CKelfData* model_ = nullptr;
     IAusgabeUmgebung* umgebung_;
+    bool erstellt_ = false;                        // an output document is being made
     std::map<std::int32_t, ui::HTREEITEM> items_;  // AusgabeItems
     bool ueberlaufGemeldet_ = false;
 };

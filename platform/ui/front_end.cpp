@@ -14,4 +14,11 @@ FrontEnd* GetFrontEnd() {
     return g_frontEnd;
 }
 
+void RunBeside(const std::string& title, const std::function<void()>& work) {
+    if (g_frontEnd != nullptr)
+        g_frontEnd->RunBeside(title, work);
+    else
+        work();
+}
+
 }  // namespace ui

@@ -9,6 +9,7 @@
 // in modal_runner.h and message_service.h. The front end only shows and asks:
 // the dialogs' logic stays in the models.
 
+#include <functional>
 #include <string>
 
 #include "platform/ui/message_service.h"
@@ -32,10 +33,18 @@ public:
     // Shows the popup menu where the user asked for it (`screen`: the layer's point) and returns the
     // command the user chose, 0 when the menu was dismissed. A front end without menus dismisses it.
     virtual int TrackPopupMenu(const PopupMenu& /*menu*/, Point /*screen*/) { return 0; }
+    // Runs long work (a calculation, a report) and returns when it is done. A screen runs it beside its
+    // windows, which keep answering the window system and show the work's progress under `title`, while
+    // nothing the user does reaches the layer; message boxes and dialogs the work opens are shown as usual.
+    // Without a screen the work runs in place.
+    virtual void RunBeside(const std::string& /*title*/, const std::function<void()>& work) { work(); }
 };
 
 // The installed front end (null: none). The caller keeps it alive while it is installed.
 void SetFrontEnd(FrontEnd* frontEnd);
 FrontEnd* GetFrontEnd();
+
+// The work through the installed front end (FrontEnd::RunBeside), in place without one.
+void RunBeside(const std::string& title, const std::function<void()>& work);
 
 }  // namespace ui

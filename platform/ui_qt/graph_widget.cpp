@@ -38,6 +38,8 @@ GraphWidget::GraphWidget(ui::Window& window, QWidget* parent, Mirror& mirror)
     hover_.setSingleShot(true);
     hover_.setInterval(kHoverMs);
     QObject::connect(&hover_, &QTimer::timeout, this, [this] {
+        // Hidden (work runs beside the screen, or the page went): nothing to read out.
+        if (!isVisible()) return;
         const auto [x, y] = ToDrawing(hoverAt_);
         Gesture([x, y](vistra::Scene2D& s) { s.UserHover(x, y); });
         if (vistra::Scene2D* s = Scene(); s != nullptr && s->ToolTipsEnabled() && !s->ToolTipText().empty())

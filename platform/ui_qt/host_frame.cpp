@@ -118,6 +118,8 @@ void HostFrame::resizeEvent(QResizeEvent* e) {
 
 void HostFrame::Arrange() {
     const HostServices& services = screen_.Services();
+    // The work running beside the window owns the layer; the next sync lays the window out.
+    if (screen_.Busy()) return;
     if (!ui::IsWindow(host_) || !services.arrange) return;
     const DialogScale& scale = mirror_->Scale();
     const QSize room = area_->size();
@@ -209,6 +211,8 @@ HostFrame::Result HostFrame::Exec() {
 }
 
 void HostFrame::closeEvent(QCloseEvent* e) {
+    // Work running beside the window ends first: the position is its until then.
+    if (screen_.Busy()) return e->ignore();
     Decide(Result::Cancel);
     cancel_->click();
     e->accept();

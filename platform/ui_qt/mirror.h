@@ -46,6 +46,8 @@ public:
     // The window whose widget is `widget` or holds it (a cell editor, a tab bar); null outside this mirror.
     ui::Window* WindowAt(const QWidget* widget) const;
     ui::Window* Root() const;
+    // The widget the window tree is shown in; null once it is gone.
+    QWidget* Holder() const { return holder_; }
     const HostServices& Services() const { return services_; }
     // The stretch from the layer's pixels to the screen's (from the holder's font).
     const DialogScale& Scale() const { return scale_; }

@@ -13,11 +13,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
+#include <QThread>
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
+#include <thread>
 
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/progress_front.h"
 #include "platform/ui/timer_service.h"
 #include "platform/ui_qt/binding.h"
 #include "platform/ui_qt/popup_menu.h"
@@ -183,6 +187,7 @@ private:
 };
 
 bool Screen::Help(const QWidget* start) {
+    if (busy_) return true;
     for (const std::unique_ptr<Mirror>& m : mirrors_)
         if (ui::Window* w = m->WindowAt(start)) {
             m->Input(w, [](ui::Window& window) { window.SendHelp(); });
@@ -200,6 +205,7 @@ bool Screen::DisplayAvailable(std::string& reason) {
 Screen::Screen(HostServices services)
     : services_(std::move(services)),
       before_(ui::GetFrontEnd()),
+      thread_(QThread::currentThread()),
       clipboardBefore_(ui::Clipboard::instance().System()) {
     ui::SetFrontEnd(this);
     ui::Clipboard::instance().Attach(&clipboard_);
@@ -254,6 +260,8 @@ void Screen::ForgetAfterSync(const void* key) {
 }
 
 void Screen::SyncAll() {
+    // The layer belongs to the work running beside the screen.
+    if (busy_) return;
     for (const std::unique_ptr<Mirror>& m : mirrors_) m->Sync();
     SyncModeless();
     const auto after = afterSync_;
@@ -332,6 +340,7 @@ ui::Dialog* Screen::ModalDialog(const QWidget* window) const {
 }
 
 void Screen::RunModal(ui::Dialog& dlg) {
+    if (QThread::currentThread() != thread_) return OnScreenThread([&] { RunModal(dlg); });
     if (dlg.IsEnded()) return;
     std::unique_ptr<QDialog> system;
     if (const auto* datei = dynamic_cast<const ui::FileDialog*>(&dlg))
@@ -372,12 +381,94 @@ void Screen::RunSystemDialog(ui::Dialog& dlg, QDialog& window) {
     if (!dlg.IsEnded()) Uebernimm(dlg, window);
 }
 
-int Screen::TrackPopupMenu(const ui::PopupMenu& menu, ui::Point) {
+int Screen::TrackPopupMenu(const ui::PopupMenu& menu, ui::Point at) {
+    if (QThread::currentThread() != thread_) {
+        int chosen = 0;
+        OnScreenThread([&] { chosen = TrackPopupMenu(menu, at); });
+        return chosen;
+    }
     return ShowPopupMenu(menu);
+}
+
+// The work's progress dialogs report here, on the work's thread.
+class Screen::Relay : public ui::ProgressFront {
+public:
+    explicit Relay(WorkCurtain& curtain) : curtain_(curtain) {}
+    void Begin(const std::string&) override { curtain_.Report(0, {}); }
+    void Update(int percent, const std::string& status) override { curtain_.Report(percent, status); }
+    void End() override { curtain_.Report(-1, {}); }
+
+private:
+    WorkCurtain& curtain_;
+};
+
+void Screen::OnScreenThread(const std::function<void()>& f) {
+    if (QThread::currentThread() == thread_) return f();
+    QMetaObject::invokeMethod(
+        qApp,
+        [this, &f] {
+            // The work waits: the layer is the screen's until f is done.
+            const bool busy = busy_;
+            busy_ = false;
+            if (busy) tick_.start();
+            f();
+            if (busy) tick_.stop();
+            busy_ = busy;
+        },
+        Qt::BlockingQueuedConnection);
+}
+
+void Screen::RunBeside(const std::string& title, const std::function<void()>& work) {
+    if (busy_ || QThread::currentThread() != thread_) return work();
+    SyncAll();
+    std::vector<QWidget*> covered, hidden;
+    for (const std::unique_ptr<Mirror>& m : mirrors_) {
+        QWidget* holder = m->Holder();
+        if (holder == nullptr) continue;
+        QWidget* window = holder->window();
+        const bool modeless = std::any_of(modeless_.begin(), modeless_.end(),
+                                          [window](const Modeless& x) { return x.window == window; });
+        auto& list = modeless ? hidden : covered;
+        if (window->isVisible() && std::find(list.begin(), list.end(), window) == list.end())
+            list.push_back(window);
+    }
+    curtain_ = std::make_unique<WorkCurtain>(QString::fromStdString(title), covered, hidden);
+    Relay relay(*curtain_);
+    const ui::ScopedProgressFront front(&relay);
+    tick_.stop();
+    busy_ = true;
+    std::exception_ptr failure;
+    QEventLoop loop;
+    std::thread worker([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        QMetaObject::invokeMethod(
+            &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
+    busy_ = false;
+    curtain_.reset();
+    clock_.restart();
+    tick_.start();
+    SyncAll();
+    if (failure) std::rethrow_exception(failure);
+}
+
+QWidget* Screen::WorkBox() const {
+    return curtain_ ? curtain_->Box() : nullptr;
 }
 
 ui::MsgAnswer Screen::ShowMessage(const std::string& text, const std::string& caption, ui::MsgButtons buttons,
                                   ui::MsgIcon icon, ui::MsgAnswer defaultAnswer) {
+    if (QThread::currentThread() != thread_) {
+        ui::MsgAnswer answer = defaultAnswer;
+        OnScreenThread([&] { answer = ShowMessage(text, caption, buttons, icon, defaultAnswer); });
+        return answer;
+    }
     using A = ui::MsgAnswer;
     static const std::pair<A, QMessageBox::StandardButton> kButtons[] = {
         {A::Ok, QMessageBox::Ok},        {A::Cancel, QMessageBox::Cancel}, {A::Yes, QMessageBox::Yes},

@@ -25,8 +25,10 @@
 #include "platform/ui_qt/host_services.h"
 #include "platform/ui_qt/mirror.h"
 #include "platform/ui_qt/system_clipboard.h"
+#include "platform/ui_qt/work_curtain.h"
 
 class QDialog;
+class QThread;
 
 namespace ui_qt {
 
@@ -61,6 +63,16 @@ public:
     ui::MsgAnswer ShowMessage(const std::string& text, const std::string& caption, ui::MsgButtons buttons,
                               ui::MsgIcon icon, ui::MsgAnswer defaultAnswer) override;
     int TrackPopupMenu(const ui::PopupMenu& menu, ui::Point screen) override;
+    // The work runs on a thread of its own while the windows show a picture of themselves with its
+    // progress (WorkCurtain) and go on answering the window system; the layer is left to the work until
+    // it is done (no sync, no timer, no input). What the work asks of the screen (a message box, a modal
+    // dialog, a menu) is shown by the screen's thread while the work waits. Work started during work
+    // runs in place.
+    void RunBeside(const std::string& title, const std::function<void()>& work) override;
+    // True while work runs beside the screen.
+    bool Busy() const { return busy_; }
+    // The box that shows the running work's progress; null when no work runs.
+    QWidget* WorkBox() const;
 
 private:
     // F1 asks the window that has the focus for its help, which goes up to the first window that offers
@@ -71,6 +83,10 @@ private:
 
     // The platform's file and colour dialogs, shown as Qt's own dialogs.
     void RunSystemDialog(ui::Dialog& dlg, QDialog& window);
+
+    // `f` on the screen's thread: at once there, else while the calling thread waits (the layer is the
+    // screen's meanwhile).
+    void OnScreenThread(const std::function<void()>& f);
 
     // Shows the modeless dialogs the shown windows own that are visible and not shown yet, and drops the
     // windows of those that were hidden or destroyed.
@@ -91,11 +107,15 @@ private:
     std::vector<Modal> modals_;
     std::vector<Modeless> modeless_;
     bool syncing_ = false;
+    bool busy_ = false;
+    class Relay;
+    std::unique_ptr<WorkCurtain> curtain_;
     std::vector<std::pair<const void*, std::function<void()>>> afterSync_;
     QTimer tick_;
     QElapsedTimer clock_;
     int ticks_ = 0;
     ui::FrontEnd* before_;
+    QThread* thread_;  // the screen's own
     QTranslator translator_;
     SystemClipboard clipboard_;
     ui::SystemClipboard* clipboardBefore_;

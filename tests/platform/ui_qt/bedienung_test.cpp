@@ -463,26 +463,51 @@ TEST_F(AmBildschirm, TheSpecialCharacterDialogIsModelessAndItsButtonsInsertTheir
     EXPECT_EQ(screen_->ModelessWindow(seite->Editor().SymbolDialog()), nullptr);
 }
 
-// "Ausgabedokument erstellen" hands the document to the viewer and goes on: the dialog answers while the
+// "Ausgabedokument erstellen" makes the document beside the window, which goes on answering and shows the
+// work, takes no second start meanwhile, and hands the document to the viewer; the dialog answers while the
 // viewer is still open.
-TEST_F(AmBildschirm, TheOutputDocumentIsShownWhileTheDialogGoesOn) {
+TEST_F(AmBildschirm, TheOutputDocumentIsMadeAndShownWhileTheDialogGoesOn) {
     const fs::path viewer = ordner_.path() / "viewer";
     const fs::path gezeigt = ordner_.path() / "gezeigt", geschlossen = ordner_.path() / "geschlossen";
-    std::ofstream(viewer) << "#!/bin/sh\necho \"$1\" > '" << gezeigt.string() << ".t' && mv '"
-                          << gezeigt.string() << ".t' '" << gezeigt.string() << "'\nsleep 5\ntouch '"
-                          << geschlossen.string() << "'\n";
+    const fs::path aufrufe = ordner_.path() / "aufrufe";
+    std::ofstream(viewer) << "#!/bin/sh\necho \"$1\" >> '" << aufrufe.string() << "'\necho \"$1\" > '"
+                          << gezeigt.string() << ".t' && mv '" << gezeigt.string() << ".t' '"
+                          << gezeigt.string() << "'\nsleep 5\ntouch '" << geschlossen.string() << "'\n";
     fs::permissions(viewer, fs::perms::owner_all);
     ASSERT_EQ(setenv("KELF_VIEWER", viewer.c_str(), 1), 0);
     Oeffne(Kopie("ausgabe.qxx"));
     Reiter(kTabAusgabe);
-    Klicke(frame_->View().WidgetOf(dlg_->Seite(kTabAusgabe)->GetDlgItem(14207)));
+    QWidget* knopf = frame_->View().WidgetOf(dlg_->Seite(kTabAusgabe)->GetDlgItem(14207));
+    ASSERT_NE(knopf, nullptr);
+    const QPoint stelle = knopf->mapTo(frame_.get(), knopf->rect().center());
+    // Runs while the document is made, if the window answers meanwhile: the work's box is up, and a second
+    // click where the button was starts nothing.
+    bool arbeitGezeigt = false, zweiterKlick = false;
+    QTimer wache;
+    wache.setInterval(5);
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        if (!screen_->Busy()) return;
+        wache.stop();
+        arbeitGezeigt = screen_->WorkBox() != nullptr && screen_->WorkBox()->isVisible();
+        Klicke(frame_.get(), stelle);
+        zweiterKlick = true;
+    });
+    wache.start();
+    Klicke(knopf);
+    wache.stop();
     unsetenv("KELF_VIEWER");
+    EXPECT_TRUE(arbeitGezeigt) << "the window did not answer while the document was made";
+    EXPECT_TRUE(zweiterKlick);
+    EXPECT_FALSE(screen_->Busy());
     for (int i = 0; i < 250 && !fs::exists(gezeigt); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_TRUE(fs::exists(gezeigt)) << "the viewer was not started; " << Meldungen();
     EXPECT_NE(Lies(gezeigt).find("ausgabe.rtf"), std::string::npos) << Lies(gezeigt);
+    // The window is back: its button shows, and the chapters answer.
+    EXPECT_TRUE(knopf->isVisible());
     Reiter(kTabSystem);
     EXPECT_FALSE(fs::exists(geschlossen)) << "the dialog waited for the viewer";
+    EXPECT_EQ(Lies(aufrufe), Lies(gezeigt)) << "the document was made more than once";
 }
 
 }  // namespace

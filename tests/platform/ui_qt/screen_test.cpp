@@ -16,10 +16,13 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <stdexcept>
+#include <thread>
 
 #include "platform/gridkit/grid_ctrl.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_service.h"
+#include "platform/ui/progress_front.h"
 #include "platform/ui/tab_ctrl.h"
 #include "platform/ui_qt/grid_table.h"
 #include "platform/ui_qt/layout_check.h"
@@ -51,6 +54,56 @@ TEST_F(ScreenTest, AMessageBoxTakesTheButtonTheUserClicks) {
     EXPECT_EQ(ui::MessageBox("Punkte löschen?", "kelf", ui::MsgButtons::YesNoCancel), ui::MsgAnswer::No);
     ASSERT_EQ(ui::MessageService::instance().records().size(), 1u);
     EXPECT_EQ(ui::MessageService::instance().records()[0].answer, ui::MsgAnswer::No);
+    ui::MessageService::instance().clear();
+}
+
+// Work beside the screen: its window is covered while it runs and comes back after; a box the work asks
+// is shown by the screen's thread and its answer reaches the work; its progress shows in the box; a
+// failure of the work reaches the caller.
+TEST_F(ScreenTest, WorkBesideTheScreenAsksThroughTheScreenAndHandsBackItsFailure) {
+    ui::MessageService::instance().clear();
+    ui::Window host;
+    ASSERT_TRUE(host.CreateWindow(nullptr, 0, "", {0, 0, 200, 100}, ui::WS_VISIBLE));
+    ui::Edit edit;
+    ASSERT_TRUE(edit.CreateWindow(&host, 10, "a", {5, 5, 100, 25}, ui::WS_VISIBLE));
+    QWidget holder;
+    ui_qt::Mirror& mirror = screen_->Show(host, &holder);
+    holder.show();
+    QWidget* qedit = mirror.WidgetOf(&edit);
+    ASSERT_NE(qedit, nullptr);
+    QTimer::singleShot(50, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box != nullptr && box->isVisible())
+                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    });
+    std::thread::id worker;
+    ui::MsgAnswer answer = ui::MsgAnswer::Cancel;
+    bool covered = false;
+    QString shown;
+    screen_->RunBeside("Rechnen", [&] {
+        worker = std::this_thread::get_id();
+        answer = ui::MessageBox("Weiter?", "kelf", ui::MsgButtons::YesNo);
+        ui::ProgressFront::Current()->Update(40, "Schritt 2");
+        // Seen from the screen's thread while the work still runs.
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                covered = screen_->Busy() && !qedit->isVisible();
+                if (QWidget* box = screen_->WorkBox())
+                    for (const QLabel* l : box->findChildren<QLabel*>()) shown += l->text() + "|";
+            },
+            Qt::BlockingQueuedConnection);
+    });
+    EXPECT_NE(worker, std::this_thread::get_id());
+    EXPECT_EQ(answer, ui::MsgAnswer::Yes);
+    EXPECT_TRUE(covered);
+    EXPECT_TRUE(shown.contains("Rechnen") && shown.contains("Schritt 2")) << shown.toStdString();
+    EXPECT_FALSE(screen_->Busy());
+    EXPECT_TRUE(qedit->isVisible());
+    EXPECT_EQ(screen_->WorkBox(), nullptr);
+    EXPECT_THROW(screen_->RunBeside("Rechnen", [] { throw std::runtime_error("kaputt"); }),
+                 std::runtime_error);
+    EXPECT_TRUE(qedit->isVisible());
     ui::MessageService::instance().clear();
 }
 
