@@ -1,5 +1,8 @@
 #include "model/document/platten_material.h"
 
+#include <map>
+#include <utility>
+
 #include "common/materials/mate_handler.h"
 #include "design/material/bem_norm.h"
 #include "model/kelf_eingabe.h"
@@ -34,9 +37,14 @@ std::vector<std::string> JedePlatte(Modell& model, CMateHandler& db, Tun tun) {
     std::vector<std::string> betone, staehle;
     db.GetObjekte(kBeton.kategorie, kBeton.unterkategorie, norm->listenName, betone);
     db.GetObjekte(kStahl.kategorie, kStahl.unterkategorie, norm->listenName, staehle);
-    const auto material = [&](const Guete& g, const std::vector<std::string>& namen, int id, int platte) {
-        CMateObjekt m;
-        if (id >= 0 && static_cast<std::size_t>(id) < namen.size() &&
+    // Each grade once: a material is built from its formulas and the settings, which a position of
+    // thousands of plates of a few grades would otherwise repeat for each plate.
+    std::map<std::pair<const Guete*, int>, CMateObjekt> gelesen;
+    const auto material = [&](const Guete& g, const std::vector<std::string>& namen, int id,
+                              int platte) -> const CMateObjekt& {
+        auto [it, neu] = gelesen.try_emplace({&g, id});
+        CMateObjekt& m = it->second;
+        if (neu && id >= 0 && static_cast<std::size_t>(id) < namen.size() &&
             !namen[static_cast<std::size_t>(id)].empty())
             m = db.GetMaterial(g.kategorie, g.unterkategorie, abruf, namen[static_cast<std::size_t>(id)]);
         if (m.IsEmpty())
@@ -46,8 +54,8 @@ std::vector<std::string> JedePlatte(Modell& model, CMateHandler& db, Tun tun) {
     };
     for (auto& r : model.Regionen) {
         if (r.IstLoch()) continue;
-        const CMateObjekt beton = material(kBeton, betone, r.RegionBetonID, r.RegionsNummer);
-        const CMateObjekt stahl = material(kStahl, staehle, r.RegionStahlID, r.RegionsNummer);
+        const CMateObjekt& beton = material(kBeton, betone, r.RegionBetonID, r.RegionsNummer);
+        const CMateObjekt& stahl = material(kStahl, staehle, r.RegionStahlID, r.RegionsNummer);
         tun(r, beton, stahl);
     }
     return unbekannt;

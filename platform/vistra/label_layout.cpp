@@ -20,6 +20,14 @@ constexpr int kRunden = 16;      // fits at most; the scale settles in a few
 // On screen the labels may shrink the drawing to this share of the scale it would have alone: a small
 // preview fitted to every label at its anchor showed a postage stamp under a pile of labels.
 constexpr double kGeometrieAnteil = 0.75;
+// The comparisons of boxes and lines the placing may make: a base and a share per text. A picture
+// of thousands of labels (a plan of 10,000 points at 1200 x 900) has no free place left for most of
+// them: searching the whole picture for each took minutes, and drawing them over each other hid the
+// drawing and each other alike. Once the work is spent the remaining texts are left out (the layout
+// counts them, so that the picture's writer can say so). Pictures of hundreds of labels use less
+// than a tenth of it.
+constexpr std::size_t kArbeitGrund = 2'000'000;
+constexpr std::size_t kArbeitJeText = 500;
 constexpr Pt kWeggelassen{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
 
 bool Beweglich(const Object2D& o) {
@@ -62,16 +70,26 @@ void Zellen(const Box& b, F f) {
 // Placed boxes in a coarse grid, so that a text is only compared with its neighbours.
 class Belegung {
 public:
-    // `rand`: a pixel apart at least, since numbers that touch read as one.
-    double Ueberdeckt(Box b, double rand = 1.0) const {
+    // `rand`: a pixel apart at least, since numbers that touch read as one. The sum stops once it
+    // reaches `genug` (it is then genug or more): a place is only compared with the least so far.
+    double Ueberdeckt(Box b, double rand = 1.0, double genug = INFINITY) const {
         b = {b.xmin - rand, b.ymin - rand, b.xmax + rand, b.ymax + rand};
         double summe = 0.0;
         Zellen(b, [&](long long k) {
+            if (summe >= genug) return;
             const auto it = zellen_.find(k);
             if (it == zellen_.end()) return;
-            for (const std::size_t i : it->second) summe += Ueberdeckung(b, boxen_[i]);
+            for (const std::size_t i : it->second) {
+                ++vergleiche_;
+                summe += Ueberdeckung(b, boxen_[i]);
+                if (summe >= genug) return;
+            }
         });
         return summe;  // a box spanning several cells may count twice; only 0 and the order matter
+    }
+    // Whether the box covers nothing placed (Ueberdeckt(b, rand) == 0), asked without summing.
+    bool Frei(const Box& b, double rand = 1.0) const {
+        return Ueberdeckt(b, rand, std::numeric_limits<double>::denorm_min()) == 0.0;
     }
     void Setze(const Box& b) {
         const std::size_t i = boxen_.size();
@@ -86,18 +104,23 @@ public:
         Zellen(h, [&](long long k) {
             const auto it = zellen_.find(k);
             if (getroffen || it == zellen_.end()) return;
-            for (const std::size_t i : it->second)
+            for (const std::size_t i : it->second) {
+                ++vergleiche_;
                 if (SegmentCrossesBox(a, b, boxen_[i])) {
                     getroffen = true;
                     return;
                 }
+            }
         });
         return getroffen;
     }
+    // Boxes compared so far: the work the placing has done.
+    std::size_t Vergleiche() const { return vergleiche_; }
 
 private:
     std::vector<Box> boxen_;
     std::unordered_map<long long, std::vector<std::size_t>> zellen_;
+    mutable std::size_t vergleiche_ = 0;
 };
 
 // The strokes drawn, in the same grid: a label across a line reads as struck through, and a value
@@ -122,18 +145,22 @@ public:
             if (getroffen) return;
             const auto it = zellen_.find(k);
             if (it == zellen_.end()) return;
-            for (const std::size_t i : it->second)
+            for (const std::size_t i : it->second) {
+                ++vergleiche_;
                 if (SegmentCrossesBox(strecken_[i][0], strecken_[i][1], b)) {
                     getroffen = true;
                     return;
                 }
+            }
         });
         return getroffen;
     }
+    std::size_t Vergleiche() const { return vergleiche_; }
 
 private:
     std::vector<std::array<Pt, 2>> strecken_;
     std::unordered_map<long long, std::vector<std::size_t>> zellen_;
+    mutable std::size_t vergleiche_ = 0;
 };
 
 // The places beside its anchor of a text box (pixels, `ecken` at the anchor), nearest first by the
@@ -186,8 +213,7 @@ std::optional<Pt> OrtDaneben(const Belegung& belegt, const Striche& striche, con
     for (const Pt o : OrteDaneben(ecken)) {
         const Box kandidat = Huelle(ecken, o);
         const Box mitAbstand{kandidat.xmin - rx, kandidat.ymin - ry, kandidat.xmax + rx, kandidat.ymax + ry};
-        if (!Enthaelt(flaeche, kandidat, 0.0) || belegt.Ueberdeckt(mitAbstand, 0.0) != 0.0 ||
-            striche.Kreuzt(kandidat))
+        if (!Enthaelt(flaeche, kandidat, 0.0) || !belegt.Frei(mitAbstand, 0.0) || striche.Kreuzt(kandidat))
             continue;
         if (const auto f = Fuehrung(ecken, o); f && belegt.Kreuzt((*f)[0], (*f)[1])) continue;
         return o;
@@ -224,11 +250,11 @@ Pt FreierOrt(Belegung& belegt, const std::array<Pt, 4>& ecken, const Box& flaech
         // fallback).
         const bool innen = Enthaelt(flaeche, kandidat, 0.0);
         if ((o2.x != 0.0 || o2.y != 0.0) && !innen) return false;
-        if (innen && belegt.Ueberdeckt(kandidat) == 0.0) {
+        if (innen && belegt.Frei(kandidat)) {
             bester = o2;
             return true;
         }
-        const double u = belegt.Ueberdeckt(kandidat, 0.0);
+        const double u = belegt.Ueberdeckt(kandidat, 0.0, wenigste);
         if (u < wenigste) wenigste = u, bester = o2;
         return false;
     };
@@ -270,11 +296,20 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
     // The axis cross in the lower left corner is drawn over everything: a label there would be
     // crossed out ("5.31" under the Y arrow).
     if (const Box achsen = AxisCrossBox(scene, view); !achsen.Empty()) belegt.Setze(achsen);
+    const auto zuPlatzieren = [&](const Object2D& o) {
+        return Beweglich(o) && scene.LayerShown(o.layer) && !o.text.text.empty();
+    };
+    const std::size_t arbeit =
+        kArbeitGrund + kArbeitJeText * static_cast<std::size_t>(std::ranges::count_if(objekte, zuPlatzieren));
     for (std::size_t i = 0; i < objekte.size(); ++i) {
         const Object2D& o = objekte[i];
-        if (!Beweglich(o) || !scene.LayerShown(o.layer) || o.text.text.empty()) continue;
+        if (!zuPlatzieren(o)) continue;
         const std::array<Pt, 4> ecken = TextBox(o, view, fontScale);
         if (Huelle(ecken, {}).Empty()) continue;
+        if (belegt.Vergleiche() + striche.Vergleiche() > arbeit) {
+            versatz[i] = kWeggelassen;
+            continue;
+        }
         if (const std::optional<Pt> daneben = OrtDaneben(belegt, striche, ecken, flaeche)) {
             versatz[i] = *daneben;
             belegt.Setze(Huelle(ecken, *daneben));
@@ -309,7 +344,9 @@ Box Umfang(const Scene2D& scene, const Box& geometrie, const ViewTransform& view
 LabelLayout LayOutLabels(const Scene2D& scene, double width, double height, double fontScale, bool place) {
     const std::vector<Pt> keiner(scene.Objects().size());
     const auto fertig = [&](const ViewTransform& view, const Box& umfang) {
-        return LabelLayout{view, place ? Platziere(scene, view, fontScale) : keiner, umfang};
+        LabelLayout l{view, place ? Platziere(scene, view, fontScale) : keiner, umfang};
+        l.leftOut = static_cast<std::size_t>(std::ranges::count_if(l.offsets, LeftOut));
+        return l;
     };
     if (const auto& fenster = scene.WindowSet())
         return fertig(ViewTransform(scene.Coordinates(), *fenster, width, height), *fenster);

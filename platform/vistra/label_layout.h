@@ -19,9 +19,12 @@
 // A scene whose crowded labels are left out (Scene2D::SetCrowdedLabelsLeftOut,
 // the preview beside the input) keeps its drawing at three quarters of the
 // scale it would have without texts at least, and a text with no free place
-// beside its anchor is not drawn (its offset is LeftOut).
+// beside its anchor is not drawn (its offset is LeftOut). The placing does a
+// bounded amount of work per text; in a picture of thousands of labels the
+// texts left when it is spent are not drawn either.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <vector>
@@ -37,6 +40,7 @@ struct LabelLayout {
     ViewTransform view;
     std::vector<Pt> offsets;  // pixel offset per scene object (0, 0 for everything but moved texts)
     Box extents;              // geometry and placed texts in drawing units (before the window's margin)
+    std::size_t leftOut = 0;  // texts not drawn: crowded out, or beyond the work the placing may do
 };
 
 // The offset of a text that is not drawn.

@@ -387,16 +387,25 @@ Status Scene2D::SaveAsFile(const std::string& path) {
 
 Status Scene2D::SavePicture(const std::string& path, const PictureOptions& options) const {
     const double band = std::min(TitleBandHeight(options.fontScale), 0.5 * options.height);
-    return WritePictureFile(
+    std::size_t weggelassen = 0;
+    Status s = WritePictureFile(
         path, options.width, options.height, options.dpi,
         [&](cairo_t* cr) {
             RenderTitle(cr, title_, options.width, band, options.fontScale);
             cairo_save(cr);
             cairo_translate(cr, 0.0, band);
-            Draw(cr, options.width, std::max(options.height - band, 1.0), options.fontScale);
+            weggelassen =
+                Draw(cr, options.width, std::max(options.height - band, 1.0), options.fontScale).leftOut;
             cairo_restore(cr);
         },
         options.compact);
+    // Written, but not every label is in it: the reader of the picture should know.
+    if (s && weggelassen > 0)
+        s.message = std::to_string(weggelassen) +
+                    (weggelassen == 1 ? " Beschriftung fand" : " Beschriftungen fanden") +
+                    " im Bild keinen freien Platz und " + (weggelassen == 1 ? "ist" : "sind") +
+                    " nicht gezeichnet";
+    return s;
 }
 
 LabelLayout Scene2D::Draw(cairo_t* cr, double width, double height, double fontScale) const {

@@ -116,7 +116,8 @@ public:
     void SetEventHandlers(Graph2DEvents events) override { events_ = std::move(events); }
     const Graph2DEvents& EventHandlers() const { return events_; }
 
-    // Pictures of any size, apart from the client area.
+    // Pictures of any size, apart from the client area. A picture written without some of its labels
+    // (no free place in a crowded drawing) is ok with a message saying how many.
     Status SavePicture(const std::string& path, const PictureOptions& options) const;
     // Draws the drawing area of a picture or of a window of that size (pixels, below any title band): the
     // view fitted or set, every label moved clear of those placed before it. The screen and the pictures

@@ -4,7 +4,10 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 namespace vistra {
 
@@ -47,14 +50,24 @@ LayoutPtr MakeLayout(cairo_t* cr, const std::string& text, double pixelSize) {
 
 TextSize MeasureText(const std::string& text, double pixelSize) {
     if (!(pixelSize > 0.0) || text.empty()) return {};
+    // Laying a text out costs far more than looking it up, and a picture measures each of its labels
+    // once per fit of its window and again to place and draw it.
+    static thread_local std::unordered_map<std::string, TextSize> gemessen;
+    std::string schluessel(sizeof pixelSize, '\0');
+    std::memcpy(schluessel.data(), &pixelSize, sizeof pixelSize);
+    schluessel += text;
+    if (const auto it = gemessen.find(schluessel); it != gemessen.end()) return it->second;
     // A one-pixel surface gives pango a context without any window.
     static thread_local SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
     static thread_local CairoPtr cr(cairo_create(surface.get()));
     const LayoutPtr layout = MakeLayout(cr.get(), text, pixelSize);
     PangoRectangle logical;
     pango_layout_get_extents(layout.get(), nullptr, &logical);
-    return {static_cast<double>(logical.width) / PANGO_SCALE,
-            static_cast<double>(logical.height) / PANGO_SCALE};
+    const TextSize groesse{static_cast<double>(logical.width) / PANGO_SCALE,
+                           static_cast<double>(logical.height) / PANGO_SCALE};
+    if (gemessen.size() >= 200'000) gemessen.clear();  // memory stays bounded over a long session
+    gemessen.emplace(std::move(schluessel), groesse);
+    return groesse;
 }
 
 namespace {

@@ -60,11 +60,8 @@ std::optional<int> KomponenteNr(const std::string& name) {
 int Speichere(vistra::Scene2D& graph, const std::string& bild, std::ostream& err, int breite = 1200,
               int hoehe = 900) {
     const vistra::Status s = graph.SavePicture(bild, vistra::PictureOptions{breite, hoehe, 96.0, 1.0});
-    if (!s) {
-        err << "kelf draw: " << s.message << '\n';
-        return kFehler;
-    }
-    return 0;
+    if (!s.message.empty()) err << "kelf draw: " << s.message << '\n';
+    return s ? 0 : kFehler;
 }
 
 // The 3D drawing seen from the stored view block (the default view without one), 1200 × 900; a result
@@ -246,10 +243,8 @@ int Draw(const std::vector<std::string>& args, std::ostream& err) {
         auftrag.hoehe = 900;
         auftrag.titel = {grafik::BildTitel(model, ergebnis)};
         const grafik::ErgebnisBildErgebnis r = grafik::SchreibeErgebnisBild2D(model, auftrag, bild, legende);
-        if (!r.status) {
-            err << "kelf draw: " << r.status.message << '\n';
-            return kFehler;
-        }
+        if (!r.status.message.empty()) err << "kelf draw: " << r.status.message << '\n';
+        if (!r.status) return kFehler;
         if (!legende.empty() && !r.legende) err << "kelf draw: dieses Bild hat keine Legende\n";
         return 0;
     }

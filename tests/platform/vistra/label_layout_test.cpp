@@ -116,11 +116,37 @@ TEST(LabelLayout, LabelsBeyondTheNearbyPlacesFindAFreePlaceFurtherOff) {
     const vistra::LabelLayout layout = vistra::LayOutLabels(g, 600, 400);
     const auto texte = vistra::PlacedTexts(g, layout);
     ASSERT_EQ(texte.size(), 140u);
+    EXPECT_EQ(layout.leftOut, 0u);
     for (std::size_t i = 0; i < texte.size(); ++i) {
         const vistra::Box b = Huelle(texte[i]);
         EXPECT_TRUE(b.xmin >= 0.0 && b.xmax <= 600.0 && b.ymin >= 0.0 && b.ymax <= 400.0) << i;
         for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(Ueberlappen(texte[i], texte[j])) << i << " " << j;
     }
+}
+
+// Twenty thousand labels at one point of a small picture: searching the whole picture for each took
+// minutes. The placing stops after a bounded amount of work; the first labels are placed as in a
+// small picture, and those left when the work is spent are left out and counted.
+TEST(LabelLayout, APictureOfThousandsOfLabelsLeavesOutWhatItCannotPlaceAndCountsIt) {
+    constexpr std::size_t kTexte = 20000;
+    vistra::Scene2D g;
+    g.SetClientArea(0, 0, 600, 400);
+    g.SetViewWindow(0, 0, 60, 40);
+    for (std::size_t i = 0; i < kTexte; ++i)
+        g.DrawText(30.0, 20.0, 0, 10, "Az=" + std::to_string(100 + i) + ".00");
+    const vistra::LabelLayout layout = vistra::LayOutLabels(g, 600, 400);
+    const auto texte = vistra::PlacedTexts(g, layout);
+    std::size_t weg = 0;
+    for (const vistra::Pt v : layout.offsets) weg += vistra::LeftOut(v);
+    EXPECT_EQ(layout.leftOut, weg);
+    EXPECT_EQ(texte.size() + weg, kTexte);
+    EXPECT_GT(weg, kTexte / 2);
+    ASSERT_GE(texte.size(), 140u);
+    for (std::size_t i = 0; i < 140; ++i) {
+        EXPECT_EQ(texte[i].object, i);
+        for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(Ueberlappen(texte[i], texte[j])) << i << " " << j;
+    }
+    EXPECT_EQ(vistra::LayOutLabels(g, 600, 400, 1.0, false).leftOut, 0u);  // the fit alone leaves none out
 }
 
 // Distance from a point to a text's box (0 inside), and the box's line height.
