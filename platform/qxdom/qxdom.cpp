@@ -819,7 +819,15 @@ QXDOM_HANDLE BuildDocument(Library& lib, const pugi::xml_node& xroot, const std:
             kindsGefunden = true;
         }
         std::size_t index = 0;
-        std::unordered_set<std::string_view> seen;  // a set: a hostile file may carry millions
+        // A few attributes are compared with each other; a set where a hostile file carries millions.
+        std::size_t anzahl = 0;
+        for (auto xa = item.node.first_attribute(); xa; xa = xa.next_attribute()) ++anzahl;
+        e.attrs.reserve(anzahl);
+        std::unordered_set<std::string_view> seen;
+        const auto doppelt = [&](std::string_view name) {
+            if (anzahl > 16) return !seen.insert(name).second;
+            return std::any_of(e.attrs.begin(), e.attrs.end(), [&](const Attr& x) { return x.name == name; });
+        };
         for (const pugi::xml_attribute& xa : item.node.attributes()) {
             const std::string_view name = xa.name();
             if (istKinds(name)) continue;
@@ -830,10 +838,10 @@ QXDOM_HANDLE BuildDocument(Library& lib, const pugi::xml_node& xroot, const std:
             if (!aid) return fail("zu viele Attribute");
             // A name that is no UTF-8 could never be written back as XML.
             if (!qxdom::IsXmlUtf8(name)) return fail("Attributname ist kein gültiges UTF-8");
+            if (doppelt(name)) return fail("Attribut \"" + std::string(name) + "\" doppelt");
             Attr a;
             a.id = aid;
             a.name = std::string(name);
-            if (!seen.insert(name).second) return fail("Attribut \"" + a.name + "\" doppelt");
             if (check != nullptr) {
                 std::string why = (*check)(item.node.name(), name, xa.value());
                 if (!why.empty()) return fail(LinePrefix(file, xa.value()) + why);
