@@ -180,7 +180,8 @@ public:
     // of the numbers, so that resolving every reference of a large slab does not search the list
     // for each. The index is built again after the list changed; a record that no longer has the
     // number the index holds, or a number the index lacks (a record renumbered since), is looked
-    // up by a search: what it answers is what a search would.
+    // up by a search: what it answers is what a search would, as long as no two records share a
+    // number (a position with such a pair is refused when read, both records named).
     template <class KeyFn>
     T* FindNummer(int nummer, KeyFn key) const {
         if (!nummern_) nummern_ = std::make_unique<NummernIndex>();

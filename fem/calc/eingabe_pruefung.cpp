@@ -50,16 +50,18 @@ std::string Ganzzahl(double wert) {
 }
 
 // The number a formula value stands for, evaluated now; false when an expression does not
-// evaluate or the number is not finite.
-bool Endlich(const CFormulaValue& wert, double& zahl) {
+// evaluate or the number is not finite (`grund`: the evaluation's first message, if any).
+bool Endlich(const CFormulaValue& wert, double& zahl, std::string& grund) {
     if (wert.IsNumber()) {
         zahl = wert.GetValue();
         return std::isfinite(zahl);
     }
     CVariableTable keine;  // a value without a table sees no variables
-    CVariableTable* tabelle = wert.GetVariableTable();
-    return (tabelle != nullptr ? *tabelle : keine).Evaluate(wert.GetExpression(), zahl) &&
-           std::isfinite(zahl);
+    CVariableTable& tabelle = wert.GetVariableTable() != nullptr ? *wert.GetVariableTable() : keine;
+    // A name the table does not know is reported, not refused, by the evaluation (its value 0).
+    const bool gerechnet = tabelle.Evaluate(wert.GetExpression(), zahl);
+    if (!tabelle.GetErrors().empty()) grund = tabelle.GetErrors().front().text;
+    return gerechnet && tabelle.GetErrors().empty() && std::isfinite(zahl);
 }
 
 class Pruefer {
@@ -70,8 +72,10 @@ public:
     void Formel(const std::string& objekt, const char* element, const char* attribut,
                 const CFormulaValue& wert, int lastTyp = 0) {
         double zahl = 0.0;
-        if (!Endlich(wert, zahl)) {
-            Melde(objekt + " " + attribut + ": " + FormelText(wert) + " ergibt keine endliche Zahl");
+        std::string grund;
+        if (!Endlich(wert, zahl, grund)) {
+            Melde(objekt + " " + attribut + ": " + FormelText(wert) + " ergibt keine endliche Zahl" +
+                  (grund.empty() ? "" : " (" + grund + ")"));
             return;
         }
         // A plain number was checked with the document; a formula's value only now.
@@ -180,7 +184,8 @@ void PruefeGroessen(const CKelfEingabe& m, Pruefer& p) {
 
 double Wert(const CFormulaValue& v) {
     double zahl = 0.0;
-    return Endlich(v, zahl) ? zahl : std::numeric_limits<double>::quiet_NaN();
+    std::string grund;
+    return Endlich(v, zahl, grund) ? zahl : std::numeric_limits<double>::quiet_NaN();
 }
 
 // The closed chain of a region's boundary lines as points, or false.

@@ -8,6 +8,7 @@
 #include "common/settings/prog_db.h"
 #include "common/settings/reg_settings.h"
 #include "common/vardef/text_format.h"
+#include "model/document/doppelte_nummern.h"
 #include "model/document/kelf_document_parts.h"
 #include "model/document/kelf_dom.h"
 #include "model/document/platten_material.h"
@@ -63,6 +64,7 @@ int CKelfData::ReadData(QXDOM_HANDLE doc) {
         if (const QXDOM_HANDLE input = FindUnique(root, "input")) {
             const MeldungsSenke melde = [this](const PositionsMeldung& meldung) { Melde(meldung); };
             UngueltigeWerte = kelf::PruefeWertebereiche(input);
+            for (std::string& d : kelf::doc::DoppelteNummern(input)) UngueltigeWerte.push_back(std::move(d));
             ExpositionsKlassen.ReadData(input);
             if (!anmerkungenInEinstellungen) kelf::doc::LeseAnmerkungen(*this, input);
             if (const QXDOM_HANDLE e = FindUnique(input, "system"))
