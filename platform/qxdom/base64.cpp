@@ -44,8 +44,11 @@ bool DecodeGroups(const char* text, std::size_t groups, std::uint8_t* out) {
 
 void AppendBase64(std::string& out, const std::uint8_t* data, std::size_t size) {
     const std::size_t start = out.size();
-    out.resize(start + (size + 2) / 3 * 4);
-    char* p = out.data() + start;
+    out.resize(start + Base64Length(size));
+    EncodeBase64(data, size, out.data() + start);
+}
+
+void EncodeBase64(const std::uint8_t* data, std::size_t size, char* p) {
     std::size_t i = 0;
     for (; i + 3 <= size; i += 3) {
         const std::uint32_t v =

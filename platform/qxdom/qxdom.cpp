@@ -25,6 +25,7 @@
 #include "platform/qxdom/fingerprint.h"
 #include "platform/qxdom/qxdom_grenzen.h"
 #include "platform/qxdom/qxdom_testing.h"
+#include "platform/qxdom/side_by_side.h"
 #include "platform/qxdom/xml_text.h"
 #include "platform/qxdom/zpack.h"
 
@@ -397,6 +398,7 @@ public:
     }
     void put(char c) { buf_ += c; }
     void base64(const std::uint8_t* data, std::size_t size) {
+        if (size >= kSideBySideFrom) return base64SideBySide(data, size);
         for (std::size_t i = 0; i < size; i += kChunk) {
             qxdom::AppendBase64(buf_, data + i, std::min(kChunk, size - i));
             if (buf_.size() >= kFlushAt) flush();
@@ -413,12 +415,33 @@ public:
 private:
     static constexpr std::size_t kFlushAt = std::size_t{1} << 20;
     static constexpr std::size_t kChunk = 3 * 16384;  // whole Base64 groups
-    void flush() {
-        if (ok_ && !buf_.empty()) {
-            print_.add(buf_.data(), buf_.size());
-            ok_ = file_.write(buf_.data(), buf_.size(), error_);
+    // Large arrays are encoded in rounds of kRound bytes, each in pieces side by side; every
+    // piece but the round's last is whole groups, so the text is the same as from one thread.
+    static constexpr std::size_t kSideBySideFrom = std::size_t{4} << 20;
+    static constexpr std::size_t kPiece = 3 * (std::size_t{1} << 18);
+    static constexpr std::size_t kRound = 64 * kPiece;
+    void base64SideBySide(const std::uint8_t* data, std::size_t size) {
+        flush();
+        std::string text;
+        for (std::size_t i = 0; i < size && ok_; i += kRound) {
+            const std::size_t n = std::min(kRound, size - i);
+            text.resize(qxdom::Base64Length(n));
+            qxdom::ForEachSideBySide((n + kPiece - 1) / kPiece, [&](std::size_t k) {
+                const std::size_t von = k * kPiece;
+                qxdom::EncodeBase64(data + i + von, std::min(kPiece, n - von), text.data() + von / 3 * 4);
+            });
+            emit(text.data(), text.size());
         }
+    }
+    void flush() {
+        emit(buf_.data(), buf_.size());
         buf_.clear();
+    }
+    void emit(const char* bytes, std::size_t size) {
+        if (ok_ && size > 0) {
+            print_.add(bytes, size);
+            ok_ = file_.write(bytes, size, error_);
+        }
     }
     qxdom::FingerprintStream print_;
     qxdom::AtomicFileWriter& file_;
@@ -436,8 +459,9 @@ void PutEscaped(Out& out, std::string_view s) {
 // Whether zlib packing pays for these bytes. Large result arrays of doubles
 // barely pack (their mantissas are noise) and deflating them costs far more
 // than it saves, so a sample of a large array decides.
+constexpr std::size_t kWorthSample = 64 * 1024;
 bool WorthPacking(const std::uint8_t* data, std::size_t size) {
-    constexpr std::size_t kSmall = 64 * 1024;
+    constexpr std::size_t kSmall = kWorthSample;
     constexpr std::size_t kSlices = 4;
     if (size <= kSmall) return true;  // the caller keeps the smaller form
     std::size_t in = 0;
@@ -449,6 +473,79 @@ bool WorthPacking(const std::uint8_t* data, std::size_t size) {
         out += packed.size();
     }
     return out * 10 < in * 9;  // at least 10 % smaller
+}
+
+// What one save packs of the attributes packed when they are written: whether packing pays for each
+// (decided once, side by side), and the packed forms of those of at most one block, made side by
+// side before anything is written (a larger one is packed in blocks side by side as it is
+// written). Each attribute's bytes are those it gets alone, so the file does not depend on the
+// number of threads. An attribute missing from either map (its memory ran out on a helper thread)
+// is decided or packed as it is written.
+struct SavePacking {
+    std::unordered_map<const Attr*, bool> worth;
+    std::unordered_map<const Attr*, qxdom::ByteBuffer> packed;
+
+    bool Worth(const Attr& a) const {
+        const auto it = worth.find(&a);
+        return it != worth.end() ? it->second : WorthPacking(a.bin.data(), a.bin.size());
+    }
+};
+
+// Binary attributes packed when written (not already held packed).
+std::vector<const Attr*> PackedWhenWritten(const Library& lib, const Document& doc) {
+    std::vector<const Attr*> list;
+    std::vector<QXDOM_HANDLE> stack{doc.root};
+    while (!stack.empty()) {
+        const Element& e = lib.elements.at(stack.back());
+        stack.pop_back();
+        for (const auto& a : e.attrs)
+            if (a.kind == Kind::Binary && a.packed && a.packedBin.empty()) list.push_back(&a);
+        stack.insert(stack.end(), e.children.begin(), e.children.end());
+    }
+    return list;
+}
+
+// Work for each of `count` items side by side; nothing started for none.
+template <class Work>
+void SideBySide(std::size_t count, const Work& work) {
+    if (count > 0) qxdom::ForEachSideBySide(count, work);
+}
+
+SavePacking DecideWorth(const std::vector<const Attr*>& list) {
+    SavePacking sp;
+    std::vector<const Attr*> sampled;  // the others always pay
+    for (const Attr* a : list) {
+        if (a->bin.size() > kWorthSample)
+            sampled.push_back(a);
+        else
+            sp.worth.emplace(a, true);
+    }
+    std::vector<signed char> worth(sampled.size(), -1);
+    SideBySide(sampled.size(), [&](std::size_t i) {
+        try {
+            worth[i] = WorthPacking(sampled[i]->bin.data(), sampled[i]->bin.size()) ? 1 : 0;
+        } catch (...) {
+        }
+    });
+    for (std::size_t i = 0; i < sampled.size(); ++i)
+        if (worth[i] >= 0) sp.worth.emplace(sampled[i], worth[i] == 1);
+    return sp;
+}
+
+void PackSmallOnes(const std::vector<const Attr*>& list, const std::unordered_set<const Attr*>& plain,
+                   SavePacking& sp) {
+    std::vector<const Attr*> small;
+    for (const Attr* a : list)
+        if (a->bin.size() <= qxdom::kPackBlock && !plain.contains(a) && sp.Worth(*a)) small.push_back(a);
+    std::vector<std::optional<qxdom::ByteBuffer>> packed(small.size());
+    SideBySide(small.size(), [&](std::size_t i) {
+        try {
+            packed[i] = qxdom::Pack(small[i]->bin.data(), small[i]->bin.size());
+        } catch (...) {
+        }
+    });
+    for (std::size_t i = 0; i < small.size(); ++i)
+        if (packed[i]) sp.packed.emplace(small[i], std::move(*packed[i]));
 }
 
 char KindLetter(const Attr& a) {
@@ -467,7 +564,7 @@ char KindLetter(const Attr& a) {
 
 // The value as written, with its kind letter ('z' only where packing pays and `plain` is not
 // asked for).
-char PutAttrValue(Out& out, const Attr& a, bool plain) {
+char PutAttrValue(Out& out, const Attr& a, bool plain, const SavePacking& sp) {
     switch (a.kind) {
         case Kind::Int:
             out.put(FormatInt(a.i));
@@ -493,8 +590,11 @@ char PutAttrValue(Out& out, const Attr& a, bool plain) {
                 out.base64(a.packedBin.data(), a.packedBin.size());
                 return 'z';
             }
-            if (a.packed && WorthPacking(a.bin.data(), a.bin.size())) {
-                const auto packed = qxdom::Pack(a.bin.data(), a.bin.size());
+            if (a.packed && sp.Worth(a)) {
+                qxdom::ByteBuffer eigen;
+                const auto vorher = sp.packed.find(&a);
+                if (vorher == sp.packed.end()) eigen = qxdom::Pack(a.bin.data(), a.bin.size());
+                const qxdom::ByteBuffer& packed = vorher != sp.packed.end() ? vorher->second : eigen;
                 if (!packed.empty() && packed.size() < a.bin.size()) {
                     out.base64(packed.data(), packed.size());
                     return 'z';
@@ -524,8 +624,8 @@ bool AnyNonText(const Library& lib, const Element& root) {
 // document of less than kUnbackedBinaryBytes of binary data). An attribute that is packed only when
 // it is written counts as wholly unbacked if packing pays for it at all. False, with the reason, when the
 // binary data exceed what a reader accepts in any form.
-bool PlainAttributes(const Library& lib, const Document& doc, std::unordered_set<const Attr*>& plain,
-                     std::string& error) {
+bool PlainAttributes(const Library& lib, const Document& doc, const SavePacking& sp,
+                     std::unordered_set<const Attr*>& plain, std::string& error) {
     struct Item {
         const Attr* attr;
         std::size_t unbacked;
@@ -543,8 +643,8 @@ bool PlainAttributes(const Library& lib, const Document& doc, std::unordered_set
             total += size;
             if (!a.packed) continue;
             const std::size_t u = !a.packedBin.empty() ? qxdom::UnbackedBytes(size, a.packedBin.size())
-                                  : WorthPacking(a.bin.data(), a.bin.size()) ? size
-                                                                             : 0;
+                                  : sp.Worth(a)        ? size
+                                                       : 0;
             if (u == 0) continue;
             items.push_back({&a, u});
             unbacked += u;
@@ -567,7 +667,7 @@ bool PlainAttributes(const Library& lib, const Document& doc, std::unordered_set
 }
 
 void Serialise(const Library& lib, const Document& doc, Out& out,
-               const std::unordered_set<const Attr*>& plain) {
+               const std::unordered_set<const Attr*>& plain, const SavePacking& sp) {
     const Element& root = lib.elements.at(doc.root);
     const bool declareNs = AnyNonText(lib, root);
 
@@ -585,7 +685,7 @@ void Serialise(const Library& lib, const Document& doc, Out& out,
             out.put(' ');
             out.put(a.name);
             out.put("=\"");
-            kinds += PutAttrValue(out, a, plain.contains(&a));
+            kinds += PutAttrValue(out, a, plain.contains(&a), sp);
             out.put('"');
         }
         while (!kinds.empty() && kinds.back() == 't') kinds.pop_back();
@@ -1064,12 +1164,15 @@ bool SaveLocked(Library& lib, QXDOM_HANDLE docId, const std::string& path, std::
 
 bool WriteTo(Library& lib, const Document& d, const std::string& path, std::string& error,
              std::uint64_t* fingerprint) {
+    const std::vector<const Attr*> packedWhenWritten = PackedWhenWritten(lib, d);
+    SavePacking sp = DecideWorth(packedWhenWritten);
     std::unordered_set<const Attr*> plain;
-    if (!PlainAttributes(lib, d, plain, error)) return false;
+    if (!PlainAttributes(lib, d, sp, plain, error)) return false;
+    PackSmallOnes(packedWhenWritten, plain, sp);
     qxdom::AtomicFileWriter file;
     if (!file.open(path, error)) return false;
     Out out(file);
-    Serialise(lib, d, out, plain);
+    Serialise(lib, d, out, plain, sp);
     if (!out.finish(error) || !file.commit(error)) return false;
     if (fingerprint != nullptr) *fingerprint = out.fingerprint();
     return true;

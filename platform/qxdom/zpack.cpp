@@ -16,8 +16,7 @@ namespace {
 constexpr std::size_t kHeaderBytes = 8;
 // zlib counts in 32-bit units; feed it in slices.
 constexpr std::size_t kSlice = std::size_t{1} << 30;
-// Arrays above this many bytes are packed in blocks of this size on several threads.
-constexpr std::size_t kParallelBlock = std::size_t{1} << 20;
+constexpr std::size_t kParallelBlock = kPackBlock;
 
 void WriteHeader(ByteBuffer& out, std::size_t size) {
     const std::uint64_t len = size;

@@ -12,6 +12,10 @@
 
 namespace qxdom {
 
+// Arrays above this many bytes are packed in blocks of this size on several threads, smaller ones
+// as one stream on the calling thread; the bytes depend on the data alone.
+inline constexpr std::size_t kPackBlock = std::size_t{1} << 20;
+
 ByteBuffer Pack(const std::uint8_t* data, std::size_t size);
 // nullopt when the form is damaged, the declared length exceeds `maxSize` or
 // more than zlib can unpack from the stream's size, or the stream does not unpack

@@ -1,6 +1,7 @@
 // The file form of the document library: round trips, the file head,
 // fingerprints, hostile and broken files, and saves that fail part-way.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -317,6 +318,91 @@ TEST(QxdomPack, LargeArraysPackToOneStreamAnyReaderUnpacks) {
         ASSERT_EQ(compress2(one.data(), &single, data.data(), n, Z_BEST_SPEED), Z_OK);
         EXPECT_LT(packed.size() - 8, single + single / 50);
     }
+}
+
+// A save packs and encodes its binary attributes side by side: many small packed arrays in
+// elements of their own, arrays around the size of one packing block, one that does not pay to pack
+// and a long plain one. Saved by a thread that may use one processor and by one that may use all,
+// the files are the same byte for byte; a small packed array is written as one level-1 zlib stream
+// of its bytes behind their length (as zlib's one-call packer makes it), the long plain one as the
+// Base64 of its bytes in one piece, and every array reads back as it was set.
+TEST_F(QxdomFile, SaveWritesTheSameBytesOnOneProcessorAsOnAll) {
+    auto halfNoise = [](std::size_t n, unsigned seed) {
+        std::vector<std::uint8_t> v(n, 0);
+        const auto noise = Pattern(n, seed);
+        for (std::size_t i = 0; i < n; ++i)
+            if ((i / 256) % 2 == 1) v[i] = noise[i];
+        return v;
+    };
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> arrays;
+    const auto doc = QXDOM_CreateDoc(file("eins.qxx").string());
+    const auto root = QXDOM_GetRootElement(doc);
+    auto put = [&](QXDOM_HANDLE e, const std::string& name, std::vector<std::uint8_t> data, int pack) {
+        ASSERT_EQ(QXDOM_SetBinData(e, name, data.size(), data.data(), pack), 1);
+        arrays.emplace_back(name, std::move(data));
+    };
+    for (int k = 0; k < 12; ++k)
+        put(QXDOM_AddChildElement(root, "Feld"), "werte" + std::to_string(k), halfNoise(150000 + 977 * k, k),
+            1);
+    const std::size_t block = qxdom::kPackBlock;
+    put(root, "klein", halfNoise(3000, 20), 1);
+    put(root, "block", halfNoise(block, 21), 1);
+    put(root, "ueberBlock", halfNoise(block + 1, 22), 1);
+    put(root, "rauschen", Pattern(200000, 23), 1);  // packing does not pay: written plain
+    put(root, "lang", Pattern((5u << 20) + 2, 24), 0);
+
+    cpu_set_t alle;
+    ASSERT_EQ(sched_getaffinity(0, sizeof alle, &alle), 0);
+    int erste = 0;
+    while (!CPU_ISSET(erste, &alle)) ++erste;
+    cpu_set_t eine;
+    CPU_ZERO(&eine);
+    CPU_SET(erste, &eine);
+    ASSERT_EQ(sched_setaffinity(0, sizeof eine, &eine), 0);
+    const int einzeln = QXDOM_SaveDoc(doc);
+    sched_setaffinity(0, sizeof alle, &alle);
+    ASSERT_EQ(einzeln, 1) << QXDOM_GetLastError();
+    ASSERT_EQ(QXDOM_SaveDocAs(doc, file("alle.qxx").string()), 1) << QXDOM_GetLastError();
+    QXDOM_CloseDoc(doc);
+    const std::string text = ReadFile(file("eins.qxx"));
+    EXPECT_TRUE(text == ReadFile(file("alle.qxx"))) << "one processor and all save different files";
+
+    auto attributeText = [&](const std::string& name) {
+        const std::string kopf = " " + name + "=\"";
+        const auto von = text.find(kopf);
+        if (von == std::string::npos) return std::string();
+        const auto anfang = von + kopf.size();
+        return text.substr(anfang, text.find('"', anfang) - anfang);
+    };
+    {
+        const auto& klein = arrays[12].second;
+        uLongf n = compressBound(klein.size());
+        std::vector<std::uint8_t> packed(8 + n);
+        for (int i = 0; i < 8; ++i)
+            packed[i] = static_cast<std::uint8_t>(std::uint64_t{klein.size()} >> (8 * i));
+        ASSERT_EQ(compress2(packed.data() + 8, &n, klein.data(), klein.size(), Z_BEST_SPEED), Z_OK);
+        packed.resize(8 + n);
+        std::string erwartet;
+        qxdom::AppendBase64(erwartet, packed.data(), packed.size());
+        EXPECT_TRUE(attributeText("klein") == erwartet);
+    }
+    {
+        const auto& lang = arrays.back().second;
+        std::string erwartet;
+        qxdom::AppendBase64(erwartet, lang.data(), lang.size());
+        EXPECT_TRUE(attributeText("lang") == erwartet);
+    }
+
+    const auto back = QXDOM_OpenDoc(file("alle.qxx").string());
+    ASSERT_NE(back, 0u) << QXDOM_GetLastError();
+    const auto r = QXDOM_GetRootElement(back);
+    QXDOM_HANDLE feld = QXDOM_FindFirstChild(r, "Feld");
+    for (const auto& [name, data] : arrays) {
+        const bool inFeld = name.starts_with("werte");
+        EXPECT_TRUE(QXDOM_GetBinDataVector(inFeld ? feld : r, name) == data) << name;
+        if (inFeld) feld = QXDOM_FindNextChild(feld, "Feld");
+    }
+    QXDOM_CloseDoc(back);
 }
 
 TEST_F(QxdomFile, HeadHoldsProgramAndModuleInFirst128Bytes) {
