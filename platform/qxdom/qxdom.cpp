@@ -534,9 +534,16 @@ SavePacking DecideWorth(const std::vector<const Attr*>& list) {
 
 void PackSmallOnes(const std::vector<const Attr*>& list, const std::unordered_set<const Attr*>& plain,
                    SavePacking& sp) {
+    // The packed forms wait in memory until they are written: beyond this many bytes of arrays the
+    // rest is packed as it is written, one at a time.
+    constexpr std::size_t kAtOnce = std::size_t{64} << 20;
     std::vector<const Attr*> small;
-    for (const Attr* a : list)
-        if (a->bin.size() <= qxdom::kPackBlock && !plain.contains(a) && sp.Worth(*a)) small.push_back(a);
+    std::size_t bytes = 0;
+    for (const Attr* a : list) {
+        if (a->bin.size() > qxdom::kPackBlock || plain.contains(a) || !sp.Worth(*a)) continue;
+        if ((bytes += a->bin.size()) > kAtOnce) break;
+        small.push_back(a);
+    }
     std::vector<std::optional<qxdom::ByteBuffer>> packed(small.size());
     SideBySide(small.size(), [&](std::size_t i) {
         try {
