@@ -1,7 +1,6 @@
 // The file form of the document library: round trips, the file head,
 // fingerprints, hostile and broken files, and saves that fail part-way.
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -20,6 +19,7 @@
 #include "platform/qxdom/base64.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/qxdom/zpack.h"
+#include "tests/platform/os/ein_prozessor.h"
 #include "tests/platform/qxdom/file_errors.h"
 
 namespace {
@@ -351,17 +351,11 @@ TEST_F(QxdomFile, SaveWritesTheSameBytesOnOneProcessorAsOnAll) {
     put(root, "rauschen", Pattern(200000, 23), 1);  // packing does not pay: written plain
     put(root, "lang", Pattern((5u << 20) + 2, 24), 0);
 
-    cpu_set_t alle;
-    ASSERT_EQ(sched_getaffinity(0, sizeof alle, &alle), 0);
-    int erste = 0;
-    while (!CPU_ISSET(erste, &alle)) ++erste;
-    cpu_set_t eine;
-    CPU_ZERO(&eine);
-    CPU_SET(erste, &eine);
-    ASSERT_EQ(sched_setaffinity(0, sizeof eine, &eine), 0);
-    const int einzeln = QXDOM_SaveDoc(doc);
-    sched_setaffinity(0, sizeof alle, &alle);
-    ASSERT_EQ(einzeln, 1) << QXDOM_GetLastError();
+    {
+        const ostest::EinProzessor einer;
+        ASSERT_TRUE(einer.Gesetzt());
+        ASSERT_EQ(QXDOM_SaveDoc(doc), 1) << QXDOM_GetLastError();
+    }
     ASSERT_EQ(QXDOM_SaveDocAs(doc, file("alle.qxx").string()), 1) << QXDOM_GetLastError();
     QXDOM_CloseDoc(doc);
     const std::string text = ReadFile(file("eins.qxx"));
