@@ -23,7 +23,12 @@ struct Ansicht2D {
     std::vector<std::int32_t> LastAuswahl;
     std::int32_t DargestellterLastfall = 0;  // 0: every load case
     double SchriftFaktor = 1.0;              // divisor of every point size; 1 on screen
-    double Fangradius = 50.0;                // catch radius, cm
+    // Labels are placed in the order drawn. A printed picture shows every label, and those that mean
+    // nothing away from their place (a load's value, a point's name) are drawn first, so that each
+    // takes the nearest free place beside its arrow or point; the screen keeps its order and leaves
+    // out what does not fit.
+    bool OrtsTexteZuerst = false;
+    double Fangradius = 50.0;  // catch radius, cm
 };
 
 // The selection colour, RGB(255, 90, 90) as 0x00BBGGRR.

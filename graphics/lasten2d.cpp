@@ -31,12 +31,15 @@ std::optional<Bezug> PunktBezug(const CKelfData& m, int nr) {
 
 }  // namespace
 
-void DrawLasten2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, const WarnungsSenke& warnung) {
+void DrawLasten2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, const WarnungsSenke& warnung,
+                  LastTeile teile) {
     const CKelfDarstellung& d = model.Darstellung;
     const bool waehlbar = Waehlbar(kObjektLast, a.Auswahlmodus);
     const double n = d.SchriftGroessePunkt / 30.0;
+    const bool pfeile = teile != LastTeile::Texte, texte = teile != LastTeile::Pfeile;
     const auto melde = [&](const CKelfLast& l, const char* art, int nr) {
-        if (warnung)
+        // Once per load, with its arrows.
+        if (warnung && pfeile)
             warnung("Last Pz" + std::to_string(l.LastNummer) + ": " + art + " " + std::to_string(nr) +
                     " existiert nicht; die Last wird dort nicht gezeichnet.");
     };
@@ -97,15 +100,18 @@ void DrawLasten2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, cons
             // reads as a load on another point or beside the slab. Loads of several cases on one point
             // share the arrow; their labels are kept apart by the picture's label layout.
             const double schaft = b.y + n;
-            if (d.SymbolLast != 0) {
+            if (pfeile && d.SymbolLast != 0) {
                 g.SetPen(d.ColorSymbolLast, 0, 0, true);
                 g.DrawLine(b.x, schaft, b.x, b.y);
                 g.DrawLine(b.x - n / 2, b.y + n / 2, b.x, b.y);
                 g.DrawLine(b.x + n / 2, b.y + n / 2, b.x, b.y);
             }
-            if (d.SchriftLast != 0) {
+            if (texte && d.SchriftLast != 0) {
                 g.SetPen(d.ColorSchriftLast, 0, 0, true);
-                g.DrawText(b.x + d.SchriftGroessePunkt / (punktartig ? 30.0 : 60.0), schaft, 0,
+                // An area's or a line's value anchored on its arrow: a label centred over the arrow is
+                // one of the places the layout tries first, and in a narrow plate it is the one that
+                // keeps inside it.
+                g.DrawText(b.x + (punktartig ? d.SchriftGroessePunkt / 30.0 : 0.0), schaft, 0,
                            Schriftgroesse(d.SchriftGroesseLast, a.SchriftFaktor),
                            LastText(d.TypSchriftLast, l, l.Pza.GetValue(), l.Pze.GetValue()));
             }

@@ -39,25 +39,33 @@ void DrawLinien2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, bool
     }
 }
 
-void DrawPunkte2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, bool beschriften) {
+void DrawPunktTexte2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g) {
     const CKelfDarstellung& d = model.Darstellung;
+    if (d.SchriftPunkt == 0) return;
     const bool waehlbar = Waehlbar(kObjektPunkt, a.Auswahlmodus);
     for (const CKelfPunkt& p : model.Punkte) {
         const double x = p.X.GetValue(), y = p.Y.GetValue();
         if (waehlbar) g.SetPickId(ObjektId(p.PunktNummer, kObjektPunkt), 3);
-        if (d.SymbolPunkt != 0) {
-            // A dot of fixed size: a circle of the catch radius (half a metre) read as a round column
-            // or an opening in every picture. The catch circles belong to a running input alone.
-            g.SetPen(d.ColorSymbolPunkt, 0, 0, true);
-            g.DrawCircle(x, y, 0.0);
-        }
-        if (beschriften && d.SchriftPunkt != 0) {
-            g.SetPen(d.ColorSchriftPunkt, 0, 3, true);
-            g.DrawText(x, y, 0, Schriftgroesse(d.SchriftGroessePunkt, a.SchriftFaktor),
-                       PunktText(d.TypSchriftPunkt, p.PunktNummer, x, y));
-        }
+        g.SetPen(d.ColorSchriftPunkt, 0, 3, true);
+        g.DrawText(x, y, 0, Schriftgroesse(d.SchriftGroessePunkt, a.SchriftFaktor),
+                   PunktText(d.TypSchriftPunkt, p.PunktNummer, x, y));
         g.SetPickId(0, 0);
     }
+}
+
+void DrawPunkte2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, bool beschriften) {
+    const CKelfDarstellung& d = model.Darstellung;
+    const bool waehlbar = Waehlbar(kObjektPunkt, a.Auswahlmodus);
+    for (const CKelfPunkt& p : model.Punkte) {
+        if (d.SymbolPunkt == 0) break;
+        if (waehlbar) g.SetPickId(ObjektId(p.PunktNummer, kObjektPunkt), 3);
+        // A dot of fixed size: a circle of the catch radius (half a metre) read as a round column or
+        // an opening in every picture. The catch circles belong to a running input alone.
+        g.SetPen(d.ColorSymbolPunkt, 0, 0, true);
+        g.DrawCircle(p.X.GetValue(), p.Y.GetValue(), 0.0);
+        g.SetPickId(0, 0);
+    }
+    if (beschriften) DrawPunktTexte2D(model, a, g);
     if (d.DXFPunkt == 0) return;
     for (const CKelfDXFPunkt& p : model.DXFPunkte) {
         if (waehlbar) g.SetPickId(p.DXFPunktUID, 3);

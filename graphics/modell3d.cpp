@@ -90,6 +90,11 @@ Modell3DBericht DrawModell3D(const CKelfData& m, const Ansicht2D& a, const Model
     } else {
         // The system carries no result title: one left from a result view would name another picture.
         g.SetTitle(2, "");
+        // Labels are placed in the order drawn (Ansicht2D::OrtsTexteZuerst).
+        if (a.OrtsTexteZuerst && !m.Punkte.IsEmpty()) {
+            g.SetColorAndFont(0, false, "Arial", d.SchriftGroessePunkt, 0.0f);
+            DrawPunkte3D(m, g);
+        }
         if (!m.Regionen.IsEmpty()) DrawBereiche3D(m, g, 0);
         if (d.SymbolAuflager != 0) DrawAuflager3D(m, g);
         if (d.SymbolBalken != 0) DrawBalken3D(m, g, 0);
@@ -97,7 +102,7 @@ Modell3DBericht DrawModell3D(const CKelfData& m, const Ansicht2D& a, const Model
         g.SetColorAndFont(0, false, "Arial", d.SchriftGroessePunkt, 0.0f);
         if (!m.Linien.IsEmpty()) DrawLinien3D(m, g, 2);
         DrawDurchstanzpunkte3D(m, g);
-        if (!m.Punkte.IsEmpty()) DrawPunkte3D(m, g);
+        if (!a.OrtsTexteZuerst && !m.Punkte.IsEmpty()) DrawPunkte3D(m, g);
         DrawMassketten3D(m, g);
     }
     g.CommitFrame();

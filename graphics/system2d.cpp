@@ -38,6 +38,12 @@ void DrawGraph2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& g,
                  const WarnungsSenke& warnung) {
     BeginGraph2D(model, g);
 
+    // The lines', plates' and supports' names may stand anywhere along them: placed after these.
+    const bool zuerst = ansicht.OrtsTexteZuerst;
+    if (zuerst) {
+        DrawLasten2D(model, ansicht, g, warnung, LastTeile::Texte);
+        DrawPunktTexte2D(model, ansicht, g);
+    }
     g.SetPickId(0, 3);
     g.SetPen(0, 0, 3, true);
     DrawBereiche2D(model, ansicht, g);
@@ -45,11 +51,11 @@ void DrawGraph2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& g,
     DrawBalken2D(model, ansicht, g, false);
     DrawLinien2D(model, ansicht, g);
     DrawDurchstanzpunkte2D(model, g);
-    DrawPunkte2D(model, ansicht, g);
+    DrawPunkte2D(model, ansicht, g, !zuerst);
     if (model.Darstellung.Bemassung != 0) DrawMassketten2D(model, ansicht, g);
     for (const std::int32_t id : HervorgehobeneIds(model, ansicht))
         g.HighlightObject(id, kAuswahlFarbe, 0, 3);
-    DrawLasten2D(model, ansicht, g, warnung);
+    DrawLasten2D(model, ansicht, g, warnung, zuerst ? LastTeile::Pfeile : LastTeile::Alles);
     if (ansicht.Auswahlmodus == 16 && ansicht.AuswahlId != 0)
         g.HighlightObject(ansicht.AuswahlId, kAuswahlFarbe, 0, 3);
     g.Refresh();

@@ -41,11 +41,17 @@ void DrawLinien2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& g
                   bool beschriften = true);
 void DrawPunkte2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph,
                   bool beschriften = true);
+// The points' labels alone. Labels are placed in the order drawn, and a point's name is the one that
+// means nothing away from its point: drawn first, each takes the nearest free place beside it.
+void DrawPunktTexte2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph);
 // Only while the display setting Bemassung is set (DrawGraph2D checks it).
 void DrawMassketten2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph);
 void DrawAuflager2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph,
                     const WarnungsSenke& warnung);
+// The arrows and labels of the loads shown, or one of the two: the labels are placed in the order
+// drawn, so a picture that puts a load's value first draws its labels before the rest.
+enum class LastTeile { Alles, Pfeile, Texte };
 void DrawLasten2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph,
-                  const WarnungsSenke& warnung);
+                  const WarnungsSenke& warnung, LastTeile teile = LastTeile::Alles);
 
 }  // namespace kelf::grafik

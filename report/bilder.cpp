@@ -152,11 +152,13 @@ bool Crtf_Ausgabe::SpeichereSystemBild(const std::string& datei, int breitePx, i
     double bcm = 0.0, hcm = 0.0;
     PixelsToCm(breitePx, hoehePx, &bcm, &hcm);
     m_ansicht.SchriftFaktor = CalcBildFaktor(bcm, hcm);
+    m_ansicht.OrtsTexteZuerst = true;
     vistra::Scene2D graph;
     std::vector<std::string> warnungen;
     grafik::DrawGraph2D(m, m_ansicht, graph, [&](const std::string& w) { warnungen.push_back(w); });
     grafik::BildFenster(m, graph, zoom);
     m_ansicht.SchriftFaktor = 1.0;
+    m_ansicht.OrtsTexteZuerst = false;
     for (const std::string& w : warnungen) Hinweis(Tr("Bild: ") + w, false);
     ZeichneSpaeter(std::move(graph), datei, vistra::PictureOptions{breitePx, hoehePx, kBildDpi, 1.0, true});
     return true;
@@ -331,9 +333,11 @@ bool Crtf_Ausgabe::SpeichereBild3D(const std::string& datei, const grafik::Model
     graph.SetFillsFrame(true);
     const auto& block = m_pKelfData->Darstellung.Grafik3D;
     if (std::any_of(block.begin(), block.end(), [](std::uint8_t b) { return b != 0; })) graph.SetView(block);
+    m_ansicht.OrtsTexteZuerst = true;
     const grafik::Modell3DBericht bericht =
         grafik::DrawModell3D(*m_pKelfData, m_ansicht, sicht, graph, nullptr,
                              [&](const std::string& w) { warnungen.push_back(w); });
+    m_ansicht.OrtsTexteZuerst = false;
     for (const std::string& w : warnungen) Hinweis(Tr("Bild: ") + w, false);
     if (!bericht.gezeichnet) return false;
     // At print resolution with a palette, as the 2D pictures: a report with every 3D picture stays small.
