@@ -128,6 +128,14 @@ void GridDlg::Draw() {
     const double H = 0.5 * R;
     const double e = W / 8;
 
+    // A white area under each column makes the whole column pickable; drawn first, it leaves the table's
+    // lines in sight.
+    for (int k = 1; k <= n; ++k) {
+        sketch_.SetPickId(k, 3);
+        sketch_.SetPen(0xFFFFFF, 4, 0, false);
+        sketch_.DrawRectangle(x[k - 1], 0, x[k], H);
+        sketch_.CloseGroup();
+    }
     sketch_.SetPickId(2 * n + 4, 0);
     sketch_.SetPen(0xC0C0C0, 3, 0, false);
     for (int j = 1; j < R; ++j) sketch_.DrawLine(0, 0.5 * j, W, 0.5 * j);
@@ -146,10 +154,6 @@ void GridDlg::Draw() {
         sketch_.SetPen(0x000000, 0, 0, false);
         sketch_.DrawLine(m, H, m, H + 0.3 * e);
         sketch_.DrawCircle(m, H + 0.4 * e, 0.1 * e);
-        sketch_.CloseGroup();
-        // An invisible area makes the whole column pickable.
-        sketch_.SetPen(0x000000, 4, 0, false);
-        sketch_.DrawRectangle(x[k - 1], 0, x[k], H);
         sketch_.CloseGroup();
     }
     sketch_.SetPen(0x000000, 0, 0, false);

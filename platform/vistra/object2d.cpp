@@ -25,7 +25,12 @@ Box Bounds(const Object2D& o) {
             for (const auto& contour : o.contours)
                 for (const Pt p : contour) b.Add(p);
             if (o.kind == ObjectKind::Dimension) {
+                // The line and the ends of the extension lines past it, where its text stands.
                 const DimensionLine l = MeasureDimension(o);
+                const double len = std::hypot(o.direction.x, o.direction.y);
+                const double past = len > 0.0 ? std::abs(o.offset) / len : 0.0;
+                for (const Pt p : {l.a, l.b})
+                    b.Add(Pt{p.x + o.direction.x * past, p.y + o.direction.y * past});
                 b.Add(l.a);
                 b.Add(l.b);
             }

@@ -243,6 +243,8 @@ TEST_F(TableDialog, SketchShowsTheTableInTheGraphsSizeWithThePickedColumnHighlig
     const int all = png.Width() * png.Height();
     EXPECT_GT(white, all / 2);
     EXPECT_GT(black, 50);
+    // Lines, symbols and texts, not a filled table: the cells stay white.
+    EXPECT_LT(black, all / 25) << black << " of " << all;
     EXPECT_GT(grey, 10);
     EXPECT_GT(highlight, 10);
 }

@@ -331,7 +331,7 @@ TEST(Scene2DDimension, EmptyTextWritesTheDistanceOfThePoints) {
     }
 }
 
-// The line stands at the points plus the direction, square to it; the box and the pick reach it.
+// The line stands at the points plus the direction, square to it; the box reaches past it.
 TEST(Scene2DDimension, TheLineStandsWhereTheDirectionLeads) {
     Scene2D s;
     s.DrawDimension(0, 0, 0, 50, -10, 0, 9, 2.5, "", 2, false, 0);
@@ -340,7 +340,8 @@ TEST(Scene2DDimension, TheLineStandsWhereTheDirectionLeads) {
     EXPECT_DOUBLE_EQ(l.a.y, 0.0);
     EXPECT_DOUBLE_EQ(l.b.x, -10.0);
     EXPECT_DOUBLE_EQ(l.b.y, 50.0);
-    EXPECT_DOUBLE_EQ(s.Extents().xmin, -10.0);
+    // The box reaches the extension lines' ends, 2.5 past the line, where the text stands.
+    EXPECT_DOUBLE_EQ(s.Extents().xmin, -12.5);
 }
 
 }  // namespace
