@@ -1363,12 +1363,14 @@ int Lauf::Iterativ() {
                         auftraege[t].start[p] = f.u[static_cast<std::size_t>(schaltbar_[p])];
                 }
                 gefunden = Vorhersagen(auftraege, verdichteteGrenze);
-                // Kept for the case's next search while within the budget; most cases settle in
-                // the state found and need none.
+                // Kept, within the budget, for the next search of a case whose search did not
+                // settle; one that did is solved in the state found next (at the run's peak of
+                // memory) and nearly always settles there.
                 std::int64_t behalten = 0;
-                for (const std::size_t i : vorhersagen) {
-                    behalten += static_cast<std::int64_t>(faelle[i].faktor.Bytes());
-                    if (behalten > kVerdichtetArbeitBytes) faelle[i].faktor.Freigeben();
+                for (std::size_t t = 0; t < vorhersagen.size(); ++t) {
+                    VerdichteteLagerung::Stand& faktor = faelle[vorhersagen[t]].faktor;
+                    behalten += static_cast<std::int64_t>(faktor.Bytes());
+                    if (gefunden[t].Gefunden || behalten > kVerdichtetArbeitBytes) faktor.Freigeben();
                 }
             }
             std::vector<double> aktivitaet;

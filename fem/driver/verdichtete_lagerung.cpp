@@ -87,11 +87,10 @@ void VerdichteteLagerung::Streichen(Stand& stand, std::size_t k) const {
     l.resize(Zeile(n - 1));
 }
 
-bool VerdichteteLagerung::Anfuegen(Stand& stand, std::size_t a) const {
+bool VerdichteteLagerung::ZeileBerechnen(Stand& stand, std::size_t r) const {
     const auto m = static_cast<std::size_t>(m_);
-    const std::size_t r = stand.ordnung_.size();
+    const std::size_t a = stand.ordnung_[r];
     std::vector<double>& l = stand.l_;
-    l.resize(Zeile(r + 1));
     double* lr = l.data() + Zeile(r);
     const double* ga = g_.data() + a * m;
     for (std::size_t c = 0; c < r; ++c) {
@@ -102,21 +101,54 @@ bool VerdichteteLagerung::Anfuegen(Stand& stand, std::size_t a) const {
     const double pivot = nachgiebig - ga[a] - Skalar(lr, lr, r);
     if (!(pivot > kKleinsterPivot * nachgiebig)) return false;
     lr[r] = std::sqrt(pivot);
-    stand.ordnung_.push_back(a);
     return true;
 }
 
 bool VerdichteteLagerung::Nachfuehren(Stand& stand, const std::vector<char>& gehoben) const {
-    // Taken back: from the last row up, so that each removal moves only the rows after it.
-    for (std::size_t r = stand.ordnung_.size(); r-- > 0;)
-        if (gehoben[stand.ordnung_[r]] == 0) Streichen(stand, r);
+    std::vector<std::size_t>& ordnung = stand.ordnung_;
+    // Taken back: each removal costs about (n − k)²/2 for the rows after it, computing the rows
+    // from the first removed one on anew about (n'³ − q³)/6. Many removals in one pass (a case
+    // started from a state far from its end) are cheaper computed anew.
+    std::vector<std::size_t> weg;
+    for (std::size_t r = 0; r < ordnung.size(); ++r)
+        if (gehoben[ordnung[r]] == 0) weg.push_back(r);
+    if (!weg.empty()) {
+        const auto n = static_cast<double>(ordnung.size());
+        const auto q = static_cast<double>(weg.front());
+        const double bleiben = n - static_cast<double>(weg.size());
+        double streichen = 0.0;
+        for (std::size_t i = 0; i < weg.size(); ++i) {
+            const double hinter = n - static_cast<double>(i) - static_cast<double>(weg[weg.size() - 1 - i]);
+            streichen += 0.5 * hinter * hinter;
+        }
+        const double neu = (bleiben * bleiben * bleiben - q * q * q) / 6.0;
+        if (streichen <= neu) {
+            // From the last row up, so that each removal moves only the rows after it.
+            for (std::size_t i = weg.size(); i-- > 0;) Streichen(stand, weg[i]);
+        } else {
+            std::size_t z = weg.front();
+            for (std::size_t r = weg.front(); r < ordnung.size(); ++r)
+                if (gehoben[ordnung[r]] != 0) ordnung[z++] = ordnung[r];
+            ordnung.resize(z);
+            stand.l_.resize(Zeile(z));
+            for (std::size_t r = weg.front(); r < z; ++r)
+                if (!ZeileBerechnen(stand, r)) {
+                    stand.Freigeben();
+                    return false;
+                }
+        }
+    }
     std::vector<char> imFaktor(gehoben.size(), 0);
-    for (const std::size_t p : stand.ordnung_) imFaktor[p] = 1;
-    for (std::size_t p = 0; p < gehoben.size(); ++p)
-        if (gehoben[p] != 0 && imFaktor[p] == 0 && !Anfuegen(stand, p)) {
+    for (const std::size_t p : ordnung) imFaktor[p] = 1;
+    for (std::size_t p = 0; p < gehoben.size(); ++p) {
+        if (gehoben[p] == 0 || imFaktor[p] != 0) continue;
+        ordnung.push_back(p);
+        stand.l_.resize(Zeile(ordnung.size()));
+        if (!ZeileBerechnen(stand, ordnung.size() - 1)) {
             stand.Freigeben();
             return false;
         }
+    }
     return true;
 }
 
@@ -134,6 +166,14 @@ VerdichteteLagerung::Vorhersage VerdichteteLagerung::Suche(std::span<const doubl
         }
     if (stand.l_.size() != Zeile(stand.ordnung_.size())) stand.Freigeben();
 
+    // The factor grows by a row at a time; what the case keeps of it is its size.
+    struct Zuschnitt {
+        Stand& s;
+        ~Zuschnitt() {
+            s.l_.shrink_to_fit();
+            s.hilfe_ = {};
+        }
+    } zuschnitt{stand};
     std::vector<char> gehoben(m);
     for (std::size_t p = 0; p < m; ++p) gehoben[p] = start[p] > 0.0 ? 0 : 1;
     std::vector<double> lambda, u(m);

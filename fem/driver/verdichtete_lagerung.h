@@ -17,8 +17,9 @@
 //
 // The factor of D_R⁻¹ − G_RR is kept from pass to pass and from one search of a case to its next
 // (`Stand`): a spring released adds one row at its end, a spring taken back removes its row and
-// column, which leaves the rows below it a rank-one update of what they were. So no pass
-// refactorises the rows it keeps, whatever the order of releases and take-backs.
+// column, which leaves the rows below it a rank-one update of what they were. So a pass that takes
+// back a few springs does not refactorise the rows after them; one that takes back many computes
+// those rows anew where that is cheaper.
 
 #include <cstddef>
 #include <functional>
@@ -71,7 +72,9 @@ private:
     // pivot shows the system is not positive definite.
     bool Nachfuehren(Stand& stand, const std::vector<char>& gehoben) const;
     void Streichen(Stand& stand, std::size_t zeile) const;
-    bool Anfuegen(Stand& stand, std::size_t feder) const;
+    // Row r of the factor for the spring `stand.ordnung_[r]` from the rows before it; false when
+    // its pivot is not positive.
+    bool ZeileBerechnen(Stand& stand, std::size_t r) const;
 
     int m_ = 0;
     std::vector<double> federn_;

@@ -58,8 +58,9 @@ std::vector<double> Loese(std::vector<double> a, std::vector<double> b) {
 // The search that starts with every spring released takes most of them back in its first pass (a
 // removal from the middle of the factor each), then releases and takes back along the way; the
 // state it settles on is the one whose direct solution keeps it: every spring acting presses,
-// every released one lifts, and the predicted deflections are that solution. A second search
-// from the state found starts on its kept factor and settles in one pass on the same values.
+// every released one lifts, and the predicted deflections are that solution. A search from the
+// state found starts on its kept factor and settles in one pass on the same values; one from a
+// nearby state comes back to it.
 TEST(VerdichteteLagerung, PassesWithTakeBacksSettleOnTheDirectSolution) {
     const Saite s;
     const auto m = static_cast<std::size_t>(s.n);
@@ -105,6 +106,20 @@ TEST(VerdichteteLagerung, PassesWithTakeBacksSettleOnTheDirectSolution) {
     ASSERT_TRUE(zweite.Gefunden);
     EXPECT_EQ(zweite.Durchlaeufe, 1);
     for (std::size_t p = 0; p < m; ++p) EXPECT_NEAR(zweite.Wert[p], erste.Wert[p], 1e-13 * groesste) << p;
+
+    // From the kept factor with its first released spring taken back (its row leaves the front of
+    // the factor: the rows after it are updated, not computed anew) and a pressed one released:
+    // the passes come back to the same state and values.
+    std::vector<double> start = erste.Wert;
+    std::size_t vorn = 0, gedrueckt = 0;
+    while (gehoben[vorn] == 0) ++vorn;
+    while (gehoben[gedrueckt] != 0) ++gedrueckt;
+    start[vorn] = 1.0;
+    start[gedrueckt] = -1.0;
+    const auto dritte = v.Suche(u0, start, 1000, stand);
+    ASSERT_TRUE(dritte.Gefunden);
+    EXPECT_GE(dritte.Durchlaeufe, 2);
+    for (std::size_t p = 0; p < m; ++p) EXPECT_NEAR(dritte.Wert[p], direkt[p], 1e-12 * groesste) << p;
 
     // From scratch, without the kept factor, the same passes and values.
     VerdichteteLagerung::Stand leer;
