@@ -72,7 +72,7 @@ bool cornerSound(const RawNode& prev, const RawNode& here, const RawNode& next) 
            (ux * vx + uy * vy) / (lu * lv) >= cosLimit;
 }
 
-void orientCounterClockwise(const RawMesh& raw, std::vector<int>& c) {
+void orientCounterClockwise(const RawMesh& raw, RawCorners& c) {
     double area2 = 0.0;
     for (std::size_t i = 0; i < c.size(); ++i) {
         const RawNode& a = raw.nodes[c[i]];

@@ -11,7 +11,10 @@
 // 0-based index of the element on its other side.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,9 +31,46 @@ struct RawNode {
     int inputPoint = 0;  // number of the input point at this node; 0 for a generated node
 };
 
+// The corners of a generator's element: at most four node indices, held in place (a large mesh has
+// millions of elements, and a list on the heap for each made most of the time of joining strips and
+// splitting elements). A corner added to four is dropped.
+class RawCorners {
+public:
+    RawCorners() = default;
+    RawCorners(std::initializer_list<int> corners) {
+        for (const int c : corners) push_back(c);
+    }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    void clear() { size_ = 0; }
+    void push_back(int c) {
+        if (size_ < kMax) v_[size_++] = c;
+    }
+    // New corners are 0.
+    void resize(std::size_t n) {
+        n = std::min(n, kMax);
+        for (std::size_t i = size_; i < n; ++i) v_[i] = 0;
+        size_ = n;
+    }
+    int& operator[](std::size_t i) { return v_[i]; }
+    int operator[](std::size_t i) const { return v_[i]; }
+    int* begin() { return v_.data(); }
+    int* end() { return v_.data() + size_; }
+    const int* begin() const { return v_.data(); }
+    const int* end() const { return v_.data() + size_; }
+    friend bool operator==(const RawCorners& a, const RawCorners& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+
+private:
+    static constexpr std::size_t kMax = 4;
+    std::array<int, kMax> v_{};
+    std::size_t size_ = 0;
+};
+
 struct RawElement {
-    int plate = 0;             // plate number
-    std::vector<int> corners;  // 3 or 4 indices into RawMesh::nodes, either orientation
+    int plate = 0;       // plate number
+    RawCorners corners;  // 3 or 4 indices into RawMesh::nodes, either orientation
 };
 
 // A mesh edge on an input line, as the generator split the line.

@@ -200,7 +200,7 @@ TEST(PlatePieces, JoinedStripsShareTheNodesOnTheirCut) {
     RawMesh joined;
     ASSERT_FALSE(joinPieces({strip(0, 1, 2, 1000001), strip(1, 0, 3, 1000002)}, cut, joined).failed());
     EXPECT_EQ(joined.nodes.size(), 6u);
-    EXPECT_EQ(joined.elements[1].corners, (std::vector<int>{1, 4, 5, 2}));
+    EXPECT_TRUE(joined.elements[1].corners == (RawCorners{1, 4, 5, 2}));
     ASSERT_EQ(joined.lineEdges.size(), 2u);  // the cut's edges are no line edges
     EXPECT_EQ(joined.lineEdges[0].line, 1);
     EXPECT_EQ(joined.lineEdges[1].line, 1);
