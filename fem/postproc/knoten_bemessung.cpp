@@ -701,9 +701,13 @@ std::vector<std::string> ZusammenfassungsZeilen(const BemessungZusammenfassung& 
         std::string zeile = std::string("As,erf,max ") + lagen[l] + " = " + Zahl(z.AsMax[l]) + " cm²/m";
         if (z.AsMaxKnoten[l] >= 0) {
             zeile += " (Knoten " + std::to_string(z.AsMaxKnoten[l]);
+            std::string fall;
             if (z.AsMaxFall[l] > 0)
-                zeile += (z.AusKombinationen ? ", LK " : ", LF ") + std::to_string(z.AsMaxFall[l]);
-            if (!z.AsMaxFallName[l].empty()) zeile += " " + z.AsMaxFallName[l];
+                fall = (z.AusKombinationen ? "LK " : "LF ") + std::to_string(z.AsMaxFall[l]);
+            if (!fall.empty()) zeile += ", " + fall;
+            // A case left with its default name would read twice ("LK 2 LK 2").
+            if (!z.AsMaxFallName[l].empty() && z.AsMaxFallName[l] != fall)
+                zeile += (fall.empty() ? ", " : ": ") + z.AsMaxFallName[l];
             zeile += ")";
         }
         zeilen.push_back(zeile);

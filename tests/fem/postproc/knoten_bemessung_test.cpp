@@ -92,6 +92,31 @@ TEST_F(Knotenbemessung, BiegungGegenHandrechnung) {
     EXPECT_EQ(zeilen[5], "Bemessen auf den Lastkombinationen");
 }
 
+// The governing case of the printed largest reinforcement: its number, and its name only where the
+// name says more than the number (a combination left with its default name read "LK 2 LK 2").
+TEST(KnotenbemessungZeilen, GoverningCaseNamedOnce) {
+    struct Fall {
+        bool kombinationen;
+        int nummer;
+        const char* name;
+        const char* erwartet;
+    };
+    for (const Fall& f :
+         {Fall{true, 2, "LK 2", "As,erf,max unten u = 3.00 cm²/m (Knoten 7, LK 2)"},
+          Fall{true, 2, "Nutzlast", "As,erf,max unten u = 3.00 cm²/m (Knoten 7, LK 2: Nutzlast)"},
+          Fall{false, 1, "LF 1", "As,erf,max unten u = 3.00 cm²/m (Knoten 7, LF 1)"},
+          Fall{false, 1, "", "As,erf,max unten u = 3.00 cm²/m (Knoten 7, LF 1)"}}) {
+        BemessungZusammenfassung z;
+        z.Status = BemessungStatus::Fertig;
+        z.AusKombinationen = f.kombinationen;
+        z.AsMax[0] = 3.0;
+        z.AsMaxKnoten[0] = 7;
+        z.AsMaxFall[0] = f.nummer;
+        z.AsMaxFallName[0] = f.name;
+        EXPECT_EQ(ZusammenfassungsZeilen(z).at(1), f.erwartet);
+    }
+}
+
 // Superposition and envelopes with three combinations over two load cases:
 //   K1 = 1.35 LF1 + 1.5 LF2, K2 = the same (a tie), K3 = 2 LF1 + 0.01 LF2 with type 3 (not designed).
 TEST_F(Knotenbemessung, KombinationenUndMassgebendeNummern) {
