@@ -27,7 +27,7 @@ constexpr double kGeometrieAnteil = 0.75;
 // counts them, so that the picture's writer can say so). Pictures of hundreds of labels use less
 // than a tenth of it.
 constexpr std::size_t kArbeitGrund = 2'000'000;
-constexpr std::size_t kArbeitJeText = 500;
+constexpr std::size_t kArbeitJeText = 200;
 constexpr Pt kWeggelassen{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
 
 bool Beweglich(const Object2D& o) {
