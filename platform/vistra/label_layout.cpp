@@ -304,12 +304,12 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
     for (std::size_t i = 0; i < objekte.size(); ++i) {
         const Object2D& o = objekte[i];
         if (!zuPlatzieren(o)) continue;
-        const std::array<Pt, 4> ecken = TextBox(o, view, fontScale);
-        if (Huelle(ecken, {}).Empty()) continue;
         if (belegt.Vergleiche() + striche.Vergleiche() > arbeit) {
             versatz[i] = kWeggelassen;
             continue;
         }
+        const std::array<Pt, 4> ecken = TextBox(o, view, fontScale);
+        if (Huelle(ecken, {}).Empty()) continue;
         if (const std::optional<Pt> daneben = OrtDaneben(belegt, striche, ecken, flaeche)) {
             versatz[i] = *daneben;
             belegt.Setze(Huelle(ecken, *daneben));

@@ -65,7 +65,8 @@ TextSize MeasureText(const std::string& text, double pixelSize) {
     pango_layout_get_extents(layout.get(), nullptr, &logical);
     const TextSize groesse{static_cast<double>(logical.width) / PANGO_SCALE,
                            static_cast<double>(logical.height) / PANGO_SCALE};
-    if (gemessen.size() >= 200'000) gemessen.clear();  // memory stays bounded over a long session
+    // Bounded over a long session (about 100 MB), yet holding every label of a plan of 100,000 points.
+    if (gemessen.size() >= 1'000'000) gemessen.clear();
     gemessen.emplace(std::move(schluessel), groesse);
     return groesse;
 }
