@@ -286,12 +286,11 @@ Pt FreierOrt(Belegung& belegt, const std::array<Pt, 4>& ecken, const Box& flaech
     return bester;
 }
 
-std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, double fontScale) {
+std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, double fontScale, bool weglassen) {
     const auto& objekte = scene.Objects();
     std::vector<Pt> versatz(objekte.size());
     Belegung belegt;
     Striche striche(scene, view);
-    const bool weglassen = scene.CrowdedLabelsLeftOut();
     const Box flaeche{0.0, 0.0, view.Width(), view.Height()};
     // The axis cross in the lower left corner is drawn over everything: a label there would be
     // crossed out ("5.31" under the Y arrow).
@@ -339,12 +338,12 @@ Box Umfang(const Scene2D& scene, const Box& geometrie, const ViewTransform& view
     return b;
 }
 
-}  // namespace
-
-LabelLayout LayOutLabels(const Scene2D& scene, double width, double height, double fontScale, bool place) {
+// `weglassen`: crowded labels are left out (the screen's preview, or a picture too full to place).
+LabelLayout Anordnung(const Scene2D& scene, double width, double height, double fontScale, bool place,
+                      bool weglassen) {
     const std::vector<Pt> keiner(scene.Objects().size());
     const auto fertig = [&](const ViewTransform& view, const Box& umfang) {
-        LabelLayout l{view, place ? Platziere(scene, view, fontScale) : keiner, umfang};
+        LabelLayout l{view, place ? Platziere(scene, view, fontScale, weglassen) : keiner, umfang};
         l.leftOut = static_cast<std::size_t>(std::ranges::count_if(l.offsets, LeftOut));
         return l;
     };
@@ -368,7 +367,7 @@ LabelLayout LayOutLabels(const Scene2D& scene, double width, double height, doub
         alles.Add(umfang);
         view = ViewTransform(scene.Coordinates(), FitWindow(alles), width, height);
     }
-    if (scene.CrowdedLabelsLeftOut() && !geometrie.Empty()) {
+    if (weglassen && !geometrie.Empty()) {
         const double allein = ViewTransform(scene.Coordinates(), FitWindow(geometrie), width, height).Scale();
         if (view.Scale() < kGeometrieAnteil * allein) {
             // The labels that do not fit beside their objects in this window are left out.
@@ -381,6 +380,20 @@ LabelLayout LayOutLabels(const Scene2D& scene, double width, double height, doub
         }
     }
     return fertig(view, alles);
+}
+
+}  // namespace
+
+LabelLayout LayOutLabels(const Scene2D& scene, double width, double height, double fontScale, bool place) {
+    const bool weglassen = scene.CrowdedLabelsLeftOut();
+    LabelLayout l = Anordnung(scene, width, height, fontScale, place, weglassen);
+    // A picture too full to place its labels (thousands of them) had its window fitted to every label
+    // at its anchor, which shrank the drawing to a dot under a pile of texts: it is drawn as the
+    // screen's preview draws a crowded plan, the drawing kept large and the labels that find no free
+    // place beside their objects left out.
+    if (place && !weglassen && l.leftOut > 0 && !scene.WindowSet())
+        l = Anordnung(scene, width, height, fontScale, place, true);
+    return l;
 }
 
 bool LeftOut(Pt offset) {

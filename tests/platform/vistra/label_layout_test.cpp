@@ -149,6 +149,34 @@ TEST(LabelLayout, APictureOfThousandsOfLabelsLeavesOutWhatItCannotPlaceAndCounts
     EXPECT_EQ(vistra::LayOutLabels(g, 600, 400, 1.0, false).leftOut, 0u);  // the fit alone leaves none out
 }
 
+// A plan of thousands of labels fitted to every label at its anchor showed its drawing as a dot under
+// a pile of texts. Once the placing runs out of work the picture is laid out as the screen lays out a
+// crowded plan: the drawing at three quarters of its own scale at least, only labels with a free
+// place beside their objects drawn, each inside the picture.
+TEST(LabelLayout, APlanTooFullToLabelKeepsItsDrawingLarge) {
+    vistra::Scene2D g;
+    g.SetCoordinateSystem(0, 0, 1, 0, 0, -1);
+    g.SetPen(0, 0, 3, true);
+    g.DrawRectangle(0, 0, 100, 100);
+    for (int i = 0; i < 100; ++i)
+        for (int j = 0; j < 100; ++j)
+            g.DrawText(i + 0.5, j + 0.5, 0, 10,
+                       "P" + std::to_string(100 * i + j) + "(x=" + std::to_string(i) + ")");
+    const vistra::LabelLayout layout = vistra::LayOutLabels(g, 600, 400);
+    const double allein =
+        vistra::ViewTransform(g.Coordinates(), vistra::FitWindow({0, 0, 100, 100}), 600, 400).Scale();
+    EXPECT_GE(layout.view.Scale(), 0.75 * allein - 1e-9);
+    EXPECT_GT(layout.leftOut, 9000u);
+    const auto texte = vistra::PlacedTexts(g, layout);
+    EXPECT_EQ(texte.size() + layout.leftOut, 10000u);
+    EXPECT_GT(texte.size(), 0u);
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const vistra::Box b = Huelle(texte[i]);
+        EXPECT_TRUE(b.xmin >= 0.0 && b.xmax <= 600.0 && b.ymin >= 0.0 && b.ymax <= 400.0) << i;
+        for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(Ueberlappen(texte[i], texte[j])) << i << " " << j;
+    }
+}
+
 // Distance from a point to a text's box (0 inside), and the box's line height.
 double Abstand(const PlacedText& t, vistra::Pt p) {
     const vistra::Box b = Huelle(t);
