@@ -707,7 +707,7 @@ std::vector<std::string> ZusammenfassungsZeilen(const BemessungZusammenfassung& 
             if (!fall.empty()) zeile += ", " + fall;
             // A case left with its default name would read twice ("LK 2 LK 2").
             if (!z.AsMaxFallName[l].empty() && z.AsMaxFallName[l] != fall)
-                zeile += (fall.empty() ? ", " : ": ") + z.AsMaxFallName[l];
+                zeile += (fall.empty() ? ", " : " ") + z.AsMaxFallName[l];
             zeile += ")";
         }
         zeilen.push_back(zeile);

@@ -103,7 +103,7 @@ TEST(KnotenbemessungZeilen, GoverningCaseNamedOnce) {
     };
     for (const Fall& f :
          {Fall{true, 2, "LK 2", "As,erf,max unten u = 3.00 cm²/m (Knoten 7, LK 2)"},
-          Fall{true, 2, "Nutzlast", "As,erf,max unten u = 3.00 cm²/m (Knoten 7, LK 2: Nutzlast)"},
+          Fall{true, 2, "Nutzlast", "As,erf,max unten u = 3.00 cm²/m (Knoten 7, LK 2 Nutzlast)"},
           Fall{false, 1, "LF 1", "As,erf,max unten u = 3.00 cm²/m (Knoten 7, LF 1)"},
           Fall{false, 1, "", "As,erf,max unten u = 3.00 cm²/m (Knoten 7, LF 1)"}}) {
         BemessungZusammenfassung z;
