@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -14,23 +15,29 @@
 #include <string>
 #include <string_view>
 
+#include "chapters/auflager/kelf_balken_auswahl.h"
 #include "chapters/auflager/kelf_dlg_auflager_grid.h"
 #include "chapters/auflager/kelf_dlg_balken_grid.h"
 #include "chapters/ausgabe/kelf_dlg_ausgabe.h"
 #include "chapters/belastung/kelf_dlg_lasten.h"
 #include "chapters/belastung/kelf_dlg_lasten_grid.h"
 #include "chapters/bettung/kelf_dlg_bettung_grid.h"
+#include "chapters/durchstanz/kelf_dlg_purn.h"
 #include "chapters/durchstanz/kelf_dlg_purn_grid.h"
+#include "chapters/ergebnisse/kelf_dlg_ergebnisse.h"
 #include "chapters/nachweise/kelf_dlg_nachweise.h"
 #include "chapters/steuerwerte/kelf_einstellungen.h"
+#include "chapters/system/kelf_dlg_coord.h"
 #include "chapters/system/kelf_dlg_system.h"
 #include "chapters/vortext/dlg_var_def.h"
+#include "dialogs/editor/sub_dlg.h"
 #include "dialogs/kapitel_register.h"
 #include "dialogs/kelf_vorschau.h"
 #include "foundation/controls/color_button.h"
 #include "foundation/grid/typed_grid_ctrl.h"
 #include "host/bildschirm_menues.h"
 #include "host/kelf_dlg.h"
+#include "host/vorschau/vorschau_container.h"
 #include "host/zellen_eingabe.h"
 #include "model/kelf_data.h"
 #include "platform/ui/controls.h"
@@ -52,6 +59,26 @@ void Warte(int ms) {
     QElapsedTimer uhr;
     uhr.start();
     while (uhr.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// F1 as the user presses it in a window: the focus in its first control that takes one, the key handed to
+// Qt as the keyboard hands it.
+void DrueckeF1(QWidget& fenster) {
+    QWidget* ziel = &fenster;
+    for (QWidget* w : fenster.findChildren<QWidget*>())
+        if (w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) {
+            ziel = w;
+            break;
+        }
+    fenster.activateWindow();
+    ziel->setFocus(Qt::TabFocusReason);
+    Warte(50);
+    QWidget* fokus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : ziel;
+    QKeyEvent druck(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(fokus, &druck);
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(fokus, &los);
+    Warte(50);
 }
 
 ui::Window* Finde(ui::Window& w, int id) {
@@ -215,6 +242,16 @@ Oeffner LogImport() {
     };
 }
 
+// A command of the calculation-document editor (shown in chapter 0 when it is switched on).
+Oeffner Rechendokument(std::function<void(SubDlg&)> befehl) {
+    return [befehl](CKelfDlg& dlg, CKelfVorschau*, int) {
+        auto* seite = dynamic_cast<DlgVarDef*>(dlg.Seite(kTabVortext));
+        if (seite == nullptr || !seite->Editor().IsWindow()) return false;
+        befehl(seite->Editor());
+        return true;
+    };
+}
+
 // Every dialog the user reaches, with the control that opens it.
 std::vector<Zeile> Tabelle() {
     using A = kelf::auflager::CKelfDlgAuflagerGrid;
@@ -260,6 +297,62 @@ std::vector<Zeile> Tabelle() {
         {"grafik-3d", kTabAusgabe, Knopf(kelf::ausgabe::IDC_GLOBAL_GRAFIK3D), "CBildAnsicht3D"},
         // Chooses the log beside the position (POSITION.ld) and confirms the replacement.
         {"log-import", kTabSystem, LogImport(), "CFileDialog", "import"},
+        // The dialogs reached through grid buttons and the calculation document, each with F1 (the
+        // modeless ones are in Modelos).
+        {"balken-definieren", kTabAuflager, Zellen({{14058, 1, B::kQuerschnitt, ""}}), "CBalkenQuerdef",
+         "fenster"},
+        // The points' results are shown once the check has run for them.
+        {"durchstanz-anzeigen", kTabDurchstanzen,
+         [](CKelfDlg& dlg, CKelfVorschau* v, int kapitel) {
+             return Knopf(kelf::durchstanz::CKelfDlgPurn::IDC_ALLE_BERECHNEN)(dlg, v, kapitel) &&
+                    Zellen({{14308, 1, kelf::durchstanz::CKelfDlgPurnGrid::kSpalteText, ""}})(dlg, v,
+                                                                                              kapitel);
+         },
+         "CKelfPurnErgText", "fenster"},
+        {"balkenbemessung", kTabErgebnisse, Knopf(kelf::ergebnisse::IDC_ERG_BALKEN),
+         "CKelfDlgBalkenBemessung", "fenster"},
+        {"tabelle", kTabVortext, Rechendokument([](SubDlg& e) { e.NewTable(); }), "GridDlg", "fenster"},
+    };
+}
+
+// The modeless windows of part "fenster": opened through their own control, shown beside the main
+// window, judged, F1 pressed in them, then left again.
+struct Modelos {
+    const char* name;
+    int kapitel;
+    std::function<ui::Dialog*(CKelfDlg&, CKelfVorschau*)> oeffne;
+    std::function<void(CKelfDlg&, CKelfVorschau*)> schliesse;
+};
+
+std::vector<Modelos> ModeloseFenster() {
+    const auto seite2D = [](CKelfVorschau* v) {
+        auto* c = dynamic_cast<kelf::vorschau::CKelfPreviewDlg*>(v);
+        return c == nullptr ? nullptr : &c->Seite2D();
+    };
+    const auto editor = [](CKelfDlg& dlg) -> SubDlg* {
+        auto* seite = dynamic_cast<DlgVarDef*>(dlg.Seite(kTabVortext));
+        return seite == nullptr || !seite->Editor().IsWindow() ? nullptr : &seite->Editor();
+    };
+    return {
+        // The plate tool of the preview asks for its corners in the coordinate input.
+        {"koordinaten", kTabSystem,
+         [seite2D](CKelfDlg&, CKelfVorschau* v) -> ui::Dialog* {
+             auto* s = seite2D(v);
+             if (s == nullptr || !v->Werkzeug(kelf::vorschau::kBefehlPolygon)) return nullptr;
+             return s->KoordinatenDialog();
+         },
+         [](CKelfDlg&, CKelfVorschau* v) { v->Werkzeug(kVorschauAbbrechen); }},
+        {"sonderzeichen", kTabVortext,
+         [editor](CKelfDlg& dlg, CKelfVorschau*) -> ui::Dialog* {
+             SubDlg* e = editor(dlg);
+             if (e == nullptr) return nullptr;
+             e->ShowSymbolDialog();
+             return &e->SymbolDialog();
+         },
+         [editor](CKelfDlg& dlg, CKelfVorschau*) {
+             if (SubDlg* e = editor(dlg); e != nullptr && ui::IsWindow(&e->SymbolDialog()))
+                 e->SymbolDialog().ClickCancel();
+         }},
     };
 }
 
@@ -273,7 +366,8 @@ public:
     QString zeile;
     QStringList gesehen;
     int nummer = 0;
-    QString logDatei;  // what the log import row chooses
+    QString logDatei;    // what the log import row chooses
+    bool hilfe = false;  // F1 in every dialog judged, and the beam chooser goes on to the design
 
 private:
     struct Erledigt {
@@ -321,6 +415,8 @@ private:
         gesehen.push_back(klasse);
         const QString name = QStringLiteral("%1-%2-%3").arg(zeile).arg(++nummer).arg(klasse);
         Pruefe(fenster, name);
+        if (hilfe && halt) DrueckeF1(fenster);
+        if (!halt) return;
         const bool logImport = zeile.endsWith(QLatin1String("-log-import"));
         if (d == nullptr) {
             auto* box = qobject_cast<QMessageBox*>(&fenster);
@@ -358,6 +454,13 @@ private:
                 name->setText(logDatei);
                 oeffnen->click();
             }
+        } else if (hilfe && klasse == QLatin1String("CKelfBalkenAuswahl")) {
+            // The first beam of the list, clicked as the user chooses it, goes on to its design.
+            if (auto* liste =
+                    dynamic_cast<ui::ListBox*>(Finde(*d, kelf::auflager::CKelfBalkenAuswahl::IDC_LISTE));
+                liste != nullptr && liste->GetCount() > 0)
+                liste->ClickItem(0);
+            if (ui::IsWindow(d) && !d->IsEnded()) d->ClickOK();
         } else if (klasse == QLatin1String("RupaDlgEinwirkung")) {
             d->ClickOK();
         } else if (klasse == QLatin1String("CKelfEinstellungen") && zeile.endsWith(QLatin1String("-farbe"))) {
@@ -413,6 +516,7 @@ void BildschirmDialoge(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg&
                        std::vector<QString>& befunde) {
     Wache wache(screen, pruefe, befunde);
     wache.logDatei = QString::fromStdString(LogDateiDerPosition(dlg.Model()));
+    wache.hilfe = std::string_view(teil) == "fenster";
     ui::TabCtrl* tabs = dlg.Tabs();
     for (const Zeile& z : Tabelle()) {
         if (std::string_view(z.teil) != teil) continue;
@@ -436,5 +540,29 @@ void BildschirmDialoge(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg&
             befunde.push_back(wache.zeile +
                               QStringLiteral(": der Dialog %1 wurde nicht geöffnet (nur %2)")
                                   .arg(QString::fromLatin1(z.klasse), wache.gesehen.join(u' ')));
+    }
+    if (!wache.hilfe) return;
+    for (const Modelos& z : ModeloseFenster()) {
+        if (tabs != nullptr)
+            frame.View().Input(tabs,
+                               [&z](ui::Window& t) { static_cast<ui::TabCtrl&>(t).ClickTab(z.kapitel); });
+        Warte(100);
+        const QString name = QStringLiteral("%1-fenster-%2").arg(groesse, QString::fromLatin1(z.name));
+        ui::Dialog* d = nullptr;
+        frame.View().Input(&dlg, [&](ui::Window&) { d = z.oeffne(dlg, vorschau); });
+        screen.SyncAll();
+        Warte(200);
+        QWidget* fenster = d == nullptr ? nullptr : screen.ModelessWindow(*d);
+        if (fenster == nullptr || !fenster->isVisible()) {
+            befunde.push_back(name + QStringLiteral(": das Fenster wurde nicht gezeigt"));
+        } else {
+            if (fenster->windowModality() != Qt::NonModal || QApplication::activeModalWidget() != nullptr)
+                befunde.push_back(name + QStringLiteral(": das Fenster sperrt das Hauptfenster"));
+            pruefe(*fenster, name + QStringLiteral("-") + QString(d->GetRuntimeClassName()));
+            DrueckeF1(*fenster);
+        }
+        frame.View().Input(&dlg, [&](ui::Window&) { z.schliesse(dlg, vorschau); });
+        screen.SyncAll();
+        Warte(100);
     }
 }

@@ -24,8 +24,10 @@ class HostFrame;
 
 using PruefeFenster = std::function<void(QWidget& fenster, const QString& name)>;
 
-// Walks the rows of the part `teil`: "dialoge" (every dialog) or "import" (the log import of the
-// system chapter, which replaces the geometry with the log POSITION.ld beside the position).
+// Walks the rows of the part `teil`: "dialoge" (every dialog), "import" (the log import of the
+// system chapter, which replaces the geometry with the log POSITION.ld beside the position) or "fenster"
+// (the dialogs behind grid buttons, the beam design, the calculation document's table and the modeless
+// coordinate and special-character windows, each with F1 pressed in it).
 void BildschirmDialoge(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dlg, CKelfVorschau* vorschau,
                        const QString& groesse, const char* teil, const PruefeFenster& pruefe,
                        std::vector<QString>& befunde);

@@ -344,6 +344,15 @@ int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dl
             BildschirmDialoge(screen, frame, dlg, vorschau, groesse, "dialoge", pruefe, befunde);
             wache.an = true;
         }
+        // The dialogs behind grid buttons and the calculation document, and the modeless windows, each
+        // with F1 (what it opened is listed by the desktop's opener).
+        if (Teil("fenster")) {
+            if (vorschau != nullptr)
+                frame.View().Input(vorschau, [vorschau](ui::Window&) { vorschau->ZeigeTab(0); });
+            wache.an = false;
+            BildschirmDialoge(screen, frame, dlg, vorschau, groesse, "fenster", pruefe, befunde);
+            wache.an = true;
+        }
         // The grids' menus once (their effect is saved), at the first size.
         if (Teil("menues") && !menuesGewirkt) {
             menuesGewirkt = true;

@@ -93,6 +93,7 @@ void CKelfDlg::SetVorschau(CKelfVorschau* vorschau) {
         m_vorschau->tipAnzeige = nullptr;
         m_vorschau->zeigeSystemKapitel = nullptr;
         m_vorschau->hauptdialogTab = nullptr;
+        m_vorschau->On(ui::kSelf, ui::EventType::Help, [](ui::Event&) {});
     }
     m_vorschau = vorschau;
     if (m_vorschau == nullptr) return;
@@ -107,6 +108,8 @@ void CKelfDlg::SetVorschau(CKelfVorschau* vorschau) {
         return true;
     };
     m_vorschau->hauptdialogTab = [this] { return AktiverTab(); };
+    // F1 in the preview or a window it opened (the coordinate input) is help on the chapter worked on.
+    m_vorschau->On(ui::kSelf, ui::EventType::Help, [this](ui::Event&) { OnHelpInfo(); });
 }
 
 CKelfDlg::~CKelfDlg() {

@@ -356,10 +356,21 @@ void Window::OnTimer(int timerId) {
     e.timerId = timerId;
     FireSelf(e);
 }
+namespace {
+long helpAnswers = 0;
+}  // namespace
+
+long Window::HelpAnswers() {
+    return helpAnswers;
+}
+
 void Window::OnHelp() {
     Event e;
     e.type = EventType::Help;
-    if (!FireSelf(e) && parent_) parent_->SendHelp();
+    if (FireSelf(e))
+        ++helpAnswers;
+    else if (parent_)
+        parent_->SendHelp();
 }
 void Window::OnContextMenu(Point screen) {
     Event e;

@@ -133,6 +133,9 @@ public:
     void SendKeyDown(int key, Modifiers mods = {});
     void SendChar(int ch);
     void SendHelp();
+    // How many help requests (SendHelp) a window's own handler took, counted over the process: a request
+    // that went up the whole chain unanswered leaves it unchanged.
+    static long HelpAnswers();
     void SendContextMenu(Point screen);
     void SendTimer(int timerId);
     // Button down and up at the same point.

@@ -188,12 +188,63 @@ private:
 
 bool Screen::Help(const QWidget* start) {
     if (busy_) return true;
-    for (const std::unique_ptr<Mirror>& m : mirrors_)
-        if (ui::Window* w = m->WindowAt(start)) {
-            m->Input(w, [](ui::Window& window) { window.SendHelp(); });
-            return true;
+    // Whether a window up the layer's chain from `w` answered.
+    const auto answered = [](ui::Window& w) {
+        const long before = ui::Window::HelpAnswers();
+        w.SendHelp();
+        return ui::Window::HelpAnswers() != before;
+    };
+    bool shown = false, done = false;
+    const QWidget* at = start;
+    for (int owners = 0; at != nullptr && !done && owners < 8; ++owners) {
+        for (const std::unique_ptr<Mirror>& m : mirrors_)
+            if (ui::Window* w = m->WindowAt(at)) {
+                shown = true;
+                m->Input(w, [&done, &answered](ui::Window& window) { done = answered(window); });
+                break;
+            }
+        if (done) break;
+        // Nobody up the dialog's own chain answers (a dialog a chapter opened without an owner, a window
+        // beside the dialog): the window it was opened over answers, from where the user worked in it,
+        // else from the first of its windows that can.
+        const QWidget* owner = at->window()->parentWidget();
+        if (owner == nullptr) owner = Opener(at->window());
+        if (owner == nullptr) break;
+        owner = owner->window();
+        if (const QWidget* focus = owner->focusWidget(); focus != nullptr && focus->window() == owner) {
+            at = focus;
+            continue;
         }
-    return false;
+        for (const std::unique_ptr<Mirror>& m : mirrors_) {
+            ui::Window* root = m->Root();
+            const QWidget* w = root == nullptr ? nullptr : m->WidgetOf(root);
+            if (w == nullptr || w->window() != owner) continue;
+            for (ui::Window* c : root->Children())
+                if (ui::IsWindow(c) && (c->GetStyle() & ui::WS_POPUP) == 0 && !done) {
+                    shown = true;
+                    done = answered(*c);
+                }
+        }
+        if (done) SyncAll();
+        break;
+    }
+    return shown;
+}
+
+const QWidget* Screen::Opener(const QWidget* window) const {
+    // A modal window without a parent was opened over the modal one before it, the first over the
+    // main window.
+    const QWidget* before = nullptr;
+    for (const Modal& m : modals_) {
+        if (m.window == window) break;
+        before = m.window;
+    }
+    if (before != nullptr) return before;
+    if (!mirrors_.empty())
+        if (ui::Window* root = mirrors_.front()->Root())
+            if (const QWidget* w = mirrors_.front()->WidgetOf(root); w != nullptr && w->window() != window)
+                return w->window();
+    return nullptr;
 }
 
 bool Screen::DisplayAvailable(std::string& reason) {

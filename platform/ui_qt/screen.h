@@ -76,8 +76,11 @@ public:
 
 private:
     // F1 asks the window that has the focus for its help, which goes up to the first window that offers
-    // one (a chapter's page up to the input dialog), as the system's help key does.
+    // one (a chapter's page up to the input dialog), as the system's help key does; where none does, the
+    // window it was opened over is asked.
     bool Help(const QWidget* start);
+    // The window a parentless window was opened over; null for the main window.
+    const QWidget* Opener(const QWidget* window) const;
     class HelpKey;
     std::unique_ptr<HelpKey> helpKey_;
 

@@ -4,7 +4,9 @@
 # of the probe (kapitel: every chapter and preview page; ausgabe: "Neu
 # berechnen" and the report on the output page; dialoge: every modal dialog;
 # hinweis: the message boxes of a walk; menues: the entries of the grids' menus, then the position is
-# saved and its variables compared), grabbed as PNG into the build tree,
+# saved and its variables compared; fenster: the dialogs behind grid buttons, the beam design, the
+# calculation document's table and the modeless coordinate and special-character windows, with the
+# calculation document switched on in settings of the walk's own), grabbed as PNG into the build tree,
 # judged from the widget tree. Fails on any finding (overlapping controls, cut texts, controls
 # outside their window, a 3D page that shows no scene or does not turn under
 # a mouse drag, a dialog that did not open), on a missing picture, or when the
@@ -38,13 +40,21 @@ cp "$position" "$ordner/vorher.qxx"
 # fill as it opens; several sizes are windows of each size on a full-HD screen.
 schirm=1920x1080
 [[ $groesse != *,* ]] && schirm=$groesse
+# Part "fenster" works the calculation document: switched on in settings of the walk's own, never the
+# user's.
+argumente=()
+if [[ ,$teile, == *,fenster,* ]]; then
+  export KELF_CONFIG_HOME="$ordner/konfig"
+  argumente+=(--rechendokument an)
+fi
 # What the program hands the desktop to open (help pages, documents) is listed, not opened.
 oeffne="$ordner/oeffne.sh"
 printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s"\n' "$ordner/geoeffnet.txt" >"$oeffne"
 chmod +x "$oeffne"
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY KELF_SCREEN_TEST="$ordner/bilder" KELF_SCREEN_PARTS="$teile" \
   KELF_SCREEN_SIZES="$groesse" KELF_OPEN_PROGRAM="$oeffne" \
-  xvfb-run -a -s "-screen 0 ${schirm}x24" "$kelf" edit "$ordner/position.qxx" 2>"$ordner/stderr.txt" || {
+  xvfb-run -a -s "-screen 0 ${schirm}x24" "$kelf" edit "$ordner/position.qxx" "${argumente[@]}" \
+  2>"$ordner/stderr.txt" || {
   echo "kelf edit endete mit Fehler:"; cat "$ordner/stderr.txt"; exit 1; }
 sleep 0.3
 fehler=0
@@ -71,6 +81,10 @@ bilder=()
 [[ ,$teile, == *,menues,* ]] && bilder+=(menue-09 menue-11-DlgSimpleImportVal)
 [[ ,$teile, == *,dialoge,* ]] && bilder+=(dialog-plattenparameter-1-CPlattenParameter
   dialog-darstellung-1-CKelfEinstellungen-seite-3 dialog-einwirkungskombinationen-3-LKKollektivDlg)
+[[ ,$teile, == *,fenster,* ]] && bilder+=(dialog-balken-definieren-1-CBalkenQuerdef
+  dialog-durchstanz-anzeigen-1-CKelfPurnErgText dialog-balkenbemessung-1-CKelfBalkenAuswahl
+  dialog-balkenbemessung-2-CKelfDlgBalkenBemessung dialog-tabelle-1-GridDlg fenster-koordinaten-CKelfDlgCoord
+  fenster-sonderzeichen-DlgSymbol)
 for g in ${groesse//,/ }; do
   for name in "${bilder[@]}"; do
     [[ -s "$ordner/bilder/$g-$name.png" ]] || { echo "Bild $g-$name.png fehlt"; fehler=1; }
@@ -87,19 +101,26 @@ for g in ${groesse//,/ }; do
     done
   fi
 done
-if [[ ,$teile, == *,kapitel,* ]]; then
-  # F1 in each chapter opened that chapter's help page, which the build put beside the program.
-  themen=(Vortexttabellen Steuerwerte System_und_Querschnitt Auflager Bettung Belastung Ergebnisse Nachweise
-          Durchstanznachweis Ausgabe)
-  erwartet=()
-  for g in ${groesse//,/ }; do
-    for t in "${themen[@]}"; do erwartet+=("$(cd "$(dirname "$kelf")" && pwd -P)/hilfe/kelf/$t.htm"); done
-  done
-  hilfe=$(grep -F "/hilfe/" "$ordner/geoeffnet.txt" 2>/dev/null || true)
-  if [[ $hilfe != "$(printf '%s\n' "${erwartet[@]}")" ]]; then
-    echo "F1 in den Kapiteln öffnete:"; echo "$hilfe"; echo "erwartet:"; printf '%s\n' "${erwartet[@]}"; fehler=1
+# F1 opened the help pages the build put beside the program, in the walk's order at each size: in every
+# chapter that chapter's page; in every window of part "fenster" the page of the chapter it was opened from.
+themen=()
+for g in ${groesse//,/ }; do
+  [[ ,$teile, == *,kapitel,* ]] && themen+=(Vortexttabellen Steuerwerte System_und_Querschnitt Auflager Bettung
+    Belastung Ergebnisse Nachweise Durchstanznachweis Ausgabe)
+  [[ ,$teile, == *,fenster,* ]] && themen+=(Auflager Durchstanznachweis Ergebnisse Ergebnisse Vortexttabellen
+    System_und_Querschnitt Vortexttabellen)
+done
+if (( ${#themen[@]} > 0 )); then
+  hilfeordner="$(cd "$(dirname "$kelf")" && pwd -P)/hilfe/kelf"
+  erwartet=$(printf "$hilfeordner/%s.htm\n" "${themen[@]}")
+  if [[ ! -s "$ordner/geoeffnet.txt" ]]; then
+    echo "F1 öffnete keine Hilfeseite"; fehler=1
+  elif ! hilfe=$(grep -F "/hilfe/" "$ordner/geoeffnet.txt") || [[ $hilfe != "$erwartet" ]]; then
+    echo "F1 öffnete:"; grep -F "/hilfe/" "$ordner/geoeffnet.txt"; echo "erwartet:"; echo "$erwartet"; fehler=1
   fi
-  for seite in "${erwartet[@]}"; do [[ -s $seite ]] || { echo "Hilfeseite $seite fehlt"; fehler=1; }; done
+  for t in "${themen[@]}"; do
+    [[ -s $hilfeordner/$t.htm ]] || { echo "Hilfeseite $hilfeordner/$t.htm fehlt"; fehler=1; }
+  done
 fi
 if [[ ,$teile, == *,ausgabe,* || -n $hinweise ]]; then
   # "Neu berechnen" wrote the report where the position lives (and so did run: a hint count of 0
