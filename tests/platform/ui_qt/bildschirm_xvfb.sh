@@ -40,13 +40,11 @@ cp "$position" "$ordner/vorher.qxx"
 # fill as it opens; several sizes are windows of each size on a full-HD screen.
 schirm=1920x1080
 [[ $groesse != *,* ]] && schirm=$groesse
-# Part "fenster" works the calculation document: switched on in settings of the walk's own, never the
-# user's.
+# Settings of the walk's own, as every test has them: what the user or another run set (the calculation
+# document switched on) does not change the walk. Part "fenster" works the calculation document.
+export KELF_CONFIG_HOME="$ordner/konfig"
 argumente=()
-if [[ ,$teile, == *,fenster,* ]]; then
-  export KELF_CONFIG_HOME="$ordner/konfig"
-  argumente+=(--rechendokument an)
-fi
+[[ ,$teile, == *,fenster,* ]] && argumente+=(--rechendokument an)
 # What the program hands the desktop to open (help pages, documents) is listed, not opened.
 oeffne="$ordner/oeffne.sh"
 printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s"\n' "$ordner/geoeffnet.txt" >"$oeffne"
