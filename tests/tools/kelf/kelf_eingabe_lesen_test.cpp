@@ -21,63 +21,6 @@ std::string Lies(const fs::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The slab of the format page: 5 x 4 m, supported on its four edges, two load cases.
-const std::string kPlatte = R"(<root progname="KELF" modulename="" version="13.64">
-  <info/>
-  <input>
-    <vardef version="1.1" numOfEntries="1" bPageBreak="0">
-      <entry idx="0" type="0" format="0" textHeight="0" digits="2" desc="Spannweite" varName="l" val="10" unit="m"
-             bExported="0"/>
-    </vardef>
-    <system Norm="1" Netzgroesse="0.5">
-      <PunktDaten>
-        <Punkt PunktNummer="1" XKoord="0" YKoord="0"/>
-        <Punkt PunktNummer="2" XKoord="5" YKoord="0"/>
-        <Punkt PunktNummer="3" XKoord="5" YKoord="4"/>
-        <Punkt PunktNummer="4" XKoord="0" YKoord="4"/>
-      </PunktDaten>
-      <LinienDaten>
-        <Linie LinienNummer="1" StartPunkt="1" EndPunkt="2" Region1="1"/>
-        <Linie LinienNummer="2" StartPunkt="2" EndPunkt="3" Region1="1"/>
-        <Linie LinienNummer="3" StartPunkt="3" EndPunkt="4" Region1="1"/>
-        <Linie LinienNummer="4" StartPunkt="4" EndPunkt="1" Region1="1"/>
-      </LinienDaten>
-      <RegionsDaten>
-        <Region RegionsNummer="1" RegionGeschlossen="1" RegionDicke="20" RegionBetonID="4" RegionStahlID="1"
-                RegionCox="3" RegionCoy="3" RegionCux="3" RegionCuy="3" Winkel_xu="0" Winkel_xv="90">
-          <Material EModulBeton="33000" nue="0.2"/>
-          <RegionsLinien>
-            <LinienNr RegLinienNummer="1"/>
-            <LinienNr RegLinienNummer="2"/>
-            <LinienNr RegLinienNummer="3"/>
-            <LinienNr RegLinienNummer="4"/>
-          </RegionsLinien>
-        </Region>
-      </RegionsDaten>
-    </system>
-    <Auflager>
-      <AuflagerDaten AuflagerNummer="1" AuflagerTyp="2" vz="-1" rx="0" ry="0" Liste="1,2,3,4"/>
-    </Auflager>
-    <Belastung>
-      <LastDaten LastNummer="1" LastFallnummer="1" Lasttext="Eigengewicht" LastTyp="4" Pza="25" Liste="1"/>
-      <LastDaten LastNummer="2" LastFallnummer="1" Lasttext="Ausbau" LastTyp="3" Pza="1.5" Liste="1"/>
-      <LastDaten LastNummer="3" LastFallnummer="2" Lasttext="Nutzlast" LastTyp="3" Pza="2" Liste="1"/>
-    </Belastung>
-    <Einwirkungen TragSV="1" staendig="1" haeufig="1"/>
-    <lastUeberlagerung>
-      <lastfaelle>
-        <lastfall lf="1" einw="1"/>
-        <lastfall lf="2" einw="2"/>
-      </lastfaelle>
-      <einwirkungen>
-        <einwirkung einw="1" indexGruppe="0" indexGruppeHHHH="0"/>
-        <einwirkung einw="2" indexGruppe="1" indexGruppeHHHH="1" indexKategorie="1"/>
-      </einwirkungen>
-    </lastUeberlagerung>
-  </input>
-</root>
-)";
-
 // The text with its first `alt` replaced by `neu`.
 std::string Ersetzt(std::string text, const std::string& alt, const std::string& neu) {
     const std::size_t i = text.find(alt);
@@ -138,6 +81,23 @@ protected:
         ausgabe = Lies(o.stdoutFile);
         return rc;
     }
+    // The slab of the format page (5 x 4 m, supported on its four edges, two load cases), with a
+    // variable l = 10 m.
+    std::string Platte() const {
+        const std::string seite = Lies(fs::path(src_) / "docs" / "position-format.md");
+        const std::string anfang = "```kelf-position combinations calc platte.qxx\n";
+        const std::size_t a = seite.find(anfang);
+        EXPECT_NE(a, std::string::npos);
+        if (a == std::string::npos) return {};
+        const std::string text =
+            seite.substr(a + anfang.size(), seite.find("```", a + anfang.size()) - a - anfang.size());
+        return Ersetzt(
+            text, "    <system ",
+            R"(    <vardef version="1.1" numOfEntries="1" bPageBreak="0"><entry idx="0" type="0" )"
+            R"(format="0" textHeight="0" digits="2" desc="Spannweite" varName="l" val="10" unit="m" )"
+            R"(bExported="0"/></vardef>)"
+            "\n    <system ");
+    }
     fs::path Schreibe(const std::string& name, const std::string& text) {
         const fs::path pos = ordner_.path() / name;
         std::ofstream(pos, std::ios::binary) << text;
@@ -174,7 +134,7 @@ TEST_F(KelfEingabeLesen, DrawingAPlanOfThousandsOfLabelsSaysHowManyItLeftOut) {
 // not define is refused by name, the file left as it is.
 TEST_F(KelfEingabeLesen, AFormulaWrittenIntoAnAttributeIsEvaluatedOrRefusedByName) {
     const std::string formel =
-        Ersetzt(Ersetzt(kPlatte, R"(XKoord="5" YKoord="0")", R"(XKoord="l/2" YKoord="0")"),
+        Ersetzt(Ersetzt(Platte(), R"(XKoord="5" YKoord="0")", R"(XKoord="l/2" YKoord="0")"),
                 R"(XKoord="5" YKoord="4")", R"(XKoord="l / 2" YKoord="4")");
     std::string ausgabe;
     const fs::path pos = Schreibe("formel.qxx", formel);
@@ -214,7 +174,7 @@ TEST_F(KelfEingabeLesen, ANumberGivenToTwoRecordsIsRefusedNamingBoth) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.meldung);
-        const fs::path pos = Schreibe("doppelt.qxx", Ersetzt(kPlatte, f.alt, f.neu));
+        const fs::path pos = Schreibe("doppelt.qxx", Ersetzt(Platte(), f.alt, f.neu));
         const std::string vorher = Lies(pos);
         std::string ausgabe;
         EXPECT_EQ(Lauf({"describe", pos.string()}, ausgabe), 3) << ausgabe;
