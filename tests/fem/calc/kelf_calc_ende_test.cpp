@@ -2,7 +2,6 @@
 // the slab with the mesher program, solves it, designs every node from the material database and
 // saves the document; the printed summary and the saved reinforcement are checked by hand.
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +22,7 @@
 #include "model/results/ergebnis_komponenten.h"
 #include "platform/qxdom/qxdom.h"
 #include "tests/fem/mesh/test_modell.h"
+#include "tests/platform/os/ein_prozessor.h"
 #include "tests/tools/kelf/kelf_aufruf.h"
 
 namespace {
@@ -296,18 +296,14 @@ TEST(KelfCalcEnde, TwistSoftStripLiftsItsEndSupportAndPrintsItsPasses) {
     // Without --verbose the summary is as it always was.
     const auto still = kelftest::KelfCalc(bin, einzeln, ordner);
     EXPECT_EQ(still.ausgabe.find("Durchläufe"), std::string::npos) << still.ausgabe;
-    // One core of this process's own: the cases' searches one after the other.
-    cpu_set_t maske;
-    ASSERT_EQ(sched_getaffinity(0, sizeof maske, &maske), 0);
-    int kern = 0;
-    while (!CPU_ISSET(kern, &maske)) ++kern;
-    const fs::path aus = ordner / "einzeln.txt";
-    const std::string befehl = "taskset -c " + std::to_string(kern) +
-                               " env -u KELF_SOURCE_DIR -u KELF_DATA_DIR '" +
-                               (fs::path(bin) / "tools" / "kelf" / "kelf").string() + "' calc --verbose '" +
-                               einzeln.string() + "' > '" + aus.string() + "' 2>&1";
-    ASSERT_EQ(std::system(befehl.c_str()), 0) << kelftest::Bytes(aus);
-    EXPECT_NE(kelftest::Bytes(aus).find(durchlaeufe), std::string::npos) << kelftest::Bytes(aus);
+    {
+        // On one processor: the cases' searches one after the other.
+        const ostest::EinProzessor einer;
+        ASSERT_TRUE(einer.Gesetzt());
+        const auto eins = kelftest::KelfBefehl(bin, "calc --verbose", einzeln, ordner);
+        EXPECT_EQ(kelftest::ExitCode(eins), 0) << eins.ausgabe;
+        EXPECT_NE(eins.ausgabe.find(durchlaeufe), std::string::npos) << eins.ausgabe;
+    }
     EXPECT_EQ(kelftest::Bytes(pos), kelftest::Bytes(einzeln));
 
     CKelfData g;
