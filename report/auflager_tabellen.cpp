@@ -189,6 +189,10 @@ void ErgebnisKapitel::AuflagerFall(TabellenArt art, int fall) {
     const bool kraefte = art_.kapitel == KapAuflagerkraefte;
     const bool gemittelt = art_.kapitel == KapGemittelteReaktionen;
     const bool kolExtremum = fall == nLF_ + nLK_ && nLK_ > 1;
+    // Each row names the case that gives it: the combination, or the load case where the load cases'
+    // envelope takes single cases (a superposition by the actions has none).
+    const bool lfExtremum = fall == nLF_ && nLF_ > 1 && !LastfaelleUeberlagert(m_, nLF_);
+    const bool mitFall = kolExtremum || lfExtremum;
     const std::array<const char*, 3> namen{"Az", "Rx", "Ry"};
     const std::array<const char*, 3> proMeter{"[kN/m]", "[kNm/m]", "[kNm/m]"};
     const std::array<const char*, 3> knotenEinheit{"[kN]", "[kNm]", "[kNm]"};
@@ -210,7 +214,7 @@ void ErgebnisKapitel::AuflagerFall(TabellenArt art, int fall) {
             sp = {{Tr("Lager"), "", 2.2}, {Tr("Platte"), "Nr.", 1.2}, {"max/", "min", 1.0}};
             for (std::size_t c = 0; c < 3; ++c) {
                 sp.push_back({namen[c], einheiten[c], 1.8, static_cast<int>(c)});
-                if (kolExtremum) sp.push_back({"LK", "Nr.", 0.9, static_cast<int>(c)});
+                if (mitFall) sp.push_back({kolExtremum ? "LK" : "LF", "Nr.", 0.9, static_cast<int>(c)});
             }
         }
         return sp;
@@ -222,7 +226,7 @@ void ErgebnisKapitel::AuflagerFall(TabellenArt art, int fall) {
             std::vector<Zelle> z{Zelle::T(lager), Zelle::T(platten), Zelle::T(max ? "max" : "min")};
             for (const Extrem& x : e) {
                 z.push_back(x.gueltig ? Zelle::Z(max ? x.max : x.min) : Zelle{});
-                if (kolExtremum) z.push_back(x.gueltig ? Zelle::G(max ? x.maxFall : x.minFall) : Zelle{});
+                if (mitFall) z.push_back(x.gueltig ? Zelle::G(max ? x.maxFall : x.minFall) : Zelle{});
             }
             zeilen.push_back(std::move(z));
         }

@@ -123,14 +123,17 @@ void Extrem::Nimm(const Extrem& e) {
     gueltig = true;
 }
 
+bool LastfaelleUeberlagert(const CKelfData& m, int lastfaelle) {
+    const std::vector<std::vector<int>> aktionen = Aktionen(m);
+    return std::any_of(aktionen.begin(), aktionen.end(), [&](const std::vector<int>& a) {
+        return std::any_of(a.begin(), a.end(), [&](int l) { return l >= 1 && l <= lastfaelle; });
+    });
+}
+
 Extrem LastfallHuelle(const CKelfData& m, std::span<const double> werte) {
     Extrem e;
     const std::vector<std::vector<int>> aktionen = Aktionen(m);
-    const bool ueberlagert = std::any_of(aktionen.begin(), aktionen.end(), [&](const std::vector<int>& a) {
-        return std::any_of(a.begin(), a.end(),
-                           [&](int l) { return l >= 1 && static_cast<std::size_t>(l) <= werte.size(); });
-    });
-    if (!ueberlagert) {
+    if (!LastfaelleUeberlagert(m, static_cast<int>(werte.size()))) {
         // Without actions no load case is known to act with another: each stands alone.
         for (std::size_t l = 0; l < werte.size(); ++l) e.Nimm(werte[l], static_cast<int>(l) + 1);
         return e;

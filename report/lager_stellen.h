@@ -60,5 +60,7 @@ struct Extrem {
 // actions of the model's combination settings when any of them names a load
 // case, else the largest and smallest single load case (with its number).
 Extrem LastfallHuelle(const CKelfData& model, std::span<const double> werte);
+// Whether that envelope superposes the load cases by the actions (else each case stands alone).
+bool LastfaelleUeberlagert(const CKelfData& model, int lastfaelle);
 
 }  // namespace kelf::bericht

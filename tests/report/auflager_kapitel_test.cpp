@@ -185,13 +185,14 @@ TEST_F(Auflager, ExtremumOverTheLoadCasesSuperposesTheAveragesOfTheActions) {
     EXPECT_EQ(t[2], "L1, S/L | 1 | max | 20.00 | ");
     EXPECT_EQ(t[3], "L1, S/L | 1 | min | 10.00 | ");
     // A position without actions knows no load case to act with another: each stands alone
-    // (40 / 2 and -20 / 2), never the 0.00 of an empty superposition.
+    // (40 / 2 and -20 / 2), never the 0.00 of an empty superposition, and each row names its case.
     m_.m_lkData.einwirkungen.clear();
     Schreibe(KapGemittelteReaktionen, {G, G + 2, G + TeilLastfall});
     const auto o = ergebnis_test::Tabelle(text_, "Lastfälle Extremum max/min pro Lager");
     ASSERT_EQ(o.size(), 4u) << text_;
-    EXPECT_EQ(o[2], "L1, S/L | 1 | max | 20.00 | ");
-    EXPECT_EQ(o[3], "L1, S/L | 1 | min | -10.00 | ");
+    EXPECT_EQ(o[0], "Lager | Platte | max/ | Az | LF | ");
+    EXPECT_EQ(o[2], "L1, S/L | 1 | max | 20.00 | 1 | ");
+    EXPECT_EQ(o[3], "L1, S/L | 1 | min | -10.00 | 2 | ");
 }
 
 TEST_F(Auflager, AveragedSectionValuesComeFromTheSameAveraging) {

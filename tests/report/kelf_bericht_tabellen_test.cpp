@@ -187,6 +187,21 @@ TEST_F(KelfBerichtTabellen, TwoPlatesOnAnInteriorLineListEachSupportPlaceOnce) {
         }
     }
 
+    // Over the load cases each row names the case that gives it: load case 1 (10 kN/m² over both
+    // plates) presses every support hardest, load case 2 (4 kN/m² over the second) least.
+    {
+        const Tabelle t =
+            TabelleNach(zeilen, "Lastfälle Extremum max/min pro Lager",
+                        Zeile(zeilen, "Gemittelte Auflagerreaktionen der Lastfälle (charakteristisch)"));
+        ASSERT_EQ(t.kopf.size(), 5u);  // support, plates, max/min, Az, LF
+        EXPECT_EQ(t.kopf[4], "LF");
+        ASSERT_FALSE(t.zeilen.empty());
+        for (const auto& z : t.zeilen) {
+            ASSERT_EQ(z.size(), 5u);
+            EXPECT_EQ(z[4], z[2] == "max" ? "2" : "1") << z[0] << " " << z[2];
+        }
+    }
+
     // Shear over the combinations: the resistances of the governing combination beside its forces.
     const std::size_t bewehrung = Zeile(zeilen, "Bewehrung der Lastkollektive (Bemessung)");
     ASSERT_LT(bewehrung, zeilen.size());
