@@ -54,11 +54,22 @@ Modell3DBericht DrawModell3D(const CKelfData& m, const Ansicht2D& a, const Model
     g.SetColorAndFont(0x7A7A7A, false, "Arial", d.SchriftGroessePunkt, 0.0f);
     const ErgebnisAnsicht& e = s.ergebnis;
     bericht.ergebnis = e.ErgebnisTyp >= 0 && e.ErgebnisFall >= 0 && m.HatErgebnisse();
+    // The legend belongs to the picture drawn now: a view without a colour field leaves none standing.
+    if (legende != nullptr) {
+        legende->Clear();
+        legende->Refresh();
+    }
     if (bericht.ergebnis) {
         if (s.SchnittlinieAnsicht < 1) {
             const Ergebnis3DBericht r = DrawErgebnis3D(m, e, g);
             bericht.gezeichnet = r.gezeichnet;
             bericht.text = r.text;
+            // The colour field's bar beside the page (the two-colour check views name their colours in
+            // the title).
+            if (r.gezeichnet && d.DrawTyp == 0 && legende != nullptr && IstFeldArt(e.ErgebnisTyp) &&
+                e.NachweisAnsicht != 0 && e.NachweisAnsicht != 1)
+                DrawVorschauLegende2D(legende, m, e.ErgebnisTyp, r.farbbereich.vMax, r.farbbereich.vMin,
+                                      a.SchriftFaktor);
             if (e.NachweisAnsicht == 0) Verlegebereiche3D(m, g);
         } else if (const CKelfSchnittlinie* linie = Schnittlinie(m, s.SchnittlinieAnsicht)) {
             // Samples from the line's end points on the current mesh, never an earlier mesh's.

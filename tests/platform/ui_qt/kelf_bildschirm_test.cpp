@@ -374,6 +374,19 @@ TEST_F(Bildschirm, AResultViewShowsItsColourScaleBesideTheDrawing) {
     const QRect neben(skala->mapTo(graph, QPoint(0, 0)), skala->size());
     EXPECT_FALSE(graph->DrawingArea().intersects(neben));
     EXPECT_GT(graph->DrawingArea().width(), 2 * neben.width());
+    // The 3D page shows the same scale beside its surface.
+    ASSERT_TRUE(vorschau->ZeigeTab(kelf::vorschau::CKelfPreviewDlg::kTab3D));
+    screen_->SyncAll();
+    QApplication::processEvents();
+    auto* skala3D = dynamic_cast<ui_qt::GraphWidget*>(frame_->View().WidgetOf(
+        vorschau->Seite3D().GetDlgItem(kelf::vorschau::CKelfPreviewDlg3D::IDC_LEGENDE)));
+    ASSERT_NE(skala3D, nullptr);
+    ASSERT_TRUE(skala3D->isVisible());
+    skala3D->grab();
+    std::vector<std::string> texte3D;
+    for (const auto& l : skala3D->PaintedLabels()) texte3D.push_back(l.text);
+    EXPECT_EQ(texte3D, texte) << "the 3D page's scale differs from the plan's";
+    ASSERT_TRUE(vorschau->ZeigeTab(kelf::vorschau::CKelfPreviewDlg::kTab2D));
 
     KlickeReiter(kSystemTab);
     screen_->SyncAll();
