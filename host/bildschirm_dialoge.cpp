@@ -61,8 +61,7 @@ void Warte(int ms) {
     while (uhr.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-// F1 as the user presses it in a window: the focus in its first control that takes one, the key handed to
-// Qt as the keyboard hands it.
+// F1 as the user presses it in a window: the focus in its first control that takes one.
 void DrueckeF1(QWidget& fenster) {
     QWidget* ziel = &fenster;
     for (QWidget* w : fenster.findChildren<QWidget*>())
@@ -71,14 +70,7 @@ void DrueckeF1(QWidget& fenster) {
             break;
         }
     fenster.activateWindow();
-    ziel->setFocus(Qt::TabFocusReason);
-    Warte(50);
-    QWidget* fokus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : ziel;
-    QKeyEvent druck(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-    QApplication::sendEvent(fokus, &druck);
-    QKeyEvent los(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
-    QApplication::sendEvent(fokus, &los);
-    Warte(50);
+    DrueckeF1Auf(*ziel);
 }
 
 ui::Window* Finde(ui::Window& w, int id) {
@@ -503,6 +495,17 @@ private:
 };
 
 }  // namespace
+
+void DrueckeF1Auf(QWidget& ziel) {
+    ziel.setFocus(Qt::TabFocusReason);
+    Warte(50);
+    QWidget* fokus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &ziel;
+    QKeyEvent druck(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(fokus, &druck);
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(fokus, &los);
+    Warte(50);
+}
 
 std::string LogDateiDerPosition(const CKelfData& model) {
     std::string pfad = model.GetRtfFileName();

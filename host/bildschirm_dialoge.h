@@ -32,5 +32,8 @@ void BildschirmDialoge(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg&
                        const QString& groesse, const char* teil, const PruefeFenster& pruefe,
                        std::vector<QString>& befunde);
 
+// F1 as the keyboard hands it: the focus put on `ziel`, the key to the widget that then has the focus.
+void DrueckeF1Auf(QWidget& ziel);
+
 // The log the import row chooses: the position's path with ".ld" for ".qxx", in lower case.
 std::string LogDateiDerPosition(const CKelfData& model);

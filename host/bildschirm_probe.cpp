@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -205,15 +204,7 @@ void DrueckeF1(ui_qt::HostFrame& rahmen, ui::TabCtrl* tabs) {
                     break;
                 }
     if (ziel == nullptr) ziel = reiter->findChild<QTabBar*>();
-    if (ziel == nullptr) return;
-    ziel->setFocus(Qt::TabFocusReason);
-    Warte(50);
-    QWidget* fokus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : ziel;
-    QKeyEvent druck(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-    QApplication::sendEvent(fokus, &druck);
-    QKeyEvent los(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
-    QApplication::sendEvent(fokus, &los);
-    Warte(50);
+    if (ziel != nullptr) DrueckeF1Auf(*ziel);
 }
 
 }  // namespace
@@ -337,20 +328,14 @@ int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dl
             PruefeAusgabe(frame, groesse, ordner, befunde);
             zustand(QStringLiteral("%1-neu-berechnet").arg(groesse));
         }
-        if (Teil("dialoge")) {
+        // Every dialog; then the dialogs behind grid buttons and the calculation document and the modeless
+        // windows, each with F1 (what it opened is listed by the desktop's opener).
+        for (const char* teil : {"dialoge", "fenster"}) {
+            if (!Teil(teil)) continue;
             if (vorschau != nullptr)
                 frame.View().Input(vorschau, [vorschau](ui::Window&) { vorschau->ZeigeTab(0); });
             wache.an = false;
-            BildschirmDialoge(screen, frame, dlg, vorschau, groesse, "dialoge", pruefe, befunde);
-            wache.an = true;
-        }
-        // The dialogs behind grid buttons and the calculation document, and the modeless windows, each
-        // with F1 (what it opened is listed by the desktop's opener).
-        if (Teil("fenster")) {
-            if (vorschau != nullptr)
-                frame.View().Input(vorschau, [vorschau](ui::Window&) { vorschau->ZeigeTab(0); });
-            wache.an = false;
-            BildschirmDialoge(screen, frame, dlg, vorschau, groesse, "fenster", pruefe, befunde);
+            BildschirmDialoge(screen, frame, dlg, vorschau, groesse, teil, pruefe, befunde);
             wache.an = true;
         }
         // The grids' menus once (their effect is saved), at the first size.
