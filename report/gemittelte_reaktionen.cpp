@@ -55,7 +55,16 @@ Huelle UeberlagereLastfaelle(std::span<const double> summen, std::span<const int
 
 std::vector<std::vector<int>> Aktionen(const CKelfData& m) {
     std::vector<std::vector<int>> a;
-    for (const LKEinwirkung& e : m.m_lkData.einwirkungen) a.push_back(CKelfData::ParseListe(e.lastfaelle));
+    for (const LKEinwirkung& e : m.m_lkData.einwirkungen) {
+        std::vector<int> lf = CKelfData::ParseListe(e.lastfaelle);
+        // A position written by hand assigns its load cases in the list of load cases only; the
+        // action's own text is filled by the dialog. Without it the cases would stand alone and the
+        // extremes of the load cases would leave out what acts together.
+        if (lf.empty())
+            for (const LKLastfall& l : m.m_lkData.lastfaelle)
+                if (l.einw == e.einw && e.einw > 0) lf.push_back(l.lf);
+        a.push_back(std::move(lf));
+    }
     return a;
 }
 

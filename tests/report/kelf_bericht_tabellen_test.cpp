@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -187,19 +188,37 @@ TEST_F(KelfBerichtTabellen, TwoPlatesOnAnInteriorLineListEachSupportPlaceOnce) {
         }
     }
 
-    // Over the load cases each row names the case that gives it: load case 1 (10 kN/m² over both
-    // plates) presses every support hardest, load case 2 (4 kN/m² over the second) least.
+    // Over the load cases the actions act together as the combinations take them: load case 1
+    // (permanent) always, load case 2 (variable) where it is unfavourable. Per support and place:
+    // max = g + max(q, 0), min = g + min(q, 0) of the two cases' node tables, the extremes over the
+    // support's places. (The position assigns its cases in the list of load cases only, as one
+    // written by hand does; they once stood alone, each row a single case.)
     {
-        const Tabelle t =
-            TabelleNach(zeilen, "Lastfälle Extremum max/min pro Lager",
-                        Zeile(zeilen, "Gemittelte Auflagerreaktionen der Lastfälle (charakteristisch)"));
-        ASSERT_EQ(t.kopf.size(), 5u);  // support, plates, max/min, Az, LF
-        EXPECT_EQ(t.kopf[4], "LF");
-        ASSERT_FALSE(t.zeilen.empty());
-        for (const auto& z : t.zeilen) {
-            ASSERT_EQ(z.size(), 5u);
-            EXPECT_EQ(z[4], z[2] == "max" ? "2" : "1") << z[0] << " " << z[2];
+        const Tabelle t = TabelleNach(zeilen, "Lastfälle Extremum max/min pro Lager", kraefte);
+        ASSERT_EQ(t.kopf.size(), 4u);  // support, plates, max/min, Az: no single case to name
+        const std::vector<Stelle> g = Stellen(TabelleNach(zeilen, "Lastfall 1 alle Knotenwerte", kraefte));
+        const std::vector<Stelle> q = Stellen(TabelleNach(zeilen, "Lastfall 2 alle Knotenwerte", kraefte));
+        ASSERT_EQ(g.size(), q.size());
+        std::map<std::string, std::pair<double, double>> soll;  // support → max, min
+        for (std::size_t i = 0; i < g.size(); ++i) {
+            ASSERT_EQ(g[i].knoten, q[i].knoten);
+            const double hoch = g[i].az + std::max(q[i].az, 0.0), tief = g[i].az + std::min(q[i].az, 0.0);
+            std::stringstream lager(g[i].lager);
+            for (std::string l; std::getline(lager, l, '/');) {
+                auto [it, neu] = soll.try_emplace(l, hoch, tief);
+                if (!neu) it->second = {std::max(it->second.first, hoch), std::min(it->second.second, tief)};
+            }
         }
+        ASSERT_EQ(t.zeilen.size(), 2 * soll.size());
+        for (const auto& z : t.zeilen) {
+            ASSERT_EQ(z.size(), 4u);
+            const auto it = soll.find(z[0]);
+            ASSERT_NE(it, soll.end()) << z[0];
+            EXPECT_NEAR(Zahl(z[3]), z[2] == "max" ? it->second.first : it->second.second, 0.011)
+                << z[0] << " " << z[2];
+        }
+        // Load case 2 presses the line between the plates: its min lies below its max.
+        EXPECT_LT(soll.at("L2").second, soll.at("L2").first - 1.0);
     }
 
     // Shear over the combinations: the resistances of the governing combination beside its forces.
