@@ -18,8 +18,11 @@ namespace kelf::tulvar {
 inline constexpr double kBlossomNodeLimit = 4000.0;
 // Estimated node count above which a single plate is cut into strips that
 // are meshed side by side (see plate_pieces.h); below it, and whenever the
-// strips fail, the plate is meshed whole.
-inline constexpr double kStripNodeThreshold = 120000.0;
+// strips fail, the plate is meshed whole. Gmsh meshes one surface on one
+// thread; above this count the single-threaded mesh would hold back a run on
+// four cores by more than a second. Below it (the bundled examples, slabs of
+// some 20,000 nodes) the mesh stays as it was.
+inline constexpr double kStripNodeThreshold = 50000.0;
 
 MeshError generateWithGmsh(const MeshJob& job, QuadMesh& mesh);
 
