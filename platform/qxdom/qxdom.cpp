@@ -23,6 +23,7 @@
 #include "platform/qxdom/base64.h"
 #include "platform/qxdom/file_io.h"
 #include "platform/qxdom/fingerprint.h"
+#include "platform/qxdom/handle_owners.h"
 #include "platform/qxdom/qxdom_grenzen.h"
 #include "platform/qxdom/qxdom_testing.h"
 #include "platform/qxdom/side_by_side.h"
@@ -115,7 +116,7 @@ struct Library {
     QXDOM_HANDLE lastId = 0;
     std::unordered_map<QXDOM_HANDLE, Document> docs;
     std::unordered_map<QXDOM_HANDLE, Element> elements;
-    std::unordered_map<QXDOM_HANDLE, QXDOM_HANDLE> attrOwner;
+    qxdom::HandleOwners attrOwner;
     std::string lastError;
 
     QXDOM_HANDLE newId() {
@@ -131,9 +132,9 @@ struct Library {
         return it == docs.end() ? nullptr : &it->second;
     }
     Attr* attrByHandle(QXDOM_HANDLE h) {
-        auto it = attrOwner.find(h);
-        if (it == attrOwner.end()) return nullptr;
-        Element* e = element(it->second);
+        const QXDOM_HANDLE owner = attrOwner.get(h);
+        if (!owner) return nullptr;
+        Element* e = element(owner);
         if (!e) return nullptr;
         for (auto& a : e->attrs)
             if (a.id == h) return &a;
@@ -338,7 +339,7 @@ Attr* SetAttr(Library& lib, Element& e, std::string_view name) {
     std::size_t pos = e.attrs.size();  // appended
     if (IsRootName(e, name))
         pos = (name == "modulename" && !e.attrs.empty() && e.attrs.front().name == "progname") ? 1 : 0;
-    lib.attrOwner.emplace(id, e.id);
+    lib.attrOwner.set(id, e.id);
     return &*e.attrs.insert(e.attrs.begin() + static_cast<std::ptrdiff_t>(pos), std::move(a));
 }
 
@@ -954,7 +955,7 @@ QXDOM_HANDLE BuildDocument(Library& lib, const pugi::xml_node& xroot, const std:
                 if (!why.empty()) return fail(LinePrefix(file, xa.value()) + why);
             }
             if (!ReadAttr(xa, kind, a, binaryBudget, error)) return fail(error);
-            lib.attrOwner.emplace(aid, e.id);
+            lib.attrOwner.set(aid, e.id);
             e.attrs.push_back(std::move(a));
         }
         if (kinds.size() > index) return fail("Attributarten passen nicht zu den Attributen");
@@ -1723,9 +1724,9 @@ QXDOM_HANDLE QXDOM_GetFirstAttrHandle(QXDOM_HANDLE element) {
 
 QXDOM_HANDLE QXDOM_GetNextAttrHandle(QXDOM_HANDLE attrHandle) {
     return Locked(QXDOM_HANDLE{0}, [&](Library& lib) -> QXDOM_HANDLE {
-        auto it = lib.attrOwner.find(attrHandle);
-        if (it == lib.attrOwner.end()) return 0;
-        const Element* e = lib.element(it->second);
+        const QXDOM_HANDLE owner = lib.attrOwner.get(attrHandle);
+        if (!owner) return 0;
+        const Element* e = lib.element(owner);
         if (!e) return 0;
         for (std::size_t i = 0; i + 1 < e->attrs.size(); ++i)
             if (e->attrs[i].id == attrHandle) return e->attrs[i + 1].id;

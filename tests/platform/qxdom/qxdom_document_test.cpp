@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "platform/qxdom/qxdom.h"
 
@@ -165,6 +166,44 @@ TEST(QxdomModel, CrossKindReads) {
     EXPECT_EQ(QXDOM_GetInt(e, "bin"), 0);
     EXPECT_EQ(QXDOM_GetString(e, "bin"), "");
     EXPECT_EQ(QXDOM_GetBinDataLength(e, "int"), 0u);  // a scalar is no binary
+}
+
+// Attribute handles of two documents made side by side interleave; closing one, or deleting most
+// of the other's attributes, must leave the rest resolving and the gone ones resolving to nothing.
+TEST(QxdomModel, AttributeHandlesOfInterleavedDocumentsSurviveEachOthersClose) {
+    Doc b;
+    std::vector<QXDOM_HANDLE> bHandles;
+    QXDOM_HANDLE aLast = 0;
+    {
+        Doc a;
+        for (int i = 0; i < 10000; ++i) {
+            const auto ea = QXDOM_AddChildElement(a.root(), "P");
+            QXDOM_SetInt(ea, "x", i);
+            aLast = QXDOM_GetFirstAttrHandle(ea);
+            if (i % 1000 == 0) {
+                const auto eb = QXDOM_AddChildElement(b.root(), "Q");
+                QXDOM_SetInt(eb, "y", i);
+                QXDOM_SetInt(eb, "z", -i);
+                bHandles.push_back(QXDOM_GetFirstAttrHandle(eb));
+            }
+        }
+        ASSERT_EQ(QXDOM_GetAttrNameByHandle(aLast), "x");
+    }
+    EXPECT_EQ(QXDOM_GetAttrNameByHandle(aLast), "");
+    EXPECT_EQ(QXDOM_GetNextAttrHandle(aLast), 0u);
+    ASSERT_EQ(bHandles.size(), 10u);
+    for (std::size_t k = 0; k < bHandles.size(); ++k) {
+        EXPECT_EQ(QXDOM_GetIntByHandle(bHandles[k]), static_cast<int>(k * 1000));
+        EXPECT_EQ(QXDOM_GetAttrNameByHandle(QXDOM_GetNextAttrHandle(bHandles[k])), "z");
+    }
+    // Every attribute gone and set anew: the old handles stay dead, the new ones resolve.
+    for (auto e = QXDOM_FindFirstChild(b.root(), "Q"); e; e = QXDOM_FindNextChild(e, "Q")) {
+        ASSERT_EQ(QXDOM_DeleteAttr(e, "y"), 1);
+        ASSERT_EQ(QXDOM_DeleteAttr(e, "z"), 1);
+        QXDOM_SetInt(e, "w", 7);
+        EXPECT_EQ(QXDOM_GetIntByHandle(QXDOM_GetFirstAttrHandle(e)), 7);
+    }
+    for (auto h : bHandles) EXPECT_EQ(QXDOM_GetAttrNameByHandle(h), "");
 }
 
 TEST(QxdomModel, SetReplacesInPlaceAndChangesKind) {
