@@ -331,10 +331,11 @@ public:
         // A hole has no thickness of its own.
         const bool loch = name == "Region" && QXDOM_GetInt(e, "LochinRegion") != 0;
         std::string objekt;  // named when a value is out
-        for (QXDOM_HANDLE a = QXDOM_GetFirstAttrHandle(e); a != 0; a = QXDOM_GetNextAttrHandle(a)) {
+        std::size_t stelle = 0;
+        for (QXDOM_HANDLE a = QXDOM_GetFirstAttrHandle(e); a != 0; a = QXDOM_GetNextAttrHandle(a), ++stelle) {
             const std::string attribut = QXDOM_GetAttrNameByHandle(a);
             const int art = QXDOM_GetAttrKindByHandle(a);
-            const Wertebereich* b = FindeWertebereich(name, attribut, lastTyp);
+            const Wertebereich* b = Bereich(name, attribut, lastTyp, stelle);
             if (b == nullptr) {
                 // No input field, but a number the program keeps: never a non-finite one.
                 if (art == QXDOM_ATTR_DOUBLE && !std::isfinite(QXDOM_GetDoubleByHandle(a)))
@@ -388,6 +389,31 @@ public:
     }
 
 private:
+    // The row of an attribute, remembered by its place for the element name last seen: a plan
+    // holds long runs of one element (a background of 400,000 points) whose attributes come in the
+    // same order, and finding a row by name costs a key and a hash each time.
+    const Wertebereich* Bereich(const std::string& name, const std::string& attribut, int lastTyp,
+                                std::size_t stelle) {
+        if (name != bekannt_.name || lastTyp != bekannt_.lastTyp) {
+            bekannt_.name = name;
+            bekannt_.lastTyp = lastTyp;
+            bekannt_.zeilen.clear();
+        }
+        auto& zeilen = bekannt_.zeilen;
+        if (stelle < zeilen.size() && zeilen[stelle].first == attribut) return zeilen[stelle].second;
+        const Wertebereich* b = FindeWertebereich(name, attribut, lastTyp);
+        if (stelle >= zeilen.size()) zeilen.resize(stelle + 1);
+        zeilen[stelle] = {attribut, b};
+        return b;
+    }
+
+    struct Bekannt {
+        std::string name;
+        int lastTyp = 0;
+        std::vector<std::pair<std::string, const Wertebereich*>> zeilen;
+    };
+    Bekannt bekannt_;
+
     void Melde(QXDOM_HANDLE e, const std::string& name, std::string& objekt, const std::string& text) {
         if (objekt.empty()) objekt = Objekt(e, name);
         probleme_.push_back(objekt + " " + text);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "model/kelf_last.h"
 
@@ -85,6 +86,29 @@ TEST(Wertebereiche, ValuesThatFitPass) {
     QXDOM_SetString(last, "Lasttext", "nan");
     QXDOM_SetString(last, "Liste", "1,2");
     EXPECT_TRUE(kelf::PruefeWertebereiche(d.input).empty());
+}
+
+// Runs of one element are checked alike whatever the order of their attributes, and each load by
+// its own kind.
+TEST(Wertebereiche, EveryElementOfARunIsCheckedByItsOwnAttributesAndKind) {
+    Dokument d;
+    const QXDOM_HANDLE p1 = QXDOM_AddChildElement(d.input, "Punkt");
+    QXDOM_SetInt(p1, "PunktNummer", 1);
+    QXDOM_SetString(p1, "XKoord", "l/2");
+    const QXDOM_HANDLE p2 = QXDOM_AddChildElement(d.input, "Punkt");
+    QXDOM_SetString(p2, "XKoord", "l/2");
+    QXDOM_SetString(p2, "PunktNummer", "1.5");
+    for (const int typ : {CKelfLast::kPunktlast, CKelfLast::kLinienlast}) {
+        const QXDOM_HANDLE last = QXDOM_AddChildElement(d.input, "LastDaten");
+        QXDOM_SetInt(last, "LastNummer", typ);
+        QXDOM_SetInt(last, "LastTyp", typ);
+        QXDOM_SetString(last, "Pze", "nan");
+    }
+    const std::vector<std::string> p = kelf::PruefeWertebereiche(d.input);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[0].rfind("Punkt 1.5 PunktNummer (Nummer): 1.5 liegt nicht", 0), 0u) << p[0];
+    EXPECT_NE(p[1].find("(Punktlast)"), std::string::npos) << p[1];
+    EXPECT_NE(p[2].find("(Linienlast)"), std::string::npos) << p[2];
 }
 
 }  // namespace
