@@ -59,45 +59,51 @@ bool WithinSweep(double a, double from, double to) {
 
 }  // namespace
 
-bool Hits(const Object2D& o, Pt pixel, const ViewTransform& view, double tol) {
+Hit Hits(const Object2D& o, Pt pixel, const ViewTransform& view, double tol) {
     const Pen& pen = o.ShownPen();
+    const auto edge = [](bool on) { return on ? Hit::Edge : Hit::None; };
     switch (o.kind) {
         case ObjectKind::Line:
         case ObjectKind::Polyline:
         case ObjectKind::Arrow:
-            return NearChain(pixel, ToPixels(o.Points(), view), false, tol);
+            return edge(NearChain(pixel, ToPixels(o.Points(), view), false, tol));
         case ObjectKind::Dimension: {
             // The extension lines and the dimension line between them.
             const DimensionLine line = MeasureDimension(o);
             const std::vector<Pt> path{o.Points()[0], line.a, line.b, o.Points()[1]};
-            return NearChain(pixel, ToPixels(path, view), false, tol);
+            return edge(NearChain(pixel, ToPixels(path, view), false, tol));
         }
         case ObjectKind::Polygon: {
             std::vector<std::vector<Pt>> px;
             for (const auto& c : o.contours) px.push_back(ToPixels(c, view));
             for (const auto& c : px)
-                if (NearChain(pixel, c, true, tol)) return true;
-            return pen.Fills() && Inside(pixel, px);
+                if (NearChain(pixel, c, true, tol)) return Hit::Edge;
+            return pen.Fills() && Inside(pixel, px) ? Hit::Area : Hit::None;
         }
         case ObjectKind::Circle: {
             const double r = o.radius * view.Scale();
             const double d = Distance(pixel, view.ToPixel(o.Points()[0]));
-            return (pen.Fills() || r == 0.0) ? d <= r + tol : std::abs(d - r) <= tol;
+            if (std::abs(d - r) <= tol) return Hit::Edge;
+            return pen.Fills() && d <= r ? Hit::Area : Hit::None;
         }
         case ObjectKind::Arc: {
             const Pt c = o.Points()[0], s = o.Points()[1], e = o.Points()[2];
             const double r = Distance(c, s) * view.Scale();
             const double d = Distance(pixel, view.ToPixel(c));
             const bool full = s.x == e.x && s.y == e.y;
-            if (full && (pen.Fills() || r == 0.0)) return d <= r + tol;
-            if (std::abs(d - r) > tol) return false;
-            return full || WithinSweep(AngleOf(c, view.ToDrawing(pixel)), AngleOf(c, s), AngleOf(c, e));
+            if (std::abs(d - r) <= tol &&
+                (full || WithinSweep(AngleOf(c, view.ToDrawing(pixel)), AngleOf(c, s), AngleOf(c, e))))
+                return Hit::Edge;
+            return full && pen.Fills() && d <= r ? Hit::Area : Hit::None;
         }
         case ObjectKind::Text: {
+            // A label, leader included, covers the drawing but is none of it: only an area.
             const auto box = TextBox(o, view);
             const std::vector<Pt> quad(box.begin(), box.end());
-            if (Inside(pixel, {quad}) || NearChain(pixel, quad, true, tol)) return true;
-            return o.contours[0].size() > 1 && NearChain(pixel, ToPixels(o.contours[0], view), false, tol);
+            if (Inside(pixel, {quad}) || NearChain(pixel, quad, true, tol)) return Hit::Area;
+            const bool leader =
+                o.contours[0].size() > 1 && NearChain(pixel, ToPixels(o.contours[0], view), false, tol);
+            return leader ? Hit::Area : Hit::None;
         }
         case ObjectKind::Field: {
             const auto& t = o.field->triangles;
@@ -105,12 +111,12 @@ bool Hits(const Object2D& o, Pt pixel, const ViewTransform& view, double tol) {
             for (std::size_t i = 0; i + 9 <= t.size(); i += 9) {
                 const std::vector<std::vector<Pt>> tri{
                     {{t[i], t[i + 1]}, {t[i + 3], t[i + 4]}, {t[i + 6], t[i + 7]}}};
-                if (Inside(q, tri)) return true;
+                if (Inside(q, tri)) return Hit::Area;
             }
-            return false;
+            return Hit::None;
         }
     }
-    return false;
+    return Hit::None;
 }
 
 }  // namespace vistra

@@ -1,14 +1,16 @@
 #pragma once
 // Whether a pixel of the drawing area lies on an object: within `tolerance`
-// pixels of a line, an outline or a dot, inside a filled figure, a colour field
-// or the box of a text. Judged in pixels so that thin lines are as easy to hit
-// at every zoom.
+// pixels of a line, an outline or a dot (a hit on its edge), inside a filled
+// figure, a colour field or the box of a text (a hit on its area). Judged in
+// pixels so that thin lines are as easy to hit at every zoom.
 
 #include "platform/vistra/object2d.h"
 #include "platform/vistra/view_transform.h"
 
 namespace vistra {
 
-bool Hits(const Object2D& object, Pt pixel, const ViewTransform& view, double tolerance);
+enum class Hit { None, Edge, Area };
+
+Hit Hits(const Object2D& object, Pt pixel, const ViewTransform& view, double tolerance);
 
 }  // namespace vistra

@@ -428,15 +428,23 @@ std::int32_t Scene2D::PickAt(double x, double y) const {
     const LabelLayout layout = LayOutLabels(*this, clientWidth_, clientHeight_);
     const ViewTransform& view = layout.view;
     const Pt pixel = view.ToPixel({x, y});
+    // A label covers the drawing but is none of it: a line, an outline or a dot under the cursor wins over
+    // any label drawn above it, so a click on a line picks the line where a point's label lies on it.
+    // Otherwise the topmost object wins.
+    std::int32_t label = 0;
     for (std::size_t i = objects_.size(); i-- > 0;) {
         const Object2D& o = objects_[i];
         const Pt v = i < layout.offsets.size() ? layout.offsets[i] : Pt{};
-        if (LeftOut(v)) continue;
-        if (Pickable(o) && LayerShown(o.layer) &&
-            Hits(o, {pixel.x - v.x, pixel.y - v.y}, view, kPickTolerance))
-            return o.pickId;
+        if (LeftOut(v) || !Pickable(o) || !LayerShown(o.layer)) continue;
+        const Hit hit = Hits(o, {pixel.x - v.x, pixel.y - v.y}, view, kPickTolerance);
+        if (hit == Hit::None) continue;
+        if (o.kind == ObjectKind::Text) {
+            if (label == 0) label = o.pickId;
+            continue;
+        }
+        return hit == Hit::Edge || label == 0 ? o.pickId : label;
     }
-    return 0;
+    return label;
 }
 
 void Scene2D::UserClick(double x, double y) {

@@ -140,8 +140,8 @@ public:
     void UserMenuCommand(std::int32_t command);
     void UserKey(std::int32_t taste);
 
-    // Id of the topmost visible object drawn under pick mode 3 at the point, 0 for none; labels where the
-    // client area's layout places them.
+    // Id of the topmost visible object drawn under pick mode 3 at the point, 0 for none; a line, outline
+    // or dot beats a label above it; labels where the client area's layout places them.
     std::int32_t PickAt(double x, double y) const;
 
     // State, for the renderers and for tests.

@@ -16,11 +16,14 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <regex>
 #include <string>
 #include <thread>
@@ -38,12 +41,14 @@
 #include "host/kelf_dlg.h"
 #include "host/vorschau/vorschau_container.h"
 #include "model/kelf_data.h"
+#include "model/kelf_objekt_id.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui_qt/graph_widget.h"
 #include "platform/ui_qt/host_frame.h"
 #include "platform/ui_qt/layout_check.h"
 #include "platform/ui_qt/mirror.h"
 #include "platform/ui_qt/screen.h"
+#include "platform/vistra/label_layout.h"
 #include "platform/vistra/scene2d.h"
 #include "tests/platform/ui_qt/gebundene_exporte.h"
 #include "tests/platform/ui_qt/qt_anwendung.h"
@@ -336,6 +341,63 @@ ok
     EXPECT_EQ(Flaechenlasten(gespeichert), "1");
     EXPECT_TRUE(gespeichert.HatErgebnisse());
     EXPECT_EQ(OhneKennungen(Lies(ordner_.path() / "bildschirm.qxx")), OhneKennungen(Lies(skript)));
+}
+
+// The support tool picks by the geometry: a click on a plate edge where a corner point's label lies over
+// it gives a line support on that edge and no point support.
+TEST_F(AmBildschirm, TheSupportToolTakesTheLineUnderAPointsLabel) {
+    const fs::path platte = LeerePosition(ordner_.path() / "platte.qxx");
+    ASSERT_EQ(Input(platte,
+                    "tab 2\npreview command 44001\npreview click 0 0\npreview click 8 0\n"
+                    "preview click 8 6\npreview click 0 6\ndialog CPlattenParameter\nok\nend\n"
+                    "preview click 0 0\nok\n"),
+              0)
+        << Lies(ordner_.path() / "input.txt");
+    Oeffne(platte);
+    Reiter(kTabSystem);
+    ui_qt::GraphWidget* g = Grafik();
+    ASSERT_NE(g, nullptr);
+    const vistra::Scene2D& s = *g->Scene();
+    const vistra::LabelLayout layout = vistra::LayOutLabels(s, s.ClientWidth(), s.ClientHeight());
+    // A pixel on an edge, clear of its end points, within the pick tolerance (4 pixels) of a point's label.
+    std::optional<vistra::Pt> ziel;
+    int linie = 0;
+    for (const vistra::PlacedText& t : vistra::PlacedTexts(s, layout)) {
+        if (kelf::ObjektTyp(s.Objects()[t.object].pickId) != kelf::kObjektPunkt) continue;
+        const auto [xmin, xmax] =
+            std::minmax({t.corners[0].x, t.corners[1].x, t.corners[2].x, t.corners[3].x});
+        const auto [ymin, ymax] =
+            std::minmax({t.corners[0].y, t.corners[1].y, t.corners[2].y, t.corners[3].y});
+        const vistra::Pt mitte{0.5 * (xmin + xmax), 0.5 * (ymin + ymax)};
+        for (const vistra::Object2D& o : s.Objects()) {
+            if (o.kind != vistra::ObjectKind::Line || kelf::ObjektTyp(o.pickId) != kelf::kObjektLinie)
+                continue;
+            const vistra::Pt a = layout.view.ToPixel(o.Points()[0]), b = layout.view.ToPixel(o.Points()[1]);
+            const auto zwischen = [](double v, double p, double q) {
+                return v > std::min(p, q) + 6.0 && v < std::max(p, q) - 6.0;
+            };
+            if (std::abs(a.y - b.y) < 0.5 && a.y > ymin - 3.5 && a.y < ymax + 3.5 &&
+                zwischen(mitte.x, a.x, b.x))
+                ziel = layout.view.ToDrawing({mitte.x, a.y});
+            else if (std::abs(a.x - b.x) < 0.5 && a.x > xmin - 3.5 && a.x < xmax + 3.5 &&
+                     zwischen(mitte.y, a.y, b.y))
+                ziel = layout.view.ToDrawing({a.x, mitte.y});
+            else
+                continue;
+            linie = kelf::ObjektNummer(o.pickId);
+            break;
+        }
+        if (ziel) break;
+    }
+    ASSERT_TRUE(ziel.has_value()) << "no point's label lies over an edge";
+
+    Klicke(Werkzeug(44013));
+    KlickeInsBild(ziel->x, ziel->y);
+    TasteImBild(Qt::Key_Return);
+    ASSERT_EQ(dlg_->Model().Auflager.GetCount(), 1u) << Meldungen();
+    const CKelfAuflager& lager = *dlg_->Model().Auflager.begin();
+    EXPECT_EQ(lager.AuflagerTyp, CKelfAuflager::kLinienlager);
+    EXPECT_EQ(lager.Liste, std::to_string(linie));
 }
 
 // The beam's grid button opens its section with the picture drawn; the design dialog draws its diagrams

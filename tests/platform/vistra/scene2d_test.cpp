@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -88,6 +89,39 @@ TEST(Scene2DPick, ALabelIsPickedWhereTheLayoutDrawsIt) {
     ASSERT_GT(std::hypot(erste.x - zweite.x, erste.y - zweite.y) * layout.view.Scale(), 10.0) << "not moved";
     EXPECT_EQ(s.PickAt(erste.x, erste.y), 31);
     EXPECT_EQ(s.PickAt(zweite.x, zweite.y), 32);
+}
+
+// A point's label drawn over a line (on it or within the pick tolerance): a click on the line picks the line,
+// one on the label beside it the point; over a plate's area the label stays on top.
+TEST(Scene2DPick, ALineUnderAnotherObjectsLabelIsPickedByTheLine) {
+    Scene2D s;
+    s.SetViewWindow(-1, -1, 9, 7);
+    s.SetPen(0xFF, 0, 0, false);
+    s.SetPickId(40, 3);
+    s.DrawRectangle(0, 0, 8, 6);  // a filled plate
+    s.SetPen(0, 0, 3, false);
+    s.SetPickId(41, 3);
+    s.DrawLine(0, 3, 8, 3);
+    s.SetPickId(42, 3);
+    s.DrawText(4, 3, 0, 10, "P3");  // anchored on the line: the label covers it
+    s.SetPickId(0, 0);
+    const vistra::LabelLayout layout = vistra::LayOutLabels(s, s.ClientWidth(), s.ClientHeight());
+    const auto boxen = vistra::PlacedTexts(s, layout);
+    ASSERT_EQ(boxen.size(), 1u);
+    const auto& ecken = boxen[0].corners;
+    const vistra::Pt mitte =
+        layout.view.ToDrawing({0.5 * (ecken[0].x + ecken[2].x), 0.5 * (ecken[0].y + ecken[2].y)});
+    const vistra::Pt aufDerLinie{mitte.x, 3.0};
+    // Placed clear of the line, the label still lies within the pick tolerance (4 pixels) of it.
+    const auto [xmin, xmax] = std::minmax({ecken[0].x, ecken[1].x, ecken[2].x, ecken[3].x});
+    const auto [ymin, ymax] = std::minmax({ecken[0].y, ecken[1].y, ecken[2].y, ecken[3].y});
+    const vistra::Pt px = layout.view.ToPixel(aufDerLinie);
+    ASSERT_TRUE(px.x > xmin && px.x < xmax && px.y > ymin - 4.0 && px.y < ymax + 4.0)
+        << "the label is not over the line";
+    ASSERT_GT(std::abs(mitte.y - 3.0) * layout.view.Scale(), 5.0) << "the label's middle lies on the line";
+    EXPECT_EQ(s.PickAt(aufDerLinie.x, aufDerLinie.y), 41);
+    EXPECT_EQ(s.PickAt(mitte.x, mitte.y), 42);
+    EXPECT_EQ(s.PickAt(1, 1), 40);
 }
 
 TEST(Scene2DPick, HoleOfAPolygonIsNotPartOfIt) {
