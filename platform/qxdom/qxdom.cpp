@@ -118,14 +118,30 @@ struct Library {
     std::unordered_map<QXDOM_HANDLE, Element> elements;
     qxdom::HandleOwners attrOwner;
     std::string lastError;
+    QXDOM_HANDLE lastElementId = 0;
+    Element* lastElement = nullptr;
 
     QXDOM_HANDLE newId() {
         if (lastId == std::numeric_limits<QXDOM_HANDLE>::max()) return 0;
         return ++lastId;
     }
+    // A reader asks for one element many times in a row (each of its attributes, by name or by
+    // handle), so the last one found is kept at hand. The map's elements never move while they
+    // live; every removal goes through forget().
     Element* element(QXDOM_HANDLE h) {
+        if (h != 0 && h == lastElementId) return lastElement;
         auto it = elements.find(h);
-        return it == elements.end() ? nullptr : &it->second;
+        if (it == elements.end()) return nullptr;
+        lastElementId = h;
+        lastElement = &it->second;
+        return lastElement;
+    }
+    void forget(std::unordered_map<QXDOM_HANDLE, Element>::iterator it) {
+        if (it->first == lastElementId) {
+            lastElementId = 0;
+            lastElement = nullptr;
+        }
+        elements.erase(it);
     }
     Document* doc(QXDOM_HANDLE h) {
         auto it = docs.find(h);
@@ -318,7 +334,7 @@ void ForgetSubtree(Library& lib, QXDOM_HANDLE root) {
         if (it == lib.elements.end()) continue;
         for (const auto& a : it->second.attrs) lib.attrOwner.erase(a.id);
         stack.insert(stack.end(), it->second.children.begin(), it->second.children.end());
-        lib.elements.erase(it);
+        lib.forget(it);
     }
 }
 

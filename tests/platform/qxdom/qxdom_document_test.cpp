@@ -206,6 +206,25 @@ TEST(QxdomModel, AttributeHandlesOfInterleavedDocumentsSurviveEachOthersClose) {
     for (auto h : bHandles) EXPECT_EQ(QXDOM_GetAttrNameByHandle(h), "");
 }
 
+// An element read just before it goes (its document closed, or itself deleted) resolves to nothing.
+TEST(QxdomModel, AnElementReadJustBeforeItGoesNoLongerResolves) {
+    QXDOM_HANDLE closed = 0;
+    {
+        Doc other;
+        closed = QXDOM_AddChildElement(other.root(), "Q");
+        ASSERT_EQ(QXDOM_GetElementName(closed), "Q");
+    }
+    EXPECT_EQ(QXDOM_GetElementName(closed), "");
+    Doc d;
+    const auto e = QXDOM_AddChildElement(d.root(), "P");
+    QXDOM_SetInt(e, "x", 1);
+    ASSERT_EQ(QXDOM_GetInt(e, "x"), 1);
+    ASSERT_EQ(QXDOM_DeleteElement(e), 1);
+    EXPECT_EQ(QXDOM_GetElementName(e), "");
+    EXPECT_EQ(QXDOM_SetInt(e, "x", 2), 0);
+    EXPECT_EQ(QXDOM_GetChildCount(d.root()), 0u);
+}
+
 TEST(QxdomModel, SetReplacesInPlaceAndChangesKind) {
     Doc d;
     const auto e = d.root();
