@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "model/kelf_data.h"
 #include "platform/os/file_lock.h"
@@ -46,6 +47,24 @@ protected:
         const os::RunResult r = os::RunProcess(argv, o);
         ausgabe = Lies(o.stdoutFile);
         return r.exitCode;
+    }
+    // kelf with the arguments in a child of this process, output into `aus`: its wait status and
+    // its peak resident size (kB), which a run through the process layer does not report.
+    std::pair<int, long> LaufMitSpeicher(const std::string& befehl, const fs::path& pos,
+                                         const fs::path& aus) {
+        const pid_t kind = fork();
+        if (kind == 0) {
+            const int fd = ::open(aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(fd, 1);
+            ::dup2(fd, 2);
+            const std::string k = Kelf().string();
+            ::execl(k.c_str(), k.c_str(), befehl.c_str(), pos.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        rusage nutzung{};
+        if (::wait4(kind, &status, 0, &nutzung) != kind) ADD_FAILURE() << "wait4";
+        return {status, nutzung.ru_maxrss};
     }
 };
 
@@ -427,22 +446,11 @@ TEST_F(KelfFeindlich, PackedBombStaysSmall) {
             aus << "<root progname=\"KELF\" modulename=\"kelf\" " << b.attribute << "/>";
         }
         const fs::path aus = ordner_.path() / "describe.txt";
-        const pid_t kind = fork();
-        if (kind == 0) {
-            const int fd = ::open(aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            ::dup2(fd, 1);
-            ::dup2(fd, 2);
-            const std::string k = Kelf().string();
-            ::execl(k.c_str(), k.c_str(), "describe", bombe.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        int status = 0;
-        rusage nutzung{};
-        ASSERT_EQ(::wait4(kind, &status, 0, &nutzung), kind);
+        const auto [status, spitze] = LaufMitSpeicher("describe", bombe, aus);
         const std::string text = Lies(aus);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << text;
         EXPECT_NE(text.find(b.meldung), std::string::npos) << text;
-        EXPECT_LT(nutzung.ru_maxrss, 200 * 1024) << "kB";  // ru_maxrss is in kB
+        EXPECT_LT(spitze, 200 * 1024) << "kB";
     }
 }
 
@@ -481,23 +489,12 @@ TEST_F(KelfFeindlich, WemoRefusesADocumentOfMillionsOfParagraphs) {
         const std::string vorher = Lies(pos);
         ASSERT_LT(vorher.size(), std::size_t{2} << 20);
         const fs::path aus = ordner_.path() / "wemo.txt";
-        const pid_t kind = fork();
-        if (kind == 0) {
-            const int fd = ::open(aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            ::dup2(fd, 1);
-            ::dup2(fd, 2);
-            const std::string k = Kelf().string();
-            ::execl(k.c_str(), k.c_str(), "wemo", pos.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        int status = 0;
-        rusage nutzung{};
-        ASSERT_EQ(::wait4(kind, &status, 0, &nutzung), kind);
+        const auto [status, spitze] = LaufMitSpeicher("wemo", pos, aus);
         const std::string text = Lies(aus);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << text;
         EXPECT_NE(text.find(f.meldung), std::string::npos) << text;
         EXPECT_NE(text.find("bleibt unverändert"), std::string::npos) << text;
-        EXPECT_LT(nutzung.ru_maxrss, 200 * 1024) << "kB";
+        EXPECT_LT(spitze, 200 * 1024) << "kB";
         EXPECT_EQ(Lies(pos), vorher);
     }
 }
