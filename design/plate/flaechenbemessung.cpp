@@ -193,6 +193,39 @@ int CFLAECHENBEMESSUNG::Biegung(int norm, int beton, int stahl, const Querschnit
     return PLATTE_OK;
 }
 
+int CFLAECHENBEMESSUNG::SchubZustand(const Querschnittssatz& qs, const Lagensatz& lagen,
+                                     SchubQuerschnitt& w) {
+    if (Kennung() == 0) {
+        if (Rechne(2) != PLATTE_OK) return PLATTE_FEHLER;
+        w = SchubQuerschnittswerte(q_);
+        return PLATTE_OK;
+    }
+    std::array<std::uint64_t, kZustandSchluessel> schluessel{};
+    std::size_t n = 0;
+    for (const int v : {norm_, beton_, stahl_, situation_, streifentiefe_, stabgruppierung_ ? 1 : 0})
+        schluessel[n++] = static_cast<std::uint64_t>(static_cast<std::int64_t>(v));
+    schluessel[n++] = kennung_;
+    for (const double v : {g_[0], g_[1], qs[0], qs[1], qs[2], qs[3]}) schluessel[n++] = Bits(v);
+    for (std::size_t i = 0; i < 12; ++i) schluessel[n++] = Bits(lagen[i]);
+    for (const std::size_t i : {0, 4, 5, 6}) schluessel[n++] = Bits(last_[i]);
+    const std::uint32_t jetzt = ++schubzustandUhr_;
+    for (Schubzustand& z : schubzustaende_)
+        if (z.belegt && z.schluessel == schluessel) {
+            z.benutzt = jetzt;
+            if (z.status != PLATTE_OK) return z.status;
+            w = z.werte;
+            w.bwf = q_.Bwf();
+            return PLATTE_OK;
+        }
+    const int status = Rechne(2) == PLATTE_OK ? PLATTE_OK : PLATTE_FEHLER;
+    if (status == PLATTE_OK) w = SchubQuerschnittswerte(q_);
+    Schubzustand* platz = &schubzustaende_[0];
+    for (Schubzustand& z : schubzustaende_)
+        if (!z.belegt || jetzt - z.benutzt > jetzt - platz->benutzt) platz = &z;
+    *platz = {schluessel, true, status, w, jetzt};
+    return status;
+}
+
 int CFLAECHENBEMESSUNG::Schub(int norm, int beton, int stahl, const Querschnittssatz& qs, int anzahlLf,
                               std::span<const double, 6> kraefte, std::span<double> erg,
                               const Lagensatz& lagen) {
@@ -206,11 +239,12 @@ int CFLAECHENBEMESSUNG::Schub(int norm, int beton, int stahl, const Querschnitts
     if (IstEc2Familie(norm)) e.asLaengsPlatte = erg[10] > erg[11] ? erg[10] : -erg[11];
     std::copy(kraefte.begin(), kraefte.end(), last_.begin());
     last_[6] = norm == NORM_DIN1045 ? 0.0 : 1.0;
-    if (Rechne(2) != PLATTE_OK) return PLATTE_FEHLER;
+    SchubQuerschnitt werte;
+    if (SchubZustand(qs, lagen, werte) != PLATTE_OK) return PLATTE_FEHLER;
     SchubMaterial m;
     if (HoleSchub(norm, beton, stahl, m) != MaterialStatus::Ok) return PLATTE_FEHLER;
     std::copy(kraefte.begin(), kraefte.end(), e.kraefte.begin());
-    SchubEingabeAusQuerschnitt(q_, e);
+    SetzeSchubQuerschnitt(werte, e);
     // Torsion core of the strip (not read by the slab operations).
     const double t = std::min(b_, h_) / 12.0;
     e.tef = 2.0 * t;

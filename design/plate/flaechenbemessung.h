@@ -142,6 +142,23 @@ private:
     };
     Umriss umriss_;
     std::array<double, 7> last_{};
+    // The shear design reads the strip's strain state under the load's (N, My, Mz), which a slab
+    // strip gives as (N, 0, 0): every node of a plate asks for the same state. What the shear reads
+    // of it is kept with the status of the run, per material buffer, code, materials, situation,
+    // factors, strip, layers, bar grouping and N, My, Mz and the seventh load value; the ratio
+    // factor, which the last bending design left and the run does not touch, is read afresh. A
+    // kept state is not run again: the section object then holds the state of an earlier step.
+    static constexpr std::size_t kZustandSchluessel = 29;
+    struct Schubzustand {
+        std::array<std::uint64_t, kZustandSchluessel> schluessel{};
+        bool belegt = false;
+        int status = PLATTE_OK;
+        SchubQuerschnitt werte;
+        std::uint32_t benutzt = 0;
+    };
+    std::array<Schubzustand, 8> schubzustaende_{};
+    std::uint32_t schubzustandUhr_ = 0;
+    int SchubZustand(const Querschnittssatz& qs, const Lagensatz& lagen, SchubQuerschnitt& w);
     int rissSchritte_ = 0;
     CSTB3D q_;
 };

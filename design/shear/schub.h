@@ -91,10 +91,20 @@ struct SchubEingabe {
     Trace* trace = nullptr;
 };
 
-// Fills the section-dependent inputs from a designed section: Ac, h (largest |z|),
-// Asl (AsZugzone), b0, the tension zone, the extreme concrete stresses, the lever arm
-// and the layer distances. Forces, code and member data stay as given.
-void SchubEingabeAusQuerschnitt(const CSTB3D& q, SchubEingabe& e);
+// The section-dependent inputs of a designed section: Ac, h (largest |z|), Asl (AsZugzone), b0,
+// the tension zone, the extreme concrete stresses, the lever arm, the ratio factor and the layer
+// distances.
+struct SchubQuerschnitt {
+    double Ac = 0.0, h = 0.0, Asl = 0.0, b0 = 0.0, zugzone = 0.0, sigBetonMax = 0.0, sigBetonMin = 0.0;
+    double z0 = 0.0, bwf = 1.0;
+    double d1Unten = 0.0, d1Oben = 0.0, cvUnten = 0.0, cvOben = 0.0, druckgurtwinkel = 0.0;
+};
+SchubQuerschnitt SchubQuerschnittswerte(const CSTB3D& q);
+// Puts them into the input; forces, code and member data stay as given.
+void SetzeSchubQuerschnitt(const SchubQuerschnitt& w, SchubEingabe& e);
+inline void SchubEingabeAusQuerschnitt(const CSTB3D& q, SchubEingabe& e) {
+    SetzeSchubQuerschnitt(SchubQuerschnittswerte(q), e);
+}
 
 // Longitudinal tension reinforcement [m²]: the bars in tension in the current state,
 // else the bars with |z| < 0.25 x the largest |z| of the section.

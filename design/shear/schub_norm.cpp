@@ -57,26 +57,45 @@ double AsZugzone(const CSTB3D& q) {
     return zug != 0.0 ? zug : mitte;
 }
 
-void SchubEingabeAusQuerschnitt(const CSTB3D& q, SchubEingabe& e) {
+SchubQuerschnitt SchubQuerschnittswerte(const CSTB3D& q) {
     double zmax = 0.0;
     for (int iq = 0; iq < q.AnzahlTeilquerschnitte(); ++iq)
         for (int k = 0; k < q.PunkteVon(iq); ++k)
             zmax = std::max(zmax, std::fabs(q.PunktZ(q.ErsterPunkt(iq) + k)));
-    e.Ac = q.Betonflaeche();
-    e.h = zmax;
-    e.Asl = AsZugzone(q);
-    e.b0 = q.B0();
-    e.zugzone = q.Zugzone();
-    e.sigBetonMax = q.SigBetonMax();
-    e.sigBetonMin = q.SigBetonMin();
-    e.z0 = q.Hebelarm();
-    e.bwf = q.Bwf();
+    SchubQuerschnitt w;
+    w.Ac = q.Betonflaeche();
+    w.h = zmax;
+    w.Asl = AsZugzone(q);
+    w.b0 = q.B0();
+    w.zugzone = q.Zugzone();
+    w.sigBetonMax = q.SigBetonMax();
+    w.sigBetonMin = q.SigBetonMin();
+    w.z0 = q.Hebelarm();
+    w.bwf = q.Bwf();
     const auto& l = q.Lagen();
-    e.d1Unten = l.d1[0];
-    e.d1Oben = l.d1[1];
-    e.cvUnten = l.deckung[0];
-    e.cvOben = l.deckung[1];
-    e.druckgurtwinkel = l.druckstrebe[0];
+    w.d1Unten = l.d1[0];
+    w.d1Oben = l.d1[1];
+    w.cvUnten = l.deckung[0];
+    w.cvOben = l.deckung[1];
+    w.druckgurtwinkel = l.druckstrebe[0];
+    return w;
+}
+
+void SetzeSchubQuerschnitt(const SchubQuerschnitt& w, SchubEingabe& e) {
+    e.Ac = w.Ac;
+    e.h = w.h;
+    e.Asl = w.Asl;
+    e.b0 = w.b0;
+    e.zugzone = w.zugzone;
+    e.sigBetonMax = w.sigBetonMax;
+    e.sigBetonMin = w.sigBetonMin;
+    e.z0 = w.z0;
+    e.bwf = w.bwf;
+    e.d1Unten = w.d1Unten;
+    e.d1Oben = w.d1Oben;
+    e.cvUnten = w.cvUnten;
+    e.cvOben = w.cvOben;
+    e.druckgurtwinkel = w.druckgurtwinkel;
 }
 
 namespace schub_intern {

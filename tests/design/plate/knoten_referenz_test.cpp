@@ -956,5 +956,48 @@ TEST(KnotenReferenz, AlleKnotenUnveraendert) {
     }
 }
 
+// One plate-design object designs the nodes of a slab one after the other and keeps what their
+// designs share (the strain state the shear reads, the capacities of the bending). Nodes of three
+// plates (two of one thickness, two of one bar layout) in turn, plate and membrane cases, bending and shear
+// in a random order (so that each shear follows another bending design), give through one object the numbers
+// of a fresh object for each.
+TEST(KnotenReferenz, EinObjektGibtDieZahlenFrischerObjekte) {
+    const MaterialTabelle tabelle = test::TestMaterialien();
+    const int normen[] = {0, 1, 2, 3, 11, 12, 13};
+    const MaterialPuffer puffer(tabelle, normen);
+    for (const int norm : kNormen) {
+        std::mt19937_64 g(static_cast<std::uint64_t>(norm));
+        const Knoten geteilt;  // copies share its object
+        int gleich = 0;
+        for (int i = 0; i < 80; ++i) {
+            const int platte = static_cast<int>(g() % 3);
+            const int modus = static_cast<int>(g() % 2);
+            const bool membran = g() % 4 == 0;
+            std::vector<double> schnitt;
+            const double n = membran ? 300.0 : 0.0, m = platte == 1 ? 150.0 : 60.0;
+            for (const double grenze : {n, n, 0.3 * n, m, m, 0.4 * m, 150.0, 150.0})
+                schnitt.push_back(Zufall(g, -grenze, grenze));
+            const double asUnten = Zufall(g, 0.0, 15.0), asOben = Zufall(g, 0.0, 15.0);
+            Knoten mit = geteilt, frisch;
+            for (Knoten* k : {&mit, &frisch}) {
+                k->dicke = platte == 1 ? 32.0 : 20.0;
+                k->abstand[1] = platte == 2 ? 4.5 : 3.0;
+                k->erg[10] = asUnten;
+                k->erg[11] = asOben;
+            }
+            const int beton = norm == 0 ? 2 : 0;
+            const int a = mit.Rechne(norm, modus, schnitt, beton, &puffer);
+            const int b = frisch.Rechne(norm, modus, schnitt, beton, &puffer);
+            EXPECT_EQ(a, b) << "code " << norm << ", design " << i;
+            for (std::size_t r = 0; r < mit.erg.size(); ++r)
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(mit.erg[r]),
+                          std::bit_cast<std::uint64_t>(frisch.erg[r]))
+                    << "code " << norm << ", design " << i << ", result " << r;
+            if (a == FLAEBEM_OK) ++gleich;
+        }
+        EXPECT_GT(gleich, 40) << "code " << norm;
+    }
+}
+
 }  // namespace
 }  // namespace design
