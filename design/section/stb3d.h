@@ -372,7 +372,8 @@ private:
     GeteilteKraefte Teilkraefte(double cosA, double sinA, double dkz);
     // The moment capacity under N = 0 at ratio factor bwf, in the direction sinA of the strains
     // (bottom face in tension for sinA > 0), and its domain parameter; false without one.
-    bool Grenzmoment(double bwf, double cosA, double sinA, double& dkz, double& moment);
+    // `k`: the forces of the state found.
+    bool Grenzmoment(double bwf, double cosA, double sinA, double& dkz, double& moment, GeteilteKraefte& k);
     // KleinsterGrad: the least ratio carries the moment (reduced in proportion); Ok: the ratio at
     // which the capacity is the moment required; Anders: the iteration decides.
     enum class BiegungsErgebnis { Ok, KleinsterGrad, Anders };
@@ -387,11 +388,13 @@ private:
         std::vector<std::uint64_t> staebe;
         bool gefunden = false;
         double dkz = 0.0, moment = 0.0;
+        GeteilteKraefte kraefte;
         std::uint32_t benutzt = 0;
     };
     std::array<Grenzmerk, 8> m_grenzen{};
     std::uint32_t m_grenzUhr = 0;
-    bool GemerktesGrenzmoment(double bwf, double cosA, double sinA, double& dkz, double& moment);
+    bool GemerktesGrenzmoment(double bwf, double cosA, double sinA, double& dkz, double& moment,
+                              GeteilteKraefte& k);
     void StaebeSchluessel(std::vector<std::uint64_t>& staebe) const;
     void SpeichereErgebnisse(int modus, double sicherheit);
     void SchreibeEingabe(int modus, int art, const double* last);

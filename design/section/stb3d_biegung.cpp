@@ -89,21 +89,23 @@ CSTB3D::GeteilteKraefte CSTB3D::Teilkraefte(double cosA, double sinA, double dkz
     return {ohne.N, ohne.My, ohne.Mz, mit.N - ohne.N, mit.My - ohne.My, mit.Mz - ohne.Mz};
 }
 
-bool CSTB3D::Grenzmoment(double bwf, double cosA, double sinA, double& dkz, double& moment) {
+bool CSTB3D::Grenzmoment(double bwf, double cosA, double sinA, double& dkz, double& moment,
+                         GeteilteKraefte& k) {
     auto n = [&](double d) {
-        const GeteilteKraefte k = Teilkraefte(cosA, sinA, d);
+        k = Teilkraefte(cosA, sinA, d);
         return k.N + bwf * k.dN;
     };
     const double n0 = n(0.0), n1 = n(kDkzMax);
     const double skala = std::max(std::fabs(n0), std::fabs(n1));
+    // The root search ends on an evaluation of the root: `k` holds its forces.
     if (!Wurzel(n, 0.0, n0, kDkzMax, n1, kGenauigkeit * skala, dkz)) return false;
-    const GeteilteKraefte k = Teilkraefte(cosA, sinA, dkz);
     moment = (sinA > 0.0 ? 1.0 : -1.0) * (k.My + bwf * k.dMy);
     return moment > 0.0 && std::isfinite(moment) &&
            std::fabs(k.Mz + bwf * k.dMz) <= kQuerAnteil * moment + 1e-300;
 }
 
-bool CSTB3D::GemerktesGrenzmoment(double bwf, double cosA, double sinA, double& dkz, double& moment) {
+bool CSTB3D::GemerktesGrenzmoment(double bwf, double cosA, double sinA, double& dkz, double& moment,
+                                  GeteilteKraefte& k) {
     StaebeSchluessel(m_sicherStaebe);
     const std::uint64_t b = std::bit_cast<std::uint64_t>(bwf);
     const std::uint32_t jetzt = ++m_grenzUhr;
@@ -113,9 +115,10 @@ bool CSTB3D::GemerktesGrenzmoment(double bwf, double cosA, double sinA, double& 
             g.benutzt = jetzt;
             dkz = g.dkz;
             moment = g.moment;
+            k = g.kraefte;
             return g.gefunden;
         }
-    const bool gefunden = Grenzmoment(bwf, cosA, sinA, dkz, moment);
+    const bool gefunden = Grenzmoment(bwf, cosA, sinA, dkz, moment, k);
     Grenzmerk* alt = &m_grenzen[0];
     for (Grenzmerk& g : m_grenzen)
         if (jetzt - g.benutzt > jetzt - alt->benutzt) alt = &g;
@@ -127,6 +130,7 @@ bool CSTB3D::GemerktesGrenzmoment(double bwf, double cosA, double sinA, double& 
     alt->gefunden = gefunden;
     alt->dkz = dkz;
     alt->moment = moment;
+    alt->kraefte = k;
     alt->benutzt = jetzt;
     return gefunden;
 }
@@ -140,7 +144,8 @@ CSTB3D::BiegungsErgebnis CSTB3D::BiegungExakt(double as, double My0, double gamm
     const double bwfMin = BwfAusMue(m_minmue, as), bwfMax = BwfAusMue(m_maxmue, as);
     if (!(ziel > 0.0) || !std::isfinite(ziel) || !(bwfMin < bwfMax)) return BiegungsErgebnis::Anders;
     double dkzMin, muMin, dkzMax, muMax;
-    if (!GemerktesGrenzmoment(bwfMin, cosA, sinA, dkzMin, muMin)) return BiegungsErgebnis::Anders;
+    GeteilteKraefte kMin, kMax;
+    if (!GemerktesGrenzmoment(bwfMin, cosA, sinA, dkzMin, muMin, kMin)) return BiegungsErgebnis::Anders;
     if (muMin >= ziel) {
         // The least ratio carries the moment; the ratio is reduced in proportion, as the iteration does.
         mue = m_minmue * (ziel / muMin);
@@ -149,21 +154,23 @@ CSTB3D::BiegungsErgebnis CSTB3D::BiegungExakt(double as, double My0, double gamm
         return BiegungsErgebnis::KleinsterGrad;
     }
     // The greatest ratio too small: the iteration reports the section's resistance.
-    if (!GemerktesGrenzmoment(bwfMax, cosA, sinA, dkzMax, muMax) || muMax <= ziel)
+    if (!GemerktesGrenzmoment(bwfMax, cosA, sinA, dkzMax, muMax, kMax) || muMax <= ziel)
         return BiegungsErgebnis::Anders;
     const double vz = sinA > 0.0 ? 1.0 : -1.0;
     double bwf = 0.0, mz = 0.0, m = 0.0;
-    auto rest = [&](double d) {
-        const GeteilteKraefte k = Teilkraefte(cosA, sinA, d);
+    auto restAus = [&](const GeteilteKraefte& k) {
         bwf = k.dN != 0.0 ? -k.N / k.dN : 0.0;
         m = vz * (k.My + bwf * k.dMy);
         mz = k.Mz + bwf * k.dMz;
         return m - ziel;
     };
-    const double rMax = rest(dkzMax), rMin = rest(dkzMin);
+    auto rest = [&](double d) { return restAus(Teilkraefte(cosA, sinA, d)); };
+    // The ends of the bracket are the states of the least and the greatest ratio, whose forces the
+    // kept capacities carry: the same of every moment of this sign.
+    const double rMax = restAus(kMax), rMin = restAus(kMin);
     double dkz = 0.0;
+    // The root search ends on an evaluation of the root: bwf, m and mz are those of dkz.
     if (!Wurzel(rest, dkzMax, rMax, dkzMin, rMin, kGenauigkeit * ziel, dkz)) return BiegungsErgebnis::Anders;
-    rest(dkz);
     // A factor outside the bracket or a state out of the moment's plane is no answer of this kind.
     if (!std::isfinite(bwf) || bwf < bwfMin * (1.0 - 1e-9) || bwf > bwfMax * (1.0 + 1e-9) ||
         !(std::fabs(mz) <= kQuerAnteil * ziel))
