@@ -6,6 +6,7 @@
 
 #include "dialogs/diagnosen_zeigen.h"
 #include "fem/calc/kelf_calc.h"
+#include "fem/mesh/mesher_start.h"
 #include "host/kelf_berechnung.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
@@ -34,6 +35,14 @@ KELF_EXPORT void kelfSetVerbose(int on) {
 
 KELF_EXPORT const char* kelfModuleVersion() {
     return "0.1";
+}
+
+KELF_EXPORT void kelfMesherAhead() {
+    try {
+        fem::MesherVorstarten();
+    } catch (...) {
+        // The calculation starts the mesher itself then.
+    }
 }
 
 KELF_EXPORT int kelfCalc(std::uint32_t doc, int /*unused*/) {

@@ -70,4 +70,9 @@ int kelfDocClose(std::uint32_t doc);
 
 // Progress of calculations drawn as one line on standard error (1) or not (0).
 void kelfTerminalProgress(int on);
+
+// Starts the mesher ahead of the next kelfCalc of this process, so that it loads while the host
+// opens the position: a host that is about to calculate calls it first. Without it the mesher is
+// started when the calculation meshes.
+void kelfMesherAhead();
 }

@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <unordered_set>
 
 #include "fem/mesh/mesh_fehlertext.h"
 #include "fem/mesh/mesh_import.h"
+#include "fem/mesh/mesher_start.h"
 #include "foundation/geometry/geo_polygon.h"
 #include "model/kelf_eingabe.h"
 #include "model/kelf_geometrie.h"
@@ -425,7 +427,10 @@ MeshStatus GenerateMesh(const CKelfEingabe& model, CKelfNetz& netz, int& knotenA
         Melde(meldungen, std::move(text), schwere);
     };
     knotenAnzahl = elementAnzahl = 0;
-    os::PrivateTempFolder ordner("kelf-netz");
+    const fs::path mesher = optionen.mesher.empty() ? FindeMesher() : optionen.mesher;
+    // The mesher started ahead runs in its own work folder already.
+    std::optional<VorgestarteterMesher> vor = VorgestartetenMesherNehmen(mesher);
+    os::PrivateTempFolder ordner = vor ? std::move(vor->ordner) : os::PrivateTempFolder("kelf-netz");
     if (!ordner.valid()) {
         melde(Tr("Arbeitsordner für den Netzgenerator kann nicht angelegt werden:") + " " + ordner.error());
         return MeshStatus::OrdnerFehler;
@@ -447,18 +452,16 @@ MeshStatus GenerateMesh(const CKelfEingabe& model, CKelfNetz& netz, int& knotenA
         return MeshStatus::OrdnerFehler;
     }
 
-    const fs::path mesher = optionen.mesher.empty() ? FindeMesher() : optionen.mesher;
-    os::RunOptions run;
+    os::RunOptions run = vor ? vor->optionen : MesherLaufOptionen(arbeit);
     run.timeout = optionen.zeitLimit;
-    run.workingFolder = arbeit.string();
-    run.stdoutFile = (arbeit / "tulvar.out").string();
-    run.stderrFile = (arbeit / "tulvar.out").string();
-    // The mesher's memory in huge pages where the kernel offers them: its page faults are a good
-    // part of the meshing time. A caller's own setting of the C library is left as it is.
-    if (std::getenv("GLIBC_TUNABLES") == nullptr) run.environment = {"GLIBC_TUNABLES=glibc.malloc.hugetlb=1"};
-    // The mesher gets most of the machine, but a runaway mesh fails alone.
-    run.memoryLimit = os::HelperMemoryLimit(std::size_t{64} << 30);
-    const os::RunResult ergebnis = os::RunProcess({mesher.string(), "tulvar"}, run);
+    os::RunResult ergebnis;
+    if (vor) {
+        // One that has ended meanwhile cannot take the line: its end says why.
+        vor->programm.Send("start\n");
+        ergebnis = vor->programm.Wait(run.timeout);
+    } else {
+        ergebnis = os::RunProcess({mesher.string(), "tulvar"}, run);
+    }
 
     // A run that was stopped or ended by a signal (under a memory bound: usually that bound) says
     // so, whatever error file it left behind (the mesher writes one at its start, "vorzeitig

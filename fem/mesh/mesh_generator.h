@@ -2,8 +2,9 @@
 // Interface to the external quadrilateral mesher "tulvar".
 //
 // One call meshes the slab of a model: the geometry goes into "Mesh.geo" and the control values
-// into "tulvar.in" in a private work folder made for this call; the mesher runs there with an
-// argument vector and a time-out; its exit code and its output decide the result: "mesh.err"
+// into "tulvar.in" in a private work folder made for this call (or the folder of the mesher
+// started ahead, mesher_start.h); the mesher runs there with an argument vector and a time-out;
+// its exit code and its output decide the result: "mesh.err"
 // (error number and message) or "Mesh.qua" (nodes and quadrilaterals), which is read with
 // bounded words and checked records into the model's node and element arrays and imported
 // (mesh_import.h). The work folder and everything in it is removed when the call returns, so

@@ -1,10 +1,13 @@
 #include "platform/os/process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +17,7 @@
 #include <cstring>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include "platform/os/exit_cleanup.h"
 
@@ -72,9 +76,10 @@ void KillGroup(int) {
     ::kill(0, SIGKILL);
 }
 
-// Only async-signal-safe calls from here to exec: the parent may run other threads.
-[[noreturn]] void Child(int reportFd, pid_t parent, const char* file, char* const* args, char* const* env,
-                        const RunOptions& o) {
+// Only async-signal-safe calls from here to exec: the parent may run other threads. `inputFd` is
+// the program's end of its input channel (-1: none), `callerFd` the caller's end.
+[[noreturn]] void Child(int reportFd, int inputFd, int callerFd, pid_t parent, const char* file,
+                        char* const* args, char* const* env, const RunOptions& o) {
     auto fail = [reportFd] {
         const int err = errno;
         (void)!::write(reportFd, &err, sizeof err);
@@ -104,6 +109,11 @@ void KillGroup(int) {
         if (fd < 0 || ::dup2(fd, target) < 0) fail();
         ::close(fd);
     };
+    if (inputFd >= 0) {
+        ::close(callerFd);
+        if (::dup2(inputFd, STDIN_FILENO) < 0) fail();
+        ::close(inputFd);
+    }
     redirect(o.stdoutFile, STDOUT_FILENO);
     // The same file twice (both streams into one log) shares one offset.
     if (!o.stderrFile.empty() && o.stderrFile == o.stdoutFile) {
@@ -122,8 +132,10 @@ void KillGroup(int) {
         ::execve(file, args, env);
         fail();
     }
-    // The guard hands on the program's end as its own.
+    // The guard hands on the program's end as its own. The input is the program's alone: when it
+    // closes it, the caller learns so.
     ::close(reportFd);
+    if (inputFd >= 0) ::close(STDIN_FILENO);
     int status = 0;
     while (::waitpid(program, &status, 0) < 0) {
         if (errno != EINTR) ::_exit(127);
@@ -181,14 +193,19 @@ std::string DescribeEnd(const RunResult& result, const RunOptions& options) {
 }
 
 RunResult RunProcess(const std::vector<std::string>& argv, const RunOptions& options) {
-    RunResult result;
+    StartedProgram program = StartedProgram::Start(argv, options);
+    return program.Wait(options.timeout);
+}
+
+StartedProgram StartedProgram::Start(const std::vector<std::string>& argv, const RunOptions& options) {
+    StartedProgram result;
     if (argv.empty() || argv.front().empty()) {
-        result.message = std::strerror(ENOENT);
+        result.notStarted_.message = std::strerror(ENOENT);
         return result;
     }
     const std::string file = Resolve(argv.front());
     if (file.empty()) {
-        result.message = std::strerror(ENOENT);
+        result.notStarted_.message = std::strerror(ENOENT);
         return result;
     }
     std::vector<char*> args;
@@ -198,74 +215,143 @@ RunResult RunProcess(const std::vector<std::string>& argv, const RunOptions& opt
     const std::vector<char*> env =
         options.environment.empty() ? std::vector<char*>{} : Environment(options.environment);
 
+    // A socket rather than a pipe: a write to a program that is gone fails instead of raising SIGPIPE.
+    int input[2] = {-1, -1};
+    if (options.inputChannel && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, input) != 0) {
+        result.notStarted_.message = std::strerror(errno);
+        return result;
+    }
+    UniqueFd callerEnd(input[0]), programEnd(input[1]);
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0) {
-        result.message = std::strerror(errno);
+        result.notStarted_.message = std::strerror(errno);
         return result;
     }
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid < 0) {
-        result.message = std::strerror(errno);
+        result.notStarted_.message = std::strerror(errno);
         ::close(report[0]);
         ::close(report[1]);
         return result;
     }
     if (pid == 0) {
         ::close(report[0]);
-        Child(report[1], parent, file.c_str(), args.data(), env.empty() ? environ : env.data(), options);
+        Child(report[1], programEnd.get(), callerEnd.get(), parent, file.c_str(), args.data(),
+              env.empty() ? environ : env.data(), options);
     }
     ::close(report[1]);
+    programEnd.reset();
     // Set here too, so that the group exists before anything could signal it.
     ::setpgid(pid, pid);
-    const ExitCleanup cleanup(pid);
+    result.cleanup_ = ExitCleanup(pid);
 
     int childErrno = 0;
     ssize_t got = 0;
     while ((got = ::read(report[0], &childErrno, sizeof childErrno)) < 0 && errno == EINTR) {
     }
     ::close(report[0]);
-    int status = 0;
     if (got == static_cast<ssize_t>(sizeof childErrno)) {
+        int status = 0;
         while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
-        result.message = std::strerror(childErrno);
+        result.notStarted_.message = std::strerror(childErrno);
         return result;
     }
+    result.pid_ = pid;
+    result.input_ = std::move(callerEnd);
+    return result;
+}
 
-    if (!options.timeout) {
-        while (::waitpid(pid, &status, 0) < 0) {
-            if (errno != EINTR) {
-                result.exitCode = kNotStarted;
-                result.message = std::strerror(errno);
-                return result;
-            }
-        }
+StartedProgram::~StartedProgram() {
+    Kill();
+}
+
+StartedProgram::StartedProgram(StartedProgram&& other) noexcept
+    : pid_(std::exchange(other.pid_, -1)),
+      input_(std::move(other.input_)),
+      notStarted_(std::move(other.notStarted_)),
+      cleanup_(std::move(other.cleanup_)) {}
+
+StartedProgram& StartedProgram::operator=(StartedProgram&& other) noexcept {
+    if (this != &other) {
+        Kill();
+        pid_ = std::exchange(other.pid_, -1);
+        input_ = std::move(other.input_);
+        notStarted_ = std::move(other.notStarted_);
+        cleanup_ = std::move(other.cleanup_);
+    }
+    return *this;
+}
+
+void StartedProgram::Kill() noexcept {
+    input_.reset();
+    if (pid_ <= 0) return;
+    ::kill(-pid_, SIGKILL);
+    int status = 0;
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = -1;
+    cleanup_.release();
+}
+
+bool StartedProgram::Send(std::string_view bytes) {
+    if (pid_ <= 0 || !input_.valid()) return false;
+    while (!bytes.empty()) {
+        const ssize_t n = ::send(input_.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+RunResult StartedProgram::Wait(std::optional<std::chrono::milliseconds> timeout) {
+    if (pid_ <= 0) return notStarted_;
+    RunResult result;
+    int status = 0;
+    const auto ended = [&] {
         result.exitCode = DecodeStatus(status);
+        pid_ = -1;
+        input_.reset();
+        cleanup_.release();
         return result;
+    };
+    const auto failed = [&] {
+        result.exitCode = kNotStarted;
+        result.message = std::strerror(errno);
+        Kill();
+        return result;
+    };
+    if (!timeout) {
+        while (::waitpid(pid_, &status, 0) < 0) {
+            if (errno != EINTR) return failed();
+        }
+        return ended();
     }
-
-    const auto deadline = std::chrono::steady_clock::now() + *options.timeout;
+    const auto deadline = std::chrono::steady_clock::now() + *timeout;
+    // The end is awaited on a descriptor of the process where the system offers one: the caller
+    // goes on the moment it ends. Else it looks now and then.
+    const UniqueFd endFd(static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0)));
     auto pause = std::chrono::milliseconds(1);
     for (;;) {
-        const pid_t r = ::waitpid(pid, &status, WNOHANG);
-        if (r == pid) {
-            result.exitCode = DecodeStatus(status);
-            return result;
-        }
-        if (r < 0 && errno != EINTR) {
-            result.message = std::strerror(errno);
-            return result;
-        }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            ::kill(-pid, SIGKILL);  // the program and whatever it started
-            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-            }
+        const pid_t r = ::waitpid(pid_, &status, WNOHANG);
+        if (r == pid_) return ended();
+        if (r < 0 && errno != EINTR) return failed();
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
+            Kill();
             result.exitCode = kTimedOut;
             return result;
         }
-        std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::milliseconds(20));
+        if (endFd.valid()) {
+            const auto rest = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
+            pollfd p{endFd.get(), POLLIN, 0};
+            ::poll(&p, 1, static_cast<int>(std::min<long long>(rest, 60'000)));
+        } else {
+            std::this_thread::sleep_for(pause);
+            pause = std::min(pause * 2, std::chrono::milliseconds(20));
+        }
     }
 }
 

@@ -14,13 +14,20 @@
 // bound limits the address space of the program and of everything it starts. Standard output and
 // error named by the same file share it. The program inherits the caller's environment, with the
 // options' variables set in addition.
+//
+// A program can also be started ahead of its work (StartedProgram): it loads while the caller
+// prepares the work, and learns on its standard input when to begin.
 
 #include <chrono>
 #include <climits>
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/os/exit_cleanup.h"
+#include "platform/os/unique_fd.h"
 
 namespace os {
 
@@ -43,6 +50,9 @@ struct RunOptions {
     // Bound of the program's address space in bytes; none: unbounded. A program that reaches it
     // fails to get memory (and usually ends with a message or a signal).
     std::optional<std::size_t> memoryLimit;
+    // The program's standard input is a channel the caller writes to (StartedProgram::Send); false:
+    // inherited.
+    bool inputChannel = false;
 };
 
 struct RunResult {
@@ -68,6 +78,36 @@ std::string DescribeEnd(const RunResult& result, const RunOptions& options);
 
 // argv[0] names the program. An empty argv is not started.
 RunResult RunProcess(const std::vector<std::string>& argv, const RunOptions& options = {});
+
+// A program started now and waited for later (RunProcess is Start and Wait at once). The owner
+// that lets it go without waiting kills its group and collects it.
+class StartedProgram {
+public:
+    StartedProgram() = default;
+    ~StartedProgram();
+    StartedProgram(StartedProgram&& other) noexcept;
+    StartedProgram& operator=(StartedProgram&& other) noexcept;
+    StartedProgram(const StartedProgram&) = delete;
+    StartedProgram& operator=(const StartedProgram&) = delete;
+
+    // Returns once the program runs (or could not be started: Wait then tells why).
+    static StartedProgram Start(const std::vector<std::string>& argv, const RunOptions& options = {});
+
+    bool running() const { return pid_ > 0; }
+    // Writes to the program's standard input (options.inputChannel); false when it takes nothing
+    // more (it has ended or closed its input, or has no channel).
+    bool Send(std::string_view bytes);
+    // Waits until the program ends, at most `timeout` from this call (the program is then killed).
+    RunResult Wait(std::optional<std::chrono::milliseconds> timeout);
+
+private:
+    void Kill() noexcept;
+
+    pid_t pid_ = -1;
+    UniqueFd input_;
+    RunResult notStarted_;
+    ExitCleanup cleanup_;
+};
 
 // Starts a program that lives on its own (a viewer the user works with): it runs in a session of its own,
 // nobody waits for it, and it outlives this process. Returns as soon as the program was started: exit code

@@ -75,6 +75,8 @@ int Calc(const std::string& path, std::ostream& out) {
         std::cerr << "kelf: die Modulbibliothek bietet die Berechnung nicht an\n";
         return kCalcFehler;
     }
+    // The mesher loads while the position is read.
+    if (const auto ahead = lib.Funktion<void (*)()>("kelfMesherAhead")) ahead();
     const std::uint32_t doc = open(path.c_str());
     if (doc == 0) {
         std::cerr << "kelf: " << path << " kann nicht geöffnet werden\n";

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "fem/mesh/mesh_fehlertext.h"
+#include "fem/mesh/mesher_start.h"
 #include "platform/ui/message_service.h"
 #include "tests/fem/mesh/test_modell.h"
 
@@ -314,6 +315,82 @@ TEST_F(MesherLauf, AMesherThatHangsIsStoppedAtTheTimeLimit) {
     EXPECT_NE(meldungen_.back().text.find("Zeitgrenze"), std::string::npos);
     fs::remove(skript);
     EXPECT_TRUE(NichtsUebrig());
+}
+
+// The mesher started ahead meshes as one started at once, in its own work folder, which goes
+// with the step; a step with another mesher leaves it for a later one, and one never used goes
+// with the next start ahead.
+TEST_F(MesherLauf, AMesherStartedAheadGivesTheSameMesh) {
+    const char* tulvar = std::getenv("KELF_TULVAR");
+    if (tulvar == nullptr) GTEST_SKIP() << "KELF_TULVAR not set";
+    CKelfData d;
+    Rechteck(d, 4.0, 2.0);
+    d.Netzgroesse = 0.5;
+    const CKelfEingabe& eingabe = d;
+    CKelfNetz sofort, voraus;
+    int n = 0, e = 0;
+    ASSERT_EQ(GenerateMesh(eingabe, sofort, n, e, meldungen_), MeshStatus::Ok);
+    MesherVorstarten(tulvar);
+    EXPECT_FALSE(NichtsUebrig());
+    MeshOptionen anderer;
+    anderer.mesher = "/bin/false";
+    EXPECT_EQ(GenerateMesh(eingabe, voraus, n, e, meldungen_, anderer), MeshStatus::ProgrammFehler);
+    meldungen_.clear();
+    ASSERT_EQ(GenerateMesh(eingabe, voraus, n, e, meldungen_), MeshStatus::Ok);
+    EXPECT_TRUE(meldungen_.empty());
+    EXPECT_TRUE(NichtsUebrig());
+    ASSERT_EQ(voraus.FEKnoten.size(), sofort.FEKnoten.size());
+    ASSERT_EQ(voraus.FEElemente.size(), sofort.FEElemente.size());
+    for (std::size_t i = 0; i < sofort.FEKnoten.size(); ++i) {
+        EXPECT_EQ(voraus.FEKnoten[i].x, sofort.FEKnoten[i].x);
+        EXPECT_EQ(voraus.FEKnoten[i].y, sofort.FEKnoten[i].y);
+    }
+    for (std::size_t i = 0; i < sofort.FEElemente.size(); ++i)
+        EXPECT_EQ(voraus.FEElemente[i].Knoten, sofort.FEElemente[i].Knoten);
+    MesherVorstarten(tulvar);
+    MesherVorstarten("/bin/false");
+    EXPECT_FALSE(VorgestartetenMesherNehmen(tulvar));
+    EXPECT_TRUE(VorgestartetenMesherNehmen("/bin/false"));
+    EXPECT_TRUE(NichtsUebrig());
+}
+
+// A mesher started ahead that fails is reported as one started at once: before its start line,
+// after it, when it hangs or cannot start.
+TEST_F(MesherLauf, FailuresOfAMesherStartedAheadAreReported) {
+    struct Fall {
+        const char* name;
+        std::string skript;  // empty: no such program
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"ends before the start", "exit 3", "Code 3"},
+        {"crashes after the start", "read z; kill -SEGV $$", "abgebrochen"},
+        {"hangs", "read z; exec sleep 30", "Zeitgrenze"},
+        {"missing", "", "kann nicht gestartet"},
+    };
+    CKelfData d;
+    Rechteck(d, 4.0, 2.0);
+    d.Netzgroesse = 0.5;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const fs::path skript = tmp_ / "mesher.sh";
+        if (!f.skript.empty()) {
+            std::ofstream(skript) << "#!/bin/sh\n" << f.skript << "\n";
+            fs::permissions(skript, fs::perms::owner_all);
+        }
+        MesherVorstarten(skript);
+        MeshOptionen o;
+        o.mesher = skript;
+        o.zeitLimit = std::chrono::milliseconds(300);
+        int n = -1, e = -1;
+        meldungen_.clear();
+        EXPECT_EQ(GenerateMesh(d, d, n, e, meldungen_, o), MeshStatus::ProgrammFehler);
+        EXPECT_EQ(n, 0);
+        ASSERT_FALSE(meldungen_.empty());
+        EXPECT_NE(meldungen_.back().text.find(f.meldung), std::string::npos) << meldungen_.back().text;
+        fs::remove(skript);
+        EXPECT_TRUE(NichtsUebrig());
+    }
 }
 
 TEST_F(MesherLauf, MesherErrorFileIsShown) {

@@ -301,6 +301,61 @@ TEST(Process, OneFileForBothStreams) {
     EXPECT_EQ(Slurp(tmp.path() / "log.txt"), "eins\nzwei\ndrei\n");
 }
 
+// A program started ahead reads what the caller sends once it is ready, and its end comes back as
+// from RunProcess; one that takes nothing more (ended, or its input closed) refuses further
+// input without ending the caller by SIGPIPE.
+TEST(Process, ProgramStartedAheadTakesItsInputAndEnds) {
+    os::PrivateTempFolder tmp("kelf-os-test");
+    os::RunOptions o;
+    o.inputChannel = true;
+    o.workingFolder = tmp.path().string();
+    os::StartedProgram p =
+        os::StartedProgram::Start({"/bin/sh", "-c", "read zeile; echo \"$zeile\" > auftrag; exit 4"}, o);
+    ASSERT_TRUE(p.running());
+    EXPECT_TRUE(p.Send("mach es\n"));
+    EXPECT_EQ(p.Wait(std::chrono::seconds(20)).exitCode, 4);
+    EXPECT_EQ(Slurp(tmp.path() / "auftrag"), "mach es\n");
+    EXPECT_FALSE(p.running());
+    EXPECT_FALSE(p.Send("noch mehr\n"));
+
+    os::StartedProgram taub = os::StartedProgram::Start({"/bin/sh", "-c", "exec 0<&-; exec sleep 60"}, o);
+    bool abgelehnt = false;
+    for (int i = 0; i < 400 && !abgelehnt; ++i) {
+        abgelehnt = !taub.Send(std::string(1 << 16, 'x'));
+        if (!abgelehnt) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    EXPECT_TRUE(abgelehnt);
+    EXPECT_EQ(taub.Wait(std::chrono::milliseconds(50)).exitCode, os::kTimedOut);
+
+    const os::RunResult fehlt = os::StartedProgram::Start({"/nonexistent/program"}, o).Wait(std::nullopt);
+    EXPECT_EQ(fehlt.exitCode, os::kNotStarted);
+    EXPECT_FALSE(fehlt.message.empty());
+}
+
+// A program started ahead and never waited for is ended with its owner, the programs it started
+// with it.
+TEST(Process, ProgramStartedAheadEndsWithItsOwner) {
+    os::PrivateTempFolder tmp("kelf-os-test-notes");
+    const fs::path note = tmp.path() / "kind";
+    const fs::path ready = tmp.path() / "kind.ready";
+    pid_t enkel = 0;
+    {
+        os::StartedProgram p =
+            os::StartedProgram::Start({"/bin/sh", "-c",
+                                       "sleep 60 & echo $! > '" + note.string() + "' && mv '" +
+                                           note.string() + "' '" + ready.string() + "'; wait"});
+        ASSERT_TRUE(p.running());
+        for (int i = 0; i < 400 && !fs::exists(ready); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        std::istringstream(Slurp(ready)) >> enkel;
+        ASSERT_GT(enkel, 0);
+        os::StartedProgram neu = std::move(p);  // handed on, not ended
+        EXPECT_FALSE(Ended(enkel));
+    }
+    EXPECT_TRUE(EndsSoon(enkel));
+    if (!Ended(enkel)) kill(enkel, SIGKILL);
+}
+
 // Whatever the program started dies with the caller too: the group's guard kills the group when
 // the caller is killed outright.
 TEST(Process, GrandchildrenDieWithTheCaller) {

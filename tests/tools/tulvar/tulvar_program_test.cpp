@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -121,10 +122,15 @@ protected:
     }
 
     // Runs "tulvar <args>" in the given folder (the work folder by default).
-    int run(const std::vector<std::string>& args = {"tulvar"}, const fs::path& cwd = {}) {
+    // With `input`, that text is the program's standard input.
+    int run(const std::vector<std::string>& args = {"tulvar"}, const fs::path& cwd = {},
+            const std::optional<std::string>& input = std::nullopt) {
         const std::string folder = (cwd.empty() ? dir_ : cwd).string();
+        if (input) writeText(dir_.parent_path() / (dir_.filename().string() + ".stdin"), *input);
+        const std::string inputFile = (dir_.parent_path() / (dir_.filename().string() + ".stdin")).string();
         const pid_t pid = fork();
         if (pid == 0) {
+            if (input && !std::freopen(inputFile.c_str(), "r", stdin)) _exit(127);
             if (chdir(folder.c_str()) != 0) _exit(127);
             std::vector<char*> argv{const_cast<char*>(TULVAR_EXE)};
             for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -539,6 +545,21 @@ TEST_F(TulvarProgram, ControlFileAndCommandLine) {
     EXPECT_FALSE(fs::exists(dir_ / "mesh.err"));
     EXPECT_TRUE(fs::exists(dir_ / "Mesh.qua"));
     EXPECT_EQ(run({"a", "b"}), 2);
+}
+
+// Started ahead, the program touches the work folder only after the line "start"; any other
+// end of its input ends it without a file.
+TEST_F(TulvarProgram, StartedAheadItWaitsForTheStartLine) {
+    writeText(dir_ / "Mesh.geo", kRectangle);
+    writeText(dir_ / "tulvar.in", control(0.5));
+    for (const char* input : {"", "stop\n", "start", "starten\n"}) {
+        SCOPED_TRACE(input);
+        EXPECT_EQ(run({"--wait-for-start", "tulvar"}, {}, input), 2);
+        EXPECT_FALSE(fs::exists(dir_ / "mesh.err"));
+        EXPECT_FALSE(fs::exists(dir_ / "Mesh.qua"));
+    }
+    EXPECT_EQ(run({"--wait-for-start", "tulvar"}, {}, "start\n"), 0) << readText(dir_ / "mesh.err");
+    EXPECT_TRUE(checkMesh(readQua(readText(dir_ / "Mesh.qua")), slabFromGeo(kRectangle, 0.5)).empty());
 }
 
 }  // namespace
