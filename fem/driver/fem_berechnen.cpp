@@ -270,6 +270,7 @@ private:
     bool iterativ_ = false;
     bool block_ = false;  // the pool holds the vectors of all load cases side by side at V
     Layout p_;
+    std::vector<std::array<double, 4>> materialien_;                // Material of every plate element
     std::vector<double> einheitTemperatur_;                         // 12 per plate element
     std::vector<double, UngefuellterBlock<double>> steifigkeiten_;  // packed stiffness, 78 per plate element
     BalkenAufstellung balken_;
@@ -516,6 +517,13 @@ int Lauf::ElementeBerechnen(bool inProfil) {
     // matrix is the same whichever thread computes it); a refused element is named below, the first
     // in element order.
     constexpr int kElementeJeBlock = 256;
+    // The material of every element, looked up once here: the threads would all wait on the index
+    // of the plates, which takes one lookup at a time.
+    materialien_.resize(static_cast<std::size_t>(ne_));
+    for (std::size_t k = 0; k < materialien_.size(); ++k)
+        materialien_[k] = k > 0 && elemente_[k].RegionsNummer == elemente_[k - 1].RegionsNummer
+                              ? materialien_[k - 1]
+                              : Material(elemente_[k]);
     std::vector<CPlattenElement> rechner(static_cast<std::size_t>(KnotenThreads(0, ne_, kElementeJeBlock)),
                                          k_.Element);
     std::vector<char> entartet(static_cast<std::size_t>(ne_), 0);
@@ -523,14 +531,15 @@ int Lauf::ElementeBerechnen(bool inProfil) {
         CPlattenElement& element = rechner[static_cast<std::size_t>(w)];
         const auto& e = elemente_[static_cast<std::size_t>(k)];
         const auto xy = Koordinaten(e);
-        const auto mat = Material(e);
+        const auto& mat = materialien_[static_cast<std::size_t>(k)];
         const std::span<double, CPlattenElement::kPackedGroesse> ke(
             steifigkeiten_.data() + CPlattenElement::kPackedGroesse * static_cast<std::size_t>(k),
             CPlattenElement::kPackedGroesse);
         const std::span<double, 12> t(einheitTemperatur_.data() + 12 * static_cast<std::size_t>(k), 12);
         std::fill(ke.begin(), ke.end(), 0.0);
         std::fill(t.begin(), t.end(), 0.0);
-        if (eingabe_.GetRegion(e.RegionsNummer) == nullptr || mat[0] <= 0.0 || mat[2] <= 0.0 ||
+        // An element without its plate has the material 0 and is refused here.
+        if (mat[0] <= 0.0 || mat[2] <= 0.0 ||
             element.CalcSteifigkeit(CPlattenElement::kArtViereck, xy, mat, ke) != 0) {
             entartet[static_cast<std::size_t>(k)] = 1;
             return;
@@ -909,7 +918,7 @@ void Lauf::Rueckrechnen(Rueckrechnung& r, CPlattenElement& element) const {
         const auto& e = elemente_[static_cast<std::size_t>(k)];
         const auto& geteilt = netz_.FEElemente[static_cast<std::size_t>(k)];
         const auto xy = Koordinaten(e);
-        const auto mat = Material(e);
+        const auto& mat = materialien_[static_cast<std::size_t>(k)];
         std::array<double, 12> ue{};
         for (std::size_t i = 0; i < 4; ++i)
             for (std::size_t j = 0; j < 3; ++j)

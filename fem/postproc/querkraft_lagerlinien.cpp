@@ -94,6 +94,79 @@ bool Schnitt(P2 p, P2 q, P2 a, P2 b, P2& s) {
     return true;
 }
 
+// How far outside a quadrilateral ImViereck may still accept a point: the node snap, and the
+// triangles' tolerance of 2·kDreieckToleranz of a barycentric coordinate over sides shorter than
+// the diagonal; taken generously, as it only spares tests that cannot succeed.
+double Fangweite(double diagonale) {
+    return 2.0 * kKnotenFang + 8.0 * kDreieckToleranz * diagonale;
+}
+
+// The axis-parallel box of a quadrilateral, for the test whether a point may lie in it.
+struct Huelle {
+    double xmin, xmax, ymin, ymax, rand;
+    bool endlich;
+    // False only where the point surely lies outside (a corner not finite: no decision).
+    bool Nahe(P2 p) const {
+        if (!endlich) return true;
+        return p.x >= xmin - rand && p.x <= xmax + rand && p.y >= ymin - rand && p.y <= ymax + rand;
+    }
+};
+
+bool Endlich(const std::array<P2, 4>& q) {
+    return std::all_of(q.begin(), q.end(), [](P2 p) { return std::isfinite(p.x) && std::isfinite(p.y); });
+}
+
+Huelle HuelleVon(const std::array<P2, 4>& q) {
+    Huelle h{q[0].x, q[0].x, q[0].y, q[0].y, 0.0, Endlich(q)};
+    for (const P2& p : q) {
+        h.xmin = std::min(h.xmin, p.x);
+        h.xmax = std::max(h.xmax, p.x);
+        h.ymin = std::min(h.ymin, p.y);
+        h.ymax = std::max(h.ymax, p.y);
+    }
+    h.rand = Fangweite(std::hypot(h.xmax - h.xmin, h.ymax - h.ymin));
+    return h;
+}
+
+// The band of both strips of a support line S → E (dRechts to the right, dLinks to the left),
+// widened by what the tests of an element against the strips and their parallel lines may accept
+// outside them: an element wholly outside it has no node and no inner point in a strip and no
+// edge crossing a parallel line. The line's own coordinates serve only this decision.
+class StreifenBand {
+public:
+    StreifenBand(P2 s, P2 e, double dRechts, double dLinks) : s_(s) {
+        const double l = Laenge(e - s);
+        if (!(l > 0.0) || !std::isfinite(l) || !std::isfinite(dRechts) || !std::isfinite(dLinks)) return;
+        richtung_ = (1.0 / l) * (e - s);
+        normale_ = {richtung_.y, -richtung_.x};  // to the right
+        laenge_ = l;
+        unten_ = std::min({0.0, dRechts, -dLinks});
+        oben_ = std::max({0.0, dRechts, -dLinks});
+        rand_ = Fangweite(std::hypot(l, oben_ - unten_)) + 1e-6 * l;
+        gueltig_ = true;
+    }
+    // True when the element q lies wholly outside the widened band. Its inner points and edges lie
+    // within the extent of its corners.
+    bool Weit(const std::array<P2, 4>& q) const {
+        if (!gueltig_ || !Endlich(q)) return false;
+        double tmin = std::numeric_limits<double>::infinity(), tmax = -tmin, smin = tmin, smax = -tmin;
+        for (const P2& p : q) {
+            const double t = Skalar(p - s_, richtung_), s = Skalar(p - s_, normale_);
+            tmin = std::min(tmin, t);
+            tmax = std::max(tmax, t);
+            smin = std::min(smin, s);
+            smax = std::max(smax, s);
+        }
+        const double rand = rand_ + 1e-6 * ((tmax - tmin) + (smax - smin));
+        return tmax < -rand || tmin > laenge_ + rand || smax < unten_ - rand || smin > oben_ + rand;
+    }
+
+private:
+    P2 s_, richtung_, normale_;
+    double laenge_ = 0.0, unten_ = 0.0, oben_ = 0.0, rand_ = 0.0;
+    bool gueltig_ = false;
+};
+
 // The parallel line's start and end of an active record.
 std::array<P2, 2> ParalleleEnden(const CKelfNetz& netz, const CFemLinie& l) {
     const double s = std::sin(l.Winkel), c = std::cos(l.Winkel);
@@ -289,18 +362,23 @@ std::vector<CFemLinie> BildeFemLinien(const CKelfEingabe& eingabe, const CKelfNe
         const P2 A = M + L1 * nA, B = M + L1 * nB;
         double dA = 0.0, dB = 0.0;
         bool aGefunden = false, bGefunden = false;
+        // The plate of an element is looked up only for the element that holds a probe: the lookup
+        // is shared by the lines worked side by side.
+        const auto dicke = [&](const CKelfFEElement& e) {
+            const CKelfRegion* region = eingabe.GetRegion(e.RegionsNummer);
+            return region != nullptr ? kelf::DickeInMetern(*region) : 0.0;
+        };
         for (const CKelfFEElement& e : elemente) {
             if (aGefunden && bGefunden) break;
             const auto q = Ecken(netz, e);
-            const CKelfRegion* region = eingabe.GetRegion(e.RegionsNummer);
-            const double d = region != nullptr ? kelf::DickeInMetern(*region) : 0.0;
-            if (!aGefunden && ImViereck(A, q, nullptr)) {
+            const Huelle h = HuelleVon(q);
+            if (!aGefunden && h.Nahe(A) && ImViereck(A, q, nullptr)) {
                 aGefunden = true;
-                dA = d;
+                dA = dicke(e);
             }
-            if (!bGefunden && ImViereck(B, q, nullptr)) {
+            if (!bGefunden && h.Nahe(B) && ImViereck(B, q, nullptr)) {
                 bGefunden = true;
-                dB = d;
+                dB = dicke(e);
             }
         }
         const P2 S1 = S + dA * nA, E1 = E + dA * nA;  // g, right
@@ -325,9 +403,11 @@ std::vector<CFemLinie> BildeFemLinien(const CKelfEingabe& eingabe, const CKelfNe
         const std::array<P2, 4> streifenR{S, E, E1, S1}, streifenL{E, S, S2, E2};
         const P2 zR = 0.25 * (S + E + E1 + S1), zL = 0.25 * (E + S + S2 + E2);
 
+        const StreifenBand band(S, E, dA, dB);
         for (std::size_t m = 0; m < elemente.size(); ++m) {
             const CKelfFEElement& e = elemente[m];
             const auto q = Ecken(netz, e);
+            if (band.Weit(q)) continue;
             const P2 C = 0.25 * (q[0] + q[1] + q[2] + q[3]);
             const double seite = Kreuz(E - S, C - S);
             if (seite != 0.0) {

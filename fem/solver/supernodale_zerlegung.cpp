@@ -198,18 +198,21 @@ std::int64_t SupernodaleZerlegung::Zerlege(const cholmod_sparse& a, cholmod_fact
     const auto* ap = static_cast<const std::int64_t*>(a.p);
     const auto* ai = static_cast<const std::int64_t*>(a.i);
     const auto* ax = static_cast<const double*>(a.x);
-    // Where each entry of the matrix lands in the factor (once per pattern).
-    constexpr std::int64_t kStueck = std::int64_t{1} << 16;
-    if (ziel_.empty()) {
-        ziel_.resize(static_cast<std::size_t>(ap[n_]));
+    // Where each entry of the matrix lands in the factor (once per pattern), in column ranges side
+    // by side; every entry's place depends on the entry alone. Left unset until then, so that each
+    // page is first touched by the thread that fills it.
+    constexpr std::int64_t kSpalten = 2048;
+    const std::int64_t spaltenStuecke = (n_ + kSpalten - 1) / kSpalten;
+    if (ziel_ == nullptr) {
+        ziel_ = std::make_unique_for_overwrite<std::int64_t[]>(static_cast<std::size_t>(ap[n_]));
         std::vector<std::int64_t> stelle(static_cast<std::size_t>(n_)), knoten(static_cast<std::size_t>(n_));
         const auto* perm = static_cast<const std::int64_t*>(l.Perm);
         for (std::int64_t k = 0; k < n_; ++k)
             stelle[static_cast<std::size_t>(perm != nullptr ? perm[k] : k)] = k;
         for (std::int64_t s = 0; s < nsuper_; ++s)
             for (std::int64_t k = super_[s]; k < super_[s + 1]; ++k) knoten[static_cast<std::size_t>(k)] = s;
-        Parallel((n_ + kStueck - 1) / kStueck, faeden, [&](std::int64_t b, int) {
-            for (std::int64_t j = b * kStueck; j < std::min(n_, (b + 1) * kStueck); ++j)
+        Parallel(spaltenStuecke, faeden, [&](std::int64_t b, int) {
+            for (std::int64_t j = b * kSpalten; j < std::min(n_, (b + 1) * kSpalten); ++j)
                 for (std::int64_t p = ap[j]; p < ap[j + 1]; ++p) {
                     std::int64_t r = stelle[static_cast<std::size_t>(ai[p])],
                                  col = stelle[static_cast<std::size_t>(j)];
@@ -224,12 +227,13 @@ std::int64_t SupernodaleZerlegung::Zerlege(const cholmod_sparse& a, cholmod_fact
     }
     // The factor cleared and the matrix placed, on every thread: the first touch of a fresh factor
     // is the kernel clearing its pages.
-    Parallel((xsize + kStueck * 16 - 1) / (kStueck * 16), faeden, [&](std::int64_t b, int) {
-        const std::int64_t von = b * kStueck * 16, bis = std::min(xsize, von + kStueck * 16);
+    constexpr std::int64_t kWerte = std::int64_t{1} << 20;
+    Parallel((xsize + kWerte - 1) / kWerte, faeden, [&](std::int64_t b, int) {
+        const std::int64_t von = b * kWerte, bis = std::min(xsize, von + kWerte);
         std::memset(x + von, 0, static_cast<std::size_t>(bis - von) * sizeof(double));
     });
-    Parallel((n_ + kStueck - 1) / kStueck, faeden, [&](std::int64_t b, int) {
-        for (std::int64_t p = ap[std::min(n_, b * kStueck)]; p < ap[std::min(n_, (b + 1) * kStueck)]; ++p)
+    Parallel(spaltenStuecke, faeden, [&](std::int64_t b, int) {
+        for (std::int64_t p = ap[std::min(n_, b * kSpalten)]; p < ap[std::min(n_, (b + 1) * kSpalten)]; ++p)
             x[ziel_[static_cast<std::size_t>(p)]] = ax[p];
     });
 

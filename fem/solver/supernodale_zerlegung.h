@@ -14,6 +14,7 @@
 #include <cholmod.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace fem {
@@ -50,12 +51,12 @@ private:
     const std::int64_t* pi_ = nullptr;
     const std::int64_t* px_ = nullptr;
     const std::int64_t* zeilen_ = nullptr;
-    std::vector<std::int64_t> ziel_;       // per stored entry of a: its place in l.x
-    std::vector<std::int64_t> aktAnfang_;  // per supernode: its first update in akt_
-    std::vector<Aktualisierung> akt_;      // by target supernode, descendants ascending
-    std::vector<std::int64_t> eltern_;     // parent supernode, −1 at a root
-    std::vector<std::int64_t> erster_;     // first supernode of the subtree (postorder)
-    std::vector<double> arbeit_;           // estimated operations of the supernode itself
+    std::unique_ptr<std::int64_t[]> ziel_;  // per stored entry of a: its place in l.x
+    std::vector<std::int64_t> aktAnfang_;   // per supernode: its first update in akt_
+    std::vector<Aktualisierung> akt_;       // by target supernode, descendants ascending
+    std::vector<std::int64_t> eltern_;      // parent supernode, −1 at a root
+    std::vector<std::int64_t> erster_;      // first supernode of the subtree (postorder)
+    std::vector<double> arbeit_;            // estimated operations of the supernode itself
     std::int64_t maxSpalten_ = 0;
     bool postordnung_ = true;  // subtrees are index ranges, parents after children
 };
