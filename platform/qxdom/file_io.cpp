@@ -180,6 +180,7 @@ bool AtomicFileWriter::open(const std::string& pathIn, std::string& error) {
     target_ = target.string();
     folder_ = folder.string();
     written_ = 0;
+    started_ = 0;
     // A renamed copy would leave the other names of a hard-linked file with the old content: such a
     // file is written in place once the copy is complete.
     inPlace_ = exists && st.st_nlink > 1;
@@ -220,6 +221,13 @@ bool AtomicFileWriter::write(const void* data, std::size_t size, std::string& er
         }
         done += static_cast<std::size_t>(n);
         written_ += static_cast<std::size_t>(n);
+    }
+    // The disk starts on what is written while the rest is made: the sync at the commit then
+    // waits for the last part only, not for the whole file.
+    if (written_ - started_ >= kStartWritingEvery) {
+        (void)::sync_file_range(fd_, static_cast<off_t>(started_), static_cast<off_t>(written_ - started_),
+                                SYNC_FILE_RANGE_WRITE);
+        started_ = written_;
     }
     return true;
 }

@@ -9,8 +9,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -20,6 +22,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/os/large_block.h"
 #include "platform/qxdom/base64.h"
 #include "platform/qxdom/file_io.h"
 #include "platform/qxdom/fingerprint.h"
@@ -51,6 +54,16 @@ constexpr const char* kNamespaceUri = "urn:kelf:qxdom";
 
 enum class Kind : std::uint8_t { Int, Double, Text, Binary };
 
+// The outcome of packing a mid-size array when it was set, on a thread of its own while the caller
+// went on: a calculation sets its arrays one after the other and then saves, and the save found
+// them still to be packed, one stream each, on as many threads as there were arrays.
+struct PackedAtSet {
+    bool done = false;  // false: memory ran out; the save decides and packs as for any other array
+    bool worth = false;
+    qxdom::ByteBuffer packed;  // when worth
+};
+using PackingAtSet = std::shared_future<PackedAtSet>;
+
 struct Attr {
     QXDOM_HANDLE id = 0;
     std::string name;
@@ -67,6 +80,8 @@ struct Attr {
     qxdom::ByteBuffer packedBin;
     std::size_t binSize = 0;
     bool onlyPacked = false;
+    // Packing `bin` as it was set (not valid where `bin` is empty or `packed` is not set).
+    PackingAtSet packingAtSet;
 };
 
 // Byte length of a binary attribute's bytes.
@@ -433,21 +448,24 @@ private:
     static constexpr std::size_t kFlushAt = std::size_t{1} << 20;
     static constexpr std::size_t kChunk = 3 * 16384;  // whole Base64 groups
     // Large arrays are encoded in rounds of kRound bytes, each in pieces side by side; every
-    // piece but the round's last is whole groups, so the text is the same as from one thread.
+    // piece but the round's last is whole groups, so the text is the same as from one thread. A
+    // round is written while the disk may already take the one before.
     static constexpr std::size_t kSideBySideFrom = std::size_t{4} << 20;
     static constexpr std::size_t kPiece = 3 * (std::size_t{1} << 18);
-    static constexpr std::size_t kRound = 64 * kPiece;
+    static constexpr std::size_t kRound = 16 * kPiece;
     void base64SideBySide(const std::uint8_t* data, std::size_t size) {
         flush();
-        std::string text;
+        // Not cleared: the encoding writes every character of a round before it is written out.
+        const std::unique_ptr<char[], os::LargeDeleter> text(
+            static_cast<char*>(os::LargeMalloc(qxdom::Base64Length(std::min(kRound, size)))));
+        if (!text) throw std::bad_alloc();
         for (std::size_t i = 0; i < size && ok_; i += kRound) {
             const std::size_t n = std::min(kRound, size - i);
-            text.resize(qxdom::Base64Length(n));
             qxdom::ForEachSideBySide((n + kPiece - 1) / kPiece, [&](std::size_t k) {
                 const std::size_t von = k * kPiece;
-                qxdom::EncodeBase64(data + i + von, std::min(kPiece, n - von), text.data() + von / 3 * 4);
+                qxdom::EncodeBase64(data + i + von, std::min(kPiece, n - von), text.get() + von / 3 * 4);
             });
-            emit(text.data(), text.size());
+            emit(text.get(), qxdom::Base64Length(n));
         }
     }
     void flush() {
@@ -492,6 +510,41 @@ bool WorthPacking(const std::uint8_t* data, std::size_t size) {
     return out * 10 < in * 9;  // at least 10 % smaller
 }
 
+// Mid-size arrays set to be packed from this size on are packed on a thread of their own at once.
+constexpr std::size_t kPackLaterFrom = std::size_t{256} << 10;
+// Arrays being packed on their own at most at a time; further ones wait for the save.
+constexpr int kMostPackingAtSet = 8;
+std::atomic<int> g_packingAtSet{0};
+
+// Decides and packs a copy of the `size` bytes at `data` as the save would, on a thread of its own;
+// not valid when no thread is to be had or enough are busy already.
+PackingAtSet PackOnItsOwn(const std::uint8_t* data, std::size_t size) {
+    if (g_packingAtSet.fetch_add(1) >= kMostPackingAtSet) {
+        --g_packingAtSet;
+        return {};
+    }
+    try {
+        auto input = std::make_shared<const qxdom::ByteBuffer>(data, data + size);
+        return std::async(std::launch::async,
+                          [input]() noexcept {
+                              PackedAtSet r;
+                              try {
+                                  r.worth = WorthPacking(input->data(), input->size());
+                                  if (r.worth) r.packed = qxdom::Pack(input->data(), input->size());
+                                  r.done = !r.worth || !r.packed.empty();
+                              } catch (...) {
+                                  r = {};
+                              }
+                              --g_packingAtSet;
+                              return r;
+                          })
+            .share();
+    } catch (...) {
+        --g_packingAtSet;
+        return {};
+    }
+}
+
 // What one save packs of the attributes packed when they are written: whether packing pays for each
 // (decided once, side by side), and the packed forms of those of at most one block, made side by
 // side before anything is written (a larger one is packed in blocks side by side as it is
@@ -500,7 +553,9 @@ bool WorthPacking(const std::uint8_t* data, std::size_t size) {
 // is decided or packed as it is written.
 struct SavePacking {
     std::unordered_map<const Attr*, bool> worth;
-    std::unordered_map<const Attr*, qxdom::ByteBuffer> packed;
+    std::unordered_map<const Attr*, const qxdom::ByteBuffer*> packed;
+    // The packed forms made for this save (those made when an array was set stay with it).
+    std::deque<qxdom::ByteBuffer> own;
 
     bool Worth(const Attr& a) const {
         const auto it = worth.find(&a);
@@ -532,6 +587,14 @@ SavePacking DecideWorth(const std::vector<const Attr*>& list) {
     SavePacking sp;
     std::vector<const Attr*> sampled;  // the others always pay
     for (const Attr* a : list) {
+        if (a->packingAtSet.valid()) {
+            const PackedAtSet& at = a->packingAtSet.get();
+            if (at.done) {
+                sp.worth.emplace(a, at.worth);
+                if (at.worth) sp.packed.emplace(a, &at.packed);
+                continue;
+            }
+        }
         if (a->bin.size() > kWorthSample)
             sampled.push_back(a);
         else
@@ -557,7 +620,8 @@ void PackSmallOnes(const std::vector<const Attr*>& list, const std::unordered_se
     std::vector<const Attr*> small;
     std::size_t bytes = 0;
     for (const Attr* a : list) {
-        if (a->bin.size() > qxdom::kPackBlock || plain.contains(a) || !sp.Worth(*a)) continue;
+        if (a->bin.size() > qxdom::kPackBlock || plain.contains(a) || !sp.Worth(*a) || sp.packed.contains(a))
+            continue;
         if ((bytes += a->bin.size()) > kAtOnce) break;
         small.push_back(a);
     }
@@ -569,7 +633,7 @@ void PackSmallOnes(const std::vector<const Attr*>& list, const std::unordered_se
         }
     });
     for (std::size_t i = 0; i < small.size(); ++i)
-        if (packed[i]) sp.packed.emplace(small[i], std::move(*packed[i]));
+        if (packed[i]) sp.packed.emplace(small[i], &sp.own.emplace_back(std::move(*packed[i])));
 }
 
 char KindLetter(const Attr& a) {
@@ -618,7 +682,7 @@ char PutAttrValue(Out& out, const Attr& a, bool plain, const SavePacking& sp) {
                 qxdom::ByteBuffer eigen;
                 const auto vorher = sp.packed.find(&a);
                 if (vorher == sp.packed.end()) eigen = qxdom::Pack(a.bin.data(), a.bin.size());
-                const qxdom::ByteBuffer& packed = vorher != sp.packed.end() ? vorher->second : eigen;
+                const qxdom::ByteBuffer& packed = vorher != sp.packed.end() ? *vorher->second : eigen;
                 if (!packed.empty() && packed.size() < a.bin.size()) {
                     out.base64(packed.data(), packed.size());
                     return 'z';
@@ -1555,6 +1619,7 @@ int SetWith(QXDOM_HANDLE element, std::string_view attr, F&& assign) {
         a->packedBin.shrink_to_fit();
         a->binSize = 0;
         a->onlyPacked = false;
+        a->packingAtSet = {};
         a->i = 0;
         a->d = 0.0;
         a->packed = false;
@@ -1674,6 +1739,7 @@ int QXDOM_SetBinData(QXDOM_HANDLE element, std::string_view attr, std::size_t le
     // copy; smaller ones and those that do not pack are copied.
     constexpr std::size_t kPackAtSetFrom = std::size_t{8} << 20;
     qxdom::ByteBuffer bytes, packedBytes;
+    PackingAtSet packingAtSet;
     try {
         const auto* p = static_cast<const std::uint8_t*>(data);
         if (pack != 0 && length >= kPackAtSetFrom && WorthPacking(p, length)) {
@@ -1681,6 +1747,8 @@ int QXDOM_SetBinData(QXDOM_HANDLE element, std::string_view attr, std::size_t le
             if (packedBytes.empty() || packedBytes.size() >= length) packedBytes = {};
         }
         if (packedBytes.empty()) bytes.assign(p, p + length);
+        if (pack != 0 && length >= kPackLaterFrom && length < kPackAtSetFrom)
+            packingAtSet = PackOnItsOwn(p, length);
     } catch (...) {
         return 0;
     }
@@ -1688,6 +1756,7 @@ int QXDOM_SetBinData(QXDOM_HANDLE element, std::string_view attr, std::size_t le
         a.kind = Kind::Binary;
         a.packed = pack != 0;
         a.bin = std::move(bytes);
+        a.packingAtSet = std::move(packingAtSet);
         if (!packedBytes.empty()) {
             a.packedBin = std::move(packedBytes);
             a.binSize = length;

@@ -15,21 +15,33 @@
 
 namespace qxdom {
 
+// The number of threads ForEachSideBySide uses for `count` indices.
+inline std::size_t SideBySideThreads(std::size_t count) {
+    return std::clamp<std::size_t>(static_cast<std::size_t>(os::UsableCpus()), 1,
+                                   std::min<std::size_t>(count, 16));
+}
+
+// As ForEachSideBySide, with `work(thread, i)` told which of the SideBySideThreads(count) threads
+// runs it, for scratch memory of its own that one thread reuses from index to index.
+template <class Work>
+void ForEachSideBySideOnThread(std::size_t count, const Work& work) {
+    std::atomic<std::size_t> next{0};
+    auto run = [&](std::size_t thread) noexcept {
+        for (std::size_t i; (i = next.fetch_add(1)) < count;) work(thread, i);
+    };
+    const std::size_t threads = SideBySideThreads(count);
+    std::vector<std::jthread> helpers;
+    try {
+        for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(run, t);
+    } catch (const std::system_error&) {
+        // no more threads to spare: those started and the calling thread do the rest
+    }
+    run(0);
+}
+
 template <class Work>
 void ForEachSideBySide(std::size_t count, const Work& work) {
-    std::atomic<std::size_t> next{0};
-    auto run = [&]() noexcept {
-        for (std::size_t i; (i = next.fetch_add(1)) < count;) work(i);
-    };
-    const std::size_t threads = std::clamp<std::size_t>(static_cast<std::size_t>(os::UsableCpus()), 1,
-                                                        std::min<std::size_t>(count, 16));
-    try {
-        std::vector<std::jthread> helpers;
-        for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(run);
-        run();
-    } catch (const std::system_error&) {
-        run();  // no thread to spare: the calling thread does the rest
-    }
+    ForEachSideBySideOnThread(count, [&work](std::size_t, std::size_t i) { work(i); });
 }
 
 }  // namespace qxdom

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "platform/os/large_block.h"
 #include "platform/qxdom/side_by_side.h"
@@ -17,6 +19,46 @@ constexpr std::size_t kHeaderBytes = 8;
 // zlib counts in 32-bit units; feed it in slices.
 constexpr std::size_t kSlice = std::size_t{1} << 30;
 constexpr std::size_t kParallelBlock = kPackBlock;
+
+// Adler-32 of `n` bytes continuing `adler`, as zlib's adler32 computes it. The bytes are summed on 32
+// lanes at once (which the compiler turns into vector instructions), for blocks of up to 32 KiB: a
+// lane's sum and the sum of its running sums stay within 32 bits there. zlib's own went a byte at
+// a time and took a fifth of the time of packing a result set.
+std::uint32_t Adler32(std::uint32_t adler, const std::uint8_t* p, std::size_t n) {
+    constexpr std::uint64_t kMod = 65521;
+    constexpr std::size_t kLanes = 32;
+    constexpr std::size_t kMostStripes = 1024;
+    std::uint64_t a = adler & 0xffff;
+    std::uint64_t b = adler >> 16;
+    while (n >= kLanes) {
+        const std::size_t stripes = std::min(n / kLanes, kMostStripes);
+        // sum[j]: the bytes of lane j; before[j]: for every stripe, lane j's sum over the stripes before.
+        std::uint32_t sum[kLanes] = {};
+        std::uint32_t before[kLanes] = {};
+        for (std::size_t s = 0; s < stripes; ++s, p += kLanes) {
+            for (std::size_t j = 0; j < kLanes; ++j) {
+                before[j] += sum[j];
+                sum[j] += p[j];
+            }
+        }
+        // Byte j of stripe s counts (stripes − s) · 32 − j times into b.
+        std::uint64_t s1 = 0;
+        std::uint64_t s2 = 0;
+        for (std::size_t j = 0; j < kLanes; ++j) {
+            s1 += sum[j];
+            s2 += std::uint64_t{before[j]} * kLanes + std::uint64_t{kLanes - j} * sum[j];
+        }
+        const std::size_t len = stripes * kLanes;
+        b = (b + a * len + s2) % kMod;
+        a = (a + s1) % kMod;
+        n -= len;
+    }
+    for (; n > 0; --n) {
+        a += *p++;
+        b += a;
+    }
+    return static_cast<std::uint32_t>(((b % kMod) << 16) | (a % kMod));
+}
 
 void WriteHeader(ByteBuffer& out, std::size_t size) {
     const std::uint64_t len = size;
@@ -56,33 +98,205 @@ ByteBuffer PackWhole(const std::uint8_t* data, std::size_t size) {
     return out;
 }
 
-// Raw deflate of one block of a parallel stream into `out` (room for `room` bytes): ends
-// byte-aligned (sync flush) or, for the last block, with the final deflate block. Returns the
-// bytes written, 0 on failure.
-std::size_t DeflateBlock(const std::uint8_t* data, std::size_t size, bool last, std::uint8_t* out,
-                         std::size_t room) {
-    z_stream zs{};
-    if (deflateInit2(&zs, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return 0;
-    zs.next_in = const_cast<Bytef*>(data);
-    zs.avail_in = static_cast<uInt>(size);
-    zs.next_out = out;
-    zs.avail_out = static_cast<uInt>(room);
-    const int rc = deflate(&zs, last ? Z_FINISH : Z_SYNC_FLUSH);
-    const bool ok = last ? rc == Z_STREAM_END : (rc == Z_OK && zs.avail_in == 0 && zs.avail_out > 0);
-    const std::size_t written = room - zs.avail_out;
-    deflateEnd(&zs);
-    return ok ? written : 0;
+// A raw level-1 deflate stream for the blocks of a parallel stream, set up once per thread and reset
+// for each block: a reset stream packs exactly as a fresh one, without allocating its tables again.
+class BlockDeflater {
+public:
+    BlockDeflater() {
+        ok_ = deflateInit2(&zs_, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+    }
+    ~BlockDeflater() {
+        if (ok_) deflateEnd(&zs_);
+    }
+    BlockDeflater(const BlockDeflater&) = delete;
+    BlockDeflater& operator=(const BlockDeflater&) = delete;
+
+    // Room for the packed form of one block: the bound of a raw level-1 stream, plus what a sync
+    // flush adds.
+    std::size_t Room() { return ok_ ? deflateBound(&zs_, static_cast<uLong>(kParallelBlock)) + 16 : 0; }
+
+    // Deflates one block into `out` (room for `room` bytes): ends byte-aligned (sync flush) or, for
+    // the last block, with the final deflate block. Returns the bytes written, 0 on failure.
+    std::size_t Block(const std::uint8_t* data, std::size_t size, bool last, std::uint8_t* out,
+                      std::size_t room) {
+        if (!ok_ || (used_ && deflateReset(&zs_) != Z_OK)) return 0;
+        used_ = true;
+        zs_.next_in = const_cast<Bytef*>(data);
+        zs_.avail_in = static_cast<uInt>(size);
+        zs_.next_out = out;
+        zs_.avail_out = static_cast<uInt>(room);
+        const int rc = deflate(&zs_, last ? Z_FINISH : Z_SYNC_FLUSH);
+        const bool ok = last ? rc == Z_STREAM_END : (rc == Z_OK && zs_.avail_in == 0 && zs_.avail_out > 0);
+        return ok ? room - zs_.avail_out : 0;
+    }
+
+private:
+    z_stream zs_{};
+    bool ok_ = false;
+    bool used_ = false;
+};
+
+// Where one thread puts the packed forms of the blocks it packs: one after the other in mappings of
+// room for several blocks each, so that only the pages its packed bytes reach are touched (a slot
+// of full room per block touched every huge page of a mapping four times the packed size).
+class ThreadOutput {
+public:
+    // Room for `room` bytes; null when the memory is not to be had.
+    std::uint8_t* Next(std::size_t room, std::size_t blocksPerMapping) {
+        if (mappings_.empty() || used_ + room > capacity_) {
+            capacity_ = room * blocksPerMapping;
+            mappings_.emplace_back(static_cast<std::uint8_t*>(os::LargeMalloc(capacity_)));
+            used_ = 0;
+            if (!mappings_.back()) return nullptr;
+        }
+        return mappings_.back().get() + used_;
+    }
+    void Used(std::size_t n) { used_ += n; }
+
+private:
+    std::vector<std::unique_ptr<std::uint8_t[], os::LargeDeleter>> mappings_;
+    std::size_t capacity_ = 0;
+    std::size_t used_ = 0;
+};
+
+// ---- unpacking a stream made of blocks side by side ----------------------------------------
+
+// The packed forms Pack makes of large arrays unpack side by side too: their blocks start without
+// the window of the one before and end byte-aligned with an empty stored block (bytes 00 00 FF
+// FF), each but the last unpacking to exactly kPackBlock bytes. Such a stream is cut after those
+// markers and each piece unpacked on its own. A piece is taken only as a whole block at the place
+// a reader going through the stream would see one: all its bytes consumed, exactly its length
+// produced, ending at a block boundary on a byte boundary, no final block before the last piece
+// and no distance reaching before the piece's start (an inflater without history refuses one).
+// Anything else (a marker inside packed data, a stream from elsewhere) is unpacked from front to
+// back as before, so the outcome is the same either way, only sooner.
+constexpr std::uint8_t kMarker[4] = {0x00, 0x00, 0xFF, 0xFF};
+constexpr std::size_t kZlibHead = 2;
+constexpr std::size_t kTrailer = 4;
+
+// Where the pieces of a stream of `blocks` blocks start (the first after the zlib header);
+// empty when the stream is not cut as Pack cuts it.
+std::vector<std::size_t> PieceStarts(const std::uint8_t* data, std::size_t size, std::size_t blocks) {
+    const std::size_t first = kHeaderBytes + kZlibHead;
+    if (blocks < 2 || size < first + kTrailer || data[kHeaderBytes] != 0x78 || data[kHeaderBytes + 1] != 0x01)
+        return {};
+    const std::size_t end = size - kTrailer;  // markers lie wholly before the trailer
+    // The search side by side in slices; a marker belongs to the slice it starts in.
+    constexpr std::size_t kSearchSlice = std::size_t{4} << 20;
+    const std::size_t slices = (end - first + kSearchSlice - 1) / kSearchSlice;
+    std::vector<std::vector<std::size_t>> found(slices);
+    std::atomic<bool> tooMany{false};
+    ForEachSideBySide(slices, [&](std::size_t k) {
+        const std::size_t from = first + k * kSearchSlice;
+        const std::size_t to = std::min(end, from + kSearchSlice + sizeof kMarker - 1);
+        for (std::size_t at = from; at + sizeof kMarker <= to && at < from + kSearchSlice;) {
+            const void* hit = memmem(data + at, to - at, kMarker, sizeof kMarker);
+            if (hit == nullptr) break;
+            const auto pos = static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - data);
+            if (pos >= from + kSearchSlice) break;
+            found[k].push_back(pos + sizeof kMarker);
+            if (found[k].size() > blocks) {
+                tooMany = true;
+                break;
+            }
+            at = pos + 1;
+        }
+    });
+    if (tooMany) return {};
+    std::vector<std::size_t> starts{first};
+    for (const auto& f : found) starts.insert(starts.end(), f.begin(), f.end());
+    if (starts.size() != blocks || starts.back() >= end) return {};
+    return starts;
 }
 
-// Room for the packed form of one block: the bound of a raw level-1 stream, plus what a sync
-// flush adds.
-std::size_t BlockRoom() {
-    z_stream zs{};
-    if (deflateInit2(&zs, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        return compressBound(static_cast<uLong>(kParallelBlock)) + 64;
-    const std::size_t room = deflateBound(&zs, static_cast<uLong>(kParallelBlock)) + 16;
-    deflateEnd(&zs);
-    return room;
+// A raw inflater of one thread, reset for each piece.
+class PieceInflater {
+public:
+    PieceInflater() { ok_ = inflateInit2(&zs_, -MAX_WBITS) == Z_OK; }
+    ~PieceInflater() {
+        if (ok_) inflateEnd(&zs_);
+    }
+    PieceInflater(const PieceInflater&) = delete;
+    PieceInflater& operator=(const PieceInflater&) = delete;
+
+    // Unpacks one piece into `out` (exactly `outSize` bytes; null: into a scratch buffer of the
+    // thread, for a check); true when it is a whole block as described above.
+    bool Piece(const std::uint8_t* in, std::size_t inSize, bool last, std::uint8_t* out, std::size_t outSize,
+               std::uint32_t& adler) {
+        if (!ok_ || inSize > std::numeric_limits<uInt>::max() || inflateReset(&zs_) != Z_OK) return false;
+        if (out == nullptr && scratch_.size() < outSize) scratch_.resize(outSize);
+        std::uint8_t* target = out != nullptr ? out : scratch_.data();
+        std::uint8_t overflow[64];
+        zs_.next_in = const_cast<Bytef*>(in);
+        zs_.avail_in = static_cast<uInt>(inSize);
+        std::size_t produced = 0;
+        int dataType = 0;
+        adler = 1;
+        int rc = Z_OK;
+        for (;;) {
+            const bool full = produced == outSize;
+            const std::size_t room = full ? sizeof overflow : std::min(outSize - produced, kSlice);
+            zs_.next_out = full ? overflow : target + produced;
+            zs_.avail_out = static_cast<uInt>(room);
+            const uInt inBefore = zs_.avail_in;
+            rc = inflate(&zs_, Z_NO_FLUSH);
+            const std::size_t n = room - zs_.avail_out;
+            if (full && n > 0) return false;  // longer than a block
+            produced += n;
+            // Where the stream stands, from the last call that went on in it (a call that finds
+            // nothing to do reports no block boundary).
+            if (n > 0 || zs_.avail_in != inBefore) dataType = zs_.data_type;
+            if (rc != Z_OK || (zs_.avail_in == 0 && zs_.avail_out > 0)) break;
+            if (n == 0 && zs_.avail_in == inBefore) return false;  // no way on
+        }
+        if (produced != outSize || zs_.avail_in != 0) return false;
+        adler = Adler32(1, target, outSize);
+        if (last) return rc == Z_STREAM_END;
+        // At a block boundary, on a byte boundary, not in the final block.
+        return (rc == Z_OK || rc == Z_BUF_ERROR) && (dataType & (128 | 64 | 7)) == 128;
+    }
+
+private:
+    z_stream zs_{};
+    bool ok_ = false;
+    std::vector<std::uint8_t> scratch_;
+};
+
+// Unpacks a stream of Pack's blocks side by side into `out` (`outSize` bytes, the declared length;
+// null: only checked). True when it unpacked whole with the right checksum; false when it is not
+// cut that way or did not (the caller then unpacks it front to back, which decides).
+bool UnpackSideBySide(const std::uint8_t* data, std::size_t size, std::uint8_t* out, std::size_t outSize) {
+    const std::size_t blocks = (outSize + kParallelBlock - 1) / kParallelBlock;
+    if (blocks < 2) return false;
+    const std::vector<std::size_t> starts = PieceStarts(data, size, blocks);
+    if (starts.empty()) return false;
+    std::vector<std::uint32_t> adler(blocks);
+    std::vector<std::unique_ptr<PieceInflater>> inflaters(SideBySideThreads(blocks));
+    std::atomic<bool> whole{true};
+    ForEachSideBySideOnThread(blocks, [&](std::size_t t, std::size_t b) {
+        if (!whole) return;
+        try {
+            if (!inflaters[t]) inflaters[t] = std::make_unique<PieceInflater>();
+            const bool last = b + 1 == blocks;
+            const std::size_t from = starts[b];
+            const std::size_t to = last ? size - kTrailer : starts[b + 1];
+            const std::size_t n = last ? outSize - b * kParallelBlock : kParallelBlock;
+            if (!inflaters[t]->Piece(data + from, to - from, last,
+                                     out != nullptr ? out + b * kParallelBlock : nullptr, n, adler[b]))
+                whole = false;
+        } catch (...) {
+            whole = false;
+        }
+    });
+    if (!whole) return false;
+    uLong sum = adler[0];
+    for (std::size_t b = 1; b < blocks; ++b) {
+        const std::size_t n = std::min(kParallelBlock, outSize - b * kParallelBlock);
+        sum = adler32_combine(sum, adler[b], static_cast<z_off_t>(n));
+    }
+    std::uint32_t stored = 0;
+    for (std::size_t i = 0; i < kTrailer; ++i) stored = (stored << 8) | data[size - kTrailer + i];
+    return stored == sum;
 }
 
 }  // namespace
@@ -94,44 +308,55 @@ ByteBuffer Pack(const std::uint8_t* data, std::size_t size) {
     // holds the Adler-32 of all bytes). Any inflater reads it as one stream, and the bytes
     // depend on the data only, never on the number of threads.
     const std::size_t blocks = (size + kParallelBlock - 1) / kParallelBlock;
-    const std::size_t room = BlockRoom();
-    // The blocks' packed forms side by side in one uninitialised mapping: only the pages the packed
-    // bytes reach are ever touched (a zero-filled buffer per block cost a fault per page twice over).
-    const std::unique_ptr<std::uint8_t[], os::LargeDeleter> slots(
-        static_cast<std::uint8_t*>(os::LargeMalloc(blocks * room)));
-    if (slots == nullptr) throw std::bad_alloc();
+    const std::size_t threads = SideBySideThreads(blocks);
+    const std::size_t blocksPerMapping = std::min(blocks, (blocks + threads - 1) / threads + 2);
+    std::vector<ThreadOutput> outputs(threads);
+    std::vector<std::unique_ptr<BlockDeflater>> deflaters(threads);
+    std::vector<const std::uint8_t*> where(blocks, nullptr);
     std::vector<std::size_t> packed(blocks, 0);
     std::vector<uLong> adler(blocks);
     std::atomic<bool> failed{false};
-    ForEachSideBySide(blocks, [&](std::size_t b) {
+    ForEachSideBySideOnThread(blocks, [&](std::size_t t, std::size_t b) {
         if (failed) return;
-        const std::size_t start = b * kParallelBlock;
-        const std::size_t n = std::min(kParallelBlock, size - start);
-        packed[b] = DeflateBlock(data + start, n, b + 1 == blocks, slots.get() + b * room, room);
-        adler[b] = adler32(adler32(0L, Z_NULL, 0), data + start, static_cast<uInt>(n));
-        if (packed[b] == 0) failed = true;
+        try {
+            if (!deflaters[t]) deflaters[t] = std::make_unique<BlockDeflater>();
+            const std::size_t room = deflaters[t]->Room();
+            std::uint8_t* at = room > 0 ? outputs[t].Next(room, blocksPerMapping) : nullptr;
+            if (at == nullptr) throw std::bad_alloc();
+            const std::size_t start = b * kParallelBlock;
+            const std::size_t n = std::min(kParallelBlock, size - start);
+            packed[b] = deflaters[t]->Block(data + start, n, b + 1 == blocks, at, room);
+            where[b] = at;
+            outputs[t].Used(packed[b]);
+            adler[b] = Adler32(1, data + start, n);
+            if (packed[b] == 0) failed = true;
+        } catch (...) {
+            failed = true;
+        }
     });
     if (failed) return {};
 
-    std::size_t total = kHeaderBytes + 2 + 4;
-    for (const std::size_t n : packed) total += n;
-    ByteBuffer out;
-    out.reserve(total);
-    out.resize(kHeaderBytes);
-    WriteHeader(out, size);
-    // zlib header of a level-1 stream with a 32 KiB window (as deflateInit writes it).
-    out.push_back(0x78);
-    out.push_back(0x01);
-    uLong sum = adler[0];
+    // zlib header of a level-1 stream with a 32 KiB window (as deflateInit writes it), the blocks,
+    // and the trailer.
+    std::vector<std::size_t> offset(blocks);
+    std::size_t total = kHeaderBytes + 2;
     for (std::size_t b = 0; b < blocks; ++b) {
-        const std::uint8_t* block = slots.get() + b * room;
-        out.insert(out.end(), block, block + packed[b]);
-        if (b > 0) {
-            const std::size_t n = std::min(kParallelBlock, size - b * kParallelBlock);
-            sum = adler32_combine(sum, adler[b], static_cast<z_off_t>(n));
-        }
+        offset[b] = total;
+        total += packed[b];
     }
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(sum >> shift));
+    ByteBuffer out(total + 4);
+    WriteHeader(out, size);
+    out[kHeaderBytes] = 0x78;
+    out[kHeaderBytes + 1] = 0x01;
+    // The copies side by side as well: each thread brings in the fresh pages it fills.
+    ForEachSideBySide(blocks,
+                      [&](std::size_t b) { std::memcpy(out.data() + offset[b], where[b], packed[b]); });
+    uLong sum = adler[0];
+    for (std::size_t b = 1; b < blocks; ++b) {
+        const std::size_t n = std::min(kParallelBlock, size - b * kParallelBlock);
+        sum = adler32_combine(sum, adler[b], static_cast<z_off_t>(n));
+    }
+    for (std::size_t i = 0; i < 4; ++i) out[total + i] = static_cast<std::uint8_t>(sum >> (24 - 8 * i));
     return out;
 }
 
@@ -144,6 +369,7 @@ std::uint64_t DeclaredUnpackedSize(const std::uint8_t* data, std::size_t size) {
 
 bool UnpackInto(const std::uint8_t* data, std::size_t size, std::uint8_t* out, std::size_t outSize) {
     if (size < kHeaderBytes || DeclaredUnpackedSize(data, size) != outSize) return false;
+    if (UnpackSideBySide(data, size, out, outSize)) return true;
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK) return false;
     std::size_t inPos = kHeaderBytes;
@@ -194,6 +420,7 @@ bool UnpacksWhole(const std::uint8_t* data, std::size_t size, std::size_t maxSiz
     const std::uint64_t len = DeclaredUnpackedSize(data, size);
     constexpr std::uint64_t kMaxRatio = 1040;
     if (len > maxSize || len / kMaxRatio > size) return false;
+    if (UnpackSideBySide(data, size, nullptr, static_cast<std::size_t>(len))) return true;
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK) return false;
     std::size_t inPos = kHeaderBytes;

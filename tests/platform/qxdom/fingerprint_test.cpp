@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,30 @@ TEST(Fingerprint, SameBytesSameValueHoweverCutAnyChangedByteAnotherValue) {
     EXPECT_NE(In(t, {}), ganz);
     EXPECT_NE(In(s + std::string(1, '\0'), {}), ganz);
     EXPECT_NE(In(std::string(), {}), In(std::string(1, '\0'), {}));
+}
+
+// Changes that leave a weak word hash unchanged: the same bit of two words of one lane flipped
+// (one flip undoing the other), words of one lane swapped, zero words added at the end; on a
+// stream of many stripes fed in pieces of every kind of length.
+TEST(Fingerprint, PairsOfChangesInOneLaneAndLongStreams) {
+    std::string s(100000, '\0');
+    for (std::size_t i = 0; i < s.size(); ++i) s[i] = static_cast<char>((i * 131 + 7) % 253);
+    const std::uint64_t ganz = In(s, {});
+    EXPECT_EQ(In(s, {1, 33, 64, 65, 4097, 50000, 50031, 99999}), ganz);
+    for (const std::size_t abstand : {32, 64, 320}) {
+        for (const int bit : {0, 7}) {
+            std::string t = s;
+            for (const std::size_t stelle : {std::size_t{5007}, 5007 + abstand})
+                t[stelle] = static_cast<char>(t[stelle] ^ (1 << bit));
+            EXPECT_NE(In(t, {}), ganz) << abstand << " " << bit;
+        }
+        std::string t = s;
+        std::swap_ranges(t.begin() + 800, t.begin() + 808,
+                         t.begin() + 800 + static_cast<std::ptrdiff_t>(abstand));
+        EXPECT_NE(In(t, {}), ganz) << abstand;
+    }
+    EXPECT_NE(In(s + std::string(8, '\0'), {}), ganz);
+    EXPECT_NE(In(s + std::string(32, '\0'), {}), ganz);
 }
 
 }  // namespace

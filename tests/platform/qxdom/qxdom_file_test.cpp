@@ -70,6 +70,42 @@ const char* const kTexts[] = {"",
                               "Steuer\x01zeichen",
                               "%d %s %lf"};
 
+// The packed form of `data` made with zlib alone, as the library must write it: the length as 8 bytes
+// little-endian, then one level-1 zlib stream; above one block, blocks of kPackBlock bytes each
+// deflated afresh (ending byte-aligned, the last with the final block) behind a level-1 header and
+// followed by the Adler-32 of all bytes.
+std::vector<std::uint8_t> ReferencePack(const std::vector<std::uint8_t>& data) {
+    std::vector<std::uint8_t> out(8);
+    for (int i = 0; i < 8; ++i) out[i] = static_cast<std::uint8_t>(std::uint64_t{data.size()} >> (8 * i));
+    const std::size_t block = qxdom::kPackBlock;
+    if (data.size() <= block) {
+        uLongf n = compressBound(data.size());
+        out.resize(8 + n);
+        EXPECT_EQ(compress2(out.data() + 8, &n, data.data(), data.size(), Z_BEST_SPEED), Z_OK);
+        out.resize(8 + n);
+        return out;
+    }
+    out.push_back(0x78);
+    out.push_back(0x01);
+    for (std::size_t von = 0; von < data.size(); von += block) {
+        const std::size_t n = std::min(block, data.size() - von);
+        const bool last = von + n == data.size();
+        z_stream zs{};
+        EXPECT_EQ(deflateInit2(&zs, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
+        std::vector<std::uint8_t> piece(deflateBound(&zs, n) + 16);
+        zs.next_in = const_cast<Bytef*>(data.data() + von);
+        zs.avail_in = static_cast<uInt>(n);
+        zs.next_out = piece.data();
+        zs.avail_out = static_cast<uInt>(piece.size());
+        EXPECT_EQ(deflate(&zs, last ? Z_FINISH : Z_SYNC_FLUSH), last ? Z_STREAM_END : Z_OK);
+        out.insert(out.end(), piece.begin(), piece.end() - zs.avail_out);
+        deflateEnd(&zs);
+    }
+    const uLong sum = adler32(adler32(0, nullptr, 0), data.data(), static_cast<uInt>(data.size()));
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(sum >> shift));
+    return out;
+}
+
 std::vector<std::uint8_t> Pattern(std::size_t n, unsigned seed) {
     std::vector<std::uint8_t> v(n);
     std::uint32_t x = seed * 2654435761u + 1;
@@ -313,10 +349,121 @@ TEST(QxdomPack, LargeArraysPackToOneStreamAnyReaderUnpacks) {
 
         const qxdom::ByteBuffer again = qxdom::Pack(data.data(), data.size());
         EXPECT_TRUE(again == packed);
+        const std::vector<std::uint8_t> referenz = ReferencePack(data);
+        EXPECT_TRUE(std::equal(packed.begin(), packed.end(), referenz.begin(), referenz.end()))
+            << "not the bytes of blocks each deflated afresh";
+        {
+            const ostest::EinProzessor einer;
+            const qxdom::ByteBuffer einzeln = qxdom::Pack(data.data(), data.size());
+            EXPECT_TRUE(einzeln == packed) << "one processor packs other bytes";
+        }
         uLongf single = compressBound(n);
         std::vector<std::uint8_t> one(single);
         ASSERT_EQ(compress2(one.data(), &single, data.data(), n, Z_BEST_SPEED), Z_OK);
         EXPECT_LT(packed.size() - 8, single + single / 50);
+    }
+}
+
+// A stream of blocks packed side by side is unpacked side by side; whatever is not cut exactly
+// that way is unpacked front to back, so a reader gets the same bytes (or the same refusal) as
+// from zlib's own reader for every stream: streams whose blocks refer back across the marks
+// between them, marks inside stored data, a final block before the last mark, damage anywhere.
+TEST(QxdomPack, EveryStreamUnpacksAsZlibReadsIt) {
+    const std::size_t block = qxdom::kPackBlock;
+    const std::size_t n = 3 * block + 4321;
+    std::vector<std::uint8_t> data(n, 0);
+    const auto noise = Pattern(n, 7);
+    for (std::size_t i = 0; i < n; ++i)
+        if ((i / 3000) % 2 == 1) data[i] = noise[i % 1000];  // repeats within the window, across blocks
+    auto header = [&](std::vector<std::uint8_t> stream) {
+        std::vector<std::uint8_t> out(8);
+        for (int i = 0; i < 8; ++i) out[i] = static_cast<std::uint8_t>(std::uint64_t{n} >> (8 * i));
+        out.insert(out.end(), stream.begin(), stream.end());
+        return out;
+    };
+    // One zlib stream flushed byte-aligned every block, its window kept: its blocks refer back.
+    auto flushedStream = [&](const std::vector<std::uint8_t>& bytes) {
+        z_stream zs{};
+        EXPECT_EQ(deflateInit(&zs, Z_BEST_SPEED), Z_OK);
+        std::vector<std::uint8_t> out(compressBound(n) + 4096);
+        zs.next_out = out.data();
+        zs.avail_out = static_cast<uInt>(out.size());
+        for (std::size_t von = 0; von < n; von += block) {
+            zs.next_in = const_cast<Bytef*>(bytes.data() + von);
+            zs.avail_in = static_cast<uInt>(std::min(block, n - von));
+            deflate(&zs, von + block >= n ? Z_FINISH : Z_SYNC_FLUSH);
+        }
+        out.resize(out.size() - zs.avail_out);
+        deflateEnd(&zs);
+        return out;
+    };
+    // Blocks deflated afresh as Pack makes them, but the first one ending as the final block (with
+    // a mark after it): a reader stops after it and takes the mark for the checksum.
+    std::vector<std::uint8_t> finalFirst = ReferencePack(data);
+    {
+        z_stream zs{};
+        EXPECT_EQ(deflateInit2(&zs, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
+        std::vector<std::uint8_t> first(deflateBound(&zs, block) + 16);
+        zs.next_in = const_cast<Bytef*>(data.data());
+        zs.avail_in = static_cast<uInt>(block);
+        zs.next_out = first.data();
+        zs.avail_out = static_cast<uInt>(first.size());
+        EXPECT_EQ(deflate(&zs, Z_FINISH), Z_STREAM_END);
+        first.resize(first.size() - zs.avail_out);
+        first.insert(first.end(), {0x00, 0x00, 0xFF, 0xFF});
+        deflateEnd(&zs);
+        const std::size_t ersteMarke =
+            static_cast<std::size_t>(
+                std::search(finalFirst.begin() + 10, finalFirst.end(), first.end() - 4, first.end()) -
+                finalFirst.begin()) +
+            4;
+        finalFirst.erase(finalFirst.begin() + 10,
+                         finalFirst.begin() + static_cast<std::ptrdiff_t>(ersteMarke));
+        finalFirst.insert(finalFirst.begin() + 10, first.begin(), first.end());
+    }
+    std::vector<std::uint8_t> marked = Pattern(n, 8);  // does not pack: stored blocks
+    for (std::size_t i = 1000; i + 4 < n; i += 100000) std::memcpy(marked.data() + i, "\0\0\xff\xff", 4);
+
+    const qxdom::ByteBuffer own = qxdom::Pack(data.data(), n);
+    const qxdom::ByteBuffer ownMarked = qxdom::Pack(marked.data(), n);
+    struct Fall {
+        const char* name;
+        std::vector<std::uint8_t> packed;
+        const std::vector<std::uint8_t>* bytes;  // what zlib reads; null: refused, by zlib too
+    };
+    std::vector<Fall> faelle = {
+        {"side by side", {own.begin(), own.end()}, &data},
+        {"marks in stored data", {ownMarked.begin(), ownMarked.end()}, &marked},
+        {"blocks referring back", header(flushedStream(data)), &data},
+        {"final block first", finalFirst, nullptr},
+        {"cut short", {own.begin(), own.end() - 3}, nullptr},
+    };
+    // Damage in the first, a middle and the last block and in the checksum: whatever zlib makes of it.
+    for (const std::size_t stelle : {std::size_t{20}, own.size() / 2, own.size() - 300, own.size() - 2}) {
+        std::vector<std::uint8_t> kaputt(own.begin(), own.end());
+        kaputt[stelle] ^= 0x10;
+        faelle.push_back({"damaged", kaputt, nullptr});
+    }
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        uLongf zlibSize = n + 1;
+        std::vector<std::uint8_t> zlib(zlibSize);
+        const bool zlibLiest =
+            uncompress(zlib.data(), &zlibSize, f.packed.data() + 8, f.packed.size() - 8) == Z_OK &&
+            zlibSize == n;
+        zlib.resize(zlibSize);
+        if (std::string(f.name) != "damaged") {
+            EXPECT_EQ(zlibLiest, f.bytes != nullptr);
+        }
+        if (f.bytes != nullptr) {
+            EXPECT_TRUE(zlib == *f.bytes);
+        }
+        const auto back = qxdom::Unpack(f.packed.data(), f.packed.size(), n);
+        EXPECT_EQ(back.has_value(), zlibLiest);
+        EXPECT_EQ(qxdom::UnpacksWhole(f.packed.data(), f.packed.size(), n), zlibLiest);
+        if (back && zlibLiest) {
+            EXPECT_TRUE(std::equal(back->begin(), back->end(), zlib.begin(), zlib.end()));
+        }
     }
 }
 
@@ -335,29 +482,40 @@ TEST_F(QxdomFile, SaveWritesTheSameBytesOnOneProcessorAsOnAll) {
         return v;
     };
     std::vector<std::pair<std::string, std::vector<std::uint8_t>>> arrays;
-    const auto doc = QXDOM_CreateDoc(file("eins.qxx").string());
-    const auto root = QXDOM_GetRootElement(doc);
     auto put = [&](QXDOM_HANDLE e, const std::string& name, std::vector<std::uint8_t> data, int pack) {
         ASSERT_EQ(QXDOM_SetBinData(e, name, data.size(), data.data(), pack), 1);
         arrays.emplace_back(name, std::move(data));
     };
-    for (int k = 0; k < 12; ++k)
-        put(QXDOM_AddChildElement(root, "Feld"), "werte" + std::to_string(k), halfNoise(150000 + 977 * k, k),
-            1);
-    const std::size_t block = qxdom::kPackBlock;
-    put(root, "klein", halfNoise(3000, 20), 1);
-    put(root, "block", halfNoise(block, 21), 1);
-    put(root, "ueberBlock", halfNoise(block + 1, 22), 1);
-    put(root, "rauschen", Pattern(200000, 23), 1);  // packing does not pay: written plain
-    put(root, "lang", Pattern((5u << 20) + 2, 24), 0);
-
+    // Set and saved by a thread that may use one processor, then by one that may use all: arrays
+    // of a few hundred KiB and more are packed on threads of their own as they are set.
+    auto make = [&](const std::string& name) {
+        arrays.clear();
+        const auto doc = QXDOM_CreateDoc(file(name).string());
+        const auto root = QXDOM_GetRootElement(doc);
+        for (int k = 0; k < 12; ++k)
+            put(QXDOM_AddChildElement(root, "Feld"), "werte" + std::to_string(k),
+                halfNoise(150000 + 977 * k, k), 1);
+        const std::size_t block = qxdom::kPackBlock;
+        put(root, "klein", halfNoise(3000, 20), 1);
+        put(root, "mittel", halfNoise(300000, 25), 1);
+        put(root, "block", halfNoise(block, 21), 1);
+        put(root, "ueberBlock", halfNoise(block + 1, 22), 1);
+        put(root, "rauschen", Pattern(200000, 23), 1);       // packing does not pay: written plain
+        put(root, "rauschenGross", Pattern(400000, 26), 1);  // neither
+        QXDOM_SetBinData(root, "ersetzt", 500000, halfNoise(500000, 27).data(), 1);
+        put(root, "ersetzt", halfNoise(500000, 28), 1);  // set again while the first is being packed
+        QXDOM_SetBinData(root, "geloescht", 500000, halfNoise(500000, 29).data(), 1);
+        QXDOM_DeleteAttr(root, "geloescht");
+        put(root, "lang", Pattern((5u << 20) + 2, 24), 0);
+        EXPECT_EQ(QXDOM_SaveDoc(doc), 1) << QXDOM_GetLastError();
+        QXDOM_CloseDoc(doc);
+    };
     {
         const ostest::EinProzessor einer;
         ASSERT_TRUE(einer.Gesetzt());
-        ASSERT_EQ(QXDOM_SaveDoc(doc), 1) << QXDOM_GetLastError();
+        make("eins.qxx");
     }
-    ASSERT_EQ(QXDOM_SaveDocAs(doc, file("alle.qxx").string()), 1) << QXDOM_GetLastError();
-    QXDOM_CloseDoc(doc);
+    make("alle.qxx");
     const std::string text = ReadFile(file("eins.qxx"));
     EXPECT_TRUE(text == ReadFile(file("alle.qxx"))) << "one processor and all save different files";
 
@@ -368,18 +526,21 @@ TEST_F(QxdomFile, SaveWritesTheSameBytesOnOneProcessorAsOnAll) {
         const auto anfang = von + kopf.size();
         return text.substr(anfang, text.find('"', anfang) - anfang);
     };
-    {
-        const auto& klein = arrays[12].second;
-        uLongf n = compressBound(klein.size());
-        std::vector<std::uint8_t> packed(8 + n);
-        for (int i = 0; i < 8; ++i)
-            packed[i] = static_cast<std::uint8_t>(std::uint64_t{klein.size()} >> (8 * i));
-        ASSERT_EQ(compress2(packed.data() + 8, &n, klein.data(), klein.size(), Z_BEST_SPEED), Z_OK);
-        packed.resize(8 + n);
+    // Packed arrays as zlib alone packs them, whichever way they were packed; those that do not pay
+    // plain.
+    for (const auto& [name, data] : arrays) {
+        if (name == "lang") continue;
+        SCOPED_TRACE(name);
         std::string erwartet;
-        qxdom::AppendBase64(erwartet, packed.data(), packed.size());
-        EXPECT_TRUE(attributeText("klein") == erwartet);
+        if (name.starts_with("rauschen")) {
+            qxdom::AppendBase64(erwartet, data.data(), data.size());
+        } else {
+            const std::vector<std::uint8_t> packed = ReferencePack(data);
+            qxdom::AppendBase64(erwartet, packed.data(), packed.size());
+        }
+        EXPECT_TRUE(attributeText(name) == erwartet);
     }
+    EXPECT_EQ(text.find(" geloescht=\""), std::string::npos);
     {
         const auto& lang = arrays.back().second;
         std::string erwartet;
