@@ -265,8 +265,9 @@ void Kapitel::Grundbewehrung() {
 }
 
 void Kapitel::Kopf(int nr) {
-    static constexpr double kB1[] = {1.1, 2.2, 1.1, 1.5, 1.5, 1.5, 1.9, 1.9, 2.0, 2.0};
-    static constexpr double kB2[] = {1.1, 1.1, 1.1, 1.1, 1.5, 1.5, 1.5, 1.9, 1.9, 2.0, 2.0};
+    // "Knoten" takes 1.3 cm in the table font; narrower, it breaks into "Knote" and "n".
+    static constexpr double kB1[] = {1.3, 2.2, 1.1, 1.5, 1.5, 1.5, 1.9, 1.9, 2.0, 2.0};
+    static constexpr double kB2[] = {1.3, 1.1, 1.1, 1.1, 1.5, 1.5, 1.5, 1.9, 1.9, 2.0, 2.0};
     const bool sia = kelf::BemNormVonModell(m_.Norm) == design::NORM_SIA262;
     const char* paar1 = sia ? "{\\f2 t}\\sub cd" : "v\\sub Rdctmin";
     const char* paar2 = sia ? "v\\sub Rd" : "v\\sub Rdct";

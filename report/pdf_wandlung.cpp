@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -35,6 +36,123 @@ std::string ImPfad(std::string_view programm) {
             return kandidat.string();
     }
     return {};
+}
+
+// The conversion as a Basic library of the private profile. It loads the report, gives every table
+// whose first rows carry the head-row bookmarks of the report writer those rows as repeated head
+// rows (the RTF import drops the RTF mark), and exports the PDF. The files come from the environment,
+// never from the macro's text, so no path can change what runs. A failure on the way leaves no PDF,
+// and the caller converts without head rows.
+constexpr std::string_view kWandlungBasic = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE script:module PUBLIC "-//OpenOffice.org//DTD OfficeDocument 1.0//EN" "module.dtd">
+<script:module xmlns:script="http://openoffice.org/2000/script" script:name="Wandlung" script:language="StarBasic">
+Sub Wandle
+  On Error GoTo Ende
+  Dim laden(0) As New com.sun.star.beans.PropertyValue
+  laden(0).Name = &quot;Hidden&quot;
+  laden(0).Value = True
+  Dim doc As Object
+  doc = StarDesktop.loadComponentFromURL(ConvertToURL(Environ(&quot;KELF_PDF_EIN&quot;)), &quot;_blank&quot;, 0, laden())
+  If Not IsNull(doc) Then
+    &apos; Without the lock every table changed lays the whole document out again.
+    doc.lockControllers()
+    Kopfzeilen(doc)
+    doc.unlockControllers()
+    Dim pdf(0) As New com.sun.star.beans.PropertyValue
+    pdf(0).Name = &quot;FilterName&quot;
+    pdf(0).Value = &quot;writer_pdf_Export&quot;
+    doc.storeToURL(ConvertToURL(Environ(&quot;KELF_PDF_AUS&quot;)), pdf())
+    doc.close(True)
+  End If
+Ende:
+  StarDesktop.terminate()
+End Sub
+
+&apos; The row of a cell name (&quot;B12&quot; and &quot;B12.1.1&quot; are in row 12).
+Function Zeile(name As String) As Long
+  Dim i As Long, z As String
+  For i = 1 To Len(name)
+    Dim c As String
+    c = Mid(name, i, 1)
+    If c = &quot;.&quot; Then Exit For
+    If c &gt;= &quot;0&quot; And c &lt;= &quot;9&quot; Then z = z &amp; c
+  Next i
+  If z = &quot;&quot; Then Zeile = 0 Else Zeile = CLng(z)
+End Function
+
+Sub Kopfzeilen(doc As Object)
+  On Error Resume Next
+  Dim zeilen As Object
+  zeilen = com.sun.star.container.EnumerableMap.create(&quot;string&quot;, &quot;string&quot;)
+  Dim marken As Object
+  marken = doc.getBookmarks()
+  Dim i As Long
+  For i = 0 To marken.getCount() - 1
+    Dim m As Object
+    m = marken.getByIndex(i)
+    If Left(m.getName(), 8) = &quot;kelfKopf&quot; Then
+      Dim a As Object
+      a = m.getAnchor()
+      If Not IsEmpty(a.TextTable) And Not IsNull(a.TextTable) Then
+        Dim t As String, alt As String
+        t = a.TextTable.getName()
+        alt = &quot; &quot;
+        If zeilen.containsKey(t) Then alt = zeilen.get(t)
+        zeilen.put(t, alt &amp; Zeile(a.Cell.CellName) &amp; &quot; &quot;)
+      End If
+    End If
+  Next i
+  Dim tabellen As Object
+  tabellen = doc.getTextTables()
+  Dim namen As Object
+  namen = zeilen.createKeyEnumeration(False)
+  Do While namen.hasMoreElements()
+    Dim name As String, liste As String, k As Long
+    name = namen.nextElement()
+    liste = zeilen.get(name)
+    k = 0
+    Do While InStr(liste, &quot; &quot; &amp; (k + 1) &amp; &quot; &quot;) &gt; 0
+      k = k + 1
+    Loop
+    If k &gt; 0 And tabellen.hasByName(name) Then
+      Dim tab As Object
+      tab = tabellen.getByName(name)
+      tab.RepeatHeadline = True
+      tab.HeaderRowCount = k
+    End If
+  Loop
+End Sub
+</script:module>
+)";
+
+constexpr std::string_view kBibliothek = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE library:library PUBLIC "-//OpenOffice.org//DTD OfficeDocument 1.0//EN" "library.dtd">
+<library:library xmlns:library="http://openoffice.org/2000/library" library:name="KelfPdf" library:readonly="true" library:passwordprotected="false">
+ <library:element library:name="Wandlung"/>
+</library:library>
+)";
+
+constexpr std::string_view kBibliotheken = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE library:libraries PUBLIC "-//OpenOffice.org//DTD OfficeDocument 1.0//EN" "libraries.dtd">
+<library:libraries xmlns:library="http://openoffice.org/2000/library" xmlns:xlink="http://www.w3.org/1999/xlink">
+ <library:library library:name="Standard" xlink:href="$(USER)/basic/Standard/script.xlb/" xlink:type="simple" library:link="false"/>
+ <library:library library:name="KelfPdf" xlink:href="$(USER)/basic/KelfPdf/script.xlb/" xlink:type="simple" library:link="false"/>
+</library:libraries>
+)";
+
+bool Schreibe(const fs::path& datei, std::string_view text) {
+    std::ofstream out(datei, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    return static_cast<bool>(out.flush());
+}
+
+bool WandlungEinrichten(const fs::path& profil) {
+    const fs::path basic = profil / "user" / "basic";
+    std::error_code ec;
+    fs::create_directories(basic / "KelfPdf", ec);
+    return !ec && Schreibe(basic / "KelfPdf" / "Wandlung.xba", kWandlungBasic) &&
+           Schreibe(basic / "KelfPdf" / "script.xlb", kBibliothek) &&
+           Schreibe(basic / "script.xlc", kBibliotheken);
 }
 
 }  // namespace
@@ -79,20 +197,25 @@ PdfErgebnis WandleInPdf(const std::string& rtfDatei, std::chrono::milliseconds z
     fs::create_directories(aus, ec);
     fs::create_directories(tmp, ec);
     os::PrepareOfficeProfile(temp.path() / "profil");
-    const std::vector<std::string> argv{"env",
-                                        "HOME=" + heim.string(),
-                                        "TMPDIR=" + tmp.string(),
-                                        "TMP=" + tmp.string(),
-                                        "TEMP=" + tmp.string(),
-                                        programm,
-                                        "-env:UserInstallation=file://" + (temp.path() / "profil").string(),
-                                        "--headless",
-                                        "--norestore",
-                                        "--convert-to",
-                                        "pdf",
-                                        "--outdir",
-                                        aus.string(),
-                                        rtf.string()};
+    const fs::path pdf = aus / rtf.filename().replace_extension(".pdf");
+    const std::vector<std::string> umgebung{
+        "env",
+        "HOME=" + heim.string(),
+        "TMPDIR=" + tmp.string(),
+        "TMP=" + tmp.string(),
+        "TEMP=" + tmp.string(),
+        "KELF_PDF_EIN=" + rtf.string(),
+        "KELF_PDF_AUS=" + pdf.string(),
+        programm,
+        "-env:UserInstallation=file://" + (temp.path() / "profil").string(),
+        "--headless",
+        "--norestore"};
+    std::vector<std::string> mitKopf = umgebung;
+    mitKopf.push_back("macro:///KelfPdf.Wandlung.Wandle");
+    std::vector<std::string> ohneKopf = umgebung;
+    for (const char* a : {"--convert-to", "pdf", "--outdir"}) ohneKopf.push_back(a);
+    ohneKopf.push_back(aus.string());
+    ohneKopf.push_back(rtf.string());
     os::RunOptions optionen;
     std::error_code groesseFehler;
     const std::uintmax_t bytes = fs::file_size(rtf, groesseFehler);
@@ -100,8 +223,14 @@ PdfErgebnis WandleInPdf(const std::string& rtfDatei, std::chrono::milliseconds z
     optionen.stdoutFile = (temp.path() / "soffice.log").string();
     optionen.stderrFile = optionen.stdoutFile;
     optionen.memoryLimit = os::HelperMemoryLimit(std::size_t{8} << 30);
-    const os::RunResult r = os::RunProcess(argv, optionen);
-    const fs::path pdf = aus / rtf.filename().replace_extension(".pdf");
+    // With repeated head rows first; a conversion that ended without a PDF (a profile the library could
+    // not be written into, a macro that failed) is made again without them.
+    os::RunResult r;
+    if (WandlungEinrichten(temp.path() / "profil")) r = os::RunProcess(mitKopf, optionen);
+    if (!r.started() || (r.exitCode != os::kTimedOut && !fs::is_regular_file(pdf, ec))) {
+        fs::remove(pdf, ec);
+        r = os::RunProcess(ohneKopf, optionen);
+    }
     if (!r.started()) {
         e.fehler = Tr("LibreOffice konnte nicht gestartet werden: ") + r.message;
         return e;

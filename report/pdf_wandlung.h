@@ -1,13 +1,14 @@
 #pragma once
-// The report as PDF, converted by LibreOffice ("soffice --headless --convert-to
-// pdf"), when it is installed. The program gets an argument vector (no shell),
-// a private profile and HOME in a temporary folder (so that neither a running
-// LibreOffice of the user nor its settings take part; the profile is told that
-// this is no first start after an update, which spares a graphics self-test
-// of several seconds before every conversion), runs in a process group
-// of its own and is killed with it after the time-out. The PDF lies beside the
-// report under the report's name with ".pdf"; a failed conversion leaves no
-// file under that name.
+// The report as PDF, converted by LibreOffice when it is installed: a Basic library put into a
+// private profile loads the report, makes the tables' head rows repeat on every page (LibreOffice's
+// RTF import drops the RTF mark for them) and exports the PDF; where that gives no PDF, the plain
+// "soffice --headless --convert-to pdf" follows. The program gets an argument vector (no shell),
+// the files through its environment, a private profile and HOME in a temporary folder (so that
+// neither a running LibreOffice of the user nor its settings take part; the profile is told that
+// this is no first start after an update, which spares a graphics self-test of several seconds
+// before every conversion), runs in a process group of its own and is killed with it after the
+// time-out. The PDF lies beside the report under the report's name with ".pdf"; a failed conversion
+// leaves no file under that name.
 
 #include <chrono>
 #include <cstdint>

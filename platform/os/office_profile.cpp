@@ -14,6 +14,8 @@ constexpr std::string_view kNoFirstStart =
     "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
     "<item oor:path=\"/org.openoffice.Setup/Product\"><prop oor:name=\"ooSetupLastVersion\" "
     "oor:op=\"fuse\"><value>99.9</value></prop></item>\n"
+    "<item oor:path=\"/org.openoffice.Setup/Office\"><prop oor:name=\"ooSetupInstCompleted\" "
+    "oor:op=\"fuse\"><value>true</value></prop></item>\n"
     "</oor:items>\n";
 
 }  // namespace

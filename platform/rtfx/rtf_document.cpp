@@ -271,6 +271,12 @@ void RtfDocument::startCell() {
         if (headerRows_) body_ += "\\keepn";
         body_ += ' ';
     }
+    // Word repeats a head row on every page from its \\trhdr; LibreOffice's import drops the mark,
+    // so the head rows also carry a bookmark by which the PDF conversion sets them again.
+    if (cellInRow_ == 0 && headerRows_) {
+        const std::string name = std::string(kHeadRowBookmark) + std::to_string(++headBookmarks_);
+        body_ += "{\\*\\bkmkstart " + name + "}{\\*\\bkmkend " + name + "}";
+    }
     cellFormatted_ = false;
 }
 
@@ -435,7 +441,8 @@ Status RtfDocument::insertPiece(const RtfPiece& piece) {
     const int pieceDefault = piece.defaultFont.value_or(0);
     if (maps.fonts.count(pieceDefault)) maps.fontAfterPlain = maps.fonts[pieceDefault];
     bool open = false;
-    const std::string body = RenumberRtf(piece.body, maps, open);
+    // A piece written before its head rows carried bookmarks (a beam's stored output) gets them here.
+    const std::string body = RenumberRtf(piece.body, maps, open, {kHeadRowBookmark, &headBookmarks_});
     // A group of its own keeps the piece's character state from leaking into ours.
     body_ += '{';
     if (maps.fontAfterPlain) body_ += "\\f" + std::to_string(*maps.fontAfterPlain) + ' ';

@@ -37,6 +37,9 @@ HeaderFields ParseHeaderBlock(std::string_view block);
 // `defaultDecimals`) follows the format. A result that rounds to zero has no sign.
 std::string FormatNumber(std::string_view format, double value, int defaultDecimals);
 
+// The bookmark name a table's head row carries in its first cell, followed by a running number.
+inline constexpr std::string_view kHeadRowBookmark = "kelfKopf";
+
 class RtfDocument {
 public:
     static constexpr double kTextWidthCm = 17.0;
@@ -111,6 +114,7 @@ private:
     std::string rowDefinition_;        // the row definition in force (empty outside a table)
     std::string layoutDefinition_[2];  // the current layout's row definition: body rows, head rows
     bool cellFormatted_ = false;       // the last cell's text set formatting of its own
+    std::size_t headBookmarks_ = 0;    // head rows marked so far (their bookmarks' numbers)
 };
 
 // Writes `content` to a new file beside `target` and renames it to `target`;

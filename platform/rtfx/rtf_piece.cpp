@@ -284,13 +284,42 @@ std::optional<RtfPiece> ParseRtfPiece(std::string_view src, std::string& error) 
     return piece;
 }
 
-std::string RenumberRtf(std::string_view src, const RenumberMaps& maps, bool& endsInOpenParagraph) {
+namespace {
+
+// The piece without the head-row bookmarks it carries itself, as the document writer writes them.
+std::string OhneKopfMarken(std::string_view src, std::string_view name) {
+    std::string out;
+    const std::string start = "{\\*\\bkmkstart " + std::string(name);
+    std::size_t a = 0;
+    for (std::size_t p = src.find(start); p != std::string_view::npos; p = src.find(start, a)) {
+        // {\*\bkmkstart NAMEn}{\*\bkmkend NAMEn}
+        std::size_t e = src.find('}', p);
+        if (e == std::string_view::npos || src.substr(e + 1, 12) != "{\\*\\bkmkend ") break;
+        e = src.find('}', e + 1);
+        if (e == std::string_view::npos) break;
+        // An empty group in its place: a control word before it must not run into the text after it.
+        out.append(src.substr(a, p - a));
+        out += "{}";
+        a = e + 1;
+    }
+    out.append(src.substr(a));
+    return out;
+}
+
+}  // namespace
+
+std::string RenumberRtf(std::string_view original, const RenumberMaps& maps, bool& endsInOpenParagraph,
+                        HeadRowMarks headRows) {
+    const std::string ohne = headRows.counter != nullptr ? OhneKopfMarken(original, headRows.name) : "";
+    const std::string_view src = headRows.counter != nullptr ? std::string_view(ohne) : original;
     std::string out;
     out.reserve(src.size() + src.size() / 16);
     RtfLexer lex(src);
     Token t;
     bool lastBare = false;  // the output ends in a control word without its delimiter
     bool open = false;
+    bool kopf = false;          // the row definition in force marks head rows
+    bool zeilenAnfang = false;  // the next cell paragraph is a row's first
     auto mapped = [](const std::map<int, int>& m, long v) -> long {
         const auto it = m.find(static_cast<int>(v));
         return it == m.end() ? v : it->second;
@@ -303,6 +332,9 @@ std::string RenumberRtf(std::string_view src, const RenumberMaps& maps, bool& en
                 continue;
             }
             if (t.word == "par" || t.word == "row") open = false;
+            if (t.word == "trowd") kopf = false;
+            if (t.word == "trhdr") kopf = true;
+            if (t.word == "trowd" || t.word == "row") zeilenAnfang = true;
             if (t.word == "pict") open = true;
             const std::map<int, int>* m = nullptr;
             if (kFontWords.count(t.word)) m = &maps.fonts;
@@ -318,6 +350,14 @@ std::string RenumberRtf(std::string_view src, const RenumberMaps& maps, bool& en
             if (t.word == "plain" && maps.fontAfterPlain) out += "\\f" + std::to_string(*maps.fontAfterPlain);
             if (t.hasSpace) out += ' ';
             lastBare = !t.hasSpace;
+            if (t.word == "intbl" && zeilenAnfang) {
+                zeilenAnfang = false;
+                if (kopf && headRows.counter != nullptr) {
+                    const std::string name = std::string(headRows.name) + std::to_string(++*headRows.counter);
+                    out += "{\\*\\bkmkstart " + name + "}{\\*\\bkmkend " + name + "}";
+                    lastBare = false;
+                }
+            }
             continue;
         }
         if (t.kind == TokenKind::Text) {

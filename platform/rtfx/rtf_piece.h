@@ -59,6 +59,15 @@ struct RenumberMaps {
 // Rewrites font, colour and style references by the maps (numbers not in a map
 // stay), drops section and page formatting, and reports whether the text ends
 // in an open paragraph (text after the last paragraph or row end).
-std::string RenumberRtf(std::string_view rtf, const RenumberMaps& maps, bool& endsInOpenParagraph);
+// With `headRows`, every table row marked as a head row (\trhdr) gets a bookmark
+// named `headRowBookmark` and the next number of the counter in its first cell,
+// and the piece's own bookmarks of that name are dropped (their numbers would
+// repeat the document's).
+struct HeadRowMarks {
+    std::string_view name;
+    std::size_t* counter = nullptr;
+};
+std::string RenumberRtf(std::string_view rtf, const RenumberMaps& maps, bool& endsInOpenParagraph,
+                        HeadRowMarks headRows = {});
 
 }  // namespace rtfx

@@ -63,6 +63,24 @@ std::string Verdichtet(const std::string& zeile) {
     return v;
 }
 
+// A table's body row as pdftotext gives it: a number first and at least five numbers in all (a
+// heading, a note or a table's head has words).
+bool Tabellenzeile(const std::string& verdichtet) {
+    int zahlen = 0;
+    bool erste = true, zahlVorn = false;
+    for (std::size_t a = 0; a < verdichtet.size();) {
+        const std::size_t e = std::min(verdichtet.find(' ', a), verdichtet.size());
+        const std::string w = verdichtet.substr(a, e - a);
+        const bool zahl = !w.empty() && w.find_first_not_of("-0123456789.,") == std::string::npos &&
+                          w.find_first_of("0123456789") != std::string::npos;
+        if (erste) zahlVorn = zahl;
+        erste = false;
+        zahlen += zahl ? 1 : 0;
+        a = e + 1;
+    }
+    return zahlVorn && zahlen >= 5;
+}
+
 int Seiten(const std::string& pdfinfo) {
     const auto p = pdfinfo.find("Pages:");
     return p == std::string::npos ? -1 : std::atoi(pdfinfo.c_str() + p + 6);
@@ -142,7 +160,7 @@ TEST_F(KelfBerichtLesbar, TheFullReportOfTheExampleIsShortAndReadable) {
                   .exitCode,
               0);
     const std::string pdf = bericht_test::LiesDatei(Pfad("deckenplatte.txt"));
-    int seite = 0;
+    int seite = 0, kopfAmSeitenanfang = 0;
     for (std::size_t a = 0, e = 0; a < pdf.size(); a = e + 1) {
         e = std::min(pdf.find('\f', a), pdf.size());
         ++seite;
@@ -152,7 +170,21 @@ TEST_F(KelfBerichtLesbar, TheFullReportOfTheExampleIsShortAndReadable) {
             if (!v.empty() && v.rfind("Seite ", 0) != 0) letzte = v;
         }
         EXPECT_FALSE(vorTabelle.count(letzte)) << "Seite " << seite << " endet mit \"" << letzte << "\"";
+        // A table that goes on over a page starts the page again with its head, not with a row of
+        // numbers whose columns the reader has to look up a page back. The page's first line is its
+        // running head.
+        std::vector<std::string> inhalt;
+        for (const std::string& z : bericht_test::Zeilen(pdf.substr(a, e - a)))
+            if (const std::string v = Verdichtet(z); !v.empty()) inhalt.push_back(v);
+        if (inhalt.size() > 1) {
+            EXPECT_FALSE(Tabellenzeile(inhalt[1]))
+                << "Seite " << seite << " beginnt mit \"" << inhalt[1] << "\"";
+        }
+        if (inhalt.size() > 1 && inhalt[1].rfind("Platte Lage max/", 0) == 0) ++kopfAmSeitenanfang;
     }
+    // The example has tables that go on over pages (the node tables of the combinations, the
+    // reinforcement per plate), so the check above has pages to look at.
+    EXPECT_GT(kopfAmSeitenanfang, 0);
 }
 
 }  // namespace

@@ -255,4 +255,24 @@ TEST(RtfPiece, TablesAreReadAndReferencesRenumbered) {
     EXPECT_FALSE(ParseRtfPiece("<html>", error));
 }
 
+// A piece's head rows get the document's numbered bookmarks in their first cell (one per row, the
+// rows that use the head definition again too); body rows get none, and the piece's own bookmarks
+// of that name go (their numbers start at 1 again in every piece).
+TEST(RtfPiece, HeadRowsOfAPieceAreMarkedWithTheDocumentsNumbers) {
+    const std::string body =
+        "\\trowd\\trhdr\\cellx900\n\\pard\\intbl{\\*\\bkmkstart K1}{\\*\\bkmkend K1}Kopf\\cell\\row\n"
+        "\\pard\\intbl Einheit\\cell\\row\n"
+        "\\trowd\\cellx900\n\\pard\\intbl 1.00\\cell\\row\n\\pard\\intbl 2.00\\cell\\row\n\\pard\\par";
+    std::size_t zaehler = 6;
+    bool open = false;
+    const std::string out = RenumberRtf(body, {}, open, {"K", &zaehler});
+    EXPECT_EQ(zaehler, 8u);
+    EXPECT_EQ(out,
+              "\\trowd\\trhdr\\cellx900\n\\pard\\intbl{\\*\\bkmkstart K7}{\\*\\bkmkend K7}{}Kopf\\cell\\row\n"
+              "\\pard\\intbl {\\*\\bkmkstart K8}{\\*\\bkmkend K8}Einheit\\cell\\row\n"
+              "\\trowd\\cellx900\n\\pard\\intbl 1.00\\cell\\row\n\\pard\\intbl 2.00\\cell\\row\n\\pard\\par");
+    // Without a counter the piece stays as it was.
+    EXPECT_EQ(RenumberRtf(body, {}, open), body);
+}
+
 }  // namespace

@@ -117,6 +117,12 @@ TEST_F(RtfxDocument, TableRowsFillAndCloseCleanly) {
     // two head layouts, the first table's body, the second table).
     EXPECT_EQ(Count(rtf, "\\trowd"), 2u + 1u + 1u);
     EXPECT_EQ(Count(rtf, "\\trhdr"), 2u);
+    // Each head row carries a bookmark of its own in its first cell, by which the PDF conversion
+    // makes the head repeat (LibreOffice's import drops \\trhdr); body rows carry none.
+    EXPECT_EQ(Count(rtf, "{\\*\\bkmkstart kelfKopf"), 2u);
+    EXPECT_NE(rtf.find("{\\*\\bkmkstart kelfKopf1}{\\*\\bkmkend kelfKopf1}Koordinaten\\cell"),
+              std::string::npos);
+    EXPECT_NE(rtf.find("{\\*\\bkmkstart kelfKopf2}{\\*\\bkmkend kelfKopf2}X\\cell"), std::string::npos);
     // The two head rows keep with the rows after them (a head alone at a page's foot), the body does not.
     EXPECT_EQ(Count(rtf, "\\keepn "), 2u);
     EXPECT_LT(rtf.rfind("\\keepn "), rtf.find("\\trowd", rtf.rfind("\\trhdr")));
