@@ -37,11 +37,13 @@ KELF_EXPORT const char* kelfModuleVersion() {
     return "0.1";
 }
 
-KELF_EXPORT void kelfMesherAhead() {
+KELF_EXPORT int kelfMesherTakeOver(const char* mesher, const char* folder, int pid, int input) {
+    if (mesher == nullptr || folder == nullptr || pid <= 0 || input < 0) return 0;
     try {
-        fem::MesherVorstarten();
+        fem::VorgestartetenMesherUebernehmen(mesher, folder, {pid, input});
+        return 1;
     } catch (...) {
-        // The calculation starts the mesher itself then.
+        return 0;  // the calculation starts the mesher itself then
     }
 }
 

@@ -71,8 +71,10 @@ int kelfDocClose(std::uint32_t doc);
 // Progress of calculations drawn as one line on standard error (1) or not (0).
 void kelfTerminalProgress(int on);
 
-// Starts the mesher ahead of the next kelfCalc of this process, so that it loads while the host
-// opens the position: a host that is about to calculate calls it first. Without it the mesher is
-// started when the calculation meshes.
-void kelfMesherAhead();
+// Takes on, for the next kelfCalc of this process, the mesher the host started ahead (tulvar
+// --wait-for-start, fem/mesh/mesher_start.h): the program `mesher` running in the private work
+// folder `folder`, its process `pid` (the leader of its group) and the channel `input` to its
+// standard input. Returns 1 when taken on (the host then lets them go without ending or removing
+// them), 0 otherwise. Without it the mesher is started when the calculation meshes.
+int kelfMesherTakeOver(const char* mesher, const char* folder, int pid, int input);
 }

@@ -158,17 +158,6 @@ using Datei = std::unique_ptr<std::FILE, DateiZu>;
 
 }  // namespace
 
-fs::path FindeMesher() {
-    if (const char* env = std::getenv("KELF_TULVAR"); env != nullptr && *env != '\0') return env;
-    const fs::path ordner = os::ProgramFolder();
-    std::error_code ec;
-    for (const fs::path& p : {ordner / "tulvar", ordner / ".." / "tulvar" / "tulvar",
-                              ordner / ".." / ".." / "tools" / "tulvar" / "tulvar",
-                              ordner / ".." / ".." / ".." / "tools" / "tulvar" / "tulvar"})
-        if (fs::is_regular_file(p, ec)) return fs::weakly_canonical(p, ec);
-    return "tulvar";
-}
-
 int IsCounterClockwise(int anzahl, const int* linien, const CKelfEingabe& model) {
     double summe = 0.0;
     for (const Schritt& s : Kette(anzahl, linien, model))

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "fem/mesh/mesher_start.h"
 #include "model/results/fem_diagnose.h"
 
 class CKelfEingabe;
@@ -51,10 +52,6 @@ struct MeshGeoInfo {
     double kuerzesteLinie = 1000000.0;  // m
     double duennstePlatte = 1000.0;     // cm
 };
-
-// Mesher program: $KELF_TULVAR when set; else "tulvar" in the program folder, in the build
-// tree's tools/tulvar beside it, or on $PATH.
-std::filesystem::path FindeMesher();
 
 // 1 when the closed chain of the listed lines runs counter-clockwise, else −1 (also when empty).
 int IsCounterClockwise(int anzahl, const int* linien, const CKelfEingabe& model);

@@ -3,9 +3,8 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <utility>
-
-#include "fem/mesh/mesh_generator.h"
 
 namespace fem {
 
@@ -21,6 +20,17 @@ std::optional<VorgestarteterMesher>& Vorrat() {
 }
 
 }  // namespace
+
+fs::path FindeMesher() {
+    if (const char* env = std::getenv("KELF_TULVAR"); env != nullptr && *env != '\0') return env;
+    const fs::path ordner = os::ProgramFolder();
+    std::error_code ec;
+    for (const fs::path& p : {ordner / "tulvar", ordner / ".." / "tulvar" / "tulvar",
+                              ordner / ".." / ".." / "tools" / "tulvar" / "tulvar",
+                              ordner / ".." / ".." / ".." / "tools" / "tulvar" / "tulvar"})
+        if (fs::is_regular_file(p, ec)) return fs::weakly_canonical(p, ec);
+    return "tulvar";
+}
 
 os::RunOptions MesherLaufOptionen(const fs::path& arbeit) {
     os::RunOptions run;
@@ -54,6 +64,15 @@ std::optional<VorgestarteterMesher> VorgestartetenMesherNehmen(const fs::path& m
     const std::lock_guard<std::mutex> lock(g_sperre);
     if (!Vorrat() || Vorrat()->mesher != mesher) return std::nullopt;
     return std::exchange(Vorrat(), std::nullopt);
+}
+
+void VorgestartetenMesherUebernehmen(const fs::path& mesher, const fs::path& ordner,
+                                     os::StartedProgram::Handles programm) {
+    VorgestarteterMesher vor{mesher, os::PrivateTempFolder::Adopt(ordner), MesherLaufOptionen(ordner),
+                             os::StartedProgram::Adopt(programm)};
+    vor.optionen.inputChannel = true;
+    const std::lock_guard<std::mutex> lock(g_sperre);
+    Vorrat() = std::move(vor);
 }
 
 }  // namespace fem

@@ -131,6 +131,19 @@ PrivateTempFolder::PrivateTempFolder(const std::string& prefix) {
     }
 }
 
+PrivateTempFolder::PrivateTempFolder(Taken, const fs::path& path) : path_(path) {
+    if (!path_.empty()) cleanup_ = ExitCleanup(ExitCleanup::Kind::Folder, path_.string());
+}
+
+PrivateTempFolder PrivateTempFolder::Adopt(const fs::path& path) {
+    return PrivateTempFolder(Taken{}, path);
+}
+
+void PrivateTempFolder::Release() noexcept {
+    cleanup_.release();
+    path_.clear();
+}
+
 PrivateTempFolder::~PrivateTempFolder() {
     remove();
 }

@@ -40,7 +40,15 @@ public:
     const std::filesystem::path& path() const { return path_; }
     const std::string& error() const { return error_; }
 
+    // Lets the folder go without removing it, for an owner elsewhere in this process that has taken
+    // it on (Adopt): this object no longer removes it, nor on a signal.
+    void Release() noexcept;
+    // Takes on a folder that a PrivateTempFolder of this process made.
+    static PrivateTempFolder Adopt(const std::filesystem::path& path);
+
 private:
+    struct Taken {};
+    PrivateTempFolder(Taken, const std::filesystem::path& path);
     void remove() noexcept;
 
     std::filesystem::path path_;

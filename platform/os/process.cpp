@@ -295,6 +295,21 @@ void StartedProgram::Kill() noexcept {
     cleanup_.release();
 }
 
+void StartedProgram::Release() noexcept {
+    cleanup_.release();
+    input_.release();
+    pid_ = -1;
+}
+
+StartedProgram StartedProgram::Adopt(Handles handles) {
+    StartedProgram result;
+    if (handles.pid <= 0) return result;
+    result.pid_ = handles.pid;
+    result.input_.reset(handles.input);
+    result.cleanup_ = ExitCleanup(handles.pid);
+    return result;
+}
+
 bool StartedProgram::Send(std::string_view bytes) {
     if (pid_ <= 0 || !input_.valid()) return false;
     while (!bytes.empty()) {

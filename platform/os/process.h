@@ -100,6 +100,18 @@ public:
     // Waits until the program ends, at most `timeout` from this call (the program is then killed).
     RunResult Wait(std::optional<std::chrono::milliseconds> timeout);
 
+    // The program's process (the leader of its group) and its input channel, for an owner elsewhere
+    // in this process that takes the program on (Adopt) before this one lets it go (Release).
+    struct Handles {
+        pid_t pid = -1;
+        int input = -1;
+    };
+    Handles handles() const { return {pid_, input_.get()}; }
+    // Lets the program go without ending it: this object no longer ends it, nor on a signal.
+    void Release() noexcept;
+    // Takes on a running program another owner in this process holds (and then releases).
+    static StartedProgram Adopt(Handles handles);
+
 private:
     void Kill() noexcept;
 

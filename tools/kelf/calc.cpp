@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "fem/mesh/mesher_start.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
 #include "tools/kelf/modul_bibliothek.h"
@@ -42,9 +44,25 @@ std::vector<std::string> GespeicherteNachweise(const std::string& path) {
     return nachweise;
 }
 
+// The mesher started ahead goes to the module, which meshes; a module that does not take it on
+// starts its own, and this one is ended.
+void MesherUebergeben(const ModulBibliothek& lib) {
+    std::optional<fem::VorgestarteterMesher> vor = fem::VorgestartetenMesherNehmen(fem::FindeMesher());
+    if (!vor || !vor->programm.running()) return;
+    using TakeOver = int (*)(const char*, const char*, int, int);
+    const auto nimm = lib.Funktion<TakeOver>("kelfMesherTakeOver");
+    const os::StartedProgram::Handles h = vor->programm.handles();
+    if (nimm != nullptr && nimm(vor->mesher.c_str(), vor->ordner.path().c_str(), h.pid, h.input) == 1) {
+        vor->programm.Release();
+        vor->ordner.Release();
+    }
+}
+
 }  // namespace
 
 int Calc(const std::string& path, std::ostream& out) {
+    // The mesher loads while the module loads and the position is read.
+    fem::MesherVorstarten();
     ModulBibliothek lib;
     std::string fehler;
     if (!lib.Laden(fehler)) {
@@ -52,6 +70,7 @@ int Calc(const std::string& path, std::ostream& out) {
                   << "(KELF_MODULE setzen)\n";
         return kCalcFehler;
     }
+    MesherUebergeben(lib);
     using Open = std::uint32_t (*)(const char*);
     using DocFn = int (*)(std::uint32_t);
     using CalcFn = int (*)(std::uint32_t, int);
@@ -75,8 +94,6 @@ int Calc(const std::string& path, std::ostream& out) {
         std::cerr << "kelf: die Modulbibliothek bietet die Berechnung nicht an\n";
         return kCalcFehler;
     }
-    // The mesher loads while the position is read.
-    if (const auto ahead = lib.Funktion<void (*)()>("kelfMesherAhead")) ahead();
     const std::uint32_t doc = open(path.c_str());
     if (doc == 0) {
         std::cerr << "kelf: " << path << " kann nicht geöffnet werden\n";

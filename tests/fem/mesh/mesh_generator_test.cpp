@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "fem/mesh/mesh_fehlertext.h"
 #include "fem/mesh/mesher_start.h"
@@ -347,6 +348,21 @@ TEST_F(MesherLauf, AMesherStartedAheadGivesTheSameMesh) {
     }
     for (std::size_t i = 0; i < sofort.FEElemente.size(); ++i)
         EXPECT_EQ(voraus.FEElemente[i].Knoten, sofort.FEElemente[i].Knoten);
+    // Handed over by another owner in this process, as the command-line host does.
+    MesherVorstarten(tulvar);
+    {
+        std::optional<VorgestarteterMesher> vor = VorgestartetenMesherNehmen(tulvar);
+        ASSERT_TRUE(vor && vor->programm.running());
+        VorgestartetenMesherUebernehmen(vor->mesher, vor->ordner.path(), vor->programm.handles());
+        vor->programm.Release();
+        vor->ordner.Release();
+    }
+    EXPECT_FALSE(NichtsUebrig());
+    CKelfNetz uebergeben;
+    ASSERT_EQ(GenerateMesh(eingabe, uebergeben, n, e, meldungen_), MeshStatus::Ok);
+    EXPECT_TRUE(meldungen_.empty());
+    EXPECT_EQ(uebergeben.FEElemente.size(), sofort.FEElemente.size());
+    EXPECT_TRUE(NichtsUebrig());
     MesherVorstarten(tulvar);
     MesherVorstarten("/bin/false");
     EXPECT_FALSE(VorgestartetenMesherNehmen(tulvar));
