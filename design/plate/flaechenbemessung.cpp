@@ -126,6 +126,17 @@ int CFLAECHENBEMESSUNG::Aufbau(int norm, int beton, int stahl, const Querschnitt
 
 int CFLAECHENBEMESSUNG::SetzeQuerschnitt() {
     if (!quelle_) return PLATTE_FEHLER;
+    // The strips of a plate's nodes are the same set-up: the laws of the buffer and the strip.
+    std::array<std::uint64_t, kAufbauSchluessel> schluessel{};
+    std::size_t n = 0;
+    for (const int v : {norm_, beton_, stahl_, situation_, streifentiefe_, stabgruppierung_ ? 1 : 0})
+        schluessel[n++] = static_cast<std::uint64_t>(static_cast<std::int64_t>(v));
+    schluessel[n++] = Kennung();
+    for (const double v : {g_[0], g_[1], b_, h_}) schluessel[n++] = Bits(v);
+    for (const auto* feld : {&stabY_, &stabZ_, &stabAs_})
+        for (const double v : *feld) schluessel[n++] = Bits(v);
+    if (kennung_ != 0 && aufbauGemerkt_ && schluessel == aufbau_ && q_.NimmAufbauZurueck()) return PLATTE_OK;
+    aufbauGemerkt_ = false;
     BetonGesetz bg;
     StahlGesetz sg;
     if (HoleGesetze(bg, sg) != MaterialStatus::Ok) return PLATTE_FEHLER;
@@ -151,6 +162,11 @@ int CFLAECHENBEMESSUNG::SetzeQuerschnitt() {
         const double y[1] = {stabY_[k]}, z[1] = {stabZ_[k]}, a[1] = {stabAs_[k]};
         const int gruppe = i < 2 || !stabgruppierung_ ? 2 : 1;
         if (q_.SetzeTeilquerschnitt(2 + i, 1, 2, 1, y, z, a, gruppe) != 0) return PLATTE_FEHLER;
+    }
+    if (kennung_ != 0) {
+        q_.MerkeAufbau();
+        aufbau_ = schluessel;
+        aufbauGemerkt_ = true;
     }
     return PLATTE_OK;
 }

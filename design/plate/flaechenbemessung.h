@@ -141,6 +141,11 @@ private:
         std::vector<double> as;
     };
     Umriss umriss_;
+    // What the set-up the section object keeps (see CSTB3D::MerkeAufbau) was entered from: codes,
+    // material buffer, situation, factors, strip, bar grouping and bars.
+    static constexpr std::size_t kAufbauSchluessel = 23;
+    std::array<std::uint64_t, kAufbauSchluessel> aufbau_{};
+    bool aufbauGemerkt_ = false;
     std::array<double, 7> last_{};
     // The shear design reads the strip's strain state under the load's (N, My, Mz), which a slab
     // strip gives as (N, 0, 0): every node of a plate asks for the same state. What the shear reads

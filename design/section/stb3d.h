@@ -257,11 +257,22 @@ public:
     void SetzePunktAs(int p, double as) {
         m_pkt[p].as = as;
         m_pktBelegt = std::max(m_pktBelegt, p + 1);
+        ++m_eingaben;
     }
     void SetzeFlaeche(int iq, double agr) {
         m_tq[iq].agr = agr;
         m_tqBelegt = std::max(m_tqBelegt, iq + 1);
+        ++m_eingaben;
     }
+
+    // A caller that enters the same set-up again and again (the strip of every node of a plate)
+    // keeps it once entered (MerkeAufbau, after a reset and the entries) and takes it back before
+    // the next run (NimmAufbauZurueck): the partial sections and points as entered, and what a
+    // reset clears of a run's state, so that the object is as the reset and the same entries would
+    // leave it. The materials, extents and counts a run does not change stay. False, and nothing
+    // taken back, when anything was entered since the set-up was kept.
+    void MerkeAufbau();
+    bool NimmAufbauZurueck();
 
     // Copies the partial sections (count, points, first points, kinds) and all
     // point coordinates and bar areas into another section object.
@@ -428,7 +439,10 @@ private:
     // compares the set-up with the one the kept states belong to and forgets them only when it
     // differs. A caller that builds the same section again (the strip of every node of a slab)
     // keeps them.
-    void VergissExtremwerte() { m_aufbauOffen = true; }
+    void VergissExtremwerte() {
+        m_aufbauOffen = true;
+        ++m_eingaben;
+    }
     void PruefeAufbau() {
         if (m_aufbauOffen) AufbauVergleichen();
     }
@@ -450,6 +464,15 @@ private:
     };
     bool m_aufbauOffen = true;
     Aufbau m_aufbau;
+    // Entries into the set-up (materials, partial sections, points, areas) since construction.
+    std::uint64_t m_eingaben = 0;
+    struct Aufbaukopie {
+        bool gueltig = false;
+        std::uint64_t eingaben = 0;
+        std::vector<Teilquerschnitt> tq;
+        std::vector<Punktdaten> pkt;
+    };
+    Aufbaukopie m_kopie;
     // Entries of the tables written since the last reset (a reset clears only these).
     int m_tqBelegt = kMaxTeilquerschnitte;
     int m_pktBelegt = kMaxPunkte;

@@ -192,6 +192,25 @@ void CSTB3D::SetzeLagen(std::span<const double, 10> l) {
     }
 }
 
+void CSTB3D::MerkeAufbau() {
+    m_kopie.gueltig = true;
+    m_kopie.eingaben = m_eingaben;
+    m_kopie.tq.assign(m_tq.begin(), m_tq.begin() + m_tqBelegt);
+    m_kopie.pkt.assign(m_pkt.begin(), m_pkt.begin() + m_pktBelegt);
+}
+
+bool CSTB3D::NimmAufbauZurueck() {
+    if (!m_kopie.gueltig || m_kopie.eingaben != m_eingaben) return false;
+    // A run writes within the entered tables only (bar areas, groups, stresses), and nothing that
+    // the kept states compare: the state of the set-up recorded by the last comparison stays valid.
+    std::copy(m_kopie.tq.begin(), m_kopie.tq.end(), m_tq.begin());
+    std::copy(m_kopie.pkt.begin(), m_kopie.pkt.end(), m_pkt.begin());
+    m_y0ref = m_z0ref = 0.0;
+    m_auswertung = 1;
+    m_hatErgebnis = false;
+    return true;
+}
+
 void CSTB3D::HoleQuerschnitt(CSTB3D& ziel) const {
     ziel.VergissExtremwerte();
     ziel.m_tqBelegt = kMaxTeilquerschnitte;

@@ -155,6 +155,35 @@ TEST(Aufbau, MaterialCheckNeedsConcreteAndSteel) {
     EXPECT_DOUBLE_EQ(q.EModul(), 33000.0);
 }
 
+// A kept set-up taken back before each run gives the designs of a section entered afresh, also after
+// a run that moved bars between groups (axial tension); an entry since it was kept refuses it.
+TEST(Aufbau, KeptSetUpTakenBackOnlyWithoutEntries) {
+    const std::vector<test::Stab> staebe{{-45.0, -3.0, 5e-4, 2}, {-45.0, -22.0, 5e-4, 1}};
+    auto bemesse = [](CSTB3D& q, const std::vector<double>& last) {
+        std::array<double, 6> as{};
+        as[5] = q.stbm3d(4, test::kParameter, last);
+        std::array<double, 5> summen{};
+        q.AsBewehrung(summen);
+        std::copy(summen.begin(), summen.end(), as.begin());
+        return as;
+    };
+    const std::vector<double> lasten[] = {test::Last(0.0, 80.0, 0.0), test::Last(300.0, 20.0, 0.0),
+                                          test::Last(0.0, -60.0, 0.0)};
+    CSTB3D q;
+    ASSERT_EQ(test::BaueRechteck(q, 100.0, 25.0, staebe), 0);
+    q.MerkeAufbau();
+    for (const auto& last : lasten) {
+        ASSERT_TRUE(q.NimmAufbauZurueck());
+        CSTB3D frisch;
+        ASSERT_EQ(test::BaueRechteck(frisch, 100.0, 25.0, staebe), 0);
+        EXPECT_EQ(bemesse(q, last), bemesse(frisch, last)) << last[0] << " " << last[4];
+    }
+    q.SetzePunktAs(4, 6e-4);
+    EXPECT_FALSE(q.NimmAufbauZurueck());
+    ASSERT_EQ(test::BaueRechteck(q, 100.0, 25.0, staebe), 0);
+    EXPECT_FALSE(q.NimmAufbauZurueck());  // entered again, not kept again
+}
+
 // The table of partial sections: a rectangle 100 x 25 cm (4 points, kind -1) and two bars
 // (kind 1): npkt 4, 1, 1; first points 0, 4, 5 (0-based); the rest 0.
 TEST(Aufbau, HoleTeilquerschnitte) {
