@@ -74,18 +74,8 @@ CSTB3D::GeteilteKraefte CSTB3D::Teilkraefte(double cosA, double sinA, double dkz
     m_ky = cosA;
     m_kz = sinA;
     dehn12(dkz);
-    PolygonSummen polygone;
     Kraefte ohne, mit;
-    const double bwf = m_bwf;
-    m_bwf = 0.0;
-    Integriere(ohne, nullptr, &polygone);
-    m_bwf = 1.0;
-    if (polygone.anzahl <= static_cast<int>(polygone.tq.size()) &&
-        polygone.stahlAnzahl <= static_cast<int>(polygone.stahl.size()))
-        IntegriereGemerkt(mit, polygone);
-    else
-        Integriere(mit);
-    m_bwf = bwf;
+    IntegriereGeteilt(ohne, mit);
     return {ohne.N, ohne.My, ohne.Mz, mit.N - ohne.N, mit.My - ohne.My, mit.Mz - ohne.Mz};
 }
 

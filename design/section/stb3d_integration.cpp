@@ -313,6 +313,88 @@ void CSTB3D::IntegriereGemerkt(Kraefte& ges, const PolygonSummen& vorhanden) {
     }
 }
 
+// Integriere at ratio factor 0 of the design bars (into `ohne`) and IntegriereGemerkt of its kept
+// sums at factor 1 (into `mit`) in one pass: the polygons and the stresses of the bars are evaluated
+// once and each sum is formed in the order of the two, so both forces are the same to the last bit.
+// The ratio factor is left as it was; the lever arm is that of factor 1, the last evaluation there.
+void CSTB3D::IntegriereGeteilt(Kraefte& ohne, Kraefte& mit) {
+    if (m_plan.generation != m_generation || m_plan.auswertung != m_auswertung) BaueAuswertungsplan();
+    const bool ohneVordehnung = m_auswertung == 1 || m_auswertung == 2;
+    double epspMat[kMaxMaterialien];
+    double ftMat[kMaxMaterialien];
+    for (int i = 0; i < m_nmat; ++i) {
+        const auto& md = m_mat[static_cast<std::size_t>(i)];
+        epspMat[i] = ohneVordehnung ? 0.0 : md.m.eps_p;
+        if (!md.zugBeton) {
+            ftMat[i] = md.m.f;
+        } else {
+            const double beta = std::clamp((2.0 - m_eps2b - epspMat[i]) / md.zugNenner, 0.0, 1.0);
+            ftMat[i] = md.zugVorfaktor * beta;
+        }
+    }
+    Summen a, b;
+    const Auswertungsschritt* schritt = m_plan.schritte.data();
+    for (const Auswertungsschritt* ende = schritt + m_plan.anzahl; schritt != ende; ++schritt) {
+        const auto& tq = m_tq[static_cast<std::size_t>(schritt->teil)];
+        const auto& md = m_mat[static_cast<std::size_t>(tq.mat - 1)];
+        const double epsp = epspMat[tq.mat - 1], ft = ftMat[tq.mat - 1];
+        if (schritt->npkt == 0) {
+            Summen eigen, teil;
+            if (IntegrierePolygon(tq, md, epsp, ft, teil))
+                eigen.Addiere(teil.gN, teil.gMy, teil.gMz, teil.dN, teil.dMy, teil.dMz);
+            a.Addiere(eigen.gN, eigen.gMy, eigen.gMz, eigen.dN, eigen.dMy, eigen.dMz);
+            b.Addiere(eigen.gN, eigen.gMy, eigen.gMz, eigen.dN, eigen.dMy, eigen.dMz);
+            continue;
+        }
+        const double faktor0 = tq.bemgr != 0 ? 0.0 : 1.0, faktor1 = 1.0;
+        const double dT = md.durchEpsT, dC = md.durchEpsC;
+        auto spannung = [&](const Punktdaten& p) {
+            const double eps = m_eps0 + m_ky * p.y + m_kz * p.z + epsp;
+            return eps >= 0.0 ? ft * Verlauf(std::min(eps * dT, 1.0), md.m.n)
+                              : -md.m.f * Verlauf(std::min(eps * dC, 1.0), md.m.n);
+        };
+        auto addiere = [](Summen& s, double F, const Punktdaten& p) {
+            s.gN += F;
+            s.gMy += F * p.z;
+            s.gMz -= F * p.y;
+            if (F < 0.0) {
+                s.dN += F;
+                s.dMy += F * p.z;
+                s.dMz -= F * p.y;
+            }
+        };
+        const Punktdaten* p = &m_pkt[static_cast<std::size_t>(schritt->punkt)];
+        if (schritt->npkt == 1) {
+            // One bar: its force straight into the sums (see IntegriereGemerkt).
+            const double sig = spannung(*p);
+            addiere(a, sig * faktor0 * p->as, *p);
+            addiere(b, sig * faktor1 * p->as, *p);
+            continue;
+        }
+        Summen ta, tb;
+        for (int k = 0; k < schritt->npkt; ++k, ++p) {
+            const double sig = spannung(*p);
+            addiere(ta, sig * faktor0 * p->as, *p);
+            addiere(tb, sig * faktor1 * p->as, *p);
+        }
+        a.Addiere(ta.gN, ta.gMy, ta.gMz, ta.dN, ta.dMy, ta.dMz);
+        b.Addiere(tb.gN, tb.gMy, tb.gMz, tb.dN, tb.dMy, tb.dMz);
+    }
+    m_hebel = b;
+    m_hebelarmGesetzt = false;
+    auto kraefte = [&](const Summen& s, Kraefte& k) {
+        k.N = s.gN;
+        k.My = s.gMy;
+        k.Mz = s.gMz;
+        if (!ohneVordehnung) {
+            k.My -= k.N * m_z0ref;
+            k.Mz += k.N * m_y0ref;
+        }
+    };
+    kraefte(a, ohne);
+    kraefte(b, mit);
+}
+
 // The same choice of partial sections as in Integriere.
 void CSTB3D::BaueAuswertungsplan() {
     m_plan.generation = m_generation;
