@@ -573,6 +573,12 @@ private:
         Summen hebel;
     };
     Bezug m_bezug;
+    // The section values of the concrete (Querschnittswerte) for the set-up of m_generation (0: none).
+    struct Werte {
+        std::uint64_t generation = 0;
+        double ey = 0, ez = 0, A = 0, Iy = 0, Iz = 0;
+    };
+    Werte m_werte;
 };
 
 }  // namespace design

@@ -49,8 +49,13 @@ void CSTB3D::Vorbemessung(double N, double My0, double Mz0) {
     Trace* tr = trace();
     m_druckbew = 0;
     if (tr) tr->Printf("Querschnittstyp = %d\n", m_querschnittstyp);
-    double ey, ez, A, Iy, Iz;
-    Querschnittswerte(ey, ez, A, Iy, Iz);
+    // The section values depend on the set-up alone: kept for the set-up of m_generation.
+    PruefeAufbau();
+    if (m_werte.generation != m_generation) {
+        m_werte.generation = m_generation;
+        Querschnittswerte(m_werte.ey, m_werte.ez, m_werte.A, m_werte.Iy, m_werte.Iz);
+    }
+    const double ey = m_werte.ey, ez = m_werte.ez, A = m_werte.A, Iy = m_werte.Iy, Iz = m_werte.Iz;
     if (tr) {
         tr->Printf("ey = %e ez = %e\n", ey, ez);
         tr->Printf("A = %e Iy = %e   Iz = %e\n", A, Iy, Iz);
