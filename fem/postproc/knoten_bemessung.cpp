@@ -109,16 +109,24 @@ private:
         return status;
     }
     void Fortschritt(int slot);
+    // The row of a node: component c of slot s at werte[s * C + c]. A result that fits the input
+    // (ErgebnisPasst) has every slot and component in every node's row.
+    struct Zeile {
+        std::span<double> werte;
+        double& operator()(int slot, int c) const {
+            return werte[static_cast<std::size_t>(slot) * rk::kSlabComponents + static_cast<std::size_t>(c)];
+        }
+    };
     // Node j from its cleared design values through its combinations to the design of `faelle`
     // in their order: the node's row alone is read and written.
     void BemesseKnotenZeile(Arbeiter& a, int j, const std::vector<int>& faelle);
-    void BemesseKnoten(Arbeiter& a, int j, int slot, const CKelfRegion& r);
+    void BemesseKnoten(Arbeiter& a, const Zeile& z, int j, int slot, const CKelfRegion& r);
     // Without combinations the load-case extremum case is not designed: its reinforcement is the
     // envelope of the load cases' designs at node j.
-    void LastfallHuelle(int j);
+    void LastfallHuelle(const Zeile& z);
     // Pair (value, number) of the combination extremum case: takes a value not below the present
     // one (a tie goes to the later combination). True when it took it.
-    bool Extremum(int j, int komponente, int nummer, double wert);
+    bool Extremum(const Zeile& z, int komponente, int nummer, double wert);
     void Knotenextreme(CErgebnisFeld& feld, int komponenten);
     // Nodes von … bis−1 of range b of `bereiche` consecutive ranges of about equal size.
     std::pair<int, int> Bereich(int b, int bereiche) const {
@@ -246,10 +254,10 @@ void Bemessung::Fortschritt(int slot) {
         progress_->SetText(NachlaufFormat(NachlaufText("Bemessung Lastkollektiv %d "), slot - lf_));
 }
 
-bool Bemessung::Extremum(int j, int komponente, int nummer, double wert) {
-    if (!(erg_.Get(j, ext_, komponente) <= wert)) return false;
-    erg_.Set(j, ext_, komponente, wert);
-    erg_.Set(j, ext_, komponente + 8, nummer);
+bool Bemessung::Extremum(const Zeile& z, int komponente, int nummer, double wert) {
+    if (!(z(ext_, komponente) <= wert)) return false;
+    z(ext_, komponente) = wert;
+    z(ext_, komponente + 8) = nummer;
     return true;
 }
 
@@ -266,6 +274,8 @@ void Bemessung::BemesseKnotenZeile(Arbeiter& a, int j, const std::vector<int>& f
                     zeile[p] = 0.0;
     }
     Kombinationen(j);
+    const Zeile z{erg_.RowValues(j)};
+    if (z.werte.size() < static_cast<std::size_t>(ext_ + 1) * rk::kSlabComponents) return;
     a.biegungen.clear();
     a.schuebe.clear();
     const CKelfRegion* r = region_[static_cast<std::size_t>(j)];
@@ -273,15 +283,15 @@ void Bemessung::BemesseKnotenZeile(Arbeiter& a, int j, const std::vector<int>& f
         if (r == nullptr) {
             // No plate, no design: the node shows the mark rather than no reinforcement.
             a.fehler.push_back(j);
-            for (int c = rk::kAsBottomU; c <= rk::kAsStirrupsV; ++c) erg_.Set(j, slot, c, kKennungBewehrung);
+            for (int c = rk::kAsBottomU; c <= rk::kAsStirrupsV; ++c) z(slot, c) = kKennungBewehrung;
             continue;
         }
-        BemesseKnoten(a, j, slot, *r);
+        BemesseKnoten(a, z, j, slot, *r);
     }
-    if (lk_ < 1) LastfallHuelle(j);
+    if (lk_ < 1) LastfallHuelle(z);
 }
 
-void Bemessung::LastfallHuelle(int j) {
+void Bemessung::LastfallHuelle(const Zeile& z) {
     // Per layer and direction the largest requirement of the designed load cases; the shear
     // resistances and the kind of shear reinforcement of the load case whose design shear force the
     // envelope shows (the first of largest magnitude).
@@ -289,17 +299,15 @@ void Bemessung::LastfallHuelle(int j) {
     for (int L = 0; L < lf_; ++L) {
         if (lastfallUngueltig_[static_cast<std::size_t>(L)]) continue;
         const bool erster = vedFall < 0;
-        if (erster || std::fabs(erg_.Get(j, vedFall, rk::kVed)) < std::fabs(erg_.Get(j, L, rk::kVed)))
-            vedFall = L;
+        if (erster || std::fabs(z(vedFall, rk::kVed)) < std::fabs(z(L, rk::kVed))) vedFall = L;
         for (int c = rk::kAsBottomU; c <= rk::kAsStirrupsV; ++c)
-            if (erster || erg_.Get(j, lf_, c) < erg_.Get(j, L, c)) erg_.Set(j, lf_, c, erg_.Get(j, L, c));
+            if (erster || z(lf_, c) < z(L, c)) z(lf_, c) = z(L, c);
     }
     if (vedFall < 0) return;
-    for (const int c : {rk::kShearKindFlag, rk::kVRdctMin, rk::kVRdct})
-        erg_.Set(j, lf_, c, erg_.Get(j, vedFall, c));
+    for (const int c : {rk::kShearKindFlag, rk::kVRdctMin, rk::kVRdct}) z(lf_, c) = z(vedFall, c);
 }
 
-void Bemessung::BemesseKnoten(Arbeiter& a, int j, int i, const CKelfRegion& r) {
+void Bemessung::BemesseKnoten(Arbeiter& a, const Zeile& z, int j, int i, const CKelfRegion& r) {
     const bool kombination = i > lf_;
     const int k = i - lf_;
     design::Plattenquerschnitt q;
@@ -315,16 +323,14 @@ void Bemessung::BemesseKnoten(Arbeiter& a, int j, int i, const CKelfRegion& r) {
 
     // A force that is no number cannot be designed: the node is marked, never given 0.
     for (const int c : {rk::kMxx, rk::kMyy, rk::kMxy, rk::kVx, rk::kVy, rk::kVres, rk::kVed}) {
-        if (std::isfinite(erg_.Get(j, i, c))) continue;
+        if (std::isfinite(z(i, c))) continue;
         a.fehler.push_back(j);
-        for (int k = rk::kAsBottomU; k <= rk::kAsStirrupsV; ++k) erg_.Set(j, i, k, kKennungBewehrung);
+        for (int k = rk::kAsBottomU; k <= rk::kAsStirrupsV; ++k) z(i, k) = kKennungBewehrung;
         return;
     }
 
     // Bending.
-    const double biegung[8] = {
-        0.0, 0.0, 0.0, erg_.Get(j, i, rk::kMxx), erg_.Get(j, i, rk::kMyy), erg_.Get(j, i, rk::kMxy),
-        0.0, 0.0};
+    const double biegung[8] = {0.0, 0.0, 0.0, z(i, rk::kMxx), z(i, rk::kMyy), z(i, rk::kMxy), 0.0, 0.0};
     int status = Entwerfen(
         a.biegungen,
         {std::bit_cast<std::uint64_t>(biegung[3]), std::bit_cast<std::uint64_t>(biegung[4]),
@@ -338,17 +344,17 @@ void Bemessung::BemesseKnoten(Arbeiter& a, int j, int i, const CKelfRegion& r) {
         a.fehler.push_back(j);
         for (std::size_t p = 0; p < 4; ++p) e[p] = kKennungBewehrung;
     }
-    erg_.Set(j, i, rk::kAsBottomU, e[0]);
-    erg_.Set(j, i, rk::kAsBottomV, e[2]);
-    erg_.Set(j, i, rk::kAsTopU, e[1]);
-    erg_.Set(j, i, rk::kAsTopV, e[3]);
+    z(i, rk::kAsBottomU) = e[0];
+    z(i, rk::kAsBottomV) = e[2];
+    z(i, rk::kAsTopU) = e[1];
+    z(i, rk::kAsTopV) = e[3];
     if (kombination)
-        for (int c = rk::kAsBottomU; c <= rk::kAsTopV; ++c) Extremum(j, c, k, erg_.Get(j, i, c));
+        for (int c = rk::kAsBottomU; c <= rk::kAsTopV; ++c) Extremum(z, c, k, z(i, c));
 
     // Shear: the two shear forces scaled so that their resultant is the design shear force.
     e.fill(0.0);
-    const double c4 = erg_.Get(j, i, rk::kVx), c5 = erg_.Get(j, i, rk::kVy);
-    const double c6 = erg_.Get(j, i, rk::kVres), c7 = erg_.Get(j, i, rk::kVed);
+    const double c4 = z(i, rk::kVx), c5 = z(i, rk::kVy);
+    const double c6 = z(i, rk::kVres), c7 = z(i, rk::kVed);
     double vx = 0.0, vy = 0.0;
     // A vanishing resultant leaves nothing to scale (and would put NaN into the design).
     const double bezug = c6 != 0.0 ? c6 : std::hypot(c4, c5);
@@ -388,34 +394,34 @@ void Bemessung::BemesseKnoten(Arbeiter& a, int j, int i, const CKelfRegion& r) {
         a.fehler.push_back(j);
     }
 
-    erg_.Set(j, i, rk::kAsShearBarsU, e[2]);
-    erg_.Set(j, i, rk::kAsShearBarsV, e[9]);
+    z(i, rk::kAsShearBarsU) = e[2];
+    z(i, rk::kAsShearBarsV) = e[9];
     if (!iterativ_ && !kombination) {
-        erg_.Set(j, i, rk::kAsStirrupsU, e[1]);
-        erg_.Set(j, i, rk::kAsStirrupsV, e[8]);
-        erg_.Set(j, i, rk::kVRdctMin, e[4]);
-        erg_.Set(j, i, rk::kVRdct, e[5]);
-        erg_.Set(j, i, rk::kShearKindFlag, 0.0);
+        z(i, rk::kAsStirrupsU) = e[1];
+        z(i, rk::kAsStirrupsV) = e[8];
+        z(i, rk::kVRdctMin) = e[4];
+        z(i, rk::kVRdct) = e[5];
+        z(i, rk::kShearKindFlag) = 0.0;
         return;
     }
-    erg_.Set(j, ext_, rk::kShearKindFlag, 0.0);
+    z(ext_, rk::kShearKindFlag) = 0.0;
     if (kombination)
         for (const int c : {rk::kAsShearBarsU, rk::kAsShearBarsV})
-            if (Extremum(j, c, k, erg_.Get(j, i, c))) erg_.Set(j, ext_, rk::kShearKindFlag, 0.0);
-    erg_.Set(j, i, rk::kAsStirrupsU, e[1]);
-    erg_.Set(j, i, rk::kAsStirrupsV, e[8]);
-    erg_.Set(j, i, rk::kVRdctMin, e[4]);
-    erg_.Set(j, i, rk::kVRdct, e[5]);
-    erg_.Set(j, i, rk::kShearKindFlag, 1.0);
+            if (Extremum(z, c, k, z(i, c))) z(ext_, rk::kShearKindFlag) = 0.0;
+    z(i, rk::kAsStirrupsU) = e[1];
+    z(i, rk::kAsStirrupsV) = e[8];
+    z(i, rk::kVRdctMin) = e[4];
+    z(i, rk::kVRdct) = e[5];
+    z(i, rk::kShearKindFlag) = 1.0;
     if (!kombination) return;
     for (const auto& [c, p] :
          {std::pair{rk::kAsStirrupsU, std::size_t{1}}, std::pair{rk::kAsStirrupsV, std::size_t{8}}}) {
-        if (!Extremum(j, c, k, erg_.Get(j, i, c))) continue;
-        erg_.Set(j, ext_, rk::kShearKindFlag, 1.0);
+        if (!Extremum(z, c, k, z(i, c))) continue;
+        z(ext_, rk::kShearKindFlag) = 1.0;
         if (!iterativ_ && e[p] >= kBewehrungsGrenze) {
-            erg_.Set(j, ext_, rk::kVed, erg_.Get(j, i, rk::kVed));
-            erg_.Set(j, ext_, rk::kVRdctMin, e[4]);
-            erg_.Set(j, ext_, rk::kVRdct, e[5]);
+            z(ext_, rk::kVed) = z(i, rk::kVed);
+            z(ext_, rk::kVRdctMin) = e[4];
+            z(ext_, rk::kVRdct) = e[5];
         }
     }
 }
