@@ -108,9 +108,9 @@ bool SideFile::Append(const fs::path& source) {
     }
 }
 
-bool SideFile::Commit() {
+bool SideFile::Commit(Durability durability) {
     if (!valid()) return false;
-    if (::fsync(fd_.get()) != 0) return Fail("fsync", errno);
+    if (durability == Durability::Synced && ::fsync(fd_.get()) != 0) return Fail("fsync", errno);
     const int fd = fd_.release();
     if (::close(fd) != 0) return Fail("close", errno);
     if (::rename(path_.c_str(), target_.c_str()) != 0) return Fail("rename", errno);
@@ -119,9 +119,10 @@ bool SideFile::Commit() {
     return true;
 }
 
-bool WriteReplacing(const fs::path& target, std::string_view bytes, std::string& error) {
+bool WriteReplacing(const fs::path& target, std::string_view bytes, std::string& error,
+                    Durability durability) {
     SideFile datei(target);
-    if (datei.Write(bytes) && datei.Commit()) return true;
+    if (datei.Write(bytes) && datei.Commit(durability)) return true;
     error = datei.error();
     return false;
 }

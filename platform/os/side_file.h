@@ -21,6 +21,12 @@
 
 namespace os {
 
+// How far a committed file is kept: flushed to the disk before it takes the target's name
+// (Synced), or only as far as every other process sees it whole (Visible): after a crash of the
+// machine such a target may be empty or the old one. Visible suits the files of a temporary work
+// folder, which no crash of the machine outlives in use.
+enum class Durability { Synced, Visible };
+
 class SideFile {
 public:
     // Creates the side file of `target`; valid() false with error() when it cannot be made.
@@ -40,9 +46,9 @@ public:
     bool Write(std::string_view bytes);
     // Appends the contents of the regular file `source`; false as Write.
     bool Append(const std::filesystem::path& source);
-    // Flushes the side file to the disk and renames it onto the target; false when that fails
-    // (the target then stays as it was).
-    bool Commit();
+    // Flushes the side file to the disk (Synced) and renames it onto the target; false when that
+    // fails (the target then stays as it was).
+    bool Commit(Durability durability = Durability::Synced);
 
 private:
     void Discard() noexcept;
@@ -56,6 +62,7 @@ private:
 };
 
 // Writes `bytes` to `target` through a side file; false with the reason in `error`.
-bool WriteReplacing(const std::filesystem::path& target, std::string_view bytes, std::string& error);
+bool WriteReplacing(const std::filesystem::path& target, std::string_view bytes, std::string& error,
+                    Durability durability = Durability::Synced);
 
 }  // namespace os

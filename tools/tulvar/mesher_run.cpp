@@ -44,10 +44,12 @@ MeshError readFile(const fs::path& path, std::string& text) {
     return {};
 }
 
-// Writes into a side file and renames, so a reader never sees half a file.
+// Writes into a side file and renames, so a reader never sees half a file. Not flushed to the
+// disk first: the files are the calculation's for the moment it reads them, in a work folder it
+// removes right after, and a flush cost as much as a tenth of a small slab's meshing.
 bool writeFileAtomically(const fs::path& path, const std::string& text) {
     std::string error;
-    return os::WriteReplacing(path, text, error);
+    return os::WriteReplacing(path, text, error, os::Durability::Visible);
 }
 
 bool removeIfPresent(const fs::path& path) {

@@ -70,6 +70,13 @@ TEST_F(SideFileTest, PlantedLinksAreNeitherFollowedNorWrittenThrough) {
     EXPECT_FALSE(fs::is_symlink(ziel));
     EXPECT_EQ(Lies(ziel), "zweite");
     EXPECT_EQ(Lies(opfer_), "nicht anfassen\n");
+    // Kept only as far as other processes see it: the same file, the same protection.
+    fs::remove(ziel);
+    fs::create_symlink(opfer_, ziel);
+    ASSERT_TRUE(os::WriteReplacing(ziel, "dritte", fehler, os::Durability::Visible)) << fehler;
+    EXPECT_FALSE(fs::is_symlink(ziel));
+    EXPECT_EQ(Lies(ziel), "dritte");
+    EXPECT_EQ(Lies(opfer_), "nicht anfassen\n");
     std::set<std::string> erwartet{"bild.png", "fremd"};
     for (const std::string& n : fest) erwartet.insert(n);
     EXPECT_EQ(Namen(ordner_.path()), erwartet);
