@@ -281,8 +281,10 @@ private:
     SparseMatrix kElemente_, kSystem_;
     std::vector<char> abwesend_;
     std::vector<int> ohneSteifigkeit_;  // DOFs (from 1) without stiffness, not restrained
-    // The solver of either path, set up with the assembly.
+    // The solver of either path, set up with the assembly, and the threads its analysis takes
+    // beside the assembly until the first factorisation.
     std::unique_ptr<Gleichungsloeser> loeser_;
+    int nebenher_ = 0;
     // Factors of support states met before in the iterative path, kept while memory allows: the
     // cases of a slab often pass through the same states, and a state's factor is the same
     // numbers however often it is computed. `aktiv_` is the one the solutions use (null:
@@ -492,6 +494,13 @@ int Lauf::SparseAssemblieren() {
         }
         kElemente_.ErgaenzeElemente(lmBalken, 6);
     }
+    // The analysis of the pattern (the order and the symbolic factorisation, which read the pattern
+    // alone) on a thread of its own while the element matrices are computed and added on the
+    // other processors.
+    auto sparse = std::make_unique<SparseGleichungsloeser>(
+        kSystem_, abwesend_, SparseOptionen{optionen_.Speichergrenze, kDofsJeKnoten});
+    nebenher_ = sparse->AnalysiereNebenher(kElemente_.Muster(), os::UsableCpus() - 1);
+    loeser_ = std::move(sparse);
     p_.A = p_.AK = 1;
     p_.E = 1;
     p_.S = p_.E + 78;
@@ -500,8 +509,6 @@ int Lauf::SparseAssemblieren() {
     p_.doubleGroesse = p_.V + std::int64_t{neq_} * vektoren;
     block_ = !iterativ_ && lf_ > 1;
     if (!k_.Pools.Doubles.Allocate(static_cast<std::size_t>(p_.doubleGroesse))) return kFemSpeicher;
-    loeser_ = std::make_unique<SparseGleichungsloeser>(
-        kSystem_, abwesend_, SparseOptionen{optionen_.Speichergrenze, kDofsJeKnoten});
     return ElementeBerechnen(false);
 }
 
@@ -524,8 +531,10 @@ int Lauf::ElementeBerechnen(bool inProfil) {
         materialien_[k] = k > 0 && elemente_[k].RegionsNummer == elemente_[k - 1].RegionsNummer
                               ? materialien_[k - 1]
                               : Material(elemente_[k]);
-    std::vector<CPlattenElement> rechner(static_cast<std::size_t>(KnotenThreads(0, ne_, kElementeJeBlock)),
-                                         k_.Element);
+    // The processors the analysis beside leaves.
+    const int kerne = std::max(1, os::UsableCpus() - nebenher_);
+    std::vector<CPlattenElement> rechner(
+        static_cast<std::size_t>(KnotenThreads(kerne, ne_, kElementeJeBlock)), k_.Element);
     std::vector<char> entartet(static_cast<std::size_t>(ne_), 0);
     FuerAlleKnoten(ne_, static_cast<int>(rechner.size()), kElementeJeBlock, [&](int w, int k) {
         CPlattenElement& element = rechner[static_cast<std::size_t>(w)];
@@ -593,7 +602,7 @@ int Lauf::ElementeBerechnen(bool inProfil) {
         }
         return meldeEntartet(elemente_[static_cast<std::size_t>(bis)]);
     }
-    const int bereiche = KnotenThreads(0, neq_, 1 << 14);
+    const int bereiche = KnotenThreads(kerne, neq_, 1 << 14);
     std::vector<int> passtNicht(static_cast<std::size_t>(bereiche), ne_);
     FuerAlleKnoten(bereiche, bereiche, 1, [&](int, int b) {
         const std::int64_t von = std::int64_t{neq_} * b / bereiche,

@@ -152,7 +152,8 @@ struct SparseCholesky::Intern {
     std::int64_t n = 0;
     std::int64_t nebenlaeufigAb = 0;
     bool nachNd = false;
-    int faeden = 0;  // of the numeric factorisation; 0: the usable processors
+    int faeden = 0;          // of the numeric factorisation; 0: the usable processors
+    int ordnungsFaeden = 0;  // the last analysis may use; 0: the usable processors
     std::unique_ptr<SupernodaleZerlegung> zerlegung;  // of the analysed pattern
 
     Intern(std::int64_t ab, int f) : nebenlaeufigAb(ab), faeden(f) {
@@ -166,6 +167,11 @@ struct SparseCholesky::Intern {
         RufeFallsGeladen("libblas.so.3", "openblas_set_num_threads", 1);
         GrosseSeitenFuerDieBibliothek();
         Einstellen(c);
+    }
+    // Whether the two candidate orders of `gleichungen` equations are computed side by side when
+    // the analysis may use `erlaubt` threads (0: the usable processors).
+    bool NebenlaeufigGeordnet(std::int64_t gleichungen, int erlaubt) const {
+        return gleichungen >= nebenlaeufigAb && (erlaubt > 0 ? erlaubt : os::UsableCpus()) > 1;
     }
     ~Intern() {
         if (l != nullptr) cholmod_l_free_factor(&l, &c);
@@ -192,7 +198,7 @@ struct SparseCholesky::Intern {
             ndGerechnet = true;
         };
         std::jthread helfer;
-        if (n >= nebenlaeufigAb && os::UsableCpus() > 1) {
+        if (NebenlaeufigGeordnet(n, ordnungsFaeden)) {
             try {
                 helfer = std::jthread(rechneNd);
             } catch (const std::system_error&) {  // no thread to be had: one after the other
@@ -246,7 +252,7 @@ struct SparseCholesky::Intern {
         };
         std::jthread helfer;
         // Side by side only where a second processor is to be had: on one, the two would take turns.
-        if (n >= nebenlaeufigAb && os::UsableCpus() > 1) {
+        if (NebenlaeufigGeordnet(n, ordnungsFaeden)) {
             try {
                 helfer = std::jthread(rechneNd);
             } catch (const std::system_error&) {  // no thread to be had: one after the other
@@ -286,10 +292,10 @@ struct SparseCholesky::Intern {
         ansicht.nzmax = static_cast<std::size_t>(m.Eintraege());
         ansicht.p = const_cast<std::int64_t*>(m.Spaltenanfang().data());
         ansicht.i = const_cast<std::int64_t*>(m.Zeilen().data());
-        ansicht.x = const_cast<double*>(m.Werte().data());
+        ansicht.x = m.Werte().empty() ? nullptr : const_cast<double*>(m.Werte().data());
         ansicht.stype = 1;  // the upper triangle
         ansicht.itype = CHOLMOD_LONG;
-        ansicht.xtype = CHOLMOD_REAL;
+        ansicht.xtype = ansicht.x != nullptr ? CHOLMOD_REAL : CHOLMOD_PATTERN;
         ansicht.dtype = CHOLMOD_DOUBLE;
         ansicht.sorted = 1;
         ansicht.packed = 1;
@@ -319,7 +325,17 @@ void SparseCholesky::Freigeben() {
 }
 
 CholeskyErgebnis SparseCholesky::Analysiere(const SparseMatrix& m, std::int64_t speicherGrenze, int gruppe) {
+    const CholeskyErgebnis e = Ordne(m, gruppe);
+    return e.Ok() ? PruefeBedarf(speicherGrenze) : e;
+}
+
+int SparseCholesky::OrdnungsFaeden(std::int64_t gleichungen, int faeden) const {
+    return d_->NebenlaeufigGeordnet(gleichungen, faeden) ? 2 : 1;
+}
+
+CholeskyErgebnis SparseCholesky::Ordne(const SparseMatrix& m, int gruppe, int faeden) {
     CholeskyErgebnis e;
+    d_->ordnungsFaeden = faeden;
     d_->zerlegung.reset();
     if (d_->l != nullptr) cholmod_l_free_factor(&d_->l, &d_->c);
     d_->n = m.Gleichungen();
@@ -339,6 +355,12 @@ CholeskyErgebnis SparseCholesky::Analysiere(const SparseMatrix& m, std::int64_t 
         return e;
     }
     e.Bedarf = GeschaetzterBedarf();
+    return e;
+}
+
+CholeskyErgebnis SparseCholesky::PruefeBedarf(std::int64_t speicherGrenze) const {
+    CholeskyErgebnis e;
+    e.Bedarf = GeschaetzterBedarf();
     const std::int64_t verfuegbar = speicherGrenze > 0 ? speicherGrenze : VerfuegbarerSpeicher();
     if (e.Bedarf > verfuegbar) {
         e.Status = CholeskyStatus::SpeicherGrenze;
@@ -346,6 +368,18 @@ CholeskyErgebnis SparseCholesky::Analysiere(const SparseMatrix& m, std::int64_t 
         e.Text = SpeicherMeldung(e.Bedarf, verfuegbar);
     }
     return e;
+}
+
+void SparseCholesky::Vorbereiten(const SparseMatrix& m) {
+    if (d_->l == nullptr || !d_->l->is_super || m.Gleichungen() != d_->n || m.Eintraege() != d_->eintraege)
+        return;
+    const Intern::Blick blick(*d_, m);
+    try {
+        if (d_->zerlegung == nullptr) d_->zerlegung = std::make_unique<SupernodaleZerlegung>(*d_->l);
+        d_->zerlegung->Platziere(*d_->a, *d_->l, d_->faeden > 0 ? d_->faeden : os::UsableCpus());
+    } catch (const std::bad_alloc&) {  // Zerlege meets it again and reports it
+        d_->zerlegung.reset();
+    }
 }
 
 bool SparseCholesky::NachNestedDissection() const {

@@ -62,6 +62,17 @@ public:
     // on the graph of the groups, each group's equations kept together (AMD against nested
     // dissection, fewer factor entries); 1: the library's own choice on the equations.
     CholeskyErgebnis Analysiere(const SparseMatrix& a, std::int64_t speicherGrenze = 0, int gruppe = 1);
+    // Analysiere in two steps, so that the order and symbolic factorisation (which read the pattern
+    // alone: `a` may be a Muster()) run apart from the memory check: Ordne without the check, then
+    // PruefeBedarf (the check of Analysiere, on the analysis at hand) and Vorbereiten, which readies
+    // the numeric factorisation of matrices with the pattern `a` (short memory is left to Zerlege).
+    // `faeden`: the threads the analysis may use (0: the usable processors); with one, the second
+    // candidate order follows the first instead of being computed beside it (the same choice).
+    CholeskyErgebnis Ordne(const SparseMatrix& a, int gruppe = 1, int faeden = 0);
+    // The threads Ordne takes for `gleichungen` equations when it may use `faeden` (1 or 2).
+    int OrdnungsFaeden(std::int64_t gleichungen, int faeden) const;
+    CholeskyErgebnis PruefeBedarf(std::int64_t speicherGrenze = 0) const;
+    void Vorbereiten(const SparseMatrix& a);
     // Numeric factorisation of `a` (the pattern of the analysis) with the pivot test.
     CholeskyErgebnis Zerlege(const SparseMatrix& a);
     // A copy of the factor, for solving later with the same numbers while this one factorises

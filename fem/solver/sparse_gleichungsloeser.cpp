@@ -1,6 +1,7 @@
 #include "fem/solver/sparse_gleichungsloeser.h"
 
 #include <optional>
+#include <system_error>
 #include <utility>
 
 namespace fem {
@@ -72,10 +73,42 @@ SparseGleichungsloeser::SparseGleichungsloeser(const SparseMatrix& system, const
                                                SparseOptionen optionen)
     : system_(system), abwesend_(abwesend), optionen_(optionen) {}
 
+int SparseGleichungsloeser::AnalysiereNebenher(SparseMatrix muster, int faeden) {
+    Warte();
+    if (faeden < 1) return 0;
+    const int genommen = cholesky_.OrdnungsFaeden(muster.Gleichungen(), faeden);
+    auto analyse = [this, faeden](const SparseMatrix& m) {
+        try {
+            vorab_ = cholesky_.Ordne(m, optionen_.Gruppe, faeden);
+        } catch (...) {
+            vorab_.reset();
+            vorabFehler_ = std::current_exception();
+        }
+    };
+    try {
+        nebenher_ = std::jthread([analyse, m = std::move(muster)] { analyse(m); });
+    } catch (const std::system_error&) {  // no thread to be had: Zerlege analyses as before
+        return 0;
+    }
+    return genommen;
+}
+
+void SparseGleichungsloeser::Warte() {
+    if (nebenher_.joinable()) nebenher_.join();
+}
+
 LoeserErgebnis SparseGleichungsloeser::Zerlege() {
+    Warte();
+    if (vorabFehler_) std::rethrow_exception(std::exchange(vorabFehler_, nullptr));
     std::optional<std::int64_t> bedarf;
     if (!analysiert_) {
-        const CholeskyErgebnis a = cholesky_.Analysiere(system_, optionen_.Speichergrenze, optionen_.Gruppe);
+        CholeskyErgebnis a;
+        if (vorab_) {
+            a = vorab_->Ok() ? cholesky_.PruefeBedarf(optionen_.Speichergrenze) : *vorab_;
+            vorab_.reset();
+        } else {
+            a = cholesky_.Analysiere(system_, optionen_.Speichergrenze, optionen_.Gruppe);
+        }
         bedarf = a.Bedarf;
         if (!a.Ok()) {
             LoeserErgebnis e = Uebertrage(a, system_.Gleichungen());
@@ -90,6 +123,7 @@ LoeserErgebnis SparseGleichungsloeser::Zerlege() {
 }
 
 LoeserErgebnis SparseGleichungsloeser::Loese(std::span<double> b, int anzahl) {
+    Warte();
     return LoeseMit(cholesky_, abwesend_, b, anzahl);
 }
 
@@ -108,6 +142,8 @@ std::int64_t SparseGleichungsloeser::GeschaetzterBedarf() const {
 }
 
 void SparseGleichungsloeser::ZerlegungFreigeben() {
+    Warte();
+    vorab_.reset();
     cholesky_.Freigeben();
     analysiert_ = false;
 }

@@ -4,7 +4,10 @@
 // at the first factorisation and kept for every later one.
 
 #include <cstdint>
+#include <exception>
 #include <memory>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include "fem/solver/gleichungsloeser.h"
@@ -26,6 +29,12 @@ public:
     SparseGleichungsloeser(const SparseMatrix& system, const std::vector<char>& abwesend,
                            SparseOptionen optionen);
 
+    // The analysis of the system's pattern `muster` (a SparseMatrix::Muster()) on a thread of its
+    // own with at most `faeden` threads, while the caller fills the system; the first Zerlege takes
+    // it from there, checking its memory at its own time, as if it had made it itself. Returns the
+    // threads it takes: 0 when fewer than one are given (Zerlege then analyses as before).
+    int AnalysiereNebenher(SparseMatrix muster, int faeden);
+
     LoeserErgebnis Zerlege() override;
     LoeserErgebnis Loese(std::span<double> b, int anzahl) override;
     std::vector<double> InverseAuf(std::span<const std::int64_t> s) const override;
@@ -39,6 +48,14 @@ private:
     SparseOptionen optionen_;
     SparseCholesky cholesky_;
     bool analysiert_ = false;
+    // AnalysiereNebenher: the analysis made beside (until the first Zerlege takes it) and what it
+    // threw; the thread last, so that it ends before what it works on goes.
+    std::optional<CholeskyErgebnis> vorab_;
+    std::exception_ptr vorabFehler_;
+    std::jthread nebenher_;
+
+    // Waits for the analysis beside to end before the factor is touched.
+    void Warte();
 };
 
 }  // namespace fem

@@ -103,6 +103,14 @@ void SparseMatrix::ErgaenzeElemente(std::span<const std::int32_t> lm, int nd) {
                 alt.wert_[static_cast<std::size_t>(p)];
 }
 
+SparseMatrix SparseMatrix::Muster() const {
+    SparseMatrix m;
+    m.n_ = n_;
+    m.spalte_ = spalte_;
+    m.zeile_ = zeile_;
+    return m;
+}
+
 std::int64_t SparseMatrix::Position(std::int64_t r, std::int64_t c) const {
     if (r > c) std::swap(r, c);
     if (r < 0 || c >= n_) return -1;

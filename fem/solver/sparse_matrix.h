@@ -22,6 +22,8 @@ public:
     static SparseMatrix AusElementen(std::int64_t n, std::span<const std::int32_t> lm, int nd);
     // Adds the pattern of further elements (the beams) to an existing one.
     void ErgaenzeElemente(std::span<const std::int32_t> lm, int nd);
+    // A copy of the pattern without values (Werte() empty), for work that reads the pattern alone.
+    SparseMatrix Muster() const;
 
     std::int64_t Gleichungen() const { return n_; }
     std::int64_t Eintraege() const { return static_cast<std::int64_t>(zeile_.size()); }

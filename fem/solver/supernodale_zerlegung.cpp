@@ -25,6 +25,13 @@ void dpotrf_(const char* uplo, const int* n, double* a, const int* lda, int* inf
 
 namespace fem {
 
+namespace {
+
+// Columns of the matrix handed to one thread at a time where its entries are placed.
+constexpr std::int64_t kSpalten = 2048;
+
+}  // namespace
+
 SupernodaleZerlegung::SupernodaleZerlegung(const cholmod_factor& l)
     : n_(static_cast<std::int64_t>(l.n)),
       nsuper_(static_cast<std::int64_t>(l.nsuper)),
@@ -184,6 +191,34 @@ void SupernodaleZerlegung::RechneSupernode(std::int64_t s, std::vector<std::int3
     });
 }
 
+void SupernodaleZerlegung::Platziere(const cholmod_sparse& a, const cholmod_factor& l, int faeden) {
+    if (ziel_ != nullptr) return;
+    const auto* ap = static_cast<const std::int64_t*>(a.p);
+    const auto* ai = static_cast<const std::int64_t*>(a.i);
+    // In column ranges side by side; every entry's place depends on the entry alone. Left unset
+    // until then, so that each page is first touched by the thread that fills it.
+    auto ziel = std::make_unique_for_overwrite<std::int64_t[]>(static_cast<std::size_t>(ap[n_]));
+    std::vector<std::int64_t> stelle(static_cast<std::size_t>(n_)), knoten(static_cast<std::size_t>(n_));
+    const auto* perm = static_cast<const std::int64_t*>(l.Perm);
+    for (std::int64_t k = 0; k < n_; ++k) stelle[static_cast<std::size_t>(perm != nullptr ? perm[k] : k)] = k;
+    for (std::int64_t s = 0; s < nsuper_; ++s)
+        for (std::int64_t k = super_[s]; k < super_[s + 1]; ++k) knoten[static_cast<std::size_t>(k)] = s;
+    Parallel((n_ + kSpalten - 1) / kSpalten, std::max(faeden, 1), [&](std::int64_t b, int) {
+        for (std::int64_t j = b * kSpalten; j < std::min(n_, (b + 1) * kSpalten); ++j)
+            for (std::int64_t p = ap[j]; p < ap[j + 1]; ++p) {
+                std::int64_t r = stelle[static_cast<std::size_t>(ai[p])],
+                             col = stelle[static_cast<std::size_t>(j)];
+                if (r < col) std::swap(r, col);
+                const std::int64_t s = knoten[static_cast<std::size_t>(col)];
+                const std::int64_t* z = zeilen_ + pi_[s];
+                const std::int64_t lokal = std::lower_bound(z, zeilen_ + pi_[s + 1], r) - z;
+                ziel[static_cast<std::size_t>(p)] =
+                    px_[s] + (col - super_[s]) * (pi_[s + 1] - pi_[s]) + lokal;
+            }
+    });
+    ziel_ = std::move(ziel);
+}
+
 std::int64_t SupernodaleZerlegung::Zerlege(const cholmod_sparse& a, cholmod_factor& l, int faeden,
                                            bool auchKlein, cholmod_common& c) {
     if (l.xtype == CHOLMOD_PATTERN && !cholmod_l_change_factor(CHOLMOD_REAL, 1, 1, 1, 1, &l, &c)) return -1;
@@ -196,35 +231,9 @@ std::int64_t SupernodaleZerlegung::Zerlege(const cholmod_sparse& a, cholmod_fact
     auto* x = static_cast<double*>(l.x);
     const auto xsize = static_cast<std::int64_t>(l.xsize);
     const auto* ap = static_cast<const std::int64_t*>(a.p);
-    const auto* ai = static_cast<const std::int64_t*>(a.i);
     const auto* ax = static_cast<const double*>(a.x);
-    // Where each entry of the matrix lands in the factor (once per pattern), in column ranges side
-    // by side; every entry's place depends on the entry alone. Left unset until then, so that each
-    // page is first touched by the thread that fills it.
-    constexpr std::int64_t kSpalten = 2048;
+    Platziere(a, l, faeden);
     const std::int64_t spaltenStuecke = (n_ + kSpalten - 1) / kSpalten;
-    if (ziel_ == nullptr) {
-        ziel_ = std::make_unique_for_overwrite<std::int64_t[]>(static_cast<std::size_t>(ap[n_]));
-        std::vector<std::int64_t> stelle(static_cast<std::size_t>(n_)), knoten(static_cast<std::size_t>(n_));
-        const auto* perm = static_cast<const std::int64_t*>(l.Perm);
-        for (std::int64_t k = 0; k < n_; ++k)
-            stelle[static_cast<std::size_t>(perm != nullptr ? perm[k] : k)] = k;
-        for (std::int64_t s = 0; s < nsuper_; ++s)
-            for (std::int64_t k = super_[s]; k < super_[s + 1]; ++k) knoten[static_cast<std::size_t>(k)] = s;
-        Parallel(spaltenStuecke, faeden, [&](std::int64_t b, int) {
-            for (std::int64_t j = b * kSpalten; j < std::min(n_, (b + 1) * kSpalten); ++j)
-                for (std::int64_t p = ap[j]; p < ap[j + 1]; ++p) {
-                    std::int64_t r = stelle[static_cast<std::size_t>(ai[p])],
-                                 col = stelle[static_cast<std::size_t>(j)];
-                    if (r < col) std::swap(r, col);
-                    const std::int64_t s = knoten[static_cast<std::size_t>(col)];
-                    const std::int64_t* z = zeilen_ + pi_[s];
-                    const std::int64_t lokal = std::lower_bound(z, zeilen_ + pi_[s + 1], r) - z;
-                    ziel_[static_cast<std::size_t>(p)] =
-                        px_[s] + (col - super_[s]) * (pi_[s + 1] - pi_[s]) + lokal;
-                }
-        });
-    }
     // The factor cleared and the matrix placed, on every thread: the first touch of a fresh factor
     // is the kernel clearing its pages.
     constexpr std::int64_t kWerte = std::int64_t{1} << 20;

@@ -32,6 +32,10 @@ public:
     std::int64_t Zerlege(const cholmod_sparse& a, cholmod_factor& l, int faeden, bool auchKlein,
                          cholmod_common& c);
 
+    // Where each stored entry of a matrix with the pattern of `a` lands in the factor `l`: worked
+    // out by the first Zerlege unless done before, on up to `faeden` threads.
+    void Platziere(const cholmod_sparse& a, const cholmod_factor& l, int faeden);
+
     // Rows of a supernode per block.
     static constexpr std::int64_t kBlockZeilen = 128;
 

@@ -8,12 +8,15 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <new>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "fem/driver/fem_berechnen.h"
 #include "fem/solver/sparse_cholesky.h"
+#include "fem/solver/sparse_gleichungsloeser.h"
 #include "fem/solver/sparse_matrix.h"
 #include "fem/solver/speicher_bedarf.h"
 #include "model/results/ergebnis_komponenten.h"
@@ -428,6 +431,58 @@ TEST(SparseLoeser, FactorIsTheSameOnAnyNumberOfThreads) {
             EXPECT_EQ(e.Gleichung, i) << faeden << " threads";
         }
     }
+}
+
+// The analysis of the pattern alone, made apart from the memory check (and on a thread of its own
+// by the solver behind the interface while the caller fills the matrix), gives the factor of the
+// analysis of the filled matrix to the last bit.
+TEST(SparseLoeser, AnalysisOfThePatternAloneGivesTheSameFactor) {
+    const SparseMatrix k = KnotenGitter(40);
+    const auto n = static_cast<std::size_t>(k.Gleichungen());
+    std::vector<double> b(n);
+    for (std::size_t i = 0; i < n; ++i) b[i] = std::cos(0.23 * static_cast<double>(i)) - 0.2;
+    SparseCholesky ganz;
+    ASSERT_TRUE(ganz.Analysiere(k, 0, 3).Ok());
+    ASSERT_TRUE(ganz.Zerlege(k).Ok());
+    std::vector<double> soll = b;
+    ASSERT_TRUE(ganz.Loese(soll, 1));
+
+    const SparseMatrix muster = k.Muster();
+    EXPECT_TRUE(muster.Werte().empty());
+    SparseCholesky getrennt;
+    const CholeskyErgebnis o = getrennt.Ordne(muster, 3);
+    ASSERT_TRUE(o.Ok());
+    EXPECT_EQ(o.Bedarf, ganz.GeschaetzterBedarf());
+    EXPECT_EQ(getrennt.PruefeBedarf(1000).Status, CholeskyStatus::SpeicherGrenze);
+    ASSERT_TRUE(getrennt.PruefeBedarf().Ok());
+    getrennt.Vorbereiten(muster);
+    ASSERT_TRUE(getrennt.Zerlege(k).Ok());
+    EXPECT_EQ(getrennt.FaktorEintraege(), ganz.FaktorEintraege());
+    EXPECT_EQ(getrennt.Pivots(), ganz.Pivots());
+    std::vector<double> u = b;
+    ASSERT_TRUE(getrennt.Loese(u, 1));
+    EXPECT_EQ(u, soll);
+
+    // Behind the solver interface: the analysis beside while the system is filled, on one thread
+    // (a system this small orders on one anyway); none with no thread to spare.
+    for (const int faeden : {1, 0}) {
+        SparseMatrix system = muster;
+        const std::vector<char> abwesend(n, 0);
+        SparseGleichungsloeser loeser(system, abwesend, SparseOptionen{0, 3});
+        EXPECT_EQ(loeser.AnalysiereNebenher(k.Muster(), faeden), faeden);
+        system = k;  // filled while the analysis runs
+        const LoeserErgebnis z = loeser.Zerlege();
+        ASSERT_TRUE(z.Ok()) << faeden;
+        EXPECT_EQ(z.Speicherbedarf, std::optional<std::int64_t>(ganz.GeschaetzterBedarf()));
+        u = b;
+        ASSERT_TRUE(loeser.Loese(u, 1).Ok());
+        EXPECT_EQ(u, soll) << faeden;
+    }
+    // The second candidate order beside the first only where a second thread is given.
+    SparseCholesky gross(1);
+    EXPECT_EQ(gross.OrdnungsFaeden(k.Gleichungen(), 1), 1);
+    EXPECT_EQ(gross.OrdnungsFaeden(k.Gleichungen(), 2), 2);
+    EXPECT_EQ(getrennt.OrdnungsFaeden(k.Gleichungen(), 8), 1);
 }
 
 // Sizes of a slab of 301 × 1001 = 301,301 nodes (903,903 equations), numbered along its long side:
