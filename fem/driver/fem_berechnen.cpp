@@ -64,6 +64,8 @@ constexpr int kLoeserFehler = -10;  // the solver refused or failed, with its me
 // pattern: the order of the sparse solver is found on the nodes.
 constexpr int kDofsJeKnoten = 3;
 constexpr int kBettungsKomponenten = 4;
+// Bytes the corner forces and K₀·u of the cases recovered together may take.
+constexpr std::int64_t kRueckrechnungBytes = std::int64_t{256} << 20;
 
 // Adds the seconds from its construction to its end to one phase.
 class Stoppuhr {
@@ -196,22 +198,34 @@ private:
     // Returns the load-vector code (kKeineLast after its message).
     int Lastvektor(int fall, std::int64_t v, std::vector<double>& F, bool& temperatur);
     // The recovery of one solved case, worked out apart from storing so that several cases run
-    // side by side: the element forces at the corners summed per node and K₀·u for the reactions.
+    // side by side: K₀·u for the reactions and the equilibrium check; its corner forces lie in the
+    // Eckkraefte of its group.
     struct Rueckrechnung {
         int slot = 0;
         const double* u = nullptr;                   // the solution, NEQ values
         const std::vector<double>* F = nullptr;      // the load vector
         const TemperaturFall* temperatur = nullptr;  // null without a temperature load
-        std::vector<double> summe;                   // corner forces summed per node, 5 per node
-        std::vector<int> anzahl;                     // elements with corner forces, per node
         std::vector<double> y;                       // K₀·u, NEQ values
         GleichgewichtBefund befund;
     };
-    // Fills the sums and the equilibrium finding of `r` with the scratch of `element`.
-    void Rueckrechnen(Rueckrechnung& r, CPlattenElement& element) const;
-    // Stores balanced cases node by node (every case's values computed as one by one), then the
-    // beam forces case by case.
-    void Ablegen(std::span<const Rueckrechnung> faelle);
+    // The element forces at the corners of a group of cases, element by element: element k's forces
+    // of case f at (k·faelle + f)·20, corner i's five components from 5·i on; `gerechnet` per element
+    // whether they could be computed (its geometry decides, the same for every case).
+    struct Eckkraefte {
+        int faelle = 0;
+        std::vector<double, UngefuellterBlock<double>> kraft;  // each value written before it is read
+        std::vector<char> gerechnet;
+    };
+    // K₀·u of `r` and its equilibrium finding.
+    void Gleichgewicht(Rueckrechnung& r) const;
+    // The corner forces of the elements [von, bis) for every case of the group, with the scratch
+    // of `element`.
+    void EckkraefteRechnen(std::span<const Rueckrechnung> gruppe, int von, int bis, Eckkraefte& e,
+                           CPlattenElement& element) const;
+    // Stores balanced cases node by node (every case's values computed as one by one: a node's
+    // forces are the sums of its elements' corner forces in element order), then the beam forces
+    // case by case. `faelle` are the first ones of the group of `e`.
+    void Ablegen(std::span<const Rueckrechnung> faelle, const Eckkraefte& e);
     // Recovers and stores the cases in their order. False when a case's reactions do not balance
     // its loads (the message names the case, node and DOF): the cases before it are stored, it and
     // the later ones are not valid.
@@ -253,7 +267,11 @@ private:
     // The factor the solutions use.
     Loesung& Aktiv() { return aktiv_ != nullptr ? *aktiv_ : *loeser_; }
 
-    std::vector<std::uint8_t> gelagert_;     // per DOF: a support, spring or bedding acts there
+    std::vector<std::uint8_t> gelagert_;  // per DOF: a support, spring or bedding acts there
+    // The element corners at each node (4·element + corner), in element order, from
+    // ecken_[eckenAnfang_[n]] on: the sums of the corner forces.
+    std::vector<std::int64_t> eckenAnfang_;
+    std::vector<int> ecken_;
     std::vector<double> knotenX_, knotenY_;  // node coordinates for the equilibrium check
     FemKontext& k_;
     const FemTeile teile_;
@@ -917,38 +935,39 @@ int Lauf::Lastvektor(int fall, std::int64_t v, std::vector<double>& F, bool& tem
     return code;
 }
 
-void Lauf::Rueckrechnen(Rueckrechnung& r, CPlattenElement& element) const {
-    const double* u = r.u;
-
-    // Element forces at the corners, summed over the elements (after the split) at each node.
-    r.summe.assign(static_cast<std::size_t>(5) * static_cast<std::size_t>(nn_), 0.0);
-    r.anzahl.assign(static_cast<std::size_t>(nn_), 0);
-    for (int k = 0; k < ne_; ++k) {
-        const auto& e = elemente_[static_cast<std::size_t>(k)];
-        const auto& geteilt = netz_.FEElemente[static_cast<std::size_t>(k)];
-        const auto xy = Koordinaten(e);
-        const auto& mat = materialien_[static_cast<std::size_t>(k)];
-        std::array<double, 12> ue{};
-        for (std::size_t i = 0; i < 4; ++i)
-            for (std::size_t j = 0; j < 3; ++j)
-                ue[3 * i + j] = u[3 * DofKnoten(e.Knoten[i]) + static_cast<int>(j)];
-        std::array<double, 20> kraft{};
-        if (element.CalcSchnittgroessen(CPlattenElement::kArtViereck, xy, mat, ue, 5, kraft) != 0) continue;
-        if (r.temperatur != nullptr) {
-            const double dT = TemperaturElement(*r.temperatur, static_cast<std::size_t>(k));
+void Lauf::EckkraefteRechnen(std::span<const Rueckrechnung> gruppe, int von, int bis, Eckkraefte& e,
+                             CPlattenElement& element) const {
+    const auto faelle = static_cast<std::size_t>(e.faelle);
+    std::vector<double> ue(12 * faelle);
+    for (int k = von; k < bis; ++k) {
+        const auto ks = static_cast<std::size_t>(k);
+        const auto& el = elemente_[ks];
+        const auto xy = Koordinaten(el);
+        const auto& mat = materialien_[ks];
+        for (std::size_t f = 0; f < faelle; ++f)
+            for (std::size_t i = 0; i < 4; ++i)
+                for (std::size_t j = 0; j < 3; ++j)
+                    ue[12 * f + 3 * i + j] = gruppe[f].u[3 * DofKnoten(el.Knoten[i]) + static_cast<int>(j)];
+        const std::span<double> kraft(e.kraft.data() + 20 * faelle * ks, 20 * faelle);
+        if (element.CalcSchnittgroessen(CPlattenElement::kArtViereck, xy, mat, ue, e.faelle, 5, kraft, 20) !=
+            0)
+            continue;
+        e.gerechnet[ks] = 1;
+        for (std::size_t f = 0; f < faelle; ++f) {
+            if (gruppe[f].temperatur == nullptr) continue;
+            const double dT = TemperaturElement(*gruppe[f].temperatur, ks);
             if (dT != 0.0) {
                 const std::array<double, 4> t{dT, dT, dT, dT};
-                element.AddTemperaturMomente(CPlattenElement::kArtViereck, mat, t, 1, 5, kraft);
+                element.AddTemperaturMomente(CPlattenElement::kArtViereck, mat, t, 1, 5,
+                                             kraft.subspan(20 * f, 20));
             }
         }
-        for (std::size_t i = 0; i < 4; ++i) {
-            const auto n = static_cast<std::size_t>(geteilt.Knoten[i]);
-            for (std::size_t c = 0; c < 5; ++c) r.summe[5 * n + c] += kraft[5 * i + c];
-            ++r.anzahl[n];
-        }
     }
+}
 
+void Lauf::Gleichgewicht(Rueckrechnung& r) const {
     // Residual K·u − F with the stiffness before supports and springs, element by element.
+    const double* u = r.u;
     r.y.assign(static_cast<std::size_t>(neq_), 0.0);
     std::array<std::int32_t, 12> lm{};
     for (int k = 0; k < ne_; ++k) {
@@ -970,23 +989,35 @@ void Lauf::Rueckrechnen(Rueckrechnung& r, CPlattenElement& element) const {
     r.befund = PruefeGleichgewicht(residuum, F, gelagert_, knotenX_, knotenY_);
 }
 
-void Lauf::Ablegen(std::span<const Rueckrechnung> faelle) {
+void Lauf::Ablegen(std::span<const Rueckrechnung> faelle, const Eckkraefte& e) {
     auto& erg = ergebnisse_.Ergebnis;
+    const auto gruppe = static_cast<std::size_t>(e.faelle);
     // Node by node through the result rows (a pass per case would stride through all of them
     // once per case), on every core.
     constexpr int kBlock = 256;
     FuerAlleKnoten(nn_, KnotenThreads(0, nn_, kBlock), kBlock, [&](int, int k) {
         const auto ks = static_cast<std::size_t>(k);
         const int d = DofKnoten(k);
-        for (const Rueckrechnung& r : faelle) {
+        for (std::size_t f = 0; f < faelle.size(); ++f) {
+            const Rueckrechnung& r = faelle[f];
             const std::span<double> w = erg.SlotValues(k, r.slot);
             if (w.size() <= static_cast<std::size_t>(rk::kSupportMomentYM)) continue;
             const std::vector<double>& F = *r.F;
             w[rk::kDeflection] = r.u[3 * d];
-            if (r.anzahl[ks] > 0)
+            // The corner forces of the node's elements summed in element order.
+            std::array<double, 5> summe{};
+            int anzahl = 0;
+            for (std::int64_t p = eckenAnfang_[ks]; p < eckenAnfang_[ks + 1]; ++p) {
+                const auto ecke = static_cast<std::size_t>(ecken_[static_cast<std::size_t>(p)]);
+                const std::size_t el = ecke / 4;
+                if (e.gerechnet[el] == 0) continue;
+                const double* kraft = e.kraft.data() + 20 * (el * gruppe + f) + 5 * (ecke % 4);
+                for (std::size_t c = 0; c < 5; ++c) summe[c] += kraft[c];
+                ++anzahl;
+            }
+            if (anzahl > 0)
                 for (int c = 0; c < 5; ++c)
-                    w[static_cast<std::size_t>(rk::kMxx + c)] =
-                        r.summe[5 * ks + static_cast<std::size_t>(c)] / r.anzahl[ks];
+                    w[static_cast<std::size_t>(rk::kMxx + c)] = summe[static_cast<std::size_t>(c)] / anzahl;
             const double vx = w[rk::kVx], vy = w[rk::kVy];
             const double vres = std::sqrt(vx * vx + vy * vy);
             w[rk::kVres] = vres;
@@ -1019,21 +1050,56 @@ bool Lauf::Speichern(std::span<Rueckrechnung> faelle) {
             knotenY_[k] = netz_.FEKnoten[k].y;
         }
     }
-    // As many cases at a time as there are threads, each with its own element scratch: the sums of
-    // a case are the same whichever thread works them out.
-    const int threads = os::UsableCpus();
-    std::vector<CPlattenElement> elemente(
-        static_cast<std::size_t>(std::min(threads, static_cast<int>(faelle.size()))), k_.Element);
-    for (std::size_t a = 0; a < faelle.size(); a += elemente.size()) {
-        const std::size_t b = std::min(faelle.size(), a + elemente.size());
+    if (eckenAnfang_.size() != static_cast<std::size_t>(nn_) + 1) {
+        // The element corners at every node, in element order (corner i of element k as 4·k + i).
+        eckenAnfang_.assign(static_cast<std::size_t>(nn_) + 1, 0);
+        for (int k = 0; k < ne_; ++k)
+            for (const int n : netz_.FEElemente[static_cast<std::size_t>(k)].Knoten)
+                ++eckenAnfang_[static_cast<std::size_t>(n) + 1];
+        for (std::size_t n = 0; n < static_cast<std::size_t>(nn_); ++n)
+            eckenAnfang_[n + 1] += eckenAnfang_[n];
+        ecken_.resize(static_cast<std::size_t>(eckenAnfang_.back()));
+        std::vector<std::int64_t> frei(eckenAnfang_.begin(), eckenAnfang_.end() - 1);
+        for (int k = 0; k < ne_; ++k)
+            for (int i = 0; i < 4; ++i) {
+                const auto n =
+                    static_cast<std::size_t>(netz_.FEElemente[static_cast<std::size_t>(k)].Knoten[i]);
+                ecken_[static_cast<std::size_t>(frei[n]++)] = 4 * k + i;
+            }
+    }
+    // As many cases at a time as the corner forces of the group may take; the cases' K₀·u and the
+    // elements' corner forces in ranges side by side, each thread with its own element scratch (the
+    // numbers are the same whichever thread works them out).
+    const std::size_t jeFall =
+        sizeof(double) * (20 * static_cast<std::size_t>(ne_) + static_cast<std::size_t>(neq_));
+    const std::size_t gruppeMax = std::clamp<std::size_t>(
+        static_cast<std::size_t>(kRueckrechnungBytes) / std::max<std::size_t>(jeFall, 1), 1,
+        std::max<std::size_t>(faelle.size(), 1));
+    constexpr int kElementeJeBereich = 256;
+    const int bereiche = (ne_ + kElementeJeBereich - 1) / kElementeJeBereich;
+    std::vector<CPlattenElement> rechner(static_cast<std::size_t>(os::UsableCpus()), k_.Element);
+    Eckkraefte e;
+    for (std::size_t a = 0; a < faelle.size(); a += gruppeMax) {
+        const std::size_t b = std::min(faelle.size(), a + gruppeMax);
         const std::span<Rueckrechnung> gruppe = faelle.subspan(a, b - a);
-        FuerAlleKnoten(
-            static_cast<int>(gruppe.size()), static_cast<int>(gruppe.size()), 1, [&](int w, int i) {
-                Rueckrechnen(gruppe[static_cast<std::size_t>(i)], elemente[static_cast<std::size_t>(w)]);
-            });
+        e.faelle = static_cast<int>(gruppe.size());
+        e.kraft.resize(20 * gruppe.size() * static_cast<std::size_t>(ne_));
+        e.gerechnet.assign(static_cast<std::size_t>(ne_), 0);
+        const int auftraege = static_cast<int>(gruppe.size()) + bereiche;
+        FuerAlleKnoten(auftraege, std::min(auftraege, static_cast<int>(rechner.size())), 1,
+                       [&](int w, int t) {
+                           if (t < static_cast<int>(gruppe.size())) {
+                               Gleichgewicht(gruppe[static_cast<std::size_t>(t)]);
+                               return;
+                           }
+                           const int bereich = t - static_cast<int>(gruppe.size());
+                           EckkraefteRechnen(gruppe, bereich * kElementeJeBereich,
+                                             std::min(ne_, (bereich + 1) * kElementeJeBereich), e,
+                                             rechner[static_cast<std::size_t>(w)]);
+                       });
         std::size_t ok = 0;
         while (ok < gruppe.size() && gruppe[ok].befund.ok) ++ok;
-        Ablegen(gruppe.first(ok));
+        Ablegen(gruppe.first(ok), e);
         if (ok < gruppe.size()) {
             const Rueckrechnung& r = gruppe[ok];
             const auto k = static_cast<std::size_t>(FreiheitsgradVonNummer(r.befund.dof).knoten);

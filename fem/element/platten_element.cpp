@@ -357,48 +357,71 @@ int CPlattenElement::CalcSteifigkeit(int art, std::span<const double, 8> xy,
 int CPlattenElement::CalcSchnittgroessen(int art, std::span<const double, 8> xy,
                                          std::span<const double, 4> material, std::span<const double, 12> u,
                                          int stride, std::span<double> out) {
-    if (!ArtGueltig(art) || stride < 5 || out.size() < static_cast<std::size_t>(3 * stride + 5)) return 1;
+    return CalcSchnittgroessen(art, xy, material, u, 1, stride, out, 0);
+}
+
+int CPlattenElement::CalcSchnittgroessen(int art, std::span<const double, 8> xy,
+                                         std::span<const double, 4> material, std::span<const double> u,
+                                         int anzahl, int stride, std::span<double> out,
+                                         std::size_t fallAbstand) {
+    if (!ArtGueltig(art) || stride < 5 || anzahl < 1 ||
+        u.size() < static_cast<std::size_t>(kFreiheiten) * static_cast<std::size_t>(anzahl) ||
+        out.size() <
+            static_cast<std::size_t>(anzahl - 1) * fallAbstand + static_cast<std::size_t>(3 * stride + 5))
+        return 1;
+    // The element's geometry: T and the derivatives at the corners, the same for every case.
     if (RechneTransformation(xy) != 0) return 1;
-    for (int r = 0; r < kFeld; ++r) {
-        double s = 0.0;
-        for (int c = 0; c < kFreiheiten; ++c) s += m_transformation[r + kFeld * c] * u[c];
-        m_beta[r] = s;
-    }
     const int schema = m_artTabelle[art - 1][kArtSchemaKraft];
+    for (int k = 0; k < kEcken; ++k) {
+        double detJ = 0.0;
+        if (RechneAbleitungen(schema, k, xy, true, &m_gabl[static_cast<std::size_t>(kFeld) * k], detJ) != 0)
+            return 2;
+    }
+    for (int k = 0; k < kEcken; ++k) {
+        double detJ = 0.0;
+        if (RechneAbleitungen(schema, k, xy, false, &m_gabl0[static_cast<std::size_t>(2 * kEcken) * k],
+                              detJ) != 0)
+            return 3;
+    }
     const Biegung b = Koeffizienten(material);
-    for (int k = 0; k < kEcken; ++k) {
-        double detJ = 0.0;
-        double* g = &m_gabl[static_cast<std::size_t>(kFeld) * k];
-        if (RechneAbleitungen(schema, k, xy, true, g, detJ) != 0) return 2;
-        double gxx = 0.0, gxy = 0.0, gyx = 0.0, gyy = 0.0;
-        for (int p = 0; p < kPunkteFeld; ++p) {
-            gxx += m_beta[2 * p] * g[2 * p];
-            gxy += m_beta[2 * p] * g[2 * p + 1];
-            gyx += m_beta[2 * p + 1] * g[2 * p];
-            gyy += m_beta[2 * p + 1] * g[2 * p + 1];
+    for (int f = 0; f < anzahl; ++f) {
+        const double* uf = u.data() + static_cast<std::size_t>(kFreiheiten) * static_cast<std::size_t>(f);
+        for (int r = 0; r < kFeld; ++r) {
+            double s = 0.0;
+            for (int c = 0; c < kFreiheiten; ++c) s += m_transformation[r + kFeld * c] * uf[c];
+            m_beta[r] = s;
         }
-        const double spur = gxx + gyy;
-        double mxy = -0.5 * b.k1 * (gxy + gyx);
-        if (DrillWeich(m_drillfakt)) mxy *= m_drillfakt;
-        m_kraefte[5 * k] = -b.lambda * spur - b.k1 * gxx;
-        m_kraefte[5 * k + 1] = -b.lambda * spur - b.k1 * gyy;
-        m_kraefte[5 * k + 2] = mxy;
-    }
-    for (int k = 0; k < kEcken; ++k) {
-        double detJ = 0.0;
-        double* g0 = &m_gabl0[static_cast<std::size_t>(2 * kEcken) * k];
-        if (RechneAbleitungen(schema, k, xy, false, g0, detJ) != 0) return 3;
-        double vx = 0.0, vy = 0.0;
-        for (int n = 0; n < kEcken; ++n) {
-            const double mxx = m_kraefte[5 * n], myy = m_kraefte[5 * n + 1], mxy = m_kraefte[5 * n + 2];
-            vx += mxx * g0[2 * n] + mxy * g0[2 * n + 1];
-            vy += mxy * g0[2 * n] + myy * g0[2 * n + 1];
+        for (int k = 0; k < kEcken; ++k) {
+            const double* g = &m_gabl[static_cast<std::size_t>(kFeld) * k];
+            double gxx = 0.0, gxy = 0.0, gyx = 0.0, gyy = 0.0;
+            for (int p = 0; p < kPunkteFeld; ++p) {
+                gxx += m_beta[2 * p] * g[2 * p];
+                gxy += m_beta[2 * p] * g[2 * p + 1];
+                gyx += m_beta[2 * p + 1] * g[2 * p];
+                gyy += m_beta[2 * p + 1] * g[2 * p + 1];
+            }
+            const double spur = gxx + gyy;
+            double mxy = -0.5 * b.k1 * (gxy + gyx);
+            if (DrillWeich(m_drillfakt)) mxy *= m_drillfakt;
+            m_kraefte[5 * k] = -b.lambda * spur - b.k1 * gxx;
+            m_kraefte[5 * k + 1] = -b.lambda * spur - b.k1 * gyy;
+            m_kraefte[5 * k + 2] = mxy;
         }
-        m_kraefte[5 * k + 3] = vx;
-        m_kraefte[5 * k + 4] = vy;
+        for (int k = 0; k < kEcken; ++k) {
+            const double* g0 = &m_gabl0[static_cast<std::size_t>(2 * kEcken) * k];
+            double vx = 0.0, vy = 0.0;
+            for (int n = 0; n < kEcken; ++n) {
+                const double mxx = m_kraefte[5 * n], myy = m_kraefte[5 * n + 1], mxy = m_kraefte[5 * n + 2];
+                vx += mxx * g0[2 * n] + mxy * g0[2 * n + 1];
+                vy += mxy * g0[2 * n] + myy * g0[2 * n + 1];
+            }
+            m_kraefte[5 * k + 3] = vx;
+            m_kraefte[5 * k + 4] = vy;
+        }
+        double* of = out.data() + fallAbstand * static_cast<std::size_t>(f);
+        for (int k = 0; k < kEcken; ++k)
+            for (int c = 0; c < 5; ++c) of[static_cast<std::size_t>(k) * stride + c] = m_kraefte[5 * k + c];
     }
-    for (int k = 0; k < kEcken; ++k)
-        for (int c = 0; c < 5; ++c) out[static_cast<std::size_t>(k) * stride + c] = m_kraefte[5 * k + c];
     return 0;
 }
 

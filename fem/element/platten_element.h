@@ -22,6 +22,7 @@
 // Only element kind 4 carries constants; every routine refuses the other kinds.
 
 #include <array>
+#include <cstddef>
 #include <cstdio>
 #include <span>
 
@@ -83,6 +84,13 @@ public:
     // Jacobian determinant not positive at a corner (moments or shear forces); output untouched then.
     int CalcSchnittgroessen(int art, std::span<const double, 8> xy, std::span<const double, 4> material,
                             std::span<const double, 12> u, int stride, std::span<double> out);
+    // The same for `anzahl` cases of one element at once: their displacements one after another in
+    // `u` (12 each), their forces in `out` from f·fallAbstand on. The element's geometry is worked out
+    // once; each case's forces are those the call for it alone gives, and the return is that of
+    // every single call.
+    int CalcSchnittgroessen(int art, std::span<const double, 8> xy, std::span<const double, 4> material,
+                            std::span<const double> u, int anzahl, int stride, std::span<double> out,
+                            std::size_t fallAbstand);
 
     // Adds the equivalent nodal loads of a temperature difference (bottom minus top, one value per
     // corner at k·tempStride) to `last`. Returns 0 without change when αT is 0; 1 for an unsupported

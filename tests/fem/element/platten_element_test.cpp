@@ -258,6 +258,40 @@ TEST(PlattenElementSchnittgroessen, StrideSpacesTheCornerBlocks) {
     EXPECT_EQ(out[6], 99.0);
 }
 
+// Several cases of one element at once (the geometry worked out once) give every case exactly the
+// forces and the code of its own call, on good and bad elements, with and without the soft twist.
+TEST(PlattenElementSchnittgroessen, SeveralCasesAtOnceEqualTheSingleCalls) {
+    std::vector<Corners> formen = kFormen;
+    formen.push_back({0, 0, 0.4, 1.5, 2.4, 1.9, 2.0, 0.3});  // clockwise: code 2
+    formen.push_back({0, 0, 0, 0, 2.4, 1.9, 0.4, 1.5});      // zero edge: code 1
+    constexpr int kFaelle = 3;
+    constexpr std::size_t kAbstand = 23;  // a case's output block, wider than its 3·6 + 5 values
+    for (const double drill : {1.0, CPlattenElement::kDrillfaktWeich}) {
+        CPlattenElement einzeln, mehrfach;
+        einzeln.SetDrillfakt(drill);
+        mehrfach.SetDrillfakt(drill);
+        for (std::size_t f = 0; f < formen.size(); ++f) {
+            SCOPED_TRACE(f);
+            std::vector<double> u(12 * kFaelle);
+            for (std::size_t i = 0; i < u.size(); ++i)
+                u[i] = std::sin(1.7 * static_cast<double>(i + f) + drill);
+            std::vector<double> alle(kAbstand * kFaelle, -7.0);
+            const int code =
+                mehrfach.CalcSchnittgroessen(4, formen[f], kBeton, u, kFaelle, 6, alle, kAbstand);
+            for (int c = 0; c < kFaelle; ++c) {
+                std::array<double, 12> uc{};
+                std::copy_n(u.begin() + 12 * c, 12, uc.begin());
+                std::vector<double> soll(3 * 6 + 5, -7.0);
+                EXPECT_EQ(einzeln.CalcSchnittgroessen(4, formen[f], kBeton, uc, 6, soll), code);
+                for (std::size_t i = 0; i < soll.size(); ++i) EXPECT_EQ(alle[kAbstand * c + i], soll[i]) << c;
+            }
+            if (f < kFormen.size()) {
+                EXPECT_EQ(code, 0);
+            }
+        }
+    }
+}
+
 TEST(PlattenElementDrillweich, FactorScalesLambdaInStiffnessAndTwistInRecovery) {
     CPlattenElement el;
     el.SetDrillfakt(CPlattenElement::kDrillfaktWeich);
