@@ -70,7 +70,7 @@ private:
     std::size_t written_ = 0;
     // Written bytes up to here are on their way to the disk.
     std::size_t started_ = 0;
-    static constexpr std::size_t kStartWritingEvery = std::size_t{4} << 20;
+    static constexpr std::size_t kStartWritingEvery = std::size_t{2} << 20;
     os::ExitCleanup cleanup_;
 };
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -19,6 +20,8 @@
 #include <new>
 #include <optional>
 #include <pugixml.hpp>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -76,10 +79,14 @@ struct Attr {
     // A large array set to be packed is packed when it is set: `packedBin` is then the packed
     // form every save writes, and its bytes (`binSize` of them) are unpacked into `bin` only when
     // they are read (`onlyPacked` until then). A calculation sets its result array once and saves
-    // it; a copy of the raw bytes cost more than packing them.
+    // it; keeping the raw bytes as well cost more than packing them.
     qxdom::ByteBuffer packedBin;
     std::size_t binSize = 0;
     bool onlyPacked = false;
+    // A large array still being packed on threads of its own (held only packed, `packedBin` empty
+    // until it settles): a save writes its packed form as its blocks come, every other reader
+    // waits for it to settle.
+    std::shared_ptr<qxdom::BackgroundPack> packing;
     // Packing `bin` as it was set (not valid where `bin` is empty or `packed` is not set).
     PackingAtSet packingAtSet;
 };
@@ -89,8 +96,28 @@ std::size_t BinSize(const Attr& a) {
     return a.onlyPacked ? a.binSize : a.bin.size();
 }
 
+// An array being packed on threads of its own settles into what packing it at once leaves: its
+// packed form held (where it pays) or its bytes.
+void Settle(Attr& a) {
+    if (!a.packing) return;
+    if (a.packing->Smaller()) {
+        qxdom::ByteBuffer joined = a.packing->Joined();
+        if (!joined.empty()) {
+            a.packedBin = std::move(joined);
+            a.onlyPacked = true;
+            a.packing.reset();
+            return;
+        }
+    }
+    a.bin = a.packing->TakeBytes();
+    a.packedBin = {};
+    a.onlyPacked = false;
+    a.packing.reset();
+}
+
 // The bytes of an attribute held only packed, unpacked into `bin`; false when that fails.
 bool Unpacked(Attr& a) {
+    Settle(a);
     if (!a.onlyPacked) return true;
     auto raw = qxdom::Unpack(a.packedBin.data(), a.packedBin.size(), a.binSize);
     if (!raw || raw->size() != a.binSize) return false;
@@ -436,6 +463,31 @@ public:
             if (buf_.size() >= kFlushAt) flush();
         }
     }
+    // The Base64 form of a packed form handed over in pieces, as of the pieces joined: whole groups
+    // of each piece as it comes, the bytes left over carried to the next. False when packing failed.
+    bool base64Pieces(qxdom::BackgroundPack& packing) {
+        std::uint8_t carry[3];
+        std::size_t carried = 0;
+        const bool whole = packing.ForEachPiece([&](const std::uint8_t* data, std::size_t size) {
+            if (carried > 0) {
+                const std::size_t take = std::min(size, 3 - carried);
+                std::memcpy(carry + carried, data, take);
+                carried += take;
+                data += take;
+                size -= take;
+                if (carried < 3) return;
+                qxdom::AppendBase64(buf_, carry, 3);
+                carried = 0;
+            }
+            const std::size_t groups = size / 3 * 3;
+            base64(data, groups);
+            carried = size - groups;
+            std::memcpy(carry, data + groups, carried);
+        });
+        if (carried > 0) qxdom::AppendBase64(buf_, carry, carried);
+        if (buf_.size() >= kFlushAt) flush();
+        return whole;
+    }
     bool finish(std::string& error) {
         flush();
         if (!ok_) error = error_;
@@ -448,24 +500,34 @@ private:
     static constexpr std::size_t kFlushAt = std::size_t{1} << 20;
     static constexpr std::size_t kChunk = 3 * 16384;  // whole Base64 groups
     // Large arrays are encoded in rounds of kRound bytes, each in pieces side by side; every
-    // piece but the round's last is whole groups, so the text is the same as from one thread. A
-    // round is written while the disk may already take the one before.
+    // piece but the round's last is whole groups, so the text is the same as from one thread.
+    // While a round is encoded, a thread of its own fingerprints and writes the one before (and
+    // the disk takes it), so that the file is on its way from the first round on.
     static constexpr std::size_t kSideBySideFrom = std::size_t{4} << 20;
     static constexpr std::size_t kPiece = 3 * (std::size_t{1} << 18);
-    static constexpr std::size_t kRound = 16 * kPiece;
+    static constexpr std::size_t kRound = 4 * kPiece;
     void base64SideBySide(const std::uint8_t* data, std::size_t size) {
         flush();
         // Not cleared: the encoding writes every character of a round before it is written out.
-        const std::unique_ptr<char[], os::LargeDeleter> text(
-            static_cast<char*>(os::LargeMalloc(qxdom::Base64Length(std::min(kRound, size)))));
+        const std::size_t room = qxdom::Base64Length(std::min(kRound, size));
+        const std::unique_ptr<char[], os::LargeDeleter> text(static_cast<char*>(os::LargeMalloc(2 * room)));
         if (!text) throw std::bad_alloc();
-        for (std::size_t i = 0; i < size && ok_; i += kRound) {
+        std::jthread writer;
+        for (std::size_t i = 0, round = 0; i < size; i += kRound, ++round) {
             const std::size_t n = std::min(kRound, size - i);
+            char* const into = text.get() + (round % 2) * room;
             qxdom::ForEachSideBySide((n + kPiece - 1) / kPiece, [&](std::size_t k) {
                 const std::size_t von = k * kPiece;
-                qxdom::EncodeBase64(data + i + von, std::min(kPiece, n - von), text.get() + von / 3 * 4);
+                qxdom::EncodeBase64(data + i + von, std::min(kPiece, n - von), into + von / 3 * 4);
             });
-            emit(text.get(), qxdom::Base64Length(n));
+            if (writer.joinable()) writer.join();
+            if (!ok_) break;
+            const std::size_t length = qxdom::Base64Length(n);
+            try {
+                writer = std::jthread([this, into, length] { emit(into, length); });
+            } catch (const std::system_error&) {
+                emit(into, length);  // no thread to spare
+            }
         }
     }
     void flush() {
@@ -495,19 +557,31 @@ void PutEscaped(Out& out, std::string_view s) {
 // barely pack (their mantissas are noise) and deflating them costs far more
 // than it saves, so a sample of a large array decides.
 constexpr std::size_t kWorthSample = 64 * 1024;
-bool WorthPacking(const std::uint8_t* data, std::size_t size) {
+// `sideBySide`: the samples packed side by side (where the caller is not itself one of several).
+bool WorthPacking(const std::uint8_t* data, std::size_t size, bool sideBySide = false) {
     constexpr std::size_t kSmall = kWorthSample;
     constexpr std::size_t kSlices = 4;
     if (size <= kSmall) return true;  // the caller keeps the smaller form
-    std::size_t in = 0;
-    std::size_t out = 0;
-    for (std::size_t k = 0; k < kSlices; ++k) {
+    std::array<std::size_t, kSlices> out{};
+    const auto sample = [&](std::size_t k) {
         const std::size_t start = (size - kSmall) / (kSlices - 1) * k;
-        const auto packed = qxdom::Pack(data + start, kSmall);
-        in += kSmall;
-        out += packed.size();
+        out[k] = qxdom::Pack(data + start, kSmall).size();
+    };
+    if (sideBySide) {
+        std::atomic<bool> failed{false};
+        qxdom::ForEachSideBySide(kSlices, [&](std::size_t k) {
+            try {
+                sample(k);
+            } catch (...) {
+                failed = true;
+            }
+        });
+        if (failed) throw std::bad_alloc();
+    } else {
+        for (std::size_t k = 0; k < kSlices; ++k) sample(k);
     }
-    return out * 10 < in * 9;  // at least 10 % smaller
+    const std::size_t in = kSlices * kSmall;
+    return (out[0] + out[1] + out[2] + out[3]) * 10 < in * 9;  // at least 10 % smaller
 }
 
 // Mid-size arrays set to be packed from this size on are packed on a thread of their own at once.
@@ -571,7 +645,7 @@ std::vector<const Attr*> PackedWhenWritten(const Library& lib, const Document& d
         const Element& e = lib.elements.at(stack.back());
         stack.pop_back();
         for (const auto& a : e.attrs)
-            if (a.kind == Kind::Binary && a.packed && a.packedBin.empty()) list.push_back(&a);
+            if (a.kind == Kind::Binary && a.packed && a.packedBin.empty() && !a.packing) list.push_back(&a);
         stack.insert(stack.end(), e.children.begin(), e.children.end());
     }
     return list;
@@ -674,6 +748,12 @@ char PutAttrValue(Out& out, const Attr& a, bool plain, const SavePacking& sp) {
                 }
                 return 'b';
             }
+            if (a.packing) {
+                // Settled before the save where it does not pay; otherwise its blocks are written
+                // as they are packed. Memory that runs out on the way fails the save.
+                if (!out.base64Pieces(*a.packing)) throw std::bad_alloc();
+                return 'z';
+            }
             if (!a.packedBin.empty()) {
                 out.base64(a.packedBin.data(), a.packedBin.size());
                 return 'z';
@@ -730,9 +810,11 @@ bool PlainAttributes(const Library& lib, const Document& doc, const SavePacking&
             const std::size_t size = BinSize(a);
             total += size;
             if (!a.packed) continue;
-            const std::size_t u = !a.packedBin.empty() ? qxdom::UnbackedBytes(size, a.packedBin.size())
-                                  : sp.Worth(a)        ? size
-                                                       : 0;
+            // (An array still being packed is there only while the document is within the allowance.)
+            const std::size_t u = a.packing              ? size
+                                  : !a.packedBin.empty() ? qxdom::UnbackedBytes(size, a.packedBin.size())
+                                  : sp.Worth(a)          ? size
+                                                         : 0;
             if (u == 0) continue;
             items.push_back({&a, u});
             unbacked += u;
@@ -1250,8 +1332,31 @@ bool SaveLocked(Library& lib, QXDOM_HANDLE docId, const std::string& path, std::
     return true;
 }
 
+// Arrays still being packed on threads of their own stay so for a save where their packed form
+// pays and the document is within what may unpack beyond its packed bytes (so that none of them is
+// to be written plain); the others settle first.
+void SettleForSave(Library& lib, const Document& d) {
+    std::vector<Attr*> packing;
+    std::size_t total = 0;
+    std::vector<QXDOM_HANDLE> stack{d.root};
+    while (!stack.empty()) {
+        Element& e = lib.elements.at(stack.back());
+        stack.pop_back();
+        for (auto& a : e.attrs) {
+            if (a.kind != Kind::Binary) continue;
+            total += BinSize(a);
+            if (a.packing) packing.push_back(&a);
+        }
+        stack.insert(stack.end(), e.children.begin(), e.children.end());
+    }
+    const bool withinAllowance = total <= g_unbackedBinaryBudget.load();
+    for (Attr* a : packing)
+        if (!withinAllowance || !a->packing->Smaller()) Settle(*a);
+}
+
 bool WriteTo(Library& lib, const Document& d, const std::string& path, std::string& error,
              std::uint64_t* fingerprint) {
+    SettleForSave(lib, d);
     const std::vector<const Attr*> packedWhenWritten = PackedWhenWritten(lib, d);
     SavePacking sp = DecideWorth(packedWhenWritten);
     std::unordered_set<const Attr*> plain;
@@ -1619,6 +1724,7 @@ int SetWith(QXDOM_HANDLE element, std::string_view attr, F&& assign) {
         a->packedBin.shrink_to_fit();
         a->binSize = 0;
         a->onlyPacked = false;
+        a->packing.reset();
         a->packingAtSet = {};
         a->i = 0;
         a->d = 0.0;
@@ -1701,6 +1807,7 @@ std::size_t QXDOM_GetBinDataLength(QXDOM_HANDLE element, std::string_view attr) 
 namespace {
 std::size_t CopyBin(Attr* a, void* buffer, std::size_t capacity) {
     if (!a || a->kind != Kind::Binary || !buffer) return 0;
+    Settle(*a);
     // A large array held packed goes straight into the caller's storage: a result set of gigabytes
     // kept unpacked here as well would take its size a second time.
     constexpr std::size_t kStraightFrom = std::size_t{64} << 20;
@@ -1735,18 +1842,28 @@ int QXDOM_SetBinData(QXDOM_HANDLE element, std::string_view attr, std::size_t le
                      int pack) {
     if (length > 0 && !data) return 0;
     if (length > kMaxBinaryBytes) return 0;  // the reader would refuse the saved file
-    // Large arrays that pack: their packed form (what a save writes, the same bytes) instead of a
-    // copy; smaller ones and those that do not pack are copied.
+    // Large arrays that pack are packed (to what a save writes, the same bytes) on threads of their
+    // own; smaller ones and those that do not pack are copied.
     constexpr std::size_t kPackAtSetFrom = std::size_t{8} << 20;
-    qxdom::ByteBuffer bytes, packedBytes;
+    qxdom::ByteBuffer bytes;
+    std::shared_ptr<qxdom::BackgroundPack> packing;
     PackingAtSet packingAtSet;
     try {
         const auto* p = static_cast<const std::uint8_t*>(data);
-        if (pack != 0 && length >= kPackAtSetFrom && WorthPacking(p, length)) {
-            packedBytes = qxdom::Pack(p, length);
-            if (packedBytes.empty() || packedBytes.size() >= length) packedBytes = {};
+        if (pack != 0 && length >= kPackAtSetFrom && WorthPacking(p, length, true)) {
+            // Packed on threads of their own from a copy, so that a save that follows writes the
+            // first blocks while the last ones are packed: the disk takes the file during the
+            // packing instead of after it.
+            qxdom::ByteBuffer copy(length);
+            constexpr std::size_t kCopySlice = std::size_t{4} << 20;
+            qxdom::ForEachSideBySide((length + kCopySlice - 1) / kCopySlice, [&](std::size_t k) {
+                const std::size_t von = k * kCopySlice;
+                std::memcpy(copy.data() + von, p + von, std::min(kCopySlice, length - von));
+            });
+            packing = std::make_shared<qxdom::BackgroundPack>(std::move(copy));
+        } else {
+            bytes.assign(p, p + length);
         }
-        if (packedBytes.empty()) bytes.assign(p, p + length);
         if (pack != 0 && length >= kPackLaterFrom && length < kPackAtSetFrom)
             packingAtSet = PackOnItsOwn(p, length);
     } catch (...) {
@@ -1757,8 +1874,8 @@ int QXDOM_SetBinData(QXDOM_HANDLE element, std::string_view attr, std::size_t le
         a.packed = pack != 0;
         a.bin = std::move(bytes);
         a.packingAtSet = std::move(packingAtSet);
-        if (!packedBytes.empty()) {
-            a.packedBin = std::move(packedBytes);
+        if (packing) {
+            a.packing = std::move(packing);
             a.binSize = length;
             a.onlyPacked = true;
         }
@@ -1874,6 +1991,13 @@ int QXDOM_GetFingerPrint(QXDOM_HANDLE element, void* digest16) {
     std::memset(digest16, 0, 16);
     return Locked(0, [&](Library& lib) {
         if (!lib.element(element)) return 0;
+        std::vector<QXDOM_HANDLE> stack{element};
+        while (!stack.empty()) {
+            Element& e = lib.elements.at(stack.back());
+            stack.pop_back();
+            for (auto& a : e.attrs) Settle(a);
+            stack.insert(stack.end(), e.children.begin(), e.children.end());
+        }
         Md5 md5;
         HashElement(lib, element, md5);
         return md5.finish(digest16) ? 1 : 0;

@@ -3,11 +3,15 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <new>
+#include <thread>
 #include <vector>
 
 #include "platform/os/large_block.h"
@@ -301,63 +305,228 @@ bool UnpackSideBySide(const std::uint8_t* data, std::size_t size, std::uint8_t* 
 
 }  // namespace
 
+namespace {
+
+// Room for the packed form of one block of a parallel stream.
+std::size_t BlockRoom() {
+    static const std::size_t room = BlockDeflater().Room();
+    return room;
+}
+
+// The blocks of one large array packed side by side: where each one's packed form lies and how
+// long it is, and its Adler-32.
+struct PackedBlocks {
+    PackedBlocks(const std::uint8_t* bytes, std::size_t n)
+        : data(bytes),
+          size(n),
+          blocks((n + kParallelBlock - 1) / kParallelBlock),
+          threads(SideBySideThreads(blocks)),
+          outputs(threads),
+          deflaters(threads),
+          where(blocks, nullptr),
+          packed(blocks, 0),
+          adler(blocks, 1) {}
+
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t blocks;
+    std::size_t threads;
+    std::vector<ThreadOutput> outputs;
+    std::vector<std::unique_ptr<BlockDeflater>> deflaters;
+    std::vector<const std::uint8_t*> where;
+    std::vector<std::size_t> packed;
+    std::vector<std::uint32_t> adler;
+    std::atomic<bool> failed{false};
+
+    // Packs every block (`stop` ends it early, as a failure), calling `done(b)` after block b.
+    template <class Done>
+    void Pack(const std::atomic<bool>& stop, const Done& done) {
+        const std::size_t blocksPerMapping = std::min(blocks, (blocks + threads - 1) / threads + 2);
+        ForEachSideBySideOnThread(blocks, [&](std::size_t t, std::size_t b) {
+            if (failed || stop) {
+                failed = true;
+                done(b);
+                return;
+            }
+            try {
+                if (!deflaters[t]) deflaters[t] = std::make_unique<BlockDeflater>();
+                const std::size_t room = deflaters[t]->Room();
+                std::uint8_t* at = room > 0 ? outputs[t].Next(room, blocksPerMapping) : nullptr;
+                if (at == nullptr) throw std::bad_alloc();
+                const std::size_t start = b * kParallelBlock;
+                const std::size_t n = std::min(kParallelBlock, size - start);
+                packed[b] = deflaters[t]->Block(data + start, n, b + 1 == blocks, at, room);
+                where[b] = at;
+                outputs[t].Used(packed[b]);
+                adler[b] = Adler32(1, data + start, n);
+                if (packed[b] == 0) failed = true;
+            } catch (...) {
+                failed = true;
+            }
+            done(b);
+        });
+        deflaters.clear();
+    }
+
+    // The header: the length, then the zlib header of a level-1 stream with a 32 KiB window (as
+    // deflateInit writes it).
+    std::array<std::uint8_t, kHeaderBytes + 2> Head() const {
+        std::array<std::uint8_t, kHeaderBytes + 2> head{};
+        for (std::size_t i = 0; i < kHeaderBytes; ++i)
+            head[i] = static_cast<std::uint8_t>(std::uint64_t{size} >> (8 * i));
+        head[kHeaderBytes] = 0x78;
+        head[kHeaderBytes + 1] = 0x01;
+        return head;
+    }
+    // The trailer: the Adler-32 of all bytes (once every block is packed).
+    std::array<std::uint8_t, 4> Trailer() const {
+        uLong sum = adler[0];
+        for (std::size_t b = 1; b < blocks; ++b) {
+            const std::size_t n = std::min(kParallelBlock, size - b * kParallelBlock);
+            sum = adler32_combine(sum, adler[b], static_cast<z_off_t>(n));
+        }
+        std::array<std::uint8_t, 4> t{};
+        for (std::size_t i = 0; i < 4; ++i) t[i] = static_cast<std::uint8_t>(sum >> (24 - 8 * i));
+        return t;
+    }
+    std::size_t Total() const {
+        std::size_t total = kHeaderBytes + 2 + 4;
+        for (const std::size_t n : packed) total += n;
+        return total;
+    }
+    // The whole packed form in one buffer (once every block is packed); the copies side by side,
+    // each thread bringing in the fresh pages it fills.
+    ByteBuffer Joined() const {
+        std::vector<std::size_t> offset(blocks);
+        std::size_t at = kHeaderBytes + 2;
+        for (std::size_t b = 0; b < blocks; ++b) {
+            offset[b] = at;
+            at += packed[b];
+        }
+        ByteBuffer out(at + 4);
+        const auto head = Head();
+        std::copy(head.begin(), head.end(), out.begin());
+        ForEachSideBySide(blocks,
+                          [&](std::size_t b) { std::memcpy(out.data() + offset[b], where[b], packed[b]); });
+        const auto trailer = Trailer();
+        std::copy(trailer.begin(), trailer.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
+        return out;
+    }
+};
+
+}  // namespace
+
 ByteBuffer Pack(const std::uint8_t* data, std::size_t size) {
     if (size <= kParallelBlock) return PackWhole(data, size);
     // Large arrays: blocks of a fixed size deflated side by side, joined into one zlib stream
     // (each block starts without the previous one's window and ends byte-aligned; the trailer
     // holds the Adler-32 of all bytes). Any inflater reads it as one stream, and the bytes
     // depend on the data only, never on the number of threads.
-    const std::size_t blocks = (size + kParallelBlock - 1) / kParallelBlock;
-    const std::size_t threads = SideBySideThreads(blocks);
-    const std::size_t blocksPerMapping = std::min(blocks, (blocks + threads - 1) / threads + 2);
-    std::vector<ThreadOutput> outputs(threads);
-    std::vector<std::unique_ptr<BlockDeflater>> deflaters(threads);
-    std::vector<const std::uint8_t*> where(blocks, nullptr);
-    std::vector<std::size_t> packed(blocks, 0);
-    std::vector<uLong> adler(blocks);
-    std::atomic<bool> failed{false};
-    ForEachSideBySideOnThread(blocks, [&](std::size_t t, std::size_t b) {
-        if (failed) return;
-        try {
-            if (!deflaters[t]) deflaters[t] = std::make_unique<BlockDeflater>();
-            const std::size_t room = deflaters[t]->Room();
-            std::uint8_t* at = room > 0 ? outputs[t].Next(room, blocksPerMapping) : nullptr;
-            if (at == nullptr) throw std::bad_alloc();
-            const std::size_t start = b * kParallelBlock;
-            const std::size_t n = std::min(kParallelBlock, size - start);
-            packed[b] = deflaters[t]->Block(data + start, n, b + 1 == blocks, at, room);
-            where[b] = at;
-            outputs[t].Used(packed[b]);
-            adler[b] = Adler32(1, data + start, n);
-            if (packed[b] == 0) failed = true;
-        } catch (...) {
-            failed = true;
-        }
-    });
-    if (failed) return {};
+    PackedBlocks p(data, size);
+    const std::atomic<bool> never{false};
+    p.Pack(never, [](std::size_t) {});
+    if (p.failed) return {};
+    return p.Joined();
+}
 
-    // zlib header of a level-1 stream with a 32 KiB window (as deflateInit writes it), the blocks,
-    // and the trailer.
-    std::vector<std::size_t> offset(blocks);
-    std::size_t total = kHeaderBytes + 2;
-    for (std::size_t b = 0; b < blocks; ++b) {
-        offset[b] = total;
-        total += packed[b];
+// ---- packing on threads of its own -----------------------------------------------------------
+
+struct BackgroundPack::State {
+    explicit State(ByteBuffer b)
+        : bytes(std::move(b)), size(bytes.size()), blocks(bytes.data(), size), done(blocks.blocks, 0) {}
+    ByteBuffer bytes;  // released once the packed form is done and pays
+    std::size_t size;
+    PackedBlocks blocks;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<char> done;
+    std::size_t doneBytes = 0;  // packed bytes of the blocks done
+    std::size_t doneCount = 0;
+    bool finished = false;
+    std::atomic<bool> stop{false};
+    std::thread worker;
+
+    // The packed form's length at most, by the blocks done so far.
+    std::size_t AtMost() const {
+        return kHeaderBytes + 2 + 4 + doneBytes + (blocks.blocks - doneCount) * BlockRoom();
     }
-    ByteBuffer out(total + 4);
-    WriteHeader(out, size);
-    out[kHeaderBytes] = 0x78;
-    out[kHeaderBytes + 1] = 0x01;
-    // The copies side by side as well: each thread brings in the fresh pages it fills.
-    ForEachSideBySide(blocks,
-                      [&](std::size_t b) { std::memcpy(out.data() + offset[b], where[b], packed[b]); });
-    uLong sum = adler[0];
-    for (std::size_t b = 1; b < blocks; ++b) {
-        const std::size_t n = std::min(kParallelBlock, size - b * kParallelBlock);
-        sum = adler32_combine(sum, adler[b], static_cast<z_off_t>(n));
+    bool Smaller() const { return !blocks.failed && (finished ? blocks.Total() : AtMost()) < size; }
+};
+
+BackgroundPack::BackgroundPack(ByteBuffer bytes) : state_(std::make_unique<State>(std::move(bytes))) {
+    State& s = *state_;
+    s.worker = std::thread([&s] {
+        s.blocks.Pack(s.stop, [&s](std::size_t b) {
+            const std::lock_guard lock(s.mutex);
+            s.done[b] = 1;
+            s.doneBytes += s.blocks.packed[b];
+            ++s.doneCount;
+            s.changed.notify_all();
+        });
+        ByteBuffer released;
+        const std::lock_guard lock(s.mutex);
+        s.finished = true;
+        if (s.Smaller()) released.swap(s.bytes);
+        s.changed.notify_all();
+    });
+}
+
+BackgroundPack::~BackgroundPack() {
+    state_->stop = true;
+    if (state_->worker.joinable()) state_->worker.join();
+}
+
+std::size_t BackgroundPack::Size() const {
+    return state_->size;
+}
+
+bool BackgroundPack::Smaller() {
+    State& s = *state_;
+    std::unique_lock lock(s.mutex);
+    s.changed.wait(lock, [&s] { return s.finished || s.blocks.failed || s.Smaller(); });
+    return s.Smaller();
+}
+
+bool BackgroundPack::ForEachPiece(const std::function<void(const std::uint8_t*, std::size_t)>& piece) {
+    State& s = *state_;
+    const auto head = s.blocks.Head();
+    piece(head.data(), head.size());
+    for (std::size_t b = 0; b < s.blocks.blocks; ++b) {
+        {
+            std::unique_lock lock(s.mutex);
+            s.changed.wait(lock, [&s, b] { return s.done[b] != 0 || s.blocks.failed; });
+            if (s.blocks.failed) return false;
+        }
+        piece(s.blocks.where[b], s.blocks.packed[b]);
     }
-    for (std::size_t i = 0; i < 4; ++i) out[total + i] = static_cast<std::uint8_t>(sum >> (24 - 8 * i));
-    return out;
+    {
+        std::unique_lock lock(s.mutex);
+        s.changed.wait(lock, [&s] { return s.finished; });
+        if (s.blocks.failed) return false;
+    }
+    const auto trailer = s.blocks.Trailer();
+    piece(trailer.data(), trailer.size());
+    return true;
+}
+
+ByteBuffer BackgroundPack::Joined() {
+    State& s = *state_;
+    {
+        std::unique_lock lock(s.mutex);
+        s.changed.wait(lock, [&s] { return s.finished; });
+    }
+    if (s.blocks.failed) return {};
+    return s.blocks.Joined();
+}
+
+ByteBuffer BackgroundPack::TakeBytes() {
+    State& s = *state_;
+    {
+        std::unique_lock lock(s.mutex);
+        s.stop = true;
+        s.changed.wait(lock, [&s] { return s.finished; });
+    }
+    return std::move(s.bytes);
 }
 
 std::uint64_t DeclaredUnpackedSize(const std::uint8_t* data, std::size_t size) {

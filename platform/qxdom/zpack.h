@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,6 +30,35 @@ bool UnpackInto(const std::uint8_t* data, std::size_t size, std::uint8_t* out, s
 // True when the packed form unpacks to exactly its declared length (at most `maxSize`), with the
 // checks of Unpack; nothing of that length is allocated (the bytes pass a small buffer).
 bool UnpacksWhole(const std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+// Packing of an array of more than kPackBlock bytes on threads of its own, to the bytes Pack makes
+// of it: the packed form comes out piece by piece, in order, while later blocks are still being
+// packed, so that a save can write the first pieces (and the disk take them) during the rest.
+class BackgroundPack {
+public:
+    // Starts packing `bytes` (more than kPackBlock of them), which it keeps.
+    explicit BackgroundPack(ByteBuffer bytes);
+    // Stops packing what is not packed yet and waits for the threads.
+    ~BackgroundPack();
+    BackgroundPack(const BackgroundPack&) = delete;
+    BackgroundPack& operator=(const BackgroundPack&) = delete;
+
+    std::size_t Size() const;
+    // Waits until the packed form is sure to be smaller than the bytes (true) or packing ended
+    // otherwise (false: not smaller, or memory ran out).
+    bool Smaller();
+    // Hands the packed form over piece by piece, in order, each as soon as it is packed; false when
+    // packing failed (possibly after some pieces).
+    bool ForEachPiece(const std::function<void(const std::uint8_t*, std::size_t)>& piece);
+    // The packed form in one buffer, once it is packed (empty when packing failed).
+    ByteBuffer Joined();
+    // Ends packing and hands the bytes back (for when packing does not pay or failed).
+    ByteBuffer TakeBytes();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 // The unpacked length the packed form declares (0 when it has no header).
 std::uint64_t DeclaredUnpackedSize(const std::uint8_t* data, std::size_t size);

@@ -364,6 +364,35 @@ TEST(QxdomPack, LargeArraysPackToOneStreamAnyReaderUnpacks) {
     }
 }
 
+// Packing on threads of its own hands over the bytes Pack makes, piece by piece or joined; an array
+// that does not pack says so and gets its bytes back; one dropped while it is packed stops.
+TEST(QxdomPack, PackingOnThreadsOfItsOwnMakesPacksBytes) {
+    const std::size_t n = 6 * qxdom::kPackBlock + 999;
+    std::vector<std::uint8_t> data(n, 0);
+    const auto noise = Pattern(n, 11);
+    for (std::size_t i = 0; i < n; ++i)
+        if ((i / 700) % 3 == 0) data[i] = noise[i];
+    const qxdom::ByteBuffer packed = qxdom::Pack(data.data(), n);
+    {
+        qxdom::BackgroundPack p(qxdom::ByteBuffer(data.begin(), data.end()));
+        EXPECT_EQ(p.Size(), n);
+        EXPECT_TRUE(p.Smaller());
+        std::vector<std::uint8_t> pieces;
+        EXPECT_TRUE(p.ForEachPiece(
+            [&](const std::uint8_t* d, std::size_t k) { pieces.insert(pieces.end(), d, d + k); }));
+        EXPECT_TRUE(std::equal(pieces.begin(), pieces.end(), packed.begin(), packed.end()));
+        EXPECT_TRUE(p.Joined() == packed);
+    }
+    {
+        const auto rauschen = Pattern(n, 12);
+        qxdom::BackgroundPack p(qxdom::ByteBuffer(rauschen.begin(), rauschen.end()));
+        EXPECT_FALSE(p.Smaller());
+        const qxdom::ByteBuffer back = p.TakeBytes();
+        EXPECT_TRUE(std::equal(back.begin(), back.end(), rauschen.begin(), rauschen.end()));
+    }
+    { qxdom::BackgroundPack dropped(qxdom::ByteBuffer(data.begin(), data.end())); }
+}
+
 // A stream of blocks packed side by side is unpacked side by side; whatever is not cut exactly
 // that way is unpacked front to back, so a reader gets the same bytes (or the same refusal) as
 // from zlib's own reader for every stream: streams whose blocks refer back across the marks
@@ -500,8 +529,9 @@ TEST_F(QxdomFile, SaveWritesTheSameBytesOnOneProcessorAsOnAll) {
         put(root, "mittel", halfNoise(300000, 25), 1);
         put(root, "block", halfNoise(block, 21), 1);
         put(root, "ueberBlock", halfNoise(block + 1, 22), 1);
-        put(root, "rauschen", Pattern(200000, 23), 1);       // packing does not pay: written plain
-        put(root, "rauschenGross", Pattern(400000, 26), 1);  // neither
+        put(root, "gross", halfNoise(9 * block + 5, 30), 1);  // packed on threads of its own
+        put(root, "rauschen", Pattern(200000, 23), 1);        // packing does not pay: written plain
+        put(root, "rauschenGross", Pattern(400000, 26), 1);   // neither
         QXDOM_SetBinData(root, "ersetzt", 500000, halfNoise(500000, 27).data(), 1);
         put(root, "ersetzt", halfNoise(500000, 28), 1);  // set again while the first is being packed
         QXDOM_SetBinData(root, "geloescht", 500000, halfNoise(500000, 29).data(), 1);
@@ -558,6 +588,61 @@ TEST_F(QxdomFile, SaveWritesTheSameBytesOnOneProcessorAsOnAll) {
         if (inFeld) feld = QXDOM_FindNextChild(feld, "Feld");
     }
     QXDOM_CloseDoc(back);
+}
+
+// A large array is packed on threads of its own after it is set: read, fingerprinted, set again,
+// deleted or closed with its document while that runs, it behaves as one packed at once.
+TEST_F(QxdomFile, LargeArrayBeingPackedReadsAsSet) {
+    const std::size_t n = 9 * qxdom::kPackBlock + 77;
+    std::vector<std::uint8_t> data(n, 0);
+    const auto noise = Pattern(n, 31);
+    for (std::size_t i = 0; i < n; ++i)
+        if ((i / 512) % 2 == 0) data[i] = noise[i];
+    const auto doc = QXDOM_CreateDoc(file("g.qxx").string());
+    const auto root = QXDOM_GetRootElement(doc);
+    const auto plainDoc = QXDOM_CreateDoc(file("p.qxx").string());
+    const auto plainRoot = QXDOM_GetRootElement(plainDoc);
+    ASSERT_EQ(QXDOM_SetBinData(plainRoot, "a", n, data.data(), 0), 1);
+
+    ASSERT_EQ(QXDOM_SetBinData(root, "a", n, data.data(), 1), 1);
+    EXPECT_EQ(QXDOM_GetBinDataLength(root, "a"), n);
+    EXPECT_EQ(Fingerprint(root), Fingerprint(plainRoot));  // packing is storage only
+
+    ASSERT_EQ(QXDOM_SetBinData(root, "b", n, data.data(), 1), 1);
+    std::vector<std::uint8_t> back(n);
+    EXPECT_EQ(QXDOM_GetBinData(root, "b", back.data(), n), n);
+    EXPECT_TRUE(back == data);
+
+    ASSERT_EQ(QXDOM_SetBinData(root, "c", n, data.data(), 1), 1);
+    ASSERT_EQ(QXDOM_SetInt(root, "c", 7), 1);
+    ASSERT_EQ(QXDOM_SetBinData(root, "d", n, data.data(), 1), 1);
+    ASSERT_EQ(QXDOM_DeleteAttr(root, "d"), 1);
+    ASSERT_EQ(QXDOM_SetBinData(root, "e", n, data.data(), 1), 1);
+
+    ASSERT_EQ(QXDOM_SaveDoc(doc), 1) << QXDOM_GetLastError();
+    ASSERT_EQ(QXDOM_SaveDocAs(doc, file("g2.qxx").string()), 1) << QXDOM_GetLastError();
+    EXPECT_TRUE(ReadFile(file("g.qxx")) == ReadFile(file("g2.qxx")));
+    const auto other = QXDOM_CreateDoc(file("o.qxx").string());
+    ASSERT_EQ(QXDOM_SetBinData(QXDOM_GetRootElement(other), "a", n, data.data(), 1), 1);
+    QXDOM_CloseDoc(other);  // closed while its array is being packed
+    QXDOM_CloseDoc(doc);
+    QXDOM_CloseDoc(plainDoc);
+
+    const auto reread = QXDOM_OpenDoc(file("g.qxx").string());
+    ASSERT_NE(reread, 0u) << QXDOM_GetLastError();
+    const auto r = QXDOM_GetRootElement(reread);
+    for (const char* name : {"a", "b", "e"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(QXDOM_GetAttrKind(r, name), QXDOM_ATTR_BINARY);
+        EXPECT_TRUE(QXDOM_GetBinDataVector(r, name) == data);
+    }
+    EXPECT_EQ(QXDOM_GetInt(r, "c"), 7);
+    EXPECT_EQ(QXDOM_HasAttr(r, "d"), 0);
+    const std::vector<std::uint8_t> referenz = ReferencePack(data);
+    std::string erwartet;
+    qxdom::AppendBase64(erwartet, referenz.data(), referenz.size());
+    EXPECT_NE(ReadFile(file("g.qxx")).find(" e=\"" + erwartet + "\""), std::string::npos);
+    QXDOM_CloseDoc(reread);
 }
 
 TEST_F(QxdomFile, HeadHoldsProgramAndModuleInFirst128Bytes) {
