@@ -13,7 +13,6 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -57,16 +56,6 @@ constexpr const char* kNamespaceUri = "urn:kelf:qxdom";
 
 enum class Kind : std::uint8_t { Int, Double, Text, Binary };
 
-// The outcome of packing a mid-size array when it was set, on a thread of its own while the caller
-// went on: a calculation sets its arrays one after the other and then saves, and the save found
-// them still to be packed, one stream each, on as many threads as there were arrays.
-struct PackedAtSet {
-    bool done = false;  // false: memory ran out; the save decides and packs as for any other array
-    bool worth = false;
-    qxdom::ByteBuffer packed;  // when worth
-};
-using PackingAtSet = std::shared_future<PackedAtSet>;
-
 struct Attr {
     QXDOM_HANDLE id = 0;
     std::string name;
@@ -87,8 +76,6 @@ struct Attr {
     // until it settles): a save writes its packed form as its blocks come, every other reader
     // waits for it to settle.
     std::shared_ptr<qxdom::BackgroundPack> packing;
-    // Packing `bin` as it was set (not valid where `bin` is empty or `packed` is not set).
-    PackingAtSet packingAtSet;
 };
 
 // Byte length of a binary attribute's bytes.
@@ -523,11 +510,18 @@ private:
             if (writer.joinable()) writer.join();
             if (!ok_) break;
             const std::size_t length = qxdom::Base64Length(n);
-            try {
-                writer = std::jthread([this, into, length] { emit(into, length); });
-            } catch (const std::system_error&) {
-                emit(into, length);  // no thread to spare
+            if (qxdom::TakeHelpers(1) == 1) {
+                try {
+                    writer = std::jthread([this, into, length] {
+                        emit(into, length);
+                        qxdom::GiveHelpers(1);
+                    });
+                    continue;
+                } catch (const std::system_error&) {
+                    qxdom::GiveHelpers(1);
+                }
             }
+            emit(into, length);  // no thread to spare
         }
     }
     void flush() {
@@ -584,41 +578,6 @@ bool WorthPacking(const std::uint8_t* data, std::size_t size, bool sideBySide = 
     return (out[0] + out[1] + out[2] + out[3]) * 10 < in * 9;  // at least 10 % smaller
 }
 
-// Mid-size arrays set to be packed from this size on are packed on a thread of their own at once.
-constexpr std::size_t kPackLaterFrom = std::size_t{256} << 10;
-// Arrays being packed on their own at most at a time; further ones wait for the save.
-constexpr int kMostPackingAtSet = 8;
-std::atomic<int> g_packingAtSet{0};
-
-// Decides and packs a copy of the `size` bytes at `data` as the save would, on a thread of its own;
-// not valid when no thread is to be had or enough are busy already.
-PackingAtSet PackOnItsOwn(const std::uint8_t* data, std::size_t size) {
-    if (g_packingAtSet.fetch_add(1) >= kMostPackingAtSet) {
-        --g_packingAtSet;
-        return {};
-    }
-    try {
-        auto input = std::make_shared<const qxdom::ByteBuffer>(data, data + size);
-        return std::async(std::launch::async,
-                          [input]() noexcept {
-                              PackedAtSet r;
-                              try {
-                                  r.worth = WorthPacking(input->data(), input->size());
-                                  if (r.worth) r.packed = qxdom::Pack(input->data(), input->size());
-                                  r.done = !r.worth || !r.packed.empty();
-                              } catch (...) {
-                                  r = {};
-                              }
-                              --g_packingAtSet;
-                              return r;
-                          })
-            .share();
-    } catch (...) {
-        --g_packingAtSet;
-        return {};
-    }
-}
-
 // What one save packs of the attributes packed when they are written: whether packing pays for each
 // (decided once, side by side), and the packed forms of those of at most one block, made side by
 // side before anything is written (a larger one is packed in blocks side by side as it is
@@ -661,14 +620,6 @@ SavePacking DecideWorth(const std::vector<const Attr*>& list) {
     SavePacking sp;
     std::vector<const Attr*> sampled;  // the others always pay
     for (const Attr* a : list) {
-        if (a->packingAtSet.valid()) {
-            const PackedAtSet& at = a->packingAtSet.get();
-            if (at.done) {
-                sp.worth.emplace(a, at.worth);
-                if (at.worth) sp.packed.emplace(a, &at.packed);
-                continue;
-            }
-        }
         if (a->bin.size() > kWorthSample)
             sampled.push_back(a);
         else
@@ -1725,7 +1676,6 @@ int SetWith(QXDOM_HANDLE element, std::string_view attr, F&& assign) {
         a->binSize = 0;
         a->onlyPacked = false;
         a->packing.reset();
-        a->packingAtSet = {};
         a->i = 0;
         a->d = 0.0;
         a->packed = false;
@@ -1845,15 +1795,15 @@ int QXDOM_SetBinData(QXDOM_HANDLE element, std::string_view attr, std::size_t le
     // Large arrays that pack are packed (to what a save writes, the same bytes) on threads of their
     // own; smaller ones and those that do not pack are copied.
     constexpr std::size_t kPackAtSetFrom = std::size_t{8} << 20;
-    qxdom::ByteBuffer bytes;
+    qxdom::ByteBuffer bytes, packedBytes;
     std::shared_ptr<qxdom::BackgroundPack> packing;
-    PackingAtSet packingAtSet;
     try {
         const auto* p = static_cast<const std::uint8_t*>(data);
-        if (pack != 0 && length >= kPackAtSetFrom && WorthPacking(p, length, true)) {
-            // Packed on threads of their own from a copy, so that a save that follows writes the
-            // first blocks while the last ones are packed: the disk takes the file during the
-            // packing instead of after it.
+        const bool packs = pack != 0 && length >= kPackAtSetFrom && WorthPacking(p, length, true);
+        if (packs && qxdom::BackgroundPack::FreeHelpers() > 0) {
+            // Packed by helper threads from a copy, so that a save that follows writes the first
+            // blocks while the last ones are packed: the disk takes the file during the packing
+            // instead of after it.
             qxdom::ByteBuffer copy(length);
             constexpr std::size_t kCopySlice = std::size_t{4} << 20;
             qxdom::ForEachSideBySide((length + kCopySlice - 1) / kCopySlice, [&](std::size_t k) {
@@ -1861,11 +1811,11 @@ int QXDOM_SetBinData(QXDOM_HANDLE element, std::string_view attr, std::size_t le
                 std::memcpy(copy.data() + von, p + von, std::min(kCopySlice, length - von));
             });
             packing = std::make_shared<qxdom::BackgroundPack>(std::move(copy));
-        } else {
-            bytes.assign(p, p + length);
+        } else if (packs) {
+            packedBytes = qxdom::Pack(p, length);
+            if (packedBytes.empty() || packedBytes.size() >= length) packedBytes = {};
         }
-        if (pack != 0 && length >= kPackLaterFrom && length < kPackAtSetFrom)
-            packingAtSet = PackOnItsOwn(p, length);
+        if (!packing && packedBytes.empty()) bytes.assign(p, p + length);
     } catch (...) {
         return 0;
     }
@@ -1873,9 +1823,12 @@ int QXDOM_SetBinData(QXDOM_HANDLE element, std::string_view attr, std::size_t le
         a.kind = Kind::Binary;
         a.packed = pack != 0;
         a.bin = std::move(bytes);
-        a.packingAtSet = std::move(packingAtSet);
         if (packing) {
             a.packing = std::move(packing);
+            a.binSize = length;
+            a.onlyPacked = true;
+        } else if (!packedBytes.empty()) {
+            a.packedBin = std::move(packedBytes);
             a.binSize = length;
             a.onlyPacked = true;
         }

@@ -314,15 +314,16 @@ std::size_t BlockRoom() {
 }
 
 // The blocks of one large array packed side by side: where each one's packed form lies and how
-// long it is, and its Adler-32.
+// long it is, and its Adler-32. `slots` threads pack them, each with a deflater and output of its own.
 struct PackedBlocks {
-    PackedBlocks(const std::uint8_t* bytes, std::size_t n)
+    PackedBlocks(const std::uint8_t* bytes, std::size_t n, std::size_t slotCount)
         : data(bytes),
           size(n),
           blocks((n + kParallelBlock - 1) / kParallelBlock),
-          threads(SideBySideThreads(blocks)),
-          outputs(threads),
-          deflaters(threads),
+          slots(slotCount),
+          blocksPerMapping(std::min(blocks, (blocks + slots - 1) / slots + 2)),
+          outputs(slots),
+          deflaters(slots),
           where(blocks, nullptr),
           packed(blocks, 0),
           adler(blocks, 1) {}
@@ -330,7 +331,8 @@ struct PackedBlocks {
     const std::uint8_t* data;
     std::size_t size;
     std::size_t blocks;
-    std::size_t threads;
+    std::size_t slots;
+    std::size_t blocksPerMapping;
     std::vector<ThreadOutput> outputs;
     std::vector<std::unique_ptr<BlockDeflater>> deflaters;
     std::vector<const std::uint8_t*> where;
@@ -338,34 +340,24 @@ struct PackedBlocks {
     std::vector<std::uint32_t> adler;
     std::atomic<bool> failed{false};
 
-    // Packs every block (`stop` ends it early, as a failure), calling `done(b)` after block b.
-    template <class Done>
-    void Pack(const std::atomic<bool>& stop, const Done& done) {
-        const std::size_t blocksPerMapping = std::min(blocks, (blocks + threads - 1) / threads + 2);
-        ForEachSideBySideOnThread(blocks, [&](std::size_t t, std::size_t b) {
-            if (failed || stop) {
-                failed = true;
-                done(b);
-                return;
-            }
-            try {
-                if (!deflaters[t]) deflaters[t] = std::make_unique<BlockDeflater>();
-                const std::size_t room = deflaters[t]->Room();
-                std::uint8_t* at = room > 0 ? outputs[t].Next(room, blocksPerMapping) : nullptr;
-                if (at == nullptr) throw std::bad_alloc();
-                const std::size_t start = b * kParallelBlock;
-                const std::size_t n = std::min(kParallelBlock, size - start);
-                packed[b] = deflaters[t]->Block(data + start, n, b + 1 == blocks, at, room);
-                where[b] = at;
-                outputs[t].Used(packed[b]);
-                adler[b] = Adler32(1, data + start, n);
-                if (packed[b] == 0) failed = true;
-            } catch (...) {
-                failed = true;
-            }
-            done(b);
-        });
-        deflaters.clear();
+    // Packs block b on the thread of slot t (nothing once something failed).
+    void PackBlock(std::size_t t, std::size_t b) {
+        if (failed) return;
+        try {
+            if (!deflaters[t]) deflaters[t] = std::make_unique<BlockDeflater>();
+            const std::size_t room = deflaters[t]->Room();
+            std::uint8_t* at = room > 0 ? outputs[t].Next(room, blocksPerMapping) : nullptr;
+            if (at == nullptr) throw std::bad_alloc();
+            const std::size_t start = b * kParallelBlock;
+            const std::size_t n = std::min(kParallelBlock, size - start);
+            packed[b] = deflaters[t]->Block(data + start, n, b + 1 == blocks, at, room);
+            where[b] = at;
+            outputs[t].Used(packed[b]);
+            adler[b] = Adler32(1, data + start, n);
+            if (packed[b] == 0) failed = true;
+        } catch (...) {
+            failed = true;
+        }
     }
 
     // The header: the length, then the zlib header of a level-1 stream with a 32 KiB window (as
@@ -422,58 +414,103 @@ ByteBuffer Pack(const std::uint8_t* data, std::size_t size) {
     // (each block starts without the previous one's window and ends byte-aligned; the trailer
     // holds the Adler-32 of all bytes). Any inflater reads it as one stream, and the bytes
     // depend on the data only, never on the number of threads.
-    PackedBlocks p(data, size);
-    const std::atomic<bool> never{false};
-    p.Pack(never, [](std::size_t) {});
+    const std::size_t blocks = (size + kParallelBlock - 1) / kParallelBlock;
+    PackedBlocks p(data, size, SideBySideThreads(blocks));
+    ForEachSideBySideOnThread(blocks, [&p](std::size_t t, std::size_t b) { p.PackBlock(t, b); });
     if (p.failed) return {};
     return p.Joined();
 }
 
 // ---- packing on threads of its own -----------------------------------------------------------
 
+// The helper threads take blocks in order; whoever waits for the packed form (a save, a reader)
+// takes the next one itself instead of waiting, on a slot of its own (the document library's
+// callers come one at a time).
 struct BackgroundPack::State {
-    explicit State(ByteBuffer b)
-        : bytes(std::move(b)), size(bytes.size()), blocks(bytes.data(), size), done(blocks.blocks, 0) {}
+    State(ByteBuffer b, std::size_t helpers)
+        : bytes(std::move(b)),
+          size(bytes.size()),
+          helperCount(helpers),
+          blocks(bytes.data(), size, helpers + 1),
+          done(blocks.blocks, 0) {}
     ByteBuffer bytes;  // released once the packed form is done and pays
     std::size_t size;
+    std::size_t helperCount;
     PackedBlocks blocks;
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> stop{false};
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<char> done;
     std::size_t doneBytes = 0;  // packed bytes of the blocks done
     std::size_t doneCount = 0;
-    bool finished = false;
-    std::atomic<bool> stop{false};
-    std::thread worker;
+    std::vector<std::thread> helpers;
 
+    bool Finished() const { return doneCount == blocks.blocks; }
     // The packed form's length at most, by the blocks done so far.
     std::size_t AtMost() const {
         return kHeaderBytes + 2 + 4 + doneBytes + (blocks.blocks - doneCount) * BlockRoom();
     }
-    bool Smaller() const { return !blocks.failed && (finished ? blocks.Total() : AtMost()) < size; }
+    bool Smaller() const { return !blocks.failed && (Finished() ? blocks.Total() : AtMost()) < size; }
+
+    // Packs the next block not yet taken on slot t; false when there is none.
+    bool PackNext(std::size_t t) {
+        const std::size_t b = next.fetch_add(1);
+        if (b >= blocks.blocks) return false;
+        if (stop) blocks.failed = true;
+        blocks.PackBlock(t, b);
+        ByteBuffer released;
+        const std::lock_guard lock(mutex);
+        done[b] = 1;
+        doneBytes += blocks.packed[b];
+        ++doneCount;
+        if (Finished() && Smaller()) released.swap(bytes);
+        changed.notify_all();
+        return true;
+    }
+    // Until `ready` holds: packs blocks not yet taken, then waits for those being packed.
+    template <class Ready>
+    void HelpUntil(const Ready& ready) {
+        std::unique_lock lock(mutex);
+        while (!ready()) {
+            if (next.load() < blocks.blocks) {
+                lock.unlock();
+                PackNext(helperCount);
+                lock.lock();
+            } else {
+                changed.wait(lock);
+            }
+        }
+    }
 };
 
-BackgroundPack::BackgroundPack(ByteBuffer bytes) : state_(std::make_unique<State>(std::move(bytes))) {
+std::size_t BackgroundPack::FreeHelpers() {
+    const std::size_t n = TakeHelpers(std::size_t{1} << 10);
+    GiveHelpers(n);
+    return n;
+}
+
+BackgroundPack::BackgroundPack(ByteBuffer bytes) {
+    const std::size_t blocks = (bytes.size() + kParallelBlock - 1) / kParallelBlock;
+    const std::size_t granted = TakeHelpers(SideBySideThreads(blocks) - 1);
+    state_ = std::make_unique<State>(std::move(bytes), granted);
     State& s = *state_;
-    s.worker = std::thread([&s] {
-        s.blocks.Pack(s.stop, [&s](std::size_t b) {
-            const std::lock_guard lock(s.mutex);
-            s.done[b] = 1;
-            s.doneBytes += s.blocks.packed[b];
-            ++s.doneCount;
-            s.changed.notify_all();
-        });
-        ByteBuffer released;
-        const std::lock_guard lock(s.mutex);
-        s.finished = true;
-        if (s.Smaller()) released.swap(s.bytes);
-        s.changed.notify_all();
-    });
+    std::size_t started = 0;
+    try {
+        for (; started < granted; ++started)
+            s.helpers.emplace_back([&s, started] {
+                while (s.PackNext(started)) {
+                }
+                GiveHelpers(1);
+            });
+    } catch (const std::exception&) {
+        GiveHelpers(granted - started);  // the blocks are packed by those started and the waiters
+    }
 }
 
 BackgroundPack::~BackgroundPack() {
     state_->stop = true;
-    if (state_->worker.joinable()) state_->worker.join();
+    for (std::thread& t : state_->helpers) t.join();
 }
 
 std::size_t BackgroundPack::Size() const {
@@ -482,8 +519,8 @@ std::size_t BackgroundPack::Size() const {
 
 bool BackgroundPack::Smaller() {
     State& s = *state_;
-    std::unique_lock lock(s.mutex);
-    s.changed.wait(lock, [&s] { return s.finished || s.blocks.failed || s.Smaller(); });
+    s.HelpUntil([&s] { return s.Finished() || s.blocks.failed || s.Smaller(); });
+    const std::lock_guard lock(s.mutex);
     return s.Smaller();
 }
 
@@ -492,18 +529,12 @@ bool BackgroundPack::ForEachPiece(const std::function<void(const std::uint8_t*, 
     const auto head = s.blocks.Head();
     piece(head.data(), head.size());
     for (std::size_t b = 0; b < s.blocks.blocks; ++b) {
-        {
-            std::unique_lock lock(s.mutex);
-            s.changed.wait(lock, [&s, b] { return s.done[b] != 0 || s.blocks.failed; });
-            if (s.blocks.failed) return false;
-        }
+        s.HelpUntil([&s, b] { return s.done[b] != 0; });
+        if (s.blocks.failed) return false;
         piece(s.blocks.where[b], s.blocks.packed[b]);
     }
-    {
-        std::unique_lock lock(s.mutex);
-        s.changed.wait(lock, [&s] { return s.finished; });
-        if (s.blocks.failed) return false;
-    }
+    s.HelpUntil([&s] { return s.Finished(); });
+    if (s.blocks.failed) return false;
     const auto trailer = s.blocks.Trailer();
     piece(trailer.data(), trailer.size());
     return true;
@@ -511,21 +542,15 @@ bool BackgroundPack::ForEachPiece(const std::function<void(const std::uint8_t*, 
 
 ByteBuffer BackgroundPack::Joined() {
     State& s = *state_;
-    {
-        std::unique_lock lock(s.mutex);
-        s.changed.wait(lock, [&s] { return s.finished; });
-    }
+    s.HelpUntil([&s] { return s.Finished(); });
     if (s.blocks.failed) return {};
     return s.blocks.Joined();
 }
 
 ByteBuffer BackgroundPack::TakeBytes() {
     State& s = *state_;
-    {
-        std::unique_lock lock(s.mutex);
-        s.stop = true;
-        s.changed.wait(lock, [&s] { return s.finished; });
-    }
+    s.stop = true;
+    s.HelpUntil([&s] { return s.Finished(); });
     return std::move(s.bytes);
 }
 

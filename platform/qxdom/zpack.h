@@ -31,9 +31,10 @@ bool UnpackInto(const std::uint8_t* data, std::size_t size, std::uint8_t* out, s
 // checks of Unpack; nothing of that length is allocated (the bytes pass a small buffer).
 bool UnpacksWhole(const std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
-// Packing of an array of more than kPackBlock bytes on threads of its own, to the bytes Pack makes
-// of it: the packed form comes out piece by piece, in order, while later blocks are still being
-// packed, so that a save can write the first pieces (and the disk take them) during the rest.
+// Packing of an array of more than kPackBlock bytes on helper threads (side_by_side.h), to the
+// bytes Pack makes of it: the packed form comes out piece by piece, in order, while later blocks
+// are still being packed, so that a save can write the first pieces (and the disk take them)
+// during the rest. A caller that waits for it packs blocks too.
 class BackgroundPack {
 public:
     // Starts packing `bytes` (more than kPackBlock of them), which it keeps.
@@ -42,6 +43,10 @@ public:
     ~BackgroundPack();
     BackgroundPack(const BackgroundPack&) = delete;
     BackgroundPack& operator=(const BackgroundPack&) = delete;
+
+    // Helper threads free now: none, and a BackgroundPack would pack on the thread that waits
+    // for it, after copying the bytes for nothing.
+    static std::size_t FreeHelpers();
 
     std::size_t Size() const;
     // Waits until the packed form is sure to be smaller than the bytes (true) or packing ended

@@ -515,8 +515,8 @@ TEST_F(QxdomFile, SaveWritesTheSameBytesOnOneProcessorAsOnAll) {
         ASSERT_EQ(QXDOM_SetBinData(e, name, data.size(), data.data(), pack), 1);
         arrays.emplace_back(name, std::move(data));
     };
-    // Set and saved by a thread that may use one processor, then by one that may use all: arrays
-    // of a few hundred KiB and more are packed on threads of their own as they are set.
+    // Set and saved by a thread that may use one processor, then by one that may use all (a large
+    // array is then packed by helper threads while the document is set and saved).
     auto make = [&](const std::string& name) {
         arrays.clear();
         const auto doc = QXDOM_CreateDoc(file(name).string());
@@ -533,7 +533,7 @@ TEST_F(QxdomFile, SaveWritesTheSameBytesOnOneProcessorAsOnAll) {
         put(root, "rauschen", Pattern(200000, 23), 1);        // packing does not pay: written plain
         put(root, "rauschenGross", Pattern(400000, 26), 1);   // neither
         QXDOM_SetBinData(root, "ersetzt", 500000, halfNoise(500000, 27).data(), 1);
-        put(root, "ersetzt", halfNoise(500000, 28), 1);  // set again while the first is being packed
+        put(root, "ersetzt", halfNoise(500000, 28), 1);  // set again
         QXDOM_SetBinData(root, "geloescht", 500000, halfNoise(500000, 29).data(), 1);
         QXDOM_DeleteAttr(root, "geloescht");
         put(root, "lang", Pattern((5u << 20) + 2, 24), 0);
