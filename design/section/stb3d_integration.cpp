@@ -332,9 +332,14 @@ void CSTB3D::IntegriereGeteilt(Kraefte& ohne, Kraefte& mit) {
             ftMat[i] = md.zugVorfaktor * beta;
         }
     }
-    Summen a, b;
-    const Auswertungsschritt* schritt = m_plan.schritte.data();
-    for (const Auswertungsschritt* ende = schritt + m_plan.anzahl; schritt != ende; ++schritt) {
+    // First the polygons and the stresses of the bars (which call into the laws), then the sums
+    // without a call in between, so that they stay in registers.
+    double polygon[kMaxTeilquerschnitte][6];
+    double sig[kMaxPunkte];
+    int np = 0, ns = 0;
+    const Auswertungsschritt* const anfang = m_plan.schritte.data();
+    const Auswertungsschritt* const ende = anfang + m_plan.anzahl;
+    for (const Auswertungsschritt* schritt = anfang; schritt != ende; ++schritt) {
         const auto& tq = m_tq[static_cast<std::size_t>(schritt->teil)];
         const auto& md = m_mat[static_cast<std::size_t>(tq.mat - 1)];
         const double epsp = epspMat[tq.mat - 1], ft = ftMat[tq.mat - 1];
@@ -342,40 +347,57 @@ void CSTB3D::IntegriereGeteilt(Kraefte& ohne, Kraefte& mit) {
             Summen eigen, teil;
             if (IntegrierePolygon(tq, md, epsp, ft, teil))
                 eigen.Addiere(teil.gN, teil.gMy, teil.gMz, teil.dN, teil.dMy, teil.dMz);
-            a.Addiere(eigen.gN, eigen.gMy, eigen.gMz, eigen.dN, eigen.dMy, eigen.dMz);
-            b.Addiere(eigen.gN, eigen.gMy, eigen.gMz, eigen.dN, eigen.dMy, eigen.dMz);
+            double* e = polygon[np++];
+            e[0] = eigen.gN;
+            e[1] = eigen.gMy;
+            e[2] = eigen.gMz;
+            e[3] = eigen.dN;
+            e[4] = eigen.dMy;
+            e[5] = eigen.dMz;
             continue;
         }
-        const double faktor0 = tq.bemgr != 0 ? 0.0 : 1.0, faktor1 = 1.0;
         const double dT = md.durchEpsT, dC = md.durchEpsC;
-        auto spannung = [&](const Punktdaten& p) {
-            const double eps = m_eps0 + m_ky * p.y + m_kz * p.z + epsp;
-            return eps >= 0.0 ? ft * Verlauf(std::min(eps * dT, 1.0), md.m.n)
-                              : -md.m.f * Verlauf(std::min(eps * dC, 1.0), md.m.n);
-        };
-        auto addiere = [](Summen& s, double F, const Punktdaten& p) {
-            s.gN += F;
-            s.gMy += F * p.z;
-            s.gMz -= F * p.y;
-            if (F < 0.0) {
-                s.dN += F;
-                s.dMy += F * p.z;
-                s.dMz -= F * p.y;
-            }
-        };
+        const Punktdaten* p = &m_pkt[static_cast<std::size_t>(schritt->punkt)];
+        for (int k = 0; k < schritt->npkt; ++k, ++p) {
+            const double eps = m_eps0 + m_ky * p->y + m_kz * p->z + epsp;
+            sig[ns++] = eps >= 0.0 ? ft * Verlauf(std::min(eps * dT, 1.0), md.m.n)
+                                   : -md.m.f * Verlauf(std::min(eps * dC, 1.0), md.m.n);
+        }
+    }
+    Summen a, b;
+    auto addiere = [](Summen& s, double F, const Punktdaten& p) {
+        s.gN += F;
+        s.gMy += F * p.z;
+        s.gMz -= F * p.y;
+        if (F < 0.0) {
+            s.dN += F;
+            s.dMy += F * p.z;
+            s.dMz -= F * p.y;
+        }
+    };
+    np = ns = 0;
+    for (const Auswertungsschritt* schritt = anfang; schritt != ende; ++schritt) {
+        if (schritt->npkt == 0) {
+            const double* e = polygon[np++];
+            a.Addiere(e[0], e[1], e[2], e[3], e[4], e[5]);
+            b.Addiere(e[0], e[1], e[2], e[3], e[4], e[5]);
+            continue;
+        }
+        const double faktor0 = m_tq[static_cast<std::size_t>(schritt->teil)].bemgr != 0 ? 0.0 : 1.0;
+        const double faktor1 = 1.0;
         const Punktdaten* p = &m_pkt[static_cast<std::size_t>(schritt->punkt)];
         if (schritt->npkt == 1) {
             // One bar: its force straight into the sums (see IntegriereGemerkt).
-            const double sig = spannung(*p);
-            addiere(a, sig * faktor0 * p->as, *p);
-            addiere(b, sig * faktor1 * p->as, *p);
+            const double s = sig[ns++];
+            addiere(a, s * faktor0 * p->as, *p);
+            addiere(b, s * faktor1 * p->as, *p);
             continue;
         }
         Summen ta, tb;
         for (int k = 0; k < schritt->npkt; ++k, ++p) {
-            const double sig = spannung(*p);
-            addiere(ta, sig * faktor0 * p->as, *p);
-            addiere(tb, sig * faktor1 * p->as, *p);
+            const double s = sig[ns++];
+            addiere(ta, s * faktor0 * p->as, *p);
+            addiere(tb, s * faktor1 * p->as, *p);
         }
         a.Addiere(ta.gN, ta.gMy, ta.gMz, ta.dN, ta.dMy, ta.dMz);
         b.Addiere(tb.gN, tb.gMy, tb.gMz, tb.dN, tb.dMy, tb.dMz);
