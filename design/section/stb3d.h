@@ -406,6 +406,7 @@ private:
     };
     std::array<Grenzmerk, 8> m_grenzen{};
     std::uint32_t m_grenzUhr = 0;
+    // Grenzmoment, kept for the bars in m_sicherStaebe (StaebeSchluessel, made by the caller).
     bool GemerktesGrenzmoment(double bwf, double cosA, double sinA, double& dkz, double& moment,
                               GeteilteKraefte& k);
     void StaebeSchluessel(std::vector<std::uint64_t>& staebe) const;

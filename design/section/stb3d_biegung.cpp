@@ -96,7 +96,6 @@ bool CSTB3D::Grenzmoment(double bwf, double cosA, double sinA, double& dkz, doub
 
 bool CSTB3D::GemerktesGrenzmoment(double bwf, double cosA, double sinA, double& dkz, double& moment,
                                   GeteilteKraefte& k) {
-    StaebeSchluessel(m_sicherStaebe);
     const std::uint64_t b = std::bit_cast<std::uint64_t>(bwf);
     const std::uint32_t jetzt = ++m_grenzUhr;
     for (Grenzmerk& g : m_grenzen)
@@ -128,13 +127,16 @@ bool CSTB3D::GemerktesGrenzmoment(double bwf, double cosA, double sinA, double& 
 CSTB3D::BiegungsErgebnis CSTB3D::BiegungExakt(double as, double My0, double gammaReq, double& mue,
                                               double& moment) {
     // The direction the safety check takes for a moment alone.
-    const double alpha = My0 > 0.0 ? std::numbers::pi / 2 : -std::numbers::pi / 2;
-    const double cosA = std::cos(alpha), sinA = std::sin(alpha);
+    static const double kCos[2] = {std::cos(-std::numbers::pi / 2), std::cos(std::numbers::pi / 2)};
+    static const double kSin[2] = {std::sin(-std::numbers::pi / 2), std::sin(std::numbers::pi / 2)};
+    const std::size_t richtung = My0 > 0.0 ? 1 : 0;
+    const double cosA = kCos[richtung], sinA = kSin[richtung];
     const double ziel = gammaReq * std::fabs(My0);
     const double bwfMin = BwfAusMue(m_minmue, as), bwfMax = BwfAusMue(m_maxmue, as);
     if (!(ziel > 0.0) || !std::isfinite(ziel) || !(bwfMin < bwfMax)) return BiegungsErgebnis::Anders;
     double dkzMin, muMin, dkzMax, muMax;
     GeteilteKraefte kMin, kMax;
+    StaebeSchluessel(m_sicherStaebe);  // the bars the kept capacities are looked up by
     if (!GemerktesGrenzmoment(bwfMin, cosA, sinA, dkzMin, muMin, kMin)) return BiegungsErgebnis::Anders;
     if (muMin >= ziel) {
         // The least ratio carries the moment; the ratio is reduced in proportion, as the iteration does.

@@ -187,17 +187,27 @@ void Bemessung::Kombinationen(int i) {
     auto wert = [&zeile](int slot, int j) -> double& {
         return zeile[static_cast<std::size_t>(slot) * rk::kSlabComponents + static_cast<std::size_t>(j)];
     };
+    constexpr auto C = static_cast<std::size_t>(rk::kSlabComponents);
+    auto slot = [&zeile](int s) { return zeile.data() + static_cast<std::size_t>(s) * C; };
     for (const Kombination& kb : kombinationen_) {
         const int c = kb.c;
-        for (int j = 0; j < rk::kSlabComponents; ++j) {
-            if (!iterativ_) {
-                // From zero: a second run over the same results gives the same combinations.
-                double v = 0.0;
-                for (const auto& [L, faktor] : kb.faktoren) v += wert(L, j) * faktor;
-                wert(c, j) = v;
+        // Each component's sums over the load cases in their order, all components side by side.
+        if (!iterativ_) {
+            // From zero: a second run over the same results gives the same combinations.
+            std::array<double, C> v{};
+            for (const auto& [L, faktor] : kb.faktoren) {
+                const double* w = slot(L);
+                for (std::size_t j = 0; j < C; ++j) v[j] += w[j] * faktor;
             }
-            double s = 0.0;
-            for (const int L : kb.unfaktoriert) s += wert(L, j);
+            std::copy(v.begin(), v.end(), slot(c));
+        }
+        std::array<double, C> summe{};
+        for (const int L : kb.unfaktoriert) {
+            const double* w = slot(L);
+            for (std::size_t j = 0; j < C; ++j) summe[j] += w[j];
+        }
+        for (int j = 0; j < rk::kSlabComponents; ++j) {
+            const double s = summe[static_cast<std::size_t>(j)];
             if (kb.gueltig && std::fabs(wert(ext_, j)) < std::fabs(wert(c, j))) {
                 wert(ext_, j) = wert(c, j);
                 if (j == rk::kSupportForce && Typ(kb.k) < 3)
