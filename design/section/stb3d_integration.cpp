@@ -245,6 +245,121 @@ void CSTB3D::spareq(int quelle, double alphaGrad, double dkz, double& N, double&
     Mz = k.Mz;
 }
 
+// Inlined into the integrations: the evaluations of the strip of a slab node are many and small.
+[[gnu::always_inline]] inline bool CSTB3D::IntegrierePolygon(const Teilquerschnitt& tq,
+                                                             const Materialdaten& md, double epsp, double ft,
+                                                             Summen& teil) const {
+    const QuerschnittsMaterial& m = md.m;
+    if (m_eps1b + epsp >= 0.0 && ft <= 0.0) return false;
+    const bool geschlossen = m_geschlossen && std::fabs(m_kz) >= 1e-9;
+    const bool innenMitte = std::fabs(m_kz) < 1e-9;
+    const double* innenXi = innenMitte ? kMitteXi : kGaussXi;
+    const double* innenW = innenMitte ? kMitteW : kGaussW;
+    const int innenN = innenMitte ? 1 : 3;
+    const double epsc = md.epsc;
+    const double epst = md.epst;
+    const double einsDurchKz = geschlossen ? 1.0 / m_kz : 0.0;
+    double gN = 0, gMy = 0, gMz = 0, dN = 0, dMy = 0, dMz = 0;
+
+    auto beitrag = [&](double X, double hebel, double yg) {
+        gN += X;
+        gMy += X * hebel;
+        gMz -= X * yg;
+        if (X < 0.0) {
+            dN += X;
+            dMy += X * hebel;
+            dMz -= X * yg;
+        }
+    };
+
+    for (int k = 0; k < tq.npkt; ++k) {
+        const auto& P = m_pkt[static_cast<std::size_t>(tq.ipa + k)];
+        const auto& Q = m_pkt[static_cast<std::size_t>(tq.ipa + (k + 1 < tq.npkt ? k + 1 : 0))];
+        if (std::fabs(Q.y - P.y) < 1e-9) continue;
+        double y1 = P.y, z1 = P.z, y2 = Q.y, z2 = Q.z;
+        double e1 = m_eps0 + m_ky * y1 + m_kz * z1 + epsp;
+        double e2 = m_eps0 + m_ky * y2 + m_kz * z2 + epsp;
+        if (std::fabs(e1) < 1e-9 && std::fabs(e2) < 1e-9) continue;
+        double s = -1.0;
+        if (e1 > e2) {
+            std::swap(y1, y2);
+            std::swap(z1, z2);
+            std::swap(e1, e2);
+            s = 1.0;
+        }
+        const bool gauss = (e2 - e1 >= 1e-9) || (m_kz == 0.0 && std::fabs(z2 - z1) >= 1e-9);
+        const double* xi = gauss ? kGaussXi : kMitteXi;
+        const double* w = gauss ? kGaussW : kMitteW;
+        const int ng = gauss ? 3 : 1;
+
+        double t0 = 0.0;
+        double ea = e1;
+        while (t0 < 1.0) {
+            double obere, skala, spitze, einsDurchSpitze;
+            if (ea < epsc) {
+                obere = epsc;
+                skala = -m.f;
+                spitze = epsc;
+                einsDurchSpitze = md.durchEpsC;
+            } else if (ea < 0.0) {
+                obere = 0.0;
+                skala = -m.f;
+                spitze = epsc;
+                einsDurchSpitze = md.durchEpsC;
+            } else {
+                if (ft <= 0.0) break;
+                obere = kUnendlich;
+                skala = ft;
+                spitze = epst;
+                einsDurchSpitze = md.durchEpsT;
+            }
+            const double spitzeDurchKz = spitze * einsDurchKz;
+            double t1 = 1.0;
+            if (e2 > obere) t1 = std::max(t0, (obere - e1) / (e2 - e1));
+            const double dyp = (t1 - t0) * (y2 - y1);
+            if (dyp != 0.0) {
+                for (int g = 0; g < ng; ++g) {
+                    const double t = t0 + xi[g] * (t1 - t0);
+                    const double yg = y1 + t * (y2 - y1);
+                    const double zg = z1 + t * (z2 - z1);
+                    const double faktor = dyp * s * w[g];
+                    if (geschlossen) {
+                        // Block from the zero-strain line to the point: extent e = eg / kz,
+                        // x = eg / peak; force alpha e = A peak / kz, lever zg - kappa e with
+                        // alpha e kappa e = (A e - B peak / kz) peak / kz. Written without
+                        // divisions by eg so that a point on the zero line contributes 0.
+                        const double eg = e1 + t * (e2 - e1);
+                        double A, B;
+                        Spannungsblock(eg * einsDurchSpitze, m.n, A, B);
+                        const double X = A * spitzeDurchKz * skala * faktor;
+                        gN += X;
+                        gMy += X * zg -
+                               (A * eg * einsDurchKz - B * spitzeDurchKz) * spitzeDurchKz * skala * faktor;
+                        gMz -= X * yg;
+                        if (X < 0.0) {
+                            dN += X;
+                            dMy += X * zg - (A * eg * einsDurchKz - B * spitzeDurchKz) * spitzeDurchKz *
+                                                skala * faktor;
+                            dMz -= X * yg;
+                        }
+                    } else {
+                        const double ebase = m_eps0 + m_ky * yg + epsp;
+                        for (int q = 0; q < innenN; ++q) {
+                            const double zq = innenXi[q] * zg;
+                            const double sig = Spannung(m, epsc, epst, ebase + m_kz * zq, ft);
+                            beitrag(sig * innenW[q] * zg * faktor, zq, yg);
+                        }
+                    }
+                }
+            }
+            t0 = t1;
+            ea = obere;
+        }
+    }
+    teil = {gN, gMy, gMz, dN, dMy, dMz};
+    return true;
+}
+
 // The same sums as below from a kept evaluation of the plane: only the bar areas are read again.
 // Every sum is formed in the same order as there, so the forces are the same to the last bit.
 // A partial section of one bar adds its force straight to the sums: its own sums would be
@@ -539,119 +654,6 @@ void CSTB3D::Integriere(Kraefte& ges, const PolygonSummen* vorhanden, PolygonSum
         ges.My -= ges.N * m_z0ref;
         ges.Mz += ges.N * m_y0ref;
     }
-}
-
-bool CSTB3D::IntegrierePolygon(const Teilquerschnitt& tq, const Materialdaten& md, double epsp, double ft,
-                               Summen& teil) const {
-    const QuerschnittsMaterial& m = md.m;
-    if (m_eps1b + epsp >= 0.0 && ft <= 0.0) return false;
-    const bool geschlossen = m_geschlossen && std::fabs(m_kz) >= 1e-9;
-    const bool innenMitte = std::fabs(m_kz) < 1e-9;
-    const double* innenXi = innenMitte ? kMitteXi : kGaussXi;
-    const double* innenW = innenMitte ? kMitteW : kGaussW;
-    const int innenN = innenMitte ? 1 : 3;
-    const double epsc = md.epsc;
-    const double epst = md.epst;
-    const double einsDurchKz = geschlossen ? 1.0 / m_kz : 0.0;
-    double gN = 0, gMy = 0, gMz = 0, dN = 0, dMy = 0, dMz = 0;
-
-    auto beitrag = [&](double X, double hebel, double yg) {
-        gN += X;
-        gMy += X * hebel;
-        gMz -= X * yg;
-        if (X < 0.0) {
-            dN += X;
-            dMy += X * hebel;
-            dMz -= X * yg;
-        }
-    };
-
-    for (int k = 0; k < tq.npkt; ++k) {
-        const auto& P = m_pkt[static_cast<std::size_t>(tq.ipa + k)];
-        const auto& Q = m_pkt[static_cast<std::size_t>(tq.ipa + (k + 1 < tq.npkt ? k + 1 : 0))];
-        if (std::fabs(Q.y - P.y) < 1e-9) continue;
-        double y1 = P.y, z1 = P.z, y2 = Q.y, z2 = Q.z;
-        double e1 = m_eps0 + m_ky * y1 + m_kz * z1 + epsp;
-        double e2 = m_eps0 + m_ky * y2 + m_kz * z2 + epsp;
-        if (std::fabs(e1) < 1e-9 && std::fabs(e2) < 1e-9) continue;
-        double s = -1.0;
-        if (e1 > e2) {
-            std::swap(y1, y2);
-            std::swap(z1, z2);
-            std::swap(e1, e2);
-            s = 1.0;
-        }
-        const bool gauss = (e2 - e1 >= 1e-9) || (m_kz == 0.0 && std::fabs(z2 - z1) >= 1e-9);
-        const double* xi = gauss ? kGaussXi : kMitteXi;
-        const double* w = gauss ? kGaussW : kMitteW;
-        const int ng = gauss ? 3 : 1;
-
-        double t0 = 0.0;
-        double ea = e1;
-        while (t0 < 1.0) {
-            double obere, skala, spitze, einsDurchSpitze;
-            if (ea < epsc) {
-                obere = epsc;
-                skala = -m.f;
-                spitze = epsc;
-                einsDurchSpitze = md.durchEpsC;
-            } else if (ea < 0.0) {
-                obere = 0.0;
-                skala = -m.f;
-                spitze = epsc;
-                einsDurchSpitze = md.durchEpsC;
-            } else {
-                if (ft <= 0.0) break;
-                obere = kUnendlich;
-                skala = ft;
-                spitze = epst;
-                einsDurchSpitze = md.durchEpsT;
-            }
-            const double spitzeDurchKz = spitze * einsDurchKz;
-            double t1 = 1.0;
-            if (e2 > obere) t1 = std::max(t0, (obere - e1) / (e2 - e1));
-            const double dyp = (t1 - t0) * (y2 - y1);
-            if (dyp != 0.0) {
-                for (int g = 0; g < ng; ++g) {
-                    const double t = t0 + xi[g] * (t1 - t0);
-                    const double yg = y1 + t * (y2 - y1);
-                    const double zg = z1 + t * (z2 - z1);
-                    const double faktor = dyp * s * w[g];
-                    if (geschlossen) {
-                        // Block from the zero-strain line to the point: extent e = eg / kz,
-                        // x = eg / peak; force alpha e = A peak / kz, lever zg - kappa e with
-                        // alpha e kappa e = (A e - B peak / kz) peak / kz. Written without
-                        // divisions by eg so that a point on the zero line contributes 0.
-                        const double eg = e1 + t * (e2 - e1);
-                        double A, B;
-                        Spannungsblock(eg * einsDurchSpitze, m.n, A, B);
-                        const double X = A * spitzeDurchKz * skala * faktor;
-                        gN += X;
-                        gMy += X * zg -
-                               (A * eg * einsDurchKz - B * spitzeDurchKz) * spitzeDurchKz * skala * faktor;
-                        gMz -= X * yg;
-                        if (X < 0.0) {
-                            dN += X;
-                            dMy += X * zg - (A * eg * einsDurchKz - B * spitzeDurchKz) * spitzeDurchKz *
-                                                skala * faktor;
-                            dMz -= X * yg;
-                        }
-                    } else {
-                        const double ebase = m_eps0 + m_ky * yg + epsp;
-                        for (int q = 0; q < innenN; ++q) {
-                            const double zq = innenXi[q] * zg;
-                            const double sig = Spannung(m, epsc, epst, ebase + m_kz * zq, ft);
-                            beitrag(sig * innenW[q] * zg * faktor, zq, yg);
-                        }
-                    }
-                }
-            }
-            t0 = t1;
-            ea = obere;
-        }
-    }
-    teil = {gN, gMy, gMz, dN, dMy, dMz};
-    return true;
 }
 
 double CSTB3D::Hebelarm() const {
