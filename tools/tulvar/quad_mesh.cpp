@@ -5,7 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace kelf::tulvar {
 namespace {
@@ -16,20 +17,77 @@ std::uint64_t edgeKey(int a, int b) {
     return (std::uint64_t{hi} << 32) | lo;
 }
 
+// The edges of a mesh by their keys (node indices, never negative): one flat table, open
+// addressing, half full at most. Only found and added, never walked, so its order cannot reach
+// the mesh; it spares the node allocation per edge of a standard map, a good part of the time
+// between meshing and writing.
+template <typename Value>
+class EdgeMap {
+public:
+    explicit EdgeMap(std::size_t expected) { rehash(expected); }
+
+    // The value of `key`, added as `fresh` when it is new (second: true). Valid until the next add.
+    std::pair<Value*, bool> tryEmplace(std::uint64_t key, const Value& fresh) {
+        if (2 * (count_ + 1) > keys_.size()) rehash(2 * count_ + 2);
+        std::size_t i = slot(key);
+        for (; keys_[i] != kFree; i = (i + 1) & mask_)
+            if (keys_[i] == key) return {&values_[i], false};
+        keys_[i] = key;
+        values_[i] = fresh;
+        ++count_;
+        return {&values_[i], true};
+    }
+    const Value* find(std::uint64_t key) const {
+        for (std::size_t i = slot(key); keys_[i] != kFree; i = (i + 1) & mask_)
+            if (keys_[i] == key) return &values_[i];
+        return nullptr;
+    }
+    std::size_t size() const { return count_; }
+
+private:
+    static constexpr std::uint64_t kFree = ~std::uint64_t{0};  // no key: indices are below 2^31
+
+    std::size_t slot(std::uint64_t key) const {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_) & mask_;
+    }
+    void rehash(std::size_t expected) {
+        std::size_t capacity = 16;
+        int bits = 4;
+        while (capacity < 2 * expected) {
+            capacity *= 2;
+            ++bits;
+        }
+        std::vector<std::uint64_t> keys(capacity, kFree);
+        std::vector<Value> values(capacity);
+        keys.swap(keys_);
+        values.swap(values_);
+        mask_ = capacity - 1;
+        shift_ = 64 - bits;
+        count_ = 0;
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (keys[i] != kFree) tryEmplace(keys[i], values[i]);
+    }
+
+    std::vector<std::uint64_t> keys_;
+    std::vector<Value> values_;
+    std::size_t mask_ = 0;
+    int shift_ = 64;
+    std::size_t count_ = 0;
+};
+
 // Every element split through its edge midpoints and centroid: a quadrilateral
 // into four, a triangle into three quadrilaterals. Splitting all elements keeps
 // the mesh conforming.
 void splitAll(RawMesh& raw) {
-    std::unordered_map<std::uint64_t, int> midpoint;
-    midpoint.reserve(2 * raw.elements.size() + raw.lineEdges.size());
+    EdgeMap<int> midpoint(2 * raw.elements.size() + raw.lineEdges.size());
     raw.nodes.reserve(raw.nodes.size() + 3 * raw.elements.size() + raw.lineEdges.size());
     auto mid = [&](int a, int b) {
-        auto [it, fresh] = midpoint.try_emplace(edgeKey(a, b), static_cast<int>(raw.nodes.size()));
+        const auto [node, fresh] = midpoint.tryEmplace(edgeKey(a, b), static_cast<int>(raw.nodes.size()));
         if (fresh) {
             raw.nodes.push_back(
                 {0.5 * (raw.nodes[a].x + raw.nodes[b].x), 0.5 * (raw.nodes[a].y + raw.nodes[b].y), 0});
         }
-        return it->second;
+        return *node;
     };
     std::vector<RawElement> split;
     split.reserve(4 * raw.elements.size());
@@ -174,12 +232,11 @@ MeshError assembleQuadMesh(RawMesh raw, const SlabGeometry& geometry, QuadMesh& 
         int element = -1;
         int edge = -1;
     };
-    std::unordered_map<std::uint64_t, std::array<Side, 2>> sides;
-    sides.reserve(raw.elements.size() * 3);
+    EdgeMap<std::array<Side, 2>> sides(raw.elements.size() * 3);
     for (int k = 0; k < static_cast<int>(raw.elements.size()); ++k) {
         const auto& c = raw.elements[k].corners;
         for (int i = 0; i < 4; ++i) {
-            auto& s = sides[edgeKey(c[i], c[(i + 1) % 4])];
+            auto& s = *sides.tryEmplace(edgeKey(c[i], c[(i + 1) % 4]), {}).first;
             if (s[0].element < 0) {
                 s[0] = {k, i};
             } else if (s[1].element < 0) {
@@ -191,12 +248,12 @@ MeshError assembleQuadMesh(RawMesh raw, const SlabGeometry& geometry, QuadMesh& 
             }
         }
     }
-    std::unordered_map<std::uint64_t, int> onLine;
+    EdgeMap<int> onLine(raw.lineEdges.size());
     std::map<int, double> lineLength;
     for (const RawLineEdge& le : raw.lineEdges) {
-        if (!sides.count(edgeKey(le.a, le.b)))
+        if (sides.find(edgeKey(le.a, le.b)) == nullptr)
             return {err::kLinkListsWrong, "Linie " + std::to_string(le.line)};
-        onLine[edgeKey(le.a, le.b)] = le.line;
+        *onLine.tryEmplace(edgeKey(le.a, le.b), 0).first = le.line;
         lineLength[le.line] +=
             std::hypot(raw.nodes[le.b].x - raw.nodes[le.a].x, raw.nodes[le.b].y - raw.nodes[le.a].y);
     }
@@ -249,11 +306,11 @@ MeshError assembleQuadMesh(RawMesh raw, const SlabGeometry& geometry, QuadMesh& 
         for (int i = 0; i < 4; ++i) {
             q.corners[i] = numberOf[c[i]];
             const std::uint64_t key = edgeKey(c[i], c[(i + 1) % 4]);
-            if (auto line = onLine.find(key); line != onLine.end()) {
-                q.codes[i] = line->second - kEdgeCodeBase;
+            if (const int* line = onLine.find(key)) {
+                q.codes[i] = *line - kEdgeCodeBase;
                 continue;
             }
-            const auto& s = sides.at(key);
+            const auto& s = *sides.find(key);  // every element edge was added above
             if (s[1].element < 0) return {err::kLinkListsWrong, "freier Elementrand ohne Linie"};
             q.codes[i] = s[0].element == k ? s[1].element : s[0].element;
         }
