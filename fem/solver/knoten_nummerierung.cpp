@@ -1,7 +1,9 @@
 #include "fem/solver/knoten_nummerierung.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -150,9 +152,62 @@ void Breitensuche(const Graph& g, int start, std::vector<std::int64_t>& label, s
     }
 }
 
+// The search of Breitensuche from column `start` with the costs of its labels (those Bewerte
+// gives) summed while it runs: the neighbour that reaches a column is its lowest (a lower one was
+// searched earlier and would have reached it first; a part's first column has none), and a
+// column's highest neighbour is labelled once the column itself has been searched. A search whose
+// profile and reversed profile both pass `schranke` already cannot be the best and stops early,
+// every cost then the largest value (no schranke: every search runs to its end).
+Kosten SucheMitKosten(const Graph& g, int start, std::vector<std::int64_t>& label, std::vector<int>& schlange,
+                      const std::atomic<std::int64_t>* schranke) {
+    const int na = g.na;
+    label.assign(static_cast<std::size_t>(na), -1);
+    schlange.clear();
+    schlange.reserve(static_cast<std::size_t>(na));
+    Kosten k;
+    std::int64_t naechstes = 0;
+    int weiter = 0;
+    int wurzel = start;
+    while (true) {
+        label[wurzel] = naechstes++;
+        schlange.push_back(wurzel);
+        k.profil += 1;
+        k.band = std::max<std::int64_t>(k.band, 1);
+        for (std::size_t kopf = schlange.size() - 1; kopf < schlange.size(); ++kopf) {
+            const int c = schlange[kopf];
+            const std::int64_t lc = label[c];
+            std::int64_t hoechstes = lc;
+            for (std::int64_t p = g.start[c]; p < g.start[c + 1]; ++p) {
+                const int nb = g.nb[static_cast<std::size_t>(p)];
+                if (label[nb] < 0) {
+                    label[nb] = naechstes++;
+                    schlange.push_back(nb);
+                    const std::int64_t unten = label[nb] - lc + 1;
+                    k.profil += unten;
+                    k.band = std::max(k.band, unten);
+                }
+                hoechstes = std::max(hoechstes, label[nb]);
+            }
+            k.umgekehrt += hoechstes - lc + 1;
+            if (schranke != nullptr &&
+                std::min(k.profil, k.umgekehrt) > schranke->load(std::memory_order_relaxed)) {
+                constexpr std::int64_t kAufgegeben = std::numeric_limits<std::int64_t>::max();
+                return {kAufgegeben, kAufgegeben, kAufgegeben};
+            }
+        }
+        while (weiter < na && label[weiter] >= 0) ++weiter;
+        if (weiter >= na) break;
+        wurzel = weiter;
+    }
+    return k;
+}
+
 // Costs of the trials 0 … anzahl−1, each a search of its own; on several threads when the graph
-// is large enough to pay for them. The costs do not depend on the thread count.
-std::vector<Kosten> Versuche(const Graph& g, int anzahl, int hoechstens) {
+// is large enough to pay for them. The costs do not depend on the thread count. For the profile
+// (kriterium > 0) a trial that cannot beat `eingang` nor a trial done before stops early: only the
+// first trial of the least cost below `eingang` wins, and it always runs to its end.
+std::vector<Kosten> Versuche(const Graph& g, int anzahl, int hoechstens, int kriterium,
+                             std::int64_t eingang) {
     std::vector<Kosten> kosten(static_cast<std::size_t>(anzahl));
     constexpr std::int64_t kArbeitJeThread = 200000;  // neighbour entries times trials
     const auto arbeit = static_cast<std::int64_t>(g.nb.size() + 1) * anzahl;
@@ -162,10 +217,16 @@ std::vector<Kosten> Versuche(const Graph& g, int anzahl, int hoechstens) {
     // Search scratch per thread; memory short in a search is thrown on to the caller.
     std::vector<std::vector<std::int64_t>> label(static_cast<std::size_t>(std::max(threads, 1)));
     std::vector<std::vector<int>> schlange(label.size());
+    std::atomic<std::int64_t> schranke{eingang};
     Parallel(anzahl, threads, [&](std::int64_t t, int faden) {
         const auto f = static_cast<std::size_t>(faden);
-        Breitensuche(g, static_cast<int>(t), label[f], schlange[f]);
-        kosten[static_cast<std::size_t>(t)] = Bewerte(g, label[f]);
+        const Kosten k = SucheMitKosten(g, static_cast<int>(t), label[f], schlange[f],
+                                        kriterium > 0 ? &schranke : nullptr);
+        kosten[static_cast<std::size_t>(t)] = k;
+        const std::int64_t c = std::min(k.profil, k.umgekehrt);
+        std::int64_t alt = schranke.load(std::memory_order_relaxed);
+        while (c < alt && !schranke.compare_exchange_weak(alt, c, std::memory_order_relaxed)) {
+        }
     });
     return kosten;
 }
@@ -219,7 +280,7 @@ int NummeriereKnoten(WorkPools& pools, int T, int D, int N, int versuche, int kr
     // The trials are compared in their order, as one after the other would be; only the winner's
     // labels are made again.
     const int anzahlVersuche = std::min(versuche, na);
-    const std::vector<Kosten> kosten = Versuche(g, anzahlVersuche, threads);
+    const std::vector<Kosten> kosten = Versuche(g, anzahlVersuche, threads, kriterium, eingang.profil);
     for (int t = 0; t < anzahlVersuche; ++t) {
         const Kosten& k = kosten[static_cast<std::size_t>(t)];
         if (kriterium > 0) {
