@@ -59,29 +59,30 @@ void SparseMatrix::Baue(std::int64_t n, const SparseMatrix* bisher, std::span<co
     const auto spalten = [&](std::int64_t b) {
         return std::pair{b * kSpaltenJeBlock, std::min(n, (b + 1) * kSpaltenJeBlock)};
     };
-    // Counted first, then written to their places; each column's rows depend on the column alone,
-    // so the pattern is the same on any number of threads.
+    // Each block's columns worked out once into the block's own list, then copied to their places;
+    // each column's rows depend on the column alone, so the pattern is the same on any number of
+    // threads.
     n_ = n;
     spalte_.assign(un + 1, 0);
+    std::vector<std::vector<std::int64_t>> jeBlock(static_cast<std::size_t>(bloecke));
     Parallel(bloecke, os::UsableCpus(), [&](std::int64_t b, int) {
         std::vector<std::int64_t> zeilen;
+        std::vector<std::int64_t>& liste = jeBlock[static_cast<std::size_t>(b)];
         const auto [von, bis] = spalten(b);
         for (std::int64_t c = von; c < bis; ++c) {
             zeilenDerSpalte(c, zeilen);
+            liste.insert(liste.end(), zeilen.begin(), zeilen.end());
+            liste.push_back(c);  // the diagonal last
             spalte_[static_cast<std::size_t>(c) + 1] = static_cast<std::int64_t>(zeilen.size()) + 1;
         }
     });
     for (std::size_t c = 0; c < un; ++c) spalte_[c + 1] += spalte_[c];
-    zeile_.assign(static_cast<std::size_t>(spalte_[un]), 0);
+    zeile_.resize(static_cast<std::size_t>(spalte_[un]));
     Parallel(bloecke, os::UsableCpus(), [&](std::int64_t b, int) {
-        std::vector<std::int64_t> zeilen;
-        const auto [von, bis] = spalten(b);
-        for (std::int64_t c = von; c < bis; ++c) {
-            zeilenDerSpalte(c, zeilen);
-            auto ziel = zeile_.begin() + spalte_[static_cast<std::size_t>(c)];
-            ziel = std::copy(zeilen.begin(), zeilen.end(), ziel);
-            *ziel = c;  // the diagonal last
-        }
+        std::vector<std::int64_t>& liste = jeBlock[static_cast<std::size_t>(b)];
+        std::copy(liste.begin(), liste.end(),
+                  zeile_.begin() + spalte_[static_cast<std::size_t>(spalten(b).first)]);
+        std::vector<std::int64_t>().swap(liste);
     });
     GrosserVektor<std::int32_t>().swap(bei);
     wert_.assign(zeile_.size(), 0.0);
