@@ -206,15 +206,17 @@ void Bemessung::Kombinationen(int i) {
             const double* w = slot(L);
             for (std::size_t j = 0; j < C; ++j) summe[j] += w[j];
         }
-        for (int j = 0; j < rk::kSlabComponents; ++j) {
-            const double s = summe[static_cast<std::size_t>(j)];
-            if (kb.gueltig && std::fabs(wert(ext_, j)) < std::fabs(wert(c, j))) {
-                wert(ext_, j) = wert(c, j);
-                if (j == rk::kSupportForce && Typ(kb.k) < 3)
-                    ergebnisse_.PurnAZmaxLK[static_cast<std::size_t>(i)] = c;
-            }
-            if (std::fabs(wert(lf_, j)) < std::fabs(s)) wert(lf_, j) = s;
+        // The extremum cases take a value of greater magnitude, component by component.
+        double* ext = slot(ext_);
+        const double* kombiniert = slot(c);
+        if (kb.gueltig) {
+            if (std::fabs(ext[rk::kSupportForce]) < std::fabs(kombiniert[rk::kSupportForce]) && Typ(kb.k) < 3)
+                ergebnisse_.PurnAZmaxLK[static_cast<std::size_t>(i)] = c;
+            for (std::size_t j = 0; j < C; ++j)
+                ext[j] = std::fabs(ext[j]) < std::fabs(kombiniert[j]) ? kombiniert[j] : ext[j];
         }
+        double* lf = slot(lf_);
+        for (std::size_t j = 0; j < C; ++j) lf[j] = std::fabs(lf[j]) < std::fabs(summe[j]) ? summe[j] : lf[j];
         if (bettung_) Bettungsextreme(kb.k, kb.unfaktoriert, i, kb.gueltig);
     }
     if (lk_ > 1) return;
