@@ -236,6 +236,26 @@ TEST(KnotenNummerierung, ThreadsGiveTheSameNumbering) {
     for (const int threads : {3, 8}) EXPECT_EQ(Nummeriere(el, n, threads), einer) << threads;
 }
 
+// Trials that cannot beat the best so far are given up early; the numbering stays the one of
+// the full evaluation of every trial (its checksum taken from that), with any thread count. The
+// grid's scrambled numbering and its holes make the trials' profiles differ.
+TEST(KnotenNummerierung, TrialsGivenUpEarlyChooseAsTheFullEvaluation) {
+    const int nx = 40, ny = 25, n = (nx + 1) * (ny + 1);
+    std::vector<int> name(n);
+    for (int i = 0; i < n; ++i) name[i] = i;
+    std::shuffle(name.begin(), name.end(), std::mt19937(17));
+    std::vector<std::array<int, 4>> el;
+    for (const auto& e : Raster(nx, ny, name))
+        if ((e[0] * 7 + e[2]) % 11 != 0) el.push_back(e);
+    for (const int threads : {1, 4}) {
+        const auto neu = Nummeriere(el, n, threads);
+        long long pruefsumme = 0;
+        for (int i = 0; i < n; ++i) pruefsumme += static_cast<long long>(i + 1) * neu[i];
+        EXPECT_EQ(pruefsumme, 307122046) << threads;
+        EXPECT_EQ(Profil(el, neu, n), 29736) << threads;
+    }
+}
+
 TEST(KnotenNummerierung, AGoodIncomingNumberingIsKept) {
     // A single strip numbered along its length is already optimal.
     std::vector<std::array<int, 4>> el;
