@@ -290,7 +290,8 @@ int FlaeBemSchub(CFLAECHENBEMESSUNG& fb, const MaterialQuelle& quelle, const Pla
         const int anzLf = lage.anzLf;
         masslf[0] = 1;
         double vmax = -1.0;
-        for (int lf = 0; lf < anzLf; ++lf) {
+        // A single case governs whatever its shear force (the node design asks one case at a time).
+        for (int lf = 0; anzLf > 1 && lf < anzLf; ++lf) {
             const double v = std::hypot(schnitt[static_cast<std::size_t>(lf * 8 + 6)],
                                         schnitt[static_cast<std::size_t>(lf * 8 + 7)]);
             if (v > vmax) {
