@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "fem/solver/parallel.h"
+#include "platform/os/large_block.h"
 
 // The dense kernels of the linear algebra library (Fortran calling convention with the lengths of
 // the character arguments).
@@ -221,8 +222,12 @@ void SupernodaleZerlegung::Platziere(const cholmod_sparse& a, const cholmod_fact
 
 std::int64_t SupernodaleZerlegung::Zerlege(const cholmod_sparse& a, cholmod_factor& l, int faeden,
                                            bool auchKlein, cholmod_common& c) {
-    if (l.xtype == CHOLMOD_PATTERN && !cholmod_l_change_factor(CHOLMOD_REAL, 1, 1, 1, 1, &l, &c)) return -1;
+    const bool neu = l.xtype == CHOLMOD_PATTERN;
+    if (neu && !cholmod_l_change_factor(CHOLMOD_REAL, 1, 1, 1, 1, &l, &c)) return -1;
     if (l.x == nullptr || !l.is_super) return -1;
+    // Values just allocated in a block of fresh pages read as zero: they need their first touch
+    // only, not clearing.
+    const bool nullSeiten = neu && os::IsMappedBlock(l.x);
     // Below some milliseconds of work on one thread, waking others costs more than they add.
     constexpr double kFaedenAb = 2.0e8;
     double gesamt = 0.0;
@@ -239,7 +244,12 @@ std::int64_t SupernodaleZerlegung::Zerlege(const cholmod_sparse& a, cholmod_fact
     constexpr std::int64_t kWerte = std::int64_t{1} << 20;
     Parallel((xsize + kWerte - 1) / kWerte, faeden, [&](std::int64_t b, int) {
         const std::int64_t von = b * kWerte, bis = std::min(xsize, von + kWerte);
-        std::memset(x + von, 0, static_cast<std::size_t>(bis - von) * sizeof(double));
+        if (!nullSeiten) {
+            std::memset(x + von, 0, static_cast<std::size_t>(bis - von) * sizeof(double));
+            return;
+        }
+        constexpr std::int64_t kSeite = 4096 / sizeof(double);  // the block starts on a page
+        for (std::int64_t i = von; i < bis; i += kSeite) x[i] = 0.0;
     });
     Parallel(spaltenStuecke, faeden, [&](std::int64_t b, int) {
         for (std::int64_t p = ap[std::min(n_, b * kSpalten)]; p < ap[std::min(n_, (b + 1) * kSpalten)]; ++p)
