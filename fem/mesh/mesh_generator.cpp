@@ -9,8 +9,8 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
-#include <unordered_set>
 
+#include "fem/mesh/knoten_positionen.h"
 #include "fem/mesh/mesh_fehlertext.h"
 #include "fem/mesh/mesh_import.h"
 #include "fem/mesh/mesher_start.h"
@@ -356,10 +356,9 @@ MeshStatus LiesMeshQua(const fs::path& pfad, CKelfNetz& netz, int& knotenAnzahl,
     if (kopfKnoten < 0 || kopfElemente < 0) return fehler("Kopf");
     knotenAnzahl = kopfKnoten;
     elementAnzahl = kopfElemente;
-    std::unordered_set<int> nummern;
     // The header's counts reserve storage only as far as the text can hold
     // records (a node record is at least 9 characters, an element record 23).
-    nummern.reserve(std::min<std::size_t>(kopfKnoten, text.size() / 9));
+    KnotenPositionen nummern(std::min<std::size_t>(kopfKnoten, text.size() / 9));
     netz.FEKnoten.reserve(std::min<std::size_t>(kopfKnoten, text.size() / 9));
     roh.knotenNummern.reserve(std::min<std::size_t>(kopfKnoten, text.size() / 9));
     netz.FEElemente.reserve(std::min<std::size_t>(kopfElemente, text.size() / 23));
@@ -370,7 +369,7 @@ MeshStatus LiesMeshQua(const fs::path& pfad, CKelfNetz& netz, int& knotenAnzahl,
             double x = 0, y = 0, z = 0;
             if (!leser.Int(nummer) || !leser.Double(x) || !leser.Double(y) || !leser.Double(z))
                 return fehler("Knoten " + std::to_string(netz.FEKnoten.size() + 1));
-            if (nummer < 1 || !nummern.insert(nummer).second)
+            if (nummer < 1 || !nummern.Neu(nummer, static_cast<int>(netz.FEKnoten.size())))
                 return fehler("Knotennummer " + std::to_string(nummer));
             if (static_cast<int>(netz.FEKnoten.size()) >= kopfKnoten)
                 return fehler("mehr Knoten als angegeben");
@@ -403,7 +402,7 @@ MeshStatus LiesMeshQua(const fs::path& pfad, CKelfNetz& netz, int& knotenAnzahl,
         return fehler("Anzahl der Knoten oder Elemente");
     for (const CKelfFEElement& e : netz.FEElemente)
         for (const int k : e.Knoten)
-            if (!nummern.contains(k + 1))
+            if (nummern.Position(k + 1) < 0)
                 return fehler("Element " + std::to_string(e.Nummer) + " Knoten " + std::to_string(k + 1));
     if (kopfKnoten == 0 || kopfElemente == 0) return fehler("leeres Netz");
     return MeshStatus::Ok;

@@ -1,8 +1,10 @@
 #include "fem/mesh/mesh_import.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 
+#include "fem/mesh/knoten_positionen.h"
 #include "fem/solver/knoten_nummerierung.h"
 #include "fem/solver/work_pool.h"
 #include "model/kelf_eingabe.h"
@@ -138,17 +140,17 @@ MeshStatus ImportiereMesh(const CKelfEingabe& eingabe, CKelfNetz& model, const M
         return MeshStatus::NetzFehler;
     }
     // 1. Node number of the file → position in reading order.
-    std::unordered_map<int, int> position;
-    for (int i = 0; i < n; ++i) position[roh.knotenNummern[i]] = i;
+    KnotenPositionen position(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) position.Setze(roh.knotenNummern[i], i);
     for (int i = 0; i < n; ++i) model.FEKnoten[i].Nummer = i;
     for (CKelfFEElement& el : model.FEElemente)
         for (std::int32_t& k : el.Knoten) {
-            const auto it = position.find(k + 1);
-            if (it == position.end()) {
+            const int p = k == INT32_MAX ? -1 : position.Position(k + 1);
+            if (p < 0) {
                 meldung = Tr("Das Netz des Netzgenerators ist fehlerhaft.");
                 return MeshStatus::NetzFehler;
             }
-            k = it->second;
+            k = p;
         }
     // 2. Renumbering.
     std::vector<int> neu;
@@ -161,12 +163,12 @@ MeshStatus ImportiereMesh(const CKelfEingabe& eingabe, CKelfNetz& model, const M
                                  std::vector<std::pair<int, int>>& ohne) {
         std::vector<int> knoten;
         for (const int punkt : CKelfEingabe::ParseListe(liste)) {
-            const auto it = position.find(punkt);
-            if (it == position.end() || !istEcke[it->second]) {
+            const int p = position.Position(punkt);
+            if (p < 0 || !istEcke[p]) {
                 ohne.emplace_back(nummer, punkt);
                 continue;
             }
-            knoten.push_back(neu[it->second]);
+            knoten.push_back(neu[p]);
         }
         return Verbinde(knoten);
     };

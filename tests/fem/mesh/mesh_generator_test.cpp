@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "fem/mesh/mesh_fehlertext.h"
+#include "fem/mesh/mesh_import.h"
 #include "fem/mesh/mesher_start.h"
 #include "platform/ui/message_service.h"
 #include "tests/fem/mesh/test_modell.h"
@@ -227,6 +228,40 @@ TEST(MeshQua, RecordsAreCheckedAndBadFilesRefused) {
     MeshRohdaten roh;
     std::string meldung;
     EXPECT_EQ(LiesMeshQua("/nonexistent/Mesh.qua", d, n, e, roh, meldung), MeshStatus::NetzFehler);
+}
+
+// Node numbers far beyond the count (kept apart from the table by number) are found and checked
+// as the small ones: a corner naming one, a number twice.
+TEST(MeshQua, LargeNodeNumbersAreFoundAndCheckedToo) {
+    const std::string knoten = "c 1 0 0 0\nc 2000000000 1 0 0\nc 5 1 1 0\nc 70000 0 1 0\n";
+    struct Fall {
+        std::string inhalt;
+        MeshStatus status;
+    };
+    const Fall faelle[] = {
+        {Kopf(4, 1) + knoten + "q 1 1 1 2000000000 5 70000 0 0 0 0 0\n", MeshStatus::Ok},
+        {Kopf(4, 1) + knoten + "q 1 1 1 2000000001 5 70000 0 0 0 0 0\n", MeshStatus::NetzFehler},
+        {Kopf(5, 1) + knoten + "c 2000000000 2 2 0\nq 1 1 1 2000000000 5 70000 0 0 0 0 0\n",
+         MeshStatus::NetzFehler},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.inhalt);
+        const fs::path p = Datei("gross.qua", f.inhalt);
+        CKelfData d;
+        int n = -1, e = -1;
+        MeshRohdaten roh;
+        std::string meldung;
+        EXPECT_EQ(LiesMeshQua(p, d, n, e, roh, meldung), f.status) << meldung;
+        if (f.status == MeshStatus::Ok) {
+            EXPECT_EQ(d.FEElemente[0].Knoten, (std::array<std::int32_t, 4>{0, 1999999999, 4, 69999}));
+            EXPECT_EQ(roh.hoechsteNummer, 2000000000);
+            // The import closes the gaps: the corners become the nodes' reading positions.
+            MeshImportBericht bericht;
+            ASSERT_EQ(ImportiereMesh(d, d, roh, bericht, meldung), MeshStatus::Ok) << meldung;
+            EXPECT_EQ(d.FEKnoten.size(), 4u);
+        }
+        fs::remove(p);
+    }
 }
 
 // Runs of the mesher program in a private work folder under a test temporary folder.
