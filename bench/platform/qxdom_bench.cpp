@@ -1,5 +1,6 @@
 // Saving and loading a position document that holds a 50 MB binary attribute
-// (a large result set). Target: each under 0.5 s on one core.
+// (a large result set). Target: each under 0.5 s on one core. Packing, checking and unpacking run
+// on helper threads, so the set-and-save and load-and-read figures are wall times (real time).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -26,6 +27,19 @@ std::vector<double> ResultSet() {
     return v;
 }
 
+// Node results as the 20k slab stores them: some two fifths zeros (components a load case does not
+// reach) and repeated values between the noisy ones; packs to some two fifths (the real set to a
+// quarter).
+std::vector<double> ResultSetWithZeros() {
+    std::vector<double> v = ResultSet();
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const std::size_t k = i % 12;
+        if (k >= 5 && k <= 9) v[i] = 0.0;
+        if (k == 2 || k == 11) v[i] = v[i - 1];
+    }
+    return v;
+}
+
 // Element-to-node tables: int32 numbers that pack well.
 std::vector<std::int32_t> NodeTable() {
     std::vector<std::int32_t> v(kResultBytes / sizeof(std::int32_t));
@@ -34,7 +48,8 @@ std::vector<std::int32_t> NodeTable() {
 }
 
 // Variant 0: result doubles stored plain; 1: result doubles with the packing
-// flag (as results are stored); 2: node table with the packing flag.
+// flag (as results are stored; these do not pack); 2: node table with the packing flag; 3: result
+// doubles that pack as a calculation's do, with the packing flag.
 struct Fixture {
     explicit Fixture(int variant) : path((tmp.path() / "gross.qxx").string()) {
         static const std::vector<double> results = ResultSet();
@@ -44,8 +59,11 @@ struct Fixture {
         QXDOM_SetString(root, "progname", "KELF");
         QXDOM_SetString(root, "modulename", "");
         const auto res = QXDOM_AddChildElement(QXDOM_AddChildElement(root, "result"), "Ergebnisdaten");
+        static const std::vector<double> packing = ResultSetWithZeros();
         if (variant == 2)
             QXDOM_SetBinData(res, "Knotenergebnisse", kResultBytes, nodes.data(), 1);
+        else if (variant == 3)
+            QXDOM_SetBinData(res, "Knotenergebnisse", kResultBytes, packing.data(), 1);
         else
             QXDOM_SetBinData(res, "Knotenergebnisse", kResultBytes, results.data(), variant);
     }
@@ -78,8 +96,40 @@ void BM_Load50MB(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kResultBytes));
 }
 
+// What a calculation does with its result set: sets it to be packed, then saves.
+void BM_SetAndSave50MB(benchmark::State& state) {
+    Fixture f(3);
+    static const std::vector<double> results = ResultSetWithZeros();
+    const auto res =
+        QXDOM_FindFirstChild(QXDOM_FindFirstChild(QXDOM_GetRootElement(f.doc), "result"), "Ergebnisdaten");
+    for (auto _ : state) {
+        QXDOM_SetBinData(res, "Knotenergebnisse", kResultBytes, results.data(), 1);
+        if (!QXDOM_SaveDoc(f.doc)) state.SkipWithError("save failed");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kResultBytes));
+}
+
+// What a reader of the results does: opens the document and reads the result set.
+void BM_LoadAndRead50MB(benchmark::State& state) {
+    Fixture f(3);
+    if (!QXDOM_SaveDoc(f.doc)) state.SkipWithError("save failed");
+    std::vector<std::uint8_t> into(kResultBytes);
+    for (auto _ : state) {
+        const auto doc = QXDOM_OpenDoc(f.path);
+        if (!doc) state.SkipWithError("open failed");
+        const auto res =
+            QXDOM_FindFirstChild(QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "result"), "Ergebnisdaten");
+        if (QXDOM_GetBinData(res, "Knotenergebnisse", into.data(), into.size()) != kResultBytes)
+            state.SkipWithError("read failed");
+        QXDOM_CloseDoc(doc);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kResultBytes));
+}
+
 }  // namespace
 
 // Argument: the variant of the fixture.
-BENCHMARK(BM_Save50MB)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_Load50MB)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Save50MB)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Load50MB)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SetAndSave50MB)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_LoadAndRead50MB)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();

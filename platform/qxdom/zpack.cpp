@@ -174,7 +174,6 @@ private:
 // and no distance reaching before the piece's start (an inflater without history refuses one).
 // Anything else (a marker inside packed data, a stream from elsewhere) is unpacked from front to
 // back as before, so the outcome is the same either way, only sooner.
-constexpr std::uint8_t kMarker[4] = {0x00, 0x00, 0xFF, 0xFF};
 constexpr std::size_t kZlibHead = 2;
 constexpr std::size_t kTrailer = 4;
 
@@ -191,19 +190,22 @@ std::vector<std::size_t> PieceStarts(const std::uint8_t* data, std::size_t size,
     std::vector<std::vector<std::size_t>> found(slices);
     std::atomic<bool> tooMany{false};
     ForEachSideBySide(slices, [&](std::size_t k) {
+        // By its first FF byte (rare in packed data, and memchr passes the rest fast): a marker at m
+        // has it at m + 2.
         const std::size_t from = first + k * kSearchSlice;
-        const std::size_t to = std::min(end, from + kSearchSlice + sizeof kMarker - 1);
-        for (std::size_t at = from; at + sizeof kMarker <= to && at < from + kSearchSlice;) {
-            const void* hit = memmem(data + at, to - at, kMarker, sizeof kMarker);
+        const std::size_t limit = std::min(from + kSearchSlice + 2, end - 1);
+        for (std::size_t at = from + 2; at < limit;) {
+            const void* hit = std::memchr(data + at, 0xFF, limit - at);
             if (hit == nullptr) break;
-            const auto pos = static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - data);
-            if (pos >= from + kSearchSlice) break;
-            found[k].push_back(pos + sizeof kMarker);
-            if (found[k].size() > blocks) {
-                tooMany = true;
-                break;
+            const auto i = static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - data);
+            if (data[i + 1] == 0xFF && data[i - 1] == 0x00 && data[i - 2] == 0x00) {
+                found[k].push_back(i + 2);
+                if (found[k].size() > blocks) {
+                    tooMany = true;
+                    break;
+                }
             }
-            at = pos + 1;
+            at = i + 1;
         }
     });
     if (tooMany) return {};
