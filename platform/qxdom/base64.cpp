@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstring>
 
 #include "platform/qxdom/side_by_side.h"
 
@@ -20,6 +21,37 @@ constexpr std::array<std::int8_t, 256> MakeDecodeTable() {
 }
 constexpr auto kDecode = MakeDecodeTable();
 
+// Two characters at a time, for twelve bits: the pairs of characters of every 12-bit value, and the
+// 12-bit value of every pair of bytes (index: first + 256 · second; −1 where either byte is outside
+// the alphabet). Half the look-ups of one character at a time; results and refusals the same.
+constexpr std::array<char, 2 * 4096> MakePairTable() {
+    std::array<char, 2 * 4096> table{};
+    for (int v = 0; v < 4096; ++v) {
+        table[static_cast<std::size_t>(2 * v)] = kAlphabet[v >> 6];
+        table[static_cast<std::size_t>(2 * v + 1)] = kAlphabet[v & 63];
+    }
+    return table;
+}
+constexpr auto kPairs = MakePairTable();
+
+constexpr std::array<std::int16_t, 65536> MakePairDecodeTable() {
+    std::array<std::int16_t, 65536> table{};
+    for (int first = 0; first < 256; ++first) {
+        for (int second = 0; second < 256; ++second) {
+            const int a = kDecode[static_cast<std::size_t>(first)];
+            const int b = kDecode[static_cast<std::size_t>(second)];
+            table[static_cast<std::size_t>(first + 256 * second)] =
+                static_cast<std::int16_t>((a | b) < 0 ? -1 : (a << 6) | b);
+        }
+    }
+    return table;
+}
+constexpr auto kPairValues = MakePairDecodeTable();
+
+int PairValue(const char* p) {
+    return kPairValues[static_cast<unsigned char>(p[0]) + 256u * static_cast<unsigned char>(p[1])];
+}
+
 // Text from this many characters on is decoded on several threads.
 constexpr std::size_t kParallelAb = std::size_t{4} << 20;
 
@@ -27,12 +59,10 @@ constexpr std::size_t kParallelAb = std::size_t{4} << 20;
 // the alphabet ("=" included).
 bool DecodeGroups(const char* text, std::size_t groups, std::uint8_t* out) {
     for (std::size_t g = 0; g < groups; ++g, text += 4, out += 3) {
-        const int a = kDecode[static_cast<unsigned char>(text[0])];
-        const int b = kDecode[static_cast<unsigned char>(text[1])];
-        const int c = kDecode[static_cast<unsigned char>(text[2])];
-        const int d = kDecode[static_cast<unsigned char>(text[3])];
-        if ((a | b | c | d) < 0) return false;
-        const auto v = static_cast<std::uint32_t>((a << 18) | (b << 12) | (c << 6) | d);
+        const int hi = PairValue(text);
+        const int lo = PairValue(text + 2);
+        if ((hi | lo) < 0) return false;
+        const auto v = static_cast<std::uint32_t>((hi << 12) | lo);
         out[0] = static_cast<std::uint8_t>(v >> 16);
         out[1] = static_cast<std::uint8_t>(v >> 8);
         out[2] = static_cast<std::uint8_t>(v);
@@ -50,13 +80,11 @@ void AppendBase64(std::string& out, const std::uint8_t* data, std::size_t size) 
 
 void EncodeBase64(const std::uint8_t* data, std::size_t size, char* p) {
     std::size_t i = 0;
-    for (; i + 3 <= size; i += 3) {
+    for (; i + 3 <= size; i += 3, p += 4) {
         const std::uint32_t v =
             (std::uint32_t{data[i]} << 16) | (std::uint32_t{data[i + 1]} << 8) | data[i + 2];
-        *p++ = kAlphabet[(v >> 18) & 63];
-        *p++ = kAlphabet[(v >> 12) & 63];
-        *p++ = kAlphabet[(v >> 6) & 63];
-        *p++ = kAlphabet[v & 63];
+        std::memcpy(p, kPairs.data() + 2 * (v >> 12), 2);
+        std::memcpy(p + 2, kPairs.data() + 2 * (v & 0xFFF), 2);
     }
     const std::size_t rest = size - i;
     if (rest == 1) {

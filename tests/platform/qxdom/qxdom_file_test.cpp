@@ -297,6 +297,56 @@ TEST_F(QxdomFile, LargePackedArrayReadsAndSavesAsItsBytes) {
     QXDOM_CloseDoc(plainDoc);
 }
 
+// Base64 as RFC 4648 spells it (its test vectors), and every byte value in every place of a group
+// against a character-by-character encoding; refused: a character outside the alphabet in any
+// place of a group, "=" before the end, a length that is no multiple of four.
+TEST(QxdomBase64, EncodesAndDecodesAsTheStandardSpellsIt) {
+    const std::pair<const char*, const char*> vektoren[] = {{"", ""},
+                                                            {"f", "Zg=="},
+                                                            {"fo", "Zm8="},
+                                                            {"foo", "Zm9v"},
+                                                            {"foob", "Zm9vYg=="},
+                                                            {"fooba", "Zm9vYmE="},
+                                                            {"foobar", "Zm9vYmFy"}};
+    for (const auto& [klar, kodiert] : vektoren) {
+        std::string text;
+        qxdom::AppendBase64(text, reinterpret_cast<const std::uint8_t*>(klar), std::strlen(klar));
+        EXPECT_EQ(text, kodiert);
+        const auto back = qxdom::DecodeBase64(kodiert);
+        ASSERT_TRUE(back.has_value()) << kodiert;
+        EXPECT_EQ(std::string(back->begin(), back->end()), klar);
+    }
+    const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::vector<std::uint8_t> bytes;
+    for (int a = 0; a < 256; ++a)
+        for (const int b : {0, 1, 127, 128, 255, a})
+            bytes.insert(bytes.end(), {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b),
+                                       static_cast<std::uint8_t>(255 - a)});
+    std::string zeichenweise;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::uint32_t v =
+            (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
+        for (const int shift : {18, 12, 6, 0}) zeichenweise += alphabet[(v >> shift) & 63];
+    }
+    std::string text;
+    qxdom::AppendBase64(text, bytes.data(), bytes.size());
+    EXPECT_EQ(text, zeichenweise);
+    const auto back = qxdom::DecodeBase64(text);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_TRUE(std::equal(back->begin(), back->end(), bytes.begin(), bytes.end()));
+    for (int c = 0; c < 256; ++c) {
+        if (std::strchr(alphabet, c) != nullptr && c != 0) continue;
+        for (std::size_t stelle = 0; stelle < 8; ++stelle) {
+            std::string kaputt = "QUJDRA==";
+            if (stelle < 4) kaputt = "QUJDREVG";
+            kaputt[stelle] = static_cast<char>(c);
+            if (c == '=' && stelle >= 6) continue;  // padding where it belongs
+            EXPECT_FALSE(qxdom::DecodeBase64(kaputt).has_value()) << c << " " << stelle;
+        }
+    }
+    EXPECT_FALSE(qxdom::DecodeBase64("QUJDRA=").has_value());
+}
+
 // Long Base64 texts are decoded in slices side by side: the bytes are those of a plain decoding
 // (each group of four characters to three bytes, RFC 4648) whatever the length and padding, and a
 // character outside the alphabet or an inner "=" is refused in any slice, the last one included.
