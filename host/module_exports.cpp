@@ -23,6 +23,7 @@ constexpr int kInternerFehler = 8;
 fem::KelfCalcZusammenfassung g_zusammenfassung;
 std::string g_bemessung;
 std::string g_durchlaeufe;
+std::string g_geloeschteNachweise;
 std::unique_ptr<ui::TerminalProgressFront> g_terminal;
 std::string g_berichtFehler;
 std::string g_nachweise;
@@ -53,14 +54,18 @@ KELF_EXPORT int kelfCalc(std::uint32_t doc, int /*unused*/) {
         g_zusammenfassung = {};
         g_bemessung.clear();
         g_durchlaeufe.clear();
+        g_geloeschteNachweise.clear();
         const int status = static_cast<int>(kelf::BerechneUndZeige(doc, &g_zusammenfassung));
         for (const std::string& zeile : g_zusammenfassung.bemessung) g_bemessung += zeile + "\n";
         for (const std::string& zeile : g_zusammenfassung.durchlaeufe) g_durchlaeufe += zeile + "\n";
+        for (const std::string& zeile : g_zusammenfassung.geloeschteNachweise)
+            g_geloeschteNachweise += zeile + "\n";
         return status;
     } catch (...) {
         g_zusammenfassung = {};
         g_bemessung.clear();
         g_durchlaeufe.clear();
+        g_geloeschteNachweise.clear();
         return kInternerFehler;
     }
 }
@@ -111,6 +116,10 @@ KELF_EXPORT void kelfCalcTimes(double* seconds) {
 
 KELF_EXPORT const char* kelfCalcPasses() {
     return g_durchlaeufe.c_str();
+}
+
+KELF_EXPORT const char* kelfCalcClearedChecks() {
+    return g_geloeschteNachweise.c_str();
 }
 
 KELF_EXPORT const char* kelfCalcStatusText(int status) {

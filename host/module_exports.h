@@ -59,6 +59,12 @@ void kelfCalcTimes(double* seconds);
 // storage valid until the next kelfCalc; never null.
 const char* kelfCalcPasses();
 
+// The checks the position of the last kelfCalc of this process held with its old results and
+// lost with them ("Rissnachweis", "Verformungsnachweis", "Robustheitsbewehrung"), one line each
+// ending in '\n'; empty when none, or when the run stopped before it replaced the results. Static
+// storage valid until the next kelfCalc; never null.
+const char* kelfCalcClearedChecks();
+
 // Short German text of a kelfCalc status; static storage, never null.
 const char* kelfCalcStatusText(int status);
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "common/materials/mate_handler.h"
 #include "common/materials/mate_quelle.h"
@@ -85,6 +86,16 @@ Schwere SchwereDerArt(MeldungsArt art) {
     return Schwere::Meldung;
 }
 
+// The checks stored with the results: they go with the results they were made on, and the
+// engineer has to run them again.
+std::vector<std::string> GespeicherteNachweise(const CKelfErgebnisse& ergebnisse) {
+    std::vector<std::string> nachweise;
+    if (!ergebnisse.Verlegebereiche.IsEmpty()) nachweise.push_back("Rissnachweis");
+    if (!ergebnisse.Verformungen.IsEmpty()) nachweise.push_back("Verformungsnachweis");
+    if (!ergebnisse.Robustheit.empty()) nachweise.push_back("Robustheitsbewehrung");
+    return nachweise;
+}
+
 // After a run that ended by an exception: the document keeps its input, without the results of
 // any earlier calculation (which would otherwise be read back as current). False when even that
 // fails.
@@ -127,10 +138,12 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
             Melde(meldungen, std::move(text), Schwere::Fehler);
             return KelfCalcStatus::DokumentFehler;
         }
+        std::vector<std::string> nachweise = GespeicherteNachweise(ergebnisse);
         position.ErgebnisseEntfernen();
         if (zusammenfassung != nullptr) {
             *zusammenfassung = KelfCalcZusammenfassung{};
             zusammenfassung->lastfaelle = eingabe.AnzahlLastfaelle;
+            zusammenfassung->geloeschteNachweise = std::move(nachweise);
         }
 
         const bool still = eingabe.ProgressDlg != 0;

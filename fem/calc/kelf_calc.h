@@ -75,6 +75,9 @@ struct KelfCalcZusammenfassung {
     std::vector<std::string> durchlaeufe;
     // What the run reports to the user, in the order it arose; the caller shows it.
     Diagnosen meldungen;
+    // The checks the position held with its old results ("Rissnachweis", "Verformungsnachweis",
+    // "Robustheitsbewehrung"): the run clears them with the results they were made on.
+    std::vector<std::string> geloeschteNachweise;
 };
 
 // Progress steps of a whole run: n = 2·LF + 4 without combinations; otherwise n = k + 2·(LF + LK) + 3

@@ -14,8 +14,6 @@
 #include <vector>
 
 #include "fem/mesh/mesher_start.h"
-#include "model/kelf_data.h"
-#include "platform/qxdom/qxdom.h"
 #include "tools/kelf/modul_bibliothek.h"
 
 namespace kelf {
@@ -26,23 +24,6 @@ namespace {
 
 constexpr int kStatusFertig = 0;
 constexpr int kStatusUngueltigeFaelle = 7;
-
-// The checks stored in the position: a calculation replaces the results they were made on, so it
-// clears them, and the engineer has to run them again.
-std::vector<std::string> GespeicherteNachweise(const std::string& path) {
-    std::vector<std::string> nachweise;
-    const QXDOM_HANDLE doc = QXDOM_OpenDoc(path);
-    if (doc == 0) return nachweise;
-    CKelfData m;
-    m.m_melde = [](const PositionsMeldung&) {};
-    if (m.ReadData(doc) != 0) {
-        if (!m.Verlegebereiche.IsEmpty()) nachweise.push_back("Rissnachweis");
-        if (!m.Verformungen.IsEmpty()) nachweise.push_back("Verformungsnachweis");
-        if (!m.Robustheit.empty()) nachweise.push_back("Robustheitsbewehrung");
-    }
-    QXDOM_CloseDoc(doc);
-    return nachweise;
-}
 
 // The mesher started ahead goes to the module, which meshes; a module that does not take it on
 // starts its own, and this one is ended.
@@ -88,8 +69,9 @@ int Calc(const std::string& path, std::ostream& out) {
     const auto text = lib.Funktion<TextFn>("kelfCalcStatusText");
     const auto progress = lib.Funktion<ProgressFn>("kelfTerminalProgress");
     const auto design = lib.Funktion<DesignFn>("kelfCalcDesignSummary");
-    const auto times = lib.Funktion<TimesFn>("kelfCalcTimes");     // optional
-    const auto passes = lib.Funktion<PassesFn>("kelfCalcPasses");  // optional
+    const auto times = lib.Funktion<TimesFn>("kelfCalcTimes");               // optional
+    const auto passes = lib.Funktion<PassesFn>("kelfCalcPasses");            // optional
+    const auto geloescht = lib.Funktion<PassesFn>("kelfCalcClearedChecks");  // optional
     if (!open || !save || !close || !calc || !summary || !text || !progress || !design) {
         std::cerr << "kelf: die Modulbibliothek bietet die Berechnung nicht an\n";
         return kCalcFehler;
@@ -99,7 +81,6 @@ int Calc(const std::string& path, std::ostream& out) {
         std::cerr << "kelf: " << path << " kann nicht geöffnet werden\n";
         return kCalcFehler;
     }
-    const std::vector<std::string> nachweise = GespeicherteNachweise(path);
     progress(isatty(STDERR_FILENO) ? 1 : 0);
     const int status = calc(doc, 0);
     progress(0);
@@ -114,6 +95,12 @@ int Calc(const std::string& path, std::ostream& out) {
     // the old results out of the document in memory: the file keeps them, byte for byte, with
     // the input they came from.
     const bool speichern = status == kStatusFertig || status == kStatusUngueltigeFaelle;
+    // The checks the position held with its old results, which the calculation cleared with them.
+    std::vector<std::string> nachweise;
+    if (geloescht) {
+        std::istringstream zeilen(geloescht());
+        for (std::string zeile; std::getline(zeilen, zeile);) nachweise.push_back(zeile);
+    }
     const auto beginn = std::chrono::steady_clock::now();
     const bool gespeichert = speichern && save(doc) == 1;
     zeiten[4] += std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
