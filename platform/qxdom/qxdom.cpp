@@ -1801,16 +1801,10 @@ int QXDOM_SetBinData(QXDOM_HANDLE element, std::string_view attr, std::size_t le
         const auto* p = static_cast<const std::uint8_t*>(data);
         const bool packs = pack != 0 && length >= kPackAtSetFrom && WorthPacking(p, length, true);
         if (packs && qxdom::BackgroundPack::FreeHelpers() > 0) {
-            // Packed by helper threads from a copy, so that a save that follows writes the first
-            // blocks while the last ones are packed: the disk takes the file during the packing
-            // instead of after it.
-            qxdom::ByteBuffer copy(length);
-            constexpr std::size_t kCopySlice = std::size_t{4} << 20;
-            qxdom::ForEachSideBySide((length + kCopySlice - 1) / kCopySlice, [&](std::size_t k) {
-                const std::size_t von = k * kCopySlice;
-                std::memcpy(copy.data() + von, p + von, std::min(kCopySlice, length - von));
-            });
-            packing = std::make_shared<qxdom::BackgroundPack>(std::move(copy));
+            // Packed by helper threads, so that a save that follows writes the first blocks while
+            // the last ones are packed: the disk takes the file during the packing instead of
+            // after it.
+            packing = std::make_shared<qxdom::BackgroundPack>(p, length);
         } else if (packs) {
             packedBytes = qxdom::Pack(p, length);
             if (packedBytes.empty() || packedBytes.size() >= length) packedBytes = {};

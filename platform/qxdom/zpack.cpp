@@ -342,8 +342,8 @@ struct PackedBlocks {
     std::vector<std::uint32_t> adler;
     std::atomic<bool> failed{false};
 
-    // Packs block b on the thread of slot t (nothing once something failed).
-    void PackBlock(std::size_t t, std::size_t b) {
+    // Packs block b (its bytes at `src`) on the thread of slot t (nothing once something failed).
+    void PackBlock(std::size_t t, std::size_t b, const std::uint8_t* src) {
         if (failed) return;
         try {
             if (!deflaters[t]) deflaters[t] = std::make_unique<BlockDeflater>();
@@ -352,10 +352,10 @@ struct PackedBlocks {
             if (at == nullptr) throw std::bad_alloc();
             const std::size_t start = b * kParallelBlock;
             const std::size_t n = std::min(kParallelBlock, size - start);
-            packed[b] = deflaters[t]->Block(data + start, n, b + 1 == blocks, at, room);
+            packed[b] = deflaters[t]->Block(src, n, b + 1 == blocks, at, room);
             where[b] = at;
             outputs[t].Used(packed[b]);
-            adler[b] = Adler32(1, data + start, n);
+            adler[b] = Adler32(1, src, n);
             if (packed[b] == 0) failed = true;
         } catch (...) {
             failed = true;
@@ -418,7 +418,8 @@ ByteBuffer Pack(const std::uint8_t* data, std::size_t size) {
     // depend on the data only, never on the number of threads.
     const std::size_t blocks = (size + kParallelBlock - 1) / kParallelBlock;
     PackedBlocks p(data, size, SideBySideThreads(blocks));
-    ForEachSideBySideOnThread(blocks, [&p](std::size_t t, std::size_t b) { p.PackBlock(t, b); });
+    ForEachSideBySideOnThread(
+        blocks, [&p](std::size_t t, std::size_t b) { p.PackBlock(t, b, p.data + b * kParallelBlock); });
     if (p.failed) return {};
     return p.Joined();
 }
@@ -428,17 +429,31 @@ ByteBuffer Pack(const std::uint8_t* data, std::size_t size) {
 // The helper threads take blocks in order; whoever waits for the packed form (a save, a reader)
 // takes the next one itself instead of waiting, on a slot of its own (the document library's
 // callers come one at a time).
+//
+// The caller's bytes are needed only until the constructor returns: while the helpers pack blocks
+// straight from them from the front, the constructor copies the others from the back, each block
+// taken by one side only (a copy of the whole array cost more than packing a third of it); then it
+// waits for the blocks packed from the caller's bytes.
 struct BackgroundPack::State {
-    State(ByteBuffer b, std::size_t helpers)
-        : bytes(std::move(b)),
-          size(bytes.size()),
+    enum : std::uint8_t { kFree, kFromCaller, kCopying, kCopied };
+
+    State(const std::uint8_t* data, std::size_t n, std::size_t helpers)
+        : caller(data),
+          bytes(n),
+          size(n),
           helperCount(helpers),
           blocks(bytes.data(), size, helpers + 1),
+          claim(blocks.blocks),
+          fromCaller(blocks.blocks, 0),
           done(blocks.blocks, 0) {}
-    ByteBuffer bytes;  // released once the packed form is done and pays
+    const std::uint8_t* caller;
+    ByteBuffer bytes;  // the blocks copied; released once the packed form is done and pays
     std::size_t size;
     std::size_t helperCount;
     PackedBlocks blocks;
+    std::vector<std::atomic<std::uint8_t>> claim;
+    std::vector<char> fromCaller;  // packed from the caller's bytes, not copied
+    std::atomic<std::size_t> callerReads{0};
     std::atomic<std::size_t> next{0};
     std::atomic<bool> stop{false};
     std::mutex mutex;
@@ -460,7 +475,29 @@ struct BackgroundPack::State {
         const std::size_t b = next.fetch_add(1);
         if (b >= blocks.blocks) return false;
         if (stop) blocks.failed = true;
-        blocks.PackBlock(t, b);
+        const std::size_t start = b * kParallelBlock;
+        const std::size_t n = std::min(kParallelBlock, size - start);
+        // Counted before the block is claimed, so that the constructor cannot miss a reader.
+        ++callerReads;
+        std::uint8_t state = kFree;
+        const bool own = claim[b].compare_exchange_strong(state, kFromCaller);
+        if (!own) {
+            {
+                const std::lock_guard lock(mutex);
+                --callerReads;
+            }
+            changed.notify_all();
+            while (claim[b].load(std::memory_order_acquire) != kCopied) std::this_thread::yield();
+        }
+        blocks.PackBlock(t, b, own ? caller + start : bytes.data() + start);
+        if (own) {
+            // A block that could not be packed keeps its bytes in the copy.
+            if (blocks.packed[b] == 0) std::memcpy(bytes.data() + start, caller + start, n);
+            const std::lock_guard lock(mutex);
+            fromCaller[b] = blocks.packed[b] != 0 ? 1 : 0;
+            --callerReads;
+            changed.notify_all();
+        }
         ByteBuffer released;
         const std::lock_guard lock(mutex);
         done[b] = 1;
@@ -469,6 +506,20 @@ struct BackgroundPack::State {
         if (Finished() && Smaller()) released.swap(bytes);
         changed.notify_all();
         return true;
+    }
+    // Copies the blocks the helpers have not taken, from the back, then waits until no helper
+    // reads the caller's bytes any more.
+    void CopyTheRest() {
+        for (std::size_t b = blocks.blocks; b-- > 0;) {
+            std::uint8_t state = kFree;
+            if (!claim[b].compare_exchange_strong(state, kCopying)) continue;
+            const std::size_t start = b * kParallelBlock;
+            std::memcpy(bytes.data() + start, caller + start, std::min(kParallelBlock, size - start));
+            claim[b].store(kCopied, std::memory_order_release);
+        }
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return callerReads.load() == 0; });
+        caller = nullptr;
     }
     // Until `ready` holds: packs blocks not yet taken, then waits for those being packed.
     template <class Ready>
@@ -484,6 +535,26 @@ struct BackgroundPack::State {
             }
         }
     }
+    // The bytes of the blocks packed from the caller's bytes, unpacked into the copy.
+    bool UnpackFromCaller() {
+        z_stream zs{};
+        if (inflateInit2(&zs, -MAX_WBITS) != Z_OK) return false;
+        bool ok = true;
+        for (std::size_t b = 0; b < blocks.blocks && ok; ++b) {
+            if (fromCaller[b] == 0) continue;
+            const std::size_t start = b * kParallelBlock;
+            const std::size_t n = std::min(kParallelBlock, size - start);
+            ok = inflateReset(&zs) == Z_OK;
+            zs.next_in = const_cast<Bytef*>(blocks.where[b]);
+            zs.avail_in = static_cast<uInt>(blocks.packed[b]);
+            zs.next_out = bytes.data() + start;
+            zs.avail_out = static_cast<uInt>(n);
+            const int rc = inflate(&zs, Z_SYNC_FLUSH);
+            ok = ok && (rc == Z_OK || rc == Z_STREAM_END) && zs.avail_out == 0;
+        }
+        inflateEnd(&zs);
+        return ok;
+    }
 };
 
 std::size_t BackgroundPack::FreeHelpers() {
@@ -492,10 +563,10 @@ std::size_t BackgroundPack::FreeHelpers() {
     return n;
 }
 
-BackgroundPack::BackgroundPack(ByteBuffer bytes) {
-    const std::size_t blocks = (bytes.size() + kParallelBlock - 1) / kParallelBlock;
+BackgroundPack::BackgroundPack(const std::uint8_t* data, std::size_t size) {
+    const std::size_t blocks = (size + kParallelBlock - 1) / kParallelBlock;
     const std::size_t granted = TakeHelpers(SideBySideThreads(blocks) - 1);
-    state_ = std::make_unique<State>(std::move(bytes), granted);
+    state_ = std::make_unique<State>(data, size, granted);
     State& s = *state_;
     std::size_t started = 0;
     try {
@@ -508,6 +579,7 @@ BackgroundPack::BackgroundPack(ByteBuffer bytes) {
     } catch (const std::exception&) {
         GiveHelpers(granted - started);  // the blocks are packed by those started and the waiters
     }
+    s.CopyTheRest();
 }
 
 BackgroundPack::~BackgroundPack() {
@@ -553,6 +625,7 @@ ByteBuffer BackgroundPack::TakeBytes() {
     State& s = *state_;
     s.stop = true;
     s.HelpUntil([&s] { return s.Finished(); });
+    if (!s.UnpackFromCaller()) return {};
     return std::move(s.bytes);
 }
 

@@ -37,8 +37,9 @@ bool UnpacksWhole(const std::uint8_t* data, std::size_t size, std::size_t maxSiz
 // during the rest. A caller that waits for it packs blocks too.
 class BackgroundPack {
 public:
-    // Starts packing `bytes` (more than kPackBlock of them), which it keeps.
-    explicit BackgroundPack(ByteBuffer bytes);
+    // Starts packing the `size` bytes at `data` (more than kPackBlock); they are needed only until
+    // the constructor returns.
+    BackgroundPack(const std::uint8_t* data, std::size_t size);
     // Stops packing what is not packed yet and waits for the threads.
     ~BackgroundPack();
     BackgroundPack(const BackgroundPack&) = delete;

@@ -424,7 +424,7 @@ TEST(QxdomPack, PackingOnThreadsOfItsOwnMakesPacksBytes) {
         if ((i / 700) % 3 == 0) data[i] = noise[i];
     const qxdom::ByteBuffer packed = qxdom::Pack(data.data(), n);
     {
-        qxdom::BackgroundPack p(qxdom::ByteBuffer(data.begin(), data.end()));
+        qxdom::BackgroundPack p(data.data(), n);
         EXPECT_EQ(p.Size(), n);
         EXPECT_TRUE(p.Smaller());
         std::vector<std::uint8_t> pieces;
@@ -435,12 +435,14 @@ TEST(QxdomPack, PackingOnThreadsOfItsOwnMakesPacksBytes) {
     }
     {
         const auto rauschen = Pattern(n, 12);
-        qxdom::BackgroundPack p(qxdom::ByteBuffer(rauschen.begin(), rauschen.end()));
+        std::vector<std::uint8_t> kopie = rauschen;
+        qxdom::BackgroundPack p(kopie.data(), n);
+        std::fill(kopie.begin(), kopie.end(), 0);  // no longer needed once it is set
         EXPECT_FALSE(p.Smaller());
         const qxdom::ByteBuffer back = p.TakeBytes();
         EXPECT_TRUE(std::equal(back.begin(), back.end(), rauschen.begin(), rauschen.end()));
     }
-    { qxdom::BackgroundPack dropped(qxdom::ByteBuffer(data.begin(), data.end())); }
+    { qxdom::BackgroundPack dropped(data.data(), n); }
 }
 
 // A stream of blocks packed side by side is unpacked side by side; whatever is not cut exactly
@@ -667,7 +669,11 @@ TEST_F(QxdomFile, LargeArrayBeingPackedReadsAsSet) {
     ASSERT_EQ(QXDOM_SetInt(root, "c", 7), 1);
     ASSERT_EQ(QXDOM_SetBinData(root, "d", n, data.data(), 1), 1);
     ASSERT_EQ(QXDOM_DeleteAttr(root, "d"), 1);
-    ASSERT_EQ(QXDOM_SetBinData(root, "e", n, data.data(), 1), 1);
+    {
+        std::vector<std::uint8_t> kopie = data;
+        ASSERT_EQ(QXDOM_SetBinData(root, "e", n, kopie.data(), 1), 1);
+        std::fill(kopie.begin(), kopie.end(), 0xAB);  // the caller's bytes are its own again
+    }
 
     ASSERT_EQ(QXDOM_SaveDoc(doc), 1) << QXDOM_GetLastError();
     ASSERT_EQ(QXDOM_SaveDocAs(doc, file("g2.qxx").string()), 1) << QXDOM_GetLastError();
