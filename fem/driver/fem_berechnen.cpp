@@ -1510,6 +1510,7 @@ int Lauf::Iterativ() {
                 fehler = ZerlegenGemerkt(zustand);
             }
             if (fehler == kPoolGrenze || fehler == kLoeserFehler) return LoeserCode(fehler);
+            std::vector<std::size_t> dabei;
             for (const std::size_t i : laufend) {
                 Fall& f = faelle[i];
                 if (geloest[i] != 0 || (i != erster && f.vorher != zustand)) continue;
@@ -1519,16 +1520,38 @@ int Lauf::Iterativ() {
                     f.dof = fehler;
                     continue;
                 }
-                Stoppuhr uhr(k_.Zeiten.Loesung);
+                dabei.push_back(i);
+            }
+            if (dabei.empty()) continue;
+            // The cases in this state solved side by side, each on its own as one solution alone
+            // gives it (the first pass puts every case into the same state).
+            Stoppuhr uhr(k_.Zeiten.Loesung);
+            const auto n = static_cast<std::size_t>(neq_);
+            std::vector<double> seiten(n * dabei.size());
+            for (std::size_t k = 0; k < dabei.size(); ++k) {
+                const Fall& f = faelle[dabei[k]];
                 if (Lastvektor(f.j + 1, p_.V, F, temperatur) == kKeineLast) {
                     Melde(FemFormat(
                         FemText("Der Lastfall %d enthält keine Lasten. Berechnung wird abgebrochen."),
                         f.j + 1));
                     return kFemOhneLast;
                 }
-                if (const int code = Loesen(p_.V, 1); code != kFemFertig) return code;
+                std::copy_n(Pd(p_.V), n, seiten.begin() + static_cast<std::ptrdiff_t>(k * n));
+            }
+            {
+                Stoppuhr loeser(k_.Zeiten.Gleichungsloeser);
+                const LoeserErgebnis e = Aktiv().LoeseEinzeln(seiten, static_cast<int>(dabei.size()));
+                if (!e.Ok()) {
+                    if (e.Status == LoeserStatus::PoolGrenze) return kFemSpeicher;
+                    Melde(FemText(
+                        "Der Gleichungslöser meldet einen Fehler beim Lösen.\nBerechnung wird abgebrochen."));
+                    return kFemAbbruch;
+                }
+            }
+            for (std::size_t k = 0; k < dabei.size(); ++k) {
+                Fall& f = faelle[dabei[k]];
                 ++f.ganz;
-                std::copy_n(Pd(p_.V), neq_, f.u.begin());
+                std::copy_n(seiten.begin() + static_cast<std::ptrdiff_t>(k * n), n, f.u.begin());
             }
         }
         if (laufend.empty()) break;

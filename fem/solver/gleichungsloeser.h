@@ -40,6 +40,10 @@ public:
     // Solves for `anzahl` right-hand sides stored one after another in `b` (NEQ values each), each
     // replaced by its solution. An equation absent from the system gets 0.
     virtual LoeserErgebnis Loese(std::span<double> b, int anzahl) = 0;
+    // The same `anzahl` right-hand sides, each solved on its own with the numbers one call of Loese
+    // per side gives (a block of sides may take other kernels, whose last bits differ); side by side
+    // where the solver can.
+    virtual LoeserErgebnis LoeseEinzeln(std::span<double> b, int anzahl);
     // The entries (K⁻¹)(s_p, s_q) for the equations `s` (from 0), m × m row by row; empty when the
     // solver cannot give them for less than m solutions.
     virtual std::vector<double> InverseAuf(std::span<const std::int64_t> s) const;

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -498,69 +499,118 @@ std::vector<double> SparseCholesky::InverseAuf(std::span<const std::int64_t> s) 
     std::stable_sort(reihe.begin(), reihe.end(),
                      [&](std::size_t a, std::size_t b) { return anfang(a) < anfang(b); });
     const std::size_t gruppe = std::clamp<std::size_t>((std::size_t{16} << 20) / (sizeof(double) * n), 1, 64);
+    const std::size_t gruppen = (m + gruppe - 1) / gruppe;
+    const auto faeden = static_cast<std::size_t>(std::max(1, d_->faeden > 0 ? d_->faeden : os::UsableCpus()));
+    // What one group leaves: per supernode of its paths, in the order substituted, each vector's part.
     struct Teil {
         std::size_t spalte;  // p
-        std::size_t wert;    // start in `werte`
+        std::size_t wert;    // start in the values
     };
+    struct GruppenTeil {
+        std::size_t knoten;  // supernode
+        Teil teil;
+    };
+    struct Gruppe {
+        std::vector<GruppenTeil> teile;
+        std::vector<double> werte;
+    };
+    std::vector<Gruppe> ergebnis(gruppen);
+    // The groups are substituted side by side, each with the same kernel calls on the same columns
+    // as one after the other, so every part is the same to the bit.
+    auto substituiere = [&](std::atomic<std::size_t>& naechste) {
+        std::vector<double> y(n * gruppe, 0.0), t;              // column c of the group at c·n
+        std::vector<std::vector<std::size_t>> aufPfad(nsuper);  // group columns whose path passes sn
+        std::vector<std::size_t> besucht;
+        for (std::size_t gi = naechste++; gi < gruppen; gi = naechste++) {
+            const std::size_t g0 = gi * gruppe;
+            const std::size_t b = std::min(gruppe, m - g0);
+            Gruppe& aus = ergebnis[gi];
+            besucht.clear();
+            for (std::size_t c = 0; c < b; ++c) {
+                const std::size_t k = anfang(reihe[g0 + c]);
+                y[c * n + k] = 1.0;
+                for (std::size_t sn = static_cast<std::size_t>(knoten[k]); sn < nsuper; sn = eltern(sn)) {
+                    if (aufPfad[sn].empty()) besucht.push_back(sn);
+                    aufPfad[sn].push_back(c);
+                }
+            }
+            std::sort(besucht.begin(), besucht.end());  // children before parents
+            for (const std::size_t sn : besucht) {
+                const auto k1 = static_cast<std::size_t>(super[sn]);
+                const auto nc = static_cast<std::size_t>(super[sn + 1] - super[sn]);
+                const auto nr = static_cast<std::size_t>(pi[sn + 1] - pi[sn]);
+                const Index* z = zeilen + pi[sn];
+                const double* lx = x + px[sn];
+                const int ncI = static_cast<int>(nc), nrI = static_cast<int>(nr), bI = static_cast<int>(b),
+                          nI = static_cast<int>(n), untenI = static_cast<int>(nr - nc);
+                const double eins = 1.0, null = 0.0;
+                dtrsm_("L", "L", "N", "N", &ncI, &bI, &eins, lx, &nrI, y.data() + k1, &nI);
+                if (nr > nc) {
+                    t.resize((nr - nc) * b);
+                    dgemm_("N", "N", &untenI, &bI, &ncI, &eins, lx + nc, &nrI, y.data() + k1, &nI, &null,
+                           t.data(), &untenI);
+                    for (std::size_t c = 0; c < b; ++c)
+                        for (std::size_t r = 0; r < nr - nc; ++r)
+                            y[c * n + static_cast<std::size_t>(z[nc + r])] -= t[c * (nr - nc) + r];
+                }
+                for (const std::size_t c : aufPfad[sn]) {
+                    aus.teile.push_back({sn, {reihe[g0 + c], aus.werte.size()}});
+                    aus.werte.insert(aus.werte.end(), y.begin() + static_cast<std::ptrdiff_t>(c * n + k1),
+                                     y.begin() + static_cast<std::ptrdiff_t>(c * n + k1 + nc));
+                }
+                for (std::size_t c = 0; c < b; ++c)
+                    std::fill_n(y.begin() + static_cast<std::ptrdiff_t>(c * n + k1), nc, 0.0);
+                aufPfad[sn].clear();
+            }
+        }
+    };
+    {
+        std::atomic<std::size_t> naechste{0};
+        std::vector<std::jthread> helfer;
+        for (std::size_t f = 1; f < std::min(faeden, gruppen); ++f)
+            helfer.emplace_back([&] { substituiere(naechste); });
+        substituiere(naechste);
+    }
+    // Per supernode the parts in the order of the groups, as one pass over the groups leaves them.
     std::vector<std::vector<Teil>> teile(nsuper);
     std::vector<double> werte;
-    std::vector<double> y(n * gruppe, 0.0), t;              // column c of the group at c·n
-    std::vector<std::vector<std::size_t>> aufPfad(nsuper);  // group columns whose path passes sn
-    std::vector<std::size_t> besucht;
-    for (std::size_t g0 = 0; g0 < m; g0 += gruppe) {
-        const std::size_t b = std::min(gruppe, m - g0);
-        besucht.clear();
-        for (std::size_t c = 0; c < b; ++c) {
-            const std::size_t k = anfang(reihe[g0 + c]);
-            y[c * n + k] = 1.0;
-            for (std::size_t sn = static_cast<std::size_t>(knoten[k]); sn < nsuper; sn = eltern(sn)) {
-                if (aufPfad[sn].empty()) besucht.push_back(sn);
-                aufPfad[sn].push_back(c);
-            }
-        }
-        std::sort(besucht.begin(), besucht.end());  // children before parents
-        for (const std::size_t sn : besucht) {
-            const auto k1 = static_cast<std::size_t>(super[sn]);
-            const auto nc = static_cast<std::size_t>(super[sn + 1] - super[sn]);
-            const auto nr = static_cast<std::size_t>(pi[sn + 1] - pi[sn]);
-            const Index* z = zeilen + pi[sn];
-            const double* lx = x + px[sn];
-            const int ncI = static_cast<int>(nc), nrI = static_cast<int>(nr), bI = static_cast<int>(b),
-                      nI = static_cast<int>(n), untenI = static_cast<int>(nr - nc);
-            const double eins = 1.0, null = 0.0;
-            dtrsm_("L", "L", "N", "N", &ncI, &bI, &eins, lx, &nrI, y.data() + k1, &nI);
-            if (nr > nc) {
-                t.resize((nr - nc) * b);
-                dgemm_("N", "N", &untenI, &bI, &ncI, &eins, lx + nc, &nrI, y.data() + k1, &nI, &null,
-                       t.data(), &untenI);
-                for (std::size_t c = 0; c < b; ++c)
-                    for (std::size_t r = 0; r < nr - nc; ++r)
-                        y[c * n + static_cast<std::size_t>(z[nc + r])] -= t[c * (nr - nc) + r];
-            }
-            for (const std::size_t c : aufPfad[sn]) {
-                teile[sn].push_back({reihe[g0 + c], werte.size()});
-                werte.insert(werte.end(), y.begin() + static_cast<std::ptrdiff_t>(c * n + k1),
-                             y.begin() + static_cast<std::ptrdiff_t>(c * n + k1 + nc));
-            }
-            for (std::size_t c = 0; c < b; ++c)
-                std::fill_n(y.begin() + static_cast<std::ptrdiff_t>(c * n + k1), nc, 0.0);
-            aufPfad[sn].clear();
-        }
+    {
+        std::size_t anzahl = 0;
+        for (const Gruppe& gr : ergebnis) anzahl += gr.werte.size();
+        werte.reserve(anzahl);
+    }
+    for (Gruppe& gr : ergebnis) {
+        const std::size_t basis = werte.size();
+        for (const GruppenTeil& gt : gr.teile)
+            teile[gt.knoten].push_back({gt.teil.spalte, basis + gt.teil.wert});
+        werte.insert(werte.end(), gr.werte.begin(), gr.werte.end());
+        gr = Gruppe{};
     }
 
+    // The products side by side by rows of g: every entry is summed by one thread over the
+    // supernodes in their order, as before.
     std::vector<double> g(m * m, 0.0);
-    for (std::size_t sn = 0; sn < nsuper; ++sn) {
-        const std::vector<Teil>& teil = teile[sn];
-        const auto nc = static_cast<std::size_t>(super[sn + 1] - super[sn]);
-        for (std::size_t a = 0; a < teil.size(); ++a) {
-            const double* ya = werte.data() + teil[a].wert;
-            for (std::size_t b = 0; b <= a; ++b) {
-                const double* yb = werte.data() + teil[b].wert;
-                double summe = 0.0;
-                for (std::size_t i = 0; i < nc; ++i) summe += ya[i] * yb[i];
-                g[teil[a].spalte * m + teil[b].spalte] += summe;
+    auto produkte = [&](std::size_t f, std::size_t von) {
+        for (std::size_t sn = 0; sn < nsuper; ++sn) {
+            const std::vector<Teil>& teil = teile[sn];
+            const auto nc = static_cast<std::size_t>(super[sn + 1] - super[sn]);
+            for (std::size_t a = 0; a < teil.size(); ++a) {
+                if (teil[a].spalte % von != f) continue;
+                const double* ya = werte.data() + teil[a].wert;
+                for (std::size_t b = 0; b <= a; ++b) {
+                    const double* yb = werte.data() + teil[b].wert;
+                    double summe = 0.0;
+                    for (std::size_t i = 0; i < nc; ++i) summe += ya[i] * yb[i];
+                    g[teil[a].spalte * m + teil[b].spalte] += summe;
+                }
             }
         }
+    };
+    {
+        const std::size_t von = std::min(faeden, m);
+        std::vector<std::jthread> helfer;
+        for (std::size_t f = 1; f < von; ++f) helfer.emplace_back([&, f] { produkte(f, von); });
+        produkte(0, von);
     }
     // Each product was added once, below or above the diagonal depending on the order of the pair.
     for (std::size_t p = 0; p < m; ++p)
@@ -622,6 +672,32 @@ bool SparseCholesky::Loese(std::span<double> b, int anzahl) {
     const auto n = static_cast<std::size_t>(d_->n);
     if (b.size() < n * static_cast<std::size_t>(anzahl)) return false;
     return LoeseMit(d_->l, n, b.data(), anzahl, d_->c);
+}
+
+bool SparseCholesky::LoeseEinzeln(std::span<double> b, int anzahl) {
+    if (d_->l == nullptr || anzahl <= 0) return anzahl == 0;
+    const auto n = static_cast<std::size_t>(d_->n);
+    if (b.size() < n * static_cast<std::size_t>(anzahl)) return false;
+    const int faeden = std::min(anzahl, std::max(1, d_->faeden > 0 ? d_->faeden : os::UsableCpus()));
+    std::atomic<int> naechste{0};
+    std::atomic<bool> ok{true};
+    // The factor is only read; each thread solves with a workspace of its own.
+    auto loese = [&](cholmod_common& c) {
+        for (int l = naechste++; l < anzahl; l = naechste++)
+            if (!LoeseMit(d_->l, n, b.data() + static_cast<std::size_t>(l) * n, 1, c)) ok = false;
+    };
+    {
+        std::vector<std::jthread> helfer;
+        for (int f = 1; f < faeden; ++f)
+            helfer.emplace_back([&] {
+                cholmod_common c;
+                Einstellen(c);
+                loese(c);
+                cholmod_l_finish(&c);
+            });
+        loese(d_->c);
+    }
+    return ok;
 }
 
 }  // namespace fem

@@ -81,6 +81,9 @@ public:
     // Solves for `anzahl` right-hand sides stored one after another in `b` (n values each), each
     // replaced by its solution. False when the library fails.
     bool Loese(std::span<double> b, int anzahl);
+    // The same, each side solved alone (as Loese with one side), the sides side by side on the
+    // solver's threads.
+    bool LoeseEinzeln(std::span<double> b, int anzahl);
 
     // The entries (K⁻¹)(s_p, s_q) of the factorised matrix for the equations `s` (from 0, original
     // numbering), m × m row by row: K⁻¹ = Pᵀ·L⁻ᵀ·L⁻¹·P, so (K⁻¹)(s_p, s_q) = y_pᵀ·y_q with y_p =

@@ -33,7 +33,7 @@ LoeserErgebnis Uebertrage(const CholeskyErgebnis& c, std::int64_t gleichungen) {
 
 // Solves with `faktor`; an absent equation has the solution 0, whatever load lies on it.
 LoeserErgebnis LoeseMit(SparseCholesky& faktor, const std::vector<char>& abwesend, std::span<double> b,
-                        int anzahl) {
+                        int anzahl, bool einzeln = false) {
     const std::size_t n = abwesend.size();
     auto nullen = [&] {
         for (int l = 0; l < anzahl; ++l)
@@ -42,7 +42,8 @@ LoeserErgebnis LoeseMit(SparseCholesky& faktor, const std::vector<char>& abwesen
     };
     nullen();
     LoeserErgebnis e;
-    if (!faktor.Loese(b.first(n * static_cast<std::size_t>(anzahl)), anzahl)) {
+    const std::span<double> seiten = b.first(n * static_cast<std::size_t>(anzahl));
+    if (!(einzeln ? faktor.LoeseEinzeln(seiten, anzahl) : faktor.Loese(seiten, anzahl))) {
         e.Status = LoeserStatus::Fehler;
         return e;
     }
@@ -57,6 +58,9 @@ public:
         : faktor_(std::move(faktor)), abwesend_(std::move(abwesend)) {}
     LoeserErgebnis Loese(std::span<double> b, int anzahl) override {
         return LoeseMit(*faktor_, abwesend_, b, anzahl);
+    }
+    LoeserErgebnis LoeseEinzeln(std::span<double> b, int anzahl) override {
+        return LoeseMit(*faktor_, abwesend_, b, anzahl, true);
     }
     std::vector<double> InverseAuf(std::span<const std::int64_t> s) const override {
         return faktor_->InverseAuf(s);
@@ -125,6 +129,11 @@ LoeserErgebnis SparseGleichungsloeser::Zerlege() {
 LoeserErgebnis SparseGleichungsloeser::Loese(std::span<double> b, int anzahl) {
     Warte();
     return LoeseMit(cholesky_, abwesend_, b, anzahl);
+}
+
+LoeserErgebnis SparseGleichungsloeser::LoeseEinzeln(std::span<double> b, int anzahl) {
+    Warte();
+    return LoeseMit(cholesky_, abwesend_, b, anzahl, true);
 }
 
 std::vector<double> SparseGleichungsloeser::InverseAuf(std::span<const std::int64_t> s) const {

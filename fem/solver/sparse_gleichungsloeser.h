@@ -37,6 +37,7 @@ public:
 
     LoeserErgebnis Zerlege() override;
     LoeserErgebnis Loese(std::span<double> b, int anzahl) override;
+    LoeserErgebnis LoeseEinzeln(std::span<double> b, int anzahl) override;
     std::vector<double> InverseAuf(std::span<const std::int64_t> s) const override;
     std::unique_ptr<Loesung> KopieDerZerlegung() const override;
     std::int64_t GeschaetzterBedarf() const override;

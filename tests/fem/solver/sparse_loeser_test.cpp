@@ -433,6 +433,46 @@ TEST(SparseLoeser, FactorIsTheSameOnAnyNumberOfThreads) {
     }
 }
 
+// The entries of the inverse (groups of unit vectors substituted side by side, the products summed
+// by rows side by side) and the right-hand sides solved each alone side by side are the same to the
+// last bit on one thread and on four: the condensed support search and the passes of the whole
+// system take their numbers from these.
+TEST(SparseLoeser, InverseAndLoneSolutionsAreTheSameOnAnyNumberOfThreads) {
+    const SparseMatrix k = KnotenGitter(40);  // 4,800 equations
+    const auto n = static_cast<std::size_t>(k.Gleichungen());
+    std::vector<std::int64_t> s;  // every 5th equation: 960, fifteen groups of 64 unit vectors
+    for (std::size_t i = 2; i < n; i += 5) s.push_back(static_cast<std::int64_t>(i));
+    const int seiten = 7;
+    std::vector<double> b(n * seiten);
+    for (std::size_t i = 0; i < b.size(); ++i) b[i] = std::cos(0.13 * static_cast<double>(i)) + 0.2;
+    std::vector<double> inv1, einzeln1;
+    for (const int faeden : {1, 4}) {
+        SparseCholesky c(SparseCholesky::kNebenlaeufigAb, faeden);
+        ASSERT_TRUE(c.Analysiere(k, 0, 3).Ok());
+        ASSERT_TRUE(c.Zerlege(k).Ok());
+        const std::vector<double> inv = c.InverseAuf(s);
+        ASSERT_EQ(inv.size(), s.size() * s.size());
+        std::vector<double> einzeln = b;
+        ASSERT_TRUE(c.LoeseEinzeln(einzeln, seiten));
+        // Each side as one solution alone gives it.
+        for (int l = 0; l < seiten; ++l) {
+            std::vector<double> allein(b.begin() + l * static_cast<std::ptrdiff_t>(n),
+                                       b.begin() + (l + 1) * static_cast<std::ptrdiff_t>(n));
+            ASSERT_TRUE(c.Loese(allein, 1));
+            for (std::size_t i = 0; i < n; ++i)
+                ASSERT_EQ(einzeln[static_cast<std::size_t>(l) * n + i], allein[i])
+                    << faeden << ": " << l << ", " << i;
+        }
+        if (faeden == 1) {
+            inv1 = inv;
+            einzeln1 = einzeln;
+            continue;
+        }
+        for (std::size_t i = 0; i < inv.size(); ++i) ASSERT_EQ(inv[i], inv1[i]) << "entry " << i;
+        EXPECT_EQ(einzeln, einzeln1);
+    }
+}
+
 // The analysis of the pattern alone, made apart from the memory check (and on a thread of its own
 // by the solver behind the interface while the caller fills the matrix), gives the factor of the
 // analysis of the filled matrix to the last bit.
