@@ -26,7 +26,6 @@ std::string g_durchlaeufe;
 std::string g_geloeschteNachweise;
 std::unique_ptr<ui::TerminalProgressFront> g_terminal;
 std::string g_berichtFehler;
-std::string g_nachweise;
 
 }  // namespace
 
@@ -141,24 +140,6 @@ KELF_EXPORT int kelfDocSave(std::uint32_t doc) {
     } catch (...) {
         return 0;
     }
-}
-
-KELF_EXPORT const char* kelfDocStoredChecks(std::uint32_t doc) {
-    try {
-        g_nachweise.clear();
-        if (doc == 0) return g_nachweise.c_str();
-        CKelfData m;
-        m.m_melde = [](const PositionsMeldung&) {};
-        m.ErgebnisfelderLesen = false;  // the checks are beside the result arrays, not in them
-        if (m.ReadData(doc) != 0) {
-            if (!m.Verlegebereiche.IsEmpty()) g_nachweise += "Rissnachweis\n";
-            if (!m.Verformungen.IsEmpty()) g_nachweise += "Verformungsnachweis\n";
-            if (!m.Robustheit.empty()) g_nachweise += "Robustheitsbewehrung\n";
-        }
-    } catch (...) {
-        g_nachweise.clear();
-    }
-    return g_nachweise.c_str();
 }
 
 KELF_EXPORT int kelfDocClose(std::uint32_t doc) {

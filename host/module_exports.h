@@ -73,11 +73,6 @@ const char* kelfCalcStatusText(int status);
 std::uint32_t kelfDocOpen(const char* path);
 int kelfDocSave(std::uint32_t doc);
 int kelfDocClose(std::uint32_t doc);
-// The checks stored in an open position document, one name a line ending in '\n' ("Rissnachweis",
-// "Verformungsnachweis", "Robustheitsbewehrung"): a calculation replaces the results they were
-// made on. Read from the document as it is open, without its result arrays (a host need not open
-// the file a second time for them). Static storage valid until the next call; never null.
-const char* kelfDocStoredChecks(std::uint32_t doc);
 
 // Progress of calculations drawn as one line on standard error (1) or not (0).
 void kelfTerminalProgress(int on);
