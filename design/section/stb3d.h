@@ -350,6 +350,7 @@ private:
     void IntegriereGemerkt(Kraefte& gesamt, const PolygonSummen& vorhanden);
     // The forces at ratio factor 0 and 1 of the design bars (see Teilkraefte) in one pass.
     void IntegriereGeteilt(Kraefte& ohne, Kraefte& mit);
+    void MaterialZustand(bool ohneVordehnung, int anzahl, double* epspMat, double* ftMat) const;
     // The partial sections an evaluation goes through, in order, for one set-up and kind of
     // evaluation: the tests of the others are made once, not in every kept evaluation. A step
     // without points is a polygon.

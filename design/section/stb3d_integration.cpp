@@ -360,6 +360,20 @@ void CSTB3D::spareq(int quelle, double alphaGrad, double dkz, double& N, double&
     return true;
 }
 
+// Prestrain and tensile peak of the first `anzahl` materials in the present state (see Zugspitze).
+inline void CSTB3D::MaterialZustand(bool ohneVordehnung, int anzahl, double* epspMat, double* ftMat) const {
+    for (int i = 0; i < anzahl; ++i) {
+        const auto& md = m_mat[static_cast<std::size_t>(i)];
+        epspMat[i] = ohneVordehnung ? 0.0 : md.m.eps_p;
+        if (!md.zugBeton) {
+            ftMat[i] = md.m.f;
+        } else {
+            const double beta = std::clamp((2.0 - m_eps2b - epspMat[i]) / md.zugNenner, 0.0, 1.0);
+            ftMat[i] = md.zugVorfaktor * beta;
+        }
+    }
+}
+
 // The same sums as below from a kept evaluation of the plane: only the bar areas are read again.
 // Every sum is formed in the same order as there, so the forces are the same to the last bit.
 // A partial section of one bar adds its force straight to the sums: its own sums would be
@@ -437,16 +451,7 @@ void CSTB3D::IntegriereGeteilt(Kraefte& ohne, Kraefte& mit) {
     const bool ohneVordehnung = m_auswertung == 1 || m_auswertung == 2;
     double epspMat[kMaxMaterialien];
     double ftMat[kMaxMaterialien];
-    for (int i = 0; i < m_nmat; ++i) {
-        const auto& md = m_mat[static_cast<std::size_t>(i)];
-        epspMat[i] = ohneVordehnung ? 0.0 : md.m.eps_p;
-        if (!md.zugBeton) {
-            ftMat[i] = md.m.f;
-        } else {
-            const double beta = std::clamp((2.0 - m_eps2b - epspMat[i]) / md.zugNenner, 0.0, 1.0);
-            ftMat[i] = md.zugVorfaktor * beta;
-        }
-    }
+    MaterialZustand(ohneVordehnung, m_nmat, epspMat, ftMat);
     // First the polygons and the stresses of the bars (which call into the laws), then the sums
     // without a call in between, so that they stay in registers.
     double polygon[kMaxTeilquerschnitte][6];
@@ -564,16 +569,7 @@ void CSTB3D::Integriere(Kraefte& ges, const PolygonSummen* vorhanden, PolygonSum
     // Prestrain and tensile peak per material for this state (see Zugspitze).
     double epspMat[kMaxMaterialien];
     double ftMat[kMaxMaterialien];
-    for (int i = 0; i < (stahlVorhanden ? 0 : m_nmat); ++i) {
-        const auto& md = m_mat[static_cast<std::size_t>(i)];
-        epspMat[i] = ohneVordehnung ? 0.0 : md.m.eps_p;
-        if (!md.zugBeton) {
-            ftMat[i] = md.m.f;
-        } else {
-            const double beta = std::clamp((2.0 - m_eps2b - epspMat[i]) / md.zugNenner, 0.0, 1.0);
-            ftMat[i] = md.zugVorfaktor * beta;
-        }
-    }
+    MaterialZustand(ohneVordehnung, stahlVorhanden ? 0 : m_nmat, epspMat, ftMat);
     for (int i = 0; i < m_nqgr; ++i) {
         const auto& tq = m_tq[static_cast<std::size_t>(i)];
         if (tq.mat < 1 || tq.npkt < 1) continue;
