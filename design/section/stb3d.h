@@ -329,6 +329,17 @@ private:
             dMy += cmy;
             dMz += cmz;
         }
+        // The force F of a bar at (y, z): to the total, and to the compression sums when it presses.
+        void AddiereStab(double F, double y, double z) {
+            gN += F;
+            gMy += F * z;
+            gMz -= F * y;
+            if (F < 0.0) {
+                dN += F;
+                dMy += F * z;
+                dMz -= F * y;
+            }
+        }
     };
 
     double Gesetz(const QuerschnittsMaterial& m, double eps, double ft) const;

@@ -485,16 +485,6 @@ void CSTB3D::IntegriereGeteilt(Kraefte& ohne, Kraefte& mit) {
         }
     }
     Summen a, b;
-    auto addiere = [](Summen& s, double F, const Punktdaten& p) {
-        s.gN += F;
-        s.gMy += F * p.z;
-        s.gMz -= F * p.y;
-        if (F < 0.0) {
-            s.dN += F;
-            s.dMy += F * p.z;
-            s.dMz -= F * p.y;
-        }
-    };
     np = ns = 0;
     for (const Auswertungsschritt* schritt = anfang; schritt != ende; ++schritt) {
         if (schritt->npkt == 0) {
@@ -509,15 +499,15 @@ void CSTB3D::IntegriereGeteilt(Kraefte& ohne, Kraefte& mit) {
         if (schritt->npkt == 1) {
             // One bar: its force straight into the sums (see IntegriereGemerkt).
             const double s = sig[ns++];
-            addiere(a, s * faktor0 * p->as, *p);
-            addiere(b, s * faktor1 * p->as, *p);
+            a.AddiereStab(s * faktor0 * p->as, p->y, p->z);
+            b.AddiereStab(s * faktor1 * p->as, p->y, p->z);
             continue;
         }
         Summen ta, tb;
         for (int k = 0; k < schritt->npkt; ++k, ++p) {
             const double s = sig[ns++];
-            addiere(ta, s * faktor0 * p->as, *p);
-            addiere(tb, s * faktor1 * p->as, *p);
+            ta.AddiereStab(s * faktor0 * p->as, p->y, p->z);
+            tb.AddiereStab(s * faktor1 * p->as, p->y, p->z);
         }
         a.Addiere(ta.gN, ta.gMy, ta.gMz, ta.dN, ta.dMy, ta.dMz);
         b.Addiere(tb.gN, tb.gMy, tb.gMz, tb.dN, tb.dMy, tb.dMz);
@@ -614,15 +604,7 @@ void CSTB3D::Integriere(Kraefte& ges, const PolygonSummen* vorhanden, PolygonSum
         if (tq.npkt == 1) {
             // One bar: its force straight into the sums (see IntegriereGemerkt).
             const auto& p = m_pkt[static_cast<std::size_t>(tq.ipa)];
-            const double F = spannung(p) * faktor * p.as;
-            sum.gN += F;
-            sum.gMy += F * p.z;
-            sum.gMz -= F * p.y;
-            if (F < 0.0) {
-                sum.dN += F;
-                sum.dMy += F * p.z;
-                sum.dMz -= F * p.y;
-            }
+            sum.AddiereStab(spannung(p) * faktor * p.as, p.y, p.z);
             continue;
         }
         double gN = 0, gMy = 0, gMz = 0, dN = 0, dMy = 0, dMz = 0;

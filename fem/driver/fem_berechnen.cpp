@@ -263,7 +263,8 @@ private:
     // them act (the factor of the first pass). kFemFertig, or the run's code after the solver failed.
     int Verdichten();
     // Solves `anzahl` vectors of NEQ values stored one after another with the current factor.
-    int LoeseBlock(std::span<double> b, int anzahl);
+    // `einzeln`: each right-hand side solved alone (side by side), as one call per side would.
+    int LoeseBlock(std::span<double> b, int anzahl, bool einzeln = false);
     // The factor the solutions use.
     Loesung& Aktiv() { return aktiv_ != nullptr ? *aktiv_ : *loeser_; }
 
@@ -782,8 +783,8 @@ int Lauf::Loesen(std::int64_t v, int anzahl) {
         std::span<double>(Pd(v), static_cast<std::size_t>(neq_) * static_cast<std::size_t>(anzahl)), anzahl);
 }
 
-int Lauf::LoeseBlock(std::span<double> b, int anzahl) {
-    const LoeserErgebnis e = Aktiv().Loese(b, anzahl);
+int Lauf::LoeseBlock(std::span<double> b, int anzahl, bool einzeln) {
+    const LoeserErgebnis e = einzeln ? Aktiv().LoeseEinzeln(b, anzahl) : Aktiv().Loese(b, anzahl);
     if (e.Ok()) return kFemFertig;
     // The pools were sized for the system: a vector outside them is short memory.
     if (e.Status == LoeserStatus::PoolGrenze) return kFemSpeicher;
@@ -1540,13 +1541,9 @@ int Lauf::Iterativ() {
             }
             {
                 Stoppuhr loeser(k_.Zeiten.Gleichungsloeser);
-                const LoeserErgebnis e = Aktiv().LoeseEinzeln(seiten, static_cast<int>(dabei.size()));
-                if (!e.Ok()) {
-                    if (e.Status == LoeserStatus::PoolGrenze) return kFemSpeicher;
-                    Melde(FemText(
-                        "Der Gleichungslöser meldet einen Fehler beim Lösen.\nBerechnung wird abgebrochen."));
-                    return kFemAbbruch;
-                }
+                if (const int code = LoeseBlock(seiten, static_cast<int>(dabei.size()), true);
+                    code != kFemFertig)
+                    return code;
             }
             for (std::size_t k = 0; k < dabei.size(); ++k) {
                 Fall& f = faelle[dabei[k]];

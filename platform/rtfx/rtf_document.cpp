@@ -274,8 +274,7 @@ void RtfDocument::startCell() {
     // Word repeats a head row on every page from its \\trhdr; LibreOffice's import drops the mark,
     // so the head rows also carry a bookmark by which the PDF conversion sets them again.
     if (cellInRow_ == 0 && headerRows_) {
-        const std::string name = std::string(kHeadRowBookmark) + std::to_string(++headBookmarks_);
-        body_ += "{\\*\\bkmkstart " + name + "}{\\*\\bkmkend " + name + "}";
+        body_ += BookmarkRtf(std::string(kHeadRowBookmark) + std::to_string(++headBookmarks_));
     }
     cellFormatted_ = false;
 }

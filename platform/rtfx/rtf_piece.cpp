@@ -284,6 +284,11 @@ std::optional<RtfPiece> ParseRtfPiece(std::string_view src, std::string& error) 
     return piece;
 }
 
+std::string BookmarkRtf(std::string_view name) {
+    const std::string n(name);
+    return "{\\*\\bkmkstart " + n + "}{\\*\\bkmkend " + n + "}";
+}
+
 namespace {
 
 // The piece without the head-row bookmarks it carries itself, as the document writer writes them.
@@ -354,7 +359,7 @@ std::string RenumberRtf(std::string_view original, const RenumberMaps& maps, boo
                 zeilenAnfang = false;
                 if (kopf && headRows.counter != nullptr) {
                     const std::string name = std::string(headRows.name) + std::to_string(++*headRows.counter);
-                    out += "{\\*\\bkmkstart " + name + "}{\\*\\bkmkend " + name + "}";
+                    out += BookmarkRtf(name);
                     lastBare = false;
                 }
             }

@@ -63,6 +63,8 @@ struct RenumberMaps {
 // named `headRowBookmark` and the next number of the counter in its first cell,
 // and the piece's own bookmarks of that name are dropped (their numbers would
 // repeat the document's).
+// An empty bookmark of that name, as the document and the pieces write it.
+std::string BookmarkRtf(std::string_view name);
 struct HeadRowMarks {
     std::string_view name;
     std::size_t* counter = nullptr;
