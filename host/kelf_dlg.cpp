@@ -12,8 +12,10 @@
 #include "model/bettung_lastkollektive.h"
 #include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/document/lastweiterleitung_hinweis.h"
+#include "model/kombinationen_bilden.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/message_service.h"
 #include "platform/ui/tab_ctrl.h"
 
 namespace {
@@ -288,6 +290,31 @@ void CKelfDlg::ErgebnisseAuffrischen(int tab) {
     (void)knotenVorher;
 }
 
+void CKelfDlg::FrageNachKombinationen() {
+    const CLKData& lk = m_model.m_lkData;
+    const bool zugeordnet =
+        std::any_of(lk.lastfaelle.begin(), lk.lastfaelle.end(), [](const LKLastfall& l) { return l.einw > 0; });
+    // Combinations written by hand are the engineer's own business.
+    if (!zugeordnet || m_model.AnzahlKollektive() > 1 || m_model.Darstellung.LKManuell != 0 ||
+        m_ohneKombinationenGewollt)
+        return;
+    const ui::MsgAnswer antwort = ui::MessageBox(
+        Uebersetze("Die Lastfälle sind Einwirkungen zugeordnet, aber die Position hat keine Lastkombinationen. "
+                   "Ohne sie beruht die Bemessung auf den charakteristischen Lastfällen.\n\nSollen die "
+                   "Lastkombinationen jetzt gebildet werden?"),
+        "", ui::MsgButtons::YesNo, ui::MsgIcon::Question);
+    if (antwort != ui::MsgAnswer::Yes) {
+        m_ohneKombinationenGewollt = true;
+        return;
+    }
+    const kelf::KombinationenBildung b = kelf::BildeKombinationen(m_model);
+    if (!b.gebildet) {
+        if (!b.grund.empty()) ui::MessageBox(b.grund, "", ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+        return;
+    }
+    SchrittAn(kTabBelastung, KapitelSchritt::LastkollektiveNeu);
+}
+
 void CKelfDlg::OnTabChanged() {
     const int t = AktiverTab();
     if (t < 0 || t >= kAnzahlTabs) return;
@@ -329,6 +356,7 @@ void CKelfDlg::OnTabChanged() {
         m_model.CountLastfaelle();
         UpdateLinienWinkel();
         DeletePunkteAusserhalb();
+        FrageNachKombinationen();
         ErgebnisseAuffrischen(t);
         if (m_model.ErgebnisKomponente < 0) m_model.ErgebnisKomponente = 0;
         if (m_model.ErgebnisFall < 0) m_model.ErgebnisFall = 0;
@@ -358,6 +386,7 @@ void CKelfDlg::OnTabChanged() {
 
 bool CKelfDlg::SetData(QXDOM_HANDLE doc) {
     m_model.m_hDoc = doc;
+    m_ohneKombinationenGewollt = false;
     if (m_model.ReadData(doc) == 0) {
         m_model.Clear();
         m_model.m_hDoc = 0;

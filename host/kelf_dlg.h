@@ -118,6 +118,10 @@ private:
     void Ansichtszustand(int tab);
     void VorschauEingabe(int tab);
     void ErgebnisseAuffrischen(int tab);
+    // Entering the results of a position whose load cases are assigned to actions but that has no
+    // combinations: asks whether to form them first (else the design rests on the characteristic
+    // load cases). A "no" holds until another position is loaded.
+    void FrageNachKombinationen();
     void SchrittAn(int tab, KapitelSchritt schritt);
     void ZeigeSeite(int tab);
 
@@ -127,4 +131,5 @@ private:
     CKelfVorschau* m_vorschau = nullptr;
     std::function<void(const std::string&)> m_tipAnzeige;
     QXDOM_HANDLE m_dokument = 0;
+    bool m_ohneKombinationenGewollt = false;
 };

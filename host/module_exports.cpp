@@ -106,6 +106,12 @@ KELF_EXPORT void kelfCalcSummary(int* nodes, int* elements, int* loadCases) {
     if (loadCases != nullptr) *loadCases = g_zusammenfassung.lastfaelle;
 }
 
+// 1 when the last calculation designed a position whose load cases are assigned to actions on its
+// load cases alone, for want of combinations.
+KELF_EXPORT int kelfCalcWithoutCombinations() {
+    return g_zusammenfassung.ohneKombinationen ? 1 : 0;
+}
+
 KELF_EXPORT void kelfCalcTimes(double* seconds) {
     if (seconds == nullptr) return;
     const auto& z = g_zusammenfassung;
@@ -122,7 +128,7 @@ KELF_EXPORT const char* kelfCalcClearedChecks() {
 }
 
 KELF_EXPORT const char* kelfCalcStatusText(int status) {
-    if (status < 0 || status > static_cast<int>(fem::KelfCalcStatus::EingabeFehler)) return "interner Fehler";
+    if (status < 0 || status > static_cast<int>(fem::KelfCalcStatus::EingabeAbgewiesen)) return "interner Fehler";
     return fem::StatusText(static_cast<fem::KelfCalcStatus>(status));
 }
 

@@ -52,6 +52,10 @@ const char* kelfCalcDesignSummary(int* failedNodes);
 // document. Zeros when a phase was not reached. Skipped when null.
 void kelfCalcTimes(double* seconds);
 
+// 1 when the last kelfCalc of this process designed a position whose load cases are assigned to
+// actions but that has no load combinations: its design rests on the characteristic load cases.
+int kelfCalcWithoutCombinations();
+
 // The support passes of every case of the last kelfCalc of this process on the iterative path
 // (tension-only springs, torsion-soft slabs), one line each ending in '\n': the case, its passes on
 // the condensed system and on the whole system, and whether it converged ("Lastfall 1: 77

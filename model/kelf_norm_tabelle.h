@@ -21,6 +21,7 @@ struct NormEintrag {
     int lkCode;      // load-combination code
     int option;      // code option of the control values: 0 DIN 1045-1, 1 EC2, 2 SIA 262, 3 EC2 with annex
     int anhang;      // national annex with option 3: 0 Germany, 1 France, 2 Great Britain; -1 none
+    std::string_view name;        // the code as engineers write it, for messages and the report
     std::string_view listenName;  // the material database lists the code's concretes and steels under it
     std::string_view betonText;   // headings of the report's material tables
     std::string_view stahlText;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/loadcomb/lk_feldweise.h"
 #include "common/materials/mate_handler.h"
 #include "design/material/bem_norm.h"
 #include "evaluation/ausgabe_kapitel.h"
@@ -392,6 +393,19 @@ void Crtf_Ausgabe::WriteBelastung(std::size_t start) {
             m_rtf.BenutzerZelle(FormelMitPunkt(kol.Formel));
         }
         m_rtf.TabellenEnde();
+        // The combinations tell which actions were split field by field: combinations made before the
+        // split, or with the flag set, hold each action with all its load cases or none.
+        std::vector<LKKombination> gebildet;
+        for (std::size_t k = 1; k < m.Kollektive.size(); ++k)
+            gebildet.push_back({m.Kollektive[k].Name, m.Kollektive[k].Formel, "", ""});
+        const std::vector<LKFeldweiseEinwirkung> feldweise =
+            FeldweiseBilanz(gebildet, FeldweiseEinwirkungen(m.m_lkData)).aufgeteilt;
+        if (!feldweise.empty()) {
+            m_rtf.Absatz(0,
+                         "Feldweise aufgeteilte Einwirkungen (jeder ihrer Lastfälle mit seinem Faktor oder nicht "
+                         "angesetzt, jede Variante eine eigene Lastkombination):");
+            for (const LKFeldweiseEinwirkung& a : feldweise) m_rtf.BenutzerAbsatz(0, FeldweiseBeschreibung(a));
+        }
     }
 }
 

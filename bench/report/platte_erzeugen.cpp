@@ -3,7 +3,12 @@
 // five load cases and four combinations. 12.7 m at 0.1 m gives about 20,000 nodes, at 0.05 m about
 // 80,000.
 //
-//   bench_report_platte DATEI.qxx SEITE_M NETZ_M
+// With a fourth argument the combinations are left to `kelf combinations`: load case 1 is the
+// permanent action 1, load cases 2 … 5 (the area load and the three point loads) are the four load
+// cases of one variable action 2 (category B), split field by field ("feldweise") or acting
+// together ("zusammen", "Last nicht feldweise aufteilen").
+//
+//   bench_report_platte DATEI.qxx SEITE_M NETZ_M [feldweise|zusammen]
 #include <charconv>
 #include <iostream>
 #include <string>
@@ -28,8 +33,9 @@ double Zahl(const std::string& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "Aufruf: bench_report_platte DATEI.qxx SEITE_M NETZ_M\n";
+    const std::string art = argc == 5 ? argv[4] : "";
+    if ((argc != 4 && argc != 5) || (argc == 5 && art != "feldweise" && art != "zusammen")) {
+        std::cerr << "Aufruf: bench_report_platte DATEI.qxx SEITE_M NETZ_M [feldweise|zusammen]\n";
         return 2;
     }
     const double seite = Zahl(argv[2]), netz = Zahl(argv[3]);
@@ -39,6 +45,19 @@ int main(int argc, char** argv) {
     }
     CKelfData d;
     Platte(d, seite, netz);
+    if (!art.empty()) {
+        d.Kollektive.clear();
+        CLKData& lk = d.m_lkData;
+        lk.lastfaelle = {{1, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 2}};
+        LKEinwirkung g, q;
+        g.einw = 1;
+        q.einw = 2;
+        q.indexGruppe = q.indexGruppeHHHH = 1;
+        q.indexKategorie = 1;  // EN 1990: B offices
+        q.einwNichtAufteilen = art == "zusammen";
+        lk.einwirkungen = {g, q};
+        lk.SetNorm(CKelfData::LKCodeAusNorm(d.Norm));
+    }
     const QXDOM_HANDLE doc = QXDOM_CreateDoc(argv[1]);
     d.WriteData(doc);
     const int ok = QXDOM_SaveDoc(doc);

@@ -6,6 +6,7 @@
 #include "chapters/kombination/lk_kollektiv_dlg.h"
 #include "chapters/kombination/lk_text.h"
 #include "common/loadcomb/lk_eingabe_stand.h"
+#include "common/loadcomb/lk_feldweise.h"
 #include "dialogs/diagnosen_zeigen.h"
 #include "foundation/util/shell_documents.h"
 #include "platform/tramo/tramo.h"
@@ -46,6 +47,7 @@ void DefiniereVorlage() {
          "Kombinationsregeln erzeugen",
          {470, 340, 750, 364},
          T},
+        {ControlKind::Static, LKDlg::IDC_FELDWEISE, "", {10, 376, 550, 428}, V},
         {ControlKind::Button, ui::IDOK, "OK", {560, 404, 650, 428}, T | ui::BS_DEFPUSHBUTTON},
         {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {660, 404, 750, 428}, T},
     };
@@ -138,6 +140,7 @@ bool LKDlg::Erzeuge() {
         return false;
     }
     ++generierungen_;
+    if (auto* w = GetDlgItem(IDC_FELDWEISE)) w->SetWindowText(FeldweiseText());
     // The generation corrects group and category indices: the grid shows them,
     // and what it stores is what the combinations were made from.
     grid.ExchangeData(false);
@@ -149,9 +152,24 @@ bool LKDlg::Erzeuge() {
 void LKDlg::OnOK() {
     if (!UebernimmEingaben()) return;
     if (!kopie_.PruefeDoppelteEinwirkungen()) return;
-    if (!manualRules && erzeugtAus_ != LKEingabeStand(kopie_) && !Erzeuge()) return;
+    if (!manualRules && erzeugtAus_ != LKEingabeStand(kopie_)) {
+        if (!Erzeuge()) return;
+        if (const std::string text = FeldweiseText(); !text.empty())
+            ui::MessageBox(text, "", ui::MsgButtons::Ok, ui::MsgIcon::Information);
+    }
     *lkData_ = kopie_;
     EndDialog(ui::IDOK);
+}
+
+std::string LKDlg::FeldweiseText() const {
+    const LKFeldweiseBilanz b = FeldweiseBilanz(kopie_.results, FeldweiseEinwirkungen(kopie_));
+    if (b.aufgeteilt.empty()) return "";
+    std::string text = Ersetze(Ersetze(LkText("Die feldweise Aufteilung hat %d Lastkombinationen hinzugefügt "
+                                              "(zusammen %d):"),
+                                       "%d", std::to_string(b.hinzugefuegt)),
+                               "%d", std::to_string(kopie_.results.size()));
+    for (const LKFeldweiseEinwirkung& a : b.aufgeteilt) text += "\n" + LkText(FeldweiseBeschreibung(a));
+    return text;
 }
 
 void LKDlg::OnRegelnAnsehen() {

@@ -15,6 +15,10 @@
 // Options: "Höhe über NN" in m (code 2 only), taken as typed (decimal comma
 // allowed) and shown rounded to whole metres; gamma_G,sup = 1.5 stands for the
 // factor 10/9 on the permanent actions.
+//
+// Field-by-field loading: after each generation a line under the options names the actions the
+// split made into variants and how many combinations that added; when OK generated (so that the
+// line was never seen), a box says it before the dialog closes.
 
 #include <optional>
 #include <string>
@@ -33,6 +37,8 @@ public:
     static constexpr int IDC_GAMMA_SUP15 = 11111;
     static constexpr int IDC_HOEHE_TEXT = 11130;
     static constexpr int IDC_HOEHE = 11129;
+    // What the last generation split field by field and how many combinations that added.
+    static constexpr int IDC_FELDWEISE = 11131;
 
     // `manualRules`: the rules are edited by hand ("Lastkollektive manuell ändern").
     LKDlg(CLKData& lk, bool manualRules, ui::Window* parent = nullptr);
@@ -67,6 +73,8 @@ private:
     // Generates in the copy; on success the grid shows the corrected actions and
     // the inputs are remembered. A refusal is reported.
     bool Erzeuge();
+    // The line of the field-by-field split of the last generation ("" when nothing was split).
+    std::string FeldweiseText() const;
 
     CLKData* lkData_;
     CLKData kopie_;

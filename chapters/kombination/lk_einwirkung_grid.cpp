@@ -28,7 +28,7 @@ void CLKEinwirkungGrid::InitGrid() {
     const bool lk = lkData != nullptr;
     SetColumnVisible(kLastfaelle, lk && lkData->useLoadCases, false);
     SetColumnVisible(kKled, lk && lkData->showKled, false);
-    SetColumnVisible(kNichtAufteilen, lk && lkData->showNotSplit, false);
+    SetColumnVisible(kNichtAufteilen, SpalteNichtAufteilenSichtbar(), false);
     SetColumnVisible(kKategorie, lk && lkData->showCategory, false);
     SetColumnVisible(kAlternativ, lk && lkData->mitAlternativGruppen, false);
     SetColumnVisible(kBeiwerte, false, false);
@@ -143,7 +143,24 @@ void CLKEinwirkungGrid::ExchangeData(bool store) {
         if (c != kNichtAufteilen) SetItemText(letzte, c, "");
     SetCellCheck(letzte, kNichtAufteilen, 0);
     SetzeSchreibschutz(letzte, false, false);
+    // An action that gained a second load case is split unless the engineer says otherwise: he
+    // has to see the flag.
+    if (SpalteNichtAufteilenSichtbar() != IsColumnVisible(kNichtAufteilen)) {
+        SetColumnVisible(kNichtAufteilen, SpalteNichtAufteilenSichtbar(), false);
+        FitColumns();
+    }
     Redraw();
+}
+
+bool CLKEinwirkungGrid::SpalteNichtAufteilenSichtbar() const {
+    if (lkData == nullptr) return false;
+    if (lkData->showNotSplit) return true;
+    for (const LKEinwirkung& a : lkData->einwirkungen) {
+        int faelle = 0;
+        for (const LKLastfall& l : lkData->lastfaelle) faelle += l.einw == a.einw && a.einw > 0 ? 1 : 0;
+        if (faelle > 1) return true;
+    }
+    return false;
 }
 
 void CLKEinwirkungGrid::GroupChosen(int row, int index) {

@@ -5,7 +5,9 @@
 // Columns: 1 action number, 2 its load cases (read-only), 3 action group (the
 // visible groups of the settings), 4 category of that group, 5 load-duration
 // class, 6 "not split by fields", 7 alternative group, 8 factors (always
-// hidden). Columns 2, 4, 5, 6 and 7 show only when the settings ask for them.
+// hidden). Columns 2, 4, 5 and 7 show only when the settings ask for them; column 6 also whenever
+// an action holds more than one load case (its load cases are then split field by field unless
+// the flag is set).
 //
 // Every edit writes the whole grid into the settings at once. Each row keeps
 // the record it was filled from, so fields the grid does not show (title,
@@ -58,6 +60,7 @@ private:
     void CategoryChosen(int row, int index);
     void SetzeSchreibschutz(int row, bool readonly, bool ohneKategorie);
     bool ZeileHatWert(int row, int col);
+    bool SpalteNichtAufteilenSichtbar() const;
     // The list index of the settings' actions that row `row` was written to; -1 when none.
     int EinwirkungsIndex(int row) const;
 

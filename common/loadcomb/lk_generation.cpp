@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "common/loadcomb/lk_data.h"
+#include "common/loadcomb/lk_feldweise.h"
 #include "platform/os/folders.h"
 #include "platform/tramo/tramo.h"
 
@@ -58,6 +59,20 @@ std::string PutInSlotNames(const std::string& rule, const std::vector<std::strin
         out += rule[i++];
     }
     return out;
+}
+
+std::string ReplaceFirst(std::string text, std::string_view mark, const std::string& value) {
+    if (const auto pos = text.find(mark); pos != std::string::npos) text.replace(pos, mark.size(), value);
+    return text;
+}
+
+// Hands combinations to the generator as its own, so that its rules protocol lists them.
+void GibKombinationenZurueck(TESMO_SESSION session, const std::vector<LKKombination>& kombinationen) {
+    TESMO_SetNumOfKombi(session, static_cast<int>(kombinationen.size()));
+    for (std::size_t i = 0; i < kombinationen.size(); ++i) {
+        TESMO_SetKombiStr(session, static_cast<int>(i), kombinationen[i].regel);
+        TESMO_SetKombiTypStr(session, static_cast<int>(i), kombinationen[i].art);
+    }
 }
 
 }  // namespace
@@ -201,7 +216,7 @@ bool CLKData::CalcKombinationen(int /*unused*/) {
         return false;
     }
 
-    results.clear();
+    std::vector<LKKombination> erzeugt;
     const int n = TESMO_GetNumOfKombi(session);
     for (int i = 0; i < n; ++i) {
         LKKombination k;
@@ -209,8 +224,33 @@ bool CLKData::CalcKombinationen(int /*unused*/) {
         k.regel = TESMO_GetKombiStr(session, i);
         k.regelUser = k.regel;
         if (modus != 3) k.regelUser = PutInSlotNames(k.regel, slotName);
-        results.push_back(std::move(k));
+        erzeugt.push_back(std::move(k));
     }
+
+    // Field by field: only over load cases (mode 3); the actions of modes 1 and 2 are one load case each.
+    const std::vector<LKFeldweiseEinwirkung> teilen =
+        modus == 3 ? FeldweiseEinwirkungen(*this) : std::vector<LKFeldweiseEinwirkung>{};
+    if (!teilen.empty()) {
+        LKFeldweiseErgebnis f = TeileFeldweiseAuf(erzeugt, teilen);
+        if (f.zuViele) {
+            std::string namen;
+            for (const LKFeldweiseEinwirkung& a : teilen)
+                namen += (namen.empty() ? "" : ", ") + std::to_string(a.einw);
+            std::string text = Translate(
+                "Die feldweise Aufteilung der Einwirkungen %s ergäbe mehr als %d Lastkombinationen. Es wurden "
+                "keine Lastkombinationen erzeugt. Bitte bei einer Einwirkung \"Last nicht feldweise "
+                "aufteilen\" setzen oder ihre Lastfälle zusammenfassen.");
+            text = ReplaceFirst(text, "%s", namen);
+            text = ReplaceFirst(text, "%d", std::to_string(kHoechsteLastkombinationen));
+            WarneText(text);
+            // The rules protocol lists the combinations the position keeps.
+            GibKombinationenZurueck(session, results);
+            return false;
+        }
+        erzeugt = std::move(f.kombinationen);
+        GibKombinationenZurueck(session, erzeugt);
+    }
+    results = std::move(erzeugt);
     return true;
 }
 

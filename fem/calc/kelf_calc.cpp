@@ -110,6 +110,14 @@ bool OhneErgebnisse(QXDOM_HANDLE doc, const MeldungsSenke& melde) {
     }
 }
 
+// The engineer assigned load cases to actions, so he meant them to be combined, but no combination
+// was formed: every load case is designed alone at its characteristic value.
+bool OhneKombinationen(const CKelfEingabe& eingabe, const CLKData& lk) {
+    const bool zugeordnet =
+        std::any_of(lk.lastfaelle.begin(), lk.lastfaelle.end(), [](const LKLastfall& l) { return l.einw > 0; });
+    return zugeordnet && eingabe.AnzahlKollektive() <= 1;
+}
+
 KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
                       KelfCalcZusammenfassung* zusammenfassung, Diagnosen& meldungen) {
     const auto Zeige = [&meldungen](std::string_view text) { Melde(meldungen, Tr(text), Schwere::Warnung); };
@@ -136,7 +144,7 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
             std::string text = Tr("Die Position kann nicht berechnet werden:");
             for (const std::string& p : probleme) text += "\n" + p;
             Melde(meldungen, std::move(text), Schwere::Fehler);
-            return KelfCalcStatus::DokumentFehler;
+            return KelfCalcStatus::EingabeAbgewiesen;
         }
         std::vector<std::string> nachweise = GespeicherteNachweise(ergebnisse);
         position.ErgebnisseEntfernen();
@@ -282,6 +290,8 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
         }
         if (ergebnisse.HatErgebnisse() && optionen.nachBerechnung)
             optionen.nachBerechnung(position, meldungen);
+        if (zusammenfassung != nullptr && ergebnisse.HatErgebnisse())
+            zusammenfassung->ohneKombinationen = OhneKombinationen(eingabe, position.LKDaten());
         if (!Schreibe(position, doc, zusammenfassung)) return KelfCalcStatus::DokumentFehler;
         // The results belong to this input: a later change of it shows as another fingerprint.
         position.FingerabdruckSetzen();
@@ -317,6 +327,8 @@ const char* StatusText(KelfCalcStatus status) {
             return "berechnet, einzelne Fälle ungültig";
         case KelfCalcStatus::EingabeFehler:
             return "Auflager oder Lasten auf nicht vorhandene Objekte";
+        case KelfCalcStatus::EingabeAbgewiesen:
+            return "Eingabe abgewiesen (Gründe genannt), nicht berechnet";
     }
     return "?";
 }

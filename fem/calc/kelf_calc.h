@@ -37,6 +37,7 @@ enum class KelfCalcStatus : int {
     DokumentFehler = 6,      // the document could not be read or written
     UngueltigeFaelle = 7,    // calculated; some cases of the iterative path are invalid (named)
     EingabeFehler = 8,       // supports or loads name points, lines or plates that do not exist
+    EingabeAbgewiesen = 9,   // the input was read but cannot be calculated (named); nothing changed
 };
 
 const char* StatusText(KelfCalcStatus status);
@@ -73,6 +74,9 @@ struct KelfCalcZusammenfassung {
     // The support passes of every case of the iterative path, one line each ("Lastfall 1: 77
     // verdichtet, 2 am ganzen System, konvergiert"); empty on the linear path.
     std::vector<std::string> durchlaeufe;
+    // Load cases are assigned to actions, but the position has no combinations: the design rests on
+    // the characteristic load cases alone (set with results only).
+    bool ohneKombinationen = false;
     // What the run reports to the user, in the order it arose; the caller shows it.
     Diagnosen meldungen;
     // The checks the position held with its old results ("Rissnachweis", "Verformungsnachweis",

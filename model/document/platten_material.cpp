@@ -49,7 +49,7 @@ std::vector<std::string> JedePlatte(Modell& model, CMateHandler& db, Tun tun) {
             m = db.GetMaterial(g.kategorie, g.unterkategorie, abruf, namen[static_cast<std::size_t>(id)]);
         if (m.IsEmpty())
             unbekannt.push_back("Platte " + std::to_string(platte) + ": " + g.art + " " + std::to_string(id) +
-                                " ist keine " + g.art + "güte der Norm " + std::string(norm->listenName));
+                                " ist keine " + g.art + "güte der Norm " + std::string(norm->name));
         return m;
     };
     for (auto& r : model.Regionen) {

@@ -72,6 +72,8 @@ int Calc(const std::string& path, std::ostream& out) {
     const auto times = lib.Funktion<TimesFn>("kelfCalcTimes");               // optional
     const auto passes = lib.Funktion<PassesFn>("kelfCalcPasses");            // optional
     const auto geloescht = lib.Funktion<PassesFn>("kelfCalcClearedChecks");  // optional
+    using FlagFn = int (*)();
+    const auto ohneKombinationen = lib.Funktion<FlagFn>("kelfCalcWithoutCombinations");  // optional
     if (!open || !save || !close || !calc || !summary || !text || !progress || !design) {
         std::cerr << "kelf: die Modulbibliothek bietet die Berechnung nicht an\n";
         return kCalcFehler;
@@ -88,6 +90,7 @@ int Calc(const std::string& path, std::ostream& out) {
     summary(&knoten, &elemente, &lastfaelle);
     int fehlerKnoten = 0;
     const std::string bemessung = design(&fehlerKnoten);
+    const bool ungekoppelt = ohneKombinationen != nullptr && ohneKombinationen() == 1;
     double zeiten[5] = {0, 0, 0, 0, 0};
     if (times) times(zeiten);
     // Only a run that ended with results is saved. Whatever stopped it on the way (a document it
@@ -110,6 +113,9 @@ int Calc(const std::string& path, std::ostream& out) {
         << "  Elemente:   " << elemente << "\n"
         << "  Lastfälle:  " << lastfaelle << "\n"
         << "  Status:     " << text(status) << " (" << status << ")\n";
+    if (ungekoppelt)
+        out << "  Lastkombinationen: keine, obwohl die Lastfälle Einwirkungen zugeordnet sind; die Bemessung "
+               "beruht auf den charakteristischen Lastfällen ohne Kombination (kelf combinations)\n";
     if (times) {
         const char* namen[5] = {"Netz", "Aufbau", "Lösung", "Bemessung", "Speichern"};
         out << "  Zeiten:";
@@ -145,8 +151,9 @@ int Calc(const std::string& path, std::ostream& out) {
         std::cerr << "kelf: " << path << " kann nicht gespeichert werden\n";
         return kCalcFehler;
     }
-    if (status == kStatusFertig) return fehlerKnoten > 0 ? kCalcKnotenNichtBemessen : kCalcFertig;
-    return kCalcUngueltigeFaelle;
+    if (status != kStatusFertig) return kCalcUngueltigeFaelle;
+    if (ungekoppelt) return kCalcOhneKombinationen;
+    return fehlerKnoten > 0 ? kCalcKnotenNichtBemessen : kCalcFertig;
 }
 
 }  // namespace kelf

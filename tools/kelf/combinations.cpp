@@ -4,10 +4,12 @@
 #include <iostream>
 #include <vector>
 
+#include "common/loadcomb/lk_feldweise.h"
 #include "dialogs/diagnosen_zeigen.h"
 #include "model/kelf_data.h"
 #include "model/kelf_kollektive_uebernahme.h"
 #include "model/kelf_wertebereiche.h"
+#include "model/kombinationen_bilden.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/message_service.h"
@@ -36,61 +38,9 @@ std::string Zeile(int nummer, const CKelfKollektiv& k) {
 }  // namespace
 
 bool ErzeugeKombinationen(CKelfData& m) {
-    // One load-case record per load case: numbered loads may leave gaps, so the
-    // highest number counts, as in the calculation.
-    // The numbers are checked before anything is sized from them: a load case 2147483647 once
-    // asked for gigabytes of load-case records.
-    int anzahl = 0;
-    for (const CKelfLast& l : m.Lasten) {
-        if (l.LastFallnummer < 1 || l.LastFallnummer > kelf::kHoechsterLastfall) {
-            Melde("Last " + std::to_string(l.LastNummer) +
-                  " LastFallnummer (Lastfall): " + std::to_string(l.LastFallnummer) +
-                  " liegt nicht zwischen 1 und " + std::to_string(kelf::kHoechsterLastfall));
-            return false;
-        }
-        anzahl = std::max(anzahl, static_cast<int>(l.LastFallnummer));
-    }
-    CLKData& lk = m.m_lkData;
-    // A refusal leaves the settings and the flag as they were.
-    const CLKData vorher = lk;
-    const std::int32_t bettungsKombination = m.BettungsKombination;
-    auto zurueck = [&] {
-        lk = vorher;
-        m.BettungsKombination = bettungsKombination;
-        return false;
-    };
-    m.BettungsKombination = 0;
-    // Actions that have no counterpart in the slab's code: the settings said which.
-    if (const int code = CKelfData::LKCodeAusNorm(m.Norm); code >= 0 && !m.UpdateLKData(code))
-        return zurueck();
-    std::vector<LKLastfall> faelle;
-    for (int lf = 1; lf <= anzahl; ++lf) {
-        int einw = 0;
-        for (const LKLastfall& l : lk.lastfaelle)
-            if (l.lf == lf) einw = l.einw;
-        faelle.push_back({lf, einw});
-    }
-    if (std::none_of(faelle.begin(), faelle.end(), [](const LKLastfall& l) { return l.einw > 0; })) {
-        Melde(Text("Bitte alle Lastfälle zu Einwirkungen zuordnen"));
-        return zurueck();
-    }
-    if (m.Darstellung.LKManuell != 0) {
-        // Generating would replace combinations the engineer wrote by hand.
-        Melde(
-            Text("Die Lastkollektive werden von Hand geändert (\"Lastkollektive manuell ändern\"); es "
-                 "werden keine Lastkombinationen erzeugt."));
-        return zurueck();
-    }
-    lk.lastfaelle = std::move(faelle);
-    lk.userRules = false;
-    lk.SetVereinfachteEinwirkungen();
-    if (!lk.CalcKombinationen(0)) {
-        Melde(Text("Die Lastkombinationen konnten nicht erzeugt werden."));
-        return zurueck();
-    }
-
-    UebernimmKombinationen(m);
-    return true;
+    const KombinationenBildung b = BildeKombinationen(m);
+    if (!b.gebildet && !b.grund.empty()) Melde(b.grund);
+    return b.gebildet;
 }
 
 int Combinations(const std::string& path, std::ostream& out) {
@@ -129,8 +79,14 @@ int Combinations(const std::string& path, std::ostream& out) {
         std::cerr << "kelf: " << path << " kann nicht gespeichert werden\n";
         return kKombinationenFehler;
     }
+    const LKFeldweiseBilanz feldweise = FeldweiseBilanz(m.m_lkData.results, FeldweiseEinwirkungen(m.m_lkData));
     out << path << "\n"
-        << "  Lastkombinationen: " << m.AnzahlKollektive() - 1 << "\n";
+        << "  Lastkombinationen: " << m.AnzahlKollektive() - 1;
+    if (!feldweise.aufgeteilt.empty())
+        out << " (" << feldweise.hinzugefuegt << " durch feldweise Aufteilung hinzugefügt)";
+    out << "\n";
+    for (const LKFeldweiseEinwirkung& a : feldweise.aufgeteilt)
+        out << "  Feldweise aufgeteilt: " << FeldweiseBeschreibung(a) << "\n";
     if (!m.Kollektive.empty()) out << "  " << m.Kollektive[0].Formel << "\n";
     for (int i = 1; i < m.AnzahlKollektive(); ++i)
         out << "  " << Zeile(i, m.Kollektive[static_cast<std::size_t>(i)]) << "\n";

@@ -77,7 +77,11 @@ ohne Lasten, Speicher).
 
 Ausgänge: 0 berechnet und gespeichert, 1 fehlgeschlagen (nichts gespeichert), 2 falscher Aufruf,
   3 berechnet und gespeichert, aber einige Lastfälle sind ungültig (genannt),
-  4 berechnet und gespeichert, aber einige Knoten sind nicht bemessen (1000 cm²/m).
+  4 berechnet und gespeichert, aber einige Knoten sind nicht bemessen (1000 cm²/m),
+  5 berechnet und gespeichert, aber die Lastfälle sind Einwirkungen zugeordnet und die Position
+    hat keine Lastkombinationen: bemessen auf den charakteristischen Lastfällen ohne Kombination
+    ("Lastkombinationen: keine" in der Zusammenfassung; kelf combinations bildet sie).
+  Treffen mehrere zu, gilt 3 vor 5 vor 4.
 )TXT";
 
 constexpr std::string_view kCombinations = R"TXT(Aufruf: kelf combinations DATEI.qxx [--verbose]
@@ -88,6 +92,13 @@ Erzeugt die Lastkombinationen der Position nach der Kombinationsnorm ihrer Bemes
 Position und speichert sie. Schreibt die Kombinationen mit ihren Formeln auf die
 Standardausgabe. Ohne zugeordnete Lastfälle, mit von Hand geänderten Kombinationen oder wenn
 die Erzeugung scheitert, bleibt die Datei unverändert.
+
+Feldweise Aufteilung: eine veränderliche Einwirkung mit mehreren Lastfällen (etwa der Nutzlast
+je Feld), bei der "Last nicht feldweise aufteilen" (einwNichtAufteilen) nicht gesetzt ist, wirkt
+in jeder Kombination, die sie enthält, in Varianten: bis zu vier Lastfällen jede Auswahl ihrer
+Lastfälle (höchstens 15), bei mehr Lastfällen alle zusammen, die zwei abwechselnden Muster und
+jeder Lastfall allein. Die Zusammenfassung nennt die aufgeteilten Einwirkungen und wie viele
+Kombinationen die Aufteilung hinzugefügt hat; mehr als 2000 Kombinationen werden abgelehnt.
 
 Ausgänge: 0 erzeugt und gespeichert, 1 fehlgeschlagen, 2 falscher Aufruf.
 )TXT";

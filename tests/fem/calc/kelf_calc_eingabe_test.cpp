@@ -124,7 +124,7 @@ TEST(KelfCalcEingabe, UnusableInputIsRefusedBeforeAnythingIsAllocatedOrWritten) 
         ui::MessageService::instance().clear();
         const auto start = std::chrono::steady_clock::now();
         KelfCalcZusammenfassung z;
-        EXPECT_EQ(KelfCalc(doc, {}, &z), KelfCalcStatus::DokumentFehler);
+        EXPECT_EQ(KelfCalc(doc, {}, &z), KelfCalcStatus::EingabeAbgewiesen);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
         EXPECT_EQ(z.knoten, 0);
         EXPECT_EQ(Fingerabdruck(doc), vorher);

@@ -1,0 +1,112 @@
+// A position whose load cases are assigned to actions but that has no combinations (written by hand,
+// `kelf combinations` never run), through `kelf calc` and `kelf report`: the calculation says so in
+// its summary and exits with its own code, and the report's first page says that the design rests
+// on characteristic load cases without combinations. Beside it, what `kelf calc` says of an input
+// it refuses: a status of its own, the code named as engineers write it.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/os/folders.h"
+#include "platform/os/process.h"
+#include "tests/common/loadcomb/feldplatte.h"
+#include "tests/report/kelf_lauf.h"
+#include "tests/report/rtf_lesen.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class OhneKombinationen : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(ordner_.valid()) << ordner_.error(); }
+
+    std::string Pfad(const std::string& name) const { return (ordner_.path() / name).string(); }
+    int Kelf(std::vector<std::string> args, const std::string& log) {
+        return bericht_test::KelfLauf(KELF_TOOL_PATH, std::move(args), Pfad(log));
+    }
+    std::string Log(const std::string& log) const { return bericht_test::LiesDatei(Pfad(log)); }
+    void Schreibe(const std::string& name, const std::string& text) const {
+        std::ofstream(Pfad(name), std::ios::binary) << text;
+    }
+    // The report as LibreOffice reads it, as text.
+    std::string BerichtText(const std::string& rtf) {
+        os::PrepareOfficeProfile(Pfad("profil"));
+        const std::vector<std::string> argv{"soffice",
+                                            "--headless",
+                                            "--norestore",
+                                            "-env:UserInstallation=file://" + Pfad("profil"),
+                                            "--convert-to",
+                                            "txt:Text (encoded):UTF8",
+                                            "--outdir",
+                                            Pfad("txt"),
+                                            Pfad(rtf)};
+        os::RunOptions o;
+        o.timeout = std::chrono::seconds(240);
+        o.stdoutFile = Pfad("soffice.txt");
+        o.stderrFile = Pfad("soffice.txt");
+        EXPECT_EQ(os::RunProcess(argv, o).exitCode, 0) << Log("soffice.txt");
+        return bericht_test::LiesDatei(Pfad("txt/" + fs::path(rtf).replace_extension(".txt").string()));
+    }
+
+    os::PrivateTempFolder ordner_{"kelf-ohne-kombi"};
+};
+
+constexpr const char* kOhne = "Die Bemessung beruht auf den charakteristischen Lastfällen ohne Lastkombinationen";
+
+// Assigned but not combined: exit 5 and its summary line; the report's first page says it. Once
+// combined, exit 0 and neither line.
+TEST_F(OhneKombinationen, CalcExitsWithItsOwnCodeAndTheReportSaysIt) {
+    Schreibe("platte.qxx", feldplatte::Platte(2, {{1}, {2}}, false, 1.0));
+    ASSERT_EQ(Kelf({"calc", Pfad("platte.qxx")}, "calc.txt"), 5) << Log("calc.txt");
+    const std::string calc = Log("calc.txt");
+    EXPECT_NE(calc.find("Lastkombinationen: keine, obwohl die Lastfälle Einwirkungen zugeordnet sind"),
+              std::string::npos)
+        << calc;
+    EXPECT_NE(calc.find("Warnung: keine Lastkombinationen"), std::string::npos) << calc;
+
+    ASSERT_EQ(Kelf({"report", Pfad("platte.qxx")}, "report.txt"), 0) << Log("report.txt");
+    const std::string text = BerichtText("platte.rtf");
+    const std::size_t zeile = text.find(kOhne);
+    ASSERT_NE(zeile, std::string::npos) << text.substr(0, 3000);
+    // Before any chapter: on the first page.
+    EXPECT_LT(zeile, text.find("Modelldaten")) << text.substr(0, 3000);
+
+    ASSERT_EQ(Kelf({"combinations", Pfad("platte.qxx")}, "kombi.txt"), 0) << Log("kombi.txt");
+    ASSERT_EQ(Kelf({"calc", Pfad("platte.qxx")}, "calc2.txt"), 0) << Log("calc2.txt");
+    EXPECT_EQ(Log("calc2.txt").find("Lastkombinationen: keine"), std::string::npos) << Log("calc2.txt");
+    ASSERT_EQ(Kelf({"report", Pfad("platte.qxx"), "--out", Pfad("kombiniert.rtf")}, "report2.txt"), 0)
+        << Log("report2.txt");
+    EXPECT_EQ(bericht_test::LiesDatei(Pfad("kombiniert.rtf")).find("charakteristischen Lastf"), std::string::npos);
+
+    // The code is documented where the exit codes are listed.
+    ASSERT_EQ(Kelf({"calc", "--help"}, "hilfe.txt"), 0);
+    EXPECT_NE(Log("hilfe.txt").find("5 berechnet und gespeichert, aber die Lastfälle sind Einwirkungen"),
+              std::string::npos)
+        << Log("hilfe.txt");
+}
+
+// A refused input keeps its document and says why, with a status of its own and the code as
+// engineers write it; the document could be read.
+TEST_F(OhneKombinationen, RefusedInputHasAStatusOfItsOwn) {
+    std::string text = feldplatte::Platte(2, {{1}, {2}}, false, 1.0);
+    const std::size_t p = text.find("RegionBetonID=\"3\"");
+    ASSERT_NE(p, std::string::npos);
+    text.replace(p, 17, "RegionBetonID=\"40\"");
+    Schreibe("falsch.qxx", text);
+    EXPECT_EQ(Kelf({"calc", Pfad("falsch.qxx")}, "calc.txt"), 1);
+    const std::string aus = Log("calc.txt");
+    EXPECT_NE(aus.find("Status:     Eingabe abgewiesen"), std::string::npos) << aus;
+    EXPECT_EQ(aus.find("nicht lesbar"), std::string::npos) << aus;
+    EXPECT_NE(aus.find("der Norm DIN 1045-1"), std::string::npos) << aus;
+    EXPECT_EQ(aus.find("DIN 1045-I"), std::string::npos) << aus;
+    EXPECT_EQ(bericht_test::LiesDatei(Pfad("falsch.qxx")), text);
+}
+
+}  // namespace
