@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/os/folders.h"
+#include "platform/os/office_profile.h"
 #include "platform/os/process.h"
 #include "tests/common/loadcomb/feldplatte.h"
 #include "tests/report/kelf_lauf.h"

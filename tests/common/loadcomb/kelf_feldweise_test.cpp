@@ -105,7 +105,9 @@ void PruefeHuelle(const std::vector<Knoten>& aufgeteilt, const std::vector<std::
             EXPECT_LE(aufgeteilt[j].as[l], groesste + 1e-4) << lagen[l] << " Knoten " << j;
             mehr = std::max(mehr, aufgeteilt[j].as[l] - zusammen[j].as[l]);
         }
-        if (l == 0) EXPECT_GT(mehr, 0.01) << "field by field never exceeded all fields together";
+        if (l == 0) {
+            EXPECT_GT(mehr, 0.01) << "field by field never exceeded all fields together";
+        }
     }
 }
 
@@ -122,8 +124,8 @@ TEST_F(Feldweise, TwoSpanSlabTakesTheWorstOfEachFieldLoadedAlone) {
     EXPECT_NE(aus.find("Feldweise aufgeteilt: Einwirkung 2 (Lastfälle 2, 3): jede Auswahl der Lastfälle"),
               std::string::npos)
         << aus;
-    EXPECT_NE(aus.find("LK[6],Ed = 1,35*(1)+1,50*(2)"), std::string::npos) << aus;
-    EXPECT_NE(aus.find("LK[7],Ed = 1,35*(1)+1,50*(3)"), std::string::npos) << aus;
+    EXPECT_NE(aus.find("LK[4],Ed = 1,35*(1)+1,50*(2)\n"), std::string::npos) << aus;
+    EXPECT_NE(aus.find("LK[5],Ed = 1,35*(1)+1,50*(3)\n"), std::string::npos) << aus;
 
     const std::string flag = Rechne("gesetzt", Platte(2, {{1}, {2}}, true), gesetzt, n);
     EXPECT_EQ(n, 4) << flag;
