@@ -382,17 +382,6 @@ void Crtf_Ausgabe::WriteBelastung(std::size_t start) {
             return;
         }
         m_rtf.Absatz(-4, "Lastkollektive");
-        m_rtf.Tabelle(std::array{2.5, 4.0, 9.5});
-        m_rtf.Kopf(true);
-        for (const char* t : {"Kollektivnr.", "Nachweis", "Bildungskriterium"}) m_rtf.Zelle(t);
-        m_rtf.Kopf(false);
-        for (const int k : kollektive) {
-            const CKelfKollektiv& kol = m.Kollektive[static_cast<std::size_t>(k)];
-            m_rtf.ZelleInt(k);
-            m_rtf.BenutzerZelle(kol.Name);
-            m_rtf.BenutzerZelle(FormelMitPunkt(kol.Formel));
-        }
-        m_rtf.TabellenEnde();
         // The combinations tell which actions were split field by field: combinations made before the
         // split, or with the flag set, hold each action with all its load cases or none.
         std::vector<LKKombination> gebildet;
@@ -406,6 +395,17 @@ void Crtf_Ausgabe::WriteBelastung(std::size_t start) {
                          "angesetzt, jede Variante eine eigene Lastkombination):");
             for (const LKFeldweiseEinwirkung& a : feldweise) m_rtf.BenutzerAbsatz(0, FeldweiseBeschreibung(a));
         }
+        m_rtf.Tabelle(std::array{2.5, 4.0, 9.5});
+        m_rtf.Kopf(true);
+        for (const char* t : {"Kollektivnr.", "Nachweis", "Bildungskriterium"}) m_rtf.Zelle(t);
+        m_rtf.Kopf(false);
+        for (const int k : kollektive) {
+            const CKelfKollektiv& kol = m.Kollektive[static_cast<std::size_t>(k)];
+            m_rtf.ZelleInt(k);
+            m_rtf.BenutzerZelle(kol.Name);
+            m_rtf.BenutzerZelle(FormelMitPunkt(kol.Formel));
+        }
+        m_rtf.TabellenEnde();
     }
 }
 

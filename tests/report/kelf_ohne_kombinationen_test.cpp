@@ -84,7 +84,12 @@ TEST_F(OhneKombinationen, CalcExitsWithItsOwnCodeAndTheReportSaysIt) {
     EXPECT_EQ(Log("calc2.txt").find("Lastkombinationen: keine"), std::string::npos) << Log("calc2.txt");
     ASSERT_EQ(Kelf({"report", Pfad("platte.qxx"), "--out", Pfad("kombiniert.rtf")}, "report2.txt"), 0)
         << Log("report2.txt");
-    EXPECT_EQ(bericht_test::LiesDatei(Pfad("kombiniert.rtf")).find("charakteristischen Lastf"), std::string::npos);
+    const std::string kombiniert = bericht_test::RtfText(bericht_test::LiesDatei(Pfad("kombiniert.rtf")));
+    EXPECT_EQ(kombiniert.find("charakteristischen Lastf"), std::string::npos);
+    // The combination chapter names the action split field by field.
+    bericht_test::ErwarteInFolge(kombiniert, {"Lastkollektive", "Feldweise aufgeteilte Einwirkungen",
+                                              "Einwirkung 2 (Lastfälle 2, 3): jede Auswahl der Lastfälle",
+                                              "Kollektivnr."});
 
     // The code is documented where the exit codes are listed.
     ASSERT_EQ(Kelf({"calc", "--help"}, "hilfe.txt"), 0);
