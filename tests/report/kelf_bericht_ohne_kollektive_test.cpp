@@ -39,13 +39,15 @@ protected:
         const char* quelle = std::getenv("KELF_SOURCE_DIR");
         ASSERT_NE(quelle, nullptr);
         fs::copy_file(fs::path(quelle) / "examples" / "platte.qxx", Pfad("platte.qxx"));
-        // Whatever the example carries: no combinations, no actions.
+        // Whatever the example carries: no combinations, no actions, no load case assigned to one
+        // (assigned load cases without combinations are a calculation of their own, exit 5).
         const QXDOM_HANDLE doc = QXDOM_OpenDoc(Pfad("platte.qxx"));
         ASSERT_NE(doc, 0u);
         CKelfData m;
         ASSERT_NE(m.ReadData(doc), 0);
         m.Kollektive.clear();
         m.m_lkData.einwirkungen.clear();
+        m.m_lkData.lastfaelle.clear();
         m.WriteData(doc);
         ASSERT_TRUE(m.LetzterSchreibStatus.Ok());
         ASSERT_EQ(QXDOM_SaveDoc(doc), 1);
