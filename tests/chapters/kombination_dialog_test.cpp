@@ -77,6 +77,26 @@ protected:
     std::unique_ptr<LKDlg> dlg;
 };
 
+// Every action with one load case: nothing to split, the flag's column stays hidden; it shows as soon
+// as an action gains a second load case, and the line under the options names the split after a
+// generation.
+TEST_F(LKDialog, TheSplitFlagShowsWhereAnActionHoldsSeveralLoadCases) {
+    lk.lastfaelle = {{1, 1}, {2, 2}};
+    Regeln(ui::IDOK);
+    Lauf([](LKDlg& d) {
+        G& g = d.grid;
+        EXPECT_FALSE(g.IsColumnVisible(G::kNichtAufteilen));
+        d.Arbeitskopie().lastfaelle = {{1, 1}, {2, 2}, {3, 2}};
+        g.ExchangeData(false);
+        EXPECT_TRUE(g.IsColumnVisible(G::kNichtAufteilen));
+        EXPECT_EQ(d.GetDlgItemText(LKDlg::IDC_FELDWEISE), "");
+        Klick(d, LKDlg::IDC_REGELN_ANSEHEN);
+        EXPECT_NE(d.GetDlgItemText(LKDlg::IDC_FELDWEISE).find("Einwirkung 2 (Lastfälle 2, 3)"), std::string::npos)
+            << d.GetDlgItemText(LKDlg::IDC_FELDWEISE);
+        d.ClickCancel();
+    });
+}
+
 TEST_F(LKDialog, ShowsOneRowPerActionWithGroupDependentReadOnlyCells) {
     Lauf([](LKDlg& d) {
         G& g = d.grid;
@@ -92,7 +112,8 @@ TEST_F(LKDialog, ShowsOneRowPerActionWithGroupDependentReadOnlyCells) {
         }
         EXPECT_FALSE(g.IsCellEditable(1, G::kLastfaelle));
         EXPECT_FALSE(g.IsColumnVisible(G::kBeiwerte));
-        EXPECT_FALSE(g.IsColumnVisible(G::kNichtAufteilen));
+        // Action 2 holds two load cases, split field by field unless its flag is set: the flag shows.
+        EXPECT_TRUE(g.IsColumnVisible(G::kNichtAufteilen));
         EXPECT_FALSE(d.GetDlgItem(LKDlg::IDC_REGELN_ERZEUGEN)->IsWindowVisible());
         EXPECT_FALSE(d.GetDlgItem(LKDlg::IDC_HOEHE)->IsWindowVisible());  // code 3
         // Choosing the permanent group for action 2 makes its category cells read-only
