@@ -96,6 +96,9 @@ TEST(KelfLastkombinationenDokument, FormulasOf100LoadCasesSurviveSaveAndRead) {
     s.einw = 3;
     s.indexGruppe = s.indexGruppeHHHH = 1;
     s.indexKategorie = 8;  // snow, H <= 1000 m
+    // Each action's load cases act together ("Last nicht feldweise aufteilen"): split field by field,
+    // 34 and 32 load cases would give far more combinations than a position may hold.
+    q.einwNichtAufteilen = s.einwNichtAufteilen = true;
     lk.einwirkungen = {g, q, s};
     ASSERT_TRUE(kelf::ErzeugeKombinationen(m));
 
