@@ -33,8 +33,8 @@ std::optional<RobustheitsWerte> RobustheitsWerteDerPlatte(int modellNorm, const 
             design::MaterialStatus::Ok ||
         !(w.fyk > 0.0))
         w.fyk = r.Material.fyk;
-    const bool mitFctm = design::HoleBetonwert(material, bemNorm, r.RegionBetonID, design::BETONWERT_FCTM, 1.0, 0,
-                                               w.fctm) == design::MaterialStatus::Ok &&
+    const bool mitFctm = design::HoleBetonwert(material, bemNorm, r.RegionBetonID, design::BETONWERT_FCTM,
+                                               1.0, 0, w.fctm) == design::MaterialStatus::Ok &&
                          w.fctm > 0.0;
     if (!mitFctm || !(w.d > 0.0) || !(w.fyk > 0.0)) return std::nullopt;
     return w;
@@ -57,7 +57,8 @@ RobustheitsLauf BerechneRobustheit(CKelfData& model, const design::MaterialQuell
             lauf.eintraege.clear();
             return lauf;
         }
-        lauf.eintraege.push_back({r.RegionsNummer, RobustheitsBewehrung(model.Norm, w->fctm, w->fyk, w->h, w->d)});
+        lauf.eintraege.push_back(
+            {r.RegionsNummer, RobustheitsBewehrung(model.Norm, w->fctm, w->fyk, w->h, w->d)});
     }
     lauf.ok = true;
     model.Robustheit = lauf.eintraege;

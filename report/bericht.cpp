@@ -80,10 +80,10 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
             e.status = BerichtStatus::NichtGeschrieben;
             e.fehler = ausgabe.Fehler();
         } else {
-            e.status = ausgabe.ErgebnisseFehlten()  ? BerichtStatus::OhneErgebnisse
-                       : ausgabe.NachweiseFehlten() ? BerichtStatus::OhneNachweise
+            e.status = ausgabe.ErgebnisseFehlten()         ? BerichtStatus::OhneErgebnisse
+                       : ausgabe.NachweiseFehlten()        ? BerichtStatus::OhneNachweise
                        : ausgabe.UngueltigeFaelleGenannt() ? BerichtStatus::MitUngueltigenFaellen
-                                                          : BerichtStatus::Geschrieben;
+                                                           : BerichtStatus::Geschrieben;
         }
     } catch (const std::exception& ex) {
         e.status = BerichtStatus::InternerFehler;

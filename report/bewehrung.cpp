@@ -237,7 +237,8 @@ void Kapitel::StatischeHoehen() {
         const double h = reg.RegionDicke;
         r_.ZelleInt(reg.RegionsNummer);
         r_.ZelleZahl(h);
-        for (const double a : {reg.RegionCux, reg.RegionCuy, reg.RegionCox, reg.RegionCoy}) r_.ZelleZahl(h - a);
+        for (const double a : {reg.RegionCux, reg.RegionCuy, reg.RegionCox, reg.RegionCoy})
+            r_.ZelleZahl(h - a);
     }
     r_.TabellenEnde();
     r_.Absatz(0, " ");

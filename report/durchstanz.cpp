@@ -94,7 +94,8 @@ void Crtf_Ausgabe::DurchstanzPunkt(int index) {
             m_ohneErgebnisse = true;
         return;
     }
-    if (const auto norm = m_purnNormHinweis.find(index); norm != m_purnNormHinweis.end()) Hinweis(norm->second);
+    if (const auto norm = m_purnNormHinweis.find(index); norm != m_purnNormHinweis.end())
+        Hinweis(norm->second);
     const auto it = m_purnStuecke.find(index);
     if (it == m_purnStuecke.end()) return;
     m_rtf.RtfDatei(it->second);

@@ -61,9 +61,11 @@ void Crtf_Ausgabe::WriteNachweis(std::int32_t code) {
             for (const CKelfRobustheit& e : m_pKelfData->Robustheit) {
                 const CKelfRegion* platte = m_pKelfData->GetRegion(e.nummer);
                 std::optional<nachweise::RobustheitsWerte> w;
-                if (platte != nullptr) w = nachweise::RobustheitsWerteDerPlatte(m_pKelfData->Norm, *platte, material);
-                if (w && std::fabs(nachweise::RobustheitsBewehrung(m_pKelfData->Norm, w->fctm, w->fyk, w->h, w->d) -
-                                   e.as) > 1e-9 * std::max(1.0, std::fabs(e.as)))
+                if (platte != nullptr)
+                    w = nachweise::RobustheitsWerteDerPlatte(m_pKelfData->Norm, *platte, material);
+                if (w && std::fabs(
+                             nachweise::RobustheitsBewehrung(m_pKelfData->Norm, w->fctm, w->fyk, w->h, w->d) -
+                             e.as) > 1e-9 * std::max(1.0, std::fabs(e.as)))
                     w.reset();
                 k.robustheitsWerte.push_back(w);
             }

@@ -483,8 +483,9 @@ void SchreibeRobustheit(const NachweisKapitel& k) {
     }
     r.Absatz(0, " ");
     const auto& werte = k.robustheitsWerte;
-    const bool mitWerten = werte.size() == k.model->Robustheit.size() &&
-                           std::all_of(werte.begin(), werte.end(), [](const auto& w) { return w.has_value(); });
+    const bool mitWerten =
+        werte.size() == k.model->Robustheit.size() &&
+        std::all_of(werte.begin(), werte.end(), [](const auto& w) { return w.has_value(); });
     if (mitWerten) {
         const std::array<double, 6> breiten = {2.0, 2.0, 2.0, 2.0, 2.0, 2.0};
         r.Tabelle(breiten);

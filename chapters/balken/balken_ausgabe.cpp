@@ -147,8 +147,8 @@ bool SchreibeBalkenAusgabe(CKelfData& model, const AusgabeAuftrag& a) {
                                   " cm²");
     }
     // The depth every check of the section takes (minimum reinforcement, shear resistances).
-    rtf.WriteParagraph(0, T("Statische Höhe") + " d: " + T("unten") + " " + Zahl2(StatischeHoehe(b, true)) + " cm, " +
-                              T("oben") + " " + Zahl2(StatischeHoehe(b, false)) + " cm");
+    rtf.WriteParagraph(0, T("Statische Höhe") + " d: " + T("unten") + " " + Zahl2(StatischeHoehe(b, true)) +
+                              " cm, " + T("oben") + " " + Zahl2(StatischeHoehe(b, false)) + " cm");
 
     bool bilderOk = true;
     for (const int k : a.auswahl) {

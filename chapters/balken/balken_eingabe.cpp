@@ -96,11 +96,9 @@ std::string BalkenEingabeText(const CKelfBalkenErgebnis& balken, int modellNorm)
     Zeile(s, {4, 0});
     const std::string null = " 0 0 0 0 0 0 0.000000 0.000000 0.000000 0.000000 0.000000\n";
     s += null;
-    Zeile(s, {1, 1, 2, 0, 4, 0},
-          {HalbeBreite(b, co), kEinheitsflaeche, co, 0.0, 100.0});
+    Zeile(s, {1, 1, 2, 0, 4, 0}, {HalbeBreite(b, co), kEinheitsflaeche, co, 0.0, 100.0});
     s += null;
-    Zeile(s, {1, 1, 1, 0, 4, 0},
-          {HalbeBreite(b, cu), kEinheitsflaeche, cu, 0.0, 100.0});
+    Zeile(s, {1, 1, 1, 0, 4, 0}, {HalbeBreite(b, cu), kEinheitsflaeche, cu, 0.0, 100.0});
     Zeile(s, {0});
     Zeile(s, {0, 0});
     return s;

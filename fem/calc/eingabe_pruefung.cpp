@@ -379,7 +379,8 @@ LastenLage PruefeLastenLage(const CKelfEingabe& m) {
                 if (i == 0) continue;
                 const CKelfPunkt* a = m.GetPunkt(liste[i - 1]);
                 const CKelfPunkt* b = m.GetPunkt(liste[i]);
-                if (a != nullptr && b != nullptr) StreckeHinzu(m, Wert(a->X), Wert(a->Y), Wert(b->X), Wert(b->Y), s);
+                if (a != nullptr && b != nullptr)
+                    StreckeHinzu(m, Wert(a->X), Wert(a->Y), Wert(b->X), Wert(b->Y), s);
             }
             strecke(wer, was, s);
             continue;

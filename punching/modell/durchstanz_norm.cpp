@@ -50,9 +50,10 @@ std::string NormDerPlatteSetzen(const CKelfEingabe& model, CPurnDaten& arbeit) {
     const std::string_view altName = purn::NormName(alt);
     const std::string altText = altName.empty() ? "Norm " + std::to_string(alt) : std::string(altName);
     const std::string neuText(purn::NormName(arbeit.BemV));
-    return Text("Durchstanzpunkt am Plattenpunkt %d: gespeichert nach %s, nachgewiesen nach %s, der Norm der "
-                "Platte.",
-                {static_cast<long>(arbeit.ipktnr), altText, neuText});
+    return Text(
+        "Durchstanzpunkt am Plattenpunkt %d: gespeichert nach %s, nachgewiesen nach %s, der Norm der "
+        "Platte.",
+        {static_cast<long>(arbeit.ipktnr), altText, neuText});
 }
 
 }  // namespace kelf::durchstanz

@@ -132,7 +132,8 @@ TEST_F(DurchstanzNormKelf, StoredPointUnderAnotherCodeIsCheckedUnderTheSlabs) {
     ASSERT_EQ(Codes(alt, norm), std::vector<int>{2}) << "as stored";
     const std::string text = Punch(alt);
     const std::string meldung =
-        "  Meldung: Durchstanzpunkt am Plattenpunkt 7: gespeichert nach EC2:2005, nachgewiesen nach EC2 NA (DE), "
+        "  Meldung: Durchstanzpunkt am Plattenpunkt 7: gespeichert nach EC2:2005, nachgewiesen nach EC2 NA "
+        "(DE), "
         "der Norm der Platte.\n";
     const auto p = text.find(meldung);
     ASSERT_NE(p, std::string::npos) << text;

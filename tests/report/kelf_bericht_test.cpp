@@ -457,9 +457,10 @@ TEST_F(KelfBericht, DinRobustnessReinforcementPrintsTheFormulaItComputes) {
     }
     ASSERT_EQ(Kelf({"report", pos}, "report.txt"), 0) << bericht_test::LiesDatei(Pfad("report.txt"));
     const std::string text = bericht_test::RtfText(bericht_test::LiesDatei(Pfad("din.rtf")));
-    bericht_test::ErwarteInFolge(text, {"Robustheitsbewehrung", "as,min=(fctm * b * h²)/(6 * 0.9 * d * fyk), b = 100 cm",
-                                        "Platte | h | d | fctm | fyk | as"});
-    const auto zeile = text.find("\n1 | 24.00 | 21.00 | ");
+    bericht_test::ErwarteInFolge(
+        text, {"Robustheitsbewehrung", "as,min=(fctm * b * h²)/(6 * 0.9 * d * fyk), b = 100 cm",
+               "Platte | h | d | fctm | fyk | as"});
+    const auto zeile = text.find("\n1 | 24.00 | 21.00 | ", text.find("Robustheitsbewehrung"));
     ASSERT_NE(zeile, std::string::npos) << text;
     const std::string reihe = text.substr(zeile + 1, text.find('\n', zeile + 1) - zeile - 1);
     std::vector<double> z;

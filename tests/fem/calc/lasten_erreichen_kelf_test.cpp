@@ -30,9 +30,9 @@ namespace rk = kelf::results;
 std::string Platte(const std::string& lager, const std::string& lasten, const std::string& weiter = "",
                    int anzahl = 13, const std::string& linien = "") {
     std::string punkte;
-    const double p[][2] = {{0, 0},   {6, 0},     {6, 4}, {0, 4}, {4, 2.5},   {5, 2.5}, {5, 3.5},  {4, 3.5},
-                           {1, 1.5}, {3.5, 1.5}, {2, 3}, {5, 1}, {1.5, 2.7}, {8, 2},   {9, 3},    {4.5, 3},
-                           {4.2, 2.7}};
+    const double p[][2] = {{0, 0},     {6, 0},   {6, 4},   {0, 4},     {4, 2.5},  {5, 2.5},
+                           {5, 3.5},   {4, 3.5}, {1, 1.5}, {3.5, 1.5}, {2, 3},    {5, 1},
+                           {1.5, 2.7}, {8, 2},   {9, 3},   {4.5, 3},   {4.2, 2.7}};
     for (int i = 0; i < anzahl; ++i)
         punkte += "<Punkt PunktNummer=\"" + std::to_string(i + 1) + "\" XKoord=\"" + std::to_string(p[i][0]) +
                   "\" YKoord=\"" + std::to_string(p[i][1]) + "\"/>\n";
@@ -118,7 +118,8 @@ protected:
     // kelf calc must finish; then every load case's reactions (the residual of the slab and beams
     // without supports, springs and bedding: what those carry) against its applied load. What the
     // calculation said goes to `ausgabe`.
-    void Gleichgewicht(const fs::path& pos, const std::vector<double>& lasten, std::string* ausgabe = nullptr) {
+    void Gleichgewicht(const fs::path& pos, const std::vector<double>& lasten,
+                       std::string* ausgabe = nullptr) {
         const auto calc = kelftest::KelfCalc(bin_, pos, ordner_.path());
         if (ausgabe != nullptr) *ausgabe = calc.ausgabe;
         ASSERT_EQ(kelftest::ExitCode(calc), 0) << calc.ausgabe;
@@ -251,8 +252,9 @@ TEST_F(LastenErreichen, LoadPartlyInAHoleKeepsItsPartOnThePlate) {
 // On soil that takes no tension, load case 2 lifts the slab (100 kN/m² upwards against its 3 kN/m²,
 // 10 kN, 7.5 kN and 5 kN, more than the self weight of load case 1 holds in any combination): no
 // spring is left to hold it. Its load case and every combination that takes it are invalid and
-// without results, and `kelf calc` names them; load case 1 is calculated and balances its load. The report names them on its first page and in the chapters they are
-// missing from, and `kelf report` ends with 3, as for every report that leaves something out.
+// without results, and `kelf calc` names them; load case 1 is calculated and balances its load. The report
+// names them on its first page and in the chapters they are missing from, and `kelf report` ends with 3, as
+// for every report that leaves something out.
 TEST_F(LastenErreichen, CaseTheCalculationLeavesInvalidIsNamedByCalculationAndReport) {
     const fs::path pos = Position(
         "ungueltig.qxx",
@@ -318,7 +320,8 @@ TEST_F(LastenErreichen, CaseTheCalculationLeavesInvalidIsNamedByCalculationAndRe
     EXPECT_NE(text.find(genannt, text.find("Bewehrung der Last")), std::string::npos);
 
     // Without invalid cases the report is written as ever.
-    const fs::path gut = Position("gueltig.qxx", Platte(kRaender, kLasten, std::string(kBalken) + kEinwirkungen));
+    const fs::path gut =
+        Position("gueltig.qxx", Platte(kRaender, kLasten, std::string(kBalken) + kEinwirkungen));
     ASSERT_EQ(kelftest::ExitCode(kelftest::KelfBefehl(bin_, "combinations", gut, ordner_.path())), 0);
     ASSERT_EQ(kelftest::ExitCode(kelftest::KelfCalc(bin_, gut, ordner_.path())), 0);
     const auto sauber = kelftest::KelfBefehl(bin_, "report --all", gut, ordner_.path());
