@@ -472,14 +472,14 @@ TEST_F(KelfBericht, DinRobustnessReinforcementPrintsTheFormulaItComputes) {
     }
     ASSERT_EQ(z.size(), 6u) << reihe;
     const double h = z[1], d = z[2], fctm = z[3], fyk = z[4], as = z[5];
-    // C30/37 after DIN 1045-1 Table 9: fctm = 0.30·fck^(2/3) = 2.896 N/mm².
-    EXPECT_NEAR(fctm, 0.30 * std::pow(30.0, 2.0 / 3.0), 0.001) << reihe;
+    // C30/37 after DIN 1045-1 Table 9: fctm = 2.9 N/mm² (0.30·fck^(2/3) rounded).
+    EXPECT_NEAR(fctm, 2.9, 0.0005) << reihe;
     EXPECT_DOUBLE_EQ(fyk, 500.0);
     // The printed formula with the printed values: b = 100 cm, cm and N/mm² give cm²/m. Rounding of
     // the printed values moves it by far less than the last printed digit.
     const double formel = fctm * 100.0 * h * h / (6.0 * 0.9 * d * fyk);
     EXPECT_NEAR(as, formel, 0.006) << reihe;
-    EXPECT_NEAR(as, 2.896 * 100.0 * 24.0 * 24.0 / (6.0 * 0.9 * 21.0 * 500.0), 0.006);  // 2.94 cm²/m
+    EXPECT_NEAR(as, 2.9 * 100.0 * 24.0 * 24.0 / (6.0 * 0.9 * 21.0 * 500.0), 0.006);  // 2.95 cm²/m
     EXPECT_GT(std::fabs(as - fctm * 100.0 * d * d / (6.0 * 0.9 * d * fyk)), 0.5) << "d² in place of h²";
 }
 
