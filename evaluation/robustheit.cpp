@@ -21,29 +21,35 @@ double RobustheitsBewehrung(int modellNorm, double fctm, double fyk, double hCm,
     }
 }
 
+std::optional<RobustheitsWerte> RobustheitsWerteDerPlatte(int modellNorm, const CKelfRegion& r,
+                                                          const design::MaterialQuelle& material) {
+    const int bemNorm = kelf::BemNormVonModell(modellNorm);
+    RobustheitsWerte w;
+    w.h = r.RegionDicke;
+    w.d = w.h - std::max(r.RegionCux, r.RegionCuy);
+    // The steel's own yield strength from its grade; the plate's stored value only where the
+    // databases do not give one.
+    if (design::HoleStahlwert(material, bemNorm, r.RegionStahlID, design::STAHLWERT_FYK, 0, w.fyk) !=
+            design::MaterialStatus::Ok ||
+        !(w.fyk > 0.0))
+        w.fyk = r.Material.fyk;
+    const bool mitFctm = design::HoleBetonwert(material, bemNorm, r.RegionBetonID, design::BETONWERT_FCTM,
+                                               1.0, 0, w.fctm) == design::MaterialStatus::Ok &&
+                         w.fctm > 0.0;
+    if (!mitFctm || !(w.d > 0.0) || !(w.fyk > 0.0)) return std::nullopt;
+    return w;
+}
+
 RobustheitsLauf BerechneRobustheit(CKelfData& model, const design::MaterialQuelle& material) {
     RobustheitsLauf lauf;
     if (!model.HatErgebnisse()) {
         lauf.meldung = "Keine Ergebnisse vorhanden.";
         return lauf;
     }
-    const int bemNorm = kelf::BemNormVonModell(model.Norm);
     for (const CKelfRegion& r : model.Regionen) {
         if (r.IstLoch()) continue;
-        const double h = r.RegionDicke;
-        const double d = h - std::max(r.RegionCux, r.RegionCuy);
-        // The steel's own yield strength from its grade; the plate's stored value only where the
-        // databases do not give one.
-        double fyk = 0.0;
-        if (design::HoleStahlwert(material, bemNorm, r.RegionStahlID, design::STAHLWERT_FYK, 0, fyk) !=
-                design::MaterialStatus::Ok ||
-            !(fyk > 0.0))
-            fyk = r.Material.fyk;
-        double fctm = 0.0;
-        const bool mitFctm = design::HoleBetonwert(material, bemNorm, r.RegionBetonID, design::BETONWERT_FCTM,
-                                                   1.0, 0, fctm) == design::MaterialStatus::Ok &&
-                             fctm > 0.0;
-        if (!mitFctm || d <= 0.0 || fyk <= 0.0) {
+        const std::optional<RobustheitsWerte> w = RobustheitsWerteDerPlatte(model.Norm, r, material);
+        if (!w) {
             lauf.meldung = ausgabe::Formatiere(
                 ausgabe::Tr("Robustheitsbewehrung der Platte %d kann nicht berechnet werden.",
                             "CKelfDlgNachweise"),
@@ -51,7 +57,8 @@ RobustheitsLauf BerechneRobustheit(CKelfData& model, const design::MaterialQuell
             lauf.eintraege.clear();
             return lauf;
         }
-        lauf.eintraege.push_back({r.RegionsNummer, RobustheitsBewehrung(model.Norm, fctm, fyk, h, d)});
+        lauf.eintraege.push_back(
+            {r.RegionsNummer, RobustheitsBewehrung(model.Norm, w->fctm, w->fyk, w->h, w->d)});
     }
     lauf.ok = true;
     model.Robustheit = lauf.eintraege;

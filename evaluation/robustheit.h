@@ -13,12 +13,14 @@
 // A plate whose grade gives no fctm, or whose d or fyk is not positive, is not
 // computed: the run fails and names it; the entries are left as they were.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/kelf_robustheit.h"
 
 class CKelfData;
+struct CKelfRegion;
 
 namespace design {
 class MaterialQuelle;
@@ -28,6 +30,19 @@ namespace kelf::nachweise {
 
 // as,req for one plate; fctm, fyk in N/mm², h and d in cm.
 double RobustheitsBewehrung(int modellNorm, double fctm, double fyk, double hCm, double dCm);
+
+// What the check of one plate takes: thickness h and effective depth d (cm), fctm and fyk (N/mm²).
+struct RobustheitsWerte {
+    double h = 0.0;
+    double d = 0.0;
+    double fctm = 0.0;
+    double fyk = 0.0;
+};
+
+// The values of plate `r` under the model's code; nothing when its grade gives no fctm or its d or
+// fyk is not positive. The report prints them beside the stored result.
+std::optional<RobustheitsWerte> RobustheitsWerteDerPlatte(int modellNorm, const CKelfRegion& r,
+                                                          const design::MaterialQuelle& material);
 
 struct RobustheitsLauf {
     bool ok = false;

@@ -13,6 +13,7 @@
 #include "punching/purn_din1045.h"
 #include "punching/purn_hilfen.h"
 #include "punching/purn_norm.h"
+#include "punching/purn_normname.h"
 #include "punching/purn_situation.h"
 #include "punching/purn_szene.h"
 
@@ -29,25 +30,9 @@ std::string Zeile(std::string_view text) {
     return "\\ql{" + std::string(text) + "}\\par ";
 }
 
-std::string_view Normname(int bemV) {
-    switch (bemV) {
-        case purn::kDin1045:
-            return " DIN 1045";
-        case purn::kDin1045_1:
-            return " DIN 1045-1:2008";
-        case purn::kEc2:
-            return " EC2:2005";
-        case purn::kSia262:
-            return " SIA 262";
-        case purn::kEc2De:
-            return " EC2 NA (DE)";
-        case purn::kEc2Fr:
-            return " EC2 NA (F)";
-        case purn::kEc2Uk:
-            return " EC2 NA (GB)";
-        default:
-            return "";
-    }
+std::string Normname(int bemV) {
+    const std::string_view name = purn::NormName(bemV);
+    return name.empty() ? std::string() : " " + std::string(name);
 }
 
 double Wert(const CFormulaValue& v) {

@@ -80,9 +80,10 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
             e.status = BerichtStatus::NichtGeschrieben;
             e.fehler = ausgabe.Fehler();
         } else {
-            e.status = ausgabe.ErgebnisseFehlten()  ? BerichtStatus::OhneErgebnisse
-                       : ausgabe.NachweiseFehlten() ? BerichtStatus::OhneNachweise
-                                                    : BerichtStatus::Geschrieben;
+            e.status = ausgabe.ErgebnisseFehlten()         ? BerichtStatus::OhneErgebnisse
+                       : ausgabe.NachweiseFehlten()        ? BerichtStatus::OhneNachweise
+                       : ausgabe.UngueltigeFaelleGenannt() ? BerichtStatus::MitUngueltigenFaellen
+                                                           : BerichtStatus::Geschrieben;
         }
     } catch (const std::exception& ex) {
         e.status = BerichtStatus::InternerFehler;
@@ -109,6 +110,9 @@ const char* StatusText(BerichtStatus status) {
         case BerichtStatus::OhneNachweise:
             return "Bericht geschrieben, aber ohne Nachweise, die die Ausgabe verlangt (nach der letzten "
                    "Berechnung nicht neu geführt)";
+        case BerichtStatus::MitUngueltigenFaellen:
+            return "Bericht geschrieben, aber einige Lastfälle oder Lastkollektive sind ungültig und ohne "
+                   "Ergebnisse (im Bericht genannt)";
     }
     return "?";
 }

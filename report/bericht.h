@@ -24,6 +24,9 @@ enum class BerichtStatus : int {
     // Written, but checks the selection asks for are not held by the position (a calculation
     // cleared them and they were not run again): the report names them.
     OhneNachweise = 5,
+    // Written, but the calculation left load cases or combinations invalid: they have no results,
+    // and the report names them on its first page and where their tables would stand.
+    MitUngueltigenFaellen = 6,
 };
 
 // Which chapters are written.

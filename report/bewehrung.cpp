@@ -100,6 +100,7 @@ private:
     }
     double Wert(int knoten, int slot, int c) const { return m_.Ergebnis.Get(knoten, slot, c); }
     void Grundbewehrung();
+    void StatischeHoehen();
     std::string Lage(const CKelfGrundbewehrung& g, std::size_t lage) const;
     void Kopf(int nr);
     std::vector<int> Knoten(int plattenNr) const;
@@ -217,6 +218,30 @@ void Kapitel::Waehle() {
     // The rule of every result chapter: the output points alone when a group asks for them and no
     // group asks for every node value.
     a_.ausgabepunkte = punkte && !alleKnoten;
+}
+
+void Kapitel::StatischeHoehen() {
+    if (!a_.biegung) return;
+    // The depth of each layer as the node design takes it: the thickness less the layer's axis
+    // distance, the lever of every area the tables print.
+    r_.Absatz(-4, "Statische Höhen der Biegebemessung");
+    static constexpr double kB[] = {1.2, 1.8, 2.0, 2.0, 2.0, 2.0};
+    r_.Tabelle(kB);
+    r_.Kopf(true);
+    for (const char* t : {"Platte", "h", "d unten u", "d unten v", "d oben u", "d oben v"}) r_.Zelle(t);
+    r_.ZelleRoh("[-]");
+    for (int i = 0; i < 5; ++i) r_.ZelleRoh("[cm]");
+    r_.Kopf(false);
+    for (const CKelfRegion& reg : m_.Regionen) {
+        if (reg.IstLoch()) continue;
+        const double h = reg.RegionDicke;
+        r_.ZelleInt(reg.RegionsNummer);
+        r_.ZelleZahl(h);
+        for (const double a : {reg.RegionCux, reg.RegionCuy, reg.RegionCox, reg.RegionCoy})
+            r_.ZelleZahl(h - a);
+    }
+    r_.TabellenEnde();
+    r_.Absatz(0, " ");
 }
 
 std::string Kapitel::Lage(const CKelfGrundbewehrung& g, std::size_t lage) const {
@@ -761,6 +786,7 @@ void Kapitel::Schreibe() {
             r_.Absatz(0, "Index l bei Schubbewehrung = Schubbewehrung durch angegebene Längsbewehrung");
             r_.Absatz(0, " ");
         }
+        StatischeHoehen();
         Grundbewehrung();
         r_.Absatz(0, " ");
     };

@@ -11,6 +11,7 @@
 #include "evaluation/ausgabe_kapitel.h"
 #include "model/kelf_data.h"
 #include "punching/modell/durchstanz_lage.h"
+#include "punching/modell/durchstanz_norm.h"
 #include "punching/modell/durchstanz_uebernahme.h"
 #include "punching/purn_berechnen.h"
 #include "punching/purn_bericht.h"
@@ -53,6 +54,9 @@ void Crtf_Ausgabe::DurchstanzStuecke() {
         CPurnDaten arbeit;
         arbeit.Reset();
         arbeit.Copy(*fall);
+        // The piece heads the point with the code it is checked under, the slab's.
+        if (std::string andereNorm = durchstanz::NormDerPlatteSetzen(m, arbeit); !andereNorm.empty())
+            m_purnNormHinweis[i] = std::move(andereNorm);
         if (m.HatErgebnisse()) {
             // The piece says whether its reinforcement is the results' requirement or the one laid,
             // and which combination the extremum load came from.
@@ -90,6 +94,8 @@ void Crtf_Ausgabe::DurchstanzPunkt(int index) {
             m_ohneErgebnisse = true;
         return;
     }
+    if (const auto norm = m_purnNormHinweis.find(index); norm != m_purnNormHinweis.end())
+        Hinweis(norm->second);
     const auto it = m_purnStuecke.find(index);
     if (it == m_purnStuecke.end()) return;
     m_rtf.RtfDatei(it->second);

@@ -2,6 +2,8 @@
 // are computed from the results now, and the stored deflection picture is read
 // from the document into the run's private folder.
 
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "common/materials/mate_handler.h"
@@ -51,9 +53,25 @@ void Crtf_Ausgabe::WriteNachweis(std::int32_t code) {
                 SchreibeVerformungsBild(k, bild, *datei, BildBreiteCm());
             return;
         }
-        case KapRobustheitsbewehrung:
+        case KapRobustheitsbewehrung: {
+            // The values each stored result was computed from, where the plate as it stands still gives it.
+            CMateHandler datenbank(true);
+            datenbank.melde = m_pKelfData->m_melde;
+            const CMateQuelle material(datenbank);
+            for (const CKelfRobustheit& e : m_pKelfData->Robustheit) {
+                const CKelfRegion* platte = m_pKelfData->GetRegion(e.nummer);
+                std::optional<nachweise::RobustheitsWerte> w;
+                if (platte != nullptr)
+                    w = nachweise::RobustheitsWerteDerPlatte(m_pKelfData->Norm, *platte, material);
+                if (w && std::fabs(
+                             nachweise::RobustheitsBewehrung(m_pKelfData->Norm, w->fctm, w->fyk, w->h, w->d) -
+                             e.as) > 1e-9 * std::max(1.0, std::fabs(e.as)))
+                    w.reset();
+                k.robustheitsWerte.push_back(w);
+            }
             SchreibeRobustheit(k);
             return;
+        }
         default:
             return;
     }

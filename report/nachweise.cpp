@@ -10,6 +10,7 @@
 
 #include "report/nachweise.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -460,9 +461,11 @@ void SchreibeRobustheit(const NachweisKapitel& k) {
     if (!Bereit(k) || k.model->Robustheit.empty()) return;
     RtfSchreiber& r = *k.rtf;
     r.Absatz(-3, "Robustheitsbewehrung");
+    // The formula as the value is computed, and beside each result the values it takes, so that the
+    // printed formula evaluated with the printed values gives the printed result.
     switch (k.model->Norm) {
         case 0:
-            r.Absatz(0, "a{\\sub s,min}=(f{\\sub ctm} * b * d²)/(6 * 0.9 * d * f{\\sub yk})");
+            r.Absatz(0, "a{\\sub s,min}=(f{\\sub ctm} * b * h²)/(6 * 0.9 * d * f{\\sub yk}), b = 100 cm");
             break;
         case 1:
         case 10:
@@ -470,7 +473,7 @@ void SchreibeRobustheit(const NachweisKapitel& k) {
         case 12:
             r.Absatz(0,
                      "a{\\sub s,min}=max(0.26*f{\\sub ctm}/f{\\sub yk} * b{\\sub t} * d, 0.0013 * b{\\sub t} "
-                     "* d)");
+                     "* d), b{\\sub t} = 100 cm");
             break;
         case 2:
             r.Absatz(0, "a{\\sub s,min}=(f{\\sub ctd}-N/a)*W{\\sub c}");
@@ -479,16 +482,36 @@ void SchreibeRobustheit(const NachweisKapitel& k) {
             break;
     }
     r.Absatz(0, " ");
-    const std::array<double, 2> breiten = {2.0, 2.0};
-    r.Tabelle(breiten);
-    r.Kopf(true);
-    r.Zelle("Platte");
-    r.Zelle("as");
-    r.Zelle("-");
-    r.Zelle("cm²/m");
+    const auto& werte = k.robustheitsWerte;
+    const bool mitWerten =
+        werte.size() == k.model->Robustheit.size() &&
+        std::all_of(werte.begin(), werte.end(), [](const auto& w) { return w.has_value(); });
+    if (mitWerten) {
+        const std::array<double, 6> breiten = {2.0, 2.0, 2.0, 2.0, 2.0, 2.0};
+        r.Tabelle(breiten);
+        r.Kopf(true);
+        for (const char* t : {"Platte", "h", "d", "f{\\sub ctm}", "f{\\sub yk}", "as"}) r.ZelleRoh(t);
+        for (const char* t : {"-", "cm", "cm", "N/mm²", "N/mm²", "cm²/m"}) r.ZelleRoh(t);
+    } else {
+        const std::array<double, 2> breiten = {2.0, 2.0};
+        r.Tabelle(breiten);
+        r.Kopf(true);
+        r.Zelle("Platte");
+        r.Zelle("as");
+        r.Zelle("-");
+        r.Zelle("cm²/m");
+    }
     r.Kopf(false);
-    for (const CKelfRobustheit& e : k.model->Robustheit) {
+    for (std::size_t i = 0; i < k.model->Robustheit.size(); ++i) {
+        const CKelfRobustheit& e = k.model->Robustheit[i];
         r.ZelleInt(e.nummer);
+        if (mitWerten) {
+            const nachweise::RobustheitsWerte& w = *werte[i];
+            r.ZelleZahl(w.h);
+            r.ZelleZahl(w.d);
+            r.ZelleZahl(w.fctm, "@3");
+            r.ZelleZahl(w.fyk, "@1");
+        }
         r.ZelleZahl(e.as);
     }
     r.TabellenEnde();

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "evaluation/robustheit.h"
+
 class CKelfData;
 
 namespace kelf::nachweise {
@@ -40,6 +42,9 @@ struct NachweisKapitel {
     // The check's crack computation: with it both crack chapters end with the computed widths
     // (rissbreiten.h); without it they print the tables of the code only.
     nachweise::IRissRechner* rissRechner = nullptr;
+    // Per robustness entry (in the model's order) the values its result was computed from, which the
+    // table prints beside it; an entry without them (or none at all) prints the result alone.
+    std::vector<std::optional<nachweise::RobustheitsWerte>> robustheitsWerte;
 };
 
 // Bar diameter (mm) of a stored bar index in the bar names (or, without names, of 6 … 28 mm at

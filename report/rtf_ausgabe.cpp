@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "evaluation/ausgabe_kapitel.h"
+#include "model/document/ungueltige_faelle.h"
 #include "model/kelf_data.h"
 #include "platform/rtfx/rtfx.h"
 #include "report/bewehrung.h"
@@ -92,6 +93,30 @@ void Crtf_Ausgabe::VarDef() {
     fs::remove(*datei, ec);
 }
 
+std::string Crtf_Ausgabe::UngueltigeFaelleText() const {
+    const doc::UngueltigeFaelle u = doc::LiesUngueltigeFaelle(m_doc);
+    if (u.Leer()) return {};
+    const auto liste = [](const std::vector<std::int32_t>& nummern) {
+        std::string t;
+        for (const std::int32_t n : nummern) t += (t.empty() ? "" : ", ") + std::to_string(n);
+        return t;
+    };
+    std::string faelle;
+    if (!u.lastfaelle.empty())
+        faelle = (u.lastfaelle.size() == 1 ? Tr("Lastfall") : Tr("Lastfälle")) + " " + liste(u.lastfaelle);
+    if (!u.kollektive.empty())
+        faelle += (faelle.empty() ? "" : "; ") +
+                  (u.kollektive.size() == 1 ? Tr("Lastkollektiv") : Tr("Lastkollektive")) + " " +
+                  liste(u.kollektive);
+    return Tr("Ungültig und ohne Ergebnisse:") + " " + faelle + ". " +
+           Tr("Bemessung, Umhüllende und Extremwerte sind ohne sie ermittelt; ihre Tabellen und Bilder "
+              "zeigen keine Ergebnisse.");
+}
+
+void Crtf_Ausgabe::UngueltigeFaelleNennen() {
+    if (m_ungueltigeFaelle) m_rtf.BenutzerAbsatz(0, UngueltigeFaelleText());
+}
+
 bool Crtf_Ausgabe::CreateRTF() {
     WarteAufBilder();
     m_rtf = RtfSchreiber();
@@ -99,6 +124,7 @@ bool Crtf_Ausgabe::CreateRTF() {
     m_nullZeilen.clear();
     m_ohneErgebnisse = false;
     m_ohneNachweise = false;
+    m_ungueltigeFaelle = false;
     m_temp.reset();
     m_bildZaehler = 0;
     m_zuVieleBilder = false;
@@ -119,6 +145,7 @@ bool Crtf_Ausgabe::CreateRTF() {
 
     m_purnStuecke.clear();
     m_purnAbgelehnt.clear();
+    m_purnNormHinweis.clear();
     DurchstanzStuecke();
     int startSeite = 1;
     const std::string kopf = KopfBlock(startSeite);
@@ -137,6 +164,14 @@ bool Crtf_Ausgabe::CreateRTF() {
                 m_grundOhneErgebnisse);
         m_ohneErgebnisse = true;
     }
+
+    // Cases without results are said before anything is read from the results, whatever the
+    // selection holds: the design and the envelopes are made without them.
+    if (m_grundOhneErgebnisse.empty() && m.HatErgebnisse())
+        if (const std::string ungueltig = UngueltigeFaelleText(); !ungueltig.empty()) {
+            Hinweis(ungueltig);
+            m_ungueltigeFaelle = true;
+        }
 
     m_codes = SortiereCodes(m.AusgabeCodes);
     const bool ergebnisse = m.HatErgebnisse();
@@ -202,6 +237,7 @@ void Crtf_Ausgabe::Kapitel(std::int32_t code, std::size_t start) {
         case KapAuflagerreaktionen:
         case KapGemittelteReaktionen:
             WriteErgebnisKapitel(code, start);
+            UngueltigeFaelleNennen();
             return;
         case KapBewehrung: {
             BewehrungsKapitel k;
@@ -228,6 +264,7 @@ void Crtf_Ausgabe::Kapitel(std::int32_t code, std::size_t start) {
                     .WriteSchnittwerte(fall, schnitt, komponente, m_codes, start);
             };
             SchreibeBewehrung(k);
+            UngueltigeFaelleNennen();
             return;
         }
         case KapNachweise:

@@ -99,6 +99,9 @@ public:
     bool ErgebnisseFehlten() const { return m_ohneErgebnisse; }
     // True when the selection asks for checks the position does not hold (named in the report).
     bool NachweiseFehlten() const { return m_ohneNachweise; }
+    // True when the results hold load cases or combinations the calculation left invalid (named on
+    // the first page and in the result chapters).
+    bool UngueltigeFaelleGenannt() const { return m_ungueltigeFaelle; }
 
     // The sorted chapter codes of the last CreateRTF.
     const std::vector<std::int32_t>& SortierteCodes() const { return m_codes; }
@@ -188,12 +191,17 @@ private:
     std::set<std::string> m_nullZeilen;                // results of one report that printed as zero
     std::vector<std::string> m_hinweise;
     bool m_ohneErgebnisse = false;
+    bool m_ungueltigeFaelle = false;
+    // The line that names the invalid cases of the stored results; empty when there are none.
+    std::string UngueltigeFaelleText() const;
+    void UngueltigeFaelleNennen();
     bool m_ohneNachweise = false;
     bool m_kompakteBilder = false;
     std::string m_vorbemerkung;
     std::string m_grundOhneErgebnisse;
     std::map<int, std::string> m_purnStuecke;            // record index → its piece
     std::map<int, std::string> m_purnAbgelehnt;          // record index → why it is not checked
+    std::map<int, std::string> m_purnNormHinweis;        // record index → stored under another code
     std::shared_ptr<const ExtremalTabellen> m_extremal;  // built once per report, when first needed
 };
 

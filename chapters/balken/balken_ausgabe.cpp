@@ -6,6 +6,7 @@
 
 #include "chapters/balken/balken_bemessung.h"
 #include "chapters/balken/balken_diagramm.h"
+#include "chapters/balken/balken_eingabe.h"
 #include "evaluation/ausgabe_text.h"
 #include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/kelf_data.h"
@@ -145,6 +146,9 @@ bool SchreibeBalkenAusgabe(CKelfData& model, const AusgabeAuftrag& a) {
                                   Zahl2(a.asMinUnten) + " cm², " + T("oben") + " " + Zahl2(a.asMinOben) +
                                   " cm²");
     }
+    // The depth every check of the section takes (minimum reinforcement, shear resistances).
+    rtf.WriteParagraph(0, T("Statische Höhe") + " d: " + T("unten") + " " + Zahl2(StatischeHoehe(b, true)) +
+                              " cm, " + T("oben") + " " + Zahl2(StatischeHoehe(b, false)) + " cm");
 
     bool bilderOk = true;
     for (const int k : a.auswahl) {

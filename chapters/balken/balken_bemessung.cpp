@@ -224,9 +224,9 @@ BalkenLauf BemesseBalken(CKelfData& model, int index, const std::vector<int>& au
     {
         const double bCm = b.Breite.GetValue() * 100.0, hCm = b.Hoehe.GetValue() * 100.0;
         const int u = rechner.Mindestbewehrung(bemNorm, b.BetonID, b.StahlID, bCm, hCm,
-                                               hCm - b.Cu.GetValue() - kStababstandZuschlag, lauf.asMinUnten);
+                                               StatischeHoehe(b, true), lauf.asMinUnten);
         const int o = rechner.Mindestbewehrung(bemNorm, b.BetonID, b.StahlID, bCm, hCm,
-                                               hCm - b.Co.GetValue() - kStababstandZuschlag, lauf.asMinOben);
+                                               StatischeHoehe(b, false), lauf.asMinOben);
         // A design without its code's minimum would read as complete; refuse it instead.
         if (u != design::BALKEN_MIN_OK || o != design::BALKEN_MIN_OK) {
             lauf.meldung = ausgabe::Formatiere(

@@ -23,7 +23,7 @@
 // "testbem.dru" (closed when the run ends); the folder goes with the run.
 // The face in tension (bottom for My ≥ 0, top for My < 0; none for My = 0)
 // holds at least the code's minimum bending reinforcement of the rectangle
-// (design/beam/balken_mindestbewehrung.h) with d = h − cover − 0.3 cm.
+// (design/beam/balken_mindestbewehrung.h) with the face's d (StatischeHoehe).
 // A beam that PruefeBalkenEingabe refuses, or whose minimum cannot be found
 // for its code and materials, is refused with a message naming it: nothing is
 // cleared and no file is written.

@@ -41,6 +41,10 @@ double HalbeBreite(double b, double deckung) {
 
 }  // namespace
 
+double StatischeHoehe(const CKelfBalkenErgebnis& balken, bool unten) {
+    return balken.Hoehe.GetValue() * 100.0 - (unten ? balken.Cu : balken.Co).GetValue();
+}
+
 std::optional<std::string> PruefeBalkenEingabe(const CKelfBalkenErgebnis& balken) {
     const std::string linie = std::to_string(balken.LinienNummer);
     if (!(balken.Teff.GetValue() > 0.0 && balken.Theta.GetValue() > 0.0))
@@ -53,7 +57,7 @@ std::optional<std::string> PruefeBalkenEingabe(const CKelfBalkenErgebnis& balken
     // that meet or cross each other leave no lever arm.
     const double h = balken.Hoehe.GetValue() * 100.0;
     const double co = balken.Co.GetValue(), cu = balken.Cu.GetValue();
-    if (!(co > 0.0 && cu > 0.0) || !(co + cu + 2.0 * kStababstandZuschlag < h))
+    if (!(co > 0.0 && cu > 0.0) || !(co + cu < h))
         return ausgabe::Formatiere(
             ausgabe::Tr("Balken Linie %d: die Betondeckungen d1 und d2 müssen größer als 0 und zusammen "
                         "kleiner als die Balkenhöhe sein. Die Bemessung wird nicht durchgeführt.",
@@ -92,11 +96,9 @@ std::string BalkenEingabeText(const CKelfBalkenErgebnis& balken, int modellNorm)
     Zeile(s, {4, 0});
     const std::string null = " 0 0 0 0 0 0 0.000000 0.000000 0.000000 0.000000 0.000000\n";
     s += null;
-    Zeile(s, {1, 1, 2, 0, 4, 0},
-          {HalbeBreite(b, co), kEinheitsflaeche, co + kStababstandZuschlag, 0.0, 100.0});
+    Zeile(s, {1, 1, 2, 0, 4, 0}, {HalbeBreite(b, co), kEinheitsflaeche, co, 0.0, 100.0});
     s += null;
-    Zeile(s, {1, 1, 1, 0, 4, 0},
-          {HalbeBreite(b, cu), kEinheitsflaeche, cu + kStababstandZuschlag, 0.0, 100.0});
+    Zeile(s, {1, 1, 1, 0, 4, 0}, {HalbeBreite(b, cu), kEinheitsflaeche, cu, 0.0, 100.0});
     Zeile(s, {0});
     Zeile(s, {0, 0});
     return s;

@@ -3,7 +3,7 @@
 // section of a beam result record as the beam section design reads it back
 // before every run (design/beam/querschnitt_satz.h gives the grammar).
 //
-// Units: lengths in cm (b = Breite × 100, h = Hoehe × 100, the covers Co, Cu
+// Units: lengths in cm (b = Breite × 100, h = Hoehe × 100, the bars' axis distances Co, Cu
 // and the torsion wall Teff as stored), the strut angle Theta in degrees.
 // Every line starts with a blank; doubles carry six decimals with a point,
 // whatever the locale. Line by line: code (model code + 1), section type 1,
@@ -13,7 +13,7 @@
 // centre line (design::BalkenTorsionswand, which gives tef from Teff)
 // / 4 reinforcement lines, 0 / a zero line /
 // top row: 1 1 2 0 4 0, half width F = (b − 2·Co)/2 (or (b − 7)/2 when F < 1),
-// unit area 0.56, distance Co + 0.3, 0.0, 100.0 / a zero line / bottom row
+// unit area 0.56, the axis distance Co, 0.0, 100.0 / a zero line / bottom row
 // likewise with kind 1 and Cu / 0 single bars / 0 0.
 
 #include <optional>
@@ -23,8 +23,11 @@ struct CKelfBalkenErgebnis;
 
 namespace kelf::balken {
 
-inline constexpr double kEinheitsflaeche = 0.56;     // cm², the trial bar area of each row
-inline constexpr double kStababstandZuschlag = 0.3;  // cm from the cover to the row's axis
+inline constexpr double kEinheitsflaeche = 0.56;  // cm², the trial bar area of each row
+
+// The effective depth of the bottom (unten) or the top bars (cm): the height less the axis
+// distance of that row as the section stores it (Cu, Co), the depth every check of the beam takes.
+double StatischeHoehe(const CKelfBalkenErgebnis& balken, bool unten);
 
 // Refusal of a beam whose section cannot be designed: Teff or Theta not above
 // 0 (division by zero, infinite cot θ); covers d1 (Cu) or d2 (Co) not above 0

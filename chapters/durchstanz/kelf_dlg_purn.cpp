@@ -14,6 +14,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/message_service.h"
+#include "punching/modell/durchstanz_norm.h"
 #include "punching/modell/durchstanz_uebernahme.h"
 #include "punching/purn_berechnen.h"
 #include "punching/purn_daten.h"
@@ -399,15 +400,16 @@ void CKelfDlgPurn::OnAllePunkteBerechnen() {
         CPurnDaten arbeit;
         arbeit.Reset();
         arbeit.Copy(*f);
+        std::string hinweis = kelf::durchstanz::NormDerPlatteSetzen(*model_, arbeit);
         std::string text = CheckEingaben(arbeit);
         if (!text.empty()) {
             f->ResultText = text;
             continue;
         }
-        std::string hinweis;
         if (arbeit.IbTyp != WirksamerTyp(arbeit)) {
+            if (!hinweis.empty()) hinweis += "\r\n";
             arbeit.IbTyp = WirksamerTyp(arbeit);
-            hinweis =
+            hinweis +=
                 Tr("Dübelleisten sind nach dieser Norm nicht vorgesehen; der Punkt wird mit Schubbewehrung "
                    "nachgewiesen.");
         }

@@ -12,6 +12,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/message_service.h"
+#include "punching/modell/durchstanz_norm.h"
 
 namespace kelf::steuerwerte {
 namespace {
@@ -191,6 +192,8 @@ void CKelfDlgParameter::ExchangeModel(bool save) {
             UpdateData(false);
             ExchangeModel(true);
         }
+    // The punching points are checked under the slab's code, whichever it becomes.
+    if (m.Norm != vorher) durchstanz::PunkteFolgenNorm(m);
 }
 
 void CKelfDlgParameter::OnUebernehmen() {

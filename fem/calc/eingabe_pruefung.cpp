@@ -277,21 +277,115 @@ Lage LageDesPunkts(const CKelfEingabe& m, double px, double py) {
     return lage;
 }
 
-// Loads the geometry shows to miss the slab: a point or geometric point load at a point outside
-// every plate or inside a hole, a line load on a line whose middle lies there, an area, self-weight
-// or temperature load on a hole. A geometric line load may leave the slab; its inside part is taken.
-void PruefeLastenLage(const CKelfEingabe& m, Pruefer& p) {
+// Where a polyline lies: the share of its length (0 … 1) on a plate and outside its holes, and of
+// the rest, the hole it lies in (0 outside every plate, -1 in more than one place).
+struct Strecke {
+    double laenge = 0.0;
+    double innen = 0.0;
+    int loch = 0;
+    bool ersteAussen = true;
+    double Anteil() const { return laenge > 0.0 ? innen / laenge : 1.0; }
+};
+
+// The parameter t (0 … 1) where segment a→b crosses segment c→d; nothing for parallel ones.
+bool Kreuzung(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy,
+              double& t) {
+    const double rx = bx - ax, ry = by - ay, sx = dx - cx, sy = dy - cy;
+    const double nenner = rx * sy - ry * sx;
+    if (std::fabs(nenner) < 1e-15) return false;
+    t = ((cx - ax) * sy - (cy - ay) * sx) / nenner;
+    const double u = ((cx - ax) * ry - (cy - ay) * rx) / nenner;
+    return t > 0.0 && t < 1.0 && u >= -1e-12 && u <= 1.0 + 1e-12;
+}
+
+// Adds segment a→b to `s`: split where it crosses any plate's or hole's outline, each piece is on
+// the slab or off it as its middle is.
+void StreckeHinzu(const CKelfEingabe& m, double ax, double ay, double bx, double by, Strecke& s) {
+    const double laenge = std::hypot(bx - ax, by - ay);
+    if (!(laenge > 0.0)) return;
+    std::vector<double> t = {0.0, 1.0}, x, y;
+    for (const CKelfRegion& r : m.Regionen) {
+        if (!Polygon(m, r, x, y)) continue;
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            const std::size_t j = (i + 1) % x.size();
+            double k = 0.0;
+            if (Kreuzung(ax, ay, bx, by, x[i], y[i], x[j], y[j], k)) t.push_back(k);
+        }
+    }
+    std::sort(t.begin(), t.end());
+    s.laenge += laenge;
+    for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+        const double stueck = (t[i + 1] - t[i]) * laenge;
+        if (!(stueck > 0.0)) continue;
+        const double mitte = 0.5 * (t[i] + t[i + 1]);
+        const Lage lage = LageDesPunkts(m, ax + mitte * (bx - ax), ay + mitte * (by - ay));
+        if (lage.aufPlatte) {
+            s.innen += stueck;
+        } else if (s.ersteAussen) {
+            s.loch = lage.loch;
+            s.ersteAussen = false;
+        } else if (s.loch != lage.loch) {
+            s.loch = -1;
+        }
+    }
+}
+
+std::string WoAusserhalb(int loch) {
+    if (loch > 0) return "in Loch " + std::to_string(loch);
+    return loch == 0 ? "außerhalb jeder Platte" : "außerhalb der Platten oder in Löchern";
+}
+
+std::string Prozent(double anteil) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", 100.0 * anteil);
+    return text;
+}
+
+// What the geometry shows of the loads: a load that misses the slab wholly (refused) and one that
+// reaches it only in part (its part inside is taken, said with the share lost). A point or
+// geometric point load at a point outside every plate or inside a hole, an area, self-weight or
+// temperature load on a hole, a line load on a line, a geometric line load along a polyline that
+// lies wholly there: each misses. A line or geometric line load partly there is cut off.
+struct LastenLage {
+    std::vector<std::string> verfehlt;
+    std::vector<std::string> teilweise;
+};
+
+LastenLage PruefeLastenLage(const CKelfEingabe& m) {
+    LastenLage ergebnis;
     const auto punkt = [&](const std::string& wer, const std::string& was, double px, double py) {
         const Lage lage = LageDesPunkts(m, px, py);
         if (lage.aufPlatte) return;
-        p.Melde(wer + ": " + was +
-                (lage.loch != 0 ? " liegt in Loch " + std::to_string(lage.loch)
-                                : " liegt außerhalb jeder Platte") +
-                "; die Last erreicht die Platte nicht");
+        ergebnis.verfehlt.push_back(wer + ": " + was + " liegt " + WoAusserhalb(lage.loch) +
+                                    "; die Last erreicht die Platte nicht");
+    };
+    const auto strecke = [&](const std::string& wer, const std::string& was, const Strecke& s) {
+        if (s.innen <= 0.0 && s.laenge > 0.0)
+            ergebnis.verfehlt.push_back(wer + ": " + was + " liegt " + WoAusserhalb(s.loch) +
+                                        "; die Last erreicht die Platte nicht");
+        else if (s.Anteil() < 1.0 - 1e-9)
+            ergebnis.teilweise.push_back(wer + ": " + Prozent(1.0 - s.Anteil()) + " % der Länge von " + was +
+                                         " liegen " + WoAusserhalb(s.loch) +
+                                         "; dieser Teil der Last wird nicht angesetzt");
     };
     for (const CKelfLast& l : m.Lasten) {
         const std::string wer = "Last " + std::to_string(l.LastNummer);
-        for (const int nr : CKelfEingabe::ParseListe(l.Liste)) {
+        const std::vector<int> liste = CKelfEingabe::ParseListe(l.Liste);
+        if (l.LastTyp == CKelfLast::kGeomLinienlast) {
+            Strecke s;
+            std::string was = "Linienzug";
+            for (std::size_t i = 0; i < liste.size(); ++i) {
+                was += (i == 0 ? " " : ", ") + std::to_string(liste[i]);
+                if (i == 0) continue;
+                const CKelfPunkt* a = m.GetPunkt(liste[i - 1]);
+                const CKelfPunkt* b = m.GetPunkt(liste[i]);
+                if (a != nullptr && b != nullptr)
+                    StreckeHinzu(m, Wert(a->X), Wert(a->Y), Wert(b->X), Wert(b->Y), s);
+            }
+            strecke(wer, was, s);
+            continue;
+        }
+        for (const int nr : liste) {
             switch (l.LastTyp) {
                 case CKelfLast::kPunktlast:
                 case CKelfLast::kGeomPunktlast:
@@ -299,26 +393,30 @@ void PruefeLastenLage(const CKelfEingabe& m, Pruefer& p) {
                         punkt(wer, "Punkt " + std::to_string(nr), Wert(pt->X), Wert(pt->Y));
                     break;
                 case CKelfLast::kLinienlast:
+                    // Each line of the load carries its own part: one that misses the slab wholly
+                    // leaves the load without it.
                     if (const CKelfLinie* li = m.GetLinie(nr);
                         li != nullptr && li->StartPunkt.Get() != nullptr && li->EndPunkt.Get() != nullptr) {
                         const CKelfPunkt& a = *li->StartPunkt.Get();
                         const CKelfPunkt& b = *li->EndPunkt.Get();
-                        punkt(wer, "Linie " + std::to_string(nr), 0.5 * (Wert(a.X) + Wert(b.X)),
-                              0.5 * (Wert(a.Y) + Wert(b.Y)));
+                        Strecke s;
+                        StreckeHinzu(m, Wert(a.X), Wert(a.Y), Wert(b.X), Wert(b.Y), s);
+                        strecke(wer, "Linie " + std::to_string(nr), s);
                     }
                     break;
                 case CKelfLast::kFlaechenlast:
                 case CKelfLast::kVolumenlast:
                 case CKelfLast::kTemperaturlast:
                     if (const CKelfRegion* r = m.GetRegion(nr); r != nullptr && r->IstLoch())
-                        p.Melde(wer + ": Bereich " + std::to_string(nr) +
-                                " ist ein Loch; die Last erreicht die Platte nicht");
+                        ergebnis.verfehlt.push_back(wer + ": Bereich " + std::to_string(nr) +
+                                                    " ist ein Loch; die Last erreicht die Platte nicht");
                     break;
                 default:
                     break;
             }
         }
     }
+    return ergebnis;
 }
 
 }  // namespace
@@ -397,9 +495,14 @@ std::vector<std::string> PruefeEingabe(const CKelfEingabe& m) {
         PruefeLagerUndBalken(m, p);
         PruefeLasten(m, p);
     }
-    if (probleme.empty()) PruefeLastenLage(m, p);
+    if (probleme.empty())
+        for (std::string& v : PruefeLastenLage(m).verfehlt) p.Melde(std::move(v));
     if (probleme.empty()) PruefeGroessen(m, p);
     return probleme;
+}
+
+std::vector<std::string> TeilweiseAusserhalb(const CKelfEingabe& m) {
+    return PruefeLastenLage(m).teilweise;
 }
 
 }  // namespace fem

@@ -39,7 +39,12 @@ double EffektiveElementgroesse(const CKelfEingabe& model);
 // chain of lines counts with the bounding box of its points.
 double Plattenflaeche(const CKelfEingabe& model);
 
-// The problems of the input, one text each (empty: the position can be calculated).
+// The problems of the input, one text each (empty: the position can be calculated). A load of any
+// kind that reaches no plate (wholly outside every plate or wholly in a hole) is one.
 std::vector<std::string> PruefeEingabe(const CKelfEingabe& model);
+
+// Line and geometric line loads that reach the slab only in part, one text each naming the load
+// and the share of its length lost; the calculation takes the part on the slab.
+std::vector<std::string> TeilweiseAusserhalb(const CKelfEingabe& model);
 
 }  // namespace fem

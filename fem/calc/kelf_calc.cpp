@@ -17,6 +17,7 @@
 #include "fem/postproc/nachlauf_schritte.h"
 #include "foundation/controls/progress_dlg.h"
 #include "model/document/rechen_position.h"
+#include "model/document/ungueltige_faelle.h"
 #include "model/results/ergebnis_feld.h"
 #include "model/results/ergebnis_komponenten.h"
 #include "platform/qxmate/qxmate.h"
@@ -146,6 +147,7 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
             Melde(meldungen, std::move(text), Schwere::Fehler);
             return KelfCalcStatus::EingabeAbgewiesen;
         }
+        for (std::string& t : TeilweiseAusserhalb(eingabe)) Melde(meldungen, std::move(t), Schwere::Warnung);
         std::vector<std::string> nachweise = GespeicherteNachweise(ergebnisse);
         position.ErgebnisseEntfernen();
         if (zusammenfassung != nullptr) {
@@ -293,6 +295,14 @@ KelfCalcStatus Rechne(QXDOM_HANDLE doc, const KelfCalcOptionen& optionen,
         if (zusammenfassung != nullptr && ergebnisse.HatErgebnisse())
             zusammenfassung->ohneKombinationen = OhneKombinationen(eingabe, position.LKDaten());
         if (!Schreibe(position, doc, zusammenfassung)) return KelfCalcStatus::DokumentFehler;
+        // Which cases have no results stays with them, for whatever reads them later.
+        kelf::doc::UngueltigeFaelle ungueltig;
+        if (status == KelfCalcStatus::UngueltigeFaelle) {
+            const FemUngueltig& u = kontext->Ungueltig;
+            ungueltig.lastfaelle.assign(u.Lastfaelle.begin(), u.Lastfaelle.end());
+            ungueltig.kollektive.assign(u.Kollektive.begin(), u.Kollektive.end());
+        }
+        kelf::doc::SchreibeUngueltigeFaelle(doc, ungueltig);
         // The results belong to this input: a later change of it shows as another fingerprint.
         position.FingerabdruckSetzen();
         return status;

@@ -10,6 +10,7 @@
 #include "model/document/kelf_dom.h"
 #include "model/document/kelf_felder.h"
 #include "model/document/kelf_purn_roh.h"
+#include "model/document/ungueltige_faelle.h"
 #include "model/kelf_data.h"
 
 using namespace kelf::dom;
@@ -326,6 +327,8 @@ void SchreibeErgebnisse(const CKelfData& m, QXDOM_HANDLE result) {
         QXDOM_DeleteAttr(erg, "maxLK");
         QXDOM_DeleteAttr(erg, "PurnAZmaxLK");
         QXDOM_DeleteAttr(erg, "Ergebnis");
+        // The invalid cases the calculation kept beside its results go with them.
+        LoescheUngueltigeFaelle(erg);
     }
 
     if (const QXDOM_HANDLE e = NeuesElement(result, "Durchstanznachweis", !m.PurnDaten.empty())) {

@@ -7,8 +7,10 @@
 
 #include "model/editing/region_umriss.h"
 #include "model/kelf_data.h"
+#include "model/kelf_norm_tabelle.h"
 #include "model/knoten_am_punkt.h"
 #include "punching/modell/aussparungen_suche.h"
+#include "punching/modell/durchstanz_norm.h"
 #include "punching/modell/ved_aus_last.h"
 #include "punching/purn_beta.h"
 #include "punching/purn_daten.h"
@@ -153,10 +155,10 @@ void UpdatePunktFromModel(const CKelfEingabe& m, const CKelfNetz& netz, const CK
                           CPurnDaten& f, bool neu, bool punktGeaendert, const CKelfPunkt* punkt, int ibTyp,
                           int fallTyp, Meldungen& meldungen) {
     if (neu) {
-        f.BemV = m.Norm + 1;
+        f.BemV = BemNormVonModell(m.Norm);
         if (m.Norm == 2 || (m.Norm != 0 && m.Bettung.BettungsID > 0)) {
-            f.Lx = 6.0;
-            f.Ly = 6.0;
+            f.Lx = kVorgabeSpannweite;
+            f.Ly = kVorgabeSpannweite;
         }
     } else {
         f.ResultText.clear();

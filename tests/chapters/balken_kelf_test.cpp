@@ -74,23 +74,35 @@ TEST_F(BalkenBeispiel, DesignedInThePlatesMaterialsWithItsMinimumThroughKelf) {
     ASSERT_GT(n, 4u);
     const std::size_t c = 3;
     ASSERT_GE(b.AsuArray.size(), (c + 1) * n);
+    // The beam's effective depth: h less the axis distance of its bottom bars as its section stores
+    // them, d = 50 − 3.5 = 46.5 cm, in every check of the beam.
+    const double d = 0.465;  // m
     // EN 1992-1-1, 9.2.1.1 (1): max(0.26·fctm/fyk, 0.0013)·b·d, C30/37 (fctm 2.9 N/mm²), B500B,
-    // b = 30 cm, d = 50 − 3.5 − 0.3 = 46.2 cm: 0.001508·30·46.2 = 2.0901 cm².
-    const double asMin = 0.26 * 2.9 / 500.0 * 30.0 * 46.2;
+    // b = 30 cm: 0.001508·30·46.5 = 2.1036 cm².
+    const double asMin = 0.26 * 2.9 / 500.0 * 30.0 * d * 100.0;
+    // EN 1992-1-1, 6.2.2 (1), Eq. (6.2b): V_Rd,c ≥ vmin·bw·d with k = 1 + √(200/465) = 1.656 and
+    // vmin = 0.035·k^1.5·√fck = 0.408 N/mm²: 0.408·300·465 = 56.98 kN. A point whose tension face
+    // holds just the minimum has ρl = 2.10/(30·46.5) = 0.15 %, whose term of Eq. (6.2a),
+    // 0.12·k·(100·ρl·30)^(1/3) = 0.33 N/mm², lies below vmin: V_Rd,c is the minimum there.
+    const double k = 1.0 + std::sqrt(200.0 / (d * 1000.0));
+    const double vRdcMin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0) * 300.0 * d * 1000.0 / 1000.0;
     int gezogen = 0;
     for (std::size_t j = 0; j < n; ++j) {
         const std::size_t i = j + c * n;
         const double my = b.MyArray[i];
-        EXPECT_GE(my > 0.0 ? b.AsuArray[i] : b.AsoArray[i], asMin - 0.005) << j;
+        const double as = my > 0.0 ? b.AsuArray[i] : b.AsoArray[i];
+        EXPECT_GE(as, asMin - 0.005) << j;
+        EXPECT_GE(b.VrdctArray[i], vRdcMin - 0.01) << j;
+        if (std::fabs(as - asMin) < 0.005) EXPECT_NEAR(b.VrdctArray[i], vRdcMin, 0.01) << j;
         gezogen += my != 0.0 ? 1 : 0;
         // The dialog's torsion box is on, but the beam carries no torsion (|Mx| is solution noise):
         // no torsion stirrups, nor their minimum.
         EXPECT_LT(std::fabs(b.MxArray[i]), 0.001) << j;
         EXPECT_EQ(b.AstArray[i], 0.0) << j;
         EXPECT_GT(b.AssArray[i], 0.0) << j;  // the shear stirrups' minimum
-        // V_Rd,max = bw·0.9·d·nu·fcd/(cot + tan), EN 1992-1-1 Eq. (6.9): 0.30·0.4158·0.528·20000/2 =
-        // 658.63 kN at every point: the section and theta are the same everywhere.
-        EXPECT_NEAR(b.VrdmaxArray[i], 0.30 * 0.9 * 0.462 * 0.528 * 20000.0 / 2.0, 0.01) << j;
+        // V_Rd,max = bw·0.9·d·nu·fcd/(cot + tan), EN 1992-1-1 Eq. (6.9): 0.30·0.4185·0.528·20000/2 =
+        // 662.90 kN at every point: the section and theta are the same everywhere.
+        EXPECT_NEAR(b.VrdmaxArray[i], 0.30 * 0.9 * d * 0.528 * 20000.0 / 2.0, 0.01) << j;
     }
     EXPECT_EQ(gezogen, static_cast<int>(n));
 
@@ -102,8 +114,10 @@ TEST_F(BalkenBeispiel, DesignedInThePlatesMaterialsWithItsMinimumThroughKelf) {
     const auto stueck = text.find("Balkendaten Linie5");
     ASSERT_NE(stueck, std::string::npos) << text;
     EXPECT_NE(text.find("Beton C30/37, Betonstahl B500B", stueck), std::string::npos);
-    EXPECT_NE(text.find("unten 2.09 cm², oben 2.09 cm²", stueck), std::string::npos);
-    EXPECT_NE(text.find("| 2.09 | 0.00 |", stueck), std::string::npos);  // a sagging point at its minimum
+    EXPECT_NE(text.find("unten 2.10 cm², oben 2.10 cm²", stueck), std::string::npos);
+    EXPECT_NE(text.find("Statische Höhe d: unten 46.50 cm, oben 46.50 cm", stueck), std::string::npos)
+        << text.substr(stueck, 1500);
+    EXPECT_NE(text.find("| 2.10 | 0.00 |", stueck), std::string::npos);  // a sagging point at its minimum
     // The design's heading names the combination as the dialog's list does.
     EXPECT_NE(text.find("Bemessung LK [1],", stueck), std::string::npos);
     // Each point at its distance from the beam's start (line 5 runs 4 m from (1, 2)): the first row at

@@ -73,14 +73,14 @@ TEST(BalkenEingabe, ExchangeTextOfA20cmBeamInTheCLocaleEverywhere) {
     const char* alt = std::setlocale(LC_ALL, nullptr);
     const std::string vorher = alt != nullptr ? alt : "C";
     std::setlocale(LC_ALL, "de_DE.UTF-8");
-    // Covers 8 cm: F = (20 − 16)/2 = 2, distance 8.3; covers 10 cm: F = 0 < 1, so (20 − 7)/2 = 6.5.
-    // The torsion wall (EC2): Teff 5 is below 2·(8 + 0.3) = 16.6, which is above half the width, so
+    // Axis distances 8 cm: F = (20 − 16)/2 = 2, the row at 8; 10 cm: F = 0 < 1, so (20 − 7)/2 = 6.5.
+    // The torsion wall (EC2): Teff 5 is below 2·8 = 16, which is above half the width, so
     // tef = 10 and the wall's centre line runs 5 cm inside the edges: (±5, −5), (±5, −45).
     const std::string acht = BalkenEingabeText(Balken20(8.0), 1);
     const std::string zehn = BalkenEingabeText(Balken20(10.0), 1);
     std::setlocale(LC_ALL, vorher.c_str());
-    EXPECT_EQ(acht, Erwartet("2.000000 0.560000 8.300000 0.000000 100.000000"));
-    EXPECT_EQ(zehn, Erwartet("6.500000 0.560000 10.300000 0.000000 100.000000"));
+    EXPECT_EQ(acht, Erwartet("2.000000 0.560000 8.000000 0.000000 100.000000"));
+    EXPECT_EQ(zehn, Erwartet("6.500000 0.560000 10.000000 0.000000 100.000000"));
 
     // The design library reads it back: rectangle 20 × 50, one bar row per face.
     design::CQUERSCHNITT q;
@@ -104,8 +104,8 @@ TEST(BalkenEingabe, NoTorsionWallOrStrutAngleIsRefusedByName) {
     EXPECT_TRUE(PruefeBalkenEingabe(b).has_value());
 }
 
-// Bars at a cover of 0 lie on the edge of the concrete and every design of the beam fails; covers
-// that meet inside the 50 cm height (each row's axis 0.3 cm beyond its cover) leave no lever arm.
+// Bars at an axis distance of 0 lie on the edge of the concrete and every design of the beam fails;
+// axis distances that meet inside the 50 cm height leave no lever arm.
 TEST(BalkenEingabe, CoversNotAbove0OrFillingTheHeightAreRefusedByName) {
     struct Fall {
         double co, cu;
@@ -113,8 +113,8 @@ TEST(BalkenEingabe, CoversNotAbove0OrFillingTheHeightAreRefusedByName) {
     };
     const Fall tabelle[] = {
         {3.0, 3.0, false},   {0.0, 3.0, true},   {3.0, 0.0, true},
-        {-1.0, 3.0, true},   {24.7, 24.7, true}, {25.0, 24.5, true},  // 24.7 + 24.7 + 0.6 = 50 = h
-        {24.0, 24.5, false},
+        {-1.0, 3.0, true},   {25.0, 25.0, true}, {25.5, 24.5, true},  // 25 + 25 = 50 = h
+        {24.7, 24.7, false},
     };
     for (const Fall& f : tabelle) {
         CKelfBalkenErgebnis b = Balken20(3.0);
@@ -259,7 +259,7 @@ TEST(BalkenBemessung, ExtremeDesignsEveryCombinationAndTakesTheEnvelope) {
 }
 
 // The face in tension holds at least the code's minimum, asked for with the face's effective depth
-// d = h − cover − 0.3 cm = 50 − 3 − 0.3 = 46.7 cm; the compression face and a point without moment
+// d = h − the axis distance of its bars = 50 − 3 = 47 cm; the compression face and a point without moment
 // get none.
 TEST(BalkenBemessung, TensionFaceHoldsTheMinimumOfItsDepth) {
     CKelfData m;
@@ -269,7 +269,7 @@ TEST(BalkenBemessung, TensionFaceHoldsTheMinimumOfItsDepth) {
     r.asMin = 2.09;
     const BalkenLauf lauf = BemesseBalken(m, 0, {0}, false, r);
     ASSERT_TRUE(lauf.ok);
-    EXPECT_EQ(r.tiefen, (std::vector<double>{46.7, 46.7}));
+    EXPECT_EQ(r.tiefen, (std::vector<double>{47.0, 47.0}));
     EXPECT_DOUBLE_EQ(lauf.asMinUnten, 2.09);
     EXPECT_EQ(lauf.baustoffe[0], "C30/37");
     const CKelfBalkenErgebnis& b = m.BalkenErgebnisse[0];
@@ -482,7 +482,7 @@ TEST(BalkenBemessung, CalculatedSlabBeamAndRobustnessThroughKelfCalc) {
     EXPECT_NEAR(g.Robustheit[0].as, 2.5636, 1e-3);
 
     // The beam at the extreme over the combinations: the bottom reinforcement at the point of the
-    // largest sagging moment against the rectangle by hand, d = 50 − 3.3 cm.
+    // largest sagging moment against the rectangle by hand, d = 50 − 3 cm.
     StandardBalkenRechner rechner(quelle);
     const BalkenLauf bl = BemesseBalken(g, 0, {0}, false, rechner);
     ASSERT_TRUE(bl.ok) << bl.meldung;
@@ -496,7 +496,7 @@ TEST(BalkenBemessung, CalculatedSlabBeamAndRobustnessThroughKelfCalc) {
         if (b.MyArray[j + c * n] > b.MyArray[jm + c * n]) jm = j;
     const double M = b.MyArray[jm + c * n];
     ASSERT_GT(M, 20.0) << "the beam carries the slab";
-    const double hand = design::test::AsVonHand(M, 0.30, (50.0 - 3.3) / 100.0);
+    const double hand = design::test::AsVonHand(M, 0.30, (50.0 - 3.0) / 100.0);
     EXPECT_NEAR(b.AsuArray[jm + c * n], hand, 0.02 * hand + 0.01) << "M = " << M;
 }
 

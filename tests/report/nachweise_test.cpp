@@ -338,7 +338,7 @@ TEST_F(Nachweise, DeflectionPictureOnlyWhenTheStoredBytesAreAPicture) {
 
 TEST_F(Nachweise, RobustnessFormulaByDesignCode) {
     const std::vector<std::pair<int, const char*>> faelle = {
-        {0, "as,min=(fctm * b * d²)/(6 * 0.9 * d * fyk)"},
+        {0, "as,min=(fctm * b * h²)/(6 * 0.9 * d * fyk), b = 100 cm"},
         {1, "as,min=max(0.26*fctm/fyk * bt * d, 0.0013 * bt * d)"},
         {11, "as,min=max(0.26*fctm/fyk * bt * d, 0.0013 * bt * d)"},
         {2, "as,min=(fctd-N/a)*Wc"},

@@ -161,15 +161,18 @@ Ausgänge: 0 geschrieben, 1 fehlgeschlagen (keine Datei unter dem Namen), 2 fals
   3 geschrieben ohne die Ergebniskapitel, da die Position nicht berechnet ist oder ihre
     Ergebnisse nicht zur Eingabe gehören (dann immer, auch ohne Ergebniskapitel in der Auswahl),
     oder ohne Durchstanzpunkte oder Balken, deren Werte aus nicht mehr gültigen Ergebnissen stammen,
-    oder ohne Nachweise, die die Auswahl verlangt, die aber eine neue Berechnung gelöscht hat
-    (der Grund steht im Bericht).
+    oder ohne Nachweise, die die Auswahl verlangt, die aber eine neue Berechnung gelöscht hat,
+    oder mit Lastfällen oder Lastkollektiven, die die Berechnung ungültig ließ (ohne Ergebnisse;
+    die erste Seite und die Kapitel nennen sie) (der Grund steht im Bericht).
 )TXT";
 
 constexpr std::string_view kPunch = R"TXT(Aufruf: kelf punch DATEI.qxx
 
 Führt den Durchstanznachweis jedes Durchstanzpunkts der Position (angelegt im Kapitel
 Durchstanzen, mit den Lasten aus den Ergebnissen) und schreibt je Punkt das Ergebnis, die
-Meldungen und den Ergebnistext auf die Standardausgabe. Ändert die Position nicht.
+Meldungen, die Norm ("Norm: ...") und den Ergebnistext auf die Standardausgabe. Jeder Punkt
+wird nach der Norm der Platte nachgewiesen; ein Punkt, der unter einer anderen gespeichert ist,
+wird genannt. Ändert die Position nicht.
 
 Ausgänge: 0 jeder Punkt erfüllt, 1 nicht lesbar, 2 falscher Aufruf,
   3 einige Punkte haben ungültige Eingaben (z. B. keine Lasten) oder die Eingabe wurde nach der

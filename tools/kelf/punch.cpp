@@ -10,8 +10,10 @@
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
 #include "punching/modell/durchstanz_lage.h"
+#include "punching/modell/durchstanz_norm.h"
 #include "punching/modell/durchstanz_uebernahme.h"
 #include "punching/purn_berechnen.h"
+#include "punching/purn_normname.h"
 
 namespace kelf {
 
@@ -114,9 +116,12 @@ int Punch(const std::string& path, std::ostream& out) {
         CPurnDaten arbeit;
         arbeit.Reset();
         arbeit.Copy(*fall);
+        const std::string andereNorm = durchstanz::NormDerPlatteSetzen(model, arbeit);
         const PurnErgebnis e = PurnBerechnen(arbeit, material);
         out << AusgangText(e.ausgang) << '\n';
+        if (!andereNorm.empty()) out << "  Meldung: " << andereNorm << '\n';
         for (const PurnDiagnose& d : e.diagnosen) out << "  Meldung: " << d.text << '\n';
+        out << "  Norm: " << purn::NormName(arbeit.BemV) << '\n';
         for (char c : arbeit.ResultText)
             if (c != '\r') out << c;
         if (e.ausgang == PurnAusgang::UngueltigeEingabe)

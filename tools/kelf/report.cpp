@@ -74,7 +74,8 @@ int Report(const std::vector<std::string>& args, std::ostream& out, std::ostream
     for (const std::string& h : e.hinweise) err << "kelf report: Hinweis: " << h << '\n';
     if (e.status != bericht::BerichtStatus::Geschrieben &&
         e.status != bericht::BerichtStatus::OhneErgebnisse &&
-        e.status != bericht::BerichtStatus::OhneNachweise) {
+        e.status != bericht::BerichtStatus::OhneNachweise &&
+        e.status != bericht::BerichtStatus::MitUngueltigenFaellen) {
         err << "kelf report: " << bericht::StatusText(e.status) << (e.fehler.empty() ? "" : ": ") << e.fehler
             << '\n';
         return kFehler;

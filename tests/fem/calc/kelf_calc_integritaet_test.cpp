@@ -82,6 +82,11 @@ void PlatteMitLinienlastUeberDenRand(CKelfData& d) {
 
 using Integritaet = CalcDokument;
 
+// What the input check says of that line load before meshing: 3 of its 7 m lie off the slab.
+const std::string kTeilweise =
+    "Last 1: 42.9 % der Länge von Linienzug 5, 6 liegen außerhalb jeder Platte; dieser Teil der Last wird "
+    "nicht angesetzt";
+
 // A 12 × 8 m slab held only along one edge with free rotations, and one on three collinear
 // point supports: both are mechanisms. The run says so, names the node and degree of freedom,
 // and the document keeps no result.
@@ -192,8 +197,9 @@ TEST_F(Integritaet, EdgeCrossingLineLoadBalancesItsInsidePart) {
 }
 
 // The run returns its messages in the order they arose, each with its mark, and shows none itself:
-// the line load of load case 1 leaving the slab (the run goes on), then load case 2 without loads
-// (the run stops).
+// the line load of load case 1 leaving the slab, named with the share lost (3 of its 7 m) before
+// meshing and again where the load is laid on the mesh (the run goes on), then load case 2 without
+// loads (the run stops).
 TEST_F(Integritaet, TheRunReturnsItsMessagesInOrderAndShowsNone) {
     KELF_BRAUCHT_MESHER();
     CKelfData d;
@@ -203,12 +209,15 @@ TEST_F(Integritaet, TheRunReturnsItsMessagesInOrderAndShowsNone) {
     const QXDOM_HANDLE doc = Dokument(d);
     CKelfData gelesen;
     EXPECT_EQ(Rechne(doc, gelesen, meldungen_), KelfCalcStatus::LastfallOhneLasten);
-    ASSERT_EQ(meldungen_.size(), 2u);
-    EXPECT_EQ(meldungen_[0].text,
+    ASSERT_EQ(meldungen_.size(), 3u);
+    EXPECT_EQ(meldungen_[0].text, kTeilweise);
+    EXPECT_EQ(meldungen_[0].schwere, Schwere::Warnung);
+    EXPECT_EQ(meldungen_[1].text,
               "Geom. Linienlast zwischen Punkt 5 und Punkt 6 liegt teilweise außerhalb der Platte.\n"
               "Der Teil außerhalb wird nicht angesetzt.");
-    EXPECT_EQ(meldungen_[1].text, "Der Lastfall 2 enthält keine Lasten. Berechnung wird abgebrochen.");
-    for (const Diagnose& m : meldungen_) EXPECT_EQ(m.schwere, Schwere::Meldung) << m.text;
+    EXPECT_EQ(meldungen_[2].text, "Der Lastfall 2 enthält keine Lasten. Berechnung wird abgebrochen.");
+    for (std::size_t i = 1; i < meldungen_.size(); ++i)
+        EXPECT_EQ(meldungen_[i].schwere, Schwere::Meldung) << meldungen_[i].text;
     for (const auto& r : ui::MessageService::instance().records())
         for (const Diagnose& m : meldungen_) EXPECT_NE(r.text, m.text);
     EXPECT_FALSE(gelesen.HatErgebnisse());
@@ -250,12 +259,13 @@ TEST_F(Integritaet, ThePositionsMessagesGoToTheCallersSinkOrJoinTheRunsInOrder) 
     const QXDOM_HANDLE ohne = mitKaputterKette("ohne_senke.qxx");
     KelfCalcZusammenfassung z;
     EXPECT_EQ(KelfCalc(ohne, {}, &z), KelfCalcStatus::Fertig);
-    ASSERT_EQ(z.meldungen.size(), 3u);
+    ASSERT_EQ(z.meldungen.size(), 4u);
     EXPECT_EQ(z.meldungen[0].text, kaputt);
     EXPECT_EQ(z.meldungen[0].schwere, Schwere::Meldung);
-    EXPECT_EQ(z.meldungen[1].text, ausserhalb);
-    EXPECT_EQ(z.meldungen[2].text, hinweis);
-    EXPECT_EQ(z.meldungen[2].schwere, Schwere::Hinweis);
+    EXPECT_EQ(z.meldungen[1].text, kTeilweise);
+    EXPECT_EQ(z.meldungen[2].text, ausserhalb);
+    EXPECT_EQ(z.meldungen[3].text, hinweis);
+    EXPECT_EQ(z.meldungen[3].schwere, Schwere::Hinweis);
     QXDOM_CloseDoc(ohne);
 
     const QXDOM_HANDLE mit = mitKaputterKette("mit_senke.qxx");
@@ -268,8 +278,9 @@ TEST_F(Integritaet, ThePositionsMessagesGoToTheCallersSinkOrJoinTheRunsInOrder) 
     EXPECT_EQ(position[0].art, MeldungsArt::Meldung);
     EXPECT_EQ(position[1].text, hinweis);
     EXPECT_EQ(position[1].art, MeldungsArt::Hinweis);
-    ASSERT_EQ(z.meldungen.size(), 1u);
-    EXPECT_EQ(z.meldungen[0].text, ausserhalb);
+    ASSERT_EQ(z.meldungen.size(), 2u);
+    EXPECT_EQ(z.meldungen[0].text, kTeilweise);
+    EXPECT_EQ(z.meldungen[1].text, ausserhalb);
     EXPECT_TRUE(ui::MessageService::instance().records().empty());
     QXDOM_CloseDoc(mit);
 }

@@ -271,10 +271,13 @@ TEST_F(Deckenplatte, MainJobWritesTheChecksPunchingAndBeamChapters) {
         p = n;
     }
     // EN 1992-1-1 9.2.1.1 (1): As,min = max(0.26 fctm/fyk, 0.0013) b d, C30/37 (fctm 2.9 N/mm²),
-    // B500B, b = 30 cm, d = 50 − 3.5 − 0.3 = 46.2 cm: 0.001508 · 30 · 46.2 = 2.09 cm².
-    const double asMin = 0.26 * 2.9 / 500.0 * 30.0 * 46.2;
-    ASSERT_NEAR(asMin, 2.09, 0.005);
-    EXPECT_NE(text.find("Mindestbiegebewehrung As,min: unten 2.09 cm², oben 2.09 cm²", p), std::string::npos)
+    // B500B, b = 30 cm, d = h − the bars' axis distance = 50 − 3.5 = 46.5 cm: 0.001508 · 30 · 46.5 =
+    // 2.10 cm²; the piece prints that d with the design.
+    const double asMin = 0.26 * 2.9 / 500.0 * 30.0 * 46.5;
+    ASSERT_NEAR(asMin, 2.10, 0.005);
+    EXPECT_NE(text.find("Mindestbiegebewehrung As,min: unten 2.10 cm², oben 2.10 cm²", p), std::string::npos)
+        << text.substr(p, 2000);
+    EXPECT_NE(text.find("Statische Höhe d: unten 46.50 cm, oben 46.50 cm", p), std::string::npos)
         << text.substr(p, 2000);
 }
 

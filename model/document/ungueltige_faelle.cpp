@@ -1,0 +1,42 @@
+#include "model/document/ungueltige_faelle.h"
+
+#include "model/document/kelf_dom.h"
+
+namespace kelf::doc {
+
+namespace {
+
+constexpr const char* kLastfaelle = "UngueltigeLastfaelle";
+constexpr const char* kKollektive = "UngueltigeKollektive";
+
+QXDOM_HANDLE Ergebnisdaten(QXDOM_HANDLE doc) {
+    const QXDOM_HANDLE result = QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "result");
+    return result != 0 ? QXDOM_FindFirstChild(result, "Ergebnisdaten") : 0;
+}
+
+}  // namespace
+
+void SchreibeUngueltigeFaelle(QXDOM_HANDLE doc, const UngueltigeFaelle& faelle) {
+    const QXDOM_HANDLE e = Ergebnisdaten(doc);
+    if (e == 0) return;
+    LoescheUngueltigeFaelle(e);
+    if (!faelle.lastfaelle.empty()) dom::SetInt32Array(e, kLastfaelle, faelle.lastfaelle, 0);
+    if (!faelle.kollektive.empty()) dom::SetInt32Array(e, kKollektive, faelle.kollektive, 0);
+}
+
+UngueltigeFaelle LiesUngueltigeFaelle(QXDOM_HANDLE doc) {
+    UngueltigeFaelle f;
+    const QXDOM_HANDLE e = Ergebnisdaten(doc);
+    if (e == 0 || QXDOM_GetInt(e, "maxNode") < 1) return f;
+    const MeldungsSenke still;
+    if (QXDOM_HasAttr(e, kLastfaelle) != 0) f.lastfaelle = dom::GetInt32Array(e, kLastfaelle, still);
+    if (QXDOM_HasAttr(e, kKollektive) != 0) f.kollektive = dom::GetInt32Array(e, kKollektive, still);
+    return f;
+}
+
+void LoescheUngueltigeFaelle(QXDOM_HANDLE ergebnisdaten) {
+    QXDOM_DeleteAttr(ergebnisdaten, kLastfaelle);
+    QXDOM_DeleteAttr(ergebnisdaten, kKollektive);
+}
+
+}  // namespace kelf::doc
