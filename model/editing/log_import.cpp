@@ -19,21 +19,21 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <sstream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "model/editing/ebenen_geometrie.h"
-#include "platform/qxdom/file_io.h"
 #include "model/editing/edit_meldung.h"
 #include "model/editing/linien_geometrie.h"
 #include "model/editing/punkte_linien.h"
 #include "model/kelf_data.h"
 #include "model/kelf_objekt_id.h"
+#include "platform/qxdom/file_io.h"
 
 namespace kelf {
 
@@ -236,8 +236,9 @@ kelf::EditErgebnis CKelfData::ImportLogDatei(const std::string& pfad, const Frag
     std::vector<char> inhalt;
     std::string grund;
     if (!qxdom::ReadWholeFile(pfad, kelf::kMaxLogBytes, inhalt, grund))
-        return kelf::Ablehnung(kelf::EditText("Die Datei kann nicht gelesen werden. Nichts wurde importiert.") +
-                               " (" + grund + ")\n" + pfad);
+        return kelf::Ablehnung(
+            kelf::EditText("Die Datei kann nicht gelesen werden. Nichts wurde importiert.") + " (" + grund +
+            ")\n" + pfad);
     std::istringstream datei(std::string(inhalt.data(), inhalt.size()));
     const kelf::LogGeometrie g = kelf::LiesLogDatei(datei);
     if (g.zuGross)

@@ -102,7 +102,8 @@ FileLock::FileLock(const std::filesystem::path& document, std::chrono::milliseco
     if (!LockFile(document, deadline)) release();
 }
 
-bool FileLock::LockName(const std::filesystem::path& document, std::chrono::steady_clock::time_point deadline) {
+bool FileLock::LockName(const std::filesystem::path& document,
+                        std::chrono::steady_clock::time_point deadline) {
     for (;;) {
         // A link planted under the lock's name is refused, not followed to create or open its target.
         UniqueFd fd(::open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
@@ -115,7 +116,8 @@ bool FileLock::LockName(const std::filesystem::path& document, std::chrono::stea
             // removed file locks nothing.
             struct stat held {
             }, named{};
-            if (::fstat(fd.get(), &held) != 0 || ::stat(path_.c_str(), &named) != 0 || !SelbeDatei(held, named))
+            if (::fstat(fd.get(), &held) != 0 || ::stat(path_.c_str(), &named) != 0 ||
+                !SelbeDatei(held, named))
                 continue;
             // A holder removes its lock file as it ends: one that still names a process was left by a
             // process that ended without (the lock itself ended with it).
@@ -146,7 +148,8 @@ bool FileLock::LockName(const std::filesystem::path& document, std::chrono::stea
     }
 }
 
-bool FileLock::LockFile(const std::filesystem::path& document, std::chrono::steady_clock::time_point deadline) {
+bool FileLock::LockFile(const std::filesystem::path& document,
+                        std::chrono::steady_clock::time_point deadline) {
     for (;;) {
         // Without waiting: a FIFO under the name would block the open until someone writes.
         UniqueFd fd(::open(document.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));

@@ -113,8 +113,9 @@ int Befehl(std::vector<std::string> args) {
         nimm(std::chrono::milliseconds(0));
         if (!sperre->valid() && sperre->waited()) {
             if (befehl == "input" && !warten) {
-                std::cerr << "kelf: " << sperre->error() << "; " << rest[0]
-                          << " bleibt unverändert (mit --wait wartet kelf input, bis die Position frei ist).\n";
+                std::cerr
+                    << "kelf: " << sperre->error() << "; " << rest[0]
+                    << " bleibt unverändert (mit --wait wartet kelf input, bis die Position frei ist).\n";
                 return 1;
             }
             std::cerr << "kelf: " << rest[0] << " wird gerade von einem anderen Vorgang bearbeitet";

@@ -247,8 +247,8 @@ TEST(KelfWemo, AnUnreadableDocumentIsRefusedAndTheFileStays) {
     const std::string kelf = (fs::path(bin) / "tools" / "kelf" / "kelf").string();
     const fs::path aus = ordner / "ausgabe.txt";
     for (const std::string& befehl :
-         {"wemo '" + pos.string() + "'",
-          "input '" + pos.string() + "' --script '" + (ordner / "ok.txt").string() + "' --rechendokument an"}) {
+         {"wemo '" + pos.string() + "'", "input '" + pos.string() + "' --script '" +
+                                             (ordner / "ok.txt").string() + "' --rechendokument an"}) {
         SCOPED_TRACE(befehl);
         const int rc = std::system(("'" + kelf + "' " + befehl + " > '" + aus.string() + "' 2>&1").c_str());
         const std::string ausgabe = kelftest::Bytes(aus);

@@ -237,13 +237,8 @@ int VollePlatte(const fs::path& kelf, const std::string& args, int kib, const fs
 TEST_F(KelfFeindlich, ReportOnAFullDiskKeepsThePreviousFiles) {
     // A report without the result chapters (the input changed since the calculation) is small and
     // written in a few seconds, and its PDF is larger than it.
-    const fs::path pos = Kopie("bericht.qxx");
-    {
-        CKelfData d;
-        ASSERT_TRUE(kelftest::LiesPosition(d, pos));
-        d.Regionen.GetHead()->RegionDicke += 1.0f;
-        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
-    }
+    const fs::path pos = GeaenderteKopie("bericht.qxx");
+    ASSERT_FALSE(pos.empty());
     const fs::path rtf = ordner_.path() / "bericht.rtf";
     const fs::path pdf = ordner_.path() / "bericht.pdf";
     std::string ausgabe;

@@ -45,8 +45,8 @@ protected:
 
     // `kelf ARGS` with the extra environment; output into "ausgabe.txt"; the exit code (negative: a
     // signal, os::kTimedOut: still running after `zeit`).
-    int Lauf(const std::vector<std::string>& args, std::string& ausgabe, std::vector<std::string> umgebung = {},
-             std::chrono::milliseconds zeit = 3min) {
+    int Lauf(const std::vector<std::string>& args, std::string& ausgabe,
+             std::vector<std::string> umgebung = {}, std::chrono::milliseconds zeit = 3min) {
         std::vector<std::string> argv{Kelf().string()};
         argv.insert(argv.end(), args.begin(), args.end());
         os::RunOptions o;
@@ -62,10 +62,21 @@ protected:
     // The environment of a disk whose files under `ordner` have `frei` bytes left.
     static std::vector<std::string> VollePlatte(const fs::path& ordner, std::uintmax_t frei) {
         const char* asan = std::getenv("ASAN_OPTIONS");
-        return {"LD_PRELOAD=" KELF_VOLLE_PLATTE, "KELF_VOLL_ORDNER=" + ordner.string(),
-                "KELF_VOLL_FREI=" + std::to_string(frei),
-                // A sanitized program is started with its runtime first; the preloaded library comes before it.
-                std::string("ASAN_OPTIONS=") + (asan != nullptr ? asan : "") + ":verify_asan_link_order=0"};
+        return {
+            "LD_PRELOAD=" KELF_VOLLE_PLATTE, "KELF_VOLL_ORDNER=" + ordner.string(),
+            "KELF_VOLL_FREI=" + std::to_string(frei),
+            // A sanitized program is started with its runtime first; the preloaded library comes before it.
+            std::string("ASAN_OPTIONS=") + (asan != nullptr ? asan : "") + ":verify_asan_link_order=0"};
+    }
+
+    // `kelf ARGS` started in the background, its output into the file `log` of the test's folder.
+    os::StartedProgram Starte(const std::vector<std::string>& args, const std::string& log) {
+        std::vector<std::string> argv{Kelf().string()};
+        argv.insert(argv.end(), args.begin(), args.end());
+        os::RunOptions o;
+        o.stdoutFile = (ordner_.path() / log).string();
+        o.stderrFile = o.stdoutFile;
+        return os::StartedProgram::Start(argv, o);
     }
 
     fs::path Skript(const std::string& name, const std::string& text) {
@@ -81,13 +92,8 @@ protected:
 // is left under the name.
 TEST_F(KelfSchreiben, ReportIntoAFullTemporaryFolderKeepsThePreviousReport) {
     // Not calculated (the input changed): a report of the system and its pictures, written in seconds.
-    const fs::path pos = Kopie("bericht.qxx");
-    {
-        CKelfData d;
-        ASSERT_TRUE(kelftest::LiesPosition(d, pos));
-        d.Regionen.GetHead()->RegionDicke += 1.0f;
-        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
-    }
+    const fs::path pos = GeaenderteKopie("bericht.qxx");
+    ASSERT_FALSE(pos.empty());
     const fs::path rtf = ordner_.path() / "bericht.rtf";
     const fs::path temp = ordner_.path() / "temp";
     fs::create_directory(temp);
@@ -148,7 +154,8 @@ TEST_F(KelfSchreiben, HardLinkedPositionOnAFullDiskStaysWhole) {
         EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
 
     // With room for both, both names show the calculated position.
-    EXPECT_EQ(Lauf({"calc", pos.string()}, ausgabe, VollePlatte(pos.parent_path(), 2 * neu + 65536)), gerechnet)
+    EXPECT_EQ(Lauf({"calc", pos.string()}, ausgabe, VollePlatte(pos.parent_path(), 2 * neu + 65536)),
+              gerechnet)
         << ausgabe;
     EXPECT_EQ(fs::file_size(link), fs::file_size(pos));
     EXPECT_GT(fs::file_size(link), vorher.size());
@@ -168,19 +175,12 @@ TEST_F(KelfSchreiben, TwoInputsOnTwoNamesOfOneFileKeepBothEdits) {
         Skript("achse.txt", "tab 2\ndialog CPlattenParameter\nset 14015 4,5\nok\nend\npress 14156\nok\n");
     for (int runde = 0; runde < 3; ++runde) {
         SCOPED_TRACE(runde);
-        os::RunOptions o;
-        o.timeout = 3min;
-        o.stdoutFile = (ordner_.path() / "erster.txt").string();
-        o.stderrFile = o.stdoutFile;
-        os::StartedProgram erster = os::StartedProgram::Start(
-            {Kelf().string(), "input", pos.string(), "--script", dicke.string(), "--wait"}, o);
-        o.stdoutFile = (ordner_.path() / "zweiter.txt").string();
-        o.stderrFile = o.stdoutFile;
-        const int zweiter =
-            os::RunProcess({Kelf().string(), "input", link.string(), "--script", achse.string(), "--wait"}, o)
-                .exitCode;
+        os::StartedProgram erster =
+            Starte({"input", pos.string(), "--script", dicke.string(), "--wait"}, "erster.txt");
+        os::StartedProgram zweiter =
+            Starte({"input", link.string(), "--script", achse.string(), "--wait"}, "zweiter.txt");
         EXPECT_EQ(erster.Wait(3min).exitCode, 0) << Lies(ordner_.path() / "erster.txt");
-        EXPECT_EQ(zweiter, 0) << Lies(ordner_.path() / "zweiter.txt");
+        EXPECT_EQ(zweiter.Wait(3min).exitCode, 0) << Lies(ordner_.path() / "zweiter.txt");
         EXPECT_EQ(fs::hard_link_count(pos), 2u);
         CKelfData d;
         ASSERT_TRUE(kelftest::LiesPosition(d, link));
@@ -212,18 +212,15 @@ TEST_F(KelfSchreiben, InputOnAHeldPositionRefusesAtOnceOrWaitsWhenAsked) {
             SCOPED_TRACE(name.filename().string());
             // Bounded far above "at once", so that a loaded machine cannot fail it; the old
             // behaviour waited half an hour.
-            EXPECT_EQ(Lauf({"input", name.string(), "--script", skript.string()}, ausgabe, {}, 60s), 1) << ausgabe;
+            EXPECT_EQ(Lauf({"input", name.string(), "--script", skript.string()}, ausgabe, {}, 60s), 1)
+                << ausgabe;
             EXPECT_NE(ausgabe.find("Prozess " + std::to_string(::getpid())), std::string::npos) << ausgabe;
             EXPECT_NE(ausgabe.find("--wait"), std::string::npos) << ausgabe;
             EXPECT_EQ(Lies(pos), vorher);
         }
 
-        os::RunOptions o;
-        o.timeout = 3min;
-        o.stdoutFile = (ordner_.path() / "wartet.txt").string();
-        o.stderrFile = o.stdoutFile;
-        os::StartedProgram wartet = os::StartedProgram::Start(
-            {Kelf().string(), "input", link.string(), "--script", skript.string(), "--wait"}, o);
+        os::StartedProgram wartet =
+            Starte({"input", link.string(), "--script", skript.string(), "--wait"}, "wartet.txt");
         std::this_thread::sleep_for(1500ms);
         EXPECT_EQ(Lies(pos), vorher) << "saved while the position was held";
         sperre.reset();
@@ -240,8 +237,9 @@ TEST_F(KelfSchreiben, InputOnAHeldPositionRefusesAtOnceOrWaitsWhenAsked) {
     ASSERT_GT(weg, 0);
     ::waitpid(weg, nullptr, 0);
     std::ofstream(os::FileLock::LockPath(pos)) << weg << "\n";
-    EXPECT_EQ(Lauf({"input", pos.string(), "--script", Skript("ende.txt", "cancel\n").string()}, ausgabe, {}, 60s),
-              0)
+    EXPECT_EQ(
+        Lauf({"input", pos.string(), "--script", Skript("ende.txt", "cancel\n").string()}, ausgabe, {}, 60s),
+        0)
         << ausgabe;
     EXPECT_NE(ausgabe.find("hielt Prozess " + std::to_string(weg)), std::string::npos) << ausgabe;
     EXPECT_FALSE(fs::exists(os::FileLock::LockPath(pos)));
