@@ -61,10 +61,21 @@ struct Umgebung {
     }
 };
 
+Umgebung& DieUmgebung() {
+    static Umgebung u;
+    return u;
+}
+
 }  // namespace
 
+// The module is loaded before the first input, so that the fuzzer counts its coverage from the start.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    DieUmgebung();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Umgebung u;
+    Umgebung& u = DieUmgebung();
     fuzz::QuietMessages();
     const fs::path pos = fuzz::WorkFolder() / "position.qxx";
     {

@@ -1,6 +1,7 @@
-// Runs a fuzz harness over files without libFuzzer: every file named on the command line, and
-// every file below every folder named there, in name order. The test command replays the seed
-// corpora this way; a harness that crashes or trips a sanitizer fails the test.
+// Runs a fuzz harness over files without libFuzzer: the empty input first (as libFuzzer starts), then
+// every file named on the command line and every file below every folder named there, in name
+// order. The test command replays the seed corpora this way; a harness that crashes or trips a
+// sanitizer fails the test.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,8 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+// A harness's set-up before the first input, where it has one.
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
@@ -32,11 +35,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "replay: no input\n");
         return 2;
     }
+    if (LLVMFuzzerInitialize != nullptr) LLVMFuzzerInitialize(&argc, &argv);
+    // As libFuzzer hands it: no bytes and no memory.
+    LLVMFuzzerTestOneInput(nullptr, 0);
     for (const fs::path& f : files) {
         std::ifstream in(f, std::ios::binary);
         const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     }
-    std::printf("replay: %zu inputs\n", files.size());
+    std::printf("replay: %zu inputs and the empty one\n", files.size());
     return 0;
 }

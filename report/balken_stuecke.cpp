@@ -74,6 +74,7 @@ void Crtf_Ausgabe::WriteBalkenergebnisse(std::size_t start) {
         {
             std::ofstream aus(*datei, std::ios::binary);
             aus.write(stueck.data(), static_cast<std::streamsize>(stueck.size()));
+            aus.flush();  // a full folder shows when the buffer is written, not before
             if (!aus) {
                 m_rtf.Melde(Tr("Die Balkenergebnisse konnten nicht geschrieben werden: ") + *datei);
                 continue;

@@ -446,6 +446,7 @@ void SchreibeVerformungsBild(const NachweisKapitel& k, const std::vector<std::ui
     {
         std::ofstream aus(datei, std::ios::binary);
         aus.write(reinterpret_cast<const char*>(bild.data()), static_cast<std::streamsize>(bild.size()));
+        aus.flush();  // a full folder shows when the buffer is written, not before
         if (!aus) {
             k.rtf->Melde(Tr("Das Bild des Verformungsnachweises konnte nicht geschrieben werden: ") + datei);
             return;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -155,6 +156,20 @@ bool WandlungEinrichten(const fs::path& profil) {
            Schreibe(basic / "script.xlc", kBibliotheken);
 }
 
+// A PDF ends with its end-of-file marker (trailing white space aside): one cut off in a full
+// temporary folder does not.
+bool PdfEndet(const fs::path& pdf) {
+    std::ifstream in(pdf, std::ios::binary);
+    constexpr std::streamoff kSchluss = 1024;
+    in.seekg(0, std::ios::end);
+    const std::streamoff groesse = in.tellg();
+    if (!in || groesse <= 0) return false;
+    in.seekg(std::max<std::streamoff>(0, groesse - kSchluss));
+    std::string ende(static_cast<std::size_t>(std::min(groesse, kSchluss)), '\0');
+    in.read(ende.data(), static_cast<std::streamsize>(ende.size()));
+    return in && ende.find("%%EOF") != std::string::npos;
+}
+
 }  // namespace
 
 std::string LibreOfficeProgramm() {
@@ -239,7 +254,7 @@ PdfErgebnis WandleInPdf(const std::string& rtfDatei, std::chrono::milliseconds z
         e.fehler = Tr("LibreOffice hat die Wandlung nicht in der Zeit beendet; abgebrochen.");
         return e;
     }
-    if (r.exitCode != 0 || !fs::is_regular_file(pdf, ec) || fs::file_size(pdf, ec) == 0) {
+    if (r.exitCode != 0 || !fs::is_regular_file(pdf, ec) || fs::file_size(pdf, ec) == 0 || !PdfEndet(pdf)) {
         e.fehler =
             Tr("LibreOffice hat kein PDF geschrieben (Rückgabewert ") + std::to_string(r.exitCode) + ").";
         if (r.exitCode < 0) e.fehler += std::string(" ") + os::DescribeEnd(r, optionen);

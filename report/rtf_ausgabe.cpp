@@ -188,7 +188,9 @@ bool Crtf_Ausgabe::CreateRTF() {
     }
 
     WarteAufBilder();
-    if (m_zuVieleBilder)
+    // A report missing a piece (a picture, a punching point, a table that could not be written,
+    // say into a full temporary folder) is no report: the previous one stays under the name.
+    if (m_zuVieleBilder || !m_rtf.Ok())
         m_rtf.Verwirf();
     else
         m_rtf.Beende();

@@ -60,7 +60,7 @@ bool RtfSchreiber::Beginne(const std::string& pfad, int startSeite, std::string_
 
 bool RtfSchreiber::Beende() {
     SchreibeWartende(false);
-    return Pruefe(writer_.EndDocument(), "Bericht") && Ok();
+    return Pruefe(writer_.EndDocument(rtfx::Writer::Incomplete::Keep), "Bericht") && Ok();
 }
 
 void RtfSchreiber::Absatz(int ebene, std::string_view deutsch) {

@@ -278,8 +278,14 @@ bool SubData::PrintDocument(const std::string& outputPath, int startPage, const 
         }
     }
     const RtfxStatus body = rtf.InsertRtfFile(pieceFile);
+    // A printout without its body is none: an earlier one under the name stays as it was.
+    if (body != RtfxStatus::Ok) {
+        if (message) *message = "the calculation document could not be written: " + rtf.LastError();
+        rtf.Discard();
+        return false;
+    }
     const RtfxStatus end = rtf.EndDocument();
-    if (body != RtfxStatus::Ok || end != RtfxStatus::Ok) {
+    if (end != RtfxStatus::Ok) {
         if (message) *message = "the calculation document could not be written: " + rtf.LastError();
         return false;
     }

@@ -19,9 +19,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,6 +33,7 @@
 #include "model/editing/punkte_linien.h"
 #include "model/kelf_data.h"
 #include "model/kelf_objekt_id.h"
+#include "platform/qxdom/file_io.h"
 
 namespace kelf {
 
@@ -147,7 +148,8 @@ LogGeometrie LiesLogDatei(std::istream& in) {
         bool zuLang = false, ende = true;
         for (int c; (c = in.get()) != EOF;) {
             ende = false;
-            ++gelesen;
+            // Counted within the line too: a stream without line ends (a device) is no log either.
+            if (++gelesen > kMaxLogBytes) break;
             if (c == '\n') break;
             if (zeile.size() < kZeileMax)
                 zeile.push_back(static_cast<char>(c));
@@ -229,14 +231,16 @@ LogGeometrie LiesLogDatei(std::istream& in) {
 }  // namespace kelf
 
 kelf::EditErgebnis CKelfData::ImportLogDatei(const std::string& pfad, const FrageSenke& frage) {
-    std::ifstream datei(pfad, std::ios::binary);
-    if (!datei)
+    // Only a regular file of bounded size is read, whole and at once: a device or a FIFO under the
+    // name would be read without end or wait for a writer.
+    std::vector<char> inhalt;
+    std::string grund;
+    if (!qxdom::ReadWholeFile(pfad, kelf::kMaxLogBytes, inhalt, grund))
         return kelf::Ablehnung(
-            kelf::EditText("Die Datei kann nicht gelesen werden. Nichts wurde importiert.") + "\n" + pfad);
+            kelf::EditText("Die Datei kann nicht gelesen werden. Nichts wurde importiert.") + " (" + grund +
+            ")\n" + pfad);
+    std::istringstream datei(std::string(inhalt.data(), inhalt.size()));
     const kelf::LogGeometrie g = kelf::LiesLogDatei(datei);
-    if (datei.bad())
-        return kelf::Ablehnung(
-            kelf::EditText("Die Datei kann nicht gelesen werden. Nichts wurde importiert.") + "\n" + pfad);
     if (g.zuGross)
         return kelf::Ablehnung(
             kelf::EditText("Die Logdatei ist zu groß (mehr als %d Punkte und Kurven oder "

@@ -98,6 +98,20 @@ void KillGroup(int) {
     if (::prctl(PR_SET_PDEATHSIG, SIGTERM) != 0) fail();
     if (::getppid() != parent) ::_exit(127);  // the parent is gone already
     ::setpgid(0, 0);
+    // The guard never executes another program, so the caller's descriptors marked close-on-exec
+    // would stay open in it for as long as the program runs: a lock the caller holds on a file
+    // (flock) would then be held against the program itself. It keeps only its own.
+    {
+        int keep[3] = {reportFd, inputFd, callerFd};
+        std::sort(keep, keep + 3);
+        unsigned from = 3;
+        for (const int fd : keep) {
+            if (fd < static_cast<int>(from)) continue;
+            if (static_cast<unsigned>(fd) > from) ::close_range(from, static_cast<unsigned>(fd) - 1, 0);
+            from = static_cast<unsigned>(fd) + 1;
+        }
+        ::close_range(from, ~0U, 0);
+    }
     if (o.memoryLimit) {
         const rlimit bound{static_cast<rlim_t>(*o.memoryLimit), static_cast<rlim_t>(*o.memoryLimit)};
         if (::setrlimit(RLIMIT_AS, &bound) != 0) fail();

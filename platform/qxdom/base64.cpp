@@ -34,7 +34,7 @@ constexpr std::array<char, 2 * 4096> MakePairTable() {
 }
 constexpr auto kPairs = MakePairTable();
 
-constexpr std::array<std::int16_t, 65536> MakePairDecodeTable() {
+std::array<std::int16_t, 65536> MakePairDecodeTable() {
     std::array<std::int16_t, 65536> table{};
     for (int first = 0; first < 256; ++first) {
         for (int second = 0; second < 256; ++second) {
@@ -46,10 +46,17 @@ constexpr std::array<std::int16_t, 65536> MakePairDecodeTable() {
     }
     return table;
 }
-constexpr auto kPairValues = MakePairDecodeTable();
 
-int PairValue(const char* p) {
-    return kPairValues[static_cast<unsigned char>(p[0]) + 256u * static_cast<unsigned char>(p[1])];
+// Made on first use, not by the compiler: 65,536 entries exceed the constant-evaluation steps some
+// compilers allow.
+using PairValues = std::array<std::int16_t, 65536>;
+const PairValues& PairValueTable() {
+    static const PairValues table = MakePairDecodeTable();
+    return table;
+}
+
+int PairValue(const PairValues& table, const char* p) {
+    return table[static_cast<unsigned char>(p[0]) + 256u * static_cast<unsigned char>(p[1])];
 }
 
 // Text from this many characters on is decoded on several threads.
@@ -58,9 +65,10 @@ constexpr std::size_t kParallelAb = std::size_t{4} << 20;
 // `groups` whole groups of four characters into three bytes each; false at any character outside
 // the alphabet ("=" included).
 bool DecodeGroups(const char* text, std::size_t groups, std::uint8_t* out) {
+    const PairValues& table = PairValueTable();
     for (std::size_t g = 0; g < groups; ++g, text += 4, out += 3) {
-        const int hi = PairValue(text);
-        const int lo = PairValue(text + 2);
+        const int hi = PairValue(table, text);
+        const int lo = PairValue(table, text + 2);
         if ((hi | lo) < 0) return false;
         const auto v = static_cast<std::uint32_t>((hi << 12) | lo);
         out[0] = static_cast<std::uint8_t>(v >> 16);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -144,6 +145,28 @@ std::string RefusalToReplace(const struct stat& st) {
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 ? "" : "schreibgeschützt";
 }
 
+// Reserves the blocks the open file `fd` needs to hold `size` bytes, without changing its content
+// or size; the reason when they cannot be had ("" when they can). Where the file system reserves
+// nothing ahead, its free space is checked instead.
+std::string ReserveGrowth(int fd, std::size_t size) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return SystemMessage(errno);
+    if (static_cast<std::uint64_t>(st.st_size) >= size) return {};
+    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0) return {};
+    const int err = errno;
+    if (err != EOPNOTSUPP && err != ENOSYS) {
+        (void)!::ftruncate(fd, st.st_size);  // gives back what was had of the blocks
+        return SystemMessage(err);
+    }
+    struct statvfs fs {};
+    if (::fstatvfs(fd, &fs) != 0) return {};
+    const std::uint64_t frei = static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize;
+    // The file system's own bookkeeping of the blocks takes some of it too.
+    constexpr std::uint64_t kReserve = std::uint64_t{1} << 20;
+    if (frei < size - static_cast<std::uint64_t>(st.st_size) + kReserve) return SystemMessage(ENOSPC);
+    return {};
+}
+
 }  // namespace
 
 bool AtomicFileWriter::open(const std::string& pathIn, std::string& error) {
@@ -267,6 +290,13 @@ bool AtomicFileWriter::CopyInPlace(std::string& error) {
     os::UniqueFd to(::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW));
     if (from.get() < 0 || to.get() < 0) {
         error = SystemMessage(errno) + "; die Datei ist unverändert";
+        abort();
+        return false;
+    }
+    // Nothing of the file the links share changes before its new content is sure to fit: the blocks
+    // it grows by are reserved first, and a full file system refuses them here, the file still whole.
+    if (std::string why = ReserveGrowth(to.get(), written_); !why.empty()) {
+        error = why + "; die Datei ist unverändert";
         abort();
         return false;
     }

@@ -20,6 +20,8 @@ namespace qxdom {
 class FingerprintStream {
 public:
     void add(const char* data, std::size_t size) {
+        // An empty piece may come without memory (a null pointer), which no copy may be handed.
+        if (size == 0) return;
         length_ += size;
         if (pendingBytes_ > 0) {
             const std::size_t n = std::min(size, kStripe - pendingBytes_);

@@ -149,7 +149,7 @@ Status Writer::BeginDocument(const std::string& path, int startPage, const char*
     return BeginDocument(path, startPage, CHeaderBlock(headerBlock));
 }
 
-Status Writer::EndDocument() {
+Status Writer::EndDocument(Incomplete incomplete) {
     State& w = *state_;
     w.lastError.clear();
     if (!w.doc) {
@@ -177,6 +177,10 @@ Status Writer::EndDocument() {
     const std::string content = w.doc->render();
     const fs::path target = w.doc->target();
     w.doc.reset();
+    if (pictures != Status::Ok && incomplete == Incomplete::Keep) {
+        w.lastError = pictureError;
+        return pictures;
+    }
     const Status written = WriteFileAtomically(target, content, w.lastError);
     if (written != Status::Ok || pictures == Status::Ok) return written;
     w.lastError = pictureError;

@@ -95,9 +95,14 @@ public:
     // The header block as a C buffer filled with NULs between the entries: read up
     // to its closing empty entry (at most kRtfxHeaderBlockMax characters).
     Status BeginDocument(const std::string& path, int startPage, const char* headerBlock);
+    // What EndDocument does with a document one of whose later pictures cannot be read.
+    enum class Incomplete {
+        Write,  // writes it with the place left empty (and fails all the same)
+        Keep,   // writes nothing: a file under its name stays as it was
+    };
     // Finishes the document (closing an open table) and writes the file. The
     // document is closed afterwards whatever the result.
-    Status EndDocument();
+    Status EndDocument(Incomplete incomplete = Incomplete::Write);
     // Drops an open document without writing it.
     void Discard();
 
@@ -124,7 +129,7 @@ public:
     // A picture paragraph or cell whose file is written meanwhile (drawn on another thread): its place
     // is taken now, in order, and the file is read by EndDocument. A file that cannot be read
     // or is no picture then leaves its place empty and makes EndDocument fail with the reason, after
-    // writing the document.
+    // writing the document unless it was asked to keep an incomplete one.
     Status InsertPictureLater(const std::string& file, double widthCm, double heightCm);
     Status CellPictureLater(const std::string& file, double widthCm, double heightCm);
 

@@ -135,8 +135,9 @@ Ergebniskomponenten (--component, Name oder Nummer):
 @KOMPONENTEN@
 
 Ausgänge: 0 gezeichnet, 1 nicht lesbar, Werte außerhalb ihres Bereichs, nicht berechnet,
-  Fall fehlt oder Bild nicht schreibbar, 2 falscher Aufruf, 3 Ergebnis- oder Netzbild, aber die
-  Eingabe wurde nach der Berechnung geändert (neu berechnen).
+  Fall fehlt oder Bild nicht schreibbar (ein früheres Bild bleibt dann, wie es war),
+  2 falscher Aufruf, 3 Ergebnis- oder Netzbild, aber die Eingabe wurde nach der Berechnung
+  geändert (neu berechnen).
 )TXT";
 
 constexpr std::string_view kReport =
@@ -157,7 +158,8 @@ Lastkombinationen, Bilder), Schnittgrößen, Auflagerkräfte und -reaktionen, Be
 Nachweise (Rissbreite, Verformung, Robustheit), Bettung, Durchstanzen, Balken.
 Schreibt die Pfade auf die Standardausgabe ("Bericht: ...", "PDF: ...").
 
-Ausgänge: 0 geschrieben, 1 fehlgeschlagen (keine Datei unter dem Namen), 2 falscher Aufruf,
+Ausgänge: 0 geschrieben, 1 fehlgeschlagen (was nicht ganz geschrieben werden kann, ersetzt
+  nichts: ein früherer Bericht oder ein früheres PDF bleibt, wie es war), 2 falscher Aufruf,
   3 geschrieben ohne die Ergebniskapitel, da die Position nicht berechnet ist oder ihre
     Ergebnisse nicht zur Eingabe gehören (dann immer, auch ohne Ergebniskapitel in der Auswahl),
     oder ohne Durchstanzpunkte oder Balken, deren Werte aus nicht mehr gültigen Ergebnissen stammen,
@@ -190,7 +192,7 @@ Ausgänge: 0 erledigt, 1 fehlgeschlagen, 2 falscher Aufruf.
 )TXT";
 
 constexpr std::string_view kInput =
-    R"TXT(Aufruf: kelf input DATEI.qxx --script SKRIPT [--rechendokument an|aus] [--verbose]
+    R"TXT(Aufruf: kelf input DATEI.qxx --script SKRIPT [--rechendokument an|aus] [--wait] [--verbose]
 
 Öffnet die Position im Eingabedialog (ohne Bildschirm), führt das Skript Zeile für Zeile
 aus und speichert bei "ok". Leere Zeilen und Zeilen mit # am Anfang zählen nicht.
@@ -229,6 +231,9 @@ aus und speichert bei "ok". Leere Zeilen und Zeilen mit # am Anfang zählen nich
 --rechendokument an   Kapitel 0 zeigt von nun an das Rechendokument statt der Vortexttabelle
                         (Einstellung "bWemo"; "aus" schaltet zurück); eine Position mit
                         Vortexttabelle und leerem Rechendokument übernimmt die Tabelle dorthin
+--wait                wartet, bis die Position frei ist (höchstens 30 Minuten); ohne die Option
+                        bricht kelf input sofort ab (Ausgang 1), wenn ein anderer Vorgang sie
+                        bearbeitet (kelf edit, kelf calc, ...), und nennt dessen Prozess
 Die Nummern der Steuerelemente jedes Kapitels stehen in docs/scripting.md.
 Meldungsfenster ohne Antwort nehmen ihre Vorgabe, die nie etwas löscht.
 

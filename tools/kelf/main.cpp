@@ -32,6 +32,7 @@
 #include "tools/kelf/input.h"
 #include "tools/kelf/modul_bibliothek.h"
 #include "tools/kelf/punch.h"
+#include "tools/kelf/rechendokument_pruefung.h"
 #include "tools/kelf/rechendokument_schalter.h"
 #include "tools/kelf/report.h"
 #include "tools/kelf/wemo.h"
@@ -95,14 +96,32 @@ int Befehl(std::vector<std::string> args) {
     }
     if ((befehl == "edit" || befehl == "input") && !kelf::RechendokumentSchalten(rest, std::cerr))
         return Usage(befehl, "--rechendokument an oder aus");
+    // `kelf input` runs as a step of a script, often beside an open editor: it refuses a busy
+    // position at once, naming who holds it, and waits only when asked to.
+    const auto warteOption = std::find(rest.begin(), rest.end(), "--wait");
+    const bool warten = befehl == "input" && warteOption != rest.end();
+    if (warten) rest.erase(warteOption);
     std::optional<os::FileLock> sperre;
     // Every position name is locked, one that starts with "-" too; only an option is none.
     if (!rest.empty() && SchreibtPosition(befehl) && rest[0].rfind("--", 0) != 0) {
-        sperre.emplace(rest[0], std::chrono::milliseconds(0));
+        const auto nimm = [&](std::chrono::milliseconds wartezeit) {
+            sperre.emplace(rest[0], wartezeit);
+            if (sperre->valid() && sperre->takenOver() != 0)
+                std::cerr << "kelf: die Sperre von " << rest[0] << " hielt Prozess " << sperre->takenOver()
+                          << ", der beendet ist, ohne sie aufzuheben; sie wird übernommen.\n";
+        };
+        nimm(std::chrono::milliseconds(0));
         if (!sperre->valid() && sperre->waited()) {
-            std::cerr << "kelf: " << rest[0]
-                      << " wird gerade von einem anderen Vorgang bearbeitet; kelf wartet.\n";
-            sperre.emplace(rest[0], std::chrono::minutes(30));
+            if (befehl == "input" && !warten) {
+                std::cerr
+                    << "kelf: " << sperre->error() << "; " << rest[0]
+                    << " bleibt unverändert (mit --wait wartet kelf input, bis die Position frei ist).\n";
+                return 1;
+            }
+            std::cerr << "kelf: " << rest[0] << " wird gerade von einem anderen Vorgang bearbeitet";
+            if (!sperre->holder().empty()) std::cerr << " (" << sperre->holder() << ")";
+            std::cerr << "; kelf wartet.\n";
+            nimm(std::chrono::minutes(30));
         }
         // One that stays busy refuses the command.
         if (!sperre->valid() && sperre->waited()) {
@@ -136,7 +155,10 @@ int Befehl(std::vector<std::string> args) {
     if (befehl == "combinations")
         return eine([](const std::string& p) { return kelf::Combinations(p, std::cout); });
     if (befehl == "punch") return eine([](const std::string& p) { return kelf::Punch(p, std::cout); });
-    if (befehl == "edit") return eine([](const std::string& p) { return kelf::Edit(p, std::cerr); });
+    if (befehl == "edit")
+        return eine([](const std::string& p) {
+            return kelf::RechendokumentLesbar("edit", p, std::cerr) ? kelf::Edit(p, std::cerr) : 1;
+        });
     if (befehl == "draw") return kelf::Draw(rest, std::cerr);
     if (befehl == "report") return kelf::Report(rest, std::cout, std::cerr);
     if (befehl == "wemo") return kelf::Wemo(rest, std::cout, std::cerr);
@@ -146,6 +168,7 @@ int Befehl(std::vector<std::string> args) {
             return Usage(befehl, "unbekannte Option \"" + rest[i] + "\"");
     if (rest.size() != 3 || rest[1] != "--script")
         return Usage(befehl, "Aufruf: kelf input DATEI.qxx --script SKRIPT");
+    if (!kelf::RechendokumentLesbar("input", rest[0], std::cerr)) return 1;
     return kelf::Input(rest[0], rest[2], std::cerr);
 }
 

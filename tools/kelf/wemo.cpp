@@ -3,13 +3,12 @@
 #include <filesystem>
 
 #include "common/calcdoc/formula_engine.h"
-#include "common/calcdoc/rtf_text.h"
 #include "common/vardef/import_data.h"
 #include "dialogs/diagnosen_zeigen.h"
 #include "dialogs/editor/sub_dlg.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
-#include "platform/richtext/rtf_reader.h"
+#include "tools/kelf/rechendokument_pruefung.h"
 
 namespace kelf {
 
@@ -37,25 +36,14 @@ int Wemo(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         return 1;
     }
     SubData& document = position.m_calcDoc;
-    if (document.zuGross != 0) {
-        err << "kelf wemo: das Rechendokument in " << path << " ist zu groß (" << (document.zuGross >> 20)
-            << " MB, höchstens " << (SubData::kMaxRtfBytes >> 20) << " MB); die Datei bleibt unverändert\n";
+    // A document the editor cannot read stays as it is, byte for byte: the editor would show the
+    // empty template in its place, and saving would put the template into the file.
+    if (const std::string grund = RechendokumentUnlesbar(document); !grund.empty()) {
+        err << "kelf wemo: das Rechendokument in " << path << " " << grund
+            << "; die Datei bleibt unverändert\n";
         QXDOM_CloseDoc(doc);
         position.m_hDoc = 0;
         return 1;
-    }
-    // A document the editor cannot read stays as it is, byte for byte: the editor would show the
-    // empty template in its place, and saving would put the template into the file.
-    if (document.rtfData.GetCount() == 1) {
-        richtext::RichDocument text;
-        const richtext::ReadStatus gelesen = richtext::ReadRtf(RtfBlockText(document.rtfData), text);
-        if (!gelesen.ok) {
-            err << "kelf wemo: das Rechendokument in " << path << " kann nicht gelesen werden ("
-                << gelesen.error << "); die Datei bleibt unverändert\n";
-            QXDOM_CloseDoc(doc);
-            position.m_hDoc = 0;
-            return 1;
-        }
     }
     {
         SubDlg editor;

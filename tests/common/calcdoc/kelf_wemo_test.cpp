@@ -224,7 +224,9 @@ TEST(KelfWemo, TheEditorsRecalculationTakesOverAndThePrintoutDefinesItsColours) 
 }
 
 // A calculation document the editor cannot read (here it lacks only its final brace) is refused
-// with a message; the file stays byte for byte and the document is not replaced by the template.
+// with a message by `kelf wemo` and by `kelf input` with the editor switched on; the file stays byte
+// for byte and the document is not replaced by the template (the input once saved the template
+// and ended with 0).
 TEST(KelfWemo, AnUnreadableDocumentIsRefusedAndTheFileStays) {
     const char* bin = std::getenv("KELF_BINARY_DIR");
     ASSERT_NE(bin, nullptr) << "KELF_BINARY_DIR not set";
@@ -240,16 +242,21 @@ TEST(KelfWemo, AnUnreadableDocumentIsRefusedAndTheFileStays) {
         d.m_calcDoc.rtfData.AddCopy(kaputt.c_str(), kaputt.size() + 1);
         ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
     }
-    const auto lesen = [&] {
-        std::ifstream in(pos, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    const std::string vorher = lesen();
-    const auto [rc, ausgabe] = kelftest::KelfBefehl(bin, "wemo", pos, ordner);
-    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 1) << ausgabe;
-    EXPECT_NE(ausgabe.find("kann nicht gelesen werden"), std::string::npos) << ausgabe;
-    EXPECT_NE(ausgabe.find("bleibt unverändert"), std::string::npos) << ausgabe;
-    EXPECT_EQ(lesen(), vorher);
+    const std::string vorher = kelftest::Bytes(pos);
+    std::ofstream(ordner / "ok.txt") << "ok\n";
+    const std::string kelf = (fs::path(bin) / "tools" / "kelf" / "kelf").string();
+    const fs::path aus = ordner / "ausgabe.txt";
+    for (const std::string& befehl :
+         {"wemo '" + pos.string() + "'", "input '" + pos.string() + "' --script '" +
+                                             (ordner / "ok.txt").string() + "' --rechendokument an"}) {
+        SCOPED_TRACE(befehl);
+        const int rc = std::system(("'" + kelf + "' " + befehl + " > '" + aus.string() + "' 2>&1").c_str());
+        const std::string ausgabe = kelftest::Bytes(aus);
+        EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 1) << ausgabe;
+        EXPECT_NE(ausgabe.find("kann nicht gelesen werden"), std::string::npos) << ausgabe;
+        EXPECT_NE(ausgabe.find("bleibt unverändert"), std::string::npos) << ausgabe;
+        EXPECT_EQ(kelftest::Bytes(pos), vorher);
+    }
     fs::remove_all(ordner);
 }
 

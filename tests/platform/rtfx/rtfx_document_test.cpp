@@ -320,6 +320,14 @@ TEST_F(RtfxDocument, PicturesThatComeLaterStandWhereTheyWereAskedFor) {
     EXPECT_EQ(Count(luecke, "\\pngblip"), 1u);
     EXPECT_EQ(Count(luecke, "\\cell\n"), 2u);
     EXPECT_NE(luecke.find("Danach"), std::string::npos);
+
+    // Asked to keep an incomplete document, the writer writes nothing: the file under the name stays.
+    ASSERT_EQ(rtf_.BeginDocument(Path("luecke.rtf"), 0, rtfx::HeaderBlock({})), RtfxStatus::Ok);
+    rtf_.CellPictureLater(Path("b.png"), 11.9, 22.7);
+    rtf_.WriteParagraph(0, "Neu");
+    EXPECT_EQ(rtf_.EndDocument(rtfx::Writer::Incomplete::Keep), RtfxStatus::NotFound);
+    EXPECT_NE(rtf_.LastError().find("b.png"), std::string::npos) << rtf_.LastError();
+    EXPECT_EQ(ReadFile(Path("luecke.rtf")), luecke);
 }
 
 TEST_F(RtfxDocument, InsertedPieceKeepsItsFontsColoursAndStyles) {

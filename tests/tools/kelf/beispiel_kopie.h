@@ -28,6 +28,15 @@ protected:
         std::filesystem::copy_file(std::filesystem::path(src_) / "examples" / "deckenplatte.qxx", p);
         return p;
     }
+    // A copy whose input changed after its calculation (its first plate 1 cm thicker): its report
+    // leaves the result chapters out and is written in seconds.
+    std::filesystem::path GeaenderteKopie(const std::string& name) {
+        const std::filesystem::path p = Kopie(name);
+        CKelfData d;
+        if (!LiesPosition(d, p)) return {};
+        d.Regionen.GetHead()->RegionDicke += 1.0f;
+        return SchreibePosition(d, p) ? p : std::filesystem::path();
+    }
     // kelf input on the position with the script text; its exit code.
     int Input(const std::filesystem::path& pos, const std::string& skript) {
         return KelfInput(bin_, pos, skript, ordner_.path());

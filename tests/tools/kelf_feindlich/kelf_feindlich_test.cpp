@@ -237,13 +237,8 @@ int VollePlatte(const fs::path& kelf, const std::string& args, int kib, const fs
 TEST_F(KelfFeindlich, ReportOnAFullDiskKeepsThePreviousFiles) {
     // A report without the result chapters (the input changed since the calculation) is small and
     // written in a few seconds, and its PDF is larger than it.
-    const fs::path pos = Kopie("bericht.qxx");
-    {
-        CKelfData d;
-        ASSERT_TRUE(kelftest::LiesPosition(d, pos));
-        d.Regionen.GetHead()->RegionDicke += 1.0f;
-        ASSERT_TRUE(kelftest::SchreibePosition(d, pos));
-    }
+    const fs::path pos = GeaenderteKopie("bericht.qxx");
+    ASSERT_FALSE(pos.empty());
     const fs::path rtf = ordner_.path() / "bericht.rtf";
     const fs::path pdf = ordner_.path() / "bericht.pdf";
     std::string ausgabe;
@@ -272,7 +267,7 @@ TEST_F(KelfFeindlich, ReportOnAFullDiskKeepsThePreviousFiles) {
         EXPECT_EQ(e.path().string().find(".part"), std::string::npos) << e.path();
 }
 
-// Two commands on one position at once: `kelf input` saves a new thickness while `kelf calc`
+// Two commands on one position at once: `kelf input --wait` saves a new thickness while `kelf calc`
 // works. The input waits for the calculation's lock and its edit is in the file afterwards (it
 // once was overwritten by the calculation's older copy, both commands ending with 0).
 TEST_F(KelfFeindlich, AnEditDuringACalculationIsNotLost) {
@@ -286,16 +281,12 @@ TEST_F(KelfFeindlich, AnEditDuringACalculationIsNotLost) {
     for (int i = 0; i < 400 && !fs::exists(sperre); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(fs::exists(sperre));
-    const int rc = Input(pos,
-                         "tab 2\n"
-                         "dialog CPlattenParameter\n"
-                         "set 14014 26,5\n"
-                         "ok\n"
-                         "end\n"
-                         "press 14156\n"
-                         "ok\n");
+    const fs::path skript = ordner_.path() / "dicke.txt";
+    std::ofstream(skript) << "tab 2\ndialog CPlattenParameter\nset 14014 26,5\nok\nend\npress 14156\nok\n";
+    std::string ausgabe;
+    const int rc = Lauf({"input", pos.string(), "--script", skript.string(), "--wait"}, ausgabe);
     rechnet.join();
-    EXPECT_EQ(rc, 0) << Lies(ordner_.path() / "input.txt");
+    EXPECT_EQ(rc, 0) << ausgabe;
     CKelfData d;
     ASSERT_TRUE(kelftest::LiesPosition(d, pos));
     EXPECT_FLOAT_EQ(d.Regionen.GetHead()->RegionDicke, 26.5f) << Lies(calcAus);
