@@ -9,6 +9,7 @@
 #include "common/materials/mate_quelle.h"
 #include "common/vardef/text_format.h"
 #include "dialogs/diagnosen_zeigen.h"
+#include "evaluation/ausgabe_kapitel.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
@@ -355,6 +356,15 @@ int CKelfDlgPurn::SelectOrAddPunkt(int nr, int punktNummer) {
     Meldungen meldungen;
     const PunktWahl r = kelf::durchstanz::SelectOrAddPunkt(*model_, aktuell_, nr, punktNummer, meldungen);
     Zeige(meldungen);
+    // The output tree shows a ticked punching chapter as holding its points: a new point is selected
+    // with it, else the report would print the chapter's heading without it.
+    if (r == PunktWahl::Neu) {
+        auto& codes = model_->AusgabeCodes;
+        const std::int32_t eigener = ausgabe::KapDurchstanznachweis + 1 + aktuell_;
+        if (std::find(codes.begin(), codes.end(), ausgabe::KapDurchstanznachweis) != codes.end() &&
+            std::find(codes.begin(), codes.end(), eigener) == codes.end())
+            codes.push_back(eigener);
+    }
     return static_cast<int>(r);
 }
 
