@@ -301,7 +301,7 @@ void ErgebnisKapitel::AuflagerFall(TabellenArt art, int fall) {
                         Tr("an Knoten") + " " + std::to_string(az.maxKnoten) + " (x = " + Fest(k.x, 2) +
                         " m, y = " + Fest(k.y, 2) + " m";
         if (mitFall && az.maxFall > 0) t += ", " + std::string(fallKopf) + " " + std::to_string(az.maxFall);
-        t += "): " + Tr("das Lager muss die Platte dort halten (sie hebt ab).");
+        t += "): " + Tr("die Platte hebt dort ab, das Lager muss Zug aufnehmen.");
         zug.push_back(std::move(t));
     };
 

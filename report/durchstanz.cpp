@@ -94,6 +94,11 @@ void Crtf_Ausgabe::DurchstanzKapitel() {
         Hinweis(Tr("Die Position hat keine Durchstanzpunkte."));
     else if (gewaehlt == 0)
         Hinweis(Tr("Keiner der Durchstanzpunkte der Position ist zur Ausgabe gewählt."));
+    if (const std::string ohne = OhneDurchstanzText(); !ohne.empty()) Hinweis(ohne);
+}
+
+std::string Crtf_Ausgabe::OhneDurchstanzText() const {
+    const CKelfData& m = *m_pKelfData;
     // Every column needs its check; one that has no punching point is named.
     std::vector<std::string> ohne;
     for (const CKelfAuflager& a : m.Auflager) {
@@ -111,13 +116,13 @@ void Crtf_Ausgabe::DurchstanzKapitel() {
             ohne.push_back(std::move(t));
         }
     }
-    if (ohne.empty()) return;
+    if (ohne.empty()) return {};
     std::string zeile = Tr("Punktlager ohne Durchstanznachweis (die Position hat dort keinen Durchstanzpunkt):");
     for (std::size_t i = 0; i < ohne.size(); ++i) {
         zeile += i == 0 ? " " : ", ";
         zeile += ohne[i];
     }
-    Hinweis(zeile + ".");
+    return zeile + ".";
 }
 
 void Crtf_Ausgabe::DurchstanzPunkt(int index) {

@@ -295,8 +295,8 @@ void ErgebnisKapitel::KopfSchnittgroessen(TabellenArt art, bool mitKollektiv) {
         for (const char* t : {"Nr.", "X [m]", "Y [m]", "Nr."}) rtf_.Zelle(t);
     } else if (mitKollektiv) {
         // Each extreme of the combinations with the combination that gives it.
-        const std::array breiten{0.9, 1.2, 0.8, 1.55, 0.65, 1.55, 0.65, 1.55, 0.65,
-                                 1.55, 0.65, 1.55, 0.65, 1.55, 0.65};
+        const std::array breiten{1.1, 1.2, 0.8, 1.5, 0.65, 1.5, 0.65, 1.5, 0.65,
+                                 1.5, 0.65, 1.5, 0.65, 1.5, 0.65};
         rtf_.Tabelle(breiten);
         rtf_.Kopf(true);
         for (const char* t : {"Platte", "Lage", "max/"}) rtf_.Zelle(t);

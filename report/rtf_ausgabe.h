@@ -155,6 +155,8 @@ private:
     // The chapter's heading, why it holds no point where it holds none, and the point supports
     // without a punching point.
     void DurchstanzKapitel();
+    // The line naming the point supports without a punching point; empty when every one has one.
+    std::string OhneDurchstanzText() const;
     bool SpeichereSystemBild(const std::string& datei, int breitePx, int hoehePx, bool zoom);
     // The 3D drawing of the view, seen from the stored view block, as a PNG.
     bool SpeichereBild3D(const std::string& datei, const grafik::ModellAnsicht2D& sicht, int breitePx,

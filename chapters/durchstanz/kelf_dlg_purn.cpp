@@ -356,14 +356,16 @@ int CKelfDlgPurn::SelectOrAddPunkt(int nr, int punktNummer) {
     Meldungen meldungen;
     const PunktWahl r = kelf::durchstanz::SelectOrAddPunkt(*model_, aktuell_, nr, punktNummer, meldungen);
     Zeige(meldungen);
-    // The output tree shows a ticked punching chapter as holding its points: a new point is selected
-    // with it, else the report would print the chapter's heading without it.
+    // A ticked punching chapter (or the checks it hangs below) holds its points: a new point is
+    // selected with it, else the report would print the chapter's heading without it, or leave out
+    // the first point of a selection made before there was one.
     if (r == PunktWahl::Neu) {
         auto& codes = model_->AusgabeCodes;
-        const std::int32_t eigener = ausgabe::KapDurchstanznachweis + 1 + aktuell_;
-        if (std::find(codes.begin(), codes.end(), ausgabe::KapDurchstanznachweis) != codes.end() &&
-            std::find(codes.begin(), codes.end(), eigener) == codes.end())
-            codes.push_back(eigener);
+        const auto hat = [&](std::int32_t c) { return std::find(codes.begin(), codes.end(), c) != codes.end(); };
+        if (hat(ausgabe::KapDurchstanznachweis) || hat(ausgabe::KapNachweise)) {
+            for (const std::int32_t c : {ausgabe::KapDurchstanznachweis, ausgabe::KapDurchstanznachweis + 1 + aktuell_})
+                if (!hat(c)) codes.push_back(c);
+        }
     }
     return static_cast<int>(r);
 }
