@@ -109,7 +109,7 @@ std::vector<std::string> BemessungsHinweise(const CKelfData& m) {
     const char* bildung = m.Bildungsart == 0   ? "vereinfacht"
                           : m.Bildungsart == 1 ? "nach Gruppen"
                                                : "exakt";
-    zeilen.push_back(Tr("Bildung der Lastkollektive") + ": " + Tr(bildung) + ".");
+    zeilen.push_back(Tr("Bildung der Kombinationen") + ": " + Tr(bildung) + ".");
     return zeilen;
 }
 
@@ -119,7 +119,7 @@ void Crtf_Ausgabe::WriteBemessungsgrundlagen() {
     m_rtf.Absatz(-3, "Bemessungsgrundlagen");
     const std::string norm = NormText(m.Norm);
     m_rtf.BenutzerAbsatz(0, Tr("Bemessung nach") + " " + (norm.empty() ? Tr("unbekannter Norm") : Tr(norm)) +
-                                ", " + Tr("Lastkollektive nach") + " " +
+                                ", " + Tr("Kombinationen nach") + " " +
                                 (KombinationsNormText(lk.lknorm).empty() ? std::string("-")
                                                                          : Tr(KombinationsNormText(lk.lknorm))) +
                                 ".");
@@ -166,8 +166,8 @@ void Crtf_Ausgabe::WriteBemessungsgrundlagen() {
     }
     m_rtf.TabellenEnde();
     if (lk.einwirkungen.empty())
-        Hinweis(Tr("Die Position hat keine Einwirkungen: die Lastfälle sind keinen Kombinationsregeln "
-                   "zugeordnet."));
+        m_rtf.Absatz(0, "Die Position hat keine Einwirkungen: die Lastfälle sind keinen Kombinationsregeln "
+                        "zugeordnet.");
 
     // Per plate: grades with their partial factors, the cover the exposure classes require and the
     // axis distances the design takes.

@@ -187,7 +187,7 @@ TEST_F(KelfBerichtUnterschrift, FloorSlabSupportsDesignBasisAndGoverningCombinat
     // grades with γc 1.5 and γs 1.15.
     bericht_test::ErwarteInFolge(
         text, {"Bemessungsgrundlagen", "Bemessung nach EN 1992-1-1 (EC2) mit den empfohlenen Werten, "
-                                       "Lastkollektive nach EN 1990.",
+                                       "Kombinationen nach EN 1990.",
                "ständige Einwirkungen γG | 1.35 | 1.00 | ", "veränderliche Einwirkungen γQ | 1.50 | 0.00 | ",
                "1 | 1 | ständig | - | - | - | - | ", "2 | 2 | veränderlich | Kat. A: Wohnflächen | 0.70 | 0.50 | 0.30 | ",
                "1 | 20.00 | C30/37 | B500B | 1.50 | 1.15 | ", "Ergebnisdaten"});
