@@ -193,6 +193,7 @@ void ErgebnisKapitel::AuflagerFall(TabellenArt art, int fall) {
     // envelope takes single cases (a superposition by the actions has none).
     const bool lfExtremum = fall == nLF_ && nLF_ > 1 && !LastfaelleUeberlagert(m_, nLF_);
     const bool mitFall = kolExtremum || lfExtremum;
+    const char* fallKopf = kolExtremum ? "LK" : "LF";
     const std::array<const char*, 3> namen{"Az", "Rx", "Ry"};
     const std::array<const char*, 3> proMeter{"[kN/m]", "[kNm/m]", "[kNm/m]"};
     const std::array<const char*, 3> knotenEinheit{"[kN]", "[kNm]", "[kNm]"};
@@ -200,7 +201,10 @@ void ErgebnisKapitel::AuflagerFall(TabellenArt art, int fall) {
     const auto gezeigt = [&](const Lagerstelle& s) {
         return std::any_of(s.kopien.begin(), s.kopien.end(), [&](int k) { return Gezeigt(k); });
     };
-    const auto kopf = [&](const std::array<const char*, 3>& einheiten) {
+    // What stands beside Az in a max/min row: the node of the extreme, or (averaged lines) the
+    // peak of the per-metre reaction at a node of the line with its node and case.
+    enum class Neben { Knoten, Spitze };
+    const auto kopf = [&](const std::array<const char*, 3>& einheiten, Neben neben) {
         std::vector<Spalte> sp;
         if (art == TabellenArt::Knotenwerte) {
             sp = {{Tr("Knoten"), "Nr.", 1.3},
@@ -211,32 +215,64 @@ void ErgebnisKapitel::AuflagerFall(TabellenArt art, int fall) {
             for (std::size_t c = 0; c < 3; ++c)
                 sp.push_back({namen[c], einheiten[c], 1.6, static_cast<int>(c)});
         } else {
-            sp = {{Tr("Lager"), "", 2.2}, {Tr("Platte"), "Nr.", 1.2}, {"max/", "min", 1.0}};
+            sp = {{Tr("Lager"), "", 2.0}, {Tr("Platte"), "Nr.", 1.1}, {"max/", "min", 1.0}};
             for (std::size_t c = 0; c < 3; ++c) {
-                sp.push_back({namen[c], einheiten[c], 1.8, static_cast<int>(c)});
-                if (mitFall) sp.push_back({kolExtremum ? "LK" : "LF", "Nr.", 0.9, static_cast<int>(c)});
+                sp.push_back({namen[c], einheiten[c], 1.7, static_cast<int>(c)});
+                if (mitFall) sp.push_back({fallKopf, "Nr.", 0.8, static_cast<int>(c)});
+                if (c != 0) continue;
+                if (neben == Neben::Spitze) {
+                    sp.push_back({Tr("Az Knoten"), "[kN/m]", 1.7, 0});
+                    sp.push_back({Tr("Knoten"), "Nr.", 1.2, 0});
+                    if (mitFall) sp.push_back({fallKopf, "Nr.", 0.8, 0});
+                } else {
+                    sp.push_back({Tr("Knoten"), "Nr.", 1.2, 0});
+                }
             }
         }
         return sp;
     };
+    const auto fallZelle = [](const Extrem& x, bool max) {
+        return x.gueltig ? Zelle::G(max ? x.maxFall : x.minFall) : Zelle{};
+    };
+    const auto knotenZelle = [](const Extrem& x, bool max) {
+        const int k = max ? x.maxKnoten : x.minKnoten;
+        return x.gueltig && k >= 0 ? Zelle::G(k) : Zelle{};
+    };
     // Two rows (max, min) of an extremum table.
     const auto extremZeilen = [&](std::vector<std::vector<Zelle>>& zeilen, const std::string& lager,
-                                  const std::string& platten, const std::array<Extrem, 3>& e) {
+                                  const std::string& platten, const std::array<Extrem, 3>& e,
+                                  const Extrem* spitze) {
         for (const bool max : {true, false}) {
             std::vector<Zelle> z{Zelle::T(lager), Zelle::T(platten), Zelle::T(max ? "max" : "min")};
-            for (const Extrem& x : e) {
+            for (std::size_t c = 0; c < 3; ++c) {
+                const Extrem& x = e[c];
                 z.push_back(x.gueltig ? Zelle::Z(max ? x.max : x.min) : Zelle{});
-                if (mitFall) z.push_back(x.gueltig ? Zelle::G(max ? x.maxFall : x.minFall) : Zelle{});
+                if (mitFall) z.push_back(fallZelle(x, max));
+                if (c != 0) continue;
+                if (spitze != nullptr) {
+                    z.push_back(spitze->gueltig ? Zelle::Z(max ? spitze->max : spitze->min) : Zelle{});
+                    z.push_back(knotenZelle(*spitze, max));
+                    if (mitFall) z.push_back(fallZelle(*spitze, max));
+                } else {
+                    z.push_back(knotenZelle(x, max));
+                }
             }
             zeilen.push_back(std::move(z));
         }
     };
+    // The envelope of component c at the places of a support, each extreme with its node.
+    const auto stellenHuelle = [&](const std::vector<const Lagerstelle*>& liste, int c) {
+        Extrem e;
+        for (const Lagerstelle* s : liste) {
+            Extrem x = Huelle(fall, [&](int f) { return StellenWert(s->knoten, f, c); });
+            x.maxKnoten = x.minKnoten = s->knoten;
+            e.Nimm(x);
+        }
+        return e;
+    };
     const auto stellenExtrem = [&](const std::vector<const Lagerstelle*>& liste, int c0) {
         std::array<Extrem, 3> e;
-        for (const Lagerstelle* s : liste)
-            for (int c = 0; c < 3; ++c)
-                e[static_cast<std::size_t>(c)].Nimm(
-                    Huelle(fall, [&](int f) { return StellenWert(s->knoten, f, c0 + c); }));
+        for (int c = 0; c < 3; ++c) e[static_cast<std::size_t>(c)] = stellenHuelle(liste, c0 + c);
         return e;
     };
     const auto plattenVon = [](const std::vector<const Lagerstelle*>& liste) {
@@ -256,35 +292,48 @@ void ErgebnisKapitel::AuflagerFall(TabellenArt art, int fall) {
         std::sort(platten.begin(), platten.end());
         return PlattenText(platten);
     };
+    // Supports whose slab lifts somewhere: each gets a line of its own under the table.
+    std::vector<std::string> zug;
+    const auto pruefeZug = [&](const std::string& lager, const Extrem& az, const char* einheit) {
+        if (!az.gueltig || az.max < 0.005 || az.maxKnoten < 0) return;
+        const CKelfFEKnoten& k = m_.FEKnoten[static_cast<std::size_t>(az.maxKnoten)];
+        std::string t = lager + ": " + Tr("Zug") + " +" + Fest(az.max, 2) + " " + einheit + " " +
+                        Tr("an Knoten") + " " + std::to_string(az.maxKnoten) + " (x = " + Fest(k.x, 2) +
+                        " m, y = " + Fest(k.y, 2) + " m";
+        if (mitFall && az.maxFall > 0) t += ", " + std::string(fallKopf) + " " + std::to_string(az.maxFall);
+        t += "): " + Tr("die Platte hebt dort ab, das Lager muss Zug aufnehmen.");
+        zug.push_back(std::move(t));
+    };
 
     // Point supports carry nodal forces in kN: in the forces table itself, in a table of their own
-    // where the other values are per metre.
+    // where the other values are per metre. Each point of a support has rows of its own.
     const auto punktlager = [&](std::vector<std::vector<Zelle>>& zeilen) {
         if (art == TabellenArt::Knotenwerte) {
             for (const Lagerstelle& s : stellen) {
                 // A place on a line is listed with its line in the forces table.
                 if (s.punktlager.empty() || (kraefte && !s.linien.empty()) || !gezeigt(s)) continue;
                 std::vector<Zelle> z{Zelle::G(s.knoten), Zelle::Z(s.x), Zelle::Z(s.y),
-                                     Zelle::T(PlattenText(s.platten)), Zelle::T(s.LagerText())};
+                                     Zelle::T(PlattenText(s.platten)), Zelle::T(PunktLagerText(s))};
                 for (const int c : kKraefte) z.push_back(Zelle::Z(Knotenwert(s.knoten, fall, c)));
                 zeilen.push_back(std::move(z));
+                pruefeZug(PunktLagerText(s), stellenHuelle({&s}, kKraefte[0]), "kN");
             }
             return;
         }
-        for (const CKelfAuflager& a : m_.Auflager) {
-            std::vector<const Lagerstelle*> liste;
-            for (const Lagerstelle& s : stellen)
-                if (std::find(s.punktlager.begin(), s.punktlager.end(), a.AuflagerNummer) !=
-                    s.punktlager.end())
-                    liste.push_back(&s);
-            if (liste.empty()) continue;
-            extremZeilen(zeilen, MitZahl("RB%d", a.AuflagerNummer), plattenVon(liste),
-                         stellenExtrem(liste, kKraefte[0]));
-        }
+        for (const CKelfAuflager& a : m_.Auflager)
+            for (const Lagerstelle& s : stellen) {
+                if (std::find(s.punktlager.begin(), s.punktlager.end(), a.AuflagerNummer) == s.punktlager.end())
+                    continue;
+                const std::array<Extrem, 3> e = stellenExtrem({&s}, kKraefte[0]);
+                const std::string name = PunktLagerText(s, a.AuflagerNummer);
+                extremZeilen(zeilen, name, PlattenText(s.platten), e, nullptr);
+                pruefeZug(name, e[0], "kN");
+            }
     };
 
     std::vector<std::vector<Zelle>> zeilen;
     const int c0 = art_.arten.front();  // 8, 11 or 14
+    const char* einheit = kraefte ? "kN" : "kN/m";
     if (art == TabellenArt::Knotenwerte) {
         if (gemittelt) {
             // The averaged value belongs to its line: a corner shows each line's value.
@@ -314,54 +363,84 @@ void ErgebnisKapitel::AuflagerFall(TabellenArt art, int fall) {
                 zeilen.push_back(std::move(z));
             }
         }
-    } else {
-        // One support line may be named by several records: each line once.
-        std::vector<int> linien;
-        for (const CKelfLagerLinie& l : m_.LagerLinien)
-            if (std::find(linien.begin(), linien.end(), l.LinienNummer) == linien.end())
-                linien.push_back(l.LinienNummer);
-        for (const int nr : linien) {
-            std::vector<const Lagerstelle*> liste;
-            for (const Lagerstelle& s : stellen)
-                if (std::find(s.linien.begin(), s.linien.end(), nr) != s.linien.end()) liste.push_back(&s);
-            if (!gemittelt) {
-                extremZeilen(zeilen, MitZahl("L%d", nr), linienPlatten(nr, liste), stellenExtrem(liste, c0));
-                continue;
-            }
-            // Several records of one line: the last one gives the values.
-            const CKelfLagerLinie* l = nullptr;
-            for (const CKelfLagerLinie& k : m_.LagerLinien)
-                if (k.LinienNummer == nr) l = &k;
-            const double f = grafik::Spitzenfaktor(l->Mittelungstyp);
-            std::array<Extrem, 3> e;
-            if (f != 0.0 && l->LinienLaenge > 0.0)
-                for (std::size_t c = 0; c < 3; ++c) {
-                    // The envelope runs over the weighted sums; the row shows the peak of the form.
-                    e[c] = Huelle(fall, [&](int v) -> std::optional<double> {
-                        const grafik::GemittelteReaktion g =
-                            MitteleSicher(m_, *l, [&](int k) { return Knotenwert(k, v, kKraefte[c]); });
-                        if (!g.gueltig) return std::nullopt;
-                        return g.summe;
-                    });
-                    e[c].max *= f / l->LinienLaenge;
-                    e[c].min *= f / l->LinienLaenge;
-                }
-            extremZeilen(zeilen, MitZahl("L%d", nr) + SpitzenText(l->Mittelungstyp), linienPlatten(nr, liste),
-                         e);
+    }
+    // One support line may be named by several records: each line once.
+    std::vector<int> linien;
+    for (const CKelfLagerLinie& l : m_.LagerLinien)
+        if (std::find(linien.begin(), linien.end(), l.LinienNummer) == linien.end())
+            linien.push_back(l.LinienNummer);
+    for (const int nr : linien) {
+        std::vector<const Lagerstelle*> liste;
+        for (const Lagerstelle& s : stellen)
+            if (std::find(s.linien.begin(), s.linien.end(), nr) != s.linien.end()) liste.push_back(&s);
+        // The nodes' own values: the averages hide where a line lifts or peaks.
+        const Extrem spitze = stellenHuelle(liste, gemittelt ? 11 : c0);
+        pruefeZug(MitZahl("L%d", nr), spitze, einheit);
+        if (art == TabellenArt::Knotenwerte) continue;
+        if (!gemittelt) {
+            extremZeilen(zeilen, MitZahl("L%d", nr), linienPlatten(nr, liste), stellenExtrem(liste, c0), nullptr);
+            continue;
         }
+        // Several records of one line: the last one gives the values.
+        const CKelfLagerLinie* l = nullptr;
+        for (const CKelfLagerLinie& k : m_.LagerLinien)
+            if (k.LinienNummer == nr) l = &k;
+        const double f = grafik::Spitzenfaktor(l->Mittelungstyp);
+        std::array<Extrem, 3> e;
+        if (f != 0.0 && l->LinienLaenge > 0.0)
+            for (std::size_t c = 0; c < 3; ++c) {
+                // The envelope runs over the weighted sums; the row shows the peak of the form.
+                e[c] = Huelle(fall, [&](int v) -> std::optional<double> {
+                    const grafik::GemittelteReaktion g =
+                        MitteleSicher(m_, *l, [&](int k) { return Knotenwert(k, v, kKraefte[c]); });
+                    if (!g.gueltig) return std::nullopt;
+                    return g.summe;
+                });
+                e[c].max *= f / l->LinienLaenge;
+                e[c].min *= f / l->LinienLaenge;
+            }
+        extremZeilen(zeilen, MitZahl("L%d", nr) + SpitzenText(l->Mittelungstyp), linienPlatten(nr, liste), e,
+                     &spitze);
     }
     const std::size_t paarAb = art == TabellenArt::Knotenwerte ? 6 : 0;
+    const auto zugZeilen = [&] {
+        for (const std::string& t : zug) rtf_.BenutzerAbsatz(0, t);
+    };
     if (kraefte) {
         punktlager(zeilen);
-        if (!zeilen.empty()) SchreibeTabelle(rtf_, kopf(knotenEinheit), std::move(zeilen), paarAb, namen);
+        if (!zeilen.empty())
+            SchreibeTabelle(rtf_, kopf(knotenEinheit, Neben::Knoten), std::move(zeilen), paarAb, namen);
+        zugZeilen();
         return;
     }
-    if (!zeilen.empty()) SchreibeTabelle(rtf_, kopf(proMeter), std::move(zeilen), paarAb, namen);
+    if (!zeilen.empty())
+        SchreibeTabelle(rtf_, kopf(proMeter, gemittelt ? Neben::Spitze : Neben::Knoten), std::move(zeilen),
+                        paarAb, namen);
     std::vector<std::vector<Zelle>> punkte;
     punktlager(punkte);
-    if (punkte.empty()) return;
-    rtf_.Absatz(0, Tr("Punktlager: Knotenkräfte [kN] und -momente [kNm]"));
-    SchreibeTabelle(rtf_, kopf(knotenEinheit), std::move(punkte), paarAb, namen);
+    if (!punkte.empty()) {
+        rtf_.Absatz(0, Tr("Punktlager: Knotenkräfte [kN] und -momente [kNm]"));
+        SchreibeTabelle(rtf_, kopf(knotenEinheit, Neben::Knoten), std::move(punkte), paarAb, namen);
+    }
+    zugZeilen();
+}
+
+std::string ErgebnisKapitel::PunktLagerText(const Lagerstelle& s, int auflager) const {
+    // The point of the model at the place names it; the support alone would merge the columns of a
+    // support group.
+    std::string punkt;
+    for (const CKelfPunkt& p : m_.Punkte)
+        if (std::fabs(p.X.GetValue() - s.x) < 1e-3 && std::fabs(p.Y.GetValue() - s.y) < 1e-3) {
+            punkt = MitZahl("P%d", p.PunktNummer);
+            break;
+        }
+    std::string t;
+    for (const int a : s.punktlager) {
+        if (auflager > 0 && a != auflager) continue;
+        if (!t.empty()) t += '/';
+        t += MitZahl("RB%d", a);
+    }
+    return punkt.empty() ? t : t + " " + punkt;
 }
 
 std::optional<std::string> ErgebnisKapitel::FormBild(int form) {

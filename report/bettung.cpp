@@ -61,6 +61,7 @@ public:
                 k_.hinweis(Tr("Keine Bodenspannungen berechnet: die Tabellen der Bettung fehlen."));
             return;
         }
+        if (auswahl_.ohneFaelle && k_.hinweis) k_.hinweis(Tr("Bodenspannung") + ": " + Tr(kOhneFaelle));
         for (const bool lastfaelle : {true, false}) {
             Tabellen(lastfaelle);
             Bilder(lastfaelle);
@@ -142,19 +143,26 @@ private:
 
     void Tabellen(bool lastfaelle) {
         const auto& flags = lastfaelle ? auswahl_.lastfaelle : auswahl_.kollektive;
+        const auto& auch = lastfaelle ? auswahl_.lastfaelleAuchExtremum : auswahl_.kollektiveAuchExtremum;
         for (std::size_t i = 0; i < flags.size(); ++i) {
             if (flags[i] == TabellenArt::Keine) continue;
             const int n = static_cast<int>(i);
             const int slot = Slot(lastfaelle, n);
             // 0 a single case, 1 the load-case extremum, 2 the combination extremum
             const int form = n != 0 ? 0 : lastfaelle ? 1 : 2;
-            r_.BenutzerAbsatz(-3, FallTitel(lastfaelle, n, flags[i], auswahl_.ausgabepunkte));
-            if (flags[i] == TabellenArt::Knotenwerte) {
-                KnotenKopf(form);
-                KnotenTabelle(slot, form);
-            } else {
-                ExtremumKopf(form);
-                ExtremumTabelle(slot, form);
+            // Both tables ticked: both are printed, the node values first.
+            std::vector<TabellenArt> tabellen{flags[i]};
+            if (flags[i] == TabellenArt::Knotenwerte && i < auch.size() && auch[i])
+                tabellen.push_back(TabellenArt::Extremum);
+            for (const TabellenArt t : tabellen) {
+                r_.BenutzerAbsatz(-3, FallTitel(lastfaelle, n, t, auswahl_.ausgabepunkte));
+                if (t == TabellenArt::Knotenwerte) {
+                    KnotenKopf(form);
+                    KnotenTabelle(slot, form);
+                } else {
+                    ExtremumKopf(form);
+                    ExtremumTabelle(slot, form);
+                }
             }
         }
     }

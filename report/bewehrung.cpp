@@ -125,6 +125,10 @@ private:
             r_.ZelleZahl(Wert(knoten, slot, c));
     }
     void Schubtabelle(int slot);
+    // The first cells of a node's second and further rows in the combinations' tables.
+    void FolgeZeile(int knoten);
+    // Under a shear table: where v_ed is not the node's own shear force.
+    void VedHinweis();
     void Bilder(int nummer, bool schub, int lastfall);
     void Fall(int nummer, int lastfall, int flag);
     void Schnitte(int lastfall);
@@ -376,8 +380,7 @@ void Kapitel::Biegetabelle(int slot) {
                 continue;
             }
             for (std::size_t l = 0; l < 4; ++l) {
-                if (l > 0)
-                    for (int i = 0; i < 4; ++i) r_.ZelleRoh(" ");
+                if (l > 0) FolgeZeile(n);
                 const int lk = static_cast<int>(Wert(n, slot, 25 + static_cast<int>(l)));
                 r_.ZelleInt(lk);
                 for (int c = 1; c <= 3; ++c) r_.ZelleZahl(Wert(n, nLF_ + lk, c));
@@ -410,13 +413,8 @@ void Kapitel::Schubtabelle(int slot) {
             r_.ZelleZahl(fk.y);
             r_.ZelleInt(fk.RegionsNummer);
             if (!extremum) {
-                if (slot == nLF_ && Wert(n, slot, 23) < 0.01 && Wert(n, slot, 24) < 0.01) {
-                    r_.ZelleRoh("-");
-                    r_.ZelleRoh("-");
-                } else {
-                    r_.ZelleZahl(Wert(n, slot, 4));
-                    r_.ZelleZahl(Wert(n, slot, 5));
-                }
+                r_.ZelleZahl(Wert(n, slot, 4));
+                r_.ZelleZahl(Wert(n, slot, 5));
                 for (const int c : {7, 34, 35}) r_.ZelleZahl(Wert(n, slot, c));
                 for (int d = 0; d < 2; ++d) {
                     const double l = laengs(Wert(n, slot, 21 + d), d);
@@ -427,8 +425,7 @@ void Kapitel::Schubtabelle(int slot) {
                 continue;
             }
             for (int d = 0; d < 2; ++d) {
-                if (d > 0)
-                    for (int i = 0; i < 4; ++i) r_.ZelleRoh(" ");
+                if (d > 0) FolgeZeile(n);
                 const double w = Wert(n, slot, 23 + d);
                 const int lkW = static_cast<int>(Wert(n, slot, 31 + d));
                 const double l = laengs(Wert(n, slot, 21 + d), d);
@@ -450,6 +447,21 @@ void Kapitel::Schubtabelle(int slot) {
         }
     }
     r_.TabellenEnde();
+}
+
+void Kapitel::FolgeZeile(int knoten) {
+    // A node's further rows carry its number: a page break between them leaves none without it.
+    r_.ZelleInt(knoten);
+    for (int i = 0; i < 3; ++i) r_.ZelleRoh(" ");
+}
+
+void Kapitel::VedHinweis() {
+    if (m_.LagerLinien.empty()) return;
+    r_.Absatz(0, "v{\\sub ed} an Lagerlinien: an Knoten im Streifen der Breite h (Plattendicke) neben einer "
+                    "Lagerlinie ist v{\\sub ed} die Querkraft im Abstand h von der Lagerlinie, wo sie kleiner ist "
+                    "als am Knoten, denn bei direkter Lagerung wird die Querkraft im Schnitt neben dem Auflager "
+                    "bemessen, nicht an der Lagerlinie selbst. Dort ist v{\\sub ed} kleiner als die Querkräfte "
+                    "v{\\sub x}, v{\\sub y} derselben Zeile.");
 }
 
 void Kapitel::MaxMinKopf(bool schub, bool kolExtremum) {
@@ -600,13 +612,9 @@ void Kapitel::SchubExtremum(int slot) {
                         }
                         r_.ZelleRoh(text);
                         continue;
-                    } else if (lastfaelle && slot == nLF_ && W <= 0.01) {
-                        r_.ZelleRoh("-");
-                        r_.ZelleRoh("-");
-                    } else {
-                        ZahlAnKnoten(nR, slot, 4);
-                        ZahlAnKnoten(nR, slot, 5);
                     }
+                    ZahlAnKnoten(nR, slot, 4);
+                    ZahlAnKnoten(nR, slot, 5);
                     for (const int c : {7, 34, 35}) ZahlAnKnoten(nR, slot, c);
                     r_.ZelleRoh(text);
                 }
@@ -707,6 +715,7 @@ void Kapitel::Fall(int nummer, int lastfall, int flag) {
             if (lastfall == 0 && a_.biegung) r_.Absatz(-4, titel);
             MaxMinKopf(true, kolExtremum);
             SchubExtremum(slot);
+            VedHinweis();
             Bilder(nummer, true, lastfall);
         }
         return;
@@ -728,6 +737,7 @@ void Kapitel::Fall(int nummer, int lastfall, int flag) {
     if (a_.schub) {
         Kopf(kolExtremum ? 4 : 3);
         Schubtabelle(slot);
+        VedHinweis();
         Bilder(nummer, true, lastfall);
     }
 }

@@ -3,6 +3,7 @@
 // private folder before the report's document is begun (the RTF writer holds
 // one document at a time); the chapter inserts the pieces in code order.
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -82,6 +83,50 @@ void Crtf_Ausgabe::DurchstanzStuecke() {
         }
         m_purnStuecke[i] = d.pfad;
     }
+}
+
+void Crtf_Ausgabe::DurchstanzKapitel() {
+    const CKelfData& m = *m_pKelfData;
+    m_rtf.Absatz(-2, "Durchstanznachweise");
+    // A heading with nothing under it reads as checks made: it says why there are none.
+    std::size_t gewaehlt = 0;
+    for (const std::int32_t code : m_codes)
+        if (const CodeBedeutung b = Dekodiere(code); b.art == CodeArt::Durchstanzpunkt &&
+                                                     static_cast<std::size_t>(b.index) < m.PurnDaten.size())
+            ++gewaehlt;
+    if (m.PurnDaten.empty())
+        Hinweis(Tr("Die Position hat keine Durchstanzpunkte."));
+    else if (gewaehlt == 0)
+        Hinweis(Tr("Keiner der Durchstanzpunkte der Position ist zur Ausgabe gewählt."));
+    if (const std::string ohne = OhneDurchstanzText(); !ohne.empty()) Hinweis(ohne);
+}
+
+std::string Crtf_Ausgabe::OhneDurchstanzText() const {
+    const CKelfData& m = *m_pKelfData;
+    // Every column needs its check; one that has no punching point is named.
+    std::vector<std::string> ohne;
+    for (const CKelfAuflager& a : m.Auflager) {
+        if (a.AuflagerTyp != CKelfAuflager::kPunktlager || a.vz == 0.0) continue;
+        for (const int nr : CKelfData::ParseListe(a.Liste)) {
+            const bool geprueft = std::any_of(m.PurnDaten.begin(), m.PurnDaten.end(), [&](const auto& f) {
+                const auto* fall = dynamic_cast<const CPurnDaten*>(f.get());
+                return fall != nullptr && fall->ipktnr == nr;
+            });
+            if (geprueft) continue;
+            std::string t = MitZahl("RB%d", a.AuflagerNummer) + " " + MitZahl("P%d", nr);
+            for (const CKelfPunkt& p : m.Punkte)
+                if (p.PunktNummer == nr)
+                    t += " (x = " + Fest(p.X.GetValue(), 2) + " m, y = " + Fest(p.Y.GetValue(), 2) + " m)";
+            ohne.push_back(std::move(t));
+        }
+    }
+    if (ohne.empty()) return {};
+    std::string zeile = Tr("Punktlager ohne Durchstanznachweis (die Position hat dort keinen Durchstanzpunkt):");
+    for (std::size_t i = 0; i < ohne.size(); ++i) {
+        zeile += i == 0 ? " " : ", ";
+        zeile += ohne[i];
+    }
+    return zeile + ".";
 }
 
 void Crtf_Ausgabe::DurchstanzPunkt(int index) {

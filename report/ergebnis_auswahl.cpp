@@ -64,6 +64,7 @@ ErgebnisAuswahl LiesAuswahl(const ErgebnisKapitelArt& art, const std::vector<std
     a.gruppen.resize(art.gruppen.size());
     bool alle = false, extremum = false, punkte = false;
     bool alleKnoten = false;  // some group asks for every node value (item 1)
+    bool teil = false, fall = false;
     for (std::size_t i = start; i < codes.size(); ++i) {
         const std::int32_t code = codes[i];
         if (code >= art.ende) break;
@@ -77,6 +78,8 @@ ErgebnisAuswahl LiesAuswahl(const ErgebnisKapitelArt& art, const std::vector<std
                 alle = extremum = false;
                 break;
             case CodeArt::Teil:
+                teil = teil || b.teil == TeilTabelleAlles || b.teil == TeilTabelleExtremum ||
+                       b.teil == TeilTabelleAusgabePunkte || b.teil == TeilGrafik2D || b.teil == TeilGrafik3D;
                 if (b.teil == TeilTabelleAlles) alle = alleKnoten = true;
                 if (b.teil == TeilTabelleExtremum) extremum = true;
                 if (b.teil == TeilTabelleAusgabePunkte) {
@@ -89,6 +92,7 @@ ErgebnisAuswahl LiesAuswahl(const ErgebnisKapitelArt& art, const std::vector<std
             case CodeArt::LastfallExtremum:
             case CodeArt::Lastfall:
                 if (b.index > nLF) break;
+                fall = true;
                 Dazu(gruppe.lastfaelle, b.index);
                 Markiere(a.lastfaelle, a.lastfaelleAuchExtremum, static_cast<std::size_t>(b.index), alle,
                          extremum);
@@ -97,6 +101,7 @@ ErgebnisAuswahl LiesAuswahl(const ErgebnisKapitelArt& art, const std::vector<std
             case CodeArt::Kollektiv:
                 if (nLK <= 1) a.kollektiveFehlen = true;
                 if (b.index >= nLK) break;
+                fall = true;
                 Dazu(gruppe.kollektive, b.index);
                 Markiere(a.kollektive, a.kollektiveAuchExtremum, static_cast<std::size_t>(b.index), alle,
                          extremum);
@@ -112,6 +117,7 @@ ErgebnisAuswahl LiesAuswahl(const ErgebnisKapitelArt& art, const std::vector<std
     // Every node value includes the output points: a group that asks for all of them is not cut down
     // to the output points by another group's item.
     a.ausgabepunkte = punkte && !alleKnoten;
+    a.ohneFaelle = teil && !fall;
     // Without combinations (the table's entry 0 alone stands for the load-case extremum) there is no
     // combination extremum either: nothing of the combinations is written.
     if (nLK <= 1) {

@@ -44,6 +44,9 @@ struct ErgebnisAuswahl {
     bool ausgabepunkte = false;  // the node-value tables show the output points only
     // The selection names combinations (or their extremum) while the position has none.
     bool kollektiveFehlen = false;
+    // Tables or pictures are ticked while no load case, combination or their extremum is: the
+    // chapter has nothing to show them for.
+    bool ohneFaelle = false;
     // Per group (index of ErgebnisKapitelArt::gruppen): the selected cases and section lines
     // (1-based list positions), ascending.
     struct Gruppe {

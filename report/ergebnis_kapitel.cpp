@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 
 #include "evaluation/ausgabe_kapitel.h"
@@ -52,6 +53,10 @@ const char* SchnittWort(int art) {
 }
 
 }  // namespace
+
+const char* const kOhneFaelle =
+    "Tabellen und Bilder nicht enthalten, da weder ein Lastfall noch ein Lastkollektiv (oder ihr "
+    "Extremum) zur Ausgabe gewählt ist.";
 
 std::string FallTitel(bool lastfaelle, int nummer, TabellenArt art, bool punkte) {
     const char* art_text = art == TabellenArt::Extremum ? " max/min pro Platte"
@@ -153,6 +158,8 @@ void ErgebnisKapitel::Schreibe(std::int32_t kapitel, const std::vector<std::int3
         dienste_.hinweis(
             Tr("Tabellen und Bilder der Lastkollektive nicht enthalten: die Position hat keine "
                "Lastkollektive."));
+    if (auswahl_.ohneFaelle && dienste_.hinweis)
+        dienste_.hinweis(std::string(Ueberschrift(kapitel)) + ": " + Tr(kOhneFaelle));
     // Characteristic values of the load cases and design values of the combinations stand in
     // chapters of their own, each saying which it holds; a chapter with nothing selected is left out.
     bool erster = true;
@@ -161,6 +168,11 @@ void ErgebnisKapitel::Schreibe(std::int32_t kapitel, const std::vector<std::int3
         rtf_.Absatz(
             -3, std::string(Ueberschrift(kapitel)) + " " +
                     Tr(lastfaelle ? "der Lastfälle (charakteristisch)" : "der Lastkollektive (Bemessung)"));
+        if (kapitel != KapSchnittgroessen && dienste_.ersteAuflagerTabelle && dienste_.ersteAuflagerTabelle())
+            rtf_.Absatz(0, "Vorzeichen der Auflagergrößen: Az < 0 ist Druck (das Lager trägt die Platte), "
+                              "Az > 0 ist Zug (die Platte hebt ab, das Lager muss sie halten). Die Tabellen "
+                              "max/min pro Lager nennen neben jedem Wert den Knoten, an dem er auftritt; "
+                              "ein Lager mit Zug an einem Knoten ist unter der Tabelle genannt.");
         if (erster && kapitel == KapGemittelteReaktionen) Mittelungsform();
         erster = false;
         FallTabellen(lastfaelle);
@@ -209,7 +221,7 @@ void ErgebnisKapitel::FallTabellen(bool lastfaelle) {
                 AuflagerFall(t, fall);
                 continue;
             }
-            KopfSchnittgroessen(t);
+            KopfSchnittgroessen(t, !lastfaelle && n == 0 && nLK_ > 1);
             if (t == TabellenArt::Knotenwerte)
                 SchnittgroessenTabelle(fall);
             else
@@ -264,30 +276,58 @@ void ErgebnisKapitel::Schnitte(bool lastfaelle, const std::vector<std::int32_t>&
     }
 }
 
-void ErgebnisKapitel::KopfSchnittgroessen(TabellenArt art) {
+void ErgebnisKapitel::KopfSchnittgroessen(TabellenArt art, bool mitKollektiv) {
+    static constexpr std::array<const char*, 6> kNamen{"Vz",
+                                                       "Moment m\\sub xx",
+                                                       "Moment m\\sub yy",
+                                                       "Moment m\\sub xy",
+                                                       "Querkraft v\\sub x",
+                                                       "Querkraft v\\sub y"};
+    static constexpr std::array<const char*, 6> kEinheiten{"[cm]",    "[kNm/m]", "[kNm/m]",
+                                                           "[kNm/m]", "[kN/m]",  "[kN/m]"};
     if (art == TabellenArt::Knotenwerte) {
         rtf_.Tabelle(std::array{1.3, 2.4, 1.2, 1.3, 2.0, 2.0, 2.1, 2.0, 2.0});
         rtf_.Kopf(true);
-        for (const char* t : {"Knoten", "Koordinaten", "Platte", "Vz", "Moment m\\sub xx", "Moment m\\sub yy",
-                              "Moment m\\sub xy", "Querkraft v\\sub x", "Querkraft v\\sub y"})
-            rtf_.Zelle(t);
+        for (const char* t : {"Knoten", "Koordinaten", "Platte"}) rtf_.Zelle(t);
+        for (const char* t : kNamen) rtf_.Zelle(t);
         rtf_.Tabelle(std::array{1.3, 1.2, 1.2, 1.2, 1.3, 2.0, 2.0, 2.1, 2.0, 2.0});
         rtf_.Kopf(true);
         for (const char* t : {"Nr.", "X [m]", "Y [m]", "Nr."}) rtf_.Zelle(t);
+    } else if (mitKollektiv) {
+        // Each extreme of the combinations with the combination that gives it.
+        const std::array breiten{1.1, 1.2, 0.8, 1.5, 0.65, 1.5, 0.65, 1.5, 0.65,
+                                 1.5, 0.65, 1.5, 0.65, 1.5, 0.65};
+        rtf_.Tabelle(breiten);
+        rtf_.Kopf(true);
+        for (const char* t : {"Platte", "Lage", "max/"}) rtf_.Zelle(t);
+        for (const char* t : kNamen) {
+            rtf_.Zelle(t);
+            rtf_.Zelle("LK");
+        }
+        rtf_.Tabelle(breiten);
+        rtf_.Kopf(true);
+        rtf_.ZelleRoh("-");
+        rtf_.ZelleRoh("-");
+        rtf_.Zelle("min");
+        for (const char* e : kEinheiten) {
+            rtf_.ZelleRoh(e);
+            rtf_.ZelleRoh("Nr.");
+        }
+        rtf_.Kopf(false);
+        return;
     } else {
         const std::array breiten{1.2, 1.3, 1.0, 1.4, 2.2, 2.2, 2.3, 2.2, 2.2};
         rtf_.Tabelle(breiten);
         rtf_.Kopf(true);
-        for (const char* t : {"Platte", "Lage", "max/", "Vz", "Moment m\\sub xx", "Moment m\\sub yy",
-                              "Moment m\\sub xy", "Querkraft v\\sub x", "Querkraft v\\sub y"})
-            rtf_.Zelle(t);
+        for (const char* t : {"Platte", "Lage", "max/"}) rtf_.Zelle(t);
+        for (const char* t : kNamen) rtf_.Zelle(t);
         rtf_.Tabelle(breiten);
         rtf_.Kopf(true);
         rtf_.ZelleRoh("-");
         rtf_.ZelleRoh("-");
         rtf_.Zelle("min");
     }
-    for (const char* e : {"[cm]", "[kNm/m]", "[kNm/m]", "[kNm/m]", "[kN/m]", "[kN/m]"}) rtf_.ZelleRoh(e);
+    for (const char* e : kEinheiten) rtf_.ZelleRoh(e);
     rtf_.Kopf(false);
 }
 
@@ -308,7 +348,25 @@ void ErgebnisKapitel::SchnittgroessenTabelle(int fall) {
     rtf_.TabellenEnde();
 }
 
+int ErgebnisKapitel::GebendesKollektiv(int knoten, int c, double wert) const {
+    // The extremum slot keeps each node's value of largest magnitude over the combinations: the
+    // combination that holds that value at the node gives it.
+    int bestes = 0;
+    double abstand = 0.0;
+    for (int k = 1; k < nLK_; ++k) {
+        const std::optional<double> v = Knotenwert(knoten, nLF_ + k, c);
+        if (!v) continue;
+        const double d = std::fabs(*v - wert);
+        if (bestes == 0 || d < abstand) {
+            bestes = k;
+            abstand = d;
+        }
+    }
+    return bestes > 0 && abstand <= 1e-6 * std::max(1.0, std::fabs(wert)) ? bestes : 0;
+}
+
 void ErgebnisKapitel::SchnittgroessenExtremum(int fall) {
+    const bool kolExtremum = fall == nLF_ + nLK_ && nLK_ > 1;
     std::size_t p = 0;
     for (const CKelfRegion& r : m_.Regionen) {
         if (r.IstLoch()) continue;
@@ -324,6 +382,14 @@ void ErgebnisKapitel::SchnittgroessenExtremum(int fall) {
                     std::optional<double> v;
                     if (w != nullptr && (max ? w->HatMax() : w->HatMin())) v = max ? w->MaxWert : w->MinWert;
                     ZahlOderStrich(v, c == 0 ? 100.0 : 1.0);
+                    if (!kolExtremum) continue;
+                    // A value that prints as zero is every combination's: none is named.
+                    const bool null = !v || std::fabs(*v * (c == 0 ? 100.0 : 1.0)) < 0.005;
+                    const int lk = null ? 0 : GebendesKollektiv(max ? w->MaxKnoten : w->MinKnoten, c, *v);
+                    if (lk > 0)
+                        rtf_.ZelleInt(lk);
+                    else
+                        rtf_.ZelleRoh("-");
                 }
             }
         }

@@ -45,7 +45,12 @@ struct ErgebnisKapitelDienste {
     std::function<void(const std::string&)> hinweis;
     // A file of the run's private folder for a picture; nothing when there is none.
     std::function<std::optional<std::string>(const std::string& name)> seitenDatei;
+    // True the first time a support chapter asks: the sign convention is stated once per report.
+    std::function<bool()> ersteAuflagerTabelle;
 };
+
+// Why a result chapter shows no table or picture although some are ticked.
+extern const char* const kOhneFaelle;
 
 // Titles the result chapters share. `nummer` 0 is the extremum; `lastfaelle` load cases or
 // combinations; `punkte` the node table shows the output points only.
@@ -85,11 +90,17 @@ private:
     void Bilder(bool lastfaelle);
     void Schnitte(bool lastfaelle, const std::vector<std::int32_t>& codes, std::size_t start);
 
-    void KopfSchnittgroessen(TabellenArt art);
+    // `mitKollektiv`: the max/min table of the combinations' extremum, each value with its combination.
+    void KopfSchnittgroessen(TabellenArt art, bool mitKollektiv);
+    // The combination whose value of component c at the node is `wert`; 0 when none holds it.
+    int GebendesKollektiv(int knoten, int c, double wert) const;
     void SchnittgroessenTabelle(int fall);
     void SchnittgroessenExtremum(int fall);
     // The table (or tables) of a support chapter for one case slot, head included.
     void AuflagerFall(TabellenArt art, int fall);
+    // A point support's place by its support and the model's point there ("RB2 P7"); `auflager`
+    // names one support of the place, 0 all.
+    std::string PunktLagerText(const Lagerstelle& s, int auflager = 0) const;
     // A support value of a node: the reactions per metre of a split node read at its degrees of freedom.
     std::optional<double> StellenWert(int knoten, int fall, int c) const;
     // The envelope of a value over the case slot: one case itself; the load cases superposed

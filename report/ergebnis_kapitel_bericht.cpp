@@ -3,6 +3,7 @@
 // chapters needs them.
 
 #include <memory>
+#include <utility>
 
 #include "model/kelf_data.h"
 #include "report/ergebnis_kapitel.h"
@@ -23,6 +24,7 @@ void Crtf_Ausgabe::WriteErgebnisKapitel(std::int32_t code, std::size_t start) {
     };
     dienste.hinweis = [this](const std::string& text) { Hinweis(text); };
     dienste.seitenDatei = [this](const std::string& name) { return SeitenDatei(name); };
+    dienste.ersteAuflagerTabelle = [this] { return !std::exchange(m_vorzeichenGenannt, true); };
     ErgebnisKapitel(m, m_rtf, *m_extremal, std::move(dienste)).Schreibe(code, m_codes, start);
 }
 

@@ -115,10 +115,12 @@ void Extrem::Nimm(const Extrem& e) {
     if (!gueltig || e.max > max) {
         max = e.max;
         maxFall = e.maxFall;
+        maxKnoten = e.maxKnoten;
     }
     if (!gueltig || e.min < min) {
         min = e.min;
         minFall = e.minFall;
+        minKnoten = e.minKnoten;
     }
     gueltig = true;
 }

@@ -51,6 +51,7 @@ std::vector<Lagerstelle> Lagerstellen(const CKelfData& model);
 struct Extrem {
     double max = 0.0, min = 0.0;
     int maxFall = 0, minFall = 0;
+    int maxKnoten = -1, minKnoten = -1;  // FE node of each extreme, where a place gives it
     bool gueltig = false;
     void Nimm(double wert, int fall);
     void Nimm(const Extrem& e);

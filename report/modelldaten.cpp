@@ -233,6 +233,9 @@ void Crtf_Ausgabe::WriteLagerung() {
         m_rtf.Zelle(punkt ? "\\ql Punkte: " : "\\ql Linien: ", a.Liste);
     }
     m_rtf.TabellenEnde();
+    // Columns without a punching check are named in the punching chapter; without it, here.
+    if (!std::binary_search(m_codes.begin(), m_codes.end(), ausgabe::KapDurchstanznachweis))
+        if (const std::string ohne = OhneDurchstanzText(); !ohne.empty()) Hinweis(ohne);
     WriteBalken();
 }
 

@@ -129,6 +129,7 @@ bool Crtf_Ausgabe::CreateRTF() {
     m_bildZaehler = 0;
     m_zuVieleBilder = false;
     m_extremal.reset();
+    m_vorzeichenGenannt = false;
     if (m_pKelfData == nullptr || m_doc == 0) {
         m_rtf.Melde(Tr("Keine Position für den Bericht."));
         return false;
@@ -175,8 +176,14 @@ bool Crtf_Ausgabe::CreateRTF() {
 
     m_codes = SortiereCodes(m.AusgabeCodes);
     const bool ergebnisse = m.HatErgebnisse();
+    // The design basis closes the model data, whichever of its chapters are selected.
+    bool grundlagen = std::binary_search(m_codes.begin(), m_codes.end(), KapModelldaten);
     for (std::size_t i = 0; i < m_codes.size() && !m_zuVieleBilder; ++i) {
         const std::int32_t code = m_codes[i];
+        if (grundlagen && code >= KapErgebnisdaten) {
+            WriteBemessungsgrundlagen();
+            grundlagen = false;
+        }
         if (!ergebnisse && BrauchtErgebnisse(code)) {
             if (TeilOffset(code) == 0 && !m_ohneErgebnisse)
                 Hinweis(Tr("Die Position ist nicht berechnet: die Ergebniskapitel fehlen.") +
@@ -187,6 +194,7 @@ bool Crtf_Ausgabe::CreateRTF() {
         Kapitel(code, i);
     }
 
+    if (grundlagen && !m_zuVieleBilder) WriteBemessungsgrundlagen();
     WarteAufBilder();
     // A report missing a piece (a picture, a punching point, a table that could not be written,
     // say into a full temporary folder) is no report: the previous one stays under the name.
@@ -306,7 +314,7 @@ void Crtf_Ausgabe::Kapitel(std::int32_t code, std::size_t start) {
             return;
         case KapDurchstanznachweis:
             Anmerkung(8);
-            m_rtf.Absatz(-2, "Durchstanznachweise");
+            DurchstanzKapitel();
             return;
         default:
             break;

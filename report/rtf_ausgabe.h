@@ -115,6 +115,8 @@ public:
     void WriteLagerung();
     void WriteBalken();  // the beams' input, after the supports
     void WriteBelastung(std::size_t start);
+    // What the design rests on (bemessungsgrundlagen.h), after the model data.
+    void WriteBemessungsgrundlagen();
 
     // ---- pictures ----
     // group = code of the picture's group / 10000; number: load case or combination (0 the
@@ -153,6 +155,11 @@ private:
     // private folder, before the report's own document is begun; inserts it.
     void DurchstanzStuecke();
     void DurchstanzPunkt(int index);
+    // The chapter's heading, why it holds no point where it holds none, and the point supports
+    // without a punching point.
+    void DurchstanzKapitel();
+    // The line naming the point supports without a punching point; empty when every one has one.
+    std::string OhneDurchstanzText() const;
     bool SpeichereSystemBild(const std::string& datei, int breitePx, int hoehePx, bool zoom);
     // The 3D drawing of the view, seen from the stored view block, as a PNG.
     bool SpeichereBild3D(const std::string& datei, const grafik::ModellAnsicht2D& sicht, int breitePx,
@@ -197,6 +204,7 @@ private:
     void UngueltigeFaelleNennen();
     bool m_ohneNachweise = false;
     bool m_kompakteBilder = false;
+    bool m_vorzeichenGenannt = false;  // the support chapters' sign convention stands in the report
     std::string m_vorbemerkung;
     std::string m_grundOhneErgebnisse;
     std::map<int, std::string> m_purnStuecke;            // record index → its piece

@@ -9,6 +9,7 @@
 #include "common/materials/mate_quelle.h"
 #include "common/vardef/text_format.h"
 #include "dialogs/diagnosen_zeigen.h"
+#include "evaluation/ausgabe_kapitel.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
@@ -356,6 +357,17 @@ int CKelfDlgPurn::SelectOrAddPunkt(int nr, int punktNummer) {
     Meldungen meldungen;
     const PunktWahl r = kelf::durchstanz::SelectOrAddPunkt(*model_, aktuell_, nr, punktNummer, meldungen);
     Zeige(meldungen);
+    // A ticked punching chapter (or the checks it hangs below) holds its points: a new point is
+    // selected with it, else the report would print the chapter's heading without it, or leave out
+    // the first point of a selection made before there was one.
+    if (r == PunktWahl::Neu) {
+        auto& codes = model_->AusgabeCodes;
+        const auto hat = [&](std::int32_t c) { return std::find(codes.begin(), codes.end(), c) != codes.end(); };
+        if (hat(ausgabe::KapDurchstanznachweis) || hat(ausgabe::KapNachweise)) {
+            for (const std::int32_t c : {ausgabe::KapDurchstanznachweis, ausgabe::KapDurchstanznachweis + 1 + aktuell_})
+                if (!hat(c)) codes.push_back(c);
+        }
+    }
     return static_cast<int>(r);
 }
 

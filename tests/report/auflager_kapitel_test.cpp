@@ -57,14 +57,15 @@ TEST_F(Auflager, SupportNodesTwoPerRowRunningOnToAHalfRow) {
     EXPECT_EQ(t[1], "Nr. | [m] | [m] | Nr. |  | [kN] | Nr. | [m] | [m] | Nr. |  | [kN] | ");
     EXPECT_EQ(t[2], "0 | 0.00 | 0.00 | 1 | L1 | 10.00 | 1 | 1.00 | 0.00 | 1 | L1 | 20.00 | ");
     EXPECT_EQ(t[3], "2 | 2.00 | 0.00 | 1 | L1 | 10.00 | 4 | 1.00 | 1.00 | 1 | RB1 | 30.00 | ");
-    EXPECT_EQ(t[4], "5 | 2.00 | 1.00 | 1 | RB2 | 0.00 |  |  |  |  |  |  | ");
+    // A point support names the model's point at its place where there is one.
+    EXPECT_EQ(t[4], "5 | 2.00 | 1.00 | 1 | RB2 P3 | 0.00 |  |  |  |  |  |  | ");
     // Supports free to rotate: the moment columns are left out with a line saying so.
     EXPECT_NE(text_.find("Rx, Ry: alle Werte 0.00, Spalten nicht gedruckt."), std::string::npos);
     // The reactions per metre carry their own units; the point supports' nodal forces stand apart.
     Schreibe(KapAuflagerreaktionen,
              {KapAuflagerreaktionAzr, KapAuflagerreaktionAzr + 1, KapAuflagerreaktionAzr + LF1});
     bericht_test::ErwarteInFolge(text_, {"Nr. | [m] | [m] | Nr. |  | [kN/m] |", "Punktlager: Knotenkräfte",
-                                         "RB1 | 30.00", "RB2 | 0.00"});
+                                         "RB1 | 30.00", "RB2 P3 | 0.00"});
 }
 
 TEST_F(Auflager, MaxMinRowsPerSupportLineAndPointSupport) {
@@ -73,15 +74,19 @@ TEST_F(Auflager, MaxMinRowsPerSupportLineAndPointSupport) {
     Schreibe(KapAuflagerkraefte, {G, G + 2, G + LF1});
     auto t = ergebnis_test::Tabelle(text_, "Lastfall 1 max/min pro Lager");
     ASSERT_EQ(t.size(), 4u) << text_;
-    EXPECT_EQ(t[2], "L1 | 1 | max | 20.00 | ");
-    EXPECT_EQ(t[3], "L1 | 1 | min | 10.00 | ");
+    // Each extreme with the node where it lies (of equal values the first along the line).
+    EXPECT_EQ(t[2], "L1 | 1 | max | 20.00 | 1 | ");
+    EXPECT_EQ(t[3], "L1 | 1 | min | 10.00 | 0 | ");
 
     Punktlager("4");
     Schreibe(KapAuflagerkraefte, {G, G + 2, G + LF1});
     t = ergebnis_test::Tabelle(text_, "Lastfall 1 max/min pro Lager");
     ASSERT_EQ(t.size(), 6u) << text_;
-    EXPECT_EQ(t[4], "RB1 | 1 | max | 30.00 | ");
-    EXPECT_EQ(t[5], "RB1 | 1 | min | 30.00 | ");
+    EXPECT_EQ(t[4], "RB1 | 1 | max | 30.00 | 4 | ");
+    EXPECT_EQ(t[5], "RB1 | 1 | min | 30.00 | 4 | ");
+    // The forces press upwards here: each support that the slab pulls says so.
+    EXPECT_NE(text_.find("L1: Zug +20.00 kN an Knoten 1 (x = 1.00 m, y = 0.00 m)"), std::string::npos) << text_;
+    EXPECT_NE(text_.find("RB1: Zug +30.00 kN an Knoten 4"), std::string::npos) << text_;
 }
 
 // Averaged over L1 from Az = 10, 20, 10 kN (S = 40 kN, L = 2 m).
@@ -100,6 +105,8 @@ TEST_F(Auflager, AveragedReactionsOfTheThreeFormsAtTheNodesAndTheirPeak) {
         {1, 2, {"17.50", "17.50", "17.50"}, "17.50"},
     };
     const std::int32_t G = KapGemReaktionAzm;
+    // The reactions per metre at the nodes: 10 / 0.5, 20 / 1.0, 10 / 0.5 kN/m.
+    ergebnis_test::Werte(m_, 0, 11, {20, 20, 20, 0, 0, 0});
     for (const Fall& f : faelle) {
         SCOPED_TRACE("form " + std::to_string(f.form) + ", AnzAnfang " + std::to_string(f.anzAnfang));
         m_.LagerLinien = {ergebnis_test::LagerL1(f.form, f.anzAnfang)};
@@ -116,8 +123,9 @@ TEST_F(Auflager, AveragedReactionsOfTheThreeFormsAtTheNodesAndTheirPeak) {
         const std::string lager = std::string("L1, ") + (f.form == 1   ? "S/L"
                                                          : f.form == 2 ? "1.33·S/L"
                                                                        : "2·S/L");
-        EXPECT_EQ(t[2], lager + " | 1 | max | " + f.spitze + " | ");
-        EXPECT_EQ(t[3], lager + " | 1 | min | " + f.spitze + " | ");
+        // Beside it the nodes' own peak, whatever the form: 20 kN/m at node 0.
+        EXPECT_EQ(t[2], lager + " | 1 | max | " + f.spitze + " | 20.00 | 0 | ");
+        EXPECT_EQ(t[3], lager + " | 1 | min | " + f.spitze + " | 20.00 | 0 | ");
     }
 }
 
@@ -172,6 +180,9 @@ TEST(Ueberlagerung, LoadCasesJoinTheEnvelopeByActionAndType) {
 TEST_F(Auflager, ExtremumOverTheLoadCasesSuperposesTheAveragesOfTheActions) {
     // Load case 1 permanent (S = 40 kN), load case 2 additive (Az -5, -10, -5: S = -20 kN).
     ergebnis_test::Werte(m_, 1, 8, {-5, -10, -5, 0, 0, 0});
+    // Per metre: 20 kN/m at every node of load case 1, -10 kN/m of load case 2.
+    ergebnis_test::Werte(m_, 0, 11, {20, 20, 20, 0, 0, 0});
+    ergebnis_test::Werte(m_, 1, 11, {-10, -10, -10, 0, 0, 0});
     m_.Lastfaelle.resize(2);
     m_.Lastfaelle[1].Typ = 1;
     m_.m_lkData.einwirkungen.resize(2);
@@ -182,17 +193,18 @@ TEST_F(Auflager, ExtremumOverTheLoadCasesSuperposesTheAveragesOfTheActions) {
     const auto t = ergebnis_test::Tabelle(text_, "Lastfälle Extremum max/min pro Lager");
     ASSERT_EQ(t.size(), 4u) << text_;
     // max 40 / 2, min (40 - 20) / 2.
-    EXPECT_EQ(t[2], "L1, S/L | 1 | max | 20.00 | ");
-    EXPECT_EQ(t[3], "L1, S/L | 1 | min | 10.00 | ");
+    // The nodes superposed alike: 20 and 20 - 10 kN/m.
+    EXPECT_EQ(t[2], "L1, S/L | 1 | max | 20.00 | 20.00 | 0 | ");
+    EXPECT_EQ(t[3], "L1, S/L | 1 | min | 10.00 | 10.00 | 0 | ");
     // A position without actions knows no load case to act with another: each stands alone
     // (40 / 2 and -20 / 2), never the 0.00 of an empty superposition, and each row names its case.
     m_.m_lkData.einwirkungen.clear();
     Schreibe(KapGemittelteReaktionen, {G, G + 2, G + TeilLastfall});
     const auto o = ergebnis_test::Tabelle(text_, "Lastfälle Extremum max/min pro Lager");
     ASSERT_EQ(o.size(), 4u) << text_;
-    EXPECT_EQ(o[0], "Lager | Platte | max/ | Az | LF | ");
-    EXPECT_EQ(o[2], "L1, S/L | 1 | max | 20.00 | 1 | ");
-    EXPECT_EQ(o[3], "L1, S/L | 1 | min | -10.00 | 2 | ");
+    EXPECT_EQ(o[0], "Lager | Platte | max/ | Az | LF | Az Knoten | Knoten | LF | ");
+    EXPECT_EQ(o[2], "L1, S/L | 1 | max | 20.00 | 1 | 20.00 | 0 | 1 | ");
+    EXPECT_EQ(o[3], "L1, S/L | 1 | min | -10.00 | 2 | -10.00 | 0 | 2 | ");
 }
 
 TEST_F(Auflager, AveragedSectionValuesComeFromTheSameAveraging) {

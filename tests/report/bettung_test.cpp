@@ -133,10 +133,10 @@ TEST_F(Bettung, WithoutSoilEntriesTheParameterHeadStays) {
 }
 
 TEST_F(Bettung, NodeTablesHoldTwoNodesPerRow) {
-    // Items 1 and 2 for load case 2: node values only; the combination extremum names the
-    // governing combinations as whole numbers.
+    // Items 1 and 2 for load case 2: both tables, the node values first; the combination extremum
+    // names the governing combinations as whole numbers.
     Schreibe({G, G + 1, G + 2, G + 8 + 2, G + 1000});
-    EXPECT_EQ(text_.find("max/min pro Platte"), std::string::npos);
+    bericht_test::ErwarteInFolge(text_, {"Lastfall 2 alle Knotenwerte", "Lastfall 2 max/min pro Platte"});
     const auto lf = Tabelle("Lastfall 2 alle Knotenwerte");
     ASSERT_EQ(lf.size(), 5u) << text_;
     EXPECT_EQ(lf[0], "Koordinaten | Platte | Sigma | Koordinaten | Platte | Sigma | ");
@@ -185,6 +185,20 @@ TEST_F(Bettung, ASectionWithTheLoadCaseExtremumGivesAMaximumAndAMinimumTable) {
                 // node 0 and 3: (20 + 23) / 2, then (10 + 13) / 2
                 "0.00 | 0.50 | 21.50 | 1.00 | 0.50 | 22.50 | ", "X | Y | Bodenspannung min |",
                 "0.00 | 0.50 | 11.50 | 1.00 | 0.50 | 12.50 | "});
+}
+
+}  // namespace
+
+namespace {
+
+// Tables and a picture ticked without a case: the chapter says why it shows none of them.
+TEST_F(Bettung, TablesTickedWithoutACaseAreNamed) {
+    Schreibe({G, G + 2, G + 3});
+    EXPECT_EQ(text_.find("max/min pro Platte"), std::string::npos);
+    ASSERT_FALSE(hinweise_.empty());
+    EXPECT_NE(hinweise_.back().find("Bodenspannung: Tabellen und Bilder nicht enthalten, da weder ein Lastfall"),
+              std::string::npos)
+        << hinweise_.back();
 }
 
 }  // namespace

@@ -225,14 +225,15 @@ TEST_F(Bewehrung, ShearIndexFollowsValuesAndPlateMode) {
     }
 }
 
-TEST_F(Bewehrung, LoadCaseExtremumShowsDashesWhereNoStirrups) {
+// vx and vy of the load-case extremum at every node, whether or not it needs stirrups.
+TEST_F(Bewehrung, LoadCaseExtremumShowsTheShearForcesEverywhere) {
     Setze(0, 1, {{4, 7.0}, {5, 8.0}, {23, 0.005}, {24, 0.0}});
     Setze(1, 1, {{4, 7.0}, {5, 8.0}, {23, 0.5}});
     Schreibe({550001, 550008});
     const auto t = Rumpf(
         "Lastfälle Extremum alle Knotenwerte (Beachte Ausgabe erfolgt für charakteristische Schnittgrößen)");
     ASSERT_EQ(t.size(), 2u);
-    EXPECT_EQ(t[0].substr(0, 24), "0 | 0.00 | 0.50 | 1 | - ");
+    EXPECT_EQ(t[0].substr(0, 34), "0 | 0.00 | 0.50 | 1 | 7.00 | 8.00 ");
     EXPECT_EQ(t[1].substr(0, 34), "1 | 1.00 | 0.50 | 1 | 7.00 | 8.00 ");
 }
 
@@ -249,8 +250,9 @@ TEST_F(Bewehrung, CombinationExtremumHasFourBendingAndTwoShearRowsPerNode) {
     auto biege = Rumpf("Lastkollektive Extremum alle Knotenwerte");
     ASSERT_EQ(biege.size(), 8u);
     EXPECT_EQ(biege[0], "0 | 0.00 | 0.50 | 1 | 2 | 21.00 | 22.00 | 23.00 | unten | u | 4.00");
-    EXPECT_EQ(biege[1], "  |   |   |   | 1 | 11.00 | 12.00 | 13.00 | unten | v | 3.00");
-    EXPECT_EQ(biege[3], "  |   |   |   | 1 | 11.00 | 12.00 | 13.00 | oben | v | 1.00");
+    // Each of a node's rows carries its number: a page break between them leaves none without it.
+    EXPECT_EQ(biege[1], "0 |   |   |   | 1 | 11.00 | 12.00 | 13.00 | unten | v | 3.00");
+    EXPECT_EQ(biege[3], "0 |   |   |   | 1 | 11.00 | 12.00 | 13.00 | oben | v | 1.00");
     const auto titel = std::find(zeilen_.begin(), zeilen_.end(), "Lastkollektive Extremum alle Knotenwerte");
     const auto schub =
         Rumpf("Knoten | Koordinaten | Platte | LK | vx | vy | ved | vRdctmin | vRdct | as Schub", 1,
@@ -259,7 +261,7 @@ TEST_F(Bewehrung, CombinationExtremumHasFourBendingAndTwoShearRowsPerNode) {
     EXPECT_EQ(schub[0], "0 | 0.00 | 0.50 | 1 | 2 | 1.50 | 2.50 | 3.50 | 4.50 | 5.50 | 0.80,uw");
     // Without shear reinforcement the row shows the combination of the largest design shear force
     // (combination 1: 6.0 against 3.5) with its forces and resistances.
-    EXPECT_EQ(schub[1], "  |   |   |   | 1 | 0.00 | 0.00 | 6.00 | 0.00 | 0.00 | 0.00,vw");
+    EXPECT_EQ(schub[1], "0 |   |   |   | 1 | 0.00 | 0.00 | 6.00 | 0.00 | 0.00 | 0.00,vw");
 }
 
 TEST_F(Bewehrung, CombinationOfKindAboveTwoGetsNoTable) {

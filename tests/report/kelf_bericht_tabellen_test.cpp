@@ -175,7 +175,9 @@ TEST_F(KelfBerichtTabellen, TwoPlatesOnAnInteriorLineListEachSupportPlaceOnce) {
     for (const std::size_t ab :
          {kombinationen, Zeile(zeilen, "Gemittelte Auflagerreaktionen der Lastkollektive (Bemessung)")}) {
         const Tabelle t = TabelleNach(zeilen, "Lastkollektive Extremum max/min pro Lager", ab);
-        ASSERT_EQ(t.kopf.size(), 5u);  // support, plates, max/min, Az, LK
+        // support, plates, max/min, Az, LK, then the node (and for the averages the nodes' peak)
+        ASSERT_GE(t.kopf.size(), 6u);
+        ASSERT_EQ(t.kopf[4], "LK");
         ASSERT_FALSE(t.zeilen.empty());
         for (std::size_t i = 0; i + 1 < t.zeilen.size(); i += 2) {
             const auto& max = t.zeilen[i];
@@ -195,7 +197,7 @@ TEST_F(KelfBerichtTabellen, TwoPlatesOnAnInteriorLineListEachSupportPlaceOnce) {
     // written by hand does; they once stood alone, each row a single case.)
     {
         const Tabelle t = TabelleNach(zeilen, "Lastfälle Extremum max/min pro Lager", kraefte);
-        ASSERT_EQ(t.kopf.size(), 4u);  // support, plates, max/min, Az: no single case to name
+        ASSERT_EQ(t.kopf.size(), 5u);  // support, plates, max/min, Az, its node: no single case to name
         const std::vector<Stelle> g = Stellen(TabelleNach(zeilen, "Lastfall 1 alle Knotenwerte", kraefte));
         const std::vector<Stelle> q = Stellen(TabelleNach(zeilen, "Lastfall 2 alle Knotenwerte", kraefte));
         ASSERT_EQ(g.size(), q.size());
@@ -211,7 +213,7 @@ TEST_F(KelfBerichtTabellen, TwoPlatesOnAnInteriorLineListEachSupportPlaceOnce) {
         }
         ASSERT_EQ(t.zeilen.size(), 2 * soll.size());
         for (const auto& z : t.zeilen) {
-            ASSERT_EQ(z.size(), 4u);
+            ASSERT_EQ(z.size(), 5u);
             const auto it = soll.find(z[0]);
             ASSERT_NE(it, soll.end()) << z[0];
             EXPECT_NEAR(Zahl(z[3]), z[2] == "max" ? it->second.first : it->second.second, 0.011)

@@ -4,6 +4,7 @@
 // report whose PDF, made by LibreOffice, holds the checks, punching and beam chapters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -229,6 +230,12 @@ TEST_F(Deckenplatte, BuiltByItsScriptsAsShipped) {
     EXPECT_DOUBLE_EQ(g.Verformungen.GetHead()->li, d.Verformungen.GetHead()->li);
     const kelftest::Lauf bericht = Kelf({"report", Pfad("geliefert.qxx").string()});
     EXPECT_EQ(bericht.rc, 0) << bericht.aus << bericht.err;
+    // Its output selection is the one its scripts choose.
+    const auto sortiert = [](std::vector<std::int32_t> c) {
+        std::sort(c.begin(), c.end());
+        return c;
+    };
+    EXPECT_EQ(sortiert(d.AusgabeCodes), sortiert(g.AusgabeCodes));
 
     // The two-field slab gets the same kind of combinations: four ultimate, two quasi-permanent,
     // two frequent.
@@ -236,6 +243,18 @@ TEST_F(Deckenplatte, BuiltByItsScriptsAsShipped) {
     ASSERT_TRUE(kelftest::LiesPosition(p, neu / "platte.qxx"));
     ASSERT_EQ(p.Kollektive.size(), 9u);
     for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(p.Kollektive[i + 1].Formel, kKombinationen[i].first) << i;
+    CKelfData pg;
+    ASSERT_TRUE(kelftest::LiesPosition(pg, Beispiel("platte.qxx", "platte-geliefert.qxx")));
+    EXPECT_EQ(sortiert(p.AusgabeCodes), sortiert(pg.AusgabeCodes));
+    // Both show reinforcement from design values only: no item of a load case in the reinforcement
+    // groups, the combinations' extremum in each.
+    for (const CKelfData* m : {&d, &p})
+        for (std::int32_t g = 510000; g <= 560000; g += 10000) {
+            for (const std::int32_t c : m->AusgabeCodes)
+                EXPECT_FALSE(c / 10000 * 10000 == g && c % 10000 >= 8 && c % 10000 < 1000) << c;
+            EXPECT_NE(std::find(m->AusgabeCodes.begin(), m->AusgabeCodes.end(), g + 1000), m->AusgabeCodes.end())
+                << g;
+        }
 }
 
 // What scripts/run-example does after the build, on a copy: calculate, run the checks again on the

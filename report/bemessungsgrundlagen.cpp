@@ -1,0 +1,218 @@
+// The chapter "Bemessungsgrundlagen": what the design of the slab rests on,
+// stated once after the model data (bemessungsgrundlagen.h).
+
+#include "report/bemessungsgrundlagen.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/loadcomb/lk_data.h"
+#include "common/materials/expositions_klassen.h"
+#include "common/materials/mate_handler.h"
+#include "model/kelf_data.h"
+#include "model/kelf_norm_tabelle.h"
+#include "report/rtf_ausgabe.h"
+
+namespace kelf::bericht {
+
+namespace {
+
+const char* NormText(int norm) {
+    switch (norm) {
+        case 0:
+            return "DIN 1045-1:2008";
+        case 1:
+            return "EN 1992-1-1 (EC2) mit den empfohlenen Werten";
+        case 2:
+            return "SIA 262:2003";
+        case 10:
+            return "EN 1992-1-1 (EC2) mit nationalem Anhang Deutschland";
+        case 11:
+            return "EN 1992-1-1 (EC2) mit nationalem Anhang Frankreich";
+        case 12:
+            return "EN 1992-1-1 (EC2) mit nationalem Anhang Großbritannien";
+        default:
+            return "";
+    }
+}
+
+const char* GruppenText(int gruppe) {
+    switch (gruppe) {
+        case 0:
+            return "ständig";
+        case 1:
+        case 2:
+            return "veränderlich";
+        case 3:
+            return "außergewöhnlich";
+        case 4:
+            return "Vorspannung";
+        default:
+            return "-";
+    }
+}
+
+std::string Name(const std::vector<std::string>& namen, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < namen.size() ? namen[static_cast<std::size_t>(index)]
+                                                                         : std::string("-");
+}
+
+// The selected exposure classes ("XC1, XD1"); the class symbols only, as the tables name them.
+std::string Expositionsklassen(const CKelfData& m) {
+    const CExpositionsKlassen& k = m.ExpositionsKlassen;
+    const int modus = m.Norm == 0 ? 1 : 0;
+    const std::array<std::pair<const char*, int>, 8> gruppen{{{"x0", k.X0},
+                                                              {"xC", k.XC},
+                                                              {"xD", k.XD},
+                                                              {"xS", k.XS},
+                                                              {"xF", k.XF},
+                                                              {"xA", k.XA},
+                                                              {"xM", k.XM},
+                                                              {"W", k.W}}};
+    std::string text;
+    for (const auto& [gruppe, index] : gruppen) {
+        if (index <= 0) continue;
+        std::vector<std::string> texte;
+        CExpositionsKlassen::GetKlassenTexte(modus, gruppe, texte);
+        if (static_cast<std::size_t>(index) >= texte.size()) continue;
+        const std::string& t = texte[static_cast<std::size_t>(index)];
+        if (!text.empty()) text += ", ";
+        text += t.substr(0, t.find(' '));
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string KombinationsNormText(int lknorm) {
+    switch (lknorm) {
+        case 0:
+            return "DIN 1055-100";
+        case 1:
+            return "DIN 18800";
+        case 2:
+            return "SIA 260:2003";
+        case 3:
+            return "EN 1990";
+        case 4:
+            return "EN 1990 mit nationalem Anhang Deutschland";
+        case 5:
+            return "EN 1990 mit nationalem Anhang Frankreich";
+        default:
+            return "";
+    }
+}
+
+std::vector<std::string> BemessungsHinweise(const CKelfData& m) {
+    std::vector<std::string> zeilen;
+    const char* bildung = m.Bildungsart == 0   ? "vereinfacht"
+                          : m.Bildungsart == 1 ? "nach Gruppen"
+                                               : "exakt";
+    zeilen.push_back(Tr("Bildung der Kombinationen") + ": " + Tr(bildung) + ".");
+    return zeilen;
+}
+
+void Crtf_Ausgabe::WriteBemessungsgrundlagen() {
+    const CKelfData& m = *m_pKelfData;
+    const CLKData& lk = m.m_lkData;
+    m_rtf.Absatz(-3, "Bemessungsgrundlagen");
+    const std::string norm = NormText(m.Norm);
+    m_rtf.BenutzerAbsatz(0, Tr("Bemessung nach") + " " + (norm.empty() ? Tr("unbekannter Norm") : Tr(norm)) +
+                                ", " + Tr("Kombinationen nach") + " " +
+                                (KombinationsNormText(lk.lknorm).empty() ? std::string("-")
+                                                                         : Tr(KombinationsNormText(lk.lknorm))) +
+                                ".");
+
+    // The partial factors the combinations were formed with, and those of the plates' materials.
+    m_rtf.Absatz(-4, "Teilsicherheitsbeiwerte");
+    m_rtf.Tabelle(std::array{5.0, 2.2, 2.2});
+    m_rtf.Kopf(true);
+    for (const char* t : {"Einwirkung / Baustoff", "ungünstig", "günstig"}) m_rtf.Zelle(t);
+    m_rtf.Kopf(false);
+    m_rtf.Zelle("ständige Einwirkungen {\\f2 g}{\\sub G}");
+    m_rtf.ZelleZahl(lk.gamma_g_unguenstig);
+    m_rtf.ZelleZahl(lk.gamma_g_guenstig);
+    m_rtf.Zelle("veränderliche Einwirkungen {\\f2 g}{\\sub Q}");
+    m_rtf.ZelleZahl(lk.gamma_q_unguenstig);
+    m_rtf.ZelleZahl(lk.gamma_q_guenstig);
+    m_rtf.TabellenEnde();
+
+    // Combination factors of every action, as the generator took them from the stored table.
+    m_rtf.Absatz(-4, "Einwirkungen und Kombinationsbeiwerte");
+    m_rtf.Tabelle(std::array{1.0, 1.8, 2.2, 6.2, 1.3, 1.3, 1.3});
+    m_rtf.Kopf(true);
+    for (const char* t : {"Nr.", "Lastfälle", "Art", "Kategorie"}) m_rtf.Zelle(t);
+    for (const char* t : {"{\\f2 y}{\\sub 0}", "{\\f2 y}{\\sub 1}", "{\\f2 y}{\\sub 2}"}) m_rtf.ZelleRoh(t);
+    m_rtf.Kopf(false);
+    for (const LKEinwirkung& a : lk.einwirkungen) {
+        m_rtf.ZelleInt(a.einw);
+        std::string faelle = a.lastfaelle;
+        while (!faelle.empty() && faelle.back() == ' ') faelle.pop_back();
+        m_rtf.BenutzerZelle(faelle.empty() ? "-" : faelle);
+        m_rtf.Zelle(GruppenText(a.indexGruppeHHHH));
+        const bool veraenderlich = a.indexGruppeHHHH == 1 || a.indexGruppeHHHH == 2;
+        if (veraenderlich && a.indexKategorie >= 0 &&
+            static_cast<std::size_t>(a.indexKategorie) < lk.beiwerte.size()) {
+            const LKBeiwert& b = lk.beiwerte[static_cast<std::size_t>(a.indexKategorie)];
+            m_rtf.BenutzerZelle(b.name);
+            m_rtf.ZelleZahl(b.psi0);
+            m_rtf.ZelleZahl(b.psi1);
+            m_rtf.ZelleZahl(b.psi2);
+        } else {
+            m_rtf.ZelleRoh("-");
+            for (int i = 0; i < 3; ++i) m_rtf.ZelleRoh(veraenderlich ? "?" : "-");
+        }
+    }
+    m_rtf.TabellenEnde();
+    if (lk.einwirkungen.empty())
+        m_rtf.Absatz(0, "Die Position hat keine Einwirkungen: die Lastfälle sind keinen Kombinationsregeln "
+                        "zugeordnet.");
+
+    // Per plate: grades with their partial factors, the cover the exposure classes require and the
+    // axis distances the design takes.
+    m_rtf.Absatz(-4, "Platten: Baustoffe, Expositionsklassen und Achsabstände");
+    const kelf::NormEintrag* eintrag = kelf::NormVonModell(m.Norm);
+    CMateHandler db(true);
+    db.melde = m.m_melde;
+    std::vector<std::string> betone, staehle;
+    if (eintrag != nullptr && !eintrag->listenName.empty()) {
+        db.GetObjekte("Beton", "Normalbeton", eintrag->listenName, betone);
+        db.GetObjekte("Stahl", "Betonstahl", eintrag->listenName, staehle);
+    }
+    m_rtf.Tabelle(std::array{1.1, 1.3, 1.8, 1.8, 1.1, 1.1, 1.35, 1.35, 1.35, 1.35, 2.2});
+    m_rtf.Kopf(true);
+    for (const char* t : {"Platte", "Dicke", "Beton", "Betonstahl"}) m_rtf.Zelle(t);
+    for (const char* t : {"{\\f2 g}{\\sub c}", "{\\f2 g}{\\sub s}", "d1u", "d1v", "d2u", "d2v"}) m_rtf.ZelleRoh(t);
+    m_rtf.Zelle("Expositions-{\\par klassen}");
+    for (const char* t : {"Nr.", "[cm]", "-", "-", "-", "-", "[cm]", "[cm]", "[cm]", "[cm]", "-"}) m_rtf.ZelleRoh(t);
+    m_rtf.Kopf(false);
+    const std::string klassen = Expositionsklassen(m);
+    for (const CKelfRegion& r : m.Regionen) {
+        if (r.IstLoch()) continue;
+        m_rtf.ZelleInt(r.RegionsNummer);
+        m_rtf.ZelleZahl(r.RegionDicke);
+        m_rtf.BenutzerZelle(Name(betone, r.RegionBetonID));
+        m_rtf.BenutzerZelle(Name(staehle, r.RegionStahlID));
+        m_rtf.ZelleZahl(r.Material.GammaC);
+        m_rtf.ZelleZahl(r.Material.GammaS);
+        for (const float d : {r.RegionCux, r.RegionCuy, r.RegionCox, r.RegionCoy}) m_rtf.ZelleZahl(d);
+        m_rtf.BenutzerZelle(klassen.empty() ? "-" : klassen);
+    }
+    m_rtf.TabellenEnde();
+    m_rtf.Absatz(0,
+                 "d1u, d1v: Abstand der Stabachsen der unteren Bewehrung (Richtung u, v) von der Unterseite, "
+                 "d2u, d2v: der oberen Bewehrung von der Oberseite; mit ihnen ist bemessen.");
+    if (!klassen.empty()) {
+        const double cnom = m.ExpositionsKlassen.CalcBetondeckung(0.0);
+        m_rtf.Absatz(0, Tr("Betondeckung nach den Expositionsklassen") + " " + klassen + ": c{\\sub nom} = " +
+                            Fest(cnom, 0) + " mm " +
+                            Tr("(bis zur Oberfläche der Stäbe; die Achsabstände enthalten dazu den halben "
+                               "Stabdurchmesser)."));
+    } else {
+        m_rtf.Absatz(0, "Expositionsklassen: keine angegeben.");
+    }
+    for (const std::string& z : BemessungsHinweise(m)) m_rtf.BenutzerAbsatz(0, z);
+}
+
+}  // namespace kelf::bericht
