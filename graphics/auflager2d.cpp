@@ -4,7 +4,7 @@
 #include "graphics/auswahl_regeln.h"
 #include "graphics/beschriftung.h"
 #include "graphics/linien_band.h"
-#include "graphics/modell2d.h"
+#include "graphics/stuetze2d.h"
 #include "graphics/system2d.h"
 #include "model/kelf_data.h"
 #include "model/kelf_objekt_id.h"

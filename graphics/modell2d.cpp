@@ -10,6 +10,7 @@
 #include "graphics/beschriftung.h"
 #include "graphics/farbskala.h"
 #include "graphics/schnitt_diagramm.h"
+#include "graphics/stuetze2d.h"
 #include "graphics/system2d.h"
 #include "model/kelf_data.h"
 #include "model/kelf_objekt_id.h"

@@ -8,7 +8,6 @@
 // reads the model and never changes it.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,6 @@
 #include "graphics/ergebnis2d.h"
 #include "graphics/ergebnis_ansicht.h"
 #include "graphics/warnungen.h"
-#include "model/kelf_purn_fall.h"
 
 class CKelfData;
 struct CKelfSchnittlinie;
@@ -59,15 +57,9 @@ void DrawErgebnisSchichten2D(const CKelfData& model, const Ansicht2D& ansicht,
 // Section lines (never pickable) with their labels; line style by SymbolLinie,
 // end labels "(x=… y=…)" while SchriftPunkt is set.
 void DrawSchnittlinien2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph);
-// Punching points as their columns (DrawStuetze2D), while SymbolPurn is set;
-// records without a finite position are skipped.
+// Punching points as filled circles of 1.5 × the slab thickness, while
+// SymbolPurn is set; records without a finite position are skipped.
 void DrawDurchstanzpunkte2D(const CKelfData& model, CVistra2D& graph);
-// The column of a punching point at (x, y) (m) whose cross-section is known, so that a point support
-// there is drawn as the column it is; none where no such point lies.
-std::optional<IKelfPurnFall::Ort> StuetzeAm(const CKelfData& model, double x, double y);
-// A column filled in `farbe` with a black outline: a rectangle or circle of its size, a circle of
-// 1.5 × the slab thickness when its cross-section is unknown.
-void DrawStuetze2D(CVistra2D& graph, std::int32_t farbe, const IKelfPurnFall::Ort& ort);
 // Labels "K<n>" of the nodes listed in ListeAusKnoten (indices outside the mesh ignored), while SchriftPunkt
 // is set.
 // The node indices of ListeAusKnoten ("%d," entries; anything that is not a number is skipped).

@@ -26,7 +26,6 @@ void ZeichneModellBild(const CKelfData& model, grafik::Ansicht2D ansicht, double
                        vistra::Scene2D& graph, bool zoom, const grafik::WarnungsSenke& warnung) {
     ansicht.SchriftFaktor = schriftFaktor;
     ansicht.OrtsTexteZuerst = true;
-    graph.SetLabelsOffLines(true);
     grafik::DrawGraph2D(model, ansicht, graph, warnung);
     grafik::BildFenster(model, graph, zoom);
 }

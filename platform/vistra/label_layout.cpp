@@ -325,9 +325,10 @@ Pt FreierOrt(Belegung& belegt, const std::array<Pt, 4>& ecken, const Box& flaech
             return false;
         }
         // Off the lines, near and with a leader across few lines (each line crossed counts as three
-        // lines further away: a long leader across the drawing reads as a line of it), and no further
-        // than a third of the picture's diagonal.
-        const double weiteste = std::hypot(flaeche.xmax - flaeche.xmin, flaeche.ymax - flaeche.ymin) / 3.0;
+        // lines further away: a long leader across the drawing reads as a line of it); with a leader
+        // clear of the texts no further than a third of the picture's diagonal.
+        const double diagonale = std::hypot(flaeche.xmax - flaeche.xmin, flaeche.ymax - flaeche.ymin);
+        const double weiteste = fuehrungFrei ? diagonale / 3.0 : diagonale;
         const double zeile = quer ? b.xmax - b.xmin : b.ymax - b.ymin;
         std::optional<Pt> wahl;
         double wenigste = INFINITY;
@@ -371,6 +372,16 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
     };
     const std::size_t arbeit =
         kArbeitGrund + kArbeitJeText * static_cast<std::size_t>(std::ranges::count_if(objekte, zuPlatzieren));
+    // The first object that draws a line.
+    std::size_t ersterStrich = objekte.size();
+    for (std::size_t i = 0; i < objekte.size() && ersterStrich == objekte.size(); ++i)
+        if (scene.LayerShown(objekte[i].layer) && !objekte[i].Points().empty()) {
+            const ObjectKind k = objekte[i].kind;
+            const bool gefuellt = objekte[i].ShownPen().Fills();
+            if (k == ObjectKind::Line || k == ObjectKind::Polyline || k == ObjectKind::Arrow ||
+                ((k == ObjectKind::Polygon || k == ObjectKind::Circle || k == ObjectKind::Arc) && !gefuellt))
+                ersterStrich = i;
+        }
     for (std::size_t i = 0; i < objekte.size(); ++i) {
         const Object2D& o = objekte[i];
         if (!zuPlatzieren(o)) continue;
@@ -387,7 +398,13 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
             versatz[i] = kWeggelassen;
             continue;
         } else {
-            versatz[i] = FreierOrt(belegt, ecken, flaeche, scene.LabelsOffLines() ? &striche : nullptr);
+            // A printed picture shows every label. One drawn after the lines (a line's, wall's or
+            // plate's name, which may stand anywhere along its object) that finds no place beside its
+            // object is moved further out, with a leader, to a place off the lines before any across a
+            // line: across a wall or a beam it reads as struck through and as naming it. Those drawn
+            // before the lines (a point's name, a load's value) mean nothing away from their place
+            // and take the nearest free one.
+            versatz[i] = FreierOrt(belegt, ecken, flaeche, i > ersterStrich ? &striche : nullptr);
         }
         // Its leader is a line the texts placed after it keep off.
         if (const auto f = Fuehrung(ecken, versatz[i])) striche.Setze((*f)[0], (*f)[1]);

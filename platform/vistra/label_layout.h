@@ -12,10 +12,7 @@
 // or more lines above or below, to the left of its anchor) that lies inside
 // the picture and covers no text placed before it, or, when all are taken, to
 // the free place where it covers least. Before those, the places right beside
-// its anchor that cross no drawn line are tried, nearest first; in a scene
-// that keeps its labels off lines (Scene2D::SetLabelsOffLines) a text that
-// finds none of those goes to the nearest place further out that crosses no
-// line and covers no text, with a leader, before any place across a line. The view
+// its anchor that cross no drawn line are tried, nearest first. The view
 // depends on (1) only, so it is the same with and without placing. Texts sized
 // in drawing units and leader texts stay where drawn.
 //

@@ -174,11 +174,6 @@ public:
     // labels may not shrink the drawing below a share of the picture (label_layout.h).
     void SetCrowdedLabelsLeftOut(bool leftOut) { crowdedLabelsLeftOut_ = leftOut; }
     bool CrowdedLabelsLeftOut() const { return crowdedLabelsLeftOut_; }
-    // A printed picture of the model, whose every label is drawn: a label that finds no place beside
-    // its object free of drawn lines is moved further out, with a leader, to one that is, rather than
-    // left across a line (a name across a wall or a beam reads as struck through and as naming it).
-    void SetLabelsOffLines(bool offLines) { labelsOffLines_ = offLines; }
-    bool LabelsOffLines() const { return labelsOffLines_; }
     bool ZoomEnabled() const { return zoomEnabled_; }
     bool MouseTracking() const { return mouseTracking_; }
     std::int32_t InputMode() const { return inputMode_; }
@@ -209,7 +204,6 @@ private:
     int clientHeight_ = 600;
     bool interactive_ = true;
     bool crowdedLabelsLeftOut_ = false;
-    bool labelsOffLines_ = false;
     bool zoomEnabled_ = true;
     bool mouseTracking_ = false;
     bool toolTips_ = false;
