@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,19 +34,33 @@ std::vector<std::string> SeitenAnfaenge(const std::string& pdf, const fs::path& 
     o.stderrFile = o.stdoutFile;
     EXPECT_EQ(os::RunProcess({"pdftohtml", "-xml", "-q", pdf, (ordner / "seiten").string()}, o).exitCode, 0);
     const std::string xml = bericht_test::LiesDatei((ordner / "seiten.xml").string());
+    // Read by hand: std::regex recurses per character and overflows the stack on a long page.
+    const auto zahl = [&](std::size_t von, std::size_t bis, const std::string& name) {
+        const std::size_t p = xml.find(name + "=\"", von);
+        return p < bis ? std::atoi(xml.c_str() + p + name.size() + 2) : -1;
+    };
     std::vector<std::string> anfaenge;
-    const std::regex seite("<page number=\"\\d+\"[^>]*>([\\s\\S]*?)</page>");
-    const std::regex teil("<(image|text) top=\"(\\d+)\"[^>]*>(?:([\\s\\S]*?)</text>)?");
-    const std::regex markup("<[^>]*>");
-    for (auto s = std::sregex_iterator(xml.begin(), xml.end(), seite); s != std::sregex_iterator(); ++s) {
-        const std::string inhalt = (*s)[1];
+    for (std::size_t s = xml.find("<page "); s != std::string::npos; s = xml.find("<page ", s + 1)) {
+        const std::size_t ende = std::min(xml.find("</page>", s), xml.size());
         int oben = 1 << 30;
         std::string erstes;
-        for (auto t = std::sregex_iterator(inhalt.begin(), inhalt.end(), teil); t != std::sregex_iterator(); ++t) {
-            const int top = std::stoi((*t)[2]);
-            const std::string text = (*t)[1] == "image" ? "" : std::regex_replace((*t)[3].str(), markup, "");
-            if (top <= 70 || ((*t)[1] == "text" && text.find_first_not_of(' ') == std::string::npos)) continue;
-            if (top < oben) oben = top, erstes = text;
+        for (std::size_t t = xml.find('<', s + 1); t < ende; t = xml.find('<', t + 1)) {
+            const bool bild = xml.compare(t, 7, "<image ") == 0, text = xml.compare(t, 6, "<text ") == 0;
+            if (!bild && !text) continue;
+            const std::size_t zu = xml.find('>', t);
+            const int top = zahl(t, zu, "top");
+            std::string inhalt;
+            if (text) {
+                const std::size_t schluss = std::min(xml.find("</text>", zu), ende);
+                bool inMarke = false;
+                for (std::size_t i = zu + 1; i < schluss; ++i) {
+                    if (xml[i] == '<') inMarke = true;
+                    if (!inMarke) inhalt += xml[i];
+                    if (xml[i] == '>') inMarke = false;
+                }
+                if (inhalt.find_first_not_of(' ') == std::string::npos) continue;
+            }
+            if (top > 70 && top < oben) oben = top, erstes = inhalt;
         }
         anfaenge.push_back(erstes);
     }
