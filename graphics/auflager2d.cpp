@@ -1,9 +1,10 @@
-// Point supports as filled circles, line supports as circles at both ends and a
-// band along the line, each with the label of its conditions. Catch radius in
-// cm: r = 0.002 × it (0.1 m by default).
+// Point supports as filled circles (a column whose cross-section a punching point knows as that
+// rectangle or circle), line supports as circles at both ends and a band along the line, each with the
+// label of its conditions. Catch radius in cm: r = 0.002 × it (0.1 m by default).
 #include "graphics/auswahl_regeln.h"
 #include "graphics/beschriftung.h"
 #include "graphics/linien_band.h"
+#include "graphics/stuetze2d.h"
 #include "graphics/system2d.h"
 #include "model/kelf_data.h"
 #include "model/kelf_objekt_id.h"
@@ -43,7 +44,13 @@ void DrawAuflager2D(const CKelfData& model, const Ansicht2D& a, CVistra2D& g, co
                     continue;
                 }
                 const double x = p->X.GetValue(), y = p->Y.GetValue();
-                if (d.SymbolAuflager != 0) Kreis(g, d.ColorSymbolAuflager, x, y, r);
+                // A column whose cross-section is known is drawn as it is in every picture.
+                if (d.SymbolAuflager != 0) {
+                    if (const auto stuetze = StuetzeAm(model, x, y))
+                        DrawStuetze2D(g, d.ColorSymbolAuflager, *stuetze);
+                    else
+                        Kreis(g, d.ColorSymbolAuflager, x, y, r);
+                }
                 if (d.SchriftAuflager != 0) {
                     g.SetPen(d.ColorSchriftAuflager, 0, 3, true);
                     // At the support itself: half a metre off it, a label reads as naming whatever lies

@@ -123,11 +123,18 @@ void DrawLagerDiagrammStueck3D(const CKelfData& m, CVistra3D& g, const Lager3D& 
     const auto text = [&](double v) {
         return LagerLabelText(d.art, ds.TypSchriftErgebnis, v, m.Nachkommastellen);
     };
-    if (modus == 1) g.DrawLabel(q1, text(e1), false);
-    if (modus == 2) g.DrawLabel(q2, text(e2), false);
+    // A diagram that hangs below the slab (a support in compression) is hidden by it, and a label at
+    // its tip stands far from its node, beside whatever is drawn there (a column's value at the wall in
+    // front of it): such a label stands at its node on the slab.
+    const auto amOrt = [](std::array<float, 3> q) {
+        q[2] = std::min(q[2], 0.0f);
+        return q;
+    };
+    if (modus == 1) g.DrawLabel(amOrt(q1), text(e1), false);
+    if (modus == 2) g.DrawLabel(amOrt(q2), text(e2), false);
     if (modus == 4) {
         const std::array<float, 3> mitte{f(0.5 * (x1 + x2)), f(0.5 * (y1 + y2)), z2};
-        g.DrawLabel(mitte, text(e2), false);
+        g.DrawLabel(amOrt(mitte), text(e2), false);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "graphics/beschriftung.h"
 #include "graphics/farbskala.h"
 #include "graphics/schnitt_diagramm.h"
+#include "graphics/stuetze2d.h"
 #include "graphics/system2d.h"
 #include "model/kelf_data.h"
 #include "model/kelf_objekt_id.h"
@@ -155,29 +156,43 @@ void DrawSchnittlinien2D(const CKelfData& m, const Ansicht2D& a, CVistra2D& g) {
     }
 }
 
+std::optional<IKelfPurnFall::Ort> StuetzeAm(const CKelfData& m, double x, double y) {
+    constexpr double kNah = 1e-3;  // m: a punching point on the support's point
+    for (const auto& fall : m.PurnDaten) {
+        if (!fall) continue;
+        const std::optional<IKelfPurnFall::Ort> o = fall->Zeichenort();
+        if (!o || o->stuetze == IKelfPurnFall::Stuetze::Unbekannt || !(o->breiteXCm > 0.0)) continue;
+        if (o->stuetze == IKelfPurnFall::Stuetze::Rechteck && !(o->breiteYCm > 0.0)) continue;
+        if (std::fabs(o->x - x) <= kNah && std::fabs(o->y - y) <= kNah) return o;
+    }
+    return std::nullopt;
+}
+
+void DrawStuetze2D(CVistra2D& g, std::int32_t farbe, const IKelfPurnFall::Ort& o) {
+    if (o.stuetze == IKelfPurnFall::Stuetze::Rechteck) {
+        const double hx = 0.005 * o.breiteXCm, hy = 0.005 * o.breiteYCm;
+        const std::array<double, 4> xs{o.x - hx, o.x + hx, o.x + hx, o.x - hx},
+            ys{o.y - hy, o.y - hy, o.y + hy, o.y + hy};
+        g.SetPen(farbe, 0, 0, true);
+        g.DrawPolygon(xs, ys);
+        g.SetPen(0, 0, 3, true);
+        g.DrawPolygon(xs, ys);
+        return;
+    }
+    const double r = o.stuetze == IKelfPurnFall::Stuetze::Kreis ? 0.005 * o.breiteXCm : 0.015 * o.dickeCm;
+    g.SetPen(farbe, 0, 0, true);
+    g.DrawArc(o.x, o.y, o.x + r, o.y, o.x + r, o.y);
+    g.SetPen(0, 0, 3, true);
+    g.DrawArc(o.x, o.y, o.x + r, o.y, o.x + r, o.y);
+}
+
 void DrawDurchstanzpunkte2D(const CKelfData& m, CVistra2D& g) {
     if (m.Darstellung.SymbolPurn == 0) return;
     for (const auto& fall : m.PurnDaten) {
         if (!fall) continue;
-        const std::optional<IKelfPurnFall::Ort> o = fall->Zeichenort();
-        if (!o) continue;
         // The column in its shape and size where the case knows them, else a mark of the slab's size.
-        if (o->stuetze == IKelfPurnFall::Stuetze::Rechteck) {
-            const double hx = 0.005 * o->breiteXCm, hy = 0.005 * o->breiteYCm;
-            const std::array<double, 4> xs{o->x - hx, o->x + hx, o->x + hx, o->x - hx},
-                ys{o->y - hy, o->y - hy, o->y + hy, o->y + hy};
-            g.SetPen(m.Darstellung.ColorSymbolPurn, 0, 0, true);
-            g.DrawPolygon(xs, ys);
-            g.SetPen(0, 0, 3, true);
-            g.DrawPolygon(xs, ys);
-            continue;
-        }
-        const double r =
-            o->stuetze == IKelfPurnFall::Stuetze::Kreis ? 0.005 * o->breiteXCm : 0.015 * o->dickeCm;
-        g.SetPen(m.Darstellung.ColorSymbolPurn, 0, 0, true);
-        g.DrawArc(o->x, o->y, o->x + r, o->y, o->x + r, o->y);
-        g.SetPen(0, 0, 3, true);
-        g.DrawArc(o->x, o->y, o->x + r, o->y, o->x + r, o->y);
+        if (const std::optional<IKelfPurnFall::Ort> o = fall->Zeichenort())
+            DrawStuetze2D(g, m.Darstellung.ColorSymbolPurn, *o);
     }
 }
 

@@ -21,6 +21,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kWandFaktor = 3.5;     // walls are drawn 3.5·Dst long, as the perimeter assumes
 constexpr int kViertelkreisPunkte = 9;  // points per quarter circle of a piece
+constexpr int kZeilenabstand = 13;      // units from one label line's baseline to the next (9 pt)
 
 double Rad(double grad) {
     return grad * kPi / 180.0;
@@ -389,12 +390,22 @@ void Beschriftung(const Bild& b, const CPurnDaten& f, const std::optional<PurnBi
     const PurnWerte& w = f.werte;
     const Halbmasse h = StuetzenHalbmasse(f);
     const int zeile = 9;  // a label's line in picture units
-    std::string stuetze = purn::KreisStuetze(f.Fall) ? "Stütze Ø " + Cm(f.Dst.GetValue()) + " cm"
-                          : purn::Wand(f.Fall)
-                              ? "Wand d = " + Cm(f.Dst.GetValue()) + " cm"
-                              : "Stütze " + Cm(f.Dst.GetValue()) + " × " + Cm(f.Bst.GetValue()) + " cm";
-    if (w.u0 > 0.0) stuetze += ", u0 = " + Cm(w.u0) + " cm";
-    b.ziel->Text({b.cx - b.L(h.hx), b.cy - b.L(h.hy) - 3}, stuetze);
+    const std::string stuetze = purn::KreisStuetze(f.Fall) ? "Stütze Ø " + Cm(f.Dst.GetValue()) + " cm"
+                                : purn::Wand(f.Fall)
+                                    ? "Wand d = " + Cm(f.Dst.GetValue()) + " cm"
+                                    : "Stütze " + Cm(f.Dst.GetValue()) + " × " + Cm(f.Bst.GetValue()) + " cm";
+    // Above the column, begun at its corner (a leader of a moved line leads there), each line short
+    // enough to stay inside the picture: one line of both ran out of it and was moved back across the
+    // column.
+    std::vector<std::string> zeilen{stuetze};
+    if (w.u0 > 0.0) zeilen.push_back("u0 = " + Cm(w.u0) + " cm");
+    int grundlinie = b.cy - b.L(h.hy) - 3 - (static_cast<int>(zeilen.size()) - 1) * kZeilenabstand;
+    for (const std::string& z : zeilen) {
+        const int breite = b.ziel->TextBreite(z);
+        const int x = std::max(b.left + 2, std::min(b.cx - b.L(h.hx), b.right - 2 - breite));
+        b.ziel->Text({x, grundlinie}, z);
+        grundlinie += kZeilenabstand;
+    }
     if (const auto o = Oberster(b, w.ukr))
         b.ziel->Text({o->x + 2, o->y - 2}, w.umf > 0.0 ? "u1 = " + Cm(w.umf) + " cm" : std::string("u1"));
     if (aussen) b.ziel->Text({aussen->x + 2, aussen->y - 2}, "uout");

@@ -11,6 +11,8 @@ namespace {
 // Fill modes of the graph's pen.
 constexpr std::int32_t kGefuellt = 0;
 constexpr std::int32_t kUmriss = 3;
+// Legible at the printed size of the picture (its 240 units print about 5 cm wide).
+constexpr int kPunkt = 9;
 
 std::int32_t Farbe(PurnFarbe f) {
     return vistra::WinColour(f.r, f.g, f.b);
@@ -83,8 +85,10 @@ void PurnSzene::Rechteck(PurnBildPunkt lo, PurnBildPunkt ru, const PurnStift& ra
 }
 
 void PurnSzene::Text(PurnBildPunkt ort, const std::string& text) {
-    // Legible at the printed size of the picture (its 240 units print about 5 cm wide).
-    constexpr int kPunkt = 9;
     graph_.SetPen(0, 0, kUmriss, true);
     graph_.DrawText(ort.x, ort.y, 0, kPunkt, text);
+}
+
+int PurnSzene::TextBreite(const std::string& text) const {
+    return static_cast<int>(std::ceil(graph_.GetTextWidth(kPunkt, text)));
 }

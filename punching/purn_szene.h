@@ -24,6 +24,7 @@ public:
     void Rechteck(PurnBildPunkt linksOben, PurnBildPunkt rechtsUnten, const PurnStift& rand,
                   PurnFarbe fuellung) override;
     void Text(PurnBildPunkt ort, const std::string& text) override;
+    int TextBreite(const std::string& text) const override;
 
 private:
     void Fuellung(PurnFarbe farbe);

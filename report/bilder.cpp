@@ -22,6 +22,7 @@
 #include "platform/vistra/scene3d.h"
 #include "report/bild_masse.h"
 #include "report/rtf_ausgabe.h"
+#include "report/system_bild.h"
 
 namespace kelf::bericht {
 
@@ -151,14 +152,10 @@ bool Crtf_Ausgabe::SpeichereSystemBild(const std::string& datei, int breitePx, i
     CKelfData& m = *m_pKelfData;
     double bcm = 0.0, hcm = 0.0;
     PixelsToCm(breitePx, hoehePx, &bcm, &hcm);
-    m_ansicht.SchriftFaktor = CalcBildFaktor(bcm, hcm);
-    m_ansicht.OrtsTexteZuerst = true;
     vistra::Scene2D graph;
     std::vector<std::string> warnungen;
-    grafik::DrawGraph2D(m, m_ansicht, graph, [&](const std::string& w) { warnungen.push_back(w); });
-    grafik::BildFenster(m, graph, zoom);
-    m_ansicht.SchriftFaktor = 1.0;
-    m_ansicht.OrtsTexteZuerst = false;
+    ZeichneModellBild(m, m_ansicht, CalcBildFaktor(bcm, hcm), graph, zoom,
+                      [&](const std::string& w) { warnungen.push_back(w); });
     for (const std::string& w : warnungen) Hinweis(Tr("Bild: ") + w, false);
     ZeichneSpaeter(std::move(graph), datei, vistra::PictureOptions{breitePx, hoehePx, kBildDpi, 1.0, true});
     return true;
@@ -172,17 +169,7 @@ void Crtf_Ausgabe::WriteBild2D(int gruppe, int nummer, int lastfall, int schreib
         if (schreiben == 0) return;
         const CKelfDarstellung gemerkt = m.Darstellung;
         CKelfDarstellung& d = m.Darstellung;
-        if (m.SystemGrafikFrei == 0) {
-            d.SymbolPunkt = d.SymbolLinie = d.SymbolAuflager = d.SymbolBalken = 1;
-            d.SchriftPunkt = d.SchriftLinie = d.SchriftPlatte = d.SchriftAuflager = d.SchriftBalken = 1;
-            d.Bemassung = 1;
-            // The punching columns in their shape and size: a column otherwise shows as the support's
-            // circle whatever its cross-section.
-            d.SymbolPurn = 1;
-            d.SymbolPlatte = d.SymbolLast = d.SchriftLast = d.SchriftErgebnis = 0;
-            d.TypSchriftPunkt = d.TypSchriftLinie = d.TypSchriftPlatte = d.TypSchriftAuflager =
-                d.TypSchriftBalken = 0;
-        }
+        SetzeSystemBildDarstellung(m);
         m.Redraw2D();
         m_rtf.Absatz(0, "");
         const auto [b, h] = BildPixelVon(d);
@@ -329,15 +316,9 @@ bool Crtf_Ausgabe::SpeichereBild3D(const std::string& datei, const grafik::Model
                                    int breitePx, int hoehePx) {
     std::vector<std::string> warnungen;
     vistra::Scene3D graph;
-    graph.SetClientArea(0, 0, breitePx, hoehePx);
-    graph.SetFillsFrame(true);
-    const auto& block = m_pKelfData->Darstellung.Grafik3D;
-    if (std::any_of(block.begin(), block.end(), [](std::uint8_t b) { return b != 0; })) graph.SetView(block);
-    m_ansicht.OrtsTexteZuerst = true;
     const grafik::Modell3DBericht bericht =
-        grafik::DrawModell3D(*m_pKelfData, m_ansicht, sicht, graph, nullptr,
-                             [&](const std::string& w) { warnungen.push_back(w); });
-    m_ansicht.OrtsTexteZuerst = false;
+        ZeichneModellBild3D(*m_pKelfData, m_ansicht, sicht, breitePx, hoehePx, graph,
+                            [&](const std::string& w) { warnungen.push_back(w); });
     for (const std::string& w : warnungen) Hinweis(Tr("Bild: ") + w, false);
     if (!bericht.gezeichnet) return false;
     // At print resolution with a palette, as the 2D pictures: a report with every 3D picture stays small.

@@ -41,7 +41,8 @@ std::string ImPfad(std::string_view programm) {
 
 // The conversion as a Basic library of the private profile. It loads the report, gives every table
 // whose first rows carry the head-row bookmarks of the report writer those rows as repeated head
-// rows (the RTF import drops the RTF mark), and exports the PDF. The files come from the environment,
+// rows (the RTF import drops the RTF mark), keeps every table with a picture-cell bookmark (a picture
+// beside its legend) with the paragraph after it, its caption, and exports the PDF. The files come from the environment,
 // never from the macro's text, so no path can change what runs. A failure on the way leaves no PDF,
 // and the caller converts without head rows.
 constexpr std::string_view kWandlungBasic = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -101,6 +102,11 @@ Sub Kopfzeilen(doc As Object)
         If zeilen.containsKey(t) Then alt = zeilen.get(t)
         zeilen.put(t, alt &amp; Zeile(a.Cell.CellName) &amp; &quot; &quot;)
       End If
+    End If
+    If Left(m.getName(), 8) = &quot;kelfBild&quot; Then
+      Dim b As Object
+      b = m.getAnchor()
+      If Not IsEmpty(b.TextTable) And Not IsNull(b.TextTable) Then b.TextTable.KeepTogether = True
     End If
   Next i
   Dim tabellen As Object

@@ -250,7 +250,7 @@ Status RtfDocument::endTable() {
     return Status::Ok;
 }
 
-void RtfDocument::startCell() {
+void RtfDocument::startCell(bool picture) {
     if (cellInRow_ == 0) {
         // A row without a definition of its own takes the one before it (as Word and LibreOffice
         // read RTF): the definition is written when the layout or the head mark changes, not on
@@ -270,6 +270,13 @@ void RtfDocument::startCell() {
         // A table's head keeps with its first row: a head alone at a page's foot says nothing.
         if (headerRows_) body_ += "\\keepn";
         body_ += ' ';
+    }
+    if (picture) {
+        // A picture in a table (beside its legend) keeps with its caption, which follows the table: Word
+        // reads that from the cells' paragraphs; LibreOffice's import drops it, so the cell also carries
+        // a bookmark by which the PDF conversion keeps the table with the next paragraph.
+        if (!headerRows_) body_ += "\\keepn ";
+        body_ += BookmarkRtf(std::string(kPictureCellBookmark) + std::to_string(++pictureBookmarks_));
     }
     // Word repeats a head row on every page from its \\trhdr; LibreOffice's import drops the mark,
     // so the head rows also carry a bookmark by which the PDF conversion sets them again.
@@ -337,7 +344,7 @@ Status RtfDocument::cellPicture(std::span<const std::uint8_t> bytes, double widt
     const double cellWidth = std::max(columnsCm_[cellInRow_] - 2.0 * kCellGapCm, 0.05);
     std::string group;
     const Status s = pictureGroup(bytes, widthCm, heightCm, cellWidth, group);
-    startCell();
+    startCell(true);
     body_ += group;  // empty when the picture failed: the cell stays, so the columns keep in step
     cellFormatted_ = true;
     endCell();
@@ -368,7 +375,7 @@ std::size_t RtfDocument::laterPicture(double widthCm, double heightCm) {
 std::size_t RtfDocument::laterCellPicture(double widthCm, double heightCm) {
     if (!inTable()) return laterPicture(widthCm, heightCm);
     const double cellWidth = std::max(columnsCm_[cellInRow_] - 2.0 * kCellGapCm, 0.05);
-    startCell();
+    startCell(true);
     later_.push_back({body_.size(), widthCm, heightCm, cellWidth, {}});
     cellFormatted_ = true;
     endCell();

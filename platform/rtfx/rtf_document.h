@@ -39,6 +39,9 @@ std::string FormatNumber(std::string_view format, double value, int defaultDecim
 
 // The bookmark name a table's head row carries in its first cell, followed by a running number.
 inline constexpr std::string_view kHeadRowBookmark = "kelfKopf";
+// The bookmark a picture cell carries, followed by a running number: its table keeps with the next
+// paragraph (the picture's caption).
+inline constexpr std::string_view kPictureCellBookmark = "kelfBild";
 
 class RtfDocument {
 public:
@@ -79,7 +82,8 @@ public:
     std::string render() const;
 
 private:
-    void startCell();
+    // `picture`: a picture's cell, whose table keeps with the paragraph after it.
+    void startCell(bool picture = false);
     void endCell();
     void padRow();
     void leaveTable();
@@ -115,6 +119,7 @@ private:
     std::string layoutDefinition_[2];  // the current layout's row definition: body rows, head rows
     bool cellFormatted_ = false;       // the last cell's text set formatting of its own
     std::size_t headBookmarks_ = 0;    // head rows marked so far (their bookmarks' numbers)
+    std::size_t pictureBookmarks_ = 0; // picture cells marked so far
 };
 
 // Writes `content` to a new file beside `target` and renames it to `target`;

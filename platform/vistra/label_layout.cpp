@@ -156,6 +156,33 @@ public:
         return getroffen;
     }
     std::size_t Vergleiche() const { return vergleiche_; }
+    // The lines the segment from a to b runs across (those it only touches within `rand` pixels of b,
+    // the anchor on its own line, not counted).
+    int Schnitte(Pt a, Pt b, double rand = 2.0) const {
+        Box h;
+        h.Add(a), h.Add(b);
+        const double laenge = std::hypot(b.x - a.x, b.y - a.y);
+        if (!(laenge > rand)) return 0;
+        std::vector<std::size_t> gesehen;
+        int n = 0;
+        Zellen(h, [&](long long k) {
+            const auto it = zellen_.find(k);
+            if (it == zellen_.end()) return;
+            for (const std::size_t i : it->second) {
+                if (std::find(gesehen.begin(), gesehen.end(), i) != gesehen.end()) continue;
+                gesehen.push_back(i);
+                ++vergleiche_;
+                const Pt p = strecken_[i][0], q = strecken_[i][1];
+                const double rx = b.x - a.x, ry = b.y - a.y, sx = q.x - p.x, sy = q.y - p.y;
+                const double nenner = rx * sy - ry * sx;
+                if (nenner == 0.0) continue;
+                const double t = ((p.x - a.x) * sy - (p.y - a.y) * sx) / nenner;
+                const double u = ((p.x - a.x) * ry - (p.y - a.y) * rx) / nenner;
+                if (t >= 0.0 && t <= 1.0 - rand / laenge && u >= 0.0 && u <= 1.0) ++n;
+            }
+        });
+        return n;
+    }
 
 private:
     std::vector<std::array<Pt, 2>> strecken_;
@@ -223,8 +250,10 @@ std::optional<Pt> OrtDaneben(const Belegung& belegt, const Striche& striche, con
 
 // The first of a few nearby places of a text box (pixels; `ecken` its corners at the anchor) that
 // lies inside `flaeche` and covers nothing placed, else the free place that covers least; the box is
-// then marked as placed.
-Pt FreierOrt(Belegung& belegt, const std::array<Pt, 4>& ecken, const Box& flaeche) {
+// then marked as placed. With `striche`, a place that also crosses no drawn line comes first, however
+// far out (its leader shows whose it is): a name across a wall or a beam reads as struck through and
+// as naming it.
+Pt FreierOrt(Belegung& belegt, const std::array<Pt, 4>& ecken, const Box& flaeche, const Striche* striche = nullptr) {
     const Box b = Huelle(ecken, {});
     // Across the reading direction first: two numbers moved along it would read as one ("5.705.70").
     const bool quer = b.ymax - b.ymin > b.xmax - b.xmin;  // turned: it reads up or down the picture
@@ -244,12 +273,23 @@ Pt FreierOrt(Belegung& belegt, const std::array<Pt, 4>& ecken, const Box& flaech
     // text that only touches a neighbour at its own place stays there).
     Pt bester{};
     double wenigste = INFINITY;
-    const auto versuche = [&](Pt o2) {
+    // `ohneStriche`: only a place clear of texts and lines counts, and none is kept as the least bad;
+    // `fuehrungFrei`: nor one whose leader runs through a text placed.
+    bool fuehrungFrei = true;
+    const auto versuche = [&](Pt o2, bool ohneStriche) {
         const Box kandidat = Huelle(ecken, o2);
         // A place that would cut the text at the picture's edge is none (its own place stays the
         // fallback).
         const bool innen = Enthaelt(flaeche, kandidat, 0.0);
-        if ((o2.x != 0.0 || o2.y != 0.0) && !innen) return false;
+        if ((ohneStriche || o2.x != 0.0 || o2.y != 0.0) && !innen) return false;
+        if (ohneStriche) {
+            if (!belegt.Frei(kandidat) || striche->Kreuzt(kandidat)) return false;
+            // Nor one whose leader would run through a text placed.
+            if (const auto f = Fuehrung(ecken, o2); fuehrungFrei && f && belegt.Kreuzt((*f)[0], (*f)[1]))
+                return false;
+            bester = o2;
+            return true;
+        }
         if (innen && belegt.Frei(kandidat)) {
             bester = o2;
             return true;
@@ -258,30 +298,62 @@ Pt FreierOrt(Belegung& belegt, const std::array<Pt, 4>& ecken, const Box& flaech
         if (u < wenigste) wenigste = u, bester = o2;
         return false;
     };
-    bool frei = false;
-    for (const Pt o2 : orte)
-        if ((frei = versuche(o2))) break;
-    // In a crowded picture further out, line by line, rather than over another text.
-    for (int r = 5; !frei && r <= 10; ++r)
-        for (const double entlang : {0.0, l, -l, 2.0 * l, -2.0 * l}) {
-            if ((frei = versuche(ort(r * a, entlang)) || versuche(ort(-r * a, entlang)))) break;
-        }
-    // Still none: the nearest free place anywhere in the picture, a line across and half the text
-    // along apart (the leader shows whose it is); a text over another reads as neither.
-    if (!frei && !flaeche.Empty()) {
+    // The rings close by, then line by line further out, then the nearest place anywhere in the
+    // picture, a line across and half the text along apart.
+    const auto suche = [&](bool ohneStriche) {
+        for (const Pt o2 : orte)
+            if (versuche(o2, ohneStriche)) return true;
+        // In a crowded picture further out, line by line, rather than over another text.
+        for (int r = 5; r <= 10; ++r)
+            for (const double entlang : {0.0, l, -l, 2.0 * l, -2.0 * l})
+                if (versuche(ort(r * a, entlang), ohneStriche) || versuche(ort(-r * a, entlang), ohneStriche))
+                    return true;
+        // Still none: the nearest free place anywhere in the picture (the leader shows whose it is); a
+        // text over another reads as neither.
+        if (flaeche.Empty()) return false;
         const double sx = std::max(quer ? a : 0.5 * l, 1.0), sy = std::max(quer ? 0.5 * l : a, 1.0);
         const double x0 = flaeche.xmin - b.xmin, x1 = flaeche.xmax - b.xmax;
         const double y0 = flaeche.ymin - b.ymin, y1 = flaeche.ymax - b.ymax;
-        if (x1 >= x0 && y1 >= y0 && (x1 - x0) / sx * (y1 - y0) / sy < 40000.0) {
-            std::vector<std::pair<double, Pt>> weitere;
-            for (double x = x0; x <= x1; x += sx)
-                for (double y = y0; y <= y1; y += sy) weitere.push_back({std::hypot(x, y), Pt{x, y}});
-            std::sort(weitere.begin(), weitere.end(),
-                      [](const auto& p, const auto& q) { return p.first < q.first; });
+        if (x1 < x0 || y1 < y0 || (x1 - x0) / sx * (y1 - y0) / sy >= 40000.0) return false;
+        std::vector<std::pair<double, Pt>> weitere;
+        for (double x = x0; x <= x1; x += sx)
+            for (double y = y0; y <= y1; y += sy) weitere.push_back({std::hypot(x, y), Pt{x, y}});
+        std::sort(weitere.begin(), weitere.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
+        if (!ohneStriche) {
             for (const auto& [abstand, o2] : weitere)
-                if ((frei = versuche(o2))) break;
+                if (versuche(o2, false)) return true;
+            return false;
+        }
+        // Off the lines, near and with a leader across few lines (each line crossed counts as three
+        // lines further away: a long leader across the drawing reads as a line of it); with a leader
+        // clear of the texts no further than a third of the picture's diagonal.
+        const double diagonale = std::hypot(flaeche.xmax - flaeche.xmin, flaeche.ymax - flaeche.ymin);
+        const double weiteste = fuehrungFrei ? diagonale / 3.0 : diagonale;
+        const double zeile = quer ? b.xmax - b.xmin : b.ymax - b.ymin;
+        std::optional<Pt> wahl;
+        double wenigste = INFINITY;
+        for (const auto& [abstand, o2] : weitere) {
+            if (abstand > weiteste || abstand >= wenigste) break;
+            if (!versuche(o2, true)) continue;
+            const auto f = Fuehrung(ecken, o2);
+            const double kosten = abstand + 3.0 * zeile * (f ? striche->Schnitte((*f)[0], (*f)[1]) : 0);
+            if (kosten < wenigste) wenigste = kosten, wahl = o2;
+        }
+        if (wahl) bester = *wahl;
+        return wahl.has_value();
+    };
+    // Off the lines with a leader that runs through no text, else off the lines whatever the leader
+    // crosses (a leader across a name still shows whose it is; a name across a line reads as struck
+    // through), else the least covered place.
+    bool gefunden = false;
+    if (striche != nullptr) {
+        gefunden = suche(true);
+        if (!gefunden) {
+            fuehrungFrei = false;
+            gefunden = suche(true);
         }
     }
+    if (!gefunden) suche(false);
     belegt.Setze(Huelle(ecken, bester));
     return bester;
 }
@@ -300,6 +372,16 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
     };
     const std::size_t arbeit =
         kArbeitGrund + kArbeitJeText * static_cast<std::size_t>(std::ranges::count_if(objekte, zuPlatzieren));
+    // The first object that draws a line.
+    std::size_t ersterStrich = objekte.size();
+    for (std::size_t i = 0; i < objekte.size() && ersterStrich == objekte.size(); ++i)
+        if (scene.LayerShown(objekte[i].layer) && !objekte[i].Points().empty()) {
+            const ObjectKind k = objekte[i].kind;
+            const bool gefuellt = objekte[i].ShownPen().Fills();
+            if (k == ObjectKind::Line || k == ObjectKind::Polyline || k == ObjectKind::Arrow ||
+                ((k == ObjectKind::Polygon || k == ObjectKind::Circle || k == ObjectKind::Arc) && !gefuellt))
+                ersterStrich = i;
+        }
     for (std::size_t i = 0; i < objekte.size(); ++i) {
         const Object2D& o = objekte[i];
         if (!zuPlatzieren(o)) continue;
@@ -316,7 +398,13 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
             versatz[i] = kWeggelassen;
             continue;
         } else {
-            versatz[i] = FreierOrt(belegt, ecken, flaeche);
+            // A printed picture shows every label. One drawn after the lines (a line's, wall's or
+            // plate's name, which may stand anywhere along its object) that finds no place beside its
+            // object is moved further out, with a leader, to a place off the lines before any across a
+            // line: across a wall or a beam it reads as struck through and as naming it. Those drawn
+            // before the lines (a point's name, a load's value) mean nothing away from their place
+            // and take the nearest free one.
+            versatz[i] = FreierOrt(belegt, ecken, flaeche, i > ersterStrich ? &striche : nullptr);
         }
         // Its leader is a line the texts placed after it keep off.
         if (const auto f = Fuehrung(ecken, versatz[i])) striche.Setze((*f)[0], (*f)[1]);

@@ -357,7 +357,8 @@ Anordnung OrdneAn(const Scene3D& scene, const Projection& proj, double width, do
         a.boxen.push_back({p.x + 2.0, p.y - 2.0 - t.height, p.x + 2.0 + t.width, p.y - 2.0});
         used.Add(a.boxen.back());
     }
-    const double margin = 4.0;
+    // Clear of the edge by more than a line's width: a slab's corner at the edge reads as cut off.
+    const double margin = 0.02 * std::min(width, height) + 4.0;
     if (!used.Empty() && (used.xmin < margin || used.xmax > width - margin ||
                           used.ymin < a.titleBottom + margin || used.ymax > height - margin)) {
         const double w = std::max(used.xmax - used.xmin, 1.0), h = std::max(used.ymax - used.ymin, 1.0);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/vistra/label_layout.h"
 #include "platform/vistra/scene2d.h"
 #include "punching/purn_din1045.h"
 #include "punching/purn_farben.h"
@@ -243,6 +244,37 @@ TEST(PurnSituation, PngAtThreePixelsPerUnit) {
     EXPECT_EQ(at(2, 238), rgb(kF.silber)) << "background";
     std::error_code ec;
     fs::remove(datei, ec);
+}
+
+// The column's size and u0 over the column as the printed picture places them (the 24 × 24 cm column
+// of a 25 cm slab: each line is narrower than the picture, but begun at the column's corner the first
+// ran out of it and the layout moved it back across the column): outside the column, inside the
+// picture.
+TEST(PurnSituation, ColumnLabelsStandOutsideTheColumn) {
+    CPurnDaten f = purntest::Stuetze(purn::kEc2, 24.0, 24.0);
+    f.werte.u0 = 96.0;
+    Aufzeichnung a;
+    ASSERT_TRUE(ZeichneSituation(&a, f, 0, 0, 240, 240, 5).Ok());
+    const Strich* stuetze = Erstes(a.striche, "Rechteck", kF.gruen);
+    ASSERT_NE(stuetze, nullptr);
+    const vistra::Box saeule{double(stuetze->punkte[0].x), double(stuetze->punkte[0].y),
+                             double(stuetze->punkte[1].x), double(stuetze->punkte[1].y)};
+    vistra::Scene2D scene;
+    PurnSzene szene(scene);
+    ASSERT_TRUE(ZeichneSituation(&szene, f, 0, 0, 240, 240, 5).Ok());
+    const vistra::LabelLayout layout = vistra::LayOutLabels(scene, 240, 240);
+    int gefunden = 0;
+    for (const vistra::PlacedText& t : vistra::PlacedTexts(scene, layout)) {
+        const std::string& text = scene.Objects()[t.object].text.text;
+        vistra::Box b;
+        for (const vistra::Pt p : t.corners) b.Add(p);
+        const bool ueber = std::min(b.xmax, saeule.xmax) > std::max(b.xmin, saeule.xmin) &&
+                           std::min(b.ymax, saeule.ymax) > std::max(b.ymin, saeule.ymin);
+        EXPECT_FALSE(ueber) << text << " over the column";
+        EXPECT_TRUE(b.xmin >= 0.0 && b.xmax <= 240.0 && b.ymin >= 0.0 && b.ymax <= 240.0) << text;
+        gefunden += text == "Stütze 24.0 × 24.0 cm" || text == "u0 = 96.0 cm";
+    }
+    EXPECT_EQ(gefunden, 2);
 }
 
 }  // namespace
