@@ -163,7 +163,8 @@ Ergebnis3DBericht DrawErgebnis3D(const CKelfData& m, const ErgebnisAnsicht& a, C
         g.SetTitle(2, b.text);
         return b;
     }
-    const std::vector<double> werte = Knotenwerte(m, a, art);
+    const std::vector<double> werte =
+        a.NachweisAnsicht >= 0 ? NachweisKnotenwerte(m, a) : Knotenwerte(m, a, art);
     const double diagonale = CalcExtents(m, false).ModellDiagonale;
     if (m.FEKnoten.empty() || m.FEElemente.empty()) {
         b.text = "keine Ergebnisse";
