@@ -2,7 +2,9 @@
 
 #include <cairo.h>
 
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
@@ -21,6 +23,7 @@
 #include "platform/vistra/render3d.h"
 #include "platform/vistra/scene2d.h"
 #include "platform/vistra/scene3d.h"
+#include "platform/vistra/text_box.h"
 
 namespace ui_qt {
 
@@ -105,12 +108,19 @@ QRect GraphWidget::DrawingArea() const {
     return r.intersected(rect()).isEmpty() ? rect() : r.intersected(rect());
 }
 
+double GraphWidget::SmallestTextPixels() const {
+    // The dialogs' own font is the smallest text on screen: a drawing's labels read at least as well.
+    return QFontInfo(QApplication::font()).pixelSize();
+}
+
 void GraphWidget::SyncFrom() {
     vistra::Scene2D* s = Scene();
     const QRect a = DrawingArea();
     if (s != nullptr && (s->ClientWidth() != a.width() || s->ClientHeight() != a.height()) && a.width() > 0 &&
         a.height() > 0)
         s->SetClientArea(0, 0, a.width(), a.height());
+    if (s != nullptr && s->MinimumTextPixels() != SmallestTextPixels())
+        s->SetMinimumTextPixels(SmallestTextPixels());
     if (Signature() != painted_) update();
 }
 
@@ -170,9 +180,13 @@ void GraphWidget::paintEvent(QPaintEvent*) {
     cairo_clip(cr);
     cairo_translate(cr, area.x(), area.y());
     if (s3 != nullptr) {
+        const vistra::ScopedMinimumTextPixels mindestens(SmallestTextPixels());
         vistra::Render3D(*s3, cr, area.width(), std::max(1, area.height()), 1.0);
     } else {
-        // Labels placed as in the report's pictures: the drawing area is a picture of its own size.
+        // Labels placed as in the report's pictures: the drawing area is a picture of its own size, its
+        // texts at least as large as the dialogs' font.
+        if (vistra::Scene2D* eigene = Scene(); eigene->MinimumTextPixels() != SmallestTextPixels())
+            eigene->SetMinimumTextPixels(SmallestTextPixels());
         const vistra::LabelLayout layout = s->Draw(cr, area.width(), area.height(), 1.0);
         for (const vistra::PlacedText& t : vistra::PlacedTexts(*s, layout))
             labels_.push_back({s->Objects()[t.object].text.text, t.corners});
