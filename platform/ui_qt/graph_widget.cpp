@@ -95,13 +95,13 @@ QRect GraphWidget::DrawingArea() const {
     ui::Window* area =
         ui::IsWindow(window_) && services.drawingArea ? services.drawingArea(*window_) : nullptr;
     const QWidget* w = area != nullptr ? mirror_.WidgetOf(area) : nullptr;
-    if (w == nullptr || w == this || !isAncestorOf(w) || w->width() <= 0 || w->height() <= 0) return rect();
-    QRect r(w->mapTo(this, QPoint(0, 0)), w->size());
-    // A tool bar that wrapped into a second row reaches over the top of the area: the drawing starts
-    // below it.
-    for (const QToolButton* b : findChildren<QToolButton*>())
-        if (b->isVisibleTo(this)) {
-            const QRect k(b->mapTo(this, QPoint(0, 0)), b->size());
+    const bool eigene = w == nullptr || w == this || !isAncestorOf(w) || w->width() <= 0 || w->height() <= 0;
+    QRect r = eigene ? rect() : QRect(w->mapTo(this, QPoint(0, 0)), w->size());
+    // A tool bar that wrapped into a second row reaches over the top of the area (or of a graph beside
+    // the drawing, the legend): the drawing starts below it.
+    for (const QToolButton* b : window()->findChildren<QToolButton*>())
+        if (b->isVisibleTo(window())) {
+            const QRect k(mapFrom(window(), b->mapTo(window(), QPoint(0, 0))), b->size());
             if (k.intersects(r) && k.top() <= r.top() + r.height() / 4)
                 r.setTop(std::max(r.top(), k.bottom() + 2));
         }
