@@ -47,12 +47,11 @@ bool CKelfPreviewDlgAusgabe::OnInitDialog() {
 
 void CKelfPreviewDlgAusgabe::ZeigeHinweis() {
     const bool ohneAuswahl = m_model != nullptr && m_model->AusgabeCodes.empty();
-    SetDlgItemText(IDC_HINWEIS,
-                   ohneAuswahl
-                       ? TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfPreviewDlg",
-                                         "Die Position enthält keine Ausgabeauswahl: der Bericht folgt "
-                                         "der Vorlage \"optimal\" (Kapitel Ausgabe).")
-                       : std::string());
+    // Short enough for a narrow preview beside the button; the output chapter offers the selection.
+    SetDlgItemText(IDC_HINWEIS, ohneAuswahl
+                                    ? TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfPreviewDlg",
+                                                      "Ohne Ausgabeauswahl: Vorlage \"optimal\"")
+                                    : std::string());
 }
 
 bool CKelfPreviewDlgAusgabe::ZeigeAusgabe() {
