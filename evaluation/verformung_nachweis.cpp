@@ -20,32 +20,7 @@
 namespace kelf::nachweise {
 
 std::vector<double> NormierteHauptmomente(const CKelfData& model) {
-    const std::size_t n = model.FEKnoten.size();
-    std::vector<double> werte(n, 0.0);
-    const int fall = model.Ergebnis.SlotCombinationExtremum();
-    double p = 0.0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const int k = static_cast<int>(i);
-        const double mxx = model.Ergebnis.Get(k, fall, 1);
-        const double myy = model.Ergebnis.Get(k, fall, 2);
-        const double mxy = model.Ergebnis.Get(k, fall, 3);
-        werte[i] = (mxx + myy) / 2.0 - std::sqrt((mxx - myy) * (mxx - myy) + 4.0 * mxy * mxy) / 2.0;
-        p = std::max(p, std::fabs(werte[i]));
-    }
-    for (double& w : werte) w = p > 0.0 ? w / p : 0.0;
-    for (const CKelfFEElement& el : model.FEElemente) {
-        for (std::size_t e = 0; e < 4; ++e) {
-            const int linieNr = CKelfFEElement::LinieAusKantencode(el.Kantencode[e]);
-            if (linieNr == 0) continue;
-            const CKelfLinie* linie = model.GetLinie(linieNr);
-            if (linie == nullptr || linie->Region1 == 0 || linie->Region2 != 0) continue;
-            for (const int k : {el.Knoten[e], el.Knoten[(e + 1) % 4]}) {
-                if (k >= 0 && static_cast<std::size_t>(k) < n && werte[static_cast<std::size_t>(k)] > 0.0)
-                    werte[static_cast<std::size_t>(k)] = 0.0;
-            }
-        }
-    }
-    return werte;
+    return grafik::NormierteHauptmomente(model);
 }
 
 void ZeichneVerformungsbild(CKelfData& model, const std::vector<double>& knotenwerte, vistra::Scene2D& bild) {

@@ -86,10 +86,12 @@ void DrawBalken2D(const CKelfData& m, const Ansicht2D& a, CVistra2D& g, bool nur
     const CKelfDarstellung& d = m.Darstellung;
     const bool waehlbar = Waehlbar(kObjektBalken, a.Auswahlmodus);
     for (const CKelfBalken& b : m.Balken) {
-        if (waehlbar) g.SetPickId(ObjektId(b.Nummer, kObjektBalken), 3);
         const std::string text =
             BalkenText(d.TypSchriftBalken, b.Nummer, b.Breite.GetValue(), b.Hoehe.GetValue());
         for (const int nr : CKelfData::ParseListe(b.Liste)) {
+            // A beam's band is picked as the line it lies on: a beam's design and results belong to its
+            // lines, and one beam may run along several.
+            if (waehlbar) g.SetPickId(ObjektId(nr, kObjektBalken), 3);
             const CKelfLinie* l = m.GetLinie(nr);
             if (l == nullptr || l->StartPunkt.IsNull() || l->EndPunkt.IsNull()) continue;
             const double x1 = l->StartPunkt.Get()->X.GetValue(), y1 = l->StartPunkt.Get()->Y.GetValue();

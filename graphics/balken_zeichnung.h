@@ -27,7 +27,7 @@ std::array<float, 10> BalkenQuerschnitt(int lage, double breiteCm, double hoeheC
 double HalbeDickeAnLinie(const CKelfData& model, int region1, int region2);
 
 // Bands of the beams along their lines with the label "TR…"; nurUmriss draws the four edges only
-// (result view). Pickable as beams (number × 9 + 8) under the pick rules.
+// (result view). Pickable under the pick rules as beams by the line the band lies on (line number × 9 + 8).
 void DrawBalken2D(const CKelfData& model, const Ansicht2D& ansicht, CVistra2D& graph, bool nurUmriss);
 
 // Prisms of the beams' sections along their lines (lines shorter than 1e-6 m skipped); modus 0

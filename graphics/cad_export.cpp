@@ -66,7 +66,7 @@ CadExportErgebnis CadExport(CKelfData& m, const Ansicht2D& a, const ModellAnsich
         r.dateien.push_back(datei);
         if (mitLegende) {
             const Wertebereich b = Farbbereich(m, e, Knotenwerte(m, e, e.ErgebnisTyp));
-            DrawVorschauLegende2D(&legende, m, e.ErgebnisTyp, b.vMax, b.vMin, a.SchriftFaktor);
+            DrawVorschauLegende2D(&legende, m, e.ErgebnisTyp, b.vMax, b.vMin);
             const std::string leg = (ordner->path() / kCadLegende).string();
             if (const vistra::Status st = legende.ExportXml(leg); !st) {
                 r.meldung = Tx("Legende nicht geschrieben: ") + st.message;

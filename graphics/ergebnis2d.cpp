@@ -26,6 +26,7 @@ namespace {
 constexpr std::int32_t kBlau = 0xFF5A5A;         // support values above 0
 constexpr std::int32_t kRot = 0x5A5AFF;          // support values of 0 and below
 constexpr std::int32_t kRasterFarbe = 0xC04040;  // raster cells and element numbers
+constexpr double kRasterRand = 0.08;             // a raster value's distance from its cell's edge (share)
 constexpr std::int32_t kKnotenFarbe = 0x4040C0;  // node numbers
 
 std::int32_t FarbeVon(double e) {
@@ -137,8 +138,11 @@ void DrawRaster(const CKelfData& m, const ErgebnisAnsicht& a, CVistra2D& g, std:
             g.DrawLine(x1, y1, x0, y1);
             g.DrawLine(x0, y1, x0, y0);
             const double cx = 0.5 * (x0 + x1), cy = 0.5 * (y0 + y1);
-            g.DrawText(cx, cy, 0, groesse,
-                       Zahl(erste[static_cast<std::size_t>(zelle)] * f, m.Nachkommastellen));
+            // The value starts inside its cell's left edge, so that it crosses none of the cell's lines
+            // wherever the cell is wide enough to hold it, and the labels' placing leaves it there;
+            // anchored at the middle it reached over the right edge and was moved onto a leader.
+            g.DrawText(x0 + kRasterRand * gitter.dx, y0 + (zweite.empty() ? 0.3 : kRasterRand) * gitter.dy, 0,
+                       groesse, Zahl(erste[static_cast<std::size_t>(zelle)] * f, m.Nachkommastellen));
             if (!zweite.empty())
                 g.DrawText(cx, cy, -90, groesse,
                            Zahl(zweite[static_cast<std::size_t>(zelle)] * f, m.Nachkommastellen));
@@ -162,6 +166,12 @@ void DrawIsolinien(const CKelfData& m, const ErgebnisAnsicht& a, CVistra2D& g, s
 void DrawFeld(const CKelfData& m, const ErgebnisAnsicht& a, CVistra2D& g, std::span<const double> werte,
               const Ergebnis2DKontext& k, Ergebnis2DBericht& bericht) {
     const CKelfDarstellung& d = m.Darstellung;
+    // The legend belongs to the picture drawn now: only the plain colour field has one (as the report's
+    // pictures and `kelf draw --legend`), every other view leaves none standing.
+    if (k.legende != nullptr) {
+        k.legende->Clear();
+        k.legende->Refresh();
+    }
     if (d.DrawTyp == 2) {
         DrawRaster(m, a, g, werte, k, bericht);
         return;
@@ -191,7 +201,7 @@ void DrawFeld(const CKelfData& m, const ErgebnisAnsicht& a, CVistra2D& g, std::s
             break;
         default:
             g.DrawIsoAreas(dreiecke, b.vMin, b.vMax, std::max(d.DrawAnzColor, 1), d.DrawGray);
-            DrawVorschauLegende2D(k.legende, m, a.ErgebnisTyp, b.vMax, b.vMin, 1.0);
+            DrawVorschauLegende2D(k.legende, m, a.ErgebnisTyp, b.vMax, b.vMin);
             break;
     }
 }
@@ -272,7 +282,8 @@ Ergebnis2DBericht DrawErgebnis2D(const CKelfData& m, const ErgebnisAnsicht& a, C
         Hinweis(m, g, bericht.text, k.SchriftFaktor);
         return bericht;
     }
-    bericht.knotenwerte = Knotenwerte(m, a, art);
+    // The check views draw their own values, never the case the results chapter shows.
+    bericht.knotenwerte = a.NachweisAnsicht >= 0 ? NachweisKnotenwerte(m, a) : Knotenwerte(m, a, art);
     const std::vector<double>& werte = bericht.knotenwerte;
     g.SetPickId(0, 0);
     if (IstLagerArt(art)) {

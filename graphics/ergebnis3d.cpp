@@ -170,7 +170,8 @@ Ergebnis3DBericht DrawErgebnis3D(const CKelfData& m, const ErgebnisAnsicht& a, C
         g.SetTitle(2, b.text);
         return b;
     }
-    const std::vector<double> werte = Knotenwerte(m, a, art);
+    const std::vector<double> werte =
+        a.NachweisAnsicht >= 0 ? NachweisKnotenwerte(m, a) : Knotenwerte(m, a, art);
     const double diagonale = CalcExtents(m, false).ModellDiagonale;
     if (m.FEKnoten.empty() || m.FEElemente.empty()) {
         b.text = "keine Ergebnisse";
@@ -250,7 +251,10 @@ Ergebnis3DBericht DrawErgebnis3D(const CKelfData& m, const ErgebnisAnsicht& a, C
     if (d.DrawTyp == 0 && (a.NachweisAnsicht == 0 || a.NachweisAnsicht == 1)) {
         // Two colours split at the sign, as in plan: any requirement (view 0) and every change of sign
         // (view 1) shows, however small against the largest value.
-        b.farbbereich = {kVorzeichenGrenze - 1.0, kVorzeichenGrenze + 1.0};
+        // The surface takes its values as floats, in which 1 ± 1e-9 is 1: the sign limit moves to a
+        // millionth, so that a value of 0 (no reinforcement needed) stays in the lower colour.
+        constexpr double kGrenze3D = 1e-6;
+        b.farbbereich = {kGrenze3D - 1.0, kGrenze3D + 1.0};
         g.DrawIsoAreas(punkte, static_cast<float>(b.farbbereich.vMin), static_cast<float>(b.farbbereich.vMax),
                        2, d.DrawGray);
     } else if (d.DrawTyp == 0 || d.DrawTyp == 1) {

@@ -9,6 +9,7 @@
 #include "graphics/beschriftung.h"
 #include "model/kelf_data.h"
 #include "platform/vistra/graph2d.h"
+#include "platform/vistra/scene2d.h"
 
 namespace kelf::grafik {
 
@@ -78,20 +79,32 @@ void DrawFarbskala(CVistra2D& g, const CKelfData& model, int art, double vMax, d
     Balken(g, model, art, vMax, vMin, schriftFaktor);
 }
 
-void DrawVorschauLegende2D(CVistra2D* g, const CKelfData& model, int art, double vMax, double vMin,
-                           double schriftFaktor) {
+LegendenMass BildschirmLegende(CVistra2D& g) {
+    LegendenMass mass;
+    // The legend graph's own pixels, which the page sized; a graph that keeps no size (a recording)
+    // gets the print size.
+    if (const auto* s = dynamic_cast<const vistra::Scene2D*>(&g); s != nullptr) {
+        if (s->ClientWidth() > 0) mass.breitePx = s->ClientWidth();
+        if (s->ClientHeight() > 0) mass.hoehePx = s->ClientHeight();
+    }
+    mass.schriftPunkt = kBildschirmSchriftPunkt;
+    return mass;
+}
+
+void DrawVorschauLegende2D(CVistra2D* g, const CKelfData& model, int art, double vMax, double vMin) {
     if (g == nullptr) return;
-    g->Clear();
-    Balken(*g, model, art, vMax, vMin, schriftFaktor);
-    // The unit over the bar, as the report's legends carry it: the values beside it are read without
-    // looking elsewhere.
-    const CKelfDarstellung& d = model.Darstellung;
-    const int n = Skalenteilung(d.DrawAnzColor);
-    std::string einheit = Einheit(art);
-    einheit.insert(einheit.begin(), '[');
-    einheit.push_back(']');
-    g->DrawText(0, n + 0.6, 0, Schriftgroesse(d.SchriftGroessePunkt, schriftFaktor), einheit);
-    g->Refresh();
+    // The legend the pictures and `kelf draw --legend` carry, drawn into the page's legend graph: its
+    // own coordinate system and window, so that the labels stand beside their bands in rising order
+    // whatever the page's graph held before.
+    DrawDruckLegende(*g, model, art, vMax, vMin, BildschirmLegende(*g));
+}
+
+void DrawVorschauZweifarbenLegende(CVistra2D* g, const CKelfData& model, int nachweisAnsicht) {
+    if (g == nullptr) return;
+    if (!DrawZweifarbenLegende(*g, model, nachweisAnsicht, BildschirmLegende(*g))) {
+        g->Clear();
+        g->Refresh();
+    }
 }
 
 bool HatLegende(const CKelfData& model, const ErgebnisAnsicht& a) {

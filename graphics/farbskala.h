@@ -37,12 +37,6 @@ std::vector<std::string> SkalenBeschriftung(double vMin, double vMax, int anzahl
 void DrawFarbskala(CVistra2D& graph, const CKelfData& model, int art, double vMax, double vMin,
                    double schriftFaktor);
 
-// The preview's colour bar: the same bar and labels in the legend graph as its
-// page set it up (no coordinate system, no view window), with the unit over the
-// bar ("[kNm/m]"). Nothing without a graph.
-void DrawVorschauLegende2D(CVistra2D* graph, const CKelfData& model, int art, double vMax, double vMin,
-                           double schriftFaktor);
-
 // A legend for print: drawn in the picture's own pixels (y up), so its texts have their point size
 // on paper when the picture is printed at its logical size (96 px per inch). From the top: the unit
 // ("[kNm/m]"), the bar (the field's bands, lowest values at the bottom) with a value label beside
@@ -59,10 +53,20 @@ std::vector<int> GedruckteGrenzen(int baender, double balkenHoehePx, double text
 void DrawDruckLegende(CVistra2D& graph, const CKelfData& model, int art, double vMax, double vMin,
                       const LegendenMass& mass);
 
+// The smallest text of the preview's legends (points): the dialogs' own smallest font.
+inline constexpr int kBildschirmSchriftPunkt = 9;
+// The print legend's measures for a legend graph on screen: its client area (pixels), the dialogs' font.
+LegendenMass BildschirmLegende(CVistra2D& graph);
+// The preview's colour bar: the legend DrawDruckLegende draws (as `kelf draw --legend` does), in the
+// legend graph's own pixels. Nothing without a graph.
+void DrawVorschauLegende2D(CVistra2D* graph, const CKelfData& model, int art, double vMax, double vMin);
+
 // The legend of the two-colour check views (nachweisAnsicht 0 laying areas, 1 zero lines) for print:
 // the two colours of the field, each with what it means. False for other views.
 bool DrawZweifarbenLegende(CVistra2D& graph, const CKelfData& model, int nachweisAnsicht,
                            const LegendenMass& mass);
+// The same in the preview's legend graph; a view without one (the deflection check) leaves it empty.
+void DrawVorschauZweifarbenLegende(CVistra2D* graph, const CKelfData& model, int nachweisAnsicht);
 
 // Whether a result picture gets a legend: a field kind, a mesh with elements,
 // the colour field (DrawTyp 0) and the plain view (check views have their own

@@ -119,7 +119,7 @@ Modell2DBericht DrawModell2D(const CKelfData& m, const Ansicht2D& a, const Model
                 !PruefeAnsicht(m, s.ergebnis)) {
                 const std::vector<double> werte = Knotenwerte(m, s.ergebnis, s.ergebnis.ErgebnisTyp);
                 const Wertebereich b = Farbbereich(m, s.ergebnis, werte);
-                DrawVorschauLegende2D(k.legende, m, s.ergebnis.ErgebnisTyp, b.vMax, b.vMin, a.SchriftFaktor);
+                DrawVorschauLegende2D(k.legende, m, s.ergebnis.ErgebnisTyp, b.vMax, b.vMin);
             }
             g.Refresh();
             break;

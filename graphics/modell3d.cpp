@@ -64,12 +64,12 @@ Modell3DBericht DrawModell3D(const CKelfData& m, const Ansicht2D& a, const Model
             const Ergebnis3DBericht r = DrawErgebnis3D(m, e, g);
             bericht.gezeichnet = r.gezeichnet;
             bericht.text = r.text;
-            // The colour field's bar beside the page (the two-colour check views name their colours in
-            // the title).
-            if (r.gezeichnet && d.DrawTyp == 0 && legende != nullptr && IstFeldArt(e.ErgebnisTyp) &&
-                e.NachweisAnsicht != 0 && e.NachweisAnsicht != 1)
-                DrawVorschauLegende2D(legende, m, e.ErgebnisTyp, r.farbbereich.vMax, r.farbbereich.vMin,
-                                      a.SchriftFaktor);
+            // The colour field's bar beside the page, or the two colours of the check views: the legend
+            // `kelf draw --view 3d --legend` gives the same view.
+            if (r.gezeichnet && d.DrawTyp == 0 && (e.NachweisAnsicht == 0 || e.NachweisAnsicht == 1))
+                DrawVorschauZweifarbenLegende(legende, m, e.NachweisAnsicht);
+            else if (r.gezeichnet && d.DrawTyp == 0 && legende != nullptr && IstFeldArt(e.ErgebnisTyp))
+                DrawVorschauLegende2D(legende, m, e.ErgebnisTyp, r.farbbereich.vMax, r.farbbereich.vMin);
             if (e.NachweisAnsicht == 0) Verlegebereiche3D(m, g);
         } else if (const CKelfSchnittlinie* linie = Schnittlinie(m, s.SchnittlinieAnsicht)) {
             // Samples from the line's end points on the current mesh, never an earlier mesh's.
@@ -79,7 +79,7 @@ Modell3DBericht DrawModell3D(const CKelfData& m, const Ansicht2D& a, const Model
             bericht.text = r.text;
             if (d.DrawTyp == 0 && legende != nullptr && IstFeldArt(e.ErgebnisTyp) && !PruefeAnsicht(m, e)) {
                 const Wertebereich b = Farbbereich(m, e, Knotenwerte(m, e, e.ErgebnisTyp));
-                DrawVorschauLegende2D(legende, m, e.ErgebnisTyp, b.vMax, b.vMin, a.SchriftFaktor);
+                DrawVorschauLegende2D(legende, m, e.ErgebnisTyp, b.vMax, b.vMin);
             }
         } else {
             bericht.gezeichnet = false;

@@ -1,5 +1,6 @@
 #include "graphics/nachweis_ansichten.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -21,6 +22,52 @@ std::string Z2(double v) {
 }
 
 }  // namespace
+
+std::vector<double> NormierteHauptmomente(const CKelfData& model) {
+    const std::size_t n = model.FEKnoten.size();
+    std::vector<double> werte(n, 0.0);
+    const int fall = model.Ergebnis.SlotCombinationExtremum();
+    double p = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const int k = static_cast<int>(i);
+        const double mxx = model.Ergebnis.Get(k, fall, 1);
+        const double myy = model.Ergebnis.Get(k, fall, 2);
+        const double mxy = model.Ergebnis.Get(k, fall, 3);
+        werte[i] = (mxx + myy) / 2.0 - std::sqrt((mxx - myy) * (mxx - myy) + 4.0 * mxy * mxy) / 2.0;
+        p = std::max(p, std::fabs(werte[i]));
+    }
+    for (double& w : werte) w = p > 0.0 ? w / p : 0.0;
+    for (const CKelfFEElement& el : model.FEElemente) {
+        for (std::size_t e = 0; e < 4; ++e) {
+            const int linieNr = CKelfFEElement::LinieAusKantencode(el.Kantencode[e]);
+            if (linieNr == 0) continue;
+            const CKelfLinie* linie = model.GetLinie(linieNr);
+            if (linie == nullptr || linie->Region1 == 0 || linie->Region2 != 0) continue;
+            for (const int k : {el.Knoten[e], el.Knoten[(e + 1) % 4]}) {
+                if (k >= 0 && static_cast<std::size_t>(k) < n && werte[static_cast<std::size_t>(k)] > 0.0)
+                    werte[static_cast<std::size_t>(k)] = 0.0;
+            }
+        }
+    }
+    return werte;
+}
+
+std::vector<double> NachweisKnotenwerte(const CKelfData& model, const ErgebnisAnsicht& a) {
+    if (a.NachweisAnsicht == 1) return NormierteHauptmomente(model);
+    if (a.NachweisAnsicht != 0) return Knotenwerte(model, a, a.ErgebnisTyp);
+    const CErgebnisFeld& e = model.Ergebnis;
+    const int ext = e.SlotCombinationExtremum();
+    constexpr double kNoetig = 0.00001;  // cm²/m: any requirement at all
+    double groesste = 0.0;
+    for (int k = 17; k <= 20; ++k) groesste = std::max(groesste, e.Get(e.RowMaximum(), ext, k));
+    std::vector<double> werte(model.FEKnoten.size(), 0.0);
+    for (std::size_t i = 0; i < werte.size(); ++i) {
+        bool noetig = false;
+        for (int k = 17; k <= 20; ++k) noetig |= std::fabs(e.Get(static_cast<int>(i), ext, k)) > kNoetig;
+        werte[i] = noetig ? groesste : 0.0;
+    }
+    return werte;
+}
 
 std::string NachweisStatusText(int ansicht, int drawGray) {
     switch (ansicht) {

@@ -12,6 +12,9 @@
 
 #include <span>
 #include <string>
+#include <vector>
+
+#include "graphics/ergebnis_ansicht.h"
 
 class CKelfData;
 class CVistra2D;
@@ -21,6 +24,21 @@ namespace kelf::grafik {
 // Boundary of the two sign bands and level of the zero lines: above 0, far below any value a
 // design reports, so a requirement of 0 is "none" and every positive one shows.
 inline constexpr double kVorzeichenGrenze = 1e-9;
+
+// The node values a check view draws, whatever case the results chapter shows (the views are the checks
+// chapter's own):
+//   0 laying areas: A where the extremum over the combinations needs bending reinforcement
+//     (|as| > 0.00001 of a bottom or top layer, kinds 17-20), else 0; A is the largest of their
+//     maxima there;
+//   1 zero lines: the normalised smaller principal moment of that extremum (NormierteHauptmomente);
+//   any other view: the view's own kind and case (Knotenwerte).
+std::vector<double> NachweisKnotenwerte(const CKelfData& model, const ErgebnisAnsicht& ansicht);
+
+// The smaller principal moment of the extremum over the combinations, m2 = (mxx + myy)/2 −
+// √((mxx − myy)² + 4·mxy²)/2 (components 1, 2, 3), divided by the largest |m2| (all 0 when that is 0);
+// a positive value at a node on an outer edge (an element edge on a line with Region1 set and Region2
+// 0) becomes 0, so a free or simply supported edge never closes a zero line of its own.
+std::vector<double> NormierteHauptmomente(const CKelfData& model);
 
 // The status-line text of a check view; empty for -1 and unknown views.
 std::string NachweisStatusText(int nachweisAnsicht, int drawGray);

@@ -33,6 +33,9 @@ void VorschauAnbindung::DrawGraph2D(CKelfData& model) {
 }
 
 void VorschauAnbindung::DrawGraph3D(CKelfData& model) {
+    // The 3D page shows the loads of the case the loads chapter chose, as the 2D page does, even when
+    // the 2D page has not been drawn since.
+    ansicht.DargestellterLastfall = model.LastfallAnzeige;
     DrawModell3D(model, ansicht, SichtAusModell(model, false), m_3d, legende3D);
 }
 

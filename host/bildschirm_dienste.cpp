@@ -198,20 +198,24 @@ ui_qt::HostServices BildschirmDienste() {
         auto* grid = dynamic_cast<CTypedGridCtrl*>(&w);
         if (grid == nullptr) return info;
         info.entry = grid->IsEntryRow(row);
-        if (!grid->IsEditable() || grid->IsCellFixed(row, col)) return info;
+        if (grid->IsCellFixed(row, col)) return info;
         using K = ui_qt::CellInfo::Kind;
         const int typ = grid->GetCellType(row, col);
-        // Button and check cells are read-only to the grid's own editing: a click is what works them, so they
-        // count as usable unless the grid disabled them.
-        if (typ == GRIDCELL_BUTTON) {
-            info.kind = K::Button;
-            return info;
-        }
+        // A check cell shows its state whatever may be done with it: a disabled or read-only one (a check's
+        // result) is shown locked, never blank.
         if (typ == GRIDCELL_CHECK) {
             const auto* check = dynamic_cast<const CGridCellCheck*>(grid->GetCell(row, col));
-            if (check == nullptr || check->IsDisabled() != 0) return info;
+            if (check == nullptr) return info;
             info.kind = K::Check;
             info.checked = grid->GetCellCheck(row, col) != 0;
+            info.locked = !grid->IsEditable() || check->IsDisabled() != 0;
+            return info;
+        }
+        if (!grid->IsEditable()) return info;
+        // Button cells are read-only to the grid's own editing: a click is what works them, so they count as
+        // usable.
+        if (typ == GRIDCELL_BUTTON) {
+            info.kind = K::Button;
             return info;
         }
         if (!grid->IsCellEditable(row, col)) return info;

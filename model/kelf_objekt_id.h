@@ -13,7 +13,7 @@ enum KelfObjektTyp : int {
     kObjektSchnittlinie = 5,
     kObjektMasskette = 6,
     kObjektDXFPunkt = 7,
-    kObjektBalken = 8,
+    kObjektBalken = 8,  // a beam's band, numbered by the line it lies on
 };
 
 inline constexpr int kObjektTypen = 9;

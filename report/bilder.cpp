@@ -67,6 +67,15 @@ const ErgebnisGruppe* Gruppe(int gruppe) {
     return nullptr;
 }
 
+// The view-only call of the output chapter: the model's views show the picture's own kind and case
+// (the plain field, no section, no check view), as the report will draw it.
+void ZeigeBildAnsicht(CKelfData& m, int art, int fall) {
+    m.ErgebnisKomponente = art;
+    m.ErgebnisFall = fall;
+    m.NachweisAnsicht = -1;
+    m.SchnittlinieAnsicht = 0;
+}
+
 // The legend picture in logical pixels (96 per inch): 1.4 cm, the picture cell of the 1.5 cm column,
 // by 8 cm.
 constexpr int kLegendeBreitePx = 52;
@@ -215,6 +224,7 @@ void Crtf_Ausgabe::WriteBild2D(int gruppe, int nummer, int lastfall, int schreib
         lastfall == 1 ? (nummer > 0 ? nummer - 1 : nLF) : (nummer > 0 ? nLF + nummer : nLF + nLK);
     const auto einstellungen = m.Ausgabe2D.find(gruppe * 10000 + 3);
     if (einstellungen != m.Ausgabe2D.end()) m.Darstellung = einstellungen->second;
+    if (schreiben == 0) ZeigeBildAnsicht(m, g->typ, fall);
     m.Redraw2D();
     if (schreiben == 0) return;
 
@@ -403,12 +413,13 @@ void Crtf_Ausgabe::WriteBild3D(int gruppe, int nummer, int lastfall, int schreib
 
     const ErgebnisGruppe* g = Gruppe(gruppe);
     if (g == nullptr) return;
-    m.Redraw3D();
-    if (schreiben == 0) return;
     const int nLF = m.AnzahlLastfaelle;
     const int nLK = static_cast<int>(m.Kollektive.size());
     const int fall =
         lastfall == 1 ? (nummer > 0 ? nummer - 1 : nLF) : (nummer > 0 ? nLF + nummer : nLF + nLK);
+    if (schreiben == 0) ZeigeBildAnsicht(m, g->typ, fall);
+    m.Redraw3D();
+    if (schreiben == 0) return;
     m_ansicht.DargestellterLastfall = lastfall == 1 ? nummer : 0;
     ErgebnisBild3D(gruppe, g->typ, -1, fall, 0, ErgebnisBildTitel(gruppe, nummer, lastfall, true));
     if (gruppe == 71 && nummer == 0) {

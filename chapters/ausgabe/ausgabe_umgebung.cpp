@@ -54,9 +54,13 @@ bool IAusgabeUmgebung::Anzeigen(const std::string& datei) {
     // The viewer lives on its own: the dialog goes on while the engineer reads.
     const os::RunResult r = os::StartDetached({programm, datei});
     if (r.started()) return true;
-    ui::MessageBox(
-        Formatiere(Tr("Das Ausgabedokument %s konnte nicht angezeigt werden: %s"), {datei, r.message}), "",
-        ui::MsgButtons::Ok, ui::MsgIcon::Error);
+    // The system's words ("No such file or directory") say neither what is missing nor what to do.
+    ui::MessageBox(Formatiere(Tr("Das Ausgabedokument %s konnte nicht angezeigt werden: das Programm \"%s\" "
+                                 "wurde nicht gefunden oder ist nicht ausführbar.\nBitte installieren Sie "
+                                 "xdg-utils (Befehl \"xdg-open\") mit einem Programm für RTF-Dokumente oder "
+                                 "setzen Sie KELF_VIEWER auf ein Anzeigeprogramm."),
+                              {datei, programm}),
+                   "", ui::MsgButtons::Ok, ui::MsgIcon::Error);
     return false;
 }
 

@@ -230,6 +230,16 @@ bool ReadVorlage(QXDOM_HANDLE doc, CKelfData& model, const std::vector<std::int3
     return true;
 }
 
+std::string VorlageOptimal(CKelfData& model, const std::vector<std::int32_t>& baumCodes) {
+    const std::filesystem::path datei = VorlagenDatei("Optimal.KELF.vor");
+    if (datei.empty()) return {};
+    const QXDOM_HANDLE vorlage = QXDOM_OpenDoc(datei.string());
+    if (vorlage == 0) return {};
+    const bool ok = ReadVorlage(vorlage, model, baumCodes);
+    QXDOM_CloseDoc(vorlage);
+    return ok ? "optimal" : "";
+}
+
 std::vector<std::int32_t> VorlageCodes(QXDOM_HANDLE doc, const std::vector<std::int32_t>& baumCodes) {
     std::vector<std::int32_t> out;
     const QXDOM_HANDLE baum = EinzigesKind(QXDOM_GetRootElement(doc), "Ausgabebaum");

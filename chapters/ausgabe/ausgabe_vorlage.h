@@ -45,6 +45,10 @@ std::filesystem::path VorlagenDatei(const std::string& name);
 // output is written anew; no file is deleted.
 bool ReadVorlage(QXDOM_HANDLE doc, CKelfData& model, const std::vector<std::int32_t>& baumCodes);
 
+// The preset the output chapter takes for a position without a selection ("Optimal.KELF.vor") read
+// into the model as ReadVorlage does; its name ("optimal"), or empty when it could not be read.
+std::string VorlageOptimal(CKelfData& model, const std::vector<std::int32_t>& baumCodes);
+
 // The codes of the tree (`baumCodes`) that the template's "Ausgabebaum" ranges select, in the order
 // ReadVorlage takes them; empty for a document without a root.
 std::vector<std::int32_t> VorlageCodes(QXDOM_HANDLE doc, const std::vector<std::int32_t>& baumCodes);

@@ -66,7 +66,20 @@ double FaktorAusSpur(int position) {
 
 void AktualisiereFaktor(const CKelfData& model, ErgebnisZustand& zustand) {
     zustand.faktor = VerformungsFaktor(model, zustand.bettungsArt);
+    // The factor the 3D drawing is scaled by: the automatic one times the model's multiplier, which the
+    // track bar set (a fixed "ErgFaktor" of the settings stands as it is).
+    const double mal = model.Verformungsfaktor3D;
+    if (model.Darstellung.ErgFaktor <= 0.0 && std::isfinite(mal) && mal > 0.0) zustand.faktor *= mal;
     zustand.spurPosition = SpurPosition(zustand.faktor);
+}
+
+void SetzeFaktorAusSpur(CKelfData& model, ErgebnisZustand& zustand, int position) {
+    zustand.spurPosition = position;
+    zustand.faktor = FaktorAusSpur(position);
+    // The bar replaces a fixed factor of the settings, as the settings' own bar does.
+    if (model.Darstellung.ErgFaktor > 0.0) model.Darstellung.ErgFaktor = -1.0;
+    const double automatisch = VerformungsFaktor(model, zustand.bettungsArt);
+    if (automatisch > 0.0) model.Verformungsfaktor3D = zustand.faktor / automatisch;
 }
 
 }  // namespace kelf::ergebnisse

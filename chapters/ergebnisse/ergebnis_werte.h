@@ -41,7 +41,12 @@ double VerformungsFaktor(const CKelfData& model, int bettungsArt);
 int SpurPosition(double faktor);
 double FaktorAusSpur(int position);
 
-// Both: the factor and the track-bar position after a selection change.
+// Both: the factor and the track-bar position after a selection change; the factor is the one the 3D
+// drawing is scaled by (the automatic factor times the model's Verformungsfaktor3D, unless the settings
+// fix "ErgFaktor").
 void AktualisiereFaktor(const CKelfData& model, ErgebnisZustand& zustand);
+// The track bar moved to `position`: its factor becomes the 3D drawing's, through the model's
+// Verformungsfaktor3D (the factor over the automatic one); a fixed "ErgFaktor" gives way.
+void SetzeFaktorAusSpur(CKelfData& model, ErgebnisZustand& zustand, int position);
 
 }  // namespace kelf::ergebnisse

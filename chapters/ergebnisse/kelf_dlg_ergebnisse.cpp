@@ -221,8 +221,7 @@ void CKelfDlgErgebnisse::OnVerformungsfaktor() {
     if (model_ == nullptr) return;
     const auto* spur = GetControl<ui::SliderCtrl>(IDC_ERG_FAKTORSPUR);
     if (spur == nullptr) return;
-    zustand_.spurPosition = spur->GetPos();
-    zustand_.faktor = FaktorAusSpur(zustand_.spurPosition);
+    SetzeFaktorAusSpur(*model_, zustand_, spur->GetPos());
     if (model_->ErgebnisKomponente >= 0 && model_->ErgebnisFall >= 0) {
         Faktor = grafik::Zahl(zustand_.faktor, 2);
         SetDlgItemText(IDC_ERG_FAKTOR, Faktor);

@@ -190,7 +190,8 @@ bool CKelfDlgNachweise::ExchangeModel(bool save) {
         ++nr;
     }
     baut_ = false;
-    CalcBewehrungsbild();
+    // The preview shows the chapter's own picture from the start, not the one another chapter drew.
+    if (CalcBewehrungsbild() != 0) umgebung_->Neuzeichnen(*model_);
     const bool ok = UpdateData(false);
     Freigaben();
     return ok;

@@ -259,8 +259,14 @@ void CKelfDlgSystem::OnManuell() {
 void CKelfDlgSystem::OnPdf() {
     const std::filesystem::path pfad = os::ProgramFolder() / kPdf;
     std::error_code ec;
-    if (!std::filesystem::exists(pfad, ec) || !m_umgebung->DokumentOeffnen(pfad))
-        ui::MessageBox(T("Fehler beim öffnen von QX-KELF Erste Schritte.pdf."), "", ui::MsgButtons::Ok);
+    // A failed start says itself which program is missing; a missing guide is named here.
+    if (!std::filesystem::exists(pfad, ec))
+        ui::MessageBox(T("Fehler beim öffnen von QX-KELF Erste Schritte.pdf.") + "\n" +
+                           T("Die Datei ist nicht installiert: ") + pfad.string() + "\n" +
+                           T("Bitte installieren Sie das Programm erneut."),
+                       "", ui::MsgButtons::Ok);
+    else
+        m_umgebung->DokumentOeffnen(pfad);
 }
 
 void CKelfDlgSystem::OnDwgDxfImport() {

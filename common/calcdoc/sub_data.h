@@ -59,10 +59,12 @@ public:
     // Rebuilds the script session: both macro files, then the document script.
     // Quiet: errors are ignored and the result is true. Otherwise the first
     // failing part is offered for correction, its error kept in scriptError,
-    // and the result is false.
+    // and the result is false. A macro file that is not there is passed over (a
+    // missing common file leaves its message in scriptError, the result true).
     bool LoadMacros(bool bQuiet);
-    // The common and the user's macro file ("vomoMacroFile", "userMacroFile"
-    // of the section "Wemo"; by default in the program's root folder).
+    // The common macro file "VBScriptVomo.bas", shipped in the data folder, and
+    // the user's ("userMacroFile" of the section "Wemo"; by default in the
+    // program's root folder).
     static void GetMacroFileNames(std::string& common, std::string& user);
     // Runs a document event with the position file's name (without extension)
     // and folder as values; nothing without an owner. Errors are ignored.

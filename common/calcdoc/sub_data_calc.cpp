@@ -25,6 +25,7 @@
 namespace {
 
 constexpr const char* kWemoKey = "software\\Vomo\\Morv2005\\Wemo";
+constexpr const char* kVomoMakrodatei = "VBScriptVomo.bas";
 
 // The host keeps these settings as text values ("%ld").
 int SettingNumber(const char* name, int def) {
@@ -61,7 +62,9 @@ SubData::~SubData() {
 void SubData::GetMacroFileNames(std::string& common, std::string& user) {
     std::string root = util::GetProgramRootDir();
     if (root.empty() || (root.back() != '/' && root.back() != '\\')) root += '/';
-    common = registry::GetText(kWemoKey, "vomoMacroFile", root + "VBScriptVomo.bas");
+    // The common file ships with the program among its data: its path follows the data folder, whatever
+    // an older setting names (the user cannot choose it).
+    common = (os::DataFolder() / kVomoMakrodatei).string();
     user = registry::GetText(kWemoKey, "userMacroFile", root + "VBScriptUSER.bas");
 }
 
@@ -73,6 +76,17 @@ bool SubData::LoadMacros(bool bQuiet) {
     GetMacroFileNames(files[0], files[1]);
     int line = -1, col = -1;
     for (const std::string& f : files) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(f, ec)) {
+            // A user without macros of his own has no user file. A missing common file is a broken
+            // installation: said in German, and the document's own script is loaded all the same.
+            if (&f == &files[0] && !bQuiet)
+                scriptError = TRAMO_Translate("Wemo", "SubData", "", "Die Vomo-Makrodatei fehlt: ") + f +
+                              TRAMO_Translate("Wemo", "SubData", "",
+                                              "\nBitte installieren Sie das Programm erneut; ihre Funktionen "
+                                              "stehen bis dahin nicht zur Verfügung.");
+            continue;
+        }
         QXSCRIPT_LoadMacroFile(session, f);
         if (bQuiet) continue;
         const std::string err = QXSCRIPT_GetLastError(session, &line, &col);

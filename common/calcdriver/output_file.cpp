@@ -70,9 +70,12 @@ bool OpenOutputInViewer(const std::string& path, const MeldungsSenke& melde) {
     std::string viewer = FindProgram(util::ToNativePath(settings::theRegSettings().GetLister()));
     if (viewer.empty()) viewer = FindProgram("xdg-open");
     if (viewer.empty()) {
-        melde({MeldungsArt::Warnung,
-               Translate("Kein Programm zum Anzeigen der Ausgabe gefunden.\nBitte tragen Sie in den "
-                         "Einstellungen ein Anzeigeprogramm ein.")});
+        melde(
+            {MeldungsArt::Warnung,
+             Translate("Kein Programm zum Anzeigen der Ausgabe gefunden: ") + path +
+                 Translate("\nBitte installieren Sie xdg-utils (Befehl \"xdg-open\") mit einem Programm für "
+                           "RTF-Dokumente (etwa LibreOffice Writer) oder tragen Sie in den Einstellungen ein "
+                           "Anzeigeprogramm ein.")});
         return false;
     }
     return Gestartet(util::OpenInViewerWith(viewer, path), melde);
@@ -82,7 +85,10 @@ bool PrintOutputFile(const std::string& path, const MeldungsSenke& melde) {
     const char* configured = std::getenv("KELF_PRINT_PROGRAM");
     const std::string program = configured != nullptr && *configured != '\0' ? configured : "lp";
     if (FindProgram(program).empty()) {
-        melde({MeldungsArt::Warnung, Translate("Kein Programm zum Drucken der Ausgabe gefunden.")});
+        melde({MeldungsArt::Warnung,
+               Translate("Kein Programm zum Drucken der Ausgabe gefunden: ") + path +
+                   Translate("\nBitte installieren Sie das Drucksystem CUPS (Befehl \"lp\") oder setzen Sie "
+                             "KELF_PRINT_PROGRAM auf Ihr Druckprogramm.")});
         return false;
     }
     return Gestartet(util::PrintFile(path), melde);

@@ -107,7 +107,11 @@ void RunScriptDialog(SubData& doc, ui::Window* parent) {
                                          wemo::WriteTextSetting("userMacroFile", dlg.userFile)})
             if (!nicht.empty()) ui::MessageService::instance().show(nicht);
         doc.VBScript = dlg.script;
-        if (doc.LoadMacros(false)) return;
+        if (doc.LoadMacros(false)) {
+            // Loaded without the common file: the user learns why its functions are missing.
+            if (!doc.scriptError.empty()) ui::MessageService::instance().show(doc.scriptError);
+            return;
+        }
         dlg.script = doc.VBScript;  // as corrected at the error
     }
 }

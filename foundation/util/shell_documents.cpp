@@ -16,11 +16,33 @@ std::string ProgramOfVerb(const std::string& verb) {
     return verb == "print" ? "lp" : "xdg-open";
 }
 
+// The system's words for a failed start ("No such file or directory") tell the user neither which file
+// was meant nor what to do: the file, the program and what to install or set, in German.
+StartResult Gestartet(StartResult start, const std::string& program, const std::string& path, bool print,
+                      const std::string& abhilfe) {
+    if (start) return start;
+    start.failure = UserMessage{"Die Datei \"" + path + "\" kann nicht " + (print ? "gedruckt" : "geöffnet") +
+                                    " werden: das Programm \"" + program +
+                                    "\" wurde nicht gefunden oder ist nicht ausführbar.\n" + abhilfe,
+                                "", MessageSign::Information};
+    return start;
+}
+
+const char* AbhilfeDesVerbs(const std::string& verb) {
+    return verb == "print"
+               ? "Bitte installieren Sie das Drucksystem CUPS (Befehl \"lp\") oder setzen Sie "
+                 "KELF_PRINT_PROGRAM auf Ihr Druckprogramm."
+               : "Bitte installieren Sie xdg-utils (Befehl \"xdg-open\") mit einem Programm für "
+                 "solche Dateien oder setzen Sie KELF_OPEN_PROGRAM auf ein Programm, das sie öffnet.";
+}
+
 }  // namespace
 
 StartResult ShellOpenDocument(const std::string& verb, const std::string& path) {
-    return StartProcess(std::vector<std::string>{ProgramOfVerb(verb), path},
-                        verb == "print" ? kShowHide : kShowNormal);
+    const std::string program = ProgramOfVerb(verb);
+    return Gestartet(
+        StartProcess(std::vector<std::string>{program, path}, verb == "print" ? kShowHide : kShowNormal),
+        program, path, verb == "print", AbhilfeDesVerbs(verb));
 }
 
 std::string HelpPagePath(const std::string& fileName, const std::string& topic) {
@@ -43,7 +65,10 @@ StartResult OpenHelpDocument(const std::string& fileName) {
 
 StartResult OpenInViewerWith(const std::string& viewer, const std::string& path) {
     if (!FileCanBeOpened(path)) return {UserMessage{"Fehler beim Öffnen der Datei " + path}};
-    return StartProcess(std::vector<std::string>{viewer, path}, kShowNormal);
+    return Gestartet(
+        StartProcess(std::vector<std::string>{viewer, path}, kShowNormal), viewer, path, false,
+        "Bitte tragen Sie in den Einstellungen ein Anzeigeprogramm ein, das installiert ist, oder "
+        "installieren Sie xdg-utils (Befehl \"xdg-open\").");
 }
 
 StartResult PrintFile(const std::string& path) {

@@ -5,7 +5,8 @@
 // "open" uses $KELF_OPEN_PROGRAM (default "xdg-open"), "print" uses
 // $KELF_PRINT_PROGRAM (default "lp"); the document's path is one argument.
 // Each tells whether the program was started and, when not, what the caller is to
-// show (process_util.h); nothing here shows a message itself.
+// show: a German text naming the file, the program and what to install or set (never the system's
+// own words); nothing here shows a message itself.
 
 #include <string>
 

@@ -21,6 +21,7 @@ void DefiniereVorlage() {
     t.clientSize = {600, 450};
     t.controls = {
         {ui::ControlKind::RichEdit, P::IDC_TEXT, "", {3, 3, 597, 417}, ui::WS_VISIBLE | ui::WS_TABSTOP},
+        {ui::ControlKind::Static, P::IDC_HINWEIS, "", {3, 426, 475, 444}, ui::WS_VISIBLE},
         {ui::ControlKind::Button,
          P::IDC_NEU_BERECHNEN,
          "Neu berechnen",
@@ -44,9 +45,19 @@ bool CKelfPreviewDlgAusgabe::OnInitDialog() {
     return ok;
 }
 
+void CKelfPreviewDlgAusgabe::ZeigeHinweis() {
+    const bool ohneAuswahl = m_model != nullptr && m_model->AusgabeCodes.empty();
+    // Short enough for a narrow preview beside the button; the output chapter offers the selection.
+    SetDlgItemText(IDC_HINWEIS, ohneAuswahl
+                                    ? TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfPreviewDlg",
+                                                      "Ohne Ausgabeauswahl: Vorlage \"optimal\"")
+                                    : std::string());
+}
+
 bool CKelfPreviewDlgAusgabe::ZeigeAusgabe() {
     auto* text = dynamic_cast<ui::RichEditCtrl*>(Text());
     if (text == nullptr) return false;
+    ZeigeHinweis();
     const std::string datei = m_model == nullptr ? std::string() : m_model->GetRtfFileName();
     std::error_code fehler;
     if (!datei.empty() && std::filesystem::is_regular_file(datei, fehler) &&
@@ -60,6 +71,7 @@ bool CKelfPreviewDlgAusgabe::ZeigeAusgabe() {
 void CKelfPreviewDlgAusgabe::NeuBerechnen() {
     if (m_model == nullptr || Text() == nullptr) return;
     m_model->ShowOutput(Text());
+    ZeigeHinweis();
 }
 
 void CKelfPreviewDlgAusgabe::OnSize(int cx, int cy) {
@@ -68,6 +80,8 @@ void CKelfPreviewDlgAusgabe::OnSize(int cx, int cy) {
     if (text == nullptr) return;
     if (m_anchors.GetCount() == 0) {
         m_anchors.Add(text, 0, 0, 100, 100, 3, 3, -3, -33);
+        if (ui::Window* hinweis = GetDlgItem(IDC_HINWEIS))
+            m_anchors.Add(hinweis, 0, 100, 80, 100, 3, -26, -6, -6);
         if (ui::Window* knopf = GetDlgItem(IDC_NEU_BERECHNEN))
             m_anchors.Add(knopf, 80, 100, 100, 100, 0, -28, -3, -4);
     }

@@ -3,7 +3,9 @@
 // RTF file beside the position file) in a rich-text control. Showing the page
 // shows the report as it is on disk, however old; only the explicit request
 // "Neu berechnen" recalculates the position with its output and shows the new
-// report. Without a report the control says "Ausgabedatei nicht vorhanden!".
+// report. Without a report the control says "Ausgabedatei nicht vorhanden!". A position without an
+// output selection gets the report of the preset "optimal" (as `kelf report` writes it), and the line
+// beside the button says so.
 
 #include "foundation/controls/layout_anchors.h"
 #include "platform/ui/dialog.h"
@@ -14,7 +16,7 @@ namespace kelf::vorschau {
 
 class CKelfPreviewDlgAusgabe : public ui::Dialog {
 public:
-    enum : int { IDD = 2059, IDC_TEXT = 10002, IDC_NEU_BERECHNEN = 10003 };
+    enum : int { IDD = 2059, IDC_TEXT = 10002, IDC_NEU_BERECHNEN = 10003, IDC_HINWEIS = 10004 };
 
     CKelfPreviewDlgAusgabe();
     const char* GetRuntimeClassName() const override { return "CKelfPreviewDlgAusgabe"; }
@@ -35,6 +37,9 @@ protected:
     void OnSize(int cx, int cy) override;
 
 private:
+    // The line beside the button: which report the page shows when the position selects nothing.
+    void ZeigeHinweis();
+
     CKelfData* m_model = nullptr;
     CLayoutAnchors m_anchors;
 };

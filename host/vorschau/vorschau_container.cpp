@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
-#include "common/settings/reg_settings.h"
+#include "common/calcdriver/output_file.h"
 #include "dialogs/diagnosen_zeigen.h"
-#include "foundation/util/shell_documents.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/bitmap.h"
@@ -59,7 +58,7 @@ void DefiniereVorlage() {
         {ui::ControlKind::Static, P::IDC_ANZEIGE, "", {9, 29, 611, 463}, V},
         // Below the pages, where a narrow preview's row of tabs leaves them room.
         {ui::ControlKind::Button, P::IDC_BEARBEITEN, "bearbeiten", {5, 472, 105, 496}, T},
-        {ui::ControlKind::Button, P::IDC_DRUCKEN, "drucken", {110, 472, 195, 496}, T},
+        {ui::ControlKind::Button, P::IDC_DRUCKEN, "drucken", {110, 472, 210, 496}, T},
     };
     ui::DialogTemplates::instance().Define(P::IDD, std::move(t));
 }
@@ -306,11 +305,13 @@ void CKelfPreviewDlg::SetEinstellungen(EinstellungenAufruf aufruf) {
 }
 
 void CKelfPreviewDlg::OnBearbeiten() {
-    if (m_model != nullptr) Gestartet(settings::OpenInViewer(m_model->GetRtfFileName()));
+    // The viewer of the settings when it is installed, else the desktop's program for the file; a
+    // missing one is named with what to install or set.
+    if (m_model != nullptr) OpenOutputInViewer(m_model->GetRtfFileName(), ZeigePositionsMeldung);
 }
 
 void CKelfPreviewDlg::OnDrucken() {
-    if (m_model != nullptr) Gestartet(util::PrintFile(m_model->GetRtfFileName()));
+    if (m_model != nullptr) PrintOutputFile(m_model->GetRtfFileName(), ZeigePositionsMeldung);
 }
 
 }  // namespace kelf::vorschau

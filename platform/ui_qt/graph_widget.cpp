@@ -2,7 +2,9 @@
 
 #include <cairo.h>
 
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
@@ -21,6 +23,7 @@
 #include "platform/vistra/render3d.h"
 #include "platform/vistra/scene2d.h"
 #include "platform/vistra/scene3d.h"
+#include "platform/vistra/text_box.h"
 
 namespace ui_qt {
 
@@ -92,17 +95,22 @@ QRect GraphWidget::DrawingArea() const {
     ui::Window* area =
         ui::IsWindow(window_) && services.drawingArea ? services.drawingArea(*window_) : nullptr;
     const QWidget* w = area != nullptr ? mirror_.WidgetOf(area) : nullptr;
-    if (w == nullptr || w == this || !isAncestorOf(w) || w->width() <= 0 || w->height() <= 0) return rect();
-    QRect r(w->mapTo(this, QPoint(0, 0)), w->size());
-    // A tool bar that wrapped into a second row reaches over the top of the area: the drawing starts
-    // below it.
-    for (const QToolButton* b : findChildren<QToolButton*>())
-        if (b->isVisibleTo(this)) {
-            const QRect k(b->mapTo(this, QPoint(0, 0)), b->size());
+    const bool eigene = w == nullptr || w == this || !isAncestorOf(w) || w->width() <= 0 || w->height() <= 0;
+    QRect r = eigene ? rect() : QRect(w->mapTo(this, QPoint(0, 0)), w->size());
+    // A tool bar that wrapped into a second row reaches over the top of the area (or of a graph beside
+    // the drawing, the legend): the drawing starts below it.
+    for (const QToolButton* b : window()->findChildren<QToolButton*>())
+        if (b->isVisibleTo(window())) {
+            const QRect k(mapFrom(window(), b->mapTo(window(), QPoint(0, 0))), b->size());
             if (k.intersects(r) && k.top() <= r.top() + r.height() / 4)
                 r.setTop(std::max(r.top(), k.bottom() + 2));
         }
     return r.intersected(rect()).isEmpty() ? rect() : r.intersected(rect());
+}
+
+double GraphWidget::SmallestTextPixels() const {
+    // The dialogs' own font is the smallest text on screen: a drawing's labels read at least as well.
+    return QFontInfo(QApplication::font()).pixelSize();
 }
 
 void GraphWidget::SyncFrom() {
@@ -111,6 +119,8 @@ void GraphWidget::SyncFrom() {
     if (s != nullptr && (s->ClientWidth() != a.width() || s->ClientHeight() != a.height()) && a.width() > 0 &&
         a.height() > 0)
         s->SetClientArea(0, 0, a.width(), a.height());
+    if (s != nullptr && s->MinimumTextPixels() != SmallestTextPixels())
+        s->SetMinimumTextPixels(SmallestTextPixels());
     if (Signature() != painted_) update();
 }
 
@@ -170,9 +180,13 @@ void GraphWidget::paintEvent(QPaintEvent*) {
     cairo_clip(cr);
     cairo_translate(cr, area.x(), area.y());
     if (s3 != nullptr) {
+        const vistra::ScopedMinimumTextPixels mindestens(SmallestTextPixels());
         vistra::Render3D(*s3, cr, area.width(), std::max(1, area.height()), 1.0);
     } else {
-        // Labels placed as in the report's pictures: the drawing area is a picture of its own size.
+        // Labels placed as in the report's pictures: the drawing area is a picture of its own size, its
+        // texts at least as large as the dialogs' font.
+        if (vistra::Scene2D* eigene = Scene(); eigene->MinimumTextPixels() != SmallestTextPixels())
+            eigene->SetMinimumTextPixels(SmallestTextPixels());
         const vistra::LabelLayout layout = s->Draw(cr, area.width(), area.height(), 1.0);
         for (const vistra::PlacedText& t : vistra::PlacedTexts(*s, layout))
             labels_.push_back({s->Objects()[t.object].text.text, t.corners});

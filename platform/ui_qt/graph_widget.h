@@ -70,6 +70,8 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
 
 private:
+    // The smallest text of the drawings (pixels): the dialogs' font.
+    double SmallestTextPixels() const;
     // The drawing coordinates of a widget pixel.
     std::pair<double, double> ToDrawing(QPointF pixel) const;
     void Gesture(const std::function<void(vistra::Scene2D&)>& g);

@@ -55,7 +55,7 @@ int FirstShownColumn(CGridCtrl& grid) {
 
 int CellNeed(const QTableWidget& table, int row, int col) {
     const QTableWidgetItem* item = table.item(row, col);
-    if (item == nullptr || (item->text().isEmpty() && !(item->flags() & Qt::ItemIsUserCheckable))) return 0;
+    if (item == nullptr || (item->text().isEmpty() && !item->data(Qt::CheckStateRole).isValid())) return 0;
     const QModelIndex index = table.model()->index(row, col);
     QStyleOptionViewItem opt;
     opt.initFrom(&table);
@@ -160,7 +160,8 @@ void GridTable::SyncFrom(ui::Window& w) {
             if (item == nullptr) setItem(r, c, item = new QTableWidgetItem());
             CellInfo info;
             if (!grid.IsCellFixed(r, c) && cellOf) info = cellOf(w, r, c);
-            if (!input) info.kind = CellInfo::Kind::ReadOnly;
+            if (!input && info.kind == CellInfo::Kind::Check) info.locked = true;
+            if (!input && info.kind != CellInfo::Kind::Check) info.kind = CellInfo::Kind::ReadOnly;
             QString text = QString::fromStdString(grid.GetItemText(r, c));
             // The row a new record is typed into reads as such: its number is not yet a record's, and the
             // values it offers are set apart from the records' values.
@@ -181,8 +182,10 @@ void GridTable::SyncFrom(ui::Window& w) {
             if (info.kind == CellInfo::Kind::Text || info.kind == CellInfo::Kind::List)
                 flags |= Qt::ItemIsEditable;
             if (info.kind == CellInfo::Kind::Check) {
-                flags |= Qt::ItemIsUserCheckable;
+                if (!info.locked) flags |= Qt::ItemIsUserCheckable;
                 item->setCheckState(info.checked ? Qt::Checked : Qt::Unchecked);
+            } else if (item->data(Qt::CheckStateRole).isValid()) {
+                item->setData(Qt::CheckStateRole, QVariant());
             }
             if (info.kind == CellInfo::Kind::List) {
                 QStringList options;

@@ -27,6 +27,9 @@ struct CellInfo {
     enum class Kind { Text, Check, List, Button, ReadOnly };
     Kind kind = Kind::ReadOnly;
     bool checked = false;              // Check
+    // Check: shown with its state but not worked (a check the grid made read-only or disabled, or a grid
+    // that takes no input): a result column reads as clearly as an input column.
+    bool locked = false;
     std::vector<std::string> options;  // List: the entries
     // The cell lies in the row where a new record is typed: what it shows are offers for the new record.
     bool entry = false;

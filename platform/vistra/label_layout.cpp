@@ -473,6 +473,7 @@ LabelLayout Anordnung(const Scene2D& scene, double width, double height, double 
 }  // namespace
 
 LabelLayout LayOutLabels(const Scene2D& scene, double width, double height, double fontScale, bool place) {
+    const ScopedMinimumTextPixels mindestens(scene.MinimumTextPixels());
     const bool weglassen = scene.CrowdedLabelsLeftOut();
     LabelLayout l = Anordnung(scene, width, height, fontScale, place, weglassen);
     // A picture too full to place its labels (thousands of them) had its window fitted to every label
@@ -647,6 +648,7 @@ std::vector<LabelLeader> LabelLeaders(const Scene2D& scene, const ViewTransform&
 }
 
 std::vector<PlacedText> PlacedTexts(const Scene2D& scene, const LabelLayout& layout, double fontScale) {
+    const ScopedMinimumTextPixels mindestens(scene.MinimumTextPixels());
     std::vector<PlacedText> out;
     const auto& objekte = scene.Objects();
     for (std::size_t i = 0; i < objekte.size(); ++i) {

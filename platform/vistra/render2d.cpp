@@ -508,6 +508,7 @@ Box AxisCrossBox(const Scene2D& scene, const ViewTransform& view) {
 
 void Render2D(const Scene2D& scene, cairo_t* cr, const ViewTransform& view, double fontScale,
               std::span<const Pt> offsets) {
+    const ScopedMinimumTextPixels mindestens(scene.MinimumTextPixels());
     cairo_save(cr);
     cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
     cairo_rectangle(cr, 0.0, 0.0, view.Width(), view.Height());

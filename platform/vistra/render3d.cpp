@@ -13,6 +13,7 @@
 #include "platform/vistra/label_layout.h"
 #include "platform/vistra/projection.h"
 #include "platform/vistra/scene3d.h"
+#include "platform/vistra/text_box.h"
 #include "platform/vistra/text_metrics.h"
 
 namespace vistra {
@@ -347,8 +348,10 @@ Anordnung OrdneAn(const Scene3D& scene, const Projection& proj, double width, do
     a.titleBottom = TitleBottom(scene, width, fontScale);
     Box used = GeometryBox(frame, proj);
     for (const Label3D& l : frame.labels) {
-        const double groesse = l.unitHeight > 0.0 ? l.unitHeight * a.pixelsPerUnit
-                                                  : PointsToPixels(l.pointSize) / std::max(fontScale, 1e-6);
+        const double groesse =
+            std::max(l.unitHeight > 0.0 ? l.unitHeight * a.pixelsPerUnit
+                                        : PointsToPixels(l.pointSize) / std::max(fontScale, 1e-6),
+                     MinimumTextPixels());
         const Pt p = proj.ToPixel(l.at);
         a.anker.push_back(p);
         const TextSize t = MeasureText(l.text, groesse);

@@ -269,7 +269,7 @@ void Scene2D::SetStatusText(const std::string& text, int, int) {
 }
 
 double Scene2D::GetTextWidth(int fontSize, const std::string& text) {
-    const TextSize size = MeasureText(text, PointsToPixels(fontSize));
+    const TextSize size = MeasureText(text, std::max(PointsToPixels(fontSize), minimumTextPixels_));
     return size.width / View().Scale();
 }
 
@@ -425,6 +425,7 @@ Status Scene2D::ExportXml(const std::string& path) {
 std::int32_t Scene2D::PickAt(double x, double y) const {
     if (!std::isfinite(x) || !std::isfinite(y)) return 0;
     // A label is picked where it is drawn, not at the anchor it was moved away from.
+    const ScopedMinimumTextPixels mindestens(minimumTextPixels_);
     const LabelLayout layout = LayOutLabels(*this, clientWidth_, clientHeight_);
     const ViewTransform& view = layout.view;
     const Pt pixel = view.ToPixel({x, y});

@@ -174,6 +174,10 @@ public:
     // labels may not shrink the drawing below a share of the picture (label_layout.h).
     void SetCrowdedLabelsLeftOut(bool leftOut) { crowdedLabelsLeftOut_ = leftOut; }
     bool CrowdedLabelsLeftOut() const { return crowdedLabelsLeftOut_; }
+    // The smallest height (pixels) its texts are laid out, drawn and picked at: a scene on screen reads at
+    // the dialogs' smallest font however small its texts are asked (0, the default: as asked).
+    void SetMinimumTextPixels(double pixels) { minimumTextPixels_ = pixels; }
+    double MinimumTextPixels() const { return minimumTextPixels_; }
     bool ZoomEnabled() const { return zoomEnabled_; }
     bool MouseTracking() const { return mouseTracking_; }
     std::int32_t InputMode() const { return inputMode_; }
@@ -204,6 +208,7 @@ private:
     int clientHeight_ = 600;
     bool interactive_ = true;
     bool crowdedLabelsLeftOut_ = false;
+    double minimumTextPixels_ = 0.0;
     bool zoomEnabled_ = true;
     bool mouseTracking_ = false;
     bool toolTips_ = false;

@@ -8,9 +8,31 @@
 
 namespace vistra {
 
+namespace {
+
+double& Minimum() {
+    static double pixels = 0.0;
+    return pixels;
+}
+
+}  // namespace
+
+ScopedMinimumTextPixels::ScopedMinimumTextPixels(double pixels) : before_(Minimum()) {
+    Minimum() = std::max(pixels, 0.0);
+}
+
+ScopedMinimumTextPixels::~ScopedMinimumTextPixels() {
+    Minimum() = before_;
+}
+
+double MinimumTextPixels() {
+    return Minimum();
+}
+
 double TextPixelSize(const TextData& t, const ViewTransform& view, double fontScale) {
-    if (t.pointSize > 0.0) return PointsToPixels(t.pointSize) / std::max(fontScale, 1e-6);
-    return t.unitHeight * view.Scale();
+    const double groesse = t.pointSize > 0.0 ? PointsToPixels(t.pointSize) / std::max(fontScale, 1e-6)
+                                             : t.unitHeight * view.Scale();
+    return std::max(groesse, Minimum());
 }
 
 double ScreenTextAngle(double degrees, const ViewTransform& view) {

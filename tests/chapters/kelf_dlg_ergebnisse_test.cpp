@@ -95,11 +95,14 @@ TEST_F(ErgebnisKapitel, TreesSetTypeAndCaseAndTheFactor) {
     // The track bar: position 70 is factor 100.
     dlg.GetControl<ui::SliderCtrl>(IDC_ERG_FAKTORSPUR)->SlideTo(70);
     EXPECT_EQ(dlg.GetDlgItemText(IDC_ERG_FAKTOR), "100.00");
+    // It scales the 3D drawing: the model's multiplier of the automatic factor.
+    EXPECT_NEAR(m.Verformungsfaktor3D, 100.0 / (0.2 * std::sqrt(32.0) / 0.12), 1e-9);
 
-    // Rebuilt when shown again: the choice stays.
+    // Rebuilt when shown again: the choice stays, the factor with it.
     dlg.LoadChapter(6);
     EXPECT_EQ(m.ErgebnisKomponente, 3);
     EXPECT_EQ(m.ErgebnisFall, 4);
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_ERG_FAKTOR), "100.00");
 }
 
 TEST_F(ErgebnisKapitel, WithoutCombinationsOnlyLoadCases) {

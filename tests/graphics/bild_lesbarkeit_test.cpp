@@ -331,8 +331,20 @@ TEST(Lesbarkeit, TheCheckViewsIn3DHaveTwoColoursAndTheirTitles) {
                           Fall{1, "Übergang ROT/BLAU Hauptmomentennullinie"}}) {
         CKelfData m;
         Feld3D(m);
+        // The check views draw the extremum over the combinations, whatever the view's case: where
+        // bending reinforcement is needed (view 0), the smaller principal moment (view 1); both change
+        // at x = 2.
+        const int ext = m.Ergebnis.SlotCombinationExtremum();
+        if (f.ansicht == 0)
+            Setze(
+                m, 17, [](double x, double) { return x > 2.0 + 1e-9 ? 1.0 : 0.0; }, ext);
+        else
+            for (const int c : {1, 2})
+                Setze(
+                    m, c, [](double x, double) { return x - 2.0; }, ext);
         ErgebnisAnsicht a = Ansicht(1);
         a.NachweisAnsicht = f.ansicht;
+
         vistra::Scene3D g;
         ASSERT_TRUE(DrawErgebnis3D(m, a, g).gezeichnet);
         g.CommitFrame();
@@ -343,8 +355,9 @@ TEST(Lesbarkeit, TheCheckViewsIn3DHaveTwoColoursAndTheirTitles) {
             // Split at the sign: the negative half (x < 2) in the lower colour.
             double x = 0.0;
             for (const auto p : face.contours[0]) x += p.x / static_cast<double>(face.contours[0].size());
-            if (std::fabs(x - 2.0) < 1e-6) continue;  // a sliver at the zero line (float coordinates)
-            EXPECT_EQ(face.colour, vistra::BandColour(x < 2.0 + 1e-6 ? 0 : 1, 2, false)) << x;
+            if (std::fabs(x - 2.0) < 1e-5) continue;  // a sliver at the zero line (float coordinates)
+            EXPECT_EQ(face.colour, vistra::BandColour(x < 2.0 + 1e-6 ? 0 : 1, 2, false))
+                << x << " view " << f.ansicht;
         }
         EXPECT_EQ(farben.size(), 2u);
     }

@@ -275,19 +275,20 @@ TEST(Balken2D, BandLabelAndItsOwnPickId) {
     CKelfData m;
     testmodell::Punkt(m, 1, 0, 0);
     testmodell::Punkt(m, 2, 4, 0);
-    testmodell::Linie(m, 1, 1, 2);
+    testmodell::Linie(m, 5, 1, 2);
     CKelfBalken b;
     b.Nummer = 1;
     b.Breite = 30.0;
     b.Hoehe = 60.0;
-    b.Liste = "1,";
+    b.Liste = "5,";
     m.Balken.AddTail(b);
     m.Darstellung.SchriftGroessePunkt = 15;
     vistra::RecordingGraph2D g;
     DrawBalken2D(m, Ansicht2D{}, g, false);
-    // Pickable with number × 9 + 8, never the background id; label 15/30 above the midpoint.
+    // Pickable by the line it lies on (line 5 × 9 + 8, not beam 1's number), never the background id;
+    // label 15/30 above the midpoint.
     EXPECT_EQ(Aufrufe(g.Log(), "SetPickId").at(0),
-              "SetPickId(" + std::to_string(kelf::ObjektId(1, kelf::kObjektBalken)) + ", 3)");
+              "SetPickId(" + std::to_string(kelf::ObjektId(5, kelf::kObjektBalken)) + ", 3)");
     EXPECT_EQ(Aufrufe(g.Log(), "DrawPolygon").size(), 1u);
     EXPECT_EQ(Aufrufe(g.Log(), "DrawLine").size(), 4u);
     EXPECT_EQ(Aufrufe(g.Log(), "DrawText").at(0), "DrawText(2, 0.5, 0, 15, \"TR1\")");

@@ -16,17 +16,6 @@ constexpr int kFehler = 1;
 constexpr int kAufruf = 2;
 constexpr int kOhneErgebnisse = 3;
 
-// The output chapter's middle preset, which it takes for a position without a selection.
-std::string MitVorlageOptimal(CKelfData& model, const std::vector<std::int32_t>& baumCodes) {
-    const std::filesystem::path datei = ausgabe::VorlagenDatei("Optimal.KELF.vor");
-    if (datei.empty()) return {};
-    const QXDOM_HANDLE vorlage = QXDOM_OpenDoc(datei.string());
-    if (vorlage == 0) return {};
-    const bool ok = ausgabe::ReadVorlage(vorlage, model, baumCodes);
-    QXDOM_CloseDoc(vorlage);
-    return ok ? "optimal" : "";
-}
-
 int Aufruf(std::ostream& err, const std::string& grund) {
     err << "kelf report: " << grund
         << "\nAufruf: kelf report DATEI.qxx [--out BERICHT.rtf] [--pdf] [--all | --all-nodes]\n";
@@ -68,7 +57,8 @@ int Report(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return kFehler;
     }
     auftrag.melde = ZeigePositionsMeldung;
-    auftrag.ohneAuswahl = MitVorlageOptimal;
+    // Without a selection: the output chapter's middle preset.
+    auftrag.ohneAuswahl = ausgabe::VorlageOptimal;
     const bericht::BerichtErgebnis e = bericht::ErstelleBericht(doc, auftrag);
     QXDOM_CloseDoc(doc);
     for (const std::string& h : e.hinweise) err << "kelf report: Hinweis: " << h << '\n';

@@ -3,6 +3,9 @@
 // printout, written and read back.
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -135,19 +138,34 @@ TEST_F(CalcDocument, ScriptsThatFailOrNeverEndAreNotFatal) {
     pos.m_calcDoc.Recalc(false);
     EXPECT_NE(RtfBlockText(pos.m_calcDoc.rtfData).find("C = @twice(B) = 10.0"), std::string::npos);
 
-    // Missing macro files: quiet loading succeeds, loud loading names the file.
+    // The common macro file ships in the data folder and is loaded from there, whatever an older setting
+    // names; the document's functions come on top of its own.
     settings::theRegSettings().WriteString("Wemo", "vomoMacroFile", Path("missing.bas"));
+    settings::theRegSettings().WriteString("Wemo", "userMacroFile", Path("missing.bas"));
+    EXPECT_TRUE(pos.m_calcDoc.LoadMacros(false)) << pos.m_calcDoc.scriptError;
+    EXPECT_EQ(pos.m_calcDoc.scriptError, "");
+    // Bars of 10 mm every 20 cm: as = π/4 · (1.0 cm)² · 100/20 = 3.93 cm²/m.
+    EXPECT_NEAR(QXSCRIPT_Execute(pos.m_calcDoc.session, "AsJeMeter(10, 20) + twice(1)"),
+                std::acos(-1.0) / 4.0 * 100.0 / 20.0 + 2.0, 1e-12);
+    // Without it (a broken installation) the document's script still loads, and the message is German
+    // and names the file; a missing user file is no error.
+    const std::string leer = Path("leer");
+    std::filesystem::create_directories(leer);
+    ASSERT_EQ(setenv("KELF_DATA_DIR", leer.c_str(), 1), 0);
     EXPECT_TRUE(pos.m_calcDoc.LoadMacros(true));
-    EXPECT_FALSE(pos.m_calcDoc.LoadMacros(false));
-    EXPECT_NE(pos.m_calcDoc.scriptError.find("missing.bas"), std::string::npos);
+    EXPECT_TRUE(pos.m_calcDoc.LoadMacros(false));
+    EXPECT_EQ(pos.m_calcDoc.scriptError.rfind("Die Vomo-Makrodatei fehlt: " + leer + "/VBScriptVomo.bas", 0),
+              0u)
+        << pos.m_calcDoc.scriptError;
+    EXPECT_DOUBLE_EQ(QXSCRIPT_Execute(pos.m_calcDoc.session, "twice(3)"), 6.0);
     // A script that does not parse is kept as it is, with the error and its position.
     std::ofstream(Path("empty.bas")) << "";
-    settings::theRegSettings().WriteString("Wemo", "vomoMacroFile", Path("empty.bas"));
     settings::theRegSettings().WriteString("Wemo", "userMacroFile", Path("empty.bas"));
     pos.m_calcDoc.VBScript = "Sub A(\n";
     EXPECT_FALSE(pos.m_calcDoc.LoadMacros(false));
     EXPECT_EQ(pos.m_calcDoc.VBScript, "Sub A(\n");
     EXPECT_FALSE(pos.m_calcDoc.scriptError.empty());
+    unsetenv("KELF_DATA_DIR");
     QXDOM_CloseDoc(doc);
 }
 

@@ -64,6 +64,10 @@ TEST(OutputViewer, SaysSoWhenNoProgramIsPresent) {
     ASSERT_EQ(gemeldet.size(), 2u);
     EXPECT_NE(gemeldet[0].text.find("Kein Programm zum Anzeigen"), std::string::npos);
     EXPECT_NE(gemeldet[1].text.find("Kein Programm zum Drucken"), std::string::npos);
+    // Each names the file and what to install or set.
+    for (const PositionsMeldung& m : gemeldet) EXPECT_NE(m.text.find("/tmp/bericht.rtf"), std::string::npos);
+    EXPECT_NE(gemeldet[0].text.find("xdg-utils"), std::string::npos) << gemeldet[0].text;
+    EXPECT_NE(gemeldet[1].text.find("KELF_PRINT_PROGRAM"), std::string::npos) << gemeldet[1].text;
     for (const PositionsMeldung& m : gemeldet) EXPECT_EQ(m.art, MeldungsArt::Warnung) << m.text;
     EXPECT_EQ(FindProgram("sh"), "sh");  // found along PATH
     EXPECT_EQ(FindProgram("/bin/sh"), "/bin/sh");

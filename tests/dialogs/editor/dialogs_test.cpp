@@ -170,14 +170,13 @@ TEST_F(Dialogs, MacroFilesAreEditedInTheScriptEditor) {
 }
 
 TEST_F(Dialogs, AScriptThatFailsToLoadBringsItsDialogBackAtTheError) {
-    const fs::path common = File("VBScriptVomo.bas");
+    // The common file is the shipped one; the document's own script and the user's file come on top.
     const fs::path user = File("VBScriptUSER.bas");
-    WriteFile(common, "Function eins()\n eins = 1\nEnd Function\n");
     WriteFile(user, "Function zwei()\n zwei = (2\nEnd Function\n");
     SubData doc;
+    doc.VBScript = "Function eins()\n eins = 1\nEnd Function\n";
     auto& runner = ui::ModalRunner::instance();
     runner.QueueScript("DlgVBS", [&](ui::Dialog& d) {
-        d.SetDlgItemText(DlgVBS::IDC_COMMON_FILE, common.string());
         d.SetDlgItemText(DlgVBS::IDC_USER_FILE, user.string());
         d.ClickOK();
     });

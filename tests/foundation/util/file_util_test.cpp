@@ -109,6 +109,35 @@ TEST_F(FolderFixture, CurrentDirGuardRestoresTheFolder) {
     EXPECT_EQ(util::GetCurrentDir(), before);
 }
 
+// A program that is not there to open or print a document: the file, the program and what to install
+// or set, in German; never the system's own words.
+TEST(Documents, AMissingProgramIsNamedWithWhatToInstall) {
+    ASSERT_EQ(setenv("KELF_OPEN_PROGRAM", "/no/such/opener", 1), 0);
+    ASSERT_EQ(setenv("KELF_PRINT_PROGRAM", "/no/such/printer", 1), 0);
+    const util::StartResult oeffnen = util::ShellOpenDocument("open", "/tmp/hilfe.pdf");
+    const util::StartResult drucken = util::ShellOpenDocument("print", "/tmp/bericht.rtf");
+    const util::StartResult ansehen = util::OpenInViewerWith("/no/such/viewer", "/bin/sh");
+    unsetenv("KELF_OPEN_PROGRAM");
+    unsetenv("KELF_PRINT_PROGRAM");
+    const struct {
+        const util::StartResult& r;
+        const char* datei;
+        const char* programm;
+        const char* abhilfe;
+    } faelle[] = {{oeffnen, "/tmp/hilfe.pdf", "/no/such/opener", "KELF_OPEN_PROGRAM"},
+                  {drucken, "/tmp/bericht.rtf", "/no/such/printer", "CUPS"},
+                  {ansehen, "/bin/sh", "/no/such/viewer", "Einstellungen"}};
+    for (const auto& f : faelle) {
+        ASSERT_FALSE(f.r) << f.datei;
+        const std::string& text = f.r.failure.text;
+        EXPECT_EQ(text.rfind(std::string("Die Datei \"") + f.datei + "\" kann nicht ", 0), 0u) << text;
+        EXPECT_NE(text.find(std::string("\"") + f.programm + "\""), std::string::npos) << text;
+        EXPECT_NE(text.find(f.abhilfe), std::string::npos) << text;
+        EXPECT_EQ(text.find("No such"), std::string::npos) << text;
+        EXPECT_EQ(f.r.failure.caption, "");
+    }
+}
+
 // Returned for the caller to show, without caption or sign; nothing is shown here.
 TEST(Documents, MissingFilesAreReportedWithTheirTexts) {
     ui::ScopedScriptedMessages messages;

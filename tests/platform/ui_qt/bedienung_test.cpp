@@ -50,6 +50,7 @@
 #include "platform/ui_qt/screen.h"
 #include "platform/vistra/label_layout.h"
 #include "platform/vistra/scene2d.h"
+#include "tests/platform/ui_qt/am_bildschirm.h"
 #include "tests/platform/ui_qt/gebundene_exporte.h"
 #include "tests/platform/ui_qt/qt_anwendung.h"
 #include "tests/platform/ui_qt/reiter_klick.h"
@@ -59,166 +60,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The widget on top at pixel `p` of `w` and the pixel in its own coordinates.
-QWidget* Oben(QWidget* w, QPoint p, QPoint& dort) {
-    QWidget* fenster = w->window();
-    const QPoint g = w->mapTo(fenster, p);
-    QWidget* ziel = fenster->childAt(g);
-    if (ziel == nullptr) ziel = fenster;
-    dort = ziel->mapFrom(fenster, g);
-    return ziel;
-}
-
-// The mouse moved to the pixel, then a left click there.
-void Klicke(QWidget* w, QPoint p) {
-    QPoint dort;
-    QWidget* ziel = Oben(w, p, dort);
-    QTest::mouseMove(ziel, dort);
-    QTest::mouseClick(ziel, Qt::LeftButton, {}, dort);
-}
-
-void Klicke(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(w->isVisible() && w->isEnabled()) << w->objectName().toStdString();
-    Klicke(w, w->rect().center());
-}
-
-// Runs `work` on the first modal dialog window once one is open (the dialog's loop runs meanwhile).
-void WennDialogOffen(std::function<void(QDialog&)> work, int versuche = 200) {
-    QTimer::singleShot(25, [work = std::move(work), versuche]() mutable {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<QDialog*>(w); d != nullptr && d->isVisible() && d->isModal())
-                return work(*d);
-        if (versuche > 0) WennDialogOffen(std::move(work), versuche - 1);
-    });
-}
-
-// How many pixels of the picture are dark (lines, texts, filled areas).
-// How many pixels of the picture are of a strong colour (filled diagrams, colour bars).
-int Farbe(const QImage& bild) {
-    int n = 0;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x) n += QColor(bild.pixel(x, y)).hsvSaturation() > 120 ? 1 : 0;
-    return n;
-}
-
-int Tinte(const QImage& bild) {
-    int n = 0;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x) n += qGray(bild.pixel(x, y)) < 160 ? 1 : 0;
-    return n;
-}
-
-std::string Lies(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class AmBildschirm : public kelftest::BeispielKopie {
-protected:
-    void SetUp() override {
-        BeispielKopie::SetUp();
-        qttest::App();
-    }
-    void TearDown() override { Schliesse(); }
-
-    void Oeffne(const fs::path& pos) {
-        pos_ = pos;
-        doc_ = m_.docOpen(pos.c_str());
-        ASSERT_NE(doc_, 0u);
-        host_ = m_.hostWindowNew();
-        dlgId_ = m_.Ruf("CreateInputDlg", {{"CWnd*", host_}});
-        vorschauId_ = m_.Ruf("CreatePreviewDlg", {{"CWnd*", host_}, {"CWnd*", dlgId_}, {"BOOL", 0}});
-        ASSERT_NE(dlgId_, 0u);
-        ASSERT_NE(vorschauId_, 0u);
-        m_.windowShow(dlgId_, 1);
-        ASSERT_EQ(m_.Ruf("SetData", {{"CWnd*", dlgId_}, {"int", doc_}}), 1);
-        dlg_ = ModulSitzung().EingabeDialog(dlgId_);
-        vorschau_ = dynamic_cast<kelf::vorschau::CKelfPreviewDlg*>(ModulSitzung().Vorschau(vorschauId_));
-        ASSERT_NE(vorschau_, nullptr);
-        ui::Window& host = ModulSitzung().Objekte().Finde<HostFenster>(host_)->fenster;
-        LegeHostFensterAus(host, *dlg_, vorschau_);
-        screen_ = std::make_unique<ui_qt::Screen>(BildschirmDienste());
-        frame_ = std::make_unique<ui_qt::HostFrame>(*screen_, host, "kelf");
-        frame_->resize(1280, 800);
-        frame_->show();
-        QApplication::processEvents();
-    }
-    void Schliesse() {
-        frame_.reset();
-        screen_.reset();
-        if (vorschauId_ != 0) m_.release(vorschauId_);
-        if (dlgId_ != 0) m_.release(dlgId_);
-        if (host_ != 0) m_.release(host_);
-        if (doc_ != 0) m_.docClose(doc_);
-        vorschauId_ = dlgId_ = host_ = doc_ = 0;
-    }
-    // OK in the host's window: the input taken back into the position and saved.
-    void Speichere() {
-        QTest::mouseClick(frame_->OkButton(), Qt::LeftButton);
-        ASSERT_EQ(frame_->Decision(), ui_qt::HostFrame::Result::Ok);
-        ASSERT_EQ(m_.Ruf("GetData", {{"CWnd*", dlgId_}, {"int", doc_}}), 1);
-        ASSERT_EQ(m_.docSave(doc_), 1);
-        Schliesse();
-    }
-
-    void Reiter(int i) {
-        ASSERT_TRUE(qttest::KlickeReiter(frame_->View().WidgetOf(dlg_->Tabs()), i));
-        screen_->SyncAll();
-        ASSERT_EQ(dlg_->AktiverTab(), i) << Meldungen();
-    }
-    static std::string Meldungen() {
-        std::string m;
-        for (const ui::MessageRecord& r : ui::MessageService::instance().records()) m += r.text + "\n";
-        return m;
-    }
-    ui_qt::GraphWidget* Grafik() {
-        return dynamic_cast<ui_qt::GraphWidget*>(frame_->View().WidgetOf(vorschau_));
-    }
-    // A button of the preview's tool bar.
-    QToolButton* Werkzeug(int id) { return frame_->findChild<QToolButton*>(QString("werkzeug%1").arg(id)); }
-    // A click into the preview's drawing at (x, y) m.
-    void KlickeInsBild(double x, double y) {
-        ui_qt::GraphWidget* g = Grafik();
-        ASSERT_NE(g, nullptr);
-        const QPoint p = g->PixelOf(x, y);
-        ASSERT_TRUE(g->rect().contains(p)) << x << " " << y;
-        Klicke(g, p);
-        screen_->SyncAll();
-    }
-    void TasteImBild(Qt::Key taste) {
-        QTest::keyClick(Grafik(), taste);
-        screen_->SyncAll();
-    }
-    // The window the coordinate dialog of the running input is shown in; null when there is none.
-    QWidget* KoordinatenFenster() {
-        kelf::system::CKelfDlgCoord* d = vorschau_->Seite2D().KoordinatenDialog();
-        return d == nullptr ? nullptr : screen_->ModelessWindow(*d);
-    }
-    // A point typed into the coordinate dialog and set with its button.
-    void Tippe(QWidget* fenster, double x, double y) {
-        for (const auto& [id, wert] : {std::pair{kelf::system::CKelfDlgCoord::IDC_X, x},
-                                       std::pair{kelf::system::CKelfDlgCoord::IDC_Y, y}}) {
-            auto* feld = fenster->findChild<QLineEdit*>(QString("ctl%1").arg(id));
-            ASSERT_NE(feld, nullptr);
-            Klicke(feld);
-            feld->selectAll();
-            QTest::keyClicks(feld, QString::number(wert));
-        }
-        Klicke(
-            fenster->findChild<QPushButton*>(QString("ctl%1").arg(kelf::system::CKelfDlgCoord::IDC_SETZEN)));
-        screen_->SyncAll();
-    }
-
-    ui::ScopedScriptedMessages boxes_;
-    kelf::Modul m_ = qttest::GebundeneExporte();
-    std::unique_ptr<ui_qt::Screen> screen_;
-    std::unique_ptr<ui_qt::HostFrame> frame_;
-    fs::path pos_;
-    std::uint32_t doc_ = 0, host_ = 0, dlgId_ = 0, vorschauId_ = 0;
-    CKelfDlg* dlg_ = nullptr;
-    kelf::vorschau::CKelfPreviewDlg* vorschau_ = nullptr;
-};
+using qttest::AmBildschirm;
+using qttest::Farbe;
+using qttest::Klicke;
+using qttest::Lies;
+using qttest::Tinte;
+using qttest::WennDialogOffen;
 
 // An empty position, as a new one is.
 fs::path LeerePosition(const fs::path& pfad) {
