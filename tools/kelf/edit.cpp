@@ -52,7 +52,7 @@ int Edit(const std::string& path, std::ostream& err) {
                 err << "kelf: das Fenster kann nicht gezeigt werden\n";
                 return Ausgang::Fehler;
         }
-    });
+    }, NeuePosition::Erlaubt);
     ende();
     return rc;
 }
