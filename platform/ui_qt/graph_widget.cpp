@@ -58,6 +58,7 @@ namespace {
 // Degrees of turn per pixel dragged, and the zoom step of one wheel notch.
 constexpr double kGradProPixel = 0.5;
 constexpr double kZoomSchritt = 1.15;
+constexpr const char* kGanzeZeichnung = "Ganze Zeichnung zeigen (Pos1)";
 }  // namespace
 
 vistra::Scene2D* GraphWidget::Scene() const {
@@ -202,6 +203,12 @@ void GraphWidget::resizeEvent(QResizeEvent*) {
 }
 
 void GraphWidget::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::MiddleButton && Scene3D() == nullptr && Scene() != nullptr) {
+        // The middle button moves the plan under the cursor.
+        panning_ = true;
+        lastPan_ = e->position();
+        return;
+    }
     if (e->button() != Qt::LeftButton) return;
     if (Scene3D() != nullptr) {
         // A turn of the 3D view only: nothing is picked there.
@@ -219,6 +226,16 @@ void GraphWidget::mouseMoveEvent(QMouseEvent* e) {
     hoverAt_ = e->position().toPoint();
     hover_.start();
     QToolTip::hideText();
+    if (panning_) {
+        vistra::Scene2D* s = Scene();
+        if (s == nullptr) return;
+        const auto [x0, y0] = ToDrawing(lastPan_);
+        const auto [x1, y1] = ToDrawing(e->position());
+        lastPan_ = e->position();
+        s->UserPan(x1 - x0, y1 - y0);
+        update();
+        return;
+    }
     if (vistra::Scene3D* s3 = Scene3D(); s3 != nullptr) {
         if (!pressed_) return;
         const QPointF d = e->position() - lastDrag_;
@@ -249,6 +266,10 @@ void GraphWidget::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void GraphWidget::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::MiddleButton) {
+        panning_ = false;
+        return;
+    }
     if (e->button() != Qt::LeftButton || !pressed_) return;
     pressed_ = false;
     if (Scene3D() != nullptr) {
@@ -268,22 +289,50 @@ void GraphWidget::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void GraphWidget::contextMenuEvent(QContextMenuEvent* e) {
-    const vistra::Scene2D* s = Scene();
-    if (s == nullptr || s->Menu().empty()) return;
+    vistra::Scene2D* s = Scene();
+    if (s == nullptr || Scene3D() != nullptr || !s->Interactive()) return;
     QMenu menu(this);
     for (const vistra::MenuItem& item : s->Menu()) {
         QAction* a = menu.addAction(QString::fromStdString(item.text));
         a->setEnabled(item.enabled);
         a->setData(item.command);
     }
+    // The view's own entry, beside the scene's: the whole plan again after zooming (also the key Pos1).
+    if (!menu.isEmpty()) menu.addSeparator();
+    QAction* ganz = menu.addAction(QString::fromUtf8(kGanzeZeichnung));
+    ganz->setObjectName(QStringLiteral("ganzeZeichnung"));
+    ganz->setEnabled(s->UserZoomed());
     if (QAction* chosen = menu.exec(e->globalPos())) {
+        if (chosen == ganz) {
+            FitView();
+            return;
+        }
         const int command = chosen->data().toInt();
         Gesture([command](vistra::Scene2D& sc) { sc.UserMenuCommand(command); });
     }
 }
 
+void GraphWidget::FitView() {
+    if (vistra::Scene2D* s = Scene()) {
+        s->UserFit();
+        update();
+    }
+}
+
 void GraphWidget::wheelEvent(QWheelEvent* e) {
     vistra::Scene3D* s3 = Scene3D();
+    if (s3 == nullptr && e->angleDelta().y() != 0) {
+        // The plan zooms about the cursor: the point under it stays under it.
+        vistra::Scene2D* s = Scene();
+        if (s == nullptr || !s->Interactive() || !s->ZoomEnabled()) {
+            QWidget::wheelEvent(e);
+            return;
+        }
+        const auto [x, y] = ToDrawing(e->position());
+        s->UserZoom(x, y, std::pow(kZoomSchritt, e->angleDelta().y() / 120.0));
+        update();
+        return;
+    }
     if (s3 == nullptr || e->angleDelta().y() == 0) {
         QWidget::wheelEvent(e);
         return;
@@ -307,6 +356,9 @@ void GraphWidget::keyPressEvent(QKeyEvent* e) {
         case Qt::Key_Delete:
             taste = vistra::kTasteEntf;
             break;
+        case Qt::Key_Home:
+            FitView();
+            return;
         default:
             QWidget::keyPressEvent(e);
             return;

@@ -5,7 +5,9 @@
 // the scene's gestures at drawing coordinates: a click (pick, or a coordinate
 // while an input runs), a double click, a drag of the picked object, cursor
 // moves, a resting cursor (hover, with the scene's tool tip) and the scene's
-// context menu; Enter, Escape and Delete go to the scene as its keys. The widget's pixel size is the scene's
+// context menu; Enter, Escape and Delete go to the scene as its keys. The plan zooms with the wheel
+// about the cursor and moves under a drag with the middle button while the scene allows zooming; the
+// context menu's last entry and the key Pos1 show the whole drawing again. The widget's pixel size is the scene's
 // client area. While the window shows its 3D scene, that is drawn by the graph layer's 3D renderer; a drag
 // turns it (across: the direction of view, up and down: the height of view) and the wheel zooms. The 2D
 // scene's status line stands along the bottom edge. Where the host names a drawing area (a child window
@@ -45,6 +47,8 @@ public:
     void SyncFrom();
     // The widget pixel of a point in drawing units.
     QPoint PixelOf(double x, double y) const;
+    // The whole drawing again after the user zoomed or moved the plan.
+    void FitView();
     // Where the scene is drawn, in widget pixels: the host's drawing area, else the whole widget.
     QRect DrawingArea() const;
 
@@ -81,6 +85,8 @@ private:
     QPointF lastDrag_;
     bool pressed_ = false;
     bool dragging_ = false;
+    bool panning_ = false;
+    QPointF lastPan_;
     QPoint hoverAt_;
     QTimer hover_;
     std::string painted_;

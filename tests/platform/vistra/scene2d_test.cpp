@@ -379,3 +379,72 @@ TEST(Scene2DDimension, TheLineStandsWhereTheDirectionLeads) {
 }
 
 }  // namespace
+
+namespace {
+
+// The plan of a 12 × 5 m slab in a 600 × 400 area, as the preview draws it (y up, its window set).
+void Plan(Scene2D& s) {
+    s.SetClientArea(0, 0, 600, 400);
+    s.SetCoordinateSystem(0, 0, 1, 0, 0, -1);
+    s.Clear();
+    s.SetViewWindow(0, 0, 12, 5);
+    s.SetPickId(9, 3);
+    s.DrawRectangle(0, 0, 12, 5);
+    s.SetPickId(0, 0);
+}
+
+}  // namespace
+
+TEST(Scene2DZoom, TheWheelZoomsAboutThePointUnderTheCursorAndKeepsTheViewAcrossRedraws) {
+    Scene2D s;
+    Plan(s);
+    const double vorher = s.View().Scale();
+    for (const vistra::Pt pixel : {vistra::Pt{450, 120}, vistra::Pt{30, 380}, vistra::Pt{300, 200}}) {
+        const vistra::Pt unter = s.View().ToDrawing(pixel);
+        const double massstab = s.View().Scale();
+        s.UserZoom(unter.x, unter.y, 1.15);
+        EXPECT_NEAR(s.View().Scale(), 1.15 * massstab, 1e-9 * massstab);
+        const vistra::Pt jetzt = s.View().ToPixel(unter);
+        EXPECT_NEAR(jetzt.x, pixel.x, 1e-6);
+        EXPECT_NEAR(jetzt.y, pixel.y, 1e-6);
+    }
+    // Out again, and the model's redraw (clear, its window set anew) keeps the user's view.
+    const vistra::Pt mitte = s.View().ToDrawing({300, 200});
+    s.UserZoom(mitte.x, mitte.y, 1.0 / 1.15);
+    const double gezoomt = s.View().Scale();
+    EXPECT_NEAR(gezoomt, 1.15 * 1.15 * vorher, 1e-9 * vorher);
+    Plan(s);
+    EXPECT_NEAR(s.View().Scale(), gezoomt, 1e-9 * gezoomt);
+    EXPECT_TRUE(s.UserZoomed());
+    // A pick is taken where the zoomed plan shows the object: its lower edge below the middle.
+    EXPECT_EQ(s.PickAt(mitte.x, 0.0), 9);
+    EXPECT_EQ(s.PickAt(mitte.x, 0.3), 0);
+    // Fitted again: the program's window.
+    s.UserFit();
+    EXPECT_FALSE(s.UserZoomed());
+    EXPECT_NEAR(s.View().Scale(), vorher, 1e-9 * vorher);
+}
+
+TEST(Scene2DZoom, TheMiddleButtonMovesThePlanAndAnInputThatSwitchedZoomOffKeepsItStill) {
+    Scene2D s;
+    Plan(s);
+    const vistra::Pt vorher = s.View().ToPixel({3, 2});
+    s.UserPan(1.0, -0.5);
+    const vistra::Pt nachher = s.View().ToPixel({3, 2});
+    // The drawing follows the cursor: a metre right and half a metre down (y points up).
+    EXPECT_NEAR(nachher.x - vorher.x, 1.0 * s.View().Scale(), 1e-6);
+    EXPECT_NEAR(nachher.y - vorher.y, 0.5 * s.View().Scale(), 1e-6);
+
+    s.EnableZoom(false);
+    const vistra::Box fenster = s.ViewWindow();
+    s.UserZoom(3, 2, 2.0);
+    s.UserPan(5, 5);
+    EXPECT_EQ(s.ViewWindow().xmin, fenster.xmin);
+    EXPECT_EQ(s.ViewWindow().xmax, fenster.xmax);
+    // No zoom into nothing or out to infinity, and nothing from a broken wheel.
+    s.EnableZoom(true);
+    for (const double f : {1e-12, 1e12, 0.0, -2.0, kNaN}) {
+        s.UserZoom(3, 2, f);
+        EXPECT_EQ(s.ViewWindow().xmin, fenster.xmin) << f;
+    }
+}
