@@ -8,6 +8,7 @@
 #include "chapters/steuerwerte/festkomma.h"
 #include "common/einstellungen/hilfe.h"
 #include "dialogs/diagnosen_zeigen.h"
+#include "graphics/dialog_bilder.h"
 #include "graphics/ergebnis_ansicht.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
@@ -214,6 +215,12 @@ bool CKelfPageErgebnis::OnInitDialog() {
         for (int i = 0; i <= 9; ++i) liste->AddString(std::to_string(i));
     }
     if (auto* schieber = GetControl<ui::SliderCtrl>(IDC_VERFORMUNG)) schieber->SetRange(0, 100);
+    // The three averaging forms are told apart by their pictures.
+    kelf::grafik::RegistriereDialogBilder();
+    for (const auto& [knopf, bild] : {std::pair{IDC_MITTELUNG_1, kelf::grafik::kBildMittelKonstant},
+                                     {IDC_MITTELUNG_2, kelf::grafik::kBildMittelTrapez},
+                                     {IDC_MITTELUNG_3, kelf::grafik::kBildMittelDreieck}})
+        if (auto* b = GetControl<ui::Button>(knopf)) b->SetBitmap(ui::BitmapResources::instance().Load(bild));
     for (const int id : {IDC_ISOFLAECHEN, IDC_ISOLINIEN, IDC_RASTER})
         On(id, ui::EventType::Click, [this](ui::Event&) { OnDrawTyp(); });
     for (const int id : {IDC_TRANSPARENT, IDC_UMRISS, IDC_FARBEN, IDC_GRAUSTUFEN})

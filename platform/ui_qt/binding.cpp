@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,9 +20,11 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSlider>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/gridkit/grid_ctrl.h"
@@ -131,6 +134,26 @@ private:
     ToolRow tools_;
 };
 
+QImage ImageOf(const ui::Bitmap& bmp) {
+    QImage img(bmp.width, bmp.height, QImage::Format_RGB32);
+    for (int y = 0; y < bmp.height; ++y)
+        for (int x = 0; x < bmp.width; ++x) {
+            const ui::Colour c = bmp.At(x, y);
+            img.setPixel(x, y, qRgb(ui::GetRValue(c), ui::GetGValue(c), ui::GetBValue(c)));
+        }
+    return img;
+}
+
+// A bitmap fitted into `size` (keeping its proportions), sharp on the screen's pixel ratio; the
+// module's pictures are drawn larger than their control so that this only ever shrinks them.
+QPixmap FittedPixmap(const ui::Bitmap& bmp, QSize size, double ratio) {
+    const QImage img = ImageOf(bmp);
+    if (size.width() <= 0 || size.height() <= 0) return QPixmap::fromImage(img);
+    QImage fitted = img.scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(fitted);
+}
+
 class StaticBinding : public Binding {
 public:
     explicit StaticBinding(QWidget* parent) : Binding(new QLabel(parent)) {}
@@ -138,17 +161,21 @@ public:
         auto* l = static_cast<QLabel*>(widget.data());
         const ui::BitmapPtr bmp = As<ui::Static>(w).GetBitmap();
         if (bmp && bmp->IsValid()) {
-            QImage img(bmp->width, bmp->height, QImage::Format_RGB32);
-            for (int y = 0; y < bmp->height; ++y)
-                for (int x = 0; x < bmp->width; ++x) {
-                    const ui::Colour c = bmp->At(x, y);
-                    img.setPixel(x, y, qRgb(ui::GetRValue(c), ui::GetGValue(c), ui::GetBValue(c)));
-                }
-            l->setPixmap(QPixmap::fromImage(img));
+            // The picture fills its control, drawn anew when the control's size changed.
+            if (bmp != shown_ || l->size() != shownSize_) {
+                shown_ = bmp;
+                shownSize_ = l->size();
+                l->setAlignment(Qt::AlignCenter);
+                l->setPixmap(FittedPixmap(*bmp, l->size(), l->devicePixelRatioF()));
+            }
         } else if (l->text() != PlainText(w.GetWindowText())) {
             l->setText(PlainText(w.GetWindowText()));
         }
     }
+
+private:
+    ui::BitmapPtr shown_;
+    QSize shownSize_;
 };
 
 class EditBinding : public Binding {
@@ -212,6 +239,18 @@ public:
             shown_ = t;
             b->setText(t);
         }
+        // A button with a picture shows it as its icon, as large as the button leaves room for.
+        if (const ui::BitmapPtr bmp = As<ui::Button>(w).GetBitmap(); bmp && bmp->IsValid()) {
+            const int rand = std::is_same_v<B, QPushButton> ? 8 : b->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 10;
+            const QSize platz(std::max(8, b->width() - rand), std::max(8, b->height() - 4));
+            if (bmp != bild_ || platz != bildPlatz_) {
+                bild_ = bmp;
+                bildPlatz_ = platz;
+                const QPixmap p = FittedPixmap(*bmp, platz, b->devicePixelRatioF());
+                b->setIcon(QIcon(p));
+                b->setIconSize(p.deviceIndependentSize().toSize());
+            }
+        }
         const int check = As<ui::Button>(w).GetCheck();
         if constexpr (std::is_same_v<B, QCheckBox>) {
             b->setTristate((As<ui::Button>(w).GetButtonStyle() & 0xE) == ui::BS_3STATE - 1 ||
@@ -228,6 +267,8 @@ public:
 
 private:
     QString shown_;
+    ui::BitmapPtr bild_;
+    QSize bildPlatz_;
 };
 
 // An owner-drawn button: a push button whose face is what the window's own paint hook draws.
