@@ -93,12 +93,6 @@ public:
     // The user clicks the button (mouse down and up at its centre).
     void Click();
     using Window::Click;
-    // A picture shown on the button in place of its text (a radio whose choices are drawings).
-    void SetBitmap(BitmapPtr bmp) {
-        bitmap_ = std::move(bmp);
-        Invalidate();
-    }
-    BitmapPtr GetBitmap() const { return bitmap_; }
 
 protected:
     void OnLButtonDown(unsigned flags, Point p) override;
@@ -114,7 +108,6 @@ protected:
 private:
     int check_ = BST_UNCHECKED;
     bool pushed_ = false;
-    BitmapPtr bitmap_;
 };
 
 class ComboBox : public Window {

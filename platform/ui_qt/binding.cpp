@@ -239,18 +239,6 @@ public:
             shown_ = t;
             b->setText(t);
         }
-        // A button with a picture shows it as its icon, as large as the button leaves room for.
-        if (const ui::BitmapPtr bmp = As<ui::Button>(w).GetBitmap(); bmp && bmp->IsValid()) {
-            const int rand = std::is_same_v<B, QPushButton> ? 8 : b->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 10;
-            const QSize platz(std::max(8, b->width() - rand), std::max(8, b->height() - 4));
-            if (bmp != bild_ || platz != bildPlatz_) {
-                bild_ = bmp;
-                bildPlatz_ = platz;
-                const QPixmap p = FittedPixmap(*bmp, platz, b->devicePixelRatioF());
-                b->setIcon(QIcon(p));
-                b->setIconSize(p.deviceIndependentSize().toSize());
-            }
-        }
         const int check = As<ui::Button>(w).GetCheck();
         if constexpr (std::is_same_v<B, QCheckBox>) {
             b->setTristate((As<ui::Button>(w).GetButtonStyle() & 0xE) == ui::BS_3STATE - 1 ||
@@ -267,8 +255,6 @@ public:
 
 private:
     QString shown_;
-    ui::BitmapPtr bild_;
-    QSize bildPlatz_;
 };
 
 // An owner-drawn button: a push button whose face is what the window's own paint hook draws.

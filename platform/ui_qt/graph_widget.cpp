@@ -59,6 +59,9 @@ namespace {
 constexpr double kGradProPixel = 0.5;
 constexpr double kZoomSchritt = 1.15;
 constexpr const char* kGanzeZeichnung = "Ganze Zeichnung zeigen (Pos1)";
+// How near and how far the user may zoom: the width of the view in drawing units.
+constexpr double kKleinsteBreite = 1e-3;
+constexpr double kGroessteBreite = 1e7;
 }  // namespace
 
 vistra::Scene2D* GraphWidget::Scene() const {
@@ -107,6 +110,7 @@ QRect GraphWidget::DrawingArea() const {
 }
 
 void GraphWidget::SyncFrom() {
+    NutzerFenster();
     vistra::Scene2D* s = Scene();
     const QRect a = DrawingArea();
     if (s != nullptr && (s->ClientWidth() != a.width() || s->ClientHeight() != a.height()) && a.width() > 0 &&
@@ -116,6 +120,7 @@ void GraphWidget::SyncFrom() {
 }
 
 QPoint GraphWidget::PixelOf(double x, double y) const {
+    NutzerFenster();
     const vistra::Scene2D* s = Scene();
     if (s == nullptr) return {};
     const QRect a = DrawingArea();
@@ -125,6 +130,7 @@ QPoint GraphWidget::PixelOf(double x, double y) const {
 }
 
 std::pair<double, double> GraphWidget::ToDrawing(QPointF pixel) const {
+    NutzerFenster();
     const vistra::Scene2D* s = Scene();
     if (s == nullptr) return {0.0, 0.0};
     const QRect a = DrawingArea();
@@ -135,12 +141,14 @@ std::pair<double, double> GraphWidget::ToDrawing(QPointF pixel) const {
 
 void GraphWidget::Gesture(const std::function<void(vistra::Scene2D&)>& g) {
     mirror_.Input(window_, [this, &g](ui::Window&) {
+        NutzerFenster();
         if (vistra::Scene2D* s = Scene()) g(*s);
     });
     update();
 }
 
 void GraphWidget::paintEvent(QPaintEvent*) {
+    NutzerFenster();
     QPainter painter(this);
     labels_.clear();
     const vistra::Scene2D* s = Scene();
@@ -232,8 +240,10 @@ void GraphWidget::mouseMoveEvent(QMouseEvent* e) {
         const auto [x0, y0] = ToDrawing(lastPan_);
         const auto [x1, y1] = ToDrawing(e->position());
         lastPan_ = e->position();
-        s->UserPan(x1 - x0, y1 - y0);
-        update();
+        if (!s->Interactive() || !s->ZoomEnabled()) return;
+        const vistra::Box b = Sichtbar();
+        const double dx = x1 - x0, dy = y1 - y0;
+        SetzeNutzerFenster({b.xmin - dx, b.ymin - dy, b.xmax - dx, b.ymax - dy});
         return;
     }
     if (vistra::Scene3D* s3 = Scene3D(); s3 != nullptr) {
@@ -301,7 +311,7 @@ void GraphWidget::contextMenuEvent(QContextMenuEvent* e) {
     if (!menu.isEmpty()) menu.addSeparator();
     QAction* ganz = menu.addAction(QString::fromUtf8(kGanzeZeichnung));
     ganz->setObjectName(QStringLiteral("ganzeZeichnung"));
-    ganz->setEnabled(s->UserZoomed());
+    ganz->setEnabled(nutzer_.has_value());
     if (QAction* chosen = menu.exec(e->globalPos())) {
         if (chosen == ganz) {
             FitView();
@@ -313,10 +323,50 @@ void GraphWidget::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 void GraphWidget::FitView() {
-    if (vistra::Scene2D* s = Scene()) {
-        s->UserFit();
-        update();
-    }
+    vistra::Scene2D* s = Scene();
+    if (s == nullptr || !nutzer_) return;
+    nutzer_.reset();
+    if (programm_)
+        s->SetViewWindow(programm_->xmin, programm_->ymin, programm_->xmax, programm_->ymax);
+    else
+        s->SetViewWindow(0, 0, 0, 0);
+    programm_.reset();
+    update();
+}
+
+void GraphWidget::NutzerFenster() const {
+    vistra::Scene2D* s = Scene();
+    if (s == nullptr || !nutzer_) return;
+    const std::optional<vistra::Box>& w = s->WindowSet();
+    if (w && w->xmin == nutzer_->xmin && w->ymin == nutzer_->ymin && w->xmax == nutzer_->xmax &&
+        w->ymax == nutzer_->ymax)
+        return;
+    // The program set its window (a redraw): kept for Pos1, the user's shown over it.
+    programm_ = w;
+    s->SetViewWindow(nutzer_->xmin, nutzer_->ymin, nutzer_->xmax, nutzer_->ymax);
+}
+
+void GraphWidget::SetzeNutzerFenster(const vistra::Box& b) {
+    vistra::Scene2D* s = Scene();
+    const double breite = b.xmax - b.xmin;
+    if (s == nullptr || !std::isfinite(b.xmin + b.ymin + b.xmax + b.ymax) ||
+        !(breite >= kKleinsteBreite && breite <= kGroessteBreite))
+        return;
+    if (!nutzer_) programm_ = s->WindowSet();
+    nutzer_ = b;
+    s->SetViewWindow(b.xmin, b.ymin, b.xmax, b.ymax);
+    update();
+}
+
+vistra::Box GraphWidget::Sichtbar() const {
+    // The area shown, corner to corner: a window of its proportions keeps the scale exactly.
+    const vistra::Scene2D* s = Scene();
+    const QRect a = DrawingArea();
+    if (s == nullptr) return {};
+    const vistra::ViewTransform v = s->View(a.width(), a.height());
+    const vistra::Pt p = v.ToDrawing({0.0, 0.0});
+    const vistra::Pt q = v.ToDrawing({v.Width(), v.Height()});
+    return {std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)};
 }
 
 void GraphWidget::wheelEvent(QWheelEvent* e) {
@@ -329,8 +379,10 @@ void GraphWidget::wheelEvent(QWheelEvent* e) {
             return;
         }
         const auto [x, y] = ToDrawing(e->position());
-        s->UserZoom(x, y, std::pow(kZoomSchritt, e->angleDelta().y() / 120.0));
-        update();
+        const double f = std::pow(kZoomSchritt, e->angleDelta().y() / 120.0);
+        // Every corner moves toward (or away from) the point by the factor: the point keeps its pixel.
+        const vistra::Box b = Sichtbar();
+        SetzeNutzerFenster({x + (b.xmin - x) / f, y + (b.ymin - y) / f, x + (b.xmax - x) / f, y + (b.ymax - y) / f});
         return;
     }
     if (s3 == nullptr || e->angleDelta().y() == 0) {

@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,8 +49,10 @@ public:
     void SyncFrom();
     // The widget pixel of a point in drawing units.
     QPoint PixelOf(double x, double y) const;
-    // The whole drawing again after the user zoomed or moved the plan.
+    // The whole drawing again after the user zoomed or moved the plan: the program's window.
     void FitView();
+    // True while the user's own window is shown.
+    bool Zoomed() const { return nutzer_.has_value(); }
     // Where the scene is drawn, in widget pixels: the host's drawing area, else the whole widget.
     QRect DrawingArea() const;
 
@@ -77,6 +81,12 @@ private:
     // The drawing coordinates of a widget pixel.
     std::pair<double, double> ToDrawing(QPointF pixel) const;
     void Gesture(const std::function<void(vistra::Scene2D&)>& g);
+    // The user's window over the one the program set last (a redraw sets it anew), before the scene
+    // is drawn, picked or asked where a pixel lies.
+    void NutzerFenster() const;
+    void SetzeNutzerFenster(const vistra::Box& b);
+    // The area shown now, in drawing units.
+    vistra::Box Sichtbar() const;
     std::string Signature() const;
 
     ui::Window* window_;
@@ -87,6 +97,9 @@ private:
     bool dragging_ = false;
     bool panning_ = false;
     QPointF lastPan_;
+    // The window the user zoomed or moved to, and the program's window it is shown over.
+    mutable std::optional<vistra::Box> nutzer_;
+    mutable std::optional<vistra::Box> programm_;
     QPoint hoverAt_;
     QTimer hover_;
     std::string painted_;

@@ -375,8 +375,7 @@ ViewTransform Scene2D::View(double width, double height) const {
 }
 
 Box Scene2D::ViewWindow() const {
-    if (const std::optional<Box>& w = WindowSet()) return *w;
-    return FitWindow(Extents());
+    return window_ ? *window_ : FitWindow(Extents());
 }
 
 Status Scene2D::SaveAsFile(const std::string& path) {
@@ -491,43 +490,6 @@ void Scene2D::UserMenuCommand(std::int32_t command) {
 
 void Scene2D::UserKey(std::int32_t taste) {
     if (interactive_ && events_.Key) events_.Key(taste);
-}
-
-namespace {
-// How near and how far the user may zoom: the width of the view in drawing units.
-constexpr double kKleinsteBreite = 1e-3;
-constexpr double kGroessteBreite = 1e7;
-
-// The area shown now, corner to corner: the set window fitted into the client area, so it has the
-// area's proportions and a new window of its shape keeps the scale exactly.
-Box Sichtbar(const ViewTransform& v) {
-    const Pt a = v.ToDrawing({0.0, 0.0});
-    const Pt b = v.ToDrawing({v.Width(), v.Height()});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
-
-}  // namespace
-
-void Scene2D::UserZoom(double x, double y, double factor) {
-    if (!interactive_ || !zoomEnabled_ || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(factor) ||
-        factor <= 0.0)
-        return;
-    const Box b = Sichtbar(View());
-    const double breite = (b.xmax - b.xmin) / factor;
-    if (!(breite >= kKleinsteBreite && breite <= kGroessteBreite)) return;
-    // Every corner moves toward (or away from) the point by the factor: the point keeps its pixel.
-    userWindow_ = Box{x + (b.xmin - x) / factor, y + (b.ymin - y) / factor, x + (b.xmax - x) / factor,
-                      y + (b.ymax - y) / factor};
-}
-
-void Scene2D::UserPan(double dx, double dy) {
-    if (!interactive_ || !zoomEnabled_ || !std::isfinite(dx) || !std::isfinite(dy)) return;
-    const Box b = Sichtbar(View());
-    userWindow_ = Box{b.xmin - dx, b.ymin - dy, b.xmax - dx, b.ymax - dy};
-}
-
-void Scene2D::UserFit() {
-    userWindow_.reset();
 }
 
 }  // namespace vistra

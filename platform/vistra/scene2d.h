@@ -139,14 +139,6 @@ public:
     void UserHover(double x, double y);
     void UserMenuCommand(std::int32_t command);
     void UserKey(std::int32_t taste);
-    // The user's own view, kept across redraws and over the window the program sets until fitted
-    // again: zoom by `factor` (above 1 nearer) about the drawing point (x, y), which stays where it is
-    // on screen; move the view so that the drawing follows the cursor by (dx, dy) drawing units; back
-    // to the program's window. Zoom and move are refused while zooming is switched off.
-    void UserZoom(double x, double y, double factor);
-    void UserPan(double dx, double dy);
-    void UserFit();
-    bool UserZoomed() const { return userWindow_.has_value(); }
 
     // Id of the topmost visible object drawn under pick mode 3 at the point, 0 for none; a line, outline
     // or dot beats a label above it; labels where the client area's layout places them.
@@ -158,9 +150,8 @@ public:
     const CoordinateSystem& Coordinates() const { return cs_; }
     // The window set, or the fitted window of everything drawn when none is set.
     Box ViewWindow() const;
-    // The window shown when it is not fitted to the drawing: the user's zoom, else the window set by
-    // SetViewWindow, if any.
-    const std::optional<Box>& WindowSet() const { return userWindow_ ? userWindow_ : window_; }
+    // The window set by SetViewWindow, if any.
+    const std::optional<Box>& WindowSet() const { return window_; }
     // Box around every visible object (empty for an empty scene).
     Box Extents() const;
     ViewTransform View() const { return View(clientWidth_, clientHeight_); }
@@ -209,7 +200,6 @@ private:
     std::set<std::int32_t> hiddenLayers_;
     CoordinateSystem cs_;
     std::optional<Box> window_;
-    std::optional<Box> userWindow_;
     int clientWidth_ = 800;
     int clientHeight_ = 600;
     bool interactive_ = true;

@@ -204,9 +204,8 @@ fi
 knopf "$haupt" werkzeug44030
 if zeile=$(warte "^reiter	Einstellungen	2	" 5); then
   klicke $(mitte <<<"$zeile")
-  for id in 14189 14190 14191; do
-    warte "^knopf	Einstellungen	ctl$id	.*	1	$" 2 >/dev/null || falsch "die Mittelungsform $id hat kein Bild"
-  done
+  n=$(grep -c -E "^bild	Einstellungen	" "$karte" || true)
+  [[ $n -ge 3 ]] || falsch "die Mittelungsformen zeigen keine Bilder ($n)"
   bild 09-mittelungsformen
   knopf "Einstellungen" ctl2
 else
