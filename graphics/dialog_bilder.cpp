@@ -228,13 +228,84 @@ ui::Bitmap BettungSchichten() {
     return s.Bitmap();
 }
 
+// A wall under the slab (and one over it): the slab's edge in section, the wall's height and thickness.
+ui::Bitmap Wand(bool oben) {
+    Skizze s(80, 50);
+    s.Rechteck(4, 20, 76, 28, kPlatte, kRand);
+    s.Rechteck(30, 28, 42, 46, kHellgrau);
+    s.Linie(22, 46, 50, 46);
+    if (oben) s.Rechteck(30, 2, 42, 20, kHellgrau);
+    s.Text(46, 41, "h", 7.0);
+    s.Text(44, oben ? 12 : 16, oben ? "h oben" : "", 7.0);
+    return s.Bitmap();
+}
+
+// The column under the point support (and over it): in elevation with its height, its section beside.
+ui::Bitmap Stuetze(int querschnitt, bool oben) {
+    Skizze s(190, 260);
+    const double xl = 95, xr = 125;
+    s.Rechteck(10, 112, 180, 130, kPlatte, kRand);
+    s.Rechteck(xl, 130, xr, 236, kHellgrau);
+    for (double x = xl - 14; x < xr + 14; x += 6) s.Linie(x, 242, x + 5, 236, kGrau);
+    s.Linie(xl - 16, 236, xr + 16, 236);
+    s.MassY(130, 236, 150, "h");
+    if (oben) {
+        s.Rechteck(xl, 8, xr, 112, kHellgrau);
+        s.MassY(8, 112, 150, "h oben");
+        // The restraint of the slab by the columns: a turning arrow at the joint.
+        s.Linie(xl - 20, 100, xl - 8, 92, kRot);
+        s.Linie(xl - 8, 92, xl - 10, 98, kRot);
+        s.Linie(xl - 8, 92, xl - 14, 92, kRot);
+    }
+    // The section, upper left.
+    const double cx = 40, cy = 60;
+    switch (querschnitt) {
+        case 0:
+            s.Rechteck(cx - 22, cy - 16, cx + 22, cy + 16, kHellgrau);
+            s.MassX(cx - 22, cx + 22, cy + 28, "b");
+            s.MassY(cy - 16, cy + 16, cx + 30, "d");
+            break;
+        case 1: {
+            std::vector<double> x, y;
+            for (int i = 0; i < 36; ++i) {
+                x.push_back(cx + 20 * std::cos(i * 3.14159265358979 / 18));
+                y.push_back(cy + 20 * std::sin(i * 3.14159265358979 / 18));
+            }
+            s.Flaeche(x, y, kHellgrau);
+            s.MassX(cx - 20, cx + 20, cy + 30, "d");
+            break;
+        }
+        default: {
+            // An I profile; the second direction turned by a quarter.
+            const bool quer = querschnitt == 3;
+            const auto p = [&](double u, double v) { return quer ? std::pair{cx + v, cy + u} : std::pair{cx + u, cy + v}; };
+            std::vector<double> x, y;
+            for (const auto& [u, v] : {std::pair{-18.0, -20.0}, {18.0, -20.0}, {18.0, -15.0}, {3.0, -15.0}, {3.0, 15.0},
+                                       {18.0, 15.0}, {18.0, 20.0}, {-18.0, 20.0}, {-18.0, 15.0}, {-3.0, 15.0},
+                                       {-3.0, -15.0}, {-18.0, -15.0}}) {
+                const auto [px, py] = p(u, v);
+                x.push_back(px);
+                y.push_back(py);
+            }
+            s.Flaeche(x, y, kGrau);
+            s.Text(cx - 6, cy + 38, quer ? "y" : "x", 9.0);
+            break;
+        }
+    }
+    return s.Bitmap();
+}
+
 }  // namespace
 
 const std::vector<int>& DialogBildIds() {
     static const std::vector<int> ids{kBildSia262,          kBildDin1045_1,      kBildNaDeutschland,
                                       kBildNaFrankreichGb,  kBildEc2,            kBildRechteck,
                                       kBildMittelKonstant,  kBildMittelTrapez,   kBildMittelDreieck,
-                                      kBildLinieTeilen,     kBildBettungGrundriss, kBildBettungSchichten};
+                                      kBildLinieTeilen,     kBildBettungGrundriss, kBildBettungSchichten,
+                                      kBildWandOhne,        kBildWandMit,        kBildStuetzeRechteck,
+                                      kBildStuetzeRechteckDreh, kBildStuetzeKreis, kBildStuetzeKreisDreh,
+                                      kBildStuetzeStahl0,   kBildStuetzeStahl0Dreh, kBildStuetzeStahl1,
+                                      kBildStuetzeStahl1Dreh};
     return ids;
 }
 
@@ -253,6 +324,16 @@ void RegistriereDialogBilder() {
     r.Register(kBildLinieTeilen, LinieTeilen());
     r.Register(kBildBettungGrundriss, BettungGrundriss());
     r.Register(kBildBettungSchichten, BettungSchichten());
+    r.Register(kBildWandOhne, Wand(false));
+    r.Register(kBildWandMit, Wand(true));
+    r.Register(kBildStuetzeRechteck, Stuetze(0, false));
+    r.Register(kBildStuetzeRechteckDreh, Stuetze(0, true));
+    r.Register(kBildStuetzeKreis, Stuetze(1, false));
+    r.Register(kBildStuetzeKreisDreh, Stuetze(1, true));
+    r.Register(kBildStuetzeStahl0, Stuetze(2, false));
+    r.Register(kBildStuetzeStahl0Dreh, Stuetze(2, true));
+    r.Register(kBildStuetzeStahl1, Stuetze(3, false));
+    r.Register(kBildStuetzeStahl1Dreh, Stuetze(3, true));
 }
 
 }  // namespace kelf::grafik

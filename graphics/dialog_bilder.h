@@ -21,6 +21,18 @@ enum DialogBild {
     kBildLinieTeilen = 2057,      // split-line dialog: distance, ratio, coordinates
     kBildBettungGrundriss = 2076,  // soil stiffness: the equivalent rectangle in plan
     kBildBettungSchichten = 2075,  // and the soil layers below it
+    kBildWandOhne = 2026,          // line spring: the wall below the slab
+    kBildWandMit = 2028,           // and the walls below and above it (with the rotational spring)
+    // Point spring: the column below the slab (and above it, with the rotational springs), of
+    // concrete with a rectangular or round section or a steel profile in either direction.
+    kBildStuetzeRechteck = 2030,
+    kBildStuetzeRechteckDreh = 2031,
+    kBildStuetzeKreis = 2032,
+    kBildStuetzeKreisDreh = 2033,
+    kBildStuetzeStahl0 = 2034,
+    kBildStuetzeStahl0Dreh = 2035,
+    kBildStuetzeStahl1 = 2036,
+    kBildStuetzeStahl1Dreh = 2038,
 };
 
 // Every id above.

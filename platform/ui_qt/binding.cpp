@@ -88,7 +88,11 @@ private:
 // A plain window or a dialog: its children are shown inside it.
 class ContainerBinding : public Binding {
 public:
-    explicit ContainerBinding(QWidget* parent) : Binding(new QWidget(parent)) {}
+    explicit ContainerBinding(QWidget* parent) : Binding(new QWidget(parent)) {
+        // Passes the cursor's moves on to what lies below (the preview's graph under its drawing
+        // control): without tracking it would swallow them.
+        widget->setMouseTracking(true);
+    }
     void Sync(ui::Window&) override {}
     bool HoldsChildren() const override { return true; }
 };
@@ -104,9 +108,12 @@ public:
         inner_->setObjectName(QStringLiteral("seite"));
         area->setWidget(inner_);
         // Transparent like the plain window it stands for: a page over the preview's graph shows the graph.
+        // The cursor moving over it reaches the graph too (its rubber band, snap marker and read-out): a
+        // widget without mouse tracking swallows the moves without a button instead of passing them on.
         for (QWidget* x : {static_cast<QWidget*>(area), area->viewport(), inner_}) {
             x->setAutoFillBackground(false);
             x->setAttribute(Qt::WA_NoSystemBackground);
+            x->setMouseTracking(true);
         }
     }
     // A page may keep tool buttons as data (the calculation-document editor's toolbars).
@@ -533,7 +540,10 @@ public:
     TabBinding(ui::Window& w, QWidget* parent, Mirror& m)
         : Binding(new QWidget(parent)), mirror_(m), rows_(*widget, [win = &w, &m](int i) {
               m.Input(win, [i](ui::Window& x) { As<ui::TabCtrl>(x).ClickTab(i); });
-          }) {}
+          }) {
+        // A tab control's body lies over the preview's graph: the cursor's moves pass on to it.
+        widget->setMouseTracking(true);
+    }
     void Sync(ui::Window& w) override {
         auto& tabs = As<ui::TabCtrl>(w);
         QStringList titles;

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
@@ -117,6 +118,11 @@ void WriteScreenMap(const std::string& path) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->inherits("QTipLabel") == false) Fenster(out, *w);
     if (QToolTip::isVisible()) out << "tipp\t" << Einzeilig(QToolTip::text()) << '\n';
+    // The widgets under the cursor, innermost first (what a move of the mouse reaches).
+    out << "unter";
+    for (QWidget* w = QApplication::widgetAt(QCursor::pos()); w != nullptr; w = w->parentWidget())
+        out << '\t' << w->metaObject()->className() << ':' << Name(*w) << ':' << (w->hasMouseTracking() ? 1 : 0);
+    out << '\n';
     const std::string neu = path + ".neu";
     {
         std::ofstream datei(neu, std::ios::trunc);

@@ -16,6 +16,7 @@
 //                                                 the box of its rubber band ("-" without one), as
 //                                                 xmin,ymin,xmax,ymax in drawing units
 //   tipp     TEXT                                 the tool tip shown now
+//   unter    CLASS:NAME:TRACKING ...              the widgets under the cursor, innermost first
 //
 // TITLE is the title of the window the thing lies in.
 

@@ -120,10 +120,11 @@ for id in 44001 44009 44013 44014 44018 44031; do
   warte "^knopf	$haupt	werkzeug$id	.*	1	1	$" 1 >/dev/null || falsch "das Werkzeug $id zeigt kein Bild"
 done
 
-# The control values show the picture of the design code.
+# The control values show the picture of the design code chosen.
 zeile=$(warte "^reiter	$haupt	1	") || falsch "kein Reiter Steuerwerte"
 klicke $(mitte <<<"$zeile")
-warte "^bild	$haupt	ctl1424[4-8]	" 3 >/dev/null || falsch "die Steuerwerte zeigen kein Bild der Norm"
+knopf_text "$haupt" "DIN EN 1992"
+warte "^bild	$haupt	ctl14245	" 3 | awk -F'\t' '$8 < 5 { exit 1 }' || falsch "die Steuerwerte zeigen kein Bild der Norm"
 bild 02-steuerwerte
 
 # A plate by the rectangle tool: 8 × 5 m.
@@ -135,18 +136,19 @@ tippe "Rechteck eingeben" ctl14135 5
 bild 03-rechteck-dialog
 knopf "Rechteck eingeben" ctl1
 sleep 0.5
-# The rubber rectangle follows the mouse.
-xdotool mousemove $(pixel 1 1)
+# The rubber rectangle follows the mouse over the plan.
+read -r gx gy gw gh < <(grafik | awk -F'\t' '{ print $4, $5, $6, $7 }')
+xdotool mousemove $((gx + gw / 2)) $((gy + gh / 2))
 sleep 0.5
 gummi1=$(grafik | cut -f14)
-xdotool mousemove $(pixel 2 1.5)
+xdotool mousemove $((gx + gw / 2 + 30)) $((gy + gh / 2 + 20))
 sleep 0.5
 gummi2=$(grafik | cut -f14)
 [[ $gummi1 != - && $gummi2 != - && $gummi1 != "$gummi2" ]] ||
   falsch "kein Gummirechteck folgt der Maus ($gummi1 / $gummi2)"
 bild 04-gummi
 klicke_bild 0 0
-bestaetige_falls "Plattenparameter|Platten.*"
+bestaetige_falls "Plattenparameter[^	]*"
 sleep 0.5
 bild 05-platte
 
@@ -170,6 +172,8 @@ awk -F'\t' -v px="$px" -v py="$py" -v a="$vorher" -v b="$nachher" 'BEGIN {
   if (sqrt((x2 - x1)^2 + (y2 - y1)^2) * s2 > 2.0) { print "FEHLER: der Punkt unter dem Zeiger wandert"; exit 1 }
 }' | tee -a "$protokoll" | grep -q FEHLER && fehler=1
 bild 06-zoom
+# Pos1 in the plan (the keys go where the last click went: a click on its empty corner first).
+klicke $((gx + gw - 20)) $((gy + 120))
 xdotool key Home
 sleep 0.6
 [[ $(grafik | cut -f8-13) == $(cut -f8-13 <<<"$vorher") ]] || falsch "Pos1 zeigt nicht wieder die ganze Zeichnung"
@@ -219,9 +223,11 @@ wait "$pid" && rc=0 || rc=$?
 trap - EXIT
 [[ $rc == 0 ]] || { falsch "kelf edit endete mit $rc"; cat "$ordner/stderr.txt"; }
 if [[ -s $position ]]; then
-  melde "Auflager: $(grep -c '<AuflagerDaten ' "$position" || true), Lasten: $(grep -c '<LastDaten ' "$position" || true)"
-  [[ $(grep -c '<AuflagerDaten ' "$position" || true) -ge 2 ]] || falsch "die Lager fehlen in der Position"
-  [[ $(grep -c '<LastDaten ' "$position" || true) -ge 1 ]] || falsch "die Last fehlt in der Position"
+  lager=$(grep -o '<AuflagerDaten [^>]*' "$position" | grep -o 'Liste="[^"]*"' | tr '\n' ' ')
+  lasten=$(grep -o '<LastDaten [^>]*LastTyp="3"[^>]*' "$position" | grep -o 'Pza="[^"]*"' | tr '\n' ' ')
+  melde "Linienlager: $lager; Flächenlasten: $lasten"
+  grep -q -E '^Liste="[0-9]+,[0-9]+" $' <<<"$lager" || falsch "die zwei Linienlager fehlen in der Position"
+  [[ -n $lasten ]] || falsch "die Flächenlast fehlt in der Position"
   "$kelf" calc "$position" >"$ordner/calc.txt" 2>&1 && rc=0 || rc=$?
   [[ $rc == 0 ]] || { falsch "kelf calc endete mit $rc"; cat "$ordner/calc.txt"; }
 else
