@@ -11,7 +11,8 @@
 # cursor (the point under it stays, the scale grows) and Pos1 shows the whole plan again; supports on two
 # edges and an area load picked by single clicks; a single click selects a line for the split and the
 # next single click on it opens the split dialog (with its sketch); the averaging forms of the settings
-# are pictures; OK writes the file, and `kelf calc` calculates it.
+# are pictures; in the results chapter the value under the resting cursor shows; OK writes the file, and
+# `kelf calc` calculates it.
 # PART "abbrechen": Cancel on a new position writes no file.
 set -euo pipefail
 kelf=$1
@@ -204,21 +205,39 @@ else
   falsch "zwei einfache Klicks öffneten den Dialog Linie teilen nicht"
 fi
 
+# The results chapter calculates; the value under the resting cursor shows as the plan's tool tip.
+zeile=$(warte "^reiter	$haupt	6	") || falsch "kein Reiter Ergebnisse"
+klicke $(mitte <<<"$zeile")
+ablesung=""
+for ((i = 0; i < 40; ++i)); do
+  xdotool mousemove $(pixel 2 2.5)
+  sleep 0.3
+  xdotool mousemove_relative 1 1
+  if ablesung=$(warte "^tipp	v=" 1); then break; fi
+done
+[[ -n $ablesung ]] && melde "Ablesung: $ablesung" || falsch "keine Ablesung des Ergebnisses unter dem Zeiger"
+bild 09-ablesung
+
 # The averaging forms of the display settings are pictures.
 knopf "$haupt" werkzeug44030
 if zeile=$(warte "^reiter	Einstellungen	2	" 5); then
   klicke $(mitte <<<"$zeile")
   n=$(grep -c -E "^bild	Einstellungen	" "$karte" || true)
   [[ $n -ge 3 ]] || falsch "die Mittelungsformen zeigen keine Bilder ($n)"
-  bild 09-mittelungsformen
+  bild 10-mittelungsformen
   knopf "Einstellungen" ctl2
 else
   falsch "die Einstellungen öffneten nicht"
 fi
 
-# OK writes the new position.
+# OK writes the new position (after the hint on the load transfer, where it comes).
 knopf_text "$haupt" OK
-for ((i = 0; i < 100; ++i)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+for ((i = 0; i < 150; ++i)); do
+  kill -0 "$pid" 2>/dev/null || break
+  if zeile=$(grep -m1 -E "^knopf	kelf	[^	]*(	[^	]*){4}	1	[01]	OK$" "$karte"); then klicke $(mitte <<<"$zeile"); fi
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && { falsch "kelf edit endet nach OK nicht"; kill "$pid"; }
 wait "$pid" && rc=0 || rc=$?
 trap - EXIT
 [[ $rc == 0 ]] || { falsch "kelf edit endete mit $rc"; cat "$ordner/stderr.txt"; }
