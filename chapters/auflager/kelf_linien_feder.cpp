@@ -66,8 +66,9 @@ void DefineLinienFederTemplate() {
         {ControlKind::Static, 14090, "", {330, 122, 400, 140}, V},
         {ControlKind::Static, D::IDC_ERGEBNIS_Z, "", {10, 170, 400, 186}, V},
         {ControlKind::Static, D::IDC_ERGEBNIS_R, "", {10, 190, 400, 206}, V},
-        {ControlKind::Picture, D::IDC_BILD_OHNE, "2026", {330, 10, 410, 60}, V},
-        {ControlKind::Picture, D::IDC_BILD_MIT, "2028", {330, 10, 410, 60}, 0},
+        // Below the grade's list, which the screen may widen over the dialog's right edge.
+        {ControlKind::Picture, D::IDC_BILD_OHNE, "2026", {330, 64, 410, 114}, V},
+        {ControlKind::Picture, D::IDC_BILD_MIT, "2028", {330, 64, 410, 114}, 0},
         {ControlKind::Button, ui::IDOK, "OK", {220, 260, 310, 286}, T | ui::BS_DEFPUSHBUTTON},
         {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {320, 260, 410, 286}, T},
     };
