@@ -156,8 +156,9 @@ TEST_F(Protokoll, CanExportToEmptiesTheList) {
         0);
 }
 
-// The host's empty document opens as a new position: no message, the system chapter, and on GetData
-// a position that reads as any other (header, info, an empty slab in the current form).
+// The host's empty document opens as a new position: no message, the system chapter, and the document
+// reads as any other position (header, info, an empty slab in the current form). Its saving by kelf
+// edit is the screen test's (bildschirm_maus.sh).
 TEST_F(Protokoll, TheEmptyDocumentOpensAsANewPosition) {
     const QXDOM_HANDLE neu = static_cast<QXDOM_HANDLE>(Ruf("CreateEmptyDoc", 1, {{"0", "CWnd*", dlg_}}));
     ASSERT_NE(neu, 0u);
@@ -170,7 +171,6 @@ TEST_F(Protokoll, TheEmptyDocumentOpensAsANewPosition) {
     // Nothing of the position loaded before stays.
     EXPECT_TRUE(dlg->Model().Regionen.IsEmpty());
     EXPECT_TRUE(dlg->Model().Punkte.IsEmpty());
-    ASSERT_EQ(Ruf("GetData", 2, {{"0", "CWnd*", dlg_}, {"1", "int", Wert(neu)}}), 1);
     const QXDOM_HANDLE root = QXDOM_GetRootElement(neu);
     EXPECT_EQ(QXDOM_GetString(root, "progname"), "KELF");
     EXPECT_GE(QXDOM_GetDouble(root, "version"), CKelfData::kDatenVersion);
