@@ -57,7 +57,8 @@ public:
         s_.DrawCircle(x, y, r);
     }
     // Text of `hoehe` units with its baseline's left end at (x, y).
-    void Text(double x, double y, const std::string& text, double hoehe = 9.0, std::int32_t farbe = kSchwarz) {
+    void Text(double x, double y, const std::string& text, double hoehe = 9.0,
+              std::int32_t farbe = kSchwarz) {
         s_.SetPen(farbe, 0, 3, true);
         s_.DrawScaledText(x, y, 0.0, hoehe, text);
     }
@@ -278,11 +279,22 @@ ui::Bitmap Stuetze(int querschnitt, bool oben) {
         default: {
             // An I profile; the second direction turned by a quarter.
             const bool quer = querschnitt == 3;
-            const auto p = [&](double u, double v) { return quer ? std::pair{cx + v, cy + u} : std::pair{cx + u, cy + v}; };
+            const auto p = [&](double u, double v) {
+                return quer ? std::pair{cx + v, cy + u} : std::pair{cx + u, cy + v};
+            };
             std::vector<double> x, y;
-            for (const auto& [u, v] : {std::pair{-18.0, -20.0}, {18.0, -20.0}, {18.0, -15.0}, {3.0, -15.0}, {3.0, 15.0},
-                                       {18.0, 15.0}, {18.0, 20.0}, {-18.0, 20.0}, {-18.0, 15.0}, {-3.0, 15.0},
-                                       {-3.0, -15.0}, {-18.0, -15.0}}) {
+            for (const auto& [u, v] : {std::pair{-18.0, -20.0},
+                                       {18.0, -20.0},
+                                       {18.0, -15.0},
+                                       {3.0, -15.0},
+                                       {3.0, 15.0},
+                                       {18.0, 15.0},
+                                       {18.0, 20.0},
+                                       {-18.0, 20.0},
+                                       {-18.0, 15.0},
+                                       {-3.0, 15.0},
+                                       {-3.0, -15.0},
+                                       {-18.0, -15.0}}) {
                 const auto [px, py] = p(u, v);
                 x.push_back(px);
                 y.push_back(py);
@@ -298,14 +310,13 @@ ui::Bitmap Stuetze(int querschnitt, bool oben) {
 }  // namespace
 
 const std::vector<int>& DialogBildIds() {
-    static const std::vector<int> ids{kBildSia262,          kBildDin1045_1,      kBildNaDeutschland,
-                                      kBildNaFrankreichGb,  kBildEc2,            kBildRechteck,
-                                      kBildMittelKonstant,  kBildMittelTrapez,   kBildMittelDreieck,
-                                      kBildLinieTeilen,     kBildBettungGrundriss, kBildBettungSchichten,
-                                      kBildWandOhne,        kBildWandMit,        kBildStuetzeRechteck,
-                                      kBildStuetzeRechteckDreh, kBildStuetzeKreis, kBildStuetzeKreisDreh,
-                                      kBildStuetzeStahl0,   kBildStuetzeStahl0Dreh, kBildStuetzeStahl1,
-                                      kBildStuetzeStahl1Dreh};
+    static const std::vector<int> ids{
+        kBildSia262,        kBildDin1045_1,        kBildNaDeutschland,    kBildNaFrankreichGb,
+        kBildEc2,           kBildRechteck,         kBildMittelKonstant,   kBildMittelTrapez,
+        kBildMittelDreieck, kBildLinieTeilen,      kBildBettungGrundriss, kBildBettungSchichten,
+        kBildWandOhne,      kBildWandMit,          kBildStuetzeRechteck,  kBildStuetzeRechteckDreh,
+        kBildStuetzeKreis,  kBildStuetzeKreisDreh, kBildStuetzeStahl0,    kBildStuetzeStahl0Dreh,
+        kBildStuetzeStahl1, kBildStuetzeStahl1Dreh};
     return ids;
 }
 

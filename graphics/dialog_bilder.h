@@ -9,16 +9,16 @@ namespace kelf::grafik {
 
 // The bitmap ids of the dialogs' pictures.
 enum DialogBild {
-    kBildSia262 = 543,          // control values: the design code's picture, SIA 262
-    kBildDin1045_1 = 544,       // DIN 1045-1
-    kBildNaDeutschland = 545,   // EN 1992-1-1 with the German annex
-    kBildNaFrankreichGb = 546,  // with the French or British annex
-    kBildEc2 = 547,             // EN 1992-1-1
-    kBildRechteck = 2037,       // rectangle input: the plate with its width, height and corners
-    kBildMittelKonstant = 2053,   // averaging forms of the results page
+    kBildSia262 = 543,           // control values: the design code's picture, SIA 262
+    kBildDin1045_1 = 544,        // DIN 1045-1
+    kBildNaDeutschland = 545,    // EN 1992-1-1 with the German annex
+    kBildNaFrankreichGb = 546,   // with the French or British annex
+    kBildEc2 = 547,              // EN 1992-1-1
+    kBildRechteck = 2037,        // rectangle input: the plate with its width, height and corners
+    kBildMittelKonstant = 2053,  // averaging forms of the results page
     kBildMittelTrapez = 2052,
     kBildMittelDreieck = 2054,
-    kBildLinieTeilen = 2057,      // split-line dialog: distance, ratio, coordinates
+    kBildLinieTeilen = 2057,       // split-line dialog: distance, ratio, coordinates
     kBildBettungGrundriss = 2076,  // soil stiffness: the equivalent rectangle in plan
     kBildBettungSchichten = 2075,  // and the soil layers below it
     kBildWandOhne = 2026,          // line spring: the wall below the slab

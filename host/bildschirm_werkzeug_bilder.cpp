@@ -11,11 +11,11 @@ namespace {
 
 // Colours as the graph takes them (0x00BBGGRR).
 constexpr std::int32_t kSchwarz = 0x202020;
-constexpr std::int32_t kPlatte = 0xE8C8A0;     // the plate's light blue
-constexpr std::int32_t kRand = 0x804020;       // its outline
-constexpr std::int32_t kRot = 0x2020D0;        // deleting, splitting, cancelling
-constexpr std::int32_t kGruen = 0x208020;      // the support
-constexpr std::int32_t kLast = 0x2060C0;       // loads, as the plan draws them
+constexpr std::int32_t kPlatte = 0xE8C8A0;  // the plate's light blue
+constexpr std::int32_t kRand = 0x804020;    // its outline
+constexpr std::int32_t kRot = 0x2020D0;     // deleting, splitting, cancelling
+constexpr std::int32_t kGruen = 0x208020;   // the support
+constexpr std::int32_t kLast = 0x2060C0;    // loads, as the plan draws them
 constexpr std::int32_t kGrau = 0x808080;
 constexpr std::int32_t kWeiss = 0xFFFFFF;
 
@@ -110,7 +110,8 @@ std::shared_ptr<const vistra::Scene2D> Zeichne(int id) {
     switch (id) {
         case 44001:  // polygonal plate
             b.Flaeche({2, 4, 10, 14, 12}, {13, 3, 2, 7, 14});
-            for (const auto& [x, y] : {std::pair{2.0, 13.0}, {4.0, 3.0}, {10.0, 2.0}, {14.0, 7.0}, {12.0, 14.0}})
+            for (const auto& [x, y] :
+                 {std::pair{2.0, 13.0}, {4.0, 3.0}, {10.0, 2.0}, {14.0, 7.0}, {12.0, 14.0}})
                 b.Punkt(x, y, 1.1, kRand);
             break;
         case 44009:  // rectangular plate

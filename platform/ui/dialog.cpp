@@ -96,7 +96,8 @@ bool Dialog::Build(const DialogTemplate& t, Window* parent) {
         // A picture names its bitmap resource by the id as its text; one not registered shows nothing.
         if (spec.kind == ControlKind::Picture && !spec.text.empty()) {
             int id = 0;
-            const auto [ende, fehler] = std::from_chars(spec.text.data(), spec.text.data() + spec.text.size(), id);
+            const auto [ende, fehler] =
+                std::from_chars(spec.text.data(), spec.text.data() + spec.text.size(), id);
             if (fehler == std::errc() && ende == spec.text.data() + spec.text.size()) {
                 static_cast<Static*>(c.get())->SetBitmap(BitmapResources::instance().Load(id));
                 c->SetWindowText("");

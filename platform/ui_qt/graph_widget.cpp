@@ -382,7 +382,8 @@ void GraphWidget::wheelEvent(QWheelEvent* e) {
         const double f = std::pow(kZoomSchritt, e->angleDelta().y() / 120.0);
         // Every corner moves toward (or away from) the point by the factor: the point keeps its pixel.
         const vistra::Box b = Sichtbar();
-        SetzeNutzerFenster({x + (b.xmin - x) / f, y + (b.ymin - y) / f, x + (b.xmax - x) / f, y + (b.ymax - y) / f});
+        SetzeNutzerFenster(
+            {x + (b.xmin - x) / f, y + (b.ymin - y) / f, x + (b.xmax - x) / f, y + (b.ymax - y) / f});
         return;
     }
     if (s3 == nullptr || e->angleDelta().y() == 0) {

@@ -7,9 +7,9 @@
 // moves, a resting cursor (hover, with the scene's tool tip) and the scene's
 // context menu; Enter, Escape and Delete go to the scene as its keys. The plan zooms with the wheel
 // about the cursor and moves under a drag with the middle button while the scene allows zooming; the
-// context menu's last entry and the key Pos1 show the whole drawing again. The widget's pixel size is the scene's
-// client area. While the window shows its 3D scene, that is drawn by the graph layer's 3D renderer; a drag
-// turns it (across: the direction of view, up and down: the height of view) and the wheel zooms. The 2D
+// context menu's last entry and the key Pos1 show the whole drawing again. The widget's pixel size is the
+// scene's client area. While the window shows its 3D scene, that is drawn by the graph layer's 3D renderer; a
+// drag turns it (across: the direction of view, up and down: the height of view) and the wheel zooms. The 2D
 // scene's status line stands along the bottom edge. Where the host names a drawing area (a child window
 // beside the window's legend and below its tool bar), the scenes are drawn there and the rest stays white.
 

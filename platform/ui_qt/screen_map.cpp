@@ -55,8 +55,8 @@ void Grafik(std::ostream& out, const std::string& titel, const GraphWidget& g) {
     const QPoint y = g.mapToGlobal(g.PixelOf(0, 10));
     out << "grafik\t" << titel << '\t' << Name(g);
     Rechteck(out, g);
-    out << '\t' << o.x() << '\t' << o.y() << '\t' << (x.x() - o.x()) / 10.0 << '\t'
-        << (x.y() - o.y()) / 10.0 << '\t' << (y.x() - o.x()) / 10.0 << '\t' << (y.y() - o.y()) / 10.0 << '\t';
+    out << '\t' << o.x() << '\t' << o.y() << '\t' << (x.x() - o.x()) / 10.0 << '\t' << (x.y() - o.y()) / 10.0
+        << '\t' << (y.x() - o.x()) / 10.0 << '\t' << (y.y() - o.y()) / 10.0 << '\t';
     vistra::Box gummi;
     if (const auto& linie = s->RubberLine()) {
         gummi.Add(linie->first);
@@ -121,7 +121,8 @@ void WriteScreenMap(const std::string& path) {
     // The widgets under the cursor, innermost first (what a move of the mouse reaches).
     out << "unter";
     for (QWidget* w = QApplication::widgetAt(QCursor::pos()); w != nullptr; w = w->parentWidget())
-        out << '\t' << w->metaObject()->className() << ':' << Name(*w) << ':' << (w->hasMouseTracking() ? 1 : 0);
+        out << '\t' << w->metaObject()->className() << ':' << Name(*w) << ':'
+            << (w->hasMouseTracking() ? 1 : 0);
     out << '\n';
     const std::string neu = path + ".neu";
     {

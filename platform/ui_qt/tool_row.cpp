@@ -22,8 +22,9 @@ QIcon IconOf(const vistra::Scene2D& picture, int size, double ratio) {
     const int px = std::max(1, static_cast<int>(std::lround(size * ratio)));
     QImage image(px, px, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        image.bits(), CAIRO_FORMAT_ARGB32, image.width(), image.height(), static_cast<int>(image.bytesPerLine()));
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(image.bits(), CAIRO_FORMAT_ARGB32, image.width(), image.height(),
+                                            static_cast<int>(image.bytesPerLine()));
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, px / 16.0, px / 16.0);
     picture.Draw(cr, 16.0, 16.0);

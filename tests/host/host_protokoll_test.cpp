@@ -2,8 +2,8 @@
 // failures that must leave everything as it was.
 #include <gtest/gtest.h>
 
-#include "host/host_objekte.h"
 #include "dialogs/kapitel_register.h"
+#include "host/host_objekte.h"
 #include "host/host_sitzung.h"
 #include "host/kelf_dlg.h"
 #include "tests/host/host_fixture.h"
@@ -163,7 +163,8 @@ TEST_F(Protokoll, TheEmptyDocumentOpensAsANewPosition) {
     const QXDOM_HANDLE neu = static_cast<QXDOM_HANDLE>(Ruf("CreateEmptyDoc", 1, {{"0", "CWnd*", dlg_}}));
     ASSERT_NE(neu, 0u);
     EXPECT_EQ(QXDOM_GetChildCount(QXDOM_GetRootElement(neu)), 0u);
-    ASSERT_EQ(Ruf("SetData", 2, {{"0", "CWnd*", dlg_}, {"1", "int", Wert(neu)}}), 1) << ::testing::PrintToString(Meldungen());
+    ASSERT_EQ(Ruf("SetData", 2, {{"0", "CWnd*", dlg_}, {"1", "int", Wert(neu)}}), 1)
+        << ::testing::PrintToString(Meldungen());
     EXPECT_TRUE(Meldungen().empty()) << ::testing::PrintToString(Meldungen());
     CKelfDlg* dlg = sitzung_.EingabeDialog(static_cast<std::uint32_t>(dlg_));
     ASSERT_NE(dlg, nullptr);

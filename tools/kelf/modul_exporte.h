@@ -62,17 +62,17 @@ struct Modul {
             ziel = lib.Funktion<std::remove_reference_t<decltype(ziel)>>(name);
             return ziel != nullptr;
         };
-        return f(docOpen, "kelfDocOpen") && f(docSave, "kelfDocSave") &&
-               f(docSaveAs, "kelfDocSaveAs") && f(docClose, "kelfDocClose") &&
-               f(interfaceFunc, "interfaceFunc") && f(docNew, "kelfDocNew") && f(docRoot, "kelfDocRoot") &&
-               f(elementAdd, "kelfElementAdd") && f(setText, "kelfElementSetText") &&
-               f(setInt, "kelfElementSetInt") && f(hostWindowNew, "kelfHostWindowNew") &&
-               f(release, "kelfObjectRelease") && f(windowShow, "kelfWindowShow") &&
-               f(selectTab, "kelfDlgSelectTab") && f(currentTab, "kelfDlgCurrentTab") &&
-               f(dlgSetText, "kelfDlgSetText") && f(dlgClick, "kelfDlgClick") &&
-               f(dlgSetCell, "kelfDlgSetCell") && f(dlgSelect, "kelfDlgSelect") &&
-               f(dlgSelectTree, "kelfDlgSelectTree") && f(messageAnswer, "kelfMessageAnswer") &&
-               f(modalScript, "kelfModalScript") && f(modalScriptFailure, "kelfModalScriptFailure") &&
+        return f(docOpen, "kelfDocOpen") && f(docSave, "kelfDocSave") && f(docSaveAs, "kelfDocSaveAs") &&
+               f(docClose, "kelfDocClose") && f(interfaceFunc, "interfaceFunc") && f(docNew, "kelfDocNew") &&
+               f(docRoot, "kelfDocRoot") && f(elementAdd, "kelfElementAdd") &&
+               f(setText, "kelfElementSetText") && f(setInt, "kelfElementSetInt") &&
+               f(hostWindowNew, "kelfHostWindowNew") && f(release, "kelfObjectRelease") &&
+               f(windowShow, "kelfWindowShow") && f(selectTab, "kelfDlgSelectTab") &&
+               f(currentTab, "kelfDlgCurrentTab") && f(dlgSetText, "kelfDlgSetText") &&
+               f(dlgClick, "kelfDlgClick") && f(dlgSetCell, "kelfDlgSetCell") &&
+               f(dlgSelect, "kelfDlgSelect") && f(dlgSelectTree, "kelfDlgSelectTree") &&
+               f(messageAnswer, "kelfMessageAnswer") && f(modalScript, "kelfModalScript") &&
+               f(modalScriptFailure, "kelfModalScriptFailure") &&
                f(modalScriptUnplayed, "kelfModalScriptUnplayed") && f(previewCommand, "kelfPreviewCommand") &&
                f(previewClick, "kelfPreviewClick") && f(previewDoubleClick, "kelfPreviewDoubleClick") &&
                f(previewKey, "kelfPreviewKey") && f(previewMenu, "kelfPreviewMenu") &&
