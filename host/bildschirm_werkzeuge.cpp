@@ -4,63 +4,10 @@
 #include <string>
 
 #include "graphics/eingabe/eingabe_werkzeuge.h"
+#include "host/bildschirm_werkzeug_bilder.h"
 #include "host/vorschau/vorschau_seite2d.h"
 
 namespace {
-
-// A short face for each tool (the tip names it in full); the bar has no icons of its own.
-std::string Gesicht(int id) {
-    switch (id) {
-        case 44001:
-            return "Pl";
-        case 44009:
-            return "\u25AD";
-        case 44010:
-            return "Lo";
-        case 44011:
-            return "Li";
-        case 44012:
-            return "Pu";
-        case 44013:
-            return "Au";
-        case 44014:
-            return "La";
-        case 44015:
-            return "Ma";
-        case 44016:
-            return "P\u2194";
-        case 44017:
-            return "L\u2194";
-        case 44018:
-            return "L\u00F7";
-        case 44019:
-            return "Pz";
-        case 44021:
-            return "Pa";
-        case 44023:
-            return "\u00D7*";
-        case 44024:
-            return "\u00D7P";
-        case 44025:
-            return "\u00D7L";
-        case 44026:
-            return "\u00D7B";
-        case 44027:
-            return "\u00D7A";
-        case 44028:
-            return "\u00D7La";
-        case 44029:
-            return "\u00D7M";
-        case 44030:
-            return "\u2699";
-        case 44033:
-            return "#";
-        case 44031:
-            return "Esc";
-        default:
-            return "\u00B7";
-    }
-}
 
 // The tool whose input or pick filter runs now, so that its button shows pressed; 0 none (a plate and a
 // hole share their input mode and are not told apart).
@@ -129,7 +76,7 @@ std::vector<ui_qt::HostServices::ToolButton> VorschauWerkzeugKnoepfe(
         }
         ui_qt::HostServices::ToolButton k;
         k.id = w.id;
-        k.label = Gesicht(w.id);
+        k.picture = WerkzeugBild(w.id);
         k.tip = seite.OnToolTipText(w.id);
         k.left = x;
         k.top = y;

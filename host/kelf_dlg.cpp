@@ -13,6 +13,7 @@
 #include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/document/lastweiterleitung_hinweis.h"
 #include "model/kombinationen_bilden.h"
+#include "platform/qxdom/qxdom.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_service.h"
@@ -67,6 +68,12 @@ void DefiniereVorlage() {
                           {7, 428, 120, 452},
                           ui::WS_VISIBLE | ui::WS_TABSTOP});
     ui::DialogTemplates::instance().Define(CKelfDlg::IDD, std::move(t));
+}
+
+// The host's new document: a root with nothing in it, not even the header of a position.
+bool IstLeeresDokument(QXDOM_HANDLE doc) {
+    const QXDOM_HANDLE root = QXDOM_GetRootElement(doc);
+    return root != 0 && QXDOM_GetChildCount(root) == 0 && QXDOM_GetFirstAttrHandle(root) == 0;
 }
 
 }  // namespace
@@ -385,6 +392,9 @@ void CKelfDlg::OnTabChanged() {
 }
 
 bool CKelfDlg::SetData(QXDOM_HANDLE doc) {
+    // A new position: the host's empty document gets what a slab without input writes, and then
+    // opens as any position does.
+    if (IstLeeresDokument(doc)) CKelfData().WriteData(doc);
     m_model.m_hDoc = doc;
     m_ohneKombinationenGewollt = false;
     if (m_model.ReadData(doc) == 0) {

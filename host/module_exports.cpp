@@ -148,6 +148,14 @@ KELF_EXPORT int kelfDocSave(std::uint32_t doc) {
     }
 }
 
+KELF_EXPORT int kelfDocSaveAs(std::uint32_t doc, const char* path) {
+    try {
+        return path == nullptr ? 0 : QXDOM_SaveDocAs(doc, path);
+    } catch (...) {
+        return 0;
+    }
+}
+
 KELF_EXPORT int kelfDocClose(std::uint32_t doc) {
     try {
         return QXDOM_CloseDoc(doc);

@@ -76,6 +76,8 @@ const char* kelfCalcStatusText(int status);
 // has none of its own: open (0 when it cannot be read), save (1 done), close.
 std::uint32_t kelfDocOpen(const char* path);
 int kelfDocSave(std::uint32_t doc);
+// Saves the document under `path` and binds it there (a new position's first save); 1 on success.
+int kelfDocSaveAs(std::uint32_t doc, const char* path);
 int kelfDocClose(std::uint32_t doc);
 
 // Progress of calculations drawn as one line on standard error (1) or not (0).

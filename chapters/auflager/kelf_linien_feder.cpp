@@ -3,6 +3,7 @@
 #include "common/materials/mate_handler.h"
 #include "design/material/bem_norm.h"
 #include "foundation/grid/cell_format.h"
+#include "graphics/dialog_bilder.h"
 #include "model/kelf_norm_tabelle.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
@@ -37,6 +38,7 @@ void DefineLinienFederTemplate() {
     using ui::ControlKind;
     using D = CKelfLinienFeder;
     const unsigned V = ui::WS_VISIBLE, T = ui::WS_VISIBLE | ui::WS_TABSTOP;
+    kelf::grafik::RegistriereDialogBilder();
     ui::DialogTemplate t;
     t.caption = "Berechnung lokaler Linienlager";
     t.clientSize = {420, 300};
@@ -64,8 +66,9 @@ void DefineLinienFederTemplate() {
         {ControlKind::Static, 14090, "", {330, 122, 400, 140}, V},
         {ControlKind::Static, D::IDC_ERGEBNIS_Z, "", {10, 170, 400, 186}, V},
         {ControlKind::Static, D::IDC_ERGEBNIS_R, "", {10, 190, 400, 206}, V},
-        {ControlKind::Picture, D::IDC_BILD_OHNE, "", {330, 10, 410, 60}, V},
-        {ControlKind::Picture, D::IDC_BILD_MIT, "", {330, 10, 410, 60}, 0},
+        // Below the grade's list, which the screen may widen over the dialog's right edge.
+        {ControlKind::Picture, D::IDC_BILD_OHNE, "2026", {330, 64, 410, 114}, V},
+        {ControlKind::Picture, D::IDC_BILD_MIT, "2028", {330, 64, 410, 114}, 0},
         {ControlKind::Button, ui::IDOK, "OK", {220, 260, 310, 286}, T | ui::BS_DEFPUSHBUTTON},
         {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {320, 260, 410, 286}, T},
     };

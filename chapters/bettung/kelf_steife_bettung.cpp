@@ -4,6 +4,7 @@
 
 #include "chapters/bettung/boden_liste.h"
 #include "foundation/grid/grid_column_titles.h"
+#include "graphics/dialog_bilder.h"
 #include "model/editing/auflager_bearbeitung.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/data_exchange.h"
@@ -171,6 +172,7 @@ void CKelfSteifeBettungGrid::LoescheSchicht(int schicht) {
 }
 
 void DefineSteifeBettungTemplate() {
+    kelf::grafik::RegistriereDialogBilder();
     using ui::ControlKind;
     using D = CKelfSteifeBettung;
     const unsigned V = ui::WS_VISIBLE, T = ui::WS_VISIBLE | ui::WS_TABSTOP;
@@ -184,6 +186,8 @@ void DefineSteifeBettungTemplate() {
         {ControlKind::Edit, D::IDC_LAENGE, "", {110, 28, 200, 46}, T | ui::WS_BORDER},
         {ControlKind::Static, 0, "Breite b", {20, 56, 100, 72}, V},
         {ControlKind::Edit, D::IDC_BREITE, "", {110, 54, 200, 72}, T | ui::WS_BORDER},
+        {ControlKind::Picture, 0, "2076", {285, 8, 410, 112}, V},
+        {ControlKind::Picture, 0, "2075", {425, 8, 550, 112}, V},
         {ControlKind::Custom, D::IDC_GRID, "", {10, 120, 550, 370}, G},
         {ControlKind::Button, ui::IDOK, "Berechnen", {360, 384, 450, 410}, T | ui::BS_DEFPUSHBUTTON},
         {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {460, 384, 550, 410}, T},

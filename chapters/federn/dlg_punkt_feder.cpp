@@ -8,6 +8,7 @@
 #include "chapters/federn/punkt_feder_formeln.h"
 #include "common/materials/mate_handler.h"
 #include "common/profiles/std_profile.h"
+#include "graphics/dialog_bilder.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_service.h"
@@ -47,6 +48,7 @@ std::string Kurz(double v) {
 }  // namespace
 
 void DefinePunktFederTemplate() {
+    kelf::grafik::RegistriereDialogBilder();
     using ui::ControlKind;
     const unsigned V = ui::WS_VISIBLE, T = ui::WS_VISIBLE | ui::WS_TABSTOP;
     const unsigned CHECK = T | ui::BS_AUTOCHECKBOX, RADIO = T | ui::BS_AUTORADIOBUTTON;
@@ -89,14 +91,14 @@ void DefinePunktFederTemplate() {
         {ControlKind::Static, IDC_TEXT_WEGFEDER, "", {10, 290, 300, 306}, V},
         {ControlKind::Static, IDC_TEXT_DREHFEDER_X, "", {10, 310, 300, 326}, V},
         {ControlKind::Static, IDC_TEXT_DREHFEDER_Y, "", {10, 330, 300, 346}, V},
-        {ControlKind::Picture, IDC_SKIZZE_RECHTECK, "", {320, 10, 510, 270}, V},
-        {ControlKind::Picture, IDC_SKIZZE_RECHTECK_DREH, "", {320, 10, 510, 270}, V},
-        {ControlKind::Picture, IDC_SKIZZE_KREIS, "", {320, 10, 510, 270}, V},
-        {ControlKind::Picture, IDC_SKIZZE_KREIS_DREH, "", {320, 10, 510, 270}, V},
-        {ControlKind::Picture, IDC_SKIZZE_STAHL0, "", {320, 10, 510, 270}, V},
-        {ControlKind::Picture, IDC_SKIZZE_STAHL0_DREH, "", {320, 10, 510, 270}, V},
-        {ControlKind::Picture, IDC_SKIZZE_STAHL1, "", {320, 10, 510, 270}, V},
-        {ControlKind::Picture, IDC_SKIZZE_STAHL1_DREH, "", {320, 10, 510, 270}, V},
+        {ControlKind::Picture, IDC_SKIZZE_RECHTECK, "2030", {320, 10, 510, 270}, V},
+        {ControlKind::Picture, IDC_SKIZZE_RECHTECK_DREH, "2031", {320, 10, 510, 270}, V},
+        {ControlKind::Picture, IDC_SKIZZE_KREIS, "2032", {320, 10, 510, 270}, V},
+        {ControlKind::Picture, IDC_SKIZZE_KREIS_DREH, "2033", {320, 10, 510, 270}, V},
+        {ControlKind::Picture, IDC_SKIZZE_STAHL0, "2034", {320, 10, 510, 270}, V},
+        {ControlKind::Picture, IDC_SKIZZE_STAHL0_DREH, "2035", {320, 10, 510, 270}, V},
+        {ControlKind::Picture, IDC_SKIZZE_STAHL1, "2036", {320, 10, 510, 270}, V},
+        {ControlKind::Picture, IDC_SKIZZE_STAHL1_DREH, "2038", {320, 10, 510, 270}, V},
         {ControlKind::Button, ui::IDOK, "OK", {320, 360, 410, 384}, T | ui::BS_DEFPUSHBUTTON},
         {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {420, 360, 510, 384}, T},
     };

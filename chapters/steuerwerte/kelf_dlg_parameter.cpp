@@ -6,6 +6,7 @@
 #include "chapters/steuerwerte/expo_dlg.h"
 #include "chapters/steuerwerte/festkomma.h"
 #include "common/materials/mate_handler.h"
+#include "graphics/dialog_bilder.h"
 #include "model/kelf_data.h"
 #include "model/kelf_norm_tabelle.h"
 #include "platform/tramo/tramo.h"
@@ -28,6 +29,7 @@ std::string Tr(std::string_view text) {
 }  // namespace
 
 void DefineParameterTemplate() {
+    kelf::grafik::RegistriereDialogBilder();
     using ui::ControlKind;
     const unsigned V = ui::WS_VISIBLE, T = ui::WS_VISIBLE | ui::WS_TABSTOP;
     const unsigned R = ui::BS_AUTORADIOBUTTON;

@@ -8,6 +8,7 @@
 #include "chapters/steuerwerte/festkomma.h"
 #include "common/einstellungen/hilfe.h"
 #include "dialogs/diagnosen_zeigen.h"
+#include "graphics/dialog_bilder.h"
 #include "graphics/ergebnis_ansicht.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
@@ -41,6 +42,7 @@ int Ganzzahl(const std::string& text, int ersatz) {
 }
 
 void DefineErgebnisTemplate() {
+    kelf::grafik::RegistriereDialogBilder();
     using ui::ControlKind;
     const unsigned V = ui::WS_VISIBLE, T = ui::WS_VISIBLE | ui::WS_TABSTOP, R = ui::BS_AUTORADIOBUTTON;
     ui::DialogTemplate t;
@@ -83,9 +85,13 @@ void DefineErgebnisTemplate() {
         {ControlKind::Edit, IDC_LAGER_SCHRIFT, "", {145, 198, 185, 216}, T},
         {ControlKind::Static, 0, "mal beschriften", {190, 200, 300, 216}, V},
         {ControlKind::Static, 0, "Form für gemittelte Auflagerreaktion:", {10, 225, 260, 241}, V},
-        {ControlKind::Button, IDC_MITTELUNG_1, "", {10, 245, 60, 285}, T | ui::WS_GROUP | R},
-        {ControlKind::Button, IDC_MITTELUNG_2, "", {70, 245, 120, 285}, V | R},
-        {ControlKind::Button, IDC_MITTELUNG_3, "", {130, 245, 180, 285}, V | R},
+        // Each averaging form a radio with its picture beside it.
+        {ControlKind::Button, IDC_MITTELUNG_1, "", {10, 257, 24, 273}, T | ui::WS_GROUP | R},
+        {ControlKind::Picture, 0, "2053", {25, 245, 61, 285}, V},
+        {ControlKind::Button, IDC_MITTELUNG_2, "", {66, 257, 80, 273}, V | R},
+        {ControlKind::Picture, 0, "2052", {81, 245, 117, 285}, V},
+        {ControlKind::Button, IDC_MITTELUNG_3, "", {122, 257, 136, 273}, V | R},
+        {ControlKind::Picture, 0, "2054", {137, 245, 173, 285}, V},
         {ControlKind::Button, IDC_ZUWEISEN, "zuweisen", {190, 255, 280, 279}, T | ui::WS_GROUP},
         {ControlKind::Static, 0, "Anzahl der Nachkommastellen:", {10, 295, 200, 311}, V},
         {ControlKind::ComboBox, IDC_NACHKOMMA, "", {205, 293, 265, 393}, T | ui::CBS_DROPDOWNLIST},

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "chapters/system/system_text.h"
+#include "graphics/dialog_bilder.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/message_service.h"
@@ -17,6 +18,7 @@ constexpr double kAufLinie = 1e-6;  // m, distance of a point from the line that
 void DefiniereVorlage() {
     using P = CKelfLinieTeilen;
     if (ui::DialogTemplates::instance().Find(P::IDD) != nullptr) return;
+    kelf::grafik::RegistriereDialogBilder();
     using ui::ControlKind;
     const unsigned V = ui::WS_VISIBLE, T = ui::WS_VISIBLE | ui::WS_TABSTOP;
     ui::DialogTemplate t;
@@ -55,6 +57,7 @@ void DefiniereVorlage() {
         {ControlKind::Edit, P::IDC_X, "", {215, 200, 300, 218}, T},
         {ControlKind::Static, P::IDC_Y_TEXT, "Y-Koord.=", {140, 222, 210, 238}, V},
         {ControlKind::Edit, P::IDC_Y, "", {215, 222, 300, 240}, T},
+        {ControlKind::Picture, 0, "2057", {305, 155, 410, 245}, V},
         {ControlKind::Button, ui::IDOK, "OK", {230, 265, 315, 289}, T | ui::BS_DEFPUSHBUTTON},
         {ControlKind::Button, ui::IDCANCEL, "Abbrechen", {325, 265, 410, 289}, T},
     };

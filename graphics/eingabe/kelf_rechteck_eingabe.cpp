@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "graphics/dialog_bilder.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/data_exchange.h"
 
@@ -10,6 +11,7 @@ namespace {
 void DefiniereVorlage() {
     using D = CKelfRechteckEingabe;
     if (ui::DialogTemplates::instance().Find(D::IDD) != nullptr) return;
+    kelf::grafik::RegistriereDialogBilder();
     using ui::ControlKind;
     const unsigned V = ui::WS_VISIBLE, T = ui::WS_VISIBLE | ui::WS_TABSTOP;
     ui::DialogTemplate t;
@@ -38,7 +40,7 @@ void DefiniereVorlage() {
          "Einfügepunkt\nUnten Rechts",
          {235, 160, 325, 190},
          V | ui::BS_AUTORADIOBUTTON},
-        {ControlKind::Static, 0, "", {100, 45, 230, 155}, V},
+        {ControlKind::Picture, 0, "2037", {100, 45, 230, 155}, V},
         {ControlKind::Edit, D::IDC_HOEHE, "", {235, 90, 295, 108}, T | ui::WS_GROUP},
         {ControlKind::Static, 0, "[m]", {298, 90, 325, 108}, V},
         {ControlKind::Edit, D::IDC_BREITE, "", {130, 160, 190, 178}, T},

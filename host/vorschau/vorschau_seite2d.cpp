@@ -346,8 +346,36 @@ void CKelfPreviewDlg2D::OnGraphDrag(double dx, double dy) {
 
 void CKelfPreviewDlg2D::OnGraphObjectPicked(long id, double /*x*/, double /*y*/) {
     if (m_eingabe == nullptr) return;
+    const bool keineEingabe = Modus() == grafik::kModusKeine;
     m_eingabe->OnObjektGewaehlt(id);
     Abgleich();
+    if (keineEingabe && id > 0 && m_model != nullptr && m_eingabe->LetztePickId() == id) EinzelKlick(id);
+}
+
+void CKelfPreviewDlg2D::EinzelKlick(long id) {
+    // The commands that work on one object say "Auswahl durch Mausklick": a click selects the object,
+    // and for those that then act "durch erneuten Mausklick" the next click on it acts. A click on
+    // another object selects that one instead of acting on the one selected before.
+    switch (m_model->EditModus) {
+        case grafik::kFilterPunktVerschieben:
+        case grafik::kFilterLinieVerschieben:
+            // Moved by dragging: a click only selects.
+            if (m_model->PickId != id) BearbeiteGewaehltes(static_cast<int>(id));
+            return;
+        case grafik::kFilterLinieTeilen:
+        case grafik::kFilterPlattenParameter:
+        case grafik::kFilterPunktLoeschen:
+        case grafik::kFilterLinieLoeschen:
+        case grafik::kFilterBereichLoeschen:
+        case grafik::kFilterAuflagerLoeschen:
+        case grafik::kFilterLastLoeschen:
+        case grafik::kFilterMassketteLoeschen:
+            if (m_model->PickId != id) m_model->PickId = 0;
+            BearbeiteGewaehltes(static_cast<int>(id));
+            return;
+        default:
+            return;
+    }
 }
 
 void CKelfPreviewDlg2D::OnGraphEdit() {
@@ -361,6 +389,10 @@ void CKelfPreviewDlg2D::OnGraphEdit() {
     if (id > 0 && m_model->PickId != id && ObjektTyp(id) == kObjektRegion &&
         (m_model->EditModus == 0 || m_model->EditModus == grafik::kFilterPlattenParameter))
         ZeigeMeldungen(m_model->EditPickedObject(id, StelleRueckfrage).meldungen);
+    BearbeiteGewaehltes(id);
+}
+
+void CKelfPreviewDlg2D::BearbeiteGewaehltes(int id) {
     ZeigeMeldungen(m_model->EditPickedObject(id, StelleRueckfrage).meldungen);
     m_model->Redraw2D(0);
 }

@@ -116,6 +116,10 @@ public:
     void OnGraphDrag(double dx, double dy);
     void OnGraphObjectPicked(long id, double x, double y);
     void OnGraphEdit();
+    // A single click on an object in mode 0, under the pick filter of a command.
+    void EinzelKlick(long id);
+    // The model's edit gesture on the object: selects it, or acts on it when it is selected.
+    void BearbeiteGewaehltes(int id);
     void OnGraphMouseMove(double x, double y);
     void OnGraphValueAt(long id, double x, double y);
     void OnGraphMenuCommand(long befehl);

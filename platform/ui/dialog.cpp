@@ -1,6 +1,7 @@
 #include "platform/ui/dialog.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "platform/ui/controls.h"
 #include "platform/ui/data_exchange.h"
@@ -92,6 +93,16 @@ bool Dialog::Build(const DialogTemplate& t, Window* parent) {
     for (const ControlSpec& spec : t.controls) {
         std::unique_ptr<Window> c = MakeControl(spec.kind);
         c->CreateWindow(this, spec.id, spec.text, spec.rect, spec.style, spec.exStyle);
+        // A picture names its bitmap resource by the id as its text; one not registered shows nothing.
+        if (spec.kind == ControlKind::Picture && !spec.text.empty()) {
+            int id = 0;
+            const auto [ende, fehler] =
+                std::from_chars(spec.text.data(), spec.text.data() + spec.text.size(), id);
+            if (fehler == std::errc() && ende == spec.text.data() + spec.text.size()) {
+                static_cast<Static*>(c.get())->SetBitmap(BitmapResources::instance().Load(id));
+                c->SetWindowText("");
+            }
+        }
         owned_.push_back(std::move(c));
     }
     if (OnInitDialog()) {

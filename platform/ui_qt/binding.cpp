@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,9 +20,11 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSlider>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/gridkit/grid_ctrl.h"
@@ -85,7 +88,11 @@ private:
 // A plain window or a dialog: its children are shown inside it.
 class ContainerBinding : public Binding {
 public:
-    explicit ContainerBinding(QWidget* parent) : Binding(new QWidget(parent)) {}
+    explicit ContainerBinding(QWidget* parent) : Binding(new QWidget(parent)) {
+        // Passes the cursor's moves on to what lies below (the preview's graph under its drawing
+        // control): without tracking it would swallow them.
+        widget->setMouseTracking(true);
+    }
     void Sync(ui::Window&) override {}
     bool HoldsChildren() const override { return true; }
 };
@@ -101,9 +108,12 @@ public:
         inner_->setObjectName(QStringLiteral("seite"));
         area->setWidget(inner_);
         // Transparent like the plain window it stands for: a page over the preview's graph shows the graph.
+        // The cursor moving over it reaches the graph too (its rubber band, snap marker and read-out): a
+        // widget without mouse tracking swallows the moves without a button instead of passing them on.
         for (QWidget* x : {static_cast<QWidget*>(area), area->viewport(), inner_}) {
             x->setAutoFillBackground(false);
             x->setAttribute(Qt::WA_NoSystemBackground);
+            x->setMouseTracking(true);
         }
     }
     // A page may keep tool buttons as data (the calculation-document editor's toolbars).
@@ -131,6 +141,26 @@ private:
     ToolRow tools_;
 };
 
+QImage ImageOf(const ui::Bitmap& bmp) {
+    QImage img(bmp.width, bmp.height, QImage::Format_RGB32);
+    for (int y = 0; y < bmp.height; ++y)
+        for (int x = 0; x < bmp.width; ++x) {
+            const ui::Colour c = bmp.At(x, y);
+            img.setPixel(x, y, qRgb(ui::GetRValue(c), ui::GetGValue(c), ui::GetBValue(c)));
+        }
+    return img;
+}
+
+// A bitmap fitted into `size` (keeping its proportions), sharp on the screen's pixel ratio; the
+// module's pictures are drawn larger than their control so that this only ever shrinks them.
+QPixmap FittedPixmap(const ui::Bitmap& bmp, QSize size, double ratio) {
+    const QImage img = ImageOf(bmp);
+    if (size.width() <= 0 || size.height() <= 0) return QPixmap::fromImage(img);
+    QImage fitted = img.scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(fitted);
+}
+
 class StaticBinding : public Binding {
 public:
     explicit StaticBinding(QWidget* parent) : Binding(new QLabel(parent)) {}
@@ -138,17 +168,21 @@ public:
         auto* l = static_cast<QLabel*>(widget.data());
         const ui::BitmapPtr bmp = As<ui::Static>(w).GetBitmap();
         if (bmp && bmp->IsValid()) {
-            QImage img(bmp->width, bmp->height, QImage::Format_RGB32);
-            for (int y = 0; y < bmp->height; ++y)
-                for (int x = 0; x < bmp->width; ++x) {
-                    const ui::Colour c = bmp->At(x, y);
-                    img.setPixel(x, y, qRgb(ui::GetRValue(c), ui::GetGValue(c), ui::GetBValue(c)));
-                }
-            l->setPixmap(QPixmap::fromImage(img));
+            // The picture fills its control, drawn anew when the control's size changed.
+            if (bmp != shown_ || l->size() != shownSize_) {
+                shown_ = bmp;
+                shownSize_ = l->size();
+                l->setAlignment(Qt::AlignCenter);
+                l->setPixmap(FittedPixmap(*bmp, l->size(), l->devicePixelRatioF()));
+            }
         } else if (l->text() != PlainText(w.GetWindowText())) {
             l->setText(PlainText(w.GetWindowText()));
         }
     }
+
+private:
+    ui::BitmapPtr shown_;
+    QSize shownSize_;
 };
 
 class EditBinding : public Binding {
@@ -506,7 +540,10 @@ public:
     TabBinding(ui::Window& w, QWidget* parent, Mirror& m)
         : Binding(new QWidget(parent)), mirror_(m), rows_(*widget, [win = &w, &m](int i) {
               m.Input(win, [i](ui::Window& x) { As<ui::TabCtrl>(x).ClickTab(i); });
-          }) {}
+          }) {
+        // A tab control's body lies over the preview's graph: the cursor's moves pass on to it.
+        widget->setMouseTracking(true);
+    }
     void Sync(ui::Window& w) override {
         auto& tabs = As<ui::TabCtrl>(w);
         QStringList titles;

@@ -61,6 +61,10 @@ namespace {
 // Degrees of turn per pixel dragged, and the zoom step of one wheel notch.
 constexpr double kGradProPixel = 0.5;
 constexpr double kZoomSchritt = 1.15;
+constexpr const char* kGanzeZeichnung = "Ganze Zeichnung zeigen (Pos1)";
+// How near and how far the user may zoom: the width of the view in drawing units.
+constexpr double kKleinsteBreite = 1e-3;
+constexpr double kGroessteBreite = 1e7;
 }  // namespace
 
 vistra::Scene2D* GraphWidget::Scene() const {
@@ -114,6 +118,7 @@ double GraphWidget::SmallestTextPixels() const {
 }
 
 void GraphWidget::SyncFrom() {
+    NutzerFenster();
     vistra::Scene2D* s = Scene();
     const QRect a = DrawingArea();
     if (s != nullptr && (s->ClientWidth() != a.width() || s->ClientHeight() != a.height()) && a.width() > 0 &&
@@ -125,6 +130,7 @@ void GraphWidget::SyncFrom() {
 }
 
 QPoint GraphWidget::PixelOf(double x, double y) const {
+    NutzerFenster();
     const vistra::Scene2D* s = Scene();
     if (s == nullptr) return {};
     const QRect a = DrawingArea();
@@ -134,6 +140,7 @@ QPoint GraphWidget::PixelOf(double x, double y) const {
 }
 
 std::pair<double, double> GraphWidget::ToDrawing(QPointF pixel) const {
+    NutzerFenster();
     const vistra::Scene2D* s = Scene();
     if (s == nullptr) return {0.0, 0.0};
     const QRect a = DrawingArea();
@@ -144,12 +151,14 @@ std::pair<double, double> GraphWidget::ToDrawing(QPointF pixel) const {
 
 void GraphWidget::Gesture(const std::function<void(vistra::Scene2D&)>& g) {
     mirror_.Input(window_, [this, &g](ui::Window&) {
+        NutzerFenster();
         if (vistra::Scene2D* s = Scene()) g(*s);
     });
     update();
 }
 
 void GraphWidget::paintEvent(QPaintEvent*) {
+    NutzerFenster();
     QPainter painter(this);
     labels_.clear();
     const vistra::Scene2D* s = Scene();
@@ -216,6 +225,12 @@ void GraphWidget::resizeEvent(QResizeEvent*) {
 }
 
 void GraphWidget::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::MiddleButton && Scene3D() == nullptr && Scene() != nullptr) {
+        // The middle button moves the plan under the cursor.
+        panning_ = true;
+        lastPan_ = e->position();
+        return;
+    }
     if (e->button() != Qt::LeftButton) return;
     if (Scene3D() != nullptr) {
         // A turn of the 3D view only: nothing is picked there.
@@ -233,6 +248,18 @@ void GraphWidget::mouseMoveEvent(QMouseEvent* e) {
     hoverAt_ = e->position().toPoint();
     hover_.start();
     QToolTip::hideText();
+    if (panning_) {
+        vistra::Scene2D* s = Scene();
+        if (s == nullptr) return;
+        const auto [x0, y0] = ToDrawing(lastPan_);
+        const auto [x1, y1] = ToDrawing(e->position());
+        lastPan_ = e->position();
+        if (!s->Interactive() || !s->ZoomEnabled()) return;
+        const vistra::Box b = Sichtbar();
+        const double dx = x1 - x0, dy = y1 - y0;
+        SetzeNutzerFenster({b.xmin - dx, b.ymin - dy, b.xmax - dx, b.ymax - dy});
+        return;
+    }
     if (vistra::Scene3D* s3 = Scene3D(); s3 != nullptr) {
         if (!pressed_) return;
         const QPointF d = e->position() - lastDrag_;
@@ -263,6 +290,10 @@ void GraphWidget::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void GraphWidget::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::MiddleButton) {
+        panning_ = false;
+        return;
+    }
     if (e->button() != Qt::LeftButton || !pressed_) return;
     pressed_ = false;
     if (Scene3D() != nullptr) {
@@ -282,22 +313,93 @@ void GraphWidget::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void GraphWidget::contextMenuEvent(QContextMenuEvent* e) {
-    const vistra::Scene2D* s = Scene();
-    if (s == nullptr || s->Menu().empty()) return;
+    vistra::Scene2D* s = Scene();
+    if (s == nullptr || Scene3D() != nullptr || !s->Interactive()) return;
     QMenu menu(this);
     for (const vistra::MenuItem& item : s->Menu()) {
         QAction* a = menu.addAction(QString::fromStdString(item.text));
         a->setEnabled(item.enabled);
         a->setData(item.command);
     }
+    // The view's own entry, beside the scene's: the whole plan again after zooming (also the key Pos1).
+    if (!menu.isEmpty()) menu.addSeparator();
+    QAction* ganz = menu.addAction(QString::fromUtf8(kGanzeZeichnung));
+    ganz->setObjectName(QStringLiteral("ganzeZeichnung"));
+    ganz->setEnabled(nutzer_.has_value());
     if (QAction* chosen = menu.exec(e->globalPos())) {
+        if (chosen == ganz) {
+            FitView();
+            return;
+        }
         const int command = chosen->data().toInt();
         Gesture([command](vistra::Scene2D& sc) { sc.UserMenuCommand(command); });
     }
 }
 
+void GraphWidget::FitView() {
+    vistra::Scene2D* s = Scene();
+    if (s == nullptr || !nutzer_) return;
+    nutzer_.reset();
+    if (programm_)
+        s->SetViewWindow(programm_->xmin, programm_->ymin, programm_->xmax, programm_->ymax);
+    else
+        s->SetViewWindow(0, 0, 0, 0);
+    programm_.reset();
+    update();
+}
+
+void GraphWidget::NutzerFenster() const {
+    vistra::Scene2D* s = Scene();
+    if (s == nullptr || !nutzer_) return;
+    const std::optional<vistra::Box>& w = s->WindowSet();
+    if (w && w->xmin == nutzer_->xmin && w->ymin == nutzer_->ymin && w->xmax == nutzer_->xmax &&
+        w->ymax == nutzer_->ymax)
+        return;
+    // The program set its window (a redraw): kept for Pos1, the user's shown over it.
+    programm_ = w;
+    s->SetViewWindow(nutzer_->xmin, nutzer_->ymin, nutzer_->xmax, nutzer_->ymax);
+}
+
+void GraphWidget::SetzeNutzerFenster(const vistra::Box& b) {
+    vistra::Scene2D* s = Scene();
+    const double breite = b.xmax - b.xmin;
+    if (s == nullptr || !std::isfinite(b.xmin + b.ymin + b.xmax + b.ymax) ||
+        !(breite >= kKleinsteBreite && breite <= kGroessteBreite))
+        return;
+    if (!nutzer_) programm_ = s->WindowSet();
+    nutzer_ = b;
+    s->SetViewWindow(b.xmin, b.ymin, b.xmax, b.ymax);
+    update();
+}
+
+vistra::Box GraphWidget::Sichtbar() const {
+    // The area shown, corner to corner: a window of its proportions keeps the scale exactly.
+    const vistra::Scene2D* s = Scene();
+    const QRect a = DrawingArea();
+    if (s == nullptr) return {};
+    const vistra::ViewTransform v = s->View(a.width(), a.height());
+    const vistra::Pt p = v.ToDrawing({0.0, 0.0});
+    const vistra::Pt q = v.ToDrawing({v.Width(), v.Height()});
+    return {std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)};
+}
+
 void GraphWidget::wheelEvent(QWheelEvent* e) {
     vistra::Scene3D* s3 = Scene3D();
+    if (s3 == nullptr && e->angleDelta().y() != 0) {
+        // The plan zooms about the cursor: the point under it stays under it.
+        vistra::Scene2D* s = Scene();
+        if (s == nullptr || !s->Interactive() || !s->ZoomEnabled()) {
+            QWidget::wheelEvent(e);
+            return;
+        }
+        const auto [x, y] = ToDrawing(e->position());
+        const double f = std::pow(kZoomSchritt, e->angleDelta().y() / 120.0);
+        // Every corner moves toward (or away from) the point by the factor: the point keeps its pixel.
+        const vistra::Box b = Sichtbar();
+        SetzeNutzerFenster(
+            {x + (b.xmin - x) / f, y + (b.ymin - y) / f, x + (b.xmax - x) / f, y + (b.ymax - y) / f});
+        return;
+    }
     if (s3 == nullptr || e->angleDelta().y() == 0) {
         QWidget::wheelEvent(e);
         return;
@@ -321,6 +423,9 @@ void GraphWidget::keyPressEvent(QKeyEvent* e) {
         case Qt::Key_Delete:
             taste = vistra::kTasteEntf;
             break;
+        case Qt::Key_Home:
+            FitView();
+            return;
         default:
             QWidget::keyPressEvent(e);
             return;

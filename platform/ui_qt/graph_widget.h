@@ -5,9 +5,11 @@
 // the scene's gestures at drawing coordinates: a click (pick, or a coordinate
 // while an input runs), a double click, a drag of the picked object, cursor
 // moves, a resting cursor (hover, with the scene's tool tip) and the scene's
-// context menu; Enter, Escape and Delete go to the scene as its keys. The widget's pixel size is the scene's
-// client area. While the window shows its 3D scene, that is drawn by the graph layer's 3D renderer; a drag
-// turns it (across: the direction of view, up and down: the height of view) and the wheel zooms. The 2D
+// context menu; Enter, Escape and Delete go to the scene as its keys. The plan zooms with the wheel
+// about the cursor and moves under a drag with the middle button while the scene allows zooming; the
+// context menu's last entry and the key Pos1 show the whole drawing again. The widget's pixel size is the
+// scene's client area. While the window shows its 3D scene, that is drawn by the graph layer's 3D renderer; a
+// drag turns it (across: the direction of view, up and down: the height of view) and the wheel zooms. The 2D
 // scene's status line stands along the bottom edge. Where the host names a drawing area (a child window
 // beside the window's legend and below its tool bar), the scenes are drawn there and the rest stays white.
 
@@ -16,6 +18,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +49,10 @@ public:
     void SyncFrom();
     // The widget pixel of a point in drawing units.
     QPoint PixelOf(double x, double y) const;
+    // The whole drawing again after the user zoomed or moved the plan: the program's window.
+    void FitView();
+    // True while the user's own window is shown.
+    bool Zoomed() const { return nutzer_.has_value(); }
     // Where the scene is drawn, in widget pixels: the host's drawing area, else the whole widget.
     QRect DrawingArea() const;
 
@@ -75,6 +83,12 @@ private:
     // The drawing coordinates of a widget pixel.
     std::pair<double, double> ToDrawing(QPointF pixel) const;
     void Gesture(const std::function<void(vistra::Scene2D&)>& g);
+    // The user's window over the one the program set last (a redraw sets it anew), before the scene
+    // is drawn, picked or asked where a pixel lies.
+    void NutzerFenster() const;
+    void SetzeNutzerFenster(const vistra::Box& b);
+    // The area shown now, in drawing units.
+    vistra::Box Sichtbar() const;
     std::string Signature() const;
 
     ui::Window* window_;
@@ -83,6 +97,11 @@ private:
     QPointF lastDrag_;
     bool pressed_ = false;
     bool dragging_ = false;
+    bool panning_ = false;
+    QPointF lastPan_;
+    // The window the user zoomed or moved to, and the program's window it is shown over.
+    mutable std::optional<vistra::Box> nutzer_;
+    mutable std::optional<vistra::Box> programm_;
     QPoint hoverAt_;
     QTimer hover_;
     std::string painted_;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,10 +77,13 @@ struct HostServices {
     RichEditing richEdit;
     // Tool buttons a window keeps as data rather than as child windows (the calculation-document editor's
     // toolbars): each with its command id, a short label, its tool tip, its rectangle in the window (layer
-    // pixels) and its state. Pressing one works the window's own toolbar. Empty: the window has none.
+    // pixels) and its state; a button with a picture (a small drawing, on 16 × 16 units of its own
+    // window) shows it in place of the label. Pressing one works the window's own toolbar. Empty: the
+    // window has none.
     struct ToolButton {
         int id = 0;
         std::string label;
+        std::shared_ptr<const vistra::Scene2D> picture;
         std::string tip;
         int left = 0, top = 0, right = 0, bottom = 0;
         bool check = false;

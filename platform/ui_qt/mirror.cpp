@@ -23,6 +23,9 @@ Mirror::Mirror(ui::Window& root, QWidget* holder, const HostServices& services,
       services_(services),
       scale_(DialogScale::Of(holder->font())),
       afterInput_(std::move(afterInput)) {
+    // Tool tips from the first hover, not only once the window was clicked active (a window the user
+    // has not clicked yet, or one under a desktop that does not activate it).
+    holder->window()->setAttribute(Qt::WA_AlwaysShowToolTips);
     Sync();
 }
 

@@ -25,6 +25,7 @@
 #include "platform/ui/timer_service.h"
 #include "platform/ui_qt/binding.h"
 #include "platform/ui_qt/popup_menu.h"
+#include "platform/ui_qt/screen_map.h"
 
 namespace ui_qt {
 
@@ -267,11 +268,14 @@ Screen::Screen(HostServices services)
     helpKey_ = std::make_unique<HelpKey>(*this);
     qApp->installEventFilter(helpKey_.get());
     clock_.start();
+    mapPath_ = ScreenMapPath();
     tick_.setInterval(kTickMs);
     QObject::connect(&tick_, &QTimer::timeout, [this] {
         const int elapsed = static_cast<int>(clock_.restart());
         // Input syncs at once; the tick catches what timers and the program changed meanwhile.
         if (ui::TimerService::instance().Advance(elapsed) > 0 || ++ticks_ % kTicksPerSync == 0) SyncAll();
+        // For a test that works the program from outside: where things are now (five times a second).
+        if (!mapPath_.empty() && ticks_ % kTicksPerSync == 0) WriteScreenMap(mapPath_);
     });
     tick_.start();
 }

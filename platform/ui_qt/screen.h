@@ -114,6 +114,8 @@ private:
     class Relay;
     std::unique_ptr<WorkCurtain> curtain_;
     std::vector<std::pair<const void*, std::function<void()>>> afterSync_;
+    // $KELF_SCREEN_MAP: the file the map of the screen goes to (screen_map.h); empty: none.
+    std::string mapPath_;
     QTimer tick_;
     QElapsedTimer clock_;
     int ticks_ = 0;

@@ -1,8 +1,9 @@
 #pragma once
 // ToolRow: the tool buttons a window keeps as data (HostServices::toolButtons)
-// shown as flat buttons at the rectangles the host gives, checked and enabled
-// as the window keeps them; a click presses the button through the host, so
-// the window's own command runs.
+// shown as flat buttons at the rectangles the host gives, with their pictures
+// drawn as icons (or their labels), checked and enabled as the window keeps
+// them; a click presses the button through the host, so the window's own
+// command runs.
 
 #include <QPointer>
 #include <QToolButton>

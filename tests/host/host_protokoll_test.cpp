@@ -2,8 +2,10 @@
 // failures that must leave everything as it was.
 #include <gtest/gtest.h>
 
+#include "dialogs/kapitel_register.h"
 #include "host/host_objekte.h"
 #include "host/host_sitzung.h"
+#include "host/kelf_dlg.h"
 #include "tests/host/host_fixture.h"
 #include "tests/host/protokoll_kapitel.h"
 
@@ -152,6 +154,32 @@ TEST_F(Protokoll, CanExportToEmptiesTheList) {
     EXPECT_EQ(
         Ruf("Export", 4, {{"0", "int", 0}, {"1", "CString*", 0}, {"2", "CString*", 0}, {"3", "CString*", 0}}),
         0);
+}
+
+// The host's empty document opens as a new position: no message, the system chapter, and the document
+// reads as any other position (header, info, an empty slab in the current form). Its saving by kelf
+// edit is the screen test's (bildschirm_maus.sh).
+TEST_F(Protokoll, TheEmptyDocumentOpensAsANewPosition) {
+    const QXDOM_HANDLE neu = static_cast<QXDOM_HANDLE>(Ruf("CreateEmptyDoc", 1, {{"0", "CWnd*", dlg_}}));
+    ASSERT_NE(neu, 0u);
+    EXPECT_EQ(QXDOM_GetChildCount(QXDOM_GetRootElement(neu)), 0u);
+    ASSERT_EQ(Ruf("SetData", 2, {{"0", "CWnd*", dlg_}, {"1", "int", Wert(neu)}}), 1)
+        << ::testing::PrintToString(Meldungen());
+    EXPECT_TRUE(Meldungen().empty()) << ::testing::PrintToString(Meldungen());
+    CKelfDlg* dlg = sitzung_.EingabeDialog(static_cast<std::uint32_t>(dlg_));
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->AktiverTab(), kTabSystem);
+    // Nothing of the position loaded before stays.
+    EXPECT_TRUE(dlg->Model().Regionen.IsEmpty());
+    EXPECT_TRUE(dlg->Model().Punkte.IsEmpty());
+    const QXDOM_HANDLE root = QXDOM_GetRootElement(neu);
+    EXPECT_EQ(QXDOM_GetString(root, "progname"), "KELF");
+    EXPECT_GE(QXDOM_GetDouble(root, "version"), CKelfData::kDatenVersion);
+    EXPECT_NE(QXDOM_FindFirstChild(root, "info"), 0u);
+    CKelfData gelesen;
+    EXPECT_NE(gelesen.ReadData(neu), 0);
+    EXPECT_EQ(gelesen.AltesDokument, 0);
+    QXDOM_CloseDoc(neu);
 }
 
 // Handles of other objects, released objects and other documents are refused

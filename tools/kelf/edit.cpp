@@ -42,17 +42,20 @@ int Edit(const std::string& path, std::ostream& err) {
         err << "kelf: " << meldung << "; " << path << " bleibt unverändert\n";
         return 1;
     }
-    const int rc = BearbeitePosition(m, path, err, [&](U32 host, U32 dlg, U32 vorschau) {
-        switch (bearbeiten(host, dlg, vorschau, ("kelf – " + path).c_str())) {
-            case 1:
-                return Ausgang::Ok;
-            case 0:
-                return Ausgang::Abbruch;
-            default:
-                err << "kelf: das Fenster kann nicht gezeigt werden\n";
-                return Ausgang::Fehler;
-        }
-    });
+    const int rc = BearbeitePosition(
+        m, path, err,
+        [&](U32 host, U32 dlg, U32 vorschau) {
+            switch (bearbeiten(host, dlg, vorschau, ("kelf – " + path).c_str())) {
+                case 1:
+                    return Ausgang::Ok;
+                case 0:
+                    return Ausgang::Abbruch;
+                default:
+                    err << "kelf: das Fenster kann nicht gezeigt werden\n";
+                    return Ausgang::Fehler;
+            }
+        },
+        NeuePosition::Erlaubt);
     ende();
     return rc;
 }

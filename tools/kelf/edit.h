@@ -2,7 +2,8 @@
 // "kelf edit FILE.qxx": opens the position in the module's main input dialog
 // in a window on the desktop, through the host call protocol of the module's
 // on-screen edition (libkelf_qt.so, $KELF_MODULE_QT); on OK the data is taken
-// back and the file saved, on Cancel nothing is saved.
+// back and the file saved, on Cancel nothing is saved. A path where no file is
+// starts a new, empty position under that name, written only on OK.
 //
 // Without a display (none of QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY set)
 // it says so and fails; nothing else of kelf needs a display.

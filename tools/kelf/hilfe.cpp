@@ -244,7 +244,8 @@ Ausgänge: 0 gespeichert (oder abgebrochen ohne Änderung), 1 eine Zeile geht ni
 constexpr std::string_view kEdit = R"TXT(Aufruf: kelf edit DATEI.qxx [--rechendokument an|aus]
 
 Öffnet die Position im Eingabedialog mit Vorschau in einem Fenster (Qt 6, libkelf_qt.so);
-OK speichert, Abbrechen oder Schließen speichert nichts. Braucht einen Bildschirm
+OK speichert, Abbrechen oder Schließen speichert nichts. Gibt es DATEI.qxx noch nicht, beginnt
+eine neue, leere Position unter diesem Namen; sie wird erst mit OK angelegt. Braucht einen Bildschirm
 (DISPLAY, WAYLAND_DISPLAY oder QT_QPA_PLATFORM). F1 zeigt die Hilfe des Kapitels.
   --rechendokument an   Kapitel 0 zeigt von nun an das Rechendokument statt der Vortexttabelle
                         (Einstellung "bWemo"; "aus" schaltet zurück)

@@ -20,6 +20,7 @@ using U32 = std::uint32_t;
 struct Modul {
     U32 (*docOpen)(const char*) = nullptr;
     int (*docSave)(U32) = nullptr;
+    int (*docSaveAs)(U32, const char*) = nullptr;
     int (*docClose)(U32) = nullptr;
     int (*interfaceFunc)(U32) = nullptr;
     U32 (*docNew)() = nullptr;
@@ -61,16 +62,17 @@ struct Modul {
             ziel = lib.Funktion<std::remove_reference_t<decltype(ziel)>>(name);
             return ziel != nullptr;
         };
-        return f(docOpen, "kelfDocOpen") && f(docSave, "kelfDocSave") && f(docClose, "kelfDocClose") &&
-               f(interfaceFunc, "interfaceFunc") && f(docNew, "kelfDocNew") && f(docRoot, "kelfDocRoot") &&
-               f(elementAdd, "kelfElementAdd") && f(setText, "kelfElementSetText") &&
-               f(setInt, "kelfElementSetInt") && f(hostWindowNew, "kelfHostWindowNew") &&
-               f(release, "kelfObjectRelease") && f(windowShow, "kelfWindowShow") &&
-               f(selectTab, "kelfDlgSelectTab") && f(currentTab, "kelfDlgCurrentTab") &&
-               f(dlgSetText, "kelfDlgSetText") && f(dlgClick, "kelfDlgClick") &&
-               f(dlgSetCell, "kelfDlgSetCell") && f(dlgSelect, "kelfDlgSelect") &&
-               f(dlgSelectTree, "kelfDlgSelectTree") && f(messageAnswer, "kelfMessageAnswer") &&
-               f(modalScript, "kelfModalScript") && f(modalScriptFailure, "kelfModalScriptFailure") &&
+        return f(docOpen, "kelfDocOpen") && f(docSave, "kelfDocSave") && f(docSaveAs, "kelfDocSaveAs") &&
+               f(docClose, "kelfDocClose") && f(interfaceFunc, "interfaceFunc") && f(docNew, "kelfDocNew") &&
+               f(docRoot, "kelfDocRoot") && f(elementAdd, "kelfElementAdd") &&
+               f(setText, "kelfElementSetText") && f(setInt, "kelfElementSetInt") &&
+               f(hostWindowNew, "kelfHostWindowNew") && f(release, "kelfObjectRelease") &&
+               f(windowShow, "kelfWindowShow") && f(selectTab, "kelfDlgSelectTab") &&
+               f(currentTab, "kelfDlgCurrentTab") && f(dlgSetText, "kelfDlgSetText") &&
+               f(dlgClick, "kelfDlgClick") && f(dlgSetCell, "kelfDlgSetCell") &&
+               f(dlgSelect, "kelfDlgSelect") && f(dlgSelectTree, "kelfDlgSelectTree") &&
+               f(messageAnswer, "kelfMessageAnswer") && f(modalScript, "kelfModalScript") &&
+               f(modalScriptFailure, "kelfModalScriptFailure") &&
                f(modalScriptUnplayed, "kelfModalScriptUnplayed") && f(previewCommand, "kelfPreviewCommand") &&
                f(previewClick, "kelfPreviewClick") && f(previewDoubleClick, "kelfPreviewDoubleClick") &&
                f(previewKey, "kelfPreviewKey") && f(previewMenu, "kelfPreviewMenu") &&
@@ -101,12 +103,18 @@ struct Modul {
 
 enum class Ausgang { Ok, Abbruch, Fehler };
 
-// What every command-line host of the input dialog does around its work: opens the position, makes
-// the input dialog and its preview in a host window, shows the dialog and sets the data; runs `arbeit`
-// (host window, dialog, preview); on Ok takes the data back and saves the position; releases
-// everything. Returns the exit code: 0 saved on Ok or left unchanged on Abbruch, 1 failed (the
-// reason on `err`; nothing saved).
+// Whether a position that does not exist yet may be started: `kelf edit` starts it empty, as the
+// host's new document, and writes it only on Ok; the other hosts need an existing position.
+enum class NeuePosition { Nein, Erlaubt };
+
+// What every command-line host of the input dialog does around its work: opens the position (with
+// NeuePosition::Erlaubt a path where no file is starts a new, empty one), makes the input dialog and
+// its preview in a host window, shows the dialog and sets the data; runs `arbeit` (host window,
+// dialog, preview); on Ok takes the data back and saves the position; releases everything. Returns
+// the exit code: 0 saved on Ok or left unchanged on Abbruch (a new position is then not written), 1
+// failed (the reason on `err`; nothing saved).
 int BearbeitePosition(const Modul& m, const std::string& path, std::ostream& err,
-                      const std::function<Ausgang(U32 host, U32 dlg, U32 vorschau)>& arbeit);
+                      const std::function<Ausgang(U32 host, U32 dlg, U32 vorschau)>& arbeit,
+                      NeuePosition neu = NeuePosition::Nein);
 
 }  // namespace kelf

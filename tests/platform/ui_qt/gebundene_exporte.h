@@ -11,6 +11,7 @@ inline kelf::Modul GebundeneExporte() {
     kelf::Modul m;
     m.docOpen = kelfDocOpen;
     m.docSave = kelfDocSave;
+    m.docSaveAs = kelfDocSaveAs;
     m.docClose = kelfDocClose;
     m.interfaceFunc = interfaceFunc;
     m.docNew = kelfDocNew;

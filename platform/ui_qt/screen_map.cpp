@@ -1,0 +1,137 @@
+#include "platform/ui_qt/screen_map.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QToolTip>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/ui_qt/graph_widget.h"
+#include "platform/vistra/scene2d.h"
+
+namespace ui_qt {
+
+namespace {
+
+// Tabs and line ends would break a line of the map.
+std::string Einzeilig(const QString& text) {
+    std::string s = text.toStdString();
+    for (char& c : s)
+        if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+    return s;
+}
+
+void Rechteck(std::ostream& out, const QWidget& w) {
+    const QPoint p = w.mapToGlobal(QPoint(0, 0));
+    out << '\t' << p.x() << '\t' << p.y() << '\t' << w.width() << '\t' << w.height();
+}
+
+std::string Name(const QWidget& w) {
+    return w.objectName().isEmpty() ? std::string("-") : Einzeilig(w.objectName());
+}
+
+int Tinte(const QPixmap& bild) {
+    const QImage img = bild.toImage();
+    if (img.width() <= 0 || img.height() <= 0) return 0;
+    long n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += qGray(img.pixel(x, y)) < 230 ? 1 : 0;
+    return static_cast<int>(1000 * n / (static_cast<long>(img.width()) * img.height()));
+}
+
+void Grafik(std::ostream& out, const std::string& titel, const GraphWidget& g) {
+    vistra::Scene2D* s = g.Scene();
+    if (s == nullptr || g.Scene3D() != nullptr) return;
+    // Through ten units, so that the pixels' rounding stays below a tenth of a pixel per unit.
+    const QPoint o = g.mapToGlobal(g.PixelOf(0, 0));
+    const QPoint x = g.mapToGlobal(g.PixelOf(10, 0));
+    const QPoint y = g.mapToGlobal(g.PixelOf(0, 10));
+    out << "grafik\t" << titel << '\t' << Name(g);
+    Rechteck(out, g);
+    out << '\t' << o.x() << '\t' << o.y() << '\t' << (x.x() - o.x()) / 10.0 << '\t' << (x.y() - o.y()) / 10.0
+        << '\t' << (y.x() - o.x()) / 10.0 << '\t' << (y.y() - o.y()) / 10.0 << '\t';
+    vistra::Box gummi;
+    if (const auto& linie = s->RubberLine()) {
+        gummi.Add(linie->first);
+        gummi.Add(linie->second);
+    }
+    for (const vistra::Object2D& obj : s->Objects())
+        if (obj.pickId == -1) gummi.Add(vistra::Bounds(obj));
+    if (gummi.Empty())
+        out << '-';
+    else
+        out << gummi.xmin << ',' << gummi.ymin << ',' << gummi.xmax << ',' << gummi.ymax;
+    out << '\n';
+}
+
+void Fenster(std::ostream& out, QWidget& fenster) {
+    const std::string titel = Einzeilig(fenster.windowTitle());
+    out << "fenster\t" << titel;
+    Rechteck(out, fenster);
+    out << '\n';
+    for (QWidget* w : fenster.findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->window() != &fenster) continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            out << "knopf\t" << titel << '\t' << Name(*b);
+            Rechteck(out, *b);
+            out << '\t' << (b->isEnabled() ? 1 : 0) << '\t' << (b->icon().isNull() ? 0 : 1) << '\t'
+                << Einzeilig(b->text()) << '\n';
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            out << "feld\t" << titel << '\t' << Name(*e);
+            Rechteck(out, *e);
+            out << '\t' << Einzeilig(e->text()) << '\n';
+        } else if (auto* t = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < t->count(); ++i) {
+                const QRect r = t->tabRect(i);
+                const QPoint p = t->mapToGlobal(r.topLeft());
+                out << "reiter\t" << titel << '\t' << i << '\t' << p.x() << '\t' << p.y() << '\t' << r.width()
+                    << '\t' << r.height() << '\t' << Einzeilig(t->tabText(i)) << '\n';
+            }
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            const QPixmap bild = l->pixmap();
+            if (bild.isNull()) continue;
+            out << "bild\t" << titel << '\t' << Name(*l);
+            Rechteck(out, *l);
+            out << '\t' << Tinte(bild) << '\n';
+        } else if (auto* g = dynamic_cast<GraphWidget*>(w)) {
+            Grafik(out, titel, *g);
+        }
+    }
+}
+
+}  // namespace
+
+std::string ScreenMapPath() {
+    const char* p = std::getenv("KELF_SCREEN_MAP");
+    return p != nullptr ? p : "";
+}
+
+void WriteScreenMap(const std::string& path) {
+    std::ostringstream out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->inherits("QTipLabel") == false) Fenster(out, *w);
+    if (QToolTip::isVisible()) out << "tipp\t" << Einzeilig(QToolTip::text()) << '\n';
+    // The widgets under the cursor, innermost first (what a move of the mouse reaches).
+    out << "unter";
+    for (QWidget* w = QApplication::widgetAt(QCursor::pos()); w != nullptr; w = w->parentWidget())
+        out << '\t' << w->metaObject()->className() << ':' << Name(*w) << ':'
+            << (w->hasMouseTracking() ? 1 : 0);
+    out << '\n';
+    const std::string neu = path + ".neu";
+    {
+        std::ofstream datei(neu, std::ios::trunc);
+        datei << out.str();
+        if (!datei) return;
+    }
+    std::error_code ec;
+    std::filesystem::rename(neu, path, ec);
+}
+
+}  // namespace ui_qt

@@ -1,0 +1,32 @@
+#pragma once
+// ScreenMap: where things are on the screen, written for a test that works the program from outside
+// with the window system's own input (a real mouse and keyboard on an X server), which cannot ask the
+// widgets. Written when $KELF_SCREEN_MAP names a file, after every sync, replaced whole; one line a
+// thing, its fields separated by tabs, pixels in screen coordinates:
+//
+//   fenster  TITLE  x y w h                       a visible window
+//   knopf    TITLE  NAME  x y w h  enabled icon TEXT   a visible button (NAME: its object name, else "-")
+//   feld     TITLE  NAME  x y w h  TEXT           a visible line edit
+//   reiter   TITLE  INDEX x y w h  TEXT           a tab of a visible row of tabs
+//   bild     TITLE  NAME  x y w h  ink            a label showing a picture (ink: its share of non-white
+//                                                 pixels in per mille)
+//   grafik   TITLE  NAME  x y w h  x0 y0  xx xy  yx yy  rubber
+//                                                 a 2D graph: the pixel of the drawing's (0, 0) and the
+//                                                 pixels per drawing unit along x and along y; rubber:
+//                                                 the box of its rubber band ("-" without one), as
+//                                                 xmin,ymin,xmax,ymax in drawing units
+//   tipp     TEXT                                 the tool tip shown now
+//   unter    CLASS:NAME:TRACKING ...              the widgets under the cursor, innermost first
+//
+// TITLE is the title of the window the thing lies in.
+
+#include <string>
+
+namespace ui_qt {
+
+// The file named by $KELF_SCREEN_MAP, empty when it is not set.
+std::string ScreenMapPath();
+// Writes the map of every visible window to `path` (through a temporary file and a rename).
+void WriteScreenMap(const std::string& path);
+
+}  // namespace ui_qt
