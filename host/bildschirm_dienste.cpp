@@ -207,11 +207,12 @@ ui_qt::HostServices BildschirmDienste() {
             info.kind = K::Button;
             return info;
         }
-        if (typ == GRIDCELL_CHECK) {
+        if (typ == GRIDCELL_CHECK || typ == GRIDCELL_RADIO) {
             const auto* check = dynamic_cast<const CGridCellCheck*>(grid->GetCell(row, col));
             if (check == nullptr || check->IsDisabled() != 0) return info;
             info.kind = K::Check;
-            info.checked = grid->GetCellCheck(row, col) != 0;
+            info.radio = typ == GRIDCELL_RADIO;
+            info.checked = (info.radio ? grid->GetCellRadio(row, col) : grid->GetCellCheck(row, col)) != 0;
             return info;
         }
         if (!grid->IsCellEditable(row, col)) return info;

@@ -27,6 +27,7 @@ struct CellInfo {
     enum class Kind { Text, Check, List, Button, ReadOnly };
     Kind kind = Kind::ReadOnly;
     bool checked = false;              // Check
+    bool radio = false;                // Check: one of a row's exclusive choices, drawn as a radio button
     std::vector<std::string> options;  // List: the entries
     // The cell lies in the row where a new record is typed: what it shows are offers for the new record.
     bool entry = false;
