@@ -689,4 +689,23 @@ TEST_F(AmBildschirm, DeleteEnterAndEscapeDoWhatTheirWindowsGiveThem) {
     EXPECT_DOUBLE_EQ(dlg_->Model().Regionen.GetHead()->RegionDicke, dicke);
 }
 
+// A point drawn with the tool bar stands in the system chapter's points table at once, without the
+// chapter being entered again.
+TEST_F(AmBildschirm, ThePointsTableListsAPointRightAfterItWasDrawn) {
+    Oeffne(Kopie("punkt.qxx"));
+    Reiter(kTabSystem);
+    ui::Window* gitter = dlg_->Seite(kTabSystem)->GetDlgItem(kelf::system::CKelfDlgSystem::IDC_GRID_PUNKT);
+    auto* punkte = qobject_cast<QTableWidget*>(frame_->View().WidgetOf(gitter));
+    ASSERT_NE(punkte, nullptr);
+    const int zeilen = punkte->rowCount();
+    const std::size_t vorher = dlg_->Model().Punkte.GetCount();
+    Klicke(Werkzeug(44012));
+    KlickeInsBild(4.5, 0.5);
+    ASSERT_EQ(dlg_->Model().Punkte.GetCount(), vorher + 1) << Meldungen();
+    ASSERT_EQ(punkte->rowCount(), zeilen + 1);
+    // The new point is the last record, above the row where a new one is typed.
+    EXPECT_EQ(punkte->item(zeilen - 1, 1)->text().toStdString(), "4.50 [m]");
+    EXPECT_EQ(punkte->item(zeilen - 1, 2)->text().toStdString(), "0.50 [m]");
+}
+
 }  // namespace
