@@ -327,11 +327,7 @@ void OrdneHostFensterAn(ui::Window& host, int breite, int hoehe, int mehr) {
     const auto [dialog, vorschau] = DialogUndVorschau(host);
     if (dialog == nullptr) return;
     const int entworfen = Entworfen(*dialog).cx;
-    int dBreite = std::max(entworfen / 2, entworfen + mehr);
-    // The preview keeps at least a third of the window, where the slab is drawn and picked: the dialog
-    // gives up room to it (its pages follow their anchors, and one whose controls need more scrolls).
-    if (vorschau != nullptr && breite - dBreite < breite / 3)
-        dBreite = std::max(entworfen / 2, breite - breite / 3);
+    const int dBreite = std::max(entworfen / 2, entworfen + mehr);
     const int h = std::max(hoehe, kMindestHoehe);
     const int vBreite = vorschau == nullptr ? 0 : std::max(breite - dBreite, dBreite / 3);
     dialog->MoveWindow({0, 0, dBreite, h});
