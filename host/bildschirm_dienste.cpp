@@ -201,13 +201,14 @@ ui_qt::HostServices BildschirmDienste() {
         if (grid->IsCellFixed(row, col)) return info;
         using K = ui_qt::CellInfo::Kind;
         const int typ = grid->GetCellType(row, col);
-        // A check cell shows its state whatever may be done with it: a disabled or read-only one (a check's
-        // result) is shown locked, never blank.
-        if (typ == GRIDCELL_CHECK) {
+        // A check or radio cell shows its state whatever may be done with it: a disabled or read-only one
+        // (a check's result) is shown locked, never blank.
+        if (typ == GRIDCELL_CHECK || typ == GRIDCELL_RADIO) {
             const auto* check = dynamic_cast<const CGridCellCheck*>(grid->GetCell(row, col));
             if (check == nullptr) return info;
             info.kind = K::Check;
-            info.checked = grid->GetCellCheck(row, col) != 0;
+            info.radio = typ == GRIDCELL_RADIO;
+            info.checked = (info.radio ? grid->GetCellRadio(row, col) : grid->GetCellCheck(row, col)) != 0;
             info.locked = !grid->IsEditable() || check->IsDisabled() != 0;
             return info;
         }

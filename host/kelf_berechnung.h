@@ -3,7 +3,11 @@
 // after the solution the punching points take their loads again from the new results, before the
 // position is stored. The host shows what the run returned, in the order it arose.
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
+
+#include "common/settings/reg_settings.h"
 
 #include "dialogs/diagnosen_zeigen.h"
 #include "fem/calc/kelf_calc.h"
@@ -12,7 +16,18 @@
 
 namespace kelf {
 
-inline fem::KelfCalcOptionen ModulBerechnung() {
+// The name under which the answer to a question of the calculation is kept for a position: the
+// position's path and the question's text (which names the lengths it is about), hashed (FNV-1a).
+inline std::string AntwortName(const std::string& position, const std::string& frage) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const unsigned char c : position + '\n' + frage) h = (h ^ c) * 1099511628211ull;
+    char text[32];
+    std::snprintf(text, sizeof text, "Netzfrage %016llx", static_cast<unsigned long long>(h));
+    return text;
+}
+
+// `position`: the path of the position calculated (empty: answers are not kept).
+inline fem::KelfCalcOptionen ModulBerechnung(const std::string& position = {}) {
     fem::KelfCalcOptionen o;
     o.nachBerechnung = [](kelf::RechenPosition& position, fem::Diagnosen& diagnosen) {
         durchstanz::Meldungen meldungen;
@@ -22,10 +37,21 @@ inline fem::KelfCalcOptionen ModulBerechnung() {
     };
     // The position's document tells its messages at once, as every reader of a position does.
     o.melde = ZeigePositionsMeldung;
-    // Meshing asks whether the shortest line's length is to be the element size.
-    o.mesh.kuerzereSeite = [](const std::string& frage) {
-        return ui::MessageService::instance().show(frage, "", ui::MsgButtons::YesNo, ui::MsgIcon::Question,
-                                                   ui::MsgAnswer::Yes) == ui::MsgAnswer::Yes;
+    // Meshing asks whether the shortest line's length is to be the element size. Every chapter of
+    // results may mesh the position again: an answer is kept for the position and that question, so
+    // that it is asked once until the mesh size or the shortest line changes (the question names
+    // both).
+    o.mesh.kuerzereSeite = [position](const std::string& frage) {
+        constexpr const char* kSchluessel = "QX-KELF\\Antworten";
+        const std::string name = AntwortName(position, frage);
+        std::int32_t antwort = -1;
+        if (!position.empty()) settings::theRegSettings().ReadLong(kSchluessel, name, &antwort, -1);
+        if (antwort == 0 || antwort == 1) return antwort == 1;
+        const bool ja = ui::MessageService::instance().show(frage, "", ui::MsgButtons::YesNo,
+                                                            ui::MsgIcon::Question,
+                                                            ui::MsgAnswer::Yes) == ui::MsgAnswer::Yes;
+        if (!position.empty()) settings::theRegSettings().WriteLong(kSchluessel, name, ja ? 1 : 0);
+        return ja;
     };
     return o;
 }
@@ -35,7 +61,7 @@ inline fem::KelfCalcStatus BerechneUndZeige(QXDOM_HANDLE doc,
                                             fem::KelfCalcZusammenfassung* zusammenfassung = nullptr) {
     fem::KelfCalcZusammenfassung eigene;
     fem::KelfCalcZusammenfassung& z = zusammenfassung != nullptr ? *zusammenfassung : eigene;
-    const fem::KelfCalcStatus status = fem::KelfCalc(doc, ModulBerechnung(), &z);
+    const fem::KelfCalcStatus status = fem::KelfCalc(doc, ModulBerechnung(QXDOM_GetCompleteFileName(doc)), &z);
     ZeigeDiagnosen(z.meldungen);
     return status;
 }

@@ -20,6 +20,9 @@ bool ZelleEingeben(CTypedGridCtrl& grid, int row, int col, const std::string& te
         case GRIDCELL_CHECK:
             return (grid.GetCellCheck(row, col) != 0) == (text != "0") ||
                    gridtest::ToggleCheck(grid, row, col);
+        case GRIDCELL_RADIO:
+            // A click on a radio that is on keeps it on: the grid decides what a second click means.
+            return (grid.GetCellRadio(row, col) != 0) == (text != "0") || gridtest::ToggleCheck(grid, row, col);
         case GRIDCELL_BUTTON:
             gridtest::ClickCellButton(grid, row, col);
             return true;

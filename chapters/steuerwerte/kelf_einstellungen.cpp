@@ -333,6 +333,12 @@ bool CKelfPageBeschriftung::OnInitDialog() {
     }
     UpdateData(false);
     for (int i = 0; i < kAnzahlObjekte; ++i) Freigeben(i);
+    m_faktorWert = 1.0;
+    for (std::size_t i = 0; i < kAnzahlObjekte; ++i) {
+        const int groesse = Groesse(m_groesse[i]);
+        m_basis[i] = groesse != 0 ? groesse : kStandardGroesse;
+        m_gezeigt[i] = m_groesse[i];
+    }
     return true;
 }
 
@@ -353,10 +359,16 @@ void CKelfPageBeschriftung::OnSchriftfaktor() {
     if (s == nullptr) return;
     UpdateData(true);
     const double faktor = std::pow(2.0, (s->GetPos() * 0.01 - 2.0) * 0.5);
-    for (std::string& text : m_groesse) {
-        const int neu = static_cast<int>(std::ceil(Groesse(text) * faktor - 0.5));
-        text = std::to_string(neu != 0 ? neu : kStandardGroesse);
+    for (std::size_t i = 0; i < kAnzahlObjekte; ++i) {
+        if (m_groesse[i] != m_gezeigt[i]) {
+            const int getippt = Groesse(m_groesse[i]);
+            m_basis[i] = (getippt != 0 ? getippt : kStandardGroesse) / m_faktorWert;
+        }
+        const int neu = static_cast<int>(std::ceil(m_basis[i] * faktor - 0.5));
+        m_groesse[i] = std::to_string(neu != 0 ? neu : kStandardGroesse);
+        m_gezeigt[i] = m_groesse[i];
     }
+    m_faktorWert = faktor;
     m_faktor = Festkomma(faktor, 2);
     UpdateData(false);
     if (m_model != nullptr) {

@@ -95,7 +95,8 @@ public:
 
     // The size edit and type list of an object are enabled while its 2D or 3D check is ticked.
     void Freigeben(int objekt);
-    // The font slider was released at its position.
+    // The font slider was moved to its position: every size becomes its size at factor 1 times the
+    // slider's factor, so a drag that passes many positions ends where one step to it would.
     void OnSchriftfaktor();
 
     std::array<int, kAnzahlObjekte> m_2D{};
@@ -110,6 +111,12 @@ protected:
 
 private:
     CKelfData* m_model = nullptr;
+    // Each size at factor 1 (an empty size counts as the standard size), the factor the sizes show
+    // now, and the texts as the slider last set them: a size typed since then is the new size at
+    // the factor shown.
+    std::array<double, kAnzahlObjekte> m_basis{};
+    double m_faktorWert = 1.0;
+    std::array<std::string, kAnzahlObjekte> m_gezeigt;
 };
 
 class CKelfEinstellungen : public ui::PropertySheet {

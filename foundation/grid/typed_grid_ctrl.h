@@ -151,7 +151,8 @@ public:
     virtual void OnCellComboClosed(int /*row*/, int /*col*/, int /*index*/) {}
     virtual void OnCellButtonClicked(int /*row*/, int /*col*/) {}
     virtual void OnCellSelecting(int row, int col);
-    virtual void OnCellKeyMove(int /*row*/, int /*col*/, int /*key*/) {}
+    // Base: Delete runs the cell's context-menu command that ends in "löschen", where there is one.
+    virtual void OnCellKeyMove(int row, int col, int key);
     virtual std::string GetCellTipText(int /*row*/, int /*col*/) { return ""; }
     bool OnTabOut(int row, int col, bool backwards) override;
     void OnRButtonUp(unsigned flags, ui::Point p) override;

@@ -1,6 +1,8 @@
 // Typed grid: hooks of the kit, focus, Tab-out and mouse handling.
 #include "foundation/grid/typed_grid_ctrl.h"
 
+#include <string_view>
+
 namespace {
 
 bool IsDescendantOf(const ui::Window* w, const ui::Window* ancestor) {
@@ -22,6 +24,23 @@ void CTypedGridCtrl::OnCellSelecting(int row, int /*col*/) {
 
 void CTypedGridCtrl::OnKeyMoved(int row, int col, int key) {
     OnCellKeyMove(row, col, key);
+}
+
+void CTypedGridCtrl::OnCellKeyMove(int row, int col, int key) {
+    // Delete on a cell that holds no text to clear (a row's number, a list, a check) does what the
+    // cell's context menu offers for deleting, so that a row deleted by mouse can be by key too; in a
+    // cell that takes typing it clears the text as before. Grids with a Delete of their own override
+    // this hook.
+    if (key != ui::VK_DELETE || IsCellEditable(row, col)) return;
+    constexpr std::string_view kLoeschen = "löschen";
+    for (const CCellMenuEntry& e : menuEntries_) {
+        const bool loescht = e.text.size() >= kLoeschen.size() &&
+                             e.text.compare(e.text.size() - kLoeschen.size(), kLoeschen.size(), kLoeschen) == 0;
+        if (e.id > 0 && loescht && e.Contains(row, col)) {
+            OnContextMenuCommand(row, col, e.id);
+            return;
+        }
+    }
 }
 
 void CTypedGridCtrl::OnComboClosed(int row, int col, int index) {

@@ -236,6 +236,9 @@ void CKelfPunktEingabe::Zuruecksetzen() {
     EnableToolbar(0);
     m_model.Redraw2D(0);
     m_model.Redraw3D(0);
+    // The chapters' tables show what the input left in the model: what it added, or what a refusal
+    // put back.
+    m_model.Anbindung().RefillViews(m_model);
 }
 
 EbenenPunkt CKelfPunktEingabe::Nimm(double x, double y, bool fang) const {

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -81,6 +82,47 @@ public:
     }
 
 private:
+    ui::Window* window_;
+    Mirror& mirror_;
+};
+
+// Enter in an edit goes to the window's dialog as the layer's key, before Qt's dialog would press its
+// default button: a dialog that moves on to its next field on Enter does so, a modal dialog that does
+// not takes Enter as its default button, and a page of the main dialog never closes on it. The screen's
+// focus then follows the layer's.
+class EnterRelay : public QObject {
+public:
+    EnterRelay(ui::Window& w, Mirror& m, QObject* parent) : QObject(parent), window_(&w), mirror_(m) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !ui::IsWindow(window_))
+            return false;
+        mirror_.Input(window_, [](ui::Window& edit) { Enter(edit); });
+        if (ui::Window* fokus = ui::Window::GetFocus(); fokus != nullptr && ui::IsWindow(fokus))
+            if (QWidget* w = mirror_.WidgetOf(fokus); w != nullptr && w->isVisible() && !w->hasFocus())
+                w->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+
+private:
+    static void Enter(ui::Window& edit) {
+        ui::Window* parent = edit.GetParent();
+        if (parent == nullptr || !ui::IsWindow(parent)) return;
+        ui::Event e;
+        e.type = ui::EventType::KeyDown;
+        e.key = ui::VK_RETURN;
+        e.id = edit.GetDlgCtrlID();
+        e.source = &edit;
+        if (parent->OnNotify(e) || !ui::IsWindow(&edit)) return;
+        for (ui::Window* p = parent; p != nullptr && ui::IsWindow(p); p = p->GetParent())
+            if (auto* dialog = dynamic_cast<ui::Dialog*>(p)) {
+                if (dialog->IsModal()) dialog->SendKeyDown(ui::VK_RETURN);
+                return;
+            }
+    }
+
     ui::Window* window_;
     Mirror& mirror_;
 };
@@ -190,6 +232,7 @@ public:
     EditBinding(ui::Window& w, QWidget* parent, Mirror& m) : Binding(new QLineEdit(parent)) {
         auto* e = static_cast<QLineEdit*>(widget.data());
         ui::Window* win = &w;
+        e->installEventFilter(new EnterRelay(w, m, e));
         QObject::connect(e, &QLineEdit::textEdited, e, [win, &m](const QString& t) {
             m.Input(win, [&t](ui::Window& x) { As<ui::Edit>(x).TypeText(t.toStdString()); });
         });

@@ -205,14 +205,20 @@ void GraphWidget::paintEvent(QPaintEvent*) {
     cairo_surface_destroy(surface);
     painter.drawImage(0, 0, image);
     if (s != nullptr && s3 == nullptr && !s->StatusText().empty()) {
-        // The status line (hints of a running input, the extremes of a result view) along the bottom edge.
+        // The status line (hints of a running input, the extremes of a result view) along the bottom edge;
+        // a hint longer than the width wraps onto a second or third line instead of losing its end (how
+        // the input is ended stands last).
         const QFontMetrics fm = painter.fontMetrics();
-        const QRect line(0, height() - fm.height() - 4, width(), fm.height() + 4);
+        const QString text = QString::fromStdString(s->StatusText());
+        const int innen = std::max(1, width() - 8);
+        const QRect noetig = fm.boundingRect(QRect(0, 0, innen, 4 * fm.height()), Qt::TextWordWrap, text);
+        const int zeilen = std::clamp((noetig.height() + fm.height() - 1) / fm.height(), 1, 3);
+        const int hoehe = zeilen * fm.height() + 4;
+        const QRect line(0, height() - hoehe, width(), hoehe);
         painter.fillRect(line, palette().window());
         painter.setPen(palette().windowText().color());
-        painter.drawText(
-            line.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
-            fm.elidedText(QString::fromStdString(s->StatusText()), Qt::ElideRight, line.width() - 8));
+        painter.drawText(line.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                         zeilen < 3 ? text : fm.elidedText(text, Qt::ElideMiddle, 3 * innen));
         status_ = line;
     } else {
         status_ = QRect();

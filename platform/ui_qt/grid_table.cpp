@@ -1,9 +1,12 @@
 #include "platform/ui_qt/grid_table.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -11,6 +14,7 @@
 #include <vector>
 
 #include "platform/gridkit/grid_ctrl.h"
+#include "platform/ui/ui_types.h"
 #include "platform/ui_qt/host_services.h"
 #include "platform/ui_qt/mirror.h"
 #include "platform/ui_qt/popup_menu.h"
@@ -22,6 +26,7 @@ namespace {
 
 constexpr int kKindRole = Qt::UserRole + 1;
 constexpr int kOptionsRole = Qt::UserRole + 2;
+constexpr int kRadioRole = Qt::UserRole + 3;
 
 // A list cell is edited in a drop list of its entries.
 class ListDelegate : public QStyledItemDelegate {
@@ -41,6 +46,41 @@ public:
             model->setData(index, box->currentText());
         else
             QStyledItemDelegate::setModelData(editor, model, index);
+    }
+    // A radio cell is drawn as a radio button where a check cell has its box, so that a row's exclusive
+    // choices read as such; the click and Space work it as a check.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (!index.data(kRadioRole).toBool()) return QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+        QStyleOptionViewItem ohneKasten = opt;
+        ohneKasten.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        style->drawControl(QStyle::CE_ItemViewItem, &ohneKasten, painter, widget);
+        QStyleOptionButton knopf;
+        knopf.rect = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, widget);
+        knopf.state = (opt.state & QStyle::State_Enabled) | (opt.checkState == Qt::Checked ? QStyle::State_On
+                                                                                           : QStyle::State_Off);
+        style->drawPrimitive(QStyle::PE_IndicatorRadioButton, &knopf, painter, widget);
+    }
+
+protected:
+    // Enter in a cell's editor takes what was typed and closes the editor, as Tab does; left to the
+    // editor it would reach the dialog, whose default button closed it before the edit was taken.
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            auto* editor = qobject_cast<QWidget*>(object);
+            const auto* box = qobject_cast<QComboBox*>(object);
+            if (editor != nullptr && (key == Qt::Key_Return || key == Qt::Key_Enter) &&
+                (box == nullptr || !box->view()->isVisible())) {
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
     }
 };
 
@@ -102,6 +142,12 @@ void GridTable::PressButton(int row, int col) {
 void GridTable::keyPressEvent(QKeyEvent* e) {
     const bool press = e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     const QTableWidgetItem* cell = currentItem();
+    if (e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier && cell != nullptr &&
+        state() != QAbstractItemView::EditingState) {
+        e->accept();
+        PressDelete(cell->row(), cell->column());
+        return;
+    }
     if (press && e->modifiers() == Qt::NoModifier && cell != nullptr &&
         static_cast<CellInfo::Kind>(cell->data(kKindRole).toInt()) == CellInfo::Kind::Button) {
         e->accept();
@@ -109,6 +155,19 @@ void GridTable::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QTableWidget::keyPressEvent(e);
+}
+
+void GridTable::PressDelete(int row, int col) {
+    if (!ui::IsWindow(grid_)) return;
+    mirror_.Input(grid_, [row, col](ui::Window& w) {
+        auto& grid = static_cast<CGridCtrl&>(w);
+        if (!grid.IsValid(row, col) || grid.IsCellFixed(row, col)) return;
+        // The key acts on the cell the user sees as current, which the layer may not have as its focus.
+        grid.SetFocus();
+        grid.SetFocusCell(row, col);
+        if (!grid.IsCellSelected(row, col)) grid.SetSelectedRange({row, col, row, col});
+        w.SendKeyDown(ui::VK_DELETE);
+    });
 }
 
 void GridTable::contextMenuEvent(QContextMenuEvent* e) {
@@ -187,6 +246,7 @@ void GridTable::SyncFrom(ui::Window& w) {
             } else if (item->data(Qt::CheckStateRole).isValid()) {
                 item->setData(Qt::CheckStateRole, QVariant());
             }
+            if (item->data(kRadioRole).toBool() != info.radio) item->setData(kRadioRole, info.radio);
             if (info.kind == CellInfo::Kind::List) {
                 QStringList options;
                 for (const std::string& o : info.options) options << QString::fromStdString(o);

@@ -28,12 +28,14 @@ protected:
     // A right click (or the context-menu key) selects the cell and hands the click to the grid, whose
     // own handling opens its menu.
     void contextMenuEvent(QContextMenuEvent* e) override;
-    // Space or Enter on a button cell clicks it, as on a button.
+    // Space or Enter on a button cell clicks it, as on a button; Delete goes to the grid.
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
     // A click on the button of cell (row, col), handed to the grid.
     void PressButton(int row, int col);
+    // Delete on cell (row, col), handed to the grid as its key (the grid decides what it deletes).
+    void PressDelete(int row, int col);
     // The columns as wide as the layer has them, stretched to the screen, and at least as wide as their
     // texts; a grid wider than its viewport scrolls sideways.
     void SizeColumns(ui::Window& grid);

@@ -31,6 +31,7 @@ struct CellInfo {
     // Check: shown with its state but not worked (a check the grid made read-only or disabled, or a grid
     // that takes no input): a result column reads as clearly as an input column.
     bool locked = false;
+    bool radio = false;                // Check: one of a row's exclusive choices, drawn as a radio button
     std::vector<std::string> options;  // List: the entries
     // The cell lies in the row where a new record is typed: what it shows are offers for the new record.
     bool entry = false;

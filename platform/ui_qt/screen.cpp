@@ -136,6 +136,14 @@ protected:
         if (ui::IsWindow(dlg_)) dlg_->ClickCancel();
         screen_.SyncAll();
     }
+    // Escape that no control took is the dialog's Cancel, as in a modal dialog: the dialog decides
+    // whether it closes (the coordinate window stays).
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() != Qt::Key_Escape || e->modifiers() != Qt::NoModifier) return QWidget::keyPressEvent(e);
+        e->accept();
+        if (ui::IsWindow(dlg_)) dlg_->ClickCancel();
+        screen_.SyncAll();
+    }
     void moveEvent(QMoveEvent*) override {
         if (!follow_ || !ui::IsWindow(dlg_)) return;
         const ui::Rect r = dlg_->GetWindowRect();

@@ -138,8 +138,9 @@ TEST_F(Einstellungen, PicturButtonStartsFromTheExtentsWithoutAStoredWindow) {
 }
 
 // Font factor 2^((p/100 - 2)/2): position 100 gives 0.71 and 15 -> round(10.6) = 11; the factor applies
-// to the sizes shown, so a second release at 400 doubles them; an empty size becomes 15.
-TEST_F(Einstellungen, FontSliderScalesTheSizesShown) {
+// to the sizes the page opened with (an empty size counts as 15), so 400 gives 2 x 15 = 30 however the
+// slider got there, back at 200 every size is as it was, and a size typed on the way is scaled from it.
+TEST_F(Einstellungen, FontSliderScalesTheSizesItStartedFrom) {
     d.Darstellung.SchriftGroessePunkt = 15;
     d.Darstellung.SchriftGroesseLinie = 15;
     d.Darstellung.SchriftGroesseBemassung = 0;
@@ -153,14 +154,21 @@ TEST_F(Einstellungen, FontSliderScalesTheSizesShown) {
                        slider->SlideTo(100);
                        EXPECT_EQ(p.GetDlgItemText(IDC_SCHRIFTFAKTOR_TEXT), "0.71");
                        EXPECT_EQ(p.GetDlgItemText(14157), "11");
-                       slider->SlideTo(400);
+                       EXPECT_EQ(p.GetDlgItemText(14076), "11");  // "" counts as 15
+                       for (int pos = 110; pos <= 400; pos += 10) slider->SlideTo(pos);  // a drag
                        EXPECT_EQ(p.GetDlgItemText(IDC_SCHRIFTFAKTOR_TEXT), "2.00");
-                       EXPECT_EQ(p.GetDlgItemText(14157), "22");
-                       EXPECT_EQ(p.GetDlgItemText(14076), "30");  // "" -> 15 -> 30
+                       EXPECT_EQ(p.GetDlgItemText(14157), "30");
+                       EXPECT_EQ(p.GetDlgItemText(14076), "30");
+                       slider->SlideTo(200);
+                       EXPECT_EQ(p.GetDlgItemText(14157), "15");
+                       // 20 typed at factor 1 is 20 at factor 1: 2 x 20 = 40 at position 400.
+                       p.SetDlgItemText(14157, "20");
+                       slider->SlideTo(400);
+                       EXPECT_EQ(p.GetDlgItemText(14157), "40");
                        s.ClickOK();
                    }),
               ui::IDOK);
-    EXPECT_EQ(d.Darstellung.SchriftGroessePunkt, 22);
+    EXPECT_EQ(d.Darstellung.SchriftGroessePunkt, 40);
     EXPECT_EQ(d.Darstellung.SchriftGroesseBemassung, 30);
 }
 

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -30,7 +31,10 @@
 
 #include "chapters/auflager/kelf_dlg_auflager.h"
 #include "chapters/balken/kelf_dlg_balken_bemessung.h"
+#include "chapters/belastung/grundbewehrung.h"
 #include "chapters/system/kelf_dlg_coord.h"
+#include "chapters/system/kelf_dlg_system.h"
+#include "chapters/system/platten_parameter.h"
 #include "chapters/vortext/dlg_var_def.h"
 #include "common/settings/reg_settings.h"
 #include "dialogs/editor/sub_dlg.h"
@@ -417,6 +421,138 @@ TEST_F(AmBildschirm, TheOutputDocumentIsMadeAndShownWhileTheDialogGoesOn) {
     Reiter(kTabSystem);
     EXPECT_FALSE(fs::exists(geschlossen)) << "the dialog waited for the viewer";
     EXPECT_EQ(Lies(aufrufe), Lies(gezeigt)) << "the document was made more than once";
+}
+
+
+// The middle of the radio button Qt draws at the left of a radio cell, where a click works it.
+QPoint RadioIn(const QTableWidget& tabelle, int zeile, int spalte) {
+    const QRect r = tabelle.visualRect(tabelle.model()->index(zeile, spalte));
+    return {r.left() + 9, r.center().y()};
+}
+
+// A typed value in cell (zeile, spalte), ended with the key: a double click opens the cell's editor.
+void TippeInZelle(QTableWidget& tabelle, int zeile, int spalte, const QString& text, Qt::Key ende) {
+    const QPoint p = tabelle.visualRect(tabelle.model()->index(zeile, spalte)).center();
+    // As the window system delivers a double click: a click, then the second press as a double click.
+    QTest::mouseClick(tabelle.viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(tabelle.viewport(), Qt::LeftButton, {}, p);
+    QApplication::processEvents();
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor != nullptr && tabelle.isAncestorOf(editor))
+        << "no editor opened in cell " << zeile << "/" << spalte;
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, ende);
+}
+
+// The basic reinforcement by mouse and keys: a click on a radio cell chooses bars, a spacing ended with
+// Tab and one ended with Enter are both taken (Enter closes the cell's editor, not the dialog), Space on a
+// radio cell chooses it too. Bars Ø6: As = π·0.3² = 0.283 cm², so 150 mm gives 0.283·1000/150 = 1.88
+// cm²/m and 200 mm 1.41 cm²/m.
+TEST_F(AmBildschirm, TheBasicReinforcementTakesKindAndSpacingByMouseAndKeys) {
+    Oeffne(Kopie("grundbewehrung.qxx"));
+    Reiter(kTabErgebnisse);
+    ASSERT_TRUE(dlg_->Model().HatErgebnisse()) << Meldungen();
+    std::vector<std::string> vorhanden;
+    bool offenNachEnter = false;
+    WennDialogOffen([&](QDialog& d) {
+        auto* tabelle = d.findChild<QTableWidget*>(QString("ctl%1").arg(CGrundbewehrung::IDC_GRID));
+        if (tabelle == nullptr) return d.reject();
+        const auto vorh = [&](int zeile) { return tabelle->item(zeile, 9)->text().toStdString(); };
+        Klicke(tabelle->viewport(), RadioIn(*tabelle, 1, 3));  // unten u: Stabstahl vorgeben
+        screen_->SyncAll();
+        TippeInZelle(*tabelle, 1, 5, "150", Qt::Key_Tab);
+        screen_->SyncAll();
+        vorhanden.push_back(vorh(1));
+        Klicke(tabelle->viewport(), RadioIn(*tabelle, 2, 3));  // unten v
+        screen_->SyncAll();
+        TippeInZelle(*tabelle, 2, 5, "200", Qt::Key_Return);
+        QApplication::processEvents();
+        screen_->SyncAll();
+        offenNachEnter = d.isVisible();
+        vorhanden.push_back(vorh(2));
+        // oben u by the keyboard: the radio cell made current, then Space.
+        tabelle->setFocus();
+        tabelle->setCurrentCell(3, 3);
+        QTest::keyClick(tabelle, Qt::Key_Space);
+        screen_->SyncAll();
+        vorhanden.push_back(vorh(3));
+        QTest::mouseClick(d.findChild<QPushButton*>(QString("ctl%1").arg(ui::IDOK)), Qt::LeftButton);
+    });
+    Klicke(frame_->View().WidgetOf(dlg_->Seite(kTabErgebnisse)->GetDlgItem(14156)));
+    EXPECT_TRUE(offenNachEnter) << "Enter in the cell closed the dialog";
+    EXPECT_EQ(vorhanden, (std::vector<std::string>{"1.88", "1.41", "2.83"})) << Meldungen();
+    const auto& gb = dlg_->Model().Grundbewehrung;
+    ASSERT_GE(gb.size(), 2u);
+    EXPECT_EQ(gb[1].Eingabeart, (std::array<std::int32_t, 4>{2, 2, 2, 1}));
+    EXPECT_EQ(gb[1].Abstand[0], 150);
+    EXPECT_EQ(gb[1].Abstand[1], 200);
+}
+
+// Keys in the grids and the dialogs: Delete on a support's number deletes it, Enter in the plate
+// parameters moves on to the next field and keeps the dialog open, Escape then cancels it with nothing
+// stored.
+TEST_F(AmBildschirm, DeleteEnterAndEscapeDoWhatTheirWindowsGiveThem) {
+    Oeffne(Kopie("tasten.qxx"));
+    Reiter(kTabAuflager);
+    auto* kapitel = dynamic_cast<kelf::auflager::CKelfDlgAuflager*>(dlg_->Seite(kTabAuflager));
+    ASSERT_NE(kapitel, nullptr);
+    auto* tabelle = qobject_cast<QTableWidget*>(frame_->View().WidgetOf(&kapitel->AuflagerGrid()));
+    ASSERT_NE(tabelle, nullptr);
+    const std::size_t auflager = dlg_->Model().Auflager.GetCount();
+    ASSERT_GE(auflager, 2u);
+    Klicke(tabelle->viewport(), tabelle->visualRect(tabelle->model()->index(2, 0)).center());
+    QTest::keyClick(tabelle, Qt::Key_Delete);
+    screen_->SyncAll();
+    EXPECT_EQ(dlg_->Model().Auflager.GetCount(), auflager - 1) << Meldungen();
+
+    Reiter(kTabSystem);
+    ASSERT_NE(dlg_->Model().Regionen.GetHead(), nullptr);
+    const double dicke = dlg_->Model().Regionen.GetHead()->RegionDicke;
+    std::string fokusNachEnter;
+    bool offenNachEnter = false, offenNachEscape = true;
+    WennDialogOffen([&](QDialog& d) {
+        auto* feld = d.findChild<QLineEdit*>(QString("ctl%1").arg(kelf::system::CPlattenParameter::IDC_DICKE));
+        if (feld == nullptr) return d.reject();
+        Klicke(feld);
+        feld->selectAll();
+        QTest::keyClicks(feld, "31");
+        QTest::keyClick(feld, Qt::Key_Return);
+        screen_->SyncAll();
+        offenNachEnter = d.isVisible();
+        if (QWidget* f = QApplication::focusWidget()) fokusNachEnter = f->objectName().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        // Left open, the dialog would keep the test waiting: it is closed here and counted as a failure.
+        QTimer::singleShot(500, [fenster = QPointer<QDialog>(&d), &offenNachEscape] {
+            offenNachEscape = fenster != nullptr && fenster->isVisible();
+            if (offenNachEscape) fenster->reject();
+        });
+        offenNachEscape = false;
+    });
+    Klicke(frame_->View().WidgetOf(dlg_->Seite(kTabSystem)->GetDlgItem(kelf::system::CKelfDlgSystem::IDC_AENDERN)));
+    EXPECT_TRUE(offenNachEnter) << "Enter closed the plate parameters";
+    EXPECT_EQ(fokusNachEnter, "ctl14015");
+    EXPECT_FALSE(offenNachEscape) << "Escape left the plate parameters open";
+    EXPECT_DOUBLE_EQ(dlg_->Model().Regionen.GetHead()->RegionDicke, dicke);
+}
+
+// A point drawn with the tool bar stands in the system chapter's points table at once, without the
+// chapter being entered again.
+TEST_F(AmBildschirm, ThePointsTableListsAPointRightAfterItWasDrawn) {
+    Oeffne(Kopie("punkt.qxx"));
+    Reiter(kTabSystem);
+    ui::Window* gitter = dlg_->Seite(kTabSystem)->GetDlgItem(kelf::system::CKelfDlgSystem::IDC_GRID_PUNKT);
+    auto* punkte = qobject_cast<QTableWidget*>(frame_->View().WidgetOf(gitter));
+    ASSERT_NE(punkte, nullptr);
+    const int zeilen = punkte->rowCount();
+    const std::size_t vorher = dlg_->Model().Punkte.GetCount();
+    Klicke(Werkzeug(44012));
+    KlickeInsBild(4.5, 0.5);
+    ASSERT_EQ(dlg_->Model().Punkte.GetCount(), vorher + 1) << Meldungen();
+    ASSERT_EQ(punkte->rowCount(), zeilen + 1);
+    // The new point is the last record, above the row where a new one is typed.
+    EXPECT_EQ(punkte->item(zeilen - 1, 1)->text().toStdString(), "4.50 [m]");
+    EXPECT_EQ(punkte->item(zeilen - 1, 2)->text().toStdString(), "0.50 [m]");
 }
 
 }  // namespace
