@@ -168,7 +168,10 @@ std::string LKDlg::FeldweiseText() const {
                                               "(zusammen %d):"),
                                        "%d", std::to_string(b.hinzugefuegt)),
                                "%d", std::to_string(kopie_.results.size()));
-    for (const LKFeldweiseEinwirkung& a : b.aufgeteilt) text += "\n" + LkText(FeldweiseBeschreibung(a));
+    for (const LKFeldweiseEinwirkung& a : b.aufgeteilt) {
+        text += '\n';
+        text += LkText(FeldweiseBeschreibung(a));
+    }
     return text;
 }
 
