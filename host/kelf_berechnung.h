@@ -8,7 +8,6 @@
 #include <string>
 
 #include "common/settings/reg_settings.h"
-
 #include "dialogs/diagnosen_zeigen.h"
 #include "fem/calc/kelf_calc.h"
 #include "model/document/rechen_position.h"
@@ -47,9 +46,9 @@ inline fem::KelfCalcOptionen ModulBerechnung(const std::string& position = {}) {
         std::int32_t antwort = -1;
         if (!position.empty()) settings::theRegSettings().ReadLong(kSchluessel, name, &antwort, -1);
         if (antwort == 0 || antwort == 1) return antwort == 1;
-        const bool ja = ui::MessageService::instance().show(frage, "", ui::MsgButtons::YesNo,
-                                                            ui::MsgIcon::Question,
-                                                            ui::MsgAnswer::Yes) == ui::MsgAnswer::Yes;
+        const bool ja =
+            ui::MessageService::instance().show(frage, "", ui::MsgButtons::YesNo, ui::MsgIcon::Question,
+                                                ui::MsgAnswer::Yes) == ui::MsgAnswer::Yes;
         if (!position.empty()) settings::theRegSettings().WriteLong(kSchluessel, name, ja ? 1 : 0);
         return ja;
     };
@@ -61,7 +60,8 @@ inline fem::KelfCalcStatus BerechneUndZeige(QXDOM_HANDLE doc,
                                             fem::KelfCalcZusammenfassung* zusammenfassung = nullptr) {
     fem::KelfCalcZusammenfassung eigene;
     fem::KelfCalcZusammenfassung& z = zusammenfassung != nullptr ? *zusammenfassung : eigene;
-    const fem::KelfCalcStatus status = fem::KelfCalc(doc, ModulBerechnung(QXDOM_GetCompleteFileName(doc)), &z);
+    const fem::KelfCalcStatus status =
+        fem::KelfCalc(doc, ModulBerechnung(QXDOM_GetCompleteFileName(doc)), &z);
     ZeigeDiagnosen(z.meldungen);
     return status;
 }

@@ -299,16 +299,17 @@ void CKelfDlg::ErgebnisseAuffrischen(int tab) {
 
 void CKelfDlg::FrageNachKombinationen() {
     const CLKData& lk = m_model.m_lkData;
-    const bool zugeordnet =
-        std::any_of(lk.lastfaelle.begin(), lk.lastfaelle.end(), [](const LKLastfall& l) { return l.einw > 0; });
+    const bool zugeordnet = std::any_of(lk.lastfaelle.begin(), lk.lastfaelle.end(),
+                                        [](const LKLastfall& l) { return l.einw > 0; });
     // Combinations written by hand are the engineer's own business.
     if (!zugeordnet || m_model.AnzahlKollektive() > 1 || m_model.Darstellung.LKManuell != 0 ||
         m_ohneKombinationenGewollt)
         return;
     const ui::MsgAnswer antwort = ui::MessageBox(
-        Uebersetze("Die Lastfälle sind Einwirkungen zugeordnet, aber die Position hat keine Lastkombinationen. "
-                   "Ohne sie beruht die Bemessung auf den charakteristischen Lastfällen.\n\nSollen die "
-                   "Lastkombinationen jetzt gebildet werden?"),
+        Uebersetze(
+            "Die Lastfälle sind Einwirkungen zugeordnet, aber die Position hat keine Lastkombinationen. "
+            "Ohne sie beruht die Bemessung auf den charakteristischen Lastfällen.\n\nSollen die "
+            "Lastkombinationen jetzt gebildet werden?"),
         "", ui::MsgButtons::YesNo, ui::MsgIcon::Question);
     if (antwort != ui::MsgAnswer::Yes) {
         m_ohneKombinationenGewollt = true;

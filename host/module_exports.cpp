@@ -128,7 +128,8 @@ KELF_EXPORT const char* kelfCalcClearedChecks() {
 }
 
 KELF_EXPORT const char* kelfCalcStatusText(int status) {
-    if (status < 0 || status > static_cast<int>(fem::KelfCalcStatus::EingabeAbgewiesen)) return "interner Fehler";
+    if (status < 0 || status > static_cast<int>(fem::KelfCalcStatus::EingabeAbgewiesen))
+        return "interner Fehler";
     return fem::StatusText(static_cast<fem::KelfCalcStatus>(status));
 }
 

@@ -22,7 +22,8 @@ bool ZelleEingeben(CTypedGridCtrl& grid, int row, int col, const std::string& te
                    gridtest::ToggleCheck(grid, row, col);
         case GRIDCELL_RADIO:
             // A click on a radio that is on keeps it on: the grid decides what a second click means.
-            return (grid.GetCellRadio(row, col) != 0) == (text != "0") || gridtest::ToggleCheck(grid, row, col);
+            return (grid.GetCellRadio(row, col) != 0) == (text != "0") ||
+                   gridtest::ToggleCheck(grid, row, col);
         case GRIDCELL_BUTTON:
             gridtest::ClickCellButton(grid, row, col);
             return true;

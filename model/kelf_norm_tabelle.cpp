@@ -12,10 +12,12 @@ namespace {
 // rules of their own and combine as plain EC2. Those two annexes are listed
 // under the German annex's materials.
 constexpr std::array<NormEintrag, 6> kTabelle{{
-    {0, 1, 0, 0, -1, "DIN 1045-1", "DIN 1045-I", "Normalbeton DIN 1045-1:2008", "Betonstahl DIN 1045-1:2008", "DIN"},
+    {0, 1, 0, 0, -1, "DIN 1045-1", "DIN 1045-I", "Normalbeton DIN 1045-1:2008", "Betonstahl DIN 1045-1:2008",
+     "DIN"},
     {1, 2, 3, 1, -1, "EC2", "EC2", "Normalbeton EC2:2005", "Betonstahl EC2:2005", "EC"},
     {2, 3, 2, 2, -1, "SIA 262", "SIA 262:2003", "Normalbeton SIA 262", "Betonstahl SIA 262", "SIA"},
-    {10, 11, 4, 3, 0, "EC2 NA (DE)", "EC2 NA (DE)", "Normalbeton EC2 NA (DE)", "Betonstahl EC2 NA (DE)", "ECNA"},
+    {10, 11, 4, 3, 0, "EC2 NA (DE)", "EC2 NA (DE)", "Normalbeton EC2 NA (DE)", "Betonstahl EC2 NA (DE)",
+     "ECNA"},
     {11, 12, 3, 3, 1, "EC2 NA (F)", "EC2 NA (DE)", "Normalbeton EC2 NA (F)", "Betonstahl EC2 NA (F)", ""},
     {12, 13, 3, 3, 2, "EC2 NA (GB)", "EC2 NA (DE)", "Normalbeton EC2 NA (GB)", "Betonstahl EC2 NA (GB)", ""},
 }};

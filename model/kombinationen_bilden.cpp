@@ -26,9 +26,9 @@ KombinationenBildung BildeKombinationen(CKelfData& m) {
     int anzahl = 0;
     for (const CKelfLast& l : m.Lasten) {
         if (l.LastFallnummer < 1 || l.LastFallnummer > kHoechsterLastfall)
-            return {false, "Last " + std::to_string(l.LastNummer) + " LastFallnummer (Lastfall): " +
-                               std::to_string(l.LastFallnummer) + " liegt nicht zwischen 1 und " +
-                               std::to_string(kHoechsterLastfall)};
+            return {false, "Last " + std::to_string(l.LastNummer) +
+                               " LastFallnummer (Lastfall): " + std::to_string(l.LastFallnummer) +
+                               " liegt nicht zwischen 1 und " + std::to_string(kHoechsterLastfall)};
         anzahl = std::max(anzahl, static_cast<int>(l.LastFallnummer));
     }
     CLKData& lk = m.m_lkData;

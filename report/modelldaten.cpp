@@ -393,10 +393,12 @@ void Crtf_Ausgabe::WriteBelastung(std::size_t start) {
         const std::vector<LKFeldweiseEinwirkung> feldweise =
             FeldweiseBilanz(gebildet, FeldweiseEinwirkungen(m.m_lkData)).aufgeteilt;
         if (!feldweise.empty()) {
-            m_rtf.Absatz(0,
-                         "Feldweise aufgeteilte Einwirkungen (jeder ihrer Lastfälle mit seinem Faktor oder nicht "
-                         "angesetzt, jede Variante eine eigene Lastkombination):");
-            for (const LKFeldweiseEinwirkung& a : feldweise) m_rtf.BenutzerAbsatz(0, FeldweiseBeschreibung(a));
+            m_rtf.Absatz(
+                0,
+                "Feldweise aufgeteilte Einwirkungen (jeder ihrer Lastfälle mit seinem Faktor oder nicht "
+                "angesetzt, jede Variante eine eigene Lastkombination):");
+            for (const LKFeldweiseEinwirkung& a : feldweise)
+                m_rtf.BenutzerAbsatz(0, FeldweiseBeschreibung(a));
         }
         m_rtf.Tabelle(std::array{2.5, 4.0, 9.5});
         m_rtf.Kopf(true);

@@ -42,9 +42,9 @@ std::string ImPfad(std::string_view programm) {
 // The conversion as a Basic library of the private profile. It loads the report, gives every table
 // whose first rows carry the head-row bookmarks of the report writer those rows as repeated head
 // rows (the RTF import drops the RTF mark), keeps every table with a picture-cell bookmark (a picture
-// beside its legend) with the paragraph after it, its caption, and exports the PDF. The files come from the environment,
-// never from the macro's text, so no path can change what runs. A failure on the way leaves no PDF,
-// and the caller converts without head rows.
+// beside its legend) with the paragraph after it, its caption, and exports the PDF. The files come from the
+// environment, never from the macro's text, so no path can change what runs. A failure on the way leaves no
+// PDF, and the caller converts without head rows.
 constexpr std::string_view kWandlungBasic = R"(<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE script:module PUBLIC "-//OpenOffice.org//DTD OfficeDocument 1.0//EN" "module.dtd">
 <script:module xmlns:script="http://openoffice.org/2000/script" script:name="Wandlung" script:language="StarBasic">

@@ -156,8 +156,9 @@ bool Crtf_Ausgabe::CreateRTF() {
     if (!m_vorbemerkung.empty()) Hinweis(m_vorbemerkung);
     // Designed on load cases alone, the numbers are characteristic, not design values.
     if (m.HatErgebnisse() && m.AnzahlKollektive() <= 1)
-        Hinweis(Tr("Die Bemessung beruht auf den charakteristischen Lastfällen ohne Lastkombinationen: die "
-                   "Position hat keine Lastkombinationen."));
+        Hinweis(
+            Tr("Die Bemessung beruht auf den charakteristischen Lastfällen ohne Lastkombinationen: die "
+               "Position hat keine Lastkombinationen."));
     // Results of another input were dropped: said at the top, whatever the selection holds, for the
     // punching points and the beams that took their values from them are left out too.
     if (!m_grundOhneErgebnisse.empty()) {

@@ -1,9 +1,9 @@
 #include "report/system_bild.h"
 
-#include "graphics/system2d.h"
-#include "model/kelf_data.h"
 #include <algorithm>
 
+#include "graphics/system2d.h"
+#include "model/kelf_data.h"
 #include "platform/vistra/scene2d.h"
 #include "platform/vistra/scene3d.h"
 
@@ -19,7 +19,8 @@ void SetzeSystemBildDarstellung(CKelfData& m) {
     // circle whatever its cross-section.
     d.SymbolPurn = 1;
     d.SymbolPlatte = d.SymbolLast = d.SchriftLast = d.SchriftErgebnis = 0;
-    d.TypSchriftPunkt = d.TypSchriftLinie = d.TypSchriftPlatte = d.TypSchriftAuflager = d.TypSchriftBalken = 0;
+    d.TypSchriftPunkt = d.TypSchriftLinie = d.TypSchriftPlatte = d.TypSchriftAuflager = d.TypSchriftBalken =
+        0;
 }
 
 void ZeichneModellBild(const CKelfData& model, grafik::Ansicht2D ansicht, double schriftFaktor,

@@ -13,7 +13,7 @@ class CKelfData;
 namespace vistra {
 class Scene2D;
 class Scene3D;
-}
+}  // namespace vistra
 
 namespace kelf::bericht {
 

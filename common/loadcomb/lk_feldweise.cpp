@@ -129,8 +129,9 @@ LKFeldweiseErgebnis TeileFeldweiseAuf(const std::vector<LKKombination>& in,
         if (gesehen.insert(k.art + '\n' + k.regel).second) e.kombinationen.push_back(std::move(k));
     };
     for (std::size_t i = 0; i < in.size(); ++i) {
-        const std::vector<std::vector<std::size_t>> je =
-            zerlegt[i] ? TermeJeEinwirkung(*zerlegt[i], einwirkungen) : std::vector<std::vector<std::size_t>>{};
+        const std::vector<std::vector<std::size_t>> je = zerlegt[i]
+                                                             ? TermeJeEinwirkung(*zerlegt[i], einwirkungen)
+                                                             : std::vector<std::vector<std::size_t>>{};
         if (je.empty()) {
             neu(in[i]);
             continue;
@@ -210,7 +211,8 @@ LKFeldweiseBilanz FeldweiseBilanz(const std::vector<LKKombination>& kombinatione
             for (const int lf : a.lastfaelle)
                 if (!enthalten(terme, lf)) terme.push_back({faktor, lf});
         }
-        std::stable_sort(terme.begin(), terme.end(), [](const Term& x, const Term& y) { return x.lf < y.lf; });
+        std::stable_sort(terme.begin(), terme.end(),
+                         [](const Term& x, const Term& y) { return x.lf < y.lf; });
         std::vector<const Term*> zeiger;
         for (const Term& t : terme) zeiger.push_back(&t);
         urspruenglich.insert(kombinationen[i].art + '\n' + Setze(zeiger));

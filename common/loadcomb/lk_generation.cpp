@@ -237,7 +237,8 @@ bool CLKData::CalcKombinationen(int /*unused*/) {
             for (const LKFeldweiseEinwirkung& a : teilen)
                 namen += (namen.empty() ? "" : ", ") + std::to_string(a.einw);
             std::string text = Translate(
-                "Die feldweise Aufteilung der Einwirkungen %s ergäbe mehr als %d Lastkombinationen. Es wurden "
+                "Die feldweise Aufteilung der Einwirkungen %s ergäbe mehr als %d Lastkombinationen. Es "
+                "wurden "
                 "keine Lastkombinationen erzeugt. Bitte bei einer Einwirkung \"Last nicht feldweise "
                 "aufteilen\" setzen oder ihre Lastfälle zusammenfassen.");
             text = ReplaceFirst(text, "%s", namen);

@@ -114,8 +114,8 @@ bool OhneErgebnisse(QXDOM_HANDLE doc, const MeldungsSenke& melde) {
 // The engineer assigned load cases to actions, so he meant them to be combined, but no combination
 // was formed: every load case is designed alone at its characteristic value.
 bool OhneKombinationen(const CKelfEingabe& eingabe, const CLKData& lk) {
-    const bool zugeordnet =
-        std::any_of(lk.lastfaelle.begin(), lk.lastfaelle.end(), [](const LKLastfall& l) { return l.einw > 0; });
+    const bool zugeordnet = std::any_of(lk.lastfaelle.begin(), lk.lastfaelle.end(),
+                                        [](const LKLastfall& l) { return l.einw > 0; });
     return zugeordnet && eingabe.AnzahlKollektive() <= 1;
 }
 

@@ -1,7 +1,7 @@
 // Typed grid: hooks of the kit, focus, Tab-out and mouse handling.
-#include "foundation/grid/typed_grid_ctrl.h"
-
 #include <string_view>
+
+#include "foundation/grid/typed_grid_ctrl.h"
 
 namespace {
 
@@ -34,8 +34,9 @@ void CTypedGridCtrl::OnCellKeyMove(int row, int col, int key) {
     if (key != ui::VK_DELETE || IsCellEditable(row, col)) return;
     constexpr std::string_view kLoeschen = "löschen";
     for (const CCellMenuEntry& e : menuEntries_) {
-        const bool loescht = e.text.size() >= kLoeschen.size() &&
-                             e.text.compare(e.text.size() - kLoeschen.size(), kLoeschen.size(), kLoeschen) == 0;
+        const bool loescht =
+            e.text.size() >= kLoeschen.size() &&
+            e.text.compare(e.text.size() - kLoeschen.size(), kLoeschen.size(), kLoeschen) == 0;
         if (e.id > 0 && loescht && e.Contains(row, col)) {
             OnContextMenuCommand(row, col, e.id);
             return;

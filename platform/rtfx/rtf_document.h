@@ -115,11 +115,11 @@ private:
     std::size_t cellInRow_ = 0;
     bool headerRows_ = false;
     bool tableJustEnded_ = false;
-    std::string rowDefinition_;        // the row definition in force (empty outside a table)
-    std::string layoutDefinition_[2];  // the current layout's row definition: body rows, head rows
-    bool cellFormatted_ = false;       // the last cell's text set formatting of its own
-    std::size_t headBookmarks_ = 0;    // head rows marked so far (their bookmarks' numbers)
-    std::size_t pictureBookmarks_ = 0; // picture cells marked so far
+    std::string rowDefinition_;         // the row definition in force (empty outside a table)
+    std::string layoutDefinition_[2];   // the current layout's row definition: body rows, head rows
+    bool cellFormatted_ = false;        // the last cell's text set formatting of its own
+    std::size_t headBookmarks_ = 0;     // head rows marked so far (their bookmarks' numbers)
+    std::size_t pictureBookmarks_ = 0;  // picture cells marked so far
 };
 
 // Writes `content` to a new file beside `target` and renames it to `target`;

@@ -49,7 +49,8 @@ public:
     }
     // A radio cell is drawn as a radio button where a check cell has its box, so that a row's exclusive
     // choices read as such; the click and Space work it as a check.
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         if (!index.data(kRadioRole).toBool()) return QStyledItemDelegate::paint(painter, option, index);
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
@@ -60,8 +61,8 @@ public:
         style->drawControl(QStyle::CE_ItemViewItem, &ohneKasten, painter, widget);
         QStyleOptionButton knopf;
         knopf.rect = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, widget);
-        knopf.state = (opt.state & QStyle::State_Enabled) | (opt.checkState == Qt::Checked ? QStyle::State_On
-                                                                                           : QStyle::State_Off);
+        knopf.state = (opt.state & QStyle::State_Enabled) |
+                      (opt.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
         style->drawPrimitive(QStyle::PE_IndicatorRadioButton, &knopf, painter, widget);
     }
 

@@ -27,7 +27,7 @@ namespace ui_qt {
 struct CellInfo {
     enum class Kind { Text, Check, List, Button, ReadOnly };
     Kind kind = Kind::ReadOnly;
-    bool checked = false;              // Check
+    bool checked = false;  // Check
     // Check: shown with its state but not worked (a check the grid made read-only or disabled, or a grid
     // that takes no input): a result column reads as clearly as an input column.
     bool locked = false;

@@ -253,7 +253,8 @@ std::optional<Pt> OrtDaneben(const Belegung& belegt, const Striche& striche, con
 // then marked as placed. With `striche`, a place that also crosses no drawn line comes first, however
 // far out (its leader shows whose it is): a name across a wall or a beam reads as struck through and
 // as naming it.
-Pt FreierOrt(Belegung& belegt, const std::array<Pt, 4>& ecken, const Box& flaeche, const Striche* striche = nullptr) {
+Pt FreierOrt(Belegung& belegt, const std::array<Pt, 4>& ecken, const Box& flaeche,
+             const Striche* striche = nullptr) {
     const Box b = Huelle(ecken, {});
     // Across the reading direction first: two numbers moved along it would read as one ("5.705.70").
     const bool quer = b.ymax - b.ymin > b.xmax - b.xmin;  // turned: it reads up or down the picture
@@ -318,7 +319,8 @@ Pt FreierOrt(Belegung& belegt, const std::array<Pt, 4>& ecken, const Box& flaech
         std::vector<std::pair<double, Pt>> weitere;
         for (double x = x0; x <= x1; x += sx)
             for (double y = y0; y <= y1; y += sy) weitere.push_back({std::hypot(x, y), Pt{x, y}});
-        std::sort(weitere.begin(), weitere.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
+        std::sort(weitere.begin(), weitere.end(),
+                  [](const auto& p, const auto& q) { return p.first < q.first; });
         if (!ohneStriche) {
             for (const auto& [abstand, o2] : weitere)
                 if (versuche(o2, false)) return true;

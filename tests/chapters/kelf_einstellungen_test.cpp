@@ -154,7 +154,7 @@ TEST_F(Einstellungen, FontSliderScalesTheSizesItStartedFrom) {
                        slider->SlideTo(100);
                        EXPECT_EQ(p.GetDlgItemText(IDC_SCHRIFTFAKTOR_TEXT), "0.71");
                        EXPECT_EQ(p.GetDlgItemText(14157), "11");
-                       EXPECT_EQ(p.GetDlgItemText(14076), "11");  // "" counts as 15
+                       EXPECT_EQ(p.GetDlgItemText(14076), "11");                         // "" counts as 15
                        for (int pos = 110; pos <= 400; pos += 10) slider->SlideTo(pos);  // a drag
                        EXPECT_EQ(p.GetDlgItemText(IDC_SCHRIFTFAKTOR_TEXT), "2.00");
                        EXPECT_EQ(p.GetDlgItemText(14157), "30");

@@ -91,7 +91,8 @@ TEST_F(LKDialog, TheSplitFlagShowsWhereAnActionHoldsSeveralLoadCases) {
         EXPECT_TRUE(g.IsColumnVisible(G::kNichtAufteilen));
         EXPECT_EQ(d.GetDlgItemText(LKDlg::IDC_FELDWEISE), "");
         Klick(d, LKDlg::IDC_REGELN_ANSEHEN);
-        EXPECT_NE(d.GetDlgItemText(LKDlg::IDC_FELDWEISE).find("Einwirkung 2 (Lastfälle 2, 3)"), std::string::npos)
+        EXPECT_NE(d.GetDlgItemText(LKDlg::IDC_FELDWEISE).find("Einwirkung 2 (Lastfälle 2, 3)"),
+                  std::string::npos)
             << d.GetDlgItemText(LKDlg::IDC_FELDWEISE);
         d.ClickCancel();
     });

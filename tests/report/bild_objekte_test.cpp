@@ -45,7 +45,8 @@ bool Ziffer(char c) {
 
 // The name of a line ("L7(l=5.00 m)"), a support ("RB2"), a beam ("TR1") or a plate ("Platte1(F=…").
 bool NenntObjekt(const std::string& t) {
-    return (t.size() > 1 && t[0] == 'L' && Ziffer(t[1])) || (t.size() > 2 && t.rfind("RB", 0) == 0 && Ziffer(t[2])) ||
+    return (t.size() > 1 && t[0] == 'L' && Ziffer(t[1])) ||
+           (t.size() > 2 && t.rfind("RB", 0) == 0 && Ziffer(t[2])) ||
            (t.size() > 2 && t.rfind("TR", 0) == 0 && Ziffer(t[2])) || t.rfind("Platte", 0) == 0 ||
            t.rfind("Loch", 0) == 0;
 }
@@ -112,7 +113,8 @@ TEST(BildObjekte, TheColumnIsDrawnAsItsRectangle) {
             const auto& p = o.Points();
             if (p.empty()) continue;
             // (A point's dot is a circle of no radius.)
-            if ((o.kind == vistra::ObjectKind::Circle && o.radius > 0.0) || o.kind == vistra::ObjectKind::Arc) {
+            if ((o.kind == vistra::ObjectKind::Circle && o.radius > 0.0) ||
+                o.kind == vistra::ObjectKind::Arc) {
                 EXPECT_FALSE(std::hypot(p[0].x - ort->x, p[0].y - ort->y) < 1e-6) << "a circle at the column";
             }
             if (o.kind != vistra::ObjectKind::Polygon || p.size() != 4) continue;
@@ -157,8 +159,8 @@ TEST(BildObjekte, The3DSupportPicturesHoldTheirDrawingAndLabels) {
             sicht.ergebnis.ErgebnisTyp = art;
             sicht.ergebnis.ErgebnisFall = fall;
             vistra::Scene3D g;
-            ASSERT_TRUE(
-                kelf::bericht::ZeichneModellBild3D(m, kelf::grafik::Ansicht2D{}, sicht, b, h, g, {}).gezeichnet);
+            ASSERT_TRUE(kelf::bericht::ZeichneModellBild3D(m, kelf::grafik::Ansicht2D{}, sicht, b, h, g, {})
+                            .gezeichnet);
             // The slab's corners clear of the edges (at 4 pixels the corner read as cut off).
             const vistra::Box zeichnung = vistra::DrawnBox3D(g, b, h, 1.0);
             const double rand = 0.01 * std::min(b, h);
@@ -179,7 +181,8 @@ TEST(BildObjekte, The3DSupportPicturesHoldTheirDrawingAndLabels) {
                                               std::max({l.ymin - a.y, 0.0, a.y - l.ymax}));
                 const bool fuehrung = std::any_of(fuehrungen.begin(), fuehrungen.end(),
                                                   [&](const vistra::LabelLeader& f) { return f.label == i; });
-                EXPECT_TRUE(weg <= l.ymax - l.ymin || fuehrung) << text << " is " << weg << " px from its place";
+                EXPECT_TRUE(weg <= l.ymax - l.ymin || fuehrung)
+                    << text << " is " << weg << " px from its place";
             }
         }
     }

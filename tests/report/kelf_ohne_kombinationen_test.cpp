@@ -39,14 +39,10 @@ protected:
     // The report as LibreOffice reads it, as text.
     std::string BerichtText(const std::string& rtf) {
         os::PrepareOfficeProfile(Pfad("profil"));
-        const std::vector<std::string> argv{"soffice",
-                                            "--headless",
-                                            "--norestore",
-                                            "-env:UserInstallation=file://" + Pfad("profil"),
-                                            "--convert-to",
-                                            "txt:Text (encoded):UTF8",
-                                            "--outdir",
-                                            Pfad("txt"),
+        const std::vector<std::string> argv{"soffice",      "--headless",
+                                            "--norestore",  "-env:UserInstallation=file://" + Pfad("profil"),
+                                            "--convert-to", "txt:Text (encoded):UTF8",
+                                            "--outdir",     Pfad("txt"),
                                             Pfad(rtf)};
         os::RunOptions o;
         o.timeout = std::chrono::seconds(240);
@@ -59,7 +55,8 @@ protected:
     os::PrivateTempFolder ordner_{"kelf-ohne-kombi"};
 };
 
-constexpr const char* kOhne = "Die Bemessung beruht auf den charakteristischen Lastfällen ohne Lastkombinationen";
+constexpr const char* kOhne =
+    "Die Bemessung beruht auf den charakteristischen Lastfällen ohne Lastkombinationen";
 
 // Assigned but not combined: exit 5 and its summary line; the report's first page says it. Once
 // combined, exit 0 and neither line.
@@ -87,9 +84,9 @@ TEST_F(OhneKombinationen, CalcExitsWithItsOwnCodeAndTheReportSaysIt) {
     const std::string kombiniert = bericht_test::RtfText(bericht_test::LiesDatei(Pfad("kombiniert.rtf")));
     EXPECT_EQ(kombiniert.find("charakteristischen Lastf"), std::string::npos);
     // The combination chapter names the action split field by field.
-    bericht_test::ErwarteInFolge(kombiniert, {"Lastkollektive", "Feldweise aufgeteilte Einwirkungen",
-                                              "Einwirkung 2 (Lastfälle 2, 3): jede Auswahl der Lastfälle",
-                                              "Kollektivnr."});
+    bericht_test::ErwarteInFolge(
+        kombiniert, {"Lastkollektive", "Feldweise aufgeteilte Einwirkungen",
+                     "Einwirkung 2 (Lastfälle 2, 3): jede Auswahl der Lastfälle", "Kollektivnr."});
 
     // The code is documented where the exit codes are listed.
     ASSERT_EQ(Kelf({"calc", "--help"}, "hilfe.txt"), 0);

@@ -79,7 +79,8 @@ int Combinations(const std::string& path, std::ostream& out) {
         std::cerr << "kelf: " << path << " kann nicht gespeichert werden\n";
         return kKombinationenFehler;
     }
-    const LKFeldweiseBilanz feldweise = FeldweiseBilanz(m.m_lkData.results, FeldweiseEinwirkungen(m.m_lkData));
+    const LKFeldweiseBilanz feldweise =
+        FeldweiseBilanz(m.m_lkData.results, FeldweiseEinwirkungen(m.m_lkData));
     out << path << "\n"
         << "  Lastkombinationen: " << m.AnzahlKollektive() - 1;
     if (!feldweise.aufgeteilt.empty())

@@ -14,7 +14,7 @@ inline constexpr double kFeld = 6.0;  // m
 // The position text: `felder` fields; the imposed load as the load cases `lastfaelle` (each a list
 // of loaded fields, from 1), all in action 2 with the flag `nichtAufteilen`.
 inline std::string Platte(int felder, const std::vector<std::vector<int>>& lastfaelle, bool nichtAufteilen,
-                   double netz = 0.5) {
+                          double netz = 0.5) {
     const auto z = [](double v) { return std::to_string(v); };
     std::string punkte, linien, regionen, lasten, zuordnung;
     // Points: bottom row 1 … n+1 at y = 0, top row n+2 … 2n+2 at y = 6, both from x = 0.
@@ -27,8 +27,8 @@ inline std::string Platte(int felder, const std::vector<std::vector<int>>& lastf
     // Lines: bottom 1 … n, top n+1 … 2n, verticals 2n+1 … 3n+1 (x = 0 … n·6).
     const auto linie = [&](int nr, int a, int b, int r1, int r2) {
         linien += "<Linie LinienNummer=\"" + std::to_string(nr) + "\" StartPunkt=\"" + std::to_string(a) +
-                  "\" EndPunkt=\"" + std::to_string(b) + "\" Region1=\"" + std::to_string(r1) + "\" Region2=\"" +
-                  std::to_string(r2) + "\"/>\n";
+                  "\" EndPunkt=\"" + std::to_string(b) + "\" Region1=\"" + std::to_string(r1) +
+                  "\" Region2=\"" + std::to_string(r2) + "\"/>\n";
     };
     for (int i = 1; i <= felder; ++i) {
         linie(i, i, i + 1, i, 0);
@@ -49,7 +49,8 @@ inline std::string Platte(int felder, const std::vector<std::vector<int>>& lastf
     }
     std::string stuetzen;
     for (int l = 1; l <= 3 * felder + 1; ++l) stuetzen += (l > 1 ? "," : "") + std::to_string(l);
-    lasten += "<LastDaten LastNummer=\"1\" LastFallnummer=\"1\" LastTyp=\"4\" Pza=\"25\" Liste=\"" + alle + "\"/>\n";
+    lasten += "<LastDaten LastNummer=\"1\" LastFallnummer=\"1\" LastTyp=\"4\" Pza=\"25\" Liste=\"" + alle +
+              "\"/>\n";
     zuordnung += "<lastfall lf=\"1\" einw=\"1\"/>";
     for (std::size_t k = 0; k < lastfaelle.size(); ++k) {
         std::string liste;
@@ -70,7 +71,8 @@ inline std::string Platte(int felder, const std::vector<std::vector<int>>& lastf
            "</lastfaelle><einwirkungen><einwirkung einw=\"1\" indexGruppe=\"0\" indexGruppeHHHH=\"0\"/>"
            "<einwirkung einw=\"2\" indexGruppe=\"1\" indexGruppeHHHH=\"1\" indexKategorie=\"0\" "
            "einwNichtAufteilen=\"" +
-           std::string(nichtAufteilen ? "1" : "0") + "\"/></einwirkungen></lastUeberlagerung>\n</input></root>\n";
+           std::string(nichtAufteilen ? "1" : "0") +
+           "\"/></einwirkungen></lastUeberlagerung>\n</input></root>\n";
 }
 
 }  // namespace feldplatte

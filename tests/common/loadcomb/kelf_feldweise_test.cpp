@@ -9,6 +9,7 @@
 // together somewhere (the span of a field loaded alone, the support between two loaded fields).
 // With "Last nicht feldweise aufteilen" set the numbers are those of all fields loaded together.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +18,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "model/kelf_data.h"
 #include "model/results/ergebnis_komponenten.h"
@@ -44,9 +43,9 @@ protected:
         const char* bin = std::getenv("KELF_BINARY_DIR");
         ASSERT_NE(bin, nullptr);
         bin_ = bin;
-        ordner_ = fs::temp_directory_path() /
-                  ("kelf_feldweise_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        ordner_ =
+            fs::temp_directory_path() / ("kelf_feldweise_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(ordner_);
     }
     void TearDown() override { fs::remove_all(ordner_); }

@@ -4,6 +4,7 @@
 // that they were split.
 
 #include "common/loadcomb/lk_feldweise.h"
+
 #include "tests/common/loadcomb/lk_fixture.h"
 
 namespace {
@@ -62,7 +63,7 @@ TEST_F(LKFeldweise, EachFieldAloneAndTogetherUnlessTheFlagIsSet) {
     CLKData lk = ZweiFelder();
     ASSERT_TRUE(lk.CalcKombinationen(0));
     EXPECT_EQ(Formeln(lk), (std::vector<std::string>{"1,35*(1)", "1,35*(1)+1,50*(2)+1,50*(3)",
-                                                      "1,35*(1)+1,50*(2)", "1,35*(1)+1,50*(3)"}));
+                                                     "1,35*(1)+1,50*(2)", "1,35*(1)+1,50*(3)"}));
     const LKFeldweiseBilanz b = FeldweiseBilanz(lk.results, FeldweiseEinwirkungen(lk));
     EXPECT_EQ(b.hinzugefuegt, 2);
     ASSERT_EQ(b.aufgeteilt.size(), 1u);
@@ -93,7 +94,7 @@ TEST_F(LKFeldweise, PermanentExclusiveAndSingleCaseActionsAreNeverSplit) {
     ASSERT_TRUE(lk.CalcKombinationen(0));
     EXPECT_EQ(lk.einwirkungen[1].indexGruppeHHHH, 2);
     EXPECT_EQ(Formeln(lk), (std::vector<std::string>{"1,35*(1)+1,35*(4)", "1,35*(1)+1,50*(2)+1,35*(4)",
-                                                      "1,35*(1)+1,50*(3)+1,35*(4)"}));
+                                                     "1,35*(1)+1,50*(3)+1,35*(4)"}));
     EXPECT_TRUE(FeldweiseEinwirkungen(lk).empty());
     lk.einwirkungen[1].indexGruppe = lk.GetGruppenEintrag(1);
     lk.einwirkungen[1].indexGruppeHHHH = 1;
@@ -127,8 +128,7 @@ TEST_F(LKFeldweise, TooManyCombinationsAreRefused) {
     lk.lastfaelle = {{1, 1}};
     lk.einwirkungen = {Action(1, 0, 0, 0)};
     for (int a = 2; a <= 4; ++a) {
-        for (int f = 0; f < 4; ++f)
-            lk.lastfaelle.push_back({static_cast<int>(lk.lastfaelle.size()) + 1, a});
+        for (int f = 0; f < 4; ++f) lk.lastfaelle.push_back({static_cast<int>(lk.lastfaelle.size()) + 1, a});
         lk.einwirkungen.push_back(Action(a, 1, 1, a - 1));
     }
     lk.einwirkungen[1].einwNichtAufteilen = true;

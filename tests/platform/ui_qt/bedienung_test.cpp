@@ -423,7 +423,6 @@ TEST_F(AmBildschirm, TheOutputDocumentIsMadeAndShownWhileTheDialogGoesOn) {
     EXPECT_EQ(Lies(aufrufe), Lies(gezeigt)) << "the document was made more than once";
 }
 
-
 // The middle of the radio button Qt draws at the left of a radio cell, where a click works it.
 QPoint RadioIn(const QTableWidget& tabelle, int zeile, int spalte) {
     const QRect r = tabelle.visualRect(tabelle.model()->index(zeile, spalte));
@@ -512,7 +511,8 @@ TEST_F(AmBildschirm, DeleteEnterAndEscapeDoWhatTheirWindowsGiveThem) {
     std::string fokusNachEnter;
     bool offenNachEnter = false, offenNachEscape = true;
     WennDialogOffen([&](QDialog& d) {
-        auto* feld = d.findChild<QLineEdit*>(QString("ctl%1").arg(kelf::system::CPlattenParameter::IDC_DICKE));
+        auto* feld =
+            d.findChild<QLineEdit*>(QString("ctl%1").arg(kelf::system::CPlattenParameter::IDC_DICKE));
         if (feld == nullptr) return d.reject();
         Klicke(feld);
         feld->selectAll();
@@ -529,7 +529,8 @@ TEST_F(AmBildschirm, DeleteEnterAndEscapeDoWhatTheirWindowsGiveThem) {
         });
         offenNachEscape = false;
     });
-    Klicke(frame_->View().WidgetOf(dlg_->Seite(kTabSystem)->GetDlgItem(kelf::system::CKelfDlgSystem::IDC_AENDERN)));
+    Klicke(frame_->View().WidgetOf(
+        dlg_->Seite(kTabSystem)->GetDlgItem(kelf::system::CKelfDlgSystem::IDC_AENDERN)));
     EXPECT_TRUE(offenNachEnter) << "Enter closed the plate parameters";
     EXPECT_EQ(fokusNachEnter, "ctl14015");
     EXPECT_FALSE(offenNachEscape) << "Escape left the plate parameters open";

@@ -32,8 +32,8 @@ protected:
     int Gefragt(const fs::path& pos) {
         const fs::path s = Pfad("skript.txt");
         std::ofstream(s, std::ios::binary) << "tab 6\ntab 7\ntab 8\ntab 9\ntab 6\nok\n";
-        const kelftest::Lauf l =
-            Kelf({"input", pos.string(), "--script", s.string()}, {"KELF_CONFIG_HOME=" + Pfad("konfig").string()});
+        const kelftest::Lauf l = Kelf({"input", pos.string(), "--script", s.string()},
+                                      {"KELF_CONFIG_HOME=" + Pfad("konfig").string()});
         EXPECT_EQ(l.rc, 0) << l.err;
         int n = 0;
         const std::string text = l.aus + l.err;
