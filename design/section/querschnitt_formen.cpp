@@ -198,7 +198,13 @@ int TrafoKante(double y1, double z1, double y2, double z2, double g, double s, b
     const double ye = y1 + (L - g) * ty - gs * tz;
     const double ze = z1 + (L - g) * tz + gs * ty;
     const double F = std::hypot(ye - ys, ze - zs);
-    const int n = s > 0.0 ? static_cast<int>(F / s) + 1 : 0;
+    // A spacing far below the edge's length asks for more bars than any row holds (and more than an
+    // int counts): such a row is counted as one over the bound, which the placement refuses.
+    constexpr double kMehrAlsJedeReihe = 1e6;
+    const double stuecke = s > 0.0 ? F / s : 0.0;
+    const int n = s > 0.0 ? (stuecke < kMehrAlsJedeReihe ? static_cast<int>(stuecke) + 1
+                                                         : static_cast<int>(kMehrAlsJedeReihe) + 1)
+                          : 0;
     out = KantenReihe{-ys, zs, -ye, ze, 0.0, 0.0};
     if (n > 1) {
         out.dy = -ty * F / (n - 1);
