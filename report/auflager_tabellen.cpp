@@ -322,7 +322,8 @@ void ErgebnisKapitel::AuflagerFall(TabellenArt art, int fall) {
         }
         for (const CKelfAuflager& a : m_.Auflager)
             for (const Lagerstelle& s : stellen) {
-                if (std::find(s.punktlager.begin(), s.punktlager.end(), a.AuflagerNummer) == s.punktlager.end())
+                if (std::find(s.punktlager.begin(), s.punktlager.end(), a.AuflagerNummer) ==
+                    s.punktlager.end())
                     continue;
                 const std::array<Extrem, 3> e = stellenExtrem({&s}, kKraefte[0]);
                 const std::string name = PunktLagerText(s, a.AuflagerNummer);
@@ -378,7 +379,8 @@ void ErgebnisKapitel::AuflagerFall(TabellenArt art, int fall) {
         pruefeZug(MitZahl("L%d", nr), spitze, einheit);
         if (art == TabellenArt::Knotenwerte) continue;
         if (!gemittelt) {
-            extremZeilen(zeilen, MitZahl("L%d", nr), linienPlatten(nr, liste), stellenExtrem(liste, c0), nullptr);
+            extremZeilen(zeilen, MitZahl("L%d", nr), linienPlatten(nr, liste), stellenExtrem(liste, c0),
+                         nullptr);
             continue;
         }
         // Several records of one line: the last one gives the values.

@@ -54,8 +54,9 @@ const char* GruppenText(int gruppe) {
 }
 
 std::string Name(const std::vector<std::string>& namen, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < namen.size() ? namen[static_cast<std::size_t>(index)]
-                                                                         : std::string("-");
+    return index >= 0 && static_cast<std::size_t>(index) < namen.size()
+               ? namen[static_cast<std::size_t>(index)]
+               : std::string("-");
 }
 
 // The selected exposure classes ("XC1, XD1"); the class symbols only, as the tables name them.
@@ -106,9 +107,7 @@ std::string KombinationsNormText(int lknorm) {
 
 std::vector<std::string> BemessungsHinweise(const CKelfData& m) {
     std::vector<std::string> zeilen;
-    const char* bildung = m.Bildungsart == 0   ? "vereinfacht"
-                          : m.Bildungsart == 1 ? "nach Gruppen"
-                                               : "exakt";
+    const char* bildung = m.Bildungsart == 0 ? "vereinfacht" : m.Bildungsart == 1 ? "nach Gruppen" : "exakt";
     zeilen.push_back(Tr("Bildung der Kombinationen") + ": " + Tr(bildung) + ".");
     return zeilen;
 }
@@ -118,11 +117,12 @@ void Crtf_Ausgabe::WriteBemessungsgrundlagen() {
     const CLKData& lk = m.m_lkData;
     m_rtf.Absatz(-3, "Bemessungsgrundlagen");
     const std::string norm = NormText(m.Norm);
-    m_rtf.BenutzerAbsatz(0, Tr("Bemessung nach") + " " + (norm.empty() ? Tr("unbekannter Norm") : Tr(norm)) +
-                                ", " + Tr("Kombinationen nach") + " " +
-                                (KombinationsNormText(lk.lknorm).empty() ? std::string("-")
-                                                                         : Tr(KombinationsNormText(lk.lknorm))) +
-                                ".");
+    m_rtf.BenutzerAbsatz(
+        0, Tr("Bemessung nach") + " " + (norm.empty() ? Tr("unbekannter Norm") : Tr(norm)) + ", " +
+               Tr("Kombinationen nach") + " " +
+               (KombinationsNormText(lk.lknorm).empty() ? std::string("-")
+                                                        : Tr(KombinationsNormText(lk.lknorm))) +
+               ".");
 
     // The partial factors the combinations were formed with, and those of the plates' materials.
     m_rtf.Absatz(-4, "Teilsicherheitsbeiwerte");
@@ -166,8 +166,9 @@ void Crtf_Ausgabe::WriteBemessungsgrundlagen() {
     }
     m_rtf.TabellenEnde();
     if (lk.einwirkungen.empty())
-        m_rtf.Absatz(0, "Die Position hat keine Einwirkungen: die Lastfälle sind keinen Kombinationsregeln "
-                        "zugeordnet.");
+        m_rtf.Absatz(0,
+                     "Die Position hat keine Einwirkungen: die Lastfälle sind keinen Kombinationsregeln "
+                     "zugeordnet.");
 
     // Per plate: grades with their partial factors, the cover the exposure classes require and the
     // axis distances the design takes.
@@ -183,9 +184,11 @@ void Crtf_Ausgabe::WriteBemessungsgrundlagen() {
     m_rtf.Tabelle(std::array{1.1, 1.3, 1.8, 1.8, 1.1, 1.1, 1.35, 1.35, 1.35, 1.35, 2.2});
     m_rtf.Kopf(true);
     for (const char* t : {"Platte", "Dicke", "Beton", "Betonstahl"}) m_rtf.Zelle(t);
-    for (const char* t : {"{\\f2 g}{\\sub c}", "{\\f2 g}{\\sub s}", "d1u", "d1v", "d2u", "d2v"}) m_rtf.ZelleRoh(t);
+    for (const char* t : {"{\\f2 g}{\\sub c}", "{\\f2 g}{\\sub s}", "d1u", "d1v", "d2u", "d2v"})
+        m_rtf.ZelleRoh(t);
     m_rtf.Zelle("Expositions-{\\par klassen}");
-    for (const char* t : {"Nr.", "[cm]", "-", "-", "-", "-", "[cm]", "[cm]", "[cm]", "[cm]", "-"}) m_rtf.ZelleRoh(t);
+    for (const char* t : {"Nr.", "[cm]", "-", "-", "-", "-", "[cm]", "[cm]", "[cm]", "[cm]", "-"})
+        m_rtf.ZelleRoh(t);
     m_rtf.Kopf(false);
     const std::string klassen = Expositionsklassen(m);
     for (const CKelfRegion& r : m.Regionen) {
@@ -205,8 +208,8 @@ void Crtf_Ausgabe::WriteBemessungsgrundlagen() {
                  "d2u, d2v: der oberen Bewehrung von der Oberseite; mit ihnen ist bemessen.");
     if (!klassen.empty()) {
         const double cnom = m.ExpositionsKlassen.CalcBetondeckung(0.0);
-        m_rtf.Absatz(0, Tr("Betondeckung nach den Expositionsklassen") + " " + klassen + ": c{\\sub nom} = " +
-                            Fest(cnom, 0) + " mm " +
+        m_rtf.Absatz(0, Tr("Betondeckung nach den Expositionsklassen") + " " + klassen +
+                            ": c{\\sub nom} = " + Fest(cnom, 0) + " mm " +
                             Tr("(bis zur Oberfläche der Stäbe; die Achsabstände enthalten dazu den halben "
                                "Stabdurchmesser)."));
     } else {

@@ -432,11 +432,12 @@ void Kapitel::FolgeZeile(int knoten) {
 
 void Kapitel::VedHinweis() {
     if (m_.LagerLinien.empty()) return;
-    r_.Absatz(0, "v{\\sub ed} an Lagerlinien: an Knoten im Streifen der Breite h (Plattendicke) neben einer "
-                    "Lagerlinie ist v{\\sub ed} die Querkraft im Abstand h von der Lagerlinie, wo sie kleiner ist "
-                    "als am Knoten, denn bei direkter Lagerung wird die Querkraft im Schnitt neben dem Auflager "
-                    "bemessen, nicht an der Lagerlinie selbst. Dort ist v{\\sub ed} kleiner als die Querkräfte "
-                    "v{\\sub x}, v{\\sub y} derselben Zeile.");
+    r_.Absatz(0,
+              "v{\\sub ed} an Lagerlinien: an Knoten im Streifen der Breite h (Plattendicke) neben einer "
+              "Lagerlinie ist v{\\sub ed} die Querkraft im Abstand h von der Lagerlinie, wo sie kleiner ist "
+              "als am Knoten, denn bei direkter Lagerung wird die Querkraft im Schnitt neben dem Auflager "
+              "bemessen, nicht an der Lagerlinie selbst. Dort ist v{\\sub ed} kleiner als die Querkräfte "
+              "v{\\sub x}, v{\\sub y} derselben Zeile.");
 }
 
 void Kapitel::MaxMinKopf(bool schub, bool kolExtremum) {

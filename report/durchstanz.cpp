@@ -87,8 +87,8 @@ void Crtf_Ausgabe::DurchstanzKapitel() {
     // A heading with nothing under it reads as checks made: it says why there are none.
     std::size_t gewaehlt = 0;
     for (const std::int32_t code : m_codes)
-        if (const CodeBedeutung b = Dekodiere(code); b.art == CodeArt::Durchstanzpunkt &&
-                                                     static_cast<std::size_t>(b.index) < m.PurnDaten.size())
+        if (const CodeBedeutung b = Dekodiere(code);
+            b.art == CodeArt::Durchstanzpunkt && static_cast<std::size_t>(b.index) < m.PurnDaten.size())
             ++gewaehlt;
     if (m.PurnDaten.empty())
         Hinweis(Tr("Die Position hat keine Durchstanzpunkte."));
@@ -117,7 +117,8 @@ std::string Crtf_Ausgabe::OhneDurchstanzText() const {
         }
     }
     if (ohne.empty()) return {};
-    std::string zeile = Tr("Punktlager ohne Durchstanznachweis (die Position hat dort keinen Durchstanzpunkt):");
+    std::string zeile =
+        Tr("Punktlager ohne Durchstanznachweis (die Position hat dort keinen Durchstanzpunkt):");
     for (std::size_t i = 0; i < ohne.size(); ++i) {
         zeile += i == 0 ? " " : ", ";
         zeile += ohne[i];

@@ -169,10 +169,11 @@ void ErgebnisKapitel::Schreibe(std::int32_t kapitel, const std::vector<std::int3
             -3, std::string(Ueberschrift(kapitel)) + " " +
                     Tr(lastfaelle ? "der Lastfälle (charakteristisch)" : "der Lastkollektive (Bemessung)"));
         if (kapitel != KapSchnittgroessen && dienste_.ersteAuflagerTabelle && dienste_.ersteAuflagerTabelle())
-            rtf_.Absatz(0, "Vorzeichen der Auflagergrößen: Az < 0 ist Druck (das Lager trägt die Platte), "
-                              "Az > 0 ist Zug (die Platte hebt ab, das Lager muss sie halten). Die Tabellen "
-                              "max/min pro Lager nennen neben jedem Wert den Knoten, an dem er auftritt; "
-                              "ein Lager mit Zug an einem Knoten ist unter der Tabelle genannt.");
+            rtf_.Absatz(0,
+                        "Vorzeichen der Auflagergrößen: Az < 0 ist Druck (das Lager trägt die Platte), "
+                        "Az > 0 ist Zug (die Platte hebt ab, das Lager muss sie halten). Die Tabellen "
+                        "max/min pro Lager nennen neben jedem Wert den Knoten, an dem er auftritt; "
+                        "ein Lager mit Zug an einem Knoten ist unter der Tabelle genannt.");
         if (erster && kapitel == KapGemittelteReaktionen) Mittelungsform();
         erster = false;
         FallTabellen(lastfaelle);
@@ -295,8 +296,8 @@ void ErgebnisKapitel::KopfSchnittgroessen(TabellenArt art, bool mitKollektiv) {
         for (const char* t : {"Nr.", "X [m]", "Y [m]", "Nr."}) rtf_.Zelle(t);
     } else if (mitKollektiv) {
         // Each extreme of the combinations with the combination that gives it.
-        const std::array breiten{1.1, 1.2, 0.8, 1.5, 0.65, 1.5, 0.65, 1.5, 0.65,
-                                 1.5, 0.65, 1.5, 0.65, 1.5, 0.65};
+        const std::array breiten{1.1,  1.2, 0.8,  1.5, 0.65, 1.5, 0.65, 1.5,
+                                 0.65, 1.5, 0.65, 1.5, 0.65, 1.5, 0.65};
         rtf_.Tabelle(breiten);
         rtf_.Kopf(true);
         for (const char* t : {"Platte", "Lage", "max/"}) rtf_.Zelle(t);

@@ -361,9 +361,12 @@ int CKelfDlgPurn::SelectOrAddPunkt(int nr, int punktNummer) {
     // the first point of a selection made before there was one.
     if (r == PunktWahl::Neu) {
         auto& codes = model_->AusgabeCodes;
-        const auto hat = [&](std::int32_t c) { return std::find(codes.begin(), codes.end(), c) != codes.end(); };
+        const auto hat = [&](std::int32_t c) {
+            return std::find(codes.begin(), codes.end(), c) != codes.end();
+        };
         if (hat(ausgabe::KapDurchstanznachweis) || hat(ausgabe::KapNachweise)) {
-            for (const std::int32_t c : {ausgabe::KapDurchstanznachweis, ausgabe::KapDurchstanznachweis + 1 + aktuell_})
+            for (const std::int32_t c :
+                 {ausgabe::KapDurchstanznachweis, ausgabe::KapDurchstanznachweis + 1 + aktuell_})
                 if (!hat(c)) codes.push_back(c);
         }
     }

@@ -85,7 +85,8 @@ TEST_F(Auflager, MaxMinRowsPerSupportLineAndPointSupport) {
     EXPECT_EQ(t[4], "RB1 | 1 | max | 30.00 | 4 | ");
     EXPECT_EQ(t[5], "RB1 | 1 | min | 30.00 | 4 | ");
     // The forces press upwards here: each support that the slab pulls says so.
-    EXPECT_NE(text_.find("L1: Zug +20.00 kN an Knoten 1 (x = 1.00 m, y = 0.00 m)"), std::string::npos) << text_;
+    EXPECT_NE(text_.find("L1: Zug +20.00 kN an Knoten 1 (x = 1.00 m, y = 0.00 m)"), std::string::npos)
+        << text_;
     EXPECT_NE(text_.find("RB1: Zug +30.00 kN an Knoten 4"), std::string::npos) << text_;
 }
 

@@ -196,8 +196,9 @@ TEST_F(Bettung, TablesTickedWithoutACaseAreNamed) {
     Schreibe({G, G + 2, G + 3});
     EXPECT_EQ(text_.find("max/min pro Platte"), std::string::npos);
     ASSERT_FALSE(hinweise_.empty());
-    EXPECT_NE(hinweise_.back().find("Bodenspannung: Tabellen und Bilder nicht enthalten, da weder ein Lastfall"),
-              std::string::npos)
+    EXPECT_NE(
+        hinweise_.back().find("Bodenspannung: Tabellen und Bilder nicht enthalten, da weder ein Lastfall"),
+        std::string::npos)
         << hinweise_.back();
 }
 

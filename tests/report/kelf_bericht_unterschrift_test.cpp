@@ -98,7 +98,8 @@ protected:
     }
 
     void Lauf(std::vector<std::string> args) {
-        ASSERT_EQ(Kelf(args, "lauf.txt"), 0) << args.front() << ": " << bericht_test::LiesDatei(Pfad("lauf.txt"));
+        ASSERT_EQ(Kelf(args, "lauf.txt"), 0)
+            << args.front() << ": " << bericht_test::LiesDatei(Pfad("lauf.txt"));
     }
 
     std::vector<std::string> Bericht(const std::string& pos, const std::string& rtf) {
@@ -136,7 +137,8 @@ TEST_F(KelfBerichtUnterschrift, FloorSlabSupportsDesignBasisAndGoverningCombinat
     // peaks at −28.36 kN/m where its average is −16.66.
     const std::size_t kapitel = Zeile(zeilen, "Gemittelte Auflagerreaktionen der Lastkollektive (Bemessung)");
     ASSERT_LT(kapitel, zeilen.size());
-    const Tabelle t = TabelleNach(zeilen, Zeile(zeilen, "Lastkollektive Extremum max/min pro Lager", kapitel));
+    const Tabelle t =
+        TabelleNach(zeilen, Zeile(zeilen, "Lastkollektive Extremum max/min pro Lager", kapitel));
     ASSERT_FALSE(t.zeilen.empty());
     const std::size_t spitze = t.Spalte("Az Knoten");
     const std::size_t knoten = t.Spalte("Knoten", spitze);
@@ -170,7 +172,8 @@ TEST_F(KelfBerichtUnterschrift, FloorSlabSupportsDesignBasisAndGoverningCombinat
     // LK 3 (1.35 · 10 + 1.5 · 3 = 18 kN/m² against at most 14.5 of the others).
     const std::size_t schnitt = Zeile(zeilen, "Schnittgrößen der Lastkollektive (Bemessung)");
     ASSERT_LT(schnitt, zeilen.size());
-    const Tabelle s = TabelleNach(zeilen, Zeile(zeilen, "Lastkollektive Extremum max/min pro Platte", schnitt));
+    const Tabelle s =
+        TabelleNach(zeilen, Zeile(zeilen, "Lastkollektive Extremum max/min pro Platte", schnitt));
     ASSERT_FALSE(s.zeilen.empty());
     ASSERT_EQ(s.kopf.size(), 15u);  // plate, position, max/min, six values each with its LK
     int gezaehlt = 0;
@@ -186,10 +189,12 @@ TEST_F(KelfBerichtUnterschrift, FloorSlabSupportsDesignBasisAndGoverningCombinat
     // combination factors of category A (0.7, 0.5, 0.3) as the position stores them, the plate's
     // grades with γc 1.5 and γs 1.15.
     bericht_test::ErwarteInFolge(
-        text, {"Bemessungsgrundlagen", "Bemessung nach EN 1992-1-1 (EC2) mit den empfohlenen Werten, "
-                                       "Kombinationen nach EN 1990.",
+        text, {"Bemessungsgrundlagen",
+               "Bemessung nach EN 1992-1-1 (EC2) mit den empfohlenen Werten, "
+               "Kombinationen nach EN 1990.",
                "ständige Einwirkungen γG | 1.35 | 1.00 | ", "veränderliche Einwirkungen γQ | 1.50 | 0.00 | ",
-               "1 | 1 | ständig | - | - | - | - | ", "2 | 2 | veränderlich | Kat. A: Wohnflächen | 0.70 | 0.50 | 0.30 | ",
+               "1 | 1 | ständig | - | - | - | - | ",
+               "2 | 2 | veränderlich | Kat. A: Wohnflächen | 0.70 | 0.50 | 0.30 | ",
                "1 | 20.00 | C30/37 | B500B | 1.50 | 1.15 | ", "Ergebnisdaten"});
 
     // The stored selection shows reinforcement from design values only.
@@ -213,18 +218,20 @@ TEST_F(KelfBerichtUnterschrift, ColumnsOfOneSupportStandApartAndTheUncheckedOneI
     };
     ersetze("XKoord=\"5\" YKoord=\"0\"", "XKoord=\"8\" YKoord=\"0\"");
     ersetze("XKoord=\"5\" YKoord=\"4\"", "XKoord=\"8\" YKoord=\"5\"");
-    ersetze("XKoord=\"0\" YKoord=\"4\"/>", "XKoord=\"0\" YKoord=\"5\"/>\n"
-                                           "        <Punkt PunktNummer=\"5\" XKoord=\"3\" YKoord=\"2.5\"/>\n"
-                                           "        <Punkt PunktNummer=\"6\" XKoord=\"5.5\" YKoord=\"2.5\"/>");
-    ersetze("Liste=\"1,2,3,4\"/>", "Liste=\"1,2,3,4\"/>\n"
-                                   "      <AuflagerDaten AuflagerNummer=\"2\" AuflagerTyp=\"1\" vz=\"-1\" "
-                                   "rx=\"0\" ry=\"0\" Liste=\"5,6\"/>");
+    ersetze("XKoord=\"0\" YKoord=\"4\"/>",
+            "XKoord=\"0\" YKoord=\"5\"/>\n"
+            "        <Punkt PunktNummer=\"5\" XKoord=\"3\" YKoord=\"2.5\"/>\n"
+            "        <Punkt PunktNummer=\"6\" XKoord=\"5.5\" YKoord=\"2.5\"/>");
+    ersetze("Liste=\"1,2,3,4\"/>",
+            "Liste=\"1,2,3,4\"/>\n"
+            "      <AuflagerDaten AuflagerNummer=\"2\" AuflagerTyp=\"1\" vz=\"-1\" "
+            "rx=\"0\" ry=\"0\" Liste=\"5,6\"/>");
     const std::string pos = Schreibe("stuetzen.qxx", position);
     ASSERT_NO_FATAL_FAILURE(Lauf({"combinations", pos}));
     ASSERT_NO_FATAL_FAILURE(Lauf({"calc", pos}));
-    ASSERT_NO_FATAL_FAILURE(bericht_test::WaehleAus(
-        pos, {190000, 390000, 400000, 400002, 401000, 500000, 550000, 550001, 550002, 550008, 551000, 600000,
-              650000}));
+    ASSERT_NO_FATAL_FAILURE(
+        bericht_test::WaehleAus(pos, {190000, 390000, 400000, 400002, 401000, 500000, 550000, 550001, 550002,
+                                      550008, 551000, 600000, 650000}));
     const std::string skript = Schreibe("punkt.txt",
                                         "tab 8\n"
                                         "cell 14308 1 1 Punkt 5\n"
@@ -237,8 +244,9 @@ TEST_F(KelfBerichtUnterschrift, ColumnsOfOneSupportStandApartAndTheUncheckedOneI
     for (const std::string& z : zeilen) alles += z + "\n";
 
     // Each column by its point, with its own extremes.
-    const std::size_t punkte = Zeile(zeilen, "Punktlager: Knotenkräfte [kN] und -momente [kNm]",
-                                     Zeile(zeilen, "Gemittelte Auflagerreaktionen der Lastkollektive (Bemessung)"));
+    const std::size_t punkte =
+        Zeile(zeilen, "Punktlager: Knotenkräfte [kN] und -momente [kNm]",
+              Zeile(zeilen, "Gemittelte Auflagerreaktionen der Lastkollektive (Bemessung)"));
     ASSERT_LT(punkte, zeilen.size());
     const Tabelle t = TabelleNach(zeilen, punkte);
     const auto* p5 = t.Reihe("RB2 P5", "min");
@@ -260,7 +268,8 @@ TEST_F(KelfBerichtUnterschrift, ColumnsOfOneSupportStandApartAndTheUncheckedOneI
     EXPECT_NE(zeilen[ohne].find("RB2 P6 (x = 5.50 m, y = 2.50 m)"), std::string::npos) << zeilen[ohne];
     EXPECT_EQ(zeilen[ohne].find("P5"), std::string::npos) << zeilen[ohne];
     EXPECT_LT(durchstanz + 3, zeilen.size());
-    EXPECT_NE(alles.find("Eingabedaten für Durchstanznachweis am Plattenpunkt 5", alles.find("Durchstanznachweise")),
+    EXPECT_NE(alles.find("Eingabedaten für Durchstanznachweis am Plattenpunkt 5",
+                         alles.find("Durchstanznachweise")),
               std::string::npos);
 
     // Shear: vx and vy in the load cases' extremum table, the note on ved at support lines, and
@@ -288,14 +297,16 @@ TEST_F(KelfBerichtUnterschrift, BeddedSlabPrintsItsSoilPressures) {
         position.erase(a, position.find(bis, a) + bis.size() - a);
     };
     weg("<Auflager>", "</Auflager>");
-    position.insert(position.find("  </input>"),
-                    "    <Bettung BettungsID=\"1\">\n      <BettungsDaten>\n        <BettungsWerte Nummer=\"1\" BodenName=\"Kies\" "
-                    "RegionsListe=\"1\" Bettungsziffer=\"20000\"/>\n      </BettungsDaten>\n    </Bettung>\n");
+    position.insert(
+        position.find("  </input>"),
+        "    <Bettung BettungsID=\"1\">\n      <BettungsDaten>\n        <BettungsWerte Nummer=\"1\" "
+        "BodenName=\"Kies\" "
+        "RegionsListe=\"1\" Bettungsziffer=\"20000\"/>\n      </BettungsDaten>\n    </Bettung>\n");
     const std::string pos = Schreibe("boden.qxx", position);
     ASSERT_NO_FATAL_FAILURE(Lauf({"combinations", pos}));
     ASSERT_NO_FATAL_FAILURE(Lauf({"calc", pos}));
-    ASSERT_NO_FATAL_FAILURE(
-        bericht_test::WaehleAus(pos, {190000, 700000, 710000, 710001, 710002, 710003, 710005, 710008, 710009}));
+    ASSERT_NO_FATAL_FAILURE(bericht_test::WaehleAus(
+        pos, {190000, 700000, 710000, 710001, 710002, 710003, 710005, 710008, 710009}));
     const auto zeilen = Bericht(pos, "b.rtf");
     // Load case 1 of the documented slab: self-weight 0.2 · 25 = 5 kN/m² and 1.5 kN/m² of finishes
     // on soil alone: every node presses the soil with 6.5 kN/m² (compression negative or positive,

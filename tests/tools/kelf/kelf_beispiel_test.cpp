@@ -252,7 +252,8 @@ TEST_F(Deckenplatte, BuiltByItsScriptsAsShipped) {
         for (std::int32_t g = 510000; g <= 560000; g += 10000) {
             for (const std::int32_t c : m->AusgabeCodes)
                 EXPECT_FALSE(c / 10000 * 10000 == g && c % 10000 >= 8 && c % 10000 < 1000) << c;
-            EXPECT_NE(std::find(m->AusgabeCodes.begin(), m->AusgabeCodes.end(), g + 1000), m->AusgabeCodes.end())
+            EXPECT_NE(std::find(m->AusgabeCodes.begin(), m->AusgabeCodes.end(), g + 1000),
+                      m->AusgabeCodes.end())
                 << g;
         }
 }
