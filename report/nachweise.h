@@ -44,7 +44,7 @@ struct NachweisKapitel {
     nachweise::IRissRechner* rissRechner = nullptr;
     // Per robustness entry (in the model's order) the values its result was computed from, which the
     // table prints beside it; an entry without them (or none at all) prints the result alone.
-    std::vector<std::optional<nachweise::RobustheitsWerte>> robustheitsWerte;
+    std::vector<std::optional<nachweise::RobustheitsWerte>> robustheitsWerte{};
 };
 
 // Bar diameter (mm) of a stored bar index in the bar names (or, without names, of 6 … 28 mm at
