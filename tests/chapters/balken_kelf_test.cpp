@@ -93,7 +93,9 @@ TEST_F(BalkenBeispiel, DesignedInThePlatesMaterialsWithItsMinimumThroughKelf) {
         const double as = my > 0.0 ? b.AsuArray[i] : b.AsoArray[i];
         EXPECT_GE(as, asMin - 0.005) << j;
         EXPECT_GE(b.VrdctArray[i], vRdcMin - 0.01) << j;
-        if (std::fabs(as - asMin) < 0.005) EXPECT_NEAR(b.VrdctArray[i], vRdcMin, 0.01) << j;
+        if (std::fabs(as - asMin) < 0.005) {
+            EXPECT_NEAR(b.VrdctArray[i], vRdcMin, 0.01) << j;
+        }
         gezogen += my != 0.0 ? 1 : 0;
         // The dialog's torsion box is on, but the beam carries no torsion (|Mx| is solution noise):
         // no torsion stirrups, nor their minimum.
