@@ -119,6 +119,18 @@ protected:
 
 // The bundled floor slab in its stored selection, as shipped (calculated): 6 × 4 m on four walls
 // and a column, 10 kN/m² permanent (LK factor 1.35) and 3 kN/m² imposed (1.5) over the whole slab.
+// The documented 5 × 4 m slab of docs/position-format.md: the first position there with its corner
+// (5, 4) (the page shows other slabs too).
+std::string DokumentiertePlatte(const std::string& text) {
+    for (std::size_t a = text.find("<root "); a != std::string::npos; a = text.find("<root ", a + 1)) {
+        const std::size_t e = text.find("</root>", a);
+        if (e == std::string::npos) break;
+        std::string position = text.substr(a, e + 7 - a);
+        if (position.find("XKoord=\"5\" YKoord=\"4\"") != std::string::npos) return position;
+    }
+    return {};
+}
+
 TEST_F(KelfBerichtUnterschrift, FloorSlabSupportsDesignBasisAndGoverningCombinations) {
     const std::string pos = Pfad("deckenplatte.qxx");
     fs::copy_file(fs::path(quelle_) / "examples" / "deckenplatte.qxx", pos);
@@ -206,10 +218,8 @@ TEST_F(KelfBerichtUnterschrift, FloorSlabSupportsDesignBasisAndGoverningCombinat
 // a punching point added at point 5 in the punching chapter after the output was chosen.
 TEST_F(KelfBerichtUnterschrift, ColumnsOfOneSupportStandApartAndTheUncheckedOneIsNamed) {
     std::string text = bericht_test::LiesDatei((fs::path(quelle_) / "docs" / "position-format.md").string());
-    const std::size_t a = text.find("<root ");
-    const std::size_t e = text.find("</root>");
-    ASSERT_NE(e, std::string::npos);
-    std::string position = text.substr(a, e + 7 - a);
+    std::string position = DokumentiertePlatte(text);
+    ASSERT_FALSE(position.empty());
     // The plate of the documented slab, 8 × 5 m, with two columns inside.
     const auto ersetze = [&](const std::string& alt, const std::string& neu) {
         const std::size_t p = position.find(alt);
@@ -290,7 +300,8 @@ TEST_F(KelfBerichtUnterschrift, ColumnsOfOneSupportStandApartAndTheUncheckedOneI
 // A slab on soil alone: its bedding chapter prints the soil pressures it is asked for.
 TEST_F(KelfBerichtUnterschrift, BeddedSlabPrintsItsSoilPressures) {
     std::string text = bericht_test::LiesDatei((fs::path(quelle_) / "docs" / "position-format.md").string());
-    std::string position = text.substr(text.find("<root "), text.find("</root>") + 7 - text.find("<root "));
+    std::string position = DokumentiertePlatte(text);
+    ASSERT_FALSE(position.empty());
     const auto weg = [&](const std::string& von, const std::string& bis) {
         const std::size_t a = position.find(von);
         ASSERT_NE(a, std::string::npos);
