@@ -362,9 +362,9 @@ TEST_F(Bildschirm, AResultViewShowsItsColourScaleBesideTheDrawing) {
     std::vector<std::string> texte;
     for (const auto& l : skala->PaintedLabels()) texte.push_back(l.text);
     ASSERT_FALSE(texte.empty());
-    EXPECT_TRUE(std::any_of(texte.begin(), texte.end(),
-                            [](const std::string& t) { return !t.empty() && t.front() == '['; }))
-        << "no unit over the bar";
+    EXPECT_TRUE(std::any_of(texte.begin(), texte.end(), [](const std::string& t) {
+        return !t.empty() && t.front() == '[';
+    })) << "no unit over the bar";
     EXPECT_GE(std::count_if(texte.begin(), texte.end(),
                             [](const std::string& t) { return !t.empty() && (std::isdigit(t.back()) != 0); }),
               2)
