@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <set>
 
 #include "common/calcdoc/formula_engine.h"
@@ -109,6 +110,11 @@ bool SubData::LoadMacros(bool bQuiet) {
 namespace calcdoc {
 
 namespace {
+// Documents are opened and closed on several threads at once (two reports in one process).
+std::mutex& LoadedLock() {
+    static std::mutex lock;
+    return lock;
+}
 std::set<QXSCRIPT_SESSION>& LoadedSessions() {
     static std::set<QXSCRIPT_SESSION> loaded;
     return loaded;
@@ -122,10 +128,12 @@ bool ScriptsSwitchedOn() {
 }
 
 bool MacrosLoaded(QXSCRIPT_SESSION session) {
+    const std::lock_guard<std::mutex> gesperrt(LoadedLock());
     return LoadedSessions().count(session) != 0;
 }
 
 void SetMacrosLoaded(QXSCRIPT_SESSION session, bool loaded) {
+    const std::lock_guard<std::mutex> gesperrt(LoadedLock());
     if (loaded)
         LoadedSessions().insert(session);
     else

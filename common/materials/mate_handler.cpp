@@ -100,6 +100,7 @@ CMateHandler::~CMateHandler() {
 }
 
 void CMateHandler::OpenStandardDB(bool open) {
+    const std::lock_guard<std::mutex> gesperrt(lock_);
     if (open && !standardRoot_) {
         standardRoot_ = QXMATE_OpenStandard();
         cacheKey_.clear();
@@ -111,6 +112,7 @@ void CMateHandler::OpenStandardDB(bool open) {
 }
 
 void CMateHandler::OpenUserDB(bool open) {
+    const std::lock_guard<std::mutex> gesperrt(lock_);
     if (open && !userRoot_) {
         userRoot_ = QXMATE_OpenUser();
         cacheKey_.clear();
@@ -215,6 +217,7 @@ CMateObjekt CMateHandler::GetMaterial(std::string_view kategorie, std::string_vi
         .append(code)
         .append("\\")
         .append(name);
+    const std::lock_guard<std::mutex> gesperrt(lock_);
     if (!cacheKey_.empty() && key == cacheKey_) return cache_;
 
     QXDOM_HANDLE found = 0;

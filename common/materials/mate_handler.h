@@ -20,9 +20,10 @@
 // The last material returned is cached under "category\subcategory\code\name";
 // opening or closing a database empties the cache.
 //
-// Lookups never write into a database. The handler is not thread-safe; the
-// module runs on one thread.
+// Lookups never write into a database. GetMaterial and opening or closing a database may be
+// called from several threads (two reports written at once); the lists are read on one.
 
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,6 +100,7 @@ private:
     std::string cacheKey_;
     std::string editor_ = "devoDora";
     int ladeZaehler_ = 0;
+    std::mutex lock_;                                  // guards the roots and the cache
     mutable std::vector<PositionsMeldung> meldungen_;  // kept without a sink
 };
 

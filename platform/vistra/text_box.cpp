@@ -10,8 +10,10 @@ namespace vistra {
 
 namespace {
 
+// Per thread: the report draws its pictures on several threads at once, each at its own size, and
+// every setter is a scope on the thread that draws.
 double& Minimum() {
-    static double pixels = 0.0;
+    static thread_local double pixels = 0.0;
     return pixels;
 }
 
