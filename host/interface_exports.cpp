@@ -10,6 +10,7 @@
 #include "host/auswahl_eingabe.h"
 #include "host/host_objekte.h"
 #include "host/host_sitzung.h"
+#include "host/unbeantwortete_meldungen.h"
 #include "host/zellen_eingabe.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/ui/controls.h"
@@ -282,14 +283,33 @@ KELF_EXPORT int kelfMessageAnswer(const char* answer) {
                 ui::MessageService& s = ui::MessageService::instance();
                 if (s.mode() != ui::MessageService::Mode::Scripted) {
                     s.setObserver([](const ui::MessageRecord& r) {
+                        kelf::MeldungGezeigt(r);
                         std::fprintf(stderr, "%s\n[%s]\n", r.text.c_str(), ui::ToString(r.answer));
                     });
                     s.setMode(ui::MessageService::Mode::Scripted);
                 }
                 s.queueAnswer(wert);
+                kelf::AntwortVorgemerkt();
                 return 1;
             }
             return 0;
+        },
+        0);
+}
+
+// How many boxes with only an OK button nobody answered since the last call; the first one's text in
+// `text` (cut to `size` bytes with its terminating zero).
+KELF_EXPORT int kelfMessageUnanswered(char* text, int size) {
+    return Geschuetzt(
+        [&] {
+            const std::vector<std::string> offen = kelf::UnbeantworteteMeldungen();
+            if (text != nullptr && size > 0) {
+                const std::string erste = offen.empty() ? std::string() : offen.front();
+                const auto n = std::min<std::size_t>(erste.size(), static_cast<std::size_t>(size - 1));
+                std::memcpy(text, erste.data(), n);
+                text[n] = '\0';
+            }
+            return static_cast<int>(offen.size());
         },
         0);
 }

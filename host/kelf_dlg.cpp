@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "chapters/vortext/dlg_import_val.h"
 #include "dialogs/diagnosen_zeigen.h"
@@ -12,6 +13,7 @@
 #include "model/bettung_lastkollektive.h"
 #include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/document/lastweiterleitung_hinweis.h"
+#include "model/document/zu_lange_listen.h"
 #include "model/kombinationen_bilden.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/tramo/tramo.h"
@@ -398,7 +400,18 @@ bool CKelfDlg::SetData(QXDOM_HANDLE doc) {
     if (IstLeeresDokument(doc)) CKelfData().WriteData(doc);
     m_model.m_hDoc = doc;
     m_ohneKombinationenGewollt = false;
-    if (m_model.ReadData(doc) == 0) {
+    const bool gelesen = m_model.ReadData(doc) != 0;
+    // The model holds such lists cut, and what the dialog would hand back is the cut list.
+    const std::vector<std::string> zuLang =
+        gelesen ? kelf::doc::ZuLangeListen(QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "input"))
+                : std::vector<std::string>();
+    if (!zuLang.empty()) {
+        std::string text = TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfDlg",
+                                           "Die Position kann nicht bearbeitet werden, ohne Eingaben zu verlieren:");
+        for (const std::string& z : zuLang) text += "\n" + z;
+        kelf::ZeigeDateifehler(text);
+    }
+    if (!gelesen || !zuLang.empty()) {
         m_model.Clear();
         m_model.m_hDoc = 0;
         m_dokument = 0;

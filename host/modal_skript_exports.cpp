@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "foundation/expr/number_text.h"
 #include "foundation/grid/typed_grid_ctrl.h"
 #include "host/auswahl_eingabe.h"
 #include "host/zellen_eingabe.h"
@@ -39,10 +41,20 @@ Fehlschlag& ErsterFehlschlag() {
     return f;
 }
 
-bool Lies(const std::string& zeilen, std::vector<Aktion>& aus) {
+// The next word of the line as a whole number: "14O14" is no control 14.
+bool Ganz(std::istringstream& z, int& wert) {
+    std::string wort;
+    if (!(z >> wort)) return false;
+    const std::optional<int> zahl = ReadTypedInteger(wort);
+    if (!zahl) return false;
+    wert = *zahl;
+    return true;
+}
+
+bool Lies(const std::string& zeilen, int ersteZeile, std::vector<Aktion>& aus) {
     std::istringstream in(zeilen);
     std::string zeile;
-    int nr = 0;
+    int nr = ersteZeile - 1;
     while (std::getline(in, zeile)) {
         ++nr;
         std::istringstream z(zeile);
@@ -50,13 +62,13 @@ bool Lies(const std::string& zeilen, std::vector<Aktion>& aus) {
         a.zeilennummer = nr;
         if (!(z >> a.befehl) || a.befehl[0] == '#') continue;
         if (a.befehl == "set" || a.befehl == "press" || a.befehl == "select" || a.befehl == "tree") {
-            if (!(z >> a.id)) return false;
+            if (!Ganz(z, a.id)) return false;
             std::getline(z >> std::ws, a.text);
         } else if (a.befehl == "file") {
             std::getline(z >> std::ws, a.text);
             if (a.text.empty()) return false;
         } else if (a.befehl == "cell") {
-            if (!(z >> a.id >> a.zeile >> a.spalte)) return false;
+            if (!Ganz(z, a.id) || !Ganz(z, a.zeile) || !Ganz(z, a.spalte)) return false;
             std::getline(z >> std::ws, a.text);
         } else if (a.befehl != "ok" && a.befehl != "cancel") {
             return false;
@@ -121,10 +133,14 @@ bool Tue(ui::Dialog& d, const Aktion& a, std::string& grund) {
 }  // namespace
 
 KELF_EXPORT int kelfModalScript(const char* className, const char* lines) {
+    return kelfModalScriptAt(className, lines, 1);
+}
+
+KELF_EXPORT int kelfModalScriptAt(const char* className, const char* lines, int firstLine) {
     try {
-        if (className == nullptr || *className == '\0' || lines == nullptr) return 0;
+        if (className == nullptr || *className == '\0' || lines == nullptr || firstLine < 1) return 0;
         std::vector<Aktion> aktionen;
-        if (!Lies(lines, aktionen)) return 0;
+        if (!Lies(lines, firstLine, aktionen)) return 0;
         ui::ModalRunner::instance().QueueScript(className, [aktionen](ui::Dialog& d) {
             for (const Aktion& a : aktionen) {
                 if (d.IsEnded()) return;

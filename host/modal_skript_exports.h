@@ -18,6 +18,10 @@ extern "C" {
 // 1 when the script was queued; 0 for an empty class name or an unknown action.
 int kelfModalScript(const char* className, const char* lines);
 
+// The same for lines that stand in a longer script from its line `firstLine` on (1-based): a failed
+// action is reported with its line in that script.
+int kelfModalScriptAt(const char* className, const char* lines, int firstLine);
+
 // The first scripted action that could not be carried out since the last call: its line within
 // the script's lines (1-based, comments and blank lines counted) and, in `text` (cut to `size`
 // bytes with its terminating zero), the dialog class, the action and the reason. 0 when every

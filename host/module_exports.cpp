@@ -8,6 +8,7 @@
 #include "fem/calc/kelf_calc.h"
 #include "fem/mesh/mesher_start.h"
 #include "host/kelf_berechnung.h"
+#include "host/unbeantwortete_meldungen.h"
 #include "model/kelf_data.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/ui/message_echo.h"
@@ -31,7 +32,7 @@ std::string g_berichtFehler;
 
 // A command-line host without --verbose: message boxes leave only their texts on standard error, each once.
 KELF_EXPORT void kelfSetVerbose(int on) {
-    ui::InstallMessageEcho(on != 0);
+    ui::InstallMessageEcho(on != 0, kelf::MeldungGezeigt);
 }
 
 KELF_EXPORT const char* kelfModuleVersion() {

@@ -2,6 +2,8 @@
 // Object ids of the selectable objects in the graph controls:
 // id = number × 9 + type, so id mod 9 gives the type and id / 9 the number.
 
+#include <limits>
+
 namespace kelf {
 
 enum KelfObjektTyp : int {
@@ -18,7 +20,13 @@ enum KelfObjektTyp : int {
 
 inline constexpr int kObjektTypen = 9;
 
+// The highest record number an id can hold in an int.
+inline constexpr int kObjektNummerMax = (std::numeric_limits<int>::max() - (kObjektTypen - 1)) / kObjektTypen;
+
+// -1 (no object) for a number no id can hold: a negative one, or one above kObjektNummerMax that a
+// document may state (the reader refuses such a position; until then no id overflows).
 constexpr int ObjektId(int nummer, int typ) {
+    if (nummer < 0 || nummer > kObjektNummerMax || typ < 0 || typ >= kObjektTypen) return -1;
     return nummer * kObjektTypen + typ;
 }
 // The type of an id; -1 for a negative id, which names no object.

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "model/kelf_last.h"
+#include "model/kelf_objekt_id.h"
 
 namespace kelf {
 
@@ -18,7 +19,7 @@ using enum WertArt;
 constexpr double kGanzMin = std::numeric_limits<std::int32_t>::min();
 constexpr double kGanzMax = std::numeric_limits<std::int32_t>::max();
 // A record number times 9 plus its type is the record's object id, an int.
-constexpr double kNummerMax = (std::numeric_limits<std::int32_t>::max() - 8) / 9;
+constexpr double kNummerMax = kObjektNummerMax;
 constexpr double kKoordinate = 1e5;  // m
 constexpr double kLast = 1e6;        // in the unit of the load's kind
 constexpr double kModul = 1e6;       // MN/m²

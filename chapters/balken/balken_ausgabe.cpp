@@ -8,6 +8,7 @@
 #include "chapters/balken/balken_diagramm.h"
 #include "chapters/balken/balken_eingabe.h"
 #include "evaluation/ausgabe_text.h"
+#include "foundation/expr/number_text.h"
 #include "model/document/ergebnisse_zur_eingabe.h"
 #include "model/kelf_data.h"
 #include "platform/os/folders.h"
@@ -77,15 +78,9 @@ int ZuZeichnen(const std::vector<int>& auswahl) {
 }
 
 double Bildgroesse(const std::string& text) {
-    std::string s = text;
-    std::replace(s.begin(), s.end(), ',', '.');
-    const auto anfang = s.find_first_not_of(' ');
-    if (anfang == std::string::npos) return 14.0;
-    double wert = 0.0;
-    const auto [p, ec] = std::from_chars(s.data() + anfang, s.data() + s.size(), wert);
-    if (ec != std::errc{} || wert < 0.0 || wert > 16.0) return 14.0;
-    (void)p;
-    return wert;
+    const std::optional<double> wert = ReadTypedNumber(text);
+    if (!wert || *wert < 0.0 || *wert > 16.0) return 14.0;
+    return *wert;
 }
 
 bool SchreibeBalkenAusgabe(CKelfData& model, const AusgabeAuftrag& a) {

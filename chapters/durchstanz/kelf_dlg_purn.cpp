@@ -10,6 +10,7 @@
 #include "common/vardef/text_format.h"
 #include "dialogs/diagnosen_zeigen.h"
 #include "evaluation/ausgabe_kapitel.h"
+#include "foundation/expr/number_text.h"
 #include "model/kelf_data.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
@@ -332,14 +333,9 @@ void CKelfDlgPurn::OnStuetzweite(bool x) {
     geometrie_.TransferPunkt(true);
     kopf_.TransferPunkt(true);
     UpdateData(true);
-    std::string text = x ? LxText : LyText;
-    std::replace(text.begin(), text.end(), ',', '.');
-    const std::size_t start = text.find_first_not_of(" \t");
-    double wert = 0.0;
-    const bool zahl =
-        start != std::string::npos &&
-        std::from_chars(text.data() + start, text.data() + text.size(), wert).ec == std::errc{} &&
-        std::isfinite(wert);
+    const std::optional<double> gelesen = ReadTypedNumber(x ? LxText : LyText);
+    const bool zahl = gelesen.has_value();
+    const double wert = gelesen.value_or(0.0);
     if (CPurnDaten* f = AktuellerFall()) {
         CFormulaValue& spann = x ? f->Lx : f->Ly;
         if (!zahl) {

@@ -8,6 +8,7 @@
 #include "chapters/federn/punkt_feder_formeln.h"
 #include "common/materials/mate_handler.h"
 #include "common/profiles/std_profile.h"
+#include "foundation/expr/number_text.h"
 #include "graphics/dialog_bilder.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/controls.h"
@@ -23,16 +24,10 @@ std::string Tr(std::string_view text) {
     return TRAMO_Translate("Vomo Eingabe", "morv_i_common", kKlasse, text);
 }
 
-// The leading number of an edit text, a decimal comma read as a point; 0 when there is none.
-double Zahl(std::string text) {
-    std::replace(text.begin(), text.end(), ',', '.');
-    const char* p = text.data();
-    const char* end = p + text.size();
-    while (p != end && std::isspace(static_cast<unsigned char>(*p))) ++p;
-    if (p != end && *p == '+') ++p;
-    double v = 0.0;
-    const auto r = std::from_chars(p, end, v);
-    return r.ec == std::errc{} ? v : 0.0;
+// The number of an edit text (a decimal comma read as a point); 0 while it holds none, as the
+// running display shows it; OK refuses such a text.
+double Zahl(const std::string& text) {
+    return ReadTypedNumber(text).value_or(0.0);
 }
 
 // "%.2G"
@@ -362,6 +357,12 @@ void DlgPunktFeder::ProfileChanged() {
 
 void DlgPunktFeder::OnOK() {
     ReadControls();
+    // A text that is no number would be computed with as 0, or cut at its first non-digit.
+    for (const std::string* text : {&b, &bOben, &d, &dOben, &h, &hOben, &einspannUnten, &einspannOben}) {
+        if (text->find_first_not_of(" \t") == std::string::npos || ReadTypedNumber(*text)) continue;
+        ui::MessageBox(*text + Tr(" ist keine Zahl. Bitte ändern"));
+        return;
+    }
     Recompute();
     ui::Dialog::OnOK();
 }

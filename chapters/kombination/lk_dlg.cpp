@@ -8,6 +8,7 @@
 #include "common/loadcomb/lk_eingabe_stand.h"
 #include "common/loadcomb/lk_feldweise.h"
 #include "dialogs/diagnosen_zeigen.h"
+#include "foundation/expr/number_text.h"
 #include "foundation/util/shell_documents.h"
 #include "platform/tramo/tramo.h"
 #include "platform/ui/data_exchange.h"
@@ -63,18 +64,11 @@ std::string HoeheText(double h) {
     return s;
 }
 
-// The number at the start of the text (blanks before it, a decimal comma allowed).
-bool LiesHoehe(std::string text, double& wert) {
-    for (char& c : text)
-        if (c == ',') c = '.';
-    const auto anfang = text.find_first_not_of(" \t");
-    if (anfang == std::string::npos) return false;
-    const char* p = text.data() + anfang;
-    if (*p == '+') ++p;
-    double v = 0.0;
-    const auto [ende, ec] = std::from_chars(p, text.data() + text.size(), v);
-    if (ec != std::errc() || !std::isfinite(v)) return false;
-    wert = v;
+// The height as typed (blanks around it, a decimal comma allowed); the whole text is the number.
+bool LiesHoehe(const std::string& text, double& wert) {
+    const std::optional<double> zahl = ReadTypedNumber(text);
+    if (!zahl) return false;
+    wert = *zahl;
     return true;
 }
 

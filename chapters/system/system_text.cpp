@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <system_error>
 
+#include "foundation/expr/number_text.h"
 #include "platform/tramo/tramo.h"
 
 namespace kelf::system {
@@ -51,19 +53,9 @@ std::string ZweiStellen(double wert) {
 }
 
 bool LiesZahl(std::string_view text, double& wert) {
-    std::string t(text);
-    for (char& c : t)
-        if (c == ',') c = '.';
-    std::size_t a = t.find_first_not_of(" \t");
-    std::size_t b = t.find_last_not_of(" \t");
-    if (a == std::string::npos) return false;
-    const char* anfang = t.data() + a;
-    const char* ende = t.data() + b + 1;
-    if (*anfang == '+') ++anfang;
-    double v = 0.0;
-    const auto [p, fehler] = std::from_chars(anfang, ende, v);
-    if (fehler != std::errc{} || p != ende || !std::isfinite(v)) return false;
-    wert = v;
+    const std::optional<double> zahl = ReadTypedNumber(text);
+    if (!zahl) return false;
+    wert = *zahl;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -14,6 +15,17 @@ std::string ToChars(double value, std::chars_format format, int precision) {
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The typed text without the blanks around it, a decimal comma as a point.
+std::string Typed(std::string_view text) {
+    std::size_t a = 0, b = text.size();
+    while (a < b && IsSpace(text[a])) ++a;
+    while (b > a && IsSpace(text[b - 1])) --b;
+    std::string t(text.substr(a, b - a));
+    for (char& c : t)
+        if (c == ',') c = '.';
+    return t;
 }
 
 }  // namespace
@@ -69,4 +81,30 @@ std::optional<double> ReadWholeNumber(std::string_view text) {
     auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
     if (ec != std::errc() || ptr != last) return std::nullopt;
     return negative ? -value : value;
+}
+
+std::optional<double> ReadTypedNumber(std::string_view text) {
+    return ReadWholeNumber(Typed(text));
+}
+
+std::optional<int> ReadTypedInteger(std::string_view text) {
+    const std::string t = Typed(text);
+    // from_chars takes a minus but no plus sign.
+    const std::size_t start = !t.empty() && t[0] == '+' ? 1 : 0;
+    if (start >= t.size() || t[start] < '0' || t[start] > '9') return std::nullopt;
+    int value = 0;
+    const char* last = t.data() + t.size();
+    auto [ptr, ec] = std::from_chars(t.data() + start, last, value);
+    if (ec != std::errc() || ptr != last) return std::nullopt;
+    return value;
+}
+
+bool IsNonFiniteNumberText(std::string_view text) {
+    const std::string t = Typed(text);
+    const std::size_t start = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
+    if (start >= t.size() || t[start] == '+' || t[start] == '-') return false;
+    double value = 0.0;
+    const char* last = t.data() + t.size();
+    auto [ptr, ec] = std::from_chars(t.data() + start, last, value, std::chars_format::general);
+    return ptr == last && (ec != std::errc() || !std::isfinite(value));
 }

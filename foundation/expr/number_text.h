@@ -28,3 +28,17 @@ std::optional<double> ReadNumberPrefix(std::string_view text);
 // The whole text must be one decimal number (optional sign, digits with at most
 // one point, optional exponent) that fits a double; otherwise nothing.
 std::optional<double> ReadWholeNumber(std::string_view text);
+
+// A number as a user types it into a field, a cell or a script: blanks around it
+// are ignored and a decimal comma reads as a point; the rest must be one finite
+// decimal number. Nothing for any other text ("1O", "0x10", "12.5.3", "25cm",
+// "nan", "inf", "1e999", the empty text): a number is never taken from the start
+// of a text and the rest dropped.
+std::optional<double> ReadTypedNumber(std::string_view text);
+
+// The same for a whole number: an optional sign and digits, within int.
+std::optional<int> ReadTypedInteger(std::string_view text);
+
+// True when the text, as typed, is written like a number but names no finite one
+// ("nan", "-inf", "Infinity", "1e999"): a value no calculation can take.
+bool IsNonFiniteNumberText(std::string_view text);

@@ -4,13 +4,19 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "foundation/expr/number_text.h"
+#include "foundation/expr/typed_formula.h"
 #include "foundation/grid/cell_format.h"
 #include "foundation/grid/grid_cell_button.h"
 #include "foundation/grid/grid_cell_check.h"
 #include "foundation/grid/grid_cell_rich.h"
+#include "foundation/grid/zellen_ablehnung.h"
+#include "platform/tramo/tramo.h"
 
 namespace {
 
@@ -43,11 +49,45 @@ std::string KuerzesteZahl(double wert) {
     return std::string(text, r.ptr);
 }
 
+std::function<void(const std::string&)>& AblehnungsAnzeige() {
+    static std::function<void(const std::string&)> anzeige;
+    return anzeige;
+}
+
+// Why a number cell refuses a typed text, as the message says it; empty when it takes it. A number is
+// read from the whole text, never from its start with the rest dropped ("1O" is no 1); an empty text
+// empties the cell as before, and a text left as the cell showed it is no edit.
+std::string KeineZahl(const CCellTypeInfo& rec, const std::string& text, const std::string& bisher) {
+    const auto meldung = [&text](std::string_view was) {
+        return text + TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CTypedGridCtrl", was);
+    };
+    if (text.find_first_not_of(" \t") == std::string::npos || text == bisher) return {};
+    switch (rec.type) {
+        case GRIDCELL_INT:
+            if (ReadTypedInteger(text)) return {};
+            return ReadTypedNumber(text) ? meldung(" ist keine ganze Zahl. Bitte ändern")
+                                         : meldung(" ist keine Zahl. Bitte ändern");
+        case GRIDCELL_DOUBLE:
+            return ReadTypedNumber(text) ? std::string() : meldung(" ist keine Zahl. Bitte ändern");
+        case GRIDCELL_FORMULA: {
+            if (!rec.formula) return ReadTypedNumber(text) ? std::string() : meldung(" ist keine Zahl. Bitte ändern");
+            CFormulaValue probe = *rec.formula;
+            return SetTypedFormula(probe, text) ? std::string() : meldung(" ist keine Zahl. Bitte ändern");
+        }
+        default:
+            return {};
+    }
+}
+
 bool IsClass(const CGridCellBase* cell, std::string_view name) {
     return cell && name == cell->GetRuntimeClassName();
 }
 
 }  // namespace
+
+void SetTypedCellRefusalDisplay(std::function<void(const std::string& text)> display) {
+    AblehnungsAnzeige() = std::move(display);
+}
 
 CTypedGridCtrl::CTypedGridCtrl() {
     records_.rehash(kRecordBuckets);
@@ -529,6 +569,19 @@ void CTypedGridCtrl::OnEndEditCell(int row, int col, const std::string& text) {
     endEditGuard_ = true;
     CCellTypeInfo* rec = Record(row, col);
     int type = rec ? rec->type : GRIDCELL_TEXT;
+    if (rec != nullptr) {
+        if (const std::string abgelehnt = KeineZahl(*rec, text, GetItemText(row, col)); !abgelehnt.empty()) {
+            // The cell keeps its value and shows it as before the edit.
+            if (type == GRIDCELL_FORMULA && rec->formula)
+                SetItemText(row, col, FormatCellDouble(rec->displayFormat, rec->formula->GetValue()));
+            else if (type == GRIDCELL_DOUBLE && rec->exakt)
+                SetItemText(row, col, rec->exaktText);
+            Invalidate();
+            if (const auto& zeige = AblehnungsAnzeige()) zeige(abgelehnt);
+            endEditGuard_ = false;
+            return;
+        }
+    }
     std::string stored = text;
     if (type == GRIDCELL_DOUBLE) {
         if (std::optional<double> v = ScanCellDouble("%lf", CommasToPoints(text))) {
@@ -541,7 +594,7 @@ void CTypedGridCtrl::OnEndEditCell(int row, int col, const std::string& text) {
         if (!text.empty()) {
             double value = 0.0;
             if (rec->formula) {
-                rec->formula->SetText(text);
+                SetTypedFormula(*rec->formula, text);
                 value = rec->formula->GetValue();
                 SetUnderline(row, col, !rec->formula->IsNumber());
             } else {

@@ -12,6 +12,7 @@
 #include "model/document/kelf_document_parts.h"
 #include "model/document/kelf_dom.h"
 #include "model/document/platten_material.h"
+#include "model/document/zu_lange_listen.h"
 #include "model/kelf_data.h"
 #include "model/kelf_geometrie.h"
 #include "model/kelf_norm_tabelle.h"
@@ -65,6 +66,7 @@ int CKelfData::ReadData(QXDOM_HANDLE doc) {
             const MeldungsSenke melde = [this](const PositionsMeldung& meldung) { Melde(meldung); };
             UngueltigeWerte = kelf::PruefeWertebereiche(input);
             for (std::string& d : kelf::doc::DoppelteNummern(input)) UngueltigeWerte.push_back(std::move(d));
+            for (std::string& l : kelf::doc::ZuLangeListen(input)) UngueltigeWerte.push_back(std::move(l));
             ExpositionsKlassen.ReadData(input);
             if (!anmerkungenInEinstellungen) kelf::doc::LeseAnmerkungen(*this, input);
             if (const QXDOM_HANDLE e = FindUnique(input, "system"))

@@ -3,21 +3,24 @@
 // standard error: with --verbose every box as "[caption, icon] text (buttons ->
 // answer)", else only its text, once per text, as "kelf: text" ("kelf: Warnung:
 // text", "kelf: Fehler: text", "kelf: Hinweis: text" by its icon). Install() answers every box with its
-// default (or a queued answer) and echoes it so.
+// default (or a queued answer) and echoes it so; `also`, when given, sees every box first.
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/ui/message_service.h"
 
 namespace ui {
 
-inline void InstallMessageEcho(bool transcript) {
+inline void InstallMessageEcho(bool transcript, std::function<void(const MessageRecord&)> also = {}) {
     MessageService& s = MessageService::instance();
     auto gezeigt = std::make_shared<std::set<std::string>>();
-    s.setObserver([transcript, gezeigt](const MessageRecord& r) {
+    s.setObserver([transcript, gezeigt, also = std::move(also)](const MessageRecord& r) {
+        if (also) also(r);
         const char* icon = r.icon == MsgIcon::Error         ? "Fehler"
                            : r.icon == MsgIcon::Warning     ? "Warnung"
                            : r.icon == MsgIcon::Information ? "Hinweis"

@@ -87,7 +87,8 @@ TEST_F(SystemKelf, RefusedThicknessSavesTheExampleUnchanged) {
     const fs::path rund = Kopie("rund.qxx");
     ASSERT_EQ(Input(rund, "tab 2\nok\n"), 0) << Ausgabe();
     const fs::path falsch = Kopie("falsch.qxx");
-    // Not a number: refused, the dialog stays open and the script cancels it.
+    // Not a number: refused, the dialog stays open and the script cancels it; the refusal fails the
+    // line that opened the dialog, so the script's "ok" saves nothing.
     ASSERT_EQ(Input(falsch,
                     "tab 2\n"
                     "dialog CPlattenParameter\n"
@@ -97,9 +98,9 @@ TEST_F(SystemKelf, RefusedThicknessSavesTheExampleUnchanged) {
                     "end\n"
                     "press 14156\n"
                     "ok\n"),
-              0)
+              1)
         << Ausgabe();
-    EXPECT_NE(Ausgabe().find("dick ist keine Zahl"), std::string::npos) << Ausgabe();
+    EXPECT_NE(Ausgabe().find("Skript Zeile 7: Meldung \"dick ist keine Zahl"), std::string::npos) << Ausgabe();
     EXPECT_EQ(Zeilen(rund), Zeilen(falsch));
 }
 

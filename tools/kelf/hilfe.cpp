@@ -186,6 +186,8 @@ constexpr std::string_view kWemo = R"TXT(Aufruf: kelf wemo DATEI.qxx [--print DO
 Rechnet das Berechnungsdokument (Vortext) der Position nach, mit den Wertübernahmen aus
 anderen Positionen, und speichert es. Schreibt die Befehle ("Befehl:"), die Hinweise
 ("Hinweis:") und die übernommenen Werte ("Übernommen:") auf die Standardausgabe.
+Ändert sich nichts, bleibt die Datei unverändert (und ihre Ergebnisse gültig); eine
+Änderung wird gemeldet, ebenso, dass die Ergebnisse danach nicht mehr zur Eingabe passen.
   --print DOKUMENT.rtf   druckt das nachgerechnete Dokument in diese Datei
 
 Ausgänge: 0 erledigt, 1 fehlgeschlagen, 2 falscher Aufruf.
@@ -215,7 +217,8 @@ aus und speichert bei "ok". Leere Zeilen und Zeilen mit # am Anfang zählen nich
   cell ID R C [TEXT]    Zelle (R, C) der Tabelle ID: Listeneintrag TEXT wählen, Kästchen setzen
                         (0 aus, sonst an), Knopf klicken (ohne TEXT) oder TEXT tippen
   answer A              das nächste Meldungsfenster beantworten: yes, no, ok, cancel, retry,
-                        abort, ignore
+                        abort, ignore; eine Meldung nur mit OK, die kein answer beantwortet
+                        (etwa "1O ist keine Zahl. Bitte ändern"), lässt ihre Zeile scheitern
   dialog KLASSE         die Zeilen bis "end" bedienen den nächsten modalen Dialog dieser
     ...                 Klasse: set, select, tree, cell, press wie oben, file PFAD (der Pfad
                         im Dateidialog "CFileDialog"), ok, cancel; eine Zeile,

@@ -15,6 +15,7 @@ namespace kelf {
 
 namespace {
 
+// A whole number written alone: "1O" or "14O14" is no number at all, never 1 or 14.
 bool Zahl(const std::string& text, int& wert) {
     std::istringstream in(text);
     return static_cast<bool>(in >> wert) && in.eof();
@@ -83,6 +84,19 @@ bool DialogeFehlerfrei(const Modul& m, std::ostream& err) {
     return false;
 }
 
+// A box with only an OK button that the script did not answer ("answer ok" before the line) fails the
+// line: the dialog refused what the line typed ("1O ist keine Zahl. Bitte ändern"), dropped it or
+// changed it, and a script that goes on would save what nobody meant.
+bool KeineUnerwarteteMeldung(const Modul& m, int nr, std::ostream& err) {
+    char text[512] = {};
+    const int offen = m.messageUnanswered(text, sizeof text);
+    if (offen == 0) return true;
+    err << "kelf: Skript Zeile " << nr << ": Meldung \"" << text << "\"";
+    if (offen > 1) err << " (und " << offen - 1 << " weitere)";
+    err << "; eine erwartete Meldung bestätigt \"answer ok\" vor der Zeile\n";
+    return false;
+}
+
 // Before "ok" saves: a block whose dialog never opened was not carried out either.
 bool AlleDialogeGespielt(const Modul& m, int nr, std::ostream& err) {
     if (!DialogeFehlerfrei(m, err)) return false;
@@ -123,6 +137,8 @@ private:
 // Runs the script on the dialog; the message of a failed line goes to `err`.
 Ende Ausfuehren(const Modul& m, U32 dlg, U32 vorschau, std::istream& skript, std::ostream& err) {
     TabProtokoll tabs(m, vorschau, Gespraechig(), err);
+    // What opening the position showed is no answer to a line of the script.
+    m.messageUnanswered(nullptr, 0);
     std::string zeile;
     int nr = 0;
     const auto weiter = [&](std::string& z) {
@@ -165,28 +181,27 @@ Ende Ausfuehren(const Modul& m, U32 dlg, U32 vorschau, std::istream& skript, std
         } else if (befehl == "dialog") {
             // The lines up to "end" answer the next modal dialog of the class.
             if (arg.empty() || !rest.empty()) return fehler("\"dialog\" erwartet einen Klassennamen");
-            // Padded with empty lines, so that a failed action reports its line of this script.
-            std::string block(static_cast<std::size_t>(nr), '\n'), innen;
+            // The block's first line is the next of this script: a failed action names its line here.
+            const int erste = nr + 1;
+            std::string block, innen;
             bool ende = false;
             while (!ende && std::getline(skript, innen)) {
                 ++nr;
                 std::istringstream z(innen);
                 std::string wort;
                 ende = (z >> wort) && wort == "end";
-                if (!ende)
-                    block += innen + "\n";
-                else
-                    block += "\n";
+                if (!ende) block += innen + "\n";
             }
             if (!ende) return fehler("\"dialog " + arg + "\" ohne \"end\"");
-            if (m.modalScript(arg.c_str(), block.c_str()) != 1)
+            if (m.modalScript(arg.c_str(), block.c_str(), erste) != 1)
                 return fehler("unbekannte Aktion im Dialog " + arg);
         } else if (befehl == "cell") {
             // cell ID ROW COL TEXT: the text may be empty (a button cell).
             std::istringstream zelle(rest);
             int row = 0, col = 0;
-            std::string text;
-            if (!Zahl(arg, id) || !(zelle >> row >> col))
+            std::string text, zeilenText, spaltenText;
+            if (!Zahl(arg, id) || !(zelle >> zeilenText >> spaltenText) || !Zahl(zeilenText, row) ||
+                !Zahl(spaltenText, col))
                 return fehler("keine Zelle \"" + arg + " " + rest + "\"");
             std::getline(zelle >> std::ws, text);
             if (m.dlgSetCell(dlg, id, row, col, text.c_str()) != 1)
@@ -220,7 +235,7 @@ Ende Ausfuehren(const Modul& m, U32 dlg, U32 vorschau, std::istream& skript, std
         } else {
             return fehler("unbekannte Aktion \"" + befehl + "\"");
         }
-        if (!DialogeFehlerfrei(m, err)) return Ende::Fehler;
+        if (!DialogeFehlerfrei(m, err) || !KeineUnerwarteteMeldung(m, nr, err)) return Ende::Fehler;
     }
     return Ende::Abbruch;
 }

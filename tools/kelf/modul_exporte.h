@@ -39,7 +39,8 @@ struct Modul {
     int (*dlgSelect)(U32, int, const char*) = nullptr;
     int (*dlgSelectTree)(U32, int, const char*) = nullptr;
     int (*messageAnswer)(const char*) = nullptr;
-    int (*modalScript)(const char*, const char*) = nullptr;
+    int (*messageUnanswered)(char*, int) = nullptr;
+    int (*modalScript)(const char*, const char*, int) = nullptr;
     int (*modalScriptFailure)(char*, int) = nullptr;
     int (*modalScriptUnplayed)(char*, int) = nullptr;
     int (*previewCommand)(U32, int) = nullptr;
@@ -71,7 +72,7 @@ struct Modul {
                f(currentTab, "kelfDlgCurrentTab") && f(dlgSetText, "kelfDlgSetText") &&
                f(dlgClick, "kelfDlgClick") && f(dlgSetCell, "kelfDlgSetCell") &&
                f(dlgSelect, "kelfDlgSelect") && f(dlgSelectTree, "kelfDlgSelectTree") &&
-               f(messageAnswer, "kelfMessageAnswer") && f(modalScript, "kelfModalScript") &&
+               f(messageAnswer, "kelfMessageAnswer") && f(messageUnanswered, "kelfMessageUnanswered") && f(modalScript, "kelfModalScriptAt") &&
                f(modalScriptFailure, "kelfModalScriptFailure") &&
                f(modalScriptUnplayed, "kelfModalScriptUnplayed") && f(previewCommand, "kelfPreviewCommand") &&
                f(previewClick, "kelfPreviewClick") && f(previewDoubleClick, "kelfPreviewDoubleClick") &&

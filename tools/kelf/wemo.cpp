@@ -1,5 +1,6 @@
 #include "tools/kelf/wemo.h"
 
+#include <array>
 #include <filesystem>
 
 #include "common/calcdoc/formula_engine.h"
@@ -11,6 +12,19 @@
 #include "tools/kelf/rechendokument_pruefung.h"
 
 namespace kelf {
+
+namespace {
+
+using Abdruck = std::array<unsigned char, 16>;
+
+// The fingerprint of an element with everything below it.
+Abdruck AbdruckVon(QXDOM_HANDLE element) {
+    Abdruck a{};
+    QXDOM_GetFingerPrint(element, a.data());
+    return a;
+}
+
+}  // namespace
 
 int Wemo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty() || (args.size() != 1 && !(args.size() == 3 && args[1] == "--print"))) {
@@ -45,6 +59,12 @@ int Wemo(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         position.m_hDoc = 0;
         return 1;
     }
+    // What the file holds now, to tell a run that changes nothing from one that does.
+    const QXDOM_HANDLE root = QXDOM_GetRootElement(doc);
+    const QXDOM_HANDLE input = QXDOM_FindFirstChild(root, "input");
+    const bool hatteDokument = QXDOM_FindFirstChild(input, "Wemo") != 0;
+    const bool ergebnisseGueltig = position.IsInputChanged() == 0;
+    const Abdruck vorher = AbdruckVon(root);
     {
         SubDlg editor;
         editor.document = &document;
@@ -64,13 +84,27 @@ int Wemo(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     // Only the position's common parts (variable definitions, export values,
     // the calculation document) are written; its model stays as stored.
     position.CBaseData::WriteData(doc);
-    const bool saved = QXDOM_SaveDoc(doc) == 1;
+    // The editor opens the empty template where the position held no document: nothing to add.
+    if (!hatteDokument && document.isEmpty != 0)
+        if (const QXDOM_HANDLE neu = QXDOM_FindFirstChild(input, "Wemo")) QXDOM_DeleteElement(neu);
+    if (AbdruckVon(root) == vorher) {
+        // Unchanged, the file is not written: its results stay as valid as they were.
+        err << "kelf wemo: keine Änderung, " << path << " bleibt unverändert\n";
+    } else {
+        const bool jetztVeraltet = ergebnisseGueltig && position.IsInputChanged() != 0;
+        const bool saved = QXDOM_SaveDoc(doc) == 1;
+        if (!saved) {
+            QXDOM_CloseDoc(doc);
+            position.m_hDoc = 0;
+            err << "kelf wemo: " << path << " kann nicht gespeichert werden\n";
+            return 1;
+        }
+        err << "kelf wemo: " << path << " geändert";
+        if (jetztVeraltet) err << "; die Ergebnisse passen nicht mehr zur Eingabe (neu berechnen: kelf calc)";
+        err << "\n";
+    }
     QXDOM_CloseDoc(doc);
     position.m_hDoc = 0;
-    if (!saved) {
-        err << "kelf wemo: " << path << " kann nicht gespeichert werden\n";
-        return 1;
-    }
     if (args.size() == 3) {
         CRtfData printed;
         printed.Copy(document.rtfData);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
+#include <vector>
 
 #include "foundation/expr/variable_table.h"
 #include "foundation/grid/cell_format.h"
@@ -9,6 +11,7 @@
 #include "foundation/grid/grid_cell_check.h"
 #include "foundation/grid/grid_cell_rich.h"
 #include "foundation/grid/grid_test_driver.h"
+#include "foundation/grid/zellen_ablehnung.h"
 #include "tests/foundation/grid/grid_fixture.h"
 
 namespace {
@@ -93,9 +96,59 @@ TEST_F(TypedGridTest, DoubleCellWithFactorAndDecimalComma) {
     EXPECT_EQ(grid.GetItemText(1, 1), "30.50 [cm]");
     EXPECT_DOUBLE_EQ(grid.GetCellDouble(1, 1), 0.305);  // 30.5 cm / 100
 
-    ASSERT_TRUE(gridtest::EditCell(grid, 1, 1, "abc"));
-    EXPECT_EQ(grid.GetItemText(1, 1), "abc");  // kept as typed
-    EXPECT_EQ(grid.GetCellDouble(1, 1), 0.0);
+}
+
+// A text that is not one number is refused by every number cell and the display told why; the cell
+// keeps its value and shows it as before. Never is the number at the start of the text taken and the
+// rest dropped ("1O" was read as 1, "12.5.3" as 12.5).
+TEST_F(TypedGridTest, NumberCellsRefuseTextsThatAreNotOneNumber) {
+    std::vector<std::string> gezeigt;
+    SetTypedCellRefusalDisplay([&gezeigt](const std::string& t) { gezeigt.push_back(t); });
+    grid.SetCellType(1, 1, GRIDCELL_DOUBLE);
+    grid.SetCellFormat(1, 1, "%lf", "%.2lf [cm]", 100.0);
+    grid.SetCellDouble(1, 1, 0.25);
+    grid.SetCellType(1, 2, GRIDCELL_INT);
+    grid.SetCellFormat(1, 2, "%ld", "%ld", 1.0);
+    grid.SetCellInt(1, 2, 2);
+    CVariableTable table;
+    CFormulaValue start(4.0);
+    start.SetVariableTable(table);
+    grid.SetCellType(1, 3, GRIDCELL_FORMULA);
+    grid.SetCellFormat(1, 3, "%lf", "%.3lf m", 1.0);
+    grid.SetCellFormula(1, 3, start);
+    const std::string vorher[] = {grid.GetItemText(1, 1), grid.GetItemText(1, 2), grid.GetItemText(1, 3)};
+    for (const std::string text : {"abc", "1O", "0x10", "12.5.3", "4O", "25cm", "nan", "-inf", "1e999"}) {
+        // A formula cell takes a name as an expression to be evaluated once it is defined.
+        for (int col = 1; col <= (text == "abc" ? 2 : 3); ++col) {
+            SCOPED_TRACE(text + " in Spalte " + std::to_string(col));
+            gezeigt.clear();
+            ASSERT_TRUE(gridtest::EditCell(grid, 1, col, text));
+            ASSERT_EQ(gezeigt.size(), 1u);
+            EXPECT_EQ(gezeigt[0], text + " ist keine Zahl. Bitte ändern");
+            EXPECT_EQ(grid.GetItemText(1, col), vorher[col - 1]);
+        }
+    }
+    EXPECT_DOUBLE_EQ(grid.GetCellDouble(1, 1), 0.25);
+    EXPECT_EQ(grid.GetCellInt(1, 2), 2);
+    EXPECT_DOUBLE_EQ(grid.GetCellFormula(1, 3).GetValue(), 4.0);
+    // A number that is not whole in a whole-number cell; an expression that gives no finite number.
+    gezeigt.clear();
+    ASSERT_TRUE(gridtest::EditCell(grid, 1, 2, "2.5"));
+    ASSERT_TRUE(gridtest::EditCell(grid, 1, 3, "2^2000"));
+    EXPECT_EQ(gezeigt, (std::vector<std::string>{"2.5 ist keine ganze Zahl. Bitte ändern",
+                                                 "2^2000 ist keine Zahl. Bitte ändern"}));
+    // Sound texts go in as before: blanks around, a decimal comma, an expression, a name not yet defined.
+    gezeigt.clear();
+    ASSERT_TRUE(gridtest::EditCell(grid, 1, 1, " 30,5 "));
+    ASSERT_TRUE(gridtest::EditCell(grid, 1, 2, "+7"));
+    EXPECT_DOUBLE_EQ(grid.GetCellDouble(1, 1), 0.305);
+    EXPECT_EQ(grid.GetCellInt(1, 2), 7);
+    ASSERT_TRUE(gridtest::EditCell(grid, 1, 3, "2*1,5"));
+    EXPECT_DOUBLE_EQ(grid.GetCellFormula(1, 3).GetValue(), 3.0);
+    ASSERT_TRUE(gridtest::EditCell(grid, 1, 3, "l/2"));
+    EXPECT_FALSE(grid.GetCellFormula(1, 3).IsNumber());
+    EXPECT_TRUE(gezeigt.empty());
+    SetTypedCellRefusalDisplay({});
 }
 
 TEST_F(TypedGridTest, ReadOnlyDoubleCellKeepsItsUnitsWhenNoEditorOpens) {

@@ -1,0 +1,123 @@
+// Typing errors through `kelf input`, as an engineer makes them: a number is read from the whole text
+// or refused with the dialog's message, never cut at its first non-digit ("1O" was saved as 1); a line
+// the dialog refuses fails the script with exit 1 and leaves the position byte for byte; dialog blocks
+// cost the same each however long the script is.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "platform/qxdom/qxdom.h"
+#include "tests/tools/kelf/kelf_programm.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Tippfehler : public kelftest::KelfProgramm {
+protected:
+    // The script refused: exit 1, the message naming the text, the position as it was.
+    void Abgelehnt(const std::string& skript, const std::string& erwartet) {
+        const fs::path pos = Beispiel("deckenplatte.qxx", "tippfehler.qxx");
+        const std::string vorher = kelftest::LiesText(pos);
+        const kelftest::Lauf l = Skript(pos, skript);
+        EXPECT_EQ(l.rc, 1) << l.err;
+        EXPECT_NE(l.err.find(erwartet), std::string::npos) << l.err;
+        EXPECT_TRUE(kelftest::LiesText(pos) == vorher) << "die Position wurde geändert";
+    }
+};
+
+// Every kind of number cell and the plate dialog's edit, with the typos that used to be cut: a letter
+// O for a zero, a hexadecimal form, two decimal points, and the words for values no slab can have.
+TEST_F(Tippfehler, EinTextDerKeineZahlIstWirdAbgelehntUndNichtsGespeichert) {
+    const struct {
+        const char* was;
+        std::string vor, nach;  // the script around the typed text
+    } felder[] = {
+        {"Lastwert (Formelzelle)", "tab 5\ncell 14070 1 4 ", "\nok\n"},
+        {"Lastfall (Ganzzahlzelle)", "tab 5\ncell 14070 2 1 ", "\nok\n"},
+        {"x eines Punkts (Formelzelle)", "tab 2\npress 14249\ncell 14032 1 1 ", "\nok\n"},
+        {"Bettungsmodul", "tab 4\ncell 14296 1 1 Baugrund\ncell 14296 1 4 ", "\ncell 14296 1 5 1\nok\n"},
+        {"Plattendicke (Dialog)", "tab 2\ndialog CPlattenParameter\nset 14014 ", "\nok\ncancel\nend\npress 14156\nok\n"},
+    };
+    for (const auto& f : felder) {
+        for (const std::string text : {"1O", "0x10", "12.5.3", "4O", "2OOOO", "nan", "inf", "-Infinity", "1e999"}) {
+            SCOPED_TRACE(std::string(f.was) + ": " + text);
+            Abgelehnt(f.vor + text + f.nach, text + " ist keine");
+        }
+    }
+}
+
+// The sound texts of the same cells still go in: a decimal comma, blanks around, an expression.
+TEST_F(Tippfehler, GanzeZahlenUndFormelnWerdenGenommen) {
+    const fs::path pos = Beispiel("deckenplatte.qxx", "richtig.qxx");
+    const kelftest::Lauf l = Skript(pos,
+                                    "tab 5\n"
+                                    "cell 14070 1 4 2,5\n"
+                                    "cell 14070 2 4 2*1,5\n"
+                                    "ok\n");
+    ASSERT_EQ(l.rc, 0) << l.err;
+    const QXDOM_HANDLE doc = QXDOM_OpenDoc(pos.string());
+    ASSERT_NE(doc, 0u);
+    const QXDOM_HANDLE belastung =
+        QXDOM_FindFirstChild(QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "input"), "Belastung");
+    std::vector<double> werte;
+    for (QXDOM_HANDLE e = QXDOM_FindFirstChild(belastung, "LastDaten"); e != 0; e = QXDOM_FindNextChild(e, "LastDaten"))
+        werte.push_back(QXDOM_GetDouble(e, "Pza"));
+    QXDOM_CloseDoc(doc);
+    EXPECT_EQ(werte, (std::vector<double>{2.5, 3.0}));
+}
+
+// A line the dialog refuses fails the script even where the script goes on and says "ok": the load
+// that would open load case 7 while 3 … 6 hold nothing, and a load case typed into a row of a load
+// and refused. An expected message confirmed with "answer ok" lets the script go on.
+TEST_F(Tippfehler, EineAbgelehnteZeileLaesstDasSkriptScheitern) {
+    // The example has load cases 1 and 2; the entry row is 3.
+    Abgelehnt("tab 5\ncell 14070 3 1 7\ncell 14070 3 3 Flächenlast\ncell 14070 3 4 1,5\ncell 14070 3 6 1\nok\n",
+              "Skript Zeile 5");
+    Abgelehnt("tab 5\ncell 14070 2 1 7\nok\n", "Skript Zeile 2");
+    // The plate dialog refusing 0 cm: the dialog stays open, the script cancels it and says ok.
+    Abgelehnt("tab 2\ndialog CPlattenParameter\nset 14014 0\nok\ncancel\nend\npress 14156\nok\n", "Skript Zeile 7");
+
+    const fs::path pos = Beispiel("deckenplatte.qxx", "bestaetigt.qxx");
+    const std::string vorher = kelftest::LiesText(pos);
+    const kelftest::Lauf l = Skript(pos, "tab 5\nanswer ok\ncell 14070 2 1 7\nok\n");
+    EXPECT_EQ(l.rc, 0) << l.err;
+    EXPECT_TRUE(kelftest::LiesText(pos) == vorher) << "der abgelehnte Lastfall wurde gespeichert";
+}
+
+// Control, row and column numbers of the script are read whole as well.
+TEST_F(Tippfehler, NummernImSkriptWerdenGanzGelesen) {
+    Abgelehnt("tab 5\ncell 14070 1 4x 3\nok\n", "keine Zelle");
+    Abgelehnt("tab 5\ncell 14070 1O 4 3\nok\n", "keine Zelle");
+    Abgelehnt("tab 2\ndialog CPlattenParameter\nset 14O14 30\nok\nend\npress 14156\nok\n", "unbekannte Aktion");
+}
+
+// Dialog blocks cost the same each however many come before them: twice the blocks take about twice
+// the time, not four times (each block used to be padded with one empty line per line before it).
+// The blocks answer a dialog that never opens, and the script ends with "cancel".
+TEST_F(Tippfehler, DialogBloeckeInLinearerZeit) {
+    // The shorter of two runs, so that a busy machine's pauses count less.
+    const auto dauer = [this](int bloecke) {
+        std::string skript = "tab 2\n";
+        for (int i = 0; i < bloecke; ++i) skript += "dialog CPlattenParameter\nset 14014 20\nok\nend\n";
+        skript += "cancel\n";
+        const fs::path pos = Beispiel("deckenplatte.qxx", "bloecke.qxx");
+        double kuerzeste = 1e9;
+        for (int lauf = 0; lauf < 2; ++lauf) {
+            const auto start = std::chrono::steady_clock::now();
+            const kelftest::Lauf l = Skript(pos, skript);
+            const std::chrono::duration<double> d = std::chrono::steady_clock::now() - start;
+            EXPECT_EQ(l.rc, 0) << l.err.substr(0, 2000);
+            kuerzeste = std::min(kuerzeste, d.count());
+        }
+        return kuerzeste;
+    };
+    const double leer = dauer(0), klein = dauer(20000), gross = dauer(80000);
+    // Linear: the blocks' part grows 4 times; quadratic it grew 16 times (20,000 blocks took 125 s).
+    EXPECT_LT((gross - leer) / std::max(klein - leer, 0.1), 8.0) << leer << " s, " << klein << " s, " << gross << " s";
+}
+
+}  // namespace
