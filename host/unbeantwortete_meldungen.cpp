@@ -26,7 +26,9 @@ void MeldungGezeigt(const ui::MessageRecord& meldung) {
     const std::size_t offen = ui::MessageService::instance().pendingAnswers();
     const bool beantwortet = offen < s.vorgemerkt;
     s.vorgemerkt = offen;
-    if (!beantwortet && meldung.buttons == ui::MsgButtons::Ok && s.texte.size() < kHoechstens)
+    // A hint ("Hinweis") tells what to do next and refuses nothing.
+    if (!beantwortet && meldung.buttons == ui::MsgButtons::Ok && meldung.icon != ui::MsgIcon::Information &&
+        s.texte.size() < kHoechstens)
         s.texte.push_back(meldung.text);
 }
 

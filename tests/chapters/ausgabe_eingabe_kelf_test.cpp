@@ -168,7 +168,8 @@ TEST_F(AusgabeKapitelKelf, AllChaptersBringThe3DPictures) {
 }
 
 // A 2D picture item's display settings with the view selection of the picture: size and zoom window
-// typed in (a decimal comma accepted); an empty window is refused and the dialog stays open.
+// typed in (a decimal comma accepted); an empty window is refused and the dialog stays open (the
+// script expects the refusal: "answer ok" confirms it).
 TEST_F(AusgabeKapitelKelf, PictureViewSelectionGoesWithThePicture) {
     ASSERT_EQ(
         Input(
@@ -178,6 +179,7 @@ TEST_F(AusgabeKapitelKelf, PictureViewSelectionGoesWithThePicture) {
             "set 14405 3,5\nok\n"
             "end\n"
             "dialog CKelfEinstellungen\npress 14207\nok\nend\n"
+            "answer ok\n"
             "check 14233 Ergebnisdaten\\Schnittgrößen/Verformung\\Moment mxx\\2D-Grafik für markierte LF/LK\n"
             "ok\n"),
         0)

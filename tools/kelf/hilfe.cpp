@@ -217,8 +217,9 @@ aus und speichert bei "ok". Leere Zeilen und Zeilen mit # am Anfang zählen nich
   cell ID R C [TEXT]    Zelle (R, C) der Tabelle ID: Listeneintrag TEXT wählen, Kästchen setzen
                         (0 aus, sonst an), Knopf klicken (ohne TEXT) oder TEXT tippen
   answer A              das nächste Meldungsfenster beantworten: yes, no, ok, cancel, retry,
-                        abort, ignore; eine Meldung nur mit OK, die kein answer beantwortet
-                        (etwa "1O ist keine Zahl. Bitte ändern"), lässt ihre Zeile scheitern
+                        abort, ignore; eine Meldung nur mit OK (außer einem Hinweis), die kein
+                        answer beantwortet ("1O ist keine Zahl. Bitte ändern"), lässt ihre
+                        Zeile scheitern
   dialog KLASSE         die Zeilen bis "end" bedienen den nächsten modalen Dialog dieser
     ...                 Klasse: set, select, tree, cell, press wie oben, file PFAD (der Pfad
                         im Dateidialog "CFileDialog"), ok, cancel; eine Zeile,

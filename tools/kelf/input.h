@@ -24,8 +24,8 @@
 //                   its text or its index from 0 (a multiple-selection list adds it)
 //   tree ID PATH    select the item of tree ID by its path of texts ("A\B")
 //   answer A        answer the next message box: yes, no, ok, cancel, retry, abort, ignore;
-//                   a box with only an OK button that no answer was queued for fails
-//                   the line that made it (a refused text: "1O ist keine Zahl. Bitte ändern")
+//                   a box with only an OK button (a hint aside) that no answer was queued
+//                   for fails the line that made it ("1O ist keine Zahl. Bitte ändern")
 //   preview command ID   a tool-bar command of the preview's 2D page (44001 ... 44033)
 //   preview click X Y    a click into the 2D graph at (X, Y) in m ("2.5")
 //   preview dblclick X Y a double click there (the click, then the edit of what it picked)

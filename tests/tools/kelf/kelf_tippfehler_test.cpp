@@ -6,9 +6,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/os/process.h"
 #include "platform/qxdom/qxdom.h"
 #include "tests/tools/kelf/kelf_programm.h"
 
@@ -29,8 +33,34 @@ protected:
     }
 };
 
+// One refused script in a folder of its own, so that the cases of a table run side by side.
+struct Fall {
+    std::string name, skript, erwartet;
+    kelftest::Lauf lauf;
+    bool unveraendert = false;
+};
+
+void Fuehre(Fall& f, const fs::path& ordner, const fs::path& beispiel) {
+    fs::create_directories(ordner);
+    const fs::path pos = ordner / "p.qxx";
+    fs::copy_file(beispiel, pos, fs::copy_options::overwrite_existing);
+    std::ofstream(ordner / "s.txt", std::ios::binary) << f.skript;
+    os::RunOptions o;
+    o.timeout = std::chrono::seconds(120);
+    o.stdoutFile = (ordner / "aus.txt").string();
+    o.stderrFile = (ordner / "err.txt").string();
+    f.lauf.rc = os::RunProcess({"env", "-u", "KELF_DATA_DIR", "-u", "KELF_SOURCE_DIR", "TMPDIR=" + ordner.string(),
+                                "KELF_CONFIG_HOME=" + (ordner / "home").string(),
+                                KELF_TOOL_PATH, "input", pos.string(), "--script", (ordner / "s.txt").string()},
+                               o)
+                    .exitCode;
+    f.lauf.err = kelftest::LiesText(ordner / "err.txt");
+    f.unveraendert = kelftest::LiesText(pos) == kelftest::LiesText(beispiel);
+}
+
 // Every kind of number cell and the plate dialog's edit, with the typos that used to be cut: a letter
 // O for a zero, a hexadecimal form, two decimal points, and the words for values no slab can have.
+// Each is refused: exit 1, the message naming the text, the position byte for byte.
 TEST_F(Tippfehler, EinTextDerKeineZahlIstWirdAbgelehntUndNichtsGespeichert) {
     const struct {
         const char* was;
@@ -42,11 +72,23 @@ TEST_F(Tippfehler, EinTextDerKeineZahlIstWirdAbgelehntUndNichtsGespeichert) {
         {"Bettungsmodul", "tab 4\ncell 14296 1 1 Baugrund\ncell 14296 1 4 ", "\ncell 14296 1 5 1\nok\n"},
         {"Plattendicke (Dialog)", "tab 2\ndialog CPlattenParameter\nset 14014 ", "\nok\ncancel\nend\npress 14156\nok\n"},
     };
-    for (const auto& f : felder) {
-        for (const std::string text : {"1O", "0x10", "12.5.3", "4O", "2OOOO", "nan", "inf", "-Infinity", "1e999"}) {
-            SCOPED_TRACE(std::string(f.was) + ": " + text);
-            Abgelehnt(f.vor + text + f.nach, text + " ist keine");
-        }
+    std::vector<Fall> faelle;
+    for (const auto& f : felder)
+        for (const std::string text : {"1O", "0x10", "12.5.3", "4O", "2OOOO", "nan", "inf", "-Infinity", "1e999"})
+            faelle.push_back({std::string(f.was) + ": " + text, f.vor + text + f.nach, text + " ist keine", {}, false});
+    constexpr std::size_t kNebeneinander = 4;
+    for (std::size_t a = 0; a < faelle.size(); a += kNebeneinander) {
+        std::vector<std::thread> laeufe;
+        for (std::size_t i = a; i < std::min(a + kNebeneinander, faelle.size()); ++i)
+            laeufe.emplace_back(Fuehre, std::ref(faelle[i]), Pfad("fall" + std::to_string(i)),
+                                quelle_ / "examples" / "deckenplatte.qxx");
+        for (std::thread& t : laeufe) t.join();
+    }
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(f.lauf.rc, 1) << f.lauf.err;
+        EXPECT_NE(f.lauf.err.find(f.erwartet), std::string::npos) << f.lauf.err;
+        EXPECT_TRUE(f.unveraendert) << "die Position wurde geändert";
     }
 }
 
