@@ -297,8 +297,8 @@ KELF_EXPORT int kelfMessageAnswer(const char* answer) {
         0);
 }
 
-// How many boxes with only an OK button, hints aside, nobody answered since the last call; the first one's text in
-// `text` (cut to `size` bytes with its terminating zero).
+// How many boxes with only an OK button, hints aside, nobody answered since the last call; the first one's
+// text in `text` (cut to `size` bytes with its terminating zero).
 KELF_EXPORT int kelfMessageUnanswered(char* text, int size) {
     return Geschuetzt(
         [&] {

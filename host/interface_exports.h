@@ -79,7 +79,7 @@ int kelfDlgSelectTree(std::uint32_t dialog, int controlId, const char* path);
 int kelfMessageAnswer(const char* answer);
 
 // How many boxes with only an OK button, hints aside, nobody answered since the last call (a refusal
-// such as "1O ist keine Zahl. Bitte ändern", a warning, an error); the first one's text in `text`, cut to `size`
-// bytes with its terminating zero. The count is cleared by the call.
+// such as "1O ist keine Zahl. Bitte ändern", a warning, an error); the first one's text in `text`, cut to
+// `size` bytes with its terminating zero. The count is cleared by the call.
 int kelfMessageUnanswered(char* text, int size);
 }

@@ -406,8 +406,9 @@ bool CKelfDlg::SetData(QXDOM_HANDLE doc) {
         gelesen ? kelf::doc::ZuLangeListen(QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "input"))
                 : std::vector<std::string>();
     if (!zuLang.empty()) {
-        std::string text = TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfDlg",
-                                           "Die Position kann nicht bearbeitet werden, ohne Eingaben zu verlieren:");
+        std::string text =
+            TRAMO_Translate("Vomo Eingabe", "morv_i_kelf", "CKelfDlg",
+                            "Die Position kann nicht bearbeitet werden, ohne Eingaben zu verlieren:");
         for (const std::string& z : zuLang) text += "\n" + z;
         kelf::ZeigeDateifehler(text);
     }

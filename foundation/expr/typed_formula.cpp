@@ -24,9 +24,8 @@ bool SetTypedFormula(CFormulaValue& value, std::string_view input) {
     // A leading number followed by what is no expression: SetText would drop the rest.
     if (!evaluated && ReadNumberPrefix(copy)) return false;
     const std::vector<CFormulaError>& errors = table.GetErrors();
-    if (!evaluated && std::any_of(errors.begin(), errors.end(), [](const CFormulaError& e) {
-            return e.code == formula_code::kBadNumber;
-        }))
+    if (!evaluated && std::any_of(errors.begin(), errors.end(),
+                                  [](const CFormulaError& e) { return e.code == formula_code::kBadNumber; }))
         return false;
     value.SetText(input);
     return true;

@@ -70,7 +70,8 @@ std::string KeineZahl(const CCellTypeInfo& rec, const std::string& text, const s
         case GRIDCELL_DOUBLE:
             return ReadTypedNumber(text) ? std::string() : meldung(" ist keine Zahl. Bitte ändern");
         case GRIDCELL_FORMULA: {
-            if (!rec.formula) return ReadTypedNumber(text) ? std::string() : meldung(" ist keine Zahl. Bitte ändern");
+            if (!rec.formula)
+                return ReadTypedNumber(text) ? std::string() : meldung(" ist keine Zahl. Bitte ändern");
             CFormulaValue probe = *rec.formula;
             return SetTypedFormula(probe, text) ? std::string() : meldung(" ist keine Zahl. Bitte ändern");
         }

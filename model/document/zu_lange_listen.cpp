@@ -10,11 +10,13 @@ std::vector<std::string> ZuLangeListen(QXDOM_HANDLE input) {
     const QXDOM_HANDLE system = dom::FindUnique(input, "system");
     const QXDOM_HANDLE regionen = system != 0 ? dom::FindUnique(system, "RegionsDaten") : 0;
     if (regionen == 0) return meldungen;
-    for (QXDOM_HANDLE r = QXDOM_FindFirstChild(regionen, "Region"); r != 0; r = QXDOM_FindNextChild(r, "Region")) {
+    for (QXDOM_HANDLE r = QXDOM_FindFirstChild(regionen, "Region"); r != 0;
+         r = QXDOM_FindNextChild(r, "Region")) {
         const QXDOM_HANDLE rand = QXDOM_FindFirstChild(r, "RegionsLinien");
         if (rand == 0) continue;
         std::size_t linien = 0;
-        for (QXDOM_HANDLE l = QXDOM_FindFirstChild(rand, "LinienNr"); l != 0; l = QXDOM_FindNextChild(l, "LinienNr"))
+        for (QXDOM_HANDLE l = QXDOM_FindFirstChild(rand, "LinienNr"); l != 0;
+             l = QXDOM_FindNextChild(l, "LinienNr"))
             ++linien;
         if (linien <= static_cast<std::size_t>(CKelfRegion::kMaxLinien)) continue;
         meldungen.push_back(std::string(QXDOM_GetInt(r, "LochinRegion") != 0 ? "Loch " : "Platte ") +

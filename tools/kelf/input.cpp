@@ -85,8 +85,8 @@ bool DialogeFehlerfrei(const Modul& m, std::ostream& err) {
 }
 
 // A box with only an OK button, a hint aside, that the script did not answer ("answer ok" before the
-// line) fails the line: the dialog refused what the line typed ("1O ist keine Zahl. Bitte ändern"), dropped it or
-// changed it, and a script that goes on would save what nobody meant.
+// line) fails the line: the dialog refused what the line typed ("1O ist keine Zahl. Bitte ändern"), dropped
+// it or changed it, and a script that goes on would save what nobody meant.
 bool KeineUnerwarteteMeldung(const Modul& m, int nr, std::ostream& err) {
     char text[512] = {};
     const int offen = m.messageUnanswered(text, sizeof text);

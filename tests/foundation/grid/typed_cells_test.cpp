@@ -95,7 +95,6 @@ TEST_F(TypedGridTest, DoubleCellWithFactorAndDecimalComma) {
     ASSERT_TRUE(gridtest::EditCell(grid, 1, 1, "30,5"));
     EXPECT_EQ(grid.GetItemText(1, 1), "30.50 [cm]");
     EXPECT_DOUBLE_EQ(grid.GetCellDouble(1, 1), 0.305);  // 30.5 cm / 100
-
 }
 
 // A text that is not one number is refused by every number cell and the display told why; the cell

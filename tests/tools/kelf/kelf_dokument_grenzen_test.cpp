@@ -22,8 +22,9 @@ std::string Vieleck(int n) {
     std::string punkte, linien, rand, liste;
     for (int i = 1; i <= n; ++i) {
         const double w = 2.0 * std::numbers::pi * (i - 1) / n;
-        punkte += "<Punkt PunktNummer=\"" + std::to_string(i) + "\" XKoord=\"" + std::to_string(5.0 * std::cos(w)) +
-                  "\" YKoord=\"" + std::to_string(5.0 * std::sin(w)) + "\"/>\n";
+        punkte += "<Punkt PunktNummer=\"" + std::to_string(i) + "\" XKoord=\"" +
+                  std::to_string(5.0 * std::cos(w)) + "\" YKoord=\"" + std::to_string(5.0 * std::sin(w)) +
+                  "\"/>\n";
         linien += "<Linie LinienNummer=\"" + std::to_string(i) + "\" StartPunkt=\"" + std::to_string(i) +
                   "\" EndPunkt=\"" + std::to_string(i % n + 1) + "\" Region1=\"1\"/>\n";
         rand += "<LinienNr RegLinienNummer=\"" + std::to_string(i) + "\"/>\n";
@@ -34,14 +35,17 @@ std::string Vieleck(int n) {
            punkte + "</PunktDaten><LinienDaten>\n" + linien +
            "</LinienDaten><RegionsDaten>\n"
            "<Region RegionsNummer=\"1\" RegionGeschlossen=\"1\" RegionDicke=\"20\" RegionBetonID=\"4\" "
-           "RegionStahlID=\"1\" RegionCox=\"3\" RegionCoy=\"3\" RegionCux=\"3\" RegionCuy=\"3\" Winkel_xu=\"0\" "
+           "RegionStahlID=\"1\" RegionCox=\"3\" RegionCoy=\"3\" RegionCux=\"3\" RegionCuy=\"3\" "
+           "Winkel_xu=\"0\" "
            "Winkel_xv=\"90\"><Material EModulBeton=\"33000\" nue=\"0.2\"/><RegionsLinien>\n" +
            rand +
            "</RegionsLinien></Region></RegionsDaten></system>\n"
-           "<Auflager><AuflagerDaten AuflagerNummer=\"1\" AuflagerTyp=\"2\" vz=\"-1\" rx=\"0\" ry=\"0\" Liste=\"" +
+           "<Auflager><AuflagerDaten AuflagerNummer=\"1\" AuflagerTyp=\"2\" vz=\"-1\" rx=\"0\" ry=\"0\" "
+           "Liste=\"" +
            liste +
            "\"/></Auflager>\n"
-           "<Belastung><LastDaten LastNummer=\"1\" LastFallnummer=\"1\" Lasttext=\"Eigengewicht\" LastTyp=\"4\" "
+           "<Belastung><LastDaten LastNummer=\"1\" LastFallnummer=\"1\" Lasttext=\"Eigengewicht\" "
+           "LastTyp=\"4\" "
            "Pza=\"25\" Liste=\"1\"/></Belastung>\n"
            "<Einwirkungen TragSV=\"1\"/></input></root>\n";
 }
@@ -105,9 +109,11 @@ TEST_F(DokumentGrenzen, PunktnummernJenseitsDerObjektIdsWerdenAbgelehnt) {
     std::string text = vorlage;
     const std::string groesste = std::to_string(kelf::kObjektNummerMax);
     text.replace(text.find(alt), alt.size(), "<Punkt PunktNummer=\"" + groesste + "\"");
-    for (std::size_t p = text.find("EndPunkt=\"4\""); p != std::string::npos; p = text.find("EndPunkt=\"4\"", p))
+    for (std::size_t p = text.find("EndPunkt=\"4\""); p != std::string::npos;
+         p = text.find("EndPunkt=\"4\"", p))
         text.replace(p, 12, "EndPunkt=\"" + groesste + "\"");
-    for (std::size_t p = text.find("StartPunkt=\"4\""); p != std::string::npos; p = text.find("StartPunkt=\"4\"", p))
+    for (std::size_t p = text.find("StartPunkt=\"4\""); p != std::string::npos;
+         p = text.find("StartPunkt=\"4\"", p))
         text.replace(p, 14, "StartPunkt=\"" + groesste + "\"");
     const kelftest::Lauf l = Kelf({"describe", Schreibe("groesste.qxx", text).string()});
     EXPECT_EQ(l.rc, 0) << l.aus << l.err;

@@ -49,11 +49,12 @@ void Fuehre(Fall& f, const fs::path& ordner, const fs::path& beispiel) {
     o.timeout = std::chrono::seconds(120);
     o.stdoutFile = (ordner / "aus.txt").string();
     o.stderrFile = (ordner / "err.txt").string();
-    f.lauf.rc = os::RunProcess({"env", "-u", "KELF_DATA_DIR", "-u", "KELF_SOURCE_DIR", "TMPDIR=" + ordner.string(),
-                                "KELF_CONFIG_HOME=" + (ordner / "home").string(),
-                                KELF_TOOL_PATH, "input", pos.string(), "--script", (ordner / "s.txt").string()},
-                               o)
-                    .exitCode;
+    f.lauf.rc =
+        os::RunProcess({"env", "-u", "KELF_DATA_DIR", "-u", "KELF_SOURCE_DIR", "TMPDIR=" + ordner.string(),
+                        "KELF_CONFIG_HOME=" + (ordner / "home").string(), KELF_TOOL_PATH, "input",
+                        pos.string(), "--script", (ordner / "s.txt").string()},
+                       o)
+            .exitCode;
     f.lauf.err = kelftest::LiesText(ordner / "err.txt");
     f.unveraendert = kelftest::LiesText(pos) == kelftest::LiesText(beispiel);
 }
@@ -70,12 +71,15 @@ TEST_F(Tippfehler, EinTextDerKeineZahlIstWirdAbgelehntUndNichtsGespeichert) {
         {"Lastfall (Ganzzahlzelle)", "tab 5\ncell 14070 2 1 ", "\nok\n"},
         {"x eines Punkts (Formelzelle)", "tab 2\npress 14249\ncell 14032 1 1 ", "\nok\n"},
         {"Bettungsmodul", "tab 4\ncell 14296 1 1 Baugrund\ncell 14296 1 4 ", "\ncell 14296 1 5 1\nok\n"},
-        {"Plattendicke (Dialog)", "tab 2\ndialog CPlattenParameter\nset 14014 ", "\nok\ncancel\nend\npress 14156\nok\n"},
+        {"Plattendicke (Dialog)", "tab 2\ndialog CPlattenParameter\nset 14014 ",
+         "\nok\ncancel\nend\npress 14156\nok\n"},
     };
     std::vector<Fall> faelle;
     for (const auto& f : felder)
-        for (const std::string text : {"1O", "0x10", "12.5.3", "4O", "2OOOO", "nan", "inf", "-Infinity", "1e999"})
-            faelle.push_back({std::string(f.was) + ": " + text, f.vor + text + f.nach, text + " ist keine", {}, false});
+        for (const std::string text :
+             {"1O", "0x10", "12.5.3", "4O", "2OOOO", "nan", "inf", "-Infinity", "1e999"})
+            faelle.push_back(
+                {std::string(f.was) + ": " + text, f.vor + text + f.nach, text + " ist keine", {}, false});
     constexpr std::size_t kNebeneinander = 4;
     for (std::size_t a = 0; a < faelle.size(); a += kNebeneinander) {
         std::vector<std::thread> laeufe;
@@ -106,7 +110,8 @@ TEST_F(Tippfehler, GanzeZahlenUndFormelnWerdenGenommen) {
     const QXDOM_HANDLE belastung =
         QXDOM_FindFirstChild(QXDOM_FindFirstChild(QXDOM_GetRootElement(doc), "input"), "Belastung");
     std::vector<double> werte;
-    for (QXDOM_HANDLE e = QXDOM_FindFirstChild(belastung, "LastDaten"); e != 0; e = QXDOM_FindNextChild(e, "LastDaten"))
+    for (QXDOM_HANDLE e = QXDOM_FindFirstChild(belastung, "LastDaten"); e != 0;
+         e = QXDOM_FindNextChild(e, "LastDaten"))
         werte.push_back(QXDOM_GetDouble(e, "Pza"));
     QXDOM_CloseDoc(doc);
     EXPECT_EQ(werte, (std::vector<double>{2.5, 3.0}));
@@ -117,11 +122,13 @@ TEST_F(Tippfehler, GanzeZahlenUndFormelnWerdenGenommen) {
 // and refused. An expected message confirmed with "answer ok" lets the script go on.
 TEST_F(Tippfehler, EineAbgelehnteZeileLaesstDasSkriptScheitern) {
     // The example has load cases 1 and 2; the entry row is 3.
-    Abgelehnt("tab 5\ncell 14070 3 1 7\ncell 14070 3 3 Flächenlast\ncell 14070 3 4 1,5\ncell 14070 3 6 1\nok\n",
-              "Skript Zeile 5");
+    Abgelehnt(
+        "tab 5\ncell 14070 3 1 7\ncell 14070 3 3 Flächenlast\ncell 14070 3 4 1,5\ncell 14070 3 6 1\nok\n",
+        "Skript Zeile 5");
     Abgelehnt("tab 5\ncell 14070 2 1 7\nok\n", "Skript Zeile 2");
     // The plate dialog refusing 0 cm: the dialog stays open, the script cancels it and says ok.
-    Abgelehnt("tab 2\ndialog CPlattenParameter\nset 14014 0\nok\ncancel\nend\npress 14156\nok\n", "Skript Zeile 7");
+    Abgelehnt("tab 2\ndialog CPlattenParameter\nset 14014 0\nok\ncancel\nend\npress 14156\nok\n",
+              "Skript Zeile 7");
 
     const fs::path pos = Beispiel("deckenplatte.qxx", "bestaetigt.qxx");
     const std::string vorher = kelftest::LiesText(pos);
@@ -134,7 +141,8 @@ TEST_F(Tippfehler, EineAbgelehnteZeileLaesstDasSkriptScheitern) {
 TEST_F(Tippfehler, NummernImSkriptWerdenGanzGelesen) {
     Abgelehnt("tab 5\ncell 14070 1 4x 3\nok\n", "keine Zelle");
     Abgelehnt("tab 5\ncell 14070 1O 4 3\nok\n", "keine Zelle");
-    Abgelehnt("tab 2\ndialog CPlattenParameter\nset 14O14 30\nok\nend\npress 14156\nok\n", "unbekannte Aktion");
+    Abgelehnt("tab 2\ndialog CPlattenParameter\nset 14O14 30\nok\nend\npress 14156\nok\n",
+              "unbekannte Aktion");
 }
 
 // Dialog blocks cost the same each however many come before them: twice the blocks take about twice
@@ -159,7 +167,8 @@ TEST_F(Tippfehler, DialogBloeckeInLinearerZeit) {
     };
     const double leer = dauer(0), klein = dauer(20000), gross = dauer(80000);
     // Linear: the blocks' part grows 4 times; quadratic it grew 16 times (20,000 blocks took 125 s).
-    EXPECT_LT((gross - leer) / std::max(klein - leer, 0.1), 8.0) << leer << " s, " << klein << " s, " << gross << " s";
+    EXPECT_LT((gross - leer) / std::max(klein - leer, 0.1), 8.0)
+        << leer << " s, " << klein << " s, " << gross << " s";
 }
 
 }  // namespace
