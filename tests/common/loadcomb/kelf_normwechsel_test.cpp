@@ -169,7 +169,7 @@ TEST_F(Normwechsel, EverySwitchKeepsOfficesAndWindAndGivesTwentyOneCombinations)
 }
 
 // SIA 260 knows earth pressure; EN 1990 has no such category. The chapter's switch is refused with
-// the action named, and saving the position changes nothing.
+// the action named; the refusal fails the script line, so nothing is saved and the file stays as it was.
 TEST_F(Normwechsel, AnActionWithoutCounterpartStopsTheSwitch) {
     const fs::path pos =
         Schreibe("erddruck.qxx", Position(kSia.norm, Gespeichert(kSia.lknorm), kSia.buero, 9));
@@ -177,7 +177,7 @@ TEST_F(Normwechsel, AnActionWithoutCounterpartStopsTheSwitch) {
     for (int i = 0; i < 2; ++i) ASSERT_EQ(Input(pos, "ok\n"), 0);
     const std::string vorher = Lies(pos);
 
-    ASSERT_EQ(Input(pos, "tab 1\npress " + std::to_string(kEc.knopf) + "\nok\n"), 0);
+    ASSERT_EQ(Input(pos, "tab 1\npress " + std::to_string(kEc.knopf) + "\nok\n"), 1);
     const std::string meldung = Lies(ordner_.path() / "input.txt");
     EXPECT_NE(meldung.find("Einwirkung 3 (Erddruck): keine Entsprechung in EN 1990"), std::string::npos)
         << meldung;
