@@ -2,8 +2,8 @@
 // How the dialogs and the module's hosts show what a calculation returned: one message box per
 // diagnostic, in order, marked by its severity (on the command line: one line on standard error).
 // The same for what a position's driver reports to the sink the host gives it, for the files the
-// document library could not open or save, and for what a helper that shows nothing itself returns
-// (a program or document that could not be opened).
+// document library could not open or save, for a text a number cell of a grid refused, and for what
+// a helper that shows nothing itself returns (a program or document that could not be opened).
 
 #include <string>
 
@@ -64,6 +64,12 @@ inline bool Gestartet(const util::StartResult& start) {
 // What the document library could not open or save, in a box of its own marked as an error.
 inline void ZeigeDateifehler(const std::string& text) {
     ZeigePositionsMeldung({MeldungsArt::Fehler, text, "Fehler"});
+}
+
+// A text a number cell refused ("1O ist keine Zahl. Bitte ändern"), in a plain box as the dialogs'
+// own number fields show it.
+inline void ZeigeZellenAblehnung(const std::string& text) {
+    ui::MessageBox(text);
 }
 
 inline void ZeigeDiagnosen(const fem::Diagnosen& diagnosen) {

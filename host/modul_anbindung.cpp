@@ -4,19 +4,15 @@
 // file the document library cannot open or save is told in a message box, and
 // so is a text that a number cell of a grid refused.
 
-#include <string>
-
 #include "dialogs/diagnosen_zeigen.h"
 #include "foundation/grid/zellen_ablehnung.h"
 #include "platform/qxdom/qxdom.h"
-#include "platform/ui/message_service.h"
 #include "punching/purn_anbindung.h"
 
 namespace {
 
 const bool kPunchingEingerichtet = (PurnAnbindungEinrichten(), true);
 const bool kDateifehlerAngezeigt = (QXDOM_SetErrorDisplay(kelf::ZeigeDateifehler), true);
-const bool kZellenAblehnungAngezeigt =
-    (SetTypedCellRefusalDisplay([](const std::string& text) { ui::MessageBox(text); }), true);
+const bool kZellenAblehnungAngezeigt = (SetTypedCellRefusalDisplay(kelf::ZeigeZellenAblehnung), true);
 
 }  // namespace

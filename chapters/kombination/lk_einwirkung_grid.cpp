@@ -231,7 +231,7 @@ int CLKEinwirkungGrid::EinwirkungsIndex(int row) const {
 }
 
 bool CLKEinwirkungGrid::ValidateEdit(int row, int col, const std::string& text) {
-    if (col != kEinw) return true;
+    if (col != kEinw) return CTypedGridCtrl::ValidateEdit(row, col, text);
     int n = 0;
     if (LiesNichtNegativeZahl(text, n)) return true;
     // The empty row may stay empty; an action keeps a number.

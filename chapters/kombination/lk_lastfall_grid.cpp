@@ -32,8 +32,8 @@ void CLKLastfallGrid::InitRow(int row) {
     }
 }
 
-bool CLKLastfallGrid::ValidateEdit(int /*row*/, int col, const std::string& text) {
-    if (col != kEinwirkung || Vereinfacht() || !lkData) return true;
+bool CLKLastfallGrid::ValidateEdit(int row, int col, const std::string& text) {
+    if (col != kEinwirkung || Vereinfacht() || !lkData) return CTypedGridCtrl::ValidateEdit(row, col, text);
     if (text.find_first_not_of(" \t") == std::string::npos) return true;  // unassigned
     int n = 0;
     const bool zahl = LiesNichtNegativeZahl(text, n);

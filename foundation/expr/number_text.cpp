@@ -89,9 +89,10 @@ std::optional<double> ReadTypedNumber(std::string_view text) {
 
 std::optional<int> ReadTypedInteger(std::string_view text) {
     const std::string t = Typed(text);
+    const std::size_t ziffer = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
+    if (ziffer >= t.size() || t[ziffer] < '0' || t[ziffer] > '9') return std::nullopt;
     // from_chars takes a minus but no plus sign.
-    const std::size_t start = !t.empty() && t[0] == '+' ? 1 : 0;
-    if (start >= t.size() || t[start] < '0' || t[start] > '9') return std::nullopt;
+    const std::size_t start = t[0] == '+' ? 1 : 0;
     int value = 0;
     const char* last = t.data() + t.size();
     auto [ptr, ec] = std::from_chars(t.data() + start, last, value);

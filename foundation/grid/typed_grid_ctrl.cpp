@@ -49,11 +49,6 @@ std::string KuerzesteZahl(double wert) {
     return std::string(text, r.ptr);
 }
 
-std::function<void(const std::string&)>& AblehnungsAnzeige() {
-    static std::function<void(const std::string&)> anzeige;
-    return anzeige;
-}
-
 // Why a number cell refuses a typed text, as the message says it; empty when it takes it. A number is
 // read from the whole text, never from its start with the rest dropped ("1O" is no 1); an empty text
 // empties the cell as before, and a text left as the cell showed it is no edit.
@@ -78,6 +73,11 @@ std::string KeineZahl(const CCellTypeInfo& rec, const std::string& text, const s
         default:
             return {};
     }
+}
+
+std::function<void(const std::string&)>& AblehnungsAnzeige() {
+    static std::function<void(const std::string&)> anzeige;
+    return anzeige;
 }
 
 bool IsClass(const CGridCellBase* cell, std::string_view name) {
@@ -570,18 +570,16 @@ void CTypedGridCtrl::OnEndEditCell(int row, int col, const std::string& text) {
     endEditGuard_ = true;
     CCellTypeInfo* rec = Record(row, col);
     int type = rec ? rec->type : GRIDCELL_TEXT;
-    if (rec != nullptr) {
-        if (const std::string abgelehnt = KeineZahl(*rec, text, GetItemText(row, col)); !abgelehnt.empty()) {
-            // The cell keeps its value and shows it as before the edit.
-            if (type == GRIDCELL_FORMULA && rec->formula)
-                SetItemText(row, col, FormatCellDouble(rec->displayFormat, rec->formula->GetValue()));
-            else if (type == GRIDCELL_DOUBLE && rec->exakt)
-                SetItemText(row, col, rec->exaktText);
-            Invalidate();
-            if (const auto& zeige = AblehnungsAnzeige()) zeige(abgelehnt);
-            endEditGuard_ = false;
-            return;
-        }
+    // The typed text is judged as typed, before it is read into the cell's value.
+    if (!ValidateEdit(row, col, text)) {
+        // The cell keeps its value and shows it as before the edit.
+        if (type == GRIDCELL_FORMULA && rec->formula)
+            SetItemText(row, col, FormatCellDouble(rec->displayFormat, rec->formula->GetValue()));
+        else if (type == GRIDCELL_DOUBLE && rec->exakt)
+            SetItemText(row, col, rec->exaktText);
+        Invalidate();
+        endEditGuard_ = false;
+        return;
     }
     std::string stored = text;
     if (type == GRIDCELL_DOUBLE) {
@@ -607,9 +605,18 @@ void CTypedGridCtrl::OnEndEditCell(int row, int col, const std::string& text) {
             SetUnderline(row, col, false);
         }
     }
-    CGridCtrl::OnEndEditCell(row, col, stored);
+    TakeEdit(row, col, stored);
     OnCellEdited(row, col, type);
     endEditGuard_ = false;
+}
+
+bool CTypedGridCtrl::ValidateEdit(int row, int col, const std::string& text) {
+    const CCellTypeInfo* rec = Record(row, col);
+    if (rec == nullptr) return true;
+    const std::string abgelehnt = KeineZahl(*rec, text, GetItemText(row, col));
+    if (abgelehnt.empty()) return true;
+    if (const auto& zeige = AblehnungsAnzeige()) zeige(abgelehnt);
+    return false;
 }
 
 void CTypedGridCtrl::OnCellEditStart(int row, int col, int /*type*/) {

@@ -10,7 +10,8 @@
 //
 // Number cells: the text shows the value through the cell's display format
 // ("%.2lf [cm]"); a double cell shows value x factor and reads the scanned
-// number / factor; a decimal comma is accepted. Formula cells hold a
+// number / factor; a decimal comma is accepted. A number is read from the
+// whole typed text or the text is refused (ValidateEdit). Formula cells hold a
 // CFormulaValue: the text shows its number (no factor), underlined when the
 // value is an expression, and the in-place editor shows the expression.
 //
@@ -18,7 +19,8 @@
 // OnCellComboClosed, OnCellButtonClicked, OnCellSelecting (base: highlights the
 // row when row highlighting is on), OnCellKeyMove, GetCellTipText, OnTabOut
 // (base: leaves the grid at its first/last tab-stop cell), OnRButtonUp (base:
-// the context menu), InitGrid, OnCellEdited, OnCellEditStart (base: focus cell,
+// the context menu), ValidateEdit (base: refuses what is no number in a
+// number cell), InitGrid, OnCellEdited, OnCellEditStart (base: focus cell,
 // the grid holds the focus), OnCellClicked, InitRow, OnContextMenuCommand.
 // Derived grids override them to bind the grid to their dialog and model.
 //
@@ -166,6 +168,10 @@ public:
     // ---- The kit's operations the typed grid changes
     void OnEditCell(int row, int col, ui::Point p, int key) override;
     void OnEndEditCell(int row, int col, const std::string& text) override;
+    // A number cell refuses a text that is not one number and hands "… ist keine Zahl. Bitte ändern" to
+    // the display the module installed (zellen_ablehnung.h). A grid that judges a column by rules of
+    // its own, and says so in its own words, overrides this and leaves the other columns to it.
+    bool ValidateEdit(int row, int col, const std::string& text) override;
     void OnDraw(ui::PaintDC& dc) override;
 
     // Public flags a derived grid sets in its constructor.

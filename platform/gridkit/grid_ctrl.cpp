@@ -376,9 +376,13 @@ bool CGridCtrl::ValidateEdit(int, int, const std::string&) {
 }
 
 void CGridCtrl::OnEndEditCell(int row, int col, const std::string& text) {
+    if (GetCell(row, col) == nullptr || !ValidateEdit(row, col, text)) return;
+    TakeEdit(row, col, text);
+}
+
+void CGridCtrl::TakeEdit(int row, int col, const std::string& text) {
     CGridCellBase* cell = GetCell(row, col);
     if (!cell) return;
-    if (!ValidateEdit(row, col, text)) return;
     if (cell->GetText() != text) cell->SetState(cell->GetState() | GVIS_MODIFIED);
     cell->SetText(text);
     cell->EndEdit();

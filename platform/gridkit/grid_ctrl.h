@@ -180,7 +180,10 @@ public:
     // Editing.
     virtual void OnEditCell(int row, int col, ui::Point p, int key);
     virtual void OnEndEditCell(int row, int col, const std::string& text);
+    // False refuses the edited text: the cell keeps what it held. A refusal tells the user why.
     virtual bool ValidateEdit(int row, int col, const std::string& text);
+    // Stores an edited text that was validated and tells the parent of the change.
+    void TakeEdit(int row, int col, const std::string& text);
     // Closes an open editor, storing its text.
     virtual void EndEditing();
     bool IsEditing() const { return editor_ != nullptr; }

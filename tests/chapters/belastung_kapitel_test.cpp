@@ -7,7 +7,9 @@
 
 #include "chapters/belastung/kelf_dlg_lasten.h"
 #include "chapters/kombination/rupa_dlg_einwirkung.h"
+#include "dialogs/diagnosen_zeigen.h"
 #include "foundation/grid/grid_test_driver.h"
+#include "foundation/grid/zellen_ablehnung.h"
 #include "platform/qxdom/qxdom.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_service.h"
@@ -20,7 +22,12 @@ using G = CKelfDlgLastenGrid;
 
 class LastenKapitel : public ::testing::Test {
 protected:
-    void SetUp() override { testmodell::Beispiel(d); }
+    // A refused cell is shown as the module shows it.
+    void SetUp() override {
+        testmodell::Beispiel(d);
+        SetTypedCellRefusalDisplay(kelf::ZeigeZellenAblehnung);
+    }
+    void TearDown() override { SetTypedCellRefusalDisplay({}); }
     void Oeffnen() {
         seite.SetData(&d);
         ASSERT_TRUE(seite.Create(nullptr));

@@ -72,8 +72,8 @@ struct Modul {
                f(currentTab, "kelfDlgCurrentTab") && f(dlgSetText, "kelfDlgSetText") &&
                f(dlgClick, "kelfDlgClick") && f(dlgSetCell, "kelfDlgSetCell") &&
                f(dlgSelect, "kelfDlgSelect") && f(dlgSelectTree, "kelfDlgSelectTree") &&
-               f(messageAnswer, "kelfMessageAnswer") && f(messageUnanswered, "kelfMessageUnanswered") && f(modalScript, "kelfModalScriptAt") &&
-               f(modalScriptFailure, "kelfModalScriptFailure") &&
+               f(messageAnswer, "kelfMessageAnswer") && f(messageUnanswered, "kelfMessageUnanswered") &&
+               f(modalScript, "kelfModalScriptAt") && f(modalScriptFailure, "kelfModalScriptFailure") &&
                f(modalScriptUnplayed, "kelfModalScriptUnplayed") && f(previewCommand, "kelfPreviewCommand") &&
                f(previewClick, "kelfPreviewClick") && f(previewDoubleClick, "kelfPreviewDoubleClick") &&
                f(previewKey, "kelfPreviewKey") && f(previewMenu, "kelfPreviewMenu") &&

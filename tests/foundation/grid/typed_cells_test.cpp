@@ -136,8 +136,11 @@ TEST_F(TypedGridTest, NumberCellsRefuseTextsThatAreNotOneNumber) {
     ASSERT_TRUE(gridtest::EditCell(grid, 1, 3, "2^2000"));
     EXPECT_EQ(gezeigt, (std::vector<std::string>{"2.5 ist keine ganze Zahl. Bitte ändern",
                                                  "2^2000 ist keine Zahl. Bitte ändern"}));
-    // Sound texts go in as before: blanks around, a decimal comma, an expression, a name not yet defined.
+    // Sound texts go in as before: blanks around, a decimal comma, a sign, an expression, a name not
+    // yet defined.
     gezeigt.clear();
+    ASSERT_TRUE(gridtest::EditCell(grid, 1, 2, "-3"));
+    EXPECT_EQ(grid.GetCellInt(1, 2), -3);
     ASSERT_TRUE(gridtest::EditCell(grid, 1, 1, " 30,5 "));
     ASSERT_TRUE(gridtest::EditCell(grid, 1, 2, "+7"));
     EXPECT_DOUBLE_EQ(grid.GetCellDouble(1, 1), 0.305);

@@ -68,14 +68,17 @@ TEST_F(VorschauKelf, RefusalsOfTheInputAndOfTheModelReachTheUserOnce) {
     const fs::path pos = Kopie("abgelehnt.qxx");
     const std::string vorher = Lies(pos);
     ASSERT_EQ(Input(pos,
-                    // A plate corner inside plate 1 (0 … 6 × 0 … 4 m).
+                    // A plate corner inside plate 1 (0 … 6 × 0 … 4 m). Both refusals are expected:
+                    // an unanswered one would fail its line.
                     "preview command 44001\n"
+                    "answer ok\n"
                     "preview click 3 3\n"
                     "preview command 44031\n"
                     // Deleting the plate's bottom edge: the first pick after the input only ends it,
-                    // the next picks the line, the third deletes it.
+                    // the next asks to delete the line it picks, which is refused.
                     "preview command 44025\n"
                     "preview dblclick 3 0\n"
+                    "answer ok\n"
                     "preview dblclick 3 0\n"
                     "preview dblclick 3 0\n"
                     "ok\n"),
