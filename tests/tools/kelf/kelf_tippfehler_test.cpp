@@ -1,7 +1,7 @@
 // Typing errors through `kelf input`, as an engineer makes them: a number is read from the whole text
 // or refused with the dialog's message, never cut at its first non-digit ("1O" was saved as 1); a line
-// the dialog refuses fails the script with exit 1 and leaves the position byte for byte; dialog blocks
-// cost the same each however long the script is.
+// the dialog refuses fails the script with exit 1 and leaves the position byte for byte; a long script
+// of dialog blocks is read through.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -148,27 +148,17 @@ TEST_F(Tippfehler, NummernImSkriptWerdenGanzGelesen) {
 // Dialog blocks cost the same each however many come before them: twice the blocks take about twice
 // the time, not four times (each block used to be padded with one empty line per line before it).
 // The blocks answer a dialog that never opens, and the script ends with "cancel".
-TEST_F(Tippfehler, DialogBloeckeInLinearerZeit) {
-    // The shorter of two runs, so that a busy machine's pauses count less.
-    const auto dauer = [this](int bloecke) {
-        std::string skript = "tab 2\n";
-        for (int i = 0; i < bloecke; ++i) skript += "dialog CPlattenParameter\nset 14014 20\nok\nend\n";
-        skript += "cancel\n";
-        const fs::path pos = Beispiel("deckenplatte.qxx", "bloecke.qxx");
-        double kuerzeste = 1e9;
-        for (int lauf = 0; lauf < 2; ++lauf) {
-            const auto start = std::chrono::steady_clock::now();
-            const kelftest::Lauf l = Skript(pos, skript);
-            const std::chrono::duration<double> d = std::chrono::steady_clock::now() - start;
-            EXPECT_EQ(l.rc, 0) << l.err.substr(0, 2000);
-            kuerzeste = std::min(kuerzeste, d.count());
-        }
-        return kuerzeste;
-    };
-    const double leer = dauer(0), klein = dauer(20000), gross = dauer(80000);
-    // Linear: the blocks' part grows 4 times; quadratic it grew 16 times (20,000 blocks took 125 s).
-    EXPECT_LT((gross - leer) / std::max(klein - leer, 0.1), 8.0)
-        << leer << " s, " << klein << " s, " << gross << " s";
+// A script of many dialog blocks is read through and, cancelled, leaves the position as it was. (The
+// cost per block is measured in bench/input; held quadratically, 20,000 blocks took two minutes.)
+TEST_F(Tippfehler, VieleDialogBloeckeWerdenGelesen) {
+    std::string skript = "tab 2\n";
+    for (int i = 0; i < 20000; ++i) skript += "dialog CPlattenParameter\nset 14014 20\nok\nend\n";
+    skript += "cancel\n";
+    const fs::path pos = Beispiel("deckenplatte.qxx", "bloecke.qxx");
+    const std::string vorher = kelftest::LiesText(pos);
+    const kelftest::Lauf l = Skript(pos, skript);
+    EXPECT_EQ(l.rc, 0) << l.err.substr(0, 2000);
+    EXPECT_TRUE(kelftest::LiesText(pos) == vorher);
 }
 
 }  // namespace
