@@ -193,7 +193,7 @@ TEST_F(PlattenMaterial, InputDialogRefusesTheGradeByThePlate) {
     const fs::path pos =
         Position("dialog.qxx", Platte(R"(<Material EModulBeton="33000" nue="0.2"/>)", 42, 1));
     const std::string vorher = kelftest::Bytes(pos);
-    const int rc = Input(pos, "tab 2\ndialog CPlattenParameter\nok\nend\npress 14156\nok\n");
+    const int rc = Input(pos, "tab 2\ndialog CPlattenParameter\nok\nend\nanswer ok\npress 14156\nok\n");
     const std::string ausgabe = kelftest::Bytes(ordner_.path() / "input.txt");
     EXPECT_NE(rc, 0) << ausgabe;
     EXPECT_NE(ausgabe.find("Platte 1: die gespeicherte Betongüte gibt es nicht"), std::string::npos)
