@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFontInfo>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,7 +44,10 @@
 #include "model/kelf_data.h"
 #include "model/kelf_objekt_id.h"
 #include "platform/ui_qt/rtf_view.h"
+#include "platform/vistra/render3d.h"
 #include "platform/vistra/scene2d.h"
+#include "platform/vistra/scene3d.h"
+#include "platform/vistra/text_box.h"
 #include "tests/fem/mesh/test_modell.h"
 #include "tests/platform/ui_qt/am_bildschirm.h"
 #include "tests/platform/ui_qt/xvfb_schirm.h"
@@ -384,6 +388,41 @@ TEST_F(ErgebnisseAmBildschirm, TwoDeflectionFactorsGiveTwoDrawings) {
     screen_->SyncAll();
     EXPECT_GT(dlg_->Model().Verformungsfaktor3D, faktorVorher);
     EXPECT_NE(Bild(Grafik()), vorher) << "the factor changed the number, not the drawing";
+}
+
+// The 3D picture's title in the narrow preview reads as the dialogs' text does: no line of it smaller
+// than their font (which follows the desktop's font setting), none running past the picture's edge.
+TEST_F(ErgebnisseAmBildschirm, TheThreeDTitleReadsAtTheDialogsSize) {
+    Oeffne(Kopie("titel.qxx"));
+    Reiter(kTabErgebnisse);
+    Waehle(kTabErgebnisse, IDC_ERG_TYPBAUM, {"Schnittgr", "Moment mxx"});
+    Waehle(kTabErgebnisse, IDC_ERG_FALLBAUM, {"Lastf", "Lastfall [1]"});
+    VorschauReiter(1);
+    ui_qt::GraphWidget* g = Grafik();
+    ASSERT_NE(g, nullptr);
+    const vistra::Scene3D* s = g->Scene3D();
+    ASSERT_NE(s, nullptr);
+    ASSERT_FALSE(s->Titles().empty());
+    const double dialogschrift = QFontInfo(QApplication::font()).pixelSize();
+    const double breite = g->DrawingArea().width();
+    const auto zeilen = [&](double schrift) {
+        const vistra::ScopedMinimumTextPixels mindestens(schrift);
+        return vistra::PlacedTitles3D(*s, breite, 1.0);
+    };
+    std::string titel;
+    for (const auto& [linie, text] : s->Titles()) titel += text;
+    for (const double schrift : {dialogschrift, 1.5 * dialogschrift}) {
+        std::string gezeigt;
+        for (const vistra::PlacedTitle3D& z : zeilen(schrift)) {
+            EXPECT_GE(z.size, schrift) << z.text;
+            EXPECT_LE(z.box.xmax, breite) << z.text;
+            gezeigt += z.text;
+        }
+        gezeigt.erase(std::remove(gezeigt.begin(), gezeigt.end(), ' '), gezeigt.end());
+        std::string ganz = titel;
+        ganz.erase(std::remove(ganz.begin(), ganz.end(), ' '), ganz.end());
+        EXPECT_EQ(gezeigt, ganz) << "the title lost words";
+    }
 }
 
 // A position that selects nothing: "Neu berechnen" on the output page shows the report of the preset
