@@ -111,7 +111,8 @@ KELF_EXPORT int kelfScreenEdit(std::uint32_t hostWindow, std::uint32_t dialog, s
 KELF_EXPORT int kelfScreenMessage(const char* text, const char* caption) {
     try {
         if (!Bildschirm() || text == nullptr) return 0;
-        (void)ui::MessageBox(text, caption == nullptr ? "" : caption, ui::MsgButtons::Ok, ui::MsgIcon::Warning);
+        (void)ui::MessageBox(text, caption == nullptr ? "" : caption, ui::MsgButtons::Ok,
+                             ui::MsgIcon::Warning);
         return 1;
     } catch (...) {
         return 0;

@@ -108,8 +108,9 @@ bool PrintOutputFile(const std::string& path, const MeldungsSenke& melde, Progra
         wache->Beobachte(start.end, [program, path](int code) {
             return PositionsMeldung{
                 MeldungsArt::Warnung,
-                Translate("Die Ausgabe kann nicht gedruckt werden: ") + path + Translate("\nDas Programm \"") +
-                    program + Translate("\" endete mit dem Fehlercode ") + std::to_string(code) +
+                Translate("Die Ausgabe kann nicht gedruckt werden: ") + path +
+                    Translate("\nDas Programm \"") + program + Translate("\" endete mit dem Fehlercode ") +
+                    std::to_string(code) +
                     Translate(". Bitte richten Sie im Drucksystem CUPS einen Drucker ein oder setzen Sie "
                               "KELF_PRINT_PROGRAM auf Ihr Druckprogramm.")};
         });

@@ -69,8 +69,8 @@ StartResult StartProcess(const std::vector<std::string>& argv, int /*showMode*/)
         pid_t r = 0;
         while ((r = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
         }
-        end->Set(r < 0               ? 0
-                 : WIFEXITED(status) ? WEXITSTATUS(status)
+        end->Set(r < 0                 ? 0
+                 : WIFEXITED(status)   ? WEXITSTATUS(status)
                  : WIFSIGNALED(status) ? -WTERMSIG(status)
                                        : 0);
     }).detach();

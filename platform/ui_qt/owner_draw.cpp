@@ -17,10 +17,10 @@ QColor Farbe(ui::Colour c) {
 // mask was made); a grayed one shows the rest as light grey shades.
 QImage Bild(const ui::DrawRecord& r) {
     const ui::Bitmap& bmp = *r.bitmap;
-    const ui::Bitmap* mask = r.mode != ui::BitmapCopy && r.mask && r.mask->width == bmp.width &&
-                                     r.mask->height == bmp.height
-                                 ? r.mask.get()
-                                 : nullptr;
+    const ui::Bitmap* mask =
+        r.mode != ui::BitmapCopy && r.mask && r.mask->width == bmp.width && r.mask->height == bmp.height
+            ? r.mask.get()
+            : nullptr;
     QImage img(bmp.width, bmp.height, QImage::Format_ARGB32);
     for (int y = 0; y < bmp.height; ++y)
         for (int x = 0; x < bmp.width; ++x) {
@@ -30,7 +30,8 @@ QImage Bild(const ui::DrawRecord& r) {
             }
             const ui::Colour c = bmp.At(x, y);
             int rot = ui::GetRValue(c), gruen = ui::GetGValue(c), blau = ui::GetBValue(c);
-            if (r.mode == ui::BitmapGrayed) rot = gruen = blau = 128 + (rot * 30 + gruen * 59 + blau * 11) / 200;
+            if (r.mode == ui::BitmapGrayed)
+                rot = gruen = blau = 128 + (rot * 30 + gruen * 59 + blau * 11) / 200;
             img.setPixel(x, y, qRgb(rot, gruen, blau));
         }
     return img;

@@ -301,21 +301,33 @@ std::vector<PlacedTitle3D> PlacedTitles3D(const Scene3D& scene, double width, do
             setze(text, size);
             continue;
         }
-        // Word by word, as many as fit on each line (a single longer word stands alone).
+        // Part by part ("Max= … /", "Min= …"), as many as fit on each line; a part longer than a line
+        // word by word (a single longer word stands alone).
         std::string zeile;
-        std::size_t start = 0;
-        while (start <= text.size()) {
-            std::size_t blank = text.find(' ', start);
-            if (blank == std::string::npos) blank = text.size();
-            const std::string wort = text.substr(start, blank - start);
-            const std::string laenger = zeile.empty() ? wort : zeile + " " + wort;
+        const auto haenge = [&](const std::string& stueck) {
+            const std::string laenger = zeile.empty() ? stueck : zeile + " " + stueck;
             if (!zeile.empty() && MeasureText(laenger, size).width > room) {
                 setze(zeile, size);
-                zeile = wort;
+                zeile = stueck;
             } else {
                 zeile = laenger;
             }
-            start = blank + 1;
+        };
+        for (std::size_t start = 0; start < text.size();) {
+            std::size_t ende = text.find(" / ", start);
+            ende = ende == std::string::npos ? text.size() : ende + 2;
+            const std::string teil = text.substr(start, ende - start);
+            start = ende + 1;
+            if (MeasureText(teil, size).width <= room) {
+                haenge(teil);
+                continue;
+            }
+            for (std::size_t w = 0; w < teil.size();) {
+                std::size_t blank = teil.find(' ', w);
+                if (blank == std::string::npos) blank = teil.size();
+                if (blank > w) haenge(teil.substr(w, blank - w));
+                w = blank + 1;
+            }
         }
         if (!zeile.empty()) setze(zeile, size);
     }

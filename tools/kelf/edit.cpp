@@ -21,10 +21,11 @@ bool HatBildschirm() {
 
 int EditBelegt(const std::string& path, const std::string& holder, std::ostream& err) {
     // A second window on one position would save over the first one's work, or the other way round.
-    const std::string text = "Die Position \"" + path + "\" ist bereits zum Bearbeiten geöffnet" +
-                             (holder.empty() ? std::string() : " (von " + holder + ")") +
-                             ".\nBitte bearbeiten Sie sie dort weiter, oder schließen Sie sie dort und öffnen "
-                             "Sie sie dann hier. Die Position bleibt unverändert.";
+    const std::string text =
+        "Die Position \"" + path + "\" ist bereits zum Bearbeiten geöffnet" +
+        (holder.empty() ? std::string() : " (von " + holder + ")") +
+        ".\nBitte bearbeiten Sie sie dort weiter, oder schließen Sie sie dort und öffnen "
+        "Sie sie dann hier. Die Position bleibt unverändert.";
     err << "kelf: " << text << "\n";
     if (!HatBildschirm()) return 1;
     ModulBibliothek lib;

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QFontInfo>
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -515,7 +515,8 @@ TEST_F(ErgebnisseAmBildschirm, TheOutputPageShowsAReportAndHandsItOn) {
     }
     ASSERT_EQ(boxen.size(), 2u) << "a failed viewer or print command goes untold: " << Meldungen();
     // Each program's message, in whichever order they ended.
-    for (const auto& [programm, abhilfe] : {std::pair{"\"xdg-open\"", "LibreOffice"}, std::pair{"\"lp\"", "CUPS"}}) {
+    for (const auto& [programm, abhilfe] :
+         {std::pair{"\"xdg-open\"", "LibreOffice"}, std::pair{"\"lp\"", "CUPS"}}) {
         const auto r = std::find_if(boxen.begin(), boxen.end(), [programm](const ui::MessageRecord& m) {
             return m.text.find(std::string(programm) + " endete mit dem Fehlercode 1") != std::string::npos;
         });
