@@ -297,7 +297,9 @@ std::vector<PlacedTitle3D> PlacedTitles3D(const Scene3D& scene, double width, do
     };
     for (const auto& [line, text] : scene.Titles()) {
         const double size = TitleSize(text, width, fontScale);
-        if (MeasureText(text, size).width <= room || room <= 0.0) {
+        // Only a title held at the screen's smallest size breaks; one set smaller fits by its size.
+        const bool amBoden = MinimumTextPixels() > 0.0 && size <= MinimumTextPixels();
+        if (!amBoden || MeasureText(text, size).width <= room || room <= 0.0) {
             setze(text, size);
             continue;
         }
