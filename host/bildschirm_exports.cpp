@@ -15,6 +15,7 @@
 #include "host/host_objekte.h"
 #include "host/host_sitzung.h"
 #include "host/kelf_dlg.h"
+#include "platform/ui/message_service.h"
 #include "platform/ui_qt/host_frame.h"
 #include "platform/ui_qt/screen.h"
 
@@ -104,6 +105,17 @@ KELF_EXPORT int kelfScreenEdit(std::uint32_t hostWindow, std::uint32_t dialog, s
         return rahmen.Exec() == ui_qt::HostFrame::Result::Ok ? 1 : 0;
     } catch (...) {
         return -1;
+    }
+}
+
+KELF_EXPORT int kelfScreenMessage(const char* text, const char* caption) {
+    try {
+        if (!Bildschirm() || text == nullptr) return 0;
+        (void)ui::MessageBox(text, caption == nullptr ? "" : caption, ui::MsgButtons::Ok,
+                             ui::MsgIcon::Warning);
+        return 1;
+    } catch (...) {
+        return 0;
     }
 }
 

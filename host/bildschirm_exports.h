@@ -22,6 +22,10 @@ int kelfScreenStart(char* reason, int capacity);
 // 0: none).
 int kelfScreenEdit(std::uint32_t hostWindow, std::uint32_t dialog, std::uint32_t preview, const char* title);
 
+// Shows a warning box with `text` (UTF-8) under the caption and returns once the user closed it: 1 shown,
+// 0 not started.
+int kelfScreenMessage(const char* text, const char* caption);
+
 // Ends the adapter; the Qt application it made stays until the process ends.
 void kelfScreenEnd(void);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "common/settings/reg_settings.h"
@@ -64,7 +65,7 @@ bool Gestartet(const util::StartResult& start, const MeldungsSenke& melde) {
 
 }  // namespace
 
-bool OpenOutputInViewer(const std::string& path, const MeldungsSenke& melde) {
+bool OpenOutputInViewer(const std::string& path, const MeldungsSenke& melde, ProgrammWache* wache) {
     // The viewer of the settings may be a program of another system (a Windows
     // path); then the desktop's opener takes over.
     std::string viewer = FindProgram(util::ToNativePath(settings::theRegSettings().GetLister()));
@@ -78,10 +79,21 @@ bool OpenOutputInViewer(const std::string& path, const MeldungsSenke& melde) {
                            "Anzeigeprogramm ein.")});
         return false;
     }
-    return Gestartet(util::OpenInViewerWith(viewer, path), melde);
+    const util::StartResult start = util::OpenInViewerWith(viewer, path);
+    if (wache != nullptr)
+        wache->Beobachte(start.end, [viewer, path](int code) {
+            return PositionsMeldung{
+                MeldungsArt::Warnung,
+                Translate("Die Ausgabe kann nicht angezeigt werden: ") + path +
+                    Translate("\nDas Programm \"") + viewer + Translate("\" endete mit dem Fehlercode ") +
+                    std::to_string(code) +
+                    Translate(". Bitte installieren Sie ein Programm für RTF-Dokumente (etwa LibreOffice "
+                              "Writer) oder tragen Sie in den Einstellungen ein Anzeigeprogramm ein.")};
+        });
+    return Gestartet(start, melde);
 }
 
-bool PrintOutputFile(const std::string& path, const MeldungsSenke& melde) {
+bool PrintOutputFile(const std::string& path, const MeldungsSenke& melde, ProgrammWache* wache) {
     const char* configured = std::getenv("KELF_PRINT_PROGRAM");
     const std::string program = configured != nullptr && *configured != '\0' ? configured : "lp";
     if (FindProgram(program).empty()) {
@@ -91,5 +103,16 @@ bool PrintOutputFile(const std::string& path, const MeldungsSenke& melde) {
                              "KELF_PRINT_PROGRAM auf Ihr Druckprogramm.")});
         return false;
     }
-    return Gestartet(util::PrintFile(path), melde);
+    const util::StartResult start = util::PrintFile(path);
+    if (wache != nullptr)
+        wache->Beobachte(start.end, [program, path](int code) {
+            return PositionsMeldung{
+                MeldungsArt::Warnung,
+                Translate("Die Ausgabe kann nicht gedruckt werden: ") + path +
+                    Translate("\nDas Programm \"") + program + Translate("\" endete mit dem Fehlercode ") +
+                    std::to_string(code) +
+                    Translate(". Bitte richten Sie im Drucksystem CUPS einen Drucker ein oder setzen Sie "
+                              "KELF_PRINT_PROGRAM auf Ihr Druckprogramm.")};
+        });
+    return Gestartet(start, melde);
 }

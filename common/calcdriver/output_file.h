@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "common/calcdriver/programm_wache.h"
 #include "common/position/positions_meldung.h"
 
 // The output file of the position file `documentPath`; empty for an empty path.
@@ -20,8 +21,10 @@ std::string MakeOutputFileName(const std::string& documentPath);
 std::string FindProgram(const std::string& program);
 
 // Opens the file in the viewer; false (with a warning to `melde`) when none is
-// present, false when it could not be started.
-bool OpenOutputInViewer(const std::string& path, const MeldungsSenke& melde);
+// present, false when it could not be started. A started viewer is handed to
+// `wache` (when given), which tells why when it ends with another code than 0.
+bool OpenOutputInViewer(const std::string& path, const MeldungsSenke& melde, ProgrammWache* wache = nullptr);
 // Prints the file; false (with a warning to `melde`) when no print program is
-// present, false when it could not be started.
-bool PrintOutputFile(const std::string& path, const MeldungsSenke& melde);
+// present, false when it could not be started. The started print command is
+// handed to `wache` as the viewer is.
+bool PrintOutputFile(const std::string& path, const MeldungsSenke& melde, ProgrammWache* wache = nullptr);

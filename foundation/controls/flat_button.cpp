@@ -314,7 +314,8 @@ void CFlatButton::DrawBitmap(ui::PaintDC& dc, bool hasCaption, const ui::Rect& i
     PlaceImage(hasCaption, item, image, caption);
     image = {image.left, image.top, image.left + img.width, image.top + img.height};
     if (pressed && !isCheckBox) image = image.Offset(pressedOffsetX, pressedOffsetY);
-    dc.DrawBitmap(image, img.bitmap, (disabled && grayDisabled) ? ui::BitmapGrayed : ui::BitmapTransparent);
+    dc.DrawBitmap(image, img.bitmap, (disabled && grayDisabled) ? ui::BitmapGrayed : ui::BitmapTransparent,
+                  img.mask);
 }
 
 void CFlatButton::DrawCaption(ui::PaintDC& dc, const std::string& text, const ui::Rect&,

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <thread>
 #include <utility>
 
@@ -60,13 +61,20 @@ StartResult StartProcess(const std::vector<std::string>& argv, int /*showMode*/)
     const int rc = search ? posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ)
                           : posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ);
     if (rc != 0) return {StartFailure(std::strerror(rc))};
-    // Nobody waits for the program; reap it when it ends so it leaves no zombie.
-    std::thread([pid] {
+    // Nobody waits for the program; reap it when it ends so it leaves no zombie, and keep how it ended
+    // for a caller that asks.
+    auto end = std::make_shared<ProgramEnd>();
+    std::thread([pid, end] {
         int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        pid_t r = 0;
+        while ((r = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
         }
+        end->Set(r < 0                 ? 0
+                 : WIFEXITED(status)   ? WEXITSTATUS(status)
+                 : WIFSIGNALED(status) ? -WTERMSIG(status)
+                                       : 0);
     }).detach();
-    return {};
+    return {{}, std::move(end)};
 }
 
 StartResult StartProcess(const char* commandLine, int showMode) {

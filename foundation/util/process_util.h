@@ -13,6 +13,10 @@
 // can equal. The show-window mode is kept for the callers' sake; programs run
 // without a window of ours, so it has no effect.
 
+#include <atomic>
+#include <climits>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,10 +36,28 @@ inline constexpr int kProcessNotStarted = os::kNotStarted;
 // Caption of the box that tells why a program was not started.
 inline constexpr const char* kStartFailureCaption = "Error";
 
+// The end of a started program as the thread that reaps it learns it, to be asked from any thread (a
+// window's timer) without waiting: its exit code (minus the signal number when a signal ended it) once
+// it has ended.
+class ProgramEnd {
+public:
+    std::optional<int> ExitCode() const {
+        const int c = code_.load(std::memory_order_acquire);
+        return c == kRunning ? std::nullopt : std::optional<int>(c);
+    }
+    void Set(int exitCode) { code_.store(exitCode, std::memory_order_release); }
+
+private:
+    static constexpr int kRunning = INT_MIN;
+    std::atomic<int> code_{kRunning};
+};
+
 // Whether a program (or the program that opens a document) was started; when not,
-// `failure` holds what the caller is to show.
+// `failure` holds what the caller is to show. A started program's end is in `end` (null otherwise):
+// a viewer that cannot show the file ends with another code than 0 long after the start.
 struct [[nodiscard]] StartResult {
     UserMessage failure;
+    std::shared_ptr<const ProgramEnd> end = nullptr;
 
     bool started() const { return failure.empty(); }
     explicit operator bool() const { return started(); }

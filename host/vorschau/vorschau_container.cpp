@@ -20,6 +20,9 @@ constexpr const char* kTabTexte[] = {"2D - Ansicht", "3D - Ansicht", "Vorschau A
 constexpr int kBildBearbeiten = 180;
 constexpr int kBildDrucken = 181;
 const ui::Colour kDurchsichtig = ui::RGB(0, 255, 0);
+// How often the programs handed the report are asked whether they ended (ms).
+constexpr int kWacheTimer = 9801;
+constexpr int kWacheTakt = 250;
 
 void DefiniereBilder() {
     ui::BitmapResources& bilder = ui::BitmapResources::instance();
@@ -306,12 +309,19 @@ void CKelfPreviewDlg::SetEinstellungen(EinstellungenAufruf aufruf) {
 
 void CKelfPreviewDlg::OnBearbeiten() {
     // The viewer of the settings when it is installed, else the desktop's program for the file; a
-    // missing one is named with what to install or set.
-    if (m_model != nullptr) OpenOutputInViewer(m_model->GetRtfFileName(), ZeigePositionsMeldung);
+    // missing one is named with what to install or set, one that fails later too.
+    if (m_model != nullptr && OpenOutputInViewer(m_model->GetRtfFileName(), ZeigePositionsMeldung, &m_wache))
+        SetTimer(kWacheTimer, kWacheTakt);
 }
 
 void CKelfPreviewDlg::OnDrucken() {
-    if (m_model != nullptr) PrintOutputFile(m_model->GetRtfFileName(), ZeigePositionsMeldung);
+    if (m_model != nullptr && PrintOutputFile(m_model->GetRtfFileName(), ZeigePositionsMeldung, &m_wache))
+        SetTimer(kWacheTimer, kWacheTakt);
+}
+
+void CKelfPreviewDlg::OnTimer(int timerId) {
+    if (timerId != kWacheTimer) return CKelfVorschau::OnTimer(timerId);
+    if (!m_wache.Pruefe(ZeigePositionsMeldung)) KillTimer(kWacheTimer);
 }
 
 }  // namespace kelf::vorschau

@@ -13,6 +13,7 @@
 // Tabs: 0 "2D - Ansicht", 1 "3D - Ansicht", 2 "Vorschau Ausgabe". The last
 // graphic tab is 0 or 1 once one was shown, -1 before.
 
+#include "common/calcdriver/programm_wache.h"
 #include "dialogs/kelf_vorschau.h"
 #include "foundation/controls/flat_button.h"
 #include "host/vorschau/vorschau_ausgabe.h"
@@ -79,8 +80,13 @@ public:
     // The display-settings sheet for both graphic pages.
     void SetEinstellungen(EinstellungenAufruf aufruf);
 
+    // The viewer and the print command handed the report, until they end.
+    const ProgrammWache& Wache() const { return m_wache; }
+
 protected:
     void OnSize(int cx, int cy) override;
+    // Asks whether a program handed the report failed.
+    void OnTimer(int timerId) override;
 
 private:
     vistra::Scene2D m_legende2D;
@@ -92,6 +98,7 @@ private:
     CFlatButton m_drucken;
     CKelfData* m_model = nullptr;
     int m_letzterGrafikTab = -1;
+    ProgrammWache m_wache;
 };
 
 }  // namespace kelf::vorschau

@@ -84,12 +84,13 @@ int PaintDC::DrawText(const std::string& text, Rect& r, unsigned format) {
     return height;
 }
 
-void PaintDC::DrawBitmap(const Rect& r, const BitmapPtr& bmp, int mode) {
+void PaintDC::DrawBitmap(const Rect& r, const BitmapPtr& bmp, int mode, BitmapPtr mask) {
     DrawRecord d;
     d.kind = DrawKind::Bitmap;
     d.rect = r;
     d.bitmap = bmp;
     d.mode = mode;
+    d.mask = std::move(mask);
     records_.push_back(std::move(d));
 }
 

@@ -52,6 +52,7 @@ struct DrawRecord {
     int mode = 0;
     FontPtr font;
     BitmapPtr bitmap;
+    BitmapPtr mask;  // of a transparent bitmap: 1 where the background shows through
 };
 
 class PaintDC {
@@ -81,7 +82,8 @@ public:
     // DT_CALCRECT only measures: `r` gets the bottom (and for a single line the
     // right) edge the text needs, nothing is recorded.
     int DrawText(const std::string& text, Rect& r, unsigned format);
-    void DrawBitmap(const Rect& r, const BitmapPtr& bmp, int mode = BitmapCopy);
+    // `mask` (1 = background) says which pixels a transparent or grayed bitmap leaves out.
+    void DrawBitmap(const Rect& r, const BitmapPtr& bmp, int mode = BitmapCopy, BitmapPtr mask = nullptr);
     void DrawEdge(const Rect& r, unsigned edge);
     void DrawFrameControl(const Rect& r, unsigned type, int state);
     void DrawFocusRect(const Rect& r);

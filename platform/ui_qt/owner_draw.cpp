@@ -13,12 +13,26 @@ QColor Farbe(ui::Colour c) {
     return QColor(ui::GetRValue(c), ui::GetGValue(c), ui::GetBValue(c));
 }
 
-QImage Bild(const ui::Bitmap& bmp) {
-    QImage img(bmp.width, bmp.height, QImage::Format_RGB32);
+// A transparent or grayed bitmap leaves out the pixels its mask marks (they were made black when the
+// mask was made); a grayed one shows the rest as light grey shades.
+QImage Bild(const ui::DrawRecord& r) {
+    const ui::Bitmap& bmp = *r.bitmap;
+    const ui::Bitmap* mask =
+        r.mode != ui::BitmapCopy && r.mask && r.mask->width == bmp.width && r.mask->height == bmp.height
+            ? r.mask.get()
+            : nullptr;
+    QImage img(bmp.width, bmp.height, QImage::Format_ARGB32);
     for (int y = 0; y < bmp.height; ++y)
         for (int x = 0; x < bmp.width; ++x) {
+            if (mask != nullptr && mask->At(x, y) != 0) {
+                img.setPixel(x, y, qRgba(0, 0, 0, 0));
+                continue;
+            }
             const ui::Colour c = bmp.At(x, y);
-            img.setPixel(x, y, qRgb(ui::GetRValue(c), ui::GetGValue(c), ui::GetBValue(c)));
+            int rot = ui::GetRValue(c), gruen = ui::GetGValue(c), blau = ui::GetBValue(c);
+            if (r.mode == ui::BitmapGrayed)
+                rot = gruen = blau = 128 + (rot * 30 + gruen * 59 + blau * 11) / 200;
+            img.setPixel(x, y, qRgb(rot, gruen, blau));
         }
     return img;
 }
@@ -51,17 +65,20 @@ void DrawRecords(QPainter& painter, const std::vector<ui::DrawRecord>& records, 
                                  QPoint(scale.ScreenX(r.to.x), scale.ScreenY(r.to.y)));
                 break;
             case K::Text: {
+                // Each record is one line the layer broke and measured in its own metric. The screen's
+                // font runs wider on some words than the stretch of that metric, so the line is neither
+                // wrapped again nor clipped to its box: "drucken" cut at its box read "drucker".
                 int align = (r.flags & ui::DT_CENTER) != 0  ? Qt::AlignHCenter
                             : (r.flags & ui::DT_RIGHT) != 0 ? Qt::AlignRight
                                                             : Qt::AlignLeft;
                 align |= (r.flags & ui::DT_VCENTER) != 0 ? Qt::AlignVCenter : Qt::AlignTop;
-                if ((r.flags & ui::DT_SINGLELINE) == 0) align |= Qt::TextWordWrap;
+                align |= Qt::TextSingleLine | Qt::TextDontClip;
                 painter.setPen(Farbe(r.colour));
                 painter.drawText(box, align, QString::fromStdString(r.text));
                 break;
             }
             case K::Bitmap:
-                if (r.bitmap && r.bitmap->IsValid()) painter.drawImage(box, Bild(*r.bitmap));
+                if (r.bitmap && r.bitmap->IsValid()) painter.drawImage(box, Bild(r));
                 break;
             case K::Edge: {
                 const bool raised = r.flags == ui::EdgeRaised || r.flags == ui::EdgeRaisedThin;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -272,21 +273,75 @@ struct Anordnung {
     std::vector<LabelLeader> leaders;  // of the labels moved further than a line, in the same pixels
 };
 
-// A title's letter size: the picture's 10 pt, smaller where a long title would run past the right edge
-// of a narrow picture (the preview beside the input), so that no title is ever cut.
+// A title line's letter size: the picture's 10 pt, smaller where a long title would run past the right
+// edge of a narrow picture (the preview beside the input), but on a screen never below its smallest text
+// (the dialogs' font): a title of a few pixels is not read. A title that does not fit at that size breaks
+// at its blanks onto further lines instead, so that none is ever cut.
 double TitleSize(const std::string& text, double width, double fontScale) {
-    const double size = PointsToPixels(10.0) / std::max(fontScale, 1e-6);
+    const double size = std::max(PointsToPixels(10.0) / std::max(fontScale, 1e-6), MinimumTextPixels());
     const double w = MeasureText(text, size).width,
                  room = width - 24.0;  // 8 px before it, and room for the ink past the measure
-    return w > room && room > 0.0 ? size * room / w : size;
+    return w > room && room > 0.0 ? std::max(size * room / w, MinimumTextPixels()) : size;
 }
+
+}  // namespace
+
+std::vector<PlacedTitle3D> PlacedTitles3D(const Scene3D& scene, double width, double fontScale) {
+    std::vector<PlacedTitle3D> zeilen;
+    const double room = width - 24.0;
+    double y = 6.0;
+    const auto setze = [&](const std::string& text, double size) {
+        const TextSize m = MeasureText(text, size);
+        y += m.height;
+        zeilen.push_back({text, size, Box{8.0, y - m.height, 8.0 + m.width, y}});
+    };
+    for (const auto& [line, text] : scene.Titles()) {
+        const double size = TitleSize(text, width, fontScale);
+        // Only a title held at the screen's smallest size breaks; one set smaller fits by its size.
+        const bool amBoden = MinimumTextPixels() > 0.0 && size <= MinimumTextPixels();
+        if (!amBoden || MeasureText(text, size).width <= room || room <= 0.0) {
+            setze(text, size);
+            continue;
+        }
+        // Part by part ("Max= … /", "Min= …"), as many as fit on each line; a part longer than a line
+        // word by word (a single longer word stands alone).
+        std::string zeile;
+        const auto haenge = [&](const std::string& stueck) {
+            const std::string laenger = zeile.empty() ? stueck : zeile + " " + stueck;
+            if (!zeile.empty() && MeasureText(laenger, size).width > room) {
+                setze(zeile, size);
+                zeile = stueck;
+            } else {
+                zeile = laenger;
+            }
+        };
+        for (std::size_t start = 0; start < text.size();) {
+            std::size_t ende = text.find(" / ", start);
+            ende = ende == std::string::npos ? text.size() : ende + 2;
+            const std::string teil = text.substr(start, ende - start);
+            start = ende + 1;
+            if (MeasureText(teil, size).width <= room) {
+                haenge(teil);
+                continue;
+            }
+            for (std::size_t w = 0; w < teil.size();) {
+                std::size_t blank = teil.find(' ', w);
+                if (blank == std::string::npos) blank = teil.size();
+                if (blank > w) haenge(teil.substr(w, blank - w));
+                w = blank + 1;
+            }
+        }
+        if (!zeile.empty()) setze(zeile, size);
+    }
+    return zeilen;
+}
+
+namespace {
 
 double TitleBottom(const Scene3D& scene, double width, double fontScale) {
     if (scene.Titles().empty()) return 0.0;
-    double y = 6.0;
-    for (const auto& [line, text] : scene.Titles())
-        y += MeasureText(text, TitleSize(text, width, fontScale)).height;
-    return y + 4.0;
+    const std::vector<PlacedTitle3D> zeilen = PlacedTitles3D(scene, width, fontScale);
+    return (zeilen.empty() ? 6.0 : zeilen.back().box.ymax) + 4.0;
 }
 
 // The pixels the faces, lines and arrows take.
@@ -502,13 +557,10 @@ void Render3D(const Scene3D& scene, cairo_t* cr, double width, double height, do
     }
     cairo_restore(cr);
     if (scene.AxesShown()) DrawAxisCross(cr, proj, height);
-    double y = 6.0;
-    for (const auto& [line, text] : scene.Titles()) {
+    for (const PlacedTitle3D& t : PlacedTitles3D(scene, width, fontScale)) {
         cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
-        const double size = TitleSize(text, width, fontScale);
-        y += MeasureText(text, size).height;
-        cairo_move_to(cr, 8.0, y);
-        ShowText(cr, text, size, 0.0);
+        cairo_move_to(cr, t.box.xmin, t.box.ymax);
+        ShowText(cr, t.text, t.size, 0.0);
     }
     cairo_restore(cr);
 }

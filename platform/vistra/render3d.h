@@ -6,6 +6,7 @@
 // shaded flat by the angle between its normal and the light; labels, the
 // axis cross and the title on top. The cairo context is in logical pixels.
 
+#include <string>
 #include <vector>
 
 #include "platform/vistra/geometry.h"
@@ -38,6 +39,16 @@ std::vector<PlacedLabel3D> PlacedLabels3D(const Scene3D& scene, double width, do
 // The leaders Render3D draws from labels moved further than a line to their anchors, in the picture's
 // pixels, by label index.
 std::vector<LabelLeader> LabelLeaders3D(const Scene3D& scene, double width, double height, double fontScale);
+
+// The title lines as Render3D draws them, top to bottom: the text, its letter size (pixels) and its box
+// (from the left margin, its bottom on the text's base line). On a screen that sets a smallest text size
+// (ScopedMinimumTextPixels) none is smaller; a title too long for the width then breaks at its blanks.
+struct PlacedTitle3D {
+    std::string text;
+    double size = 0.0;
+    Box box;
+};
+std::vector<PlacedTitle3D> PlacedTitles3D(const Scene3D& scene, double width, double fontScale);
 
 // The box the drawing itself (faces, lines, arrows and the points labels name) takes in the picture's
 // pixels as Render3D lays it out.

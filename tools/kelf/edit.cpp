@@ -13,11 +13,42 @@ bool Gesetzt(const char* name) {
     return v != nullptr && *v != '\0';
 }
 
+bool HatBildschirm() {
+    return Gesetzt("QT_QPA_PLATFORM") || Gesetzt("DISPLAY") || Gesetzt("WAYLAND_DISPLAY");
+}
+
 }  // namespace
+
+int EditBelegt(const std::string& path, const std::string& holder, std::ostream& err) {
+    // A second window on one position would save over the first one's work, or the other way round.
+    const std::string text =
+        "Die Position \"" + path + "\" ist bereits zum Bearbeiten geöffnet" +
+        (holder.empty() ? std::string() : " (von " + holder + ")") +
+        ".\nBitte bearbeiten Sie sie dort weiter, oder schließen Sie sie dort und öffnen "
+        "Sie sie dann hier. Die Position bleibt unverändert.";
+    err << "kelf: " << text << "\n";
+    if (!HatBildschirm()) return 1;
+    ModulBibliothek lib;
+    std::string grund;
+    int (*start)(char*, int) = nullptr;
+    int (*zeige)(const char*, const char*) = nullptr;
+    void (*ende)() = nullptr;
+    if (!lib.Laden(grund, "libkelf_qt.so", "KELF_MODULE_QT") ||
+        !(start = lib.Funktion<int (*)(char*, int)>("kelfScreenStart")) ||
+        !(zeige = lib.Funktion<int (*)(const char*, const char*)>("kelfScreenMessage")) ||
+        !(ende = lib.Funktion<void (*)()>("kelfScreenEnd")))
+        return 1;
+    char meldung[512] = {};
+    if (start(meldung, sizeof meldung) == 1) {
+        (void)zeige(text.c_str(), "kelf – Position bereits geöffnet");
+        ende();
+    }
+    return 1;
+}
 
 int Edit(const std::string& path, std::ostream& err) {
     // Asked before anything is loaded, so that the answer does not depend on the on-screen edition.
-    if (!Gesetzt("QT_QPA_PLATFORM") && !Gesetzt("DISPLAY") && !Gesetzt("WAYLAND_DISPLAY")) {
+    if (!HatBildschirm()) {
         err << "kelf: kein Bildschirm (DISPLAY, WAYLAND_DISPLAY oder QT_QPA_PLATFORM setzen); "
                "kelf edit braucht einen, "
             << path << " bleibt unverändert\n";

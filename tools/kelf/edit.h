@@ -13,8 +13,13 @@
 
 namespace kelf {
 
-// Exit codes: 0 saved on OK or left unchanged on Cancel; 1 failed (no display,
+// Exit codes: 0 saved on OK or left unchanged on Cancel; 1 failed (no display, the position open elsewhere,
 // no on-screen edition, a position that cannot be read or saved).
 int Edit(const std::string& path, std::ostream& err);
+
+// The position is open for editing elsewhere (`holder`: who holds its lock, "" when unknown): says so on
+// standard error and, where there is a display, in a box on screen; nothing is opened or changed. Returns
+// 1.
+int EditBelegt(const std::string& path, const std::string& holder, std::ostream& err);
 
 }  // namespace kelf

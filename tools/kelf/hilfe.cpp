@@ -250,12 +250,14 @@ constexpr std::string_view kEdit = R"TXT(Aufruf: kelf edit DATEI.qxx [--rechendo
 Öffnet die Position im Eingabedialog mit Vorschau in einem Fenster (Qt 6, libkelf_qt.so);
 OK speichert, Abbrechen oder Schließen speichert nichts. Gibt es DATEI.qxx noch nicht, beginnt
 eine neue, leere Position unter diesem Namen; sie wird erst mit OK angelegt. Braucht einen Bildschirm
-(DISPLAY, WAYLAND_DISPLAY oder QT_QPA_PLATFORM). F1 zeigt die Hilfe des Kapitels.
+(DISPLAY, WAYLAND_DISPLAY oder QT_QPA_PLATFORM). F1 zeigt die Hilfe des Kapitels. Ist die Position
+schon anderswo geöffnet (ein zweites kelf edit, ein laufendes kelf calc), sagt kelf edit es auf dem
+Bildschirm und auf der Fehlerausgabe, nennt den Prozess und öffnet nichts.
   --rechendokument an   Kapitel 0 zeigt von nun an das Rechendokument statt der Vortexttabelle
                         (Einstellung "bWemo"; "aus" schaltet zurück)
 
-Ausgänge: 0 gespeichert oder abgebrochen, 1 kein Bildschirm oder fehlgeschlagen,
-  2 falscher Aufruf.
+Ausgänge: 0 gespeichert oder abgebrochen, 1 kein Bildschirm, Position anderswo geöffnet oder
+  fehlgeschlagen, 2 falscher Aufruf.
 )TXT";
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kBefehle{{

@@ -112,6 +112,9 @@ int Befehl(std::vector<std::string> args) {
         };
         nimm(std::chrono::milliseconds(0));
         if (!sperre->valid() && sperre->waited()) {
+            // A second editor on one position is refused on screen too: waiting would leave a window
+            // that never opens, and the user would not learn why.
+            if (befehl == "edit") return kelf::EditBelegt(rest[0], sperre->holder(), std::cerr);
             if (befehl == "input" && !warten) {
                 std::cerr
                     << "kelf: " << sperre->error() << "; " << rest[0]

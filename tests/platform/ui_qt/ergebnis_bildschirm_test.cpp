@@ -8,9 +8,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -41,7 +44,10 @@
 #include "model/kelf_data.h"
 #include "model/kelf_objekt_id.h"
 #include "platform/ui_qt/rtf_view.h"
+#include "platform/vistra/render3d.h"
 #include "platform/vistra/scene2d.h"
+#include "platform/vistra/scene3d.h"
+#include "platform/vistra/text_box.h"
 #include "tests/fem/mesh/test_modell.h"
 #include "tests/platform/ui_qt/am_bildschirm.h"
 #include "tests/platform/ui_qt/xvfb_schirm.h"
@@ -151,6 +157,16 @@ QRgb FarbeUm(const QImage& bild, QPoint p) {
     return std::max_element(anzahl.begin(), anzahl.end(),
                             [](auto& a, auto& b) { return a.second < b.second; })
         ->first;
+}
+
+// The columns from the first to the last one holding a dark pixel (text ink) within `bereich`.
+int Tintenbreite(const QImage& bild, const QRect& bereich) {
+    int links = bild.width(), rechts = -1;
+    const QRect r = bereich.intersected(bild.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(bild.pixel(x, y)) < 110) links = std::min(links, x), rechts = std::max(rechts, x);
+    return rechts < links ? 0 : rechts - links + 1;
 }
 
 int Abstand(QRgb a, QRgb b) {
@@ -374,6 +390,41 @@ TEST_F(ErgebnisseAmBildschirm, TwoDeflectionFactorsGiveTwoDrawings) {
     EXPECT_NE(Bild(Grafik()), vorher) << "the factor changed the number, not the drawing";
 }
 
+// The 3D picture's title in the narrow preview reads as the dialogs' text does: no line of it smaller
+// than their font (which follows the desktop's font setting), none running past the picture's edge.
+TEST_F(ErgebnisseAmBildschirm, TheThreeDTitleReadsAtTheDialogsSize) {
+    Oeffne(Kopie("titel.qxx"));
+    Reiter(kTabErgebnisse);
+    Waehle(kTabErgebnisse, IDC_ERG_TYPBAUM, {"Schnittgr", "Moment mxx"});
+    Waehle(kTabErgebnisse, IDC_ERG_FALLBAUM, {"Lastf", "Lastfall [1]"});
+    VorschauReiter(1);
+    ui_qt::GraphWidget* g = Grafik();
+    ASSERT_NE(g, nullptr);
+    const vistra::Scene3D* s = g->Scene3D();
+    ASSERT_NE(s, nullptr);
+    ASSERT_FALSE(s->Titles().empty());
+    const double dialogschrift = QFontInfo(QApplication::font()).pixelSize();
+    const double breite = g->DrawingArea().width();
+    const auto zeilen = [&](double schrift) {
+        const vistra::ScopedMinimumTextPixels mindestens(schrift);
+        return vistra::PlacedTitles3D(*s, breite, 1.0);
+    };
+    std::string titel;
+    for (const auto& [linie, text] : s->Titles()) titel += text;
+    for (const double schrift : {dialogschrift, 1.5 * dialogschrift}) {
+        std::string gezeigt;
+        for (const vistra::PlacedTitle3D& z : zeilen(schrift)) {
+            EXPECT_GE(z.size, schrift) << z.text;
+            EXPECT_LE(z.box.xmax, breite) << z.text;
+            gezeigt += z.text;
+        }
+        gezeigt.erase(std::remove(gezeigt.begin(), gezeigt.end(), ' '), gezeigt.end());
+        std::string ganz = titel;
+        ganz.erase(std::remove(ganz.begin(), ganz.end(), ' '), ganz.end());
+        EXPECT_EQ(gezeigt, ganz) << "the title lost words";
+    }
+}
+
 // A position that selects nothing: "Neu berechnen" on the output page shows the report of the preset
 // "optimal" and says so; "bearbeiten" and "drucken" hand it to the desktop's programs (stand-ins on
 // PATH), and where there are none a German message names the file and what to install.
@@ -416,6 +467,20 @@ TEST_F(ErgebnisseAmBildschirm, TheOutputPageShowsAReportAndHandsItOn) {
         Widget(vorschau_->GetDlgItem(kelf::vorschau::CKelfPreviewDlg::IDC_DRUCKEN)));
     ASSERT_NE(drucken, nullptr);
     EXPECT_GE(drucken->width(), drucken->sizeHint().width()) << "the button cuts \"drucken\"";
+    // Its letters as the button's font sets them, none cut: the ink right of the printer picture (a
+    // quarter of the button), inside the focus frame, is as wide as the word's own.
+    QImage wort(drucken->size(), QImage::Format_RGB32);
+    wort.fill(Qt::white);
+    {
+        QPainter maler(&wort);
+        maler.setFont(drucken->font());
+        maler.setPen(Qt::black);
+        maler.drawText(wort.rect(), Qt::AlignCenter, "drucken");
+    }
+    const int w = drucken->width(), h = drucken->height();
+    EXPECT_NEAR(Tintenbreite(Bild(drucken), QRect(w / 4, h / 4, w - 8 - w / 4, h / 2)),
+                Tintenbreite(wort, wort.rect()), 1)
+        << "the button shows \"drucken\" cut";
 
     ASSERT_EQ(setenv("PATH", (ordner_.path() / "leer").c_str(), 1), 0);
     Klicke(Widget(vorschau_->GetDlgItem(kelf::vorschau::CKelfPreviewDlg::IDC_BEARBEITEN)));
@@ -431,6 +496,36 @@ TEST_F(ErgebnisseAmBildschirm, TheOutputPageShowsAReportAndHandsItOn) {
         EXPECT_EQ(r.text.find("No such file"), std::string::npos) << r.text;
         EXPECT_NE(r.caption, "Error");
     }
+
+    // Programs that start but fail (xdg-open without a program for the file, lp without a printer) end
+    // with a code; the page watches them without waiting and says so in German, as for a missing one.
+    for (const char* name : {"xdg-open", "lp"}) {
+        std::ofstream(programme / name, std::ios::trunc) << "#!/bin/sh\nexit 1\n";
+        fs::permissions(programme / name, fs::perms::owner_all);
+    }
+    ui::MessageService::instance().clear();
+    ASSERT_EQ(setenv("PATH", programme.c_str(), 1), 0);
+    Klicke(Widget(vorschau_->GetDlgItem(kelf::vorschau::CKelfPreviewDlg::IDC_BEARBEITEN)));
+    Klicke(Widget(vorschau_->GetDlgItem(kelf::vorschau::CKelfPreviewDlg::IDC_DRUCKEN)));
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_TRUE(boxen.empty()) << "the click waited for the program: " << Meldungen();
+    for (int i = 0; i < 400 && boxen.size() < 2; ++i) {
+        QApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(boxen.size(), 2u) << "a failed viewer or print command goes untold: " << Meldungen();
+    // Each program's message, in whichever order they ended.
+    for (const auto& [programm, abhilfe] :
+         {std::pair{"\"xdg-open\"", "LibreOffice"}, std::pair{"\"lp\"", "CUPS"}}) {
+        const auto r = std::find_if(boxen.begin(), boxen.end(), [programm](const ui::MessageRecord& m) {
+            return m.text.find(std::string(programm) + " endete mit dem Fehlercode 1") != std::string::npos;
+        });
+        ASSERT_NE(r, boxen.end()) << programm << ": " << Meldungen();
+        EXPECT_NE(r->text.find(rtf.string()), std::string::npos) << r->text;
+        EXPECT_NE(r->text.find(abhilfe), std::string::npos) << r->text;
+        EXPECT_EQ(r->icon, ui::MsgIcon::Warning);
+    }
+    EXPECT_TRUE(vorschau_->Wache().Leer());
 }
 
 // A formula calling a function of the document's script, after OK in the script dialog: evaluated on
