@@ -457,7 +457,10 @@ TEST_F(ErgebnisseAmBildschirm, TheOutputPageShowsAReportAndHandsItOn) {
     ASSERT_EQ(setenv("PATH", programme.c_str(), 1), 0);
     Klicke(Widget(vorschau_->GetDlgItem(kelf::vorschau::CKelfPreviewDlg::IDC_BEARBEITEN)));
     Klicke(Widget(vorschau_->GetDlgItem(kelf::vorschau::CKelfPreviewDlg::IDC_DRUCKEN)));
-    for (int i = 0; i < 100 && Lies(aufrufe).find("lp ") == std::string::npos; ++i)
+    // Both programs run on their own; on a busy machine either may write last.
+    for (int i = 0; i < 1000 && (Lies(aufrufe).find("lp ") == std::string::npos ||
+                                 Lies(aufrufe).find("xdg-open ") == std::string::npos);
+         ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_NE(Lies(aufrufe).find("xdg-open " + rtf.string()), std::string::npos) << Lies(aufrufe);
     EXPECT_NE(Lies(aufrufe).find("lp " + rtf.string()), std::string::npos) << Lies(aufrufe);
@@ -509,7 +512,7 @@ TEST_F(ErgebnisseAmBildschirm, TheOutputPageShowsAReportAndHandsItOn) {
     Klicke(Widget(vorschau_->GetDlgItem(kelf::vorschau::CKelfPreviewDlg::IDC_DRUCKEN)));
     setenv("PATH", path.c_str(), 1);
     EXPECT_TRUE(boxen.empty()) << "the click waited for the program: " << Meldungen();
-    for (int i = 0; i < 400 && boxen.size() < 2; ++i) {
+    for (int i = 0; i < 2000 && boxen.size() < 2; ++i) {
         QApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
