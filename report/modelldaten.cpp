@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "common/loadcomb/lk_feldweise.h"
 #include "common/materials/mate_handler.h"
 #include "design/material/bem_norm.h"
 #include "evaluation/ausgabe_kapitel.h"
@@ -385,21 +384,6 @@ void Crtf_Ausgabe::WriteBelastung(std::size_t start) {
             return;
         }
         m_rtf.Absatz(-4, "Lastkollektive");
-        // The combinations tell which actions were split field by field: combinations made before the
-        // split, or with the flag set, hold each action with all its load cases or none.
-        std::vector<LKKombination> gebildet;
-        for (std::size_t k = 1; k < m.Kollektive.size(); ++k)
-            gebildet.push_back({m.Kollektive[k].Name, m.Kollektive[k].Formel, "", ""});
-        const std::vector<LKFeldweiseEinwirkung> feldweise =
-            FeldweiseBilanz(gebildet, FeldweiseEinwirkungen(m.m_lkData)).aufgeteilt;
-        if (!feldweise.empty()) {
-            m_rtf.Absatz(
-                0,
-                "Feldweise aufgeteilte Einwirkungen (jeder ihrer Lastfälle mit seinem Faktor oder nicht "
-                "angesetzt, jede Variante eine eigene Lastkombination):");
-            for (const LKFeldweiseEinwirkung& a : feldweise)
-                m_rtf.BenutzerAbsatz(0, FeldweiseBeschreibung(a));
-        }
         m_rtf.Tabelle(std::array{2.5, 4.0, 9.5});
         m_rtf.Kopf(true);
         for (const char* t : {"Kollektivnr.", "Nachweis", "Bildungskriterium"}) m_rtf.Zelle(t);

@@ -13,6 +13,7 @@
 #include "model/document/ungueltige_faelle.h"
 #include "model/kelf_data.h"
 #include "platform/rtfx/rtfx.h"
+#include "report/bemessungsgrundlagen.h"
 #include "report/bewehrung.h"
 #include "report/ergebnis_kapitel.h"
 #include "report/extremalwerte.h"
@@ -93,30 +94,6 @@ void Crtf_Ausgabe::VarDef() {
     fs::remove(*datei, ec);
 }
 
-std::string Crtf_Ausgabe::UngueltigeFaelleText() const {
-    const doc::UngueltigeFaelle u = doc::LiesUngueltigeFaelle(m_doc);
-    if (u.Leer()) return {};
-    const auto liste = [](const std::vector<std::int32_t>& nummern) {
-        std::string t;
-        for (const std::int32_t n : nummern) t += (t.empty() ? "" : ", ") + std::to_string(n);
-        return t;
-    };
-    std::string faelle;
-    if (!u.lastfaelle.empty())
-        faelle = (u.lastfaelle.size() == 1 ? Tr("Lastfall") : Tr("Lastfälle")) + " " + liste(u.lastfaelle);
-    if (!u.kollektive.empty())
-        faelle += (faelle.empty() ? "" : "; ") +
-                  (u.kollektive.size() == 1 ? Tr("Lastkollektiv") : Tr("Lastkollektive")) + " " +
-                  liste(u.kollektive);
-    return Tr("Ungültig und ohne Ergebnisse:") + " " + faelle + ". " +
-           Tr("Bemessung, Umhüllende und Extremwerte sind ohne sie ermittelt; ihre Tabellen und Bilder "
-              "zeigen keine Ergebnisse.");
-}
-
-void Crtf_Ausgabe::UngueltigeFaelleNennen() {
-    if (m_ungueltigeFaelle) m_rtf.BenutzerAbsatz(0, UngueltigeFaelleText());
-}
-
 bool Crtf_Ausgabe::CreateRTF() {
     WarteAufBilder();
     m_rtf = RtfSchreiber();
@@ -155,10 +132,7 @@ bool Crtf_Ausgabe::CreateRTF() {
     VarDef();
     if (!m_vorbemerkung.empty()) Hinweis(m_vorbemerkung);
     // Designed on load cases alone, the numbers are characteristic, not design values.
-    if (m.HatErgebnisse() && m.AnzahlKollektive() <= 1)
-        Hinweis(
-            Tr("Die Bemessung beruht auf den charakteristischen Lastfällen ohne Lastkombinationen: die "
-               "Position hat keine Lastkombinationen."));
+    if (m.HatErgebnisse() && m.AnzahlKollektive() <= 1) Hinweis(OhneKombinationenText());
     // Results of another input were dropped: said at the top, whatever the selection holds, for the
     // punching points and the beams that took their values from them are left out too.
     if (!m_grundOhneErgebnisse.empty()) {
@@ -170,7 +144,8 @@ bool Crtf_Ausgabe::CreateRTF() {
     // Cases without results are said before anything is read from the results, whatever the
     // selection holds: the design and the envelopes are made without them.
     if (m_grundOhneErgebnisse.empty() && m.HatErgebnisse())
-        if (const std::string ungueltig = UngueltigeFaelleText(); !ungueltig.empty()) {
+        if (const std::string ungueltig = UngueltigeFaelleText(doc::LiesUngueltigeFaelle(m_doc));
+            !ungueltig.empty()) {
             Hinweis(ungueltig);
             m_ungueltigeFaelle = true;
         }
@@ -248,7 +223,6 @@ void Crtf_Ausgabe::Kapitel(std::int32_t code, std::size_t start) {
         case KapAuflagerreaktionen:
         case KapGemittelteReaktionen:
             WriteErgebnisKapitel(code, start);
-            UngueltigeFaelleNennen();
             return;
         case KapBewehrung: {
             BewehrungsKapitel k;
@@ -275,7 +249,6 @@ void Crtf_Ausgabe::Kapitel(std::int32_t code, std::size_t start) {
                     .WriteSchnittwerte(fall, schnitt, komponente, m_codes, start);
             };
             SchreibeBewehrung(k);
-            UngueltigeFaelleNennen();
             return;
         }
         case KapNachweise:

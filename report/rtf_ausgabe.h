@@ -198,10 +198,8 @@ private:
     std::set<std::string> m_nullZeilen;                // results of one report that printed as zero
     std::vector<std::string> m_hinweise;
     bool m_ohneErgebnisse = false;
+    // The stored results hold invalid cases: the first page warns, the design basis names them.
     bool m_ungueltigeFaelle = false;
-    // The line that names the invalid cases of the stored results; empty when there are none.
-    std::string UngueltigeFaelleText() const;
-    void UngueltigeFaelleNennen();
     bool m_ohneNachweise = false;
     bool m_kompakteBilder = false;
     bool m_vorzeichenGenannt = false;  // the support chapters' sign convention stands in the report
