@@ -246,7 +246,7 @@ void Crtf_Ausgabe::WriteBalken() {
     m_rtf.Absatz(-3, "Balken");
     m_rtf.Tabelle(std::array{0.9, 2.0, 1.3, 1.3, 1.2, 1.2, 1.2, 1.3, 1.9, 1.9, 2.0});
     m_rtf.Kopf(true);
-    for (const char* t : {"Nr.", "Lage", "b", "h", "c{\\sub o}", "c{\\sub u}", "{\\f2 q}", "I{\\sub y}",
+    for (const char* t : {"Nr.", "Lage", "b", "h", "c{\\sub o}", "c{\\sub u}", "{\\f2 q}", "I{\\sub y}-Fakt.",
                           "Beton", "Betonstahl", "Geometrie"})
         m_rtf.Zelle(t);
     for (const char* t : {"-", "-", "[cm]", "[cm]", "[cm]", "[cm]", "[°]", "[%]", "-", "-", "-"})
@@ -276,6 +276,9 @@ void Crtf_Ausgabe::WriteBalken() {
         m_rtf.Zelle("\\ql Linien: ", b.Liste);
     }
     m_rtf.TabellenEnde();
+    m_rtf.Absatz(
+        0,
+        "I{\\sub y}-Fakt.: angesetzte Biegesteifigkeit des Balkens in % von I{\\sub y} = b h{\\super 3}/12.");
 }
 
 namespace {

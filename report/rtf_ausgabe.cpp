@@ -57,6 +57,12 @@ void Crtf_Ausgabe::Hinweis(const std::string& text, bool imBericht) {
     if (imBericht) m_rtf.BenutzerAbsatz(0, text);
 }
 
+void Crtf_Ausgabe::ErgebnisseFehlen(const std::string& grund) {
+    m_ohneErgebnisse = true;
+    if (grund.empty() || m_grundFehlend.find(grund) != std::string::npos) return;
+    m_grundFehlend += (m_grundFehlend.empty() ? "" : "; ") + grund;
+}
+
 void Crtf_Ausgabe::Anmerkung(int nr) {
     const auto& a = m_pKelfData->Anmerkungen;
     if (nr < 0 || static_cast<std::size_t>(nr) >= a.size() || a[static_cast<std::size_t>(nr)].empty()) return;
@@ -100,6 +106,7 @@ bool Crtf_Ausgabe::CreateRTF() {
     m_hinweise.clear();
     m_nullZeilen.clear();
     m_ohneErgebnisse = false;
+    m_grundFehlend.clear();
     m_ohneNachweise = false;
     m_ungueltigeFaelle = false;
     m_temp.reset();
@@ -138,7 +145,7 @@ bool Crtf_Ausgabe::CreateRTF() {
     if (!m_grundOhneErgebnisse.empty()) {
         Hinweis(Tr("Die Position ist nicht berechnet: die Ergebniskapitel fehlen.") + " " +
                 m_grundOhneErgebnisse);
-        m_ohneErgebnisse = true;
+        ErgebnisseFehlen(m_grundOhneErgebnisse);
     }
 
     // Cases without results are said before anything is read from the results, whatever the
@@ -164,7 +171,8 @@ bool Crtf_Ausgabe::CreateRTF() {
             if (TeilOffset(code) == 0 && !m_ohneErgebnisse)
                 Hinweis(Tr("Die Position ist nicht berechnet: die Ergebniskapitel fehlen.") +
                         (m_grundOhneErgebnisse.empty() ? std::string() : " " + m_grundOhneErgebnisse));
-            if (TeilOffset(code) == 0) m_ohneErgebnisse = true;
+            if (TeilOffset(code) == 0)
+                ErgebnisseFehlen(m_grundOhneErgebnisse.empty() ? Tr(kNichtBerechnet) : m_grundOhneErgebnisse);
             continue;
         }
         Kapitel(code, i);
