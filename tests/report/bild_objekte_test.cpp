@@ -52,7 +52,10 @@ bool NenntObjekt(const std::string& t) {
 }
 
 // Draws the picture as the report does and counts the names checked; every one must cross no line.
-int NamenAbseitsDerLinien(const CKelfData& m, int lastfall) {
+// The names of the lines in `nah` stand beside them: their box at most five of its lines from the
+// line's middle, where the name is anchored, beyond the names of the points and supports there (a
+// name across the picture on a leader was read as naming what it passed).
+int NamenAbseitsDerLinien(const CKelfData& m, int lastfall, const std::vector<std::string>& nah = {}) {
     const auto [b, h] = kelf::bericht::BildPixelVon(m.Darstellung);
     double bcm = 0.0, hcm = 0.0;
     Crtf_Ausgabe::PixelsToCm(b, h, &bcm, &hcm);
@@ -74,6 +77,13 @@ int NamenAbseitsDerLinien(const CKelfData& m, int lastfall) {
         for (const auto& [a, e] : striche)
             EXPECT_FALSE(vistra::SegmentCrossesBox(a, e, box))
                 << text << " crosses the line (" << a.x << ", " << a.y << ")-(" << e.x << ", " << e.y << ")";
+        if (std::none_of(nah.begin(), nah.end(),
+                         [&](const std::string& n) { return text.rfind(n + "(", 0) == 0; }))
+            continue;
+        const vistra::Pt anker = layout.view.ToPixel(g.Objects()[t.object].Points()[0]);
+        const double weg = std::hypot(std::max({box.xmin - anker.x, 0.0, anker.x - box.xmax}),
+                                      std::max({box.ymin - anker.y, 0.0, anker.y - box.ymax}));
+        EXPECT_LE(weg, 5.0 * (box.ymax - box.ymin)) << text << " stands " << weg << " px from its line";
     }
     return namen;
 }
@@ -86,12 +96,16 @@ TEST(BildObjekte, NamesOfLinesWallsBeamsAndPlatesStandOffTheLines) {
         CKelfData m;
         Lies(m, beispiel);
         const CKelfDarstellung gespeichert = m.Darstellung;
+        // The walls along platte's edges (L7 on the left edge stood across the picture on a leader).
+        const std::vector<std::string> raender =
+            beispiel == "platte.qxx" ? std::vector<std::string>{"L1", "L2", "L3", "L4", "L6", "L7"}
+                                     : std::vector<std::string>{};
         kelf::bericht::SetzeSystemBildDarstellung(m);
         EXPECT_GE(NamenAbseitsDerLinien(m, 0), 8);
         m.Darstellung = gespeichert;
         if (const auto it = m.Ausgabe2D.find(150003); it != m.Ausgabe2D.end()) m.Darstellung = it->second;
         m.Darstellung.SymbolLast = 1;
-        NamenAbseitsDerLinien(m, 1);
+        NamenAbseitsDerLinien(m, 1, raender);
     }
 }
 
@@ -170,6 +184,8 @@ TEST(BildObjekte, The3DSupportPicturesHoldTheirDrawingAndLabels) {
             const auto labels = vistra::PlacedLabels3D(g, b, h, 1.0);
             const auto fuehrungen = vistra::LabelLeaders3D(g, b, h, 1.0);
             EXPECT_FALSE(labels.empty());
+            const vistra::Pt mitte{0.5 * (zeichnung.xmin + zeichnung.xmax),
+                                   0.5 * (zeichnung.ymin + zeichnung.ymax)};
             for (std::size_t i = 0; i < labels.size(); ++i) {
                 const vistra::Box& l = labels[i].box;
                 const std::string& text = g.Shown().labels[i].text;
@@ -183,6 +199,17 @@ TEST(BildObjekte, The3DSupportPicturesHoldTheirDrawingAndLabels) {
                                                   [&](const vistra::LabelLeader& f) { return f.label == i; });
                 EXPECT_TRUE(weg <= l.ymax - l.ymin || fuehrung)
                     << text << " is " << weg << " px from its place";
+                // A value at its place stands on the side of its node away from the drawing's middle
+                // (where the node lies clearly to one side): a wall's value over the slab read as the
+                // column's beside it.
+                if (fuehrung) continue;
+                const double px = 0.5 * (l.xmin + l.xmax), py = 0.5 * (l.ymin + l.ymax);
+                const bool seitlich = std::fabs(a.x - mitte.x) > 0.1 * (zeichnung.xmax - zeichnung.xmin);
+                const bool hoehe = std::fabs(a.y - mitte.y) > 0.1 * (zeichnung.ymax - zeichnung.ymin);
+                EXPECT_TRUE((!seitlich || (px - a.x) * (a.x - mitte.x) >= 0.0) &&
+                            (!hoehe || (py - a.y) * (a.y - mitte.y) >= 0.0))
+                    << text << " at " << l.xmin << ", " << l.ymin
+                    << " stands toward the middle from its node " << a.x << ", " << a.y;
             }
         }
     }
