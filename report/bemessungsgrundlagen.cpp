@@ -196,7 +196,12 @@ void Crtf_Ausgabe::WriteBemessungsgrundlagen() {
     m_rtf.Kopf(false);
     for (const LKEinwirkung& a : lk.einwirkungen) {
         m_rtf.ZelleInt(a.einw);
-        std::string faelle = a.lastfaelle;
+        // The load cases as the generator assigns them; the action's own text is only what the
+        // dialog last showed, and a position written by hand has none.
+        std::string faelle;
+        for (const LKLastfall& l : lk.lastfaelle)
+            if (l.einw == a.einw) faelle += (faelle.empty() ? "" : ", ") + std::to_string(l.lf);
+        if (faelle.empty()) faelle = a.lastfaelle;
         while (!faelle.empty() && faelle.back() == ' ') faelle.pop_back();
         m_rtf.BenutzerZelle(faelle.empty() ? "-" : faelle);
         m_rtf.Zelle(GruppenText(a.indexGruppeHHHH));

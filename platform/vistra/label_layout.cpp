@@ -156,28 +156,6 @@ public:
         return getroffen;
     }
     std::size_t Vergleiche() const { return vergleiche_; }
-    // The unit direction of a drawn line whose middle is `p` (within a pixel and a twentieth of its
-    // length): a text anchored there is that line's name. None for a point at a line's end (a
-    // point's name).
-    std::optional<Pt> RichtungDurch(Pt p) const {
-        std::optional<Pt> richtung;
-        Zellen(Box{p.x - 1.0, p.y - 1.0, p.x + 1.0, p.y + 1.0}, [&](long long k) {
-            const auto it = zellen_.find(k);
-            if (richtung || it == zellen_.end()) return;
-            for (const std::size_t i : it->second) {
-                const Pt a = strecken_[i][0], b = strecken_[i][1];
-                const double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
-                if (!(l > 8.0)) continue;
-                const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / (l * l);
-                const double quer = std::fabs((p.x - a.x) * dy - (p.y - a.y) * dx) / l;
-                if (quer <= 1.0 && std::fabs(t - 0.5) <= 0.05) {
-                    richtung = Pt{dx / l, dy / l};
-                    return;
-                }
-            }
-        });
-        return richtung;
-    }
     // The lines the segment from a to b runs across (those it only touches within `rand` pixels of b,
     // the anchor on its own line, not counted).
     int Schnitte(Pt a, Pt b, double rand = 2.0) const {
@@ -436,38 +414,16 @@ std::vector<Pt> Platziere(const Scene2D& scene, const ViewTransform& view, doubl
     return versatz;
 }
 
-// Geometry and texts (at their placed boxes) in drawing units. With `striche` (the lines of the same
-// view), a line's name (a text anchored on a line, between its ends) gets room for its box on the
-// other side of the line as well, a line further out: the name of a wall at the drawing's edge whose
-// box at the anchor lies over the slab could otherwise only stand far off along a leader.
+// Geometry and texts (at their placed boxes) in drawing units.
 Box Umfang(const Scene2D& scene, const Box& geometrie, const ViewTransform& view,
-           const std::vector<Pt>& versatz, double fontScale, const Striche* striche = nullptr) {
+           const std::vector<Pt>& versatz, double fontScale) {
     Box b = geometrie;
     const auto& objekte = scene.Objects();
     for (std::size_t i = 0; i < objekte.size(); ++i) {
         const Object2D& o = objekte[i];
         if (o.kind != ObjectKind::Text || !scene.LayerShown(o.layer)) continue;
         const Pt v = versatz.empty() ? Pt{} : versatz[i];
-        const std::array<Pt, 4> ecken = TextBox(o, view, fontScale);
-        for (const Pt p : ecken) b.Add(view.ToDrawing(Pt{p.x + v.x, p.y + v.y}));
-        if (striche == nullptr || !Beweglich(o) || o.text.text.empty()) continue;
-        const Pt a = view.ToPixel(o.Points()[0]);
-        const std::optional<Pt> d = IsFinite(a) ? striche->RichtungDurch(a) : std::nullopt;
-        if (!d) continue;
-        const Box k = Huelle(ecken, {});
-        if (k.Empty()) continue;
-        // The box's middle across the line; one astride the line has room on both sides already.
-        const auto quer = [&](Pt p) { return (p.x - a.x) * -d->y + (p.y - a.y) * d->x; };
-        const double mitte = quer(Pt{0.5 * (k.xmin + k.xmax), 0.5 * (k.ymin + k.ymax)});
-        const double zeile = std::min(k.xmax - k.xmin, k.ymax - k.ymin);
-        if (std::fabs(mitte) < 0.25 * zeile) continue;
-        const double weiter = (mitte > 0.0 ? -1.0 : 1.0) * (zeile + 6.0);
-        for (const Pt p : ecken) {
-            const double q = quer(p);
-            // Mirrored across the line, then a line and the gap further out.
-            const double s = -2.0 * q + weiter;
-            b.Add(view.ToDrawing(Pt{p.x + s * -d->y, p.y + s * d->x}));
-        }
+        for (const Pt p : TextBox(o, view, fontScale)) b.Add(view.ToDrawing(Pt{p.x + v.x, p.y + v.y}));
     }
     return b;
 }
@@ -495,8 +451,7 @@ LabelLayout Anordnung(const Scene2D& scene, double width, double height, double 
     if (!texte) return fertig(view, alles);
     // The window is fitted to the texts at their anchors; moved texts stay inside the area it fills.
     for (int runde = 0; runde < kRunden; ++runde) {
-        const Striche striche(scene, view);
-        const Box umfang = Umfang(scene, geometrie, view, keiner, fontScale, &striche);
+        const Box umfang = Umfang(scene, geometrie, view, keiner, fontScale);
         // Settled when everything lies in the box the window was fitted to (to a tenth of a pixel).
         if (Enthaelt(alles, umfang, 0.1 / view.Scale())) break;
         alles.Add(umfang);

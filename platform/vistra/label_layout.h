@@ -6,10 +6,8 @@
 // the border of the drawing reaches out of a window fitted to the geometry,
 // and labels anchored close together cover each other. The layout therefore
 // (1) fits the window (when none is set) around the geometry and every text's
-// box at its anchor (a line's name, anchored on its line, with room for its box
-// on the line's other side too, so that a wall at the drawing's edge can be named
-// beside it), repeated until the scale settles, because a smaller scale makes
-// the texts larger in drawing units; and (2) moves each point-sized
+// box at its anchor, repeated until the scale settles, because a smaller scale
+// makes the texts larger in drawing units; and (2) moves each point-sized
 // text, in the order drawn, to the first of a few nearby places (its own, one
 // or more lines above or below, to the left of its anchor) that lies inside
 // the picture and covers no text placed before it, or, when all are taken, to

@@ -52,10 +52,7 @@ bool NenntObjekt(const std::string& t) {
 }
 
 // Draws the picture as the report does and counts the names checked; every one must cross no line.
-// The names of the lines in `nah` stand beside them: their box at most five of its lines from the
-// line's middle, where the name is anchored, beyond the names of the points and supports there (a
-// name across the picture on a leader was read as naming what it passed).
-int NamenAbseitsDerLinien(const CKelfData& m, int lastfall, const std::vector<std::string>& nah = {}) {
+int NamenAbseitsDerLinien(const CKelfData& m, int lastfall) {
     const auto [b, h] = kelf::bericht::BildPixelVon(m.Darstellung);
     double bcm = 0.0, hcm = 0.0;
     Crtf_Ausgabe::PixelsToCm(b, h, &bcm, &hcm);
@@ -77,13 +74,6 @@ int NamenAbseitsDerLinien(const CKelfData& m, int lastfall, const std::vector<st
         for (const auto& [a, e] : striche)
             EXPECT_FALSE(vistra::SegmentCrossesBox(a, e, box))
                 << text << " crosses the line (" << a.x << ", " << a.y << ")-(" << e.x << ", " << e.y << ")";
-        if (std::none_of(nah.begin(), nah.end(),
-                         [&](const std::string& n) { return text.rfind(n + "(", 0) == 0; }))
-            continue;
-        const vistra::Pt anker = layout.view.ToPixel(g.Objects()[t.object].Points()[0]);
-        const double weg = std::hypot(std::max({box.xmin - anker.x, 0.0, anker.x - box.xmax}),
-                                      std::max({box.ymin - anker.y, 0.0, anker.y - box.ymax}));
-        EXPECT_LE(weg, 5.0 * (box.ymax - box.ymin)) << text << " stands " << weg << " px from its line";
     }
     return namen;
 }
@@ -96,16 +86,12 @@ TEST(BildObjekte, NamesOfLinesWallsBeamsAndPlatesStandOffTheLines) {
         CKelfData m;
         Lies(m, beispiel);
         const CKelfDarstellung gespeichert = m.Darstellung;
-        // The walls along platte's edges (L7 on the left edge stood across the picture on a leader).
-        const std::vector<std::string> raender =
-            beispiel == "platte.qxx" ? std::vector<std::string>{"L1", "L2", "L3", "L4", "L6", "L7"}
-                                     : std::vector<std::string>{};
         kelf::bericht::SetzeSystemBildDarstellung(m);
         EXPECT_GE(NamenAbseitsDerLinien(m, 0), 8);
         m.Darstellung = gespeichert;
         if (const auto it = m.Ausgabe2D.find(150003); it != m.Ausgabe2D.end()) m.Darstellung = it->second;
         m.Darstellung.SymbolLast = 1;
-        NamenAbseitsDerLinien(m, 1, raender);
+        NamenAbseitsDerLinien(m, 1);
     }
 }
 
@@ -157,7 +143,7 @@ TEST(BildObjekte, TheColumnIsDrawnAsItsRectangle) {
 
 // The 3D support pictures of deckenplatte as the full report prints them (the reactions of the walls
 // and the column, extremum over the combinations, from the example's stored view): the drawing and
-// every label inside the picture, below its title line.
+// every label inside the picture, below its title line, each value on the outer side of its node.
 TEST(BildObjekte, The3DSupportPicturesHoldTheirDrawingAndLabels) {
     CKelfData m;
     Lies(m, "deckenplatte.qxx");

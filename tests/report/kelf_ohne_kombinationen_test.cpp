@@ -91,10 +91,11 @@ TEST_F(OhneKombinationen, CalcExitsWithItsOwnCodeAndTheReportSaysIt) {
     const std::string kombiniert = bericht_test::RtfText(bericht_test::LiesDatei(Pfad("kombiniert.rtf")));
     EXPECT_EQ(kombiniert.find("charakteristischen Lastf"), std::string::npos);
     // The design basis names the action split field by field, once: the combinations' table does not.
+    // The action's load cases as they are assigned (the position, written by hand, gives it no text).
     bericht_test::ErwarteInFolge(
-        kombiniert,
-        {"Lastkollektive", "Kollektivnr.", "Bemessungsgrundlagen", "Bildung der Kombinationen",
-         "Feldweise aufgeteilte Einwirkungen", "Einwirkung 2 (Lastfälle 2, 3): jede Auswahl der Lastfälle"});
+        kombiniert, {"Lastkollektive", "Kollektivnr.", "Bemessungsgrundlagen", "2 | 2, 3 | veränderlich | ",
+                     "Bildung der Kombinationen", "Feldweise aufgeteilte Einwirkungen",
+                     "Einwirkung 2 (Lastfälle 2, 3): jede Auswahl der Lastfälle"});
     const std::size_t aufgeteilt = kombiniert.find("Feldweise aufgeteilte Einwirkungen");
     EXPECT_EQ(kombiniert.find("Feldweise aufgeteilte Einwirkungen", aufgeteilt + 1), std::string::npos);
     EXPECT_EQ(kombiniert.find("Einwirkung 2 (Lastfälle 2, 3)"),
