@@ -107,7 +107,7 @@ TEST(BildObjekte, TheColumnIsDrawnAsItsRectangle) {
     ASSERT_EQ(ort->stuetze, IKelfPurnFall::Stuetze::Rechteck);
     ASSERT_DOUBLE_EQ(ort->breiteXCm, 24.0);
     ASSERT_DOUBLE_EQ(ort->breiteYCm, 24.0);
-    const auto pruefe = [&](const vistra::Scene2D& g) {
+    const auto pruefe = [&](const vistra::Scene2D& g, int mindestens = 2) {
         int rechtecke = 0;
         for (const vistra::Object2D& o : g.Objects()) {
             const auto& p = o.Points();
@@ -124,13 +124,22 @@ TEST(BildObjekte, TheColumnIsDrawnAsItsRectangle) {
                 std::fabs(b.ymin - (ort->y - 0.12)) < 1e-9 && std::fabs(b.ymax - (ort->y + 0.12)) < 1e-9)
                 ++rechtecke;
         }
-        EXPECT_GE(rechtecke, 2);  // filled, then outlined
+        EXPECT_GE(rechtecke, mindestens);  // filled, then outlined
     };
     {
         SCOPED_TRACE("Verformungsbild");
         vistra::Scene2D g;
         kelf::nachweise::ZeichneVerformungsbild(m, kelf::nachweise::NormierteHauptmomente(m), g);
         pruefe(g);
+    }
+    {
+        // The result pictures (reactions, moments) draw the supports' points as dots: the column is
+        // outlined in its shape over the colours.
+        SCOPED_TRACE("Ergebnisbild");
+        vistra::Scene2D g;
+        kelf::grafik::DrawErgebnisSchichten2D(m, kelf::grafik::Ansicht2D{}, kelf::grafik::ErgebnisAnsicht{},
+                                              g);
+        pruefe(g, 1);
     }
     {
         SCOPED_TRACE("Systembild");
