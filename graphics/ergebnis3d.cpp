@@ -130,11 +130,12 @@ void DrawLagerDiagrammStueck3D(const CKelfData& m, CVistra3D& g, const Lager3D& 
         q[2] = std::min(q[2], 0.0f);
         return q;
     };
-    if (modus == 1) g.DrawLabel(amOrt(q1), text(e1), false);
-    if (modus == 2) g.DrawLabel(amOrt(q2), text(e2), false);
+    // Outside the drawing's middle: a wall's value over the slab stood beside the column inside it.
+    if (modus == 1) g.DrawLabel(amOrt(q1), text(e1), true);
+    if (modus == 2) g.DrawLabel(amOrt(q2), text(e2), true);
     if (modus == 4) {
         const std::array<float, 3> mitte{f(0.5 * (x1 + x2)), f(0.5 * (y1 + y2)), z2};
-        g.DrawLabel(amOrt(mitte), text(e2), false);
+        g.DrawLabel(amOrt(mitte), text(e2), true);
     }
 }
 

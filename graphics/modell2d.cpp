@@ -60,6 +60,8 @@ void DrawErgebnisSchichten2D(const CKelfData& m, const Ansicht2D& a, const Ergeb
     DrawLinien2D(m, a, g, false);
     if (e.NachweisAnsicht != 1 && e.NachweisAnsicht != 2) DrawSchnittlinien2D(m, a, g);
     DrawPunkte2D(m, a, g, false);
+    // A column of known cross-section in its shape, not as its support's point alone.
+    DrawStuetzenUmrisse2D(m, g);
     DrawAusgabeknoten2D(m, a, g);
     DrawBalken2D(m, a, g, true);
     g.Refresh();
@@ -168,22 +170,36 @@ std::optional<IKelfPurnFall::Ort> StuetzeAm(const CKelfData& m, double x, double
     return std::nullopt;
 }
 
-void DrawStuetze2D(CVistra2D& g, std::int32_t farbe, const IKelfPurnFall::Ort& o) {
+void DrawStuetze2D(CVistra2D& g, std::int32_t farbe, const IKelfPurnFall::Ort& o, bool gefuellt) {
     if (o.stuetze == IKelfPurnFall::Stuetze::Rechteck) {
         const double hx = 0.005 * o.breiteXCm, hy = 0.005 * o.breiteYCm;
         const std::array<double, 4> xs{o.x - hx, o.x + hx, o.x + hx, o.x - hx},
             ys{o.y - hy, o.y - hy, o.y + hy, o.y + hy};
-        g.SetPen(farbe, 0, 0, true);
-        g.DrawPolygon(xs, ys);
+        if (gefuellt) {
+            g.SetPen(farbe, 0, 0, true);
+            g.DrawPolygon(xs, ys);
+        }
         g.SetPen(0, 0, 3, true);
         g.DrawPolygon(xs, ys);
         return;
     }
     const double r = o.stuetze == IKelfPurnFall::Stuetze::Kreis ? 0.005 * o.breiteXCm : 0.015 * o.dickeCm;
-    g.SetPen(farbe, 0, 0, true);
-    g.DrawArc(o.x, o.y, o.x + r, o.y, o.x + r, o.y);
+    if (gefuellt) {
+        g.SetPen(farbe, 0, 0, true);
+        g.DrawArc(o.x, o.y, o.x + r, o.y, o.x + r, o.y);
+    }
     g.SetPen(0, 0, 3, true);
     g.DrawArc(o.x, o.y, o.x + r, o.y, o.x + r, o.y);
+}
+
+void DrawStuetzenUmrisse2D(const CKelfData& m, CVistra2D& g) {
+    for (const CKelfAuflager& s : m.Auflager) {
+        if (s.AuflagerTyp != CKelfAuflager::kPunktlager) continue;
+        for (const int nr : CKelfData::ParseListe(s.Liste))
+            if (const CKelfPunkt* p = m.GetPunkt(nr))
+                if (const auto o = StuetzeAm(m, p->X.GetValue(), p->Y.GetValue()))
+                    DrawStuetze2D(g, 0, *o, false);
+    }
 }
 
 void DrawDurchstanzpunkte2D(const CKelfData& m, CVistra2D& g) {

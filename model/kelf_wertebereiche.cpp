@@ -166,7 +166,7 @@ const Wertebereich kTabelle[] = {
     {"einwirkung", "readonly", "schreibgeschützt", "", 0, 1, Ganz},
     {"einwirkung", "maxmin", "max/min", "", 0, 1, Ganz},
     // bedding
-    {"Bettung", "BettungsID", "Bettungsart", "", 0, kCode, Ganz},
+    {"Bettung", "BettungsID", "Bettungsart", "", 0, 2, Ganz},
     {"Bettung", "m_id_GZ2", "Kollektiv GZ 2", "", kGanzMin, kGanzMax, Ganz},
     {"BettungsWerte", "Nummer", "Nummer", "", 0, kNummerMax, Ganz},
     {"BettungsWerte", "Bettungsziffer", "Bettungsziffer", "kN/m³", 0, 1e9, Formel},

@@ -95,10 +95,12 @@ std::string EingabeText(CPurnDaten& f, const PurnDruckMaterial& m) {
         z += Druck("\\line Randabstand\t\tR{\\sub b} = %.1f cm", {Wert(f.Rb)});
     t += Zeile(z);
     if (rechteck) {
-        std::string d = Druck("Stützendicke\t\tb{\\sub St} = %.2f cm ", {Wert(f.Bst)});
+        std::string d = Druck("Stützendicke\t\tb{\\sub St} = %.1f cm ", {Wert(f.Bst)});
         if (f.Fall == 2 || f.Fall == 3)
             d += Druck("\\line Randabstand\t\tR{\\sub d} = %.1f cm", {Wert(f.Rd)});
         t += Zeile(d);
+        // d and b name the column's sides, as the edge positions do ("Rand || b").
+        t += Zeile(Druck("(St: Stütze; d{\\sub St} ist die Seite d, b{\\sub St} die Seite b der Stütze)"));
         if (purn::VorgabeStuetze(f.Fall, Wert(f.Dst), Wert(f.Bst)))
             t += Zeile(Druck("(Stützenmaße: Vorgabe eines neuen Durchstanzpunktes, bitte prüfen)"));
     } else if (f.Fall == 6) {

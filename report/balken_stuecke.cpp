@@ -55,7 +55,9 @@ void Crtf_Ausgabe::WriteBalkenergebnisse(std::size_t start) {
                        "seine Ergebnisse fehlen (Balkenbemessung im Kapitel Ergebnisse neu "
                        "ausführen)."),
                     nummer));
-                m_ohneErgebnisse = true;
+                ErgebnisseFehlen(
+                    MitZahl(Tr("der Balken auf Linie %d ist zu Ergebnissen einer früheren Eingabe bemessen"),
+                            nummer));
                 continue;
             }
         }

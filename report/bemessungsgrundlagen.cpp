@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/loadcomb/lk_data.h"
+#include "common/loadcomb/lk_feldweise.h"
 #include "common/materials/expositions_klassen.h"
 #include "common/materials/mate_handler.h"
 #include "model/kelf_data.h"
@@ -105,10 +106,58 @@ std::string KombinationsNormText(int lknorm) {
     }
 }
 
-std::vector<std::string> BemessungsHinweise(const CKelfData& m) {
+std::string UngueltigeFaelleText(const doc::UngueltigeFaelle& u) {
+    if (u.Leer()) return {};
+    const auto liste = [](const std::vector<std::int32_t>& nummern) {
+        std::string t;
+        for (const std::int32_t n : nummern) t += (t.empty() ? "" : ", ") + std::to_string(n);
+        return t;
+    };
+    std::string faelle;
+    if (!u.lastfaelle.empty())
+        faelle = (u.lastfaelle.size() == 1 ? Tr("Lastfall") : Tr("Lastfälle")) + " " + liste(u.lastfaelle);
+    if (!u.kollektive.empty())
+        faelle += (faelle.empty() ? "" : "; ") +
+                  (u.kollektive.size() == 1 ? Tr("Lastkollektiv") : Tr("Lastkollektive")) + " " +
+                  liste(u.kollektive);
+    return Tr("Ungültig und ohne Ergebnisse:") + " " + faelle + ". " +
+           Tr("Bemessung, Umhüllende und Extremwerte sind ohne sie ermittelt; ihre Tabellen und Bilder "
+              "zeigen keine Ergebnisse.");
+}
+
+std::string OhneKombinationenText() {
+    return Tr(
+        "Die Bemessung beruht auf den charakteristischen Lastfällen ohne Lastkombinationen: die "
+        "Position hat keine Lastkombinationen.");
+}
+
+std::vector<std::string> BemessungsHinweise(const CKelfData& m, const doc::UngueltigeFaelle& ungueltig) {
     std::vector<std::string> zeilen;
-    const char* bildung = m.Bildungsart == 0 ? "vereinfacht" : m.Bildungsart == 1 ? "nach Gruppen" : "exakt";
-    zeilen.push_back(Tr("Bildung der Kombinationen") + ": " + Tr(bildung) + ".");
+    if (m.AnzahlKollektive() <= 1) {
+        // Each load case is designed alone at its characteristic value: the factors above do not enter.
+        zeilen.push_back(OhneKombinationenText() + " " +
+                         Tr("Jeder Lastfall ist für sich bemessen; die Teilsicherheits- und "
+                            "Kombinationsbeiwerte oben gehen nicht ein."));
+    } else {
+        const char* bildung = m.Bildungsart == 0   ? "vereinfacht"
+                              : m.Bildungsart == 1 ? "nach Gruppen"
+                                                   : "exakt";
+        zeilen.push_back(Tr("Bildung der Kombinationen") + ": " + Tr(bildung) + ".");
+        // The combinations tell which actions were split field by field: combinations made before
+        // the split, or with the flag set, hold each action with all its load cases or none.
+        std::vector<LKKombination> gebildet;
+        for (std::size_t k = 1; k < m.Kollektive.size(); ++k)
+            gebildet.push_back({m.Kollektive[k].Name, m.Kollektive[k].Formel, "", ""});
+        const std::vector<LKFeldweiseEinwirkung> feldweise =
+            FeldweiseBilanz(gebildet, FeldweiseEinwirkungen(m.m_lkData)).aufgeteilt;
+        if (!feldweise.empty()) {
+            zeilen.push_back(
+                Tr("Feldweise aufgeteilte Einwirkungen (jeder ihrer Lastfälle mit seinem Faktor oder nicht "
+                   "angesetzt, jede Variante eine eigene Lastkombination):"));
+            for (const LKFeldweiseEinwirkung& a : feldweise) zeilen.push_back(FeldweiseBeschreibung(a));
+        }
+    }
+    if (std::string text = UngueltigeFaelleText(ungueltig); !text.empty()) zeilen.push_back(std::move(text));
     return zeilen;
 }
 
@@ -147,7 +196,12 @@ void Crtf_Ausgabe::WriteBemessungsgrundlagen() {
     m_rtf.Kopf(false);
     for (const LKEinwirkung& a : lk.einwirkungen) {
         m_rtf.ZelleInt(a.einw);
-        std::string faelle = a.lastfaelle;
+        // The load cases as the generator assigns them; the action's own text is only what the
+        // dialog last showed, and a position written by hand has none.
+        std::string faelle;
+        for (const LKLastfall& l : lk.lastfaelle)
+            if (l.einw == a.einw) faelle += (faelle.empty() ? "" : ", ") + std::to_string(l.lf);
+        if (faelle.empty()) faelle = a.lastfaelle;
         while (!faelle.empty() && faelle.back() == ' ') faelle.pop_back();
         m_rtf.BenutzerZelle(faelle.empty() ? "-" : faelle);
         m_rtf.Zelle(GruppenText(a.indexGruppeHHHH));
@@ -215,7 +269,10 @@ void Crtf_Ausgabe::WriteBemessungsgrundlagen() {
     } else {
         m_rtf.Absatz(0, "Expositionsklassen: keine angegeben.");
     }
-    for (const std::string& z : BemessungsHinweise(m)) m_rtf.BenutzerAbsatz(0, z);
+    // The invalid cases only while the results they belong to are read.
+    const doc::UngueltigeFaelle ungueltig =
+        m_ungueltigeFaelle ? doc::LiesUngueltigeFaelle(m_doc) : doc::UngueltigeFaelle{};
+    for (const std::string& z : BemessungsHinweise(m, ungueltig)) m_rtf.BenutzerAbsatz(0, z);
 }
 
 }  // namespace kelf::bericht

@@ -12,16 +12,26 @@
 #include <string>
 #include <vector>
 
+#include "model/document/ungueltige_faelle.h"
+
 class CKelfData;
 
 namespace kelf::bericht {
 
 // What the design rests on beyond the tables, one line each, in the order
-// printed at the chapter's end: the combination rule, and whatever a part of the
-// program decides about the actions or the cases designed (split actions, load
-// cases left out, a design without combinations). A part that adds such a
-// decision adds its line here, so that each stands in the report once.
-std::vector<std::string> BemessungsHinweise(const CKelfData& model);
+// printed at the chapter's end: the combination rule or that there are no
+// combinations, the actions split field by field, and the load cases and
+// combinations the calculation left invalid (`ungueltig`, as the results keep
+// them; empty for a report without results). A part that adds such a decision
+// adds its line here, so that each stands in one chapter of the report; the
+// first page may warn of it besides.
+std::vector<std::string> BemessungsHinweise(const CKelfData& model, const doc::UngueltigeFaelle& ungueltig);
+
+// The line that names the invalid cases ("Ungültig und ohne Ergebnisse: ..."); "" when there are none.
+std::string UngueltigeFaelleText(const doc::UngueltigeFaelle& ungueltig);
+
+// The line of a design without combinations; the first page warns with it as well.
+std::string OhneKombinationenText();
 
 // The text of the combinations' code ("EN 1990", "DIN 1055-100", ...); "" for an unknown one.
 std::string KombinationsNormText(int lknorm);

@@ -75,6 +75,7 @@ BerichtErgebnis ErstelleBericht(QXDOM_HANDLE doc, const BerichtAuftrag& auftrag)
         const bool ok = ausgabe.CreateRTF();
         e.datei = ausgabe.Ausgabedatei();
         e.hinweise = ausgabe.Hinweise();
+        e.grund = ausgabe.GrundFehlenderErgebnisse();
         if (!vorlageHinweis.empty()) e.hinweise.insert(e.hinweise.begin(), vorlageHinweis);
         if (!ok) {
             e.status = BerichtStatus::NichtGeschrieben;
@@ -100,7 +101,7 @@ const char* StatusText(BerichtStatus status) {
         case BerichtStatus::Geschrieben:
             return "Bericht geschrieben";
         case BerichtStatus::OhneErgebnisse:
-            return "Bericht ohne Ergebniskapitel geschrieben (Position nicht berechnet)";
+            return "Bericht geschrieben, aber ohne Ergebnisse, die die Ausgabe verlangt";
         case BerichtStatus::KeinePosition:
             return "keine Position einer Deckenplatte";
         case BerichtStatus::NichtGeschrieben:

@@ -17,7 +17,7 @@ namespace kelf::bericht {
 
 enum class BerichtStatus : int {
     Geschrieben = 0,       // the report is written
-    OhneErgebnisse = 1,    // written, but the position is not calculated: the result chapters are missing
+    OhneErgebnisse = 1,    // written, but results the selection asks for are missing (`grund` says why)
     KeinePosition = 2,     // the document is not a slab position
     NichtGeschrieben = 3,  // the report could not be written (no file under its name is left)
     InternerFehler = 4,
@@ -62,6 +62,7 @@ struct BerichtErgebnis {
     BerichtStatus status = BerichtStatus::InternerFehler;
     std::string datei;                        // the report written
     std::string fehler;                       // why it failed
+    std::string grund;                        // OhneErgebnisse: why results are missing
     std::vector<std::string> hinweise;        // what the report left out
     std::vector<PositionsMeldung> meldungen;  // what reading the position told, without a sink
 };

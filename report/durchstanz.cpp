@@ -137,7 +137,7 @@ void Crtf_Ausgabe::DurchstanzPunkt(int index) {
         const auto* fall =
             dynamic_cast<const CPurnDaten*>(m_pKelfData->PurnDaten[static_cast<std::size_t>(index)].get());
         if (!m_pKelfData->HatErgebnisse() && fall != nullptr && durchstanz::LastenAusErgebnissen(*fall))
-            m_ohneErgebnisse = true;
+            ErgebnisseFehlen(m_grundOhneErgebnisse.empty() ? Tr(kNichtBerechnet) : m_grundOhneErgebnisse);
         return;
     }
     if (const auto norm = m_purnNormHinweis.find(index); norm != m_purnNormHinweis.end())

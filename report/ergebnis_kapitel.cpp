@@ -139,11 +139,15 @@ bool ErgebnisKapitel::Gezeigt(int knoten) const {
     return std::find(ausgabepunkte_.begin(), ausgabepunkte_.end(), knoten) != ausgabepunkte_.end();
 }
 
-void ErgebnisKapitel::ZahlOderStrich(std::optional<double> wert, double faktor) {
-    if (wert)
-        rtf_.ZelleZahl(*wert * faktor);
-    else
+void ErgebnisKapitel::ZahlOderStrich(std::optional<double> wert, double faktor, bool verschiebung) {
+    if (!wert) {
         rtf_.ZelleRoh("-");
+        return;
+    }
+    const double w = *wert * faktor;
+    // A small deflection beside a support is a result, not nothing: it keeps the digits that show it
+    // where two decimals would print it as 0.00.
+    rtf_.ZelleZahl(w, verschiebung && w != 0.0 && std::fabs(w) < 0.005 ? "@4" : "@2");
 }
 
 void ErgebnisKapitel::Schreibe(std::int32_t kapitel, const std::vector<std::int32_t>& codes,
@@ -343,7 +347,7 @@ void ErgebnisKapitel::SchnittgroessenTabelle(int fall) {
             rtf_.ZelleZahl(m_.FEKnoten[i].x);
             rtf_.ZelleZahl(m_.FEKnoten[i].y);
             rtf_.BenutzerZelle(PlattenText(knotenPlatten_[i]));
-            for (int c = 0; c < 6; ++c) ZahlOderStrich(Knotenwert(k, fall, c), c == 0 ? 100.0 : 1.0);
+            for (int c = 0; c < 6; ++c) ZahlOderStrich(Knotenwert(k, fall, c), c == 0 ? 100.0 : 1.0, c == 0);
         }
     }
     rtf_.TabellenEnde();
@@ -382,10 +386,12 @@ void ErgebnisKapitel::SchnittgroessenExtremum(int fall) {
                     const ExtremalWert* w = tab_.Wert(p, static_cast<std::size_t>(j), c, fall);
                     std::optional<double> v;
                     if (w != nullptr && (max ? w->HatMax() : w->HatMin())) v = max ? w->MaxWert : w->MinWert;
-                    ZahlOderStrich(v, c == 0 ? 100.0 : 1.0);
+                    ZahlOderStrich(v, c == 0 ? 100.0 : 1.0, c == 0);
                     if (!kolExtremum) continue;
                     // A value that prints as zero is every combination's: none is named.
-                    const bool null = !v || std::fabs(*v * (c == 0 ? 100.0 : 1.0)) < 0.005;
+                    // (A deflection keeps four decimals below 0.005 cm.)
+                    const bool null =
+                        !v || std::fabs(*v * (c == 0 ? 100.0 : 1.0)) < (c == 0 ? 0.00005 : 0.005);
                     const int lk = null ? 0 : GebendesKollektiv(max ? w->MaxKnoten : w->MinKnoten, c, *v);
                     if (lk > 0)
                         rtf_.ZelleInt(lk);

@@ -113,7 +113,8 @@ private:
     bool Gezeigt(int knoten) const;  // passes the output-point filter
     // Whether the chapter's node-value table has a row at all (the same nodes the bodies list).
     bool HatKnotenZeilen() const;
-    void ZahlOderStrich(std::optional<double> wert, double faktor = 1.0);
+    // A deflection (`verschiebung`, cm) too small for two decimals is printed with four.
+    void ZahlOderStrich(std::optional<double> wert, double faktor = 1.0, bool verschiebung = false);
     std::optional<std::string> FormBild(int form);  // the picture of an averaging form
 
     CKelfData& m_;

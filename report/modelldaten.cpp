@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "common/loadcomb/lk_feldweise.h"
 #include "common/materials/mate_handler.h"
 #include "design/material/bem_norm.h"
 #include "evaluation/ausgabe_kapitel.h"
@@ -247,7 +246,7 @@ void Crtf_Ausgabe::WriteBalken() {
     m_rtf.Absatz(-3, "Balken");
     m_rtf.Tabelle(std::array{0.9, 2.0, 1.3, 1.3, 1.2, 1.2, 1.2, 1.3, 1.9, 1.9, 2.0});
     m_rtf.Kopf(true);
-    for (const char* t : {"Nr.", "Lage", "b", "h", "c{\\sub o}", "c{\\sub u}", "{\\f2 q}", "I{\\sub y}",
+    for (const char* t : {"Nr.", "Lage", "b", "h", "c{\\sub o}", "c{\\sub u}", "{\\f2 q}", "I{\\sub y}-Fakt.",
                           "Beton", "Betonstahl", "Geometrie"})
         m_rtf.Zelle(t);
     for (const char* t : {"-", "-", "[cm]", "[cm]", "[cm]", "[cm]", "[°]", "[%]", "-", "-", "-"})
@@ -277,6 +276,9 @@ void Crtf_Ausgabe::WriteBalken() {
         m_rtf.Zelle("\\ql Linien: ", b.Liste);
     }
     m_rtf.TabellenEnde();
+    m_rtf.Absatz(
+        0,
+        "I{\\sub y}-Fakt.: angesetzte Biegesteifigkeit des Balkens in % von I{\\sub y} = b h{\\super 3}/12.");
 }
 
 namespace {
@@ -385,21 +387,6 @@ void Crtf_Ausgabe::WriteBelastung(std::size_t start) {
             return;
         }
         m_rtf.Absatz(-4, "Lastkollektive");
-        // The combinations tell which actions were split field by field: combinations made before the
-        // split, or with the flag set, hold each action with all its load cases or none.
-        std::vector<LKKombination> gebildet;
-        for (std::size_t k = 1; k < m.Kollektive.size(); ++k)
-            gebildet.push_back({m.Kollektive[k].Name, m.Kollektive[k].Formel, "", ""});
-        const std::vector<LKFeldweiseEinwirkung> feldweise =
-            FeldweiseBilanz(gebildet, FeldweiseEinwirkungen(m.m_lkData)).aufgeteilt;
-        if (!feldweise.empty()) {
-            m_rtf.Absatz(
-                0,
-                "Feldweise aufgeteilte Einwirkungen (jeder ihrer Lastfälle mit seinem Faktor oder nicht "
-                "angesetzt, jede Variante eine eigene Lastkombination):");
-            for (const LKFeldweiseEinwirkung& a : feldweise)
-                m_rtf.BenutzerAbsatz(0, FeldweiseBeschreibung(a));
-        }
         m_rtf.Tabelle(std::array{2.5, 4.0, 9.5});
         m_rtf.Kopf(true);
         for (const char* t : {"Kollektivnr.", "Nachweis", "Bildungskriterium"}) m_rtf.Zelle(t);

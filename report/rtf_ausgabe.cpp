@@ -13,6 +13,7 @@
 #include "model/document/ungueltige_faelle.h"
 #include "model/kelf_data.h"
 #include "platform/rtfx/rtfx.h"
+#include "report/bemessungsgrundlagen.h"
 #include "report/bewehrung.h"
 #include "report/ergebnis_kapitel.h"
 #include "report/extremalwerte.h"
@@ -56,6 +57,12 @@ void Crtf_Ausgabe::Hinweis(const std::string& text, bool imBericht) {
     if (imBericht) m_rtf.BenutzerAbsatz(0, text);
 }
 
+void Crtf_Ausgabe::ErgebnisseFehlen(const std::string& grund) {
+    m_ohneErgebnisse = true;
+    if (grund.empty() || m_grundFehlend.find(grund) != std::string::npos) return;
+    m_grundFehlend += (m_grundFehlend.empty() ? "" : "; ") + grund;
+}
+
 void Crtf_Ausgabe::Anmerkung(int nr) {
     const auto& a = m_pKelfData->Anmerkungen;
     if (nr < 0 || static_cast<std::size_t>(nr) >= a.size() || a[static_cast<std::size_t>(nr)].empty()) return;
@@ -93,36 +100,13 @@ void Crtf_Ausgabe::VarDef() {
     fs::remove(*datei, ec);
 }
 
-std::string Crtf_Ausgabe::UngueltigeFaelleText() const {
-    const doc::UngueltigeFaelle u = doc::LiesUngueltigeFaelle(m_doc);
-    if (u.Leer()) return {};
-    const auto liste = [](const std::vector<std::int32_t>& nummern) {
-        std::string t;
-        for (const std::int32_t n : nummern) t += (t.empty() ? "" : ", ") + std::to_string(n);
-        return t;
-    };
-    std::string faelle;
-    if (!u.lastfaelle.empty())
-        faelle = (u.lastfaelle.size() == 1 ? Tr("Lastfall") : Tr("Lastfälle")) + " " + liste(u.lastfaelle);
-    if (!u.kollektive.empty())
-        faelle += (faelle.empty() ? "" : "; ") +
-                  (u.kollektive.size() == 1 ? Tr("Lastkollektiv") : Tr("Lastkollektive")) + " " +
-                  liste(u.kollektive);
-    return Tr("Ungültig und ohne Ergebnisse:") + " " + faelle + ". " +
-           Tr("Bemessung, Umhüllende und Extremwerte sind ohne sie ermittelt; ihre Tabellen und Bilder "
-              "zeigen keine Ergebnisse.");
-}
-
-void Crtf_Ausgabe::UngueltigeFaelleNennen() {
-    if (m_ungueltigeFaelle) m_rtf.BenutzerAbsatz(0, UngueltigeFaelleText());
-}
-
 bool Crtf_Ausgabe::CreateRTF() {
     WarteAufBilder();
     m_rtf = RtfSchreiber();
     m_hinweise.clear();
     m_nullZeilen.clear();
     m_ohneErgebnisse = false;
+    m_grundFehlend.clear();
     m_ohneNachweise = false;
     m_ungueltigeFaelle = false;
     m_temp.reset();
@@ -155,22 +139,20 @@ bool Crtf_Ausgabe::CreateRTF() {
     VarDef();
     if (!m_vorbemerkung.empty()) Hinweis(m_vorbemerkung);
     // Designed on load cases alone, the numbers are characteristic, not design values.
-    if (m.HatErgebnisse() && m.AnzahlKollektive() <= 1)
-        Hinweis(
-            Tr("Die Bemessung beruht auf den charakteristischen Lastfällen ohne Lastkombinationen: die "
-               "Position hat keine Lastkombinationen."));
+    if (m.HatErgebnisse() && m.AnzahlKollektive() <= 1) Hinweis(OhneKombinationenText());
     // Results of another input were dropped: said at the top, whatever the selection holds, for the
     // punching points and the beams that took their values from them are left out too.
     if (!m_grundOhneErgebnisse.empty()) {
         Hinweis(Tr("Die Position ist nicht berechnet: die Ergebniskapitel fehlen.") + " " +
                 m_grundOhneErgebnisse);
-        m_ohneErgebnisse = true;
+        ErgebnisseFehlen(m_grundOhneErgebnisse);
     }
 
     // Cases without results are said before anything is read from the results, whatever the
     // selection holds: the design and the envelopes are made without them.
     if (m_grundOhneErgebnisse.empty() && m.HatErgebnisse())
-        if (const std::string ungueltig = UngueltigeFaelleText(); !ungueltig.empty()) {
+        if (const std::string ungueltig = UngueltigeFaelleText(doc::LiesUngueltigeFaelle(m_doc));
+            !ungueltig.empty()) {
             Hinweis(ungueltig);
             m_ungueltigeFaelle = true;
         }
@@ -189,7 +171,8 @@ bool Crtf_Ausgabe::CreateRTF() {
             if (TeilOffset(code) == 0 && !m_ohneErgebnisse)
                 Hinweis(Tr("Die Position ist nicht berechnet: die Ergebniskapitel fehlen.") +
                         (m_grundOhneErgebnisse.empty() ? std::string() : " " + m_grundOhneErgebnisse));
-            if (TeilOffset(code) == 0) m_ohneErgebnisse = true;
+            if (TeilOffset(code) == 0)
+                ErgebnisseFehlen(m_grundOhneErgebnisse.empty() ? Tr(kNichtBerechnet) : m_grundOhneErgebnisse);
             continue;
         }
         Kapitel(code, i);
@@ -248,7 +231,6 @@ void Crtf_Ausgabe::Kapitel(std::int32_t code, std::size_t start) {
         case KapAuflagerreaktionen:
         case KapGemittelteReaktionen:
             WriteErgebnisKapitel(code, start);
-            UngueltigeFaelleNennen();
             return;
         case KapBewehrung: {
             BewehrungsKapitel k;
@@ -275,7 +257,6 @@ void Crtf_Ausgabe::Kapitel(std::int32_t code, std::size_t start) {
                     .WriteSchnittwerte(fall, schnitt, komponente, m_codes, start);
             };
             SchreibeBewehrung(k);
-            UngueltigeFaelleNennen();
             return;
         }
         case KapNachweise:

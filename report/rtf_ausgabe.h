@@ -95,12 +95,14 @@ public:
     const std::string& Fehler() const { return m_rtf.Fehler(); }
     // Lines naming what was left out (chapters without results, unreadable pieces).
     const std::vector<std::string>& Hinweise() const { return m_hinweise; }
-    // True when chapters were skipped because the position has no results.
+    // True when chapters or pieces were skipped for want of results of this input.
     bool ErgebnisseFehlten() const { return m_ohneErgebnisse; }
+    // Why they were skipped, each reason once ("die Position ist nicht berechnet", ...).
+    const std::string& GrundFehlenderErgebnisse() const { return m_grundFehlend; }
     // True when the selection asks for checks the position does not hold (named in the report).
     bool NachweiseFehlten() const { return m_ohneNachweise; }
     // True when the results hold load cases or combinations the calculation left invalid (named on
-    // the first page and in the result chapters).
+    // the first page and in the design basis).
     bool UngueltigeFaelleGenannt() const { return m_ungueltigeFaelle; }
 
     // The sorted chapter codes of the last CreateRTF.
@@ -198,10 +200,11 @@ private:
     std::set<std::string> m_nullZeilen;                // results of one report that printed as zero
     std::vector<std::string> m_hinweise;
     bool m_ohneErgebnisse = false;
+    static constexpr const char* kNichtBerechnet = "die Position ist nicht berechnet";
+    std::string m_grundFehlend;
+    void ErgebnisseFehlen(const std::string& grund);
+    // The stored results hold invalid cases: the first page warns, the design basis names them.
     bool m_ungueltigeFaelle = false;
-    // The line that names the invalid cases of the stored results; empty when there are none.
-    std::string UngueltigeFaelleText() const;
-    void UngueltigeFaelleNennen();
     bool m_ohneNachweise = false;
     bool m_kompakteBilder = false;
     bool m_vorzeichenGenannt = false;  // the support chapters' sign convention stands in the report

@@ -143,6 +143,29 @@ void PruefeLagerUndBalken(const CKelfEingabe& m, Pruefer& p) {
     }
 }
 
+// A bedding that names what is not there would be dropped without a word and the slab calculated
+// on fewer springs than the engineer entered: a kind the calculation does not know, a bedding
+// switched on without a set of values, a set on a plate the position lacks or on a hole. (The kind
+// itself is checked against its range with the document.)
+void PruefeBettung(const CKelfEingabe& m, Pruefer& p) {
+    const CBettung& b = m.Bettung;
+    if (b.BettungsID > 0 && b.Werte.empty())
+        p.Melde("Bettung BettungsID " + std::to_string(b.BettungsID) +
+                ": die Bettung ist eingeschaltet, aber es gibt keine Bettungswerte (BettungsWerte)");
+    for (const CBettungsWerte& w : b.Werte) {
+        const std::string name = "Bettungswerte " + std::to_string(w.Nummer);
+        for (const int nr : CKelfEingabe::ParseListe(w.RegionsListe)) {
+            const CKelfRegion* r = m.GetRegion(nr);
+            if (r == nullptr)
+                p.Melde(name + " RegionsListe: Platte " + std::to_string(nr) +
+                        " gibt es nicht; die Bettung dieser Platte würde nicht angesetzt");
+            else if (r->IstLoch())
+                p.Melde(name + " RegionsListe: " + std::to_string(nr) +
+                        " ist ein Loch, keine Platte; es kann nicht gebettet werden");
+        }
+    }
+}
+
 // Load-case numbers outside 1 … 100 are refused here too (for a model built without a document);
 // the document reader sized the load-case table from the others only.
 void PruefeLasten(const CKelfEingabe& m, Pruefer& p) {
@@ -495,6 +518,7 @@ std::vector<std::string> PruefeEingabe(const CKelfEingabe& m) {
         PruefeLagerUndBalken(m, p);
         PruefeLasten(m, p);
     }
+    PruefeBettung(m, p);
     if (probleme.empty())
         for (std::string& v : PruefeLastenLage(m).verfehlt) p.Melde(std::move(v));
     if (probleme.empty()) PruefeGroessen(m, p);

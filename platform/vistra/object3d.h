@@ -37,6 +37,9 @@ struct Label3D {
     std::int32_t colour = 0;
     double pointSize = 0.0;   // > 0: points
     double unitHeight = 0.0;  // > 0: drawing units
+    // On the side of its anchor away from the drawing's middle (a support's value at the slab's edge
+    // stands outside it, not over the slab beside whatever is drawn there); else right of and above it.
+    bool aussen = false;
 };
 
 struct Frame3D {

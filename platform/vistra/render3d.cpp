@@ -402,6 +402,7 @@ Anordnung OrdneAn(const Scene3D& scene, const Projection& proj, double width, do
     // moved into the free area, so no label is cut.
     a.titleBottom = TitleBottom(scene, width, fontScale);
     Box used = GeometryBox(frame, proj);
+    const Pt mitte{0.5 * (used.xmin + used.xmax), 0.5 * (used.ymin + used.ymax)};
     for (const Label3D& l : frame.labels) {
         const double groesse =
             std::max(l.unitHeight > 0.0 ? l.unitHeight * a.pixelsPerUnit
@@ -411,8 +412,12 @@ Anordnung OrdneAn(const Scene3D& scene, const Projection& proj, double width, do
         a.anker.push_back(p);
         const TextSize t = MeasureText(l.text, groesse);
         a.groessen.push_back(groesse);
-        a.textOrte.push_back({p.x + 2.0, p.y - 2.0});
-        a.boxen.push_back({p.x + 2.0, p.y - 2.0 - t.height, p.x + 2.0 + t.width, p.y - 2.0});
+        const bool links = l.aussen && !used.Empty() && p.x < mitte.x;
+        const bool unten = l.aussen && !used.Empty() && p.y > mitte.y;
+        const double x0 = links ? p.x - 2.0 - t.width : p.x + 2.0;
+        const double y1 = unten ? p.y + 2.0 + t.height : p.y - 2.0;
+        a.textOrte.push_back({x0, y1});
+        a.boxen.push_back({x0, y1 - t.height, x0 + t.width, y1});
         used.Add(a.boxen.back());
     }
     // Clear of the edge by more than a line's width: a slab's corner at the edge reads as cut off.

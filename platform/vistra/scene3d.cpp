@@ -236,9 +236,9 @@ void Scene3D::AddArrow(V3 tip, V3 direction, double length, double headSize) {
     drawing_.arrows.push_back({tip - d * length, tip, std::abs(headSize), colour_});
 }
 
-void Scene3D::AddLabel(V3 at, const std::string& text) {
+void Scene3D::AddLabel(V3 at, const std::string& text, bool aussen) {
     if (text.empty()) return;
-    drawing_.labels.push_back({at, text, colour_, textHeight_ > 0.0 ? 0.0 : pointSize_, textHeight_});
+    drawing_.labels.push_back({at, text, colour_, textHeight_ > 0.0 ? 0.0 : pointSize_, textHeight_, aussen});
 }
 
 void Scene3D::DrawLoadArrow(std::span<const float> point, std::span<const float> direction, float headSize,
@@ -305,8 +305,9 @@ void Scene3D::DrawText(std::span<const float> point, const std::string& text) {
     if (Point(point, p)) AddLabel(p, text);
 }
 
-void Scene3D::DrawLabel(std::span<const float> point, const std::string& text, bool) {
-    DrawText(point, text);
+void Scene3D::DrawLabel(std::span<const float> point, const std::string& text, bool aussen) {
+    V3 p;
+    if (Point(point, p)) AddLabel(p, text, aussen);
 }
 
 void Scene3D::DrawDimension(std::span<const float> p1, std::span<const float> p2, std::span<const float> p3,

@@ -48,7 +48,8 @@ public:
                               bool) override;
     void DrawIsoAreas(std::span<const float> points, float vMin, float vMax, std::int32_t nColours,
                       std::int32_t grey) override;
-    void DrawLabel(std::span<const float> point, const std::string& text, bool) override;
+    // `aussen`: the label stands on the side of its anchor away from the drawing's middle (Label3D).
+    void DrawLabel(std::span<const float> point, const std::string& text, bool aussen) override;
     void SetView(std::span<const std::uint8_t, 60> view) override;
     ViewBlock GetView() const override;
     Status SaveAsFile(const std::string& path) override;
@@ -77,7 +78,7 @@ private:
     bool Point(std::span<const float> xyz, V3& out);
     bool Points(std::span<const float> xyz, std::vector<V3>& out);
     void AddBody(std::vector<std::vector<V3>> faces);
-    void AddLabel(V3 at, const std::string& text);
+    void AddLabel(V3 at, const std::string& text, bool aussen = false);
     void AddArrow(V3 tip, V3 direction, double length, double headSize);
 
     Frame3D drawing_;

@@ -76,7 +76,8 @@ TEST(Ergebnis3D, SupportPieceOfOppositeSignsSplitsAtItsZero) {
     EXPECT_EQ(farben[1].find("SetColorAndFont(" + std::to_string(0x014040C0) + ","), 0u);
     const auto labels = Aufrufe(g, "DrawLabel");
     ASSERT_EQ(labels.size(), 1u);
-    EXPECT_EQ(labels[0], "DrawLabel([0, 0, -1], \"Azr=4.00 [kN/m]\", false)");
+    // On the side of its node away from the drawing's middle (true).
+    EXPECT_EQ(labels[0], "DrawLabel([0, 0, -1], \"Azr=4.00 [kN/m]\", true)");
 
     EXPECT_EQ(LagerLabelText(11, 5, 12.5, 2), "Azr=12.50 [kN/m]");
     EXPECT_EQ(LagerLabelText(16, 6, -3.0, 1), "-3.0 [kNm/m]");

@@ -107,7 +107,7 @@ TEST(BildObjekte, TheColumnIsDrawnAsItsRectangle) {
     ASSERT_EQ(ort->stuetze, IKelfPurnFall::Stuetze::Rechteck);
     ASSERT_DOUBLE_EQ(ort->breiteXCm, 24.0);
     ASSERT_DOUBLE_EQ(ort->breiteYCm, 24.0);
-    const auto pruefe = [&](const vistra::Scene2D& g) {
+    const auto pruefe = [&](const vistra::Scene2D& g, int mindestens = 2) {
         int rechtecke = 0;
         for (const vistra::Object2D& o : g.Objects()) {
             const auto& p = o.Points();
@@ -124,13 +124,22 @@ TEST(BildObjekte, TheColumnIsDrawnAsItsRectangle) {
                 std::fabs(b.ymin - (ort->y - 0.12)) < 1e-9 && std::fabs(b.ymax - (ort->y + 0.12)) < 1e-9)
                 ++rechtecke;
         }
-        EXPECT_GE(rechtecke, 2);  // filled, then outlined
+        EXPECT_GE(rechtecke, mindestens);  // filled, then outlined
     };
     {
         SCOPED_TRACE("Verformungsbild");
         vistra::Scene2D g;
         kelf::nachweise::ZeichneVerformungsbild(m, kelf::nachweise::NormierteHauptmomente(m), g);
         pruefe(g);
+    }
+    {
+        // The result pictures (reactions, moments) draw the supports' points as dots: the column is
+        // outlined in its shape over the colours.
+        SCOPED_TRACE("Ergebnisbild");
+        vistra::Scene2D g;
+        kelf::grafik::DrawErgebnisSchichten2D(m, kelf::grafik::Ansicht2D{}, kelf::grafik::ErgebnisAnsicht{},
+                                              g);
+        pruefe(g, 1);
     }
     {
         SCOPED_TRACE("Systembild");
@@ -143,7 +152,7 @@ TEST(BildObjekte, TheColumnIsDrawnAsItsRectangle) {
 
 // The 3D support pictures of deckenplatte as the full report prints them (the reactions of the walls
 // and the column, extremum over the combinations, from the example's stored view): the drawing and
-// every label inside the picture, below its title line.
+// every label inside the picture, below its title line, each value on the outer side of its node.
 TEST(BildObjekte, The3DSupportPicturesHoldTheirDrawingAndLabels) {
     CKelfData m;
     Lies(m, "deckenplatte.qxx");
@@ -170,6 +179,8 @@ TEST(BildObjekte, The3DSupportPicturesHoldTheirDrawingAndLabels) {
             const auto labels = vistra::PlacedLabels3D(g, b, h, 1.0);
             const auto fuehrungen = vistra::LabelLeaders3D(g, b, h, 1.0);
             EXPECT_FALSE(labels.empty());
+            const vistra::Pt mitte{0.5 * (zeichnung.xmin + zeichnung.xmax),
+                                   0.5 * (zeichnung.ymin + zeichnung.ymax)};
             for (std::size_t i = 0; i < labels.size(); ++i) {
                 const vistra::Box& l = labels[i].box;
                 const std::string& text = g.Shown().labels[i].text;
@@ -183,6 +194,17 @@ TEST(BildObjekte, The3DSupportPicturesHoldTheirDrawingAndLabels) {
                                                   [&](const vistra::LabelLeader& f) { return f.label == i; });
                 EXPECT_TRUE(weg <= l.ymax - l.ymin || fuehrung)
                     << text << " is " << weg << " px from its place";
+                // A value at its place stands on the side of its node away from the drawing's middle
+                // (where the node lies clearly to one side): a wall's value over the slab read as the
+                // column's beside it.
+                if (fuehrung) continue;
+                const double px = 0.5 * (l.xmin + l.xmax), py = 0.5 * (l.ymin + l.ymax);
+                const bool seitlich = std::fabs(a.x - mitte.x) > 0.1 * (zeichnung.xmax - zeichnung.xmin);
+                const bool hoehe = std::fabs(a.y - mitte.y) > 0.1 * (zeichnung.ymax - zeichnung.ymin);
+                EXPECT_TRUE((!seitlich || (px - a.x) * (a.x - mitte.x) >= 0.0) &&
+                            (!hoehe || (py - a.y) * (a.y - mitte.y) >= 0.0))
+                    << text << " at " << l.xmin << ", " << l.ymin
+                    << " stands toward the middle from its node " << a.x << ", " << a.y;
             }
         }
     }

@@ -331,4 +331,58 @@ TEST_F(KelfBerichtUnterschrift, BeddedSlabPrintsItsSoilPressures) {
     EXPECT_LT(Zeile(zeilen, "Lastfälle Extremum max/min pro Platte"), zeilen.size());
 }
 
+// The small print of the bundled floor slab says what it means: a deflection too small for two
+// decimals keeps four (never a 0.00 that is not zero), the column's sides are named alike and
+// explained, the beam's stiffness factor has its unit and its meaning. Not calculated, the report
+// says why its results are missing.
+TEST_F(KelfBerichtUnterschrift, SmallPrintSaysWhatItMeans) {
+    const std::string pos = Pfad("deckenplatte.qxx");
+    fs::copy_file(fs::path(quelle_) / "examples" / "deckenplatte.qxx", pos);
+    std::string text;
+    for (const std::string& z : Bericht(pos, "d.rtf")) text += z + "\n";
+    bericht_test::ErwarteInFolge(
+        text, {"Balken", "Iy-Fakt.", "[%]", "Iy-Fakt.: angesetzte Biegesteifigkeit des Balkens in % von Iy"});
+    bericht_test::ErwarteInFolge(text, {"Stützenbreite", "dSt = 24.0 cm", "Stützendicke", "bSt = 24.0 cm",
+                                        "(St: Stütze; dSt ist die Seite d, bSt die Seite b der Stütze)"});
+
+    // Every node's deflection in the load cases' envelope (cm): two decimals, or four below 0.005.
+    ASSERT_EQ(Kelf({"report", "--all", pos, "--out", Pfad("alle.rtf")}, "alle.txt"), 0)
+        << bericht_test::LiesDatei(Pfad("alle.txt"));
+    const auto zeilen =
+        bericht_test::Zeilen(bericht_test::RtfText(bericht_test::LiesDatei(Pfad("alle.rtf"))));
+    const Tabelle t = TabelleNach(zeilen, Zeile(zeilen, "Lastfälle Extremum alle Knotenwerte"));
+    ASSERT_GT(t.zeilen.size(), 50u);
+    int fein = 0;
+    for (const auto& z : t.zeilen) {
+        ASSERT_GT(z.size(), 4u);
+        const std::string& vz = z[4];
+        const std::size_t punkt = vz.find('.');
+        ASSERT_NE(punkt, std::string::npos) << vz;
+        const double w = Zahl(vz);
+        if (vz.size() - punkt - 1 == 4) {
+            EXPECT_GT(std::fabs(w), 0.0) << z[0] << " " << vz;
+            EXPECT_LT(std::fabs(w), 0.005) << z[0] << " " << vz;
+            ++fein;
+        } else {
+            EXPECT_EQ(vz.size() - punkt - 1, 2u) << z[0] << " " << vz;
+            EXPECT_NE(vz, "-0.00") << z[0];
+        }
+    }
+    // Beside the column and along the walls several nodes lie below 0.005 cm.
+    EXPECT_GT(fein, 3);
+
+    // Not calculated (the documented slab as written): exit 3, and the last line says why.
+    const std::string dok = DokumentiertePlatte(
+        bericht_test::LiesDatei((fs::path(quelle_) / "docs" / "position-format.md").string()));
+    ASSERT_FALSE(dok.empty());
+    EXPECT_EQ(Kelf({"report", Schreibe("roh.qxx", dok), "--out", Pfad("roh.rtf")}, "roh.txt"), 3);
+    const std::string roh = bericht_test::LiesDatei(Pfad("roh.txt"));
+    EXPECT_NE(
+        roh.find("kelf report: Bericht geschrieben, aber ohne Ergebnisse, die die Ausgabe verlangt: die "
+                 "Position ist nicht berechnet\n"),
+        std::string::npos)
+        << roh;
+    EXPECT_EQ(roh.find("ohne Ergebniskapitel geschrieben"), std::string::npos) << roh;
+}
+
 }  // namespace

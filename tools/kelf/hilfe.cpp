@@ -165,7 +165,8 @@ Ausgänge: 0 geschrieben, 1 fehlgeschlagen (was nicht ganz geschrieben werden ka
     oder ohne Durchstanzpunkte oder Balken, deren Werte aus nicht mehr gültigen Ergebnissen stammen,
     oder ohne Nachweise, die die Auswahl verlangt, die aber eine neue Berechnung gelöscht hat,
     oder mit Lastfällen oder Lastkollektiven, die die Berechnung ungültig ließ (ohne Ergebnisse;
-    die erste Seite und die Kapitel nennen sie) (der Grund steht im Bericht).
+    die erste Seite und die Bemessungsgrundlagen nennen sie) (der Grund steht im Bericht und in
+    der letzten Zeile auf der Fehlerausgabe).
 )TXT";
 
 constexpr std::string_view kPunch = R"TXT(Aufruf: kelf punch DATEI.qxx

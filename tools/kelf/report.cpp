@@ -72,7 +72,9 @@ int Report(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     out << "Bericht: " << std::filesystem::absolute(e.datei).string() << '\n';
     int rc = e.status == bericht::BerichtStatus::Geschrieben ? 0 : kOhneErgebnisse;
-    if (rc == kOhneErgebnisse) err << "kelf report: " << bericht::StatusText(e.status) << '\n';
+    if (rc == kOhneErgebnisse)
+        err << "kelf report: " << bericht::StatusText(e.status) << (e.grund.empty() ? "" : ": ") << e.grund
+            << '\n';
     if (pdf) {
         const bericht::PdfErgebnis p = bericht::WandleInPdf(e.datei);
         if (p.ok) {

@@ -253,8 +253,8 @@ TEST_F(LastenErreichen, LoadPartlyInAHoleKeepsItsPartOnThePlate) {
 // 10 kN, 7.5 kN and 5 kN, more than the self weight of load case 1 holds in any combination): no
 // spring is left to hold it. Its load case and every combination that takes it are invalid and
 // without results, and `kelf calc` names them; load case 1 is calculated and balances its load. The report
-// names them on its first page and in the chapters they are missing from, and `kelf report` ends with 3, as
-// for every report that leaves something out.
+// warns of them on its first page and names them in its design basis, in no other chapter, and `kelf report`
+// ends with 3, as for every report that leaves something out.
 TEST_F(LastenErreichen, CaseTheCalculationLeavesInvalidIsNamedByCalculationAndReport) {
     const fs::path pos = Position(
         "ungueltig.qxx",
@@ -302,7 +302,7 @@ TEST_F(LastenErreichen, CaseTheCalculationLeavesInvalidIsNamedByCalculationAndRe
     EXPECT_EQ(lf2, 0.0);
 
     // The report of every chapter: exit 3, the line on its first page (before the first chapter) and
-    // again in the result chapters.
+    // once more in the design basis, not in the result chapters.
     std::string lk;
     for (const std::int32_t k : kollektive) lk += (lk.empty() ? "" : ", ") + std::to_string(k);
     const std::string genannt =
@@ -316,8 +316,12 @@ TEST_F(LastenErreichen, CaseTheCalculationLeavesInvalidIsNamedByCalculationAndRe
     const std::size_t erste = text.find(genannt);
     ASSERT_NE(erste, std::string::npos) << text.substr(0, 3000);
     EXPECT_LT(erste, text.find("Modelldaten"));
-    EXPECT_NE(text.find(genannt, text.find("Schnittgrößen")), std::string::npos);
-    EXPECT_NE(text.find(genannt, text.find("Bewehrung der Last")), std::string::npos);
+    const std::size_t grundlagen = text.find("Bemessungsgrundlagen");
+    ASSERT_NE(grundlagen, std::string::npos);
+    const std::size_t zweite = text.find(genannt, erste + 1);
+    EXPECT_GT(zweite, grundlagen);
+    EXPECT_LT(zweite, text.find("Ergebnisdaten"));
+    EXPECT_EQ(text.find(genannt, zweite + 1), std::string::npos);
 
     // Without invalid cases the report is written as ever.
     const fs::path gut =
