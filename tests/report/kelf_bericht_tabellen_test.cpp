@@ -27,24 +27,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> Zellen(const std::string& zeile) {
-    std::vector<std::string> z;
-    for (std::size_t a = 0, e; (e = zeile.find(" | ", a)) != std::string::npos; a = e + 3)
-        z.push_back(zeile.substr(a, e - a));
-    return z;
-}
-
-// A number cell; a cell that is none fails the test with the cell.
-double Zahl(const std::string& zelle) {
-    char* ende = nullptr;
-    const double v = std::strtod(zelle.c_str(), &ende);
-    if (zelle.empty() || *ende != '\0') {
-        ADD_FAILURE() << "keine Zahl: \"" << zelle << "\"";
-        return std::nan("");
-    }
-    return v;
-}
+using bericht_test::Zahl;
+using bericht_test::Zellen;
 
 // The table that follows the first line `titel` at or after line `ab`: its first head row and its
 // body rows (the two head rows skipped), each as cells.

@@ -21,23 +21,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> Zellen(const std::string& zeile) {
-    std::vector<std::string> z;
-    for (std::size_t a = 0, e; (e = zeile.find(" | ", a)) != std::string::npos; a = e + 3)
-        z.push_back(zeile.substr(a, e - a));
-    return z;
-}
-
-double Zahl(const std::string& zelle) {
-    char* ende = nullptr;
-    const double v = std::strtod(zelle.c_str(), &ende);
-    if (zelle.empty() || *ende != '\0') {
-        ADD_FAILURE() << "keine Zahl: \"" << zelle << "\"";
-        return std::nan("");
-    }
-    return v;
-}
+using bericht_test::Zahl;
+using bericht_test::Zellen;
 
 std::size_t Zeile(const std::vector<std::string>& zeilen, const std::string& text, std::size_t ab = 0) {
     return static_cast<std::size_t>(

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -126,6 +128,26 @@ inline void ErwarteInFolge(const std::string& text, const std::vector<std::strin
         ASSERT_NE(p, std::string::npos) << "\"" << g << "\" fehlt oder steht nicht in Folge in:\n" << text;
         ab = p + 1;
     }
+}
+
+// The cells of a table row (cells are separated by " | "; the text after the last separator is not a
+// cell).
+inline std::vector<std::string> Zellen(const std::string& zeile) {
+    std::vector<std::string> z;
+    for (std::size_t a = 0, e; (e = zeile.find(" | ", a)) != std::string::npos; a = e + 3)
+        z.push_back(zeile.substr(a, e - a));
+    return z;
+}
+
+// A number cell; a cell that is none fails the test with the cell.
+inline double Zahl(const std::string& zelle) {
+    char* ende = nullptr;
+    const double v = std::strtod(zelle.c_str(), &ende);
+    if (zelle.empty() || *ende != '\0') {
+        ADD_FAILURE() << "keine Zahl: \"" << zelle << "\"";
+        return std::nan("");
+    }
+    return v;
 }
 
 }  // namespace bericht_test
