@@ -126,11 +126,12 @@ void HostFrame::Arrange() {
     const int width = scale.LayerX(room.width());
     const int designed = services.designedWidth ? services.designedWidth(*host_) : 0;
     // Beside a preview the dialog starts at three fifths of the room (the preview is read beside the
-    // chapter, not guessed at), or where the user put the divider. Cut texts widen it up to three
-    // quarters of the room: a whole text comes before a wider preview.
+    // chapter, not guessed at), or where the user put the divider. Cut texts widen it as far as leaves
+    // the preview a third of the window: beyond that the pages lay their controls out narrower.
     const bool shared = Neighbours(*host_).size() > 1;
+    const int third = scale.LayerX(this->width() + 2) / 3 + 1;
     const int most =
-        shared ? std::max(designed / 2, width * 3 / 4) : designed + std::max(0, width * 2 / 3 - designed);
+        shared ? std::max(designed / 2, width - third) : designed + std::max(0, width * 2 / 3 - designed);
     int base = designed;
     if (shared) base = chosen_ > 0 ? chosen_ : std::min(designed, width * 3 / 5);
     base = std::clamp(base, std::min(designed / 2, most), most);
