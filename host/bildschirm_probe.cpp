@@ -290,7 +290,8 @@ int BildschirmProbe(ui_qt::Screen& screen, ui_qt::HostFrame& frame, CKelfDlg& dl
                     QStringLiteral("%1-kapitel-%2").arg(groesse).arg(i + 1, 2, 10, QLatin1Char('0'));
                 zustand(name);
                 PruefeBreite(frame.View().WidgetOf(&dlg), name, befunde);
-                if (vorschau != nullptr) PruefeVorschau(&frame, frame.View().WidgetOf(vorschau), name, befunde);
+                if (vorschau != nullptr)
+                    PruefeVorschau(&frame, frame.View().WidgetOf(vorschau), name, befunde);
                 DrueckeF1(frame, tabs);
             }
             for (int t = 1; vorschau != nullptr && t < 3; ++t) {

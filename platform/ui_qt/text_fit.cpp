@@ -220,8 +220,8 @@ void FitTexts(QWidget& holder) {
                 l->setWordWrap(true);
         } else if (auto* p = qobject_cast<QPushButton*>(w)) {
             // A push button tall enough for two lines takes its text on two.
-            const QString wrapped = WrapWords(fm, p->text(), w->width() - std::max(8, ButtonMargin(*p)) -
-                                                                 TextReserve(fm, w->width()));
+            const QString wrapped = WrapWords(
+                fm, p->text(), w->width() - std::max(8, ButtonMargin(*p)) - TextReserve(fm, w->width()));
             if (static_cast<int>(wrapped.count(u'\n') + 1) * fm.lineSpacing() + 6 <= w->height())
                 p->setText(wrapped);
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {

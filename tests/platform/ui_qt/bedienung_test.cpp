@@ -141,6 +141,16 @@ ok
     EXPECT_TRUE(koordinaten->isWindow());
     EXPECT_EQ(koordinaten->windowModality(), Qt::NonModal);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // It stands beside the drawing's status line, left of the drawing, which stays free to click in.
+    {
+        const ui_qt::GraphWidget* grafik = Grafik();
+        ASSERT_NE(grafik, nullptr);
+        const QRect bild(grafik->mapToGlobal(QPoint(0, 0)), grafik->size());
+        const QRect fenster = koordinaten->frameGeometry();
+        EXPECT_FALSE(fenster.intersects(bild)) << "over the drawing";
+        EXPECT_LE(fenster.right(), bild.left());
+        EXPECT_NEAR(fenster.bottom(), bild.bottom(), 12) << "not level with the status line";
+    }
     // It opens at the origin, as typed coordinates start.
     for (const int id : {kelf::system::CKelfDlgCoord::IDC_X, kelf::system::CKelfDlgCoord::IDC_Y}) {
         auto* feld = koordinaten->findChild<QLineEdit*>(QString("ctl%1").arg(id));
