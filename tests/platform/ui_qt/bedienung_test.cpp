@@ -549,6 +549,20 @@ TEST_F(AmBildschirm, DeleteEnterAndEscapeDoWhatTheirWindowsGiveThem) {
 
 // A point drawn with the tool bar stands in the system chapter's points table at once, without the
 // chapter being entered again.
+// A new position opens on a field of 10 × 10 m from the origin, not on the few metres of the axes' symbol:
+// the first slab is placed with the mouse at a scale of slabs.
+TEST_F(AmBildschirm, ANewPositionOpensOnAFieldForItsFirstSlab) {
+    Oeffne(LeerePosition(ordner_.path() / "neu.qxx"));
+    Reiter(kTabSystem);
+    ui_qt::GraphWidget* g = Grafik();
+    ASSERT_NE(g, nullptr);
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {0.0, 10.0}, {10.0, 10.0}})
+        EXPECT_TRUE(g->rect().contains(g->PixelOf(x, y))) << x << " " << y << " is not in sight";
+    // The field fills most of the drawing's shorter side.
+    const int zehnMeter = std::abs(g->PixelOf(10.0, 0.0).x() - g->PixelOf(0.0, 0.0).x());
+    EXPECT_GE(zehnMeter * 10, std::min(g->width(), g->height()) * 6) << zehnMeter << " px for 10 m";
+}
+
 TEST_F(AmBildschirm, ThePointsTableListsAPointRightAfterItWasDrawn) {
     Oeffne(Kopie("punkt.qxx"));
     Reiter(kTabSystem);
